@@ -1,0 +1,20 @@
+// main() of the window test programs: one FXApp for all tests, opened on the
+// display that with_display.sh provides.
+#include <gtest/gtest.h>
+
+#include "support/GuiTestSupport.h"
+
+namespace GuiTest {
+extern FXApp* g_app;
+}
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  FXApp application("VORU-test", "WEXO Software, Inc.");
+  application.init(argc, argv);
+  application.create();
+  GuiTest::g_app = &application;
+  int rc = RUN_ALL_TESTS();
+  GuiTest::g_app = nullptr;
+  return rc;
+}

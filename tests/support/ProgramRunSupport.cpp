@@ -1,0 +1,109 @@
+#include "support/ProgramRunSupport.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+extern char** environ;
+
+namespace ProgramRun {
+namespace {
+
+unsigned long searchTree(Display* dpy, Window w, const std::string& title) {
+  char* name = nullptr;
+  if (XFetchName(dpy, w, &name) && name) {
+    bool match = title == name;
+    XFree(name);
+    if (match) return w;
+  }
+  Window root, parent, *children = nullptr;
+  unsigned int n = 0;
+  if (!XQueryTree(dpy, w, &root, &parent, &children, &n)) return 0;
+  unsigned long found = 0;
+  for (unsigned int i = 0; i < n && !found; ++i) found = searchTree(dpy, children[i], title);
+  if (children) XFree(children);
+  return found;
+}
+
+}  // namespace
+
+pid_t start(const std::string& path, const std::vector<std::string>& args,
+            const std::vector<std::string>& extraEnv) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    std::string entry(*e);
+    bool replaced = false;
+    for (const std::string& x : extraEnv)
+      if (entry.compare(0, x.find('=') + 1, x, 0, x.find('=') + 1) == 0) replaced = true;
+    if (!replaced) env.push_back(entry);
+  }
+  for (const std::string& x : extraEnv) env.push_back(x);
+  std::vector<char*> argv{const_cast<char*>(path.c_str())};
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(&e[0]);
+  envp.push_back(nullptr);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+  return pid;
+}
+
+int waitExit(pid_t pid, int timeoutMs) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  int status = 0;
+  while (std::chrono::steady_clock::now() < until) {
+    pid_t r = waitpid(pid, &status, WNOHANG);
+    if (r == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+  return -1;
+}
+
+unsigned long findWindow(const std::string& title, int timeoutMs) {
+  Display* dpy = XOpenDisplay(nullptr);
+  if (!dpy) return 0;
+  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  unsigned long found = 0;
+  while (!found && std::chrono::steady_clock::now() < until) {
+    found = searchTree(dpy, DefaultRootWindow(dpy), title);
+    if (!found) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  XCloseDisplay(dpy);
+  return found;
+}
+
+bool requestClose(unsigned long window) {
+  Display* dpy = XOpenDisplay(nullptr);
+  if (!dpy) return false;
+  XEvent ev;
+  std::memset(&ev, 0, sizeof(ev));
+  ev.xclient.type = ClientMessage;
+  ev.xclient.window = window;
+  ev.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+  ev.xclient.format = 32;
+  ev.xclient.data.l[0] = (long)XInternAtom(dpy, "WM_DELETE_WINDOW", False);
+  ev.xclient.data.l[1] = CurrentTime;
+  Status ok = XSendEvent(dpy, window, False, NoEventMask, &ev);
+  XFlush(dpy);
+  XCloseDisplay(dpy);
+  return ok != 0;
+}
+
+std::string makeTempDir() {
+  char tmpl[] = "/tmp/voru-test-XXXXXX";
+  char* d = mkdtemp(tmpl);
+  return d ? std::string(d) : std::string();
+}
+
+}  // namespace ProgramRun

@@ -1,0 +1,29 @@
+// Starting the real program in a test and talking to its windows through X.
+#pragma once
+
+#include <sys/types.h>
+#include <string>
+#include <vector>
+
+namespace ProgramRun {
+
+/// Starts a program with the given arguments and extra environment entries
+/// ("NAME=value"), without a shell.  Returns its pid, or -1.
+pid_t start(const std::string& path, const std::vector<std::string>& args,
+            const std::vector<std::string>& extraEnv);
+
+/// Waits up to timeoutMs for the process to end; returns its exit code, or
+/// -1 when it did not end in time (it is then killed) or died by a signal.
+int waitExit(pid_t pid, int timeoutMs);
+
+/// Finds a top-level window whose title is exactly `title` on $DISPLAY,
+/// polling up to timeoutMs.  Returns the X window id, or 0.
+unsigned long findWindow(const std::string& title, int timeoutMs);
+
+/// Asks the window manager way to close the window (WM_DELETE_WINDOW).
+bool requestClose(unsigned long window);
+
+/// Returns a fresh empty directory under /tmp.
+std::string makeTempDir();
+
+}  // namespace ProgramRun

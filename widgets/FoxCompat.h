@@ -1,0 +1,46 @@
+// The one place where VORU adapts itself to FOX 1.6.
+//
+// Always include this header instead of <fx.h>.
+//  - Colours: FOX 1.6 keeps red in the low byte of an FXColor.  Colours that
+//    are written down as 0xAARRGGBB literals are turned into FXColor with
+//    fromARGB(); channels are read with FXREDVAL/FXGREENVAL/FXBLUEVAL.
+//  - Timers: FXApp::addTimeout takes milliseconds; delays are written in
+//    nanoseconds and converted with timeoutMs() (at least 1 ms).
+//  - Numbers: FXString has no toInt/toDouble; toDouble()/toInt() parse in
+//    the C locale whatever the user's locale is.
+#pragma once
+
+#include <new>
+#include <fx.h>
+
+namespace FoxCompat {
+
+/// FXColor from a colour written as 0xAARRGGBB.
+constexpr FX::FXColor fromARGB(FX::FXuint argb) {
+  return FXRGBA((argb >> 16) & 0xff, (argb >> 8) & 0xff, argb & 0xff,
+                (argb >> 24) & 0xff);
+}
+
+/// FXColor from a colour written as 0xRRGGBB (opaque).
+constexpr FX::FXColor fromRGB(FX::FXuint rgb) {
+  return FXRGB((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff);
+}
+
+/// 0xAARRGGBB form of an FXColor, built from its channels.
+constexpr FX::FXuint toARGB(FX::FXColor c) {
+  return ((FX::FXuint)FXALPHAVAL(c) << 24) | ((FX::FXuint)FXREDVAL(c) << 16) |
+         ((FX::FXuint)FXGREENVAL(c) << 8) | (FX::FXuint)FXBLUEVAL(c);
+}
+
+/// Milliseconds for FXApp::addTimeout from a delay in nanoseconds.
+constexpr FX::FXuint timeoutMs(long long nanoseconds) {
+  return nanoseconds < 1000000LL ? 1u : (FX::FXuint)(nanoseconds / 1000000LL);
+}
+
+/// C-locale number parsing.  Leading blanks are skipped; *ok (when given)
+/// tells whether a number was found and the whole rest is blank.
+double toDouble(const FX::FXString& text, bool* ok = nullptr);
+int toInt(const FX::FXString& text, bool* ok = nullptr);
+long toLong(const FX::FXString& text, bool* ok = nullptr);
+
+}  // namespace FoxCompat
