@@ -6,12 +6,17 @@
 //    fromARGB(); channels are read with FXREDVAL/FXGREENVAL/FXBLUEVAL.
 //  - Timers: FXApp::addTimeout takes milliseconds; delays are written in
 //    nanoseconds and converted with timeoutMs() (at least 1 ms).
+//  - Arrays: FXArray is not part of <fx.h> in 1.6; it is included here.  It
+//    moves its elements bitwise, so what it holds keeps no self-pointers
+//    (FXString, FXArray, plain values, raw pointers, std::vector only).
 //  - Numbers: FXString has no toInt/toDouble; toDouble()/toInt() parse in
 //    the C locale whatever the user's locale is.
 #pragma once
 
 #include <new>
 #include <fx.h>
+#include <FXElement.h>
+#include <FXArray.h>
 
 namespace FoxCompat {
 

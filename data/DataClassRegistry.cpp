@@ -1,0 +1,21 @@
+#include "data/DataClassRegistry.h"
+
+#include <cstring>
+
+// The table of registered classes is generated from the data files at build
+// time (see tools/); until data files exist it is empty.
+extern const DataClassRegistry::Entry* voruRegisteredDataClasses(int& count) __attribute__((weak));
+
+const DataClassRegistry::Entry* DataClassRegistry::entries(int& count) {
+  count = 0;
+  if (voruRegisteredDataClasses) return voruRegisteredDataClasses(count);
+  return nullptr;
+}
+
+DataClassRegistry::AssignFunction DataClassRegistry::find(const char* className) {
+  int n = 0;
+  const Entry* all = entries(n);
+  for (int i = 0; i < n; ++i)
+    if (std::strcmp(all[i].className, className) == 0) return all[i].assign;
+  return nullptr;
+}
