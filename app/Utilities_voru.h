@@ -3,6 +3,7 @@
 // tests.  All members are static and keep no state between calls.
 #pragma once
 
+#include "app/SearchResults.h"
 #include "widgets/FoxCompat.h"
 
 class Utilities_voru {
@@ -45,4 +46,30 @@ public:
   /// position lies in, up to the first white space; empty when the position
   /// is not inside an address.
   static FXString getURLFromReference(FXString reference, int position);
+
+  // ---- orderings of search results and names ----
+
+  /// Orders results[0..n-1] by sortKey: ascending for order 0, descending
+  /// for every other order.
+  static void orderSearchResultsAlphabetically(int n, SearchResults* results,
+                                               SearchResults::OrderType order);
+
+  /// Orders by the whole number at the start of the display text (its part
+  /// before the first TAB; 0 without digits): descending for order 3,
+  /// ascending otherwise.
+  static void orderSearchResultsNumerically(int n, SearchResults* results,
+                                            SearchResults::OrderType order);
+
+  /// Orders by filler content: descending for order 3, ascending otherwise
+  /// (-1, not given, first).
+  static void orderSearchResultsByFillerLoading(int n, SearchResults* results,
+                                                SearchResults::OrderType order);
+
+  /// Whether two name keys must be exchanged: for direction 1 when the
+  /// first sorts after the second, for any other direction when it sorts
+  /// before it.
+  static bool swapStrings(int direction, FXString first, FXString second);
+
+  /// Exchanges two texts.
+  static void swap(FXString* first, FXString* second);
 };
