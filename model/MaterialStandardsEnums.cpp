@@ -1,8 +1,34 @@
 #include "model/MaterialStandardsEnums.h"
 
+#include "widgets/Utilities_zrk1.h"
+
 FXString MaterialStandardsEnums::getStandardName(int type) {
   if (!isValidStandard(type)) return "unknown";
   return STANDARD_NAMES[type];
+}
+
+FXString MaterialStandardsEnums::getStandardNameWithUnderscores(int type) {
+  if (!isValidStandard(type)) return "unknown";
+  const FXString name = STANDARD_NAMES[type];
+  FXString out;
+  bool inRun = false;
+  for (FXint i = 0; i < name.length(); ++i) {
+    const char c = name[i];
+    if (Utilities_zrk1::characterIsALetter(c) || Utilities_zrk1::characterIsANumber(c)) {
+      out += c;
+      inRun = false;
+    } else if (!inRun) {
+      out += '_';
+      inRun = true;
+    }
+  }
+  return out;
+}
+
+FXString MaterialStandardsEnums::getIniKeyStringForStandards(int type) {
+  FXString key;
+  key.format("<show%sMenu_Chk>", getStandardNameWithUnderscores(type).text());
+  return key;
 }
 
 bool MaterialStandardsEnums::getSearch(int type, FXString* label,

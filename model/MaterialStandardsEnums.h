@@ -48,6 +48,14 @@ public:
   /// The designation's name, or "unknown" outside 0 to 12.
   static FXString getStandardName(int type);
 
+  /// The name with every run of characters other than letters and digits
+  /// replaced by one "_" (9 gives GB_GB_T), or "unknown" outside 0 to 12.
+  static FXString getStandardNameWithUnderscores(int type);
+
+  /// The settings key of the menu switch that shows a designation:
+  /// "<show" + underscored name + "Menu_Chk>".
+  static FXString getIniKeyStringForStandards(int type);
+
   /// True for the types that search one designation; *designation receives
   /// it (0 for every other type).
   static bool getSearchInfo(SearchTypeOptionTypes type, MaterialStandardsTypes* designation);

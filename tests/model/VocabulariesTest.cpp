@@ -32,6 +32,20 @@ TEST(MaterialStandardsEnums, SearchChoices) {
   EXPECT_STREQ(MaterialStandardsEnums::getStandardName(13).text(), "unknown");
 }
 
+TEST(MaterialStandardsEnums, UnderscoredNamesAndSettingsKeys) {
+  EXPECT_STREQ(MaterialStandardsEnums::getStandardNameWithUnderscores(9).text(), "GB_GB_T");
+  EXPECT_STREQ(MaterialStandardsEnums::getStandardNameWithUnderscores(10).text(), "IMDS_ID");
+  EXPECT_STREQ(MaterialStandardsEnums::getStandardNameWithUnderscores(2).text(), "ISO_EN_DIN");
+  EXPECT_STREQ(MaterialStandardsEnums::getStandardNameWithUnderscores(13).text(), "unknown");
+  const char* keys[MaterialStandardsEnums::NUM_STANDARDS] = {
+      "<showUNSMenu_Chk>",   "<showWNrMenu_Chk>",     "<showISO_EN_DINMenu_Chk>", "<showJISMenu_Chk>",
+      "<showASTMMenu_Chk>",  "<showAISIMenu_Chk>",    "<showSAEMenu_Chk>",        "<showAMSMenu_Chk>",
+      "<showAFNORMenu_Chk>", "<showGB_GB_TMenu_Chk>", "<showIMDS_IDMenu_Chk>",    "<showCASMenu_Chk>",
+      "<showECMenu_Chk>"};
+  for (int i = 0; i < MaterialStandardsEnums::NUM_STANDARDS; ++i)
+    EXPECT_STREQ(MaterialStandardsEnums::getIniKeyStringForStandards(i).text(), keys[i]);
+}
+
 TEST(MatsToExcludeEnum, GroupsAndLabels) {
   bool flags[MatsToExcludeEnum::NUM_GROUPS] = {false, true, false, false, false, false};
   EXPECT_TRUE(MatsToExcludeEnum::excludeFromSearch(flags, MaterialTypes::INTERMETALLICS));
