@@ -1,5 +1,7 @@
 #include "notes/ConstantsForCreepFatigueData.h"
 
+#include "widgets/Utilities_zrk1.h"
+
 namespace {
 const char* const SN_TEXTS[] = {"maximum stress", "stress amplitude", "stress range",
                                 "equivalent stress amplitude"};
@@ -44,4 +46,28 @@ int ConstantsForCreepFatigueData::num_eN_LabelInNote(FXString note) {
   int n = 0;
   for (int k = 0; k < NUM_EN_TYPES; ++k) n += occursIn(note, EN_TEXTS[k]) ? 1 : 0;
   return n;
+}
+
+FXString ConstantsForCreepFatigueData::getYaxisLabel(int property, FXString stressUnits, FXString text1,
+                                                     FXString text2) {
+  FXString title;
+  if (property == 6) {
+    title = "Stress (" + stressUnits + ")";
+    // The plain amplitude is dropped when either text names the equivalent
+    // one, so the title never reads "Amplitude Amplitude".
+    bool equivalent = occursIn(text1, SN_TEXTS[SN_EQUIVALENT_STRESS_AMPLITUDE]) ||
+                      occursIn(text2, SN_TEXTS[SN_EQUIVALENT_STRESS_AMPLITUDE]);
+    for (int k = 0; k < NUM_SN_TYPES; ++k) {
+      if (k == SN_STRESS_AMPLITUDE && equivalent) continue;
+      if (namesSNKind(text1, k) || namesSNKind(text2, k))
+        title.substitute("Stress", Utilities_zrk1::capitalizationFirstLetterOfEachWord(SN_TEXTS[k]));
+    }
+  } else if (property == 14) {
+    title = "Strain";
+    for (int k = 0; k < NUM_EN_TYPES; ++k) {
+      if (occursIn(text1, EN_TEXTS[k]) || occursIn(text2, EN_TEXTS[k]))
+        title.substitute("Strain", Utilities_zrk1::capitalizationFirstLetterOfEachWord(EN_TEXTS[k]));
+    }
+  }
+  return title;
 }
