@@ -1,0 +1,75 @@
+// Application-wide helpers of VORU: themed message boxes, texts for plots
+// and notes, value grids, orderings of search results, data-set identifier
+// tests.  All members are static and keep no state between calls.
+#pragma once
+
+#include "app/SearchResults.h"
+#include "widgets/FoxCompat.h"
+
+class Utilities_voru {
+public:
+  Utilities_voru() {}
+  ~Utilities_voru() {}
+
+  /// Text naming a strain level, such as "0.2% creep strain": the strain in
+  /// per cent with the fewest of 3 to 0 decimals that drops no non-zero
+  /// digit of its three-decimal form, then "% " and the kind ("strain" when
+  /// the kind is empty).
+  static FXString getCreepStrainString(double strainPercent, FXString strainKind);
+
+  // ---- logarithmic value grids ----
+
+  /// Number of points and natural-log step of a grid from low to high with
+  /// the given points per decade (1 to 100, else 10) and at least minPoints
+  /// points.  A non-positive low end lays the grid out as if it began at 1.
+  /// The step is 0 when it cannot be formed (one point, no positive high end).
+  static void getIterationsForLog(int pointsPerDecade, int minPoints, double low, double high,
+                                  int* numPoints, double* logStep);
+
+  /// Fills x[0..numPoints-1]: from range[0] (or half a step above 1 when
+  /// range[0] is not positive) by the factor exp(logStep), the last point
+  /// set to range[lastIndex] exactly.
+  static void getIterations(int numPoints, double* x, int lastIndex, const double* range,
+                            double logStep);
+
+  // ---- data-set identifiers, history codes, reference links ----
+
+  /// True when the text is "uniqueID|property|phase|orientation" naming a
+  /// possible data set: unique ID 0 to materialCount-1, property 0 to 51,
+  /// phase 0 to 85, orientation -1 to 63.
+  static bool isStringValidUniqueID(FXString text, long materialCount);
+
+  /// Number of releases in an add/edit history code (blanks plus one).
+  static int getNumAddEditHistoryVersions(FXString history);
+
+  /// The web address (http:// or https://, any letter case) that the
+  /// position lies in, up to the first white space; empty when the position
+  /// is not inside an address.
+  static FXString getURLFromReference(FXString reference, int position);
+
+  // ---- orderings of search results and names ----
+
+  /// Orders results[0..n-1] by sortKey: ascending for order 0, descending
+  /// for every other order.
+  static void orderSearchResultsAlphabetically(int n, SearchResults* results,
+                                               SearchResults::OrderType order);
+
+  /// Orders by the whole number at the start of the display text (its part
+  /// before the first TAB; 0 without digits): descending for order 3,
+  /// ascending otherwise.
+  static void orderSearchResultsNumerically(int n, SearchResults* results,
+                                            SearchResults::OrderType order);
+
+  /// Orders by filler content: descending for order 3, ascending otherwise
+  /// (-1, not given, first).
+  static void orderSearchResultsByFillerLoading(int n, SearchResults* results,
+                                                SearchResults::OrderType order);
+
+  /// Whether two name keys must be exchanged: for direction 1 when the
+  /// first sorts after the second, for any other direction when it sorts
+  /// before it.
+  static bool swapStrings(int direction, FXString first, FXString second);
+
+  /// Exchanges two texts.
+  static void swap(FXString* first, FXString* second);
+};
