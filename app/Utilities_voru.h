@@ -17,6 +17,10 @@ public:
   /// the kind is empty).
   static FXString getCreepStrainString(double strainPercent, FXString strainKind);
 
+  /// The kind of strain a creep data set's note speaks of: "creep strain",
+  /// "plastic strain" or "total strain" (tested in this order), else empty.
+  static FXString getCreepStrainType(FXString note);
+
   // ---- logarithmic value grids ----
 
   /// Number of points and natural-log step of a grid from low to high with
