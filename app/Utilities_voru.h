@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/SearchResults.h"
+#include "catalog/UserLabels.h"
 #include "widgets/FoxCompat.h"
 
 class Utilities_voru {
@@ -68,6 +69,23 @@ public:
   /// (-1, not given, first).
   static void orderSearchResultsByFillerLoading(int n, SearchResults* results,
                                                 SearchResults::OrderType order);
+
+  /// Orders names[0..n-1] ascending by their name key, moving indices
+  /// along.
+  static void orderSearchResultsAlphabetically(UserLabels::Encoding encoding, int n,
+                                               FXString* names, long* indices);
+
+  /// General form: orders by name key in the direction of swapStrings and
+  /// moves every given parallel array (indices, texts1, texts2 and values
+  /// may each be null) along with the names.
+  static void orderSearchResultsAlphabetically(UserLabels::Encoding encoding, int n,
+                                               FXString* names, long* indices, FXString* texts1,
+                                               FXString* texts2, int* values, int direction);
+
+  /// The key a name is ordered by: without "(", ")", the subscripts of the
+  /// encoding, digits and decimal points, trimmed and in upper case; the
+  /// whole name in upper case when nothing else is left.
+  static FXString getNameOrderingKey(UserLabels::Encoding encoding, const FXString& name);
 
   /// Whether two name keys must be exchanged: for direction 1 when the
   /// first sorts after the second, for any other direction when it sorts
