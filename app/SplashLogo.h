@@ -6,8 +6,8 @@
 
 class SplashLogo {
 public:
-  static const int SIZE = 128;
-  static const int NUM_PIXELS = SIZE * SIZE;
+  static constexpr int SIZE = 128;
+  static constexpr int NUM_PIXELS = SIZE * SIZE;
 
   /// The logo as 128 rows of 128 pixels from the top-left corner, four
   /// bytes a pixel: red, green, blue and an unused fourth byte (255).

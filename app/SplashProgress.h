@@ -14,7 +14,7 @@ public:
 
   /// Least processor time between two redraws, in milliseconds; a redraw
   /// needs strictly more.
-  static const int REDRAW_INTERVAL_MS = 100;
+  static constexpr int REDRAW_INTERVAL_MS = 100;
 
   explicit SplashProgress(ProcessorClock clock = &std::clock)
       : processorClock(clock), lastRedrawClock(0.0) {}
