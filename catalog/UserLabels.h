@@ -132,6 +132,134 @@ public:
   /// The special-character sample of the font dialog (40 characters).
   static FXString getUnicodeStringForFontDialog(Encoding encoding);
 
+  // ---- lengths, stresses and dielectric strengths: number helpers -----------
+  /// The leading number of the text before its first 'i' (inch), 'm' (mm)
+  /// or 'c' (cm), converted: times 25.4, divided by 25.4, divided by 2.54.
+  static double get_mm_from_inch_str(FXString text);
+  static double get_inch_from_mm_str(FXString text);
+  static double get_inch_from_cm_str(FXString text);
+  /// Decimals of a converted length: 0 above 100 ... 7 above 0.00001, else 0.
+  static int getNdForLength(double x);
+  /// x with getNdForLength decimals (one more when asked), zero decimals dropped.
+  static FXString getLengthRemoveZeros(double value, bool oneMoreDecimal);
+  static FXString getLengthRemoveZeros(double value);
+  /// Decimals (0 to 3) of a stress value, without a trailing zero.
+  static int getNdForStress(double x);
+  static bool isEven(int n);
+
+  // ---- builders: tensile-property summaries --------------------------------
+  // Strength and yield are written as stress markup with two decimals; a
+  // value at or below 1e-6 is left out (the short forms pass 5e-7).
+  static FXString get_UTS_YS_Elongation_str(bool compressive, FXString unit, double strength,
+                                            double yield, double elongation,
+                                            double uniformElongation);
+  /// "at $$T$$: " of a temperature text such as "25C" or "4K".
+  static FXString UTS_T_str(FXString temperature);
+  /// "at room temperature: " for 20 C, 68 F or another letter, else "at $$25C$$: ".
+  static FXString UTS_T_str(int temperature, char unitLetter);
+  static FXString UTS_et_al_MPa(double strength, double yield);
+  static FXString UTS_et_al_MPa_at_T(FXString temperature, double strength, double yield,
+                                     double elongation = NOT_GIVEN,
+                                     double uniformElongation = NOT_GIVEN);
+  static FXString UTS_et_al_MPa_at_T(int temperatureC, double strength, double yield,
+                                     double elongation = NOT_GIVEN,
+                                     double uniformElongation = NOT_GIVEN);
+  static FXString UTS_et_al_ksi_at_T(FXString temperature, double strength, double yield,
+                                     double elongation, double uniformElongation = NOT_GIVEN);
+  static FXString UTS_et_al_ksi_at_T(int temperatureF, double strength, double yield,
+                                     double elongation = NOT_GIVEN);
+  static FXString UTS_et_al_MPa_at_RT(double strength, double yield, double elongation = NOT_GIVEN,
+                                      double uniformElongation = NOT_GIVEN);
+  static FXString UTS_et_al_ksi_at_RT(double strength, double yield, double elongation = NOT_GIVEN,
+                                      double uniformElongation = NOT_GIVEN);
+  static FXString UCS_et_al_MPa_at_RT(double strength, double yield, double elongation);
+  static FXString UCS_et_al_MPa_at_T(int temperatureC, double strength, double yield,
+                                     double elongation);
+
+  // ---- builders: stress and pressure labels ---------------------------------
+  /// "SS(10.0000, MPA)SS" followed by the suffix.
+  static FXString getCreepModulusLabel(double stressMPa, FXString suffix);
+  /// "pressure = SS(10 MPA)SS".
+  static FXString getSpecificVolumeLabel(double pressureMPa);
+  /// "at SS(1 MPa)SS" of the text "1 MPa".
+  static FXString getPressureMeasuredAtLabel(FXString pressure);
+
+  // ---- builders: R ratio and Kt (above 5e9: undefined) -----------------------
+  static FXString R_RatioAsText(double R);
+  static FXString R_RatioAsTextForNote(double R);
+  static FXString KtAsText(double Kt);
+  /// "smooth Kt = 1", or for a Kt above 1 "notched Kt = 2.5".
+  static FXString KtAsTextForNote(double Kt);
+
+  // ---- builders: frequencies ---------------------------------------------
+  /// Magnetic test frequencies: 50 Hz, 2.5 kHz, 1 MHz.
+  static FXString getMagneticFrequencyWithUnitsAsText(double frequencyHz);
+  /// Hz, kHz, MHz, GHz or THz with one decimal, ".0" removed.
+  static FXString Hz_str(double frequencyHz);
+
+  // ---- builders: dielectric constant and dissipation factor ------------------
+  /// "Dk = 3.5", or "Dk < 3.5" when the value holds "<".
+  static FXString get_DC_str(FXString value);
+  static FXString get_DF_str(FXString value);
+  static FXString DC_single_value_no_Hz(FXString dk);
+  static FXString DC_DF_no_Hz_single_value(FXString dk, FXString df);
+  static FXString DC_single_value(FXString frequency, FXString dk);
+  static FXString DF_single_value(FXString frequency, FXString df);
+  static FXString DC_DF_single_value(FXString frequency, FXString dk, FXString df);
+  /// Thermal coefficient of the dielectric constant between two Celsius temperatures.
+  static FXString DC_TCEr(int t1C, int t2C, FXString value);
+
+  // ---- builders: UL 94 flammability ----------------------------------------
+  static FXString getULFlammability(FXString rating);
+  static FXString getULFlammability(FXString rating, FXString ratingThickness);
+  static FXString getULFlammability(FXString rtiThickness, int rtiTemperatureC);
+  static FXString getULFlammability(FXString rating, FXString ratingThickness, FXString rtiThickness,
+                                    int rtiTemperatureC);
+
+  // ---- builders: material standards ---------------------------------------
+  /// "UNS S30400, WNR 1.4301" of the 13 designations in the order of
+  /// MaterialStandardsEnums (empty ones left out).
+  static FXString getMatStandardsStr(const FXString* designations);
+
+  // ---- builders: cross-head speed ------------------------------------------
+  /// Decimals (0 to 4) that write x without a trailing zero.
+  static int displayDecimals(double x);
+  static FXString getCrossHeadSpeedLabel(int speedMmMin);
+  static FXString getCrossHeadSpeedLabel(double speedMmMin);
+  static FXString getCrossHeadSpeedNote(int speedMmMin);
+  static FXString getCrossHeadSpeedNote(double speedMmMin);
+  static FXString getCrossHeadSpeedMetersSecondLabel(int speed);
+  static FXString getCrossHeadSpeedMetersSecondLabel(double speed);
+  static FXString getCrossHeadSpeedMetersSecondNote(int speed);
+  static FXString getCrossHeadSpeedMetersSecondNote(double speed);
+
+  // ---- builders: glasses, liquids, printed parts ---------------------------
+  /// Strain, annealing, softening and working point in Celsius (0 or less: left out).
+  static FXString getGlassCriticalTempsC(int strain, int annealing, int softening, int working = 0);
+  /// Critical point (K, MPa) and triple point (K, kPa); 0 or less: left out.
+  static FXString getOrganicLiquidCriticalValuesLabel(double criticalT, double criticalP = 0,
+                                                      double tripleT = 0, double tripleP = 0);
+  /// Laser powder-bed fusion parameters; a negative preheat says "not preheated".
+  static FXString getLPDF(int laserPowerW, int scanSpeedMmS, int layerThicknessMicrons,
+                          int hatchSpacingMicrons, int spotSizeMicrons, int rotationDegrees,
+                          int substratePreheatC);
+
+  // ---- builders: powers of ten and strain rates ------------------------------
+  /// "EE(1.5^-3)EE".
+  static FXString getPowerOfTenString(FXString mantissa, int exponent);
+  /// A plain number when |exponent| < minExponent, else power-of-ten markup;
+  /// 5e9 or more: "unknown strain rate".
+  static FXString getScientificNotationStr(double value, int minExponent);
+
+  // ---- builders: interpolated data ------------------------------------------
+  /// "data given at <text> and was interpolated between these values".
+  static FXString limitedData(FXString text);
+  static const FXString& get_data_only_at_left_marker();
+  static const FXString& get_data_only_at_right_marker();
+
+  /// What the short tensile forms pass for a value they lack.
+  static constexpr double NOT_GIVEN = 5e-7;
+
   UserLabels() {}
   ~UserLabels() {}
 };
