@@ -18,6 +18,20 @@ public:
   /// the kind is empty).
   static FXString getCreepStrainString(double strainPercent, FXString strainKind);
 
+  // ---- plot read-outs ----
+
+  /// "Values: x = %s   y = %s" with the x and y texts of the property.
+  static FXString getStringForPlotValue(int property, double x, double y);
+  /// The read-out when there is no value to show: "NA" for both.
+  static FXString getStringForPlotValue();
+  /// x in fixed point for temperatures (2 decimals below 10, else 1),
+  /// otherwise "%.3le"; wavelengths and the temperatures of refractive index
+  /// against temperature as whole numbers.
+  static FXString getStringForPlot_x_Value(int property, double x);
+  /// y by its magnitude; refractive indices with 4 decimals.
+  static FXString getStringForPlot_y_Value(int property, double y);
+  static FXString getStringForPlot_xy_Values(FXString xText, FXString yText);
+
   /// The kind of strain a creep data set's note speaks of: "creep strain",
   /// "plastic strain" or "total strain" (tested in this order), else empty.
   static FXString getCreepStrainType(FXString note);
