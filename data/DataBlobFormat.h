@@ -67,6 +67,9 @@ enum DataSetFlags : std::uint32_t {
   HAS_STRESS_STRAIN = 1u << 6,
   HAS_LMP = 1u << 7,
   HAS_RAW = 1u << 8,
+  // Hints for the data checker, ignored by the program itself.
+  CHECK_ALLOW_STEP = 1u << 16,     // the curve may jump at inner breakpoints
+  CHECK_NO_RELATION = 1u << 17,    // skip the relation checks for this set
 };
 
 constexpr std::uint8_t TEXT_LITERAL = 'L';

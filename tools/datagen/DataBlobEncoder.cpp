@@ -134,6 +134,8 @@ void DataBlobEncoder::dataSet(const DataSetDef& s) {
   if (!s.stressStrain.empty()) flags |= HAS_STRESS_STRAIN;
   if (!s.lmp.empty()) flags |= HAS_LMP;
   if (!s.raw.empty()) flags |= HAS_RAW;
+  if (s.allowStep) flags |= CHECK_ALLOW_STEP;
+  if (s.noRelation) flags |= CHECK_NO_RELATION;
   u8(s.single ? SINGLE : CURVE);
   u32(flags);
   number(s.property);

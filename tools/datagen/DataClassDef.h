@@ -27,6 +27,8 @@ struct DataSetDef {
   std::vector<DataExprPtr> lmp;          // C, T low, T high, spread
   std::vector<DataExprPtr> raw;          // "x y" texts
   DataExprPtr version;
+  bool allowStep = false;   // "check step": the source gives a jump
+  bool noRelation = false;  // "check free": no relation check
 };
 
 // A record is a list of steps: identity setters and data sets, in order.

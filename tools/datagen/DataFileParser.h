@@ -14,6 +14,7 @@
 //     extra <n>  extra2 <n>  kt <n>  fatigue <R> [<rate> [<Kt>]]
 //     stressStrain <rate> <necking>  lmp <C> <Tlow> <Thigh> <spread>
 //     raw "x y" ...     value <number>    version <text>
+//     check step | check free                (hints for the data checker)
 //   loop $p in 2 10 ... end                  the body once per value
 //   block NAME [$a $b ...] ... end           a reusable group of statements
 //   use NAME [args]                          the block, $a... replaced

@@ -376,6 +376,13 @@ bool DataStatementParser::parseSetField(DataSetDef& set, const std::string& key)
     if (set.raw.empty()) return fail("'raw' needs at least one point");
     return expectLineEnd();
   }
+  if (key == "check") {
+    if (peek().is(DataToken::WORD, "step")) set.allowStep = true;
+    else if (peek().is(DataToken::WORD, "free")) set.noRelation = true;
+    else return fail("write: check step, or check free");
+    next();
+    return expectLineEnd();
+  }
   if (key == "eq") {
     std::string mark = "catalogue";
     if (peek().kind == DataToken::WORD && isProvenanceMark(peek().text)) {
