@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -272,8 +273,34 @@ void Material::setAvailableProperty(int propertyId, int phase, int orientation,
   setAvailableProperty(propertyId, true, phase, orientation, phaseName, orientationName);
 }
 
+namespace {
+
+// Appends the decimal digits of v at p and returns the end.
+char* appendNumber(char* p, long v) {
+  char digits[24];
+  int n = 0;
+  unsigned long u = v < 0 ? 0UL - (unsigned long)v : (unsigned long)v;
+  do {
+    digits[n++] = char('0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  if (v < 0) *p++ = '-';
+  while (n > 0) *p++ = digits[--n];
+  return p;
+}
+
+}  // namespace
+
 FXString Material::returnUniquePropertyIDStr(long id, int propertyId, int phase, int orientation) {
-  FXString text;
-  text.format("%ld|%d|%d|%d", id, propertyId, phase, orientation);
-  return text;
+  // The text of "%ld|%d|%d|%d", written by hand: it is made for every data
+  // set at start-up, where printf-style formatting costs more than the rest.
+  char text[96];
+  char* p = appendNumber(text, id);
+  *p++ = '|';
+  p = appendNumber(p, propertyId);
+  *p++ = '|';
+  p = appendNumber(p, phase);
+  *p++ = '|';
+  p = appendNumber(p, orientation);
+  return FXString(text, (FXint)(p - text));
 }

@@ -1,6 +1,7 @@
 #include "model/Orientation.h"
 
 #include <cmath>
+#include <cstdio>
 #include <new>
 
 #include "notes/ConstantsForCreepFatigueData.h"
@@ -124,8 +125,9 @@ void Orientation::storeData(FXString& note, FXString& reference, Composition& co
 void Orientation::storeSinglePoint(FXString& note, FXString& reference, Composition& composition,
                                    double value, double extra1, FXString& identifier,
                                    FXString& history) {
-  FXString valueText;
-  valueText.format("%.*lE", ConstantsForNumberDecimals::VALUES_DECIMALS, value);
+  char text[64];
+  const int length = std::snprintf(text, sizeof(text), "%.*lE", ConstantsForNumberDecimals::VALUES_DECIMALS, value);
+  const FXString valueText(text, length);
   replaceDataSet(nullptr);
   replaceDataSet(BlockOfData::takeOverSingleValue(note, reference, composition, valueText,
                                                   propertyId, extra1, lmpInfo, identifier,

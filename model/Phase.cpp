@@ -1,6 +1,7 @@
 #include "model/Phase.h"
 
 #include <cmath>
+#include <cstdio>
 #include <new>
 
 #include "notes/ConstantsForCreepFatigueData.h"
@@ -142,8 +143,9 @@ void Phase::storeData(FXString& note, FXString& reference, Composition& composit
 
 void Phase::storeSinglePoint(FXString& note, FXString& reference, Composition& composition,
                              double value, double extra1, FXString& identifier, FXString& history) {
-  FXString valueText;
-  valueText.format("%.8lE", value);
+  char text[64];
+  const int length = std::snprintf(text, sizeof(text), "%.8lE", value);
+  const FXString valueText(text, length);
   replaceDataSet(nullptr);
   replaceDataSet(BlockOfData::takeOverSingleValue(note, reference, composition, valueText,
                                                   propertyId, extra1, LMP_info(), identifier,

@@ -199,3 +199,13 @@ TEST(DataEntry, MaterialWithoutUniqueIdMakesIdentifiersStartingWithMinusOne) {
   EXPECT_STREQ(phaseOf(m, 1, 2)->getDatasetUniqueIdentifierStr().text(), "-1|1|2|-1");
   EXPECT_STREQ(phaseOf(m, 1, 2)->getAddEditHistoryVersionStr().text(), "948");
 }
+
+TEST(DataEntry, IdentifierText) {
+  EXPECT_STREQ(Material::returnUniquePropertyIDStr(832, 24, 2, 0).text(), "832|24|2|0");
+  EXPECT_STREQ(Material::returnUniquePropertyIDStr(832, 0, 1, -1).text(), "832|0|1|-1");
+  EXPECT_STREQ(Material::returnUniquePropertyIDStr(-1, -1, -1, -1).text(), "-1|-1|-1|-1");
+  EXPECT_STREQ(Material::returnUniquePropertyIDStr(9223372036854775807L, 51, 85, 63).text(),
+               "9223372036854775807|51|85|63");
+  EXPECT_STREQ(Material::returnUniquePropertyIDStr(-9223372036854775807L - 1, 0, 0, 0).text(),
+               "-9223372036854775808|0|0|0");
+}
