@@ -1,5 +1,6 @@
 // Superscripts, unit exponents, special symbols and degree
 // tokens of the label renderer.
+#include "catalog/DefinePropNames.h"
 #include "catalog/UserLabels.h"
 #include "catalog/UserLabelsText.h"
 #include "catalog/UserLabelsUnitNames.h"
@@ -114,4 +115,19 @@ FXString UserLabels::getUnicodeStringForFontDialog(Encoding encoding) {
                               S::UNICODE_MICRO_SYMBOL};
   for (const FXString& s : symbols) sample += " " + s;
   return sample;
+}
+
+FXString UserLabels::getUnicodePropertyRadioButton(int property, FXString caption) {
+  switch (property) {
+    case DefinePropNames::HEAT_CAPACITY:
+      return UserLabelsText::replaceAll(caption, "Cp", "C" + getEncodingForSubScript_p(UNICODE_ENCODING));
+    case DefinePropNames::FATIGUE_E_N_CURVE:
+      return UserLabelsText::replaceAll(caption, "e-N", S::UNICODE_GREEK_EPSILON_SYMBOL + "-N");
+    case DefinePropNames::REFRACTIVE_INDEX_VS_WL:
+    case DefinePropNames::TRANSMISSION_VS_WL:
+      return UserLabelsText::replaceAll(caption, "WL", S::UNICODE_GREEK_LAMBDA_SYMBOL);
+    case DefinePropNames::DL_L:
+      return UserLabelsText::replaceAll(caption, "dL", S::UNICODE_GREEK_DELTA_SYMBOL + "L");
+    default: return caption;
+  }
 }
