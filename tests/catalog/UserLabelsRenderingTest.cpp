@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "app/GlobalUnits.h"
-#include "catalog/UserLabels.h"
+#include "catalog/LabelTestCases.h"
 
 namespace {
 using UL = UserLabels;
 using O = UserOptionsEnums;
 
-struct FourWay {
-  const char* stored;
-  const char* forms[4];  // plain text, XML, Unicode, HTML
-};
+using LabelTestCases::FourWay;
 
 OutputOptions::Formatting formatting(O::PowerOfTenType type = O::BLANK_TIMES_TEN_SUPERSCRIPT) {
   OutputOptions::Formatting f;
