@@ -15,7 +15,7 @@ public:
   };
 
   /// Number of members a complete record sets.
-  static const int NUM_MEMBERS = 8;
+  static constexpr int NUM_MEMBERS = 8;
 
   SearchResults();
   SearchResults(const SearchResults& source);

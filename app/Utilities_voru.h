@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/SearchResults.h"
+#include "catalog/UserLabels.h"
 #include "widgets/FoxCompat.h"
 
 class Utilities_voru {
@@ -16,6 +17,24 @@ public:
   /// digit of its three-decimal form, then "% " and the kind ("strain" when
   /// the kind is empty).
   static FXString getCreepStrainString(double strainPercent, FXString strainKind);
+
+  // ---- plot read-outs ----
+
+  /// "Values: x = %s   y = %s" with the x and y texts of the property.
+  static FXString getStringForPlotValue(int property, double x, double y);
+  /// The read-out when there is no value to show: "NA" for both.
+  static FXString getStringForPlotValue();
+  /// x in fixed point for temperatures (2 decimals below 10, else 1),
+  /// otherwise "%.3le"; wavelengths and the temperatures of refractive index
+  /// against temperature as whole numbers.
+  static FXString getStringForPlot_x_Value(int property, double x);
+  /// y by its magnitude; refractive indices with 4 decimals.
+  static FXString getStringForPlot_y_Value(int property, double y);
+  static FXString getStringForPlot_xy_Values(FXString xText, FXString yText);
+
+  /// The kind of strain a creep data set's note speaks of: "creep strain",
+  /// "plastic strain" or "total strain" (tested in this order), else empty.
+  static FXString getCreepStrainType(FXString note);
 
   // ---- logarithmic value grids ----
 
@@ -64,6 +83,23 @@ public:
   /// (-1, not given, first).
   static void orderSearchResultsByFillerLoading(int n, SearchResults* results,
                                                 SearchResults::OrderType order);
+
+  /// Orders names[0..n-1] ascending by their name key, moving indices
+  /// along.
+  static void orderSearchResultsAlphabetically(UserLabels::Encoding encoding, int n,
+                                               FXString* names, long* indices);
+
+  /// General form: orders by name key in the direction of swapStrings and
+  /// moves every given parallel array (indices, texts1, texts2 and values
+  /// may each be null) along with the names.
+  static void orderSearchResultsAlphabetically(UserLabels::Encoding encoding, int n,
+                                               FXString* names, long* indices, FXString* texts1,
+                                               FXString* texts2, int* values, int direction);
+
+  /// The key a name is ordered by: without "(", ")", the subscripts of the
+  /// encoding, digits and decimal points, trimmed and in upper case; the
+  /// whole name in upper case when nothing else is left.
+  static FXString getNameOrderingKey(UserLabels::Encoding encoding, const FXString& name);
 
   /// Whether two name keys must be exchanged: for direction 1 when the
   /// first sorts after the second, for any other direction when it sorts

@@ -43,6 +43,50 @@ void Utilities_voru::orderSearchResultsByFillerLoading(int n, SearchResults* res
   orderByKey(n, results, keys, order == SearchResults::NUMERIC_DESCENDING);
 }
 
+void Utilities_voru::orderSearchResultsAlphabetically(UserLabels::Encoding encoding, int n,
+                                                      FXString* names, long* indices) {
+  if (n <= 1) return;
+  orderSearchResultsAlphabetically(encoding, n, names, indices, nullptr, nullptr, nullptr, 1);
+}
+
+void Utilities_voru::orderSearchResultsAlphabetically(UserLabels::Encoding encoding, int n,
+                                                      FXString* names, long* indices,
+                                                      FXString* texts1, FXString* texts2,
+                                                      int* values, int direction) {
+  if (n <= 1 || !names) return;
+  std::vector<FXString> keys(n);
+  for (int k = 0; k < n; ++k) keys[k] = getNameOrderingKey(encoding, names[k]);
+  std::vector<int> from = ExchangeSort::order(
+      n, [&](int a, int b) { return swapStrings(direction, keys[a], keys[b]); });
+  ExchangeSort::apply(from, names);
+  ExchangeSort::apply(from, indices);
+  ExchangeSort::apply(from, texts1);
+  ExchangeSort::apply(from, texts2);
+  ExchangeSort::apply(from, values);
+}
+
+FXString Utilities_voru::getNameOrderingKey(UserLabels::Encoding encoding, const FXString& name) {
+  FXString key(name);
+  key.substitute("(", "", true);
+  key.substitute(")", "", true);
+  if (encoding != UserLabels::PLAIN_TEXT_ENCODING) {
+    // Whole subscript forms go first: the HTML form holds a digit itself.
+    const char subscripted[] = "0123456789+-.";
+    for (const char* c = subscripted; *c; ++c)
+      key.substitute(UserLabels::getEncodingForSubScriptInteger(encoding, (unsigned char)*c), "",
+                     true);
+    key.substitute(UserLabels::getEncodingForSubScript_x(encoding), "", true);
+    key.substitute(UserLabels::getEncodingForSubScript_y(encoding), "", true);
+  }
+  FXString kept;
+  for (int i = 0; i < key.length(); ++i)
+    if (!(key[i] >= '0' && key[i] <= '9') && key[i] != '.') kept.append(key[i]);
+  kept.trim();
+  if (kept.empty()) kept = name;
+  kept.upper();
+  return kept;
+}
+
 bool Utilities_voru::swapStrings(int direction, FXString first, FXString second) {
   return direction == 1 ? compare(first, second) > 0 : compare(first, second) < 0;
 }

@@ -108,6 +108,50 @@ TEST(SearchResultsOrder, ShortArraysStayUntouched) {
   Utilities_voru::orderSearchResultsAlphabetically(0, nullptr, SearchResults::ALPHABETICAL_ASCENDING);
 }
 
+TEST(NameKeys, KeysDropParenthesesNumbersAndSubscripts) {
+  struct Case {
+    UserLabels::Encoding encoding;
+    const char* name;
+    const char* key;
+  } cases[] = {
+      {UserLabels::PLAIN_TEXT_ENCODING, "Al2O3 (fused)", "ALO FUSED"},
+      {UserLabels::PLAIN_TEXT_ENCODING, "1.4301", "1.4301"},
+      {UserLabels::PLAIN_TEXT_ENCODING, "Glass 7.5 (soda)", "GLASS  SODA"},
+      {UserLabels::PLAIN_TEXT_ENCODING, "(12)", "(12)"},
+      {UserLabels::HTML_ENCODING, "Al<SUB>2</SUB>O<SUB>3</SUB>", "ALO"},
+      {UserLabels::HTML_ENCODING, "Fe<SUB>x</SUB>O<SUB>y</SUB>", "FEO"},
+      {UserLabels::UNICODE_ENCODING, "Al\u2082O\u2083 (sapphire)", "ALO SAPPHIRE"},
+      {UserLabels::XML_ENCODING, "Al&#x2082;O&#x2083;", "ALO"},
+  };
+  for (const Case& c : cases)
+    EXPECT_STREQ(Utilities_voru::getNameOrderingKey(c.encoding, c.name).text(), c.key) << c.name;
+}
+
+TEST(NameKeys, NamesOrderAscendingWithTheirParallelArrays) {
+  FXString names[] = {"Zinc 12", "(b) Brass", "Al2O3", "Copper"};
+  long indices[] = {10, 11, 12, 13};
+  FXString extra[] = {"z", "b", "a", "c"};
+  int values[] = {0, 1, 2, 3};
+  Utilities_voru::orderSearchResultsAlphabetically(UserLabels::PLAIN_TEXT_ENCODING, 4, names,
+                                                   indices, extra, nullptr, values, 1);
+  EXPECT_STREQ(names[0].text(), "Al2O3");
+  EXPECT_STREQ(names[1].text(), "(b) Brass");
+  EXPECT_STREQ(names[2].text(), "Copper");
+  EXPECT_STREQ(names[3].text(), "Zinc 12");
+  EXPECT_EQ(indices[0], 12);
+  EXPECT_EQ(indices[3], 10);
+  EXPECT_STREQ(extra[1].text(), "b");
+  EXPECT_EQ(values[2], 3);
+
+  FXString two[] = {"B", "A"};
+  long idx[] = {1, 2};
+  Utilities_voru::orderSearchResultsAlphabetically(UserLabels::PLAIN_TEXT_ENCODING, 2, two, idx);
+  EXPECT_STREQ(two[0].text(), "A");
+  EXPECT_EQ(idx[0], 2);
+  Utilities_voru::orderSearchResultsAlphabetically(UserLabels::PLAIN_TEXT_ENCODING, 1, two, idx);
+  EXPECT_STREQ(two[0].text(), "A");
+}
+
 TEST(NameKeys, SwapDirectionAndExchange) {
   EXPECT_TRUE(Utilities_voru::swapStrings(1, "B", "A"));
   EXPECT_FALSE(Utilities_voru::swapStrings(1, "A", "B"));
