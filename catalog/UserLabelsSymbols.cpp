@@ -58,7 +58,7 @@ FXString UserLabels::convertForWebOrUnicode(Encoding encoding, FXString text) {
   if (encoding == PLAIN_TEXT_ENCODING) return text;
   text = UserLabelsText::replaceAll(
       text, "uohm-",
-      UserLabelsText::pick(encoding, "uohm-", S::XML_MICRO_SYMBOL, S::UNICODE_MICRO_SYMBOL,
+      UserLabelsText::pick(encoding, "u", S::XML_MICRO_SYMBOL, S::UNICODE_MICRO_SYMBOL,
                            S::HTML_MICRO_SYMBOL) + "ohm-");
   text = UserLabelsText::replaceAll(
       text, ">=",

@@ -178,3 +178,22 @@ TEST(UserLabelsRendering, TemperaturesFollowTheProgramUnit) {
   EXPECT_STREQ(UL::getLabel(f, "at $$25C$$").text(), "at 25 C");
   __global_unitsIndexClass = saved;
 }
+
+TEST(UserLabelsRendering, UnknownEncodingsFallBackWithoutHarm) {
+  const char* stored = "uohm-cm >= 2, 10;deg;C, BAR(1-10)BAR, Tmp = , $$25C$$";
+  for (int e : {-1, 4, 7}) {
+    EXPECT_STREQ(UL::getLabel(UL::Encoding(e), formatting(), stored).text(),
+                 "uohm-cm >= 2, 10 C, 1-10, Tmp = , 25 C (77 F)")
+        << e;
+  }
+}
+
+TEST(UserLabelsRendering, XmlIsEscapedEvenWhenTemperaturesAreNotConverted) {
+  FXString stored;
+  for (int i = 0; i < 31; ++i) stored += "$$25C$$ ";
+  stored += "a<b & c";
+  FXString xml = UL::getLabel(UL::XML_ENCODING, formatting(), stored);
+  EXPECT_EQ(xml.find("$$"), -1);
+  EXPECT_GE(xml.find("25C 25C"), 0);
+  EXPECT_GE(xml.find("a&lt;b &amp; c"), 0);
+}
