@@ -70,6 +70,19 @@ TEST(UserLabelsTemperature, DegreeSignsPerEncoding) {
       {O::K_AND_C, {"298 K (25 C)", "298 K (25 &#176;C)", "298 K (25 \u00B0C)", "298 K (25 &deg;C)"}},
       {O::C_AND_K, {"25 C (298 K)", "25 &#176;C (298 K)", "25 \u00B0C (298 K)", "25 &deg;C (298 K)"}},
   };
+  const Row hundred = {O::C_AND_K, {"-173 C (100 K)", "-173 &#176;C (100 K)", "-173 \u00B0C (100 K)", "-173 &deg;C (100 K)"}};
+  const Row justBelow = {O::C_AND_K, {"-173.2 C (99.9 K)", "-173.2 &#176;C (99.9 K)", "-173.2 \u00B0C (99.9 K)",
+                                      "-173.2 &deg;C (99.9 K)"}};
+  const Row fahrenheit = {O::F_AND_R, {"1950 F (2410 R)", "1950 &#176;F (2410 &#176;R)", "1950 \u00B0F (2410 \u00B0R)",
+                                       "1950 &deg;F (2410 &deg;R)"}};
+  for (int e = 0; e < 4; ++e) {
+    UL::Encoding enc = UL::Encoding(e);
+    EXPECT_STREQ(UL::convertTemperatureString(enc, hundred.option, U::CELSIUS, "$$100K$$").text(), hundred.forms[e]);
+    EXPECT_STREQ(UL::convertTemperatureString(enc, justBelow.option, U::CELSIUS, "$$99.9K$$").text(),
+                 justBelow.forms[e]);
+    EXPECT_STREQ(UL::convertTemperatureString(enc, fahrenheit.option, U::CELSIUS, "$$1950F$$").text(),
+                 fahrenheit.forms[e]);
+  }
   for (const Row& r : rows) {
     for (int e = 0; e < 4; ++e) {
       EXPECT_STREQ(UL::convertTemperatureString(UL::Encoding(e), r.option, U::CELSIUS, "$$25C$$").text(),
@@ -80,12 +93,16 @@ TEST(UserLabelsTemperature, DegreeSignsPerEncoding) {
 }
 
 TEST(UserLabelsTemperature, AtMostThirtyTemperatures) {
-  FXString thirty = plain(O::C_OR_F, U::CELSIUS, manyTemperatures(30).text());
-  EXPECT_EQ(UserLabelsText::countOf(thirty, "25 C"), 30);
-  EXPECT_EQ(thirty.find("$$"), -1);
-  FXString thirtyOne = plain(O::C_OR_F, U::CELSIUS, manyTemperatures(31).text());
-  EXPECT_EQ(UserLabelsText::countOf(thirtyOne, "25C"), 31);
-  EXPECT_EQ(thirtyOne.find("$$"), -1);
+  const char* converted[4] = {"25 C", "25 &#176;C", "25 \u00B0C", "25 &deg;C"};
+  for (int e = 0; e < 4; ++e) {
+    UL::Encoding enc = UL::Encoding(e);
+    FXString thirty = UL::convertTemperatureString(enc, O::C_OR_F, U::CELSIUS, manyTemperatures(30));
+    EXPECT_EQ(UserLabelsText::countOf(thirty, converted[e]), 30) << e;
+    EXPECT_EQ(thirty.find("$$"), -1) << e;
+    FXString thirtyOne = UL::convertTemperatureString(enc, O::C_OR_F, U::CELSIUS, manyTemperatures(31));
+    EXPECT_EQ(UserLabelsText::countOf(thirtyOne, "25C"), 31) << e;
+    EXPECT_EQ(thirtyOne.find("$$"), -1) << e;
+  }
 }
 
 TEST(UserLabelsTemperature, PrimaryUnitsAndLetters) {
