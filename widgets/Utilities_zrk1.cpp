@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -37,6 +38,49 @@ int widgetPositionInRoot(FXWindow* window, bool wantX) {
     if (!parent || parent->getParent()) sum += wantX ? w->getX() : w->getY();
   }
   return sum;
+}
+
+template <class T>
+void ownFont(FXWindow* w, FXFont* font) {
+  static_cast<T*>(w)->setFont(font);
+}
+
+void buttonFont(FXWindow* w, FXFont* font) {
+  static_cast<FXLabel*>(w)->setFont(font);
+  w->update();
+}
+
+struct FontClass {
+  const char* name;
+  void (*set)(FXWindow*, FXFont*);
+};
+
+// The widgets whose font follows the program font.  A window is handed to
+// a setter only when its class name is exactly the one listed.
+const FontClass FONT_CLASSES[] = {
+    {"FXList", ownFont<FXList>},
+    {"FXLabel", ownFont<FXLabel>},
+    {"FXTextField", ownFont<FXTextField>},
+    {"FXToolTip", ownFont<FXToolTip>},
+    {"FXCheckButton", ownFont<FXLabel>},
+    {"FXRadioButton", ownFont<FXLabel>},
+    {"FXButton", buttonFont},
+    {"FXMenuTitle", ownFont<FXMenuCaption>},
+    {"MenuTitleWin10Style", ownFont<FXMenuCaption>},
+    {"FXMenuCommand", ownFont<FXMenuCaption>},
+    {"FXMenuCheck", ownFont<FXMenuCaption>},
+    {"FXMenuCascade", ownFont<FXMenuCaption>},
+};
+
+void setFontByClass(FXWindow* w, FXFont* font) {
+  const char* name = w->getClassName();
+  for (const FontClass& entry : FONT_CLASSES) {
+    if (!std::strcmp(entry.name, name)) {
+      entry.set(w, font);
+      w->recalc();
+      return;
+    }
+  }
 }
 
 }  // namespace
@@ -191,3 +235,18 @@ FXString Utilities_zrk1::convertRGBtoHexColor(FXColor color) {
 int Utilities_zrk1::getWidget_X_InRoot(FXWindow* window) { return widgetPositionInRoot(window, true); }
 
 int Utilities_zrk1::getWidget_Y_InRoot(FXWindow* window) { return widgetPositionInRoot(window, false); }
+
+void Utilities_zrk1::assignUIColorsStruct(UIColorsStruct source, UIColorsStruct* destination) {
+  if (!destination) return;
+  destination->windowBackgroundColor = source.windowBackgroundColor;
+  destination->widgetBackgroundColor = source.widgetBackgroundColor;
+  destination->widgetShadowColor = source.widgetShadowColor;
+  destination->widgetHiliteColor = source.widgetHiliteColor;
+  destination->highlight_color = source.highlight_color;
+}
+
+void Utilities_zrk1::updateUIFont(FXWindow* window, FXFont* font) {
+  if (!window) return;
+  setFontByClass(window, font);
+  for (FXWindow* child = window->getFirst(); child; child = child->getNext()) updateUIFont(child, font);
+}

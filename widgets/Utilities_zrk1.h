@@ -4,6 +4,7 @@
 #pragma once
 
 #include "widgets/FoxCompat.h"
+#include "widgets/UIColorsStruct.h"
 
 class Utilities_zrk1 {
  public:
@@ -56,4 +57,12 @@ class Utilities_zrk1 {
   /// Position of a window relative to the inside of its top-level window.
   static int getWidget_X_InRoot(FXWindow* window);
   static int getWidget_Y_InRoot(FXWindow* window);
+
+  // ---- theme -------------------------------------------------------------
+
+  /// Copies the five theme colours into *destination.
+  static void assignUIColorsStruct(UIColorsStruct source, UIColorsStruct* destination);
+  /// Sets `font` on the labels, lists, text fields, buttons and menu
+  /// captions of the tree of `window` and lays them out again.
+  static void updateUIFont(FXWindow* window, FXFont* font);
 };
