@@ -48,6 +48,11 @@ EditorWindow::~EditorWindow() {
   delete transparentIcon;
 }
 
+void EditorWindow::create() {
+  FXDialogBox::create();
+  text->setFocus();
+}
+
 void EditorWindow::setUpForm(const FXString& name) {
   transparentIcon = WidgetIcons::make(getApp(), WidgetIcons::TRANSPARENT_1X1);
   transparentIcon->create();
@@ -76,6 +81,7 @@ void EditorWindow::setUpForm(const FXString& name) {
       new FXVerticalFrame(this, FRAME_GROOVE | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
   text = new FXText(frame, this, ID_TEXT, LAYOUT_FILL_X | LAYOUT_FILL_Y);
   text->setBarColumns(6);
+  text->setMarginLeft(4);
 
   fileName = name;
   setTitle(FXPath::name(fileName));
@@ -96,7 +102,7 @@ bool EditorWindow::readFile(const FXString& name) {
   text->setText(contents, FALSE);
   text->setCursorRow(0);
   text->setCursorColumn(0);
-  text->setFocus();
+  if (text->id()) text->setFocus();  // before the window exists, create() does it
   text->recalc();
   return true;
 }

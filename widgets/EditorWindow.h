@@ -26,6 +26,8 @@ class EditorWindow : public FXDialogBox {
 
   EditorWindow(FXApp* app, const FXString& fileName, UIColorsStruct colors);
   virtual ~EditorWindow();
+  /// Creates the window and gives the text the keyboard focus.
+  virtual void create();
 
   void setUpForm(const FXString& fileName);
   /// Loads a file into the text; false (with a message) when it cannot be
