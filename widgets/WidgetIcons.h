@@ -13,6 +13,10 @@ class WidgetIcons {
   static const unsigned char INFO_ICON[];        // 32 x 32 speech bubble with an "i"
   static const unsigned char QUESTION_ICON[];    // 32 x 32 speech bubble with a "?"
   static const unsigned char HELP_ICON[];        // 16 x 16 blue sphere with an "i"
+  /// 602 x 37: how the special characters of the program's texts ought to
+  /// look (superscripts, subscripts, dot operator, degree sign, comparison
+  /// signs, arrow, plus-minus, delta, lambda, micro), for the font dialog.
+  static const unsigned char UNICODE_CHARACTERS[];
 
   /// A new (not yet created) icon from one of the pictures above; the
   /// caller owns it.
