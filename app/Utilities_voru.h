@@ -3,6 +3,8 @@
 // tests.  All members are static and keep no state between calls.
 #pragma once
 
+#include "app/SearchResults.h"
+#include "catalog/UserLabels.h"
 #include "widgets/FoxCompat.h"
 
 class Utilities_voru {
@@ -15,4 +17,95 @@ public:
   /// digit of its three-decimal form, then "% " and the kind ("strain" when
   /// the kind is empty).
   static FXString getCreepStrainString(double strainPercent, FXString strainKind);
+
+  // ---- plot read-outs ----
+
+  /// "Values: x = %s   y = %s" with the x and y texts of the property.
+  static FXString getStringForPlotValue(int property, double x, double y);
+  /// The read-out when there is no value to show: "NA" for both.
+  static FXString getStringForPlotValue();
+  /// x in fixed point for temperatures (2 decimals below 10, else 1),
+  /// otherwise "%.3le"; wavelengths and the temperatures of refractive index
+  /// against temperature as whole numbers.
+  static FXString getStringForPlot_x_Value(int property, double x);
+  /// y by its magnitude; refractive indices with 4 decimals.
+  static FXString getStringForPlot_y_Value(int property, double y);
+  static FXString getStringForPlot_xy_Values(FXString xText, FXString yText);
+
+  /// The kind of strain a creep data set's note speaks of: "creep strain",
+  /// "plastic strain" or "total strain" (tested in this order), else empty.
+  static FXString getCreepStrainType(FXString note);
+
+  // ---- logarithmic value grids ----
+
+  /// Number of points and natural-log step of a grid from low to high with
+  /// the given points per decade (1 to 100, else 10) and at least minPoints
+  /// points.  A non-positive low end lays the grid out as if it began at 1.
+  /// The step is 0 when it cannot be formed (one point, no positive high end).
+  static void getIterationsForLog(int pointsPerDecade, int minPoints, double low, double high,
+                                  int* numPoints, double* logStep);
+
+  /// Fills x[0..numPoints-1]: from range[0] (or half a step above 1 when
+  /// range[0] is not positive) by the factor exp(logStep), the last point
+  /// set to range[lastIndex] exactly.
+  static void getIterations(int numPoints, double* x, int lastIndex, const double* range,
+                            double logStep);
+
+  // ---- data-set identifiers, history codes, reference links ----
+
+  /// True when the text is "uniqueID|property|phase|orientation" naming a
+  /// possible data set: unique ID 0 to materialCount-1, property 0 to 51,
+  /// phase 0 to 85, orientation -1 to 63.
+  static bool isStringValidUniqueID(FXString text, long materialCount);
+
+  /// Number of releases in an add/edit history code (blanks plus one).
+  static int getNumAddEditHistoryVersions(FXString history);
+
+  /// The web address (http:// or https://, any letter case) that the
+  /// position lies in, up to the first white space; empty when the position
+  /// is not inside an address.
+  static FXString getURLFromReference(FXString reference, int position);
+
+  // ---- orderings of search results and names ----
+
+  /// Orders results[0..n-1] by sortKey: ascending for order 0, descending
+  /// for every other order.
+  static void orderSearchResultsAlphabetically(int n, SearchResults* results,
+                                               SearchResults::OrderType order);
+
+  /// Orders by the whole number at the start of the display text (its part
+  /// before the first TAB; 0 without digits): descending for order 3,
+  /// ascending otherwise.
+  static void orderSearchResultsNumerically(int n, SearchResults* results,
+                                            SearchResults::OrderType order);
+
+  /// Orders by filler content: descending for order 3, ascending otherwise
+  /// (-1, not given, first).
+  static void orderSearchResultsByFillerLoading(int n, SearchResults* results,
+                                                SearchResults::OrderType order);
+
+  /// Orders names[0..n-1] ascending by their name key, moving indices
+  /// along.
+  static void orderSearchResultsAlphabetically(UserLabels::Encoding encoding, int n,
+                                               FXString* names, long* indices);
+
+  /// General form: orders by name key in the direction of swapStrings and
+  /// moves every given parallel array (indices, texts1, texts2 and values
+  /// may each be null) along with the names.
+  static void orderSearchResultsAlphabetically(UserLabels::Encoding encoding, int n,
+                                               FXString* names, long* indices, FXString* texts1,
+                                               FXString* texts2, int* values, int direction);
+
+  /// The key a name is ordered by: without "(", ")", the subscripts of the
+  /// encoding, digits and decimal points, trimmed and in upper case; the
+  /// whole name in upper case when nothing else is left.
+  static FXString getNameOrderingKey(UserLabels::Encoding encoding, const FXString& name);
+
+  /// Whether two name keys must be exchanged: for direction 1 when the
+  /// first sorts after the second, for any other direction when it sorts
+  /// before it.
+  static bool swapStrings(int direction, FXString first, FXString second);
+
+  /// Exchanges two texts.
+  static void swap(FXString* first, FXString* second);
 };

@@ -3,13 +3,12 @@
 #include <cstring>
 
 // The table of registered classes is generated from the data files at build
-// time (see tools/); until data files exist it is empty.
-extern const DataClassRegistry::Entry* voruRegisteredDataClasses(int& count) __attribute__((weak));
+// time (tools/datagen writes gen/data/DataClassesTable.cpp).
+extern const DataClassRegistry::Entry* voruRegisteredDataClasses(int& count);
 
 const DataClassRegistry::Entry* DataClassRegistry::entries(int& count) {
   count = 0;
-  if (voruRegisteredDataClasses) return voruRegisteredDataClasses(count);
-  return nullptr;
+  return voruRegisteredDataClasses(count);
 }
 
 DataClassRegistry::AssignFunction DataClassRegistry::find(const char* className) {

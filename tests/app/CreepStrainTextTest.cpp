@@ -31,4 +31,21 @@ INSTANTIATE_TEST_SUITE_P(
                       StrainCase{10.0, "plastic strain", "10% plastic strain"},
                       StrainCase{-0.5, "", "-0.5% strain"}));
 
+TEST(CreepStrainType, FirstKindNamedByTheNoteWins) {
+  struct Case {
+    const char* note;
+    const char* kind;
+  } cases[] = {
+      {"plastic strain and creep strain", "creep strain"},
+      {"creep strain, calculated from the minimum creep rate data", "creep strain"},
+      {"plastic strain, elastic strain is not included", "plastic strain"},
+      {"total (plastic + elastic) strain", "total strain"},
+      {"measured in air, total strain", "total strain"},
+      {"Creep Strain", ""},  // the tests are case-sensitive
+      {"", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_STREQ(Utilities_voru::getCreepStrainType(c.note).text(), c.kind) << c.note;
+}
+
 }  // namespace

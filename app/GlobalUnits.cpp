@@ -1,0 +1,4 @@
+#include "app/GlobalUnits.h"
+
+UnitsIndexClass __global_unitsIndexClass;
+UnitsIndexClass __global_unitsIndexClassDatabases;

@@ -1,0 +1,143 @@
+#include "catalog/UserLabelsText.h"
+
+#include <vector>
+
+int UserLabelsText::countOf(const FXString& text, const FXString& sub) {
+  if (sub.empty()) return 0;
+  int n = 0;
+  for (FXint pos = text.find(sub); pos >= 0; pos = text.find(sub, pos + sub.length())) ++n;
+  return n;
+}
+
+namespace {
+
+// Position of the next opening at or after from; with blankFirst only an
+// opening with a blank before it counts (the position is that of the marker).
+FXint findOpening(const FXString& text, const FXString& left, FXint from, bool blankFirst) {
+  if (!blankFirst) return text.find(left, from);
+  FXint pos = text.find(" " + left, from > 0 ? from - 1 : 0);
+  return pos < 0 ? -1 : pos + 1;
+}
+
+}  // namespace
+
+FXString UserLabelsText::replacePairs(const FXString& text, const FXString& left,
+                                      const FXString& right, const Render& render,
+                                      bool blankBeforeLeft) {
+  int openings = blankBeforeLeft ? countOf(text, " " + left) : countOf(text, left);
+  int closings = countOf(text, right);
+  if (openings != closings || openings == 0) return text;
+
+  struct Pair {
+    FXString inner;
+    FXString rendered;
+    bool valid;
+  };
+  std::vector<Pair> pairs;
+  FXint open = -1;
+  FXint close = -1;
+  for (int k = 0; k < openings; ++k) {
+    open = findOpening(text, left, open + 1, blankBeforeLeft);
+    close = text.find(right, close + 1);
+    if (open < 0 || close < 0) break;
+    FXint innerStart = open + left.length();
+    Pair p{FXString(), FXString(), close >= innerStart};
+    if (p.valid) p.inner = text.mid(innerStart, close - innerStart);
+    pairs.push_back(p);
+  }
+  for (Pair& p : pairs) {
+    if (p.valid) p.rendered = render(p.inner);
+  }
+  FXString result = text;
+  for (const Pair& p : pairs) {
+    if (!p.valid) continue;
+    FXString whole = left + p.inner + right;
+    FXint pos = result.find(whole);
+    if (pos >= 0) result.replace(pos, whole.length(), p.rendered);
+  }
+  return result;
+}
+
+double UserLabelsText::leadingNumber(const FXString& text) {
+  const FXchar* s = text.text();
+  FXint i = 0;
+  while (s[i] == ' ' || s[i] == '\t') ++i;
+  FXint start = i;
+  if (s[i] == '+' || s[i] == '-') ++i;
+  FXint digits = 0;
+  while (s[i] >= '0' && s[i] <= '9') ++i, ++digits;
+  if (s[i] == '.') {
+    ++i;
+    while (s[i] >= '0' && s[i] <= '9') ++i, ++digits;
+  }
+  if (digits == 0) return 0.0;
+  if (s[i] == 'e' || s[i] == 'E') {
+    FXint j = i + 1;
+    if (s[j] == '+' || s[j] == '-') ++j;
+    if (s[j] >= '0' && s[j] <= '9') {
+      while (s[j] >= '0' && s[j] <= '9') ++j;
+      i = j;
+    }
+  }
+  return FoxCompat::toDouble(text.mid(start, i - start));
+}
+
+FXString UserLabelsText::trimmed(FXString text) {
+  return text.trim();
+}
+
+FXString UserLabelsText::removeAll(FXString text, const FXString& sub) {
+  return text.substitute(sub, FXString(), true);
+}
+
+FXString UserLabelsText::replaceAll(FXString text, const FXString& from, const FXString& to) {
+  return text.substitute(from, to, true);
+}
+
+bool UserLabelsText::endsWith(const FXString& text, const FXString& tail) {
+  return text.length() >= tail.length() && text.right(tail.length()) == tail;
+}
+
+FXString UserLabelsText::fixed(int decimals, double value) {
+  FXString s;
+  s.format("%.*lf", decimals < 0 ? 0 : decimals, value);
+  return s;
+}
+
+FXString UserLabelsText::removeTrailingZeros(FXString number) {
+  if (number.find('.') < 0) return number;
+  FXint end = number.length();
+  while (end > 0 && number[end - 1] == '0') --end;
+  if (end > 0 && number[end - 1] == '.') --end;
+  return number.left(end);
+}
+
+FXString UserLabelsText::pick(int encoding, const FXString& plain, const FXString& xml,
+                              const FXString& unicode, const FXString& html) {
+  switch (encoding) {
+    case 1: return xml;
+    case 2: return unicode;
+    case 3: return html;
+    default: return plain;
+  }
+}
+
+FXString UserLabelsText::utf8(FXwchar cp) {
+  FXchar b[5] = {0, 0, 0, 0, 0};
+  if (cp < 0x80) {
+    b[0] = (FXchar)cp;
+  } else if (cp < 0x800) {
+    b[0] = (FXchar)(0xC0 | (cp >> 6));
+    b[1] = (FXchar)(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    b[0] = (FXchar)(0xE0 | (cp >> 12));
+    b[1] = (FXchar)(0x80 | ((cp >> 6) & 0x3F));
+    b[2] = (FXchar)(0x80 | (cp & 0x3F));
+  } else {
+    b[0] = (FXchar)(0xF0 | ((cp >> 18) & 0x07));
+    b[1] = (FXchar)(0x80 | ((cp >> 12) & 0x3F));
+    b[2] = (FXchar)(0x80 | ((cp >> 6) & 0x3F));
+    b[3] = (FXchar)(0x80 | (cp & 0x3F));
+  }
+  return FXString(b);
+}

@@ -1,0 +1,47 @@
+// Text primitives of the label renderer: counting and pairing of markers,
+// leading numbers, number texts and UTF-8 characters.  No state.
+#pragma once
+
+#include <functional>
+
+#include "widgets/FoxCompat.h"
+
+class UserLabelsText {
+public:
+  using Render = std::function<FXString(const FXString& inner)>;
+
+  /// Number of non-overlapping occurrences of sub, left to right.
+  static int countOf(const FXString& text, const FXString& sub);
+
+  /// Every pair of left ... right markers replaced by the rendering of its
+  /// inner text.  Pairs are matched in order (the k-th opening with the
+  /// k-th closing); when the counts differ or are 0 the text is returned
+  /// unchanged, and a pair whose closing comes before its opening is kept.
+  /// With blankBeforeLeft an opening counts only where a blank precedes it.
+  static FXString replacePairs(const FXString& text, const FXString& left, const FXString& right,
+                               const Render& render, bool blankBeforeLeft = false);
+
+  /// The decimal number the text starts with (leading blanks skipped;
+  /// optional sign, fraction and exponent), 0 when there is none.
+  static double leadingNumber(const FXString& text);
+
+  static FXString trimmed(FXString text);
+  static FXString removeAll(FXString text, const FXString& sub);
+  static FXString replaceAll(FXString text, const FXString& from, const FXString& to);
+  static bool endsWith(const FXString& text, const FXString& tail);
+
+  /// The text of "%.*lf" with the given decimals (never below 0).
+  static FXString fixed(int decimals, double value);
+  /// Trailing zeros of the decimal fraction removed, then a bare point.
+  static FXString removeTrailingZeros(FXString number);
+
+  /// The form of one symbol for an encoding: 1 XML, 2 Unicode, 3 HTML,
+  /// any other value the plain form.
+  static FXString pick(int encoding, const FXString& plain, const FXString& xml,
+                       const FXString& unicode, const FXString& html);
+
+  /// UTF-8 bytes of one code point.
+  static FXString utf8(FXwchar codePoint);
+
+  UserLabelsText() = delete;
+};

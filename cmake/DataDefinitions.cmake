@@ -1,0 +1,58 @@
+# The built-in material database: the data files under data/<Family>/ are
+# compiled by voru_datagen into one embedded table per data-definition class
+# (gen/data/<Family>/<Class>.bin with its .h/.cpp) and a registry of all
+# classes (gen/data/DataClassesTable.cpp), which go into voru_core.
+
+add_library(voru_datagen_lib STATIC
+    tools/datagen/DataLexer.cpp
+    tools/datagen/DataNameTable.cpp
+    tools/datagen/DataFileParser.cpp
+    tools/datagen/DataStatementParser.cpp
+    tools/datagen/DataBlobEncoder.cpp
+    tools/datagen/DataGenOutput.cpp)
+target_include_directories(voru_datagen_lib PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tools/datagen)
+add_executable(voru_datagen tools/datagen/main.cpp)
+target_link_libraries(voru_datagen PRIVATE voru_datagen_lib)
+
+# Developer's tool for fitting equation texts (not part of the program).
+add_executable(voru_curvefit tools/curvefit/main.cpp tools/curvefit/EquationText.cpp
+               tools/curvefit/PiecewiseFit.cpp)
+
+file(GLOB_RECURSE VORU_DATA_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*.vdat)
+file(GLOB_RECURSE VORU_BLOCK_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*.vblk)
+set(VORU_DATA_GEN ${CMAKE_BINARY_DIR}/gen/data)
+set(VORU_DATA_OUTPUTS ${VORU_DATA_GEN}/DataClassesTable.cpp)
+set(VORU_DATA_SOURCES ${VORU_DATA_GEN}/DataClassesTable.cpp)
+foreach(f ${VORU_DATA_FILES})
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/data ${f})
+  get_filename_component(family ${rel} DIRECTORY)
+  get_filename_component(cls ${rel} NAME_WE)
+  set(base ${VORU_DATA_GEN}/${family}/${cls})
+  list(APPEND VORU_DATA_OUTPUTS ${base}.cpp ${base}.h ${base}.bin)
+  list(APPEND VORU_DATA_SOURCES ${base}.cpp)
+  set_source_files_properties(${base}.cpp PROPERTIES OBJECT_DEPENDS ${base}.bin)
+endforeach()
+
+set(VORU_DATAGEN_ARGS --source ${CMAKE_SOURCE_DIR}/data --out ${VORU_DATA_GEN}
+    --stamp ${VORU_DATA_GEN}/stamp)
+set(VORU_DATAGEN_DEPENDS voru_datagen ${VORU_DATA_FILES} ${VORU_BLOCK_FILES}
+    ${CMAKE_SOURCE_DIR}/data/DataRecordFields.def ${CMAKE_SOURCE_DIR}/data/DataNames.def)
+if(VORU_CATALOGUE_NAMES)
+  list(APPEND VORU_DATAGEN_ARGS --names ${VORU_CATALOGUE_NAMES})
+  list(APPEND VORU_DATAGEN_DEPENDS ${VORU_CATALOGUE_NAMES})
+else()
+  list(APPEND VORU_DATAGEN_ARGS --lenient)
+endif()
+
+add_custom_command(
+    OUTPUT ${VORU_DATA_GEN}/stamp ${VORU_DATA_OUTPUTS}
+    COMMAND voru_datagen ${VORU_DATAGEN_ARGS}
+    DEPENDS ${VORU_DATAGEN_DEPENDS}
+    COMMENT "Compiling the material data files"
+    VERBATIM)
+target_sources(voru_core PRIVATE ${VORU_DATA_SOURCES})
+target_include_directories(voru_core PUBLIC ${CMAKE_BINARY_DIR}/gen)
+
+# Prints the compiled records in their canonical text form (for reviewers).
+add_executable(voru_datadump tools/datadump/main.cpp)
+target_link_libraries(voru_datadump PRIVATE voru_core)

@@ -1,0 +1,78 @@
+#include "data/DataBlobReader.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "data/DataBlobFormat.h"
+
+DataBlobReader::DataBlobReader(const unsigned char* begin, const unsigned char* end, const char* className)
+    : pos_(begin), end_(end), className_(className) {
+  if (u32() != DataBlobFormat::MAGIC) fail("not a data table");
+  std::uint32_t n = u32();
+  if (n > (std::uint32_t)(end_ - pos_)) fail("string count beyond the table");
+  strings_.reserve(n);
+  for (std::uint32_t i = 0; i < n; ++i) {
+    std::uint32_t len = u32();
+    need((size_t)len + 1);
+    strings_.push_back(FXString((const char*)pos_, (FXint)len));
+    pos_ += len + 1;
+  }
+  std::uint32_t m = u32();
+  if (m > (std::uint32_t)(end_ - pos_) / 4) fail("name count beyond the table");
+  names_.reserve(m);
+  for (std::uint32_t i = 0; i < m; ++i) {
+    std::uint32_t s = u32();
+    if (s >= strings_.size()) fail("name outside the string pool");
+    names_.push_back(s);
+  }
+}
+
+void DataBlobReader::fail(const char* what) const {
+  std::fprintf(stderr, "VORU: the built-in data of %s are damaged: %s\n", className_, what);
+  std::abort();
+}
+
+void DataBlobReader::need(size_t bytes) {
+  if ((size_t)(end_ - pos_) < bytes) fail("unexpected end of the table");
+}
+
+std::uint8_t DataBlobReader::u8() {
+  need(1);
+  return *pos_++;
+}
+
+std::uint16_t DataBlobReader::u16() {
+  need(2);
+  std::uint16_t v = (std::uint16_t)(pos_[0] | (pos_[1] << 8));
+  pos_ += 2;
+  return v;
+}
+
+std::uint32_t DataBlobReader::u32() {
+  need(4);
+  std::uint32_t v = (std::uint32_t)pos_[0] | ((std::uint32_t)pos_[1] << 8) |
+                    ((std::uint32_t)pos_[2] << 16) | ((std::uint32_t)pos_[3] << 24);
+  pos_ += 4;
+  return v;
+}
+
+double DataBlobReader::f64() {
+  need(8);
+  std::uint64_t bits = 0;
+  for (int i = 7; i >= 0; --i) bits = (bits << 8) | pos_[i];
+  pos_ += 8;
+  double v;
+  std::memcpy(&v, &bits, sizeof v);
+  return v;
+}
+
+const FXString& DataBlobReader::string(std::uint32_t i) const {
+  if (i >= strings_.size()) fail("string index out of range");
+  return strings_[i];
+}
+
+const FXString& DataBlobReader::name(std::uint32_t i) const {
+  if (i >= names_.size()) fail("name index out of range");
+  return strings_[names_[i]];
+}

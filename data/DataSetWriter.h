@@ -1,0 +1,17 @@
+// Writes the records of one compiled data-definition class into the
+// material array: the one writer every data class hands its table to.
+#pragma once
+
+#include "widgets/FoxCompat.h"
+
+class Material;
+
+class DataSetWriter {
+public:
+  /// Appends the class's records at *index, raising *index by one per record
+  /// and calling the Material setters for each identity field and data set.
+  /// Writing past the end of the array, or a damaged table, ends the
+  /// program with a message: the array is sized by the loader beforehand.
+  static void write(const unsigned char* begin, const unsigned char* end, FXArray<Material>& materials,
+                    long* index, const double* atomicWeights, const char* className);
+};

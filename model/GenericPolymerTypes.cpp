@@ -1,0 +1,116 @@
+#include "model/GenericPolymerTypes.h"
+
+#include "notes/TextConstant.h"
+
+namespace {
+constexpr TextConstant POLYMER_NAMES[GenericPolymerTypes::NUM_POLYMER_TYPES] = {
+    "not defined",
+    "ABS (Acrylonitrile butadiene styrene)",
+    "AC (Acrylate)",
+    "ASA (Acrylonitrile styrene acrylate)",
+    "ASA (Acrylonitrile styrene acrylate)",
+    "BMI (Bismaleimide resin)",
+    "BMI (Bismaleimide resin)",
+    "CAB (Cellulose acetate butyrate)",
+    "CPE (Chlorinated polyethylene)",
+    "CR (Polychloroprene)",
+    "DAP (Diallyl phthalate)",
+    "ECTFE (Ethylene chlorotrifluoroethylene)",
+    "EP (Epoxy resin)",
+    "ETFE (Ethylene tetrafluoroethylene)",
+    "EVA (Ethylene vinyl acetate copolymer)",
+    "HDPE (High density polyethylene)",
+    "HPP (High-performance polyester)",
+    "HSFC (Hydrogenated styrene farnesene block copolymer)",
+    "LCP (Liquid crystal polyester)",
+    "MAM (Acrylic block copolymer)",
+    "m-PPE (modified polyphenylene ether)",
+    "m-PPE (modified polyphenylene ether)",
+    "m-PPE (modified polyphenylene ether)",
+    "m-PPE (modified polyphenylene ether)",
+    "MSP (Modified silane polymer)",
+    "NBR (Acrylonitrile rubber)",
+    "NR (Polyisoprene)",
+    "PA (Polyamide/nylon)",
+    "PA11 (Polyamide/nylon 11)",
+    "PA12 (Polyamide/nylon 12)",
+    "PA6 (Polyamide/nylon 6)",
+    "PA6 (Polyamide/nylon 6)",
+    "PA6/66 (Polyamide/nylon 6/66)",
+    "PA6/6T (Polyamide/nylon 6/6T)",
+    "PA610 (Polyamide/nylon 610)",
+    "PA612 (Polyamide/nylon 612)",
+    "PA66 (Polyamide/nylon 66)",
+    "PAEK (Polyaryletherketone)",
+    "PAI (Polyamide-imide)",
+    "PA-MXD6 (Polyamide/nylon MXD6)",
+    "PAN (Polyacrylonitrile)",
+    "PARA (Polyarylamide)",
+    "PBT (Polybutylene terephthalate)",
+    "PBT (Polybutylene terephthalate)",
+    "PBT (Polybutylene terephthalate)",
+    "PC (Polycarbonate)",
+    "PC (Polycarbonate)",
+    "PC (Polycarbonate)",
+    "PC (Polycarbonate)",
+    "PC (Polycarbonate)",
+    "PCT (Polycyclohexylenedimethylene terephthalate)",
+    "PCTFE (Polychlorotetrafluoroethylene)",
+    "PE (Polyethylene)",
+    "PEBA (Polyether block amide)",
+    "PEEK (Polyetheretherketone)",
+    "PEI (Polyether imide)",
+    "PEI (Polyether imide)",
+    "PESU (Polyethersulfone)",
+    "PET (Polyethylene terephthalate)",
+    "PET-G (Polyethylene terephthalate glycol)",
+    "PFA (Perfluoroalkoxyethylene)",
+    "PI (Polyimide)",
+    "PIB (Polyisobutylene)",
+    "PLA (polylactic acid)",
+    "PMMA (Polymethyl methacrylate / acrylic)",
+    "Polyoxybenzylmethylenglycolanhydride (Bakelite)",
+    "PO (Polyolefin)",
+    "POM (Polyoxymethylene / acetal)",
+    "POM (Polyoxymethylene / acetal)",
+    "PP (Polypropylene)",
+    "PP (Polypropylene)",
+    "PPA (Polyphthalamide)",
+    "PPE (Polyphenylene ether)",
+    "PPE (Polyphenylene ether)",
+    "PPE (Polyphenylene ether)",
+    "PPE (Polyphenylene ether)",
+    "PPO (Polyphenylene oxide)",
+    "PPO (Polyphenylene oxide)",
+    "PPO (Polyphenylene oxide)",
+    "PPP (Polyphenylene)",
+    "PPS (Polyphenylene sulfide)",
+    "PPSU (Polyphenylsulfone)",
+    "PS (Polystyrene)",
+    "PSU (Polysulfone)",
+    "PTFE (Polytetrafluoroethylene)",
+    "PUR (Polyurethane)",
+    "PVA (Polyvinyl acetate)",
+    "PVC (Polyvinyl chloride)",
+    "PVDF (Polyvinylidene difluoride)",
+    "PVF (Polyvinyl fluoride)",
+    "SBR (Styrene butadiene rubber)",
+    "SI (Silicone rubber)",
+    "TPC (Thermoplastic copolyester elastomer)",
+    "TPE (Thermoplastic elastomer)",
+    "TPU (Thermoplastic polyurethane elastomer)"};
+}  // namespace
+
+const std::map<int, FXString>& GenericPolymerTypes::zadarGenericPolymerNames() {
+  static const std::map<int, FXString> names = [] {
+    std::map<int, FXString> m;
+    for (int i = 0; i < NUM_POLYMER_TYPES; ++i) m[i] = POLYMER_NAMES[i];
+    return m;
+  }();
+  return names;
+}
+
+FXString GenericPolymerTypes::getName(int type) {
+  if (type < 0 || type >= NUM_POLYMER_TYPES) return "unknown";
+  return POLYMER_NAMES[type];
+}

@@ -1,0 +1,114 @@
+// The data-file compiler: what it accepts, how blocks and loops expand, and
+// the errors a data writer sees.
+#include <gtest/gtest.h>
+
+#include "DataFileParser.h"
+#include "DataNameTable.h"
+
+namespace {
+
+struct Parsed {
+  bool ok;
+  std::string error;
+  DataClassDef def;
+};
+
+Parsed parse(const std::string& text) {
+  DataNameTable names;
+  names.setLenient(true);
+  DataFileParser parser(names);
+  Parsed p;
+  p.ok = parser.parseClassText(text, "test.vdat", p.def, p.error);
+  return p;
+}
+
+const char* const CURVE = R"(class zDefineTestP00
+record
+setUniqueID 832
+setFullName "Hydrogen"
+curve DENSITY 2 PhaseOrientationNames::IDEAL_GAS 0 "normal CC(H2)CC"
+  note "data is for CC(H2)CC, " +
+       ConstantsForData::IDEAL_GAS_LAW_DENSITY_NOTE
+  fit IDEAL_GAS_DENSITY
+  x 20 C(100)
+  eq handbook "2.4608E-02"   # 0.08988 g/L at 0 C
+)";
+
+}  // namespace
+
+TEST(DataFileParser, ReadsRecordsFieldsAndCurves) {
+  Parsed p = parse(CURVE);
+  ASSERT_TRUE(p.ok) << p.error;
+  EXPECT_EQ(p.def.name, "zDefineTestP00");
+  ASSERT_EQ(p.def.records.size(), 1u);
+  const auto& steps = p.def.records[0].steps;
+  ASSERT_EQ(steps.size(), 3u);
+  EXPECT_TRUE(steps[0].isField);
+  const DataSetDef& set = steps[2].set;
+  EXPECT_EQ(set.property->value, 24);
+  EXPECT_EQ(set.orientation->value, 0);
+  EXPECT_EQ(set.fit->value, 2);
+  ASSERT_EQ(set.breakpoints.size(), 2u);
+  EXPECT_EQ(set.breakpoints[1]->unit, 'C');  // converted when loaded
+  EXPECT_EQ(set.note->kind, DataExpr::CONCAT);
+  EXPECT_EQ(set.provenance[0], "handbook");
+}
+
+TEST(DataFileParser, LoopsAndBlocksExpandInOrder) {
+  Parsed p = parse(R"(class zDefineTestP01
+block PAIR $note
+  loop $p in ELECTRICAL_RESISTIVITY ELECTRICAL_CONDUCTIVITY
+  curve $p 0 "solid"
+    note $note
+    fit POLYNOMINAL
+    x 0 (273.15 + 400)
+    eq handbook "1.0E-02x + 1.0E+00"
+  end
+end
+record
+use PAIR ("base " + "note")
+use PAIR "second"
+)");
+  ASSERT_TRUE(p.ok) << p.error;
+  const auto& steps = p.def.records[0].steps;
+  ASSERT_EQ(steps.size(), 4u);
+  EXPECT_EQ(steps[0].set.property->value, 2);
+  EXPECT_EQ(steps[1].set.property->value, 10);
+  EXPECT_EQ(steps[3].set.note->text, "second");
+  EXPECT_EQ(steps[0].set.breakpoints[1]->kind, DataExpr::BINARY);
+}
+
+TEST(DataFileParser, ReportsTheFaultsADataWriterMakes) {
+  struct Case {
+    const char* body;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"curve DENSITY 0 \"solid\"\n fit POLYNOMINAL\n x 1 2 3\n eq handbook \"1\"\n",
+       "1 segments need 2 breakpoints, found 3"},
+      {"curve DENSITY 0 \"solid\"\n fit POLYNOMINAL\n x 1 2\n eq \"1\"\n", "needs its origin"},
+      {"curve DENSITY 0 \"solid\"\n x 1 2\n eq handbook \"1\"\n", "a curve needs 'fit'"},
+      {"curve DENSIT 0 \"solid\"\n", "unknown property DENSIT"},
+      {"curve DENSITY 0 \"solid\"\n fit SPLINE\n", "unknown fit type SPLINE"},
+      {"single DENSITY 0 \"solid\"\n", "a single value needs 'value'"},
+      {"curve DENSITY 0 \"solid\"\n fit 0\n x 1 2\n eq handbook \"1\"\n fatigue -1\n",
+       "metadata belongs to orientation-level sets"},
+      {"use NOTHING\n", "unknown block NOTHING"},
+      {"note \"x\"\n", "outside a data set"},
+  };
+  for (const Case& c : cases) {
+    Parsed p = parse(std::string("class zDefineTestP02\nrecord\n") + c.body);
+    EXPECT_FALSE(p.ok) << c.body;
+    EXPECT_NE(p.error.find(c.message), std::string::npos) << p.error;
+  }
+}
+
+TEST(DataFileParser, UnknownNamesAreRefusedUnlessLenient) {
+  DataNameTable names;
+  DataFileParser parser(names);
+  DataClassDef def;
+  std::string error;
+  EXPECT_FALSE(parser.parseClassText("class zDefineTestP03\nrecord\nsetFullName References::NOBODY\n",
+                                     "t.vdat", def, error));
+  EXPECT_NE(error.find("unknown name References::NOBODY"), std::string::npos) << error;
+}

@@ -1,0 +1,115 @@
+#include "DataGenOutput.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+bool makeDirs(const std::string& path) {
+  for (size_t i = 1; i <= path.size(); ++i) {
+    if (i == path.size() || path[i] == '/') {
+      std::string part = path.substr(0, i);
+      if (mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return false;
+    }
+  }
+  return true;
+}
+
+std::string header(const DataClassDef& def) {
+  std::ostringstream h;
+  h << "// Generated from data/" << def.family << "/" << def.name << ".vdat; do not edit.\n"
+    << "#pragma once\n\n#include \"widgets/FoxCompat.h\"\n\nclass Material;\n\n"
+    << "class " << def.name << " {\npublic:\n  " << def.name << "() {}\n  ~" << def.name << "() {}\n"
+    << "  static void AssignData(FXArray<Material>& materials, long* index"
+    << (def.takesAtomicWeights ? ", const double* atomicWeights" : "") << ");\n};\n";
+  return h.str();
+}
+
+std::string source(const DataClassDef& def, const std::string& binPath) {
+  const std::string sym = "voru_vdat_" + def.name;
+  std::ostringstream c;
+  c << "// Generated from data/" << def.family << "/" << def.name << ".vdat; do not edit.\n"
+    << "#include \"data/" << def.family << "/" << def.name << ".h\"\n"
+    << "#include \"data/DataSetWriter.h\"\n\n"
+    << "__asm__(\".section .rodata\\n\"\n"
+    << "        \".balign 8\\n\"\n"
+    << "        \".globl " << sym << "_begin\\n\"\n"
+    << "        \".hidden " << sym << "_begin\\n\"\n"
+    << "        \"" << sym << "_begin:\\n\"\n"
+    << "        \".incbin \\\"" << binPath << "\\\"\\n\"\n"
+    << "        \".globl " << sym << "_end\\n\"\n"
+    << "        \".hidden " << sym << "_end\\n\"\n"
+    << "        \"" << sym << "_end:\\n\"\n"
+    << "        \".previous\\n\");\n\n"
+    << "extern \"C\" const unsigned char " << sym << "_begin[];\n"
+    << "extern \"C\" const unsigned char " << sym << "_end[];\n\n"
+    << "void " << def.name << "::AssignData(FXArray<Material>& materials, long* index"
+    << (def.takesAtomicWeights ? ", const double* atomicWeights" : "") << ") {\n"
+    << "  DataSetWriter::write(" << sym << "_begin, " << sym << "_end, materials, index, "
+    << (def.takesAtomicWeights ? "atomicWeights" : "nullptr") << ", \"" << def.name << "\");\n}\n";
+  return c.str();
+}
+
+}  // namespace
+
+bool DataGenOutput::writeIfChanged(const std::string& path, const std::string& content, std::string& error) {
+  {
+    std::ifstream in(path, std::ios::binary);
+    if (in) {
+      std::ostringstream old;
+      old << in.rdbuf();
+      if (old.str() == content) return true;
+    }
+  }
+  std::string tmp = path + ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out.write(content.data(), (std::streamsize)content.size());
+    out.close();
+    if (!out) {
+      error = "cannot write " + tmp;
+      return false;
+    }
+  }
+  if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+    error = "cannot rename " + tmp + " to " + path;
+    return false;
+  }
+  return true;
+}
+
+bool DataGenOutput::writeClass(const DataClassDef& def, const std::vector<std::uint8_t>& blob, std::string& error) {
+  std::string dir = outDir_ + "/" + def.family;
+  if (!makeDirs(dir)) {
+    error = "cannot create " + dir;
+    return false;
+  }
+  std::string bin = dir + "/" + def.name + ".bin";
+  return writeIfChanged(bin, std::string(blob.begin(), blob.end()), error) &&
+         writeIfChanged(dir + "/" + def.name + ".h", header(def), error) &&
+         writeIfChanged(dir + "/" + def.name + ".cpp", source(def, bin), error);
+}
+
+bool DataGenOutput::writeTable(const std::vector<DataClassDef>& classes, std::string& error) {
+  if (!makeDirs(outDir_)) {
+    error = "cannot create " + outDir_;
+    return false;
+  }
+  std::ostringstream c;
+  c << "// Generated from the data files; do not edit.\n#include \"data/DataClassRegistry.h\"\n";
+  for (const DataClassDef& d : classes) c << "#include \"data/" << d.family << "/" << d.name << ".h\"\n";
+  c << "\nnamespace {\n";
+  for (const DataClassDef& d : classes) {
+    c << "void assign_" << d.name << "(FXArray<Material>& m, long* i, const double* w) { ";
+    if (d.takesAtomicWeights) c << d.name << "::AssignData(m, i, w); }\n";
+    else c << "(void)w; " << d.name << "::AssignData(m, i); }\n";
+  }
+  c << "const DataClassRegistry::Entry ENTRIES[] = {\n";
+  for (const DataClassDef& d : classes) c << "    {\"" << d.name << "\", assign_" << d.name << "},\n";
+  c << "    {nullptr, nullptr},\n};\n}  // namespace\n\n"
+    << "const DataClassRegistry::Entry* voruRegisteredDataClasses(int& count) {\n"
+    << "  count = " << classes.size() << ";\n  return ENTRIES;\n}\n";
+  return writeIfChanged(outDir_ + "/DataClassesTable.cpp", c.str(), error);
+}
