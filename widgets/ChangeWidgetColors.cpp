@@ -52,30 +52,21 @@ void arrowButton(FXWindow* w, const Theme& t) {
   shadowHilite(static_cast<FXArrowButton*>(w), t);
 }
 
-void menuCheck(FXWindow* w, const Theme& t) {
-  static_cast<FXMenuCheck*>(w)->setBoxColor(t.G);
-  windowBackText<FXMenuCheck>(w, t);
+// Menu check and radio items: their box, then like a menu caption.
+template <class T, void (T::*setBox)(FXColor)>
+void menuToggle(FXWindow* w, const Theme& t) {
+  (static_cast<T*>(w)->*setBox)(t.G);
+  windowBackText<T>(w, t);
 }
 
-void menuRadio(FXWindow* w, const Theme& t) {
-  static_cast<FXMenuRadio*>(w)->setRadioColor(t.G);
-  windowBackText<FXMenuRadio>(w, t);
-}
-
-void radioButton(FXWindow* w, const Theme& t) {
-  FXRadioButton* b = static_cast<FXRadioButton*>(w);
-  b->setDiskColor(t.G);
-  b->setRadioColor(textOn(t.G));
-  windowBackText<FXRadioButton>(w, t);
-  b->setBaseColor(t.W);
-  shadowHilite(b, t);
-}
-
-void checkButton(FXWindow* w, const Theme& t) {
-  FXCheckButton* b = static_cast<FXCheckButton*>(w);
-  b->setBoxColor(t.G);
-  b->setCheckColor(textOn(t.G));
-  windowBackText<FXCheckButton>(w, t);
+// Radio and check buttons: box G with a mark that reads on it, then like a
+// framed label on the window background.
+template <class T, void (T::*setBox)(FXColor), void (T::*setMark)(FXColor)>
+void toggleButton(FXWindow* w, const Theme& t) {
+  T* b = static_cast<T*>(w);
+  (b->*setBox)(t.G);
+  (b->*setMark)(textOn(t.G));
+  windowBackText<T>(w, t);
   b->setBaseColor(t.W);
   shadowHilite(b, t);
 }
@@ -129,10 +120,10 @@ const ClassStyle CLASS_STYLES[] = {
     {"FXTreeList", windowBackText<FXTreeList>},
     {"FXHeader", windowBackText<FXHeader>},
     {"FXFrame", windowBack},
-    {"FXMenuCheck", menuCheck},
-    {"FXMenuRadio", menuRadio},
-    {"FXRadioButton", radioButton},
-    {"FXCheckButton", checkButton},
+    {"FXMenuCheck", menuToggle<FXMenuCheck, &FXMenuCheck::setBoxColor>},
+    {"FXMenuRadio", menuToggle<FXMenuRadio, &FXMenuRadio::setRadioColor>},
+    {"FXRadioButton", toggleButton<FXRadioButton, &FXRadioButton::setDiskColor, &FXRadioButton::setRadioColor>},
+    {"FXCheckButton", toggleButton<FXCheckButton, &FXCheckButton::setBoxColor, &FXCheckButton::setCheckColor>},
     {"FXMenuCaption", windowBackText<FXMenuCaption>},
     {"FXMenuSeparator", windowBack},
     {"FXMenuCommand", framedText<FXMenuCaption>},

@@ -107,6 +107,14 @@ FXuint selectLastEqual(FXList* list, FXTextField* field, FXuint wanted) {
   return (FXuint)(FXuval)list->getItemData(index);
 }
 
+// Takes the data and text of the clicked list item (its index in `ptr`).
+void takeItem(FXList* list, FXTextField* field, void* ptr, FXushort& value) {
+  const FXint index = (FXint)(FXival)ptr;
+  if (index < 0 || index >= list->getNumItems()) return;
+  value = (FXushort)(FXuval)list->getItemData(index);
+  field->setText(list->getItemText(index));
+}
+
 }  // namespace
 
 FontSelector_zrk1::FontSelector_zrk1(FXComposite* parent, FXObject* target, FXSelector selector,
@@ -370,11 +378,7 @@ long FontSelector_zrk1::onCmdFamily(FXObject*, FXSelector, void* ptr) {
 }
 
 long FontSelector_zrk1::onCmdWeight(FXObject*, FXSelector, void* ptr) {
-  const FXint index = (FXint)(FXival)ptr;
-  if (index >= 0 && index < weightlist->getNumItems()) {
-    selected.weight = (FXushort)(FXuval)weightlist->getItemData(index);
-    weight->setText(weightlist->getItemText(index));
-  }
+  takeItem(weightlist, weight, ptr, selected.weight);
   listSlants();
   listFontSizes();
   previewFont();
@@ -382,11 +386,7 @@ long FontSelector_zrk1::onCmdWeight(FXObject*, FXSelector, void* ptr) {
 }
 
 long FontSelector_zrk1::onCmdStyle(FXObject*, FXSelector, void* ptr) {
-  const FXint index = (FXint)(FXival)ptr;
-  if (index >= 0 && index < stylelist->getNumItems()) {
-    selected.slant = (FXushort)(FXuval)stylelist->getItemData(index);
-    style->setText(stylelist->getItemText(index));
-  }
+  takeItem(stylelist, style, ptr, selected.slant);
   listFontSizes();
   previewFont();
   return 1;
@@ -395,11 +395,7 @@ long FontSelector_zrk1::onCmdStyle(FXObject*, FXSelector, void* ptr) {
 long FontSelector_zrk1::onCmdStyleText(FXObject*, FXSelector, void*) { return 1; }
 
 long FontSelector_zrk1::onCmdSize(FXObject*, FXSelector, void* ptr) {
-  const FXint index = (FXint)(FXival)ptr;
-  if (index >= 0 && index < sizelist->getNumItems()) {
-    selected.size = (FXushort)(FXuval)sizelist->getItemData(index);
-    size->setText(sizelist->getItemText(index));
-  }
+  takeItem(sizelist, size, ptr, selected.size);
   previewFont();
   return 1;
 }

@@ -184,3 +184,30 @@ TEST(WidgetPosition, RelativeToTheInsideOfTheTopWindow) {
   EXPECT_EQ(Utilities_zrk1::getWidget_X_InRoot(nullptr), 0);
   delete win;
 }
+
+TEST(ProgramFont, SetOnTheTextWidgetsOfTheTree) {
+  FXMainWindow* win = new FXMainWindow(GuiTest::app(), "font test");
+  FXMenuBar* bar = new FXMenuBar(win, LAYOUT_FILL_X);
+  FXMenuPane* pane = new FXMenuPane(win);
+  MenuTitleWin10Style* title = new MenuTitleWin10Style(bar, "File", nullptr, pane);
+  FXLabel* label = new FXLabel(win, "label");
+  FXButton* button = new FXButton(win, "button");
+  FXTextField* field = new FXTextField(win, 5);
+  FXText* text = new FXText(win);  // not in the list: keeps its font
+  MenuButtonWin10Style* flat = new MenuButtonWin10Style(win, "flat");  // its own class name
+  FXFont* font = new FXFont(GuiTest::app(), "helvetica", 14);
+  win->create();
+  font->create();
+  FXFont* textFont = text->getFont();
+  Utilities_zrk1::updateUIFont(win, font);
+  EXPECT_EQ(title->getFont(), font);
+  EXPECT_EQ(label->getFont(), font);
+  EXPECT_EQ(button->getFont(), font);
+  EXPECT_EQ(field->getFont(), font);
+  EXPECT_EQ(text->getFont(), textFont);
+  EXPECT_NE(flat->getFont(), font);
+  Utilities_zrk1::updateUIFont(nullptr, font);
+  delete pane;
+  delete win;
+  delete font;
+}
