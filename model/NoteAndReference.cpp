@@ -25,6 +25,12 @@ FXString NoteAndReference::getReference(FXString reference, bool showTitles, boo
   return UserLabels::getCompoWithSubScripts(encoding, reference);
 }
 
+FXString NoteAndReference::getReference(const BlockOfData* data, bool showTitles, bool quoteTitles,
+                                        UserLabels::Encoding encoding) {
+  if (!data) return FXString();
+  return getReference(data->getReference(), showTitles, quoteTitles, encoding);
+}
+
 FXString NoteAndReference::cutTitles(const FXString& reference) {
   const FXString left = LEFT_SYM;
   const FXString right = RIGHT_SYM;

@@ -33,6 +33,10 @@ public:
   static FXString getReference(FXString reference, bool showTitles, bool quoteTitles,
                                UserLabels::Encoding encoding);
 
+  /// The shown reference of a data set; "" when there is none.
+  static FXString getReference(const BlockOfData* data, bool showTitles, bool quoteTitles,
+                               UserLabels::Encoding encoding);
+
   /// "Tg = $$350.0K$$, Tmp = $$600.0K$$" for the temperatures above 0.1 K.
   static FXString getTgTmpTsolTliqTbpString(double Tg, double Tmp, double Tsol, double Tliq,
                                             double Tbp);

@@ -201,18 +201,16 @@ void Orientation::setSinglePointRTData(FXString note, FXString reference, Compos
 }
 
 FXString Orientation::getNote(double Tg, double Tmp, double Tsol, double Tliq, double Tbp,
-                     FXString extraText) const {
+                              FXString extraText) const {
   return getNote(Tg, Tmp, Tsol, Tliq, Tbp, extraText, true);
 }
 
 FXString Orientation::getNote(double Tg, double Tmp, double Tsol, double Tliq, double Tbp,
-                     FXString extraText, bool showTestTemperature) const {
-  if (!dataSet) return FXString();
+                              FXString extraText, bool showTestTemperature) const {
   return NoteAndReference::getNote(dataSet, lmpInfo, propertyId, Tg, Tmp, Tsol, Tliq, Tbp, extraText,
                                    showTestTemperature);
 }
 
 FXString Orientation::getReference(bool showTitles, bool quoteTitles, UserLabels::Encoding encoding) const {
-  if (!dataSet) return FXString();
-  return NoteAndReference::getReference(dataSet->getReference(), showTitles, quoteTitles, encoding);
+  return NoteAndReference::getReference(dataSet, showTitles, quoteTitles, encoding);
 }

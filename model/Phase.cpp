@@ -168,18 +168,16 @@ void Phase::setSinglePointRTData(FXString note, FXString reference, Composition 
 }
 
 FXString Phase::getNote(double Tg, double Tmp, double Tsol, double Tliq, double Tbp,
-                     FXString extraText) const {
+                        FXString extraText) const {
   return getNote(Tg, Tmp, Tsol, Tliq, Tbp, extraText, true);
 }
 
 FXString Phase::getNote(double Tg, double Tmp, double Tsol, double Tliq, double Tbp,
-                     FXString extraText, bool showTestTemperature) const {
-  if (!phaseData) return FXString();
+                        FXString extraText, bool showTestTemperature) const {
   return NoteAndReference::getNote(phaseData, LMP_info(), propertyId, Tg, Tmp, Tsol, Tliq, Tbp, extraText,
                                    showTestTemperature);
 }
 
 FXString Phase::getReference(bool showTitles, bool quoteTitles, UserLabels::Encoding encoding) const {
-  if (!phaseData) return FXString();
-  return NoteAndReference::getReference(phaseData->getReference(), showTitles, quoteTitles, encoding);
+  return NoteAndReference::getReference(phaseData, showTitles, quoteTitles, encoding);
 }
