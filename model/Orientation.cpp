@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <new>
 
+#include "model/NoteAndReference.h"
 #include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForNumberDecimals.h"
 
@@ -197,4 +198,19 @@ void Orientation::setSinglePointRTData(FXString note, FXString reference, Compos
                                        double value, double extra1, FXString identifier,
                                        FXString history) {
   storeSinglePoint(note, reference, composition, value, extra1, identifier, history);
+}
+
+FXString Orientation::getNote(double Tg, double Tmp, double Tsol, double Tliq, double Tbp,
+                              FXString extraText) const {
+  return getNote(Tg, Tmp, Tsol, Tliq, Tbp, extraText, true);
+}
+
+FXString Orientation::getNote(double Tg, double Tmp, double Tsol, double Tliq, double Tbp,
+                              FXString extraText, bool showTestTemperature) const {
+  return NoteAndReference::getNote(dataSet, lmpInfo, propertyId, Tg, Tmp, Tsol, Tliq, Tbp, extraText,
+                                   showTestTemperature);
+}
+
+FXString Orientation::getReference(bool showTitles, bool quoteTitles, UserLabels::Encoding encoding) const {
+  return NoteAndReference::getReference(dataSet, showTitles, quoteTitles, encoding);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <new>
 
+#include "model/NoteAndReference.h"
 #include "notes/ConstantsForCreepFatigueData.h"
 
 namespace {
@@ -164,4 +165,19 @@ void Phase::setSinglePointRTData(FXString note, FXString reference, Composition 
                                  double value, double extra1, FXString identifier,
                                  FXString history) {
   storeSinglePoint(note, reference, composition, value, extra1, identifier, history);
+}
+
+FXString Phase::getNote(double Tg, double Tmp, double Tsol, double Tliq, double Tbp,
+                        FXString extraText) const {
+  return getNote(Tg, Tmp, Tsol, Tliq, Tbp, extraText, true);
+}
+
+FXString Phase::getNote(double Tg, double Tmp, double Tsol, double Tliq, double Tbp,
+                        FXString extraText, bool showTestTemperature) const {
+  return NoteAndReference::getNote(phaseData, LMP_info(), propertyId, Tg, Tmp, Tsol, Tliq, Tbp, extraText,
+                                   showTestTemperature);
+}
+
+FXString Phase::getReference(bool showTitles, bool quoteTitles, UserLabels::Encoding encoding) const {
+  return NoteAndReference::getReference(phaseData, showTitles, quoteTitles, encoding);
 }

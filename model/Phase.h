@@ -3,6 +3,7 @@
 #pragma once
 
 #include "catalog/EquationTypeEnums.h"
+#include "catalog/UserLabels.h"
 #include "model/BlockOfData.h"
 #include "model/Orientation.h"
 #include "model/RawData.h"
@@ -67,6 +68,14 @@ public:
   FXString getDatasetUniqueIdentifierStr() const;
   FXString getAddEditHistoryVersionStr() const;
   int getLastAddEditHistoryVersion() const;
+  /// The display note of the data set (see NoteAndReference::getNote); ""
+  /// when the level holds none.
+  FXString getNote(double Tg, double Tmp, double Tsol, double Tliq, double Tbp,
+                   FXString extraText) const;
+  FXString getNote(double Tg, double Tmp, double Tsol, double Tliq, double Tbp, FXString extraText,
+                   bool showTestTemperature) const;
+  /// The shown reference of the data set ("" when the level holds none).
+  FXString getReference(bool showTitles, bool quoteTitles, UserLabels::Encoding encoding) const;
   const BlockOfData* getDataSet() const { return phaseData; }
 
   // Data entry: each replaces the phase-level data set.
