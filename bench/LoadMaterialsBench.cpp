@@ -68,9 +68,12 @@ void BM_LoadMaterialData(benchmark::State& state) {
   state.counters["peak_rss_MB"] = peakResidentMegabytes();
   state.counters["peak_rss_MB_per_1000_sets"] =
       thousands > 0 ? (peakResidentMegabytes() - rssBefore) / thousands : 0.0;
-  state.counters["s_per_1000_sets"] = benchmark::Counter(
-      thousands > 0 ? thousands : 1.0,
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  // Seconds per 1,000 data sets; 0 until data classes are compiled in.
+  if (thousands > 0)
+    state.counters["s_per_1000_sets"] = benchmark::Counter(
+        thousands, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  else
+    state.counters["s_per_1000_sets"] = 0.0;
 }
 
 }  // namespace

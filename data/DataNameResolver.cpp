@@ -7,7 +7,7 @@
 #include "data/DataCatalogueNames.h"
 #include "model/Elements.h"
 #include "model/Material.h"
-//PENDING #include "model/NoteAndReference.h"
+#include "model/NoteAndReference.h"
 #include "model/PhaseOrientationNames.h"
 
 namespace {

@@ -13,6 +13,12 @@ using namespace DataBlobFormat;
 namespace {
 
 const double NOT_GIVEN = 1e10;
+const std::uint32_t HINTS = CHECK_ALLOW_STEP | CHECK_NO_RELATION;
+DataSetWriter::Observer observer = nullptr;
+
+void observe(long index, int property, int phase, int orientation, std::uint32_t flags) {
+  if (observer) observer(index, property, phase, orientation, flags & HINTS);
+}
 
 struct SetHeader {
   std::uint32_t flags = 0;
@@ -39,7 +45,8 @@ void readHeader(DataBlobReader& in, DataExpressionEvaluator& ev, SetHeader& h) {
   if (h.flags & HAS_COMPOSITION) h.composition = ev.text();
 }
 
-void writeCurve(DataBlobReader& in, DataExpressionEvaluator& ev, Material& m, double* x, FXString* eq) {
+void writeCurve(DataBlobReader& in, DataExpressionEvaluator& ev, Material& m, long index, double* x,
+                FXString* eq) {
   SetHeader h;
   readHeader(in, ev, h);
   double refT = ev.number();
@@ -73,6 +80,7 @@ void writeCurve(DataBlobReader& in, DataExpressionEvaluator& ev, Material& m, do
     for (std::uint32_t i = 0; i < count; ++i) raw.push_back(ev.text());
   }
   FXString version = ev.text();
+  observe(index, h.property, h.phase, h.orientation, h.flags);
   Composition composition(0, h.composition);
   EquationTypeEnums::EquationFitTypes type = (EquationTypeEnums::EquationFitTypes)fit;
   if (!atOrientation) {
@@ -92,12 +100,13 @@ void writeCurve(DataBlobReader& in, DataExpressionEvaluator& ev, Material& m, do
   }
 }
 
-void writeSingle(DataBlobReader& in, DataExpressionEvaluator& ev, Material& m) {
+void writeSingle(DataBlobReader& in, DataExpressionEvaluator& ev, Material& m, long index) {
   SetHeader h;
   readHeader(in, ev, h);
   double value = ev.number();
   double extra1 = (h.flags & HAS_EXTRA1) ? ev.number() : NOT_GIVEN;
   FXString version = ev.text();
+  observe(index, h.property, h.phase, h.orientation, h.flags);
   Composition composition(0, h.composition);
   if (h.flags & HAS_ORIENTATION)
     m.setSinglePointRTData(h.property, h.phase, h.orientation, h.phaseLabel, h.orientationLabel, h.note,
@@ -139,11 +148,13 @@ void DataSetWriter::write(const unsigned char* begin, const unsigned char* end, 
       }
       f->set(*current, args);
     } else if (statement == CURVE) {
-      writeCurve(in, ev, *current, x, eq);
+      writeCurve(in, ev, *current, *index - 1, x, eq);
     } else if (statement == SINGLE) {
-      writeSingle(in, ev, *current);
+      writeSingle(in, ev, *current, *index - 1);
     } else {
       in.fail("unknown statement");
     }
   }
 }
+
+void DataSetWriter::setObserver(Observer o) { observer = o; }
