@@ -267,6 +267,10 @@ DataExprPtr DataStatementParser::parsePrimaryNumber() {
     e->line = line;
     return e;
   }
+  if (tok.kind == DataToken::WORD && names_.propertyId(tok.text) >= 0) {
+    next();  // a property identifier stands for its id
+    return makeNumber(names_.propertyId(tok.text), 'K', tok.line);
+  }
   fail("a number is needed here, not '" + tok.text + "'");
   return nullptr;
 }
