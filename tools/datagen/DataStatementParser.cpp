@@ -76,6 +76,7 @@ DataExprPtr DataStatementParser::parseText() {
     DataExprPtr part = parseTextPart();
     if (!part) return nullptr;
     cat->args.push_back(part);
+    if (cat->args.size() > 250) { fail("a text of more than 250 parts"); return nullptr; }
   }
   return cat;
 }
