@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
-#include "data/ElementData.h"
+#include "data/LightElements.h"
 
 namespace {
 
@@ -44,11 +44,11 @@ const QuotedCase QUOTED[] = {
     {3, DefinePropNames::REFRACTIVE_INDEX_VS_WL, 0, 0, {"1.155057176E-04x4 - 3.105672887E-03x3 + 3.075560821E-02x2 - 1.352240177E-01x + 1.215850840E+00", "-1.474577513E-01x4 + 4.452997128E+00x3 - 5.039753989E+01x2 + 2.533529676E+02x - 4.763417571E+02", "5.781740008E-03x6 - 2.871567995E-01x5 + 5.932839988E+00x4 - 6.526356063E+01x3 + 4.031198713E+02x2 - 1.325535210E+03x + 1.813534361E+03", "6.899964511E-01x6 - 4.009192940E+01x5 + 9.699361259E+02x4 - 1.250604856E+04x3 + 9.063928240E+04x2 - 3.501169869E+05x + 5.631264121E+05", "3.697953240E+00x5 - 1.881336918E+02x4 + 3.828119027E+03x3 - 3.894287751E+04x2 + 1.980589649E+05x - 4.028783374E+05", "-1.184037580E+01x4 + 5.048265258E+02x3 - 8.071163932E+03x2 + 5.735003513E+04x - 1.528078355E+05", "2.563769474E+00x3 - 8.293134541E+01x2 + 8.941832908E+02x - 3.212669434E+03", "-1.939018979E-02x4 + 3.457195629E+00x3 - 1.008965658E+02x2 + 1.068001149E+03x - 3.856138658E+03", "-5.502691989E-03x5 + 3.360464832E-01x4 - 8.207552155E+00x3 + 1.002166483E+02x2 - 6.117795404E+02x + 1.494791746E+03", "1.907971622E-08x4 - 3.735992911E-06x3 + 7.713943825E-05x2 - 3.848584492E-03x + 1.037538926E+00"}},
 };
 
-TEST(ElementQuotedEquations, StoredExactly) {
+TEST(LightElementQuotedEquations, StoredExactly) {
   for (const QuotedCase& c : QUOTED) {
     SCOPED_TRACE(testing::Message() << "record " << c.index << ", property " << c.property << ", phase " << c.phase
                                     << ", orientation " << c.orientation);
-    const BlockOfData* d = ElementData::dataSet(ElementData::elements()[(FXint)c.index], c.property, c.phase, c.orientation);
+    const BlockOfData* d = LightElements::dataSet(LightElements::elements()[(FXint)c.index], c.property, c.phase, c.orientation);
     ASSERT_NE(nullptr, d);
     ASSERT_EQ((int)c.segments.size(), d->getNumOfEqu());
     for (int k = 0; k < d->getNumOfEqu(); ++k) EXPECT_EQ(FXString(c.segments[k]), d->getEquation(k)) << "segment " << k;

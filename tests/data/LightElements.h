@@ -1,4 +1,4 @@
-// The element records loaded once for the element tests, and lookup of a
+// Hydrogen to aluminium loaded once for their tests, and lookup of a
 // data set by property, phase and orientation.
 #pragma once
 
@@ -12,7 +12,7 @@
 #include "model/Property.h"
 #include "support/DataTestSupport.h"
 
-namespace ElementData {
+namespace LightElements {
 
 /// The element classes in load order.
 inline std::vector<std::string> classes() { return DataTest::range("zDefineElementsP", 0, 1, 2); }
@@ -39,4 +39,4 @@ inline const BlockOfData* dataSet(const Material& m, int property, int phase, in
   return o ? o->getDataSet() : nullptr;
 }
 
-}  // namespace ElementData
+}  // namespace LightElements

@@ -6,10 +6,10 @@
 #include "model/Material.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "support/DataTestSupport.h"
-#include "data/ElementData.h"
+#include "data/LightElements.h"
 
-using ElementData::dataSet;
-using ElementData::elements;
+using LightElements::dataSet;
+using LightElements::elements;
 
 namespace {
 
@@ -30,7 +30,7 @@ const RecordCase RECORDS[] = {
     {3, 835, "Beryllium", "Be", 9.01218, 1560, 2742, 86},
 };
 
-TEST(ElementRecords, EachClassAppendsItsRecordsAtTheCounter) {
+TEST(LightElementRecords, EachClassAppendsItsRecordsAtTheCounter) {
   const struct { const char* cls; long records; } classes[] = {{"zDefineElementsP00", 3}, {"zDefineElementsP01", 1}};
   long expected = 0;
   std::vector<std::string> names;
@@ -47,7 +47,7 @@ TEST(ElementRecords, EachClassAppendsItsRecordsAtTheCounter) {
   EXPECT_EQ(-1, shifted[6].getUniqueID());
 }
 
-TEST(ElementRecords, IdentityFieldsAndDataSetCounts) {
+TEST(LightElementRecords, IdentityFieldsAndDataSetCounts) {
   const FXArray<Material>& m = elements();
   for (const RecordCase& c : RECORDS) {
     SCOPED_TRACE(c.name);
@@ -62,7 +62,7 @@ TEST(ElementRecords, IdentityFieldsAndDataSetCounts) {
   }
 }
 
-TEST(ElementRecords, CriticalPointNotesAsRendered) {
+TEST(LightElementRecords, CriticalPointNotesAsRendered) {
   const FXArray<Material>& m = elements();
   EXPECT_EQ(FXString("critical point: $$33.2K$$ and SS(1.30 MPa)SS, triple point: $$13.8K$$ and 7.0 kPa"),
             m[0].getMaterialNote());
@@ -70,11 +70,11 @@ TEST(ElementRecords, CriticalPointNotesAsRendered) {
   EXPECT_EQ(FXString("critical point: $$3220.0K$$ and SS(66.10 MPa)SS"), m[2].getMaterialNote());
 }
 
-TEST(ElementRecords, HeliumHasNoMeltingTemperature) {
+TEST(LightElementRecords, HeliumHasNoMeltingTemperature) {
   EXPECT_EQ(0.0, elements()[1].getTmp());
 }
 
-TEST(ElementRecords, HydrogenLiquidHeatDataOnlyForParahydrogen) {
+TEST(LightElementRecords, HydrogenLiquidHeatDataOnlyForParahydrogen) {
   const Material& h = elements()[0];
   for (int property : {DefinePropNames::HEAT_CAPACITY, DefinePropNames::SPECIFIC_HEAT,
                        DefinePropNames::THERMAL_DIFFUSIVITY}) {
@@ -89,7 +89,7 @@ TEST(ElementRecords, HydrogenLiquidHeatDataOnlyForParahydrogen) {
   }
 }
 
-TEST(ElementRecords, VersionHistoriesKeepTheirLastCode) {
+TEST(LightElementRecords, VersionHistoriesKeepTheirLastCode) {
   const Material& h = elements()[0];
   const BlockOfData* d = dataSet(h, DefinePropNames::THERMAL_CONDUCTIVITY, 1, 0);
   ASSERT_NE(nullptr, d);
@@ -110,7 +110,7 @@ struct PairCase {
 
 const PairCase PAIRS[] = {{2, 0}, {2, 1}, {3, 0}};
 
-TEST(ElementRecords, ResistivityAndConductivityShareTheirCurves) {
+TEST(LightElementRecords, ResistivityAndConductivityShareTheirCurves) {
   const FXString reciprocal = ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY;
   for (const PairCase& c : PAIRS) {
     SCOPED_TRACE(testing::Message() << "record " << c.index << " phase " << c.phase);
@@ -130,7 +130,7 @@ TEST(ElementRecords, ResistivityAndConductivityShareTheirCurves) {
   }
 }
 
-TEST(ElementRecords, LithiumSolidPairCarriesItsSample) {
+TEST(LightElementRecords, LithiumSolidPairCarriesItsSample) {
   const BlockOfData* d = dataSet(elements()[2], DefinePropNames::ELECTRICAL_CONDUCTIVITY, 0);
   ASSERT_NE(nullptr, d);
   EXPECT_EQ(FXString("> 99.98 (wt %)"), d->getComposition());
@@ -169,13 +169,13 @@ const PropertyCountCase PROPERTY_COUNTS[] = {
     {3, DefinePropNames::SURFACE_TENSION, 1}, {3, DefinePropNames::REFRACTIVE_INDEX_VS_WL, 1},
 };
 
-TEST(ElementRecords, DataSetsPerProperty) {
+TEST(LightElementRecords, DataSetsPerProperty) {
   for (const PropertyCountCase& c : PROPERTY_COUNTS)
     EXPECT_EQ(c.count, countProperty(elements()[(FXint)c.index], c.property))
         << "record " << c.index << ", property " << c.property;
 }
 
-TEST(ElementRecords, SingleRoomTemperatureValues) {
+TEST(LightElementRecords, SingleRoomTemperatureValues) {
   const Material& be = elements()[3];
   const struct { int property; const char* text; } singles[] = {
       {DefinePropNames::POISSONS_RATIO, "8.00000000E-02"},
@@ -193,7 +193,7 @@ TEST(ElementRecords, SingleRoomTemperatureValues) {
   }
 }
 
-TEST(ElementRecords, BerylliumLiquidViscosityWithoutSolidPhase) {
+TEST(LightElementRecords, BerylliumLiquidViscosityWithoutSolidPhase) {
   const Material& be = elements()[3];
   EXPECT_EQ(nullptr, be.getProperty(DefinePropNames::VISCOSITY)->getPhase(0));
   ASSERT_NE(nullptr, dataSet(be, DefinePropNames::VISCOSITY, 1));
