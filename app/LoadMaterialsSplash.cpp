@@ -28,7 +28,12 @@ LoadMaterials::LoadMaterials(FXApp* app, unsigned char showSplash, int mainWindo
       outerFrame(nullptr),
       middleFrame(nullptr),
       innerFrame(nullptr),
-      lowerFrame(nullptr) {}
+      lowerFrame(nullptr),
+      loadOrder(nullptr),
+      numLoadOrderFamilies(0),
+      findClass(&DataClassRegistry::find) {
+  loadOrder = LoadOrder::families(numLoadOrderFamilies);
+}
 
 LoadMaterials::~LoadMaterials() { cleanUpSplashScreen(); }
 

@@ -6,11 +6,44 @@
 #include "app/SearchResults.h"
 #include "catalog/UserLabels.h"
 #include "widgets/FoxCompat.h"
+#include "widgets/UIColorsStruct.h"
 
 class Utilities_voru {
 public:
   Utilities_voru() {}
   ~Utilities_voru() {}
+
+  /// Icon shown beside the text of a message box.
+  enum MessageBoxIconTypes {
+    QUESTION_ICON = 0,
+    INFORMATION_ICON = 1,  ///< also for any value outside 0 to 3
+    ERROR_ICON = 2,
+    WARNING_ICON = 3
+  };
+
+  // ---- message boxes, bold font, converter ----
+
+  /// Modal message box in the colour theme with the program's icon, centred
+  /// on its owner.  buttons is a toolkit button set (MBOX_OK, MBOX_OK_CANCEL,
+  /// MBOX_YES_NO); the answer is the toolkit's code of the button pressed
+  /// (Yes 1, No 2, OK 3, Cancel 4; Escape or a close request answer Cancel).
+  static int ThemedMessageBox(FXWindow* owner, UIColorsStruct colors, MessageBoxIconTypes icon,
+                              int buttons, FXString title, FXString message);
+  /// Information icon and one OK button.
+  static int ThemedMessageBox(FXWindow* owner, UIColorsStruct colors, FXString title,
+                              FXString message);
+  /// Information icon and the given buttons.
+  static int ThemedMessageBox(FXWindow* owner, UIColorsStruct colors, int buttons, FXString title,
+                              FXString message);
+
+  /// A new, created bold variant of the application's normal font; the
+  /// caller destroys and deletes it.
+  static FXFont* getBoldFont(FXApp* app);
+
+  /// Starts the temperature converter "RadeVovurezod" of the directory (which
+  /// ends with a path separator) without waiting for it; says so in an error
+  /// box and returns false when it is not there.
+  static bool launchRadeVovurezod(FXWindow* owner, FXString directory);
 
   /// Text naming a strain level, such as "0.2% creep strain": the strain in
   /// per cent with the fewest of 3 to 0 decimals that drops no non-zero

@@ -13,6 +13,9 @@
 // constants are compile-time constants, safe to use from any initialiser.
 #pragma once
 
+#include "catalog/OutputOptions.h"
+#include "catalog/UnitsNamesEnums.h"
+#include "catalog/UserOptionsEnums.h"
 #include "notes/TextConstant.h"
 #include "widgets/FoxCompat.h"
 
@@ -86,6 +89,18 @@ public:
   static const FXString& getDegreeSymbolLeadingSpace();
   static const FXString& getDegreeSymbolNoSpace();
 
+  // ---- rendering ----------------------------------------------------------
+  /// All markup of the text rendered for the encoding.  With
+  /// skipUnitConversions only unit exponents, formulas and temperatures are
+  /// rendered.  Temperatures follow the program-wide temperature unit.
+  static FXString getLabel(Encoding encoding, OutputOptions::Formatting formatting, FXString text,
+                           bool skipUnitConversions);
+  static FXString getLabel(Encoding encoding, OutputOptions::Formatting formatting, FXString text);
+  /// Plain text.
+  static FXString getLabel(OutputOptions::Formatting formatting, FXString text);
+  /// Only unit exponents and chemical formulas (names, compositions, references).
+  static FXString getCompoWithSubScripts(Encoding encoding, FXString text);
+
   // ---- chemical formulas, crystal directions, subscripts -------------------
   /// Formula step: "CC(...)CC" pairs rendered with subscripts; plain text
   /// only loses the markers.
@@ -113,6 +128,11 @@ public:
   static FXString getEncodingForCrystallographicOverline(Encoding encoding);
 
   // ---- test standards, superscripts, special symbols ----------------------
+  /// Scientific-notation step: "EE(2.5^-6)EE" in the power-of-ten style.
+  static FXString convertScientificNotationString(Encoding encoding,
+                                                  UserOptionsEnums::PowerOfTenType type, FXString text);
+  /// Caption of a power-of-ten choice: EE(1^6)EE rendered, and a blank.
+  static FXString getLabelsPowerOfTenNames(Encoding encoding, UserOptionsEnums::PowerOfTenType type);
   /// Test-standard step: "ASTM(E111)ASTM" becomes 'measured in accordance
   /// with ASTM E111'; likewise ISO, IEC, DIN, JIS and IPC650 (IPC-650).
   static FXString convertTestingStandardsString(FXString text);
@@ -131,6 +151,38 @@ public:
   static FXString getUnicodePropertyRadioButton(int property, FXString caption);
   /// The special-character sample of the font dialog (40 characters).
   static FXString getUnicodeStringForFontDialog(Encoding encoding);
+
+  // ---- lengths, stresses, dielectric strengths, temperatures -----------------
+  /// Every "LL(...)LL" in the length order (mm, inch, cm; ranges with " to ",
+  /// two dimensions with " x ", three separated by commas).
+  static FXString convertLengthString(UserOptionsEnums::LengthOrder order, FXString text);
+  /// Every "SS(...)SS" (MPa, GPa, kPa, Pa, ksi, psi, Msi, atm, bar).
+  static FXString convertStressString(UserOptionsEnums::StressOrder order, FXString text);
+  /// Every " DS(...)DS" (kV/mm, V/mil, kV/mil); the marker must follow a blank.
+  static FXString convertDielectricStrengthString(UserOptionsEnums::StressOrder order, FXString text);
+  /// Every "$$...$$" temperature; more than 30 or an odd number of markers
+  /// only lose their markers.
+  static FXString convertTemperatureString(Encoding encoding, UserOptionsEnums::TemperatureLabelUnits option,
+                                           UnitsNamesEnums::TemperatureUnitTypes selected, FXString text);
+
+  static FXString getLS(UserOptionsEnums::LengthOrder order, FXString length);
+  static FXString getLS(UserOptionsEnums::LengthOrder order, FXString first, FXString second);
+  static FXString getLS(UserOptionsEnums::LengthOrder order, FXString first, FXString second,
+                        FXString third);
+  static FXString getLS_Order(UserOptionsEnums::LengthOrder order, bool givenInInches, FXString us,
+                              FXString metric);
+  static FXString getStressString(UserOptionsEnums::StressOrder order, FXString text);
+  static FXString getDS(UserOptionsEnums::StressOrder order, FXString text);
+
+  /// Primary temperature unit of labels for the option and the selected unit.
+  static UnitsNamesEnums::TemperatureUnitTypes setLocalTempUnits(
+      UserOptionsEnums::TemperatureLabelUnits option, UnitsNamesEnums::TemperatureUnitTypes selected);
+  /// 'C', 'F', 'R', or 'K' for every other value.
+  static char temperatureLabel(UnitsNamesEnums::TemperatureUnitTypes unit);
+
+  /// Captions of the options dialog.
+  static FXString getLabelsNoteLengthOrderNames(UserOptionsEnums::LengthOrder order);
+  static FXString getLabelsNoteStressOrderNames(UserOptionsEnums::StressOrder order);
 
   // ---- lengths, stresses and dielectric strengths: number helpers -----------
   /// The leading number of the text before its first 'i' (inch), 'm' (mm)

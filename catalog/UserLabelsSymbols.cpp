@@ -1,5 +1,6 @@
 // Superscripts, unit exponents, special symbols and degree
 // tokens of the label renderer.
+#include "catalog/DefinePropNames.h"
 #include "catalog/UserLabels.h"
 #include "catalog/UserLabelsText.h"
 #include "catalog/UserLabelsUnitNames.h"
@@ -57,7 +58,7 @@ FXString UserLabels::convertForWebOrUnicode(Encoding encoding, FXString text) {
   if (encoding == PLAIN_TEXT_ENCODING) return text;
   text = UserLabelsText::replaceAll(
       text, "uohm-",
-      UserLabelsText::pick(encoding, "uohm-", S::XML_MICRO_SYMBOL, S::UNICODE_MICRO_SYMBOL,
+      UserLabelsText::pick(encoding, "u", S::XML_MICRO_SYMBOL, S::UNICODE_MICRO_SYMBOL,
                            S::HTML_MICRO_SYMBOL) + "ohm-");
   text = UserLabelsText::replaceAll(
       text, ">=",
@@ -114,4 +115,19 @@ FXString UserLabels::getUnicodeStringForFontDialog(Encoding encoding) {
                               S::UNICODE_MICRO_SYMBOL};
   for (const FXString& s : symbols) sample += " " + s;
   return sample;
+}
+
+FXString UserLabels::getUnicodePropertyRadioButton(int property, FXString caption) {
+  switch (property) {
+    case DefinePropNames::HEAT_CAPACITY:
+      return UserLabelsText::replaceAll(caption, "Cp", "C" + getEncodingForSubScript_p(UNICODE_ENCODING));
+    case DefinePropNames::FATIGUE_E_N_CURVE:
+      return UserLabelsText::replaceAll(caption, "e-N", S::UNICODE_GREEK_EPSILON_SYMBOL + "-N");
+    case DefinePropNames::REFRACTIVE_INDEX_VS_WL:
+    case DefinePropNames::TRANSMISSION_VS_WL:
+      return UserLabelsText::replaceAll(caption, "WL", S::UNICODE_GREEK_LAMBDA_SYMBOL);
+    case DefinePropNames::DL_L:
+      return UserLabelsText::replaceAll(caption, "dL", S::UNICODE_GREEK_DELTA_SYMBOL + "L");
+    default: return caption;
+  }
 }

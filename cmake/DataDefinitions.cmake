@@ -52,3 +52,7 @@ add_custom_command(
     VERBATIM)
 target_sources(voru_core PRIVATE ${VORU_DATA_SOURCES})
 target_include_directories(voru_core PUBLIC ${CMAKE_BINARY_DIR}/gen)
+
+# Prints the compiled records in their canonical text form (for reviewers).
+add_executable(voru_datadump tools/datadump/main.cpp)
+target_link_libraries(voru_datadump PRIVATE voru_core)

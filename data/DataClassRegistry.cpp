@@ -12,9 +12,16 @@ const DataClassRegistry::Entry* DataClassRegistry::entries(int& count) {
 }
 
 DataClassRegistry::AssignFunction DataClassRegistry::find(const char* className) {
+  // The generated table is sorted by class name.
   int n = 0;
   const Entry* all = entries(n);
-  for (int i = 0; i < n; ++i)
-    if (std::strcmp(all[i].className, className) == 0) return all[i].assign;
+  int lo = 0, hi = n - 1;
+  while (lo <= hi) {
+    int mid = (lo + hi) / 2;
+    int c = std::strcmp(all[mid].className, className);
+    if (c == 0) return all[mid].assign;
+    if (c < 0) lo = mid + 1;
+    else hi = mid - 1;
+  }
   return nullptr;
 }

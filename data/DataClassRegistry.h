@@ -24,7 +24,7 @@ public:
     AssignFunction assign;
   };
 
-  /// All registered classes, in no particular order.
+  /// All registered classes, sorted by class name.
   static const Entry* entries(int& count);
 
   /// The class's operation, or nullptr when it is not registered.

@@ -4,6 +4,8 @@
 
 #include "widgets/FoxCompat.h"
 
+#include <cstdint>
+
 class Material;
 
 class DataSetWriter {
@@ -14,4 +16,10 @@ public:
   /// program with a message: the array is sized by the loader beforehand.
   static void write(const unsigned char* begin, const unsigned char* end, FXArray<Material>& materials,
                     long* index, const double* atomicWeights, const char* className);
+
+  /// Called for every data set written, with the record's index, the set's
+  /// place (orientation -1 at phase level) and its checker hints.  For the
+  /// data checker; no observer is set in the program.
+  typedef void (*Observer)(long index, int property, int phase, int orientation, std::uint32_t hints);
+  static void setObserver(Observer observer);
 };

@@ -3,6 +3,13 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+
+#include "widgets/ImageExport.h"
+#include "widgets/ProgramLauncher.h"
+#include "widgets/SaveFileDialog.h"
+#include "widgets/TextFileOpener.h"
+#include "widgets/TextFileReader.h"
 
 namespace {
 
@@ -37,6 +44,49 @@ int widgetPositionInRoot(FXWindow* window, bool wantX) {
     if (!parent || parent->getParent()) sum += wantX ? w->getX() : w->getY();
   }
   return sum;
+}
+
+template <class T>
+void ownFont(FXWindow* w, FXFont* font) {
+  static_cast<T*>(w)->setFont(font);
+}
+
+void buttonFont(FXWindow* w, FXFont* font) {
+  static_cast<FXLabel*>(w)->setFont(font);
+  w->update();
+}
+
+struct FontClass {
+  const char* name;
+  void (*set)(FXWindow*, FXFont*);
+};
+
+// The widgets whose font follows the program font.  A window is handed to
+// a setter only when its class name is exactly the one listed.
+const FontClass FONT_CLASSES[] = {
+    {"FXList", ownFont<FXList>},
+    {"FXLabel", ownFont<FXLabel>},
+    {"FXTextField", ownFont<FXTextField>},
+    {"FXToolTip", ownFont<FXToolTip>},
+    {"FXCheckButton", ownFont<FXLabel>},
+    {"FXRadioButton", ownFont<FXLabel>},
+    {"FXButton", buttonFont},
+    {"FXMenuTitle", ownFont<FXMenuCaption>},
+    {"MenuTitleWin10Style", ownFont<FXMenuCaption>},
+    {"FXMenuCommand", ownFont<FXMenuCaption>},
+    {"FXMenuCheck", ownFont<FXMenuCaption>},
+    {"FXMenuCascade", ownFont<FXMenuCaption>},
+};
+
+void setFontByClass(FXWindow* w, FXFont* font) {
+  const char* name = w->getClassName();
+  for (const FontClass& entry : FONT_CLASSES) {
+    if (!std::strcmp(entry.name, name)) {
+      entry.set(w, font);
+      w->recalc();
+      return;
+    }
+  }
 }
 
 }  // namespace
@@ -191,3 +241,179 @@ FXString Utilities_zrk1::convertRGBtoHexColor(FXColor color) {
 int Utilities_zrk1::getWidget_X_InRoot(FXWindow* window) { return widgetPositionInRoot(window, true); }
 
 int Utilities_zrk1::getWidget_Y_InRoot(FXWindow* window) { return widgetPositionInRoot(window, false); }
+
+void Utilities_zrk1::assignUIColorsStruct(UIColorsStruct source, UIColorsStruct* destination) {
+  if (!destination) return;
+  destination->windowBackgroundColor = source.windowBackgroundColor;
+  destination->widgetBackgroundColor = source.widgetBackgroundColor;
+  destination->widgetShadowColor = source.widgetShadowColor;
+  destination->widgetHiliteColor = source.widgetHiliteColor;
+  destination->highlight_color = source.highlight_color;
+}
+
+void Utilities_zrk1::updateUIFont(FXWindow* window, FXFont* font) {
+  if (!window) return;
+  setFontByClass(window, font);
+  for (FXWindow* child = window->getFirst(); child; child = child->getNext()) updateUIFont(child, font);
+}
+
+// ---- file names and text files ------------------------------------------
+
+const char Utilities_zrk1::illegalCharFilenameArray[] = {'\\', ':', '/', '*', '?',
+                                                         '"',  '<', '>', '|', '\t'};
+const int Utilities_zrk1::numIllegalCharFilenameArray = 10;
+
+bool Utilities_zrk1::isFilenameLegal(const FXString& name) {
+  FXString t(name);
+  t.trim();
+  if (t.empty()) return false;
+  for (int i = 0; i < t.length(); ++i)
+    for (int k = 0; k < numIllegalCharFilenameArray; ++k)
+      if (t[i] == illegalCharFilenameArray[k]) return false;
+  return true;
+}
+
+bool Utilities_zrk1::isFileExtensionLegal(const FXString& extension) {
+  if (extension.empty()) return false;
+  for (int i = 0; i < extension.length(); ++i) {
+    const char c = extension[i];
+    if (!characterIsANumber(c) && !characterIsALetter(c) && c != '_') return false;
+  }
+  return true;
+}
+
+FXString Utilities_zrk1::getFileExtensionFromPattern(const FXString& pattern) {
+  if (pattern.contains("(*.") != 1 || pattern.contains(')') != 1 || pattern.contains('.') != 1 ||
+      pattern.contains('*') > 1)
+    return FXString();
+  const int open = pattern.find('('), close = pattern.find(')');
+  if (open < 0 || open > close) return FXString();
+  const int dot = pattern.find('.');
+  const int end = pattern.find(')', dot);
+  if (end < 0) return FXString();
+  const FXString extension = pattern.mid(dot + 1, end - dot - 1);
+  return isFileExtensionLegal(extension) ? extension : FXString();
+}
+
+void Utilities_zrk1::getFileFormat(unsigned char b0, unsigned char b1, unsigned char b2,
+                                   unsigned char b3, FileUTFtypes* type) {
+  if (type) *type = (FileUTFtypes)TextFileReader::formatOf(b0, b1, b2, b3);
+}
+
+bool Utilities_zrk1::readFile(const FXString& path, FXString& text, bool* takenAsIs) {
+  return TextFileReader::readText(path, text, takenAsIs);
+}
+
+bool Utilities_zrk1::readFile(const FXString& path, FXString& text) {
+  return TextFileReader::readText(path, text, nullptr);
+}
+
+bool Utilities_zrk1::readFile(const FXString& path, char separator, FXArray<FXString>* lines,
+                              bool* takenAsIs) {
+  if (takenAsIs) *takenAsIs = false;
+  FXString text;
+  if (!TextFileReader::readText(path, text, takenAsIs)) return false;
+  TextFileReader::splitLines(text, separator, lines);
+  return true;
+}
+
+bool Utilities_zrk1::readFile(const FXString& path, FXArray<FXString>* lines) {
+  return readFile(path, '\n', lines, nullptr);
+}
+
+bool Utilities_zrk1::readFile(const FXString& path, FXArray<FXString>* lines, bool* takenAsIs) {
+  return readFile(path, '\n', lines, takenAsIs);
+}
+
+int Utilities_zrk1::getNumberOfLinesInCharBuffer(int length, const char* buffer, char separator) {
+  return TextFileReader::countLines(buffer, length, separator);
+}
+
+void Utilities_zrk1::convertCharBufferToStringArray(int length, const char* buffer, char separator,
+                                                    int maxParts, FXString* parts) {
+  if (!buffer || !parts) return;
+  int part = 0;
+  for (int i = 0; i < length; ++i) {
+    if (buffer[i] == separator) ++part;
+    if (part >= maxParts) return;
+    parts[part].append(buffer[i]);
+  }
+}
+
+// ---- dialogs, pictures, the clipboard and other programs -------------------
+
+bool Utilities_zrk1::saveFile(FXTopWindow* owner, const FXString& title, const FXString& patterns,
+                              const FXString& initialName, const FXString& directory,
+                              FXString* path, bool mustExist, FXColor windowBack,
+                              FXColor widgetBack, FXColor shadow, FXColor hilite) {
+  return SaveFileDialog::ask(owner, title, patterns, initialName, directory, path, mustExist,
+                             windowBack, widgetBack, shadow, hilite);
+}
+
+bool Utilities_zrk1::saveFile(FXTopWindow* owner, const FXString& title, const FXString& patterns,
+                              const FXString& initialName, const FXString& directory,
+                              FXString* path, bool mustExist, UIColorsStruct colors) {
+  return saveFile(owner, title, patterns, initialName, directory, path, mustExist,
+                  colors.windowBackgroundColor, colors.widgetBackgroundColor,
+                  colors.widgetShadowColor, colors.widgetHiliteColor);
+}
+
+bool Utilities_zrk1::saveImageToFile(FXApp* app, FXDrawable* drawable, const FXString& path) {
+  return ImageExport::saveBMP(app, drawable, path);
+}
+
+bool Utilities_zrk1::copyToClipboard(FXApp* app, FXImage* image) {
+  return ImageExport::copyToClipboard(app, image);
+}
+
+bool Utilities_zrk1::isWebAddress(const FXString& address) {
+  FXString scheme = address.before(':');
+  scheme.lower();
+  if ((scheme != "http" && scheme != "https") || compare(address.text() + scheme.length(), "://", 3) != 0)
+    return false;
+  if (address.length() <= scheme.length() + 3) return false;
+  for (int i = 0; i < address.length(); ++i)
+    if ((unsigned char)address[i] < 0x20 || address[i] == 0x7f) return false;
+  return true;
+}
+
+void Utilities_zrk1::openWebSite(const FXString& address) {
+  if (!isWebAddress(address)) return;
+  ProgramLauncher::start("xdg-open", {address});
+}
+
+bool Utilities_zrk1::openExcelxlsFile(const FXString&) { return true; }
+
+// ---- opening text files ------------------------------------------------------
+
+void Utilities_zrk1::openFileWithoutPrompt(FXTopWindow* owner, bool isImage, const FXString& path,
+                                           bool useSystemPrograms, const FXString& patterns,
+                                           UIColorsStruct colors, int* width, int* height) {
+  TextFileOpener::openWithoutPrompt(owner, isImage, path, useSystemPrograms, patterns, colors,
+                                    width, height);
+}
+
+void Utilities_zrk1::openEditorWindow(FXTopWindow* owner, const FXString& patterns,
+                                      const FXString& path, UIColorsStruct colors, int* width,
+                                      int* height) {
+  TextFileOpener::openInEditor(owner, patterns, path, colors, width, height);
+}
+
+void Utilities_zrk1::openFileInTextEditor(FXTopWindow* owner, const FXString& patterns,
+                                          FXColor windowBack, FXColor widgetBack, FXColor shadow,
+                                          FXColor hilite, const FXString& defaultDirectory,
+                                          FXString* path, bool useSystemPrograms, int* width,
+                                          int* height) {
+  const UIColorsStruct colors = {windowBack, widgetBack, shadow, hilite, 0};
+  TextFileOpener::askAndOpen(owner, patterns, colors, defaultDirectory, path, useSystemPrograms,
+                             width, height);
+}
+
+void Utilities_zrk1::openFileInTextEditor(FXTopWindow* owner, const FXString& patterns,
+                                          UIColorsStruct colors, const FXString& defaultDirectory,
+                                          FXString* path, bool useSystemPrograms, int* width,
+                                          int* height) {
+  openFileInTextEditor(owner, patterns, colors.windowBackgroundColor, colors.widgetBackgroundColor,
+                       colors.widgetShadowColor, colors.widgetHiliteColor, defaultDirectory, path,
+                       useSystemPrograms, width, height);
+}

@@ -1,19 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "catalog/UserLabels.h"
+#include "catalog/LabelTestCases.h"
 #include "model/MaterialStandardsEnums.h"
 
 namespace {
 using UL = UserLabels;
 
-struct Case {
-  FXString got;
-  const char* want;
-};
-
-void expectAll(const std::vector<Case>& cases) {
-  for (size_t i = 0; i < cases.size(); ++i) EXPECT_STREQ(cases[i].got.text(), cases[i].want) << "case " << i;
-}
+using LabelTestCases::expectAll;
 }  // namespace
 
 TEST(UserLabelsBuilders, TensileSummaries) {

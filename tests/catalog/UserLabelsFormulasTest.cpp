@@ -1,29 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "catalog/UserLabels.h"
-
-namespace {
+#include "catalog/LabelTestCases.h"
 
 using UL = UserLabels;
-
-// One stored text and its rendering in the encodings 0 to 3.
-struct FourWay {
-  const char* stored;
-  const char* plain;
-  const char* xml;
-  const char* unicode;
-  const char* html;
-};
-
-const UL::Encoding ENCODINGS[] = {UL::PLAIN_TEXT_ENCODING, UL::XML_ENCODING, UL::UNICODE_ENCODING,
-                                  UL::HTML_ENCODING};
-
-const char* expected(const FourWay& c, int encoding) {
-  const char* forms[] = {c.plain, c.xml, c.unicode, c.html};
-  return forms[encoding];
-}
-
-}  // namespace
+using LabelTestCases::FourWay;
+using LabelTestCases::expectFourWay;
 
 TEST(UserLabelsFormulas, FormulaMarkersInEveryEncoding) {
   const FourWay cases[] = {
@@ -41,12 +22,7 @@ TEST(UserLabelsFormulas, FormulaMarkersInEveryEncoding) {
       {"H2O)CC CC(x", "H2O x", "H2O)CC CC(x", "H2O)CC CC(x", "H2O)CC CC(x"},
       {"no markers", "no markers", "no markers", "no markers", "no markers"},
   };
-  for (const FourWay& c : cases) {
-    for (int e = 0; e < 4; ++e) {
-      EXPECT_STREQ(UL::convert_compo_Strings(ENCODINGS[e], c.stored).text(), expected(c, e))
-          << c.stored << " encoding " << e;
-    }
-  }
+  for (const FourWay& c : cases) expectFourWay(UL::convert_compo_Strings, c);
 }
 
 TEST(UserLabelsFormulas, SingleFormulasInUnicode) {
@@ -101,12 +77,7 @@ TEST(UserLabelsFormulas, CrystalDirections) {
       // A closing marker before its opening leaves the pair as it is.
       {")BAR x BAR(", ")BAR x BAR(", ")BAR x BAR(", ")BAR x BAR(", ")BAR x BAR("},
   };
-  for (const FourWay& c : cases) {
-    for (int e = 0; e < 4; ++e) {
-      EXPECT_STREQ(UL::convertCrystallographicString(ENCODINGS[e], c.stored).text(), expected(c, e))
-          << c.stored << " encoding " << e;
-    }
-  }
+  for (const FourWay& c : cases) expectFourWay(UL::convertCrystallographicString, c);
 }
 
 TEST(UserLabelsFormulas, CharacteristicTemperatureSymbols) {
@@ -118,12 +89,7 @@ TEST(UserLabelsFormulas, CharacteristicTemperatureSymbols) {
        "T<SUB>g</SUB> = , T<SUB>liq</SUB> = , T<SUB>bp</SUB> = "},
       {"Tmp=", "Tmp=", "Tmp=", "Tmp=", "Tmp="},
   };
-  for (const FourWay& c : cases) {
-    for (int e = 0; e < 4; ++e) {
-      EXPECT_STREQ(UL::convertTgTmpTbStrings(ENCODINGS[e], c.stored).text(), expected(c, e))
-          << c.stored << " encoding " << e;
-    }
-  }
+  for (const FourWay& c : cases) expectFourWay(UL::convertTgTmpTbStrings, c);
 }
 
 TEST(UserLabelsFormulas, SubscriptAndSuperscriptCharacters) {

@@ -1,31 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "catalog/UserLabels.h"
+#include "catalog/LabelTestCases.h"
 #include "catalog/UserLabelsText.h"
 
-namespace {
-
 using UL = UserLabels;
-
-struct FourWay {
-  const char* stored;
-  const char* plain;
-  const char* xml;
-  const char* unicode;
-  const char* html;
-};
-
-const UL::Encoding ENCODINGS[] = {UL::PLAIN_TEXT_ENCODING, UL::XML_ENCODING, UL::UNICODE_ENCODING,
-                                  UL::HTML_ENCODING};
-
-void expectFourWay(FXString (*step)(UL::Encoding, FXString), const FourWay& c) {
-  const char* forms[] = {c.plain, c.xml, c.unicode, c.html};
-  for (int e = 0; e < 4; ++e) {
-    EXPECT_STREQ(step(ENCODINGS[e], c.stored).text(), forms[e]) << c.stored << " encoding " << e;
-  }
-}
-
-}  // namespace
+using LabelTestCases::FourWay;
+using LabelTestCases::expectFourWay;
 
 TEST(UserLabelsSymbols, UnitExponents) {
   const FourWay cases[] = {

@@ -59,7 +59,7 @@ TEST(DataFileParser, LoopsAndBlocksExpandInOrder) {
 block PAIR $note
   loop $p in ELECTRICAL_RESISTIVITY ELECTRICAL_CONDUCTIVITY
   curve $p 0 "solid"
-    note $note
+    note $note + ConstantsForEstimatedFrom::getConductivityFromResistivityNote($p)
     fit POLYNOMINAL
     x 0 (273.15 + 400)
     eq handbook "1.0E-02x + 1.0E+00"
@@ -74,7 +74,8 @@ use PAIR "second"
   ASSERT_EQ(steps.size(), 4u);
   EXPECT_EQ(steps[0].set.property->value, 2);
   EXPECT_EQ(steps[1].set.property->value, 10);
-  EXPECT_EQ(steps[3].set.note->text, "second");
+  EXPECT_EQ(steps[3].set.note->args[0]->text, "second");
+  EXPECT_EQ(steps[1].set.note->args.back()->args[0]->value, 10);  // the loop value in a call
   EXPECT_EQ(steps[0].set.breakpoints[1]->kind, DataExpr::BINARY);
 }
 

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <sstream>
 
@@ -92,7 +94,11 @@ bool DataGenOutput::writeClass(const DataClassDef& def, const std::vector<std::u
          writeIfChanged(dir + "/" + def.name + ".cpp", source(def, bin), error);
 }
 
-bool DataGenOutput::writeTable(const std::vector<DataClassDef>& classes, std::string& error) {
+bool DataGenOutput::writeTable(const std::vector<DataClassDef>& unsorted, std::string& error) {
+  // Sorted by name: the registry finds a class by binary search.
+  std::vector<DataClassDef> classes = unsorted;
+  std::sort(classes.begin(), classes.end(),
+            [](const DataClassDef& a, const DataClassDef& b) { return a.name < b.name; });
   if (!makeDirs(outDir_)) {
     error = "cannot create " + outDir_;
     return false;

@@ -1,0 +1,81 @@
+// Loading the built-in database: time and peak memory per 1,000 data sets,
+// over every data class compiled in.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include "app/LoadMaterials.h"
+#include "app/SetUpTabsAndListboxes.h"
+#include "catalog/ListBoxIDs.h"
+#include "model/Elements.h"
+#include "model/Material.h"
+
+namespace {
+
+long countDataSets(const FXArray<Material>& materials) {
+  long sets = 0;
+  for (int i = 0; i < materials.no(); ++i)
+    for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
+      const Property* property = materials[i].getProperty(p);
+      if (!property) continue;
+      for (int ph = 0; ph < Property::MAX_PHASES; ++ph) {
+        const Phase* phase = property->getPhase(ph);
+        if (!phase) continue;
+        if (!phase->getDatasetUniqueIdentifierStr().empty()) ++sets;
+        for (int o = 0; o < Phase::MAX_ORIENTATIONS; ++o) {
+          const Orientation* orientation = phase->getOrientation(o);
+          if (orientation && !orientation->getDatasetUniqueIdentifierStr().empty()) ++sets;
+        }
+      }
+    }
+  return sets;
+}
+
+double peakResidentMegabytes() {
+  struct rusage usage;
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024.0;
+}
+
+void loadOnce(FXArray<Material>& materials) {
+  ListBoxStruct boxes[ListBoxIDs::NUM_LIST_BOXES];
+  TabIDs::TabStruct tabs[TabIDs::NUM_TABS];
+  SetUpTabsAndListboxes::defineTabs(tabs);
+  SetUpTabsAndListboxes::defineListBoxes(tabs, boxes);
+  double weights[Elements::NUM_ELEMENTS];
+  int phases[Elements::NUM_ELEMENTS];
+  long last = 0;
+  LoadMaterials loader(nullptr, 0, 0, 0, 1500, 940, 21947, "9", "95");
+  loader.loadMaterialData(boxes, materials, weights, phases, &last, nullptr, nullptr, nullptr,
+                          nullptr);
+}
+
+void BM_LoadMaterialData(benchmark::State& state) {
+  const double rssBefore = peakResidentMegabytes();
+  long entries = 0, dataSets = 0;
+  for (auto _ : state) {
+    FXArray<Material> materials;
+    loadOnce(materials);
+    benchmark::DoNotOptimize(materials.data());
+    state.PauseTiming();
+    entries = materials.no();
+    if (dataSets == 0) dataSets = countDataSets(materials);
+    state.ResumeTiming();
+  }
+  const double thousands = dataSets / 1000.0;
+  state.counters["entries"] = (double)entries;
+  state.counters["data_sets"] = (double)dataSets;
+  state.counters["peak_rss_MB"] = peakResidentMegabytes();
+  state.counters["peak_rss_MB_per_1000_sets"] =
+      thousands > 0 ? (peakResidentMegabytes() - rssBefore) / thousands : 0.0;
+  // Seconds per 1,000 data sets; 0 until data classes are compiled in.
+  if (thousands > 0)
+    state.counters["s_per_1000_sets"] = benchmark::Counter(
+        thousands, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  else
+    state.counters["s_per_1000_sets"] = 0.0;
+}
+
+}  // namespace
+
+BENCHMARK(BM_LoadMaterialData)->Unit(benchmark::kMillisecond);

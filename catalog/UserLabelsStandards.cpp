@@ -1,0 +1,44 @@
+// Test-standard step of the label renderer.
+#include "catalog/UserLabels.h"
+#include "catalog/UserLabelsText.h"
+#include "notes/ConstantsForMeasuredAccording.h"
+
+namespace {
+
+constexpr const char* ALLOWED_STANDARDS[] = {"ASTM", "ISO", "IEC", "DIN", "JIS", "IPC650"};
+constexpr int STANDARDS_COUNT = sizeof(ALLOWED_STANDARDS) / sizeof(ALLOWED_STANDARDS[0]);
+constexpr const char* IPC650_Key = "IPC650";
+
+}  // namespace
+
+FXString UserLabels::getStandardsSymbol_left(int i) {
+  if (i < 0 || i >= STANDARDS_COUNT) return FXString();
+  return FXString(ALLOWED_STANDARDS[i]) + "(";
+}
+
+FXString UserLabels::getStandardsSymbol_right(int i) {
+  if (i < 0 || i >= STANDARDS_COUNT) return FXString();
+  return ")" + FXString(ALLOWED_STANDARDS[i]);
+}
+
+FXString UserLabels::convertTestingStandardsString(FXString text) {
+  FXString result = text;
+  for (int i = 0; i < STANDARDS_COUNT; ++i) {
+    FXString name = ALLOWED_STANDARDS[i];
+    FXString left = getStandardsSymbol_left(i);
+    FXString right = getStandardsSymbol_right(i);
+    if (UserLabelsText::countOf(text, left) != UserLabelsText::countOf(text, right) ||
+        UserLabelsText::countOf(text, left) == 0)
+      continue;
+    text = UserLabelsText::replacePairs(text, left, right, [&name](const FXString& inner) {
+      FXString s;
+      s.format("%s%s %s", ConstantsForMeasuredAccording::MEASURED_ACCORDING.text(), name.text(),
+               UserLabelsText::trimmed(inner).text());
+      return s;
+    });
+    // The working text keeps "IPC650" so that later markers are still found.
+    result = UserLabelsText::replaceAll(text, IPC650_Key, "IPC-650");
+  }
+  return result;
+}
+

@@ -1,0 +1,131 @@
+// Temperature markup: "$$25C$$" is shown in the label temperature units of
+// the output options, "25 C (77 F)" by default.
+#include <cmath>
+#include <vector>
+
+#include "catalog/TempConversion.h"
+#include "catalog/UserLabels.h"
+#include "catalog/UserLabelsText.h"
+#include "widgets/UnicodeXmlHTMLSpecialChars.h"
+
+using T = UserLabelsText;
+using S = UnicodeXmlHTMLSpecialChars;
+using Units = UnitsNamesEnums::TemperatureUnitTypes;
+
+namespace {
+
+// At most 30 temperatures are converted in one text.
+constexpr int MAX_TEMPERATURE_MARKERS = 61;
+
+FXString degreeSign(UserLabels::Encoding encoding) {
+  return T::pick(encoding, "", S::XML_DEGREE_SYMBOL, S::UNICODE_DEGREE_SYMBOL, S::HTML_DEGREE_SYMBOL);
+}
+
+FXString temperatureNumber(int decimals, double value) {
+  FXString s = T::fixed(decimals, value);
+  if (decimals == 1) s = T::removeAll(s, ".0");
+  return s;
+}
+
+// Kelvin value of the inner text of a temperature marker; *letter gets the
+// unit letter, or 0 when the text has none (the number is kelvin then).
+double kelvinOf(const FXString& inner, FXchar* letter) {
+  *letter = 0;
+  FXchar last = inner.empty() ? 0 : inner[inner.length() - 1];
+  if (last != 'K' && last != 'C' && last != 'F' && last != 'R') return T::leadingNumber(inner);
+  *letter = last;
+  double x = T::leadingNumber(inner.left(inner.length() - 1));
+  if (last == 'K') return x;
+  double k = last == 'C' ? TempConversion::convertCtoK(x)
+                         : last == 'F' ? TempConversion::convertFtoK(x) : TempConversion::convertRtoK(x);
+  FXString rounded;
+  rounded.format("%.2lf ", k);
+  return FoxCompat::toDouble(rounded);
+}
+
+// The value in parentheses; false for the options that show one unit only.
+bool secondUnit(UserOptionsEnums::TemperatureLabelUnits option, double q, double* value, FXchar* letter) {
+  switch (option) {
+    case UserOptionsEnums::C_AND_F: *value = TempConversion::convertCtoF(q); *letter = 'F'; return true;
+    case UserOptionsEnums::C_AND_K: *value = TempConversion::convertCtoK(q); *letter = 'K'; return true;
+    case UserOptionsEnums::K_AND_C: *value = TempConversion::convertKtoC(q); *letter = 'C'; return true;
+    case UserOptionsEnums::F_AND_C: *value = TempConversion::convertFtoC(q); *letter = 'C'; return true;
+    case UserOptionsEnums::F_AND_R: *value = TempConversion::convertFtoR(q); *letter = 'R'; return true;
+    case UserOptionsEnums::R_AND_F: *value = TempConversion::convertRtoF(q); *letter = 'F'; return true;
+    default: return false;
+  }
+}
+
+FXString withUnit(UserLabels::Encoding encoding, FXchar letter) {
+  FXString s = " ";
+  if (letter != 'K') s += degreeSign(encoding);
+  return s + FXString(letter, 1);
+}
+
+FXString renderTemperature(UserLabels::Encoding encoding, UserOptionsEnums::TemperatureLabelUnits option,
+                           Units primary, const FXString& inner) {
+  FXchar given = 0;
+  double kelvin = kelvinOf(inner, &given);
+  int decimals = kelvin < 100 ? 1 : 0;
+  double q = TempConversion::getUserTemp(primary, kelvin);
+  if (std::fabs(q) < 0.2) q = 0;
+  FXString s = temperatureNumber(decimals, q);
+  if (given) s += withUnit(encoding, UserLabels::temperatureLabel(primary));
+  double second = 0;
+  FXchar letter = 0;
+  if (secondUnit(option, q, &second, &letter)) {
+    s += " (" + temperatureNumber(decimals, second) + withUnit(encoding, letter) + ")";
+  }
+  return s;
+}
+
+}  // namespace
+
+UnitsNamesEnums::TemperatureUnitTypes UserLabels::setLocalTempUnits(
+    UserOptionsEnums::TemperatureLabelUnits option, UnitsNamesEnums::TemperatureUnitTypes selected) {
+  switch (option) {
+    case UserOptionsEnums::C_OR_F:
+      return selected == UnitsNamesEnums::RANKINE || selected == UnitsNamesEnums::FAHRENHEIT
+                 ? UnitsNamesEnums::FAHRENHEIT
+                 : UnitsNamesEnums::CELSIUS;
+    case UserOptionsEnums::CURRENT_UNIT_ONLY: return selected;
+    case UserOptionsEnums::K_AND_C: return UnitsNamesEnums::KELVIN;
+    case UserOptionsEnums::F_AND_C:
+    case UserOptionsEnums::F_AND_R: return UnitsNamesEnums::FAHRENHEIT;
+    case UserOptionsEnums::R_AND_F: return UnitsNamesEnums::RANKINE;
+    default: return UnitsNamesEnums::CELSIUS;
+  }
+}
+
+char UserLabels::temperatureLabel(UnitsNamesEnums::TemperatureUnitTypes unit) {
+  switch (unit) {
+    case UnitsNamesEnums::CELSIUS: return 'C';
+    case UnitsNamesEnums::FAHRENHEIT: return 'F';
+    case UnitsNamesEnums::RANKINE: return 'R';
+    default: return 'K';
+  }
+}
+
+FXString UserLabels::convertTemperatureString(Encoding encoding,
+                                              UserOptionsEnums::TemperatureLabelUnits option,
+                                              UnitsNamesEnums::TemperatureUnitTypes selected,
+                                              FXString text) {
+  const FXString& marker = getTemperatureSymbol_left();
+  std::vector<FXint> at;
+  for (FXint pos = text.find(marker); pos >= 0; pos = text.find(marker, pos + marker.length()))
+    at.push_back(pos);
+  int count = (int)at.size();
+  if (count == 0) return text;
+  if (!isEven(count) || count > MAX_TEMPERATURE_MARKERS) return T::removeAll(text, marker);
+
+  Units primary = setLocalTempUnits(option, selected);
+  FXString result = text.left(at[0]);
+  for (int k = 0; k < count; k += 2) {
+    FXint innerStart = at[k] + marker.length();
+    result += renderTemperature(encoding, option, primary, text.mid(innerStart, at[k + 1] - innerStart));
+    FXint restStart = at[k + 1] + marker.length();
+    FXint restEnd = k + 2 < count ? at[k + 2] : text.length();
+    result += text.mid(restStart, restEnd - restStart);
+  }
+  return result;
+}

@@ -1,0 +1,160 @@
+#include "data/DataSetWriter.h"
+
+#include <vector>
+
+#include "data/DataBlobFormat.h"
+#include "data/DataBlobReader.h"
+#include "data/DataExpressionEvaluator.h"
+#include "data/DataRecordFields.h"
+#include "model/Material.h"
+
+using namespace DataBlobFormat;
+
+namespace {
+
+const double NOT_GIVEN = 1e10;
+const std::uint32_t HINTS = CHECK_ALLOW_STEP | CHECK_NO_RELATION;
+DataSetWriter::Observer observer = nullptr;
+
+void observe(long index, int property, int phase, int orientation, std::uint32_t flags) {
+  if (observer) observer(index, property, phase, orientation, flags & HINTS);
+}
+
+struct SetHeader {
+  std::uint32_t flags = 0;
+  int property = 0, phase = 0, orientation = -1;
+  FXString phaseLabel, orientationLabel, note, reference, composition;
+};
+
+int checkedIndex(DataBlobReader& in, double v, int last, const char* what) {
+  if (!(v >= 0 && v <= last) || v != (double)(int)v) in.fail(what);
+  return (int)v;
+}
+
+void readHeader(DataBlobReader& in, DataExpressionEvaluator& ev, SetHeader& h) {
+  h.flags = in.u32();
+  h.property = checkedIndex(in, ev.number(), 51, "property id out of range");
+  h.phase = checkedIndex(in, ev.number(), 85, "phase index out of range");
+  h.phaseLabel = ev.text();
+  if (h.flags & HAS_ORIENTATION) {
+    h.orientation = checkedIndex(in, ev.number(), 63, "orientation index out of range");
+    h.orientationLabel = ev.text();
+  }
+  h.note = ev.text();
+  h.reference = ev.text();
+  if (h.flags & HAS_COMPOSITION) h.composition = ev.text();
+}
+
+void writeCurve(DataBlobReader& in, DataExpressionEvaluator& ev, Material& m, long index, double* x,
+                FXString* eq) {
+  SetHeader h;
+  readHeader(in, ev, h);
+  double refT = ev.number();
+  int fit = checkedIndex(in, ev.number(), 9, "equation type out of range");
+  int n = in.u8();
+  if (n < 1 || n > 20) in.fail("segment count out of range");
+  for (int i = 0; i <= n; ++i) x[i] = ev.number();
+  for (int i = 0; i < n; ++i) eq[i] = ev.text();
+  const bool atOrientation = (h.flags & HAS_ORIENTATION) != 0;
+  double extra1 = (h.flags & HAS_EXTRA1) ? ev.number() : NOT_GIVEN;
+  double extra2 = (h.flags & HAS_EXTRA2) ? ev.number() : NOT_GIVEN;
+  double kt = (h.flags & HAS_KT) ? ev.number() : (atOrientation ? 1.0 : NOT_GIVEN);
+  if (h.flags & HAS_FATIGUE) {
+    extra1 = ev.number();
+    extra2 = ev.number();
+    kt = ev.number();
+  }
+  if (h.flags & HAS_STRESS_STRAIN) {
+    extra1 = ev.number();
+    extra2 = ev.number();
+    kt = NOT_GIVEN;
+  }
+  bool hasLmp = (h.flags & HAS_LMP) != 0;
+  double lmp[4] = {0, 0, 0, 0};
+  if (hasLmp)
+    for (double& v : lmp) v = ev.number();
+  std::vector<FXString> raw;
+  if (h.flags & HAS_RAW) {
+    std::uint32_t count = in.u32();
+    if (count > 100000) in.fail("raw point count out of range");
+    for (std::uint32_t i = 0; i < count; ++i) raw.push_back(ev.text());
+  }
+  FXString version = ev.text();
+  observe(index, h.property, h.phase, h.orientation, h.flags);
+  Composition composition(0, h.composition);
+  EquationTypeEnums::EquationFitTypes type = (EquationTypeEnums::EquationFitTypes)fit;
+  if (!atOrientation) {
+    m.setData(h.property, h.phase, h.phaseLabel, h.note, h.reference, composition, refT, n, type, x, eq,
+              extra1, extra2, version);
+  } else if (hasLmp) {
+    LMP_info info(lmp[0], (int)lmp[1], (int)lmp[2], (int)lmp[3]);
+    m.setData(h.property, h.phase, h.orientation, h.phaseLabel, h.orientationLabel, h.note, h.reference,
+              composition, info, refT, n, type, x, eq, extra1, version);
+  } else if (h.flags & HAS_RAW) {
+    RawData points(raw);
+    m.setData(h.property, h.phase, h.orientation, h.phaseLabel, h.orientationLabel, h.note, h.reference,
+              composition, refT, n, type, x, eq, points, version);
+  } else {
+    m.setData(h.property, h.phase, h.orientation, h.phaseLabel, h.orientationLabel, h.note, h.reference,
+              composition, refT, n, type, x, eq, extra1, extra2, kt, version);
+  }
+}
+
+void writeSingle(DataBlobReader& in, DataExpressionEvaluator& ev, Material& m, long index) {
+  SetHeader h;
+  readHeader(in, ev, h);
+  double value = ev.number();
+  double extra1 = (h.flags & HAS_EXTRA1) ? ev.number() : NOT_GIVEN;
+  FXString version = ev.text();
+  observe(index, h.property, h.phase, h.orientation, h.flags);
+  Composition composition(0, h.composition);
+  if (h.flags & HAS_ORIENTATION)
+    m.setSinglePointRTData(h.property, h.phase, h.orientation, h.phaseLabel, h.orientationLabel, h.note,
+                           h.reference, composition, value, extra1, version);
+  else
+    m.setSinglePointRTData(h.property, h.phase, h.phaseLabel, h.note, h.reference, composition, value,
+                           extra1, version);
+}
+
+}  // namespace
+
+void DataSetWriter::write(const unsigned char* begin, const unsigned char* end, FXArray<Material>& materials,
+                          long* index, const double* atomicWeights, const char* className) {
+  (void)atomicWeights;
+  DataBlobReader in(begin, end, className);
+  DataExpressionEvaluator ev(in);
+  // Work arrays of the data sets, reused from set to set.
+  double x[21];
+  FXString eq[20];
+  Material* current = nullptr;
+  DataBuilderArgs args;
+  for (;;) {
+    std::uint8_t statement = in.u8();
+    if (statement == END) break;
+    if (statement == RECORD) {
+      if (*index < 0 || *index >= materials.no()) in.fail("more records than the material array holds");
+      current = &materials[(FXint)*index];
+      ++*index;
+      continue;
+    }
+    if (!current) in.fail("data before the first record");
+    if (statement == FIELD) {
+      const DataRecordFields::Field* f = DataRecordFields::field(in.u16());
+      if (!f) in.fail("unknown record field");
+      args.clear();
+      for (const char* s = f->signature; *s; ++s) {
+        if (*s == 's') args.addText(ev.text());
+        else args.addNumber(ev.number());
+      }
+      f->set(*current, args);
+    } else if (statement == CURVE) {
+      writeCurve(in, ev, *current, *index - 1, x, eq);
+    } else if (statement == SINGLE) {
+      writeSingle(in, ev, *current, *index - 1);
+    } else {
+      in.fail("unknown statement");
+    }
+  }
+}
+
+void DataSetWriter::setObserver(Observer o) { observer = o; }

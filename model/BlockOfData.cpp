@@ -1,0 +1,185 @@
+#include "model/BlockOfData.h"
+
+#include <new>
+
+#include "catalog/DefinePropNames.h"
+#include "notes/ConstantsForCreepFatigueData.h"
+#include "notes/ConstantsForData.h"
+#include "notes/ConstantsForSinglePointData.h"
+
+BlockOfData::BlockOfData(Blank)
+    : numOfEqu(0),
+      singlePointData(false),
+      isUserMat(false),
+      refTemperatureK(0.0),
+      RratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz(ConstantsForCreepFatigueData::UNKNOWN_VALUE),
+      trueStrainAtOnsetOfNecking_eNStrainRate(ConstantsForCreepFatigueData::UNKNOWN_VALUE),
+      KtForFatigue(ConstantsForCreepFatigueData::SMOOTH_UNNOTCHED_FATIGUE_KT),
+      equationType(EquationTypeEnums::POLYNOMINAL) {}
+
+BlockOfData::BlockOfData() : BlockOfData(Blank()) {
+  datasetUniqueIdentifier = ConstantsForData::DATASET_UNIQUE_IDENTIFIER_FOR_USER_MATS;
+  addEditHistoryVersion = ConstantsForData::ADD_EDIT_HISTORY_VERSION_FOR_USER_MATS;
+}
+
+BlockOfData::BlockOfData(FXString note, FXString reference, Composition composition,
+                         double refTemperatureK, int n, const double* x,
+                         EquationTypeEnums::EquationFitTypes type, const FXString* equations,
+                         LMP_info lmp, double extra1, double extra2, double Kt,
+                         FXString identifier, FXString history, bool isSinglePointData,
+                         bool isUserMat)
+    : BlockOfData(Blank()) {
+  takeTexts(note, reference, composition, identifier, history);
+  setValues(refTemperatureK, type, lmp, extra1, extra2, Kt, isSinglePointData, isUserMat);
+  setSegments(n, x, equations);
+}
+
+BlockOfData::BlockOfData(FXString note, FXString reference, Composition composition,
+                         double refTemperatureK, int n, const double* x,
+                         EquationTypeEnums::EquationFitTypes type, const FXString* equations,
+                         double extra1, double extra2, double Kt, FXString identifier,
+                         FXString history, bool isSinglePointData, bool isUserMat)
+    : BlockOfData(Blank()) {
+  takeTexts(note, reference, composition, identifier, history);
+  setValues(refTemperatureK, type, LMP_info(), extra1, extra2, Kt, isSinglePointData, isUserMat);
+  setSegments(n, x, equations);
+}
+
+BlockOfData::BlockOfData(const BlockOfData& other) : BlockOfData(Blank()) { copy(other); }
+
+BlockOfData& BlockOfData::operator=(const BlockOfData& other) {
+  if (this != &other) copy(other);
+  return *this;
+}
+
+void BlockOfData::makeBlockOfData(FXString note, FXString reference, Composition composition,
+                                  double refTemperatureK, int n, const double* x,
+                                  EquationTypeEnums::EquationFitTypes type,
+                                  const FXString* equations, LMP_info lmp, double extra1,
+                                  double extra2, double Kt, FXString identifier, FXString history,
+                                  bool isSinglePointData, bool isUserMat) {
+  takeTexts(note, reference, composition, identifier, history);
+  setValues(refTemperatureK, type, lmp, extra1, extra2, Kt, isSinglePointData, isUserMat);
+  setSegments(n, x, equations);
+}
+
+BlockOfData* BlockOfData::takeOver(FXString& note, FXString& reference, Composition& composition,
+                                   double refTemperatureK, int n, const double* x,
+                                   EquationTypeEnums::EquationFitTypes type,
+                                   const FXString* equations, const LMP_info& lmp, double extra1,
+                                   double extra2, double Kt, FXString& identifier,
+                                   FXString& history, bool isSinglePointData, bool isUserMat) {
+  BlockOfData* data = new (std::nothrow) BlockOfData(Blank());
+  if (!data) return nullptr;
+  data->takeTexts(note, reference, composition, identifier, history);
+  data->setValues(refTemperatureK, type, lmp, extra1, extra2, Kt, isSinglePointData, isUserMat);
+  data->setSegments(n, x, equations);
+  return data;
+}
+
+BlockOfData* BlockOfData::takeOverSingleValue(FXString& note, FXString& reference,
+                                              Composition& composition, const FXString& valueText,
+                                              int propertyId, double extra1, const LMP_info& lmp,
+                                              FXString& identifier, FXString& history,
+                                              bool isUserMat) {
+  const double roomT = ConstantsForSinglePointData::SINGLE_POINT_DATA_TEMPERATURE;
+  const double x[2] = {roomT, roomT};
+  const bool meanCTE = propertyId == DefinePropNames::MTE;
+  return takeOver(note, reference, composition, meanCTE ? roomT : 0.0, 1, x,
+                  EquationTypeEnums::POLYNOMINAL, &valueText, lmp,
+                  meanCTE ? ConstantsForCreepFatigueData::UNKNOWN_VALUE : extra1,
+                  ConstantsForCreepFatigueData::UNKNOWN_VALUE,
+                  ConstantsForCreepFatigueData::UNKNOWN_VALUE, identifier, history, true,
+                  isUserMat);
+}
+
+void BlockOfData::takeTexts(FXString& noteText, FXString& referenceText, Composition& compo,
+                            FXString& identifier, FXString& history) {
+  note.adopt(noteText);
+  note.trim();
+  reference.adopt(referenceText);
+  reference.trim();
+  composition.code = compo.code;
+  composition.composition.adopt(compo.composition);
+  datasetUniqueIdentifier.adopt(identifier);
+  addEditHistoryVersion.adopt(history);
+}
+
+void BlockOfData::setValues(double refT, EquationTypeEnums::EquationFitTypes type,
+                            const LMP_info& lmp, double extra1, double extra2, double Kt,
+                            bool isSinglePoint, bool userMat) {
+  refTemperatureK = refT;
+  equationType = type;
+  lmpInfo = lmp;
+  RratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz = extra1;
+  trueStrainAtOnsetOfNecking_eNStrainRate = extra2;
+  KtForFatigue = Kt;
+  singlePointData = isSinglePoint;
+  isUserMat = userMat;
+}
+
+void BlockOfData::setSegments(int n, const double* x, const FXString* segments) {
+  temperatures.clear();
+  equations.clear();
+  numOfEqu = 0;
+  if (n <= 0 || !x || !segments) return;
+  if (n > MAX_SEGMENTS) n = MAX_SEGMENTS;
+  if (!temperatures.no(n + 1) || !equations.no(n)) {
+    temperatures.clear();
+    equations.clear();
+    return;
+  }
+  for (int i = 0; i <= n; ++i) temperatures[i] = x[i];
+  for (int i = 0; i < n; ++i) equations[i] = segments[i];
+  numOfEqu = n;
+}
+
+void BlockOfData::copy(const BlockOfData& other) {
+  if (this == &other) return;
+  setValues(other.refTemperatureK, other.equationType, other.lmpInfo,
+            other.RratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz,
+            other.trueStrainAtOnsetOfNecking_eNStrainRate, other.KtForFatigue,
+            other.singlePointData, other.isUserMat);
+  note = other.note;
+  reference = other.reference;
+  datasetUniqueIdentifier = other.datasetUniqueIdentifier;
+  addEditHistoryVersion = other.addEditHistoryVersion;
+  composition = other.composition;
+  const int n = other.numOfEqu;
+  if (n > 0 && other.temperatures.no() >= n + 1 && other.equations.no() >= n) {
+    setSegments(n, other.temperatures.data(), other.equations.data());
+  } else {
+    setSegments(0, nullptr, nullptr);
+  }
+}
+
+void BlockOfData::zeroLocals() {
+  const Composition keep = composition;
+  *this = BlockOfData();
+  composition = keep;
+}
+
+FXString BlockOfData::getNote() const {
+  if (!singlePointData) return note;
+  const FXString suffix = ConstantsForSinglePointData::RT_VALUE_NOTE_STRING;
+  if (note.find(suffix) >= 0) return note;
+  if (note.empty()) return suffix;
+  return note + ", " + suffix;
+}
+
+FXString BlockOfData::getEquation(int i) const {
+  if (i < 0 || i >= numOfEqu || i >= equations.no()) return FXString();
+  return equations[i];
+}
+
+double BlockOfData::getTemperature(int i) const {
+  if (i < 0 || i > numOfEqu || i >= temperatures.no()) return 0.0;
+  return temperatures[i];
+}
+
+int BlockOfData::getLastAddEditHistoryVersion() const {
+  const FXint blank = addEditHistoryVersion.rfind(' ');
+  const FXString last = blank < 0 ? addEditHistoryVersion
+                                  : addEditHistoryVersion.right(addEditHistoryVersion.length() - blank - 1);
+  return FoxCompat::toInt(last);
+}

@@ -1,0 +1,116 @@
+// One data set: a piecewise equation over n segments with n + 1 break
+// points, its equation type, reference temperature, note and reference
+// texts, up to three optional test values, the tested composition,
+// Larson-Miller information, its identifier and its version history.
+#pragma once
+
+#include "catalog/EquationTypeEnums.h"
+#include "model/Composition.h"
+#include "model/LMP_info.h"
+#include "widgets/FoxCompat.h"
+
+class BlockOfData {
+public:
+  /// Most segments a data set holds; longer input is cut to this many.
+  static constexpr int MAX_SEGMENTS = 20;
+
+  int numOfEqu;
+  bool singlePointData;  ///< one room-temperature value (read with isSinglePointData())
+  bool isUserMat;
+  double refTemperatureK;
+  double RratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz;  ///< first extra value
+  double trueStrainAtOnsetOfNecking_eNStrainRate;                  ///< second extra value
+  double KtForFatigue;
+  FXArray<double> temperatures;  ///< n + 1 break points
+  FXArray<FXString> equations;   ///< n segment texts
+  FXString note;
+  FXString reference;
+  FXString datasetUniqueIdentifier;
+  FXString addEditHistoryVersion;
+  Composition composition;
+  LMP_info lmpInfo;
+  EquationTypeEnums::EquationFitTypes equationType;
+
+  BlockOfData();
+  BlockOfData(FXString note, FXString reference, Composition composition, double refTemperatureK,
+              int n, const double* x, EquationTypeEnums::EquationFitTypes type,
+              const FXString* equations, LMP_info lmp, double extra1, double extra2, double Kt,
+              FXString identifier, FXString history, bool isSinglePointData, bool isUserMat);
+  BlockOfData(FXString note, FXString reference, Composition composition, double refTemperatureK,
+              int n, const double* x, EquationTypeEnums::EquationFitTypes type,
+              const FXString* equations, double extra1, double extra2, double Kt,
+              FXString identifier, FXString history, bool isSinglePointData, bool isUserMat);
+  BlockOfData(const BlockOfData& other);
+  BlockOfData& operator=(const BlockOfData& other);
+  ~BlockOfData() {}
+
+  void makeBlockOfData(FXString note, FXString reference, Composition composition,
+                       double refTemperatureK, int n, const double* x,
+                       EquationTypeEnums::EquationFitTypes type, const FXString* equations,
+                       LMP_info lmp, double extra1, double extra2, double Kt, FXString identifier,
+                       FXString history, bool isSinglePointData, bool isUserMat);
+
+  /// A new data set that takes over the texts of the caller's note,
+  /// reference, composition, identifier and history (they are left empty);
+  /// the segment texts and break points are copied.  The data-entry
+  /// operations use it so that each text is allocated once.
+  static BlockOfData* takeOver(FXString& note, FXString& reference, Composition& composition,
+                               double refTemperatureK, int n, const double* x,
+                               EquationTypeEnums::EquationFitTypes type, const FXString* equations,
+                               const LMP_info& lmp, double extra1, double extra2, double Kt,
+                               FXString& identifier, FXString& history, bool isSinglePointData,
+                               bool isUserMat);
+
+  /// The same for a single room-temperature value: one segment over the
+  /// break points 293.15 and 293.15 whose text is valueText; Kt and the
+  /// second extra value are not given.  For the mean coefficient of thermal
+  /// expansion the reference temperature is 293.15 and extra1 is dropped.
+  static BlockOfData* takeOverSingleValue(FXString& note, FXString& reference,
+                                          Composition& composition, const FXString& valueText,
+                                          int propertyId, double extra1, const LMP_info& lmp,
+                                          FXString& identifier, FXString& history, bool isUserMat);
+
+  void copy(const BlockOfData& other);
+  /// Resets every member but the composition to its initial value.
+  void zeroLocals();
+
+  int getNumOfEqu() const { return numOfEqu; }
+  EquationTypeEnums::EquationFitTypes getEquationType() const { return equationType; }
+  bool getIsUserMat() const { return isUserMat; }
+  bool isSinglePointData() const { return singlePointData; }
+  double getRefTemperatureK() const { return refTemperatureK; }
+  double getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz() const {
+    return RratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz;
+  }
+  double getTrueStrainAtOnsetOfNecking_eNStrainRate() const {
+    return trueStrainAtOnsetOfNecking_eNStrainRate;
+  }
+  double getKtForFatigue() const { return KtForFatigue; }
+  FXString getReference() const { return reference; }
+  FXString getDatasetUniqueIdentifierStr() const { return datasetUniqueIdentifier; }
+  FXString getAddEditHistoryVersionStr() const { return addEditHistoryVersion; }
+  FXString getComposition() const { return composition.composition; }
+  int getLMP_MinT() const { return lmpInfo.minT; }
+  int getLMP_MaxT() const { return lmpInfo.maxT; }
+  double getLMP_Constant() const { return lmpInfo.constant; }
+  const LMP_info& getLMP_info() const { return lmpInfo; }
+
+  /// The stored note; a single value's note ends in "room temperature value".
+  FXString getNote() const;
+  /// Segment text i, or "" outside 0 to n - 1.
+  FXString getEquation(int i) const;
+  /// Break point i, or 0 outside 0 to n.
+  double getTemperature(int i) const;
+  /// The last version number of the history, 0 when there is none.
+  int getLastAddEditHistoryVersion() const;
+
+private:
+  struct Blank {};
+  explicit BlockOfData(Blank);
+  void setSegments(int n, const double* x, const FXString* equations);
+  void takeTexts(FXString& note, FXString& reference, Composition& composition,
+                 FXString& identifier, FXString& history);
+  void setValues(double refTemperatureK, EquationTypeEnums::EquationFitTypes type,
+                 const LMP_info& lmp, double extra1, double extra2, double Kt,
+                 bool isSinglePointData, bool isUserMat);
+};

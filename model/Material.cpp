@@ -1,0 +1,306 @@
+#include "model/Material.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "model/CompoStr.h"
+
+Material::Material() {
+  for (int k = 0; k < NUM_PROPERTIES; ++k) properties[k] = nullptr;
+  zeroLocals();
+}
+
+Material::Material(const Material& other) : Material() { copy(other); }
+
+Material& Material::operator=(const Material& other) {
+  if (this != &other) copy(other);
+  return *this;
+}
+
+Material::~Material() { deleteProperties(); }
+
+void Material::deleteProperties() {
+  for (int k = 0; k < NUM_PROPERTIES; ++k) {
+    delete properties[k];
+    properties[k] = nullptr;
+  }
+}
+
+void Material::zeroLocals() {
+  isUserMat = false;
+  userMatUnitsOK = true;
+  elementPhase = 0;
+  numberOfUserFields = 1;
+  listBoxIndex = 0;
+  matArrayIndex = 0;
+  uniqueID = -1;
+  molecularWeight = 0.0;
+  Tg = Tmp = Tbp = Tliq = Tsol = 0.0;
+  fillerContentWtPct = 0.0;
+  fullName = FXString();
+  fullNamePlainText = FXString();
+  displayName = FXString();
+  otherNames = FXString();
+  elementFamily = FXString();
+  composition = FXString();
+  materialNote = FXString();
+  unicodeName = FXString();
+  userMatPropsWithoutUnits = FXString();
+  chemicalCompoundName = FXString();
+  for (FXString& s : standards) s = FXString();
+  materialType = MaterialTypes::UNKNOWN;
+  genericPolymerType = GenericPolymerTypes::NOT_DEFINED;
+  for (int k = 0; k < NUM_PROPERTIES; ++k) properties[k] = nullptr;
+}
+
+void Material::copy(const Material& other) {
+  if (this == &other) return;
+  deleteProperties();
+  fullName = other.fullName;
+  displayName = other.displayName;
+  for (int i = 0; i < MaterialStandardsEnums::NUM_STANDARDS; ++i) standards[i] = other.standards[i];
+  otherNames = other.otherNames;
+  unicodeName = other.unicodeName;
+  fullNamePlainText = other.fullNamePlainText;
+  materialNote = other.materialNote;
+  elementFamily = other.elementFamily;
+  chemicalCompoundName = other.chemicalCompoundName;
+  composition = other.composition;
+  userMatPropsWithoutUnits = other.userMatPropsWithoutUnits;
+  uniqueID = other.uniqueID;
+  setNumberOfUserFields(other.numberOfUserFields);
+  molecularWeight = other.molecularWeight;
+  Tg = other.Tg;
+  Tmp = other.Tmp;
+  Tbp = other.Tbp;
+  Tliq = other.Tliq;
+  Tsol = other.Tsol;
+  fillerContentWtPct = other.fillerContentWtPct;
+  genericPolymerType = other.genericPolymerType;
+  elementPhase = other.elementPhase;
+  matArrayIndex = other.matArrayIndex;
+  materialType = other.materialType;
+  listBoxIndex = other.listBoxIndex;
+  isUserMat = other.isUserMat;
+  userMatUnitsOK = other.userMatUnitsOK;
+  for (int i = 0; i < numberOfUserFields; ++i) userFields[i] = other.userFields[i];
+  for (int k = 0; k < NUM_PROPERTIES; ++k) {
+    if (!other.getAvailableProperty(k)) continue;
+    Property* made = new (std::nothrow) Property(k, isUserMat);
+    if (!made) return;
+    properties[k] = made;
+    made->copy(*other.properties[k]);
+  }
+}
+
+FXString Material::getMolecularWeightStr() const {
+  FXString text;
+  text.format(" %.*lf", CompoStr::NUM_DECIMALS_IN_ATMOMIC_WEIGHT, molecularWeight);
+  return text;
+}
+
+bool Material::fillerContentIsUndefined(double pct) {
+  return std::fabs(pct - UNDEFINED_FILLER_CONTENT_WT_PCT) < ZERO_FILLER_CUTOFF;
+}
+
+bool Material::fillerContentIsZero(double pct) { return std::fabs(pct) < ZERO_FILLER_CUTOFF; }
+
+void Material::setFullName(FXString name) {
+  fullName.adopt(name);
+  fullName.trim();
+}
+
+void Material::setDisplayName(FXString name) {
+  displayName.adopt(name);
+  displayName.trim();
+}
+
+void Material::setElementFamily(FXString family) {
+  elementFamily.adopt(family);
+  elementFamily.trim();
+}
+
+void Material::setComposition(FXString text) {
+  composition.adopt(text);
+  composition.trim();
+  molecularWeight = getMolecularWeightFromCompoString(composition);
+}
+
+void Material::setChemicalCompoundName(FXString name) {
+  chemicalCompoundName.adopt(name);
+  chemicalCompoundName.trim();
+}
+
+void Material::setMaterialNote(FXString note) {
+  materialNote.adopt(note);
+  materialNote.trim();
+}
+
+double Material::getMolecularWeightFromCompoString(const FXString& text) {
+  const FXint lead = text.find(CompoStr::MW_LEAD_STR.text());
+  const FXint units = text.find(CompoStr::MW_UNITS_STR.text());
+  if (lead < 0 || units < 0) return 0.0;
+  const FXint start = lead + CompoStr::MW_LEAD_STR.length();
+  if (start >= units) return 0.0;
+  return FoxCompat::toDouble(text.mid(start, units - start));
+}
+
+void Material::setMaterialStandard(MaterialStandardsEnums::MaterialStandardsTypes type, FXString text) {
+  if (!MaterialStandardsEnums::isValidStandard(type)) return;
+  standards[type].adopt(text);
+}
+
+FXString Material::getMaterialStandard(MaterialStandardsEnums::MaterialStandardsTypes type) const {
+  return getMaterialStandard(type, false);
+}
+
+FXString Material::getMaterialStandard(MaterialStandardsEnums::MaterialStandardsTypes type,
+                                       bool sorted) const {
+  if (!MaterialStandardsEnums::isValidStandard(type)) return FXString();
+  return cleanUpStandardStr(standards[type], sorted);
+}
+
+void Material::getAllMaterialStandards(FXString out[MaterialStandardsEnums::NUM_STANDARDS],
+                                       bool sorted) const {
+  for (int i = 0; i < MaterialStandardsEnums::NUM_STANDARDS; ++i)
+    out[i] = cleanUpStandardStr(standards[i], sorted);
+}
+
+FXString Material::cleanUpStandardStr(FXString text, bool sorted) {
+  text.substitute(" ", "");
+  text.substitute("(close)", " (close)");
+  if (sorted) {
+    std::vector<FXString> parts;
+    FXint start = 0;
+    while (true) {
+      const FXint slash = text.find('/', start);
+      const FXint end = slash < 0 ? text.length() : slash;
+      parts.push_back(text.mid(start, end - start));
+      if (slash < 0) break;
+      start = slash + 1;
+    }
+    std::sort(parts.begin(), parts.end(), [](const FXString& a, const FXString& b) {
+      return std::strcmp(a.text(), b.text()) < 0;
+    });
+    text = FXString();
+    for (size_t i = 0; i < parts.size(); ++i) {
+      if (i > 0) text += "/";
+      text += parts[i];
+    }
+  } else {
+    text.substitute("/", " / ");
+  }
+  text.substitute("&&", "&");
+  text.substitute('_', ' ');
+  return text;
+}
+
+void Material::setNumberOfUserFields(int n) {
+  numberOfUserFields = n < 1 ? 1 : (n > MAX_USER_FIELDS ? MAX_USER_FIELDS : n);
+}
+
+void Material::setUserField(int i, FXString text) {
+  if (i < 0 || i >= numberOfUserFields) return;
+  userFields[i].adopt(text);
+}
+
+FXString Material::getUserField(int i) const {
+  if (i < 0 || i >= numberOfUserFields) return FXString();
+  return userFields[i];
+}
+
+bool Material::getAvailableProperty(int propertyId) const {
+  const Property* p = getProperty(propertyId);
+  return p && p->getAvailability();
+}
+
+Property* Material::getProperty(int propertyId) const {
+  if (propertyId < 0 || propertyId >= NUM_PROPERTIES) return nullptr;
+  return properties[propertyId];
+}
+
+bool Material::anyCurveData(int propertyId) const {
+  if (!getAvailableProperty(propertyId)) return false;
+  const Property* property = properties[propertyId];
+  for (int i = 0; i < property->phases.used(); ++i) {
+    const Phase* phase = property->phases.get(i);
+    if (!phase || !phase->getAvailability()) continue;
+    if (phase->hasOrientationEntries()) {
+      for (int j = 0; j < phase->orientations.used(); ++j) {
+        const Orientation* o = phase->orientations.get(j);
+        if (o && o->getAvailability() && !o->isSinglePointData()) return true;
+      }
+    } else if (!phase->isSinglePointData()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void Material::setAvailableProperty(int propertyId, bool available, int phase, int orientation,
+                                    const FXString& phaseName, const FXString& orientationName) {
+  if (propertyId < 0 || propertyId >= NUM_PROPERTIES) return;
+  if (!available) {
+    delete properties[propertyId];
+    properties[propertyId] = nullptr;
+    return;
+  }
+  if (!properties[propertyId]) {
+    if (!Property::PhaseSlots::isValidIndex(phase)) return;
+    if (orientation != -1 && !Phase::SlotArrayOfOrientations::isValidIndex(orientation)) return;
+    properties[propertyId] = new (std::nothrow)
+        Property(propertyId, phase, phaseName, orientation, orientationName, isUserMat);
+    return;
+  }
+  properties[propertyId]->setAvailability(phase, phaseName, orientation, orientationName);
+}
+
+void Material::setAvailableProperty(int propertyId, bool available, int phase,
+                                    const FXString& phaseName) {
+  setAvailableProperty(propertyId, available, phase, -1, phaseName, FXString());
+}
+
+void Material::setAvailableProperty(int propertyId, int phase, const FXString& phaseName) {
+  setAvailableProperty(propertyId, true, phase, -1, phaseName, FXString());
+}
+
+void Material::setAvailableProperty(int propertyId, int phase, int orientation,
+                                    const FXString& phaseName, const FXString& orientationName) {
+  setAvailableProperty(propertyId, true, phase, orientation, phaseName, orientationName);
+}
+
+namespace {
+
+// Appends the decimal digits of v at p and returns the end.
+char* appendNumber(char* p, long v) {
+  char digits[24];
+  int n = 0;
+  unsigned long u = v < 0 ? 0UL - (unsigned long)v : (unsigned long)v;
+  do {
+    digits[n++] = char('0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  if (v < 0) *p++ = '-';
+  while (n > 0) *p++ = digits[--n];
+  return p;
+}
+
+}  // namespace
+
+FXString Material::returnUniquePropertyIDStr(long id, int propertyId, int phase, int orientation) {
+  // The text of "%ld|%d|%d|%d", written by hand: it is made for every data
+  // set at start-up, where printf-style formatting costs more than the rest.
+  char text[96];
+  char* p = appendNumber(text, id);
+  *p++ = '|';
+  p = appendNumber(p, propertyId);
+  *p++ = '|';
+  p = appendNumber(p, phase);
+  *p++ = '|';
+  p = appendNumber(p, orientation);
+  return FXString(text, (FXint)(p - text));
+}

@@ -1,0 +1,216 @@
+#include "model/Orientation.h"
+
+#include <cmath>
+#include <cstdio>
+#include <new>
+
+#include "model/NoteAndReference.h"
+#include "notes/ConstantsForCreepFatigueData.h"
+#include "notes/ConstantsForNumberDecimals.h"
+
+Orientation::Orientation(int id, const FXString& text, bool userMat)
+    : rawDataStored(false),
+      availability(true),
+      isUserMat(userMat),
+      propertyId(id),
+      name(text),
+      rawData(nullptr),
+      dataSet(nullptr) {
+  name.trim();
+}
+
+Orientation::~Orientation() { deleteContents(); }
+
+Orientation& Orientation::operator=(const Orientation& other) {
+  if (this != &other) copy(other);
+  return *this;
+}
+
+void Orientation::deleteContents() {
+  delete dataSet;
+  dataSet = nullptr;
+  delete rawData;
+  rawData = nullptr;
+}
+
+void Orientation::zeroLocals() {
+  rawDataStored = false;
+  availability = false;
+  isUserMat = false;
+  propertyId = 0;
+  name = FXString();
+  userMatUnitsStr = FXString();
+  rawData = nullptr;
+  lmpInfo.clear();
+  dataSet = nullptr;
+}
+
+void Orientation::copy(const Orientation& other) {
+  if (this == &other) return;
+  deleteContents();
+  propertyId = other.propertyId;
+  availability = other.availability;
+  name = other.name;
+  lmpInfo = other.lmpInfo;
+  userMatUnitsStr = other.userMatUnitsStr;
+  rawDataStored = other.rawDataStored;
+  if (other.availability && other.dataSet) {
+    dataSet = new (std::nothrow) BlockOfData(*other.dataSet);
+    if (!dataSet) return;
+  }
+  if (rawDataStored) {
+    rawData = other.rawData ? new (std::nothrow) RawData(*other.rawData) : new (std::nothrow) RawData();
+    if (!rawData) rawDataStored = false;
+  }
+}
+
+int Orientation::getLMP_MinT() const { return dataSet ? dataSet->getLMP_MinT() : lmpInfo.minT; }
+int Orientation::getLMP_MaxT() const { return dataSet ? dataSet->getLMP_MaxT() : lmpInfo.maxT; }
+double Orientation::getLMP_Constant() const {
+  return dataSet ? dataSet->getLMP_Constant() : lmpInfo.constant;
+}
+
+void Orientation::setRawData(const RawData& raw) {
+  delete rawData;
+  rawData = new (std::nothrow) RawData(raw);
+  rawDataStored = rawData != nullptr;
+}
+
+RawData Orientation::getRawData() const { return rawData ? *rawData : RawData(); }
+
+bool Orientation::isSinglePointData() const { return dataSet && dataSet->isSinglePointData(); }
+int Orientation::getNumEquation() const { return dataSet ? dataSet->getNumOfEqu() : 0; }
+EquationTypeEnums::EquationFitTypes Orientation::getEquationType() const {
+  return dataSet ? dataSet->getEquationType() : EquationTypeEnums::NO_DATA_SET;
+}
+FXString Orientation::getEquation(int i) const { return dataSet ? dataSet->getEquation(i) : FXString(); }
+double Orientation::getTemperature(int i) const { return dataSet ? dataSet->getTemperature(i) : 0.0; }
+double Orientation::getRefTemperatureK() const { return dataSet ? dataSet->getRefTemperatureK() : 0.0; }
+double Orientation::getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz() const {
+  return dataSet ? dataSet->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()
+                 : ConstantsForCreepFatigueData::UNKNOWN_VALUE;
+}
+double Orientation::getTrueStrainAtOnsetOfNecking_eNStrainRate() const {
+  return dataSet ? std::fabs(dataSet->getTrueStrainAtOnsetOfNecking_eNStrainRate())
+                 : ConstantsForCreepFatigueData::UNKNOWN_VALUE;
+}
+double Orientation::getKtForFatigue() const {
+  return dataSet ? std::fabs(dataSet->getKtForFatigue()) : ConstantsForCreepFatigueData::UNKNOWN_VALUE;
+}
+FXString Orientation::getComposition() const { return dataSet ? dataSet->getComposition() : FXString(); }
+FXString Orientation::getDatasetUniqueIdentifierStr() const {
+  return dataSet ? dataSet->getDatasetUniqueIdentifierStr() : FXString();
+}
+FXString Orientation::getAddEditHistoryVersionStr() const {
+  return dataSet ? dataSet->getAddEditHistoryVersionStr() : FXString();
+}
+int Orientation::getLastAddEditHistoryVersion() const {
+  return dataSet ? dataSet->getLastAddEditHistoryVersion() : 0;
+}
+
+void Orientation::replaceDataSet(BlockOfData* data) {
+  delete dataSet;
+  dataSet = data;
+}
+
+void Orientation::storeData(FXString& note, FXString& reference, Composition& composition,
+                            double refTemperatureK, int n, EquationTypeEnums::EquationFitTypes type,
+                            const double* x, const FXString* equations, double extra1, double extra2,
+                            double Kt, FXString& identifier, FXString& history) {
+  replaceDataSet(nullptr);
+  replaceDataSet(BlockOfData::takeOver(note, reference, composition, refTemperatureK, n, x, type,
+                                       equations, lmpInfo, extra1, extra2, Kt, identifier, history,
+                                       false, isUserMat));
+}
+
+void Orientation::storeSinglePoint(FXString& note, FXString& reference, Composition& composition,
+                                   double value, double extra1, FXString& identifier,
+                                   FXString& history) {
+  char text[64];
+  const int length = std::snprintf(text, sizeof(text), "%.*lE", ConstantsForNumberDecimals::VALUES_DECIMALS, value);
+  const FXString valueText(text, length);
+  replaceDataSet(nullptr);
+  replaceDataSet(BlockOfData::takeOverSingleValue(note, reference, composition, valueText,
+                                                  propertyId, extra1, lmpInfo, identifier,
+                                                  history, isUserMat));
+}
+
+void Orientation::makeBlockOfData(FXString note, FXString reference, Composition composition,
+                                  double refTemperatureK, int n,
+                                  EquationTypeEnums::EquationFitTypes type, const double* x,
+                                  const FXString* equations, double extra1, double extra2,
+                                  double Kt, FXString identifier, FXString history,
+                                  bool isSinglePointData) {
+  replaceDataSet(nullptr);
+  replaceDataSet(BlockOfData::takeOver(note, reference, composition, refTemperatureK, n, x, type,
+                                       equations, lmpInfo, extra1, extra2, Kt, identifier, history,
+                                       isSinglePointData, isUserMat));
+}
+
+void Orientation::setData(FXString note, FXString reference, Composition composition,
+                          double refTemperatureK, int n, EquationTypeEnums::EquationFitTypes type,
+                          const double* x, const FXString* equations, double extra1, double extra2,
+                          double Kt, FXString identifier, FXString history) {
+  storeData(note, reference, composition, refTemperatureK, n, type, x, equations, extra1, extra2,
+            Kt, identifier, history);
+}
+
+void Orientation::setData(FXString note, FXString reference, Composition composition,
+                          double refTemperatureK, int n, EquationTypeEnums::EquationFitTypes type,
+                          const double* x, const FXString* equations, FXString identifier,
+                          FXString history) {
+  storeData(note, reference, composition, refTemperatureK, n, type, x, equations,
+            ConstantsForCreepFatigueData::UNKNOWN_VALUE, ConstantsForCreepFatigueData::UNKNOWN_VALUE,
+            ConstantsForCreepFatigueData::SMOOTH_UNNOTCHED_FATIGUE_KT, identifier, history);
+}
+
+void Orientation::setData(FXString note, FXString reference, double refTemperatureK, int n,
+                          EquationTypeEnums::EquationFitTypes type, const double* x,
+                          const FXString* equations, FXString identifier, FXString history) {
+  Composition none;
+  storeData(note, reference, none, refTemperatureK, n, type, x, equations,
+            ConstantsForCreepFatigueData::UNKNOWN_VALUE, ConstantsForCreepFatigueData::UNKNOWN_VALUE,
+            ConstantsForCreepFatigueData::SMOOTH_UNNOTCHED_FATIGUE_KT, identifier, history);
+}
+
+void Orientation::setData(FXString note, FXString reference, Composition composition,
+                          double refTemperatureK, int n, EquationTypeEnums::EquationFitTypes type,
+                          const double* x, const FXString* equations, const RawData& raw,
+                          FXString identifier, FXString history) {
+  setRawData(raw);
+  storeData(note, reference, composition, refTemperatureK, n, type, x, equations,
+            ConstantsForCreepFatigueData::UNKNOWN_VALUE, ConstantsForCreepFatigueData::UNKNOWN_VALUE,
+            ConstantsForCreepFatigueData::SMOOTH_UNNOTCHED_FATIGUE_KT, identifier, history);
+}
+
+void Orientation::setData(FXString note, FXString reference, double refTemperatureK, int n,
+                          EquationTypeEnums::EquationFitTypes type, const double* x,
+                          const FXString* equations, const RawData& raw, FXString identifier,
+                          FXString history) {
+  Composition none;
+  setRawData(raw);
+  storeData(note, reference, none, refTemperatureK, n, type, x, equations,
+            ConstantsForCreepFatigueData::UNKNOWN_VALUE, ConstantsForCreepFatigueData::UNKNOWN_VALUE,
+            ConstantsForCreepFatigueData::SMOOTH_UNNOTCHED_FATIGUE_KT, identifier, history);
+}
+
+void Orientation::setSinglePointRTData(FXString note, FXString reference, Composition composition,
+                                       double value, double extra1, FXString identifier,
+                                       FXString history) {
+  storeSinglePoint(note, reference, composition, value, extra1, identifier, history);
+}
+
+FXString Orientation::getNote(double Tg, double Tmp, double Tsol, double Tliq, double Tbp,
+                              FXString extraText) const {
+  return getNote(Tg, Tmp, Tsol, Tliq, Tbp, extraText, true);
+}
+
+FXString Orientation::getNote(double Tg, double Tmp, double Tsol, double Tliq, double Tbp,
+                              FXString extraText, bool showTestTemperature) const {
+  return NoteAndReference::getNote(dataSet, lmpInfo, propertyId, Tg, Tmp, Tsol, Tliq, Tbp, extraText,
+                                   showTestTemperature);
+}
+
+FXString Orientation::getReference(bool showTitles, bool quoteTitles, UserLabels::Encoding encoding) const {
+  return NoteAndReference::getReference(dataSet, showTitles, quoteTitles, encoding);
+}

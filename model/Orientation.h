@@ -1,0 +1,114 @@
+// An orientation or sub-condition of a phase (a crystal axis, a test
+// direction, a product form): one data set, its own Larson-Miller
+// information and, optionally, measured raw points.
+#pragma once
+
+#include "catalog/EquationTypeEnums.h"
+#include "catalog/UserLabels.h"
+#include "model/BlockOfData.h"
+#include "model/LMP_info.h"
+#include "model/RawData.h"
+#include "widgets/FoxCompat.h"
+
+class Orientation {
+public:
+  bool rawDataStored;  ///< raw points are stored (read with hasRawData())
+  bool availability;
+  bool isUserMat;
+  int propertyId;
+  FXString name;
+  FXString userMatUnitsStr;
+  RawData* rawData;
+  LMP_info lmpInfo;
+  BlockOfData* dataSet;
+
+  Orientation(int propertyId, const FXString& name, bool isUserMat);
+  Orientation(const Orientation&) = delete;
+  Orientation& operator=(const Orientation& other);
+  ~Orientation();
+
+  void copy(const Orientation& other);
+  void zeroLocals();
+
+  void setName(const FXString& text) { name = text; }
+  FXString getName() const { return name; }
+  void setAvailability(bool available) { availability = available; }
+  bool getAvailability() const { return availability; }
+  void setUserMatUnitsStr(const FXString& units) { userMatUnitsStr = units; }
+  FXString getUserMatUnitsStr() const { return userMatUnitsStr; }
+
+  void setLMP_info(const LMP_info& lmp) { lmpInfo = lmp; }
+  LMP_info getLMP_info() const { return lmpInfo; }
+  // From the data set's Larson-Miller information when there is a data set.
+  int getLMP_MinT() const;
+  int getLMP_MaxT() const;
+  double getLMP_Constant() const;
+
+  /// Replaces the stored raw points by a copy of the argument.
+  void setRawData(const RawData& raw);
+  bool hasRawData() const { return rawDataStored; }
+  /// A copy of the raw points (empty when none are stored).
+  RawData getRawData() const;
+
+  // Readers of the data set, with fixed answers when there is none.
+  bool isSinglePointData() const;
+  int getNumEquation() const;
+  EquationTypeEnums::EquationFitTypes getEquationType() const;
+  FXString getEquation(int i) const;
+  double getTemperature(int i) const;
+  double getRefTemperatureK() const;
+  double getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz() const;
+  double getTrueStrainAtOnsetOfNecking_eNStrainRate() const;
+  double getKtForFatigue() const;
+  FXString getComposition() const;
+  FXString getDatasetUniqueIdentifierStr() const;
+  FXString getAddEditHistoryVersionStr() const;
+  int getLastAddEditHistoryVersion() const;
+  /// The display note of the data set (see NoteAndReference::getNote); ""
+  /// when the level holds none.
+  FXString getNote(double Tg, double Tmp, double Tsol, double Tliq, double Tbp,
+                   FXString extraText) const;
+  FXString getNote(double Tg, double Tmp, double Tsol, double Tliq, double Tbp, FXString extraText,
+                   bool showTestTemperature) const;
+  /// The shown reference of the data set ("" when the level holds none).
+  FXString getReference(bool showTitles, bool quoteTitles, UserLabels::Encoding encoding) const;
+  const BlockOfData* getDataSet() const { return dataSet; }
+
+  // Data entry: each replaces the data set.
+  void makeBlockOfData(FXString note, FXString reference, Composition composition,
+                       double refTemperatureK, int n, EquationTypeEnums::EquationFitTypes type,
+                       const double* x, const FXString* equations, double extra1, double extra2,
+                       double Kt, FXString identifier, FXString history, bool isSinglePointData);
+  void setData(FXString note, FXString reference, Composition composition, double refTemperatureK,
+               int n, EquationTypeEnums::EquationFitTypes type, const double* x,
+               const FXString* equations, double extra1, double extra2, double Kt,
+               FXString identifier, FXString history);
+  void setData(FXString note, FXString reference, Composition composition, double refTemperatureK,
+               int n, EquationTypeEnums::EquationFitTypes type, const double* x,
+               const FXString* equations, FXString identifier, FXString history);
+  void setData(FXString note, FXString reference, double refTemperatureK, int n,
+               EquationTypeEnums::EquationFitTypes type, const double* x,
+               const FXString* equations, FXString identifier, FXString history);
+  void setData(FXString note, FXString reference, Composition composition, double refTemperatureK,
+               int n, EquationTypeEnums::EquationFitTypes type, const double* x,
+               const FXString* equations, const RawData& raw, FXString identifier,
+               FXString history);
+  void setData(FXString note, FXString reference, double refTemperatureK, int n,
+               EquationTypeEnums::EquationFitTypes type, const double* x,
+               const FXString* equations, const RawData& raw, FXString identifier,
+               FXString history);
+  void setSinglePointRTData(FXString note, FXString reference, Composition composition,
+                            double value, double extra1, FXString identifier, FXString history);
+
+  /// Takes the texts over (see BlockOfData::takeOver) and replaces the data set.
+  void storeData(FXString& note, FXString& reference, Composition& composition,
+                 double refTemperatureK, int n, EquationTypeEnums::EquationFitTypes type,
+                 const double* x, const FXString* equations, double extra1, double extra2,
+                 double Kt, FXString& identifier, FXString& history);
+  void storeSinglePoint(FXString& note, FXString& reference, Composition& composition,
+                        double value, double extra1, FXString& identifier, FXString& history);
+
+private:
+  void replaceDataSet(BlockOfData* data);
+  void deleteContents();
+};

@@ -1,0 +1,102 @@
+// A phase or test condition of a property ("solid", "liquid", a temper, a
+// test standard): either one phase-level data set or up to 64 orientations.
+#pragma once
+
+#include "catalog/EquationTypeEnums.h"
+#include "catalog/UserLabels.h"
+#include "model/BlockOfData.h"
+#include "model/Orientation.h"
+#include "model/RawData.h"
+#include "model/SlotArray.h"
+#include "widgets/FoxCompat.h"
+
+class Phase {
+public:
+  static constexpr int MAX_ORIENTATIONS = 64;
+
+  bool availability;
+  bool hasOrientations;  ///< set when the first orientation is made; never cleared
+  bool isUserMat;
+  int propertyId;
+  FXString name;
+  FXString userMatUnitsStr;
+  BlockOfData* phaseData;
+  typedef SlotArray<Orientation, MAX_ORIENTATIONS> SlotArrayOfOrientations;
+  SlotArrayOfOrientations orientations;
+
+  Phase(int propertyId, bool isUserMat);
+  Phase(int propertyId, const FXString& name, int orientation, const FXString& orientationName,
+        bool isUserMat);
+  Phase(const Phase&) = delete;
+  Phase& operator=(const Phase& other);
+  ~Phase();
+
+  /// Copies the phase itself and its phase-level data set; the orientations
+  /// are copied by Property::copy.
+  void copy(const Phase& other);
+  void zeroLocals();
+
+  /// Makes orientation o (0 to 63; other values are refused) if it is
+  /// missing; an existing one is renamed only for a user material.
+  void addOrientation(int orientation, const FXString& orientationName, bool isUserMat);
+
+  void setName(const FXString& text);  ///< stored trimmed
+  FXString getName() const { return name; }
+  void setAvailability(bool available) { availability = available; }
+  bool getAvailability() const { return availability; }
+  void setUserMatUnitsStr(const FXString& units) { userMatUnitsStr = units; }
+  FXString getUserMatUnitsStr() const { return userMatUnitsStr; }
+  bool getDoesPhaseHaveAnyOrientations() const { return hasOrientations; }
+  /// Whether any orientation slot holds an entry.
+  bool hasOrientationEntries() const;
+  /// The orientation at o, or null.
+  Orientation* getOrientation(int orientation) const { return orientations.get(orientation); }
+
+  bool hasRawData() const { return false; }
+  RawData getRawData() const { return RawData(); }
+
+  // Readers of the phase-level data set, with fixed answers when there is none.
+  bool isSinglePointData() const;
+  int getNumEquation() const;
+  EquationTypeEnums::EquationFitTypes getEquationType() const;
+  FXString getEquation(int i) const;
+  double getTemperature(int i) const;
+  double getRefTemperatureK() const;
+  double getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz() const;
+  double getTrueStrainAtOnsetOfNecking_eNStrainRate() const;
+  FXString getComposition() const;
+  FXString getDatasetUniqueIdentifierStr() const;
+  FXString getAddEditHistoryVersionStr() const;
+  int getLastAddEditHistoryVersion() const;
+  /// The display note of the data set (see NoteAndReference::getNote); ""
+  /// when the level holds none.
+  FXString getNote(double Tg, double Tmp, double Tsol, double Tliq, double Tbp,
+                   FXString extraText) const;
+  FXString getNote(double Tg, double Tmp, double Tsol, double Tliq, double Tbp, FXString extraText,
+                   bool showTestTemperature) const;
+  /// The shown reference of the data set ("" when the level holds none).
+  FXString getReference(bool showTitles, bool quoteTitles, UserLabels::Encoding encoding) const;
+  const BlockOfData* getDataSet() const { return phaseData; }
+
+  // Data entry: each replaces the phase-level data set.
+  void setData(FXString note, FXString reference, Composition composition, double refTemperatureK,
+               int n, EquationTypeEnums::EquationFitTypes type, const double* x,
+               const FXString* equations, double extra1, double extra2, FXString identifier,
+               FXString history);
+  void setSinglePointRTData(FXString note, FXString reference, Composition composition,
+                            double value, double extra1, FXString identifier, FXString history);
+
+  /// Takes the texts over (see BlockOfData::takeOver) and replaces the data set.
+  void storeData(FXString& note, FXString& reference, Composition& composition,
+                 double refTemperatureK, int n, EquationTypeEnums::EquationFitTypes type,
+                 const double* x, const FXString* equations, double extra1, double extra2,
+                 FXString& identifier, FXString& history);
+  void storeSinglePoint(FXString& note, FXString& reference, Composition& composition,
+                        double value, double extra1, FXString& identifier, FXString& history);
+
+  /// Deletes every orientation.
+  void deleteOrientations();
+
+private:
+  void replaceDataSet(BlockOfData* data);
+};

@@ -1,0 +1,42 @@
+// The data of one property id of a material: up to 86 phases.
+#pragma once
+
+#include "model/Phase.h"
+#include "model/SlotArray.h"
+#include "widgets/FoxCompat.h"
+
+class Property {
+public:
+  static constexpr int MAX_PHASES = 86;
+
+  bool availability;
+  bool isUserMat;
+  int propertyId;
+  typedef SlotArray<Phase, MAX_PHASES> PhaseSlots;
+  PhaseSlots phases;
+
+  Property(int propertyId, bool isUserMat);
+  Property(int propertyId, int phase, const FXString& phaseName, int orientation,
+           const FXString& orientationName, bool isUserMat);
+  Property(const Property&) = delete;
+  Property& operator=(const Property& other);
+  ~Property();
+
+  /// Deep copy of the phases and orientations with their data sets.
+  void copy(const Property& other);
+  void zeroLocals();
+
+  /// Makes the path to phase (0 to 85) and orientation (0 to 63, or -1 for
+  /// the phase level) if it is missing and renames the phase; an index out
+  /// of range changes nothing.  Returns whether the path stands.
+  bool setAvailability(int phase, const FXString& phaseName, int orientation,
+                       const FXString& orientationName);
+  void setAvailability(bool available) { availability = available; }
+  bool getAvailability() const { return availability; }
+
+  /// The phase at q, or null.
+  Phase* getPhase(int phase) const { return phases.get(phase); }
+
+  /// Deletes every phase.
+  void deletePhases();
+};

@@ -1,0 +1,49 @@
+// Numbers written into data-set notes in one house style, and the notes of
+// isochronous-creep curves.  The two note texts come from
+// notes/catalog/FunctionsForDataInput.txt.
+#pragma once
+
+#include "notes/FunctionsForDataInputConstants.h"
+
+class FunctionsForDataInput : public FunctionsForDataInputConstants {
+public:
+  FunctionsForDataInput() {}
+  ~FunctionsForDataInput() {}
+
+  // Decimals a note gives x: 6 below 0.01, 3 below 1, 2 below 10, 1 below 100, else 0.
+  static int displayDecimals(double x);
+  // Fixed notation with displayDecimals(x) decimals; scientific ("%.1le")
+  // above `limit` in magnitude and at or below 0.01.
+  static FXString getValueAsString(double x, double limit);
+  // The same with thousands commas; the scientific cases in label markup.
+  static FXString getValueAsStringWithCommas(double x, double limit, bool trimZeros);
+  static FXString getValueAsStringWithCommas(double x, double limit);
+  static FXString getValueAsStringWithCommas(double x);
+
+  static FXString getMinStrainNote(double minimumStrain);
+
+  static FXString getPlasticStrain_Units_IC_Note(FXString time, FXString timeUnit);
+  static FXString getPlasticStrain_IC_Note(FXString hours);
+  static FXString getPlasticStrain_Seconds_IC_Note(FXString seconds);
+  static FXString getTotalStrain_IC_Note(FXString hours);
+
+  // Curves calculated from the Larson-Miller parameter of creep-strength data.
+  static FXString getPlasticStrain_IC_Note(double minimumStrain, FXString hours);
+  static FXString getTotalStrain_IC_Note(double minimumStrain, FXString hours);
+  static FXString getCreepRateStrain_IC_Note(double minimumStrain, FXString hours);
+
+  // Measured curves; the minimum-strain note only from 1e-6 up.
+  static FXString getPlasticStrain_IC_Note_no_LMP(double minimumStrain, FXString hours);
+  static FXString getPlasticStrain_IC_Note_no_LMP(FXString hours);
+  static FXString getTotalStrain_IC_Note_no_LMP(double minimumStrain, FXString hours);
+  static FXString getTotalStrain_IC_Note_no_LMP(FXString hours);
+  static FXString getCreepRateStrain_IC_Note_no_LMP(double minimumStrain, FXString hours);
+
+  // Expansion resting on one value given at `kelvin`.
+  static FXString getLimitedDataForMTE(FXString kelvin);
+
+private:
+  static FXString withCommas(const FXString& plain, bool trimZeros);
+  static FXString lmpNote(double minimumStrain, const FXString& hours, const FXString& strain);
+  static FXString measuredNote(double minimumStrain, const FXString& hours, const FXString& strain);
+};

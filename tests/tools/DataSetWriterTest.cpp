@@ -1,0 +1,150 @@
+// A data file compiled and written into material records: what the loader
+// gets from the embedded tables.
+#include <gtest/gtest.h>
+
+#include "DataBlobEncoder.h"
+#include "DataFileParser.h"
+#include "DataNameTable.h"
+#include "data/DataDump.h"
+#include "data/DataSetWriter.h"
+#include "model/Material.h"
+#include "model/Orientation.h"
+#include "model/Phase.h"
+#include "model/Property.h"
+
+namespace {
+
+std::vector<std::uint8_t> compile(const std::string& text) {
+  DataNameTable names;
+  std::string error;
+  EXPECT_TRUE(names.readNamesFile(VORU_BINARY_DIR "/gen/notes/catalogue_names.txt", error)) << error;
+  DataFileParser parser(names);
+  DataClassDef def;
+  EXPECT_TRUE(parser.parseClassText(text, "test.vdat", def, error)) << error;
+  return DataBlobEncoder().encode(def);
+}
+
+long write(const std::vector<std::uint8_t>& blob, FXArray<Material>& materials, long start = 0) {
+  long index = start;
+  DataSetWriter::write(blob.data(), blob.data() + blob.size(), materials, &index, nullptr, "test");
+  return index;
+}
+
+const BlockOfData* setAt(const Material& m, int p, int q, int r = -1) {
+  const Property* prop = m.getProperty(p);
+  const Phase* ph = prop ? prop->getPhase(q) : nullptr;
+  if (!ph) return nullptr;
+  if (r < 0) return ph->getDataSet();
+  const Orientation* o = ph->getOrientation(r);
+  return o ? o->getDataSet() : nullptr;
+}
+
+const char* const LITHIUM_LIKE = R"DATA(class zDefineTestP00
+record
+setUniqueID 834
+setFullName "  Lithium "
+setMolecularWeight 6.941
+setTmpC 180.5
+loop $p in ELECTRICAL_RESISTIVITY ELECTRICAL_CONDUCTIVITY
+curve $p 0 PhaseOrientationNames::SOLID_PHASE
+  note "base note, " + ConstantsForData::MEASURED_IN_INERT_ATMOSPHERE
+  ref "Test citation (1999)"
+  composition "99.9% Li"
+  fit POLYNOMINAL
+  x 0 C(100) (273.15 + 200)
+  eq stated "1.0E-10x + 1.0E-08"
+  eq stated "2.0E-10x - 6.4E-08"
+end
+curve DENSITY 2 PhaseOrientationNames::GAS_PHASE 1 UserLabels::getPressureMeasuredAtLabel("5 MPa")
+  fit IDEAL_GAS_DENSITY
+  x F(212) 3000
+  eq handbook "1.0E-01"
+  version PhaseOrientationNames::DEFAULT_VERSION_HISTORY + " 990"
+curve FATIGUE_S_N_CURVE 0 "annealed" 3 PhaseOrientationNames::POLYCRYSTAL()
+  refT 293
+  fit POLYNOMINAL_FIT_OF_LN_X
+  x 1e3 1e7
+  eq stated "-1.0E+01x + 3.0E+02"
+  fatigue -1 1e10 2.5
+single ELASTIC_MODULUS 0 "annealed"
+  value 1.9
+record
+setFullName Material::BREAK_STRING
+)DATA";
+
+}  // namespace
+
+TEST(DataSetWriter, WritesRecordsAndDataSetsThroughTheSetters) {
+  FXArray<Material> materials;
+  materials.no(5);
+  ASSERT_EQ(write(compile(LITHIUM_LIKE), materials, 1), 3);
+  const Material& li = materials[1];
+  EXPECT_EQ(li.getUniqueID(), 834);
+  EXPECT_STREQ(li.getFullName().text(), "Lithium");  // trimmed by the setter
+  EXPECT_DOUBLE_EQ(li.getTmp(), 180.5 + 273.15);
+  EXPECT_STREQ(materials[2].getFullName().text(), "-----");
+  EXPECT_EQ(materials[0].getUniqueID(), -1);  // untouched
+
+  // The loop stores the same curve twice.
+  for (int p : {2, 10}) {
+    const BlockOfData* d = setAt(li, p, 0);
+    ASSERT_NE(d, nullptr) << p;
+    EXPECT_EQ(d->getNumOfEqu(), 2);
+    EXPECT_DOUBLE_EQ(d->getTemperature(1), 373.15);  // C(100) at load
+    EXPECT_DOUBLE_EQ(d->getTemperature(2), 473.15);
+    EXPECT_STREQ(d->getEquation(1).text(), "2.0E-10x - 6.4E-08");
+    EXPECT_STREQ(d->note.text(), "base note, measured in an inert atmosphere");
+    EXPECT_STREQ(d->getComposition().text(), "99.9% Li");
+    EXPECT_DOUBLE_EQ(d->getKtForFatigue(), 1e10);  // phase level
+  }
+  const BlockOfData* gas = setAt(li, 24, 2, 1);
+  ASSERT_NE(gas, nullptr);
+  EXPECT_DOUBLE_EQ(gas->getTemperature(0), 373.15);  // F(212)
+  EXPECT_STREQ(gas->getAddEditHistoryVersionStr().text(), "948 990");
+  EXPECT_STREQ(li.getProperty(24)->getPhase(2)->getOrientation(1)->getName().text(), "at SS(5 MPa)SS");
+  EXPECT_STREQ(gas->getDatasetUniqueIdentifierStr().text(), "834|24|2|1");
+
+  const BlockOfData* fatigue = setAt(li, 6, 0, 3);
+  ASSERT_NE(fatigue, nullptr);
+  EXPECT_DOUBLE_EQ(fatigue->RratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz, -1);
+  EXPECT_DOUBLE_EQ(fatigue->getKtForFatigue(), 2.5);
+  EXPECT_STREQ(li.getProperty(6)->getPhase(0)->getOrientation(3)->getName().text(), "polycrystal");
+
+  const BlockOfData* single = setAt(li, 3, 0);
+  ASSERT_NE(single, nullptr);
+  EXPECT_TRUE(single->isSinglePointData());
+  EXPECT_STREQ(single->getEquation(0).text(), "1.90000000E+00");
+}
+
+TEST(DataSetWriter, DumpShowsEveryStoredField) {
+  FXArray<Material> materials;
+  materials.no(3);
+  write(compile(LITHIUM_LIKE), materials);
+  FXString dump = DataDump::material(materials[0], 0);
+  EXPECT_NE(dump.find("[0] uid=834 name=\"Lithium\""), -1) << dump.text();
+  EXPECT_NE(dump.find("set 2|0 \"solid\" id=834|2|0|-1 fit=0 n=2"), -1) << dump.text();
+  EXPECT_NE(dump.find("    x 0 373.15 473.15"), -1) << dump.text();
+}
+
+TEST(DataSetWriterDeathTest, WritingPastTheArrayFailsLoudly) {
+  std::vector<std::uint8_t> blob = compile(LITHIUM_LIKE);
+  EXPECT_DEATH(
+      {
+        FXArray<Material> materials;
+        materials.no(1);
+        write(blob, materials);
+      },
+      "more records than the material array holds");
+}
+
+TEST(DataSetWriterDeathTest, ADamagedTableFailsLoudly) {
+  std::vector<std::uint8_t> blob = compile(LITHIUM_LIKE);
+  blob.resize(blob.size() / 2);
+  EXPECT_DEATH(
+      {
+        FXArray<Material> materials;
+        materials.no(5);
+        write(blob, materials);
+      },
+      "damaged");
+}

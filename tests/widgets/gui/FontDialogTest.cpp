@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "support/GuiTestSupport.h"
+#include "support/ModalDriverSupport.h"
+#include "widgets/ChangeWidgetColors.h"
+#include "widgets/FontDialog_zrk1.h"
+#include "widgets/WidgetIcons.h"
+
+namespace MD = ModalDriver;
+
+namespace {
+
+// Exposes the panel's widgets to the tests.
+class Panel : public FontSelector_zrk1 {
+ public:
+  using FontSelector_zrk1::allfonts;
+  using FontSelector_zrk1::familylist;
+  using FontSelector_zrk1::size;
+  using FontSelector_zrk1::sizelist;
+  using FontSelector_zrk1::stylelist;
+  using FontSelector_zrk1::unicodeCaption;
+  using FontSelector_zrk1::unicodePicture;
+};
+
+Panel* panelOf(FontDialog_zrk1* d) { return static_cast<Panel*>(d->getFontSelector()); }
+
+FXFontDesc describe(const char* face, FXushort size, FXushort slant = FXFont::Straight) {
+  FXFontDesc desc;
+  std::memset(&desc, 0, sizeof(desc));
+  std::strncpy(desc.face, face, sizeof(desc.face) - 1);
+  desc.size = size;
+  desc.weight = FXFont::Normal;
+  desc.slant = slant;
+  desc.encoding = FONTENCODING_DEFAULT;
+  return desc;
+}
+
+// The listed face name of DejaVu Sans (the toolkit adds the foundry).
+std::string dejaVuSans() {
+  FXFontDesc* fonts = nullptr;
+  FXuint n = 0;
+  std::string face = "DejaVu Sans";
+  if (FXFont::listFonts(fonts, n, "", 0, 0, 0, 0, 0)) {
+    for (FXuint i = 0; i < n; ++i)
+      if (std::strncmp(fonts[i].face, "DejaVu Sans [", 13) == 0) face = fonts[i].face;
+    FXFREE(&fonts);
+  }
+  return face;
+}
+
+// A listed face that has an italic style, or "" when none has.
+std::string italicFace() {
+  FXFontDesc* fonts = nullptr;
+  FXuint n = 0;
+  std::string found;
+  if (FXFont::listFonts(fonts, n, "", 0, 0, 0, 0, 0)) {
+    for (FXuint i = 0; i < n && found.empty(); ++i) {
+      FXFontDesc* styles = nullptr;
+      FXuint m = 0;
+      if (!FXFont::listFonts(styles, m, fonts[i].face, 0, 0, 0, 0, 0)) continue;
+      for (FXuint k = 0; k < m; ++k)
+        if (styles[k].slant == FXFont::Italic) found = fonts[i].face;
+      FXFREE(&styles);
+    }
+    FXFREE(&fonts);
+  }
+  return found;
+}
+
+std::unique_ptr<FontDialog_zrk1> makeDialog() {
+  auto d = std::make_unique<FontDialog_zrk1>(GuiTest::app()->getRootWindow(), "Change Font",
+                                             DECOR_TITLE | DECOR_BORDER, 0, 0, 600, 380);
+  d->create();
+  return d;
+}
+
+}  // namespace
+
+TEST(FontDialog, TypedSizeIsTenTimesTheNumberWithinLimits) {
+  auto d = makeDialog();
+  Panel* p = panelOf(d.get());
+  struct Case { const char* typed; FXushort want; };
+  for (const Case& c : {Case{"7.25", 72}, Case{"3", 60}, Case{"500", 2400}}) {
+    p->size->setText(c.typed);
+    p->handle(p->size, FXSEL(SEL_COMMAND, FontSelector_zrk1::ID_SIZE_TEXT), nullptr);
+    EXPECT_EQ(d->getFontDesc().size, c.want) << c.typed;
+  }
+}
+
+TEST(FontDialog, ScalableFaceShowsTheSelectedSizeAndSelectsTheNextListed) {
+  auto d = makeDialog();
+  const std::string face = dejaVuSans();
+  d->setFontDesc(describe(face.c_str(), 130));
+  Panel* p = panelOf(d.get());
+  ASSERT_GT(p->familylist->getNumItems(), 0) << "no fonts listed";
+  EXPECT_EQ(d->getFontDesc().face, face);
+  ASSERT_EQ(p->sizelist->getNumItems(), 15);
+  EXPECT_STREQ(p->sizelist->getItemText(p->sizelist->getCurrentItem()).text(), "14.0");
+  EXPECT_STREQ(p->size->getText().text(), "13.0");
+  EXPECT_EQ(d->getFontDesc().size, 130);
+}
+
+TEST(FontDialog, ItalicStaysSelectedAndAllFontsIsClearedBySetFontDesc) {
+  auto d = makeDialog();
+  const std::string face = italicFace();
+  ASSERT_FALSE(face.empty()) << "no italic font installed";
+  FXFontDesc desc = describe(face.c_str(), 100, FXFont::Italic);
+  desc.flags = FontSelector_zrk1::FLAG_ALL_FONTS;
+  d->setFontDesc(desc);
+  Panel* p = panelOf(d.get());
+  EXPECT_EQ(d->getFontDesc().slant, FXFont::Italic);
+  EXPECT_STREQ(p->stylelist->getItemText(p->stylelist->getCurrentItem()).text(), "italic");
+  EXPECT_EQ(d->getFontDesc().flags & FontSelector_zrk1::FLAG_ALL_FONTS, 0);
+  p->allfonts->setCheck(TRUE);
+  p->handle(p->allfonts, FXSEL(SEL_COMMAND, FontSelector_zrk1::ID_ALLFONTS), (void*)(FXuval)TRUE);
+  EXPECT_NE(d->getFontDesc().flags & FontSelector_zrk1::FLAG_ALL_FONTS, 0);
+}
+
+TEST(FontDialog, UnicodePictureAndItsCaption) {
+  auto d = makeDialog();
+  Panel* p = panelOf(d.get());
+  d->setUnicodeImage(nullptr);
+  EXPECT_FALSE(p->unicodeCaption->shown());
+  std::unique_ptr<FXIcon> icon(WidgetIcons::make(GuiTest::app(), WidgetIcons::UNICODE_CHARACTERS));
+  icon->create();
+  EXPECT_EQ(icon->getWidth(), 602);
+  EXPECT_EQ(icon->getHeight(), 37);
+  d->setUnicodeImage(icon.get());
+  EXPECT_TRUE(p->unicodeCaption->shown());
+  EXPECT_EQ(p->unicodePicture->getIcon(), icon.get());
+  d.reset();
+}
+
+TEST(FontDialog, AcceptGivesTrueCancelAndCloseGiveFalse) {
+  MD::reset();
+  auto d = makeDialog();
+  // A click makes a button send its command to its target.
+  auto click = [](FXButton* b) { b->getTarget()->handle(b, FXSEL(SEL_COMMAND, b->getSelector()), nullptr); };
+  MD::expect("FontDialog_zrk1", [&](FXTopWindow* w) {
+    click(static_cast<FontDialog_zrk1*>(w)->getFontSelector()->acceptButton());
+  });
+  EXPECT_TRUE(d->execute());
+  MD::expect("FontDialog_zrk1", [&](FXTopWindow* w) {
+    click(static_cast<FontDialog_zrk1*>(w)->getFontSelector()->cancelButton());
+  });
+  EXPECT_FALSE(d->execute());
+  MD::expect("FontDialog_zrk1", [](FXTopWindow* w) { w->handle(w, FXSEL(SEL_CLOSE, 0), nullptr); });
+  EXPECT_FALSE(d->execute());
+  EXPECT_GE(d->getFontDesc().size, 60);
+  EXPECT_EQ(MD::unexpected(), 0);
+  EXPECT_EQ(MD::pending(), 0);
+}
+
+TEST(FontDialog, Screenshot) {
+  const UIColorsStruct theme = {FoxCompat::fromARGB(0xFFD4D0C8), FoxCompat::fromARGB(0xFFFFFFFF),
+                                FoxCompat::fromARGB(0xFF808080), FoxCompat::fromARGB(0xFFFFFFFF), 0};
+  auto d = makeDialog();
+  std::unique_ptr<FXIcon> icon(WidgetIcons::make(GuiTest::app(), WidgetIcons::UNICODE_CHARACTERS));
+  icon->create();
+  d->setUnicodeImage(icon.get());
+  d->setFontDesc(describe(dejaVuSans().c_str(), 100));
+  d->setExampleText("ABCDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz\n0123456789\n\n3 Unicode characters:\n\n \xC2\xB0 \xE2\x89\xA4 \xC2\xB5");
+  ChangeWidgetColors::changeWidgetColors(d.get(), theme);
+  d->resize(1000, 700);
+  d->move(10, 10);
+  d->show();
+  GuiTest::runEventsFor(500);
+  const char* shot = getenv("VORU_SCREENSHOT_DIR");
+  if (shot) GuiTest::saveScreenshot((std::string(shot) + "/font.png").c_str());
+  d->hide();
+  d.reset();
+}

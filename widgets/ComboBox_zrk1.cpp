@@ -1,0 +1,23 @@
+#include "widgets/ComboBox_zrk1.h"
+
+ComboBox_zrk1::ComboBox_zrk1(FXComposite* parent, FXint columns, FXObject* target,
+                             FXSelector selector, FXuint options)
+    : FXComboBox(parent, columns, target, selector, options, 0, 0, 0, 0, 2, 2, 2, 2) {}
+
+ComboBox_zrk1::ComboBox_zrk1(FXComposite* parent, FXint columns, FXObject* target,
+                             FXSelector selector, FXuint options, FXint x, FXint y, FXint w,
+                             FXint h, FXint padLeft, FXint padRight, FXint padTop, FXint padBottom)
+    : FXComboBox(parent, columns, target, selector, options, x, y, w, h, padLeft, padRight, padTop,
+                 padBottom) {}
+
+FXint ComboBox_zrk1::getCurrentItem() const {
+  const FXString shown = getText();
+  for (FXint i = 0; i < getNumItems(); ++i)
+    if (getItemText(i) == shown) return i;
+  return -1;
+}
+
+FXString ComboBox_zrk1::getCurrentItemText() const {
+  const FXint i = getCurrentItem();
+  return i < 0 ? FXString() : getItemText(i);
+}

@@ -1,0 +1,26 @@
+#include "widgets/FontDialog_zrk1.h"
+
+FXIMPLEMENT(FontDialog_zrk1, FXDialogBox, nullptr, 0)
+
+FontDialog_zrk1::FontDialog_zrk1(FXWindow* owner, const FXString& title, FXuint options, FXint x,
+                                 FXint y, FXint w, FXint h)
+    : FXDialogBox(owner, title, options | DECOR_TITLE | DECOR_BORDER | DECOR_RESIZE | DECOR_CLOSE, x,
+                  y, w, h, 0, 0, 0, 0, 4, 4) {
+  fontbox = new FontSelector_zrk1(this, nullptr, 0, LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  fontbox->acceptButton()->setTarget(this);
+  fontbox->acceptButton()->setSelector(FXDialogBox::ID_ACCEPT);
+  fontbox->cancelButton()->setTarget(this);
+  fontbox->cancelButton()->setSelector(FXDialogBox::ID_CANCEL);
+}
+
+void FontDialog_zrk1::save(FXStream& store) const {
+  FXDialogBox::save(store);
+  store << fontbox;
+}
+
+void FontDialog_zrk1::load(FXStream& store) {
+  FXDialogBox::load(store);
+  store >> fontbox;
+}
+
+void FontDialog_zrk1::hide() { FXTopWindow::hide(); }

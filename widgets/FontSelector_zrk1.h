@@ -1,0 +1,119 @@
+// The font panel of the font dialog: installed fonts by family, weight,
+// style and size, filtered by character set, set width, pitch, scalability
+// and kind, with a preview of a caller's text and, beside the buttons, a
+// picture of how the program's special characters ought to look.
+#pragma once
+
+#include <vector>
+
+#include "widgets/FoxCompat.h"
+
+class FontSelector_zrk1 : public FXPacker {
+  FXDECLARE(FontSelector_zrk1)
+
+ protected:
+  FontSelector_zrk1() {}
+
+  FXTextField* family = nullptr;
+  FXList* familylist = nullptr;
+  FXTextField* weight = nullptr;
+  FXList* weightlist = nullptr;
+  FXTextField* style = nullptr;
+  FXList* stylelist = nullptr;
+  FXTextField* size = nullptr;
+  FXList* sizelist = nullptr;
+  FXComboBox* charset = nullptr;
+  FXComboBox* setwidth = nullptr;
+  FXComboBox* pitch = nullptr;
+  FXCheckButton* scalable = nullptr;
+  FXCheckButton* allfonts = nullptr;
+  FXButton* accept = nullptr;
+  FXButton* cancel = nullptr;
+  FXLabel* preview = nullptr;
+  FXFont* previewfont = nullptr;
+  FXFontDesc selected;
+  FXLabel* unicodeCaption = nullptr;
+  FXLabel* unicodePicture = nullptr;
+
+ public:
+  enum {
+    ID_FAMILY = FXPacker::ID_LAST,
+    ID_WEIGHT,
+    ID_STYLE,
+    ID_STYLE_TEXT,
+    ID_SIZE,
+    ID_SIZE_TEXT,
+    ID_CHARSET,
+    ID_SETWIDTH,
+    ID_PITCH,
+    ID_SCALABLE,
+    ID_ALLFONTS,
+    ID_LAST
+  };
+
+  /// Font flags the panel uses as listing hints.
+  enum {
+    FLAG_FIXED = 1,         // fixed pitch
+    FLAG_VARIABLE = 2,      // variable pitch
+    FLAG_ALL_FONTS = 256,   // the "All Fonts:" check
+    FLAG_SCALABLE = 512,    // the "Scalable:" check
+  };
+
+  FontSelector_zrk1(FXComposite* parent, FXObject* target = nullptr, FXSelector selector = 0,
+                    FXuint options = 0, FXint x = 0, FXint y = 0, FXint w = 0, FXint h = 0);
+  virtual ~FontSelector_zrk1();
+  virtual void create();
+  virtual void save(FXStream& store) const;
+  virtual void load(FXStream& store);
+
+  void setExampleText(const FXString& text);
+  /// Shows the picture and its caption beside the buttons; null is ignored.
+  void setUnicodeImage(FXIcon* icon);
+  /// Takes the description, limited to the values the panel knows, with
+  /// the all-fonts flag cleared; relists everything and previews it.
+  void setFontDesc(const FXFontDesc& desc);
+  const FXFontDesc& getFontDesc() const { return selected; }
+
+  FXButton* acceptButton() const { return accept; }
+  FXButton* cancelButton() const { return cancel; }
+
+  void listFontFaces();
+  void listWeights();
+  void listSlants();
+  void listFontSizes();
+  void previewFont();
+
+  // ---- rules of the panel, usable without a display ----------------------
+
+  /// Size in tenths of a point from a typed size in points: ten times the
+  /// number, cut to a whole number, kept within 60 .. 2400.
+  static FXushort sizeFromText(const FXString& text);
+  static const char* weightName(FXuint weight);
+  static const char* slantName(FXuint slant);
+  /// The fifteen sizes offered for a scalable font, in tenths of a point.
+  static const std::vector<FXushort>& standardSizes();
+  /// Index of the size equal to `wanted`, else of the first above it, else
+  /// the last index (for an ascending list); -1 for an empty list.
+  static FXint nearestSizeIndex(const std::vector<FXushort>& sizes, FXushort wanted);
+
+  long onCmdFamily(FXObject*, FXSelector, void*);
+  long onCmdWeight(FXObject*, FXSelector, void*);
+  long onCmdSize(FXObject*, FXSelector, void*);
+  long onCmdSizeText(FXObject*, FXSelector, void*);
+  long onCmdStyle(FXObject*, FXSelector, void*);
+  long onCmdStyleText(FXObject*, FXSelector, void*);
+  long onCmdCharset(FXObject*, FXSelector, void*);
+  long onUpdCharset(FXObject*, FXSelector, void*);
+  long onCmdSetWidth(FXObject*, FXSelector, void*);
+  long onUpdSetWidth(FXObject*, FXSelector, void*);
+  long onCmdPitch(FXObject*, FXSelector, void*);
+  long onUpdPitch(FXObject*, FXSelector, void*);
+  long onUpdScalable(FXObject*, FXSelector, void*);
+  long onCmdScalable(FXObject*, FXSelector, void*);
+  long onUpdAllFonts(FXObject*, FXSelector, void*);
+  long onCmdAllFonts(FXObject*, FXSelector, void*);
+
+ private:
+  void relistAll();
+  void setFlag(FXushort flag, bool on);
+};

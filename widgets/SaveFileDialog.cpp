@@ -1,0 +1,62 @@
+#include "widgets/SaveFileDialog.h"
+
+#include <memory>
+
+#include "widgets/ChangeWidgetColors.h"
+#include "widgets/PlainMessageBox.h"
+#include "widgets/Utilities_zrk1.h"
+
+namespace {
+
+FXString illegalCharactersText() {
+  FXString text("Your filename contains illegal characters.\n\nIllegal characters include: ");
+  text.append(Utilities_zrk1::illegalCharFilenameArray, Utilities_zrk1::numIllegalCharFilenameArray);
+  return text;
+}
+
+}  // namespace
+
+bool SaveFileDialog::ask(FXTopWindow* owner, const FXString& title, const FXString& patterns,
+                         const FXString& initialName, const FXString& directory, FXString* path,
+                         bool mustExist, FXColor windowBack, FXColor widgetBack, FXColor shadow,
+                         FXColor hilite) {
+  const UIColorsStruct colors = {windowBack, widgetBack, shadow, hilite, 0};
+  FXApp* app = owner ? owner->getApp() : FXApp::instance();
+  for (;;) {
+    std::unique_ptr<FXFileDialog> made(owner ? new FXFileDialog(owner, title, 0, 0, 0, 500, 300)
+                                             : new FXFileDialog(app, title, 0, 0, 0, 500, 300));
+    FXFileDialog& dialog = *made;
+    if (owner) {
+      dialog.setIcon(owner->getIcon());
+      dialog.setMiniIcon(owner->getMiniIcon());
+    }
+    if (PlainMessageBox::hasTheme(colors)) ChangeWidgetColors::changeWidgetColors(&dialog, colors);
+    dialog.setSelectMode(mustExist ? SELECTFILE_EXISTING : SELECTFILE_ANY);
+    dialog.setPatternList(patterns);
+    dialog.setCurrentPattern(0);
+    if (!initialName.empty()) dialog.setFilename(initialName);
+    dialog.setDirectory(directory);
+    if (!dialog.execute(PLACEMENT_OWNER)) return false;
+
+    FXString chosen = dialog.getFilename();
+    if (path) *path = chosen;
+    const FXString extension =
+        Utilities_zrk1::getFileExtensionFromPattern(dialog.getPatternText(dialog.getCurrentPattern()));
+    FXString message;
+    if (extension.empty()) {
+      message = "Illegal/unknown file extension.";
+    } else {
+      chosen = FXPath::stripExtension(chosen) + "." + extension;
+      if (path) *path = chosen;
+      if (Utilities_zrk1::isFilenameLegal(FXPath::name(chosen))) {
+        if (mustExist || !FXStat::exists(chosen)) return true;
+        const FXString question = FXStringFormat(
+            "\"%s\" already exists.\nDo you want to replace it?", FXPath::name(chosen).text());
+        if (PlainMessageBox::question(app, owner, "Overwrite", question, colors)) return true;
+        continue;
+      }
+      message = illegalCharactersText();
+    }
+    PlainMessageBox::information(owner, "Filename error", message, colors);
+  }
+}

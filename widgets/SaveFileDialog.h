@@ -1,0 +1,19 @@
+// The save dialog of every window that writes a file.
+#pragma once
+
+#include "widgets/FoxCompat.h"
+
+class SaveFileDialog {
+ public:
+  SaveFileDialog() {}
+  ~SaveFileDialog() {}
+
+  /// Asks for a file name until the user cancels (false) or picks a legal
+  /// one.  The name takes the extension of the selected pattern; an
+  /// existing file is confirmed first (unless mustExist).  The dialogs are
+  /// recoloured when all four colours are non-zero.
+  static bool ask(FXTopWindow* owner, const FXString& title, const FXString& patterns,
+                  const FXString& initialName, const FXString& directory, FXString* path,
+                  bool mustExist, FXColor windowBack, FXColor widgetBack, FXColor shadow,
+                  FXColor hilite);
+};
