@@ -6,10 +6,11 @@
 #include "model/Material.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "support/DataTestSupport.h"
-#include "data/ElementData.h"
+#include "data/LightElements.h"
 
-using ElementData::dataSet;
-using ElementData::elements;
+using LightElements::dataSet;
+using LightElements::curveValue;
+using LightElements::elements;
 
 namespace {
 
@@ -28,10 +29,14 @@ const RecordCase RECORDS[] = {
     {1, 833, "Helium", "He", 4.0026, 0, 4.22, 22},
     {2, 834, "Lithium", "Li", 6.941, 453.6, 1617, 63},
     {3, 835, "Beryllium", "Be", 9.01218, 1560, 2742, 86},
+    {4, 836, "Boron", "B", 10.811, 2349, 4200, 22},
+    {5, -1, "Carbon", "C", 12.011, 0, 0, 0},
+    {6, 838, "Nitrogen", "N", 14.0067, 63.2, 77.344, 21},
+    {7, 839, "Oxygen", "O", 15.9994, 54.36, 90.188, 75},
 };
 
-TEST(ElementRecords, EachClassAppendsItsRecordsAtTheCounter) {
-  const struct { const char* cls; long records; } classes[] = {{"zDefineElementsP00", 3}, {"zDefineElementsP01", 1}};
+TEST(LightElementRecords, EachClassAppendsItsRecordsAtTheCounter) {
+  const struct { const char* cls; long records; } classes[] = {{"zDefineElementsP00", 3}, {"zDefineElementsP01", 1}, {"zDefineElementsP02", 4}};
   long expected = 0;
   std::vector<std::string> names;
   for (const auto& c : classes) {
@@ -47,7 +52,7 @@ TEST(ElementRecords, EachClassAppendsItsRecordsAtTheCounter) {
   EXPECT_EQ(-1, shifted[6].getUniqueID());
 }
 
-TEST(ElementRecords, IdentityFieldsAndDataSetCounts) {
+TEST(LightElementRecords, IdentityFieldsAndDataSetCounts) {
   const FXArray<Material>& m = elements();
   for (const RecordCase& c : RECORDS) {
     SCOPED_TRACE(c.name);
@@ -62,19 +67,85 @@ TEST(ElementRecords, IdentityFieldsAndDataSetCounts) {
   }
 }
 
-TEST(ElementRecords, CriticalPointNotesAsRendered) {
+TEST(LightElementRecords, CriticalPointNotesAsRendered) {
   const FXArray<Material>& m = elements();
   EXPECT_EQ(FXString("critical point: $$33.2K$$ and SS(1.30 MPa)SS, triple point: $$13.8K$$ and 7.0 kPa"),
             m[0].getMaterialNote());
   EXPECT_EQ(FXString("critical point: $$5.2K$$ and SS(0.23 MPa)SS"), m[1].getMaterialNote());
   EXPECT_EQ(FXString("critical point: $$3220.0K$$ and SS(66.10 MPa)SS"), m[2].getMaterialNote());
+  EXPECT_EQ(FXString("critical point: $$126.2K$$ and SS(3.39 MPa)SS, triple point: $$63.2K$$ and 12.6 kPa"),
+            m[6].getMaterialNote());
+  EXPECT_EQ(FXString("critical point: $$154.6K$$ and SS(5.04 MPa)SS, triple point: $$54.4K$$ and 0.15 kPa"),
+            m[7].getMaterialNote());
+  for (long bare : {3, 4, 5}) EXPECT_TRUE(m[(FXint)bare].getMaterialNote().empty()) << bare;
 }
 
-TEST(ElementRecords, HeliumHasNoMeltingTemperature) {
+TEST(LightElementRecords, CarbonIsABareEntry) {
+  const Material& c = elements()[5];
+  EXPECT_EQ(-1, c.getUniqueID());
+  EXPECT_EQ(0, DataTest::countDataSets(c));
+  for (int p = 0; p < Material::NUM_PROPERTIES; ++p) EXPECT_EQ(nullptr, c.getProperty(p)) << p;
+}
+
+// Each linear expansion is zero at its reference temperature.
+TEST(LightElementRecords, LinearExpansionZeroAtItsReferenceTemperature) {
+  const struct { long index; int phase, orientation; double refT; } cases[] = {
+      {0, 1, 0, 14}, {0, 1, 1, 14}, {1, 0, -1, 2}, {1, 1, -1, 3}, {2, 0, -1, 293}, {2, 1, -1, 454},
+      {3, 0, 0, 293}, {3, 0, 1, 293}, {3, 0, 2, 293}, {3, 1, -1, 1560},
+      {4, 0, 0, 293}, {4, 0, 1, 293}, {6, 1, -1, 63.1}, {7, 1, -1, 55},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "record " << c.index << " phase " << c.phase << " orientation " << c.orientation);
+    const BlockOfData* d = dataSet(elements()[(FXint)c.index], DefinePropNames::DL_L, c.phase, c.orientation);
+    ASSERT_NE(nullptr, d);
+    EXPECT_DOUBLE_EQ(c.refT, d->getRefTemperatureK());
+    EXPECT_NEAR(0.0, curveValue(*d, c.refT), 2e-6);
+  }
+}
+
+TEST(LightElementRecords, OxygenIsobars) {
+  const Material& o = elements()[7];
+  for (int property : {DefinePropNames::THERMAL_CONDUCTIVITY, DefinePropNames::VISCOSITY}) {
+    SCOPED_TRACE(property);
+    const Phase* fluid = o.getProperty(property)->getPhase(4);
+    ASSERT_NE(nullptr, fluid);
+    EXPECT_EQ(FXString("fluid"), fluid->getName());
+    for (int r = 0; r < 24; ++r) {
+      const Orientation* isobar = fluid->getOrientation(r);
+      ASSERT_NE(nullptr, isobar) << r;
+      EXPECT_EQ(isobar->getName() + ", fluid", isobar->getDataSet()->getNote());
+      EXPECT_EQ(FXString("982"), isobar->getDataSet()->getAddEditHistoryVersionStr());
+    }
+    EXPECT_EQ(nullptr, fluid->getOrientation(24));
+    EXPECT_EQ(FXString("at SS(0.1 MPa)SS, atmospheric pressure"), fluid->getOrientation(0)->getName());
+    EXPECT_EQ(FXString("at SS(100 MPa)SS"), fluid->getOrientation(23)->getName());
+  }
+  EXPECT_EQ(5, dataSet(o, DefinePropNames::THERMAL_CONDUCTIVITY, 4, 4)->getNumOfEqu());
+  EXPECT_EQ(nullptr, dataSet(o, DefinePropNames::THERMAL_DIFFUSIVITY, 2, 0));
+  EXPECT_NE(nullptr, dataSet(o, DefinePropNames::THERMAL_DIFFUSIVITY, 2, 1));
+  EXPECT_EQ(20000.0, dataSet(o, DefinePropNames::HEAT_CAPACITY, 2, 1)->getTemperature(4));
+}
+
+TEST(LightElementRecords, VapourPressurePhases) {
+  const FXArray<Material>& m = elements();
+  const struct { long index; int phase; int orientation; const char* label; int fit; } cases[] = {
+      {0, 1, 0, "saturated liquid", 1}, {0, 1, 1, "saturated liquid", 8}, {2, 0, -1, "entire range", 8},
+      {4, 0, -1, "entire range", 8}, {6, 0, -1, "entire range", 8}, {7, 1, -1, "liquid", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.index);
+    const BlockOfData* d = dataSet(m[(FXint)c.index], DefinePropNames::VAPOR_PRESSURE, c.phase, c.orientation);
+    ASSERT_NE(nullptr, d);
+    EXPECT_EQ(c.fit, (int)d->getEquationType());
+    EXPECT_EQ(FXString(c.label), m[(FXint)c.index].getProperty(DefinePropNames::VAPOR_PRESSURE)->getPhase(c.phase)->getName());
+  }
+}
+
+TEST(LightElementRecords, HeliumHasNoMeltingTemperature) {
   EXPECT_EQ(0.0, elements()[1].getTmp());
 }
 
-TEST(ElementRecords, HydrogenLiquidHeatDataOnlyForParahydrogen) {
+TEST(LightElementRecords, HydrogenLiquidHeatDataOnlyForParahydrogen) {
   const Material& h = elements()[0];
   for (int property : {DefinePropNames::HEAT_CAPACITY, DefinePropNames::SPECIFIC_HEAT,
                        DefinePropNames::THERMAL_DIFFUSIVITY}) {
@@ -89,7 +160,7 @@ TEST(ElementRecords, HydrogenLiquidHeatDataOnlyForParahydrogen) {
   }
 }
 
-TEST(ElementRecords, VersionHistoriesKeepTheirLastCode) {
+TEST(LightElementRecords, VersionHistoriesKeepTheirLastCode) {
   const Material& h = elements()[0];
   const BlockOfData* d = dataSet(h, DefinePropNames::THERMAL_CONDUCTIVITY, 1, 0);
   ASSERT_NE(nullptr, d);
@@ -110,7 +181,7 @@ struct PairCase {
 
 const PairCase PAIRS[] = {{2, 0}, {2, 1}, {3, 0}};
 
-TEST(ElementRecords, ResistivityAndConductivityShareTheirCurves) {
+TEST(LightElementRecords, ResistivityAndConductivityShareTheirCurves) {
   const FXString reciprocal = ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY;
   for (const PairCase& c : PAIRS) {
     SCOPED_TRACE(testing::Message() << "record " << c.index << " phase " << c.phase);
@@ -130,7 +201,7 @@ TEST(ElementRecords, ResistivityAndConductivityShareTheirCurves) {
   }
 }
 
-TEST(ElementRecords, LithiumSolidPairCarriesItsSample) {
+TEST(LightElementRecords, LithiumSolidPairCarriesItsSample) {
   const BlockOfData* d = dataSet(elements()[2], DefinePropNames::ELECTRICAL_CONDUCTIVITY, 0);
   ASSERT_NE(nullptr, d);
   EXPECT_EQ(FXString("> 99.98 (wt %)"), d->getComposition());
@@ -169,13 +240,13 @@ const PropertyCountCase PROPERTY_COUNTS[] = {
     {3, DefinePropNames::SURFACE_TENSION, 1}, {3, DefinePropNames::REFRACTIVE_INDEX_VS_WL, 1},
 };
 
-TEST(ElementRecords, DataSetsPerProperty) {
+TEST(LightElementRecords, DataSetsPerProperty) {
   for (const PropertyCountCase& c : PROPERTY_COUNTS)
     EXPECT_EQ(c.count, countProperty(elements()[(FXint)c.index], c.property))
         << "record " << c.index << ", property " << c.property;
 }
 
-TEST(ElementRecords, SingleRoomTemperatureValues) {
+TEST(LightElementRecords, SingleRoomTemperatureValues) {
   const Material& be = elements()[3];
   const struct { int property; const char* text; } singles[] = {
       {DefinePropNames::POISSONS_RATIO, "8.00000000E-02"},
@@ -193,7 +264,7 @@ TEST(ElementRecords, SingleRoomTemperatureValues) {
   }
 }
 
-TEST(ElementRecords, BerylliumLiquidViscosityWithoutSolidPhase) {
+TEST(LightElementRecords, BerylliumLiquidViscosityWithoutSolidPhase) {
   const Material& be = elements()[3];
   EXPECT_EQ(nullptr, be.getProperty(DefinePropNames::VISCOSITY)->getPhase(0));
   ASSERT_NE(nullptr, dataSet(be, DefinePropNames::VISCOSITY, 1));
