@@ -30,6 +30,8 @@ struct RecordCase {
 const RecordCase RECORDS[] = {
     {29, 864, "Zinc", "Zn", 65.38, 692.7, 1180, "", 44},
     {30, 865, "Gallium", "Ga", 69.72, 302.9, 2676, "", 20},
+    {31, 866, "Germanium", "Ge", 72.59, 1211.4, 3106, "at 9.37 GHz: Dk = 16.6", 50},
+    {32, 867, "Arsenic", "As", 74.9216, 1090, 0, "critical point: $$1673.0K$$, triple point: $$1090.0K$$ and 3628.0 kPa", 14},
 };
 
 TEST(ElementsZincToIodine, ClassesAppendTheirRecordsFromIndex29) {
@@ -81,7 +83,7 @@ struct PairCase {
   int orientation;
 };
 
-const PairCase PAIRS[] = {{29, 0, -1}, {29, 1, -1}, {30, 0, -1}, {30, 1, -1}};
+const PairCase PAIRS[] = {{29, 0, -1}, {29, 1, -1}, {30, 0, -1}, {30, 1, -1}, {31, 1, -1}};
 
 TEST(ElementsZincToIodine, ResistivityAndConductivityShareTheirCurves) {
   const std::string reciprocal = str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY);
@@ -153,6 +155,70 @@ TEST(ElementsZincToIodine, ZincAndGallium) {
   EXPECT_NEAR(2.7225e-7, valueAt(*dataSet(ga, DefinePropNames::ELECTRICAL_RESISTIVITY, 1), 303), 1e-10);
   EXPECT_EQ(std::string("high purity"), str(dataSet(zn, DefinePropNames::ELASTIC_MODULUS, 0)->getComposition()));
   EXPECT_EQ(std::string("purity 99.99% or higher"), str(dataSet(zn, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 0)->getComposition()));
+}
+
+TEST(ElementsZincToIodine, GermaniumAndArsenic) {
+  if (!isLoaded(32)) GTEST_SKIP();
+  const Material& ge = record(31);
+  const Material& as = record(32);
+  // Liquid germanium only has resistivity data.
+  EXPECT_EQ(nullptr, dataSet(ge, DefinePropNames::ELECTRICAL_RESISTIVITY, 0));
+  EXPECT_NEAR(1.666e6, 1.0 / valueAt(*dataSet(ge, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 1), 1212), 2e3);
+  // The solid expansivity ends at 300 K, the expansion runs on to 1085 K.
+  EXPECT_EQ(300.0, dataSet(ge, DefinePropNames::CTE, 0)->getTemperature(2));
+  EXPECT_EQ(1085.0, dataSet(ge, DefinePropNames::DL_L, 0)->getTemperature(2));
+  // Refractive index: the test temperature is label and reference
+  // temperature; the wavelength is label and extra value.
+  const Property* ri = ge.getProperty(DefinePropNames::REFRACTIVE_INDEX_VS_WL);
+  ASSERT_NE(nullptr, ri);
+  EXPECT_EQ(std::string("measured in vacuum"), str(ri->getPhase(0)->getName()));
+  EXPECT_EQ(std::string("tested at $$295K$$"), str(ri->getPhase(0)->getOrientation(11)->getName()));
+  const BlockOfData* at295 = dataSet(ge, DefinePropNames::REFRACTIVE_INDEX_VS_WL, 0, 11);
+  EXPECT_EQ(3, at295->getNumOfEqu());
+  EXPECT_EQ(14000.0, at295->getTemperature(3));
+  EXPECT_EQ(295.0, at295->getRefTemperatureK());
+  EXPECT_EQ(std::string("measured in vacuum"), str(at295->getNote()));
+  EXPECT_EQ(std::string("optical grade, > 99.999% pure"), str(at295->getComposition()));
+  const BlockOfData* at5500 = dataSet(ge, DefinePropNames::REFRACTIVE_INDEX_VS_T, 0, 8);
+  EXPECT_EQ(std::string("measured at 5500 nm"), str(ge.getProperty(DefinePropNames::REFRACTIVE_INDEX_VS_T)->getPhase(0)->getOrientation(8)->getName()));
+  EXPECT_EQ(5500.0, at5500->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  // The two families agree at every wavelength and test temperature.
+  const int temps[] = {30, 40, 50, 60, 70, 80, 90, 100, 150, 200, 250, 295};
+  const int waves[] = {1800, 2000, 2500, 3000, 3500, 4000, 4500, 5000, 5500};
+  for (int o = 0; o < 12; ++o)
+    for (int w = 0; w < 9; ++w)
+      EXPECT_NEAR(valueAt(*dataSet(ge, DefinePropNames::REFRACTIVE_INDEX_VS_WL, 0, o), waves[w]),
+                  valueAt(*dataSet(ge, DefinePropNames::REFRACTIVE_INDEX_VS_T, 0, w), temps[o]), 1.4e-4)
+          << temps[o] << " K, " << waves[w] << " nm";
+  // Shear modulus, Poisson's ratio and bulk modulus for the polycrystal only.
+  for (int property : {DefinePropNames::SHEAR_MODULUS, DefinePropNames::POISSONS_RATIO, DefinePropNames::BULK_MODULUS}) {
+    EXPECT_NE(nullptr, dataSet(ge, property, 0, 0));
+    EXPECT_EQ(nullptr, dataSet(ge, property, 0, 1));
+  }
+  EXPECT_EQ(std::string("<100> axis"), str(ge.getProperty(DefinePropNames::ELASTIC_MODULUS)->getPhase(0)->getOrientation(2)->getName()));
+  EXPECT_EQ(std::string("948 982"), str(dataSet(ge, DefinePropNames::THERMAL_DIFFUSIVITY, 1)->getAddEditHistoryVersionStr()));
+  // Arsenic: the single density is a room-temperature value without citation.
+  const BlockOfData* rho = dataSet(as, DefinePropNames::DENSITY, 0);
+  ASSERT_NE(nullptr, rho);
+  EXPECT_TRUE(rho->isSinglePointData());
+  EXPECT_EQ(293.15, rho->getTemperature(0));
+  EXPECT_EQ(std::string("5.72700000E+00"), str(rho->getEquation(0)));
+  EXPECT_EQ(str(ConstantsForSinglePointData::RT_VALUE_NOTE_STRING), str(rho->getNote()));
+  EXPECT_EQ(std::string(""), str(rho->getReference()));
+  // The vapour pressure sits on the liquid phase below the melting point.
+  const BlockOfData* vp = dataSet(as, DefinePropNames::VAPOR_PRESSURE, 1);
+  ASSERT_NE(nullptr, vp);
+  EXPECT_NEAR(639.7, valueAt(*vp, 876), 0.5);
+  // One gas orientation per species; the specific heat is per gram of it.
+  const char* species[] = {"As", "CC(As2)CC", "CC(As3)CC", "CC(As4)CC"};
+  for (int o = 0; o < 4; ++o) {
+    const BlockOfData* cp = dataSet(as, DefinePropNames::HEAT_CAPACITY, 2, o);
+    const BlockOfData* c = dataSet(as, DefinePropNames::SPECIFIC_HEAT, 2, o);
+    ASSERT_NE(nullptr, cp);
+    ASSERT_NE(nullptr, c);
+    EXPECT_EQ(std::string(species[o]), str(as.getProperty(DefinePropNames::HEAT_CAPACITY)->getPhase(2)->getOrientation(o)->getName()));
+    EXPECT_NEAR(valueAt(*cp, 600) / ((o + 1) * 74.9216), valueAt(*c, 600), 1e-5 * valueAt(*c, 600));
+  }
 }
 
 }  // namespace
