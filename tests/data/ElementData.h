@@ -15,7 +15,7 @@
 namespace ElementData {
 
 /// The element classes in load order.
-inline std::vector<std::string> classes() { return DataTest::range("zDefineElementsP", 0, 0, 2); }
+inline std::vector<std::string> classes() { return DataTest::range("zDefineElementsP", 0, 1, 2); }
 
 /// Hydrogen onwards at index 0, loaded on first use.
 inline const FXArray<Material>& elements() {

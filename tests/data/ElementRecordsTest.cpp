@@ -27,10 +27,11 @@ const RecordCase RECORDS[] = {
     {0, 832, "Hydrogen", "H", 1.0079, 13.99, 20.27, 37},
     {1, 833, "Helium", "He", 4.0026, 0, 4.22, 22},
     {2, 834, "Lithium", "Li", 6.941, 453.6, 1617, 63},
+    {3, 835, "Beryllium", "Be", 9.01218, 1560, 2742, 86},
 };
 
 TEST(ElementRecords, EachClassAppendsItsRecordsAtTheCounter) {
-  const struct { const char* cls; long records; } classes[] = {{"zDefineElementsP00", 3}};
+  const struct { const char* cls; long records; } classes[] = {{"zDefineElementsP00", 3}, {"zDefineElementsP01", 1}};
   long expected = 0;
   std::vector<std::string> names;
   for (const auto& c : classes) {
@@ -107,7 +108,7 @@ struct PairCase {
   int phase;
 };
 
-const PairCase PAIRS[] = {{2, 0}, {2, 1}};
+const PairCase PAIRS[] = {{2, 0}, {2, 1}, {3, 0}};
 
 TEST(ElementRecords, ResistivityAndConductivityShareTheirCurves) {
   const FXString reciprocal = ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY;
@@ -134,6 +135,70 @@ TEST(ElementRecords, LithiumSolidPairCarriesItsSample) {
   ASSERT_NE(nullptr, d);
   EXPECT_EQ(FXString("> 99.98 (wt %)"), d->getComposition());
   EXPECT_EQ(nullptr, dataSet(elements()[2], DefinePropNames::ELECTRICAL_CONDUCTIVITY, 0, 0));
+}
+
+// Data sets per property where a source lists them.
+struct PropertyCountCase {
+  long index;
+  int property;
+  int count;
+};
+
+int countProperty(const Material& m, int property) {
+  int n = 0;
+  for (int q = 0; q < 86; ++q) {
+    if (dataSet(m, property, q)) ++n;
+    for (int r = 0; r < 64; ++r)
+      if (dataSet(m, property, q, r)) ++n;
+  }
+  return n;
+}
+
+const PropertyCountCase PROPERTY_COUNTS[] = {
+    {3, DefinePropNames::DL_L, 6}, {3, DefinePropNames::THERMAL_CONDUCTIVITY, 2},
+    {3, DefinePropNames::ELECTRICAL_RESISTIVITY, 1}, {3, DefinePropNames::ELASTIC_MODULUS, 1},
+    {3, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 2}, {3, DefinePropNames::ULTIMATE_TENSILE_STRENGTH, 8},
+    {3, DefinePropNames::FATIGUE_S_N_CURVE, 6}, {3, DefinePropNames::MTE, 6}, {3, DefinePropNames::SPECIFIC_HEAT, 3},
+    {3, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 1}, {3, DefinePropNames::SHEAR_MODULUS, 1},
+    {3, DefinePropNames::COMP_TRUE_STRESS_STRAIN, 2}, {3, DefinePropNames::YIELD_STRENGTH, 8}, {3, DefinePropNames::CTE, 6},
+    {3, DefinePropNames::HEAT_CAPACITY, 3}, {3, DefinePropNames::VAPOR_PRESSURE, 1}, {3, DefinePropNames::POISSONS_RATIO, 1},
+    {3, DefinePropNames::HEMI_TOTAL_EMISSIVITY, 1}, {3, DefinePropNames::COMP_YIELD_STRENGTH, 3},
+    {3, DefinePropNames::STRESS_RUPTURE, 3}, {3, DefinePropNames::DENSITY, 2}, {3, DefinePropNames::THERMAL_DIFFUSIVITY, 1},
+    {3, DefinePropNames::VISCOSITY, 2}, {3, DefinePropNames::BULK_MODULUS, 1}, {3, DefinePropNames::NORMAL_TOTAL_EMISSIVITY, 2},
+    {3, DefinePropNames::PERCENT_ELONGATION, 8}, {3, DefinePropNames::CREEP_STRENGTH, 3},
+    {3, DefinePropNames::SURFACE_TENSION, 1}, {3, DefinePropNames::REFRACTIVE_INDEX_VS_WL, 1},
+};
+
+TEST(ElementRecords, DataSetsPerProperty) {
+  for (const PropertyCountCase& c : PROPERTY_COUNTS)
+    EXPECT_EQ(c.count, countProperty(elements()[(FXint)c.index], c.property))
+        << "record " << c.index << ", property " << c.property;
+}
+
+TEST(ElementRecords, SingleRoomTemperatureValues) {
+  const Material& be = elements()[3];
+  const struct { int property; const char* text; } singles[] = {
+      {DefinePropNames::POISSONS_RATIO, "8.00000000E-02"},
+      {DefinePropNames::SHEAR_MODULUS, "1.33051389E+02"},
+      {DefinePropNames::BULK_MODULUS, "1.14044048E+02"},
+  };
+  for (const auto& s : singles) {
+    const BlockOfData* d = dataSet(be, s.property, 0);
+    ASSERT_NE(nullptr, d) << s.property;
+    EXPECT_EQ(1, d->getNumOfEqu());
+    EXPECT_EQ(293.15, d->getTemperature(0));
+    EXPECT_EQ(293.15, d->getTemperature(1));
+    EXPECT_EQ(FXString(s.text), d->getEquation(0));
+    EXPECT_EQ(0.0, d->getRefTemperatureK());
+  }
+}
+
+TEST(ElementRecords, BerylliumLiquidViscosityWithoutSolidPhase) {
+  const Material& be = elements()[3];
+  EXPECT_EQ(nullptr, be.getProperty(DefinePropNames::VISCOSITY)->getPhase(0));
+  ASSERT_NE(nullptr, dataSet(be, DefinePropNames::VISCOSITY, 1));
+  const BlockOfData* density = dataSet(be, DefinePropNames::DENSITY, 1);
+  EXPECT_EQ(1760.0, density->getTemperature(1));  // melting temperature + 200 K
 }
 
 }  // namespace

@@ -50,10 +50,7 @@ void DataBlobEncoder::textPart(const DataExprPtr& e) {
       u32(nameIndex(e->text));
       break;
     case DataExpr::CALL:
-      u8(BUILDER);
-      u32(nameIndex(e->text));
-      u8((std::uint8_t)e->args.size());
-      for (const DataExprPtr& a : e->args) argument(a);
+      call(e);
       break;
     default:
       break;  // the parser only builds the kinds above as text parts
@@ -94,10 +91,7 @@ void DataBlobEncoder::number(const DataExprPtr& e) {
       u32(nameIndex(e->text));
       break;
     case DataExpr::CALL:
-      u8(BUILDER);
-      u32(nameIndex(e->text));
-      u8((std::uint8_t)e->args.size());
-      for (const DataExprPtr& a : e->args) argument(a);
+      call(e);
       break;
     case DataExpr::BINARY:
       u8((std::uint8_t)e->op);
@@ -111,6 +105,13 @@ void DataBlobEncoder::number(const DataExprPtr& e) {
     default:
       break;
   }
+}
+
+void DataBlobEncoder::call(const DataExprPtr& e) {
+  u8(BUILDER);
+  u32(nameIndex(e->text));
+  u8((std::uint8_t)e->args.size());
+  for (const DataExprPtr& a : e->args) argument(a);
 }
 
 void DataBlobEncoder::argument(const DataExprPtr& e) {

@@ -23,6 +23,7 @@ private:
   void textPart(const DataExprPtr& e);
   void number(const DataExprPtr& e);
   void argument(const DataExprPtr& e);
+  void call(const DataExprPtr& e);
   void dataSet(const DataSetDef& s);
 
   std::vector<std::uint8_t> code_;
