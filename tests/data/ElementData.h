@@ -1,9 +1,8 @@
-// The element records loaded once for the element tests, and lookup of a
-// data set by property, phase and orientation.
+// Lookups on loaded element records shared by the element tests: a data set
+// by property, phase and orientation, and the value of a polynomial curve.
 #pragma once
 
-#include <string>
-#include <vector>
+#include <cstdlib>
 
 #include "model/BlockOfData.h"
 #include "model/Material.h"
@@ -14,20 +13,6 @@
 
 namespace ElementData {
 
-/// The element classes in load order.
-inline std::vector<std::string> classes() { return DataTest::range("zDefineElementsP", 0, 1, 2); }
-
-/// Hydrogen onwards at index 0, loaded on first use.
-inline const FXArray<Material>& elements() {
-  static FXArray<Material> materials;
-  static bool loaded = false;
-  if (!loaded) {
-    DataTest::load(materials, classes(), 0, 20);
-    loaded = true;
-  }
-  return materials;
-}
-
 /// The set at (property, phase, orientation), orientation -1 for the
 /// phase-level set; nullptr when there is none.
 inline const BlockOfData* dataSet(const Material& m, int property, int phase, int orientation = -1) {
@@ -37,6 +22,42 @@ inline const BlockOfData* dataSet(const Material& m, int property, int phase, in
   if (orientation < 0) return ph->getDataSet();
   const Orientation* o = ph->getOrientation(orientation);
   return o ? o->getDataSet() : nullptr;
+}
+
+/// Value of a polynomial equation text ("-1.2E-03x2 + 4.5E-01x - 6.7E+00") at x.
+inline double polynomialValue(const FXString& text, double x) {
+  double sum = 0;
+  const char* p = text.text();
+  double sign = 1;
+  while (*p) {
+    while (*p == ' ') ++p;
+    if (*p == '+' || *p == '-') {
+      sign = *p == '-' ? -1 : 1;
+      ++p;
+      continue;
+    }
+    char* end = nullptr;
+    double c = std::strtod(p, &end);
+    p = end;
+    int power = 0;
+    if (*p == 'x') {
+      ++p;
+      power = (*p >= '0' && *p <= '9') ? (int)std::strtol(p, &end, 10) : 1;
+      if (power != 1 || (*p >= '0' && *p <= '9')) p = end;
+    }
+    double term = sign * c;
+    for (int k = 0; k < power; ++k) term *= x;
+    sum += term;
+    sign = 1;
+  }
+  return sum;
+}
+
+/// Value of a polynomial data set at x, from the segment that holds x.
+inline double curveValue(const BlockOfData& d, double x) {
+  int k = 0;
+  while (k + 1 < d.getNumOfEqu() && x > d.getTemperature(k + 1)) ++k;
+  return polynomialValue(d.getEquation(k), x);
 }
 
 }  // namespace ElementData

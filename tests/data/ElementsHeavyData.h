@@ -14,10 +14,10 @@ namespace HeavyElements {
 constexpr long FIRST_INDEX = 77;
 
 /// The element classes of the block, in load order.
-inline std::vector<std::string> classes() { return {"zDefineElementsP40"}; }
+inline std::vector<std::string> classes() { return {"zDefineElementsP39", "zDefineElementsP40"}; }
 
 /// The index the first class is loaded at.
-constexpr long START_INDEX = 94;
+constexpr long START_INDEX = 85;
 
 /// The records, loaded on first use; indices are those of the full load.
 inline const FXArray<Material>& records() {
