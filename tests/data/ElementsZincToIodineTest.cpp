@@ -30,6 +30,13 @@ struct RecordCase {
 const RecordCase RECORDS[] = {
     {29, 864, "Zinc", "Zn", 65.38, 692.7, 1180, "", 44},
     {30, 865, "Gallium", "Ga", 69.72, 302.9, 2676, "", 20},
+    {31, 866, "Germanium", "Ge", 72.59, 1211.4, 3106, "at 9.37 GHz: Dk = 16.6", 50},
+    {33, 868, "Selenium", "Se", 78.96, 494, 958, "", 53},
+    {34, 869, "Bromine", "Br", 79.904, 265.8, 332, "critical point: $$584.0K$$ and SS(10.30 MPa)SS, triple point: $$265.9K$$ and 5.8 kPa", 19},
+    {35, 870, "Krypton", "Kr", 83.7982, 115.8, 119.9, "critical point: $$209.3K$$ and SS(5.50 MPa)SS, triple point: $$115.8K$$ and 74.1 kPa", 18},
+    {36, 871, "Rubidium", "Rb", 85.466, 312.5, 961, "", 23},
+    {37, 872, "Strontium", "Sr", 87.62, 1050, 1650, "", 20},
+    {32, 867, "Arsenic", "As", 74.9216, 1090, 0, "critical point: $$1673.0K$$, triple point: $$1090.0K$$ and 3628.0 kPa", 14},
 };
 
 TEST(ElementsZincToIodine, ClassesAppendTheirRecordsFromIndex29) {
@@ -81,7 +88,8 @@ struct PairCase {
   int orientation;
 };
 
-const PairCase PAIRS[] = {{29, 0, -1}, {29, 1, -1}, {30, 0, -1}, {30, 1, -1}};
+const PairCase PAIRS[] = {{29, 0, -1}, {29, 1, -1}, {30, 0, -1}, {30, 1, -1}, {31, 1, -1},
+                            {36, 0, -1}, {36, 1, -1}, {37, 0, -1}, {37, 1, -1}};
 
 TEST(ElementsZincToIodine, ResistivityAndConductivityShareTheirCurves) {
   const std::string reciprocal = str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY);
@@ -153,6 +161,172 @@ TEST(ElementsZincToIodine, ZincAndGallium) {
   EXPECT_NEAR(2.7225e-7, valueAt(*dataSet(ga, DefinePropNames::ELECTRICAL_RESISTIVITY, 1), 303), 1e-10);
   EXPECT_EQ(std::string("high purity"), str(dataSet(zn, DefinePropNames::ELASTIC_MODULUS, 0)->getComposition()));
   EXPECT_EQ(std::string("purity 99.99% or higher"), str(dataSet(zn, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 0)->getComposition()));
+}
+
+TEST(ElementsZincToIodine, GermaniumAndArsenic) {
+  if (!isLoaded(32)) GTEST_SKIP();
+  const Material& ge = record(31);
+  const Material& as = record(32);
+  // Liquid germanium only has resistivity data.
+  EXPECT_EQ(nullptr, dataSet(ge, DefinePropNames::ELECTRICAL_RESISTIVITY, 0));
+  EXPECT_NEAR(1.666e6, 1.0 / valueAt(*dataSet(ge, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 1), 1212), 2e3);
+  // The solid expansivity ends at 300 K, the expansion runs on to 1085 K.
+  EXPECT_EQ(300.0, dataSet(ge, DefinePropNames::CTE, 0)->getTemperature(2));
+  EXPECT_EQ(1085.0, dataSet(ge, DefinePropNames::DL_L, 0)->getTemperature(2));
+  // Refractive index: the test temperature is label and reference
+  // temperature; the wavelength is label and extra value.
+  const Property* ri = ge.getProperty(DefinePropNames::REFRACTIVE_INDEX_VS_WL);
+  ASSERT_NE(nullptr, ri);
+  EXPECT_EQ(std::string("measured in vacuum"), str(ri->getPhase(0)->getName()));
+  EXPECT_EQ(std::string("tested at $$295K$$"), str(ri->getPhase(0)->getOrientation(11)->getName()));
+  const BlockOfData* at295 = dataSet(ge, DefinePropNames::REFRACTIVE_INDEX_VS_WL, 0, 11);
+  EXPECT_EQ(3, at295->getNumOfEqu());
+  EXPECT_EQ(14000.0, at295->getTemperature(3));
+  EXPECT_EQ(295.0, at295->getRefTemperatureK());
+  EXPECT_EQ(std::string("measured in vacuum"), str(at295->getNote()));
+  EXPECT_EQ(std::string("optical grade, > 99.999% pure"), str(at295->getComposition()));
+  const BlockOfData* at5500 = dataSet(ge, DefinePropNames::REFRACTIVE_INDEX_VS_T, 0, 8);
+  EXPECT_EQ(std::string("measured at 5500 nm"), str(ge.getProperty(DefinePropNames::REFRACTIVE_INDEX_VS_T)->getPhase(0)->getOrientation(8)->getName()));
+  EXPECT_EQ(5500.0, at5500->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  // The two families agree at every wavelength and test temperature.
+  const int temps[] = {30, 40, 50, 60, 70, 80, 90, 100, 150, 200, 250, 295};
+  const int waves[] = {1800, 2000, 2500, 3000, 3500, 4000, 4500, 5000, 5500};
+  for (int o = 0; o < 12; ++o)
+    for (int w = 0; w < 9; ++w)
+      EXPECT_NEAR(valueAt(*dataSet(ge, DefinePropNames::REFRACTIVE_INDEX_VS_WL, 0, o), waves[w]),
+                  valueAt(*dataSet(ge, DefinePropNames::REFRACTIVE_INDEX_VS_T, 0, w), temps[o]), 1.4e-4)
+          << temps[o] << " K, " << waves[w] << " nm";
+  // Shear modulus, Poisson's ratio and bulk modulus for the polycrystal only.
+  for (int property : {DefinePropNames::SHEAR_MODULUS, DefinePropNames::POISSONS_RATIO, DefinePropNames::BULK_MODULUS}) {
+    EXPECT_NE(nullptr, dataSet(ge, property, 0, 0));
+    EXPECT_EQ(nullptr, dataSet(ge, property, 0, 1));
+  }
+  EXPECT_EQ(std::string("<100> axis"), str(ge.getProperty(DefinePropNames::ELASTIC_MODULUS)->getPhase(0)->getOrientation(2)->getName()));
+  EXPECT_EQ(std::string("948 982"), str(dataSet(ge, DefinePropNames::THERMAL_DIFFUSIVITY, 1)->getAddEditHistoryVersionStr()));
+  // Arsenic: the single density is a room-temperature value without citation.
+  const BlockOfData* rho = dataSet(as, DefinePropNames::DENSITY, 0);
+  ASSERT_NE(nullptr, rho);
+  EXPECT_TRUE(rho->isSinglePointData());
+  EXPECT_EQ(293.15, rho->getTemperature(0));
+  EXPECT_EQ(std::string("5.72700000E+00"), str(rho->getEquation(0)));
+  EXPECT_EQ(str(ConstantsForSinglePointData::RT_VALUE_NOTE_STRING), str(rho->getNote()));
+  EXPECT_EQ(std::string(""), str(rho->getReference()));
+  // The vapour pressure sits on the liquid phase below the melting point.
+  const BlockOfData* vp = dataSet(as, DefinePropNames::VAPOR_PRESSURE, 1);
+  ASSERT_NE(nullptr, vp);
+  EXPECT_NEAR(639.7, valueAt(*vp, 876), 0.5);
+  // One gas orientation per species; the specific heat is per gram of it.
+  const char* species[] = {"As", "CC(As2)CC", "CC(As3)CC", "CC(As4)CC"};
+  for (int o = 0; o < 4; ++o) {
+    const BlockOfData* cp = dataSet(as, DefinePropNames::HEAT_CAPACITY, 2, o);
+    const BlockOfData* c = dataSet(as, DefinePropNames::SPECIFIC_HEAT, 2, o);
+    ASSERT_NE(nullptr, cp);
+    ASSERT_NE(nullptr, c);
+    EXPECT_EQ(std::string(species[o]), str(as.getProperty(DefinePropNames::HEAT_CAPACITY)->getPhase(2)->getOrientation(o)->getName()));
+    EXPECT_NEAR(valueAt(*cp, 600) / ((o + 1) * 74.9216), valueAt(*c, 600), 1e-5 * valueAt(*c, 600));
+  }
+}
+
+TEST(ElementsZincToIodine, SeleniumAndBromine) {
+  if (!isLoaded(34)) GTEST_SKIP();
+  const Material& se = record(33);
+  const Material& br = record(34);
+  // The glassy elastic constants are single values stored at 293.15 K.
+  const BlockOfData* e = dataSet(se, DefinePropNames::ELASTIC_MODULUS, 0);
+  ASSERT_NE(nullptr, e);
+  EXPECT_TRUE(e->isSinglePointData());
+  EXPECT_EQ(std::string("9.85985000E+00"), str(e->getEquation(0)));
+  EXPECT_EQ(293.15, e->getTemperature(0));
+  EXPECT_EQ(293.15, e->getTemperature(1));
+  EXPECT_EQ(std::string("976"), str(e->getAddEditHistoryVersionStr()));
+  EXPECT_EQ(std::string("glassy, amorphous"), str(se.getProperty(DefinePropNames::ELASTIC_MODULUS)->getPhase(0)->getName()));
+  // One form, different slots per property.
+  EXPECT_EQ(std::string("868|1|2|-1"), str(dataSet(se, DefinePropNames::THERMAL_CONDUCTIVITY, 2)->getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ(std::string("868|26|1|-1"), str(dataSet(se, DefinePropNames::VISCOSITY, 1)->getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ(std::string("trigonal"), str(se.getProperty(DefinePropNames::DL_L)->getPhase(0)->getName()));
+  EXPECT_EQ(std::string("glassy, amorphous"), str(se.getProperty(DefinePropNames::HEAT_CAPACITY)->getPhase(0)->getOrientation(1)->getName()));
+  EXPECT_NE(nullptr, dataSet(se, DefinePropNames::DL_L, 1));
+  // The c-axis expands on cooling; the a-axis and polycrystal contract.
+  EXPECT_NEAR(0.0040, valueAt(*dataSet(se, DefinePropNames::DL_L, 0, 2), 10), 2e-4);
+  EXPECT_NEAR(-0.0154, valueAt(*dataSet(se, DefinePropNames::DL_L, 0, 1), 10), 3e-4);
+  EXPECT_NEAR(-0.0104, valueAt(*dataSet(se, DefinePropNames::DL_L, 1), 10), 2e-4);
+  for (double t : {10.0, 50.0, 150.0, 300.0}) EXPECT_LT(valueAt(*dataSet(se, DefinePropNames::CTE, 0, 2), t), 0.0) << t;
+  // The glass transition steps the glassy heat capacity up at 303.4 K.
+  const BlockOfData* glass = dataSet(se, DefinePropNames::HEAT_CAPACITY, 0, 1);
+  ASSERT_NE(nullptr, glass);
+  EXPECT_EQ(0.0, valueAt(*glass, 0));
+  EXPECT_NEAR(6.459, ZincToIodine::evaluate(glass->getEquation(2), 303.4), 0.005);
+  EXPECT_NEAR(9.634, ZincToIodine::evaluate(glass->getEquation(3), 303.4), 0.005);
+  // Gas species Se to Se8.
+  EXPECT_EQ(std::string("CC(Se8)CC"), str(se.getProperty(DefinePropNames::SPECIFIC_HEAT)->getPhase(2)->getOrientation(7)->getName()));
+  EXPECT_NEAR(4.977, valueAt(*dataSet(se, DefinePropNames::HEAT_CAPACITY, 2, 0), 293), 0.002);
+  EXPECT_EQ(std::string("condensed phases"), str(se.getProperty(DefinePropNames::VAPOR_PRESSURE)->getPhase(0)->getName()));
+  EXPECT_EQ(std::string("970"), str(dataSet(se, DefinePropNames::THERMAL_DIFFUSIVITY, 0, 1)->getAddEditHistoryVersionStr()));
+  EXPECT_EQ(std::string("948"), str(dataSet(se, DefinePropNames::THERMAL_DIFFUSIVITY, 0, 0)->getAddEditHistoryVersionStr()));
+  // Bromine: vapour phase 3, gas species, one vapour-pressure text for solid
+  // and liquid, a single liquid density.
+  EXPECT_EQ(std::string("vapor"), str(br.getProperty(DefinePropNames::THERMAL_CONDUCTIVITY)->getPhase(3)->getName()));
+  EXPECT_EQ(250.0, dataSet(br, DefinePropNames::THERMAL_CONDUCTIVITY, 2, 1)->getTemperature(0));
+  const BlockOfData* vs = dataSet(br, DefinePropNames::VAPOR_PRESSURE, 0, 0);
+  const BlockOfData* vl = dataSet(br, DefinePropNames::VAPOR_PRESSURE, 1, 0);
+  ASSERT_NE(nullptr, vs);
+  ASSERT_NE(nullptr, vl);
+  EXPECT_EQ(str(vs->getEquation(0)), str(vl->getEquation(0)));
+  EXPECT_NEAR(771, valueAt(*vl, 332), 3);
+  const BlockOfData* rho = dataSet(br, DefinePropNames::DENSITY, 1);
+  ASSERT_NE(nullptr, rho);
+  EXPECT_TRUE(rho->isSinglePointData());
+  EXPECT_EQ(std::string("3.12000000E+00"), str(rho->getEquation(0)));
+  EXPECT_EQ(nullptr, dataSet(br, DefinePropNames::DL_L, 0));
+  EXPECT_NEAR(17.99761, valueAt(*dataSet(br, DefinePropNames::HEAT_CAPACITY, 1, 0), 332), 0.005);
+  EXPECT_EQ(std::string("988"), str(dataSet(br, DefinePropNames::THERMAL_DIFFUSIVITY, 1)->getAddEditHistoryVersionStr()));
+  EXPECT_EQ(std::string("capillary rise method"), str(dataSet(br, DefinePropNames::SURFACE_TENSION, 1)->getNote()));
+}
+
+TEST(ElementsZincToIodine, KryptonRubidiumAndStrontium) {
+  if (!isLoaded(37)) GTEST_SKIP();
+  const Material& kr = record(35);
+  const Material& rb = record(36);
+  const Material& sr = record(37);
+  // One vapour-pressure curve through solid and liquid.
+  const BlockOfData* vp = dataSet(kr, DefinePropNames::VAPOR_PRESSURE, 0);
+  ASSERT_NE(nullptr, vp);
+  EXPECT_NEAR(755, valueAt(*vp, 119.9), 5);
+  EXPECT_EQ(std::string("948 990"), str(vp->getAddEditHistoryVersionStr()));
+  // Four conductivity phases; the ideal-gas density names its own phase.
+  EXPECT_EQ(std::string("vapor"), str(kr.getProperty(DefinePropNames::THERMAL_CONDUCTIVITY)->getPhase(3)->getName()));
+  EXPECT_EQ(std::string("ideal gas"), str(kr.getProperty(DefinePropNames::DENSITY)->getPhase(2)->getName()));
+  EXPECT_EQ(std::string("gas"), str(kr.getProperty(DefinePropNames::VISCOSITY)->getPhase(2)->getName()));
+  const BlockOfData* ig = dataSet(kr, DefinePropNames::DENSITY, 2);
+  EXPECT_EQ(EquationTypeEnums::IDEAL_GAS_DENSITY, ig->getEquationType());
+  EXPECT_EQ(50.0, dataSet(kr, DefinePropNames::VISCOSITY, 2)->getTemperature(0));
+  EXPECT_EQ(115.0, dataSet(kr, DefinePropNames::DL_L, 0)->getRefTemperatureK());
+  EXPECT_NEAR(0.0, valueAt(*dataSet(kr, DefinePropNames::DL_L, 0), 115), 1e-6);
+  // Single values.
+  for (const auto& c : {std::make_pair(&rb, DefinePropNames::DENSITY), std::make_pair(&sr, DefinePropNames::DENSITY),
+                        std::make_pair(&sr, DefinePropNames::THERMAL_DIFFUSIVITY)}) {
+    const BlockOfData* d = dataSet(*c.first, c.second, 0);
+    ASSERT_NE(nullptr, d);
+    EXPECT_TRUE(d->isSinglePointData());
+  }
+  EXPECT_EQ(std::string("4.41318262E-01"), str(dataSet(sr, DefinePropNames::THERMAL_DIFFUSIVITY, 0)->getEquation(0)));
+  const double k = valueAt(*dataSet(sr, DefinePropNames::THERMAL_CONDUCTIVITY, 0), 293.15);
+  const double c = valueAt(*dataSet(sr, DefinePropNames::SPECIFIC_HEAT, 0), 293.15);
+  EXPECT_NEAR(0.441318262, k / (4.184 * c * 2.64), 0.001 * 0.441318262);
+  // Curves that start at 0 K with 0.
+  EXPECT_EQ(0.0, valueAt(*dataSet(rb, DefinePropNames::THERMAL_CONDUCTIVITY, 0), 0));
+  EXPECT_EQ(0.0, valueAt(*dataSet(rb, DefinePropNames::HEAT_CAPACITY, 0), 0));
+  EXPECT_EQ(0.0, valueAt(*dataSet(sr, DefinePropNames::SPECIFIC_HEAT, 0), 0));
+  EXPECT_EQ(std::string("988"), str(dataSet(rb, DefinePropNames::THERMAL_DIFFUSIVITY, 0)->getAddEditHistoryVersionStr()));
+  EXPECT_EQ(std::string("948 982"), str(dataSet(rb, DefinePropNames::DENSITY, 1)->getAddEditHistoryVersionStr()));
+  EXPECT_EQ(std::string("> 99.9 (wt %)"), str(dataSet(rb, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 0)->getComposition()));
+  EXPECT_EQ(std::string(""), str(dataSet(rb, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 1)->getComposition()));
+  // Strontium's liquid resistivity has no note of its own.
+  EXPECT_EQ(std::string(""), str(dataSet(sr, DefinePropNames::ELECTRICAL_RESISTIVITY, 1)->getNote()));
+  EXPECT_EQ(std::string("calculated as the reciprocal of the resistivity"), str(dataSet(sr, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 1)->getNote()));
+  // No solid curve of strontium reaches above 1042 K.
+  EXPECT_EQ(1042.0, dataSet(sr, DefinePropNames::ELECTRICAL_RESISTIVITY, 0)->getTemperature(4));
+  EXPECT_EQ(1041.0, dataSet(sr, DefinePropNames::HEAT_CAPACITY, 1)->getTemperature(0));
 }
 
 }  // namespace

@@ -33,10 +33,14 @@ const RecordCase RECORDS[] = {
     {5, -1, "Carbon", "C", 12.011, 0, 0, 0},
     {6, 838, "Nitrogen", "N", 14.0067, 63.2, 77.344, 21},
     {7, 839, "Oxygen", "O", 15.9994, 54.36, 90.188, 75},
+    {8, 840, "Fluorine", "F", 18.9984, 53.5, 85.03, 21},
+    {9, 841, "Neon", "Ne", 20.179, 24.56, 27.1, 22},
+    {10, 842, "Sodium", "Na", 22.9898, 370.9, 1156.1, 36},
+    {11, 843, "Magnesium", "Mg", 24.305, 923, 1363, 87},
 };
 
 TEST(LightElementRecords, EachClassAppendsItsRecordsAtTheCounter) {
-  const struct { const char* cls; long records; } classes[] = {{"zDefineElementsP00", 3}, {"zDefineElementsP01", 1}, {"zDefineElementsP02", 4}};
+  const struct { const char* cls; long records; } classes[] = {{"zDefineElementsP00", 3}, {"zDefineElementsP01", 1}, {"zDefineElementsP02", 4}, {"zDefineElementsP03", 3}, {"zDefineElementsP04", 1}};
   long expected = 0;
   std::vector<std::string> names;
   for (const auto& c : classes) {
@@ -77,7 +81,10 @@ TEST(LightElementRecords, CriticalPointNotesAsRendered) {
             m[6].getMaterialNote());
   EXPECT_EQ(FXString("critical point: $$154.6K$$ and SS(5.04 MPa)SS, triple point: $$54.4K$$ and 0.15 kPa"),
             m[7].getMaterialNote());
-  for (long bare : {3, 4, 5}) EXPECT_TRUE(m[(FXint)bare].getMaterialNote().empty()) << bare;
+  EXPECT_EQ(FXString("critical point: $$144.3K$$ and SS(5.22 MPa)SS"), m[8].getMaterialNote());
+  EXPECT_EQ(FXString("critical point: $$44.4K$$ and SS(2.76 MPa)SS, triple point: $$24.6K$$ and 43.3 kPa"),
+            m[9].getMaterialNote());
+  for (long bare : {3, 4, 5, 10, 11}) EXPECT_TRUE(m[(FXint)bare].getMaterialNote().empty()) << bare;
 }
 
 TEST(LightElementRecords, CarbonIsABareEntry) {
@@ -93,6 +100,7 @@ TEST(LightElementRecords, LinearExpansionZeroAtItsReferenceTemperature) {
       {0, 1, 0, 14}, {0, 1, 1, 14}, {1, 0, -1, 2}, {1, 1, -1, 3}, {2, 0, -1, 293}, {2, 1, -1, 454},
       {3, 0, 0, 293}, {3, 0, 1, 293}, {3, 0, 2, 293}, {3, 1, -1, 1560},
       {4, 0, 0, 293}, {4, 0, 1, 293}, {6, 1, -1, 63.1}, {7, 1, -1, 55},
+      {8, 1, -1, 70}, {9, 1, -1, 27}, {10, 0, -1, 293}, {10, 1, -1, 371}, {11, 0, -1, 293}, {11, 1, -1, 923.15},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "record " << c.index << " phase " << c.phase << " orientation " << c.orientation);
@@ -170,6 +178,33 @@ TEST(LightElementRecords, VersionHistoriesKeepTheirLastCode) {
   ASSERT_NE(nullptr, viscosity);
   EXPECT_EQ(974, viscosity->getLastAddEditHistoryVersion());
   EXPECT_EQ(FXString("948"), dataSet(h, DefinePropNames::DENSITY, 2, 0)->getAddEditHistoryVersionStr());
+  const BlockOfData* neonLiquid = dataSet(elements()[9], DefinePropNames::VISCOSITY, 1);
+  ASSERT_NE(nullptr, neonLiquid);
+  EXPECT_EQ(FXString("922 952"), neonLiquid->getAddEditHistoryVersionStr());
+  EXPECT_EQ(952, neonLiquid->getLastAddEditHistoryVersion());
+}
+
+TEST(LightElementRecords, FluorineNeonAndSodiumPhases) {
+  const Material& f = elements()[8];
+  const Material& ne = elements()[9];
+  const Material& na = elements()[10];
+  for (int p = 0; p < Material::NUM_PROPERTIES; ++p)
+    if (f.getProperty(p) && f.getProperty(p)->getPhase(0)) ADD_FAILURE() << "fluorine solid data for property " << p;
+  EXPECT_EQ(23.7, dataSet(ne, DefinePropNames::HEAT_CAPACITY, 0)->getTemperature(2));
+  EXPECT_EQ(25.0, dataSet(ne, DefinePropNames::HEAT_CAPACITY, 1)->getTemperature(0));
+  for (int property : {DefinePropNames::HEAT_CAPACITY, DefinePropNames::SPECIFIC_HEAT, DefinePropNames::THERMAL_CONDUCTIVITY,
+                       DefinePropNames::VISCOSITY}) {
+    const Phase* gas = na.getProperty(property)->getPhase(2);
+    ASSERT_NE(nullptr, gas) << property;
+    EXPECT_EQ(FXString("Na"), gas->getOrientation(0)->getName());
+    EXPECT_EQ(FXString("CC(Na2)CC"), gas->getOrientation(1)->getName());
+  }
+  EXPECT_NE(nullptr, dataSet(f, DefinePropNames::THERMAL_CONDUCTIVITY, 2));
+  EXPECT_EQ(nullptr, dataSet(f, DefinePropNames::THERMAL_DIFFUSIVITY, 2, 0));
+  EXPECT_NE(nullptr, dataSet(f, DefinePropNames::THERMAL_DIFFUSIVITY, 2, 1));
+  for (int property = 0; property < Material::NUM_PROPERTIES; ++property)
+    if (ne.getProperty(property) && ne.getProperty(property)->getPhase(2))
+      EXPECT_NE(nullptr, ne.getProperty(property)->getPhase(2)->getDataSet()) << property;
 }
 
 // Resistivity and conductivity are one loop: the same curves twice, and only
@@ -179,7 +214,7 @@ struct PairCase {
   int phase;
 };
 
-const PairCase PAIRS[] = {{2, 0}, {2, 1}, {3, 0}};
+const PairCase PAIRS[] = {{2, 0}, {2, 1}, {3, 0}, {10, 0}, {10, 1}, {11, 0}, {11, 1}};
 
 TEST(LightElementRecords, ResistivityAndConductivityShareTheirCurves) {
   const FXString reciprocal = ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY;
@@ -270,6 +305,64 @@ TEST(LightElementRecords, BerylliumLiquidViscosityWithoutSolidPhase) {
   ASSERT_NE(nullptr, dataSet(be, DefinePropNames::VISCOSITY, 1));
   const BlockOfData* density = dataSet(be, DefinePropNames::DENSITY, 1);
   EXPECT_EQ(1760.0, density->getTemperature(1));  // melting temperature + 200 K
+}
+
+// Where the base note is empty, resistivity keeps an empty note and the
+// conductivity the reciprocal note alone.
+TEST(LightElementRecords, EmptyBaseNoteOfTheLoop) {
+  const Material& mg = elements()[11];
+  EXPECT_TRUE(dataSet(mg, DefinePropNames::ELECTRICAL_RESISTIVITY, 1)->getNote().empty());
+  EXPECT_EQ(FXString(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY),
+            dataSet(mg, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 1)->getNote());
+}
+
+TEST(LightElementRecords, MagnesiumTestSeries) {
+  const Material& mg = elements()[11];
+  int versions[3] = {0, 0, 0};  // 948, 978, 994
+  for (int p = 0; p < Material::NUM_PROPERTIES; ++p)
+    for (int q = 0; q < 86; ++q)
+      for (int r = -1; r < 64; ++r) {
+        const BlockOfData* d = dataSet(mg, p, q, r);
+        if (!d) continue;
+        const int v = d->getLastAddEditHistoryVersion();
+        versions[v == 978 ? 1 : v == 994 ? 2 : 0]++;
+      }
+  EXPECT_EQ(41, versions[0]);
+  EXPECT_EQ(12, versions[1]);
+  EXPECT_EQ(34, versions[2]);
+  // The liquid mean and instantaneous expansion coefficients share one text.
+  EXPECT_EQ(dataSet(mg, DefinePropNames::MTE, 1)->getEquation(0), dataSet(mg, DefinePropNames::CTE, 1)->getEquation(0));
+  EXPECT_EQ(923.15, dataSet(mg, DefinePropNames::DL_L, 1)->getRefTemperatureK());
+  EXPECT_EQ(923.1, dataSet(mg, DefinePropNames::DL_L, 1)->getTemperature(0));
+  EXPECT_EQ(923.0, dataSet(mg, DefinePropNames::MTE, 1)->getRefTemperatureK());
+  // Stress-strain curves: strain from 0, the test temperature and the strain rate.
+  const struct { int property, phase, orientation; double refT, rate; } curves[] = {
+      {DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 2, 0, 298.15, 0.00028}, {DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 2, 7, 78, 0.00028},
+      {DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 2, 14, 4, 0.00028}, {DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 0, 1, 298.15, 1800},
+      {DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 1, 1, 78.15, 0.00028}, {DefinePropNames::COMP_TRUE_STRESS_STRAIN, 0, 0, 293.15, 0.001},
+  };
+  for (const auto& c : curves) {
+    const BlockOfData* d = dataSet(mg, c.property, c.phase, c.orientation);
+    ASSERT_NE(nullptr, d) << c.property << " " << c.phase << " " << c.orientation;
+    EXPECT_EQ(0.0, d->getTemperature(0));
+    EXPECT_NEAR(c.refT, d->getRefTemperatureK(), 1e-9);
+    EXPECT_EQ(c.rate, d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  }
+  for (int phase = 0; phase < 4; ++phase) {
+    const BlockOfData* fatigue = dataSet(mg, DefinePropNames::FATIGUE_S_N_CURVE, phase, 0);
+    ASSERT_NE(nullptr, fatigue) << phase;
+    EXPECT_EQ(-1.0, fatigue->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(1e10, fatigue->getTrueStrainAtOnsetOfNecking_eNStrainRate());
+    EXPECT_EQ(1.0, fatigue->getKtForFatigue());
+  }
+  const int points[4] = {11, 15, 12, 14};
+  for (int r = 0; r < 4; ++r) {
+    const Orientation* o = mg.getProperty(DefinePropNames::CREEP_RATE)->getPhase(0)->getOrientation(r);
+    ASSERT_NE(nullptr, o) << r;
+    EXPECT_EQ(points[r], o->getRawData().getNumDataPoints()) << r;
+    EXPECT_EQ(0, o->getDataSet()->getComposition().find("bal. Mg, 0.009 Al")) << r;
+  }
+  EXPECT_EQ(FXString("2.684119E-10 6.933364"), mg.getProperty(DefinePropNames::CREEP_RATE)->getPhase(0)->getOrientation(0)->getRawData().getDataPoints()[0]);
 }
 
 }  // namespace
