@@ -31,6 +31,8 @@ const RecordCase RECORDS[] = {
     {29, 864, "Zinc", "Zn", 65.38, 692.7, 1180, "", 44},
     {30, 865, "Gallium", "Ga", 69.72, 302.9, 2676, "", 20},
     {31, 866, "Germanium", "Ge", 72.59, 1211.4, 3106, "at 9.37 GHz: Dk = 16.6", 50},
+    {33, 868, "Selenium", "Se", 78.96, 494, 958, "", 53},
+    {34, 869, "Bromine", "Br", 79.904, 265.8, 332, "critical point: $$584.0K$$ and SS(10.30 MPa)SS, triple point: $$265.9K$$ and 5.8 kPa", 19},
     {32, 867, "Arsenic", "As", 74.9216, 1090, 0, "critical point: $$1673.0K$$, triple point: $$1090.0K$$ and 3628.0 kPa", 14},
 };
 
@@ -219,6 +221,62 @@ TEST(ElementsZincToIodine, GermaniumAndArsenic) {
     EXPECT_EQ(std::string(species[o]), str(as.getProperty(DefinePropNames::HEAT_CAPACITY)->getPhase(2)->getOrientation(o)->getName()));
     EXPECT_NEAR(valueAt(*cp, 600) / ((o + 1) * 74.9216), valueAt(*c, 600), 1e-5 * valueAt(*c, 600));
   }
+}
+
+TEST(ElementsZincToIodine, SeleniumAndBromine) {
+  if (!isLoaded(34)) GTEST_SKIP();
+  const Material& se = record(33);
+  const Material& br = record(34);
+  // The glassy elastic constants are single values stored at 293.15 K.
+  const BlockOfData* e = dataSet(se, DefinePropNames::ELASTIC_MODULUS, 0);
+  ASSERT_NE(nullptr, e);
+  EXPECT_TRUE(e->isSinglePointData());
+  EXPECT_EQ(std::string("9.85985000E+00"), str(e->getEquation(0)));
+  EXPECT_EQ(293.15, e->getTemperature(0));
+  EXPECT_EQ(293.15, e->getTemperature(1));
+  EXPECT_EQ(std::string("976"), str(e->getAddEditHistoryVersionStr()));
+  EXPECT_EQ(std::string("glassy, amorphous"), str(se.getProperty(DefinePropNames::ELASTIC_MODULUS)->getPhase(0)->getName()));
+  // One form, different slots per property.
+  EXPECT_EQ(std::string("868|1|2|-1"), str(dataSet(se, DefinePropNames::THERMAL_CONDUCTIVITY, 2)->getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ(std::string("868|26|1|-1"), str(dataSet(se, DefinePropNames::VISCOSITY, 1)->getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ(std::string("trigonal"), str(se.getProperty(DefinePropNames::DL_L)->getPhase(0)->getName()));
+  EXPECT_EQ(std::string("glassy, amorphous"), str(se.getProperty(DefinePropNames::HEAT_CAPACITY)->getPhase(0)->getOrientation(1)->getName()));
+  EXPECT_NE(nullptr, dataSet(se, DefinePropNames::DL_L, 1));
+  // The c-axis expands on cooling; the a-axis and polycrystal contract.
+  EXPECT_NEAR(0.0040, valueAt(*dataSet(se, DefinePropNames::DL_L, 0, 2), 10), 2e-4);
+  EXPECT_NEAR(-0.0154, valueAt(*dataSet(se, DefinePropNames::DL_L, 0, 1), 10), 3e-4);
+  EXPECT_NEAR(-0.0104, valueAt(*dataSet(se, DefinePropNames::DL_L, 1), 10), 2e-4);
+  for (double t : {10.0, 50.0, 150.0, 300.0}) EXPECT_LT(valueAt(*dataSet(se, DefinePropNames::CTE, 0, 2), t), 0.0) << t;
+  // The glass transition steps the glassy heat capacity up at 303.4 K.
+  const BlockOfData* glass = dataSet(se, DefinePropNames::HEAT_CAPACITY, 0, 1);
+  ASSERT_NE(nullptr, glass);
+  EXPECT_EQ(0.0, valueAt(*glass, 0));
+  EXPECT_NEAR(6.459, ZincToIodine::evaluate(glass->getEquation(2), 303.4), 0.005);
+  EXPECT_NEAR(9.634, ZincToIodine::evaluate(glass->getEquation(3), 303.4), 0.005);
+  // Gas species Se to Se8.
+  EXPECT_EQ(std::string("CC(Se8)CC"), str(se.getProperty(DefinePropNames::SPECIFIC_HEAT)->getPhase(2)->getOrientation(7)->getName()));
+  EXPECT_NEAR(4.977, valueAt(*dataSet(se, DefinePropNames::HEAT_CAPACITY, 2, 0), 293), 0.002);
+  EXPECT_EQ(std::string("condensed phases"), str(se.getProperty(DefinePropNames::VAPOR_PRESSURE)->getPhase(0)->getName()));
+  EXPECT_EQ(std::string("970"), str(dataSet(se, DefinePropNames::THERMAL_DIFFUSIVITY, 0, 1)->getAddEditHistoryVersionStr()));
+  EXPECT_EQ(std::string("948"), str(dataSet(se, DefinePropNames::THERMAL_DIFFUSIVITY, 0, 0)->getAddEditHistoryVersionStr()));
+  // Bromine: vapour phase 3, gas species, one vapour-pressure text for solid
+  // and liquid, a single liquid density.
+  EXPECT_EQ(std::string("vapor"), str(br.getProperty(DefinePropNames::THERMAL_CONDUCTIVITY)->getPhase(3)->getName()));
+  EXPECT_EQ(250.0, dataSet(br, DefinePropNames::THERMAL_CONDUCTIVITY, 2, 1)->getTemperature(0));
+  const BlockOfData* vs = dataSet(br, DefinePropNames::VAPOR_PRESSURE, 0, 0);
+  const BlockOfData* vl = dataSet(br, DefinePropNames::VAPOR_PRESSURE, 1, 0);
+  ASSERT_NE(nullptr, vs);
+  ASSERT_NE(nullptr, vl);
+  EXPECT_EQ(str(vs->getEquation(0)), str(vl->getEquation(0)));
+  EXPECT_NEAR(771, valueAt(*vl, 332), 3);
+  const BlockOfData* rho = dataSet(br, DefinePropNames::DENSITY, 1);
+  ASSERT_NE(nullptr, rho);
+  EXPECT_TRUE(rho->isSinglePointData());
+  EXPECT_EQ(std::string("3.12000000E+00"), str(rho->getEquation(0)));
+  EXPECT_EQ(nullptr, dataSet(br, DefinePropNames::DL_L, 0));
+  EXPECT_NEAR(17.99761, valueAt(*dataSet(br, DefinePropNames::HEAT_CAPACITY, 1, 0), 332), 0.005);
+  EXPECT_EQ(std::string("988"), str(dataSet(br, DefinePropNames::THERMAL_DIFFUSIVITY, 1)->getAddEditHistoryVersionStr()));
+  EXPECT_EQ(std::string("capillary rise method"), str(dataSet(br, DefinePropNames::SURFACE_TENSION, 1)->getNote()));
 }
 
 }  // namespace
