@@ -6,9 +6,11 @@
 // depends on nothing but the standard library.
 //
 // Layout (all integers little-endian, doubles IEEE-754 little-endian):
-//   u32 magic 'VDT1'
+//   u32 magic 'VDT2'
 //   u32 string count, then per string: u32 length, bytes, one NUL byte
 //   u32 name count, then per name: u32 string index of the qualified name
+//   u32 text count, then per text: u32 length, u8 shared (used more than
+//   once), a text expression
 //   code: statements until END
 //
 // Statements:
@@ -28,7 +30,10 @@
 // A single value: property phase phaseLabel [orientation orientationLabel]
 //   note reference [composition] value(num) [extra1(num)] version(text)
 //
-// Text expression: u8 part count, then parts:
+// Every text in the code is a u32 index into the text table, so that each
+// distinct text of a class is evaluated once when the class is loaded.
+// Text expression (in the table, and inline as a builder's text argument):
+//   u8 part count, then parts:
 //   'L' u32 string index          a literal
 //   'N' u32 name index            a named text
 //   'B' u32 name index, u8 argc, argc typed args
@@ -47,7 +52,7 @@
 
 namespace DataBlobFormat {
 
-constexpr std::uint32_t MAGIC = 0x31544456u;  // "VDT1"
+constexpr std::uint32_t MAGIC = 0x32544456u;  // "VDT2"
 
 enum Statement : std::uint8_t {
   END = 0,

@@ -76,6 +76,7 @@ DataExprPtr DataStatementParser::parseText() {
     DataExprPtr part = parseTextPart();
     if (!part) return nullptr;
     cat->args.push_back(part);
+    if (cat->args.size() > 250) { fail("a text of more than 250 parts"); return nullptr; }
   }
   return cat;
 }
@@ -175,11 +176,12 @@ DataExprPtr DataStatementParser::parseCall(const std::string& name, bool wantTex
 
 // ---- numbers --------------------------------------------------------------
 
-DataExprPtr DataStatementParser::parseNumber() {
-  DataExprPtr left = parseProduct();
-  while (left && (peek().isPunct('+') || peek().isPunct('-'))) {
+// Left-associative binary operators of one precedence level.
+DataExprPtr DataStatementParser::parseBinary(DataExprPtr (DataStatementParser::*operand)(), char op1, char op2) {
+  DataExprPtr left = (this->*operand)();
+  while (left && (peek().isPunct(op1) || peek().isPunct(op2))) {
     char op = next().text[0];
-    DataExprPtr right = parseProduct();
+    DataExprPtr right = (this->*operand)();
     if (!right) return nullptr;
     auto e = std::make_shared<DataExpr>();
     e->kind = DataExpr::BINARY;
@@ -191,21 +193,9 @@ DataExprPtr DataStatementParser::parseNumber() {
   return left;
 }
 
-DataExprPtr DataStatementParser::parseProduct() {
-  DataExprPtr left = parseUnary();
-  while (left && (peek().isPunct('*') || peek().isPunct('/'))) {
-    char op = next().text[0];
-    DataExprPtr right = parseUnary();
-    if (!right) return nullptr;
-    auto e = std::make_shared<DataExpr>();
-    e->kind = DataExpr::BINARY;
-    e->isText = false;
-    e->op = op;
-    e->args = {left, right};
-    left = e;
-  }
-  return left;
-}
+DataExprPtr DataStatementParser::parseNumber() { return parseBinary(&DataStatementParser::parseProduct, '+', '-'); }
+
+DataExprPtr DataStatementParser::parseProduct() { return parseBinary(&DataStatementParser::parseUnary, '*', '/'); }
 
 DataExprPtr DataStatementParser::parseUnary() {
   if (peek().isPunct('-')) {
