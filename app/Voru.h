@@ -300,6 +300,7 @@ private:
   void setSaltListBoxTitles();
   void fillMaterialNote(long index);
   void sizeOtherEls(bool force);
+  bool elementTableComplete() const;
   bool isElementIndex(long index) const;
   FXFont* normalFontOfElementButtons(int except) const;
 

@@ -33,8 +33,14 @@ int Voru::findTabButton(FXObject* sender) const {
   return -1;
 }
 
+bool Voru::elementTableComplete() const {
+  const ListBoxStruct& elements = _listBoxDefinition[0];
+  return elements.firstIndex == 0 && elements.lastIndex == Elements::NUM_ELEMENTS - 1 &&
+         materialsArray.no() >= Elements::NUM_ELEMENTS;
+}
+
 bool Voru::isElementIndex(long index) const {
-  return index >= 0 && index < Elements::NUM_ELEMENTS && index < materialsArray.no();
+  return index >= 0 && index < Elements::NUM_ELEMENTS && elementTableComplete();
 }
 
 // ---- information texts --------------------------------------------------------
@@ -206,6 +212,10 @@ long Voru::onCmdElementClick(FXObject*, FXSelector sel, void*) {
       list->setCurrentItem(0, FALSE);
       list->selectItem(0, FALSE);
     }
+    focusQuickSearch();
+    return 1;
+  }
+  if (!isElementIndex(element)) {
     focusQuickSearch();
     return 1;
   }
@@ -387,7 +397,8 @@ void Voru::setElementButtonsToolTips() {
     if (group > 0 && periodicTableLabels[label])
       periodicTableLabels[label]->setTipText(VoruPeriodicTable::groupToolTip(group));
   }
-  for (int i = 0; i < Elements::NUM_ELEMENTS && i < materialsArray.no(); ++i)
+  // Element index = array index only once the whole element table is in.
+  for (int i = 0; i < Elements::NUM_ELEMENTS && elementTableComplete(); ++i)
     elementButtons[i]->setTipText(VoruInfoTexts::getElementToolTip(
         materialsArray[i], labelEncoding, outputOptions->formatting));
 }
