@@ -113,3 +113,13 @@ TEST(DataFileParser, UnknownNamesAreRefusedUnlessLenient) {
                                      "t.vdat", def, error));
   EXPECT_NE(error.find("unknown name References::NOBODY"), std::string::npos) << error;
 }
+
+TEST(DataFileParser, OverloadsOfOneLengthAreToldApartByTheirArguments) {
+  Parsed p = parse("class zDefineTestP04\nrecord\n"
+                   "setMaterialNote UserLabels::UTS_et_al_MPa_at_T(400, 300, 200, 10)\n"
+                   "setOtherNames UserLabels::UTS_et_al_MPa_at_T(\"4K\", 300, 200, 10)\n");
+  ASSERT_TRUE(p.ok) << p.error;
+  const auto& steps = p.def.records[0].steps;
+  EXPECT_FALSE(steps[0].field.args[0]->args[0]->isText);
+  EXPECT_TRUE(steps[1].field.args[0]->args[0]->isText);
+}

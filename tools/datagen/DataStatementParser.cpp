@@ -127,8 +127,6 @@ DataExprPtr DataStatementParser::parseCall(const std::string& name, bool wantTex
   bool indexed = peek().isPunct('[');
   if (indexed) key += "[]";
   next();  // ( or [
-  const char close = indexed ? ']' : '(';
-  (void)close;
   const std::vector<DataNameTable::Builder>* overloads = names_.builders(key);
   if (!overloads) { fail("unknown builder " + key); return nullptr; }
   // Arguments are parsed by the types of the first overload whose length
@@ -147,31 +145,43 @@ DataExprPtr DataStatementParser::parseCall(const std::string& name, bool wantTex
     any = true;
   }
   if (any) ++count;
-  const DataNameTable::Builder* chosen = nullptr;
-  for (const DataNameTable::Builder& b : *overloads)
-    if (b.signature.size() == count && b.returnsText == wantText) chosen = &b;
-  if (!chosen) {
+  // Overloads of the same length differ in their argument types: try each
+  // until one parses.
+  const size_t start = pos_;
+  const DataNameTable::Builder* tried = nullptr;
+  for (const DataNameTable::Builder& b : *overloads) {
+    if (b.signature.size() != count || b.returnsText != wantText) continue;
+    tried = &b;
+    pos_ = start;
+    error_.clear();
+    auto call = std::make_shared<DataExpr>();
+    call->kind = DataExpr::CALL;
+    call->text = key;
+    call->isText = wantText;
+    call->line = line;
+    bool ok = true;
+    for (size_t a = 0; a < count && ok; ++a) {
+      if (a > 0) {
+        ok = peek().isPunct(',');
+        if (!ok) { fail("',' expected"); break; }
+        next();
+      }
+      DataExprPtr arg = b.signature[a] == 's' ? parseText() : parseNumber();
+      ok = arg != nullptr;
+      if (ok) call->args.push_back(arg);
+    }
+    if (ok && (peek().isPunct(')') || peek().isPunct(']'))) {
+      next();
+      return call;
+    }
+  }
+  if (!tried) {
     fail("no form of " + key + " takes " + std::to_string(count) + " argument(s) and returns a " +
          (wantText ? "text" : "number"));
     return nullptr;
   }
-  auto call = std::make_shared<DataExpr>();
-  call->kind = DataExpr::CALL;
-  call->text = key;
-  call->isText = wantText;
-  call->line = line;
-  for (size_t a = 0; a < count; ++a) {
-    if (a > 0) {
-      if (!peek().isPunct(',')) { fail("',' expected"); return nullptr; }
-      next();
-    }
-    DataExprPtr arg = chosen->signature[a] == 's' ? parseText() : parseNumber();
-    if (!arg) return nullptr;
-    call->args.push_back(arg);
-  }
-  if (!(peek().isPunct(')') || peek().isPunct(']'))) { fail("')' expected"); return nullptr; }
-  next();
-  return call;
+  if (error_.empty()) fail("')' expected");
+  return nullptr;
 }
 
 // ---- numbers --------------------------------------------------------------
