@@ -95,6 +95,9 @@ TEST(DataFileParser, ReportsTheFaultsADataWriterMakes) {
       {"curve DENSITY 0 \"solid\"\n fit 0\n x 1 2\n eq handbook \"1\"\n fatigue -1\n",
        "metadata belongs to orientation-level sets"},
       {"use NOTHING\n", "unknown block NOTHING"},
+      {"curve DENSITY 0 \"solid\"\n fit 0\n x 1 2\n eq handbook \"1x7 + 1x6 + 1x5 + 1x4 + 1x3 + 1x2 + 1x + 1\"\n",
+       "has 8 terms"},
+      {"curve HEAT_CAPACITY 0 \"solid\"\n fit HEAT_CAPACITY\n x 1 2\n eq handbook \"1 2 3\"\n", "has 3 numbers"},
       {"note \"x\"\n", "outside a data set"},
   };
   for (const Case& c : cases) {
