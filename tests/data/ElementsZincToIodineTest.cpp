@@ -36,6 +36,9 @@ const RecordCase RECORDS[] = {
     {35, 870, "Krypton", "Kr", 83.7982, 115.8, 119.9, "critical point: $$209.3K$$ and SS(5.50 MPa)SS, triple point: $$115.8K$$ and 74.1 kPa", 18},
     {36, 871, "Rubidium", "Rb", 85.466, 312.5, 961, "", 23},
     {37, 872, "Strontium", "Sr", 87.62, 1050, 1650, "", 20},
+    {38, 873, "Yttrium", "Y", 88.906, 1799, 3203, "", 24},
+    {39, 874, "Zirconium", "Zr", 91.22, 2128, 4650, "", 49},
+    {40, 875, "Niobium", "Nb Columbium Cb", 92.9064, 2742, 5017, "", 102},
     {32, 867, "Arsenic", "As", 74.9216, 1090, 0, "critical point: $$1673.0K$$, triple point: $$1090.0K$$ and 3628.0 kPa", 14},
 };
 
@@ -89,7 +92,8 @@ struct PairCase {
 };
 
 const PairCase PAIRS[] = {{29, 0, -1}, {29, 1, -1}, {30, 0, -1}, {30, 1, -1}, {31, 1, -1},
-                            {36, 0, -1}, {36, 1, -1}, {37, 0, -1}, {37, 1, -1}};
+                            {36, 0, -1}, {36, 1, -1}, {37, 0, -1}, {37, 1, -1},
+                            {39, 0, 0},  {39, 1, -1}, {39, 0, 1},  {40, 0, 0},  {40, 1, -1}};
 
 TEST(ElementsZincToIodine, ResistivityAndConductivityShareTheirCurves) {
   const std::string reciprocal = str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY);
@@ -327,6 +331,111 @@ TEST(ElementsZincToIodine, KryptonRubidiumAndStrontium) {
   // No solid curve of strontium reaches above 1042 K.
   EXPECT_EQ(1042.0, dataSet(sr, DefinePropNames::ELECTRICAL_RESISTIVITY, 0)->getTemperature(4));
   EXPECT_EQ(1041.0, dataSet(sr, DefinePropNames::HEAT_CAPACITY, 1)->getTemperature(0));
+}
+
+TEST(ElementsZincToIodine, YttriumAndZirconium) {
+  if (!isLoaded(39)) GTEST_SKIP();
+  const Material& y = record(38);
+  const Material& zr = record(39);
+  // Expansion only at orientation level, density at phase level.
+  EXPECT_EQ(nullptr, dataSet(y, DefinePropNames::DL_L, 0));
+  EXPECT_NE(nullptr, dataSet(y, DefinePropNames::DL_L, 0, 2));
+  EXPECT_NE(nullptr, dataSet(y, DefinePropNames::DENSITY, 0));
+  // Solid conductivity only as "annealed".
+  EXPECT_EQ(nullptr, dataSet(zr, DefinePropNames::THERMAL_CONDUCTIVITY, 0));
+  EXPECT_EQ(std::string("annealed"), str(zr.getProperty(DefinePropNames::THERMAL_DIFFUSIVITY)->getPhase(0)->getOrientation(0)->getName()));
+  EXPECT_NE(nullptr, dataSet(zr, DefinePropNames::THERMAL_CONDUCTIVITY, 1));
+  // The alpha-beta step of the expansion at 1137 K.
+  const BlockOfData* dl = dataSet(zr, DefinePropNames::DL_L, 0);
+  EXPECT_EQ(1137.0, dl->getTemperature(1));
+  EXPECT_NEAR(6.17e-3, ZincToIodine::evaluate(dl->getEquation(0), 1137), 2e-5);
+  EXPECT_NEAR(4.37e-3, ZincToIodine::evaluate(dl->getEquation(1), 1137), 2e-5);
+  EXPECT_EQ(1135.0, dataSet(zr, DefinePropNames::HEAT_CAPACITY, 0)->getTemperature(4));
+  EXPECT_EQ(1168.0, dataSet(zr, DefinePropNames::ELECTRICAL_RESISTIVITY, 0, 1)->getTemperature(1));
+  // The liquid expansion starts below the melting point, negative there.
+  EXPECT_LT(valueAt(*dataSet(zr, DefinePropNames::DL_L, 1), 1700), 0.0);
+  EXPECT_EQ(2128.0, dataSet(zr, DefinePropNames::DL_L, 1)->getRefTemperatureK());
+  EXPECT_NEAR(1.0 / 1.413e-6, 1.0 / valueAt(*dataSet(zr, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 1), 2130), 1.0);
+  // Mechanical phases are conditions.
+  EXPECT_EQ(std::string("annealed, 25 micron grains"), str(zr.getProperty(DefinePropNames::TRUE_STRESS_TRUE_STRAIN)->getPhase(1)->getName()));
+  EXPECT_EQ(std::string("cold worked 50%"), str(zr.getProperty(DefinePropNames::PERCENT_ELONGATION)->getPhase(1)->getName()));
+  EXPECT_EQ(std::string("0.0775 CC(O2)CC (wt %)"), str(zr.getProperty(DefinePropNames::FATIGUE_S_N_CURVE)->getPhase(1)->getName()));
+  EXPECT_DOUBLE_EQ(453.15, dataSet(zr, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 0, 2)->getRefTemperatureK());
+  EXPECT_DOUBLE_EQ(296.15, dataSet(zr, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 2, 1)->getRefTemperatureK());
+  EXPECT_DOUBLE_EQ(77.0, dataSet(zr, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 2, 0)->getRefTemperatureK());
+  // Fatigue: R = -1, no e-N rate, Kt 1; the middle breakpoint meets the endurance level.
+  const BlockOfData* sn = dataSet(zr, DefinePropNames::FATIGUE_S_N_CURVE, 0, 0);
+  ASSERT_NE(nullptr, sn);
+  EXPECT_EQ(-1.0, sn->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(1e10, sn->getTrueStrainAtOnsetOfNecking_eNStrainRate());
+  EXPECT_EQ(1.0, sn->getKtForFatigue());
+  EXPECT_EQ(std::string("tested at $$20C$$, R = -1, axial, 36 micron grain size, maximum stress"),
+            str(zr.getProperty(DefinePropNames::FATIGUE_S_N_CURVE)->getPhase(0)->getOrientation(0)->getName()));
+  EXPECT_NEAR(48.133, -11.0341161 * std::log(557973.2647) + 194.1371561, 1e-4);
+  // The smooth emissivity orientation comes first.
+  EXPECT_EQ(std::string("smooth"), str(zr.getProperty(DefinePropNames::HEMI_TOTAL_EMISSIVITY)->getPhase(0)->getOrientation(1)->getName()));
+  EXPECT_EQ(std::string("922 952"), str(dataSet(zr, DefinePropNames::VISCOSITY, 1)->getAddEditHistoryVersionStr()));
+  EXPECT_EQ(std::string("948 980"), str(dataSet(zr, DefinePropNames::HEMI_TOTAL_EMISSIVITY, 0, 0)->getAddEditHistoryVersionStr()));
+  // Yttrium's yield-strength curves start where the Part says.
+  const double starts[] = {78, 78, 200, 293};
+  for (int o = 0; o < 4; ++o) {
+    const BlockOfData* d = dataSet(y, DefinePropNames::YIELD_STRENGTH, 0, o);
+    ASSERT_NE(nullptr, d);
+    EXPECT_EQ(starts[o], d->getTemperature(0));
+    EXPECT_EQ(473.16, d->getTemperature(1));
+    EXPECT_DOUBLE_EQ(3.3e-5, d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  }
+}
+
+TEST(ElementsZincToIodine, Niobium) {
+  if (!isLoaded(40)) GTEST_SKIP();
+  const Material& nb = record(40);
+  // Phase 1 per property.
+  const struct { int property; const char* label; } phase1[] = {
+      {DefinePropNames::DENSITY, "liquid"},
+      {DefinePropNames::ULTIMATE_TENSILE_STRENGTH, "effect of H and strain rate"},
+      {DefinePropNames::YIELD_STRENGTH, "effect of H and strain rate"},
+      {DefinePropNames::PERCENT_ELONGATION, "effect of H and strain rate"},
+      {DefinePropNames::STRESS_RUPTURE, "recrystallized"},
+      {DefinePropNames::FATIGUE_S_N_CURVE, "annealed"},
+      {DefinePropNames::TRUE_STRESS_TRUE_STRAIN, "electron beam melted, annealed, 0.1/s"}};
+  for (const auto& c : phase1) EXPECT_EQ(std::string(c.label), str(nb.getProperty(c.property)->getPhase(1)->getName())) << c.property;
+  // The hydrogen study's yield strength has no orientation 1.
+  EXPECT_EQ(nullptr, dataSet(nb, DefinePropNames::YIELD_STRENGTH, 1, 1));
+  EXPECT_NE(nullptr, dataSet(nb, DefinePropNames::YIELD_STRENGTH, 1, 4));
+  EXPECT_DOUBLE_EQ(2.8, dataSet(nb, DefinePropNames::YIELD_STRENGTH, 0, 1)->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(std::string(""), str(dataSet(nb, DefinePropNames::YIELD_STRENGTH, 0, 1)->getComposition()));
+  EXPECT_EQ(std::string("974"), str(dataSet(nb, DefinePropNames::PERCENT_ELONGATION, 1, 4)->getAddEditHistoryVersionStr()));
+  // Elastic ranges.
+  EXPECT_EQ(1950.0, dataSet(nb, DefinePropNames::ELASTIC_MODULUS, 0, 0)->getTemperature(1));
+  EXPECT_EQ(923.16, dataSet(nb, DefinePropNames::ELASTIC_MODULUS, 0, 3)->getTemperature(1));
+  EXPECT_EQ(750.0, dataSet(nb, DefinePropNames::SHEAR_MODULUS, 0, 0)->getTemperature(1));
+  // The 440 F stress-strain curve among kelvin labels.
+  const BlockOfData* f440 = dataSet(nb, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 2, 4);
+  ASSERT_NE(nullptr, f440);
+  EXPECT_NEAR(499.8167, f440->getRefTemperatureK(), 1e-4);
+  EXPECT_EQ(3300.0, f440->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(std::string("tested at $$500K$$"), str(nb.getProperty(DefinePropNames::TRUE_STRESS_TRUE_STRAIN)->getPhase(0)->getOrientation(4)->getName()));
+  EXPECT_EQ(0.046, dataSet(nb, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 7, 0)->getTemperature(2));
+  EXPECT_NEAR(1773.15, dataSet(nb, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 4, 1)->getRefTemperatureK(), 1e-9);
+  // Stress rupture and fatigue values.
+  EXPECT_NEAR(92.26, valueAt(*dataSet(nb, DefinePropNames::STRESS_RUPTURE, 0, 0), 1000), 0.01);
+  EXPECT_NEAR(90.97, valueAt(*dataSet(nb, DefinePropNames::STRESS_RUPTURE, 1, 0), 1000), 0.01);
+  const BlockOfData* f0 = dataSet(nb, DefinePropNames::FATIGUE_S_N_CURVE, 0, 0);
+  const BlockOfData* f1 = dataSet(nb, DefinePropNames::FATIGUE_S_N_CURVE, 1, 0);
+  EXPECT_NEAR(234.2, ZincToIodine::evaluate(f0->getEquation(0), std::log(1e6)), 0.1);
+  EXPECT_NEAR(203.1, ZincToIodine::evaluate(f1->getEquation(0), std::log(1e6)), 0.1);
+  EXPECT_EQ(-1.0, f1->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(1.0, f1->getKtForFatigue());
+  // Viscosity and vapour pressure values.
+  EXPECT_NEAR(0.0046977, valueAt(*dataSet(nb, DefinePropNames::VISCOSITY, 1), 2742), 1e-6);
+  EXPECT_EQ(EquationTypeEnums::VAPOR_PRESSURE, dataSet(nb, DefinePropNames::VAPOR_PRESSURE, 0)->getEquationType());
+  EXPECT_EQ(nullptr, dataSet(nb, DefinePropNames::VAPOR_PRESSURE, 1));
+  EXPECT_EQ(0.0, valueAt(*dataSet(nb, DefinePropNames::THERMAL_CONDUCTIVITY, 0, 0), 0));
+  EXPECT_NEAR(1.0009e6, 1.0 / valueAt(*dataSet(nb, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 1), 2800), 500);
+  EXPECT_EQ(std::string("see the references for the thermal conductivity, specific heat, and density"),
+            str(dataSet(nb, DefinePropNames::THERMAL_DIFFUSIVITY, 1)->getReference()));
+  EXPECT_EQ(std::string("annealed, minimum 90% recrystallized"), str(dataSet(nb, DefinePropNames::PERCENT_ELONGATION, 0, 0)->getNote()));
 }
 
 }  // namespace
