@@ -75,6 +75,8 @@ enum DataSetFlags : std::uint32_t {
   // Hints for the data checker, ignored by the program itself.
   CHECK_ALLOW_STEP = 1u << 16,     // the curve may jump at inner breakpoints
   CHECK_NO_RELATION = 1u << 17,    // skip the relation checks for this set
+  CHECK_QUOTED = 1u << 18,         // every text is quoted from its source or the catalogue:
+                                   // continuity and relations are the source's
 };
 
 constexpr std::uint8_t TEXT_LITERAL = 'L';

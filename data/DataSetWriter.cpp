@@ -13,7 +13,7 @@ using namespace DataBlobFormat;
 namespace {
 
 const double NOT_GIVEN = 1e10;
-const std::uint32_t HINTS = CHECK_ALLOW_STEP | CHECK_NO_RELATION;
+const std::uint32_t HINTS = CHECK_ALLOW_STEP | CHECK_NO_RELATION | CHECK_QUOTED;
 DataSetWriter::Observer observer = nullptr;
 
 void observe(long index, int property, int phase, int orientation, std::uint32_t flags) {

@@ -2,6 +2,9 @@
 // once for their tests, with counts of their curves and single values.
 #pragma once
 
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,10 +17,10 @@ namespace HeavyElements {
 constexpr long FIRST_INDEX = 77;
 
 /// The element classes of the block, in load order.
-inline std::vector<std::string> classes() { return {"zDefineElementsP39", "zDefineElementsP40"}; }
+inline std::vector<std::string> classes() { return {"zDefineElementsP37", "zDefineElementsP38", "zDefineElementsP39", "zDefineElementsP40"}; }
 
 /// The index the first class is loaded at.
-constexpr long START_INDEX = 85;
+constexpr long START_INDEX = 79;
 
 /// The records, loaded on first use; indices are those of the full load.
 inline const FXArray<Material>& records() {
@@ -85,6 +88,37 @@ inline FXString orientationLabel(const Material& m, int property, int phase, int
   const Phase* ph = p ? p->getPhase(phase) : nullptr;
   const Orientation* o = ph ? ph->getOrientation(orientation) : nullptr;
   return o ? o->getName() : FXString();
+}
+
+/// Value of a polynomial equation text ("-1.2E-03x2 + 4.5E+00x - 6.0E-01") at x.
+inline double polynomial(const std::string& text, double x) {
+  double sum = 0;
+  const char* p = text.c_str();
+  double sign = 1;
+  while (*p) {
+    while (*p == ' ') ++p;
+    if (*p == '+' || *p == '-') {
+      sign = *p == '-' ? -1 : 1;
+      ++p;
+      continue;
+    }
+    char* end = nullptr;
+    double c = std::strtod(p, &end);
+    if (end == p) break;
+    p = end;
+    int power = 0;
+    if (*p == 'x') {
+      ++p;
+      power = 1;
+      if (std::isdigit((unsigned char)*p)) {
+        power = (int)std::strtol(p, &end, 10);
+        p = end;
+      }
+    }
+    sum += sign * c * std::pow(x, power);
+    sign = 1;
+  }
+  return sum;
 }
 
 /// One data set's stored equation texts, segment by segment.

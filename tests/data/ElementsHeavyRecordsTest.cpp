@@ -22,6 +22,12 @@ struct RecordCase {
 // Melting and boiling points as stored (kelvin; given in degrees C where
 // the element's source does, then + 273.15; 0 = not given).
 const RecordCase RECORDS[] = {
+    {79, 914, "Mercury", "Hg", 200.59, 234.3, 629.9, 27, 0},
+    {80, 915, "Thallium", "Tl", 204.37, 577, 1746, 21, 1},
+    {81, 916, "Lead", "Pb", 207.2, 600.6, 2022, 36, 0},
+    {82, 917, "Bismuth", "Bi", 208.9804, 544.7, 1837, 50, 0},
+    {83, 918, "Polonium", "Po", 209.98, 527, 1235, 1, 2},
+    {84, 919, "Astatine", "At", 209.99, 575, 610, 1, 2},
     {85, 920, "Radon", "Rn", 222.018, 202, 211.5, 5, 0},
     {86, 921, "Francium", "Fr", 223.02, 303, 953, 8, 7},
     {87, 922, "Radium", "Ra", 226.025, 973, 2010.15, 3, 2},
@@ -71,6 +77,7 @@ TEST(ElementsHeavyRecords, CurvesAndSingleValuesPerRecord) {
 TEST(ElementsHeavyRecords, MaterialNotes) {
   for (const RecordCase& c : RECORDS) {
     const char* note = "";
+    if (c.index == 79) note = "critical point: $$1750.1K$$ and SS(174.00 MPa)SS, triple point: $$234.3K$$ and 1.7e-07 kPa";
     if (c.index == 85) note = "critical point: $$377.0K$$ and SS(6.28 MPa)SS, triple point: $$202.0K$$ and 70.0 kPa";
     EXPECT_EQ(std::string(note), HeavyElements::str(record(c.index).getMaterialNote())) << c.name;
   }

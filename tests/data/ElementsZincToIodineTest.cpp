@@ -33,6 +33,11 @@ const RecordCase RECORDS[] = {
     {31, 866, "Germanium", "Ge", 72.59, 1211.4, 3106, "at 9.37 GHz: Dk = 16.6", 50},
     {33, 868, "Selenium", "Se", 78.96, 494, 958, "", 53},
     {34, 869, "Bromine", "Br", 79.904, 265.8, 332, "critical point: $$584.0K$$ and SS(10.30 MPa)SS, triple point: $$265.9K$$ and 5.8 kPa", 19},
+    {35, 870, "Krypton", "Kr", 83.7982, 115.8, 119.9, "critical point: $$209.3K$$ and SS(5.50 MPa)SS, triple point: $$115.8K$$ and 74.1 kPa", 18},
+    {36, 871, "Rubidium", "Rb", 85.466, 312.5, 961, "", 23},
+    {37, 872, "Strontium", "Sr", 87.62, 1050, 1650, "", 20},
+    {38, 873, "Yttrium", "Y", 88.906, 1799, 3203, "", 24},
+    {39, 874, "Zirconium", "Zr", 91.22, 2128, 4650, "", 49},
     {32, 867, "Arsenic", "As", 74.9216, 1090, 0, "critical point: $$1673.0K$$, triple point: $$1090.0K$$ and 3628.0 kPa", 14},
 };
 
@@ -85,7 +90,9 @@ struct PairCase {
   int orientation;
 };
 
-const PairCase PAIRS[] = {{29, 0, -1}, {29, 1, -1}, {30, 0, -1}, {30, 1, -1}, {31, 1, -1}};
+const PairCase PAIRS[] = {{29, 0, -1}, {29, 1, -1}, {30, 0, -1}, {30, 1, -1}, {31, 1, -1},
+                            {36, 0, -1}, {36, 1, -1}, {37, 0, -1}, {37, 1, -1},
+                            {39, 0, 0},  {39, 1, -1}, {39, 0, 1}};
 
 TEST(ElementsZincToIodine, ResistivityAndConductivityShareTheirCurves) {
   const std::string reciprocal = str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY);
@@ -277,6 +284,106 @@ TEST(ElementsZincToIodine, SeleniumAndBromine) {
   EXPECT_NEAR(17.99761, valueAt(*dataSet(br, DefinePropNames::HEAT_CAPACITY, 1, 0), 332), 0.005);
   EXPECT_EQ(std::string("988"), str(dataSet(br, DefinePropNames::THERMAL_DIFFUSIVITY, 1)->getAddEditHistoryVersionStr()));
   EXPECT_EQ(std::string("capillary rise method"), str(dataSet(br, DefinePropNames::SURFACE_TENSION, 1)->getNote()));
+}
+
+TEST(ElementsZincToIodine, KryptonRubidiumAndStrontium) {
+  if (!isLoaded(37)) GTEST_SKIP();
+  const Material& kr = record(35);
+  const Material& rb = record(36);
+  const Material& sr = record(37);
+  // One vapour-pressure curve through solid and liquid.
+  const BlockOfData* vp = dataSet(kr, DefinePropNames::VAPOR_PRESSURE, 0);
+  ASSERT_NE(nullptr, vp);
+  EXPECT_NEAR(755, valueAt(*vp, 119.9), 5);
+  EXPECT_EQ(std::string("948 990"), str(vp->getAddEditHistoryVersionStr()));
+  // Four conductivity phases; the ideal-gas density names its own phase.
+  EXPECT_EQ(std::string("vapor"), str(kr.getProperty(DefinePropNames::THERMAL_CONDUCTIVITY)->getPhase(3)->getName()));
+  EXPECT_EQ(std::string("ideal gas"), str(kr.getProperty(DefinePropNames::DENSITY)->getPhase(2)->getName()));
+  EXPECT_EQ(std::string("gas"), str(kr.getProperty(DefinePropNames::VISCOSITY)->getPhase(2)->getName()));
+  const BlockOfData* ig = dataSet(kr, DefinePropNames::DENSITY, 2);
+  EXPECT_EQ(EquationTypeEnums::IDEAL_GAS_DENSITY, ig->getEquationType());
+  EXPECT_EQ(50.0, dataSet(kr, DefinePropNames::VISCOSITY, 2)->getTemperature(0));
+  EXPECT_EQ(115.0, dataSet(kr, DefinePropNames::DL_L, 0)->getRefTemperatureK());
+  EXPECT_NEAR(0.0, valueAt(*dataSet(kr, DefinePropNames::DL_L, 0), 115), 1e-6);
+  // Single values.
+  for (const auto& c : {std::make_pair(&rb, DefinePropNames::DENSITY), std::make_pair(&sr, DefinePropNames::DENSITY),
+                        std::make_pair(&sr, DefinePropNames::THERMAL_DIFFUSIVITY)}) {
+    const BlockOfData* d = dataSet(*c.first, c.second, 0);
+    ASSERT_NE(nullptr, d);
+    EXPECT_TRUE(d->isSinglePointData());
+  }
+  EXPECT_EQ(std::string("4.41318262E-01"), str(dataSet(sr, DefinePropNames::THERMAL_DIFFUSIVITY, 0)->getEquation(0)));
+  const double k = valueAt(*dataSet(sr, DefinePropNames::THERMAL_CONDUCTIVITY, 0), 293.15);
+  const double c = valueAt(*dataSet(sr, DefinePropNames::SPECIFIC_HEAT, 0), 293.15);
+  EXPECT_NEAR(0.441318262, k / (4.184 * c * 2.64), 0.001 * 0.441318262);
+  // Curves that start at 0 K with 0.
+  EXPECT_EQ(0.0, valueAt(*dataSet(rb, DefinePropNames::THERMAL_CONDUCTIVITY, 0), 0));
+  EXPECT_EQ(0.0, valueAt(*dataSet(rb, DefinePropNames::HEAT_CAPACITY, 0), 0));
+  EXPECT_EQ(0.0, valueAt(*dataSet(sr, DefinePropNames::SPECIFIC_HEAT, 0), 0));
+  EXPECT_EQ(std::string("988"), str(dataSet(rb, DefinePropNames::THERMAL_DIFFUSIVITY, 0)->getAddEditHistoryVersionStr()));
+  EXPECT_EQ(std::string("948 982"), str(dataSet(rb, DefinePropNames::DENSITY, 1)->getAddEditHistoryVersionStr()));
+  EXPECT_EQ(std::string("> 99.9 (wt %)"), str(dataSet(rb, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 0)->getComposition()));
+  EXPECT_EQ(std::string(""), str(dataSet(rb, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 1)->getComposition()));
+  // Strontium's liquid resistivity has no note of its own.
+  EXPECT_EQ(std::string(""), str(dataSet(sr, DefinePropNames::ELECTRICAL_RESISTIVITY, 1)->getNote()));
+  EXPECT_EQ(std::string("calculated as the reciprocal of the resistivity"), str(dataSet(sr, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 1)->getNote()));
+  // No solid curve of strontium reaches above 1042 K.
+  EXPECT_EQ(1042.0, dataSet(sr, DefinePropNames::ELECTRICAL_RESISTIVITY, 0)->getTemperature(4));
+  EXPECT_EQ(1041.0, dataSet(sr, DefinePropNames::HEAT_CAPACITY, 1)->getTemperature(0));
+}
+
+TEST(ElementsZincToIodine, YttriumAndZirconium) {
+  if (!isLoaded(39)) GTEST_SKIP();
+  const Material& y = record(38);
+  const Material& zr = record(39);
+  // Expansion only at orientation level, density at phase level.
+  EXPECT_EQ(nullptr, dataSet(y, DefinePropNames::DL_L, 0));
+  EXPECT_NE(nullptr, dataSet(y, DefinePropNames::DL_L, 0, 2));
+  EXPECT_NE(nullptr, dataSet(y, DefinePropNames::DENSITY, 0));
+  // Solid conductivity only as "annealed".
+  EXPECT_EQ(nullptr, dataSet(zr, DefinePropNames::THERMAL_CONDUCTIVITY, 0));
+  EXPECT_EQ(std::string("annealed"), str(zr.getProperty(DefinePropNames::THERMAL_DIFFUSIVITY)->getPhase(0)->getOrientation(0)->getName()));
+  EXPECT_NE(nullptr, dataSet(zr, DefinePropNames::THERMAL_CONDUCTIVITY, 1));
+  // The alpha-beta step of the expansion at 1137 K.
+  const BlockOfData* dl = dataSet(zr, DefinePropNames::DL_L, 0);
+  EXPECT_EQ(1137.0, dl->getTemperature(1));
+  EXPECT_NEAR(6.17e-3, ZincToIodine::evaluate(dl->getEquation(0), 1137), 2e-5);
+  EXPECT_NEAR(4.37e-3, ZincToIodine::evaluate(dl->getEquation(1), 1137), 2e-5);
+  EXPECT_EQ(1135.0, dataSet(zr, DefinePropNames::HEAT_CAPACITY, 0)->getTemperature(4));
+  EXPECT_EQ(1168.0, dataSet(zr, DefinePropNames::ELECTRICAL_RESISTIVITY, 0, 1)->getTemperature(1));
+  // The liquid expansion starts below the melting point, negative there.
+  EXPECT_LT(valueAt(*dataSet(zr, DefinePropNames::DL_L, 1), 1700), 0.0);
+  EXPECT_EQ(2128.0, dataSet(zr, DefinePropNames::DL_L, 1)->getRefTemperatureK());
+  EXPECT_NEAR(1.0 / 1.413e-6, 1.0 / valueAt(*dataSet(zr, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 1), 2130), 1.0);
+  // Mechanical phases are conditions.
+  EXPECT_EQ(std::string("annealed, 25 micron grains"), str(zr.getProperty(DefinePropNames::TRUE_STRESS_TRUE_STRAIN)->getPhase(1)->getName()));
+  EXPECT_EQ(std::string("cold worked 50%"), str(zr.getProperty(DefinePropNames::PERCENT_ELONGATION)->getPhase(1)->getName()));
+  EXPECT_EQ(std::string("0.0775 CC(O2)CC (wt %)"), str(zr.getProperty(DefinePropNames::FATIGUE_S_N_CURVE)->getPhase(1)->getName()));
+  EXPECT_DOUBLE_EQ(453.15, dataSet(zr, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 0, 2)->getRefTemperatureK());
+  EXPECT_DOUBLE_EQ(296.15, dataSet(zr, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 2, 1)->getRefTemperatureK());
+  EXPECT_DOUBLE_EQ(77.0, dataSet(zr, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 2, 0)->getRefTemperatureK());
+  // Fatigue: R = -1, no e-N rate, Kt 1; the middle breakpoint meets the endurance level.
+  const BlockOfData* sn = dataSet(zr, DefinePropNames::FATIGUE_S_N_CURVE, 0, 0);
+  ASSERT_NE(nullptr, sn);
+  EXPECT_EQ(-1.0, sn->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(1e10, sn->getTrueStrainAtOnsetOfNecking_eNStrainRate());
+  EXPECT_EQ(1.0, sn->getKtForFatigue());
+  EXPECT_EQ(std::string("tested at $$20C$$, R = -1, axial, 36 micron grain size, maximum stress"),
+            str(zr.getProperty(DefinePropNames::FATIGUE_S_N_CURVE)->getPhase(0)->getOrientation(0)->getName()));
+  EXPECT_NEAR(48.133, -11.0341161 * std::log(557973.2647) + 194.1371561, 1e-4);
+  // The smooth emissivity orientation comes first.
+  EXPECT_EQ(std::string("smooth"), str(zr.getProperty(DefinePropNames::HEMI_TOTAL_EMISSIVITY)->getPhase(0)->getOrientation(1)->getName()));
+  EXPECT_EQ(std::string("922 952"), str(dataSet(zr, DefinePropNames::VISCOSITY, 1)->getAddEditHistoryVersionStr()));
+  EXPECT_EQ(std::string("948 980"), str(dataSet(zr, DefinePropNames::HEMI_TOTAL_EMISSIVITY, 0, 0)->getAddEditHistoryVersionStr()));
+  // Yttrium's yield-strength curves start where the Part says.
+  const double starts[] = {78, 78, 200, 293};
+  for (int o = 0; o < 4; ++o) {
+    const BlockOfData* d = dataSet(y, DefinePropNames::YIELD_STRENGTH, 0, o);
+    ASSERT_NE(nullptr, d);
+    EXPECT_EQ(starts[o], d->getTemperature(0));
+    EXPECT_EQ(473.16, d->getTemperature(1));
+    EXPECT_DOUBLE_EQ(3.3e-5, d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  }
 }
 
 }  // namespace

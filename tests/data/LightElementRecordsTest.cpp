@@ -5,6 +5,7 @@
 #include "catalog/DefinePropNames.h"
 #include "model/Material.h"
 #include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/ReferencesAlAlloys.h"
 #include "support/DataTestSupport.h"
 #include "data/LightElements.h"
 
@@ -37,10 +38,11 @@ const RecordCase RECORDS[] = {
     {9, 841, "Neon", "Ne", 20.179, 24.56, 27.1, 22},
     {10, 842, "Sodium", "Na", 22.9898, 370.9, 1156.1, 36},
     {11, 843, "Magnesium", "Mg", 24.305, 923, 1363, 87},
+    {12, 844, "Aluminum", "Al Aluminium", 26.9815, 933.5, 2743, 70},
 };
 
 TEST(LightElementRecords, EachClassAppendsItsRecordsAtTheCounter) {
-  const struct { const char* cls; long records; } classes[] = {{"zDefineElementsP00", 3}, {"zDefineElementsP01", 1}, {"zDefineElementsP02", 4}, {"zDefineElementsP03", 3}, {"zDefineElementsP04", 1}};
+  const struct { const char* cls; long records; } classes[] = {{"zDefineElementsP00", 3}, {"zDefineElementsP01", 1}, {"zDefineElementsP02", 4}, {"zDefineElementsP03", 3}, {"zDefineElementsP04", 1}, {"zDefineElementsP05", 1}};
   long expected = 0;
   std::vector<std::string> names;
   for (const auto& c : classes) {
@@ -49,6 +51,7 @@ TEST(LightElementRecords, EachClassAppendsItsRecordsAtTheCounter) {
     FXArray<Material> materials;
     EXPECT_EQ(expected, DataTest::load(materials, names, 0, 20)) << c.cls;
   }
+  EXPECT_EQ(13, expected);
   // Started elsewhere, the counter still advances by the number of records.
   FXArray<Material> shifted;
   EXPECT_EQ(7 + expected, DataTest::load(shifted, names, 7, 30));
@@ -84,7 +87,7 @@ TEST(LightElementRecords, CriticalPointNotesAsRendered) {
   EXPECT_EQ(FXString("critical point: $$144.3K$$ and SS(5.22 MPa)SS"), m[8].getMaterialNote());
   EXPECT_EQ(FXString("critical point: $$44.4K$$ and SS(2.76 MPa)SS, triple point: $$24.6K$$ and 43.3 kPa"),
             m[9].getMaterialNote());
-  for (long bare : {3, 4, 5, 10, 11}) EXPECT_TRUE(m[(FXint)bare].getMaterialNote().empty()) << bare;
+  for (long bare : {3, 4, 5, 10, 11, 12}) EXPECT_TRUE(m[(FXint)bare].getMaterialNote().empty()) << bare;
 }
 
 TEST(LightElementRecords, CarbonIsABareEntry) {
@@ -101,6 +104,7 @@ TEST(LightElementRecords, LinearExpansionZeroAtItsReferenceTemperature) {
       {3, 0, 0, 293}, {3, 0, 1, 293}, {3, 0, 2, 293}, {3, 1, -1, 1560},
       {4, 0, 0, 293}, {4, 0, 1, 293}, {6, 1, -1, 63.1}, {7, 1, -1, 55},
       {8, 1, -1, 70}, {9, 1, -1, 27}, {10, 0, -1, 293}, {10, 1, -1, 371}, {11, 0, -1, 293}, {11, 1, -1, 923.15},
+      {12, 0, -1, 293}, {12, 1, -1, 933},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "record " << c.index << " phase " << c.phase << " orientation " << c.orientation);
@@ -214,7 +218,7 @@ struct PairCase {
   int phase;
 };
 
-const PairCase PAIRS[] = {{2, 0}, {2, 1}, {3, 0}, {10, 0}, {10, 1}, {11, 0}, {11, 1}};
+const PairCase PAIRS[] = {{2, 0}, {2, 1}, {3, 0}, {10, 0}, {10, 1}, {11, 0}, {11, 1}, {12, 0}, {12, 1}};
 
 TEST(LightElementRecords, ResistivityAndConductivityShareTheirCurves) {
   const FXString reciprocal = ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY;
@@ -273,6 +277,15 @@ const PropertyCountCase PROPERTY_COUNTS[] = {
     {3, DefinePropNames::VISCOSITY, 2}, {3, DefinePropNames::BULK_MODULUS, 1}, {3, DefinePropNames::NORMAL_TOTAL_EMISSIVITY, 2},
     {3, DefinePropNames::PERCENT_ELONGATION, 8}, {3, DefinePropNames::CREEP_STRENGTH, 3},
     {3, DefinePropNames::SURFACE_TENSION, 1}, {3, DefinePropNames::REFRACTIVE_INDEX_VS_WL, 1},
+    {12, DefinePropNames::DL_L, 2}, {12, DefinePropNames::THERMAL_CONDUCTIVITY, 5},
+    {12, DefinePropNames::ELECTRICAL_RESISTIVITY, 2}, {12, DefinePropNames::ELASTIC_MODULUS, 1},
+    {12, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 5}, {12, DefinePropNames::ULTIMATE_TENSILE_STRENGTH, 8},
+    {12, DefinePropNames::FATIGUE_S_N_CURVE, 5}, {12, DefinePropNames::MTE, 2}, {12, DefinePropNames::SPECIFIC_HEAT, 3},
+    {12, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 2}, {12, DefinePropNames::SHEAR_MODULUS, 1}, {12, DefinePropNames::YIELD_STRENGTH, 8},
+    {12, DefinePropNames::CTE, 2}, {12, DefinePropNames::HEAT_CAPACITY, 3}, {12, DefinePropNames::VAPOR_PRESSURE, 1},
+    {12, DefinePropNames::POISSONS_RATIO, 1}, {12, DefinePropNames::HEMI_TOTAL_EMISSIVITY, 2}, {12, DefinePropNames::DENSITY, 2},
+    {12, DefinePropNames::THERMAL_DIFFUSIVITY, 2}, {12, DefinePropNames::VISCOSITY, 2}, {12, DefinePropNames::BULK_MODULUS, 1},
+    {12, DefinePropNames::PERCENT_ELONGATION, 8}, {12, DefinePropNames::SURFACE_TENSION, 2},
 };
 
 TEST(LightElementRecords, DataSetsPerProperty) {
@@ -310,10 +323,53 @@ TEST(LightElementRecords, BerylliumLiquidViscosityWithoutSolidPhase) {
 // Where the base note is empty, resistivity keeps an empty note and the
 // conductivity the reciprocal note alone.
 TEST(LightElementRecords, EmptyBaseNoteOfTheLoop) {
-  const Material& mg = elements()[11];
-  EXPECT_TRUE(dataSet(mg, DefinePropNames::ELECTRICAL_RESISTIVITY, 1)->getNote().empty());
-  EXPECT_EQ(FXString(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY),
-            dataSet(mg, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 1)->getNote());
+  for (long index : {11, 12}) {
+    const Material& m = elements()[(FXint)index];
+    EXPECT_TRUE(dataSet(m, DefinePropNames::ELECTRICAL_RESISTIVITY, 1)->getNote().empty()) << index;
+    EXPECT_EQ(FXString(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY),
+              dataSet(m, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 1)->getNote())
+        << index;
+  }
+}
+
+// Aluminium stores the shared aluminium curves of the catalogue.
+TEST(LightElementRecords, AluminiumSharedCurves) {
+  const Material& al = elements()[12];
+  const struct { int property, phase; std::vector<FXString> texts; } shared[] = {
+      {DefinePropNames::DL_L, 0, {ReferencesAlAlloys::Al_EQN_DL_L_SOLID_0, ReferencesAlAlloys::Al_EQN_DL_L_SOLID_1, ReferencesAlAlloys::Al_EQN_DL_L_SOLID_2}},
+      {DefinePropNames::CTE, 0, {ReferencesAlAlloys::Al_EQN_CTE_SOLID_0, ReferencesAlAlloys::Al_EQN_CTE_SOLID_1, ReferencesAlAlloys::Al_EQN_CTE_SOLID_2, ReferencesAlAlloys::Al_EQN_CTE_SOLID_3}},
+      {DefinePropNames::MTE, 0, {ReferencesAlAlloys::Al_EQN_MTE_SOLID_0, ReferencesAlAlloys::Al_EQN_MTE_SOLID_1, ReferencesAlAlloys::Al_EQN_MTE_SOLID_2}},
+      {DefinePropNames::DENSITY, 0, {ReferencesAlAlloys::Al_EQN_DESNITY_SOLID_0, ReferencesAlAlloys::Al_EQN_DESNITY_SOLID_1}},
+      {DefinePropNames::DENSITY, 1, {ReferencesAlAlloys::Al_EQN_DESNITY_LIQUID_0}},
+      {DefinePropNames::DL_L, 1, {ReferencesAlAlloys::Al_EQN_DL_L_LIQUID_0}},
+      {DefinePropNames::CTE, 1, {ReferencesAlAlloys::Al_EQN_CTE_LIQUID_0}},
+      {DefinePropNames::MTE, 1, {ReferencesAlAlloys::Al_EQN_MTE_LIQUID_0}},
+      {DefinePropNames::VAPOR_PRESSURE, 0, {ReferencesAlAlloys::Al_EQN_VP_0, ReferencesAlAlloys::Al_EQN_VP_1, ReferencesAlAlloys::Al_EQN_VP_2}},
+      {DefinePropNames::ELASTIC_MODULUS, 0, {ReferencesAlAlloys::Al_EQN_E_0}},
+      {DefinePropNames::SHEAR_MODULUS, 0, {ReferencesAlAlloys::Al_EQN_G_0}},
+      {DefinePropNames::POISSONS_RATIO, 0, {ReferencesAlAlloys::Al_EQN_v_0}},
+      {DefinePropNames::BULK_MODULUS, 0, {ReferencesAlAlloys::Al_EQN_K_0}},
+  };
+  for (const auto& c : shared) {
+    const BlockOfData* d = dataSet(al, c.property, c.phase);
+    ASSERT_NE(nullptr, d) << c.property << " " << c.phase;
+    ASSERT_EQ((int)c.texts.size(), d->getNumOfEqu());
+    for (int k = 0; k < d->getNumOfEqu(); ++k) EXPECT_EQ(c.texts[k], d->getEquation(k)) << c.property << " segment " << k;
+  }
+  EXPECT_EQ(FXString("Aluminum"), al.getFullName());
+  EXPECT_EQ(nullptr, dataSet(al, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 0, 0));
+  EXPECT_EQ(nullptr, dataSet(al, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 0, 1));
+  EXPECT_NE(nullptr, dataSet(al, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 0, 2));
+  EXPECT_EQ(8500.0, dataSet(al, DefinePropNames::THERMAL_CONDUCTIVITY, 1)->getTemperature(1));
+  for (int r = 0; r < 5; ++r) {
+    const BlockOfData* f = dataSet(al, DefinePropNames::FATIGUE_S_N_CURVE, 0, r);
+    ASSERT_NE(nullptr, f) << r;
+    EXPECT_EQ(3, (int)f->getEquationType());
+    EXPECT_EQ(300000.0, f->getTemperature(0));
+    EXPECT_EQ(0.1, f->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(FXString("99.56 Al, 0.08 Cu, 0.2 Fe, 0.1 Si (wt %)"), f->getComposition());
+    EXPECT_EQ(958, f->getLastAddEditHistoryVersion());
+  }
 }
 
 TEST(LightElementRecords, MagnesiumTestSeries) {

@@ -10,7 +10,7 @@
 namespace LightElements {
 
 /// The element classes in load order.
-inline std::vector<std::string> classes() { return DataTest::range("zDefineElementsP", 0, 4, 2); }
+inline std::vector<std::string> classes() { return DataTest::range("zDefineElementsP", 0, 5, 2); }
 
 /// Hydrogen onwards at index 0, loaded on first use.
 inline const FXArray<Material>& elements() {

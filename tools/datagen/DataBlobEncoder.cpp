@@ -160,6 +160,9 @@ void DataBlobEncoder::dataSet(const DataSetDef& s) {
   if (!s.raw.empty()) flags |= HAS_RAW;
   if (s.allowStep) flags |= CHECK_ALLOW_STEP;
   if (s.noRelation) flags |= CHECK_NO_RELATION;
+  bool quoted = !s.single;
+  for (const std::string& mark : s.provenance) quoted = quoted && (mark == "quoted" || mark == "catalogue");
+  if (quoted) flags |= CHECK_QUOTED;
   u8(s.single ? SINGLE : CURVE);
   u32(flags);
   number(s.property);
