@@ -38,6 +38,7 @@ const RecordCase RECORDS[] = {
     {37, 872, "Strontium", "Sr", 87.62, 1050, 1650, "", 20},
     {38, 873, "Yttrium", "Y", 88.906, 1799, 3203, "", 24},
     {39, 874, "Zirconium", "Zr", 91.22, 2128, 4650, "", 49},
+    {40, 875, "Niobium", "Nb Columbium Cb", 92.9064, 2742, 5017, "", 102},
     {32, 867, "Arsenic", "As", 74.9216, 1090, 0, "critical point: $$1673.0K$$, triple point: $$1090.0K$$ and 3628.0 kPa", 14},
 };
 
@@ -92,7 +93,7 @@ struct PairCase {
 
 const PairCase PAIRS[] = {{29, 0, -1}, {29, 1, -1}, {30, 0, -1}, {30, 1, -1}, {31, 1, -1},
                             {36, 0, -1}, {36, 1, -1}, {37, 0, -1}, {37, 1, -1},
-                            {39, 0, 0},  {39, 1, -1}, {39, 0, 1}};
+                            {39, 0, 0},  {39, 1, -1}, {39, 0, 1},  {40, 0, 0},  {40, 1, -1}};
 
 TEST(ElementsZincToIodine, ResistivityAndConductivityShareTheirCurves) {
   const std::string reciprocal = str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY);
@@ -384,6 +385,57 @@ TEST(ElementsZincToIodine, YttriumAndZirconium) {
     EXPECT_EQ(473.16, d->getTemperature(1));
     EXPECT_DOUBLE_EQ(3.3e-5, d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
   }
+}
+
+TEST(ElementsZincToIodine, Niobium) {
+  if (!isLoaded(40)) GTEST_SKIP();
+  const Material& nb = record(40);
+  // Phase 1 per property.
+  const struct { int property; const char* label; } phase1[] = {
+      {DefinePropNames::DENSITY, "liquid"},
+      {DefinePropNames::ULTIMATE_TENSILE_STRENGTH, "effect of H and strain rate"},
+      {DefinePropNames::YIELD_STRENGTH, "effect of H and strain rate"},
+      {DefinePropNames::PERCENT_ELONGATION, "effect of H and strain rate"},
+      {DefinePropNames::STRESS_RUPTURE, "recrystallized"},
+      {DefinePropNames::FATIGUE_S_N_CURVE, "annealed"},
+      {DefinePropNames::TRUE_STRESS_TRUE_STRAIN, "electron beam melted, annealed, 0.1/s"}};
+  for (const auto& c : phase1) EXPECT_EQ(std::string(c.label), str(nb.getProperty(c.property)->getPhase(1)->getName())) << c.property;
+  // The hydrogen study's yield strength has no orientation 1.
+  EXPECT_EQ(nullptr, dataSet(nb, DefinePropNames::YIELD_STRENGTH, 1, 1));
+  EXPECT_NE(nullptr, dataSet(nb, DefinePropNames::YIELD_STRENGTH, 1, 4));
+  EXPECT_DOUBLE_EQ(2.8, dataSet(nb, DefinePropNames::YIELD_STRENGTH, 0, 1)->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(std::string(""), str(dataSet(nb, DefinePropNames::YIELD_STRENGTH, 0, 1)->getComposition()));
+  EXPECT_EQ(std::string("974"), str(dataSet(nb, DefinePropNames::PERCENT_ELONGATION, 1, 4)->getAddEditHistoryVersionStr()));
+  // Elastic ranges.
+  EXPECT_EQ(1950.0, dataSet(nb, DefinePropNames::ELASTIC_MODULUS, 0, 0)->getTemperature(1));
+  EXPECT_EQ(923.16, dataSet(nb, DefinePropNames::ELASTIC_MODULUS, 0, 3)->getTemperature(1));
+  EXPECT_EQ(750.0, dataSet(nb, DefinePropNames::SHEAR_MODULUS, 0, 0)->getTemperature(1));
+  // The 440 F stress-strain curve among kelvin labels.
+  const BlockOfData* f440 = dataSet(nb, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 2, 4);
+  ASSERT_NE(nullptr, f440);
+  EXPECT_NEAR(499.8167, f440->getRefTemperatureK(), 1e-4);
+  EXPECT_EQ(3300.0, f440->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(std::string("tested at $$500K$$"), str(nb.getProperty(DefinePropNames::TRUE_STRESS_TRUE_STRAIN)->getPhase(0)->getOrientation(4)->getName()));
+  EXPECT_EQ(0.046, dataSet(nb, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 7, 0)->getTemperature(2));
+  EXPECT_NEAR(1773.15, dataSet(nb, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 4, 1)->getRefTemperatureK(), 1e-9);
+  // Stress rupture and fatigue values.
+  EXPECT_NEAR(92.26, valueAt(*dataSet(nb, DefinePropNames::STRESS_RUPTURE, 0, 0), 1000), 0.01);
+  EXPECT_NEAR(90.97, valueAt(*dataSet(nb, DefinePropNames::STRESS_RUPTURE, 1, 0), 1000), 0.01);
+  const BlockOfData* f0 = dataSet(nb, DefinePropNames::FATIGUE_S_N_CURVE, 0, 0);
+  const BlockOfData* f1 = dataSet(nb, DefinePropNames::FATIGUE_S_N_CURVE, 1, 0);
+  EXPECT_NEAR(234.2, ZincToIodine::evaluate(f0->getEquation(0), std::log(1e6)), 0.1);
+  EXPECT_NEAR(203.1, ZincToIodine::evaluate(f1->getEquation(0), std::log(1e6)), 0.1);
+  EXPECT_EQ(-1.0, f1->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(1.0, f1->getKtForFatigue());
+  // Viscosity and vapour pressure values.
+  EXPECT_NEAR(0.0046977, valueAt(*dataSet(nb, DefinePropNames::VISCOSITY, 1), 2742), 1e-6);
+  EXPECT_EQ(EquationTypeEnums::VAPOR_PRESSURE, dataSet(nb, DefinePropNames::VAPOR_PRESSURE, 0)->getEquationType());
+  EXPECT_EQ(nullptr, dataSet(nb, DefinePropNames::VAPOR_PRESSURE, 1));
+  EXPECT_EQ(0.0, valueAt(*dataSet(nb, DefinePropNames::THERMAL_CONDUCTIVITY, 0, 0), 0));
+  EXPECT_NEAR(1.0009e6, 1.0 / valueAt(*dataSet(nb, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 1), 2800), 500);
+  EXPECT_EQ(std::string("see the references for the thermal conductivity, specific heat, and density"),
+            str(dataSet(nb, DefinePropNames::THERMAL_DIFFUSIVITY, 1)->getReference()));
+  EXPECT_EQ(std::string("annealed, minimum 90% recrystallized"), str(dataSet(nb, DefinePropNames::PERCENT_ELONGATION, 0, 0)->getNote()));
 }
 
 }  // namespace
