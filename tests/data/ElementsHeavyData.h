@@ -17,10 +17,10 @@ namespace HeavyElements {
 constexpr long FIRST_INDEX = 77;
 
 /// The element classes of the block, in load order.
-inline std::vector<std::string> classes() { return {"zDefineElementsP37", "zDefineElementsP38", "zDefineElementsP39", "zDefineElementsP40"}; }
+inline std::vector<std::string> classes() { return DataTest::range("zDefineElementsP", 36, 40, 2); }
 
 /// The index the first class is loaded at.
-constexpr long START_INDEX = 79;
+constexpr long START_INDEX = FIRST_INDEX;
 
 /// The records, loaded on first use; indices are those of the full load.
 inline const FXArray<Material>& records() {
