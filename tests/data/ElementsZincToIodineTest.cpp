@@ -39,6 +39,7 @@ const RecordCase RECORDS[] = {
     {38, 873, "Yttrium", "Y", 88.906, 1799, 3203, "", 24},
     {39, 874, "Zirconium", "Zr", 91.22, 2128, 4650, "", 49},
     {40, 875, "Niobium", "Nb Columbium Cb", 92.9064, 2742, 5017, "", 102},
+    {41, 876, "Molybdenum", "Mo", 95.94, 2896, 4912, "", 131},
     {32, 867, "Arsenic", "As", 74.9216, 1090, 0, "critical point: $$1673.0K$$, triple point: $$1090.0K$$ and 3628.0 kPa", 14},
 };
 
@@ -93,7 +94,7 @@ struct PairCase {
 
 const PairCase PAIRS[] = {{29, 0, -1}, {29, 1, -1}, {30, 0, -1}, {30, 1, -1}, {31, 1, -1},
                             {36, 0, -1}, {36, 1, -1}, {37, 0, -1}, {37, 1, -1},
-                            {39, 0, 0},  {39, 1, -1}, {39, 0, 1},  {40, 0, 0},  {40, 1, -1}};
+                            {39, 0, 0},  {39, 1, -1}, {39, 0, 1},  {40, 0, 0},  {40, 1, -1}, {41, 0, -1}, {41, 1, -1}};
 
 TEST(ElementsZincToIodine, ResistivityAndConductivityShareTheirCurves) {
   const std::string reciprocal = str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY);
@@ -436,6 +437,72 @@ TEST(ElementsZincToIodine, Niobium) {
   EXPECT_EQ(std::string("see the references for the thermal conductivity, specific heat, and density"),
             str(dataSet(nb, DefinePropNames::THERMAL_DIFFUSIVITY, 1)->getReference()));
   EXPECT_EQ(std::string("annealed, minimum 90% recrystallized"), str(dataSet(nb, DefinePropNames::PERCENT_ELONGATION, 0, 0)->getNote()));
+}
+
+TEST(ElementsZincToIodine, Molybdenum) {
+  if (!isLoaded(41)) GTEST_SKIP();
+  const Material& mo = record(41);
+  // Liquid expansion from 2500 K, solid expansion to 2500 K.
+  EXPECT_EQ(2500.0, dataSet(mo, DefinePropNames::DL_L, 1)->getTemperature(0));
+  EXPECT_EQ(2500.0, dataSet(mo, DefinePropNames::DENSITY, 0)->getTemperature(3));
+  EXPECT_EQ(2897.0, dataSet(mo, DefinePropNames::HEAT_CAPACITY, 0)->getTemperature(6));
+  EXPECT_EQ(2896.0, dataSet(mo, DefinePropNames::HEAT_CAPACITY, 1)->getTemperature(0));
+  EXPECT_NEAR(0.0293, valueAt(*dataSet(mo, DefinePropNames::VAPOR_PRESSURE, 0), 2896), 0.0015);
+  EXPECT_NEAR(5.5225e-8, valueAt(*dataSet(mo, DefinePropNames::ELECTRICAL_RESISTIVITY, 0), 300), 1e-11);
+  EXPECT_NEAR(1.8108e7, 1.0 / valueAt(*dataSet(mo, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 0), 300), 1e4);
+  EXPECT_NEAR(5.54e-3, valueAt(*dataSet(mo, DefinePropNames::VISCOSITY, 1), 2896), 1e-5);
+  EXPECT_EQ(std::string("962"), str(dataSet(mo, DefinePropNames::SEEBECK_COEFF, 0)->getAddEditHistoryVersionStr()));
+  EXPECT_EQ(std::string("polished"), str(mo.getProperty(DefinePropNames::NORMAL_TOTAL_EMISSIVITY)->getPhase(0)->getOrientation(1)->getName()));
+  EXPECT_EQ(std::string("[110]"), str(mo.getProperty(DefinePropNames::ELASTIC_MODULUS)->getPhase(0)->getOrientation(3)->getName()));
+  // Fatigue: constant endurance level past the knee, R = -1.
+  const BlockOfData* f = dataSet(mo, DefinePropNames::FATIGUE_S_N_CURVE, 1, 0);
+  EXPECT_EQ(std::string("5.529999673E+02"), str(f->getEquation(1)));
+  EXPECT_NEAR(552.9999673, ZincToIodine::evaluate(f->getEquation(0), std::log(2.2e7)), 0.05);
+  EXPECT_EQ(-1.0, f->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(77.0, dataSet(mo, DefinePropNames::COMP_TRUE_STRESS_STRAIN, 0, 0)->getRefTemperatureK());
+  EXPECT_DOUBLE_EQ(3100.0, dataSet(mo, DefinePropNames::COMP_TRUE_STRESS_STRAIN, 2, 6)->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  // The 0.1% creep phase holds only the 3200 F curve and no master curve.
+  for (int o : {0, 1, 3}) EXPECT_EQ(nullptr, dataSet(mo, DefinePropNames::CREEP_STRENGTH, 1, o)) << o;
+  const BlockOfData* c32 = dataSet(mo, DefinePropNames::CREEP_STRENGTH, 1, 2);
+  ASSERT_NE(nullptr, c32);
+  EXPECT_DOUBLE_EQ(30.0 / 3600, c32->getTemperature(0));
+  EXPECT_DOUBLE_EQ(0.1, c32->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(std::string("0.1% plastic strain"), str(mo.getProperty(DefinePropNames::CREEP_STRENGTH)->getPhase(1)->getName()));
+  // Master curves: reference temperature 0, breakpoints in LMP, no literature.
+  const BlockOfData* m = dataSet(mo, DefinePropNames::CREEP_STRENGTH, 5, 3);
+  ASSERT_NE(nullptr, m);
+  EXPECT_EQ(EquationTypeEnums::LMP, m->getEquationType());
+  EXPECT_EQ(0.0, m->getRefTemperatureK());
+  EXPECT_EQ(33.94, m->getTemperature(1));
+  EXPECT_EQ(std::string("calculated from the creep strength data"), str(m->getReference()));
+  EXPECT_EQ(std::string("Master curve (LMP)"), str(mo.getProperty(DefinePropNames::STRESS_RUPTURE)->getPhase(0)->getOrientation(2)->getName()));
+  // Isochronous curves: 0 at the origin and the master-curve stresses at the
+  // strain levels, at LMP = T (C + log10 t) / 1000.
+  const struct { double strain; int phase; double c; } levels[] = {{0.0005, 0, 13}, {0.002, 2, 12}, {0.005, 3, 13}, {0.01, 4, 13}, {0.02, 5, 16}};
+  const double times[] = {0.1, 1, 10, 30, 100};
+  int curves = 0;
+  for (int ph = 0; ph < 9; ++ph)
+    for (int o = 0; o < 5; ++o) {
+      const BlockOfData* ic = dataSet(mo, DefinePropNames::ISOCHRONOUS_CREEP, ph, o);
+      if (!ic) continue;
+      ++curves;
+      EXPECT_EQ(times[o], ic->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(0.0, valueAt(*ic, 0));
+      for (int k = 1; k <= ic->getNumOfEqu(); ++k) {
+        const double e = ic->getTemperature(k);
+        for (const auto& l : levels) {
+          if (std::fabs(l.strain - e) > 1e-12) continue;
+          const BlockOfData* master = dataSet(mo, DefinePropNames::CREEP_STRENGTH, l.phase, 3);
+          const double lmp = ic->getRefTemperatureK() * (l.c + std::log10(times[o])) / 1000;
+          const double expected = std::exp(ZincToIodine::evaluate(master->getEquation(0), lmp));
+          EXPECT_NEAR(expected, ZincToIodine::evaluate(ic->getEquation(k - 1), e), 1e-7 * expected) << ph << " " << o << " " << e;
+        }
+      }
+    }
+  EXPECT_EQ(28, curves);
+  EXPECT_EQ(nullptr, dataSet(mo, DefinePropNames::ISOCHRONOUS_CREEP, 1, 4));
+  EXPECT_NE(nullptr, dataSet(mo, DefinePropNames::ISOCHRONOUS_CREEP, 0, 4));
+  EXPECT_EQ(std::string("0.1 h"), str(mo.getProperty(DefinePropNames::ISOCHRONOUS_CREEP)->getPhase(8)->getOrientation(0)->getName()));
 }
 
 }  // namespace
