@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "catalog/TempConversion.h"
+#include "data/ElementData.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
 #include "model/Orientation.h"
@@ -42,12 +42,7 @@ const Material& byId(long uid) {
 }
 
 const BlockOfData* set(const Material& m, int property, int phase, int orientation = -1) {
-  const Property* p = m.getProperty(property);
-  const Phase* ph = p ? p->getPhase(phase) : nullptr;
-  if (!ph) return nullptr;
-  if (orientation < 0) return ph->getDataSet();
-  const Orientation* o = ph->getOrientation(orientation);
-  return o ? o->getDataSet() : nullptr;
+  return ElementData::dataSet(m, property, phase, orientation);
 }
 
 const BlockOfData& at(long uid, int property, int phase, int orientation = -1) {
@@ -62,38 +57,12 @@ const BlockOfData& at(long uid, int property, int phase, int orientation = -1) {
 
 std::string s(const FXString& t) { return t.text() ? t.text() : ""; }
 
-// Value of one polynomial text ("-1.2E-03x2 + 4.0E+00x - 2.0E+00") at x.
-double polynomial(const FXString& text, double x) {
-  const std::string t = s(text);
-  double sum = 0;
-  size_t i = 0;
-  while (i < t.size()) {
-    while (i < t.size() && t[i] == ' ') ++i;
-    double sign = 1;
-    if (t[i] == '+' || (t[i] == '-' && i + 1 < t.size() && t[i + 1] == ' ')) {
-      sign = t[i] == '-' ? -1 : 1;
-      i += 2;
-    }
-    char* end = nullptr;
-    double c = std::strtod(t.c_str() + i, &end);
-    i = end - t.c_str();
-    int power = 0;
-    if (i < t.size() && t[i] == 'x') {
-      ++i;
-      power = (i < t.size() && t[i] >= '0' && t[i] <= '9') ? (int)std::strtol(t.c_str() + i, &end, 10) : 1;
-      if (power > 1 || (i < t.size() && t[i] >= '0' && t[i] <= '9')) i = end - t.c_str();
-    }
-    sum += sign * c * std::pow(x, power);
-  }
-  return sum;
-}
-
 // Value of a data set's curve at x: the segment holding x, the end segments outside.
 double value(const BlockOfData& d, double x) {
   int k = 0;
   while (k + 1 < d.getNumOfEqu() && x > d.getTemperature(k + 1)) ++k;
   const int fit = (int)d.getEquationType();
-  const double v = polynomial(d.getEquation(k), (fit == 3 || fit == 7) ? std::log(x) : x);
+  const double v = ElementData::polynomialValue(d.getEquation(k), (fit == 3 || fit == 7) ? std::log(x) : x);
   return (fit == 3 || fit == 6 || fit == 8) ? std::exp(v) : v;
 }
 
