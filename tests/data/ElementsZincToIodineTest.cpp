@@ -39,6 +39,10 @@ const RecordCase RECORDS[] = {
     {38, 873, "Yttrium", "Y", 88.906, 1799, 3203, "", 24},
     {39, 874, "Zirconium", "Zr", 91.22, 2128, 4650, "", 49},
     {40, 875, "Niobium", "Nb Columbium Cb", 92.9064, 2742, 5017, "", 102},
+    {41, 876, "Molybdenum", "Mo", 95.94, 2896, 4912, "", 131},
+    {42, 877, "Technetium", "Tc", 98, 2430, 4538, "", 9},
+    {43, 878, "Ruthenium", "Ru", 101.07, 2607, 4423, "", 21},
+    {44, 879, "Rhodium", "Rh", 102.9055, 2237, 3968, "", 27},
     {32, 867, "Arsenic", "As", 74.9216, 1090, 0, "critical point: $$1673.0K$$, triple point: $$1090.0K$$ and 3628.0 kPa", 14},
 };
 
@@ -93,7 +97,8 @@ struct PairCase {
 
 const PairCase PAIRS[] = {{29, 0, -1}, {29, 1, -1}, {30, 0, -1}, {30, 1, -1}, {31, 1, -1},
                             {36, 0, -1}, {36, 1, -1}, {37, 0, -1}, {37, 1, -1},
-                            {39, 0, 0},  {39, 1, -1}, {39, 0, 1},  {40, 0, 0},  {40, 1, -1}};
+                            {39, 0, 0},  {39, 1, -1}, {39, 0, 1},  {40, 0, 0},  {40, 1, -1}, {41, 0, -1}, {41, 1, -1},
+                            {43, 0, 0},  {44, 0, -1}, {44, 1, -1}};
 
 TEST(ElementsZincToIodine, ResistivityAndConductivityShareTheirCurves) {
   const std::string reciprocal = str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY);
@@ -436,6 +441,117 @@ TEST(ElementsZincToIodine, Niobium) {
   EXPECT_EQ(std::string("see the references for the thermal conductivity, specific heat, and density"),
             str(dataSet(nb, DefinePropNames::THERMAL_DIFFUSIVITY, 1)->getReference()));
   EXPECT_EQ(std::string("annealed, minimum 90% recrystallized"), str(dataSet(nb, DefinePropNames::PERCENT_ELONGATION, 0, 0)->getNote()));
+}
+
+TEST(ElementsZincToIodine, Molybdenum) {
+  if (!isLoaded(41)) GTEST_SKIP();
+  const Material& mo = record(41);
+  // Liquid expansion from 2500 K, solid expansion to 2500 K.
+  EXPECT_EQ(2500.0, dataSet(mo, DefinePropNames::DL_L, 1)->getTemperature(0));
+  EXPECT_EQ(2500.0, dataSet(mo, DefinePropNames::DENSITY, 0)->getTemperature(3));
+  EXPECT_EQ(2897.0, dataSet(mo, DefinePropNames::HEAT_CAPACITY, 0)->getTemperature(6));
+  EXPECT_EQ(2896.0, dataSet(mo, DefinePropNames::HEAT_CAPACITY, 1)->getTemperature(0));
+  EXPECT_NEAR(0.0293, valueAt(*dataSet(mo, DefinePropNames::VAPOR_PRESSURE, 0), 2896), 0.0015);
+  EXPECT_NEAR(5.5225e-8, valueAt(*dataSet(mo, DefinePropNames::ELECTRICAL_RESISTIVITY, 0), 300), 1e-11);
+  EXPECT_NEAR(1.8108e7, 1.0 / valueAt(*dataSet(mo, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 0), 300), 1e4);
+  EXPECT_NEAR(5.54e-3, valueAt(*dataSet(mo, DefinePropNames::VISCOSITY, 1), 2896), 1e-5);
+  EXPECT_EQ(std::string("962"), str(dataSet(mo, DefinePropNames::SEEBECK_COEFF, 0)->getAddEditHistoryVersionStr()));
+  EXPECT_EQ(std::string("polished"), str(mo.getProperty(DefinePropNames::NORMAL_TOTAL_EMISSIVITY)->getPhase(0)->getOrientation(1)->getName()));
+  EXPECT_EQ(std::string("[110]"), str(mo.getProperty(DefinePropNames::ELASTIC_MODULUS)->getPhase(0)->getOrientation(3)->getName()));
+  // Fatigue: constant endurance level past the knee, R = -1.
+  const BlockOfData* f = dataSet(mo, DefinePropNames::FATIGUE_S_N_CURVE, 1, 0);
+  EXPECT_EQ(std::string("5.529999673E+02"), str(f->getEquation(1)));
+  EXPECT_NEAR(552.9999673, ZincToIodine::evaluate(f->getEquation(0), std::log(2.2e7)), 0.05);
+  EXPECT_EQ(-1.0, f->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(77.0, dataSet(mo, DefinePropNames::COMP_TRUE_STRESS_STRAIN, 0, 0)->getRefTemperatureK());
+  EXPECT_DOUBLE_EQ(3100.0, dataSet(mo, DefinePropNames::COMP_TRUE_STRESS_STRAIN, 2, 6)->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  // The 0.1% creep phase holds only the 3200 F curve and no master curve.
+  for (int o : {0, 1, 3}) EXPECT_EQ(nullptr, dataSet(mo, DefinePropNames::CREEP_STRENGTH, 1, o)) << o;
+  const BlockOfData* c32 = dataSet(mo, DefinePropNames::CREEP_STRENGTH, 1, 2);
+  ASSERT_NE(nullptr, c32);
+  EXPECT_DOUBLE_EQ(30.0 / 3600, c32->getTemperature(0));
+  EXPECT_DOUBLE_EQ(0.1, c32->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(std::string("0.1% plastic strain"), str(mo.getProperty(DefinePropNames::CREEP_STRENGTH)->getPhase(1)->getName()));
+  // Master curves: reference temperature 0, breakpoints in LMP, no literature.
+  const BlockOfData* m = dataSet(mo, DefinePropNames::CREEP_STRENGTH, 5, 3);
+  ASSERT_NE(nullptr, m);
+  EXPECT_EQ(EquationTypeEnums::LMP, m->getEquationType());
+  EXPECT_EQ(0.0, m->getRefTemperatureK());
+  EXPECT_EQ(33.94, m->getTemperature(1));
+  EXPECT_EQ(std::string("calculated from the creep strength data"), str(m->getReference()));
+  EXPECT_EQ(std::string("Master curve (LMP)"), str(mo.getProperty(DefinePropNames::STRESS_RUPTURE)->getPhase(0)->getOrientation(2)->getName()));
+  // Isochronous curves: 0 at the origin and the master-curve stresses at the
+  // strain levels, at LMP = T (C + log10 t) / 1000.
+  const struct { double strain; int phase; double c; } levels[] = {{0.0005, 0, 13}, {0.002, 2, 12}, {0.005, 3, 13}, {0.01, 4, 13}, {0.02, 5, 16}};
+  const double times[] = {0.1, 1, 10, 30, 100};
+  int curves = 0;
+  for (int ph = 0; ph < 9; ++ph)
+    for (int o = 0; o < 5; ++o) {
+      const BlockOfData* ic = dataSet(mo, DefinePropNames::ISOCHRONOUS_CREEP, ph, o);
+      if (!ic) continue;
+      ++curves;
+      EXPECT_EQ(times[o], ic->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(0.0, valueAt(*ic, 0));
+      for (int k = 1; k <= ic->getNumOfEqu(); ++k) {
+        const double e = ic->getTemperature(k);
+        for (const auto& l : levels) {
+          if (std::fabs(l.strain - e) > 1e-12) continue;
+          const BlockOfData* master = dataSet(mo, DefinePropNames::CREEP_STRENGTH, l.phase, 3);
+          const double lmp = ic->getRefTemperatureK() * (l.c + std::log10(times[o])) / 1000;
+          const double expected = std::exp(ZincToIodine::evaluate(master->getEquation(0), lmp));
+          EXPECT_NEAR(expected, ZincToIodine::evaluate(ic->getEquation(k - 1), e), 1e-7 * expected) << ph << " " << o << " " << e;
+        }
+      }
+    }
+  EXPECT_EQ(28, curves);
+  EXPECT_EQ(nullptr, dataSet(mo, DefinePropNames::ISOCHRONOUS_CREEP, 1, 4));
+  EXPECT_NE(nullptr, dataSet(mo, DefinePropNames::ISOCHRONOUS_CREEP, 0, 4));
+  EXPECT_EQ(std::string("0.1 h"), str(mo.getProperty(DefinePropNames::ISOCHRONOUS_CREEP)->getPhase(8)->getOrientation(0)->getName()));
+}
+
+TEST(ElementsZincToIodine, TechnetiumRutheniumAndRhodium) {
+  if (!isLoaded(44)) GTEST_SKIP();
+  const Material& tc = record(42);
+  const Material& ru = record(43);
+  const Material& rh = record(44);
+  // Technetium: a four-coefficient heat capacity read twice.
+  const BlockOfData* cp = dataSet(tc, DefinePropNames::HEAT_CAPACITY, 0);
+  const BlockOfData* c = dataSet(tc, DefinePropNames::SPECIFIC_HEAT, 0);
+  ASSERT_NE(nullptr, cp);
+  ASSERT_NE(nullptr, c);
+  EXPECT_EQ(EquationTypeEnums::HEAT_CAPACITY, c->getEquationType());
+  EXPECT_EQ(str(cp->getEquation(0)) + str(tc.getMolecularWeightStr()), str(c->getEquation(0)));
+  EXPECT_EQ(std::string("970"), str(c->getAddEditHistoryVersionStr()));
+  EXPECT_NEAR(5.786, 5.2 + 2.0e-3 * 293, 1e-9);
+  const BlockOfData* vp = dataSet(tc, DefinePropNames::VAPOR_PRESSURE, 0);
+  EXPECT_NEAR(261, valueAt(*vp, 4538), 1);
+  EXPECT_NEAR(997, valueAt(*vp, 5000), 3);
+  EXPECT_EQ(nullptr, dataSet(tc, DefinePropNames::DENSITY, 1));
+  EXPECT_EQ(nullptr, dataSet(tc, DefinePropNames::ELECTRICAL_RESISTIVITY, 0));
+  // Ruthenium: single values, annealed electrical data, the vapour-pressure equation.
+  EXPECT_TRUE(dataSet(ru, DefinePropNames::DENSITY, 0)->isSinglePointData());
+  EXPECT_TRUE(dataSet(ru, DefinePropNames::THERMAL_DIFFUSIVITY, 0)->isSinglePointData());
+  const double k = valueAt(*dataSet(ru, DefinePropNames::THERMAL_CONDUCTIVITY, 0, 0), 293.15);
+  const double cru = valueAt(*dataSet(ru, DefinePropNames::SPECIFIC_HEAT, 0), 293.15);
+  EXPECT_NEAR(0.390199404, k / (12.45 * cru * 4.184), 5e-7);
+  EXPECT_EQ(nullptr, dataSet(ru, DefinePropNames::ELECTRICAL_RESISTIVITY, 0));
+  EXPECT_NEAR(1.0099e-7, valueAt(*dataSet(ru, DefinePropNames::ELECTRICAL_RESISTIVITY, 0, 0), 293.15), 1e-10);
+  EXPECT_NEAR(8.35e-3, std::pow(10.0, -34154 / 2607.0 - 0.4723 * std::log10(2607.0) + 12.63581), 5e-5);
+  EXPECT_EQ(std::string("-34154 -0.4723 0 1.263581E+01 0"), str(dataSet(ru, DefinePropNames::VAPOR_PRESSURE, 0)->getEquation(0)));
+  // Rhodium: the first heat-capacity segments are ruthenium's, continuous at 15 K.
+  const BlockOfData* rhcp = dataSet(rh, DefinePropNames::HEAT_CAPACITY, 0);
+  const BlockOfData* rucp = dataSet(ru, DefinePropNames::HEAT_CAPACITY, 0);
+  EXPECT_EQ(str(rucp->getEquation(0)), str(rhcp->getEquation(0)));
+  EXPECT_NEAR(ZincToIodine::evaluate(rhcp->getEquation(0), 15), ZincToIodine::evaluate(rhcp->getEquation(1), 15), 1e-7);
+  EXPECT_NEAR(5.07732e-4, ZincToIodine::evaluate(rucp->getEquation(1), 40) - ZincToIodine::evaluate(rhcp->getEquation(1), 40), 1e-9);
+  EXPECT_EQ(str(dataSet(rh, DefinePropNames::MTE, 1)->getEquation(0)), str(dataSet(rh, DefinePropNames::CTE, 1)->getEquation(0)));
+  EXPECT_NE(nullptr, dataSet(rh, DefinePropNames::ELECTRICAL_RESISTIVITY, 0));
+  EXPECT_EQ(2236.0, dataSet(rh, DefinePropNames::ELECTRICAL_RESISTIVITY, 1)->getTemperature(0));
+  EXPECT_EQ(std::string("unknown condition"), str(rh.getProperty(DefinePropNames::STRESS_RUPTURE)->getPhase(0)->getName()));
+  EXPECT_NEAR(10.55, valueAt(*dataSet(rh, DefinePropNames::STRESS_RUPTURE, 0, 0), 1), 0.01);
+  const double lmp = 1873.15 * 6.0 / 1000;
+  EXPECT_NEAR(10.69, std::exp(ZincToIodine::evaluate(dataSet(rh, DefinePropNames::STRESS_RUPTURE, 0, 3)->getEquation(0), lmp)), 0.01);
+  EXPECT_EQ(293.0, dataSet(rh, DefinePropNames::HEAT_CAPACITY, 2)->getTemperature(0));
 }
 
 }  // namespace
