@@ -8,7 +8,6 @@
 #include "data/ElementsHeavyData.h"
 
 using ElementData::dataSet;
-using HeavyElements::polynomial;
 using HeavyElements::record;
 using HeavyElements::str;
 
@@ -43,14 +42,7 @@ const HeavyElements::QuotedCase QUOTED[] = {
 };
 
 TEST(ElementsPlatinumGold, QuotedTextsStoredExactly) {
-  for (const HeavyElements::QuotedCase& c : QUOTED) {
-    SCOPED_TRACE(testing::Message() << "record " << c.index << ", property " << c.property << ", phase " << c.phase
-                                    << ", orientation " << c.orientation);
-    const BlockOfData* d = dataSet(record(c.index), c.property, c.phase, c.orientation);
-    ASSERT_NE(nullptr, d);
-    ASSERT_EQ((int)c.segments.size(), d->getNumOfEqu());
-    for (int k = 0; k < d->getNumOfEqu(); ++k) EXPECT_EQ(c.segments[k], str(d->getEquation(k))) << k;
-  }
+  HeavyElements::expectQuoted(QUOTED);
   // The gas curves start with the constant ideal monatomic value.
   EXPECT_EQ("4.968000000E+00", str(dataSet(record(AU), DefinePropNames::HEAT_CAPACITY, 2)->getEquation(0)));
   EXPECT_EQ("2.522256000E-02", str(dataSet(record(AU), DefinePropNames::SPECIFIC_HEAT, 2)->getEquation(0)));
@@ -146,29 +138,16 @@ TEST(ElementsPlatinumGold, PhaseZeroLabelsAndGasPhases) {
 }
 
 TEST(ElementsPlatinumGold, ResistivityAndConductivityPairs) {
-  const std::string reciprocal = "calculated as the reciprocal of the resistivity";
-  const std::string ptNote = "data from the 1980 pulse-heating measurements was multiplied by 1.0475 to match the data from NIST";
-  const std::string auNote = "data below $$20C$$ is for Au with a residual resistivity of EE(2.2^-10)EE ohm-m";
-  const struct { long index; int phase; std::string note; const char* composition; const char* version; } pairs[] = {
-      {PT, 0, ptNote, "", "948"}, {PT, 1, "", "", "948 982"},
-      {AU, 0, auNote, "purity 99.95% or higher", "948"}, {AU, 1, "", "", "948"}};
-  for (const auto& p : pairs) {
-    SCOPED_TRACE(testing::Message() << "record " << p.index << " phase " << p.phase);
-    const BlockOfData* rho = dataSet(record(p.index), DefinePropNames::ELECTRICAL_RESISTIVITY, p.phase);
-    const BlockOfData* sigma = dataSet(record(p.index), DefinePropNames::ELECTRICAL_CONDUCTIVITY, p.phase);
-    ASSERT_NE(nullptr, rho);
-    ASSERT_NE(nullptr, sigma);
-    ASSERT_EQ(rho->getNumOfEqu(), sigma->getNumOfEqu());
-    for (int k = 0; k < rho->getNumOfEqu(); ++k) EXPECT_EQ(str(rho->getEquation(k)), str(sigma->getEquation(k)));
-    for (int k = 0; k <= rho->getNumOfEqu(); ++k) EXPECT_EQ(rho->getTemperature(k), sigma->getTemperature(k));
-    EXPECT_EQ(p.note, str(rho->getNote()));
-    EXPECT_EQ(p.note.empty() ? reciprocal : p.note + ", " + reciprocal, str(sigma->getNote()));
-    EXPECT_EQ(p.composition, str(rho->getComposition()));
-    EXPECT_EQ(p.composition, str(sigma->getComposition()));
-    EXPECT_EQ(p.version, str(sigma->getAddEditHistoryVersionStr()));
-  }
+  const HeavyElements::PairCase pairs[] = {
+      {PT, 0, -1, "data from the 1980 pulse-heating measurements was multiplied by 1.0475 to match the data from NIST", ""},
+      {PT, 1, -1, "", ""},
+      {AU, 0, -1, "data below $$20C$$ is for Au with a residual resistivity of EE(2.2^-10)EE ohm-m", "purity 99.95% or higher"},
+      {AU, 1, -1, "", ""},
+  };
+  for (const auto& p : pairs) HeavyElements::expectResistivityPair(p);
+  EXPECT_EQ("948 982", str(dataSet(record(PT), DefinePropNames::ELECTRICAL_CONDUCTIVITY, 1)->getAddEditHistoryVersionStr()));
   // Platinum's solid resistivity matches the thermometer value at the ice point.
-  EXPECT_NEAR(9.81e-8, polynomial(str(dataSet(record(PT), DefinePropNames::ELECTRICAL_RESISTIVITY, 0)->getEquation(2)), 273.16), 0.02e-8);
+  EXPECT_NEAR(9.81e-8, ElementData::polynomialValue(dataSet(record(PT), DefinePropNames::ELECTRICAL_RESISTIVITY, 0)->getEquation(2), 273.16), 0.02e-8);
 }
 
 TEST(ElementsPlatinumGold, StatedRelationsBetweenStoredTexts) {
@@ -177,12 +156,12 @@ TEST(ElementsPlatinumGold, StatedRelationsBetweenStoredTexts) {
   const BlockOfData* cte = dataSet(record(PT), DefinePropNames::CTE, 0);
   ASSERT_NE(nullptr, dl);
   ASSERT_NE(nullptr, cte);
-  const std::string last = str(dl->getEquation(dl->getNumOfEqu() - 1));
+  const FXString last = dl->getEquation(dl->getNumOfEqu() - 1);
   for (double T : {300.0, 800.0, 1500.0, 1900.0}) {
-    const double slope = (polynomial(last, T + 0.5) - polynomial(last, T - 0.5));
-    EXPECT_NEAR(slope, polynomial(str(cte->getEquation(0)), T), 1e-10) << T;
+    const double slope = ElementData::polynomialValue(last, T + 0.5) - ElementData::polynomialValue(last, T - 0.5);
+    EXPECT_NEAR(slope, ElementData::polynomialValue(cte->getEquation(0), T), 1e-10) << T;
   }
-  EXPECT_NEAR(0.0, polynomial(str(dl->getEquation(3)), 293.0), 1e-8);
+  EXPECT_NEAR(0.0, ElementData::polynomialValue(dl->getEquation(3), 293.0), 1e-8);
   // The solid densities follow the room-temperature density and dL/L.
   const struct { long index; double rho293; } densities[] = {{PT, 21.45}, {AU, 19.30}};
   for (const auto& d : densities) {
@@ -190,19 +169,15 @@ TEST(ElementsPlatinumGold, StatedRelationsBetweenStoredTexts) {
     const BlockOfData* e = dataSet(record(d.index), DefinePropNames::DL_L, 0);
     ASSERT_NE(nullptr, rho);
     for (double T : {10.0, 150.0, 293.0, 600.0, 1000.0}) {
-      auto seg = [T](const BlockOfData* b) {
-        int k = 0;
-        while (k + 1 < b->getNumOfEqu() && T > b->getTemperature(k + 1)) ++k;
-        return str(b->getEquation(k));
-      };
-      const double expected = d.rho293 / std::pow(1 + polynomial(seg(e), T), 3);
-      EXPECT_NEAR(expected, polynomial(seg(rho), T), expected * 1e-5) << d.index << " at " << T;
+      const double expected = d.rho293 / std::pow(1 + ElementData::curveValue(*e, T), 3);
+      EXPECT_NEAR(expected, ElementData::curveValue(*rho, T), expected * 1e-5) << d.index << " at " << T;
     }
   }
   // Liquid gold: CTE is the derivative of dL/L, the mean coefficient dL/L / (T - 1358 K).
-  const std::string au4 = "1.35829474E-08x2 - 2.08130700E-05x + 3.21496645E-03";
-  EXPECT_NEAR(0.0, polynomial(au4, 1358.0), 1e-7);
-  EXPECT_NEAR(polynomial(au4, 1600.0) / (1600.0 - 1358.0), polynomial("1.35829475E-08x - 2.36742753E-06", 1600.0), 1e-9);
+  const FXString au4 = "1.35829474E-08x2 - 2.08130700E-05x + 3.21496645E-03";
+  EXPECT_NEAR(0.0, ElementData::polynomialValue(au4, 1358.0), 1e-7);
+  EXPECT_NEAR(ElementData::polynomialValue(au4, 1600.0) / (1600.0 - 1358.0),
+              ElementData::polynomialValue("1.35829475E-08x - 2.36742753E-06", 1600.0), 1e-9);
 }
 
 TEST(ElementsPlatinumGold, RangesAroundTheMeltingPoints) {
