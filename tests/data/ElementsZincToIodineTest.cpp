@@ -40,6 +40,9 @@ const RecordCase RECORDS[] = {
     {39, 874, "Zirconium", "Zr", 91.22, 2128, 4650, "", 49},
     {40, 875, "Niobium", "Nb Columbium Cb", 92.9064, 2742, 5017, "", 102},
     {41, 876, "Molybdenum", "Mo", 95.94, 2896, 4912, "", 131},
+    {42, 877, "Technetium", "Tc", 98, 2430, 4538, "", 9},
+    {43, 878, "Ruthenium", "Ru", 101.07, 2607, 4423, "", 21},
+    {44, 879, "Rhodium", "Rh", 102.9055, 2237, 3968, "", 27},
     {32, 867, "Arsenic", "As", 74.9216, 1090, 0, "critical point: $$1673.0K$$, triple point: $$1090.0K$$ and 3628.0 kPa", 14},
 };
 
@@ -94,7 +97,8 @@ struct PairCase {
 
 const PairCase PAIRS[] = {{29, 0, -1}, {29, 1, -1}, {30, 0, -1}, {30, 1, -1}, {31, 1, -1},
                             {36, 0, -1}, {36, 1, -1}, {37, 0, -1}, {37, 1, -1},
-                            {39, 0, 0},  {39, 1, -1}, {39, 0, 1},  {40, 0, 0},  {40, 1, -1}, {41, 0, -1}, {41, 1, -1}};
+                            {39, 0, 0},  {39, 1, -1}, {39, 0, 1},  {40, 0, 0},  {40, 1, -1}, {41, 0, -1}, {41, 1, -1},
+                            {43, 0, 0},  {44, 0, -1}, {44, 1, -1}};
 
 TEST(ElementsZincToIodine, ResistivityAndConductivityShareTheirCurves) {
   const std::string reciprocal = str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY);
@@ -503,6 +507,51 @@ TEST(ElementsZincToIodine, Molybdenum) {
   EXPECT_EQ(nullptr, dataSet(mo, DefinePropNames::ISOCHRONOUS_CREEP, 1, 4));
   EXPECT_NE(nullptr, dataSet(mo, DefinePropNames::ISOCHRONOUS_CREEP, 0, 4));
   EXPECT_EQ(std::string("0.1 h"), str(mo.getProperty(DefinePropNames::ISOCHRONOUS_CREEP)->getPhase(8)->getOrientation(0)->getName()));
+}
+
+TEST(ElementsZincToIodine, TechnetiumRutheniumAndRhodium) {
+  if (!isLoaded(44)) GTEST_SKIP();
+  const Material& tc = record(42);
+  const Material& ru = record(43);
+  const Material& rh = record(44);
+  // Technetium: a four-coefficient heat capacity read twice.
+  const BlockOfData* cp = dataSet(tc, DefinePropNames::HEAT_CAPACITY, 0);
+  const BlockOfData* c = dataSet(tc, DefinePropNames::SPECIFIC_HEAT, 0);
+  ASSERT_NE(nullptr, cp);
+  ASSERT_NE(nullptr, c);
+  EXPECT_EQ(EquationTypeEnums::HEAT_CAPACITY, c->getEquationType());
+  EXPECT_EQ(str(cp->getEquation(0)) + str(tc.getMolecularWeightStr()), str(c->getEquation(0)));
+  EXPECT_EQ(std::string("970"), str(c->getAddEditHistoryVersionStr()));
+  EXPECT_NEAR(5.786, 5.2 + 2.0e-3 * 293, 1e-9);
+  const BlockOfData* vp = dataSet(tc, DefinePropNames::VAPOR_PRESSURE, 0);
+  EXPECT_NEAR(261, valueAt(*vp, 4538), 1);
+  EXPECT_NEAR(997, valueAt(*vp, 5000), 3);
+  EXPECT_EQ(nullptr, dataSet(tc, DefinePropNames::DENSITY, 1));
+  EXPECT_EQ(nullptr, dataSet(tc, DefinePropNames::ELECTRICAL_RESISTIVITY, 0));
+  // Ruthenium: single values, annealed electrical data, the vapour-pressure equation.
+  EXPECT_TRUE(dataSet(ru, DefinePropNames::DENSITY, 0)->isSinglePointData());
+  EXPECT_TRUE(dataSet(ru, DefinePropNames::THERMAL_DIFFUSIVITY, 0)->isSinglePointData());
+  const double k = valueAt(*dataSet(ru, DefinePropNames::THERMAL_CONDUCTIVITY, 0, 0), 293.15);
+  const double cru = valueAt(*dataSet(ru, DefinePropNames::SPECIFIC_HEAT, 0), 293.15);
+  EXPECT_NEAR(0.390199404, k / (12.45 * cru * 4.184), 5e-7);
+  EXPECT_EQ(nullptr, dataSet(ru, DefinePropNames::ELECTRICAL_RESISTIVITY, 0));
+  EXPECT_NEAR(1.0099e-7, valueAt(*dataSet(ru, DefinePropNames::ELECTRICAL_RESISTIVITY, 0, 0), 293.15), 1e-10);
+  EXPECT_NEAR(8.35e-3, std::pow(10.0, -34154 / 2607.0 - 0.4723 * std::log10(2607.0) + 12.63581), 5e-5);
+  EXPECT_EQ(std::string("-34154 -0.4723 0 1.263581E+01 0"), str(dataSet(ru, DefinePropNames::VAPOR_PRESSURE, 0)->getEquation(0)));
+  // Rhodium: the first heat-capacity segments are ruthenium's, continuous at 15 K.
+  const BlockOfData* rhcp = dataSet(rh, DefinePropNames::HEAT_CAPACITY, 0);
+  const BlockOfData* rucp = dataSet(ru, DefinePropNames::HEAT_CAPACITY, 0);
+  EXPECT_EQ(str(rucp->getEquation(0)), str(rhcp->getEquation(0)));
+  EXPECT_NEAR(ZincToIodine::evaluate(rhcp->getEquation(0), 15), ZincToIodine::evaluate(rhcp->getEquation(1), 15), 1e-7);
+  EXPECT_NEAR(5.07732e-4, ZincToIodine::evaluate(rucp->getEquation(1), 40) - ZincToIodine::evaluate(rhcp->getEquation(1), 40), 1e-9);
+  EXPECT_EQ(str(dataSet(rh, DefinePropNames::MTE, 1)->getEquation(0)), str(dataSet(rh, DefinePropNames::CTE, 1)->getEquation(0)));
+  EXPECT_NE(nullptr, dataSet(rh, DefinePropNames::ELECTRICAL_RESISTIVITY, 0));
+  EXPECT_EQ(2236.0, dataSet(rh, DefinePropNames::ELECTRICAL_RESISTIVITY, 1)->getTemperature(0));
+  EXPECT_EQ(std::string("unknown condition"), str(rh.getProperty(DefinePropNames::STRESS_RUPTURE)->getPhase(0)->getName()));
+  EXPECT_NEAR(10.55, valueAt(*dataSet(rh, DefinePropNames::STRESS_RUPTURE, 0, 0), 1), 0.01);
+  const double lmp = 1873.15 * 6.0 / 1000;
+  EXPECT_NEAR(10.69, std::exp(ZincToIodine::evaluate(dataSet(rh, DefinePropNames::STRESS_RUPTURE, 0, 3)->getEquation(0), lmp)), 0.01);
+  EXPECT_EQ(293.0, dataSet(rh, DefinePropNames::HEAT_CAPACITY, 2)->getTemperature(0));
 }
 
 }  // namespace
