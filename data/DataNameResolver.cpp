@@ -9,6 +9,9 @@
 #include "model/Material.h"
 #include "model/NoteAndReference.h"
 #include "model/PhaseOrientationNames.h"
+#include "notes/ConstantsForCreepFatigueData.h"
+#include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/FunctionsForDataInput.h"
 
 namespace {
 
@@ -85,9 +88,10 @@ DataNameResolver::Resolved DataNameResolver::resolve(const FXString& name) {
       r.number = v->get();
       return r;
     }
-  if (DataCatalogueNames::findText(name, r.text)) r.kind = 't';
+  // An accessor's catalogue entry also carries its text: ask for accessors first.
+  if ((r.accessor = DataCatalogueNames::findAccessor(name)) != nullptr) r.kind = 'a';
+  else if (DataCatalogueNames::findText(name, r.text)) r.kind = 't';
   else if (DataCatalogueNames::findNumber(name, r.number)) r.kind = 'n';
-  else if ((r.accessor = DataCatalogueNames::findAccessor(name)) != nullptr) r.kind = 'a';
   return r;
 }
 
