@@ -19,4 +19,19 @@ public:
     NUM_EQUATION_FIT_TYPES = 10,
     NO_DATA_SET = 11                   ///< answer of the data tree where no data set is held
   };
+
+  /// Types whose polynomial gives ln y (3, 6, 8, 9).
+  static constexpr bool isExponentialFit(int type) {
+    return type == POLYNOMINAL_FIT_OF_LN_LN || type == LMP || type == POLYNOMINAL_FIT_OF_LN_Y ||
+           type == POLYNOMINAL_FIT_OF_ARRHENIUS;
+  }
+  /// Types whose polynomial is in ln x (3, 7).
+  static constexpr bool isLogOfXFit(int type) {
+    return type == POLYNOMINAL_FIT_OF_LN_LN || type == POLYNOMINAL_FIT_OF_LN_X;
+  }
+  /// Types stored as terms of powers of x (all but 1 and 4).
+  static constexpr bool isPolynomialFamily(int type) {
+    return type >= 0 && type < NUM_EQUATION_FIT_TYPES && type != VAPOR_PRESSURE &&
+           type != HEAT_CAPACITY;
+  }
 };

@@ -6,9 +6,11 @@
 // depends on nothing but the standard library.
 //
 // Layout (all integers little-endian, doubles IEEE-754 little-endian):
-//   u32 magic 'VDT1'
+//   u32 magic 'VDT2'
 //   u32 string count, then per string: u32 length, bytes, one NUL byte
 //   u32 name count, then per name: u32 string index of the qualified name
+//   u32 text count, then per text: u32 length, u8 shared (used more than
+//   once), a text expression
 //   code: statements until END
 //
 // Statements:
@@ -28,7 +30,10 @@
 // A single value: property phase phaseLabel [orientation orientationLabel]
 //   note reference [composition] value(num) [extra1(num)] version(text)
 //
-// Text expression: u8 part count, then parts:
+// Every text in the code is a u32 index into the text table, so that each
+// distinct text of a class is evaluated once when the class is loaded.
+// Text expression (in the table, and inline as a builder's text argument):
+//   u8 part count, then parts:
 //   'L' u32 string index          a literal
 //   'N' u32 name index            a named text
 //   'B' u32 name index, u8 argc, argc typed args
@@ -36,6 +41,7 @@
 // A typed arg is 's' text-expression or 'n' number-expression.
 // Number expression, by its tag byte:
 //   'd' f64       a number
+//   'i' u16       a whole number from 0 to 65535 (ids, indices)
 //   'c' f64       degrees Celsius, converted to kelvin at load
 //   'f' f64       degrees Fahrenheit, converted to kelvin at load
 //   'N' u32       a named number
@@ -47,7 +53,7 @@
 
 namespace DataBlobFormat {
 
-constexpr std::uint32_t MAGIC = 0x31544456u;  // "VDT1"
+constexpr std::uint32_t MAGIC = 0x32544456u;  // "VDT2"
 
 enum Statement : std::uint8_t {
   END = 0,
@@ -70,6 +76,8 @@ enum DataSetFlags : std::uint32_t {
   // Hints for the data checker, ignored by the program itself.
   CHECK_ALLOW_STEP = 1u << 16,     // the curve may jump at inner breakpoints
   CHECK_NO_RELATION = 1u << 17,    // skip the relation checks for this set
+  CHECK_QUOTED = 1u << 18,         // every text is quoted from its source or the catalogue:
+                                   // continuity and relations are the source's
 };
 
 constexpr std::uint8_t TEXT_LITERAL = 'L';
@@ -78,6 +86,7 @@ constexpr std::uint8_t BUILDER = 'B';
 constexpr std::uint8_t ARG_TEXT = 's';
 constexpr std::uint8_t ARG_NUMBER = 'n';
 constexpr std::uint8_t NUM_VALUE = 'd';
+constexpr std::uint8_t NUM_SMALL = 'i';  // u16: a whole number 0 to 65535
 constexpr std::uint8_t NUM_CELSIUS = 'c';
 constexpr std::uint8_t NUM_FAHRENHEIT = 'f';
 constexpr std::uint8_t NUM_NEGATE = 'm';

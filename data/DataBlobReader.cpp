@@ -7,25 +7,41 @@
 #include "data/DataBlobFormat.h"
 
 DataBlobReader::DataBlobReader(const unsigned char* begin, const unsigned char* end, const char* className)
-    : pos_(begin), end_(end), className_(className) {
+    : pos_(begin), end_(end), className_(className), owned_(new Pools), pools_(owned_.get()) {
+  Pools& p = *owned_;
   if (u32() != DataBlobFormat::MAGIC) fail("not a data table");
   std::uint32_t n = u32();
   if (n > (std::uint32_t)(end_ - pos_)) fail("string count beyond the table");
-  strings_.reserve(n);
+  p.strings.reserve(n);
   for (std::uint32_t i = 0; i < n; ++i) {
     std::uint32_t len = u32();
     need((size_t)len + 1);
-    strings_.push_back(FXString((const char*)pos_, (FXint)len));
+    p.strings.push_back(View{(const char*)pos_, len});
     pos_ += len + 1;
   }
   std::uint32_t m = u32();
   if (m > (std::uint32_t)(end_ - pos_) / 4) fail("name count beyond the table");
-  names_.reserve(m);
+  p.names.reserve(m);
   for (std::uint32_t i = 0; i < m; ++i) {
     std::uint32_t s = u32();
-    if (s >= strings_.size()) fail("name outside the string pool");
-    names_.push_back(s);
+    if (s >= p.strings.size()) fail("name outside the string pool");
+    p.names.push_back(s);
   }
+  std::uint32_t t = u32();
+  if (t > (std::uint32_t)(end_ - pos_) / 4) fail("text count beyond the table");
+  p.texts.reserve(t);
+  for (std::uint32_t i = 0; i < t; ++i) {
+    std::uint32_t len = u32();
+    p.shared.push_back(u8() != 0);
+    need(len);
+    p.texts.push_back({pos_, pos_ + len});
+    pos_ += len;
+  }
+}
+
+DataBlobReader DataBlobReader::textCursor(std::uint32_t i) const {
+  if (i >= pools_->texts.size()) fail("text index out of range");
+  return DataBlobReader(pools_->texts[i].first, pools_->texts[i].second, className_, pools_);
 }
 
 void DataBlobReader::fail(const char* what) const {
@@ -59,20 +75,25 @@ std::uint32_t DataBlobReader::u32() {
 
 double DataBlobReader::f64() {
   need(8);
+  double v;
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  std::memcpy(&v, pos_, sizeof v);
+#else
   std::uint64_t bits = 0;
   for (int i = 7; i >= 0; --i) bits = (bits << 8) | pos_[i];
-  pos_ += 8;
-  double v;
   std::memcpy(&v, &bits, sizeof v);
+#endif
+  pos_ += 8;
   return v;
 }
 
-const FXString& DataBlobReader::string(std::uint32_t i) const {
-  if (i >= strings_.size()) fail("string index out of range");
-  return strings_[i];
+DataBlobReader::View DataBlobReader::string(std::uint32_t i) const {
+  if (i >= pools_->strings.size()) fail("string index out of range");
+  return pools_->strings[i];
 }
 
-const FXString& DataBlobReader::name(std::uint32_t i) const {
-  if (i >= names_.size()) fail("name index out of range");
-  return strings_[names_[i]];
+FXString DataBlobReader::name(std::uint32_t i) const {
+  if (i >= pools_->names.size()) fail("name index out of range");
+  const View& v = pools_->strings[pools_->names[i]];
+  return FXString(v.text, (FXint)v.length);
 }

@@ -4,33 +4,56 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "widgets/FoxCompat.h"
 
 class DataBlobReader {
 public:
+  /// Reads the header and the pools; the cursor then stands at the code.
   DataBlobReader(const unsigned char* begin, const unsigned char* end, const char* className);
 
+  /// A cursor over text expression i of the text table; it shares this
+  /// reader's pools and must not outlive it.
+  DataBlobReader textCursor(std::uint32_t i) const;
+
   std::uint8_t u8();
+  std::uint8_t peek() const { return pos_ < end_ ? *pos_ : 0; }
   std::uint16_t u16();
   std::uint32_t u32();
   double f64();
 
-  /// Text of string-pool entry i.
-  const FXString& string(std::uint32_t i) const;
+  /// String-pool entry i, pointing into the table (NUL-terminated).
+  struct View {
+    const char* text;
+    std::uint32_t length;
+  };
+  View string(std::uint32_t i) const;
   /// Qualified name of name-pool entry i.
-  const FXString& name(std::uint32_t i) const;
-  std::uint32_t nameCount() const { return (std::uint32_t)names_.size(); }
+  FXString name(std::uint32_t i) const;
+  std::uint32_t nameCount() const { return (std::uint32_t)pools_->names.size(); }
+  std::uint32_t textCount() const { return (std::uint32_t)pools_->texts.size(); }
+  /// Whether text i is used more than once in the class.
+  bool textIsShared(std::uint32_t i) const { return i < pools_->shared.size() && pools_->shared[i]; }
 
   [[noreturn]] void fail(const char* what) const;
 
 private:
+  struct Pools {
+    std::vector<View> strings;
+    std::vector<std::uint32_t> names;
+    std::vector<std::pair<const unsigned char*, const unsigned char*>> texts;
+    std::vector<bool> shared;
+  };
+
+  DataBlobReader(const unsigned char* begin, const unsigned char* end, const char* className, const Pools* pools)
+      : pos_(begin), end_(end), className_(className), pools_(pools) {}
   void need(size_t bytes);
 
   const unsigned char* pos_;
   const unsigned char* end_;
   const char* className_;
-  std::vector<FXString> strings_;
-  std::vector<std::uint32_t> names_;
+  std::shared_ptr<Pools> owned_;
+  const Pools* pools_;
 };

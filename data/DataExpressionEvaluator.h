@@ -1,4 +1,5 @@
 // Evaluates the text and number expressions of one compiled data class.
+// Each distinct text of a class is evaluated once and then copied.
 #pragma once
 
 #include <vector>
@@ -10,16 +11,21 @@
 class DataExpressionEvaluator {
 public:
   /// Resolves every name the table uses; an unknown name ends the program.
-  explicit DataExpressionEvaluator(DataBlobReader& reader);
+  explicit DataExpressionEvaluator(const DataBlobReader& table);
 
-  FXString text();
-  double number();
-  /// One typed argument ('s' or 'n' tag first) appended to args.
-  void argument(DataBuilderArgs& args);
+  /// The text whose index stands next in `in`.
+  FXString text(DataBlobReader& in);
+  double number(DataBlobReader& in);
 
 private:
-  const DataNameResolver::Builder* builderCall(std::uint32_t nameIndex, DataBuilderArgs& args);
+  const FXString& cachedText(std::uint32_t index);
+  FXString evaluateText(DataBlobReader& in);
+  void argument(DataBlobReader& in, DataBuilderArgs& args);
+  const DataNameResolver::Builder* builderCall(DataBlobReader& in, std::uint32_t nameIndex,
+                                               DataBuilderArgs& args);
 
-  DataBlobReader& in_;
+  const DataBlobReader& table_;
   std::vector<DataNameResolver::Resolved> names_;
+  std::vector<FXString> texts_;
+  std::vector<bool> evaluated_;
 };

@@ -1,6 +1,8 @@
 #include "data/DataNameResolver.h"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "catalog/TempConversion.h"
 #include "catalog/UserLabels.h"
@@ -11,7 +13,10 @@
 #include "model/PhaseOrientationNames.h"
 #include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/ConstantsForPlasticsData.h"
+#include "notes/ConstantsForRefractiveIndexData.h"
 #include "notes/FunctionsForDataInput.h"
+#include "notes/ThermoelectricLabels.h"
 
 namespace {
 
@@ -67,31 +72,63 @@ const NamedNumber NUMBERS[] = {
 
 }  // namespace
 
+namespace {
+
+// The names of the tables above, sorted for binary search (built on first use).
+struct NameIndex {
+  std::vector<std::pair<const char*, int>> builders, texts, numbers;
+  NameIndex() {
+    for (int i = 0; i < (int)(sizeof BUILDERS / sizeof BUILDERS[0]); ++i) builders.push_back({BUILDERS[i].name, i});
+    for (int i = 0; i < (int)(sizeof TEXTS / sizeof TEXTS[0]); ++i) texts.push_back({TEXTS[i].name, i});
+    for (int i = 0; NUMBERS[i].name; ++i) numbers.push_back({NUMBERS[i].name, i});
+    for (auto* v : {&builders, &texts, &numbers})
+      std::stable_sort(v->begin(), v->end(), [](const std::pair<const char*, int>& a,
+                                                const std::pair<const char*, int>& b) {
+        return std::strcmp(a.first, b.first) < 0;
+      });
+  }
+  static const NameIndex& get() {
+    static const NameIndex index;
+    return index;
+  }
+};
+
+// Index range of `name` in a sorted list.
+std::pair<size_t, size_t> equalRange(const std::vector<std::pair<const char*, int>>& v, const char* name) {
+  auto less = [](const std::pair<const char*, int>& a, const char* b) { return std::strcmp(a.first, b) < 0; };
+  auto lo = std::lower_bound(v.begin(), v.end(), name, less);
+  auto hi = lo;
+  while (hi != v.end() && std::strcmp(hi->first, name) == 0) ++hi;
+  return {(size_t)(lo - v.begin()), (size_t)(hi - v.begin())};
+}
+
+}  // namespace
+
 DataNameResolver::Resolved DataNameResolver::resolve(const FXString& name) {
   Resolved r;
   const char* n = name.text();
-  for (const Builder& b : BUILDERS)
-    if (std::strcmp(b.name, n) == 0) {
-      r.kind = 'b';
-      r.builders.push_back(&b);
-    }
-  if (r.kind) return r;
-  for (const NamedText& t : TEXTS)
-    if (std::strcmp(t.name, n) == 0) {
-      r.kind = 't';
-      r.text = t.get();
-      return r;
-    }
-  for (const NamedNumber* v = NUMBERS; v->name; ++v)
-    if (std::strcmp(v->name, n) == 0) {
-      r.kind = 'n';
-      r.number = v->get();
-      return r;
-    }
-  // An accessor's catalogue entry also carries its text: ask for accessors first.
-  if ((r.accessor = DataCatalogueNames::findAccessor(name)) != nullptr) r.kind = 'a';
-  else if (DataCatalogueNames::findText(name, r.text)) r.kind = 't';
+  const NameIndex& index = NameIndex::get();
+  std::pair<size_t, size_t> b = equalRange(index.builders, n);
+  for (size_t i = b.first; i < b.second; ++i) r.builders.push_back(&BUILDERS[index.builders[i].second]);
+  if (!r.builders.empty()) {
+    r.kind = 'b';
+    return r;
+  }
+  std::pair<size_t, size_t> t = equalRange(index.texts, n);
+  if (t.first < t.second) {
+    r.kind = 't';
+    r.text = TEXTS[index.texts[t.first].second].get();
+    return r;
+  }
+  std::pair<size_t, size_t> v = equalRange(index.numbers, n);
+  if (v.first < v.second) {
+    r.kind = 'n';
+    r.number = NUMBERS[index.numbers[v.first].second].get();
+    return r;
+  }
+  if (DataCatalogueNames::findText(name, r.text)) r.kind = 't';
   else if (DataCatalogueNames::findNumber(name, r.number)) r.kind = 'n';
+  else if ((r.accessor = DataCatalogueNames::findAccessor(name)) != nullptr) r.kind = 'a';
   return r;
 }
 

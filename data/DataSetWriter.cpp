@@ -13,7 +13,7 @@ using namespace DataBlobFormat;
 namespace {
 
 const double NOT_GIVEN = 1e10;
-const std::uint32_t HINTS = CHECK_ALLOW_STEP | CHECK_NO_RELATION;
+const std::uint32_t HINTS = CHECK_ALLOW_STEP | CHECK_NO_RELATION | CHECK_QUOTED;
 DataSetWriter::Observer observer = nullptr;
 
 void observe(long index, int property, int phase, int orientation, std::uint32_t flags) {
@@ -26,6 +26,17 @@ struct SetHeader {
   FXString phaseLabel, orientationLabel, note, reference, composition;
 };
 
+// Hands a text on without copying it: the returned temporary initialises
+// the setter's by-value parameter directly.
+FXString take(FXString& s) {
+  FXString t;
+  t.adopt(s);
+  return t;
+}
+
+// Stores a fresh text without a second copy.
+void put(FXString& slot, FXString text) { slot.adopt(text); }
+
 int checkedIndex(DataBlobReader& in, double v, int last, const char* what) {
   if (!(v >= 0 && v <= last) || v != (double)(int)v) in.fail(what);
   return (int)v;
@@ -33,87 +44,87 @@ int checkedIndex(DataBlobReader& in, double v, int last, const char* what) {
 
 void readHeader(DataBlobReader& in, DataExpressionEvaluator& ev, SetHeader& h) {
   h.flags = in.u32();
-  h.property = checkedIndex(in, ev.number(), 51, "property id out of range");
-  h.phase = checkedIndex(in, ev.number(), 85, "phase index out of range");
-  h.phaseLabel = ev.text();
+  h.property = checkedIndex(in, ev.number(in), 51, "property id out of range");
+  h.phase = checkedIndex(in, ev.number(in), 85, "phase index out of range");
+  put(h.phaseLabel, ev.text(in));
   if (h.flags & HAS_ORIENTATION) {
-    h.orientation = checkedIndex(in, ev.number(), 63, "orientation index out of range");
-    h.orientationLabel = ev.text();
+    h.orientation = checkedIndex(in, ev.number(in), 63, "orientation index out of range");
+    put(h.orientationLabel, ev.text(in));
   }
-  h.note = ev.text();
-  h.reference = ev.text();
-  if (h.flags & HAS_COMPOSITION) h.composition = ev.text();
+  put(h.note, ev.text(in));
+  put(h.reference, ev.text(in));
+  if (h.flags & HAS_COMPOSITION) put(h.composition, ev.text(in));
 }
 
 void writeCurve(DataBlobReader& in, DataExpressionEvaluator& ev, Material& m, long index, double* x,
                 FXString* eq) {
   SetHeader h;
   readHeader(in, ev, h);
-  double refT = ev.number();
-  int fit = checkedIndex(in, ev.number(), 9, "equation type out of range");
+  double refT = ev.number(in);
+  int fit = checkedIndex(in, ev.number(in), 9, "equation type out of range");
   int n = in.u8();
   if (n < 1 || n > 20) in.fail("segment count out of range");
-  for (int i = 0; i <= n; ++i) x[i] = ev.number();
-  for (int i = 0; i < n; ++i) eq[i] = ev.text();
+  for (int i = 0; i <= n; ++i) x[i] = ev.number(in);
+  for (int i = 0; i < n; ++i) put(eq[i], ev.text(in));
   const bool atOrientation = (h.flags & HAS_ORIENTATION) != 0;
-  double extra1 = (h.flags & HAS_EXTRA1) ? ev.number() : NOT_GIVEN;
-  double extra2 = (h.flags & HAS_EXTRA2) ? ev.number() : NOT_GIVEN;
-  double kt = (h.flags & HAS_KT) ? ev.number() : (atOrientation ? 1.0 : NOT_GIVEN);
+  double extra1 = (h.flags & HAS_EXTRA1) ? ev.number(in) : NOT_GIVEN;
+  double extra2 = (h.flags & HAS_EXTRA2) ? ev.number(in) : NOT_GIVEN;
+  double kt = (h.flags & HAS_KT) ? ev.number(in) : (atOrientation ? 1.0 : NOT_GIVEN);
   if (h.flags & HAS_FATIGUE) {
-    extra1 = ev.number();
-    extra2 = ev.number();
-    kt = ev.number();
+    extra1 = ev.number(in);
+    extra2 = ev.number(in);
+    kt = ev.number(in);
   }
   if (h.flags & HAS_STRESS_STRAIN) {
-    extra1 = ev.number();
-    extra2 = ev.number();
+    extra1 = ev.number(in);
+    extra2 = ev.number(in);
     kt = NOT_GIVEN;
   }
   bool hasLmp = (h.flags & HAS_LMP) != 0;
   double lmp[4] = {0, 0, 0, 0};
   if (hasLmp)
-    for (double& v : lmp) v = ev.number();
+    for (double& v : lmp) v = ev.number(in);
   std::vector<FXString> raw;
   if (h.flags & HAS_RAW) {
     std::uint32_t count = in.u32();
     if (count > 100000) in.fail("raw point count out of range");
-    for (std::uint32_t i = 0; i < count; ++i) raw.push_back(ev.text());
+    for (std::uint32_t i = 0; i < count; ++i) raw.push_back(ev.text(in));
   }
-  FXString version = ev.text();
+  FXString version = ev.text(in);
   observe(index, h.property, h.phase, h.orientation, h.flags);
-  Composition composition(0, h.composition);
+  Composition composition(0, take(h.composition));
   EquationTypeEnums::EquationFitTypes type = (EquationTypeEnums::EquationFitTypes)fit;
   if (!atOrientation) {
-    m.setData(h.property, h.phase, h.phaseLabel, h.note, h.reference, composition, refT, n, type, x, eq,
-              extra1, extra2, version);
+    m.setData(h.property, h.phase, take(h.phaseLabel), take(h.note), take(h.reference), composition, refT, n, type, x, eq,
+              extra1, extra2, take(version));
   } else if (hasLmp) {
     LMP_info info(lmp[0], (int)lmp[1], (int)lmp[2], (int)lmp[3]);
-    m.setData(h.property, h.phase, h.orientation, h.phaseLabel, h.orientationLabel, h.note, h.reference,
-              composition, info, refT, n, type, x, eq, extra1, version);
+    m.setData(h.property, h.phase, h.orientation, take(h.phaseLabel), take(h.orientationLabel), take(h.note), take(h.reference),
+              composition, info, refT, n, type, x, eq, extra1, take(version));
   } else if (h.flags & HAS_RAW) {
     RawData points(raw);
-    m.setData(h.property, h.phase, h.orientation, h.phaseLabel, h.orientationLabel, h.note, h.reference,
-              composition, refT, n, type, x, eq, points, version);
+    m.setData(h.property, h.phase, h.orientation, take(h.phaseLabel), take(h.orientationLabel), take(h.note), take(h.reference),
+              composition, refT, n, type, x, eq, points, take(version));
   } else {
-    m.setData(h.property, h.phase, h.orientation, h.phaseLabel, h.orientationLabel, h.note, h.reference,
-              composition, refT, n, type, x, eq, extra1, extra2, kt, version);
+    m.setData(h.property, h.phase, h.orientation, take(h.phaseLabel), take(h.orientationLabel), take(h.note), take(h.reference),
+              composition, refT, n, type, x, eq, extra1, extra2, kt, take(version));
   }
 }
 
 void writeSingle(DataBlobReader& in, DataExpressionEvaluator& ev, Material& m, long index) {
   SetHeader h;
   readHeader(in, ev, h);
-  double value = ev.number();
-  double extra1 = (h.flags & HAS_EXTRA1) ? ev.number() : NOT_GIVEN;
-  FXString version = ev.text();
+  double value = ev.number(in);
+  double extra1 = (h.flags & HAS_EXTRA1) ? ev.number(in) : NOT_GIVEN;
+  FXString version = ev.text(in);
   observe(index, h.property, h.phase, h.orientation, h.flags);
-  Composition composition(0, h.composition);
+  Composition composition(0, take(h.composition));
   if (h.flags & HAS_ORIENTATION)
-    m.setSinglePointRTData(h.property, h.phase, h.orientation, h.phaseLabel, h.orientationLabel, h.note,
-                           h.reference, composition, value, extra1, version);
+    m.setSinglePointRTData(h.property, h.phase, h.orientation, take(h.phaseLabel), take(h.orientationLabel), take(h.note),
+                           take(h.reference), composition, value, extra1, take(version));
   else
-    m.setSinglePointRTData(h.property, h.phase, h.phaseLabel, h.note, h.reference, composition, value,
-                           extra1, version);
+    m.setSinglePointRTData(h.property, h.phase, take(h.phaseLabel), take(h.note), take(h.reference), composition, value,
+                           extra1, take(version));
 }
 
 }  // namespace
@@ -143,8 +154,8 @@ void DataSetWriter::write(const unsigned char* begin, const unsigned char* end, 
       if (!f) in.fail("unknown record field");
       args.clear();
       for (const char* s = f->signature; *s; ++s) {
-        if (*s == 's') args.addText(ev.text());
-        else args.addNumber(ev.number());
+        if (*s == 's') args.addText(ev.text(in));
+        else args.addNumber(ev.number(in));
       }
       f->set(*current, args);
     } else if (statement == CURVE) {

@@ -32,6 +32,13 @@ double toDouble(const FX::FXString& text, bool* ok) {
   return end == s ? 0.0 : v;
 }
 
+double scanDouble(const char* s, const char** end) {
+  char* stop = nullptr;
+  double v = strtod_l(s, &stop, cLocale());
+  if (end) *end = stop;
+  return stop == s ? 0.0 : v;
+}
+
 long toLong(const FX::FXString& text, bool* ok) {
   const char* s = text.text();
   char* end = nullptr;

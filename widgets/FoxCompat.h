@@ -47,5 +47,9 @@ constexpr FX::FXuint timeoutMs(long long nanoseconds) {
 double toDouble(const FX::FXString& text, bool* ok = nullptr);
 int toInt(const FX::FXString& text, bool* ok = nullptr);
 long toLong(const FX::FXString& text, bool* ok = nullptr);
+/// C-locale strtod for scanning a text number by number: reads the number at
+/// s (leading blanks skipped) and sets *end after it, or to s when there is
+/// no number there (the result is then 0).
+double scanDouble(const char* s, const char** end);
 
 }  // namespace FoxCompat

@@ -59,7 +59,7 @@ TEST(DataFileParser, LoopsAndBlocksExpandInOrder) {
 block PAIR $note
   loop $p in ELECTRICAL_RESISTIVITY ELECTRICAL_CONDUCTIVITY
   curve $p 0 "solid"
-    note $note
+    note $note + ConstantsForEstimatedFrom::getConductivityFromResistivityNote($p)
     fit POLYNOMINAL
     x 0 (273.15 + 400)
     eq handbook "1.0E-02x + 1.0E+00"
@@ -74,7 +74,8 @@ use PAIR "second"
   ASSERT_EQ(steps.size(), 4u);
   EXPECT_EQ(steps[0].set.property->value, 2);
   EXPECT_EQ(steps[1].set.property->value, 10);
-  EXPECT_EQ(steps[3].set.note->text, "second");
+  EXPECT_EQ(steps[3].set.note->args[0]->text, "second");
+  EXPECT_EQ(steps[1].set.note->args.back()->args[0]->value, 10);  // the loop value in a call
   EXPECT_EQ(steps[0].set.breakpoints[1]->kind, DataExpr::BINARY);
 }
 
@@ -94,6 +95,9 @@ TEST(DataFileParser, ReportsTheFaultsADataWriterMakes) {
       {"curve DENSITY 0 \"solid\"\n fit 0\n x 1 2\n eq handbook \"1\"\n fatigue -1\n",
        "metadata belongs to orientation-level sets"},
       {"use NOTHING\n", "unknown block NOTHING"},
+      {"curve DENSITY 0 \"solid\"\n fit 0\n x 1 2\n eq handbook \"1x7 + 1x6 + 1x5 + 1x4 + 1x3 + 1x2 + 1x + 1\"\n",
+       "has 8 terms"},
+      {"curve HEAT_CAPACITY 0 \"solid\"\n fit HEAT_CAPACITY\n x 1 2\n eq handbook \"1 2 3\"\n", "has 3 numbers"},
       {"note \"x\"\n", "outside a data set"},
   };
   for (const Case& c : cases) {
@@ -111,4 +115,14 @@ TEST(DataFileParser, UnknownNamesAreRefusedUnlessLenient) {
   EXPECT_FALSE(parser.parseClassText("class zDefineTestP03\nrecord\nsetFullName References::NOBODY\n",
                                      "t.vdat", def, error));
   EXPECT_NE(error.find("unknown name References::NOBODY"), std::string::npos) << error;
+}
+
+TEST(DataFileParser, OverloadsOfOneLengthAreToldApartByTheirArguments) {
+  Parsed p = parse("class zDefineTestP04\nrecord\n"
+                   "setMaterialNote UserLabels::UTS_et_al_MPa_at_T(400, 300, 200, 10)\n"
+                   "setOtherNames UserLabels::UTS_et_al_MPa_at_T(\"4K\", 300, 200, 10)\n");
+  ASSERT_TRUE(p.ok) << p.error;
+  const auto& steps = p.def.records[0].steps;
+  EXPECT_FALSE(steps[0].field.args[0]->args[0]->isText);
+  EXPECT_TRUE(steps[1].field.args[0]->args[0]->isText);
 }

@@ -1,5 +1,6 @@
 #include "DataBlobEncoder.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "data/DataBlobFormat.h"
@@ -50,10 +51,7 @@ void DataBlobEncoder::textPart(const DataExprPtr& e) {
       u32(nameIndex(e->text));
       break;
     case DataExpr::CALL:
-      u8(BUILDER);
-      u32(nameIndex(e->text));
-      u8((std::uint8_t)e->args.size());
-      for (const DataExprPtr& a : e->args) argument(a);
+      call(e);
       break;
     default:
       break;  // the parser only builds the kinds above as text parts
@@ -61,6 +59,29 @@ void DataBlobEncoder::textPart(const DataExprPtr& e) {
 }
 
 void DataBlobEncoder::text(const DataExprPtr& e) {
+  // Each distinct text is stored once; the code refers to it by index, and
+  // the loader evaluates it once per class.
+  std::vector<std::uint8_t> saved;
+  saved.swap(code_);
+  textInline(e);
+  std::vector<std::uint8_t> expr;
+  expr.swap(code_);
+  code_.swap(saved);
+  auto it = textIds_.find(expr);
+  std::uint32_t id;
+  if (it != textIds_.end()) {
+    id = it->second;
+  } else {
+    id = (std::uint32_t)texts_.size();
+    texts_.push_back(expr);
+    textUses_.push_back(0);
+    textIds_[expr] = id;
+  }
+  ++textUses_[id];
+  u32(id);
+}
+
+void DataBlobEncoder::textInline(const DataExprPtr& e) {
   if (!e) {
     u8(0);  // empty text
     return;
@@ -86,6 +107,12 @@ void DataBlobEncoder::text(const DataExprPtr& e) {
 void DataBlobEncoder::number(const DataExprPtr& e) {
   switch (e->kind) {
     case DataExpr::NUMBER:
+      if (e->unit == 'K' && e->value >= 0 && e->value <= 65535 && e->value == (double)(int)e->value &&
+          !std::signbit(e->value)) {
+        u8(NUM_SMALL);
+        u16((std::uint16_t)e->value);
+        break;
+      }
       u8(e->unit == 'C' ? NUM_CELSIUS : e->unit == 'F' ? NUM_FAHRENHEIT : NUM_VALUE);
       f64(e->value);
       break;
@@ -94,10 +121,7 @@ void DataBlobEncoder::number(const DataExprPtr& e) {
       u32(nameIndex(e->text));
       break;
     case DataExpr::CALL:
-      u8(BUILDER);
-      u32(nameIndex(e->text));
-      u8((std::uint8_t)e->args.size());
-      for (const DataExprPtr& a : e->args) argument(a);
+      call(e);
       break;
     case DataExpr::BINARY:
       u8((std::uint8_t)e->op);
@@ -113,10 +137,17 @@ void DataBlobEncoder::number(const DataExprPtr& e) {
   }
 }
 
+void DataBlobEncoder::call(const DataExprPtr& e) {
+  u8(BUILDER);
+  u32(nameIndex(e->text));
+  u8((std::uint8_t)e->args.size());
+  for (const DataExprPtr& a : e->args) argument(a);
+}
+
 void DataBlobEncoder::argument(const DataExprPtr& e) {
   if (e->isText) {
     u8(ARG_TEXT);
-    text(e);
+    textInline(e);
   } else {
     u8(ARG_NUMBER);
     number(e);
@@ -136,6 +167,9 @@ void DataBlobEncoder::dataSet(const DataSetDef& s) {
   if (!s.raw.empty()) flags |= HAS_RAW;
   if (s.allowStep) flags |= CHECK_ALLOW_STEP;
   if (s.noRelation) flags |= CHECK_NO_RELATION;
+  bool quoted = !s.single;
+  for (const std::string& mark : s.provenance) quoted = quoted && (mark == "quoted" || mark == "catalogue");
+  if (quoted) flags |= CHECK_QUOTED;
   u8(s.single ? SINGLE : CURVE);
   u32(flags);
   number(s.property);
@@ -196,6 +230,9 @@ std::vector<std::uint8_t> DataBlobEncoder::encode(const DataClassDef& def) {
   stringIds_.clear();
   names_.clear();
   nameIds_.clear();
+  texts_.clear();
+  textUses_.clear();
+  textIds_.clear();
   for (const DataRecordDef& r : def.records) {
     u8(RECORD);
     for (const DataStep& step : r.steps) {
@@ -224,6 +261,12 @@ std::vector<std::uint8_t> DataBlobEncoder::encode(const DataClassDef& def) {
   }
   u32((std::uint32_t)names_.size());
   for (std::uint32_t n : names_) u32(n);
+  u32((std::uint32_t)texts_.size());
+  for (size_t i = 0; i < texts_.size(); ++i) {
+    u32((std::uint32_t)texts_[i].size());
+    u8(textUses_[i] > 1 ? 1 : 0);  // shared: evaluated once and copied
+    code_.insert(code_.end(), texts_[i].begin(), texts_[i].end());
+  }
   code_.insert(code_.end(), code.begin(), code.end());
   std::vector<std::uint8_t> out;
   out.swap(code_);

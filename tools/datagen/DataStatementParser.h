@@ -25,6 +25,7 @@ private:
   DataExprPtr parseText();
   DataExprPtr parseTextPart();
   DataExprPtr parseNumber();
+  DataExprPtr parseBinary(DataExprPtr (DataStatementParser::*operand)(), char op1, char op2);
   DataExprPtr parseProduct();
   DataExprPtr parseUnary();
   DataExprPtr parsePrimaryNumber();

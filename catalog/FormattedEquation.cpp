@@ -1,0 +1,298 @@
+#include "catalog/FormattedEquation.h"
+
+#include <cmath>
+
+#include "catalog/DefinePropNames.h"
+#include "catalog/EquationPrinter.h"
+#include "catalog/NumberScanner.h"
+#include "catalog/TempConversion.h"
+#include "catalog/UserMatEquations.h"
+#include "notes/ConstantsForNumberDecimals.h"
+
+typedef EquationTypeEnums E;
+
+namespace {
+
+constexpr TextConstant ERROR_MARKER{"VORU_ERROR"};
+constexpr double MIN_UNITS_FACTOR = 1e-20;
+
+bool isTermSeparator(const FXString& s, int p) {
+  return s[p] == ' ' && (s[p + 1] == '+' || s[p + 1] == '-') && s[p + 2] == ' ';
+}
+
+}  // namespace
+
+FormattedEquation::FormattedEquation()
+    : property(0), xUnitsCorrection(1.0), xStr("x"),
+      outputFormat(UserOptionsEnums::C_CPP_FORMAT) {
+  zeroLocals();
+}
+
+void FormattedEquation::zeroLocals() {
+  numTerms = 0;
+  equationType = E::POLYNOMINAL;
+  unitsFactor = 0.0;
+  lnUnitsFactor = 0.0;
+  ln10 = 2.302585092994046;
+  for (int i = 0; i < MAX_NUM_TERMS_IN_POLY_EQN; ++i) {
+    powerOfX[i] = 0;
+    y_Terms[i] = 0.0;
+  }
+  outputStr = "";
+  parsed = false;
+}
+
+bool FormattedEquation::setEquation(double factor, int prop, int format, int type,
+                                    const FXString& equation, bool /*asBH*/, double correction) {
+  xUnitsCorrection = correction;
+  setEquationString(prop, format, type, "junk", equation);
+  unitsFactor = factor;
+  parse();
+  outputStr = "";
+  return parsed;
+}
+
+FXString FormattedEquation::getEquationString(double factor, int prop, int format, int type,
+                                              const FXString& x, const FXString& equation,
+                                              bool asBH) {
+  setEquationString(prop, format, type, x, equation);
+  unitsFactor = factor;
+  return getEquationString(asBH);
+}
+
+void FormattedEquation::setEquationString(int prop, int format, int type, const FXString& x,
+                                          const FXString& equation) {
+  property = prop;
+  outputFormat = static_cast<UserOptionsEnums::EquationOutputFormatTypes>(format);
+  equationType = static_cast<E::EquationFitTypes>(type);
+  xStr = x;
+  equationStr = equation;
+  if (type == E::VAPOR_PRESSURE) {
+    equationStr.substitute(" + ", " ");
+    equationStr.substitute(" - ", " -");
+    equationStr.simplify();
+  }
+}
+
+FXString FormattedEquation::getEquationString(bool asBH) {
+  if (!parse()) return outputStr;
+  const EquationPrinter::Segment segment = {equationType, property, outputFormat, xStr,
+                                            numTerms, powerOfX, y_Terms};
+  outputStr = EquationPrinter::print(segment, asBH);
+  return outputStr;
+}
+
+bool FormattedEquation::fail(const char* message) {
+  outputStr = message;
+  numTerms = 0;
+  parsed = false;
+  return false;
+}
+
+bool FormattedEquation::parse() {
+  parsed = false;
+  if (equationStr.find('=') >= 0) {
+    outputStr = "error '=' in equation";
+    return false;
+  }
+  if (!(std::fabs(unitsFactor) >= MIN_UNITS_FACTOR)) {
+    outputStr.format("%s - units=%.*le", ERROR_MARKER.text(),
+                     ConstantsForNumberDecimals::VALUES_DECIMALS, unitsFactor);
+    outputStr.substitute(',', '.');
+    return false;
+  }
+  for (int i = 0; i < MAX_NUM_TERMS_IN_POLY_EQN; ++i) {
+    powerOfX[i] = 0;
+    y_Terms[i] = 0.0;
+  }
+  numTerms = 0;
+  lnUnitsFactor = 0.0;
+  if (equationType == E::VAPOR_PRESSURE)
+    parsed = parseVaporPressure();
+  else if (equationType == E::HEAT_CAPACITY)
+    parsed = parseHeatCapacity();
+  else if (E::isPolynomialFamily(equationType))
+    parsed = parsePolynomial();
+  else
+    return fail("error in EquationTypeEnums::EquationFitTypes");
+  return parsed;
+}
+
+bool FormattedEquation::parsePolynomial() {
+  const int length = equationStr.length();
+  int bounds[MAX_NUM_TERMS_IN_POLY_EQN + 1] = {0};
+  int n = 1;
+  for (int p = 0; p < length - 2; ++p) {
+    if (!isTermSeparator(equationStr, p)) continue;
+    if (n == MAX_NUM_TERMS_IN_POLY_EQN) return fail("error in MAX_NUM_TERMS_IN_POLY_EQN");
+    bounds[n++] = p + 1;
+  }
+  bounds[n] = length;
+  if (E::isExponentialFit(equationType)) {
+    // The factor of an exponential form enters as ln(factor) added to the constant.
+    lnUnitsFactor = std::log(unitsFactor);
+    unitsFactor = 1.0;
+  }
+  bool hasConstant = false;
+  for (int k = 0; k < n; ++k) {
+    FXString term = equationStr.mid(bounds[k], bounds[k + 1] - bounds[k]);
+    term.trim();
+    if (term.length() >= 2 && (term[0] == '+' || term[0] == '-') && term[1] == ' ') {
+      term[1] = term[0];
+      term[0] = ' ';
+    }
+    const int x = FXMAX(term.rfind('x'), term.rfind('X'));
+    if (x >= 0) {
+      y_Terms[k] = FoxCompat::toDouble(term.left(x)) * unitsFactor;
+      powerOfX[k] = x == term.length() - 1 ? 1 : FoxCompat::toInt(term.mid(x + 1, term.length()));
+      if (powerOfX[k] > MAX_POWER_OF_X) return fail("error in power of x in equation");
+    } else {
+      y_Terms[k] = FoxCompat::toDouble(term) * unitsFactor + lnUnitsFactor;
+      powerOfX[k] = 0;
+      hasConstant = true;
+    }
+  }
+  numTerms = n;
+  if (!hasConstant && lnUnitsFactor != 0.0 && n < MAX_NUM_TERMS_IN_POLY_EQN) {
+    // No constant term to carry the units factor: add one.
+    y_Terms[n] = lnUnitsFactor;
+    numTerms = n + 1;
+  }
+  return true;
+}
+
+bool FormattedEquation::parseVaporPressure() {
+  const int length = equationStr.length();
+  int bounds[MAX_NUM_TERMS_IN_POLY_EQN + 1] = {0};
+  int n = 1;
+  for (int p = 0; p < length; ++p) {
+    if (equationStr[p] != ' ') continue;
+    if (n == MAX_NUM_TERMS_IN_POLY_EQN) return fail("error in MAX_NUM_TERMS_IN_POLY_EQN");
+    bounds[n++] = p;
+  }
+  bounds[n] = length;
+  for (int k = 0; k < n; ++k)
+    y_Terms[k] = FoxCompat::toDouble(equationStr.mid(bounds[k], bounds[k + 1] - bounds[k]));
+  y_Terms[3] += std::log10(unitsFactor);
+  numTerms = n;
+  return true;
+}
+
+bool FormattedEquation::parseHeatCapacity() {
+  // Specific heat carries a fifth number, the molar mass, dividing the other four.
+  const bool perMass = property == DefinePropNames::SPECIFIC_HEAT;
+  const int expected = NUM_TERMS_IN_HEAT_CAPACITY_EQN + (perMass ? 1 : 0);
+  double v[NUM_TERMS_IN_HEAT_CAPACITY_EQN + 1] = {0};
+  if (NumberScanner::scan(equationStr, v, expected) != expected ||
+      (perMass && !(v[4] != 0.0 && std::isfinite(v[4]))))
+    return fail("error in EquationTypeEnums::EquationFitTypes::HEAT_CAPACITY_EQN");
+  for (int i = 0; i < NUM_TERMS_IN_HEAT_CAPACITY_EQN; ++i)
+    y_Terms[i] = (perMass ? v[i] / v[4] : v[i]) * unitsFactor;
+  numTerms = NUM_TERMS_IN_HEAT_CAPACITY_EQN;
+  return true;
+}
+
+double FormattedEquation::value(double x) const {
+  if (!parsed) return 0.0;
+  const double* c = y_Terms;
+  const double corr = xUnitsCorrection;
+  double y = 0.0;
+  double divisor = x;  // what the permeabilities divide by
+  switch (equationType) {
+    case E::IDEAL_GAS_DENSITY:
+      y = c[0] / x;
+      break;
+    case E::HEAT_CAPACITY:
+      y = c[0] + c[1] * x + c[2] / (x * x) + c[3] * (x * x);
+      break;
+    case E::VAPOR_PRESSURE:
+      y = std::exp((c[1] * std::log10(x) + c[0] / x + c[2] * x + c[3] + c[4] / (x * x * x)) * ln10);
+      break;
+    default: {
+      if (!E::isPolynomialFamily(equationType)) return 0.0;
+      const double u = equationType == E::POLYNOMINAL_FIT_OF_ARRHENIUS ? 1.0 / x : x;
+      double v = u;
+      if (equationType != E::X_Y_PAIR_USER_DATA && equationType != E::LMP) {
+        const double scaled = DefinePropNames::isPropA_Magnetic(property) ? u / corr : u;
+        v = E::isLogOfXFit(equationType) ? std::log(scaled) : scaled;
+        divisor = E::isLogOfXFit(equationType) ? u / corr : v;
+      } else {
+        divisor = v;
+      }
+      double s = 0.0;
+      for (int i = 0; i < numTerms; ++i) s += c[i] * (powerOfX[i] <= 0 ? 1.0 : std::pow(v, powerOfX[i]));
+      y = E::isExponentialFit(equationType) ? std::exp(s) : s;
+    }
+  }
+  if (property == DefinePropNames::ELECTRICAL_CONDUCTIVITY) return 1.0 / y;
+  if (property == DefinePropNames::RELATIVE_PERMEABILITY ||
+      property == DefinePropNames::ABSOLUTE_PERMEABILITY)
+    return y / divisor;
+  return y;
+}
+
+FXString FormattedEquation::getErrorStr() { return ERROR_MARKER; }
+
+double FormattedEquation::getConvertedTemperature(int unit, double x) {
+  return TempConversion::getUserTemp(unit, x);
+}
+
+FXString FormattedEquation::getExcelTemperatureStr(const FXString& cell) {
+  return EquationPrinter::excelTemperature(cell);
+}
+
+FXString FormattedEquation::formatUserMat(const double coefficients[7], int type) {
+  return UserMatEquations::formatUserMat(coefficients, type);
+}
+
+void FormattedEquation::setUserMatEquationString(const FXString& equation, int type) {
+  setEquationString(0, outputFormat, type, xStr, equation);
+  unitsFactor = 1.0;
+}
+
+bool FormattedEquation::getUserMatEquationCoefficients(double* coefficients, bool asBH) {
+  getEquationString(asBH);
+  if (!parsed || !coefficients) return false;
+  const bool inTextOrder = equationType == E::VAPOR_PRESSURE || equationType == E::HEAT_CAPACITY;
+  for (int i = 0; i < numTerms; ++i) coefficients[i] = y_Terms[inTextOrder ? i : numTerms - 1 - i];
+  return true;
+}
+
+int FormattedEquation::getTemperatureUnitsIndex(const FXString& units) {
+  return UserMatEquations::getTemperatureUnitsIndex(units);
+}
+
+void FormattedEquation::getPropertyIndex(int prop, double xFactor, double yFactor, int* xUnitIndex,
+                                         int* yUnitIndex) {
+  UserMatEquations::getPropertyIndex(prop, xFactor, yFactor, xUnitIndex, yUnitIndex);
+}
+
+bool FormattedEquation::getUserMatXYTableValues(int prop, const FXString& units, double x1,
+                                                double y1, double x2, double y2, double* slope,
+                                                double* intercept, double* x1Out, double* x2Out,
+                                                bool wantUnitIndexes, int* xUnitIndex,
+                                                int* yUnitIndex) {
+  return UserMatEquations::getUserMatXYTableValues(prop, units, x1, y1, x2, y2, slope, intercept,
+                                                   x1Out, x2Out, wantUnitIndexes, xUnitIndex,
+                                                   yUnitIndex);
+}
+
+void FormattedEquation::getUserMatSinglePointValue(int prop, const FXString& units, double x,
+                                                   double y, double* xOut, double* yOut,
+                                                   bool wantUnitIndexes, int* xUnitIndex,
+                                                   int* yUnitIndex) {
+  UserMatEquations::getUserMatSinglePointValue(prop, units, x, y, xOut, yOut, wantUnitIndexes,
+                                               xUnitIndex, yUnitIndex);
+}
+
+FXString FormattedEquation::adjustUserMatPointDataEqn(int type, const FXString& equation) {
+  return UserMatEquations::adjustUserMatPointDataEqn(type, equation);
+}
+
+int FormattedEquation::getPowerOfX(int term) const {
+  return term >= 0 && term < numTerms ? powerOfX[term] : 0;
+}
+
+double FormattedEquation::getCoefficient(int term) const {
+  return term >= 0 && term < numTerms ? y_Terms[term] : 0.0;
+}

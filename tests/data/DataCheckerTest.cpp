@@ -1,0 +1,69 @@
+// The data checker over every compiled data class: what a transcription or
+// a fit got wrong shows here, with the record and the data set.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "data/DataChecker.h"
+#include "data/DataClassRegistry.h"
+#include "data/DataSetWriter.h"
+#include "support/DataTestSupport.h"
+
+namespace {
+
+// Classes whose data are being revised: their problems are printed, not
+// counted.  Keep this list empty but for work in progress.
+const std::set<std::string> BEING_REVISED = {
+    "zDefineElementsP07", "zDefineElementsP08", "zDefineElementsP14",
+};
+
+std::map<std::tuple<long, int, int, int>, std::uint32_t> hints;
+
+void remember(long index, int property, int phase, int orientation, std::uint32_t h) {
+  if (h) hints[std::make_tuple(index, property, phase, orientation)] = h;
+}
+
+std::uint32_t lookup(long index, int property, int phase, int orientation) {
+  auto it = hints.find(std::make_tuple(index, property, phase, orientation));
+  return it == hints.end() ? 0 : it->second;
+}
+
+}  // namespace
+
+TEST(DataChecker, EveryCompiledDataSetPasses) {
+  int n = 0;
+  const DataClassRegistry::Entry* all = DataClassRegistry::entries(n);
+  std::vector<std::string> names;
+  for (int i = 0; i < n; ++i) names.push_back(all[i].className);
+  // Element classes first: the others take the atomic weights from them.
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    bool ea = a.rfind("zDefineElementsP", 0) == 0, eb = b.rfind("zDefineElementsP", 0) == 0;
+    return ea != eb ? ea : a < b;
+  });
+  FXArray<Material> materials;
+  materials.no(30000);
+  double weights[103] = {0};
+  long index = 0;
+  std::vector<std::string> problems, revised;
+  DataSetWriter::setObserver(remember);
+  for (const std::string& name : names) {
+    long first = index;
+    DataClassRegistry::find(name.c_str())(materials, &index, weights);
+    for (long j = first; j < index && name.rfind("zDefineElementsP", 0) == 0 && j < 103; ++j)
+      weights[j] = materials[(FXint)j].getMolecularWeight();
+    std::vector<std::string>& into = BEING_REVISED.count(name) ? revised : problems;
+    for (long j = first; j < index; ++j) {
+      size_t before = into.size();
+      DataChecker::check(materials[(FXint)j], j, lookup, into);
+      for (size_t k = before; k < into.size(); ++k) into[k] = name + " " + into[k];
+    }
+  }
+  DataSetWriter::setObserver(nullptr);
+  for (const std::string& r : revised) std::printf("being revised: %s\n", r.c_str());
+  std::string report;
+  for (size_t i = 0; i < problems.size() && i < 200; ++i) report += problems[i] + "\n";
+  EXPECT_TRUE(problems.empty()) << problems.size() << " problem(s):\n" << report;
+}
