@@ -45,6 +45,8 @@ const RecordCase RECORDS[] = {
     {44, 879, "Rhodium", "Rh", 102.9055, 2237, 3968, "", 27},
     {45, 880, "Palladium", "Pd", 106.42, 1828, 3236, "", 33},
     {46, 881, "Silver", "Ag", 107.868, 1234.9, 4535, "", 64},
+    {47, 882, "Cadmium", "Cd", 112.41, 594.2, 1040, "", 28},
+    {48, 883, "Indium", "In", 114.82, 429.8, 2345, "", 30},
     {32, 867, "Arsenic", "As", 74.9216, 1090, 0, "critical point: $$1673.0K$$, triple point: $$1090.0K$$ and 3628.0 kPa", 14},
 };
 
@@ -101,7 +103,7 @@ const PairCase PAIRS[] = {{29, 0, -1}, {29, 1, -1}, {30, 0, -1}, {30, 1, -1}, {3
                             {36, 0, -1}, {36, 1, -1}, {37, 0, -1}, {37, 1, -1},
                             {39, 0, 0},  {39, 1, -1}, {39, 0, 1},  {40, 0, 0},  {40, 1, -1}, {41, 0, -1}, {41, 1, -1},
                             {43, 0, 0},  {44, 0, -1}, {44, 1, -1}, {45, 0, -1}, {45, 1, -1},
-                            {46, 0, 0},  {46, 0, 1},  {46, 1, -1}};
+                            {46, 0, 0},  {46, 0, 1},  {46, 1, -1}, {47, 1, -1}, {48, 0, -1}, {48, 1, -1}};
 
 TEST(ElementsZincToIodine, ResistivityAndConductivityShareTheirCurves) {
   const std::string reciprocal = str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY);
@@ -608,6 +610,46 @@ TEST(ElementsZincToIodine, PalladiumAndSilver) {
   EXPECT_EQ(std::string("948 988"), str(dataSet(ag, DefinePropNames::MTE, 1)->getAddEditHistoryVersionStr()));
   EXPECT_EQ(988, dataSet(ag, DefinePropNames::MTE, 1)->getLastAddEditHistoryVersion());
   EXPECT_EQ(std::string("988"), str(dataSet(ag, DefinePropNames::THERMAL_DIFFUSIVITY, 1)->getAddEditHistoryVersionStr()));
+}
+
+TEST(ElementsZincToIodine, CadmiumAndIndium) {
+  if (!isLoaded(48)) GTEST_SKIP();
+  const Material& cd = record(47);
+  const Material& in = record(48);
+  EXPECT_EQ(nullptr, dataSet(cd, DefinePropNames::ELECTRICAL_RESISTIVITY, 0));
+  EXPECT_NEAR(3.305e-7, valueAt(*dataSet(cd, DefinePropNames::ELECTRICAL_RESISTIVITY, 1), 594), 1e-10);
+  EXPECT_NEAR(2.907e-7, valueAt(*dataSet(in, DefinePropNames::ELECTRICAL_RESISTIVITY, 0), 429.8), 1e-10);
+  EXPECT_NEAR(3.230e-7, valueAt(*dataSet(in, DefinePropNames::ELECTRICAL_RESISTIVITY, 1), 430), 1e-10);
+  EXPECT_NEAR(8.406e-8, valueAt(*dataSet(in, DefinePropNames::ELECTRICAL_RESISTIVITY, 0), 293), 1e-10);
+  EXPECT_NEAR(8.841883922, valueAt(*dataSet(cd, DefinePropNames::DENSITY, 0), 10), 1e-9);
+  EXPECT_NEAR(-6.630646118e-3, valueAt(*dataSet(in, DefinePropNames::DL_L, 0), 5), 1e-15);
+  // Strength of cadmium at a strain rate of 1/6000 per second.
+  const BlockOfData* uts = dataSet(cd, DefinePropNames::ULTIMATE_TENSILE_STRENGTH, 0);
+  ASSERT_NE(nullptr, uts);
+  EXPECT_DOUBLE_EQ(1.0 / 6000, uts->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(std::string("LL(0.02 inch)LL grain size"), str(cd.getProperty(DefinePropNames::ULTIMATE_TENSILE_STRENGTH)->getPhase(0)->getName()));
+  EXPECT_NEAR(162.2, valueAt(*uts, 4), 0.05);
+  EXPECT_NEAR(41.56, valueAt(*uts, 297), 0.05);
+  EXPECT_NEAR(25.53, valueAt(*dataSet(cd, DefinePropNames::YIELD_STRENGTH, 0), 4), 0.01);
+  EXPECT_NEAR(15.29, valueAt(*dataSet(cd, DefinePropNames::YIELD_STRENGTH, 0), 297), 0.01);
+  const BlockOfData* iuts = dataSet(in, DefinePropNames::ULTIMATE_TENSILE_STRENGTH, 0);
+  EXPECT_NEAR(31.90, valueAt(*iuts, 4), 0.01);
+  EXPECT_NEAR(1.528, valueAt(*iuts, 300), 0.002);
+  EXPECT_EQ(1e10, iuts->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  // Indium's liquid diffusivity only from 1100 K, with the tested purity.
+  const BlockOfData* dl = dataSet(in, DefinePropNames::THERMAL_DIFFUSIVITY, 1);
+  ASSERT_NE(nullptr, dl);
+  EXPECT_EQ(1100.0, dl->getTemperature(0));
+  EXPECT_EQ(std::string("99.999 (wt %)"), str(dl->getComposition()));
+  // Vapour pressures.
+  EXPECT_NEAR(0.1106, valueAt(*dataSet(cd, DefinePropNames::VAPOR_PRESSURE, 0), 594.2), 0.001);
+  EXPECT_NEAR(0.665, valueAt(*dataSet(cd, DefinePropNames::VAPOR_PRESSURE, 0), 650), 0.005);
+  EXPECT_NEAR(1.18, valueAt(*dataSet(in, DefinePropNames::VAPOR_PRESSURE, 0), 1500), 0.02);
+  EXPECT_NEAR(1.0, valueAt(*dataSet(in, DefinePropNames::VAPOR_PRESSURE, 0), 429.8) / 4.7e-21, 0.05);
+  EXPECT_EQ(std::string("annealed"), str(in.getProperty(DefinePropNames::THERMAL_CONDUCTIVITY)->getPhase(0)->getOrientation(0)->getName()));
+  EXPECT_NE(nullptr, dataSet(in, DefinePropNames::THERMAL_CONDUCTIVITY, 1));
+  EXPECT_EQ(std::string("948 974"), str(dataSet(cd, DefinePropNames::THERMAL_DIFFUSIVITY, 0)->getAddEditHistoryVersionStr()));
+  EXPECT_EQ(std::string("948 976"), str(dataSet(in, DefinePropNames::CTE, 0)->getAddEditHistoryVersionStr()));
 }
 
 }  // namespace
