@@ -43,6 +43,8 @@ const RecordCase RECORDS[] = {
     {42, 877, "Technetium", "Tc", 98, 2430, 4538, "", 9},
     {43, 878, "Ruthenium", "Ru", 101.07, 2607, 4423, "", 21},
     {44, 879, "Rhodium", "Rh", 102.9055, 2237, 3968, "", 27},
+    {45, 880, "Palladium", "Pd", 106.42, 1828, 3236, "", 33},
+    {46, 881, "Silver", "Ag", 107.868, 1234.9, 4535, "", 64},
     {32, 867, "Arsenic", "As", 74.9216, 1090, 0, "critical point: $$1673.0K$$, triple point: $$1090.0K$$ and 3628.0 kPa", 14},
 };
 
@@ -98,7 +100,8 @@ struct PairCase {
 const PairCase PAIRS[] = {{29, 0, -1}, {29, 1, -1}, {30, 0, -1}, {30, 1, -1}, {31, 1, -1},
                             {36, 0, -1}, {36, 1, -1}, {37, 0, -1}, {37, 1, -1},
                             {39, 0, 0},  {39, 1, -1}, {39, 0, 1},  {40, 0, 0},  {40, 1, -1}, {41, 0, -1}, {41, 1, -1},
-                            {43, 0, 0},  {44, 0, -1}, {44, 1, -1}};
+                            {43, 0, 0},  {44, 0, -1}, {44, 1, -1}, {45, 0, -1}, {45, 1, -1},
+                            {46, 0, 0},  {46, 0, 1},  {46, 1, -1}};
 
 TEST(ElementsZincToIodine, ResistivityAndConductivityShareTheirCurves) {
   const std::string reciprocal = str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY);
@@ -552,6 +555,59 @@ TEST(ElementsZincToIodine, TechnetiumRutheniumAndRhodium) {
   const double lmp = 1873.15 * 6.0 / 1000;
   EXPECT_NEAR(10.69, std::exp(ZincToIodine::evaluate(dataSet(rh, DefinePropNames::STRESS_RUPTURE, 0, 3)->getEquation(0), lmp)), 0.01);
   EXPECT_EQ(293.0, dataSet(rh, DefinePropNames::HEAT_CAPACITY, 2)->getTemperature(0));
+}
+
+TEST(ElementsZincToIodine, PalladiumAndSilver) {
+  if (!isLoaded(46)) GTEST_SKIP();
+  const Material& pd = record(45);
+  const Material& ag = record(46);
+  EXPECT_NEAR(-2.415323825e-3, valueAt(*dataSet(pd, DefinePropNames::DL_L, 0), 10), 1e-15);
+  EXPECT_NEAR(12.0897801, valueAt(*dataSet(pd, DefinePropNames::DENSITY, 0), 10), 1e-7);
+  EXPECT_NEAR(10.63118474, valueAt(*dataSet(ag, DefinePropNames::DENSITY, 0), 10), 1e-7);
+  // Single values with an orientation and a strain rate.
+  const BlockOfData* uts = dataSet(pd, DefinePropNames::ULTIMATE_TENSILE_STRENGTH, 0, 0);
+  ASSERT_NE(nullptr, uts);
+  EXPECT_TRUE(uts->isSinglePointData());
+  EXPECT_EQ(std::string("1.460000E+02"), str(uts->getEquation(0)));
+  EXPECT_DOUBLE_EQ(0.0011, uts->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(std::string("958"), str(uts->getAddEditHistoryVersionStr()));
+  EXPECT_EQ(std::string("LL(0.25 mm)LL thick foil, stress relieved 48 h at $$450C$$, vacuum annealed 24 h at $$550C$$, room temperature value"), str(uts->getNote()));
+  EXPECT_EQ(nullptr, dataSet(pd, DefinePropNames::YIELD_STRENGTH, 1, 0));
+  EXPECT_NE(nullptr, dataSet(pd, DefinePropNames::ULTIMATE_TENSILE_STRENGTH, 1, 0));
+  // Seebeck coefficients: palladium changes sign, silver stays positive.
+  const BlockOfData* spd = dataSet(pd, DefinePropNames::SEEBECK_COEFF, 0);
+  EXPECT_NEAR(2.0, valueAt(*spd, 100), 0.2);
+  EXPECT_NEAR(-10.0, valueAt(*spd, 273), 0.3);
+  EXPECT_NEAR(-61.5, valueAt(*spd, 2000), 0.5);
+  EXPECT_NEAR(0.0, valueAt(*spd, 126), 0.5);
+  EXPECT_NEAR(4.19e-3, valueAt(*dataSet(pd, DefinePropNames::VISCOSITY, 1), 1828), 2e-5);
+  EXPECT_NEAR(3.24e-2, valueAt(*dataSet(pd, DefinePropNames::VAPOR_PRESSURE, 0), 1828), 5e-4);
+  EXPECT_NEAR(2.66e-3, valueAt(*dataSet(ag, DefinePropNames::VAPOR_PRESSURE, 0), 1234.9), 5e-5);
+  EXPECT_EQ(nullptr, dataSet(pd, DefinePropNames::VISCOSITY, 0));
+  EXPECT_EQ(1800.0, dataSet(pd, DefinePropNames::THERMAL_CONDUCTIVITY, 0, 0)->getTemperature(5));
+  // Silver: surface tension in vacuum falls, with oxygen it rises.
+  EXPECT_NEAR(0.968, valueAt(*dataSet(ag, DefinePropNames::SURFACE_TENSION, 1, 0), 1224), 0.002);
+  EXPECT_NEAR(0.723, valueAt(*dataSet(ag, DefinePropNames::SURFACE_TENSION, 1, 1), 1224), 0.002);
+  EXPECT_NEAR(0.833, valueAt(*dataSet(ag, DefinePropNames::SURFACE_TENSION, 1, 1), 1771), 0.002);
+  // Refractive index at the far infrared, phase label and note alike.
+  const BlockOfData* ri = dataSet(ag, DefinePropNames::REFRACTIVE_INDEX_VS_WL, 0, 0);
+  EXPECT_NEAR(0.075, valueAt(*ri, 400000), 0.002);
+  EXPECT_NEAR(0.129, valueAt(*ri, 1000000), 0.002);
+  EXPECT_EQ(str(ag.getProperty(DefinePropNames::REFRACTIVE_INDEX_VS_WL)->getPhase(0)->getName()), str(ri->getNote()));
+  // Stress-strain family: 8, 7 and 6 test temperatures.
+  const int counts[] = {8, 7, 6};
+  for (int ph = 0; ph < 3; ++ph) {
+    int n = 0;
+    while (dataSet(ag, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, ph, n)) ++n;
+    EXPECT_EQ(counts[ph], n) << ph;
+  }
+  EXPECT_EQ(std::string("tested at $$205K$$, EE(6.67^-4)EE/s"), str(ag.getProperty(DefinePropNames::TRUE_STRESS_TRUE_STRAIN)->getPhase(0)->getOrientation(3)->getName()));
+  EXPECT_EQ(0.062, dataSet(ag, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 0, 7)->getTemperature(1));
+  EXPECT_DOUBLE_EQ(473.15, dataSet(ag, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 2, 4)->getRefTemperatureK());
+  EXPECT_EQ(std::string("nanowire"), str(ag.getProperty(DefinePropNames::ELECTRICAL_RESISTIVITY)->getPhase(0)->getOrientation(1)->getName()));
+  EXPECT_EQ(std::string("948 988"), str(dataSet(ag, DefinePropNames::MTE, 1)->getAddEditHistoryVersionStr()));
+  EXPECT_EQ(988, dataSet(ag, DefinePropNames::MTE, 1)->getLastAddEditHistoryVersion());
+  EXPECT_EQ(std::string("988"), str(dataSet(ag, DefinePropNames::THERMAL_DIFFUSIVITY, 1)->getAddEditHistoryVersionStr()));
 }
 
 }  // namespace
