@@ -9,6 +9,7 @@
 #include "model/Orientation.h"
 #include "model/Phase.h"
 #include "model/Property.h"
+#include "ElementData.h"
 #include "support/DataTestSupport.h"
 
 namespace XeIr {
@@ -51,15 +52,7 @@ inline const FXArray<Material>& elements() {
   return materials;
 }
 
-/// The data set at (property, phase[, orientation]) or nullptr.
-inline const BlockOfData* dataSet(const Material& m, int property, int phase, int orientation = -1) {
-  const Property* p = m.getProperty(property);
-  const Phase* ph = p ? p->getPhase(phase) : nullptr;
-  if (!ph) return nullptr;
-  if (orientation < 0) return ph->getDataSet();
-  const Orientation* o = ph->getOrientation(orientation);
-  return o ? o->getDataSet() : nullptr;
-}
+using ElementData::dataSet;
 
 inline FXString phaseLabel(const Material& m, int property, int phase) {
   const Property* p = m.getProperty(property);

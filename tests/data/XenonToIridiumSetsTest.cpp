@@ -226,6 +226,41 @@ TEST(XenonToIridiumSets, CurvesFromAbsoluteZeroStartAtZero) {
   EXPECT_TRUE(dataSet(m[70], P::THERMAL_CONDUCTIVITY, 0)->getEquation(0).right(15) == "7.170072000E-04");
 }
 
+TEST(XenonToIridiumSets, CurvesGiveTheStatedValues) {
+  struct Value { long index; int property, phase, orientation; double x, value, tolerance; };
+  const Value values[] = {
+      {53, P::DL_L, 0, -1, 4, 0, 1e-16},                   // zero at its reference temperature
+      {72, P::DL_L, 0, -1, 293, 0, 1e-8},
+      {72, P::DL_L, 0, -1, 2800, 0.01979, 1e-5},
+      {72, P::DL_L, 1, -1, 3293, 0, 1e-10},
+      {72, P::DL_L, 1, -1, 2760, -0.00797, 1e-5},
+      {72, P::DENSITY, 1, -1, 2760, 15.340, 5e-4},
+      {72, P::DENSITY, 1, -1, 3293, 14.978, 5e-4},
+      {72, P::DENSITY, 1, -1, 7250, 12.286, 5e-4},
+      {72, P::HEAT_CAPACITY, 0, -1, 3258.16, 10.549, 5e-4},
+      {72, P::HEAT_CAPACITY, 2, -1, 293, 4.985, 5e-3},
+      {72, P::THERMAL_CONDUCTIVITY, 0, 0, 0, 0, 0},
+      {72, P::THERMAL_CONDUCTIVITY, 0, 0, 3200, 0.6688, 5e-4},
+      {72, P::THERMAL_CONDUCTIVITY, 1, -1, 3293, 0.6222, 5e-4},
+      {72, P::ELECTRICAL_RESISTIVITY, 0, -1, 293, 1.3238e-07, 5e-11},
+      {72, P::ELASTIC_MODULUS, 0, -1, 0, 191.72, 1e-6},
+      {72, P::ISOCHRONOUS_CREEP, 0, 0, 0.005, 94.690, 5e-4},
+      {72, P::ISOCHRONOUS_CREEP, 0, 0, 0.05, 115.885, 5e-4},
+      {72, P::COMP_TRUE_STRESS_STRAIN, 0, 7, 0, 55.0000188, 1e-7},
+      {56, P::HEAT_CAPACITY, 1, -1, 1500, 8.2, 0},
+      {71, P::ELECTRICAL_RESISTIVITY, 0, -1, 4, 1e-8, 0},
+  };
+  const FXArray<Material>& m = elements();
+  for (const Value& v : values) {
+    const BlockOfData* d = dataSet(m[(FXint)v.index], v.property, v.phase, v.orientation);
+    ASSERT_TRUE(d) << v.index << " " << v.property;
+    EXPECT_NEAR(ElementData::curveValue(*d, v.x), v.value, v.tolerance) << v.index << " " << v.property << " at " << v.x;
+  }
+  // the isochronous curve of 0.1 h at 750 C is continuous at its first joint
+  const BlockOfData* iso = dataSet(m[72], P::ISOCHRONOUS_CREEP, 0, 0);
+  EXPECT_NEAR(ElementData::polynomialValue(iso->getEquation(0), 0.005), ElementData::polynomialValue(iso->getEquation(1), 0.005), 1e-3);
+}
+
 TEST(XenonToIridiumSets, SlotsThatMustStayEmpty) {
   struct Empty { long index; int property, phase, orientation; };
   const Empty empty[] = {
