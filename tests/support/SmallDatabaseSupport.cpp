@@ -123,4 +123,22 @@ Voru* openWindow() {
   return window;
 }
 
+FXCheckButton* findCheck(FXWindow* pane, const std::string& text) {
+  for (FXWindow* w = pane->getFirst(); w; w = w->getNext()) {
+    if (w->isMemberOf(FXMETACLASS(FXCheckButton))) {
+      FXCheckButton* check = static_cast<FXCheckButton*>(w);
+      if (std::string(check->getText().text()).compare(0, text.size(), text) == 0) return check;
+    }
+    if (FXCheckButton* inner = findCheck(w, text)) return inner;
+  }
+  return nullptr;
+}
+
+void clickCheck(FXCheckButton* check) {
+  check->setCheck(!check->getCheck());
+  if (check->getTarget())
+    check->getTarget()->handle(check, FXSEL(SEL_COMMAND, check->getSelector()),
+                               (void*)(FXuval)check->getCheck());
+}
+
 }  // namespace SmallDatabase

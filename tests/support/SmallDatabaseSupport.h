@@ -41,4 +41,10 @@ private:
 /// Builds, creates and focuses a main window on the small database.
 Voru* openWindow();
 
+/// The first check button below `pane` whose text starts with `text`.
+FXCheckButton* findCheck(FXWindow* pane, const std::string& text);
+
+/// Ticks or clears a menu check as a click does: new state, then its message.
+void clickCheck(FXCheckButton* check);
+
 }  // namespace SmallDatabase
