@@ -32,6 +32,12 @@ bool hasLine(const std::string& text, const std::string& line) {
   return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
 }
 
+FXushort programFontSize() {
+  FXFontDesc font;
+  GuiTest::app()->getNormalFont()->getFontDesc(font);
+  return font.size;
+}
+
 void quit(Voru* window) {
   GuiTest::runLater(50, [window] {
     window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_QUIT), nullptr);
@@ -112,9 +118,7 @@ TEST(SettingsWindow, DamagedValuesAreKeptWithinWhatTheWindowCanUse) {
   EXPECT_EQ(window->getCurrentTab(), 0);
   EXPECT_GE(window->getWidth(), 100);
   EXPECT_GE(window->getHeight(), 100);
-  FXFontDesc font;
-  GuiTest::app()->getNormalFont()->getFontDesc(font);
-  EXPECT_EQ(font.size, 90);  // a 1-point program font would leave nothing readable
+  EXPECT_EQ(programFontSize(), 90);  // a 1-point program font would leave nothing readable
   delete window;
   GuiTest::runEventsFor(50);
 }
@@ -123,9 +127,7 @@ TEST(SettingsWindow, AProgramFontSizeFromTheFileIsUsed) {
   TemporaryHome home;
   home.writeIni("<version>9.95\n<programFontDescription.size>120\n");
   Voru* window = openWindow();
-  FXFontDesc font;
-  GuiTest::app()->getNormalFont()->getFontDesc(font);
-  EXPECT_EQ(font.size, 120);
+  EXPECT_EQ(programFontSize(), 120);
   delete window;
   GuiTest::runEventsFor(50);
 }
