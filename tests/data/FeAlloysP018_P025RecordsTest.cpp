@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 #include "data/FeAlloysP018_P025Data.h"
 #include "model/Orientation.h"
@@ -13,14 +14,12 @@ using namespace LowAlloySteels;
 
 namespace {
 
-struct Designation {
-  int type;
-  const char* text;
-};
+// unique ID, full name, designations {index, text}, other names, composition,
+// number of data sets, number of single values
 struct RecordRow {
   long uid;
   const char* name;
-  std::vector<Designation> designations;
+  std::vector<std::pair<int, const char*>> designations;
   const char* otherNames;
   const char* composition;
   int dataSets, singleValues;
@@ -72,8 +71,8 @@ TEST(FeAlloysP018_P025, AppendTheRecordsInOrder) {
     EXPECT_EQ(0.0, rec.getMolecularWeight());
     for (int type = 0; type < MaterialStandardsEnums::NUM_STANDARDS; ++type) {
       std::string expected;
-      for (const Designation& d : r.designations)
-        if (d.type == type) expected = d.text;
+      for (const auto& d : r.designations)
+        if (d.first == type) expected = d.second;
       EXPECT_EQ(expected, str(rec.standards[type])) << "designation " << type;
     }
     EXPECT_EQ(r.dataSets, DataTest::countDataSets(rec));
