@@ -1,12 +1,13 @@
+#include "app/Voru.h"
+#include "app/VoruConstants.h"
 #include "widgets/FoxCompat.h"
 
 int main(int argc, char* argv[]) {
-  FXApp application("VORU", "WEXO Software, Inc.");
+  FXApp application(VoruConstants::APP_NAME, VoruConstants::VENDOR_NAME);
   new FXToolTip(&application);
   application.init(argc, argv);
-  FXMainWindow* window =
-      new FXMainWindow(&application, "VORU v9.95", nullptr, nullptr, DECOR_ALL, 0, 0, 800, 600);
   application.create();
-  window->show(PLACEMENT_SCREEN);
+  Voru* window = new Voru(&application);
+  window->create();
   return application.run();
 }

@@ -41,6 +41,7 @@
 // A typed arg is 's' text-expression or 'n' number-expression.
 // Number expression, by its tag byte:
 //   'd' f64       a number
+//   'i' u16       a whole number from 0 to 65535 (ids, indices)
 //   'c' f64       degrees Celsius, converted to kelvin at load
 //   'f' f64       degrees Fahrenheit, converted to kelvin at load
 //   'N' u32       a named number
@@ -85,6 +86,7 @@ constexpr std::uint8_t BUILDER = 'B';
 constexpr std::uint8_t ARG_TEXT = 's';
 constexpr std::uint8_t ARG_NUMBER = 'n';
 constexpr std::uint8_t NUM_VALUE = 'd';
+constexpr std::uint8_t NUM_SMALL = 'i';  // u16: a whole number 0 to 65535
 constexpr std::uint8_t NUM_CELSIUS = 'c';
 constexpr std::uint8_t NUM_FAHRENHEIT = 'f';
 constexpr std::uint8_t NUM_NEGATE = 'm';

@@ -75,11 +75,15 @@ std::uint32_t DataBlobReader::u32() {
 
 double DataBlobReader::f64() {
   need(8);
+  double v;
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  std::memcpy(&v, pos_, sizeof v);
+#else
   std::uint64_t bits = 0;
   for (int i = 7; i >= 0; --i) bits = (bits << 8) | pos_[i];
-  pos_ += 8;
-  double v;
   std::memcpy(&v, &bits, sizeof v);
+#endif
+  pos_ += 8;
   return v;
 }
 

@@ -92,6 +92,8 @@ FXString DataExpressionEvaluator::evaluateText(DataBlobReader& in) {
 double DataExpressionEvaluator::number(DataBlobReader& in) {
   std::uint8_t tag = in.u8();
   switch (tag) {
+    case NUM_SMALL:
+      return (double)in.u16();
     case NUM_VALUE:
       return in.f64();
     case NUM_CELSIUS:

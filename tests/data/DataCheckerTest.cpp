@@ -16,9 +16,7 @@ namespace {
 
 // Classes whose data are being revised: their problems are printed, not
 // counted.  Keep this list empty but for work in progress.
-const std::set<std::string> BEING_REVISED = {
-    "zDefineElementsP07", "zDefineElementsP08", "zDefineElementsP14",
-};
+const std::set<std::string> BEING_REVISED = {};
 
 std::map<std::tuple<long, int, int, int>, std::uint32_t> hints;
 

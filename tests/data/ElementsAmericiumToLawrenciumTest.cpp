@@ -48,14 +48,7 @@ const HeavyElements::QuotedCase QUOTED[] = {
 };
 
 TEST(ElementsAmericiumToLawrencium, QuotedTextsStoredExactly) {
-  for (const HeavyElements::QuotedCase& c : QUOTED) {
-    SCOPED_TRACE(testing::Message() << "record " << c.index << ", property " << c.property << ", phase " << c.phase
-                                    << ", orientation " << c.orientation);
-    const BlockOfData* d = dataSet(record(c.index), c.property, c.phase, c.orientation);
-    ASSERT_NE(nullptr, d);
-    ASSERT_EQ((int)c.segments.size(), d->getNumOfEqu());
-    for (int k = 0; k < d->getNumOfEqu(); ++k) EXPECT_EQ(FXString(c.segments[k]), d->getEquation(k)) << k;
-  }
+  HeavyElements::expectQuoted(QUOTED);
 }
 
 TEST(ElementsAmericiumToLawrencium, SpecificHeatTextsEndWithTheRecordsMolarMass) {

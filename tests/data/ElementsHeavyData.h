@@ -2,11 +2,10 @@
 // once for their tests, with counts of their curves and single values.
 #pragma once
 
-#include <cctype>
-#include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "data/ElementData.h"
 #include "notes/ConstantsForSinglePointData.h"
@@ -17,10 +16,10 @@ namespace HeavyElements {
 constexpr long FIRST_INDEX = 77;
 
 /// The element classes of the block, in load order.
-inline std::vector<std::string> classes() { return {"zDefineElementsP37", "zDefineElementsP38", "zDefineElementsP39", "zDefineElementsP40"}; }
+inline std::vector<std::string> classes() { return DataTest::range("zDefineElementsP", 36, 40, 2); }
 
 /// The index the first class is loaded at.
-constexpr long START_INDEX = 79;
+constexpr long START_INDEX = FIRST_INDEX;
 
 /// The records, loaded on first use; indices are those of the full load.
 inline const FXArray<Material>& records() {
@@ -75,50 +74,23 @@ inline Counts countSets(const Material& m) {
   return c;
 }
 
+/// The phase slot of a property (nullptr when empty).
+inline const Phase* phaseSlot(const Material& m, int property, int phase) {
+  const Property* p = m.getProperty(property);
+  return p ? p->getPhase(phase) : nullptr;
+}
+
 /// The label of a phase slot ("" when the slot is empty).
 inline FXString phaseLabel(const Material& m, int property, int phase) {
-  const Property* p = m.getProperty(property);
-  const Phase* ph = p ? p->getPhase(phase) : nullptr;
+  const Phase* ph = phaseSlot(m, property, phase);
   return ph ? ph->getName() : FXString();
 }
 
 /// The label of an orientation slot ("" when the slot is empty).
 inline FXString orientationLabel(const Material& m, int property, int phase, int orientation) {
-  const Property* p = m.getProperty(property);
-  const Phase* ph = p ? p->getPhase(phase) : nullptr;
+  const Phase* ph = phaseSlot(m, property, phase);
   const Orientation* o = ph ? ph->getOrientation(orientation) : nullptr;
   return o ? o->getName() : FXString();
-}
-
-/// Value of a polynomial equation text ("-1.2E-03x2 + 4.5E+00x - 6.0E-01") at x.
-inline double polynomial(const std::string& text, double x) {
-  double sum = 0;
-  const char* p = text.c_str();
-  double sign = 1;
-  while (*p) {
-    while (*p == ' ') ++p;
-    if (*p == '+' || *p == '-') {
-      sign = *p == '-' ? -1 : 1;
-      ++p;
-      continue;
-    }
-    char* end = nullptr;
-    double c = std::strtod(p, &end);
-    if (end == p) break;
-    p = end;
-    int power = 0;
-    if (*p == 'x') {
-      ++p;
-      power = 1;
-      if (std::isdigit((unsigned char)*p)) {
-        power = (int)std::strtol(p, &end, 10);
-        p = end;
-      }
-    }
-    sum += sign * c * std::pow(x, power);
-    sign = 1;
-  }
-  return sum;
 }
 
 /// One data set's stored equation texts, segment by segment.
@@ -127,5 +99,46 @@ struct QuotedCase {
   int property, phase, orientation;
   std::vector<const char*> segments;
 };
+
+/// Expects each data set to hold exactly its listed texts.
+template <size_t N>
+void expectQuoted(const QuotedCase (&cases)[N]) {
+  for (const QuotedCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "record " << c.index << ", property " << c.property << ", phase " << c.phase
+                                    << ", orientation " << c.orientation);
+    const BlockOfData* d = ElementData::dataSet(record(c.index), c.property, c.phase, c.orientation);
+    ASSERT_NE(nullptr, d);
+    ASSERT_EQ((int)c.segments.size(), d->getNumOfEqu());
+    for (int k = 0; k < d->getNumOfEqu(); ++k) EXPECT_EQ(c.segments[k], str(d->getEquation(k))) << "segment " << k;
+  }
+}
+
+/// A resistivity set and its conductivity twin of one loop.
+struct PairCase {
+  long index;
+  int phase, orientation;
+  std::string note;         // the resistivity note
+  std::string composition;  // the tested batch, in both
+};
+
+/// Expects the conductivity set to hold the resistivity's breakpoints, texts,
+/// reference, batch and history, and its note to end with the reciprocal note.
+inline void expectResistivityPair(const PairCase& p) {
+  SCOPED_TRACE(testing::Message() << "record " << p.index << " phase " << p.phase << " orientation " << p.orientation);
+  const BlockOfData* rho = ElementData::dataSet(record(p.index), 2, p.phase, p.orientation);
+  const BlockOfData* sigma = ElementData::dataSet(record(p.index), 10, p.phase, p.orientation);
+  ASSERT_NE(nullptr, rho);
+  ASSERT_NE(nullptr, sigma);
+  ASSERT_EQ(rho->getNumOfEqu(), sigma->getNumOfEqu());
+  for (int k = 0; k < rho->getNumOfEqu(); ++k) EXPECT_EQ(str(rho->getEquation(k)), str(sigma->getEquation(k)));
+  for (int k = 0; k <= rho->getNumOfEqu(); ++k) EXPECT_EQ(rho->getTemperature(k), sigma->getTemperature(k));
+  EXPECT_EQ(str(rho->getReference()), str(sigma->getReference()));
+  EXPECT_EQ(str(rho->getAddEditHistoryVersionStr()), str(sigma->getAddEditHistoryVersionStr()));
+  EXPECT_EQ(p.composition, str(rho->getComposition()));
+  EXPECT_EQ(p.composition, str(sigma->getComposition()));
+  EXPECT_EQ(p.note, str(rho->getNote()));
+  const std::string reciprocal = "calculated as the reciprocal of the resistivity";
+  EXPECT_EQ(p.note.empty() ? reciprocal : p.note + ", " + reciprocal, str(sigma->getNote()));
+}
 
 }  // namespace HeavyElements

@@ -22,6 +22,8 @@ struct RecordCase {
 // Melting and boiling points as stored (kelvin; given in degrees C where
 // the element's source does, then + 273.15; 0 = not given).
 const RecordCase RECORDS[] = {
+    {77, 912, "Platinum", "Pt", 195.08, 2041.4, 4098, 35, 0},
+    {78, 913, "Gold", "Au", 196.9665, 1337.3, 3243, 29, 0},
     {79, 914, "Mercury", "Hg", 200.59, 234.3, 629.9, 27, 0},
     {80, 915, "Thallium", "Tl", 204.37, 577, 1746, 21, 1},
     {81, 916, "Lead", "Pb", 207.2, 600.6, 2022, 36, 0},

@@ -93,18 +93,11 @@ const HeavyElements::QuotedCase QUOTED[] = {
 };
 
 TEST(ElementsLeadToAstatine, QuotedTextsStoredExactly) {
-  for (const HeavyElements::QuotedCase& c : QUOTED) {
-    SCOPED_TRACE(testing::Message() << "record " << c.index << ", property " << c.property << ", phase " << c.phase
-                                    << ", orientation " << c.orientation);
-    const BlockOfData* d = dataSet(record(c.index), c.property, c.phase, c.orientation);
-    ASSERT_NE(nullptr, d);
-    ASSERT_EQ((int)c.segments.size(), d->getNumOfEqu());
-    for (int k = 0; k < d->getNumOfEqu(); ++k) EXPECT_EQ(c.segments[k], str(d->getEquation(k))) << k;
-  }
+  HeavyElements::expectQuoted(QUOTED);
 }
 
 TEST(ElementsLeadToAstatine, ConductivitiesHoldTheirResistivityTexts) {
-  const struct { long index; int phase, orientation; const char* note; const char* composition; } pairs[] = {
+  const HeavyElements::PairCase pairs[] = {
       {PB, 0, -1, "samples had resistance ratios of 169 and 980", "ultra-high purity"},
       {PB, 1, -1, "", ""},
       {BI, 0, 0, "polycrystal, annealed", "99.999% Bi"},
@@ -112,22 +105,7 @@ TEST(ElementsLeadToAstatine, ConductivitiesHoldTheirResistivityTexts) {
       {BI, 0, 1, "perpendicular to the trigonal axis", ""},
       {BI, 0, 2, "parallel to the trigonal axis", ""},
   };
-  for (const auto& p : pairs) {
-    SCOPED_TRACE(testing::Message() << "record " << p.index << " phase " << p.phase << " orientation " << p.orientation);
-    const BlockOfData* rho = dataSet(record(p.index), DefinePropNames::ELECTRICAL_RESISTIVITY, p.phase, p.orientation);
-    const BlockOfData* sigma = dataSet(record(p.index), DefinePropNames::ELECTRICAL_CONDUCTIVITY, p.phase, p.orientation);
-    ASSERT_NE(nullptr, rho);
-    ASSERT_NE(nullptr, sigma);
-    ASSERT_EQ(rho->getNumOfEqu(), sigma->getNumOfEqu());
-    for (int k = 0; k < rho->getNumOfEqu(); ++k) EXPECT_EQ(str(rho->getEquation(k)), str(sigma->getEquation(k)));
-    for (int k = 0; k <= rho->getNumOfEqu(); ++k) EXPECT_EQ(rho->getTemperature(k), sigma->getTemperature(k));
-    EXPECT_EQ(str(rho->getAddEditHistoryVersionStr()), str(sigma->getAddEditHistoryVersionStr()));
-    EXPECT_EQ(p.composition, str(rho->getComposition()));
-    EXPECT_EQ(p.composition, str(sigma->getComposition()));
-    EXPECT_EQ(p.note, str(rho->getNote()));
-    const std::string reciprocal = "calculated as the reciprocal of the resistivity";
-    EXPECT_EQ(*p.note ? std::string(p.note) + ", " + reciprocal : reciprocal, str(sigma->getNote()));
-  }
+  for (const auto& p : pairs) HeavyElements::expectResistivityPair(p);
 }
 
 TEST(ElementsLeadToAstatine, OnlyBismuthsLiquidSpecificHeatCarriesTheMolarMass) {
@@ -176,7 +154,7 @@ TEST(ElementsLeadToAstatine, MechanicalTestConditions) {
   EXPECT_EQ(0.0001, ss->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
   EXPECT_EQ(0.0, ss->getTemperature(0));
   EXPECT_EQ(0.37, ss->getTemperature(1));
-  EXPECT_EQ(0.0, HeavyElements::polynomial(str(ss->getEquation(0)), 0.0));
+  EXPECT_EQ(0.0, ElementData::polynomialValue(ss->getEquation(0), 0.0));
   const BlockOfData* mu = dataSet(pb, DefinePropNames::APPARENT_VISCOSITY, 1, 0);
   ASSERT_NE(nullptr, mu);
   EXPECT_EQ("tested at $$675F$$", str(HeavyElements::orientationLabel(pb, DefinePropNames::APPARENT_VISCOSITY, 1, 0)));
@@ -185,7 +163,7 @@ TEST(ElementsLeadToAstatine, MechanicalTestConditions) {
   EXPECT_EQ(2600.0, mu->getTemperature(1));
   // The zero-shear value is the viscosity curve's value at the test temperature.
   const double viscosity = std::exp(973.3313342 / mu->getRefTemperatureK() - 7.562584904);
-  EXPECT_NEAR(viscosity, HeavyElements::polynomial(str(mu->getEquation(0)), 0.0), viscosity * 1e-6);
+  EXPECT_NEAR(viscosity, ElementData::polynomialValue(mu->getEquation(0), 0.0), viscosity * 1e-6);
   for (int property : {DefinePropNames::ULTIMATE_TENSILE_STRENGTH, DefinePropNames::PERCENT_ELONGATION})
     EXPECT_EQ(HeavyElements::str(dataSet(pb, property, 0)->getNote()), "as-cast");
 }

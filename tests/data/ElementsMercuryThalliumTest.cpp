@@ -60,14 +60,7 @@ const HeavyElements::QuotedCase QUOTED[] = {
 };
 
 TEST(ElementsMercuryThallium, QuotedTextsStoredExactly) {
-  for (const HeavyElements::QuotedCase& c : QUOTED) {
-    SCOPED_TRACE(testing::Message() << "record " << c.index << ", property " << c.property << ", phase " << c.phase
-                                    << ", orientation " << c.orientation);
-    const BlockOfData* d = dataSet(record(c.index), c.property, c.phase, c.orientation);
-    ASSERT_NE(nullptr, d);
-    ASSERT_EQ((int)c.segments.size(), d->getNumOfEqu());
-    for (int k = 0; k < d->getNumOfEqu(); ++k) EXPECT_EQ(c.segments[k], str(d->getEquation(k))) << k;
-  }
+  HeavyElements::expectQuoted(QUOTED);
 }
 
 TEST(ElementsMercuryThallium, MercuryNoteAsThePartGivesIt) {
@@ -111,15 +104,15 @@ TEST(ElementsMercuryThallium, CurvesFromZeroKelvinStartAtZero) {
   for (const BlockOfData* d : {hgK, tlK}) {
     ASSERT_NE(nullptr, d);
     EXPECT_EQ(0.0, d->getTemperature(0));
-    EXPECT_EQ(0.0, HeavyElements::polynomial(str(d->getEquation(0)), 0.0));
-    EXPECT_GT(HeavyElements::polynomial(str(d->getEquation(0)), 1.0), 10.0);
+    EXPECT_EQ(0.0, ElementData::polynomialValue(d->getEquation(0), 0.0));
+    EXPECT_GT(ElementData::polynomialValue(d->getEquation(0), 1.0), 10.0);
   }
   for (int property : {DefinePropNames::DL_L, DefinePropNames::DENSITY, DefinePropNames::MTE, DefinePropNames::CTE})
     EXPECT_EQ(0.0, dataSet(record(HG), property, 0)->getTemperature(0)) << property;
   // The solid expansion is zero at its reference temperature, the melting point.
   const BlockOfData* dl = dataSet(record(HG), DefinePropNames::DL_L, 0);
   EXPECT_EQ(234.0, dl->getRefTemperatureK());
-  EXPECT_NEAR(0.0, HeavyElements::polynomial(str(dl->getEquation(0)), 234.0), 1e-8);
+  EXPECT_NEAR(0.0, ElementData::polynomialValue(dl->getEquation(0), 234.0), 1e-8);
 }
 
 TEST(ElementsMercuryThallium, ReferenceTemperaturesAndVersions) {

@@ -5,7 +5,6 @@
 
 #include "catalog/DefinePropNames.h"
 #include "data/ElementsHeavyData.h"
-#include "notes/ConstantsForEstimatedFrom.h"
 
 using ElementData::dataSet;
 using HeavyElements::record;
@@ -29,13 +28,7 @@ const HeavyElements::QuotedCase QUOTED[] = {
 };
 
 TEST(ElementsRadonToPlutonium, QuotedTextsStoredExactly) {
-  for (const HeavyElements::QuotedCase& c : QUOTED) {
-    SCOPED_TRACE(testing::Message() << "record " << c.index << ", property " << c.property << ", phase " << c.phase);
-    const BlockOfData* d = dataSet(record(c.index), c.property, c.phase, c.orientation);
-    ASSERT_NE(nullptr, d);
-    ASSERT_EQ((int)c.segments.size(), d->getNumOfEqu());
-    for (int k = 0; k < d->getNumOfEqu(); ++k) EXPECT_EQ(c.segments[k], str(d->getEquation(k))) << k;
-  }
+  HeavyElements::expectQuoted(QUOTED);
 }
 
 TEST(ElementsRadonToPlutonium, RadonConductivityOnThreePhases) {
@@ -88,31 +81,15 @@ TEST(ElementsRadonToPlutonium, FranciumSingleValues) {
 }
 
 TEST(ElementsRadonToPlutonium, ResistivityPairsShareTheirCurves) {
-  const std::string reciprocal = str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY);
-  const struct { long index; int phase; const char* note; } pairs[] = {
-      {FR, 0, "estimated data, 50% error"}, {FR, 1, "estimated data, 50% error"},
-      {RA, 0, "estimated data, 80% uncertainty"}, {TH, 0, ""},
-      {PA, 0, "sample prepared by reacting protactinium carbide with iodine, 14% error, average of 2 samples"},
-      {NP, 0, ""},
+  const std::string pa = "99.95 (wt %) 0.05 at% impurities - 160 W, 97 Th, 73 Si, 36 Ti, 30 U, 24 Fe, 16 Zr, 12 Ac, 9 I, 8 Ta, "
+                         "7 Sn, 6 Al, 6 K, 5 Ni, 6 Mg, 2 Cl, 2 Cu (ppm)";
+  const HeavyElements::PairCase pairs[] = {
+      {FR, 0, -1, "estimated data, 50% error", ""}, {FR, 1, -1, "estimated data, 50% error", ""},
+      {RA, 0, -1, "estimated data, 80% uncertainty", ""}, {TH, 0, -1, "", ""},
+      {PA, 0, -1, "sample prepared by reacting protactinium carbide with iodine, 14% error, average of 2 samples", pa},
+      {NP, 0, -1, "", ""},
   };
-  for (const auto& p : pairs) {
-    SCOPED_TRACE(testing::Message() << "record " << p.index << " phase " << p.phase);
-    const BlockOfData* rho = dataSet(record(p.index), DefinePropNames::ELECTRICAL_RESISTIVITY, p.phase);
-    const BlockOfData* sigma = dataSet(record(p.index), DefinePropNames::ELECTRICAL_CONDUCTIVITY, p.phase);
-    ASSERT_NE(nullptr, rho);
-    ASSERT_NE(nullptr, sigma);
-    ASSERT_EQ(rho->getNumOfEqu(), sigma->getNumOfEqu());
-    for (int k = 0; k < rho->getNumOfEqu(); ++k) EXPECT_EQ(str(rho->getEquation(k)), str(sigma->getEquation(k)));
-    for (int k = 0; k <= rho->getNumOfEqu(); ++k) EXPECT_EQ(rho->getTemperature(k), sigma->getTemperature(k));
-    EXPECT_EQ(str(rho->getReference()), str(sigma->getReference()));
-    EXPECT_EQ(str(rho->getComposition()), str(sigma->getComposition()));
-    EXPECT_EQ(str(rho->getAddEditHistoryVersionStr()), str(sigma->getAddEditHistoryVersionStr()));
-    EXPECT_EQ(p.note, str(rho->getNote()));
-    EXPECT_EQ(*p.note ? std::string(p.note) + ", " + reciprocal : reciprocal, str(sigma->getNote()));
-  }
-  EXPECT_EQ("99.95 (wt %) 0.05 at% impurities - 160 W, 97 Th, 73 Si, 36 Ti, 30 U, 24 Fe, 16 Zr, 12 Ac, 9 I, 8 Ta, "
-            "7 Sn, 6 Al, 6 K, 5 Ni, 6 Mg, 2 Cl, 2 Cu (ppm)",
-            str(dataSet(record(PA), DefinePropNames::ELECTRICAL_CONDUCTIVITY, 0)->getComposition()));
+  for (const auto& p : pairs) HeavyElements::expectResistivityPair(p);
   EXPECT_EQ("970", str(dataSet(record(RA), DefinePropNames::ELECTRICAL_CONDUCTIVITY, 0)->getAddEditHistoryVersionStr()));
 }
 

@@ -3,6 +3,8 @@
 // equation texts taken over from their sources.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "catalog/DefinePropNames.h"
 #include "catalog/TempConversion.h"
 #include "data/ElementsSiliconToCopperData.h"
@@ -163,6 +165,43 @@ TEST(SiliconToCopperSets, VersionCodes) {
     ASSERT_TRUE(b) << c.index << " " << c.property;
     EXPECT_EQ(FXString(c.version), b->getAddEditHistoryVersionStr()) << c.index << " " << c.property;
   }
+}
+
+// Every coefficient of every stored equation text is a finite number.
+bool finiteCoefficients(const FXString& text, int fit) {
+  FXString rest = text;
+  if (fit != 4) {
+    rest.substitute(" + ", " ");
+    rest.substitute(" - ", " -");
+  }
+  for (int i = 0; !rest.section(' ', i).empty(); ++i) {
+    FXString term = rest.section(' ', i);
+    const int x = term.find('x');
+    if (x >= 0) term = term.left(x);
+    bool ok = false;
+    const double v = FoxCompat::toDouble(term, &ok);
+    if (!ok || !std::isfinite(v)) return false;
+  }
+  return !text.empty();
+}
+
+TEST(SiliconToCopperSets, EquationTextsHoldFiniteCoefficients) {
+  int sets = 0;
+  for (long i = FIRST; i < END; ++i) {
+    for (int prop = 0; prop < P::NUM_PROPERTIES; ++prop) {
+      for (int ph = 0; ph < 86; ++ph) {
+        for (int o = -1; o < 64; ++o) {
+          const BlockOfData* b = dataSet(i, prop, ph, o);
+          if (!b) continue;
+          ++sets;
+          for (int k = 0; k < b->getNumOfEqu(); ++k)
+            EXPECT_TRUE(finiteCoefficients(b->getEquation(k), (int)b->getEquationType()))
+                << i << " " << prop << " " << ph << " " << o << ": " << b->getEquation(k).text();
+        }
+      }
+    }
+  }
+  EXPECT_EQ(956, sets);
 }
 
 // Equation texts taken over from the sources are stored exactly.

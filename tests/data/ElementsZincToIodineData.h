@@ -67,9 +67,10 @@ inline std::string str(const FXString& s) { return s.text(); }
 namespace ZincToIodine {
 
 /// Value of a polynomial equation text ("1.5E-03x2 - 2.0E+00x + 3.0E+00")
-/// at x, with the equation type's transform (0 plain, 8 e^p(x), 9 e^p(1/x)).
+/// at x, with the equation type's transform (0 plain, 3 e^p(ln x), 7 p(ln x),
+/// 8 e^p(x), 9 e^p(1/x)).
 inline double evaluate(const FXString& text, double x, int type = 0) {
-  const double u = type == 9 ? 1.0 / x : x;
+  const double u = type == 9 ? 1.0 / x : (type == 3 || type == 7) ? std::log(x) : x;
   std::string s = str(text);
   double sum = 0;
   size_t i = 0;
@@ -95,7 +96,7 @@ inline double evaluate(const FXString& text, double x, int type = 0) {
     sum += term;
     sign = 1;
   }
-  return type == 8 || type == 9 ? std::exp(sum) : sum;
+  return type == 3 || type == 8 || type == 9 ? std::exp(sum) : sum;
 }
 
 /// Value of a data set's piecewise curve at x (the segment holding x).

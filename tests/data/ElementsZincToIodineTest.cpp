@@ -36,6 +36,17 @@ const RecordCase RECORDS[] = {
     {35, 870, "Krypton", "Kr", 83.7982, 115.8, 119.9, "critical point: $$209.3K$$ and SS(5.50 MPa)SS, triple point: $$115.8K$$ and 74.1 kPa", 18},
     {36, 871, "Rubidium", "Rb", 85.466, 312.5, 961, "", 23},
     {37, 872, "Strontium", "Sr", 87.62, 1050, 1650, "", 20},
+    {38, 873, "Yttrium", "Y", 88.906, 1799, 3203, "", 24},
+    {39, 874, "Zirconium", "Zr", 91.22, 2128, 4650, "", 49},
+    {40, 875, "Niobium", "Nb Columbium Cb", 92.9064, 2742, 5017, "", 102},
+    {41, 876, "Molybdenum", "Mo", 95.94, 2896, 4912, "", 131},
+    {42, 877, "Technetium", "Tc", 98, 2430, 4538, "", 9},
+    {43, 878, "Ruthenium", "Ru", 101.07, 2607, 4423, "", 21},
+    {44, 879, "Rhodium", "Rh", 102.9055, 2237, 3968, "", 27},
+    {45, 880, "Palladium", "Pd", 106.42, 1828, 3236, "", 33},
+    {46, 881, "Silver", "Ag", 107.868, 1234.9, 4535, "", 64},
+    {47, 882, "Cadmium", "Cd", 112.41, 594.2, 1040, "", 28},
+    {48, 883, "Indium", "In", 114.82, 429.8, 2345, "", 30},
     {32, 867, "Arsenic", "As", 74.9216, 1090, 0, "critical point: $$1673.0K$$, triple point: $$1090.0K$$ and 3628.0 kPa", 14},
 };
 
@@ -89,7 +100,10 @@ struct PairCase {
 };
 
 const PairCase PAIRS[] = {{29, 0, -1}, {29, 1, -1}, {30, 0, -1}, {30, 1, -1}, {31, 1, -1},
-                            {36, 0, -1}, {36, 1, -1}, {37, 0, -1}, {37, 1, -1}};
+                            {36, 0, -1}, {36, 1, -1}, {37, 0, -1}, {37, 1, -1},
+                            {39, 0, 0},  {39, 1, -1}, {39, 0, 1},  {40, 0, 0},  {40, 1, -1}, {41, 0, -1}, {41, 1, -1},
+                            {43, 0, 0},  {44, 0, -1}, {44, 1, -1}, {45, 0, -1}, {45, 1, -1},
+                            {46, 0, 0},  {46, 0, 1},  {46, 1, -1}, {47, 1, -1}, {48, 0, -1}, {48, 1, -1}};
 
 TEST(ElementsZincToIodine, ResistivityAndConductivityShareTheirCurves) {
   const std::string reciprocal = str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY);
@@ -327,6 +341,315 @@ TEST(ElementsZincToIodine, KryptonRubidiumAndStrontium) {
   // No solid curve of strontium reaches above 1042 K.
   EXPECT_EQ(1042.0, dataSet(sr, DefinePropNames::ELECTRICAL_RESISTIVITY, 0)->getTemperature(4));
   EXPECT_EQ(1041.0, dataSet(sr, DefinePropNames::HEAT_CAPACITY, 1)->getTemperature(0));
+}
+
+TEST(ElementsZincToIodine, YttriumAndZirconium) {
+  if (!isLoaded(39)) GTEST_SKIP();
+  const Material& y = record(38);
+  const Material& zr = record(39);
+  // Expansion only at orientation level, density at phase level.
+  EXPECT_EQ(nullptr, dataSet(y, DefinePropNames::DL_L, 0));
+  EXPECT_NE(nullptr, dataSet(y, DefinePropNames::DL_L, 0, 2));
+  EXPECT_NE(nullptr, dataSet(y, DefinePropNames::DENSITY, 0));
+  // Solid conductivity only as "annealed".
+  EXPECT_EQ(nullptr, dataSet(zr, DefinePropNames::THERMAL_CONDUCTIVITY, 0));
+  EXPECT_EQ(std::string("annealed"), str(zr.getProperty(DefinePropNames::THERMAL_DIFFUSIVITY)->getPhase(0)->getOrientation(0)->getName()));
+  EXPECT_NE(nullptr, dataSet(zr, DefinePropNames::THERMAL_CONDUCTIVITY, 1));
+  // The alpha-beta step of the expansion at 1137 K.
+  const BlockOfData* dl = dataSet(zr, DefinePropNames::DL_L, 0);
+  EXPECT_EQ(1137.0, dl->getTemperature(1));
+  EXPECT_NEAR(6.17e-3, ZincToIodine::evaluate(dl->getEquation(0), 1137), 2e-5);
+  EXPECT_NEAR(4.37e-3, ZincToIodine::evaluate(dl->getEquation(1), 1137), 2e-5);
+  EXPECT_EQ(1135.0, dataSet(zr, DefinePropNames::HEAT_CAPACITY, 0)->getTemperature(4));
+  EXPECT_EQ(1168.0, dataSet(zr, DefinePropNames::ELECTRICAL_RESISTIVITY, 0, 1)->getTemperature(1));
+  // The liquid expansion starts below the melting point, negative there.
+  EXPECT_LT(valueAt(*dataSet(zr, DefinePropNames::DL_L, 1), 1700), 0.0);
+  EXPECT_EQ(2128.0, dataSet(zr, DefinePropNames::DL_L, 1)->getRefTemperatureK());
+  EXPECT_NEAR(1.0 / 1.413e-6, 1.0 / valueAt(*dataSet(zr, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 1), 2130), 1.0);
+  // Mechanical phases are conditions.
+  EXPECT_EQ(std::string("annealed, 25 micron grains"), str(zr.getProperty(DefinePropNames::TRUE_STRESS_TRUE_STRAIN)->getPhase(1)->getName()));
+  EXPECT_EQ(std::string("cold worked 50%"), str(zr.getProperty(DefinePropNames::PERCENT_ELONGATION)->getPhase(1)->getName()));
+  EXPECT_EQ(std::string("0.0775 CC(O2)CC (wt %)"), str(zr.getProperty(DefinePropNames::FATIGUE_S_N_CURVE)->getPhase(1)->getName()));
+  EXPECT_DOUBLE_EQ(453.15, dataSet(zr, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 0, 2)->getRefTemperatureK());
+  EXPECT_DOUBLE_EQ(296.15, dataSet(zr, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 2, 1)->getRefTemperatureK());
+  EXPECT_DOUBLE_EQ(77.0, dataSet(zr, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 2, 0)->getRefTemperatureK());
+  // Fatigue: R = -1, no e-N rate, Kt 1; the middle breakpoint meets the endurance level.
+  const BlockOfData* sn = dataSet(zr, DefinePropNames::FATIGUE_S_N_CURVE, 0, 0);
+  ASSERT_NE(nullptr, sn);
+  EXPECT_EQ(-1.0, sn->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(1e10, sn->getTrueStrainAtOnsetOfNecking_eNStrainRate());
+  EXPECT_EQ(1.0, sn->getKtForFatigue());
+  EXPECT_EQ(std::string("tested at $$20C$$, R = -1, axial, 36 micron grain size, maximum stress"),
+            str(zr.getProperty(DefinePropNames::FATIGUE_S_N_CURVE)->getPhase(0)->getOrientation(0)->getName()));
+  EXPECT_NEAR(48.133, -11.0341161 * std::log(557973.2647) + 194.1371561, 1e-4);
+  // The smooth emissivity orientation comes first.
+  EXPECT_EQ(std::string("smooth"), str(zr.getProperty(DefinePropNames::HEMI_TOTAL_EMISSIVITY)->getPhase(0)->getOrientation(1)->getName()));
+  EXPECT_EQ(std::string("922 952"), str(dataSet(zr, DefinePropNames::VISCOSITY, 1)->getAddEditHistoryVersionStr()));
+  EXPECT_EQ(std::string("948 980"), str(dataSet(zr, DefinePropNames::HEMI_TOTAL_EMISSIVITY, 0, 0)->getAddEditHistoryVersionStr()));
+  // Yttrium's yield-strength curves start where the Part says.
+  const double starts[] = {78, 78, 200, 293};
+  for (int o = 0; o < 4; ++o) {
+    const BlockOfData* d = dataSet(y, DefinePropNames::YIELD_STRENGTH, 0, o);
+    ASSERT_NE(nullptr, d);
+    EXPECT_EQ(starts[o], d->getTemperature(0));
+    EXPECT_EQ(473.16, d->getTemperature(1));
+    EXPECT_DOUBLE_EQ(3.3e-5, d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  }
+}
+
+TEST(ElementsZincToIodine, Niobium) {
+  if (!isLoaded(40)) GTEST_SKIP();
+  const Material& nb = record(40);
+  // Phase 1 per property.
+  const struct { int property; const char* label; } phase1[] = {
+      {DefinePropNames::DENSITY, "liquid"},
+      {DefinePropNames::ULTIMATE_TENSILE_STRENGTH, "effect of H and strain rate"},
+      {DefinePropNames::YIELD_STRENGTH, "effect of H and strain rate"},
+      {DefinePropNames::PERCENT_ELONGATION, "effect of H and strain rate"},
+      {DefinePropNames::STRESS_RUPTURE, "recrystallized"},
+      {DefinePropNames::FATIGUE_S_N_CURVE, "annealed"},
+      {DefinePropNames::TRUE_STRESS_TRUE_STRAIN, "electron beam melted, annealed, 0.1/s"}};
+  for (const auto& c : phase1) EXPECT_EQ(std::string(c.label), str(nb.getProperty(c.property)->getPhase(1)->getName())) << c.property;
+  // The hydrogen study's yield strength has no orientation 1.
+  EXPECT_EQ(nullptr, dataSet(nb, DefinePropNames::YIELD_STRENGTH, 1, 1));
+  EXPECT_NE(nullptr, dataSet(nb, DefinePropNames::YIELD_STRENGTH, 1, 4));
+  EXPECT_DOUBLE_EQ(2.8, dataSet(nb, DefinePropNames::YIELD_STRENGTH, 0, 1)->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(std::string(""), str(dataSet(nb, DefinePropNames::YIELD_STRENGTH, 0, 1)->getComposition()));
+  EXPECT_EQ(std::string("974"), str(dataSet(nb, DefinePropNames::PERCENT_ELONGATION, 1, 4)->getAddEditHistoryVersionStr()));
+  // Elastic ranges.
+  EXPECT_EQ(1950.0, dataSet(nb, DefinePropNames::ELASTIC_MODULUS, 0, 0)->getTemperature(1));
+  EXPECT_EQ(923.16, dataSet(nb, DefinePropNames::ELASTIC_MODULUS, 0, 3)->getTemperature(1));
+  EXPECT_EQ(750.0, dataSet(nb, DefinePropNames::SHEAR_MODULUS, 0, 0)->getTemperature(1));
+  // The 440 F stress-strain curve among kelvin labels.
+  const BlockOfData* f440 = dataSet(nb, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 2, 4);
+  ASSERT_NE(nullptr, f440);
+  EXPECT_NEAR(499.8167, f440->getRefTemperatureK(), 1e-4);
+  EXPECT_EQ(3300.0, f440->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(std::string("tested at $$500K$$"), str(nb.getProperty(DefinePropNames::TRUE_STRESS_TRUE_STRAIN)->getPhase(0)->getOrientation(4)->getName()));
+  EXPECT_EQ(0.046, dataSet(nb, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 7, 0)->getTemperature(2));
+  EXPECT_NEAR(1773.15, dataSet(nb, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 4, 1)->getRefTemperatureK(), 1e-9);
+  // Stress rupture and fatigue values.
+  EXPECT_NEAR(92.26, valueAt(*dataSet(nb, DefinePropNames::STRESS_RUPTURE, 0, 0), 1000), 0.01);
+  EXPECT_NEAR(90.97, valueAt(*dataSet(nb, DefinePropNames::STRESS_RUPTURE, 1, 0), 1000), 0.01);
+  const BlockOfData* f0 = dataSet(nb, DefinePropNames::FATIGUE_S_N_CURVE, 0, 0);
+  const BlockOfData* f1 = dataSet(nb, DefinePropNames::FATIGUE_S_N_CURVE, 1, 0);
+  EXPECT_NEAR(234.2, ZincToIodine::evaluate(f0->getEquation(0), std::log(1e6)), 0.1);
+  EXPECT_NEAR(203.1, ZincToIodine::evaluate(f1->getEquation(0), std::log(1e6)), 0.1);
+  EXPECT_EQ(-1.0, f1->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(1.0, f1->getKtForFatigue());
+  // Viscosity and vapour pressure values.
+  EXPECT_NEAR(0.0046977, valueAt(*dataSet(nb, DefinePropNames::VISCOSITY, 1), 2742), 1e-6);
+  EXPECT_EQ(EquationTypeEnums::VAPOR_PRESSURE, dataSet(nb, DefinePropNames::VAPOR_PRESSURE, 0)->getEquationType());
+  EXPECT_EQ(nullptr, dataSet(nb, DefinePropNames::VAPOR_PRESSURE, 1));
+  EXPECT_EQ(0.0, valueAt(*dataSet(nb, DefinePropNames::THERMAL_CONDUCTIVITY, 0, 0), 0));
+  EXPECT_NEAR(1.0009e6, 1.0 / valueAt(*dataSet(nb, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 1), 2800), 500);
+  EXPECT_EQ(std::string("see the references for the thermal conductivity, specific heat, and density"),
+            str(dataSet(nb, DefinePropNames::THERMAL_DIFFUSIVITY, 1)->getReference()));
+  EXPECT_EQ(std::string("annealed, minimum 90% recrystallized"), str(dataSet(nb, DefinePropNames::PERCENT_ELONGATION, 0, 0)->getNote()));
+}
+
+TEST(ElementsZincToIodine, Molybdenum) {
+  if (!isLoaded(41)) GTEST_SKIP();
+  const Material& mo = record(41);
+  // Liquid expansion from 2500 K, solid expansion to 2500 K.
+  EXPECT_EQ(2500.0, dataSet(mo, DefinePropNames::DL_L, 1)->getTemperature(0));
+  EXPECT_EQ(2500.0, dataSet(mo, DefinePropNames::DENSITY, 0)->getTemperature(3));
+  EXPECT_EQ(2897.0, dataSet(mo, DefinePropNames::HEAT_CAPACITY, 0)->getTemperature(6));
+  EXPECT_EQ(2896.0, dataSet(mo, DefinePropNames::HEAT_CAPACITY, 1)->getTemperature(0));
+  EXPECT_NEAR(0.0293, valueAt(*dataSet(mo, DefinePropNames::VAPOR_PRESSURE, 0), 2896), 0.0015);
+  EXPECT_NEAR(5.5225e-8, valueAt(*dataSet(mo, DefinePropNames::ELECTRICAL_RESISTIVITY, 0), 300), 1e-11);
+  EXPECT_NEAR(1.8108e7, 1.0 / valueAt(*dataSet(mo, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 0), 300), 1e4);
+  EXPECT_NEAR(5.54e-3, valueAt(*dataSet(mo, DefinePropNames::VISCOSITY, 1), 2896), 1e-5);
+  EXPECT_EQ(std::string("962"), str(dataSet(mo, DefinePropNames::SEEBECK_COEFF, 0)->getAddEditHistoryVersionStr()));
+  EXPECT_EQ(std::string("polished"), str(mo.getProperty(DefinePropNames::NORMAL_TOTAL_EMISSIVITY)->getPhase(0)->getOrientation(1)->getName()));
+  EXPECT_EQ(std::string("[110]"), str(mo.getProperty(DefinePropNames::ELASTIC_MODULUS)->getPhase(0)->getOrientation(3)->getName()));
+  // Fatigue: constant endurance level past the knee, R = -1.
+  const BlockOfData* f = dataSet(mo, DefinePropNames::FATIGUE_S_N_CURVE, 1, 0);
+  EXPECT_EQ(std::string("5.529999673E+02"), str(f->getEquation(1)));
+  EXPECT_NEAR(552.9999673, ZincToIodine::evaluate(f->getEquation(0), std::log(2.2e7)), 0.05);
+  EXPECT_EQ(-1.0, f->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(77.0, dataSet(mo, DefinePropNames::COMP_TRUE_STRESS_STRAIN, 0, 0)->getRefTemperatureK());
+  EXPECT_DOUBLE_EQ(3100.0, dataSet(mo, DefinePropNames::COMP_TRUE_STRESS_STRAIN, 2, 6)->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  // The 0.1% creep phase holds only the 3200 F curve and no master curve.
+  for (int o : {0, 1, 3}) EXPECT_EQ(nullptr, dataSet(mo, DefinePropNames::CREEP_STRENGTH, 1, o)) << o;
+  const BlockOfData* c32 = dataSet(mo, DefinePropNames::CREEP_STRENGTH, 1, 2);
+  ASSERT_NE(nullptr, c32);
+  EXPECT_DOUBLE_EQ(30.0 / 3600, c32->getTemperature(0));
+  EXPECT_DOUBLE_EQ(0.1, c32->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(std::string("0.1% plastic strain"), str(mo.getProperty(DefinePropNames::CREEP_STRENGTH)->getPhase(1)->getName()));
+  // Master curves: reference temperature 0, breakpoints in LMP, no literature.
+  const BlockOfData* m = dataSet(mo, DefinePropNames::CREEP_STRENGTH, 5, 3);
+  ASSERT_NE(nullptr, m);
+  EXPECT_EQ(EquationTypeEnums::LMP, m->getEquationType());
+  EXPECT_EQ(0.0, m->getRefTemperatureK());
+  EXPECT_EQ(33.94, m->getTemperature(1));
+  EXPECT_EQ(std::string("calculated from the creep strength data"), str(m->getReference()));
+  EXPECT_EQ(std::string("Master curve (LMP)"), str(mo.getProperty(DefinePropNames::STRESS_RUPTURE)->getPhase(0)->getOrientation(2)->getName()));
+  // Isochronous curves: 0 at the origin and the master-curve stresses at the
+  // strain levels, at LMP = T (C + log10 t) / 1000.
+  const struct { double strain; int phase; double c; } levels[] = {{0.0005, 0, 13}, {0.002, 2, 12}, {0.005, 3, 13}, {0.01, 4, 13}, {0.02, 5, 16}};
+  const double times[] = {0.1, 1, 10, 30, 100};
+  int curves = 0;
+  for (int ph = 0; ph < 9; ++ph)
+    for (int o = 0; o < 5; ++o) {
+      const BlockOfData* ic = dataSet(mo, DefinePropNames::ISOCHRONOUS_CREEP, ph, o);
+      if (!ic) continue;
+      ++curves;
+      EXPECT_EQ(times[o], ic->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(0.0, valueAt(*ic, 0));
+      for (int k = 1; k <= ic->getNumOfEqu(); ++k) {
+        const double e = ic->getTemperature(k);
+        for (const auto& l : levels) {
+          if (std::fabs(l.strain - e) > 1e-12) continue;
+          const BlockOfData* master = dataSet(mo, DefinePropNames::CREEP_STRENGTH, l.phase, 3);
+          const double lmp = ic->getRefTemperatureK() * (l.c + std::log10(times[o])) / 1000;
+          const double expected = std::exp(ZincToIodine::evaluate(master->getEquation(0), lmp));
+          EXPECT_NEAR(expected, ZincToIodine::evaluate(ic->getEquation(k - 1), e), 1e-7 * expected) << ph << " " << o << " " << e;
+        }
+      }
+    }
+  EXPECT_EQ(28, curves);
+  EXPECT_EQ(nullptr, dataSet(mo, DefinePropNames::ISOCHRONOUS_CREEP, 1, 4));
+  EXPECT_NE(nullptr, dataSet(mo, DefinePropNames::ISOCHRONOUS_CREEP, 0, 4));
+  EXPECT_EQ(std::string("0.1 h"), str(mo.getProperty(DefinePropNames::ISOCHRONOUS_CREEP)->getPhase(8)->getOrientation(0)->getName()));
+}
+
+TEST(ElementsZincToIodine, TechnetiumRutheniumAndRhodium) {
+  if (!isLoaded(44)) GTEST_SKIP();
+  const Material& tc = record(42);
+  const Material& ru = record(43);
+  const Material& rh = record(44);
+  // Technetium: a four-coefficient heat capacity read twice.
+  const BlockOfData* cp = dataSet(tc, DefinePropNames::HEAT_CAPACITY, 0);
+  const BlockOfData* c = dataSet(tc, DefinePropNames::SPECIFIC_HEAT, 0);
+  ASSERT_NE(nullptr, cp);
+  ASSERT_NE(nullptr, c);
+  EXPECT_EQ(EquationTypeEnums::HEAT_CAPACITY, c->getEquationType());
+  EXPECT_EQ(str(cp->getEquation(0)) + str(tc.getMolecularWeightStr()), str(c->getEquation(0)));
+  EXPECT_EQ(std::string("970"), str(c->getAddEditHistoryVersionStr()));
+  EXPECT_NEAR(5.786, 5.2 + 2.0e-3 * 293, 1e-9);
+  const BlockOfData* vp = dataSet(tc, DefinePropNames::VAPOR_PRESSURE, 0);
+  EXPECT_NEAR(261, valueAt(*vp, 4538), 1);
+  EXPECT_NEAR(997, valueAt(*vp, 5000), 3);
+  EXPECT_EQ(nullptr, dataSet(tc, DefinePropNames::DENSITY, 1));
+  EXPECT_EQ(nullptr, dataSet(tc, DefinePropNames::ELECTRICAL_RESISTIVITY, 0));
+  // Ruthenium: single values, annealed electrical data, the vapour-pressure equation.
+  EXPECT_TRUE(dataSet(ru, DefinePropNames::DENSITY, 0)->isSinglePointData());
+  EXPECT_TRUE(dataSet(ru, DefinePropNames::THERMAL_DIFFUSIVITY, 0)->isSinglePointData());
+  const double k = valueAt(*dataSet(ru, DefinePropNames::THERMAL_CONDUCTIVITY, 0, 0), 293.15);
+  const double cru = valueAt(*dataSet(ru, DefinePropNames::SPECIFIC_HEAT, 0), 293.15);
+  EXPECT_NEAR(0.390199404, k / (12.45 * cru * 4.184), 5e-7);
+  EXPECT_EQ(nullptr, dataSet(ru, DefinePropNames::ELECTRICAL_RESISTIVITY, 0));
+  EXPECT_NEAR(1.0099e-7, valueAt(*dataSet(ru, DefinePropNames::ELECTRICAL_RESISTIVITY, 0, 0), 293.15), 1e-10);
+  EXPECT_NEAR(8.35e-3, std::pow(10.0, -34154 / 2607.0 - 0.4723 * std::log10(2607.0) + 12.63581), 5e-5);
+  EXPECT_EQ(std::string("-34154 -0.4723 0 1.263581E+01 0"), str(dataSet(ru, DefinePropNames::VAPOR_PRESSURE, 0)->getEquation(0)));
+  // Rhodium: the first heat-capacity segments are ruthenium's, continuous at 15 K.
+  const BlockOfData* rhcp = dataSet(rh, DefinePropNames::HEAT_CAPACITY, 0);
+  const BlockOfData* rucp = dataSet(ru, DefinePropNames::HEAT_CAPACITY, 0);
+  EXPECT_EQ(str(rucp->getEquation(0)), str(rhcp->getEquation(0)));
+  EXPECT_NEAR(ZincToIodine::evaluate(rhcp->getEquation(0), 15), ZincToIodine::evaluate(rhcp->getEquation(1), 15), 1e-7);
+  EXPECT_NEAR(5.07732e-4, ZincToIodine::evaluate(rucp->getEquation(1), 40) - ZincToIodine::evaluate(rhcp->getEquation(1), 40), 1e-9);
+  EXPECT_EQ(str(dataSet(rh, DefinePropNames::MTE, 1)->getEquation(0)), str(dataSet(rh, DefinePropNames::CTE, 1)->getEquation(0)));
+  EXPECT_NE(nullptr, dataSet(rh, DefinePropNames::ELECTRICAL_RESISTIVITY, 0));
+  EXPECT_EQ(2236.0, dataSet(rh, DefinePropNames::ELECTRICAL_RESISTIVITY, 1)->getTemperature(0));
+  EXPECT_EQ(std::string("unknown condition"), str(rh.getProperty(DefinePropNames::STRESS_RUPTURE)->getPhase(0)->getName()));
+  EXPECT_NEAR(10.55, valueAt(*dataSet(rh, DefinePropNames::STRESS_RUPTURE, 0, 0), 1), 0.01);
+  const double lmp = 1873.15 * 6.0 / 1000;
+  EXPECT_NEAR(10.69, std::exp(ZincToIodine::evaluate(dataSet(rh, DefinePropNames::STRESS_RUPTURE, 0, 3)->getEquation(0), lmp)), 0.01);
+  EXPECT_EQ(293.0, dataSet(rh, DefinePropNames::HEAT_CAPACITY, 2)->getTemperature(0));
+}
+
+TEST(ElementsZincToIodine, PalladiumAndSilver) {
+  if (!isLoaded(46)) GTEST_SKIP();
+  const Material& pd = record(45);
+  const Material& ag = record(46);
+  EXPECT_NEAR(-2.415323825e-3, valueAt(*dataSet(pd, DefinePropNames::DL_L, 0), 10), 1e-15);
+  EXPECT_NEAR(12.0897801, valueAt(*dataSet(pd, DefinePropNames::DENSITY, 0), 10), 1e-7);
+  EXPECT_NEAR(10.63118474, valueAt(*dataSet(ag, DefinePropNames::DENSITY, 0), 10), 1e-7);
+  // Single values with an orientation and a strain rate.
+  const BlockOfData* uts = dataSet(pd, DefinePropNames::ULTIMATE_TENSILE_STRENGTH, 0, 0);
+  ASSERT_NE(nullptr, uts);
+  EXPECT_TRUE(uts->isSinglePointData());
+  EXPECT_EQ(std::string("1.460000E+02"), str(uts->getEquation(0)));
+  EXPECT_DOUBLE_EQ(0.0011, uts->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(std::string("958"), str(uts->getAddEditHistoryVersionStr()));
+  EXPECT_EQ(std::string("LL(0.25 mm)LL thick foil, stress relieved 48 h at $$450C$$, vacuum annealed 24 h at $$550C$$, room temperature value"), str(uts->getNote()));
+  EXPECT_EQ(nullptr, dataSet(pd, DefinePropNames::YIELD_STRENGTH, 1, 0));
+  EXPECT_NE(nullptr, dataSet(pd, DefinePropNames::ULTIMATE_TENSILE_STRENGTH, 1, 0));
+  // Seebeck coefficients: palladium changes sign, silver stays positive.
+  const BlockOfData* spd = dataSet(pd, DefinePropNames::SEEBECK_COEFF, 0);
+  EXPECT_NEAR(2.0, valueAt(*spd, 100), 0.2);
+  EXPECT_NEAR(-10.0, valueAt(*spd, 273), 0.3);
+  EXPECT_NEAR(-61.5, valueAt(*spd, 2000), 0.5);
+  EXPECT_NEAR(0.0, valueAt(*spd, 126), 0.5);
+  EXPECT_NEAR(4.19e-3, valueAt(*dataSet(pd, DefinePropNames::VISCOSITY, 1), 1828), 2e-5);
+  EXPECT_NEAR(3.24e-2, valueAt(*dataSet(pd, DefinePropNames::VAPOR_PRESSURE, 0), 1828), 5e-4);
+  EXPECT_NEAR(2.66e-3, valueAt(*dataSet(ag, DefinePropNames::VAPOR_PRESSURE, 0), 1234.9), 5e-5);
+  EXPECT_EQ(nullptr, dataSet(pd, DefinePropNames::VISCOSITY, 0));
+  EXPECT_EQ(1800.0, dataSet(pd, DefinePropNames::THERMAL_CONDUCTIVITY, 0, 0)->getTemperature(5));
+  // Silver: surface tension in vacuum falls, with oxygen it rises.
+  EXPECT_NEAR(0.968, valueAt(*dataSet(ag, DefinePropNames::SURFACE_TENSION, 1, 0), 1224), 0.002);
+  EXPECT_NEAR(0.723, valueAt(*dataSet(ag, DefinePropNames::SURFACE_TENSION, 1, 1), 1224), 0.002);
+  EXPECT_NEAR(0.833, valueAt(*dataSet(ag, DefinePropNames::SURFACE_TENSION, 1, 1), 1771), 0.002);
+  // Refractive index at the far infrared, phase label and note alike.
+  const BlockOfData* ri = dataSet(ag, DefinePropNames::REFRACTIVE_INDEX_VS_WL, 0, 0);
+  EXPECT_NEAR(0.075, valueAt(*ri, 400000), 0.002);
+  EXPECT_NEAR(0.129, valueAt(*ri, 1000000), 0.002);
+  EXPECT_EQ(str(ag.getProperty(DefinePropNames::REFRACTIVE_INDEX_VS_WL)->getPhase(0)->getName()), str(ri->getNote()));
+  // Stress-strain family: 8, 7 and 6 test temperatures.
+  const int counts[] = {8, 7, 6};
+  for (int ph = 0; ph < 3; ++ph) {
+    int n = 0;
+    while (dataSet(ag, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, ph, n)) ++n;
+    EXPECT_EQ(counts[ph], n) << ph;
+  }
+  EXPECT_EQ(std::string("tested at $$205K$$, EE(6.67^-4)EE/s"), str(ag.getProperty(DefinePropNames::TRUE_STRESS_TRUE_STRAIN)->getPhase(0)->getOrientation(3)->getName()));
+  EXPECT_EQ(0.062, dataSet(ag, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 0, 7)->getTemperature(1));
+  EXPECT_DOUBLE_EQ(473.15, dataSet(ag, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 2, 4)->getRefTemperatureK());
+  EXPECT_EQ(std::string("nanowire"), str(ag.getProperty(DefinePropNames::ELECTRICAL_RESISTIVITY)->getPhase(0)->getOrientation(1)->getName()));
+  EXPECT_EQ(std::string("948 988"), str(dataSet(ag, DefinePropNames::MTE, 1)->getAddEditHistoryVersionStr()));
+  EXPECT_EQ(988, dataSet(ag, DefinePropNames::MTE, 1)->getLastAddEditHistoryVersion());
+  EXPECT_EQ(std::string("988"), str(dataSet(ag, DefinePropNames::THERMAL_DIFFUSIVITY, 1)->getAddEditHistoryVersionStr()));
+}
+
+TEST(ElementsZincToIodine, CadmiumAndIndium) {
+  if (!isLoaded(48)) GTEST_SKIP();
+  const Material& cd = record(47);
+  const Material& in = record(48);
+  EXPECT_EQ(nullptr, dataSet(cd, DefinePropNames::ELECTRICAL_RESISTIVITY, 0));
+  EXPECT_NEAR(3.305e-7, valueAt(*dataSet(cd, DefinePropNames::ELECTRICAL_RESISTIVITY, 1), 594), 1e-10);
+  EXPECT_NEAR(2.907e-7, valueAt(*dataSet(in, DefinePropNames::ELECTRICAL_RESISTIVITY, 0), 429.8), 1e-10);
+  EXPECT_NEAR(3.230e-7, valueAt(*dataSet(in, DefinePropNames::ELECTRICAL_RESISTIVITY, 1), 430), 1e-10);
+  EXPECT_NEAR(8.406e-8, valueAt(*dataSet(in, DefinePropNames::ELECTRICAL_RESISTIVITY, 0), 293), 1e-10);
+  EXPECT_NEAR(8.841883922, valueAt(*dataSet(cd, DefinePropNames::DENSITY, 0), 10), 1e-9);
+  EXPECT_NEAR(-6.630646118e-3, valueAt(*dataSet(in, DefinePropNames::DL_L, 0), 5), 1e-15);
+  // Strength of cadmium at a strain rate of 1/6000 per second.
+  const BlockOfData* uts = dataSet(cd, DefinePropNames::ULTIMATE_TENSILE_STRENGTH, 0);
+  ASSERT_NE(nullptr, uts);
+  EXPECT_DOUBLE_EQ(1.0 / 6000, uts->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(std::string("LL(0.02 inch)LL grain size"), str(cd.getProperty(DefinePropNames::ULTIMATE_TENSILE_STRENGTH)->getPhase(0)->getName()));
+  EXPECT_NEAR(162.2, valueAt(*uts, 4), 0.05);
+  EXPECT_NEAR(41.56, valueAt(*uts, 297), 0.05);
+  EXPECT_NEAR(25.53, valueAt(*dataSet(cd, DefinePropNames::YIELD_STRENGTH, 0), 4), 0.01);
+  EXPECT_NEAR(15.29, valueAt(*dataSet(cd, DefinePropNames::YIELD_STRENGTH, 0), 297), 0.01);
+  const BlockOfData* iuts = dataSet(in, DefinePropNames::ULTIMATE_TENSILE_STRENGTH, 0);
+  EXPECT_NEAR(31.90, valueAt(*iuts, 4), 0.01);
+  EXPECT_NEAR(1.528, valueAt(*iuts, 300), 0.002);
+  EXPECT_EQ(1e10, iuts->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  // Indium's liquid diffusivity only from 1100 K, with the tested purity.
+  const BlockOfData* dl = dataSet(in, DefinePropNames::THERMAL_DIFFUSIVITY, 1);
+  ASSERT_NE(nullptr, dl);
+  EXPECT_EQ(1100.0, dl->getTemperature(0));
+  EXPECT_EQ(std::string("99.999 (wt %)"), str(dl->getComposition()));
+  // Vapour pressures.
+  EXPECT_NEAR(0.1106, valueAt(*dataSet(cd, DefinePropNames::VAPOR_PRESSURE, 0), 594.2), 0.001);
+  EXPECT_NEAR(0.665, valueAt(*dataSet(cd, DefinePropNames::VAPOR_PRESSURE, 0), 650), 0.005);
+  EXPECT_NEAR(1.18, valueAt(*dataSet(in, DefinePropNames::VAPOR_PRESSURE, 0), 1500), 0.02);
+  EXPECT_NEAR(1.0, valueAt(*dataSet(in, DefinePropNames::VAPOR_PRESSURE, 0), 429.8) / 4.7e-21, 0.05);
+  EXPECT_EQ(std::string("annealed"), str(in.getProperty(DefinePropNames::THERMAL_CONDUCTIVITY)->getPhase(0)->getOrientation(0)->getName()));
+  EXPECT_NE(nullptr, dataSet(in, DefinePropNames::THERMAL_CONDUCTIVITY, 1));
+  EXPECT_EQ(std::string("948 974"), str(dataSet(cd, DefinePropNames::THERMAL_DIFFUSIVITY, 0)->getAddEditHistoryVersionStr()));
+  EXPECT_EQ(std::string("948 976"), str(dataSet(in, DefinePropNames::CTE, 0)->getAddEditHistoryVersionStr()));
 }
 
 }  // namespace

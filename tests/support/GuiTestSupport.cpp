@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <chrono>
+#include <deque>
 
 extern char** environ;
 
@@ -11,6 +12,43 @@ namespace GuiTest {
 FXApp* g_app = nullptr;
 
 FXApp* app() { return g_app; }
+
+namespace {
+
+// Runs queued actions from timeouts, one timeout per action.
+class Later : public FXObject {
+  FXDECLARE(Later)
+ public:
+  enum { ID_RUN = 1 };
+  std::deque<std::function<void()>> queue;
+
+  long onRun(FXObject*, FXSelector, void*) {
+    if (queue.empty()) return 1;
+    std::function<void()> action = queue.front();
+    queue.pop_front();
+    if (!queue.empty()) FXApp::instance()->addTimeout(this, ID_RUN, 1);
+    action();
+    return 1;
+  }
+};
+
+FXDEFMAP(Later) LaterMap[] = {FXMAPFUNC(SEL_TIMEOUT, Later::ID_RUN, Later::onRun)};
+FXIMPLEMENT(Later, FXObject, LaterMap, ARRAYNUMBER(LaterMap))
+
+Later& later() {
+  static Later* l = new Later;
+  return *l;
+}
+
+}  // namespace
+
+void runLater(int milliseconds, std::function<void()> action) {
+  if (!g_app) return;
+  later().queue.push_back(std::move(action));
+  // FOX keeps one timeout per target and message: a later call reschedules
+  // it, and the queued actions then run one per expiry, in order.
+  g_app->addTimeout(&later(), Later::ID_RUN, milliseconds > 0 ? milliseconds : 1);
+}
 
 void runEventsFor(int milliseconds) {
   if (!g_app) return;

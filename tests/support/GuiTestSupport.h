@@ -1,6 +1,8 @@
 // Helpers for tests that open real windows on the private Xvfb display.
 #pragma once
 
+#include <functional>
+
 #include "widgets/FoxCompat.h"
 
 namespace GuiTest {
@@ -10,6 +12,11 @@ FXApp* app();
 
 /// Lets the event loop run for about the given milliseconds.
 void runEventsFor(int milliseconds);
+
+/// Runs `action` once from a timer of the event loop after about the given
+/// milliseconds (for steps that must happen inside FXApp::run()).  Actions
+/// queued before the first one ran run in order, one per timer expiry.
+void runLater(int milliseconds, std::function<void()> action);
 
 /// Saves the whole screen as PNG (through imagemagick's import, when present).
 /// Returns false when no picture could be taken.

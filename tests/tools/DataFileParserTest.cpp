@@ -56,6 +56,13 @@ TEST(DataFileParser, ReadsRecordsFieldsAndCurves) {
 
 TEST(DataFileParser, LoopsAndBlocksExpandInOrder) {
   Parsed p = parse(R"(class zDefineTestP01
+block TWO $a $b
+  curve DENSITY 0 $a
+    note $b
+    fit POLYNOMINAL
+    x 0 1
+    eq handbook "1.0E+00"
+end
 block PAIR $note
   loop $p in ELECTRICAL_RESISTIVITY ELECTRICAL_CONDUCTIVITY
   curve $p 0 "solid"
@@ -68,10 +75,13 @@ end
 record
 use PAIR ("base " + "note")
 use PAIR "second"
+use TWO "first" ("second " + "part")
 )");
   ASSERT_TRUE(p.ok) << p.error;
   const auto& steps = p.def.records[0].steps;
-  ASSERT_EQ(steps.size(), 4u);
+  ASSERT_EQ(steps.size(), 5u);
+  EXPECT_EQ(steps[4].set.phaseLabel->text, "first");  // a literal is not glued to a bracket after it
+  EXPECT_EQ(steps[4].set.note->kind, DataExpr::CONCAT);
   EXPECT_EQ(steps[0].set.property->value, 2);
   EXPECT_EQ(steps[1].set.property->value, 10);
   EXPECT_EQ(steps[3].set.note->args[0]->text, "second");
@@ -95,6 +105,9 @@ TEST(DataFileParser, ReportsTheFaultsADataWriterMakes) {
       {"curve DENSITY 0 \"solid\"\n fit 0\n x 1 2\n eq handbook \"1\"\n fatigue -1\n",
        "metadata belongs to orientation-level sets"},
       {"use NOTHING\n", "unknown block NOTHING"},
+      {"curve DENSITY 0 \"solid\"\n fit 0\n x 1 2\n eq handbook \"1x7 + 1x6 + 1x5 + 1x4 + 1x3 + 1x2 + 1x + 1\"\n",
+       "has 8 terms"},
+      {"curve HEAT_CAPACITY 0 \"solid\"\n fit HEAT_CAPACITY\n x 1 2\n eq handbook \"1 2 3\"\n", "has 3 numbers"},
       {"note \"x\"\n", "outside a data set"},
   };
   for (const Case& c : cases) {
@@ -112,4 +125,14 @@ TEST(DataFileParser, UnknownNamesAreRefusedUnlessLenient) {
   EXPECT_FALSE(parser.parseClassText("class zDefineTestP03\nrecord\nsetFullName References::NOBODY\n",
                                      "t.vdat", def, error));
   EXPECT_NE(error.find("unknown name References::NOBODY"), std::string::npos) << error;
+}
+
+TEST(DataFileParser, OverloadsOfOneLengthAreToldApartByTheirArguments) {
+  Parsed p = parse("class zDefineTestP04\nrecord\n"
+                   "setMaterialNote UserLabels::UTS_et_al_MPa_at_T(400, 300, 200, 10)\n"
+                   "setOtherNames UserLabels::UTS_et_al_MPa_at_T(\"4K\", 300, 200, 10)\n");
+  ASSERT_TRUE(p.ok) << p.error;
+  const auto& steps = p.def.records[0].steps;
+  EXPECT_FALSE(steps[0].field.args[0]->args[0]->isText);
+  EXPECT_TRUE(steps[1].field.args[0]->args[0]->isText);
 }

@@ -13,6 +13,7 @@
 //
 // Types: 0 polynomial (default), 3 ln y in ln x, 7 y in ln x, 8 ln y in x,
 // 9 ln y in 1/x.  Breakpoints are always in x.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -107,8 +108,8 @@ int runFit(Options& o) {
   std::vector<int> deg = o.degrees;
   bool reversed = o.type == 9;
   if (reversed) {
-    tb.assign(tb.rbegin(), tb.rend());
-    deg.assign(deg.rbegin(), deg.rend());
+    std::reverse(tb.begin(), tb.end());
+    std::reverse(deg.begin(), deg.end());
   }
   std::vector<std::vector<double>> c;
   std::string error;
@@ -116,7 +117,7 @@ int runFit(Options& o) {
     std::fprintf(stderr, "fit failed: %s\n", error.c_str());
     return 1;
   }
-  if (reversed) c.assign(c.rbegin(), c.rend());
+  if (reversed) std::reverse(c.begin(), c.end());
   for (const auto& seg : c) std::printf("  eq %s \"%s\"\n", o.mark.c_str(), EquationText::format(seg).c_str());
   // Re-read the printed texts, so the report shows what is stored.
   for (auto& seg : c) EquationText::parse(EquationText::format(seg), seg);

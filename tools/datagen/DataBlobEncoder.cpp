@@ -1,5 +1,6 @@
 #include "DataBlobEncoder.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "data/DataBlobFormat.h"
@@ -106,6 +107,12 @@ void DataBlobEncoder::textInline(const DataExprPtr& e) {
 void DataBlobEncoder::number(const DataExprPtr& e) {
   switch (e->kind) {
     case DataExpr::NUMBER:
+      if (e->unit == 'K' && e->value >= 0 && e->value <= 65535 && e->value == (double)(int)e->value &&
+          !std::signbit(e->value)) {
+        u8(NUM_SMALL);
+        u16((std::uint16_t)e->value);
+        break;
+      }
       u8(e->unit == 'C' ? NUM_CELSIUS : e->unit == 'F' ? NUM_FAHRENHEIT : NUM_VALUE);
       f64(e->value);
       break;

@@ -127,8 +127,6 @@ DataExprPtr DataStatementParser::parseCall(const std::string& name, bool wantTex
   bool indexed = peek().isPunct('[');
   if (indexed) key += "[]";
   next();  // ( or [
-  const char close = indexed ? ']' : '(';
-  (void)close;
   const std::vector<DataNameTable::Builder>* overloads = names_.builders(key);
   if (!overloads) { fail("unknown builder " + key); return nullptr; }
   // Arguments are parsed by the types of the first overload whose length
@@ -147,31 +145,43 @@ DataExprPtr DataStatementParser::parseCall(const std::string& name, bool wantTex
     any = true;
   }
   if (any) ++count;
-  const DataNameTable::Builder* chosen = nullptr;
-  for (const DataNameTable::Builder& b : *overloads)
-    if (b.signature.size() == count && b.returnsText == wantText) chosen = &b;
-  if (!chosen) {
+  // Overloads of the same length differ in their argument types: try each
+  // until one parses.
+  const size_t start = pos_;
+  const DataNameTable::Builder* tried = nullptr;
+  for (const DataNameTable::Builder& b : *overloads) {
+    if (b.signature.size() != count || b.returnsText != wantText) continue;
+    tried = &b;
+    pos_ = start;
+    error_.clear();
+    auto call = std::make_shared<DataExpr>();
+    call->kind = DataExpr::CALL;
+    call->text = key;
+    call->isText = wantText;
+    call->line = line;
+    bool ok = true;
+    for (size_t a = 0; a < count && ok; ++a) {
+      if (a > 0) {
+        ok = peek().isPunct(',');
+        if (!ok) { fail("',' expected"); break; }
+        next();
+      }
+      DataExprPtr arg = b.signature[a] == 's' ? parseText() : parseNumber();
+      ok = arg != nullptr;
+      if (ok) call->args.push_back(arg);
+    }
+    if (ok && (peek().isPunct(')') || peek().isPunct(']'))) {
+      next();
+      return call;
+    }
+  }
+  if (!tried) {
     fail("no form of " + key + " takes " + std::to_string(count) + " argument(s) and returns a " +
          (wantText ? "text" : "number"));
     return nullptr;
   }
-  auto call = std::make_shared<DataExpr>();
-  call->kind = DataExpr::CALL;
-  call->text = key;
-  call->isText = wantText;
-  call->line = line;
-  for (size_t a = 0; a < count; ++a) {
-    if (a > 0) {
-      if (!peek().isPunct(',')) { fail("',' expected"); return nullptr; }
-      next();
-    }
-    DataExprPtr arg = chosen->signature[a] == 's' ? parseText() : parseNumber();
-    if (!arg) return nullptr;
-    call->args.push_back(arg);
-  }
-  if (!(peek().isPunct(')') || peek().isPunct(']'))) { fail("')' expected"); return nullptr; }
-  next();
-  return call;
+  if (error_.empty()) fail("')' expected");
+  return nullptr;
 }
 
 // ---- numbers --------------------------------------------------------------
@@ -393,6 +403,34 @@ bool DataStatementParser::parseSetField(DataSetDef& set, const std::string& key)
   return fail("unknown statement '" + key + "'");
 }
 
+// The number of terms the program's equation reader finds in a segment text
+// of the given equation type (polynomial terms, or blank-separated numbers).
+static int countTerms(const std::string& text, int fit) {
+  int n = 1;
+  if (fit == 1 || fit == 4) {
+    std::string s;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (i + 2 < text.size() && text[i] == ' ' && (text[i + 1] == '+' || text[i + 1] == '-') && text[i + 2] == ' ') {
+        s += text[i + 1] == '-' ? " -" : " ";
+        i += 2;
+        continue;
+      }
+      s += text[i];
+    }
+    n = 0;
+    bool inField = false;
+    for (char c : s) {
+      bool blank = c == ' ' || c == '\t';
+      if (!blank && !inField) ++n;
+      inField = !blank;
+    }
+    return n;
+  }
+  for (size_t p = 0; p + 2 < text.size(); ++p)
+    if (text[p] == ' ' && (text[p + 1] == '+' || text[p + 1] == '-') && text[p + 2] == ' ') ++n;
+  return n;
+}
+
 bool DataStatementParser::finishSet(DataSetDef& set) {
   int line = set.line;
   auto at = [line](const std::string& what) { return "line " + std::to_string(line) + ": " + what; };
@@ -419,6 +457,21 @@ bool DataStatementParser::finishSet(DataSetDef& set) {
     if (!set.stressStrain.empty() && (set.extra1 || set.extra2 || set.kt))
       { error_ = at("stress-strain metadata gives the extra values itself"); return false; }
     if (!set.orientation && set.kt) { error_ = at("'kt' belongs to orientation-level sets"); return false; }
+    if (set.fit->kind == DataExpr::NUMBER) {
+      int fit = (int)set.fit->value;
+      for (size_t k = 0; k < set.equations.size(); ++k) {
+        const DataExprPtr& e = set.equations[k];
+        if (e->kind != DataExpr::TEXT_LITERAL) continue;
+        int terms = countTerms(e->text, fit);
+        bool bad = fit == 4 ? (terms < 4 || terms > 5) : terms > 7;
+        if (bad) {
+          error_ = "line " + std::to_string(e->line) + ": segment " + std::to_string(k) + " has " +
+                   std::to_string(terms) + (fit == 4 ? " numbers; a heat-capacity text has 4 (5 for specific heat)"
+                                                     : " terms; the equation reader takes at most 7");
+          return false;
+        }
+      }
+    }
   }
   return true;
 }

@@ -1,0 +1,308 @@
+// Construction, message map and destruction of the main window.
+#include "app/Voru.h"
+
+#include <cstring>
+
+#include "app/SetUpTabsAndListboxes.h"
+#include "app/Utilities_voru.h"
+#include "app/VoruConstants.h"
+#include "catalog/OutputOptions.h"
+#include "catalog/UnitOptions.h"
+#include "data/DataClassRegistry.h"
+#include "widgets/MenuTitleWin10Style.h"
+
+// clang-format off
+FXDEFMAP(Voru) VoruMap[] = {
+    FXMAPFUNC(SEL_UPDATE, 0, Voru::onCmdSizeOtherEls),
+    FXMAPFUNC(SEL_CLOSE, 0, Voru::onCmdQuit),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_QUIT, Voru::onCmdQuit),
+    FXMAPFUNC(SEL_TIMEOUT, Voru::ID_MAIN_WINDOW_POSITION_TIMER, Voru::onCmdMainWindowPosition),
+    FXMAPFUNC(SEL_CLICKED, Voru::ID_MAT_LIST, Voru::onCmdClickMatList),
+    FXMAPFUNC(SEL_DOUBLECLICKED, Voru::ID_MAT_LIST, Voru::onCmdDoubleClickMatList),
+    FXMAPFUNC(SEL_KEYPRESS, Voru::ID_MAT_LIST, Voru::onCmdKeyPressList),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_ELEMENT_FIRST, Voru::ID_ELEMENT_LAST, Voru::onCmdElementClick),
+    FXMAPFUNCS(SEL_ENTER, Voru::ID_ELEMENT_FIRST, Voru::ID_ELEMENT_LAST, Voru::onEnterElement),
+    FXMAPFUNCS(SEL_LEAVE, Voru::ID_ELEMENT_FIRST, Voru::ID_ELEMENT_LAST, Voru::onLeaveElement),
+    FXMAPFUNC(SEL_ENTER, Voru::ID_PHASE_COLOR, Voru::onEnterPhaseColor),
+    FXMAPFUNC(SEL_LEAVE, Voru::ID_PHASE_COLOR, Voru::onLeavePhaseColor),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_MAT_TAB_BUTTON, Voru::onCmdMatTabButton),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_CHANGE_TAB_FROM_COLOR_WINDOW_FIRST,
+               Voru::ID_CHANGE_TAB_FROM_COLOR_WINDOW_LAST, Voru::onCmdChangeTabFromColorWindow),
+
+    // Dialogs: open file, units, output options, temperature converter,
+    // font, colours (menu and legend buttons), About, colour previews.
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_OPEN, Voru::ID_RADE_VOVUREZOD, Voru::onCmdPendingDialog),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_FONT, Voru::ID_PHASE_COLOR, Voru::onCmdPendingDialog),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_ABOUT, Voru::onCmdPendingDialog),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_COLORS_WINDOW_BACKGROUND, Voru::ID_COLORS_LAST, Voru::onCmdPendingDialog),
+
+    // View commands of the Options menu.
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_SHOW_TOOLBAR, Voru::ID_SHOW_MATERIAL_NOTE, Voru::onCmdPendingViewCommand),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_BOLD_FOR_HIGHLIGHTING, Voru::ID_COLORS_FOR_HIGHLIGHTING, Voru::onCmdPendingViewCommand),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_SHOW_ALL_DESIGNATIONS_IN_NOTE, Voru::onCmdPendingViewCommand),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_SMOOTH_SCROLLING, Voru::onCmdPendingViewCommand),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_SCROLL_WHEEL_LINES_FIRST, Voru::ID_SCROLL_WHEEL_LINES_LAST, Voru::onCmdPendingViewCommand),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_SHOW_STANDARD_IN_NAME, Voru::onCmdPendingViewCommand),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_USE_UNICODE_SYMBOLS, Voru::onCmdPendingViewCommand),
+
+    // Searches and the quick search.
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_SEARCH_REPORT, Voru::ID_SEARCH_BY_COMPOSITION, Voru::onCmdPendingSearch),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_CLEAR_QUICK_SEARCH, Voru::onCmdPendingSearch),
+    FXMAPFUNC(SEL_TIMEOUT, Voru::ID_QUICK_SEARCH_AGAIN_TIMER, Voru::onCmdPendingSearch),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_SEARCH_MENU_PASTE, Voru::ID_CLEAR_QUICK_SEARCH_HISTORY, Voru::onCmdPendingSearch),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_QUICK_SEARCH_FROM_LIST_BOX, Voru::onCmdPendingSearch),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_EXCLUDE_FROM_SEARCH_FIRST, Voru::ID_SEARCH_HISTORY_LAST, Voru::onCmdPendingSearch),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_ELEMENT_MATERIALS_FIRST, Voru::ID_ELEMENT_MATERIALS_LAST, Voru::onCmdPendingSearch),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_LIST_BY_STANDARDS, Voru::onCmdPendingSearch),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_SEARCH_UNS_FIRST, Voru::ID_SEARCH_UNS_LAST, Voru::onCmdPendingSearch),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_SEARCH_FROM_MENU, Voru::onCmdPendingSearch),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_LIST_FILLED_POLYMERS, Voru::ID_LIST_UNFILLED_POLYMERS, Voru::onCmdPendingSearch),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_POPUP_PROPERTIES_FIRST, Voru::ID_POPUP_PROPERTIES_LAST, Voru::onCmdPendingSearch),
+
+    // User materials.
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_LOCAL_USER_MAT_FILE, Voru::ID_SET_REMOTE_USER_MAT_PATH, Voru::onCmdPendingUserMaterials),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_ADD_USER_MATERIAL, Voru::ID_CANCEL_USER_MAT_COMMAND, Voru::onCmdPendingUserMaterials),
+    FXMAPFUNC(SEL_TIMEOUT, Voru::ID_USER_MAT_ERROR_TIMER, Voru::onCmdPendingUserMaterials),
+
+    // The multi-plot material set.
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_ADD_ELEMENT_TO_MULTI_PLOT_FIRST, Voru::ID_ADD_ELEMENT_TO_MULTI_PLOT_LAST, Voru::onCmdPendingMultiPlot),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_GET_MULTI_PLOT_MAT, Voru::onCmdPendingMultiPlot),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_ADD_MATERIALS_TO_MULTI_PLOT_FIRST, Voru::ID_SAVE_MULTI_PLOT_MATS_FILE, Voru::onCmdPendingMultiPlot),
+
+    // Recently used materials and the listing files.
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_GET_RECENT_MAT, Voru::ID_CLEAR_RECENT_MAT_LIST, Voru::onCmdPendingMaterialLists),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_WRITE_MATERIALS_FILE, Voru::ID_WRITE_CHANGES_TEXT, Voru::onCmdPendingMaterialLists),
+
+    // CAD/FEA databases.
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_RAISE_DATABASE_WINDOW, Voru::onCmdPendingExport),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_XML_DB_FORMAT, Voru::ID_SOLIDWORKS_ZADAR_TEMP_RANGE, Voru::onCmdPendingExport),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_CREATE_NEW_DB, Voru::onCmdPendingExport),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_DATABASE_WINDOW_FIRST, Voru::ID_DATABASE_WINDOW_LAST, Voru::onCmdPendingExport),
+
+    // Web site and update check.
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_OPEN_WEB_SITE, Voru::onCmdPendingUpdateCheck),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_CHECK_FOR_UPDATES, Voru::ID_CHECK_FOR_UPDATES_EVERY_X_DAYS, Voru::onCmdPendingUpdateCheck),
+    FXMAPFUNC(SEL_TIMEOUT, Voru::ID_CHECK_FOR_UPDATES_TIMER, Voru::onCmdPendingUpdateCheck),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_CHECK_WEB_UPDATES_THREAD_ENDED, Voru::onCmdPendingUpdateCheck),
+
+    // Entries of the right-click menus.
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_COPY_MAT_NAME, Voru::ID_COPY_MAT_LIST_NAMES, Voru::onCmdPendingContextMenu),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_ELEMENT_ATOMIC_WEIGHT_FIRST, Voru::ID_COPY_ELEMENT_NAME_LAST, Voru::onCmdPendingContextMenu),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_MAT_LIST_MENU_FIRST, Voru::ID_MAT_LIST_MENU_LAST, Voru::onCmdPendingContextMenu),
+};
+// clang-format on
+
+FXIMPLEMENT(Voru, FXMainWindow, VoruMap, ARRAYNUMBER(VoruMap))
+
+Voru::Voru() { initMembers(); }
+
+Voru::Voru(FXApp* app)
+    : FXMainWindow(app, VoruConstants::APP_NAME, nullptr, nullptr, DECOR_ALL, 0, 0, 0, 0, 0, 0, 0,
+                   0, 0, 0) {
+  construct(nullptr);
+}
+
+Voru::Voru(FXApp* app, const LoadSource& source)
+    : FXMainWindow(app, VoruConstants::APP_NAME, nullptr, nullptr, DECOR_ALL, 0, 0, 0, 0, 0, 0, 0,
+                   0, 0, 0) {
+  construct(&source);
+}
+
+void Voru::construct(const LoadSource* source) {
+  initMembers();
+  setDirectoriesForDifferentVersions();
+  outputOptions = new OutputOptions();
+  unitOptions = new UnitOptions();
+  rememberedWidth = -1;
+  rememberedHeight = -1;
+  atomicWeights = new double[Elements::NUM_ELEMENTS]();
+  setDefaultFont();
+  setTitleAndFileNames();
+  mainToolTip = new FXToolTip(getApp());
+  getApp()->setTooltipTime(20000);
+
+  SetUpTabsAndListboxes::defineTabs(tabs);
+  if (!SetUpTabsAndListboxes::defineListBoxes(tabs, _listBoxDefinition))
+    Utilities_voru::ThemedMessageBox(this, getUIColors(),
+                                     "_listBoxDefinition[listBox_i].index error",
+                                     "numFound != ListBoxIDs::LIST_BOX_INDEX::NUM_LIST_BOXES");
+  createIcons();
+  createMenus();
+  createToolBar();
+
+  readIniFile(INI_LAYOUT_KEYS);
+  FXVerticalFrame* clientArea = new FXVerticalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0,
+                                                    0, 4, 4, 4, 4, 4, 0);
+  layoutMaterialsTabs(clientArea);
+  addInformationFields(clientArea);
+  setDefaults();
+  checkWindowPositionValues();
+
+  loadDatabase(source);
+  setElementColors();
+  setDisplayNames();
+  setElementButtonsToolTips();
+  setSaltListBoxTitles();
+
+  userMatFileVersion = 5.46;
+  readUserMatFile(false);
+
+  boldFont = Utilities_voru::getBoldFont(getApp());
+  setBoldForHighlighting();
+  highlightLastSelectedMaterial(true);
+  rememberSavedMultiPlotMats();
+
+  getApp()->addTimeout(this, ID_MAIN_WINDOW_POSITION_TIMER, FoxCompat::timeoutMs(500000LL));
+  if (checkForUpdatesEvery30DaysCheck->getCheck())
+    getApp()->addTimeout(this, ID_CHECK_FOR_UPDATES_TIMER, FoxCompat::timeoutMs(100000000LL));
+}
+
+void Voru::initMembers() {
+  atomicWeights = nullptr;
+  std::memset(elementPhases, 0, sizeof(elementPhases));
+  lastBuiltInIndex = -1;
+  for (int j = 0; j < ListBoxIDs::NUM_LIST_BOXES; ++j) {
+    firstIndices[j] = 0;
+    lastIndices[j] = -1;
+    matLists[j] = nullptr;
+    countLabels[j] = nullptr;
+    listBoxFrames[j] = nullptr;
+    listBoxPanels[j] = nullptr;
+  }
+  for (MaterialTypes::MatType& type : listBoxTypes) type = MaterialTypes::UNKNOWN;
+  materialIndexToGetDataFor = 0;
+  materialIndexChosen = false;
+  currentListBoxIndex = -1;
+  lastTabIndex = 0;
+  programOSType = 1;
+  userMatFileVersion = 5.46;
+  iniFileVersion = 0;
+  labelEncoding = UserLabels::UNICODE_ENCODING;
+  pendingUserMatCommand = 3;
+  copyMatToUserMatPending = false;
+  for (bool& open : databaseOpen) open = false;
+  outputOptions = nullptr;
+  unitOptions = nullptr;
+  loader = nullptr;
+
+  mainWindowStartUpX = 150;
+  mainWindowStartUpY = 100;
+  mainWindowStartUpWidth = 1500;
+  mainWindowStartUpHeight = 940;
+  isMinimized = false;
+  showToolbar = true;
+  showAvailableProperty = true;
+  showComposition = true;
+  showMaterialNote = true;
+  useUnicodeSymbols = true;
+  enableHighlighting = true;
+  useBoldFontForSelectedItems = false;
+  readLocalUserMatFile = true;
+  for (bool& show : showStandardInName) show = false;
+  for (bool& exclude : excludeFromSearch) exclude = false;
+  mouseScrollWheelLines = 1;
+  std::memset(&programFontDescription, 0, sizeof(programFontDescription));
+  windowBackgroundColor = 0;
+  widgetBackgroundColor = 0;
+  widgetShadowColor = 0;
+  widgetHiliteColor = 0;
+  highlight_color = FoxCompat::fromARGB(0xffdcffdc);
+  solid_elm_color = FoxCompat::fromARGB(0xffc8c8c8);
+  liquid_elm_color = FoxCompat::fromARGB(0xffc8c8c8);
+  gas_elm_color = FoxCompat::fromARGB(0xffc8c8c8);
+  defaultButtonColor = 0;
+
+  boldFont = nullptr;
+  mainToolTip = nullptr;
+  for (FXIcon*& icon : icons) icon = nullptr;
+  windowIcon = nullptr;
+  menuBar = nullptr;
+  fileMenu = materialsMenu = searchMenu = optionsMenu = nullptr;
+  multiPlotMenu = userMaterialsMenu = solidWorksZadarMenu = helpMenu = nullptr;
+  unsMenu = temperatureIncrementMenu = temperatureRangeMenu = scrollWheelMenu = nullptr;
+  for (MenuTitleWin10Style*& title : menuTitles) title = nullptr;
+  toolBarShell = nullptr;
+  dockSite = nullptr;
+  toolBar = nullptr;
+  for (FXMenuCommand*& entry : recentMaterialEntries) entry = nullptr;
+  for (FXMenuCommand*& entry : multiPlotEntries) entry = nullptr;
+  for (FXMenuCommand*& entry : listByStandardEntries) entry = nullptr;
+  for (FXCheckButton*& check : showStandardChecks) check = nullptr;
+  for (FXCheckButton*& check : excludeChecks) check = nullptr;
+  showToolbarCheck = showAvailablePropertyCheck = showCompositionCheck = nullptr;
+  showMaterialNoteCheck = showAllDesignationsInNoteCheck = splashScreenCheck = nullptr;
+  alternatePeriodicTableCheck = boldForHighlightingCheck = colorsForHighlightingCheck = nullptr;
+  useUnicodeCheck = useSystemProgramCheck = useLocalUserMatFileCheck = nullptr;
+  backupLocalUserMatFileCheck = rememberMultiPlotMatsCheck = separateListingsCheck = nullptr;
+  for (FXRadioButton*& radio : temperatureRangeRadios) radio = nullptr;
+  scrollWheelCascade = nullptr;
+  openMultiPlotWindowCommand = reorderMultiPlotCommand = saveMultiPlotFileCommand = nullptr;
+  checkForUpdatesEvery30DaysCheck = nullptr;
+  databaseWindowButton = clearQuickSearchButton = nullptr;
+  quickSearchField = nullptr;
+  quickSearchLabel = nullptr;
+
+  tabSwitcher = nullptr;
+  for (FXButton*& button : tabButtons) button = nullptr;
+  for (FXMatrix*& page : tabPages) page = nullptr;
+  periodicTablePage = nullptr;
+  periodicTableMatrix = nullptr;
+  fBlockMatrix = nullptr;
+  for (FXButton*& button : elementButtons) button = nullptr;
+  for (FXLabel*& label : periodicTableLabels) label = nullptr;
+  for (FXButton*& button : phaseColorButtons) button = nullptr;
+  availablePropertiesField = compositionField = materialNoteField = nullptr;
+  clipboardNameField = clipboardWeightField = nullptr;
+  rememberedWidth = -1;
+  rememberedHeight = -1;
+}
+
+void Voru::loadDatabase(const LoadSource* source) {
+  loader = new LoadMaterials(getApp(), splashScreenCheck->getCheck() ? 1 : 0, mainWindowStartUpX,
+                             mainWindowStartUpY, mainWindowStartUpWidth, mainWindowStartUpHeight,
+                             VoruConstants::EXPECTED_DATABASE_ENTRIES, VoruConstants::VERSION_MAJOR,
+                             VoruConstants::VERSION_MINOR);
+  if (source) loader->setDataSource(source->families, source->numFamilies, source->lookup);
+  loader->loadMaterialData(_listBoxDefinition, materialsArray, atomicWeights, elementPhases,
+                           &lastBuiltInIndex, firstIndices, lastIndices, listBoxTypes,
+                           countLabels);
+}
+
+void Voru::create() {
+  FXMainWindow::create();
+  show();
+}
+
+Voru::~Voru() {
+  getApp()->removeTimeout(this, ID_MAIN_WINDOW_POSITION_TIMER);
+  getApp()->removeTimeout(this, ID_CHECK_FOR_UPDATES_TIMER);
+  delete loader;
+  if (boldFont) boldFont->destroy();
+  delete boldFont;
+  delete outputOptions;
+  delete unitOptions;
+  delete[] atomicWeights;
+  for (FXIcon* icon : icons) {
+    if (icon) icon->destroy();
+    delete icon;
+  }
+  if (windowIcon) windowIcon->destroy();
+  delete windowIcon;
+  delete fileMenu;
+  delete materialsMenu;
+  delete searchMenu;
+  delete optionsMenu;
+  delete multiPlotMenu;
+  delete userMaterialsMenu;
+  delete solidWorksZadarMenu;
+  delete helpMenu;
+  delete unsMenu;
+  delete temperatureIncrementMenu;
+  delete temperatureRangeMenu;
+  delete scrollWheelMenu;
+  delete toolBar;
+  delete dockSite;
+  delete toolBarShell;
+  delete menuBar;
+  delete mainToolTip;
+}

@@ -1,0 +1,492 @@
+// The main window of VORU: menus and tool bar, the material-class tabs
+// with the periodic table and the material list boxes, the information
+// fields of the highlighted material, start-up and quit.
+//
+// The class is split over several files: Voru.cpp (construction, message
+// map, destruction), VoruMenus.cpp (menu bar and tool bar), VoruLayout.cpp
+// (tabs, periodic table, list boxes), VoruSelection.cpp (current material,
+// tabs, hover), VoruAppearance.cpp (colours, fonts, visibility),
+// VoruStartAndQuit.cpp (directories, defaults, title, geometry, settings
+// file, quit) and VoruPendingCommands.cpp (the commands whose windows are
+// still to come).
+#pragma once
+
+#include "app/ListBoxStruct.h"
+#include "app/LoadMaterials.h"
+#include "app/LoadOrder.h"
+#include "app/TabIDs.h"
+#include "app/VoruPeriodicTable.h"
+#include "catalog/ListBoxIDs.h"
+#include "catalog/UserLabels.h"
+#include "model/Elements.h"
+#include "model/Material.h"
+#include "model/MaterialStandardsEnums.h"
+#include "model/MatsToExcludeEnum.h"
+#include "widgets/FoxCompat.h"
+#include "widgets/UIColorsStruct.h"
+
+class MenuTitleWin10Style;
+class OutputOptions;
+class UnitOptions;
+
+class Voru : public FXMainWindow {
+  FXDECLARE(Voru)
+
+public:
+  /// Message ids.  Other windows send some of them by number, so every id
+  /// has its fixed value.
+  enum {
+    ID_QUIT = 61,
+    ID_OPEN = 62,
+    ID_UNITS = 63,
+    ID_OPTIONS = 64,
+    ID_RADE_VOVUREZOD = 65,
+    ID_SEARCH_REPORT = 66,
+    ID_SEARCH_BY_NAME = 67,
+    ID_SEARCH_BY_COMPOSITION = 68,
+    ID_RAISE_DATABASE_WINDOW = 69,
+    ID_CLEAR_QUICK_SEARCH = 70,
+    ID_FONT = 71,
+    ID_COLOR_WINDOW = 72,
+    ID_PHASE_COLOR = 73,
+    ID_SHOW_TOOLBAR = 74,
+    ID_SHOW_AVAILABLE_PROPERTIES = 75,
+    ID_SHOW_COMPOSITION = 76,
+    ID_SHOW_MATERIAL_NOTE = 77,
+    ID_LOCAL_USER_MAT_FILE = 78,
+    ID_BACKUP_LOCAL_USER_MAT_FILE = 79,
+    ID_SET_REMOTE_USER_MAT_PATH = 80,
+    ID_ABOUT = 81,
+    ID_DEVELOPER_FIRST = 82,
+    ID_DEVELOPER_LAST = 91,
+    ID_XML_DB_FORMAT = 92,
+    ID_SOLIDWORKS_TEMPERATURE_DATA = 93,
+    ID_CREATE_SOLIDWORKS_ZADAR_DB = 94,
+    ID_ADD_TO_SOLIDWORKS_ZADAR_DB = 95,
+    ID_CLOSE_SOLIDWORKS_ZADAR_DB = 96,
+    ID_BEGIN_SOLIDWORKS_ZADAR_MAT = 97,
+    ID_END_SOLIDWORKS_ZADAR_MAT = 98,
+    ID_HIDING_DATABASE_WINDOW = 99,
+    ID_SET_SOLIDWORKS_COLOR = 100,
+    ID_SET_SOLID_MAT_NAME_METHOD = 101,
+    ID_SOLIDWORKS_ZADAR_TEMP_INC = 102,
+    ID_SOLIDWORKS_ZADAR_TEMP_RANGE = 103,
+    ID_ADD_USER_MATERIAL = 104,
+    ID_EDIT_USER_MATERIAL = 105,
+    ID_EDIT_USER_MATERIAL_DIRECT = 106,
+    ID_DELETE_MATERIAL = 107,
+    ID_DELETE_MATERIAL_DIRECT = 108,
+    ID_REORDER_USER_MATS = 109,
+    ID_INSERT_SPACER_BEFORE = 110,
+    ID_INSERT_SPACER_AFTER = 111,
+    ID_COPY_MAT_TO_USER_MATS = 112,
+    ID_CANCEL_USER_MAT_COMMAND = 113,
+    ID_QUICK_SEARCH_AGAIN_TIMER = 114,
+    ID_COPY_MAT_NAME = 115,
+    ID_COPY_MAT_NAME_QUOTED = 116,
+    ID_COPY_MAT_LIST_NAMES = 117,
+    ID_BOLD_FOR_HIGHLIGHTING = 118,
+    ID_COLORS_FOR_HIGHLIGHTING = 119,
+    ID_SEARCH_MENU_PASTE = 120,
+    ID_SEARCH_MENU_PASTE_AND_GO = 121,
+    ID_SEARCH_MENU_CLEAR = 122,
+    ID_CLEAR_QUICK_SEARCH_HISTORY = 123,
+    ID_SHOW_ALL_DESIGNATIONS_IN_NOTE = 124,
+    ID_USER_MAT_ERROR_TIMER = 126,
+    ID_SMOOTH_SCROLLING = 127,
+    ID_QUICK_SEARCH_FROM_LIST_BOX = 128,
+    ID_SCROLL_WHEEL_LINES_FIRST = 129,  ///< one line; 130 to 133 two to five
+    ID_SCROLL_WHEEL_LINES_LAST = 134,
+    ID_EXCLUDE_FROM_SEARCH_FIRST = 135,  ///< + MatsToExcludeEnum class index
+    ID_EXCLUDE_FROM_SEARCH_LAST = 141,
+    ID_SEARCH_HISTORY_FIRST = 142,
+    ID_SEARCH_HISTORY_LAST = 157,
+    ID_ELEMENT_FIRST = 158,  ///< + element index; the range holds one spare id
+    ID_ELEMENT_LAST = 261,
+    ID_ELEMENT_MATERIALS_FIRST = 262,
+    ID_ELEMENT_MATERIALS_LAST = 365,
+    ID_ELEMENT_ATOMIC_WEIGHT_FIRST = 366,
+    ID_ELEMENT_ATOMIC_WEIGHT_LAST = 469,
+    ID_COPY_ELEMENT_NAME_FIRST = 470,
+    ID_COPY_ELEMENT_NAME_LAST = 677,
+    ID_ADD_ELEMENT_TO_MULTI_PLOT_FIRST = 678,
+    ID_ADD_ELEMENT_TO_MULTI_PLOT_LAST = 781,
+    ID_COLORS_WINDOW_BACKGROUND = 782,  ///< colour previews 782 to 787
+    ID_COLORS_LAST = 787,
+    ID_MAT_LIST_MENU_FIRST = 788,
+    ID_MAT_LIST_MENU_LAST = 890,
+    ID_MAT_LIST = 891,
+    ID_GET_RECENT_MAT = 892,
+    ID_CLEAR_RECENT_MAT_LIST = 893,
+    ID_GET_MULTI_PLOT_MAT = 894,
+    ID_LIST_BY_STANDARDS = 895,
+    ID_WRITE_MATERIALS_FILE = 896,
+    ID_WRITE_PROPERTY_FILES = 897,
+    ID_WRITE_CHANGES_HTML = 898,
+    ID_WRITE_CHANGES_TEXT = 899,
+    ID_SEARCH_UNS_FIRST = 900,
+    ID_SEARCH_UNS_LAST = 915,
+    ID_SHOW_STANDARD_IN_NAME = 916,
+    ID_MAT_TAB_BUTTON = 917,
+    ID_OPEN_WEB_SITE = 918,
+    ID_CREATE_NEW_DB = 919,
+    ID_DATABASE_WINDOW_FIRST = 920,
+    ID_DATABASE_WINDOW_LAST = 927,
+    ID_DEVELOPER_DATA_CHECK = 932,
+    ID_DEVELOPER_LAST_VALUES = 933,
+    ID_QUICK_SEARCH = 934,
+    ID_SEARCH_FROM_MENU = 935,
+    ID_MAIN_WINDOW_POSITION_TIMER = 936,
+    ID_DEVELOPER_REPORT = 937,
+    ID_LIST_FILLED_POLYMERS = 938,
+    ID_LIST_UNFILLED_POLYMERS = 939,
+    ID_USE_UNICODE_SYMBOLS = 940,
+    ID_ADD_MATERIALS_TO_MULTI_PLOT_FIRST = 941,  ///< 941 to 943 from the list menus
+    ID_CLEAR_MULTI_PLOT_MATS = 944,
+    ID_REORDER_MULTI_PLOT_MATS = 945,
+    ID_OPEN_MULTI_PLOT_WINDOW = 946,
+    ID_OPEN_MULTI_PLOT_MATS_FILE = 947,
+    ID_SAVE_MULTI_PLOT_MATS_FILE = 948,
+    ID_CHANGE_TAB_FROM_COLOR_WINDOW_FIRST = 949,  ///< + tab index
+    ID_CHANGE_TAB_FROM_COLOR_WINDOW_LAST = 974,
+    ID_CHECK_FOR_UPDATES = 975,
+    ID_CHECK_FOR_UPDATES_EVERY_X_DAYS = 976,
+    ID_CHECK_FOR_UPDATES_TIMER = 977,
+    ID_CHECK_WEB_UPDATES_THREAD_ENDED = 980,
+    ID_POPUP_PROPERTIES_FIRST = 982,
+    ID_POPUP_PROPERTIES_LAST = 1034
+  };
+
+  /// Modes of the settings read: the whole file, up to the e-mail key, or
+  /// the early pass for the layout keys.
+  enum INI_FILE_TYPE { INI_FULL = 0, INI_UNTIL_EMAIL = 1, INI_LAYOUT_KEYS = 2 };
+
+  /// The CAD/FEA databases that can be open in the database window.
+  enum OpenDatabaseType {
+    SOLIDWORKS_DATABASE = 0,
+    ZADAR_XML_DATABASE = 1,
+    ZADAR_CLASSIC_DATABASE = 2,
+    FLOW_3D_DATABASE = 3,
+    NUM_DATABASE_TYPES = 4
+  };
+
+  /// Where the database comes from: by default the compiled-in classes in
+  /// the program's load order.
+  struct LoadSource {
+    const LoadOrderFamily* families;
+    int numFamilies;
+    LoadMaterials::ClassLookup lookup;
+  };
+
+  explicit Voru(FXApp* app);
+  /// Loads from another load order and class source (tests).
+  Voru(FXApp* app, const LoadSource& source);
+  virtual ~Voru();
+
+  virtual void create();
+
+  // ---- message handlers ----------------------------------------------------
+  long onCmdQuit(FXObject*, FXSelector, void*);
+  long onCmdSizeOtherEls(FXObject*, FXSelector, void*);
+  long onCmdMainWindowPosition(FXObject*, FXSelector, void*);
+  long onCmdClickMatList(FXObject*, FXSelector, void*);
+  long onCmdDoubleClickMatList(FXObject*, FXSelector, void*);
+  long onCmdKeyPressList(FXObject*, FXSelector, void*);
+  long onCmdElementClick(FXObject*, FXSelector, void*);
+  long onEnterElement(FXObject*, FXSelector, void*);
+  long onLeaveElement(FXObject*, FXSelector, void*);
+  long onEnterPhaseColor(FXObject*, FXSelector, void*);
+  long onLeavePhaseColor(FXObject*, FXSelector, void*);
+  long onCmdMatTabButton(FXObject*, FXSelector, void*);
+  long onCmdChangeTabFromColorWindow(FXObject*, FXSelector, void*);
+  // Commands whose windows and subsystems are still to be built; each
+  // group has its one place in VoruPendingCommands.cpp.
+  long onCmdPendingDialog(FXObject*, FXSelector, void*);
+  long onCmdPendingViewCommand(FXObject*, FXSelector, void*);
+  long onCmdPendingSearch(FXObject*, FXSelector, void*);
+  long onCmdPendingUserMaterials(FXObject*, FXSelector, void*);
+  long onCmdPendingMultiPlot(FXObject*, FXSelector, void*);
+  long onCmdPendingMaterialLists(FXObject*, FXSelector, void*);
+  long onCmdPendingExport(FXObject*, FXSelector, void*);
+  long onCmdPendingUpdateCheck(FXObject*, FXSelector, void*);
+  long onCmdPendingContextMenu(FXObject*, FXSelector, void*);
+
+  // ---- what other parts of the program and the tests use ------------------
+  /// Shows the current material: its tab, its selected row or the mixed
+  /// colour of its element button, the information fields.
+  void highlightLastSelectedMaterial(bool recolorElements);
+  long getMaterialIndexToGetDataFor() const { return materialIndexToGetDataFor; }
+  void setMaterialIndexToGetDataFor(long index) { materialIndexToGetDataFor = index; }
+  /// Whether the element of the current material is marked in the table.
+  void setMaterialIndexChosen(bool chosen) { materialIndexChosen = chosen; }
+  /// Marks a CAD/FEA database as open or closed; quitting is refused while
+  /// one is open.
+  void setDatabaseOpen(OpenDatabaseType type, bool open);
+  int getCurrentTab() const;
+  const FXArray<Material>& getMaterials() const { return materialsArray; }
+  const ListBoxStruct& getListBoxDefinition(int id) const { return _listBoxDefinition[id]; }
+  const TabIDs::TabStruct& getTab(int tab) const { return tabs[tab]; }
+  long getLastBuiltInIndex() const { return lastBuiltInIndex; }
+  const FXString& getDataDirectory() const { return dataDirectory; }
+  const FXString& getIniFilePathName() const { return iniFilePathName; }
+  const FXString& getWindowTitle() const { return windowTitle; }
+  FXList* getMatList(int listBoxId) const { return matLists[listBoxId]; }
+  FXLabel* getCountLabel(int listBoxId) const { return countLabels[listBoxId]; }
+  FXButton* getTabButton(int tab) const { return tabButtons[tab]; }
+  FXButton* getElementButton(int element) const { return elementButtons[element]; }
+  FXButton* getPhaseColorButton(int legend) const { return phaseColorButtons[legend]; }
+  FXLabel* getPeriodicTableLabel(int label) const { return periodicTableLabels[label]; }
+  FXMatrix* getPeriodicTableMatrix() const { return periodicTableMatrix; }
+  FXMatrix* getFBlockMatrix() const { return fBlockMatrix; }
+  FXWindow* getListBoxPanel(int listBoxId) const { return listBoxPanels[listBoxId]; }
+  FXTextField* getAvailablePropertiesField() const { return availablePropertiesField; }
+  FXTextField* getCompositionField() const { return compositionField; }
+  FXTextField* getMaterialNoteField() const { return materialNoteField; }
+  FXTextField* getQuickSearchField() const { return quickSearchField; }
+  FXMenuPane* getFileMenu() const { return fileMenu; }
+  FXMenuBar* getMenuBar() const { return menuBar; }
+  FXToolBar* getToolBar() const { return toolBar; }
+  FXColor getElementColor(int phase) const;
+
+  // ---- information texts (also used by the searches) ----------------------
+  FXString getAvailablePropertyStr(long index) const;
+  FXString getCompositionStr(long index) const;
+  FXString getMatNoteForSearchAndDisplay(UserLabels::Encoding encoding, long index) const;
+  FXString getDisplayName(long index) const;
+  FXString getMaterialStandards(long index) const;
+
+protected:
+  Voru();
+
+private:
+  Voru(const Voru&) = delete;
+  Voru& operator=(const Voru&) = delete;
+
+  // ---- construction (Voru.cpp, VoruMenus.cpp, VoruLayout.cpp) -------------
+  void construct(const LoadSource* source);
+  void initMembers();
+  void createIcons();
+  void createMenus();
+  void createFileMenu();
+  void createMaterialsMenu();
+  void createSearchMenu();
+  void createOptionsMenu();
+  void createMultiPlotMenu();
+  void createUserMaterialsMenu();
+  void createSolidWorksZadarMenu();
+  void createHelpMenu();
+  void createToolBar();
+  FXCheckButton* addMenuCheck(FXComposite* pane, const FXString& text, FXSelector id,
+                              bool leftAligned = true);
+  FXRadioButton* addMenuRadio(FXComposite* pane, const FXString& text, FXSelector id);
+  void layoutMaterialsTabs(FXVerticalFrame* frame);
+  void layoutPeriodicTable(FXComposite* page);
+  FXButton* addElementCell(FXComposite* grid, int element, const FXString& label);
+  void layoutListBoxPages(FXVerticalFrame* frame, FXMatrix* tabButtonMatrix);
+  void addInformationFields(FXVerticalFrame* frame);
+  void loadDatabase(const LoadSource* source);
+
+  // ---- selection, tabs and hover (VoruSelection.cpp) -----------------------
+  int findMatList(FXObject* sender) const;
+  int findTabButton(FXObject* sender) const;
+  void fillInformationFields(long index);
+  void clearInformationFields();
+  void recalcInformationFields();
+  void setSwitcherToTabWithCurrentMaterial(long index);
+  void showMaterialInList(int listBoxId, long index);
+  void switchToTab(int tab, FXObject* sender);
+  void setDisplayNames();
+  void setElementButtonsToolTips();
+  void setSaltListBoxTitles();
+  void fillMaterialNote(long index);
+  void sizeOtherEls(bool force);
+  bool elementTableComplete() const;
+  bool isElementIndex(long index) const;
+  FXFont* normalFontOfElementButtons(int except) const;
+
+  // ---- colours, fonts, visibility (VoruAppearance.cpp) ---------------------
+  UIColorsStruct getUIColors() const;
+  void setHighlightCurrentTab();
+  void setElementColors();
+  void setPhaseColor(int phase, FXColor color);
+  void setWidgetBackgroundColor();
+  void setShowToolbar();
+  void setShowAvailablePropCompositionMaterialNote();
+  void setShowInformationField(FXTextField* field, bool show);
+  void setUseUnicodeSymbols();
+  void setBoldForHighlighting();
+  void setHighlightingCmdLabel();
+
+  // ---- directories, defaults, title, geometry, quit (VoruStartAndQuit.cpp)
+  void setDirectoriesForDifferentVersions();
+  void setDefaultFont();
+  void setDefaults();
+  void assignProgramDefaults();
+  bool readIniFile(INI_FILE_TYPE mode);
+  void writeIniFile();
+  void setTitleAndFileNames();
+  void setMyTitle();
+  void checkWindowPositionValues();
+  void setWindowSizePosition();
+  int openDatabaseType() const;
+
+  // ---- hooks the coming subsystems fill (VoruPendingCommands.cpp) ---------
+  void callMaterialDataForm();
+  void addMatToRecentlyUsedList(bool add, long index);
+  void readUserMatFile(bool warn);
+  void updateMultiPlotMenuListing();
+  void rememberSavedMultiPlotMats();
+  void raiseDatabaseWindow();
+  bool databaseWindowShown() const;
+  bool copyPendingMaterialToUserMaterials();
+  bool runPendingUserMatCommand(long index);
+  void enableDisableAllUserMatMenuCommands(int tab);
+  void resetUserMatSelectionType();
+  void setQuickSearchLabel();
+  void focusQuickSearch();
+
+  // ---- data owned by the main window ---------------------------------------
+  FXArray<Material> materialsArray;
+  FXArray<Material> materialsArrayForMultiPlot;
+  FXArray<FXString> savedMultiPlotMatNames;
+  ListBoxStruct _listBoxDefinition[ListBoxIDs::NUM_LIST_BOXES];
+  TabIDs::TabStruct tabs[TabIDs::NUM_TABS];
+  double* atomicWeights;
+  int elementPhases[Elements::NUM_ELEMENTS];
+  long lastBuiltInIndex;
+  long firstIndices[ListBoxIDs::NUM_LIST_BOXES];
+  long lastIndices[ListBoxIDs::NUM_LIST_BOXES];
+  MaterialTypes::MatType listBoxTypes[LoadMaterials::NUM_DATABASE_LIST_BOXES];
+  long materialIndexToGetDataFor;
+  bool materialIndexChosen;
+  int currentListBoxIndex;
+  int lastTabIndex;
+  int programOSType;
+  FXString dataDirectory;
+  FXString iniFilePathName;
+  FXString flow3DMaterialsDirectory;
+  FXString pathToRemoteUserMatFile;
+  FXString windowTitle;
+  FXString recentlyUsedMatsDisplayStr[15];
+  FXString recentlyUsedMatsSearchStr[15];
+  double userMatFileVersion;
+  double iniFileVersion;
+  UserLabels::Encoding labelEncoding;
+  int pendingUserMatCommand;  ///< 1 edit, 2 delete, 3 none
+  bool copyMatToUserMatPending;
+  bool databaseOpen[NUM_DATABASE_TYPES];
+  OutputOptions* outputOptions;
+  UnitOptions* unitOptions;
+  LoadMaterials* loader;
+
+  // ---- settings (their members carry the names of their keys) -------------
+  int mainWindowStartUpX;
+  int mainWindowStartUpY;
+  int mainWindowStartUpWidth;
+  int mainWindowStartUpHeight;
+  bool isMinimized;
+  bool showToolbar;
+  bool showAvailableProperty;
+  bool showComposition;
+  bool showMaterialNote;
+  bool useUnicodeSymbols;
+  bool enableHighlighting;
+  bool useBoldFontForSelectedItems;
+  bool readLocalUserMatFile;
+  bool showStandardInName[MaterialStandardsEnums::NUM_STANDARDS];
+  bool excludeFromSearch[MatsToExcludeEnum::NUM_GROUPS];
+  int mouseScrollWheelLines;
+  FXString compoSearchStr;
+  FXFontDesc programFontDescription;
+  FXColor windowBackgroundColor;
+  FXColor widgetBackgroundColor;
+  FXColor widgetShadowColor;
+  FXColor widgetHiliteColor;
+  FXColor highlight_color;
+  FXColor solid_elm_color;
+  FXColor liquid_elm_color;
+  FXColor gas_elm_color;
+  FXColor defaultButtonColor;
+
+  // ---- fonts, icons, tool tip -----------------------------------------------
+  FXFont* boldFont;
+  FXToolTip* mainToolTip;
+  enum IconRole {
+    ICON_OPEN_FILE, ICON_SAVE_FILE, ICON_UNITS, ICON_OUTPUT_OPTIONS, ICON_TEMPERATURE_CONVERTER,
+    ICON_SEARCH_REPORT, ICON_FIND, ICON_ABOUT, ICON_FONT, ICON_COLORS, ICON_ADD, ICON_EDIT,
+    ICON_COPY, ICON_CLEAR, ICON_SPACER_BEFORE, ICON_SPACER_AFTER, ICON_DATABASE, NUM_ICONS
+  };
+  FXIcon* icons[NUM_ICONS];
+  FXIcon* windowIcon;
+
+  // ---- menus and tool bar ---------------------------------------------------
+  FXMenuBar* menuBar;
+  FXMenuPane* fileMenu;
+  FXMenuPane* materialsMenu;
+  FXMenuPane* searchMenu;
+  FXMenuPane* optionsMenu;
+  FXMenuPane* multiPlotMenu;
+  FXMenuPane* userMaterialsMenu;
+  FXMenuPane* solidWorksZadarMenu;
+  FXMenuPane* helpMenu;
+  FXMenuPane* unsMenu;
+  FXMenuPane* temperatureIncrementMenu;
+  FXMenuPane* temperatureRangeMenu;
+  FXMenuPane* scrollWheelMenu;
+  MenuTitleWin10Style* menuTitles[8];
+  FXToolBarShell* toolBarShell;
+  FXDockSite* dockSite;
+  FXToolBar* toolBar;
+  FXMenuCommand* recentMaterialEntries[15];
+  FXMenuCommand* multiPlotEntries[75];
+  FXMenuCommand* listByStandardEntries[MaterialStandardsEnums::NUM_STANDARDS];
+  FXCheckButton* showStandardChecks[MaterialStandardsEnums::NUM_STANDARDS];
+  FXCheckButton* excludeChecks[MatsToExcludeEnum::NUM_GROUPS];
+  FXCheckButton* showToolbarCheck;
+  FXCheckButton* showAvailablePropertyCheck;
+  FXCheckButton* showCompositionCheck;
+  FXCheckButton* showMaterialNoteCheck;
+  FXCheckButton* showAllDesignationsInNoteCheck;
+  FXCheckButton* splashScreenCheck;
+  FXCheckButton* alternatePeriodicTableCheck;
+  FXCheckButton* boldForHighlightingCheck;
+  FXCheckButton* colorsForHighlightingCheck;
+  FXCheckButton* useUnicodeCheck;
+  FXCheckButton* useSystemProgramCheck;
+  FXCheckButton* useLocalUserMatFileCheck;
+  FXCheckButton* backupLocalUserMatFileCheck;
+  FXCheckButton* rememberMultiPlotMatsCheck;
+  FXCheckButton* separateListingsCheck;
+  FXRadioButton* temperatureRangeRadios[3];
+  FXMenuCascade* scrollWheelCascade;
+  FXMenuCommand* openMultiPlotWindowCommand;
+  FXMenuCommand* reorderMultiPlotCommand;
+  FXMenuCommand* saveMultiPlotFileCommand;
+  FXMenuCheck* checkForUpdatesEvery30DaysCheck;
+  FXButton* databaseWindowButton;
+  FXButton* clearQuickSearchButton;
+  FXTextField* quickSearchField;
+  FXLabel* quickSearchLabel;
+
+  // ---- client area ------------------------------------------------------------
+  FXSwitcher* tabSwitcher;
+  FXButton* tabButtons[TabIDs::NUM_TABS];
+  FXMatrix* tabPages[TabIDs::NUM_TABS];
+  FXVerticalFrame* periodicTablePage;
+  FXMatrix* periodicTableMatrix;
+  FXMatrix* fBlockMatrix;
+  FXButton* elementButtons[Elements::NUM_ELEMENTS];
+  FXLabel* periodicTableLabels[VoruPeriodicTable::NUM_LABELS];
+  FXButton* phaseColorButtons[3];
+  FXList* matLists[ListBoxIDs::NUM_LIST_BOXES];
+  FXLabel* countLabels[ListBoxIDs::NUM_LIST_BOXES];
+  FXVerticalFrame* listBoxFrames[ListBoxIDs::NUM_LIST_BOXES];
+  FXVerticalFrame* listBoxPanels[ListBoxIDs::NUM_LIST_BOXES];
+  FXTextField* availablePropertiesField;
+  FXTextField* compositionField;
+  FXTextField* materialNoteField;
+  FXTextField* clipboardNameField;
+  FXTextField* clipboardWeightField;
+  int rememberedWidth;   ///< window size when the f-block was last placed
+  int rememberedHeight;
+};

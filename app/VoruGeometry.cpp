@@ -1,0 +1,19 @@
+#include "app/VoruGeometry.h"
+
+void VoruGeometry::checkPosition(bool minimized, int screenWidth, int screenHeight, int* x,
+                                 int* y) {
+  if (minimized) {
+    *x = 10;
+    *y = 50;
+  } else {
+    if (*x <= 9) *x = 10;
+    if (*y < 0) *y = 50;
+  }
+  if (screenWidth > 1 && *x > screenWidth + 10) *x = 10;
+  if (screenHeight > 1 && *y > screenHeight) *y = 50;
+}
+
+void VoruGeometry::checkSize(int screenWidth, int screenHeight, int* width, int* height) {
+  if (screenWidth > 1 && *width > screenWidth) *width = screenWidth - 100;
+  if (screenHeight > 1 && *height > screenHeight) *height = screenHeight - 100;
+}

@@ -1,0 +1,14 @@
+// Keeps the saved position and size of the main window on the screen.
+#pragma once
+
+class VoruGeometry {
+public:
+  /// Corrects a saved position: a window that was minimised comes back at
+  /// 10, 50; x below 10 becomes 10 and a negative y 50; a position beyond a
+  /// known screen (width or height above 1) goes back to 10 or 50.
+  static void checkPosition(bool minimized, int screenWidth, int screenHeight, int* x, int* y);
+
+  /// Corrects a saved size: a width or height larger than a known screen
+  /// becomes 100 pixels less than the screen.  There is no lower bound.
+  static void checkSize(int screenWidth, int screenHeight, int* width, int* height);
+};
