@@ -4,7 +4,7 @@
 
 bool DataCatalogueNames::findText(const FXString& qualifiedName, FXString& text) {
   const CatalogueEntry* e = CatalogueRegistry::find(qualifiedName.text());
-  if (!e || !e->isText()) return false;
+  if (!e || !e->isText() || e->kind == CatalogueKind::Accessor || !e->text) return false;
   text = e->text->str();
   return true;
 }

@@ -126,9 +126,10 @@ DataNameResolver::Resolved DataNameResolver::resolve(const FXString& name) {
     r.number = NUMBERS[index.numbers[v.first].second].get();
     return r;
   }
-  if (DataCatalogueNames::findText(name, r.text)) r.kind = 't';
+  // Accessors first: their entries also carry a text.
+  if ((r.accessor = DataCatalogueNames::findAccessor(name)) != nullptr) r.kind = 'a';
+  else if (DataCatalogueNames::findText(name, r.text)) r.kind = 't';
   else if (DataCatalogueNames::findNumber(name, r.number)) r.kind = 'n';
-  else if ((r.accessor = DataCatalogueNames::findAccessor(name)) != nullptr) r.kind = 'a';
   return r;
 }
 

@@ -2,6 +2,10 @@
 // by property, phase and orientation, and the value of a polynomial curve.
 #pragma once
 
+#include <cmath>
+
+#include "catalog/FormattedEquation.h"
+
 #include <cstdlib>
 
 #include "model/BlockOfData.h"
@@ -26,31 +30,10 @@ inline const BlockOfData* dataSet(const Material& m, int property, int phase, in
 
 /// Value of a polynomial equation text ("-1.2E-03x2 + 4.5E-01x - 6.7E+00") at x.
 inline double polynomialValue(const FXString& text, double x) {
-  double sum = 0;
-  const char* p = text.text();
-  double sign = 1;
-  while (*p) {
-    while (*p == ' ') ++p;
-    if (*p == '+' || *p == '-') {
-      sign = *p == '-' ? -1 : 1;
-      ++p;
-      continue;
-    }
-    char* end = nullptr;
-    double c = std::strtod(p, &end);
-    p = end;
-    int power = 0;
-    if (*p == 'x') {
-      ++p;
-      power = (*p >= '0' && *p <= '9') ? (int)std::strtol(p, &end, 10) : 1;
-      if (power != 1 || (*p >= '0' && *p <= '9')) p = end;
-    }
-    double term = sign * c;
-    for (int k = 0; k < power; ++k) term *= x;
-    sum += term;
-    sign = 1;
-  }
-  return sum;
+  // The program's own equation reader, as a plain polynomial.
+  FormattedEquation f;
+  if (!f.setEquation(1.0, 0, 0, 0, text, false, 1.0)) return NAN;
+  return f.value(x);
 }
 
 /// Value of a polynomial data set at x, from the segment that holds x.

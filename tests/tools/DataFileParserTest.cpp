@@ -56,6 +56,13 @@ TEST(DataFileParser, ReadsRecordsFieldsAndCurves) {
 
 TEST(DataFileParser, LoopsAndBlocksExpandInOrder) {
   Parsed p = parse(R"(class zDefineTestP01
+block TWO $a $b
+  curve DENSITY 0 $a
+    note $b
+    fit POLYNOMINAL
+    x 0 1
+    eq handbook "1.0E+00"
+end
 block PAIR $note
   loop $p in ELECTRICAL_RESISTIVITY ELECTRICAL_CONDUCTIVITY
   curve $p 0 "solid"
@@ -68,10 +75,13 @@ end
 record
 use PAIR ("base " + "note")
 use PAIR "second"
+use TWO "first" ("second " + "part")
 )");
   ASSERT_TRUE(p.ok) << p.error;
   const auto& steps = p.def.records[0].steps;
-  ASSERT_EQ(steps.size(), 4u);
+  ASSERT_EQ(steps.size(), 5u);
+  EXPECT_EQ(steps[4].set.phaseLabel->text, "first");  // a literal is not glued to a bracket after it
+  EXPECT_EQ(steps[4].set.note->kind, DataExpr::CONCAT);
   EXPECT_EQ(steps[0].set.property->value, 2);
   EXPECT_EQ(steps[1].set.property->value, 10);
   EXPECT_EQ(steps[3].set.note->args[0]->text, "second");

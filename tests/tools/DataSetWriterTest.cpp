@@ -11,6 +11,7 @@
 #include "model/Orientation.h"
 #include "model/Phase.h"
 #include "model/Property.h"
+#include "notes/ConstantsForEstimatedFrom.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ curve FATIGUE_S_N_CURVE 0 "annealed" 3 PhaseOrientationNames::POLYCRYSTAL()
   eq stated "-1.0E+01x + 3.0E+02"
   fatigue -1 1e10 2.5
 single ELASTIC_MODULUS 0 "annealed"
+  note ConstantsForEstimatedFrom::CALCULATED_FROM_MTE()
   value 1.9
 record
 setFullName Material::BREAK_STRING
@@ -114,6 +116,7 @@ TEST(DataSetWriter, WritesRecordsAndDataSetsThroughTheSetters) {
   ASSERT_NE(single, nullptr);
   EXPECT_TRUE(single->isSinglePointData());
   EXPECT_STREQ(single->getEquation(0).text(), "1.90000000E+00");
+  EXPECT_STREQ(single->note.text(), ConstantsForEstimatedFrom::CALCULATED_FROM_MTE().text());  // an accessor
 }
 
 TEST(DataSetWriter, DumpShowsEveryStoredField) {

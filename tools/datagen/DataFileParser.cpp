@@ -65,8 +65,11 @@ std::vector<Line> argumentGroups(const Line& l, size_t from) {
       g.push_back(l[i++]);
       g.push_back(l[i++]);
     } else {
+      // A name followed by a bracket is a call or an index; a literal is
+      // followed by the next argument.
+      bool name = l[i].kind == DataToken::WORD;
       g.push_back(l[i++]);
-      if (i < l.size() && (l[i].isPunct('(') || l[i].isPunct('['))) takeBracketed();
+      if (name && i < l.size() && (l[i].isPunct('(') || l[i].isPunct('['))) takeBracketed();
     }
     groups.push_back(g);
   }
