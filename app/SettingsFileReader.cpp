@@ -43,58 +43,60 @@ FXColor fallbackColour(const Rule& rule, const VoruSettings& settings) {
 bool applyWholeRule(const Rule& rule, long* value) {
   const long v = *value;
   switch (rule.kind) {
-    case Rule::RANGE:
-      if (v < rule.lo || v > rule.hi) *value = rule.replacement;
-      return true;
-    case Rule::BELOW:
-      if (v < rule.lo) *value = rule.replacement;
-      return true;
-    case Rule::SIZE_OR_UNSET:
-      if (v == -1) return true;
-      // fall through
-    case Rule::SIZE:
-      if (v < rule.lo || v > SettingsKeyTable::MAX_WINDOW_EXTENT) *value = rule.replacement;
-      return true;
-    case Rule::KEEP_IN_RANGE: return v >= rule.lo && v <= rule.hi;
-    case Rule::XML_DB_FORMAT:
-      // The Workbench 10/11 format is read as Workbench 12 and later.
-      if (v == 1 || v > 6) *value = 3;
-      return true;
-    default: return true;
+  case Rule::RANGE:
+    if (v < rule.lo || v > rule.hi) *value = rule.replacement;
+    return true;
+  case Rule::BELOW:
+    if (v < rule.lo) *value = rule.replacement;
+    return true;
+  case Rule::SIZE_OR_UNSET:
+    if (v == -1) return true;
+    // fall through
+  case Rule::SIZE:
+    if (v < rule.lo || v > SettingsKeyTable::MAX_WINDOW_EXTENT) *value = rule.replacement;
+    return true;
+  case Rule::KEEP_IN_RANGE: return v >= rule.lo && v <= rule.hi;
+  case Rule::XML_DB_FORMAT:
+    // The Workbench 10/11 format is read as Workbench 12 and later.
+    if (v == 1 || v > 6) *value = 3;
+    return true;
+  default: return true;
   }
 }
 
 void assignMember(const Rule& rule, SettingsValueRef member, const FXString& value,
                   VoruSettings& settings) {
   switch (member.getKind()) {
-    case SettingsValueRef::FLAG: member.setFlag(Utilities_zrk1::intToBool(FoxCompat::toInt(value))); break;
-    case SettingsValueRef::INTEGER:
-    case SettingsValueRef::LONG: {
-      long v = FoxCompat::toLong(value);
-      if (applyWholeRule(rule, &v)) member.setWhole(v);
-      if (rule.kind == Rule::MATERIAL_INDEX) settings.materialIndexChosen = true;
-      break;
-    }
-    case SettingsValueRef::DOUBLE: {
-      double v = FoxCompat::toDouble(value);
-      // A sampling step must move forward.
-      if (rule.kind == Rule::INCREMENT && !(std::isfinite(v) && v > 0)) v = rule.fallback;
-      member.setDouble(v);
-      break;
-    }
-    case SettingsValueRef::TEXT:
-    case SettingsValueRef::FACE:
-      if (rule.kind == Rule::EXISTING_DIRECTORY && !FXStat::isDirectory(value))
-        member.setText(settings.dataDirectory);
-      else
-        member.setText(value);
-      break;
-    case SettingsValueRef::COLOUR: {
-      FXColor colour;
-      member.setColour(parseColour(value, &colour) ? colour : fallbackColour(rule, settings));
-      break;
-    }
-    default: break;
+  case SettingsValueRef::FLAG:
+    member.setFlag(Utilities_zrk1::intToBool(FoxCompat::toInt(value)));
+    break;
+  case SettingsValueRef::INTEGER:
+  case SettingsValueRef::LONG: {
+    long v = FoxCompat::toLong(value);
+    if (applyWholeRule(rule, &v)) member.setWhole(v);
+    if (rule.kind == Rule::MATERIAL_INDEX) settings.materialIndexChosen = true;
+    break;
+  }
+  case SettingsValueRef::DOUBLE: {
+    double v = FoxCompat::toDouble(value);
+    // A sampling step must move forward.
+    if (rule.kind == Rule::INCREMENT && !(std::isfinite(v) && v > 0)) v = rule.fallback;
+    member.setDouble(v);
+    break;
+  }
+  case SettingsValueRef::TEXT:
+  case SettingsValueRef::FACE:
+    if (rule.kind == Rule::EXISTING_DIRECTORY && !FXStat::isDirectory(value))
+      member.setText(settings.dataDirectory);
+    else
+      member.setText(value);
+    break;
+  case SettingsValueRef::COLOUR: {
+    FXColor colour;
+    member.setColour(parseColour(value, &colour) ? colour : fallbackColour(rule, settings));
+    break;
+  }
+  default: break;
   }
 }
 
@@ -128,7 +130,7 @@ void readQuickSearchHistory(const FXString& value, VoruSettings& s) {
   s.quickSearchHistory[slot] = text.trim();
 }
 
-}  // namespace
+} // namespace
 
 int SettingsFileReader::versionTimes100(double version) {
   if (!(version > 0)) return version < 0 && version > -1e7 ? (int)(version * 100.0) : 0;
@@ -167,28 +169,28 @@ bool SettingsFileReader::assignVariablesFromIni(const FXString& rawKey, const FX
   if (row < 0) return false;
   const SettingsKeyTable::Key& k = SettingsKeyTable::key(row);
   switch (k.rule.kind) {
-    case Rule::VERSION: s.iniFileVersion = FoxCompat::toDouble(value); break;
-    case Rule::QUICK_SEARCH_HISTORY: readQuickSearchHistory(value, s); break;
-    case Rule::RECENT_MATERIAL: readRecentMaterial(value, s); break;
-    case Rule::RECENT_DISPLAY:
-      readRecentForm(value, s.recentlyUsedMatsDisplayStr, &s.recentlyUsedDisplayLinesRead,
-                     s.iniFileVersion);
-      break;
-    case Rule::RECENT_SEARCH:
-      readRecentForm(value, s.recentlyUsedMatsSearchStr, &s.recentlyUsedSearchLinesRead,
-                     s.iniFileVersion);
-      break;
-    case Rule::MULTI_PLOT_MATERIAL: {
-      FXString name = value;
-      name.trim();
-      s.savedMultiPlotMatNames.append(updateSavedNames(versionTimes100(s.iniFileVersion), name));
-      break;
-    }
-    case Rule::LAYOUT_KEY:
-    case Rule::IGNORED: break;
-    default:
-      if (k.member) assignMember(k.rule, k.member(s), value, s);
-      break;
+  case Rule::VERSION: s.iniFileVersion = FoxCompat::toDouble(value); break;
+  case Rule::QUICK_SEARCH_HISTORY: readQuickSearchHistory(value, s); break;
+  case Rule::RECENT_MATERIAL: readRecentMaterial(value, s); break;
+  case Rule::RECENT_DISPLAY:
+    readRecentForm(value, s.recentlyUsedMatsDisplayStr, &s.recentlyUsedDisplayLinesRead,
+                   s.iniFileVersion);
+    break;
+  case Rule::RECENT_SEARCH:
+    readRecentForm(value, s.recentlyUsedMatsSearchStr, &s.recentlyUsedSearchLinesRead,
+                   s.iniFileVersion);
+    break;
+  case Rule::MULTI_PLOT_MATERIAL: {
+    FXString name = value;
+    name.trim();
+    s.savedMultiPlotMatNames.append(updateSavedNames(versionTimes100(s.iniFileVersion), name));
+    break;
+  }
+  case Rule::LAYOUT_KEY:
+  case Rule::IGNORED: break;
+  default:
+    if (k.member) assignMember(k.rule, k.member(s), value, s);
+    break;
   }
   return true;
 }
@@ -237,8 +239,9 @@ bool SettingsFileReader::readLines(const FXArray<FXString>& lines, VoruSettings&
                             : SettingsKeyTable::find(FXString(key).substitute("<_", "<")) >= 0;
     if (!known && !lines[i].empty()) settings.carriedLines.append(lines[i]);
     if (!ours) continue;
-    if (mode == LAYOUT_KEYS && (key == VoruConstants::MAT_LISTS_SAME_WIDTH_KEY.text() ||
-                                key == VoruConstants::ALTERNATE_PERIODIC_TABLE_LAYOUT_KEY.text()) &&
+    if (mode == LAYOUT_KEYS &&
+        (key == VoruConstants::MAT_LISTS_SAME_WIDTH_KEY.text() ||
+         key == VoruConstants::ALTERNATE_PERIODIC_TABLE_LAYOUT_KEY.text()) &&
         ++layoutKeys == 2)
       return true;
     if (mode == UNTIL_EMAIL && key == VoruConstants::EMAIL_KEY.text()) return true;

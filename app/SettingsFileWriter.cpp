@@ -37,43 +37,43 @@ void addLine(FXString& file, const char* key, const FXString& value) {
 
 void addListLines(FXString& file, const SettingsKeyTable::Key& k, const VoruSettings& s) {
   switch (k.rule.kind) {
-    case Rule::QUICK_SEARCH_HISTORY:
-      for (int slot = 0; slot < VoruConstants::NUM_QUICK_SEARCH_HISTORY; ++slot)
-        if (!s.quickSearchHistory[slot].empty())
-          addLine(file, k.key, printed("%d ", slot) + s.quickSearchHistory[slot]);
-      break;
-    case Rule::RECENT_MATERIAL:
-      for (int i = 0; i < VoruConstants::NUM_RECENT_MATERIALS; ++i)
-        if (!s.recentlyUsedMatsDisplayStr[i].empty() && !s.recentlyUsedMatsSearchStr[i].empty())
-          addLine(file, k.key,
-                  s.recentlyUsedMatsDisplayStr[i] + VoruConstants::SEPARATOR_RECENT_MATERIALS +
-                      s.recentlyUsedMatsSearchStr[i]);
-      break;
-    case Rule::MULTI_PLOT_MATERIAL:
-      if (s.saveMultiPlotMats_Chk)
-        for (FXint i = 0; i < s.savedMultiPlotMatNames.no(); ++i)
-          addLine(file, k.key, s.savedMultiPlotMatNames[i]);
-      break;
-    default: break;
+  case Rule::QUICK_SEARCH_HISTORY:
+    for (int slot = 0; slot < VoruConstants::NUM_QUICK_SEARCH_HISTORY; ++slot)
+      if (!s.quickSearchHistory[slot].empty())
+        addLine(file, k.key, printed("%d ", slot) + s.quickSearchHistory[slot]);
+    break;
+  case Rule::RECENT_MATERIAL:
+    for (int i = 0; i < VoruConstants::NUM_RECENT_MATERIALS; ++i)
+      if (!s.recentlyUsedMatsDisplayStr[i].empty() && !s.recentlyUsedMatsSearchStr[i].empty())
+        addLine(file, k.key,
+                s.recentlyUsedMatsDisplayStr[i] + VoruConstants::SEPARATOR_RECENT_MATERIALS +
+                    s.recentlyUsedMatsSearchStr[i]);
+    break;
+  case Rule::MULTI_PLOT_MATERIAL:
+    if (s.saveMultiPlotMats_Chk)
+      for (FXint i = 0; i < s.savedMultiPlotMatNames.no(); ++i)
+        addLine(file, k.key, s.savedMultiPlotMatNames[i]);
+    break;
+  default: break;
   }
 }
 
-}  // namespace
+} // namespace
 
 FXString SettingsFileWriter::valueText(SettingsValueRef member, const char* doubleFormat) {
   switch (member.getKind()) {
-    case SettingsValueRef::FLAG: return member.getFlag() ? "1" : "0";
-    case SettingsValueRef::INTEGER: return printed("%d", (int)member.getWhole());
-    case SettingsValueRef::LONG: return printed("%ld", member.getWhole());
-    case SettingsValueRef::DOUBLE:
-      return printed(doubleFormat ? doubleFormat : "%le", member.getDouble());
-    case SettingsValueRef::TEXT:
-    case SettingsValueRef::FACE: return member.getText();
-    case SettingsValueRef::COLOUR: {
-      const FXColor c = member.getColour();
-      return printed("%d %d %d", FXREDVAL(c), FXGREENVAL(c), FXBLUEVAL(c));
-    }
-    default: return FXString();
+  case SettingsValueRef::FLAG: return member.getFlag() ? "1" : "0";
+  case SettingsValueRef::INTEGER: return printed("%d", (int)member.getWhole());
+  case SettingsValueRef::LONG: return printed("%ld", member.getWhole());
+  case SettingsValueRef::DOUBLE:
+    return printed(doubleFormat ? doubleFormat : "%le", member.getDouble());
+  case SettingsValueRef::TEXT:
+  case SettingsValueRef::FACE: return member.getText();
+  case SettingsValueRef::COLOUR: {
+    const FXColor c = member.getColour();
+    return printed("%d %d %d", FXREDVAL(c), FXGREENVAL(c), FXBLUEVAL(c));
+  }
+  default: return FXString();
   }
 }
 

@@ -10,26 +10,26 @@ public:
   /// What a key does with the value it reads.
   struct Rule {
     enum Kind {
-      AS_READ,             ///< converted by the member's form, no range rule
-      RANGE,               ///< outside lo to hi: replacement
-      BELOW,               ///< below lo: replacement
-      SIZE,                ///< below lo or above MAX_WINDOW_EXTENT: replacement
-      SIZE_OR_UNSET,       ///< as SIZE, but -1 (no size chosen yet) stays
-      KEEP_IN_RANGE,       ///< outside lo to hi: the member keeps its value
-      XML_DB_FORMAT,       ///< 1 and values above 6 become 3
-      EXISTING_DIRECTORY,  ///< not an existing directory: the data directory
-      INCREMENT,           ///< zero, negative or not finite: `fallback`
-      COLOUR,              ///< rejected: the colour `fallbackColour` (0xAARRGGBB)
-      WINDOW_COLOUR,       ///< rejected: the default window background
-      MATERIAL_INDEX,      ///< as read; marks the current material as chosen
-      VERSION,             ///< the file's version
+      AS_READ,            ///< converted by the member's form, no range rule
+      RANGE,              ///< outside lo to hi: replacement
+      BELOW,              ///< below lo: replacement
+      SIZE,               ///< below lo or above MAX_WINDOW_EXTENT: replacement
+      SIZE_OR_UNSET,      ///< as SIZE, but -1 (no size chosen yet) stays
+      KEEP_IN_RANGE,      ///< outside lo to hi: the member keeps its value
+      XML_DB_FORMAT,      ///< 1 and values above 6 become 3
+      EXISTING_DIRECTORY, ///< not an existing directory: the data directory
+      INCREMENT,          ///< zero, negative or not finite: `fallback`
+      COLOUR,             ///< rejected: the colour `fallbackColour` (0xAARRGGBB)
+      WINDOW_COLOUR,      ///< rejected: the default window background
+      MATERIAL_INDEX,     ///< as read; marks the current material as chosen
+      VERSION,            ///< the file's version
       QUICK_SEARCH_HISTORY,
-      RECENT_MATERIAL,     ///< display form, separator, search form
-      RECENT_DISPLAY,      ///< older key: the display form alone
-      RECENT_SEARCH,       ///< older key: the search form alone
+      RECENT_MATERIAL, ///< display form, separator, search form
+      RECENT_DISPLAY,  ///< older key: the display form alone
+      RECENT_SEARCH,   ///< older key: the search form alone
       MULTI_PLOT_MATERIAL,
-      LAYOUT_KEY,          ///< only counted by the early pass
-      IGNORED              ///< recognised, never applied nor written
+      LAYOUT_KEY, ///< only counted by the early pass
+      IGNORED     ///< recognised, never applied nor written
     };
     Kind kind;
     long lo;

@@ -16,30 +16,30 @@ void SettingsValueRef::setFlag(bool value) {
 
 long SettingsValueRef::getWhole() const {
   switch (storage) {
-    case BOOL_STORAGE: return *static_cast<const bool*>(ptr) ? 1 : 0;
-    case INT_STORAGE: return *static_cast<const int*>(ptr);
-    case USHORT_STORAGE: return *static_cast<const FXushort*>(ptr);
-    case ENUM_STORAGE: {
-      int v;
-      std::memcpy(&v, ptr, sizeof v);
-      return v;
-    }
-    case LONG_STORAGE: return *static_cast<const long*>(ptr);
-    default: return 0;
+  case BOOL_STORAGE: return *static_cast<const bool*>(ptr) ? 1 : 0;
+  case INT_STORAGE: return *static_cast<const int*>(ptr);
+  case USHORT_STORAGE: return *static_cast<const FXushort*>(ptr);
+  case ENUM_STORAGE: {
+    int v;
+    std::memcpy(&v, ptr, sizeof v);
+    return v;
+  }
+  case LONG_STORAGE: return *static_cast<const long*>(ptr);
+  default: return 0;
   }
 }
 
 void SettingsValueRef::setWhole(long value) {
   const int asInt = value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : (int)value;
   switch (storage) {
-    case BOOL_STORAGE: *static_cast<bool*>(ptr) = value == 1; break;
-    case INT_STORAGE: *static_cast<int*>(ptr) = asInt; break;
-    case USHORT_STORAGE:
-      *static_cast<FXushort*>(ptr) = (FXushort)(value < 0 ? 0 : value > 0xffff ? 0xffff : value);
-      break;
-    case ENUM_STORAGE: std::memcpy(ptr, &asInt, sizeof asInt); break;
-    case LONG_STORAGE: *static_cast<long*>(ptr) = value; break;
-    default: break;
+  case BOOL_STORAGE: *static_cast<bool*>(ptr) = value == 1; break;
+  case INT_STORAGE: *static_cast<int*>(ptr) = asInt; break;
+  case USHORT_STORAGE:
+    *static_cast<FXushort*>(ptr) = (FXushort)(value < 0 ? 0 : value > 0xffff ? 0xffff : value);
+    break;
+  case ENUM_STORAGE: std::memcpy(ptr, &asInt, sizeof asInt); break;
+  case LONG_STORAGE: *static_cast<long*>(ptr) = value; break;
+  default: break;
   }
 }
 

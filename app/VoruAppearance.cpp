@@ -9,7 +9,7 @@ namespace {
 
 const int SOLID = 0, LIQUID = 1, GAS = 2;
 
-}  // namespace
+} // namespace
 
 UIColorsStruct Voru::getUIColors() const {
   return UIColorsStruct{settings.windowBackgroundColor, settings.widgetBackgroundColor,
@@ -31,7 +31,7 @@ void Voru::setHighlightCurrentTab() {
     button->setBackColor(back);
     button->setTextColor(ChangeWidgetColors::getFontColor(back));
     button->setFont(isCurrent && settings.useBoldFontForSelectedItems && boldFont ? boldFont
-                                                                                   : normalFont);
+                                                                                  : normalFont);
   }
 }
 
@@ -91,10 +91,19 @@ void Voru::setWidgetBackgroundColor() {
   defaultButtonColor = settings.windowBackgroundColor;
   const UIColorsStruct colors = getUIColors();
   ChangeWidgetColors::changeWidgetColors(this, colors);
-  FXWindow* const panes[] = {fileMenu,    materialsMenu,       searchMenu, optionsMenu,
-                             multiPlotMenu, userMaterialsMenu, solidWorksZadarMenu, helpMenu,
-                             unsMenu,     temperatureIncrementMenu, temperatureRangeMenu,
-                             scrollWheelMenu, menuBar};
+  FXWindow* const panes[] = {fileMenu,
+                             materialsMenu,
+                             searchMenu,
+                             optionsMenu,
+                             multiPlotMenu,
+                             userMaterialsMenu,
+                             solidWorksZadarMenu,
+                             helpMenu,
+                             unsMenu,
+                             temperatureIncrementMenu,
+                             temperatureRangeMenu,
+                             scrollWheelMenu,
+                             menuBar};
   for (FXWindow* pane : panes)
     if (pane) ChangeWidgetColors::changeWidgetColors(pane, colors);
 }

@@ -17,7 +17,7 @@ const int TAB_MENU_ROWS = 26;
 const int ID_ADD_SELECTED_TO_MULTI_PLOT = 941;
 const int ID_ADD_UP_TO_BREAK_TO_MULTI_PLOT = 942;
 const int ID_ADD_UP_TO_BREAK_WITH_SALTS_TO_MULTI_PLOT = 943;
-const int COPY_QUOTED_ELEMENT_NAME_OFFSET = 104;  // 574 = 470 + 104
+const int COPY_QUOTED_ELEMENT_NAME_OFFSET = 104; // 574 = 470 + 104
 
 // A text shown in a menu label as it is: "&" marks a hot key there.
 FXString asLabel(const FXString& text) {
@@ -31,7 +31,7 @@ FXString formatted(const char* format, const FXString& a) {
   return text;
 }
 
-}  // namespace
+} // namespace
 
 // ---- the pane ----------------------------------------------------------------------------------
 
@@ -63,7 +63,8 @@ void Voru::showPopUpPane(FXint rootX, FXint rootY) {
   getApp()->runModalWhileShown(popUpPane);
 }
 
-// ---- element buttons -----------------------------------------------------------------------------
+// ---- element buttons
+// -----------------------------------------------------------------------------
 
 long Voru::onCmdElementRightClick(FXObject*, FXSelector sel, void* ptr) {
   cleanUpPopUpPane();
@@ -87,13 +88,13 @@ long Voru::onCmdElementRightClick(FXObject*, FXSelector sel, void* ptr) {
   FXString copyWeight;
   copyWeight.format("Copy atomic weight to clipboard (%.*lf)",
                     CompoStr::getNDForElementAtomicMass(weight), weight);
-  new FXMenuCommand(popUpPane, copyWeight, nullptr, this,
-                    ID_ELEMENT_ATOMIC_WEIGHT_FIRST + element);
+  new FXMenuCommand(popUpPane, copyWeight, nullptr, this, ID_ELEMENT_ATOMIC_WEIGHT_FIRST + element);
   showPopUpPane(event->root_x, event->root_y);
   return 1;
 }
 
-// ---- material lists --------------------------------------------------------------------------------
+// ---- material lists
+// --------------------------------------------------------------------------------
 
 long Voru::onCmdRightClickMatList(FXObject* sender, FXSelector, void* ptr) {
   const int box = findMatList(sender);
@@ -129,10 +130,10 @@ long Voru::onCmdRightClickMatList(FXObject* sender, FXSelector, void* ptr) {
     new FXMenuSeparator(popUpPane);
     new FXMenuCommand(popUpPane, "Reorder the materials", nullptr, this, ID_REORDER_USER_MATS);
     new FXMenuSeparator(popUpPane);
-    new FXMenuCommand(popUpPane, "Insert spacer before selection" + with,
-                      icons[ICON_SPACER_BEFORE], this, ID_INSERT_SPACER_BEFORE);
-    new FXMenuCommand(popUpPane, "Insert spacer after selection" + with,
-                      icons[ICON_SPACER_AFTER], this, ID_INSERT_SPACER_AFTER);
+    new FXMenuCommand(popUpPane, "Insert spacer before selection" + with, icons[ICON_SPACER_BEFORE],
+                      this, ID_INSERT_SPACER_BEFORE);
+    new FXMenuCommand(popUpPane, "Insert spacer after selection" + with, icons[ICON_SPACER_AFTER],
+                      this, ID_INSERT_SPACER_AFTER);
     new FXMenuSeparator(popUpPane);
     new FXMenuSeparator(popUpPane);
   }
@@ -160,8 +161,8 @@ long Voru::onCmdRightClickMatList(FXObject* sender, FXSelector, void* ptr) {
       withSalts->disable();
   } else {
     label.format("Add \"%s\" to multi-material plot (%d/%d)", asLabel(text).text(), size, most);
-    FXMenuCommand* add = new FXMenuCommand(popUpPane, label, icons[ICON_ADD], this,
-                                           ID_ADD_SELECTED_TO_MULTI_PLOT);
+    FXMenuCommand* add =
+        new FXMenuCommand(popUpPane, label, icons[ICON_ADD], this, ID_ADD_SELECTED_TO_MULTI_PLOT);
     if (!canAdd) add->disable();
   }
 
@@ -190,7 +191,8 @@ long Voru::onCmdRightClickMatList(FXObject* sender, FXSelector, void* ptr) {
   FXMatrix* grid = new FXMatrix(popUpPane, PROPERTY_COLUMNS, MATRIX_BY_COLUMNS);
   for (int property : DefinePropNames::propertyOrderInUI) {
     FXString name = DefinePropNames::propName(4, property);
-    if (settings.useUnicodeSymbols) name = UserLabels::getUnicodePropertyRadioButton(property, name);
+    if (settings.useUnicodeSymbols)
+      name = UserLabels::getUnicodePropertyRadioButton(property, name);
     FXMenuCommand* entry =
         new FXMenuCommand(grid, name, nullptr, this, ID_POPUP_PROPERTIES_FIRST + property);
     bool available = false;
@@ -203,7 +205,8 @@ long Voru::onCmdRightClickMatList(FXObject* sender, FXSelector, void* ptr) {
   return 1;
 }
 
-// ---- tab buttons ---------------------------------------------------------------------------------------
+// ---- tab buttons
+// ---------------------------------------------------------------------------------------
 
 long Voru::onCmdMatTabButtonRightClick(FXObject*, FXSelector, void*) {
   FXString titles[ListBoxIDs::NUM_LIST_BOXES];
@@ -218,9 +221,9 @@ long Voru::onCmdMatTabButtonRightClick(FXObject*, FXSelector, void*) {
   FXMatrix* grid =
       new FXMatrix(popUpPane, TAB_MENU_ROWS, MATRIX_BY_ROWS, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4);
   for (int i = 0; i < ListBoxIDs::NUM_LIST_BOXES; ++i)
-    new FXMenuCommand(grid,
-                      UserLabels::getLabel(labelEncoding, outputOptions->formatting, titles[i], true),
-                      nullptr, this, ID_MAT_LIST_MENU_FIRST + (FXSelector)indices[i]);
+    new FXMenuCommand(
+        grid, UserLabels::getLabel(labelEncoding, outputOptions->formatting, titles[i], true),
+        nullptr, this, ID_MAT_LIST_MENU_FIRST + (FXSelector)indices[i]);
   showPopUpPane(getX(), getY());
   return 1;
 }
@@ -235,7 +238,8 @@ long Voru::onCmdMatList(FXObject*, FXSelector sel, void*) {
   return 1;
 }
 
-// ---- the clipboard ---------------------------------------------------------------------------------------
+// ---- the clipboard
+// ---------------------------------------------------------------------------------------
 
 // The text goes through a hidden field, whose own copy command hands it to
 // the clipboard.

@@ -78,6 +78,17 @@ void Voru::updateMultiPlotMenuListing() {
   saveMultiPlotFileCommand->disable();
 }
 
+// The option records of the windows still to come (PlotOptions,
+// IterationOptions, ExcelOptions, SearchReportOptions,
+// MaterialDataFormOptions, MultiplePropOutputOptions,
+// MultiMaterialsPropertyPlotsOptions) take their values from the value
+// groups of the same names in the settings once the file has been read,
+// and give them back before it is written.  A record that takes the place
+// of its group in VoruSettings needs neither.
+void Voru::applyOptionRecordsFromSettings() {}
+
+void Voru::collectOptionRecordsIntoSettings() {}
+
 // Rebuilds the multi-plot set from the names kept in the settings
 // (settings.savedMultiPlotMatNames).
 void Voru::rememberSavedMultiPlotMats() {}
@@ -140,7 +151,8 @@ void Voru::setSolidWorksZadarTempRange() {
 
 void Voru::setXML_DB_Format() {
   const int formats[5] = {1, 2, 4, 5, 6};
-  for (int i = 0; i < 5; ++i) databaseFormatRadios[i]->setCheck(settings.xml_DB_Format == formats[i]);
+  for (int i = 0; i < 5; ++i)
+    databaseFormatRadios[i]->setCheck(settings.xml_DB_Format == formats[i]);
 }
 
 // The format of the database being built, shown while one is open.

@@ -50,7 +50,7 @@ const EnumBound ENUM_BOUNDS[] = {
     {SETTING(outputOptions.c_cpp_comment_symbol), 1, 1},
     {SETTING(multiplePropOutputOptions.poissonsRatioType), 1, 0},
     {SETTING(outputOptions.function_or_subroutine), 1, 0},
-    {nullptr, 0, 0},  // unitsSelectIndex: see checkEnumBounds
+    {nullptr, 0, 0}, // unitsSelectIndex: see checkEnumBounds
     {SETTING(unitOptions.consistentUnitsSetsIndex), 9, 0},
     {SETTING(plotOptions.plotLineColor), 8, 0},
     {SETTING(plotOptions.plotLineThickness), 3, 1},
@@ -75,7 +75,7 @@ const EnumBound ENUM_BOUNDS[] = {
 
 bool inRange(long value, long highest) { return (unsigned long)value <= (unsigned long)highest; }
 
-}  // namespace
+} // namespace
 
 VoruSettings::VoruSettings()
     : gas_elm_color(FoxCompat::fromARGB(0xffc8c8c8)),

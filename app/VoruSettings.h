@@ -51,10 +51,10 @@ public:
     bool dashedGridLines = true;
     bool drawLogGridLinesInsidePlot = true;
     bool drawTrueStrainAtOnsetOfNeckingMarkOnPlot = true;
-    int x_axisSignificantFigsInPlot = 2;  ///< 0 to 6
-    int y_axisSignificantFigsInPlot = 2;  ///< 0 to 6
+    int x_axisSignificantFigsInPlot = 2; ///< 0 to 6
+    int y_axisSignificantFigsInPlot = 2; ///< 0 to 6
     int dataPlotFontSize = 12;
-    int imageOutputScaleFactorIndex = 0;  ///< 0 to 3: scale 1, 2, 4, 8
+    int imageOutputScaleFactorIndex = 0; ///< 0 to 3: scale 1, 2, 4, 8
     int userPlotWidth = 630;
     int userPlotHeight = 440;
     int x_axisScaling = 0;
@@ -67,7 +67,7 @@ public:
     int plotLineThickness = 1;
     int plotNotePosition = 5;
     int plotBackgroundColor = 0;
-    int temperatureUnitIndex = 0;  ///< not kept in the file: the current unit
+    int temperatureUnitIndex = 0; ///< not kept in the file: the current unit
   };
 
   /// IterationOptions: sampling of the numeric data output.  The increments
@@ -112,7 +112,7 @@ public:
     bool searchReportValuesAsDecimals_Chk = false;
     /// Temperature (K), time, cycles, temperature range, flux, field, shear
     /// rate, frequency, wavelength, wavelength range, eleventh value.
-    double searchReport[NUM_VALUES] = {293.0,  10000.0, 10000.0, 10.0,  1.0,  1000.0,
+    double searchReport[NUM_VALUES] = {293.0,  10000.0, 10000.0, 10.0, 1.0,  1000.0,
                                        1000.0, 10000.0, 800.0,   10.0, 1e-58};
     int numDecimalsForSearchReportData = 4;
   };
@@ -197,7 +197,7 @@ public:
   int mainWindowStartUpY = 100;
   bool isMinimized = false;
   FXString usersEmailAddress_str;
-  int mouseScrollWheelLines = 1;  ///< 1 to 5
+  int mouseScrollWheelLines = 1; ///< 1 to 5
   int addMatSplitterHeight = -1;
   bool autoBackupUserMatFile = true;
   bool excludeFromSearch[MatsToExcludeEnum::NUM_GROUPS] = {};
@@ -205,7 +205,7 @@ public:
   FXString lastFilenamePathManuallyOpened;
   bool useSolidWorksZadarMatNameFromVORU = true;
   bool solidWorksTemperatureDependentData = true;
-  int solidWorksZadarTempRange = 0;  ///< 0 all, 1 20 C and above, 2 20 C and below
+  int solidWorksZadarTempRange = 0; ///< 0 all, 1 20 C and above, 2 20 C and below
   int databaseWindowWidth = 1100;
   int databaseWindowHeight = 640;
   bool showToolbar = true;
@@ -215,8 +215,8 @@ public:
   int addMaterialHeight = 800;
   long lastTimeUpdatesChecked_secondsSince1970 = 0;
   long materialIndexToGetDataFor = 0;
-  double solidWorksZadarXML_dt = 5.0;  ///< always finite and positive
-  int xml_DB_Format = 0;                ///< WriteXMLDatabases::FEA_DatabaseFormatTypes
+  double solidWorksZadarXML_dt = 5.0; ///< always finite and positive
+  int xml_DB_Format = 0;              ///< WriteXMLDatabases::FEA_DatabaseFormatTypes
   bool displayDatabaseUnitsInTheUI = true;
   bool readLocalUserMatFile = true;
   bool searchAnywhereInMaterialName = true;
@@ -244,7 +244,7 @@ public:
   int startingYearForReferenceSearch = 0;
   int endingYearForReferenceSearch = 0;
   bool limitTextSearchToSpecificListbox = false;
-  int listboxIndexToLimitTextSearchTo = 0;  ///< a list-box id 0 to 100
+  int listboxIndexToLimitTextSearchTo = 0; ///< a list-box id 0 to 100
 
   // ---- theme colours (UIColorsStruct) ---------------------------------------------
   FXColor highlight_color;
@@ -277,7 +277,7 @@ public:
 
   // ---- what a read of the file collects ---------------------------------------------
   double iniFileVersion = 0;
-  int lastTabIndex = 0;  ///< also written: the tab of the current material
+  int lastTabIndex = 0; ///< also written: the tab of the current material
   bool materialIndexChosen = false;
   int recentlyUsedLinesRead = 0;
   int recentlyUsedDisplayLinesRead = 0;

@@ -16,7 +16,7 @@ const FXushort SMALLEST_FONT_SIZE = 50;
 const FXushort LARGEST_FONT_SIZE = 720;
 const FXushort FALLBACK_FONT_SIZE = 90;
 
-}  // namespace
+} // namespace
 
 // ---- applying the settings ------------------------------------------------------------------
 
@@ -153,6 +153,7 @@ void Voru::collectSettingsFromWidgets() {
   settings.materialIndexToGetDataFor = materialIndexToGetDataFor;
   settings.lastTabIndex = tabOfCurrentMaterial();
   collectMultiPlotMatNames();
+  collectOptionRecordsIntoSettings();
 }
 
 void Voru::writeIniFile() {

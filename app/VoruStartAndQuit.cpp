@@ -60,6 +60,7 @@ void Voru::setDefaults() {
   applyUnitsFromSettings();
   settings.plotOptions.temperatureUnitIndex =
       settings.unitIndex[UnitsNamesEnums::TEMPERATURE_FAMILY];
+  applyOptionRecordsFromSettings();
   currentListBoxIndex = -1;
   applyProgramFont();
 

@@ -6,7 +6,7 @@ namespace {
 
 bool checked(FXCheckButton* check) { return check && check->getCheck() != FALSE; }
 
-}  // namespace
+} // namespace
 
 long Voru::onCmdShowHideToolbar(FXObject*, FXSelector, void*) {
   resetUserMatSelectionType();

@@ -37,7 +37,7 @@ FXFontDesc testFont() {
 std::string str(const FXString& text) { return std::string(text.text(), text.length()); }
 
 class SettingsFile : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     dir = ProgramRun::makeTempDir();
     path = dir + "/voru.ini";
@@ -52,9 +52,7 @@ class SettingsFile : public ::testing::Test {
     return s;
   }
 
-  void writeFile(const std::string& text) const {
-    std::ofstream(path, std::ios::binary) << text;
-  }
+  void writeFile(const std::string& text) const { std::ofstream(path, std::ios::binary) << text; }
 
   std::string fileText() const {
     std::ifstream in(path, std::ios::binary);
@@ -97,7 +95,7 @@ TEST_F(SettingsFile, LineEndingsWithCarriageReturnsReadTheSame) {
 
 TEST_F(SettingsFile, UnusableFilesApplyNothing) {
   struct Case {
-    const char* text;  // null: no file at all
+    const char* text; // null: no file at all
     SettingsFileReader::Status status;
   };
   const Case cases[] = {{nullptr, SettingsFileReader::MISSING},
@@ -108,8 +106,8 @@ TEST_F(SettingsFile, UnusableFilesApplyNothing) {
     if (c.text) writeFile(c.text);
     VoruSettings s = fresh();
     SettingsFileReader::Status status = SettingsFileReader::READ;
-    EXPECT_FALSE(SettingsFileReader::read(FXString(path.c_str()), s, SettingsFileReader::FULL,
-                                          &status));
+    EXPECT_FALSE(
+        SettingsFileReader::read(FXString(path.c_str()), s, SettingsFileReader::FULL, &status));
     EXPECT_EQ(status, c.status);
     EXPECT_TRUE(s.showToolbar) << (c.text ? c.text : "no file");
   }
@@ -120,7 +118,7 @@ TEST_F(SettingsFile, StartUpWithoutAUsableFileDatesTheUpdateCheckNow) {
   for (const char* text : {"", "no angle brackets here\n<showToolbar>0\n"}) {
     writeFile(text);
     VoruSettings s = fresh();
-    s.showToolbar = false;  // as an earlier pass might have left it
+    s.showToolbar = false; // as an earlier pass might have left it
     EXPECT_FALSE(SettingsFileReader::readAtStartUp(FXString(path.c_str()), s, testFont(), now));
     EXPECT_EQ(s.lastTimeUpdatesChecked_secondsSince1970, now);
     EXPECT_TRUE(s.showToolbar);
@@ -129,7 +127,7 @@ TEST_F(SettingsFile, StartUpWithoutAUsableFileDatesTheUpdateCheckNow) {
   VoruSettings s = fresh();
   EXPECT_TRUE(SettingsFileReader::readAtStartUp(FXString(path.c_str()), s, testFont(), now));
   EXPECT_EQ(s.lastTimeUpdatesChecked_secondsSince1970, 0);
-  EXPECT_EQ(s.materialDataFormOptions.materialDataFormWidth, 1200);  // constructor values stand
+  EXPECT_EQ(s.materialDataFormOptions.materialDataFormWidth, 1200); // constructor values stand
 }
 
 TEST_F(SettingsFile, KeysWithAnUnderscoreAfterTheBracketAreTheKeys) {
@@ -163,7 +161,7 @@ TEST_F(SettingsFile, LaterLinesWinExceptForTheLists) {
     EXPECT_EQ(s.quickSearchHistory[slot].empty(), slot != 3) << slot;
   EXPECT_STREQ(s.recentlyUsedMatsDisplayStr[0].text(), "Steel 0");
   EXPECT_STREQ(s.recentlyUsedMatsSearchStr[0].text(), "steel0");
-  EXPECT_STREQ(s.recentlyUsedMatsDisplayStr[14].text(), "Steel 14");  // the 16th is dropped
+  EXPECT_STREQ(s.recentlyUsedMatsDisplayStr[14].text(), "Steel 14"); // the 16th is dropped
   ASSERT_EQ(s.savedMultiPlotMatNames.no(), 2);
   EXPECT_STREQ(s.savedMultiPlotMatNames[1].text(), "Copper");
 }
@@ -172,7 +170,7 @@ TEST_F(SettingsFile, OnlyTheValueOneTurnsAFlagOn) {
   const struct {
     const char* value;
     bool on;
-  } cases[] = {{"1", true}, {" 1", true}, {"0", false}, {"2", false},
+  } cases[] = {{"1", true},   {" 1", true},   {"0", false}, {"2", false},
                {"-1", false}, {"yes", false}, {"", false}};
   for (const auto& c : cases) {
     const VoruSettings s =
@@ -208,7 +206,7 @@ TEST_F(SettingsFile, ColoursWithAMissingOrBadChannelFallBack) {
 }
 
 TEST_F(SettingsFile, SaltMixturesAreExcludedWithSaltsInFilesBefore9695) {
-  VoruSettings s = readText("<excludesaltsInSearches>0\n");  // no version line: version 0
+  VoruSettings s = readText("<excludesaltsInSearches>0\n"); // no version line: version 0
   EXPECT_FALSE(s.excludeFromSearch[4]);
   EXPECT_TRUE(s.excludeFromSearch[5]);
   s = readText("<version>9.69\n<excludesaltsInSearches>1\n");
@@ -229,10 +227,10 @@ TEST_F(SettingsFile, CompositionNotationOfSavedNamesIsUpdatedUpTo967) {
                {"<version>9.95\n", "Cu-30Zn (wt%) (at%) (mol%)"}};
   for (const auto& c : cases) {
     const std::string name = "Cu-30Zn (wt%) (at%) (mol%)";
-    const VoruSettings s = readText(std::string(c.version) +
-                                    "<recentlyUsedMatsDisplayStrSearchStr>" + name +
-                                    "|||||=====|||||" + name + "\n<recentlyUsedMatsDisplayStr>" +
-                                    name + "\n<materialsArrayForMultiPlot>" + name + "\n");
+    const VoruSettings s =
+        readText(std::string(c.version) + "<recentlyUsedMatsDisplayStrSearchStr>" + name +
+                 "|||||=====|||||" + name + "\n<recentlyUsedMatsDisplayStr>" + name +
+                 "\n<materialsArrayForMultiPlot>" + name + "\n");
     EXPECT_STREQ(s.recentlyUsedMatsDisplayStr[0].text(), c.want) << c.version;
     EXPECT_STREQ(s.recentlyUsedMatsSearchStr[0].text(), c.want) << c.version;
     ASSERT_EQ(s.savedMultiPlotMatNames.no(), 1);
@@ -241,9 +239,9 @@ TEST_F(SettingsFile, CompositionNotationOfSavedNamesIsUpdatedUpTo967) {
 }
 
 TEST_F(SettingsFile, OlderRecentlyUsedKeysCountTheirOwnLines) {
-  const VoruSettings s = readText(
-      "<version>9.50\n<recentlyUsedMatsDisplayStr>A\n<recentlyUsedMatsSearchStr>a\n"
-      "<recentlyUsedMatsDisplayStr> B \n<recentlyUsedMatsSearchStr>b\n");
+  const VoruSettings s =
+      readText("<version>9.50\n<recentlyUsedMatsDisplayStr>A\n<recentlyUsedMatsSearchStr>a\n"
+               "<recentlyUsedMatsDisplayStr> B \n<recentlyUsedMatsSearchStr>b\n");
   EXPECT_STREQ(s.recentlyUsedMatsDisplayStr[1].text(), "B");
   EXPECT_STREQ(s.recentlyUsedMatsSearchStr[1].text(), "b");
 }
@@ -273,7 +271,7 @@ TEST_F(SettingsFile, WholeNumbersPassTheKeyRuleAndThenTheRangeCheck) {
                             "<multiPlotTop>5\n<multiPlotLeft>5\n<multiPlotPlotBackgroundColor>1\n"
                             "<multiPlotPlotBackgroundColor>7\n<programFontDescription.size>0\n"
                             "<uic_DensityUnitIndex>12\n<dataSeparatorSymbol>9\n");
-  EXPECT_EQ(s.unitOptions.unitsSelectIndex, 5);  // the reader takes 0 to 7
+  EXPECT_EQ(s.unitOptions.unitsSelectIndex, 5); // the reader takes 0 to 7
   EXPECT_EQ(s.unitOptions.consistentUnitsSetsIndex, 1);
   EXPECT_EQ(s.multiMaterialsPropertyPlotsOptions.multiPlotTop, 10);
   EXPECT_EQ(s.multiMaterialsPropertyPlotsOptions.multiPlotLeft, 100);
@@ -281,7 +279,7 @@ TEST_F(SettingsFile, WholeNumbersPassTheKeyRuleAndThenTheRangeCheck) {
   EXPECT_EQ(s.programFontDescription.size, 10);
   EXPECT_EQ(s.unitIndex[UnitsNamesEnums::DENSITY_FAMILY], 0);
   EXPECT_EQ(s.outputOptions.dataSeparatorSymbol, 3);
-  EXPECT_TRUE(s.checkEnumBounds());  // unitsSelectIndex above 1 is no error
+  EXPECT_TRUE(s.checkEnumBounds()); // unitsSelectIndex above 1 is no error
   EXPECT_EQ(s.unitOptions.unitsSelectIndex, 0);
   s = readText("<version>9.95\n<unitsSelectIndex>9\n");
   EXPECT_EQ(s.unitOptions.unitsSelectIndex, 0);
@@ -345,7 +343,7 @@ TEST_F(SettingsFile, IndicesSizesAndTheFaceNameAreKeptUsable) {
   EXPECT_EQ(s.materialDataFormOptions.editorWindowWidth, 200);
   EXPECT_EQ(s.materialDataFormOptions.editorWindowHeight, 200);
   EXPECT_EQ(s.databaseWindowWidth, 1100);
-  EXPECT_EQ(s.addMatSplitterHeight, -1);  // no height chosen yet
+  EXPECT_EQ(s.addMatSplitterHeight, -1); // no height chosen yet
   EXPECT_EQ(readText("<version>9.95\n<addMatSplitterHeight>-2\n").addMatSplitterHeight, 300);
   EXPECT_EQ(std::strlen(s.programFontDescription.face), 115u);
 }
@@ -368,7 +366,7 @@ TEST_F(SettingsFile, PlotKeysAndOlderKeysAreRecognised) {
   EXPECT_EQ(s.outputOptions.dataSeparatorSymbol, 2);
   EXPECT_EQ(s.excelOptions.excelSeparator, 1);
   EXPECT_EQ(s.materialDataFormOptions.whichTabToStartWith, 2);
-  EXPECT_EQ(s.carriedLines.no(), 0);  // every line was recognised
+  EXPECT_EQ(s.carriedLines.no(), 0); // every line was recognised
 }
 
 TEST_F(SettingsFile, EarlyPassesStopAtTheirKeys) {
@@ -377,7 +375,7 @@ TEST_F(SettingsFile, EarlyPassesStopAtTheirKeys) {
       "<mat_lists_same_widths>1\n<showToolbar>0\n";
   VoruSettings s = readText(text, SettingsFileReader::LAYOUT_KEYS);
   EXPECT_TRUE(s.alternate_periodic_table);
-  EXPECT_TRUE(s.showToolbar);  // after the second layout key
+  EXPECT_TRUE(s.showToolbar); // after the second layout key
   s = readText(text, SettingsFileReader::UNTIL_EMAIL);
   EXPECT_STREQ(s.usersEmailAddress_str.text(), "me@example.org");
   EXPECT_TRUE(s.showToolbar);
@@ -396,24 +394,24 @@ void changeEveryKey(VoruSettings& s, const std::string& directory) {
     SettingsValueRef v = k.member(s);
     const long whole = v.getWhole();
     switch (v.getKind()) {
-      case SettingsValueRef::FLAG: v.setFlag(!v.getFlag()); break;
-      case SettingsValueRef::INTEGER:
-      case SettingsValueRef::LONG:
-        switch (k.rule.kind) {
-          case Rule::RANGE: v.setWhole(whole == k.rule.hi ? k.rule.lo : k.rule.hi); break;
-          case Rule::KEEP_IN_RANGE: v.setWhole(whole == k.rule.hi ? k.rule.lo : k.rule.hi); break;
-          case Rule::XML_DB_FORMAT: v.setWhole(5); break;
-          default: v.setWhole(whole + 17); break;
-        }
-        break;
-      case SettingsValueRef::DOUBLE: v.setDouble(v.getDouble() * 3 + 1.5); break;
-      case SettingsValueRef::TEXT:
-        v.setText(k.rule.kind == Rule::EXISTING_DIRECTORY ? FXString(directory.c_str())
-                                                          : FXString("text ") + k.key);
-        break;
-      case SettingsValueRef::FACE: v.setText("Face Sans"); break;
-      case SettingsValueRef::COLOUR: v.setColour(FXRGB(row % 256, (row * 7) % 256, 9)); break;
-      default: break;
+    case SettingsValueRef::FLAG: v.setFlag(!v.getFlag()); break;
+    case SettingsValueRef::INTEGER:
+    case SettingsValueRef::LONG:
+      switch (k.rule.kind) {
+      case Rule::RANGE: v.setWhole(whole == k.rule.hi ? k.rule.lo : k.rule.hi); break;
+      case Rule::KEEP_IN_RANGE: v.setWhole(whole == k.rule.hi ? k.rule.lo : k.rule.hi); break;
+      case Rule::XML_DB_FORMAT: v.setWhole(5); break;
+      default: v.setWhole(whole + 17); break;
+      }
+      break;
+    case SettingsValueRef::DOUBLE: v.setDouble(v.getDouble() * 3 + 1.5); break;
+    case SettingsValueRef::TEXT:
+      v.setText(k.rule.kind == Rule::EXISTING_DIRECTORY ? FXString(directory.c_str())
+                                                        : FXString("text ") + k.key);
+      break;
+    case SettingsValueRef::FACE: v.setText("Face Sans"); break;
+    case SettingsValueRef::COLOUR: v.setColour(FXRGB(row % 256, (row * 7) % 256, 9)); break;
+    default: break;
     }
   }
   s.quickSearchHistory[2] = "abc";
@@ -455,7 +453,7 @@ TEST_F(SettingsFile, WritingTwiceGivesTheSameBytesAndAPrivateFile) {
   ASSERT_EQ(stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
 
-  chmod(path.c_str(), 0644);  // an older file open to everybody
+  chmod(path.c_str(), 0644); // an older file open to everybody
   ASSERT_TRUE(SettingsFileWriter::write(FXString(path.c_str()), back));
   ASSERT_EQ(stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
@@ -546,7 +544,7 @@ TEST_F(SettingsFile, LinesNoKeyKnowsAreKeptEvenFromAForeignFile) {
   VoruSettings s = readText("settings of another program\n<showToolbar>0\n<futureKey>7\n",
                             SettingsFileReader::FULL, &read);
   EXPECT_FALSE(read);
-  ASSERT_EQ(s.carriedLines.no(), 2);  // the known key is not carried into the next read
+  ASSERT_EQ(s.carriedLines.no(), 2); // the known key is not carried into the next read
   EXPECT_STREQ(s.carriedLines[0].text(), "settings of another program");
   EXPECT_STREQ(s.carriedLines[1].text(), "<futureKey>7");
   const FXString text = SettingsFileWriter::text(s);
@@ -606,4 +604,4 @@ TEST(SettingsKeys, ListedKeysFollowTheirNamingRules) {
   }
 }
 
-}  // namespace
+} // namespace

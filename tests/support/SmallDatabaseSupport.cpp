@@ -75,28 +75,26 @@ void otherMaterials(FXArray<Material>& m, long* index, const double*) {
 }
 
 const LoadOrderFamily FAMILIES[] = {
-    {0, "zFixtureElementsP", 0, 0, 2},     {1, "zFixtureIronP", 0, 0, 2},
-    {2, "zFixtureNickelP", 0, 0, 2},       {4, "zFixtureExpansionP", 0, 0, 2},
-    {15, "zFixtureCarbonsP", 0, 0, 2},     {43, "zFixtureWoodsP", 0, 0, 2},
+    {0, "zFixtureElementsP", 0, 0, 2}, {1, "zFixtureIronP", 0, 0, 2},
+    {2, "zFixtureNickelP", 0, 0, 2},   {4, "zFixtureExpansionP", 0, 0, 2},
+    {15, "zFixtureCarbonsP", 0, 0, 2}, {43, "zFixtureWoodsP", 0, 0, 2},
     {74, "zFixtureOtherP", 0, 0, 2},
 };
 
 DataClassRegistry::AssignFunction lookup(const char* name) {
   static const DataClassRegistry::Entry classes[] = {
-      {"zFixtureElementsP00", elements},     {"zFixtureIronP00", ironAlloys},
-      {"zFixtureNickelP00", nickelAlloys},   {"zFixtureExpansionP00", expansionAlloys},
-      {"zFixtureCarbonsP00", carbons},       {"zFixtureWoodsP00", woods},
+      {"zFixtureElementsP00", elements},   {"zFixtureIronP00", ironAlloys},
+      {"zFixtureNickelP00", nickelAlloys}, {"zFixtureExpansionP00", expansionAlloys},
+      {"zFixtureCarbonsP00", carbons},     {"zFixtureWoodsP00", woods},
       {"zFixtureOtherP00", otherMaterials}};
   for (const DataClassRegistry::Entry& c : classes)
     if (std::strcmp(c.className, name) == 0) return c.assign;
   return nullptr;
 }
 
-
-
 const Voru::LoadSource SOURCE = {FAMILIES, (int)(sizeof(FAMILIES) / sizeof(FAMILIES[0])), lookup};
 
-}  // namespace
+} // namespace
 
 const Voru::LoadSource& source() { return SOURCE; }
 
@@ -141,4 +139,4 @@ void clickCheck(FXCheckButton* check) {
                                (void*)(FXuval)check->getCheck());
 }
 
-}  // namespace SmallDatabase
+} // namespace SmallDatabase

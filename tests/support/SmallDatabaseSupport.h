@@ -16,8 +16,7 @@ const Voru::LoadSource& source();
 /// Tabs and list boxes the database fills.
 constexpr int TAB_IRON = 1;
 constexpr int TAB_CARBONS = 24;
-constexpr int IRON = 1, NICKEL = 2, COPPER = 3, EXPANSION = 4, CARBONS = 15, WOODS = 43,
-              OTHER = 74;
+constexpr int IRON = 1, NICKEL = 2, COPPER = 3, EXPANSION = 4, CARBONS = 15, WOODS = 43, OTHER = 74;
 
 /// HOME points at a fresh folder while the object lives.
 class TemporaryHome {
@@ -47,4 +46,4 @@ FXCheckButton* findCheck(FXWindow* pane, const std::string& text);
 /// Ticks or clears a menu check as a click does: new state, then its message.
 void clickCheck(FXCheckButton* check);
 
-}  // namespace SmallDatabase
+} // namespace SmallDatabase

@@ -44,7 +44,7 @@ const Entry* find(const std::vector<Entry>& entries, const std::string& start) {
 }
 
 class ContextMenus : public ::testing::Test {
- protected:
+protected:
   void SetUp() override { window = openWindow(); }
 
   void TearDown() override {
@@ -73,7 +73,7 @@ class ContextMenus : public ::testing::Test {
     event.state = state;
     event.moved = moved;
     window->handle(sender, FXSEL(SEL_RIGHTBUTTONRELEASE, id), &event);
-    GuiTest::runEventsFor(150);  // lets a queued reader run when no menu came up
+    GuiTest::runEventsFor(150); // lets a queued reader run when no menu came up
     return entries;
   }
 
@@ -83,9 +83,7 @@ class ContextMenus : public ::testing::Test {
     return text.text();
   }
 
-  void selectRow(int listBox, int row) {
-    window->getMatList(listBox)->setCurrentItem(row);
-  }
+  void selectRow(int listBox, int row) { window->getMatList(listBox)->setCurrentItem(row); }
 
   TemporaryHome home;
   Voru* window = nullptr;
@@ -93,8 +91,8 @@ class ContextMenus : public ::testing::Test {
 };
 
 TEST_F(ContextMenus, ElementMenuOffersTheElementsActions) {
-  const std::vector<Entry> entries = rightClick(window->getElementButton(IRON_ELEMENT),
-                                                Voru::ID_ELEMENT_FIRST + IRON_ELEMENT);
+  const std::vector<Entry> entries =
+      rightClick(window->getElementButton(IRON_ELEMENT), Voru::ID_ELEMENT_FIRST + IRON_ELEMENT);
   ASSERT_EQ(entries.size(), 5u);
   EXPECT_EQ(entries[0].text, "Copy element name to clipboard \"Iron\"");
   EXPECT_EQ(entries[0].id, (FXSelector)Voru::ID_COPY_ELEMENT_NAME_FIRST + IRON_ELEMENT);
@@ -111,21 +109,20 @@ TEST_F(ContextMenus, ElementMenuOffersTheElementsActions) {
 
 TEST_F(ContextMenus, ListMenuNamesTheRowAndItsListsProperties) {
   selectRow(IRON, 0);
-  const std::vector<Entry> entries =
-      rightClick(window->getMatList(IRON), Voru::ID_MAT_LIST);
+  const std::vector<Entry> entries = rightClick(window->getMatList(IRON), Voru::ID_MAT_LIST);
   const Entry* copy = find(entries, "Copy material name to clipboard");
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->text, "Copy material name to clipboard \"Steel A\"");
   const Entry* add = find(entries, "Add \"Steel A\" to multi-material plot (0/75)");
   ASSERT_NE(add, nullptr);
   EXPECT_TRUE(add->enabled);
-  EXPECT_FALSE(find(entries, "List filled materials")->enabled);  // not a polymer list
+  EXPECT_FALSE(find(entries, "List filled materials")->enabled); // not a polymer list
   EXPECT_FALSE(find(entries, "List unfilled materials")->enabled);
   ASSERT_NE(find(entries, "Searching: "), nullptr);
   ASSERT_NE(find(entries, "Quick search..."), nullptr);
   EXPECT_EQ(find(entries, "Quick search...")->id, (FXSelector)Voru::ID_QUICK_SEARCH_FROM_LIST_BOX);
   EXPECT_EQ(entries.back().text, "Dismiss");
-  EXPECT_EQ(find(entries, "Edit material"), nullptr);  // only for the user materials
+  EXPECT_EQ(find(entries, "Edit material"), nullptr); // only for the user materials
 
   int properties = 0, enabled = 0;
   for (const Entry& e : entries)
@@ -137,7 +134,7 @@ TEST_F(ContextMenus, ListMenuNamesTheRowAndItsListsProperties) {
       EXPECT_TRUE(property != DefinePropNames::THERMAL_CONDUCTIVITY || e.enabled);
     }
   EXPECT_EQ(properties, DefinePropNames::NUM_PROPERTIES);
-  EXPECT_EQ(enabled, 2);  // conductivity and density of Steel A
+  EXPECT_EQ(enabled, 2); // conductivity and density of Steel A
   EXPECT_EQ(window->getPopUpListBoxIndex(), IRON);
 }
 
@@ -165,7 +162,7 @@ TEST_F(ContextMenus, ControlClickOffersTheRunUpToTheNextBreak) {
   ASSERT_NE(run, nullptr);
   ASSERT_NE(salts, nullptr);
   EXPECT_TRUE(run->enabled);
-  EXPECT_FALSE(salts->enabled);  // only for the salt-mixture lists
+  EXPECT_FALSE(salts->enabled); // only for the salt-mixture lists
   EXPECT_EQ(find(entries, "Add \"Steel A\""), nullptr);
 }
 
@@ -177,13 +174,13 @@ TEST_F(ContextMenus, MovedPointerOrEmptyListOpensNothing) {
 
 TEST_F(ContextMenus, TabMenuListsAllListBoxesAndJumpsToOne) {
   std::vector<Entry> chosen;
-  const std::vector<Entry> entries = rightClick(
-      window->getTabButton(0), Voru::ID_MAT_TAB_BUTTON, 0, false,
-      [](const std::vector<Entry>& shown) {
-        for (const Entry& e : shown)
-          if (e.id == (FXSelector)(Voru::ID_MAT_LIST_MENU_FIRST + WOODS))
-            e.widget->getTarget()->handle(e.widget, FXSEL(SEL_COMMAND, e.id), nullptr);
-      });
+  const std::vector<Entry> entries =
+      rightClick(window->getTabButton(0), Voru::ID_MAT_TAB_BUTTON, 0, false,
+                 [](const std::vector<Entry>& shown) {
+                   for (const Entry& e : shown)
+                     if (e.id == (FXSelector)(Voru::ID_MAT_LIST_MENU_FIRST + WOODS))
+                       e.widget->getTarget()->handle(e.widget, FXSEL(SEL_COMMAND, e.id), nullptr);
+                 });
   ASSERT_EQ(entries.size(), (size_t)ListBoxIDs::NUM_LIST_BOXES + 1);
   EXPECT_EQ(entries.back().text, "Dismiss");
   for (size_t i = 1; i + 1 < entries.size(); ++i)
@@ -224,11 +221,10 @@ TEST_F(ContextMenus, ListMenuScreenshotWhenAsked) {
                             FXSEL(SEL_COMMAND, Voru::ID_MAT_TAB_BUTTON), nullptr);
   GuiTest::runEventsFor(200);
   selectRow(IRON, 0);
-  rightClick(window->getMatList(IRON), Voru::ID_MAT_LIST, 0, false,
-             [&](const std::vector<Entry>&) {
-               GuiTest::runEventsFor(300);
-               GuiTest::saveScreenshot((std::string(dir) + "/list-menu.png").c_str());
-             });
+  rightClick(window->getMatList(IRON), Voru::ID_MAT_LIST, 0, false, [&](const std::vector<Entry>&) {
+    GuiTest::runEventsFor(300);
+    GuiTest::saveScreenshot((std::string(dir) + "/list-menu.png").c_str());
+  });
 }
 
-}  // namespace
+} // namespace

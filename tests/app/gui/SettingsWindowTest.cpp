@@ -39,20 +39,18 @@ FXushort programFontSize() {
 }
 
 void quit(Voru* window) {
-  GuiTest::runLater(50, [window] {
-    window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_QUIT), nullptr);
-  });
+  GuiTest::runLater(
+      50, [window] { window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_QUIT), nullptr); });
   EXPECT_EQ(GuiTest::app()->run(), 0);
 }
 
 TEST(SettingsWindow, SavedSettingsAreShownAndWrittenBack) {
   TemporaryHome home;
-  home.writeIni(
-      "<version>9.95\r\n<showToolbar>0\r\n<useUnicodeSymbols>0\r\n<showComposition>0\r\n"
-      "<mouseScrollWheelLines>4\r\n<quickSearchText>nickel\r\n<lastTabIndex>1\r\n"
-      "<materialIndexToGetDataFor>104\r\n<showUNSMenu_Chk>1\r\n<enableHighlighting>1\r\n"
-      "<alternate_periodic_table>1\r\n<usersEmailAddress_str>me@example.org\r\n"
-      "<aKeyOfALaterVersion>5\r\n");
+  home.writeIni("<version>9.95\r\n<showToolbar>0\r\n<useUnicodeSymbols>0\r\n<showComposition>0\r\n"
+                "<mouseScrollWheelLines>4\r\n<quickSearchText>nickel\r\n<lastTabIndex>1\r\n"
+                "<materialIndexToGetDataFor>104\r\n<showUNSMenu_Chk>1\r\n<enableHighlighting>1\r\n"
+                "<alternate_periodic_table>1\r\n<usersEmailAddress_str>me@example.org\r\n"
+                "<aKeyOfALaterVersion>5\r\n");
   Voru* window = openWindow();
   ASSERT_EQ(window->getListBoxDefinition(IRON).firstIndex + 1, STEEL_B);
   EXPECT_FALSE(window->getToolBar()->shown());
@@ -70,15 +68,15 @@ TEST(SettingsWindow, SavedSettingsAreShownAndWrittenBack) {
   quit(window);
   const std::string written = readAll(home.iniPath());
   EXPECT_EQ(written.compare(0, 14, "<version>9.95\n"), 0);
-  for (const char* line : {"<showToolbar>0", "<useUnicodeSymbols>0", "<showComposition>0",
-                           "<mouseScrollWheelLines>4", "<quickSearchText>nickel",
-                           "<lastTabIndex>1", "<materialIndexToGetDataFor>104",
-                           "<showUNSMenu_Chk>1", "<alternate_periodic_table>1",
-                           "<usersEmailAddress_str>me@example.org", "<aKeyOfALaterVersion>5"})
+  for (const char* line :
+       {"<showToolbar>0", "<useUnicodeSymbols>0", "<showComposition>0", "<mouseScrollWheelLines>4",
+        "<quickSearchText>nickel", "<lastTabIndex>1", "<materialIndexToGetDataFor>104",
+        "<showUNSMenu_Chk>1", "<alternate_periodic_table>1",
+        "<usersEmailAddress_str>me@example.org", "<aKeyOfALaterVersion>5"})
     EXPECT_TRUE(hasLine(written, line)) << line;
   struct stat info;
   ASSERT_EQ(stat(home.iniPath().c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0600u);  // it holds the e-mail address
+  EXPECT_EQ(info.st_mode & 0777, 0600u); // it holds the e-mail address
   delete window;
   GuiTest::runEventsFor(50);
 }
@@ -118,7 +116,7 @@ TEST(SettingsWindow, DamagedValuesAreKeptWithinWhatTheWindowCanUse) {
   EXPECT_EQ(window->getCurrentTab(), 0);
   EXPECT_GE(window->getWidth(), 100);
   EXPECT_GE(window->getHeight(), 100);
-  EXPECT_EQ(programFontSize(), 90);  // a 1-point program font would leave nothing readable
+  EXPECT_EQ(programFontSize(), 90); // a 1-point program font would leave nothing readable
   delete window;
   GuiTest::runEventsFor(50);
 }
@@ -135,7 +133,7 @@ TEST(SettingsWindow, AProgramFontSizeFromTheFileIsUsed) {
 TEST(SettingsWindow, AFileThatCannotBeWrittenIsReportedAndTheProgramStillEnds) {
   TemporaryHome home;
   mkdir((home.path() + "/VORU_WEXO").c_str(), 0700);
-  mkdir(home.iniPath().c_str(), 0700);  // a folder where the file belongs
+  mkdir(home.iniPath().c_str(), 0700); // a folder where the file belongs
   Voru* window = openWindow();
   std::string title, text;
   ModalDriver::reset();
@@ -156,4 +154,4 @@ TEST(SettingsWindow, AFileThatCannotBeWrittenIsReportedAndTheProgramStillEnds) {
   GuiTest::runEventsFor(50);
 }
 
-}  // namespace
+} // namespace

@@ -14,7 +14,7 @@ namespace {
 using namespace SmallDatabase;
 
 class ViewCommands : public ::testing::Test {
- protected:
+protected:
   void SetUp() override { window = openWindow(); }
 
   void TearDown() override {
@@ -29,8 +29,8 @@ class ViewCommands : public ::testing::Test {
   }
 
   void showTab(int tab) {
-    window->onCmdMatTabButton(window->getTabButton(tab), FXSEL(SEL_COMMAND, Voru::ID_MAT_TAB_BUTTON),
-                              nullptr);
+    window->onCmdMatTabButton(window->getTabButton(tab),
+                              FXSEL(SEL_COMMAND, Voru::ID_MAT_TAB_BUTTON), nullptr);
     GuiTest::runEventsFor(50);
   }
 
@@ -69,7 +69,7 @@ TEST_F(ViewCommands, InformationFieldsFollowTheirChecksBelowTheLists) {
   EXPECT_FALSE(window->getSettings().showComposition);
   clickCheck(composition);
   EXPECT_TRUE(window->getCompositionField()->shown());
-  showTab(0);  // never over the periodic table
+  showTab(0); // never over the periodic table
   EXPECT_FALSE(window->getCompositionField()->shown());
   EXPECT_FALSE(window->getMaterialNoteField()->shown());
 }
@@ -81,7 +81,7 @@ TEST_F(ViewCommands, DesignationChecksAddTheDesignationToTheNames) {
   nickel->selectItem(0);
   clickCheck(window->getShowStandardCheck(MaterialStandardsEnums::UNS));
   EXPECT_STREQ(nickel->getItemText(0).text(), "Nickel 1 (UNS N06625)");
-  EXPECT_STREQ(nickel->getItemText(1).text(), "Nickel 2");  // has no UNS number
+  EXPECT_STREQ(nickel->getItemText(1).text(), "Nickel 2"); // has no UNS number
   EXPECT_FALSE(nickel->isItemSelected(0));
   EXPECT_TRUE(window->getSettings().showStandardInName[MaterialStandardsEnums::UNS]);
   clickCheck(window->getShowStandardCheck(MaterialStandardsEnums::UNS));
@@ -133,9 +133,9 @@ TEST_F(ViewCommands, ScrollWheelEntriesSetTheLinesPerStep) {
   EXPECT_STREQ(window->getScrollWheelCascade()->getText().text(),
                "Number of lines on scroll wheel (3)");
   window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_SCROLL_WHEEL_LINES_LAST), nullptr);
-  EXPECT_EQ(GuiTest::app()->getWheelLines(), 1);  // six lines are not offered
+  EXPECT_EQ(GuiTest::app()->getWheelLines(), 1); // six lines are not offered
   EXPECT_STREQ(window->getScrollWheelCascade()->getText().text(),
                "Number of lines on scroll wheel (1)");
 }
 
-}  // namespace
+} // namespace
