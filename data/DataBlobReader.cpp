@@ -92,8 +92,12 @@ DataBlobReader::View DataBlobReader::string(std::uint32_t i) const {
   return pools_->strings[i];
 }
 
-FXString DataBlobReader::name(std::uint32_t i) const {
+DataBlobReader::View DataBlobReader::nameView(std::uint32_t i) const {
   if (i >= pools_->names.size()) fail("name index out of range");
-  const View& v = pools_->strings[pools_->names[i]];
+  return pools_->strings[pools_->names[i]];
+}
+
+FXString DataBlobReader::name(std::uint32_t i) const {
+  const View v = nameView(i);
   return FXString(v.text, (FXint)v.length);
 }

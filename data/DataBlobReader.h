@@ -32,6 +32,7 @@ public:
   View string(std::uint32_t i) const;
   /// Qualified name of name-pool entry i.
   FXString name(std::uint32_t i) const;
+  View nameView(std::uint32_t i) const;
   std::uint32_t nameCount() const { return (std::uint32_t)pools_->names.size(); }
   std::uint32_t textCount() const { return (std::uint32_t)pools_->texts.size(); }
   /// Whether text i is used more than once in the class.

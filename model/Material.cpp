@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "model/CompoStr.h"
+#include "model/TextTrim.h"
 
-Material::Material() {
-  for (int k = 0; k < NUM_PROPERTIES; ++k) properties[k] = nullptr;
-  zeroLocals();
-}
+Material::Material() { zeroValues(); }
 
 Material::Material(const Material& other) : Material() { copy(other); }
 
@@ -30,7 +28,9 @@ void Material::deleteProperties() {
   }
 }
 
-void Material::zeroLocals() {
+// The texts of a new record are empty already: the array of every record
+// of the database is made at start-up, so only the plain values are set.
+void Material::zeroValues() {
   isUserMat = false;
   userMatUnitsOK = true;
   elementPhase = 0;
@@ -41,6 +41,13 @@ void Material::zeroLocals() {
   molecularWeight = 0.0;
   Tg = Tmp = Tbp = Tliq = Tsol = 0.0;
   fillerContentWtPct = 0.0;
+  materialType = MaterialTypes::UNKNOWN;
+  genericPolymerType = GenericPolymerTypes::NOT_DEFINED;
+  for (int k = 0; k < NUM_PROPERTIES; ++k) properties[k] = nullptr;
+}
+
+void Material::zeroLocals() {
+  zeroValues();
   fullName = FXString();
   fullNamePlainText = FXString();
   displayName = FXString();
@@ -52,9 +59,6 @@ void Material::zeroLocals() {
   userMatPropsWithoutUnits = FXString();
   chemicalCompoundName = FXString();
   for (FXString& s : standards) s = FXString();
-  materialType = MaterialTypes::UNKNOWN;
-  genericPolymerType = GenericPolymerTypes::NOT_DEFINED;
-  for (int k = 0; k < NUM_PROPERTIES; ++k) properties[k] = nullptr;
 }
 
 void Material::copy(const Material& other) {
@@ -111,33 +115,33 @@ bool Material::fillerContentIsZero(double pct) { return std::fabs(pct) < ZERO_FI
 
 void Material::setFullName(FXString name) {
   fullName.adopt(name);
-  fullName.trim();
+  TextTrim::trim(fullName);
 }
 
 void Material::setDisplayName(FXString name) {
   displayName.adopt(name);
-  displayName.trim();
+  TextTrim::trim(displayName);
 }
 
 void Material::setElementFamily(FXString family) {
   elementFamily.adopt(family);
-  elementFamily.trim();
+  TextTrim::trim(elementFamily);
 }
 
 void Material::setComposition(FXString text) {
   composition.adopt(text);
-  composition.trim();
+  TextTrim::trim(composition);
   molecularWeight = getMolecularWeightFromCompoString(composition);
 }
 
 void Material::setChemicalCompoundName(FXString name) {
   chemicalCompoundName.adopt(name);
-  chemicalCompoundName.trim();
+  TextTrim::trim(chemicalCompoundName);
 }
 
 void Material::setMaterialNote(FXString note) {
   materialNote.adopt(note);
-  materialNote.trim();
+  TextTrim::trim(materialNote);
 }
 
 double Material::getMolecularWeightFromCompoString(const FXString& text) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "model/BlockOfData.h"
@@ -9,6 +11,7 @@
 #include "model/Orientation.h"
 #include "model/Phase.h"
 #include "model/Property.h"
+#include "ElementData.h"
 #include "support/DataTestSupport.h"
 
 namespace XeIr {
@@ -51,15 +54,7 @@ inline const FXArray<Material>& elements() {
   return materials;
 }
 
-/// The data set at (property, phase[, orientation]) or nullptr.
-inline const BlockOfData* dataSet(const Material& m, int property, int phase, int orientation = -1) {
-  const Property* p = m.getProperty(property);
-  const Phase* ph = p ? p->getPhase(phase) : nullptr;
-  if (!ph) return nullptr;
-  if (orientation < 0) return ph->getDataSet();
-  const Orientation* o = ph->getOrientation(orientation);
-  return o ? o->getDataSet() : nullptr;
-}
+using ElementData::dataSet;
 
 inline FXString phaseLabel(const Material& m, int property, int phase) {
   const Property* p = m.getProperty(property);
@@ -76,6 +71,26 @@ inline const Orientation* orientation(const Material& m, int property, int phase
 inline FXString orientationLabel(const Material& m, int property, int phase, int orient) {
   const Orientation* o = orientation(m, property, phase, orient);
   return o ? o->getName() : FXString("(none)");
+}
+
+/// Larson-Miller information of a master curve: constant, fitted temperatures, spread.
+struct Lmp {
+  double c;
+  int minT, maxT, spread;
+};
+
+/// Expects a Larson-Miller master curve with its information on the data set and the orientation.
+inline void expectLmp(const BlockOfData* d, const Orientation* o, const Lmp& l) {
+  ASSERT_TRUE(d && o);
+  EXPECT_STREQ(o->getName().text(), "Master curve (LMP)");
+  EXPECT_EQ((int)d->getEquationType(), 6);
+  EXPECT_DOUBLE_EQ(d->getRefTemperatureK(), 0);
+  EXPECT_DOUBLE_EQ(d->getLMP_Constant(), l.c);
+  EXPECT_EQ(d->getLMP_MinT(), l.minT);
+  EXPECT_EQ(d->getLMP_MaxT(), l.maxT);
+  EXPECT_EQ(d->getLMP_info().getPercentSpread(), l.spread);
+  EXPECT_DOUBLE_EQ(o->getLMP_Constant(), l.c);
+  EXPECT_EQ(o->getLMP_info().getPercentSpread(), l.spread);
 }
 
 }  // namespace XeIr

@@ -226,6 +226,41 @@ TEST(XenonToIridiumSets, CurvesFromAbsoluteZeroStartAtZero) {
   EXPECT_TRUE(dataSet(m[70], P::THERMAL_CONDUCTIVITY, 0)->getEquation(0).right(15) == "7.170072000E-04");
 }
 
+TEST(XenonToIridiumSets, CurvesGiveTheStatedValues) {
+  struct Value { long index; int property, phase, orientation; double x, value, tolerance; };
+  const Value values[] = {
+      {53, P::DL_L, 0, -1, 4, 0, 1e-16},                   // zero at its reference temperature
+      {72, P::DL_L, 0, -1, 293, 0, 1e-8},
+      {72, P::DL_L, 0, -1, 2800, 0.01979, 1e-5},
+      {72, P::DL_L, 1, -1, 3293, 0, 1e-10},
+      {72, P::DL_L, 1, -1, 2760, -0.00797, 1e-5},
+      {72, P::DENSITY, 1, -1, 2760, 15.340, 5e-4},
+      {72, P::DENSITY, 1, -1, 3293, 14.978, 5e-4},
+      {72, P::DENSITY, 1, -1, 7250, 12.286, 5e-4},
+      {72, P::HEAT_CAPACITY, 0, -1, 3258.16, 10.549, 5e-4},
+      {72, P::HEAT_CAPACITY, 2, -1, 293, 4.985, 5e-3},
+      {72, P::THERMAL_CONDUCTIVITY, 0, 0, 0, 0, 0},
+      {72, P::THERMAL_CONDUCTIVITY, 0, 0, 3200, 0.6688, 5e-4},
+      {72, P::THERMAL_CONDUCTIVITY, 1, -1, 3293, 0.6222, 5e-4},
+      {72, P::ELECTRICAL_RESISTIVITY, 0, -1, 293, 1.3238e-07, 5e-11},
+      {72, P::ELASTIC_MODULUS, 0, -1, 0, 191.72, 1e-6},
+      {72, P::ISOCHRONOUS_CREEP, 0, 0, 0.005, 94.690, 5e-4},
+      {72, P::ISOCHRONOUS_CREEP, 0, 0, 0.05, 115.885, 5e-4},
+      {72, P::COMP_TRUE_STRESS_STRAIN, 0, 7, 0, 55.0000188, 1e-7},
+      {56, P::HEAT_CAPACITY, 1, -1, 1500, 8.2, 0},
+      {71, P::ELECTRICAL_RESISTIVITY, 0, -1, 4, 1e-8, 0},
+  };
+  const FXArray<Material>& m = elements();
+  for (const Value& v : values) {
+    const BlockOfData* d = dataSet(m[(FXint)v.index], v.property, v.phase, v.orientation);
+    ASSERT_TRUE(d) << v.index << " " << v.property;
+    EXPECT_NEAR(ElementData::curveValue(*d, v.x), v.value, v.tolerance) << v.index << " " << v.property << " at " << v.x;
+  }
+  // the isochronous curve of 0.1 h at 750 C is continuous at its first joint
+  const BlockOfData* iso = dataSet(m[72], P::ISOCHRONOUS_CREEP, 0, 0);
+  EXPECT_NEAR(ElementData::polynomialValue(iso->getEquation(0), 0.005), ElementData::polynomialValue(iso->getEquation(1), 0.005), 1e-3);
+}
+
 TEST(XenonToIridiumSets, SlotsThatMustStayEmpty) {
   struct Empty { long index; int property, phase, orientation; };
   const Empty empty[] = {
@@ -308,21 +343,13 @@ TEST(XenonToIridiumSets, MetadataOfFatigueLarsonMillerAndCrystalDirections) {
   EXPECT_DOUBLE_EQ(f->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz(), -1);
   EXPECT_GT(f->getTrueStrainAtOnsetOfNecking_eNStrainRate(), 5e9);
   EXPECT_DOUBLE_EQ(f->getKtForFatigue(), 1.0);
-  struct Lmp { long index; int phase, orientation; double c; int minT, maxT, spread; };
-  const Lmp lmps[] = {{73, 0, 4, 12.0, 2523, 3074, 12}, {74, 0, 3, 8.68, 1477, 2478, 10}, {74, 1, 3, 6.62, 1477, 2478, 15},
-                      {76, 0, 5, 12.0, 1922, 2474, 12}};
-  for (const Lmp& l : lmps) {
-    const Orientation* o = orientation(m[(FXint)l.index], P::STRESS_RUPTURE, l.phase, l.orientation);
-    ASSERT_TRUE(o) << l.index;
-    EXPECT_STREQ(o->getName().text(), "Master curve (LMP)");
-    const BlockOfData* d = o->getDataSet();
-    EXPECT_EQ((int)d->getEquationType(), 6);
-    EXPECT_DOUBLE_EQ(d->getRefTemperatureK(), 0);
-    EXPECT_DOUBLE_EQ(d->getLMP_Constant(), l.c);
-    EXPECT_EQ(d->getLMP_MinT(), l.minT);
-    EXPECT_EQ(d->getLMP_MaxT(), l.maxT);
-    EXPECT_EQ(d->getLMP_info().getPercentSpread(), l.spread);
-    EXPECT_EQ(o->getLMP_info().getPercentSpread(), l.spread);
+  struct Master { long index; int phase, orientation; Lmp lmp; };
+  const Master masters[] = {{73, 0, 4, {12.0, 2523, 3074, 12}}, {74, 0, 3, {8.68, 1477, 2478, 10}},
+                            {74, 1, 3, {6.62, 1477, 2478, 15}}, {76, 0, 5, {12.0, 1922, 2474, 12}}};
+  for (const Master& l : masters) {
+    SCOPED_TRACE(l.index);
+    expectLmp(dataSet(m[(FXint)l.index], P::STRESS_RUPTURE, l.phase, l.orientation),
+              orientation(m[(FXint)l.index], P::STRESS_RUPTURE, l.phase, l.orientation), l.lmp);
   }
   EXPECT_STREQ(orientationLabel(m[75], P::CTE, 0, 1).text(), "a-axis");
   EXPECT_STREQ(orientationLabel(m[75], P::DL_L, 0, 0).text(), "polycrystal");
