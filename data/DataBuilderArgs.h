@@ -21,6 +21,12 @@ public:
     texts_[count_].adopt(s);
     add('s', 0.0);
   }
+  /// Adds an empty text argument and returns it to be filled in; nullptr when full().
+  FXString* addTextSlot() {
+    if (full()) return nullptr;
+    add('s', 0.0);
+    return &texts_[count_ - 1];
+  }
   void addNumber(double v) {
     if (full()) return;
     add('n', v);

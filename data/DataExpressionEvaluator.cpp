@@ -59,20 +59,23 @@ DataExpressionEvaluator::DataExpressionEvaluator(const DataBlobReader& table)
 }
 
 FXString DataExpressionEvaluator::text(DataBlobReader& in) {
+  FXString value;
   std::uint32_t index = in.u32();
-  if (!table_.textIsShared(index)) {
+  if (table_.textIsShared(index)) {
+    value = cachedText(index);
+  } else {
     DataBlobReader cursor = table_.textCursor(index);
-    return evaluateText(cursor);
+    evaluateText(cursor, value);
   }
-  return cachedText(index);
+  return value;
 }
 
 const FXString& DataExpressionEvaluator::textRef(DataBlobReader& in, FXString& scratch) {
   std::uint32_t index = in.u32();
   if (table_.textIsShared(index)) return cachedText(index);
   DataBlobReader cursor = table_.textCursor(index);
-  FXString value = evaluateText(cursor);
-  scratch.adopt(value);
+  scratch = FXString();
+  evaluateText(cursor, scratch);
   return scratch;
 }
 
@@ -80,8 +83,7 @@ const FXString& DataExpressionEvaluator::cachedText(std::uint32_t index) {
   if (index >= texts_.size()) table_.fail("text index out of range");
   if (!evaluated_[index]) {
     DataBlobReader cursor = table_.textCursor(index);
-    FXString value = evaluateText(cursor);
-    texts_[index].adopt(value);
+    evaluateText(cursor, texts_[index]);
     evaluated_[index] = true;
   }
   return texts_[index];
@@ -104,17 +106,11 @@ const DataNameResolver::Builder* DataExpressionEvaluator::builderCall(DataBlobRe
   return b;
 }
 
-FXString DataExpressionEvaluator::evaluateText(DataBlobReader& in) {
+void DataExpressionEvaluator::evaluateText(DataBlobReader& in, FXString& out) {
   std::uint8_t parts = in.u8();
-  if (parts == 1 && in.peek() == TEXT_LITERAL) {  // the common case: one literal
-    in.u8();
-    DataBlobReader::View v = in.string(in.u32());
-    return FXString(v.text, (FXint)v.length);
-  }
   // Literal and named parts are joined with one allocation; a builder's
-  // text is appended as it comes.
+  // text is appended as it comes (or taken as it is when it is all).
   Pieces pieces;
-  FXString out;
   for (std::uint8_t p = 0; p < parts; ++p) {
     std::uint8_t tag = in.u8();
     if (tag == TEXT_LITERAL) {
@@ -135,13 +131,14 @@ FXString DataExpressionEvaluator::evaluateText(DataBlobReader& in) {
       const DataNameResolver::Builder* b = builderCall(in, n, args);
       if (!b->text) in.fail("a builder of texts was expected");
       pieces.appendTo(out);
-      out += b->text(args);
+      FXString part = b->text(args);
+      if (out.empty()) out.adopt(part);
+      else out += part;
     } else {
       in.fail("unknown part of a text");
     }
   }
   pieces.appendTo(out);
-  return out;
 }
 
 double DataExpressionEvaluator::number(DataBlobReader& in) {
@@ -179,7 +176,7 @@ double DataExpressionEvaluator::number(DataBlobReader& in) {
 
 void DataExpressionEvaluator::argument(DataBlobReader& in, DataBuilderArgs& args) {
   std::uint8_t tag = in.u8();
-  if (tag == ARG_TEXT) args.addText(evaluateText(in));
+  if (tag == ARG_TEXT) evaluateText(in, *args.addTextSlot());
   else if (tag == ARG_NUMBER) args.addNumber(number(in));
   else in.fail("unknown kind of argument");
 }

@@ -23,7 +23,8 @@ public:
 
 private:
   const FXString& cachedText(std::uint32_t index);
-  FXString evaluateText(DataBlobReader& in);
+  /// Appends the text expression at `in` to out.
+  void evaluateText(DataBlobReader& in, FXString& out);
   void argument(DataBlobReader& in, DataBuilderArgs& args);
   const DataNameResolver::Builder* builderCall(DataBlobReader& in, std::uint32_t nameIndex,
                                                DataBuilderArgs& args);

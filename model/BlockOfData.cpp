@@ -125,13 +125,14 @@ void BlockOfData::setSegments(int n, const double* x, SegmentTexts segments) {
   numOfEqu = 0;
   if (n <= 0 || !x || segments.empty()) return;
   if (n > MAX_SEGMENTS) n = MAX_SEGMENTS;
-  if (!temperatures.no(n + 1) || !equations.no(n)) {
-    temperatures.clear();
-    equations.clear();
-    return;
-  }
-  for (int i = 0; i <= n; ++i) temperatures[i] = x[i];
-  for (int i = 0; i < n; ++i) segments.store(i, equations[i]);
+  // Made at their size (a plain allocation; growing an empty array goes
+  // through the allocator's resizing path).
+  FXArray<double> points(x, n + 1);
+  FXArray<FXString> texts(n);
+  if (points.no() != n + 1 || texts.no() != n) return;
+  for (int i = 0; i < n; ++i) segments.store(i, texts[i]);
+  temperatures.adopt(points);
+  equations.adopt(texts);
   numOfEqu = n;
 }
 

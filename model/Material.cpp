@@ -279,32 +279,32 @@ void Material::setAvailableProperty(int propertyId, int phase, int orientation,
 
 namespace {
 
-// Appends the decimal digits of v at p and returns the end.
-char* appendNumber(char* p, long v) {
-  char digits[24];
-  int n = 0;
+// Writes the decimal digits of v so that they end just before `end` and
+// returns where they begin.
+char* digitsBefore(char* end, long v) {
   unsigned long u = v < 0 ? 0UL - (unsigned long)v : (unsigned long)v;
   do {
-    digits[n++] = char('0' + u % 10);
+    *--end = char('0' + u % 10);
     u /= 10;
   } while (u != 0);
-  if (v < 0) *p++ = '-';
-  while (n > 0) *p++ = digits[--n];
-  return p;
+  if (v < 0) *--end = '-';
+  return end;
 }
 
 }  // namespace
 
 FXString Material::returnUniquePropertyIDStr(long id, int propertyId, int phase, int orientation) {
-  // The text of "%ld|%d|%d|%d", written by hand: it is made for every data
-  // set at start-up, where printf-style formatting costs more than the rest.
+  // The text of "%ld|%d|%d|%d", written by hand from the end: it is made
+  // for every data set at start-up, where printf-style formatting costs
+  // more than the rest.
   char text[96];
-  char* p = appendNumber(text, id);
-  *p++ = '|';
-  p = appendNumber(p, propertyId);
-  *p++ = '|';
-  p = appendNumber(p, phase);
-  *p++ = '|';
-  p = appendNumber(p, orientation);
-  return FXString(text, (FXint)(p - text));
+  char* const end = text + sizeof text;
+  char* p = digitsBefore(end, orientation);
+  *--p = '|';
+  p = digitsBefore(p, phase);
+  *--p = '|';
+  p = digitsBefore(p, propertyId);
+  *--p = '|';
+  p = digitsBefore(p, id);
+  return FXString(p, (FXint)(end - p));
 }
