@@ -8,9 +8,10 @@
 #include "model/BlockOfData.h"
 #include "model/LMP_info.h"
 #include "model/RawData.h"
+#include "model/PooledNode.h"
 #include "widgets/FoxCompat.h"
 
-class Orientation {
+class Orientation : public PooledNode<Orientation> {
 public:
   bool rawDataStored;  ///< raw points are stored (read with hasRawData())
   bool availability;

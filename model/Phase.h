@@ -8,9 +8,10 @@
 #include "model/Orientation.h"
 #include "model/RawData.h"
 #include "model/SlotArray.h"
+#include "model/PooledNode.h"
 #include "widgets/FoxCompat.h"
 
-class Phase {
+class Phase : public PooledNode<Phase> {
 public:
   static constexpr int MAX_ORIENTATIONS = 64;
 

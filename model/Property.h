@@ -3,9 +3,10 @@
 
 #include "model/Phase.h"
 #include "model/SlotArray.h"
+#include "model/PooledNode.h"
 #include "widgets/FoxCompat.h"
 
-class Property {
+class Property : public PooledNode<Property> {
 public:
   static constexpr int MAX_PHASES = 86;
 
