@@ -6,8 +6,6 @@
 #include "app/SetUpTabsAndListboxes.h"
 #include "app/Utilities_voru.h"
 #include "app/VoruConstants.h"
-#include "catalog/OutputOptions.h"
-#include "catalog/UnitOptions.h"
 #include "data/DataClassRegistry.h"
 #include "widgets/MenuTitleWin10Style.h"
 
@@ -37,13 +35,27 @@ FXDEFMAP(Voru) VoruMap[] = {
     FXMAPFUNCS(SEL_COMMAND, Voru::ID_COLORS_WINDOW_BACKGROUND, Voru::ID_COLORS_LAST, Voru::onCmdPendingDialog),
 
     // View commands of the Options menu.
-    FXMAPFUNCS(SEL_COMMAND, Voru::ID_SHOW_TOOLBAR, Voru::ID_SHOW_MATERIAL_NOTE, Voru::onCmdPendingViewCommand),
-    FXMAPFUNCS(SEL_COMMAND, Voru::ID_BOLD_FOR_HIGHLIGHTING, Voru::ID_COLORS_FOR_HIGHLIGHTING, Voru::onCmdPendingViewCommand),
-    FXMAPFUNC(SEL_COMMAND, Voru::ID_SHOW_ALL_DESIGNATIONS_IN_NOTE, Voru::onCmdPendingViewCommand),
-    FXMAPFUNC(SEL_COMMAND, Voru::ID_SMOOTH_SCROLLING, Voru::onCmdPendingViewCommand),
-    FXMAPFUNCS(SEL_COMMAND, Voru::ID_SCROLL_WHEEL_LINES_FIRST, Voru::ID_SCROLL_WHEEL_LINES_LAST, Voru::onCmdPendingViewCommand),
-    FXMAPFUNC(SEL_COMMAND, Voru::ID_SHOW_STANDARD_IN_NAME, Voru::onCmdPendingViewCommand),
-    FXMAPFUNC(SEL_COMMAND, Voru::ID_USE_UNICODE_SYMBOLS, Voru::onCmdPendingViewCommand),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_SHOW_TOOLBAR, Voru::onCmdShowHideToolbar),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_SHOW_AVAILABLE_PROPERTIES, Voru::onCmdShowHideAvailableProp_TF),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_SHOW_COMPOSITION, Voru::onCmdShowHideComposition_TF),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_SHOW_MATERIAL_NOTE, Voru::onCmdShowHideMaterialNote_TF),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_SHOW_STANDARD_IN_NAME, Voru::onCmdShowHideStandardNamesInDisplayName),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_SHOW_ALL_DESIGNATIONS_IN_NOTE, Voru::onCmdShowAllDesignationsInMatNote),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_USE_UNICODE_SYMBOLS, Voru::onCmdUseUnicodeSymbols),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_BOLD_FOR_HIGHLIGHTING, Voru::onCmdBoldForHighlighting),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_COLORS_FOR_HIGHLIGHTING, Voru::onCmdColorsForHighlighting),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_SCROLL_WHEEL_LINES_FIRST, Voru::ID_SCROLL_WHEEL_LINES_LAST, Voru::onCmdScrollWheelLines),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_SMOOTH_SCROLLING, Voru::onCmdSmoothScrolling),
+
+    // Right-click menus and what their entries copy.
+    FXMAPFUNCS(SEL_RIGHTBUTTONRELEASE, Voru::ID_ELEMENT_FIRST, Voru::ID_ELEMENT_LAST, Voru::onCmdElementRightClick),
+    FXMAPFUNC(SEL_RIGHTBUTTONRELEASE, Voru::ID_MAT_LIST, Voru::onCmdRightClickMatList),
+    FXMAPFUNC(SEL_RIGHTBUTTONRELEASE, Voru::ID_MAT_TAB_BUTTON, Voru::onCmdMatTabButtonRightClick),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_MAT_LIST_MENU_FIRST, Voru::ID_MAT_LIST_MENU_LAST, Voru::onCmdMatList),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_COPY_ELEMENT_NAME_FIRST, Voru::ID_COPY_ELEMENT_NAME_LAST, Voru::onCmdCopyElementName),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_ELEMENT_ATOMIC_WEIGHT_FIRST, Voru::ID_ELEMENT_ATOMIC_WEIGHT_LAST, Voru::onCmdElementAtomicWeight),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_COPY_MAT_NAME, Voru::ID_COPY_MAT_NAME_QUOTED, Voru::onCmdCopyMatNameFromListToClipboard),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_COPY_MAT_LIST_NAMES, Voru::onCmdCopyMatListNamesToClipboard),
 
     // Searches and the quick search.
     FXMAPFUNCS(SEL_COMMAND, Voru::ID_SEARCH_REPORT, Voru::ID_SEARCH_BY_COMPOSITION, Voru::onCmdPendingSearch),
@@ -85,10 +97,6 @@ FXDEFMAP(Voru) VoruMap[] = {
     FXMAPFUNC(SEL_TIMEOUT, Voru::ID_CHECK_FOR_UPDATES_TIMER, Voru::onCmdPendingUpdateCheck),
     FXMAPFUNC(SEL_COMMAND, Voru::ID_CHECK_WEB_UPDATES_THREAD_ENDED, Voru::onCmdPendingUpdateCheck),
 
-    // Entries of the right-click menus.
-    FXMAPFUNCS(SEL_COMMAND, Voru::ID_COPY_MAT_NAME, Voru::ID_COPY_MAT_LIST_NAMES, Voru::onCmdPendingContextMenu),
-    FXMAPFUNCS(SEL_COMMAND, Voru::ID_ELEMENT_ATOMIC_WEIGHT_FIRST, Voru::ID_COPY_ELEMENT_NAME_LAST, Voru::onCmdPendingContextMenu),
-    FXMAPFUNCS(SEL_COMMAND, Voru::ID_MAT_LIST_MENU_FIRST, Voru::ID_MAT_LIST_MENU_LAST, Voru::onCmdPendingContextMenu),
 };
 // clang-format on
 
@@ -111,8 +119,9 @@ Voru::Voru(FXApp* app, const LoadSource& source)
 void Voru::construct(const LoadSource* source) {
   initMembers();
   setDirectoriesForDifferentVersions();
-  outputOptions = new OutputOptions();
-  unitOptions = new UnitOptions();
+  outputOptions = &settings.outputOptions;
+  unitOptions = &settings.unitOptions;
+  settings.dataDirectory = dataDirectory;
   rememberedWidth = -1;
   rememberedHeight = -1;
   atomicWeights = new double[Elements::NUM_ELEMENTS]();
@@ -139,6 +148,11 @@ void Voru::construct(const LoadSource* source) {
   checkWindowPositionValues();
 
   loadDatabase(source);
+  if (materialIndexToGetDataFor < 0 || materialIndexToGetDataFor >= materialsArray.no()) {
+    // The saved index names no material of this database.
+    materialIndexToGetDataFor = 0;
+    materialIndexChosen = false;
+  }
   setElementColors();
   setDisplayNames();
   setElementButtonsToolTips();
@@ -173,10 +187,8 @@ void Voru::initMembers() {
   materialIndexToGetDataFor = 0;
   materialIndexChosen = false;
   currentListBoxIndex = -1;
-  lastTabIndex = 0;
   programOSType = 1;
   userMatFileVersion = 5.46;
-  iniFileVersion = 0;
   labelEncoding = UserLabels::UNICODE_ENCODING;
   pendingUserMatCommand = 3;
   copyMatToUserMatPending = false;
@@ -185,32 +197,9 @@ void Voru::initMembers() {
   unitOptions = nullptr;
   loader = nullptr;
 
-  mainWindowStartUpX = 150;
-  mainWindowStartUpY = 100;
-  mainWindowStartUpWidth = 1500;
-  mainWindowStartUpHeight = 940;
-  isMinimized = false;
-  showToolbar = true;
-  showAvailableProperty = true;
-  showComposition = true;
-  showMaterialNote = true;
-  useUnicodeSymbols = true;
-  enableHighlighting = true;
-  useBoldFontForSelectedItems = false;
-  readLocalUserMatFile = true;
-  for (bool& show : showStandardInName) show = false;
-  for (bool& exclude : excludeFromSearch) exclude = false;
-  mouseScrollWheelLines = 1;
-  std::memset(&programFontDescription, 0, sizeof(programFontDescription));
-  windowBackgroundColor = 0;
-  widgetBackgroundColor = 0;
-  widgetShadowColor = 0;
-  widgetHiliteColor = 0;
-  highlight_color = FoxCompat::fromARGB(0xffdcffdc);
-  solid_elm_color = FoxCompat::fromARGB(0xffc8c8c8);
-  liquid_elm_color = FoxCompat::fromARGB(0xffc8c8c8);
-  gas_elm_color = FoxCompat::fromARGB(0xffc8c8c8);
   defaultButtonColor = 0;
+  userMatFileBackupArmed = false;
+  lastFileWrittenType = 3;
 
   boldFont = nullptr;
   mainToolTip = nullptr;
@@ -234,6 +223,11 @@ void Voru::initMembers() {
   alternatePeriodicTableCheck = boldForHighlightingCheck = colorsForHighlightingCheck = nullptr;
   useUnicodeCheck = useSystemProgramCheck = useLocalUserMatFileCheck = nullptr;
   backupLocalUserMatFileCheck = rememberMultiPlotMatsCheck = separateListingsCheck = nullptr;
+  clearQuickSearchAtStartCheck = saveQuickSearchIfFoundCheck = openChangesFileCheck = nullptr;
+  paranoidModeCheck = useDatabaseMatNameCheck = nullptr;
+  for (FXRadioButton*& radio : temperatureDataRadios) radio = nullptr;
+  for (FXRadioButton*& radio : temperatureIncrementRadios) radio = nullptr;
+  for (FXRadioButton*& radio : databaseFormatRadios) radio = nullptr;
   for (FXRadioButton*& radio : temperatureRangeRadios) radio = nullptr;
   scrollWheelCascade = nullptr;
   openMultiPlotWindowCommand = reorderMultiPlotCommand = saveMultiPlotFileCommand = nullptr;
@@ -253,13 +247,16 @@ void Voru::initMembers() {
   for (FXButton*& button : phaseColorButtons) button = nullptr;
   availablePropertiesField = compositionField = materialNoteField = nullptr;
   clipboardNameField = clipboardWeightField = nullptr;
+  popUpPane = nullptr;
+  popUpListBoxIndex = 0;
   rememberedWidth = -1;
   rememberedHeight = -1;
 }
 
 void Voru::loadDatabase(const LoadSource* source) {
-  loader = new LoadMaterials(getApp(), splashScreenCheck->getCheck() ? 1 : 0, mainWindowStartUpX,
-                             mainWindowStartUpY, mainWindowStartUpWidth, mainWindowStartUpHeight,
+  loader = new LoadMaterials(getApp(), splashScreenCheck->getCheck() ? 1 : 0,
+                             settings.mainWindowStartUpX, settings.mainWindowStartUpY,
+                             settings.mainWindowStartUpWidth, settings.mainWindowStartUpHeight,
                              VoruConstants::EXPECTED_DATABASE_ENTRIES, VoruConstants::VERSION_MAJOR,
                              VoruConstants::VERSION_MINOR);
   if (source) loader->setDataSource(source->families, source->numFamilies, source->lookup);
@@ -276,11 +273,10 @@ void Voru::create() {
 Voru::~Voru() {
   getApp()->removeTimeout(this, ID_MAIN_WINDOW_POSITION_TIMER);
   getApp()->removeTimeout(this, ID_CHECK_FOR_UPDATES_TIMER);
+  cleanUpPopUpPane();
   delete loader;
   if (boldFont) boldFont->destroy();
   delete boldFont;
-  delete outputOptions;
-  delete unitOptions;
   delete[] atomicWeights;
   for (FXIcon* icon : icons) {
     if (icon) icon->destroy();

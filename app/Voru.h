@@ -15,6 +15,7 @@
 #include "app/LoadMaterials.h"
 #include "app/LoadOrder.h"
 #include "app/TabIDs.h"
+#include "app/VoruSettings.h"
 #include "app/VoruPeriodicTable.h"
 #include "catalog/ListBoxIDs.h"
 #include "catalog/UserLabels.h"
@@ -201,15 +202,34 @@ public:
   long onCmdChangeTabFromColorWindow(FXObject*, FXSelector, void*);
   // Commands whose windows and subsystems are still to be built; each
   // group has its one place in VoruPendingCommands.cpp.
+  // View commands of the Options menu (VoruViewCommands.cpp).
+  long onCmdShowHideToolbar(FXObject*, FXSelector, void*);
+  long onCmdShowHideAvailableProp_TF(FXObject*, FXSelector, void*);
+  long onCmdShowHideComposition_TF(FXObject*, FXSelector, void*);
+  long onCmdShowHideMaterialNote_TF(FXObject*, FXSelector, void*);
+  long onCmdShowHideStandardNamesInDisplayName(FXObject*, FXSelector, void*);
+  long onCmdShowAllDesignationsInMatNote(FXObject*, FXSelector, void*);
+  long onCmdUseUnicodeSymbols(FXObject*, FXSelector, void*);
+  long onCmdBoldForHighlighting(FXObject*, FXSelector, void*);
+  long onCmdColorsForHighlighting(FXObject*, FXSelector, void*);
+  long onCmdScrollWheelLines(FXObject*, FXSelector, void*);
+  long onCmdSmoothScrolling(FXObject*, FXSelector, void*);
+  // Right-click menus and the clipboard (VoruContextMenus.cpp).
+  long onCmdElementRightClick(FXObject*, FXSelector, void*);
+  long onCmdRightClickMatList(FXObject*, FXSelector, void*);
+  long onCmdMatTabButtonRightClick(FXObject*, FXSelector, void*);
+  long onCmdMatList(FXObject*, FXSelector, void*);
+  long onCmdCopyElementName(FXObject*, FXSelector, void*);
+  long onCmdElementAtomicWeight(FXObject*, FXSelector, void*);
+  long onCmdCopyMatNameFromListToClipboard(FXObject*, FXSelector, void*);
+  long onCmdCopyMatListNamesToClipboard(FXObject*, FXSelector, void*);
   long onCmdPendingDialog(FXObject*, FXSelector, void*);
-  long onCmdPendingViewCommand(FXObject*, FXSelector, void*);
   long onCmdPendingSearch(FXObject*, FXSelector, void*);
   long onCmdPendingUserMaterials(FXObject*, FXSelector, void*);
   long onCmdPendingMultiPlot(FXObject*, FXSelector, void*);
   long onCmdPendingMaterialLists(FXObject*, FXSelector, void*);
   long onCmdPendingExport(FXObject*, FXSelector, void*);
   long onCmdPendingUpdateCheck(FXObject*, FXSelector, void*);
-  long onCmdPendingContextMenu(FXObject*, FXSelector, void*);
 
   // ---- what other parts of the program and the tests use ------------------
   /// Shows the current material: its tab, its selected row or the mixed
@@ -247,6 +267,13 @@ public:
   FXMenuBar* getMenuBar() const { return menuBar; }
   FXToolBar* getToolBar() const { return toolBar; }
   FXColor getElementColor(int phase) const;
+  const VoruSettings& getSettings() const { return settings; }
+  /// The right-click menu while it is shown (null otherwise).
+  FXMenuPane* getPopUpPane() const { return popUpPane; }
+  int getPopUpListBoxIndex() const { return popUpListBoxIndex; }
+  FXMenuPane* getOptionsMenu() const { return optionsMenu; }
+  FXCheckButton* getShowStandardCheck(int standard) const { return showStandardChecks[standard]; }
+  FXMenuCascade* getScrollWheelCascade() const { return scrollWheelCascade; }
 
   // ---- information texts (also used by the searches) ----------------------
   FXString getAvailablePropertyStr(long index) const;
@@ -316,12 +343,49 @@ private:
   void setUseUnicodeSymbols();
   void setBoldForHighlighting();
   void setHighlightingCmdLabel();
+  void setColorsForHighlighting();
+  void setShowAvailableProp();
+  void setShowComposition();
+  void setShowMaterialNote();
+  void setShowHide_WNr_EN_DIN();
+  void setScrollWheel();
+  void setScrollWheelMenuTitle();
+  void setGasColor(FXColor color);
+  void setLiquidColor(FXColor color);
+  void setSolidColor(FXColor color);
+  void setWindowBackgroundColor();
+  void setHighlightColor(FXColor color);
+  void updateUIFont();
+
+  // ---- right-click menus (VoruContextMenus.cpp) -------------------------------
+  void cleanUpPopUpPane();
+  void newPopUpPane();
+  void showPopUpPane(FXint rootX, FXint rootY);
+  void addDismissEntry();
+  void copyToClipboard(FXTextField* field, const FXString& text);
+
+  // ---- settings file (VoruSettingsApply.cpp) ------------------------------------
+  /// A menu check whose state is a setting, with the member that keeps it.
+  struct CheckSetting {
+    FXCheckButton* check;
+    bool* value;
+  };
+  static constexpr int NUM_CHECK_SETTINGS =
+      12 + MaterialStandardsEnums::NUM_STANDARDS + MatsToExcludeEnum::NUM_GROUPS;
+  int getCheckSettings(CheckSetting* list);
+  void applyMenuChecksFromSettings();
+  void applyReadSettings();
+  void applyFullRead();
+  void applyUnitsFromSettings();
+  void applyProgramFont();
+  void collectSettingsFromWidgets();
+  int tabOfCurrentMaterial() const;
+  void updateExcludedTypesFromSearch();
 
   // ---- directories, defaults, title, geometry, quit (VoruStartAndQuit.cpp)
   void setDirectoriesForDifferentVersions();
   void setDefaultFont();
   void setDefaults();
-  void assignProgramDefaults();
   bool readIniFile(INI_FILE_TYPE mode);
   void writeIniFile();
   void setTitleAndFileNames();
@@ -329,6 +393,7 @@ private:
   void checkWindowPositionValues();
   void setWindowSizePosition();
   int openDatabaseType() const;
+  void showIniFileWriteError();
 
   // ---- hooks the coming subsystems fill (VoruPendingCommands.cpp) ---------
   void callMaterialDataForm();
@@ -344,11 +409,20 @@ private:
   void resetUserMatSelectionType();
   void setQuickSearchLabel();
   void focusQuickSearch();
+  void collectMultiPlotMatNames();
+  void applyOptionRecordsFromSettings();
+  void collectOptionRecordsIntoSettings();
+  FXString getExcludedMatsList() const;
+  void setSolidWorksSettings();
+  void setSolidWorksTemperatureData();
+  void setSolidWorksZadarTempInc();
+  void setSolidWorksZadarTempRange();
+  void setXML_DB_Format();
+  void showCADdatabaseFormatInfo();
 
   // ---- data owned by the main window ---------------------------------------
   FXArray<Material> materialsArray;
   FXArray<Material> materialsArrayForMultiPlot;
-  FXArray<FXString> savedMultiPlotMatNames;
   ListBoxStruct _listBoxDefinition[ListBoxIDs::NUM_LIST_BOXES];
   TabIDs::TabStruct tabs[TabIDs::NUM_TABS];
   double* atomicWeights;
@@ -360,17 +434,12 @@ private:
   long materialIndexToGetDataFor;
   bool materialIndexChosen;
   int currentListBoxIndex;
-  int lastTabIndex;
   int programOSType;
   FXString dataDirectory;
   FXString iniFilePathName;
   FXString flow3DMaterialsDirectory;
-  FXString pathToRemoteUserMatFile;
   FXString windowTitle;
-  FXString recentlyUsedMatsDisplayStr[15];
-  FXString recentlyUsedMatsSearchStr[15];
   double userMatFileVersion;
-  double iniFileVersion;
   UserLabels::Encoding labelEncoding;
   int pendingUserMatCommand;  ///< 1 edit, 2 delete, 3 none
   bool copyMatToUserMatPending;
@@ -379,34 +448,13 @@ private:
   UnitOptions* unitOptions;
   LoadMaterials* loader;
 
-  // ---- settings (their members carry the names of their keys) -------------
-  int mainWindowStartUpX;
-  int mainWindowStartUpY;
-  int mainWindowStartUpWidth;
-  int mainWindowStartUpHeight;
-  bool isMinimized;
-  bool showToolbar;
-  bool showAvailableProperty;
-  bool showComposition;
-  bool showMaterialNote;
-  bool useUnicodeSymbols;
-  bool enableHighlighting;
-  bool useBoldFontForSelectedItems;
-  bool readLocalUserMatFile;
-  bool showStandardInName[MaterialStandardsEnums::NUM_STANDARDS];
-  bool excludeFromSearch[MatsToExcludeEnum::NUM_GROUPS];
-  int mouseScrollWheelLines;
-  FXString compoSearchStr;
-  FXFontDesc programFontDescription;
-  FXColor windowBackgroundColor;
-  FXColor widgetBackgroundColor;
-  FXColor widgetShadowColor;
-  FXColor widgetHiliteColor;
-  FXColor highlight_color;
-  FXColor solid_elm_color;
-  FXColor liquid_elm_color;
-  FXColor gas_elm_color;
+  // ---- settings -------------------------------------------------------------------
+  /// Every setting kept in the settings file (members named after their
+  /// keys); applied to the widgets after a read, collected before a write.
+  VoruSettings settings;
   FXColor defaultButtonColor;
+  bool userMatFileBackupArmed;  ///< the first user-material change of a run backs the file up
+  int lastFileWrittenType;      ///< WriteXMLDatabases::LastFileWrittenType
 
   // ---- fonts, icons, tool tip -----------------------------------------------
   FXFont* boldFont;
@@ -457,6 +505,14 @@ private:
   FXCheckButton* backupLocalUserMatFileCheck;
   FXCheckButton* rememberMultiPlotMatsCheck;
   FXCheckButton* separateListingsCheck;
+  FXCheckButton* clearQuickSearchAtStartCheck;
+  FXCheckButton* saveQuickSearchIfFoundCheck;
+  FXCheckButton* openChangesFileCheck;
+  FXCheckButton* paranoidModeCheck;
+  FXCheckButton* useDatabaseMatNameCheck;
+  FXRadioButton* temperatureDataRadios[2];  ///< temperature dependent, room temperature
+  FXRadioButton* temperatureIncrementRadios[4];
+  FXRadioButton* databaseFormatRadios[5];  ///< formats 1, 2, 4, 5, 6
   FXRadioButton* temperatureRangeRadios[3];
   FXMenuCascade* scrollWheelCascade;
   FXMenuCommand* openMultiPlotWindowCommand;
@@ -487,6 +543,8 @@ private:
   FXTextField* materialNoteField;
   FXTextField* clipboardNameField;
   FXTextField* clipboardWeightField;
+  FXMenuPane* popUpPane;
+  int popUpListBoxIndex;
   int rememberedWidth;   ///< window size when the f-block was last placed
   int rememberedHeight;
 };

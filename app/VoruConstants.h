@@ -51,6 +51,10 @@ public:
   /// Slots of the quick-search history and of the recently used materials.
   static constexpr int NUM_QUICK_SEARCH_HISTORY = 15;
   static constexpr int NUM_RECENT_MATERIALS = 15;
+  /// Degrees of the CAD/FEA export's temperature-increment choices.
+  static constexpr int NUM_TEMP_INC_SOLIDWORKS_ZADAR = 4;
+  static constexpr double TEMP_INC_SOLIDWORKS_ZADAR[NUM_TEMP_INC_SOLIDWORKS_ZADAR] = {1.0, 2.0, 5.0,
+                                                                                     10.0};
   /// Largest multi-plot material set.
   static constexpr int MAX_MULTI_PLOT_MATERIALS = 75;
 };

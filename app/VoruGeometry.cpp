@@ -14,6 +14,8 @@ void VoruGeometry::checkPosition(bool minimized, int screenWidth, int screenHeig
 }
 
 void VoruGeometry::checkSize(int screenWidth, int screenHeight, int* width, int* height) {
+  if (*width < MIN_EXTENT || *width > MAX_EXTENT) *width = DEFAULT_WIDTH;
+  if (*height < MIN_EXTENT || *height > MAX_EXTENT) *height = DEFAULT_HEIGHT;
   if (screenWidth > 1 && *width > screenWidth) *width = screenWidth - 100;
   if (screenHeight > 1 && *height > screenHeight) *height = screenHeight - 100;
 }

@@ -8,7 +8,13 @@ public:
   /// known screen (width or height above 1) goes back to 10 or 50.
   static void checkPosition(bool minimized, int screenWidth, int screenHeight, int* x, int* y);
 
-  /// Corrects a saved size: a width or height larger than a known screen
-  /// becomes 100 pixels less than the screen.  There is no lower bound.
+  /// Corrects a saved size: a width or height below MIN_EXTENT or above
+  /// MAX_EXTENT (a damaged settings file) becomes the default size, and one
+  /// larger than a known screen becomes 100 pixels less than the screen.
   static void checkSize(int screenWidth, int screenHeight, int* width, int* height);
+
+  static constexpr int MIN_EXTENT = 100;
+  static constexpr int MAX_EXTENT = 16384;
+  static constexpr int DEFAULT_WIDTH = 1500;
+  static constexpr int DEFAULT_HEIGHT = 940;
 };

@@ -12,8 +12,6 @@ namespace {
 
 // Multi-plot: the name of the window and of the set in the menu labels.
 const char* const MULTI_PLOT_CONTROL_NAME = "Multi-plot";
-// Degrees of the SOLIDWORKS/ZADAR temperature-increment radio items.
-const double TEMP_INC_SOLIDWORKS_ZADAR[] = {1.0, 2.0, 5.0, 10.0};
 const char* const UNS_LETTERS = "ACFGHJKLMNPRSTZ";
 
 FXString withName(const char* format, const char* name) {
@@ -134,7 +132,8 @@ void Voru::createMaterialsMenu() {
                version().text(), extensions[i]);
     (new FXMenuCommand(materialsMenu, text, nullptr, this, ids[i]))->setTipText(tip);
   }
-  addMenuCheck(materialsMenu, "Open the changes file after writing", 0)->setCheck(TRUE);
+  openChangesFileCheck = addMenuCheck(materialsMenu, "Open the changes file after writing", 0);
+  openChangesFileCheck->setCheck(TRUE);
 }
 
 void Voru::createSearchMenu() {
@@ -148,8 +147,10 @@ void Voru::createSearchMenu() {
   new FXMenuSeparator(searchMenu);
   new FXMenuCommand(searchMenu, "Clear the \"Quick search\" history", icons[ICON_CLEAR], this,
                     ID_CLEAR_QUICK_SEARCH_HISTORY);
-  addMenuCheck(searchMenu, "Clear the \"Quick search\" text at startup", 0);
-  addMenuCheck(searchMenu, "Only save to search history if a match is found", 0);
+  clearQuickSearchAtStartCheck =
+      addMenuCheck(searchMenu, "Clear the \"Quick search\" text at startup", 0);
+  saveQuickSearchIfFoundCheck =
+      addMenuCheck(searchMenu, "Only save to search history if a match is found", 0);
   new FXMenuSeparator(searchMenu);
   for (int i = 0; i < MatsToExcludeEnum::NUM_GROUPS; ++i)
     excludeChecks[i] =
@@ -194,7 +195,7 @@ void Voru::createOptionsMenu() {
     new FXMenuCommand(scrollWheelMenu, label, nullptr, this, ID_SCROLL_WHEEL_LINES_FIRST + lines - 1);
   }
   FXString caption;
-  caption.format("Number of lines on scroll wheel (%d)", mouseScrollWheelLines);
+  caption.format("Number of lines on scroll wheel (%d)", settings.mouseScrollWheelLines);
   scrollWheelCascade = new FXMenuCascade(optionsMenu, caption, nullptr, scrollWheelMenu);
   boldForHighlightingCheck =
       addMenuCheck(optionsMenu, "Use bold font for highlighting", ID_BOLD_FOR_HIGHLIGHTING);
@@ -272,7 +273,8 @@ void Voru::createUserMaterialsMenu() {
   new FXMenuSeparator(userMaterialsMenu);
   backupLocalUserMatFileCheck = addMenuCheck(
       userMaterialsMenu, withName("Back-up local %s file", file), ID_BACKUP_LOCAL_USER_MAT_FILE);
-  addMenuCheck(userMaterialsMenu, "Paranoid mode (back-up before every change) ", 0);
+  paranoidModeCheck =
+      addMenuCheck(userMaterialsMenu, "Paranoid mode (back-up before every change) ", 0);
 }
 
 void Voru::createSolidWorksZadarMenu() {
@@ -285,8 +287,10 @@ void Voru::createSolidWorksZadarMenu() {
   new FXMenuSeparator(menu);
   // The Workbench 10/11 items stay hidden: that format is read as the
   // Workbench 12+ format.
-  addMenuRadio(menu, "ZADAR XML format Workbench 10 && 11", ID_XML_DB_FORMAT)->hide();
-  addMenuRadio(menu, "ZADAR classic format", ID_XML_DB_FORMAT)->hide();
+  databaseFormatRadios[0] = addMenuRadio(menu, "ZADAR XML format Workbench 10 && 11", ID_XML_DB_FORMAT);
+  databaseFormatRadios[1] = addMenuRadio(menu, "ZADAR classic format", ID_XML_DB_FORMAT);
+  databaseFormatRadios[0]->hide();
+  databaseFormatRadios[1]->hide();
   new FXMenuCommand(menu, "Create a new ZADAR Classic database...", icons[ICON_DATABASE], this,
                     ID_CREATE_SOLIDWORKS_ZADAR_DB);
   (new FXMenuCommand(menu, "Add to an existing Workbench 10/11 database...", icons[ICON_ADD], this,
@@ -297,14 +301,16 @@ void Voru::createSolidWorksZadarMenu() {
                     ID_BEGIN_SOLIDWORKS_ZADAR_MAT);
   new FXMenuCommand(menu, "Close material", nullptr, this, ID_END_SOLIDWORKS_ZADAR_MAT);
   new FXMenuSeparator(menu);
-  addMenuRadio(menu, "Temperature dependent data", ID_SOLIDWORKS_TEMPERATURE_DATA);
-  addMenuRadio(menu, "Room temperature data", ID_SOLIDWORKS_TEMPERATURE_DATA);
+  temperatureDataRadios[0] =
+      addMenuRadio(menu, "Temperature dependent data", ID_SOLIDWORKS_TEMPERATURE_DATA);
+  temperatureDataRadios[1] = addMenuRadio(menu, "Room temperature data", ID_SOLIDWORKS_TEMPERATURE_DATA);
   new FXMenuSeparator(menu);
   temperatureIncrementMenu = new FXMenuPane(this);
-  for (double increment : TEMP_INC_SOLIDWORKS_ZADAR) {
+  for (int i = 0; i < VoruConstants::NUM_TEMP_INC_SOLIDWORKS_ZADAR; ++i) {
     FXString label;
-    label.format("%.1lf", increment);
-    addMenuRadio(temperatureIncrementMenu, label, ID_SOLIDWORKS_ZADAR_TEMP_INC);
+    label.format("%.1lf", VoruConstants::TEMP_INC_SOLIDWORKS_ZADAR[i]);
+    temperatureIncrementRadios[i] =
+        addMenuRadio(temperatureIncrementMenu, label, ID_SOLIDWORKS_ZADAR_TEMP_INC);
   }
   new FXMenuCascade(menu, "Temperature increment...", nullptr, temperatureIncrementMenu);
   temperatureRangeMenu = new FXMenuPane(this);
@@ -313,11 +319,14 @@ void Voru::createSolidWorksZadarMenu() {
     temperatureRangeRadios[i] =
         addMenuRadio(temperatureRangeMenu, ranges[i], ID_SOLIDWORKS_ZADAR_TEMP_RANGE);
   new FXMenuCascade(menu, "Temperature range...", nullptr, temperatureRangeMenu);
-  addMenuRadio(menu, "FLOW-3D solids database format (*.f3d_dbs)", ID_XML_DB_FORMAT);
-  addMenuRadio(menu, "FLOW-3D fluids database format (*.f3d_dbf)", ID_XML_DB_FORMAT);
-  addMenuRadio(menu, "FLOW-3D format (*.csv)", ID_XML_DB_FORMAT);
+  databaseFormatRadios[2] =
+      addMenuRadio(menu, "FLOW-3D solids database format (*.f3d_dbs)", ID_XML_DB_FORMAT);
+  databaseFormatRadios[3] =
+      addMenuRadio(menu, "FLOW-3D fluids database format (*.f3d_dbf)", ID_XML_DB_FORMAT);
+  databaseFormatRadios[4] = addMenuRadio(menu, "FLOW-3D format (*.csv)", ID_XML_DB_FORMAT);
   new FXMenuSeparator(menu);
-  addMenuCheck(menu, "Use database material name", ID_SET_SOLID_MAT_NAME_METHOD);
+  useDatabaseMatNameCheck =
+      addMenuCheck(menu, "Use database material name", ID_SET_SOLID_MAT_NAME_METHOD);
 }
 
 void Voru::createHelpMenu() {

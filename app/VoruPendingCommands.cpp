@@ -13,13 +13,6 @@ long Voru::onCmdPendingDialog(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-// The check items and sub-menu of the Options menu that change the look
-// of the main window.
-long Voru::onCmdPendingViewCommand(FXObject*, FXSelector, void*) {
-  focusQuickSearch();
-  return 1;
-}
-
 // Search by name, composition and designation, the Search/Report window,
 // the quick search and its history, exclusions, element and property lists.
 long Voru::onCmdPendingSearch(FXObject*, FXSelector, void*) {
@@ -63,20 +56,14 @@ long Voru::onCmdPendingUpdateCheck(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-// Entries of the right-click menus of the lists, tabs and elements.
-long Voru::onCmdPendingContextMenu(FXObject*, FXSelector, void*) {
-  resetUserMatSelectionType();
-  focusQuickSearch();
-  return 1;
-}
-
 // ---- hooks ----------------------------------------------------------------------------------
 
 // The material data sheet: shown for the current material after a
 // double-click on a list row or a click on an element.
 void Voru::callMaterialDataForm() {}
 
-// The recently used materials of the Materials menu.
+// The recently used materials of the Materials menu (settings.recentlyUsedMats*);
+// with add false only the menu entries are refreshed from the settings.
 void Voru::addMatToRecentlyUsedList(bool, long) {}
 
 // The user-material file: appends the user materials after the database
@@ -91,8 +78,31 @@ void Voru::updateMultiPlotMenuListing() {
   saveMultiPlotFileCommand->disable();
 }
 
-// Rebuilds the multi-plot set from the names kept in the settings.
+// The option records of the windows still to come (PlotOptions,
+// IterationOptions, ExcelOptions, SearchReportOptions,
+// MaterialDataFormOptions, MultiplePropOutputOptions,
+// MultiMaterialsPropertyPlotsOptions) take their values from the value
+// groups of the same names in the settings once the file has been read,
+// and give them back before it is written.  A record that takes the place
+// of its group in VoruSettings needs neither.
+void Voru::applyOptionRecordsFromSettings() {}
+
+void Voru::collectOptionRecordsIntoSettings() {}
+
+// Rebuilds the multi-plot set from the names kept in the settings
+// (settings.savedMultiPlotMatNames).
 void Voru::rememberSavedMultiPlotMats() {}
+
+// Before the settings are written: the names of the current multi-plot set
+// (their plain full names) go into settings.savedMultiPlotMatNames.  Until
+// the set is built from the saved names, the names read are kept as they
+// are, so that they survive this run.
+void Voru::collectMultiPlotMatNames() {
+  if (materialsArrayForMultiPlot.no() == 0) return;
+  settings.savedMultiPlotMatNames.clear();
+  for (FXint i = 0; i < materialsArrayForMultiPlot.no(); ++i)
+    settings.savedMultiPlotMatNames.append(materialsArrayForMultiPlot[i].getFullNamePlainText());
+}
 
 // The non-modal CAD/FEA database window.
 void Voru::raiseDatabaseWindow() {}
@@ -116,7 +126,60 @@ void Voru::resetUserMatSelectionType() {
   enableDisableAllUserMatMenuCommands(getCurrentTab());
 }
 
+// The CAD/FEA menus follow the export settings: the radio items and the
+// name check here; enabled states, captions and the title tint while a
+// database is open come with the database commands.
+void Voru::setSolidWorksSettings() {
+  useDatabaseMatNameCheck->setCheck(settings.useSolidWorksZadarMatNameFromVORU);
+}
+
+void Voru::setSolidWorksTemperatureData() {
+  temperatureDataRadios[0]->setCheck(settings.solidWorksTemperatureDependentData);
+  temperatureDataRadios[1]->setCheck(!settings.solidWorksTemperatureDependentData);
+}
+
+void Voru::setSolidWorksZadarTempInc() {
+  for (int i = 0; i < VoruConstants::NUM_TEMP_INC_SOLIDWORKS_ZADAR; ++i)
+    temperatureIncrementRadios[i]->setCheck(settings.solidWorksZadarXML_dt ==
+                                            VoruConstants::TEMP_INC_SOLIDWORKS_ZADAR[i]);
+}
+
+void Voru::setSolidWorksZadarTempRange() {
+  for (int i = 0; i < 3; ++i)
+    temperatureRangeRadios[i]->setCheck(settings.solidWorksZadarTempRange == i);
+}
+
+void Voru::setXML_DB_Format() {
+  const int formats[5] = {1, 2, 4, 5, 6};
+  for (int i = 0; i < 5; ++i)
+    databaseFormatRadios[i]->setCheck(settings.xml_DB_Format == formats[i]);
+}
+
+// The format of the database being built, shown while one is open.
+void Voru::showCADdatabaseFormatInfo() {}
+
+// The excluded classes in flag order: "a", "a && b", "a, b, && c".
+FXString Voru::getExcludedMatsList() const {
+  FXString list;
+  int count = 0;
+  for (int i = 0; i < MatsToExcludeEnum::NUM_GROUPS; ++i)
+    if (settings.excludeFromSearch[i]) {
+      if (count++) list += ", ";
+      list += MatsToExcludeEnum::MAT_CLASS_LABELS[i];
+    }
+  if (count == 2) list.substitute(", ", " && ");
+  if (count > 2) {
+    const FXint last = list.rfind(',');
+    list.replace(last, 1, ", &&");
+  }
+  return list;
+}
+
 // The label before the quick-search field names the excluded classes.
-void Voru::setQuickSearchLabel() { quickSearchLabel->setText("Quick search"); }
+void Voru::setQuickSearchLabel() {
+  const FXString excluded = getExcludedMatsList();
+  quickSearchLabel->setText(excluded.empty() ? FXString("Quick search")
+                                             : "Quick search (exclude " + excluded + ")");
+}
 
 void Voru::focusQuickSearch() { quickSearchField->setFocus(); }

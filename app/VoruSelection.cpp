@@ -52,7 +52,7 @@ FXString Voru::getAvailablePropertyStr(long index) const {
 
 FXString Voru::getCompositionStr(long index) const {
   if (index < 0 || index >= materialsArray.no()) return "";
-  return VoruInfoTexts::getCompositionStr(materialsArray[(FXint)index], useUnicodeSymbols);
+  return VoruInfoTexts::getCompositionStr(materialsArray[(FXint)index], settings.useUnicodeSymbols);
 }
 
 FXString Voru::getMatNoteForSearchAndDisplay(UserLabels::Encoding encoding, long index) const {
@@ -65,8 +65,8 @@ FXString Voru::getMatNoteForSearchAndDisplay(UserLabels::Encoding encoding, long
 
 FXString Voru::getDisplayName(long index) const {
   if (index < 0 || index >= materialsArray.no()) return "";
-  return VoruInfoTexts::getDisplayName(materialsArray[(FXint)index], useUnicodeSymbols,
-                                       showStandardInName);
+  return VoruInfoTexts::getDisplayName(materialsArray[(FXint)index], settings.useUnicodeSymbols,
+                                       settings.showStandardInName);
 }
 
 FXString Voru::getMaterialStandards(long index) const {
@@ -232,9 +232,9 @@ long Voru::onCmdElementClick(FXObject*, FXSelector sel, void*) {
 
 FXColor Voru::getElementColor(int phase) const {
   switch (phase) {
-    case 1: return liquid_elm_color;
-    case 2: return gas_elm_color;
-    default: return solid_elm_color;
+    case 1: return settings.liquid_elm_color;
+    case 2: return settings.gas_elm_color;
+    default: return settings.solid_elm_color;
   }
 }
 

@@ -2,17 +2,15 @@
 // title and icon, window geometry, the settings file and the quit command.
 #include "app/Voru.h"
 
-#include <unistd.h>
+#include <ctime>
 
+#include "app/SettingsFileReader.h"
 #include "app/Utilities_voru.h"
 #include "app/VoruConstants.h"
 #include "app/VoruDataDirectory.h"
 #include "app/VoruDefaultFont.h"
 #include "app/VoruGeometry.h"
 #include "app/VoruIcons.h"
-#include "catalog/OutputOptions.h"
-#include "widgets/AtomicFileWriter.h"
-#include "widgets/Utilities_zrk1.h"
 #include "widgets/WidgetIcons.h"
 
 // ---- directories -------------------------------------------------------------------
@@ -29,105 +27,67 @@ void Voru::setDirectoriesForDifferentVersions() {
 
 void Voru::setDefaultFont() {
   VoruDefaultFont::apply(getApp());
-  getApp()->getNormalFont()->getFontDesc(programFontDescription);
+  getApp()->getNormalFont()->getFontDesc(settings.programFontDescription);
 }
 
 void Voru::setDefaults() {
+  for (FXString& slot : settings.quickSearchHistory) slot = "";
+  userMatFileBackupArmed = true;
+
   // The toolkit's own colours are the theme defaults.
-  windowBackgroundColor = tabButtons[0]->getBackColor();
-  defaultButtonColor = windowBackgroundColor;
-  widgetBackgroundColor = quickSearchField->getBackColor();
-  widgetShadowColor = phaseColorButtons[0]->getShadowColor();
-  widgetHiliteColor = phaseColorButtons[0]->getHiliteColor();
-  highlight_color = FoxCompat::fromARGB(0xffdcffdc);
+  settings.windowBackgroundColor = tabButtons[0]->getBackColor();
+  defaultButtonColor = settings.windowBackgroundColor;
+  settings.defaultWindowBackgroundColor = settings.windowBackgroundColor;
+  settings.widgetBackgroundColor = quickSearchField->getBackColor();
+  settings.widgetShadowColor = phaseColorButtons[0]->getShadowColor();
+  settings.widgetHiliteColor = phaseColorButtons[0]->getHiliteColor();
+  settings.highlight_color = FoxCompat::fromARGB(0xffdcffdc);
   setWidgetBackgroundColor();
 
-  assignProgramDefaults();
-  const bool settingsRead = readIniFile(INI_FULL);
-  if (!settingsRead) assignProgramDefaults();
+  // Program defaults, the settings file, the range check.
+  setDefaultFont();
+  const FXFontDesc defaultFont = settings.programFontDescription;
+  settings.dataDirectory = dataDirectory;
+  const bool settingsRead = SettingsFileReader::readAtStartUp(iniFilePathName, settings,
+                                                             defaultFont, (long)time(nullptr));
+  materialIndexToGetDataFor = settings.materialIndexToGetDataFor;
+  applyMenuChecksFromSettings();
+  setWindowSizePosition();
+  if (settingsRead) {
+    applyReadSettings();
+    applyFullRead();
+  }
+  applyUnitsFromSettings();
+  settings.plotOptions.temperatureUnitIndex =
+      settings.unitIndex[UnitsNamesEnums::TEMPERATURE_FAMILY];
+  applyOptionRecordsFromSettings();
   currentListBoxIndex = -1;
+  applyProgramFont();
 
-  useLocalUserMatFileCheck->setCheck(readLocalUserMatFile);
+  useLocalUserMatFileCheck->setCheck(settings.readLocalUserMatFile);
+  backupLocalUserMatFileCheck->setCheck(settings.autoBackupUserMatFile);
   enableDisableAllUserMatMenuCommands(getCurrentTab());
   if (settingsRead) setWidgetBackgroundColor();
   resetUserMatSelectionType();
-  colorsForHighlightingCheck->setCheck(enableHighlighting);
+  colorsForHighlightingCheck->setCheck(settings.enableHighlighting);
   setUseUnicodeSymbols();
   for (bool& open : databaseOpen) open = false;
   copyMatToUserMatPending = false;
+  lastFileWrittenType = 3;  // a data text file
+
+  setSolidWorksSettings();
+  setSolidWorksTemperatureData();
+  setSolidWorksZadarTempInc();
+  setSolidWorksZadarTempRange();
+  setXML_DB_Format();
 
   setQuickSearchLabel();
   setHighlightingCmdLabel();
-  getApp()->setWheelLines(mouseScrollWheelLines);
+  showCADdatabaseFormatInfo();
+  setScrollWheel();
   setShowToolbar();
   setShowAvailablePropCompositionMaterialNote();
   sizeOtherEls(false);
-}
-
-void Voru::assignProgramDefaults() {
-  mainWindowStartUpWidth = 1500;
-  mainWindowStartUpHeight = 940;
-  mainWindowStartUpX = 150;
-  mainWindowStartUpY = 100;
-  mouseScrollWheelLines = 1;
-  for (bool& exclude : excludeFromSearch) exclude = false;
-  pathToRemoteUserMatFile = dataDirectory;
-  outputOptions->directoryForUserDataFilesStr = dataDirectory;
-  useSystemProgramCheck->setCheck(TRUE);
-  rememberMultiPlotMatsCheck->setCheck(TRUE);
-  compoSearchStr = "Fe|";
-  materialIndexToGetDataFor = 0;
-  readLocalUserMatFile = true;
-  useBoldFontForSelectedItems = false;
-  showAllDesignationsInNoteCheck->setCheck(TRUE);
-  showToolbar = true;
-  showMaterialNote = true;
-  showComposition = true;
-  showAvailableProperty = true;
-  for (bool& show : showStandardInName) show = false;
-  useUnicodeSymbols = true;
-  separateListingsCheck->setCheck(TRUE);
-  splashScreenCheck->setCheck(TRUE);
-  gas_elm_color = FoxCompat::fromARGB(0xffdcd7be);
-  liquid_elm_color = FoxCompat::fromARGB(0xff64aa64);
-  solid_elm_color = FoxCompat::fromARGB(0xffafd7d7);
-  for (int i = 0; i < VoruConstants::NUM_RECENT_MATERIALS; ++i) {
-    recentlyUsedMatsDisplayStr[i] = "";
-    recentlyUsedMatsSearchStr[i] = "";
-  }
-  setWindowSizePosition();
-  setDefaultFont();
-}
-
-// ---- the settings file -------------------------------------------------------------------
-
-bool Voru::readIniFile(INI_FILE_TYPE) {
-  // Reading the settings is still to come; until then every run starts
-  // on the program defaults.
-  iniFileVersion = 0;
-  lastTabIndex = 0;
-  return false;
-}
-
-void Voru::writeIniFile() {
-  FXString text;
-  text.format("<version>%s.%s\n", VoruConstants::VERSION_MAJOR.text(),
-              VoruConstants::VERSION_MINOR.text());
-  // Until the settings are read and written in full, the lines of an
-  // existing file are carried over unchanged, so nothing in it is lost.
-  FXArray<FXString> lines;
-  if (Utilities_zrk1::readFile(iniFilePathName, &lines))
-    for (int i = 0; i < lines.no(); ++i)
-      if (!lines[i].empty() && lines[i].find("<version>") != 0) text += lines[i] + "\n";
-  if (AtomicFileWriter::writeFile(iniFilePathName, text)) return;
-  FXString folder = iniFilePathName;
-  folder.substitute(VoruConstants::INI_NAME, "", true);
-  if (folder.empty()) folder = FXSystem::getCurrentDirectory();
-  FXString message;
-  message.format("Make sure you a have write permissions to this directory:\n\n%s\n\n and try "
-                 "again. (1)",
-                 folder.text());
-  Utilities_voru::ThemedMessageBox(this, getUIColors(), "Ini file write error", message);
 }
 
 // ---- title and geometry ---------------------------------------------------------------------
@@ -149,15 +109,15 @@ void Voru::setMyTitle() {
 }
 
 void Voru::checkWindowPositionValues() {
-  VoruGeometry::checkPosition(isMinimized, getRoot()->getWidth(), getRoot()->getHeight(),
-                              &mainWindowStartUpX, &mainWindowStartUpY);
+  VoruGeometry::checkPosition(settings.isMinimized, getRoot()->getWidth(), getRoot()->getHeight(),
+                              &settings.mainWindowStartUpX, &settings.mainWindowStartUpY);
 }
 
 void Voru::setWindowSizePosition() {
-  VoruGeometry::checkSize(getRoot()->getWidth(), getRoot()->getHeight(), &mainWindowStartUpWidth,
-                          &mainWindowStartUpHeight);
-  position(mainWindowStartUpX, mainWindowStartUpY, mainWindowStartUpWidth,
-           mainWindowStartUpHeight);
+  VoruGeometry::checkSize(getRoot()->getWidth(), getRoot()->getHeight(),
+                          &settings.mainWindowStartUpWidth, &settings.mainWindowStartUpHeight);
+  position(settings.mainWindowStartUpX, settings.mainWindowStartUpY,
+           settings.mainWindowStartUpWidth, settings.mainWindowStartUpHeight);
 }
 
 // ---- quit ---------------------------------------------------------------------------------------
@@ -184,12 +144,12 @@ long Voru::onCmdQuit(FXObject*, FXSelector, void*) {
     raiseDatabaseWindow();
     return 1;
   }
-  readLocalUserMatFile = useLocalUserMatFileCheck->getCheck() != FALSE;
-  mainWindowStartUpWidth = getWidth();
-  mainWindowStartUpHeight = getHeight();
-  mainWindowStartUpX = getX();
-  mainWindowStartUpY = getY();
-  isMinimized = FXMainWindow::isMinimized() != FALSE;
+  settings.readLocalUserMatFile = useLocalUserMatFileCheck->getCheck() != FALSE;
+  settings.mainWindowStartUpWidth = getWidth();
+  settings.mainWindowStartUpHeight = getHeight();
+  settings.mainWindowStartUpX = getX();
+  settings.mainWindowStartUpY = getY();
+  settings.isMinimized = FXMainWindow::isMinimized() != FALSE;
   writeIniFile();
   getApp()->exit(0);
   return 1;

@@ -43,7 +43,10 @@ TEST(MainWindowGeometry, SavedSizeIsReducedToTheScreen) {
       {1280, 1024, 1280, 1024, 1280, 1024},
       {1280, 1024, 1300, 1100, 1180, 924},
       {0, 0, 5000, 5000, 5000, 5000},
-      {1920, 1080, 10, 10, 10, 10},  // no lower bound
+      {1920, 1080, 100, 100, 100, 100},
+      {1920, 1080, 10, 0, 1500, 940},        // damaged: the default size
+      {1280, 1024, -5, 99, 1180, 940},       // and then the screen
+      {0, 0, 2000000000, 16385, 1500, 940},  // beyond any screen
   };
   for (const Case& c : cases) {
     int w = c.w, h = c.h;

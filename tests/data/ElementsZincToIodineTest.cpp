@@ -6,6 +6,7 @@
 #include "catalog/DefinePropNames.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForSinglePointData.h"
+#include "model/MaterialStandardsEnums.h"
 #include "data/ElementsZincToIodineData.h"
 
 using ElementData::dataSet;
@@ -45,6 +46,12 @@ const RecordCase RECORDS[] = {
     {44, 879, "Rhodium", "Rh", 102.9055, 2237, 3968, "", 27},
     {45, 880, "Palladium", "Pd", 106.42, 1828, 3236, "", 33},
     {46, 881, "Silver", "Ag", 107.868, 1234.9, 4535, "", 64},
+    {47, 882, "Cadmium", "Cd", 112.41, 594.2, 1040, "", 28},
+    {48, 883, "Indium", "In", 114.82, 429.8, 2345, "", 30},
+    {49, 884, "Tin", "Sn", 118.69, 505.1, 2875, "", 40},
+    {50, 885, "Antimony", "Sb", 121.76, 903.8, 1908, "", 30},
+    {51, 886, "Tellurium", "Te", 127.603, 722.7, 1261, "", 34},
+    {52, 887, "Iodine", "I", 126.905, 386.9, 457.4, "critical point: $$819.0K$$ and SS(11.70 MPa)SS, triple point: $$386.6K$$ and 12.1 kPa", 23},
     {32, 867, "Arsenic", "As", 74.9216, 1090, 0, "critical point: $$1673.0K$$, triple point: $$1090.0K$$ and 3628.0 kPa", 14},
 };
 
@@ -101,7 +108,8 @@ const PairCase PAIRS[] = {{29, 0, -1}, {29, 1, -1}, {30, 0, -1}, {30, 1, -1}, {3
                             {36, 0, -1}, {36, 1, -1}, {37, 0, -1}, {37, 1, -1},
                             {39, 0, 0},  {39, 1, -1}, {39, 0, 1},  {40, 0, 0},  {40, 1, -1}, {41, 0, -1}, {41, 1, -1},
                             {43, 0, 0},  {44, 0, -1}, {44, 1, -1}, {45, 0, -1}, {45, 1, -1},
-                            {46, 0, 0},  {46, 0, 1},  {46, 1, -1}};
+                            {46, 0, 0},  {46, 0, 1},  {46, 1, -1}, {47, 1, -1}, {48, 0, -1}, {48, 1, -1},
+                            {49, 0, -1}, {49, 1, -1}, {50, 0, -1}, {50, 1, -1}, {51, 1, -1}};
 
 TEST(ElementsZincToIodine, ResistivityAndConductivityShareTheirCurves) {
   const std::string reciprocal = str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY);
@@ -608,6 +616,109 @@ TEST(ElementsZincToIodine, PalladiumAndSilver) {
   EXPECT_EQ(std::string("948 988"), str(dataSet(ag, DefinePropNames::MTE, 1)->getAddEditHistoryVersionStr()));
   EXPECT_EQ(988, dataSet(ag, DefinePropNames::MTE, 1)->getLastAddEditHistoryVersion());
   EXPECT_EQ(std::string("988"), str(dataSet(ag, DefinePropNames::THERMAL_DIFFUSIVITY, 1)->getAddEditHistoryVersionStr()));
+}
+
+TEST(ElementsZincToIodine, CadmiumAndIndium) {
+  if (!isLoaded(48)) GTEST_SKIP();
+  const Material& cd = record(47);
+  const Material& in = record(48);
+  EXPECT_EQ(nullptr, dataSet(cd, DefinePropNames::ELECTRICAL_RESISTIVITY, 0));
+  EXPECT_NEAR(3.305e-7, valueAt(*dataSet(cd, DefinePropNames::ELECTRICAL_RESISTIVITY, 1), 594), 1e-10);
+  EXPECT_NEAR(2.907e-7, valueAt(*dataSet(in, DefinePropNames::ELECTRICAL_RESISTIVITY, 0), 429.8), 1e-10);
+  EXPECT_NEAR(3.230e-7, valueAt(*dataSet(in, DefinePropNames::ELECTRICAL_RESISTIVITY, 1), 430), 1e-10);
+  EXPECT_NEAR(8.406e-8, valueAt(*dataSet(in, DefinePropNames::ELECTRICAL_RESISTIVITY, 0), 293), 1e-10);
+  EXPECT_NEAR(8.841883922, valueAt(*dataSet(cd, DefinePropNames::DENSITY, 0), 10), 1e-9);
+  EXPECT_NEAR(-6.630646118e-3, valueAt(*dataSet(in, DefinePropNames::DL_L, 0), 5), 1e-15);
+  // Strength of cadmium at a strain rate of 1/6000 per second.
+  const BlockOfData* uts = dataSet(cd, DefinePropNames::ULTIMATE_TENSILE_STRENGTH, 0);
+  ASSERT_NE(nullptr, uts);
+  EXPECT_DOUBLE_EQ(1.0 / 6000, uts->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(std::string("LL(0.02 inch)LL grain size"), str(cd.getProperty(DefinePropNames::ULTIMATE_TENSILE_STRENGTH)->getPhase(0)->getName()));
+  EXPECT_NEAR(162.2, valueAt(*uts, 4), 0.05);
+  EXPECT_NEAR(41.56, valueAt(*uts, 297), 0.05);
+  EXPECT_NEAR(25.53, valueAt(*dataSet(cd, DefinePropNames::YIELD_STRENGTH, 0), 4), 0.01);
+  EXPECT_NEAR(15.29, valueAt(*dataSet(cd, DefinePropNames::YIELD_STRENGTH, 0), 297), 0.01);
+  const BlockOfData* iuts = dataSet(in, DefinePropNames::ULTIMATE_TENSILE_STRENGTH, 0);
+  EXPECT_NEAR(31.90, valueAt(*iuts, 4), 0.01);
+  EXPECT_NEAR(1.528, valueAt(*iuts, 300), 0.002);
+  EXPECT_EQ(1e10, iuts->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  // Indium's liquid diffusivity only from 1100 K, with the tested purity.
+  const BlockOfData* dl = dataSet(in, DefinePropNames::THERMAL_DIFFUSIVITY, 1);
+  ASSERT_NE(nullptr, dl);
+  EXPECT_EQ(1100.0, dl->getTemperature(0));
+  EXPECT_EQ(std::string("99.999 (wt %)"), str(dl->getComposition()));
+  // Vapour pressures.
+  EXPECT_NEAR(0.1106, valueAt(*dataSet(cd, DefinePropNames::VAPOR_PRESSURE, 0), 594.2), 0.001);
+  EXPECT_NEAR(0.665, valueAt(*dataSet(cd, DefinePropNames::VAPOR_PRESSURE, 0), 650), 0.005);
+  EXPECT_NEAR(1.18, valueAt(*dataSet(in, DefinePropNames::VAPOR_PRESSURE, 0), 1500), 0.02);
+  EXPECT_NEAR(1.0, valueAt(*dataSet(in, DefinePropNames::VAPOR_PRESSURE, 0), 429.8) / 4.7e-21, 0.05);
+  EXPECT_EQ(std::string("annealed"), str(in.getProperty(DefinePropNames::THERMAL_CONDUCTIVITY)->getPhase(0)->getOrientation(0)->getName()));
+  EXPECT_NE(nullptr, dataSet(in, DefinePropNames::THERMAL_CONDUCTIVITY, 1));
+  EXPECT_EQ(std::string("948 974"), str(dataSet(cd, DefinePropNames::THERMAL_DIFFUSIVITY, 0)->getAddEditHistoryVersionStr()));
+  EXPECT_EQ(std::string("948 976"), str(dataSet(in, DefinePropNames::CTE, 0)->getAddEditHistoryVersionStr()));
+}
+
+TEST(ElementsZincToIodine, TinAntimonyTelluriumAndIodine) {
+  if (!isLoaded(52)) GTEST_SKIP();
+  const Material& sn = record(49);
+  const Material& sb = record(50);
+  const Material& te = record(51);
+  const Material& i = record(52);
+  EXPECT_EQ(std::string("L13008"), str(sn.getMaterialStandard(MaterialStandardsEnums::UNS)));
+  EXPECT_EQ(std::string("M00998"), str(sb.getMaterialStandard(MaterialStandardsEnums::UNS)));
+  EXPECT_EQ(std::string(""), str(te.getMaterialStandard(MaterialStandardsEnums::UNS)));
+  // Tin's resistivity and conductivity notes.
+  EXPECT_NEAR(1.0456e-7, valueAt(*dataSet(sn, DefinePropNames::ELECTRICAL_RESISTIVITY, 0), 293), 1e-11);
+  EXPECT_EQ(std::string("DC four-point probe technique, 99.99% pure"), str(dataSet(sn, DefinePropNames::ELECTRICAL_RESISTIVITY, 0)->getNote()));
+  EXPECT_EQ(std::string("DC four-point probe technique, 99.99% pure, calculated as the reciprocal of the resistivity"),
+            str(dataSet(sn, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 0)->getNote()));
+  EXPECT_EQ(0.0, valueAt(*dataSet(sn, DefinePropNames::THERMAL_CONDUCTIVITY, 0, 0), 0));
+  // Single values.
+  const struct { const Material* m; int property; int phase; const char* text; } singles[] = {
+      {&sn, DefinePropNames::ULTIMATE_TENSILE_STRENGTH, 0, "1.44795000E+01"}, {&sn, DefinePropNames::PERCENT_ELONGATION, 0, "7.00000000E+01"},
+      {&sb, DefinePropNames::ULTIMATE_TENSILE_STRENGTH, 0, "1.07562000E+01"}, {&i, DefinePropNames::DENSITY, 0, "4.94000000E+00"}};
+  for (const auto& c : singles) {
+    const BlockOfData* d = dataSet(*c.m, c.property, c.phase);
+    ASSERT_NE(nullptr, d);
+    EXPECT_TRUE(d->isSinglePointData());
+    EXPECT_EQ(std::string(c.text), str(d->getEquation(0)));
+  }
+  EXPECT_EQ(std::string("952"), str(dataSet(sn, DefinePropNames::PERCENT_ELONGATION, 0)->getAddEditHistoryVersionStr()));
+  // Polycrystal = (2 a + c) / 3 for the tin and tellurium expansion.
+  for (const Material* m : {&sn, &te})
+    for (int property : {DefinePropNames::DL_L, DefinePropNames::MTE, DefinePropNames::CTE})
+      for (double t : {300.0, 400.0}) {
+        const double a = valueAt(*dataSet(*m, property, 0, 1), t), c = valueAt(*dataSet(*m, property, 0, 2), t);
+        EXPECT_NEAR((2 * a + c) / 3, valueAt(*dataSet(*m, property, 0, 0), t), 1e-9) << property << " " << t;
+      }
+  // Tellurium: phases 0 and 1 of the refractive index are directions.
+  const Property* ri = te.getProperty(DefinePropNames::REFRACTIVE_INDEX_VS_WL);
+  ASSERT_NE(nullptr, ri);
+  EXPECT_EQ(std::string("tested at $$23C$$, parallel to c-axis"), str(ri->getPhase(0)->getName()));
+  EXPECT_EQ(std::string("tested at $$23C$$, perpendicular to c-axis"), str(ri->getPhase(1)->getName()));
+  EXPECT_DOUBLE_EQ(296.15, ri->getPhase(1)->getDataSet()->getRefTemperatureK());
+  EXPECT_LT(valueAt(*dataSet(te, DefinePropNames::DL_L, 0, 2), 400), 0.0);
+  EXPECT_EQ(std::string("-2.52940275E-06"), str(dataSet(te, DefinePropNames::CTE, 0, 2)->getEquation(0)));
+  // Iodine: gas orientations written 1 before 0; the molecule is orientation 0
+  // of the condensed phases and 1 of the gas.
+  EXPECT_EQ(std::string("I"), str(i.getProperty(DefinePropNames::THERMAL_CONDUCTIVITY)->getPhase(2)->getOrientation(0)->getName()));
+  EXPECT_EQ(std::string("CC(I2)CC"), str(i.getProperty(DefinePropNames::HEAT_CAPACITY)->getPhase(0)->getOrientation(0)->getName()));
+  EXPECT_EQ(std::string("CC(I2)CC"), str(i.getProperty(DefinePropNames::HEAT_CAPACITY)->getPhase(2)->getOrientation(1)->getName()));
+  EXPECT_EQ(std::string("vapor"), str(i.getProperty(DefinePropNames::THERMAL_CONDUCTIVITY)->getPhase(3)->getName()));
+  EXPECT_EQ(nullptr, dataSet(i, DefinePropNames::DL_L, 0));
+  EXPECT_EQ(387.0, dataSet(i, DefinePropNames::DL_L, 1)->getRefTemperatureK());
+  const double kI = valueAt(*dataSet(i, DefinePropNames::THERMAL_CONDUCTIVITY, 0), 340);
+  const double cI = valueAt(*dataSet(i, DefinePropNames::SPECIFIC_HEAT, 0, 0), 340);
+  EXPECT_NEAR(valueAt(*dataSet(i, DefinePropNames::THERMAL_DIFFUSIVITY, 0), 340), kI / (4.94 * cI * 4.184), 0.002 * kI / (4.94 * cI * 4.184));
+  // Tin's apparent viscosity over shear rate at 260 C.
+  const BlockOfData* av = dataSet(sn, DefinePropNames::APPARENT_VISCOSITY, 1, 0);
+  ASSERT_NE(nullptr, av);
+  EXPECT_NEAR(533.15, av->getRefTemperatureK(), 1e-9);
+  EXPECT_EQ(2080.0, av->getTemperature(1));
+  EXPECT_EQ(std::string("calculated as the reciprocal of the resistivity"), str(dataSet(te, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 1)->getNote()));
+  EXPECT_EQ(std::string("948 992"), str(dataSet(sb, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 1)->getAddEditHistoryVersionStr()));
+  EXPECT_EQ(std::string("988"), str(dataSet(sb, DefinePropNames::ELECTRICAL_RESISTIVITY, 0)->getAddEditHistoryVersionStr()));
+  EXPECT_EQ(std::string("high purity"), str(dataSet(sb, DefinePropNames::THERMAL_CONDUCTIVITY, 1)->getComposition()));
 }
 
 }  // namespace

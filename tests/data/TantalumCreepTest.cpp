@@ -104,20 +104,6 @@ TEST(Tantalum, FatigueCurvesKeepTheirEnduranceFromTheKnee) {
   }
 }
 
-struct Lmp { double c; int minT, maxT, spread; };
-
-void expectLmp(const BlockOfData* d, const Orientation* o, const Lmp& l) {
-  ASSERT_TRUE(d && o);
-  EXPECT_STREQ(o->getName().text(), "Master curve (LMP)");
-  EXPECT_EQ((int)d->getEquationType(), 6);
-  EXPECT_DOUBLE_EQ(d->getRefTemperatureK(), 0);
-  EXPECT_DOUBLE_EQ(d->getLMP_Constant(), l.c);
-  EXPECT_EQ(d->getLMP_MinT(), l.minT);
-  EXPECT_EQ(d->getLMP_MaxT(), l.maxT);
-  EXPECT_EQ(d->getLMP_info().getPercentSpread(), l.spread);
-  EXPECT_DOUBLE_EQ(o->getLMP_Constant(), l.c);
-}
-
 const char* const C5 = "bal. Ta, 0.003 C, 0.0016 O, 0.001 N, 0.04 max others (wt %)";
 const char* const C6 = "bal. Ta, 0.004 W, 0.001 Mo, 0.0005 Ti, 0.0001 Cu, 0.0025 Al, 0.0032 Nb, 0.0016 Si, 0.0005 Ni, 0.0005 Cr max, 0.001 Fe, 0.002 N, 0.0046 O, 0.0025 C (wt %)";
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "model/BlockOfData.h"
@@ -69,6 +71,26 @@ inline const Orientation* orientation(const Material& m, int property, int phase
 inline FXString orientationLabel(const Material& m, int property, int phase, int orient) {
   const Orientation* o = orientation(m, property, phase, orient);
   return o ? o->getName() : FXString("(none)");
+}
+
+/// Larson-Miller information of a master curve: constant, fitted temperatures, spread.
+struct Lmp {
+  double c;
+  int minT, maxT, spread;
+};
+
+/// Expects a Larson-Miller master curve with its information on the data set and the orientation.
+inline void expectLmp(const BlockOfData* d, const Orientation* o, const Lmp& l) {
+  ASSERT_TRUE(d && o);
+  EXPECT_STREQ(o->getName().text(), "Master curve (LMP)");
+  EXPECT_EQ((int)d->getEquationType(), 6);
+  EXPECT_DOUBLE_EQ(d->getRefTemperatureK(), 0);
+  EXPECT_DOUBLE_EQ(d->getLMP_Constant(), l.c);
+  EXPECT_EQ(d->getLMP_MinT(), l.minT);
+  EXPECT_EQ(d->getLMP_MaxT(), l.maxT);
+  EXPECT_EQ(d->getLMP_info().getPercentSpread(), l.spread);
+  EXPECT_DOUBLE_EQ(o->getLMP_Constant(), l.c);
+  EXPECT_EQ(o->getLMP_info().getPercentSpread(), l.spread);
 }
 
 }  // namespace XeIr

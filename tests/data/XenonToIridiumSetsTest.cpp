@@ -343,21 +343,13 @@ TEST(XenonToIridiumSets, MetadataOfFatigueLarsonMillerAndCrystalDirections) {
   EXPECT_DOUBLE_EQ(f->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz(), -1);
   EXPECT_GT(f->getTrueStrainAtOnsetOfNecking_eNStrainRate(), 5e9);
   EXPECT_DOUBLE_EQ(f->getKtForFatigue(), 1.0);
-  struct Lmp { long index; int phase, orientation; double c; int minT, maxT, spread; };
-  const Lmp lmps[] = {{73, 0, 4, 12.0, 2523, 3074, 12}, {74, 0, 3, 8.68, 1477, 2478, 10}, {74, 1, 3, 6.62, 1477, 2478, 15},
-                      {76, 0, 5, 12.0, 1922, 2474, 12}};
-  for (const Lmp& l : lmps) {
-    const Orientation* o = orientation(m[(FXint)l.index], P::STRESS_RUPTURE, l.phase, l.orientation);
-    ASSERT_TRUE(o) << l.index;
-    EXPECT_STREQ(o->getName().text(), "Master curve (LMP)");
-    const BlockOfData* d = o->getDataSet();
-    EXPECT_EQ((int)d->getEquationType(), 6);
-    EXPECT_DOUBLE_EQ(d->getRefTemperatureK(), 0);
-    EXPECT_DOUBLE_EQ(d->getLMP_Constant(), l.c);
-    EXPECT_EQ(d->getLMP_MinT(), l.minT);
-    EXPECT_EQ(d->getLMP_MaxT(), l.maxT);
-    EXPECT_EQ(d->getLMP_info().getPercentSpread(), l.spread);
-    EXPECT_EQ(o->getLMP_info().getPercentSpread(), l.spread);
+  struct Master { long index; int phase, orientation; Lmp lmp; };
+  const Master masters[] = {{73, 0, 4, {12.0, 2523, 3074, 12}}, {74, 0, 3, {8.68, 1477, 2478, 10}},
+                            {74, 1, 3, {6.62, 1477, 2478, 15}}, {76, 0, 5, {12.0, 1922, 2474, 12}}};
+  for (const Master& l : masters) {
+    SCOPED_TRACE(l.index);
+    expectLmp(dataSet(m[(FXint)l.index], P::STRESS_RUPTURE, l.phase, l.orientation),
+              orientation(m[(FXint)l.index], P::STRESS_RUPTURE, l.phase, l.orientation), l.lmp);
   }
   EXPECT_STREQ(orientationLabel(m[75], P::CTE, 0, 1).text(), "a-axis");
   EXPECT_STREQ(orientationLabel(m[75], P::DL_L, 0, 0).text(), "polycrystal");

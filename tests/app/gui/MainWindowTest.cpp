@@ -17,114 +17,24 @@
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/ProgramRunSupport.h"
+#include "support/SmallDatabaseSupport.h"
 
 namespace {
 
-// ---- a small database ------------------------------------------------------------
-
-void addEntry(FXArray<Material>& m, long* index, const char* name) {
-  Material& entry = m[(FXint)*index];
-  entry.setUniqueID(5000 + *index);
-  entry.setFullName(name);
-  ++*index;
-}
-
-void elements(FXArray<Material>& m, long* index, const double*) {
-  for (int i = 0; i < Elements::NUM_ELEMENTS; ++i) {
-    Material& e = m[(FXint)*index];
-    e.setUniqueID(i == 5 ? -1 : 800 + i);
-    e.setFullName(FXString("Element ") + Elements::getSymbol(i));
-    e.setOtherNames(Elements::getSymbol(i));
-    e.setMolecularWeight(2.0 * (i + 1));
-    ++*index;
-  }
-  m[25].setFullName("Iron");
-  m[25].setTmp(1811.0);
-}
-
-void ironAlloys(FXArray<Material>& m, long* index, const double*) {
-  const long first = *index;
-  addEntry(m, index, "Steel A");
-  addEntry(m, index, "Steel B");
-  addEntry(m, index, Material::BREAK_STRING.text());
-  addEntry(m, index, "Steel C");
-  addEntry(m, index, "Steel D");
-  Material& a = m[(FXint)first];
-  const double x[2] = {200, 400};
-  const FXString eq[1] = {"1.0"};
-  a.setData(DefinePropNames::THERMAL_CONDUCTIVITY, 0, "solid", "", "", 293.15, 1,
-            EquationTypeEnums::POLYNOMINAL, x, eq, "");
-  a.setSinglePointRTData(DefinePropNames::DENSITY, 0, "solid", "", "", 7.8, "");
-  a.setComposition("Fe bal, C 0.2");
-  a.setMaterialNote("normalised");
-}
-
-void nickelAlloys(FXArray<Material>& m, long* index, const double*) {
-  addEntry(m, index, "Nickel 1");
-  addEntry(m, index, "Nickel 2");
-  addEntry(m, index, "Nickel 3");
-}
-
-void expansionAlloys(FXArray<Material>& m, long* index, const double*) {
-  addEntry(m, index, "Invar");
-}
-
-void carbons(FXArray<Material>& m, long* index, const double*) {
-  addEntry(m, index, "Graphite A");
-  addEntry(m, index, "Graphite B");
-}
-
-void woods(FXArray<Material>& m, long* index, const double*) { addEntry(m, index, "Oak"); }
-
-void otherMaterials(FXArray<Material>& m, long* index, const double*) {
-  addEntry(m, index, "Cork");
-}
-
-const LoadOrderFamily FAMILIES[] = {
-    {0, "zFixtureElementsP", 0, 0, 2},     {1, "zFixtureIronP", 0, 0, 2},
-    {2, "zFixtureNickelP", 0, 0, 2},       {4, "zFixtureExpansionP", 0, 0, 2},
-    {15, "zFixtureCarbonsP", 0, 0, 2},     {43, "zFixtureWoodsP", 0, 0, 2},
-    {74, "zFixtureOtherP", 0, 0, 2},
-};
-
-DataClassRegistry::AssignFunction lookup(const char* name) {
-  static const DataClassRegistry::Entry classes[] = {
-      {"zFixtureElementsP00", elements},     {"zFixtureIronP00", ironAlloys},
-      {"zFixtureNickelP00", nickelAlloys},   {"zFixtureExpansionP00", expansionAlloys},
-      {"zFixtureCarbonsP00", carbons},       {"zFixtureWoodsP00", woods},
-      {"zFixtureOtherP00", otherMaterials}};
-  for (const DataClassRegistry::Entry& c : classes)
-    if (std::strcmp(c.className, name) == 0) return c.assign;
-  return nullptr;
-}
-
-const Voru::LoadSource FIXTURE = {FAMILIES, (int)(sizeof(FAMILIES) / sizeof(FAMILIES[0])), lookup};
-
-const int TAB_IRON = 1;
-const int TAB_CARBONS = 24;
-const int IRON = 1, NICKEL = 2, COPPER = 3, EXPANSION = 4, CARBONS = 15, WOODS = 43, OTHER = 74;
+using namespace SmallDatabase;
 
 // ---- the fixture ---------------------------------------------------------------------
 
 class MainWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    home = ProgramRun::makeTempDir();
-    const char* saved = std::getenv("HOME");
-    savedHome = saved ? saved : "";
-    setenv("HOME", home.c_str(), 1);
-    window = new Voru(GuiTest::app(), FIXTURE);
-    window->create();
-    GuiTest::runEventsFor(300);
-    // Without a window manager nothing gives the window the keyboard focus.
-    FXEvent event{};
-    window->handle(window, FXSEL(SEL_FOCUSIN, 0), &event);
+    home = temporaryHome.path();
+    window = openWindow();
   }
 
   void TearDown() override {
     delete window;
     GuiTest::runEventsFor(50);
-    setenv("HOME", savedHome.c_str(), 1);
   }
 
   void showTab(int tab) {
@@ -156,8 +66,8 @@ class MainWindow : public ::testing::Test {
     return window->getAvailablePropertiesField()->getText().text();
   }
 
+  TemporaryHome temporaryHome;
   std::string home;
-  std::string savedHome;
   Voru* window = nullptr;
 };
 
@@ -375,16 +285,6 @@ TEST_F(MainWindow, QuitIsRefusedWhileADatabaseIsOpen) {
   GuiTest::runLater(50, [&] { window->handle(window, FXSEL(SEL_CLOSE, 0), nullptr); });
   EXPECT_EQ(GuiTest::app()->run(), 0);
   EXPECT_EQ(readFirstLine(home + "/VORU_WEXO/voru.ini"), "<version>9.95");
-}
-
-TEST_F(MainWindow, SettingsOfAnEarlierRunAreKept) {
-  const std::string ini = home + "/VORU_WEXO/voru.ini";
-  std::ofstream(ini) << "<version>9.90\n<showToolbar>0\n";
-  GuiTest::runLater(50, [&] { window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_QUIT), nullptr); });
-  EXPECT_EQ(GuiTest::app()->run(), 0);
-  std::ifstream in(ini);
-  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(all, "<version>9.95\n<showToolbar>0\n");
 }
 
 TEST(MainWindowDatabase, ElementsListCountsAllElements) {

@@ -1,0 +1,292 @@
+// Every setting the program keeps from one run to the next, as plain values
+// without widgets.  The main window applies them to its widgets after the
+// settings file has been read and collects them again before it is written
+// (app/VoruSettingsApply.cpp); the file itself is read and written by
+// SettingsFileReader and SettingsFileWriter through the key table of
+// SettingsKeyTable.
+//
+// Member names are the names of their keys.  The option records that other
+// windows edit in place are held here, so the windows edit the settings
+// directly.  Records whose windows do not exist yet are kept as plain value
+// groups under the record's name with the record's member names; the file
+// round-trips them unchanged.  When such a record is built it either takes
+// the group's place (same member names, so the key table keeps working) or
+// copies from and to the group where its window is opened and closed.
+#pragma once
+
+#include "app/VoruConstants.h"
+#include "catalog/OutputOptions.h"
+#include "catalog/UnitOptions.h"
+#include "catalog/UnitsIndexClass.h"
+#include "model/MaterialStandardsEnums.h"
+#include "model/MatsToExcludeEnum.h"
+#include "widgets/FoxCompat.h"
+
+class VoruSettings {
+public:
+  // ---- records whose windows are still to come ------------------------------
+
+  /// PlotOptions: the single-curve plot window.
+  struct PlotOptionsValues {
+    bool logAxisWithBase10 = true;
+    bool y_axisStartsAtZero = false;
+    bool y_axisRunsZeroToOne = false;
+    bool y_axisStrainAsPercent = true;
+    bool logX10xGridSpacing = false;
+    bool x_axisPlotCreepStrengthStressRuptureAsLog = true;
+    bool y_axisPlotCreepStrengthStressRuptureAsLog = false;
+    bool showTemperatureScale2ndXaxisOnArrheniusPlots = true;
+    bool temperatureScale2ndXaxisOnArrheniusPlotsAlwaysCorF = true;
+    bool include_mm_mm_in_SSC_plots = true;
+    bool forceZeroTickOnYAxis = true;
+    bool useCommaInsteadOfDotForDecimalPoint = false;
+    bool showPlotAxisScaleTypesOnToolbar = true;
+    bool displayRawDataPoints = false;
+    bool showCurrentPointSymbol = true;
+    bool blackAndWhitePlot = false;
+    bool showPlotGridLines = true;
+    bool showRoomTempMarker = false;
+    bool showDataPointValuesInPlot = true;
+    bool mousewheelChangesXaxisPlot = false;
+    bool dashedGridLines = true;
+    bool drawLogGridLinesInsidePlot = true;
+    bool drawTrueStrainAtOnsetOfNeckingMarkOnPlot = true;
+    int x_axisSignificantFigsInPlot = 2; ///< 0 to 6
+    int y_axisSignificantFigsInPlot = 2; ///< 0 to 6
+    int dataPlotFontSize = 12;
+    int imageOutputScaleFactorIndex = 0; ///< 0 to 3: scale 1, 2, 4, 8
+    int userPlotWidth = 630;
+    int userPlotHeight = 440;
+    int x_axisScaling = 0;
+    int y_axisScaling = 0;
+    int x_axisSettings = 0;
+    int y_axisSettings = 0;
+    int x_axisNumberFormat = 0;
+    int y_axisNumberFormat = 0;
+    int plotLineColor = 0;
+    int plotLineThickness = 1;
+    int plotNotePosition = 5;
+    int plotBackgroundColor = 0;
+    int temperatureUnitIndex = 0; ///< not kept in the file: the current unit
+  };
+
+  /// IterationOptions: sampling of the numeric data output.  The increments
+  /// are always finite and positive (SettingsFileReader).
+  struct IterationOptionsValues {
+    int propertyOrTemperatureFirst = 0;
+    double incrementForCreep_SR_FatigueData = 10000.0;
+    int pointsPerDecadeForDataOutput = 20;
+    bool abaqusStressStrainOutputStrainRate = true;
+    bool abaqusStressStrainOutputTemperature = true;
+    double temperatureIncrementForData = 10.0;
+    double constantPoissonsRatio = 0.33;
+    double strainIncrementForStressStrainData = 0.001;
+    int decimalSeparatorDataOutputFormat = 0;
+    double incrementForLMP = 0.1;
+    double incrementForWavelength = 10.0;
+  };
+
+  /// ExcelOptions: the spreadsheet-cell dialog.
+  struct ExcelOptionsValues {
+    FXString column_for_excel_str{"A2"};
+    FXString column_for_excel_2_str{"B2"};
+    bool adjacentColumnsForLPM_timeTemp = true;
+    int excelDecimalSymbol = 0;
+    int excelSeparator = 0;
+  };
+
+  /// SearchReportOptions: the Search/Report window.
+  struct SearchReportOptionsValues {
+    static constexpr int NUM_VALUES = 11;
+    int searchReportWindowType = 0;
+    int searchReportWidth = 1000;
+    int searchReportHeight = 800;
+    int searchReportSplitter = 600;
+    bool showMaterialCompositionInSearchReport = false;
+    FXString searchSettingsStr;
+    FXString searchReportCheckedMaterialTypes;
+    bool searchReportTableRowColorsFollowScheme = true;
+    bool searchReportWriteMultipleValuesForAProperty = false;
+    bool replaceDecimalCommaSearch = false;
+    bool mte_cte_as_PPM_Chk = false;
+    bool searchReportValuesAsDecimals_Chk = false;
+    /// Temperature (K), time, cycles, temperature range, flux, field, shear
+    /// rate, frequency, wavelength, wavelength range, eleventh value.
+    double searchReport[NUM_VALUES] = {293.0,  10000.0, 10000.0, 10.0, 1.0,  1000.0,
+                                       1000.0, 10000.0, 800.0,   10.0, 1e-58};
+    int numDecimalsForSearchReportData = 4;
+  };
+
+  /// MaterialDataFormOptions: the data sheet.
+  struct MaterialDataFormOptionsValues {
+    int equationOutputFormat = 0;
+    bool zadar3ColumnChecked = false;
+    int iMaterialProperty = 0;
+    int materialDataFormWidth = 1200;
+    int materialDataFormHeight = 800;
+    int materialDataFormLeft = 100;
+    int materialDataFormTop = 100;
+    int editorWindowWidth = 600;
+    int editorWindowHeight = 800;
+    bool show_consistentUnits_Btn = true;
+    bool showMatWindowToolbar = true;
+    bool singleTemperatureUnitsChk = false;
+    FXString singleTemperatureUnitsStr{"293"};
+    FXString LMPTempStr;
+    FXString LMPTimeStr;
+    bool copyNoteAsPlainText = true;
+    int iPhaseToGetDataFor = 0;
+    int iOrientationToGetDataFor = 0;
+    bool autoCopyDataToClipBoardOnMaterialDataForm = false;
+    int whichTabToStartWith = 0;
+    bool enableColorTabsOfMaterialDataForm = true;
+    int autoSwitchToTabIndex = 0;
+    bool showUnitsInPropLabels = true;
+  };
+
+  /// MultiplePropOutputOptions: the property selection of the exports.
+  struct MultiplePropOutputOptionsValues {
+    int multiplePropOutput_w = 1200;
+    int multiplePropOutput_h = 520;
+    int poissonsRatioType = 0;
+    bool usePoissonsRatioFromDBforFEA = true;
+  };
+
+  /// MultiMaterialsPropertyPlotsOptions: the multi-material plot window.
+  struct MultiMaterialsPropertyPlotsOptionsValues {
+    int multiPlotWidth = 1300;
+    int multiPlotHeight = 800;
+    int multiPlotLeft = 100;
+    int multiPlotTop = 10;
+    int multiPlotLeftRightSplitterWidth = 300;
+    int multiPlotPlotSplitterHeight = 530;
+    int multiPlotPlotBackgroundColor = 2;
+    bool expandAllInTreeView = true;
+    bool checkAllWhenLoadingMultiPlot = true;
+    bool highlightSelectedCurve = true;
+  };
+
+  VoruSettings();
+
+  /// The program defaults that stand before the settings file is read and
+  /// instead of it; `defaultFont` is the font chosen for this system.
+  void assignProgramDefaults(const FXString& dataDirectory, const FXFontDesc& defaultFont);
+  /// Range test of the enumerated members; false when one was replaced.
+  bool checkEnumBounds();
+  /// Clears what one read of the settings file collects.
+  void resetReadState();
+
+  // ---- option records ----------------------------------------------------------
+  OutputOptions outputOptions;
+  UnitOptions unitOptions;
+  /// The unit of each family (index = UnitsNamesEnums::UnitFamily), taken
+  /// from and given to the program-wide unit selection.
+  int unitIndex[UnitsIndexClass::NUM_FAMILIES];
+  PlotOptionsValues plotOptions;
+  IterationOptionsValues iterationOptions;
+  ExcelOptionsValues excelOptions;
+  SearchReportOptionsValues searchReportOptions;
+  MaterialDataFormOptionsValues materialDataFormOptions;
+  MultiplePropOutputOptionsValues multiplePropOutputOptions;
+  MultiMaterialsPropertyPlotsOptionsValues multiMaterialsPropertyPlotsOptions;
+
+  // ---- the main window -------------------------------------------------------------
+  int mainWindowStartUpWidth = 1500;
+  int mainWindowStartUpHeight = 940;
+  int mainWindowStartUpX = 150;
+  int mainWindowStartUpY = 100;
+  bool isMinimized = false;
+  FXString usersEmailAddress_str;
+  int mouseScrollWheelLines = 1; ///< 1 to 5
+  int addMatSplitterHeight = -1;
+  bool autoBackupUserMatFile = true;
+  bool excludeFromSearch[MatsToExcludeEnum::NUM_GROUPS] = {};
+  bool useUnicodeSymbols = true;
+  FXString lastFilenamePathManuallyOpened;
+  bool useSolidWorksZadarMatNameFromVORU = true;
+  bool solidWorksTemperatureDependentData = true;
+  int solidWorksZadarTempRange = 0; ///< 0 all, 1 20 C and above, 2 20 C and below
+  int databaseWindowWidth = 1100;
+  int databaseWindowHeight = 640;
+  bool showToolbar = true;
+  bool searchAgain_QuickSearchFromListBoxWindow = true;
+  bool rememberLastSearchString_QuickSearchFromListBoxWindow = true;
+  int addMaterialWidth = 1200;
+  int addMaterialHeight = 800;
+  long lastTimeUpdatesChecked_secondsSince1970 = 0;
+  long materialIndexToGetDataFor = 0;
+  double solidWorksZadarXML_dt = 5.0; ///< always finite and positive
+  int xml_DB_Format = 0;              ///< WriteXMLDatabases::FEA_DatabaseFormatTypes
+  bool displayDatabaseUnitsInTheUI = true;
+  bool readLocalUserMatFile = true;
+  bool searchAnywhereInMaterialName = true;
+  bool makeTextSearchCaseSensitive = false;
+  bool useBoldFontForSelectedItems = false;
+  FXColor gas_elm_color;
+  FXColor liquid_elm_color;
+  FXColor solid_elm_color;
+  bool enableHighlighting = false;
+  FXFontDesc programFontDescription;
+  FXString pathToRemoteUserMatFile;
+  int textSearchType = 0;
+  FXString searchTextStr;
+  FXString compoSearchStr;
+  FXString lastUsedZadarClassicExt{"SI_MPL"};
+  bool showStandardInName[MaterialStandardsEnums::NUM_STANDARDS] = {};
+  int flow_3d_units_type = 0;
+  bool showAvailableProperty = true;
+  bool showComposition = true;
+  bool showMaterialNote = true;
+  FXString quickSearchText;
+  bool saltsCompoSearchByWeightPercent = false;
+  bool includeUnknownFillerContentsForPolymers = false;
+  bool includeComplexOxides = false;
+  int startingYearForReferenceSearch = 0;
+  int endingYearForReferenceSearch = 0;
+  bool limitTextSearchToSpecificListbox = false;
+  int listboxIndexToLimitTextSearchTo = 0; ///< a list-box id 0 to 100
+
+  // ---- theme colours (UIColorsStruct) ---------------------------------------------
+  FXColor highlight_color;
+  FXColor widgetBackgroundColor = 0;
+  FXColor windowBackgroundColor = 0;
+  FXColor widgetShadowColor = 0;
+  FXColor widgetHiliteColor = 0;
+
+  // ---- states of menu checks ------------------------------------------------------
+  bool DISPLAY_SPLASH_SCREEN = true;
+  bool alternate_periodic_table = false;
+  bool saveQuickSearchIfAnyFound_Chk = false;
+  bool openChangesFileAfter_Chk = true;
+  bool useLinuxOSXSystemTextEditor_Chk = true;
+  bool saveMultiPlotMats_Chk = true;
+  bool paranoidModeUserMatsMenu_Chk = false;
+  bool checkForUpdatesEvery30Days_Menu = true;
+  bool solidWorksMatNameMenu_Chk = true;
+  bool showAllMatDesignationsInNote_Menu_Chk = true;
+  bool clearQuickSearchMenuItem_Chk = false;
+  bool addNewlineBetweenMats_Chk = true;
+
+  // ---- lists ------------------------------------------------------------------------
+  FXString quickSearchHistory[VoruConstants::NUM_QUICK_SEARCH_HISTORY];
+  /// Newest first; an entry counts only when both forms are set.
+  FXString recentlyUsedMatsDisplayStr[VoruConstants::NUM_RECENT_MATERIALS];
+  FXString recentlyUsedMatsSearchStr[VoruConstants::NUM_RECENT_MATERIALS];
+  /// The multi-plot set by plain full names: as read, and as written.
+  FXArray<FXString> savedMultiPlotMatNames;
+
+  // ---- what a read of the file collects ---------------------------------------------
+  double iniFileVersion = 0;
+  int lastTabIndex = 0; ///< also written: the tab of the current material
+  bool materialIndexChosen = false;
+  int recentlyUsedLinesRead = 0;
+  int recentlyUsedDisplayLinesRead = 0;
+  int recentlyUsedSearchLinesRead = 0;
+  /// Lines of the file that no key recognised; written back unchanged.
+  FXArray<FXString> carriedLines;
+
+  // ---- start-up values the rules fall back on ---------------------------------------
+  FXString dataDirectory;
+  /// Fallback of a rejected window background, shadow or hilite colour.
+  FXColor defaultWindowBackgroundColor = 0;
+};

@@ -1,0 +1,230 @@
+// The right-click menus of the element buttons, the material lists and the
+// tab buttons, and the texts their entries put on the clipboard.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/Voru.h"
+#include "catalog/DefinePropNames.h"
+#include "support/GuiTestSupport.h"
+#include "support/SmallDatabaseSupport.h"
+
+namespace {
+
+using namespace SmallDatabase;
+
+const int IRON_ELEMENT = 25;
+
+struct Entry {
+  std::string text;
+  bool enabled;
+  FXSelector id;
+  FXMenuCaption* widget;
+};
+
+void collectEntries(FXWindow* parent, std::vector<Entry>* entries) {
+  for (FXWindow* w = parent->getFirst(); w; w = w->getNext()) {
+    if (w->isMemberOf(FXMETACLASS(FXMenuCaption))) {
+      FXMenuCaption* caption = static_cast<FXMenuCaption*>(w);
+      entries->push_back(
+          Entry{caption->getText().text(), caption->isEnabled(), caption->getSelector(), caption});
+    } else {
+      collectEntries(w, entries);
+    }
+  }
+}
+
+const Entry* find(const std::vector<Entry>& entries, const std::string& start) {
+  for (const Entry& e : entries)
+    if (e.text.compare(0, start.size(), start) == 0) return &e;
+  return nullptr;
+}
+
+class ContextMenus : public ::testing::Test {
+protected:
+  void SetUp() override { window = openWindow(); }
+
+  void TearDown() override {
+    delete window;
+    GuiTest::runEventsFor(50);
+  }
+
+  // Sends the right-button release and reads the menu while it is shown;
+  // `whileShown` may choose an entry, else the menu is closed.
+  std::vector<Entry> rightClick(FXObject* sender, FXSelector id, FXuint state = 0,
+                                bool moved = false,
+                                std::function<void(const std::vector<Entry>&)> whileShown = {}) {
+    std::vector<Entry> entries;
+    GuiTest::runLater(100, [&] {
+      FXMenuPane* pane = window->getPopUpPane();
+      if (!pane || !pane->shown()) return;
+      collectEntries(pane, &entries);
+      paneX = pane->getX();
+      paneY = pane->getY();
+      if (whileShown) whileShown(entries);
+      if (pane->shown()) pane->popdown();
+    });
+    FXEvent event{};
+    event.root_x = 40;
+    event.root_y = 60;
+    event.state = state;
+    event.moved = moved;
+    window->handle(sender, FXSEL(SEL_RIGHTBUTTONRELEASE, id), &event);
+    GuiTest::runEventsFor(150); // lets a queued reader run when no menu came up
+    return entries;
+  }
+
+  std::string clipboard() {
+    FXString text;
+    window->getDNDData(FROM_CLIPBOARD, FXWindow::stringType, text);
+    return text.text();
+  }
+
+  void selectRow(int listBox, int row) { window->getMatList(listBox)->setCurrentItem(row); }
+
+  TemporaryHome home;
+  Voru* window = nullptr;
+  int paneX = 0, paneY = 0;
+};
+
+TEST_F(ContextMenus, ElementMenuOffersTheElementsActions) {
+  const std::vector<Entry> entries =
+      rightClick(window->getElementButton(IRON_ELEMENT), Voru::ID_ELEMENT_FIRST + IRON_ELEMENT);
+  ASSERT_EQ(entries.size(), 5u);
+  EXPECT_EQ(entries[0].text, "Copy element name to clipboard \"Iron\"");
+  EXPECT_EQ(entries[0].id, (FXSelector)Voru::ID_COPY_ELEMENT_NAME_FIRST + IRON_ELEMENT);
+  EXPECT_EQ(entries[1].text, "List materials with \"Iron\" as a major component");
+  EXPECT_EQ(entries[1].id, (FXSelector)Voru::ID_ELEMENT_MATERIALS_FIRST + IRON_ELEMENT);
+  EXPECT_EQ(entries[2].text, "Add \"Iron\" to multi-material plot (0/75)");
+  EXPECT_EQ(entries[2].id, (FXSelector)Voru::ID_ADD_ELEMENT_TO_MULTI_PLOT_FIRST + IRON_ELEMENT);
+  EXPECT_EQ(entries[3].text.compare(0, 34, "Copy atomic weight to clipboard (5"), 0)
+      << entries[3].text;
+  EXPECT_EQ(entries[4].text, "Dismiss");
+  EXPECT_EQ(paneX, 40);
+  EXPECT_EQ(paneY, 60);
+}
+
+TEST_F(ContextMenus, ListMenuNamesTheRowAndItsListsProperties) {
+  selectRow(IRON, 0);
+  const std::vector<Entry> entries = rightClick(window->getMatList(IRON), Voru::ID_MAT_LIST);
+  const Entry* copy = find(entries, "Copy material name to clipboard");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->text, "Copy material name to clipboard \"Steel A\"");
+  const Entry* add = find(entries, "Add \"Steel A\" to multi-material plot (0/75)");
+  ASSERT_NE(add, nullptr);
+  EXPECT_TRUE(add->enabled);
+  EXPECT_FALSE(find(entries, "List filled materials")->enabled); // not a polymer list
+  EXPECT_FALSE(find(entries, "List unfilled materials")->enabled);
+  ASSERT_NE(find(entries, "Searching: "), nullptr);
+  ASSERT_NE(find(entries, "Quick search..."), nullptr);
+  EXPECT_EQ(find(entries, "Quick search...")->id, (FXSelector)Voru::ID_QUICK_SEARCH_FROM_LIST_BOX);
+  EXPECT_EQ(entries.back().text, "Dismiss");
+  EXPECT_EQ(find(entries, "Edit material"), nullptr); // only for the user materials
+
+  int properties = 0, enabled = 0;
+  for (const Entry& e : entries)
+    if (e.id >= (FXSelector)Voru::ID_POPUP_PROPERTIES_FIRST &&
+        e.id <= (FXSelector)Voru::ID_POPUP_PROPERTIES_LAST) {
+      ++properties;
+      if (e.enabled) ++enabled;
+      const int property = (int)e.id - Voru::ID_POPUP_PROPERTIES_FIRST;
+      EXPECT_TRUE(property != DefinePropNames::THERMAL_CONDUCTIVITY || e.enabled);
+    }
+  EXPECT_EQ(properties, DefinePropNames::NUM_PROPERTIES);
+  EXPECT_EQ(enabled, 2); // conductivity and density of Steel A
+  EXPECT_EQ(window->getPopUpListBoxIndex(), IRON);
+}
+
+TEST_F(ContextMenus, SeparatorRowsAndAmpersandsInTheListMenu) {
+  selectRow(IRON, 2);
+  std::vector<Entry> entries = rightClick(window->getMatList(IRON), Voru::ID_MAT_LIST);
+  EXPECT_NE(find(entries, "Copy material name to clipboard \"-----\""), nullptr);
+  const Entry* add = find(entries, "Add \"-----\"");
+  ASSERT_NE(add, nullptr);
+  EXPECT_FALSE(add->enabled);
+
+  selectRow(NICKEL, 2);
+  entries = rightClick(window->getMatList(NICKEL), Voru::ID_MAT_LIST);
+  EXPECT_NE(find(entries, "Copy material name to clipboard \"Nickel & Cobalt 3\""), nullptr);
+  EXPECT_NE(find(entries, "Add \"Nickel & Cobalt 3\" to multi-material plot"), nullptr);
+}
+
+TEST_F(ContextMenus, ControlClickOffersTheRunUpToTheNextBreak) {
+  selectRow(IRON, 0);
+  const std::vector<Entry> entries =
+      rightClick(window->getMatList(IRON), Voru::ID_MAT_LIST, CONTROLMASK);
+  const std::string upToBreak = "Add all materials up to the next break to multi-material plot ";
+  const Entry* run = find(entries, upToBreak + "(0/75)");
+  const Entry* salts = find(entries, upToBreak + "(including the pure salts) (0/75)");
+  ASSERT_NE(run, nullptr);
+  ASSERT_NE(salts, nullptr);
+  EXPECT_TRUE(run->enabled);
+  EXPECT_FALSE(salts->enabled); // only for the salt-mixture lists
+  EXPECT_EQ(find(entries, "Add \"Steel A\""), nullptr);
+}
+
+TEST_F(ContextMenus, MovedPointerOrEmptyListOpensNothing) {
+  selectRow(IRON, 0);
+  EXPECT_TRUE(rightClick(window->getMatList(IRON), Voru::ID_MAT_LIST, 0, true).empty());
+  EXPECT_TRUE(rightClick(window->getMatList(20), Voru::ID_MAT_LIST).empty());
+}
+
+TEST_F(ContextMenus, TabMenuListsAllListBoxesAndJumpsToOne) {
+  std::vector<Entry> chosen;
+  const std::vector<Entry> entries =
+      rightClick(window->getTabButton(0), Voru::ID_MAT_TAB_BUTTON, 0, false,
+                 [](const std::vector<Entry>& shown) {
+                   for (const Entry& e : shown)
+                     if (e.id == (FXSelector)(Voru::ID_MAT_LIST_MENU_FIRST + WOODS))
+                       e.widget->getTarget()->handle(e.widget, FXSEL(SEL_COMMAND, e.id), nullptr);
+                 });
+  ASSERT_EQ(entries.size(), (size_t)ListBoxIDs::NUM_LIST_BOXES + 1);
+  EXPECT_EQ(entries.back().text, "Dismiss");
+  for (size_t i = 1; i + 1 < entries.size(); ++i)
+    EXPECT_LE(strcasecmp(entries[i - 1].text.c_str(), entries[i].text.c_str()), 0)
+        << entries[i - 1].text << " / " << entries[i].text;
+  EXPECT_EQ(paneX, window->getX());
+  EXPECT_EQ(paneY, window->getY());
+  EXPECT_EQ(window->getMaterialIndexToGetDataFor(), window->getListBoxDefinition(WOODS).firstIndex);
+  EXPECT_EQ(window->getCurrentTab(), window->getListBoxDefinition(WOODS).tabIndex);
+}
+
+TEST_F(ContextMenus, CopyCommandsPutTheTextsOnTheClipboard) {
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_COPY_ELEMENT_NAME_FIRST + IRON_ELEMENT),
+                 nullptr);
+  EXPECT_EQ(clipboard(), "Iron");
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_COPY_ELEMENT_NAME_FIRST + 104 + IRON_ELEMENT),
+                 nullptr);
+  EXPECT_EQ(clipboard(), "\"Iron\"");
+  // The weight always has four decimals, whatever the menu entry showed.
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_ELEMENT_ATOMIC_WEIGHT_FIRST + IRON_ELEMENT),
+                 nullptr);
+  EXPECT_EQ(clipboard(), "52.0000");
+
+  selectRow(IRON, 1);
+  rightClick(window->getMatList(IRON), Voru::ID_MAT_LIST);
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_COPY_MAT_NAME), nullptr);
+  EXPECT_EQ(clipboard(), "Steel B");
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_COPY_MAT_NAME_QUOTED), nullptr);
+  EXPECT_EQ(clipboard(), "\"Steel B\"");
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_COPY_MAT_LIST_NAMES), nullptr);
+  EXPECT_EQ(clipboard(), "Steel A\nSteel B\n-----\nSteel C\nSteel D\n");
+}
+
+TEST_F(ContextMenus, ListMenuScreenshotWhenAsked) {
+  const char* dir = std::getenv("VORU_SCREENSHOT_DIR");
+  if (!dir) GTEST_SKIP() << "set VORU_SCREENSHOT_DIR to keep a picture";
+  window->onCmdMatTabButton(window->getTabButton(TAB_IRON),
+                            FXSEL(SEL_COMMAND, Voru::ID_MAT_TAB_BUTTON), nullptr);
+  GuiTest::runEventsFor(200);
+  selectRow(IRON, 0);
+  rightClick(window->getMatList(IRON), Voru::ID_MAT_LIST, 0, false, [&](const std::vector<Entry>&) {
+    GuiTest::runEventsFor(300);
+    GuiTest::saveScreenshot((std::string(dir) + "/list-menu.png").c_str());
+  });
+}
+
+} // namespace

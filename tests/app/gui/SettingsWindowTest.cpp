@@ -1,0 +1,157 @@
+// The settings file as the main window uses it: the values of a file shown
+// at start-up, written back on quit, and a file that cannot be written.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/Voru.h"
+#include "support/GuiTestSupport.h"
+#include "support/ModalDriverSupport.h"
+#include "support/SmallDatabaseSupport.h"
+
+namespace {
+
+using namespace SmallDatabase;
+
+// Steel B: the second entry after the 103 elements.
+const long STEEL_B = 104;
+
+std::string readAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+bool hasLine(const std::string& text, const std::string& line) {
+  return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
+}
+
+FXushort programFontSize() {
+  FXFontDesc font;
+  GuiTest::app()->getNormalFont()->getFontDesc(font);
+  return font.size;
+}
+
+void quit(Voru* window) {
+  GuiTest::runLater(
+      50, [window] { window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_QUIT), nullptr); });
+  EXPECT_EQ(GuiTest::app()->run(), 0);
+}
+
+TEST(SettingsWindow, SavedSettingsAreShownAndWrittenBack) {
+  TemporaryHome home;
+  home.writeIni("<version>9.95\r\n<showToolbar>0\r\n<useUnicodeSymbols>0\r\n<showComposition>0\r\n"
+                "<mouseScrollWheelLines>4\r\n<quickSearchText>nickel\r\n<lastTabIndex>1\r\n"
+                "<materialIndexToGetDataFor>104\r\n<showUNSMenu_Chk>1\r\n<enableHighlighting>1\r\n"
+                "<alternate_periodic_table>1\r\n<usersEmailAddress_str>me@example.org\r\n"
+                "<aKeyOfALaterVersion>5\r\n");
+  Voru* window = openWindow();
+  ASSERT_EQ(window->getListBoxDefinition(IRON).firstIndex + 1, STEEL_B);
+  EXPECT_FALSE(window->getToolBar()->shown());
+  EXPECT_FALSE(findCheck(window->getOptionsMenu(), "Use Unicode characters")->getCheck());
+  EXPECT_FALSE(findCheck(window->getOptionsMenu(), "Show the composition")->getCheck());
+  EXPECT_TRUE(findCheck(window->getOptionsMenu(), "Use alternate periodic table")->getCheck());
+  EXPECT_TRUE(window->getShowStandardCheck(MaterialStandardsEnums::UNS)->getCheck());
+  EXPECT_STREQ(window->getMatList(NICKEL)->getItemText(0).text(), "Nickel 1 (UNS N06625)");
+  EXPECT_EQ(GuiTest::app()->getWheelLines(), 4);
+  EXPECT_STREQ(window->getQuickSearchField()->getText().text(), "nickel");
+  EXPECT_EQ(window->getMaterialIndexToGetDataFor(), STEEL_B);
+  EXPECT_EQ(window->getCurrentTab(), TAB_IRON);
+  EXPECT_EQ(window->getTabButton(TAB_IRON)->getBackColor(), window->getSettings().highlight_color);
+
+  quit(window);
+  const std::string written = readAll(home.iniPath());
+  EXPECT_EQ(written.compare(0, 14, "<version>9.95\n"), 0);
+  for (const char* line :
+       {"<showToolbar>0", "<useUnicodeSymbols>0", "<showComposition>0", "<mouseScrollWheelLines>4",
+        "<quickSearchText>nickel", "<lastTabIndex>1", "<materialIndexToGetDataFor>104",
+        "<showUNSMenu_Chk>1", "<alternate_periodic_table>1",
+        "<usersEmailAddress_str>me@example.org", "<aKeyOfALaterVersion>5"})
+    EXPECT_TRUE(hasLine(written, line)) << line;
+  struct stat info;
+  ASSERT_EQ(stat(home.iniPath().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u); // it holds the e-mail address
+  delete window;
+  GuiTest::runEventsFor(50);
+}
+
+TEST(SettingsWindow, AForeignFileStartsOnTheDefaultsAndKeepsItsUnknownLines) {
+  TemporaryHome home;
+  home.writeIni("settings of something else\n<showToolbar>0\n");
+  const long before = (long)time(nullptr);
+  Voru* window = openWindow();
+  EXPECT_TRUE(window->getToolBar()->shown());
+  EXPECT_GE(window->getSettings().lastTimeUpdatesChecked_secondsSince1970, before);
+  EXPECT_LE(window->getSettings().lastTimeUpdatesChecked_secondsSince1970, (long)time(nullptr));
+  quit(window);
+  const std::string written = readAll(home.iniPath());
+  EXPECT_TRUE(hasLine(written, "<showToolbar>1"));
+  EXPECT_TRUE(hasLine(written, "settings of something else"));
+  delete window;
+  GuiTest::runEventsFor(50);
+}
+
+TEST(SettingsWindow, AVersionLineAloneKeepsTheUpdateCheckUndone) {
+  TemporaryHome home;
+  home.writeIni("<version>9.95\n");
+  Voru* window = openWindow();
+  EXPECT_EQ(window->getSettings().lastTimeUpdatesChecked_secondsSince1970, 0);
+  delete window;
+  GuiTest::runEventsFor(50);
+}
+
+TEST(SettingsWindow, DamagedValuesAreKeptWithinWhatTheWindowCanUse) {
+  TemporaryHome home;
+  home.writeIni("<version>9.95\n<materialIndexToGetDataFor>999999\n<lastTabIndex>77\n"
+                "<mainWindowStartUpWidth>0\n<mainWindowStartUpHeight>-40\n"
+                "<programFontDescription.size>10\n");
+  Voru* window = openWindow();
+  EXPECT_EQ(window->getMaterialIndexToGetDataFor(), 0);
+  EXPECT_EQ(window->getCurrentTab(), 0);
+  EXPECT_GE(window->getWidth(), 100);
+  EXPECT_GE(window->getHeight(), 100);
+  EXPECT_EQ(programFontSize(), 90); // a 1-point program font would leave nothing readable
+  delete window;
+  GuiTest::runEventsFor(50);
+}
+
+TEST(SettingsWindow, AProgramFontSizeFromTheFileIsUsed) {
+  TemporaryHome home;
+  home.writeIni("<version>9.95\n<programFontDescription.size>120\n");
+  Voru* window = openWindow();
+  EXPECT_EQ(programFontSize(), 120);
+  delete window;
+  GuiTest::runEventsFor(50);
+}
+
+TEST(SettingsWindow, AFileThatCannotBeWrittenIsReportedAndTheProgramStillEnds) {
+  TemporaryHome home;
+  mkdir((home.path() + "/VORU_WEXO").c_str(), 0700);
+  mkdir(home.iniPath().c_str(), 0700); // a folder where the file belongs
+  Voru* window = openWindow();
+  std::string title, text;
+  ModalDriver::reset();
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    title = box->getTitle().text();
+    text = ModalDriver::textOf(box);
+    ModalDriver::accept(box);
+  });
+  quit(window);
+  EXPECT_EQ(title, "Ini file write error");
+  EXPECT_NE(text.find("Make sure you a have write permissions to this directory:"),
+            std::string::npos);
+  EXPECT_NE(text.find(home.path() + "/VORU_WEXO/"), std::string::npos) << text;
+  struct stat info;
+  ASSERT_EQ(stat(home.iniPath().c_str(), &info), 0);
+  EXPECT_TRUE(S_ISDIR(info.st_mode));
+  delete window;
+  GuiTest::runEventsFor(50);
+}
+
+} // namespace
