@@ -193,4 +193,13 @@ public:
   /// Label of a unit of a family; "unknown" when the family or the index is
   /// out of range.
   static FXString getLabel(int family, int unitIndex);
+
+  // Unit-name rendering (degree signs, micro sign, dot operator, superscripts)
+  // for single texts and for the labels of a whole window.
+  static FXString addDegreeSymbolTemperatureLabels(FXString text);
+  static FXString addDegreeSymbolMteCteLabels(FXString text);
+  static FXString replaceASCIIWithUnicodeInUnitNames(FXString text);
+  static FXString replaceASCIIwithUnicodeIgnoreSuperScripts(FXString text);
+  static FXString replaceUnicodeDotWithASCDash(FXString text);
+  static void replaceASCIIWithUnicodeInUnitNames(FXWindow* window);
 };
