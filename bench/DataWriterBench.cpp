@@ -1,10 +1,14 @@
 // Time to write the compiled data classes into material records, per data
 // set: the part of the database load that grows with the data.
+//
+// us_per_set is the time per data set in microseconds; whole_db_s the
+// same projected to the whole database of about 230,000 data sets.  The
+// first benchmark is the first load of the process (fresh heap, names not
+// yet looked up, as at start-up); the second the same load repeated.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
-#include <algorithm>
-#include <string>
-#include <vector>
+#include <chrono>
 
 #include "data/DataClassRegistry.h"
 #include "model/Material.h"
@@ -14,45 +18,60 @@
 
 namespace {
 
+const double WHOLE_DATABASE_SETS = 230000;
+
 long countSets(const FXArray<Material>& m, long n) {
   long sets = 0;
   for (long i = 0; i < n; ++i)
     for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
       const Property* prop = m[(FXint)i].getProperty(p);
       if (!prop) continue;
-      for (int q = 0; q < 86; ++q) {
+      for (int q = 0; q < Property::MAX_PHASES; ++q) {
         const Phase* ph = prop->getPhase(q);
         if (!ph) continue;
         if (ph->getDataSet()) ++sets;
-        for (int r = 0; r < 64; ++r)
+        for (int r = 0; r < Phase::MAX_ORIENTATIONS; ++r)
           if (ph->getOrientation(r) && ph->getOrientation(r)->getDataSet()) ++sets;
       }
     }
   return sets;
 }
 
-void BM_WriteDataClasses(benchmark::State& state) {
+void writeDataClasses(benchmark::State& state) {
   int n = 0;
   const DataClassRegistry::Entry* all = DataClassRegistry::entries(n);
   double weights[103] = {0};
   long records = 0, sets = 0;
+  double seconds = 0, heapBytes = 0;
   for (auto _ : state) {
     state.PauseTiming();
     FXArray<Material>* m = new FXArray<Material>(30000);
+    const size_t heapBefore = mallinfo2().uordblks;
     state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
     long index = 0;
     for (int i = 0; i < n; ++i) all[i].assign(*m, &index, weights);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.PauseTiming();
+    heapBytes = (double)(mallinfo2().uordblks - heapBefore);
     records = index;
     sets = countSets(*m, index);
     delete m;
     state.ResumeTiming();
   }
+  const double perSet = sets > 0 ? seconds / ((double)sets * (double)state.iterations()) : 0.0;
   state.counters["records"] = (double)records;
   state.counters["data_sets"] = (double)sets;
-  state.counters["us_per_set"] =
-      benchmark::Counter((double)sets * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["us_per_set"] = perSet * 1e6;
+  state.counters["whole_db_s"] = perSet * WHOLE_DATABASE_SETS;
+  state.counters["heap_bytes_per_set"] = sets > 0 ? heapBytes / (double)sets : 0.0;
 }
-BENCHMARK(BM_WriteDataClasses)->Unit(benchmark::kMillisecond);
+
+void BM_WriteDataClassesFirstInProcess(benchmark::State& state) { writeDataClasses(state); }
+void BM_WriteDataClasses(benchmark::State& state) { writeDataClasses(state); }
 
 }  // namespace
+
+// Registered first so that it runs first: one pass in a fresh process.
+BENCHMARK(BM_WriteDataClassesFirstInProcess)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteDataClasses)->Unit(benchmark::kMillisecond);

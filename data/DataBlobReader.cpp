@@ -30,6 +30,7 @@ DataBlobReader::DataBlobReader(const unsigned char* begin, const unsigned char* 
   std::uint32_t t = u32();
   if (t > (std::uint32_t)(end_ - pos_) / 4) fail("text count beyond the table");
   p.texts.reserve(t);
+  p.shared.reserve(t);
   for (std::uint32_t i = 0; i < t; ++i) {
     std::uint32_t len = u32();
     p.shared.push_back(u8() != 0);
@@ -47,30 +48,6 @@ DataBlobReader DataBlobReader::textCursor(std::uint32_t i) const {
 void DataBlobReader::fail(const char* what) const {
   std::fprintf(stderr, "VORU: the built-in data of %s are damaged: %s\n", className_, what);
   std::abort();
-}
-
-void DataBlobReader::need(size_t bytes) {
-  if ((size_t)(end_ - pos_) < bytes) fail("unexpected end of the table");
-}
-
-std::uint8_t DataBlobReader::u8() {
-  need(1);
-  return *pos_++;
-}
-
-std::uint16_t DataBlobReader::u16() {
-  need(2);
-  std::uint16_t v = (std::uint16_t)(pos_[0] | (pos_[1] << 8));
-  pos_ += 2;
-  return v;
-}
-
-std::uint32_t DataBlobReader::u32() {
-  need(4);
-  std::uint32_t v = (std::uint32_t)pos_[0] | ((std::uint32_t)pos_[1] << 8) |
-                    ((std::uint32_t)pos_[2] << 16) | ((std::uint32_t)pos_[3] << 24);
-  pos_ += 4;
-  return v;
 }
 
 double DataBlobReader::f64() {
@@ -92,8 +69,12 @@ DataBlobReader::View DataBlobReader::string(std::uint32_t i) const {
   return pools_->strings[i];
 }
 
-FXString DataBlobReader::name(std::uint32_t i) const {
+DataBlobReader::View DataBlobReader::nameView(std::uint32_t i) const {
   if (i >= pools_->names.size()) fail("name index out of range");
-  const View& v = pools_->strings[pools_->names[i]];
+  return pools_->strings[pools_->names[i]];
+}
+
+FXString DataBlobReader::name(std::uint32_t i) const {
+  const View v = nameView(i);
   return FXString(v.text, (FXint)v.length);
 }

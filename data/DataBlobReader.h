@@ -3,6 +3,7 @@
 // message that names the class, never reads past the table.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -18,10 +19,25 @@ public:
   /// reader's pools and must not outlive it.
   DataBlobReader textCursor(std::uint32_t i) const;
 
-  std::uint8_t u8();
+  // Inline: the writer reads every byte of the table through these.
+  std::uint8_t u8() {
+    need(1);
+    return *pos_++;
+  }
   std::uint8_t peek() const { return pos_ < end_ ? *pos_ : 0; }
-  std::uint16_t u16();
-  std::uint32_t u32();
+  std::uint16_t u16() {
+    need(2);
+    std::uint16_t v = (std::uint16_t)(pos_[0] | (pos_[1] << 8));
+    pos_ += 2;
+    return v;
+  }
+  std::uint32_t u32() {
+    need(4);
+    std::uint32_t v = (std::uint32_t)pos_[0] | ((std::uint32_t)pos_[1] << 8) |
+                      ((std::uint32_t)pos_[2] << 16) | ((std::uint32_t)pos_[3] << 24);
+    pos_ += 4;
+    return v;
+  }
   double f64();
 
   /// String-pool entry i, pointing into the table (NUL-terminated).
@@ -32,6 +48,7 @@ public:
   View string(std::uint32_t i) const;
   /// Qualified name of name-pool entry i.
   FXString name(std::uint32_t i) const;
+  View nameView(std::uint32_t i) const;
   std::uint32_t nameCount() const { return (std::uint32_t)pools_->names.size(); }
   std::uint32_t textCount() const { return (std::uint32_t)pools_->texts.size(); }
   /// Whether text i is used more than once in the class.
@@ -49,7 +66,9 @@ private:
 
   DataBlobReader(const unsigned char* begin, const unsigned char* end, const char* className, const Pools* pools)
       : pos_(begin), end_(end), className_(className), pools_(pools) {}
-  void need(size_t bytes);
+  void need(size_t bytes) {
+    if ((size_t)(end_ - pos_) < bytes) fail("unexpected end of the table");
+  }
 
   const unsigned char* pos_;
   const unsigned char* end_;

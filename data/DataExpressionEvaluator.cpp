@@ -8,12 +8,50 @@
 
 using namespace DataBlobFormat;
 
+namespace {
+
+// Parts of a text waiting to be appended together: the text grows once for
+// all of them instead of once per part.  The parts must stay in place until
+// they are appended.
+class Pieces {
+public:
+  void add(FXString& out, const char* text, FXint length) {
+    if (count_ == MAX) appendTo(out);
+    pieces_[count_++] = {text, length};
+  }
+  void add(FXString& out, const FXString& text) { add(out, text.text(), text.length()); }
+  void appendTo(FXString& out) {
+    if (count_ == 0) return;
+    FXint total = 0;
+    for (int i = 0; i < count_; ++i) total += pieces_[i].length;
+    FXint at = out.length();
+    out.length(at + total);
+    for (int i = 0; i < count_; ++i) {
+      std::memcpy(&out[at], pieces_[i].text, (size_t)pieces_[i].length);
+      at += pieces_[i].length;
+    }
+    count_ = 0;
+  }
+
+private:
+  static constexpr int MAX = 16;
+  struct Piece {
+    const char* text;
+    FXint length;
+  };
+  Piece pieces_[MAX];
+  int count_ = 0;
+};
+
+}  // namespace
+
 DataExpressionEvaluator::DataExpressionEvaluator(const DataBlobReader& table)
     : table_(table), texts_(table.textCount()), evaluated_(table.textCount(), false) {
   names_.reserve(table_.nameCount());
   for (std::uint32_t i = 0; i < table_.nameCount(); ++i) {
-    names_.push_back(DataNameResolver::resolve(table_.name(i)));
-    if (names_.back().kind == 0) {
+    const DataBlobReader::View name = table_.nameView(i);
+    names_.push_back(&DataNameResolver::resolveOnce(name.text, (FXint)name.length));
+    if (names_.back()->kind == 0) {
       FXString what = "unknown name " + table_.name(i);
       table_.fail(what.text());
     }
@@ -21,20 +59,31 @@ DataExpressionEvaluator::DataExpressionEvaluator(const DataBlobReader& table)
 }
 
 FXString DataExpressionEvaluator::text(DataBlobReader& in) {
+  FXString value;
   std::uint32_t index = in.u32();
-  if (!table_.textIsShared(index)) {
+  if (table_.textIsShared(index)) {
+    value = cachedText(index);
+  } else {
     DataBlobReader cursor = table_.textCursor(index);
-    return evaluateText(cursor);
+    evaluateText(cursor, value);
   }
-  return cachedText(index);
+  return value;
+}
+
+const FXString& DataExpressionEvaluator::textRef(DataBlobReader& in, FXString& scratch) {
+  std::uint32_t index = in.u32();
+  if (table_.textIsShared(index)) return cachedText(index);
+  DataBlobReader cursor = table_.textCursor(index);
+  scratch = FXString();
+  evaluateText(cursor, scratch);
+  return scratch;
 }
 
 const FXString& DataExpressionEvaluator::cachedText(std::uint32_t index) {
   if (index >= texts_.size()) table_.fail("text index out of range");
   if (!evaluated_[index]) {
     DataBlobReader cursor = table_.textCursor(index);
-    FXString value = evaluateText(cursor);
-    texts_[index].adopt(value);
+    evaluateText(cursor, texts_[index]);
     evaluated_[index] = true;
   }
   return texts_[index];
@@ -44,8 +93,11 @@ const DataNameResolver::Builder* DataExpressionEvaluator::builderCall(DataBlobRe
                                                                       DataBuilderArgs& args) {
   if (n >= names_.size()) in.fail("name index out of range");
   std::uint8_t argc = in.u8();
-  for (std::uint8_t i = 0; i < argc; ++i) argument(in, args);
-  const DataNameResolver::Resolved& r = names_[n];
+  for (std::uint8_t i = 0; i < argc; ++i) {
+    if (args.full()) in.fail("too many arguments");
+    argument(in, args);
+  }
+  const DataNameResolver::Resolved& r = *names_[n];
   const DataNameResolver::Builder* b = r.kind == 'b' ? DataNameResolver::pick(r, args) : nullptr;
   if (!b) {
     FXString what = "no builder " + table_.name(n) + " for these arguments";
@@ -54,39 +106,39 @@ const DataNameResolver::Builder* DataExpressionEvaluator::builderCall(DataBlobRe
   return b;
 }
 
-FXString DataExpressionEvaluator::evaluateText(DataBlobReader& in) {
+void DataExpressionEvaluator::evaluateText(DataBlobReader& in, FXString& out) {
   std::uint8_t parts = in.u8();
-  if (parts == 1 && in.peek() == TEXT_LITERAL) {  // the common case: one literal
-    in.u8();
-    DataBlobReader::View v = in.string(in.u32());
-    return FXString(v.text, (FXint)v.length);
-  }
-  FXString out;
+  // Literal and named parts are joined with one allocation; a builder's
+  // text is appended as it comes (or taken as it is when it is all).
+  Pieces pieces;
   for (std::uint8_t p = 0; p < parts; ++p) {
     std::uint8_t tag = in.u8();
     if (tag == TEXT_LITERAL) {
       DataBlobReader::View v = in.string(in.u32());
-      out.append(v.text, (FXint)v.length);
+      pieces.add(out, v.text, (FXint)v.length);
     } else if (tag == NAMED) {
       std::uint32_t n = in.u32();
-      if (n >= names_.size() || names_[n].kind != 't') in.fail("a named text was expected");
-      out += names_[n].text;
+      if (n >= names_.size() || names_[n]->kind != 't') in.fail("a named text was expected");
+      pieces.add(out, names_[n]->text);
     } else if (tag == BUILDER) {
       std::uint32_t n = in.u32();
-      if (n < names_.size() && names_[n].kind == 'a') {
+      if (n < names_.size() && names_[n]->kind == 'a') {
         if (in.u8() != 0) in.fail("an accessor takes no arguments");
-        out += names_[n].accessor();
+        pieces.add(out, names_[n]->accessor());
         continue;
       }
       DataBuilderArgs args;
       const DataNameResolver::Builder* b = builderCall(in, n, args);
       if (!b->text) in.fail("a builder of texts was expected");
-      out += b->text(args);
+      pieces.appendTo(out);
+      FXString part = b->text(args);
+      if (out.empty()) out.adopt(part);
+      else out += part;
     } else {
       in.fail("unknown part of a text");
     }
   }
-  return out;
+  pieces.appendTo(out);
 }
 
 double DataExpressionEvaluator::number(DataBlobReader& in) {
@@ -102,8 +154,8 @@ double DataExpressionEvaluator::number(DataBlobReader& in) {
       return TempConversion::convertFtoK(in.f64());
     case NAMED: {
       std::uint32_t n = in.u32();
-      if (n >= names_.size() || names_[n].kind != 'n') in.fail("a named number was expected");
-      return names_[n].number;
+      if (n >= names_.size() || names_[n]->kind != 'n') in.fail("a named number was expected");
+      return names_[n]->number;
     }
     case BUILDER: {
       DataBuilderArgs args;
@@ -124,7 +176,7 @@ double DataExpressionEvaluator::number(DataBlobReader& in) {
 
 void DataExpressionEvaluator::argument(DataBlobReader& in, DataBuilderArgs& args) {
   std::uint8_t tag = in.u8();
-  if (tag == ARG_TEXT) args.addText(evaluateText(in));
+  if (tag == ARG_TEXT) evaluateText(in, *args.addTextSlot());
   else if (tag == ARG_NUMBER) args.addNumber(number(in));
   else in.fail("unknown kind of argument");
 }

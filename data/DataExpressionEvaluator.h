@@ -15,17 +15,22 @@ public:
 
   /// The text whose index stands next in `in`.
   FXString text(DataBlobReader& in);
+  /// The same text for reading only: a text used more than once in the
+  /// class is not copied, any other is evaluated into `scratch`.  Valid
+  /// until scratch changes or the evaluator ends.
+  const FXString& textRef(DataBlobReader& in, FXString& scratch);
   double number(DataBlobReader& in);
 
 private:
   const FXString& cachedText(std::uint32_t index);
-  FXString evaluateText(DataBlobReader& in);
+  /// Appends the text expression at `in` to out.
+  void evaluateText(DataBlobReader& in, FXString& out);
   void argument(DataBlobReader& in, DataBuilderArgs& args);
   const DataNameResolver::Builder* builderCall(DataBlobReader& in, std::uint32_t nameIndex,
                                                DataBuilderArgs& args);
 
   const DataBlobReader& table_;
-  std::vector<DataNameResolver::Resolved> names_;
+  std::vector<const DataNameResolver::Resolved*> names_;
   std::vector<FXString> texts_;
   std::vector<bool> evaluated_;
 };

@@ -1,7 +1,9 @@
 #include "data/DataNameResolver.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #include "catalog/TempConversion.h"
@@ -133,13 +135,66 @@ DataNameResolver::Resolved DataNameResolver::resolve(const FXString& name) {
   return r;
 }
 
-const DataNameResolver::Builder* DataNameResolver::pick(const Resolved& r, const DataBuilderArgs& args) {
-  const std::vector<char>& kinds = args.kinds();
-  for (const Builder* b : r.builders) {
-    if (std::strlen(b->signature) != kinds.size()) continue;
-    bool match = true;
-    for (size_t i = 0; i < kinds.size() && match; ++i) match = b->signature[i] == kinds[i];
-    if (match) return b;
+namespace {
+
+// The names resolved so far, by hash: every data class repeats most of the
+// names the classes before it used.
+class ResolvedNames {
+public:
+  const DataNameResolver::Resolved& get(const char* name, FXint length) {
+    const std::uint64_t h = hash(name, length);
+    size_t mask = slots_.size() - 1;
+    for (size_t i = h & mask;; i = (i + 1) & mask) {
+      const int e = slots_[i];
+      if (e < 0) break;
+      const Entry& entry = *entries_[e];
+      if (entry.hash == h && entry.name.length() == length && std::memcmp(entry.name.text(), name, length) == 0)
+        return entry.resolved;
+    }
+    entries_.emplace_back(new Entry{h, FXString(name, length), DataNameResolver::Resolved()});
+    Entry& made = *entries_.back();
+    made.resolved = DataNameResolver::resolve(made.name);
+    if (entries_.size() * 2 > slots_.size()) rehash(slots_.size() * 2);
+    else place((int)entries_.size() - 1);
+    return made.resolved;
   }
+
+private:
+  struct Entry {
+    std::uint64_t hash;
+    FXString name;
+    DataNameResolver::Resolved resolved;
+  };
+
+  static std::uint64_t hash(const char* s, FXint n) {
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+    for (FXint i = 0; i < n; ++i) h = (h ^ (unsigned char)s[i]) * 1099511628211ull;
+    return h;
+  }
+  void place(int e) {
+    const size_t mask = slots_.size() - 1;
+    size_t i = entries_[e]->hash & mask;
+    while (slots_[i] >= 0) i = (i + 1) & mask;
+    slots_[i] = e;
+  }
+  void rehash(size_t size) {
+    slots_.assign(size, -1);
+    for (size_t e = 0; e < entries_.size(); ++e) place((int)e);
+  }
+
+  std::vector<std::unique_ptr<Entry>> entries_;
+  std::vector<int> slots_ = std::vector<int>(512, -1);
+};
+
+}  // namespace
+
+const DataNameResolver::Resolved& DataNameResolver::resolveOnce(const char* name, FXint length) {
+  static ResolvedNames names;
+  return names.get(name, length);
+}
+
+const DataNameResolver::Builder* DataNameResolver::pick(const Resolved& r, const DataBuilderArgs& args) {
+  for (const Builder* b : r.builders)
+    if (std::strcmp(b->signature, args.kinds()) == 0) return b;
   return nullptr;
 }

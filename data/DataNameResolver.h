@@ -27,6 +27,9 @@ public:
 
   /// Looks a qualified name up; kind 0 when it is unknown.
   static Resolved resolve(const FXString& name);
+  /// The same, looked up once per name and program run (the names stand for
+  /// constants): the answer stays valid until the program ends.
+  static const Resolved& resolveOnce(const char* name, FXint length);
 
   /// The overload whose signature matches the argument kinds, or nullptr.
   static const Builder* pick(const Resolved& r, const DataBuilderArgs& args);

@@ -4,11 +4,12 @@
 
 namespace {
 
-#define S(i) a.text(i)
+// Each setter reads each of its texts once: the texts are handed on, not copied.
+#define S(i) a.takeText(i)
 #define N(i) a.number(i)
 #define I(i) a.integer(i)
 #define VORU_DATA_FIELD(name, sig, ...) \
-  {#name, sig, [](Material& M, const DataBuilderArgs& a) { (void)a; __VA_ARGS__; }},
+  {#name, sig, [](Material& M, DataBuilderArgs& a) { (void)a; __VA_ARGS__; }},
 
 const DataRecordFields::Field FIELDS[] = {
 #include "data/DataRecordFields.def"

@@ -10,7 +10,7 @@ public:
   struct Field {
     const char* name;
     const char* signature;  // 's' text, 'n' number per argument
-    void (*set)(Material& M, const DataBuilderArgs& a);
+    void (*set)(Material& M, DataBuilderArgs& a);  ///< takes the text arguments over
   };
 
   /// The field of that index (the order of DataRecordFields.def), or nullptr.

@@ -7,12 +7,14 @@
 #include "data/DataExpressionEvaluator.h"
 #include "data/DataRecordFields.h"
 #include "model/Material.h"
+#include "notes/ConstantsForCreepFatigueData.h"
 
 using namespace DataBlobFormat;
 
 namespace {
 
-const double NOT_GIVEN = 1e10;
+const double NOT_GIVEN = ConstantsForCreepFatigueData::UNKNOWN_VALUE;
+const double SMOOTH_KT = ConstantsForCreepFatigueData::SMOOTH_UNNOTCHED_FATIGUE_KT;
 const std::uint32_t HINTS = CHECK_ALLOW_STEP | CHECK_NO_RELATION | CHECK_QUOTED;
 DataSetWriter::Observer observer = nullptr;
 
@@ -20,14 +22,19 @@ void observe(long index, int property, int phase, int orientation, std::uint32_t
   if (observer) observer(index, property, phase, orientation, flags & HINTS);
 }
 
+// The parts every data set begins with.  The texts are handed to the model,
+// which takes them over; the labels are only read, so a label the class
+// uses more than once is not copied at all.
 struct SetHeader {
   std::uint32_t flags = 0;
   int property = 0, phase = 0, orientation = -1;
-  FXString phaseLabel, orientationLabel, note, reference, composition;
+  const FXString* phaseLabel = nullptr;
+  const FXString* orientationLabel = nullptr;
+  FXString phaseScratch, orientationScratch, note, reference, composition, version;
 };
 
 // Hands a text on without copying it: the returned temporary initialises
-// the setter's by-value parameter directly.
+// the by-value parameter directly.
 FXString take(FXString& s) {
   FXString t;
   t.adopt(s);
@@ -46,19 +53,20 @@ void readHeader(DataBlobReader& in, DataExpressionEvaluator& ev, SetHeader& h) {
   h.flags = in.u32();
   h.property = checkedIndex(in, ev.number(in), 51, "property id out of range");
   h.phase = checkedIndex(in, ev.number(in), 85, "phase index out of range");
-  put(h.phaseLabel, ev.text(in));
+  h.phaseLabel = &ev.textRef(in, h.phaseScratch);
+  h.orientation = -1;
+  h.orientationLabel = &h.orientationScratch;
   if (h.flags & HAS_ORIENTATION) {
     h.orientation = checkedIndex(in, ev.number(in), 63, "orientation index out of range");
-    put(h.orientationLabel, ev.text(in));
+    h.orientationLabel = &ev.textRef(in, h.orientationScratch);
   }
   put(h.note, ev.text(in));
   put(h.reference, ev.text(in));
   if (h.flags & HAS_COMPOSITION) put(h.composition, ev.text(in));
 }
 
-void writeCurve(DataBlobReader& in, DataExpressionEvaluator& ev, Material& m, long index, double* x,
-                FXString* eq) {
-  SetHeader h;
+void writeCurve(DataBlobReader& in, DataExpressionEvaluator& ev, Material& m, long index, SetHeader& h,
+                double* x, FXString* eq) {
   readHeader(in, ev, h);
   double refT = ev.number(in);
   int fit = checkedIndex(in, ev.number(in), 9, "equation type out of range");
@@ -69,7 +77,7 @@ void writeCurve(DataBlobReader& in, DataExpressionEvaluator& ev, Material& m, lo
   const bool atOrientation = (h.flags & HAS_ORIENTATION) != 0;
   double extra1 = (h.flags & HAS_EXTRA1) ? ev.number(in) : NOT_GIVEN;
   double extra2 = (h.flags & HAS_EXTRA2) ? ev.number(in) : NOT_GIVEN;
-  double kt = (h.flags & HAS_KT) ? ev.number(in) : (atOrientation ? 1.0 : NOT_GIVEN);
+  double kt = (h.flags & HAS_KT) ? ev.number(in) : (atOrientation ? SMOOTH_KT : NOT_GIVEN);
   if (h.flags & HAS_FATIGUE) {
     extra1 = ev.number(in);
     extra2 = ev.number(in);
@@ -90,41 +98,40 @@ void writeCurve(DataBlobReader& in, DataExpressionEvaluator& ev, Material& m, lo
     if (count > 100000) in.fail("raw point count out of range");
     for (std::uint32_t i = 0; i < count; ++i) raw.push_back(ev.text(in));
   }
-  FXString version = ev.text(in);
+  put(h.version, ev.text(in));
   observe(index, h.property, h.phase, h.orientation, h.flags);
   Composition composition(0, take(h.composition));
-  EquationTypeEnums::EquationFitTypes type = (EquationTypeEnums::EquationFitTypes)fit;
-  if (!atOrientation) {
-    m.setData(h.property, h.phase, take(h.phaseLabel), take(h.note), take(h.reference), composition, refT, n, type, x, eq,
-              extra1, extra2, take(version));
-  } else if (hasLmp) {
-    LMP_info info(lmp[0], (int)lmp[1], (int)lmp[2], (int)lmp[3]);
-    m.setData(h.property, h.phase, h.orientation, take(h.phaseLabel), take(h.orientationLabel), take(h.note), take(h.reference),
-              composition, info, refT, n, type, x, eq, extra1, take(version));
-  } else if (h.flags & HAS_RAW) {
-    RawData points(raw);
-    m.setData(h.property, h.phase, h.orientation, take(h.phaseLabel), take(h.orientationLabel), take(h.note), take(h.reference),
-              composition, refT, n, type, x, eq, points, take(version));
-  } else {
-    m.setData(h.property, h.phase, h.orientation, take(h.phaseLabel), take(h.orientationLabel), take(h.note), take(h.reference),
-              composition, refT, n, type, x, eq, extra1, extra2, kt, take(version));
+  // The Larson-Miller and raw-point forms give the set no second extra
+  // value and a smooth Kt; the raw-point form no first extra value either.
+  LMP_info info;
+  const LMP_info* lmpInfo = nullptr;
+  RawData points;
+  const RawData* rawData = nullptr;
+  if (atOrientation && hasLmp) {
+    info = LMP_info(lmp[0], (int)lmp[1], (int)lmp[2], (int)lmp[3]);
+    lmpInfo = &info;
+    extra2 = NOT_GIVEN;
+    kt = SMOOTH_KT;
+  } else if (atOrientation && (h.flags & HAS_RAW)) {
+    points = RawData(raw);
+    rawData = &points;
+    extra1 = extra2 = NOT_GIVEN;
+    kt = SMOOTH_KT;
   }
+  m.takeData(h.property, h.phase, h.orientation, *h.phaseLabel, *h.orientationLabel, h.note, h.reference,
+             composition, refT, n, (EquationTypeEnums::EquationFitTypes)fit, x, eq, extra1, extra2, kt, lmpInfo,
+             rawData, h.version);
 }
 
-void writeSingle(DataBlobReader& in, DataExpressionEvaluator& ev, Material& m, long index) {
-  SetHeader h;
+void writeSingle(DataBlobReader& in, DataExpressionEvaluator& ev, Material& m, long index, SetHeader& h) {
   readHeader(in, ev, h);
   double value = ev.number(in);
   double extra1 = (h.flags & HAS_EXTRA1) ? ev.number(in) : NOT_GIVEN;
-  FXString version = ev.text(in);
+  put(h.version, ev.text(in));
   observe(index, h.property, h.phase, h.orientation, h.flags);
   Composition composition(0, take(h.composition));
-  if (h.flags & HAS_ORIENTATION)
-    m.setSinglePointRTData(h.property, h.phase, h.orientation, take(h.phaseLabel), take(h.orientationLabel), take(h.note),
-                           take(h.reference), composition, value, extra1, take(version));
-  else
-    m.setSinglePointRTData(h.property, h.phase, take(h.phaseLabel), take(h.note), take(h.reference), composition, value,
-                           extra1, take(version));
+  m.takeSinglePointRTData(h.property, h.phase, h.orientation, *h.phaseLabel, *h.orientationLabel, h.note,
+                          h.reference, composition, value, extra1, h.version);
 }
 
 }  // namespace
@@ -137,6 +144,7 @@ void DataSetWriter::write(const unsigned char* begin, const unsigned char* end, 
   // Work arrays of the data sets, reused from set to set.
   double x[21];
   FXString eq[20];
+  SetHeader header;
   Material* current = nullptr;
   DataBuilderArgs args;
   for (;;) {
@@ -154,14 +162,15 @@ void DataSetWriter::write(const unsigned char* begin, const unsigned char* end, 
       if (!f) in.fail("unknown record field");
       args.clear();
       for (const char* s = f->signature; *s; ++s) {
+        if (args.full()) in.fail("too many arguments");
         if (*s == 's') args.addText(ev.text(in));
         else args.addNumber(ev.number(in));
       }
       f->set(*current, args);
     } else if (statement == CURVE) {
-      writeCurve(in, ev, *current, *index - 1, x, eq);
+      writeCurve(in, ev, *current, *index - 1, header, x, eq);
     } else if (statement == SINGLE) {
-      writeSingle(in, ev, *current, *index - 1);
+      writeSingle(in, ev, *current, *index - 1, header);
     } else {
       in.fail("unknown statement");
     }

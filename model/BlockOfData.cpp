@@ -3,6 +3,7 @@
 #include <new>
 
 #include "catalog/DefinePropNames.h"
+#include "model/TextTrim.h"
 #include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForData.h"
 #include "notes/ConstantsForSinglePointData.h"
@@ -66,7 +67,7 @@ void BlockOfData::makeBlockOfData(FXString note, FXString reference, Composition
 BlockOfData* BlockOfData::takeOver(FXString& note, FXString& reference, Composition& composition,
                                    double refTemperatureK, int n, const double* x,
                                    EquationTypeEnums::EquationFitTypes type,
-                                   const FXString* equations, const LMP_info& lmp, double extra1,
+                                   SegmentTexts equations, const LMP_info& lmp, double extra1,
                                    double extra2, double Kt, FXString& identifier,
                                    FXString& history, bool isSinglePointData, bool isUserMat) {
   BlockOfData* data = new (std::nothrow) BlockOfData(Blank());
@@ -96,9 +97,9 @@ BlockOfData* BlockOfData::takeOverSingleValue(FXString& note, FXString& referenc
 void BlockOfData::takeTexts(FXString& noteText, FXString& referenceText, Composition& compo,
                             FXString& identifier, FXString& history) {
   note.adopt(noteText);
-  note.trim();
+  TextTrim::trim(note);
   reference.adopt(referenceText);
-  reference.trim();
+  TextTrim::trim(reference);
   composition.code = compo.code;
   composition.composition.adopt(compo.composition);
   datasetUniqueIdentifier.adopt(identifier);
@@ -118,19 +119,20 @@ void BlockOfData::setValues(double refT, EquationTypeEnums::EquationFitTypes typ
   isUserMat = userMat;
 }
 
-void BlockOfData::setSegments(int n, const double* x, const FXString* segments) {
+void BlockOfData::setSegments(int n, const double* x, SegmentTexts segments) {
   temperatures.clear();
   equations.clear();
   numOfEqu = 0;
-  if (n <= 0 || !x || !segments) return;
+  if (n <= 0 || !x || segments.empty()) return;
   if (n > MAX_SEGMENTS) n = MAX_SEGMENTS;
-  if (!temperatures.no(n + 1) || !equations.no(n)) {
-    temperatures.clear();
-    equations.clear();
-    return;
-  }
-  for (int i = 0; i <= n; ++i) temperatures[i] = x[i];
-  for (int i = 0; i < n; ++i) equations[i] = segments[i];
+  // Made at their size (a plain allocation; growing an empty array goes
+  // through the allocator's resizing path).
+  FXArray<double> points(x, n + 1);
+  FXArray<FXString> texts(n);
+  if (points.no() != n + 1 || texts.no() != n) return;
+  for (int i = 0; i < n; ++i) segments.store(i, texts[i]);
+  temperatures.adopt(points);
+  equations.adopt(texts);
   numOfEqu = n;
 }
 

@@ -7,6 +7,7 @@
 #include "catalog/EquationTypeEnums.h"
 #include "model/Composition.h"
 #include "model/LMP_info.h"
+#include "model/SegmentTexts.h"
 #include "widgets/FoxCompat.h"
 
 class BlockOfData {
@@ -52,11 +53,12 @@ public:
 
   /// A new data set that takes over the texts of the caller's note,
   /// reference, composition, identifier and history (they are left empty);
-  /// the segment texts and break points are copied.  The data-entry
-  /// operations use it so that each text is allocated once.
+  /// the break points are copied, the segment texts copied or taken over
+  /// as `equations` says.  The data-entry operations use it so that each
+  /// text is allocated once.
   static BlockOfData* takeOver(FXString& note, FXString& reference, Composition& composition,
                                double refTemperatureK, int n, const double* x,
-                               EquationTypeEnums::EquationFitTypes type, const FXString* equations,
+                               EquationTypeEnums::EquationFitTypes type, SegmentTexts equations,
                                const LMP_info& lmp, double extra1, double extra2, double Kt,
                                FXString& identifier, FXString& history, bool isSinglePointData,
                                bool isUserMat);
@@ -107,7 +109,7 @@ public:
 private:
   struct Blank {};
   explicit BlockOfData(Blank);
-  void setSegments(int n, const double* x, const FXString* equations);
+  void setSegments(int n, const double* x, SegmentTexts equations);
   void takeTexts(FXString& note, FXString& reference, Composition& composition,
                  FXString& identifier, FXString& history);
   void setValues(double refTemperatureK, EquationTypeEnums::EquationFitTypes type,

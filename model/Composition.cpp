@@ -1,8 +1,10 @@
 #include "model/Composition.h"
 
+#include "model/TextTrim.h"
+
 Composition::Composition(int c, FXString text) : code(c) {
   composition.adopt(text);
-  composition.trim();
+  TextTrim::trim(composition);
 }
 
 Composition& Composition::operator=(const Composition& other) {

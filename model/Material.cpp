@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "model/CompoStr.h"
+#include "model/TextTrim.h"
 
-Material::Material() {
-  for (int k = 0; k < NUM_PROPERTIES; ++k) properties[k] = nullptr;
-  zeroLocals();
-}
+Material::Material() { zeroValues(); }
 
 Material::Material(const Material& other) : Material() { copy(other); }
 
@@ -30,7 +28,9 @@ void Material::deleteProperties() {
   }
 }
 
-void Material::zeroLocals() {
+// The texts of a new record are empty already: the array of every record
+// of the database is made at start-up, so only the plain values are set.
+void Material::zeroValues() {
   isUserMat = false;
   userMatUnitsOK = true;
   elementPhase = 0;
@@ -41,6 +41,13 @@ void Material::zeroLocals() {
   molecularWeight = 0.0;
   Tg = Tmp = Tbp = Tliq = Tsol = 0.0;
   fillerContentWtPct = 0.0;
+  materialType = MaterialTypes::UNKNOWN;
+  genericPolymerType = GenericPolymerTypes::NOT_DEFINED;
+  for (int k = 0; k < NUM_PROPERTIES; ++k) properties[k] = nullptr;
+}
+
+void Material::zeroLocals() {
+  zeroValues();
   fullName = FXString();
   fullNamePlainText = FXString();
   displayName = FXString();
@@ -52,9 +59,6 @@ void Material::zeroLocals() {
   userMatPropsWithoutUnits = FXString();
   chemicalCompoundName = FXString();
   for (FXString& s : standards) s = FXString();
-  materialType = MaterialTypes::UNKNOWN;
-  genericPolymerType = GenericPolymerTypes::NOT_DEFINED;
-  for (int k = 0; k < NUM_PROPERTIES; ++k) properties[k] = nullptr;
 }
 
 void Material::copy(const Material& other) {
@@ -111,33 +115,33 @@ bool Material::fillerContentIsZero(double pct) { return std::fabs(pct) < ZERO_FI
 
 void Material::setFullName(FXString name) {
   fullName.adopt(name);
-  fullName.trim();
+  TextTrim::trim(fullName);
 }
 
 void Material::setDisplayName(FXString name) {
   displayName.adopt(name);
-  displayName.trim();
+  TextTrim::trim(displayName);
 }
 
 void Material::setElementFamily(FXString family) {
   elementFamily.adopt(family);
-  elementFamily.trim();
+  TextTrim::trim(elementFamily);
 }
 
 void Material::setComposition(FXString text) {
   composition.adopt(text);
-  composition.trim();
+  TextTrim::trim(composition);
   molecularWeight = getMolecularWeightFromCompoString(composition);
 }
 
 void Material::setChemicalCompoundName(FXString name) {
   chemicalCompoundName.adopt(name);
-  chemicalCompoundName.trim();
+  TextTrim::trim(chemicalCompoundName);
 }
 
 void Material::setMaterialNote(FXString note) {
   materialNote.adopt(note);
-  materialNote.trim();
+  TextTrim::trim(materialNote);
 }
 
 double Material::getMolecularWeightFromCompoString(const FXString& text) {
@@ -275,32 +279,32 @@ void Material::setAvailableProperty(int propertyId, int phase, int orientation,
 
 namespace {
 
-// Appends the decimal digits of v at p and returns the end.
-char* appendNumber(char* p, long v) {
-  char digits[24];
-  int n = 0;
+// Writes the decimal digits of v so that they end just before `end` and
+// returns where they begin.
+char* digitsBefore(char* end, long v) {
   unsigned long u = v < 0 ? 0UL - (unsigned long)v : (unsigned long)v;
   do {
-    digits[n++] = char('0' + u % 10);
+    *--end = char('0' + u % 10);
     u /= 10;
   } while (u != 0);
-  if (v < 0) *p++ = '-';
-  while (n > 0) *p++ = digits[--n];
-  return p;
+  if (v < 0) *--end = '-';
+  return end;
 }
 
 }  // namespace
 
 FXString Material::returnUniquePropertyIDStr(long id, int propertyId, int phase, int orientation) {
-  // The text of "%ld|%d|%d|%d", written by hand: it is made for every data
-  // set at start-up, where printf-style formatting costs more than the rest.
+  // The text of "%ld|%d|%d|%d", written by hand from the end: it is made
+  // for every data set at start-up, where printf-style formatting costs
+  // more than the rest.
   char text[96];
-  char* p = appendNumber(text, id);
-  *p++ = '|';
-  p = appendNumber(p, propertyId);
-  *p++ = '|';
-  p = appendNumber(p, phase);
-  *p++ = '|';
-  p = appendNumber(p, orientation);
-  return FXString(text, (FXint)(p - text));
+  char* const end = text + sizeof text;
+  char* p = digitsBefore(end, orientation);
+  *--p = '|';
+  p = digitsBefore(p, phase);
+  *--p = '|';
+  p = digitsBefore(p, propertyId);
+  *--p = '|';
+  p = digitsBefore(p, id);
+  return FXString(p, (FXint)(end - p));
 }

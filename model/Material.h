@@ -17,6 +17,7 @@
 #include "model/MaterialTypes.h"
 #include "model/Property.h"
 #include "model/RawData.h"
+#include "model/SegmentTexts.h"
 #include "model/StressStrainMetaData.h"
 #include "notes/TextConstant.h"
 #include "widgets/FoxCompat.h"
@@ -304,7 +305,24 @@ public:
                             FXString orientationName, FXString note, FXString reference,
                             double value, double extra1, FXString history);
 
+  // For the built-in data loader: one data set with every value given, at
+  // orientation -1 for the phase level (where Kt, lmp and raw are not used).
+  // The note, reference, composition, history and segment texts are taken
+  // over (left empty) instead of copied, the names are only read; otherwise
+  // the same as the setData and setSinglePointRTData forms above.
+  void takeData(int propertyId, int phase, int orientation, const FXString& phaseName,
+                const FXString& orientationName, FXString& note, FXString& reference,
+                Composition& composition, double refTemperatureK, int n,
+                EquationTypeEnums::EquationFitTypes type, const double* x, FXString* equations,
+                double extra1, double extra2, double Kt, const LMP_info* lmp, const RawData* raw,
+                FXString& history);
+  void takeSinglePointRTData(int propertyId, int phase, int orientation,
+                             const FXString& phaseName, const FXString& orientationName,
+                             FXString& note, FXString& reference, Composition& composition,
+                             double value, double extra1, FXString& history);
+
 private:
+  void zeroValues();
   void deleteProperties();
   Phase* phasePath(int propertyId, int phase, const FXString& phaseName);
   Orientation* orientationPath(int propertyId, int phase, int orientation,
@@ -312,12 +330,12 @@ private:
   void enterPhaseCurve(int propertyId, int phase, const FXString& phaseName, FXString& note,
                        FXString& reference, Composition& composition, double refTemperatureK,
                        int n, EquationTypeEnums::EquationFitTypes type, const double* x,
-                       const FXString* equations, double extra1, double extra2, FXString& history);
+                       SegmentTexts equations, double extra1, double extra2, FXString& history);
   void enterOrientationCurve(int propertyId, int phase, int orientation, const FXString& phaseName,
                              const FXString& orientationName, FXString& note, FXString& reference,
                              Composition& composition, double refTemperatureK, int n,
                              EquationTypeEnums::EquationFitTypes type, const double* x,
-                             const FXString* equations, double extra1, double extra2, double Kt,
+                             SegmentTexts equations, double extra1, double extra2, double Kt,
                              FXString& history, const LMP_info* lmp, const RawData* raw);
   void enterPhaseSingle(int propertyId, int phase, const FXString& phaseName, FXString& note,
                         FXString& reference, Composition& composition, double value, double extra1,

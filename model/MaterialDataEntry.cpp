@@ -30,7 +30,7 @@ void Material::enterPhaseCurve(int propertyId, int phase, const FXString& phaseN
                                FXString& note, FXString& reference, Composition& composition,
                                double refTemperatureK, int n,
                                EquationTypeEnums::EquationFitTypes type, const double* x,
-                               const FXString* equations, double extra1, double extra2,
+                               SegmentTexts equations, double extra1, double extra2,
                                FXString& history) {
   Phase* level = phasePath(propertyId, phase, phaseName);
   if (!level) return;
@@ -44,7 +44,7 @@ void Material::enterOrientationCurve(int propertyId, int phase, int orientation,
                                      FXString& note, FXString& reference, Composition& composition,
                                      double refTemperatureK, int n,
                                      EquationTypeEnums::EquationFitTypes type, const double* x,
-                                     const FXString* equations, double extra1, double extra2,
+                                     SegmentTexts equations, double extra1, double extra2,
                                      double Kt, FXString& history, const LMP_info* lmp,
                                      const RawData* raw) {
   Orientation* level = orientationPath(propertyId, phase, orientation, phaseName, orientationName);
@@ -74,6 +74,32 @@ void Material::enterOrientationSingle(int propertyId, int phase, int orientation
   if (!level) return;
   FXString identifier = returnUniquePropertyIDStr(uniqueID, propertyId, phase, orientation);
   level->storeSinglePoint(note, reference, composition, value, extra1, identifier, history);
+}
+
+void Material::takeData(int p, int q, int r, const FXString& phaseName,
+                        const FXString& orientationName, FXString& note, FXString& reference,
+                        Composition& composition, double refT, int n,
+                        EquationTypeEnums::EquationFitTypes type, const double* x,
+                        FXString* equations, double extra1, double extra2, double Kt,
+                        const LMP_info* lmp, const RawData* raw, FXString& history) {
+  const SegmentTexts segments = SegmentTexts::takeFrom(equations);
+  if (r == -1)
+    enterPhaseCurve(p, q, phaseName, note, reference, composition, refT, n, type, x, segments,
+                    extra1, extra2, history);
+  else
+    enterOrientationCurve(p, q, r, phaseName, orientationName, note, reference, composition, refT,
+                          n, type, x, segments, extra1, extra2, Kt, history, lmp, raw);
+}
+
+void Material::takeSinglePointRTData(int p, int q, int r, const FXString& phaseName,
+                                     const FXString& orientationName, FXString& note,
+                                     FXString& reference, Composition& composition, double value,
+                                     double extra1, FXString& history) {
+  if (r == -1)
+    enterPhaseSingle(p, q, phaseName, note, reference, composition, value, extra1, history);
+  else
+    enterOrientationSingle(p, q, r, phaseName, orientationName, note, reference, composition,
+                           value, extra1, history);
 }
 
 // ---- phase-level curves

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "model/NoteAndReference.h"
+#include "model/TextTrim.h"
 #include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForNumberDecimals.h"
 
@@ -16,7 +17,7 @@ Orientation::Orientation(int id, const FXString& text, bool userMat)
       name(text),
       rawData(nullptr),
       dataSet(nullptr) {
-  name.trim();
+  TextTrim::trim(name);
 }
 
 Orientation::~Orientation() { deleteContents(); }
@@ -115,7 +116,7 @@ void Orientation::replaceDataSet(BlockOfData* data) {
 
 void Orientation::storeData(FXString& note, FXString& reference, Composition& composition,
                             double refTemperatureK, int n, EquationTypeEnums::EquationFitTypes type,
-                            const double* x, const FXString* equations, double extra1, double extra2,
+                            const double* x, SegmentTexts equations, double extra1, double extra2,
                             double Kt, FXString& identifier, FXString& history) {
   replaceDataSet(nullptr);
   replaceDataSet(BlockOfData::takeOver(note, reference, composition, refTemperatureK, n, x, type,

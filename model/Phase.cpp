@@ -5,14 +5,8 @@
 #include <new>
 
 #include "model/NoteAndReference.h"
+#include "model/TextTrim.h"
 #include "notes/ConstantsForCreepFatigueData.h"
-
-namespace {
-bool hasOuterBlanks(const FXString& text) {
-  const FXint n = text.length();
-  return n > 0 && (Ascii::isSpace(text[0]) || Ascii::isSpace(text[n - 1]));
-}
-}  // namespace
 
 Phase::Phase(int id, bool userMat)
     : availability(true),
@@ -71,9 +65,9 @@ void Phase::copy(const Phase& other) {
 
 void Phase::setName(const FXString& text) {
   // Most entries repeat the name the phase already has: keep it then.
-  if (text == name && !hasOuterBlanks(text)) return;
+  if (text == name && !TextTrim::hasOuterBlanks(text)) return;
   name = text;
-  name.trim();
+  TextTrim::trim(name);
 }
 
 void Phase::addOrientation(int orientation, const FXString& orientationName, bool userMat) {
@@ -91,7 +85,7 @@ void Phase::addOrientation(int orientation, const FXString& orientationName, boo
     hasOrientations = true;
   } else if (userMat) {
     existing->setName(orientationName);
-    existing->name.trim();
+    TextTrim::trim(existing->name);
   }
 }
 
@@ -133,7 +127,7 @@ void Phase::replaceDataSet(BlockOfData* data) {
 
 void Phase::storeData(FXString& note, FXString& reference, Composition& composition,
                       double refTemperatureK, int n, EquationTypeEnums::EquationFitTypes type,
-                      const double* x, const FXString* equations, double extra1, double extra2,
+                      const double* x, SegmentTexts equations, double extra1, double extra2,
                       FXString& identifier, FXString& history) {
   replaceDataSet(nullptr);
   replaceDataSet(BlockOfData::takeOver(note, reference, composition, refTemperatureK, n, x, type,

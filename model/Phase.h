@@ -89,7 +89,7 @@ public:
   /// Takes the texts over (see BlockOfData::takeOver) and replaces the data set.
   void storeData(FXString& note, FXString& reference, Composition& composition,
                  double refTemperatureK, int n, EquationTypeEnums::EquationFitTypes type,
-                 const double* x, const FXString* equations, double extra1, double extra2,
+                 const double* x, SegmentTexts equations, double extra1, double extra2,
                  FXString& identifier, FXString& history);
   void storeSinglePoint(FXString& note, FXString& reference, Composition& composition,
                         double value, double extra1, FXString& identifier, FXString& history);

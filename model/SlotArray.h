@@ -72,8 +72,10 @@ public:
 private:
   bool grow(int needed) {
     if (needed > allocated_) {
-      int size = allocated_ == 0 ? needed : allocated_ * 2;
-      if (size < needed) size = needed;
+      // 3, 7, 15, ... slots: with the allocator's 8-byte header each size
+      // fills its block, and most entries never grow past the first.
+      int size = allocated_ == 0 ? 3 : allocated_ * 2 + 1;
+      while (size < needed) size = size * 2 + 1;
       if (size > N) size = N;
       T** bigger = static_cast<T**>(std::realloc(slots_, sizeof(T*) * size));
       if (!bigger) return false;

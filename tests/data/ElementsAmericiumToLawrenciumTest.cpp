@@ -2,16 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "catalog/DefinePropNames.h"
-#include "data/ElementsHeavyData.h"
+#include "data/ElementTestSupport.h"
 
-using ElementData::dataSet;
-using HeavyElements::record;
+using namespace ElementTest;
 
 namespace {
 
 const long AM = 94, CM = 95, BK = 96, MD = 100;
 
-const HeavyElements::QuotedCase QUOTED[] = {
+const QuotedSet QUOTED[] = {
     {AM, DefinePropNames::DL_L, 0, 1, {"1.557218180E-09x2 + 6.647476050E-06x - 2.081396106E-03"}},
     {AM, DefinePropNames::DL_L, 0, 2, {"6.05067411E-09x2 + 2.88047680E-06x - 1.36342402E-03"}},
     {AM, DefinePropNames::DL_L, 0, 0, {"3.05503683E-09x2 + 5.39180963E-06x - 1.84207208E-03"}},
@@ -48,11 +47,11 @@ const HeavyElements::QuotedCase QUOTED[] = {
 };
 
 TEST(ElementsAmericiumToLawrencium, QuotedTextsStoredExactly) {
-  HeavyElements::expectQuoted(QUOTED);
+  expectQuoted(QUOTED);
 }
 
 TEST(ElementsAmericiumToLawrencium, SpecificHeatTextsEndWithTheRecordsMolarMass) {
-  const Material& am = record(AM);
+  const Material& am = element(AM);
   EXPECT_EQ(FXString(" 241.0600"), am.getMolecularWeightStr());
   for (int phase : {0, 1}) {
     const BlockOfData* cp = dataSet(am, DefinePropNames::HEAT_CAPACITY, phase);
@@ -67,24 +66,24 @@ TEST(ElementsAmericiumToLawrencium, SpecificHeatTextsEndWithTheRecordsMolarMass)
 }
 
 TEST(ElementsAmericiumToLawrencium, DataSetIdentifiersEmbedTheUniqueIds) {
-  EXPECT_EQ(FXString("929|0|0|1"), dataSet(record(AM), DefinePropNames::DL_L, 0, 1)->getDatasetUniqueIdentifierStr());
-  EXPECT_EQ(FXString("142|24|0|-1"), dataSet(record(MD), DefinePropNames::DENSITY, 0)->getDatasetUniqueIdentifierStr());
-  EXPECT_EQ(FXString("931|24|0|1"), dataSet(record(BK), DefinePropNames::DENSITY, 0, 1)->getDatasetUniqueIdentifierStr());
+  EXPECT_EQ(FXString("929|0|0|1"), dataSet(element(AM), DefinePropNames::DL_L, 0, 1)->getDatasetUniqueIdentifierStr());
+  EXPECT_EQ(FXString("142|24|0|-1"), dataSet(element(MD), DefinePropNames::DENSITY, 0)->getDatasetUniqueIdentifierStr());
+  EXPECT_EQ(FXString("931|24|0|1"), dataSet(element(BK), DefinePropNames::DENSITY, 0, 1)->getDatasetUniqueIdentifierStr());
 }
 
 TEST(ElementsAmericiumToLawrencium, VapourPressurePhasesDiffer) {
-  EXPECT_EQ(nullptr, dataSet(record(AM), DefinePropNames::VAPOR_PRESSURE, 0));
-  EXPECT_EQ(FXString("condensed phases"), HeavyElements::phaseLabel(record(AM), DefinePropNames::VAPOR_PRESSURE, 1));
+  EXPECT_EQ(nullptr, dataSet(element(AM), DefinePropNames::VAPOR_PRESSURE, 0));
+  EXPECT_EQ(FXString("condensed phases"), phaseLabel(element(AM), DefinePropNames::VAPOR_PRESSURE, 1));
   EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS,
-            dataSet(record(AM), DefinePropNames::VAPOR_PRESSURE, 1)->getEquationType());
-  EXPECT_EQ(FXString("entire range"), HeavyElements::phaseLabel(record(CM), DefinePropNames::VAPOR_PRESSURE, 0));
+            dataSet(element(AM), DefinePropNames::VAPOR_PRESSURE, 1)->getEquationType());
+  EXPECT_EQ(FXString("entire range"), phaseLabel(element(CM), DefinePropNames::VAPOR_PRESSURE, 0));
 }
 
 TEST(ElementsAmericiumToLawrencium, SingleValuesPrintByTheirLevel) {
   // Orientation-level values print with six decimals, phase-level ones with eight.
-  const Material& bk = record(BK);
-  EXPECT_EQ(FXString("alpha"), HeavyElements::orientationLabel(bk, DefinePropNames::DENSITY, 0, 0));
-  EXPECT_EQ(FXString("beta"), HeavyElements::orientationLabel(bk, DefinePropNames::DENSITY, 0, 1));
+  const Material& bk = element(BK);
+  EXPECT_EQ(FXString("alpha"), orientationLabel(bk, DefinePropNames::DENSITY, 0, 0));
+  EXPECT_EQ(FXString("beta"), orientationLabel(bk, DefinePropNames::DENSITY, 0, 1));
   EXPECT_EQ(FXString("1.478000E+01"), dataSet(bk, DefinePropNames::DENSITY, 0, 0)->getEquation(0));
   EXPECT_EQ(FXString("1.325000E+01"), dataSet(bk, DefinePropNames::DENSITY, 0, 1)->getEquation(0));
   EXPECT_EQ(nullptr, dataSet(bk, DefinePropNames::DENSITY, 0));
@@ -94,42 +93,42 @@ TEST(ElementsAmericiumToLawrencium, SingleValuesPrintByTheirLevel) {
       {101, "9.94000000E+00", "Nobelium"},   {102, "1.44000000E+01", "Lawrencium"},
   };
   for (const auto& c : densities) {
-    const BlockOfData* d = dataSet(record(c.index), DefinePropNames::DENSITY, 0);
+    const BlockOfData* d = dataSet(element(c.index), DefinePropNames::DENSITY, 0);
     ASSERT_NE(nullptr, d) << c.article;
     EXPECT_TRUE(d->isSinglePointData());
     EXPECT_EQ(FXString(c.text), d->getEquation(0));
     EXPECT_EQ(293.15, d->getTemperature(0));
     EXPECT_EQ(293.15, d->getTemperature(1));
     EXPECT_EQ(FXString("https://en.wikipedia.org/wiki/") + c.article, d->getReference());
-    EXPECT_EQ(HeavyElements::singleNote(""), HeavyElements::str(d->getNote()));
+    EXPECT_EQ(singleNote(""), str(d->getNote()));
   }
-  const BlockOfData* cm = dataSet(record(CM), DefinePropNames::DENSITY, 0);
+  const BlockOfData* cm = dataSet(element(CM), DefinePropNames::DENSITY, 0);
   ASSERT_NE(nullptr, cm);
   EXPECT_EQ(FXString("1.35100000E+01"), cm->getEquation(0));
-  EXPECT_EQ(HeavyElements::singleNote(""), HeavyElements::str(cm->getNote()));
+  EXPECT_EQ(singleNote(""), str(cm->getNote()));
   EXPECT_EQ(FXString(), cm->getReference());
 }
 
 TEST(ElementsAmericiumToLawrencium, EstimatedConductivityOnEveryRecord) {
   for (long i = AM; i <= 102; ++i) {
-    const BlockOfData* k = dataSet(record(i), DefinePropNames::THERMAL_CONDUCTIVITY, 0);
+    const BlockOfData* k = dataSet(element(i), DefinePropNames::THERMAL_CONDUCTIVITY, 0);
     ASSERT_NE(nullptr, k) << i;
     EXPECT_EQ(FXString("1.00000000E-01"), k->getEquation(0));
-    EXPECT_EQ(HeavyElements::singleNote("estimated data, uncertainty is +/- 50%"), HeavyElements::str(k->getNote()));
+    EXPECT_EQ(singleNote("estimated data, uncertainty is +/- 50%"), str(k->getNote()));
   }
 }
 
 TEST(ElementsAmericiumToLawrencium, ExpansionReferenceTemperatures) {
-  const Material& am = record(AM);
+  const Material& am = element(AM);
   for (int o : {0, 1, 2}) {
     EXPECT_EQ(293.0, dataSet(am, DefinePropNames::DL_L, 0, o)->getRefTemperatureK());
     EXPECT_EQ(293.0, dataSet(am, DefinePropNames::MTE, 0, o)->getRefTemperatureK());
     EXPECT_EQ(0.0, dataSet(am, DefinePropNames::CTE, 0, o)->getRefTemperatureK());
     EXPECT_EQ(FXString("962"), dataSet(am, DefinePropNames::CTE, 0, o)->getAddEditHistoryVersionStr());
   }
-  EXPECT_EQ(FXString("a-axis"), HeavyElements::orientationLabel(am, DefinePropNames::DL_L, 0, 1));
-  EXPECT_EQ(FXString("c-axis"), HeavyElements::orientationLabel(am, DefinePropNames::DL_L, 0, 2));
-  EXPECT_EQ(FXString("polycrystal"), HeavyElements::orientationLabel(am, DefinePropNames::DL_L, 0, 0));
+  EXPECT_EQ(FXString("a-axis"), orientationLabel(am, DefinePropNames::DL_L, 0, 1));
+  EXPECT_EQ(FXString("c-axis"), orientationLabel(am, DefinePropNames::DL_L, 0, 2));
+  EXPECT_EQ(FXString("polycrystal"), orientationLabel(am, DefinePropNames::DL_L, 0, 0));
 }
 
 }  // namespace

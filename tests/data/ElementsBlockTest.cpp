@@ -5,13 +5,13 @@
 
 #include <set>
 
+#include "data/ElementTestSupport.h"
 #include "model/Elements.h"
-#include "support/DataTestSupport.h"
 
 namespace {
 
 TEST(ElementsBlock, HoldsTheHundredAndThreeElementsInOrder) {
-  const std::vector<std::string> classes = DataTest::range("zDefineElementsP", 0, 40, 2);
+  const std::vector<std::string> classes = ElementTest::classNames(0, ElementTest::NUM_CLASSES - 1);
   for (const std::string& c : classes)
     if (!DataTest::isRegistered(c)) GTEST_SKIP() << c << " is not part of the program yet";
 

@@ -1,18 +1,18 @@
 // Lead, bismuth, polonium and astatine: the sets that catch transcription faults.
 #include <gtest/gtest.h>
 
-#include "catalog/DefinePropNames.h"
-#include "data/ElementsHeavyData.h"
+#include <cmath>
 
-using ElementData::dataSet;
-using HeavyElements::record;
-using HeavyElements::str;
+#include "catalog/DefinePropNames.h"
+#include "data/ElementTestSupport.h"
+
+using namespace ElementTest;
 
 namespace {
 
 const long PB = 81, BI = 82, PO = 83, AT = 84;
 
-const HeavyElements::QuotedCase QUOTED[] = {
+const QuotedSet QUOTED[] = {
     {PB, DefinePropNames::DL_L, 0, -1,
      {"-7.077783410E-03", "2.633563000E-11x4 - 6.697679000E-09x3 + 6.715588000E-07x2 - 8.326517000E-06x - 7.052119045E-03",
       "5.895544000E-14x4 - 7.065927000E-11x3 + 3.798173000E-08x2 + 1.902882000E-05x - 7.493296279E-03"}},
@@ -93,11 +93,11 @@ const HeavyElements::QuotedCase QUOTED[] = {
 };
 
 TEST(ElementsLeadToAstatine, QuotedTextsStoredExactly) {
-  HeavyElements::expectQuoted(QUOTED);
+  expectQuoted(QUOTED);
 }
 
 TEST(ElementsLeadToAstatine, ConductivitiesHoldTheirResistivityTexts) {
-  const HeavyElements::PairCase pairs[] = {
+  const TwinCase pairs[] = {
       {PB, 0, -1, "samples had resistance ratios of 169 and 980", "ultra-high purity"},
       {PB, 1, -1, "", ""},
       {BI, 0, 0, "polycrystal, annealed", "99.999% Bi"},
@@ -105,20 +105,20 @@ TEST(ElementsLeadToAstatine, ConductivitiesHoldTheirResistivityTexts) {
       {BI, 0, 1, "perpendicular to the trigonal axis", ""},
       {BI, 0, 2, "parallel to the trigonal axis", ""},
   };
-  for (const auto& p : pairs) HeavyElements::expectResistivityPair(p);
+  for (const auto& p : pairs) expectTwin(p);
 }
 
 TEST(ElementsLeadToAstatine, OnlyBismuthsLiquidSpecificHeatCarriesTheMolarMass) {
-  const Material& bi = record(BI);
+  const Material& bi = element(BI);
   EXPECT_EQ(" 208.9804", str(bi.getMolecularWeightStr()));
   EXPECT_EQ(EquationTypeEnums::HEAT_CAPACITY, dataSet(bi, DefinePropNames::SPECIFIC_HEAT, 1)->getEquationType());
   for (long index : {PB, BI}) {
     for (int phase = 0; phase < 86; ++phase) {
       for (int o = -1; o < 64; ++o) {
-        const BlockOfData* d = dataSet(record(index), DefinePropNames::SPECIFIC_HEAT, phase, o);
+        const BlockOfData* d = dataSet(element(index), DefinePropNames::SPECIFIC_HEAT, phase, o);
         if (!d || (index == BI && phase == 1)) continue;
         for (int k = 0; k < d->getNumOfEqu(); ++k)
-          EXPECT_EQ(std::string::npos, str(d->getEquation(k)).find(str(record(index).getMolecularWeightStr())))
+          EXPECT_EQ(std::string::npos, str(d->getEquation(k)).find(str(element(index).getMolecularWeightStr())))
               << index << " " << phase << " " << o;
       }
     }
@@ -126,50 +126,50 @@ TEST(ElementsLeadToAstatine, OnlyBismuthsLiquidSpecificHeatCarriesTheMolarMass) 
 }
 
 TEST(ElementsLeadToAstatine, LabelsOfOnePhaseIndexDifferByProperty) {
-  const Material& pb = record(PB);
-  EXPECT_EQ("solid", str(HeavyElements::phaseLabel(pb, DefinePropNames::DL_L, 0)));
-  EXPECT_EQ("as-cast", str(HeavyElements::phaseLabel(pb, DefinePropNames::ULTIMATE_TENSILE_STRENGTH, 0)));
-  EXPECT_EQ("as-cast", str(HeavyElements::phaseLabel(pb, DefinePropNames::PERCENT_ELONGATION, 0)));
-  EXPECT_EQ("annealed", str(HeavyElements::phaseLabel(pb, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 0)));
-  EXPECT_EQ("entire range", str(HeavyElements::phaseLabel(pb, DefinePropNames::VAPOR_PRESSURE, 0)));
-  EXPECT_EQ("CC(Pb2)CC", str(HeavyElements::orientationLabel(pb, DefinePropNames::HEAT_CAPACITY, 2, 1)));
-  const Material& bi = record(BI);
-  EXPECT_EQ("single crystal", str(HeavyElements::phaseLabel(bi, DefinePropNames::SEEBECK_COEFF, 0)));
-  EXPECT_EQ("polycrystal", str(HeavyElements::phaseLabel(bi, DefinePropNames::SEEBECK_COEFF, 1)));
-  EXPECT_EQ("solid", str(HeavyElements::phaseLabel(bi, DefinePropNames::THERMAL_CONDUCTIVITY, 0)));
-  EXPECT_EQ("polycrystal, annealed", str(HeavyElements::orientationLabel(bi, DefinePropNames::THERMAL_CONDUCTIVITY, 0, 0)));
-  EXPECT_EQ("perpendicular to the trigonal axis", str(HeavyElements::orientationLabel(bi, DefinePropNames::SEEBECK_COEFF, 0, 0)));
-  EXPECT_EQ("parallel to the trigonal axis", str(HeavyElements::orientationLabel(bi, DefinePropNames::THERMAL_CONDUCTIVITY, 0, 2)));
-  EXPECT_EQ("a-axis", str(HeavyElements::orientationLabel(bi, DefinePropNames::DL_L, 0, 1)));
-  EXPECT_EQ("c-axis", str(HeavyElements::orientationLabel(bi, DefinePropNames::MTE, 0, 2)));
-  EXPECT_EQ("polycrystal", str(HeavyElements::orientationLabel(bi, DefinePropNames::CTE, 0, 0)));
+  const Material& pb = element(PB);
+  EXPECT_EQ("solid", str(phaseLabel(pb, DefinePropNames::DL_L, 0)));
+  EXPECT_EQ("as-cast", str(phaseLabel(pb, DefinePropNames::ULTIMATE_TENSILE_STRENGTH, 0)));
+  EXPECT_EQ("as-cast", str(phaseLabel(pb, DefinePropNames::PERCENT_ELONGATION, 0)));
+  EXPECT_EQ("annealed", str(phaseLabel(pb, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 0)));
+  EXPECT_EQ("entire range", str(phaseLabel(pb, DefinePropNames::VAPOR_PRESSURE, 0)));
+  EXPECT_EQ("CC(Pb2)CC", str(orientationLabel(pb, DefinePropNames::HEAT_CAPACITY, 2, 1)));
+  const Material& bi = element(BI);
+  EXPECT_EQ("single crystal", str(phaseLabel(bi, DefinePropNames::SEEBECK_COEFF, 0)));
+  EXPECT_EQ("polycrystal", str(phaseLabel(bi, DefinePropNames::SEEBECK_COEFF, 1)));
+  EXPECT_EQ("solid", str(phaseLabel(bi, DefinePropNames::THERMAL_CONDUCTIVITY, 0)));
+  EXPECT_EQ("polycrystal, annealed", str(orientationLabel(bi, DefinePropNames::THERMAL_CONDUCTIVITY, 0, 0)));
+  EXPECT_EQ("perpendicular to the trigonal axis", str(orientationLabel(bi, DefinePropNames::SEEBECK_COEFF, 0, 0)));
+  EXPECT_EQ("parallel to the trigonal axis", str(orientationLabel(bi, DefinePropNames::THERMAL_CONDUCTIVITY, 0, 2)));
+  EXPECT_EQ("a-axis", str(orientationLabel(bi, DefinePropNames::DL_L, 0, 1)));
+  EXPECT_EQ("c-axis", str(orientationLabel(bi, DefinePropNames::MTE, 0, 2)));
+  EXPECT_EQ("polycrystal", str(orientationLabel(bi, DefinePropNames::CTE, 0, 0)));
 }
 
 TEST(ElementsLeadToAstatine, MechanicalTestConditions) {
-  const Material& pb = record(PB);
+  const Material& pb = element(PB);
   const BlockOfData* ss = dataSet(pb, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 0, 0);
   ASSERT_NE(nullptr, ss);
-  EXPECT_EQ("tested at $$20C$$, EE(1^-4)EE/s", str(HeavyElements::orientationLabel(pb, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 0, 0)));
+  EXPECT_EQ("tested at $$20C$$, EE(1^-4)EE/s", str(orientationLabel(pb, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 0, 0)));
   EXPECT_NEAR(293.15, ss->getRefTemperatureK(), 1e-9);
   EXPECT_EQ(0.0001, ss->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
   EXPECT_EQ(0.0, ss->getTemperature(0));
   EXPECT_EQ(0.37, ss->getTemperature(1));
-  EXPECT_EQ(0.0, ElementData::polynomialValue(ss->getEquation(0), 0.0));
+  EXPECT_EQ(0.0, polynomialValue(ss->getEquation(0), 0.0));
   const BlockOfData* mu = dataSet(pb, DefinePropNames::APPARENT_VISCOSITY, 1, 0);
   ASSERT_NE(nullptr, mu);
-  EXPECT_EQ("tested at $$675F$$", str(HeavyElements::orientationLabel(pb, DefinePropNames::APPARENT_VISCOSITY, 1, 0)));
+  EXPECT_EQ("tested at $$675F$$", str(orientationLabel(pb, DefinePropNames::APPARENT_VISCOSITY, 1, 0)));
   EXPECT_NEAR(630.3722222222223, mu->getRefTemperatureK(), 1e-9);
   EXPECT_EQ(0.0, mu->getTemperature(0));
   EXPECT_EQ(2600.0, mu->getTemperature(1));
   // The zero-shear value is the viscosity curve's value at the test temperature.
   const double viscosity = std::exp(973.3313342 / mu->getRefTemperatureK() - 7.562584904);
-  EXPECT_NEAR(viscosity, ElementData::polynomialValue(mu->getEquation(0), 0.0), viscosity * 1e-6);
+  EXPECT_NEAR(viscosity, polynomialValue(mu->getEquation(0), 0.0), viscosity * 1e-6);
   for (int property : {DefinePropNames::ULTIMATE_TENSILE_STRENGTH, DefinePropNames::PERCENT_ELONGATION})
-    EXPECT_EQ(HeavyElements::str(dataSet(pb, property, 0)->getNote()), "as-cast");
+    EXPECT_EQ(str(dataSet(pb, property, 0)->getNote()), "as-cast");
 }
 
 TEST(ElementsLeadToAstatine, PowderCompactNotes) {
-  const Material& bi = record(BI);
+  const Material& bi = element(BI);
   EXPECT_EQ("-325 to +400 mesh powder was pressed at SS(60 ksi)SS, annealed 15 minutes at $$220C$$, n-type, carrier "
             "concentration = EE(6^17)EE/cm^3, mobility = 8000 cm^2/(V-s)",
             str(dataSet(bi, DefinePropNames::SEEBECK_COEFF, 1, 0)->getNote()));
@@ -179,8 +179,8 @@ TEST(ElementsLeadToAstatine, PowderCompactNotes) {
   EXPECT_EQ("978", str(dataSet(bi, DefinePropNames::SEEBECK_COEFF, 1, 1)->getAddEditHistoryVersionStr()));
   EXPECT_EQ("964", str(dataSet(bi, DefinePropNames::SEEBECK_COEFF, 0, 1)->getAddEditHistoryVersionStr()));
   EXPECT_EQ("948 974", str(dataSet(bi, DefinePropNames::SPECIFIC_HEAT, 0)->getAddEditHistoryVersionStr()));
-  EXPECT_EQ("948 960 978", str(dataSet(record(PB), DefinePropNames::VISCOSITY, 1)->getAddEditHistoryVersionStr()));
-  EXPECT_EQ("982", str(dataSet(record(PB), DefinePropNames::SEEBECK_COEFF, 0)->getAddEditHistoryVersionStr()));
+  EXPECT_EQ("948 960 978", str(dataSet(element(PB), DefinePropNames::VISCOSITY, 1)->getAddEditHistoryVersionStr()));
+  EXPECT_EQ("982", str(dataSet(element(PB), DefinePropNames::SEEBECK_COEFF, 0)->getAddEditHistoryVersionStr()));
 }
 
 TEST(ElementsLeadToAstatine, ExpansionReferenceTemperatures) {
@@ -194,7 +194,7 @@ TEST(ElementsLeadToAstatine, ExpansionReferenceTemperatures) {
       {BI, DefinePropNames::CTE, 1, -1, 0},
   };
   for (const auto& s : sets) {
-    const BlockOfData* d = dataSet(record(s.index), s.property, s.phase, s.orientation);
+    const BlockOfData* d = dataSet(element(s.index), s.property, s.phase, s.orientation);
     ASSERT_NE(nullptr, d) << s.index << " " << s.property << " " << s.orientation;
     EXPECT_EQ(s.refT, d->getRefTemperatureK()) << s.index << " " << s.property;
   }
@@ -202,22 +202,22 @@ TEST(ElementsLeadToAstatine, ExpansionReferenceTemperatures) {
 
 TEST(ElementsLeadToAstatine, PoloniumAndAstatineHaveNoFluidData) {
   for (long index : {PO, AT}) {
-    const Material& m = record(index);
+    const Material& m = element(index);
     for (int property = 0; property < Material::NUM_PROPERTIES; ++property)
       for (int phase = 1; phase < 86; ++phase) EXPECT_EQ(nullptr, dataSet(m, property, phase)) << index << " " << property;
   }
-  const BlockOfData* po = dataSet(record(PO), DefinePropNames::DENSITY, 0);
-  const BlockOfData* at = dataSet(record(AT), DefinePropNames::DENSITY, 0);
+  const BlockOfData* po = dataSet(element(PO), DefinePropNames::DENSITY, 0);
+  const BlockOfData* at = dataSet(element(AT), DefinePropNames::DENSITY, 0);
   ASSERT_NE(nullptr, po);
   ASSERT_NE(nullptr, at);
   EXPECT_EQ("9.40000000E+00", str(po->getEquation(0)));
   EXPECT_EQ("6.35000000E+00", str(at->getEquation(0)));
   EXPECT_EQ("", str(po->getReference()));
   EXPECT_EQ("", str(at->getReference()));
-  EXPECT_EQ(HeavyElements::singleNote("predicted value"), str(at->getNote()));
-  EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_LN, dataSet(record(PO), DefinePropNames::VAPOR_PRESSURE, 0)->getEquationType());
-  EXPECT_EQ(HeavyElements::singleNote("estimated data, uncertainty is +/- 50%"),
-            str(dataSet(record(AT), DefinePropNames::THERMAL_CONDUCTIVITY, 0)->getNote()));
+  EXPECT_EQ(singleNote("predicted value"), str(at->getNote()));
+  EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_LN, dataSet(element(PO), DefinePropNames::VAPOR_PRESSURE, 0)->getEquationType());
+  EXPECT_EQ(singleNote("estimated data, uncertainty is +/- 50%"),
+            str(dataSet(element(AT), DefinePropNames::THERMAL_CONDUCTIVITY, 0)->getNote()));
 }
 
 }  // namespace

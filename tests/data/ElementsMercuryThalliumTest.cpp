@@ -2,17 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "catalog/DefinePropNames.h"
-#include "data/ElementsHeavyData.h"
+#include "data/ElementTestSupport.h"
 
-using ElementData::dataSet;
-using HeavyElements::record;
-using HeavyElements::str;
+using namespace ElementTest;
 
 namespace {
 
 const long HG = 79, TL = 80;
 
-const HeavyElements::QuotedCase QUOTED[] = {
+const QuotedSet QUOTED[] = {
     {HG, DefinePropNames::DL_L, 1, -1, {"2.804583000E-09x2 + 5.857349000E-05x - 1.740280322E-02"}},
     {HG, DefinePropNames::MTE, 1, -1, {"1.335688E-11x2 - 9.041549E-09x + 6.189872E-05"}},
     {HG, DefinePropNames::CTE, 1, -1, {"5.609166E-09x + 5.857349E-05"}},
@@ -60,25 +58,25 @@ const HeavyElements::QuotedCase QUOTED[] = {
 };
 
 TEST(ElementsMercuryThallium, QuotedTextsStoredExactly) {
-  HeavyElements::expectQuoted(QUOTED);
+  expectQuoted(QUOTED);
 }
 
 TEST(ElementsMercuryThallium, MercuryNoteAsThePartGivesIt) {
   EXPECT_EQ("critical point: $$1750.1K$$ and SS(174.00 MPa)SS, triple point: $$234.3K$$ and 1.7e-07 kPa",
-            str(record(HG).getMaterialNote()));
-  EXPECT_EQ("", str(record(TL).getMaterialNote()));
-  EXPECT_EQ(" 200.5900", str(record(HG).getMolecularWeightStr()));
+            str(element(HG).getMaterialNote()));
+  EXPECT_EQ("", str(element(TL).getMaterialNote()));
+  EXPECT_EQ(" 200.5900", str(element(HG).getMolecularWeightStr()));
 }
 
 TEST(ElementsMercuryThallium, PhaseLabelsDifferByProperty) {
-  const Material& hg = record(HG);
-  EXPECT_EQ("saturated liquid", str(HeavyElements::phaseLabel(hg, DefinePropNames::VAPOR_PRESSURE, 1)));
-  EXPECT_EQ("liquid", str(HeavyElements::phaseLabel(hg, DefinePropNames::VISCOSITY, 1)));
-  EXPECT_EQ("vapor", str(HeavyElements::phaseLabel(hg, DefinePropNames::HEAT_CAPACITY, 3)));
-  EXPECT_EQ("gas", str(HeavyElements::phaseLabel(hg, DefinePropNames::HEAT_CAPACITY, 2)));
-  EXPECT_EQ("solid", str(HeavyElements::phaseLabel(hg, DefinePropNames::HEAT_CAPACITY, 0)));
+  const Material& hg = element(HG);
+  EXPECT_EQ("saturated liquid", str(phaseLabel(hg, DefinePropNames::VAPOR_PRESSURE, 1)));
+  EXPECT_EQ("liquid", str(phaseLabel(hg, DefinePropNames::VISCOSITY, 1)));
+  EXPECT_EQ("vapor", str(phaseLabel(hg, DefinePropNames::HEAT_CAPACITY, 3)));
+  EXPECT_EQ("gas", str(phaseLabel(hg, DefinePropNames::HEAT_CAPACITY, 2)));
+  EXPECT_EQ("solid", str(phaseLabel(hg, DefinePropNames::HEAT_CAPACITY, 0)));
   EXPECT_EQ(nullptr, dataSet(hg, DefinePropNames::VAPOR_PRESSURE, 0));
-  EXPECT_EQ("entire range", str(HeavyElements::phaseLabel(record(TL), DefinePropNames::VAPOR_PRESSURE, 0)));
+  EXPECT_EQ("entire range", str(phaseLabel(element(TL), DefinePropNames::VAPOR_PRESSURE, 0)));
 }
 
 TEST(ElementsMercuryThallium, OrientationLevelSetsHaveNoPhaseLevelTwin) {
@@ -92,27 +90,27 @@ TEST(ElementsMercuryThallium, OrientationLevelSetsHaveNoPhaseLevelTwin) {
   };
   for (const auto& s : sets) {
     SCOPED_TRACE(testing::Message() << s.index << " " << s.property);
-    EXPECT_NE(nullptr, dataSet(record(s.index), s.property, s.phase, 0));
-    EXPECT_EQ(nullptr, dataSet(record(s.index), s.property, s.phase));
-    EXPECT_EQ(s.label, str(HeavyElements::orientationLabel(record(s.index), s.property, s.phase, 0)));
+    EXPECT_NE(nullptr, dataSet(element(s.index), s.property, s.phase, 0));
+    EXPECT_EQ(nullptr, dataSet(element(s.index), s.property, s.phase));
+    EXPECT_EQ(s.label, str(orientationLabel(element(s.index), s.property, s.phase, 0)));
   }
 }
 
 TEST(ElementsMercuryThallium, CurvesFromZeroKelvinStartAtZero) {
-  const BlockOfData* hgK = dataSet(record(HG), DefinePropNames::THERMAL_CONDUCTIVITY, 0);
-  const BlockOfData* tlK = dataSet(record(TL), DefinePropNames::THERMAL_CONDUCTIVITY, 0, 0);
+  const BlockOfData* hgK = dataSet(element(HG), DefinePropNames::THERMAL_CONDUCTIVITY, 0);
+  const BlockOfData* tlK = dataSet(element(TL), DefinePropNames::THERMAL_CONDUCTIVITY, 0, 0);
   for (const BlockOfData* d : {hgK, tlK}) {
     ASSERT_NE(nullptr, d);
     EXPECT_EQ(0.0, d->getTemperature(0));
-    EXPECT_EQ(0.0, ElementData::polynomialValue(d->getEquation(0), 0.0));
-    EXPECT_GT(ElementData::polynomialValue(d->getEquation(0), 1.0), 10.0);
+    EXPECT_EQ(0.0, polynomialValue(d->getEquation(0), 0.0));
+    EXPECT_GT(polynomialValue(d->getEquation(0), 1.0), 10.0);
   }
   for (int property : {DefinePropNames::DL_L, DefinePropNames::DENSITY, DefinePropNames::MTE, DefinePropNames::CTE})
-    EXPECT_EQ(0.0, dataSet(record(HG), property, 0)->getTemperature(0)) << property;
+    EXPECT_EQ(0.0, dataSet(element(HG), property, 0)->getTemperature(0)) << property;
   // The solid expansion is zero at its reference temperature, the melting point.
-  const BlockOfData* dl = dataSet(record(HG), DefinePropNames::DL_L, 0);
+  const BlockOfData* dl = dataSet(element(HG), DefinePropNames::DL_L, 0);
   EXPECT_EQ(234.0, dl->getRefTemperatureK());
-  EXPECT_NEAR(0.0, ElementData::polynomialValue(dl->getEquation(0), 234.0), 1e-8);
+  EXPECT_NEAR(0.0, polynomialValue(dl->getEquation(0), 234.0), 1e-8);
 }
 
 TEST(ElementsMercuryThallium, ReferenceTemperaturesAndVersions) {
@@ -125,7 +123,7 @@ TEST(ElementsMercuryThallium, ReferenceTemperaturesAndVersions) {
       {TL, DefinePropNames::THERMAL_DIFFUSIVITY, 0, 0, 0, "948 978"},
   };
   for (const auto& s : sets) {
-    const BlockOfData* d = dataSet(record(s.index), s.property, s.phase, s.orientation);
+    const BlockOfData* d = dataSet(element(s.index), s.property, s.phase, s.orientation);
     ASSERT_NE(nullptr, d) << s.index << " " << s.property;
     EXPECT_EQ(s.refT, d->getRefTemperatureK()) << s.property;
     EXPECT_EQ(s.version, str(d->getAddEditHistoryVersionStr())) << s.property;
@@ -133,12 +131,12 @@ TEST(ElementsMercuryThallium, ReferenceTemperaturesAndVersions) {
 }
 
 TEST(ElementsMercuryThallium, ThalliumSingleDensityAndJoinedNotes) {
-  const Material& tl = record(TL);
+  const Material& tl = element(TL);
   const BlockOfData* rho = dataSet(tl, DefinePropNames::DENSITY, 0);
   ASSERT_NE(nullptr, rho);
   EXPECT_TRUE(rho->isSinglePointData());
   EXPECT_EQ("1.18500000E+01", str(rho->getEquation(0)));
-  EXPECT_EQ(HeavyElements::singleNote(""), str(rho->getNote()));
+  EXPECT_EQ(singleNote(""), str(rho->getNote()));
   EXPECT_EQ("", str(rho->getReference()));
   EXPECT_EQ("phase change near $$507K$$", str(dataSet(tl, DefinePropNames::SPECIFIC_HEAT, 0)->getNote()));
   EXPECT_EQ("used the room temperature density, calculated from the thermal conductivity, specific heat, and density",
@@ -147,7 +145,7 @@ TEST(ElementsMercuryThallium, ThalliumSingleDensityAndJoinedNotes) {
             str(dataSet(tl, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 0, 0)->getNote()));
   EXPECT_EQ("", str(dataSet(tl, DefinePropNames::ELECTRICAL_RESISTIVITY, 0, 0)->getNote()));
   // Two citations joined by the separator, in the order of the source.
-  const std::string ref = str(dataSet(record(HG), DefinePropNames::THERMAL_CONDUCTIVITY, 1)->getReference());
+  const std::string ref = str(dataSet(element(HG), DefinePropNames::THERMAL_CONDUCTIVITY, 1)->getReference());
   EXPECT_EQ(1u, ref.find("TT(Thermal conductivity of liquid mercury)TT") + 1);
   EXPECT_NE(std::string::npos, ref.find("|||TT(Thermal Conductivity of the Elements)TT"));
 }

@@ -5,17 +5,15 @@
 #include <cmath>
 
 #include "catalog/DefinePropNames.h"
-#include "data/ElementsHeavyData.h"
+#include "data/ElementTestSupport.h"
 
-using ElementData::dataSet;
-using HeavyElements::record;
-using HeavyElements::str;
+using namespace ElementTest;
 
 namespace {
 
 const long PT = 77, AU = 78;
 
-const HeavyElements::QuotedCase QUOTED[] = {
+const QuotedSet QUOTED[] = {
     {PT, DefinePropNames::VISCOSITY, 1, -1, {"2.260586719E+03x - 6.133870164E+00"}},
     {PT, DefinePropNames::ELECTRICAL_RESISTIVITY, 1, -1, {"1.145353852E-10x + 7.847728643E-07"}},
     {PT, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 1, -1, {"1.145353852E-10x + 7.847728643E-07"}},
@@ -42,14 +40,14 @@ const HeavyElements::QuotedCase QUOTED[] = {
 };
 
 TEST(ElementsPlatinumGold, QuotedTextsStoredExactly) {
-  HeavyElements::expectQuoted(QUOTED);
+  expectQuoted(QUOTED);
   // The gas curves start with the constant ideal monatomic value.
-  EXPECT_EQ("4.968000000E+00", str(dataSet(record(AU), DefinePropNames::HEAT_CAPACITY, 2)->getEquation(0)));
-  EXPECT_EQ("2.522256000E-02", str(dataSet(record(AU), DefinePropNames::SPECIFIC_HEAT, 2)->getEquation(0)));
+  EXPECT_EQ("4.968000000E+00", str(dataSet(element(AU), DefinePropNames::HEAT_CAPACITY, 2)->getEquation(0)));
+  EXPECT_EQ("2.522256000E-02", str(dataSet(element(AU), DefinePropNames::SPECIFIC_HEAT, 2)->getEquation(0)));
 }
 
 TEST(ElementsPlatinumGold, GoldLiquidSpecificHeatEndsWithTheMolarMass) {
-  const Material& au = record(AU);
+  const Material& au = element(AU);
   const BlockOfData* cp = dataSet(au, DefinePropNames::HEAT_CAPACITY, 1);
   const BlockOfData* c = dataSet(au, DefinePropNames::SPECIFIC_HEAT, 1);
   ASSERT_NE(nullptr, cp);
@@ -64,7 +62,7 @@ TEST(ElementsPlatinumGold, GoldLiquidSpecificHeatEndsWithTheMolarMass) {
 }
 
 TEST(ElementsPlatinumGold, StressRuptureOrientationsAndMasterCurve) {
-  const Material& pt = record(PT);
+  const Material& pt = element(PT);
   const struct { int orientation; const char* label; double refT; EquationTypeEnums::EquationFitTypes fit; } rows[] = {
       {0, "tested at $$900C$$", 1173.15, EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_X},
       {1, "tested at $$1600C$$", 1873.15, EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_LN},
@@ -73,11 +71,11 @@ TEST(ElementsPlatinumGold, StressRuptureOrientationsAndMasterCurve) {
   for (const auto& r : rows) {
     const BlockOfData* d = dataSet(pt, DefinePropNames::STRESS_RUPTURE, 0, r.orientation);
     ASSERT_NE(nullptr, d) << r.orientation;
-    EXPECT_EQ(r.label, str(HeavyElements::orientationLabel(pt, DefinePropNames::STRESS_RUPTURE, 0, r.orientation)));
+    EXPECT_EQ(r.label, str(orientationLabel(pt, DefinePropNames::STRESS_RUPTURE, 0, r.orientation)));
     EXPECT_NEAR(r.refT, d->getRefTemperatureK(), 1e-9);
     EXPECT_EQ(r.fit, d->getEquationType());
   }
-  EXPECT_EQ("condition unknown", str(HeavyElements::phaseLabel(pt, DefinePropNames::STRESS_RUPTURE, 0)));
+  EXPECT_EQ("condition unknown", str(phaseLabel(pt, DefinePropNames::STRESS_RUPTURE, 0)));
   EXPECT_EQ("condition unknown, LL(0.1785 inch)LL diameter LL(1 inch)LL gage length samples",
             str(dataSet(pt, DefinePropNames::STRESS_RUPTURE, 0, 0)->getNote()));
   EXPECT_EQ(0.1, dataSet(pt, DefinePropNames::STRESS_RUPTURE, 0, 1)->getTemperature(0));
@@ -93,12 +91,12 @@ TEST(ElementsPlatinumGold, StressRuptureOrientationsAndMasterCurve) {
 }
 
 TEST(ElementsPlatinumGold, FatigueAndTensileTestConditions) {
-  const Material& pt = record(PT);
+  const Material& pt = element(PT);
   const BlockOfData* f = dataSet(pt, DefinePropNames::FATIGUE_S_N_CURVE, 0, 0);
   ASSERT_NE(nullptr, f);
   EXPECT_EQ("tested at $$20C$$, R = 0.3, axial, stress amplitude",
-            str(HeavyElements::orientationLabel(pt, DefinePropNames::FATIGUE_S_N_CURVE, 0, 0)));
-  EXPECT_EQ("DC magnetron sputtered 5 micron film", str(HeavyElements::phaseLabel(pt, DefinePropNames::FATIGUE_S_N_CURVE, 0)));
+            str(orientationLabel(pt, DefinePropNames::FATIGUE_S_N_CURVE, 0, 0)));
+  EXPECT_EQ("DC magnetron sputtered 5 micron film", str(phaseLabel(pt, DefinePropNames::FATIGUE_S_N_CURVE, 0)));
   const std::string note = str(f->getNote());
   EXPECT_EQ(0u, note.find("DC magnetron sputtered 5 micron film, columnar grains in (111) direction"));
   EXPECT_EQ("gage section was LL(2.4 mm, 0.5 mm, 0.005 mm)LL, stress amplitude", note.substr(note.find("gage section")));
@@ -114,8 +112,8 @@ TEST(ElementsPlatinumGold, FatigueAndTensileTestConditions) {
     ASSERT_NE(nullptr, d) << property;
     EXPECT_EQ(0.0014, d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
     EXPECT_EQ(1e10, d->getTrueStrainAtOnsetOfNecking_eNStrainRate());
-    EXPECT_EQ("wires and sheets", str(HeavyElements::phaseLabel(pt, property, 0)));
-    EXPECT_EQ("annealed at $$1100C$$ for 5 minutes", str(HeavyElements::orientationLabel(pt, property, 0, 0)));
+    EXPECT_EQ("wires and sheets", str(phaseLabel(pt, property, 0)));
+    EXPECT_EQ("annealed at $$1100C$$ for 5 minutes", str(orientationLabel(pt, property, 0, 0)));
     EXPECT_EQ("948 974", str(d->getAddEditHistoryVersionStr()));
     EXPECT_NE(std::string::npos, str(d->getNote()).find(
         "LL(0.05 inch)LL diameter wire, annealed at $$1100C$$ for 5 minutes in a gas furnace with a slightly reducing atmosphere"));
@@ -126,58 +124,58 @@ TEST(ElementsPlatinumGold, FatigueAndTensileTestConditions) {
 }
 
 TEST(ElementsPlatinumGold, PhaseZeroLabelsAndGasPhases) {
-  const Material& pt = record(PT);
-  EXPECT_EQ("solid", str(HeavyElements::phaseLabel(pt, DefinePropNames::DL_L, 0)));
-  EXPECT_EQ("entire range", str(HeavyElements::phaseLabel(pt, DefinePropNames::VAPOR_PRESSURE, 0)));
+  const Material& pt = element(PT);
+  EXPECT_EQ("solid", str(phaseLabel(pt, DefinePropNames::DL_L, 0)));
+  EXPECT_EQ("entire range", str(phaseLabel(pt, DefinePropNames::VAPOR_PRESSURE, 0)));
   for (long index : {PT, AU}) {
     for (int property = 0; property < Material::NUM_PROPERTIES; ++property) {
       const bool heat = property == DefinePropNames::HEAT_CAPACITY || property == DefinePropNames::SPECIFIC_HEAT;
-      EXPECT_EQ(heat, dataSet(record(index), property, 2) != nullptr) << index << " " << property;
+      EXPECT_EQ(heat, dataSet(element(index), property, 2) != nullptr) << index << " " << property;
     }
   }
 }
 
 TEST(ElementsPlatinumGold, ResistivityAndConductivityPairs) {
-  const HeavyElements::PairCase pairs[] = {
+  const TwinCase pairs[] = {
       {PT, 0, -1, "data from the 1980 pulse-heating measurements was multiplied by 1.0475 to match the data from NIST", ""},
       {PT, 1, -1, "", ""},
       {AU, 0, -1, "data below $$20C$$ is for Au with a residual resistivity of EE(2.2^-10)EE ohm-m", "purity 99.95% or higher"},
       {AU, 1, -1, "", ""},
   };
-  for (const auto& p : pairs) HeavyElements::expectResistivityPair(p);
-  EXPECT_EQ("948 982", str(dataSet(record(PT), DefinePropNames::ELECTRICAL_CONDUCTIVITY, 1)->getAddEditHistoryVersionStr()));
+  for (const auto& p : pairs) expectTwin(p);
+  EXPECT_EQ("948 982", str(dataSet(element(PT), DefinePropNames::ELECTRICAL_CONDUCTIVITY, 1)->getAddEditHistoryVersionStr()));
   // Platinum's solid resistivity matches the thermometer value at the ice point.
-  EXPECT_NEAR(9.81e-8, ElementData::polynomialValue(dataSet(record(PT), DefinePropNames::ELECTRICAL_RESISTIVITY, 0)->getEquation(2), 273.16), 0.02e-8);
+  EXPECT_NEAR(9.81e-8, polynomialValue(dataSet(element(PT), DefinePropNames::ELECTRICAL_RESISTIVITY, 0)->getEquation(2), 273.16), 0.02e-8);
 }
 
 TEST(ElementsPlatinumGold, StatedRelationsBetweenStoredTexts) {
   // The solid CTE of platinum is the derivative of the last dL/L segment.
-  const BlockOfData* dl = dataSet(record(PT), DefinePropNames::DL_L, 0);
-  const BlockOfData* cte = dataSet(record(PT), DefinePropNames::CTE, 0);
+  const BlockOfData* dl = dataSet(element(PT), DefinePropNames::DL_L, 0);
+  const BlockOfData* cte = dataSet(element(PT), DefinePropNames::CTE, 0);
   ASSERT_NE(nullptr, dl);
   ASSERT_NE(nullptr, cte);
   const FXString last = dl->getEquation(dl->getNumOfEqu() - 1);
   for (double T : {300.0, 800.0, 1500.0, 1900.0}) {
-    const double slope = ElementData::polynomialValue(last, T + 0.5) - ElementData::polynomialValue(last, T - 0.5);
-    EXPECT_NEAR(slope, ElementData::polynomialValue(cte->getEquation(0), T), 1e-10) << T;
+    const double slope = polynomialValue(last, T + 0.5) - polynomialValue(last, T - 0.5);
+    EXPECT_NEAR(slope, polynomialValue(cte->getEquation(0), T), 1e-10) << T;
   }
-  EXPECT_NEAR(0.0, ElementData::polynomialValue(dl->getEquation(3), 293.0), 1e-8);
+  EXPECT_NEAR(0.0, polynomialValue(dl->getEquation(3), 293.0), 1e-8);
   // The solid densities follow the room-temperature density and dL/L.
   const struct { long index; double rho293; } densities[] = {{PT, 21.45}, {AU, 19.30}};
   for (const auto& d : densities) {
-    const BlockOfData* rho = dataSet(record(d.index), DefinePropNames::DENSITY, 0);
-    const BlockOfData* e = dataSet(record(d.index), DefinePropNames::DL_L, 0);
+    const BlockOfData* rho = dataSet(element(d.index), DefinePropNames::DENSITY, 0);
+    const BlockOfData* e = dataSet(element(d.index), DefinePropNames::DL_L, 0);
     ASSERT_NE(nullptr, rho);
     for (double T : {10.0, 150.0, 293.0, 600.0, 1000.0}) {
-      const double expected = d.rho293 / std::pow(1 + ElementData::curveValue(*e, T), 3);
-      EXPECT_NEAR(expected, ElementData::curveValue(*rho, T), expected * 1e-5) << d.index << " at " << T;
+      const double expected = d.rho293 / std::pow(1 + curveValue(*e, T), 3);
+      EXPECT_NEAR(expected, curveValue(*rho, T), expected * 1e-5) << d.index << " at " << T;
     }
   }
   // Liquid gold: CTE is the derivative of dL/L, the mean coefficient dL/L / (T - 1358 K).
   const FXString au4 = "1.35829474E-08x2 - 2.08130700E-05x + 3.21496645E-03";
-  EXPECT_NEAR(0.0, ElementData::polynomialValue(au4, 1358.0), 1e-7);
-  EXPECT_NEAR(ElementData::polynomialValue(au4, 1600.0) / (1600.0 - 1358.0),
-              ElementData::polynomialValue("1.35829475E-08x - 2.36742753E-06", 1600.0), 1e-9);
+  EXPECT_NEAR(0.0, polynomialValue(au4, 1358.0), 1e-7);
+  EXPECT_NEAR(polynomialValue(au4, 1600.0) / (1600.0 - 1358.0),
+              polynomialValue("1.35829475E-08x - 2.36742753E-06", 1600.0), 1e-9);
 }
 
 TEST(ElementsPlatinumGold, RangesAroundTheMeltingPoints) {
@@ -196,16 +194,16 @@ TEST(ElementsPlatinumGold, RangesAroundTheMeltingPoints) {
       {AU, DefinePropNames::HEAT_CAPACITY, 0, -1, 1, 1338.16},
   };
   for (const auto& r : ranges) {
-    const BlockOfData* d = dataSet(record(r.index), r.property, r.phase, r.orientation);
+    const BlockOfData* d = dataSet(element(r.index), r.property, r.phase, r.orientation);
     ASSERT_NE(nullptr, d) << r.index << " " << r.property;
     EXPECT_EQ(r.first, d->getTemperature(0)) << r.index << " " << r.property;
     EXPECT_EQ(r.last, d->getTemperature(d->getNumOfEqu())) << r.index << " " << r.property;
   }
-  EXPECT_EQ(2042.0, dataSet(record(PT), DefinePropNames::DL_L, 1)->getRefTemperatureK());
-  EXPECT_EQ(1358.0, dataSet(record(AU), DefinePropNames::MTE, 1)->getRefTemperatureK());
-  EXPECT_EQ(0.0, dataSet(record(PT), DefinePropNames::CTE, 1)->getRefTemperatureK());
-  EXPECT_EQ("99.999 pure", str(dataSet(record(AU), DefinePropNames::SHEAR_MODULUS, 0)->getComposition()));
-  EXPECT_EQ("", str(dataSet(record(AU), DefinePropNames::POISSONS_RATIO, 0)->getComposition()));
+  EXPECT_EQ(2042.0, dataSet(element(PT), DefinePropNames::DL_L, 1)->getRefTemperatureK());
+  EXPECT_EQ(1358.0, dataSet(element(AU), DefinePropNames::MTE, 1)->getRefTemperatureK());
+  EXPECT_EQ(0.0, dataSet(element(PT), DefinePropNames::CTE, 1)->getRefTemperatureK());
+  EXPECT_EQ("99.999 pure", str(dataSet(element(AU), DefinePropNames::SHEAR_MODULUS, 0)->getComposition()));
+  EXPECT_EQ("", str(dataSet(element(AU), DefinePropNames::POISSONS_RATIO, 0)->getComposition()));
 }
 
 TEST(ElementsPlatinumGold, VersionsAndJoinedReferences) {
@@ -218,7 +216,7 @@ TEST(ElementsPlatinumGold, VersionsAndJoinedReferences) {
       {AU, DefinePropNames::SEEBECK_COEFF, 0, "962", 1},  {AU, DefinePropNames::ELASTIC_MODULUS, 0, "948", 3},
   };
   for (const auto& r : rows) {
-    const BlockOfData* d = dataSet(record(r.index), r.property, r.phase);
+    const BlockOfData* d = dataSet(element(r.index), r.property, r.phase);
     ASSERT_NE(nullptr, d) << r.index << " " << r.property;
     EXPECT_EQ(r.version, str(d->getAddEditHistoryVersionStr())) << r.index << " " << r.property;
     const std::string ref = str(d->getReference());
@@ -227,7 +225,7 @@ TEST(ElementsPlatinumGold, VersionsAndJoinedReferences) {
     EXPECT_EQ(r.citations - 1, separators) << r.index << " " << r.property << ": " << ref;
   }
   EXPECT_EQ("see the references for the thermal conductivity, specific heat, and density",
-            str(dataSet(record(AU), DefinePropNames::THERMAL_DIFFUSIVITY, 0, 0)->getReference()));
+            str(dataSet(element(AU), DefinePropNames::THERMAL_DIFFUSIVITY, 0, 0)->getReference()));
 }
 
 }  // namespace

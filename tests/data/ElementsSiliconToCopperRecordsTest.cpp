@@ -5,24 +5,18 @@
 #include <cmath>
 
 #include "catalog/DefinePropNames.h"
-#include "data/ElementsSiliconToCopperData.h"
+#include "data/ElementTestSupport.h"
 #include "notes/ReferencesThermo.h"
 
 namespace {
 
-using namespace SiliconToCopper;
+using namespace ElementTest;
 typedef DefinePropNames P;
 
-struct RecordCase {
-  long index;
-  long uid;
-  const char* name;
-  const char* otherNames;
-  double weight, tmp, tbp;
-  int dataSets;
-};
+// Silicon to copper: the records of the classes zDefineElementsP06 to P15.
+const long FIRST = 13, END = 29;
 
-const RecordCase RECORDS[] = {
+const ElementRecord RECORDS[] = {
     {13, 845, "Silicon", "Si", 28.0855, 1687, 3538, 126},
     {14, 846, "Phosphorus", "P", 30.9738, 0, 553.7, 20},
     {15, 847, "Sulfur", "S Sulphur", 32.06, 388.4, 717.8, 46},
@@ -43,24 +37,14 @@ const RecordCase RECORDS[] = {
 
 TEST(SiliconToCopper, ClassesAppendSixteenRecordsFromIndexThirteen) {
   FXArray<Material> m;
-  EXPECT_EQ(END, DataTest::load(m, classes(), FIRST, 40));
+  EXPECT_EQ(END, DataTest::load(m, classNames(6, 15), FIRST, 40));
   EXPECT_EQ(-1, m[12].getUniqueID());
   EXPECT_EQ(-1, m[END].getUniqueID());
   EXPECT_TRUE(m[END].getFullName().empty());
 }
 
 TEST(SiliconToCopper, IdentityAndDataSetCounts) {
-  for (const RecordCase& c : RECORDS) {
-    SCOPED_TRACE(c.name);
-    const Material& r = element(c.index);
-    EXPECT_EQ(c.uid, r.getUniqueID());
-    EXPECT_EQ(FXString(c.name), r.getFullName());
-    EXPECT_EQ(FXString(c.otherNames), r.getOtherNames());
-    EXPECT_DOUBLE_EQ(c.weight, r.getMolecularWeight());
-    EXPECT_DOUBLE_EQ(c.tmp, r.getTmp());
-    EXPECT_DOUBLE_EQ(c.tbp, r.getTbp());
-    EXPECT_EQ(c.dataSets, DataTest::countDataSets(r));
-  }
+  for (const ElementRecord& r : RECORDS) expectRecord(r);
 }
 
 TEST(SiliconToCopper, MaterialNotes) {
@@ -83,39 +67,33 @@ TEST(SiliconToCopper, MaterialNotes) {
   for (long i : {14, 18, 19, 20, 21, 22, 23, 24, 25, 27, 28}) EXPECT_TRUE(element(i).getMaterialNote().empty()) << i;
 }
 
-void expectSameCurve(const BlockOfData& a, const BlockOfData& b) {
-  ASSERT_EQ(a.getNumOfEqu(), b.getNumOfEqu());
-  for (int k = 0; k <= a.getNumOfEqu(); ++k) EXPECT_EQ(a.getTemperature(k), b.getTemperature(k));
-  for (int k = 0; k < a.getNumOfEqu(); ++k) EXPECT_EQ(a.getEquation(k), b.getEquation(k));
+// The same curve, in one form and of one version history.
+void expectSameForm(const BlockOfData& a, const BlockOfData& b) {
   EXPECT_EQ(a.getEquationType(), b.getEquationType());
-  EXPECT_EQ(a.getReference(), b.getReference());
-  EXPECT_EQ(a.getComposition(), b.getComposition());
-  EXPECT_EQ(a.getAddEditHistoryVersionStr(), b.getAddEditHistoryVersionStr());
+  EXPECT_EQ(str(a.getAddEditHistoryVersionStr()), str(b.getAddEditHistoryVersionStr()));
 }
 
 // Every resistivity set has a conductivity twin with the same curve; the
 // twins' notes differ by the reciprocal remark (sulfur's liquid, given as
 // conductivity, carries it on the resistivity set).
 TEST(SiliconToCopper, ResistivityAndConductivityTwins) {
-  const FXString remark = "calculated as the reciprocal of the resistivity";
   const FXString mirror = "calculated as the reciprocal of the conductivity";
   int pairs = 0;
   for (long i = FIRST; i < END; ++i) {
     for (int ph = 0; ph < 86; ++ph) {
       for (int o = -1; o < 64; ++o) {
-        const BlockOfData* r = dataSet(i, P::ELECTRICAL_RESISTIVITY, ph, o);
-        const BlockOfData* c = dataSet(i, P::ELECTRICAL_CONDUCTIVITY, ph, o);
-        if (!r && !c) continue;
+        if (!dataSet(i, P::ELECTRICAL_RESISTIVITY, ph, o) && !dataSet(i, P::ELECTRICAL_CONDUCTIVITY, ph, o)) continue;
+        const Twin t = expectConductivityTwin(i, ph, o);
+        if (!t) return;
         SCOPED_TRACE(testing::Message() << "index " << i << " phase " << ph << " orientation " << o);
-        ASSERT_TRUE(r && c);
-        expectSameCurve(*r, *c);
+        const BlockOfData* r = t.resistivity;
+        const BlockOfData* c = t.conductivity;
+        expectSameForm(*r, *c);
         if (i == 15) {
           EXPECT_EQ(mirror, r->getNote());
           EXPECT_TRUE(c->getNote().empty());
-        } else if (r->getNote().empty()) {
-          EXPECT_EQ(remark, c->getNote());
         } else {
-          EXPECT_EQ(r->getNote() + ", " + remark, c->getNote());
+          EXPECT_EQ(reciprocalNote(str(r->getNote())), str(c->getNote()));
         }
         ++pairs;
       }
@@ -138,6 +116,7 @@ TEST(SiliconToCopper, MagnetisationCurvesStoredThreeTimes) {
       const BlockOfData* mu = dataSet(c.index, prop, c.phase, 0);
       ASSERT_TRUE(mu);
       expectSameCurve(*b, *mu);
+      expectSameForm(*b, *mu);
       EXPECT_EQ(b->getNote() + remark, mu->getNote());
       EXPECT_DOUBLE_EQ(293.15, mu->getRefTemperatureK());
     }

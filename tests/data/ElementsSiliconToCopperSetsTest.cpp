@@ -7,14 +7,17 @@
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/TempConversion.h"
-#include "data/ElementsSiliconToCopperData.h"
+#include "data/ElementTestSupport.h"
 #include "notes/CommonData.h"
 #include "notes/References.h"
 
 namespace {
 
-using namespace SiliconToCopper;
+using namespace ElementTest;
 typedef DefinePropNames P;
+
+// Silicon to copper: the records of the classes zDefineElementsP06 to P15.
+const long FIRST = 13, END = 29;
 
 struct RangeCase {
   long index;
@@ -188,30 +191,18 @@ bool finiteCoefficients(const FXString& text, int fit) {
 TEST(SiliconToCopperSets, EquationTextsHoldFiniteCoefficients) {
   int sets = 0;
   for (long i = FIRST; i < END; ++i) {
-    for (int prop = 0; prop < P::NUM_PROPERTIES; ++prop) {
-      for (int ph = 0; ph < 86; ++ph) {
-        for (int o = -1; o < 64; ++o) {
-          const BlockOfData* b = dataSet(i, prop, ph, o);
-          if (!b) continue;
-          ++sets;
-          for (int k = 0; k < b->getNumOfEqu(); ++k)
-            EXPECT_TRUE(finiteCoefficients(b->getEquation(k), (int)b->getEquationType()))
-                << i << " " << prop << " " << ph << " " << o << ": " << b->getEquation(k).text();
-        }
-      }
-    }
+    DataTest::forEachDataSet(element(i), [&](int prop, int ph, int o, const BlockOfData& b) {
+      ++sets;
+      for (int k = 0; k < b.getNumOfEqu(); ++k)
+        EXPECT_TRUE(finiteCoefficients(b.getEquation(k), (int)b.getEquationType()))
+            << i << " " << prop << " " << ph << " " << o << ": " << b.getEquation(k).text();
+    });
   }
   EXPECT_EQ(956, sets);
 }
 
 // Equation texts taken over from the sources are stored exactly.
-struct QuotedCase {
-  long index;
-  int property, phase, orientation, segment;
-  const char* text;
-};
-
-const QuotedCase QUOTED[] = {
+const QuotedSegment QUOTED[] = {
     {13, P::DENSITY, 1, -1, 0, "-2.64285714E-04x + 2.99592857E+00"},
     {13, P::ELECTRICAL_RESISTIVITY, 0, 1, 0, "1.65409934E-09x4 - 1.75415322E-06x3 + 7.05315948E-04x2 - 1.26361485E-01x + 1.86802591E+00"},
     {13, P::ELECTRICAL_CONDUCTIVITY, 0, 1, 0, "1.65409934E-09x4 - 1.75415322E-06x3 + 7.05315948E-04x2 - 1.26361485E-01x + 1.86802591E+00"},
@@ -276,13 +267,7 @@ const QuotedCase QUOTED[] = {
     {28, P::ELECTRICAL_RESISTIVITY, 1, -1, 0, "9.94293708E-11x + 7.50825631E-08"},
 };
 
-TEST(SiliconToCopperSets, QuotedEquationTexts) {
-  for (const QuotedCase& c : QUOTED) {
-    const BlockOfData* b = dataSet(c.index, c.property, c.phase, c.orientation);
-    ASSERT_TRUE(b) << c.index << " " << c.property << " " << c.phase << " " << c.orientation;
-    EXPECT_EQ(FXString(c.text), b->getEquation(c.segment)) << c.index << " " << c.property;
-  }
-}
+TEST(SiliconToCopperSets, QuotedEquationTexts) { expectQuoted(QUOTED); }
 
 // Iron and nickel take shared curves from the catalogue, segment by segment.
 TEST(SiliconToCopperSets, SharedCurvesFromTheCatalogue) {

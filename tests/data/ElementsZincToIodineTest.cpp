@@ -1,99 +1,54 @@
 // The element records zinc to iodine: positions, identity fields, data-set
-// counts, the quoted equation texts and the sets that catch transcription
-// faults.  Each record is checked once its class is part of the program.
+// counts and the sets that catch transcription faults.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "catalog/DefinePropNames.h"
-#include "notes/ConstantsForEstimatedFrom.h"
+#include "data/ElementTestSupport.h"
 #include "notes/ConstantsForSinglePointData.h"
 #include "model/MaterialStandardsEnums.h"
-#include "data/ElementsZincToIodineData.h"
 
-using ElementData::dataSet;
-using ZincToIodine::isLoaded;
-using ZincToIodine::record;
-using ZincToIodine::str;
-using ZincToIodine::valueAt;
+using namespace ElementTest;
 
 namespace {
 
-struct RecordCase {
-  long index;
-  long uniqueId;
-  const char* name;
-  const char* otherNames;
-  double molecularWeight;
-  double tmp, tbp;
-  const char* note;
-  int dataSets;
-};
-
-const RecordCase RECORDS[] = {
-    {29, 864, "Zinc", "Zn", 65.38, 692.7, 1180, "", 44},
-    {30, 865, "Gallium", "Ga", 69.72, 302.9, 2676, "", 20},
-    {31, 866, "Germanium", "Ge", 72.59, 1211.4, 3106, "at 9.37 GHz: Dk = 16.6", 50},
-    {33, 868, "Selenium", "Se", 78.96, 494, 958, "", 53},
-    {34, 869, "Bromine", "Br", 79.904, 265.8, 332, "critical point: $$584.0K$$ and SS(10.30 MPa)SS, triple point: $$265.9K$$ and 5.8 kPa", 19},
-    {35, 870, "Krypton", "Kr", 83.7982, 115.8, 119.9, "critical point: $$209.3K$$ and SS(5.50 MPa)SS, triple point: $$115.8K$$ and 74.1 kPa", 18},
-    {36, 871, "Rubidium", "Rb", 85.466, 312.5, 961, "", 23},
-    {37, 872, "Strontium", "Sr", 87.62, 1050, 1650, "", 20},
-    {38, 873, "Yttrium", "Y", 88.906, 1799, 3203, "", 24},
-    {39, 874, "Zirconium", "Zr", 91.22, 2128, 4650, "", 49},
-    {40, 875, "Niobium", "Nb Columbium Cb", 92.9064, 2742, 5017, "", 102},
-    {41, 876, "Molybdenum", "Mo", 95.94, 2896, 4912, "", 131},
-    {42, 877, "Technetium", "Tc", 98, 2430, 4538, "", 9},
-    {43, 878, "Ruthenium", "Ru", 101.07, 2607, 4423, "", 21},
-    {44, 879, "Rhodium", "Rh", 102.9055, 2237, 3968, "", 27},
-    {45, 880, "Palladium", "Pd", 106.42, 1828, 3236, "", 33},
-    {46, 881, "Silver", "Ag", 107.868, 1234.9, 4535, "", 64},
-    {47, 882, "Cadmium", "Cd", 112.41, 594.2, 1040, "", 28},
-    {48, 883, "Indium", "In", 114.82, 429.8, 2345, "", 30},
-    {49, 884, "Tin", "Sn", 118.69, 505.1, 2875, "", 40},
-    {50, 885, "Antimony", "Sb", 121.76, 903.8, 1908, "", 30},
-    {51, 886, "Tellurium", "Te", 127.603, 722.7, 1261, "", 34},
-    {52, 887, "Iodine", "I", 126.905, 386.9, 457.4, "critical point: $$819.0K$$ and SS(11.70 MPa)SS, triple point: $$386.6K$$ and 12.1 kPa", 23},
-    {32, 867, "Arsenic", "As", 74.9216, 1090, 0, "critical point: $$1673.0K$$, triple point: $$1090.0K$$ and 3628.0 kPa", 14},
+const ElementRecord RECORDS[] = {
+    {29, 864, "Zinc", "Zn", 65.38, 692.7, 1180, 44, ""},
+    {30, 865, "Gallium", "Ga", 69.72, 302.9, 2676, 20, ""},
+    {31, 866, "Germanium", "Ge", 72.59, 1211.4, 3106, 50, "at 9.37 GHz: Dk = 16.6"},
+    {33, 868, "Selenium", "Se", 78.96, 494, 958, 53, ""},
+    {34, 869, "Bromine", "Br", 79.904, 265.8, 332, 19, "critical point: $$584.0K$$ and SS(10.30 MPa)SS, triple point: $$265.9K$$ and 5.8 kPa"},
+    {35, 870, "Krypton", "Kr", 83.7982, 115.8, 119.9, 18, "critical point: $$209.3K$$ and SS(5.50 MPa)SS, triple point: $$115.8K$$ and 74.1 kPa"},
+    {36, 871, "Rubidium", "Rb", 85.466, 312.5, 961, 23, ""},
+    {37, 872, "Strontium", "Sr", 87.62, 1050, 1650, 20, ""},
+    {38, 873, "Yttrium", "Y", 88.906, 1799, 3203, 24, ""},
+    {39, 874, "Zirconium", "Zr", 91.22, 2128, 4650, 49, ""},
+    {40, 875, "Niobium", "Nb Columbium Cb", 92.9064, 2742, 5017, 102, ""},
+    {41, 876, "Molybdenum", "Mo", 95.94, 2896, 4912, 131, ""},
+    {42, 877, "Technetium", "Tc", 98, 2430, 4538, 9, ""},
+    {43, 878, "Ruthenium", "Ru", 101.07, 2607, 4423, 21, ""},
+    {44, 879, "Rhodium", "Rh", 102.9055, 2237, 3968, 27, ""},
+    {45, 880, "Palladium", "Pd", 106.42, 1828, 3236, 33, ""},
+    {46, 881, "Silver", "Ag", 107.868, 1234.9, 4535, 64, ""},
+    {47, 882, "Cadmium", "Cd", 112.41, 594.2, 1040, 28, ""},
+    {48, 883, "Indium", "In", 114.82, 429.8, 2345, 30, ""},
+    {49, 884, "Tin", "Sn", 118.69, 505.1, 2875, 40, ""},
+    {50, 885, "Antimony", "Sb", 121.76, 903.8, 1908, 30, ""},
+    {51, 886, "Tellurium", "Te", 127.603, 722.7, 1261, 34, ""},
+    {52, 887, "Iodine", "I", 126.905, 386.9, 457.4, 23, "critical point: $$819.0K$$ and SS(11.70 MPa)SS, triple point: $$386.6K$$ and 12.1 kPa"},
+    {32, 867, "Arsenic", "As", 74.9216, 1090, 0, 14, "critical point: $$1673.0K$$, triple point: $$1090.0K$$ and 3628.0 kPa"},
 };
 
 TEST(ElementsZincToIodine, ClassesAppendTheirRecordsFromIndex29) {
-  const std::vector<std::string> classes = ZincToIodine::loadedClasses();
-  if (classes.empty()) GTEST_SKIP() << "no class of the block is part of the program yet";
   FXArray<Material> m;
-  EXPECT_EQ(ZincToIodine::endIndex(), DataTest::load(m, classes, ZincToIodine::FIRST_INDEX, 60));
+  EXPECT_EQ(53, DataTest::load(m, classNames(16, 26), 29, 60));
   EXPECT_EQ(-1, m[28].getUniqueID());
-  EXPECT_EQ(-1, m[(FXint)ZincToIodine::endIndex()].getUniqueID());
+  EXPECT_EQ(-1, m[53].getUniqueID());
 }
 
 TEST(ElementsZincToIodine, IdentityFieldsAndDataSetCounts) {
-  for (const RecordCase& c : RECORDS) {
-    if (!isLoaded(c.index)) continue;
-    SCOPED_TRACE(c.name);
-    const Material& r = record(c.index);
-    EXPECT_EQ(c.uniqueId, r.getUniqueID());
-    EXPECT_EQ(std::string(c.name), str(r.getFullName()));
-    EXPECT_EQ(std::string(c.otherNames), str(r.getOtherNames()));
-    EXPECT_DOUBLE_EQ(c.molecularWeight, r.getMolecularWeight());
-    EXPECT_DOUBLE_EQ(c.tmp, r.getTmp());
-    EXPECT_DOUBLE_EQ(c.tbp, r.getTbp());
-    EXPECT_EQ(std::string(c.note), str(r.getMaterialNote()));
-    EXPECT_EQ(c.dataSets, DataTest::countDataSets(r));
-  }
-}
-
-const ZincToIodine::QuotedCase QUOTED[] = {
-#include "data/ElementsZincToIodineQuoted.inc"
-};
-
-TEST(ElementsZincToIodine, QuotedTextsStoredExactly) {
-  for (const ZincToIodine::QuotedCase& c : QUOTED) {
-    if (!isLoaded(c.index)) continue;
-    SCOPED_TRACE(testing::Message() << "record " << c.index << ", property " << c.property << ", phase " << c.phase
-                                    << ", orientation " << c.orientation);
-    const BlockOfData* d = dataSet(record(c.index), c.property, c.phase, c.orientation);
-    ASSERT_NE(nullptr, d);
-    ASSERT_EQ(c.segments, d->getNumOfEqu());
-    for (const auto& t : c.texts) EXPECT_EQ(std::string(t.second), str(d->getEquation(t.first))) << "segment " << t.first;
-  }
+  for (const ElementRecord& r : RECORDS) expectRecord(r);
 }
 
 // Resistivity and conductivity are one loop: the same curves twice, and only
@@ -112,29 +67,16 @@ const PairCase PAIRS[] = {{29, 0, -1}, {29, 1, -1}, {30, 0, -1}, {30, 1, -1}, {3
                             {49, 0, -1}, {49, 1, -1}, {50, 0, -1}, {50, 1, -1}, {51, 1, -1}};
 
 TEST(ElementsZincToIodine, ResistivityAndConductivityShareTheirCurves) {
-  const std::string reciprocal = str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY);
   for (const PairCase& c : PAIRS) {
-    if (!isLoaded(c.index)) continue;
-    SCOPED_TRACE(testing::Message() << "record " << c.index << " phase " << c.phase);
-    const Material& r = record(c.index);
-    const BlockOfData* rho = dataSet(r, DefinePropNames::ELECTRICAL_RESISTIVITY, c.phase, c.orientation);
-    const BlockOfData* sigma = dataSet(r, DefinePropNames::ELECTRICAL_CONDUCTIVITY, c.phase, c.orientation);
-    ASSERT_NE(nullptr, rho);
-    ASSERT_NE(nullptr, sigma);
-    ASSERT_EQ(rho->getNumOfEqu(), sigma->getNumOfEqu());
-    for (int k = 0; k < rho->getNumOfEqu(); ++k) EXPECT_EQ(str(rho->getEquation(k)), str(sigma->getEquation(k)));
-    for (int k = 0; k <= rho->getNumOfEqu(); ++k) EXPECT_EQ(rho->getTemperature(k), sigma->getTemperature(k));
-    EXPECT_EQ(str(rho->getReference()), str(sigma->getReference()));
-    EXPECT_EQ(str(rho->getComposition()), str(sigma->getComposition()));
-    const std::string note = str(rho->getNote());
-    EXPECT_EQ(note.empty() ? reciprocal : note + ", " + reciprocal, str(sigma->getNote()));
+    const Twin t = expectConductivityTwin(c.index, c.phase, c.orientation);
+    if (!t) return;
+    EXPECT_EQ(reciprocalNote(str(t.resistivity->getNote())), str(t.conductivity->getNote())) << c.index << " " << c.phase;
   }
 }
 
 TEST(ElementsZincToIodine, ZincAndGallium) {
-  if (!isLoaded(30)) GTEST_SKIP();
-  const Material& zn = record(29);
-  const Material& ga = record(30);
+  const Material& zn = element(29);
+  const Material& ga = element(30);
   // The solid zinc expansion and density run past the melting point and
   // overlap the liquid sets.
   for (int property : {DefinePropNames::DL_L, DefinePropNames::MTE, DefinePropNames::DENSITY}) {
@@ -162,7 +104,7 @@ TEST(ElementsZincToIodine, ZincAndGallium) {
   const BlockOfData* apparent = dataSet(zn, DefinePropNames::APPARENT_VISCOSITY, 1, 0);
   ASSERT_NE(nullptr, apparent);
   EXPECT_DOUBLE_EQ(723.15, apparent->getRefTemperatureK());
-  EXPECT_NEAR(3.31643e-3, valueAt(*apparent, 0), 1e-9);
+  EXPECT_NEAR(3.31643e-3, curveValue(*apparent, 0), 1e-9);
   // Versions: 948 974 on the solid heat capacity, specific heat and
   // diffusivity; 978 alone on the rising surface tension.
   EXPECT_EQ(std::string("948 974"), str(dataSet(zn, DefinePropNames::HEAT_CAPACITY, 0)->getAddEditHistoryVersionStr()));
@@ -171,25 +113,24 @@ TEST(ElementsZincToIodine, ZincAndGallium) {
   EXPECT_EQ(std::string("978"), str(dataSet(zn, DefinePropNames::SURFACE_TENSION, 1, 1)->getAddEditHistoryVersionStr()));
   EXPECT_EQ(std::string("948"), str(dataSet(zn, DefinePropNames::SURFACE_TENSION, 1, 0)->getAddEditHistoryVersionStr()));
   // The solid conductivity curves start at 0 K with 0.
-  EXPECT_EQ(0.0, valueAt(*dataSet(zn, DefinePropNames::THERMAL_CONDUCTIVITY, 0, 0), 0));
-  EXPECT_EQ(0.0, valueAt(*dataSet(ga, DefinePropNames::THERMAL_CONDUCTIVITY, 0), 0));
+  EXPECT_EQ(0.0, curveValue(*dataSet(zn, DefinePropNames::THERMAL_CONDUCTIVITY, 0, 0), 0));
+  EXPECT_EQ(0.0, curveValue(*dataSet(ga, DefinePropNames::THERMAL_CONDUCTIVITY, 0), 0));
   // Gallium: no solid density or expansion; one resistivity line through
   // both phases.
   EXPECT_EQ(nullptr, dataSet(ga, DefinePropNames::DENSITY, 0));
   EXPECT_EQ(nullptr, dataSet(ga, DefinePropNames::DL_L, 0));
-  EXPECT_NEAR(2.7225e-7, valueAt(*dataSet(ga, DefinePropNames::ELECTRICAL_RESISTIVITY, 0), 303), 1e-10);
-  EXPECT_NEAR(2.7225e-7, valueAt(*dataSet(ga, DefinePropNames::ELECTRICAL_RESISTIVITY, 1), 303), 1e-10);
+  EXPECT_NEAR(2.7225e-7, curveValue(*dataSet(ga, DefinePropNames::ELECTRICAL_RESISTIVITY, 0), 303), 1e-10);
+  EXPECT_NEAR(2.7225e-7, curveValue(*dataSet(ga, DefinePropNames::ELECTRICAL_RESISTIVITY, 1), 303), 1e-10);
   EXPECT_EQ(std::string("high purity"), str(dataSet(zn, DefinePropNames::ELASTIC_MODULUS, 0)->getComposition()));
   EXPECT_EQ(std::string("purity 99.99% or higher"), str(dataSet(zn, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 0)->getComposition()));
 }
 
 TEST(ElementsZincToIodine, GermaniumAndArsenic) {
-  if (!isLoaded(32)) GTEST_SKIP();
-  const Material& ge = record(31);
-  const Material& as = record(32);
+  const Material& ge = element(31);
+  const Material& as = element(32);
   // Liquid germanium only has resistivity data.
   EXPECT_EQ(nullptr, dataSet(ge, DefinePropNames::ELECTRICAL_RESISTIVITY, 0));
-  EXPECT_NEAR(1.666e6, 1.0 / valueAt(*dataSet(ge, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 1), 1212), 2e3);
+  EXPECT_NEAR(1.666e6, 1.0 / curveValue(*dataSet(ge, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 1), 1212), 2e3);
   // The solid expansivity ends at 300 K, the expansion runs on to 1085 K.
   EXPECT_EQ(300.0, dataSet(ge, DefinePropNames::CTE, 0)->getTemperature(2));
   EXPECT_EQ(1085.0, dataSet(ge, DefinePropNames::DL_L, 0)->getTemperature(2));
@@ -213,8 +154,8 @@ TEST(ElementsZincToIodine, GermaniumAndArsenic) {
   const int waves[] = {1800, 2000, 2500, 3000, 3500, 4000, 4500, 5000, 5500};
   for (int o = 0; o < 12; ++o)
     for (int w = 0; w < 9; ++w)
-      EXPECT_NEAR(valueAt(*dataSet(ge, DefinePropNames::REFRACTIVE_INDEX_VS_WL, 0, o), waves[w]),
-                  valueAt(*dataSet(ge, DefinePropNames::REFRACTIVE_INDEX_VS_T, 0, w), temps[o]), 1.4e-4)
+      EXPECT_NEAR(curveValue(*dataSet(ge, DefinePropNames::REFRACTIVE_INDEX_VS_WL, 0, o), waves[w]),
+                  curveValue(*dataSet(ge, DefinePropNames::REFRACTIVE_INDEX_VS_T, 0, w), temps[o]), 1.4e-4)
           << temps[o] << " K, " << waves[w] << " nm";
   // Shear modulus, Poisson's ratio and bulk modulus for the polycrystal only.
   for (int property : {DefinePropNames::SHEAR_MODULUS, DefinePropNames::POISSONS_RATIO, DefinePropNames::BULK_MODULUS}) {
@@ -234,7 +175,7 @@ TEST(ElementsZincToIodine, GermaniumAndArsenic) {
   // The vapour pressure sits on the liquid phase below the melting point.
   const BlockOfData* vp = dataSet(as, DefinePropNames::VAPOR_PRESSURE, 1);
   ASSERT_NE(nullptr, vp);
-  EXPECT_NEAR(639.7, valueAt(*vp, 876), 0.5);
+  EXPECT_NEAR(639.7, curveValue(*vp, 876), 0.5);
   // One gas orientation per species; the specific heat is per gram of it.
   const char* species[] = {"As", "CC(As2)CC", "CC(As3)CC", "CC(As4)CC"};
   for (int o = 0; o < 4; ++o) {
@@ -243,14 +184,13 @@ TEST(ElementsZincToIodine, GermaniumAndArsenic) {
     ASSERT_NE(nullptr, cp);
     ASSERT_NE(nullptr, c);
     EXPECT_EQ(std::string(species[o]), str(as.getProperty(DefinePropNames::HEAT_CAPACITY)->getPhase(2)->getOrientation(o)->getName()));
-    EXPECT_NEAR(valueAt(*cp, 600) / ((o + 1) * 74.9216), valueAt(*c, 600), 1e-5 * valueAt(*c, 600));
+    EXPECT_NEAR(curveValue(*cp, 600) / ((o + 1) * 74.9216), curveValue(*c, 600), 1e-5 * curveValue(*c, 600));
   }
 }
 
 TEST(ElementsZincToIodine, SeleniumAndBromine) {
-  if (!isLoaded(34)) GTEST_SKIP();
-  const Material& se = record(33);
-  const Material& br = record(34);
+  const Material& se = element(33);
+  const Material& br = element(34);
   // The glassy elastic constants are single values stored at 293.15 K.
   const BlockOfData* e = dataSet(se, DefinePropNames::ELASTIC_MODULUS, 0);
   ASSERT_NE(nullptr, e);
@@ -267,19 +207,19 @@ TEST(ElementsZincToIodine, SeleniumAndBromine) {
   EXPECT_EQ(std::string("glassy, amorphous"), str(se.getProperty(DefinePropNames::HEAT_CAPACITY)->getPhase(0)->getOrientation(1)->getName()));
   EXPECT_NE(nullptr, dataSet(se, DefinePropNames::DL_L, 1));
   // The c-axis expands on cooling; the a-axis and polycrystal contract.
-  EXPECT_NEAR(0.0040, valueAt(*dataSet(se, DefinePropNames::DL_L, 0, 2), 10), 2e-4);
-  EXPECT_NEAR(-0.0154, valueAt(*dataSet(se, DefinePropNames::DL_L, 0, 1), 10), 3e-4);
-  EXPECT_NEAR(-0.0104, valueAt(*dataSet(se, DefinePropNames::DL_L, 1), 10), 2e-4);
-  for (double t : {10.0, 50.0, 150.0, 300.0}) EXPECT_LT(valueAt(*dataSet(se, DefinePropNames::CTE, 0, 2), t), 0.0) << t;
+  EXPECT_NEAR(0.0040, curveValue(*dataSet(se, DefinePropNames::DL_L, 0, 2), 10), 2e-4);
+  EXPECT_NEAR(-0.0154, curveValue(*dataSet(se, DefinePropNames::DL_L, 0, 1), 10), 3e-4);
+  EXPECT_NEAR(-0.0104, curveValue(*dataSet(se, DefinePropNames::DL_L, 1), 10), 2e-4);
+  for (double t : {10.0, 50.0, 150.0, 300.0}) EXPECT_LT(curveValue(*dataSet(se, DefinePropNames::CTE, 0, 2), t), 0.0) << t;
   // The glass transition steps the glassy heat capacity up at 303.4 K.
   const BlockOfData* glass = dataSet(se, DefinePropNames::HEAT_CAPACITY, 0, 1);
   ASSERT_NE(nullptr, glass);
-  EXPECT_EQ(0.0, valueAt(*glass, 0));
-  EXPECT_NEAR(6.459, ZincToIodine::evaluate(glass->getEquation(2), 303.4), 0.005);
-  EXPECT_NEAR(9.634, ZincToIodine::evaluate(glass->getEquation(3), 303.4), 0.005);
+  EXPECT_EQ(0.0, curveValue(*glass, 0));
+  EXPECT_NEAR(6.459, polynomialValue(glass->getEquation(2), 303.4), 0.005);
+  EXPECT_NEAR(9.634, polynomialValue(glass->getEquation(3), 303.4), 0.005);
   // Gas species Se to Se8.
   EXPECT_EQ(std::string("CC(Se8)CC"), str(se.getProperty(DefinePropNames::SPECIFIC_HEAT)->getPhase(2)->getOrientation(7)->getName()));
-  EXPECT_NEAR(4.977, valueAt(*dataSet(se, DefinePropNames::HEAT_CAPACITY, 2, 0), 293), 0.002);
+  EXPECT_NEAR(4.977, curveValue(*dataSet(se, DefinePropNames::HEAT_CAPACITY, 2, 0), 293), 0.002);
   EXPECT_EQ(std::string("condensed phases"), str(se.getProperty(DefinePropNames::VAPOR_PRESSURE)->getPhase(0)->getName()));
   EXPECT_EQ(std::string("970"), str(dataSet(se, DefinePropNames::THERMAL_DIFFUSIVITY, 0, 1)->getAddEditHistoryVersionStr()));
   EXPECT_EQ(std::string("948"), str(dataSet(se, DefinePropNames::THERMAL_DIFFUSIVITY, 0, 0)->getAddEditHistoryVersionStr()));
@@ -292,26 +232,25 @@ TEST(ElementsZincToIodine, SeleniumAndBromine) {
   ASSERT_NE(nullptr, vs);
   ASSERT_NE(nullptr, vl);
   EXPECT_EQ(str(vs->getEquation(0)), str(vl->getEquation(0)));
-  EXPECT_NEAR(771, valueAt(*vl, 332), 3);
+  EXPECT_NEAR(771, curveValue(*vl, 332), 3);
   const BlockOfData* rho = dataSet(br, DefinePropNames::DENSITY, 1);
   ASSERT_NE(nullptr, rho);
   EXPECT_TRUE(rho->isSinglePointData());
   EXPECT_EQ(std::string("3.12000000E+00"), str(rho->getEquation(0)));
   EXPECT_EQ(nullptr, dataSet(br, DefinePropNames::DL_L, 0));
-  EXPECT_NEAR(17.99761, valueAt(*dataSet(br, DefinePropNames::HEAT_CAPACITY, 1, 0), 332), 0.005);
+  EXPECT_NEAR(17.99761, curveValue(*dataSet(br, DefinePropNames::HEAT_CAPACITY, 1, 0), 332), 0.005);
   EXPECT_EQ(std::string("988"), str(dataSet(br, DefinePropNames::THERMAL_DIFFUSIVITY, 1)->getAddEditHistoryVersionStr()));
   EXPECT_EQ(std::string("capillary rise method"), str(dataSet(br, DefinePropNames::SURFACE_TENSION, 1)->getNote()));
 }
 
 TEST(ElementsZincToIodine, KryptonRubidiumAndStrontium) {
-  if (!isLoaded(37)) GTEST_SKIP();
-  const Material& kr = record(35);
-  const Material& rb = record(36);
-  const Material& sr = record(37);
+  const Material& kr = element(35);
+  const Material& rb = element(36);
+  const Material& sr = element(37);
   // One vapour-pressure curve through solid and liquid.
   const BlockOfData* vp = dataSet(kr, DefinePropNames::VAPOR_PRESSURE, 0);
   ASSERT_NE(nullptr, vp);
-  EXPECT_NEAR(755, valueAt(*vp, 119.9), 5);
+  EXPECT_NEAR(755, curveValue(*vp, 119.9), 5);
   EXPECT_EQ(std::string("948 990"), str(vp->getAddEditHistoryVersionStr()));
   // Four conductivity phases; the ideal-gas density names its own phase.
   EXPECT_EQ(std::string("vapor"), str(kr.getProperty(DefinePropNames::THERMAL_CONDUCTIVITY)->getPhase(3)->getName()));
@@ -321,7 +260,7 @@ TEST(ElementsZincToIodine, KryptonRubidiumAndStrontium) {
   EXPECT_EQ(EquationTypeEnums::IDEAL_GAS_DENSITY, ig->getEquationType());
   EXPECT_EQ(50.0, dataSet(kr, DefinePropNames::VISCOSITY, 2)->getTemperature(0));
   EXPECT_EQ(115.0, dataSet(kr, DefinePropNames::DL_L, 0)->getRefTemperatureK());
-  EXPECT_NEAR(0.0, valueAt(*dataSet(kr, DefinePropNames::DL_L, 0), 115), 1e-6);
+  EXPECT_NEAR(0.0, curveValue(*dataSet(kr, DefinePropNames::DL_L, 0), 115), 1e-6);
   // Single values.
   for (const auto& c : {std::make_pair(&rb, DefinePropNames::DENSITY), std::make_pair(&sr, DefinePropNames::DENSITY),
                         std::make_pair(&sr, DefinePropNames::THERMAL_DIFFUSIVITY)}) {
@@ -330,13 +269,13 @@ TEST(ElementsZincToIodine, KryptonRubidiumAndStrontium) {
     EXPECT_TRUE(d->isSinglePointData());
   }
   EXPECT_EQ(std::string("4.41318262E-01"), str(dataSet(sr, DefinePropNames::THERMAL_DIFFUSIVITY, 0)->getEquation(0)));
-  const double k = valueAt(*dataSet(sr, DefinePropNames::THERMAL_CONDUCTIVITY, 0), 293.15);
-  const double c = valueAt(*dataSet(sr, DefinePropNames::SPECIFIC_HEAT, 0), 293.15);
+  const double k = curveValue(*dataSet(sr, DefinePropNames::THERMAL_CONDUCTIVITY, 0), 293.15);
+  const double c = curveValue(*dataSet(sr, DefinePropNames::SPECIFIC_HEAT, 0), 293.15);
   EXPECT_NEAR(0.441318262, k / (4.184 * c * 2.64), 0.001 * 0.441318262);
   // Curves that start at 0 K with 0.
-  EXPECT_EQ(0.0, valueAt(*dataSet(rb, DefinePropNames::THERMAL_CONDUCTIVITY, 0), 0));
-  EXPECT_EQ(0.0, valueAt(*dataSet(rb, DefinePropNames::HEAT_CAPACITY, 0), 0));
-  EXPECT_EQ(0.0, valueAt(*dataSet(sr, DefinePropNames::SPECIFIC_HEAT, 0), 0));
+  EXPECT_EQ(0.0, curveValue(*dataSet(rb, DefinePropNames::THERMAL_CONDUCTIVITY, 0), 0));
+  EXPECT_EQ(0.0, curveValue(*dataSet(rb, DefinePropNames::HEAT_CAPACITY, 0), 0));
+  EXPECT_EQ(0.0, curveValue(*dataSet(sr, DefinePropNames::SPECIFIC_HEAT, 0), 0));
   EXPECT_EQ(std::string("988"), str(dataSet(rb, DefinePropNames::THERMAL_DIFFUSIVITY, 0)->getAddEditHistoryVersionStr()));
   EXPECT_EQ(std::string("948 982"), str(dataSet(rb, DefinePropNames::DENSITY, 1)->getAddEditHistoryVersionStr()));
   EXPECT_EQ(std::string("> 99.9 (wt %)"), str(dataSet(rb, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 0)->getComposition()));
@@ -350,9 +289,8 @@ TEST(ElementsZincToIodine, KryptonRubidiumAndStrontium) {
 }
 
 TEST(ElementsZincToIodine, YttriumAndZirconium) {
-  if (!isLoaded(39)) GTEST_SKIP();
-  const Material& y = record(38);
-  const Material& zr = record(39);
+  const Material& y = element(38);
+  const Material& zr = element(39);
   // Expansion only at orientation level, density at phase level.
   EXPECT_EQ(nullptr, dataSet(y, DefinePropNames::DL_L, 0));
   EXPECT_NE(nullptr, dataSet(y, DefinePropNames::DL_L, 0, 2));
@@ -364,14 +302,14 @@ TEST(ElementsZincToIodine, YttriumAndZirconium) {
   // The alpha-beta step of the expansion at 1137 K.
   const BlockOfData* dl = dataSet(zr, DefinePropNames::DL_L, 0);
   EXPECT_EQ(1137.0, dl->getTemperature(1));
-  EXPECT_NEAR(6.17e-3, ZincToIodine::evaluate(dl->getEquation(0), 1137), 2e-5);
-  EXPECT_NEAR(4.37e-3, ZincToIodine::evaluate(dl->getEquation(1), 1137), 2e-5);
+  EXPECT_NEAR(6.17e-3, polynomialValue(dl->getEquation(0), 1137), 2e-5);
+  EXPECT_NEAR(4.37e-3, polynomialValue(dl->getEquation(1), 1137), 2e-5);
   EXPECT_EQ(1135.0, dataSet(zr, DefinePropNames::HEAT_CAPACITY, 0)->getTemperature(4));
   EXPECT_EQ(1168.0, dataSet(zr, DefinePropNames::ELECTRICAL_RESISTIVITY, 0, 1)->getTemperature(1));
   // The liquid expansion starts below the melting point, negative there.
-  EXPECT_LT(valueAt(*dataSet(zr, DefinePropNames::DL_L, 1), 1700), 0.0);
+  EXPECT_LT(curveValue(*dataSet(zr, DefinePropNames::DL_L, 1), 1700), 0.0);
   EXPECT_EQ(2128.0, dataSet(zr, DefinePropNames::DL_L, 1)->getRefTemperatureK());
-  EXPECT_NEAR(1.0 / 1.413e-6, 1.0 / valueAt(*dataSet(zr, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 1), 2130), 1.0);
+  EXPECT_NEAR(1.0 / 1.413e-6, 1.0 / curveValue(*dataSet(zr, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 1), 2130), 1.0);
   // Mechanical phases are conditions.
   EXPECT_EQ(std::string("annealed, 25 micron grains"), str(zr.getProperty(DefinePropNames::TRUE_STRESS_TRUE_STRAIN)->getPhase(1)->getName()));
   EXPECT_EQ(std::string("cold worked 50%"), str(zr.getProperty(DefinePropNames::PERCENT_ELONGATION)->getPhase(1)->getName()));
@@ -404,8 +342,7 @@ TEST(ElementsZincToIodine, YttriumAndZirconium) {
 }
 
 TEST(ElementsZincToIodine, Niobium) {
-  if (!isLoaded(40)) GTEST_SKIP();
-  const Material& nb = record(40);
+  const Material& nb = element(40);
   // Phase 1 per property.
   const struct { int property; const char* label; } phase1[] = {
       {DefinePropNames::DENSITY, "liquid"},
@@ -435,44 +372,43 @@ TEST(ElementsZincToIodine, Niobium) {
   EXPECT_EQ(0.046, dataSet(nb, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 7, 0)->getTemperature(2));
   EXPECT_NEAR(1773.15, dataSet(nb, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 4, 1)->getRefTemperatureK(), 1e-9);
   // Stress rupture and fatigue values.
-  EXPECT_NEAR(92.26, valueAt(*dataSet(nb, DefinePropNames::STRESS_RUPTURE, 0, 0), 1000), 0.01);
-  EXPECT_NEAR(90.97, valueAt(*dataSet(nb, DefinePropNames::STRESS_RUPTURE, 1, 0), 1000), 0.01);
+  EXPECT_NEAR(92.26, curveValue(*dataSet(nb, DefinePropNames::STRESS_RUPTURE, 0, 0), 1000), 0.01);
+  EXPECT_NEAR(90.97, curveValue(*dataSet(nb, DefinePropNames::STRESS_RUPTURE, 1, 0), 1000), 0.01);
   const BlockOfData* f0 = dataSet(nb, DefinePropNames::FATIGUE_S_N_CURVE, 0, 0);
   const BlockOfData* f1 = dataSet(nb, DefinePropNames::FATIGUE_S_N_CURVE, 1, 0);
-  EXPECT_NEAR(234.2, ZincToIodine::evaluate(f0->getEquation(0), std::log(1e6)), 0.1);
-  EXPECT_NEAR(203.1, ZincToIodine::evaluate(f1->getEquation(0), std::log(1e6)), 0.1);
+  EXPECT_NEAR(234.2, polynomialValue(f0->getEquation(0), std::log(1e6)), 0.1);
+  EXPECT_NEAR(203.1, polynomialValue(f1->getEquation(0), std::log(1e6)), 0.1);
   EXPECT_EQ(-1.0, f1->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
   EXPECT_EQ(1.0, f1->getKtForFatigue());
   // Viscosity and vapour pressure values.
-  EXPECT_NEAR(0.0046977, valueAt(*dataSet(nb, DefinePropNames::VISCOSITY, 1), 2742), 1e-6);
+  EXPECT_NEAR(0.0046977, curveValue(*dataSet(nb, DefinePropNames::VISCOSITY, 1), 2742), 1e-6);
   EXPECT_EQ(EquationTypeEnums::VAPOR_PRESSURE, dataSet(nb, DefinePropNames::VAPOR_PRESSURE, 0)->getEquationType());
   EXPECT_EQ(nullptr, dataSet(nb, DefinePropNames::VAPOR_PRESSURE, 1));
-  EXPECT_EQ(0.0, valueAt(*dataSet(nb, DefinePropNames::THERMAL_CONDUCTIVITY, 0, 0), 0));
-  EXPECT_NEAR(1.0009e6, 1.0 / valueAt(*dataSet(nb, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 1), 2800), 500);
+  EXPECT_EQ(0.0, curveValue(*dataSet(nb, DefinePropNames::THERMAL_CONDUCTIVITY, 0, 0), 0));
+  EXPECT_NEAR(1.0009e6, 1.0 / curveValue(*dataSet(nb, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 1), 2800), 500);
   EXPECT_EQ(std::string("see the references for the thermal conductivity, specific heat, and density"),
             str(dataSet(nb, DefinePropNames::THERMAL_DIFFUSIVITY, 1)->getReference()));
   EXPECT_EQ(std::string("annealed, minimum 90% recrystallized"), str(dataSet(nb, DefinePropNames::PERCENT_ELONGATION, 0, 0)->getNote()));
 }
 
 TEST(ElementsZincToIodine, Molybdenum) {
-  if (!isLoaded(41)) GTEST_SKIP();
-  const Material& mo = record(41);
+  const Material& mo = element(41);
   // Liquid expansion from 2500 K, solid expansion to 2500 K.
   EXPECT_EQ(2500.0, dataSet(mo, DefinePropNames::DL_L, 1)->getTemperature(0));
   EXPECT_EQ(2500.0, dataSet(mo, DefinePropNames::DENSITY, 0)->getTemperature(3));
   EXPECT_EQ(2897.0, dataSet(mo, DefinePropNames::HEAT_CAPACITY, 0)->getTemperature(6));
   EXPECT_EQ(2896.0, dataSet(mo, DefinePropNames::HEAT_CAPACITY, 1)->getTemperature(0));
-  EXPECT_NEAR(0.0293, valueAt(*dataSet(mo, DefinePropNames::VAPOR_PRESSURE, 0), 2896), 0.0015);
-  EXPECT_NEAR(5.5225e-8, valueAt(*dataSet(mo, DefinePropNames::ELECTRICAL_RESISTIVITY, 0), 300), 1e-11);
-  EXPECT_NEAR(1.8108e7, 1.0 / valueAt(*dataSet(mo, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 0), 300), 1e4);
-  EXPECT_NEAR(5.54e-3, valueAt(*dataSet(mo, DefinePropNames::VISCOSITY, 1), 2896), 1e-5);
+  EXPECT_NEAR(0.0293, curveValue(*dataSet(mo, DefinePropNames::VAPOR_PRESSURE, 0), 2896), 0.0015);
+  EXPECT_NEAR(5.5225e-8, curveValue(*dataSet(mo, DefinePropNames::ELECTRICAL_RESISTIVITY, 0), 300), 1e-11);
+  EXPECT_NEAR(1.8108e7, 1.0 / curveValue(*dataSet(mo, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 0), 300), 1e4);
+  EXPECT_NEAR(5.54e-3, curveValue(*dataSet(mo, DefinePropNames::VISCOSITY, 1), 2896), 1e-5);
   EXPECT_EQ(std::string("962"), str(dataSet(mo, DefinePropNames::SEEBECK_COEFF, 0)->getAddEditHistoryVersionStr()));
   EXPECT_EQ(std::string("polished"), str(mo.getProperty(DefinePropNames::NORMAL_TOTAL_EMISSIVITY)->getPhase(0)->getOrientation(1)->getName()));
   EXPECT_EQ(std::string("[110]"), str(mo.getProperty(DefinePropNames::ELASTIC_MODULUS)->getPhase(0)->getOrientation(3)->getName()));
   // Fatigue: constant endurance level past the knee, R = -1.
   const BlockOfData* f = dataSet(mo, DefinePropNames::FATIGUE_S_N_CURVE, 1, 0);
   EXPECT_EQ(std::string("5.529999673E+02"), str(f->getEquation(1)));
-  EXPECT_NEAR(552.9999673, ZincToIodine::evaluate(f->getEquation(0), std::log(2.2e7)), 0.05);
+  EXPECT_NEAR(552.9999673, polynomialValue(f->getEquation(0), std::log(2.2e7)), 0.05);
   EXPECT_EQ(-1.0, f->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
   EXPECT_EQ(77.0, dataSet(mo, DefinePropNames::COMP_TRUE_STRESS_STRAIN, 0, 0)->getRefTemperatureK());
   EXPECT_DOUBLE_EQ(3100.0, dataSet(mo, DefinePropNames::COMP_TRUE_STRESS_STRAIN, 2, 6)->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
@@ -502,15 +438,15 @@ TEST(ElementsZincToIodine, Molybdenum) {
       if (!ic) continue;
       ++curves;
       EXPECT_EQ(times[o], ic->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-      EXPECT_EQ(0.0, valueAt(*ic, 0));
+      EXPECT_EQ(0.0, curveValue(*ic, 0));
       for (int k = 1; k <= ic->getNumOfEqu(); ++k) {
         const double e = ic->getTemperature(k);
         for (const auto& l : levels) {
           if (std::fabs(l.strain - e) > 1e-12) continue;
           const BlockOfData* master = dataSet(mo, DefinePropNames::CREEP_STRENGTH, l.phase, 3);
           const double lmp = ic->getRefTemperatureK() * (l.c + std::log10(times[o])) / 1000;
-          const double expected = std::exp(ZincToIodine::evaluate(master->getEquation(0), lmp));
-          EXPECT_NEAR(expected, ZincToIodine::evaluate(ic->getEquation(k - 1), e), 1e-7 * expected) << ph << " " << o << " " << e;
+          const double expected = std::exp(polynomialValue(master->getEquation(0), lmp));
+          EXPECT_NEAR(expected, polynomialValue(ic->getEquation(k - 1), e), 1e-7 * expected) << ph << " " << o << " " << e;
         }
       }
     }
@@ -521,10 +457,9 @@ TEST(ElementsZincToIodine, Molybdenum) {
 }
 
 TEST(ElementsZincToIodine, TechnetiumRutheniumAndRhodium) {
-  if (!isLoaded(44)) GTEST_SKIP();
-  const Material& tc = record(42);
-  const Material& ru = record(43);
-  const Material& rh = record(44);
+  const Material& tc = element(42);
+  const Material& ru = element(43);
+  const Material& rh = element(44);
   // Technetium: a four-coefficient heat capacity read twice.
   const BlockOfData* cp = dataSet(tc, DefinePropNames::HEAT_CAPACITY, 0);
   const BlockOfData* c = dataSet(tc, DefinePropNames::SPECIFIC_HEAT, 0);
@@ -535,43 +470,42 @@ TEST(ElementsZincToIodine, TechnetiumRutheniumAndRhodium) {
   EXPECT_EQ(std::string("970"), str(c->getAddEditHistoryVersionStr()));
   EXPECT_NEAR(5.786, 5.2 + 2.0e-3 * 293, 1e-9);
   const BlockOfData* vp = dataSet(tc, DefinePropNames::VAPOR_PRESSURE, 0);
-  EXPECT_NEAR(261, valueAt(*vp, 4538), 1);
-  EXPECT_NEAR(997, valueAt(*vp, 5000), 3);
+  EXPECT_NEAR(261, curveValue(*vp, 4538), 1);
+  EXPECT_NEAR(997, curveValue(*vp, 5000), 3);
   EXPECT_EQ(nullptr, dataSet(tc, DefinePropNames::DENSITY, 1));
   EXPECT_EQ(nullptr, dataSet(tc, DefinePropNames::ELECTRICAL_RESISTIVITY, 0));
   // Ruthenium: single values, annealed electrical data, the vapour-pressure equation.
   EXPECT_TRUE(dataSet(ru, DefinePropNames::DENSITY, 0)->isSinglePointData());
   EXPECT_TRUE(dataSet(ru, DefinePropNames::THERMAL_DIFFUSIVITY, 0)->isSinglePointData());
-  const double k = valueAt(*dataSet(ru, DefinePropNames::THERMAL_CONDUCTIVITY, 0, 0), 293.15);
-  const double cru = valueAt(*dataSet(ru, DefinePropNames::SPECIFIC_HEAT, 0), 293.15);
+  const double k = curveValue(*dataSet(ru, DefinePropNames::THERMAL_CONDUCTIVITY, 0, 0), 293.15);
+  const double cru = curveValue(*dataSet(ru, DefinePropNames::SPECIFIC_HEAT, 0), 293.15);
   EXPECT_NEAR(0.390199404, k / (12.45 * cru * 4.184), 5e-7);
   EXPECT_EQ(nullptr, dataSet(ru, DefinePropNames::ELECTRICAL_RESISTIVITY, 0));
-  EXPECT_NEAR(1.0099e-7, valueAt(*dataSet(ru, DefinePropNames::ELECTRICAL_RESISTIVITY, 0, 0), 293.15), 1e-10);
+  EXPECT_NEAR(1.0099e-7, curveValue(*dataSet(ru, DefinePropNames::ELECTRICAL_RESISTIVITY, 0, 0), 293.15), 1e-10);
   EXPECT_NEAR(8.35e-3, std::pow(10.0, -34154 / 2607.0 - 0.4723 * std::log10(2607.0) + 12.63581), 5e-5);
   EXPECT_EQ(std::string("-34154 -0.4723 0 1.263581E+01 0"), str(dataSet(ru, DefinePropNames::VAPOR_PRESSURE, 0)->getEquation(0)));
   // Rhodium: the first heat-capacity segments are ruthenium's, continuous at 15 K.
   const BlockOfData* rhcp = dataSet(rh, DefinePropNames::HEAT_CAPACITY, 0);
   const BlockOfData* rucp = dataSet(ru, DefinePropNames::HEAT_CAPACITY, 0);
   EXPECT_EQ(str(rucp->getEquation(0)), str(rhcp->getEquation(0)));
-  EXPECT_NEAR(ZincToIodine::evaluate(rhcp->getEquation(0), 15), ZincToIodine::evaluate(rhcp->getEquation(1), 15), 1e-7);
-  EXPECT_NEAR(5.07732e-4, ZincToIodine::evaluate(rucp->getEquation(1), 40) - ZincToIodine::evaluate(rhcp->getEquation(1), 40), 1e-9);
+  EXPECT_NEAR(polynomialValue(rhcp->getEquation(0), 15), polynomialValue(rhcp->getEquation(1), 15), 1e-7);
+  EXPECT_NEAR(5.07732e-4, polynomialValue(rucp->getEquation(1), 40) - polynomialValue(rhcp->getEquation(1), 40), 1e-9);
   EXPECT_EQ(str(dataSet(rh, DefinePropNames::MTE, 1)->getEquation(0)), str(dataSet(rh, DefinePropNames::CTE, 1)->getEquation(0)));
   EXPECT_NE(nullptr, dataSet(rh, DefinePropNames::ELECTRICAL_RESISTIVITY, 0));
   EXPECT_EQ(2236.0, dataSet(rh, DefinePropNames::ELECTRICAL_RESISTIVITY, 1)->getTemperature(0));
   EXPECT_EQ(std::string("unknown condition"), str(rh.getProperty(DefinePropNames::STRESS_RUPTURE)->getPhase(0)->getName()));
-  EXPECT_NEAR(10.55, valueAt(*dataSet(rh, DefinePropNames::STRESS_RUPTURE, 0, 0), 1), 0.01);
+  EXPECT_NEAR(10.55, curveValue(*dataSet(rh, DefinePropNames::STRESS_RUPTURE, 0, 0), 1), 0.01);
   const double lmp = 1873.15 * 6.0 / 1000;
-  EXPECT_NEAR(10.69, std::exp(ZincToIodine::evaluate(dataSet(rh, DefinePropNames::STRESS_RUPTURE, 0, 3)->getEquation(0), lmp)), 0.01);
+  EXPECT_NEAR(10.69, std::exp(polynomialValue(dataSet(rh, DefinePropNames::STRESS_RUPTURE, 0, 3)->getEquation(0), lmp)), 0.01);
   EXPECT_EQ(293.0, dataSet(rh, DefinePropNames::HEAT_CAPACITY, 2)->getTemperature(0));
 }
 
 TEST(ElementsZincToIodine, PalladiumAndSilver) {
-  if (!isLoaded(46)) GTEST_SKIP();
-  const Material& pd = record(45);
-  const Material& ag = record(46);
-  EXPECT_NEAR(-2.415323825e-3, valueAt(*dataSet(pd, DefinePropNames::DL_L, 0), 10), 1e-15);
-  EXPECT_NEAR(12.0897801, valueAt(*dataSet(pd, DefinePropNames::DENSITY, 0), 10), 1e-7);
-  EXPECT_NEAR(10.63118474, valueAt(*dataSet(ag, DefinePropNames::DENSITY, 0), 10), 1e-7);
+  const Material& pd = element(45);
+  const Material& ag = element(46);
+  EXPECT_NEAR(-2.415323825e-3, curveValue(*dataSet(pd, DefinePropNames::DL_L, 0), 10), 1e-15);
+  EXPECT_NEAR(12.0897801, curveValue(*dataSet(pd, DefinePropNames::DENSITY, 0), 10), 1e-7);
+  EXPECT_NEAR(10.63118474, curveValue(*dataSet(ag, DefinePropNames::DENSITY, 0), 10), 1e-7);
   // Single values with an orientation and a strain rate.
   const BlockOfData* uts = dataSet(pd, DefinePropNames::ULTIMATE_TENSILE_STRENGTH, 0, 0);
   ASSERT_NE(nullptr, uts);
@@ -584,23 +518,23 @@ TEST(ElementsZincToIodine, PalladiumAndSilver) {
   EXPECT_NE(nullptr, dataSet(pd, DefinePropNames::ULTIMATE_TENSILE_STRENGTH, 1, 0));
   // Seebeck coefficients: palladium changes sign, silver stays positive.
   const BlockOfData* spd = dataSet(pd, DefinePropNames::SEEBECK_COEFF, 0);
-  EXPECT_NEAR(2.0, valueAt(*spd, 100), 0.2);
-  EXPECT_NEAR(-10.0, valueAt(*spd, 273), 0.3);
-  EXPECT_NEAR(-61.5, valueAt(*spd, 2000), 0.5);
-  EXPECT_NEAR(0.0, valueAt(*spd, 126), 0.5);
-  EXPECT_NEAR(4.19e-3, valueAt(*dataSet(pd, DefinePropNames::VISCOSITY, 1), 1828), 2e-5);
-  EXPECT_NEAR(3.24e-2, valueAt(*dataSet(pd, DefinePropNames::VAPOR_PRESSURE, 0), 1828), 5e-4);
-  EXPECT_NEAR(2.66e-3, valueAt(*dataSet(ag, DefinePropNames::VAPOR_PRESSURE, 0), 1234.9), 5e-5);
+  EXPECT_NEAR(2.0, curveValue(*spd, 100), 0.2);
+  EXPECT_NEAR(-10.0, curveValue(*spd, 273), 0.3);
+  EXPECT_NEAR(-61.5, curveValue(*spd, 2000), 0.5);
+  EXPECT_NEAR(0.0, curveValue(*spd, 126), 0.5);
+  EXPECT_NEAR(4.19e-3, curveValue(*dataSet(pd, DefinePropNames::VISCOSITY, 1), 1828), 2e-5);
+  EXPECT_NEAR(3.24e-2, curveValue(*dataSet(pd, DefinePropNames::VAPOR_PRESSURE, 0), 1828), 5e-4);
+  EXPECT_NEAR(2.66e-3, curveValue(*dataSet(ag, DefinePropNames::VAPOR_PRESSURE, 0), 1234.9), 5e-5);
   EXPECT_EQ(nullptr, dataSet(pd, DefinePropNames::VISCOSITY, 0));
   EXPECT_EQ(1800.0, dataSet(pd, DefinePropNames::THERMAL_CONDUCTIVITY, 0, 0)->getTemperature(5));
   // Silver: surface tension in vacuum falls, with oxygen it rises.
-  EXPECT_NEAR(0.968, valueAt(*dataSet(ag, DefinePropNames::SURFACE_TENSION, 1, 0), 1224), 0.002);
-  EXPECT_NEAR(0.723, valueAt(*dataSet(ag, DefinePropNames::SURFACE_TENSION, 1, 1), 1224), 0.002);
-  EXPECT_NEAR(0.833, valueAt(*dataSet(ag, DefinePropNames::SURFACE_TENSION, 1, 1), 1771), 0.002);
+  EXPECT_NEAR(0.968, curveValue(*dataSet(ag, DefinePropNames::SURFACE_TENSION, 1, 0), 1224), 0.002);
+  EXPECT_NEAR(0.723, curveValue(*dataSet(ag, DefinePropNames::SURFACE_TENSION, 1, 1), 1224), 0.002);
+  EXPECT_NEAR(0.833, curveValue(*dataSet(ag, DefinePropNames::SURFACE_TENSION, 1, 1), 1771), 0.002);
   // Refractive index at the far infrared, phase label and note alike.
   const BlockOfData* ri = dataSet(ag, DefinePropNames::REFRACTIVE_INDEX_VS_WL, 0, 0);
-  EXPECT_NEAR(0.075, valueAt(*ri, 400000), 0.002);
-  EXPECT_NEAR(0.129, valueAt(*ri, 1000000), 0.002);
+  EXPECT_NEAR(0.075, curveValue(*ri, 400000), 0.002);
+  EXPECT_NEAR(0.129, curveValue(*ri, 1000000), 0.002);
   EXPECT_EQ(str(ag.getProperty(DefinePropNames::REFRACTIVE_INDEX_VS_WL)->getPhase(0)->getName()), str(ri->getNote()));
   // Stress-strain family: 8, 7 and 6 test temperatures.
   const int counts[] = {8, 7, 6};
@@ -619,28 +553,27 @@ TEST(ElementsZincToIodine, PalladiumAndSilver) {
 }
 
 TEST(ElementsZincToIodine, CadmiumAndIndium) {
-  if (!isLoaded(48)) GTEST_SKIP();
-  const Material& cd = record(47);
-  const Material& in = record(48);
+  const Material& cd = element(47);
+  const Material& in = element(48);
   EXPECT_EQ(nullptr, dataSet(cd, DefinePropNames::ELECTRICAL_RESISTIVITY, 0));
-  EXPECT_NEAR(3.305e-7, valueAt(*dataSet(cd, DefinePropNames::ELECTRICAL_RESISTIVITY, 1), 594), 1e-10);
-  EXPECT_NEAR(2.907e-7, valueAt(*dataSet(in, DefinePropNames::ELECTRICAL_RESISTIVITY, 0), 429.8), 1e-10);
-  EXPECT_NEAR(3.230e-7, valueAt(*dataSet(in, DefinePropNames::ELECTRICAL_RESISTIVITY, 1), 430), 1e-10);
-  EXPECT_NEAR(8.406e-8, valueAt(*dataSet(in, DefinePropNames::ELECTRICAL_RESISTIVITY, 0), 293), 1e-10);
-  EXPECT_NEAR(8.841883922, valueAt(*dataSet(cd, DefinePropNames::DENSITY, 0), 10), 1e-9);
-  EXPECT_NEAR(-6.630646118e-3, valueAt(*dataSet(in, DefinePropNames::DL_L, 0), 5), 1e-15);
+  EXPECT_NEAR(3.305e-7, curveValue(*dataSet(cd, DefinePropNames::ELECTRICAL_RESISTIVITY, 1), 594), 1e-10);
+  EXPECT_NEAR(2.907e-7, curveValue(*dataSet(in, DefinePropNames::ELECTRICAL_RESISTIVITY, 0), 429.8), 1e-10);
+  EXPECT_NEAR(3.230e-7, curveValue(*dataSet(in, DefinePropNames::ELECTRICAL_RESISTIVITY, 1), 430), 1e-10);
+  EXPECT_NEAR(8.406e-8, curveValue(*dataSet(in, DefinePropNames::ELECTRICAL_RESISTIVITY, 0), 293), 1e-10);
+  EXPECT_NEAR(8.841883922, curveValue(*dataSet(cd, DefinePropNames::DENSITY, 0), 10), 1e-9);
+  EXPECT_NEAR(-6.630646118e-3, curveValue(*dataSet(in, DefinePropNames::DL_L, 0), 5), 1e-15);
   // Strength of cadmium at a strain rate of 1/6000 per second.
   const BlockOfData* uts = dataSet(cd, DefinePropNames::ULTIMATE_TENSILE_STRENGTH, 0);
   ASSERT_NE(nullptr, uts);
   EXPECT_DOUBLE_EQ(1.0 / 6000, uts->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
   EXPECT_EQ(std::string("LL(0.02 inch)LL grain size"), str(cd.getProperty(DefinePropNames::ULTIMATE_TENSILE_STRENGTH)->getPhase(0)->getName()));
-  EXPECT_NEAR(162.2, valueAt(*uts, 4), 0.05);
-  EXPECT_NEAR(41.56, valueAt(*uts, 297), 0.05);
-  EXPECT_NEAR(25.53, valueAt(*dataSet(cd, DefinePropNames::YIELD_STRENGTH, 0), 4), 0.01);
-  EXPECT_NEAR(15.29, valueAt(*dataSet(cd, DefinePropNames::YIELD_STRENGTH, 0), 297), 0.01);
+  EXPECT_NEAR(162.2, curveValue(*uts, 4), 0.05);
+  EXPECT_NEAR(41.56, curveValue(*uts, 297), 0.05);
+  EXPECT_NEAR(25.53, curveValue(*dataSet(cd, DefinePropNames::YIELD_STRENGTH, 0), 4), 0.01);
+  EXPECT_NEAR(15.29, curveValue(*dataSet(cd, DefinePropNames::YIELD_STRENGTH, 0), 297), 0.01);
   const BlockOfData* iuts = dataSet(in, DefinePropNames::ULTIMATE_TENSILE_STRENGTH, 0);
-  EXPECT_NEAR(31.90, valueAt(*iuts, 4), 0.01);
-  EXPECT_NEAR(1.528, valueAt(*iuts, 300), 0.002);
+  EXPECT_NEAR(31.90, curveValue(*iuts, 4), 0.01);
+  EXPECT_NEAR(1.528, curveValue(*iuts, 300), 0.002);
   EXPECT_EQ(1e10, iuts->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
   // Indium's liquid diffusivity only from 1100 K, with the tested purity.
   const BlockOfData* dl = dataSet(in, DefinePropNames::THERMAL_DIFFUSIVITY, 1);
@@ -648,10 +581,10 @@ TEST(ElementsZincToIodine, CadmiumAndIndium) {
   EXPECT_EQ(1100.0, dl->getTemperature(0));
   EXPECT_EQ(std::string("99.999 (wt %)"), str(dl->getComposition()));
   // Vapour pressures.
-  EXPECT_NEAR(0.1106, valueAt(*dataSet(cd, DefinePropNames::VAPOR_PRESSURE, 0), 594.2), 0.001);
-  EXPECT_NEAR(0.665, valueAt(*dataSet(cd, DefinePropNames::VAPOR_PRESSURE, 0), 650), 0.005);
-  EXPECT_NEAR(1.18, valueAt(*dataSet(in, DefinePropNames::VAPOR_PRESSURE, 0), 1500), 0.02);
-  EXPECT_NEAR(1.0, valueAt(*dataSet(in, DefinePropNames::VAPOR_PRESSURE, 0), 429.8) / 4.7e-21, 0.05);
+  EXPECT_NEAR(0.1106, curveValue(*dataSet(cd, DefinePropNames::VAPOR_PRESSURE, 0), 594.2), 0.001);
+  EXPECT_NEAR(0.665, curveValue(*dataSet(cd, DefinePropNames::VAPOR_PRESSURE, 0), 650), 0.005);
+  EXPECT_NEAR(1.18, curveValue(*dataSet(in, DefinePropNames::VAPOR_PRESSURE, 0), 1500), 0.02);
+  EXPECT_NEAR(1.0, curveValue(*dataSet(in, DefinePropNames::VAPOR_PRESSURE, 0), 429.8) / 4.7e-21, 0.05);
   EXPECT_EQ(std::string("annealed"), str(in.getProperty(DefinePropNames::THERMAL_CONDUCTIVITY)->getPhase(0)->getOrientation(0)->getName()));
   EXPECT_NE(nullptr, dataSet(in, DefinePropNames::THERMAL_CONDUCTIVITY, 1));
   EXPECT_EQ(std::string("948 974"), str(dataSet(cd, DefinePropNames::THERMAL_DIFFUSIVITY, 0)->getAddEditHistoryVersionStr()));
@@ -659,20 +592,19 @@ TEST(ElementsZincToIodine, CadmiumAndIndium) {
 }
 
 TEST(ElementsZincToIodine, TinAntimonyTelluriumAndIodine) {
-  if (!isLoaded(52)) GTEST_SKIP();
-  const Material& sn = record(49);
-  const Material& sb = record(50);
-  const Material& te = record(51);
-  const Material& i = record(52);
+  const Material& sn = element(49);
+  const Material& sb = element(50);
+  const Material& te = element(51);
+  const Material& i = element(52);
   EXPECT_EQ(std::string("L13008"), str(sn.getMaterialStandard(MaterialStandardsEnums::UNS)));
   EXPECT_EQ(std::string("M00998"), str(sb.getMaterialStandard(MaterialStandardsEnums::UNS)));
   EXPECT_EQ(std::string(""), str(te.getMaterialStandard(MaterialStandardsEnums::UNS)));
   // Tin's resistivity and conductivity notes.
-  EXPECT_NEAR(1.0456e-7, valueAt(*dataSet(sn, DefinePropNames::ELECTRICAL_RESISTIVITY, 0), 293), 1e-11);
+  EXPECT_NEAR(1.0456e-7, curveValue(*dataSet(sn, DefinePropNames::ELECTRICAL_RESISTIVITY, 0), 293), 1e-11);
   EXPECT_EQ(std::string("DC four-point probe technique, 99.99% pure"), str(dataSet(sn, DefinePropNames::ELECTRICAL_RESISTIVITY, 0)->getNote()));
   EXPECT_EQ(std::string("DC four-point probe technique, 99.99% pure, calculated as the reciprocal of the resistivity"),
             str(dataSet(sn, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 0)->getNote()));
-  EXPECT_EQ(0.0, valueAt(*dataSet(sn, DefinePropNames::THERMAL_CONDUCTIVITY, 0, 0), 0));
+  EXPECT_EQ(0.0, curveValue(*dataSet(sn, DefinePropNames::THERMAL_CONDUCTIVITY, 0, 0), 0));
   // Single values.
   const struct { const Material* m; int property; int phase; const char* text; } singles[] = {
       {&sn, DefinePropNames::ULTIMATE_TENSILE_STRENGTH, 0, "1.44795000E+01"}, {&sn, DefinePropNames::PERCENT_ELONGATION, 0, "7.00000000E+01"},
@@ -688,8 +620,8 @@ TEST(ElementsZincToIodine, TinAntimonyTelluriumAndIodine) {
   for (const Material* m : {&sn, &te})
     for (int property : {DefinePropNames::DL_L, DefinePropNames::MTE, DefinePropNames::CTE})
       for (double t : {300.0, 400.0}) {
-        const double a = valueAt(*dataSet(*m, property, 0, 1), t), c = valueAt(*dataSet(*m, property, 0, 2), t);
-        EXPECT_NEAR((2 * a + c) / 3, valueAt(*dataSet(*m, property, 0, 0), t), 1e-9) << property << " " << t;
+        const double a = curveValue(*dataSet(*m, property, 0, 1), t), c = curveValue(*dataSet(*m, property, 0, 2), t);
+        EXPECT_NEAR((2 * a + c) / 3, curveValue(*dataSet(*m, property, 0, 0), t), 1e-9) << property << " " << t;
       }
   // Tellurium: phases 0 and 1 of the refractive index are directions.
   const Property* ri = te.getProperty(DefinePropNames::REFRACTIVE_INDEX_VS_WL);
@@ -697,7 +629,7 @@ TEST(ElementsZincToIodine, TinAntimonyTelluriumAndIodine) {
   EXPECT_EQ(std::string("tested at $$23C$$, parallel to c-axis"), str(ri->getPhase(0)->getName()));
   EXPECT_EQ(std::string("tested at $$23C$$, perpendicular to c-axis"), str(ri->getPhase(1)->getName()));
   EXPECT_DOUBLE_EQ(296.15, ri->getPhase(1)->getDataSet()->getRefTemperatureK());
-  EXPECT_LT(valueAt(*dataSet(te, DefinePropNames::DL_L, 0, 2), 400), 0.0);
+  EXPECT_LT(curveValue(*dataSet(te, DefinePropNames::DL_L, 0, 2), 400), 0.0);
   EXPECT_EQ(std::string("-2.52940275E-06"), str(dataSet(te, DefinePropNames::CTE, 0, 2)->getEquation(0)));
   // Iodine: gas orientations written 1 before 0; the molecule is orientation 0
   // of the condensed phases and 1 of the gas.
@@ -707,9 +639,9 @@ TEST(ElementsZincToIodine, TinAntimonyTelluriumAndIodine) {
   EXPECT_EQ(std::string("vapor"), str(i.getProperty(DefinePropNames::THERMAL_CONDUCTIVITY)->getPhase(3)->getName()));
   EXPECT_EQ(nullptr, dataSet(i, DefinePropNames::DL_L, 0));
   EXPECT_EQ(387.0, dataSet(i, DefinePropNames::DL_L, 1)->getRefTemperatureK());
-  const double kI = valueAt(*dataSet(i, DefinePropNames::THERMAL_CONDUCTIVITY, 0), 340);
-  const double cI = valueAt(*dataSet(i, DefinePropNames::SPECIFIC_HEAT, 0, 0), 340);
-  EXPECT_NEAR(valueAt(*dataSet(i, DefinePropNames::THERMAL_DIFFUSIVITY, 0), 340), kI / (4.94 * cI * 4.184), 0.002 * kI / (4.94 * cI * 4.184));
+  const double kI = curveValue(*dataSet(i, DefinePropNames::THERMAL_CONDUCTIVITY, 0), 340);
+  const double cI = curveValue(*dataSet(i, DefinePropNames::SPECIFIC_HEAT, 0, 0), 340);
+  EXPECT_NEAR(curveValue(*dataSet(i, DefinePropNames::THERMAL_DIFFUSIVITY, 0), 340), kI / (4.94 * cI * 4.184), 0.002 * kI / (4.94 * cI * 4.184));
   // Tin's apparent viscosity over shear rate at 260 C.
   const BlockOfData* av = dataSet(sn, DefinePropNames::APPARENT_VISCOSITY, 1, 0);
   ASSERT_NE(nullptr, av);

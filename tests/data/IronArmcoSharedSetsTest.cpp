@@ -9,20 +9,14 @@
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
-#include "data/ElementData.h"
+#include "data/ElementTestSupport.h"
 
 namespace {
 
+using namespace ElementTest;
 typedef DefinePropNames P;
 
-const Material& iron() {
-  static FXArray<Material>* m = nullptr;
-  if (!m) {
-    m = new FXArray<Material>;
-    DataTest::load(*m, {"zDefineElementsP12"}, 0, 2);
-  }
-  return (*m)[0];
-}
+const long IRON = 25;
 
 // ARMCO iron, 1006, 1008, 1010 and the five records of the class holding 1110.
 const Material& steel(long uid) {
@@ -40,10 +34,8 @@ const Material& steel(long uid) {
 const long ARMCO = 974;
 
 void expectSameTexts(const BlockOfData& a, const BlockOfData& b) {
-  ASSERT_EQ(a.getNumOfEqu(), b.getNumOfEqu());
+  expectSameSegments(a, b);
   EXPECT_EQ(a.getEquationType(), b.getEquationType());
-  for (int k = 0; k <= a.getNumOfEqu(); ++k) EXPECT_EQ(a.getTemperature(k), b.getTemperature(k)) << "breakpoint " << k;
-  for (int k = 0; k < a.getNumOfEqu(); ++k) EXPECT_EQ(a.getEquation(k), b.getEquation(k)) << "segment " << k;
   EXPECT_EQ(a.getRefTemperatureK(), b.getRefTemperatureK());
   EXPECT_EQ(a.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz(),
             b.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
@@ -72,8 +64,8 @@ TEST(IronAndArmcoIron, SetsOfOneSourceHoldTheSameTexts) {
     for (long uid : c.steels) {
       SCOPED_TRACE(testing::Message() << "property " << c.elementProperty << " phase " << c.phase << " orientation "
                                       << c.orientation << " of " << uid);
-      const BlockOfData* e = ElementData::dataSet(iron(), c.elementProperty, c.phase, c.orientation);
-      const BlockOfData* s = ElementData::dataSet(steel(uid), c.steelProperty, c.phase, c.orientation);
+      const BlockOfData* e = dataSet(IRON, c.elementProperty, c.phase, c.orientation);
+      const BlockOfData* s = DataTest::dataSet(steel(uid), c.steelProperty, c.phase, c.orientation);
       ASSERT_TRUE(e && s);
       expectSameTexts(*e, *s);
       if (uid == ARMCO) {
@@ -84,8 +76,8 @@ TEST(IronAndArmcoIron, SetsOfOneSourceHoldTheSameTexts) {
                        P::MAGNETIC_FIELD_INTENSITY_H})
     for (int phase = 0; phase < 3; ++phase) {
       SCOPED_TRACE(testing::Message() << "property " << property << " phase " << phase);
-      const BlockOfData* e = ElementData::dataSet(iron(), property, phase, 0);
-      const BlockOfData* s = ElementData::dataSet(steel(ARMCO), property, phase, 0);
+      const BlockOfData* e = dataSet(IRON, property, phase, 0);
+      const BlockOfData* s = DataTest::dataSet(steel(ARMCO), property, phase, 0);
       ASSERT_TRUE(e && s);
       expectSameTexts(*e, *s);
       EXPECT_EQ(e->getNote(), s->getNote());
@@ -95,43 +87,38 @@ TEST(IronAndArmcoIron, SetsOfOneSourceHoldTheSameTexts) {
 
 // The texts the ARMCO iron data quote, which the element takes over.
 TEST(IronAndArmcoIron, TheElementCarriesTheQuotedTexts) {
-  struct Case { int property, phase, orientation, segment; const char* text; };
-  const Case cases[] = {
-      {P::DL_L, 0, -1, 0, "-1.971620761E-03"},
-      {P::DL_L, 0, -1, 2, "2.540810000E-10x3 - 9.276156000E-08x2 + 1.816170000E-05x - 2.967226503E-03"},
-      {P::SPECIFIC_HEAT, 1, -1, 0, "1.969667E-01"},
-      {P::MAGNETIC_FLUX_DENSITY_B, 0, 0, 1, "-2.571756950E-11x4 + 4.291679320E-08x3 - 2.732832090E-05x2 + 8.781001270E-03x + 3.754353706E-01"},
-      {P::ABSOLUTE_PERMEABILITY, 0, 0, 3, "2.052875130E-11x3 - 1.465725910E-07x2 + 3.769090910E-04x + 1.527922505E+00"},
-      {P::RELATIVE_PERMEABILITY, 0, 0, 4, "7.705762120E-13x3 - 1.414959930E-08x2 + 9.024170050E-05x + 1.726404484E+00"},
+  const QuotedSegment cases[] = {
+      {IRON, P::DL_L, 0, -1, 0, "-1.971620761E-03"},
+      {IRON, P::DL_L, 0, -1, 2, "2.540810000E-10x3 - 9.276156000E-08x2 + 1.816170000E-05x - 2.967226503E-03"},
+      {IRON, P::SPECIFIC_HEAT, 1, -1, 0, "1.969667E-01"},
+      {IRON, P::MAGNETIC_FLUX_DENSITY_B, 0, 0, 1, "-2.571756950E-11x4 + 4.291679320E-08x3 - 2.732832090E-05x2 + 8.781001270E-03x + 3.754353706E-01"},
+      {IRON, P::ABSOLUTE_PERMEABILITY, 0, 0, 3, "2.052875130E-11x3 - 1.465725910E-07x2 + 3.769090910E-04x + 1.527922505E+00"},
+      {IRON, P::RELATIVE_PERMEABILITY, 0, 0, 4, "7.705762120E-13x3 - 1.414959930E-08x2 + 9.024170050E-05x + 1.726404484E+00"},
   };
-  for (const Case& c : cases) {
-    const BlockOfData* b = ElementData::dataSet(iron(), c.property, c.phase, c.orientation);
-    ASSERT_TRUE(b) << c.property;
-    EXPECT_EQ(FXString(c.text), b->getEquation(c.segment)) << c.property << " segment " << c.segment;
-  }
+  expectQuoted(cases);
 }
 
 // Each H vs B curve inverts the B vs H curve of its product form: B(H(B))
 // stays within 0.015 T of B wherever H(B) lies inside the measured field range.
 TEST(IronAndArmcoIron, FieldCurvesInvertTheFluxCurves) {
   for (int phase = 0; phase < 3; ++phase) {
-    const BlockOfData* b = ElementData::dataSet(iron(), P::MAGNETIC_FLUX_DENSITY_B, phase, 0);
-    const BlockOfData* h = ElementData::dataSet(iron(), P::MAGNETIC_FIELD_INTENSITY_H, phase, 0);
+    const BlockOfData* b = dataSet(IRON, P::MAGNETIC_FLUX_DENSITY_B, phase, 0);
+    const BlockOfData* h = dataSet(IRON, P::MAGNETIC_FIELD_INTENSITY_H, phase, 0);
     ASSERT_TRUE(b && h);
     const double lo = h->getTemperature(0), hi = h->getTemperature(h->getNumOfEqu());
     EXPECT_DOUBLE_EQ(1.94, hi);
     int inside = 0;
     for (int j = 0; j <= 100; ++j) {
       const double flux = lo + (hi - lo) * j / 100;
-      const double field = ElementData::curveValue(*h, flux);
+      const double field = curveValue(*h, flux);
       if (field < b->getTemperature(0) || field > b->getTemperature(b->getNumOfEqu())) continue;
       ++inside;
-      EXPECT_NEAR(flux, ElementData::curveValue(*b, field), 0.015) << "phase " << phase << " at " << flux << " T";
+      EXPECT_NEAR(flux, curveValue(*b, field), 0.015) << "phase " << phase << " at " << flux << " T";
     }
     EXPECT_GT(inside, 80) << phase;
   }
   // the strip curve saturates near 1.94 T at the highest field
-  EXPECT_NEAR(1.937, ElementData::curveValue(*ElementData::dataSet(iron(), P::MAGNETIC_FLUX_DENSITY_B, 0, 0), 7960), 1e-3);
+  EXPECT_NEAR(1.937, curveValue(*dataSet(IRON, P::MAGNETIC_FLUX_DENSITY_B, 0, 0), 7960), 1e-3);
 }
 
 }  // namespace

@@ -2,20 +2,12 @@
 // stored exactly, segment by segment.
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "catalog/DefinePropNames.h"
-#include "data/LightElements.h"
+#include "data/ElementTestSupport.h"
 
 namespace {
 
-struct QuotedCase {
-  long index;
-  int property, phase, orientation;
-  std::vector<const char*> segments;
-};
-
-const QuotedCase QUOTED[] = {
+const ElementTest::QuotedSet QUOTED[] = {
     {0, DefinePropNames::DENSITY, 2, 0, {"2.453724E-02"}},
     {0, DefinePropNames::DL_L, 1, 0, {"1.676544520E-06x4 - 1.243725740E-04x3 + 3.610713620E-03x2 - 4.339916460E-02x + 1.767606437E-01", "1.118343700E-03x4 - 1.354732900E-01x3 + 6.155190070E+00x2 - 1.242927580E+02x + 9.411564795E+02"}},
     {0, DefinePropNames::VAPOR_PRESSURE, 1, 0, {"-30.02094 2.39639 0 1.258080E+00 -241.6978"}},
@@ -92,15 +84,6 @@ const QuotedCase QUOTED[] = {
     {12, DefinePropNames::FATIGUE_S_N_CURVE, 0, 0, {"-8.53061631E-02x + 5.67863937E+00"}},
 };
 
-TEST(LightElementQuotedEquations, StoredExactly) {
-  for (const QuotedCase& c : QUOTED) {
-    SCOPED_TRACE(testing::Message() << "record " << c.index << ", property " << c.property << ", phase " << c.phase
-                                    << ", orientation " << c.orientation);
-    const BlockOfData* d = LightElements::dataSet(LightElements::elements()[(FXint)c.index], c.property, c.phase, c.orientation);
-    ASSERT_NE(nullptr, d);
-    ASSERT_EQ((int)c.segments.size(), d->getNumOfEqu());
-    for (int k = 0; k < d->getNumOfEqu(); ++k) EXPECT_EQ(FXString(c.segments[k]), d->getEquation(k)) << "segment " << k;
-  }
-}
+TEST(LightElementQuotedEquations, StoredExactly) { ElementTest::expectQuoted(QUOTED); }
 
 }  // namespace

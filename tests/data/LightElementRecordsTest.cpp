@@ -3,29 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "catalog/DefinePropNames.h"
-#include "model/Material.h"
+#include "data/ElementTestSupport.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ReferencesAlAlloys.h"
-#include "support/DataTestSupport.h"
-#include "data/LightElements.h"
 
-using LightElements::dataSet;
-using LightElements::curveValue;
-using LightElements::elements;
+using namespace ElementTest;
 
 namespace {
 
-struct RecordCase {
-  long index;
-  long uniqueId;
-  const char* name;
-  const char* otherNames;
-  double molecularWeight;
-  double tmp, tbp;
-  int dataSets;
-};
-
-const RecordCase RECORDS[] = {
+const ElementRecord RECORDS[] = {
     {0, 832, "Hydrogen", "H", 1.0079, 13.99, 20.27, 37},
     {1, 833, "Helium", "He", 4.0026, 0, 4.22, 22},
     {2, 834, "Lithium", "Li", 6.941, 453.6, 1617, 63},
@@ -42,14 +28,13 @@ const RecordCase RECORDS[] = {
 };
 
 TEST(LightElementRecords, EachClassAppendsItsRecordsAtTheCounter) {
-  const struct { const char* cls; long records; } classes[] = {{"zDefineElementsP00", 3}, {"zDefineElementsP01", 1}, {"zDefineElementsP02", 4}, {"zDefineElementsP03", 3}, {"zDefineElementsP04", 1}, {"zDefineElementsP05", 1}};
   long expected = 0;
   std::vector<std::string> names;
-  for (const auto& c : classes) {
-    names.push_back(c.cls);
-    expected += c.records;
+  for (int part = 0; part <= 5; ++part) {
+    names.push_back(className(part));
+    expected += RECORDS_OF_CLASS[part];
     FXArray<Material> materials;
-    EXPECT_EQ(expected, DataTest::load(materials, names, 0, 20)) << c.cls;
+    EXPECT_EQ(expected, DataTest::load(materials, names, 0, 20)) << names.back();
   }
   EXPECT_EQ(13, expected);
   // Started elsewhere, the counter still advances by the number of records.
@@ -60,18 +45,7 @@ TEST(LightElementRecords, EachClassAppendsItsRecordsAtTheCounter) {
 }
 
 TEST(LightElementRecords, IdentityFieldsAndDataSetCounts) {
-  const FXArray<Material>& m = elements();
-  for (const RecordCase& c : RECORDS) {
-    SCOPED_TRACE(c.name);
-    const Material& r = m[(FXint)c.index];
-    EXPECT_EQ(c.uniqueId, r.getUniqueID());
-    EXPECT_EQ(FXString(c.name), r.getFullName());
-    EXPECT_EQ(FXString(c.otherNames), r.getOtherNames());
-    EXPECT_DOUBLE_EQ(c.molecularWeight, r.getMolecularWeight());
-    EXPECT_DOUBLE_EQ(c.tmp, r.getTmp());
-    EXPECT_DOUBLE_EQ(c.tbp, r.getTbp());
-    EXPECT_EQ(c.dataSets, DataTest::countDataSets(r));
-  }
+  for (const ElementRecord& r : RECORDS) expectRecord(r);
 }
 
 TEST(LightElementRecords, CriticalPointNotesAsRendered) {
@@ -206,9 +180,11 @@ TEST(LightElementRecords, FluorineNeonAndSodiumPhases) {
   EXPECT_NE(nullptr, dataSet(f, DefinePropNames::THERMAL_CONDUCTIVITY, 2));
   EXPECT_EQ(nullptr, dataSet(f, DefinePropNames::THERMAL_DIFFUSIVITY, 2, 0));
   EXPECT_NE(nullptr, dataSet(f, DefinePropNames::THERMAL_DIFFUSIVITY, 2, 1));
-  for (int property = 0; property < Material::NUM_PROPERTIES; ++property)
-    if (ne.getProperty(property) && ne.getProperty(property)->getPhase(2))
+  for (int property = 0; property < Material::NUM_PROPERTIES; ++property) {
+    if (ne.getProperty(property) && ne.getProperty(property)->getPhase(2)) {
       EXPECT_NE(nullptr, ne.getProperty(property)->getPhase(2)->getDataSet()) << property;
+    }
+  }
 }
 
 // Resistivity and conductivity are one loop: the same curves twice, and only
@@ -223,20 +199,11 @@ const PairCase PAIRS[] = {{2, 0}, {2, 1}, {3, 0}, {10, 0}, {10, 1}, {11, 0}, {11
 TEST(LightElementRecords, ResistivityAndConductivityShareTheirCurves) {
   const FXString reciprocal = ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY;
   for (const PairCase& c : PAIRS) {
-    SCOPED_TRACE(testing::Message() << "record " << c.index << " phase " << c.phase);
-    const Material& r = elements()[(FXint)c.index];
-    const BlockOfData* rho = dataSet(r, DefinePropNames::ELECTRICAL_RESISTIVITY, c.phase);
-    const BlockOfData* sigma = dataSet(r, DefinePropNames::ELECTRICAL_CONDUCTIVITY, c.phase);
-    ASSERT_NE(nullptr, rho);
-    ASSERT_NE(nullptr, sigma);
-    ASSERT_EQ(rho->getNumOfEqu(), sigma->getNumOfEqu());
-    for (int k = 0; k < rho->getNumOfEqu(); ++k) EXPECT_EQ(rho->getEquation(k), sigma->getEquation(k));
-    for (int k = 0; k <= rho->getNumOfEqu(); ++k) EXPECT_EQ(rho->getTemperature(k), sigma->getTemperature(k));
-    EXPECT_EQ(rho->getReference(), sigma->getReference());
-    EXPECT_EQ(rho->getComposition(), sigma->getComposition());
-    const FXString rn = rho->getNote(), sn = sigma->getNote();
-    EXPECT_FALSE(rn.length() >= reciprocal.length() && rn.right(reciprocal.length()) == reciprocal) << rn.text();
-    EXPECT_EQ(reciprocal, sn.right(reciprocal.length())) << sn.text();
+    const Twin t = expectConductivityTwin(c.index, c.phase, -1);
+    if (!t) return;
+    const FXString rn = t.resistivity->getNote(), sn = t.conductivity->getNote();
+    EXPECT_FALSE(rn.length() >= reciprocal.length() && rn.right(reciprocal.length()) == reciprocal) << c.index << ": " << rn.text();
+    EXPECT_EQ(reciprocal, sn.right(reciprocal.length())) << c.index << ": " << sn.text();
   }
 }
 

@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "XenonToIridiumLookup.h"
 #include "catalog/DefinePropNames.h"
 #include "catalog/TempConversion.h"
+#include "data/ElementTestSupport.h"
 
-using namespace XeIr;
+using namespace ElementTest;
 using P = DefinePropNames;
 
 namespace {

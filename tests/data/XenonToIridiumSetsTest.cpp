@@ -3,11 +3,11 @@
 // ranges, versions, notes and the metadata of the mechanical curves.
 #include <gtest/gtest.h>
 
-#include "XenonToIridiumLookup.h"
 #include "catalog/DefinePropNames.h"
 #include "catalog/TempConversion.h"
+#include "data/ElementTestSupport.h"
 
-using namespace XeIr;
+using namespace ElementTest;
 using P = DefinePropNames;
 
 namespace {
@@ -254,11 +254,11 @@ TEST(XenonToIridiumSets, CurvesGiveTheStatedValues) {
   for (const Value& v : values) {
     const BlockOfData* d = dataSet(m[(FXint)v.index], v.property, v.phase, v.orientation);
     ASSERT_TRUE(d) << v.index << " " << v.property;
-    EXPECT_NEAR(ElementData::curveValue(*d, v.x), v.value, v.tolerance) << v.index << " " << v.property << " at " << v.x;
+    EXPECT_NEAR(curveValue(*d, v.x), v.value, v.tolerance) << v.index << " " << v.property << " at " << v.x;
   }
   // the isochronous curve of 0.1 h at 750 C is continuous at its first joint
   const BlockOfData* iso = dataSet(m[72], P::ISOCHRONOUS_CREEP, 0, 0);
-  EXPECT_NEAR(ElementData::polynomialValue(iso->getEquation(0), 0.005), ElementData::polynomialValue(iso->getEquation(1), 0.005), 1e-3);
+  EXPECT_NEAR(polynomialValue(iso->getEquation(0), 0.005), polynomialValue(iso->getEquation(1), 0.005), 1e-3);
 }
 
 TEST(XenonToIridiumSets, SlotsThatMustStayEmpty) {
@@ -282,19 +282,11 @@ TEST(XenonToIridiumSets, ConductivityPairsStoreTheResistivityTexts) {
                         {59, 0, -1}, {59, 1, -1}, {63, 0, -1}, {65, 0, -1}, {67, 0, -1}, {71, 0, -1}, {71, 1, -1},
                         {72, 0, -1}, {72, 1, -1}, {73, 0, 0}, {73, 0, 1}, {73, 1, -1}, {74, 0, 0}, {74, 1, -1},
                         {76, 0, -1}, {76, 1, -1}};
-  const FXArray<Material>& m = elements();
   for (const Pair& p : pairs) {
-    const Material& e = m[(FXint)p.index];
-    const BlockOfData* r = dataSet(e, P::ELECTRICAL_RESISTIVITY, p.phase, p.orientation);
-    const BlockOfData* c = dataSet(e, P::ELECTRICAL_CONDUCTIVITY, p.phase, p.orientation);
-    ASSERT_TRUE(r && c) << p.index << " " << p.phase;
-    ASSERT_EQ(r->getNumOfEqu(), c->getNumOfEqu());
-    for (int k = 0; k < r->getNumOfEqu(); ++k) EXPECT_STREQ(r->getEquation(k).text(), c->getEquation(k).text());
-    for (int k = 0; k <= r->getNumOfEqu(); ++k) EXPECT_DOUBLE_EQ(r->getTemperature(k), c->getTemperature(k));
-    EXPECT_STREQ(r->getReference().text(), c->getReference().text());
-    EXPECT_STREQ(r->getComposition().text(), c->getComposition().text());
-    EXPECT_TRUE(c->getNote().find("calculated as the reciprocal of the resistivity") >= 0);
-    EXPECT_TRUE(r->getNote().find("reciprocal") < 0);
+    const Twin t = expectConductivityTwin(p.index, p.phase, p.orientation);
+    if (!t) return;
+    EXPECT_TRUE(t.conductivity->getNote().find("calculated as the reciprocal of the resistivity") >= 0) << p.index;
+    EXPECT_TRUE(t.resistivity->getNote().find("reciprocal") < 0) << p.index;
   }
 }
 

@@ -2,14 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 
+#include "catalog/FormattedEquation.h"
 #include "data/DataClassRegistry.h"
+#include "model/BlockOfData.h"
 #include "model/Orientation.h"
 #include "model/Phase.h"
 #include "model/Property.h"
 
 namespace DataTest {
+
+namespace {
+
+// Slots a property holds: phases and the orientations of each phase.
+const int PHASE_SLOTS = 86;
+const int ORIENTATION_SLOTS = 64;
+
+// Reads one segment text in an equation form.  Property 0 asks for no
+// conversion of the value (no reciprocal, no division by x).
+double segmentValue(const FXString& text, int equationType, double x) {
+  FormattedEquation f;
+  if (!f.setEquation(1.0, 0, 0, equationType, text, false, 1.0)) return NAN;
+  return f.value(x);
+}
+
+}  // namespace
 
 bool isRegistered(const std::string& className) {
   return DataClassRegistry::find(className.c_str()) != nullptr;
@@ -42,22 +61,67 @@ std::vector<std::string> range(const std::string& prefix, int first, int last, i
   return out;
 }
 
-int countDataSets(const Material& m) {
-  int n = 0;
+void forEachDataSet(const Material& m, const std::function<void(int, int, int, const BlockOfData&)>& f) {
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
     const Property* prop = m.getProperty(p);
     if (!prop) continue;
-    for (int q = 0; q < 86; ++q) {
+    for (int q = 0; q < PHASE_SLOTS; ++q) {
       const Phase* ph = prop->getPhase(q);
       if (!ph) continue;
-      if (ph->getDataSet()) ++n;
-      for (int r = 0; r < 64; ++r) {
+      if (ph->getDataSet()) f(p, q, -1, *ph->getDataSet());
+      for (int r = 0; r < ORIENTATION_SLOTS; ++r) {
         const Orientation* o = ph->getOrientation(r);
-        if (o && o->getDataSet()) ++n;
+        if (o && o->getDataSet()) f(p, q, r, *o->getDataSet());
       }
     }
   }
+}
+
+int countDataSets(const Material& m) {
+  int n = 0;
+  forEachDataSet(m, [&n](int, int, int, const BlockOfData&) { ++n; });
   return n;
+}
+
+const Phase* phase(const Material& m, int property, int phase) {
+  const Property* p = m.getProperty(property);
+  return p ? p->getPhase(phase) : nullptr;
+}
+
+const Orientation* orientation(const Material& m, int property, int phase, int orientation) {
+  const Phase* ph = DataTest::phase(m, property, phase);
+  return ph ? ph->getOrientation(orientation) : nullptr;
+}
+
+const BlockOfData* dataSet(const Material& m, int property, int phase, int orientation) {
+  if (orientation < 0) {
+    const Phase* ph = DataTest::phase(m, property, phase);
+    return ph ? ph->getDataSet() : nullptr;
+  }
+  const Orientation* o = DataTest::orientation(m, property, phase, orientation);
+  return o ? o->getDataSet() : nullptr;
+}
+
+FXString phaseLabel(const Material& m, int property, int phase) {
+  const Phase* ph = DataTest::phase(m, property, phase);
+  return ph ? ph->getName() : FXString();
+}
+
+FXString orientationLabel(const Material& m, int property, int phase, int orientation) {
+  const Orientation* o = DataTest::orientation(m, property, phase, orientation);
+  return o ? o->getName() : FXString();
+}
+
+double polynomialValue(const FXString& text, double x) {
+  return segmentValue(text, EquationTypeEnums::POLYNOMINAL, x);
+}
+
+double curveValue(const BlockOfData& d, double x) {
+  const int n = d.getNumOfEqu();
+  if (n < 1) return NAN;
+  int k = 0;
+  while (k + 1 < n && x > d.getTemperature(k + 1)) ++k;
+  return segmentValue(d.getEquation(k), d.getEquationType(), x);
 }
 
 }  // namespace DataTest

@@ -1,16 +1,12 @@
 // The equation texts that the definitions of xenon to iridium give word for word:
 // array index, property, phase, orientation (-1 for a phase-level set), segment, text.
-#pragma once
+#include <gtest/gtest.h>
 
-namespace XeIr {
+#include "data/ElementTestSupport.h"
 
-struct QuotedText {
-  long index;
-  int property, phase, orientation, segment;
-  const char* text;
-};
+namespace {
 
-constexpr QuotedText QUOTED_TEXTS[] = {
+const ElementTest::QuotedSegment QUOTED[] = {
     {53, 0, 0, -1, 0, "1.239157000E-06x2 - 6.776264000E-18x - 1.982651200E-05"},
     {53, 0, 0, -1, 1, "-6.009575000E-09x3 + 1.746813000E-06x2 + 6.408433000E-05x - 7.054258370E-04"},
     {53, 0, 0, -1, 2, "6.238813000E-09x3 - 9.975954000E-07x2 + 2.586495000E-04x - 4.880876029E-03"},
@@ -311,4 +307,6 @@ constexpr QuotedText QUOTED_TEXTS[] = {
     {76, 22, 0, 5, 0, "-2.185861041E-01x + 8.668577037E+00"},
 };
 
-}  // namespace XeIr
+TEST(XenonToIridium, QuotedEquationTextsAreStoredWordForWord) { ElementTest::expectQuoted(QUOTED); }
+
+}  // namespace
