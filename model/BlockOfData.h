@@ -7,8 +7,8 @@
 #include "catalog/EquationTypeEnums.h"
 #include "model/Composition.h"
 #include "model/LMP_info.h"
-#include "model/SegmentTexts.h"
 #include "model/PooledNode.h"
+#include "model/SegmentTexts.h"
 #include "widgets/FoxCompat.h"
 
 class BlockOfData : public PooledNode<BlockOfData> {

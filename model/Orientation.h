@@ -7,8 +7,8 @@
 #include "catalog/UserLabels.h"
 #include "model/BlockOfData.h"
 #include "model/LMP_info.h"
-#include "model/RawData.h"
 #include "model/PooledNode.h"
+#include "model/RawData.h"
 #include "widgets/FoxCompat.h"
 
 class Orientation : public PooledNode<Orientation> {

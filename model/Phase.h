@@ -6,9 +6,9 @@
 #include "catalog/UserLabels.h"
 #include "model/BlockOfData.h"
 #include "model/Orientation.h"
+#include "model/PooledNode.h"
 #include "model/RawData.h"
 #include "model/SlotArray.h"
-#include "model/PooledNode.h"
 #include "widgets/FoxCompat.h"
 
 class Phase : public PooledNode<Phase> {

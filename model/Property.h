@@ -2,8 +2,8 @@
 #pragma once
 
 #include "model/Phase.h"
-#include "model/SlotArray.h"
 #include "model/PooledNode.h"
+#include "model/SlotArray.h"
 #include "widgets/FoxCompat.h"
 
 class Property : public PooledNode<Property> {
