@@ -166,10 +166,18 @@ private:
     DataNameResolver::Resolved resolved;
   };
 
+  // FNV-1a over 8-byte words: the names are long and share their prefixes.
   static std::uint64_t hash(const char* s, FXint n) {
-    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
-    for (FXint i = 0; i < n; ++i) h = (h ^ (unsigned char)s[i]) * 1099511628211ull;
-    return h;
+    std::uint64_t h = 1469598103934665603ull;
+    FXint i = 0;
+    for (; i + 8 <= n; i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, s + i, 8);
+      h = (h ^ word) * 1099511628211ull;
+      h ^= h >> 29;
+    }
+    for (; i < n; ++i) h = (h ^ (unsigned char)s[i]) * 1099511628211ull;
+    return h ^ (h >> 32);
   }
   void place(int e) {
     const size_t mask = slots_.size() - 1;

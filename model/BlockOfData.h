@@ -7,10 +7,11 @@
 #include "catalog/EquationTypeEnums.h"
 #include "model/Composition.h"
 #include "model/LMP_info.h"
+#include "model/PooledNode.h"
 #include "model/SegmentTexts.h"
 #include "widgets/FoxCompat.h"
 
-class BlockOfData {
+class BlockOfData : public PooledNode<BlockOfData> {
 public:
   /// Most segments a data set holds; longer input is cut to this many.
   static constexpr int MAX_SEGMENTS = 20;

@@ -7,10 +7,11 @@
 #include "catalog/UserLabels.h"
 #include "model/BlockOfData.h"
 #include "model/LMP_info.h"
+#include "model/PooledNode.h"
 #include "model/RawData.h"
 #include "widgets/FoxCompat.h"
 
-class Orientation {
+class Orientation : public PooledNode<Orientation> {
 public:
   bool rawDataStored;  ///< raw points are stored (read with hasRawData())
   bool availability;

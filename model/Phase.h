@@ -6,11 +6,12 @@
 #include "catalog/UserLabels.h"
 #include "model/BlockOfData.h"
 #include "model/Orientation.h"
+#include "model/PooledNode.h"
 #include "model/RawData.h"
 #include "model/SlotArray.h"
 #include "widgets/FoxCompat.h"
 
-class Phase {
+class Phase : public PooledNode<Phase> {
 public:
   static constexpr int MAX_ORIENTATIONS = 64;
 

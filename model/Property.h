@@ -2,10 +2,11 @@
 #pragma once
 
 #include "model/Phase.h"
+#include "model/PooledNode.h"
 #include "model/SlotArray.h"
 #include "widgets/FoxCompat.h"
 
-class Property {
+class Property : public PooledNode<Property> {
 public:
   static constexpr int MAX_PHASES = 86;
 
