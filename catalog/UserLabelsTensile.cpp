@@ -16,16 +16,12 @@ constexpr double UNDEFINED_ABOVE = 0.5 * ConstantsForCreepFatigueData::UNKNOWN_V
 constexpr double GIVEN_ABOVE = 1e-6;
 
 FXString strengthPart(const char* name, double value, const char* unit) {
-  FXString s;
-  s.format("%s = %s%.2lf %s%s", name, UserLabels::STRESS_MARKER_LEFT.text(), value, unit,
-           UserLabels::STRESS_MARKER_RIGHT.text());
-  return s;
+  return UserLabelsText::formatted("%s = %s%.2lf %s%s", name, UserLabels::STRESS_MARKER_LEFT.text(), value, unit,
+                                   UserLabels::STRESS_MARKER_RIGHT.text());
 }
 
 FXString elongationPart(double value, const char* words) {
-  FXString s;
-  s.format("%.*lf%% %s", value < 20 ? 1 : 0, value, words);
-  return UserLabelsText::removeAll(s, ".0");
+  return UserLabelsText::removeAll(UserLabelsText::formatted("%.*lf%% %s", value < 20 ? 1 : 0, value, words), ".0");
 }
 
 void join(FXString& text, const FXString& part) {
@@ -58,9 +54,8 @@ FXString UserLabels::get_UTS_YS_Elongation_str(bool compressive, FXString unit, 
 }
 
 FXString UserLabels::UTS_T_str(FXString temperature) {
-  FXString s;
-  s.format("at %s%s%s: ", TEMPERATURE_MARKER.text(), temperature.text(), TEMPERATURE_MARKER.text());
-  return s;
+  return UserLabelsText::formatted("at %s%s%s: ", TEMPERATURE_MARKER.text(), temperature.text(),
+                                   TEMPERATURE_MARKER.text());
 }
 
 FXString UserLabels::UTS_T_str(int temperature, char unitLetter) {

@@ -1,5 +1,7 @@
 #include "catalog/UserLabelsText.h"
 
+#include <cstdarg>
+#include <cstdio>
 #include <vector>
 
 int UserLabelsText::countOf(const FXString& text, const FXString& sub) {
@@ -99,9 +101,22 @@ bool UserLabelsText::endsWith(const FXString& text, const FXString& tail) {
 }
 
 FXString UserLabelsText::fixed(int decimals, double value) {
-  FXString s;
-  s.format("%.*lf", decimals < 0 ? 0 : decimals, value);
-  return s;
+  return formatted("%.*lf", decimals < 0 ? 0 : decimals, value);
+}
+
+FXString UserLabelsText::formatted(const char* format, ...) {
+  char buffer[256];
+  va_list args;
+  va_start(args, format);
+  int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+  va_end(args);
+  if (n < 0) return FXString();
+  if (n < (int)sizeof buffer) return FXString(buffer, n);
+  FXString long_;
+  va_start(args, format);
+  long_.vformat(format, args);
+  va_end(args);
+  return long_;
 }
 
 FXString UserLabelsText::removeTrailingZeros(FXString number) {

@@ -32,6 +32,9 @@ public:
 
   /// The text of "%.*lf" with the given decimals (never below 0).
   static FXString fixed(int decimals, double value);
+  /// printf-style text, formatted once (FXString::format formats twice);
+  /// numbers in the C locale like every printf of the program.
+  static FXString formatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
   /// Trailing zeros of the decimal fraction removed, then a bare point.
   static FXString removeTrailingZeros(FXString number);
 
