@@ -4,6 +4,7 @@
 // relations that the notes of derived curves state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -643,10 +644,13 @@ TEST(FeAlloysP000_P011, NotesAndLabelsBuiltFromTheLabelFunctions) {
 
 TEST(FeAlloysP000_P011, SuppliedCurvesAgreeWithTheStatedDiffusivities) {
   // The quoted diffusivities of 1006 and 1030 were calculated from the
-  // conductivity, specific heat and density of their records.
+  // conductivity, specific heat and density of their records, over the
+  // range where the specific heat is given too (that of 1030 ends at
+  // 848.16 K, its diffusivity at 948.16 K).
   for (long uid : {975L, 982L}) {
     const BlockOfData &a = at(uid, 25, 0), &k = at(uid, 1, 0), &c = at(uid, 9, 0), &r = at(uid, 24, 0);
-    const double lo = a.getTemperature(0), hi = a.getTemperature(a.getNumOfEqu());
+    const double lo = a.getTemperature(0);
+    const double hi = std::min(a.getTemperature(a.getNumOfEqu()), c.getTemperature(c.getNumOfEqu()));
     for (int j = 0; j <= 20; ++j) {
       const double T = lo + (hi - lo) * j / 20;
       EXPECT_NEAR(value(k, T) / (4.184 * value(c, T) * value(r, T)), value(a, T), 0.03 * value(a, lo)) << uid << " at " << T;
