@@ -58,13 +58,13 @@ inline void expectSameCurve(const BlockOfData& a, const BlockOfData& b) {
 }
 
 /// Expects a resistivity set and its conductivity twin: one curve, reference
-/// and version history, the resistivity note and that note completed by the
-/// reciprocal remark.
+/// and version history, the resistivity note as stored and that note
+/// completed by the reciprocal remark.
 inline void expectTwin(const BlockOfData& rho, const BlockOfData& sigma, const std::string& note) {
   expectSameCurve(rho, sigma);
   EXPECT_EQ(str(rho.getAddEditHistoryVersionStr()), str(sigma.getAddEditHistoryVersionStr()));
-  EXPECT_EQ(note, str(rho.getNote()));
-  EXPECT_EQ(reciprocalNote(note), str(sigma.getNote()));
+  EXPECT_EQ(note, str(rho.note));
+  EXPECT_EQ(reciprocalNote(note), str(sigma.note));
 }
 
 /// Number of curve and single-value sets of a record, of one property or of
