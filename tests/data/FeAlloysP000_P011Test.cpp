@@ -23,15 +23,6 @@ namespace {
 
 const Steels& steels = carbonSteels();
 
-struct RecordRow {
-  long uid;
-  const char* name;
-  std::vector<Designation> designations;
-  const char* otherNames;
-  const char* composition;
-  int dataSets;
-};
-
 }  // namespace
 
 TEST(FeAlloysP000_P011, AppendTheRecordsInOrder) {
@@ -146,14 +137,7 @@ TEST(FeAlloysP000_P011, AppendTheRecordsInOrder) {
      "bal. Fe, (0.9-1.7) Mn, 0.18 C max, 0.5 Si max, 0.3 Cr max, 0.025 P max, 0.015 S max, 0.02 Al max, 0.02 N max, 0.3 Cu max, 0.08 Mo max, 0.05 Nb max, 0.5 Ni max, 0.03 Ti max, 0.1 V max, 0.12 max Nb + Ti + V, 0.45 max Cr + Cu + Mo (wt %)", 16},
   };
   ASSERT_EQ(sizeof rows / sizeof rows[0], (size_t)steels.records());
-  for (int i = 0; i < steels.records(); ++i) {
-    const RecordRow& r = rows[i];
-    const Material& rec = steels.record(i);
-    SCOPED_TRACE(r.name);
-    expectIdentity(rec, r.uid, r.name, r.otherNames, r.composition);
-    expectDesignations(rec, r.designations);  // stored unchanged
-    EXPECT_EQ(DataTest::countDataSets(rec), r.dataSets);
-  }
+  for (int i = 0; i < steels.records(); ++i) expectRecord(steels.record(i), rows[i]);  // designations stored unchanged
   EXPECT_EQ(str(steels.record(20).getFullName()), str(Material::BREAK_STRING));
   EXPECT_EQ(steels.record(steels.records()).getUniqueID(), -1);  // nothing written past the last record
 }
@@ -289,11 +273,7 @@ TEST(FeAlloysP000_P011, SharedSetsAreTheSameInEveryRecord) {
 }
 
 TEST(FeAlloysP000_P011, NotesOfSharedSetsAreTheRecordsOwn) {
-  const struct {
-    long uid;
-    int property, phase, orientation;
-    const char* note;
-  } cases[] = {
+  const Noted cases[] = {
       {974, 16, 0, -1, "8% error"},
       {975, 16, 0, -1, ", same data as elemental iron"},
       {8978, 16, 0, -1, ", same data as elemental iron"},
@@ -321,8 +301,7 @@ TEST(FeAlloysP000_P011, NotesOfSharedSetsAreTheRecordsOwn) {
       {8943, 25, 0, -1, "used 622 J/(Kg-C) for the specific heat, this value is from Thyssen Krupp, calculated from the thermal conductivity, specific heat, and density"},
       {8942, 25, 0, -1, "calculated from the thermal conductivity, specific heat, and density"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(str(steels.at(c.uid, c.property, c.phase, c.orientation).note), c.note) << c.uid << "|" << c.property;
+  for (const Noted& c : cases) steels.expectNote(c);
 }
 
 TEST(FeAlloysP000_P011, QuotedEquationsAreStoredExactly) {

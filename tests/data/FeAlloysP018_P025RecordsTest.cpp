@@ -14,15 +14,6 @@ const Steels& steels = lowAlloySteels();
 
 // unique ID, full name, designations {index, text}, other names, composition,
 // number of data sets, number of single values
-struct RecordRow {
-  long uid;
-  const char* name;
-  std::vector<Designation> designations;
-  const char* otherNames;
-  const char* composition;
-  int dataSets, singleValues;
-};
-
 const RecordRow ROWS[] = {
 #include "data/FeAlloysP018_P025Records.inc"
 };
@@ -41,12 +32,7 @@ TEST(FeAlloysP018_P025, AppendTheRecordsInOrder) {
   int sets = 0, singles = 0;
   for (int i = 0; i < steels.records(); ++i) {
     const RecordRow& r = ROWS[i];
-    const Material& rec = steels.record(i);
-    SCOPED_TRACE(r.name);
-    expectIdentity(rec, r.uid, r.name, r.otherNames, r.composition);
-    expectDesignations(rec, r.designations);
-    EXPECT_EQ(r.dataSets, DataTest::countDataSets(rec));
-    EXPECT_EQ(r.singleValues, countSets(rec).singles);
+    expectRecord(steels.record(i), r);
     sets += r.dataSets;
     singles += r.singleValues;
   }

@@ -194,11 +194,7 @@ TEST(FeAlloysP026_P034, TextsBuiltFromLabelsAtLoad) {
   const std::string converted =
       "values were converted from engineering stress-strain to true stress-strain using the relationship in the "
       "README.html file, initial yield calculated as 0.2% offset";
-  const struct {
-    long uid;
-    int property, phase, orientation;
-    std::string note;
-  } notes[] = {
+  const Noted notes[] = {
       {1172, 0, 0, -1, "average of 3 tests, ferrite-to-austenite phase change near $$1000K$$"},
       {1172, 8, 0, -1, "average of 3 tests, ferrite-to-austenite phase change near $$1000K$$, calculated from the linear expansion"},
       {12794, 16, 0, -1, ", same data as elemental iron"},
@@ -229,8 +225,7 @@ TEST(FeAlloysP026_P034, TextsBuiltFromLabelsAtLoad) {
       {12778, 6, 0, 5, "rotating beam fatigue at 50 Hz, unknown condition, LL(15 mm)LL diameter test section, at $$-120C$$: UTS = "
                        "SS(535.00 MPa)SS, YS = SS(445.00 MPa)SS, 25% elongation, maximum stress"},
   };
-  for (const auto& n : notes)
-    EXPECT_EQ(str(steels.at(n.uid, n.property, n.phase, n.orientation).note), n.note) << n.uid << "|" << n.property;
+  for (const Noted& n : notes) steels.expectNote(n);
   EXPECT_NE(str(steels.at(1166, 4, 0, 0).note).find("at $$180F$$: UTS = SS(585.00 MPa)SS, YS = SS(455.00 MPa)SS, 19% elongation, 50% reduction"),
             std::string::npos);
   EXPECT_NE(str(steels.at(6101, 4, 0, 1).note).find("at $$100C$$: UTS = SS(452.00 MPa)SS, YS = SS(323.00 MPa)SS, values were"), std::string::npos);

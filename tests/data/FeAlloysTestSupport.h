@@ -113,6 +113,29 @@ inline void expectDesignations(const Material& m, const std::vector<Designation>
   }
 }
 
+/// A record as a table lists it: identity, designations and the number of
+/// its data sets, and of its single values where the table counts them.
+struct RecordRow {
+  long uid;
+  const char* name;
+  std::vector<Designation> designations;
+  const char* otherNames;
+  const char* composition;
+  int dataSets;
+  int singleValues = -1;  // -1: not counted
+};
+
+/// Expects the row's identity, designations and counts of the record.
+inline void expectRecord(const Material& m, const RecordRow& r) {
+  SCOPED_TRACE(r.name);
+  expectIdentity(m, r.uid, r.name, r.otherNames, r.composition);
+  expectDesignations(m, r.designations);
+  EXPECT_EQ(r.dataSets, DataTest::countDataSets(m));
+  if (r.singleValues >= 0) {
+    EXPECT_EQ(r.singleValues, countSets(m).singles);
+  }
+}
+
 /// A class of the family and what it appends: its number of records and
 /// the unique ID of the first (-1 for a separator).
 struct ClassRun {
@@ -141,6 +164,13 @@ struct Quoted {
   long uid;
   int property, phase, orientation, segment;
   const char* text;
+};
+
+/// A set's note as stored.
+struct Noted {
+  long uid;
+  int property, phase, orientation;
+  std::string note;
 };
 
 /// A set's reference temperature as loaded (K).
@@ -273,6 +303,9 @@ class Steels {
     EXPECT_EQ(q.text, str(at(q.uid, q.property, q.phase, q.orientation).getEquation(q.segment)))
         << q.uid << "|" << q.property << "|" << q.phase << "|" << q.orientation << " segment " << q.segment;
   }
+  void expectNote(const Noted& n) const {
+    EXPECT_EQ(n.note, str(at(n.uid, n.property, n.phase, n.orientation).note)) << n.uid << "|" << n.property;
+  }
   void expectReferenceTemperature(const ReferenceTemperature& t) const {
     EXPECT_DOUBLE_EQ(t.kelvin, at(t.uid, t.property, t.phase, t.orientation).getRefTemperatureK())
         << t.uid << "|" << t.property << "|" << t.phase << "|" << t.orientation;
@@ -299,27 +332,12 @@ class Steels {
 // ---- The parts of the family, as their tests load them ----
 
 /// ARMCO iron to the P355N grades (zDefineFeAlloysP000 to P011).
-inline const Steels& carbonSteels() {
-  static const Steels s(0, 11, 700, 36);
-  return s;
-}
-
+inline const Steels& carbonSteels() { static const Steels s(0, 11, 700, 36); return s; }
 /// The line-pipe, welding-wire and 3140 to 4140 steels (P012 to P017).
-inline const Steels& linePipeSteels() {
-  static const Steels s(12, 17, 300, 22);
-  return s;
-}
-
+inline const Steels& linePipeSteels() { static const Steels s(12, 17, 300, 22); return s; }
 /// The low-alloy steels from 4142 to A201 Grade B (P018 to P025).
-inline const Steels& lowAlloySteels() {
-  static const Steels s(18, 25, 1200, 40);
-  return s;
-}
-
+inline const Steels& lowAlloySteels() { static const Steels s(18, 25, 1200, 40); return s; }
 /// The plate, pipe, structural, reinforcing-bar and Cr-Mo steels (P026 to P034).
-inline const Steels& plateSteels() {
-  static const Steels s(26, 34, 1500, 49);
-  return s;
-}
+inline const Steels& plateSteels() { static const Steels s(26, 34, 1500, 49); return s; }
 
 }  // namespace FeAlloysTest
