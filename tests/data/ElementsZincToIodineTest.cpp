@@ -7,6 +7,8 @@
 #include "catalog/DefinePropNames.h"
 #include "data/ElementTestSupport.h"
 #include "notes/ConstantsForSinglePointData.h"
+#include "notes/References.h"
+#include "notes/ReferencesThesis.h"
 #include "model/MaterialStandardsEnums.h"
 
 using namespace ElementTest;
@@ -651,6 +653,10 @@ TEST(ElementsZincToIodine, TinAntimonyTelluriumAndIodine) {
   EXPECT_EQ(std::string("948 992"), str(dataSet(sb, DefinePropNames::ELECTRICAL_CONDUCTIVITY, 1)->getAddEditHistoryVersionStr()));
   EXPECT_EQ(std::string("988"), str(dataSet(sb, DefinePropNames::ELECTRICAL_RESISTIVITY, 0)->getAddEditHistoryVersionStr()));
   EXPECT_EQ(std::string("high purity"), str(dataSet(sb, DefinePropNames::THERMAL_CONDUCTIVITY, 1)->getComposition()));
+  // A citation the catalogue holds is stored as the catalogue's text, not as a
+  // literal stand-in of the class.
+  EXPECT_EQ(str(FXString(ReferencesThesis::THESIS_2007)) + "|||" + str(FXString(References::JPCM_2006)),
+            str(dataSet(sb, DefinePropNames::ELECTRICAL_RESISTIVITY, 1)->getReference()));
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST_F(ErrorDialog, EscapeClosesItToo) {
   MyError dialog(owner, "Plot error", 12, nullptr, 5, 0, 0, UserOptionsEnums::EXCEL_FORMAT, "",
                  21947, "support");
   ModalDriver::expect("MyError", [](FXTopWindow* box) {
-    FXEvent event;
+    FXEvent event{};
     event.type = SEL_KEYPRESS;
     event.code = KEY_Escape;
     event.state = 0;

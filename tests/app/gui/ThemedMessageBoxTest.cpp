@@ -47,7 +47,7 @@ std::vector<std::string> buttonCaptions(FXTopWindow* box) {
 }
 
 void pressEscape(FXTopWindow* modal) {
-  FXEvent event;
+  FXEvent event{};
   event.type = SEL_KEYPRESS;
   event.code = KEY_Escape;
   event.state = 0;

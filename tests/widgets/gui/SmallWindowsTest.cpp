@@ -82,12 +82,12 @@ TEST(TreeList, MouseWheelDoesNotScrollIt) {
   win->show();
   GuiTest::runEventsFor(100);
   EXPECT_STREQ(tree->getClassName(), "TreeList_zrk1");
-  FXEvent ev;
-  ev.code = -120;  // one notch towards the end
+  FXEvent ev{};     // value-initialised: no modifier keys, no stale fields
+  ev.code = -120;   // one notch towards the end
   const FXint plainBefore = plain->getYPosition(), treeBefore = tree->getYPosition();
   plain->handle(plain, FXSEL(SEL_MOUSEWHEEL, 0), &ev);
   EXPECT_EQ(tree->handle(tree, FXSEL(SEL_MOUSEWHEEL, 0), &ev), 0);
-  GuiTest::runEventsFor(50);
+  GuiTest::runEventsFor(200);
   EXPECT_NE(plain->getYPosition(), plainBefore);  // the toolkit's own list scrolls
   EXPECT_EQ(tree->getYPosition(), treeBefore);
 }

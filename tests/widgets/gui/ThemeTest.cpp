@@ -86,7 +86,7 @@ TEST(Theme, FlatMenuTitleFollowsThePointer) {
   EXPECT_EQ(title->getTextColor(), TEXT_ON_W);
   const FXColor hover = Win10StyleColors::getEnterColor(THEME.windowBackgroundColor);
   EXPECT_EQ(title->getEnterBackColor(), hover);
-  FXEvent ev;
+  FXEvent ev{};
   title->handle(title, FXSEL(SEL_ENTER, 0), &ev);
   EXPECT_EQ(title->getBackColor(), hover);
   title->handle(title, FXSEL(SEL_LEAVE, 0), &ev);
