@@ -10,84 +10,18 @@
 #include <vector>
 
 #include "catalog/TempConversion.h"
-#include "data/ElementData.h"
+#include "data/FeAlloysTestSupport.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
 #include "model/Orientation.h"
 #include "model/Phase.h"
 #include "model/Property.h"
-#include "support/DataTestSupport.h"
+
+using namespace FeAlloysTest;
 
 namespace {
 
-const long START = 700;
-const int RECORDS = 36;
-
-std::vector<std::string> classes() { return DataTest::range("zDefineFeAlloysP", 0, 11, 3); }
-
-const FXArray<Material>& steels() {
-  static FXArray<Material>* materials = nullptr;
-  if (!materials) {
-    materials = new FXArray<Material>;
-    DataTest::load(*materials, classes(), START, START + RECORDS + 10);
-  }
-  return *materials;
-}
-
-const Material& byId(long uid) {
-  const FXArray<Material>& m = steels();
-  for (long i = START; i < START + RECORDS; ++i)
-    if (m[(FXint)i].getUniqueID() == uid) return m[(FXint)i];
-  ADD_FAILURE() << "no record with unique ID " << uid;
-  return m[0];
-}
-
-const BlockOfData* set(const Material& m, int property, int phase, int orientation = -1) {
-  return ElementData::dataSet(m, property, phase, orientation);
-}
-
-const BlockOfData& at(long uid, int property, int phase, int orientation = -1) {
-  static BlockOfData none;
-  const BlockOfData* d = set(byId(uid), property, phase, orientation);
-  if (!d) {
-    ADD_FAILURE() << "no data set " << uid << "|" << property << "|" << phase << "|" << orientation;
-    return none;
-  }
-  return *d;
-}
-
-std::string s(const FXString& t) { return t.text() ? t.text() : ""; }
-
-// Value of a data set's curve at x: the segment holding x, the end segments outside.
-double value(const BlockOfData& d, double x) {
-  int k = 0;
-  while (k + 1 < d.getNumOfEqu() && x > d.getTemperature(k + 1)) ++k;
-  const int fit = (int)d.getEquationType();
-  const double v = ElementData::polynomialValue(d.getEquation(k), (fit == 3 || fit == 7) ? std::log(x) : x);
-  return (fit == 3 || fit == 6 || fit == 8) ? std::exp(v) : v;
-}
-
-bool sameCurve(const BlockOfData& a, const BlockOfData& b) {
-  if (a.getNumOfEqu() != b.getNumOfEqu() || a.getEquationType() != b.getEquationType()) return false;
-  for (int i = 0; i <= a.getNumOfEqu(); ++i)
-    if (a.getTemperature(i) != b.getTemperature(i)) return false;
-  for (int i = 0; i < a.getNumOfEqu(); ++i)
-    if (a.getEquation(i) != b.getEquation(i)) return false;
-  return a.getRefTemperatureK() == b.getRefTemperatureK();
-}
-
-struct Designation {
-  int type;
-  const char* text;
-};
-struct RecordRow {
-  long uid;
-  const char* name;
-  std::vector<Designation> designations;
-  const char* otherNames;
-  const char* composition;
-  int dataSets;
-};
+const Steels& steels = carbonSteels();
 
 }  // namespace
 
@@ -202,81 +136,54 @@ TEST(FeAlloysP000_P011, AppendTheRecordsInOrder) {
      "pipeline",
      "bal. Fe, (0.9-1.7) Mn, 0.18 C max, 0.5 Si max, 0.3 Cr max, 0.025 P max, 0.015 S max, 0.02 Al max, 0.02 N max, 0.3 Cu max, 0.08 Mo max, 0.05 Nb max, 0.5 Ni max, 0.03 Ti max, 0.1 V max, 0.12 max Nb + Ti + V, 0.45 max Cr + Cu + Mo (wt %)", 16},
   };
-  ASSERT_EQ(sizeof rows / sizeof rows[0], (size_t)RECORDS);
-  const FXArray<Material>& m = steels();
-  for (int i = 0; i < RECORDS; ++i) {
-    const RecordRow& r = rows[i];
-    const Material& rec = m[(FXint)(START + i)];
-    SCOPED_TRACE(r.name);
-    EXPECT_EQ(rec.getUniqueID(), r.uid);
-    EXPECT_EQ(s(rec.getFullName()), r.name);
-    EXPECT_EQ(s(rec.getElementFamily()), "Fe");
-    EXPECT_EQ(s(rec.getOtherNames()), r.otherNames);
-    EXPECT_EQ(s(rec.getComposition()), r.composition);
-    EXPECT_EQ(rec.getMolecularWeight(), 0.0);
-    for (int type = 0; type < MaterialStandardsEnums::NUM_STANDARDS; ++type) {
-      std::string expected;
-      for (const Designation& d : r.designations)
-        if (d.type == type) expected = d.text;
-      EXPECT_EQ(s(rec.standards[type]), expected) << "designation " << type;  // stored unchanged
-    }
-    EXPECT_EQ(DataTest::countDataSets(rec), r.dataSets);
-  }
-  EXPECT_EQ(s(m[(FXint)(START + 20)].getFullName()), s(Material::BREAK_STRING));
-  EXPECT_EQ(m[(FXint)(START + RECORDS)].getUniqueID(), -1);  // nothing written past the last record
+  ASSERT_EQ(sizeof rows / sizeof rows[0], (size_t)steels.records());
+  for (int i = 0; i < steels.records(); ++i) expectRecord(steels.record(i), rows[i]);  // designations stored unchanged
+  EXPECT_EQ(str(steels.record(20).getFullName()), str(Material::BREAK_STRING));
+  EXPECT_EQ(steels.record(steels.records()).getUniqueID(), -1);  // nothing written past the last record
 }
 
 TEST(FeAlloysP000_P011, EachClassAdvancesTheIndexByItsRecords) {
-  const struct {
-    int part;
-    long records, firstId;
-  } cases[] = {{0, 2, 974}, {1, 2, 976}, {2, 2, 978}, {3, 1, 980}, {4, 3, 3288}, {5, 2, 983},
-               {6, 3, 9340}, {7, 2, 987}, {8, 3, 989}, {9, 4, -1}, {10, 5, 992}, {11, 7, 3270}};
-  for (const auto& c : cases) {
-    FXArray<Material> m;
-    const long end = DataTest::load(m, DataTest::range("zDefineFeAlloysP", c.part, c.part, 3), 40, 60);
-    EXPECT_EQ(end, 40 + c.records) << c.part;
-    EXPECT_EQ(m[40].getUniqueID(), c.firstId) << c.part;
-    EXPECT_EQ(m[(FXint)(40 + c.records)].getUniqueID(), -1) << c.part;
-  }
+  const ClassRun cases[] = {{0, 2, 974}, {1, 2, 976}, {2, 2, 978}, {3, 1, 980}, {4, 3, 3288}, {5, 2, 983},
+                            {6, 3, 9340}, {7, 2, 987}, {8, 3, 989}, {9, 4, -1}, {10, 5, 992}, {11, 7, 3270}};
+  for (const ClassRun& c : cases) expectAppends(c, 40, 60);
 }
 
 TEST(FeAlloysP000_P011, ConductivityIsStoredAsTheResistivityCurve) {
   const std::string remark = "calculated as the reciprocal of the resistivity";
   int pairs = 0;
-  for (int i = 0; i < RECORDS; ++i) {
-    const Material& m = steels()[(FXint)(START + i)];
+  for (int i = 0; i < steels.records(); ++i) {
+    const Material& m = steels.record(i);
     const Property* sigma = m.getProperty(10);
-    EXPECT_EQ(sigma != nullptr, m.getProperty(2) != nullptr) << s(m.getFullName());
+    EXPECT_EQ(sigma != nullptr, m.getProperty(2) != nullptr) << str(m.getFullName());
     if (!sigma) continue;
     for (int ph = 0; ph < 86; ++ph)
       for (int o = -1; o < 64; ++o) {
-        const BlockOfData* c = set(m, 10, ph, o);
+        const BlockOfData* c = DataTest::dataSet(m, 10, ph, o);
         if (!c) continue;
-        const BlockOfData* r = set(m, 2, ph, o);
-        ASSERT_NE(r, nullptr) << s(m.getFullName());
+        const BlockOfData* r = DataTest::dataSet(m, 2, ph, o);
+        ASSERT_NE(r, nullptr) << str(m.getFullName());
         ++pairs;
         EXPECT_EQ(c->isSinglePointData(), r->isSinglePointData());
         if (!c->isSinglePointData()) {
-          EXPECT_TRUE(sameCurve(*c, *r)) << s(m.getFullName());
+          EXPECT_TRUE(sameCurve(*c, *r)) << str(m.getFullName());
         } else {
-          EXPECT_EQ(s(c->getEquation(0)), s(r->getEquation(0)));
+          EXPECT_EQ(str(c->getEquation(0)), str(r->getEquation(0)));
         }
-        EXPECT_EQ(s(c->reference), s(r->reference));
-        EXPECT_EQ(s(c->note), s(r->note) + (r->note.empty() ? "" : ", ") + remark) << s(m.getFullName());
+        EXPECT_EQ(str(c->reference), str(r->reference));
+        EXPECT_EQ(str(c->note), reciprocalNote(str(r->note))) << str(m.getFullName());
       }
   }
   EXPECT_EQ(pairs, 24);
   // orientation-level pairs live under "annealed" with no phase-level set
   for (long uid : {977L, 980L, 985L, 990L, 10223L, 10222L}) {
-    EXPECT_EQ(set(byId(uid), 2, 0), nullptr) << uid;
-    EXPECT_EQ(s(byId(uid).getProperty(10)->getPhase(0)->getOrientation(0)->getName()), "annealed") << uid;
+    EXPECT_EQ(steels.find(uid, 2, 0), nullptr) << uid;
+    EXPECT_EQ(str(steels.byId(uid).getProperty(10)->getPhase(0)->getOrientation(0)->getName()), "annealed") << uid;
   }
-  EXPECT_EQ(s(at(977, 2, 0, 0).getDatasetUniqueIdentifierStr()), "977|2|0|0");
-  EXPECT_EQ(s(at(976, 10, 0).getDatasetUniqueIdentifierStr()), "976|10|0|-1");
-  EXPECT_EQ(s(at(975, 2, 0).note), "");
-  EXPECT_EQ(s(at(975, 10, 0).note), remark);
-  EXPECT_EQ(s(at(982, 10, 0).note), "calculated from the weighted average of 1023 and 1040 steels, " + remark);
+  EXPECT_EQ(str(steels.at(977, 2, 0, 0).getDatasetUniqueIdentifierStr()), "977|2|0|0");
+  EXPECT_EQ(str(steels.at(976, 10, 0).getDatasetUniqueIdentifierStr()), "976|10|0|-1");
+  EXPECT_EQ(str(steels.at(975, 2, 0).note), "");
+  EXPECT_EQ(str(steels.at(975, 10, 0).note), remark);
+  EXPECT_EQ(str(steels.at(982, 10, 0).note), "calculated from the weighted average of 1023 and 1040 steels, " + remark);
 }
 
 TEST(FeAlloysP000_P011, MagnetisationCurvesAreStoredForFluxAndBothPermeabilities) {
@@ -285,23 +192,23 @@ TEST(FeAlloysP000_P011, MagnetisationCurvesAreStoredForFluxAndBothPermeabilities
       "ASTM A-586 test, rounds & rectangles with a dimension greater than LL(1 inch)LL, actual data is shown as a range of values spread around 10% to 15% of the data reported here, measured with a DC field",
       "ASTM A-341 test, bars less than LL(1 inch)LL, actual data is shown as a range of values spread around 10% to 15% of the data reported here, measured with a DC field"};
   for (int ph = 0; ph < 3; ++ph) {
-    const BlockOfData& b = at(974, 23, ph, 0);
-    EXPECT_EQ(s(b.note), base[ph]);
+    const BlockOfData& b = steels.at(974, 23, ph, 0);
+    EXPECT_EQ(str(b.note), base[ph]);
     EXPECT_DOUBLE_EQ(b.getRefTemperatureK(), 293.15);
     for (int p : {15, 7}) {
-      const BlockOfData& q = at(974, p, ph, 0);
+      const BlockOfData& q = steels.at(974, p, ph, 0);
       EXPECT_TRUE(sameCurve(b, q)) << p << "/" << ph;
-      EXPECT_EQ(s(q.note), std::string(base[ph]) + ", calculated from the B v H curve");
+      EXPECT_EQ(str(q.note), std::string(base[ph]) + ", calculated from the B v H curve");
     }
-    const BlockOfData& h = at(974, 31, ph, 0);
+    const BlockOfData& h = steels.at(974, 31, ph, 0);
     EXPECT_DOUBLE_EQ(h.getTemperature(h.getNumOfEqu()), 1.94);
   }
-  EXPECT_EQ(s(at(974, 31, 1, 0).note), std::string(base[1]) + ", same data as for Carpenter electrical iron");
+  EXPECT_EQ(str(steels.at(974, 31, 1, 0).note), std::string(base[1]) + ", same data as for Carpenter electrical iron");
   // the H vs B breakpoints are the flux densities of the B vs H breakpoints
-  const BlockOfData& rounds = at(974, 23, 1, 0);
-  EXPECT_NEAR(value(rounds, 717), 1.624319829, 2e-3);
-  EXPECT_NEAR(value(rounds, 3650), 1.910636038, 2e-3);
-  EXPECT_NEAR(value(at(974, 23, 2, 0), 716), 1.79132402, 2e-3);
+  const BlockOfData& rounds = steels.at(974, 23, 1, 0);
+  EXPECT_NEAR(curveValue(rounds, 717), 1.624319829, 2e-3);
+  EXPECT_NEAR(curveValue(rounds, 3650), 1.910636038, 2e-3);
+  EXPECT_NEAR(curveValue(steels.at(974, 23, 2, 0), 716), 1.79132402, 2e-3);
 }
 
 TEST(FeAlloysP000_P011, SharedSetsAreTheSameInEveryRecord) {
@@ -340,37 +247,33 @@ TEST(FeAlloysP000_P011, SharedSetsAreTheSameInEveryRecord) {
   for (const auto& g : groups)
     for (int p : g.properties)
       for (long uid : g.uids) {
-        const BlockOfData& first = at(g.uids[0], p, 0, g.orientation);
-        const BlockOfData& other = at(uid, p, 0, g.orientation);
-        EXPECT_TRUE(first.isSinglePointData() ? s(first.getEquation(0)) == s(other.getEquation(0)) : sameCurve(first, other))
+        const BlockOfData& first = steels.at(g.uids[0], p, 0, g.orientation);
+        const BlockOfData& other = steels.at(uid, p, 0, g.orientation);
+        EXPECT_TRUE(first.isSinglePointData() ? str(first.getEquation(0)) == str(other.getEquation(0)) : sameCurve(first, other))
             << "property " << p << " of " << uid << " differs from " << g.uids[0];
-        EXPECT_EQ(s(first.reference), s(other.reference)) << "property " << p << " of " << uid;
+        EXPECT_EQ(str(first.reference), str(other.reference)) << "property " << p << " of " << uid;
       }
   // the elastic constants come from the shared plain-carbon steel equations
-  EXPECT_EQ(s(at(991, 3, 0).getEquation(1)), "-1.063196063E-04x2 + 3.572843823E-02x + 2.109435772E+02");
-  EXPECT_EQ(s(at(974, 27, 0).note),
+  EXPECT_EQ(str(steels.at(991, 3, 0).getEquation(1)), "-1.063196063E-04x2 + 3.572843823E-02x + 2.109435772E+02");
+  EXPECT_EQ(str(steels.at(974, 27, 0).note),
             "approximate values for plain carbon and low alloy steels, values below $$0C$$ were average of Voigt "
             "and Reuss bounds and were increased by 6% to match the high temperature values");
-  EXPECT_EQ(byId(3143).getProperty(3), nullptr);  // 22MnB5 and 1522 have no elastic constants
-  EXPECT_EQ(byId(994).getProperty(3), nullptr);
-  EXPECT_EQ(at(8940, 3, 0).getNumOfEqu(), 1);      // the P355 grades have their own, on 293 to 673.16 K
-  EXPECT_DOUBLE_EQ(at(8940, 3, 0).getTemperature(1), 673.16);
+  EXPECT_EQ(steels.byId(3143).getProperty(3), nullptr);  // 22MnB5 and 1522 have no elastic constants
+  EXPECT_EQ(steels.byId(994).getProperty(3), nullptr);
+  EXPECT_EQ(steels.at(8940, 3, 0).getNumOfEqu(), 1);      // the P355 grades have their own, on 293 to 673.16 K
+  EXPECT_DOUBLE_EQ(steels.at(8940, 3, 0).getTemperature(1), 673.16);
   // estimated densities
   for (long uid : {3143L, 993L, 10230L, 3270L, 10231L, 3288L, 994L}) {
-    const BlockOfData& d = at(uid, 24, 0);
+    const BlockOfData& d = steels.at(uid, 24, 0);
     EXPECT_TRUE(d.isSinglePointData()) << uid;
-    EXPECT_EQ(s(d.note), "estimated value");
-    EXPECT_EQ(s(d.reference), "");
-    EXPECT_DOUBLE_EQ(value(d, 293.15), (uid == 3288 || uid == 994) ? 7.84 : 7.85);
+    EXPECT_EQ(str(d.note), "estimated value");
+    EXPECT_EQ(str(d.reference), "");
+    EXPECT_DOUBLE_EQ(curveValue(d, 293.15), (uid == 3288 || uid == 994) ? 7.84 : 7.85);
   }
 }
 
 TEST(FeAlloysP000_P011, NotesOfSharedSetsAreTheRecordsOwn) {
-  const struct {
-    long uid;
-    int property, phase, orientation;
-    const char* note;
-  } cases[] = {
+  const Noted cases[] = {
       {974, 16, 0, -1, "8% error"},
       {975, 16, 0, -1, ", same data as elemental iron"},
       {8978, 16, 0, -1, ", same data as elemental iron"},
@@ -398,16 +301,11 @@ TEST(FeAlloysP000_P011, NotesOfSharedSetsAreTheRecordsOwn) {
       {8943, 25, 0, -1, "used 622 J/(Kg-C) for the specific heat, this value is from Thyssen Krupp, calculated from the thermal conductivity, specific heat, and density"},
       {8942, 25, 0, -1, "calculated from the thermal conductivity, specific heat, and density"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(s(at(c.uid, c.property, c.phase, c.orientation).note), c.note) << c.uid << "|" << c.property;
+  for (const Noted& c : cases) steels.expectNote(c);
 }
 
 TEST(FeAlloysP000_P011, QuotedEquationsAreStoredExactly) {
-  const struct {
-    long uid;
-    int property, phase, orientation, segment;
-    const char* text;
-  } cases[] = {
+  const Quoted cases[] = {
       {974, 0, 0, -1, 0, "-1.971620761E-03"},
       {974, 0, 0, -1, 3, "-6.083782000E-12x3 + 1.512293000E-08x2 + 4.083948000E-06x - 2.341855208E-03"},
       {974, 12, 0, 0, 1, "4.54839913E+01"},
@@ -458,20 +356,14 @@ TEST(FeAlloysP000_P011, QuotedEquationsAreStoredExactly) {
       {8941, 13, 0, 0, 0, "-7.55020843E-09x4 + 1.27061600E-05x3 - 7.32521440E-03x2 + 1.16179710E+00x + 3.79134297E+02"},
       {8943, 29, 0, 0, 2, "-3.54096411E-04x2 + 5.30407355E-01x - 1.61041415E+02"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(s(at(c.uid, c.property, c.phase, c.orientation).getEquation(c.segment)), c.text)
-        << c.uid << "|" << c.property << "|" << c.phase << "|" << c.orientation;
+  for (const Quoted& c : cases) steels.expectQuoted(c);
   // one quartic in four segments
-  const BlockOfData& k1095 = at(991, 1, 0);
-  for (int i = 1; i < 4; ++i) EXPECT_EQ(s(k1095.getEquation(i)), s(k1095.getEquation(0)));
+  const BlockOfData& k1095 = steels.at(991, 1, 0);
+  for (int i = 1; i < 4; ++i) EXPECT_EQ(str(k1095.getEquation(i)), str(k1095.getEquation(0)));
 }
 
 TEST(FeAlloysP000_P011, TemperaturesAreConvertedWhenLoaded) {
-  const struct {
-    long uid;
-    int property, phase, orientation;
-    double refT;
-  } cases[] = {
+  const ReferenceTemperature cases[] = {
       {974, 12, 3, 4, TempConversion::convertCtoK(1200)},
       {974, 12, 0, 0, 1273.15},
       {974, 23, 2, 0, 293.15},
@@ -498,18 +390,12 @@ TEST(FeAlloysP000_P011, TemperaturesAreConvertedWhenLoaded) {
       {994, 12, 0, 0, 298.15},
       {8940, 0, 0, -1, 293},
   };
-  for (const auto& c : cases)
-    EXPECT_NEAR(at(c.uid, c.property, c.phase, c.orientation).getRefTemperatureK(), c.refT, 1e-9)
-        << c.uid << "|" << c.property << "|" << c.phase << "|" << c.orientation;
-  EXPECT_NEAR(at(977, 4, 0, 0).getRefTemperatureK(), 294.2611111, 1e-6);
+  for (const ReferenceTemperature& c : cases) steels.expectReferenceTemperature(c);
+  EXPECT_NEAR(steels.at(977, 4, 0, 0).getRefTemperatureK(), 294.2611111, 1e-6);
 }
 
 TEST(FeAlloysP000_P011, MetadataCarryTheirValues) {
-  const struct {
-    long uid;
-    int property, phase, orientation;
-    double extra1, extra2, kt;
-  } cases[] = {
+  const Extras cases[] = {
       {974, 13, 0, 0, 0.00025, 1e10, 1.0},
       {974, 12, 3, 4, 1, 1e10, 1.0},
       {976, 12, 0, 0, 1e10, 1e10, 1.0},
@@ -538,12 +424,7 @@ TEST(FeAlloysP000_P011, MetadataCarryTheirValues) {
       {993, 4, 2, 0, 318, 1e10, 1.0},
       {3270, 14, 3, 0, -1, 1e10, 1.0},
   };
-  for (const auto& c : cases) {
-    const BlockOfData& d = at(c.uid, c.property, c.phase, c.orientation);
-    EXPECT_DOUBLE_EQ(d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz(), c.extra1) << c.uid << "|" << c.property;
-    EXPECT_DOUBLE_EQ(d.getTrueStrainAtOnsetOfNecking_eNStrainRate(), c.extra2) << c.uid << "|" << c.property;
-    EXPECT_DOUBLE_EQ(d.getKtForFatigue(), c.kt) << c.uid << "|" << c.property;
-  }
+  for (const Extras& c : cases) steels.expectExtras(c);
   const struct {
     long uid;
     int orientation;
@@ -552,94 +433,71 @@ TEST(FeAlloysP000_P011, MetadataCarryTheirValues) {
     double first, last;
   } lmp[] = {{978, 4, 12.5, 727, 1034, 10, 10.54, 18.08}, {980, 3, 20, 727, 811, 5, 16, 20.27}, {984, 3, 20, 644, 811, 5, 14.17, 18.65}};
   for (const auto& l : lmp) {
-    const BlockOfData& d = at(l.uid, 22, 0, l.orientation);
-    EXPECT_EQ(d.getEquationType(), EquationTypeEnums::LMP);
-    EXPECT_DOUBLE_EQ(d.getLMP_Constant(), l.constant);
-    EXPECT_EQ(d.getLMP_MinT(), l.lowT);
-    EXPECT_EQ(d.getLMP_MaxT(), l.highT);
-    EXPECT_EQ(d.getLMP_info().getPercentSpread(), l.spread);
-    EXPECT_DOUBLE_EQ(d.getTemperature(0), l.first);
-    EXPECT_DOUBLE_EQ(d.getTemperature(1), l.last);
-    EXPECT_EQ(s(byId(l.uid).getProperty(22)->getPhase(0)->getOrientation(l.orientation)->getName()), "Master curve (LMP)");
+    SCOPED_TRACE(l.uid);
+    expectMasterCurve(steels.find(l.uid, 22, 0, l.orientation), steels.orientation(l.uid, 22, 0, l.orientation),
+                      {l.constant, l.lowT, l.highT, l.spread}, l.first, l.last);
   }
   // tested compositions
-  EXPECT_EQ(s(at(974, 12, 2, 2).getComposition()), "bal. Fe, 0.0019 C, 0.0294 Si, 0.1298 Mn, 0.0056 P, 0.0038 S (wt %)");
-  EXPECT_EQ(s(at(986, 18, 0).getComposition()), "bal. Fe, 0.59 C (wt %)");
-  EXPECT_EQ(s(at(987, 6, 1, 0).getComposition()), "bal. Fe, 0.5 Mn, 0.22 Si, 0.72 C, 0.22 Si, 0.01 P, 0.06 S, 0.061 Cr, 0.04 V (wt %)");
-  EXPECT_EQ(s(at(3270, 6, 3, 1).getComposition()), "");
-  EXPECT_EQ(s(at(3270, 6, 2, 1).getComposition()), "bal. Fe, 1.39 Mn, 0.2 Si, 0.43 C, 0.01 P, 0.264 S, 0.01 Ni max, 0.03 Cr, 0.01 Mo, 0.01 Cu max, 0.0059 N (wt %)");
-  EXPECT_EQ(set(byId(3270), 6, 1, 1), nullptr);  // no torsion data of heat B
+  EXPECT_EQ(str(steels.at(974, 12, 2, 2).getComposition()), "bal. Fe, 0.0019 C, 0.0294 Si, 0.1298 Mn, 0.0056 P, 0.0038 S (wt %)");
+  EXPECT_EQ(str(steels.at(986, 18, 0).getComposition()), "bal. Fe, 0.59 C (wt %)");
+  EXPECT_EQ(str(steels.at(987, 6, 1, 0).getComposition()), "bal. Fe, 0.5 Mn, 0.22 Si, 0.72 C, 0.22 Si, 0.01 P, 0.06 S, 0.061 Cr, 0.04 V (wt %)");
+  EXPECT_EQ(str(steels.at(3270, 6, 3, 1).getComposition()), "");
+  EXPECT_EQ(str(steels.at(3270, 6, 2, 1).getComposition()), "bal. Fe, 1.39 Mn, 0.2 Si, 0.43 C, 0.01 P, 0.264 S, 0.01 Ni max, 0.03 Cr, 0.01 Mo, 0.01 Cu max, 0.0059 N (wt %)");
+  EXPECT_EQ(steels.find(3270, 6, 1, 1), nullptr);  // no torsion data of heat B
 }
 
 TEST(FeAlloysP000_P011, VersionHistories) {
-  int v994 = 0, v974 = 0, total = 0;
-  for (int i = 0; i < RECORDS; ++i) {
-    const Material& m = steels()[(FXint)(START + i)];
-    for (int p = 0; p < Material::NUM_PROPERTIES; ++p)
-      for (int ph = 0; ph < 86; ++ph)
-        for (int o = -1; o < 64; ++o) {
-          const BlockOfData* d = set(m, p, ph, o);
-          if (!d) continue;
-          ++total;
-          const std::string v = s(d->getAddEditHistoryVersionStr());
-          if (v == "994") ++v994;
-          else if (v == "974") ++v974;
-          else EXPECT_EQ(v, "948");
-        }
-  }
-  EXPECT_EQ(total, 734);
-  EXPECT_EQ(v994, 1);
-  EXPECT_EQ(v974, 4);
-  EXPECT_EQ(s(at(985, 6, 2, 0).getAddEditHistoryVersionStr()), "994");
-  for (int o = 0; o < 4; ++o) EXPECT_EQ(s(at(988, 14, 0, o).getAddEditHistoryVersionStr()), "974");
+  steels.expectVersionCounts(734, {{"994", 1}, {"974", 4}});
+  EXPECT_EQ(str(steels.at(985, 6, 2, 0).getAddEditHistoryVersionStr()), "994");
+  for (int o = 0; o < 4; ++o) EXPECT_EQ(str(steels.at(988, 14, 0, o).getAddEditHistoryVersionStr()), "974");
 }
 
 TEST(FeAlloysP000_P011, SingleValuesOfThePressureVesselSteels) {
   for (long uid : {8940L, 8941L, 8942L, 8943L}) {
-    EXPECT_DOUBLE_EQ(value(at(uid, 1, 0), 293.15), 0.48);
-    EXPECT_EQ(s(at(uid, 9, 0).getEquation(0)), "1.10181644E-01");
-    EXPECT_DOUBLE_EQ(value(at(uid, 25, 0), 293.15), 0.13315);
-    EXPECT_DOUBLE_EQ(value(at(uid, 2, 0), 293.15), 2.2e-07);
-    EXPECT_TRUE(at(uid, 10, 0).isSinglePointData());
-    EXPECT_DOUBLE_EQ(at(uid, 0, 0).getTemperature(1), 673.16);
+    EXPECT_DOUBLE_EQ(curveValue(steels.at(uid, 1, 0), 293.15), 0.48);
+    EXPECT_EQ(str(steels.at(uid, 9, 0).getEquation(0)), "1.10181644E-01");
+    EXPECT_DOUBLE_EQ(curveValue(steels.at(uid, 25, 0), 293.15), 0.13315);
+    EXPECT_DOUBLE_EQ(curveValue(steels.at(uid, 2, 0), 293.15), 2.2e-07);
+    EXPECT_TRUE(steels.at(uid, 10, 0).isSinglePointData());
+    EXPECT_DOUBLE_EQ(steels.at(uid, 0, 0).getTemperature(1), 673.16);
   }
-  const Property* ys = byId(8941).getProperty(13);
+  const Property* ys = steels.byId(8941).getProperty(13);
   ASSERT_NE(ys, nullptr);
-  EXPECT_EQ(s(ys->getPhase(0)->getName()), "normalized");
+  EXPECT_EQ(str(ys->getPhase(0)->getName()), "normalized");
   for (int o = 0; o < 5; ++o) EXPECT_NE(ys->getPhase(0)->getOrientation(o), nullptr);
-  EXPECT_EQ(s(at(8941, 13, 0, 1).note), "normalized, greater than LL(20 mm to 50 mm)LL, minimum value, 0.2% offset");
-  EXPECT_EQ(byId(8940).getProperty(13), nullptr);
-  EXPECT_DOUBLE_EQ(at(8943, 29, 0, 0).getTemperature(1), 473);
-  EXPECT_DOUBLE_EQ(at(8943, 29, 0, 0).getTemperature(3), 733.16);
+  EXPECT_EQ(str(steels.at(8941, 13, 0, 1).note), "normalized, greater than LL(20 mm to 50 mm)LL, minimum value, 0.2% offset");
+  EXPECT_EQ(steels.byId(8940).getProperty(13), nullptr);
+  EXPECT_DOUBLE_EQ(steels.at(8943, 29, 0, 0).getTemperature(1), 473);
+  EXPECT_DOUBLE_EQ(steels.at(8943, 29, 0, 0).getTemperature(3), 733.16);
 }
 
 TEST(FeAlloysP000_P011, NotesAndLabelsBuiltFromTheLabelFunctions) {
-  EXPECT_EQ(s(at(984, 6, 1, 0).note),
+  EXPECT_EQ(str(steels.at(984, 6, 1, 0).note),
             "wrought, annealed at $$1650F$$, unnotched, at room temperature: UTS = SS(81.40 ksi)SS, YS = SS(47.60 ksi)SS, 31% "
             "elongation, 8 samples, lapped surface, rotating beam at EE(^4)EE cpm (167 Hz), maximum stress");
-  EXPECT_EQ(s(at(984, 6, 4, 1).note),
+  EXPECT_EQ(str(steels.at(984, 6, 4, 1).note),
             "cast, normalized at $$1650F$$ and tempered at $$1200F$$, at room temperature: UTS = SS(94.20 ksi)SS, YS = "
             "SS(56.00 ksi)SS, 10 samples, lapped surface, rotating beam at EE(^4)EE cpm (167 Hz), maximum stress");
-  EXPECT_EQ(s(byId(984).getProperty(6)->getPhase(1)->getOrientation(0)->getName()),
+  EXPECT_EQ(str(steels.byId(984).getProperty(6)->getPhase(1)->getOrientation(0)->getName()),
             "tested at $$20C$$, R = -1, unnotched, rotating beam, maximum stress");
-  EXPECT_EQ(s(at(983, 12, 3, 1).note),
+  EXPECT_EQ(str(steels.at(983, 12, 3, 1).note),
             "heated to test temperature at 10;deg;C/s, held 3 minutes then tested, the value at 0 plastic strain was "
             "difficult to determine and is an approximate value");
-  EXPECT_NE(s(at(976, 6, 0, 0).note).find(" +, unnotched"), std::string::npos);
-  EXPECT_NE(s(at(985, 4, 3, 4).note).find("UTS = SS(723.00 MPa)SS, YS = SS(511.00 MPa)SS, 13% elongation, hardness 237 HV"),
+  EXPECT_NE(str(steels.at(976, 6, 0, 0).note).find(" +, unnotched"), std::string::npos);
+  EXPECT_NE(str(steels.at(985, 4, 3, 4).note).find("UTS = SS(723.00 MPa)SS, YS = SS(511.00 MPa)SS, 13% elongation, hardness 237 HV"),
             std::string::npos);
-  EXPECT_EQ(s(byId(982).getProperty(14)->getPhase(0)->getOrientation(0)->getName()),
+  EXPECT_EQ(str(steels.byId(982).getProperty(14)->getPhase(0)->getOrientation(0)->getName()),
             "tested at $$20C$$, R = -1, total strain amplitude");
-  EXPECT_EQ(s(at(982, 14, 0, 0).note), "total strain amplitude, cast, normalized and tempered");
-  const std::string h1 = s(at(988, 4, 1, 0).note);
+  EXPECT_EQ(str(steels.at(982, 14, 0, 0).note), "total strain amplitude, cast, normalized and tempered");
+  const std::string h1 = str(steels.at(988, 4, 1, 0).note);
   EXPECT_NE(h1.find("cooled down to $$779K$$ at 80;deg;C/s"), std::string::npos);
   EXPECT_EQ(h1.substr(h1.size() - 27), ", 1 mm/min cross-head speed");
-  EXPECT_EQ(s(byId(979).getProperty(6)->getPhase(0)->getName()), "at room temperature: UTS = SS(493.00 MPa)SS, YS = SS(370.00 MPa)SS");
-  EXPECT_EQ(s(at(3143, 4, 2, 0).note),
+  EXPECT_EQ(str(steels.byId(979).getProperty(6)->getPhase(0)->getName()), "at room temperature: UTS = SS(493.00 MPa)SS, YS = SS(370.00 MPa)SS");
+  EXPECT_EQ(str(steels.at(3143, 4, 2, 0).note),
             "austenitized at $$900C$$, quenched to $$420C$$ at 30;deg;C/s, strained LL(2 mm)LL (0.041 strain, 0.4 s dwell "
             "time), quenched to room temperature at 30;deg;C/s, 100% martensite, hardness 520 HV5, 2% offset");
-  EXPECT_EQ(s(byId(980).getProperty(4)->getPhase(4)->getOrientation(0)->getName()), "tested at $$20C$$, unknown strain rate");
-  EXPECT_EQ(s(byId(977).getProperty(5)->getPhase(0)->getName()), "annealed and as-received conditions");
+  EXPECT_EQ(str(steels.byId(980).getProperty(4)->getPhase(4)->getOrientation(0)->getName()), "tested at $$20C$$, unknown strain rate");
+  EXPECT_EQ(str(steels.byId(977).getProperty(5)->getPhase(0)->getName()), "annealed and as-received conditions");
 }
 
 TEST(FeAlloysP000_P011, SuppliedCurvesAgreeWithTheStatedDiffusivities) {
@@ -648,20 +506,20 @@ TEST(FeAlloysP000_P011, SuppliedCurvesAgreeWithTheStatedDiffusivities) {
   // range where the specific heat is given too (that of 1030 ends at
   // 848.16 K, its diffusivity at 948.16 K).
   for (long uid : {975L, 982L}) {
-    const BlockOfData &a = at(uid, 25, 0), &k = at(uid, 1, 0), &c = at(uid, 9, 0), &r = at(uid, 24, 0);
+    const BlockOfData &a = steels.at(uid, 25, 0), &k = steels.at(uid, 1, 0), &c = steels.at(uid, 9, 0), &r = steels.at(uid, 24, 0);
     const double lo = a.getTemperature(0);
     const double hi = std::min(a.getTemperature(a.getNumOfEqu()), c.getTemperature(c.getNumOfEqu()));
     for (int j = 0; j <= 20; ++j) {
       const double T = lo + (hi - lo) * j / 20;
-      EXPECT_NEAR(value(k, T) / (4.184 * value(c, T) * value(r, T)), value(a, T), 0.03 * value(a, lo)) << uid << " at " << T;
+      EXPECT_NEAR(curveValue(k, T) / (4.184 * curveValue(c, T) * curveValue(r, T)), curveValue(a, T), 0.03 * curveValue(a, lo)) << uid << " at " << T;
     }
   }
   // the P355 values: 0.13315 cm2/s from 0.48 W/cm-K, 0.1102 cal/g-K and the density at 293 K
-  EXPECT_NEAR(0.48 / (4.184 * 0.11018164435946462 * value(at(8940, 24, 0), 293.15)), 0.13315, 1e-4);
+  EXPECT_NEAR(0.48 / (4.184 * 0.11018164435946462 * curveValue(steels.at(8940, 24, 0), 293.15)), 0.13315, 1e-4);
   // the P355 expansion coefficient is the derivative of its dL/L
-  const BlockOfData &dl = at(8940, 0, 0), &cte = at(8940, 16, 0);
+  const BlockOfData &dl = steels.at(8940, 0, 0), &cte = steels.at(8940, 16, 0);
   for (double T : {293.0, 450.0, 673.16})
-    EXPECT_NEAR(value(cte, T), value(dl, T + 0.5) - value(dl, T - 0.5), 1e-9);
+    EXPECT_NEAR(curveValue(cte, T), curveValue(dl, T + 0.5) - curveValue(dl, T - 0.5), 1e-9);
   // the 1020 conductivity above 200 K is the 1023 curve times 1.2 at 293 K
-  EXPECT_NEAR(value(at(980, 1, 0), 293), 1.2 * value(at(981, 1, 0), 293), 1e-6);
+  EXPECT_NEAR(curveValue(steels.at(980, 1, 0), 293), 1.2 * curveValue(steels.at(981, 1, 0), 293), 1e-6);
 }

@@ -1,14 +1,15 @@
 // The records of the line-pipe, welding-wire and 3140 to 4140 steel classes:
 // their order, identity, designations, compositions and data-set counts.
-#include "data/FeAlloysP012_P017Data.h"
-
 #include "catalog/DefinePropNames.h"
+#include "data/FeAlloysTestSupport.h"
 #include "model/MaterialStandardsEnums.h"
 
 namespace {
 
-using namespace FeP012;
+using namespace FeAlloysTest;
 typedef DefinePropNames P;
+
+const Steels& steels = linePipeSteels();
 
 struct RecordCase {
   long uid;
@@ -68,31 +69,21 @@ const RecordCase APPENDED[] = {
 };
 
 TEST(FeAlloysP012, EachClassAppendsItsRecords) {
-  const int grows[] = {7, 3, 9, 1, 1, 1};
-  long index = 40;
-  for (int c = 0; c < 6; ++c) {
-    FXArray<Material> m;
-    long end = DataTest::load(m, {classes()[c]}, index, index + 20);
-    EXPECT_EQ(index + grows[c], end) << classes()[c];
-  }
+  const ClassRun grows[] = {{12, 7, 9343}, {13, 3, 10311}, {14, 9, -1}, {15, 1, 1102}, {16, 1, 6146}, {17, 1, 1103}};
+  for (const ClassRun& c : grows) expectAppends(c, 40, 60);
   FXArray<Material> all;
-  EXPECT_EQ(START + RECORDS, DataTest::load(all, classes(), START, START + RECORDS + 10));
-  EXPECT_EQ(-1, all[START - 1].getUniqueID());
-  EXPECT_TRUE(all[START + RECORDS].getFullName().empty());
+  const long start = steels.start(), records = steels.records();
+  EXPECT_EQ(start + records, DataTest::load(all, steels.classes(), start, start + records + 10));
+  EXPECT_EQ(-1, all[(FXint)(start - 1)].getUniqueID());
+  EXPECT_TRUE(all[(FXint)(start + records)].getFullName().empty());
 }
 
 TEST(FeAlloysP012, RecordsInAppendOrder) {
-  const FXArray<Material>& m = steels();
-  for (long i = 0; i < RECORDS; ++i) {
+  for (int i = 0; i < steels.records(); ++i) {
     const RecordCase& c = APPENDED[i];
-    const Material& r = m[(FXint)(START + i)];
+    const Material& r = steels.record(i);
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(c.uid, r.getUniqueID());
-    EXPECT_EQ(c.name, s(r.getFullName()));
-    EXPECT_EQ("Fe", s(r.getElementFamily()));
-    EXPECT_EQ(c.otherNames, s(r.getOtherNames()));
-    EXPECT_EQ(c.composition, s(r.getComposition()));
-    EXPECT_EQ(0.0, r.getMolecularWeight());
+    expectIdentity(r, c.uid, c.name, c.otherNames, c.composition);
     EXPECT_EQ(c.dataSets, DataTest::countDataSets(r));
   }
 }
@@ -132,23 +123,26 @@ TEST(FeAlloysP012, DesignationsAndNoOthers) {
       const char* expected = "";
       for (const StandardCase& sc : STANDARDS)
         if (sc.uid == c.uid && sc.type == type) expected = sc.text;
-      EXPECT_EQ(expected, s(byId(c.uid).getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)type)))
+      EXPECT_EQ(expected, str(steels.byId(c.uid).getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)type)))
           << c.name << " standard " << type;
     }
   }
 }
 
 TEST(FeAlloysP012, SeparatorsAndMaterialNote) {
-  for (long i : {START + 10, START + 15}) {
-    const Material& r = steels()[(FXint)i];
+  for (int i : {10, 15}) {
+    const Material& r = steels.record(i);
     EXPECT_EQ(-1, r.getUniqueID());
-    EXPECT_EQ(s(Material::BREAK_STRING), s(r.getFullName()));
-    EXPECT_EQ("Fe", s(r.getElementFamily()));
+    EXPECT_EQ(str(Material::BREAK_STRING), str(r.getFullName()));
+    EXPECT_EQ("Fe", str(r.getElementFamily()));
     EXPECT_EQ(0, DataTest::countDataSets(r));
   }
-  EXPECT_EQ("A1 = $$728C$$, Acm = $$753C$$, Ms = $$196C$$, Bs = $$528C$$", s(byId(12271).getMaterialNote()));
-  for (const RecordCase& c : APPENDED)
-    if (c.uid > 0 && c.uid != 12271) EXPECT_TRUE(byId(c.uid).getMaterialNote().empty()) << c.name;
+  EXPECT_EQ("A1 = $$728C$$, Acm = $$753C$$, Ms = $$196C$$, Bs = $$528C$$", str(steels.byId(12271).getMaterialNote()));
+  for (const RecordCase& c : APPENDED) {
+    if (c.uid > 0 && c.uid != 12271) {
+      EXPECT_TRUE(steels.byId(c.uid).getMaterialNote().empty()) << c.name;
+    }
+  }
 }
 
 // Every data set carries its record's unique ID, property, phase and
@@ -157,17 +151,12 @@ TEST(FeAlloysP012, DataSetIdentifiers) {
   int checked = 0;
   for (const RecordCase& c : APPENDED) {
     if (c.uid < 0) continue;
-    const Material& m = byId(c.uid);
-    for (int p = 0; p < P::NUM_PROPERTIES; ++p)
-      for (int ph = 0; ph < 86; ++ph)
-        for (int o = -1; o < 64; ++o) {
-          const BlockOfData* d = ElementData::dataSet(m, p, ph, o);
-          if (!d) continue;
-          FXString id;
-          id.format("%ld|%d|%d|%d", c.uid, p, ph, o);
-          EXPECT_EQ(s(id), s(d->getDatasetUniqueIdentifierStr()));
-          ++checked;
-        }
+    DataTest::forEachDataSet(steels.byId(c.uid), [&](int p, int ph, int o, const BlockOfData& d) {
+      FXString id;
+      id.format("%ld|%d|%d|%d", c.uid, p, ph, o);
+      EXPECT_EQ(str(id), str(d.getDatasetUniqueIdentifierStr()));
+      ++checked;
+    });
   }
   EXPECT_EQ(11 + 23 + 15 + 12 + 11 + 22 + 17 + 15 + 25 + 29 + 36 + 10 + 13 + 2 + 8 + 7 + 17 + 277 + 25 + 81, checked);
 }
@@ -192,17 +181,9 @@ const CountCase COUNTS[] = {
     {6146, P::TRUE_STRESS_TRUE_STRAIN, 8},
 };
 
-int count(const Material& m, int p) {
-  int n = 0;
-  for (int ph = 0; ph < 86; ++ph)
-    for (int o = -1; o < 64; ++o)
-      if (ElementData::dataSet(m, p, ph, o)) ++n;
-  return n;
-}
-
 TEST(FeAlloysP012, DataSetsPerProperty) {
   for (const CountCase& c : COUNTS)
-    EXPECT_EQ(c.sets, count(byId(c.uid), c.property)) << c.uid << " property " << c.property;
+    EXPECT_EQ(c.sets, countSets(steels.byId(c.uid), c.property).all()) << c.uid << " property " << c.property;
 }
 
 }  // namespace

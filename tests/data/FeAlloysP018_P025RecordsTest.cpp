@@ -3,48 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <utility>
 
-#include "data/FeAlloysP018_P025Data.h"
-#include "model/Orientation.h"
-#include "model/Phase.h"
-#include "model/Property.h"
+#include "data/FeAlloysTestSupport.h"
 
-using namespace LowAlloySteels;
+using namespace FeAlloysTest;
 
 namespace {
 
+const Steels& steels = lowAlloySteels();
+
 // unique ID, full name, designations {index, text}, other names, composition,
 // number of data sets, number of single values
-struct RecordRow {
-  long uid;
-  const char* name;
-  std::vector<std::pair<int, const char*>> designations;
-  const char* otherNames;
-  const char* composition;
-  int dataSets, singleValues;
-};
-
 const RecordRow ROWS[] = {
 #include "data/FeAlloysP018_P025Records.inc"
 };
-
-int countSingles(const Material& m) {
-  int n = 0;
-  for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
-    const Property* prop = m.getProperty(p);
-    for (int q = 0; prop && q < 86; ++q) {
-      const Phase* ph = prop->getPhase(q);
-      if (!ph) continue;
-      if (ph->getDataSet() && ph->getDataSet()->isSinglePointData()) ++n;
-      for (int r = 0; r < 64; ++r)
-        if (ph->getOrientation(r) && ph->getOrientation(r)->getDataSet() &&
-            ph->getOrientation(r)->getDataSet()->isSinglePointData())
-          ++n;
-    }
-  }
-  return n;
-}
 
 std::set<int> propertiesOf(const Material& m) {
   std::set<int> out;
@@ -56,69 +28,44 @@ std::set<int> propertiesOf(const Material& m) {
 }  // namespace
 
 TEST(FeAlloysP018_P025, AppendTheRecordsInOrder) {
-  ASSERT_EQ((int)(sizeof ROWS / sizeof ROWS[0]), RECORDS);
-  const FXArray<Material>& m = steels();
+  ASSERT_EQ((int)(sizeof ROWS / sizeof ROWS[0]), steels.records());
   int sets = 0, singles = 0;
-  for (int i = 0; i < RECORDS; ++i) {
+  for (int i = 0; i < steels.records(); ++i) {
     const RecordRow& r = ROWS[i];
-    const Material& rec = m[(FXint)(START + i)];
-    SCOPED_TRACE(r.name);
-    EXPECT_EQ(r.uid, rec.getUniqueID());
-    EXPECT_EQ(std::string(r.name), str(rec.getFullName()));
-    EXPECT_EQ("Fe", str(rec.getElementFamily()));
-    EXPECT_EQ(std::string(r.otherNames), str(rec.getOtherNames()));
-    EXPECT_EQ(std::string(r.composition), str(rec.getComposition()));
-    EXPECT_EQ(0.0, rec.getMolecularWeight());
-    for (int type = 0; type < MaterialStandardsEnums::NUM_STANDARDS; ++type) {
-      std::string expected;
-      for (const auto& d : r.designations)
-        if (d.first == type) expected = d.second;
-      EXPECT_EQ(expected, str(rec.standards[type])) << "designation " << type;
-    }
-    EXPECT_EQ(r.dataSets, DataTest::countDataSets(rec));
-    EXPECT_EQ(r.singleValues, countSingles(rec));
+    expectRecord(steels.record(i), r);
     sets += r.dataSets;
     singles += r.singleValues;
   }
   EXPECT_EQ(660, sets);
   EXPECT_EQ(40, singles);
-  EXPECT_EQ(-1, m[(FXint)(START + RECORDS)].getUniqueID());  // nothing written past the last record
+  EXPECT_EQ(-1, steels.record(steels.records()).getUniqueID());  // nothing written past the last record
 }
 
 TEST(FeAlloysP018_P025, EachClassAdvancesTheIndexByItsRecords) {
-  const struct {
-    int part;
-    long records, firstId;
-  } cases[] = {{18, 7, 3271}, {19, 1, 1108}, {20, 6, 1109}, {21, 4, 1154},
-               {22, 7, 1156}, {23, 7, 1159}, {24, 5, 1161}, {25, 3, 1164}};
-  for (const auto& c : cases) {
-    FXArray<Material> m;
-    const long end = DataTest::load(m, DataTest::range("zDefineFeAlloysP", c.part, c.part, 3), 30, 50);
-    EXPECT_EQ(30 + c.records, end) << c.part;
-    EXPECT_EQ(c.firstId, m[30].getUniqueID()) << c.part;
-    EXPECT_EQ(-1, m[(FXint)(30 + c.records)].getUniqueID()) << c.part;
-  }
+  const ClassRun cases[] = {{18, 7, 3271}, {19, 1, 1108}, {20, 6, 1109}, {21, 4, 1154},
+                            {22, 7, 1156}, {23, 7, 1159}, {24, 5, 1161}, {25, 3, 1164}};
+  for (const ClassRun& c : cases) expectAppends(c, 30, 50);
 }
 
 TEST(FeAlloysP018_P025, TheSeparatorOpensTheAstmGroup) {
-  const Material& sep = steels()[(FXint)(START + 34)];
+  const Material& sep = steels.record(34);
   EXPECT_EQ(-1, sep.getUniqueID());
   EXPECT_EQ(str(Material::BREAK_STRING), str(sep.getFullName()));
   EXPECT_EQ("Fe", str(sep.getElementFamily()));
   EXPECT_EQ("", str(sep.getComposition()));
   EXPECT_EQ(0, DataTest::countDataSets(sep));
-  for (int type = 0; type < MaterialStandardsEnums::NUM_STANDARDS; ++type) EXPECT_EQ("", str(sep.standards[type]));
-  EXPECT_EQ(15079, steels()[(FXint)(START + 33)].getUniqueID());
-  EXPECT_EQ(1162, steels()[(FXint)(START + 35)].getUniqueID());
+  expectDesignations(sep, {});
+  EXPECT_EQ(15079, steels.record(33).getUniqueID());
+  EXPECT_EQ(1162, steels.record(35).getUniqueID());
 }
 
 TEST(FeAlloysP018_P025, MeltingRangesOfTheRecordsThatGiveThem) {
   for (long uid : {1106L, 1107L}) {
-    EXPECT_DOUBLE_EQ(1723.15, byId(uid).getTsol()) << uid;
-    EXPECT_DOUBLE_EQ(1838.15, byId(uid).getTliq()) << uid;
+    EXPECT_DOUBLE_EQ(1723.15, steels.byId(uid).getTsol()) << uid;
+    EXPECT_DOUBLE_EQ(1838.15, steels.byId(uid).getTliq()) << uid;
   }
-  EXPECT_DOUBLE_EQ(1798, byId(1160).getTliq());
-  for (long uid : {3271L, 1104L, 1108L, 1155L, 1162L}) EXPECT_EQ(0.0, byId(uid).getTliq()) << uid;
+  EXPECT_DOUBLE_EQ(1798, steels.byId(1160).getTliq());
+  for (long uid : {3271L, 1104L, 1108L, 1155L, 1162L}) EXPECT_EQ(0.0, steels.byId(uid).getTliq()) << uid;
 }
 
 TEST(FeAlloysP018_P025, PropertiesOfEachRecord) {
@@ -141,5 +88,5 @@ TEST(FeAlloysP018_P025, PropertiesOfEachRecord) {
       {1164, {0, 3, 8, 9, 11, 13, 14, 16, 19, 22, 24, 27, 30}}, {11630, {0, 3, 8, 9, 11, 13, 16, 19, 22, 24, 27, 30}},
       {1165, {0, 1, 3, 5, 8, 9, 11, 13, 16, 19, 24, 25, 27, 29}},
   };
-  for (const auto& c : cases) EXPECT_EQ(c.properties, propertiesOf(byId(c.uid))) << c.uid;
+  for (const auto& c : cases) EXPECT_EQ(c.properties, propertiesOf(steels.byId(c.uid))) << c.uid;
 }

@@ -5,23 +5,22 @@
 // version codes and the notes the label builders complete.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "catalog/TempConversion.h"
-#include "data/FeAlloysP018_P025Data.h"
+#include "data/FeAlloysTestSupport.h"
 #include "model/Orientation.h"
 #include "model/Phase.h"
 #include "model/Property.h"
 #include "notes/CommonData.h"
 
-using namespace LowAlloySteels;
+using namespace FeAlloysTest;
 
 namespace {
 
-struct QuotedSegment {
-  const char* id;
-  int segment;
-  const char* text;
-};
-const QuotedSegment QUOTED[] = {
+const Steels& steels = lowAlloySteels();
+
+const Quoted QUOTED[] = {
 #include "data/FeAlloysP018_P025Quoted.inc"
 };
 
@@ -30,29 +29,23 @@ std::string key(long uid, int property, int phase, int orientation) {
          std::to_string(orientation);
 }
 
-void expectSameCurve(const BlockOfData& a, const BlockOfData& b, bool sameNotes = true) {
-  ASSERT_EQ(a.getNumOfEqu(), b.getNumOfEqu());
-  EXPECT_EQ(a.getEquationType(), b.getEquationType());
-  for (int i = 0; i < a.getNumOfEqu(); ++i) EXPECT_EQ(str(a.getEquation(i)), str(b.getEquation(i))) << i;
-  for (int i = 0; i <= a.getNumOfEqu(); ++i) EXPECT_EQ(a.getTemperature(i), b.getTemperature(i)) << i;
-  EXPECT_EQ(a.getRefTemperatureK(), b.getRefTemperatureK());
-  EXPECT_EQ(str(a.getReference()), str(b.getReference()));
+// The same curve and reference (expectSameCurve), version history and, where
+// asked, note.
+void expectSharedSet(const BlockOfData& a, const BlockOfData& b, bool sameNotes = true) {
+  expectSameCurve(a, b);
   if (sameNotes) {
     EXPECT_EQ(str(a.note), str(b.note));
   }
   EXPECT_EQ(str(a.getAddEditHistoryVersionStr()), str(b.getAddEditHistoryVersionStr()));
 }
-
-const char* RECIPROCAL = "calculated as the reciprocal of the resistivity";
 const char* EGVK = "approximate values for plain carbon and low alloy steels, values below $$0C$$ were average of Voigt and Reuss bounds";
 
 }  // namespace
 
 TEST(FeAlloysP018_P025Sets, QuotedTextsStoredExactly) {
-  for (const QuotedSegment& q : QUOTED) {
-    const BlockOfData* d = find(q.id);
-    ASSERT_NE(nullptr, d) << q.id;
-    EXPECT_EQ(std::string(q.text), str(d->getEquation(q.segment))) << q.id << " segment " << q.segment;
+  for (const Quoted& q : QUOTED) {
+    ASSERT_NE(nullptr, steels.find(q.uid, q.property, q.phase, q.orientation)) << q.uid << "|" << q.property;
+    steels.expectQuoted(q);
   }
 }
 
@@ -69,7 +62,7 @@ TEST(FeAlloysP018_P025Sets, TheCommonElasticBlockOfItsTwentyThreeCarriers) {
   for (long uid : carriers) {
     for (const auto& b : block) {
       SCOPED_TRACE(key(uid, b.property, 0, -1));
-      const BlockOfData& d = at(key(uid, b.property, 0, -1));
+      const BlockOfData& d = steels.at(key(uid, b.property, 0, -1));
       ASSERT_EQ(3, d.getNumOfEqu());
       for (int k = 0; k < 3; ++k) EXPECT_EQ(FXString(b.eq[k]), d.getEquation(k));
       const double x[] = {4, 300, 1050, 1500};
@@ -81,11 +74,11 @@ TEST(FeAlloysP018_P025Sets, TheCommonElasticBlockOfItsTwentyThreeCarriers) {
     }
   }
   // the steels with an elastic curve of their own carry no block
-  EXPECT_EQ(nullptr, find("1106|11|0|-1"));
-  EXPECT_EQ(nullptr, find("1107|27|0|-1"));
-  EXPECT_EQ(nullptr, find("11572|11|0|-1"));
-  EXPECT_EQ(nullptr, find("11657|19|0|-1"));
-  EXPECT_EQ(nullptr, find("1155|3|0|-1"));
+  EXPECT_EQ(nullptr, steels.find("1106|11|0|-1"));
+  EXPECT_EQ(nullptr, steels.find("1107|27|0|-1"));
+  EXPECT_EQ(nullptr, steels.find("11572|11|0|-1"));
+  EXPECT_EQ(nullptr, steels.find("11657|19|0|-1"));
+  EXPECT_EQ(nullptr, steels.find("1155|3|0|-1"));
 }
 
 TEST(FeAlloysP018_P025Sets, SharedSetsAreIdenticalInEveryRecord) {
@@ -102,25 +95,25 @@ TEST(FeAlloysP018_P025Sets, SharedSetsAreIdenticalInEveryRecord) {
   for (const auto& c : cases)
     for (int p : c.properties) {
       SCOPED_TRACE(key(c.a, p, 0, -1) + " / " + key(c.b, p, 0, -1));
-      expectSameCurve(at(key(c.a, p, 0, -1)), at(key(c.b, p, 0, -1)), c.sameNotes);
+      expectSharedSet(steels.at(key(c.a, p, 0, -1)), steels.at(key(c.b, p, 0, -1)), c.sameNotes);
     }
   // 4340 and the steels that take its expansion: the same texts on a range that ends at 1144 K, not 1144.3 K
   for (int p : {0, 24}) {
-    const BlockOfData &d4340 = at(key(1108, p, 0, -1)), &d4310 = at(key(1104, p, 0, -1));
+    const BlockOfData &d4340 = steels.at(key(1108, p, 0, -1)), &d4310 = steels.at(key(1104, p, 0, -1));
     for (int k = 0; k < 3; ++k) EXPECT_EQ(str(d4340.getEquation(k)), str(d4310.getEquation(k)));
     EXPECT_EQ(1144.3, d4340.getTemperature(3));
     EXPECT_EQ(1144, d4310.getTemperature(3));
   }
-  EXPECT_EQ(1144.3, at("1109|8|0|-1").getTemperature(3));
-  EXPECT_EQ("", str(at("1108|8|0|-1").note));
-  EXPECT_EQ("same data as for 4340", str(at("1104|8|0|-1").note));
-  EXPECT_EQ("same data as for 6150", str(at("1159|8|0|-1").note));
-  EXPECT_EQ("", str(at("1157|8|0|-1").note));
-  EXPECT_EQ("same data as for 6150, calculated from the mean coefficient of thermal expansion", str(at("1159|0|0|-1").note));
+  EXPECT_EQ(1144.3, steels.at("1109|8|0|-1").getTemperature(3));
+  EXPECT_EQ("", str(steels.at("1108|8|0|-1").note));
+  EXPECT_EQ("same data as for 4340", str(steels.at("1104|8|0|-1").note));
+  EXPECT_EQ("same data as for 6150", str(steels.at("1159|8|0|-1").note));
+  EXPECT_EQ("", str(steels.at("1157|8|0|-1").note));
+  EXPECT_EQ("same data as for 6150, calculated from the mean coefficient of thermal expansion", str(steels.at("1159|0|0|-1").note));
   // A36 and A201 carry the one specific-heat text under other notes than the A182 grades
-  EXPECT_EQ(str(at("1164|9|0|-1").getEquation(0)), str(at("1165|9|0|-1").getEquation(0)));
-  EXPECT_EQ("approximate values, annealed", str(at("1164|9|0|-1").note));
-  EXPECT_EQ("same data as 1030 steel", str(at("1165|9|0|-1").note));
+  EXPECT_EQ(str(steels.at("1164|9|0|-1").getEquation(0)), str(steels.at("1165|9|0|-1").getEquation(0)));
+  EXPECT_EQ("approximate values, annealed", str(steels.at("1164|9|0|-1").note));
+  EXPECT_EQ("same data as 1030 steel", str(steels.at("1165|9|0|-1").note));
 }
 
 TEST(FeAlloysP018_P025Sets, TwentySevenMnCr5TakesTheDataOf20MnCr5) {
@@ -144,14 +137,14 @@ TEST(FeAlloysP018_P025Sets, TwentySevenMnCr5TakesTheDataOf20MnCr5) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.property);
-    const BlockOfData &a = at(key(11572, c.property, 0, c.orientation)), &b = at(key(12456, c.property, 0, c.orientation));
-    expectSameCurve(a, b, false);
+    const BlockOfData &a = steels.at(key(11572, c.property, 0, c.orientation)), &b = steels.at(key(12456, c.property, 0, c.orientation));
+    expectSharedSet(a, b, false);
     EXPECT_EQ(str(a.getComposition()), str(b.getComposition()));
     EXPECT_EQ(std::string(c.note20), str(a.note));
     EXPECT_EQ(std::string(c.note27), str(b.note));
   }
-  EXPECT_EQ("1.16846626E-01", str(at("11572|25|0|-1").getEquation(0)));
-  EXPECT_EQ("4.20000000E-01", str(at("11572|1|0|-1").getEquation(0)));
+  EXPECT_EQ("1.16846626E-01", str(steels.at("11572|25|0|-1").getEquation(0)));
+  EXPECT_EQ("4.20000000E-01", str(steels.at("11572|1|0|-1").getEquation(0)));
 }
 
 TEST(FeAlloysP018_P025Sets, ResistivityAndConductivityPairsShareTheirTexts) {
@@ -166,107 +159,89 @@ TEST(FeAlloysP018_P025Sets, ResistivityAndConductivityPairsShareTheirTexts) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(key(c.uid, 2, c.phase, c.orientation));
-    const BlockOfData &rho = at(key(c.uid, 2, c.phase, c.orientation)), &sigma = at(key(c.uid, 10, c.phase, c.orientation));
-    expectSameCurve(rho, sigma, false);
-    EXPECT_EQ(std::string(c.note), str(rho.note));
-    EXPECT_EQ(*c.note ? std::string(c.note) + ", " + RECIPROCAL : std::string(RECIPROCAL), str(sigma.note));
+    expectTwin(steels.at(key(c.uid, 2, c.phase, c.orientation)), steels.at(key(c.uid, 10, c.phase, c.orientation)), c.note);
   }
-  EXPECT_EQ(str(at("1160|2|0|-1").getEquation(0)), "1.200000000E-10x + 1.031000000E-06");
-  EXPECT_EQ(str(at("1160|10|1|-1").getEquation(0)), "3.600000000E-17x3 - 2.330000000E-13x2 + 5.210000000E-10x + 8.790000000E-07");
-  EXPECT_EQ("1.20000000E-07", str(at("11657|10|0|-1").getEquation(0)));
+  EXPECT_EQ(str(steels.at("1160|2|0|-1").getEquation(0)), "1.200000000E-10x + 1.031000000E-06");
+  EXPECT_EQ(str(steels.at("1160|10|1|-1").getEquation(0)), "3.600000000E-17x3 - 2.330000000E-13x2 + 5.210000000E-10x + 8.790000000E-07");
+  EXPECT_EQ("1.20000000E-07", str(steels.at("11657|10|0|-1").getEquation(0)));
 }
 
 TEST(FeAlloysP018_P025Sets, TestTemperaturesAreConvertedAtLoad) {
   const double c20 = TempConversion::convertCtoK(20);
-  const struct {
-    const char* id;
-    double refT;
-  } cases[] = {
-      {"3271|14|0|0", c20}, {"1106|4|4|0", c20}, {"1108|4|0|0", c20}, {"1108|4|5|4", 500}, {"1108|4|5|5", 735},
-      {"1108|12|4|0", c20}, {"1108|6|1|4", TempConversion::convertFtoK(600)}, {"1108|6|1|8", TempConversion::convertFtoK(800)},
-      {"1108|6|1|13", TempConversion::convertFtoK(1000)}, {"1108|6|4|3", 77},
-      {"1108|22|0|0", TempConversion::convertFtoK(1000)}, {"1108|22|0|1", TempConversion::convertFtoK(1100)},
-      {"1108|30|2|0", TempConversion::convertFtoK(1000)}, {"1108|39|3|0", TempConversion::convertFtoK(1100)},
-      {"1109|4|2|0", c20}, {"11572|4|0|1", 473.15}, {"11572|4|0|2", 673.15}, {"11572|4|0|3", 873.15},
-      {"1154|4|2|2", 1473.15}, {"1154|4|0|1", 1273.15}, {"1155|12|3|4", 1423.15}, {"1155|6|5|0", 295.15},
-      {"1155|6|6|2", 573.15}, {"1158|14|0|0", c20}, {"1158|14|0|1", TempConversion::convertFtoK(-50)},
-      {"12761|4|0|1", 523.15}, {"12761|4|0|2", 623.15}, {"12761|4|0|3", 723.15}, {"12761|4|0|4", 773.15},
-      {"12761|4|0|5", 823.15}, {"1160|12|0|3", TempConversion::convertFtoK(450)}, {"1160|12|1|0", 503.15},
-      {"1160|12|3|4", TempConversion::convertFtoK(1400)}, {"11657|4|0|1", 673.15}, {"15079|12|3|2", 1323.15},
-      {"1162|22|0|0", TempConversion::convertFtoK(800)}, {"1162|4|3|2", 812.1}, {"1162|4|0|0", c20},
-      {"1163|14|0|1", TempConversion::convertFtoK(550)}, {"1164|14|0|0", c20}, {"1164|22|0|5", 813.15},
-      {"11630|30|0|5", 813.15}, {"1164|30|0|4", 793.15},
+  const ReferenceTemperature cases[] = {
+      {3271, 14, 0, 0, c20}, {1106, 4, 4, 0, c20}, {1108, 4, 0, 0, c20}, {1108, 4, 5, 4, 500}, {1108, 4, 5, 5, 735},
+      {1108, 12, 4, 0, c20}, {1108, 6, 1, 4, TempConversion::convertFtoK(600)}, {1108, 6, 1, 8, TempConversion::convertFtoK(800)},
+      {1108, 6, 1, 13, TempConversion::convertFtoK(1000)}, {1108, 6, 4, 3, 77},
+      {1108, 22, 0, 0, TempConversion::convertFtoK(1000)}, {1108, 22, 0, 1, TempConversion::convertFtoK(1100)},
+      {1108, 30, 2, 0, TempConversion::convertFtoK(1000)}, {1108, 39, 3, 0, TempConversion::convertFtoK(1100)},
+      {1109, 4, 2, 0, c20}, {11572, 4, 0, 1, 473.15}, {11572, 4, 0, 2, 673.15}, {11572, 4, 0, 3, 873.15},
+      {1154, 4, 2, 2, 1473.15}, {1154, 4, 0, 1, 1273.15}, {1155, 12, 3, 4, 1423.15}, {1155, 6, 5, 0, 295.15},
+      {1155, 6, 6, 2, 573.15}, {1158, 14, 0, 0, c20}, {1158, 14, 0, 1, TempConversion::convertFtoK(-50)},
+      {12761, 4, 0, 1, 523.15}, {12761, 4, 0, 2, 623.15}, {12761, 4, 0, 3, 723.15}, {12761, 4, 0, 4, 773.15},
+      {12761, 4, 0, 5, 823.15}, {1160, 12, 0, 3, TempConversion::convertFtoK(450)}, {1160, 12, 1, 0, 503.15},
+      {1160, 12, 3, 4, TempConversion::convertFtoK(1400)}, {11657, 4, 0, 1, 673.15}, {15079, 12, 3, 2, 1323.15},
+      {1162, 22, 0, 0, TempConversion::convertFtoK(800)}, {1162, 4, 3, 2, 812.1}, {1162, 4, 0, 0, c20},
+      {1163, 14, 0, 1, TempConversion::convertFtoK(550)}, {1164, 14, 0, 0, c20}, {1164, 22, 0, 5, 813.15},
+      {11630, 30, 0, 5, 813.15}, {1164, 30, 0, 4, 793.15},
       // master curves, expansion and all other sets
-      {"1108|22|0|2", 0}, {"1162|30|0|3", 0}, {"11630|22|0|7", 0}, {"1108|0|0|-1", 293}, {"1108|8|0|-1", 293},
-      {"1108|16|0|-1", 0}, {"1164|16|0|-1", 0}, {"1155|3|0|0", 0},
+      {1108, 22, 0, 2, 0}, {1162, 30, 0, 3, 0}, {11630, 22, 0, 7, 0}, {1108, 0, 0, -1, 293}, {1108, 8, 0, -1, 293},
+      {1108, 16, 0, -1, 0}, {1164, 16, 0, -1, 0}, {1155, 3, 0, 0, 0},
   };
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(c.refT, at(c.id).getRefTemperatureK()) << c.id;
-  EXPECT_NEAR(227.594, at("1158|14|0|1").getRefTemperatureK(), 1e-3);
-  EXPECT_NEAR(1033.15, at("1160|12|3|4").getRefTemperatureK(), 1e-9);
+  for (const ReferenceTemperature& c : cases) steels.expectReferenceTemperature(c);
+  EXPECT_NEAR(227.594, steels.at("1158|14|0|1").getRefTemperatureK(), 1e-3);
+  EXPECT_NEAR(1033.15, steels.at("1160|12|3|4").getRefTemperatureK(), 1e-9);
 }
 
 TEST(FeAlloysP018_P025Sets, StressStrainAndFatigueMetadata) {
-  const struct {
-    const char* id;
-    double extra1, extra2, kt;
-  } cases[] = {
+  const Extras cases[] = {
       // stress-strain: strain rate, necking strain (negative: a typical value)
-      {"1108|4|0|0", 0.0003, -0.1, 1e10}, {"1108|4|1|0", 0.0003, -0.11, 1e10}, {"1108|4|2|0", 0.0003, -0.13, 1e10},
-      {"1108|4|3|0", 0.0003, -0.16, 1e10}, {"1108|4|5|4", 604, 1e10, 1.0}, {"1108|12|4|0", 0.001, 1e10, 1.0},
-      {"1106|4|4|0", 0.0033, 1e10, 1.0}, {"11572|4|0|2", 1e10, 1e10, 1.0}, {"1157|4|4|0", 1e10, 1e10, 1.0},
-      {"6251|4|0|0", 0.000556, 1e10, 1.0}, {"15079|12|3|2", 10, 1e10, 1.0}, {"1162|4|3|2", 4.37e-5, 1e10, 1.0},
+      {1108, 4, 0, 0, 0.0003, -0.1, 1e10}, {1108, 4, 1, 0, 0.0003, -0.11, 1e10}, {1108, 4, 2, 0, 0.0003, -0.13, 1e10},
+      {1108, 4, 3, 0, 0.0003, -0.16, 1e10}, {1108, 4, 5, 4, 604, 1e10, 1.0}, {1108, 12, 4, 0, 0.001, 1e10, 1.0},
+      {1106, 4, 4, 0, 0.0033, 1e10, 1.0}, {11572, 4, 0, 2, 1e10, 1e10, 1.0}, {1157, 4, 4, 0, 1e10, 1e10, 1.0},
+      {6251, 4, 0, 0, 0.000556, 1e10, 1.0}, {15079, 12, 3, 2, 10, 1e10, 1.0}, {1162, 4, 3, 2, 4.37e-5, 1e10, 1.0},
       // fatigue: R, strain-life strain rate, Kt
-      {"1108|6|0|0", -1, 1e10, 1.0}, {"1108|6|1|2", -1, 1e10, 3.3}, {"1108|6|4|3", -1, 1e10, 2.75},
-      {"1108|6|3|7", 0, 1e10, 3}, {"1108|6|2|7", 0.74, 1e10, 3.3}, {"12761|6|0|1", -1, 0, 1.15},
-      {"12761|6|0|2", -1, 0, 1.33}, {"11633|6|0|0", 0.1, 1e10, 1.0}, {"10288|6|0|1", 0.05, 1e10, 1.0},
-      {"1155|6|4|0", 0.1, 1e10, 1.0}, {"1155|6|7|1", 1e10, 1e10, 1.0}, {"1155|6|7|2", 1e10, 1e10, 1.0},
-      {"10211|14|0|2", -1, 0.008, 1.0}, {"10210|6|2|0", 0, 1e10, 1.0}, {"1159|6|1|1", 0, 1e10, 1.0},
+      {1108, 6, 0, 0, -1, 1e10, 1.0}, {1108, 6, 1, 2, -1, 1e10, 3.3}, {1108, 6, 4, 3, -1, 1e10, 2.75},
+      {1108, 6, 3, 7, 0, 1e10, 3}, {1108, 6, 2, 7, 0.74, 1e10, 3.3}, {12761, 6, 0, 1, -1, 0, 1.15},
+      {12761, 6, 0, 2, -1, 0, 1.33}, {11633, 6, 0, 0, 0.1, 1e10, 1.0}, {10288, 6, 0, 1, 0.05, 1e10, 1.0},
+      {1155, 6, 4, 0, 0.1, 1e10, 1.0}, {1155, 6, 7, 1, 1e10, 1e10, 1.0}, {1155, 6, 7, 2, 1e10, 1e10, 1.0},
+      {10211, 14, 0, 2, -1, 0.008, 1.0}, {10210, 6, 2, 0, 0, 1e10, 1.0}, {1159, 6, 1, 1, 0, 1e10, 1.0},
       // creep strain and isochronous time
-      {"1108|30|0|0", 0.5, 1e10, 1.0}, {"1108|30|2|0", 1, 1e10, 1.0}, {"1108|30|0|2", 0.5, 1e10, 1.0},
-      {"1162|30|0|3", 1, 1e10, 1.0}, {"11630|30|0|7", 1, 1e10, 1.0}, {"1108|39|0|3", 100, 1e10, 1.0},
-      {"1108|39|3|0", 3, 1e10, 1.0},
+      {1108, 30, 0, 0, 0.5, 1e10, 1.0}, {1108, 30, 2, 0, 1, 1e10, 1.0}, {1108, 30, 0, 2, 0.5, 1e10, 1.0},
+      {1162, 30, 0, 3, 1, 1e10, 1.0}, {11630, 30, 0, 7, 1, 1e10, 1.0}, {1108, 39, 0, 3, 100, 1e10, 1.0},
+      {1108, 39, 3, 0, 3, 1e10, 1.0},
   };
-  for (const auto& c : cases) {
-    const BlockOfData& d = at(c.id);
-    EXPECT_DOUBLE_EQ(c.extra1, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << c.id;
-    EXPECT_DOUBLE_EQ(c.extra2, d.getTrueStrainAtOnsetOfNecking_eNStrainRate()) << c.id;
-    EXPECT_DOUBLE_EQ(c.kt, d.getKtForFatigue()) << c.id;
-  }
+  for (const Extras& c : cases) steels.expectExtras(c);
   // the orientation reports the magnitude of a typical necking strain
-  const Orientation* o = byId(1108).getProperty(4)->getPhase(0)->getOrientation(0);
+  const Orientation* o = steels.byId(1108).getProperty(4)->getPhase(0)->getOrientation(0);
   EXPECT_DOUBLE_EQ(0.1, o->getTrueStrainAtOnsetOfNecking_eNStrainRate());
 }
 
 TEST(FeAlloysP018_P025Sets, LarsonMillerMasterCurves) {
   const struct {
-    const char* id;
+    long uid;
+    int property, phase, orientation;
     double c;
     int minT, maxT, spread;
     double x0, x1;
   } cases[] = {
-      {"1108|22|0|2", 19.5, 811, 866, 5, 17.191, 18.945}, {"1108|30|0|2", 26.5, 811, 866, 10, 23.024, 24.198},
-      {"1108|30|2|2", 17.5, 811, 866, 20, 15.76, 17.026}, {"1162|22|0|3", 20, 699, 811, 5, 16.1, 20.28},
-      {"1162|30|0|3", 17, 699, 811, 5, 14.69, 17.85}, {"1164|30|0|5", 22, 723, 794, 6, 18.79, 21.65},
-      {"1164|22|0|7", 17, 723, 834, 5, 15.18, 18.58}, {"11630|30|0|7", 18, 723, 833, 2, 15.906, 19.159},
-      {"11630|22|0|7", 19, 723, 833, 5, 16.629, 20.243},
+      {1108, 22, 0, 2, 19.5, 811, 866, 5, 17.191, 18.945}, {1108, 30, 0, 2, 26.5, 811, 866, 10, 23.024, 24.198},
+      {1108, 30, 2, 2, 17.5, 811, 866, 20, 15.76, 17.026}, {1162, 22, 0, 3, 20, 699, 811, 5, 16.1, 20.28},
+      {1162, 30, 0, 3, 17, 699, 811, 5, 14.69, 17.85}, {1164, 30, 0, 5, 22, 723, 794, 6, 18.79, 21.65},
+      {1164, 22, 0, 7, 17, 723, 834, 5, 15.18, 18.58}, {11630, 30, 0, 7, 18, 723, 833, 2, 15.906, 19.159},
+      {11630, 22, 0, 7, 19, 723, 833, 5, 16.629, 20.243},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.id);
-    const BlockOfData& d = at(c.id);
-    EXPECT_EQ(6, (int)d.getEquationType());
-    EXPECT_DOUBLE_EQ(c.c, d.getLMP_Constant());
-    EXPECT_EQ(c.minT, d.getLMP_MinT());
-    EXPECT_EQ(c.maxT, d.getLMP_MaxT());
-    EXPECT_EQ(c.spread, d.getLMP_info().getPercentSpread());
-    EXPECT_EQ(c.x0, d.getTemperature(0));
-    EXPECT_EQ(c.x1, d.getTemperature(1));
+    SCOPED_TRACE(key(c.uid, c.property, c.phase, c.orientation));
+    expectMasterCurve(steels.find(c.uid, c.property, c.phase, c.orientation),
+                      steels.orientation(c.uid, c.property, c.phase, c.orientation), {c.c, c.minT, c.maxT, c.spread}, c.x0,
+                      c.x1);
   }
-  EXPECT_EQ(nullptr, find("1108|22|1|2"));
-  EXPECT_EQ(nullptr, find("1164|30|0|6"));
-  const Orientation* o = byId(1108).getProperty(22)->getPhase(0)->getOrientation(2);
+  EXPECT_EQ(nullptr, steels.find("1108|22|1|2"));
+  EXPECT_EQ(nullptr, steels.find("1164|30|0|6"));
+  const Orientation* o = steels.byId(1108).getProperty(22)->getPhase(0)->getOrientation(2);
   EXPECT_EQ("Master curve (LMP)", str(o->getName()));
-  EXPECT_EQ("calculated from the stress-rupture data", str(at("1108|22|0|2").getReference()));
-  EXPECT_EQ("calculated from the creep strength data", str(at("1162|30|0|3").getReference()));
+  EXPECT_EQ("calculated from the stress-rupture data", str(steels.at("1108|22|0|2").getReference()));
+  EXPECT_EQ("calculated from the creep strength data", str(steels.at("1162|30|0|3").getReference()));
 }
 
 TEST(FeAlloysP018_P025Sets, IsothermsFollowTheirMasterCurve) {
@@ -285,7 +260,7 @@ TEST(FeAlloysP018_P025Sets, IsothermsFollowTheirMasterCurve) {
   };
   for (const auto& c : cases) {
     const double p = c.T * (c.c + std::log10(c.t)) / 1000;
-    EXPECT_NEAR(value(at(c.master), p), value(at(c.isotherm), c.t), 0.01 * value(at(c.master), p)) << c.isotherm;
+    EXPECT_NEAR(curveValue(steels.at(c.master), p), curveValue(steels.at(c.isotherm), c.t), 0.01 * curveValue(steels.at(c.master), p)) << c.isotherm;
   }
 }
 
@@ -294,16 +269,16 @@ TEST(FeAlloysP018_P025Sets, IsochronousCurvesAndTheirTimes) {
     int phase, orientation;
     const char* hours;
   } cases[] = {{0, 3, "100"}, {0, 4, "300"}, {1, 1, "10"}, {1, 2, "30"}, {2, 2, "30"}, {3, 0, "3"}, {3, 1, "10"}, {3, 2, "30"}};
-  const Property* p = byId(1108).getProperty(39);
+  const Property* p = steels.byId(1108).getProperty(39);
   ASSERT_NE(nullptr, p);
   for (const auto& c : cases) {
     const Orientation* o = p->getPhase(c.phase)->getOrientation(c.orientation);
     ASSERT_NE(nullptr, o);
     EXPECT_EQ(std::string(c.hours) + " h", str(o->getName()));
     EXPECT_NE(std::string::npos, str(o->getDataSet()->note).find(std::string("data for ") + c.hours + " h"));
-    EXPECT_NEAR(0, value(*o->getDataSet(), 0), 2.0);
+    EXPECT_NEAR(0, curveValue(*o->getDataSet(), 0), 2.0);
   }
-  for (int r : {0, 1, 2}) EXPECT_EQ(nullptr, find(key(1108, 39, 0, r)));
+  for (int r : {0, 1, 2}) EXPECT_EQ(nullptr, steels.find(key(1108, 39, 0, r)));
   EXPECT_EQ("tested at $$1100F$$, plastic strain, oil quenched", str(p->getPhase(3)->getName()));
 }
 
@@ -319,13 +294,13 @@ TEST(FeAlloysP018_P025Sets, VersionCodes) {
       {"10211|5|0|0", "958"}, {"10211|6|0|4", "958"}, {"10211|6|0|0", "948"}, {"15079|24|0|-1", "956"},
       {"15079|12|2|1", "956"}, {"1108|51|0|0", "994"}, {"1108|51|1|1", "994"}, {"1108|22|0|2", "948"},
   };
-  for (const auto& c : cases) EXPECT_EQ(std::string(c.version), str(at(c.id).getAddEditHistoryVersionStr())) << c.id;
+  for (const auto& c : cases) EXPECT_EQ(std::string(c.version), str(steels.at(c.id).getAddEditHistoryVersionStr())) << c.id;
 }
 
 TEST(FeAlloysP018_P025Sets, NotesCompletedByTheLabelBuilders) {
   EXPECT_EQ("heat A, axial fatigue of LL(1 inch)LL diameter bar, at room temperature: UTS = SS(1106.00 MPa)SS, "
             "YS = SS(983.00 MPa)SS, RA = 43%, HRc = 35, true total strain amplitude",
-            str(at("3271|14|0|0").note));
+            str(steels.at("3271|14|0|0").note));
   const struct {
     const char* id;
     const char* part;
@@ -342,11 +317,11 @@ TEST(FeAlloysP018_P025Sets, NotesCompletedByTheLabelBuilders) {
       {"1108|30|1|0", "total (plastic + elastic) strain, LL(1 inch)LL rounds"},
       {"1164|14|0|0", "axial fatigue, total strain amplitude"},
   };
-  for (const auto& c : cases) EXPECT_NE(std::string::npos, str(at(c.id).note).find(c.part)) << c.id << ": " << str(at(c.id).note);
+  for (const auto& c : cases) EXPECT_NE(std::string::npos, str(steels.at(c.id).note).find(c.part)) << c.id << ": " << str(steels.at(c.id).note);
   EXPECT_EQ("tested at $$20C$$, R = -1, total strain amplitude",
-            str(byId(1164).getProperty(14)->getPhase(0)->getOrientation(0)->getName()));
-  EXPECT_EQ("1% plastic strain, hardened & tempered", str(byId(1164).getProperty(30)->getPhase(0)->getName()));
-  EXPECT_EQ("0.5% total strain, oil quenched", str(byId(1108).getProperty(30)->getPhase(1)->getName()));
+            str(steels.byId(1164).getProperty(14)->getPhase(0)->getOrientation(0)->getName()));
+  EXPECT_EQ("1% plastic strain, hardened & tempered", str(steels.byId(1164).getProperty(30)->getPhase(0)->getName()));
+  EXPECT_EQ("0.5% total strain, oil quenched", str(steels.byId(1108).getProperty(30)->getPhase(1)->getName()));
 }
 
 TEST(FeAlloysP018_P025Sets, SingleValuesAndTheirPlaces) {
@@ -362,51 +337,51 @@ TEST(FeAlloysP018_P025Sets, SingleValuesAndTheirPlaces) {
       {"10211|29|0|1", "1.220000E+01", "oil quenched & tempered, austenitized at $$900C$$, oil quenched, tempered at $$570C$$, tempered martensite, ASTM grain size of 8, hardness HRC 38"},
   };
   for (const auto& c : cases) {
-    const BlockOfData& d = at(c.id);
+    const BlockOfData& d = steels.at(c.id);
     EXPECT_TRUE(d.isSinglePointData()) << c.id;
     EXPECT_EQ(std::string(c.text), str(d.getEquation(0))) << c.id;
     EXPECT_EQ(std::string(c.note), str(d.note)) << c.id;
   }
-  EXPECT_EQ("", str(at("3271|24|0|-1").getReference()));
-  EXPECT_EQ(nullptr, find("3271|38|0|-1"));
-  EXPECT_NE(nullptr, find("3271|38|1|-1"));
+  EXPECT_EQ("", str(steels.at("3271|24|0|-1").getReference()));
+  EXPECT_EQ(nullptr, steels.find("3271|38|0|-1"));
+  EXPECT_NE(nullptr, steels.find("3271|38|1|-1"));
 }
 
 TEST(FeAlloysP018_P025Sets, PhasesAndOrientationsInTheirSlots) {
-  EXPECT_EQ(nullptr, find("10210|6|0|0"));
-  EXPECT_NE(nullptr, find("10210|6|2|0"));
-  EXPECT_EQ("bainitic condition", str(byId(1155).getProperty(12)->getPhase(4)->getName()));
-  EXPECT_EQ("plate", str(byId(1165).getProperty(5)->getPhase(0)->getName()));
-  EXPECT_EQ("tempered at $$175C$$", str(byId(1106).getProperty(4)->getPhase(4)->getName()));
-  EXPECT_NE(nullptr, find("1108|6|1|15"));
-  EXPECT_EQ(nullptr, find("1108|6|1|16"));
-  EXPECT_EQ(nullptr, find("1108|12|5|0"));
-  EXPECT_NE(nullptr, find("3388|6|1|2"));
-  EXPECT_EQ(nullptr, find("3388|6|1|3"));
-  EXPECT_NE(nullptr, find("3388|6|0|4"));
-  EXPECT_EQ(nullptr, find("11630|14|0|0"));
-  EXPECT_EQ(3, at("15079|12|0|2").getNumOfEqu());
-  EXPECT_EQ(3, at("1162|4|3|2").getNumOfEqu());
+  EXPECT_EQ(nullptr, steels.find("10210|6|0|0"));
+  EXPECT_NE(nullptr, steels.find("10210|6|2|0"));
+  EXPECT_EQ("bainitic condition", str(steels.byId(1155).getProperty(12)->getPhase(4)->getName()));
+  EXPECT_EQ("plate", str(steels.byId(1165).getProperty(5)->getPhase(0)->getName()));
+  EXPECT_EQ("tempered at $$175C$$", str(steels.byId(1106).getProperty(4)->getPhase(4)->getName()));
+  EXPECT_NE(nullptr, steels.find("1108|6|1|15"));
+  EXPECT_EQ(nullptr, steels.find("1108|6|1|16"));
+  EXPECT_EQ(nullptr, steels.find("1108|12|5|0"));
+  EXPECT_NE(nullptr, steels.find("3388|6|1|2"));
+  EXPECT_EQ(nullptr, steels.find("3388|6|1|3"));
+  EXPECT_NE(nullptr, steels.find("3388|6|0|4"));
+  EXPECT_EQ(nullptr, steels.find("11630|14|0|0"));
+  EXPECT_EQ(3, steels.at("15079|12|0|2").getNumOfEqu());
+  EXPECT_EQ(3, steels.at("1162|4|3|2").getNumOfEqu());
   const int fatigueOrientations[] = {4, 16, 8, 9, 4};
   for (int ph = 0; ph < 5; ++ph) {
     int n = 0;
-    for (int r = 0; r < 64; ++r) n += find(key(1108, 6, ph, r)) != nullptr;
+    for (int r = 0; r < 64; ++r) n += steels.find(key(1108, 6, ph, r)) != nullptr;
     EXPECT_EQ(fatigueOrientations[ph], n) << ph;
   }
   // the conductivity of the normalized 4340 is orientation 1, of the oil-quenched orientation 0
-  EXPECT_EQ("normalized", str(byId(1108).getProperty(1)->getPhase(0)->getOrientation(1)->getName()));
-  EXPECT_EQ("oil quenched", str(byId(1108).getProperty(1)->getPhase(0)->getOrientation(0)->getName()));
-  EXPECT_EQ("1108|4|5|4", str(at("1108|4|5|4").getDatasetUniqueIdentifierStr()));
-  EXPECT_EQ("3271|38|1|-1", str(at("3271|38|1|-1").getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ("normalized", str(steels.byId(1108).getProperty(1)->getPhase(0)->getOrientation(1)->getName()));
+  EXPECT_EQ("oil quenched", str(steels.byId(1108).getProperty(1)->getPhase(0)->getOrientation(0)->getName()));
+  EXPECT_EQ("1108|4|5|4", str(steels.at("1108|4|5|4").getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ("3271|38|1|-1", str(steels.at("3271|38|1|-1").getDatasetUniqueIdentifierStr()));
 }
 
 TEST(FeAlloysP018_P025Sets, RunOutCurvesMeetTheirEndurancePlateau) {
   for (const char* id : {"3271|6|1|0", "3389|6|1|1", "10288|6|0|1", "1107|6|3|0", "1157|6|0|0", "1158|6|0|0",
                          "12761|6|0|0", "12761|6|0|2", "8924|6|1|0", "10211|6|0|2", "11657|6|0|0", "1155|6|5|2"}) {
-    const BlockOfData& d = at(id);
+    const BlockOfData& d = steels.at(id);
     ASSERT_EQ(2, d.getNumOfEqu()) << id;
     const double knee = d.getTemperature(1);
-    EXPECT_NEAR(value(d, knee * 0.999999), value(d, knee * 1.000001), 0.1) << id;
-    EXPECT_NEAR(value(d, knee * 1.5), value(d, d.getTemperature(2)), 1e-6) << id;  // constant after the knee
+    EXPECT_NEAR(curveValue(d, knee * 0.999999), curveValue(d, knee * 1.000001), 0.1) << id;
+    EXPECT_NEAR(curveValue(d, knee * 1.5), curveValue(d, d.getTemperature(2)), 1e-6) << id;  // constant after the knee
   }
 }

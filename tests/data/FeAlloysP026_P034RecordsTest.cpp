@@ -4,16 +4,13 @@
 // and steel family once all of its classes are compiled in.
 #include <gtest/gtest.h>
 
-#include "FeAlloysP026_P034Data.h"
+#include "data/FeAlloysTestSupport.h"
 
-using namespace PlateSteels;
+using namespace FeAlloysTest;
 
 namespace {
 
-struct Designation {
-  int type;
-  const char* text;
-};
+const Steels& steels = plateSteels();
 
 struct Row {
   long uid;  // -1: a separator
@@ -91,46 +88,30 @@ const std::vector<Row>& rows() {
   return r;
 }
 
-void countSets(const Material& m, int& curves, int& singles) {
-  curves = singles = 0;
-  forEachSet(m, [&](int, int, int, const BlockOfData& d) { ++(d.isSinglePointData() ? singles : curves); });
-}
-
 }  // namespace
 
 TEST(FeAlloysP026_P034, AppendTheRecordsInOrder) {
-  ASSERT_EQ(rows().size(), (size_t)RECORDS);
-  const FXArray<Material>& m = steels();
+  ASSERT_EQ(rows().size(), (size_t)steels.records());
   int curves = 0, singles = 0;
-  for (int i = 0; i < RECORDS; ++i) {
+  for (int i = 0; i < steels.records(); ++i) {
     const Row& r = rows()[i];
-    const Material& rec = m[(FXint)(START + i)];
+    const Material& rec = steels.record(i);
     SCOPED_TRACE(r.name);
-    EXPECT_EQ(rec.getUniqueID(), r.uid);
-    EXPECT_EQ(s(rec.getFullName()), r.name);
-    EXPECT_EQ(s(rec.getElementFamily()), "Fe");  // separators too
-    EXPECT_EQ(s(rec.getOtherNames()), r.otherNames);
-    EXPECT_EQ(s(rec.getComposition()), r.composition);
-    EXPECT_EQ(rec.getMolecularWeight(), 0.0);
+    expectIdentity(rec, r.uid, r.name, r.otherNames, r.composition);  // the family "Fe" for separators too
     EXPECT_EQ(rec.getTliq(), r.liquidus);
-    EXPECT_EQ(s(rec.getMaterialNote()), r.uid == 1185 ? "Ac1 = $$780C$$, Ac3 = $$880C$$" : "");
-    for (int type = 0; type < MaterialStandardsEnums::NUM_STANDARDS; ++type) {
-      std::string expected;
-      for (const Designation& d : r.designations)
-        if (d.type == type) expected = d.text;
-      EXPECT_EQ(s(rec.standards[type]), expected) << "designation " << type;
-    }
-    int c, n;
-    countSets(rec, c, n);
-    EXPECT_EQ(c, r.curves);
-    EXPECT_EQ(n, r.singles);
-    curves += c;
-    singles += n;
+    EXPECT_EQ(str(rec.getMaterialNote()), r.uid == 1185 ? "Ac1 = $$780C$$, Ac3 = $$880C$$" : "");
+    expectDesignations(rec, r.designations);
+    const SetCounts n = countSets(rec);
+    EXPECT_EQ(n.curves, r.curves);
+    EXPECT_EQ(n.singles, r.singles);
+    curves += n.curves;
+    singles += n.singles;
   }
   EXPECT_EQ(curves, 641);
   EXPECT_EQ(singles, 24);
-  EXPECT_EQ(m[(FXint)(START + RECORDS)].getUniqueID(), -1);  // nothing written past the last record
-  EXPECT_EQ(m[(FXint)(START + RECORDS)].getFullName().length(), 0);
+  const Material& past = steels.record(steels.records());
+  EXPECT_EQ(past.getUniqueID(), -1);  // nothing written past the last record
+  EXPECT_EQ(past.getFullName().length(), 0);
 }
 
 TEST(FeAlloysP026_P034, EachClassAdvancesTheIndexByItsRecords) {
@@ -139,23 +120,19 @@ TEST(FeAlloysP026_P034, EachClassAdvancesTheIndexByItsRecords) {
     long records, firstId, separatorAt;
   } cases[] = {{26, 6, 1166, -1}, {27, 4, 1169, -1}, {28, 2, 1171, -1}, {29, 2, 1173, -1}, {30, 8, 6119, 3},
                {31, 9, 8979, 5},  {32, 4, 6116, -1}, {33, 9, 12794, 4}, {34, 5, 8950, -1}};
-  for (const auto& c : cases) {
-    FXArray<Material> m;
-    const long end = DataTest::load(m, DataTest::range("zDefineFeAlloysP", c.part, c.part, 3), 40, 60);
-    EXPECT_EQ(end, 40 + c.records) << c.part;
-    EXPECT_EQ(m[40].getUniqueID(), c.firstId) << c.part;
-    for (long i = 0; i < c.records; ++i) {
-      const Material& rec = m[(FXint)(40 + i)];
-      const bool separator = i == c.separatorAt;
-      EXPECT_EQ(rec.getFullName() == Material::BREAK_STRING, separator) << c.part << " entry " << i;
-      if (separator) {
-        EXPECT_EQ(rec.getUniqueID(), -1);
-        EXPECT_EQ(DataTest::countDataSets(rec), 0);
-        EXPECT_EQ(rec.getComposition().length(), 0);
+  for (const auto& c : cases)
+    expectAppends({c.part, c.records, c.firstId}, 40, 60, [&](const FXArray<Material>& m) {
+      for (long i = 0; i < c.records; ++i) {
+        const Material& rec = m[(FXint)(40 + i)];
+        const bool separator = i == c.separatorAt;
+        EXPECT_EQ(rec.getFullName() == Material::BREAK_STRING, separator) << c.part << " entry " << i;
+        if (separator) {
+          EXPECT_EQ(rec.getUniqueID(), -1);
+          EXPECT_EQ(DataTest::countDataSets(rec), 0);
+          EXPECT_EQ(rec.getComposition().length(), 0);
+        }
       }
-    }
-    EXPECT_EQ(m[(FXint)(40 + c.records)].getUniqueID(), -1) << c.part;
-  }
+    });
 }
 
 TEST(FeAlloysP026_P034, DataSetIdentifiersTakeTheRecordsUniqueId) {
@@ -167,13 +144,13 @@ TEST(FeAlloysP026_P034, DataSetIdentifiersTakeTheRecordsUniqueId) {
                {1171, 5, 1, 2, "1171|5|1|2"},    {1172, 5, 0, -1, "1172|5|0|-1"},  {8950, 8, 0, 2, "8950|8|0|2"},
                {8950, 24, 0, -1, "8950|24|0|-1"}, {8951, 6, 0, 0, "8951|6|0|0"},    {12795, 12, 3, 4, "12795|12|3|4"}};
   for (const auto& c : cases)
-    EXPECT_EQ(s(at(c.uid, c.property, c.phase, c.orientation).getDatasetUniqueIdentifierStr()), c.id);
+    EXPECT_EQ(str(steels.at(c.uid, c.property, c.phase, c.orientation).getDatasetUniqueIdentifierStr()), c.id);
 }
 
 // The 35 classes of the first iron and steel family are written by several
 // people at once; the family count holds once all of them are compiled in.
 TEST(FeAlloysP000_P034, TogetherAppend147EntriesOf140Materials) {
-  const std::vector<std::string> family = DataTest::range("zDefineFeAlloysP", 0, 34, 3);
+  const std::vector<std::string> family = classNames(0, 34);
   for (const std::string& c : family)
     if (!DataTest::isRegistered(c)) GTEST_SKIP() << c << " is not compiled in yet";
   FXArray<Material> m;
@@ -182,13 +159,13 @@ TEST(FeAlloysP000_P034, TogetherAppend147EntriesOf140Materials) {
   int materials = 0, separators = 0;
   for (long i = 200; i < end; ++i) {
     const Material& rec = m[(FXint)i];
-    EXPECT_EQ(s(rec.getElementFamily()), "Fe") << i;
+    EXPECT_EQ(str(rec.getElementFamily()), "Fe") << i;
     if (rec.getFullName() == Material::BREAK_STRING) {
       ++separators;
       EXPECT_EQ(rec.getUniqueID(), -1) << i;
     } else {
       ++materials;
-      EXPECT_GT(rec.getUniqueID(), 0) << s(rec.getFullName());
+      EXPECT_GT(rec.getUniqueID(), 0) << str(rec.getFullName());
     }
   }
   EXPECT_EQ(materials, 140);

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "FeAlloysP026_P034Data.h"
 #include "catalog/TempConversion.h"
+#include "data/FeAlloysTestSupport.h"
 #include "model/Orientation.h"
 #include "model/Phase.h"
 #include "model/Property.h"
@@ -16,29 +16,15 @@
 #include "notes/ConstantsForSinglePointData.h"
 #include "notes/FunctionsForDataInput.h"
 
-using namespace PlateSteels;
+using namespace FeAlloysTest;
 
 namespace {
 
-std::string phaseLabel(long uid, int property, int phase) {
-  return s(byId(uid).getProperty(property)->getPhase(phase)->getName());
-}
-
-std::string orientationLabel(long uid, int property, int phase, int orientation) {
-  return s(byId(uid).getProperty(property)->getPhase(phase)->getOrientation(orientation)->getName());
-}
+const Steels& steels = plateSteels();
 
 bool sameSet(const BlockOfData& a, const BlockOfData& b) {
   return sameCurve(a, b) && a.note == b.note && a.reference == b.reference &&
          a.getAddEditHistoryVersionStr() == b.getAddEditHistoryVersionStr() && a.getComposition() == b.getComposition();
-}
-
-double value(const BlockOfData& d, double x) {
-  int k = 0;
-  while (k + 1 < d.getNumOfEqu() && x > d.getTemperature(k + 1)) ++k;
-  const int fit = (int)d.getEquationType();
-  const double v = ElementData::polynomialValue(d.getEquation(k), (fit == 3 || fit == 7) ? std::log(x) : x);
-  return (fit == 3 || fit == 6 || fit == 8) ? std::exp(v) : v;
 }
 
 }  // namespace
@@ -56,10 +42,10 @@ TEST(FeAlloysP026_P034, SharedSetsAreCarriedWordForWord) {
                 {6100, {9}, -1, 4},              {1166, {14}, 0, 3},            {1166, {14}, 1, 3}};
   for (const auto& g : shared) {
     for (int p : g.properties) {
-      const BlockOfData& model = at(g.model, p, 0, g.orientation);
+      const BlockOfData& model = steels.at(g.model, p, 0, g.orientation);
       int carriers = 0;
-      for (int i = 0; i < RECORDS; ++i) {
-        const BlockOfData* d = ElementData::dataSet(steels()[(FXint)(START + i)], p, 0, g.orientation);
+      for (int i = 0; i < steels.records(); ++i) {
+        const BlockOfData* d = DataTest::dataSet(steels.record(i), p, 0, g.orientation);
         if (d && sameSet(*d, model)) ++carriers;
       }
       EXPECT_EQ(carriers, g.carriers) << "property " << p << " orientation " << g.orientation;
@@ -67,30 +53,30 @@ TEST(FeAlloysP026_P034, SharedSetsAreCarriedWordForWord) {
   }
   // the same equations under another version history or another note
   for (int p : {0, 16, 8, 24}) {
-    EXPECT_TRUE(sameCurve(at(16257, p, 0), at(1166, p, 0))) << p;
-    EXPECT_EQ(s(at(16257, p, 0).getAddEditHistoryVersionStr()), "974");
-    EXPECT_TRUE(sameCurve(at(15088, p, 0), at(1166, p, 0))) << p;
-    EXPECT_EQ(s(at(15088, p, 0).getAddEditHistoryVersionStr()), "956");
+    EXPECT_TRUE(sameCurve(steels.at(16257, p, 0), steels.at(1166, p, 0))) << p;
+    EXPECT_EQ(str(steels.at(16257, p, 0).getAddEditHistoryVersionStr()), "974");
+    EXPECT_TRUE(sameCurve(steels.at(15088, p, 0), steels.at(1166, p, 0))) << p;
+    EXPECT_EQ(str(steels.at(15088, p, 0).getAddEditHistoryVersionStr()), "956");
   }
-  EXPECT_TRUE(sameCurve(at(16257, 9, 0), at(6100, 9, 0)));
-  EXPECT_TRUE(sameCurve(at(15088, 9, 0), at(6118, 9, 0)));
-  EXPECT_TRUE(sameCurve(at(18890, 9, 0), at(1166, 9, 0)));
-  EXPECT_EQ(s(at(18890, 9, 0).note), "approximate values, annealed");
-  EXPECT_EQ(s(at(16257, 3, 0).getAddEditHistoryVersionStr()), "948");  // B500SP's elastic block has the default
+  EXPECT_TRUE(sameCurve(steels.at(16257, 9, 0), steels.at(6100, 9, 0)));
+  EXPECT_TRUE(sameCurve(steels.at(15088, 9, 0), steels.at(6118, 9, 0)));
+  EXPECT_TRUE(sameCurve(steels.at(18890, 9, 0), steels.at(1166, 9, 0)));
+  EXPECT_EQ(str(steels.at(18890, 9, 0).note), "approximate values, annealed");
+  EXPECT_EQ(str(steels.at(16257, 3, 0).getAddEditHistoryVersionStr()), "948");  // B500SP's elastic block has the default
   // a material with the elastic block has shear data from 4 K to 1500 K
-  const BlockOfData& g = at(1173, 11, 0);
+  const BlockOfData& g = steels.at(1173, 11, 0);
   EXPECT_EQ(g.getNumOfEqu(), 3);
   EXPECT_EQ(g.getTemperature(0), 4.0);
   EXPECT_EQ(g.getTemperature(3), 1500.0);
-  const std::string bulk = s(at(1173, 27, 0).note), tail = " and were increased by 6% to match the high temperature values";
+  const std::string bulk = str(steels.at(1173, 27, 0).note), tail = " and were increased by 6% to match the high temperature values";
   EXPECT_EQ(bulk.substr(bulk.size() - tail.size()), tail);
-  EXPECT_EQ(at(1166, 0, 0).getTemperature(0), 0.0);
-  EXPECT_EQ(at(1166, 0, 0).getRefTemperatureK(), 293.0);
-  EXPECT_EQ(at(1166, 16, 0).getTemperature(0), 293.0);
-  EXPECT_EQ(at(1166, 16, 0).getRefTemperatureK(), 0.0);
-  EXPECT_EQ(at(1166, 9, 0).getTemperature(1), 848.16);
-  EXPECT_EQ(ElementData::dataSet(byId(1175), 1, 0), nullptr);  // ASTM A723 has no conductivity
-  EXPECT_EQ(ElementData::dataSet(byId(1175), 25, 0), nullptr);
+  EXPECT_EQ(steels.at(1166, 0, 0).getTemperature(0), 0.0);
+  EXPECT_EQ(steels.at(1166, 0, 0).getRefTemperatureK(), 293.0);
+  EXPECT_EQ(steels.at(1166, 16, 0).getTemperature(0), 293.0);
+  EXPECT_EQ(steels.at(1166, 16, 0).getRefTemperatureK(), 0.0);
+  EXPECT_EQ(steels.at(1166, 9, 0).getTemperature(1), 848.16);
+  EXPECT_EQ(steels.find(1175, 1, 0), nullptr);  // ASTM A723 has no conductivity
+  EXPECT_EQ(steels.find(1175, 25, 0), nullptr);
 }
 
 TEST(FeAlloysP026_P034, SetsSharedWithinAClass) {
@@ -107,39 +93,32 @@ TEST(FeAlloysP026_P034, SetsSharedWithinAClass) {
       {1171, 1171, 29, 0, 0, false},  // the Class 1 plate thicknesses: one elongation curve
   };
   for (const auto& c : cases) {
-    const BlockOfData& x = at(c.a, c.property, c.phase, c.orientation);
-    const BlockOfData& y = at(c.b, c.property, c.phase, c.a == c.b ? 1 : c.orientation);
+    const BlockOfData& x = steels.at(c.a, c.property, c.phase, c.orientation);
+    const BlockOfData& y = steels.at(c.b, c.property, c.phase, c.a == c.b ? 1 : c.orientation);
     EXPECT_TRUE(sameCurve(x, y)) << c.a << "|" << c.property;
-    EXPECT_EQ(s(x.reference), s(y.reference));
+    EXPECT_EQ(str(x.reference), str(y.reference));
     EXPECT_EQ(x.note == y.note, c.sameNote) << c.a << "|" << c.property;
   }
-  EXPECT_EQ(s(at(1173, 1, 0, 0).getComposition()), s(at(8975, 1, 0, 0).getComposition()));
+  EXPECT_EQ(str(steels.at(1173, 1, 0, 0).getComposition()), str(steels.at(8975, 1, 0, 0).getComposition()));
   // A537 elongation: one curve per class, the classes differ
-  EXPECT_TRUE(sameCurve(at(1171, 29, 1, 0), at(1171, 29, 1, 1)));
-  EXPECT_TRUE(sameCurve(at(1171, 29, 1, 0), at(1171, 29, 1, 2)));
-  EXPECT_NE(value(at(1171, 29, 0, 0), 600), value(at(1171, 29, 1, 0), 600));
-  EXPECT_EQ(ElementData::dataSet(byId(1171), 5, 0, 2), nullptr);
-  EXPECT_EQ(s(at(1183, 8, 0).note), "same data as for 1Cr-1Mo-0.1V, interpolated between $$20C$$ and $$100C$$");
-  EXPECT_EQ(s(at(1182, 19, 0).note), "calculated from E and G, errors may be large, AISI 604");
+  EXPECT_TRUE(sameCurve(steels.at(1171, 29, 1, 0), steels.at(1171, 29, 1, 1)));
+  EXPECT_TRUE(sameCurve(steels.at(1171, 29, 1, 0), steels.at(1171, 29, 1, 2)));
+  EXPECT_NE(curveValue(steels.at(1171, 29, 0, 0), 600), curveValue(steels.at(1171, 29, 1, 0), 600));
+  EXPECT_EQ(steels.find(1171, 5, 0, 2), nullptr);
+  EXPECT_EQ(str(steels.at(1183, 8, 0).note), "same data as for 1Cr-1Mo-0.1V, interpolated between $$20C$$ and $$100C$$");
+  EXPECT_EQ(str(steels.at(1182, 19, 0).note), "calculated from E and G, errors may be large, AISI 604");
 }
 
 TEST(FeAlloysP026_P034, ConductivityIsTheResistivityCurveOfTheSameLoop) {
-  const BlockOfData& rho = at(18890, 2, 0);
-  const BlockOfData& sigma = at(18890, 10, 0);
-  EXPECT_TRUE(sameCurve(rho, sigma));
-  EXPECT_EQ(s(rho.reference), s(sigma.reference));
-  EXPECT_EQ(s(rho.note), "calculated from the weighted average of 1010 and 1023 steels");
-  EXPECT_EQ(s(sigma.note), s(rho.note) + ", calculated as the reciprocal of the resistivity");
+  const BlockOfData& rho = steels.at(18890, 2, 0);
+  const BlockOfData& sigma = steels.at(18890, 10, 0);
+  expectTwin(rho, sigma, "calculated from the weighted average of 1010 and 1023 steels");
   EXPECT_EQ(rho.getTemperature(2), 1255.41);
-  EXPECT_EQ(s(sigma.getEquation(1)), "-1.426628000E-16x4 + 6.678085000E-13x3 - 1.172549000E-09x2 + 9.157673000E-07x - 2.674330039E-04");
+  EXPECT_EQ(str(sigma.getEquation(1)), "-1.426628000E-16x4 + 6.678085000E-13x3 - 1.172549000E-09x2 + 9.157673000E-07x - 2.674330039E-04");
 }
 
 TEST(FeAlloysP026_P034, TemperaturesAreConvertedWhenLoaded) {
-  const struct {
-    long uid;
-    int property, phase, orientation;
-    double refT;
-  } cases[] = {
+  const ReferenceTemperature cases[] = {
       {1166, 4, 0, 0, TempConversion::convertFtoK(180)}, {1166, 14, 0, 1, TempConversion::convertFtoK(550)},
       {1166, 14, 0, 0, 293.15},   {16258, 34, 1, 0, 1758.15}, {16258, 26, 1, -1, 0},    {1167, 14, 0, 1, 560.9277777777778},
       {18890, 14, 0, 1, 293.15},  {18890, 4, 0, 0, 293.15},   {6115, 4, 0, 0, 153.15},  {6115, 4, 0, 1, 201.15},
@@ -152,19 +131,13 @@ TEST(FeAlloysP026_P034, TemperaturesAreConvertedWhenLoaded) {
       {1182, 22, 0, 0, TempConversion::convertFtoK(900)},     {1182, 22, 0, 2, TempConversion::convertFtoK(1100)},
       {1182, 22, 0, 3, 0},        {1185, 14, 0, 3, 873.15},   {1185, 22, 0, 0, 823.15}, {12795, 12, 3, 4, 1473.15},
   };
-  for (const auto& c : cases)
-    EXPECT_NEAR(at(c.uid, c.property, c.phase, c.orientation).getRefTemperatureK(), c.refT, 1e-9)
-        << c.uid << "|" << c.property << "|" << c.phase << "|" << c.orientation;
-  EXPECT_NEAR(at(1182, 22, 0, 2).getRefTemperatureK(), 866.48, 0.01);
-  EXPECT_NEAR(at(1166, 4, 0, 0).getRefTemperatureK(), 355.372, 0.001);
+  for (const ReferenceTemperature& c : cases) steels.expectReferenceTemperature(c);
+  EXPECT_NEAR(steels.at(1182, 22, 0, 2).getRefTemperatureK(), 866.48, 0.01);
+  EXPECT_NEAR(steels.at(1166, 4, 0, 0).getRefTemperatureK(), 355.372, 0.001);
 }
 
 TEST(FeAlloysP026_P034, MetadataCarryTheirValues) {
-  const struct {
-    long uid;
-    int property, phase, orientation;
-    double extra1, extra2, kt;
-  } cases[] = {
+  const Extras cases[] = {
       {1166, 4, 0, 0, 4e-5, 0.093, 1e10},  {1166, 14, 0, 0, -1, 1e10, 1},     {18890, 14, 0, 0, -1, 0.001, 1},
       {18890, 4, 0, 0, 0.00077, 1e10, 1},  {1168, 4, 0, 0, 1e10, 1e10, 1},    {1170, 4, 0, 0, 1e10, 1e10, 1},
       {12270, 4, 2, 1, 0.00052, 1e10, 1},  {6101, 4, 0, 3, 0.0025, 1e10, 1},  {6115, 5, 0, -1, 0.000833, 1e10, 1e10},
@@ -178,12 +151,7 @@ TEST(FeAlloysP026_P034, MetadataCarryTheirValues) {
       {8951, 6, 0, 0, 0.1, 1e10, 1},       {1184, 6, 0, 1, 0, 1e10, 1},       {1185, 30, 0, 0, 1, 1e10, 1},
       {12795, 12, 3, 4, 10, 1e10, 1},      {12795, 12, 0, 1, 0.01, 1e10, 1},  {1183, 4, 1, 2, 1e10, 1e10, 1},
   };
-  for (const auto& c : cases) {
-    const BlockOfData& d = at(c.uid, c.property, c.phase, c.orientation);
-    EXPECT_DOUBLE_EQ(d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz(), c.extra1) << c.uid << "|" << c.property;
-    EXPECT_DOUBLE_EQ(d.getTrueStrainAtOnsetOfNecking_eNStrainRate(), c.extra2) << c.uid << "|" << c.property;
-    EXPECT_DOUBLE_EQ(d.getKtForFatigue(), c.kt) << c.uid << "|" << c.property;
-  }
+  for (const Extras& c : cases) steels.expectExtras(c);
   const struct {
     long uid;
     int property, phase, orientation;
@@ -195,18 +163,13 @@ TEST(FeAlloysP026_P034, MetadataCarryTheirValues) {
              {1173, 30, 2, 2, 18, 923, 974, 10, 15.96, 18.25},
              {1182, 22, 0, 3, 20, 755, 867, 5, 15.86, 19.92}};
   for (const auto& l : lmp) {
-    const BlockOfData& d = at(l.uid, l.property, l.phase, l.orientation);
-    EXPECT_EQ(d.getEquationType(), EquationTypeEnums::LMP);
-    EXPECT_DOUBLE_EQ(d.getLMP_Constant(), l.constant);
-    EXPECT_EQ(d.getLMP_MinT(), l.lowT);
-    EXPECT_EQ(d.getLMP_MaxT(), l.highT);
-    EXPECT_EQ(d.getLMP_info().getPercentSpread(), l.spread);
-    EXPECT_DOUBLE_EQ(d.getTemperature(0), l.first);
-    EXPECT_DOUBLE_EQ(d.getTemperature(1), l.last);
-    EXPECT_EQ(orientationLabel(l.uid, l.property, l.phase, l.orientation), "Master curve (LMP)");
+    SCOPED_TRACE(testing::Message() << l.uid << "|" << l.property << "|" << l.phase << "|" << l.orientation);
+    expectMasterCurve(steels.find(l.uid, l.property, l.phase, l.orientation),
+                      steels.orientation(l.uid, l.property, l.phase, l.orientation), {l.constant, l.lowT, l.highT, l.spread},
+                      l.first, l.last);
   }
-  EXPECT_EQ(s(at(1173, 30, 0, 2).reference), "calculated from the creep strength data");
-  EXPECT_EQ(s(at(1182, 22, 0, 3).reference), "calculated from the stress-rupture data");
+  EXPECT_EQ(str(steels.at(1173, 30, 0, 2).reference), "calculated from the creep strength data");
+  EXPECT_EQ(str(steels.at(1182, 22, 0, 3).reference), "calculated from the stress-rupture data");
   // compositions of the tested batches
   const struct {
     long uid;
@@ -224,18 +187,14 @@ TEST(FeAlloysP026_P034, MetadataCarryTheirValues) {
       {1181, 14, 0, 0, "bal. Fe, 0.19 C, 0.99 Cr, 0.62 Mn, 0.42 Mo, 0.27 Si, 0.016 P, 0.011 S (wt %)"},
   };
   for (const auto& b : batches)
-    EXPECT_EQ(s(at(b.uid, b.property, b.phase, b.orientation).getComposition()), b.composition) << b.uid;
+    EXPECT_EQ(str(steels.at(b.uid, b.property, b.phase, b.orientation).getComposition()), b.composition) << b.uid;
 }
 
 TEST(FeAlloysP026_P034, TextsBuiltFromLabelsAtLoad) {
   const std::string converted =
       "values were converted from engineering stress-strain to true stress-strain using the relationship in the "
       "README.html file, initial yield calculated as 0.2% offset";
-  const struct {
-    long uid;
-    int property, phase, orientation;
-    std::string note;
-  } notes[] = {
+  const Noted notes[] = {
       {1172, 0, 0, -1, "average of 3 tests, ferrite-to-austenite phase change near $$1000K$$"},
       {1172, 8, 0, -1, "average of 3 tests, ferrite-to-austenite phase change near $$1000K$$, calculated from the linear expansion"},
       {12794, 16, 0, -1, ", same data as elemental iron"},
@@ -266,11 +225,10 @@ TEST(FeAlloysP026_P034, TextsBuiltFromLabelsAtLoad) {
       {12778, 6, 0, 5, "rotating beam fatigue at 50 Hz, unknown condition, LL(15 mm)LL diameter test section, at $$-120C$$: UTS = "
                        "SS(535.00 MPa)SS, YS = SS(445.00 MPa)SS, 25% elongation, maximum stress"},
   };
-  for (const auto& n : notes)
-    EXPECT_EQ(s(at(n.uid, n.property, n.phase, n.orientation).note), n.note) << n.uid << "|" << n.property;
-  EXPECT_NE(s(at(1166, 4, 0, 0).note).find("at $$180F$$: UTS = SS(585.00 MPa)SS, YS = SS(455.00 MPa)SS, 19% elongation, 50% reduction"),
+  for (const Noted& n : notes) steels.expectNote(n);
+  EXPECT_NE(str(steels.at(1166, 4, 0, 0).note).find("at $$180F$$: UTS = SS(585.00 MPa)SS, YS = SS(455.00 MPa)SS, 19% elongation, 50% reduction"),
             std::string::npos);
-  EXPECT_NE(s(at(6101, 4, 0, 1).note).find("at $$100C$$: UTS = SS(452.00 MPa)SS, YS = SS(323.00 MPa)SS, values were"), std::string::npos);
+  EXPECT_NE(str(steels.at(6101, 4, 0, 1).note).find("at $$100C$$: UTS = SS(452.00 MPa)SS, YS = SS(323.00 MPa)SS, values were"), std::string::npos);
   const struct {
     long uid;
     int property, phase, orientation;
@@ -292,15 +250,15 @@ TEST(FeAlloysP026_P034, TextsBuiltFromLabelsAtLoad) {
       {8950, 8, 0, 2, "average"},
   };
   for (const auto& l : labels)
-    EXPECT_EQ(orientationLabel(l.uid, l.property, l.phase, l.orientation), l.label) << l.uid << "|" << l.property;
-  EXPECT_EQ(phaseLabel(1173, 30, 0), "1.5% plastic strain");
-  EXPECT_EQ(phaseLabel(1173, 39, 1), "tested at $$700C$$, plastic strain, as-received");
-  EXPECT_EQ(phaseLabel(1185, 30, 0), "1% plastic strain");
-  EXPECT_EQ(phaseLabel(1172, 5, 0), "Grade B1");
-  EXPECT_EQ(phaseLabel(16258, 26, 1), "semi-solid state");
-  EXPECT_EQ(phaseLabel(18890, 4, 0), "T6 temper");
-  EXPECT_EQ(phaseLabel(1173, 4, 7), "high temperature hold, water quenched");
-  EXPECT_EQ(phaseLabel(12795, 12, 3), "10/s, forging stock");
+    EXPECT_EQ(steels.orientationLabel(l.uid, l.property, l.phase, l.orientation), l.label) << l.uid << "|" << l.property;
+  EXPECT_EQ(steels.phaseLabel(1173, 30, 0), "1.5% plastic strain");
+  EXPECT_EQ(steels.phaseLabel(1173, 39, 1), "tested at $$700C$$, plastic strain, as-received");
+  EXPECT_EQ(steels.phaseLabel(1185, 30, 0), "1% plastic strain");
+  EXPECT_EQ(steels.phaseLabel(1172, 5, 0), "Grade B1");
+  EXPECT_EQ(steels.phaseLabel(16258, 26, 1), "semi-solid state");
+  EXPECT_EQ(steels.phaseLabel(18890, 4, 0), "T6 temper");
+  EXPECT_EQ(steels.phaseLabel(1173, 4, 7), "high temperature hold, water quenched");
+  EXPECT_EQ(steels.phaseLabel(12795, 12, 3), "10/s, forging stock");
 }
 
 TEST(FeAlloysP026_P034, SingleValues) {
@@ -328,28 +286,24 @@ TEST(FeAlloysP026_P034, SingleValues) {
       {1185, 29, 1, -1, 17, "oil quenched from $$1000C$$, tempered at $$710C$$", "oil quenched from $$1000C$$, tempered at $$710C$$, in 5D", "948"},
   };
   for (const auto& c : cases) {
-    const BlockOfData& d = at(c.uid, c.property, c.phase, c.orientation);
+    const BlockOfData& d = steels.at(c.uid, c.property, c.phase, c.orientation);
     SCOPED_TRACE(c.note);
     EXPECT_TRUE(d.isSinglePointData());
-    EXPECT_NEAR(value(d, 293.15), c.value, 1e-6 * c.value);
-    EXPECT_EQ(phaseLabel(c.uid, c.property, c.phase), c.phaseName);
-    EXPECT_EQ(s(d.note), c.note);
-    EXPECT_EQ(s(d.getAddEditHistoryVersionStr()), c.version);
+    EXPECT_NEAR(curveValue(d, 293.15), c.value, 1e-6 * c.value);
+    EXPECT_EQ(steels.phaseLabel(c.uid, c.property, c.phase), c.phaseName);
+    EXPECT_EQ(str(d.note), c.note);
+    EXPECT_EQ(str(d.getAddEditHistoryVersionStr()), c.version);
   }
   // the specific heat is given per joule and converted when loaded
   char converted[64];
   std::snprintf(converted, sizeof converted, "%.*lE", ConstantsForNumberDecimals::VALUES_DECIMALS,
                 0.4129 * ConstantsForSinglePointData::JOULES_TO_CALS);
-  for (int o = 0; o < 4; ++o) EXPECT_EQ(s(at(12778, 9, 0, o).getEquation(0)), converted) << o;
-  EXPECT_EQ(s(at(8983, 24, 0).reference), "");
+  for (int o = 0; o < 4; ++o) EXPECT_EQ(str(steels.at(12778, 9, 0, o).getEquation(0)), converted) << o;
+  EXPECT_EQ(str(steels.at(8983, 24, 0).reference), "");
 }
 
 TEST(FeAlloysP026_P034, QuotedEquationsAreStoredExactly) {
-  const struct {
-    long uid;
-    int property, phase, orientation, segment;
-    const char* text;
-  } cases[] = {
+  const Quoted cases[] = {
       {1166, 4, 0, 0, 3, "2.96285405E+02x + 6.18348439E+02"},
       {1166, 14, 0, 1, 1, "-6.06841963E-04x3 + 3.36597753E-02x2 - 6.26390162E-01x - 2.57783430E+00"},
       {1169, 14, 0, 0, 0, "1.438493E-05x5 - 9.617444E-04x4 + 2.347789E-02x3 - 2.353049E-01x2 + 5.262753E-01x - 2.863131E+00"},
@@ -383,10 +337,8 @@ TEST(FeAlloysP026_P034, QuotedEquationsAreStoredExactly) {
       {1185, 30, 0, 0, 0, "-2.171472E+01x + 3.700000E+02"},
       {12795, 12, 0, 0, 0, "-6.51837191E+05x4 + 2.21170337E+05x3 - 3.03392292E+04x2 + 2.35652442E+03x + 1.03409089E+02"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(s(at(c.uid, c.property, c.phase, c.orientation).getEquation(c.segment)), c.text)
-        << c.uid << "|" << c.property << "|" << c.phase << "|" << c.orientation;
-  EXPECT_EQ(s(at(1173, 3, 0).getEquation(2)), "-6.773809524E-02x + 2.023660714E+02");  // the catalogue's elastic texts
+  for (const Quoted& c : cases) steels.expectQuoted(c);
+  EXPECT_EQ(str(steels.at(1173, 3, 0).getEquation(2)), "-6.773809524E-02x + 2.023660714E+02");  // the catalogue's elastic texts
 }
 
 TEST(FeAlloysP026_P034, BreakpointsAndSegmentsAsGiven) {
@@ -407,27 +359,16 @@ TEST(FeAlloysP026_P034, BreakpointsAndSegmentsAsGiven) {
       {12795, 12, 3, 1, {0, 0.0234, 0.5}},        {12795, 12, 2, 2, {0, 0.137, 0.5}},
   };
   for (const auto& c : cases) {
-    const BlockOfData& d = at(c.uid, c.property, c.phase, c.orientation);
+    const BlockOfData& d = steels.at(c.uid, c.property, c.phase, c.orientation);
     ASSERT_EQ(d.getNumOfEqu() + 1, (int)c.x.size()) << c.uid << "|" << c.property;
     for (size_t i = 0; i < c.x.size(); ++i) EXPECT_EQ(d.getTemperature((int)i), c.x[i]) << c.uid << "|" << c.property << " " << i;
   }
 }
 
 TEST(FeAlloysP026_P034, VersionHistories) {
-  int v974 = 0, v994 = 0, v956 = 0, total = 0;
-  for (int i = 0; i < RECORDS; ++i)
-    forEachSet(steels()[(FXint)(START + i)], [&](int, int, int, const BlockOfData& d) {
-      ++total;
-      const std::string v = s(d.getAddEditHistoryVersionStr());
-      if (v == "974") ++v974;
-      else if (v == "994") ++v994;
-      else if (v == "956") ++v956;
-      else EXPECT_EQ(v, "948");
-    });
-  EXPECT_EQ(total, 665);
-  EXPECT_EQ(v974, 2 + 11);      // A283C (S235)'s viscosities, B500SP's physical and viscosity sets
-  EXPECT_EQ(v994, 6 + 2 + 6);   // E235, the S535 strain-life pair, 20MnMoNi5-5
-  EXPECT_EQ(v956, 7);           // Docol S355 but its elastic block
+  steels.expectVersionCounts(665, {{"974", 2 + 11},      // A283C (S235)'s viscosities, B500SP's physical and viscosity sets
+                                   {"994", 6 + 2 + 6},   // E235, the S535 strain-life pair, 20MnMoNi5-5
+                                   {"956", 7}});         // Docol S355 but its elastic block
 }
 
 // Supplied curves keep to the values their notes state.
@@ -448,20 +389,20 @@ TEST(FeAlloysP026_P034, SuppliedCurvesFollowTheirStatedValues) {
       {1172, 24, 0, -1, 293, 7.85, 0.001},
   };
   for (const auto& c : cases) {
-    const double v = value(at(c.uid, c.property, c.phase, c.orientation), c.x);
+    const double v = curveValue(steels.at(c.uid, c.property, c.phase, c.orientation), c.x);
     EXPECT_NEAR(v, c.expected, c.tolerance * c.expected) << c.uid << "|" << c.property << "|" << c.phase << "|" << c.orientation;
   }
   // the 900 F and 1100 F isotherms lie on the Larson-Miller master curve
-  const BlockOfData& master = at(1182, 22, 0, 3);
+  const BlockOfData& master = steels.at(1182, 22, 0, 3);
   for (int o : {0, 2}) {
-    const BlockOfData& iso = at(1182, 22, 0, o);
+    const BlockOfData& iso = steels.at(1182, 22, 0, o);
     for (double t : {10.0, 100.0, 1000.0}) {
       const double p = iso.getRefTemperatureK() * (20 + std::log10(t)) / 1000;
-      EXPECT_NEAR(value(iso, t), value(master, p), 0.01 * value(master, p)) << o << " " << t;
+      EXPECT_NEAR(curveValue(iso, t), curveValue(master, p), 0.01 * curveValue(master, p)) << o << " " << t;
     }
   }
   // A533 Grade B contracts while ferrite turns to austenite
-  const BlockOfData& dll = at(1172, 0, 0);
-  EXPECT_LT(value(dll, 1095), value(dll, 1005));
-  EXPECT_NEAR(value(dll, 293), 0, 1e-6);
+  const BlockOfData& dll = steels.at(1172, 0, 0);
+  EXPECT_LT(curveValue(dll, 1095), curveValue(dll, 1005));
+  EXPECT_NEAR(curveValue(dll, 293), 0, 1e-6);
 }
