@@ -10,32 +10,12 @@
 
 #include <chrono>
 
+#include "bench/BenchSupport.h"
 #include "data/DataClassRegistry.h"
-#include "model/Material.h"
-#include "model/Orientation.h"
-#include "model/Phase.h"
-#include "model/Property.h"
 
 namespace {
 
 const double WHOLE_DATABASE_SETS = 230000;
-
-long countSets(const FXArray<Material>& m, long n) {
-  long sets = 0;
-  for (long i = 0; i < n; ++i)
-    for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
-      const Property* prop = m[(FXint)i].getProperty(p);
-      if (!prop) continue;
-      for (int q = 0; q < Property::MAX_PHASES; ++q) {
-        const Phase* ph = prop->getPhase(q);
-        if (!ph) continue;
-        if (ph->getDataSet()) ++sets;
-        for (int r = 0; r < Phase::MAX_ORIENTATIONS; ++r)
-          if (ph->getOrientation(r) && ph->getOrientation(r)->getDataSet()) ++sets;
-      }
-    }
-  return sets;
-}
 
 void writeDataClasses(benchmark::State& state) {
   int n = 0;
@@ -55,7 +35,7 @@ void writeDataClasses(benchmark::State& state) {
     state.PauseTiming();
     heapBytes = (double)(mallinfo2().uordblks - heapBefore);
     records = index;
-    sets = countSets(*m, index);
+    sets = BenchSupport::countSets(*m, index);
     delete m;
     state.ResumeTiming();
   }

@@ -1,0 +1,29 @@
+// What the benchmarks share: counting the data sets written into records.
+#pragma once
+
+#include "model/Material.h"
+#include "model/Orientation.h"
+#include "model/Phase.h"
+#include "model/Property.h"
+
+namespace BenchSupport {
+
+/// The data sets of records 0 to n - 1, at phase and orientation level.
+inline long countSets(const FXArray<Material>& m, long n) {
+  long sets = 0;
+  for (long i = 0; i < n; ++i)
+    for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
+      const Property* prop = m[(FXint)i].getProperty(p);
+      if (!prop) continue;
+      for (int q = 0; q < Property::MAX_PHASES; ++q) {
+        const Phase* ph = prop->getPhase(q);
+        if (!ph) continue;
+        if (ph->getDataSet()) ++sets;
+        for (int r = 0; r < Phase::MAX_ORIENTATIONS; ++r)
+          if (ph->getOrientation(r) && ph->getOrientation(r)->getDataSet()) ++sets;
+      }
+    }
+  return sets;
+}
+
+}  // namespace BenchSupport
