@@ -307,19 +307,19 @@ public:
 
   // For the built-in data loader: one data set with every value given, at
   // orientation -1 for the phase level (where Kt, lmp and raw are not used).
-  // The note, reference, composition, history and segment texts are taken
-  // over (left empty) instead of copied, the names are only read; otherwise
+  // The note, reference, composition, history and segment texts are shared
+  // with the caller instead of copied, the names are only read; otherwise
   // the same as the setData and setSinglePointRTData forms above.
   void takeData(int propertyId, int phase, int orientation, const FXString& phaseName,
-                const FXString& orientationName, FXString& note, FXString& reference,
-                Composition& composition, double refTemperatureK, int n,
-                EquationTypeEnums::EquationFitTypes type, const double* x, FXString* equations,
+                const FXString& orientationName, const SharedText& note, const SharedText& reference,
+                const Composition& composition, double refTemperatureK, int n,
+                EquationTypeEnums::EquationFitTypes type, const double* x, const SharedText* equations,
                 double extra1, double extra2, double Kt, const LMP_info* lmp, const RawData* raw,
-                FXString& history);
+                const SharedText& history);
   void takeSinglePointRTData(int propertyId, int phase, int orientation,
                              const FXString& phaseName, const FXString& orientationName,
-                             FXString& note, FXString& reference, Composition& composition,
-                             double value, double extra1, FXString& history);
+                             const SharedText& note, const SharedText& reference, const Composition& composition,
+                             double value, double extra1, const SharedText& history);
 
 private:
   void zeroValues();
@@ -327,21 +327,21 @@ private:
   Phase* phasePath(int propertyId, int phase, const FXString& phaseName);
   Orientation* orientationPath(int propertyId, int phase, int orientation,
                                const FXString& phaseName, const FXString& orientationName);
-  void enterPhaseCurve(int propertyId, int phase, const FXString& phaseName, FXString& note,
-                       FXString& reference, Composition& composition, double refTemperatureK,
+  void enterPhaseCurve(int propertyId, int phase, const FXString& phaseName, const SharedText& note,
+                       const SharedText& reference, const Composition& composition, double refTemperatureK,
                        int n, EquationTypeEnums::EquationFitTypes type, const double* x,
-                       SegmentTexts equations, double extra1, double extra2, FXString& history);
+                       SegmentTexts equations, double extra1, double extra2, const SharedText& history);
   void enterOrientationCurve(int propertyId, int phase, int orientation, const FXString& phaseName,
-                             const FXString& orientationName, FXString& note, FXString& reference,
-                             Composition& composition, double refTemperatureK, int n,
+                             const FXString& orientationName, const SharedText& note, const SharedText& reference,
+                             const Composition& composition, double refTemperatureK, int n,
                              EquationTypeEnums::EquationFitTypes type, const double* x,
                              SegmentTexts equations, double extra1, double extra2, double Kt,
-                             FXString& history, const LMP_info* lmp, const RawData* raw);
-  void enterPhaseSingle(int propertyId, int phase, const FXString& phaseName, FXString& note,
-                        FXString& reference, Composition& composition, double value, double extra1,
-                        FXString& history);
+                             const SharedText& history, const LMP_info* lmp, const RawData* raw);
+  void enterPhaseSingle(int propertyId, int phase, const FXString& phaseName, const SharedText& note,
+                        const SharedText& reference, const Composition& composition, double value, double extra1,
+                        const SharedText& history);
   void enterOrientationSingle(int propertyId, int phase, int orientation, const FXString& phaseName,
-                              const FXString& orientationName, FXString& note, FXString& reference,
-                              Composition& composition, double value, double extra1,
-                              FXString& history);
+                              const FXString& orientationName, const SharedText& note, const SharedText& reference,
+                              const Composition& composition, double value, double extra1,
+                              const SharedText& history);
 };

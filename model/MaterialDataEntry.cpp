@@ -1,6 +1,6 @@
 // The data-entry operations of Material: every form fills in its defaults
-// and hands its texts on by reference, so that each text is allocated once
-// (in the caller's argument) and then taken over by the new data set.
+// and hands its texts on by reference; the new data set shares them (the
+// loader's shared texts are not copied at all).
 #include "model/Material.h"
 
 #include "notes/ConstantsForCreepFatigueData.h"
@@ -27,11 +27,11 @@ Orientation* Material::orientationPath(int propertyId, int phase, int orientatio
 }
 
 void Material::enterPhaseCurve(int propertyId, int phase, const FXString& phaseName,
-                               FXString& note, FXString& reference, Composition& composition,
+                               const SharedText& note, const SharedText& reference, const Composition& composition,
                                double refTemperatureK, int n,
                                EquationTypeEnums::EquationFitTypes type, const double* x,
                                SegmentTexts equations, double extra1, double extra2,
-                               FXString& history) {
+                               const SharedText& history) {
   Phase* level = phasePath(propertyId, phase, phaseName);
   if (!level) return;
   FXString identifier = returnUniquePropertyIDStr(uniqueID, propertyId, phase, -1);
@@ -41,11 +41,11 @@ void Material::enterPhaseCurve(int propertyId, int phase, const FXString& phaseN
 
 void Material::enterOrientationCurve(int propertyId, int phase, int orientation,
                                      const FXString& phaseName, const FXString& orientationName,
-                                     FXString& note, FXString& reference, Composition& composition,
+                                     const SharedText& note, const SharedText& reference, const Composition& composition,
                                      double refTemperatureK, int n,
                                      EquationTypeEnums::EquationFitTypes type, const double* x,
                                      SegmentTexts equations, double extra1, double extra2,
-                                     double Kt, FXString& history, const LMP_info* lmp,
+                                     double Kt, const SharedText& history, const LMP_info* lmp,
                                      const RawData* raw) {
   Orientation* level = orientationPath(propertyId, phase, orientation, phaseName, orientationName);
   if (!level) return;
@@ -57,8 +57,8 @@ void Material::enterOrientationCurve(int propertyId, int phase, int orientation,
 }
 
 void Material::enterPhaseSingle(int propertyId, int phase, const FXString& phaseName,
-                                FXString& note, FXString& reference, Composition& composition,
-                                double value, double extra1, FXString& history) {
+                                const SharedText& note, const SharedText& reference, const Composition& composition,
+                                double value, double extra1, const SharedText& history) {
   Phase* level = phasePath(propertyId, phase, phaseName);
   if (!level) return;
   FXString identifier = returnUniquePropertyIDStr(uniqueID, propertyId, phase, -1);
@@ -67,9 +67,9 @@ void Material::enterPhaseSingle(int propertyId, int phase, const FXString& phase
 
 void Material::enterOrientationSingle(int propertyId, int phase, int orientation,
                                       const FXString& phaseName, const FXString& orientationName,
-                                      FXString& note, FXString& reference,
-                                      Composition& composition, double value, double extra1,
-                                      FXString& history) {
+                                      const SharedText& note, const SharedText& reference,
+                                      const Composition& composition, double value, double extra1,
+                                      const SharedText& history) {
   Orientation* level = orientationPath(propertyId, phase, orientation, phaseName, orientationName);
   if (!level) return;
   FXString identifier = returnUniquePropertyIDStr(uniqueID, propertyId, phase, orientation);
@@ -77,12 +77,12 @@ void Material::enterOrientationSingle(int propertyId, int phase, int orientation
 }
 
 void Material::takeData(int p, int q, int r, const FXString& phaseName,
-                        const FXString& orientationName, FXString& note, FXString& reference,
-                        Composition& composition, double refT, int n,
+                        const FXString& orientationName, const SharedText& note, const SharedText& reference,
+                        const Composition& composition, double refT, int n,
                         EquationTypeEnums::EquationFitTypes type, const double* x,
-                        FXString* equations, double extra1, double extra2, double Kt,
-                        const LMP_info* lmp, const RawData* raw, FXString& history) {
-  const SegmentTexts segments = SegmentTexts::takeFrom(equations);
+                        const SharedText* equations, double extra1, double extra2, double Kt,
+                        const LMP_info* lmp, const RawData* raw, const SharedText& history) {
+  const SegmentTexts segments = equations;
   if (r == -1)
     enterPhaseCurve(p, q, phaseName, note, reference, composition, refT, n, type, x, segments,
                     extra1, extra2, history);
@@ -92,9 +92,9 @@ void Material::takeData(int p, int q, int r, const FXString& phaseName,
 }
 
 void Material::takeSinglePointRTData(int p, int q, int r, const FXString& phaseName,
-                                     const FXString& orientationName, FXString& note,
-                                     FXString& reference, Composition& composition, double value,
-                                     double extra1, FXString& history) {
+                                     const FXString& orientationName, const SharedText& note,
+                                     const SharedText& reference, const Composition& composition, double value,
+                                     double extra1, const SharedText& history) {
   if (r == -1)
     enterPhaseSingle(p, q, phaseName, note, reference, composition, value, extra1, history);
   else

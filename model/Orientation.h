@@ -101,13 +101,13 @@ public:
   void setSinglePointRTData(FXString note, FXString reference, Composition composition,
                             double value, double extra1, FXString identifier, FXString history);
 
-  /// Takes the texts over (see BlockOfData::takeOver) and replaces the data set.
-  void storeData(FXString& note, FXString& reference, Composition& composition,
+  /// Shares the texts (see BlockOfData::takeOver) and replaces the data set.
+  void storeData(const SharedText& note, const SharedText& reference, const Composition& composition,
                  double refTemperatureK, int n, EquationTypeEnums::EquationFitTypes type,
                  const double* x, SegmentTexts equations, double extra1, double extra2,
-                 double Kt, FXString& identifier, FXString& history);
-  void storeSinglePoint(FXString& note, FXString& reference, Composition& composition,
-                        double value, double extra1, FXString& identifier, FXString& history);
+                 double Kt, FXString& identifier, const SharedText& history);
+  void storeSinglePoint(const SharedText& note, const SharedText& reference, const Composition& composition,
+                        double value, double extra1, FXString& identifier, const SharedText& history);
 
 private:
   void replaceDataSet(BlockOfData* data);

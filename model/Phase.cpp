@@ -1,7 +1,6 @@
 #include "model/Phase.h"
 
 #include <cmath>
-#include <cstdio>
 #include <new>
 
 #include "model/NoteAndReference.h"
@@ -125,10 +124,10 @@ void Phase::replaceDataSet(BlockOfData* data) {
   phaseData = data;
 }
 
-void Phase::storeData(FXString& note, FXString& reference, Composition& composition,
+void Phase::storeData(const SharedText& note, const SharedText& reference, const Composition& composition,
                       double refTemperatureK, int n, EquationTypeEnums::EquationFitTypes type,
                       const double* x, SegmentTexts equations, double extra1, double extra2,
-                      FXString& identifier, FXString& history) {
+                      FXString& identifier, const SharedText& history) {
   replaceDataSet(nullptr);
   replaceDataSet(BlockOfData::takeOver(note, reference, composition, refTemperatureK, n, x, type,
                                        equations, LMP_info(), extra1, extra2,
@@ -136,14 +135,10 @@ void Phase::storeData(FXString& note, FXString& reference, Composition& composit
                                        history, false, isUserMat));
 }
 
-void Phase::storeSinglePoint(FXString& note, FXString& reference, Composition& composition,
-                             double value, double extra1, FXString& identifier, FXString& history) {
-  char text[64];
-  const int length = std::snprintf(text, sizeof(text), "%.8lE", value);
-  const FXString valueText(text, length);
+void Phase::storeSinglePoint(const SharedText& note, const SharedText& reference, const Composition& composition,
+                             double value, double extra1, FXString& identifier, const SharedText& history) {
   replaceDataSet(nullptr);
-  replaceDataSet(BlockOfData::takeOverSingleValue(note, reference, composition, valueText,
-                                                  propertyId, extra1, LMP_info(), identifier,
+  replaceDataSet(BlockOfData::takeOverSingleValue(note, reference, composition, value, 8, propertyId, extra1, LMP_info(), identifier,
                                                   history, isUserMat));
 }
 
