@@ -79,15 +79,6 @@ SharedText DataExpressionEvaluator::sharedText(DataBlobReader& in) {
   return SharedText::adopt(value);
 }
 
-const FXString& DataExpressionEvaluator::textRef(DataBlobReader& in, FXString& scratch) {
-  std::uint32_t index = in.u32();
-  if (table_.textIsShared(index)) return cachedText(index);
-  DataBlobReader cursor = table_.textCursor(index);
-  scratch = FXString();
-  evaluateText(cursor, scratch);
-  return scratch;
-}
-
 const SharedText& DataExpressionEvaluator::cachedText(std::uint32_t index) {
   if (index >= texts_.size()) table_.fail("text index out of range");
   if (!evaluated_[index]) {

@@ -20,10 +20,6 @@ public:
   /// The same text for a data set to hold: a text used more than once in
   /// the class is the same shared text each time.
   SharedText sharedText(DataBlobReader& in);
-  /// The same text for reading only: a text used more than once in the
-  /// class is not copied, any other is evaluated into `scratch`.  Valid
-  /// until scratch changes or the evaluator ends.
-  const FXString& textRef(DataBlobReader& in, FXString& scratch);
   double number(DataBlobReader& in);
 
 private:

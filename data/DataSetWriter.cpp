@@ -23,15 +23,12 @@ void observe(long index, int property, int phase, int orientation, std::uint32_t
 }
 
 // The parts every data set begins with.  The texts are handed to the model,
-// which shares them; the labels are only read, so a label the class uses
-// more than once is not copied at all.
+// which shares them: a text the class uses more than once is not copied at
+// all.
 struct SetHeader {
   std::uint32_t flags = 0;
   int property = 0, phase = 0, orientation = -1;
-  const FXString* phaseLabel = nullptr;
-  const FXString* orientationLabel = nullptr;
-  FXString phaseScratch, orientationScratch;
-  SharedText note, reference, composition, version;
+  SharedText phaseLabel, orientationLabel, note, reference, composition, version;
 };
 
 int checkedIndex(DataBlobReader& in, double v, int last, const char* what) {
@@ -43,12 +40,12 @@ void readHeader(DataBlobReader& in, DataExpressionEvaluator& ev, SetHeader& h) {
   h.flags = in.u32();
   h.property = checkedIndex(in, ev.number(in), 51, "property id out of range");
   h.phase = checkedIndex(in, ev.number(in), 85, "phase index out of range");
-  h.phaseLabel = &ev.textRef(in, h.phaseScratch);
+  h.phaseLabel = ev.sharedText(in);
   h.orientation = -1;
-  h.orientationLabel = &h.orientationScratch;
+  h.orientationLabel = SharedText();
   if (h.flags & HAS_ORIENTATION) {
     h.orientation = checkedIndex(in, ev.number(in), 63, "orientation index out of range");
-    h.orientationLabel = &ev.textRef(in, h.orientationScratch);
+    h.orientationLabel = ev.sharedText(in);
   }
   h.note = ev.sharedText(in);
   h.reference = ev.sharedText(in);
@@ -108,7 +105,7 @@ void writeCurve(DataBlobReader& in, DataExpressionEvaluator& ev, Material& m, lo
     extra1 = extra2 = NOT_GIVEN;
     kt = SMOOTH_KT;
   }
-  m.takeData(h.property, h.phase, h.orientation, *h.phaseLabel, *h.orientationLabel, h.note, h.reference,
+  m.takeData(h.property, h.phase, h.orientation, h.phaseLabel, h.orientationLabel, h.note, h.reference,
              composition, refT, n, (EquationTypeEnums::EquationFitTypes)fit, x, eq, extra1, extra2, kt, lmpInfo,
              rawData, h.version);
 }
@@ -120,7 +117,7 @@ void writeSingle(DataBlobReader& in, DataExpressionEvaluator& ev, Material& m, l
   h.version = ev.sharedText(in);
   observe(index, h.property, h.phase, h.orientation, h.flags);
   const Composition composition(0, h.composition);
-  m.takeSinglePointRTData(h.property, h.phase, h.orientation, *h.phaseLabel, *h.orientationLabel, h.note,
+  m.takeSinglePointRTData(h.property, h.phase, h.orientation, h.phaseLabel, h.orientationLabel, h.note,
                           h.reference, composition, value, extra1, h.version);
 }
 

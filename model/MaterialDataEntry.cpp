@@ -10,15 +10,15 @@ constexpr double NOT_GIVEN = ConstantsForCreepFatigueData::UNKNOWN_VALUE;
 constexpr double SMOOTH_KT = ConstantsForCreepFatigueData::SMOOTH_UNNOTCHED_FATIGUE_KT;
 }  // namespace
 
-Phase* Material::phasePath(int propertyId, int phase, const FXString& phaseName) {
+Phase* Material::phasePath(int propertyId, int phase, const SharedText& phaseName) {
   setAvailableProperty(propertyId, true, phase, -1, phaseName, FXString());
   const Property* property = getProperty(propertyId);
   return property ? property->getPhase(phase) : nullptr;
 }
 
 Orientation* Material::orientationPath(int propertyId, int phase, int orientation,
-                                       const FXString& phaseName,
-                                       const FXString& orientationName) {
+                                       const SharedText& phaseName,
+                                       const SharedText& orientationName) {
   if (!Phase::SlotArrayOfOrientations::isValidIndex(orientation)) return nullptr;
   setAvailableProperty(propertyId, true, phase, orientation, phaseName, orientationName);
   const Property* property = getProperty(propertyId);
@@ -26,7 +26,7 @@ Orientation* Material::orientationPath(int propertyId, int phase, int orientatio
   return level ? level->getOrientation(orientation) : nullptr;
 }
 
-void Material::enterPhaseCurve(int propertyId, int phase, const FXString& phaseName,
+void Material::enterPhaseCurve(int propertyId, int phase, const SharedText& phaseName,
                                const SharedText& note, const SharedText& reference, const Composition& composition,
                                double refTemperatureK, int n,
                                EquationTypeEnums::EquationFitTypes type, const double* x,
@@ -40,7 +40,7 @@ void Material::enterPhaseCurve(int propertyId, int phase, const FXString& phaseN
 }
 
 void Material::enterOrientationCurve(int propertyId, int phase, int orientation,
-                                     const FXString& phaseName, const FXString& orientationName,
+                                     const SharedText& phaseName, const SharedText& orientationName,
                                      const SharedText& note, const SharedText& reference, const Composition& composition,
                                      double refTemperatureK, int n,
                                      EquationTypeEnums::EquationFitTypes type, const double* x,
@@ -56,7 +56,7 @@ void Material::enterOrientationCurve(int propertyId, int phase, int orientation,
                    extra2, Kt, identifier, history);
 }
 
-void Material::enterPhaseSingle(int propertyId, int phase, const FXString& phaseName,
+void Material::enterPhaseSingle(int propertyId, int phase, const SharedText& phaseName,
                                 const SharedText& note, const SharedText& reference, const Composition& composition,
                                 double value, double extra1, const SharedText& history) {
   Phase* level = phasePath(propertyId, phase, phaseName);
@@ -66,7 +66,7 @@ void Material::enterPhaseSingle(int propertyId, int phase, const FXString& phase
 }
 
 void Material::enterOrientationSingle(int propertyId, int phase, int orientation,
-                                      const FXString& phaseName, const FXString& orientationName,
+                                      const SharedText& phaseName, const SharedText& orientationName,
                                       const SharedText& note, const SharedText& reference,
                                       const Composition& composition, double value, double extra1,
                                       const SharedText& history) {
@@ -76,8 +76,8 @@ void Material::enterOrientationSingle(int propertyId, int phase, int orientation
   level->storeSinglePoint(note, reference, composition, value, extra1, identifier, history);
 }
 
-void Material::takeData(int p, int q, int r, const FXString& phaseName,
-                        const FXString& orientationName, const SharedText& note, const SharedText& reference,
+void Material::takeData(int p, int q, int r, const SharedText& phaseName,
+                        const SharedText& orientationName, const SharedText& note, const SharedText& reference,
                         const Composition& composition, double refT, int n,
                         EquationTypeEnums::EquationFitTypes type, const double* x,
                         const SharedText* equations, double extra1, double extra2, double Kt,
@@ -91,8 +91,8 @@ void Material::takeData(int p, int q, int r, const FXString& phaseName,
                           n, type, x, segments, extra1, extra2, Kt, history, lmp, raw);
 }
 
-void Material::takeSinglePointRTData(int p, int q, int r, const FXString& phaseName,
-                                     const FXString& orientationName, const SharedText& note,
+void Material::takeSinglePointRTData(int p, int q, int r, const SharedText& phaseName,
+                                     const SharedText& orientationName, const SharedText& note,
                                      const SharedText& reference, const Composition& composition, double value,
                                      double extra1, const SharedText& history) {
   if (r == -1)

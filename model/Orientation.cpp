@@ -4,11 +4,10 @@
 #include <new>
 
 #include "model/NoteAndReference.h"
-#include "model/TextTrim.h"
 #include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForNumberDecimals.h"
 
-Orientation::Orientation(int id, const FXString& text, bool userMat)
+Orientation::Orientation(int id, const SharedText& text, bool userMat)
     : rawDataStored(false),
       availability(true),
       isUserMat(userMat),
@@ -16,7 +15,7 @@ Orientation::Orientation(int id, const FXString& text, bool userMat)
       name(text),
       rawData(nullptr),
       dataSet(nullptr) {
-  TextTrim::trim(name);
+  name.trim();
 }
 
 Orientation::~Orientation() { deleteContents(); }

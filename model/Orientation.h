@@ -17,13 +17,13 @@ public:
   bool availability;
   bool isUserMat;
   int propertyId;
-  FXString name;
+  SharedText name;  ///< copies share it
   FXString userMatUnitsStr;
   RawData* rawData;
   LMP_info lmpInfo;
   BlockOfData* dataSet;
 
-  Orientation(int propertyId, const FXString& name, bool isUserMat);
+  Orientation(int propertyId, const SharedText& name, bool isUserMat);
   Orientation(const Orientation&) = delete;
   Orientation& operator=(const Orientation& other);
   ~Orientation();
@@ -31,7 +31,7 @@ public:
   void copy(const Orientation& other);
   void zeroLocals();
 
-  void setName(const FXString& text) { name = text; }
+  void setName(const SharedText& text) { name = text; }
   FXString getName() const { return name; }
   void setAvailability(bool available) { availability = available; }
   bool getAvailability() const { return availability; }

@@ -14,7 +14,7 @@ Phase::Phase(int id, bool userMat)
       propertyId(id),
       phaseData(nullptr) {}
 
-Phase::Phase(int id, const FXString& phaseName, int orientation, const FXString& orientationName,
+Phase::Phase(int id, const SharedText& phaseName, int orientation, const SharedText& orientationName,
              bool userMat)
     : Phase(id, userMat) {
   setName(phaseName);
@@ -41,7 +41,7 @@ void Phase::zeroLocals() {
   hasOrientations = false;
   isUserMat = false;
   propertyId = 0;
-  name = FXString();
+  name = SharedText();
   userMatUnitsStr = FXString();
   phaseData = nullptr;
   orientations.clear();
@@ -62,14 +62,14 @@ void Phase::copy(const Phase& other) {
     phaseData = new (std::nothrow) BlockOfData(*other.phaseData);
 }
 
-void Phase::setName(const FXString& text) {
+void Phase::setName(const SharedText& text) {
   // Most entries repeat the name the phase already has: keep it then.
   if (text == name && !TextTrim::hasOuterBlanks(text)) return;
   name = text;
-  TextTrim::trim(name);
+  name.trim();
 }
 
-void Phase::addOrientation(int orientation, const FXString& orientationName, bool userMat) {
+void Phase::addOrientation(int orientation, const SharedText& orientationName, bool userMat) {
   if (!orientations.isValidIndex(orientation)) return;
   availability = true;
   isUserMat = userMat;
@@ -84,7 +84,7 @@ void Phase::addOrientation(int orientation, const FXString& orientationName, boo
     hasOrientations = true;
   } else if (userMat) {
     existing->setName(orientationName);
-    TextTrim::trim(existing->name);
+    existing->name.trim();
   }
 }
 

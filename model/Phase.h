@@ -19,14 +19,14 @@ public:
   bool hasOrientations;  ///< set when the first orientation is made; never cleared
   bool isUserMat;
   int propertyId;
-  FXString name;
+  SharedText name;  ///< copies share it
   FXString userMatUnitsStr;
   BlockOfData* phaseData;
   typedef SlotArray<Orientation, MAX_ORIENTATIONS> SlotArrayOfOrientations;
   SlotArrayOfOrientations orientations;
 
   Phase(int propertyId, bool isUserMat);
-  Phase(int propertyId, const FXString& name, int orientation, const FXString& orientationName,
+  Phase(int propertyId, const SharedText& name, int orientation, const SharedText& orientationName,
         bool isUserMat);
   Phase(const Phase&) = delete;
   Phase& operator=(const Phase& other);
@@ -39,9 +39,9 @@ public:
 
   /// Makes orientation o (0 to 63; other values are refused) if it is
   /// missing; an existing one is renamed only for a user material.
-  void addOrientation(int orientation, const FXString& orientationName, bool isUserMat);
+  void addOrientation(int orientation, const SharedText& orientationName, bool isUserMat);
 
-  void setName(const FXString& text);  ///< stored trimmed
+  void setName(const SharedText& text);  ///< stored trimmed
   FXString getName() const { return name; }
   void setAvailability(bool available) { availability = available; }
   bool getAvailability() const { return availability; }
