@@ -1,5 +1,7 @@
 #include "model/BlockOfData.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <new>
 
 #include "catalog/DefinePropNames.h"
@@ -125,21 +127,58 @@ void BlockOfData::setValues(double refT, EquationTypeEnums::EquationFitTypes typ
   isUserMat = userMat;
 }
 
+namespace {
+
+// The segment texts and break points of one data set lie in one block:
+// n texts, then n + 1 points.  Blocks of the common small sizes come from
+// per-size node blocks, as the data sets themselves do.
+constexpr int POOLED_SEGMENTS = 4;
+
+std::size_t segmentBytes(int n) { return sizeof(SharedText) * n + sizeof(double) * (n + 1); }
+
+NodeBlocks* segmentBlocks(int n) {
+  static NodeBlocks* made[POOLED_SEGMENTS + 1] = {};
+  if (!made[n]) made[n] = new (std::nothrow) NodeBlocks(segmentBytes(n));
+  return made[n];
+}
+
+void* takeSegmentBlock(int n) {
+  if (n > POOLED_SEGMENTS) return std::malloc(segmentBytes(n));
+  NodeBlocks* blocks = segmentBlocks(n);
+  return blocks ? blocks->take() : nullptr;
+}
+
+void giveSegmentBlock(void* block, int n) {
+  if (n > POOLED_SEGMENTS) std::free(block);
+  else segmentBlocks(n)->give(block);
+}
+
+}  // namespace
+
 void BlockOfData::setSegments(int n, const double* x, SegmentTexts segments) {
-  temperatures.clear();
-  equations.clear();
-  numOfEqu = 0;
-  if (n <= 0 || !x || segments.empty()) return;
   if (n > MAX_SEGMENTS) n = MAX_SEGMENTS;
-  // Made at their size (a plain allocation; growing an empty array goes
-  // through the allocator's resizing path).
-  FXArray<double> points(x, n + 1);
-  FXArray<SharedText> texts(n);
-  if (points.no() != n + 1 || texts.no() != n) return;
-  for (int i = 0; i < n; ++i) segments.store(i, texts[i]);
-  temperatures.adopt(points);
-  equations.adopt(texts);
+  void* block = (n > 0 && x && !segments.empty()) ? takeSegmentBlock(n) : nullptr;
+  SharedText* texts = static_cast<SharedText*>(block);
+  double* points = block ? reinterpret_cast<double*>(texts + n) : nullptr;
+  // Filled before the old block goes: x or the texts may lie in it.
+  for (int i = 0; block && i < n; ++i) segments.store(i, *new (texts + i) SharedText());
+  if (block) std::copy(x, x + n + 1, points);
+  releaseSegments();
+  if (!block) return;
+  equations.point(texts, n);
+  temperatures.point(points, n + 1);
   numOfEqu = n;
+}
+
+void BlockOfData::releaseSegments() {
+  const int n = equations.no();
+  if (n > 0) {
+    for (int i = 0; i < n; ++i) equations[i].~SharedText();
+    giveSegmentBlock(equations.data(), n);
+  }
+  equations.point(nullptr, 0);
+  temperatures.point(nullptr, 0);
+  numOfEqu = 0;
 }
 
 void BlockOfData::copy(const BlockOfData& other) {

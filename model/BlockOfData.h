@@ -9,6 +9,7 @@
 #include "model/LMP_info.h"
 #include "model/PooledNode.h"
 #include "model/SegmentTexts.h"
+#include "model/SegmentView.h"
 #include "model/SharedText.h"
 #include "widgets/FoxCompat.h"
 
@@ -24,8 +25,8 @@ public:
   double RratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz;  ///< first extra value
   double trueStrainAtOnsetOfNecking_eNStrainRate;                  ///< second extra value
   double KtForFatigue;
-  FXArray<double> temperatures;  ///< n + 1 break points
-  FXArray<SharedText> equations;  ///< n segment texts
+  SegmentView<double> temperatures;  ///< n + 1 break points
+  SegmentView<SharedText> equations;  ///< n segment texts
   SharedText note;
   SharedText reference;
   FXString datasetUniqueIdentifier;
@@ -45,7 +46,7 @@ public:
               FXString identifier, FXString history, bool isSinglePointData, bool isUserMat);
   BlockOfData(const BlockOfData& other);
   BlockOfData& operator=(const BlockOfData& other);
-  ~BlockOfData() {}
+  ~BlockOfData() { releaseSegments(); }
 
   void makeBlockOfData(FXString note, FXString reference, Composition composition,
                        double refTemperatureK, int n, const double* x,
@@ -114,6 +115,7 @@ private:
   struct Blank {};
   explicit BlockOfData(Blank);
   void setSegments(int n, const double* x, SegmentTexts equations);
+  void releaseSegments();
   void setTexts(const SharedText& note, const SharedText& reference,
                 const Composition& composition, FXString& identifier, const SharedText& history);
   void setValues(double refTemperatureK, EquationTypeEnums::EquationFitTypes type,

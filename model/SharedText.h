@@ -23,7 +23,12 @@ public:
   }
   ~SharedText() { release(); }
 
-  SharedText& operator=(const SharedText& other) noexcept;
+  SharedText& operator=(const SharedText& other) noexcept {
+    if (other.rep_) ++other.rep_->holders;
+    release();
+    rep_ = other.rep_;
+    return *this;
+  }
   /// Replaces the text for this holder only.
   SharedText& operator=(const FXString& text);
   SharedText& operator=(const FXchar* text);
@@ -32,7 +37,11 @@ public:
 
   /// A text made of text's characters without copying them; text is left
   /// empty.
-  static SharedText adopt(FXString& text);
+  static SharedText adopt(FXString& text) {
+    SharedText made;
+    made.take(text);
+    return made;
+  }
 
   const FXString& str() const { return rep_ ? rep_->text : none(); }
   operator const FXString&() const { return str(); }
@@ -47,7 +56,9 @@ public:
   bool sharesWith(const SharedText& other) const { return rep_ == other.rep_; }
   /// Removes outer white space, as FXString::trim() does; a text without
   /// any is left shared.
-  void trim();
+  void trim() {
+    if (rep_ && (isBlank(rep_->text[0]) || isBlank(rep_->text[rep_->length - 1]))) trimBlanks();
+  }
 
 private:
   struct Rep : PooledNode<Rep> {
@@ -56,12 +67,26 @@ private:
     FXString text;
   };
 
-  static const FXString& none();
+  static const FXString& none() {
+    static const FXString* const empty = new FXString;  // outlives every static holder
+    return *empty;
+  }
+  /// The white space FXString::trim() removes.
+  static bool isBlank(FXchar c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+  void trimBlanks();
   void release() noexcept {
     if (rep_ && --rep_->holders == 0) delete rep_;
   }
-  /// Holds text's characters (taken over) from now on.
-  void take(FXString& text);
+  /// Holds text's characters (taken over) from now on; rep_ is free.
+  void take(FXString& text) {
+    const FXint n = text.length();
+    if (n == 0) return;
+    Rep* rep = new Rep;
+    rep->holders = 1;
+    rep->length = n;
+    rep->text.adopt(text);
+    rep_ = rep;
+  }
 
   Rep* rep_;
 };

@@ -87,6 +87,14 @@ TEST(SharedText, TrimKeepsATextWithoutOuterBlanksShared) {
   SharedText blanks(" \t ");
   blanks.trim();
   EXPECT_TRUE(blanks.empty());
+  // The same characters count as white space as for FXString::trim().
+  for (int c = 1; c < 256; ++c) {
+    const FXchar ch[2] = {(FXchar)c, 0};
+    FXString plain = FXString(ch) + "x" + ch;
+    SharedText shared(plain);
+    shared.trim();
+    EXPECT_STREQ(shared.text(), plain.trim().text()) << c;
+  }
 }
 
 TEST(SharedText, GrowingAnArrayOfTextsKeepsThem) {
