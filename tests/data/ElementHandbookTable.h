@@ -19,24 +19,13 @@
 #pragma once
 
 #include "catalog/DefinePropNames.h"
+#include "data/HandbookCheckSupport.h"
 
 namespace ElementHandbook {
 
-enum class Source { NONE, QUOTED, STATED, FROM_QUOTED };
-
-struct Case {
-  long index;            // position in the material array
-  const char* element;   // its full name
-  int property;
-  int phase;
-  int orientation;       // -1: the phase-level set
-  double T;              // K
-  double value;          // handbook value in the storage unit
-  double tolerance;      // relative
-  Source source = Source::NONE;
-  int sourceProperty = -1;  // FROM_QUOTED: the quoted set it is derived from
-  const char* why = nullptr;
-};
+// A case's record is the element's position in the material array.
+using HandbookCheck::Case;
+using HandbookCheck::Source;
 
 constexpr int RHO = DefinePropNames::DENSITY;
 constexpr int K = DefinePropNames::THERMAL_CONDUCTIVITY;
