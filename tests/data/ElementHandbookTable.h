@@ -27,17 +27,7 @@ namespace ElementHandbook {
 using HandbookCheck::Case;
 using HandbookCheck::Source;
 
-constexpr int RHO = DefinePropNames::DENSITY;
-constexpr int K = DefinePropNames::THERMAL_CONDUCTIVITY;
-constexpr int RES = DefinePropNames::ELECTRICAL_RESISTIVITY;
-constexpr int CTE = DefinePropNames::CTE;
-constexpr int CP = DefinePropNames::SPECIFIC_HEAT;
-constexpr int E = DefinePropNames::ELASTIC_MODULUS;
-constexpr int DLL = DefinePropNames::DL_L;
-
-constexpr Source Q = Source::QUOTED;
-constexpr Source S = Source::STATED;
-constexpr Source DQ = Source::FROM_QUOTED;
+using namespace HandbookCheck::Shorthand;
 
 // Units: g/cm^3, W/(cm-K), ohm-m, 1/K, cal/(g-K), GPa.  Gas densities are
 // M / 24042.6 cm^3 (ideal gas at 293 K and 101.325 kPa).

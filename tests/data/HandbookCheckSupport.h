@@ -51,6 +51,29 @@ struct Case {
   const char* why = nullptr;  // the reason; NOTED: words the set's note holds
 };
 
+/// Short names the tables of cases write their rows with.
+namespace Shorthand {
+constexpr int RHO = DefinePropNames::DENSITY;
+constexpr int DLL = DefinePropNames::DL_L;
+constexpr int CTE = DefinePropNames::CTE;
+constexpr int MTE = DefinePropNames::MTE;
+constexpr int K = DefinePropNames::THERMAL_CONDUCTIVITY;
+constexpr int DIF = DefinePropNames::THERMAL_DIFFUSIVITY;
+constexpr int CP = DefinePropNames::SPECIFIC_HEAT;
+constexpr int RES = DefinePropNames::ELECTRICAL_RESISTIVITY;
+constexpr int E = DefinePropNames::ELASTIC_MODULUS;
+constexpr int G = DefinePropNames::SHEAR_MODULUS;
+constexpr int NU = DefinePropNames::POISSONS_RATIO;
+constexpr int B = DefinePropNames::BULK_MODULUS;
+constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH;
+constexpr int YS = DefinePropNames::YIELD_STRENGTH;
+
+constexpr Source Q = Source::QUOTED;
+constexpr Source S = Source::STATED;
+constexpr Source DQ = Source::FROM_QUOTED;
+constexpr Source N = Source::NOTED;
+}  // namespace Shorthand
+
 inline std::string propertyName(int property) {
   return DefinePropNames::propName(DefinePropNames::MEDIUM_NAME, property).text();
 }
@@ -219,7 +242,7 @@ class Family {
         double x = lo + (hi - lo) * k / 400;
         double v = DataChecker::value(d, p, x);
         if (direction * (best - v) > slack * std::fabs(best)) {
-          ADD_FAILURE() << where(m, p, q, r) << ": " << v << " at " << x << " K against " << best << " below it";
+          ADD_FAILURE() << where(m, p, q, r) << ": " << v << " at " << x << " K, past " << best << " at a lower temperature";
           break;
         }
         if (direction * (v - best) > 0) best = v;

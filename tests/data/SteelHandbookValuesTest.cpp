@@ -98,3 +98,33 @@ TEST(SteelHandbookValues, SuppliedYieldStaysBelowTensileStrength) {
     }
   });
 }
+
+// The electrons alone carry L0 T / rho (Wiedemann-Franz, L0 = 2.44e-8
+// W ohm/K^2); a steel's conductivity, lattice part included, is never much
+// below that.  Every supplied conductivity curve is held to 0.95 of it
+// against each resistivity curve of the same phase over their common range.
+TEST(SteelHandbookValues, SuppliedConductivityCarriesTheElectronicPart) {
+  const int K = DefinePropNames::THERMAL_CONDUCTIVITY, RES = DefinePropNames::ELECTRICAL_RESISTIVITY;
+  const double L0 = 2.44e-8;
+  // 4130 (and 4135, which has no resistivity): the note says the data above
+  // 100 C were multiplied by 0.8.
+  const long scaledByItsNote = 1102;
+  steels().forEachSuppliedCurve({K}, [&](const Material& m, int, int q, int r, const BlockOfData& k) {
+    if (m.getUniqueID() == scaledByItsNote) return;
+    DataTest::forEachDataSet(m, [&](int p, int q2, int, const BlockOfData& rho) {
+      if (p != RES || q2 != q || rho.isSinglePointData()) return;
+      double lo = std::fmax(k.getTemperature(0), rho.getTemperature(0));
+      double hi = std::fmin(k.getTemperature(k.getNumOfEqu()), rho.getTemperature(rho.getNumOfEqu()));
+      for (int s = 0; s <= 100 && hi > lo; ++s) {
+        double x = lo + (hi - lo) * s / 100;
+        double electronic = L0 * x / DataChecker::value(rho, RES, x) / 100;  // W/(cm-K)
+        double v = DataChecker::value(k, K, x);
+        if (v < 0.95 * electronic) {
+          ADD_FAILURE() << m.getFullName().text() << ", orientation " << r << ": conductivity " << v
+                        << " W/cm-K at " << x << " K under the electronic part " << electronic;
+          break;
+        }
+      }
+    });
+  });
+}
