@@ -17,6 +17,14 @@ const int CARBONS_LIST_BOX = 15;
 const int CARBON_ELEMENT = 5;
 const int USER_MATERIALS_TAB = 24;
 
+// A text field scrolls to the end of a new text; the information fields
+// show their beginning, where the first designations and elements stand.
+void showFromStart(FXTextField* field, const FXString& text) {
+  field->setText(text);
+  field->setCursorPos(0);
+  field->makePositionVisible(0);
+}
+
 }  // namespace
 
 int Voru::getCurrentTab() const { return tabSwitcher ? tabSwitcher->getCurrent() : 0; }
@@ -75,12 +83,12 @@ FXString Voru::getMaterialStandards(long index) const {
 }
 
 void Voru::fillMaterialNote(long index) {
-  materialNoteField->setText(getMatNoteForSearchAndDisplay(UserLabels::UNICODE_ENCODING, index));
+  showFromStart(materialNoteField, getMatNoteForSearchAndDisplay(UserLabels::UNICODE_ENCODING, index));
 }
 
 void Voru::fillInformationFields(long index) {
-  availablePropertiesField->setText(getAvailablePropertyStr(index));
-  compositionField->setText(getCompositionStr(index));
+  showFromStart(availablePropertiesField, getAvailablePropertyStr(index));
+  showFromStart(compositionField, getCompositionStr(index));
   fillMaterialNote(index);
 }
 

@@ -19,36 +19,15 @@
 #pragma once
 
 #include "catalog/DefinePropNames.h"
+#include "data/HandbookCheckSupport.h"
 
 namespace ElementHandbook {
 
-enum class Source { NONE, QUOTED, STATED, FROM_QUOTED };
+// A case's record is the element's position in the material array.
+using HandbookCheck::Case;
+using HandbookCheck::Source;
 
-struct Case {
-  long index;            // position in the material array
-  const char* element;   // its full name
-  int property;
-  int phase;
-  int orientation;       // -1: the phase-level set
-  double T;              // K
-  double value;          // handbook value in the storage unit
-  double tolerance;      // relative
-  Source source = Source::NONE;
-  int sourceProperty = -1;  // FROM_QUOTED: the quoted set it is derived from
-  const char* why = nullptr;
-};
-
-constexpr int RHO = DefinePropNames::DENSITY;
-constexpr int K = DefinePropNames::THERMAL_CONDUCTIVITY;
-constexpr int RES = DefinePropNames::ELECTRICAL_RESISTIVITY;
-constexpr int CTE = DefinePropNames::CTE;
-constexpr int CP = DefinePropNames::SPECIFIC_HEAT;
-constexpr int E = DefinePropNames::ELASTIC_MODULUS;
-constexpr int DLL = DefinePropNames::DL_L;
-
-constexpr Source Q = Source::QUOTED;
-constexpr Source S = Source::STATED;
-constexpr Source DQ = Source::FROM_QUOTED;
+using namespace HandbookCheck::Shorthand;
 
 // Units: g/cm^3, W/(cm-K), ohm-m, 1/K, cal/(g-K), GPa.  Gas densities are
 // M / 24042.6 cm^3 (ideal gas at 293 K and 101.325 kPa).

@@ -135,6 +135,9 @@ TEST_F(MainWindow, ClickShowsTheInformationFields) {
   EXPECT_EQ(availableText(), "D*  TC  ");
   EXPECT_STREQ(window->getCompositionField()->getText().text(), "Fe bal, C 0.2");
   EXPECT_STREQ(window->getMaterialNoteField()->getText().text(), "normalised");
+  // Long texts show their beginning, not their end.
+  EXPECT_EQ(window->getCompositionField()->getCursorPos(), 0);
+  EXPECT_EQ(window->getMaterialNoteField()->getCursorPos(), 0);
   const long steelA = window->getListBoxDefinition(IRON).firstIndex;
   EXPECT_EQ(window->getMaterialIndexToGetDataFor(), steelA);
   clickRow(IRON, 2);  // the separator

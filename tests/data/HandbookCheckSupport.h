@@ -1,0 +1,291 @@
+// Checks of a family's stored data against handbook values, shared by the
+// handbook tests of the families: a table of cases (a set, a temperature, a
+// handbook value and its tolerance), the value of a set at a temperature,
+// the deviations that are the source's own (a quoted set, a stated single
+// value, a set derived from a quoted one, a set whose note says how it
+// departs), and sampling of the supplied curves over their whole range.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "catalog/DefinePropNames.h"
+#include "data/DataBlobFormat.h"
+#include "data/DataChecker.h"
+#include "data/DataSetWriter.h"
+#include "model/BlockOfData.h"
+#include "model/Material.h"
+#include "support/DataTestSupport.h"
+
+namespace HandbookCheck {
+
+/// Why a stored value may differ from the handbook.
+enum class Source {
+  NONE,         // it may not: the set must agree
+  QUOTED,       // the set is quoted from its source
+  STATED,       // the set is a single value its source states
+  FROM_QUOTED,  // the set is derived from a quoted set (sourceProperty)
+  NOTED         // the set's note says how it departs (words in `why`)
+};
+
+struct Case {
+  long record;           // the record: its position or its unique ID, as the family looks records up
+  const char* name;      // its full name
+  int property;
+  int phase;
+  int orientation;       // -1: the phase-level set
+  double T;              // K
+  double value;          // handbook value in the storage unit
+  double tolerance;      // relative
+  Source source = Source::NONE;
+  int sourceProperty = -1;    // FROM_QUOTED: the quoted set it is derived from
+  const char* why = nullptr;  // the reason; NOTED: words the set's note holds
+};
+
+/// Short names the tables of cases write their rows with.
+namespace Shorthand {
+constexpr int RHO = DefinePropNames::DENSITY;
+constexpr int DLL = DefinePropNames::DL_L;
+constexpr int CTE = DefinePropNames::CTE;
+constexpr int MTE = DefinePropNames::MTE;
+constexpr int K = DefinePropNames::THERMAL_CONDUCTIVITY;
+constexpr int DIF = DefinePropNames::THERMAL_DIFFUSIVITY;
+constexpr int CP = DefinePropNames::SPECIFIC_HEAT;
+constexpr int RES = DefinePropNames::ELECTRICAL_RESISTIVITY;
+constexpr int E = DefinePropNames::ELASTIC_MODULUS;
+constexpr int G = DefinePropNames::SHEAR_MODULUS;
+constexpr int NU = DefinePropNames::POISSONS_RATIO;
+constexpr int B = DefinePropNames::BULK_MODULUS;
+constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH;
+constexpr int YS = DefinePropNames::YIELD_STRENGTH;
+
+constexpr Source Q = Source::QUOTED;
+constexpr Source S = Source::STATED;
+constexpr Source DQ = Source::FROM_QUOTED;
+constexpr Source N = Source::NOTED;
+}  // namespace Shorthand
+
+inline std::string propertyName(int property) {
+  return DefinePropNames::propName(DefinePropNames::MEDIUM_NAME, property).text();
+}
+
+inline std::string describe(const Case& c) {
+  std::ostringstream s;
+  s << c.name << ", " << propertyName(c.property) << ", phase " << c.phase << ", orientation " << c.orientation
+    << ", at " << c.T << " K";
+  return s.str();
+}
+
+inline double deviation(const Case& c, double v) { return std::fabs(v - c.value) / std::fabs(c.value); }
+
+/// The records of a run of data classes, loaded once (on first use) with
+/// the checker hints of their sets.
+class Family {
+ public:
+  enum Lookup { BY_INDEX, BY_UNIQUE_ID };
+
+  Family(std::vector<std::string> classes, long capacity, Lookup lookup)
+      : classes_(std::move(classes)), capacity_(capacity), lookup_(lookup) {}
+
+  const FXArray<Material>& materials() const {
+    load();
+    return materials_;
+  }
+
+  /// Number of records the classes wrote.
+  long size() const {
+    load();
+    return end_;
+  }
+
+  /// The position of the case's record; -1, with a failure, when there is
+  /// none or its name is not the case's.
+  long indexOf(const Case& c) const {
+    load();
+    long i = -1;
+    if (lookup_ == BY_INDEX) {
+      i = c.record >= 0 && c.record < end_ ? c.record : -1;
+    } else {
+      for (long k = 0; k < end_ && i < 0; ++k)
+        if (materials_[(FXint)k].getUniqueID() == c.record) i = k;
+    }
+    if (i < 0) {
+      ADD_FAILURE() << describe(c) << ": no record " << c.record;
+    } else if (materials_[(FXint)i].getFullName() != c.name) {
+      ADD_FAILURE() << describe(c) << ": record " << c.record << " is " << materials_[(FXint)i].getFullName().text();
+      i = -1;
+    }
+    return i;
+  }
+
+  bool isQuoted(long index, int property, int phase, int orientation) const {
+    load();
+    auto it = hints_.find(SetKey(index, property, phase, orientation));
+    return it != hints_.end() && (it->second & DataBlobFormat::CHECK_QUOTED);
+  }
+
+  /// The set of a case and its value at the case's temperature (which must
+  /// lie within a few kelvin of the set's range); false, with a failure,
+  /// otherwise.
+  bool valueOf(const Case& c, long& index, const BlockOfData*& d, double& v) const {
+    index = indexOf(c);
+    if (index < 0) return false;
+    d = DataTest::dataSet(materials_[(FXint)index], c.property, c.phase, c.orientation);
+    if (!d) {
+      ADD_FAILURE() << describe(c) << ": no such data set";
+      return false;
+    }
+    double lo = d->getTemperature(0), hi = d->getTemperature(d->getNumOfEqu());
+    if (c.T < lo - 10 || c.T > hi + 10) {
+      ADD_FAILURE() << describe(c) << ": outside the set's range " << lo << " to " << hi << " K";
+      return false;
+    }
+    v = DataChecker::value(*d, c.property, c.T);
+    return true;
+  }
+
+  /// Expects a case without a source to agree with the handbook; true when
+  /// it was compared.
+  bool expectAgrees(const Case& c) const {
+    long index = -1;
+    const BlockOfData* d = nullptr;
+    double v = 0;
+    if (!valueOf(c, index, d, v)) return false;
+    EXPECT_LE(deviation(c, v), c.tolerance)
+        << describe(c) << ": stored " << v << ", handbook " << c.value << " (" << 100 * deviation(c, v) << " % off)";
+    return true;
+  }
+
+  /// Expects a case with a source to part from the handbook, and the set to
+  /// be what its source says it is.  When such a set is corrected, its row
+  /// goes back to an ordinary comparison.
+  void expectSourcesOwn(const Case& c) const {
+    long i = -1;
+    const BlockOfData* d = nullptr;
+    double v = 0;
+    if (!valueOf(c, i, d, v)) return;
+    EXPECT_GT(deviation(c, v), c.tolerance) << describe(c) << ": stored " << v << " now agrees; drop the deviation";
+    switch (c.source) {
+      case Source::QUOTED:
+        EXPECT_TRUE(isQuoted(i, c.property, c.phase, c.orientation)) << describe(c) << ": not quoted";
+        break;
+      case Source::STATED:
+        EXPECT_TRUE(d->isSinglePointData()) << describe(c) << ": not a stated single value";
+        break;
+      case Source::FROM_QUOTED:
+        EXPECT_FALSE(isQuoted(i, c.property, c.phase, c.orientation)) << describe(c) << ": itself quoted";
+        EXPECT_TRUE(DataTest::dataSet(materials_[(FXint)i], c.sourceProperty, c.phase, c.orientation))
+            << describe(c) << ": no source set";
+        EXPECT_TRUE(isQuoted(i, c.sourceProperty, c.phase, c.orientation))
+            << describe(c) << ": its source set is not quoted";
+        break;
+      case Source::NOTED:
+        EXPECT_FALSE(isQuoted(i, c.property, c.phase, c.orientation)) << describe(c) << ": quoted, not noted";
+        EXPECT_NE(std::string::npos, std::string(d->note.text()).find(c.why ? c.why : "?"))
+            << describe(c) << ": the note \"" << d->note.text() << "\" does not say \"" << (c.why ? c.why : "") << "\"";
+        break;
+      case Source::NONE:
+        break;
+    }
+  }
+
+  /// Calls f for every supplied curve (neither quoted nor a single value)
+  /// of the given properties, record by record.
+  void forEachSuppliedCurve(
+      const std::vector<int>& properties,
+      const std::function<void(const Material&, int, int, int, const BlockOfData&)>& f) const {
+    load();
+    for (long i = 0; i < end_; ++i) {
+      const Material& m = materials_[(FXint)i];
+      DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
+        bool wanted = false;
+        for (int w : properties) wanted = wanted || w == p;
+        if (wanted && !d.isSinglePointData() && !isQuoted(i, p, q, r)) f(m, p, q, r, d);
+      });
+    }
+  }
+
+  /// Expects every supplied curve of the properties to stay non-negative
+  /// over its whole range (401 samples).
+  void expectNonNegative(const std::vector<int>& properties) const {
+    forEachSuppliedCurve(properties, [](const Material& m, int p, int q, int r, const BlockOfData& d) {
+      double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+      for (int k = 0; k <= 400; ++k) {
+        double x = lo + (hi - lo) * k / 400;
+        double v = DataChecker::value(d, p, x);
+        if (v < 0) {
+          ADD_FAILURE() << where(m, p, q, r) << ": " << v << " at " << x << " K";
+          break;
+        }
+      }
+    });
+  }
+
+  /// Expects every supplied curve of the property to fall (direction -1) or
+  /// rise (+1) with temperature up to `upTo` K: no sample comes back past
+  /// the best value so far by more than `slack` of it.
+  void expectTrend(int property, int direction, double slack, double upTo) const {
+    forEachSuppliedCurve({property}, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
+      double lo = d.getTemperature(0), hi = std::fmin(upTo, d.getTemperature(d.getNumOfEqu()));
+      if (hi <= lo) return;
+      double best = DataChecker::value(d, p, lo);
+      for (int k = 1; k <= 400; ++k) {
+        double x = lo + (hi - lo) * k / 400;
+        double v = DataChecker::value(d, p, x);
+        if (direction * (best - v) > slack * std::fabs(best)) {
+          ADD_FAILURE() << where(m, p, q, r) << ": " << v << " at " << x << " K, past " << best << " at a lower temperature";
+          break;
+        }
+        if (direction * (v - best) > 0) best = v;
+      }
+    });
+  }
+
+ private:
+  typedef std::tuple<long, int, int, int> SetKey;
+
+  static std::string where(const Material& m, int p, int q, int r) {
+    std::ostringstream s;
+    s << m.getFullName().text() << ", " << propertyName(p) << ", phase " << q << ", orientation " << r;
+    return s.str();
+  }
+
+  // The writer's observer is a plain function: it fills the hints of the
+  // family being loaded.
+  static std::map<SetKey, std::uint32_t>*& loading() {
+    static std::map<SetKey, std::uint32_t>* h = nullptr;
+    return h;
+  }
+  static void remember(long index, int property, int phase, int orientation, std::uint32_t hints) {
+    if (loading()) (*loading())[SetKey(index, property, phase, orientation)] = hints;
+  }
+
+  void load() const {
+    if (loaded_) return;
+    loaded_ = true;
+    loading() = &hints_;
+    DataSetWriter::setObserver(remember);
+    end_ = DataTest::load(materials_, classes_, 0, capacity_);
+    DataSetWriter::setObserver(nullptr);
+    loading() = nullptr;
+  }
+
+  std::vector<std::string> classes_;
+  long capacity_;
+  Lookup lookup_;
+  mutable bool loaded_ = false;
+  mutable long end_ = 0;
+  mutable FXArray<Material> materials_;
+  mutable std::map<SetKey, std::uint32_t> hints_;
+};
+
+}  // namespace HandbookCheck

@@ -1,0 +1,130 @@
+// The first iron and steel family against handbook values of each grade's
+// class, at room temperature and at 773 K, and its supplied curves against
+// plain physics over their whole range.  A wrong unit, magnitude, trend or
+// borrowed curve shows here with the steel, the property and the set.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "data/HandbookCheckSupport.h"
+#include "data/SteelHandbookTable.h"
+
+using SteelHandbook::CASES;
+using SteelHandbook::Case;
+using SteelHandbook::Source;
+
+namespace {
+
+/// The 147 records of zDefineFeAlloysP000 to P034, loaded once.
+const HandbookCheck::Family& steels() {
+  static const HandbookCheck::Family f(DataTest::range("zDefineFeAlloysP", 0, 34, 3), 200,
+                                       HandbookCheck::Family::BY_UNIQUE_ID);
+  return f;
+}
+
+}  // namespace
+
+TEST(SteelHandbookValues, ValuesAgreeWithTheHandbook) {
+  int checked = 0;
+  std::set<long> steelsChecked;
+  for (const Case& c : CASES) {
+    if (c.source != Source::NONE || !steels().expectAgrees(c)) continue;
+    ++checked;
+    steelsChecked.insert(c.record);
+  }
+  EXPECT_GT(checked, 1200);
+  EXPECT_GT(steelsChecked.size(), 130u);
+}
+
+// Where the handbook and the stored value part, the stored value must be the
+// source's own: a quoted set, a single value its source states, a set
+// derived from a quoted one, or a set that does what its note says.
+TEST(SteelHandbookValues, DeviationsAreTheSourcesOwn) {
+  for (const Case& c : CASES)
+    if (c.source != Source::NONE) steels().expectSourcesOwn(c);
+}
+
+TEST(SteelHandbookValues, SuppliedCurvesStayNonNegative) {
+  steels().expectNonNegative({DefinePropNames::THERMAL_CONDUCTIVITY, DefinePropNames::DENSITY,
+                              DefinePropNames::SPECIFIC_HEAT, DefinePropNames::HEAT_CAPACITY,
+                              DefinePropNames::THERMAL_DIFFUSIVITY, DefinePropNames::ELASTIC_MODULUS,
+                              DefinePropNames::SHEAR_MODULUS, DefinePropNames::BULK_MODULUS,
+                              DefinePropNames::ULTIMATE_TENSILE_STRENGTH, DefinePropNames::YIELD_STRENGTH});
+}
+
+// Below the ferrite-austenite change (about 1000 K) a steel's density and
+// moduli fall with temperature and its resistivity and specific heat rise;
+// the samples may wander back by a fraction of a per cent (fit ripple).
+TEST(SteelHandbookValues, SuppliedCurvesFollowTheirTrend) {
+  const struct {
+    int property, direction;
+    double slack;
+  } trends[] = {
+      {DefinePropNames::DENSITY, -1, 0.0005},           {DefinePropNames::ELASTIC_MODULUS, -1, 0.002},
+      {DefinePropNames::SHEAR_MODULUS, -1, 0.002},      {DefinePropNames::BULK_MODULUS, -1, 0.01},
+      {DefinePropNames::ELECTRICAL_RESISTIVITY, 1, 0.001}, {DefinePropNames::SPECIFIC_HEAT, 1, 0.002},
+  };
+  for (const auto& t : trends) steels().expectTrend(t.property, t.direction, t.slack, 950);
+}
+
+// A yield strength stays below the tensile strength of the same condition:
+// wherever a supplied yield or tensile curve has a partner under the same
+// labels, the yield curve stays under it over their common range.
+TEST(SteelHandbookValues, SuppliedYieldStaysBelowTensileStrength) {
+  const int YS = DefinePropNames::YIELD_STRENGTH, UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH;
+  // 4340 sheet: the yield set is of sheet treated to a 200 ksi yield, the
+  // quoted tensile set of sheet treated to 170 to 220 ksi; both notes say so.
+  const long differentBatches[][3] = {{1108, 0, 0}};
+  steels().forEachSuppliedCurve({YS, UTS}, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
+    const int other = p == YS ? UTS : YS;
+    const BlockOfData* o = DataTest::dataSet(m, other, q, r);
+    if (!o || DataTest::phaseLabel(m, p, q) != DataTest::phaseLabel(m, other, q) ||
+        DataTest::orientationLabel(m, p, q, r) != DataTest::orientationLabel(m, other, q, r))
+      return;
+    for (const auto& x : differentBatches)
+      if (x[0] == m.getUniqueID() && x[1] == q && x[2] == r) return;
+    const BlockOfData& ys = p == YS ? d : *o;
+    const BlockOfData& uts = p == YS ? *o : d;
+    double lo = std::fmax(ys.getTemperature(0), uts.getTemperature(0));
+    double hi = std::fmin(ys.getTemperature(ys.getNumOfEqu()), uts.getTemperature(uts.getNumOfEqu()));
+    for (int k = 0; k <= 200 && hi > lo; ++k) {
+      double x = lo + (hi - lo) * k / 200;
+      double y = DataChecker::value(ys, YS, x), u = DataChecker::value(uts, UTS, x);
+      if (y > u) {
+        ADD_FAILURE() << m.getFullName().text() << ", phase " << q << ", orientation " << r << ": yield " << y
+                      << " MPa above the tensile strength " << u << " MPa at " << x << " K";
+        break;
+      }
+    }
+  });
+}
+
+// The electrons alone carry L0 T / rho (Wiedemann-Franz, L0 = 2.44e-8
+// W ohm/K^2); a steel's conductivity, lattice part included, is never much
+// below that.  Every supplied conductivity curve is held to 0.95 of it
+// against each resistivity curve of the same phase over their common range.
+TEST(SteelHandbookValues, SuppliedConductivityCarriesTheElectronicPart) {
+  const int K = DefinePropNames::THERMAL_CONDUCTIVITY, RES = DefinePropNames::ELECTRICAL_RESISTIVITY;
+  const double L0 = 2.44e-8;
+  // 4130 (and 4135, which has no resistivity): the note says the data above
+  // 100 C were multiplied by 0.8.
+  const long scaledByItsNote = 1102;
+  steels().forEachSuppliedCurve({K}, [&](const Material& m, int, int q, int r, const BlockOfData& k) {
+    if (m.getUniqueID() == scaledByItsNote) return;
+    DataTest::forEachDataSet(m, [&](int p, int q2, int, const BlockOfData& rho) {
+      if (p != RES || q2 != q || rho.isSinglePointData()) return;
+      double lo = std::fmax(k.getTemperature(0), rho.getTemperature(0));
+      double hi = std::fmin(k.getTemperature(k.getNumOfEqu()), rho.getTemperature(rho.getNumOfEqu()));
+      for (int s = 0; s <= 100 && hi > lo; ++s) {
+        double x = lo + (hi - lo) * s / 100;
+        double electronic = L0 * x / DataChecker::value(rho, RES, x) / 100;  // W/(cm-K)
+        double v = DataChecker::value(k, K, x);
+        if (v < 0.95 * electronic) {
+          ADD_FAILURE() << m.getFullName().text() << ", orientation " << r << ": conductivity " << v
+                        << " W/cm-K at " << x << " K under the electronic part " << electronic;
+          break;
+        }
+      }
+    });
+  });
+}
