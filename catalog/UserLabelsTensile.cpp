@@ -16,12 +16,14 @@ constexpr double UNDEFINED_ABOVE = 0.5 * ConstantsForCreepFatigueData::UNKNOWN_V
 constexpr double GIVEN_ABOVE = 1e-6;
 
 FXString strengthPart(const char* name, double value, const char* unit) {
-  return UserLabelsText::formatted("%s = %s%.2lf %s%s", name, UserLabels::STRESS_MARKER_LEFT.text(), value, unit,
-                                   UserLabels::STRESS_MARKER_RIGHT.text());
+  const FXString number = UserLabelsText::fixed(2, value);
+  return UserLabelsText::joined({name, " = ", UserLabels::STRESS_MARKER_LEFT.text(), number.text(), " ", unit,
+                                 UserLabels::STRESS_MARKER_RIGHT.text()});
 }
 
 FXString elongationPart(double value, const char* words) {
-  return UserLabelsText::removeAll(UserLabelsText::formatted("%.*lf%% %s", value < 20 ? 1 : 0, value, words), ".0");
+  const FXString number = UserLabelsText::fixed(value < 20 ? 1 : 0, value);
+  return UserLabelsText::removeAll(UserLabelsText::joined({number.text(), "% ", words}), ".0");
 }
 
 void join(FXString& text, const FXString& part) {
@@ -54,8 +56,7 @@ FXString UserLabels::get_UTS_YS_Elongation_str(bool compressive, FXString unit, 
 }
 
 FXString UserLabels::UTS_T_str(FXString temperature) {
-  return UserLabelsText::formatted("at %s%s%s: ", TEMPERATURE_MARKER.text(), temperature.text(),
-                                   TEMPERATURE_MARKER.text());
+  return UserLabelsText::joined({"at ", TEMPERATURE_MARKER.text(), temperature.text(), TEMPERATURE_MARKER.text(), ": "});
 }
 
 FXString UserLabels::UTS_T_str(int temperature, char unitLetter) {

@@ -1,7 +1,9 @@
 #include "catalog/UserLabelsText.h"
 
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 int UserLabelsText::countOf(const FXString& text, const FXString& sub) {
@@ -101,7 +103,27 @@ bool UserLabelsText::endsWith(const FXString& text, const FXString& tail) {
 }
 
 FXString UserLabelsText::fixed(int decimals, double value) {
-  return formatted("%.*lf", decimals < 0 ? 0 : decimals, value);
+  if (decimals < 0) decimals = 0;
+  // The same digits as printf: both round the exact binary value to
+  // nearest, ties to even.
+  char text[128];
+  const std::to_chars_result r = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+  if (r.ec != std::errc()) return formatted("%.*lf", decimals, value);
+  return FXString(text, (FXint)(r.ptr - text));
+}
+
+FXString UserLabelsText::joined(std::initializer_list<const char*> parts) {
+  FXint total = 0;
+  for (const char* p : parts) total += (FXint)std::strlen(p);
+  FXString text;
+  text.length(total);
+  FXint at = 0;
+  for (const char* p : parts) {
+    const FXint n = (FXint)std::strlen(p);
+    std::memcpy(&text[at], p, (size_t)n);
+    at += n;
+  }
+  return text;
 }
 
 FXString UserLabelsText::formatted(const char* format, ...) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 
 #include "widgets/FoxCompat.h"
 
@@ -30,8 +31,11 @@ public:
   static FXString replaceAll(FXString text, const FXString& from, const FXString& to);
   static bool endsWith(const FXString& text, const FXString& tail);
 
-  /// The text of "%.*lf" with the given decimals (never below 0).
+  /// The text of "%.*lf" with the given decimals (never below 0), made
+  /// without printf: the loader writes many thousand numbers into notes.
   static FXString fixed(int decimals, double value);
+  /// The parts one after the other, in one allocation.
+  static FXString joined(std::initializer_list<const char*> parts);
   /// printf-style text, formatted once (FXString::format formats twice);
   /// numbers in the C locale like every printf of the program.
   static FXString formatted(const char* format, ...) __attribute__((format(printf, 1, 2)));

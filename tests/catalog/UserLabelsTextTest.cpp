@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
 #include "catalog/UserLabelsText.h"
 
 TEST(UserLabelsText, LeadingNumbers) {
@@ -41,4 +45,27 @@ TEST(UserLabelsText, NumberTexts) {
   EXPECT_STREQ(UserLabelsText::removeTrailingZeros("100").text(), "100");
   EXPECT_STREQ(UserLabelsText::fixed(2, 3.14159).text(), "3.14");
   EXPECT_STREQ(UserLabelsText::utf8(0x1D67).text(), "\xE1\xB5\xA7");
+  EXPECT_STREQ(UserLabelsText::joined({"UTS", " = ", "", "450.00"}).text(), "UTS = 450.00");
+  EXPECT_TRUE(UserLabelsText::joined({}).empty());
+}
+
+TEST(UserLabelsText, FixedWritesWhatPrintfWrites) {
+  // Ties of the decimal rounding, values the binary form holds a little
+  // below or above, huge, tiny, negative and not finite values.
+  const double values[] = {0.0, -0.0, 0.5, 1.5, 2.5, 0.125, 0.375, 1.005, 2.675, 450.0, 800.5, 19.95, 19.5,
+                           -3.14159, 1e-7, 123456789.125, 1e22, 1.7976931348623157e308, 5e-324,
+                           std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                           std::nan("")};
+  for (double v : values)
+    for (int d = -1; d <= 12; ++d) {
+      char expected[400];
+      std::snprintf(expected, sizeof expected, "%.*lf", d < 0 ? 0 : d, v);
+      EXPECT_STREQ(UserLabelsText::fixed(d, v).text(), expected) << v << " " << d;
+    }
+  for (int i = 0; i < 20000; ++i) {
+    const double v = (i - 10000) * 0.005 + i * 1e-9;  // hundredths and their neighbours
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%.2lf", v);
+    ASSERT_STREQ(UserLabelsText::fixed(2, v).text(), expected) << v;
+  }
 }
