@@ -1,5 +1,12 @@
-// What the benchmarks share: counting the data sets written into records.
+// What the benchmarks share: counting the data sets written into records,
+// measuring the memory they take.
 #pragma once
+
+#include <malloc.h>
+
+#include <cstddef>
+
+#include "model/LargeNodeBlock.h"
 
 #include "model/Material.h"
 #include "model/Orientation.h"
@@ -7,6 +14,10 @@
 #include "model/Property.h"
 
 namespace BenchSupport {
+
+/// The bytes allocated and not freed: malloc's heap and the large node
+/// blocks, which lie outside it.
+inline std::size_t bytesInUse() { return mallinfo2().uordblks + LargeNodeBlock::bytesTaken(); }
 
 /// The data sets of records 0 to n - 1, at phase and orientation level.
 inline long countSets(const FXArray<Material>& m, long n) {

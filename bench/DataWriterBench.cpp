@@ -6,7 +6,6 @@
 // first benchmark is the first load of the process (fresh heap, names not
 // yet looked up, as at start-up); the second the same load repeated.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <chrono>
 
@@ -26,14 +25,14 @@ void writeDataClasses(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     FXArray<Material>* m = new FXArray<Material>(30000);
-    const size_t heapBefore = mallinfo2().uordblks;
+    const size_t heapBefore = BenchSupport::bytesInUse();
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     long index = 0;
     for (int i = 0; i < n; ++i) all[i].assign(*m, &index, weights);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.PauseTiming();
-    heapBytes = (double)(mallinfo2().uordblks - heapBefore);
+    heapBytes = (double)(BenchSupport::bytesInUse() - heapBefore);
     records = index;
     sets = BenchSupport::countSets(*m, index);
     delete m;

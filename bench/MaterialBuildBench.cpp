@@ -2,8 +2,8 @@
 // sets each through the public data-entry setters, as the data definitions
 // do, and reports the time and the heap memory per data set.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
+#include "bench/BenchSupport.h"
 #include "model/Material.h"
 #include "model/PhaseOrientationNames.h"
 
@@ -49,7 +49,7 @@ void buildMaterials(FXArray<Material>& materials) {
   }
 }
 
-size_t heapInUse() { return mallinfo2().uordblks; }
+size_t heapInUse() { return BenchSupport::bytesInUse(); }
 
 void BM_BuildMaterials(benchmark::State& state) {
   const double sets = double(NUM_MATERIALS) * SETS_PER_MATERIAL;

@@ -5,7 +5,6 @@
 // grows as it does at start-up, so page faults and cold caches are counted
 // once for every data set, not once for the first few thousand.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <chrono>
 #include <vector>
@@ -27,7 +26,7 @@ void BM_WholeDatabaseLoad(benchmark::State& state) {
   double seconds = 0, heapBytes = 0;
   long sets = 0;
   for (auto _ : state) {
-    const size_t heapBefore = mallinfo2().uordblks;
+    const size_t heapBefore = BenchSupport::bytesInUse();
     long passSets = 0;
     while (sets < WHOLE_DATABASE_SETS) {
       FXArray<Material>* m = new FXArray<Material>(600);
@@ -40,7 +39,7 @@ void BM_WholeDatabaseLoad(benchmark::State& state) {
       if (passSets == 0) break;
       sets += passSets;
     }
-    heapBytes = (double)(mallinfo2().uordblks - heapBefore);
+    heapBytes = (double)(BenchSupport::bytesInUse() - heapBefore);
   }
   state.counters["data_sets"] = (double)sets;
   state.counters["load_s"] = seconds;

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "model/LargeNodeBlock.h"
+
 class NodeBlocks {
 public:
   explicit NodeBlocks(std::size_t size)
@@ -34,11 +36,23 @@ public:
 
 private:
   static constexpr std::size_t BLOCK_BYTES = 64 * 1024;
+  /// Small blocks first: a program with few nodes of a type stays small.
+  static constexpr int SMALL_BLOCKS = 16;
   bool grow() noexcept {
-    char* block = static_cast<char*>(std::malloc(BLOCK_BYTES));
+    char* block = nullptr;
+    std::size_t bytes = BLOCK_BYTES;
+    if (grown_ >= SMALL_BLOCKS) {
+      block = static_cast<char*>(LargeNodeBlock::take());
+      bytes = LargeNodeBlock::BYTES;
+    }
+    if (!block) {
+      block = static_cast<char*>(std::malloc(BLOCK_BYTES));
+      bytes = BLOCK_BYTES;
+    }
     if (!block) return false;
+    ++grown_;
     next_ = block;
-    end_ = block + BLOCK_BYTES / size_ * size_;
+    end_ = block + bytes / size_ * size_;
     return true;
   }
 
@@ -46,6 +60,7 @@ private:
   void* free_ = nullptr;
   char* next_ = nullptr;
   char* end_ = nullptr;
+  int grown_ = 0;
 };
 
 template <class T>

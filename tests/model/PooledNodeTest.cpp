@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "model/LargeNodeBlock.h"
 #include "model/Material.h"
 #include "tests/model/ModelTestCurves.h"
 
@@ -31,6 +32,28 @@ TEST(PooledNode, NodesAreDistinctAlignedAndReused) {
   EXPECT_TRUE(again->note.empty());  // a new object in the old place
   EXPECT_STREQ(again->getDatasetUniqueIdentifierStr().text(), BlockOfData().getDatasetUniqueIdentifierStr().text());
   delete again;
+  for (BlockOfData* b : made) delete b;
+}
+
+TEST(PooledNode, ManyNodesComeFromLargeAlignedBlocks) {
+  const std::size_t before = LargeNodeBlock::bytesTaken();
+  void* block = LargeNodeBlock::take();
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % LargeNodeBlock::BYTES, 0u);
+  static_cast<char*>(block)[0] = 1;
+  static_cast<char*>(block)[LargeNodeBlock::BYTES - 1] = 1;
+  EXPECT_EQ(LargeNodeBlock::bytesTaken(), before + LargeNodeBlock::BYTES);
+
+  // Far more data sets than the small blocks hold: every one keeps its own texts.
+  std::vector<BlockOfData*> made;
+  for (int i = 0; i < 40000; ++i) {
+    made.push_back(new BlockOfData());
+    made.back()->note = FXStringVal(i);
+  }
+  EXPECT_GT(LargeNodeBlock::bytesTaken(), before + LargeNodeBlock::BYTES);
+  std::set<BlockOfData*> distinct(made.begin(), made.end());
+  EXPECT_EQ(distinct.size(), made.size());
+  for (int i = 0; i < 40000; ++i) ASSERT_EQ(FoxCompat::toInt(made[i]->note), i);
   for (BlockOfData* b : made) delete b;
 }
 
