@@ -70,20 +70,22 @@ FXString DataExpressionEvaluator::text(DataBlobReader& in) {
   return value;
 }
 
-const FXString& DataExpressionEvaluator::textRef(DataBlobReader& in, FXString& scratch) {
+SharedText DataExpressionEvaluator::sharedText(DataBlobReader& in) {
   std::uint32_t index = in.u32();
   if (table_.textIsShared(index)) return cachedText(index);
   DataBlobReader cursor = table_.textCursor(index);
-  scratch = FXString();
-  evaluateText(cursor, scratch);
-  return scratch;
+  FXString value;
+  evaluateText(cursor, value);
+  return SharedText::adopt(value);
 }
 
-const FXString& DataExpressionEvaluator::cachedText(std::uint32_t index) {
+const SharedText& DataExpressionEvaluator::cachedText(std::uint32_t index) {
   if (index >= texts_.size()) table_.fail("text index out of range");
   if (!evaluated_[index]) {
     DataBlobReader cursor = table_.textCursor(index);
-    evaluateText(cursor, texts_[index]);
+    FXString value;
+    evaluateText(cursor, value);
+    texts_[index] = SharedText::adopt(value);
     evaluated_[index] = true;
   }
   return texts_[index];

@@ -1,5 +1,6 @@
 // Evaluates the text and number expressions of one compiled data class.
-// Each distinct text of a class is evaluated once and then copied.
+// A text the class uses more than once is evaluated once and then shared
+// by every data set that holds it.
 #pragma once
 
 #include <vector>
@@ -7,6 +8,7 @@
 #include "data/DataBlobReader.h"
 #include "data/DataBuilderArgs.h"
 #include "data/DataNameResolver.h"
+#include "model/SharedText.h"
 
 class DataExpressionEvaluator {
 public:
@@ -15,14 +17,13 @@ public:
 
   /// The text whose index stands next in `in`.
   FXString text(DataBlobReader& in);
-  /// The same text for reading only: a text used more than once in the
-  /// class is not copied, any other is evaluated into `scratch`.  Valid
-  /// until scratch changes or the evaluator ends.
-  const FXString& textRef(DataBlobReader& in, FXString& scratch);
+  /// The same text for a data set to hold: a text used more than once in
+  /// the class is the same shared text each time.
+  SharedText sharedText(DataBlobReader& in);
   double number(DataBlobReader& in);
 
 private:
-  const FXString& cachedText(std::uint32_t index);
+  const SharedText& cachedText(std::uint32_t index);
   /// Appends the text expression at `in` to out.
   void evaluateText(DataBlobReader& in, FXString& out);
   void argument(DataBlobReader& in, DataBuilderArgs& args);
@@ -31,6 +32,6 @@ private:
 
   const DataBlobReader& table_;
   std::vector<const DataNameResolver::Resolved*> names_;
-  std::vector<FXString> texts_;
+  std::vector<SharedText> texts_;
   std::vector<bool> evaluated_;
 };

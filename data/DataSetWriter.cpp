@@ -23,26 +23,13 @@ void observe(long index, int property, int phase, int orientation, std::uint32_t
 }
 
 // The parts every data set begins with.  The texts are handed to the model,
-// which takes them over; the labels are only read, so a label the class
-// uses more than once is not copied at all.
+// which shares them: a text the class uses more than once is not copied at
+// all.
 struct SetHeader {
   std::uint32_t flags = 0;
   int property = 0, phase = 0, orientation = -1;
-  const FXString* phaseLabel = nullptr;
-  const FXString* orientationLabel = nullptr;
-  FXString phaseScratch, orientationScratch, note, reference, composition, version;
+  SharedText phaseLabel, orientationLabel, note, reference, composition, version;
 };
-
-// Hands a text on without copying it: the returned temporary initialises
-// the by-value parameter directly.
-FXString take(FXString& s) {
-  FXString t;
-  t.adopt(s);
-  return t;
-}
-
-// Stores a fresh text without a second copy.
-void put(FXString& slot, FXString text) { slot.adopt(text); }
 
 int checkedIndex(DataBlobReader& in, double v, int last, const char* what) {
   if (!(v >= 0 && v <= last) || v != (double)(int)v) in.fail(what);
@@ -53,27 +40,27 @@ void readHeader(DataBlobReader& in, DataExpressionEvaluator& ev, SetHeader& h) {
   h.flags = in.u32();
   h.property = checkedIndex(in, ev.number(in), 51, "property id out of range");
   h.phase = checkedIndex(in, ev.number(in), 85, "phase index out of range");
-  h.phaseLabel = &ev.textRef(in, h.phaseScratch);
+  h.phaseLabel = ev.sharedText(in);
   h.orientation = -1;
-  h.orientationLabel = &h.orientationScratch;
+  h.orientationLabel = SharedText();
   if (h.flags & HAS_ORIENTATION) {
     h.orientation = checkedIndex(in, ev.number(in), 63, "orientation index out of range");
-    h.orientationLabel = &ev.textRef(in, h.orientationScratch);
+    h.orientationLabel = ev.sharedText(in);
   }
-  put(h.note, ev.text(in));
-  put(h.reference, ev.text(in));
-  if (h.flags & HAS_COMPOSITION) put(h.composition, ev.text(in));
+  h.note = ev.sharedText(in);
+  h.reference = ev.sharedText(in);
+  h.composition = (h.flags & HAS_COMPOSITION) ? ev.sharedText(in) : SharedText();
 }
 
 void writeCurve(DataBlobReader& in, DataExpressionEvaluator& ev, Material& m, long index, SetHeader& h,
-                double* x, FXString* eq) {
+                double* x, SharedText* eq) {
   readHeader(in, ev, h);
   double refT = ev.number(in);
   int fit = checkedIndex(in, ev.number(in), 9, "equation type out of range");
   int n = in.u8();
   if (n < 1 || n > 20) in.fail("segment count out of range");
   for (int i = 0; i <= n; ++i) x[i] = ev.number(in);
-  for (int i = 0; i < n; ++i) put(eq[i], ev.text(in));
+  for (int i = 0; i < n; ++i) eq[i] = ev.sharedText(in);
   const bool atOrientation = (h.flags & HAS_ORIENTATION) != 0;
   double extra1 = (h.flags & HAS_EXTRA1) ? ev.number(in) : NOT_GIVEN;
   double extra2 = (h.flags & HAS_EXTRA2) ? ev.number(in) : NOT_GIVEN;
@@ -98,9 +85,9 @@ void writeCurve(DataBlobReader& in, DataExpressionEvaluator& ev, Material& m, lo
     if (count > 100000) in.fail("raw point count out of range");
     for (std::uint32_t i = 0; i < count; ++i) raw.push_back(ev.text(in));
   }
-  put(h.version, ev.text(in));
+  h.version = ev.sharedText(in);
   observe(index, h.property, h.phase, h.orientation, h.flags);
-  Composition composition(0, take(h.composition));
+  const Composition composition(0, h.composition);
   // The Larson-Miller and raw-point forms give the set no second extra
   // value and a smooth Kt; the raw-point form no first extra value either.
   LMP_info info;
@@ -118,7 +105,7 @@ void writeCurve(DataBlobReader& in, DataExpressionEvaluator& ev, Material& m, lo
     extra1 = extra2 = NOT_GIVEN;
     kt = SMOOTH_KT;
   }
-  m.takeData(h.property, h.phase, h.orientation, *h.phaseLabel, *h.orientationLabel, h.note, h.reference,
+  m.takeData(h.property, h.phase, h.orientation, h.phaseLabel, h.orientationLabel, h.note, h.reference,
              composition, refT, n, (EquationTypeEnums::EquationFitTypes)fit, x, eq, extra1, extra2, kt, lmpInfo,
              rawData, h.version);
 }
@@ -127,10 +114,10 @@ void writeSingle(DataBlobReader& in, DataExpressionEvaluator& ev, Material& m, l
   readHeader(in, ev, h);
   double value = ev.number(in);
   double extra1 = (h.flags & HAS_EXTRA1) ? ev.number(in) : NOT_GIVEN;
-  put(h.version, ev.text(in));
+  h.version = ev.sharedText(in);
   observe(index, h.property, h.phase, h.orientation, h.flags);
-  Composition composition(0, take(h.composition));
-  m.takeSinglePointRTData(h.property, h.phase, h.orientation, *h.phaseLabel, *h.orientationLabel, h.note,
+  const Composition composition(0, h.composition);
+  m.takeSinglePointRTData(h.property, h.phase, h.orientation, h.phaseLabel, h.orientationLabel, h.note,
                           h.reference, composition, value, extra1, h.version);
 }
 
@@ -143,7 +130,7 @@ void DataSetWriter::write(const unsigned char* begin, const unsigned char* end, 
   DataExpressionEvaluator ev(in);
   // Work arrays of the data sets, reused from set to set.
   double x[21];
-  FXString eq[20];
+  SharedText eq[20];
   SetHeader header;
   Material* current = nullptr;
   DataBuilderArgs args;

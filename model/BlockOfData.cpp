@@ -1,9 +1,11 @@
 #include "model/BlockOfData.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <new>
 
 #include "catalog/DefinePropNames.h"
-#include "model/TextTrim.h"
+#include "model/ScientificText.h"
 #include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForData.h"
 #include "notes/ConstantsForSinglePointData.h"
@@ -30,7 +32,8 @@ BlockOfData::BlockOfData(FXString note, FXString reference, Composition composit
                          FXString identifier, FXString history, bool isSinglePointData,
                          bool isUserMat)
     : BlockOfData(Blank()) {
-  takeTexts(note, reference, composition, identifier, history);
+  setTexts(SharedText::adopt(note), SharedText::adopt(reference), composition, identifier,
+           SharedText::adopt(history));
   setValues(refTemperatureK, type, lmp, extra1, extra2, Kt, isSinglePointData, isUserMat);
   setSegments(n, x, equations);
 }
@@ -41,7 +44,8 @@ BlockOfData::BlockOfData(FXString note, FXString reference, Composition composit
                          double extra1, double extra2, double Kt, FXString identifier,
                          FXString history, bool isSinglePointData, bool isUserMat)
     : BlockOfData(Blank()) {
-  takeTexts(note, reference, composition, identifier, history);
+  setTexts(SharedText::adopt(note), SharedText::adopt(reference), composition, identifier,
+           SharedText::adopt(history));
   setValues(refTemperatureK, type, LMP_info(), extra1, extra2, Kt, isSinglePointData, isUserMat);
   setSegments(n, x, equations);
 }
@@ -59,33 +63,37 @@ void BlockOfData::makeBlockOfData(FXString note, FXString reference, Composition
                                   const FXString* equations, LMP_info lmp, double extra1,
                                   double extra2, double Kt, FXString identifier, FXString history,
                                   bool isSinglePointData, bool isUserMat) {
-  takeTexts(note, reference, composition, identifier, history);
+  setTexts(SharedText::adopt(note), SharedText::adopt(reference), composition, identifier,
+           SharedText::adopt(history));
   setValues(refTemperatureK, type, lmp, extra1, extra2, Kt, isSinglePointData, isUserMat);
   setSegments(n, x, equations);
 }
 
-BlockOfData* BlockOfData::takeOver(FXString& note, FXString& reference, Composition& composition,
-                                   double refTemperatureK, int n, const double* x,
-                                   EquationTypeEnums::EquationFitTypes type,
+BlockOfData* BlockOfData::takeOver(const SharedText& note, const SharedText& reference,
+                                   const Composition& composition, double refTemperatureK, int n,
+                                   const double* x, EquationTypeEnums::EquationFitTypes type,
                                    SegmentTexts equations, const LMP_info& lmp, double extra1,
                                    double extra2, double Kt, FXString& identifier,
-                                   FXString& history, bool isSinglePointData, bool isUserMat) {
+                                   const SharedText& history, bool isSinglePointData,
+                                   bool isUserMat) {
   BlockOfData* data = new (std::nothrow) BlockOfData(Blank());
   if (!data) return nullptr;
-  data->takeTexts(note, reference, composition, identifier, history);
+  data->setTexts(note, reference, composition, identifier, history);
   data->setValues(refTemperatureK, type, lmp, extra1, extra2, Kt, isSinglePointData, isUserMat);
   data->setSegments(n, x, equations);
   return data;
 }
 
-BlockOfData* BlockOfData::takeOverSingleValue(FXString& note, FXString& reference,
-                                              Composition& composition, const FXString& valueText,
-                                              int propertyId, double extra1, const LMP_info& lmp,
-                                              FXString& identifier, FXString& history,
-                                              bool isUserMat) {
+BlockOfData* BlockOfData::takeOverSingleValue(const SharedText& note, const SharedText& reference,
+                                              const Composition& composition, double value,
+                                              int decimals, int propertyId, double extra1,
+                                              const LMP_info& lmp, FXString& identifier,
+                                              const SharedText& history, bool isUserMat) {
   const double roomT = ConstantsForSinglePointData::SINGLE_POINT_DATA_TEMPERATURE;
   const double x[2] = {roomT, roomT};
   const bool meanCTE = propertyId == DefinePropNames::MTE;
+  FXString text = ScientificText::format(value, decimals);
+  const SharedText valueText = SharedText::adopt(text);
   return takeOver(note, reference, composition, meanCTE ? roomT : 0.0, 1, x,
                   EquationTypeEnums::POLYNOMINAL, &valueText, lmp,
                   meanCTE ? ConstantsForCreepFatigueData::UNKNOWN_VALUE : extra1,
@@ -94,16 +102,16 @@ BlockOfData* BlockOfData::takeOverSingleValue(FXString& note, FXString& referenc
                   isUserMat);
 }
 
-void BlockOfData::takeTexts(FXString& noteText, FXString& referenceText, Composition& compo,
-                            FXString& identifier, FXString& history) {
-  note.adopt(noteText);
-  TextTrim::trim(note);
-  reference.adopt(referenceText);
-  TextTrim::trim(reference);
-  composition.code = compo.code;
-  composition.composition.adopt(compo.composition);
+void BlockOfData::setTexts(const SharedText& noteText, const SharedText& referenceText,
+                           const Composition& compo, FXString& identifier,
+                           const SharedText& history) {
+  note = noteText;
+  note.trim();
+  reference = referenceText;
+  reference.trim();
+  composition = compo;
   datasetUniqueIdentifier.adopt(identifier);
-  addEditHistoryVersion.adopt(history);
+  addEditHistoryVersion = history;
 }
 
 void BlockOfData::setValues(double refT, EquationTypeEnums::EquationFitTypes type,
@@ -119,21 +127,58 @@ void BlockOfData::setValues(double refT, EquationTypeEnums::EquationFitTypes typ
   isUserMat = userMat;
 }
 
+namespace {
+
+// The segment texts and break points of one data set lie in one block:
+// n texts, then n + 1 points.  Blocks of the common small sizes come from
+// per-size node blocks, as the data sets themselves do.
+constexpr int POOLED_SEGMENTS = 4;
+
+std::size_t segmentBytes(int n) { return sizeof(SharedText) * n + sizeof(double) * (n + 1); }
+
+NodeBlocks* segmentBlocks(int n) {
+  static NodeBlocks* made[POOLED_SEGMENTS + 1] = {};
+  if (!made[n]) made[n] = new (std::nothrow) NodeBlocks(segmentBytes(n));
+  return made[n];
+}
+
+void* takeSegmentBlock(int n) {
+  if (n > POOLED_SEGMENTS) return std::malloc(segmentBytes(n));
+  NodeBlocks* blocks = segmentBlocks(n);
+  return blocks ? blocks->take() : nullptr;
+}
+
+void giveSegmentBlock(void* block, int n) {
+  if (n > POOLED_SEGMENTS) std::free(block);
+  else segmentBlocks(n)->give(block);
+}
+
+}  // namespace
+
 void BlockOfData::setSegments(int n, const double* x, SegmentTexts segments) {
-  temperatures.clear();
-  equations.clear();
-  numOfEqu = 0;
-  if (n <= 0 || !x || segments.empty()) return;
   if (n > MAX_SEGMENTS) n = MAX_SEGMENTS;
-  // Made at their size (a plain allocation; growing an empty array goes
-  // through the allocator's resizing path).
-  FXArray<double> points(x, n + 1);
-  FXArray<FXString> texts(n);
-  if (points.no() != n + 1 || texts.no() != n) return;
-  for (int i = 0; i < n; ++i) segments.store(i, texts[i]);
-  temperatures.adopt(points);
-  equations.adopt(texts);
+  void* block = (n > 0 && x && !segments.empty()) ? takeSegmentBlock(n) : nullptr;
+  SharedText* texts = static_cast<SharedText*>(block);
+  double* points = block ? reinterpret_cast<double*>(texts + n) : nullptr;
+  // Filled before the old block goes: x or the texts may lie in it.
+  for (int i = 0; block && i < n; ++i) segments.store(i, *new (texts + i) SharedText());
+  if (block) std::copy(x, x + n + 1, points);
+  releaseSegments();
+  if (!block) return;
+  equations.point(texts, n);
+  temperatures.point(points, n + 1);
   numOfEqu = n;
+}
+
+void BlockOfData::releaseSegments() {
+  const int n = equations.no();
+  if (n > 0) {
+    for (int i = 0; i < n; ++i) equations[i].~SharedText();
+    giveSegmentBlock(equations.data(), n);
+  }
+  equations.point(nullptr, 0);
+  temperatures.point(nullptr, 0);
+  numOfEqu = 0;
 }
 
 void BlockOfData::copy(const BlockOfData& other) {
@@ -180,8 +225,8 @@ double BlockOfData::getTemperature(int i) const {
 }
 
 int BlockOfData::getLastAddEditHistoryVersion() const {
-  const FXint blank = addEditHistoryVersion.rfind(' ');
-  const FXString last = blank < 0 ? addEditHistoryVersion
-                                  : addEditHistoryVersion.right(addEditHistoryVersion.length() - blank - 1);
+  const FXString& history = addEditHistoryVersion;
+  const FXint blank = history.rfind(' ');
+  const FXString last = blank < 0 ? history : history.right(history.length() - blank - 1);
   return FoxCompat::toInt(last);
 }

@@ -9,6 +9,8 @@
 #include "model/LMP_info.h"
 #include "model/PooledNode.h"
 #include "model/SegmentTexts.h"
+#include "model/SegmentView.h"
+#include "model/SharedText.h"
 #include "widgets/FoxCompat.h"
 
 class BlockOfData : public PooledNode<BlockOfData> {
@@ -23,12 +25,12 @@ public:
   double RratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz;  ///< first extra value
   double trueStrainAtOnsetOfNecking_eNStrainRate;                  ///< second extra value
   double KtForFatigue;
-  FXArray<double> temperatures;  ///< n + 1 break points
-  FXArray<FXString> equations;   ///< n segment texts
-  FXString note;
-  FXString reference;
+  SegmentView<double> temperatures;  ///< n + 1 break points
+  SegmentView<SharedText> equations;  ///< n segment texts
+  SharedText note;
+  SharedText reference;
   FXString datasetUniqueIdentifier;
-  FXString addEditHistoryVersion;
+  SharedText addEditHistoryVersion;
   Composition composition;
   LMP_info lmpInfo;
   EquationTypeEnums::EquationFitTypes equationType;
@@ -44,7 +46,7 @@ public:
               FXString identifier, FXString history, bool isSinglePointData, bool isUserMat);
   BlockOfData(const BlockOfData& other);
   BlockOfData& operator=(const BlockOfData& other);
-  ~BlockOfData() {}
+  ~BlockOfData() { releaseSegments(); }
 
   void makeBlockOfData(FXString note, FXString reference, Composition composition,
                        double refTemperatureK, int n, const double* x,
@@ -52,26 +54,28 @@ public:
                        LMP_info lmp, double extra1, double extra2, double Kt, FXString identifier,
                        FXString history, bool isSinglePointData, bool isUserMat);
 
-  /// A new data set that takes over the texts of the caller's note,
-  /// reference, composition, identifier and history (they are left empty);
-  /// the break points are copied, the segment texts copied or taken over
-  /// as `equations` says.  The data-entry operations use it so that each
-  /// text is allocated once.
-  static BlockOfData* takeOver(FXString& note, FXString& reference, Composition& composition,
-                               double refTemperatureK, int n, const double* x,
-                               EquationTypeEnums::EquationFitTypes type, SegmentTexts equations,
-                               const LMP_info& lmp, double extra1, double extra2, double Kt,
-                               FXString& identifier, FXString& history, bool isSinglePointData,
-                               bool isUserMat);
+  /// A new data set that shares the caller's note, reference, composition,
+  /// history and (as `equations` says) segment texts and takes over the
+  /// identifier (left empty); the break points are copied.  The data-entry
+  /// operations use it, so that a text handed to many data sets is held
+  /// once.
+  static BlockOfData* takeOver(const SharedText& note, const SharedText& reference,
+                               const Composition& composition, double refTemperatureK, int n,
+                               const double* x, EquationTypeEnums::EquationFitTypes type,
+                               SegmentTexts equations, const LMP_info& lmp, double extra1,
+                               double extra2, double Kt, FXString& identifier,
+                               const SharedText& history, bool isSinglePointData, bool isUserMat);
 
   /// The same for a single room-temperature value: one segment over the
-  /// break points 293.15 and 293.15 whose text is valueText; Kt and the
-  /// second extra value are not given.  For the mean coefficient of thermal
-  /// expansion the reference temperature is 293.15 and extra1 is dropped.
-  static BlockOfData* takeOverSingleValue(FXString& note, FXString& reference,
-                                          Composition& composition, const FXString& valueText,
-                                          int propertyId, double extra1, const LMP_info& lmp,
-                                          FXString& identifier, FXString& history, bool isUserMat);
+  /// break points 293.15 and 293.15 whose text is the value in the form
+  /// "%.<decimals>E"; Kt and the second extra value are not given.  For the
+  /// mean coefficient of thermal expansion the reference temperature is
+  /// 293.15 and extra1 is dropped.
+  static BlockOfData* takeOverSingleValue(const SharedText& note, const SharedText& reference,
+                                          const Composition& composition, double value,
+                                          int decimals, int propertyId, double extra1,
+                                          const LMP_info& lmp, FXString& identifier,
+                                          const SharedText& history, bool isUserMat);
 
   void copy(const BlockOfData& other);
   /// Resets every member but the composition to its initial value.
@@ -111,8 +115,9 @@ private:
   struct Blank {};
   explicit BlockOfData(Blank);
   void setSegments(int n, const double* x, SegmentTexts equations);
-  void takeTexts(FXString& note, FXString& reference, Composition& composition,
-                 FXString& identifier, FXString& history);
+  void releaseSegments();
+  void setTexts(const SharedText& note, const SharedText& reference,
+                const Composition& composition, FXString& identifier, const SharedText& history);
   void setValues(double refTemperatureK, EquationTypeEnums::EquationFitTypes type,
                  const LMP_info& lmp, double extra1, double extra2, double Kt,
                  bool isSinglePointData, bool isUserMat);

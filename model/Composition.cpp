@@ -1,10 +1,13 @@
 #include "model/Composition.h"
 
-#include "model/TextTrim.h"
+Composition::Composition(int c, FXString text) : code(c), composition(SharedText::adopt(text)) {
+  composition.trim();
+}
 
-Composition::Composition(int c, FXString text) : code(c) {
-  composition.adopt(text);
-  TextTrim::trim(composition);
+Composition::Composition(int c, const FXchar* text) : code(c), composition(text) { composition.trim(); }
+
+Composition::Composition(int c, const SharedText& text) : code(c), composition(text) {
+  composition.trim();
 }
 
 Composition& Composition::operator=(const Composition& other) {

@@ -1,15 +1,17 @@
 // The composition of the sample a data set was measured on.
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "model/SharedText.h"
 
 class Composition {
 public:
   int code;              ///< passed as 0 by the data definitions; nothing reads it
-  FXString composition;  ///< the composition text, trimmed
+  SharedText composition;  ///< the composition text, trimmed (copies share it)
 
   Composition() : code(0) {}
   Composition(int code, FXString text);
+  Composition(int code, const FXchar* text);
+  Composition(int code, const SharedText& text);
   Composition(const Composition& other) : code(0) { copy(other); }
   Composition& operator=(const Composition& other);
   ~Composition() {}

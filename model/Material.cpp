@@ -246,7 +246,7 @@ bool Material::anyCurveData(int propertyId) const {
 }
 
 void Material::setAvailableProperty(int propertyId, bool available, int phase, int orientation,
-                                    const FXString& phaseName, const FXString& orientationName) {
+                                    const SharedText& phaseName, const SharedText& orientationName) {
   if (propertyId < 0 || propertyId >= NUM_PROPERTIES) return;
   if (!available) {
     delete properties[propertyId];
@@ -264,16 +264,16 @@ void Material::setAvailableProperty(int propertyId, bool available, int phase, i
 }
 
 void Material::setAvailableProperty(int propertyId, bool available, int phase,
-                                    const FXString& phaseName) {
+                                    const SharedText& phaseName) {
   setAvailableProperty(propertyId, available, phase, -1, phaseName, FXString());
 }
 
-void Material::setAvailableProperty(int propertyId, int phase, const FXString& phaseName) {
+void Material::setAvailableProperty(int propertyId, int phase, const SharedText& phaseName) {
   setAvailableProperty(propertyId, true, phase, -1, phaseName, FXString());
 }
 
 void Material::setAvailableProperty(int propertyId, int phase, int orientation,
-                                    const FXString& phaseName, const FXString& orientationName) {
+                                    const SharedText& phaseName, const SharedText& orientationName) {
   setAvailableProperty(propertyId, true, phase, orientation, phaseName, orientationName);
 }
 

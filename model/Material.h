@@ -175,11 +175,11 @@ public:
   /// phase (0 to 85) and orientation (0 to 63, or -1 for the phase level),
   /// renaming the phase.  Indices out of range change nothing.
   void setAvailableProperty(int propertyId, bool available, int phase, int orientation,
-                            const FXString& phaseName, const FXString& orientationName);
-  void setAvailableProperty(int propertyId, bool available, int phase, const FXString& phaseName);
-  void setAvailableProperty(int propertyId, int phase, const FXString& phaseName);
-  void setAvailableProperty(int propertyId, int phase, int orientation, const FXString& phaseName,
-                            const FXString& orientationName);
+                            const SharedText& phaseName, const SharedText& orientationName);
+  void setAvailableProperty(int propertyId, bool available, int phase, const SharedText& phaseName);
+  void setAvailableProperty(int propertyId, int phase, const SharedText& phaseName);
+  void setAvailableProperty(int propertyId, int phase, int orientation, const SharedText& phaseName,
+                            const SharedText& orientationName);
 
   /// The data-set identifier "uniqueID|property|phase|orientation".
   static FXString returnUniquePropertyIDStr(long uniqueID, int propertyId, int phase,
@@ -307,41 +307,41 @@ public:
 
   // For the built-in data loader: one data set with every value given, at
   // orientation -1 for the phase level (where Kt, lmp and raw are not used).
-  // The note, reference, composition, history and segment texts are taken
-  // over (left empty) instead of copied, the names are only read; otherwise
+  // The note, reference, composition, history and segment texts are shared
+  // with the caller instead of copied, the names are only read; otherwise
   // the same as the setData and setSinglePointRTData forms above.
-  void takeData(int propertyId, int phase, int orientation, const FXString& phaseName,
-                const FXString& orientationName, FXString& note, FXString& reference,
-                Composition& composition, double refTemperatureK, int n,
-                EquationTypeEnums::EquationFitTypes type, const double* x, FXString* equations,
+  void takeData(int propertyId, int phase, int orientation, const SharedText& phaseName,
+                const SharedText& orientationName, const SharedText& note, const SharedText& reference,
+                const Composition& composition, double refTemperatureK, int n,
+                EquationTypeEnums::EquationFitTypes type, const double* x, const SharedText* equations,
                 double extra1, double extra2, double Kt, const LMP_info* lmp, const RawData* raw,
-                FXString& history);
+                const SharedText& history);
   void takeSinglePointRTData(int propertyId, int phase, int orientation,
-                             const FXString& phaseName, const FXString& orientationName,
-                             FXString& note, FXString& reference, Composition& composition,
-                             double value, double extra1, FXString& history);
+                             const SharedText& phaseName, const SharedText& orientationName,
+                             const SharedText& note, const SharedText& reference, const Composition& composition,
+                             double value, double extra1, const SharedText& history);
 
 private:
   void zeroValues();
   void deleteProperties();
-  Phase* phasePath(int propertyId, int phase, const FXString& phaseName);
+  Phase* phasePath(int propertyId, int phase, const SharedText& phaseName);
   Orientation* orientationPath(int propertyId, int phase, int orientation,
-                               const FXString& phaseName, const FXString& orientationName);
-  void enterPhaseCurve(int propertyId, int phase, const FXString& phaseName, FXString& note,
-                       FXString& reference, Composition& composition, double refTemperatureK,
+                               const SharedText& phaseName, const SharedText& orientationName);
+  void enterPhaseCurve(int propertyId, int phase, const SharedText& phaseName, const SharedText& note,
+                       const SharedText& reference, const Composition& composition, double refTemperatureK,
                        int n, EquationTypeEnums::EquationFitTypes type, const double* x,
-                       SegmentTexts equations, double extra1, double extra2, FXString& history);
-  void enterOrientationCurve(int propertyId, int phase, int orientation, const FXString& phaseName,
-                             const FXString& orientationName, FXString& note, FXString& reference,
-                             Composition& composition, double refTemperatureK, int n,
+                       SegmentTexts equations, double extra1, double extra2, const SharedText& history);
+  void enterOrientationCurve(int propertyId, int phase, int orientation, const SharedText& phaseName,
+                             const SharedText& orientationName, const SharedText& note, const SharedText& reference,
+                             const Composition& composition, double refTemperatureK, int n,
                              EquationTypeEnums::EquationFitTypes type, const double* x,
                              SegmentTexts equations, double extra1, double extra2, double Kt,
-                             FXString& history, const LMP_info* lmp, const RawData* raw);
-  void enterPhaseSingle(int propertyId, int phase, const FXString& phaseName, FXString& note,
-                        FXString& reference, Composition& composition, double value, double extra1,
-                        FXString& history);
-  void enterOrientationSingle(int propertyId, int phase, int orientation, const FXString& phaseName,
-                              const FXString& orientationName, FXString& note, FXString& reference,
-                              Composition& composition, double value, double extra1,
-                              FXString& history);
+                             const SharedText& history, const LMP_info* lmp, const RawData* raw);
+  void enterPhaseSingle(int propertyId, int phase, const SharedText& phaseName, const SharedText& note,
+                        const SharedText& reference, const Composition& composition, double value, double extra1,
+                        const SharedText& history);
+  void enterOrientationSingle(int propertyId, int phase, int orientation, const SharedText& phaseName,
+                              const SharedText& orientationName, const SharedText& note, const SharedText& reference,
+                              const Composition& composition, double value, double extra1,
+                              const SharedText& history);
 };

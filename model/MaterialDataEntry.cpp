@@ -1,6 +1,6 @@
 // The data-entry operations of Material: every form fills in its defaults
-// and hands its texts on by reference, so that each text is allocated once
-// (in the caller's argument) and then taken over by the new data set.
+// and hands its texts on by reference; the new data set shares them (the
+// loader's shared texts are not copied at all).
 #include "model/Material.h"
 
 #include "notes/ConstantsForCreepFatigueData.h"
@@ -10,15 +10,15 @@ constexpr double NOT_GIVEN = ConstantsForCreepFatigueData::UNKNOWN_VALUE;
 constexpr double SMOOTH_KT = ConstantsForCreepFatigueData::SMOOTH_UNNOTCHED_FATIGUE_KT;
 }  // namespace
 
-Phase* Material::phasePath(int propertyId, int phase, const FXString& phaseName) {
+Phase* Material::phasePath(int propertyId, int phase, const SharedText& phaseName) {
   setAvailableProperty(propertyId, true, phase, -1, phaseName, FXString());
   const Property* property = getProperty(propertyId);
   return property ? property->getPhase(phase) : nullptr;
 }
 
 Orientation* Material::orientationPath(int propertyId, int phase, int orientation,
-                                       const FXString& phaseName,
-                                       const FXString& orientationName) {
+                                       const SharedText& phaseName,
+                                       const SharedText& orientationName) {
   if (!Phase::SlotArrayOfOrientations::isValidIndex(orientation)) return nullptr;
   setAvailableProperty(propertyId, true, phase, orientation, phaseName, orientationName);
   const Property* property = getProperty(propertyId);
@@ -26,12 +26,12 @@ Orientation* Material::orientationPath(int propertyId, int phase, int orientatio
   return level ? level->getOrientation(orientation) : nullptr;
 }
 
-void Material::enterPhaseCurve(int propertyId, int phase, const FXString& phaseName,
-                               FXString& note, FXString& reference, Composition& composition,
+void Material::enterPhaseCurve(int propertyId, int phase, const SharedText& phaseName,
+                               const SharedText& note, const SharedText& reference, const Composition& composition,
                                double refTemperatureK, int n,
                                EquationTypeEnums::EquationFitTypes type, const double* x,
                                SegmentTexts equations, double extra1, double extra2,
-                               FXString& history) {
+                               const SharedText& history) {
   Phase* level = phasePath(propertyId, phase, phaseName);
   if (!level) return;
   FXString identifier = returnUniquePropertyIDStr(uniqueID, propertyId, phase, -1);
@@ -40,12 +40,12 @@ void Material::enterPhaseCurve(int propertyId, int phase, const FXString& phaseN
 }
 
 void Material::enterOrientationCurve(int propertyId, int phase, int orientation,
-                                     const FXString& phaseName, const FXString& orientationName,
-                                     FXString& note, FXString& reference, Composition& composition,
+                                     const SharedText& phaseName, const SharedText& orientationName,
+                                     const SharedText& note, const SharedText& reference, const Composition& composition,
                                      double refTemperatureK, int n,
                                      EquationTypeEnums::EquationFitTypes type, const double* x,
                                      SegmentTexts equations, double extra1, double extra2,
-                                     double Kt, FXString& history, const LMP_info* lmp,
+                                     double Kt, const SharedText& history, const LMP_info* lmp,
                                      const RawData* raw) {
   Orientation* level = orientationPath(propertyId, phase, orientation, phaseName, orientationName);
   if (!level) return;
@@ -56,9 +56,9 @@ void Material::enterOrientationCurve(int propertyId, int phase, int orientation,
                    extra2, Kt, identifier, history);
 }
 
-void Material::enterPhaseSingle(int propertyId, int phase, const FXString& phaseName,
-                                FXString& note, FXString& reference, Composition& composition,
-                                double value, double extra1, FXString& history) {
+void Material::enterPhaseSingle(int propertyId, int phase, const SharedText& phaseName,
+                                const SharedText& note, const SharedText& reference, const Composition& composition,
+                                double value, double extra1, const SharedText& history) {
   Phase* level = phasePath(propertyId, phase, phaseName);
   if (!level) return;
   FXString identifier = returnUniquePropertyIDStr(uniqueID, propertyId, phase, -1);
@@ -66,23 +66,23 @@ void Material::enterPhaseSingle(int propertyId, int phase, const FXString& phase
 }
 
 void Material::enterOrientationSingle(int propertyId, int phase, int orientation,
-                                      const FXString& phaseName, const FXString& orientationName,
-                                      FXString& note, FXString& reference,
-                                      Composition& composition, double value, double extra1,
-                                      FXString& history) {
+                                      const SharedText& phaseName, const SharedText& orientationName,
+                                      const SharedText& note, const SharedText& reference,
+                                      const Composition& composition, double value, double extra1,
+                                      const SharedText& history) {
   Orientation* level = orientationPath(propertyId, phase, orientation, phaseName, orientationName);
   if (!level) return;
   FXString identifier = returnUniquePropertyIDStr(uniqueID, propertyId, phase, orientation);
   level->storeSinglePoint(note, reference, composition, value, extra1, identifier, history);
 }
 
-void Material::takeData(int p, int q, int r, const FXString& phaseName,
-                        const FXString& orientationName, FXString& note, FXString& reference,
-                        Composition& composition, double refT, int n,
+void Material::takeData(int p, int q, int r, const SharedText& phaseName,
+                        const SharedText& orientationName, const SharedText& note, const SharedText& reference,
+                        const Composition& composition, double refT, int n,
                         EquationTypeEnums::EquationFitTypes type, const double* x,
-                        FXString* equations, double extra1, double extra2, double Kt,
-                        const LMP_info* lmp, const RawData* raw, FXString& history) {
-  const SegmentTexts segments = SegmentTexts::takeFrom(equations);
+                        const SharedText* equations, double extra1, double extra2, double Kt,
+                        const LMP_info* lmp, const RawData* raw, const SharedText& history) {
+  const SegmentTexts segments = equations;
   if (r == -1)
     enterPhaseCurve(p, q, phaseName, note, reference, composition, refT, n, type, x, segments,
                     extra1, extra2, history);
@@ -91,10 +91,10 @@ void Material::takeData(int p, int q, int r, const FXString& phaseName,
                           n, type, x, segments, extra1, extra2, Kt, history, lmp, raw);
 }
 
-void Material::takeSinglePointRTData(int p, int q, int r, const FXString& phaseName,
-                                     const FXString& orientationName, FXString& note,
-                                     FXString& reference, Composition& composition, double value,
-                                     double extra1, FXString& history) {
+void Material::takeSinglePointRTData(int p, int q, int r, const SharedText& phaseName,
+                                     const SharedText& orientationName, const SharedText& note,
+                                     const SharedText& reference, const Composition& composition, double value,
+                                     double extra1, const SharedText& history) {
   if (r == -1)
     enterPhaseSingle(p, q, phaseName, note, reference, composition, value, extra1, history);
   else

@@ -1,15 +1,13 @@
 #include "model/Orientation.h"
 
 #include <cmath>
-#include <cstdio>
 #include <new>
 
 #include "model/NoteAndReference.h"
-#include "model/TextTrim.h"
 #include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForNumberDecimals.h"
 
-Orientation::Orientation(int id, const FXString& text, bool userMat)
+Orientation::Orientation(int id, const SharedText& text, bool userMat)
     : rawDataStored(false),
       availability(true),
       isUserMat(userMat),
@@ -17,7 +15,7 @@ Orientation::Orientation(int id, const FXString& text, bool userMat)
       name(text),
       rawData(nullptr),
       dataSet(nullptr) {
-  TextTrim::trim(name);
+  name.trim();
 }
 
 Orientation::~Orientation() { deleteContents(); }
@@ -114,25 +112,22 @@ void Orientation::replaceDataSet(BlockOfData* data) {
   dataSet = data;
 }
 
-void Orientation::storeData(FXString& note, FXString& reference, Composition& composition,
+void Orientation::storeData(const SharedText& note, const SharedText& reference, const Composition& composition,
                             double refTemperatureK, int n, EquationTypeEnums::EquationFitTypes type,
                             const double* x, SegmentTexts equations, double extra1, double extra2,
-                            double Kt, FXString& identifier, FXString& history) {
+                            double Kt, FXString& identifier, const SharedText& history) {
   replaceDataSet(nullptr);
   replaceDataSet(BlockOfData::takeOver(note, reference, composition, refTemperatureK, n, x, type,
                                        equations, lmpInfo, extra1, extra2, Kt, identifier, history,
                                        false, isUserMat));
 }
 
-void Orientation::storeSinglePoint(FXString& note, FXString& reference, Composition& composition,
+void Orientation::storeSinglePoint(const SharedText& note, const SharedText& reference, const Composition& composition,
                                    double value, double extra1, FXString& identifier,
-                                   FXString& history) {
-  char text[64];
-  const int length = std::snprintf(text, sizeof(text), "%.*lE", ConstantsForNumberDecimals::VALUES_DECIMALS, value);
-  const FXString valueText(text, length);
+                                   const SharedText& history) {
   replaceDataSet(nullptr);
-  replaceDataSet(BlockOfData::takeOverSingleValue(note, reference, composition, valueText,
-                                                  propertyId, extra1, lmpInfo, identifier,
+  replaceDataSet(BlockOfData::takeOverSingleValue(note, reference, composition, value,
+                                                  ConstantsForNumberDecimals::VALUES_DECIMALS, propertyId, extra1, lmpInfo, identifier,
                                                   history, isUserMat));
 }
 

@@ -17,13 +17,13 @@ public:
   bool availability;
   bool isUserMat;
   int propertyId;
-  FXString name;
+  SharedText name;  ///< copies share it
   FXString userMatUnitsStr;
   RawData* rawData;
   LMP_info lmpInfo;
   BlockOfData* dataSet;
 
-  Orientation(int propertyId, const FXString& name, bool isUserMat);
+  Orientation(int propertyId, const SharedText& name, bool isUserMat);
   Orientation(const Orientation&) = delete;
   Orientation& operator=(const Orientation& other);
   ~Orientation();
@@ -31,7 +31,7 @@ public:
   void copy(const Orientation& other);
   void zeroLocals();
 
-  void setName(const FXString& text) { name = text; }
+  void setName(const SharedText& text) { name = text; }
   FXString getName() const { return name; }
   void setAvailability(bool available) { availability = available; }
   bool getAvailability() const { return availability; }
@@ -101,13 +101,13 @@ public:
   void setSinglePointRTData(FXString note, FXString reference, Composition composition,
                             double value, double extra1, FXString identifier, FXString history);
 
-  /// Takes the texts over (see BlockOfData::takeOver) and replaces the data set.
-  void storeData(FXString& note, FXString& reference, Composition& composition,
+  /// Shares the texts (see BlockOfData::takeOver) and replaces the data set.
+  void storeData(const SharedText& note, const SharedText& reference, const Composition& composition,
                  double refTemperatureK, int n, EquationTypeEnums::EquationFitTypes type,
                  const double* x, SegmentTexts equations, double extra1, double extra2,
-                 double Kt, FXString& identifier, FXString& history);
-  void storeSinglePoint(FXString& note, FXString& reference, Composition& composition,
-                        double value, double extra1, FXString& identifier, FXString& history);
+                 double Kt, FXString& identifier, const SharedText& history);
+  void storeSinglePoint(const SharedText& note, const SharedText& reference, const Composition& composition,
+                        double value, double extra1, FXString& identifier, const SharedText& history);
 
 private:
   void replaceDataSet(BlockOfData* data);

@@ -1,7 +1,6 @@
 #include "model/Phase.h"
 
 #include <cmath>
-#include <cstdio>
 #include <new>
 
 #include "model/NoteAndReference.h"
@@ -15,7 +14,7 @@ Phase::Phase(int id, bool userMat)
       propertyId(id),
       phaseData(nullptr) {}
 
-Phase::Phase(int id, const FXString& phaseName, int orientation, const FXString& orientationName,
+Phase::Phase(int id, const SharedText& phaseName, int orientation, const SharedText& orientationName,
              bool userMat)
     : Phase(id, userMat) {
   setName(phaseName);
@@ -42,7 +41,7 @@ void Phase::zeroLocals() {
   hasOrientations = false;
   isUserMat = false;
   propertyId = 0;
-  name = FXString();
+  name = SharedText();
   userMatUnitsStr = FXString();
   phaseData = nullptr;
   orientations.clear();
@@ -63,14 +62,14 @@ void Phase::copy(const Phase& other) {
     phaseData = new (std::nothrow) BlockOfData(*other.phaseData);
 }
 
-void Phase::setName(const FXString& text) {
+void Phase::setName(const SharedText& text) {
   // Most entries repeat the name the phase already has: keep it then.
   if (text == name && !TextTrim::hasOuterBlanks(text)) return;
   name = text;
-  TextTrim::trim(name);
+  name.trim();
 }
 
-void Phase::addOrientation(int orientation, const FXString& orientationName, bool userMat) {
+void Phase::addOrientation(int orientation, const SharedText& orientationName, bool userMat) {
   if (!orientations.isValidIndex(orientation)) return;
   availability = true;
   isUserMat = userMat;
@@ -85,7 +84,7 @@ void Phase::addOrientation(int orientation, const FXString& orientationName, boo
     hasOrientations = true;
   } else if (userMat) {
     existing->setName(orientationName);
-    TextTrim::trim(existing->name);
+    existing->name.trim();
   }
 }
 
@@ -125,10 +124,10 @@ void Phase::replaceDataSet(BlockOfData* data) {
   phaseData = data;
 }
 
-void Phase::storeData(FXString& note, FXString& reference, Composition& composition,
+void Phase::storeData(const SharedText& note, const SharedText& reference, const Composition& composition,
                       double refTemperatureK, int n, EquationTypeEnums::EquationFitTypes type,
                       const double* x, SegmentTexts equations, double extra1, double extra2,
-                      FXString& identifier, FXString& history) {
+                      FXString& identifier, const SharedText& history) {
   replaceDataSet(nullptr);
   replaceDataSet(BlockOfData::takeOver(note, reference, composition, refTemperatureK, n, x, type,
                                        equations, LMP_info(), extra1, extra2,
@@ -136,14 +135,10 @@ void Phase::storeData(FXString& note, FXString& reference, Composition& composit
                                        history, false, isUserMat));
 }
 
-void Phase::storeSinglePoint(FXString& note, FXString& reference, Composition& composition,
-                             double value, double extra1, FXString& identifier, FXString& history) {
-  char text[64];
-  const int length = std::snprintf(text, sizeof(text), "%.8lE", value);
-  const FXString valueText(text, length);
+void Phase::storeSinglePoint(const SharedText& note, const SharedText& reference, const Composition& composition,
+                             double value, double extra1, FXString& identifier, const SharedText& history) {
   replaceDataSet(nullptr);
-  replaceDataSet(BlockOfData::takeOverSingleValue(note, reference, composition, valueText,
-                                                  propertyId, extra1, LMP_info(), identifier,
+  replaceDataSet(BlockOfData::takeOverSingleValue(note, reference, composition, value, 8, propertyId, extra1, LMP_info(), identifier,
                                                   history, isUserMat));
 }
 

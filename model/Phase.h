@@ -19,14 +19,14 @@ public:
   bool hasOrientations;  ///< set when the first orientation is made; never cleared
   bool isUserMat;
   int propertyId;
-  FXString name;
+  SharedText name;  ///< copies share it
   FXString userMatUnitsStr;
   BlockOfData* phaseData;
   typedef SlotArray<Orientation, MAX_ORIENTATIONS> SlotArrayOfOrientations;
   SlotArrayOfOrientations orientations;
 
   Phase(int propertyId, bool isUserMat);
-  Phase(int propertyId, const FXString& name, int orientation, const FXString& orientationName,
+  Phase(int propertyId, const SharedText& name, int orientation, const SharedText& orientationName,
         bool isUserMat);
   Phase(const Phase&) = delete;
   Phase& operator=(const Phase& other);
@@ -39,9 +39,9 @@ public:
 
   /// Makes orientation o (0 to 63; other values are refused) if it is
   /// missing; an existing one is renamed only for a user material.
-  void addOrientation(int orientation, const FXString& orientationName, bool isUserMat);
+  void addOrientation(int orientation, const SharedText& orientationName, bool isUserMat);
 
-  void setName(const FXString& text);  ///< stored trimmed
+  void setName(const SharedText& text);  ///< stored trimmed
   FXString getName() const { return name; }
   void setAvailability(bool available) { availability = available; }
   bool getAvailability() const { return availability; }
@@ -87,13 +87,13 @@ public:
   void setSinglePointRTData(FXString note, FXString reference, Composition composition,
                             double value, double extra1, FXString identifier, FXString history);
 
-  /// Takes the texts over (see BlockOfData::takeOver) and replaces the data set.
-  void storeData(FXString& note, FXString& reference, Composition& composition,
+  /// Shares the texts (see BlockOfData::takeOver) and replaces the data set.
+  void storeData(const SharedText& note, const SharedText& reference, const Composition& composition,
                  double refTemperatureK, int n, EquationTypeEnums::EquationFitTypes type,
                  const double* x, SegmentTexts equations, double extra1, double extra2,
-                 FXString& identifier, FXString& history);
-  void storeSinglePoint(FXString& note, FXString& reference, Composition& composition,
-                        double value, double extra1, FXString& identifier, FXString& history);
+                 FXString& identifier, const SharedText& history);
+  void storeSinglePoint(const SharedText& note, const SharedText& reference, const Composition& composition,
+                        double value, double extra1, FXString& identifier, const SharedText& history);
 
   /// Deletes every orientation.
   void deleteOrientations();

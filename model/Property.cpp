@@ -4,8 +4,8 @@
 
 Property::Property(int id, bool userMat) : availability(false), isUserMat(userMat), propertyId(id) {}
 
-Property::Property(int id, int phase, const FXString& phaseName, int orientation,
-                   const FXString& orientationName, bool userMat)
+Property::Property(int id, int phase, const SharedText& phaseName, int orientation,
+                   const SharedText& orientationName, bool userMat)
     : Property(id, userMat) {
   setAvailability(phase, phaseName, orientation, orientationName);
 }
@@ -29,8 +29,8 @@ void Property::zeroLocals() {
   phases.clear();
 }
 
-bool Property::setAvailability(int phase, const FXString& phaseName, int orientation,
-                               const FXString& orientationName) {
+bool Property::setAvailability(int phase, const SharedText& phaseName, int orientation,
+                               const SharedText& orientationName) {
   if (!phases.isValidIndex(phase)) return false;
   if (orientation != -1 && !Phase::SlotArrayOfOrientations::isValidIndex(orientation)) return false;
   availability = true;

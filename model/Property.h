@@ -17,8 +17,8 @@ public:
   PhaseSlots phases;
 
   Property(int propertyId, bool isUserMat);
-  Property(int propertyId, int phase, const FXString& phaseName, int orientation,
-           const FXString& orientationName, bool isUserMat);
+  Property(int propertyId, int phase, const SharedText& phaseName, int orientation,
+           const SharedText& orientationName, bool isUserMat);
   Property(const Property&) = delete;
   Property& operator=(const Property& other);
   ~Property();
@@ -30,8 +30,8 @@ public:
   /// Makes the path to phase (0 to 85) and orientation (0 to 63, or -1 for
   /// the phase level) if it is missing and renames the phase; an index out
   /// of range changes nothing.  Returns whether the path stands.
-  bool setAvailability(int phase, const FXString& phaseName, int orientation,
-                       const FXString& orientationName);
+  bool setAvailability(int phase, const SharedText& phaseName, int orientation,
+                       const SharedText& orientationName);
   void setAvailability(bool available) { availability = available; }
   bool getAvailability() const { return availability; }
 

@@ -1,26 +1,27 @@
-// The segment texts handed to a new data set: read from the caller's array
-// (each is copied) or taken over from it (the caller's texts are left
-// empty, nothing is allocated).  A plain array converts to the copying form,
-// so every caller that passes `const FXString*` keeps its meaning.
+// The segment texts handed to a new data set: copied from the caller's
+// plain texts, or shared with the caller's shared texts (nothing is
+// allocated then).  A plain array converts to the copying form, so every
+// caller that passes `const FXString*` keeps its meaning.
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include <cstddef>
+
+#include "model/SharedText.h"
 
 class SegmentTexts {
 public:
-  SegmentTexts(const FXString* texts) : read_(texts), taken_(nullptr) {}
-  static SegmentTexts takeFrom(FXString* texts) { return SegmentTexts(texts, texts); }
+  SegmentTexts(std::nullptr_t) : plain_(nullptr), shared_(nullptr) {}
+  SegmentTexts(const FXString* texts) : plain_(texts), shared_(nullptr) {}
+  SegmentTexts(const SharedText* texts) : plain_(nullptr), shared_(texts) {}
 
-  bool empty() const { return read_ == nullptr; }
-  /// Stores text i in target: a copy, or the caller's text itself.
-  void store(int i, FXString& target) const {
-    if (taken_) target.adopt(taken_[i]);
-    else target = read_[i];
+  bool empty() const { return !plain_ && !shared_; }
+  /// Stores text i in target.
+  void store(int i, SharedText& target) const {
+    if (shared_) target = shared_[i];
+    else target = plain_[i];
   }
 
 private:
-  SegmentTexts(const FXString* read, FXString* taken) : read_(read), taken_(taken) {}
-
-  const FXString* read_;
-  FXString* taken_;
+  const FXString* plain_;
+  const SharedText* shared_;
 };

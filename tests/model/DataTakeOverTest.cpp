@@ -1,4 +1,4 @@
-// The loader's entry points take the texts over instead of copying them and
+// The loader's entry points share the texts instead of copying them and
 // must store exactly what the public data-entry forms store.
 #include <gtest/gtest.h>
 
@@ -51,23 +51,27 @@ void expectSameDataSet(const Material& a, const Material& b, int p, int q, int r
 
 // The texts one loader call hands over.
 struct Handed {
-  FXString note{" typical "}, reference{"a|||b"}, history{"948 990"};
+  SharedText note{" typical "}, reference{"a|||b"}, history{"948 990"};
   Composition composition{0, " Fe-0.2C "};
-  FXString equations[2] = {EQ2[0], EQ2[1]};
+  SharedText equations[2] = {EQ2[0], EQ2[1]};
 
-  void expectAllTaken() const {
-    EXPECT_TRUE(note.empty());
-    EXPECT_TRUE(reference.empty());
-    EXPECT_TRUE(history.empty());
-    EXPECT_TRUE(composition.composition.empty());
-    EXPECT_TRUE(equations[0].empty());
-    EXPECT_TRUE(equations[1].empty());
+  // The note has outer blanks: the set holds it trimmed, in a text of its own.
+  void expectSharedBy(const BlockOfData* d) const {
+    ASSERT_TRUE(d);
+    EXPECT_STREQ(note.text(), " typical ");
+    EXPECT_FALSE(d->note.sharesWith(note));
+    EXPECT_TRUE(d->reference.sharesWith(reference));
+    EXPECT_TRUE(d->addEditHistoryVersion.sharesWith(history));
+    EXPECT_TRUE(d->composition.composition.sharesWith(composition.composition));
+    if (d->isSinglePointData()) return;
+    EXPECT_TRUE(d->equations[0].sharesWith(equations[0]));
+    EXPECT_TRUE(d->equations[1].sharesWith(equations[1]));
   }
 };
 
 }  // namespace
 
-TEST(DataTakeOver, CurvesMatchThePublicFormsAndLeaveTheTextsEmpty) {
+TEST(DataTakeOver, CurvesMatchThePublicFormsAndShareTheTexts) {
   const LMP_info lmp(20.0, 700, 1100, 10);
   const RawData raw(std::vector<FXString>{"1e-9 100", "2e-9 200"});
   Material viaSetData, viaTakeOver;
@@ -102,7 +106,7 @@ TEST(DataTakeOver, CurvesMatchThePublicFormsAndLeaveTheTextsEmpty) {
                          h.reference, h.composition, calls[i].p == 2 ? 293.15 : 0,
                          2, calls[i].p == 22 ? EquationTypeEnums::LMP : POLY, X2, h.equations, calls[i].extra1,
                          calls[i].extra2, calls[i].Kt, calls[i].lmp, calls[i].raw, h.history);
-    h.expectAllTaken();
+    h.expectSharedBy(dataSetOf(viaTakeOver, calls[i].p, calls[i].q, calls[i].r));
     expectSameDataSet(viaSetData, viaTakeOver, calls[i].p, calls[i].q, calls[i].r);
   }
   EXPECT_STREQ(viaTakeOver.getProperty(2)->getPhase(0)->getName().text(), "solid");
@@ -129,8 +133,7 @@ TEST(DataTakeOver, SingleValuesMatchThePublicForms) {
     Handed h;
     viaTakeOver.takeSinglePointRTData(places[i][0], places[i][1], places[i][2], "solid", "bar", h.note,
                                       h.reference, h.composition, values[i], 5.0, h.history);
-    EXPECT_TRUE(h.note.empty());
-    EXPECT_TRUE(h.history.empty());
+    h.expectSharedBy(dataSetOf(viaTakeOver, places[i][0], places[i][1], places[i][2]));
     expectSameDataSet(viaSetData, viaTakeOver, places[i][0], places[i][1], places[i][2]);
   }
 }

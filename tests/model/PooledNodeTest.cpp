@@ -19,7 +19,7 @@ TEST(PooledNode, NodesAreDistinctAlignedAndReused) {
     const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(b);
     EXPECT_EQ(at % alignof(BlockOfData), 0u);
     EXPECT_TRUE(addresses.insert(at).second);
-    b->note.format("%d", i);
+    b->note = FXStringVal(i);
     made.push_back(b);
   }
   for (int i = 0; i < 2000; ++i) EXPECT_EQ(FoxCompat::toInt(made[i]->note), i);

@@ -185,7 +185,7 @@ TEST(DataSetWriterDeathTest, ADamagedTableFailsLoudly) {
       "damaged");
 }
 
-TEST(DataSetWriterTexts, TextsUsedSeveralTimesAreIndependentCopies) {
+TEST(DataSetWriterTexts, TextsUsedSeveralTimesAreSharedAndEditedApart) {
   FXArray<Material> materials;
   materials.no(2);
   write(compile(SHARED_TEXTS), materials);
@@ -200,12 +200,18 @@ TEST(DataSetWriterTexts, TextsUsedSeveralTimesAreIndependentCopies) {
     EXPECT_STREQ(d->getEquation(0).text(), "1.0E-08");
     EXPECT_STREQ(d->getAddEditHistoryVersionStr().text(), "948 990");
   }
-  EXPECT_NE(sets[0]->note.text(), sets[1]->note.text());
-  EXPECT_NE(sets[0]->equations[0].text(), sets[2]->equations[0].text());
+  // One text each, held by all three sets (in two records).
+  EXPECT_EQ(sets[0]->note.text(), sets[1]->note.text());
+  EXPECT_EQ(sets[0]->reference.text(), sets[2]->reference.text());
+  EXPECT_EQ(sets[0]->equations[0].text(), sets[2]->equations[0].text());
+  EXPECT_EQ(sets[1]->addEditHistoryVersion.text(), sets[2]->addEditHistoryVersion.text());
   // Editing one set (as a user-material window does with its copy) leaves the others.
   sets[0]->note = "edited";
-  sets[0]->equations[0].append("x");
+  sets[0]->equations[0] += "x";
   sets[0]->addEditHistoryVersion += " 1000";
+  EXPECT_STREQ(sets[0]->note.text(), "edited");
+  EXPECT_STREQ(sets[0]->getEquation(0).text(), "1.0E-08x");
+  EXPECT_STREQ(sets[0]->getAddEditHistoryVersionStr().text(), "948 990 1000");
   EXPECT_STREQ(sets[1]->note.text(), "shared note");
   EXPECT_STREQ(sets[2]->getEquation(0).text(), "1.0E-08");
   EXPECT_STREQ(sets[1]->getAddEditHistoryVersionStr().text(), "948 990");
