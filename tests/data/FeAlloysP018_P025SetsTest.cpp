@@ -376,12 +376,23 @@ TEST(FeAlloysP018_P025Sets, PhasesAndOrientationsInTheirSlots) {
 }
 
 TEST(FeAlloysP018_P025Sets, RunOutCurvesMeetTheirEndurancePlateau) {
-  for (const char* id : {"3271|6|1|0", "3389|6|1|1", "10288|6|0|1", "1107|6|3|0", "1157|6|0|0", "1158|6|0|0",
-                         "12761|6|0|0", "12761|6|0|2", "8924|6|1|0", "10211|6|0|2", "11657|6|0|0", "1155|6|5|2"}) {
-    const BlockOfData& d = steels.at(id);
-    ASSERT_EQ(2, d.getNumOfEqu()) << id;
+  // the knee where the first segment reaches the endurance stress, to the last stated digit
+  const struct {
+    const char* id;
+    double knee;
+  } cases[] = {
+      {"3271|6|1|0", 1016238}, {"3389|6|1|1", 580000}, {"10288|6|0|1", 18600000}, {"1107|6|3|0", 333770},
+      {"1157|6|0|0", 129200}, {"1158|6|0|0", 1100000}, {"12761|6|0|0", 21436991.97913},
+      {"12761|6|0|1", 18696068.82228}, {"12761|6|0|2", 49186320.88693}, {"8924|6|1|0", 840000},
+      {"10211|6|0|2", 269668.305}, {"11657|6|0|0", 10000000}, {"1155|6|5|2", 3049647226.295},
+      {"1155|6|6|1", 8701467185.244},
+  };
+  for (const auto& c : cases) {
+    const BlockOfData& d = steels.at(c.id);
+    ASSERT_EQ(2, d.getNumOfEqu()) << c.id;
     const double knee = d.getTemperature(1);
-    EXPECT_NEAR(curveValue(d, knee * 0.999999), curveValue(d, knee * 1.000001), 0.1) << id;
-    EXPECT_NEAR(curveValue(d, knee * 1.5), curveValue(d, d.getTemperature(2)), 1e-6) << id;  // constant after the knee
+    EXPECT_DOUBLE_EQ(c.knee, knee) << c.id;
+    EXPECT_NEAR(curveValue(d, knee * 0.999999), curveValue(d, knee * 1.000001), 0.1) << c.id;
+    EXPECT_NEAR(curveValue(d, knee * 1.5), curveValue(d, d.getTemperature(2)), 1e-6) << c.id;  // constant after the knee
   }
 }
