@@ -149,8 +149,10 @@ void* takeSegmentBlock(int n) {
 }
 
 void giveSegmentBlock(void* block, int n) {
-  if (n > POOLED_SEGMENTS) std::free(block);
-  else segmentBlocks(n)->give(block);
+  if (n > POOLED_SEGMENTS)
+    std::free(block);
+  else
+    segmentBlocks(n)->give(block);
 }
 
 }  // namespace

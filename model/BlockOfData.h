@@ -25,7 +25,7 @@ public:
   double RratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz;  ///< first extra value
   double trueStrainAtOnsetOfNecking_eNStrainRate;                  ///< second extra value
   double KtForFatigue;
-  SegmentView<double> temperatures;  ///< n + 1 break points
+  SegmentView<double> temperatures;   ///< n + 1 break points
   SegmentView<SharedText> equations;  ///< n segment texts
   SharedText note;
   SharedText reference;
@@ -116,8 +116,8 @@ private:
   explicit BlockOfData(Blank);
   void setSegments(int n, const double* x, SegmentTexts equations);
   void releaseSegments();
-  void setTexts(const SharedText& note, const SharedText& reference,
-                const Composition& composition, FXString& identifier, const SharedText& history);
+  void setTexts(const SharedText& note, const SharedText& reference, const Composition& composition,
+                FXString& identifier, const SharedText& history);
   void setValues(double refTemperatureK, EquationTypeEnums::EquationFitTypes type,
                  const LMP_info& lmp, double extra1, double extra2, double Kt,
                  bool isSinglePointData, bool isUserMat);

@@ -4,7 +4,9 @@ Composition::Composition(int c, FXString text) : code(c), composition(SharedText
   composition.trim();
 }
 
-Composition::Composition(int c, const FXchar* text) : code(c), composition(text) { composition.trim(); }
+Composition::Composition(int c, const FXchar* text) : code(c), composition(text) {
+  composition.trim();
+}
 
 Composition::Composition(int c, const SharedText& text) : code(c), composition(text) {
   composition.trim();

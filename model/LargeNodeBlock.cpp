@@ -12,7 +12,8 @@ std::size_t LargeNodeBlock::bytesTaken() noexcept { return taken; }
 
 void* LargeNodeBlock::take() noexcept {
   // Twice the size, then the unaligned ends given back.
-  void* mapped = mmap(nullptr, 2 * BYTES, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  void* mapped =
+      mmap(nullptr, 2 * BYTES, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapped == MAP_FAILED) return nullptr;
   const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(mapped);
   const std::uintptr_t aligned = (start + BYTES - 1) & ~(std::uintptr_t)(BYTES - 1);

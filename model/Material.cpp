@@ -246,7 +246,8 @@ bool Material::anyCurveData(int propertyId) const {
 }
 
 void Material::setAvailableProperty(int propertyId, bool available, int phase, int orientation,
-                                    const SharedText& phaseName, const SharedText& orientationName) {
+                                    const SharedText& phaseName,
+                                    const SharedText& orientationName) {
   if (propertyId < 0 || propertyId >= NUM_PROPERTIES) return;
   if (!available) {
     delete properties[propertyId];
@@ -273,7 +274,8 @@ void Material::setAvailableProperty(int propertyId, int phase, const SharedText&
 }
 
 void Material::setAvailableProperty(int propertyId, int phase, int orientation,
-                                    const SharedText& phaseName, const SharedText& orientationName) {
+                                    const SharedText& phaseName,
+                                    const SharedText& orientationName) {
   setAvailableProperty(propertyId, true, phase, orientation, phaseName, orientationName);
 }
 

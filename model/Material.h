@@ -311,15 +311,16 @@ public:
   // with the caller instead of copied, the names are only read; otherwise
   // the same as the setData and setSinglePointRTData forms above.
   void takeData(int propertyId, int phase, int orientation, const SharedText& phaseName,
-                const SharedText& orientationName, const SharedText& note, const SharedText& reference,
-                const Composition& composition, double refTemperatureK, int n,
-                EquationTypeEnums::EquationFitTypes type, const double* x, const SharedText* equations,
-                double extra1, double extra2, double Kt, const LMP_info* lmp, const RawData* raw,
-                const SharedText& history);
+                const SharedText& orientationName, const SharedText& note,
+                const SharedText& reference, const Composition& composition, double refTemperatureK,
+                int n, EquationTypeEnums::EquationFitTypes type, const double* x,
+                const SharedText* equations, double extra1, double extra2, double Kt,
+                const LMP_info* lmp, const RawData* raw, const SharedText& history);
   void takeSinglePointRTData(int propertyId, int phase, int orientation,
                              const SharedText& phaseName, const SharedText& orientationName,
-                             const SharedText& note, const SharedText& reference, const Composition& composition,
-                             double value, double extra1, const SharedText& history);
+                             const SharedText& note, const SharedText& reference,
+                             const Composition& composition, double value, double extra1,
+                             const SharedText& history);
 
 private:
   void zeroValues();
@@ -327,21 +328,26 @@ private:
   Phase* phasePath(int propertyId, int phase, const SharedText& phaseName);
   Orientation* orientationPath(int propertyId, int phase, int orientation,
                                const SharedText& phaseName, const SharedText& orientationName);
-  void enterPhaseCurve(int propertyId, int phase, const SharedText& phaseName, const SharedText& note,
-                       const SharedText& reference, const Composition& composition, double refTemperatureK,
-                       int n, EquationTypeEnums::EquationFitTypes type, const double* x,
-                       SegmentTexts equations, double extra1, double extra2, const SharedText& history);
-  void enterOrientationCurve(int propertyId, int phase, int orientation, const SharedText& phaseName,
-                             const SharedText& orientationName, const SharedText& note, const SharedText& reference,
+  void enterPhaseCurve(int propertyId, int phase, const SharedText& phaseName,
+                       const SharedText& note, const SharedText& reference,
+                       const Composition& composition, double refTemperatureK, int n,
+                       EquationTypeEnums::EquationFitTypes type, const double* x,
+                       SegmentTexts equations, double extra1, double extra2,
+                       const SharedText& history);
+  void enterOrientationCurve(int propertyId, int phase, int orientation,
+                             const SharedText& phaseName, const SharedText& orientationName,
+                             const SharedText& note, const SharedText& reference,
                              const Composition& composition, double refTemperatureK, int n,
                              EquationTypeEnums::EquationFitTypes type, const double* x,
                              SegmentTexts equations, double extra1, double extra2, double Kt,
                              const SharedText& history, const LMP_info* lmp, const RawData* raw);
-  void enterPhaseSingle(int propertyId, int phase, const SharedText& phaseName, const SharedText& note,
-                        const SharedText& reference, const Composition& composition, double value, double extra1,
+  void enterPhaseSingle(int propertyId, int phase, const SharedText& phaseName,
+                        const SharedText& note, const SharedText& reference,
+                        const Composition& composition, double value, double extra1,
                         const SharedText& history);
-  void enterOrientationSingle(int propertyId, int phase, int orientation, const SharedText& phaseName,
-                              const SharedText& orientationName, const SharedText& note, const SharedText& reference,
+  void enterOrientationSingle(int propertyId, int phase, int orientation,
+                              const SharedText& phaseName, const SharedText& orientationName,
+                              const SharedText& note, const SharedText& reference,
                               const Composition& composition, double value, double extra1,
                               const SharedText& history);
 };

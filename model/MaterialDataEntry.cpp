@@ -27,8 +27,8 @@ Orientation* Material::orientationPath(int propertyId, int phase, int orientatio
 }
 
 void Material::enterPhaseCurve(int propertyId, int phase, const SharedText& phaseName,
-                               const SharedText& note, const SharedText& reference, const Composition& composition,
-                               double refTemperatureK, int n,
+                               const SharedText& note, const SharedText& reference,
+                               const Composition& composition, double refTemperatureK, int n,
                                EquationTypeEnums::EquationFitTypes type, const double* x,
                                SegmentTexts equations, double extra1, double extra2,
                                const SharedText& history) {
@@ -41,8 +41,8 @@ void Material::enterPhaseCurve(int propertyId, int phase, const SharedText& phas
 
 void Material::enterOrientationCurve(int propertyId, int phase, int orientation,
                                      const SharedText& phaseName, const SharedText& orientationName,
-                                     const SharedText& note, const SharedText& reference, const Composition& composition,
-                                     double refTemperatureK, int n,
+                                     const SharedText& note, const SharedText& reference,
+                                     const Composition& composition, double refTemperatureK, int n,
                                      EquationTypeEnums::EquationFitTypes type, const double* x,
                                      SegmentTexts equations, double extra1, double extra2,
                                      double Kt, const SharedText& history, const LMP_info* lmp,
@@ -57,8 +57,9 @@ void Material::enterOrientationCurve(int propertyId, int phase, int orientation,
 }
 
 void Material::enterPhaseSingle(int propertyId, int phase, const SharedText& phaseName,
-                                const SharedText& note, const SharedText& reference, const Composition& composition,
-                                double value, double extra1, const SharedText& history) {
+                                const SharedText& note, const SharedText& reference,
+                                const Composition& composition, double value, double extra1,
+                                const SharedText& history) {
   Phase* level = phasePath(propertyId, phase, phaseName);
   if (!level) return;
   FXString identifier = returnUniquePropertyIDStr(uniqueID, propertyId, phase, -1);
@@ -66,10 +67,10 @@ void Material::enterPhaseSingle(int propertyId, int phase, const SharedText& pha
 }
 
 void Material::enterOrientationSingle(int propertyId, int phase, int orientation,
-                                      const SharedText& phaseName, const SharedText& orientationName,
-                                      const SharedText& note, const SharedText& reference,
-                                      const Composition& composition, double value, double extra1,
-                                      const SharedText& history) {
+                                      const SharedText& phaseName,
+                                      const SharedText& orientationName, const SharedText& note,
+                                      const SharedText& reference, const Composition& composition,
+                                      double value, double extra1, const SharedText& history) {
   Orientation* level = orientationPath(propertyId, phase, orientation, phaseName, orientationName);
   if (!level) return;
   FXString identifier = returnUniquePropertyIDStr(uniqueID, propertyId, phase, orientation);
@@ -77,9 +78,9 @@ void Material::enterOrientationSingle(int propertyId, int phase, int orientation
 }
 
 void Material::takeData(int p, int q, int r, const SharedText& phaseName,
-                        const SharedText& orientationName, const SharedText& note, const SharedText& reference,
-                        const Composition& composition, double refT, int n,
-                        EquationTypeEnums::EquationFitTypes type, const double* x,
+                        const SharedText& orientationName, const SharedText& note,
+                        const SharedText& reference, const Composition& composition, double refT,
+                        int n, EquationTypeEnums::EquationFitTypes type, const double* x,
                         const SharedText* equations, double extra1, double extra2, double Kt,
                         const LMP_info* lmp, const RawData* raw, const SharedText& history) {
   const SegmentTexts segments = equations;
@@ -93,8 +94,8 @@ void Material::takeData(int p, int q, int r, const SharedText& phaseName,
 
 void Material::takeSinglePointRTData(int p, int q, int r, const SharedText& phaseName,
                                      const SharedText& orientationName, const SharedText& note,
-                                     const SharedText& reference, const Composition& composition, double value,
-                                     double extra1, const SharedText& history) {
+                                     const SharedText& reference, const Composition& composition,
+                                     double value, double extra1, const SharedText& history) {
   if (r == -1)
     enterPhaseSingle(p, q, phaseName, note, reference, composition, value, extra1, history);
   else

@@ -112,23 +112,24 @@ void Orientation::replaceDataSet(BlockOfData* data) {
   dataSet = data;
 }
 
-void Orientation::storeData(const SharedText& note, const SharedText& reference, const Composition& composition,
-                            double refTemperatureK, int n, EquationTypeEnums::EquationFitTypes type,
-                            const double* x, SegmentTexts equations, double extra1, double extra2,
-                            double Kt, FXString& identifier, const SharedText& history) {
+void Orientation::storeData(const SharedText& note, const SharedText& reference,
+                            const Composition& composition, double refTemperatureK, int n,
+                            EquationTypeEnums::EquationFitTypes type, const double* x,
+                            SegmentTexts equations, double extra1, double extra2, double Kt,
+                            FXString& identifier, const SharedText& history) {
   replaceDataSet(nullptr);
   replaceDataSet(BlockOfData::takeOver(note, reference, composition, refTemperatureK, n, x, type,
                                        equations, lmpInfo, extra1, extra2, Kt, identifier, history,
                                        false, isUserMat));
 }
 
-void Orientation::storeSinglePoint(const SharedText& note, const SharedText& reference, const Composition& composition,
-                                   double value, double extra1, FXString& identifier,
-                                   const SharedText& history) {
+void Orientation::storeSinglePoint(const SharedText& note, const SharedText& reference,
+                                   const Composition& composition, double value, double extra1,
+                                   FXString& identifier, const SharedText& history) {
   replaceDataSet(nullptr);
-  replaceDataSet(BlockOfData::takeOverSingleValue(note, reference, composition, value,
-                                                  ConstantsForNumberDecimals::VALUES_DECIMALS, propertyId, extra1, lmpInfo, identifier,
-                                                  history, isUserMat));
+  replaceDataSet(BlockOfData::takeOverSingleValue(
+      note, reference, composition, value, ConstantsForNumberDecimals::VALUES_DECIMALS, propertyId,
+      extra1, lmpInfo, identifier, history, isUserMat));
 }
 
 void Orientation::makeBlockOfData(FXString note, FXString reference, Composition composition,

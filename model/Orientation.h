@@ -102,12 +102,14 @@ public:
                             double value, double extra1, FXString identifier, FXString history);
 
   /// Shares the texts (see BlockOfData::takeOver) and replaces the data set.
-  void storeData(const SharedText& note, const SharedText& reference, const Composition& composition,
-                 double refTemperatureK, int n, EquationTypeEnums::EquationFitTypes type,
-                 const double* x, SegmentTexts equations, double extra1, double extra2,
-                 double Kt, FXString& identifier, const SharedText& history);
-  void storeSinglePoint(const SharedText& note, const SharedText& reference, const Composition& composition,
-                        double value, double extra1, FXString& identifier, const SharedText& history);
+  void storeData(const SharedText& note, const SharedText& reference,
+                 const Composition& composition, double refTemperatureK, int n,
+                 EquationTypeEnums::EquationFitTypes type, const double* x, SegmentTexts equations,
+                 double extra1, double extra2, double Kt, FXString& identifier,
+                 const SharedText& history);
+  void storeSinglePoint(const SharedText& note, const SharedText& reference,
+                        const Composition& composition, double value, double extra1,
+                        FXString& identifier, const SharedText& history);
 
 private:
   void replaceDataSet(BlockOfData* data);

@@ -14,8 +14,8 @@ Phase::Phase(int id, bool userMat)
       propertyId(id),
       phaseData(nullptr) {}
 
-Phase::Phase(int id, const SharedText& phaseName, int orientation, const SharedText& orientationName,
-             bool userMat)
+Phase::Phase(int id, const SharedText& phaseName, int orientation,
+             const SharedText& orientationName, bool userMat)
     : Phase(id, userMat) {
   setName(phaseName);
   addOrientation(orientation, orientationName, userMat);
@@ -124,10 +124,11 @@ void Phase::replaceDataSet(BlockOfData* data) {
   phaseData = data;
 }
 
-void Phase::storeData(const SharedText& note, const SharedText& reference, const Composition& composition,
-                      double refTemperatureK, int n, EquationTypeEnums::EquationFitTypes type,
-                      const double* x, SegmentTexts equations, double extra1, double extra2,
-                      FXString& identifier, const SharedText& history) {
+void Phase::storeData(const SharedText& note, const SharedText& reference,
+                      const Composition& composition, double refTemperatureK, int n,
+                      EquationTypeEnums::EquationFitTypes type, const double* x,
+                      SegmentTexts equations, double extra1, double extra2, FXString& identifier,
+                      const SharedText& history) {
   replaceDataSet(nullptr);
   replaceDataSet(BlockOfData::takeOver(note, reference, composition, refTemperatureK, n, x, type,
                                        equations, LMP_info(), extra1, extra2,
@@ -135,10 +136,12 @@ void Phase::storeData(const SharedText& note, const SharedText& reference, const
                                        history, false, isUserMat));
 }
 
-void Phase::storeSinglePoint(const SharedText& note, const SharedText& reference, const Composition& composition,
-                             double value, double extra1, FXString& identifier, const SharedText& history) {
+void Phase::storeSinglePoint(const SharedText& note, const SharedText& reference,
+                             const Composition& composition, double value, double extra1,
+                             FXString& identifier, const SharedText& history) {
   replaceDataSet(nullptr);
-  replaceDataSet(BlockOfData::takeOverSingleValue(note, reference, composition, value, 8, propertyId, extra1, LMP_info(), identifier,
+  replaceDataSet(BlockOfData::takeOverSingleValue(note, reference, composition, value, 8,
+                                                  propertyId, extra1, LMP_info(), identifier,
                                                   history, isUserMat));
 }
 

@@ -30,7 +30,9 @@ void SharedText::trimBlanks() {
   *this = trimmed.trim();
 }
 
-bool operator==(const SharedText& a, const SharedText& b) { return a.sharesWith(b) || a.str() == b.str(); }
+bool operator==(const SharedText& a, const SharedText& b) {
+  return a.sharesWith(b) || a.str() == b.str();
+}
 bool operator==(const SharedText& a, const FXString& b) { return a.str() == b; }
 bool operator==(const FXString& a, const SharedText& b) { return a == b.str(); }
 bool operator==(const SharedText& a, const FXchar* b) { return a.str() == b; }
