@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 std::size_t taken = 0;
 }  // namespace
@@ -22,6 +26,10 @@ void* LargeNodeBlock::take() noexcept {
   if (start + 2 * BYTES > tail) munmap(reinterpret_cast<void*>(tail), start + 2 * BYTES - tail);
   void* block = reinterpret_cast<void*>(aligned);
   taken += BYTES;
+#ifdef __SANITIZE_ADDRESS__
+  // The leak checker looks for pointers in the nodes too.
+  __lsan_register_root_region(block, BYTES);
+#endif
 #ifdef MADV_HUGEPAGE
   madvise(block, BYTES, MADV_HUGEPAGE);
 #endif
