@@ -10,7 +10,23 @@
 
 namespace {
 std::size_t taken = 0;
+char* next = nullptr;  // the rest of the current large block
+char* end = nullptr;
 }  // namespace
+
+void* LargeNodeBlock::takeSlice() noexcept {
+  if (next == end) {
+    next = static_cast<char*>(take());
+    if (!next) {
+      end = nullptr;
+      return nullptr;
+    }
+    end = next + BYTES;
+  }
+  void* slice = next;
+  next += SLICE_BYTES;
+  return slice;
+}
 
 std::size_t LargeNodeBlock::bytesTaken() noexcept { return taken; }
 

@@ -35,24 +35,18 @@ public:
   }
 
 private:
-  static constexpr std::size_t BLOCK_BYTES = 64 * 1024;
-  /// Small blocks first: a program with few nodes of a type stays small.
+  static constexpr std::size_t BLOCK_BYTES = LargeNodeBlock::SLICE_BYTES;
+  /// Blocks from malloc first: a program with few nodes of a type stays
+  /// small.
   static constexpr int SMALL_BLOCKS = 16;
   bool grow() noexcept {
     char* block = nullptr;
-    std::size_t bytes = BLOCK_BYTES;
-    if (grown_ >= SMALL_BLOCKS) {
-      block = static_cast<char*>(LargeNodeBlock::take());
-      bytes = LargeNodeBlock::BYTES;
-    }
-    if (!block) {
-      block = static_cast<char*>(std::malloc(BLOCK_BYTES));
-      bytes = BLOCK_BYTES;
-    }
+    if (grown_ >= SMALL_BLOCKS) block = static_cast<char*>(LargeNodeBlock::takeSlice());
+    if (!block) block = static_cast<char*>(std::malloc(BLOCK_BYTES));
     if (!block) return false;
     ++grown_;
     next_ = block;
-    end_ = block + bytes / size_ * size_;
+    end_ = block + BLOCK_BYTES / size_ * size_;
     return true;
   }
 

@@ -35,14 +35,20 @@ TEST(PooledNode, NodesAreDistinctAlignedAndReused) {
   for (BlockOfData* b : made) delete b;
 }
 
-TEST(PooledNode, ManyNodesComeFromLargeAlignedBlocks) {
+TEST(PooledNode, ManyNodesComeFromSlicesOfLargeAlignedBlocks) {
   const std::size_t before = LargeNodeBlock::bytesTaken();
-  void* block = LargeNodeBlock::take();
-  ASSERT_NE(block, nullptr);
-  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % LargeNodeBlock::BYTES, 0u);
-  static_cast<char*>(block)[0] = 1;
-  static_cast<char*>(block)[LargeNodeBlock::BYTES - 1] = 1;
-  EXPECT_EQ(LargeNodeBlock::bytesTaken(), before + LargeNodeBlock::BYTES);
+  const int slicesPerBlock = (int)(LargeNodeBlock::BYTES / LargeNodeBlock::SLICE_BYTES);
+  std::set<char*> slices;
+  for (int i = 0; i <= slicesPerBlock; ++i) {  // one more than a block holds
+    char* slice = static_cast<char*>(LargeNodeBlock::takeSlice());
+    ASSERT_NE(slice, nullptr);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(slice) % LargeNodeBlock::SLICE_BYTES, 0u);
+    slice[0] = slice[LargeNodeBlock::SLICE_BYTES - 1] = 1;
+    slices.insert(slice);
+  }
+  EXPECT_EQ(slices.size(), (size_t)slicesPerBlock + 1);
+  EXPECT_GE(LargeNodeBlock::bytesTaken(), before + LargeNodeBlock::BYTES);
+  EXPECT_LE(LargeNodeBlock::bytesTaken(), before + 2 * LargeNodeBlock::BYTES);
 
   // Far more data sets than the small blocks hold: every one keeps its own texts.
   std::vector<BlockOfData*> made;
@@ -50,7 +56,7 @@ TEST(PooledNode, ManyNodesComeFromLargeAlignedBlocks) {
     made.push_back(new BlockOfData());
     made.back()->note = FXStringVal(i);
   }
-  EXPECT_GT(LargeNodeBlock::bytesTaken(), before + LargeNodeBlock::BYTES);
+  EXPECT_GT(LargeNodeBlock::bytesTaken(), before + 2 * LargeNodeBlock::BYTES);
   std::set<BlockOfData*> distinct(made.begin(), made.end());
   EXPECT_EQ(distinct.size(), made.size());
   for (int i = 0; i < 40000; ++i) ASSERT_EQ(FoxCompat::toInt(made[i]->note), i);
