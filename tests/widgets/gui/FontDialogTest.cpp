@@ -15,19 +15,37 @@ namespace MD = ModalDriver;
 
 namespace {
 
-// Exposes the panel's widgets to the tests.
-class Panel : public FontSelector_zrk1 {
- public:
-  using FontSelector_zrk1::allfonts;
-  using FontSelector_zrk1::familylist;
-  using FontSelector_zrk1::size;
-  using FontSelector_zrk1::sizelist;
-  using FontSelector_zrk1::stylelist;
-  using FontSelector_zrk1::unicodeCaption;
-  using FontSelector_zrk1::unicodePicture;
+// The panel's widgets for the tests.
+struct Panel {
+  FontSelector_zrk1* self;
+  FXCheckButton* allfonts;
+  FXList* familylist;
+  FXTextField* size;
+  FXList* sizelist;
+  FXList* stylelist;
+  FXLabel* unicodeCaption;
+  FXLabel* unicodePicture;
+
+  long handle(FXObject* sender, FXSelector sel, void* ptr) const { return self->handle(sender, sel, ptr); }
 };
 
-Panel* panelOf(FontDialog_zrk1* d) { return static_cast<Panel*>(d->getFontSelector()); }
+// Never made: it only names the selector's protected widgets, which are then
+// read through member pointers, so the selector is never taken for an object
+// of another type.
+struct PanelAccess : FontSelector_zrk1 {
+  static Panel of(FontSelector_zrk1* s) {
+    return Panel{s,
+                 s->*&PanelAccess::allfonts,
+                 s->*&PanelAccess::familylist,
+                 s->*&PanelAccess::size,
+                 s->*&PanelAccess::sizelist,
+                 s->*&PanelAccess::stylelist,
+                 s->*&PanelAccess::unicodeCaption,
+                 s->*&PanelAccess::unicodePicture};
+  }
+};
+
+Panel panelOf(FontDialog_zrk1* d) { return PanelAccess::of(d->getFontSelector()); }
 
 FXFontDesc describe(const char* face, FXushort size, FXushort slant = FXFont::Straight) {
   FXFontDesc desc;
@@ -83,11 +101,11 @@ std::unique_ptr<FontDialog_zrk1> makeDialog() {
 
 TEST(FontDialog, TypedSizeIsTenTimesTheNumberWithinLimits) {
   auto d = makeDialog();
-  Panel* p = panelOf(d.get());
+  const Panel p = panelOf(d.get());
   struct Case { const char* typed; FXushort want; };
   for (const Case& c : {Case{"7.25", 72}, Case{"3", 60}, Case{"500", 2400}}) {
-    p->size->setText(c.typed);
-    p->handle(p->size, FXSEL(SEL_COMMAND, FontSelector_zrk1::ID_SIZE_TEXT), nullptr);
+    p.size->setText(c.typed);
+    p.handle(p.size, FXSEL(SEL_COMMAND, FontSelector_zrk1::ID_SIZE_TEXT), nullptr);
     EXPECT_EQ(d->getFontDesc().size, c.want) << c.typed;
   }
 }
@@ -96,12 +114,12 @@ TEST(FontDialog, ScalableFaceShowsTheSelectedSizeAndSelectsTheNextListed) {
   auto d = makeDialog();
   const std::string face = dejaVuSans();
   d->setFontDesc(describe(face.c_str(), 130));
-  Panel* p = panelOf(d.get());
-  ASSERT_GT(p->familylist->getNumItems(), 0) << "no fonts listed";
+  const Panel p = panelOf(d.get());
+  ASSERT_GT(p.familylist->getNumItems(), 0) << "no fonts listed";
   EXPECT_EQ(d->getFontDesc().face, face);
-  ASSERT_EQ(p->sizelist->getNumItems(), 15);
-  EXPECT_STREQ(p->sizelist->getItemText(p->sizelist->getCurrentItem()).text(), "14.0");
-  EXPECT_STREQ(p->size->getText().text(), "13.0");
+  ASSERT_EQ(p.sizelist->getNumItems(), 15);
+  EXPECT_STREQ(p.sizelist->getItemText(p.sizelist->getCurrentItem()).text(), "14.0");
+  EXPECT_STREQ(p.size->getText().text(), "13.0");
   EXPECT_EQ(d->getFontDesc().size, 130);
 }
 
@@ -112,27 +130,27 @@ TEST(FontDialog, ItalicStaysSelectedAndAllFontsIsClearedBySetFontDesc) {
   FXFontDesc desc = describe(face.c_str(), 100, FXFont::Italic);
   desc.flags = FontSelector_zrk1::FLAG_ALL_FONTS;
   d->setFontDesc(desc);
-  Panel* p = panelOf(d.get());
+  const Panel p = panelOf(d.get());
   EXPECT_EQ(d->getFontDesc().slant, FXFont::Italic);
-  EXPECT_STREQ(p->stylelist->getItemText(p->stylelist->getCurrentItem()).text(), "italic");
+  EXPECT_STREQ(p.stylelist->getItemText(p.stylelist->getCurrentItem()).text(), "italic");
   EXPECT_EQ(d->getFontDesc().flags & FontSelector_zrk1::FLAG_ALL_FONTS, 0);
-  p->allfonts->setCheck(TRUE);
-  p->handle(p->allfonts, FXSEL(SEL_COMMAND, FontSelector_zrk1::ID_ALLFONTS), (void*)(FXuval)TRUE);
+  p.allfonts->setCheck(TRUE);
+  p.handle(p.allfonts, FXSEL(SEL_COMMAND, FontSelector_zrk1::ID_ALLFONTS), (void*)(FXuval)TRUE);
   EXPECT_NE(d->getFontDesc().flags & FontSelector_zrk1::FLAG_ALL_FONTS, 0);
 }
 
 TEST(FontDialog, UnicodePictureAndItsCaption) {
   auto d = makeDialog();
-  Panel* p = panelOf(d.get());
+  const Panel p = panelOf(d.get());
   d->setUnicodeImage(nullptr);
-  EXPECT_FALSE(p->unicodeCaption->shown());
+  EXPECT_FALSE(p.unicodeCaption->shown());
   std::unique_ptr<FXIcon> icon(WidgetIcons::make(GuiTest::app(), WidgetIcons::UNICODE_CHARACTERS));
   icon->create();
   EXPECT_EQ(icon->getWidth(), 602);
   EXPECT_EQ(icon->getHeight(), 37);
   d->setUnicodeImage(icon.get());
-  EXPECT_TRUE(p->unicodeCaption->shown());
-  EXPECT_EQ(p->unicodePicture->getIcon(), icon.get());
+  EXPECT_TRUE(p.unicodeCaption->shown());
+  EXPECT_EQ(p.unicodePicture->getIcon(), icon.get());
   d.reset();
 }
 
