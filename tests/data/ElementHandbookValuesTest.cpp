@@ -1,13 +1,16 @@
-// The element data against handbook values near room temperature, and the
-// supplied curves of the elements against plain physics over their whole
+// The element data against handbook values near room temperature and away
+// from it (100 K to near the melting point, and the melts), and the supplied
+// curves of the elements against plain physics over their whole
 // range.  A wrong unit, magnitude or fit shows here with the element, the
 // property and the set.
 #include <gtest/gtest.h>
 
 #include "data/ElementHandbookTable.h"
+#include "data/ElementHandbookTemperatureTable.h"
 #include "data/HandbookCheckSupport.h"
 
 using ElementHandbook::CASES;
+using ElementHandbook::CASES_AWAY_FROM_ROOM_TEMPERATURE;
 using ElementHandbook::Case;
 using ElementHandbook::Source;
 
@@ -20,21 +23,39 @@ const HandbookCheck::Family& elements() {
   return f;
 }
 
+/// Compares the cases of a table that have no source with the stored
+/// values; returns how many were compared.
+template <size_t n>
+int expectTableAgrees(const Case (&cases)[n]) {
+  int checked = 0;
+  for (const Case& c : cases)
+    if (c.source == Source::NONE && elements().expectAgrees(c)) ++checked;
+  return checked;
+}
+
+template <size_t n>
+void expectDeviationsAreTheSourcesOwn(const Case (&cases)[n]) {
+  for (const Case& c : cases)
+    if (c.source != Source::NONE) elements().expectSourcesOwn(c);
+}
+
 }  // namespace
 
-TEST(ElementHandbookValues, RoomTemperatureValuesAgreeWithTheHandbook) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (c.source == Source::NONE && elements().expectAgrees(c)) ++checked;
-  EXPECT_GT(checked, 300);
+TEST(ElementHandbookValues, RoomTemperatureValuesAgreeWithTheHandbook) { EXPECT_GT(expectTableAgrees(CASES), 300); }
+
+// Conductivity, resistivity, heat capacity, expansivity, density and modulus
+// of the common engineering elements from 100 K to near their melting
+// points, and of the well-measured melts.
+TEST(ElementHandbookValues, ValuesAwayFromRoomTemperatureAgreeWithTheHandbook) {
+  EXPECT_GT(expectTableAgrees(CASES_AWAY_FROM_ROOM_TEMPERATURE), 200);
 }
 
 // Where the handbook and the stored value part, the stored value must be the
 // source's own: a quoted set, a single value its source states, or a set
 // derived from a quoted one.
 TEST(ElementHandbookValues, DeviationsAreTheSourcesOwn) {
-  for (const Case& c : CASES)
-    if (c.source != Source::NONE) elements().expectSourcesOwn(c);
+  expectDeviationsAreTheSourcesOwn(CASES);
+  expectDeviationsAreTheSourcesOwn(CASES_AWAY_FROM_ROOM_TEMPERATURE);
 }
 
 // Conductivity, density, heat capacity and the moduli are never negative.
