@@ -14,8 +14,11 @@
 // and for the melts.  Near magnetic or structural transitions (iron and
 // cobalt above 900 K, titanium and zirconium near their alpha-beta change)
 // values are left out, as are properties whose handbook values spread more
-// than the tolerance (the heat capacity of the transition metals at 100 K,
+// than the tolerance (the heat capacity at 100 K of most transition metals,
 // the conductivity of the melts).
+//
+// A row with a source names why the stored value differs from the handbook,
+// as in the room-temperature table: the set is quoted from its source.
 #pragma once
 
 #include "catalog/DefinePropNames.h"
@@ -31,6 +34,8 @@ const HandbookCheck::Case CASES_AWAY_FROM_ROOM_TEMPERATURE[] = {
     {3, "Beryllium", K, 0, 0, 200, 3.01, 0.15},
     {3, "Beryllium", K, 0, 0, 500, 1.39, 0.10},
     {3, "Beryllium", K, 0, 0, 800, 1.07, 0.10},
+    {3, "Beryllium", RES, 0, -1, 500, 9.9e-8, 0.10},
+    {3, "Beryllium", RES, 0, -1, 800, 2.0e-7, 0.10},
     {3, "Beryllium", CP, 0, -1, 500, 0.569, 0.05},
     {3, "Beryllium", CP, 0, -1, 1000, 0.728, 0.05},
     {11, "Magnesium", K, 0, 0, 100, 1.69, 0.15},
@@ -87,6 +92,10 @@ const HandbookCheck::Case CASES_AWAY_FROM_ROOM_TEMPERATURE[] = {
     {23, "Chromium", K, 0, 0, 100, 1.58, 0.15},
     {23, "Chromium", K, 0, 0, 200, 1.11, 0.10},
     {23, "Chromium", K, 0, 0, 1000, 0.653, 0.10},
+    {23, "Chromium", RES, 0, -1, 500, 2.01e-7, 0.10, Q, -1, "quoted resistivity curve, 89 uohm-cm at 500 K"},
+    {23, "Chromium", RES, 0, -1, 800, 3.46e-7, 0.10, Q, -1, "quoted resistivity curve, 433 uohm-cm at 800 K"},
+    {23, "Chromium", CP, 0, -1, 100, 0.0470, 0.10},
+    {23, "Chromium", CP, 0, -1, 200, 0.0919, 0.05},
     {23, "Chromium", CP, 0, -1, 500, 0.1218, 0.05},
     {23, "Chromium", CP, 0, -1, 1000, 0.137, 0.05},
     {25, "Iron", K, 0, 0, 100, 1.32, 0.15},
@@ -96,6 +105,7 @@ const HandbookCheck::Case CASES_AWAY_FROM_ROOM_TEMPERATURE[] = {
     {25, "Iron", RES, 0, 0, 100, 6.4e-9, 0.10},
     {25, "Iron", RES, 0, 0, 500, 2.37e-7, 0.10},
     {25, "Iron", RES, 0, 0, 800, 5.71e-7, 0.10},
+    {25, "Iron", CP, 0, -1, 100, 0.0518, 0.05},
     {25, "Iron", CP, 0, -1, 500, 0.1271, 0.05},
     {25, "Iron", CP, 0, -1, 800, 0.1648, 0.05},
     {25, "Iron", CP, 1, -1, 2000, 0.197, 0.05},  // liquid, 46.0 J/(mol-K)
@@ -139,6 +149,7 @@ const HandbookCheck::Case CASES_AWAY_FROM_ROOM_TEMPERATURE[] = {
     {29, "Zinc", K, 0, 0, 100, 1.29, 0.15},
     {29, "Zinc", K, 0, 0, 200, 1.18, 0.10},
     {29, "Zinc", K, 0, 0, 500, 1.07, 0.10},
+    {29, "Zinc", RES, 0, -1, 500, 1.08e-7, 0.10},
     {29, "Zinc", CP, 0, -1, 100, 0.0713, 0.05},
     {29, "Zinc", CP, 0, -1, 500, 0.0987, 0.05},
     {29, "Zinc", CP, 1, -1, 800, 0.1148, 0.05},  // liquid, 31.4 J/(mol-K)
@@ -216,6 +227,7 @@ const HandbookCheck::Case CASES_AWAY_FROM_ROOM_TEMPERATURE[] = {
     {73, "Tungsten", CP, 0, -1, 1200, 0.0355, 0.05},
     {73, "Tungsten", CP, 0, -1, 2000, 0.0385, 0.05},
     {73, "Tungsten", CP, 0, -1, 3000, 0.0455, 0.10},
+    {73, "Tungsten", E, 0, -1, 1500, 370, 0.10},
     {77, "Platinum", K, 0, 0, 100, 0.779, 0.15},
     {77, "Platinum", K, 0, 0, 500, 0.725, 0.10},
     {77, "Platinum", K, 0, 0, 800, 0.75, 0.10},
@@ -238,10 +250,13 @@ const HandbookCheck::Case CASES_AWAY_FROM_ROOM_TEMPERATURE[] = {
     {78, "Gold", CP, 0, -1, 500, 0.0320, 0.05},
     {78, "Gold", CP, 0, -1, 800, 0.0337, 0.05},
     {78, "Gold", CTE, 0, -1, 800, 16.4e-6, 0.10},
+    {79, "Mercury", RHO, 1, -1, 500, 13.05, 0.02},
+    {79, "Mercury", CP, 1, -1, 500, 0.0323, 0.05},  // 27.1 J/(mol-K)
     {81, "Lead", K, 0, 0, 100, 0.396, 0.15},
     {81, "Lead", K, 0, 0, 500, 0.325, 0.10},
     {81, "Lead", RES, 0, -1, 100, 6.4e-8, 0.10},
     {81, "Lead", RES, 0, -1, 500, 3.83e-7, 0.10},
+    {81, "Lead", CP, 0, -1, 100, 0.0281, 0.05},
     {81, "Lead", RES, 1, -1, 700, 9.9e-7, 0.05},
     {81, "Lead", RES, 1, -1, 800, 1.04e-6, 0.05},
     {81, "Lead", CP, 0, -1, 500, 0.0329, 0.05},
