@@ -55,7 +55,8 @@ const HandbookCheck::Case CASES_AWAY_FROM_ROOM_TEMPERATURE[] = {
     {12, "Aluminum", RES, 0, -1, 800, 8.70e-8, 0.10},
     {12, "Aluminum", RES, 0, -1, 900, 1.018e-7, 0.10},
     {12, "Aluminum", RES, 1, -1, 1000, 2.50e-7, 0.10},
-    {12, "Aluminum", CP, 0, -1, 100, 0.1150, 0.10},
+    {12, "Aluminum", CP, 0, -1, 100, 0.1154, 0.05},  // 13.03 J/(mol-K)
+    {12, "Aluminum", CP, 0, -1, 200, 0.1890, 0.05},
     {12, "Aluminum", CP, 0, -1, 500, 0.2374, 0.05},
     {12, "Aluminum", CP, 0, -1, 800, 0.2728, 0.05},
     {12, "Aluminum", CP, 1, -1, 1000, 0.2812, 0.05},  // liquid, 31.75 J/(mol-K)
