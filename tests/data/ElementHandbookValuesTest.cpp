@@ -67,3 +67,36 @@ TEST(ElementHandbookValues, SuppliedCurvesStayNonNegative) {
                                 DefinePropNames::THERMAL_DIFFUSIVITY, DefinePropNames::ELASTIC_MODULUS,
                                 DefinePropNames::SHEAR_MODULUS, DefinePropNames::BULK_MODULUS});
 }
+
+// Liquid metals carry heat by their electrons: the supplied conductivity of
+// a melt lies within 40 % of the Wiedemann-Franz value L0 T / rho of the
+// melt's resistivity (L0 = 2.443e-8 W-ohm/K^2), sampled over the range both
+// sets cover up to 300 K above the melting point, where the melts are
+// measured.  Measured Lorenz numbers of melts lie between about 0.8 and
+// 1.3 L0, so this catches a wrong magnitude or trend, not a few per cent.
+TEST(ElementHandbookValues, SuppliedMeltConductivityFollowsWiedemannFranz) {
+  const double L0 = 2.443e-8;
+  int compared = 0;
+  elements().forEachSuppliedCurve(
+      {DefinePropNames::THERMAL_CONDUCTIVITY}, [&](const Material& m, int p, int q, int r, const BlockOfData& k) {
+        if (r != -1 || DataTest::phaseLabel(m, p, q) != "liquid") return;
+        const BlockOfData* rho = DataTest::dataSet(m, DefinePropNames::ELECTRICAL_RESISTIVITY, q, -1);
+        if (!rho || DataTest::phaseLabel(m, DefinePropNames::ELECTRICAL_RESISTIVITY, q) != "liquid") return;
+        double lo = std::fmax(k.getTemperature(0), rho->getTemperature(0));
+        double hi = std::fmin(std::fmin(k.getTemperature(k.getNumOfEqu()), rho->getTemperature(rho->getNumOfEqu())),
+                              m.getTmp() + 300);
+        if (hi <= lo) return;
+        ++compared;
+        for (int i = 0; i <= 10; ++i) {
+          double T = lo + (hi - lo) * i / 10;
+          double wf = L0 * T / DataChecker::value(*rho, DefinePropNames::ELECTRICAL_RESISTIVITY, T) / 100;
+          double v = DataChecker::value(k, p, T);
+          if (std::fabs(v - wf) > 0.40 * wf) {
+            ADD_FAILURE() << m.getFullName().text() << " melt at " << T << " K: " << v << " W/cm-K, Wiedemann-Franz "
+                          << wf;
+            break;
+          }
+        }
+      });
+  EXPECT_GT(compared, 20);
+}
