@@ -75,6 +75,8 @@ const HandbookCheck::Case CASES_AWAY_FROM_ROOM_TEMPERATURE[] = {
     {13, "Silicon", CTE, 0, -1, 500, 3.6e-6, 0.10},
     {13, "Silicon", CTE, 0, -1, 800, 4.1e-6, 0.10},
     {13, "Silicon", CTE, 0, -1, 1000, 4.4e-6, 0.10},
+    {13, "Silicon", CP, 0, -1, 100, 0.0619, 0.05},  // 7.27 J/(mol-K)
+    {13, "Silicon", CP, 0, -1, 200, 0.1331, 0.05},
     {13, "Silicon", CP, 0, -1, 500, 0.194, 0.05},
     {13, "Silicon", CP, 0, -1, 800, 0.211, 0.05},
     {13, "Silicon", CP, 0, -1, 1200, 0.223, 0.05},
