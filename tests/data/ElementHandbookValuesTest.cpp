@@ -23,6 +23,9 @@ const HandbookCheck::Family& elements() {
   return f;
 }
 
+/// The Sommerfeld value of the Lorenz number, W-ohm/K^2.
+const double L0 = 2.443e-8;
+
 /// Compares the cases of a table that have no source with the stored
 /// values; returns how many were compared.
 template <size_t n>
@@ -75,7 +78,6 @@ TEST(ElementHandbookValues, SuppliedCurvesStayNonNegative) {
 // measured.  Measured Lorenz numbers of melts lie between about 0.8 and
 // 1.3 L0, so this catches a wrong magnitude or trend, not a few per cent.
 TEST(ElementHandbookValues, SuppliedMeltConductivityFollowsWiedemannFranz) {
-  const double L0 = 2.443e-8;
   int compared = 0;
   elements().forEachSuppliedCurve(
       {DefinePropNames::THERMAL_CONDUCTIVITY}, [&](const Material& m, int p, int q, int r, const BlockOfData& k) {
@@ -99,4 +101,49 @@ TEST(ElementHandbookValues, SuppliedMeltConductivityFollowsWiedemannFranz) {
         }
       });
   EXPECT_GT(compared, 20);
+}
+
+// Above room temperature the electrons carry nearly all the heat of a pure
+// metal: its conductivity k and resistivity rho give a Lorenz ratio
+// k rho / (L0 T) between about 0.85 (copper, aluminium and cobalt near room
+// temperature) and 1.35 (tungsten and zirconium, where phonons add to it).
+// Checked for the common metals from 300 K to just below melting, with the
+// sets of their handbook rows; a wrong magnitude or trend of either set at
+// high temperature shows here.
+TEST(ElementHandbookValues, HotMetalConductivityAndResistivityKeepTheLorenzRatio) {
+  struct Pair {
+    long record;
+    const char* name;
+    int kOrientation, rhoOrientation;
+  };
+  const Pair metals[] = {{3, "Beryllium", 0, -1}, {11, "Magnesium", 0, -1}, {12, "Aluminum", 0, -1},
+                         {25, "Iron", 0, 0},      {26, "Cobalt", 0, -1},    {27, "Nickel", 0, 0},
+                         {28, "Copper", 1, 0},    {29, "Zinc", 0, -1},      {39, "Zirconium", 0, 0},
+                         {40, "Niobium", 0, 0},   {41, "Molybdenum", 0, -1}, {45, "Palladium", 0, -1},
+                         {46, "Silver", 0, 0},    {72, "Tantalum", 0, -1},  {73, "Tungsten", 0, 0},
+                         {77, "Platinum", 0, -1}, {78, "Gold", 0, -1},      {81, "Lead", 0, -1}};
+  for (const Pair& p : metals) {
+    const Material& m = elements().materials()[(FXint)p.record];
+    if (m.getFullName() != p.name) {
+      ADD_FAILURE() << "record " << p.record << " is " << m.getFullName().text() << ", not " << p.name;
+      continue;
+    }
+    const BlockOfData* k = DataTest::dataSet(m, DefinePropNames::THERMAL_CONDUCTIVITY, 0, p.kOrientation);
+    const BlockOfData* rho = DataTest::dataSet(m, DefinePropNames::ELECTRICAL_RESISTIVITY, 0, p.rhoOrientation);
+    if (!k || !rho) {
+      ADD_FAILURE() << m.getFullName().text() << ": no conductivity or resistivity set";
+      continue;
+    }
+    double hi = std::fmin(std::fmin(k->getTemperature(k->getNumOfEqu()), rho->getTemperature(rho->getNumOfEqu())),
+                          0.95 * m.getTmp());
+    for (int i = 0; i <= 20; ++i) {
+      double T = 300 + (hi - 300) * i / 20;
+      double ratio = DataChecker::value(*k, DefinePropNames::THERMAL_CONDUCTIVITY, T) * 100 *
+                     DataChecker::value(*rho, DefinePropNames::ELECTRICAL_RESISTIVITY, T) / (L0 * T);
+      if (ratio < 0.8 || ratio > 1.4) {
+        ADD_FAILURE() << m.getFullName().text() << " at " << T << " K: Lorenz ratio " << ratio;
+        break;
+      }
+    }
+  }
 }
