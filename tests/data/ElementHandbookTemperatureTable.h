@@ -15,7 +15,7 @@
 // cobalt above 900 K, titanium and zirconium near their alpha-beta change)
 // values are left out, as are properties whose handbook values spread more
 // than the tolerance (the heat capacity at 100 K of most transition metals,
-// the conductivity of the melts).
+// the conductivity of most melts).
 //
 // A row with a source names why the stored value differs from the handbook,
 // as in the room-temperature table: the set is quoted from its source.
@@ -265,6 +265,15 @@ const HandbookCheck::Case CASES_AWAY_FROM_ROOM_TEMPERATURE[] = {
     {81, "Lead", CP, 0, -1, 500, 0.0329, 0.05},
     {81, "Lead", CP, 1, -1, 800, 0.0340, 0.05},  // liquid, 29.5 J/(mol-K)
     {81, "Lead", RHO, 1, -1, 800, 10.42, 0.03},
+    // The alkali melts, the best measured liquid metals: resistivity at the
+    // melting point and conductivity near 400 K and, for potassium, near
+    // 1000 K, where it has fallen by a third.
+    {18, "Potassium", RES, 1, -1, 340, 1.31e-7, 0.10},
+    {18, "Potassium", K, 1, -1, 400, 0.47, 0.15},
+    {18, "Potassium", K, 1, -1, 1000, 0.33, 0.15},
+    {36, "Rubidium", K, 1, -1, 400, 0.33, 0.10},
+    {54, "Caesium", RES, 1, -1, 305, 3.67e-7, 0.10},
+    {54, "Caesium", K, 1, -1, 400, 0.20, 0.10},
 };
 
 }  // namespace ElementHandbook

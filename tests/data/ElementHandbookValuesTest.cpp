@@ -73,10 +73,12 @@ TEST(ElementHandbookValues, SuppliedCurvesStayNonNegative) {
 
 // Liquid metals carry heat by their electrons: the supplied conductivity of
 // a melt lies within 40 % of the Wiedemann-Franz value L0 T / rho of the
-// melt's resistivity (L0 = 2.443e-8 W-ohm/K^2), sampled over the range both
-// sets cover up to 300 K above the melting point, where the melts are
-// measured.  Measured Lorenz numbers of melts lie between about 0.8 and
-// 1.3 L0, so this catches a wrong magnitude or trend, not a few per cent.
+// melt's resistivity (L0 = 2.443e-8 W-ohm/K^2), sampled over the whole range
+// both sets cover.  Measured Lorenz numbers of melts lie between about 0.8
+// and 1.3 L0, so this catches a wrong magnitude or trend, not a few per
+// cent; far above the melting point it catches a conductivity that does not
+// fall as the resistivity climbs toward the critical point, or a resistivity
+// that rises no faster than the temperature.
 TEST(ElementHandbookValues, SuppliedMeltConductivityFollowsWiedemannFranz) {
   int compared = 0;
   elements().forEachSuppliedCurve(
@@ -85,12 +87,11 @@ TEST(ElementHandbookValues, SuppliedMeltConductivityFollowsWiedemannFranz) {
         const BlockOfData* rho = DataTest::dataSet(m, DefinePropNames::ELECTRICAL_RESISTIVITY, q, -1);
         if (!rho || DataTest::phaseLabel(m, DefinePropNames::ELECTRICAL_RESISTIVITY, q) != "liquid") return;
         double lo = std::fmax(k.getTemperature(0), rho->getTemperature(0));
-        double hi = std::fmin(std::fmin(k.getTemperature(k.getNumOfEqu()), rho->getTemperature(rho->getNumOfEqu())),
-                              m.getTmp() + 300);
+        double hi = std::fmin(k.getTemperature(k.getNumOfEqu()), rho->getTemperature(rho->getNumOfEqu()));
         if (hi <= lo) return;
         ++compared;
-        for (int i = 0; i <= 10; ++i) {
-          double T = lo + (hi - lo) * i / 10;
+        for (int i = 0; i <= 40; ++i) {
+          double T = lo + (hi - lo) * i / 40;
           double wf = L0 * T / DataChecker::value(*rho, DefinePropNames::ELECTRICAL_RESISTIVITY, T) / 100;
           double v = DataChecker::value(k, p, T);
           if (std::fabs(v - wf) > 0.40 * wf) {
