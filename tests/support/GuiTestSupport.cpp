@@ -3,7 +3,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <chrono>
+#include <cstdlib>
 #include <deque>
+#include <string>
 
 extern char** environ;
 
@@ -68,6 +70,12 @@ bool saveScreenshot(const char* pngPath) {
   int status = 0;
   if (waitpid(pid, &status, 0) != pid) return false;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+const char* screenshotDir() { return std::getenv("VORU_SCREENSHOT_DIR"); }
+
+void screenshotWhenAsked(const char* fileName) {
+  if (const char* dir = screenshotDir()) saveScreenshot((std::string(dir) + "/" + fileName).c_str());
 }
 
 }  // namespace GuiTest

@@ -22,4 +22,11 @@ void runLater(int milliseconds, std::function<void()> action);
 /// Returns false when no picture could be taken.
 bool saveScreenshot(const char* pngPath);
 
+/// The folder pictures of the window tests go to, from VORU_SCREENSHOT_DIR;
+/// null when none is asked for (as in ordinary test runs).
+const char* screenshotDir();
+
+/// Saves the screen as fileName in screenshotDir(), when one is asked for.
+void screenshotWhenAsked(const char* fileName);
+
 }  // namespace GuiTest

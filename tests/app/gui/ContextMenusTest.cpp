@@ -215,15 +215,14 @@ TEST_F(ContextMenus, CopyCommandsPutTheTextsOnTheClipboard) {
 }
 
 TEST_F(ContextMenus, ListMenuScreenshotWhenAsked) {
-  const char* dir = std::getenv("VORU_SCREENSHOT_DIR");
-  if (!dir) GTEST_SKIP() << "set VORU_SCREENSHOT_DIR to keep a picture";
+  if (!GuiTest::screenshotDir()) GTEST_SKIP() << "set VORU_SCREENSHOT_DIR to keep a picture";
   window->onCmdMatTabButton(window->getTabButton(TAB_IRON),
                             FXSEL(SEL_COMMAND, Voru::ID_MAT_TAB_BUTTON), nullptr);
   GuiTest::runEventsFor(200);
   selectRow(IRON, 0);
   rightClick(window->getMatList(IRON), Voru::ID_MAT_LIST, 0, false, [&](const std::vector<Entry>&) {
     GuiTest::runEventsFor(300);
-    GuiTest::saveScreenshot((std::string(dir) + "/list-menu.png").c_str());
+    GuiTest::screenshotWhenAsked("list-menu.png");
   });
 }
 

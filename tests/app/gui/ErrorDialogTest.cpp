@@ -66,7 +66,7 @@ TEST_F(ErrorDialog, ShowsTheNumberedReportAndClosesWithClose) {
     FXButton* close = static_cast<FXButton*>(findFirst(box, FXMETACLASS(FXButton)));
     closeCaption = close->getText().text();
     GuiTest::runEventsFor(100);
-    GuiTest::saveScreenshot("/tmp/voru_error_dialog.png");
+    GuiTest::screenshotWhenAsked("error-dialog.png");
     close->getTarget()->handle(close, FXSEL(SEL_COMMAND, close->getSelector()), nullptr);
   });
   EXPECT_EQ(dialog.execute(PLACEMENT_OWNER), 1u);

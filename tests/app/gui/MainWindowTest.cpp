@@ -232,17 +232,15 @@ TEST_F(MainWindow, CurrentElementShowsTheMixedLegendColour) {
   // the melting point in the display units (Unicode labels by default)
   EXPECT_EQ(tip.find("Iron (Fe)\natomic mass = 52\nT"), 0) << tip.text();
   EXPECT_GT(tip.find("1538"), 0) << tip.text();
-  if (const char* dir = std::getenv("VORU_SCREENSHOT_DIR"))
-    GuiTest::saveScreenshot((std::string(dir) + "/main-element.png").c_str());
+  GuiTest::screenshotWhenAsked("main-element.png");
 }
 
 TEST_F(MainWindow, ListTabScreenshotWhenAsked) {
-  const char* dir = std::getenv("VORU_SCREENSHOT_DIR");
-  if (!dir) GTEST_SKIP() << "set VORU_SCREENSHOT_DIR to keep a picture";
+  if (!GuiTest::screenshotDir()) GTEST_SKIP() << "set VORU_SCREENSHOT_DIR to keep a picture";
   showTab(TAB_IRON);
   clickRow(IRON, 0);
   GuiTest::runEventsFor(200);
-  GuiTest::saveScreenshot((std::string(dir) + "/main-list-tab.png").c_str());
+  GuiTest::screenshotWhenAsked("main-list-tab.png");
 }
 
 std::string readFirstLine(const std::string& path) {

@@ -50,13 +50,13 @@ TEST_F(SplashScreen, ShowsCentredOverTheMainWindowAndPacesItsRedraws) {
   loader.splashScreenAnimationTimer(250L);
   EXPECT_STREQ(loader.getLoadingLineText().text(), " Loading database: 100 %");
   GuiTest::runEventsFor(200);
-  GuiTest::saveScreenshot("/tmp/voru_splash_progress.png");
+  GuiTest::screenshotWhenAsked("splash-progress.png");
 
   advanceMs(1);  // the finished state shows at once
   loader.splashScreenAnimationTimer(true, 100L);
   EXPECT_STREQ(loader.getLoadingLineText().text(), " Loading database: done");
   GuiTest::runEventsFor(200);
-  GuiTest::saveScreenshot("/tmp/voru_splash_done.png");
+  GuiTest::screenshotWhenAsked("splash-done.png");
 
   loader.cleanUpSplashScreen();
   EXPECT_EQ(loader.getSplashWindow(), nullptr);

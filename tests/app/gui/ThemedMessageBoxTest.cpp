@@ -100,7 +100,7 @@ TEST_F(ThemedMessageBox, NoticeShowsOneOkButtonInTheThemeAndAnswersOk) {
                           l->getIcon()->getData() + MessageBoxIcons::NUM_PIXELS);
     }
     GuiTest::runEventsFor(100);
-    GuiTest::saveScreenshot("/tmp/voru_messagebox.png");
+    GuiTest::screenshotWhenAsked("messagebox.png");
     ok->getTarget()->handle(ok, FXSEL(SEL_COMMAND, ok->getSelector()), nullptr);
   });
   const int answer = Utilities_voru::ThemedMessageBox(owner, theme(), "User file error",

@@ -274,8 +274,7 @@ TEST_F(Editor, ScreenshotOfTheEditor) {
   e->resize(500, 400);
   e->move(20, 20);
   GuiTest::runEventsFor(300);
-  const char* shot = getenv("VORU_SCREENSHOT_DIR");
-  if (shot) GuiTest::saveScreenshot((std::string(shot) + "/editor.png").c_str());
+  GuiTest::screenshotWhenAsked("editor.png");
   delete e;
 }
 

@@ -188,8 +188,7 @@ TEST(FontDialog, Screenshot) {
   d->move(10, 10);
   d->show();
   GuiTest::runEventsFor(500);
-  const char* shot = getenv("VORU_SCREENSHOT_DIR");
-  if (shot) GuiTest::saveScreenshot((std::string(shot) + "/font.png").c_str());
+  GuiTest::screenshotWhenAsked("font.png");
   d->hide();
   d.reset();
 }
