@@ -1,15 +1,10 @@
-// The start-up loader: shows the splash screen with the loading progress
-// while it fills the material array from the built-in data definitions.
+// The start-up loader as the program runs it: the splash screen shows the
+// progress of the database loader while it fills the material array.
 #pragma once
 
-#include "app/ListBoxStruct.h"
-#include "app/LoadOrder.h"
 #include "app/SplashProgress.h"
-#include "data/DataClassRegistry.h"
-#include "model/MaterialTypes.h"
-#include "widgets/FoxCompat.h"
-
-class Material;
+#include "base/FoxCompat.h"
+#include "loader/DatabaseLoader.h"
 
 class LoadMaterials {
 public:
@@ -25,25 +20,17 @@ public:
 
   /// Number of list boxes that the database fills (the user-material list,
   /// id 100, is filled elsewhere).
-  static constexpr int NUM_DATABASE_LIST_BOXES = 100;
+  static constexpr int NUM_DATABASE_LIST_BOXES = MaterialDatabase::NUM_DATABASE_LIST_BOXES;
 
-  /// Fills the empty material array from the data definitions in the load
-  /// order behind the splash screen, derives the atomic weights and phases
-  /// of the elements, records the index range and material count of list
-  /// boxes 0 to 99 and names every entry.  Outputs: atomicWeights and
-  /// elementPhases (103 each), lastDatabaseIndex, and for list boxes 0 to
-  /// 99 firstIndices, lastIndices, listBoxTypes and the title with the
-  /// count on countLabels; any of the arrays may be null.
-  void loadMaterialData(ListBoxStruct* listBoxes, FXArray<Material>& materials,
-                        double* atomicWeights, int* elementPhases, long* lastDatabaseIndex,
-                        long* firstIndices, long* lastIndices,
-                        MaterialTypes::MatType* listBoxTypes, FXLabel** countLabels);
+  /// Loads the database behind the splash screen (see DatabaseLoader::load;
+  /// `definitions` gives each list box's class) and closes the splash's
+  /// progress with the finished state.
+  MaterialDatabase loadMaterialData(const ListBoxStruct* definitions);
 
   /// The title of a list box followed by its number of materials: "Iron alloys (642)".
   static FXString getCountLabelText(const FXString& title, int count);
 
-  /// Finds a data-definition class by name; null when it is not compiled in.
-  typedef DataClassRegistry::AssignFunction (*ClassLookup)(const char* className);
+  typedef DatabaseLoader::ClassLookup ClassLookup;
 
   /// Loads from another load order and class source (for tests).
   void setDataSource(const LoadOrderFamily* families, int numFamilies, ClassLookup lookup);
@@ -79,19 +66,12 @@ private:
   void redrawSplash();
   void pumpSplashEvents();
 
-  void reportProgress(long entriesWritten);
-  void runClass(const LoadOrderFamily& family, int part, FXArray<Material>& materials,
-                long* count, const double* atomicWeights);
-  static void deriveElementValues(FXArray<Material>& materials, long numEntries,
-                                  double* atomicWeights, int* elementPhases);
-  static void nameEntries(ListBoxStruct& listBox, int listBoxId, FXArray<Material>& materials);
-
+  DatabaseLoader loader;
   unsigned char showSplash;
   int mainWindowWidth;
   int mainWindowHeight;
   int mainWindowX;
   int mainWindowY;
-  long expectedCount;
   SplashProgress progress;
   FXApp* app;
   FXString loadingText;
@@ -111,8 +91,4 @@ private:
   FXVerticalFrame* middleFrame;
   FXVerticalFrame* innerFrame;
   FXVerticalFrame* lowerFrame;
-
-  const LoadOrderFamily* loadOrder;
-  int numLoadOrderFamilies;
-  ClassLookup findClass;
 };

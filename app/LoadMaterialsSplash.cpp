@@ -1,16 +1,16 @@
 // The splash screen of the start-up loader.
 #include "app/LoadMaterials.h"
-#include "app/SplashLogo.h"
+#include "utilities/SplashLogo.h"
 
 LoadMaterials::LoadMaterials(FXApp* app, unsigned char showSplash, int mainWindowX,
                              int mainWindowY, int mainWindowWidth, int mainWindowHeight,
                              long expectedCount, FXString versionMajor, FXString versionMinor)
-    : showSplash(showSplash),
+    : loader(expectedCount),
+      showSplash(showSplash),
       mainWindowWidth(mainWindowWidth),
       mainWindowHeight(mainWindowHeight),
       mainWindowX(mainWindowX),
       mainWindowY(mainWindowY),
-      expectedCount(expectedCount),
       app(app),
       loadingText(" Loading database"),
       versionText("v" + versionMajor + "." + versionMinor),
@@ -28,12 +28,7 @@ LoadMaterials::LoadMaterials(FXApp* app, unsigned char showSplash, int mainWindo
       outerFrame(nullptr),
       middleFrame(nullptr),
       innerFrame(nullptr),
-      lowerFrame(nullptr),
-      loadOrder(nullptr),
-      numLoadOrderFamilies(0),
-      findClass(&DataClassRegistry::find) {
-  loadOrder = LoadOrder::families(numLoadOrderFamilies);
-}
+      lowerFrame(nullptr) {}
 
 LoadMaterials::~LoadMaterials() { cleanUpSplashScreen(); }
 

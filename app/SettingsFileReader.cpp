@@ -6,7 +6,7 @@
 
 #include "app/SettingsKeyTable.h"
 #include "model/CompoStr.h"
-#include "widgets/Utilities_zrk1.h"
+#include "base/Utilities_zrk1.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "app/SettingsKeyTable.h"
-#include "widgets/AtomicFileWriter.h"
+#include "base/AtomicFileWriter.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <type_traits>
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class VoruSettings;
 

@@ -5,7 +5,7 @@
 
 #include <ctime>
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class SplashProgress {
 public:

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "app/SetUpTabsAndListboxes.h"
-#include "app/Utilities_voru.h"
+#include "loader/SetUpTabsAndListboxes.h"
+#include "utilities/Utilities_voru.h"
 #include "app/VoruConstants.h"
 #include "data/DataClassRegistry.h"
 #include "widgets/MenuTitleWin10Style.h"
@@ -260,9 +260,25 @@ void Voru::loadDatabase(const LoadSource* source) {
                              VoruConstants::EXPECTED_DATABASE_ENTRIES, VoruConstants::VERSION_MAJOR,
                              VoruConstants::VERSION_MINOR);
   if (source) loader->setDataSource(source->families, source->numFamilies, source->lookup);
-  loader->loadMaterialData(_listBoxDefinition, materialsArray, atomicWeights, elementPhases,
-                           &lastBuiltInIndex, firstIndices, lastIndices, listBoxTypes,
-                           countLabels);
+  useDatabase(loader->loadMaterialData(_listBoxDefinition));
+}
+
+void Voru::useDatabase(MaterialDatabase db) {
+  materialsArray.adopt(db.materials);
+  lastBuiltInIndex = db.lastDatabaseIndex;
+  for (int j = 0; j < Elements::NUM_ELEMENTS; ++j) {
+    atomicWeights[j] = db.atomicWeights[j];
+    elementPhases[j] = db.elementPhases[j];
+  }
+  for (int j = 0; j < LoadMaterials::NUM_DATABASE_LIST_BOXES; ++j) {
+    const MaterialDatabase::ListBoxRange& range = db.listBoxes[j];
+    ListBoxStruct& box = _listBoxDefinition[j];
+    box.firstIndex = firstIndices[j] = range.firstIndex;
+    box.lastIndex = lastIndices[j] = range.lastIndex;
+    box.count = range.count;
+    listBoxTypes[j] = range.type;
+    if (countLabels[j]) countLabels[j]->setText(LoadMaterials::getCountLabelText(box.title, box.count));
+  }
 }
 
 void Voru::create() {

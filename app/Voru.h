@@ -11,20 +11,20 @@
 // still to come).
 #pragma once
 
-#include "app/ListBoxStruct.h"
+#include "loader/ListBoxStruct.h"
 #include "app/LoadMaterials.h"
-#include "app/LoadOrder.h"
-#include "app/TabIDs.h"
+#include "loader/LoadOrder.h"
+#include "loader/TabIDs.h"
 #include "app/VoruSettings.h"
 #include "app/VoruPeriodicTable.h"
 #include "catalog/ListBoxIDs.h"
 #include "catalog/UserLabels.h"
 #include "model/Elements.h"
 #include "model/Material.h"
-#include "model/MaterialStandardsEnums.h"
+#include "catalog/MaterialStandardsEnums.h"
 #include "model/MatsToExcludeEnum.h"
-#include "widgets/FoxCompat.h"
-#include "widgets/UIColorsStruct.h"
+#include "base/FoxCompat.h"
+#include "base/UIColorsStruct.h"
 
 class MenuTitleWin10Style;
 class OutputOptions;
@@ -312,6 +312,9 @@ private:
   void layoutListBoxPages(FXVerticalFrame* frame, FXMatrix* tabButtonMatrix);
   void addInformationFields(FXVerticalFrame* frame);
   void loadDatabase(const LoadSource* source);
+  /// Takes over the loaded database: the material array, the element values,
+  /// the list-box ranges and the counts in the list-box titles.
+  void useDatabase(MaterialDatabase db);
 
   // ---- selection, tabs and hover (VoruSelection.cpp) -----------------------
   int findMatList(FXObject* sender) const;

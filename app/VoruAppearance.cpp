@@ -3,7 +3,7 @@
 #include "app/Voru.h"
 
 #include "widgets/ChangeWidgetColors.h"
-#include "widgets/UnicodeXmlHTMLSpecialChars.h"
+#include "base/UnicodeXmlHTMLSpecialChars.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // main window.
 #pragma once
 
-#include "notes/TextConstant.h"
+#include "base/TextConstant.h"
 
 // The maker's web server and support address are build settings; without
 // them the web-site command and the update check have nowhere to go and do

@@ -3,7 +3,7 @@
 // clipboard.
 #include "app/Voru.h"
 
-#include "app/Utilities_voru.h"
+#include "utilities/Utilities_voru.h"
 #include "catalog/DefinePropNames.h"
 #include "model/CompoStr.h"
 #include "widgets/ChangeWidgetColors.h"

@@ -2,7 +2,7 @@
 // directory, created for the owner alone on first use.
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class VoruDataDirectory {
 public:

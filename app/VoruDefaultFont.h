@@ -2,7 +2,7 @@
 // system: the first of a list of preferred sans-serif faces, 9 points.
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class VoruDefaultFont {
 public:

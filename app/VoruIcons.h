@@ -3,7 +3,7 @@
 // (192, 192, 192) as the transparent colour (made with WidgetIcons::make).
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class VoruIcons {
 public:

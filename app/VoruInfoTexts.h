@@ -7,8 +7,8 @@
 
 #include "catalog/OutputOptions.h"
 #include "catalog/UserLabels.h"
-#include "model/MaterialStandardsEnums.h"
-#include "widgets/FoxCompat.h"
+#include "catalog/MaterialStandardsEnums.h"
+#include "base/FoxCompat.h"
 
 class Material;
 

@@ -4,7 +4,7 @@
 // bottom.  Pure description; the main window turns it into widgets.
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class VoruPeriodicTable {
 public:

@@ -18,9 +18,9 @@
 #include "catalog/OutputOptions.h"
 #include "catalog/UnitOptions.h"
 #include "catalog/UnitsIndexClass.h"
-#include "model/MaterialStandardsEnums.h"
+#include "catalog/MaterialStandardsEnums.h"
 #include "model/MatsToExcludeEnum.h"
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class VoruSettings {
 public:

@@ -3,11 +3,11 @@
 // widgets and writing it on quit.
 #include "app/Voru.h"
 
-#include "app/GlobalUnits.h"
+#include "catalog/GlobalUnits.h"
 #include "app/SettingsFileReader.h"
 #include "app/SettingsFileWriter.h"
-#include "app/Utilities_voru.h"
-#include "widgets/Utilities_zrk1.h"
+#include "utilities/Utilities_voru.h"
+#include "base/Utilities_zrk1.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // placed under that one, in the same column.
 #pragma once
 
-#include "app/TabIDs.h"
+#include "loader/TabIDs.h"
 
 class VoruStackedLists {
 public:

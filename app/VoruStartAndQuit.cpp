@@ -5,7 +5,7 @@
 #include <ctime>
 
 #include "app/SettingsFileReader.h"
-#include "app/Utilities_voru.h"
+#include "utilities/Utilities_voru.h"
 #include "app/VoruConstants.h"
 #include "app/VoruDataDirectory.h"
 #include "app/VoruDefaultFont.h"

@@ -1,6 +1,6 @@
 #include "app/Voru.h"
 #include "app/VoruConstants.h"
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 int main(int argc, char* argv[]) {
   FXApp application(VoruConstants::APP_NAME, VoruConstants::VENDOR_NAME);

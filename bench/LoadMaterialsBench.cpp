@@ -4,10 +4,9 @@
 
 #include <sys/resource.h>
 
-#include "app/LoadMaterials.h"
-#include "app/SetUpTabsAndListboxes.h"
+#include "loader/DatabaseLoader.h"
+#include "loader/SetUpTabsAndListboxes.h"
 #include "catalog/ListBoxIDs.h"
-#include "model/Elements.h"
 #include "model/Material.h"
 
 namespace {
@@ -42,12 +41,8 @@ void loadOnce(FXArray<Material>& materials) {
   TabIDs::TabStruct tabs[TabIDs::NUM_TABS];
   SetUpTabsAndListboxes::defineTabs(tabs);
   SetUpTabsAndListboxes::defineListBoxes(tabs, boxes);
-  double weights[Elements::NUM_ELEMENTS];
-  int phases[Elements::NUM_ELEMENTS];
-  long last = 0;
-  LoadMaterials loader(nullptr, 0, 0, 0, 1500, 940, 21947, "9", "95");
-  loader.loadMaterialData(boxes, materials, weights, phases, &last, nullptr, nullptr, nullptr,
-                          nullptr);
+  MaterialDatabase db = DatabaseLoader(21947).load(boxes);
+  materials.adopt(db.materials);
 }
 
 void BM_LoadMaterialData(benchmark::State& state) {

@@ -5,7 +5,7 @@
 
 #include "bench/BenchSupport.h"
 #include "model/Material.h"
-#include "model/PhaseOrientationNames.h"
+#include "notes/PhaseOrientationNames.h"
 
 namespace {
 

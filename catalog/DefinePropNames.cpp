@@ -151,8 +151,8 @@ bool DefinePropNames::allowZeroYscale(bool yLogScale, double ymin, double ymax) 
 int DefinePropNames::solidWorksCurveUnitsNumber(int which, int property) {
   for (const SolidWorksNumbers& n : SOLIDWORKS_NUMBERS) {
     if (n.property != property) continue;
-    if (which == WriteXMLDatabases::SOLIDWORKS_CURVE_ID) return n.curveId;
-    if (which == WriteXMLDatabases::SOLIDWORKS_UNITS_NUMBER) return n.unitsNumber;
+    if (which == ExportFormatEnums::SOLIDWORKS_CURVE_ID) return n.curveId;
+    if (which == ExportFormatEnums::SOLIDWORKS_UNITS_NUMBER) return n.unitsNumber;
     return -1;
   }
   return -1;

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "catalog/EquationTypeEnums.h"
-#include "export/WriteXMLDatabases.h"
-#include "notes/TextConstant.h"
+#include "catalog/ExportFormatEnums.h"
+#include "base/TextConstant.h"
 
 class DefinePropNames {
 public:

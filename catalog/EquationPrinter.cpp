@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/GlobalUnits.h"
+#include "catalog/GlobalUnits.h"
 #include "catalog/DefinePropNames.h"
 #include "catalog/EquationTypeEnums.h"
 #include "catalog/UserOptionsEnums.h"

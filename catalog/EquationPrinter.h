@@ -2,7 +2,7 @@
 // expression of generated program code.
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class EquationPrinter {
 public:

@@ -10,7 +10,7 @@
 
 #include "catalog/EquationTypeEnums.h"
 #include "catalog/UserOptionsEnums.h"
-#include "notes/TextConstant.h"
+#include "base/TextConstant.h"
 
 class FormattedEquation {
 public:

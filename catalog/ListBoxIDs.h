@@ -1,7 +1,7 @@
 // Identifiers of the material-class list boxes of the main window.
 #pragma once
 
-#include "notes/TextConstant.h"
+#include "base/TextConstant.h"
 
 class ListBoxIDs {
 public:

@@ -1,7 +1,7 @@
 // Reads blank-separated numbers from a text in the C locale.
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class NumberScanner {
 public:

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "catalog/UserOptionsEnums.h"
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class OutputOptions {
 public:

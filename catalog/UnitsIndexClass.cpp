@@ -1,7 +1,7 @@
 #include "catalog/UnitsIndexClass.h"
 
 #include "catalog/UserOptionsEnums.h"
-#include "export/WriteXMLDatabases.h"
+#include "catalog/ExportFormatEnums.h"
 
 namespace {
 
@@ -17,14 +17,14 @@ const int PROGRAM_UNITS[N] = {0, 0, 0, 0, 0, 0, 0, 2, 2, 4, 0, 3, 0, 0, 0, 0, 0,
 
 const int XML_UNITS[N] = {0, 2, K, 4, K, 0, 0, 2, 7, 7, 6, K, 0, 0, 0, 0, 0, K, K, 1, K, 6};
 
-const int ZADAR_CLASSIC_UNITS[WriteXMLDatabases::USER_MPL][N] = {
+const int ZADAR_CLASSIC_UNITS[ExportFormatEnums::USER_MPL][N] = {
     {3, 6, K, 3, K, 3, 3, 2, 5, 5, 8, K, 7, K, K, K, K, K, K, K, K, 8},     // BIN_MPL
     {3, 10, K, 5, K, 1, 1, 2, 11, 11, 2, K, 6, K, K, K, K, K, K, K, K, 2},  // BFT_MPL
     {1, 1, K, 0, K, 2, 2, 2, 8, 8, 0, K, 4, K, K, K, K, K, K, K, K, 0},     // CGS_MPL
     {1, 2, K, 4, K, 0, 0, 2, 7, 7, 6, K, 0, K, K, K, K, K, K, K, K, 6},     // SI_MPL
 };
 
-const int FLOW_3D_UNITS[WriteXMLDatabases::FLOW3D_USER_UNITS][N] = {
+const int FLOW_3D_UNITS[ExportFormatEnums::FLOW3D_USER_UNITS][N] = {
     {0, 2, K, 4, K, K, K, K, 7, 7, 6, K, 0, K, K, K, K, K, 0, K, K, 6},    // SI
     {0, 0, K, 2, K, K, K, K, 8, 8, 0, K, 4, K, K, K, K, K, 0, K, K, 0},    // CGS
     {2, 9, K, 9, K, K, K, K, 11, 11, 2, K, 6, K, K, K, K, K, 0, K, K, 2},  // ft-slug-s
@@ -112,17 +112,17 @@ void UnitsIndexClass::setXMLUnits(int equationOutputFormat) {
 
 void UnitsIndexClass::setZadarClassicUnits(int type) {
   userSelectedUnits = false;
-  if (type >= 0 && type < WriteXMLDatabases::USER_MPL)
+  if (type >= 0 && type < ExportFormatEnums::USER_MPL)
     applyPreset(ZADAR_CLASSIC_UNITS[type]);
-  else if (type == WriteXMLDatabases::USER_MPL)
+  else if (type == ExportFormatEnums::USER_MPL)
     userSelectedUnits = true;
 }
 
 void UnitsIndexClass::setFlow_3D_units(int type) {
   userSelectedUnits = false;
-  if (type >= 0 && type < WriteXMLDatabases::FLOW3D_USER_UNITS)
+  if (type >= 0 && type < ExportFormatEnums::FLOW3D_USER_UNITS)
     applyPreset(FLOW_3D_UNITS[type]);
-  else if (type == WriteXMLDatabases::FLOW3D_USER_UNITS)
+  else if (type == ExportFormatEnums::FLOW3D_USER_UNITS)
     userSelectedUnits = true;
 }
 

@@ -1,7 +1,7 @@
 // The selected unit of every unit family.
 //
 // One program-wide record holds the user's choice and a second one the units
-// forced while a FLOW-3D or ZADAR Classic database is built (app/GlobalUnits).
+// forced while a FLOW-3D or ZADAR Classic database is built (catalog/GlobalUnits).
 // The constructor is constexpr so that those records are ready before any
 // start-up code runs.
 #pragma once
@@ -45,9 +45,9 @@ public:
   void setConsistentUnits(int system);
   /// The units of the XML exports; Celsius for format 10 (ZADAR (XML)).
   void setXMLUnits(int equationOutputFormat);
-  /// WriteXMLDatabases::ZadarClassicUnitsTypes; USER_MPL only sets the flag.
+  /// ExportFormatEnums::ZadarClassicUnitsTypes; USER_MPL only sets the flag.
   void setZadarClassicUnits(int type);
-  /// WriteXMLDatabases::Flow3DUnitsTypes; the user's own units only set the flag.
+  /// ExportFormatEnums::Flow3DUnitsTypes; the user's own units only set the flag.
   void setFlow_3D_units(int type);
 
   bool getStatus() const { return status; }

@@ -6,7 +6,7 @@
 // are constant-initialised, so they may be used from any start-up code.
 #pragma once
 
-#include "notes/TextConstant.h"
+#include "base/TextConstant.h"
 
 class UnitsNamesEnums {
 public:

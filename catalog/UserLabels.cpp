@@ -1,7 +1,7 @@
 #include "catalog/UserLabels.h"
 
-#include "app/GlobalUnits.h"
-#include "widgets/XML_Utilities.h"
+#include "catalog/GlobalUnits.h"
+#include "base/XML_Utilities.h"
 
 const FXString& UserLabels::getTemperatureSymbol_left() {
   static const FXString left = TEMPERATURE_MARKER;

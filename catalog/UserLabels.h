@@ -16,8 +16,8 @@
 #include "catalog/OutputOptions.h"
 #include "catalog/UnitsNamesEnums.h"
 #include "catalog/UserOptionsEnums.h"
-#include "notes/TextConstant.h"
-#include "widgets/FoxCompat.h"
+#include "base/TextConstant.h"
+#include "base/FoxCompat.h"
 
 class UserLabels {
 public:

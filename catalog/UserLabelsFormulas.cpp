@@ -1,8 +1,8 @@
 // Chemical formulas, crystal directions and subscripts of the label renderer.
 #include "catalog/UserLabels.h"
 #include "catalog/UserLabelsText.h"
-#include "widgets/UnicodeXmlHTMLSpecialChars.h"
-#include "widgets/XML_Utilities.h"
+#include "base/UnicodeXmlHTMLSpecialChars.h"
+#include "base/XML_Utilities.h"
 
 using S = UnicodeXmlHTMLSpecialChars;
 

@@ -4,7 +4,7 @@
 #include "catalog/UserLabels.h"
 #include "catalog/UserLabelsText.h"
 #include "catalog/UserLabelsUnitNames.h"
-#include "widgets/UnicodeXmlHTMLSpecialChars.h"
+#include "base/UnicodeXmlHTMLSpecialChars.h"
 
 using S = UnicodeXmlHTMLSpecialChars;
 

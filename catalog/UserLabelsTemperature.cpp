@@ -6,7 +6,7 @@
 #include "catalog/TempConversion.h"
 #include "catalog/UserLabels.h"
 #include "catalog/UserLabelsText.h"
-#include "widgets/UnicodeXmlHTMLSpecialChars.h"
+#include "base/UnicodeXmlHTMLSpecialChars.h"
 
 using T = UserLabelsText;
 using S = UnicodeXmlHTMLSpecialChars;

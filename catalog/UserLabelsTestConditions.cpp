@@ -5,7 +5,7 @@
 
 #include "catalog/UserLabels.h"
 #include "catalog/UserLabelsText.h"
-#include "model/MaterialStandardsEnums.h"
+#include "catalog/MaterialStandardsEnums.h"
 #include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForStressStrainData.h"
 

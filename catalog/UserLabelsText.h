@@ -5,7 +5,7 @@
 #include <functional>
 #include <initializer_list>
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class UserLabelsText {
 public:

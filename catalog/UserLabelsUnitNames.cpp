@@ -2,7 +2,7 @@
 
 #include "catalog/UserLabels.h"
 #include "catalog/UserLabelsText.h"
-#include "widgets/UnicodeXmlHTMLSpecialChars.h"
+#include "base/UnicodeXmlHTMLSpecialChars.h"
 
 using S = UnicodeXmlHTMLSpecialChars;
 using T = UserLabelsText;

@@ -4,7 +4,7 @@
 // digits and subscript letters.  No state.
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class UserLabelsUnitNames {
 public:

@@ -8,7 +8,7 @@
 // unit, one for every other property.
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class UserMatEquations {
 public:

@@ -1,7 +1,7 @@
 // The values of the user's output, unit and label options.
 #pragma once
 
-#include "notes/TextConstant.h"
+#include "base/TextConstant.h"
 
 class UserOptionsEnums {
 public:

@@ -1,6 +1,6 @@
 # The note and reference catalogue is kept as data (notes/catalog/*.txt) and
 # turned into C++ holder classes at build time by tools/catgen.  Generated
-# files go to ${CMAKE_BINARY_DIR}/gen/notes, which is on voru_core's include
+# files go to ${CMAKE_BINARY_DIR}/gen/notes, which is on voru_notes' include
 # path, so "notes/References.h" finds the generated header.
 add_executable(catgen ${CMAKE_SOURCE_DIR}/tools/catgen/catgen.cpp)
 
@@ -15,7 +15,8 @@ set(VORU_CATALOGUE_OUTPUTS
     ${VORU_GEN_DIR}/notes/catalogue_names.txt)
 foreach(data ${VORU_CATALOGUE_DATA})
   get_filename_component(cls ${data} NAME_WE)
-  if(EXISTS ${CMAKE_SOURCE_DIR}/notes/${cls}.h)
+  # Hand-written parts live in notes/, or higher up where they call labels.
+  if(EXISTS ${CMAKE_SOURCE_DIR}/notes/${cls}.h OR EXISTS ${CMAKE_SOURCE_DIR}/data/${cls}.h)
     list(APPEND VORU_CATALOGUE_OUTPUTS ${VORU_GEN_DIR}/notes/${cls}Constants.h)
   else()
     list(APPEND VORU_CATALOGUE_OUTPUTS ${VORU_GEN_DIR}/notes/${cls}.h)
@@ -25,13 +26,13 @@ endforeach()
 add_custom_command(
   OUTPUT ${VORU_CATALOGUE_OUTPUTS}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${VORU_GEN_DIR}/notes
-  COMMAND catgen ${VORU_GEN_DIR} ${CMAKE_SOURCE_DIR}/notes ${VORU_CATALOGUE_DATA}
+  COMMAND catgen ${VORU_GEN_DIR} ${CMAKE_SOURCE_DIR}/notes:${CMAKE_SOURCE_DIR}/data ${VORU_CATALOGUE_DATA}
   DEPENDS catgen ${VORU_CATALOGUE_DATA}
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   COMMENT "Generating the note and reference catalogue"
   VERBATIM)
 add_custom_target(voru_catalogue DEPENDS ${VORU_CATALOGUE_OUTPUTS})
 
-target_sources(voru_core PRIVATE ${VORU_GEN_DIR}/notes/CatalogueRegistryTable.cpp)
-target_include_directories(voru_core PUBLIC ${VORU_GEN_DIR})
-add_dependencies(voru_core voru_catalogue)
+target_sources(voru_notes PRIVATE ${VORU_GEN_DIR}/notes/CatalogueRegistryTable.cpp)
+target_include_directories(voru_notes PUBLIC ${VORU_GEN_DIR})
+add_dependencies(voru_notes voru_catalogue)

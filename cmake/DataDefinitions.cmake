@@ -1,7 +1,7 @@
 # The built-in material database: the data files under data/<Family>/ are
 # compiled by voru_datagen into one embedded table per data-definition class
 # (gen/data/<Family>/<Class>.bin with its .h/.cpp) and a registry of all
-# classes (gen/data/DataClassesTable.cpp), which go into voru_core.
+# classes (gen/data/DataClassesTable.cpp), which go into voru_data.
 
 add_library(voru_datagen_lib STATIC
     tools/datagen/DataLexer.cpp
@@ -50,9 +50,8 @@ add_custom_command(
     DEPENDS ${VORU_DATAGEN_DEPENDS}
     COMMENT "Compiling the material data files"
     VERBATIM)
-target_sources(voru_core PRIVATE ${VORU_DATA_SOURCES})
-target_include_directories(voru_core PUBLIC ${CMAKE_BINARY_DIR}/gen)
+target_sources(voru_data PRIVATE ${VORU_DATA_SOURCES})
 
 # Prints the compiled records in their canonical text form (for reviewers).
 add_executable(voru_datadump tools/datadump/main.cpp)
-target_link_libraries(voru_datadump PRIVATE voru_core)
+target_link_libraries(voru_datadump PRIVATE voru_data)

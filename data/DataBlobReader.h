@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class DataBlobReader {
 public:

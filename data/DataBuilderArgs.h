@@ -3,7 +3,7 @@
 // for each of the many thousand texts and numbers of the database.
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class DataBuilderArgs {
 public:

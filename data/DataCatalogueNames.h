@@ -2,7 +2,7 @@
 // up by their qualified names ("References::...", "ConstantsForData::...").
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class DataCatalogueNames {
 public:

@@ -7,7 +7,7 @@
 // from a static initialiser.
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class Material;
 

@@ -2,7 +2,7 @@
 
 #include "model/BlockOfData.h"
 #include "model/Material.h"
-#include "model/MaterialStandardsEnums.h"
+#include "catalog/MaterialStandardsEnums.h"
 #include "model/Orientation.h"
 #include "model/Phase.h"
 #include "model/Property.h"

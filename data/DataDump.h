@@ -3,7 +3,7 @@
 // field; numbers with ten significant digits.
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class Material;
 

@@ -12,12 +12,12 @@
 #include "model/Elements.h"
 #include "model/Material.h"
 #include "model/NoteAndReference.h"
-#include "model/PhaseOrientationNames.h"
+#include "notes/PhaseOrientationNames.h"
 #include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForPlasticsData.h"
 #include "notes/ConstantsForRefractiveIndexData.h"
-#include "notes/FunctionsForDataInput.h"
+#include "data/FunctionsForDataInput.h"
 #include "notes/ThermoelectricLabels.h"
 
 namespace {

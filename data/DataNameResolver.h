@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/DataBuilderArgs.h"
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class DataNameResolver {
 public:

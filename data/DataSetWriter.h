@@ -2,7 +2,7 @@
 // material array: the one writer every data class hands its table to.
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 #include <cstdint>
 

@@ -11,7 +11,7 @@
 #include "model/SegmentTexts.h"
 #include "model/SegmentView.h"
 #include "model/SharedText.h"
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class BlockOfData : public PooledNode<BlockOfData> {
 public:

@@ -2,7 +2,7 @@
 // material as designation 11 ("CAS").
 #pragma once
 
-#include "notes/TextConstant.h"
+#include "base/TextConstant.h"
 
 class CASNumbers {
 public:

@@ -9,8 +9,8 @@
 // "(17-19) Cr", a maximum "0.08 C max" and a balance "bal. Fe".
 #pragma once
 
-#include "notes/TextConstant.h"
-#include "widgets/FoxCompat.h"
+#include "base/TextConstant.h"
+#include "base/FoxCompat.h"
 
 // The element-list operations take the atomic-weight array (103 doubles,
 // index = atomic number - 1), an element count (in/out), element indices

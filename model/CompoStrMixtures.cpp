@@ -6,7 +6,7 @@
 #include "catalog/UserLabels.h"
 #include "model/CompoStr.h"
 #include "model/Elements.h"
-#include "widgets/Utilities_zrk1.h"
+#include "base/Utilities_zrk1.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // designation 12 ("EC"); several numbers of one substance are joined by " / ".
 #pragma once
 
-#include "notes/TextConstant.h"
+#include "base/TextConstant.h"
 
 class ECNumbers {
 public:

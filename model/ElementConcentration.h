@@ -2,7 +2,7 @@
 // (or a compound token) within a range of per cent?
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class ElementConcentration {
 public:

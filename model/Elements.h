@@ -3,8 +3,8 @@
 // its entry in the atomic-weight array.
 #pragma once
 
-#include "notes/TextConstant.h"
-#include "widgets/FoxCompat.h"
+#include "base/TextConstant.h"
+#include "base/FoxCompat.h"
 
 class Elements {
 public:

@@ -1,6 +1,6 @@
 #include "model/GenericPolymerTypes.h"
 
-#include "notes/TextConstant.h"
+#include "base/TextConstant.h"
 
 namespace {
 constexpr TextConstant POLYMER_NAMES[GenericPolymerTypes::NUM_POLYMER_TYPES] = {

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class GenericPolymerTypes {
 public:

@@ -1,7 +1,7 @@
 // Larson-Miller master-curve information of a creep data set.
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class LMP_info {
 public:

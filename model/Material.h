@@ -13,14 +13,14 @@
 #include "model/FatigueMetaData.h"
 #include "model/GenericPolymerTypes.h"
 #include "model/LMP_info.h"
-#include "model/MaterialStandardsEnums.h"
+#include "catalog/MaterialStandardsEnums.h"
 #include "model/MaterialTypes.h"
 #include "model/Property.h"
 #include "model/RawData.h"
 #include "model/SegmentTexts.h"
 #include "model/StressStrainMetaData.h"
-#include "notes/TextConstant.h"
-#include "widgets/FoxCompat.h"
+#include "base/TextConstant.h"
+#include "base/FoxCompat.h"
 
 class Material {
 public:

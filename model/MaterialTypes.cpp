@@ -1,6 +1,6 @@
 #include "model/MaterialTypes.h"
 
-#include "notes/TextConstant.h"
+#include "base/TextConstant.h"
 
 namespace {
 constexpr TextConstant TYPE_NAMES[MaterialTypes::NUM_TYPES] = {

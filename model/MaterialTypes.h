@@ -2,7 +2,7 @@
 // list box; the searches filter by it.
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class MaterialTypes {
 public:

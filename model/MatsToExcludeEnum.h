@@ -2,7 +2,7 @@
 #pragma once
 
 #include "model/MaterialTypes.h"
-#include "notes/TextConstant.h"
+#include "base/TextConstant.h"
 
 class MatsToExcludeEnum {
 public:

@@ -8,8 +8,8 @@
 #include "catalog/UserLabels.h"
 #include "model/BlockOfData.h"
 #include "model/LMP_info.h"
-#include "notes/TextConstant.h"
-#include "widgets/FoxCompat.h"
+#include "base/TextConstant.h"
+#include "base/FoxCompat.h"
 
 class NoteAndReference {
 public:

@@ -1,7 +1,7 @@
 // The display note of a data set.
 #include <cmath>
 
-#include "app/Utilities_voru.h"
+#include "model/CreepStrainText.h"
 #include "catalog/DefinePropNames.h"
 #include "model/NoteAndReference.h"
 #include "notes/ConstantsForCreepFatigueData.h"
@@ -79,7 +79,7 @@ FXString NoteAndReference::creepFatigueClause(const BlockOfData& data, const LMP
   }
 
   if (propertyId == DefinePropNames::CREEP_STRENGTH) {
-    c += " for " + Utilities_voru::getCreepStrainString(extra1, "");
+    c += " for " + CreepStrainText::getCreepStrainString(extra1, "");
   } else if (propertyId == DefinePropNames::CREEP_MODULUS_PLASTICS) {
     FXString stress;
     stress.format(" at %s%.4lf, MPA%s", UserLabels::STRESS_MARKER_LEFT.text(), extra1,

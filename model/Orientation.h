@@ -9,7 +9,7 @@
 #include "model/LMP_info.h"
 #include "model/PooledNode.h"
 #include "model/RawData.h"
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class Orientation : public PooledNode<Orientation> {
 public:

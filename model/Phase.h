@@ -9,7 +9,7 @@
 #include "model/PooledNode.h"
 #include "model/RawData.h"
 #include "model/SlotArray.h"
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class Phase : public PooledNode<Phase> {
 public:

@@ -4,7 +4,7 @@
 #include "model/Phase.h"
 #include "model/PooledNode.h"
 #include "model/SlotArray.h"
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class Property : public PooledNode<Property> {
 public:

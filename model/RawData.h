@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class RawData {
 public:

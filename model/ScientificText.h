@@ -4,7 +4,7 @@
 // storing the value.
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class ScientificText {
 public:

@@ -3,7 +3,7 @@
 // written like an FXArray of fixed size.
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 template <class T>
 class SegmentView {

@@ -11,7 +11,7 @@
 #pragma once
 
 #include "model/PooledNode.h"
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class SharedText {
 public:

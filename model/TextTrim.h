@@ -3,7 +3,7 @@
 // data model trims each of the many thousand texts it is handed at start-up.
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class TextTrim {
 public:

@@ -5,7 +5,7 @@
 // data files and is constant-initialised, so it may be read at any time.
 #pragma once
 
-#include "notes/TextConstant.h"
+#include "base/TextConstant.h"
 
 enum class CatalogueKind {
   Citation,          // one cited work with a marked title

@@ -1,6 +1,6 @@
 #include "notes/ConstantsForCreepFatigueData.h"
 
-#include "widgets/Utilities_zrk1.h"
+#include "base/Utilities_zrk1.h"
 
 namespace {
 const char* const SN_TEXTS[] = {"maximum stress", "stress amplitude", "stress range",

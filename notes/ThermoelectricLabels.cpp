@@ -1,6 +1,6 @@
 #include "notes/ThermoelectricLabels.h"
 
-#include "model/PhaseOrientationNames.h"
+#include "notes/PhaseOrientationNames.h"
 
 namespace {
 // Constant-initialised, so the label builders work at any time.

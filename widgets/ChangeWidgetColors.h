@@ -1,8 +1,8 @@
 // Applies the colour theme to a whole widget tree, by toolkit class name.
 #pragma once
 
-#include "widgets/FoxCompat.h"
-#include "widgets/UIColorsStruct.h"
+#include "base/FoxCompat.h"
+#include "base/UIColorsStruct.h"
 
 class ChangeWidgetColors {
  public:

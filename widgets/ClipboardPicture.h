@@ -2,7 +2,7 @@
 // it out as "image/bmp" while the program owns the clipboard.
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class ClipboardPicture : public FXShell {
   FXDECLARE(ClipboardPicture)

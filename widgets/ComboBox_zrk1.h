@@ -1,7 +1,7 @@
 // A combo box that finds its current item by the text in its field.
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class ComboBox_zrk1 : public FXComboBox {
  public:

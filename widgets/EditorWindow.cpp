@@ -3,13 +3,13 @@
 #include <memory>
 #include <new>
 
-#include "widgets/AtomicFileWriter.h"
+#include "base/AtomicFileWriter.h"
 #include "widgets/ChangeWidgetColors.h"
 #include "widgets/MenuButtonWin10Style.h"
 #include "widgets/MenuTitleWin10Style.h"
 #include "widgets/PlainMessageBox.h"
 #include "widgets/TextFileOpener.h"
-#include "widgets/Utilities_zrk1.h"
+#include "base/Utilities_zrk1.h"
 #include "widgets/WidgetIcons.h"
 
 FXDEFMAP(EditorWindow) EditorWindowMap[] = {

@@ -2,8 +2,8 @@
 // under the same or another name, and jumps to the top, middle or bottom.
 #pragma once
 
-#include "widgets/FoxCompat.h"
-#include "widgets/UIColorsStruct.h"
+#include "base/FoxCompat.h"
+#include "base/UIColorsStruct.h"
 
 class EditorWindow : public FXDialogBox {
   FXDECLARE(EditorWindow)

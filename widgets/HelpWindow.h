@@ -2,8 +2,8 @@
 // "Close" button.
 #pragma once
 
-#include "widgets/FoxCompat.h"
-#include "widgets/UIColorsStruct.h"
+#include "base/FoxCompat.h"
+#include "base/UIColorsStruct.h"
 
 class HelpWindow : public FXDialogBox {
   FXDECLARE(HelpWindow)

@@ -2,7 +2,7 @@
 // a bold font.  The fonts belong to the dialog, not to this record.
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class HighLightWidgets {
  public:

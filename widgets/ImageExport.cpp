@@ -1,6 +1,6 @@
 #include "widgets/ImageExport.h"
 
-#include "widgets/AtomicFileWriter.h"
+#include "base/AtomicFileWriter.h"
 #include "widgets/ClipboardPicture.h"
 
 bool ImageExport::encodeBMP(FXApp* app, FXDrawable* drawable, FXString& bytes) {

@@ -2,7 +2,7 @@
 // system clipboard.
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class ImageExport {
  public:

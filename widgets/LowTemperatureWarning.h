@@ -2,7 +2,7 @@
 // fit the user's material, with a check box to stop it coming back.
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class LowTemperatureWarning : public FXDialogBox {
   FXDECLARE(LowTemperatureWarning)

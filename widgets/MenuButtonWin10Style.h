@@ -2,7 +2,7 @@
 // pointer is over it.
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class MenuButtonWin10Style : public FXButton {
   FXDECLARE(MenuButtonWin10Style)

@@ -2,7 +2,7 @@
 // a title with a colour of its own that stays after the pointer leaves.
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class MenuTitleWin10Style : public FXMenuTitle {
   FXDECLARE(MenuTitleWin10Style)

@@ -3,8 +3,8 @@
 // colours are set).  Used by the generic windows of the widget library.
 #pragma once
 
-#include "widgets/FoxCompat.h"
-#include "widgets/UIColorsStruct.h"
+#include "base/FoxCompat.h"
+#include "base/UIColorsStruct.h"
 
 class PlainMessageBox {
  public:

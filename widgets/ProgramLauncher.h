@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class ProgramLauncher {
  public:

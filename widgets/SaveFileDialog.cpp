@@ -4,7 +4,7 @@
 
 #include "widgets/ChangeWidgetColors.h"
 #include "widgets/PlainMessageBox.h"
-#include "widgets/Utilities_zrk1.h"
+#include "base/Utilities_zrk1.h"
 
 namespace {
 

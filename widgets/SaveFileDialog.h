@@ -1,7 +1,7 @@
 // The save dialog of every window that writes a file.
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class SaveFileDialog {
  public:

@@ -6,7 +6,7 @@
 #include "widgets/EditorWindow.h"
 #include "widgets/PlainMessageBox.h"
 #include "widgets/ProgramLauncher.h"
-#include "widgets/Utilities_zrk1.h"
+#include "base/Utilities_zrk1.h"
 
 void TextFileOpener::openWithoutPrompt(FXTopWindow* owner, bool isImage, const FXString& path,
                                        bool useSystemPrograms, const FXString& patterns,

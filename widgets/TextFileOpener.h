@@ -1,8 +1,8 @@
 // Opens text files with the desktop's programs or in the built-in editor.
 #pragma once
 
-#include "widgets/FoxCompat.h"
-#include "widgets/UIColorsStruct.h"
+#include "base/FoxCompat.h"
+#include "base/UIColorsStruct.h"
 
 class TextFileOpener {
  public:

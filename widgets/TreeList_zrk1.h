@@ -2,7 +2,7 @@
 // so turning the wheel over it never scrolls it.
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class TreeList_zrk1 : public FXTreeList {
   FXDECLARE(TreeList_zrk1)

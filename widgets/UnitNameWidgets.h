@@ -3,7 +3,7 @@
 // operator, superscripts, subscripts).
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class UnitNameWidgets {
  public:

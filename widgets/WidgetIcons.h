@@ -2,7 +2,7 @@
 // grey (192, 192, 192) marks the transparent pixels.
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class WidgetIcons {
  public:

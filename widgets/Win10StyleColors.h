@@ -1,7 +1,7 @@
 // Hover colours of the flat menu titles and tool buttons.
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class Win10StyleColors {
  public:

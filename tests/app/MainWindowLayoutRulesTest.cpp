@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "app/SetUpTabsAndListboxes.h"
+#include "loader/SetUpTabsAndListboxes.h"
 #include "app/VoruGeometry.h"
 #include "app/VoruListNavigation.h"
 #include "app/VoruPeriodicTable.h"

@@ -1,7 +1,7 @@
 // The loading line of the splash screen, its redraw pacing and placement.
 #include <gtest/gtest.h>
 
-#include "app/SplashLogo.h"
+#include "utilities/SplashLogo.h"
 #include "app/SplashProgress.h"
 
 namespace {

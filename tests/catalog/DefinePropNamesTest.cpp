@@ -148,8 +148,8 @@ TEST(DefinePropNames, PlotAxisChoices) {
 }
 
 TEST(DefinePropNames, SolidWorksNumbers) {
-  EXPECT_EQ(P::solidWorksCurveUnitsNumber(WriteXMLDatabases::SOLIDWORKS_CURVE_ID, 1), 16);
-  EXPECT_EQ(P::solidWorksCurveUnitsNumber(WriteXMLDatabases::SOLIDWORKS_UNITS_NUMBER, 1), 105);
+  EXPECT_EQ(P::solidWorksCurveUnitsNumber(ExportFormatEnums::SOLIDWORKS_CURVE_ID, 1), 16);
+  EXPECT_EQ(P::solidWorksCurveUnitsNumber(ExportFormatEnums::SOLIDWORKS_UNITS_NUMBER, 1), 105);
   EXPECT_EQ(P::solidWorksCurveUnitsNumber(0, 36), 1000);
   EXPECT_EQ(P::solidWorksCurveUnitsNumber(1, 24), 103);
   EXPECT_EQ(P::solidWorksCurveUnitsNumber(0, 2), -1);

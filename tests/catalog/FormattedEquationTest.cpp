@@ -3,7 +3,7 @@
 #include <clocale>
 #include <cmath>
 
-#include "app/GlobalUnits.h"
+#include "catalog/GlobalUnits.h"
 #include "catalog/DefinePropNames.h"
 #include "catalog/FormattedEquation.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/GlobalUnits.h"
+#include "catalog/GlobalUnits.h"
 #include "catalog/UnitsIndexClass.h"
 #include "catalog/UserOptionsEnums.h"
-#include "export/WriteXMLDatabases.h"
+#include "catalog/ExportFormatEnums.h"
 
 typedef UnitsNamesEnums U;
 
@@ -64,7 +64,7 @@ TEST(UnitsIndexClass, SaveRestoreAndAssignment) {
 
 TEST(UnitsIndexClass, ProgramUnitsAreTheStorageUnits) {
   UnitsIndexClass u;
-  u.setZadarClassicUnits(WriteXMLDatabases::USER_MPL);
+  u.setZadarClassicUnits(ExportFormatEnums::USER_MPL);
   u.setProgramUnits();
   EXPECT_TRUE(u.getUserSelectedUnits());  // left alone
   const std::vector<std::string> expected = {
@@ -113,14 +113,14 @@ TEST(UnitsIndexClass, ConsistentSystems) {
 
 TEST(UnitsIndexClass, UnknownSystemOnlyClearsTheFlag) {
   UnitsIndexClass u;
-  u.setFlow_3D_units(WriteXMLDatabases::FLOW3D_USER_UNITS);
+  u.setFlow_3D_units(ExportFormatEnums::FLOW3D_USER_UNITS);
   EXPECT_TRUE(u.getUserSelectedUnits());
   std::vector<int> before = indices(u);
   EXPECT_EQ(before, indices(UnitsIndexClass()));
   u.setConsistentUnits(10);
   EXPECT_FALSE(u.getUserSelectedUnits());
   EXPECT_EQ(indices(u), before);
-  u.setZadarClassicUnits(WriteXMLDatabases::USER_MPL);
+  u.setZadarClassicUnits(ExportFormatEnums::USER_MPL);
   EXPECT_TRUE(u.getUserSelectedUnits());
   EXPECT_EQ(indices(u), before);
   u.setZadarClassicUnits(9);
@@ -142,17 +142,17 @@ TEST(UnitsIndexClass, ExportPresets) {
   EXPECT_EQ(u.getUnitIndex(U::VAPOR_PRESSURE_FAMILY), U::VP_PA);  // kept from the defaults
 
   UnitsIndexClass z;
-  z.setZadarClassicUnits(WriteXMLDatabases::BIN_MPL);
+  z.setZadarClassicUnits(ExportFormatEnums::BIN_MPL);
   EXPECT_EQ(labels(z)[0], "Fahrenheit");
   EXPECT_EQ(labels(z)[1], "Btu/(s-in-F)");
   EXPECT_EQ(labels(z)[10], "lbf-s^2/in^4");
   EXPECT_EQ(labels(z)[21], "in^4/lbf-s^2");
-  z.setZadarClassicUnits(WriteXMLDatabases::CGS_MPL);
+  z.setZadarClassicUnits(ExportFormatEnums::CGS_MPL);
   EXPECT_EQ(labels(z)[8], "dyn/cm^2");
   EXPECT_EQ(labels(z)[12], "Poise");
 
   UnitsIndexClass f;
-  f.setFlow_3D_units(WriteXMLDatabases::FLOW3D_ENGINEERING);
+  f.setFlow_3D_units(ExportFormatEnums::FLOW3D_ENGINEERING);
   EXPECT_EQ(labels(f)[0], "Rankine");
   EXPECT_EQ(labels(f)[3], "ft^2/(s^2-F) or ft-lbf/(slug-F)");
   EXPECT_EQ(labels(f)[9], "lbf/ft^2");

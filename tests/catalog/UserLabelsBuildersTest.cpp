@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "catalog/LabelTestCases.h"
-#include "model/MaterialStandardsEnums.h"
+#include "catalog/MaterialStandardsEnums.h"
 
 namespace {
 using UL = UserLabels;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/GlobalUnits.h"
+#include "catalog/GlobalUnits.h"
 #include "catalog/LabelTestCases.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "notes/ConstantsForSinglePointData.h"
 #include "notes/References.h"
 #include "notes/ReferencesThesis.h"
-#include "model/MaterialStandardsEnums.h"
+#include "catalog/MaterialStandardsEnums.h"
 
 using namespace ElementTest;
 

@@ -2,7 +2,7 @@
 // their order, identity, designations, compositions and data-set counts.
 #include "catalog/DefinePropNames.h"
 #include "data/FeAlloysTestSupport.h"
-#include "model/MaterialStandardsEnums.h"
+#include "catalog/MaterialStandardsEnums.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "model/Property.h"
 #include "notes/ConstantsForNumberDecimals.h"
 #include "notes/ConstantsForSinglePointData.h"
-#include "notes/FunctionsForDataInput.h"
+#include "data/FunctionsForDataInput.h"
 
 using namespace FeAlloysTest;
 

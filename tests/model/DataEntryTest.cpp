@@ -3,7 +3,7 @@
 #include "catalog/DefinePropNames.h"
 #include "model/Material.h"
 #include "tests/model/ModelTestCurves.h"
-#include "model/PhaseOrientationNames.h"
+#include "notes/PhaseOrientationNames.h"
 
 namespace {
 

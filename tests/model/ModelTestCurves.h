@@ -2,7 +2,7 @@
 #pragma once
 
 #include "catalog/EquationTypeEnums.h"
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 namespace {
 const EquationTypeEnums::EquationFitTypes POLY = EquationTypeEnums::POLYNOMINAL;

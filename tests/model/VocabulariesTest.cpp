@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "model/GenericPolymerTypes.h"
-#include "model/MaterialStandardsEnums.h"
+#include "catalog/MaterialStandardsEnums.h"
 #include "model/MaterialTypes.h"
 #include "model/MatsToExcludeEnum.h"
-#include "model/PhaseOrientationNames.h"
+#include "notes/PhaseOrientationNames.h"
 
 TEST(MaterialStandardsEnums, SearchChoices) {
   MaterialStandardsEnums::MaterialStandardsTypes d = MaterialStandardsEnums::EC;

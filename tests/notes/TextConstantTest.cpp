@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "notes/TextConstant.h"
+#include "base/TextConstant.h"
 
 namespace {
 struct Holder {

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 namespace GuiTest {
 

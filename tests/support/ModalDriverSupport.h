@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 namespace ModalDriver {
 

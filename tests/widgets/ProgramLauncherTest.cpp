@@ -16,7 +16,7 @@
 
 #include "support/ProgramRunSupport.h"
 #include "widgets/ProgramLauncher.h"
-#include "widgets/Utilities_zrk1.h"
+#include "base/Utilities_zrk1.h"
 
 namespace {
 

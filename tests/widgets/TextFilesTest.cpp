@@ -7,9 +7,9 @@
 #include <string>
 
 #include "support/ProgramRunSupport.h"
-#include "widgets/AtomicFileWriter.h"
+#include "base/AtomicFileWriter.h"
 #include "widgets/TextFileOpener.h"
-#include "widgets/Utilities_zrk1.h"
+#include "base/Utilities_zrk1.h"
 
 using U = Utilities_zrk1;
 

@@ -22,7 +22,7 @@ bool makeDirs(const std::string& path) {
 std::string header(const DataClassDef& def) {
   std::ostringstream h;
   h << "// Generated from data/" << def.family << "/" << def.name << ".vdat; do not edit.\n"
-    << "#pragma once\n\n#include \"widgets/FoxCompat.h\"\n\nclass Material;\n\n"
+    << "#pragma once\n\n#include \"base/FoxCompat.h\"\n\nclass Material;\n\n"
     << "class " << def.name << " {\npublic:\n  " << def.name << "() {}\n  ~" << def.name << "() {}\n"
     << "  static void AssignData(FXArray<Material>& materials, long* index"
     << (def.takesAtomicWeights ? ", const double* atomicWeights" : "") << ");\n};\n";

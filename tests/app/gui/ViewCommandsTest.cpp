@@ -7,7 +7,7 @@
 #include "app/Voru.h"
 #include "support/GuiTestSupport.h"
 #include "support/SmallDatabaseSupport.h"
-#include "widgets/UnicodeXmlHTMLSpecialChars.h"
+#include "base/UnicodeXmlHTMLSpecialChars.h"
 
 namespace {
 

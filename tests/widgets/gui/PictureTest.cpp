@@ -8,7 +8,7 @@
 #include "support/GuiTestSupport.h"
 #include "support/ProgramRunSupport.h"
 #include "widgets/ClipboardPicture.h"
-#include "widgets/Utilities_zrk1.h"
+#include "base/Utilities_zrk1.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/ProgramRunSupport.h"
-#include "widgets/Utilities_zrk1.h"
+#include "base/Utilities_zrk1.h"
 
 namespace MD = ModalDriver;
 

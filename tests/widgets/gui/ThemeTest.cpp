@@ -8,7 +8,7 @@
 #include "widgets/HighLightWidgets.h"
 #include "widgets/MenuButtonWin10Style.h"
 #include "widgets/MenuTitleWin10Style.h"
-#include "widgets/Utilities_zrk1.h"
+#include "base/Utilities_zrk1.h"
 #include "widgets/Win10StyleColors.h"
 
 namespace {

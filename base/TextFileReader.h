@@ -1,0 +1,43 @@
+// Reads a text file whatever its byte-order mark into UTF-8 text, with the
+// carriage return of every CR LF pair removed, or into lines.
+#pragma once
+
+#include "base/FoxCompat.h"
+
+class TextFileReader {
+ public:
+  /// Encoding found at the start of a file (the values of
+  /// Utilities_zrk1::FileUTFtypes).
+  enum Format {
+    PLAIN = 0,     // no mark: taken byte for byte (8-bit or UTF-8)
+    UTF8_BOM = 1,  // EF BB BF
+    UTF16_LE = 2,  // FF FE, then not 00 00
+    UTF16_BE = 3,  // FE FF
+    UTF32_LE = 4,  // FF FE 00 00
+    UTF32_BE = 5,  // 00 00 FE FF
+  };
+
+  TextFileReader() {}
+  ~TextFileReader() {}
+
+  static Format formatOf(unsigned char b0, unsigned char b1, unsigned char b2, unsigned char b3);
+
+  /// The bytes of a file as UTF-8 text.  UTF-16 and UTF-32 are converted,
+  /// their mark becoming the UTF-8 mark; other bytes are kept as they are
+  /// (*takenAsIs is then set).  Every CR directly before an LF is dropped.
+  /// False when the bytes cannot be decoded.
+  static bool decode(const char* bytes, FXint size, FXString& text, bool* takenAsIs);
+
+  /// Reads and decodes a whole file.  False for an empty path, a missing,
+  /// empty or unreadable file, or one that cannot be decoded; `text` is
+  /// then empty.
+  static bool readText(const FXString& path, FXString& text, bool* takenAsIs);
+
+  /// Number of lines: separators, plus one when the text does not end with
+  /// one; 0 for an empty text.
+  static FXint countLines(const char* text, FXint length, char separator);
+
+  /// Splits a text into exactly countLines() entries, without the
+  /// separators and without any CR.  An empty text leaves `lines` as it is.
+  static void splitLines(const FXString& text, char separator, FXArray<FXString>* lines);
+};

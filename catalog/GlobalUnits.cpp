@@ -1,0 +1,4 @@
+#include "catalog/GlobalUnits.h"
+
+UnitsIndexClass __global_unitsIndexClass;
+UnitsIndexClass __global_unitsIndexClassDatabases;

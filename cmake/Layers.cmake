@@ -1,0 +1,43 @@
+# Builds one static library per layer of cmake/layers.txt, lowest first.
+# voru_<layer> holds the sources of the layer's folders and links the
+# library of the layer before it, so a layer reaches every layer below it
+# and none above.  Sets VORU_LAYERS (the layer names in order),
+# VORU_LAYER_OF_<folder> and VORU_LAYER_INDEX_<layer>.
+
+file(STRINGS ${CMAKE_SOURCE_DIR}/cmake/layers.txt layer_lines)
+set(VORU_LAYERS "")
+set(previous "")
+set(index 0)
+foreach(line ${layer_lines})
+  string(REGEX REPLACE "#.*$" "" line "${line}")
+  string(STRIP "${line}" line)
+  if(line STREQUAL "")
+    continue()
+  endif()
+  string(REGEX REPLACE "[ \t]+" ";" words "${line}")
+  list(GET words 0 layer)
+  list(REMOVE_AT words 0)
+  set(sources "")
+  foreach(folder ${words})
+    set(VORU_LAYER_OF_${folder} ${layer})
+    file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+    list(APPEND sources ${folder_sources})
+  endforeach()
+  list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/app/main.cpp)
+  # A layer of headers only still gets its library, so the chain holds.
+  if(NOT sources)
+    set(sources ${CMAKE_SOURCE_DIR}/cmake/EmptyLayer.cpp)
+  endif()
+  add_library(voru_${layer} STATIC ${sources})
+  target_include_directories(voru_${layer} PUBLIC ${CMAKE_SOURCE_DIR})
+  if(previous)
+    target_link_libraries(voru_${layer} PUBLIC voru_${previous})
+  else()
+    target_include_directories(voru_${layer} SYSTEM PUBLIC ${FOX_INCLUDE_DIRS})
+    target_link_libraries(voru_${layer} PUBLIC ${FOX_LINK_LIBRARIES})
+  endif()
+  set(VORU_LAYER_INDEX_${layer} ${index})
+  math(EXPR index "${index} + 1")
+  list(APPEND VORU_LAYERS ${layer})
+  set(previous ${layer})
+endforeach()

@@ -1,0 +1,125 @@
+#include "data/FunctionsForDataInput.h"
+
+#include <cmath>
+
+#include "catalog/UserLabels.h"
+#include "notes/ConstantsForCreepFatigueData.h"
+
+int FunctionsForDataInput::displayDecimals(double x) {
+  if (x < 0.01) return 6;
+  if (x < 1.0) return 3;
+  if (x < 10.0) return 2;
+  if (x < 100.0) return 1;
+  return 0;
+}
+
+FXString FunctionsForDataInput::getValueAsString(double x, double limit) {
+  FXString s;
+  if (x == 0.0) return "0";
+  if (std::fabs(x) > limit || x <= 0.01) return s.format("%.1le", x);
+  return s.format("%.*lf", displayDecimals(x), x);
+}
+
+// Thousands commas in the integer part of a fixed-notation number.
+FXString FunctionsForDataInput::withCommas(const FXString& plain, bool trimZeros) {
+  FXint point = plain.find('.');
+  FXString whole = point < 0 ? plain : plain.left(point);
+  FXString fraction = point < 0 ? FXString() : plain.mid(point + 1, plain.length());
+  FXString grouped;
+  for (FXint i = 0; i < whole.length(); ++i) {
+    if (i > 0 && (whole.length() - i) % 3 == 0) grouped += ',';
+    grouped += whole[i];
+  }
+  if (point < 0) return grouped;
+  if (trimZeros) {
+    FXint end = fraction.length();
+    while (end > 0 && fraction[end - 1] == '0') --end;
+    fraction = fraction.left(end);
+  }
+  return fraction.empty() ? grouped : grouped + "." + fraction;
+}
+
+FXString FunctionsForDataInput::getValueAsStringWithCommas(double x, double limit, bool trimZeros) {
+  FXString plain = getValueAsString(x, limit);
+  if (plain.find('e') >= 0 || plain.find('E') >= 0) {
+    int minExponent = limit > 0.0 ? int(std::fabs(std::log10(limit)) + 0.1) : -2;
+    return UserLabels::getScientificNotationStr(x, minExponent);
+  }
+  return withCommas(plain, trimZeros);
+}
+
+FXString FunctionsForDataInput::getValueAsStringWithCommas(double x, double limit) {
+  return getValueAsStringWithCommas(x, limit, false);
+}
+
+FXString FunctionsForDataInput::getValueAsStringWithCommas(double x) {
+  return getValueAsStringWithCommas(x, 100.0 * x, false);
+}
+
+FXString FunctionsForDataInput::getMinStrainNote(double minimumStrain) {
+  return MIN_STRAIN_NOTE_P1 + " " + UserLabels::getScientificNotationStr(minimumStrain, -2) + " " +
+         MIN_STRAIN_NOTE_P2;
+}
+
+FXString FunctionsForDataInput::getPlasticStrain_Units_IC_Note(FXString time, FXString timeUnit) {
+  return "data for " + time + " " + timeUnit + ", " + ConstantsForCreepFatigueData::PLASTIC_STRAIN_CREEP_NOTE;
+}
+
+FXString FunctionsForDataInput::getPlasticStrain_IC_Note(FXString hours) {
+  return getPlasticStrain_Units_IC_Note(hours, "h");
+}
+
+FXString FunctionsForDataInput::getPlasticStrain_Seconds_IC_Note(FXString seconds) {
+  return getPlasticStrain_Units_IC_Note(seconds, "s");
+}
+
+FXString FunctionsForDataInput::getTotalStrain_IC_Note(FXString hours) {
+  return measuredNote(0.0, hours, ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_NOTE());
+}
+
+FXString FunctionsForDataInput::lmpNote(double minimumStrain, const FXString& hours, const FXString& strain) {
+  return "calculated from the creep strength Larson-Miller parameter, " + getMinStrainNote(minimumStrain) +
+         ", data for " + hours + " h, " + strain;
+}
+
+FXString FunctionsForDataInput::measuredNote(double minimumStrain, const FXString& hours, const FXString& strain) {
+  FXString note = "data for " + hours + " h, " + strain;
+  return minimumStrain < 1e-6 ? note : getMinStrainNote(minimumStrain) + ", " + note;
+}
+
+FXString FunctionsForDataInput::getPlasticStrain_IC_Note(double minimumStrain, FXString hours) {
+  return lmpNote(minimumStrain, hours, ConstantsForCreepFatigueData::PLASTIC_STRAIN_CREEP_NOTE);
+}
+
+FXString FunctionsForDataInput::getTotalStrain_IC_Note(double minimumStrain, FXString hours) {
+  return lmpNote(minimumStrain, hours, ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_NOTE());
+}
+
+FXString FunctionsForDataInput::getCreepRateStrain_IC_Note(double minimumStrain, FXString hours) {
+  return lmpNote(minimumStrain, hours, ConstantsForCreepFatigueData::CREEP_FROM_CREEP_RATE_DATA_NOTE);
+}
+
+FXString FunctionsForDataInput::getPlasticStrain_IC_Note_no_LMP(double minimumStrain, FXString hours) {
+  return measuredNote(minimumStrain, hours, ConstantsForCreepFatigueData::PLASTIC_STRAIN_CREEP_NOTE);
+}
+
+FXString FunctionsForDataInput::getPlasticStrain_IC_Note_no_LMP(FXString hours) {
+  return getPlasticStrain_IC_Note_no_LMP(0.0, hours);
+}
+
+FXString FunctionsForDataInput::getTotalStrain_IC_Note_no_LMP(double minimumStrain, FXString hours) {
+  return measuredNote(minimumStrain, hours, ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_NOTE());
+}
+
+FXString FunctionsForDataInput::getTotalStrain_IC_Note_no_LMP(FXString hours) {
+  return getTotalStrain_IC_Note_no_LMP(0.0, hours);
+}
+
+FXString FunctionsForDataInput::getCreepRateStrain_IC_Note_no_LMP(double minimumStrain, FXString hours) {
+  return measuredNote(minimumStrain, hours, ConstantsForCreepFatigueData::CREEP_FROM_CREEP_RATE_DATA_NOTE);
+}
+
+FXString FunctionsForDataInput::getLimitedDataForMTE(FXString kelvin) {
+  return "limited data, only 1 value was given at " + UserLabels::getTemperatureSymbol_left() + kelvin +
+         UserLabels::getTemperatureSymbol_right() + ", temperature dependence is estimated from similar materials";
+}

@@ -1,0 +1,125 @@
+#include "loader/LoadOrder.h"
+
+#include <cstdio>
+
+namespace {
+
+// List box, class prefix, first and last part number, digits of the part.
+// Each family runs from its lowest to its highest part number; a block is
+// the run of rows with the same list box.
+const LoadOrderFamily FAMILY_LOAD_ORDER[] = {
+    {0, "zDefineElementsP", 0, 40, 2},  // "Elements"
+    {1, "zDefineFeAlloysP", 0, 162, 3},  // "Iron alloys"
+    {2, "zDefineNiAlloysP", 0, 87, 2},  // "Nickel alloys"
+    {5, "zDefineAlAlloysP", 0, 83, 2},  // "Aluminum alloys"
+    {3, "zDefineCuAlloysP", 0, 81, 2},  // "Copper alloys"
+    {6, "zDefineMgAlloysP", 0, 32, 2},  // "Magnesium alloys"
+    {7, "zDefineTiAlloysP", 0, 32, 2},  // "Titanium alloys"
+    {8, "zDefineSimpleOxidesP", 0, 21, 2},  // "Oxides"
+    {9, "zDefineComplexOxidesP", 0, 32, 2},  // "Complex oxides, Silicates, && Slags"
+    {91, "zDefineThermoelectricsP", 0, 54, 2},  // "Thermoelectrics"
+    {90, "zDefineFuelCellBatteryElectroMatsP", 0, 10, 2},  // "Electro-ceramics"
+    {10, "zDefineCarbidesP", 0, 6, 2},  // "Carbides"
+    {13, "zDefineCermetsP", 0, 1, 2},  // "Cermets"
+    {11, "zDefineFluoridesP", 0, 0, 2},  // "Fluorides"
+    {12, "zDefineHydridesP", 0, 0, 2},  // "Hydrides"
+    {14, "zDefineToolSteelsP", 0, 28, 2},  // "Tool steels"
+    {15, "zDefineCarbonsP", 0, 7, 2},  // "Carbons"
+    {16, "zDefineThermalInsulatorsP", 0, 1, 2},  // "Thermal insulation materials"
+    {17, "zDefineIntermetallicsAlloysP", 0, 8, 2},  // "Intermetallics"
+    {18, "zDefineRefractoryAlloysP", 0, 25, 2},  // "Refractory metal alloys"
+    {19, "zDefineHighEntropyEquiatomicAlloysP", 0, 5, 2},  // "High entropy && Equiatomic alloys"
+    {20, "zDefineThermalBarrierCoatingsP", 0, 0, 2},  // "Thermal coatings"
+    {21, "zDefineNylonsPolyamidesP", 0, 88, 2},  // "Nylons && PA/PI (polyamides/polyimides)"
+    {22, "zDefinePolyamideImideP", 0, 3, 2},  // "PAI (polyamide-imide)"
+    {23, "zDefinePolyphthalamidesP", 0, 12, 2},  // "PPA (polyphthalamides)"
+    {24, "zDefinePolyestersP", 0, 13, 2},  // "Polyesters"
+    {63, "zDefinePolyethersulfonesP", 0, 8, 2},  // "PES/PESU (polyether sulfone)"
+    {64, "zDefinePolyphenyleneSulfideP", 0, 28, 2},  // "PPS (polyphenylene sulfide)"
+    {65, "zDefinePolyphenylsulfonesP", 0, 2, 2},  // "PPSU/PPSF (polyphenyl sulfone)"
+    {25, "zDefinePolyetherimidesP", 0, 21, 2},  // "PEI (polyetherimide)"
+    {58, "zDefineABSsP", 0, 7, 2},  // "ABS (acrylonitrile butadiene styrene)"
+    {60, "zDefinePEBAsP", 0, 7, 2},  // "PEBA (polyether block amide)"
+    {26, "zDefinePolyarylamidesP", 0, 3, 2},  // "PARA (polyarylamide)"
+    {27, "zDefinePolylacticAcidP", 0, 1, 2},  // "PLA (polylactic acid)"
+    {29, "zDefineAcetalsP", 0, 88, 2},  // "Acetal/POM (polyoxymethylene)"
+    {30, "zDefinePVDFsP", 0, 10, 2},  // "PVF/PVDF/PVC (poly(vinyl/idene fluoride/chloride))"
+    {31, "zDefineEVAsP", 0, 1, 2},  // "EVA (ethylene-vinyl acetate)"
+    {34, "zDefineMiscPolymersP", 0, 2, 2},  // "Miscellaneous polymers"
+    {35, "zDefineParylenesPolyolefinsP", 0, 1, 2},  // "Parylenes && Polyolefins"
+    {59, "zDefineThermalCondPolymersP", 0, 3, 2},  // "TCP (thermally conductive polymers)"
+    {37, "zDefineCircuitBoardsSubstratesP", 0, 69, 2},  // "Circuit boards && Antenna substrates"
+    {36, "zDefinePolymerCompositesP", 0, 1, 2},  // "Miscellaneous polymer composites"
+    {38, "zDefineElastomersP", 0, 11, 2},  // "Silicones && Elastomers"
+    {39, "zDefineDiallylPhthalateP", 0, 1, 2},  // "DAP && DAIP (diallyl (ortho-, iso-) phthalates)"
+    {32, "zDefinePolycarbonatesP", 0, 147, 3},  // "PC (polycarbonates) && blends"
+    {33, "zDefineThermosetPolyurethanesP", 0, 12, 2},  // "UR, PU, && TPU (thermoset polyurethanes)"
+    {40, "zDefineEpoxiesP", 0, 48, 2},  // "Epoxies, Adhesives, && Underfills"
+    {41, "zDefinePMMA_AcrylicsP", 0, 10, 2},  // "PMMA, PMMI, && Acrylics"
+    {42, "zDefineMineralsRocksSoilsP", 0, 4, 2},  // "Minerals, Rocks, && Soils"
+    {43, "zDefineWoodsP", 0, 2, 2},  // "Woods"
+    {44, "zDefinePolypropylenesP", 0, 26, 2},  // "PP (polypropylenes)"
+    {45, "zDefinePETsP", 0, 11, 2},  // "PET (polyethylene terephthalate)"
+    {46, "zDefinePCTsP", 0, 1, 2},  // "PCT (polycyclohexylenedimethylene terephthalate)"
+    {47, "zDefineTPCsP", 0, 2, 2},  // "TPC (thermoplastic copolyester elastomer)"
+    {48, "zDefineStructuralFoamsP", 0, 4, 2},  // "Structural foams"
+    {49, "zDefinePBTsP", 0, 59, 2},  // "PBT (polybutylene terephthalate) && PBT/PET"
+    {28, "zDefineLCPsP", 0, 25, 2},  // "LCP (liquid crystal polymer)"
+    {50, "zDefineECTFEsP", 0, 3, 2},  // "ECTFE (polyethylene chlorotrifluoroethylene)"
+    {51, "zDefineFluoropolymersP", 0, 6, 2},  // "PFA && ETFE (fluorocarbons)"
+    {52, "zDefinePolyethylenesP", 0, 2, 2},  // "PE (polyethylene)"
+    {53, "zDefineMPPEsP", 0, 7, 2},  // "m-PPE (modified polyphenylene ether)"
+    {54, "zDefinePPE_PAsP", 0, 8, 2},  // "PPE/PA (polyphenylene ether/polyamide)"
+    {55, "zDefinePPE_PPsP", 0, 1, 2},  // "PPE/PP (polyphenylene ether/polyproplyene)"
+    {56, "zDefinePPE_TPEsP", 0, 1, 2},  // "PPE/TPE, TPV, && SEBS"
+    {57, "zDefinePPE_PSsP", 0, 21, 2},  // "PPE/PS (polyphenylene ether/polystyrene)"
+    {61, "zDefinePAEKsP", 0, 6, 2},  // "PAEK && PEEK (polyaryletherketone)"
+    {61, "zDefinePEEKsP", 0, 13, 2},
+    {62, "zDefinePolysulfonesP", 0, 3, 2},  // "PSU (polysulfone)"
+    {4, "zDefineControlledExpansionAlloysP", 0, 7, 2},  // "Controlled expansion alloys"
+    {68, "zDefinePreciousMetalAlloysP", 0, 16, 2},  // "Precious metal && Rare earth alloys"
+    {77, "zDefineBimetalsAlloysP", 0, 0, 2},  // "Bimetal alloys"
+    {69, "zDefineThermocoupleAlloysP", 0, 0, 2},  // "Thermocouple alloys"
+    {70, "zDefineSemiCondOpticalMatsP", 0, 18, 2},  // "Semi/Superconductors && Optical materials"
+    {71, "zDefineOrganicsHydrocarbonsP", 0, 95, 3},  // "Organics, Hydrocarbons, && Lubricants"
+    {72, "zDefineOrganicHydrocarbonMixesP", 0, 70, 2},  // "Organic && Hydrocarbon mixtures"
+    {73, "zDefineFoodsP", 0, 7, 2},  // "Foods"
+    {98, "zDefineAcidsP", 0, 2, 2},  // "Acids"
+    {74, "zDefineOtherMatsP", 0, 2, 2},  // "Other materials"
+    {66, "zDefineZnAlloysP", 0, 6, 2},  // "Zinc alloys"
+    {67, "zDefineSoldersEtcP", 0, 20, 2},  // "Solders, Brazes, && Low melting alloys"
+    {75, "zDefineCobaltAlloysP", 0, 9, 2},  // "Cobalt alloys"
+    {76, "zDefineResistanceAlloysP", 0, 5, 2},  // "Resistance alloys"
+    {78, "zDefineMagneticAlloysP", 0, 30, 2},  // "Magnetic alloys && Electrical steels"
+    {79, "zDefineMetalMatrixCompositesP", 0, 2, 2},  // "Metal matrix composites"
+    {80, "zDefineCeramicMatrixCompositesP", 0, 4, 2},  // "Ceramic matrix composites"
+    {82, "zDefineSaltsBromidesP", 0, 4, 2},  // "Salts (monatomic; Br && Cl)"
+    {82, "zDefineSaltsChloridesP", 0, 7, 2},
+    {83, "zDefineSaltsFluoridesP", 0, 4, 2},  // "Salts (monatomic; F && I)"
+    {83, "zDefineSaltsIodidesP", 0, 3, 2},
+    {84, "zDefineSaltsSulfidesP", 0, 2, 2},  // "Salts (monatomic; S)"
+    {81, "zDefineSaltsMultiP", 0, 17, 2},  // "Salts (polyatomic)"
+    {85, "zDefine2SaltMixP", 0, 87, 3},  // "Salts (binary mixtures; Ag-CaF)"
+    {86, "zDefine2SaltMixP", 88, 167, 3},  // "Salts (binary mixtures; CC(Ca(NO2)2)CC-KBr)"
+    {87, "zDefine2SaltMixP", 168, 262, 3},  // "Salts (binary mixtures; CC(KCHO2)CC-CC(LiClO4)CC)"
+    {88, "zDefine2SaltMixP", 263, 353, 3},  // "Salts (binary mixtures; LiF-Zn)"
+    {89, "zDefine3SaltMixP", 0, 12, 2},  // "Salts (ternary mixtures)"
+    {93, "zDefineBoridesP", 0, 4, 2},  // "Borides"
+    {92, "zDefineSilicidesP", 0, 7, 2},  // "Silicides"
+    {94, "zDefineGlassesP", 0, 249, 3},  // "Glasses"
+    {95, "zDefineMetallicGlassesP", 0, 1, 2},  // "Metallic glasses"
+    {96, "zDefineNitridesBeryllidesP", 0, 5, 2},  // "Nitrides && Oxynitrides"
+    {97, "zDefineCastIronsP", 0, 19, 2},  // "Cast irons"
+    {99, "zDefineMoldMatsP", 0, 0, 2},  // "Mold materials"
+};
+
+}  // namespace
+
+const LoadOrderFamily* LoadOrder::families(int& count) {
+  count = (int)(sizeof FAMILY_LOAD_ORDER / sizeof FAMILY_LOAD_ORDER[0]);
+  return FAMILY_LOAD_ORDER;
+}
+
+void LoadOrder::className(const LoadOrderFamily& family, int part, char* name) {
+  std::snprintf(name, MAX_CLASS_NAME, "%s%0*d", family.classPrefix, family.digits, part);
+}

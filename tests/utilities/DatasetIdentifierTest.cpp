@@ -1,0 +1,73 @@
+// Data-set identifiers typed into the quick search, history codes and links
+// taken from reference texts.
+#include <gtest/gtest.h>
+
+#include "utilities/Utilities_voru.h"
+
+namespace {
+
+TEST(DatasetIdentifier, AcceptsAndRefusesByEveryRule) {
+  struct Case {
+    const char* text;
+    bool valid;
+  } cases[] = {
+      {"12|3|0|-1", true},   {"12|3|0|63", true},   {"0|51|85|0", true},
+      {"|3|0|1", true},      // empty unique ID field reads 0
+      {"12|3|0|", true},     // empty orientation field reads 0
+      {"12|3|0|1-", true},   // a minus after the digits is no sign
+      {"12|3|0|64", false},  {"12|52|0|1", false}, {"12|3|86|1", false},
+      {"12|3|-1|1", false},  {"-12|3|0|1", false}, {"12|3|0|-2", false},
+      {"12|3|0|-1|", false}, {"12 |3|0|1", false}, {"12|3|0|1.0", false},
+      {"12|3||1", false},    {"12||3|1", false},   {"12|3|-0|-1", false},
+      {"12|+3|0|1", false},  {"12|a|0|1", false},  {"12|3|0", false},
+      {"", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Utilities_voru::isStringValidUniqueID(c.text, 13), c.valid) << c.text;
+}
+
+TEST(DatasetIdentifier, UniqueIdMustStayBelowTheMaterialCount) {
+  EXPECT_FALSE(Utilities_voru::isStringValidUniqueID("12|3|0|-1", 12));
+  EXPECT_TRUE(Utilities_voru::isStringValidUniqueID("11|3|0|-1", 12));
+  EXPECT_FALSE(Utilities_voru::isStringValidUniqueID("99999999999|3|0|-1", 22000));
+}
+
+TEST(HistoryCode, CountsBlankSeparatedReleases) {
+  EXPECT_EQ(Utilities_voru::getNumAddEditHistoryVersions("948"), 1);
+  EXPECT_EQ(Utilities_voru::getNumAddEditHistoryVersions("948 982"), 2);
+  EXPECT_EQ(Utilities_voru::getNumAddEditHistoryVersions(""), 1);
+  EXPECT_EQ(Utilities_voru::getNumAddEditHistoryVersions("948  982"), 3);
+}
+
+TEST(ReferenceLink, TakesTheAddressThePositionLiesIn) {
+  const FXString ref = "A. Author, TT(Title)TT, 1999, HtTp://Example.org/a?b=1 see also";
+  const int start = ref.find("HtTp");
+  const FXString link = "HtTp://Example.org/a?b=1";
+  EXPECT_STREQ(Utilities_voru::getURLFromReference(ref, start + 10).text(), link.text());
+  EXPECT_STREQ(Utilities_voru::getURLFromReference(ref, start).text(), link.text());
+  EXPECT_STREQ(Utilities_voru::getURLFromReference(ref, start + 3).text(), link.text());
+  // a cursor right behind the last character of the address
+  EXPECT_STREQ(Utilities_voru::getURLFromReference(ref, start + link.length()).text(),
+               link.text());
+  // inside the word after the address, before it, or off the text: nothing
+  EXPECT_TRUE(Utilities_voru::getURLFromReference(ref, ref.find("see") + 1).empty());
+  EXPECT_TRUE(Utilities_voru::getURLFromReference(ref, 3).empty());
+  EXPECT_TRUE(Utilities_voru::getURLFromReference(ref, -1).empty());
+  EXPECT_TRUE(Utilities_voru::getURLFromReference(ref, ref.length() + 5).empty());
+}
+
+TEST(ReferenceLink, NearestAddressOfEitherSchemeEndingAtWhiteSpace) {
+  const FXString ref = "first http://a.org/x then https://b.org/y\tnext\nhttp://c.org/z";
+  EXPECT_STREQ(Utilities_voru::getURLFromReference(ref, ref.find("b.org")).text(),
+               "https://b.org/y");
+  EXPECT_STREQ(Utilities_voru::getURLFromReference(ref, ref.find("a.org")).text(),
+               "http://a.org/x");
+  EXPECT_STREQ(Utilities_voru::getURLFromReference(ref, ref.find("c.org")).text(),
+               "http://c.org/z");
+  EXPECT_STREQ(Utilities_voru::getURLFromReference(ref, ref.length()).text(), "http://c.org/z");
+  EXPECT_TRUE(Utilities_voru::getURLFromReference(ref, ref.find("next") + 2).empty());
+  EXPECT_TRUE(Utilities_voru::getURLFromReference("no address, only HTTP here", 20).empty());
+  EXPECT_TRUE(Utilities_voru::getURLFromReference("plain text", 2).empty());
+}
+
+}  // namespace

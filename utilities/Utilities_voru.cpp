@@ -1,0 +1,57 @@
+// Message boxes, the bold font and the start of the temperature converter.
+#include "utilities/Utilities_voru.h"
+
+#include "utilities/MessageBoxIcons.h"
+#include "widgets/ChangeWidgetColors.h"
+#include "widgets/ProgramLauncher.h"
+
+int Utilities_voru::ThemedMessageBox(FXWindow* owner, UIColorsStruct colors,
+                                     MessageBoxIconTypes icon, int buttons, FXString title,
+                                     FXString message) {
+  FXApp* app = owner->getApp();
+  FXIcon* kindIcon = MessageBoxIcons::makeKind(app, icon);
+  FXIcon* programIcon = MessageBoxIcons::makeProgramIcon(app);
+  FXMessageBox* box = new FXMessageBox(owner, title, message, kindIcon,
+                                       (FXuint)buttons | DECOR_TITLE | DECOR_BORDER | DECOR_MENU);
+  box->setMiniIcon(programIcon);
+  ChangeWidgetColors::changeWidgetColors(box, colors);
+  int answer = (int)box->execute(PLACEMENT_OWNER);
+  // A close request of the window manager ends the box without a button.
+  if (answer == 0) answer = MBOX_CLICKED_CANCEL;
+  delete box;
+  delete kindIcon;
+  delete programIcon;
+  return answer;
+}
+
+int Utilities_voru::ThemedMessageBox(FXWindow* owner, UIColorsStruct colors, FXString title,
+                                     FXString message) {
+  return ThemedMessageBox(owner, colors, INFORMATION_ICON, MBOX_OK, title, message);
+}
+
+int Utilities_voru::ThemedMessageBox(FXWindow* owner, UIColorsStruct colors, int buttons,
+                                     FXString title, FXString message) {
+  return ThemedMessageBox(owner, colors, INFORMATION_ICON, buttons, title, message);
+}
+
+FXFont* Utilities_voru::getBoldFont(FXApp* app) {
+  FXFontDesc description;
+  app->getNormalFont()->getFontDesc(description);
+  description.weight = FXFont::Bold;
+  FXFont* bold = new FXFont(app, description);
+  bold->create();
+  return bold;
+}
+
+bool Utilities_voru::launchRadeVovurezod(FXWindow* owner, FXString directory) {
+  FXString program = directory + "RadeVovurezod";
+  if (!FXStat::exists(program)) {
+    FXMessageBox::error(owner, MBOX_OK, "RadeVovurezod Error",
+                        "Cannot execute RadeVovurezod\n\nIt should be in the %s directory",
+                        directory.text());
+    return false;
+  }
+  // The program at exactly this path, never one found on the PATH.
+  if (program.find('/') < 0) program = "./" + program;
+  return ProgramLauncher::start(program, std::vector<FXString>());
+}
