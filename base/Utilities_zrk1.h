@@ -2,7 +2,9 @@
 // number texts, spreadsheet cell references, colour texts, widget
 // positions, the theme, file names, reading text files, the save dialog,
 // pictures, the clipboard, web pages and opening text files.  The class
-// keeps no state.
+// keeps no state.  The members that need windows (widget positions, the
+// program font and everything from the save dialog on) are defined in the
+// window layer, widgets/Utilities_zrk1Windows.cpp.
 #pragma once
 
 #include "base/FoxCompat.h"

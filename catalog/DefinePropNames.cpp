@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "base/EquationGrammar.h"
 #include "catalog/PropertyExportNameTable.h"
 #include "catalog/PropertyNameTable.h"
 
@@ -37,11 +38,6 @@ constexpr PropertySet REFERENCE_TEMP = setOf(
     {0, 4, 6, 7, 8, 12, 14, 15, 22, 23, 30, 31, 34, 35, 36, 37, 39, 41, 42, 43, 44, 45, 49, 51});
 constexpr PropertySet SIX_DECIMALS_IN_CODE =
     setOf({4, 7, 12, 15, 23, 31, 34, 35, 36, 39, 43, 44, 51});
-
-const char* const EQUATION_TYPE_NAMES[EquationTypeEnums::NUM_EQUATION_FIT_TYPES] = {
-    "POLYNOMINAL", "VAPOR_PRESSURE", "IDEAL_GAS_DENSITY", "POLYNOMINAL_FIT_OF_LN_LN",
-    "HEAT_CAPACITY", "X_Y_PAIR_USER_DATA", "LMP", "POLYNOMINAL_FIT_OF_LN_X",
-    "POLYNOMINAL_FIT_OF_LN_Y", "POLYNOMINAL_FIT_OF_ARRHENIUS"};
 
 struct SolidWorksNumbers {
   int property;
@@ -102,8 +98,8 @@ FXString DefinePropNames::propName(int kind, int property) {
 }
 
 FXString DefinePropNames::eqnTypeName(int type) {
-  if (type < 0 || type >= EquationTypeEnums::NUM_EQUATION_FIT_TYPES) return UNKNOWN_PROPERTY_NAME;
-  return EQUATION_TYPE_NAMES[type];
+  if (!EquationGrammar::isFitType(type)) return UNKNOWN_PROPERTY_NAME;
+  return EquationGrammar::FIT_TYPES[type].name;
 }
 
 int DefinePropNames::getMaxShortNameLength() {

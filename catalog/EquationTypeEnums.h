@@ -1,6 +1,8 @@
 // The forms in which the piecewise equation of a data set is stored.
 #pragma once
 
+#include "base/EquationGrammar.h"
+
 class EquationTypeEnums {
 public:
   /// Form of every segment of a data set's equation.  The names keep the
@@ -20,18 +22,18 @@ public:
     NO_DATA_SET = 11                   ///< answer of the data tree where no data set is held
   };
 
+  static_assert(NUM_EQUATION_FIT_TYPES == EquationGrammar::NUM_FIT_TYPES, "one fit-type table");
+
   /// Types whose polynomial gives ln y (3, 6, 8, 9).
   static constexpr bool isExponentialFit(int type) {
-    return type == POLYNOMINAL_FIT_OF_LN_LN || type == LMP || type == POLYNOMINAL_FIT_OF_LN_Y ||
-           type == POLYNOMINAL_FIT_OF_ARRHENIUS;
+    return EquationGrammar::isFitType(type) && EquationGrammar::FIT_TYPES[type].lnY;
   }
   /// Types whose polynomial is in ln x (3, 7).
   static constexpr bool isLogOfXFit(int type) {
-    return type == POLYNOMINAL_FIT_OF_LN_LN || type == POLYNOMINAL_FIT_OF_LN_X;
+    return EquationGrammar::isFitType(type) && EquationGrammar::FIT_TYPES[type].lnX;
   }
   /// Types stored as terms of powers of x (all but 1 and 4).
   static constexpr bool isPolynomialFamily(int type) {
-    return type >= 0 && type < NUM_EQUATION_FIT_TYPES && type != VAPOR_PRESSURE &&
-           type != HEAT_CAPACITY;
+    return EquationGrammar::isFitType(type) && EquationGrammar::FIT_TYPES[type].polynomial;
   }
 };

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "base/EquationGrammar.h"
 #include "catalog/DefinePropNames.h"
 #include "catalog/EquationPrinter.h"
-#include "catalog/NumberScanner.h"
 #include "catalog/TempConversion.h"
 #include "catalog/UserMatEquations.h"
 #include "notes/ConstantsForNumberDecimals.h"
@@ -15,10 +15,8 @@ namespace {
 
 constexpr TextConstant ERROR_MARKER{"VORU_ERROR"};
 constexpr double MIN_UNITS_FACTOR = 1e-20;
-
-bool isTermSeparator(const FXString& s, int p) {
-  return s[p] == ' ' && (s[p + 1] == '+' || s[p + 1] == '-') && s[p + 2] == ' ';
-}
+static_assert(FormattedEquation::MAX_NUM_TERMS_IN_POLY_EQN == EquationGrammar::MAX_TERMS,
+              "a segment holds the terms the grammar reads");
 
 }  // namespace
 
@@ -119,15 +117,13 @@ bool FormattedEquation::parse() {
 }
 
 bool FormattedEquation::parsePolynomial() {
-  const int length = equationStr.length();
-  int bounds[MAX_NUM_TERMS_IN_POLY_EQN + 1] = {0};
-  int n = 1;
-  for (int p = 0; p < length - 2; ++p) {
-    if (!isTermSeparator(equationStr, p)) continue;
-    if (n == MAX_NUM_TERMS_IN_POLY_EQN) return fail("error in MAX_NUM_TERMS_IN_POLY_EQN");
-    bounds[n++] = p + 1;
+  EquationGrammar::Term terms[EquationGrammar::MAX_TERMS];
+  int n = 0;
+  switch (EquationGrammar::parsePolynomial(equationStr.text(), equationStr.length(), terms, &n)) {
+    case EquationGrammar::PARSED: break;
+    case EquationGrammar::POWER_TOO_HIGH: return fail("error in power of x in equation");
+    default: return fail("error in MAX_NUM_TERMS_IN_POLY_EQN");
   }
-  bounds[n] = length;
   if (E::isExponentialFit(equationType)) {
     // The factor of an exponential form enters as ln(factor) added to the constant.
     lnUnitsFactor = std::log(unitsFactor);
@@ -135,22 +131,10 @@ bool FormattedEquation::parsePolynomial() {
   }
   bool hasConstant = false;
   for (int k = 0; k < n; ++k) {
-    FXString term = equationStr.mid(bounds[k], bounds[k + 1] - bounds[k]);
-    term.trim();
-    if (term.length() >= 2 && (term[0] == '+' || term[0] == '-') && term[1] == ' ') {
-      term[1] = term[0];
-      term[0] = ' ';
-    }
-    const int x = FXMAX(term.rfind('x'), term.rfind('X'));
-    if (x >= 0) {
-      y_Terms[k] = FoxCompat::toDouble(term.left(x)) * unitsFactor;
-      powerOfX[k] = x == term.length() - 1 ? 1 : FoxCompat::toInt(term.mid(x + 1, term.length()));
-      if (powerOfX[k] > MAX_POWER_OF_X) return fail("error in power of x in equation");
-    } else {
-      y_Terms[k] = FoxCompat::toDouble(term) * unitsFactor + lnUnitsFactor;
-      powerOfX[k] = 0;
-      hasConstant = true;
-    }
+    const bool constant = terms[k].constant;
+    powerOfX[k] = terms[k].power;
+    y_Terms[k] = terms[k].coefficient * unitsFactor + (constant ? lnUnitsFactor : 0.0);
+    hasConstant = hasConstant || constant;
   }
   numTerms = n;
   if (!hasConstant && lnUnitsFactor != 0.0 && n < MAX_NUM_TERMS_IN_POLY_EQN) {
@@ -162,17 +146,10 @@ bool FormattedEquation::parsePolynomial() {
 }
 
 bool FormattedEquation::parseVaporPressure() {
-  const int length = equationStr.length();
-  int bounds[MAX_NUM_TERMS_IN_POLY_EQN + 1] = {0};
-  int n = 1;
-  for (int p = 0; p < length; ++p) {
-    if (equationStr[p] != ' ') continue;
-    if (n == MAX_NUM_TERMS_IN_POLY_EQN) return fail("error in MAX_NUM_TERMS_IN_POLY_EQN");
-    bounds[n++] = p;
-  }
-  bounds[n] = length;
-  for (int k = 0; k < n; ++k)
-    y_Terms[k] = FoxCompat::toDouble(equationStr.mid(bounds[k], bounds[k + 1] - bounds[k]));
+  int n = 0;
+  if (EquationGrammar::splitNumbers(equationStr.text(), equationStr.length(), y_Terms, &n) !=
+      EquationGrammar::PARSED)
+    return fail("error in MAX_NUM_TERMS_IN_POLY_EQN");
   y_Terms[3] += std::log10(unitsFactor);
   numTerms = n;
   return true;
@@ -183,7 +160,7 @@ bool FormattedEquation::parseHeatCapacity() {
   const bool perMass = property == DefinePropNames::SPECIFIC_HEAT;
   const int expected = NUM_TERMS_IN_HEAT_CAPACITY_EQN + (perMass ? 1 : 0);
   double v[NUM_TERMS_IN_HEAT_CAPACITY_EQN + 1] = {0};
-  if (NumberScanner::scan(equationStr, v, expected) != expected ||
+  if (EquationGrammar::scanNumbers(equationStr.text(), v, expected) != expected ||
       (perMass && !(v[4] != 0.0 && std::isfinite(v[4]))))
     return fail("error in EquationTypeEnums::EquationFitTypes::HEAT_CAPACITY_EQN");
   for (int i = 0; i < NUM_TERMS_IN_HEAT_CAPACITY_EQN; ++i)

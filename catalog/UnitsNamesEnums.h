@@ -201,5 +201,6 @@ public:
   static FXString replaceASCIIWithUnicodeInUnitNames(FXString text);
   static FXString replaceASCIIwithUnicodeIgnoreSuperScripts(FXString text);
   static FXString replaceUnicodeDotWithASCDash(FXString text);
+  /// Defined in the window layer (widgets/UnitNameWidgets.cpp).
   static void replaceASCIIWithUnicodeInUnitNames(FXWindow* window);
 };

@@ -1,9 +1,9 @@
-// The unit-name rendering entry points of UnitsNamesEnums: the texts are
-// rewritten by UserLabelsUnitNames, the labels of a window by UnitNameWidgets.
+// The unit-name rendering entry points of UnitsNamesEnums for texts, which
+// UserLabelsUnitNames rewrites; the one for a window's labels is defined in
+// the window layer (widgets/UnitNameWidgets.cpp).
 #include "catalog/UnitsNamesEnums.h"
 
 #include "catalog/UserLabelsUnitNames.h"
-#include "widgets/UnitNameWidgets.h"
 
 FXString UnitsNamesEnums::addDegreeSymbolTemperatureLabels(FXString text) {
   return UserLabelsUnitNames::addDegreeSymbolTemperatureLabels(text);
@@ -23,8 +23,4 @@ FXString UnitsNamesEnums::replaceASCIIwithUnicodeIgnoreSuperScripts(FXString tex
 
 FXString UnitsNamesEnums::replaceUnicodeDotWithASCDash(FXString text) {
   return UserLabelsUnitNames::replaceUnicodeDotWithASCDash(text);
-}
-
-void UnitsNamesEnums::replaceASCIIWithUnicodeInUnitNames(FXWindow* window) {
-  UnitNameWidgets::replaceASCIIWithUnicodeInUnitNames(window);
 }

@@ -5,7 +5,7 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/EquationPrinter.h"
 #include "catalog/EquationTypeEnums.h"
-#include "catalog/NumberScanner.h"
+#include "base/EquationGrammar.h"
 #include "catalog/TempConversion.h"
 #include "catalog/UnitsDefinitions.h"
 #include "catalog/UnitsNamesEnums.h"
@@ -142,12 +142,12 @@ void UserMatEquations::readFactors(int property, const FXString& factors, const 
     case NO_UNIT:
       break;
     case TWO_FACTORS: {
-      const int n = NumberScanner::scan(factors, v, 2);
+      const int n = EquationGrammar::scanNumbers(factors.text(), v, 2);
       usable = !(n > 0 && !(v[0] > limits.y)) && !(n > 1 && !(v[1] > limits.x));
       break;
     }
     case ONE_FACTOR: {
-      const int n = NumberScanner::scan(factors, v, 1);
+      const int n = EquationGrammar::scanNumbers(factors.text(), v, 1);
       usable = n == 1 ? v[0] > limits.y : !limits.factorRequired;
       break;
     }

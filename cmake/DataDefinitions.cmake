@@ -11,12 +11,15 @@ add_library(voru_datagen_lib STATIC
     tools/datagen/DataBlobEncoder.cpp
     tools/datagen/DataGenOutput.cpp)
 target_include_directories(voru_datagen_lib PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tools/datagen)
+# The data compiler reads equation texts with the program's own grammar.
+target_link_libraries(voru_datagen_lib PUBLIC voru_base)
 add_executable(voru_datagen tools/datagen/main.cpp)
 target_link_libraries(voru_datagen PRIVATE voru_datagen_lib)
 
 # Developer's tool for fitting equation texts (not part of the program).
 add_executable(voru_curvefit tools/curvefit/main.cpp tools/curvefit/EquationText.cpp
                tools/curvefit/PiecewiseFit.cpp)
+target_link_libraries(voru_curvefit PRIVATE voru_base)
 
 file(GLOB_RECURSE VORU_DATA_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*.vdat)
 file(GLOB_RECURSE VORU_BLOCK_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*.vblk)

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "catalog/UnitsNamesEnums.h"
 #include "catalog/UserLabelsUnitNames.h"
 
 void UnitNameWidgets::replaceASCIIWithUnicodeInUnitNames(FXWindow* window) {
@@ -16,4 +17,10 @@ void UnitNameWidgets::replaceASCIIWithUnicodeInUnitNames(FXWindow* window) {
   }
   for (FXWindow* child = window->getFirst(); child; child = child->getNext())
     replaceASCIIWithUnicodeInUnitNames(child);
+}
+
+// The window form of the catalogue's unit-name rendering lives here, with
+// the widgets it walks.
+void UnitsNamesEnums::replaceASCIIWithUnicodeInUnitNames(FXWindow* window) {
+  UnitNameWidgets::replaceASCIIWithUnicodeInUnitNames(window);
 }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "EquationText.h"
+#include "base/EquationGrammar.h"
 #include "PiecewiseFit.h"
 
 namespace {
@@ -37,9 +38,12 @@ struct Options {
   double factor = 1, from = 0, to = 0, step = 0;
 };
 
-bool logX(int type) { return type == 3 || type == 7; }
-bool logY(int type) { return type == 3 || type == 8 || type == 9; }
-double tx(int type, double x) { return logX(type) ? std::log(x) : type == 9 ? 1.0 / x : x; }
+const EquationGrammar::FitType& fitType(int type) {
+  return EquationGrammar::FIT_TYPES[EquationGrammar::isFitType(type) ? type : 0];
+}
+bool logX(int type) { return fitType(type).lnX; }
+bool logY(int type) { return fitType(type).lnY; }
+double tx(int type, double x) { return logX(type) ? std::log(x) : fitType(type).reciprocalX ? 1.0 / x : x; }
 
 int usage() {
   std::fprintf(stderr, "usage: voru_curvefit fit|eval|derive|scale [options]; see the source header\n");
@@ -99,14 +103,14 @@ int runFit(Options& o) {
   // Fit in the transformed variables; the breakpoints transform too.
   std::vector<PiecewiseFit::Point> tp;
   for (const auto& p : pts) {
-    if ((logX(o.type) || o.type == 9) && p.x <= 0) { std::fprintf(stderr, "x must be > 0 for this type\n"); return 1; }
+    if ((logX(o.type) || fitType(o.type).reciprocalX) && p.x <= 0) { std::fprintf(stderr, "x must be > 0 for this type\n"); return 1; }
     if (logY(o.type) && p.y <= 0) { std::fprintf(stderr, "y must be > 0 for this type\n"); return 1; }
     tp.push_back({tx(o.type, p.x), logY(o.type) ? std::log(p.y) : p.y, p.weight});
   }
   std::vector<double> tb;
   for (double b : o.breaks) tb.push_back(tx(o.type, b));
   std::vector<int> deg = o.degrees;
-  bool reversed = o.type == 9;
+  bool reversed = fitType(o.type).reciprocalX;
   if (reversed) {
     std::reverse(tb.begin(), tb.end());
     std::reverse(deg.begin(), deg.end());

@@ -1,5 +1,7 @@
 #include "DataNameTable.h"
 
+#include "base/EquationGrammar.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -21,12 +23,6 @@ const char* const PROPERTY_IDS[52] = {
     "MAGNETIC_CORE_LOSS", "MAGNETIC_EXCITING_POWER", "REFRACTIVE_INDEX_VS_WL",
     "REFRACTIVE_INDEX_VS_T", "COMPRESSIVE_STRENGTH", "SEEBECK_COEFF",
     "TRANSMISSION_VS_WL", "SURFACE_ELECTRICAL_RESISTIVITY", "CREEP_RATE",
-};
-
-const char* const FIT_TYPES[10] = {
-    "POLYNOMINAL", "VAPOR_PRESSURE", "IDEAL_GAS_DENSITY", "POLYNOMINAL_FIT_OF_LN_LN",
-    "HEAT_CAPACITY", "X_Y_PAIR_USER_DATA", "LMP", "POLYNOMINAL_FIT_OF_LN_X",
-    "POLYNOMINAL_FIT_OF_LN_Y", "POLYNOMINAL_FIT_OF_ARRHENIUS",
 };
 
 }  // namespace
@@ -82,11 +78,7 @@ int DataNameTable::propertyId(const std::string& name) const {
   return -1;
 }
 
-int DataNameTable::fitType(const std::string& name) const {
-  for (int i = 0; i < 10; ++i)
-    if (name == FIT_TYPES[i]) return i;
-  return -1;
-}
+int DataNameTable::fitType(const std::string& name) const { return EquationGrammar::fitTypeOf(name); }
 
 char DataNameTable::namedKind(const std::string& name) const {
   auto it = named_.find(name);

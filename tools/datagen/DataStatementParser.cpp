@@ -1,5 +1,7 @@
 #include "DataStatementParser.h"
 
+#include "base/EquationGrammar.h"
+
 #include <cstdlib>
 
 namespace {
@@ -403,34 +405,6 @@ bool DataStatementParser::parseSetField(DataSetDef& set, const std::string& key)
   return fail("unknown statement '" + key + "'");
 }
 
-// The number of terms the program's equation reader finds in a segment text
-// of the given equation type (polynomial terms, or blank-separated numbers).
-static int countTerms(const std::string& text, int fit) {
-  int n = 1;
-  if (fit == 1 || fit == 4) {
-    std::string s;
-    for (size_t i = 0; i < text.size(); ++i) {
-      if (i + 2 < text.size() && text[i] == ' ' && (text[i + 1] == '+' || text[i + 1] == '-') && text[i + 2] == ' ') {
-        s += text[i + 1] == '-' ? " -" : " ";
-        i += 2;
-        continue;
-      }
-      s += text[i];
-    }
-    n = 0;
-    bool inField = false;
-    for (char c : s) {
-      bool blank = c == ' ' || c == '\t';
-      if (!blank && !inField) ++n;
-      inField = !blank;
-    }
-    return n;
-  }
-  for (size_t p = 0; p + 2 < text.size(); ++p)
-    if (text[p] == ' ' && (text[p + 1] == '+' || text[p + 1] == '-') && text[p + 2] == ' ') ++n;
-  return n;
-}
-
 bool DataStatementParser::finishSet(DataSetDef& set) {
   int line = set.line;
   auto at = [line](const std::string& what) { return "line " + std::to_string(line) + ": " + what; };
@@ -462,7 +436,7 @@ bool DataStatementParser::finishSet(DataSetDef& set) {
       for (size_t k = 0; k < set.equations.size(); ++k) {
         const DataExprPtr& e = set.equations[k];
         if (e->kind != DataExpr::TEXT_LITERAL) continue;
-        int terms = countTerms(e->text, fit);
+        int terms = EquationGrammar::countTerms(e->text, fit);
         bool bad = fit == 4 ? (terms < 4 || terms > 5) : terms > 7;
         if (bad) {
           error_ = "line " + std::to_string(e->line) + ": segment " + std::to_string(k) + " has " +

@@ -1,0 +1,25 @@
+// Reads the layer table (cmake/layers.txt) and finds the includes of a source
+// tree that reach a later layer, and folders with sources that no layer lists.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+class LayerRules {
+public:
+  /// Reads "<layer> <folder>... # comment" lines; false when the file cannot be read.
+  bool readTable(const std::string& path);
+
+  /// Position of a folder's layer, lowest first; -1 for a folder no layer lists.
+  int levelOf(const std::string& folder) const;
+
+  /// One line per fault under `root`: "<file>: includes <header> of a later layer"
+  /// or "<folder>/: has sources but no layer".  Folders in `ignored` are not
+  /// looked at (tests, tools, build folders).
+  std::vector<std::string> faults(const std::string& root,
+                                  const std::vector<std::string>& ignored) const;
+
+private:
+  std::map<std::string, int> levels;
+};
