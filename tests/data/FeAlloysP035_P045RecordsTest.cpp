@@ -1,0 +1,57 @@
+// The records the creep-resisting Cr-Mo steel classes append (the second
+// iron and steel family from zDefineFeAlloysP035 on): order, unique IDs,
+// names, designations, compositions, separators and the number of data sets
+// of each record.
+#include <gtest/gtest.h>
+
+#include "data/FeAlloysP035_P045Support.h"
+
+using namespace FeAlloysTest;
+
+namespace {
+
+const Steels& steels = creepSteels();
+
+const std::vector<RecordRow>& rows() {
+  static const std::vector<RecordRow> r = {
+      // zDefineFeAlloysP035
+      {1186, "2.25 Cr - 1 Mo (ASTM A542)",
+       {{0, "K21590"}, {1, "1.7383"}, {2, "11CrMo9-10"},
+        {4, "A182 / A199 / A200 / A213 / A234 / A335 / A336 / A369 / A387 / A541 / A542"}},
+       "grade 22 SA387 SA336",
+       "bal. Fe, (0.05-0.15) C, (1.9-2.6) Cr, (0.3-0.6) Mn, (0.87-1.13) Mo, 0.5 Si max, 0.03 P max, 0.03 S max (wt %)",
+       110, 0},
+  };
+  return r;
+}
+
+}  // namespace
+
+TEST(FeAlloysP035_P045, AppendTheRecordsInOrder) {
+  ASSERT_EQ(rows().size(), (size_t)steels.records());
+  for (int i = 0; i < steels.records(); ++i) expectRecord(steels.record(i), rows()[i]);
+  const Material& past = steels.record(steels.records());
+  EXPECT_EQ(past.getUniqueID(), -1);  // nothing written past the last record
+  EXPECT_EQ(past.getFullName().length(), 0);
+}
+
+TEST(FeAlloysP035_P045, EachClassAdvancesTheIndexByItsRecords) {
+  const struct {
+    int part;
+    long records, firstId, separatorAt;
+  } cases[] = {{35, 1, 1186, -1}};
+  for (const auto& c : cases) {
+    if (c.part > lastCreepSteelClass) continue;
+    expectAppends({c.part, c.records, c.firstId}, 40, 60, [&](const FXArray<Material>& m) {
+      for (long i = 0; i < c.records; ++i) {
+        const Material& rec = m[(FXint)(40 + i)];
+        const bool separator = i == c.separatorAt;
+        EXPECT_EQ(rec.getFullName() == Material::BREAK_STRING, separator) << c.part << " entry " << i;
+        if (separator) {
+          EXPECT_EQ(rec.getUniqueID(), -1);
+          EXPECT_EQ(DataTest::countDataSets(rec), 0);
+        }
+      }
+    });
+  }
+}
