@@ -21,6 +21,13 @@ const std::vector<RecordRow>& rows() {
        "grade 22 SA387 SA336",
        "bal. Fe, (0.05-0.15) C, (1.9-2.6) Cr, (0.3-0.6) Mn, (0.87-1.13) Mo, 0.5 Si max, 0.03 P max, 0.03 S max (wt %)",
        110, 0},
+      // zDefineFeAlloysP036
+      {1187, "17-22A", {{0, "K14675"}, {5, "601"}, {7, "6304"}}, "",
+       "bal. Fe, 0.46 C, 1 Cr, 0.6 Mn, 0.5 Mo, 0.26 Si max, 0.3 V (wt %)", 17, 0},
+      {1188, "17-22AS", {{0, "K23015"}, {5, "602"}, {7, "6302 / 6385 / 6458"}}, "",
+       "bal. Fe, 0.3 C, 1.25 Cr, 0.55 Mn, 0.5 Mo, 0.65 Si max, 0.25 V (wt %)", 47, 0},
+      {1189, "17-22AV", {{0, "K22770"}, {5, "603"}, {7, "6303 / 6436"}}, "",
+       "bal. Fe, 0.27 C, 1.25 Cr, 0.75 Mn, 0.5 Mo, 0.65 Si max, 0.85 V (wt %)", 17, 0},
   };
   return r;
 }
@@ -29,7 +36,13 @@ const std::vector<RecordRow>& rows() {
 
 TEST(FeAlloysP035_P045, AppendTheRecordsInOrder) {
   ASSERT_EQ(rows().size(), (size_t)steels.records());
-  for (int i = 0; i < steels.records(); ++i) expectRecord(steels.record(i), rows()[i]);
+  for (int i = 0; i < steels.records(); ++i) {
+    expectRecord(steels.record(i), rows()[i]);
+    const long uid = rows()[i].uid;
+    const bool rotorSteel = uid >= 1187 && uid <= 1189;  // the 17-22A steels state their melting range
+    EXPECT_EQ(steels.record(i).getTsol(), rotorSteel ? 1813.15 : 0.0) << uid;
+    EXPECT_EQ(steels.record(i).getTliq(), rotorSteel ? 1868.15 : 0.0) << uid;
+  }
   const Material& past = steels.record(steels.records());
   EXPECT_EQ(past.getUniqueID(), -1);  // nothing written past the last record
   EXPECT_EQ(past.getFullName().length(), 0);
@@ -39,7 +52,7 @@ TEST(FeAlloysP035_P045, EachClassAdvancesTheIndexByItsRecords) {
   const struct {
     int part;
     long records, firstId, separatorAt;
-  } cases[] = {{35, 1, 1186, -1}};
+  } cases[] = {{35, 1, 1186, -1}, {36, 3, 1187, -1}};
   for (const auto& c : cases) {
     if (c.part > lastCreepSteelClass) continue;
     expectAppends({c.part, c.records, c.firstId}, 40, 60, [&](const FXArray<Material>& m) {

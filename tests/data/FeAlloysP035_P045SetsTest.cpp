@@ -95,3 +95,64 @@ TEST(FeAlloysP035, IsochronousTimesAreLabelledWithThousandsSeparators) {
   EXPECT_EQ(note.substr(note.size() - suffix.size()), suffix);
   p035.expectVersionCounts(110, {{"994", 7}, {"948 994", 40}});
 }
+
+TEST(FeAlloysP036, RotorSteelsHoldTheirSlotsAndMasterCurves) {
+  EXPECT_EQ(str(steels.at(1187, 0, 0).getDatasetUniqueIdentifierStr()), "1187|0|0|-1");
+  EXPECT_EQ(str(steels.at(1187, 22, 0, 4).getDatasetUniqueIdentifierStr()), "1187|22|0|4");
+  EXPECT_EQ(str(steels.at(1188, 39, 0, 1).getDatasetUniqueIdentifierStr()), "1188|39|0|1");
+  // 17-22AS is tested at 1050 F only after its 1200 F temper
+  EXPECT_NE(steels.orientation(1188, 22, 0, 1), nullptr);
+  for (int phase = 1; phase <= 3; ++phase) {
+    EXPECT_EQ(steels.orientation(1188, 22, phase, 1), nullptr) << phase;
+    EXPECT_NE(steels.orientation(1188, 22, phase, 2), nullptr) << phase;
+    EXPECT_NE(steels.orientation(1188, 22, phase, 3), nullptr) << phase;
+  }
+  EXPECT_EQ(steels.orientation(1188, 22, 4, 3), nullptr);  // one test temperature, no master curve
+  EXPECT_EQ(countSets(steels.byId(1189), 1).all(), 0);
+  EXPECT_EQ(countSets(steels.byId(1189), 22).all(), 0);
+  EXPECT_EQ(countSets(steels.byId(1187), 30).all(), 0);
+  EXPECT_EQ(countSets(steels.byId(1187), 39).all(), 0);
+  const struct {
+    long uid;
+    int phase, orientation;
+    ElementTest::Lmp lmp;
+    double first, last;
+  } masters[] = {{1187, 0, 4, {20, 699, 867, 5}, 15.4, 20.78},   {1188, 0, 3, {23, 810, 867, 10}, 20.27, 23.39},
+                 {1188, 1, 3, {20, 810, 867, 5}, 17.84, 20.78},  {1188, 2, 3, {17, 810, 867, 5}, 15.4, 18.2},
+                 {1188, 3, 3, {15, 810, 867, 10}, 13.7, 16.5}};
+  for (const auto& m : masters)
+    expectMasterCurve(&steels.at(m.uid, 22, m.phase, m.orientation),
+                      steels.orientation(m.uid, 22, m.phase, m.orientation), m.lmp, m.first, m.last);
+  // 17-22AV stores its 1000 F temper in orientation 1, its 800 F temper in 0
+  EXPECT_EQ(steels.orientationLabel(1189, 5, 0, 1), "quenched & tempered at $$1000F$$ to 444HB");
+  EXPECT_EQ(steels.at(1189, 13, 0, 0).getTemperature(1), 588.71);
+  EXPECT_EQ(str(steels.at(1188, 29, 0, 5).note),
+            "oil quenched and tempered at $$800F$$ for 6 h to 444HB, held at temperature for 1 hour before testing");
+  EXPECT_EQ(str(steels.at(1188, 5, 0, 5).note),
+            "oil quenched and tempered at $$800F$$ for 6 h 444HB, held at temperature for 1 hour before testing");
+}
+
+TEST(FeAlloysP036, ExpansionAndCreepFollowTheirReferenceTemperatures) {
+  for (long uid : {1187, 1188, 1189}) {
+    for (int p : {0, 8}) EXPECT_EQ(steels.at(uid, p, 0).getRefTemperatureK(), 293.0) << uid << " " << p;
+    for (int p : {16, 24, 3, 11, 19, 27}) EXPECT_EQ(steels.at(uid, p, 0).getRefTemperatureK(), 0.0) << uid << " " << p;
+    EXPECT_EQ(str(steels.at(uid, 5, 0, uid == 1187 ? -1 : 0).getAddEditHistoryVersionStr()), "948");
+  }
+  // dL/L is the mean coefficient times (T - 293 K) in the two records that derive it
+  for (long uid : {1188, 1189})
+    for (double T : {400.0, 600.0, 900.0})
+      EXPECT_NEAR(valueAt(steels.at(uid, 0, 0), 0, T), valueAt(steels.at(uid, 8, 0), 8, T) * (T - 293), 2e-5)
+          << uid << " at " << T;
+  EXPECT_EQ(steels.orientationLabel(1188, 39, 0, 1), "1,000 h");
+  steels.expectExtras({1188, 39, 0, 1, 1000, 1e10, 1.0});
+  steels.expectExtras({1188, 30, 3, 0, 1.0, 1e10, 1.0});
+  steels.expectReferenceTemperature({1188, 30, 2, 0, TempConversion::convertFtoK(1000)});
+  steels.expectReferenceTemperature({1188, 22, 0, 1, TempConversion::convertFtoK(1050)});
+  steels.expectReferenceTemperature({1187, 22, 0, 3, TempConversion::convertFtoK(1100)});
+  // the creep strength at 100 h is the isochronous curve's stress at that strain
+  const double strains[] = {0.001, 0.002, 0.005, 0.01};
+  for (int phase = 0; phase < 4; ++phase)
+    EXPECT_NEAR(valueAt(steels.at(1188, 30, phase, 0), 30, 100), valueAt(steels.at(1188, 39, 0, 0), 39, strains[phase]),
+                0.5)
+        << phase;
+}
