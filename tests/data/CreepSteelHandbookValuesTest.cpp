@@ -68,6 +68,28 @@ const Case CASES[] = {
     {1189, "17-22AV", E, 0, -1, 293, 210, 0.06},
     {1189, "17-22AV", E, 0, -1, 773, 175, 0.08},
     {1189, "17-22AV", UTS, 0, 2, 293, 1170, 0.2},  // 341HB
+    // D6ac and the SIQUAL data-sheet steels
+    {1190, "D6a/D6ac", RHO, 0, -1, 293, 7.85, 0.015},
+    {1190, "D6a/D6ac", RHO, 0, -1, 773, 7.70, 0.015},
+    {1190, "D6a/D6ac", MTE, 0, -1, 293, 1.15e-5, 0.12, Q, -1, "the quoted mean coefficient starts at 13.4e-6/K"},
+    {1190, "D6a/D6ac", MTE, 0, -1, 773, 1.39e-5, 0.12},
+    {1190, "D6a/D6ac", E, 0, -1, 293, 207, 0.06},
+    {1190, "D6a/D6ac", E, 0, -1, 773, 175, 0.08},
+    {1190, "D6a/D6ac", UTS, 1, 3, 293, 1520, 0.2},  // tempered at 1000 F
+    {1190, "D6a/D6ac", YS, 1, 3, 293, 1380, 0.25},
+    {11704, "SIQUAL 5122", RHO, 0, -1, 293, 7.85, 0.015},
+    {11704, "SIQUAL 5122", MTE, 0, -1, 773, 1.39e-5, 0.12},
+    {11655, "SIQUAL 5752", RHO, 0, -1, 293, 7.85, 0.015},
+    {11655, "SIQUAL 5752", RHO, 0, -1, 773, 7.70, 0.015},
+    {11655, "SIQUAL 5752", K, 0, -1, 293, 0.36, 0.2},
+    {11655, "SIQUAL 5752", CP, 0, -1, 293, 0.113, 0.1},
+    {11655, "SIQUAL 5752", DIF, 0, -1, 293, 0.10, 0.2},
+    {11656, "SIQUAL 5919", RHO, 0, -1, 293, 7.85, 0.015},
+    {11656, "SIQUAL 5919", RHO, 0, -1, 773, 7.70, 0.015},
+    {11656, "SIQUAL 5919", CTE, 0, -1, 293, 1.15e-5, 0.12},
+    {11656, "SIQUAL 5919", CTE, 0, -1, 773, 1.56e-5, 0.12},
+    {11656, "SIQUAL 5919", MTE, 0, -1, 773, 1.39e-5, 0.12},
+    {11656, "SIQUAL 5919", E, 0, -1, 293, 210, 0.06},
 };
 
 const HandbookCheck::Family& steels() {
@@ -84,7 +106,7 @@ TEST(CreepSteelHandbookValues, ValuesAgreeWithTheHandbook) {
     if (c.source != Source::NONE || !steels().expectAgrees(c)) continue;
     checked.insert(c.record);
   }
-  EXPECT_EQ(checked.size(), 4u);
+  EXPECT_EQ(checked.size(), 8u);
 }
 
 TEST(CreepSteelHandbookValues, DeviationsAreTheSourcesOwn) {

@@ -28,6 +28,17 @@ const std::vector<RecordRow>& rows() {
        "bal. Fe, 0.3 C, 1.25 Cr, 0.55 Mn, 0.5 Mo, 0.65 Si max, 0.25 V (wt %)", 47, 0},
       {1189, "17-22AV", {{0, "K22770"}, {5, "603"}, {7, "6303 / 6436"}}, "",
        "bal. Fe, 0.27 C, 1.25 Cr, 0.75 Mn, 0.5 Mo, 0.65 Si max, 0.85 V (wt %)", 17, 0},
+      // zDefineFeAlloysP037
+      {1190, "D6a/D6ac", {{0, "K24728"}, {4, "A355 / A579"}, {7, "5027 / 5028 / 6431 / 6438 / 6439"}}, "",
+       "bal. Fe, (0.9-1.2) Cr, (0.45-0.5) C max, (0.6-0.9) Mn, (0.9-1.1) Mo, (0.4-0.7) Ni, 0.01 P max, (0.05-0.1) V, "
+       "(0.15-0.3) Si (wt %)",
+       38, 2},
+      {11704, "SIQUAL 5122", {{1, "1.5122"}, {2, "37MnSi5"}}, "Ravne VMS135", "bal. Fe, 0.37 C, 1.25 Si, 1.25 Mn (wt %)", 6,
+       2},
+      {11655, "SIQUAL 5752", {{1, "1.5752"}, {2, "14NiCr14 / 15NiCr13"}, {5, "3310 / 3415"}, {6, "3310 / 3415"}},
+       "Ravne ECN35", "bal. Fe, 0.17 C, 3.25 Ni, 0.75 Cr, 0.55 Mn, 0.4 Si max (wt %)", 10, 6},
+      {11656, "SIQUAL 5919", {{1, "1.5919"}, {2, "15CrNi6"}, {5, "3115"}, {6, "3115"}}, "Ravne ECN150",
+       "bal. Fe, 0.16 C, 1.55 Ni, 1.55 Cr, 0.5 Mn, 0.28 Si (wt %)", 5, 1},
   };
   return r;
 }
@@ -52,7 +63,7 @@ TEST(FeAlloysP035_P045, EachClassAdvancesTheIndexByItsRecords) {
   const struct {
     int part;
     long records, firstId, separatorAt;
-  } cases[] = {{35, 1, 1186, -1}, {36, 3, 1187, -1}};
+  } cases[] = {{35, 1, 1186, -1}, {36, 3, 1187, -1}, {37, 4, 1190, -1}};
   for (const auto& c : cases) {
     if (c.part > lastCreepSteelClass) continue;
     expectAppends({c.part, c.records, c.firstId}, 40, 60, [&](const FXArray<Material>& m) {

@@ -156,3 +156,63 @@ TEST(FeAlloysP036, ExpansionAndCreepFollowTheirReferenceTemperatures) {
                 0.5)
         << phase;
 }
+
+TEST(FeAlloysP037, LoopedCallsStoreOneValueOrCurveUnderEachProperty) {
+  // resistivity and conductivity: one value, at orientation level for D6ac and phase level for SIQUAL 5752
+  const struct {
+    long uid;
+    int orientation;
+    double value;
+    const char* text;
+  } pairs[] = {{1190, 0, 2.8e-7, "heat treated LL(0.5 inch x 3.5 inch)LL rectangle bar stock"}, {11655, -1, 2e-7, ""}};
+  for (const auto& c : pairs) {
+    const BlockOfData& rho = steels.at(c.uid, 2, 0, c.orientation);
+    const BlockOfData& sigma = steels.at(c.uid, 10, 0, c.orientation);
+    EXPECT_TRUE(rho.isSinglePointData() && sigma.isSinglePointData());
+    expectTwin(rho, sigma, c.text);
+    EXPECT_DOUBLE_EQ(valueAt(rho, 2, 293.15), c.value);
+    EXPECT_DOUBLE_EQ(1.0 / valueAt(sigma, 10, 293.15), c.value);
+  }
+  EXPECT_EQ(str(steels.at(1190, 10, 0, 0).getDatasetUniqueIdentifierStr()), "1190|10|0|0");
+  EXPECT_EQ(str(steels.at(11655, 10, 0).getDatasetUniqueIdentifierStr()), "11655|10|0|-1");
+  // the B-H curve under three properties: the permeabilities start at 0.001 A/m
+  const BlockOfData& b = steels.at(1190, 23, 0, 0);
+  EXPECT_EQ(b.getTemperature(0), 0.0);
+  for (int p : {15, 7}) {
+    const BlockOfData& mu = steels.at(1190, p, 0, 0);
+    EXPECT_EQ(mu.getTemperature(0), 0.001) << p;
+    ASSERT_EQ(mu.getNumOfEqu(), 3);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(str(mu.getEquation(k)), str(b.getEquation(k))) << p;
+      EXPECT_EQ(mu.getTemperature(k + 1), b.getTemperature(k + 1)) << p;
+    }
+    EXPECT_EQ(str(mu.note), str(b.note) + ", calculated from the B v H curve") << p;
+  }
+  EXPECT_EQ(steels.at(1190, 31, 0, 0).getTemperature(0), 1.2e-6);
+  EXPECT_EQ(countSets(steels.byId(1190), 16).all(), 0);
+  EXPECT_EQ(countSets(steels.byId(1190), 1).all(), 0);
+}
+
+TEST(FeAlloysP037, DataSheetSteelsShareTheirExpansionButNotTheirDensity) {
+  for (int p : {0, 8, 16}) EXPECT_TRUE(sameCurve(steels.at(11655, p, 0), steels.at(11704, p, 0))) << p;
+  EXPECT_FALSE(sameCurve(steels.at(11655, 24, 0), steels.at(11704, 24, 0)));
+  EXPECT_EQ(steels.at(11655, 24, 0).getNumOfEqu(), 1);
+  for (long uid : {11704, 11655, 11656})
+    DataTest::forEachDataSet(steels.byId(uid), [&](int p, int, int o, const BlockOfData&) {
+      EXPECT_EQ(o, -1) << uid << " property " << p;  // phase-level data only
+    });
+  // fatigue alternates R = 0 and R = -1 over the six orientations
+  for (int o = 0; o < 6; ++o) {
+    const double r = o % 2 == 0 ? 0.0 : -1.0;
+    steels.expectExtras({1190, 6, 0, o, r, 1e10, 1.0});
+    EXPECT_NE(steels.orientationLabel(1190, 6, 0, o).find(o % 2 == 0 ? "R = 0," : "R = -1,"), std::string::npos) << o;
+  }
+  steels.expectReferenceTemperature({1190, 6, 0, 4, TempConversion::convertFtoK(550)});
+  steels.expectReferenceTemperature({1190, 12, 1, 0, TempConversion::convertCtoK(20)});
+  steels.expectExtras({1190, 12, 1, 0, 0.004, 1e10, 1.0});
+  expectMasterCurve(&steels.at(1190, 22, 0, 2), steels.orientation(1190, 22, 0, 2), {35, 505, 561, 5}, 17.5, 20.66);
+  EXPECT_NE(str(steels.at(1190, 22, 0, 2).getComposition()), "");
+  // the yield strength of the remelted plate has two segments below room temperature
+  EXPECT_EQ(steels.at(1190, 13, 1, 2).getNumOfEqu(), 2);
+  EXPECT_EQ(steels.at(1190, 13, 1, 2).getTemperature(1), 173.0);
+}
