@@ -90,6 +90,28 @@ const Case CASES[] = {
     {11656, "SIQUAL 5919", CTE, 0, -1, 773, 1.56e-5, 0.12},
     {11656, "SIQUAL 5919", MTE, 0, -1, 773, 1.39e-5, 0.12},
     {11656, "SIQUAL 5919", E, 0, -1, 293, 210, 0.06},
+    {11650, "SIQUAL 6587", RHO, 0, -1, 293, 7.85, 0.015},
+    {11650, "SIQUAL 6587", RHO, 0, -1, 773, 7.70, 0.015},
+    {11650, "SIQUAL 6587", MTE, 0, -1, 773, 1.39e-5, 0.12},
+    {11650, "SIQUAL 6587", K, 0, -1, 293, 0.38, 0.2},
+    {11650, "SIQUAL 6587", RES, 0, -1, 293, 2.5e-7, 0.2, S, -1, "the data sheet states 0.18 uohm-m"},
+    {11650, "SIQUAL 6587", E, 0, -1, 293, 210, 0.06},
+    {11650, "SIQUAL 6587", E, 0, -1, 773, 175, 0.08},
+    {11651, "SIQUAL 7016", RHO, 0, -1, 293, 7.85, 0.015},
+    {11651, "SIQUAL 7016", RHO, 0, -1, 773, 7.70, 0.015},
+    {11651, "SIQUAL 7016", CTE, 0, -1, 293, 1.15e-5, 0.12},
+    {11651, "SIQUAL 7016", CTE, 0, -1, 773, 1.56e-5, 0.12},
+    {11651, "SIQUAL 7016", MTE, 0, -1, 773, 1.39e-5, 0.12},
+    {11651, "SIQUAL 7016", K, 0, -1, 293, 0.43, 0.2},
+    {11651, "SIQUAL 7016", RES, 0, -1, 293, 2.2e-7, 0.2, S, -1, "the data sheet states 0.16 uohm-m"},
+    {11652, "SIQUAL 7131", RHO, 0, -1, 773, 7.70, 0.015},
+    {11653, "SIQUAL 7147", RHO, 0, -1, 293, 7.85, 0.015},
+    {11653, "SIQUAL 7147", MTE, 0, -1, 573, 1.28e-5, 0.12},
+    {11654, "SIQUAL 7264", RHO, 0, -1, 773, 7.70, 0.015},
+    {11654, "SIQUAL 7264", CTE, 0, -1, 773, 1.56e-5, 0.12},
+    {11640, "SIQUAL 8509", RHO, 0, -1, 293, 7.72, 0.015},  // 1 % Al nitriding steel
+    {11640, "SIQUAL 8509", MTE, 0, -1, 773, 1.39e-5, 0.12},
+    {11640, "SIQUAL 8509", DLL, 0, -1, 82, -0.00195, 0.12},  // iron-based steels at 82 K
 };
 
 const HandbookCheck::Family& steels() {
@@ -106,7 +128,7 @@ TEST(CreepSteelHandbookValues, ValuesAgreeWithTheHandbook) {
     if (c.source != Source::NONE || !steels().expectAgrees(c)) continue;
     checked.insert(c.record);
   }
-  EXPECT_EQ(checked.size(), 8u);
+  EXPECT_EQ(checked.size(), 14u);
 }
 
 TEST(CreepSteelHandbookValues, DeviationsAreTheSourcesOwn) {

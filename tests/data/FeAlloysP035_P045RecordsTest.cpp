@@ -39,6 +39,22 @@ const std::vector<RecordRow>& rows() {
        "Ravne ECN35", "bal. Fe, 0.17 C, 3.25 Ni, 0.75 Cr, 0.55 Mn, 0.4 Si max (wt %)", 10, 6},
       {11656, "SIQUAL 5919", {{1, "1.5919"}, {2, "15CrNi6"}, {5, "3115"}, {6, "3115"}}, "Ravne ECN150",
        "bal. Fe, 0.16 C, 1.55 Ni, 1.55 Cr, 0.5 Mn, 0.28 Si (wt %)", 5, 1},
+      // zDefineFeAlloysP038
+      {11650, "SIQUAL 6587",
+       {{1, "1.6587"}, {2, "17CrNiMo6 / 17CrNiMo7 / 18CrNiMo7-6"}, {6, "4820"}, {9, "17Cr2Ni2Mo"}}, "Ravne CT781",
+       "bal. Fe, 0.18 C, 1.65 Cr, 1.55 Ni, 0.7 Mn, 0.4 Si max, 0.3 Mo (wt %)", 31, 5},
+      {11651, "SIQUAL 7016", {{1, "1.7016"}, {2, "17Cr3"}, {6, "4615 / 5117"}}, "Ravne EC60",
+       "bal. Fe, 0.17 C, 0.85 Cr, 0.55 Mn, 0.4 Si max (wt %)", 13, 5},
+      {11652, "SIQUAL 7131",
+       {{1, "1.7131"}, {2, "16MnCr5 / 17Mn1Cr95"}, {6, "5115 / 5117"}, {8, "16MC5"}, {9, "15CrMn / 16MnCr"}}, "Ravne EC80",
+       "bal. Fe, 0.16 C, 1.15 Mn, 0.95 Cr, 0.4 Si max (wt %)", 13, 5},
+      {11653, "SIQUAL 7147",
+       {{1, "1.7147"}, {2, "20MnCr5"}, {6, "4820"}, {8, "20MC5"}, {3, "SMnC420H"}, {9, "20CrMn / 20CrMnTi / 20MnCr"}},
+       "Ravne EC100", "bal. Fe, 0.19 C, 1.25 Mn, 1.15 Cr, 0.4 Si max (wt %)", 13, 5},
+      {11654, "SIQUAL 7264", {{1, "1.7264"}, {2, "20MnCr5"}}, "Ravne ECMO100",
+       "bal. Fe, 0.21 C, 1.25 Cr, 1.05 Mn, 0.25 Mo, 0.25 Si (wt %)", 8, 0},
+      {11640, "SIQUAL 8509", {{1, "1.8509"}, {2, "41CrAlMo7 / 41CrAlMo7-10"}}, "Ravne PO733",
+       "bal. Fe, 0.41 C, 1.65 Cr, 1 Al, 0.65 Mn, 0.33 Mo, 0.4 Si max (wt %)", 8, 0},
   };
   return r;
 }
@@ -63,7 +79,7 @@ TEST(FeAlloysP035_P045, EachClassAdvancesTheIndexByItsRecords) {
   const struct {
     int part;
     long records, firstId, separatorAt;
-  } cases[] = {{35, 1, 1186, -1}, {36, 3, 1187, -1}, {37, 4, 1190, -1}};
+  } cases[] = {{35, 1, 1186, -1}, {36, 3, 1187, -1}, {37, 4, 1190, -1}, {38, 6, 11650, -1}};
   for (const auto& c : cases) {
     if (c.part > lastCreepSteelClass) continue;
     expectAppends({c.part, c.records, c.firstId}, 40, 60, [&](const FXArray<Material>& m) {

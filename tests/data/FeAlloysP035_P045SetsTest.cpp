@@ -216,3 +216,53 @@ TEST(FeAlloysP037, DataSheetSteelsShareTheirExpansionButNotTheirDensity) {
   EXPECT_EQ(steels.at(1190, 13, 1, 2).getNumOfEqu(), 2);
   EXPECT_EQ(steels.at(1190, 13, 1, 2).getTemperature(1), 173.0);
 }
+
+TEST(FeAlloysP038, DataSheetSteelsBorrowTheElasticConstantsOf1722AV) {
+  // one place for the handbook's 17-22AV constants: 17-22AV itself and the six data-sheet steels
+  for (long uid : {11650, 11651, 11652, 11653, 11654, 11640})
+    for (int p : {3, 11, 19, 27}) {
+      const BlockOfData& d = steels.at(uid, p, 0);
+      EXPECT_TRUE(sameCurve(d, steels.at(1189, p, 0))) << uid << " " << p;
+      EXPECT_EQ(str(d.getComposition()), "bal. Fe, 0.27 C, 1.25 Cr, 0.75 Mn, 0.5 Mo, 0.65 Si max, 0.85 V (wt %)");
+      EXPECT_EQ(str(d.note), p == 3 || p == 11 ? "data for 17-22AV" : "calculated from E and G, errors may be large");
+    }
+  EXPECT_EQ(str(steels.at(1189, 3, 0).note), "");
+  EXPECT_EQ(str(steels.at(1189, 3, 0).getComposition()), "");
+  for (long uid : {11654, 11640})
+    for (int p : {1, 2, 9, 10, 25}) EXPECT_EQ(countSets(steels.byId(uid), p).all(), 0) << uid << " " << p;
+  // SIQUAL 7016 and 7131 share one expansion, not their densities
+  for (int p : {0, 8, 16}) EXPECT_TRUE(sameCurve(steels.at(11651, p, 0), steels.at(11652, p, 0))) << p;
+  EXPECT_FALSE(sameCurve(steels.at(11651, 24, 0), steels.at(11652, 24, 0)));
+  EXPECT_EQ(steels.at(11640, 8, 0).getTemperature(0), 82.0);
+  EXPECT_EQ(steels.at(11640, 8, 0).getRefTemperatureK(), 293.0);
+  EXPECT_EQ(str(steels.at(11640, 8, 0).note), "interpolated between $$-191C$$ and $$20C$$");
+  EXPECT_EQ(steels.at(11653, 24, 0).getTemperature(1), 573.16);
+  const BlockOfData& sigma = steels.at(11650, 10, 0);
+  EXPECT_EQ(str(sigma.getEquation(0)), "1.80000000E-07");
+  EXPECT_EQ(sigma.getTemperature(0), 293.15);
+  EXPECT_EQ(sigma.getTemperature(1), 293.15);
+  expectTwin(steels.at(11650, 2, 0), sigma, "");
+}
+
+TEST(FeAlloysP038, FlowCurvesOfOneBatchByStrainRateAndTemperature) {
+  EXPECT_EQ(str(steels.at(11650, 1, 0).getDatasetUniqueIdentifierStr()), "11650|1|0|-1");
+  EXPECT_EQ(str(steels.at(11650, 12, 0, 0).getDatasetUniqueIdentifierStr()), "11650|12|0|0");
+  EXPECT_EQ(str(steels.at(11650, 12, 2, 5).getDatasetUniqueIdentifierStr()), "11650|12|2|5");
+  EXPECT_EQ(countSets(steels.byId(11650), 12).curves, 18);
+  const double rates[] = {0.1, 1.0, 5.0};
+  for (int phase = 0; phase < 3; ++phase) {
+    EXPECT_EQ(steels.find(11650, 12, phase), nullptr);
+    for (int o = 0; o < 6; ++o) {
+      steels.expectExtras({11650, 12, phase, o, rates[phase], 1e10, 1.0});
+      steels.expectReferenceTemperature({11650, 12, phase, o, TempConversion::convertCtoK(900 + 50 * o)});
+      EXPECT_EQ(steels.at(11650, 12, phase, o).getNumOfEqu(), 3);
+    }
+  }
+  // the flow stress rises with strain rate and falls with temperature
+  for (int o = 0; o < 6; ++o)
+    for (int phase = 1; phase < 3; ++phase)
+      EXPECT_GT(valueAt(steels.at(11650, 12, phase, o), 12, 0.3), valueAt(steels.at(11650, 12, phase - 1, o), 12, 0.3));
+  for (int phase = 0; phase < 3; ++phase)
+    for (int o = 1; o < 6; ++o)
+      EXPECT_LT(valueAt(steels.at(11650, 12, phase, o), 12, 0.3), valueAt(steels.at(11650, 12, phase, o - 1), 12, 0.3));
+}
