@@ -1,0 +1,214 @@
+// The creep-resisting Cr-Mo steels from zDefineFeAlloysP035 on against
+// handbook values of each grade's class, at room temperature and at 773 K,
+// and their supplied curves against plain physics over their whole range.
+//
+// Basis: ASM- and ASME-level values of the grade or its class: 2.25 Cr - 1 Mo
+// (k 0.36 W/(cm-K) at 300 K, 0.33 at 773 K; E 211 GPa, 178 at 773 K), the
+// Cr-Mo-V rotor and bolting steels (k 0.33 to 0.40 W/(cm-K), E 210 GPa, 175
+// at 773 K), density 7.85 g/cm^3 (7.70 at 773 K), mean expansion
+// 11.5e-6/K at 293 K and 13.9e-6/K at 773 K, instantaneous 15.6e-6/K at
+// 773 K.  Strengths only where the set names a clear condition, with 20 %
+// (tensile) and 25 % (yield) around the grade's typical value.  The
+// tolerances are those of the first steel family's audit.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "data/FeAlloysP035_P045Support.h"
+#include "data/HandbookCheckSupport.h"
+
+using HandbookCheck::Case;
+using HandbookCheck::Source;
+using namespace HandbookCheck::Shorthand;
+
+namespace {
+
+// Units: g/cm^3, dL/L a fraction, 1/K, W/(cm-K), cal/(g-K), ohm-m, GPa, MPa.
+const Case CASES[] = {
+    // 2.25 Cr - 1 Mo
+    {1186, "2.25 Cr - 1 Mo (ASTM A542)", RHO, 0, -1, 293, 7.86, 0.015},
+    {1186, "2.25 Cr - 1 Mo (ASTM A542)", RHO, 0, -1, 773, 7.70, 0.015},
+    {1186, "2.25 Cr - 1 Mo (ASTM A542)", CTE, 0, -1, 293, 1.17e-5, 0.12},
+    {1186, "2.25 Cr - 1 Mo (ASTM A542)", CTE, 0, -1, 773, 1.56e-5, 0.12},
+    {1186, "2.25 Cr - 1 Mo (ASTM A542)", MTE, 0, -1, 773, 1.39e-5, 0.12},
+    {1186, "2.25 Cr - 1 Mo (ASTM A542)", K, 0, -1, 300, 0.36, 0.15},
+    {1186, "2.25 Cr - 1 Mo (ASTM A542)", K, 0, -1, 773, 0.33, 0.15},
+    {1186, "2.25 Cr - 1 Mo (ASTM A542)", E, 0, -1, 293, 211, 0.06},
+    {1186, "2.25 Cr - 1 Mo (ASTM A542)", E, 0, -1, 773, 178, 0.08},
+    {1186, "2.25 Cr - 1 Mo (ASTM A542)", G, 0, -1, 293, 81, 0.06},
+    {1186, "2.25 Cr - 1 Mo (ASTM A542)", UTS, 0, 0, 293, 480, 0.2},  // annealed
+    {1186, "2.25 Cr - 1 Mo (ASTM A542)", YS, 0, 0, 293, 280, 0.25},
+    {1186, "2.25 Cr - 1 Mo (ASTM A542)", UTS, 0, 1, 293, 790, 0.2},  // quenched and tempered (A542)
+    {1186, "2.25 Cr - 1 Mo (ASTM A542)", YS, 0, 1, 293, 650, 0.25},
+    // the Cr-Mo-V steels
+    {1187, "17-22A", RHO, 0, -1, 293, 7.85, 0.015},
+    {1187, "17-22A", RHO, 0, -1, 773, 7.70, 0.015},
+    {1187, "17-22A", MTE, 0, -1, 773, 1.39e-5, 0.12},
+    {1187, "17-22A", K, 0, -1, 300, 0.38, 0.2},
+    {1187, "17-22A", E, 0, -1, 293, 210, 0.06},
+    {1187, "17-22A", E, 0, -1, 773, 175, 0.08},
+    {1188, "17-22AS", RHO, 0, -1, 293, 7.85, 0.015},
+    {1188, "17-22AS", RHO, 0, -1, 773, 7.70, 0.015},
+    {1188, "17-22AS", CTE, 0, -1, 293, 1.15e-5, 0.12},
+    {1188, "17-22AS", CTE, 0, -1, 773, 1.56e-5, 0.12},
+    {1188, "17-22AS", MTE, 0, -1, 293, 1.15e-5, 0.12},
+    {1188, "17-22AS", MTE, 0, -1, 773, 1.39e-5, 0.12},
+    {1188, "17-22AS", K, 0, -1, 300, 0.38, 0.2},
+    {1188, "17-22AS", K, 0, -1, 773, 0.33, 0.2},
+    {1188, "17-22AS", E, 0, -1, 293, 210, 0.06},
+    {1188, "17-22AS", E, 0, -1, 773, 175, 0.08},
+    {1188, "17-22AS", G, 0, -1, 293, 80, 0.06},
+    {1188, "17-22AS", NU, 0, -1, 293, 0.29, 0.06},
+    {1188, "17-22AS", UTS, 0, 0, 293, 800, 0.2},  // 235HB
+    {1188, "17-22AS", UTS, 0, 4, 293, 1450, 0.2},  // 420HB
+    {1189, "17-22AV", RHO, 0, -1, 293, 7.85, 0.015},
+    {1189, "17-22AV", RHO, 0, -1, 773, 7.70, 0.015},
+    {1189, "17-22AV", MTE, 0, -1, 773, 1.39e-5, 0.12},
+    {1189, "17-22AV", E, 0, -1, 293, 210, 0.06},
+    {1189, "17-22AV", E, 0, -1, 773, 175, 0.08},
+    {1189, "17-22AV", UTS, 0, 2, 293, 1170, 0.2},  // 341HB
+    // D6ac and the SIQUAL data-sheet steels
+    {1190, "D6a/D6ac", RHO, 0, -1, 293, 7.85, 0.015},
+    {1190, "D6a/D6ac", RHO, 0, -1, 773, 7.70, 0.015},
+    {1190, "D6a/D6ac", MTE, 0, -1, 293, 1.15e-5, 0.12, Q, -1, "the quoted mean coefficient starts at 13.4e-6/K"},
+    {1190, "D6a/D6ac", MTE, 0, -1, 773, 1.39e-5, 0.12},
+    {1190, "D6a/D6ac", E, 0, -1, 293, 207, 0.06},
+    {1190, "D6a/D6ac", E, 0, -1, 773, 175, 0.08},
+    {1190, "D6a/D6ac", UTS, 1, 3, 293, 1520, 0.2},  // tempered at 1000 F
+    {1190, "D6a/D6ac", YS, 1, 3, 293, 1380, 0.25},
+    {11704, "SIQUAL 5122", RHO, 0, -1, 293, 7.85, 0.015},
+    {11704, "SIQUAL 5122", MTE, 0, -1, 773, 1.39e-5, 0.12},
+    {11655, "SIQUAL 5752", RHO, 0, -1, 293, 7.85, 0.015},
+    {11655, "SIQUAL 5752", RHO, 0, -1, 773, 7.70, 0.015},
+    {11655, "SIQUAL 5752", K, 0, -1, 293, 0.36, 0.2},
+    {11655, "SIQUAL 5752", CP, 0, -1, 293, 0.113, 0.1},
+    {11655, "SIQUAL 5752", DIF, 0, -1, 293, 0.10, 0.2},
+    {11656, "SIQUAL 5919", RHO, 0, -1, 293, 7.85, 0.015},
+    {11656, "SIQUAL 5919", RHO, 0, -1, 773, 7.70, 0.015},
+    {11656, "SIQUAL 5919", CTE, 0, -1, 293, 1.15e-5, 0.12},
+    {11656, "SIQUAL 5919", CTE, 0, -1, 773, 1.56e-5, 0.12},
+    {11656, "SIQUAL 5919", MTE, 0, -1, 773, 1.39e-5, 0.12},
+    {11656, "SIQUAL 5919", E, 0, -1, 293, 210, 0.06},
+    {11650, "SIQUAL 6587", RHO, 0, -1, 293, 7.85, 0.015},
+    {11650, "SIQUAL 6587", RHO, 0, -1, 773, 7.70, 0.015},
+    {11650, "SIQUAL 6587", MTE, 0, -1, 773, 1.39e-5, 0.12},
+    {11650, "SIQUAL 6587", K, 0, -1, 293, 0.38, 0.2},
+    {11650, "SIQUAL 6587", RES, 0, -1, 293, 2.5e-7, 0.2, S, -1, "the data sheet states 0.18 uohm-m"},
+    {11650, "SIQUAL 6587", E, 0, -1, 293, 210, 0.06},
+    {11650, "SIQUAL 6587", E, 0, -1, 773, 175, 0.08},
+    {11651, "SIQUAL 7016", RHO, 0, -1, 293, 7.85, 0.015},
+    {11651, "SIQUAL 7016", RHO, 0, -1, 773, 7.70, 0.015},
+    {11651, "SIQUAL 7016", CTE, 0, -1, 293, 1.15e-5, 0.12},
+    {11651, "SIQUAL 7016", CTE, 0, -1, 773, 1.56e-5, 0.12},
+    {11651, "SIQUAL 7016", MTE, 0, -1, 773, 1.39e-5, 0.12},
+    {11651, "SIQUAL 7016", K, 0, -1, 293, 0.43, 0.2},
+    {11651, "SIQUAL 7016", RES, 0, -1, 293, 2.2e-7, 0.2, S, -1, "the data sheet states 0.16 uohm-m"},
+    {11652, "SIQUAL 7131", RHO, 0, -1, 773, 7.70, 0.015},
+    {11653, "SIQUAL 7147", RHO, 0, -1, 293, 7.85, 0.015},
+    {11653, "SIQUAL 7147", MTE, 0, -1, 573, 1.28e-5, 0.12},
+    {11654, "SIQUAL 7264", RHO, 0, -1, 773, 7.70, 0.015},
+    {11654, "SIQUAL 7264", CTE, 0, -1, 773, 1.56e-5, 0.12},
+    {11640, "SIQUAL 8509", RHO, 0, -1, 293, 7.72, 0.015},  // 1 % Al nitriding steel
+    {11640, "SIQUAL 8509", MTE, 0, -1, 773, 1.39e-5, 0.12},
+    {11640, "SIQUAL 8509", DLL, 0, -1, 82, -0.00195, 0.12},  // iron-based steels at 82 K
+};
+
+const HandbookCheck::Family& steels() {
+  static const HandbookCheck::Family f(DataTest::range("zDefineFeAlloysP", 35, FeAlloysTest::lastCreepSteelClass, 3),
+                                       200, HandbookCheck::Family::BY_UNIQUE_ID);
+  return f;
+}
+
+}  // namespace
+
+TEST(CreepSteelHandbookValues, ValuesAgreeWithTheHandbook) {
+  std::set<long> checked;
+  for (const Case& c : CASES) {
+    if (c.source != Source::NONE || !steels().expectAgrees(c)) continue;
+    checked.insert(c.record);
+  }
+  EXPECT_EQ(checked.size(), 14u);
+}
+
+TEST(CreepSteelHandbookValues, DeviationsAreTheSourcesOwn) {
+  for (const Case& c : CASES)
+    if (c.source != Source::NONE) steels().expectSourcesOwn(c);
+}
+
+TEST(CreepSteelHandbookValues, SuppliedCurvesStayNonNegative) {
+  steels().expectNonNegative({DefinePropNames::THERMAL_CONDUCTIVITY, DefinePropNames::DENSITY,
+                              DefinePropNames::SPECIFIC_HEAT, DefinePropNames::ELASTIC_MODULUS,
+                              DefinePropNames::SHEAR_MODULUS, DefinePropNames::BULK_MODULUS,
+                              DefinePropNames::ULTIMATE_TENSILE_STRENGTH, DefinePropNames::YIELD_STRENGTH,
+                              DefinePropNames::PERCENT_ELONGATION, DefinePropNames::STRESS_RUPTURE,
+                              DefinePropNames::CREEP_STRENGTH, DefinePropNames::ISOCHRONOUS_CREEP,
+                              DefinePropNames::TRUE_STRESS_TRUE_STRAIN, DefinePropNames::FATIGUE_E_N_CURVE});
+}
+
+// Below the ferrite-austenite change a steel's density and moduli fall with
+// temperature and its resistivity and specific heat rise.
+TEST(CreepSteelHandbookValues, SuppliedCurvesFollowTheirTrend) {
+  const struct {
+    int property, direction;
+    double slack;
+  } trends[] = {
+      {DefinePropNames::DENSITY, -1, 0.0005},           {DefinePropNames::ELASTIC_MODULUS, -1, 0.002},
+      {DefinePropNames::SHEAR_MODULUS, -1, 0.002},      {DefinePropNames::BULK_MODULUS, -1, 0.01},
+      {DefinePropNames::ELECTRICAL_RESISTIVITY, 1, 0.001}, {DefinePropNames::SPECIFIC_HEAT, 1, 0.002},
+  };
+  for (const auto& t : trends) steels().expectTrend(t.property, t.direction, t.slack, 950);
+}
+
+// Rupture, creep-strength and fatigue curves fall with time or cycles;
+// isochronous curves rise with strain.  Every supplied one is sampled over
+// its range (in ln x for the ln-ln fits).
+TEST(CreepSteelHandbookValues, SuppliedTimeCurvesFollowTheirTrend) {
+  const int falling[] = {DefinePropNames::STRESS_RUPTURE, DefinePropNames::CREEP_STRENGTH,
+                         DefinePropNames::FATIGUE_E_N_CURVE, DefinePropNames::FATIGUE_S_N_CURVE};
+  steels().forEachSuppliedCurve({DefinePropNames::STRESS_RUPTURE, DefinePropNames::CREEP_STRENGTH,
+                                 DefinePropNames::FATIGUE_E_N_CURVE, DefinePropNames::FATIGUE_S_N_CURVE,
+                                 DefinePropNames::ISOCHRONOUS_CREEP},
+                                [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
+                                  bool down = false;
+                                  for (int f : falling) down = down || f == p;
+                                  const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+                                  const bool logX = lo > 0 && d.getEquationType() != 6 && hi / lo > 20;
+                                  double last = 0;
+                                  for (int k = 0; k <= 200; ++k) {
+                                    const double x = logX ? lo * std::pow(hi / lo, k / 200.0) : lo + (hi - lo) * k / 200;
+                                    const double v = DataChecker::value(d, p, x);
+                                    if (k > 0 && (down ? v > last * 1.001 : v < last * 0.999)) {
+                                      ADD_FAILURE() << m.getFullName().text() << " property " << p << " phase " << q
+                                                    << " orientation " << r << ": " << v << " after " << last
+                                                    << " at " << x;
+                                      break;
+                                    }
+                                    last = v;
+                                  }
+                                });
+}
+
+TEST(CreepSteelHandbookValues, SuppliedYieldStaysBelowTensileStrength) {
+  const int YS = DefinePropNames::YIELD_STRENGTH, UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH;
+  steels().forEachSuppliedCurve({YS, UTS}, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
+    const int other = p == YS ? UTS : YS;
+    const BlockOfData* o = DataTest::dataSet(m, other, q, r);
+    if (!o || DataTest::phaseLabel(m, p, q) != DataTest::phaseLabel(m, other, q) ||
+        DataTest::orientationLabel(m, p, q, r) != DataTest::orientationLabel(m, other, q, r))
+      return;
+    const BlockOfData& ys = p == YS ? d : *o;
+    const BlockOfData& uts = p == YS ? *o : d;
+    double lo = std::fmax(ys.getTemperature(0), uts.getTemperature(0));
+    double hi = std::fmin(ys.getTemperature(ys.getNumOfEqu()), uts.getTemperature(uts.getNumOfEqu()));
+    for (int k = 0; k <= 200 && hi > lo; ++k) {
+      double x = lo + (hi - lo) * k / 200;
+      double y = DataChecker::value(ys, YS, x), u = DataChecker::value(uts, UTS, x);
+      if (y > u) {
+        ADD_FAILURE() << m.getFullName().text() << ", phase " << q << ", orientation " << r << ": yield " << y
+                      << " MPa above the tensile strength " << u << " MPa at " << x << " K";
+        break;
+      }
+    }
+  });
+}

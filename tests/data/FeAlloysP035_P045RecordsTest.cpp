@@ -1,0 +1,97 @@
+// The records the creep-resisting Cr-Mo steel classes append (the second
+// iron and steel family from zDefineFeAlloysP035 on): order, unique IDs,
+// names, designations, compositions, separators and the number of data sets
+// of each record.
+#include <gtest/gtest.h>
+
+#include "data/FeAlloysP035_P045Support.h"
+
+using namespace FeAlloysTest;
+
+namespace {
+
+const Steels& steels = creepSteels();
+
+const std::vector<RecordRow>& rows() {
+  static const std::vector<RecordRow> r = {
+      // zDefineFeAlloysP035
+      {1186, "2.25 Cr - 1 Mo (ASTM A542)",
+       {{0, "K21590"}, {1, "1.7383"}, {2, "11CrMo9-10"},
+        {4, "A182 / A199 / A200 / A213 / A234 / A335 / A336 / A369 / A387 / A541 / A542"}},
+       "grade 22 SA387 SA336",
+       "bal. Fe, (0.05-0.15) C, (1.9-2.6) Cr, (0.3-0.6) Mn, (0.87-1.13) Mo, 0.5 Si max, 0.03 P max, 0.03 S max (wt %)",
+       110, 0},
+      // zDefineFeAlloysP036
+      {1187, "17-22A", {{0, "K14675"}, {5, "601"}, {7, "6304"}}, "",
+       "bal. Fe, 0.46 C, 1 Cr, 0.6 Mn, 0.5 Mo, 0.26 Si max, 0.3 V (wt %)", 17, 0},
+      {1188, "17-22AS", {{0, "K23015"}, {5, "602"}, {7, "6302 / 6385 / 6458"}}, "",
+       "bal. Fe, 0.3 C, 1.25 Cr, 0.55 Mn, 0.5 Mo, 0.65 Si max, 0.25 V (wt %)", 47, 0},
+      {1189, "17-22AV", {{0, "K22770"}, {5, "603"}, {7, "6303 / 6436"}}, "",
+       "bal. Fe, 0.27 C, 1.25 Cr, 0.75 Mn, 0.5 Mo, 0.65 Si max, 0.85 V (wt %)", 17, 0},
+      // zDefineFeAlloysP037
+      {1190, "D6a/D6ac", {{0, "K24728"}, {4, "A355 / A579"}, {7, "5027 / 5028 / 6431 / 6438 / 6439"}}, "",
+       "bal. Fe, (0.9-1.2) Cr, (0.45-0.5) C max, (0.6-0.9) Mn, (0.9-1.1) Mo, (0.4-0.7) Ni, 0.01 P max, (0.05-0.1) V, "
+       "(0.15-0.3) Si (wt %)",
+       38, 2},
+      {11704, "SIQUAL 5122", {{1, "1.5122"}, {2, "37MnSi5"}}, "Ravne VMS135", "bal. Fe, 0.37 C, 1.25 Si, 1.25 Mn (wt %)", 6,
+       2},
+      {11655, "SIQUAL 5752", {{1, "1.5752"}, {2, "14NiCr14 / 15NiCr13"}, {5, "3310 / 3415"}, {6, "3310 / 3415"}},
+       "Ravne ECN35", "bal. Fe, 0.17 C, 3.25 Ni, 0.75 Cr, 0.55 Mn, 0.4 Si max (wt %)", 10, 6},
+      {11656, "SIQUAL 5919", {{1, "1.5919"}, {2, "15CrNi6"}, {5, "3115"}, {6, "3115"}}, "Ravne ECN150",
+       "bal. Fe, 0.16 C, 1.55 Ni, 1.55 Cr, 0.5 Mn, 0.28 Si (wt %)", 5, 1},
+      // zDefineFeAlloysP038
+      {11650, "SIQUAL 6587",
+       {{1, "1.6587"}, {2, "17CrNiMo6 / 17CrNiMo7 / 18CrNiMo7-6"}, {6, "4820"}, {9, "17Cr2Ni2Mo"}}, "Ravne CT781",
+       "bal. Fe, 0.18 C, 1.65 Cr, 1.55 Ni, 0.7 Mn, 0.4 Si max, 0.3 Mo (wt %)", 31, 5},
+      {11651, "SIQUAL 7016", {{1, "1.7016"}, {2, "17Cr3"}, {6, "4615 / 5117"}}, "Ravne EC60",
+       "bal. Fe, 0.17 C, 0.85 Cr, 0.55 Mn, 0.4 Si max (wt %)", 13, 5},
+      {11652, "SIQUAL 7131",
+       {{1, "1.7131"}, {2, "16MnCr5 / 17Mn1Cr95"}, {6, "5115 / 5117"}, {8, "16MC5"}, {9, "15CrMn / 16MnCr"}}, "Ravne EC80",
+       "bal. Fe, 0.16 C, 1.15 Mn, 0.95 Cr, 0.4 Si max (wt %)", 13, 5},
+      {11653, "SIQUAL 7147",
+       {{1, "1.7147"}, {2, "20MnCr5"}, {6, "4820"}, {8, "20MC5"}, {3, "SMnC420H"}, {9, "20CrMn / 20CrMnTi / 20MnCr"}},
+       "Ravne EC100", "bal. Fe, 0.19 C, 1.25 Mn, 1.15 Cr, 0.4 Si max (wt %)", 13, 5},
+      {11654, "SIQUAL 7264", {{1, "1.7264"}, {2, "20MnCr5"}}, "Ravne ECMO100",
+       "bal. Fe, 0.21 C, 1.25 Cr, 1.05 Mn, 0.25 Mo, 0.25 Si (wt %)", 8, 0},
+      {11640, "SIQUAL 8509", {{1, "1.8509"}, {2, "41CrAlMo7 / 41CrAlMo7-10"}}, "Ravne PO733",
+       "bal. Fe, 0.41 C, 1.65 Cr, 1 Al, 0.65 Mn, 0.33 Mo, 0.4 Si max (wt %)", 8, 0},
+  };
+  return r;
+}
+
+}  // namespace
+
+TEST(FeAlloysP035_P045, AppendTheRecordsInOrder) {
+  ASSERT_EQ(rows().size(), (size_t)steels.records());
+  for (int i = 0; i < steels.records(); ++i) {
+    expectRecord(steels.record(i), rows()[i]);
+    const long uid = rows()[i].uid;
+    const bool rotorSteel = uid >= 1187 && uid <= 1189;  // the 17-22A steels state their melting range
+    EXPECT_EQ(steels.record(i).getTsol(), rotorSteel ? 1813.15 : 0.0) << uid;
+    EXPECT_EQ(steels.record(i).getTliq(), rotorSteel ? 1868.15 : 0.0) << uid;
+  }
+  const Material& past = steels.record(steels.records());
+  EXPECT_EQ(past.getUniqueID(), -1);  // nothing written past the last record
+  EXPECT_EQ(past.getFullName().length(), 0);
+}
+
+TEST(FeAlloysP035_P045, EachClassAdvancesTheIndexByItsRecords) {
+  const struct {
+    int part;
+    long records, firstId, separatorAt;
+  } cases[] = {{35, 1, 1186, -1}, {36, 3, 1187, -1}, {37, 4, 1190, -1}, {38, 6, 11650, -1}};
+  for (const auto& c : cases) {
+    if (c.part > lastCreepSteelClass) continue;
+    expectAppends({c.part, c.records, c.firstId}, 40, 60, [&](const FXArray<Material>& m) {
+      for (long i = 0; i < c.records; ++i) {
+        const Material& rec = m[(FXint)(40 + i)];
+        const bool separator = i == c.separatorAt;
+        EXPECT_EQ(rec.getFullName() == Material::BREAK_STRING, separator) << c.part << " entry " << i;
+        if (separator) {
+          EXPECT_EQ(rec.getUniqueID(), -1);
+          EXPECT_EQ(DataTest::countDataSets(rec), 0);
+        }
+      }
+    });
+  }
+}

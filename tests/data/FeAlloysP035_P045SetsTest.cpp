@@ -1,0 +1,268 @@
+// The data sets of the creep-resisting Cr-Mo steels: slots that must stay
+// empty, temperatures converted when loaded, the metadata of fatigue, master
+// and creep curves, isochronous time series and version histories.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "catalog/TempConversion.h"
+#include "data/FeAlloysP035_P045Support.h"
+#include "model/Orientation.h"
+#include "model/RawData.h"
+
+using namespace FeAlloysTest;
+
+namespace {
+
+const Steels& steels = creepSteels();
+const Steels p035(35, 35, 1900, 1);
+
+}  // namespace
+
+TEST(FeAlloysP035, GradeTwentyTwoHoldsOnlyCurvesInDistinctSlots) {
+  const Material& m = steels.byId(1186);
+  EXPECT_EQ(countSets(m).curves, 110);
+  EXPECT_EQ(countSets(m).singles, 0);
+  for (int p : {2, 9, 6, 17}) EXPECT_EQ(countSets(m, p).all(), 0) << p;
+  EXPECT_EQ(countSets(m, 39).curves, 48);
+  // the first and last sets written
+  EXPECT_EQ(str(steels.at(1186, 0, 0).getDatasetUniqueIdentifierStr()), "1186|0|0|-1");
+  EXPECT_EQ(str(steels.at(1186, 51, 1, 2).getDatasetUniqueIdentifierStr()), "1186|51|1|2");
+  // two citations for the elastic modulus, no note on the measured sets
+  EXPECT_NE(str(steels.at(1186, 3, 0).getReference()).find("|||"), std::string::npos);
+  for (int p : {16, 1, 25, 3, 11}) EXPECT_EQ(str(steels.at(1186, p, 0).note), "") << p;
+  for (int p : {0, 8}) EXPECT_EQ(steels.at(1186, p, 0).getRefTemperatureK(), 293.0) << p;
+  for (int p : {24, 16, 1, 25, 3, 11, 19, 27}) EXPECT_EQ(steels.at(1186, p, 0).getRefTemperatureK(), 0.0) << p;
+  // the 900 F isochronous family starts at 1 h, the 1050 F family ends at 100,000 h
+  EXPECT_EQ(steels.orientation(1186, 39, 0, 0), nullptr);
+  EXPECT_EQ(steels.orientation(1186, 39, 3, 11), nullptr);
+  EXPECT_EQ(steels.orientation(1186, 39, 3, 12), nullptr);
+  EXPECT_NE(steels.orientation(1186, 39, 2, 0), nullptr);
+}
+
+TEST(FeAlloysP035, TestTemperaturesAreConvertedWhenLoaded) {
+  const ReferenceTemperature cases[] = {
+      {1186, 4, 1, 0, TempConversion::convertCtoK(20)},     {1186, 4, 1, 1, 575.0},
+      {1186, 4, 0, 2, TempConversion::convertFtoK(750)},    {1186, 4, 0, 5, TempConversion::convertFtoK(1200)},
+      {1186, 14, 0, 0, TempConversion::convertFtoK(700)},   {1186, 14, 1, 0, TempConversion::convertFtoK(1000)},
+      {1186, 22, 0, 8, TempConversion::convertCtoK(650)},   {1186, 22, 1, 0, TempConversion::convertFtoK(850)},
+      {1186, 22, 0, 9, 0.0},                                {1186, 30, 1, 3, TempConversion::convertFtoK(1050)},
+      {1186, 39, 3, 10, TempConversion::convertFtoK(1050)}, {1186, 51, 1, 2, TempConversion::convertFtoK(1300)},
+  };
+  for (const auto& c : cases) steels.expectReferenceTemperature(c);
+}
+
+TEST(FeAlloysP035, FatigueMasterAndCreepCurvesCarryTheirMetadata) {
+  const Extras cases[] = {
+      {1186, 14, 0, 0, -1, 0.004, 1.0}, {1186, 14, 1, 0, -1, 0.004, 1.0}, {1186, 4, 0, 3, 1.67e-4, 1e10, 1.0},
+      {1186, 30, 0, 4, 0.5, 1e10, 1.0}, {1186, 30, 1, 4, 1.0, 1e10, 1.0}, {1186, 30, 1, 0, 1.0, 1e10, 1.0},
+      {1186, 39, 0, 6, 1000, 1e10, 1.0}, {1186, 39, 2, 0, 0.1, 1e10, 1.0}, {1186, 39, 1, 12, 1e6, 1e10, 1.0},
+  };
+  for (const auto& c : cases) steels.expectExtras(c);
+  expectMasterCurve(&steels.at(1186, 22, 0, 9), steels.orientation(1186, 22, 0, 9), {16, 723, 924, 5}, 13.02, 18.87);
+  expectMasterCurve(&steels.at(1186, 22, 1, 3), steels.orientation(1186, 22, 1, 3), {21.5, 727, 839, 10}, 16.884,
+                    20.774);
+  expectMasterCurve(&steels.at(1186, 30, 0, 4), steels.orientation(1186, 30, 0, 4), {28, 755, 839, 10}, 21.15, 27.68);
+  expectMasterCurve(&steels.at(1186, 30, 1, 4), steels.orientation(1186, 30, 1, 4), {27, 755, 839, 10}, 20.39, 26.84);
+  // the tested batch travels with the fatigue sets in air only
+  EXPECT_NE(str(steels.at(1186, 14, 0, 2).getComposition()), "");
+  EXPECT_EQ(str(steels.at(1186, 14, 1, 0).getComposition()), "");
+  // measured points of the creep-rate curves
+  EXPECT_EQ(steels.orientation(1186, 51, 0, 1)->getRawData().getNumDataPoints(), 10);
+  EXPECT_EQ(steels.orientation(1186, 51, 1, 0)->getRawData().getNumDataPoints(), 3);
+}
+
+TEST(FeAlloysP035, IsochronousTimesAreLabelledWithThousandsSeparators) {
+  EXPECT_EQ(steels.orientationLabel(1186, 39, 0, 6), "1,000 h");
+  EXPECT_EQ(steels.orientationLabel(1186, 39, 1, 12), "1,000,000 h");
+  EXPECT_EQ(steels.orientationLabel(1186, 39, 2, 0), "0.1 h");
+  EXPECT_EQ(str(steels.at(1186, 39, 2, 0).getAddEditHistoryVersionStr()), "948");
+  EXPECT_EQ(str(steels.at(1186, 39, 0, 1).getAddEditHistoryVersionStr()), "948 994");
+  // every curve starts at zero stress at zero strain and passes the creep
+  // strength of its time: 0.5% strain gives the 0.5% creep strength
+  for (int phase = 0; phase < 4; ++phase)
+    for (int o = 0; o < 13; ++o) {
+      if (!steels.orientation(1186, 39, phase, o)) continue;
+      const BlockOfData& d = steels.at(1186, 39, phase, o);
+      EXPECT_NEAR(valueAt(d, 39, 0.0), 0.0, 1e-9) << phase << " " << o;
+    }
+  const double hours = 1000, T = TempConversion::convertFtoK(1000);
+  const double p = T * (28 + std::log10(hours)) / 1000;
+  EXPECT_NEAR(valueAt(steels.at(1186, 39, 2, 6), 39, 0.005), valueAt(steels.at(1186, 30, 0, 4), 30, p),
+              0.02 * valueAt(steels.at(1186, 30, 0, 4), 30, p));
+  const std::string suffix = ", estimated from the 100 h and 1,000 h data";
+  const std::string note = str(steels.at(1186, 39, 3, 5).note);
+  EXPECT_EQ(note.substr(note.size() - suffix.size()), suffix);
+  p035.expectVersionCounts(110, {{"994", 7}, {"948 994", 40}});
+}
+
+TEST(FeAlloysP036, RotorSteelsHoldTheirSlotsAndMasterCurves) {
+  EXPECT_EQ(str(steels.at(1187, 0, 0).getDatasetUniqueIdentifierStr()), "1187|0|0|-1");
+  EXPECT_EQ(str(steels.at(1187, 22, 0, 4).getDatasetUniqueIdentifierStr()), "1187|22|0|4");
+  EXPECT_EQ(str(steels.at(1188, 39, 0, 1).getDatasetUniqueIdentifierStr()), "1188|39|0|1");
+  // 17-22AS is tested at 1050 F only after its 1200 F temper
+  EXPECT_NE(steels.orientation(1188, 22, 0, 1), nullptr);
+  for (int phase = 1; phase <= 3; ++phase) {
+    EXPECT_EQ(steels.orientation(1188, 22, phase, 1), nullptr) << phase;
+    EXPECT_NE(steels.orientation(1188, 22, phase, 2), nullptr) << phase;
+    EXPECT_NE(steels.orientation(1188, 22, phase, 3), nullptr) << phase;
+  }
+  EXPECT_EQ(steels.orientation(1188, 22, 4, 3), nullptr);  // one test temperature, no master curve
+  EXPECT_EQ(countSets(steels.byId(1189), 1).all(), 0);
+  EXPECT_EQ(countSets(steels.byId(1189), 22).all(), 0);
+  EXPECT_EQ(countSets(steels.byId(1187), 30).all(), 0);
+  EXPECT_EQ(countSets(steels.byId(1187), 39).all(), 0);
+  const struct {
+    long uid;
+    int phase, orientation;
+    ElementTest::Lmp lmp;
+    double first, last;
+  } masters[] = {{1187, 0, 4, {20, 699, 867, 5}, 15.4, 20.78},   {1188, 0, 3, {23, 810, 867, 10}, 20.27, 23.39},
+                 {1188, 1, 3, {20, 810, 867, 5}, 17.84, 20.78},  {1188, 2, 3, {17, 810, 867, 5}, 15.4, 18.2},
+                 {1188, 3, 3, {15, 810, 867, 10}, 13.7, 16.5}};
+  for (const auto& m : masters)
+    expectMasterCurve(&steels.at(m.uid, 22, m.phase, m.orientation),
+                      steels.orientation(m.uid, 22, m.phase, m.orientation), m.lmp, m.first, m.last);
+  // 17-22AV stores its 1000 F temper in orientation 1, its 800 F temper in 0
+  EXPECT_EQ(steels.orientationLabel(1189, 5, 0, 1), "quenched & tempered at $$1000F$$ to 444HB");
+  EXPECT_EQ(steels.at(1189, 13, 0, 0).getTemperature(1), 588.71);
+  EXPECT_EQ(str(steels.at(1188, 29, 0, 5).note),
+            "oil quenched and tempered at $$800F$$ for 6 h to 444HB, held at temperature for 1 hour before testing");
+  EXPECT_EQ(str(steels.at(1188, 5, 0, 5).note),
+            "oil quenched and tempered at $$800F$$ for 6 h 444HB, held at temperature for 1 hour before testing");
+}
+
+TEST(FeAlloysP036, ExpansionAndCreepFollowTheirReferenceTemperatures) {
+  for (long uid : {1187, 1188, 1189}) {
+    for (int p : {0, 8}) EXPECT_EQ(steels.at(uid, p, 0).getRefTemperatureK(), 293.0) << uid << " " << p;
+    for (int p : {16, 24, 3, 11, 19, 27}) EXPECT_EQ(steels.at(uid, p, 0).getRefTemperatureK(), 0.0) << uid << " " << p;
+    EXPECT_EQ(str(steels.at(uid, 5, 0, uid == 1187 ? -1 : 0).getAddEditHistoryVersionStr()), "948");
+  }
+  // dL/L is the mean coefficient times (T - 293 K) in the two records that derive it
+  for (long uid : {1188, 1189})
+    for (double T : {400.0, 600.0, 900.0})
+      EXPECT_NEAR(valueAt(steels.at(uid, 0, 0), 0, T), valueAt(steels.at(uid, 8, 0), 8, T) * (T - 293), 2e-5)
+          << uid << " at " << T;
+  EXPECT_EQ(steels.orientationLabel(1188, 39, 0, 1), "1,000 h");
+  steels.expectExtras({1188, 39, 0, 1, 1000, 1e10, 1.0});
+  steels.expectExtras({1188, 30, 3, 0, 1.0, 1e10, 1.0});
+  steels.expectReferenceTemperature({1188, 30, 2, 0, TempConversion::convertFtoK(1000)});
+  steels.expectReferenceTemperature({1188, 22, 0, 1, TempConversion::convertFtoK(1050)});
+  steels.expectReferenceTemperature({1187, 22, 0, 3, TempConversion::convertFtoK(1100)});
+  // the creep strength at 100 h is the isochronous curve's stress at that strain
+  const double strains[] = {0.001, 0.002, 0.005, 0.01};
+  for (int phase = 0; phase < 4; ++phase)
+    EXPECT_NEAR(valueAt(steels.at(1188, 30, phase, 0), 30, 100), valueAt(steels.at(1188, 39, 0, 0), 39, strains[phase]),
+                0.5)
+        << phase;
+}
+
+TEST(FeAlloysP037, LoopedCallsStoreOneValueOrCurveUnderEachProperty) {
+  // resistivity and conductivity: one value, at orientation level for D6ac and phase level for SIQUAL 5752
+  const struct {
+    long uid;
+    int orientation;
+    double value;
+    const char* text;
+  } pairs[] = {{1190, 0, 2.8e-7, "heat treated LL(0.5 inch x 3.5 inch)LL rectangle bar stock"}, {11655, -1, 2e-7, ""}};
+  for (const auto& c : pairs) {
+    const BlockOfData& rho = steels.at(c.uid, 2, 0, c.orientation);
+    const BlockOfData& sigma = steels.at(c.uid, 10, 0, c.orientation);
+    EXPECT_TRUE(rho.isSinglePointData() && sigma.isSinglePointData());
+    expectTwin(rho, sigma, c.text);
+    EXPECT_DOUBLE_EQ(valueAt(rho, 2, 293.15), c.value);
+    EXPECT_DOUBLE_EQ(1.0 / valueAt(sigma, 10, 293.15), c.value);
+  }
+  EXPECT_EQ(str(steels.at(1190, 10, 0, 0).getDatasetUniqueIdentifierStr()), "1190|10|0|0");
+  EXPECT_EQ(str(steels.at(11655, 10, 0).getDatasetUniqueIdentifierStr()), "11655|10|0|-1");
+  // the B-H curve under three properties: the permeabilities start at 0.001 A/m
+  const BlockOfData& b = steels.at(1190, 23, 0, 0);
+  EXPECT_EQ(b.getTemperature(0), 0.0);
+  for (int p : {15, 7}) {
+    const BlockOfData& mu = steels.at(1190, p, 0, 0);
+    EXPECT_EQ(mu.getTemperature(0), 0.001) << p;
+    ASSERT_EQ(mu.getNumOfEqu(), 3);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(str(mu.getEquation(k)), str(b.getEquation(k))) << p;
+      EXPECT_EQ(mu.getTemperature(k + 1), b.getTemperature(k + 1)) << p;
+    }
+    EXPECT_EQ(str(mu.note), str(b.note) + ", calculated from the B v H curve") << p;
+  }
+  EXPECT_EQ(steels.at(1190, 31, 0, 0).getTemperature(0), 1.2e-6);
+  EXPECT_EQ(countSets(steels.byId(1190), 16).all(), 0);
+  EXPECT_EQ(countSets(steels.byId(1190), 1).all(), 0);
+}
+
+TEST(FeAlloysP037, DataSheetSteelsShareTheirExpansionButNotTheirDensity) {
+  for (int p : {0, 8, 16}) EXPECT_TRUE(sameCurve(steels.at(11655, p, 0), steels.at(11704, p, 0))) << p;
+  EXPECT_FALSE(sameCurve(steels.at(11655, 24, 0), steels.at(11704, 24, 0)));
+  EXPECT_EQ(steels.at(11655, 24, 0).getNumOfEqu(), 1);
+  for (long uid : {11704, 11655, 11656})
+    DataTest::forEachDataSet(steels.byId(uid), [&](int p, int, int o, const BlockOfData&) {
+      EXPECT_EQ(o, -1) << uid << " property " << p;  // phase-level data only
+    });
+  // fatigue alternates R = 0 and R = -1 over the six orientations
+  for (int o = 0; o < 6; ++o) {
+    const double r = o % 2 == 0 ? 0.0 : -1.0;
+    steels.expectExtras({1190, 6, 0, o, r, 1e10, 1.0});
+    EXPECT_NE(steels.orientationLabel(1190, 6, 0, o).find(o % 2 == 0 ? "R = 0," : "R = -1,"), std::string::npos) << o;
+  }
+  steels.expectReferenceTemperature({1190, 6, 0, 4, TempConversion::convertFtoK(550)});
+  steels.expectReferenceTemperature({1190, 12, 1, 0, TempConversion::convertCtoK(20)});
+  steels.expectExtras({1190, 12, 1, 0, 0.004, 1e10, 1.0});
+  expectMasterCurve(&steels.at(1190, 22, 0, 2), steels.orientation(1190, 22, 0, 2), {35, 505, 561, 5}, 17.5, 20.66);
+  EXPECT_NE(str(steels.at(1190, 22, 0, 2).getComposition()), "");
+  // the yield strength of the remelted plate has two segments below room temperature
+  EXPECT_EQ(steels.at(1190, 13, 1, 2).getNumOfEqu(), 2);
+  EXPECT_EQ(steels.at(1190, 13, 1, 2).getTemperature(1), 173.0);
+}
+
+TEST(FeAlloysP038, DataSheetSteelsBorrowTheElasticConstantsOf1722AV) {
+  // one place for the handbook's 17-22AV constants: 17-22AV itself and the six data-sheet steels
+  for (long uid : {11650, 11651, 11652, 11653, 11654, 11640})
+    for (int p : {3, 11, 19, 27}) {
+      const BlockOfData& d = steels.at(uid, p, 0);
+      EXPECT_TRUE(sameCurve(d, steels.at(1189, p, 0))) << uid << " " << p;
+      EXPECT_EQ(str(d.getComposition()), "bal. Fe, 0.27 C, 1.25 Cr, 0.75 Mn, 0.5 Mo, 0.65 Si max, 0.85 V (wt %)");
+      EXPECT_EQ(str(d.note), p == 3 || p == 11 ? "data for 17-22AV" : "calculated from E and G, errors may be large");
+    }
+  EXPECT_EQ(str(steels.at(1189, 3, 0).note), "");
+  EXPECT_EQ(str(steels.at(1189, 3, 0).getComposition()), "");
+  for (long uid : {11654, 11640})
+    for (int p : {1, 2, 9, 10, 25}) EXPECT_EQ(countSets(steels.byId(uid), p).all(), 0) << uid << " " << p;
+  // SIQUAL 7016 and 7131 share one expansion, not their densities
+  for (int p : {0, 8, 16}) EXPECT_TRUE(sameCurve(steels.at(11651, p, 0), steels.at(11652, p, 0))) << p;
+  EXPECT_FALSE(sameCurve(steels.at(11651, 24, 0), steels.at(11652, 24, 0)));
+  EXPECT_EQ(steels.at(11640, 8, 0).getTemperature(0), 82.0);
+  EXPECT_EQ(steels.at(11640, 8, 0).getRefTemperatureK(), 293.0);
+  EXPECT_EQ(str(steels.at(11640, 8, 0).note), "interpolated between $$-191C$$ and $$20C$$");
+  EXPECT_EQ(steels.at(11653, 24, 0).getTemperature(1), 573.16);
+  const BlockOfData& sigma = steels.at(11650, 10, 0);
+  EXPECT_EQ(str(sigma.getEquation(0)), "1.80000000E-07");
+  EXPECT_EQ(sigma.getTemperature(0), 293.15);
+  EXPECT_EQ(sigma.getTemperature(1), 293.15);
+  expectTwin(steels.at(11650, 2, 0), sigma, "");
+}
+
+TEST(FeAlloysP038, FlowCurvesOfOneBatchByStrainRateAndTemperature) {
+  EXPECT_EQ(str(steels.at(11650, 1, 0).getDatasetUniqueIdentifierStr()), "11650|1|0|-1");
+  EXPECT_EQ(str(steels.at(11650, 12, 0, 0).getDatasetUniqueIdentifierStr()), "11650|12|0|0");
+  EXPECT_EQ(str(steels.at(11650, 12, 2, 5).getDatasetUniqueIdentifierStr()), "11650|12|2|5");
+  EXPECT_EQ(countSets(steels.byId(11650), 12).curves, 18);
+  const double rates[] = {0.1, 1.0, 5.0};
+  for (int phase = 0; phase < 3; ++phase) {
+    EXPECT_EQ(steels.find(11650, 12, phase), nullptr);
+    for (int o = 0; o < 6; ++o) {
+      steels.expectExtras({11650, 12, phase, o, rates[phase], 1e10, 1.0});
+      steels.expectReferenceTemperature({11650, 12, phase, o, TempConversion::convertCtoK(900 + 50 * o)});
+      EXPECT_EQ(steels.at(11650, 12, phase, o).getNumOfEqu(), 3);
+    }
+  }
+  // the flow stress rises with strain rate and falls with temperature
+  for (int o = 0; o < 6; ++o)
+    for (int phase = 1; phase < 3; ++phase)
+      EXPECT_GT(valueAt(steels.at(11650, 12, phase, o), 12, 0.3), valueAt(steels.at(11650, 12, phase - 1, o), 12, 0.3));
+  for (int phase = 0; phase < 3; ++phase)
+    for (int o = 1; o < 6; ++o)
+      EXPECT_LT(valueAt(steels.at(11650, 12, phase, o), 12, 0.3), valueAt(steels.at(11650, 12, phase, o - 1), 12, 0.3));
+}
