@@ -4,22 +4,42 @@
 // borrowed curve shows here with the steel, the property and the set.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "data/HandbookCheckSupport.h"
 #include "data/SteelHandbookTable.h"
+#include "data/SteelHandbookTableP057_P061.h"
 
-using SteelHandbook::CASES;
 using SteelHandbook::Case;
 using SteelHandbook::Source;
 
 namespace {
 
-/// The 147 records of zDefineFeAlloysP000 to P034, loaded once.
+/// The classes of the iron and steel families compiled in, in load order,
+/// loaded once.
 const HandbookCheck::Family& steels() {
-  static const HandbookCheck::Family f(DataTest::range("zDefineFeAlloysP", 0, 34, 3), 200,
-                                       HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(
+      [] {
+        std::vector<std::string> classes;
+        for (const std::string& c : DataTest::range("zDefineFeAlloysP", 0, 162, 3))
+          if (DataTest::isRegistered(c)) classes.push_back(c);
+        return classes;
+      }(),
+      1000, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
+}
+
+/// Every table's rows.
+const std::vector<Case>& CASES() {
+  static const std::vector<Case> all = [] {
+    std::vector<Case> v(std::begin(SteelHandbook::CASES), std::end(SteelHandbook::CASES));
+    v.insert(v.end(), std::begin(SteelHandbook::CASES_P057_P061), std::end(SteelHandbook::CASES_P057_P061));
+    return v;
+  }();
+  return all;
 }
 
 }  // namespace
@@ -27,7 +47,7 @@ const HandbookCheck::Family& steels() {
 TEST(SteelHandbookValues, ValuesAgreeWithTheHandbook) {
   int checked = 0;
   std::set<long> steelsChecked;
-  for (const Case& c : CASES) {
+  for (const Case& c : CASES()) {
     if (c.source != Source::NONE || !steels().expectAgrees(c)) continue;
     ++checked;
     steelsChecked.insert(c.record);
@@ -40,7 +60,7 @@ TEST(SteelHandbookValues, ValuesAgreeWithTheHandbook) {
 // source's own: a quoted set, a single value its source states, a set
 // derived from a quoted one, or a set that does what its note says.
 TEST(SteelHandbookValues, DeviationsAreTheSourcesOwn) {
-  for (const Case& c : CASES)
+  for (const Case& c : CASES())
     if (c.source != Source::NONE) steels().expectSourcesOwn(c);
 }
 

@@ -1,0 +1,207 @@
+// The data sets of 19-9 DX, the nickel steels, the HP 9-4 steels and the
+// AerMet steels other than the creep data: temperatures converted when
+// loaded, fatigue and stress-strain metadata, texts built from label
+// operations, single values, references joined from several citations,
+// version histories, and the relations the definitions state.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "data/FeAlloysP057_P061Support.h"
+#include "model/Orientation.h"
+
+using namespace FeAlloysTest;
+using namespace FeAlloysP057Test;
+
+namespace {
+
+bool endsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+const std::string CONVERTED =
+    "values were converted from engineering stress-strain to true stress-strain using the relationship in the "
+    "README.html file, initial yield calculated as 0.2% offset";
+
+}  // namespace
+
+TEST(FeAlloysP057_P061, TemperaturesAreConvertedWhenLoaded) {
+  const ReferenceTemperature cases[] = {
+      {15116, P::TRUE_STRESS_TRUE_STRAIN, 0, 0, TempConversion::convertCtoK(20)},
+      {15116, P::FATIGUE_S_N_CURVE, 0, 0, TempConversion::convertCtoK(20)},
+      {1211, P::TRUE_STRESS_TRUE_STRAIN, 0, 0, TempConversion::convertCtoK(20)},
+      {1211, P::TRUE_STRESS_TRUE_STRAIN, 0, 1, TempConversion::convertFtoK(-110)},
+      {1211, P::TRUE_STRESS_TRUE_STRAIN, 0, 2, 77.6},  // given in kelvin, not converted from -320 F
+      {1211, P::TRUE_STRESS_TRUE_STRAIN, 0, 3, 20.4},
+      {1211, P::FATIGUE_S_N_CURVE, 0, 0, TempConversion::convertFtoK(70)},
+      {1211, P::FATIGUE_S_N_CURVE, 0, 2, TempConversion::convertFtoK(-320)},
+      {1211, P::FATIGUE_S_N_CURVE, 1, 3, TempConversion::convertFtoK(-423)},
+      {1211, P::FATIGUE_E_N_CURVE, 0, 1, TempConversion::convertFtoK(-110)},
+      {1211, P::DL_L, 0, -1, 293},
+      {1211, P::MTE, 0, -1, 293},
+      {1211, P::CTE, 0, -1, 0},
+      {1212, P::DL_L, 0, -1, 293},
+      {1212, P::DENSITY, 0, -1, 0},
+      {1212, P::COMP_TRUE_STRESS_STRAIN, 1, 0, TempConversion::convertCtoK(20)},
+      {9462, P::DL_L, 0, -1, 293},
+      {9462, P::MTE, 0, -1, 293},
+      {9462, P::CTE, 0, -1, 0},
+  };
+  for (const ReferenceTemperature& c : cases) steels().expectReferenceTemperature(c);
+  EXPECT_NE(steels().at(1211, P::TRUE_STRESS_TRUE_STRAIN, 0, 2).getRefTemperatureK(),
+            steels().at(1211, P::FATIGUE_S_N_CURVE, 0, 2).getRefTemperatureK());
+}
+
+// Fatigue sets: R ratio as first extra value, no e-N strain rate, Kt 3.1 on
+// the notched phase; stress-strain sets: the strain rate.
+TEST(FeAlloysP057_P061, MetadataCarryTheirValues) {
+  const double NONE = 1e10;
+  const Extras cases[] = {
+      {15116, P::FATIGUE_S_N_CURVE, 0, 0, -1, NONE, 1.0},    {15116, P::TRUE_STRESS_TRUE_STRAIN, 0, 0, 0.00083, NONE, 1.0},
+      {1211, P::FATIGUE_S_N_CURVE, 0, 0, -1, NONE, 1.0},     {1211, P::FATIGUE_S_N_CURVE, 0, 3, -1, NONE, 1.0},
+      {1211, P::FATIGUE_S_N_CURVE, 1, 0, -1, NONE, 3.1},     {1211, P::FATIGUE_S_N_CURVE, 1, 3, -1, NONE, 3.1},
+      {1211, P::FATIGUE_E_N_CURVE, 0, 2, -1, NONE, 1.0},     {1211, P::TRUE_STRESS_TRUE_STRAIN, 0, 3, 0.00033, NONE, 1.0},
+      {1211, P::COMP_TRUE_STRESS_STRAIN, 0, 0, 0.001, NONE, 1.0}, {1211, P::TRUE_STRESS_TRUE_STRAIN, 1, 0, 0.002, NONE, 1.0},
+      {1212, P::TRUE_STRESS_TRUE_STRAIN, 0, 0, 0.004, NONE, 1.0}, {1212, P::COMP_TRUE_STRESS_STRAIN, 1, 0, 0.004, NONE, 1.0},
+  };
+  for (const Extras& c : cases) steels().expectExtras(c);
+  for (int o = 0; o < 4; ++o) {
+    EXPECT_EQ(7, (int)steels().at(1211, P::FATIGUE_S_N_CURVE, 1, o).getEquationType());
+    EXPECT_STREQ("bal. Fe, 8.6 Ni, 0.1 C, 0.75 Mn, 0.23 Si, 0.024 S, 0.01 P (wt %)",
+                 steels().at(1211, P::FATIGUE_E_N_CURVE, 0, o).getComposition().text());
+  }
+  EXPECT_STREQ("bal. Fe, 9.1 Ni, 0.025 C (wt %)", steels().at(1211, P::COMP_TRUE_STRESS_STRAIN, 0, 0).getComposition().text());
+  EXPECT_STREQ("bal. Fe, 9 Ni, 4.5 Co, 1 Mo, 0.7 Cr, 0.1 V, 0.3 Mn, 0.2 C (wt %)",
+               steels().at(1212, P::TRUE_STRESS_TRUE_STRAIN, 1, 0).getComposition().text());
+  EXPECT_EQ("normalized & aged, Kt = 3.1", steels().phaseLabel(1211, P::FATIGUE_S_N_CURVE, 1));
+  EXPECT_EQ("tested at $$-423F$$, R = -1, flexure, maximum strain",
+            steels().orientationLabel(1211, P::FATIGUE_E_N_CURVE, 0, 3));
+  EXPECT_EQ("tested at $$20C$$, R = -1, axial, stress amplitude",
+            steels().orientationLabel(15116, P::FATIGUE_S_N_CURVE, 0, 0));
+}
+
+TEST(FeAlloysP057_P061, TextsBuiltFromLabelsAtLoad) {
+  const std::string ts8 =
+      "at room temperature: UTS = SS(1259.00 MPa)SS, YS = SS(967.00 MPa)SS, 30% elongation, 5.8% uniform elongation";
+  const std::string ts9 = "at room temperature: UTS = SS(128.00 ksi)SS, YS = SS(81.00 ksi)SS, 17.3% elongation";
+  EXPECT_TRUE(endsWith(str(steels().at(15116, P::TRUE_STRESS_TRUE_STRAIN, 0, 0).note), ", " + ts8 + ", " + CONVERTED));
+  EXPECT_TRUE(endsWith(str(steels().at(15116, P::FATIGUE_S_N_CURVE, 0, 0).note),
+                       ", axial fatigue at 10 Hz, " + ts8 + ", stress amplitude"));
+  EXPECT_EQ("flexure fatigue, LL(0.04 inch)LL sheet, normalized at $$1450F$$ to $$1650F$$, aged 2 h at $$1050F$$, " + ts9 +
+                ", maximum stress",
+            str(steels().at(1211, P::FATIGUE_S_N_CURVE, 1, 2).note));
+  EXPECT_TRUE(endsWith(str(steels().at(1211, P::FATIGUE_E_N_CURVE, 0, 0).note), ts9 + ", maximum strain"));
+  EXPECT_TRUE(endsWith(str(steels().at(1211, P::ULTIMATE_TENSILE_STRENGTH, 0, 1).note),
+                       ", below $$20C$$, was multiplied by 0.9 to match the high temperature data"));
+  EXPECT_TRUE(endsWith(str(steels().at(1211, P::YIELD_STRENGTH, 0, 1).note),
+                       ", 0.2% offset, data from Warren & Reed, below $$20C$$, was multiplied by 0.76 to match the high "
+                       "temperature data"));
+  EXPECT_EQ("", str(steels().at(1211, P::MTE, 0).note));
+  EXPECT_EQ("Republic steel, phase changes near $$1250F$$ and $$1050K$$", str(steels().at(1212, P::DL_L, 0).note));
+  EXPECT_EQ("Republic steel, phase changes near $$1250F$$ and $$1050K$$, calculated from the linear expansion and the "
+            "room temperature density",
+            str(steels().at(1212, P::DENSITY, 0).note));
+  EXPECT_TRUE(endsWith(str(steels().at(1212, P::COMP_TRUE_STRESS_STRAIN, 0, 0).note),
+                       "4 h at $$1000F$$ air cool, interpolated between 0 and 0.1% plastic strain, Republic steel, " +
+                           CONVERTED));
+  EXPECT_EQ("same data as for 19-9 DL, " + std::string("calculated from E and G, errors may be large") +
+                ", Carpenter Technology",
+            str(steels().at(9462, P::BULK_MODULUS, 0).note));
+}
+
+TEST(FeAlloysP057_P061, ReferencesJoinTheirCitations) {
+  const std::string sep = "|||";
+  auto citations = [&](long uid, int p, int q, int o) {
+    std::string r = str(steels().at(uid, p, q, o).getReference());
+    int n = 1;
+    for (size_t i = r.find(sep); i != std::string::npos; i = r.find(sep, i + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(2, citations(1211, P::FATIGUE_S_N_CURVE, 0, 0));
+  EXPECT_EQ(1, citations(1211, P::FATIGUE_E_N_CURVE, 0, 0));
+  EXPECT_EQ(str(steels().at(1211, P::FATIGUE_E_N_CURVE, 0, 0).getReference()),
+            str(steels().at(1211, P::FATIGUE_S_N_CURVE, 0, 0).getReference()).substr(
+                str(steels().at(1211, P::FATIGUE_S_N_CURVE, 0, 0).getReference()).find(sep) + sep.size()));
+  EXPECT_EQ(2, citations(1211, P::ULTIMATE_TENSILE_STRENGTH, 0, 1));
+  EXPECT_EQ(1, citations(1211, P::ULTIMATE_TENSILE_STRENGTH, 0, 0));
+  EXPECT_EQ(2, citations(1212, P::DL_L, 0, -1));
+  EXPECT_TRUE(endsWith(str(steels().at(1212, P::ELASTIC_MODULUS, 0).getReference()), ", p2-78"));
+  EXPECT_TRUE(endsWith(str(steels().at(1212, P::ULTIMATE_TENSILE_STRENGTH, 0).getReference()), ", p2-77"));
+  EXPECT_EQ(2, citations(9462, P::DL_L, 0, -1));
+  EXPECT_EQ(2, citations(9462, P::ELASTIC_MODULUS, 0, -1));
+  EXPECT_EQ(1, citations(9462, P::ULTIMATE_TENSILE_STRENGTH, 1, 2));
+}
+
+TEST(FeAlloysP057_P061, SingleValuesOf8NiSteel) {
+  const struct {
+    int property;
+    double value;
+  } cases[] = {{P::ULTIMATE_TENSILE_STRENGTH, 1259}, {P::YIELD_STRENGTH, 967}, {P::PERCENT_ELONGATION, 30}};
+  for (const auto& c : cases) {
+    const BlockOfData& d = steels().at(15116, c.property, 0);
+    EXPECT_TRUE(d.isSinglePointData()) << c.property;
+    EXPECT_DOUBLE_EQ(c.value, DataTest::curveValue(d, 293.15)) << c.property;
+    EXPECT_EQ("956", str(d.getAddEditHistoryVersionStr()));
+    EXPECT_EQ("martensite", steels().phaseLabel(15116, c.property, 0));
+    EXPECT_EQ(str(steels().at(15116, P::ULTIMATE_TENSILE_STRENGTH, 0).note), str(d.note));
+  }
+}
+
+TEST(FeAlloysP057_P061, VersionHistoriesOfTheNickelSteels) {
+  std::map<std::string, int> n;
+  for (long uid : {15116L, 1211L, 1212L})
+    DataTest::forEachDataSet(steels().byId(uid), [&](int p, int, int, const BlockOfData& d) {
+      const std::string v = str(d.getAddEditHistoryVersionStr());
+      ++n[v];
+      if (v == "974") {
+        EXPECT_EQ(P::FATIGUE_E_N_CURVE, p);
+      }
+    });
+  EXPECT_EQ(5, n["956"]);
+  EXPECT_EQ(4, n["974"]);
+  EXPECT_EQ(29 - 4 + 13, n["948"]);
+  EXPECT_EQ(3u, n.size());
+}
+
+// Where a curve ends in a constant zone its last fitted zone meets the
+// constant at the inner breakpoint; where both zones of a set hold one
+// equation the curve is one polynomial; the specific heat of the liquid
+// HP 9-4-20 is a constant on a record that sets no liquidus.
+TEST(FeAlloysP057_P061, StatedRelationsOfTheCurves) {
+  struct Joint {
+    long uid;
+    int property, phase, orientation;
+    double x, value, tolerance;
+  };
+  const Joint joints[] = {{15116, P::FATIGUE_S_N_CURVE, 0, 0, 308465.015, 200, 0.01},
+                          {1211, P::FATIGUE_E_N_CURVE, 0, 0, 2988821.416, 0.0025, 1e-7},
+                          {1211, P::FATIGUE_E_N_CURVE, 0, 2, 1.0e6, 0.0037016, 1e-7},
+                          {1211, P::FATIGUE_S_N_CURVE, 1, 0, 2.0e6, 221, 1.0}};
+  for (const Joint& j : joints) {
+    const BlockOfData& d = steels().at(j.uid, j.property, j.phase, j.orientation);
+    const double lnx = std::log(j.x);
+    EXPECT_NEAR(j.value, DataTest::polynomialValue(d.getEquation(0), lnx), j.tolerance) << j.uid << "|" << j.property;
+    EXPECT_NEAR(j.value, DataTest::polynomialValue(d.getEquation(1), lnx), j.tolerance) << j.uid << "|" << j.property;
+  }
+  const BlockOfData& cte = steels().at(1211, P::CTE, 0);
+  EXPECT_EQ(cte.getEquation(0), cte.getEquation(1));
+  EXPECT_EQ(255.0, cte.getTemperature(1));
+  const BlockOfData& liquid = steels().at(1212, P::SPECIFIC_HEAT, 1);
+  EXPECT_EQ("liquid", steels().phaseLabel(1212, P::SPECIFIC_HEAT, 1));
+  EXPECT_DOUBLE_EQ(0.196, DataTest::curveValue(liquid, 1800));
+  EXPECT_EQ(0.0, steels().byId(1212).getTliq());
+  // 19-9 DX: the expansion coefficient is the derivative of dL/L, which is
+  // zero at its reference temperature
+  const BlockOfData& dll = steels().at(9462, P::DL_L, 0);
+  EXPECT_NEAR(0.0, DataTest::curveValue(dll, 293), 1e-11);
+  for (double T : {300.0, 600.0, 1000.0})
+    EXPECT_NEAR(DataTest::curveValue(steels().at(9462, P::CTE, 0), T),
+                (DataTest::curveValue(dll, T + 0.5) - DataTest::curveValue(dll, T - 0.5)), 1e-10);
+  // the quoted tensile curves of 19-9 DX join at their inner breakpoints
+  EXPECT_NEAR(539.85, DataTest::curveValue(steels().at(9462, P::ULTIMATE_TENSILE_STRENGTH, 0, 1), 756), 0.01);
+  const BlockOfData& ys = steels().at(9462, P::YIELD_STRENGTH, 1, 2);
+  EXPECT_NEAR(DataTest::polynomialValue(ys.getEquation(0), 924), DataTest::polynomialValue(ys.getEquation(1), 924), 0.01);
+  EXPECT_NEAR(DataTest::polynomialValue(ys.getEquation(1), 1005), DataTest::polynomialValue(ys.getEquation(2), 1005), 0.01);
+}
