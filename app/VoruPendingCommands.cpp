@@ -5,8 +5,7 @@
 
 // ---- command groups -------------------------------------------------------------------
 
-// Open file, units, output options, temperature converter, font, colours
-// (and their live previews), About.
+// Open file and About.
 long Voru::onCmdPendingDialog(FXObject*, FXSelector, void*) {
   resetUserMatSelectionType();
   focusQuickSearch();

@@ -55,9 +55,9 @@ ExcelCellDialog::ExcelCellDialog(FXTopWindow* owner, EquationTypeEnums::Equation
   for (int i = 0; i < (twoCells ? 2 : 1); ++i) {
     FXGroupBox* group = new FXGroupBox(cells, "Cell for the \"" + names[i] + "\"", GROUP_STYLE);
     cellFields[i] = new FXTextField(group, CELL_CHARACTERS, this, ID_CELL_FIELD,
-                                    TEXTFIELD_LIMITED | JUSTIFY_CENTER_X | FRAME_SUNKEN |
-                                        FRAME_THICK | LAYOUT_CENTER_X);
-    cellFields[i]->setNumColumns(CELL_CHARACTERS);
+                                    TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK |
+                                        LAYOUT_CENTER_X);
+    cellFields[i]->setJustify(JUSTIFY_CENTER_X);  // the constructor cannot centre
   }
   if (twoCells) {
     FXString caption;

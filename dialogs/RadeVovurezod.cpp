@@ -30,11 +30,15 @@ RadeVovurezod::RadeVovurezod(FXWindow* owner)
   for (TemperatureConverter::Scale scale : rows) {
     FXHorizontalFrame* row = new FXHorizontalFrame(frame, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
     fields[scale] = new FXTextField(row, FIELD_COLUMNS, this, ID_KELVIN + scale,
-                                    TEXTFIELD_REAL | JUSTIFY_CENTER_X | FRAME_SUNKEN | FRAME_THICK);
+                                    TEXTFIELD_REAL | FRAME_SUNKEN | FRAME_THICK);
+    fields[scale]->setJustify(JUSTIFY_CENTER_X);  // the constructor cannot centre
     labels[scale] = new FXLabel(row, names[scale], nullptr, LAYOUT_CENTER_Y);
   }
-  new FXButton(frame, "Clear", nullptr, this, ID_CLEAR_ALL,
-               BUTTON_NORMAL | LAYOUT_CENTER_X);
+  new FXButton(frame, "Clear", nullptr, this, ID_CLEAR_ALL, BUTTON_NORMAL | LAYOUT_CENTER_X);
+}
+
+void RadeVovurezod::create() {
+  FXDialogBox::create();
   fields[TemperatureConverter::FAHRENHEIT]->setFocus();
 }
 

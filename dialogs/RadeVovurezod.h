@@ -24,6 +24,9 @@ public:
 
   explicit RadeVovurezod(FXWindow* owner);
   virtual ~RadeVovurezod() {}
+  /// Also gives the Fahrenheit field the keyboard focus (a text field takes
+  /// it only once it exists on the display).
+  virtual void create();
 
   long onCmdConvertTemps(FXObject* sender, FXSelector sel, void* ptr);
   long onCmdClearAll(FXObject* sender, FXSelector sel, void* ptr);
