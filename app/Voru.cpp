@@ -28,14 +28,14 @@ FXDEFMAP(Voru) VoruMap[] = {
                Voru::ID_CHANGE_TAB_FROM_COLOR_WINDOW_LAST, Voru::onCmdChangeTabFromColorWindow),
 
     // Dialogs: units, output options, temperature converter, font, colours
-    // (menu and legend buttons) and their previews; open file and About.
+    // (menu and legend buttons) and their previews, open file; About.
     FXMAPFUNC(SEL_COMMAND, Voru::ID_UNITS, Voru::onCmdUnits),
     FXMAPFUNC(SEL_COMMAND, Voru::ID_OPTIONS, Voru::onCmdOptions),
     FXMAPFUNC(SEL_COMMAND, Voru::ID_RADE_VOVUREZOD, Voru::onCmdRadeVovurezod),
     FXMAPFUNC(SEL_COMMAND, Voru::ID_FONT, Voru::onCmdFont),
     FXMAPFUNCS(SEL_COMMAND, Voru::ID_COLOR_WINDOW, Voru::ID_PHASE_COLOR, Voru::onCmdColorWindow),
     FXMAPFUNCS(SEL_COMMAND, Voru::ID_COLORS_WINDOW_BACKGROUND, Voru::ID_COLORS_LAST, Voru::onCmdColors),
-    FXMAPFUNC(SEL_COMMAND, Voru::ID_OPEN, Voru::onCmdPendingDialog),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_OPEN, Voru::onCmdOpen),
     FXMAPFUNC(SEL_COMMAND, Voru::ID_ABOUT, Voru::onCmdPendingDialog),
 
     // View commands of the Options menu.

@@ -231,6 +231,7 @@ public:
   long onCmdColors(FXObject*, FXSelector, void*);
   long onCmdFont(FXObject*, FXSelector, void*);
   long onCmdRadeVovurezod(FXObject*, FXSelector, void*);
+  long onCmdOpen(FXObject*, FXSelector, void*);
   long onCmdPendingDialog(FXObject*, FXSelector, void*);
   long onCmdPendingSearch(FXObject*, FXSelector, void*);
   long onCmdPendingUserMaterials(FXObject*, FXSelector, void*);

@@ -1,5 +1,6 @@
 // The main-window commands that open a dialog: units, output options, the
-// colours with their live preview, the font and the temperature converter.
+// colours with their live preview, the font, the temperature converter and
+// the opening of a file.
 // Each dialog lives on the handler's stack (the font dialog on the heap),
 // edits or returns its values, and the window then brings itself in line.
 #include "app/Voru.h"
@@ -13,6 +14,7 @@
 #include "dialogs/UnitsWindow.h"
 #include "widgets/ChangeWidgetColors.h"
 #include "widgets/FontDialog_zrk1.h"
+#include "widgets/Utilities_zrk1.h"
 #include "widgets/WidgetIcons.h"
 
 // The colour dialog sends these ids by number.
@@ -25,6 +27,13 @@ namespace {
 
 const int FONT_DIALOG_WIDTH = 1000;
 const int FONT_DIALOG_HEIGHT = 700;
+
+/// The kinds of file the program writes and the user may open again, the
+/// data-sheet files first.
+FXString openFilePatterns(const FXString& zadarClassicExtension) {
+  return "VORU data files (*.voru)\nText files (*.txt)\nXML files (*.xml)\nZADAR Classic files (*." +
+         zadarClassicExtension + ")\nBitmap files (*.bmp)\nAll Files (*)";
+}
 
 }  // namespace
 
@@ -179,6 +188,19 @@ long Voru::onCmdRadeVovurezod(FXObject*, FXSelector, void*) {
     ChangeWidgetColors::changeWidgetColors(&dialog, getUIColors());
     dialog.execute(PLACEMENT_DEFAULT);
   }
+  focusQuickSearch();
+  return 1;
+}
+
+long Voru::onCmdOpen(FXObject*, FXSelector, void*) {
+  resetUserMatSelectionType();
+  const UIColorsStruct colors = getUIColors();
+  Utilities_zrk1::openFileInTextEditor(this, openFilePatterns(settings.lastUsedZadarClassicExt), colors,
+                                       outputOptions->directoryForUserDataFilesStr,
+                                       &settings.lastFilenamePathManuallyOpened,
+                                       useSystemProgramCheck->getCheck() == TRUE,
+                                       &settings.materialDataFormOptions.editorWindowWidth,
+                                       &settings.materialDataFormOptions.editorWindowHeight);
   focusQuickSearch();
   return 1;
 }

@@ -5,7 +5,7 @@
 
 // ---- command groups -------------------------------------------------------------------
 
-// Open file and About.
+// The About window.
 long Voru::onCmdPendingDialog(FXObject*, FXSelector, void*) {
   resetUserMatSelectionType();
   focusQuickSearch();

@@ -5,8 +5,8 @@
 #include "app/Utilities_voru.h"
 #include "catalog/DefinePropNames.h"
 #include "dialogs/ExcelCellReference.h"
+#include "dialogs/SelectionHighlighter.h"
 #include "widgets/ChangeWidgetColors.h"
-#include "widgets/HighLightWidgets.h"
 #include "widgets/Utilities_zrk1.h"
 
 // clang-format off
@@ -76,15 +76,13 @@ ExcelCellDialog::ExcelCellDialog(FXTopWindow* owner, EquationTypeEnums::Equation
                           0, 0, 120, 30);
   new FXButton(buttons, "Cancel", nullptr, this, ID_CANCEL_DIALOG, BUTTON_STYLE, 0, 0, 120, 30);
   ChangeWidgetColors::changeWidgetColors(this, colors);
-  boldFont = Utilities_voru::getBoldFont(getApp());
+  highlighter = new SelectionHighlighter(getApp());
   okButton->setFocus();
 }
 
 ExcelCellDialog::~ExcelCellDialog() {
   cleanUpPopUpPane();
   delete highlighter;
-  if (boldFont) boldFont->destroy();
-  delete boldFont;
 }
 
 FXString ExcelCellDialog::trimmedText(int field) const {
@@ -103,13 +101,8 @@ void ExcelCellDialog::setData(bool useColors, bool useBoldFont) {
     cellFields[1]->setText(options->column_for_excel_2_str);
     setAdjacentColumns();
   }
-  FXFont* normalFont = getApp()->getNormalFont();
-  if (highlighter)
-    highlighter->updateColorsAndFonts(useColors, useBoldFont, colors.windowBackgroundColor,
-                                      colors.highlight_color, normalFont, boldFont);
-  else
-    highlighter = new HighLightWidgets(useColors, useBoldFont, colors.windowBackgroundColor,
-                                       colors.highlight_color, normalFont, boldFont);
+  highlighter->configure(useColors, useBoldFont, colors.windowBackgroundColor,
+                         colors.highlight_color);
   setRadioButtons();
 }
 
@@ -140,7 +133,7 @@ void ExcelCellDialog::setAdjacentColumns() {
 }
 
 void ExcelCellDialog::updateHighlightSelections() {
-  if (highlighter) highlighter->highLightWidgets(this);
+  highlighter->apply(this);
 }
 
 void ExcelCellDialog::markInvalid(FXTextField* field) {

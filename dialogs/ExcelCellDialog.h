@@ -10,7 +10,7 @@
 #include "widgets/FoxCompat.h"
 #include "widgets/UIColorsStruct.h"
 
-class HighLightWidgets;
+class SelectionHighlighter;
 
 class ExcelCellDialog : public FXDialogBox {
   FXDECLARE(ExcelCellDialog)
@@ -73,8 +73,7 @@ private:
   FXRadioButton* decimalRadios[2] = {};  ///< "." and ","
   FXRadioButton* listRadios[2] = {};     ///< "," and ";"
   FXButton* okButton = nullptr;
-  HighLightWidgets* highlighter = nullptr;
-  FXFont* boldFont = nullptr;
+  SelectionHighlighter* highlighter = nullptr;
   FXMenuPane* popUpPane = nullptr;
   UIColorsStruct colors{};
 };

@@ -2,13 +2,12 @@
 
 #include <initializer_list>
 
-#include "app/Utilities_voru.h"
 #include "catalog/DataSeparators.h"
 #include "catalog/UserLabels.h"
 #include "dialogs/DialogIcons.h"
 #include "dialogs/OutputOptionsRules.h"
+#include "dialogs/SelectionHighlighter.h"
 #include "widgets/ChangeWidgetColors.h"
-#include "widgets/HighLightWidgets.h"
 #include "widgets/UnicodeXmlHTMLSpecialChars.h"
 #include "widgets/WidgetIcons.h"
 
@@ -90,14 +89,12 @@ OptionsWindow::OptionsWindow(FXTopWindow* owner, UIColorsStruct themeColors, boo
                                  LAYOUT_FIX_WIDTH | LAYOUT_FIX_HEIGHT,
                              0, 0, 120, 30);
   ChangeWidgetColors::changeWidgetColors(this, colors);
-  boldFont = Utilities_voru::getBoldFont(getApp());
+  highlighter = new SelectionHighlighter(getApp());
   closeButton->setFocus();
 }
 
 OptionsWindow::~OptionsWindow() {
   delete highlighter;
-  if (boldFont) boldFont->destroy();
-  delete boldFont;
   delete icon;
 }
 
@@ -234,13 +231,8 @@ void OptionsWindow::setData(const FXString& directory, bool bold, bool colours) 
   setStressLabelType();
   setPowerOfTenLabelType();
 
-  FXFont* normalFont = getApp()->getNormalFont();
-  if (highlighter)
-    highlighter->updateColorsAndFonts(useColors, useBoldFont, colors.windowBackgroundColor,
-                                      colors.highlight_color, normalFont, boldFont);
-  else
-    highlighter = new HighLightWidgets(useColors, useBoldFont, colors.windowBackgroundColor,
-                                       colors.highlight_color, normalFont, boldFont);
+  highlighter->configure(useColors, useBoldFont, colors.windowBackgroundColor,
+                         colors.highlight_color);
   highLightWidgets();
 }
 
@@ -322,7 +314,7 @@ void OptionsWindow::setPowerOfTenLabelType() {
 }
 
 void OptionsWindow::highLightWidgets() {
-  if (highlighter) highlighter->highLightWidgets(this);
+  highlighter->apply(this);
 }
 
 // ---- handlers -------------------------------------------------------------------------------

@@ -9,7 +9,7 @@
 #include "widgets/FoxCompat.h"
 #include "widgets/UIColorsStruct.h"
 
-class HighLightWidgets;
+class SelectionHighlighter;
 
 class OptionsWindow : public FXDialogBox {
   FXDECLARE(OptionsWindow)
@@ -103,8 +103,7 @@ private:
   bool useUnicodeSymbols = false;
   bool useBoldFont = true;
   bool useColors = true;
-  HighLightWidgets* highlighter = nullptr;
-  FXFont* boldFont = nullptr;
+  SelectionHighlighter* highlighter = nullptr;
   FXString defaultDirectory;
   FXIcon* icon = nullptr;
 

@@ -58,39 +58,31 @@ FXString OutputOptionsRules::formatUndefinedValue(double value) {
 }
 
 FXString OutputOptionsRules::temperatureLabelCaption(int value, bool unicode) {
+  // Each caption shows a room temperature and its value in the second unit.
+  struct Caption {
+    const char* format;  // "%s" is the gap before and after the arrow
+    double example;
+    double (*second)(double);
+  };
+  static const Caption CAPTIONS[] = {
+      {"C or F%s-->%s %.0lf C or %.0lf F", ROOM_C, TempConversion::convertCtoF},
+      {nullptr, 0, nullptr},
+      {"C and F%s-->%s %.0lf C (%.0lf F)", ROOM_C, TempConversion::convertCtoF},
+      {"C and K%s-->%s %.0lf C (%.0lf K)", ROOM_C, TempConversion::convertCtoK},
+      {"K and C%s-->%s %.0lf K (%.0lf C)", ROOM_K, TempConversion::convertKtoC},
+      {"F and C%s-->%s %.0lf F (%.0lf C)", ROOM_F, TempConversion::convertFtoC},
+      {"F and R%s-->%s %.0lf F (%.0lf R)", ROOM_F, TempConversion::convertFtoR},
+      {"R and F%s-->%s %.0lf R (%.0lf F)", ROOM_R, TempConversion::convertRtoF},
+  };
   const char* const gap = "   ";
   FXString text;
-  switch (value) {
-    case 0:
-      text.format("C or F%s-->%s %.0lf C or %.0lf F", gap, gap, ROOM_C,
-                  TempConversion::convertCtoF(ROOM_C));
-      break;
-    case 1: text = "Current unit only (C, K, F or R)"; break;
-    case 2:
-      text.format("C and F%s-->%s %.0lf C (%.0lf F)", gap, gap, ROOM_C,
-                  TempConversion::convertCtoF(ROOM_C));
-      break;
-    case 3:
-      text.format("C and K%s-->%s %.0lf C (%.0lf K)", gap, gap, ROOM_C,
-                  TempConversion::convertCtoK(ROOM_C));
-      break;
-    case 4:
-      text.format("K and C%s-->%s %.0lf K (%.0lf C)", gap, gap, ROOM_K,
-                  TempConversion::convertKtoC(ROOM_K));
-      break;
-    case 5:
-      text.format("F and C%s-->%s %.0lf F (%.0lf C)", gap, gap, ROOM_F,
-                  TempConversion::convertFtoC(ROOM_F));
-      break;
-    case 6:
-      text.format("F and R%s-->%s %.0lf F (%.0lf R)", gap, gap, ROOM_F,
-                  TempConversion::convertFtoR(ROOM_F));
-      break;
-    case 7:
-      text.format("R and F%s-->%s %.0lf R (%.0lf F)", gap, gap, ROOM_R,
-                  TempConversion::convertRtoF(ROOM_R));
-      break;
-    default: text = "unknown"; break;
+  if (value == UserOptionsEnums::CURRENT_UNIT_ONLY) {
+    text = "Current unit only (C, K, F or R)";
+  } else if (value >= 0 && value < UserOptionsEnums::NUM_TEMPERATURE_LABEL_UNITS) {
+    const Caption& c = CAPTIONS[value];
+    text.format(c.format, gap, gap, c.example, c.second(c.example));
+  } else {
+    text = "unknown";
   }
   if (unicode) {
     // "Current" starts with a C that must not get a degree sign.

@@ -3,11 +3,10 @@
 #include <initializer_list>
 
 #include "app/GlobalUnits.h"
-#include "app/Utilities_voru.h"
 #include "catalog/UnitsNamesEnums.h"
 #include "dialogs/DialogIcons.h"
+#include "dialogs/SelectionHighlighter.h"
 #include "widgets/ChangeWidgetColors.h"
-#include "widgets/HighLightWidgets.h"
 #include "widgets/WidgetIcons.h"
 
 // clang-format off
@@ -49,14 +48,12 @@ UnitsWindow::UnitsWindow(FXTopWindow* owner, UIColorsStruct themeColors)
   buildTopRow(frame);
   buildGroups(frame);
   ChangeWidgetColors::changeWidgetColors(this, colors);
-  boldFont = Utilities_voru::getBoldFont(getApp());
+  highlighter = new SelectionHighlighter(getApp());
 }
 
 UnitsWindow::~UnitsWindow() {
   getApp()->removeTimeout(this, ID_RESIZE_TIMER);
   delete highlighter;
-  if (boldFont) boldFont->destroy();
-  delete boldFont;
   delete icon;
 }
 
@@ -143,13 +140,8 @@ void UnitsWindow::setData(bool showUnitsInPropLabels, bool useColors, bool prese
                           bool useBoldFont, bool useUnicodeSymbols, UnitOptions* record) {
   showUnits = showUnitsInPropLabels;
   options = record;
-  FXFont* normalFont = getApp()->getNormalFont();
-  if (highlighter)
-    highlighter->updateColorsAndFonts(useColors, useBoldFont, colors.windowBackgroundColor,
-                                      colors.highlight_color, normalFont, boldFont);
-  else
-    highlighter = new HighLightWidgets(useColors, useBoldFont, colors.windowBackgroundColor,
-                                       colors.highlight_color, normalFont, boldFont);
+  highlighter->configure(useColors, useBoldFont, colors.windowBackgroundColor,
+                         colors.highlight_color);
   if (useUnicodeSymbols) {
     UnitsNamesEnums::replaceASCIIWithUnicodeInUnitNames(this);
     // The preset captions name exports, not units.
@@ -244,7 +236,7 @@ void UnitsWindow::enableDisableAllUnits(EnableDisbale flag) {
 }
 
 void UnitsWindow::updateHighlightSelections() {
-  if (highlighter) highlighter->highLightWidgets(this);
+  highlighter->apply(this);
 }
 
 // ---- handlers ---------------------------------------------------------------------------------------

@@ -10,7 +10,7 @@
 #include "widgets/FoxCompat.h"
 #include "widgets/UIColorsStruct.h"
 
-class HighLightWidgets;
+class SelectionHighlighter;
 
 class UnitsWindow : public FXDialogBox {
   FXDECLARE(UnitsWindow)
@@ -88,8 +88,7 @@ private:
   FXCheckButton* showUnitsCheck = nullptr;
   FXHorizontalFrame* topRow = nullptr;
   FXWindow* presetRow = nullptr;
-  HighLightWidgets* highlighter = nullptr;
-  FXFont* boldFont = nullptr;
+  SelectionHighlighter* highlighter = nullptr;
   FXIcon* icon = nullptr;
   UIColorsStruct colors{};
 };

@@ -16,10 +16,12 @@
 #include "dialogs/OptionsWindow.h"
 #include "dialogs/RadeVovurezod.h"
 #include "dialogs/UnitsWindow.h"
+#include "DialogTestActions.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 
 namespace MD = ModalDriver;
+using namespace DialogTestActions;
 
 // Stands in for the main window: keeps every preview message of the colour dialog.
 class PreviewRecorder : public FXMainWindow {
@@ -61,16 +63,6 @@ namespace {
 
 const UIColorsStruct THEME = {FXRGB(230, 230, 230), FXRGB(255, 255, 255), FXRGB(90, 90, 90),
                               FXRGB(250, 250, 250), FXRGB(220, 255, 220)};
-
-void click(FXWindow* button, bool check = true) {
-  if (button->isMemberOf(FXMETACLASS(FXRadioButton)))
-    static_cast<FXRadioButton*>(button)->setCheck(check);
-  else if (button->isMemberOf(FXMETACLASS(FXCheckButton)))
-    static_cast<FXCheckButton*>(button)->setCheck(check);
-  button->getTarget()->handle(button, FXSEL(SEL_COMMAND, button->getSelector()), (void*)(FXuval)check);
-}
-
-void send(FXObject* target, int id) { target->handle(target, FXSEL(SEL_COMMAND, id), nullptr); }
 
 void pressKey(FXTextField* field, FXuint code, FXSelector type = SEL_KEYPRESS) {
   FXEvent event{};

@@ -3,6 +3,7 @@
 // colour dialog's preview reaches the main window.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "app/GlobalUnits.h"
@@ -12,6 +13,7 @@
 #include "dialogs/OptionsWindow.h"
 #include "dialogs/RadeVovurezod.h"
 #include "dialogs/UnitsWindow.h"
+#include "DialogTestActions.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/SmallDatabaseSupport.h"
@@ -20,6 +22,7 @@ namespace {
 
 using namespace SmallDatabase;
 namespace MD = ModalDriver;
+using namespace DialogTestActions;
 
 FXMenuCommand* findCommand(FXWindow* pane, const std::string& text) {
   for (FXWindow* w = pane->getFirst(); w; w = w->getNext())
@@ -33,21 +36,6 @@ FXMenuCommand* findCommand(FXWindow* pane, const std::string& text) {
 void choose(FXWindow* menuItem) {
   ASSERT_NE(menuItem, nullptr);
   menuItem->getTarget()->handle(menuItem, FXSEL(SEL_COMMAND, menuItem->getSelector()), nullptr);
-}
-
-/// A click on a radio or check button of a dialog: its new state, then its message.
-void click(FXWindow* button, bool check = true) {
-  if (button->isMemberOf(FXMETACLASS(FXRadioButton)))
-    static_cast<FXRadioButton*>(button)->setCheck(check);
-  else if (button->isMemberOf(FXMETACLASS(FXCheckButton)))
-    static_cast<FXCheckButton*>(button)->setCheck(check);
-  button->getTarget()->handle(button, FXSEL(SEL_COMMAND, button->getSelector()), (void*)(FXuval)check);
-}
-
-/// The user picks a colour in a well.
-void pickColor(FXColorWell* well, FXColor color) {
-  well->setRGBA(color);
-  well->getTarget()->handle(well, FXSEL(SEL_COMMAND, well->getSelector()), (void*)(FXuval)color);
 }
 
 class DialogLaunch : public ::testing::Test {
@@ -223,6 +211,29 @@ TEST_F(DialogLaunch, CancelledFontDialogLeavesTheFont) {
   EXPECT_STREQ(after.face, before.face);
   EXPECT_EQ(after.size, before.size);
   EXPECT_STREQ(window->getSettings().programFontDescription.face, before.face);
+}
+
+TEST_F(DialogLaunch, OpenFileShowsTheChosenTextFileAndRemembersIt) {
+  clickCheck(findCheck(window->getOptionsMenu(), "Use the default system program to open files"));
+  const std::string path = home.path() + "/notes.txt";
+  FILE* f = std::fopen(path.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("a note\n", f);
+  std::fclose(f);
+  std::string patterns;
+  MD::expect("FXFileDialog", [&](FXTopWindow* modal) {
+    patterns = static_cast<FXFileDialog*>(modal)->getPatternList().text();
+    MD::chooseFile(modal, path);
+  });
+  bool editorOpened = false;
+  MD::expect("EditorWindow", [&](FXTopWindow* modal) {
+    editorOpened = true;
+    MD::cancel(modal);
+  });
+  choose(findCommand(window->getFileMenu(), "Open file..."));
+  EXPECT_TRUE(editorOpened);
+  EXPECT_EQ(patterns.find("VORU data files (*.voru)"), 0u);
+  EXPECT_STREQ(window->getSettings().lastFilenamePathManuallyOpened.text(), path.c_str());
 }
 
 }  // namespace
