@@ -414,6 +414,38 @@ TEST_F(ColorDialog, ThemeFileReadBackAndMalformedFileIsToldAndChangesNothing) {
   EXPECT_FALSE(dialog.readThemeFile((std::string(folder.text()) + "/none.mct").c_str()));
 }
 
+TEST_F(ColorDialog, SavedThemeStartsInTheDataFolderWhenTheTextFolderIsGoneAndReadsBack) {
+  ColorWindow dialog(owner);
+  dialog.create();
+  dialog.setData(FXRGB(1, 1, 1), FXRGB(2, 2, 2), FXRGB(3, 3, 3), FXRGB(4, 4, 4), FXRGB(5, 5, 5),
+                 FXRGB(6, 6, 6), true, "9.95", folder + "/gone", folder, 3);
+  std::string startFolder, title;
+  const std::string path = std::string(folder.text()) + "/mine.mct";
+  MD::expect("FXFileDialog", [&](FXTopWindow* modal) {
+    startFolder = static_cast<FXFileDialog*>(modal)->getDirectory().text();
+    title = modal->getTitle().text();
+    MD::chooseFile(modal, path);
+  });
+  send(&dialog, ColorWindow::ID_SAVE_THEME);
+  EXPECT_EQ(title, "Save theme as");
+  EXPECT_EQ(startFolder, folder.text());
+  EXPECT_STREQ(dialog.getTextFileDirectory().text(), folder.text());
+  ASSERT_TRUE(FXStat::exists(path.c_str()));
+  FILE* f = std::fopen(path.c_str(), "r");
+  char first[64] = {};
+  ASSERT_NE(std::fgets(first, sizeof first, f), nullptr);
+  std::fclose(f);
+  EXPECT_STREQ(first, "9.95 // version\n");
+
+  ColorWindow other(owner);
+  other.create();
+  open(other, true);
+  EXPECT_TRUE(other.readThemeFile(path.c_str()));
+  EXPECT_EQ(wellColor(other, ColorSchemes::WINDOW_WELL), FXRGB(5, 5, 5));
+  EXPECT_EQ(wellColor(other, ColorSchemes::SOLID_WELL), FXRGB(1, 1, 1));
+  EXPECT_EQ(wellColor(other, ColorSchemes::HIGHLIGHT_WELL), FXRGB(4, 4, 4));
+}
+
 TEST_F(ColorDialog, GetDataReturnsTheWellsAndTheSwitch) {
   ColorWindow dialog(owner);
   open(dialog, false);

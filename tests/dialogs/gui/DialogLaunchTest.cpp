@@ -64,6 +64,7 @@ protected:
 };
 
 TEST_F(DialogLaunch, UnitsDialogKeepsAChosenSystemAlsoWhenClosedByTheCloseBox) {
+  clickCheck(findCheck(window->getOptionsMenu(), "Use colors for highlighting"));
   bool opened = false;
   MD::expect("UnitsWindow", [&](FXTopWindow* modal) {
     UnitsWindow* units = static_cast<UnitsWindow*>(modal);
@@ -99,6 +100,8 @@ TEST_F(DialogLaunch, UnitsAreRefusedWhileADatabaseIsBuilt) {
 }
 
 TEST_F(DialogLaunch, OutputOptionsEditTheRecordAndCloseOnlyWithAValue) {
+  clickCheck(findCheck(window->getOptionsMenu(), "Use colors for highlighting"));
+  clickCheck(findCheck(window->getOptionsMenu(), "Use bold font for highlighting"));
   const OutputOptions& record = window->getSettings().outputOptions;
   ASSERT_TRUE(record.printAbaqusHeaders);
   bool stayedOpenWhenEmpty = false;
