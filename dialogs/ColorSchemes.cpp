@@ -1,3 +1,4 @@
+// The colour tables of the colour dialog.
 #include "dialogs/ColorSchemes.h"
 
 const FXColor ColorSchemes::SOLID_COLORS[NUM_ELEMENT_PRESETS] = {

@@ -1,3 +1,4 @@
+// Reading and writing colour theme files (the format is in the header).
 #include "dialogs/ColorThemeFile.h"
 
 #include <climits>

@@ -1,3 +1,4 @@
+// The colour dialog: layout, live preview, schemes, random sets and theme files.
 #include "dialogs/ColorWindow.h"
 
 #include "app/Utilities_voru.h"

@@ -1,3 +1,4 @@
+// The GIF data of the options dialogs' icons.
 #include "dialogs/DialogIcons.h"
 
 const unsigned char DialogIcons::OPTIONS_WINDOW[] = {

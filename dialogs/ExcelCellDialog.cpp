@@ -1,3 +1,4 @@
+// The spreadsheet cell dialog: cells, F4 key, symbols and the checks before OK.
 #include "dialogs/ExcelCellDialog.h"
 
 #include <fxkeys.h>

@@ -1,3 +1,4 @@
+// The "$" cycle, the next column and the stored form of a cell reference.
 #include "dialogs/ExcelCellReference.h"
 
 #include "widgets/Utilities_zrk1.h"

@@ -1,3 +1,4 @@
+// The spreadsheet options record: defaults and copying.
 #include "dialogs/ExcelOptions.h"
 
 ExcelOptions::ExcelOptions() : status(true), numMembers(0) {

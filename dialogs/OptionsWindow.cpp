@@ -1,3 +1,4 @@
+// The output options dialog: layout, filling from the record and the handlers.
 #include "dialogs/OptionsWindow.h"
 
 #include <initializer_list>

@@ -1,3 +1,4 @@
+// Radio values, the out-of-range value's text and the temperature captions.
 #include "dialogs/OutputOptionsRules.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The temperature converter dialog.
 #include "dialogs/RadeVovurezod.h"
 
 // clang-format off

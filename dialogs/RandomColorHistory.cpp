@@ -1,3 +1,4 @@
+// Drawing and keeping the random colour sets.
 #include "dialogs/RandomColorHistory.h"
 
 RandomColorHistory::RandomColorHistory() : count(0), cursor(-1), generator(std::random_device{}()) {

@@ -1,3 +1,4 @@
+// The options dialogs' highlighter and bold font.
 #include "dialogs/SelectionHighlighter.h"
 
 #include "app/Utilities_voru.h"

@@ -1,3 +1,4 @@
+// Conversions of the temperature converter, refusing temperatures below absolute zero.
 #include "dialogs/TemperatureConverter.h"
 
 #include "catalog/TempConversion.h"

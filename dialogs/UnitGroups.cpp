@@ -1,3 +1,4 @@
+// The tables of the units dialog and the rules that map them onto the unit selection.
 #include "dialogs/UnitGroups.h"
 
 #include "catalog/UnitsNamesEnums.h"

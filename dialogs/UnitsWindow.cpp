@@ -1,3 +1,4 @@
+// The units dialog: layout, the three modes and the write-back.
 #include "dialogs/UnitsWindow.h"
 
 #include <initializer_list>

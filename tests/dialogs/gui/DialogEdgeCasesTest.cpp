@@ -289,6 +289,24 @@ TEST_F(Dialogs, UnitsConsistentModeDisablesTheUnitRadiosAndIndividualStartsFromT
   EXPECT_EQ(record.unitsSelectIndex, 0);
 }
 
+TEST_F(Dialogs, UnitsPresetsWhenOfferedKeepTheirPlainCaptions) {
+  UnitOptions record;
+  record.unitsSelectIndex = UnitGroups::PROGRAM_UNITS;
+  __global_unitsIndexClass.setConsistentUnits(UserOptionsEnums::FT_LB_S_BTU_F);
+  UnitsWindow dialog(owner, THEME);
+  dialog.setData(true, true, true, false, true, &record);
+  EXPECT_TRUE(dialog.getPresetRow()->shown());
+  EXPECT_TRUE(dialog.getMethodRadio(UnitGroups::PROGRAM_UNITS)->getCheck());
+  EXPECT_EQ(record.unitsSelectIndex, UnitGroups::PROGRAM_UNITS);
+  EXPECT_EQ(__global_unitsIndexClass.getTemperatureUnits(), UnitsNamesEnums::KELVIN);
+  EXPECT_FALSE(dialog.getUnitRadio(UnitGroups::TEMPERATURE, 0)->isEnabled());
+  EXPECT_FALSE(dialog.getSystemRadio(0)->isEnabled());
+  EXPECT_STREQ(dialog.getMethodRadio(UnitGroups::LAST_PRESET)->getText().text(), "FEA FLOW-3D SI");
+  click(dialog.getMethodRadio(UnitGroups::FIRST_PRESET));
+  EXPECT_EQ(record.unitsSelectIndex, UnitGroups::FIRST_PRESET);
+  EXPECT_FALSE(dialog.getMethodRadio(UnitGroups::PROGRAM_UNITS)->getCheck());
+}
+
 // ---- colours -----------------------------------------------------------------------------------------
 
 class ColorDialog : public Dialogs {
