@@ -27,12 +27,16 @@ FXDEFMAP(Voru) VoruMap[] = {
     FXMAPFUNCS(SEL_COMMAND, Voru::ID_CHANGE_TAB_FROM_COLOR_WINDOW_FIRST,
                Voru::ID_CHANGE_TAB_FROM_COLOR_WINDOW_LAST, Voru::onCmdChangeTabFromColorWindow),
 
-    // Dialogs: open file, units, output options, temperature converter,
-    // font, colours (menu and legend buttons), About, colour previews.
-    FXMAPFUNCS(SEL_COMMAND, Voru::ID_OPEN, Voru::ID_RADE_VOVUREZOD, Voru::onCmdPendingDialog),
-    FXMAPFUNCS(SEL_COMMAND, Voru::ID_FONT, Voru::ID_PHASE_COLOR, Voru::onCmdPendingDialog),
+    // Dialogs: units, output options, temperature converter, font, colours
+    // (menu and legend buttons) and their previews, open file; About.
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_UNITS, Voru::onCmdUnits),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_OPTIONS, Voru::onCmdOptions),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_RADE_VOVUREZOD, Voru::onCmdRadeVovurezod),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_FONT, Voru::onCmdFont),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_COLOR_WINDOW, Voru::ID_PHASE_COLOR, Voru::onCmdColorWindow),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_COLORS_WINDOW_BACKGROUND, Voru::ID_COLORS_LAST, Voru::onCmdColors),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_OPEN, Voru::onCmdOpen),
     FXMAPFUNC(SEL_COMMAND, Voru::ID_ABOUT, Voru::onCmdPendingDialog),
-    FXMAPFUNCS(SEL_COMMAND, Voru::ID_COLORS_WINDOW_BACKGROUND, Voru::ID_COLORS_LAST, Voru::onCmdPendingDialog),
 
     // View commands of the Options menu.
     FXMAPFUNC(SEL_COMMAND, Voru::ID_SHOW_TOOLBAR, Voru::onCmdShowHideToolbar),

@@ -6,6 +6,7 @@
 // map, destruction), VoruMenus.cpp (menu bar and tool bar), VoruLayout.cpp
 // (tabs, periodic table, list boxes), VoruSelection.cpp (current material,
 // tabs, hover), VoruAppearance.cpp (colours, fonts, visibility),
+// VoruDialogs.cpp (the dialogs the menus open),
 // VoruStartAndQuit.cpp (directories, defaults, title, geometry, settings
 // file, quit) and VoruPendingCommands.cpp (the commands whose windows are
 // still to come).
@@ -223,6 +224,14 @@ public:
   long onCmdElementAtomicWeight(FXObject*, FXSelector, void*);
   long onCmdCopyMatNameFromListToClipboard(FXObject*, FXSelector, void*);
   long onCmdCopyMatListNamesToClipboard(FXObject*, FXSelector, void*);
+  // Dialogs opened from the main window (VoruDialogs.cpp).
+  long onCmdUnits(FXObject*, FXSelector, void*);
+  long onCmdOptions(FXObject*, FXSelector, void*);
+  long onCmdColorWindow(FXObject*, FXSelector, void*);
+  long onCmdColors(FXObject*, FXSelector, void*);
+  long onCmdFont(FXObject*, FXSelector, void*);
+  long onCmdRadeVovurezod(FXObject*, FXSelector, void*);
+  long onCmdOpen(FXObject*, FXSelector, void*);
   long onCmdPendingDialog(FXObject*, FXSelector, void*);
   long onCmdPendingSearch(FXObject*, FXSelector, void*);
   long onCmdPendingUserMaterials(FXObject*, FXSelector, void*);

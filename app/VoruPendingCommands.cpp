@@ -5,8 +5,7 @@
 
 // ---- command groups -------------------------------------------------------------------
 
-// Open file, units, output options, temperature converter, font, colours
-// (and their live previews), About.
+// The About window.
 long Voru::onCmdPendingDialog(FXObject*, FXSelector, void*) {
   resetUserMatSelectionType();
   focusQuickSearch();
@@ -79,7 +78,7 @@ void Voru::updateMultiPlotMenuListing() {
 }
 
 // The option records of the windows still to come (PlotOptions,
-// IterationOptions, ExcelOptions, SearchReportOptions,
+// IterationOptions, SearchReportOptions,
 // MaterialDataFormOptions, MultiplePropOutputOptions,
 // MultiMaterialsPropertyPlotsOptions) take their values from the value
 // groups of the same names in the settings once the file has been read,

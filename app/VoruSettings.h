@@ -19,6 +19,7 @@
 #include "catalog/UnitOptions.h"
 #include "catalog/UnitsIndexClass.h"
 #include "catalog/MaterialStandardsEnums.h"
+#include "dialogs/ExcelOptions.h"
 #include "model/MatsToExcludeEnum.h"
 #include "base/FoxCompat.h"
 
@@ -84,15 +85,6 @@ public:
     int decimalSeparatorDataOutputFormat = 0;
     double incrementForLMP = 0.1;
     double incrementForWavelength = 10.0;
-  };
-
-  /// ExcelOptions: the spreadsheet-cell dialog.
-  struct ExcelOptionsValues {
-    FXString column_for_excel_str{"A2"};
-    FXString column_for_excel_2_str{"B2"};
-    bool adjacentColumnsForLPM_timeTemp = true;
-    int excelDecimalSymbol = 0;
-    int excelSeparator = 0;
   };
 
   /// SearchReportOptions: the Search/Report window.
@@ -184,7 +176,7 @@ public:
   int unitIndex[UnitsIndexClass::NUM_FAMILIES];
   PlotOptionsValues plotOptions;
   IterationOptionsValues iterationOptions;
-  ExcelOptionsValues excelOptions;
+  ExcelOptions excelOptions;  ///< the spreadsheet-cell dialog's record
   SearchReportOptionsValues searchReportOptions;
   MaterialDataFormOptionsValues materialDataFormOptions;
   MultiplePropOutputOptionsValues multiplePropOutputOptions;

@@ -1,0 +1,242 @@
+// The dialogs as the main window opens them from its menus: each edits its
+// record in place, Cancel leaves it as it was, OK keeps the changes, and the
+// colour dialog's preview reaches the main window.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "catalog/GlobalUnits.h"
+#include "app/Voru.h"
+#include "catalog/UnitsNamesEnums.h"
+#include "dialogs/ColorWindow.h"
+#include "dialogs/OptionsWindow.h"
+#include "dialogs/RadeVovurezod.h"
+#include "dialogs/UnitsWindow.h"
+#include "support/DialogTestActions.h"
+#include "support/GuiTestSupport.h"
+#include "support/ModalDriverSupport.h"
+#include "support/SmallDatabaseSupport.h"
+
+namespace {
+
+using namespace SmallDatabase;
+namespace MD = ModalDriver;
+using namespace DialogTestActions;
+
+FXMenuCommand* findCommand(FXWindow* pane, const std::string& text) {
+  for (FXWindow* w = pane->getFirst(); w; w = w->getNext())
+    if (w->isMemberOf(FXMETACLASS(FXMenuCommand))) {
+      FXMenuCommand* command = static_cast<FXMenuCommand*>(w);
+      if (std::string(command->getText().text()).find(text) != std::string::npos) return command;
+    }
+  return nullptr;
+}
+
+void choose(FXWindow* menuItem) {
+  ASSERT_NE(menuItem, nullptr);
+  menuItem->getTarget()->handle(menuItem, FXSEL(SEL_COMMAND, menuItem->getSelector()), nullptr);
+}
+
+class DialogLaunch : public ::testing::Test {
+protected:
+  void SetUp() override {
+    MD::reset();
+    __global_unitsIndexClass.setDefaults();
+    window = openWindow();
+  }
+  void TearDown() override {
+    EXPECT_EQ(MD::pending(), 0);
+    EXPECT_EQ(MD::unexpected(), 0);
+    delete window;
+    __global_unitsIndexClass.setDefaults();
+    GuiTest::runEventsFor(50);
+  }
+  void showTab(int tab) {
+    window->onCmdMatTabButton(window->getTabButton(tab), FXSEL(SEL_COMMAND, Voru::ID_MAT_TAB_BUTTON),
+                              nullptr);
+    GuiTest::runEventsFor(50);
+  }
+  FXColor solidLegend() const { return window->getPhaseColorButton(0)->getBackColor(); }
+
+  TemporaryHome home;
+  Voru* window = nullptr;
+};
+
+TEST_F(DialogLaunch, UnitsDialogKeepsAChosenSystemAlsoWhenClosedByTheCloseBox) {
+  clickCheck(findCheck(window->getOptionsMenu(), "Use colors for highlighting"));
+  bool opened = false;
+  MD::expect("UnitsWindow", [&](FXTopWindow* modal) {
+    UnitsWindow* units = static_cast<UnitsWindow*>(modal);
+    opened = true;
+    click(units->getMethodRadio(UnitGroups::CONSISTENT_UNITS));
+    click(units->getSystemRadio(UserOptionsEnums::INCH_LB_S_BTU_F));
+    GuiTest::runEventsFor(100);
+    GuiTest::screenshotWhenAsked("units-dialog.png");
+    modal->handle(modal, FXSEL(SEL_CLOSE, 0), nullptr);
+  });
+  choose(findCommand(window->getOptionsMenu(), "Units..."));
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(__global_unitsIndexClass.getTemperatureUnits(), UnitsNamesEnums::FAHRENHEIT);
+  EXPECT_EQ(UnitsNamesEnums::getLabel(UnitsNamesEnums::STRESS_FAMILY,
+                                      __global_unitsIndexClass.getUnitIndex(UnitsNamesEnums::STRESS_FAMILY)),
+            "psi");
+  EXPECT_EQ(window->getSettings().unitOptions.unitsSelectIndex, 1);
+  EXPECT_EQ(window->getSettings().unitOptions.consistentUnitsSetsIndex, 7);
+  EXPECT_EQ(window->getSettings().plotOptions.temperatureUnitIndex, UnitsNamesEnums::FAHRENHEIT);
+}
+
+TEST_F(DialogLaunch, UnitsAreRefusedWhileADatabaseIsBuilt) {
+  window->setDatabaseOpen(Voru::SOLIDWORKS_DATABASE, true);
+  std::string text;
+  MD::expect("FXMessageBox", [&](FXTopWindow* box) {
+    text = MD::textOf(box);
+    MD::accept(box);
+  });
+  choose(findCommand(window->getOptionsMenu(), "Units..."));
+  EXPECT_NE(text.find("You cannot change the units once you've starting building a database."),
+            std::string::npos);
+  window->setDatabaseOpen(Voru::SOLIDWORKS_DATABASE, false);
+}
+
+TEST_F(DialogLaunch, OutputOptionsEditTheRecordAndCloseOnlyWithAValue) {
+  clickCheck(findCheck(window->getOptionsMenu(), "Use colors for highlighting"));
+  clickCheck(findCheck(window->getOptionsMenu(), "Use bold font for highlighting"));
+  const OutputOptions& record = window->getSettings().outputOptions;
+  ASSERT_TRUE(record.printAbaqusHeaders);
+  bool stayedOpenWhenEmpty = false;
+  MD::expect("OptionsWindow", [&](FXTopWindow* modal) {
+    OptionsWindow* options = static_cast<OptionsWindow*>(modal);
+    click(options->getCheckBox(3), false);  // "Write property headers for Abaqus"
+    click(options->getCCppRadio(0));
+    GuiTest::runEventsFor(100);
+    GuiTest::screenshotWhenAsked("output-options.png");
+    options->getValueField()->setText("  ");
+    options->handle(options->getCloseButton(), FXSEL(SEL_COMMAND, OptionsWindow::ID_VERIFY_VALUE), nullptr);
+    stayedOpenWhenEmpty = modal->shown() && GuiTest::app()->getModalWindow() == modal &&
+                          options->getValueField()->getBackColor() == FXRGB(255, 0, 0);
+    options->getValueField()->setText("42");
+    options->handle(options->getCloseButton(), FXSEL(SEL_COMMAND, OptionsWindow::ID_VERIFY_VALUE), nullptr);
+  });
+  choose(findCommand(window->getOptionsMenu(), "Output options..."));
+  EXPECT_TRUE(stayedOpenWhenEmpty);
+  EXPECT_FALSE(record.printAbaqusHeaders);
+  EXPECT_EQ(record.c_cpp_comment_symbol, 0);
+  EXPECT_EQ(record.undefinedValue, 42.0);
+}
+
+TEST_F(DialogLaunch, EscapeFromOutputOptionsKeepsClicksButNotTheTypedValue) {
+  const OutputOptions& record = window->getSettings().outputOptions;
+  const double value = record.undefinedValue;
+  MD::expect("OptionsWindow", [&](FXTopWindow* modal) {
+    OptionsWindow* options = static_cast<OptionsWindow*>(modal);
+    click(options->getOutOfRangeRadio(1));
+    options->getValueField()->setText("7");
+    MD::cancel(modal);
+  });
+  choose(findCommand(window->getOptionsMenu(), "Output options..."));
+  EXPECT_EQ(record.outOfRangeValueType, 1);
+  EXPECT_EQ(record.undefinedValue, value);
+}
+
+TEST_F(DialogLaunch, ColourPreviewReachesTheMainWindowAndCancelRestoresIt) {
+  showTab(TAB_IRON);
+  const FXColor solid = solidLegend();
+  const FXColor savedSolid = window->getSettings().solid_elm_color;
+  const FXColor savedWindow = window->getSettings().windowBackgroundColor;
+  FXColor previewed = 0;
+  int tabDuringPreview = -1;
+  MD::expect("ColorWindow", [&](FXTopWindow* modal) {
+    ColorWindow* colors = static_cast<ColorWindow*>(modal);
+    pickColor(colors->getWell(ColorSchemes::SOLID_WELL), FXRGB(255, 0, 0));
+    pickColor(colors->getWell(ColorSchemes::WINDOW_WELL), FXRGB(10, 20, 30));
+    previewed = solidLegend();
+    GuiTest::runEventsFor(100);
+    GuiTest::screenshotWhenAsked("colors-dialog.png");
+    tabDuringPreview = window->getCurrentTab();
+    MD::cancel(modal);
+  });
+  choose(findCommand(window->getOptionsMenu(), "Colors..."));
+  EXPECT_EQ(previewed, FXRGB(255, 0, 0));
+  EXPECT_EQ(tabDuringPreview, TAB_IRON);  // the window well shows the opening tab
+  EXPECT_EQ(solidLegend(), solid);
+  EXPECT_EQ(window->getSettings().solid_elm_color, savedSolid);
+  EXPECT_EQ(window->getSettings().windowBackgroundColor, savedWindow);
+  EXPECT_EQ(window->getCurrentTab(), TAB_IRON);
+}
+
+TEST_F(DialogLaunch, ColourDialogOKKeepsTheColoursAndReturnsToTheOpeningTab) {
+  showTab(TAB_IRON);
+  int tabDuringPreview = -1;
+  MD::expect("ColorWindow", [&](FXTopWindow* modal) {
+    ColorWindow* colors = static_cast<ColorWindow*>(modal);
+    pickColor(colors->getWell(ColorSchemes::GAS_WELL), FXRGB(1, 2, 3));
+    tabDuringPreview = window->getCurrentTab();
+    pickColor(colors->getWell(ColorSchemes::WIDGET_WELL), FXRGB(200, 210, 220));
+    modal->handle(modal, FXSEL(SEL_COMMAND, ColorWindow::ID_OK_BUTTON), nullptr);
+  });
+  choose(window->getPhaseColorButton(0));  // the legend buttons open it too
+  EXPECT_EQ(tabDuringPreview, 0);  // an element colour shows the periodic table
+  EXPECT_EQ(window->getSettings().gas_elm_color, FXRGB(1, 2, 3));
+  EXPECT_EQ(window->getSettings().widgetBackgroundColor, FXRGB(200, 210, 220));
+  EXPECT_EQ(window->getPhaseColorButton(2)->getBackColor(), FXRGB(1, 2, 3));
+  EXPECT_EQ(window->getCurrentTab(), TAB_IRON);
+}
+
+TEST_F(DialogLaunch, TemperatureConverterRunsInTheProgram) {
+  std::string celsius;
+  MD::expect("RadeVovurezod", [&](FXTopWindow* modal) {
+    RadeVovurezod* converter = static_cast<RadeVovurezod*>(modal);
+    FXTextField* kelvin = converter->getField(TemperatureConverter::KELVIN);
+    kelvin->setText("300");
+    converter->handle(kelvin, FXSEL(SEL_COMMAND, RadeVovurezod::ID_KELVIN), nullptr);
+    celsius = converter->getField(TemperatureConverter::CELSIUS)->getText().text();
+    GuiTest::runEventsFor(100);
+    GuiTest::screenshotWhenAsked("temperature-converter.png");
+    MD::cancel(modal);
+  });
+  choose(findCommand(window->getOptionsMenu(), "Show the temperature converter..."));
+  EXPECT_EQ(celsius, "26.9");
+}
+
+TEST_F(DialogLaunch, CancelledFontDialogLeavesTheFont) {
+  FXFontDesc before;
+  GuiTest::app()->getNormalFont()->getFontDesc(before);
+  bool opened = false;
+  MD::expect("FontDialog_zrk1", [&](FXTopWindow* modal) {
+    opened = true;
+    MD::cancel(modal);
+  });
+  choose(findCommand(window->getOptionsMenu(), "Font..."));
+  FXFontDesc after;
+  GuiTest::app()->getNormalFont()->getFontDesc(after);
+  EXPECT_TRUE(opened);
+  EXPECT_STREQ(after.face, before.face);
+  EXPECT_EQ(after.size, before.size);
+  EXPECT_STREQ(window->getSettings().programFontDescription.face, before.face);
+}
+
+TEST_F(DialogLaunch, OpenFileShowsTheChosenTextFileAndRemembersIt) {
+  clickCheck(findCheck(window->getOptionsMenu(), "Use the default system program to open files"));
+  const std::string path = home.path() + "/notes.txt";
+  FILE* f = std::fopen(path.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("a note\n", f);
+  std::fclose(f);
+  std::string patterns;
+  MD::expect("FXFileDialog", [&](FXTopWindow* modal) {
+    patterns = static_cast<FXFileDialog*>(modal)->getPatternList().text();
+    MD::chooseFile(modal, path);
+  });
+  bool editorOpened = false;
+  MD::expect("EditorWindow", [&](FXTopWindow* modal) {
+    editorOpened = true;
+    MD::cancel(modal);
+  });
+  choose(findCommand(window->getFileMenu(), "Open file..."));
+  EXPECT_TRUE(editorOpened);
+  EXPECT_EQ(patterns.find("VORU data files (*.voru)"), 0u);
+  EXPECT_STREQ(window->getSettings().lastFilenamePathManuallyOpened.text(), path.c_str());
+}
+
+}  // namespace
