@@ -229,7 +229,24 @@ public:
   long onCmdPendingMultiPlot(FXObject*, FXSelector, void*);
   long onCmdPendingMaterialLists(FXObject*, FXSelector, void*);
   long onCmdPendingExport(FXObject*, FXSelector, void*);
-  long onCmdPendingUpdateCheck(FXObject*, FXSelector, void*);
+  // About, web site and update check (VoruUpdateCommands.cpp).
+  long onCmdAbout(FXObject*, FXSelector, void*);
+  long onCmdOpenWebSite(FXObject*, FXSelector, void*);
+  /// A sender (the menu) shows every outcome; none (the schedule) only a
+  /// newer version.
+  long onCmdCheckForUpdates(FXObject*, FXSelector, void*);
+  long onCmdCheckForUpdatesEveryXDays(FXObject*, FXSelector, void*);
+  long onCmdCheckForUpdatesEvery30DaysTimer(FXObject*, FXSelector, void*);
+  /// Shows a result handed in through the two handlers below.
+  long onCmdCheckWebUpdatesThreadEnded(FXObject*, FXSelector, void*);
+  long onCmdWebUpdatesStatus(FXObject*, FXSelector, void*);
+  long onCmdWebVersionNumber(FXObject*, FXSelector, void*);
+  /// The silent start-up check, when more than `days` days have passed.
+  void checkForUpdatesEveryXDays(int days);
+  /// The download page: the web site's base URL and the release path.
+  FXString getURLForUpdates() const;
+  /// The user-material file in use: local or in the remote folder.
+  FXString getPathToRemoteUserMatCompletePathName() const;
 
   // ---- what other parts of the program and the tests use ------------------
   /// Shows the current material: its tab, its selected row or the mixed
@@ -420,6 +437,9 @@ private:
   void setXML_DB_Format();
   void showCADdatabaseFormatInfo();
 
+  // ---- update check (VoruUpdateCommands.cpp) --------------------------------
+  static void setLastTimeUpdatesChecked(long* out);
+
   // ---- data owned by the main window ---------------------------------------
   FXArray<Material> materialsArray;
   FXArray<Material> materialsArrayForMultiPlot;
@@ -519,6 +539,8 @@ private:
   FXMenuCommand* reorderMultiPlotCommand;
   FXMenuCommand* saveMultiPlotFileCommand;
   FXMenuCheck* checkForUpdatesEvery30DaysCheck;
+  int webUpdatesStatus;     ///< a result handed in for command 980
+  double webVersionNumber;
   FXButton* databaseWindowButton;
   FXButton* clearQuickSearchButton;
   FXTextField* quickSearchField;

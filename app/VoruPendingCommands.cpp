@@ -6,7 +6,7 @@
 // ---- command groups -------------------------------------------------------------------
 
 // Open file, units, output options, temperature converter, font, colours
-// (and their live previews), About.
+// (and their live previews).
 long Voru::onCmdPendingDialog(FXObject*, FXSelector, void*) {
   resetUserMatSelectionType();
   focusQuickSearch();
@@ -45,13 +45,6 @@ long Voru::onCmdPendingMaterialLists(FXObject*, FXSelector, void*) {
 // CAD/FEA database window.
 long Voru::onCmdPendingExport(FXObject*, FXSelector, void*) {
   resetUserMatSelectionType();
-  focusQuickSearch();
-  return 1;
-}
-
-// The web site, the update check (menu and the 30-day start-up timer).
-// Nothing here goes to the network yet.
-long Voru::onCmdPendingUpdateCheck(FXObject*, FXSelector, void*) {
   focusQuickSearch();
   return 1;
 }
