@@ -64,11 +64,11 @@ private:
   addrinfo* list;
 };
 
-// A non-blocking connect bounded by `timeoutMs`; true when connected.
-bool connectWithin(int fd, const addrinfo* address, int timeoutMs) {
+// A non-blocking connect that gives up at the deadline; true when connected.
+bool connectBefore(int fd, const addrinfo* address, long long deadline) {
   if (connect(fd, address->ai_addr, address->ai_addrlen) == 0) return true;
   if (errno != EINPROGRESS) return false;
-  if (!waitFor(fd, POLLOUT, nowMs() + timeoutMs)) return false;
+  if (!waitFor(fd, POLLOUT, deadline)) return false;
   int error = 0;
   socklen_t size = sizeof(error);
   return getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
@@ -138,7 +138,8 @@ FXString CheckWebForUpdates::requestText(const FXString& host, const FXString& p
   return request;
 }
 
-int CheckWebForUpdates::connectToHost(const FXString& host, int port, int* fd) const {
+int CheckWebForUpdates::connectToHost(const FXString& host, int port, long long deadline,
+                                      int* fd) const {
   addrinfo hints;
   std::memset(&hints, 0, sizeof(hints));
   hints.ai_family = AF_UNSPEC;
@@ -154,7 +155,7 @@ int CheckWebForUpdates::connectToHost(const FXString& host, int port, int* fd) c
     const int s = socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, a->ai_protocol);
     if (s < 0) continue;
     anySocket = true;
-    if (connectWithin(s, a, timeoutMs)) {
+    if (connectBefore(s, a, deadline)) {
       *fd = s;
       return NEWER_VERSION;  // connected; the exchange decides the status
     }
@@ -167,11 +168,12 @@ int CheckWebForUpdates::runCheck(double runningVersion, double* webVersion, cons
                                  const FXString& path, int port) {
   if (!isValidHost(host) || port <= 0 || port > 65535) return HOST_NOT_FOUND;
   if (!isValidPath(path)) return NO_SUCCESS_REPLY;
+  // One bound for the whole exchange, however many addresses are tried.
+  const long long deadline = nowMs() + timeoutMs;
   int fd = -1;
-  const int connected = connectToHost(host, port, &fd);
+  const int connected = connectToHost(host, port, deadline, &fd);
   if (fd < 0) return connected;
   SocketGuard guard(fd);
-  const long long deadline = nowMs() + timeoutMs;
   sendAll(fd, requestText(host, path, port), deadline);
   UpdateReply reply;
   receiveReply(fd, reply, deadline);

@@ -19,8 +19,9 @@ public:
   };
 
   static constexpr int DEFAULT_PORT = 80;
-  /// Bound on connecting to one address, and on the whole exchange after
-  /// the connection, so a silent server cannot hold the window for long.
+  /// Bound on the whole exchange from the first connection attempt to the
+  /// end of the reply, so a silent server cannot hold the window for long
+  /// (the host-name lookup before it has the resolver's own time-outs).
   static constexpr int DEFAULT_TIMEOUT_MS = 10000;
   /// A web version counts as newer when it exceeds the running one by more.
   static constexpr double NEWER_MARGIN = 0.009;
@@ -52,7 +53,7 @@ public:
 private:
   int runCheck(double runningVersion, double* webVersion, const FXString& host,
                const FXString& path, int port);
-  int connectToHost(const FXString& host, int port, int* fd) const;
+  int connectToHost(const FXString& host, int port, long long deadline, int* fd) const;
 
   int statusCode;
   int timeoutMs;

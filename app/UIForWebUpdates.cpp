@@ -1,6 +1,7 @@
 #include "app/UIForWebUpdates.h"
 
 #include "app/CheckWebForUpdates.h"
+#include "app/CopyPasswordButton.h"
 #include "app/Utilities_voru.h"
 #include "widgets/ChangeWidgetColors.h"
 #include "widgets/Utilities_zrk1.h"
@@ -10,40 +11,6 @@ namespace {
 constexpr int MIN_CREDENTIAL_COLUMNS = 20;
 constexpr int PROMPT_BUTTON_WIDTH = 100;
 constexpr int PROMPT_BUTTON_HEIGHT = 30;
-
-// The password is never shown: its field is masked, and this button puts it
-// on the clipboard through a hidden field, so it can be pasted into the
-// download page.
-class CopyPasswordButton : public FXButton {
-  FXDECLARE(CopyPasswordButton)
-
-public:
-  CopyPasswordButton(FXComposite* parent, FXTextField* hiddenCarrier)
-      : FXButton(parent, "Copy", nullptr, nullptr, 0, BUTTON_NORMAL | LAYOUT_CENTER_Y, 0, 0, 0, 0,
-                 6, 6, 2, 2),
-        carrier(hiddenCarrier) {
-    setTarget(this);
-    setSelector(ID_COPY);
-  }
-  enum { ID_COPY = FXButton::ID_LAST, ID_LAST };
-  long onCmdCopy(FXObject*, FXSelector, void*) {
-    carrier->selectAll();
-    carrier->handle(this, FXSEL(SEL_COMMAND, FXTextField::ID_COPY_SEL), nullptr);
-    return 1;
-  }
-
-protected:
-  CopyPasswordButton() : carrier(nullptr) {}
-
-private:
-  FXTextField* carrier;
-};
-
-FXDEFMAP(CopyPasswordButton) CopyPasswordButtonMap[] = {
-    FXMAPFUNC(SEL_COMMAND, CopyPasswordButton::ID_COPY, CopyPasswordButton::onCmdCopy),
-};
-FXIMPLEMENT(CopyPasswordButton, FXButton, CopyPasswordButtonMap,
-            ARRAYNUMBER(CopyPasswordButtonMap))
 
 FXTextField* credentialField(FXComposite* parent, int columns, FXuint extra,
                              const FXString& text) {

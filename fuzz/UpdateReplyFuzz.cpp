@@ -1,5 +1,5 @@
 // Fuzz target for the reader of the update server's reply: the bytes go in
-// whole and in pieces cut where the first byte says, and both ways must
+// whole and in chunks cut where the first byte says, and both ways must
 // agree on the status line, the end of the header and the version read.
 #include <cmath>
 #include <cstddef>
@@ -10,21 +10,21 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const std::size_t pieceLength = 1 + data[0] % 64;
+  const std::size_t chunkLength = 1 + data[0] % 64;
   const char* reply = reinterpret_cast<const char*>(data + 1);
   const std::size_t length = size - 1;
 
   const UpdateReply whole = UpdateReply::parse(reply, length);
-  UpdateReply pieces;
-  for (std::size_t at = 0; at < length; at += pieceLength) {
-    const std::size_t n = length - at < pieceLength ? length - at : pieceLength;
-    if (!pieces.add(reply + at, n)) break;
+  UpdateReply chunks;
+  for (std::size_t at = 0; at < length; at += chunkLength) {
+    const std::size_t n = length - at < chunkLength ? length - at : chunkLength;
+    if (!chunks.add(reply + at, n)) break;
   }
 
   const double version = whole.version();
   if (!std::isfinite(version)) std::abort();
-  if (whole.success() != pieces.success() || whole.headerComplete() != pieces.headerComplete() ||
-      whole.headerTooLong() != pieces.headerTooLong() || version != pieces.version())
+  if (whole.success() != chunks.success() || whole.headerComplete() != chunks.headerComplete() ||
+      whole.headerTooLong() != chunks.headerTooLong() || version != chunks.version())
     std::abort();
   return 0;
 }

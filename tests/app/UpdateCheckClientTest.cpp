@@ -33,7 +33,7 @@ Outcome checkAgainst(LocalHttpServer& server, int timeoutMs = 3000) {
 
 struct ReplyCase {
   const char* name;
-  std::vector<std::string> pieces;
+  std::vector<std::string> chunks;
   int status;
   double webVersion;
 };
@@ -74,7 +74,7 @@ TEST(UpdateCheckClient, RepliesGiveTheirStatusAndVersionAndLeaveNoDescriptorOpen
     SCOPED_TRACE(c.name);
     const int before = LocalHttpServer::openDescriptors();
     {
-      LocalHttpServer server(c.pieces);
+      LocalHttpServer server(c.chunks);
       const Outcome o = checkAgainst(server);
       EXPECT_EQ(o.status, c.status);
       EXPECT_DOUBLE_EQ(o.webVersion, c.webVersion);
@@ -193,7 +193,7 @@ TEST(UpdateReply, StatusLines) {
   for (const Case& c : cases) EXPECT_EQ(UpdateReply::isSuccessStatusLine(c.line), c.success) << c.line;
 }
 
-TEST(UpdateReply, ByteByByteReadsAsOnePiece) {
+TEST(UpdateReply, ByteByByteReadsAsOneChunk) {
   const std::string whole = OK_HEADER + "9.96\n";
   UpdateReply reply;
   for (char c : whole) reply.add(&c, 1);

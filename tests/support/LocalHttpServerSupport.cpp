@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int PAUSE_BETWEEN_PIECES_MS = 60;
+constexpr int PAUSE_BETWEEN_CHUNKS_MS = 60;
 constexpr int LONGEST_WAIT_MS = 5000;
 
 int listenOnLoopback(int* port) {
@@ -38,8 +38,8 @@ bool readable(int fd, int ms) {
 
 }  // namespace
 
-LocalHttpServer::LocalHttpServer(std::vector<std::string> pieces, Behaviour behaviour)
-    : replyPieces(std::move(pieces)), mode(behaviour), listenFd(-1), listenPort(0) {
+LocalHttpServer::LocalHttpServer(std::vector<std::string> chunks, Behaviour behaviour)
+    : replyChunks(std::move(chunks)), mode(behaviour), listenFd(-1), listenPort(0) {
   listenFd = listenOnLoopback(&listenPort);
   worker = std::thread([this] { serve(); });
 }
@@ -69,9 +69,9 @@ void LocalHttpServer::serve() {
   if (mode == REPLY) {
     const int one = 1;
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
-    for (size_t i = 0; i < replyPieces.size(); ++i) {
-      if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(PAUSE_BETWEEN_PIECES_MS));
-      if (send(fd, replyPieces[i].data(), replyPieces[i].size(), MSG_NOSIGNAL) < 0) break;
+    for (size_t i = 0; i < replyChunks.size(); ++i) {
+      if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(PAUSE_BETWEEN_CHUNKS_MS));
+      if (send(fd, replyChunks[i].data(), replyChunks[i].size(), MSG_NOSIGNAL) < 0) break;
     }
   } else if (mode == STAY_SILENT) {
     char byte;

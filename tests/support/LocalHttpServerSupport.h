@@ -12,12 +12,12 @@ class LocalHttpServer {
 public:
   /// What the server does once the request (up to its empty line) is in.
   enum Behaviour {
-    REPLY,          ///< sends `pieces` (a pause between them), then closes
+    REPLY,          ///< sends `chunks` (a pause between them), then closes
     CLOSE_AT_ONCE,  ///< closes right after accepting, reading nothing
     STAY_SILENT     ///< sends nothing and waits until the client gives up
   };
 
-  explicit LocalHttpServer(std::vector<std::string> pieces, Behaviour behaviour = REPLY);
+  explicit LocalHttpServer(std::vector<std::string> chunks, Behaviour behaviour = REPLY);
   ~LocalHttpServer();
   LocalHttpServer(const LocalHttpServer&) = delete;
   LocalHttpServer& operator=(const LocalHttpServer&) = delete;
@@ -34,7 +34,7 @@ public:
 private:
   void serve();
 
-  std::vector<std::string> replyPieces;
+  std::vector<std::string> replyChunks;
   Behaviour mode;
   int listenFd;
   int listenPort;

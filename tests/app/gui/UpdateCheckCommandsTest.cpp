@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CopyPasswordButton.h"
 #include "app/UIForWebUpdates.h"
 #include "support/GuiTestSupport.h"
 #include "support/LocalHttpServerSupport.h"
@@ -208,6 +209,27 @@ TEST_F(UpdateCheck, EachOkOfThePromptTakesTheUserNameAndOpensThePage) {
   EXPECT_EQ(openedPages.size(), 3u);
   EXPECT_EQ(openedPages.front(), "https://updates.example/updates/updates.html");
   EXPECT_STREQ(messages.getUserEmailAddress().text(), "user2@example.org");
+  delete owner;
+}
+
+TEST_F(UpdateCheck, CopyPutsTheHiddenPasswordOnTheClipboard) {
+  FXMainWindow* owner = GuiTest::openOwnerWindow(100, 100, 600, 400);
+  FXTextField* pasteTarget = new FXTextField(owner, 30);
+  pasteTarget->create();
+  UIForWebUpdates messages;
+  messages.setPageOpener(&recordPage);
+  std::string pasted;
+  ModalDriver::expect("FXDialogBox", [&](FXTopWindow* prompt) {
+    std::vector<FXWindow*> buttons;
+    findAll(prompt, FXMETACLASS(CopyPasswordButton), buttons);
+    if (buttons.size() == 1) buttons[0]->handle(buttons[0], FXSEL(SEL_COMMAND, CopyPasswordButton::ID_COPY), nullptr);
+    pasteTarget->handle(pasteTarget, FXSEL(SEL_COMMAND, FXTextField::ID_PASTE_SEL), nullptr);
+    pasted = pasteTarget->getText().text();
+    ModalDriver::cancel(prompt);
+  });
+  messages.messageForUpdates(owner, "https://updates.example/u.html", 9.96, "me@example.org",
+                             PASSWORD, true, 4, true, UIColorsStruct{});
+  EXPECT_EQ(pasted, PASSWORD);
   delete owner;
 }
 
