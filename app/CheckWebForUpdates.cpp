@@ -157,7 +157,7 @@ int CheckWebForUpdates::connectToHost(const FXString& host, int port, long long 
     anySocket = true;
     if (connectBefore(s, a, deadline)) {
       *fd = s;
-      return NEWER_VERSION;  // connected; the exchange decides the status
+      return CONNECTED;
     }
     close(s);
   }
@@ -171,8 +171,8 @@ int CheckWebForUpdates::runCheck(double runningVersion, double* webVersion, cons
   // One bound for the whole exchange, however many addresses are tried.
   const long long deadline = nowMs() + timeoutMs;
   int fd = -1;
-  const int connected = connectToHost(host, port, deadline, &fd);
-  if (fd < 0) return connected;
+  const int connection = connectToHost(host, port, deadline, &fd);
+  if (connection != CONNECTED) return connection;
   SocketGuard guard(fd);
   sendAll(fd, requestText(host, path, port), deadline);
   UpdateReply reply;

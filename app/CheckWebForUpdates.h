@@ -51,6 +51,9 @@ public:
   }
 
 private:
+  /// connectToHost's answer when *fd is connected; otherwise it gives the status.
+  static constexpr int CONNECTED = -1;
+
   int runCheck(double runningVersion, double* webVersion, const FXString& host,
                const FXString& path, int port);
   int connectToHost(const FXString& host, int port, long long deadline, int* fd) const;

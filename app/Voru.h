@@ -7,8 +7,8 @@
 // (tabs, periodic table, list boxes), VoruSelection.cpp (current material,
 // tabs, hover), VoruAppearance.cpp (colours, fonts, visibility),
 // VoruStartAndQuit.cpp (directories, defaults, title, geometry, settings
-// file, quit) and VoruPendingCommands.cpp (the commands whose windows are
-// still to come).
+// file, quit), VoruUpdateCommands.cpp (About, web site, update check) and
+// VoruPendingCommands.cpp (the commands whose windows are still to come).
 #pragma once
 
 #include "app/ListBoxStruct.h"
