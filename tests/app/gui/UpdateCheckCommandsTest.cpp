@@ -56,13 +56,15 @@ protected:
     unsetenv("VORU_DOWNLOAD_PASSWORD");
   }
 
-  // The window reads a settings file that points the check at `port`.
+  // The window reads a settings file that points the check at `port`; with
+  // no web site named, an OK in the prompt starts no browser.
   void open(int port, bool every30Days = false, long stamp = OLD_STAMP,
             const std::string& host = "127.0.0.1") {
     home.writeIni("<version>9.95\n<webSiteHost>" + host + "\n<webSitePort>" +
                   std::to_string(port) + "\n<lastTimeUpdatesChecked_secondsSince1970>" +
                   std::to_string(stamp) + "\n<checkForUpdatesEvery30Days_Menu>" +
-                  (every30Days ? "1" : "0") + "\n<usersEmailAddress_str>me@example.org\n");
+                  (every30Days ? "1" : "0") +
+                  "\n<usersEmailAddress_str>me@example.org\n<webSiteURL>\n");
     window = SmallDatabase::openWindow();
   }
 
@@ -156,6 +158,19 @@ TEST_F(UpdateCheck, NewerVersionPromptsEvenWhenSilentAndMasksThePassword) {
   EXPECT_TRUE(masked);
   EXPECT_TRUE(stampIsNow());
   EXPECT_STREQ(window->getSettings().usersEmailAddress_str.text(), "me@example.org");
+}
+
+TEST_F(UpdateCheck, UserNameConfirmedInThePromptIsKeptForTheNextCheck) {
+  LocalHttpServer server({OK_HEADER + "10\n"});
+  open(server.port());
+  ModalDriver::expect("FXDialogBox", [](FXTopWindow* prompt) {
+    shownFields(prompt)[0]->setText("new@example.org");
+    ModalDriver::accept(prompt);
+  });
+  ModalDriver::expect("FXDialogBox", ModalDriver::cancel);
+  checkFromMenu();
+  EXPECT_STREQ(window->getSettings().usersEmailAddress_str.text(), "new@example.org");
+  EXPECT_TRUE(stampIsNow());
 }
 
 TEST_F(UpdateCheck, EmptyHostSkipsTheCheck) {
