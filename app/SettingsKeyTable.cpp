@@ -208,6 +208,12 @@ const Key KEYS[] = {
     key("<checkForUpdatesEvery30Days_Menu>", S(checkForUpdatesEvery30Days_Menu), asRead()),
     key("<lastTimeUpdatesChecked_secondsSince1970>", S(lastTimeUpdatesChecked_secondsSince1970),
         asRead()),
+    key("<webSiteHost>", S(webSiteHost), asRead()),
+    key("<webSitePort>", S(webSitePort), range(1, 65535, 80)),
+    key("<webSiteURL>", S(webSiteURL), asRead()),
+    key("<supportEmailAddress>", S(supportEmailAddress), asRead()),
+    // A password typed into the file is dropped, never carried back into it.
+    readOnly("<downloadAreaPassword>", special(Rule::IGNORED)),
     key("<lastTabIndex>", S(lastTabIndex), asRead()),
     key("<materialIndexToGetDataFor>", S(materialIndexToGetDataFor), special(Rule::MATERIAL_INDEX)),
     key("<solidWorksZadarXML_dt>", S(solidWorksZadarXML_dt), increment(5.0)),

@@ -28,7 +28,7 @@ FXDEFMAP(Voru) VoruMap[] = {
                Voru::ID_CHANGE_TAB_FROM_COLOR_WINDOW_LAST, Voru::onCmdChangeTabFromColorWindow),
 
     // Dialogs: units, output options, temperature converter, font, colours
-    // (menu and legend buttons) and their previews, open file; About.
+    // (menu and legend buttons) and their previews, open file.
     FXMAPFUNC(SEL_COMMAND, Voru::ID_UNITS, Voru::onCmdUnits),
     FXMAPFUNC(SEL_COMMAND, Voru::ID_OPTIONS, Voru::onCmdOptions),
     FXMAPFUNC(SEL_COMMAND, Voru::ID_RADE_VOVUREZOD, Voru::onCmdRadeVovurezod),
@@ -36,7 +36,6 @@ FXDEFMAP(Voru) VoruMap[] = {
     FXMAPFUNCS(SEL_COMMAND, Voru::ID_COLOR_WINDOW, Voru::ID_PHASE_COLOR, Voru::onCmdColorWindow),
     FXMAPFUNCS(SEL_COMMAND, Voru::ID_COLORS_WINDOW_BACKGROUND, Voru::ID_COLORS_LAST, Voru::onCmdColors),
     FXMAPFUNC(SEL_COMMAND, Voru::ID_OPEN, Voru::onCmdOpen),
-    FXMAPFUNC(SEL_COMMAND, Voru::ID_ABOUT, Voru::onCmdPendingDialog),
 
     // View commands of the Options menu.
     FXMAPFUNC(SEL_COMMAND, Voru::ID_SHOW_TOOLBAR, Voru::onCmdShowHideToolbar),
@@ -95,11 +94,13 @@ FXDEFMAP(Voru) VoruMap[] = {
     FXMAPFUNC(SEL_COMMAND, Voru::ID_CREATE_NEW_DB, Voru::onCmdPendingExport),
     FXMAPFUNCS(SEL_COMMAND, Voru::ID_DATABASE_WINDOW_FIRST, Voru::ID_DATABASE_WINDOW_LAST, Voru::onCmdPendingExport),
 
-    // Web site and update check.
-    FXMAPFUNC(SEL_COMMAND, Voru::ID_OPEN_WEB_SITE, Voru::onCmdPendingUpdateCheck),
-    FXMAPFUNCS(SEL_COMMAND, Voru::ID_CHECK_FOR_UPDATES, Voru::ID_CHECK_FOR_UPDATES_EVERY_X_DAYS, Voru::onCmdPendingUpdateCheck),
-    FXMAPFUNC(SEL_TIMEOUT, Voru::ID_CHECK_FOR_UPDATES_TIMER, Voru::onCmdPendingUpdateCheck),
-    FXMAPFUNC(SEL_COMMAND, Voru::ID_CHECK_WEB_UPDATES_THREAD_ENDED, Voru::onCmdPendingUpdateCheck),
+    // About, web site and update check.
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_ABOUT, Voru::onCmdAbout),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_OPEN_WEB_SITE, Voru::onCmdOpenWebSite),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_CHECK_FOR_UPDATES, Voru::onCmdCheckForUpdates),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_CHECK_FOR_UPDATES_EVERY_X_DAYS, Voru::onCmdCheckForUpdatesEveryXDays),
+    FXMAPFUNC(SEL_TIMEOUT, Voru::ID_CHECK_FOR_UPDATES_TIMER, Voru::onCmdCheckForUpdatesEvery30DaysTimer),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_CHECK_WEB_UPDATES_THREAD_ENDED, Voru::onCmdCheckWebUpdatesThreadEnded),
 
 };
 // clang-format on
@@ -236,6 +237,8 @@ void Voru::initMembers() {
   scrollWheelCascade = nullptr;
   openMultiPlotWindowCommand = reorderMultiPlotCommand = saveMultiPlotFileCommand = nullptr;
   checkForUpdatesEvery30DaysCheck = nullptr;
+  webUpdatesStatus = 0;
+  webVersionNumber = 0.0;
   databaseWindowButton = clearQuickSearchButton = nullptr;
   quickSearchField = nullptr;
   quickSearchLabel = nullptr;

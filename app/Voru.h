@@ -8,8 +8,8 @@
 // tabs, hover), VoruAppearance.cpp (colours, fonts, visibility),
 // VoruDialogs.cpp (the dialogs the menus open),
 // VoruStartAndQuit.cpp (directories, defaults, title, geometry, settings
-// file, quit) and VoruPendingCommands.cpp (the commands whose windows are
-// still to come).
+// file, quit), VoruUpdateCommands.cpp (About, web site, update check) and
+// VoruPendingCommands.cpp (the commands whose windows are still to come).
 #pragma once
 
 #include "loader/ListBoxStruct.h"
@@ -232,13 +232,29 @@ public:
   long onCmdFont(FXObject*, FXSelector, void*);
   long onCmdRadeVovurezod(FXObject*, FXSelector, void*);
   long onCmdOpen(FXObject*, FXSelector, void*);
-  long onCmdPendingDialog(FXObject*, FXSelector, void*);
   long onCmdPendingSearch(FXObject*, FXSelector, void*);
   long onCmdPendingUserMaterials(FXObject*, FXSelector, void*);
   long onCmdPendingMultiPlot(FXObject*, FXSelector, void*);
   long onCmdPendingMaterialLists(FXObject*, FXSelector, void*);
   long onCmdPendingExport(FXObject*, FXSelector, void*);
-  long onCmdPendingUpdateCheck(FXObject*, FXSelector, void*);
+  // About, web site and update check (VoruUpdateCommands.cpp).
+  long onCmdAbout(FXObject*, FXSelector, void*);
+  long onCmdOpenWebSite(FXObject*, FXSelector, void*);
+  /// A sender (the menu) shows every outcome; none (the schedule) only a
+  /// newer version.
+  long onCmdCheckForUpdates(FXObject*, FXSelector, void*);
+  long onCmdCheckForUpdatesEveryXDays(FXObject*, FXSelector, void*);
+  long onCmdCheckForUpdatesEvery30DaysTimer(FXObject*, FXSelector, void*);
+  /// Shows a result handed in through the two handlers below.
+  long onCmdCheckWebUpdatesThreadEnded(FXObject*, FXSelector, void*);
+  long onCmdWebUpdatesStatus(FXObject*, FXSelector, void*);
+  long onCmdWebVersionNumber(FXObject*, FXSelector, void*);
+  /// The silent start-up check, when more than `days` days have passed.
+  void checkForUpdatesEveryXDays(int days);
+  /// The download page: the web site's base URL and the release path.
+  FXString getURLForUpdates() const;
+  /// The user-material file in use: local or in the remote folder.
+  FXString getPathToRemoteUserMatCompletePathName() const;
 
   // ---- what other parts of the program and the tests use ------------------
   /// Shows the current material: its tab, its selected row or the mixed
@@ -432,6 +448,9 @@ private:
   void setXML_DB_Format();
   void showCADdatabaseFormatInfo();
 
+  // ---- update check (VoruUpdateCommands.cpp) --------------------------------
+  static void setLastTimeUpdatesChecked(long* out);
+
   // ---- data owned by the main window ---------------------------------------
   FXArray<Material> materialsArray;
   FXArray<Material> materialsArrayForMultiPlot;
@@ -531,6 +550,8 @@ private:
   FXMenuCommand* reorderMultiPlotCommand;
   FXMenuCommand* saveMultiPlotFileCommand;
   FXMenuCheck* checkForUpdatesEvery30DaysCheck;
+  int webUpdatesStatus;     ///< a result handed in for command 980
+  double webVersionNumber;
   FXButton* databaseWindowButton;
   FXButton* clearQuickSearchButton;
   FXTextField* quickSearchField;

@@ -5,13 +5,6 @@
 
 // ---- command groups -------------------------------------------------------------------
 
-// The About window.
-long Voru::onCmdPendingDialog(FXObject*, FXSelector, void*) {
-  resetUserMatSelectionType();
-  focusQuickSearch();
-  return 1;
-}
-
 // Search by name, composition and designation, the Search/Report window,
 // the quick search and its history, exclusions, element and property lists.
 long Voru::onCmdPendingSearch(FXObject*, FXSelector, void*) {
@@ -44,13 +37,6 @@ long Voru::onCmdPendingMaterialLists(FXObject*, FXSelector, void*) {
 // CAD/FEA database window.
 long Voru::onCmdPendingExport(FXObject*, FXSelector, void*) {
   resetUserMatSelectionType();
-  focusQuickSearch();
-  return 1;
-}
-
-// The web site, the update check (menu and the 30-day start-up timer).
-// Nothing here goes to the network yet.
-long Voru::onCmdPendingUpdateCheck(FXObject*, FXSelector, void*) {
   focusQuickSearch();
   return 1;
 }

@@ -206,6 +206,14 @@ public:
   int addMaterialWidth = 1200;
   int addMaterialHeight = 800;
   long lastTimeUpdatesChecked_secondsSince1970 = 0;
+  /// The maker's web server: the host the update check asks (an empty host
+  /// skips the check), its port, the web site's base URL (scheme and host,
+  /// no trailing slash) and the support address.  Built-in values come from
+  /// the build settings and are empty unless the build names them.
+  FXString webSiteHost{VORU_WEB_SITE_HOST};
+  int webSitePort = 80;
+  FXString webSiteURL{VORU_WEB_SITE_URL};
+  FXString supportEmailAddress{VORU_ERROR_E_MAIL};
   long materialIndexToGetDataFor = 0;
   double solidWorksZadarXML_dt = 5.0; ///< always finite and positive
   int xml_DB_Format = 0;              ///< WriteXMLDatabases::FEA_DatabaseFormatTypes

@@ -517,9 +517,10 @@ TEST_F(SettingsFile, KeysStandInTheirOrderAfterTheVersionLine) {
     at = found;
   }
   EXPECT_EQ(keys.back(), "<materialsArrayForMultiPlot>");
-  // 232 rows; the exclusions, the search-report values and the designations
+  // 236 rows; the exclusions, the search-report values and the designations
   // have a line each; the three lists have one line here.
-  EXPECT_EQ(keys.size(), 232u - 1 - 3 + 6 + 11 + 13);
+  EXPECT_EQ(keys.size(), 236u - 1 - 3 + 6 + 11 + 13);
+  EXPECT_EQ(std::count(keys.begin(), keys.end(), std::string("<downloadAreaPassword>")), 0);
   EXPECT_EQ(std::count(keys.begin(), keys.end(), std::string("<smoothScrollingMacOnly_Chk>")), 0);
 }
 
@@ -585,6 +586,38 @@ TEST_F(SettingsFile, AFailedWriteLeavesTheOldFileAsItWas) {
 }
 
 // ---- the key table -------------------------------------------------------------------------
+
+TEST_F(SettingsFile, UpdateServerSettingsHaveTheirDefaultsAndAreKept) {
+  const VoruSettings defaults = fresh();
+  EXPECT_EQ(defaults.webSitePort, 80);
+  EXPECT_STREQ(defaults.webSiteHost.text(), VoruConstants::WEB_SITE_HOST.text());
+  EXPECT_STREQ(defaults.webSiteURL.text(), VoruConstants::WEB_SITE_URL.text());
+  EXPECT_STREQ(defaults.supportEmailAddress.text(), VoruConstants::ERROR_E_MAIL.text());
+
+  const VoruSettings s = readText("<version>9.95\n<webSiteHost>updates.example\n<webSitePort>8080\n"
+                                  "<webSiteURL>https://updates.example\n"
+                                  "<supportEmailAddress>help@updates.example\n");
+  EXPECT_STREQ(s.webSiteHost.text(), "updates.example");
+  EXPECT_EQ(s.webSitePort, 8080);
+  EXPECT_STREQ(s.webSiteURL.text(), "https://updates.example");
+  EXPECT_STREQ(s.supportEmailAddress.text(), "help@updates.example");
+  const std::string written = str(SettingsFileWriter::text(s));
+  EXPECT_NE(written.find("<webSiteHost>updates.example\n<webSitePort>8080\n"), std::string::npos);
+  EXPECT_NE(written.find("<supportEmailAddress>help@updates.example\n"), std::string::npos);
+
+  for (const char* port : {"0", "65536", "-80"})
+    EXPECT_EQ(readText(std::string("<version>9.95\n<webSitePort>") + port + "\n").webSitePort, 80)
+        << port;
+}
+
+TEST_F(SettingsFile, ADownloadPasswordInTheFileIsNeverWrittenBack) {
+  const VoruSettings s =
+      readText("<version>9.95\n<downloadAreaPassword>Secret1234567890abcd\n<showToolbar>0\n");
+  EXPECT_EQ(s.carriedLines.no(), 0);
+  const std::string written = str(SettingsFileWriter::text(s));
+  EXPECT_EQ(written.find("Secret1234567890abcd"), std::string::npos);
+  EXPECT_EQ(written.find("assword"), std::string::npos);
+}
 
 TEST(SettingsKeys, ListedKeysFollowTheirNamingRules) {
   for (int i = 0; i < MatsToExcludeEnum::NUM_GROUPS; ++i) {

@@ -52,6 +52,14 @@ void runLater(int milliseconds, std::function<void()> action) {
   g_app->addTimeout(&later(), Later::ID_RUN, milliseconds > 0 ? milliseconds : 1);
 }
 
+FXMainWindow* openOwnerWindow(int x, int y, int width, int height) {
+  FXMainWindow* owner =
+      new FXMainWindow(app(), "owner", nullptr, nullptr, DECOR_ALL, x, y, width, height);
+  owner->create();
+  owner->show();
+  return owner;
+}
+
 void runEventsFor(int milliseconds) {
   if (!g_app) return;
   auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);

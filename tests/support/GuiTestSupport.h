@@ -10,6 +10,10 @@ namespace GuiTest {
 /// The one application object of a window test program.
 FXApp* app();
 
+/// A created, shown main window to own the dialogs under test; the caller
+/// deletes it.
+FXMainWindow* openOwnerWindow(int x, int y, int width, int height);
+
 /// Lets the event loop run for about the given milliseconds.
 void runEventsFor(int milliseconds);
 

@@ -58,10 +58,7 @@ class ThemedMessageBox : public ::testing::Test {
 protected:
   void SetUp() override {
     ModalDriver::reset();
-    owner = new FXMainWindow(GuiTest::app(), "owner", nullptr, nullptr, DECOR_ALL, 300, 200, 600,
-                             400);
-    owner->create();
-    owner->show();
+    owner = GuiTest::openOwnerWindow(300, 200, 600, 400);
   }
   void TearDown() override {
     EXPECT_EQ(ModalDriver::pending(), 0);

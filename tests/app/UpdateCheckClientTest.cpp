@@ -1,0 +1,211 @@
+// The update-check client against a server of the test's own on 127.0.0.1:
+// the request it sends, how it reads the reply, its statuses, its time-out,
+// and that it leaves no descriptor open.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "app/CheckWebForUpdates.h"
+#include "app/UpdateReply.h"
+#include "support/LocalHttpServerSupport.h"
+
+namespace {
+
+constexpr double RUNNING = 9.95;
+const std::string OK_HEADER = "HTTP/1.1 200 OK\r\nServer: test\r\nContent-Type: text/plain\r\n\r\n";
+
+struct Outcome {
+  int status;
+  double webVersion;
+  bool result;
+};
+
+Outcome checkAgainst(LocalHttpServer& server, int timeoutMs = 3000) {
+  CheckWebForUpdates client;
+  client.setTimeoutMs(timeoutMs);
+  double web = -1.0;
+  const bool result = client.checkForUpdates(RUNNING, &web, "127.0.0.1", "/version.txt",
+                                             server.port());
+  return Outcome{client.getStatusCode(), web, result};
+}
+
+struct ReplyCase {
+  const char* name;
+  std::vector<std::string> chunks;
+  int status;
+  double webVersion;
+};
+
+const std::vector<ReplyCase>& replyCases() {
+  static const std::vector<ReplyCase> cases = {
+      {"newer", {OK_HEADER + "9.96\n"}, 4, 9.96},
+      {"same", {OK_HEADER + "9.95\n"}, 5, 9.95},
+      {"older", {OK_HEADER + "9.9\n"}, 5, 9.9},
+      {"whole older", {OK_HEADER + "9"}, 5, 9.0},
+      {"whole newer", {OK_HEADER + "10"}, 4, 10.0},
+      {"empty body", {OK_HEADER}, 5, 0.0},
+      {"html page", {OK_HEADER + "<html><body>9.96</body></html>"}, 5, 0.0},
+      {"letter first", {OK_HEADER + "v9.96"}, 5, 0.0},
+      {"blanks first", {OK_HEADER + " \r\n\t\n 9.96 and more text"}, 4, 9.96},
+      {"split body", {OK_HEADER + "9.", "96"}, 4, 9.96},
+      {"split header", {"HTTP/1.0 2", "00 OK\r\nServer: t", "est\r\n\r", "\n9.96"}, 4, 9.96},
+      {"0 byte after number", {OK_HEADER + std::string("9.96\0" "77", 7)}, 4, 9.96},
+      {"not finite", {OK_HEADER + "1e999"}, 5, 0.0},
+      {"infinity word", {OK_HEADER + "inf"}, 5, 0.0},
+      {"hexadecimal", {OK_HEADER + "0x10"}, 5, 0.0},
+      {"not found", {"HTTP/1.1 404 Not Found\r\nServer: test\r\n\r\n9.96"}, 3, 0.0},
+      // Only the status line counts, not " 200 " elsewhere in the header.
+      {"404 with 200 in a field", {"HTTP/1.1 404 Not Found\r\nX-Note: a 200 b\r\n\r\n9.96"}, 3, 0.0},
+      {"moved", {"HTTP/1.1 301 Moved\r\nLocation: http://x/200 \r\n\r\n9.96"}, 3, 0.0},
+      {"200 without reason", {"HTTP/1.1 200\r\n\r\n9.96"}, 4, 9.96},
+      {"not http", {"ICY 200 OK\r\n\r\n9.96"}, 3, 0.0},
+      {"bare line feeds", {"HTTP/1.0 200 OK\nServer: test\n\n9.96\n"}, 4, 9.96},
+      {"first line empty", {"\r\nHTTP/1.0 200 OK\r\n\r\n9.96"}, 3, 0.0},
+      {"closed mid-header before 200", {"HTTP/1.0 20"}, 3, 0.0},
+      {"closed mid-header after 200", {"HTTP/1.0 200 OK\r\nServer: te"}, 5, 0.0},
+  };
+  return cases;
+}
+
+TEST(UpdateCheckClient, RepliesGiveTheirStatusAndVersionAndLeaveNoDescriptorOpen) {
+  for (const ReplyCase& c : replyCases()) {
+    SCOPED_TRACE(c.name);
+    const int before = LocalHttpServer::openDescriptors();
+    {
+      LocalHttpServer server(c.chunks);
+      const Outcome o = checkAgainst(server);
+      EXPECT_EQ(o.status, c.status);
+      EXPECT_DOUBLE_EQ(o.webVersion, c.webVersion);
+      EXPECT_EQ(o.result, c.status == 4 || c.status == 5);
+    }
+    EXPECT_EQ(LocalHttpServer::openDescriptors(), before);
+  }
+}
+
+TEST(UpdateCheckClient, SendsOnePlainGetWithoutAcceptEncoding) {
+  LocalHttpServer server({OK_HEADER + "9.95"});
+  checkAgainst(server);
+  EXPECT_EQ(server.request(), "GET /version.txt HTTP/1.0\r\nAccept-Language: en-us\r\nHost: "
+                              "127.0.0.1:" + std::to_string(server.port()) + "\r\n\r\n");
+}
+
+TEST(UpdateCheckClient, RequestOnPort80NamesTheHostAlone) {
+  EXPECT_STREQ(CheckWebForUpdates::requestText("updates.example", "/version.txt", 80).text(),
+               "GET /version.txt HTTP/1.0\r\nAccept-Language: en-us\r\nHost: updates.example\r\n\r\n");
+}
+
+TEST(UpdateCheckClient, ServerClosingAtOnceEndsTheCheckAtOnce) {
+  LocalHttpServer server({}, LocalHttpServer::CLOSE_AT_ONCE);
+  const auto start = std::chrono::steady_clock::now();
+  const Outcome o = checkAgainst(server, 5000);
+  EXPECT_EQ(o.status, 3);
+  EXPECT_FALSE(o.result);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+TEST(UpdateCheckClient, SilentServerEndsWithinTheTimeOut) {
+  const int before = LocalHttpServer::openDescriptors();
+  {
+    LocalHttpServer server({}, LocalHttpServer::STAY_SILENT);
+    const auto start = std::chrono::steady_clock::now();
+    const Outcome o = checkAgainst(server, 300);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(o.status, 3);
+    EXPECT_DOUBLE_EQ(o.webVersion, 0.0);
+    EXPECT_GE(took, std::chrono::milliseconds(250));
+    EXPECT_LT(took, std::chrono::milliseconds(1500));
+  }
+  EXPECT_EQ(LocalHttpServer::openDescriptors(), before);
+}
+
+TEST(UpdateCheckClient, ClosedPortIsNoConnection) {
+  const int before = LocalHttpServer::openDescriptors();
+  CheckWebForUpdates client;
+  double web = -1.0;
+  EXPECT_FALSE(client.checkForUpdates(RUNNING, &web, "127.0.0.1", "/version.txt",
+                                      LocalHttpServer::closedPort()));
+  EXPECT_EQ(client.getStatusCode(), 2);
+  EXPECT_DOUBLE_EQ(web, 0.0);
+  EXPECT_EQ(LocalHttpServer::openDescriptors(), before);
+}
+
+TEST(UpdateCheckClient, HostNamesThatCouldChangeTheRequestAreNotLookedUp) {
+  for (const char* host : {"", "bad host", "127.0.0.1\r\nX-Injected: 1", "a/b", "host?x"}) {
+    SCOPED_TRACE(host);
+    CheckWebForUpdates client;
+    double web = -1.0;
+    EXPECT_FALSE(client.checkForUpdates(RUNNING, &web, host, "/version.txt", 80));
+    EXPECT_EQ(client.getStatusCode(), 1);
+    EXPECT_DOUBLE_EQ(web, 0.0);
+  }
+  EXPECT_TRUE(CheckWebForUpdates::isValidHost("updates.example-host.org"));
+  EXPECT_TRUE(CheckWebForUpdates::isValidHost("127.0.0.1"));
+}
+
+TEST(UpdateCheckClient, NewClientReportsStatus0AndASecondCheckStartsAfresh) {
+  CheckWebForUpdates client;
+  EXPECT_EQ(client.getStatusCode(), 0);
+  double web = 0.0;
+  {
+    LocalHttpServer server({OK_HEADER + "9.96"});
+    client.checkForUpdates(RUNNING, &web, "127.0.0.1", "/version.txt", server.port());
+  }
+  EXPECT_EQ(client.getStatusCode(), 4);
+  {
+    LocalHttpServer server({"HTTP/1.0 404 Not Found\r\n\r\n"});
+    client.checkForUpdates(RUNNING, &web, "127.0.0.1", "/version.txt", server.port());
+  }
+  EXPECT_EQ(client.getStatusCode(), 3);
+  EXPECT_DOUBLE_EQ(web, 0.0);
+}
+
+TEST(UpdateCheckClient, OverlongRepliesAreCutShort) {
+  // A header that never ends: read error once the bound is passed.
+  {
+    LocalHttpServer server({"HTTP/1.0 200 OK\r\n" + std::string(200000, 'x')});
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(checkAgainst(server).status, 3);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  }
+  // A long body: its leading number is all that is read.
+  {
+    LocalHttpServer server({OK_HEADER + "9.97" + std::string(1000000, ' ')});
+    const Outcome o = checkAgainst(server);
+    EXPECT_EQ(o.status, 4);
+    EXPECT_DOUBLE_EQ(o.webVersion, 9.97);
+  }
+}
+
+// ---- the reply on its own -------------------------------------------------------------
+
+TEST(UpdateReply, StatusLines) {
+  struct Case {
+    const char* line;
+    bool success;
+  };
+  const Case cases[] = {
+      {"HTTP/1.1 200 OK", true},   {"HTTP/1.0 200", true},          {"HTTP/2 200 ", true},
+      {"HTTP/1.1 2000 OK", false}, {"HTTP/1.1 404 Not 200 ", false}, {"http/1.1 200 OK", false},
+      {"HTTP/1.1  200 OK", false}, {"HTTP/1.1", false},             {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(UpdateReply::isSuccessStatusLine(c.line), c.success) << c.line;
+}
+
+TEST(UpdateReply, ByteByByteReadsAsOneChunk) {
+  const std::string whole = OK_HEADER + "9.96\n";
+  UpdateReply reply;
+  for (char c : whole) reply.add(&c, 1);
+  EXPECT_TRUE(reply.headerComplete());
+  EXPECT_TRUE(reply.success());
+  EXPECT_DOUBLE_EQ(reply.version(), 9.96);
+}
+
+TEST(UpdateReply, NewerMeansMoreThanTheMargin) {
+  EXPECT_FALSE(CheckWebForUpdates::isNewer(9.958, 9.95));
+  EXPECT_TRUE(CheckWebForUpdates::isNewer(9.96, 9.95));
+  EXPECT_FALSE(CheckWebForUpdates::isNewer(-1.0, 9.95));
+}
+
+}  // namespace
