@@ -30,6 +30,7 @@ void MakePlotImage::updateImage(FXImage* newImage) {
 
 void MakePlotImage::updatePlotOptions(PlotOptions newOptions) {
   scales.options = newOptions;
+  noteAutomatic = false;
   scales.setUpPlot();
 }
 

@@ -37,6 +37,9 @@ public:
   MakePlotImage(FXApp* app, FXFont* font, const FXString& xTitle, const FXString& yTitle, int equationType,
                 int property, PlotOptions options);
   virtual ~MakePlotImage();
+  /// The renderer owns its image: it is not copied.
+  MakePlotImage(const MakePlotImage&) = delete;
+  MakePlotImage& operator=(const MakePlotImage&) = delete;
 
   // ---- data -------------------------------------------------------------------------
   void passXYData(FXArray<PlotData> curves);
@@ -88,6 +91,9 @@ public:
   void getPlotColors(FXColor& background, FXColor& foreground) const;
   static void getPlotLineStyle(FXColor background, FXlong curveIndex, FXColor& color, int& widthIndex,
                                bool& dashed, int& dashType);
+  /// The note position to draw at: the options' own, or for the automatic
+  /// one the corner the property's curves usually leave free.
+  int resolvedNotePosition() const;
   void parsePlotNoteString(bool lmpPlot, bool temperatureDependent, const FXString& note, int& count,
                            FXString* parts, GraphicsTextUtilities::TEXT_POSITION* levels) const;
 
@@ -126,7 +132,7 @@ private:
   void drawLabel(FXDC& dc, Layout& l, const FXString& text, int x, int y);
   void drawPowerOfTen(FXDC& dc, Layout& l, double exponent, int x, int y, bool centred);
   static void fillCircle(FXDC& dc, int x, int y, int diameter);
-  int resolvedNotePosition() const;
+  int curvePointsInside(Layout& l, int x0, int y0, int x1, int y1) const;
 
   FXApp* app;
   FXColor dataLineColor = 0;
@@ -134,6 +140,8 @@ private:
   FXImage* image = nullptr;
   bool plotMade = false;
   bool useUnicode = false;
+  /// The note position was left to the program: it may move off the curves.
+  bool noteAutomatic = false;
   double plotLeft = 0, plotRight = 0, plotBottom = 0, plotTop = 0;
   PlotScales scales;
   int shortDashLength = 10;

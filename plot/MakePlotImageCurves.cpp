@@ -146,9 +146,21 @@ void MakePlotImage::drawCurrentPoints(FXDC& dc, Layout& l) {
   }
 }
 
+int MakePlotImage::curvePointsInside(Layout& l, int x0, int y0, int x1, int y1) const {
+  int n = 0;
+  for (const PlotScales::Curve& c : scales.curves)
+    for (FXlong j = c.firstDrawnIndex; j <= c.lastIndex && j < c.numPoints; ++j) {
+      const double v = l.inverted ? std::fabs(c.plottedY[j]) : c.plottedY[j];
+      const int x = l.left + pixel((c.plottedX[j] - scales.xMin) / l.xPerPixel);
+      const int y = l.bottom - pixel((v - l.a) / l.yPerPixel);
+      if (x >= x0 && x <= x1 && y >= y0 && y <= y1) ++n;
+    }
+  return n;
+}
+
 void MakePlotImage::drawNote(FXDC& dc, Layout& l) {
   const PlotOptions& o = scales.options;
-  const int position = o.plotNotePosition;
+  int position = o.plotNotePosition;
   if (o.plotNote.empty() || position == PlotOptions::NOTE_NONE || position == PlotOptions::NOTE_AUTOMATIC) return;
   if (scales.multiCurve && !(o.showDataPointValuesInPlot && o.showCurrentPointSymbol && o.rawDataPointsAdded))
     return;
@@ -161,10 +173,30 @@ void MakePlotImage::drawNote(FXDC& dc, Layout& l) {
   int sub = 0, sup = 0;
   // The box is as wide as the parts drawn in it, degree signs included.
   const int width = GraphicsTextUtilities::getEntireTextWidth(l.normal, l.small, count, parts, levels, sub, sup);
-  const bool leftSide = position == PlotOptions::NOTE_UPPER_LEFT || position == PlotOptions::NOTE_LOWER_LEFT;
-  const bool upper = position == PlotOptions::NOTE_UPPER_LEFT || position == PlotOptions::NOTE_UPPER_RIGHT;
-  const int x = leftSide ? l.left + 10 * s : l.right - width - 10 * s;
-  const int y = upper ? l.top + 5 * s + l.h * 3 / 4 : l.bottom - l.h / 2;
+  auto place = [&](int where, int& x, int& y) {
+    const bool leftSide = where == PlotOptions::NOTE_UPPER_LEFT || where == PlotOptions::NOTE_LOWER_LEFT;
+    const bool upper = where == PlotOptions::NOTE_UPPER_LEFT || where == PlotOptions::NOTE_UPPER_RIGHT;
+    x = leftSide ? l.left + 10 * s : l.right - width - 10 * s;
+    y = upper ? l.top + 5 * s + l.h * 3 / 4 : l.bottom - l.h / 2;
+  };
+  int x, y;
+  place(position, x, y);
+  if (noteAutomatic) {
+    // The note goes to the corner for the property unless the curves run
+    // there; then to the corner they leave freest.
+    int fewest = curvePointsInside(l, x, y - l.h * 3 / 4, x + width, y + l.h / 4);
+    for (int where = PlotOptions::NOTE_UPPER_LEFT; where <= PlotOptions::NOTE_LOWER_LEFT && fewest > 0; ++where) {
+      int cx, cy;
+      place(where, cx, cy);
+      const int n = curvePointsInside(l, cx, cy - l.h * 3 / 4, cx + width, cy + l.h / 4);
+      if (n < fewest) {
+        fewest = n;
+        position = where;
+        x = cx;
+        y = cy;
+      }
+    }
+  }
   dc.setForeground(l.background);
   dc.fillRectangle(x, y - l.h * 3 / 4, width, l.h);
   dc.setForeground(l.foreground);

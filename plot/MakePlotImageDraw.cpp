@@ -38,6 +38,7 @@ void MakePlotImage::prepareColors(FXColor& background, FXColor& foreground) {
   PlotOptions& o = scales.options;
   if (o.plotLineColor > 8 || o.plotLineColor < 0) o.plotLineColor = 0;
   dataLineColor = o.blackAndWhitePlot ? foreground : PlotOptions::PLOT_LINE_COLORS[o.plotLineColor];
+  if (o.plotNotePosition == PlotOptions::NOTE_AUTOMATIC) noteAutomatic = true;
   o.plotNotePosition = resolvedNotePosition();
 }
 
@@ -135,11 +136,12 @@ void MakePlotImage::drawPlot(int width, int height, int s, FXColor background, F
     dc.drawLine(l.left, l.bottom, l.left, l.top);
     drawTitles(dc, l);
     drawFrameAndTicks(dc, l);
+    // The note box goes under the curves: it may blank the grid, never the data.
+    drawNote(dc, l);
     drawCurves(dc, l);
     dc.setLineWidth(l.curveWidth);
     dc.setLineStyle(LINE_SOLID);
     drawCurrentPoints(dc, l);
-    drawNote(dc, l);
   }
   delete l.small;
   plotMade = true;
@@ -330,20 +332,37 @@ void MakePlotImage::drawSecondAxis(FXDC& dc, Layout& l) {
   GraphicsTextUtilities::drawText(dc, l.normal, l.small, count, parts, levels, l.left + l.width / 2 - tw / 2, l.h);
   dc.setFont(l.normal);
   const double range = scales.xMax - scales.xMin;
-  int previousEdge = 2 * l.width + l.right;
+  if (range == 0) return;
+  // Positions and half widths of the labels that fall on the plot, from
+  // the coldest (rightmost) on.
+  struct Label {
+    int x, half;
+    FXString text;
+  };
+  std::vector<Label> labels;
   for (int i = 0; i < PlotScales::NUM_SECOND_AXIS_TEMPERATURES; ++i) {
     const double t = scales.secondAxisTemperatures[i];
     if (t <= PlotScales::NO_TEMPERATURE) break;
     const double absolute = TempConversion::getTempKorR(scales.secondAxisUnit, t);
-    if (!(absolute > 0) || range == 0) continue;
+    if (!(absolute > 0)) continue;
     const int x = pixel((1 / absolute - scales.xMin) * l.width / range + l.left);
-    const FXString label = PlotScales::formatValue("%.0lf", t);
-    const int half = (int)(l.normal->getTextWidth(label) * 1.25 * 0.5);
-    if (x >= l.left && x <= l.right && x + half < previousEdge) {
-      dc.drawLine(x, l.top, x, l.top - 5 * s);
-      drawLabel(dc, l, label, x - l.normal->getTextWidth(label) / 2, l.top - 10 * s);
-      previousEdge = x - half;
-    }
+    if (x < l.left || x > l.right) continue;
+    const FXString text = PlotScales::formatValue("%.0lf", t);
+    labels.push_back({x, (int)(l.normal->getTextWidth(text) * 1.25 * 0.5), text});
+  }
+  // Every k-th label, with the same k all along, so that the labels keep
+  // even steps where the hot end crowds them together.
+  size_t k = 1;
+  for (; k < labels.size(); ++k) {
+    bool fits = true;
+    for (size_t i = k; i < labels.size() && fits; i += k)
+      fits = labels[i].x + labels[i].half < labels[i - k].x - labels[i - k].half;
+    if (fits) break;
+  }
+  for (size_t i = 0; i < labels.size(); i += k) {
+    const Label& label = labels[i];
+    dc.drawLine(label.x, l.top, label.x, l.top - 5 * s);
+    drawLabel(dc, l, label.text, label.x - l.normal->getTextWidth(label.text) / 2, l.top - 10 * s);
   }
 }
 

@@ -140,7 +140,11 @@ void MakePlotImage::parseXaxisTemperatureLabelString(const FXString& title, int&
     addPart(count, parts, levels, title, GraphicsTextUtilities::NORMAL);
     return;
   }
-  addPart(count, parts, levels, title.left(at), GraphicsTextUtilities::NORMAL);
+  // The blank kept before the unit letter is where the degree sign goes.
+  FXString before = title.left(at);
+  if (before.length() >= 2 && before[before.length() - 1] == ' ' && before[before.length() - 2] == '(')
+    before.trunc(before.length() - 1);
+  addPart(count, parts, levels, before, GraphicsTextUtilities::NORMAL);
   addPart(count, parts, levels, "o", GraphicsTextUtilities::SUPERSCRIPT);
   addPart(count, parts, levels, title.mid(at, title.length() - at), GraphicsTextUtilities::NORMAL);
 }
@@ -210,7 +214,9 @@ void MakePlotImage::parsePlotNoteString(bool lmpPlot, bool temperatureDependent,
         addPart(count, parts, levels, FXString(c, 1), GraphicsTextUtilities::NORMAL);
         current = FXString();
       } else if (c == 'K') {
-        current += " K";
+        // A blank before every K, but not a second one.
+        if (!(i > 0 && text[i - 1] == ' ')) current += " ";
+        current += "K";
       } else if (c == '$' && hasKt) {
         // The K of Kt, with its t lowered.
         current.append(c);

@@ -109,6 +109,7 @@ void PlotScales::setUpPlot() {
   applyUserLimits();
   keepRangesOpen();
   savedXMax = xMax;
+  arrheniusDataMin = xMin;
   const int xFormatKind = options.x_axisNumberFormat, xDecimals = options.x_axisSignificantFigsInPlot;
   const int yFormatKind = options.y_axisNumberFormat, yDecimals = options.y_axisSignificantFigsInPlot;
   getNumXTicks();

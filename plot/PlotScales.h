@@ -87,6 +87,8 @@ public:
   int xDivisions = 10, yDivisions = 10;
   double xStep = 0, yStep = 0;
   double savedXMax = 0;
+  /// 1/T of the hottest point: where the Arrhenius ticks are fitted from.
+  double arrheniusDataMin = 0;
   double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
   double userXMin = 0, userXMax = 0, userYMin = 0, userYMax = 0;
   double secondAxisTemperatures[NUM_SECOND_AXIS_TEMPERATURES];
@@ -112,6 +114,7 @@ private:
   void applyUserLimits();
   void keepRangesOpen();
   void setXaxisNumberFormat();
+  void arrheniusXTicks();
   void resetPlotState();
   static bool isTimeOrCycleProperty(int property);
   static int decimalsForStep(double step);

@@ -7,7 +7,6 @@
 #include "catalog/TempConversion.h"
 #include "notes/ConstantsForNumberDecimals.h"
 #include "plot/PlotScales.h"
-#include "widgets/Utilities_zrk1.h"
 
 namespace {
 
@@ -108,23 +107,52 @@ void PlotScales::getNumXTicks() {
       xFormatMore = xFormat;
     }
   }
-  if (isArrhenius()) {
-    xDivisions = MAX_DIVISIONS;
-    const double r = xMax - xMin;
-    int d = 2;
-    if (r > 0 && std::isfinite(r)) {
-      const int t = (int)std::log10(r * 1000 / 10);
-      d = t <= 0 ? 2 - t : t;
+  if (isArrhenius()) arrheniusXTicks();
+}
+
+void PlotScales::arrheniusXTicks() {
+  // Labels show 1000/T.  The ticks sit on round values of it (steps of 1,
+  // 2, 2.5 or 5 times a power of ten) from a tick at or below the data, as
+  // many as fit; ticks from the first data value at a step of four
+  // decimals would print unreadable labels that run into each other.
+  const int maxDivisions = clampDivisions(xDivisions);
+  const double low = arrheniusDataMin * 1000, high = savedXMax * 1000;
+  double range = high - low;
+  if (!(range > 0) || !std::isfinite(range)) range = std::fabs(low) > 0 ? std::fabs(low) : 1;
+  const double raw = range / maxDivisions;
+  double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+  static const double MANTISSAS[] = {1, 2, 2.5, 5};
+  double step = 0, first = low;
+  int n = 1, decimals = 0;
+  for (int tries = 0; tries < 8 && step == 0; ++tries, magnitude *= 10) {
+    for (double m : MANTISSAS) {
+      const double candidate = m * magnitude;
+      if (candidate < raw * (1 - 1e-9)) continue;
+      const double start = std::floor(low / candidate + 1e-9) * candidate;
+      int count = (int)std::ceil((high - start) / candidate - 1e-9);
+      if (count < 1) count = 1;
+      if (count > maxDivisions) continue;
+      step = candidate;
+      first = start;
+      n = count;
+      decimals = (int)-std::floor(std::log10(candidate) + 1e-9);
+      if (decimals < 0) decimals = 0;
+      if (m == 2.5) ++decimals;
+      break;
     }
-    step = r / 10;
-    if (step < 0.001) d = 4;
-    step = Utilities_zrk1::roundToDecimals(d + 2, step);
-    xStep = step;
-    xMax = 10 * step + xMin;
-    xFormat = fixedFormat(d);
-    xFormatFewer = xFormat;
-    xFormatMore = xFormat;
   }
+  if (step == 0) {
+    step = raw;
+    n = maxDivisions;
+    decimals = 4;
+  }
+  xDivisions = n;
+  xStep = step / 1000;
+  xMin = first / 1000;
+  xMax = xMin + n * xStep;
+  xFormat = fixedFormat(decimals);
+  xFormatFewer = xFormat;
+  xFormatMore = xFormat;
 }
 
 void PlotScales::getNumberDivisions(AxisKind kind, bool logarithmic, int power, int maxDivisions, int& divisions,
