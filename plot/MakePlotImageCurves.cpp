@@ -11,12 +11,7 @@ namespace {
 
 using Level = GraphicsTextUtilities::TEXT_POSITION;
 
-constexpr double PIXEL_LIMIT = 30000;
-int pixel(double v) {
-  if (!(v > -PIXEL_LIMIT)) return (int)-PIXEL_LIMIT;
-  if (!(v < PIXEL_LIMIT)) return (int)PIXEL_LIMIT;
-  return (int)v;
-}
+using PlotPixels::pixel;
 
 // At or above this the plotted curve has no necking point.
 constexpr double NO_NECKING = 5e9;

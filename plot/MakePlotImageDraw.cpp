@@ -13,14 +13,7 @@ namespace {
 
 using Level = GraphicsTextUtilities::TEXT_POSITION;
 
-// Pixel positions stay well inside what the X protocol's 16-bit
-// coordinates hold, whatever the user limits do to a far-away point.
-constexpr double PIXEL_LIMIT = 30000;
-int pixel(double v) {
-  if (!(v > -PIXEL_LIMIT)) return (int)-PIXEL_LIMIT;
-  if (!(v < PIXEL_LIMIT)) return (int)PIXEL_LIMIT;
-  return (int)v;
-}
+using PlotPixels::pixel;
 
 int lineThickness(int index) {
   if (index < 0 || index >= PlotOptions::NUM_LINE_THICKNESSES) index = 1;

@@ -3,6 +3,19 @@
 
 #include "plot/MakePlotImage.h"
 
+namespace PlotPixels {
+
+// Pixel positions stay well inside what the X protocol's 16-bit
+// coordinates hold, whatever the user limits do to a far-away point.
+constexpr double PIXEL_LIMIT = 30000;
+inline int pixel(double v) {
+  if (!(v > -PIXEL_LIMIT)) return (int)-PIXEL_LIMIT;
+  if (!(v < PIXEL_LIMIT)) return (int)PIXEL_LIMIT;
+  return (int)v;
+}
+
+}  // namespace PlotPixels
+
 struct MakePlotImage::Layout {
   int s = 1;
   FXColor background = 0, foreground = 0, lineColor = 0;

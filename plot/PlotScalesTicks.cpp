@@ -17,6 +17,18 @@ int clampDivisions(int n) { return n < 1 ? 1 : n > PlotScales::MAX_DIVISIONS ? P
 
 // More decimals than a double holds cannot tell two labels apart.
 constexpr int MAX_SCIENTIFIC_DECIMALS = 17;
+// Round steps: 1, 2, 2.5 and 5 times a power of ten.
+constexpr double ROUND_MANTISSAS[] = {1, 2, 2.5, 5};
+
+// The smallest round step at least as large as the given one.
+double roundStep(double raw) {
+  if (!(raw > 0) || !std::isfinite(raw)) return raw;
+  const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+  for (double m : ROUND_MANTISSAS)
+    if (m * magnitude >= raw * (1 - 1e-9)) return m * magnitude;
+  return 10 * magnitude;
+}
+
 // The division search doubles the step at most this often.
 constexpr int MAX_STEP_DOUBLINGS = 98;
 
@@ -51,6 +63,13 @@ void PlotScales::getNumXTicks() {
     const double f = std::pow(10.0, std::round(std::fabs(std::log10(a)) + 0.5));
     step = std::ceil(a * f) / f;
   }
+  const bool users = options.x_axisSettings == 1 && !options.automaticAxisNumberFormats;
+  if (!xLog && !isArrhenius() && !users && step > 0) {
+    // Ticks the program chooses fall on round values: a range of 0 to
+    // 1360 K is ticked every 200 K, not every 136 K.
+    step = roundStep(step);
+    xDivisions = clampDivisions((int)std::ceil((xMax - xMin) / step - 1e-9));
+  }
   if (xLog) {
     if (step < 1) step = 1;
     if (options.logX10xGridSpacing && options.x_axisSettings == 1) {
@@ -64,7 +83,6 @@ void PlotScales::getNumXTicks() {
   if (property == 51 && equationType != 6) xFormat = "%.2lE";
   if ((property == 6 || property == 14 || property == 22 || property == 30 || property == 37) && equationType != 6)
     xFormat = "%.0lf";
-  const bool users = options.x_axisSettings == 1 && !options.automaticAxisNumberFormats;
   int p = 2;
   bool formatsFromStep = true;
   if (users && !xLog) {
@@ -121,11 +139,10 @@ void PlotScales::arrheniusXTicks() {
   if (!(range > 0) || !std::isfinite(range)) range = std::fabs(low) > 0 ? std::fabs(low) : 1;
   const double raw = range / maxDivisions;
   double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-  static const double MANTISSAS[] = {1, 2, 2.5, 5};
   double step = 0, first = low;
   int n = 1, decimals = 0;
   for (int tries = 0; tries < 8 && step == 0; ++tries, magnitude *= 10) {
-    for (double m : MANTISSAS) {
+    for (double m : ROUND_MANTISSAS) {
       const double candidate = m * magnitude;
       if (candidate < raw * (1 - 1e-9)) continue;
       const double start = std::floor(low / candidate + 1e-9) * candidate;

@@ -232,3 +232,27 @@ TEST(PlotLineStyle, ColourDashAndWidthByCurveIndex) {
     EXPECT_NE(color, MakePlotImage::GRAY_COLOR) << i;
   }
 }
+
+TEST(PlotScales, ProgramTicksFallOnRoundValues) {
+  // Data up to a melting point: 200 K ticks, not 136 K ones.
+  PlotScales s = scalesFor(THERMAL_CONDUCTIVITY, POLYNOMIAL, curves({curve({0, 700, 1357}, {400, 370, 340})}));
+  EXPECT_DOUBLE_EQ(s.xMin, 0);
+  EXPECT_DOUBLE_EQ(s.xStep, 200);
+  // The user's settings keep their own decimals and step.
+  PlotOptions o;
+  o.x_axisSettings = 1;
+  o.x_axisScaling = PlotOptions::AXIS_LINEAR;
+  o.x_axisNumberFormat = 1;
+  o.x_axisSignificantFigsInPlot = 3;
+  s = scalesFor(THERMAL_CONDUCTIVITY, POLYNOMIAL, curves({curve({0, 700, 1357}, {400, 370, 340})}), o);
+  EXPECT_STREQ(s.xFormat.text(), "%.3lf");
+  // Arrhenius ticks of 1000/T: round values from a tick at or below the data.
+  s = scalesFor(THERMAL_CONDUCTIVITY, ARRHENIUS, curves({curve({300, 600, 900, 1200}, {1e-3, 1e-2, 1e-1, 1})}));
+  const double step = s.xStep * 1000, first = s.xMin * 1000;
+  EXPECT_NEAR(step, 0.5, 1e-12);
+  EXPECT_NEAR(first, 0.5, 1e-12);
+  EXPECT_LE(s.xMin, 1.0 / 1200);
+  EXPECT_GE(s.xMax, 1.0 / 300);
+  EXPECT_LE(s.xDivisions, PlotScales::MAX_DIVISIONS);
+  EXPECT_STREQ(s.xFormat.text(), "%.1lf");
+}

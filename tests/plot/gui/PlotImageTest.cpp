@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -36,18 +38,10 @@ FXFont* plotFont() {
 // The rendered pixels, read back from the server.
 FXColor pixelAt(FXImage* image, int x, int y) { return image->getPixel(x, y); }
 
-unsigned le32(const std::vector<unsigned char>& b, size_t at) {
-  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | ((unsigned)b[at + 3] << 24);
-}
-
-std::vector<unsigned char> readAll(const std::string& path) {
-  std::vector<unsigned char> bytes;
-  FILE* f = fopen(path.c_str(), "rb");
-  if (!f) return bytes;
-  int c;
-  while ((c = fgetc(f)) != EOF) bytes.push_back((unsigned char)c);
-  fclose(f);
-  return bytes;
+// A 32-bit little-endian header field of a BMP file.
+unsigned headerField(const std::string& b, size_t at) {
+  const unsigned char* u = (const unsigned char*)b.data() + at;
+  return u[0] | (u[1] << 8) | (u[2] << 16) | ((unsigned)u[3] << 24);
 }
 
 }  // namespace
@@ -127,13 +121,14 @@ TEST(PlotImage, EightTimesSaveHasEightTimesTheSizeAndIsFreed) {
   plot.getDrawingParameters(left, right, bottom, top);
   ASSERT_TRUE(plot.saveImage(path.c_str(), WIDTH, HEIGHT, 8));
   EXPECT_EQ(plot.getImage(), nullptr);  // the 8x image is gone at once
-  const std::vector<unsigned char> b = readAll(path);
+  std::ifstream file(path, std::ios::binary);
+  const std::string b((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   ASSERT_GE(b.size(), 54u);
   EXPECT_EQ(b[0], 'B');
   EXPECT_EQ(b[1], 'M');
-  EXPECT_EQ((int)le32(b, 18), 8 * WIDTH);
-  EXPECT_EQ((int)le32(b, 22), 8 * HEIGHT);
-  EXPECT_EQ(le32(b, 2), b.size());
+  EXPECT_EQ((int)headerField(b, 18), 8 * WIDTH);
+  EXPECT_EQ((int)headerField(b, 22), 8 * HEIGHT);
+  EXPECT_EQ(headerField(b, 2), b.size());
   // The window's rectangle and font are its own again.
   double l2, r2, b2, t2;
   plot.getDrawingParameters(l2, r2, b2, t2);
@@ -184,6 +179,14 @@ TEST(PlotImage, CopperThermalConductivityLogLog) {
   EXPECT_DOUBLE_EQ(x0, 0);
   EXPECT_DOUBLE_EQ(x1, 4);
   EXPECT_LE(y0, std::floor(std::log10(y[x.no() - 1])));
+  // The current point near the peak stays visible: the note box makes way.
+  double left, right, bottom, top;
+  plot.getDrawingParameters(left, right, bottom, top);
+  const PlotScales& s = plot.getScales();
+  const int px = (int)(left + (s.curves[0].plottedX[150] - x0) / ((x1 - x0) / (right - left)));
+  const int py = (int)(bottom - (s.curves[0].plottedY[150] - y0) / ((y1 - y0) / (bottom - top)));
+  plot.getImage()->restore();
+  EXPECT_EQ(plot.getImage()->getPixel(px, py), MakePlotImage::BLACK_COLOR);
   if (GuiTest::screenshotDir()) {
     const std::string dir = GuiTest::screenshotDir();
     ASSERT_TRUE(ImageExport::saveBMP(GuiTest::app(), plot.getImage(), (dir + "/copper_tc.bmp").c_str()));
