@@ -122,8 +122,8 @@ private:
   void drawPlot(int width, int height, int scale, FXColor background, FXColor foreground);
   void measure(Layout& l, int width, int height);
   void drawFrameAndTicks(FXDC& dc, Layout& l);
-  void drawYTicks(FXDC& dc, Layout& l, bool fullLines);
-  void drawXTicks(FXDC& dc, Layout& l, bool fullLines);
+  void drawYTicks(FXDC& dc, Layout& l, bool fullLines, bool labels);
+  void drawXTicks(FXDC& dc, Layout& l, bool fullLines, bool labels);
   void drawSecondAxis(FXDC& dc, Layout& l);
   void drawTitles(FXDC& dc, Layout& l);
   void drawCurves(FXDC& dc, Layout& l);

@@ -232,26 +232,34 @@ void MakePlotImage::drawFrameAndTicks(FXDC& dc, Layout& l) {
       fullLines = true;
     }
   }
+  // Tick marks, then grid lines over them; the labels go on with the last
+  // pass only, since antialiased text drawn twice turns bold.
   for (int pass = 0; pass < passes; ++pass) {
     const bool full = fullLines || pass == 1;
-    drawYTicks(dc, l, full);
-    drawXTicks(dc, l, full);
+    const bool labels = pass == passes - 1;
+    drawYTicks(dc, l, full, labels);
+    drawXTicks(dc, l, full, labels);
   }
   dc.setLineStyle(LINE_SOLID);
   dc.setLineWidth(s);
   if (l.secondAxis) drawSecondAxis(dc, l);
-  if (DefinePropNames::isPropTemperatureDependent(scales.property) && o.showRoomTempMarker &&
-      !scales.isArrhenius() && !scales.xLog && scales.xMin < l.roomTemperature && l.roomTemperature < scales.xMax) {
+  // Room temperature in plotted units: on a log axis its logarithm, on an
+  // Arrhenius axis (titled in K or R) its reciprocal.
+  double room = l.roomTemperature;
+  if (scales.xLog) room = std::log10(room);
+  else if (scales.isArrhenius()) room = 1 / room;
+  if (DefinePropNames::isPropTemperatureDependent(scales.property) && o.showRoomTempMarker && scales.xMin < room &&
+      room < scales.xMax) {
     dc.setLineStyle(LINE_ONOFF_DASH);
     if (o.showPlotGridLines && o.dashedGridLines) dc.setLineWidth(2 * s);
-    const int x = l.left + pixel((l.roomTemperature - scales.xMin) / l.xPerPixel);
+    const int x = l.left + pixel((room - scales.xMin) / l.xPerPixel);
     dc.drawLine(x, l.bottom, x, l.top);
     dc.setLineWidth(s);
     dc.setLineStyle(LINE_SOLID);
   }
 }
 
-void MakePlotImage::drawYTicks(FXDC& dc, Layout& l, bool full) {
+void MakePlotImage::drawYTicks(FXDC& dc, Layout& l, bool full, bool labels) {
   const PlotOptions& o = scales.options;
   const int s = l.s;
   const double step = scales.yStep;
@@ -261,6 +269,7 @@ void MakePlotImage::drawYTicks(FXDC& dc, Layout& l, bool full) {
     const bool tickOnly = !full || i == scales.yDivisions;
     dc.drawLine(tickOnly ? l.left : l.right, y, l.left - 5 * s, y);
     const double value = i * step + l.a;
+    if (!labels) continue;
     if (scales.yLog && o.logAxisWithBase10) {
       const FXString exponent = PlotScales::formatValue("%.0lf", value);
       const int x = l.left - 5 * s - l.normal->getTextWidth("10") - l.normal->getTextWidth(exponent);
@@ -283,7 +292,7 @@ void MakePlotImage::drawYTicks(FXDC& dc, Layout& l, bool full) {
   }
 }
 
-void MakePlotImage::drawXTicks(FXDC& dc, Layout& l, bool full) {
+void MakePlotImage::drawXTicks(FXDC& dc, Layout& l, bool full, bool labels) {
   const PlotOptions& o = scales.options;
   const int s = l.s;
   const double step = scales.xStep;
@@ -294,6 +303,7 @@ void MakePlotImage::drawXTicks(FXDC& dc, Layout& l, bool full) {
     const bool tickOnly = !full || i == scales.xDivisions;
     dc.drawLine(x, tickOnly ? l.bottom : l.top, x, l.bottom + 5 * s);
     const double value = (i * step + scales.xMin) * l.xFactor;
+    if (!labels) continue;
     if (scales.xLog && o.logAxisWithBase10) {
       drawPowerOfTen(dc, l, value, x, labelY, true);
     } else {

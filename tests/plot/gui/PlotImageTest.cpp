@@ -243,3 +243,34 @@ TEST(PlotImage, OtherAxisKindsDrawInsideTheImage) {
       ImageExport::saveBMP(GuiTest::app(), plot.getImage(), (std::string(GuiTest::screenshotDir()) + "/" + c.file).c_str());
   }
 }
+
+TEST(PlotImage, RoomTemperatureMarkerOnLinearAndLogAxes) {
+  for (int logX = 0; logX < 2; ++logX) {
+    for (int marker = 0; marker < 2; ++marker) {
+      SCOPED_TRACE(testing::Message() << "log " << logX << " marker " << marker);
+      PlotOptions o;
+      o.showRoomTempMarker = marker == 1;
+      o.showPlotGridLines = false;
+      if (logX) {
+        o.x_axisSettings = 1;
+        o.x_axisScaling = PlotOptions::AXIS_LOG;
+      }
+      MakePlotImage plot(GuiTest::app(), false, plotFont(), "Temperature (K)", "Density (kg/m^3)", 0, 24, o);
+      plot.passXYData(curves({curve({10, 100, 1000}, {8000, 7990, 7900})}));
+      plot.renderImage(WIDTH, HEIGHT, 1);
+      FXImage* image = plot.getImage();
+      ASSERT_TRUE(image);
+      image->restore();
+      double left, right, bottom, top, x0, x1, y0, y1;
+      plot.getDrawingParameters(left, right, bottom, top);
+      plot.getAxisMinMax(x0, x1, y0, y1);
+      const double room = logX ? std::log10(293.0) : 293.0;
+      const int x = (int)(left + (room - x0) / ((x1 - x0) / (right - left)));
+      int dark = 0;
+      for (int y = (int)top + 2; y < (int)bottom - 2; ++y)
+        if (pixelAt(image, x, y) == MakePlotImage::BLACK_COLOR) ++dark;
+      if (marker) EXPECT_GT(dark, (bottom - top) / 4);
+      else EXPECT_LT(dark, 5);
+    }
+  }
+}
