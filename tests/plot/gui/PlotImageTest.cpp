@@ -209,11 +209,18 @@ TEST(PlotImage, OtherAxisKindsDrawInsideTheImage) {
       {"arrhenius.bmp", 1, 9, false, "Thermal Conductivity (W/(m-K))"},
       {"multi.bmp", 24, 0, true, "Density (kg/m^3)"},
       {"seebeck.bmp", 48, 0, false, "Seebeck Coefficient (microV/K)"},
+      {"stress_strain.bmp", 4, 0, false, "True Stress (MPa)"},
+      {"larson_miller.bmp", 30, 6, false, "Creep Strength (MPa)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    MakePlotImage plot(GuiTest::app(), c.multi, plotFont(), "Temperature (K)", c.yTitle, c.equationType, c.property,
-                       PlotOptions());
+    PlotOptions o;
+    if (c.property == 4) {
+      o.trueStrainAtOnsetOfNecking = 0.12;
+      o.plotNote = "test at 20C";
+    }
+    MakePlotImage plot(GuiTest::app(), c.multi, plotFont(), c.property == 4 ? "Plastic True Strain" : "Temperature (K)",
+                       c.yTitle, c.equationType, c.property, o);
     FXArray<PlotData> list;
     if (c.multi) {
       for (int i = 0; i < 24; ++i) {
@@ -224,6 +231,14 @@ TEST(PlotImage, OtherAxisKindsDrawInsideTheImage) {
     } else if (c.equationType == 9) {
       FXArray<double> x = PlotTest::samplePoints(300, 1200, 50, false), y;
       for (FXint j = 0; j < x.no(); ++j) y.append(1e3 * std::exp(-5000 / x[j]));
+      list.append(PlotData(x, y));
+    } else if (c.property == 4) {
+      FXArray<double> x = PlotTest::samplePoints(0, 0.3, 60, false), y;
+      for (FXint j = 0; j < x.no(); ++j) y.append(250 + 500 * std::pow(x[j], 0.3));
+      list.append(PlotData(x, y));
+    } else if (c.equationType == 6) {
+      FXArray<double> x = PlotTest::samplePoints(14, 22, 40, false), y;
+      for (FXint j = 0; j < x.no(); ++j) y.append(600 - 25 * (x[j] - 14) * (x[j] - 14) / 2);
       list.append(PlotData(x, y));
     } else if (c.property == 48) {
       list.append(curve({300, 600, 900, 1200}, {-3, -1, 2, 7}));
@@ -273,4 +288,27 @@ TEST(PlotImage, RoomTemperatureMarkerOnLinearAndLogAxes) {
       else EXPECT_LT(dark, 5);
     }
   }
+}
+
+TEST(PlotImage, MakePlotCopiesTheDrawingToTheCanvas) {
+  PlotOptions o;
+  o.plotBackgroundColor = 2;
+  MakePlotImage plot(GuiTest::app(), false, plotFont(), "Temperature (K)", "Density (kg/m^3)", 0, 24, o);
+  plot.passXYData(curves({curve({300, 1000}, {8000, 7800})}));
+  FXImage canvas(GuiTest::app(), nullptr, IMAGE_KEEP | IMAGE_OWNED, 300, 200);
+  canvas.fill(MakePlotImage::BLACK_COLOR);
+  canvas.create();
+  plot.makePlot(&canvas, 1);
+  canvas.restore();
+  EXPECT_EQ(canvas.getPixel(0, 0), MakePlotImage::GRAY_COLOR);
+  EXPECT_EQ(canvas.getPixel(299, 199), MakePlotImage::GRAY_COLOR);
+  EXPECT_EQ(plot.getDataLineColor(), PlotOptions::PLOT_LINE_COLORS[0]);
+  // Too small for its labels, the plot still gets a rectangle to divide by.
+  FXImage tiny(GuiTest::app(), nullptr, 0, 12, 9);
+  tiny.create();
+  plot.makePlot(&tiny, 1);
+  double left, right, bottom, top;
+  plot.getDrawingParameters(left, right, bottom, top);
+  EXPECT_GT(right, left);
+  EXPECT_GT(bottom, top);
 }
