@@ -1,6 +1,25 @@
 // Measuring and drawing marked-up plot texts with a normal and a small font.
 #include "plot/GraphicsTextUtilities.h"
 
+// The device contexts of one visual share a graphics context, and closing
+// one puts it back to the defaults: a context drawn with around another's
+// lifetime takes its own settings again.
+void GraphicsTextUtilities::reapplyState(FXDC& dc) {
+  FXchar dashes[32];
+  FXuint length = dc.getDashLength();
+  if (length > sizeof dashes) length = sizeof dashes;
+  for (FXuint i = 0; i < length; ++i) dashes[i] = dc.getDashPattern()[i];
+  dc.setForeground(dc.getForeground());
+  dc.setBackground(dc.getBackground());
+  dc.setFunction(dc.getFunction());
+  dc.setLineWidth(dc.getLineWidth());
+  dc.setLineCap(dc.getLineCap());
+  dc.setLineJoin(dc.getLineJoin());
+  if (length > 0) dc.setDashes(dc.getDashOffset(), dashes, length);
+  dc.setLineStyle(dc.getLineStyle());
+  if (dc.getFont()) dc.setFont(dc.getFont());
+}
+
 FXFont* GraphicsTextUtilities::makeFont(FXApp* app, const FXFontDesc& like, int size, FXuint weight) {
   FXFontDesc desc = like;
   desc.size = (FXushort)size;
@@ -103,6 +122,7 @@ void GraphicsTextUtilities::drawText(FXDC& dc, FXApp* app, FXFont* normal, FXFon
     idc.setBackground(background);
     drawText(idc, normal, small, count, parts, levels, 0, baseline);
   }
+  reapplyState(dc);
   if (rotation != NO_ROTATION) {
     image.restore();
     image.rotate(rotation == ROTATE_MINUS_90 ? -90 : rotation == ROTATE_90 ? 90 : 180);

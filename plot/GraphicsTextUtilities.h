@@ -55,6 +55,9 @@ public:
   static bool drawTextToBox(FXDC& dc, const FXString& text, int x, int y, int width, int height, int margin,
                             int topMargin);
 
+  /// Sets every setting of dc again on the graphics context it shares.
+  static void reapplyState(FXDC& dc);
+
 private:
   static FXFont* makeFont(FXApp* app, const FXFontDesc& like, int size, FXuint weight);
 };

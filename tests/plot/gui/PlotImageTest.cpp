@@ -97,6 +97,17 @@ TEST(PlotImage, BlackBackgroundAndMultiCurveColours) {
   }
   EXPECT_TRUE(sawRed);
   EXPECT_TRUE(sawBlue);
+  // Frame and grid are white on black, after the Y title drawn through its
+  // own image: along the middle row some grid dashes, the frame solid.
+  int white = 0, frame = 0;
+  const int y = (int)((top + bottom) / 2);
+  for (int row = y; row < y + 8; ++row)  // one dash period of the vertical lines
+    for (int i = (int)left + 2; i < (int)right - 2; ++i)
+      if (pixelAt(image, i, row) == MakePlotImage::WHITE_COLOR) ++white;
+  EXPECT_GT(white, 8);
+  for (int i = (int)top; i <= (int)bottom; ++i)
+    if (pixelAt(image, (int)right, i) == MakePlotImage::WHITE_COLOR) ++frame;
+  EXPECT_GT(frame, 0.9 * (bottom - top));
 }
 
 TEST(PlotImage, NoCurvesBlankTheCanvasBlack) {
@@ -211,16 +222,20 @@ TEST(PlotImage, OtherAxisKindsDrawInsideTheImage) {
       {"seebeck.bmp", 48, 0, false, "Seebeck Coefficient (microV/K)"},
       {"stress_strain.bmp", 4, 0, false, "True Stress (MPa)"},
       {"larson_miller.bmp", 30, 6, false, "Creep Strength (MPa)"},
+      {"unicode_black.bmp", 48, 0, false, "Seebeck Coefficient (microV/K)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     PlotOptions o;
+    const bool unicode = std::string(c.file).find("unicode") == 0;
+    if (unicode) o.plotBackgroundColor = 1;
     if (c.property == 4) {
       o.trueStrainAtOnsetOfNecking = 0.12;
       o.plotNote = "test at 20C";
     }
     MakePlotImage plot(GuiTest::app(), c.multi, plotFont(), c.property == 4 ? "Plastic True Strain" : "Temperature (K)",
                        c.yTitle, c.equationType, c.property, o);
+    plot.setData(unicode);
     FXArray<PlotData> list;
     if (c.multi) {
       for (int i = 0; i < 24; ++i) {
