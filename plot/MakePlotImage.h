@@ -76,6 +76,8 @@ public:
 
   // ---- drawing ----------------------------------------------------------------------
   /// Draws a plot of the canvas's size at the scale and copies it there.
+  /// Call it with no device context of the window open: the contexts of
+  /// one visual share their graphics context, which the drawing resets.
   void makePlot(FXDrawable* canvas, int scale);
   void makePlot(FXDrawable* canvas, int scale, FXFont* plotFont, FXColor background, FXColor foreground,
                 FXColor lineColor, bool xLogarithmic, bool yLogarithmic, const FXString& xTitle,
