@@ -202,6 +202,16 @@ TEST(PlotImage, CopperThermalConductivityLogLog) {
     const std::string dir = GuiTest::screenshotDir();
     ASSERT_TRUE(ImageExport::saveBMP(GuiTest::app(), plot.getImage(), (dir + "/copper_tc.bmp").c_str()));
     ASSERT_TRUE(plot.saveImage((dir + "/copper_tc_2x.bmp").c_str(), WIDTH, HEIGHT, 2));
+    // The same curve as the program's defaults draw it.
+    MakePlotImage defaults(GuiTest::app(), false, plotFont(), xTitle, yTitle, set->getEquationType(),
+                           THERMAL_CONDUCTIVITY, PlotOptions());
+    FXArray<double> linear = PlotTest::samplePoints(1, 1300, 300, false), values;
+    for (FXint i = 0; i < linear.no(); ++i) values.append(factor * DataTest::curveValue(*set, linear[i]));
+    FXArray<PlotData> one;
+    one.append(PlotData(linear, values));
+    defaults.passXYData(one);
+    defaults.renderImage(WIDTH, HEIGHT, 1);
+    ASSERT_TRUE(ImageExport::saveBMP(GuiTest::app(), defaults.getImage(), (dir + "/copper_default.bmp").c_str()));
   }
 }
 
