@@ -1,0 +1,151 @@
+// Renders one or many property curves into an image and onto a canvas:
+// frame, ticks, grid and labels, axis titles, the Arrhenius second axis,
+// room-temperature and necking markers, curves with colours, dashes and
+// dots, the current point and the note box.  Not a widget: each plot window
+// owns one, hands it curves, options, font and titles, asks it to draw on
+// every repaint and queries it for the plot rectangle and point values.
+//
+// The axis logic lives in PlotScales (tested without a display); this class
+// draws what it worked out.
+#pragma once
+
+#include "plot/GraphicsTextUtilities.h"
+#include "plot/PlotData.h"
+#include "plot/PlotOptions.h"
+#include "plot/PlotScales.h"
+#include "widgets/FoxCompat.h"
+
+class MakePlotImage {
+public:
+  static constexpr double MIN_Y_FOR_DL_L_PLOTS = PlotScales::MIN_Y_FOR_DL_L_PLOTS;
+  static constexpr const char* X_AXIS_TEMPERATURE_TAG = "Temperature (";
+  /// Colours of the curves of a multi-curve plot, by curve index mod 21.
+  static constexpr int NUM_COLORS = 21;
+  static constexpr int COLOR_R[NUM_COLORS] = {255, 0,   0,   255, 0,   255, 255, 128, 185, 175, 110,
+                                              170, 70,  0,   190, 255, 135, 15,  240, 170, 255};
+  static constexpr int COLOR_G[NUM_COLORS] = {0,   255, 0,   255, 255, 0,   128, 128, 120, 45, 220,
+                                              80,  125, 130, 250, 170, 175, 160, 195, 170, 255};
+  static constexpr int COLOR_B[NUM_COLORS] = {0,  0,   255, 0, 255, 255, 0,   255, 90,  115, 140,
+                                              250, 0,  255, 0, 170, 0,   170, 40,  255, 255};
+  static constexpr FXColor BLACK_COLOR = FoxCompat::fromARGB(0xff000000);
+  static constexpr FXColor WHITE_COLOR = FoxCompat::fromARGB(0xffffffff);
+  static constexpr FXColor GRAY_COLOR = FoxCompat::fromARGB(0xffc8c8c8);
+  enum PlotLineDashTypes { SOLID = 0, SHORT_DASHES = 1, LONG_DASHES = 2 };
+
+  MakePlotImage(FXApp* app, bool multiCurve, FXFont* font, const FXString& xTitle, const FXString& yTitle,
+                int equationType, int property, PlotOptions options);
+  MakePlotImage(FXApp* app, FXFont* font, const FXString& xTitle, const FXString& yTitle, int equationType,
+                int property, PlotOptions options);
+  virtual ~MakePlotImage();
+  /// The renderer owns its image: it is not copied.
+  MakePlotImage(const MakePlotImage&) = delete;
+  MakePlotImage& operator=(const MakePlotImage&) = delete;
+
+  // ---- data -------------------------------------------------------------------------
+  void passXYData(FXArray<PlotData> curves);
+  void setData(bool useUnicodeSymbols) { useUnicode = useUnicodeSymbols; }
+  void updateFont(FXFont* newFont) { font = newFont; }
+  /// Replaces the image pointer (the renderer deletes the image it holds).
+  void updateImage(FXImage* newImage);
+  void updatePlotOptions(PlotOptions newOptions);
+  void setPlotMinMaxXYvalues(double xMinimum, double xMaximum, double yMinimum, double yMaximum);
+  void resetMinMaxArrayIndex() { scales.resetMinMaxArrayIndex(); }
+  void setMinMaxArrayIndex(FXlong first, FXlong last) { scales.setMinMaxArrayIndex(first, last); }
+  void setCurrentDataPointIndex(FXlong index) { scales.currentPointIndex = index; }
+  void setInvertedYaxisScale(bool on) { scales.options.invertedYaxisScale = on; }
+  bool getInvertedYaxisScale() const { return scales.options.invertedYaxisScale; }
+  void forceXAxisLabel(const FXString& title) { scales.xTitle = title; }
+  void forceYAxisLabel(const FXString& title);
+
+  // ---- queries ----------------------------------------------------------------------
+  void getDrawingParameters(double& left, double& right, double& bottom, double& top) const;
+  void getArrayParameters(FXlong& first, FXlong& last) const;
+  void getAxisMinMax(double& xMinimum, double& xMaximum, double& yMinimum, double& yMaximum) const;
+  void getAxisTypes(bool& xLogarithmic, bool& yLogarithmic) const;
+  bool isYaxisPercent() const { return scales.yPercent; }
+  bool getIsArrheniusPlot() const { return scales.isArrhenius(); }
+  bool hasPlotDataBeenDefined() const { return scales.hasCurves(); }
+  FXColor getDataLineColor() const { return dataLineColor; }
+  FXImage* getImage() const { return image; }
+  void getValues(FXlong curve, FXlong index, double& x, double& y) const { scales.getValues(curve, index, x, y); }
+  void getValues(FXlong index, double& x, double& y) const { scales.getValues(0, index, x, y); }
+  void getAxisLabelFormats(FXString& xFormat, FXString& yFormat) const;
+  bool plotHasBeenMade() const { return plotMade; }
+  /// The axis state, for the windows' read-outs and for tests.
+  const PlotScales& getScales() const { return scales; }
+
+  // ---- drawing ----------------------------------------------------------------------
+  /// Draws a plot of the canvas's size at the scale and copies it there.
+  /// Call it with no device context of the window open: the contexts of
+  /// one visual share their graphics context, which the drawing resets.
+  void makePlot(FXDrawable* canvas, int scale);
+  void makePlot(FXDrawable* canvas, int scale, FXFont* plotFont, FXColor background, FXColor foreground,
+                FXColor lineColor, bool xLogarithmic, bool yLogarithmic, const FXString& xTitle,
+                const FXString& yTitle);
+  /// Renders width x height pixels at the scale into getImage() without a canvas.
+  void renderImage(int width, int height, int scale);
+  /// Saves the plot of a width x height window as a BMP file drawn anew at
+  /// the scale with a font that much larger.  The large image is freed and
+  /// the window's font restored afterwards.  False when nothing was saved.
+  bool saveImage(const FXString& path, int width, int height, int scale);
+  static void blank(FXDrawable* canvas, FXColor color);
+  static void blank(FXDrawable* canvas) { blank(canvas, BLACK_COLOR); }
+  void getPlotColors(FXColor& background, FXColor& foreground) const;
+  static void getPlotLineStyle(FXColor background, FXlong curveIndex, FXColor& color, int& widthIndex,
+                               bool& dashed, int& dashType);
+  /// The note position to draw at: the options' own, or for the automatic
+  /// one the corner the property's curves usually leave free.
+  int resolvedNotePosition() const;
+  void parsePlotNoteString(bool lmpPlot, bool temperatureDependent, const FXString& note, int& count,
+                           FXString* parts, GraphicsTextUtilities::TEXT_POSITION* levels) const;
+
+  // ---- axis titles ------------------------------------------------------------------
+  static void getPlotAxisLabels(int property, bool useUnicodeSymbols, const int* unitIndices,
+                                const FXString& phaseName, const FXString& orientationName, const FXString& note,
+                                FXString& xTitle, FXString& yTitle);
+  static FXString convertPlotYunitsLabel(const FXString& units);
+  static FXString getPLotLMPLabel() { return "LMP = [(T, K)*(C + log10(t, h)]/1000"; }
+  static FXString getPlotTrefLabel() { return "Tref = "; }
+  static FXString getPlotPrefLabel() { return "Pref = "; }
+  void getAxisLabelForArrheniusPlots(double factor, FXString& xTitle, bool& secondAxisShown,
+                                     FXString& secondAxisTitle) const;
+  void parseXaxisTemperatureLabelString(const FXString& title, int& count, FXString* parts,
+                                        GraphicsTextUtilities::TEXT_POSITION* levels) const;
+  void parseYaxisMteCteLabelString(const FXString& title, int& count, FXString* parts,
+                                   GraphicsTextUtilities::TEXT_POSITION* levels, bool& hasRaisedPart) const;
+
+  /// Parts of the titles and note: the parsers never write more than these.
+  static constexpr int MAX_TITLE_PARTS = 20;
+  static constexpr int MAX_Y_TITLE_PARTS = 100;
+
+private:
+  struct Layout;
+  void prepareColors(FXColor& background, FXColor& foreground);
+  void drawPlot(int width, int height, int scale, FXColor background, FXColor foreground);
+  void measure(Layout& l, int width, int height);
+  void drawFrameAndTicks(FXDC& dc, Layout& l);
+  void drawYTicks(FXDC& dc, Layout& l, bool fullLines, bool labels);
+  void drawXTicks(FXDC& dc, Layout& l, bool fullLines, bool labels);
+  void drawSecondAxis(FXDC& dc, Layout& l);
+  void drawTitles(FXDC& dc, Layout& l);
+  void drawCurves(FXDC& dc, Layout& l);
+  void drawCurrentPoints(FXDC& dc, Layout& l);
+  void drawNote(FXDC& dc, Layout& l);
+  void drawLabel(FXDC& dc, Layout& l, const FXString& text, int x, int y);
+  void drawPowerOfTen(FXDC& dc, Layout& l, double exponent, int x, int y, bool centred);
+  static void fillCircle(FXDC& dc, int x, int y, int diameter);
+  int curvePointsInside(Layout& l, int x0, int y0, int x1, int y1) const;
+
+  FXApp* app;
+  FXColor dataLineColor = 0;
+  FXFont* font;
+  FXImage* image = nullptr;
+  bool plotMade = false;
+  bool useUnicode = false;
+  /// The note position was left to the program: it may move off the curves.
+  bool noteAutomatic = false;
+  double plotLeft = 0, plotRight = 0, plotBottom = 0, plotTop = 0;
+  PlotScales scales;
+  int shortDashLength = 10;
+  int longDashLength = 20;
+};
