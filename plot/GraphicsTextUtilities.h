@@ -6,7 +6,7 @@
 // levels, plus a count; the parser never writes more entries than asked.
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class GraphicsTextUtilities {
 public:

@@ -7,7 +7,7 @@
 #include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForPlasticsData.h"
 #include "plot/MakePlotImage.h"
-#include "widgets/Utilities_zrk1.h"
+#include "base/Utilities_zrk1.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // from, the texts the multi-curve window shows about it, and two drawing flags.
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class PlotData {
 public:

@@ -5,7 +5,7 @@
 // the main window's settings value group, so the key table fits it as is.
 #pragma once
 
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class PlotOptions {
 public:

@@ -13,7 +13,7 @@
 
 #include "plot/PlotData.h"
 #include "plot/PlotOptions.h"
-#include "widgets/FoxCompat.h"
+#include "base/FoxCompat.h"
 
 class PlotScales {
 public:
