@@ -1,0 +1,210 @@
+// The data sheet as the user sees it: opened from the main window by a
+// double-click, the exit button, the User Fields tab, the cascade on the
+// radio buttons and a displayed table.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/Voru.h"
+#include "catalog/DefinePropNames.h"
+#include "catalog/UnitsDefinitions.h"
+#include "catalog/UserOptionsEnums.h"
+#include "datasheet/MaterialDataForm.h"
+#include "support/GuiTestSupport.h"
+#include "support/ModalDriverSupport.h"
+#include "support/SmallDatabaseSupport.h"
+
+namespace {
+
+using namespace SmallDatabase;
+using O = UserOptionsEnums;
+constexpr long STEEL_A = 103;
+
+void doubleClickRow(Voru* window, int listBox, int row) {
+  window->onCmdMatTabButton(window->getTabButton(TAB_IRON),
+                            FXSEL(SEL_COMMAND, Voru::ID_MAT_TAB_BUTTON), nullptr);
+  FXList* list = window->getMatList(listBox);
+  list->setCurrentItem(row);
+  list->selectItem(row);
+  window->handle(list, FXSEL(SEL_DOUBLECLICKED, Voru::ID_MAT_LIST), (void*)(FXival)row);
+}
+
+// A sheet of its own over a plain owner window.
+class DataSheet : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ModalDriver::reset();
+    owner = new FXMainWindow(GuiTest::app(), "owner", nullptr, nullptr, DECOR_ALL, 0, 0, 900, 700);
+    owner->create();
+    owner->show();
+  }
+  void TearDown() override {
+    EXPECT_EQ(ModalDriver::pending(), 0);
+    EXPECT_EQ(ModalDriver::unexpected(), 0);
+    delete owner;
+    GuiTest::runEventsFor(30);
+  }
+  MaterialDataForm* open(const Material& m, long index, bool fromSearchReport = false) {
+    MaterialDataForm* sheet = new MaterialDataForm(owner, DataSheetSelection::NO_DATABASE, colors,
+                                                   &options, 1);
+    sheet->setData(m, fromSearchReport, true, false, 0, false, false, 3, 5.0, 0, false, 1000,
+                   nullptr, index, "/tmp", false, "", false, "", true, &output, &iteration,
+                   &units);
+    sheet->create();
+    sheet->show(PLACEMENT_OWNER);
+    GuiTest::runEventsFor(150);
+    return sheet;
+  }
+  UIColorsStruct colors = {FXRGB(230, 230, 230), FXRGB(255, 255, 255), FXRGB(120, 120, 120),
+                           FXRGB(250, 250, 250), FXRGB(255, 210, 80)};
+  FXMainWindow* owner = nullptr;
+  MaterialDataFormOptions options;
+  OutputOptions output;
+  IterationOptions iteration;
+  UnitOptions units;
+};
+
+Material curveMaterial() {
+  Material m;
+  m.setFullName("Test alloy");
+  m.setFullNamePlainText("Test alloy");
+  m.setComposition("Fe bal, Cr 18");
+  const double x[3] = {300.0, 700.0, 1300.0};
+  const FXString eq[2] = {"2.0E-02x + 1.0E+01", "-1.0E-02x + 3.1E+01"};
+  m.setData(DefinePropNames::THERMAL_CONDUCTIVITY, 0, "solid", "annealed", "Handbook 2001",
+            293.15, 2, EquationTypeEnums::POLYNOMINAL, x, eq, "");
+  m.setData(DefinePropNames::ELECTRICAL_RESISTIVITY, 0, 0, "solid", "rolling direction", "",
+            "", 293.15, 2, EquationTypeEnums::POLYNOMINAL, x, eq, "");
+  m.setData(DefinePropNames::ELECTRICAL_RESISTIVITY, 0, 2, "solid", "transverse", "", "",
+            293.15, 2, EquationTypeEnums::POLYNOMINAL, x, eq, "");
+  return m;
+}
+
+}  // namespace
+
+TEST(DataSheetFromMainWindow, DoubleClickOpensTheSheetOfThatMaterial) {
+  TemporaryHome home;
+  ModalDriver::reset();
+  Voru* window = openWindow();
+  std::string title;
+  bool exitEnabled = false;
+  ModalDriver::expect("MaterialDataForm", [&](FXTopWindow* sheet) {
+    title = sheet->getTitle().text();
+    exitEnabled = static_cast<MaterialDataForm*>(sheet)->getExitButton()->isEnabled();
+    GuiTest::runEventsFor(300);
+    GuiTest::screenshotWhenAsked("datasheet_from_main_window.png");
+    ModalDriver::cancel(sheet);
+  });
+  doubleClickRow(window, IRON, 0);
+  EXPECT_EQ(title, "Steel A");
+  EXPECT_TRUE(exitEnabled);
+  EXPECT_EQ(window->getMaterialIndexToGetDataFor(), STEEL_A);  // the current material survives
+  EXPECT_EQ(ModalDriver::pending(), 0);
+  EXPECT_EQ(ModalDriver::unexpected(), 0);
+  delete window;
+  GuiTest::runEventsFor(30);
+}
+
+TEST(DataSheetFromMainWindow, ExitButtonQuitsTheProgram) {
+  TemporaryHome home;
+  ModalDriver::reset();
+  Voru* window = openWindow();
+  ModalDriver::expect("MaterialDataForm", [&](FXTopWindow* sheet) {
+    sheet->handle(sheet, FXSEL(SEL_COMMAND, MaterialDataForm::ID_EXIT_PROGRAM), nullptr);
+  });
+  GuiTest::runLater(50, [&] { doubleClickRow(window, IRON, 0); });
+  EXPECT_EQ(GuiTest::app()->run(), 0);  // the main window's quit ended the program
+  EXPECT_EQ(access(home.iniPath().c_str(), F_OK), 0);  // and wrote the settings
+  EXPECT_EQ(ModalDriver::pending(), 0);
+  delete window;
+  GuiTest::runEventsFor(30);
+}
+
+TEST_F(DataSheet, UserFieldsTabOnlyForAUserMaterialWithFields) {
+  Material m = curveMaterial();
+  m.setNumberOfUserFields(3);
+  m.setUserField(0, "supplier: Acme");
+  m.setUserField(2, "batch 7");
+  MaterialDataForm* user = open(m, 1001);
+  EXPECT_TRUE(user->getTab(MaterialDataForm::USER_FIELDS_TAB)->shown());
+  EXPECT_STREQ(user->getText(MaterialDataForm::USER_FIELDS_TAB)->getText().text(),
+               "supplier: Acme\nbatch 7\n");
+  delete user;
+  MaterialDataForm* database = open(m, 500);  // same fields, but a database material
+  EXPECT_FALSE(database->getTab(MaterialDataForm::USER_FIELDS_TAB)->shown());
+  delete database;
+  MaterialDataForm* empty = open(curveMaterial(), 1001);  // a user material without fields
+  EXPECT_FALSE(empty->getTab(MaterialDataForm::USER_FIELDS_TAB)->shown());
+  delete empty;
+}
+
+TEST_F(DataSheet, OpenedFromSearchReportOffersNoExit) {
+  MaterialDataForm* sheet = open(curveMaterial(), 10, true);
+  EXPECT_FALSE(sheet->getExitButton()->isEnabled());
+  delete sheet;
+}
+
+TEST_F(DataSheet, CascadeOnTheButtonsAndAbaqusNarrowing) {
+  options.iMaterialProperty = DefinePropNames::ELECTRICAL_RESISTIVITY;
+  options.iPhaseToGetDataFor = 4;  // missing: the lowest phase is taken
+  options.equationOutputFormat = O::DATA_FORMAT;
+  MaterialDataForm* sheet = open(curveMaterial(), 10);
+  EXPECT_TRUE(sheet->getPropertyButton(DefinePropNames::ELECTRICAL_RESISTIVITY)->getCheck());
+  EXPECT_FALSE(sheet->getPropertyButton(DefinePropNames::DENSITY)->isEnabled());
+  EXPECT_EQ(options.iPhaseToGetDataFor, 0);
+  EXPECT_TRUE(sheet->getPhaseButton(0)->getCheck());
+  EXPECT_STREQ(sheet->getPhaseButton(0)->getText().text(), "solid");
+  EXPECT_TRUE(sheet->getPlotButton()->isEnabled());
+
+  // Abaqus takes thermal conductivity but not electrical resistivity.
+  FXRadioButton* abaqus = sheet->getFormatButton(O::ABAQUS_FORMAT);
+  abaqus->setCheck(TRUE);
+  sheet->handle(abaqus, FXSEL(SEL_COMMAND, MaterialDataForm::ID_SELECT_FORMAT), nullptr);
+  EXPECT_EQ(options.iMaterialProperty, DefinePropNames::THERMAL_CONDUCTIVITY);
+  EXPECT_FALSE(sheet->getPropertyButton(DefinePropNames::ELECTRICAL_RESISTIVITY)->isEnabled());
+  delete sheet;
+
+  Material onlyResistivity;
+  const double x[2] = {300.0, 800.0};
+  const FXString eq[1] = {"1.0E+00"};
+  onlyResistivity.setData(DefinePropNames::ELECTRICAL_RESISTIVITY, 0, "solid", "", "", 293.15, 1,
+                          EquationTypeEnums::POLYNOMINAL, x, eq, "");
+  options.equationOutputFormat = O::ABAQUS_FORMAT;
+  sheet = open(onlyResistivity, 10);
+  EXPECT_FALSE(sheet->getPlotButton()->isEnabled());
+  EXPECT_FALSE(sheet->getDisplayButton()->isEnabled());
+  delete sheet;
+}
+
+TEST_F(DataSheet, DisplayedTableNoteAndReference) {
+  options.iMaterialProperty = DefinePropNames::THERMAL_CONDUCTIVITY;
+  options.equationOutputFormat = O::DATA_FORMAT;
+  options.materialDataFormWidth = 1100;
+  options.materialDataFormHeight = 760;
+  iteration.temperatureIncrementForData = 50.0;
+  MaterialDataForm* sheet = open(curveMaterial(), 10);
+  // The display button asks for the iteration settings first.
+  std::string dialogTitle;
+  ModalDriver::expect("IterationDialog", [&](FXTopWindow* dialog) {
+    dialogTitle = dialog->getTitle().text();
+    GuiTest::screenshotWhenAsked("datasheet_iteration_dialog.png");
+    ModalDriver::accept(dialog);
+  });
+  sheet->handle(sheet->getDisplayButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_DISPLAY), nullptr);
+  EXPECT_EQ(dialogTitle, "Temperature iteration control");
+  const std::string data = sheet->getText(MaterialDataForm::DATA_TAB)->getText().text();
+  UnitsDefinitions units;
+  units.setAllUnits();
+  FXString first;
+  first.format("300.00   %.6le", 16.0 * units.getUnitConversionFactor(DefinePropNames::THERMAL_CONDUCTIVITY));
+  EXPECT_EQ(data.substr(0, data.find('\n')), first.text());
+  EXPECT_TRUE(sheet->getWriteButton()->isEnabled());
+  sheet->getTab(MaterialDataForm::DATA_TAB)->getParent()->handle(
+      sheet, FXSEL(SEL_COMMAND, FXTabBook::ID_OPEN_THIRD), nullptr);
+  GuiTest::runEventsFor(200);
+  GuiTest::screenshotWhenAsked("datasheet_data_displayed.png");
+  EXPECT_STREQ(sheet->getText(MaterialDataForm::REFERENCE_TAB)->getText().text(), "Handbook 2001");
+  const std::string note = sheet->getText(MaterialDataForm::NOTE_TAB)->getText().text();
+  EXPECT_EQ(note.rfind("Fe bal, Cr 18, annealed", 0), 0u) << note;
+  delete sheet;
+}
