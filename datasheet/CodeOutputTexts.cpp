@@ -11,6 +11,8 @@ namespace {
 
 using UO = UserOptionsEnums;
 
+// A comment line breaks at the first blank after this many characters.
+constexpr int COMMENT_LINE_LENGTH = 60;
 // A unit factor this close to 1 needs no conversion line.
 constexpr double UNIT_FACTOR_TOLERANCE = 1e-6;
 
@@ -205,4 +207,31 @@ bool CodeOutputTexts::getMultiColumnE(int outputFormat, int property, bool zadar
   if (property != 3) return false;
   if (outputFormat == UO::ABAQUS_FORMAT) return true;
   return outputFormat == UO::ZADAR_FORMAT && zadarThreeColumns;
+}
+
+FXString CodeOutputTexts::wrapAsComment(const FXString& text, const FXString& indent,
+                                        const FXString& commentOpen,
+                                        const FXString& commentClose) {
+  if (text.empty()) return FXString();
+  FXString s = indent + commentOpen;
+  int onLine = 0;
+  for (int i = 0; i < text.length(); ++i) {
+    s += text[i];
+    ++onLine;
+    if (text[i] == ' ' && onLine > COMMENT_LINE_LENGTH && i + 1 < text.length()) {
+      s += commentClose + "\n" + indent + commentOpen;
+      onLine = 0;
+    }
+  }
+  return s + commentClose + "\n";
+}
+
+FXString CodeOutputTexts::linesAsComment(const FXString& text, const FXString& indent,
+                                         const FXString& commentOpen,
+                                         const FXString& commentClose) {
+  FXString s;
+  const int lines = text.contains('\n');
+  for (int i = 0; i < lines; ++i)
+    s += indent + commentOpen + text.section('\n', i) + commentClose + "\n";
+  return s;
 }

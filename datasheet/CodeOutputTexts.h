@@ -50,6 +50,14 @@ public:
                                              bool header, double poissonsRatio);
   /// "lo hi unit" with both bounds in "%.6le".
   static FXString defineMinMaxStr(double lo, double hi, const FXString& temperatureUnitLabel);
+  /// A text as comment lines: each line opens with indent and opener and,
+  /// once more than 60 characters are on it, closes after the next blank;
+  /// a text without blanks stays on one line.
+  static FXString wrapAsComment(const FXString& text, const FXString& indent,
+                                const FXString& commentOpen, const FXString& commentClose);
+  /// Every line of a text (each ended by a line end) as one comment line.
+  static FXString linesAsComment(const FXString& text, const FXString& indent,
+                                 const FXString& commentOpen, const FXString& commentClose);
   /// Whether the elastic modulus goes out with its Poisson's ratio columns.
   static bool getMultiColumnE(int outputFormat, int property, bool zadarThreeColumns);
 };

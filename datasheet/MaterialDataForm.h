@@ -153,6 +153,10 @@ public:
   FXTabItem* getTab(int tab) const { return tabItems[tab]; }
   FXText* getText(int tab) const { return tabTexts[tab]; }
   const Material& getMaterial() const { return material; }
+  /// The reference, the plain note and the user fields as comment lines of
+  /// generated code, then an empty line.
+  FXString getNoteRefCompo(const FXString& indent, const FXString& commentOpen,
+                           const FXString& commentClose) const;
   /// Displays the selected data set as the Display button does, without
   /// asking for the iteration settings (the benchmark and the tests).
   bool displaySelectedData();

@@ -180,6 +180,10 @@ void MaterialDataForm::setWindowSizePosition() {
   const int needed = tabBook->getDefaultHeight() + propertiesGroup->getDefaultHeight() +
                      phaseGroup->getDefaultHeight() + 2 * orientationGroup->getDefaultHeight();
   if (height < needed) height = needed;
+  // A damaged settings file may ask for more than the screen holds.
+  FXWindow* root = getApp()->getRootWindow();
+  if (root->getWidth() > 0 && width > root->getWidth()) width = root->getWidth();
+  if (root->getHeight() > 0 && height > root->getHeight()) height = root->getHeight();
   resize(width, height);
   if (options->materialDataFormLeft > SMALLEST_STORED_POSITION) setX(options->materialDataFormLeft);
   if (options->materialDataFormTop > SMALLEST_STORED_POSITION) setY(options->materialDataFormTop);

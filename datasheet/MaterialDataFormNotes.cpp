@@ -7,13 +7,9 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/EquationTypeEnums.h"
 #include "catalog/UserLabels.h"
+#include "datasheet/CodeOutputTexts.h"
 #include "model/NoteAndReference.h"
 #include "widgets/Utilities_zrk1.h"
-
-namespace {
-// A comment line breaks at the first blank after this many characters.
-constexpr int COMMENT_LINE_LENGTH = 60;
-}  // namespace
 
 UserLabels::Encoding MaterialDataForm::encoding() const {
   return useUnicode ? UserLabels::UNICODE_ENCODING : UserLabels::PLAIN_TEXT_ENCODING;
@@ -83,6 +79,16 @@ void MaterialDataForm::getNote(FXString* plain, FXString* unicode) const {
     *plain += identifier;
     *unicode += identifier;
   }
+}
+
+FXString MaterialDataForm::getNoteRefCompo(const FXString& indent, const FXString& open,
+                                          const FXString& close) const {
+  FXString plain, unicode;
+  getNote(&plain, &unicode);
+  return CodeOutputTexts::wrapAsComment(getReference(), indent, open, close) +
+         CodeOutputTexts::wrapAsComment(plain, indent, open, close) +
+         CodeOutputTexts::linesAsComment(tabTexts[USER_FIELDS_TAB]->getText(), indent, open, close) +
+         "\n";
 }
 
 void MaterialDataForm::displayReference() {

@@ -2,6 +2,8 @@
 // bounds and the Abaqus lines.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "catalog/UnitsNamesEnums.h"
 #include "catalog/UserOptionsEnums.h"
 #include "datasheet/CodeOutputTexts.h"
@@ -76,4 +78,14 @@ TEST(DataSheetNames, IdentifiersOfFilesAndFunctions) {
   EXPECT_STREQ(N::getSubFunctionName("2024-T3", "E_mod_", 0, true, "_0", "_data").text(),
                "2024_T3_E_mod_0_data");
   EXPECT_STREQ(N::getSubFunctionName("(&%)", "cte_", 1, true, "_2", "").text(), "cte_2");
+}
+
+TEST(CodeOutputTexts, CommentLinesBreakOnlyAfterABlank) {
+  const std::string words(30, 'a');
+  const FXString text = (words + " " + words + " " + words).c_str();
+  const FXString wrapped = C::wrapAsComment(text, "  ", "// ", "");
+  EXPECT_STREQ(wrapped.text(), ("  // " + words + " " + words + " \n  // " + words + "\n").c_str());
+  const FXString unbroken(std::string(200, 'x').c_str());
+  EXPECT_EQ(C::wrapAsComment(unbroken, "", "! ", "").contains('\n'), 1);
+  EXPECT_STREQ(C::linesAsComment("one\ntwo\n", "", "/* ", " */").text(), "/* one */\n/* two */\n");
 }
