@@ -3,6 +3,8 @@
 // radio buttons and a displayed table.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "app/Voru.h"
@@ -206,5 +208,46 @@ TEST_F(DataSheet, DisplayedTableNoteAndReference) {
   EXPECT_STREQ(sheet->getText(MaterialDataForm::REFERENCE_TAB)->getText().text(), "Handbook 2001");
   const std::string note = sheet->getText(MaterialDataForm::NOTE_TAB)->getText().text();
   EXPECT_EQ(note.rfind("Fe bal, Cr 18, annealed", 0), 0u) << note;
+  delete sheet;
+}
+
+TEST_F(DataSheet, WriteThenAppendTheDataTab) {
+  options.iMaterialProperty = DefinePropNames::THERMAL_CONDUCTIVITY;
+  options.equationOutputFormat = O::DATA_FORMAT;
+  char pattern[] = "/tmp/voru_sheet_XXXXXX";
+  const std::string dir = mkdtemp(pattern);
+  output.directoryForUserDataFilesStr = dir.c_str();
+  MaterialDataForm* sheet = open(curveMaterial(), 10);
+
+  std::string message;
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    message = ModalDriver::textOf(box);
+    box->handle(box, FXSEL(SEL_COMMAND, FXMessageBox::ID_CLICKED_OK), nullptr);
+  });
+  sheet->handle(sheet->getWriteButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_WRITE_APPEND), nullptr);
+  EXPECT_NE(message.find("You must first display the data"), std::string::npos) << message;
+
+  ASSERT_TRUE(sheet->displaySelectedData());
+  const std::string data = sheet->getText(MaterialDataForm::DATA_TAB)->getText().text();
+  std::string proposed;
+  ModalDriver::expect("FXFileDialog", [&](FXTopWindow* dialog) {
+    proposed = FXPath::name(static_cast<FXFileDialog*>(dialog)->getFilename()).text();
+    ModalDriver::chooseFile(dialog, dir + "/out");
+  });
+  sheet->handle(sheet->getWriteButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_WRITE_APPEND), nullptr);
+  EXPECT_EQ(proposed, "Test_alloy_tc_0_data");
+  std::ifstream written(dir + "/out.voru", std::ios::binary);
+  std::stringstream first;
+  first << written.rdbuf();
+  EXPECT_EQ(first.str(), data);
+
+  ModalDriver::expect("FXFileDialog", [&](FXTopWindow* dialog) {
+    ModalDriver::chooseFile(dialog, dir + "/out.voru");
+  });
+  sheet->handle(sheet->getAppendButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_WRITE_APPEND), nullptr);
+  std::ifstream appended(dir + "/out.voru", std::ios::binary);
+  std::stringstream both;
+  both << appended.rdbuf();
+  EXPECT_EQ(both.str(), data + "\n\n\n" + data);
   delete sheet;
 }
