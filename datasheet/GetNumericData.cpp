@@ -129,7 +129,7 @@ GetNumericData::Grid GetNumericData::gridSettings() const {
   if (property == CREEP_RATE) g.tolerance = lo / 100.0;
 
   g.usable = true;
-  if (!std::isfinite(lo) || !std::isfinite(hi) || hi < lo) {
+  if (!std::isfinite(lo) || !std::isfinite(hi) || !std::isfinite(hi - lo) || hi < lo) {
     g.usable = false;
     g.problem = "the range of the data is not usable";
   } else if (g.perDecade) {

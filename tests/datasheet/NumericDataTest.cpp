@@ -248,10 +248,13 @@ TEST_F(NumericData, UnusableIncrementIsRefusedNeverLoopedOver) {
     EXPECT_FALSE(why.empty());
     EXPECT_TRUE(g.samplePoints().empty());
   }
-  DataSet d;
-  d.bounds = {1000.0, 300.0};  // upside down
-  FXString text;
-  EXPECT_FALSE(d.make().getResults(&text));
+  const std::vector<double> ranges[] = {{1000.0, 300.0}, {-1e308, 1e308}, {300.0, NAN}};
+  for (const auto& range : ranges) {  // upside down, wider than a double, undefined
+    DataSet d;
+    d.bounds = range;
+    FXString text;
+    EXPECT_FALSE(d.make().getResults(&text)) << range[0] << " " << range[1];
+  }
 }
 
 TEST_F(NumericData, ZoneCountBeyondTheArraysIsCut) {
