@@ -11,6 +11,7 @@
 #include "catalog/UnitsDefinitions.h"
 #include "catalog/UnitsNamesEnums.h"
 #include "catalog/UserLabels.h"
+#include "datasheet/ThemeHighlighting.h"
 #include "widgets/ChangeWidgetColors.h"
 #include "widgets/HighLightWidgets.h"
 
@@ -297,13 +298,8 @@ void IterationDialog::setData(bool printAbaqusHeaders, bool poissonsAvailable,
     incrementUp->disable();
     incrementDown->disable();
   }
-  const FXColor normal = colors.windowBackgroundColor;
-  if (highlighter)
-    highlighter->updateColorsAndFonts(colorHighlighting, boldHighlighting, normal,
-                                      colors.highlight_color, getApp()->getNormalFont(), boldFont);
-  else
-    highlighter = new HighLightWidgets(colorHighlighting, boldHighlighting, normal,
-                                       colors.highlight_color, getApp()->getNormalFont(), boldFont);
+  ThemeHighlighting::prepare(&highlighter, colorHighlighting, boldHighlighting, colors,
+                             getApp()->getNormalFont(), boldFont);
   highlight();
 }
 

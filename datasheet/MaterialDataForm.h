@@ -184,6 +184,8 @@ private:
   void setAvailablePhases(bool select);
   void setAvailableOrientations(bool select);
   void afterOrientationsChanged();
+  int captionChoiceButton(FXRadioButton* button, bool inUse, bool available, const FXString& name,
+                          bool singlePoint, const char* emptyCaption);
   void disablePlotDisplayDataButtons();
   void setupLMPbutton();
   void enableSingleTemperatureUnits();

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "catalog/UserOptionsEnums.h"
-#include "widgets/HighLightWidgets.h"
+#include "datasheet/ThemeHighlighting.h"
 
 namespace {
 using UO = UserOptionsEnums;
@@ -48,13 +48,8 @@ void MaterialDataForm::setData(const Material& m, bool fromSearchReport, bool co
   iterationOptions->makingPlotData = false;
 
   setShowHideToolbarCmdText();
-  const FXColor normal = colors.windowBackgroundColor;
-  if (highlighter)
-    highlighter->updateColorsAndFonts(colorHighlighting, boldHighlighting, normal,
-                                      colors.highlight_color, getApp()->getNormalFont(), boldFont);
-  else
-    highlighter = new HighLightWidgets(colorHighlighting, boldHighlighting, normal,
-                                       colors.highlight_color, getApp()->getNormalFont(), boldFont);
+  ThemeHighlighting::prepare(&highlighter, colorHighlighting, boldHighlighting, colors,
+                             getApp()->getNormalFont(), boldFont);
 
   material = m;
   delete selection;

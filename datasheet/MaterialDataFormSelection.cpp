@@ -60,6 +60,33 @@ void MaterialDataForm::setAvailableProperties() {
   highLightWidgets();
 }
 
+// One phase or orientation button: hidden above the highest index in use,
+// else captioned with the rendered name ("(RT) " in front of a single
+// room-temperature value, "&" doubled) when available, with blanks when
+// not.  Returns the caption's width.
+int MaterialDataForm::captionChoiceButton(FXRadioButton* b, bool inUse, bool available,
+                                          const FXString& name, bool singlePoint,
+                                          const char* emptyCaption) {
+  if (!inUse) {
+    b->disable();
+    b->hide();
+    return 0;
+  }
+  b->show();
+  FXString caption = emptyCaption;
+  if (available) {
+    caption = UserLabels::getLabel(encoding(), outputOptions->formatting, name);
+    if (singlePoint)
+      caption.prepend(ConstantsForSinglePointData::SINGLE_POINT_DATA_TEMPERATURE_LABEL_SYMBOL.text());
+    caption = withDoubledAmpersands(caption);
+    b->enable();
+  } else {
+    b->disable();
+  }
+  b->setText(caption);
+  return b->getFont()->getTextWidth(caption);
+}
+
 void MaterialDataForm::setAvailablePhases(bool select) {
   if (select) selection->setAvailablePhases(options, true);
   const int highest = selection->getHighestPhase();
@@ -68,27 +95,14 @@ void MaterialDataForm::setAvailablePhases(bool select) {
                                  : nullptr;
   widestPhaseCaption = 0;
   for (int j = 0; j < DataSheetSelection::NUM_PHASES; ++j) {
-    FXRadioButton* b = phaseButtons[j];
-    if (j > highest) {
-      b->disable();
-      b->hide();
-      continue;
-    }
-    b->show();
-    FXString caption = PHASE_LABEL;
     const Phase* phase = property ? property->getPhase(j) : nullptr;
-    if (selection->isPhaseEnabled(j) && phase) {
-      caption = UserLabels::getLabel(encoding(), outputOptions->formatting, phase->getName());
-      if (!phase->getDoesPhaseHaveAnyOrientations() && phase->isSinglePointData())
-        caption.prepend(ConstantsForSinglePointData::SINGLE_POINT_DATA_TEMPERATURE_LABEL_SYMBOL.text());
-      caption = withDoubledAmpersands(caption);
-      b->enable();
-    } else {
-      b->disable();
-    }
-    b->setText(caption);
-    widestPhaseCaption = std::max(widestPhaseCaption, b->getFont()->getTextWidth(caption));
-    if (select) b->setCheck(selection->isPhaseEnabled(j) && j == options->iPhaseToGetDataFor);
+    const bool available = selection->isPhaseEnabled(j) && phase;
+    const int width = captionChoiceButton(
+        phaseButtons[j], j <= highest, available, available ? phase->getName() : FXString(),
+        available && !phase->getDoesPhaseHaveAnyOrientations() && phase->isSinglePointData(),
+        PHASE_LABEL);
+    widestPhaseCaption = std::max(widestPhaseCaption, width);
+    if (select && j <= highest) phaseButtons[j]->setCheck(available && j == options->iPhaseToGetDataFor);
   }
   setAvailableOrientations(select);
 }
@@ -99,27 +113,14 @@ void MaterialDataForm::setAvailableOrientations(bool select) {
   const Phase* phase = selection->selectedPhase(*options);
   widestOrientationCaption = 0;
   for (int k = 0; k < DataSheetSelection::NUM_ORIENTATIONS; ++k) {
-    FXRadioButton* b = orientationButtons[k];
-    if (k > highest) {
-      b->disable();
-      b->hide();
-      continue;
-    }
-    b->show();
-    FXString caption = ORIENTATION_LABEL;
     const Orientation* o = phase ? phase->getOrientation(k) : nullptr;
-    if (selection->isOrientationEnabled(k) && o) {
-      caption = UserLabels::getLabel(encoding(), outputOptions->formatting, o->getName());
-      if (o->isSinglePointData())
-        caption.prepend(ConstantsForSinglePointData::SINGLE_POINT_DATA_TEMPERATURE_LABEL_SYMBOL.text());
-      caption = withDoubledAmpersands(caption);
-      b->enable();
-    } else {
-      b->disable();
-    }
-    b->setText(caption);
-    widestOrientationCaption = std::max(widestOrientationCaption, b->getFont()->getTextWidth(caption));
-    if (select) b->setCheck(selection->isOrientationEnabled(k) && k == options->iOrientationToGetDataFor);
+    const bool available = selection->isOrientationEnabled(k) && o;
+    const int width = captionChoiceButton(orientationButtons[k], k <= highest, available,
+                                          available ? o->getName() : FXString(),
+                                          available && o->isSinglePointData(), ORIENTATION_LABEL);
+    widestOrientationCaption = std::max(widestOrientationCaption, width);
+    if (select && k <= highest)
+      orientationButtons[k]->setCheck(available && k == options->iOrientationToGetDataFor);
   }
   afterOrientationsChanged();
 }

@@ -15,6 +15,7 @@
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/SmallDatabaseSupport.h"
+#include "tests/datasheet/gui/OwnerWindowFixture.h"
 
 namespace {
 
@@ -32,20 +33,8 @@ void doubleClickRow(Voru* window, int listBox, int row) {
 }
 
 // A sheet of its own over a plain owner window.
-class DataSheet : public ::testing::Test {
+class DataSheet : public OwnerWindowFixture {
 protected:
-  void SetUp() override {
-    ModalDriver::reset();
-    owner = new FXMainWindow(GuiTest::app(), "owner", nullptr, nullptr, DECOR_ALL, 0, 0, 900, 700);
-    owner->create();
-    owner->show();
-  }
-  void TearDown() override {
-    EXPECT_EQ(ModalDriver::pending(), 0);
-    EXPECT_EQ(ModalDriver::unexpected(), 0);
-    delete owner;
-    GuiTest::runEventsFor(30);
-  }
   MaterialDataForm* open(const Material& m, long index, bool fromSearchReport = false) {
     MaterialDataForm* sheet = new MaterialDataForm(owner, DataSheetSelection::NO_DATABASE, colors,
                                                    &options, 1);
@@ -57,9 +46,6 @@ protected:
     GuiTest::runEventsFor(150);
     return sheet;
   }
-  UIColorsStruct colors = {FXRGB(230, 230, 230), FXRGB(255, 255, 255), FXRGB(120, 120, 120),
-                           FXRGB(250, 250, 250), FXRGB(255, 210, 80)};
-  FXMainWindow* owner = nullptr;
   MaterialDataFormOptions options;
   OutputOptions output;
   IterationOptions iteration;

@@ -14,25 +14,14 @@
 #include "model/Material.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
+#include "tests/datasheet/gui/OwnerWindowFixture.h"
 
 namespace {
 
 using O = UserOptionsEnums;
 
-class Dialogs : public ::testing::Test {
+class Dialogs : public OwnerWindowFixture {
 protected:
-  void SetUp() override {
-    ModalDriver::reset();
-    owner = new FXMainWindow(GuiTest::app(), "owner", nullptr, nullptr, DECOR_ALL, 0, 0, 900, 700);
-    owner->create();
-    owner->show();
-  }
-  void TearDown() override {
-    EXPECT_EQ(ModalDriver::pending(), 0);
-    EXPECT_EQ(ModalDriver::unexpected(), 0);
-    delete owner;
-    GuiTest::runEventsFor(30);
-  }
   IterationDialog* iterationDialog(const char* range, const char* abaqus, int format, int property) {
     IterationDialog* d = new IterationDialog(owner, range, abaqus, EquationTypeEnums::POLYNOMINAL,
                                              false, "", false, (O::EquationOutputFormatTypes)format,
@@ -50,9 +39,6 @@ protected:
     dialog->handle(dialog, FXSEL(SEL_COMMAND, IterationDialog::ID_OK), nullptr);
     return text;
   }
-  UIColorsStruct colors = {FXRGB(230, 230, 230), FXRGB(255, 255, 255), FXRGB(120, 120, 120),
-                           FXRGB(250, 250, 250), FXRGB(255, 210, 80)};
-  FXMainWindow* owner = nullptr;
   IterationOptions iteration;
 };
 
