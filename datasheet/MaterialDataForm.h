@@ -20,6 +20,7 @@
 #include "datasheet/IterationOptions.h"
 #include "datasheet/MaterialDataFormOptions.h"
 #include "model/Material.h"
+#include "model/RawData.h"
 #include "widgets/FoxCompat.h"
 #include "widgets/UIColorsStruct.h"
 
@@ -153,6 +154,19 @@ public:
   FXTabItem* getTab(int tab) const { return tabItems[tab]; }
   FXText* getText(int tab) const { return tabTexts[tab]; }
   const Material& getMaterial() const { return material; }
+  /// The raw points of the selected data set (stress rupture and creep
+  /// rate only) into *raw; false without them, with an error report when
+  /// the data set says it has raw points but holds none.
+  bool isThereRawData(RawData* raw);
+  /// The reference temperature and the points of raw data in display
+  /// units; false (with the error report for an empty set) without them.
+  bool getRawDataPoints(const RawData& raw, double* referenceTemperature, FXArray<double>* x,
+                        FXArray<double>* y);
+  /// While plot curves are sampled the table settings are plain: Data,
+  /// value after variable, decimal point, first separator.  Always paired.
+  void setUpMakingPlotData();
+  void doneMakingPlotData();
+
   /// The reference, the plain note and the user fields as comment lines of
   /// generated code, then an empty line.
   FXString getNoteRefCompo(const FXString& indent, const FXString& commentOpen,
@@ -177,6 +191,7 @@ private:
   void setWindowSizePosition();
   void showUserFields();
   void setDatabaseFormatButtons();
+  void reportEmptyRawData(int errorNumber);
 
   // selection and control state (MaterialDataFormSelection.cpp)
   void showHidePhaseOrientationControls();
@@ -262,6 +277,7 @@ private:
   // state
   bool unitsMayHaveChanged = false;
   bool makingPlotData = false;
+  int savedPlotSettings[4] = {};  ///< format, column order, decimal symbol, separator
   bool userFieldsShown = false;
   double dataRangeLow = 0;
   double dataRangeHigh = 0;

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#include "app/GlobalUnits.h"
+#include "app/MyError.h"
+#include "catalog/DefinePropNames.h"
+#include "catalog/TempConversion.h"
 #include "catalog/UserOptionsEnums.h"
 #include "datasheet/ThemeHighlighting.h"
 
@@ -200,4 +204,74 @@ void MaterialDataForm::getData(bool* bold, bool* colour, bool* exitFlag, FXStrin
   options->singleTemperatureUnitsStr = temperatureField->getText();
   options->autoCopyDataToClipBoardOnMaterialDataForm = autoCopyCheck->getCheck() == TRUE;
   options->copyNoteAsPlainText = plainNoteCheck->getCheck() == TRUE;
+}
+
+// ---- raw data -------------------------------------------------------------------------
+
+void MaterialDataForm::reportEmptyRawData(int errorNumber) {
+  MyError error(this, "Raw data error", errorNumber, &material, options->iMaterialProperty,
+                options->iPhaseToGetDataFor, options->iOrientationToGetDataFor,
+                (UO::EquationOutputFormatTypes)options->equationOutputFormat, "", lastDatabaseIndex,
+                supportAddress);
+  error.execute(PLACEMENT_OWNER);
+}
+
+bool MaterialDataForm::isThereRawData(RawData* raw) {
+  if (!DefinePropNames::propertySupportsRawData(options->iMaterialProperty)) return false;
+  const Phase* phase = selection->selectedPhase(*options);
+  if (!phase) return false;
+  const Orientation* o = selection->selectedOrientation(*options);
+  if (o ? !o->hasRawData() : !phase->hasRawData()) return false;
+  *raw = o ? o->getRawData() : phase->getRawData();
+  if (raw->getNumDataPoints() < 1) {
+    reportEmptyRawData(3);
+    return false;
+  }
+  return true;
+}
+
+bool MaterialDataForm::getRawDataPoints(const RawData& raw, double* referenceTemperature,
+                                        FXArray<double>* x, FXArray<double>* y) {
+  *referenceTemperature = 0;
+  x->clear();
+  y->clear();
+  const Phase* phase = selection->selectedPhase(*options);
+  if (!phase) return false;
+  const Orientation* o = selection->selectedOrientation(*options);
+  if (o ? !o->hasRawData() : !phase->hasRawData()) return false;
+  *referenceTemperature = o ? o->getRefTemperatureK() : phase->getRefTemperatureK();
+  if (raw.getNumDataPoints() < 1) {
+    reportEmptyRawData(4);
+    return false;
+  }
+  RawData::getData(raw.getDataPoints(), x, y);
+  const int property = options->iMaterialProperty;
+  const double factor = unitsDefinitions.getUnitConversionFactor(property);
+  const int unit = __global_unitsIndexClass.getTemperatureUnits();
+  for (int i = 0; i < y->no(); ++i) (*y)[i] *= factor;
+  if (DefinePropNames::isPropTemperatureDependent(property) && unit != 0)
+    for (int i = 0; i < x->no(); ++i) (*x)[i] = TempConversion::getUserTemp(unit, (*x)[i]);
+  return true;
+}
+
+// ---- plot sampling switch ---------------------------------------------------------------
+
+void MaterialDataForm::setUpMakingPlotData() {
+  savedPlotSettings[0] = options->equationOutputFormat;
+  savedPlotSettings[1] = iterationOptions->propertyOrTemperatureFirst;
+  savedPlotSettings[2] = iterationOptions->decimalSeparatorDataOutputFormat;
+  savedPlotSettings[3] = outputOptions->dataSeparatorSymbol;
+  options->equationOutputFormat = UO::DATA_FORMAT;
+  iterationOptions->propertyOrTemperatureFirst = 0;
+  iterationOptions->decimalSeparatorDataOutputFormat = 0;
+  outputOptions->dataSeparatorSymbol = 0;
+  makingPlotData = true;
+}
+
+void MaterialDataForm::doneMakingPlotData() {
+  options->equationOutputFormat = savedPlotSettings[0];
+  iterationOptions->propertyOrTemperatureFirst = savedPlotSettings[1];
+  iterationOptions->decimalSeparatorDataOutputFormat = savedPlotSettings[2];
+  outputOptions->dataSeparatorSymbol = savedPlotSettings[3];
+  makingPlotData = false;
 }

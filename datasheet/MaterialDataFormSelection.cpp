@@ -269,10 +269,8 @@ void MaterialDataForm::setDisplayButtonText() {
 
 void MaterialDataForm::enableDisableMultiPlotRawDataControls() {
   FXRadioButton* raw = formatButtons[UO::RAW_DATA_FORMAT];
-  const Orientation* o = selection->selectedOrientation(*options);
-  const bool rawPoints = DefinePropNames::propertySupportsRawData(options->iMaterialProperty) &&
-                         o && o->hasRawData() && o->getRawData().getNumDataPoints() > 0;
-  if (rawPoints) {
+  RawData points;
+  if (isThereRawData(&points)) {
     raw->enable();
   } else {
     raw->disable();

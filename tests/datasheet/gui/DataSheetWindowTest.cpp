@@ -237,3 +237,37 @@ TEST_F(DataSheet, WriteThenAppendTheDataTab) {
   EXPECT_EQ(both.str(), data + "\n\n\n" + data);
   delete sheet;
 }
+
+TEST_F(DataSheet, PlotSamplingUsesPlainDataSettingsAndRestoresThem) {
+  options.iMaterialProperty = DefinePropNames::THERMAL_CONDUCTIVITY;
+  options.equationOutputFormat = O::C_CPP_FORMAT;
+  iteration.propertyOrTemperatureFirst = 1;
+  iteration.decimalSeparatorDataOutputFormat = 1;
+  output.dataSeparatorSymbol = O::SEMICOLON_SEPARATOR;
+  MaterialDataForm* sheet = open(curveMaterial(), 10);
+  sheet->setUpMakingPlotData();
+  EXPECT_EQ(options.equationOutputFormat, O::DATA_FORMAT);
+  ASSERT_TRUE(sheet->displaySelectedData());
+  const std::string data = sheet->getText(MaterialDataForm::DATA_TAB)->getText().text();
+  EXPECT_EQ(data.rfind("300.00   ", 0), 0u) << data.substr(0, 40);
+  sheet->doneMakingPlotData();
+  EXPECT_EQ(options.equationOutputFormat, O::C_CPP_FORMAT);
+  EXPECT_EQ(iteration.propertyOrTemperatureFirst, 1);
+  EXPECT_EQ(iteration.decimalSeparatorDataOutputFormat, 1);
+  EXPECT_EQ(output.dataSeparatorSymbol, O::SEMICOLON_SEPARATOR);
+  delete sheet;
+}
+
+TEST_F(DataSheet, RightDoubleClickOnAnOrientationDisplaysTheData) {
+  options.iMaterialProperty = DefinePropNames::ELECTRICAL_RESISTIVITY;
+  options.equationOutputFormat = O::DATA_FORMAT;
+  MaterialDataForm* sheet = open(curveMaterial(), 10);
+  ModalDriver::expect("IterationDialog", ModalDriver::accept);
+  FXEvent event{};
+  event.click_count = 2;
+  sheet->handle(sheet->getPhaseButton(0), FXSEL(SEL_RIGHTBUTTONPRESS, MaterialDataForm::ID_SELECT_ORIENTATION),
+                &event);
+  GuiTest::runEventsFor(400);
+  EXPECT_FALSE(sheet->getText(MaterialDataForm::DATA_TAB)->getText().empty());
+  delete sheet;
+}
