@@ -98,7 +98,7 @@ IterationDialog::IterationDialog(FXWindow* owner, FXString rangeText, FXString a
   buildRightColumn(new FXVerticalFrame(columns, LAYOUT_FILL_Y), xLabel, hideIncrement);
   buildBottom(this);
   applyFormatVisibility();
-  (void)useUnicode;  // the captions of this dialog have no unit symbols to render
+  useUnicodeSymbols = useUnicode;
 
   materialNumberField->setText("1");
   specifierRadios[0]->setCheck(TRUE);
@@ -335,7 +335,11 @@ void IterationDialog::refreshSample() {
   const bool valueFirst = options && options->propertyOrTemperatureFirst == 1;
   sampleLabel->setText(IterationIncrementRules::sampleOutput(
       property, DataSeparators::getSeparator(separator), valueFirst, comma));
-  rangeLabel->setText(rules.rangeText(comma));
+  FXString range = rules.rangeText(comma);
+  // Temperature ranges carry the degree sign with Unicode symbols.
+  if (useUnicodeSymbols && rules.member() == IterationIncrementRules::TEMPERATURE_INCREMENT)
+    range = UnitsNamesEnums::addDegreeSymbolTemperatureLabels(range);
+  rangeLabel->setText(range);
 }
 
 void IterationDialog::highlight() {

@@ -94,6 +94,7 @@ private:
   bool boldHighlighting = false;
   bool colorHighlighting = false;
   bool abaqusOutputChecks = false;
+  bool useUnicodeSymbols = false;
   int tableIndex = 0;
   int zadarOrientation = 0;
   int separator = UserOptionsEnums::TAB_SEPARATOR;

@@ -308,10 +308,8 @@ long MaterialDataForm::onUpdUnits(FXObject*, FXSelector, void*) {
 void MaterialDataForm::refreshUnitLabels() {
   if (unitsMayHaveChanged) {
     unitsDefinitions.setAllUnits(displayUnits);
-    const int unit = __global_unitsIndexClass.getTemperatureUnits();
     FXString letter;
     letter.format("%c", UnitsDefinitions::getUnitLabel(52, displayUnits)[0]);
-    (void)unit;
     temperatureUnitLabel->setText(useUnicode ? UnitsNamesEnums::addDegreeSymbolTemperatureLabels(letter)
                                              : letter);
     for (int id = 0; id < DataSheetSelection::NUM_PROPERTIES; ++id) {
