@@ -107,6 +107,9 @@ public:
   void getData(bool* boldHighlighting, bool* colorHighlighting, bool* exitProgram,
                FXString* lastFilePath);
 
+  /// Lays the window out, then widens the spacer tab (see setSpacerTabText).
+  virtual void layout();
+
   // ---- handlers ----
   long onCmdResized(FXObject*, FXSelector, void*);
   long onCmdOpen(FXObject*, FXSelector, void*);

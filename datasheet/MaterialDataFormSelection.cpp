@@ -428,10 +428,14 @@ long MaterialDataForm::onCmdAutoCopyDataTab(FXObject*, FXSelector, void*) {
   return 1;
 }
 
+// The spacer tab pushes the User Fields tab to the right end of the tab
+// bar: its caption takes the blanks that fill the width the other four tab
+// buttons leave (its own width not counted, so that the caption settles).
 void MaterialDataForm::setSpacerTabText() {
   int used = 0;
-  for (FXTabItem* item : tabItems) used += item->getWidth();
-  const int blank = getApp()->getNormalFont()->getTextWidth(" ", 1);
+  for (int t = 0; t < NUM_TABS; ++t)
+    if (t != SPACER_TAB) used += tabItems[t]->getWidth();
+  const int blank = tabItems[SPACER_TAB]->getFont()->getTextWidth(" ", 1);
   const int n = blank > 0 ? (tabBook->getWidth() - used) / blank : 0;
   FXString caption;
   if (n > 2) caption.assign(' ', n - 2);
@@ -442,4 +446,9 @@ long MaterialDataForm::onCmdResized(FXObject* sender, FXSelector sel, void* ptr)
   if (userFieldsShown) setSpacerTabText();
   FXDialogBox::handle(sender, sel, ptr);
   return 0;
+}
+
+void MaterialDataForm::layout() {
+  FXDialogBox::layout();
+  if (userFieldsShown && tabBook) setSpacerTabText();
 }

@@ -114,6 +114,8 @@ TEST_F(DataSheet, UserFieldsTabOnlyForAUserMaterialWithFields) {
   m.setUserField(0, "supplier: Acme");
   m.setUserField(2, "batch 7");
   MaterialDataForm* user = open(m, 1001);
+  GuiTest::runEventsFor(200);
+  GuiTest::screenshotWhenAsked("datasheet_user_fields.png");
   EXPECT_TRUE(user->getTab(MaterialDataForm::USER_FIELDS_TAB)->shown());
   EXPECT_STREQ(user->getText(MaterialDataForm::USER_FIELDS_TAB)->getText().text(),
                "supplier: Acme\nbatch 7\n");
@@ -270,4 +272,29 @@ TEST_F(DataSheet, RightDoubleClickOnAnOrientationDisplaysTheData) {
   GuiTest::runEventsFor(400);
   EXPECT_FALSE(sheet->getText(MaterialDataForm::DATA_TAB)->getText().empty());
   delete sheet;
+}
+
+TEST_F(DataSheet, NoteIdentifierReferenceLinkAndRangeTips) {
+  options.iMaterialProperty = DefinePropNames::THERMAL_CONDUCTIVITY;
+  options.equationOutputFormat = O::DATA_FORMAT;
+  Material m = curveMaterial();
+  m.setUniqueID(4711);
+  const double x[2] = {300.0, 800.0};
+  const FXString eq[1] = {"1.0E+00"};
+  m.setData(DefinePropNames::DENSITY, 0, "solid", "", "See https://example.org/a; and more",
+            293.15, 1, EquationTypeEnums::POLYNOMINAL, x, eq, "");
+
+  MaterialDataForm* user = open(m, 1001);  // user materials carry no identifier
+  EXPECT_STREQ(user->getText(MaterialDataForm::NOTE_TAB)->getText().text(), "Fe bal, Cr 18, annealed");
+  const std::string tip = user->getPhaseButton(0)->getTipText().text();
+  EXPECT_EQ(tip.rfind("data is available from ", 0), 0u) << tip;
+  EXPECT_TRUE(user->getText(MaterialDataForm::REFERENCE_TAB)->getTipText().empty());
+  delete user;
+
+  options.iMaterialProperty = DefinePropNames::DENSITY;
+  MaterialDataForm* database = open(m, 10);
+  const std::string note = database->getText(MaterialDataForm::NOTE_TAB)->getText().text();
+  EXPECT_EQ(note, "Fe bal, Cr 18, 4711|24|0|-1") << note;
+  EXPECT_FALSE(database->getText(MaterialDataForm::REFERENCE_TAB)->getTipText().empty());
+  delete database;
 }
