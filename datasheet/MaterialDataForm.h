@@ -107,6 +107,10 @@ public:
   void getData(bool* boldHighlighting, bool* colorHighlighting, bool* exitProgram,
                FXString* lastFilePath);
 
+  /// Placed as asked, then moved to the stored position when there is one
+  /// (left or top above 10 pixels).
+  virtual void show(FXuint placement);
+  using FXDialogBox::show;
   /// Lays the window out, then widens the spacer tab (see setSpacerTabText).
   virtual void layout();
 
@@ -280,7 +284,9 @@ private:
   // state
   bool unitsMayHaveChanged = false;
   bool makingPlotData = false;
-  int savedPlotSettings[4] = {};  ///< format, column order, decimal symbol, separator
+  int savedPlotSettings[4] = {};
+  int storedLeft = -1;  ///< the stored position, -1 where the toolkit places
+  int storedTop = -1;  ///< format, column order, decimal symbol, separator
   bool userFieldsShown = false;
   double dataRangeLow = 0;
   double dataRangeHigh = 0;

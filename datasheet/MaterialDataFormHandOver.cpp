@@ -184,8 +184,15 @@ void MaterialDataForm::setWindowSizePosition() {
   if (root->getWidth() > 0 && width > root->getWidth()) width = root->getWidth();
   if (root->getHeight() > 0 && height > root->getHeight()) height = root->getHeight();
   resize(width, height);
-  if (options->materialDataFormLeft > SMALLEST_STORED_POSITION) setX(options->materialDataFormLeft);
-  if (options->materialDataFormTop > SMALLEST_STORED_POSITION) setY(options->materialDataFormTop);
+  const int left = options->materialDataFormLeft, top = options->materialDataFormTop;
+  storedLeft = left > SMALLEST_STORED_POSITION ? left : -1;
+  storedTop = top > SMALLEST_STORED_POSITION ? top : -1;
+}
+
+void MaterialDataForm::show(FXuint placement) {
+  FXDialogBox::show(placement);
+  if (storedLeft >= 0 || storedTop >= 0)
+    move(storedLeft >= 0 ? storedLeft : getX(), storedTop >= 0 ? storedTop : getY());
 }
 
 void MaterialDataForm::getData(bool* bold, bool* colour, bool* exitFlag, FXString* lastPath) {

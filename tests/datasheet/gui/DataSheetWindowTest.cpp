@@ -298,3 +298,29 @@ TEST_F(DataSheet, NoteIdentifierReferenceLinkAndRangeTips) {
   EXPECT_FALSE(database->getText(MaterialDataForm::REFERENCE_TAB)->getTipText().empty());
   delete database;
 }
+
+TEST_F(DataSheet, StoredGeometryIsUsedWhereItIsUsable) {
+  options.materialDataFormWidth = 1000;
+  options.materialDataFormHeight = 700;
+  options.materialDataFormLeft = 200;
+  options.materialDataFormTop = 150;
+  MaterialDataForm* sheet = open(curveMaterial(), 10);
+  EXPECT_EQ(sheet->getWidth(), 1000);
+  EXPECT_EQ(sheet->getX(), 200);
+  EXPECT_EQ(sheet->getY(), 150);
+  bool bold = true, colour = false, quit = true;
+  FXString path;
+  sheet->getData(&bold, &colour, &quit, &path);
+  EXPECT_FALSE(bold);
+  EXPECT_TRUE(colour);
+  EXPECT_FALSE(quit);
+  EXPECT_EQ(options.materialDataFormLeft, 200);
+  delete sheet;
+
+  options.materialDataFormWidth = 399;   // no real width: the captions decide
+  options.materialDataFormLeft = 5;      // the toolkit places the window
+  sheet = open(curveMaterial(), 10);
+  EXPECT_GT(sheet->getWidth(), 399);
+  EXPECT_NE(sheet->getX(), 5);
+  delete sheet;
+}
