@@ -11,6 +11,7 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/UnitsDefinitions.h"
 #include "catalog/UserOptionsEnums.h"
+#include "datasheet/LMPForm.h"
 #include "datasheet/MaterialDataForm.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
@@ -322,5 +323,35 @@ TEST_F(DataSheet, StoredGeometryIsUsedWhereItIsUsable) {
   sheet = open(curveMaterial(), 10);
   EXPECT_GT(sheet->getWidth(), 399);
   EXPECT_NE(sheet->getX(), 5);
+  delete sheet;
+}
+
+TEST_F(DataSheet, LarsonMillerButtonOpensTheFormAndKeepsItsInputs) {
+  Material m;
+  m.setFullName("Creep alloy");
+  m.setFullNamePlainText("Creep alloy");
+  m.setDisplayName("Creep alloy");
+  const double x[2] = {15.0, 25.0};
+  const FXString eq[1] = {"-1.0E-01x + 5.0E+00"};
+  m.setData(DefinePropNames::STRESS_RUPTURE, 0, 0, "aged", "Master curve (LMP)", "", "",
+            Composition(), LMP_info(20.0, 800, 1100, 10), 293.15, 1, EquationTypeEnums::LMP, x, eq,
+            "");
+  options.iMaterialProperty = DefinePropNames::STRESS_RUPTURE;
+  options.LMPTempStr = "1000.0";
+  options.LMPTimeStr = "100";
+  output.formatting.tempUnitsToUseInLabels = O::CURRENT_UNIT_ONLY;
+  MaterialDataForm* sheet = open(m, 10);
+  std::string title, temperature;
+  ModalDriver::expect("LMPForm", [&](FXTopWindow* form) {
+    title = form->getTitle().text();
+    temperature = static_cast<LMPForm*>(form)->getTemperatureField()->getText().text();
+    static_cast<LMPForm*>(form)->getTimeField()->setText("250");
+    ModalDriver::cancel(form);
+  });
+  sheet->handle(sheet, FXSEL(SEL_COMMAND, MaterialDataForm::ID_LMP), nullptr);
+  EXPECT_EQ(title, "Creep alloy");
+  EXPECT_EQ(temperature, "1000");
+  EXPECT_STREQ(options.LMPTimeStr.text(), "250");
+  EXPECT_STREQ(options.LMPTempStr.text(), "1000.0");
   delete sheet;
 }
