@@ -220,7 +220,10 @@ std::vector<double> GetNumericData::samplePoints() const {
 }
 
 int GetNumericData::zoneOf(double x, int from) const {
-  const double tolerance = gridSettings().tolerance;
+  return zoneWithin(x, from, gridSettings().tolerance);
+}
+
+int GetNumericData::zoneWithin(double x, int from, double tolerance) const {
   int j = std::max(from, 0);
   while (j < numberOfEquations - 1 && x > zoneBounds[j + 1] + tolerance) ++j;
   return j;
@@ -284,7 +287,7 @@ bool GetNumericData::getNumericData() {
   const bool strainColumns = abaqus && DefinePropNames::isPropX_Strain(property);
   for (size_t i = 0; i < points.size(); ++i) {
     const double x = points[i];
-    const int j = zoneOf(x, zone);
+    const int j = zoneWithin(x, zone, grid.tolerance);
     if (j != zone) {
       zone = j;
       eqn.setEquation(valueFactor, property, format, equationType, equations[zone],

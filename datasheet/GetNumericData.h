@@ -68,6 +68,7 @@ private:
   };
 
   Grid gridSettings() const;
+  int zoneWithin(double x, int from, double tolerance) const;
   std::vector<double> linearGrid(const Grid& grid) const;
   std::vector<double> perDecadeGrid() const;
   void putZoneBoundsIntoGrid(std::vector<double>* x, double step) const;
