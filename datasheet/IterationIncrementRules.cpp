@@ -99,6 +99,9 @@ IterationIncrementRules::IterationIncrementRules(int p, int type, double low, do
     lowest = 0.1;
   }
   highest = (hi - lo) / 2.0;
+  // A single value or a narrow range leaves no room for an increment
+  // above the minimum; the minimum must still be acceptable.
+  if (!(highest >= lowest)) highest = lowest;
   if (decades) {
     lowest = FEWEST_PER_DECADE;
     highest = MOST_PER_DECADE;

@@ -299,7 +299,7 @@ private:
 
   // widgets (the toolkit owns them unless said)
   FXIcon* icons[6] = {};  ///< owned
-  FXMenuBar* menuBar = nullptr;        ///< owned
+  FXMenuBar* menuBar = nullptr;
   FXMenuPane* fileMenu = nullptr;      ///< owned
   FXMenuPane* optionsMenu = nullptr;   ///< owned
   FXMenuPane* copyMenu = nullptr;      ///< owned

@@ -83,3 +83,10 @@ TEST(IterationIncrementRules, SampleOutputFollowsOrderAndDecimalSymbol) {
   EXPECT_STREQ(R::sampleOutput(1, ";", false, true).text(), "20,0;1,2E-03");
   EXPECT_STREQ(R::sampleOutput(49, "\t", true, false).text(), "1.65e-01\t4.0e+02");
 }
+
+TEST(IterationIncrementRules, SingleValueRangeStillAcceptsTheMinimum) {
+  const R r(24, E::POLYNOMINAL, 293.15, 293.15, 1.0, KELVIN);
+  IterationOptions o;
+  EXPECT_DOUBLE_EQ(r.shownValue(o), r.minimum());
+  EXPECT_EQ(r.checkValue(r.minimum(), UserOptionsEnums::DATA_FORMAT), 0);
+}
