@@ -204,7 +204,10 @@ double IterationIncrementRules::stepArrow(int* index, bool up, double shown) con
 }
 
 int IterationIncrementRules::checkValue(double v, int outputFormat) const {
-  if (isCreepGroup(property) || outputFormat == UserOptionsEnums::RAW_DATA_FORMAT) return 0;
+  if (outputFormat == UserOptionsEnums::RAW_DATA_FORMAT) return 0;
+  // The time, cycle and frequency steps have no range of their own, but a
+  // step that is not a positive number never reaches the end of the data.
+  if (isCreepGroup(property)) return (v > 0.0 && std::isfinite(v)) ? 0 : -1;
   if (!(v >= lowest)) return -1;  // also for a value that is not a number
   if (v > MAXIMUM_SLACK * highest) return 1;
   return 0;

@@ -48,8 +48,8 @@ public:
   double stepArrow(int* index, bool up, double shown) const;
 
   /// Checked by OK: 0 accepted, -1 below the minimum, 1 above 1.01 times
-  /// the maximum.  The creep, rupture and fatigue properties and the raw
-  /// data format are not checked.
+  /// the maximum.  The creep, rupture and fatigue properties only need a
+  /// positive number; the raw data format is not checked.
   int checkValue(double value, int outputFormat) const;
 
   /// The sample line of the dialog: x then value or the reverse.

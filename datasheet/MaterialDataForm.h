@@ -179,8 +179,9 @@ public:
   FXString getNoteRefCompo(const FXString& indent, const FXString& commentOpen,
                            const FXString& commentClose) const;
   /// Displays the selected data set as the Display button does, without
-  /// asking for the iteration settings (the benchmark and the tests).
-  bool displaySelectedData();
+  /// asking for the iteration settings (the benchmark and the tests); *why
+  /// says what stood in the way when it could not.
+  bool displaySelectedData(FXString* why = nullptr);
 
 private:
   MaterialDataForm(const MaterialDataForm&) = delete;

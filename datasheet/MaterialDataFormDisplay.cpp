@@ -25,13 +25,13 @@ bool MaterialDataForm::formatSelectedData(FXString* text, FXString* problem) {
   *text = FXString();
   const Phase* phase = selection->selectedPhase(*options);
   if (!phase || !selection->isPropertySelected()) {
-    *problem = "No data set is selected.";
+    *problem = "no data set is selected";
     return false;
   }
   const Orientation* o = selection->selectedOrientation(*options);
   const int n = o ? o->getNumEquation() : phase->getNumEquation();
   if (n < 1) {
-    *problem = "The data set holds no equation.";
+    *problem = "the data set holds no equation";
     return false;
   }
   FXString equations[GetNumericData::MAX_EQUATIONS];
@@ -70,9 +70,10 @@ bool MaterialDataForm::formatSelectedData(FXString* text, FXString* problem) {
   return true;
 }
 
-bool MaterialDataForm::displaySelectedData() {
+bool MaterialDataForm::displaySelectedData(FXString* why) {
   FXString text, problem;
   const bool shown = formatSelectedData(&text, &problem);
+  if (why) *why = problem;
   tabTexts[DATA_TAB]->setText(text);
   displayReference();
   displayNote();
@@ -129,7 +130,13 @@ long MaterialDataForm::onCmdDisplayData(FXObject* sender, FXSelector, void*) {
   const bool byUser = sender != nullptr;
   const bool single = atTemperatureCheck->isEnabled() && atTemperatureCheck->getCheck();
   if (byUser && !single && !askIterationSettings()) return 1;
-  if (!displaySelectedData()) return 1;
+  FXString problem;
+  if (!displaySelectedData(&problem)) {
+    if (byUser)
+      Utilities_voru::ThemedMessageBox(this, colors, "Data error",
+                                       "The data cannot be displayed: " + problem + ".");
+    return 1;
+  }
   if (byUser) {
     enableCopyCommands(true);
     if (autoCopyCheck->getCheck()) copyText(tabTexts[DATA_TAB]);

@@ -90,3 +90,10 @@ TEST(IterationIncrementRules, SingleValueRangeStillAcceptsTheMinimum) {
   EXPECT_DOUBLE_EQ(r.shownValue(o), r.minimum());
   EXPECT_EQ(r.checkValue(r.minimum(), UserOptionsEnums::DATA_FORMAT), 0);
 }
+
+TEST(IterationIncrementRules, TimeStepsNeedOnlyBePositive) {
+  const R r(22, E::POLYNOMINAL, 10, 1000, 1.0, KELVIN);
+  EXPECT_EQ(r.checkValue(1e7, UserOptionsEnums::DATA_FORMAT), 0);
+  EXPECT_EQ(r.checkValue(0.0, UserOptionsEnums::DATA_FORMAT), -1);
+  EXPECT_EQ(r.checkValue(-5.0, UserOptionsEnums::DATA_FORMAT), -1);
+}
