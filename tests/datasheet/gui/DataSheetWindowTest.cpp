@@ -355,3 +355,23 @@ TEST_F(DataSheet, LarsonMillerButtonOpensTheFormAndKeepsItsInputs) {
   EXPECT_STREQ(options.LMPTempStr.text(), "1000.0");
   delete sheet;
 }
+
+TEST(DataSheetFromMainWindow, ClickOnTheLastElementOpensItsSheet) {
+  TemporaryHome home;
+  ModalDriver::reset();
+  Voru* window = openWindow();
+  std::string title;
+  ModalDriver::expect("MaterialDataForm", [&](FXTopWindow* sheet) {
+    title = sheet->getTitle().text();
+    ModalDriver::cancel(sheet);
+  });
+  const int last = Elements::NUM_ELEMENTS - 1;
+  window->handle(window->getElementButton(last),
+                 FXSEL(SEL_COMMAND, Voru::ID_ELEMENT_FIRST + last), nullptr);
+  EXPECT_EQ(title, "Element Lr");
+  EXPECT_EQ(window->getMaterialIndexToGetDataFor(), last);
+  EXPECT_EQ(ModalDriver::pending(), 0);
+  EXPECT_EQ(ModalDriver::unexpected(), 0);
+  delete window;
+  GuiTest::runEventsFor(30);
+}
