@@ -43,10 +43,6 @@ long Voru::onCmdPendingExport(FXObject*, FXSelector, void*) {
 
 // ---- hooks ----------------------------------------------------------------------------------
 
-// The material data sheet: shown for the current material after a
-// double-click on a list row or a click on an element.
-void Voru::callMaterialDataForm() {}
-
 // The recently used materials of the Materials menu (settings.recentlyUsedMats*);
 // with add false only the menu entries are refreshed from the settings.
 void Voru::addMatToRecentlyUsedList(bool, long) {}
@@ -64,8 +60,7 @@ void Voru::updateMultiPlotMenuListing() {
 }
 
 // The option records of the windows still to come (PlotOptions,
-// IterationOptions, SearchReportOptions,
-// MaterialDataFormOptions, MultiplePropOutputOptions,
+// SearchReportOptions, MultiplePropOutputOptions,
 // MultiMaterialsPropertyPlotsOptions) take their values from the value
 // groups of the same names in the settings once the file has been read,
 // and give them back before it is written.  A record that takes the place

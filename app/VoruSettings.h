@@ -19,6 +19,8 @@
 #include "catalog/UnitOptions.h"
 #include "catalog/UnitsIndexClass.h"
 #include "catalog/MaterialStandardsEnums.h"
+#include "datasheet/IterationOptions.h"
+#include "datasheet/MaterialDataFormOptions.h"
 #include "dialogs/ExcelOptions.h"
 #include "model/MatsToExcludeEnum.h"
 #include "base/FoxCompat.h"
@@ -71,21 +73,9 @@ public:
     int temperatureUnitIndex = 0; ///< not kept in the file: the current unit
   };
 
-  /// IterationOptions: sampling of the numeric data output.  The increments
-  /// are always finite and positive (SettingsFileReader).
-  struct IterationOptionsValues {
-    int propertyOrTemperatureFirst = 0;
-    double incrementForCreep_SR_FatigueData = 10000.0;
-    int pointsPerDecadeForDataOutput = 20;
-    bool abaqusStressStrainOutputStrainRate = true;
-    bool abaqusStressStrainOutputTemperature = true;
-    double temperatureIncrementForData = 10.0;
-    double constantPoissonsRatio = 0.33;
-    double strainIncrementForStressStrainData = 0.001;
-    int decimalSeparatorDataOutputFormat = 0;
-    double incrementForLMP = 0.1;
-    double incrementForWavelength = 10.0;
-  };
+  /// IterationOptions (datasheet/): the record itself is kept here.  The
+  /// reader keeps its increments finite and positive (SettingsFileReader).
+  using IterationOptionsValues = IterationOptions;
 
   /// SearchReportOptions: the Search/Report window.
   struct SearchReportOptionsValues {
@@ -109,32 +99,8 @@ public:
     int numDecimalsForSearchReportData = 4;
   };
 
-  /// MaterialDataFormOptions: the data sheet.
-  struct MaterialDataFormOptionsValues {
-    int equationOutputFormat = 0;
-    bool zadar3ColumnChecked = false;
-    int iMaterialProperty = 0;
-    int materialDataFormWidth = 1200;
-    int materialDataFormHeight = 800;
-    int materialDataFormLeft = 100;
-    int materialDataFormTop = 100;
-    int editorWindowWidth = 600;
-    int editorWindowHeight = 800;
-    bool show_consistentUnits_Btn = true;
-    bool showMatWindowToolbar = true;
-    bool singleTemperatureUnitsChk = false;
-    FXString singleTemperatureUnitsStr{"293"};
-    FXString LMPTempStr;
-    FXString LMPTimeStr;
-    bool copyNoteAsPlainText = true;
-    int iPhaseToGetDataFor = 0;
-    int iOrientationToGetDataFor = 0;
-    bool autoCopyDataToClipBoardOnMaterialDataForm = false;
-    int whichTabToStartWith = 0;
-    bool enableColorTabsOfMaterialDataForm = true;
-    int autoSwitchToTabIndex = 0;
-    bool showUnitsInPropLabels = true;
-  };
+  /// MaterialDataFormOptions (datasheet/): the record itself is kept here.
+  using MaterialDataFormOptionsValues = MaterialDataFormOptions;
 
   /// MultiplePropOutputOptions: the property selection of the exports.
   struct MultiplePropOutputOptionsValues {
@@ -175,10 +141,10 @@ public:
   /// from and given to the program-wide unit selection.
   int unitIndex[UnitsIndexClass::NUM_FAMILIES];
   PlotOptionsValues plotOptions;
-  IterationOptionsValues iterationOptions;
+  IterationOptions iterationOptions;
   ExcelOptions excelOptions;  ///< the spreadsheet-cell dialog's record
   SearchReportOptionsValues searchReportOptions;
-  MaterialDataFormOptionsValues materialDataFormOptions;
+  MaterialDataFormOptions materialDataFormOptions;
   MultiplePropOutputOptionsValues multiplePropOutputOptions;
   MultiMaterialsPropertyPlotsOptionsValues multiMaterialsPropertyPlotsOptions;
 

@@ -1,0 +1,52 @@
+// Opening the data sheet of the current material: after a double-click on
+// a list row or a click on an element, and for the recently used entries.
+#include "app/Voru.h"
+
+#include "utilities/Utilities_voru.h"
+#include "datasheet/MaterialDataForm.h"
+
+void Voru::callMaterialDataForm() {
+  const long m = materialIndexToGetDataFor;
+  if (m < 0 || m >= materialsArray.no()) return;
+  const Material& material = materialsArray[(FXint)m];
+  if (m > lastBuiltInIndex && !material.getUserMatUnitsOK())
+    Utilities_voru::ThemedMessageBox(
+        this, getUIColors(), "Warning",
+        "This material has some undefined units. Edit it and reassign units for all of the x-y "
+        "pair and room temperature values datasets.");
+
+  MaterialDataFormOptions& sheetOptions = settings.materialDataFormOptions;
+  sheetOptions.showAllMatDesignationsInNote_Menu_Chk = showAllDesignationsInNoteCheck->getCheck() != FALSE;
+  sheetOptions.useLinuxOSXSystemTextEditor_Chk = useSystemProgramCheck->getCheck() != FALSE;
+  sheetOptions.includeArticleTitleInReference = outputOptions->includeArticleTitleInReference;
+  sheetOptions.enquoteArticleTitleInReference = outputOptions->enquoteArticleTitleInReference;
+  sheetOptions.databaseOpen = openDatabaseType() >= 0;
+
+  bool exitProgram = false;
+  {
+    MaterialDataForm sheet(this, settings.xml_DB_Format, getUIColors(), &sheetOptions,
+                           programOSType);
+    sheet.setData(material, false, settings.enableHighlighting, false, settings.flow_3d_units_type,
+                  settings.solidWorksTemperatureDependentData, false, lastFileWrittenType,
+                  settings.solidWorksZadarXML_dt, settings.solidWorksZadarTempRange, false,
+                  lastBuiltInIndex, nullptr, m, dataDirectory, settings.useBoldFontForSelectedItems,
+                  settings.lastFilenamePathManuallyOpened, false,
+                  VoruConstants::ERROR_E_MAIL.text(), settings.useUnicodeSymbols, outputOptions,
+                  &settings.iterationOptions, unitOptions);
+    sheet.create();
+    sheet.execute(PLACEMENT_OWNER);
+    sheet.getData(&settings.useBoldFontForSelectedItems, &settings.enableHighlighting,
+                  &exitProgram, &settings.lastFilenamePathManuallyOpened);
+  }
+  if (exitProgram) {
+    onCmdQuit(this, FXSEL(SEL_COMMAND, ID_QUIT), nullptr);
+  }
+  setSwitcherToTabWithCurrentMaterial(m);
+  materialIndexChosen = true;
+  setColorsForHighlighting();
+  setBoldForHighlighting();
+  setHighlightCurrentTab();
+  setElementButtonsToolTips();
+  if (isElementIndex(m)) highlightLastSelectedMaterial(true);
+  raiseDatabaseWindow();
+}

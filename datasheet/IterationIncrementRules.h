@@ -1,0 +1,71 @@
+// What the iteration dialog offers for one data set: the name of its x, the
+// increment member it edits, the value table its arrows walk, the allowed
+// range with its number format, the range text and the sample output.
+//
+// Plain logic without widgets, so the rules are tested without a display.
+#pragma once
+
+#include "datasheet/IterationOptions.h"
+#include "base/FoxCompat.h"
+
+class IterationIncrementRules {
+public:
+  /// The member of IterationOptions the increment field edits.
+  enum Member {
+    LMP_INCREMENT, POINTS_PER_DECADE, WAVELENGTH_INCREMENT, CREEP_INCREMENT,
+    STRAIN_INCREMENT, TEMPERATURE_INCREMENT
+  };
+
+  /// lo and hi are the data set's x range as stored (kelvin for
+  /// temperature); xScale turns a magnetic x into its display unit, and
+  /// temperatureUnit is the program-wide unit (UnitsNamesEnums).
+  IterationIncrementRules(int property, int equationType, double lo, double hi, double xScale,
+                          int temperatureUnit);
+
+  /// "LMP", "Strain", "Temperature", ...
+  FXString xName() const { return name; }
+  bool perDecade() const { return decades; }
+  Member member() const { return edited; }
+  /// The arrows' table and its size.
+  const double* table(int* size) const;
+  double minimum() const { return lowest; }
+  double maximum() const { return highest; }
+  /// printf format of the increment field ("%.2lf", "%.2lE", ...).
+  const char* numberFormat() const { return format; }
+  /// "Available ... range:\n... to ..."; the decimal comma when asked.
+  FXString rangeText(bool decimalComma) const;
+  /// The shown form of a value in the number format.
+  FXString formatValue(double value) const;
+
+  /// The member's value, or 10 (per decade) or the maximum when it lies
+  /// outside the limits (as a damaged settings file may leave it).
+  double shownValue(const IterationOptions& options) const;
+  void store(IterationOptions* options, double value) const;
+  /// Index of the table entry that matches the value, 0 when none does.
+  int tableIndexOf(double value) const;
+  /// One arrow step from *index: the new shown value, or the old one (with
+  /// the index kept) when the next entry lies above the maximum.
+  double stepArrow(int* index, bool up, double shown) const;
+
+  /// Checked by OK: 0 accepted, -1 below the minimum, 1 above 1.01 times
+  /// the maximum.  The creep, rupture and fatigue properties only need a
+  /// positive number; the raw data format is not checked.
+  int checkValue(double value, int outputFormat) const;
+
+  /// The sample line of the dialog: x then value or the reverse.
+  static FXString sampleOutput(int property, const FXString& separator, bool valueFirst,
+                               bool decimalComma);
+
+private:
+  int property;
+  bool decades;
+  Member edited;
+  FXString name;
+  FXString rangeFormat;
+  const char* format;
+  double lo;
+  double hi;
+  double lowest;
+  double highest;
+  FXString unitLetter;
+};

@@ -1,0 +1,96 @@
+// The Larson-Miller parameter and the sweeps of the Larson-Miller form.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "catalog/UnitsNamesEnums.h"
+#include "catalog/UserOptionsEnums.h"
+#include "datasheet/LarsonMillerCurve.h"
+
+namespace {
+
+constexpr int STRESS_RUPTURE = 22;
+
+// ln(stress) = 5 - 0.1 LMP on 15..20, then 4.5 - 0.075 LMP on 20..25.
+const double BOUNDS[] = {15.0, 20.0, 25.0};
+const FXString EQUATIONS[] = {"-1.0E-01x + 5.0E+00", "-7.5E-02x + 4.5E+00"};
+
+LarsonMillerCurve curve(double c = 20.0) {
+  return LarsonMillerCurve(BOUNDS, EQUATIONS, 2, c, STRESS_RUPTURE,
+                           UserOptionsEnums::DATA_FORMAT, false, 1.0, 1.0);
+}
+
+}  // namespace
+
+TEST(LarsonMiller, ThousandKelvinHundredHoursAndC20GiveTwentyTwo) {
+  double lmp = 0.0;
+  ASSERT_TRUE(LarsonMillerCurve::parameter(1000.0, 100.0, 20.0, &lmp));
+  EXPECT_DOUBLE_EQ(lmp, 22.0);
+  double stress = 0.0;
+  EXPECT_EQ(curve().stressFor(1000.0, 100.0, &lmp, &stress), LarsonMillerCurve::ON_CURVE);
+  EXPECT_NEAR(stress, std::exp(4.5 - 0.075 * 22.0), 1e-9);
+}
+
+TEST(LarsonMiller, InputsThatGiveNoParameterAreRefused) {
+  double lmp = 0.0;
+  EXPECT_FALSE(LarsonMillerCurve::parameter(0.0, 100.0, 20.0, &lmp));
+  EXPECT_FALSE(LarsonMillerCurve::parameter(1000.0, -1.0, 20.0, &lmp));
+  EXPECT_FALSE(LarsonMillerCurve::parameter(NAN, 100.0, 20.0, &lmp));
+  double stress = 0.0;
+  EXPECT_EQ(curve().stressFor(300.0, 1.0, &lmp, &stress), LarsonMillerCurve::BELOW_CURVE);
+  EXPECT_EQ(curve().stressFor(3000.0, 1e6, &lmp, &stress), LarsonMillerCurve::ABOVE_CURVE);
+}
+
+TEST(LarsonMiller, PowerOfTenThatOverflowsIsGuarded) {
+  double t = 0.0;
+  EXPECT_TRUE(LarsonMillerCurve::timeFor(22.0, 1000.0, 20.0, &t));
+  EXPECT_NEAR(t, 100.0, 1e-9);
+  EXPECT_FALSE(LarsonMillerCurve::timeFor(25.0, 0.01, 20.0, &t));  // 10^2499980
+  EXPECT_FALSE(LarsonMillerCurve::timeFor(25.0, 0.0, 20.0, &t));
+  double kelvin = 0.0;
+  EXPECT_TRUE(LarsonMillerCurve::temperatureFor(22.0, 100.0, 20.0, &kelvin));
+  EXPECT_NEAR(kelvin, 1000.0, 1e-9);
+  // C + log10 t not positive: no temperature reaches the parameter.
+  EXPECT_FALSE(LarsonMillerCurve::temperatureFor(22.0, 1e-20, 20.0, &kelvin));
+  // A very cold temperature asks 10 to a huge power: no rows, no infinity.
+  int onCurve = 0;
+  EXPECT_TRUE(curve().sweep(LarsonMillerCurve::TEMPERATURE_GIVEN, 1e-3,
+                            UnitsNamesEnums::KELVIN, &onCurve).empty());
+  EXPECT_EQ(onCurve, LarsonMillerCurve::NUM_SAMPLES);
+}
+
+TEST(LarsonMiller, SweepOverTimeDropsTimesOfAMinuteOrLess) {
+  int onCurve = 0;
+  // At 5000 K every time on the curve is far below a minute.
+  EXPECT_TRUE(curve().sweep(LarsonMillerCurve::TEMPERATURE_GIVEN, 5000.0,
+                            UnitsNamesEnums::KELVIN, &onCurve).empty());
+  EXPECT_EQ(onCurve, LarsonMillerCurve::NUM_SAMPLES);
+
+  const auto rows = curve().sweep(LarsonMillerCurve::TEMPERATURE_GIVEN, 1000.0,
+                                  UnitsNamesEnums::KELVIN, &onCurve);
+  ASSERT_FALSE(rows.empty());
+  for (const auto& r : rows) EXPECT_GT(r.x, LarsonMillerCurve::SHORTEST_TIME_H);
+  // The last sample stays just below the top bound: t at LMP 25 - 1e-6.
+  EXPECT_NEAR(std::log10(rows.back().x), 25.0 - 1e-6 - 20.0, 1e-9);
+}
+
+TEST(LarsonMiller, SweepOverTemperatureIsInTheFormsUnit) {
+  int onCurve = 0;
+  const auto kelvin = curve().sweep(LarsonMillerCurve::TIME_GIVEN, 100.0,
+                                    UnitsNamesEnums::KELVIN, &onCurve);
+  const auto celsius = curve().sweep(LarsonMillerCurve::TIME_GIVEN, 100.0,
+                                     UnitsNamesEnums::CELSIUS, &onCurve);
+  ASSERT_EQ(kelvin.size(), (size_t)LarsonMillerCurve::NUM_SAMPLES);
+  ASSERT_EQ(celsius.size(), kelvin.size());
+  EXPECT_NEAR(kelvin.front().x, 1000.0 * 15.0 / 22.0, 1e-9);
+  EXPECT_NEAR(celsius.front().x, kelvin.front().x - 273.15, 1e-9);
+  EXPECT_DOUBLE_EQ(celsius.front().stress, kelvin.front().stress);
+}
+
+TEST(LarsonMiller, RowsAreFormattedInEitherOrderWithAnOptionalDecimalComma) {
+  const std::vector<LarsonMillerCurve::Row> rows = {{100.0, 2.5}, {1000.0, 1.25}};
+  EXPECT_STREQ(LarsonMillerCurve::formatRows(rows, "\t", false, false).text(),
+               "1.000000e+02\t2.500000e+00\n1.000000e+03\t1.250000e+00");
+  EXPECT_STREQ(LarsonMillerCurve::formatRows(rows, ";", true, true).text(),
+               "2,500000e+00;1,000000e+02\n1,250000e+00;1,000000e+03");
+}

@@ -1,0 +1,150 @@
+// The iteration dialog and the Larson-Miller form as the user sees them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "catalog/DefinePropNames.h"
+#include "catalog/UnitsDefinitions.h"
+#include "catalog/UserOptionsEnums.h"
+#include "datasheet/IterationDialog.h"
+#include "datasheet/LMPForm.h"
+#include "datasheet/LarsonMillerCurve.h"
+#include "model/Material.h"
+#include "support/GuiTestSupport.h"
+#include "support/ModalDriverSupport.h"
+#include "tests/datasheet/gui/OwnerWindowFixture.h"
+
+namespace {
+
+using O = UserOptionsEnums;
+
+class Dialogs : public OwnerWindowFixture {
+protected:
+  IterationDialog* iterationDialog(const char* range, const char* abaqus, int format, int property) {
+    IterationDialog* d = new IterationDialog(owner, range, abaqus, EquationTypeEnums::POLYNOMINAL,
+                                             false, "", false, (O::EquationOutputFormatTypes)format,
+                                             property, colors, true);
+    d->setData(true, false, O::SPACES_SEPARATOR, false, false, false, true, &iteration);
+    return d;
+  }
+  // Clicks OK and answers the message box it brings, returning its text.
+  std::string pressOkExpectingMessage(FXTopWindow* dialog) {
+    std::string text;
+    ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+      text = ModalDriver::textOf(box);
+      box->handle(box, FXSEL(SEL_COMMAND, FXMessageBox::ID_CLICKED_OK), nullptr);
+    });
+    dialog->handle(dialog, FXSEL(SEL_COMMAND, IterationDialog::ID_OK), nullptr);
+    return text;
+  }
+  IterationOptions iteration;
+};
+
+}  // namespace
+
+TEST_F(Dialogs, IncrementAboveTheMaximumIsRefusedAndReplaced) {
+  IterationDialog* d = iterationDialog("300 500", "", O::DATA_FORMAT, 1);  // maximum 100
+  int result = -1;
+  ModalDriver::expect("IterationDialog", [&](FXTopWindow* dialog) {
+    GuiTest::runEventsFor(200);
+    GuiTest::screenshotWhenAsked("iteration_dialog.png");
+    d->getIncrementField()->setText("102");
+    const std::string message = pressOkExpectingMessage(dialog);
+    EXPECT_NE(message.find("The maximum allowed value is 100.00"), std::string::npos) << message;
+    EXPECT_STREQ(d->getIncrementField()->getText().text(), "100.00");
+    d->getIncrementField()->setText("100.5");  // within the allowed half per cent
+    dialog->handle(dialog, FXSEL(SEL_COMMAND, IterationDialog::ID_OK), nullptr);
+  });
+  result = d->execute(PLACEMENT_OWNER);
+  EXPECT_EQ(result, 1);
+  bool headers = false;
+  O::DataSeperatorTypes separator = O::TAB_SEPARATOR;
+  d->getData(&headers, &separator);
+  EXPECT_DOUBLE_EQ(iteration.temperatureIncrementForData, 100.5);
+  EXPECT_EQ(separator, O::SPACES_SEPARATOR);
+  delete d;
+}
+
+TEST_F(Dialogs, CommaCannotBeSeparatorAndDecimalSymbolAtOnce) {
+  IterationDialog* d = iterationDialog("300 1300", "", O::DATA_FORMAT, 1);
+  ModalDriver::expect("IterationDialog", [&](FXTopWindow* dialog) {
+    // The second separator radio and the second decimal radio are the commas.
+    int separators = 0, decimals = 0;
+    std::function<void(FXWindow*)> walk = [&](FXWindow* w) {
+      for (FXWindow* c = w->getFirst(); c; c = c->getNext()) {
+        if (c->isMemberOf(FXMETACLASS(FXRadioButton))) {
+          FXRadioButton* r = static_cast<FXRadioButton*>(c);
+          if (r->getSelector() == IterationDialog::ID_SEPARATOR && separators++ == 1)
+            dialog->handle(r, FXSEL(SEL_COMMAND, IterationDialog::ID_SEPARATOR), nullptr);
+          if (r->getSelector() == IterationDialog::ID_DECIMAL && decimals++ == 1)
+            dialog->handle(r, FXSEL(SEL_COMMAND, IterationDialog::ID_DECIMAL), nullptr);
+        }
+        walk(c);
+      }
+    };
+    walk(dialog);
+    const std::string message = pressOkExpectingMessage(dialog);
+    EXPECT_NE(message.find("You can't select the comma for both"), std::string::npos) << message;
+    ModalDriver::cancel(dialog);
+  });
+  EXPECT_EQ(d->execute(PLACEMENT_OWNER), 0);
+  // The decimal symbol is taken at once, even when the dialog is cancelled.
+  EXPECT_EQ(iteration.decimalSeparatorDataOutputFormat, 1);
+  delete d;
+}
+
+TEST_F(Dialogs, UnknownStrainRateIsShownAsSuchAndCannotBeChecked) {
+  IterationDialog* d = iterationDialog("0 0.2", "293.15 1e10", O::ABAQUS_FORMAT, 4);
+  const std::string text = ModalDriver::textOf(d);
+  EXPECT_NE(text.find("Include strain rate in output (unknown"), std::string::npos) << text;
+  EXPECT_NE(text.find("Include test temperature in output (293 K)"), std::string::npos) << text;
+  delete d;
+}
+
+TEST_F(Dialogs, LarsonMillerFormGivesOneStressForATemperatureAndATime) {
+  Material m;
+  const double x[3] = {15.0, 20.0, 25.0};
+  const FXString eq[2] = {"-1.0E-01x + 5.0E+00", "-7.5E-02x + 4.5E+00"};
+  m.setData(DefinePropNames::STRESS_RUPTURE, 0, 0, "aged", "Master curve (LMP)", "a note",
+            "Rupture data 1999", Composition(), LMP_info(20.0, 800, 1100, 10), 293.15, 2,
+            EquationTypeEnums::LMP, x, eq, "");
+  const Orientation* curve = m.getProperty(DefinePropNames::STRESS_RUPTURE)->getPhase(0)->getOrientation(0);
+  ASSERT_TRUE(curve);
+  OutputOptions output;
+  output.formatting.tempUnitsToUseInLabels = O::CURRENT_UNIT_ONLY;
+  UnitOptions units;
+  LMPForm* form = new LMPForm(owner, curve, "Alloy 718", curve->getLMP_info(),
+                              DefinePropNames::STRESS_RUPTURE, colors, 1, &output);
+  form->setData(true, "1000.0", "100", false, false, false, O::DATA_FORMAT, "/tmp", 0, 0, 0, 0, 0,
+                false, 0, 600, 800, "", false, "", "", true, &iteration, &units);
+  form->create();
+  form->show(PLACEMENT_OWNER);
+  GuiTest::runEventsFor(150);
+  EXPECT_STREQ(form->getTemperatureField()->getText().text(), "1000");
+  ASSERT_TRUE(form->display(false));
+  UnitsDefinitions u;
+  u.setAllUnits();
+  FXString expected;
+  expected.format("%.6le", std::exp(4.5 - 0.075 * 22.0) * u.getUnitConversionFactor(22));
+  EXPECT_STREQ(form->getResults()->getText().text(), expected.text());
+  GuiTest::runEventsFor(200);
+  GuiTest::screenshotWhenAsked("larson_miller_form.png");
+
+  // Far too hot: every time on the curve is below a minute; the table stays empty.
+  form->getTemperatureField()->setText("5000");
+  form->getTimeField()->setText("");
+  ModalDriver::expect("FXMessageBox", [](FXTopWindow* box) {  // outside the fitted range
+    box->handle(box, FXSEL(SEL_COMMAND, FXMessageBox::ID_CLICKED_OK), nullptr);
+  });
+  EXPECT_TRUE(form->display(false));
+  EXPECT_STREQ(form->getResults()->getText().text(), "");
+
+  bool showUnits = false;
+  FXString temperature, time, path;
+  int w = 0, h = 0;
+  form->getData(&showUnits, &temperature, &time, &w, &h, &path);
+  EXPECT_STREQ(temperature.text(), "5000.0");
+  delete form;
+}
