@@ -34,8 +34,10 @@ bool SaveFileDialog::ask(FXTopWindow* owner, const FXString& title, const FXStri
     dialog.setSelectMode(mustExist ? SELECTFILE_EXISTING : SELECTFILE_ANY);
     dialog.setPatternList(patterns);
     dialog.setCurrentPattern(0);
-    if (!initialName.empty()) dialog.setFilename(initialName);
+    // The folder first: setting it afterwards would drop the proposed name
+    // when only existing files may be chosen.
     dialog.setDirectory(directory);
+    if (!initialName.empty()) dialog.setFilename(FXPath::absolute(directory, initialName));
     if (!dialog.execute(PLACEMENT_OWNER)) return false;
 
     FXString chosen = dialog.getFilename();

@@ -107,3 +107,17 @@ TEST_F(SaveDialog, ExistingFileIsConfirmed) {
       << question;
   EXPECT_NE(question.find("|Overwrite"), std::string::npos);
 }
+
+TEST_F(SaveDialog, TheProposedNameIsShownWhenTheFileMustExist) {
+  FILE* f = fopen((dir + "/last.txt").c_str(), "w");
+  fclose(f);
+  std::string shown;
+  MD::expect("FXFileDialog", [&](FXTopWindow* d) {
+    shown = static_cast<FXFileDialog*>(d)->getFilename().text();
+    MD::cancel(d);
+  });
+  FXString path;
+  EXPECT_FALSE(Utilities_zrk1::saveFile(owner, "Append", PATTERNS, "last.txt", dir.c_str(), &path,
+                                        true, THEME));
+  EXPECT_EQ(shown, dir + "/last.txt");
+}
