@@ -53,6 +53,16 @@ const std::vector<Row>& rows() {
         {P::ULTIMATE_TENSILE_STRENGTH, 1}, {P::COMP_YIELD_STRENGTH, 1}, {P::YIELD_STRENGTH, 1},
         {P::TRUE_STRESS_TRUE_STRAIN, 2}, {P::COMP_TRUE_STRESS_STRAIN, 2}},
        {}},
+      {59,
+       {8988, "HP 9-4-25", {{0, "K91122"}, {7, "6546"}}, "precipitation hardening",
+        "bal. Fe, (7.5-9) Ni, (3.5-4.5) Co, (0.35-0.55) Cr, (0.1-0.35) Mn, (0.35-0.55) Mo, (0.24-0.3) C, "
+        "(0.06-0.12) V, 0.1 Si max, 0.01 P max, 0.01 S max (wt %)",
+        146, 0},
+       {{P::DL_L, 1}, {P::CTE, 1}, {P::DENSITY, 1}, {P::MTE, 1}, {P::ELASTIC_MODULUS, 15},
+        {P::ULTIMATE_TENSILE_STRENGTH, 4}, {P::YIELD_STRENGTH, 4}, {P::COMP_YIELD_STRENGTH, 4},
+        {P::PERCENT_ELONGATION, 4}, {P::FATIGUE_S_N_CURVE, 12}, {P::STRESS_RUPTURE, 5}, {P::CREEP_STRENGTH, 12},
+        {P::ISOCHRONOUS_CREEP, 82}},
+       {}},
   };
   return r;
 }
@@ -104,7 +114,7 @@ TEST(FeAlloysP057_P061, SolidusAndLiquidusWhereGiven) {
   const struct {
     long uid;
     double solidus, liquidus;
-  } cases[] = {{9462, 1643.15, 1698.15}, {15116, 0, 0}, {1211, 1633.15, 1683.15}, {1212, 0, 0}};
+  } cases[] = {{9462, 1643.15, 1698.15}, {15116, 0, 0}, {1211, 1633.15, 1683.15}, {1212, 0, 0}, {8988, 0, 0}};
   for (const auto& c : cases) {
     const Material& m = steels().byId(c.uid);
     EXPECT_DOUBLE_EQ(c.solidus, m.getTsol()) << c.uid;

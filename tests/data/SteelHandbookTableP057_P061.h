@@ -14,7 +14,9 @@
 // quenched and tempered plate UTS 760 MPa and yield 650 MPa, double
 // normalized and tempered 720 and 590 MPa; HP 9-4-20 7.86 g/cm^3,
 // 11.2e-6/K, specific heat 0.108 cal/(g-K) at 300 K and 0.158 at 773 K,
-// E 196 GPa (168 at 755 K), Ftu 190 ksi and Fty 175 ksi.
+// E 196 GPa (168 at 755 K), Ftu 190 ksi and Fty 175 ksi; HP 9-4-25 7.88
+// g/cm^3, 11.5e-6/K, E 195 GPa (172 at 755 K), 1025 T temper UTS about
+// 200 ksi and yield 185 ksi.
 // Tolerances as in SteelHandbookTable.h.
 #pragma once
 
@@ -65,6 +67,16 @@ const HandbookCheck::Case CASES_P057_P061[] = {
     {1212, "HP 9-4-20", E, 0, -1, 755, 168, 0.08},
     {1212, "HP 9-4-20", UTS, 0, -1, 293, 1310, 0.2},
     {1212, "HP 9-4-20", YS, 0, 0, 293, 1207, 0.25},
+    // HP 9-4-25: Ni-Co martensitic steel, 1025 T temper
+    {8988, "HP 9-4-25", RHO, 0, -1, 293, 7.88, 0.015},
+    {8988, "HP 9-4-25", CTE, 0, -1, 293, 1.15e-5, 0.12},
+    {8988, "HP 9-4-25", MTE, 0, -1, 293, 1.15e-5, 0.12},
+    {8988, "HP 9-4-25", E, 0, 0, 293, 195, 0.06},  // plate in tension, longitudinal
+    {8988, "HP 9-4-25", E, 2, 0, 755, 172, 0.08},  // forgings in tension, longitudinal
+    {8988, "HP 9-4-25", E, 6, 0, 293, 195, 0.06},  // average of all
+    {8988, "HP 9-4-25", UTS, 0, 0, 293, 1380, 0.2},
+    {8988, "HP 9-4-25", YS, 0, 0, 293, 1280, 0.25},
+    {8988, "HP 9-4-25", UTS, 1, 0, 293, 1350, 0.2},
 };
 
 }  // namespace SteelHandbook
