@@ -63,6 +63,24 @@ const std::vector<Row>& rows() {
         {P::PERCENT_ELONGATION, 4}, {P::FATIGUE_S_N_CURVE, 12}, {P::STRESS_RUPTURE, 5}, {P::CREEP_STRENGTH, 12},
         {P::ISOCHRONOUS_CREEP, 82}},
        {}},
+      {60,
+       {1213, "HP 9-4-30", {{0, "K91283"}}, "precipitation hardening",
+        "bal. Fe, (7-8) Ni, (4.25-4.75) Co, (0.9-1.1) Cr, (0.1-0.35) Mn, (0.9-1.1) Mo, (0.29-0.34) C, (0.06-0.12) V, "
+        "0.1 Si max, 0.01 P max, 0.02 S max (wt %)",
+        35, 0},
+       {{P::DL_L, 1}, {P::CTE, 1}, {P::DENSITY, 1}, {P::MTE, 1}, {P::ELASTIC_MODULUS, 2},
+        {P::ULTIMATE_TENSILE_STRENGTH, 5}, {P::YIELD_STRENGTH, 5}, {P::COMP_YIELD_STRENGTH, 1},
+        {P::PERCENT_ELONGATION, 4}, {P::TRUE_STRESS_TRUE_STRAIN, 12}, {P::FATIGUE_S_N_CURVE, 2}},
+       {}},
+      {60,
+       {8989, "HP 9-4-45", {}, "precipitation hardening",
+        "bal. Fe, (7-8.5) Ni, (3.5-4.5) Co, (0.2-0.35) Cr, (0.1-0.25) Mn, (0.2-0.35) Mo, (0.42-0.48) C, (0.06-0.12) V, "
+        "0.1 Si max, 0.01 P max, 0.01 S max (wt %)",
+        38, 0},
+       {{P::DL_L, 1}, {P::CTE, 1}, {P::DENSITY, 1}, {P::MTE, 1}, {P::ELASTIC_MODULUS, 6},
+        {P::ULTIMATE_TENSILE_STRENGTH, 4}, {P::YIELD_STRENGTH, 4}, {P::COMP_YIELD_STRENGTH, 4},
+        {P::PERCENT_ELONGATION, 4}, {P::FATIGUE_S_N_CURVE, 12}},
+       {}},
   };
   return r;
 }
@@ -114,7 +132,7 @@ TEST(FeAlloysP057_P061, SolidusAndLiquidusWhereGiven) {
   const struct {
     long uid;
     double solidus, liquidus;
-  } cases[] = {{9462, 1643.15, 1698.15}, {15116, 0, 0}, {1211, 1633.15, 1683.15}, {1212, 0, 0}, {8988, 0, 0}};
+  } cases[] = {{9462, 1643.15, 1698.15}, {15116, 0, 0}, {1211, 1633.15, 1683.15}, {1212, 0, 0}, {8988, 0, 0}, {1213, 1713.15, 1753.15}, {8989, 0, 0}};
   for (const auto& c : cases) {
     const Material& m = steels().byId(c.uid);
     EXPECT_DOUBLE_EQ(c.solidus, m.getTsol()) << c.uid;

@@ -205,3 +205,76 @@ TEST(FeAlloysP057_P061, StatedRelationsOfTheCurves) {
   EXPECT_NEAR(DataTest::polynomialValue(ys.getEquation(0), 924), DataTest::polynomialValue(ys.getEquation(1), 924), 0.01);
   EXPECT_NEAR(DataTest::polynomialValue(ys.getEquation(1), 1005), DataTest::polynomialValue(ys.getEquation(2), 1005), 0.01);
 }
+
+TEST(FeAlloysP057_P061, HpSteelsFatigueAndStressStrain) {
+  const double NONE = 1e10;
+  const Extras cases[] = {
+      {8988, P::FATIGUE_S_N_CURVE, 0, 0, 0.1, NONE, 1.0}, {8988, P::FATIGUE_S_N_CURVE, 1, 2, 0.1, NONE, 3.0},
+      {8988, P::FATIGUE_S_N_CURVE, 3, 0, 0.1, NONE, 3.0}, {8988, P::ULTIMATE_TENSILE_STRENGTH, 1, 1, 8.33e-4, NONE, 1.0},
+      {8988, P::YIELD_STRENGTH, 0, 0, 4.17e-5, NONE, 1.0}, {8988, P::PERCENT_ELONGATION, 1, 0, 8.33e-4, NONE, 1.0},
+      {1213, P::FATIGUE_S_N_CURVE, 0, 1, 0.1, NONE, 1.0}, {1213, P::TRUE_STRESS_TRUE_STRAIN, 2, 0, NONE, NONE, 1.0},
+      {8989, P::FATIGUE_S_N_CURVE, 1, 1, 0.1, NONE, 3.0}, {8989, P::FATIGUE_S_N_CURVE, 2, 2, 0.1, NONE, 1.0},
+      {8989, P::COMP_YIELD_STRENGTH, 1, 1, 4.17e-5, NONE, 1.0}, {8989, P::PERCENT_ELONGATION, 0, 0, 8.33e-4, NONE, 1.0},
+  };
+  for (const Extras& c : cases) steels().expectExtras(c);
+  const ReferenceTemperature temperatures[] = {
+      {8988, P::FATIGUE_S_N_CURVE, 2, 2, TempConversion::convertFtoK(700)},
+      {8988, P::FATIGUE_S_N_CURVE, 1, 1, TempConversion::convertFtoK(500)},
+      {1213, P::TRUE_STRESS_TRUE_STRAIN, 0, 2, TempConversion::convertFtoK(300)},
+      {1213, P::TRUE_STRESS_TRUE_STRAIN, 2, 0, TempConversion::convertFtoK(-110)},
+      {1213, P::FATIGUE_S_N_CURVE, 0, 0, TempConversion::convertCtoK(20)},
+      {8989, P::FATIGUE_S_N_CURVE, 3, 1, TempConversion::convertFtoK(300)},
+      {8989, P::DL_L, 0, 0, 293},
+      {8989, P::DENSITY, 0, 0, 0},
+  };
+  for (const ReferenceTemperature& t : temperatures) steels().expectReferenceTemperature(t);
+  EXPECT_EQ(2, steels().at(8989, P::FATIGUE_S_N_CURVE, 2, 0).getNumOfEqu());
+  EXPECT_EQ(0.04, steels().at(1213, P::TRUE_STRESS_TRUE_STRAIN, 0, 0).getTemperature(2));
+  EXPECT_EQ(0.02, steels().at(1213, P::TRUE_STRESS_TRUE_STRAIN, 2, 1).getTemperature(1));
+  EXPECT_EQ("tested at $$500F$$, unknown strain rate", steels().orientationLabel(1213, P::TRUE_STRESS_TRUE_STRAIN, 1, 3));
+  EXPECT_EQ("tested at $$300F$$, R = 0.1, axial, Kt = 3, maximum stress",
+            steels().orientationLabel(8989, P::FATIGUE_S_N_CURVE, 3, 1));
+  EXPECT_TRUE(endsWith(str(steels().at(1213, P::FATIGUE_S_N_CURVE, 0, 1).note),
+                       "axial fatigue at 30 Hz, at room temperature: UTS = SS(268.00 ksi)SS, YS = SS(220.00 ksi)SS, 10% "
+                       "elongation, maximum stress"));
+  EXPECT_TRUE(endsWith(str(steels().at(1213, P::ULTIMATE_TENSILE_STRENGTH, 1, 3).note),
+                       ", spread in data points was +/- SS(200 MPa)SS"));
+  // HP 9-4-25: the note of the average of all carries the separator between its two loads
+  EXPECT_EQ(0u, str(steels().at(8988, P::ELASTIC_MODULUS, 6, 0).note)
+                    .find("in compression|||in tension, average of plates and forgings in longitudinal and transverse"));
+  // its handbook reference names the handbook twice: ", p2-77 " (with its blank), the separator, ", p2-82"
+  const std::string handbook = str(steels().at(8988, P::DL_L, 0).getReference());
+  const size_t cut = handbook.find("|||");
+  ASSERT_NE(std::string::npos, cut);
+  const std::string first = handbook.substr(0, cut), second = handbook.substr(cut + 3);
+  EXPECT_TRUE(endsWith(first, ", p2-77 ")) << first;
+  EXPECT_TRUE(endsWith(second, ", p2-82")) << second;
+  EXPECT_EQ(first.substr(0, first.size() - 8), second.substr(0, second.size() - 7));
+  // where a fatigue curve has two or three zones they join at the inner breakpoints
+  EXPECT_NEAR(989.75, DataTest::curveValue(steels().at(1213, P::FATIGUE_S_N_CURVE, 0, 0), 2.58e6), 0.05);
+  EXPECT_NEAR(1192.57, DataTest::curveValue(steels().at(8988, P::FATIGUE_S_N_CURVE, 0, 0), 58800), 0.05);
+}
+
+// Every fatigue curve of these steels falls (or stays level) with the cycle
+// count, and every stress-strain curve rises with the strain, over its whole
+// range: a wrong sign or a segment out of place shows here.
+TEST(FeAlloysP057_P061, FatigueFallsAndFlowStressRises) {
+  steels().forEachSet([](const Material& m, int p, int q, int o, const BlockOfData& d) {
+    int direction = 0;
+    if (p == P::FATIGUE_S_N_CURVE || p == P::FATIGUE_E_N_CURVE) direction = -1;
+    if (p == P::TRUE_STRESS_TRUE_STRAIN || p == P::COMP_TRUE_STRESS_STRAIN) direction = 1;
+    if (direction == 0) return;
+    const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+    double previous = NAN;
+    for (int k = 0; k <= 100; ++k) {
+      const double x = direction < 0 ? lo * std::pow(hi / lo, k / 100.0) : lo + (hi - lo) * k / 100;
+      const double v = DataTest::curveValue(d, x);
+      if (k > 0 && direction * (v - previous) < -0.005 * std::fabs(previous)) {
+        ADD_FAILURE() << m.getFullName().text() << ", property " << p << ", " << q << "/" << o << ": " << previous
+                      << " then " << v << " at " << x;
+        break;
+      }
+      previous = v;
+    }
+  });
+}

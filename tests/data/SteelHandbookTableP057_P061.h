@@ -16,7 +16,10 @@
 // 11.2e-6/K, specific heat 0.108 cal/(g-K) at 300 K and 0.158 at 773 K,
 // E 196 GPa (168 at 755 K), Ftu 190 ksi and Fty 175 ksi; HP 9-4-25 7.88
 // g/cm^3, 11.5e-6/K, E 195 GPa (172 at 755 K), 1025 T temper UTS about
-// 200 ksi and yield 185 ksi.
+// 200 ksi and yield 185 ksi; HP 9-4-30 7.88 g/cm^3, 12e-6/K, E 195 GPa,
+// hand forging Ftu 220 ksi (about 206 ksi at 500 F) and Fty 185 ksi; HP
+// 9-4-45 7.83 g/cm^3, 11.5e-6/K, E 196 GPa, bainitic plate UTS 270 ksi and
+// yield 230 ksi.
 // Tolerances as in SteelHandbookTable.h.
 #pragma once
 
@@ -77,6 +80,21 @@ const HandbookCheck::Case CASES_P057_P061[] = {
     {8988, "HP 9-4-25", UTS, 0, 0, 293, 1380, 0.2},
     {8988, "HP 9-4-25", YS, 0, 0, 293, 1280, 0.25},
     {8988, "HP 9-4-25", UTS, 1, 0, 293, 1350, 0.2},
+    // HP 9-4-30: Ni-Co martensitic steel, quenched and tempered
+    {1213, "HP 9-4-30", RHO, 0, -1, 293, 7.88, 0.015},
+    {1213, "HP 9-4-30", CTE, 0, -1, 293, 1.2e-5, 0.12},
+    {1213, "HP 9-4-30", MTE, 0, -1, 293, 1.2e-5, 0.12},
+    {1213, "HP 9-4-30", E, 0, 0, 293, 195, 0.06},   // in tension
+    {1213, "HP 9-4-30", E, 0, 1, 293, 198, 0.06},   // in compression
+    {1213, "HP 9-4-30", UTS, 0, 0, 293, 1517, 0.2},  // hand forging
+    {1213, "HP 9-4-30", UTS, 0, 0, 533, 1420, 0.2},
+    {1213, "HP 9-4-30", YS, 0, 0, 293, 1276, 0.25},
+    // HP 9-4-45: Ni-Co steel, bainitic treatment
+    {8989, "HP 9-4-45", RHO, 0, 0, 293, 7.83, 0.015},
+    {8989, "HP 9-4-45", CTE, 0, 0, 293, 1.15e-5, 0.12},
+    {8989, "HP 9-4-45", E, 0, 0, 293, 196, 0.06},
+    {8989, "HP 9-4-45", UTS, 0, 0, 293, 1860, 0.2},  // plate, longitudinal
+    {8989, "HP 9-4-45", YS, 0, 0, 293, 1590, 0.25},
 };
 
 }  // namespace SteelHandbook
