@@ -81,6 +81,19 @@ const std::vector<Row>& rows() {
         {P::ULTIMATE_TENSILE_STRENGTH, 4}, {P::YIELD_STRENGTH, 4}, {P::COMP_YIELD_STRENGTH, 4},
         {P::PERCENT_ELONGATION, 4}, {P::FATIGUE_S_N_CURVE, 12}},
        {}},
+      {61, {-1, "-----", {}, "", "", 0, 0}, {}, {}},
+      {61,
+       {1214, "AerMet 100", {{0, "K92580"}, {7, "6532 / 6478"}}, "",
+        "bal. Fe, (13-14) Co, (11-12) Ni, (2.9-3.3) Cr, (1.1-1.3) Mo, (0.21-0.25) C (wt %)", 61, 1},
+       {{P::DL_L, 3}, {P::MTE, 3}, {P::DENSITY, 3}, {P::CTE, 3}, {P::THERMAL_CONDUCTIVITY, 1},
+        {P::ULTIMATE_TENSILE_STRENGTH, 1}, {P::YIELD_STRENGTH, 1}, {P::TRUE_STRESS_TRUE_STRAIN, 5},
+        {P::COMP_TRUE_STRESS_STRAIN, 31}, {P::FATIGUE_S_N_CURVE, 1}, {P::MAGNETIC_FLUX_DENSITY_B, 2},
+        {P::ABSOLUTE_PERMEABILITY, 2}, {P::RELATIVE_PERMEABILITY, 2}, {P::MAGNETIC_FIELD_INTENSITY_H, 2}},
+       {{P::ELASTIC_MODULUS, 1}}},
+      {61,
+       {8946, "AerMet 340", {}, "", "bal. Fe, 15.6 Co, 12 Ni, 2.25 Cr, 1.85 Mo, 0.33 C (wt %)", 13, 0},
+       {{P::DL_L, 3}, {P::MTE, 3}, {P::DENSITY, 3}, {P::CTE, 3}, {P::FATIGUE_S_N_CURVE, 1}},
+       {}},
   };
   return r;
 }
@@ -95,6 +108,7 @@ TEST(FeAlloysP057_P061, AppendTheRecordsInOrder) {
     if (row.record.uid < 0) {
       EXPECT_EQ(-1, m.getUniqueID());
       EXPECT_STREQ("-----", m.getFullName().text());
+      EXPECT_STREQ("Fe", m.getElementFamily().text());
       EXPECT_EQ(0, DataTest::countDataSets(m));
       continue;
     }
@@ -132,10 +146,25 @@ TEST(FeAlloysP057_P061, SolidusAndLiquidusWhereGiven) {
   const struct {
     long uid;
     double solidus, liquidus;
-  } cases[] = {{9462, 1643.15, 1698.15}, {15116, 0, 0}, {1211, 1633.15, 1683.15}, {1212, 0, 0}, {8988, 0, 0}, {1213, 1713.15, 1753.15}, {8989, 0, 0}};
+  } cases[] = {{9462, 1643.15, 1698.15}, {15116, 0, 0}, {1211, 1633.15, 1683.15}, {1212, 0, 0}, {8988, 0, 0}, {1213, 1713.15, 1753.15}, {8989, 0, 0}, {1214, 0, 0}, {8946, 0, 0}};
   for (const auto& c : cases) {
     const Material& m = steels().byId(c.uid);
     EXPECT_DOUBLE_EQ(c.solidus, m.getTsol()) << c.uid;
     EXPECT_DOUBLE_EQ(c.liquidus, m.getTliq()) << c.uid;
   }
+}
+
+TEST(FeAlloysP057_P061, TogetherAppendTenEntriesOfNineMaterials) {
+  int materials = 0, separators = 0;
+  for (int i = 0; i < steels().records(); ++i) {
+    const Material& m = steels().record(i);
+    if (m.getUniqueID() < 0) {
+      ++separators;
+      EXPECT_EQ(7, i);  // the separator opens the AerMet group
+    } else {
+      ++materials;
+    }
+  }
+  EXPECT_EQ(9, materials);
+  EXPECT_EQ(1, separators);
 }

@@ -19,7 +19,9 @@
 // 200 ksi and yield 185 ksi; HP 9-4-30 7.88 g/cm^3, 12e-6/K, E 195 GPa,
 // hand forging Ftu 220 ksi (about 206 ksi at 500 F) and Fty 185 ksi; HP
 // 9-4-45 7.83 g/cm^3, 11.5e-6/K, E 196 GPa, bainitic plate UTS 270 ksi and
-// yield 230 ksi.
+// yield 230 ksi; AerMet 100 7.89 g/cm^3, mean expansion 10e-6/K near room
+// temperature and 12e-6/K to 773 K, E 194 GPa, aged UTS 285 ksi and yield
+// 250 ksi; AerMet 340 7.88 g/cm^3, 10e-6/K and 11.5e-6/K.
 // Tolerances as in SteelHandbookTable.h.
 #pragma once
 
@@ -95,6 +97,18 @@ const HandbookCheck::Case CASES_P057_P061[] = {
     {8989, "HP 9-4-45", E, 0, 0, 293, 196, 0.06},
     {8989, "HP 9-4-45", UTS, 0, 0, 293, 1860, 0.2},  // plate, longitudinal
     {8989, "HP 9-4-45", YS, 0, 0, 293, 1590, 0.25},
+    // AerMet 100 and AerMet 340: Co-Ni ultrahigh-strength steels
+    {1214, "AerMet 100", RHO, 0, 0, 293, 7.89, 0.015},
+    {1214, "AerMet 100", RHO, 0, 1, 293, 7.89, 0.015},
+    {1214, "AerMet 100", MTE, 0, 1, 293, 1.0e-5, 0.12},
+    {1214, "AerMet 100", MTE, 0, 1, 773, 1.2e-5, 0.12},
+    {1214, "AerMet 100", CTE, 0, 2, 293, 1.05e-5, 0.12},
+    {1214, "AerMet 100", E, 0, -1, 293, 194, 0.06},
+    {1214, "AerMet 100", UTS, 0, 0, 293, 1965, 0.2},  // solution annealed and aged
+    {1214, "AerMet 100", YS, 0, 0, 293, 1724, 0.25},
+    {8946, "AerMet 340", RHO, 0, 0, 293, 7.88, 0.015},
+    {8946, "AerMet 340", MTE, 0, 0, 293, 1.0e-5, 0.12},
+    {8946, "AerMet 340", MTE, 0, 1, 773, 1.15e-5, 0.12},
 };
 
 }  // namespace SteelHandbook
