@@ -18,7 +18,7 @@
 // g/cm^3, 11.5e-6/K, E 195 GPa (172 at 755 K), 1025 T temper UTS about
 // 200 ksi and yield 185 ksi; HP 9-4-30 7.88 g/cm^3, 12e-6/K, E 195 GPa,
 // hand forging Ftu 220 ksi (about 206 ksi at 500 F) and Fty 185 ksi; HP
-// 9-4-45 7.83 g/cm^3, 11.5e-6/K, E 196 GPa, bainitic plate UTS 270 ksi and
+// 9-4-45 7.83 g/cm^3, 11.5e-6/K, E 196 GPa (184 at 533 K), bainitic plate UTS 270 ksi and
 // yield 230 ksi; AerMet 100 7.89 g/cm^3, mean expansion 10e-6/K near room
 // temperature and 12e-6/K to 773 K, E 194 GPa, aged UTS 285 ksi and yield
 // 250 ksi; AerMet 340 7.88 g/cm^3, 10e-6/K and 11.5e-6/K.
@@ -95,6 +95,8 @@ const HandbookCheck::Case CASES_P057_P061[] = {
     {8989, "HP 9-4-45", RHO, 0, 0, 293, 7.83, 0.015},
     {8989, "HP 9-4-45", CTE, 0, 0, 293, 1.15e-5, 0.12},
     {8989, "HP 9-4-45", E, 0, 0, 293, 196, 0.06},
+    {8989, "HP 9-4-45", E, 0, 0, 533, 184, 0.08},
+    {8989, "HP 9-4-45", E, 1, 2, 533, 187, 0.08},  // in compression, average
     {8989, "HP 9-4-45", UTS, 0, 0, 293, 1860, 0.2},  // plate, longitudinal
     {8989, "HP 9-4-45", YS, 0, 0, 293, 1590, 0.25},
     // AerMet 100 and AerMet 340: Co-Ni ultrahigh-strength steels
