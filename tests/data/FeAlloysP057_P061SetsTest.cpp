@@ -379,3 +379,27 @@ TEST(FeAlloysP057_P061, AerMetStressStrainAndFatigue) {
   EXPECT_TRUE(e.isSinglePointData());
   EXPECT_DOUBLE_EQ(194.4, DataTest::curveValue(e, 293.15));
 }
+
+// Stresses and strains of the mechanical curves stay positive over their
+// whole range (a curve fitted in ln t or ln N can run below zero at its end).
+TEST(FeAlloysP057_P061, MechanicalCurvesStayPositive) {
+  const int properties[] = {P::STRESS_RUPTURE, P::CREEP_STRENGTH, P::CREEP_RATE, P::FATIGUE_S_N_CURVE, P::FATIGUE_E_N_CURVE,
+                            P::ULTIMATE_TENSILE_STRENGTH, P::YIELD_STRENGTH, P::COMP_YIELD_STRENGTH, P::PERCENT_ELONGATION,
+                            P::ELASTIC_MODULUS, P::MAGNETIC_FIELD_INTENSITY_H};
+  steels().forEachSet([&](const Material& m, int p, int q, int o, const BlockOfData& d) {
+    bool listed = p == P::ISOCHRONOUS_CREEP || p == P::MAGNETIC_FLUX_DENSITY_B;
+    for (int x : properties) listed = listed || x == p;
+    if (!listed || d.isSinglePointData()) return;
+    const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+    const bool logarithmic = lo > 0 && hi / lo > 50;
+    for (int k = 0; k <= 200; ++k) {
+      const double x = logarithmic ? lo * std::pow(hi / lo, k / 200.0) : lo + (hi - lo) * k / 200;
+      if (p == P::ISOCHRONOUS_CREEP && x == 0) continue;
+      const double v = DataTest::curveValue(d, x);
+      if (!(v > 0)) {
+        ADD_FAILURE() << m.getFullName().text() << ", property " << p << ", " << q << "/" << o << ": " << v << " at " << x;
+        break;
+      }
+    }
+  });
+}
