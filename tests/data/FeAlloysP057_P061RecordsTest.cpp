@@ -13,7 +13,7 @@ using namespace FeAlloysP057Test;
 namespace {
 
 struct Row {
-  int part;  // the class that appends it
+  int classNumber;  // the class that appends it (57 for zDefineFeAlloysP057)
   RecordRow record;
   std::map<int, int> setsPerProperty;     // property -> curve data sets
   std::map<int, int> singlesPerProperty;  // property -> single values
@@ -125,10 +125,10 @@ TEST(FeAlloysP057_P061, AppendTheRecordsInOrder) {
 }
 
 TEST(FeAlloysP057_P061, EachClassAdvancesTheIndexByItsRecords) {
-  std::map<int, std::pair<long, long>> runs;  // part -> records, first unique ID
+  std::map<int, std::pair<long, long>> runs;  // class number -> records, first unique ID
   for (const Row& r : rows()) {
-    auto it = runs.find(r.part);
-    if (it == runs.end()) runs[r.part] = {1, r.record.uid};
+    auto it = runs.find(r.classNumber);
+    if (it == runs.end()) runs[r.classNumber] = {1, r.record.uid};
     else ++it->second.first;
   }
   for (const auto& run : runs) expectAppends(ClassRun{run.first, run.second.first, run.second.second}, 40, 60);
