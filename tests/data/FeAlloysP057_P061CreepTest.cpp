@@ -30,12 +30,13 @@ const std::string SHEET_TENSILE =
 const std::string BAR_TENSILE =
     "at room temperature: UTS = SS(128.65 ksi)SS, YS = SS(100.25 ksi)SS, 25% elongation, hardness RA 65 to 67";
 
-std::set<int> orientationsOf(int property, int phase) {
+std::set<int> orientationsOf(long uid, int property, int phase) {
   std::set<int> s;
   for (int o = 0; o < 20; ++o)
-    if (steels().find(DX, property, phase, o)) s.insert(o);
+    if (steels().find(uid, property, phase, o)) s.insert(o);
   return s;
 }
+std::set<int> orientationsOf(int property, int phase) { return orientationsOf(DX, property, phase); }
 
 bool startsWith(const std::string& s, const std::string& head) { return s.compare(0, head.size(), head) == 0; }
 bool endsWith(const std::string& s, const std::string& tail) {
@@ -381,4 +382,114 @@ TEST(FeAlloysP057_P061, The19_9DxVersionHistories) {
   });
   EXPECT_EQ(10, v994);
   EXPECT_EQ(199, v948);
+}
+
+namespace {
+
+const long HP25 = 8988;
+
+struct Hp25IsoPhase {
+  int fahrenheit;
+  bool forgings;
+  int first, last;
+};
+const Hp25IsoPhase HP25_ISO[10] = {{700, false, 3, 12}, {750, false, 2, 11}, {800, false, 1, 9}, {850, false, 0, 7},
+                                   {900, false, 0, 5},  {700, true, 3, 12},  {750, true, 2, 10},  {800, true, 1, 8},
+                                   {850, true, 0, 6},   {900, true, 0, 4}};
+const double HP25_HOURS[13] = {0.1, 1, 10, 30, 100, 300, 1000, 3000, 10000, 30000, 100000, 300000, 1000000};
+const char* HP25_TIME_TEXT[13] = {"0.1",   "1",      "10",      "30",      "100",     "300",      "1,000",
+                                  "3,000", "10,000", "30,000", "100,000", "300,000", "1,000,000"};
+
+}  // namespace
+
+// HP 9-4-25: stress rupture and creep strength of plate and forgings at 700
+// and 900 F with their master curves' metadata.
+TEST(FeAlloysP057_P061, Hp9425StressRuptureAndCreepStrength) {
+  EXPECT_EQ((std::set<int>{0, 1}), orientationsOf(HP25, P::STRESS_RUPTURE, 0));
+  EXPECT_EQ((std::set<int>{0, 1, 2}), orientationsOf(HP25, P::STRESS_RUPTURE, 1));
+  expectMasterCurve(steels().find(HP25, P::STRESS_RUPTURE, 1, 2), steels().orientation(HP25, P::STRESS_RUPTURE, 1, 2),
+                    {11.5, 644, 756, 10}, 8.07, 10.94);
+  EXPECT_EQ(TempConversion::convertFtoK(900), steels().at(HP25, P::STRESS_RUPTURE, 0, 1).getRefTemperatureK());
+  EXPECT_EQ(3, (int)steels().at(HP25, P::STRESS_RUPTURE, 1, 1).getEquationType());
+  EXPECT_EQ("LL(2.5 inch)LL thick forgings, 1025 T temper, 1025 T temper, 1 h at $$1600F$$, air cool, 1 h at $$1525F$$, "
+            "oil quench, 2 + 2 h at $$1025F$$",
+            str(steels().at(HP25, P::STRESS_RUPTURE, 1, 0).note));
+  const struct {
+    int phase;
+    double strain;
+    Lmp lmp;
+    double first, last;
+  } masters[] = {{0, 0.2, {18, 644, 756, 5}, 12.24, 15.86},
+                 {1, 0.5, {23, 644, 756, 5}, 15.47, 19.64},
+                 {2, 0.2, {22, 644, 756, 5}, 14.83, 18.21},
+                 {3, 0.5, {31, 644, 756, 5}, 20.62, 25.68}};
+  for (const auto& m : masters) {
+    SCOPED_TRACE(m.phase);
+    EXPECT_EQ((std::set<int>{0, 1, 2}), orientationsOf(HP25, P::CREEP_STRENGTH, m.phase));
+    const BlockOfData* master = steels().find(HP25, P::CREEP_STRENGTH, m.phase, 2);
+    expectMasterCurve(master, steels().orientation(HP25, P::CREEP_STRENGTH, m.phase, 2), m.lmp, m.first, m.last);
+    ASSERT_TRUE(master);
+    EXPECT_EQ(m.strain, master->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ("calculated from the creep strength data", str(master->getReference()));
+    for (int o = 0; o < 2; ++o) {
+      const BlockOfData& d = steels().at(HP25, P::CREEP_STRENGTH, m.phase, o);
+      const int f = o == 0 ? 700 : 900;
+      EXPECT_EQ(m.strain, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(3, (int)d.getEquationType());
+      EXPECT_DOUBLE_EQ(TempConversion::convertFtoK(f), d.getRefTemperatureK());
+      // each test curve follows its master curve within its 5 % band
+      for (double t : {10.0, 100.0, 1000.0})
+        EXPECT_NEAR(1, creepValue(d, t) / creepValue(*master, lmp(d.getRefTemperatureK(), t, m.lmp.c)), 0.05)
+            << f << " F, " << t << " h";
+    }
+  }
+}
+
+// HP 9-4-25: 82 isochronous curves calculated from the creep-strength master
+// curves, on a 13-step time grid; at 0.2 % and 0.5 % each gives the stress of
+// the master curve of that strain and product at its time and temperature.
+TEST(FeAlloysP057_P061, Hp9425IsochronousCurvesFollowTheMasterCurves) {
+  int sets = 0;
+  for (int q = 0; q < 10; ++q) {
+    SCOPED_TRACE(q);
+    const Hp25IsoPhase& ph = HP25_ISO[q];
+    std::set<int> times;
+    for (int o = ph.first; o <= ph.last; ++o) times.insert(o);
+    EXPECT_EQ(times, orientationsOf(HP25, P::ISOCHRONOUS_CREEP, q));
+    EXPECT_EQ("tested at $$" + std::to_string(ph.fahrenheit) + "F$$, plastic strain, " +
+                  (ph.forgings ? "forgings" : "plate") + ", 1025 T temper",
+              steels().phaseLabel(HP25, P::ISOCHRONOUS_CREEP, q));
+    const BlockOfData& master02 = steels().at(HP25, P::CREEP_STRENGTH, ph.forgings ? 2 : 0, 2);
+    const BlockOfData& master05 = steels().at(HP25, P::CREEP_STRENGTH, ph.forgings ? 3 : 1, 2);
+    const double kelvin = TempConversion::convertFtoK(ph.fahrenheit);
+    double previous = 1e9;
+    for (int o : times) {
+      ++sets;
+      const BlockOfData& d = steels().at(HP25, P::ISOCHRONOUS_CREEP, q, o);
+      EXPECT_EQ(std::string(HP25_TIME_TEXT[o]) + " h", steels().orientationLabel(HP25, P::ISOCHRONOUS_CREEP, q, o));
+      EXPECT_EQ(HP25_HOURS[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_DOUBLE_EQ(kelvin, d.getRefTemperatureK());
+      EXPECT_EQ(2, d.getNumOfEqu());
+      EXPECT_EQ(0.002, d.getTemperature(1));
+      EXPECT_EQ(0.005, d.getTemperature(2));
+      EXPECT_TRUE(endsWith(str(d.note), "calculated from the creep strength Larson-Miller parameter, the data between 0 "
+                                        "and EE(2^-3)EE strain is interpolated and should be used with caution, "
+                                        "data for " +
+                                            std::string(HP25_TIME_TEXT[o]) +
+                                            " h, plastic strain, elastic strain is not included"))
+          << str(d.note);
+      EXPECT_NEAR(0.0, creepValue(d, 0), 1e-9);
+      const double s2 = creepValue(d, 0.002), s5 = creepValue(d, 0.005);
+      EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(0), 0.002), DataTest::polynomialValue(d.getEquation(1), 0.002),
+                  0.01);
+      EXPECT_GT(s5, s2);
+      EXPECT_LT(s2, previous) << o;
+      previous = s2;
+      EXPECT_NEAR(1, s2 / creepValue(master02, lmp(kelvin, HP25_HOURS[o], master02.getLMP_Constant())), 0.005) << o;
+      EXPECT_NEAR(1, s5 / creepValue(master05, lmp(kelvin, HP25_HOURS[o], master05.getLMP_Constant())), 0.005) << o;
+    }
+  }
+  EXPECT_EQ(82, sets);
+  EXPECT_EQ(1000000.0,
+            steels().at(HP25, P::ISOCHRONOUS_CREEP, 0, 12).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
 }

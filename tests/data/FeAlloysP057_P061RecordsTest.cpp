@@ -13,7 +13,7 @@ using namespace FeAlloysP057Test;
 namespace {
 
 struct Row {
-  int part;  // the class that appends it
+  int classNumber;  // the class that appends it (57 for zDefineFeAlloysP057)
   RecordRow record;
   std::map<int, int> setsPerProperty;     // property -> curve data sets
   std::map<int, int> singlesPerProperty;  // property -> single values
@@ -53,6 +53,47 @@ const std::vector<Row>& rows() {
         {P::ULTIMATE_TENSILE_STRENGTH, 1}, {P::COMP_YIELD_STRENGTH, 1}, {P::YIELD_STRENGTH, 1},
         {P::TRUE_STRESS_TRUE_STRAIN, 2}, {P::COMP_TRUE_STRESS_STRAIN, 2}},
        {}},
+      {59,
+       {8988, "HP 9-4-25", {{0, "K91122"}, {7, "6546"}}, "precipitation hardening",
+        "bal. Fe, (7.5-9) Ni, (3.5-4.5) Co, (0.35-0.55) Cr, (0.1-0.35) Mn, (0.35-0.55) Mo, (0.24-0.3) C, "
+        "(0.06-0.12) V, 0.1 Si max, 0.01 P max, 0.01 S max (wt %)",
+        146, 0},
+       {{P::DL_L, 1}, {P::CTE, 1}, {P::DENSITY, 1}, {P::MTE, 1}, {P::ELASTIC_MODULUS, 15},
+        {P::ULTIMATE_TENSILE_STRENGTH, 4}, {P::YIELD_STRENGTH, 4}, {P::COMP_YIELD_STRENGTH, 4},
+        {P::PERCENT_ELONGATION, 4}, {P::FATIGUE_S_N_CURVE, 12}, {P::STRESS_RUPTURE, 5}, {P::CREEP_STRENGTH, 12},
+        {P::ISOCHRONOUS_CREEP, 82}},
+       {}},
+      {60,
+       {1213, "HP 9-4-30", {{0, "K91283"}}, "precipitation hardening",
+        "bal. Fe, (7-8) Ni, (4.25-4.75) Co, (0.9-1.1) Cr, (0.1-0.35) Mn, (0.9-1.1) Mo, (0.29-0.34) C, (0.06-0.12) V, "
+        "0.1 Si max, 0.01 P max, 0.02 S max (wt %)",
+        35, 0},
+       {{P::DL_L, 1}, {P::CTE, 1}, {P::DENSITY, 1}, {P::MTE, 1}, {P::ELASTIC_MODULUS, 2},
+        {P::ULTIMATE_TENSILE_STRENGTH, 5}, {P::YIELD_STRENGTH, 5}, {P::COMP_YIELD_STRENGTH, 1},
+        {P::PERCENT_ELONGATION, 4}, {P::TRUE_STRESS_TRUE_STRAIN, 12}, {P::FATIGUE_S_N_CURVE, 2}},
+       {}},
+      {60,
+       {8989, "HP 9-4-45", {}, "precipitation hardening",
+        "bal. Fe, (7-8.5) Ni, (3.5-4.5) Co, (0.2-0.35) Cr, (0.1-0.25) Mn, (0.2-0.35) Mo, (0.42-0.48) C, (0.06-0.12) V, "
+        "0.1 Si max, 0.01 P max, 0.01 S max (wt %)",
+        38, 0},
+       {{P::DL_L, 1}, {P::CTE, 1}, {P::DENSITY, 1}, {P::MTE, 1}, {P::ELASTIC_MODULUS, 6},
+        {P::ULTIMATE_TENSILE_STRENGTH, 4}, {P::YIELD_STRENGTH, 4}, {P::COMP_YIELD_STRENGTH, 4},
+        {P::PERCENT_ELONGATION, 4}, {P::FATIGUE_S_N_CURVE, 12}},
+       {}},
+      {61, {-1, "-----", {}, "", "", 0, 0}, {}, {}},
+      {61,
+       {1214, "AerMet 100", {{0, "K92580"}, {7, "6532 / 6478"}}, "",
+        "bal. Fe, (13-14) Co, (11-12) Ni, (2.9-3.3) Cr, (1.1-1.3) Mo, (0.21-0.25) C (wt %)", 61, 1},
+       {{P::DL_L, 3}, {P::MTE, 3}, {P::DENSITY, 3}, {P::CTE, 3}, {P::THERMAL_CONDUCTIVITY, 1},
+        {P::ULTIMATE_TENSILE_STRENGTH, 1}, {P::YIELD_STRENGTH, 1}, {P::TRUE_STRESS_TRUE_STRAIN, 5},
+        {P::COMP_TRUE_STRESS_STRAIN, 31}, {P::FATIGUE_S_N_CURVE, 1}, {P::MAGNETIC_FLUX_DENSITY_B, 2},
+        {P::ABSOLUTE_PERMEABILITY, 2}, {P::RELATIVE_PERMEABILITY, 2}, {P::MAGNETIC_FIELD_INTENSITY_H, 2}},
+       {{P::ELASTIC_MODULUS, 1}}},
+      {61,
+       {8946, "AerMet 340", {}, "", "bal. Fe, 15.6 Co, 12 Ni, 2.25 Cr, 1.85 Mo, 0.33 C (wt %)", 13, 0},
+       {{P::DL_L, 3}, {P::MTE, 3}, {P::DENSITY, 3}, {P::CTE, 3}, {P::FATIGUE_S_N_CURVE, 1}},
+       {}},
   };
   return r;
 }
@@ -67,6 +108,7 @@ TEST(FeAlloysP057_P061, AppendTheRecordsInOrder) {
     if (row.record.uid < 0) {
       EXPECT_EQ(-1, m.getUniqueID());
       EXPECT_STREQ("-----", m.getFullName().text());
+      EXPECT_STREQ("Fe", m.getElementFamily().text());
       EXPECT_EQ(0, DataTest::countDataSets(m));
       continue;
     }
@@ -83,10 +125,10 @@ TEST(FeAlloysP057_P061, AppendTheRecordsInOrder) {
 }
 
 TEST(FeAlloysP057_P061, EachClassAdvancesTheIndexByItsRecords) {
-  std::map<int, std::pair<long, long>> runs;  // part -> records, first unique ID
+  std::map<int, std::pair<long, long>> runs;  // class number -> records, first unique ID
   for (const Row& r : rows()) {
-    auto it = runs.find(r.part);
-    if (it == runs.end()) runs[r.part] = {1, r.record.uid};
+    auto it = runs.find(r.classNumber);
+    if (it == runs.end()) runs[r.classNumber] = {1, r.record.uid};
     else ++it->second.first;
   }
   for (const auto& run : runs) expectAppends(ClassRun{run.first, run.second.first, run.second.second}, 40, 60);
@@ -104,10 +146,25 @@ TEST(FeAlloysP057_P061, SolidusAndLiquidusWhereGiven) {
   const struct {
     long uid;
     double solidus, liquidus;
-  } cases[] = {{9462, 1643.15, 1698.15}, {15116, 0, 0}, {1211, 1633.15, 1683.15}, {1212, 0, 0}};
+  } cases[] = {{9462, 1643.15, 1698.15}, {15116, 0, 0}, {1211, 1633.15, 1683.15}, {1212, 0, 0}, {8988, 0, 0}, {1213, 1713.15, 1753.15}, {8989, 0, 0}, {1214, 0, 0}, {8946, 0, 0}};
   for (const auto& c : cases) {
     const Material& m = steels().byId(c.uid);
     EXPECT_DOUBLE_EQ(c.solidus, m.getTsol()) << c.uid;
     EXPECT_DOUBLE_EQ(c.liquidus, m.getTliq()) << c.uid;
   }
+}
+
+TEST(FeAlloysP057_P061, TogetherAppendTenEntriesOfNineMaterials) {
+  int materials = 0, separators = 0;
+  for (int i = 0; i < steels().records(); ++i) {
+    const Material& m = steels().record(i);
+    if (m.getUniqueID() < 0) {
+      ++separators;
+      EXPECT_EQ(7, i);  // the separator opens the AerMet group
+    } else {
+      ++materials;
+    }
+  }
+  EXPECT_EQ(9, materials);
+  EXPECT_EQ(1, separators);
 }

@@ -18,7 +18,7 @@ using P = DefinePropNames;
 
 /// The classes of this run, loaded once at index 2400.
 inline const Steels& steels() {
-  static const Steels s(57, 58, 2400, 4);
+  static const Steels s(57, 61, 2400, 10);
   return s;
 }
 
