@@ -83,7 +83,7 @@ TEST(SettingsWindow, SavedSettingsAreShownAndWrittenBack) {
 
 TEST(SettingsWindow, AForeignFileStartsOnTheDefaultsAndKeepsItsUnknownLines) {
   TemporaryHome home;
-  home.writeIni("settings of something else\n<showToolbar>0\n");
+  home.writeIni("settings of something else\n<showToolbar>0\n<keyOfSomethingElse>1\n");
   const long before = (long)time(nullptr);
   Voru* window = openWindow();
   EXPECT_TRUE(window->getToolBar()->shown());
@@ -92,7 +92,8 @@ TEST(SettingsWindow, AForeignFileStartsOnTheDefaultsAndKeepsItsUnknownLines) {
   quit(window);
   const std::string written = readAll(home.iniPath());
   EXPECT_TRUE(hasLine(written, "<showToolbar>1"));
-  EXPECT_TRUE(hasLine(written, "settings of something else"));
+  EXPECT_TRUE(hasLine(written, "<keyOfSomethingElse>1"));
+  EXPECT_FALSE(hasLine(written, "settings of something else"));  // no settings line: dropped
   delete window;
   GuiTest::runEventsFor(50);
 }
