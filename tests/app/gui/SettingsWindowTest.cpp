@@ -98,6 +98,19 @@ TEST(SettingsWindow, AForeignFileStartsOnTheDefaultsAndKeepsItsUnknownLines) {
   GuiTest::runEventsFor(50);
 }
 
+TEST(SettingsWindow, ASavedWindowThatWouldRunOffTheScreenIsMovedOntoIt) {
+  TemporaryHome home;  // the test screen is 1920 x 1080
+  home.writeIni("<version>9.95\n<mainWindowStartUpX>1000\n<mainWindowStartUpY>500\n"
+                "<mainWindowStartUpWidth>1500\n<mainWindowStartUpHeight>940\n");
+  Voru* window = openWindow();
+  EXPECT_EQ(window->getWidth(), 1500);
+  EXPECT_EQ(window->getHeight(), 940);
+  EXPECT_EQ(window->getX(), 1920 - 1500);
+  EXPECT_EQ(window->getY(), 1080 - 940);
+  delete window;
+  GuiTest::runEventsFor(50);
+}
+
 TEST(SettingsWindow, AVersionLineAloneKeepsTheUpdateCheckUndone) {
   TemporaryHome home;
   home.writeIni("<version>9.95\n");
