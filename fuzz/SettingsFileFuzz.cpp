@@ -38,7 +38,13 @@ FXArray<FXString> linesOf(const char* bytes, FXint size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const FXString once = readAndWritten(linesOf((const char*)data, (FXint)size));
+  const FXArray<FXString> lines = linesOf((const char*)data, (FXint)size);
+  // The early passes at start-up stop part-way.
+  for (SettingsFileReader::Mode mode : {SettingsFileReader::LAYOUT_KEYS, SettingsFileReader::UNTIL_EMAIL}) {
+    VoruSettings early;
+    SettingsFileReader::readLines(lines, early, mode);
+  }
+  const FXString once = readAndWritten(lines);
   const FXString twice = readAndWritten(linesOf(once.text(), once.length()));
   FuzzInput::fault(once != twice);
   return 0;

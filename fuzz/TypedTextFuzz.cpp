@@ -1,5 +1,7 @@
-// Typed spreadsheet cell references and web addresses in reference texts.
+// Texts a user types: spreadsheet cell references, data-set identifiers in
+// the quick-search field, lists of numbers, and web addresses in references.
 #include "app/Utilities_voru.h"
+#include "catalog/NumberScanner.h"
 #include "fuzz/FuzzInput.h"
 #include "widgets/Utilities_zrk1.h"
 
@@ -12,6 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput::fault(column < 0);
   Utilities_zrk1::getExcelRow(text, keepDollar);
   if (Utilities_zrk1::isValidExcelCell(text) && column > 0) Utilities_zrk1::excelColumnNames(column);
+
+  Utilities_voru::isStringValidUniqueID(text, 21947);
+  const int MAX_NUMBERS = 8;
+  double numbers[MAX_NUMBERS];
+  const int read = NumberScanner::scan(text, numbers, MAX_NUMBERS);
+  FuzzInput::fault(read < 0 || read > MAX_NUMBERS);
 
   Utilities_zrk1::isWebAddress(text);
   for (int position : {-1, 0, text.length() / 2, text.length(), text.length() + 1}) {
