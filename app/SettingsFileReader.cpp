@@ -19,6 +19,53 @@ const int COMPACT_PERCENT_LAST_VERSION = 967;
 const int SALTS = 4;
 const int SALT_MIXTURES = 5;
 
+// No line the program writes is longer: a path is at most 4096 bytes.
+const FXint MAX_LINE_LENGTH = 8192;
+// More unknown lines than any newer version writes are damage too.
+const FXint MAX_CARRIED_LINES = 1000;
+
+// A character a user can read: no control character, no byte that is not
+// UTF-8.  n bytes are left at s; 0 when the character there is none.
+int printableCharLength(const char* s, int n) {
+  const unsigned char c = (unsigned char)s[0];
+  if (c == '\t' || (c >= 0x20 && c < 0x7F)) return 1;
+  if (c < 0x80) return 0;
+  // C2 80 to C2 9F are the C1 control characters.
+  if (c == 0xC2 && n > 1 && (unsigned char)s[1] < 0xA0) return 0;
+  return FoxCompat::utf8CharLength(s, n);
+}
+
+bool isPrintable(const FXString& text) {
+  for (FXint i = 0; i < text.length();) {
+    const int k = printableCharLength(text.text() + i, text.length() - i);
+    if (k == 0) return false;
+    i += k;
+  }
+  return true;
+}
+
+// Control bytes (NULs among them) in a value are damage; other bytes may
+// be a path in an 8-bit encoding and are kept.
+bool hasControlBytes(const FXString& text) {
+  for (FXint i = 0; i < text.length(); ++i) {
+    const unsigned char c = (unsigned char)text[i];
+    if ((c < 0x20 && c != '\t') || c == 0x7F) return true;
+  }
+  return false;
+}
+
+// An unknown line is kept for a newer version or for the user only when it
+// looks like one of ours: "<key>value", printable and of sensible length.
+// Anything else is damage, dropped so that the next write heals the file.
+bool isCarriedLine(const FXString& line) {
+  if (line.length() < 3 || line.length() > MAX_LINE_LENGTH || line[0] != '<') return false;
+  const FXint close = line.find('>');
+  if (close < 2) return false;
+  for (FXint i = 1; i < close; ++i)
+    if (line[i] == '<' || line[i] == ' ' || line[i] == '\t') return false;
+  return isPrintable(line);
+}
+
 // Three numbers 0 to 255 for red, green and blue.
 bool parseColour(const FXString& value, FXColor* colour) {
   const char* s = value.text();
@@ -86,6 +133,8 @@ void assignMember(const Rule& rule, SettingsValueRef member, const FXString& val
   }
   case SettingsValueRef::TEXT:
   case SettingsValueRef::FACE:
+    // A damaged value leaves the setting as it was.
+    if (hasControlBytes(value)) break;
     if (rule.kind == Rule::EXISTING_DIRECTORY && !FXStat::isDirectory(value))
       member.setText(settings.dataDirectory);
     else
@@ -232,12 +281,14 @@ bool SettingsFileReader::readLines(const FXArray<FXString>& lines, VoruSettings&
   const bool ours = lines.no() > 0 && lines[0].find('<') >= 0;
   FXint layoutKeys = 0;
   for (FXint i = 0; i < lines.no(); ++i) {
+    if (lines[i].length() > MAX_LINE_LENGTH) continue;
     FXString key, value;
     splitLine(lines[i], &key, &value);
     // A foreign file is not applied, but what no key knows of it is kept.
     const bool known = ours ? assignVariablesFromIni(key, value, settings)
                             : SettingsKeyTable::find(FXString(key).substitute("<_", "<")) >= 0;
-    if (!known && !lines[i].empty()) settings.carriedLines.append(lines[i]);
+    if (!known && isCarriedLine(lines[i]) && settings.carriedLines.no() < MAX_CARRIED_LINES)
+      settings.carriedLines.append(lines[i]);
     if (!ours) continue;
     if (mode == LAYOUT_KEYS &&
         (key == VoruConstants::MAT_LISTS_SAME_WIDTH_KEY.text() ||

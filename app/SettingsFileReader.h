@@ -16,7 +16,9 @@ public:
   /// Reads the file; true when its lines were applied.  A missing, empty or
   /// unreadable file, or one whose first line holds no "<", applies nothing.
   /// Lines no key recognises are kept in settings.carriedLines, also from a
-  /// file that is otherwise ignored.
+  /// file that is otherwise ignored, when they are printable "<key>value"
+  /// lines of sensible length; other lines are damage and are dropped, as
+  /// are text values that are not printable.
   static bool read(const FXString& path, VoruSettings& settings, Mode mode,
                    Status* status = nullptr);
   /// The same for lines already read.

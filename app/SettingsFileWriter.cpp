@@ -101,11 +101,8 @@ bool SettingsFileWriter::write(const FXString& path, const VoruSettings& setting
     FILE* existing = FXStat::isFile(path) ? std::fopen(path.text(), "rb") : nullptr;
     if (!existing) return false;
     std::fclose(existing);
-    // The replacement takes over the mode of the file it replaces.
-    chmod(path.text(), S_IRUSR | S_IWUSR);
   }
-  const mode_t mask = umask(S_IRWXG | S_IRWXO);
-  const bool written = AtomicFileWriter::writeFile(path, text(settings));
-  umask(mask);
-  return written;
+  // Only the new file gets the owner-only mode, so a failed save leaves the
+  // old one exactly as it was.
+  return AtomicFileWriter::writeFile(path, text(settings), S_IRUSR | S_IWUSR);
 }

@@ -36,7 +36,7 @@ int findIn(const std::vector<FXString>& faces, bool containing) {
 
 FXString VoruDefaultFont::normalizedFace(const FXString& face) {
   FXString text = face;
-  return text.simplify().upper();
+  return FoxCompat::upperCase(text.simplify());
 }
 
 int VoruDefaultFont::chooseFace(const FXString* listed, int numListed, bool containing) {

@@ -13,6 +13,12 @@ public:
   /// larger than a known screen becomes 100 pixels less than the screen.
   static void checkSize(int screenWidth, int screenHeight, int* width, int* height);
 
+  /// Moves a window of a checked size left and up so far as it would run
+  /// off a known screen, never past the screen's left or top edge; its
+  /// size is kept.
+  static void fitIntoScreen(int screenWidth, int screenHeight, int width, int height, int* x,
+                            int* y);
+
   static constexpr int MIN_EXTENT = 100;
   static constexpr int MAX_EXTENT = 16384;
   static constexpr int DEFAULT_WIDTH = 1500;

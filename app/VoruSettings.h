@@ -248,7 +248,8 @@ public:
   int recentlyUsedLinesRead = 0;
   int recentlyUsedDisplayLinesRead = 0;
   int recentlyUsedSearchLinesRead = 0;
-  /// Lines of the file that no key recognised; written back unchanged.
+  /// Lines of the file that no key recognised and that look like settings
+  /// lines (SettingsFileReader); written back unchanged.
   FXArray<FXString> carriedLines;
 
   // ---- start-up values the rules fall back on ---------------------------------------

@@ -116,6 +116,9 @@ void Voru::checkWindowPositionValues() {
 void Voru::setWindowSizePosition() {
   VoruGeometry::checkSize(getRoot()->getWidth(), getRoot()->getHeight(),
                           &settings.mainWindowStartUpWidth, &settings.mainWindowStartUpHeight);
+  VoruGeometry::fitIntoScreen(getRoot()->getWidth(), getRoot()->getHeight(),
+                              settings.mainWindowStartUpWidth, settings.mainWindowStartUpHeight,
+                              &settings.mainWindowStartUpX, &settings.mainWindowStartUpY);
   position(settings.mainWindowStartUpX, settings.mainWindowStartUpY,
            settings.mainWindowStartUpWidth, settings.mainWindowStartUpHeight);
 }

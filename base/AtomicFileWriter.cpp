@@ -31,7 +31,8 @@ mode_t modeFor(const FXString& path) {
 
 }  // namespace
 
-AtomicFileWriter::AtomicFileWriter(const FXString& path) : target(resolvedTarget(path)) {}
+AtomicFileWriter::AtomicFileWriter(const FXString& path, int newMode)
+    : target(resolvedTarget(path)), mode(newMode) {}
 
 AtomicFileWriter::~AtomicFileWriter() {
   if (!committed) discard();
@@ -47,7 +48,7 @@ bool AtomicFileWriter::open() {
   if (fd < 0) return false;
   temporary = buffer;
   failed = false;
-  fchmod(fd, modeFor(target));
+  fchmod(fd, mode == KEEP_MODE ? modeFor(target) : (mode_t)mode);
   return true;
 }
 
@@ -90,7 +91,7 @@ void AtomicFileWriter::discard() {
   temporary = FXString();
 }
 
-bool AtomicFileWriter::writeFile(const FXString& path, const void* data, FXlong size) {
-  AtomicFileWriter writer(path);
+bool AtomicFileWriter::writeFile(const FXString& path, const void* data, FXlong size, int mode) {
+  AtomicFileWriter writer(path, mode);
   return writer.open() && writer.write(data, size) && writer.commit();
 }

@@ -7,7 +7,11 @@
 
 class AtomicFileWriter {
  public:
-  explicit AtomicFileWriter(const FXString& path);
+  static constexpr int KEEP_MODE = -1;
+
+  /// `mode` is the mode of the new file; by default (-1) that of the file
+  /// it replaces, else what a plain create would give.
+  explicit AtomicFileWriter(const FXString& path, int mode = KEEP_MODE);
   /// Removes the temporary file unless commit() succeeded.
   ~AtomicFileWriter();
   AtomicFileWriter(const AtomicFileWriter&) = delete;
@@ -23,9 +27,9 @@ class AtomicFileWriter {
   bool commit();
 
   /// open(), write() and commit() in one go.
-  static bool writeFile(const FXString& path, const void* data, FXlong size);
-  static bool writeFile(const FXString& path, const FXString& text) {
-    return writeFile(path, text.text(), text.length());
+  static bool writeFile(const FXString& path, const void* data, FXlong size, int mode = KEEP_MODE);
+  static bool writeFile(const FXString& path, const FXString& text, int mode = KEEP_MODE) {
+    return writeFile(path, text.text(), text.length(), mode);
   }
 
  private:
@@ -33,6 +37,7 @@ class AtomicFileWriter {
 
   FXString target;
   FXString temporary;
+  int mode;
   int fd = -1;
   bool failed = false;
   bool committed = false;

@@ -11,9 +11,13 @@
 //    (FXString, FXArray, plain values, raw pointers, std::vector only).
 //  - Numbers: FXString has no toInt/toDouble; toDouble()/toInt() parse in
 //    the C locale whatever the user's locale is.
+//  - Text: FXString::upper and the UTF-16 codec read past ill-formed UTF-8
+//    or an unpaired surrogate; outside text is upper-cased with upperCase()
+//    or upperAscii() and decoded by TextFileReader, never by the codec.
 #pragma once
 
 #include <new>
+#include <string>
 #include <fx.h>
 #include <FXElement.h>
 #include <FXArray.h>
@@ -51,5 +55,21 @@ long toLong(const FX::FXString& text, bool* ok = nullptr);
 /// s (leading blanks skipped) and sets *end after it, or to s when there is
 /// no number there (the result is then 0).
 double scanDouble(const char* s, const char** end);
+
+/// Bytes of the well-formed UTF-8 character at s, of which n bytes are
+/// left; 0 when the bytes there are no character (or n < 1).
+int utf8CharLength(const char* s, int n);
+/// Whether every byte belongs to a well-formed UTF-8 character.
+bool isValidUtf8(const FX::FXString& text);
+/// The text with each byte that belongs to no well-formed character
+/// replaced by U+FFFD.
+FX::FXString validUtf8(const FX::FXString& text);
+/// Appends a code point as UTF-8; a surrogate or a value beyond U+10FFFF
+/// becomes U+FFFD.
+void appendUtf8(std::string& out, unsigned long codePoint);
+/// Upper case of every letter, of a text made valid UTF-8 first.
+FX::FXString upperCase(const FX::FXString& text);
+/// Only a-z upper-cased; every other byte, and so every position, kept.
+FX::FXString upperAscii(const FX::FXString& text);
 
 }  // namespace FoxCompat

@@ -1,30 +1,52 @@
 #include "base/TextFileReader.h"
 
-#include <FXUTF16Codec.h>
-#include <FXUTF32Codec.h>
-
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
-const FXTextCodec* codecFor(TextFileReader::Format format) {
-  static const FXUTF16LECodec utf16le;
-  static const FXUTF16BECodec utf16be;
-  static const FXUTF32LECodec utf32le;
-  static const FXUTF32BECodec utf32be;
-  switch (format) {
-    case TextFileReader::UTF16_LE: return &utf16le;
-    case TextFileReader::UTF16_BE: return &utf16be;
-    case TextFileReader::UTF32_LE: return &utf32le;
-    case TextFileReader::UTF32_BE: return &utf32be;
-    default: return nullptr;
-  }
+bool isUtf32(TextFileReader::Format format) {
+  return format == TextFileReader::UTF32_LE || format == TextFileReader::UTF32_BE;
 }
 
-FXint unitSize(TextFileReader::Format format) {
-  return format == TextFileReader::UTF32_LE || format == TextFileReader::UTF32_BE ? 4 : 2;
+bool isBigEndian(TextFileReader::Format format) {
+  return format == TextFileReader::UTF16_BE || format == TextFileReader::UTF32_BE;
+}
+
+// The code unit at p, of 2 or 4 bytes.
+unsigned long unitAt(const unsigned char* p, int size, bool bigEndian) {
+  unsigned long unit = 0;
+  for (int i = 0; i < size; ++i) {
+    const int shift = 8 * (bigEndian ? size - 1 - i : i);
+    unit |= (unsigned long)p[i] << shift;
+  }
+  return unit;
+}
+
+// UTF-16 or UTF-32 to UTF-8, mark included.  Written here rather than left
+// to the toolkit's codecs, which read past the end of the buffer after an
+// unpaired high surrogate: such a surrogate, a lone low one and a value
+// beyond Unicode each become U+FFFD, and a trailing half unit is dropped.
+std::string utf8FromUnits(const unsigned char* bytes, FXint size, TextFileReader::Format format) {
+  const int unit = isUtf32(format) ? 4 : 2;
+  const bool big = isBigEndian(format);
+  const FXint units = size / unit;
+  std::string out;
+  out.reserve((size_t)units * 3);
+  for (FXint i = 0; i < units; ++i) {
+    unsigned long c = unitAt(bytes + (size_t)i * unit, unit, big);
+    if (unit == 2 && c >= 0xD800 && c <= 0xDBFF && i + 1 < units) {
+      const unsigned long low = unitAt(bytes + (size_t)(i + 1) * unit, unit, big);
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+        ++i;
+      }
+    }
+    FoxCompat::appendUtf8(out, c);
+  }
+  return out;
 }
 
 // Copies `n` bytes into `text`, leaving out each CR that an LF follows.
@@ -56,21 +78,13 @@ bool TextFileReader::decode(const char* bytes, FXint size, FXString& text, bool*
   unsigned char head[4] = {'0', '0', '0', '0'};
   for (FXint i = 0; i < 4 && i < size; ++i) head[i] = (unsigned char)bytes[i];
   const Format format = formatOf(head[0], head[1], head[2], head[3]);
-  const FXTextCodec* codec = codecFor(format);
-  if (!codec) {
+  if (format == PLAIN || format == UTF8_BOM) {
     if (takenAsIs) *takenAsIs = true;
     appendWithoutCrBeforeLf(bytes, size, text);
     return true;
   }
-  // Whole code units only; the buffer gets exactly the length the codec
-  // asks for, so no character is cut off.
-  const FXint units = size - size % unitSize(format);
-  const FXint needed = codec->mb2utflen(bytes, units);
-  if (needed <= 0) return false;
-  std::vector<char> utf8((size_t)needed);
-  const FXint written = codec->mb2utf(utf8.data(), needed, bytes, units);
-  if (written <= 0) return false;
-  appendWithoutCrBeforeLf(utf8.data(), written, text);
+  const std::string utf8 = utf8FromUnits((const unsigned char*)bytes, size, format);
+  appendWithoutCrBeforeLf(utf8.data(), (FXint)utf8.size(), text);
   return true;
 }
 

@@ -25,12 +25,13 @@ class TextFileReader {
   /// The bytes of a file as UTF-8 text.  UTF-16 and UTF-32 are converted,
   /// their mark becoming the UTF-8 mark; other bytes are kept as they are
   /// (*takenAsIs is then set).  Every CR directly before an LF is dropped.
-  /// False when the bytes cannot be decoded.
+  /// Any bytes decode: an unpaired surrogate or a UTF-32 value beyond
+  /// Unicode becomes U+FFFD, a trailing half code unit is dropped.  False
+  /// only for no bytes.
   static bool decode(const char* bytes, FXint size, FXString& text, bool* takenAsIs);
 
-  /// Reads and decodes a whole file.  False for an empty path, a missing,
-  /// empty or unreadable file, or one that cannot be decoded; `text` is
-  /// then empty.
+  /// Reads and decodes a whole file.  False for an empty path or a missing,
+  /// empty or unreadable file; `text` is then empty.
   static bool readText(const FXString& path, FXString& text, bool* takenAsIs);
 
   /// Number of lines: separators, plus one when the text does not end with

@@ -116,9 +116,12 @@ int Utilities_zrk1::getExcelColumn(const FXString& cell) {
   FXString letters;
   for (int i = 0; i < cell.length() && (cell[i] == '$' || characterIsALetter(cell[i])); ++i)
     if (cell[i] != '$') letters.append(cell[i]);
-  letters.trim().upper();
-  int column = 0;
+  letters = FoxCompat::upperAscii(letters.trim());
+  // Seven letters would pass the largest int; no sheet has such a column.
+  const int MAX_COLUMN_LETTERS = 6;
   const int len = letters.length();
+  if (len > MAX_COLUMN_LETTERS) return 0;
+  int column = 0;
   for (int i = 0; i < len; ++i) column += (letters[len - 1 - i] - 64) * pow_i(26, i);
   return column;
 }

@@ -43,7 +43,8 @@ class Utilities_zrk1 {
 
   /// Column letters of a 1-based column number: 1 -> A, 27 -> AA, 16384 -> XFD.
   static FXString excelColumnNames(int column);
-  /// 1-based column number of the letters a reference starts with, 0 if none.
+  /// 1-based column number of the letters a reference starts with, 0 if
+  /// none or more than six (ZZZZZZ, 321272406, is the largest read).
   static int getExcelColumn(const FXString& cell);
   /// Row digits at the end of a reference (with its '$' when keepDollar).
   static FXString getExcelRow(const FXString& cell, bool keepDollar);

@@ -163,8 +163,8 @@ FXString UserLabels::getStressString(UserOptionsEnums::StressOrder order, FXStri
   FXchar split = text.find(',') >= 0 ? ',' : ' ';
   FXint at = trimmedText.find(split);
   FXString numberPart = T::trimmed(at < 0 ? trimmedText : trimmedText.left(at));
-  FXString unit = at < 0 ? FXString() : T::trimmed(trimmedText.mid(at + 1, trimmedText.length()));
-  unit.upper();
+  const FXString unit = FoxCompat::upperAscii(
+      at < 0 ? FXString() : T::trimmed(trimmedText.mid(at + 1, trimmedText.length())));
   double v = T::leadingNumber(numberPart);
 
   double mpa = 0;

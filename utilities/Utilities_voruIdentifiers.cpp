@@ -44,8 +44,8 @@ int Utilities_voru::getNumAddEditHistoryVersions(FXString history) {
 
 FXString Utilities_voru::getURLFromReference(FXString reference, int position) {
   if (position < 0 || position > reference.length()) return FXString();
-  FXString upper(reference);
-  upper.upper();
+  // Upper-cased byte for byte, so positions in it are positions in the reference.
+  const FXString upper = FoxCompat::upperAscii(reference);
   // The nearest address that begins at or before the position.
   const int httpStart = lastStartAtOrBefore(upper, "HTTP://", position);
   const int httpsStart = lastStartAtOrBefore(upper, "HTTPS://", position);

@@ -83,8 +83,7 @@ FXString Utilities_voru::getNameOrderingKey(UserLabels::Encoding encoding, const
     if (!(key[i] >= '0' && key[i] <= '9') && key[i] != '.') kept.append(key[i]);
   kept.trim();
   if (kept.empty()) kept = name;
-  kept.upper();
-  return kept;
+  return FoxCompat::upperCase(kept);
 }
 
 bool Utilities_voru::swapStrings(int direction, FXString first, FXString second) {

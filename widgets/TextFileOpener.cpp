@@ -65,7 +65,6 @@ FXint TextFileOpener::findPattern(const FXString& patterns, const FXString& exte
 }
 
 bool TextFileOpener::isImageFile(const FXString& path) {
-  FXString extension = FXPath::extension(path);
-  extension.upper();
+  const FXString extension = FoxCompat::upperAscii(FXPath::extension(path));
   return extension == "BMP" || extension == "JPG" || extension == "JPEG" || extension == "PNG";
 }

@@ -105,9 +105,9 @@ bool Utilities_zrk1::copyToClipboard(FXApp* app, FXImage* image) {
 }
 
 bool Utilities_zrk1::isWebAddress(const FXString& address) {
-  FXString scheme = address.before(':');
-  scheme.lower();
-  if ((scheme != "http" && scheme != "https") || compare(address.text() + scheme.length(), "://", 3) != 0)
+  // Byte for byte, so that the scheme's length stays its length in the address.
+  const FXString scheme = FoxCompat::upperAscii(address.before(':'));
+  if ((scheme != "HTTP" && scheme != "HTTPS") || compare(address.text() + scheme.length(), "://", 3) != 0)
     return false;
   if (address.length() <= scheme.length() + 3) return false;
   for (int i = 0; i < address.length(); ++i)

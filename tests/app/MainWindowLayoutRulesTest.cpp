@@ -56,6 +56,35 @@ TEST(MainWindowGeometry, SavedSizeIsReducedToTheScreen) {
   }
 }
 
+TEST(MainWindowGeometry, AWindowThatWouldRunOffTheScreenIsMovedOntoIt) {
+  struct Case {
+    int screenW, screenH, w, h, x, y, wantX, wantY;
+  };
+  const Case cases[] = {
+      {1600, 1000, 1500, 940, 150, 100, 100, 60},  // the default window on a smaller screen
+      {1920, 1080, 1500, 940, 150, 100, 150, 100}, // fits: stays where it was
+      {1280, 1024, 1180, 924, 150, 100, 100, 100},
+      {1600, 1000, 1600, 1000, 10, 50, 0, 0},      // as large as the screen
+      {1600, 1000, 800, 600, 1610, 1000, 800, 400}, // saved beyond the corner
+      {0, 0, 1500, 940, 5000, 5000, 5000, 5000},    // no usable screen size
+  };
+  for (const Case& c : cases) {
+    int x = c.x, y = c.y;
+    VoruGeometry::fitIntoScreen(c.screenW, c.screenH, c.w, c.h, &x, &y);
+    EXPECT_EQ(x, c.wantX) << c.screenW << "x" << c.screenH << " " << c.x << "," << c.y;
+    EXPECT_EQ(y, c.wantY) << c.screenW << "x" << c.screenH << " " << c.x << "," << c.y;
+  }
+  // The whole start-up check: position, size, then the fit; the size that fits is kept.
+  int x = 150, y = 100, w = 1500, h = 940;
+  VoruGeometry::checkPosition(false, 1600, 1000, &x, &y);
+  VoruGeometry::checkSize(1600, 1000, &w, &h);
+  VoruGeometry::fitIntoScreen(1600, 1000, w, h, &x, &y);
+  EXPECT_EQ(w, 1500);
+  EXPECT_EQ(h, 940);
+  EXPECT_LE(x + w, 1600);
+  EXPECT_LE(y + h, 1000);
+}
+
 TEST(MainWindowNavigation, ArrowKeysWrapWithinAList) {
   struct Case {
     int current, rows;

@@ -162,6 +162,11 @@ TEST(DefaultFont, PreferredFacesInOrder) {
   EXPECT_EQ(VoruDefaultFont::chooseFace(mono, 2, true), 1);  // contains "DEJAVU SANS"
   const FXString cased[] = {"liberation   sans"};
   EXPECT_EQ(VoruDefaultFont::chooseFace(cased, 1, false), 0);
+  // A face name of bytes that are no UTF-8 (a damaged settings file) is
+  // compared, not read past: its bad byte stands as U+FFFD.
+  EXPECT_STREQ(VoruDefaultFont::normalizedFace(" dejavu  \xE9").text(), "DEJAVU \xEF\xBF\xBD");
+  const FXString damaged[] = {"Liberation Sans\xFF", "liberation sans"};
+  EXPECT_EQ(VoruDefaultFont::chooseFace(damaged, 2, false), 1);
 }
 
 }  // namespace

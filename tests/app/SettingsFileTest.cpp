@@ -545,11 +545,13 @@ TEST_F(SettingsFile, LinesNoKeyKnowsAreKeptEvenFromAForeignFile) {
   VoruSettings s = readText("settings of another program\n<showToolbar>0\n<futureKey>7\n",
                             SettingsFileReader::FULL, &read);
   EXPECT_FALSE(read);
-  ASSERT_EQ(s.carriedLines.no(), 2); // the known key is not carried into the next read
-  EXPECT_STREQ(s.carriedLines[0].text(), "settings of another program");
-  EXPECT_STREQ(s.carriedLines[1].text(), "<futureKey>7");
+  // The known key is not carried into the next read, nor a line that is no
+  // settings line at all.
+  ASSERT_EQ(s.carriedLines.no(), 1);
+  EXPECT_STREQ(s.carriedLines[0].text(), "<futureKey>7");
   const FXString text = SettingsFileWriter::text(s);
-  EXPECT_GE(text.find("\nsettings of another program\n<futureKey>7\n"), 0);
+  EXPECT_GE(text.find("\n<futureKey>7\n"), 0);
+  EXPECT_LT(text.find("another program"), 0);
   EXPECT_LT(text.find("<showToolbar>0"), 0);
 
   s = readText("<version>9.95\n<futureKey>7\n\n");
@@ -559,8 +561,58 @@ TEST_F(SettingsFile, LinesNoKeyKnowsAreKeptEvenFromAForeignFile) {
   EXPECT_EQ(str(SettingsFileWriter::text(again)), str(once));
 }
 
+// A damaged file starts on the values of its sound lines and is written
+// back without its damage, once; what a newer version wrote survives.
+TEST_F(SettingsFile, ADamagedFileHealsOnTheNextWrite) {
+  const std::string newer = "<futureKey>7\n<newer_option>caf\xC3\xA9 1\n";
+  const std::string sound = "<version>9.95\n<showToolbar>0\n" + newer;
+  std::string junk(20 * 1024 * 1024, 'j');
+  for (size_t i = 0; i < junk.size(); i += 4099) junk[i] = (char)(i % 251);
+  junk.erase(std::remove(junk.begin(), junk.end(), '\n'), junk.end());
+  const std::string damaged[] = {
+      junk,
+      "<searchTextStr>" + junk,                    // a known key of absurd length
+      std::string("<searchTextStr>ab\0cd", 20),    // a NUL in a known text
+      std::string("\0\0\0<x>\0", 8),
+      "\x01\x02\xFF\xFE<a>b",
+      "<bad key>1", "<>1", "<a<b>1", "<ctl>a\x1B[31m", "<c1>\xC2\x85", "<latin1>caf\xE9",
+      "<long>" + std::string(9000, 'a'),
+      "plain words",
+  };
+  std::string text = "<version>9.95\n<showToolbar>0\n";
+  for (const std::string& line : damaged) text += line + "\n";
+  text += newer;
+
+  const VoruSettings s = readText(text);
+  const VoruSettings clean = readText(sound);
+  EXPECT_FALSE(s.showToolbar);
+  EXPECT_STREQ(s.searchTextStr.text(), fresh().searchTextStr.text());
+  ASSERT_EQ(s.carriedLines.no(), 2);
+  EXPECT_EQ(str(SettingsFileWriter::text(s)), str(SettingsFileWriter::text(clean)));
+
+  ASSERT_TRUE(SettingsFileWriter::write(FXString(path.c_str()), s));
+  const std::string healed = fileText();
+  EXPECT_LT(healed.size(), 100000u);
+  EXPECT_EQ(healed.substr(healed.size() - newer.size()), newer);
+  EXPECT_EQ(str(SettingsFileWriter::text(readText(healed))), healed);  // nothing more to drop
+}
+
+TEST_F(SettingsFile, RandomBytesStartOnDefaultsAndAreNotWrittenBack) {
+  std::string bytes(64 * 1024, '\0');
+  unsigned int state = 12345;
+  for (char& c : bytes) {
+    state = state * 1103515245u + 12345u;
+    c = (char)(state >> 16);
+  }
+  const VoruSettings s = readText(bytes);
+  EXPECT_EQ(s.carriedLines.no(), 0);
+  const std::string written = str(SettingsFileWriter::text(s));
+  EXPECT_EQ(written, str(SettingsFileWriter::text(fresh())));
+}
+
 TEST_F(SettingsFile, AFailedWriteLeavesTheOldFileAsItWas) {
   writeFile("<version>9.90\n<showToolbar>0\n");
+  chmod(path.c_str(), 0644);
   VoruSettings s = fresh();
   changeEveryKey(s, dir);
   // A file-size limit makes the writes of the new file fail part-way.
@@ -575,6 +627,10 @@ TEST_F(SettingsFile, AFailedWriteLeavesTheOldFileAsItWas) {
   signal(SIGXFSZ, SIG_DFL);
   EXPECT_FALSE(written);
   EXPECT_EQ(fileText(), "<version>9.90\n<showToolbar>0\n");
+  struct stat old;
+  ASSERT_EQ(stat(path.c_str(), &old), 0);
+  EXPECT_EQ(old.st_mode & 0777, 0644u);  // nor its mode
+  EXPECT_EQ(system(("test $(ls -A '" + dir + "' | wc -l) -eq 1").c_str()), 0);  // no temporary left
 
   // A settings path that is no readable file is never replaced.
   const std::string folder = dir + "/voru-folder.ini";

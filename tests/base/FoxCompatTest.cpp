@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "base/FoxCompat.h"
 
 TEST(FoxCompat, ArgbLiteralsMapToChannels) {
@@ -33,4 +35,50 @@ TEST(FoxCompat, NumbersParseInTheCLocale) {
   EXPECT_TRUE(ok);
   EXPECT_EQ(FoxCompat::toInt("99999999999", &ok), 2147483647);
   EXPECT_FALSE(ok);
+}
+
+namespace {
+std::string bytesOf(const FXString& s) { return std::string(s.text(), (size_t)s.length()); }
+const std::string FFFD = "\xEF\xBF\xBD";
+}  // namespace
+
+TEST(FoxCompat, Utf8IsCheckedCharacterByCharacter) {
+  struct Case { std::string bytes; int length; };
+  const Case cases[] = {
+      {"A", 1},          {"\xC3\xA9", 2},         {"\xE2\x82\xAC", 3},    {"\xF0\x9F\x98\x80", 4},
+      {"\xFF", 0},       {"\xE9", 0},             {"\xF0", 0},            {"\xC0\xAF", 0},  // overlong
+      {"\xE0\x80\xAF", 0}, {"\xED\xA0\x80", 0},   {"\xF4\x90\x80\x80", 0},  // surrogate, beyond U+10FFFF
+      {"\xE2\x82", 0},   {"\x80", 0},             {std::string("\0", 1), 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FoxCompat::utf8CharLength(c.bytes.data(), (int)c.bytes.size()), c.length) << c.bytes;
+  EXPECT_EQ(FoxCompat::utf8CharLength("\xC3\xA9", 1), 0);  // cut off by the end of the text
+  EXPECT_TRUE(FoxCompat::isValidUtf8("Fe \xC3\xA9 \xF0\x9F\x98\x80"));
+  EXPECT_FALSE(FoxCompat::isValidUtf8("SS(1 \xFF)SS"));
+}
+
+// The toolkit's upper() reads past a lead byte without its continuation
+// bytes; these texts are what labels, identifiers and file names can hold.
+TEST(FoxCompat, UpperCaseIsSafeOnAnyBytes) {
+  struct Case { std::string text, upper, ascii; };
+  const Case cases[] = {
+      {"SS(1 \xFF)SS", "SS(1 " + FFFD + ")SS", "SS(1 \xFF)SS"},
+      {"mpa\xE9", "MPA" + FFFD, "MPA\xE9"},
+      {"x\xF0", "X" + FFFD, "X\xF0"},
+      {"\xC3\xA9t\xC3\xA9", "\xC3\x89T\xC3\x89", "\xC3\xA9T\xC3\xA9"},
+      {"\xC4\xB1 http", "I HTTP", "\xC4\xB1 HTTP"},  // dotless i: shorter in upper case
+      {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    const FXString text(c.text.data(), (FXint)c.text.size());
+    EXPECT_EQ(bytesOf(FoxCompat::upperCase(text)), c.upper) << c.text;
+    EXPECT_EQ(bytesOf(FoxCompat::upperAscii(text)), c.ascii) << c.text;
+    EXPECT_EQ(bytesOf(FoxCompat::validUtf8(text)).find('\xFF'), std::string::npos);
+  }
+  std::string all;
+  FoxCompat::appendUtf8(all, 0x41);
+  FoxCompat::appendUtf8(all, 0xD800);
+  FoxCompat::appendUtf8(all, 0x110000);
+  FoxCompat::appendUtf8(all, 0x1F600);
+  EXPECT_EQ(all, "A" + FFFD + FFFD + "\xF0\x9F\x98\x80");
 }

@@ -84,7 +84,8 @@ TEST(ExcelColumns, NamesAreBijectiveBase26) {
 
 TEST(ExcelColumns, ColumnOfACellReference) {
   struct Case { const char* cell; int want; };
-  const Case cases[] = {{"B12", 2}, {"$B$12", 2}, {"AA1", 27}, {"xfd1", 16384}, {"12", 0}, {" B12", 0}};
+  const Case cases[] = {{"B12", 2}, {"$B$12", 2}, {"AA1", 27}, {"xfd1", 16384}, {"12", 0}, {" B12", 0},
+                        {"zzzzzz1", 321272406}, {"AAAAAAA1", 0}, {"$ZZZZZZZZZZ$1", 0}};
   for (const Case& c : cases) EXPECT_EQ(U::getExcelColumn(c.cell), c.want) << c.cell;
 }
 

@@ -197,3 +197,12 @@ TEST(UserLabelsRendering, XmlIsEscapedEvenWhenTemperaturesAreNotConverted) {
   EXPECT_GE(xml.find("25C 25C"), 0);
   EXPECT_GE(xml.find("a&lt;b &amp; c"), 0);
 }
+
+// Labels of a damaged file: a stress whose unit holds bytes that are no
+// UTF-8 is left as written, in every encoding, and nothing is read past it.
+TEST(UserLabelsRendering, StressesWithBytesThatAreNoUtf8StayAsWritten) {
+  for (int e = 0; e < 4; ++e)
+    EXPECT_STREQ(UL::getLabel(UL::Encoding(e), formatting(), "SS(1 \xFF)SS SS(2 mpa\xE9)SS x\xF0").text(),
+                 "1 \xFF 2 mpa\xE9 x\xF0")
+        << "encoding " << e;
+}

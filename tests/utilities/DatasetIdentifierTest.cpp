@@ -56,6 +56,16 @@ TEST(ReferenceLink, TakesTheAddressThePositionLiesIn) {
   EXPECT_TRUE(Utilities_voru::getURLFromReference(ref, ref.length() + 5).empty());
 }
 
+TEST(ReferenceLink, TextsThatChangeLengthInUpperCaseKeepTheirPositions) {
+  // A dotless i is one byte shorter in upper case; a lone lead byte is no
+  // character at all.  Neither moves the address found.
+  for (const char* before : {"\xC4\xB1 see ", "\xFF see ", "\xF0"}) {
+    const FXString ref = FXString(before) + "http://x.org/a";
+    EXPECT_STREQ(Utilities_voru::getURLFromReference(ref, ref.find("x.org")).text(), "http://x.org/a")
+        << before;
+  }
+}
+
 TEST(ReferenceLink, NearestAddressOfEitherSchemeEndingAtWhiteSpace) {
   const FXString ref = "first http://a.org/x then https://b.org/y\tnext\nhttp://c.org/z";
   EXPECT_STREQ(Utilities_voru::getURLFromReference(ref, ref.find("b.org")).text(),

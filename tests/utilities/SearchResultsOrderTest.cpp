@@ -122,6 +122,8 @@ TEST(NameKeys, KeysDropParenthesesNumbersAndSubscripts) {
       {UserLabels::HTML_ENCODING, "Fe<SUB>x</SUB>O<SUB>y</SUB>", "FEO"},
       {UserLabels::UNICODE_ENCODING, "Al\u2082O\u2083 (sapphire)", "ALO SAPPHIRE"},
       {UserLabels::XML_ENCODING, "Al&#x2082;O&#x2083;", "ALO"},
+      {UserLabels::PLAIN_TEXT_ENCODING, "Fe \xFF", "FE \xEF\xBF\xBD"},  // no UTF-8: not read past
+      {UserLabels::PLAIN_TEXT_ENCODING, "\xC3\xA9tain", "\xC3\x89TAIN"},
   };
   for (const Case& c : cases)
     EXPECT_STREQ(Utilities_voru::getNameOrderingKey(c.encoding, c.name).text(), c.key) << c.name;

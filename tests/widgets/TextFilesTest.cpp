@@ -92,6 +92,7 @@ TEST(FileFormats, ByteOrderMarks) {
 TEST_F(TextFiles, Utf16And32BecomeUtf8WithLineFeeds) {
   struct Case { const char* name; std::string bytes; std::string want; bool asIs; };
   const std::string bom = "\xEF\xBB\xBF";
+  const std::string fffd = "\xEF\xBF\xBD";
   const Case cases[] = {
       {"le16", std::string("\xFF\xFE" "a\0\r\0\n\0b\0", 10), bom + "a\nb", false},
       {"be16", std::string("\xFE\xFF\0a\0\r\0\n\0b", 10), bom + "a\nb", false},
@@ -101,6 +102,13 @@ TEST_F(TextFiles, Utf16And32BecomeUtf8WithLineFeeds) {
       {"wide", std::string("\xFF\xFE\xE9\0\xAC\x20\x3D\xD8\x00\xDEz\0", 12),
        bom + "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80z", false},
       {"odd", std::string("\xFF\xFE" "a\0b", 5), bom + "a", false},  // a trailing half unit is dropped
+      // A damaged file: an unpaired surrogate becomes U+FFFD, the rest is kept.
+      {"lonehigh", std::string("\xFF\xFE\x3D\xD8", 4), bom + fffd, false},
+      {"lonehighbe", std::string("\xFE\xFF\xD8\x3D", 4), bom + fffd, false},
+      {"lonehighodd", std::string("\xFF\xFE\x3D\xD8\x41", 5), bom + fffd, false},
+      {"highthenA", std::string("\xFF\xFE\x3D\xD8" "A\0", 6), bom + fffd + "A", false},
+      {"lonelow", std::string("\xFF\xFE\x00\xDE" "A\0", 6), bom + fffd + "A", false},
+      {"beyond32", std::string("\xFF\xFE\0\0\0\0\x11\0\0\xD8\0\0", 12), bom + fffd + fffd, false},
       {"plain", "a\r\nb", "a\nb", true},
       {"lonecr", "a\rb\r\r\n", "a\rb\r\n", true},
       {"utf8bom", bom + "x\r\n", bom + "x\n", true},
@@ -121,8 +129,6 @@ TEST_F(TextFiles, FailuresGiveFalseAndAnEmptyText) {
   EXPECT_FALSE(U::readFile("", text, &asIs));
   EXPECT_FALSE(U::readFile(FXString((dir + "/missing").c_str()), text, &asIs));
   EXPECT_FALSE(U::readFile(write("empty", ""), text, &asIs));
-  // A lone surrogate cannot be decoded: a failure, not an empty success.
-  EXPECT_FALSE(U::readFile(write("bad", std::string("\xFF\xFE\x3D\xD8", 4)), text, &asIs));
   EXPECT_TRUE(text.empty());
   EXPECT_FALSE(asIs);
 }

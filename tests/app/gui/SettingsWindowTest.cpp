@@ -83,7 +83,7 @@ TEST(SettingsWindow, SavedSettingsAreShownAndWrittenBack) {
 
 TEST(SettingsWindow, AForeignFileStartsOnTheDefaultsAndKeepsItsUnknownLines) {
   TemporaryHome home;
-  home.writeIni("settings of something else\n<showToolbar>0\n");
+  home.writeIni("settings of something else\n<showToolbar>0\n<keyOfSomethingElse>1\n");
   const long before = (long)time(nullptr);
   Voru* window = openWindow();
   EXPECT_TRUE(window->getToolBar()->shown());
@@ -92,7 +92,21 @@ TEST(SettingsWindow, AForeignFileStartsOnTheDefaultsAndKeepsItsUnknownLines) {
   quit(window);
   const std::string written = readAll(home.iniPath());
   EXPECT_TRUE(hasLine(written, "<showToolbar>1"));
-  EXPECT_TRUE(hasLine(written, "settings of something else"));
+  EXPECT_TRUE(hasLine(written, "<keyOfSomethingElse>1"));
+  EXPECT_FALSE(hasLine(written, "settings of something else"));  // no settings line: dropped
+  delete window;
+  GuiTest::runEventsFor(50);
+}
+
+TEST(SettingsWindow, ASavedWindowThatWouldRunOffTheScreenIsMovedOntoIt) {
+  TemporaryHome home;  // the test screen is 1920 x 1080
+  home.writeIni("<version>9.95\n<mainWindowStartUpX>1000\n<mainWindowStartUpY>500\n"
+                "<mainWindowStartUpWidth>1500\n<mainWindowStartUpHeight>940\n");
+  Voru* window = openWindow();
+  EXPECT_EQ(window->getWidth(), 1500);
+  EXPECT_EQ(window->getHeight(), 940);
+  EXPECT_EQ(window->getX(), 1920 - 1500);
+  EXPECT_EQ(window->getY(), 1080 - 940);
   delete window;
   GuiTest::runEventsFor(50);
 }
