@@ -165,9 +165,11 @@ void PlotWindow::buildMenus() {
 }
 
 void PlotWindow::buildAxisButtons(FXMenuBar* bar) {
+  // In a frame of their own so that they keep their order at the right end.
+  FXHorizontalFrame* row = new FXHorizontalFrame(bar, LAYOUT_RIGHT | LAYOUT_CENTER_Y, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0);
   for (int i = 0; i < NUM_AXIS_BUTTONS; ++i)
-    axisButtons[i] = new FXButton(bar, AXIS_BUTTONS[i], nullptr, this, AXIS_IDS[i],
-                                  BUTTON_TOOLBAR | FRAME_RAISED | LAYOUT_CENTER_Y | LAYOUT_RIGHT);
+    axisButtons[i] = new FXButton(row, AXIS_BUTTONS[i], nullptr, this, AXIS_IDS[i],
+                                  BUTTON_TOOLBAR | FRAME_RAISED | LAYOUT_CENTER_Y);
 }
 
 void PlotWindow::buildOptionsMenu(FXMenuPane* pane) {
