@@ -263,6 +263,8 @@ UserLabels::Encoding MultiPlotWindow::encoding() const {
 }
 
 void MultiPlotWindow::setData(MultiMaterialsPropertyPlotsOptions* options, const FXString& directory, int equation) {
+  // Without a caller's record the window keeps its sizes in one of its own.
+  if (!options) options = &ownOptions;
   multiPlotOptions = options;
   saveDirectory = directory;
   equationType = equation;

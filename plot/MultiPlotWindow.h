@@ -150,6 +150,7 @@ private:
   PlotOptions plotOptions;
   OutputOptions outputOptions;
   MultiMaterialsPropertyPlotsOptions* multiPlotOptions = nullptr;
+  MultiMaterialsPropertyPlotsOptions ownOptions;
   int property = 0;
   bool useUnicodeSymbols = false;
   ProgramOSTypes::OS_TYPE osType = ProgramOSTypes::THIS_PLATFORM;

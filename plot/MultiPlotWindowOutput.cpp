@@ -6,8 +6,8 @@
 #include "plot/MultiPlotWindow.h"
 #include "plot/PlotCurveNavigation.h"
 #include "plot/PlotIcons.h"
+#include "plot/PlotWindowCommon.h"
 #include "utilities/Utilities_voru.h"
-#include "widgets/ImageExport.h"
 
 namespace {
 constexpr int SEEBECK = 48, TRANSMISSION = 49;
@@ -50,16 +50,7 @@ void MultiPlotWindow::setDefaultPlotSplitterHeight() {
 }
 
 void MultiPlotWindow::setInvertZeroYaxisChecks() {
-  bool xLog = false, yLog = plotOptions.y_axisScaling != PlotOptions::AXIS_LINEAR;
-  double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-  if (plotImage) {
-    plotImage->getAxisTypes(xLog, yLog);
-    plotImage->getAxisMinMax(xMin, xMax, yMin, yMax);
-  }
-  if (DefinePropNames::allowInvertedYscale(property, yMin, yMax, yLog)) checkInvert->enable();
-  else checkInvert->disable();
-  if (DefinePropNames::allowZeroYscale(yLog, yMin, yMax)) checkStartsAtZero->enable();
-  else checkStartsAtZero->disable();
+  PlotWindowCommon::enableYAxisChecks(plotImage, property, plotOptions.y_axisScaling, checkInvert, checkStartsAtZero);
 }
 
 void MultiPlotWindow::setCursorType() {
@@ -177,11 +168,7 @@ long MultiPlotWindow::onCmdYaxisOption(FXObject*, FXSelector sel, void*) {
 }
 
 void MultiPlotWindow::setImageOutputScaleFactor() {
-  int& index = plotOptions.imageOutputScaleFactorIndex;
-  if (index < 0 || index >= PlotOptions::NUM_IMAGE_SCALE_FACTORS) index = 0;
-  for (int i = 0; i < PlotOptions::NUM_IMAGE_SCALE_FACTORS; ++i) scaleRadios[i]->setCheck(i == index);
-  FXString caption;
-  saveTitle->setText(caption.format("Save (%dx)", PlotOptions::IMAGE_SCALE_FACTORS[index]));
+  PlotWindowCommon::showImageScale(plotOptions, scaleRadios, saveTitle);
 }
 
 long MultiPlotWindow::onCmdImageOutputScaleFactor(FXObject*, FXSelector sel, void*) {
@@ -192,11 +179,7 @@ long MultiPlotWindow::onCmdImageOutputScaleFactor(FXObject*, FXSelector sel, voi
 
 void MultiPlotWindow::updateFont(int scale) {
   delete plotFont;
-  FXFontDesc desc;
-  getApp()->getNormalFont()->getFontDesc(desc);
-  desc.size = (FXushort)(scale * plotOptions.dataPlotFontSize * 10);
-  plotFont = new FXFont(getApp(), desc);
-  plotFont->create();
+  plotFont = PlotWindowCommon::makePlotFont(getApp(), plotOptions.dataPlotFontSize, scale);
   if (plotImage) plotImage->updateFont(plotFont);
 }
 
@@ -208,10 +191,7 @@ long MultiPlotWindow::onCmdCopyPlot(FXObject*, FXSelector, void*) {
                                 false, colors))
     return 1;
   plotOptions.plotFilePath = path;
-  getApp()->flush();
-  getApp()->runWhileEvents();
-  getApp()->flush();
-  getApp()->addTimeout(this, ID_SAVE_TIMER, FoxCompat::timeoutMs(SAVE_DELAY));
+  PlotWindowCommon::saveWhenDialogIsGone(getApp(), this, ID_SAVE_TIMER, SAVE_DELAY);
   return 1;
 }
 
@@ -226,26 +206,8 @@ long MultiPlotWindow::onCmdCopyToClipboard(FXObject*, FXSelector, void*) {
 }
 
 void MultiPlotWindow::makeHighResolutionImage(bool toFile) {
-  if (!plotImage) return;
-  const int scale = plotOptions.imageScaleFactor() < 1 ? 1 : plotOptions.imageScaleFactor();
-  const int w = plotCanvas->getWidth(), h = plotCanvas->getHeight();
-  bool done;
-  if (toFile) {
-    done = plotImage->saveImage(plotOptions.plotFilePath, w, h, scale);
-  } else {
-    updateFont(scale);
-    plotImage->renderImage(w * scale, h * scale, scale);
-    done = ImageExport::copyToClipboard(getApp(), plotImage->getImage());
-    updateFont(1);
-  }
+  PlotWindowCommon::saveOrCopy(this, colors, plotImage, plotCanvas->getWidth(), plotCanvas->getHeight(),
+                               plotOptions, toFile);
   // The screen plot goes back to its own size.
   plotCanvas->update();
-  if (done) return;
-  FXString message;
-  if (toFile)
-    Utilities_voru::ThemedMessageBox(
-        this, colors, "File error",
-        message.format("File \"%s\" could not be written, try a different name.", plotOptions.plotFilePath.text()));
-  else
-    Utilities_voru::ThemedMessageBox(this, colors, "Clipboard error", "Unknown error when copying data to clipboard.");
 }

@@ -4,6 +4,7 @@
 #include "plot/PlotAxisOptions.h"
 #include "plot/PlotIcons.h"
 #include "plot/PlotWindow.h"
+#include "plot/PlotWindowCommon.h"
 
 namespace {
 constexpr int SEEBECK = 48;
@@ -76,20 +77,12 @@ void PlotWindow::setCursorType() {
 }
 
 void PlotWindow::setImageOutputScaleFactor() {
-  int& index = plotOptions->imageOutputScaleFactorIndex;
-  if (index < 0 || index >= PlotOptions::NUM_IMAGE_SCALE_FACTORS) index = 0;
-  setRadios(scaleRadios, index);
-  FXString caption;
-  saveTitle->setText(caption.format("Save (%dx)", PlotOptions::IMAGE_SCALE_FACTORS[index]));
+  PlotWindowCommon::showImageScale(*plotOptions, scaleRadios, saveTitle);
 }
 
 void PlotWindow::updateFont(int scale) {
   delete plotFont;
-  FXFontDesc desc;
-  getApp()->getNormalFont()->getFontDesc(desc);
-  desc.size = (FXushort)(scale * plotOptions->dataPlotFontSize * 10);
-  plotFont = new FXFont(getApp(), desc);
-  plotFont->create();
+  plotFont = PlotWindowCommon::makePlotFont(getApp(), plotOptions->dataPlotFontSize, scale);
   if (plotRenderer) plotRenderer->updateFont(plotFont);
 }
 
@@ -148,17 +141,8 @@ long PlotWindow::onPaint(FXObject*, FXSelector, void*) {
 }
 
 void PlotWindow::setInvertZeroYaxisChecks() {
-  bool yLog = plotOptions->y_axisScaling != PlotOptions::AXIS_LINEAR;
-  double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-  if (plotRenderer) {
-    bool xLog;
-    plotRenderer->getAxisTypes(xLog, yLog);
-    plotRenderer->getAxisMinMax(xMin, xMax, yMin, yMax);
-  }
-  if (DefinePropNames::allowInvertedYscale(property, yMin, yMax, yLog)) checkInvert->enable();
-  else checkInvert->disable();
-  if (DefinePropNames::allowZeroYscale(yLog, yMin, yMax)) checkStartsAtZero->enable();
-  else checkStartsAtZero->disable();
+  PlotWindowCommon::enableYAxisChecks(plotRenderer, property, plotOptions->y_axisScaling, checkInvert,
+                                      checkStartsAtZero);
   if (property == TRANSMISSION) checkZeroToOne->enable();
   else checkZeroToOne->disable();
 }

@@ -7,9 +7,9 @@
 #include "plot/PlotCurveNavigation.h"
 #include "plot/PlotPointsFile.h"
 #include "plot/PlotWindow.h"
+#include "plot/PlotWindowCommon.h"
 #include "utilities/Utilities_voru.h"
 #include "widgets/ChangeWidgetColors.h"
-#include "widgets/ImageExport.h"
 
 namespace {
 constexpr int STRAIN_LIFE = 14;
@@ -167,10 +167,7 @@ long PlotWindow::onCmdCopyPlot(FXObject*, FXSelector, void*) {
   if (!Utilities_zrk1::saveFile(this, "Save plot", "Bitmap (*.bmp)", FXPath::name(path), dataDirectory, &path,
                                 false, colors))
     return 1;
-  getApp()->flush();
-  getApp()->runWhileEvents();
-  getApp()->flush();
-  getApp()->addTimeout(this, ID_SAVE_TIMER, FoxCompat::timeoutMs(SAVE_DELAY_NS));
+  PlotWindowCommon::saveWhenDialogIsGone(getApp(), this, ID_SAVE_TIMER, SAVE_DELAY_NS);
   return 1;
 }
 
@@ -185,29 +182,10 @@ long PlotWindow::onCmdCopyToClipboard(FXObject*, FXSelector, void*) {
 }
 
 void PlotWindow::makeHighResolutionImage(bool toFile) {
-  if (!plotRenderer) return;
-  const int scale = plotOptions->imageScaleFactor() < 1 ? 1 : plotOptions->imageScaleFactor();
-  const int w = plotCanvas->getWidth(), h = plotCanvas->getHeight();
-  bool done;
-  if (toFile) {
-    // Drawn anew at the scale with a font that much larger, then freed.
-    done = plotRenderer->saveImage(plotOptions->plotFilePath, w, h, scale);
-  } else {
-    updateFont(scale);
-    plotRenderer->renderImage(w * scale, h * scale, scale);
-    done = ImageExport::copyToClipboard(getApp(), plotRenderer->getImage());
-    updateFont(1);
-  }
-  // The screen's cached image was replaced: draw it again at the canvas size.
+  PlotWindowCommon::saveOrCopy(this, colors, plotRenderer, plotCanvas->getWidth(), plotCanvas->getHeight(),
+                               *plotOptions, toFile);
+  // The screen's cached image was freed: draw it again at the canvas size.
   makePlot();
-  if (done) return;
-  FXString message;
-  if (toFile)
-    Utilities_voru::ThemedMessageBox(
-        this, colors, "File error",
-        message.format("File \"%s\" could not be written, try a different name.", plotOptions->plotFilePath.text()));
-  else
-    Utilities_voru::ThemedMessageBox(this, colors, "Clipboard error", "Unknown error when copying data to clipboard.");
 }
 
 long PlotWindow::onCmdWritePlotDataToFile(FXObject*, FXSelector, void*) {
