@@ -39,9 +39,14 @@ PlotAxisRange::PlotAxisRange(FXTopWindow* owner, UIColorsStruct c)
                BUTTON_NORMAL | LAYOUT_FIX_WIDTH | LAYOUT_FIX_HEIGHT, 0, 0, BUTTON_WIDTH, BUTTON_HEIGHT);
   new FXButton(buttons, "OK", nullptr, this, ID_OK, BUTTON_NORMAL | LAYOUT_FIX_WIDTH | LAYOUT_FIX_HEIGHT, 0, 0,
                BUTTON_WIDTH, BUTTON_HEIGHT);
-  fields[0]->setFocus();
   Utilities_zrk1::assignUIColorsStruct(c, &colors);
   ChangeWidgetColors::changeWidgetColors(this, colors);
+}
+
+void PlotAxisRange::create() {
+  FXDialogBox::create();
+  // Focus goes to a created field only: its input context needs a window.
+  fields[0]->setFocus();
 }
 
 void PlotAxisRange::setData(const FXString& minX, const FXString& maxX, const FXString& minY,

@@ -22,6 +22,8 @@ public:
 
   PlotAxisRange(FXTopWindow* owner, UIColorsStruct colors);
   virtual ~PlotAxisRange() {}
+  /// Creates the dialog with the keyboard focus in the min X field.
+  virtual void create();
 
   void setData(const FXString& minX, const FXString& maxX, const FXString& minY, const FXString& maxY);
   /// Each field whose trimmed text is not empty, read as a number; the

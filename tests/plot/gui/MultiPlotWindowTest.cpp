@@ -8,6 +8,7 @@
 #include "plot/MultiPlotWindow.h"
 #include "plot/PlotTestCurves.h"
 #include "support/GuiTestSupport.h"
+#include "utilities/Utilities_voru.h"
 #include "support/ModalDriverSupport.h"
 #include "widgets/TreeList_zrk1.h"
 
@@ -125,4 +126,24 @@ TEST(MultiPlotWindowGui, TheTwoHundredFirstBoxIsRefusedWithAMessage) {
   EXPECT_FALSE(box->getCheck());
   EXPECT_EQ(t.checkedCount(), 200);
   EXPECT_EQ(ModalDriver::unexpected(), 0);
+}
+
+TEST(MultiPlotWindowGui, PointerReadOutUsesTheCanvasPixels) {
+  Window w(fiveMaterials());
+  MakePlotImage* r = w.window->getRenderer();
+  double left, right, bottom, top, xMin, xMax, yMin, yMax;
+  r->getDrawingParameters(left, right, bottom, top);
+  r->getAxisMinMax(xMin, xMax, yMin, yMax);
+  FXLabel* values = nullptr;
+  for (FXWindow* c = w.window->getWarningLabel()->getParent()->getFirst(); c; c = c->getNext())
+    if (c->isMemberOf(FXMETACLASS(FXLabel)) && c != w.window->getWarningLabel()) values = (FXLabel*)c;
+  ASSERT_TRUE(values);
+  FXEvent event;
+  event.win_x = (FXint)left;
+  event.win_y = (FXint)bottom;
+  w.window->handle(w.window->getCanvas(), FXSEL(SEL_MOTION, MultiPlotWindow::ID_CANVAS), &event);
+  EXPECT_STREQ(values->getText().text(), Utilities_voru::getStringForPlotValue(1, xMin, yMin).text());
+  event.win_x = (FXint)left - 3;
+  w.window->handle(w.window->getCanvas(), FXSEL(SEL_MOTION, MultiPlotWindow::ID_CANVAS), &event);
+  EXPECT_STREQ(values->getText().text(), Utilities_voru::getStringForPlotValue().text());
 }

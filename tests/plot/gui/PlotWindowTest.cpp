@@ -5,11 +5,13 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
 
 #include "plot/PlotAxisOptions.h"
+#include "plot/PlotAxisRange.h"
 #include "plot/PlotTestCurves.h"
 #include "plot/PlotWindow.h"
 #include "support/GuiTestSupport.h"
@@ -180,4 +182,64 @@ TEST(PlotWindowGui, ArrheniusIsPutBackToLinearWhenTheWindowCloses) {
   f.window.reset();
   EXPECT_EQ(f.options.x_axisScaling, PlotOptions::AXIS_LINEAR);
   EXPECT_EQ(f.options.x_axisSettings, 1);
+}
+
+TEST(PlotWindowGui, AxisRangeRefusesMinimumAtMaximumThenTakesGoodLimits) {
+  Fixture f(sevenTemperatures(), sevenConductivities());
+  ModalDriver::reset();
+  bool stayedOpen = false;
+  std::string refusal;
+  ModalDriver::expect("PlotAxisRange", [&](FXTopWindow* m) {
+    PlotAxisRange* d = static_cast<PlotAxisRange*>(m);
+    d->field(0)->setText("10");
+    d->field(1)->setText("10");
+    ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+      refusal = ModalDriver::textOf(box);
+      ModalDriver::accept(box);
+    });
+    d->handle(d, FXSEL(SEL_COMMAND, PlotAxisRange::ID_OK), nullptr);
+    stayedOpen = d->shown();
+    d->field(0)->setText("200");
+    d->field(1)->setText("600");
+    d->field(2)->setText("");  // left empty: the shown limit stays
+    d->handle(d, FXSEL(SEL_COMMAND, PlotAxisRange::ID_OK), nullptr);
+  });
+  double yMinBefore, yMaxBefore, unused;
+  f.window->getRenderer()->getAxisMinMax(unused, unused, yMinBefore, yMaxBefore);
+  f.window->handle(f.window.get(), FXSEL(SEL_COMMAND, PlotWindow::ID_SET_LIMITS), nullptr);
+  EXPECT_NE(refusal.find("Check your min/max X values."), std::string::npos) << refusal;
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(ModalDriver::unexpected(), 0);
+  double xMin, xMax, yMin, yMax;
+  f.window->getRenderer()->getAxisMinMax(xMin, xMax, yMin, yMax);
+  EXPECT_LE(xMin, 200);
+  EXPECT_GE(xMax, 600);
+  EXPECT_LT(xMax - xMin, 600);
+  EXPECT_LE(yMin, yMinBefore + 1e-9);
+}
+
+TEST(PlotWindowGui, ResizeImageMakesTheCanvasAtLeastFiftyPixels) {
+  Fixture f(sevenTemperatures(), sevenConductivities());
+  ModalDriver::reset();
+  ModalDriver::expect("FXDialogBox", [&](FXTopWindow* m) {
+    const char* typed[] = {"20", "300"};
+    int i = 0;
+    std::function<void(FXWindow*)> visit = [&](FXWindow* w) {
+      for (FXWindow* c = w->getFirst(); c; c = c->getNext()) {
+        if (c->isMemberOf(FXMETACLASS(FXTextField)) && i < 2) {
+          FXTextField* field = static_cast<FXTextField*>(c);
+          field->setText(typed[i++]);
+          field->getTarget()->handle(field, FXSEL(SEL_COMMAND, field->getSelector()), (void*)field->getText().text());
+        }
+        visit(c);
+      }
+    };
+    visit(m);
+    ModalDriver::accept(m);
+  });
+  f.window->handle(f.window.get(), FXSEL(SEL_COMMAND, PlotWindow::ID_IMAGE_SIZE), nullptr);
+  GuiTest::runEventsFor(300);
+  EXPECT_EQ(f.window->getCanvas()->getWidth(), PlotWindow::MIN_CANVAS_SIZE);
+  EXPECT_EQ(f.window->getCanvas()->getHeight(), 300);
+  EXPECT_EQ(ModalDriver::unexpected(), 0);
 }
