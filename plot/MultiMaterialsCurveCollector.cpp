@@ -10,7 +10,7 @@ constexpr int TEMPERATURE_SLOT = 52;
 /// The output format the plots sample in.
 constexpr int PLOT_FORMAT = 5;
 
-// The pieces of one data set, from a phase or an orientation.
+// The equations and bounds of one data set, from a phase or an orientation.
 template <class Level>
 void gather(const Level* level, FXArray<FXString>& equations, FXArray<double>& bounds) {
   const int n = level->getNumEquation();

@@ -1,4 +1,4 @@
-// Pieces shared by the two plot windows.
+// What the two plot windows share.
 #include "plot/PlotWindowCommon.h"
 
 #include "catalog/DefinePropNames.h"

@@ -46,6 +46,9 @@ TEST(MultiMaterialsPropertyPlotsGui, TwoCurvesEnableThePropertyAndOpenThePlot) {
       ModalDriver::cancel(m);
     });
     dialog.create();
+    dialog.show(PLACEMENT_SCREEN);
+    GuiTest::runEventsFor(300);
+    GuiTest::screenshotWhenAsked("multi_plot_dialog.png");
     dialog.handle(&dialog, FXSEL(SEL_COMMAND, MultiMaterialsPropertyPlots::ID_MULTI_PLOT), nullptr);
     EXPECT_EQ(rows, 2);
     EXPECT_EQ(ModalDriver::unexpected(), 0);
