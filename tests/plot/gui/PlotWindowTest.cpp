@@ -243,3 +243,27 @@ TEST(PlotWindowGui, ResizeImageMakesTheCanvasAtLeastFiftyPixels) {
   EXPECT_EQ(f.window->getCanvas()->getHeight(), 300);
   EXPECT_EQ(ModalDriver::unexpected(), 0);
 }
+
+TEST(PlotWindowGui, WheelBelowThePlotNarrowsTheDrawnRangeByTwoPercent) {
+  FXArray<double> x, y;
+  for (int i = 0; i < 501; ++i) x.append(300 + i), y.append(400 - 0.1 * i);
+  Fixture f(x, y);
+  f.options.mousewheelChangesXaxisPlot = true;
+  MakePlotImage* r = f.window->getRenderer();
+  double left, right, bottom, top;
+  r->getDrawingParameters(left, right, bottom, top);
+  FXEvent event;
+  event.win_x = 10;  // left half: the first drawn point moves
+  event.win_y = (FXint)bottom + 5;
+  event.code = 120;
+  event.state = 0;
+  f.window->handle(f.window->getCanvas(), FXSEL(SEL_MOUSEWHEEL, PlotWindow::ID_CANVAS), &event);
+  FXlong first, last;
+  r->getArrayParameters(first, last);
+  EXPECT_EQ(first, 10);  // 2% of the 500-point span
+  EXPECT_EQ(last, 500);
+  event.state = SHIFTMASK;
+  f.window->handle(f.window->getCanvas(), FXSEL(SEL_MOUSEWHEEL, PlotWindow::ID_CANVAS), &event);
+  r->getArrayParameters(first, last);
+  EXPECT_EQ(first, 10 + 49);  // 10% of the 490-point span
+}
