@@ -8,7 +8,7 @@
 // MaterialDataFormOptions record, which setAvailable... updates.
 #pragma once
 
-#include "datasheet/MaterialDataFormOptions.h"
+#include "numeric/MaterialDataFormOptions.h"
 #include "model/Material.h"
 #include "model/Phase.h"
 #include "model/Property.h"

@@ -11,7 +11,7 @@
 #include "catalog/EquationTypeEnums.h"
 #include "catalog/UserOptionsEnums.h"
 #include "datasheet/IterationIncrementRules.h"
-#include "datasheet/IterationOptions.h"
+#include "numeric/IterationOptions.h"
 #include "base/FoxCompat.h"
 #include "base/UIColorsStruct.h"
 

@@ -5,7 +5,7 @@
 // Plain logic without widgets, so the rules are tested without a display.
 #pragma once
 
-#include "datasheet/IterationOptions.h"
+#include "numeric/IterationOptions.h"
 #include "base/FoxCompat.h"
 
 class IterationIncrementRules {

@@ -16,7 +16,7 @@
 #include "datasheet/DataSheetNames.h"
 #include "datasheet/IterationDialog.h"
 #include "datasheet/LarsonMillerCurve.h"
-#include "datasheet/MaterialDataFormOptions.h"
+#include "numeric/MaterialDataFormOptions.h"
 #include "notes/ConstantsForNumberDecimals.h"
 #include "widgets/ChangeWidgetColors.h"
 #include "widgets/HelpWindow.h"

@@ -12,7 +12,7 @@
 #include "catalog/UnitOptions.h"
 #include "catalog/UnitsDefinitions.h"
 #include "catalog/UserOptionsEnums.h"
-#include "datasheet/IterationOptions.h"
+#include "numeric/IterationOptions.h"
 #include "model/LMP_info.h"
 #include "model/Orientation.h"
 #include "base/FoxCompat.h"

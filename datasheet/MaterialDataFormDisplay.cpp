@@ -9,7 +9,7 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/TempConversion.h"
 #include "catalog/UserOptionsEnums.h"
-#include "datasheet/GetNumericData.h"
+#include "numeric/GetNumericData.h"
 #include "datasheet/IterationDialog.h"
 #include "datasheet/LMPForm.h"
 #include "notes/ConstantsForCreepFatigueData.h"

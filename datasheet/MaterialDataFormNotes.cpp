@@ -7,7 +7,7 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/EquationTypeEnums.h"
 #include "catalog/UserLabels.h"
-#include "datasheet/CodeOutputTexts.h"
+#include "numeric/CodeOutputTexts.h"
 #include "model/NoteAndReference.h"
 #include "base/Utilities_zrk1.h"
 

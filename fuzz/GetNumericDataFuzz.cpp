@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "datasheet/GetNumericData.h"
+#include "numeric/GetNumericData.h"
 
 namespace {
 double take(const uint8_t*& data, size_t& size) {

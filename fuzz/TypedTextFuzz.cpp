@@ -1,7 +1,7 @@
 // Texts a user types: spreadsheet cell references, data-set identifiers in
 // the quick-search field, lists of numbers, and web addresses in references.
 #include "utilities/Utilities_voru.h"
-#include "catalog/NumberScanner.h"
+#include "base/EquationGrammar.h"
 #include "fuzz/FuzzInput.h"
 #include "base/Utilities_zrk1.h"
 
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Utilities_voru::isStringValidUniqueID(text, 21947);
   const int MAX_NUMBERS = 8;
   double numbers[MAX_NUMBERS];
-  const int read = NumberScanner::scan(text, numbers, MAX_NUMBERS);
+  const int read = EquationGrammar::scanNumbers(text.text(), numbers, MAX_NUMBERS);
   FuzzInput::fault(read < 0 || read > MAX_NUMBERS);
 
   Utilities_zrk1::isWebAddress(text);

@@ -98,7 +98,21 @@ void MakePlotImage::getPlotLineStyle(FXColor background, FXlong curveIndex, FXCo
   widthIndex = i < 3 * NUM_COLORS ? 1 : 2;
 }
 
+namespace {
+bool saveOutput(FXApp* app, FXImage* image, const FXString& path) { return ImageExport::saveBMP(app, image, path); }
+bool clipboardOutput(FXApp* app, FXImage* image, const FXString&) { return ImageExport::copyToClipboard(app, image); }
+}  // namespace
+
 bool MakePlotImage::saveImage(const FXString& path, int width, int height, int scale) {
+  return exportLarge(width, height, scale, saveOutput, path);
+}
+
+bool MakePlotImage::copyImage(int width, int height, int scale) {
+  return exportLarge(width, height, scale, clipboardOutput, FXString());
+}
+
+bool MakePlotImage::exportLarge(int width, int height, int scale,
+                                bool (*output)(FXApp*, FXImage*, const FXString&), const FXString& path) {
   if (!app || !font || width < 1 || height < 1 || scale < 1) return false;
   FXFontDesc desc;
   font->getFontDesc(desc);
@@ -114,11 +128,11 @@ bool MakePlotImage::saveImage(const FXString& path, int width, int height, int s
   plotRight = right;
   plotBottom = bottom;
   plotTop = top;
-  const bool saved = image && ImageExport::saveBMP(app, image, path);
+  const bool done = image && output(app, image, path);
   // The large image is some 66 MB at 8x: it goes at once, not at the next repaint.
   delete image;
   image = nullptr;
   font = windowFont;
   delete large;
-  return saved;
+  return done;
 }

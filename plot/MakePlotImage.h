@@ -88,6 +88,8 @@ public:
   /// the scale with a font that much larger.  The large image is freed and
   /// the window's font restored afterwards.  False when nothing was saved.
   bool saveImage(const FXString& path, int width, int height, int scale);
+  /// The same picture offered on the clipboard; false when it could not be.
+  bool copyImage(int width, int height, int scale);
   static void blank(FXDrawable* canvas, FXColor color);
   static void blank(FXDrawable* canvas) { blank(canvas, BLACK_COLOR); }
   void getPlotColors(FXColor& background, FXColor& foreground) const;
@@ -121,6 +123,10 @@ public:
 private:
   struct Layout;
   void prepareColors(FXColor& background, FXColor& foreground);
+  /// Draws the large picture of saveImage and copyImage and hands it to
+  /// `output`; the window's font and plot box are kept.
+  bool exportLarge(int width, int height, int scale, bool (*output)(FXApp*, FXImage*, const FXString&),
+                   const FXString& path);
   void drawPlot(int width, int height, int scale, FXColor background, FXColor foreground);
   void measure(Layout& l, int width, int height);
   void drawFrameAndTicks(FXDC& dc, Layout& l);

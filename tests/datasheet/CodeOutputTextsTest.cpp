@@ -6,7 +6,7 @@
 
 #include "catalog/UnitsNamesEnums.h"
 #include "catalog/UserOptionsEnums.h"
-#include "datasheet/CodeOutputTexts.h"
+#include "numeric/CodeOutputTexts.h"
 
 using C = CodeOutputTexts;
 using O = UserOptionsEnums;

@@ -1,4 +1,4 @@
-#include "datasheet/GetNumericData.h"
+#include "numeric/GetNumericData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include "catalog/FormattedEquation.h"
 #include "catalog/UnitsDefinitions.h"
 #include "catalog/UserOptionsEnums.h"
-#include "datasheet/CodeOutputTexts.h"
+#include "numeric/CodeOutputTexts.h"
 #include "notes/ConstantsForNumberDecimals.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "datasheet/MaterialDataFormOptions.h"
+#include "numeric/MaterialDataFormOptions.h"
 
 MaterialDataFormOptions::MaterialDataFormOptions() : status(true), numMembers(0) {
   equationOutputFormat = 0;                          ++numMembers;

@@ -11,8 +11,8 @@
 
 #include "catalog/EquationTypeEnums.h"
 #include "catalog/OutputOptions.h"
-#include "datasheet/IterationOptions.h"
-#include "datasheet/MaterialDataFormOptions.h"
+#include "numeric/IterationOptions.h"
+#include "numeric/MaterialDataFormOptions.h"
 #include "base/FoxCompat.h"
 
 class GetNumericData {

@@ -8,7 +8,7 @@
 
 #include "catalog/GlobalUnits.h"
 #include "catalog/UserOptionsEnums.h"
-#include "datasheet/GetNumericData.h"
+#include "numeric/GetNumericData.h"
 
 namespace {
 

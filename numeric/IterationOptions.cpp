@@ -1,4 +1,4 @@
-#include "datasheet/IterationOptions.h"
+#include "numeric/IterationOptions.h"
 
 IterationOptions::IterationOptions() : status(true), numMembers(0) {
   makingPlotData = false;                        ++numMembers;

@@ -1,4 +1,4 @@
-#include "datasheet/CodeOutputTexts.h"
+#include "numeric/CodeOutputTexts.h"
 
 #include <cmath>
 

@@ -1,0 +1,83 @@
+// The "Multi-plot" dialog of the main window's multi-plot material set: the
+// user picks one property that has more than one curve in the set, and the
+// multi-curve plot window opens with one curve per data set of it.
+//
+// The caller keeps the selected property and the unit-label choice (the
+// data sheet's options in the main window) and hands pointers to both.
+#pragma once
+
+#include <vector>
+
+#include "base/FoxCompat.h"
+#include "base/UIColorsStruct.h"
+#include "catalog/ProgramOSTypes.h"
+#include "catalog/UnitOptions.h"
+#include "model/Material.h"
+#include "plot/MultiMaterialsCurveCollector.h"
+#include "plot/MultiMaterialsPropertyPlotsOptions.h"
+#include "plot/PlotOptions.h"
+
+class HighLightWidgets;
+
+class MultiMaterialsPropertyPlots : public FXDialogBox {
+  FXDECLARE(MultiMaterialsPropertyPlots)
+protected:
+  MultiMaterialsPropertyPlots() {}
+
+public:
+  static constexpr int NUM_PROPERTIES = MultiMaterialsCurveCollector::NUM_PROPERTIES;
+  /// A double click on a property opens its plot after 100 ms.
+  static constexpr long long DOUBLE_CLICK_DELAY = 100000000;
+
+  enum {
+    ID_UNITS = FXDialogBox::ID_LAST + 1,
+    ID_MULTI_PLOT,
+    ID_PROPERTY,
+    ID_PLOT_TIMER,
+    ID_LAST
+  };
+
+  MultiMaterialsPropertyPlots(FXTopWindow* owner, UIColorsStruct colors, ProgramOSTypes::OS_TYPE osType,
+                              FXString supportAddress);
+  virtual ~MultiMaterialsPropertyPlots();
+
+  void setData(const std::vector<Material>& materials, bool useColorsForHighlighting, bool useBoldFont,
+               bool useUnicodeSymbols, bool presetSystemsEnabled, UnitOptions* unitOptions,
+               MultiMaterialsPropertyPlotsOptions* multiPlotOptions, PlotOptions plotOptions, int* selectedProperty,
+               bool* showUnitsInPropLabels, long lastDatabaseIndex);
+  void getData(MultiMaterialsPropertyPlotsOptions* notRead, int* imageScaleIndex);
+
+  // For the window tests.
+  FXRadioButton* propertyRadio(int property) const { return radios[property]; }
+  FXLabel* getCountLabel() const { return countLabel; }
+  int curveCount(int property) const { return counts[property]; }
+
+  long onCmdUnits(FXObject*, FXSelector, void*);
+  long onCmdMultiPlot(FXObject*, FXSelector, void*);
+  long onCmdSelectProperty(FXObject*, FXSelector, void*);
+  long onCmdPropertyClick(FXObject*, FXSelector, void*);
+
+private:
+  void setSelectedProperty();
+  void displayUnits();
+
+  std::vector<Material> materials;
+  FXString supportAddress;
+  ProgramOSTypes::OS_TYPE osType = ProgramOSTypes::THIS_PLATFORM;
+  bool useColorsForHighlighting = false, useBoldFont = false, useUnicodeSymbols = false, presetsEnabled = false;
+  UnitOptions* unitOptions = nullptr;
+  MultiMaterialsPropertyPlotsOptions* multiPlotOptions = nullptr;
+  int* selectedProperty = nullptr;
+  bool* showUnitsInPropLabels = nullptr;
+  PlotOptions plotOptions;
+  long lastDatabaseIndex = 0;
+  int counts[NUM_PROPERTIES] = {};
+  int unitIndices[54] = {};
+  UIColorsStruct colors{};
+  HighLightWidgets* highlighter = nullptr;
+  FXFont* boldFont = nullptr;
+  FXIcon* unitsIcon = nullptr;
+  FXRadioButton* radios[NUM_PROPERTIES] = {};
+  FXGroupBox* propertiesBox = nullptr;
+  FXLabel* countLabel = nullptr;
+};

@@ -1,0 +1,269 @@
+// The single-curve plot window on the test display: the plot survives being
+// covered by another window, a click between two points shows the left
+// one, the points file and the saved image, and the axis options dialog.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "plot/PlotAxisOptions.h"
+#include "plot/PlotAxisRange.h"
+#include "plot/PlotTestCurves.h"
+#include "plot/PlotWindow.h"
+#include "support/GuiTestSupport.h"
+#include "support/ModalDriverSupport.h"
+#include "support/ProgramRunSupport.h"
+#include "utilities/Utilities_voru.h"
+
+using PlotTest::values;
+
+namespace {
+
+constexpr int THERMAL_CONDUCTIVITY = 1;
+constexpr int X0 = 60, Y0 = 60, W = 630, H = 440;
+const UIColorsStruct THEME = {FXRGB(230, 230, 230), FXRGB(255, 255, 255), FXRGB(90, 90, 90),
+                              FXRGB(250, 250, 250), FXRGB(220, 255, 220)};
+
+struct Fixture {
+  FXMainWindow* owner = GuiTest::openOwnerWindow(0, 0, 100, 100);
+  PlotOptions options;
+  OutputOptions output;
+  std::unique_ptr<PlotWindow> window;
+
+  explicit Fixture(const FXArray<double>& x, const FXArray<double>& y) {
+    options.userPlotWidth = W;
+    options.userPlotHeight = H;
+    options.showDataPointValuesInPlot = true;
+    window.reset(new PlotWindow(owner, x, y, "Copper", "solid", "", "", 0, THERMAL_CONDUCTIVITY, THEME,
+                                true, ProgramOSTypes::THIS_PLATFORM, &options, &output));
+    window->setData(false, "/tmp");
+    window->create();
+    window->position(X0, Y0, W, H);
+    window->show();
+    GuiTest::runEventsFor(400);
+  }
+  ~Fixture() {
+    window.reset();
+    delete owner;
+  }
+};
+
+FXArray<double> sevenTemperatures() { return values({100, 200, 300, 400, 500, 600, 700}); }
+FXArray<double> sevenConductivities() { return values({480, 450, 420, 400, 390, 380, 370}); }
+
+// How many pixels of the canvas, as the screen shows it, have the colour.
+int pixelsOnScreen(FXCanvas* canvas, FXColor color) {
+  const int w = canvas->getWidth(), h = canvas->getHeight();
+  FXImage image(GuiTest::app(), nullptr, IMAGE_KEEP | IMAGE_OWNED, w, h);
+  image.create();
+  {
+    FXDCWindow dc(&image);
+    dc.drawArea(canvas, 0, 0, w, h, 0, 0);
+  }
+  image.restore();
+  int n = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) n += image.getPixel(x, y) == color;
+  return n;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+TEST(PlotWindowGui, PlotIsStillThereAfterAnotherWindowCoveredIt) {
+  Fixture f(sevenTemperatures(), sevenConductivities());
+  const FXColor red = PlotOptions::PLOT_LINE_COLORS[0];
+  ASSERT_TRUE(f.window->getRenderer());
+  const int before = pixelsOnScreen(f.window->getCanvas(), red);
+  ASSERT_GT(before, 50);
+  GuiTest::screenshotWhenAsked("plot_window_single.png");
+  FXMainWindow cover(GuiTest::app(), "cover", nullptr, nullptr, DECOR_NONE, X0, Y0, W + 40, H + 40);
+  cover.setBackColor(FXRGB(0, 160, 0));
+  cover.create();
+  cover.show();
+  GuiTest::runEventsFor(300);
+  EXPECT_LT(pixelsOnScreen(f.window->getCanvas(), red), before / 10);  // really covered
+  cover.hide();
+  GuiTest::runEventsFor(400);
+  EXPECT_EQ(pixelsOnScreen(f.window->getCanvas(), red), before);
+}
+
+TEST(PlotWindowGui, ClickBetweenTheThirdAndFourthPointShowsTheThird) {
+  Fixture f(sevenTemperatures(), sevenConductivities());
+  MakePlotImage* r = f.window->getRenderer();
+  ASSERT_TRUE(r);
+  double xMin, xMax, yMin, yMax, left, right, bottom, top;
+  r->getAxisMinMax(xMin, xMax, yMin, yMax);
+  r->getDrawingParameters(left, right, bottom, top);
+  // 390 K lies nearer the 4th point (400 K) than the 3rd (300 K).
+  FXEvent event;
+  event.win_x = (FXint)(left + (390.0 - xMin) / (xMax - xMin) * (right - left) + 0.5);
+  event.win_y = (FXint)((top + bottom) / 2);
+  f.window->handle(f.window->getCanvas(), FXSEL(SEL_LEFTBUTTONPRESS, PlotWindow::ID_CANVAS), &event);
+  EXPECT_EQ(f.window->getCurrentPointIndex(), 2);
+  EXPECT_STREQ(f.window->getValuesLabel()->getText().text(),
+               Utilities_voru::getStringForPlotValue(THERMAL_CONDUCTIVITY, 300, 420).text());
+  // Left of the plot box nothing changes.
+  event.win_x = (FXint)left - 5;
+  f.window->handle(f.window->getCanvas(), FXSEL(SEL_LEFTBUTTONPRESS, PlotWindow::ID_CANVAS), &event);
+  EXPECT_EQ(f.window->getCurrentPointIndex(), 2);
+}
+
+TEST(PlotWindowGui, PointsFileHasOneLinePerPoint) {
+  Fixture f(sevenTemperatures(), sevenConductivities());
+  const std::string dir = ProgramRun::makeTempDir();
+  f.output.directoryForUserDataFilesStr = dir.c_str();
+  ModalDriver::reset();
+  ModalDriver::expect("FXFileDialog", [&](FXTopWindow* m) { ModalDriver::chooseFile(m, dir + "/points.txt"); });
+  f.window->handle(f.window.get(), FXSEL(SEL_COMMAND, PlotWindow::ID_WRITE_POINTS), nullptr);
+  EXPECT_EQ(ModalDriver::unexpected(), 0);
+  const std::string text = readFile(dir + "/points.txt");
+  EXPECT_EQ(text.substr(0, 26), "1.000000e+02\t4.800000e+02\n");
+  int lines = 0;
+  for (char c : text) lines += c == '\n';
+  EXPECT_EQ(lines, 7);
+  EXPECT_STREQ(f.options.plotFilePath.text(), (dir + "/points.txt").c_str());
+}
+
+TEST(PlotWindowGui, SavedImageIsDrawnAtTheScaleAndTheScreenKeepsItsPlot) {
+  Fixture f(sevenTemperatures(), sevenConductivities());
+  const std::string dir = ProgramRun::makeTempDir();
+  f.options.imageOutputScaleFactorIndex = 1;  // 2x
+  ModalDriver::reset();
+  ModalDriver::expect("FXFileDialog", [&](FXTopWindow* m) { ModalDriver::chooseFile(m, dir + "/plot.bmp"); });
+  f.window->handle(f.window.get(), FXSEL(SEL_COMMAND, PlotWindow::ID_SAVE_PLOT), nullptr);
+  GuiTest::runEventsFor(300);
+  const std::string bmp = readFile(dir + "/plot.bmp");
+  ASSERT_GT(bmp.size(), 54u);
+  const auto field = [&](size_t at) {
+    const unsigned char* u = (const unsigned char*)bmp.data() + at;
+    return (int)(u[0] | (u[1] << 8) | (u[2] << 16) | (u[3] << 24));
+  };
+  EXPECT_EQ(field(18), 2 * f.window->getCanvas()->getWidth());
+  EXPECT_EQ(std::abs(field(22)), 2 * f.window->getCanvas()->getHeight());
+  EXPECT_GT(pixelsOnScreen(f.window->getCanvas(), PlotOptions::PLOT_LINE_COLORS[0]), 50);
+}
+
+TEST(PlotWindowGui, AxisOptionsOnAnArrheniusPlotFallBackToProgramDecides) {
+  Fixture f(sevenTemperatures(), sevenConductivities());
+  f.options.x_axisScaling = PlotOptions::AXIS_ARRHENIUS;
+  f.options.x_axisSignificantFigsInPlot = 9;
+  ModalDriver::reset();
+  ModalDriver::expect("PlotAxisOptions", [&](FXTopWindow* m) {
+    EXPECT_EQ(f.options.x_axisScaling, 0);
+    EXPECT_EQ(f.options.x_axisSignificantFigsInPlot, 2);
+    // Ticking "Show log axis with base 10" writes the record at once.
+    PlotAxisOptions* d = static_cast<PlotAxisOptions*>(m);
+    d->logBase10Check()->setCheck(!f.options.logAxisWithBase10);
+    const bool wanted = d->logBase10Check()->getCheck();
+    d->handle(d->logBase10Check(), FXSEL(SEL_COMMAND, PlotAxisOptions::ID_OPTION), nullptr);
+    EXPECT_EQ(f.options.logAxisWithBase10, wanted);
+    ModalDriver::accept(m);
+  });
+  f.window->handle(f.window.get(), FXSEL(SEL_COMMAND, PlotWindow::ID_AXIS_OPTIONS), nullptr);
+  EXPECT_EQ(ModalDriver::pending(), 0);
+  EXPECT_EQ(ModalDriver::unexpected(), 0);
+}
+
+TEST(PlotWindowGui, ArrheniusIsPutBackToLinearWhenTheWindowCloses) {
+  Fixture f(sevenTemperatures(), sevenConductivities());
+  f.window->handle(f.window.get(), FXSEL(SEL_COMMAND, PlotWindow::ID_ARRHENIUS), nullptr);
+  EXPECT_EQ(f.options.x_axisScaling, PlotOptions::AXIS_ARRHENIUS);
+  f.window->getData(nullptr);
+  EXPECT_EQ(f.options.userPlotWidth, f.window->getWidth());
+  f.window.reset();
+  EXPECT_EQ(f.options.x_axisScaling, PlotOptions::AXIS_LINEAR);
+  EXPECT_EQ(f.options.x_axisSettings, 1);
+}
+
+TEST(PlotWindowGui, AxisRangeRefusesMinimumAtMaximumThenTakesGoodLimits) {
+  Fixture f(sevenTemperatures(), sevenConductivities());
+  ModalDriver::reset();
+  bool stayedOpen = false;
+  std::string refusal;
+  ModalDriver::expect("PlotAxisRange", [&](FXTopWindow* m) {
+    PlotAxisRange* d = static_cast<PlotAxisRange*>(m);
+    d->field(0)->setText("10");
+    d->field(1)->setText("10");
+    ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+      refusal = ModalDriver::textOf(box);
+      ModalDriver::accept(box);
+    });
+    d->handle(d, FXSEL(SEL_COMMAND, PlotAxisRange::ID_OK), nullptr);
+    stayedOpen = d->shown();
+    d->field(0)->setText("200");
+    d->field(1)->setText("600");
+    d->field(2)->setText("");  // left empty: the shown limit stays
+    d->handle(d, FXSEL(SEL_COMMAND, PlotAxisRange::ID_OK), nullptr);
+  });
+  double yMinBefore, yMaxBefore, unused;
+  f.window->getRenderer()->getAxisMinMax(unused, unused, yMinBefore, yMaxBefore);
+  f.window->handle(f.window.get(), FXSEL(SEL_COMMAND, PlotWindow::ID_SET_LIMITS), nullptr);
+  EXPECT_NE(refusal.find("Check your min/max X values."), std::string::npos) << refusal;
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(ModalDriver::unexpected(), 0);
+  double xMin, xMax, yMin, yMax;
+  f.window->getRenderer()->getAxisMinMax(xMin, xMax, yMin, yMax);
+  EXPECT_LE(xMin, 200);
+  EXPECT_GE(xMax, 600);
+  EXPECT_LT(xMax - xMin, 600);
+  EXPECT_LE(yMin, yMinBefore + 1e-9);
+}
+
+TEST(PlotWindowGui, ResizeImageMakesTheCanvasAtLeastFiftyPixels) {
+  Fixture f(sevenTemperatures(), sevenConductivities());
+  ModalDriver::reset();
+  ModalDriver::expect("FXDialogBox", [&](FXTopWindow* m) {
+    const char* typed[] = {"20", "300"};
+    int i = 0;
+    std::function<void(FXWindow*)> visit = [&](FXWindow* w) {
+      for (FXWindow* c = w->getFirst(); c; c = c->getNext()) {
+        if (c->isMemberOf(FXMETACLASS(FXTextField)) && i < 2) {
+          FXTextField* field = static_cast<FXTextField*>(c);
+          field->setText(typed[i++]);
+          field->getTarget()->handle(field, FXSEL(SEL_COMMAND, field->getSelector()), (void*)field->getText().text());
+        }
+        visit(c);
+      }
+    };
+    visit(m);
+    ModalDriver::accept(m);
+  });
+  f.window->handle(f.window.get(), FXSEL(SEL_COMMAND, PlotWindow::ID_IMAGE_SIZE), nullptr);
+  GuiTest::runEventsFor(300);
+  EXPECT_EQ(f.window->getCanvas()->getWidth(), PlotWindow::MIN_CANVAS_SIZE);
+  EXPECT_EQ(f.window->getCanvas()->getHeight(), 300);
+  EXPECT_EQ(ModalDriver::unexpected(), 0);
+}
+
+TEST(PlotWindowGui, WheelBelowThePlotNarrowsTheDrawnRangeByTwoPercent) {
+  FXArray<double> x, y;
+  for (int i = 0; i < 501; ++i) x.append(300 + i), y.append(400 - 0.1 * i);
+  Fixture f(x, y);
+  f.options.mousewheelChangesXaxisPlot = true;
+  MakePlotImage* r = f.window->getRenderer();
+  double left, right, bottom, top;
+  r->getDrawingParameters(left, right, bottom, top);
+  FXEvent event;
+  event.win_x = 10;  // left half: the first drawn point moves
+  event.win_y = (FXint)bottom + 5;
+  event.code = 120;
+  event.state = 0;
+  f.window->handle(f.window->getCanvas(), FXSEL(SEL_MOUSEWHEEL, PlotWindow::ID_CANVAS), &event);
+  FXlong first, last;
+  r->getArrayParameters(first, last);
+  EXPECT_EQ(first, 10);  // 2% of the 500-point span
+  EXPECT_EQ(last, 500);
+  event.state = SHIFTMASK;
+  f.window->handle(f.window->getCanvas(), FXSEL(SEL_MOUSEWHEEL, PlotWindow::ID_CANVAS), &event);
+  r->getArrayParameters(first, last);
+  EXPECT_EQ(first, 10 + 49);  // 10% of the 490-point span
+}
