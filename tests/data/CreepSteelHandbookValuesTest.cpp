@@ -112,6 +112,27 @@ const Case CASES[] = {
     {11640, "SIQUAL 8509", RHO, 0, -1, 293, 7.72, 0.015},  // 1 % Al nitriding steel
     {11640, "SIQUAL 8509", MTE, 0, -1, 773, 1.39e-5, 0.12},
     {11640, "SIQUAL 8509", DLL, 0, -1, 82, -0.00195, 0.12},  // iron-based steels at 82 K
+    {11641, "SIQUAL 8519", RHO, 0, -1, 293, 7.78, 0.015},
+    {11641, "SIQUAL 8519", DLL, 0, -1, 82, -0.00195, 0.12},
+    {11641, "SIQUAL 8519", MTE, 0, -1, 773, 1.39e-5, 0.12},
+    {8976, "HY-80", RHO, 0, -1, 293, 7.75, 0.015},
+    {8976, "HY-80", K, 0, 0, 300, 0.38, 0.2},
+    {8976, "HY-80", K, 0, 0, 773, 0.33, 0.2},
+    {8976, "HY-80", RES, 0, 0, 293, 2.5e-7, 0.2},  // Ni-Cr-Mo steel
+    {8976, "HY-80", RES, 0, 0, 773, 6.6e-7, 0.2},
+    {8976, "HY-80", E, 0, 0, 293, 207, 0.06},
+    {8976, "HY-80", UTS, 0, 0, 293, 700, 0.2},  // HY-80 plate
+    {8976, "HY-80", YS, 0, 0, 293, 600, 0.25},
+    {1191, "HY-100", UTS, 0, 0, 293, 860, 0.2},
+    {1191, "HY-100", YS, 0, 0, 293, 760, 0.25},
+    {8977, "HY-130", RHO, 0, -1, 293, 7.87, 0.015},
+    {8977, "HY-130", RHO, 0, -1, 773, 7.72, 0.015},
+    {8977, "HY-130", MTE, 0, -1, 293, 1.15e-5, 0.12},
+    {8977, "HY-130", MTE, 0, -1, 773, 1.33e-5, 0.12},  // 5 Ni steel
+    {8977, "HY-130", CTE, 0, -1, 773, 1.5e-5, 0.12},
+    {8977, "HY-130", UTS, 1, 3, 293, 1000, 0.2},
+    {8977, "HY-130", YS, 1, 3, 293, 930, 0.25},
+    {10209, "30Cr1Mo1V", RHO, 0, -1, 293, 7.8, 0.015},
 };
 
 const HandbookCheck::Family& steels() {
@@ -128,7 +149,7 @@ TEST(CreepSteelHandbookValues, ValuesAgreeWithTheHandbook) {
     if (c.source != Source::NONE || !steels().expectAgrees(c)) continue;
     checked.insert(c.record);
   }
-  EXPECT_EQ(checked.size(), 14u);
+  EXPECT_EQ(checked.size(), 19u);
 }
 
 TEST(CreepSteelHandbookValues, DeviationsAreTheSourcesOwn) {

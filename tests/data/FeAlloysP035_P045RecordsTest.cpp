@@ -55,6 +55,22 @@ const std::vector<RecordRow>& rows() {
        "bal. Fe, 0.21 C, 1.25 Cr, 1.05 Mn, 0.25 Mo, 0.25 Si (wt %)", 8, 0},
       {11640, "SIQUAL 8509", {{1, "1.8509"}, {2, "41CrAlMo7 / 41CrAlMo7-10"}}, "Ravne PO733",
        "bal. Fe, 0.41 C, 1.65 Cr, 1 Al, 0.65 Mn, 0.33 Mo, 0.4 Si max (wt %)", 8, 0},
+      // zDefineFeAlloysP039
+      {11641, "SIQUAL 8519", {{1, "1.8519"}, {2, "31CrMoV9"}}, "Ravne PO735",
+       "bal. Fe, 0.3 C, 2.5 Cr, 0.55 Mn, 0.2 Mo, 0.4 Si max, 0.15 V (wt %)", 8, 0},
+      {11639, "SIQUAL 8550", {{1, "1.8550"}, {2, "34CrAlNi7 / 34CrAlNi7-10"}}, "Ravne PO731",
+       "bal. Fe, 0.34 C, 1.65 Cr, 1 Ni, 1 Al, 0.55 Mn, 0.2 Mo, 0.4 Si max (wt %)", 8, 0},
+      {8976, "HY-80", {}, "MIL-S 16216-K",
+       "bal. Fe, (3-3.5) Ni, (1.5-1.9) Cr, (0.1-0.4) Mn, (0.13-0.18) C, (0.5-0.65) Mo, 0.25 Cu max, 0.03 V max, 0.02 Ti max, "
+       "(0.15-0.38) Si, 0.015 P max, 0.008 S max, 0.025 Sb max, 0.025 As max, 0.03 Sn max (wt %)",
+       15, 5},
+      {1191, "HY-100", {{0, "K32045"}}, "MIL-S 16216-K",
+       "bal. Fe, (3-3.5) Ni, (1.5-1.9) Cr, (0.1-0.4) Mn, (0.14-0.2) C, (0.5-0.65) Mo, 0.25 Cu max, 0.03 V max, 0.02 Ti max, "
+       "(0.15-0.38) Si, 0.015 P max, 0.008 S max, 0.025 Sb max, 0.025 As max, 0.03 Sn max (wt %)",
+       14, 4},
+      {8977, "HY-130", {}, "", "bal. Fe, 5 Ni, 0.55 Cr, 0.7 Mn, 0.5 Mo, 0.22 Si, 0.08 V, 0.1 C, 0.01 P, 0.01 S (wt %)", 25, 0},
+      {10209, "30Cr1Mo1V", {}, "", "bal. Fe, (0.25-0.36) C, (1-1.4) Cr, (1-1.32) Mo, (0.2-0.3) V, (0.66-1.04) Mn, 0.53 Ni max (wt %)",
+       4, 1},
   };
   return r;
 }
@@ -79,7 +95,7 @@ TEST(FeAlloysP035_P045, EachClassAdvancesTheIndexByItsRecords) {
   const struct {
     int part;
     long records, firstId, separatorAt;
-  } cases[] = {{35, 1, 1186, -1}, {36, 3, 1187, -1}, {37, 4, 1190, -1}, {38, 6, 11650, -1}};
+  } cases[] = {{35, 1, 1186, -1}, {36, 3, 1187, -1}, {37, 4, 1190, -1}, {38, 6, 11650, -1}, {39, 6, 11641, -1}};
   for (const auto& c : cases) {
     if (c.part > lastCreepSteelClass) continue;
     expectAppends({c.part, c.records, c.firstId}, 40, 60, [&](const FXArray<Material>& m) {

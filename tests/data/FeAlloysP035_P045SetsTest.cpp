@@ -266,3 +266,78 @@ TEST(FeAlloysP038, FlowCurvesOfOneBatchByStrainRateAndTemperature) {
     for (int o = 1; o < 6; ++o)
       EXPECT_LT(valueAt(steels.at(11650, 12, phase, o), 12, 0.3), valueAt(steels.at(11650, 12, phase, o - 1), 12, 0.3));
 }
+
+TEST(FeAlloysP039, SharedSetsOfTheNitridingAndHySteelsAreWordForWord) {
+  EXPECT_EQ(str(steels.at(11641, 0, 0).getDatasetUniqueIdentifierStr()), "11641|0|0|-1");
+  EXPECT_EQ(str(steels.at(8976, 1, 0, 0).getDatasetUniqueIdentifierStr()), "8976|1|0|0");
+  int shared = 0;
+  DataTest::forEachDataSet(steels.byId(11641), [&](int p, int q, int r, const BlockOfData& d) {
+    const BlockOfData& other = steels.at(11639, p, q, r);
+    expectSameCurve(d, other);
+    EXPECT_EQ(str(d.note), str(other.note)) << p;
+    EXPECT_EQ(str(d.getComposition()), str(other.getComposition())) << p;
+    ++shared;
+  });
+  EXPECT_EQ(shared, 8);
+  EXPECT_EQ(str(steels.at(11639, 3, 0).note), "data for 17-22AV");
+  EXPECT_TRUE(sameCurve(steels.at(11639, 3, 0), steels.at(1189, 3, 0)));
+  const std::string n = "oil hardened at $$1525F$$ and tempered at $$1110F$$, same data for HY-80 and HY-100";
+  for (long uid : {8976, 1191}) {
+    expectTwin(steels.at(uid, 2, 0, 0), steels.at(uid, 10, 0, 0), n);
+    expectSameCurve(steels.at(uid, 1, 0, 0), steels.at(8976, 1, 0, 0));
+    expectSameCurve(steels.at(uid, 2, 0, 0), steels.at(8976, 2, 0, 0));
+  }
+  // one combined fatigue curve for the three HY grades
+  for (long uid : {1191, 8977}) expectSameCurve(steels.at(uid, 6, 0, 0), steels.at(8976, 6, 0, 0));
+  const std::string hy100 = str(steels.at(1191, 6, 0, 0).note), hy130 = str(steels.at(8977, 6, 0, 0).note);
+  // 22.5 % elongation: the label builder's own rounding decides the digits
+  EXPECT_NE(hy100.find("UTS = SS(125.50 ksi)SS, YS = SS(110.00 ksi)SS, 2"), std::string::npos) << hy100;
+  EXPECT_NE(hy100.find("% elongation, maximum stress"), std::string::npos) << hy100;
+  EXPECT_NE(hy130.find("YS = SS(141.00 ksi)SS, 20% elongation, maximum stress"), std::string::npos) << hy130;
+  EXPECT_EQ(steels.orientationLabel(10209, 6, 2, 0), "tested at $$20C$$, R = -1, axial, maximum stress");
+  steels.expectExtras({10209, 6, 1, 0, -1, 1e10, 1.0});
+}
+
+TEST(FeAlloysP039, HySteelsLabelsSingleValuesAndStrainRates) {
+  EXPECT_EQ(countSets(steels.byId(8977)).singles, 0);
+  EXPECT_EQ(steels.phaseLabel(8977, 5, 0), "as-received");
+  EXPECT_EQ(steels.orientationLabel(8977, 5, 0, 0), "plates");
+  for (int p : {13, 29}) {
+    EXPECT_EQ(steels.phaseLabel(8977, p, 0), "plates");
+    EXPECT_EQ(steels.orientationLabel(8977, p, 0, 0), "as-received");
+  }
+  const std::string spread = ", spread in data points was +/- SS(100 MPa)SS", yNote = str(steels.at(8977, 13, 1, 3).note);
+  EXPECT_EQ(yNote.substr(yNote.size() - spread.size()), spread);
+  EXPECT_EQ(yNote.find(", spread"), yNote.rfind(", spread"));  // the route text carries no spread of its own
+  EXPECT_EQ(str(steels.at(8977, 29, 1, 3).note).find("spread"), std::string::npos);
+  const struct {
+    long uid;
+    int property, orientation;
+    double value;
+  } singles[] = {{8976, 24, -1, 7.746}, {1191, 5, 0, 885}, {10209, 24, -1, 7.7}, {8976, 3, 0, 211.2}};
+  for (const auto& c : singles) {
+    const BlockOfData& d = steels.at(c.uid, c.property, 0, c.orientation);
+    EXPECT_TRUE(d.isSinglePointData()) << c.uid;
+    EXPECT_EQ(d.getTemperature(0), 293.15);
+    EXPECT_EQ(d.getTemperature(1), 293.15);
+    EXPECT_DOUBLE_EQ(valueAt(d, c.property, 293.15), c.value) << c.uid;
+  }
+  for (long uid : {8976, 1191}) {
+    EXPECT_EQ(str(steels.at(uid, 24, 0).note), "");
+    EXPECT_EQ(str(steels.at(uid, 24, 0).getReference()), "");
+  }
+  const struct {
+    long uid;
+    int orientation;
+    double rate, celsius;
+  } rates[] = {{8976, 0, 0.002, 20}, {8976, 4, 585, 545}, {1191, 2, 547, 245}, {8977, 3, 580, 395}, {8977, 4, 591, 545}};
+  for (const auto& c : rates) {
+    steels.expectExtras({c.uid, 4, 0, c.orientation, c.rate, 1e10, 1.0});
+    steels.expectReferenceTemperature({c.uid, 4, 0, c.orientation, TempConversion::convertCtoK(c.celsius)});
+  }
+  steels.expectExtras({8976, 4, 1, 0, 0.0001, 1e10, 1.0});
+  // the flow stress falls with the test temperature at the high strain rates
+  for (long uid : {8976, 1191, 8977})
+    for (int o = 2; o < 5; ++o)
+      EXPECT_LT(valueAt(steels.at(uid, 4, 0, o), 4, 0.1), valueAt(steels.at(uid, 4, 0, o - 1), 4, 0.1)) << uid << " " << o;
+}
