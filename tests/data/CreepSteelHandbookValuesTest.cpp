@@ -133,6 +133,9 @@ const Case CASES[] = {
     {8977, "HY-130", UTS, 1, 3, 293, 1000, 0.2},
     {8977, "HY-130", YS, 1, 3, 293, 930, 0.25},
     {10209, "30Cr1Mo1V", RHO, 0, -1, 293, 7.8, 0.015},
+    {10208, "30Cr2Ni4MoV", RHO, 0, -1, 293, 7.85, 0.015},
+    {1192, "ASME Grade P23/T23", RHO, 0, -1, 293, 7.85, 0.015},
+    {1193, "ASME Grade T23", RHO, 0, -1, 293, 7.85, 0.015},
 };
 
 const HandbookCheck::Family& steels() {
@@ -149,7 +152,7 @@ TEST(CreepSteelHandbookValues, ValuesAgreeWithTheHandbook) {
     if (c.source != Source::NONE || !steels().expectAgrees(c)) continue;
     checked.insert(c.record);
   }
-  EXPECT_EQ(checked.size(), 19u);
+  EXPECT_EQ(checked.size(), 22u);
 }
 
 TEST(CreepSteelHandbookValues, DeviationsAreTheSourcesOwn) {

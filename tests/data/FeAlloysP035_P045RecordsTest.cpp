@@ -71,6 +71,17 @@ const std::vector<RecordRow>& rows() {
       {8977, "HY-130", {}, "", "bal. Fe, 5 Ni, 0.55 Cr, 0.7 Mn, 0.5 Mo, 0.22 Si, 0.08 V, 0.1 C, 0.01 P, 0.01 S (wt %)", 25, 0},
       {10209, "30Cr1Mo1V", {}, "", "bal. Fe, (0.25-0.36) C, (1-1.4) Cr, (1-1.32) Mo, (0.2-0.3) V, (0.66-1.04) Mn, 0.53 Ni max (wt %)",
        4, 1},
+      // zDefineFeAlloysP040
+      {10208, "30Cr2Ni4MoV", {}, "",
+       "bal. Fe, 0.28 C, 3.63 Ni, 1.72 Cr, 0.41 Mo, 0.11 V, 0.02 Mn, 0.01 Si, 0.003 P, 0.003 S (wt %)", 52, 1},
+      {1192, "ASME Grade P23/T23", {{0, "K41650"}, {2, "7CrWVMoNb9-6"}}, "HCM2S KA-STBA PA24J1 CC2199",
+       "bal. Fe, (1.9-2.6) Cr, (1.45-1.75) W, (0.2-0.3) V, (0.05-0.3) Mo, (0.02-0.08) Nb, (0.1-0.6) Mn, (0.04-0.1) C, "
+       "(0.0005-0.006) B, 0.5 Si max, 0.03 N max, 0.03 Al max, 0.03 P max, 0.01 S max (wt %)",
+       5, 1},
+      {1193, "ASME Grade T23", {{3, "STBA24J1 / STPA24J1"}, {2, "7CrWVMoNb9-6"}}, "",
+       "bal. Fe, (1.9-2.6) Cr, (0.05-0.3) Mo, (1.45-1.75) W, (0.2-0.3) V, (0.02-0.08) Nb, (0.1-0.6) Mn, (0.04-0.1) C, "
+       "(0.0005-0.006) B, 0.03 P max, 0.5 Si max, 0.03 N max, 0.03 Al max (wt %)",
+       9, 1},
   };
   return r;
 }
@@ -95,7 +106,7 @@ TEST(FeAlloysP035_P045, EachClassAdvancesTheIndexByItsRecords) {
   const struct {
     int part;
     long records, firstId, separatorAt;
-  } cases[] = {{35, 1, 1186, -1}, {36, 3, 1187, -1}, {37, 4, 1190, -1}, {38, 6, 11650, -1}, {39, 6, 11641, -1}};
+  } cases[] = {{35, 1, 1186, -1}, {36, 3, 1187, -1}, {37, 4, 1190, -1}, {38, 6, 11650, -1}, {39, 6, 11641, -1}, {40, 3, 10208, -1}};
   for (const auto& c : cases) {
     if (c.part > lastCreepSteelClass) continue;
     expectAppends({c.part, c.records, c.firstId}, 40, 60, [&](const FXArray<Material>& m) {

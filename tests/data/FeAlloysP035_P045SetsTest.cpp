@@ -341,3 +341,64 @@ TEST(FeAlloysP039, HySteelsLabelsSingleValuesAndStrainRates) {
     for (int o = 2; o < 5; ++o)
       EXPECT_LT(valueAt(steels.at(uid, 4, 0, o), 4, 0.1), valueAt(steels.at(uid, 4, 0, o - 1), 4, 0.1)) << uid << " " << o;
 }
+
+TEST(FeAlloysP040, RotorSteelFlowCurvesAndTheWeldsBothRotorSteelsCarry) {
+  EXPECT_EQ(countSets(steels.byId(10208), 12).curves, 48);
+  EXPECT_EQ(str(steels.at(10208, 12, 0, 0).getDatasetUniqueIdentifierStr()), "10208|12|0|0");
+  EXPECT_EQ(str(steels.at(10208, 12, 5, 7).getDatasetUniqueIdentifierStr()), "10208|12|5|7");
+  EXPECT_EQ(str(steels.at(10208, 6, 2, 0).getDatasetUniqueIdentifierStr()), "10208|6|2|0");
+  EXPECT_EQ(steels.phaseLabel(10208, 12, 3), "0.5/s");
+  EXPECT_EQ(steels.orientationLabel(10208, 12, 3, 7), "tested at $$1200C$$");
+  steels.expectReferenceTemperature({10208, 12, 3, 7, 1473.15});
+  steels.expectExtras({10208, 12, 3, 7, 0.5, 1e10, 1.0});
+  steels.expectExtras({10208, 6, 0, 0, -1, 1e10, 1.0});
+  // the polynomial degree of the flow curves: 4, but 5 and 6 at the hot end of the slowest rate
+  EXPECT_NE(str(steels.at(10208, 12, 0, 4).getEquation(0)).find("x5"), std::string::npos);
+  EXPECT_NE(str(steels.at(10208, 12, 0, 7).getEquation(0)).find("x6"), std::string::npos);
+  EXPECT_EQ(str(steels.at(10208, 12, 1, 7).getEquation(0)).find("x5"), std::string::npos);
+  // the welds joining the two rotor steels are one data set in both
+  for (int phase : {1, 2}) {
+    expectSameCurve(steels.at(10208, 6, phase, 0), steels.at(10209, 6, phase, 0));
+    EXPECT_EQ(str(steels.at(10208, 6, phase, 0).note), str(steels.at(10209, 6, phase, 0).note));
+  }
+  EXPECT_FALSE(sameCurve(steels.at(10208, 6, 0, 0), steels.at(10209, 6, 0, 0)));
+}
+
+TEST(FeAlloysP040, GradeTwentyThreeRuptureBatchesAndMasterCurves) {
+  for (long uid : {10208, 1192, 1193}) {
+    const BlockOfData& rho = steels.at(uid, 24, 0);
+    EXPECT_TRUE(rho.isSinglePointData());
+    EXPECT_DOUBLE_EQ(valueAt(rho, 24, 293.15), uid == 10208 ? 7.75 : 7.9);
+    EXPECT_EQ(str(rho.note), "estimated value");
+    EXPECT_EQ(str(rho.getReference()), "");
+  }
+  EXPECT_EQ(str(steels.at(10208, 24, 0).getDatasetUniqueIdentifierStr()), "10208|24|0|-1");
+  for (long uid : {1192, 1193})
+    DataTest::forEachDataSet(steels.byId(uid), [&](int p, int, int, const BlockOfData&) { EXPECT_TRUE(p == 24 || p == 22) << p; });
+  EXPECT_EQ(steels.phaseLabel(1193, 22, 1), "normalized 0.5 h & tempered");
+  EXPECT_EQ(steels.find(1192, 22, 1, 0), nullptr);
+  int twoSegments = 0;
+  for (int i = 0; i < 3; ++i) {
+    const long uid = i == 0 ? 10208 : (i == 1 ? 1192 : 1193);
+    DataTest::forEachDataSet(steels.byId(uid), [&](int, int, int, const BlockOfData& d) {
+      if (d.getNumOfEqu() != 1) ++twoSegments;
+    });
+  }
+  EXPECT_EQ(twoSegments, 1);
+  const BlockOfData& two = steels.at(1193, 22, 0, 2);
+  EXPECT_EQ(two.getNumOfEqu(), 2);
+  EXPECT_EQ(two.getTemperature(1), 6840.0);
+  EXPECT_EQ(two.getTemperature(2), 60000.0);
+  const struct {
+    long uid;
+    int phase;
+    ElementTest::Lmp lmp;
+    double first, last;
+  } masters[] = {{1192, 0, {21, 773, 874, 5}, 17.06, 21.83}, {1193, 0, {22, 773, 874, 15}, 18.6, 23.33},
+                 {1193, 1, {20, 773, 874, 7}, 17.2, 21.41}};
+  for (const auto& m : masters) {
+    expectMasterCurve(&steels.at(m.uid, 22, m.phase, 3), steels.orientation(m.uid, 22, m.phase, 3), m.lmp, m.first, m.last);
+    EXPECT_NE(str(steels.at(m.uid, 22, m.phase, 3).getComposition()), "");
+  }
+  steels.expectReferenceTemperature({1193, 22, 1, 2, TempConversion::convertCtoK(600)});
+}
