@@ -136,6 +136,22 @@ const Case CASES[] = {
     {10208, "30Cr2Ni4MoV", RHO, 0, -1, 293, 7.85, 0.015},
     {1192, "ASME Grade P23/T23", RHO, 0, -1, 293, 7.85, 0.015},
     {1193, "ASME Grade T23", RHO, 0, -1, 293, 7.85, 0.015},
+    // the 9 Cr - 1 Mo steels (P91: 7.77 g/cm^3, k 0.26 W/(cm-K), mean expansion 10.9e-6/K at 293 K)
+    {1195, "P91 (9 Cr - 1 Mo (wt %))", RHO, 0, -1, 293, 7.77, 0.015},
+    {1195, "P91 (9 Cr - 1 Mo (wt %))", RHO, 0, -1, 773, 7.65, 0.015},
+    {1195, "P91 (9 Cr - 1 Mo (wt %))", MTE, 0, -1, 293, 1.09e-5, 0.12},
+    {1195, "P91 (9 Cr - 1 Mo (wt %))", K, 0, -1, 300, 0.26, 0.2},
+    {1195, "P91 (9 Cr - 1 Mo (wt %))", K, 0, -1, 773, 0.285, 0.2},
+    {1195, "P91 (9 Cr - 1 Mo (wt %))", E, 0, -1, 293, 215, 0.06},
+    {1195, "P91 (9 Cr - 1 Mo (wt %))", E, 0, -1, 773, 175, 0.08},
+    {1195, "P91 (9 Cr - 1 Mo (wt %))", RES, 0, -1, 293, 5.0e-7, 0.2, S, -1, "the data sheet states 0.24 uohm-m"},
+    {1195, "P91 (9 Cr - 1 Mo (wt %))", YS, 0, 0, 293, 530, 0.25},
+    {1195, "P91 (9 Cr - 1 Mo (wt %))", UTS, 0, 0, 293, 700, 0.2},
+    {1195, "P91 (9 Cr - 1 Mo (wt %))", CP, 0, 0, 293, 0.113, 0.1, Q, -1, "the measured curve starts at 0.0996 cal/(g-K)"},
+    {1194, "P9 (9 Cr - 1 Mo (wt %))", K, 0, 0, 300, 0.26, 0.2},
+    {1194, "P9 (9 Cr - 1 Mo (wt %))", K, 0, 0, 773, 0.285, 0.2},
+    {1194, "P9 (9 Cr - 1 Mo (wt %))", RES, 0, -1, 293, 5.5e-7, 0.2},
+    {1194, "P9 (9 Cr - 1 Mo (wt %))", RES, 0, -1, 773, 9.5e-7, 0.2},
 };
 
 const HandbookCheck::Family& steels() {
@@ -152,7 +168,7 @@ TEST(CreepSteelHandbookValues, ValuesAgreeWithTheHandbook) {
     if (c.source != Source::NONE || !steels().expectAgrees(c)) continue;
     checked.insert(c.record);
   }
-  EXPECT_EQ(checked.size(), 22u);
+  EXPECT_EQ(checked.size(), 24u);
 }
 
 TEST(CreepSteelHandbookValues, DeviationsAreTheSourcesOwn) {

@@ -82,6 +82,14 @@ const std::vector<RecordRow>& rows() {
        "bal. Fe, (1.9-2.6) Cr, (0.05-0.3) Mo, (1.45-1.75) W, (0.2-0.3) V, (0.02-0.08) Nb, (0.1-0.6) Mn, (0.04-0.1) C, "
        "(0.0005-0.006) B, 0.03 P max, 0.5 Si max, 0.03 N max, 0.03 Al max (wt %)",
        9, 1},
+      // zDefineFeAlloysP041
+      {-1, "-----", {}, "", "", 0, 0},
+      {1194, "P9 (9 Cr - 1 Mo (wt %))", {{0, "S50400"}, {1, "1.7386"}, {4, "A387 / A335"}}, "",
+       "bal. Fe, (8-10) Cr, (0.9-1.1) Mo, (0.3-0.6) Mn, (0.25-1) Si, 0.15 C max, 0.025 P max, 0.025 S max (wt %)", 39, 0},
+      {1195, "P91 (9 Cr - 1 Mo (wt %))", {{0, "K91560 / K90901"}, {1, "1.4903"}, {2, "X10CrMoVNb9-1"}}, "",
+       "bal. Fe, (8-9.5) Cr, (0.85-1.05) Mo, (0.3-0.6) Mn, (0.2-0.5) Si, (0.18-0.25) V, (0.06-0.1) Nb, (0.03-0.07) N, "
+       "(0.08-0.12) C, 0.4 Ni max, 0.04 Al max, 0.02 P max, 0.01 S max (wt %)",
+       45, 3},
   };
   return r;
 }
@@ -106,7 +114,7 @@ TEST(FeAlloysP035_P045, EachClassAdvancesTheIndexByItsRecords) {
   const struct {
     int part;
     long records, firstId, separatorAt;
-  } cases[] = {{35, 1, 1186, -1}, {36, 3, 1187, -1}, {37, 4, 1190, -1}, {38, 6, 11650, -1}, {39, 6, 11641, -1}, {40, 3, 10208, -1}};
+  } cases[] = {{35, 1, 1186, -1}, {36, 3, 1187, -1}, {37, 4, 1190, -1}, {38, 6, 11650, -1}, {39, 6, 11641, -1}, {40, 3, 10208, -1}, {41, 3, -1, 0}};
   for (const auto& c : cases) {
     if (c.part > lastCreepSteelClass) continue;
     expectAppends({c.part, c.records, c.firstId}, 40, 60, [&](const FXArray<Material>& m) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "catalog/TempConversion.h"
 #include "data/FeAlloysP035_P045Support.h"
@@ -401,4 +402,60 @@ TEST(FeAlloysP040, GradeTwentyThreeRuptureBatchesAndMasterCurves) {
     EXPECT_NE(str(steels.at(m.uid, 22, m.phase, 3).getComposition()), "");
   }
   steels.expectReferenceTemperature({1193, 22, 1, 2, TempConversion::convertCtoK(600)});
+}
+
+TEST(FeAlloysP041, NineChromiumSteelsShareExpansionAndSpecificHeat) {
+  EXPECT_EQ(str(steels.at(1194, 0, 0).getDatasetUniqueIdentifierStr()), "1194|0|0|-1");
+  EXPECT_EQ(str(steels.at(1195, 25, 0).getDatasetUniqueIdentifierStr()), "1195|25|0|-1");
+  for (int p : {0, 16, 24, 8}) expectSameCurve(steels.at(1194, p, 0), steels.at(1195, p, 0));
+  EXPECT_EQ(str(steels.at(1194, 0, 0).note), "same data as for P91, " + str(steels.at(1195, 0, 0).note));
+  EXPECT_EQ(str(steels.at(1194, 16, 0).note), str(steels.at(1194, 0, 0).note));
+  EXPECT_EQ(str(steels.at(1195, 16, 0).note), str(steels.at(1195, 0, 0).note));
+  for (int o = 0; o < 5; ++o) expectSameSegments(steels.at(1194, 9, 0, o), steels.at(1195, 9, 0, o));
+  EXPECT_EQ(str(steels.at(1195, 9, 0, 4).note), steels.orientationLabel(1195, 9, 0, 4));
+  EXPECT_EQ(str(steels.at(1195, 9, 0, 4).getComposition()), "");
+  EXPECT_NE(str(steels.at(1195, 9, 0, 3).getComposition()), "");
+  // P9 conducts by one resistivity curve, P91 by one value
+  const std::string h1 = str(steels.at(1194, 1, 0, 0).note);
+  expectTwin(steels.at(1194, 2, 0), steels.at(1194, 10, 0), h1);
+  expectTwin(steels.at(1195, 2, 0), steels.at(1195, 10, 0), "");
+  EXPECT_TRUE(steels.at(1195, 10, 0).isSinglePointData());
+  EXPECT_DOUBLE_EQ(valueAt(steels.at(1195, 2, 0), 2, 293.15), 2.4e-7);
+  // no property holds both phase-level and orientation-level sets
+  for (long uid : {1194, 1195}) {
+    std::map<int, int> levels;
+    DataTest::forEachDataSet(steels.byId(uid), [&](int p, int, int o, const BlockOfData&) { levels[p] |= o < 0 ? 1 : 2; });
+    for (const auto& l : levels) EXPECT_NE(l.second, 3) << uid << " property " << l.first;
+  }
+}
+
+TEST(FeAlloysP041, TestTemperaturesVersionsAndRuptureData) {
+  const ReferenceTemperature cases[] = {
+      {1194, 4, 0, 0, 300.0},  {1195, 4, 0, 0, TempConversion::convertFtoK(80)}, {1194, 4, 0, 7, 773.1},
+      {1194, 4, 1, 7, 773.15}, {1195, 22, 1, 3, 923.1},                          {1195, 22, 0, 3, TempConversion::convertCtoK(680)},
+      {1195, 22, 1, 5, 0.0},   {1195, 51, 0, 3, TempConversion::convertCtoK(625)}, {1195, 14, 0, 0, 293.15},
+  };
+  for (const auto& c : cases) steels.expectReferenceTemperature(c);
+  steels.expectExtras({1194, 4, 1, 11, 0.000316, 1e10, 1.0});
+  steels.expectExtras({1195, 6, 0, 7, -1, 1e10, 1.0});
+  const std::string n680 = str(steels.at(1195, 22, 0, 3).note);
+  EXPECT_EQ(n680.rfind("tested at $$680C$$, ", 0), 0u);
+  for (int o : {0, 1, 2, 4}) EXPECT_EQ(str(steels.at(1195, 22, 0, o).note).find("tested at"), std::string::npos) << o;
+  EXPECT_EQ(str(steels.at(1195, 22, 1, 5).note), "long rupture times");
+  expectMasterCurve(&steels.at(1195, 22, 0, 5), steels.orientation(1195, 22, 0, 5), {31.5, 893, 973, 10}, 30.983, 31.684);
+  expectMasterCurve(&steels.at(1195, 22, 1, 5), steels.orientation(1195, 22, 1, 5), {29.0, 773, 973, 15}, 24.545, 32.245);
+  const int points[] = {6, 5, 5, 8};
+  for (int o = 0; o < 4; ++o) EXPECT_EQ(steels.orientation(1195, 51, 0, o)->getRawData().getNumDataPoints(), points[o]) << o;
+  EXPECT_EQ(str(steels.at(1195, 51, 0, 3).getComposition()), "");
+  EXPECT_EQ(str(steels.at(1195, 51, 0, 0).getComposition()), str(steels.at(1195, 51, 0, 2).getComposition()));
+  EXPECT_NE(str(steels.at(1195, 51, 0, 1).getComposition()), str(steels.at(1195, 51, 0, 0).getComposition()));
+  // the fatigue limits are the curves' values at their knees
+  for (int o : {2, 4, 7}) {
+    const BlockOfData& d = steels.at(1195, 6, 0, o);
+    ASSERT_EQ(d.getNumOfEqu(), 2);
+    EXPECT_NEAR(valueAt(d, 6, d.getTemperature(1) * 0.999), valueAt(d, 6, d.getTemperature(2)), 0.5) << o;
+  }
+  const Steels p041(41, 41, 1950, 3);
+  p041.expectVersionCounts(84, {{"994", 12}, {"980", 5}});
+  EXPECT_EQ(str(steels.at(1195, 14, 0, 0).getAddEditHistoryVersionStr()), "948");
 }
