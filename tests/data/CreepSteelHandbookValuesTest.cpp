@@ -152,6 +152,18 @@ const Case CASES[] = {
     {1194, "P9 (9 Cr - 1 Mo (wt %))", K, 0, 0, 773, 0.285, 0.2},
     {1194, "P9 (9 Cr - 1 Mo (wt %))", RES, 0, -1, 293, 5.5e-7, 0.2},
     {1194, "P9 (9 Cr - 1 Mo (wt %))", RES, 0, -1, 773, 9.5e-7, 0.2},
+    {1196, "ASME P92 (9 Cr - 0.5 Mo - 2 W (wt %))", RHO, 0, -1, 293, 7.77, 0.015},
+    {1196, "ASME P92 (9 Cr - 0.5 Mo - 2 W (wt %))", K, 0, -1, 300, 0.27, 0.2, Q, -1, "the quoted curve gives 0.354 W/(cm-K)"},
+    {1196, "ASME P92 (9 Cr - 0.5 Mo - 2 W (wt %))", E, 0, -1, 293, 215, 0.06},
+    {1196, "ASME P92 (9 Cr - 0.5 Mo - 2 W (wt %))", E, 0, -1, 773, 178, 0.08},
+    {1196, "ASME P92 (9 Cr - 0.5 Mo - 2 W (wt %))", YS, 0, 2, 293, 540, 0.25},  // 0.00126/s
+    {1196, "ASME P92 (9 Cr - 0.5 Mo - 2 W (wt %))", YS, 0, 2, 773, 420, 0.25},
+    {1196, "ASME P92 (9 Cr - 0.5 Mo - 2 W (wt %))", UTS, 0, 2, 293, 710, 0.2},
+    {1196, "ASME P92 (9 Cr - 0.5 Mo - 2 W (wt %))", UTS, 0, 2, 773, 540, 0.2},
+    {1197, "ASTM A213 / SA-387 (9 Cr - 1 Mo (wt %) or G91)", UTS, 0, 0, 293, 620, 0.2},  // T9 normalized and tempered
+    {1197, "ASTM A213 / SA-387 (9 Cr - 1 Mo (wt %) or G91)", YS, 0, 0, 293, 420, 0.25},
+    {1197, "ASTM A213 / SA-387 (9 Cr - 1 Mo (wt %) or G91)", UTS, 0, 0, 773, 480, 0.2},
+    {1200, "GP91", RHO, 0, -1, 293, 7.77, 0.015},
 };
 
 const HandbookCheck::Family& steels() {
@@ -168,7 +180,7 @@ TEST(CreepSteelHandbookValues, ValuesAgreeWithTheHandbook) {
     if (c.source != Source::NONE || !steels().expectAgrees(c)) continue;
     checked.insert(c.record);
   }
-  EXPECT_EQ(checked.size(), 24u);
+  EXPECT_EQ(checked.size(), 27u);
 }
 
 TEST(CreepSteelHandbookValues, DeviationsAreTheSourcesOwn) {

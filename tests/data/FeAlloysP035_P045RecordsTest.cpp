@@ -90,6 +90,14 @@ const std::vector<RecordRow>& rows() {
        "bal. Fe, (8-9.5) Cr, (0.85-1.05) Mo, (0.3-0.6) Mn, (0.2-0.5) Si, (0.18-0.25) V, (0.06-0.1) Nb, (0.03-0.07) N, "
        "(0.08-0.12) C, 0.4 Ni max, 0.04 Al max, 0.02 P max, 0.01 S max (wt %)",
        45, 3},
+      // zDefineFeAlloysP042
+      {1200, "GP91", {{2, "GX12CrMoVNbN9-1"}}, "", "bal. Fe, 8.22 Cr, 0.9 Mo, 0.31 Si, 0.12 V, 0.07 Nb, 0.12 C, 0.04 N (wt %)", 2, 1},
+      {1196, "ASME P92 (9 Cr - 0.5 Mo - 2 W (wt %))", {{0, "K92460"}, {2, "X10CrWMoVNb9-2"}, {4, "A182"}}, "NF616 F92 ",
+       "bal. Fe, (0.07-0.13) C, (8.5-9.5) Cr, (1.5-2) W, (0.3-0.6) Mo, (0.3-0.6) Mn, (0.15-0.25) V, (0.04-0.09) Nb, "
+       "(0.03-0.07) N, 0.4 Ni max, 0.04 Al max, (0.001-0.006) B, 0.02 P max, 0.01 S max (wt %)",
+       70, 0},
+      {1197, "ASTM A213 / SA-387 (9 Cr - 1 Mo (wt %) or G91)", {{4, "A213"}}, "",
+       "bal. Fe, 9 Cr, 1 Mo, 0.52 Mn, 0.46 Si, 0.14 C, 0.024 N (wt %)", 18, 0},
   };
   return r;
 }
@@ -114,7 +122,7 @@ TEST(FeAlloysP035_P045, EachClassAdvancesTheIndexByItsRecords) {
   const struct {
     int part;
     long records, firstId, separatorAt;
-  } cases[] = {{35, 1, 1186, -1}, {36, 3, 1187, -1}, {37, 4, 1190, -1}, {38, 6, 11650, -1}, {39, 6, 11641, -1}, {40, 3, 10208, -1}, {41, 3, -1, 0}};
+  } cases[] = {{35, 1, 1186, -1}, {36, 3, 1187, -1}, {37, 4, 1190, -1}, {38, 6, 11650, -1}, {39, 6, 11641, -1}, {40, 3, 10208, -1}, {41, 3, -1, 0}, {42, 3, 1200, -1}};
   for (const auto& c : cases) {
     if (c.part > lastCreepSteelClass) continue;
     expectAppends({c.part, c.records, c.firstId}, 40, 60, [&](const FXArray<Material>& m) {

@@ -459,3 +459,76 @@ TEST(FeAlloysP041, TestTemperaturesVersionsAndRuptureData) {
   p041.expectVersionCounts(84, {{"994", 12}, {"980", 5}});
   EXPECT_EQ(str(steels.at(1195, 14, 0, 0).getAddEditHistoryVersionStr()), "948");
 }
+
+TEST(FeAlloysP042, NineChromiumCastPipeAndPlateSteels) {
+  EXPECT_EQ(str(steels.at(1200, 14, 0, 0).getDatasetUniqueIdentifierStr()), "1200|14|0|0");
+  EXPECT_EQ(str(steels.at(1196, 0, 0).getDatasetUniqueIdentifierStr()), "1196|0|0|-1");
+  EXPECT_EQ(str(steels.at(1200, 24, 0).getReference()), "");
+  EXPECT_EQ(countSets(steels.byId(1200), 1).all(), 0);
+  // elongation at the middle strain rate only
+  EXPECT_NE(steels.find(1196, 29, 0, 1), nullptr);
+  EXPECT_EQ(steels.find(1196, 29, 0, 0), nullptr);
+  EXPECT_EQ(steels.find(1196, 29, 0, 2), nullptr);
+  for (int o = 0; o < 3; ++o) EXPECT_NE(steels.find(1196, 13, 0, o), nullptr) << o;
+  // G91 carries P92's expansion and, under another phase label, its elastic modulus
+  for (int p : {0, 16, 24, 8}) {
+    expectSameCurve(steels.at(1197, p, 0), steels.at(1196, p, 0));
+    EXPECT_EQ(str(steels.at(1197, p, 0).note), str(steels.at(1196, p, 0).note)) << p;
+  }
+  expectSameCurve(steels.at(1197, 3, 0), steels.at(1196, 3, 0));
+  EXPECT_EQ(str(steels.at(1197, 3, 0).getComposition()), str(steels.at(1196, 3, 0).getComposition()));
+  EXPECT_EQ(steels.phaseLabel(1197, 3, 0), "tempered");
+  EXPECT_EQ(steels.phaseLabel(1196, 3, 0), "normalized & tempered");
+  // G91's aged specific heats are P9's
+  for (int o = 1; o < 5; ++o) expectSameSegments(steels.at(1197, 9, 0, o), steels.at(1194, 9, 0, o));
+  EXPECT_EQ(str(steels.at(1197, 9, 0, 4).note), "same data as for P91, average of all 4 heat treatments");
+  EXPECT_NE(str(steels.at(1197, 9, 0, 1).note).find(", air cooled, aged at $$550C$$ for 500 h, data interpolated"), std::string::npos);
+  // one strain-life equation for G91 at 1000 F and 1100 F
+  expectSameSegments(steels.at(1197, 14, 0, 0), steels.at(1197, 14, 0, 1));
+  steels.expectReferenceTemperature({1197, 14, 0, 0, TempConversion::convertFtoK(1000)});
+  steels.expectReferenceTemperature({1197, 14, 0, 1, TempConversion::convertFtoK(1100)});
+  EXPECT_EQ(steels.at(1197, 22, 0, 1).getNumOfEqu(), 2);
+}
+
+TEST(FeAlloysP042, P92FatigueRuptureAndFlowCurves) {
+  for (int o = 0; o < 4; ++o) {
+    steels.expectReferenceTemperature({1196, 14, 2, o, 1e10});
+    steels.expectExtras({1196, 14, 2, o, -1, 1e10, 1.0});
+  }
+  steels.expectExtras({1196, 14, 1, 5, -1, 0.001, 1.0});
+  steels.expectReferenceTemperature({1196, 14, 1, 11, TempConversion::convertCtoK(650)});
+  steels.expectReferenceTemperature({1196, 14, 1, 14, TempConversion::convertCtoK(620)});
+  // the labels of the two articles end in different tags
+  const std::string a = steels.orientationLabel(1196, 14, 1, 0), b = steels.orientationLabel(1196, 14, 1, 12);
+  EXPECT_NE(a.substr(a.rfind(", ")), b.substr(b.rfind(", ")));
+  EXPECT_EQ(steels.orientationLabel(1196, 14, 1, 1).substr(0, 60), "tested at $$20C$$, R = -1, axial, elastic strain amplitude, ");
+  // elastic plus plastic amplitude is the total amplitude at each temperature
+  for (int i = 0; i < 4; ++i)
+    for (double n : {300.0, 3000.0}) {
+      const double total = valueAt(steels.at(1196, 14, 1, 3 * i), 14, n);
+      EXPECT_NEAR(valueAt(steels.at(1196, 14, 1, 3 * i + 1), 14, n) + valueAt(steels.at(1196, 14, 1, 3 * i + 2), 14, n), total,
+                  0.02 * total)
+          << i << " at " << n;
+    }
+  EXPECT_NE(str(steels.at(1196, 22, 0, 4).getReference()), str(steels.at(1196, 22, 0, 3).getReference()));
+  EXPECT_EQ(str(steels.at(1196, 22, 0, 4).note), str(steels.at(1196, 22, 0, 3).note));
+  expectMasterCurve(&steels.at(1196, 22, 0, 5), steels.orientation(1196, 22, 0, 5), {28, 823, 1024, 15}, 23.88, 32.26);
+  EXPECT_EQ(steels.at(1196, 12, 1, 0).getNumOfEqu(), 1);
+  for (int o = 1; o < 5; ++o) EXPECT_EQ(steels.at(1196, 12, 1, o).getNumOfEqu(), 2) << o;
+  for (int o = 0; o < 5; ++o) EXPECT_EQ(steels.at(1196, 12, 3, o).getNumOfEqu(), 3) << o;
+  EXPECT_EQ(str(steels.at(1196, 12, 2, 3).getAddEditHistoryVersionStr()), "962");
+  EXPECT_NE(str(steels.at(1196, 12, 0, 0).note).find(";deg;C/s"), std::string::npos);
+  const int points[] = {6, 7};
+  for (int o = 0; o < 2; ++o) {
+    const Orientation* r = steels.orientation(1196, 51, 0, o);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->getRawData().getNumDataPoints(), points[o]);
+    const BlockOfData& d = steels.at(1196, 51, 0, o);
+    for (int k = 0; k < points[o]; ++k) {
+      double x = 0, y = 0;
+      std::sscanf(r->getRawData().getDataPoints()[k].text(), "%lf %lf", &x, &y);
+      EXPECT_GE(x, d.getTemperature(0) * 0.99);
+      EXPECT_LE(x, d.getTemperature(d.getNumOfEqu()) * 1.01);
+    }
+  }
+}
