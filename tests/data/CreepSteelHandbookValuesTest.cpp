@@ -164,6 +164,11 @@ const Case CASES[] = {
     {1197, "ASTM A213 / SA-387 (9 Cr - 1 Mo (wt %) or G91)", YS, 0, 0, 293, 420, 0.25},
     {1197, "ASTM A213 / SA-387 (9 Cr - 1 Mo (wt %) or G91)", UTS, 0, 0, 773, 480, 0.2},
     {1200, "GP91", RHO, 0, -1, 293, 7.77, 0.015},
+    {3390, "9 Cr - 1 Mo - V - Nb (wt %) (T91)", K, 0, -1, 300, 0.26, 0.2},
+    {3390, "9 Cr - 1 Mo - V - Nb (wt %) (T91)", K, 0, -1, 773, 0.285, 0.2},
+    {3390, "9 Cr - 1 Mo - V - Nb (wt %) (T91)", E, 0, -1, 293, 215, 0.06},
+    {1198, "Modified 9 Cr - 1 Mo (wt %) (Gr. 91)", RHO, 0, -1, 773, 7.65, 0.015},
+    {3266, "E911 (9 Cr - 1 Mo - 1 W (wt %))", RHO, 0, -1, 293, 7.8, 0.015},
 };
 
 const HandbookCheck::Family& steels() {
@@ -180,7 +185,7 @@ TEST(CreepSteelHandbookValues, ValuesAgreeWithTheHandbook) {
     if (c.source != Source::NONE || !steels().expectAgrees(c)) continue;
     checked.insert(c.record);
   }
-  EXPECT_EQ(checked.size(), 27u);
+  EXPECT_EQ(checked.size(), 30u);
 }
 
 TEST(CreepSteelHandbookValues, DeviationsAreTheSourcesOwn) {

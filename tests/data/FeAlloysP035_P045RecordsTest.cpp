@@ -98,6 +98,19 @@ const std::vector<RecordRow>& rows() {
        70, 0},
       {1197, "ASTM A213 / SA-387 (9 Cr - 1 Mo (wt %) or G91)", {{4, "A213"}}, "",
        "bal. Fe, 9 Cr, 1 Mo, 0.52 Mn, 0.46 Si, 0.14 C, 0.024 N (wt %)", 18, 0},
+      // zDefineFeAlloysP043
+      {1198, "Modified 9 Cr - 1 Mo (wt %) (Gr. 91)", {{0, "K91560"}}, "Gr. 91 P91",
+       "bal. Fe, (8-9.5) Cr, (0.85-1.05) Mo, (0.3-0.6) Mn, (0.2-0.5) Si, (0.08-0.12) C, (0.18-0.25) V, (0.06-0.1) Nb, "
+       "0.04 Al max, (0.03-0.07) N, 0.02 P max, 0.01 S max (wt %)",
+       44, 0},
+      {3390, "9 Cr - 1 Mo - V - Nb (wt %) (T91)", {}, "SA-213",
+       "bal. Fe, (8-9.5) Cr, (0.85-1.05) Mo, (0.3-0.6) Mn, (0.2-0.5) Si, (0.07-0.14) C, (0.18-0.25) V, (0.06-0.1) Nb, "
+       "(0.03-0.07) N, 0.04 Al max (wt %)",
+       18, 1},
+      {3266, "E911 (9 Cr - 1 Mo - 1 W (wt %))", {{2, "X11CrMoWVNb9-1-1"}, {1, "1.4905"}, {4, "E911"}}, "",
+       "bal. Fe, (8.5-9.5) Cr, (0.9-1.1) Mo, (0.9-1.1) W, (0.18-0.25) V, (0.3-0.6) Mn, (0.1-0.5) Si, (0.1-0.4) Ni, "
+       "(0.09-0.13) C, (0.06-0.1) Nb, (0.05-0.09) N, (0.0005-0.005) B, 0.02 P max, 0.01 S max, 0.04 Al max (wt %)",
+       9, 0},
   };
   return r;
 }
@@ -122,7 +135,7 @@ TEST(FeAlloysP035_P045, EachClassAdvancesTheIndexByItsRecords) {
   const struct {
     int part;
     long records, firstId, separatorAt;
-  } cases[] = {{35, 1, 1186, -1}, {36, 3, 1187, -1}, {37, 4, 1190, -1}, {38, 6, 11650, -1}, {39, 6, 11641, -1}, {40, 3, 10208, -1}, {41, 3, -1, 0}, {42, 3, 1200, -1}};
+  } cases[] = {{35, 1, 1186, -1}, {36, 3, 1187, -1}, {37, 4, 1190, -1}, {38, 6, 11650, -1}, {39, 6, 11641, -1}, {40, 3, 10208, -1}, {41, 3, -1, 0}, {42, 3, 1200, -1}, {43, 3, 1198, -1}};
   for (const auto& c : cases) {
     if (c.part > lastCreepSteelClass) continue;
     expectAppends({c.part, c.records, c.firstId}, 40, 60, [&](const FXArray<Material>& m) {

@@ -532,3 +532,49 @@ TEST(FeAlloysP042, P92FatigueRuptureAndFlowCurves) {
     }
   }
 }
+
+TEST(FeAlloysP043, ModifiedNineChromiumSteelsShareThermalGroupsAndHoldTheirRuptureBatches) {
+  EXPECT_EQ(str(steels.at(1198, 0, 0).getDatasetUniqueIdentifierStr()), "1198|0|0|-1");
+  EXPECT_EQ(str(steels.at(3266, 22, 0, 3).getDatasetUniqueIdentifierStr()), "3266|22|0|3");
+  // one thermal group for every 9 Cr steel; E911 with its own density
+  for (long uid : {1198, 3390, 3266})
+    for (int p : {0, 16, 8}) {
+      expectSameCurve(steels.at(uid, p, 0), steels.at(1195, p, 0));
+      EXPECT_EQ(steels.at(uid, p, 0).getTemperature(1), 873.16);
+      EXPECT_EQ(steels.at(uid, p, 0).getTemperature(0), 293.0);
+    }
+  expectSameCurve(steels.at(3390, 24, 0), steels.at(1195, 24, 0));
+  EXPECT_EQ(str(steels.at(3266, 24, 0).getEquation(0)), "-1.011373E-07x2 - 2.120469E-04x + 7.9E+00");
+  EXPECT_EQ(steels.at(3390, 1, 0).getTemperature(1), 883.16);
+  // the specific heats of grade 91 and T91 are one family of curves; the average is the mean of the four treatments
+  for (int o = 0; o < 5; ++o) expectSameSegments(steels.at(1198, 9, 0, o), steels.at(3390, 9, 0, o));
+  for (double T : {300.0, 600.0, 900.0}) {
+    double sum = 0;
+    for (int o = 0; o < 4; ++o) sum += valueAt(steels.at(1198, 9, 0, o), 9, T);
+    EXPECT_NEAR(sum / 4, valueAt(steels.at(1198, 9, 0, 4), 9, T), 0.01 * sum / 4) << T;
+  }
+  EXPECT_EQ(str(steels.at(3390, 9, 0, 2).note).rfind("same data as for P91, normalized and tempered", 0), 0u);
+  EXPECT_EQ(str(steels.at(3390, 3, 0).note).rfind("same data as for P91, LL(260 mm)LL", 0), 0u);
+  EXPECT_EQ(str(steels.at(3266, 3, 0).note), "same data as for Modified 9Cr-1Mo");
+  EXPECT_EQ(str(steels.at(3266, 3, 0).getComposition()), "");
+  for (int p : {9, 1, 14}) EXPECT_EQ(countSets(steels.byId(3266), p).all(), 0) << p;
+  EXPECT_DOUBLE_EQ(valueAt(steels.at(3390, 25, 0), 25, 293.15), 0.07957739);
+  // rupture: phase 0 has two temperatures and its master curve, phases 1 to 7 three and theirs
+  EXPECT_EQ(steels.orientation(1198, 22, 0, 3), nullptr);
+  expectMasterCurve(&steels.at(1198, 22, 0, 2), steels.orientation(1198, 22, 0, 2), {34, 823, 874, 5}, 28.99, 32.94);
+  for (int phase = 1; phase < 8; ++phase) {
+    for (int o = 0; o < 4; ++o) EXPECT_NE(steels.orientation(1198, 22, phase, o), nullptr) << phase << " " << o;
+    EXPECT_EQ(steels.orientation(1198, 22, phase, 4), nullptr);
+    EXPECT_EQ(steels.at(1198, 22, phase, 3).getRefTemperatureK(), 0.0);
+  }
+  expectMasterCurve(&steels.at(1198, 22, 7, 3), steels.orientation(1198, 22, 7, 3), {26, 823, 923, 25}, 23.21, 28.42);
+  EXPECT_EQ(str(steels.at(1198, 22, 7, 1).getComposition()), "");
+  expectMasterCurve(&steels.at(3390, 22, 0, 5), steels.orientation(3390, 22, 0, 5), {32, 823, 999, 16}, 27.25, 35.53);
+  steels.expectReferenceTemperature({3390, 22, 0, 4, TempConversion::convertCtoK(725)});
+  for (int phase = 0; phase < 3; ++phase) steels.expectExtras({1198, 14, phase, 0, -1, 1e10, 1.0});
+  EXPECT_EQ(steels.orientationLabel(1198, 14, 0, 0), "tested at $$550C$$, R = -1, axial, total strain amplitude");
+  for (int phase : {1, 2}) {
+    const std::string l = steels.orientationLabel(1198, 14, phase, 0);
+    EXPECT_EQ(l.substr(l.size() - 23), "equivalent strain range");
+  }
+}
