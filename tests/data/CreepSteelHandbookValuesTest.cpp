@@ -169,6 +169,17 @@ const Case CASES[] = {
     {3390, "9 Cr - 1 Mo - V - Nb (wt %) (T91)", E, 0, -1, 293, 215, 0.06},
     {1198, "Modified 9 Cr - 1 Mo (wt %) (Gr. 91)", RHO, 0, -1, 773, 7.65, 0.015},
     {3266, "E911 (9 Cr - 1 Mo - 1 W (wt %))", RHO, 0, -1, 293, 7.8, 0.015},
+    {11643, "SINOXX 4903", RHO, 0, -1, 293, 7.77, 0.015},
+    {11643, "SINOXX 4903", K, 0, -1, 293, 0.26, 0.15},
+    {11643, "SINOXX 4903", MTE, 0, -1, 773, 1.2e-5, 0.12},  // P91
+    {11643, "SINOXX 4903", YS, 0, 0, 293, 450, 0.25},
+    {3220, "RAFM steel (9 Cr - 1 W (wt %))", E, 0, 1, 293, 215, 0.06},
+    {3220, "RAFM steel (9 Cr - 1 W (wt %))", E, 1, 0, 293, 215, 0.06},
+    {3220, "RAFM steel (9 Cr - 1 W (wt %))", G, 0, 1, 293, 83, 0.06},
+    {3220, "RAFM steel (9 Cr - 1 W (wt %))", NU, 1, 0, 293, 0.29, 0.06},
+    {3220, "RAFM steel (9 Cr - 1 W (wt %))", RHO, 0, 0, 293, 7.75, 0.015},
+    {1202, "9 Cr - 2 Mo (wt %)", YS, 0, 0, 293, 560, 0.25},
+    {1203, "9 Cr - 3 Mo (wt %)", UTS, 0, 0, 293, 720, 0.2},
 };
 
 const HandbookCheck::Family& steels() {
@@ -185,7 +196,7 @@ TEST(CreepSteelHandbookValues, ValuesAgreeWithTheHandbook) {
     if (c.source != Source::NONE || !steels().expectAgrees(c)) continue;
     checked.insert(c.record);
   }
-  EXPECT_EQ(checked.size(), 30u);
+  EXPECT_EQ(checked.size(), 34u);
 }
 
 TEST(CreepSteelHandbookValues, DeviationsAreTheSourcesOwn) {

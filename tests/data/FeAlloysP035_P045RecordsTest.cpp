@@ -111,6 +111,25 @@ const std::vector<RecordRow>& rows() {
        "bal. Fe, (8.5-9.5) Cr, (0.9-1.1) Mo, (0.9-1.1) W, (0.18-0.25) V, (0.3-0.6) Mn, (0.1-0.5) Si, (0.1-0.4) Ni, "
        "(0.09-0.13) C, (0.06-0.1) Nb, (0.05-0.09) N, (0.0005-0.005) B, 0.02 P max, 0.01 S max, 0.04 Al max (wt %)",
        9, 0},
+      // zDefineFeAlloysP044
+      {11643, "SINOXX 4903", {{1, "1.4903"}, {2, "X10CrMoVNb9-1"}, {4, "A213"}}, "Ravne PT950 P91 martensite martensitic",
+       "bal. Fe, 0.1 C, 8.5 Cr, 0.45 Mn, 0.95 Mo, 0.4 Ni max, 0.22 V, 0.35 Si, Nb = 0.53, Al = 0.04 max, N = 0.05 (wt %)", 18, 3},
+      {1199, "ASTM A289", {{2, "18Mn18Cr"}}, "",
+       "bal. Fe, 17.5 Cr, 17.5 Mn, 0.6 Si max, 0.13 C max, 0.033 P, 0.001 S, 0.73 N (wt %)", 3, 1},
+      {10204, "9Cr2W", {}, "",
+       "bal. Fe, 9.3 Cr, 3.1 Co, 2 W, 0.44 Mo, 0.2 V, 0.2 Mn, 0.12 C, 0.06 Nb, 0.005 B, 0.05 N, 0.08 Si (wt %)", 4, 1},
+      {10205, "9Cr3W", {}, "",
+       "bal. Fe, 9.5 Cr, 3.2 Co, 3.1 W, 0.45 Mo, 0.2 V, 0.2 Mn, 0.12 C, 0.06 Nb, 0.005 B, 0.05 N, 0.06 Si (wt %)", 4, 1},
+      {1201, "P122 steel", {}, "KA-SUS410J3TP CC2180",
+       "bal. Fe, 10.3 Cr, 0.4 Mo, 1.9 W, 0.34 Ni, 0.7 Cu, 0.2 V, 0.12 C, 0.15 Si, 0.63 Mn, 0.055 Nb, 0.06 N, 0.02 Al, 0.002 B, "
+       "0.014 P, 0.001 S (wt %)",
+       6, 1},
+      {1202, "9 Cr - 2 Mo (wt %)", {}, "", "bal. Fe, 9 Cr, 2 Mo, 0.56 Mn, 0.33 Si, 0.05 C, 0.02 P, 0.017 S (wt %)", 4, 1},
+      {1203, "9 Cr - 3 Mo (wt %)", {}, "", "bal. Fe, 9 Cr, 3 Mo, 0.65 Mn, 0.36 Si, 0.063 C, 0.017 P, 0.017 S, 0.019 N (wt %)", 4, 1},
+      {3220, "RAFM steel (9 Cr - 1 W (wt %))", {}, "INRAFM",
+       "bal. Fe, 9.05 Cr, 1 W, 0.56 Mn, 0.09 C, 0.23 V, 0.004 Mo, 0.05 Si, 0.004 Al, 0.004 Co, 0.005 Cu, 0.02 N, 0.0024 Ti, "
+       "0.004 Nb, 0.06 Ta (wt %)",
+       26, 0},
   };
   return r;
 }
@@ -135,7 +154,7 @@ TEST(FeAlloysP035_P045, EachClassAdvancesTheIndexByItsRecords) {
   const struct {
     int part;
     long records, firstId, separatorAt;
-  } cases[] = {{35, 1, 1186, -1}, {36, 3, 1187, -1}, {37, 4, 1190, -1}, {38, 6, 11650, -1}, {39, 6, 11641, -1}, {40, 3, 10208, -1}, {41, 3, -1, 0}, {42, 3, 1200, -1}, {43, 3, 1198, -1}};
+  } cases[] = {{35, 1, 1186, -1}, {36, 3, 1187, -1}, {37, 4, 1190, -1}, {38, 6, 11650, -1}, {39, 6, 11641, -1}, {40, 3, 10208, -1}, {41, 3, -1, 0}, {42, 3, 1200, -1}, {43, 3, 1198, -1}, {44, 8, 11643, -1}};
   for (const auto& c : cases) {
     if (c.part > lastCreepSteelClass) continue;
     expectAppends({c.part, c.records, c.firstId}, 40, 60, [&](const FXArray<Material>& m) {

@@ -578,3 +578,72 @@ TEST(FeAlloysP043, ModifiedNineChromiumSteelsShareThermalGroupsAndHoldTheirRuptu
     EXPECT_EQ(l.substr(l.size() - 23), "equivalent strain range");
   }
 }
+
+TEST(FeAlloysP044, NineChromiumAndRetainingRingSteels) {
+  EXPECT_EQ(str(steels.at(11643, 0, 0).getDatasetUniqueIdentifierStr()), "11643|0|0|-1");
+  EXPECT_EQ(str(steels.at(11643, 22, 0, 9).getDatasetUniqueIdentifierStr()), "11643|22|0|9");
+  const double singles[][2] = {{1, 0.292}, {9, 0.11}, {25, 0.082396706}};
+  for (const auto& s : singles) EXPECT_DOUBLE_EQ(valueAt(steels.at(11643, (int)s[0], 0), (int)s[0], 293.15), s[1]);
+  // rupture time curves: ln t for the data sheet, ln-ln elsewhere
+  for (int o = 0; o < 9; ++o) EXPECT_EQ((int)steels.at(11643, 22, 0, o).getEquationType(), 7) << o;
+  expectMasterCurve(&steels.at(11643, 22, 0, 9), steels.orientation(11643, 22, 0, 9), {29.5, 773, 933, 5}, 25.895, 32.469);
+  expectMasterCurve(&steels.at(1201, 22, 0, 4), steels.orientation(1201, 22, 0, 4), {40, 823, 974, 10}, 33.76, 43.54);
+  for (int o = 0; o < 4; ++o) EXPECT_EQ((int)steels.at(1201, 22, 0, o).getEquationType(), 3) << o;
+  int withRaw = 0;
+  for (int i = 0; i < steels.records(); ++i) {
+    const Material& m = steels.record(i);
+    if (m.getUniqueID() != 10204 && m.getUniqueID() != 10205 && m.getUniqueID() != 1195 && m.getUniqueID() != 1196 &&
+        m.getUniqueID() != 1186)
+      continue;
+    DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData&) {
+      const Orientation* o = r >= 0 ? DataTest::orientation(m, p, q, r) : nullptr;
+      if (o && o->hasRawData() && (m.getUniqueID() == 10204 || m.getUniqueID() == 10205)) ++withRaw;
+    });
+  }
+  EXPECT_EQ(withRaw, 2);
+  EXPECT_EQ(steels.orientation(10204, 22, 0, 0)->getRawData().getNumDataPoints(), 6);
+  EXPECT_EQ(steels.orientation(10205, 22, 0, 0)->getRawData().getNumDataPoints(), 8);
+  // the retaining-ring steel: a density and two strain-life curves
+  EXPECT_EQ(countSets(steels.byId(1199)).all(), 3);
+  for (int phase = 0; phase < 2; ++phase) {
+    steels.expectExtras({1199, 14, phase, 0, -1, 1e10, 1.0});
+    steels.expectReferenceTemperature({1199, 14, phase, 0, 293.15});
+  }
+  EXPECT_EQ(str(steels.at(1203, 13, 0, 0).getEquation(0)), "558.0E+00");
+  EXPECT_DOUBLE_EQ(valueAt(steels.at(1203, 13, 0, 0), 13, 500), 558.0);
+  EXPECT_NE(str(steels.at(10205, 4, 0, 1).note).find("at $$650C$$: UTS = SS(370.00 MPa)SS, YS = SS(340.00 MPa)SS, 21% elongation"),
+            std::string::npos);
+  EXPECT_NE(str(steels.at(10204, 4, 0, 0).note).find("at room temperature: UTS = SS(708.00 MPa)SS"), std::string::npos);
+}
+
+TEST(FeAlloysP044, ReducedActivationSteelByPhase) {
+  for (int p : {3, 11, 27, 19}) {
+    EXPECT_NE(steels.orientation(3220, p, 0, 0), nullptr) << p;
+    EXPECT_NE(steels.orientation(3220, p, 0, 1), nullptr) << p;
+    EXPECT_NE(steels.orientation(3220, p, 1, 0), nullptr) << p;
+    EXPECT_NE(steels.orientation(3220, p, 2, 0), nullptr) << p;
+    EXPECT_EQ(steels.orientation(3220, p, 1, 1), nullptr) << p;
+    EXPECT_EQ(steels.at(3220, p, 2, 0).getTemperature(0), 257.0) << p;
+  }
+  // the constants of one phase agree with each other
+  for (double T : {300.0, 450.0, 600.0}) {
+    const double e = valueAt(steels.at(3220, 3, 1, 0), 3, T), g = valueAt(steels.at(3220, 11, 1, 0), 11, T);
+    const double nu = valueAt(steels.at(3220, 19, 1, 0), 19, T);
+    EXPECT_NEAR(e / (2 * g) - 1, nu, 0.01) << T;
+  }
+  for (double T : {300.0, 800.0, 1200.0}) {
+    const double e = valueAt(steels.at(3220, 3, 2, 0), 3, T), k = valueAt(steels.at(3220, 27, 2, 0), 27, T);
+    const double nu = valueAt(steels.at(3220, 19, 2, 0), 19, T);
+    EXPECT_NEAR(e / (3 * (1 - 2 * nu)), k, 0.01 * k) << T;
+  }
+  EXPECT_EQ(str(steels.at(3220, 19, 1, 0).note).rfind("calculated from E and G, errors may be large, normalized at", 0), 0u);
+  EXPECT_EQ(str(steels.at(3220, 9, 0, 0).getAddEditHistoryVersionStr()), "982");
+  const Steels p044(44, 44, 1990, 8);
+  p044.expectVersionCounts(69, {{"982", 1}});
+  DataTest::forEachDataSet(steels.byId(3220), [&](int p, int, int, const BlockOfData& d) {
+    EXPECT_NE(str(d.getComposition()), "") << p;
+  });
+  EXPECT_EQ(steels.at(3220, 21, 0).getTemperature(2), 873.1);
+  steels.expectReferenceTemperature({3220, 12, 0, 0, TempConversion::convertCtoK(25)});
+  steels.expectExtras({3220, 12, 0, 3, 0.001, 1e10, 1.0});
+}
