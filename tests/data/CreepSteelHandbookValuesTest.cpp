@@ -180,6 +180,25 @@ const Case CASES[] = {
     {3220, "RAFM steel (9 Cr - 1 W (wt %))", RHO, 0, 0, 293, 7.75, 0.015},
     {1202, "9 Cr - 2 Mo (wt %)", YS, 0, 0, 293, 560, 0.25},
     {1203, "9 Cr - 3 Mo (wt %)", UTS, 0, 0, 293, 720, 0.2},
+    // valve steels, VM12-SHC and AFC-260
+    {3103, "S65007", RHO, 0, -1, 293, 7.65, 0.015},
+    {3103, "S65007", E, 0, -1, 293, 211, 0.06},
+    {3103, "S65007", K, 0, -1, 293, 0.21, 0.2},
+    {3103, "S65007", CTE, 0, -1, 773, 1.36e-5, 0.12},
+    {1205, "VM12-SHC (ASME Code Case 2781)", RHO, 0, -1, 293, 7.75, 0.015},
+    {1205, "VM12-SHC (ASME Code Case 2781)", MTE, 0, -1, 293, 1.04e-5, 0.12},
+    {1205, "VM12-SHC (ASME Code Case 2781)", MTE, 0, -1, 773, 1.2e-5, 0.12},
+    {1205, "VM12-SHC (ASME Code Case 2781)", K, 0, 0, 300, 0.25, 0.2},
+    {1205, "VM12-SHC (ASME Code Case 2781)", E, 0, -1, 293, 218, 0.06},
+    {1205, "VM12-SHC (ASME Code Case 2781)", E, 0, -1, 773, 180, 0.08},
+    {1205, "VM12-SHC (ASME Code Case 2781)", UTS, 0, -1, 293, 700, 0.2},
+    {1205, "VM12-SHC (ASME Code Case 2781)", YS, 0, -1, 293, 520, 0.25},
+    {8990, "AFC-260 (Fe - 16 Cr - 13 Co - 5 Mo - 2 Ni (wt %))", RHO, 0, 0, 293, 7.82, 0.015},
+    {8990, "AFC-260 (Fe - 16 Cr - 13 Co - 5 Mo - 2 Ni (wt %))", E, 0, 2, 293, 200, 0.06},
+    {8990, "AFC-260 (Fe - 16 Cr - 13 Co - 5 Mo - 2 Ni (wt %))", UTS, 0, 0, 293, 1790, 0.2},  // 260 ksi
+    {3104, "UNS S65006", RHO, 0, -1, 293, 7.62, 0.015},
+    {3104, "UNS S65006", MTE, 0, -1, 293, 1.0e-5, 0.12},
+    {3104, "UNS S65006", K, 0, 0, 300, 0.17, 0.2},
 };
 
 const HandbookCheck::Family& steels() {
@@ -196,7 +215,7 @@ TEST(CreepSteelHandbookValues, ValuesAgreeWithTheHandbook) {
     if (c.source != Source::NONE || !steels().expectAgrees(c)) continue;
     checked.insert(c.record);
   }
-  EXPECT_EQ(checked.size(), 34u);
+  EXPECT_EQ(checked.size(), 38u);
 }
 
 TEST(CreepSteelHandbookValues, DeviationsAreTheSourcesOwn) {

@@ -4,6 +4,8 @@
 // of each record.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "data/FeAlloysP035_P045Support.h"
 
 using namespace FeAlloysTest;
@@ -130,6 +132,19 @@ const std::vector<RecordRow>& rows() {
        "bal. Fe, 9.05 Cr, 1 W, 0.56 Mn, 0.09 C, 0.23 V, 0.004 Mo, 0.05 Si, 0.004 Al, 0.004 Co, 0.005 Cu, 0.02 N, 0.0024 Ti, "
        "0.004 Nb, 0.06 Ta (wt %)",
        26, 0},
+      // zDefineFeAlloysP045
+      {3103, "S65007", {{0, "S65007"}, {2, "X45CrSi93"}}, "Carpenter SIL No. 1 Valve Steel SINOXX 4718 Ravne PK8",
+       "bal. Fe, 8.5 Cr, 3.25 Si, 0.5 Mn, 0.45 C (wt %)", 13, 6},
+      {1205, "VM12-SHC (ASME Code Case 2781)", {{1, "1.4915"}, {2, "X12CrCoWMoVNb12-2-2"}}, "560/2",
+       "bal. Fe, (11-12) Cr, (1.4-1.8) Co, (1.3-1.7) W, (0.2-0.4) Mo, (0.2-0.3) V, (0.03-0.08) Nb, (0.1-0.14) C, (0.4-0.6) Si, "
+       "(0.15-0.45) Mn, (0.003-0.006) B, (0.03-0.07) N, 0.25 Cu max, 0.02 Al max, 0.01 S max, 0.02 P max (wt %)",
+       17, 0},
+      {8990, "AFC-260 (Fe - 16 Cr - 13 Co - 5 Mo - 2 Ni (wt %))", {}, "precipitation hardening",
+       "bal. Fe, 15.5 Cr, 13 Co, 4.5 Mo, 1.85 Ni, 0.07 C, 0.15 Nb, 0.03 N (wt %)", 43, 0},
+      {3104, "UNS S65006",
+       {{0, "S65006"}, {1, "1.4747"}, {2, "X80CrNiSi20"}, {3, "SUH4"}, {6, "HNV-6"}, {8, "Z80CSN20-02"}},
+       "Carpenter C-XB Valve Steel 443S65 EN 59",
+       "bal. Fe, (19-21) Cr, (1.71-2.6) Si, (1-1.7) Ni, (0.75-0.9) C, 0.8 Mn max, 0.04 P max, 0.04 S max (wt %)", 5, 0},
   };
   return r;
 }
@@ -141,9 +156,11 @@ TEST(FeAlloysP035_P045, AppendTheRecordsInOrder) {
   for (int i = 0; i < steels.records(); ++i) {
     expectRecord(steels.record(i), rows()[i]);
     const long uid = rows()[i].uid;
-    const bool rotorSteel = uid >= 1187 && uid <= 1189;  // the 17-22A steels state their melting range
-    EXPECT_EQ(steels.record(i).getTsol(), rotorSteel ? 1813.15 : 0.0) << uid;
-    EXPECT_EQ(steels.record(i).getTliq(), rotorSteel ? 1868.15 : 0.0) << uid;
+    // the 17-22A steels and the two valve steels state their melting range
+    const double tsol = uid >= 1187 && uid <= 1189 ? 1813.15 : uid == 3103 ? 1728.15 : uid == 3104 ? 1698.15 : 0.0;
+    const double tliq = uid >= 1187 && uid <= 1189 ? 1868.15 : uid == 3103 ? 1753.15 : uid == 3104 ? 1728.15 : 0.0;
+    EXPECT_EQ(steels.record(i).getTsol(), tsol) << uid;
+    EXPECT_EQ(steels.record(i).getTliq(), tliq) << uid;
   }
   const Material& past = steels.record(steels.records());
   EXPECT_EQ(past.getUniqueID(), -1);  // nothing written past the last record
@@ -154,7 +171,7 @@ TEST(FeAlloysP035_P045, EachClassAdvancesTheIndexByItsRecords) {
   const struct {
     int part;
     long records, firstId, separatorAt;
-  } cases[] = {{35, 1, 1186, -1}, {36, 3, 1187, -1}, {37, 4, 1190, -1}, {38, 6, 11650, -1}, {39, 6, 11641, -1}, {40, 3, 10208, -1}, {41, 3, -1, 0}, {42, 3, 1200, -1}, {43, 3, 1198, -1}, {44, 8, 11643, -1}};
+  } cases[] = {{35, 1, 1186, -1}, {36, 3, 1187, -1}, {37, 4, 1190, -1}, {38, 6, 11650, -1}, {39, 6, 11641, -1}, {40, 3, 10208, -1}, {41, 3, -1, 0}, {42, 3, 1200, -1}, {43, 3, 1198, -1}, {44, 8, 11643, -1}, {45, 4, 3103, -1}};
   for (const auto& c : cases) {
     if (c.part > lastCreepSteelClass) continue;
     expectAppends({c.part, c.records, c.firstId}, 40, 60, [&](const FXArray<Material>& m) {
@@ -169,4 +186,30 @@ TEST(FeAlloysP035_P045, EachClassAdvancesTheIndexByItsRecords) {
       }
     });
   }
+}
+
+// Together the classes append 44 entries: 43 materials and one separator,
+// with 804 curves and 64 single values.
+TEST(FeAlloysP035_P045, TogetherAppend44EntriesOf43Materials) {
+  int materials = 0, separators = 0, curves = 0, singles = 0;
+  std::set<long> ids;
+  for (int i = 0; i < steels.records(); ++i) {
+    const Material& m = steels.record(i);
+    EXPECT_EQ(str(m.getElementFamily()), "Fe") << i;
+    if (m.getFullName() == Material::BREAK_STRING) {
+      ++separators;
+      continue;
+    }
+    ++materials;
+    EXPECT_TRUE(ids.insert(m.getUniqueID()).second) << "unique ID " << m.getUniqueID() << " twice";
+    const SetCounts n = countSets(m);
+    curves += n.curves;
+    singles += n.singles;
+  }
+  EXPECT_EQ(materials, 43);
+  EXPECT_EQ(separators, 1);
+  EXPECT_EQ(curves, 804);
+  EXPECT_EQ(singles, 64);
+  EXPECT_EQ(str(steels.record(23).getFullName()), "-----");  // just before P9
+  EXPECT_EQ(steels.record(24).getUniqueID(), 1194);
 }

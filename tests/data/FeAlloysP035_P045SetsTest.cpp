@@ -647,3 +647,54 @@ TEST(FeAlloysP044, ReducedActivationSteelByPhase) {
   steels.expectReferenceTemperature({3220, 12, 0, 0, TempConversion::convertCtoK(25)});
   steels.expectExtras({3220, 12, 0, 3, 0.001, 1e10, 1.0});
 }
+
+TEST(FeAlloysP045, ValveSteelsVm12AndAfc260) {
+  const BlockOfData& rho = steels.at(3103, 2, 0);
+  const BlockOfData& sigma = steels.at(3103, 10, 0);
+  expectTwin(rho, sigma, "");
+  EXPECT_DOUBLE_EQ(valueAt(rho, 2, 293.15), 9e-7);
+  EXPECT_NEAR(valueAt(sigma, 10, 293.15), 1.111e6, 1e3);
+  EXPECT_NEAR(valueAt(steels.at(3103, 9, 0), 9, 293.15), 0.11950286806883365, 1e-9);
+  EXPECT_NE(str(steels.at(3103, 0, 0).getReference()).find("|||"), std::string::npos);
+  for (int o = 0; o < 8; ++o)
+    steels.expectReferenceTemperature({1205, 22, 0, o, TempConversion::convertCtoK(550 + 10 * o)});
+  expectMasterCurve(&steels.at(1205, 22, 0, 8), steels.orientation(1205, 22, 0, 8), {17, 823, 894, 5}, 17.28, 19.65);
+  for (int p : {13, 5, 3}) {
+    EXPECT_NE(steels.find(1205, p, 0), nullptr) << p;
+    EXPECT_EQ(steels.phaseLabel(1205, p, 0), "tempered");
+  }
+  EXPECT_EQ(steels.orientationLabel(1205, 1, 0, 0), "tempered");
+  // AFC-260: every set at orientation level
+  DataTest::forEachDataSet(steels.byId(8990), [&](int p, int, int o, const BlockOfData&) { EXPECT_GE(o, 0) << p; });
+  EXPECT_EQ(steels.at(8990, 6, 0, 2).getTemperature(2), 7e6);
+  for (int o : {0, 1}) EXPECT_EQ(steels.at(8990, 6, 0, o).getTemperature(steels.at(8990, 6, 0, o).getNumOfEqu()), 1e7);
+  const BlockOfData& notched = steels.at(8990, 6, 1, 2);
+  EXPECT_EQ(notched.getNumOfEqu(), 3);
+  EXPECT_EQ(str(notched.getEquation(2)), "3.42747060E+02");
+  EXPECT_NEAR(valueAt(notched, 6, 199000), 342.747, 2.0);  // the curve meets its fatigue limit
+  steels.expectExtras({8990, 6, 1, 0, 0.1, 1e10, 3.0});
+  steels.expectExtras({8990, 6, 0, 1, 0.1, 1e10, 1.0});
+  steels.expectExtras({8990, 39, 1, 4, 1000, 1e10, 1.0});
+  EXPECT_EQ(steels.orientationLabel(8990, 39, 1, 4), "1,000 h");
+  steels.expectExtras({8990, 30, 1, 2, 0.5, 1e10, 1.0});
+  expectMasterCurve(&steels.at(8990, 30, 0, 2), steels.orientation(8990, 30, 0, 2), {44, 755, 783, 5}, 34, 36.8);
+  expectMasterCurve(&steels.at(8990, 22, 0, 2), steels.orientation(8990, 22, 0, 2), {35, 755, 784, 5}, 27.21, 29.75);
+  for (int o = 0; o < 3; ++o) {
+    EXPECT_EQ(steels.at(8990, 3, 0, o).getNumOfEqu(), 2) << o;
+    EXPECT_EQ(steels.at(8990, 3, 1, o).getNumOfEqu(), 1) << o;
+  }
+  // the supplied isochronous curves pass the 0.2% creep strength of their time
+  // (the quoted 10 h curve follows the quoted 900 F creep curve, 3.6% above the master curve)
+  for (int o = 1; o < 5; ++o) {
+    const double hours = steels.at(8990, 39, 0, o).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
+    const double p = TempConversion::convertFtoK(900) * (44 + std::log10(hours)) / 1000;
+    const double cs = valueAt(steels.at(8990, 30, 0, 2), 30, p);
+    EXPECT_NEAR(valueAt(steels.at(8990, 39, 0, o), 39, 0.002), cs, 0.02 * cs) << o;
+  }
+  for (long uid : {1205, 8990}) {
+    EXPECT_EQ(steels.byId(uid).getTsol(), 0.0);
+    EXPECT_EQ(steels.byId(uid).getTliq(), 0.0);
+  }
+  const Steels p045(45, 45, 2000, 4);
+  p045.expectVersionCounts(78, {});
+}
