@@ -235,17 +235,7 @@ TEST(CreepSteelHandbookValues, SuppliedCurvesStayNonNegative) {
 
 // Below the ferrite-austenite change a steel's density and moduli fall with
 // temperature and its resistivity and specific heat rise.
-TEST(CreepSteelHandbookValues, SuppliedCurvesFollowTheirTrend) {
-  const struct {
-    int property, direction;
-    double slack;
-  } trends[] = {
-      {DefinePropNames::DENSITY, -1, 0.0005},           {DefinePropNames::ELASTIC_MODULUS, -1, 0.002},
-      {DefinePropNames::SHEAR_MODULUS, -1, 0.002},      {DefinePropNames::BULK_MODULUS, -1, 0.01},
-      {DefinePropNames::ELECTRICAL_RESISTIVITY, 1, 0.001}, {DefinePropNames::SPECIFIC_HEAT, 1, 0.002},
-  };
-  for (const auto& t : trends) steels().expectTrend(t.property, t.direction, t.slack, 950);
-}
+TEST(CreepSteelHandbookValues, SuppliedCurvesFollowTheirTrend) { steels().expectSteelTrends(); }
 
 // Rupture, creep-strength and fatigue curves fall with time or cycles;
 // isochronous curves rise with strain.  Every supplied one is sampled over
@@ -276,26 +266,4 @@ TEST(CreepSteelHandbookValues, SuppliedTimeCurvesFollowTheirTrend) {
                                 });
 }
 
-TEST(CreepSteelHandbookValues, SuppliedYieldStaysBelowTensileStrength) {
-  const int YS = DefinePropNames::YIELD_STRENGTH, UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH;
-  steels().forEachSuppliedCurve({YS, UTS}, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
-    const int other = p == YS ? UTS : YS;
-    const BlockOfData* o = DataTest::dataSet(m, other, q, r);
-    if (!o || DataTest::phaseLabel(m, p, q) != DataTest::phaseLabel(m, other, q) ||
-        DataTest::orientationLabel(m, p, q, r) != DataTest::orientationLabel(m, other, q, r))
-      return;
-    const BlockOfData& ys = p == YS ? d : *o;
-    const BlockOfData& uts = p == YS ? *o : d;
-    double lo = std::fmax(ys.getTemperature(0), uts.getTemperature(0));
-    double hi = std::fmin(ys.getTemperature(ys.getNumOfEqu()), uts.getTemperature(uts.getNumOfEqu()));
-    for (int k = 0; k <= 200 && hi > lo; ++k) {
-      double x = lo + (hi - lo) * k / 200;
-      double y = DataChecker::value(ys, YS, x), u = DataChecker::value(uts, UTS, x);
-      if (y > u) {
-        ADD_FAILURE() << m.getFullName().text() << ", phase " << q << ", orientation " << r << ": yield " << y
-                      << " MPa above the tensile strength " << u << " MPa at " << x << " K";
-        break;
-      }
-    }
-  });
-}
+TEST(CreepSteelHandbookValues, SuppliedYieldStaysBelowTensileStrength) { steels().expectYieldBelowTensile(); }
