@@ -112,6 +112,93 @@ const Case CASES[] = {
     {11640, "SIQUAL 8509", RHO, 0, -1, 293, 7.72, 0.015},  // 1 % Al nitriding steel
     {11640, "SIQUAL 8509", MTE, 0, -1, 773, 1.39e-5, 0.12},
     {11640, "SIQUAL 8509", DLL, 0, -1, 82, -0.00195, 0.12},  // iron-based steels at 82 K
+    {11641, "SIQUAL 8519", RHO, 0, -1, 293, 7.78, 0.015},
+    {11641, "SIQUAL 8519", DLL, 0, -1, 82, -0.00195, 0.12},
+    {11641, "SIQUAL 8519", MTE, 0, -1, 773, 1.39e-5, 0.12},
+    {8976, "HY-80", RHO, 0, -1, 293, 7.75, 0.015},
+    {8976, "HY-80", K, 0, 0, 300, 0.38, 0.2},
+    {8976, "HY-80", K, 0, 0, 773, 0.33, 0.2},
+    {8976, "HY-80", RES, 0, 0, 293, 2.5e-7, 0.2},  // Ni-Cr-Mo steel
+    {8976, "HY-80", RES, 0, 0, 773, 6.6e-7, 0.2},
+    {8976, "HY-80", E, 0, 0, 293, 207, 0.06},
+    {8976, "HY-80", UTS, 0, 0, 293, 700, 0.2},  // HY-80 plate
+    {8976, "HY-80", YS, 0, 0, 293, 600, 0.25},
+    {1191, "HY-100", UTS, 0, 0, 293, 860, 0.2},
+    {1191, "HY-100", YS, 0, 0, 293, 760, 0.25},
+    {8977, "HY-130", RHO, 0, -1, 293, 7.87, 0.015},
+    {8977, "HY-130", RHO, 0, -1, 773, 7.72, 0.015},
+    {8977, "HY-130", MTE, 0, -1, 293, 1.15e-5, 0.12},
+    {8977, "HY-130", MTE, 0, -1, 773, 1.33e-5, 0.12},  // 5 Ni steel
+    {8977, "HY-130", CTE, 0, -1, 773, 1.5e-5, 0.12},
+    {8977, "HY-130", UTS, 1, 3, 293, 1000, 0.2},
+    {8977, "HY-130", YS, 1, 3, 293, 930, 0.25},
+    {10209, "30Cr1Mo1V", RHO, 0, -1, 293, 7.8, 0.015},
+    {10208, "30Cr2Ni4MoV", RHO, 0, -1, 293, 7.85, 0.015},
+    {1192, "ASME Grade P23/T23", RHO, 0, -1, 293, 7.85, 0.015},
+    {1193, "ASME Grade T23", RHO, 0, -1, 293, 7.85, 0.015},
+    // the 9 Cr - 1 Mo steels (P91: 7.77 g/cm^3, k 0.26 W/(cm-K), mean expansion 10.9e-6/K at 293 K)
+    {1195, "P91 (9 Cr - 1 Mo (wt %))", RHO, 0, -1, 293, 7.77, 0.015},
+    {1195, "P91 (9 Cr - 1 Mo (wt %))", RHO, 0, -1, 773, 7.65, 0.015},
+    {1195, "P91 (9 Cr - 1 Mo (wt %))", MTE, 0, -1, 293, 1.09e-5, 0.12},
+    {1195, "P91 (9 Cr - 1 Mo (wt %))", K, 0, -1, 300, 0.26, 0.2},
+    {1195, "P91 (9 Cr - 1 Mo (wt %))", K, 0, -1, 773, 0.285, 0.2},
+    {1195, "P91 (9 Cr - 1 Mo (wt %))", E, 0, -1, 293, 215, 0.06},
+    {1195, "P91 (9 Cr - 1 Mo (wt %))", E, 0, -1, 773, 175, 0.08},
+    {1195, "P91 (9 Cr - 1 Mo (wt %))", RES, 0, -1, 293, 5.0e-7, 0.2, S, -1, "the data sheet states 0.24 uohm-m"},
+    {1195, "P91 (9 Cr - 1 Mo (wt %))", YS, 0, 0, 293, 530, 0.25},
+    {1195, "P91 (9 Cr - 1 Mo (wt %))", UTS, 0, 0, 293, 700, 0.2},
+    {1195, "P91 (9 Cr - 1 Mo (wt %))", CP, 0, 0, 293, 0.113, 0.1, Q, -1, "the measured curve starts at 0.0996 cal/(g-K)"},
+    {1194, "P9 (9 Cr - 1 Mo (wt %))", K, 0, 0, 300, 0.26, 0.2},
+    {1194, "P9 (9 Cr - 1 Mo (wt %))", K, 0, 0, 773, 0.285, 0.2},
+    {1194, "P9 (9 Cr - 1 Mo (wt %))", RES, 0, -1, 293, 5.5e-7, 0.2},
+    {1194, "P9 (9 Cr - 1 Mo (wt %))", RES, 0, -1, 773, 9.5e-7, 0.2},
+    {1196, "ASME P92 (9 Cr - 0.5 Mo - 2 W (wt %))", RHO, 0, -1, 293, 7.77, 0.015},
+    {1196, "ASME P92 (9 Cr - 0.5 Mo - 2 W (wt %))", K, 0, -1, 300, 0.27, 0.2, Q, -1, "the quoted curve gives 0.354 W/(cm-K)"},
+    {1196, "ASME P92 (9 Cr - 0.5 Mo - 2 W (wt %))", E, 0, -1, 293, 215, 0.06},
+    {1196, "ASME P92 (9 Cr - 0.5 Mo - 2 W (wt %))", E, 0, -1, 773, 178, 0.08},
+    {1196, "ASME P92 (9 Cr - 0.5 Mo - 2 W (wt %))", YS, 0, 2, 293, 540, 0.25},  // 0.00126/s
+    {1196, "ASME P92 (9 Cr - 0.5 Mo - 2 W (wt %))", YS, 0, 2, 773, 420, 0.25},
+    {1196, "ASME P92 (9 Cr - 0.5 Mo - 2 W (wt %))", UTS, 0, 2, 293, 710, 0.2},
+    {1196, "ASME P92 (9 Cr - 0.5 Mo - 2 W (wt %))", UTS, 0, 2, 773, 540, 0.2},
+    {1197, "ASTM A213 / SA-387 (9 Cr - 1 Mo (wt %) or G91)", UTS, 0, 0, 293, 620, 0.2},  // T9 normalized and tempered
+    {1197, "ASTM A213 / SA-387 (9 Cr - 1 Mo (wt %) or G91)", YS, 0, 0, 293, 420, 0.25},
+    {1197, "ASTM A213 / SA-387 (9 Cr - 1 Mo (wt %) or G91)", UTS, 0, 0, 773, 480, 0.2},
+    {1200, "GP91", RHO, 0, -1, 293, 7.77, 0.015},
+    {3390, "9 Cr - 1 Mo - V - Nb (wt %) (T91)", K, 0, -1, 300, 0.26, 0.2},
+    {3390, "9 Cr - 1 Mo - V - Nb (wt %) (T91)", K, 0, -1, 773, 0.285, 0.2},
+    {3390, "9 Cr - 1 Mo - V - Nb (wt %) (T91)", E, 0, -1, 293, 215, 0.06},
+    {1198, "Modified 9 Cr - 1 Mo (wt %) (Gr. 91)", RHO, 0, -1, 773, 7.65, 0.015},
+    {3266, "E911 (9 Cr - 1 Mo - 1 W (wt %))", RHO, 0, -1, 293, 7.8, 0.015},
+    {11643, "SINOXX 4903", RHO, 0, -1, 293, 7.77, 0.015},
+    {11643, "SINOXX 4903", K, 0, -1, 293, 0.26, 0.15},
+    {11643, "SINOXX 4903", MTE, 0, -1, 773, 1.2e-5, 0.12},  // P91
+    {11643, "SINOXX 4903", YS, 0, 0, 293, 450, 0.25},
+    {3220, "RAFM steel (9 Cr - 1 W (wt %))", E, 0, 1, 293, 215, 0.06},
+    {3220, "RAFM steel (9 Cr - 1 W (wt %))", E, 1, 0, 293, 215, 0.06},
+    {3220, "RAFM steel (9 Cr - 1 W (wt %))", G, 0, 1, 293, 83, 0.06},
+    {3220, "RAFM steel (9 Cr - 1 W (wt %))", NU, 1, 0, 293, 0.29, 0.06},
+    {3220, "RAFM steel (9 Cr - 1 W (wt %))", RHO, 0, 0, 293, 7.75, 0.015},
+    {1202, "9 Cr - 2 Mo (wt %)", YS, 0, 0, 293, 560, 0.25},
+    {1203, "9 Cr - 3 Mo (wt %)", UTS, 0, 0, 293, 720, 0.2},
+    // valve steels, VM12-SHC and AFC-260
+    {3103, "S65007", RHO, 0, -1, 293, 7.65, 0.015},
+    {3103, "S65007", E, 0, -1, 293, 211, 0.06},
+    {3103, "S65007", K, 0, -1, 293, 0.21, 0.2},
+    {3103, "S65007", CTE, 0, -1, 773, 1.36e-5, 0.12},
+    {1205, "VM12-SHC (ASME Code Case 2781)", RHO, 0, -1, 293, 7.75, 0.015},
+    {1205, "VM12-SHC (ASME Code Case 2781)", MTE, 0, -1, 293, 1.04e-5, 0.12},
+    {1205, "VM12-SHC (ASME Code Case 2781)", MTE, 0, -1, 773, 1.2e-5, 0.12},
+    {1205, "VM12-SHC (ASME Code Case 2781)", K, 0, 0, 300, 0.25, 0.2},
+    {1205, "VM12-SHC (ASME Code Case 2781)", E, 0, -1, 293, 218, 0.06},
+    {1205, "VM12-SHC (ASME Code Case 2781)", E, 0, -1, 773, 180, 0.08},
+    {1205, "VM12-SHC (ASME Code Case 2781)", UTS, 0, -1, 293, 700, 0.2},
+    {1205, "VM12-SHC (ASME Code Case 2781)", YS, 0, -1, 293, 520, 0.25},
+    {8990, "AFC-260 (Fe - 16 Cr - 13 Co - 5 Mo - 2 Ni (wt %))", RHO, 0, 0, 293, 7.82, 0.015},
+    {8990, "AFC-260 (Fe - 16 Cr - 13 Co - 5 Mo - 2 Ni (wt %))", E, 0, 2, 293, 200, 0.06},
+    {8990, "AFC-260 (Fe - 16 Cr - 13 Co - 5 Mo - 2 Ni (wt %))", UTS, 0, 0, 293, 1790, 0.2},  // 260 ksi
+    {3104, "UNS S65006", RHO, 0, -1, 293, 7.62, 0.015},
+    {3104, "UNS S65006", MTE, 0, -1, 293, 1.0e-5, 0.12},
+    {3104, "UNS S65006", K, 0, 0, 300, 0.17, 0.2},
 };
 
 const HandbookCheck::Family& steels() {
@@ -128,7 +215,7 @@ TEST(CreepSteelHandbookValues, ValuesAgreeWithTheHandbook) {
     if (c.source != Source::NONE || !steels().expectAgrees(c)) continue;
     checked.insert(c.record);
   }
-  EXPECT_EQ(checked.size(), 14u);
+  EXPECT_EQ(checked.size(), 38u);
 }
 
 TEST(CreepSteelHandbookValues, DeviationsAreTheSourcesOwn) {
@@ -148,17 +235,7 @@ TEST(CreepSteelHandbookValues, SuppliedCurvesStayNonNegative) {
 
 // Below the ferrite-austenite change a steel's density and moduli fall with
 // temperature and its resistivity and specific heat rise.
-TEST(CreepSteelHandbookValues, SuppliedCurvesFollowTheirTrend) {
-  const struct {
-    int property, direction;
-    double slack;
-  } trends[] = {
-      {DefinePropNames::DENSITY, -1, 0.0005},           {DefinePropNames::ELASTIC_MODULUS, -1, 0.002},
-      {DefinePropNames::SHEAR_MODULUS, -1, 0.002},      {DefinePropNames::BULK_MODULUS, -1, 0.01},
-      {DefinePropNames::ELECTRICAL_RESISTIVITY, 1, 0.001}, {DefinePropNames::SPECIFIC_HEAT, 1, 0.002},
-  };
-  for (const auto& t : trends) steels().expectTrend(t.property, t.direction, t.slack, 950);
-}
+TEST(CreepSteelHandbookValues, SuppliedCurvesFollowTheirTrend) { steels().expectSteelTrends(); }
 
 // Rupture, creep-strength and fatigue curves fall with time or cycles;
 // isochronous curves rise with strain.  Every supplied one is sampled over
@@ -189,26 +266,4 @@ TEST(CreepSteelHandbookValues, SuppliedTimeCurvesFollowTheirTrend) {
                                 });
 }
 
-TEST(CreepSteelHandbookValues, SuppliedYieldStaysBelowTensileStrength) {
-  const int YS = DefinePropNames::YIELD_STRENGTH, UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH;
-  steels().forEachSuppliedCurve({YS, UTS}, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
-    const int other = p == YS ? UTS : YS;
-    const BlockOfData* o = DataTest::dataSet(m, other, q, r);
-    if (!o || DataTest::phaseLabel(m, p, q) != DataTest::phaseLabel(m, other, q) ||
-        DataTest::orientationLabel(m, p, q, r) != DataTest::orientationLabel(m, other, q, r))
-      return;
-    const BlockOfData& ys = p == YS ? d : *o;
-    const BlockOfData& uts = p == YS ? *o : d;
-    double lo = std::fmax(ys.getTemperature(0), uts.getTemperature(0));
-    double hi = std::fmin(ys.getTemperature(ys.getNumOfEqu()), uts.getTemperature(uts.getNumOfEqu()));
-    for (int k = 0; k <= 200 && hi > lo; ++k) {
-      double x = lo + (hi - lo) * k / 200;
-      double y = DataChecker::value(ys, YS, x), u = DataChecker::value(uts, UTS, x);
-      if (y > u) {
-        ADD_FAILURE() << m.getFullName().text() << ", phase " << q << ", orientation " << r << ": yield " << y
-                      << " MPa above the tensile strength " << u << " MPa at " << x << " K";
-        break;
-      }
-    }
-  });
-}
+TEST(CreepSteelHandbookValues, SuppliedYieldStaysBelowTensileStrength) { steels().expectYieldBelowTensile(); }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "catalog/TempConversion.h"
 #include "data/FeAlloysP035_P045Support.h"
@@ -265,4 +266,435 @@ TEST(FeAlloysP038, FlowCurvesOfOneBatchByStrainRateAndTemperature) {
   for (int phase = 0; phase < 3; ++phase)
     for (int o = 1; o < 6; ++o)
       EXPECT_LT(valueAt(steels.at(11650, 12, phase, o), 12, 0.3), valueAt(steels.at(11650, 12, phase, o - 1), 12, 0.3));
+}
+
+TEST(FeAlloysP039, SharedSetsOfTheNitridingAndHySteelsAreWordForWord) {
+  EXPECT_EQ(str(steels.at(11641, 0, 0).getDatasetUniqueIdentifierStr()), "11641|0|0|-1");
+  EXPECT_EQ(str(steels.at(8976, 1, 0, 0).getDatasetUniqueIdentifierStr()), "8976|1|0|0");
+  int shared = 0;
+  DataTest::forEachDataSet(steels.byId(11641), [&](int p, int q, int r, const BlockOfData& d) {
+    const BlockOfData& other = steels.at(11639, p, q, r);
+    expectSameCurve(d, other);
+    EXPECT_EQ(str(d.note), str(other.note)) << p;
+    EXPECT_EQ(str(d.getComposition()), str(other.getComposition())) << p;
+    ++shared;
+  });
+  EXPECT_EQ(shared, 8);
+  EXPECT_EQ(str(steels.at(11639, 3, 0).note), "data for 17-22AV");
+  EXPECT_TRUE(sameCurve(steels.at(11639, 3, 0), steels.at(1189, 3, 0)));
+  const std::string n = "oil hardened at $$1525F$$ and tempered at $$1110F$$, same data for HY-80 and HY-100";
+  for (long uid : {8976, 1191}) {
+    expectTwin(steels.at(uid, 2, 0, 0), steels.at(uid, 10, 0, 0), n);
+    expectSameCurve(steels.at(uid, 1, 0, 0), steels.at(8976, 1, 0, 0));
+    expectSameCurve(steels.at(uid, 2, 0, 0), steels.at(8976, 2, 0, 0));
+  }
+  // one combined fatigue curve for the three HY grades
+  for (long uid : {1191, 8977}) expectSameCurve(steels.at(uid, 6, 0, 0), steels.at(8976, 6, 0, 0));
+  const std::string hy100 = str(steels.at(1191, 6, 0, 0).note), hy130 = str(steels.at(8977, 6, 0, 0).note);
+  // 22.5 % elongation: the label builder's own rounding decides the digits
+  EXPECT_NE(hy100.find("UTS = SS(125.50 ksi)SS, YS = SS(110.00 ksi)SS, 2"), std::string::npos) << hy100;
+  EXPECT_NE(hy100.find("% elongation, maximum stress"), std::string::npos) << hy100;
+  EXPECT_NE(hy130.find("YS = SS(141.00 ksi)SS, 20% elongation, maximum stress"), std::string::npos) << hy130;
+  EXPECT_EQ(steels.orientationLabel(10209, 6, 2, 0), "tested at $$20C$$, R = -1, axial, maximum stress");
+  steels.expectExtras({10209, 6, 1, 0, -1, 1e10, 1.0});
+}
+
+TEST(FeAlloysP039, HySteelsLabelsSingleValuesAndStrainRates) {
+  EXPECT_EQ(countSets(steels.byId(8977)).singles, 0);
+  EXPECT_EQ(steels.phaseLabel(8977, 5, 0), "as-received");
+  EXPECT_EQ(steels.orientationLabel(8977, 5, 0, 0), "plates");
+  for (int p : {13, 29}) {
+    EXPECT_EQ(steels.phaseLabel(8977, p, 0), "plates");
+    EXPECT_EQ(steels.orientationLabel(8977, p, 0, 0), "as-received");
+  }
+  const std::string spread = ", spread in data points was +/- SS(100 MPa)SS", yNote = str(steels.at(8977, 13, 1, 3).note);
+  EXPECT_EQ(yNote.substr(yNote.size() - spread.size()), spread);
+  EXPECT_EQ(yNote.find(", spread"), yNote.rfind(", spread"));  // the route text carries no spread of its own
+  EXPECT_EQ(str(steels.at(8977, 29, 1, 3).note).find("spread"), std::string::npos);
+  const struct {
+    long uid;
+    int property, orientation;
+    double value;
+  } singles[] = {{8976, 24, -1, 7.746}, {1191, 5, 0, 885}, {10209, 24, -1, 7.7}, {8976, 3, 0, 211.2}};
+  for (const auto& c : singles) {
+    const BlockOfData& d = steels.at(c.uid, c.property, 0, c.orientation);
+    EXPECT_TRUE(d.isSinglePointData()) << c.uid;
+    EXPECT_EQ(d.getTemperature(0), 293.15);
+    EXPECT_EQ(d.getTemperature(1), 293.15);
+    EXPECT_DOUBLE_EQ(valueAt(d, c.property, 293.15), c.value) << c.uid;
+  }
+  for (long uid : {8976, 1191}) {
+    EXPECT_EQ(str(steels.at(uid, 24, 0).note), "");
+    EXPECT_EQ(str(steels.at(uid, 24, 0).getReference()), "");
+  }
+  const struct {
+    long uid;
+    int orientation;
+    double rate, celsius;
+  } rates[] = {{8976, 0, 0.002, 20}, {8976, 4, 585, 545}, {1191, 2, 547, 245}, {8977, 3, 580, 395}, {8977, 4, 591, 545}};
+  for (const auto& c : rates) {
+    steels.expectExtras({c.uid, 4, 0, c.orientation, c.rate, 1e10, 1.0});
+    steels.expectReferenceTemperature({c.uid, 4, 0, c.orientation, TempConversion::convertCtoK(c.celsius)});
+  }
+  steels.expectExtras({8976, 4, 1, 0, 0.0001, 1e10, 1.0});
+  // the flow stress falls with the test temperature at the high strain rates
+  for (long uid : {8976, 1191, 8977})
+    for (int o = 2; o < 5; ++o)
+      EXPECT_LT(valueAt(steels.at(uid, 4, 0, o), 4, 0.1), valueAt(steels.at(uid, 4, 0, o - 1), 4, 0.1)) << uid << " " << o;
+}
+
+TEST(FeAlloysP040, RotorSteelFlowCurvesAndTheWeldsBothRotorSteelsCarry) {
+  EXPECT_EQ(countSets(steels.byId(10208), 12).curves, 48);
+  EXPECT_EQ(str(steels.at(10208, 12, 0, 0).getDatasetUniqueIdentifierStr()), "10208|12|0|0");
+  EXPECT_EQ(str(steels.at(10208, 12, 5, 7).getDatasetUniqueIdentifierStr()), "10208|12|5|7");
+  EXPECT_EQ(str(steels.at(10208, 6, 2, 0).getDatasetUniqueIdentifierStr()), "10208|6|2|0");
+  EXPECT_EQ(steels.phaseLabel(10208, 12, 3), "0.5/s");
+  EXPECT_EQ(steels.orientationLabel(10208, 12, 3, 7), "tested at $$1200C$$");
+  steels.expectReferenceTemperature({10208, 12, 3, 7, 1473.15});
+  steels.expectExtras({10208, 12, 3, 7, 0.5, 1e10, 1.0});
+  steels.expectExtras({10208, 6, 0, 0, -1, 1e10, 1.0});
+  // the polynomial degree of the flow curves: 4, but 5 and 6 at the hot end of the slowest rate
+  EXPECT_NE(str(steels.at(10208, 12, 0, 4).getEquation(0)).find("x5"), std::string::npos);
+  EXPECT_NE(str(steels.at(10208, 12, 0, 7).getEquation(0)).find("x6"), std::string::npos);
+  EXPECT_EQ(str(steels.at(10208, 12, 1, 7).getEquation(0)).find("x5"), std::string::npos);
+  // the welds joining the two rotor steels are one data set in both
+  for (int phase : {1, 2}) {
+    expectSameCurve(steels.at(10208, 6, phase, 0), steels.at(10209, 6, phase, 0));
+    EXPECT_EQ(str(steels.at(10208, 6, phase, 0).note), str(steels.at(10209, 6, phase, 0).note));
+  }
+  EXPECT_FALSE(sameCurve(steels.at(10208, 6, 0, 0), steels.at(10209, 6, 0, 0)));
+}
+
+TEST(FeAlloysP040, GradeTwentyThreeRuptureBatchesAndMasterCurves) {
+  for (long uid : {10208, 1192, 1193}) {
+    const BlockOfData& rho = steels.at(uid, 24, 0);
+    EXPECT_TRUE(rho.isSinglePointData());
+    EXPECT_DOUBLE_EQ(valueAt(rho, 24, 293.15), uid == 10208 ? 7.75 : 7.9);
+    EXPECT_EQ(str(rho.note), "estimated value");
+    EXPECT_EQ(str(rho.getReference()), "");
+  }
+  EXPECT_EQ(str(steels.at(10208, 24, 0).getDatasetUniqueIdentifierStr()), "10208|24|0|-1");
+  for (long uid : {1192, 1193})
+    DataTest::forEachDataSet(steels.byId(uid), [&](int p, int, int, const BlockOfData&) { EXPECT_TRUE(p == 24 || p == 22) << p; });
+  EXPECT_EQ(steels.phaseLabel(1193, 22, 1), "normalized 0.5 h & tempered");
+  EXPECT_EQ(steels.find(1192, 22, 1, 0), nullptr);
+  int twoSegments = 0;
+  for (int i = 0; i < 3; ++i) {
+    const long uid = i == 0 ? 10208 : (i == 1 ? 1192 : 1193);
+    DataTest::forEachDataSet(steels.byId(uid), [&](int, int, int, const BlockOfData& d) {
+      if (d.getNumOfEqu() != 1) ++twoSegments;
+    });
+  }
+  EXPECT_EQ(twoSegments, 1);
+  const BlockOfData& two = steels.at(1193, 22, 0, 2);
+  EXPECT_EQ(two.getNumOfEqu(), 2);
+  EXPECT_EQ(two.getTemperature(1), 6840.0);
+  EXPECT_EQ(two.getTemperature(2), 60000.0);
+  const struct {
+    long uid;
+    int phase;
+    ElementTest::Lmp lmp;
+    double first, last;
+  } masters[] = {{1192, 0, {21, 773, 874, 5}, 17.06, 21.83}, {1193, 0, {22, 773, 874, 15}, 18.6, 23.33},
+                 {1193, 1, {20, 773, 874, 7}, 17.2, 21.41}};
+  for (const auto& m : masters) {
+    expectMasterCurve(&steels.at(m.uid, 22, m.phase, 3), steels.orientation(m.uid, 22, m.phase, 3), m.lmp, m.first, m.last);
+    EXPECT_NE(str(steels.at(m.uid, 22, m.phase, 3).getComposition()), "");
+  }
+  steels.expectReferenceTemperature({1193, 22, 1, 2, TempConversion::convertCtoK(600)});
+}
+
+TEST(FeAlloysP041, NineChromiumSteelsShareExpansionAndSpecificHeat) {
+  EXPECT_EQ(str(steels.at(1194, 0, 0).getDatasetUniqueIdentifierStr()), "1194|0|0|-1");
+  EXPECT_EQ(str(steels.at(1195, 25, 0).getDatasetUniqueIdentifierStr()), "1195|25|0|-1");
+  for (int p : {0, 16, 24, 8}) expectSameCurve(steels.at(1194, p, 0), steels.at(1195, p, 0));
+  EXPECT_EQ(str(steels.at(1194, 0, 0).note), "same data as for P91, " + str(steels.at(1195, 0, 0).note));
+  EXPECT_EQ(str(steels.at(1194, 16, 0).note), str(steels.at(1194, 0, 0).note));
+  EXPECT_EQ(str(steels.at(1195, 16, 0).note), str(steels.at(1195, 0, 0).note));
+  for (int o = 0; o < 5; ++o) expectSameSegments(steels.at(1194, 9, 0, o), steels.at(1195, 9, 0, o));
+  EXPECT_EQ(str(steels.at(1195, 9, 0, 4).note), steels.orientationLabel(1195, 9, 0, 4));
+  EXPECT_EQ(str(steels.at(1195, 9, 0, 4).getComposition()), "");
+  EXPECT_NE(str(steels.at(1195, 9, 0, 3).getComposition()), "");
+  // P9 conducts by one resistivity curve, P91 by one value
+  const std::string h1 = str(steels.at(1194, 1, 0, 0).note);
+  expectTwin(steels.at(1194, 2, 0), steels.at(1194, 10, 0), h1);
+  expectTwin(steels.at(1195, 2, 0), steels.at(1195, 10, 0), "");
+  EXPECT_TRUE(steels.at(1195, 10, 0).isSinglePointData());
+  EXPECT_DOUBLE_EQ(valueAt(steels.at(1195, 2, 0), 2, 293.15), 2.4e-7);
+  // no property holds both phase-level and orientation-level sets
+  for (long uid : {1194, 1195}) {
+    std::map<int, int> levels;
+    DataTest::forEachDataSet(steels.byId(uid), [&](int p, int, int o, const BlockOfData&) { levels[p] |= o < 0 ? 1 : 2; });
+    for (const auto& l : levels) EXPECT_NE(l.second, 3) << uid << " property " << l.first;
+  }
+}
+
+TEST(FeAlloysP041, TestTemperaturesVersionsAndRuptureData) {
+  const ReferenceTemperature cases[] = {
+      {1194, 4, 0, 0, 300.0},  {1195, 4, 0, 0, TempConversion::convertFtoK(80)}, {1194, 4, 0, 7, 773.1},
+      {1194, 4, 1, 7, 773.15}, {1195, 22, 1, 3, 923.1},                          {1195, 22, 0, 3, TempConversion::convertCtoK(680)},
+      {1195, 22, 1, 5, 0.0},   {1195, 51, 0, 3, TempConversion::convertCtoK(625)}, {1195, 14, 0, 0, 293.15},
+  };
+  for (const auto& c : cases) steels.expectReferenceTemperature(c);
+  steels.expectExtras({1194, 4, 1, 11, 0.000316, 1e10, 1.0});
+  steels.expectExtras({1195, 6, 0, 7, -1, 1e10, 1.0});
+  const std::string n680 = str(steels.at(1195, 22, 0, 3).note);
+  EXPECT_EQ(n680.rfind("tested at $$680C$$, ", 0), 0u);
+  for (int o : {0, 1, 2, 4}) EXPECT_EQ(str(steels.at(1195, 22, 0, o).note).find("tested at"), std::string::npos) << o;
+  EXPECT_EQ(str(steels.at(1195, 22, 1, 5).note), "long rupture times");
+  expectMasterCurve(&steels.at(1195, 22, 0, 5), steels.orientation(1195, 22, 0, 5), {31.5, 893, 973, 10}, 30.983, 31.684);
+  expectMasterCurve(&steels.at(1195, 22, 1, 5), steels.orientation(1195, 22, 1, 5), {29.0, 773, 973, 15}, 24.545, 32.245);
+  const int points[] = {6, 5, 5, 8};
+  for (int o = 0; o < 4; ++o) EXPECT_EQ(steels.orientation(1195, 51, 0, o)->getRawData().getNumDataPoints(), points[o]) << o;
+  EXPECT_EQ(str(steels.at(1195, 51, 0, 3).getComposition()), "");
+  EXPECT_EQ(str(steels.at(1195, 51, 0, 0).getComposition()), str(steels.at(1195, 51, 0, 2).getComposition()));
+  EXPECT_NE(str(steels.at(1195, 51, 0, 1).getComposition()), str(steels.at(1195, 51, 0, 0).getComposition()));
+  // the fatigue limits are the curves' values at their knees
+  for (int o : {2, 4, 7}) {
+    const BlockOfData& d = steels.at(1195, 6, 0, o);
+    ASSERT_EQ(d.getNumOfEqu(), 2);
+    EXPECT_NEAR(valueAt(d, 6, d.getTemperature(1) * 0.999), valueAt(d, 6, d.getTemperature(2)), 0.5) << o;
+  }
+  const Steels p041(41, 41, 1950, 3);
+  p041.expectVersionCounts(84, {{"994", 12}, {"980", 5}});
+  EXPECT_EQ(str(steels.at(1195, 14, 0, 0).getAddEditHistoryVersionStr()), "948");
+}
+
+TEST(FeAlloysP042, NineChromiumCastPipeAndPlateSteels) {
+  EXPECT_EQ(str(steels.at(1200, 14, 0, 0).getDatasetUniqueIdentifierStr()), "1200|14|0|0");
+  EXPECT_EQ(str(steels.at(1196, 0, 0).getDatasetUniqueIdentifierStr()), "1196|0|0|-1");
+  EXPECT_EQ(str(steels.at(1200, 24, 0).getReference()), "");
+  EXPECT_EQ(countSets(steels.byId(1200), 1).all(), 0);
+  // elongation at the middle strain rate only
+  EXPECT_NE(steels.find(1196, 29, 0, 1), nullptr);
+  EXPECT_EQ(steels.find(1196, 29, 0, 0), nullptr);
+  EXPECT_EQ(steels.find(1196, 29, 0, 2), nullptr);
+  for (int o = 0; o < 3; ++o) EXPECT_NE(steels.find(1196, 13, 0, o), nullptr) << o;
+  // G91 carries P92's expansion and, under another phase label, its elastic modulus
+  for (int p : {0, 16, 24, 8}) {
+    expectSameCurve(steels.at(1197, p, 0), steels.at(1196, p, 0));
+    EXPECT_EQ(str(steels.at(1197, p, 0).note), str(steels.at(1196, p, 0).note)) << p;
+  }
+  expectSameCurve(steels.at(1197, 3, 0), steels.at(1196, 3, 0));
+  EXPECT_EQ(str(steels.at(1197, 3, 0).getComposition()), str(steels.at(1196, 3, 0).getComposition()));
+  EXPECT_EQ(steels.phaseLabel(1197, 3, 0), "tempered");
+  EXPECT_EQ(steels.phaseLabel(1196, 3, 0), "normalized & tempered");
+  // G91's aged specific heats are P9's
+  for (int o = 1; o < 5; ++o) expectSameSegments(steels.at(1197, 9, 0, o), steels.at(1194, 9, 0, o));
+  EXPECT_EQ(str(steels.at(1197, 9, 0, 4).note), "same data as for P91, average of all 4 heat treatments");
+  EXPECT_NE(str(steels.at(1197, 9, 0, 1).note).find(", air cooled, aged at $$550C$$ for 500 h, data interpolated"), std::string::npos);
+  // one strain-life equation for G91 at 1000 F and 1100 F
+  expectSameSegments(steels.at(1197, 14, 0, 0), steels.at(1197, 14, 0, 1));
+  steels.expectReferenceTemperature({1197, 14, 0, 0, TempConversion::convertFtoK(1000)});
+  steels.expectReferenceTemperature({1197, 14, 0, 1, TempConversion::convertFtoK(1100)});
+  EXPECT_EQ(steels.at(1197, 22, 0, 1).getNumOfEqu(), 2);
+}
+
+TEST(FeAlloysP042, P92FatigueRuptureAndFlowCurves) {
+  for (int o = 0; o < 4; ++o) {
+    steels.expectReferenceTemperature({1196, 14, 2, o, 1e10});
+    steels.expectExtras({1196, 14, 2, o, -1, 1e10, 1.0});
+  }
+  steels.expectExtras({1196, 14, 1, 5, -1, 0.001, 1.0});
+  steels.expectReferenceTemperature({1196, 14, 1, 11, TempConversion::convertCtoK(650)});
+  steels.expectReferenceTemperature({1196, 14, 1, 14, TempConversion::convertCtoK(620)});
+  // the labels of the two articles end in different tags
+  const std::string a = steels.orientationLabel(1196, 14, 1, 0), b = steels.orientationLabel(1196, 14, 1, 12);
+  EXPECT_NE(a.substr(a.rfind(", ")), b.substr(b.rfind(", ")));
+  EXPECT_EQ(steels.orientationLabel(1196, 14, 1, 1).substr(0, 60), "tested at $$20C$$, R = -1, axial, elastic strain amplitude, ");
+  // elastic plus plastic amplitude is the total amplitude at each temperature
+  for (int i = 0; i < 4; ++i)
+    for (double n : {300.0, 3000.0}) {
+      const double total = valueAt(steels.at(1196, 14, 1, 3 * i), 14, n);
+      EXPECT_NEAR(valueAt(steels.at(1196, 14, 1, 3 * i + 1), 14, n) + valueAt(steels.at(1196, 14, 1, 3 * i + 2), 14, n), total,
+                  0.02 * total)
+          << i << " at " << n;
+    }
+  EXPECT_NE(str(steels.at(1196, 22, 0, 4).getReference()), str(steels.at(1196, 22, 0, 3).getReference()));
+  EXPECT_EQ(str(steels.at(1196, 22, 0, 4).note), str(steels.at(1196, 22, 0, 3).note));
+  expectMasterCurve(&steels.at(1196, 22, 0, 5), steels.orientation(1196, 22, 0, 5), {28, 823, 1024, 15}, 23.88, 32.26);
+  EXPECT_EQ(steels.at(1196, 12, 1, 0).getNumOfEqu(), 1);
+  for (int o = 1; o < 5; ++o) EXPECT_EQ(steels.at(1196, 12, 1, o).getNumOfEqu(), 2) << o;
+  for (int o = 0; o < 5; ++o) EXPECT_EQ(steels.at(1196, 12, 3, o).getNumOfEqu(), 3) << o;
+  EXPECT_EQ(str(steels.at(1196, 12, 2, 3).getAddEditHistoryVersionStr()), "962");
+  EXPECT_NE(str(steels.at(1196, 12, 0, 0).note).find(";deg;C/s"), std::string::npos);
+  const int points[] = {6, 7};
+  for (int o = 0; o < 2; ++o) {
+    const Orientation* r = steels.orientation(1196, 51, 0, o);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->getRawData().getNumDataPoints(), points[o]);
+    const BlockOfData& d = steels.at(1196, 51, 0, o);
+    for (int k = 0; k < points[o]; ++k) {
+      double x = 0, y = 0;
+      std::sscanf(r->getRawData().getDataPoints()[k].text(), "%lf %lf", &x, &y);
+      EXPECT_GE(x, d.getTemperature(0) * 0.99);
+      EXPECT_LE(x, d.getTemperature(d.getNumOfEqu()) * 1.01);
+    }
+  }
+}
+
+TEST(FeAlloysP043, ModifiedNineChromiumSteelsShareThermalGroupsAndHoldTheirRuptureBatches) {
+  EXPECT_EQ(str(steels.at(1198, 0, 0).getDatasetUniqueIdentifierStr()), "1198|0|0|-1");
+  EXPECT_EQ(str(steels.at(3266, 22, 0, 3).getDatasetUniqueIdentifierStr()), "3266|22|0|3");
+  // one thermal group for every 9 Cr steel; E911 with its own density
+  for (long uid : {1198, 3390, 3266})
+    for (int p : {0, 16, 8}) {
+      expectSameCurve(steels.at(uid, p, 0), steels.at(1195, p, 0));
+      EXPECT_EQ(steels.at(uid, p, 0).getTemperature(1), 873.16);
+      EXPECT_EQ(steels.at(uid, p, 0).getTemperature(0), 293.0);
+    }
+  expectSameCurve(steels.at(3390, 24, 0), steels.at(1195, 24, 0));
+  EXPECT_EQ(str(steels.at(3266, 24, 0).getEquation(0)), "-1.011373E-07x2 - 2.120469E-04x + 7.9E+00");
+  EXPECT_EQ(steels.at(3390, 1, 0).getTemperature(1), 883.16);
+  // the specific heats of grade 91 and T91 are one family of curves; the average is the mean of the four treatments
+  for (int o = 0; o < 5; ++o) expectSameSegments(steels.at(1198, 9, 0, o), steels.at(3390, 9, 0, o));
+  for (double T : {300.0, 600.0, 900.0}) {
+    double sum = 0;
+    for (int o = 0; o < 4; ++o) sum += valueAt(steels.at(1198, 9, 0, o), 9, T);
+    EXPECT_NEAR(sum / 4, valueAt(steels.at(1198, 9, 0, 4), 9, T), 0.01 * sum / 4) << T;
+  }
+  EXPECT_EQ(str(steels.at(3390, 9, 0, 2).note).rfind("same data as for P91, normalized and tempered", 0), 0u);
+  EXPECT_EQ(str(steels.at(3390, 3, 0).note).rfind("same data as for P91, LL(260 mm)LL", 0), 0u);
+  EXPECT_EQ(str(steels.at(3266, 3, 0).note), "same data as for Modified 9Cr-1Mo");
+  EXPECT_EQ(str(steels.at(3266, 3, 0).getComposition()), "");
+  for (int p : {9, 1, 14}) EXPECT_EQ(countSets(steels.byId(3266), p).all(), 0) << p;
+  EXPECT_DOUBLE_EQ(valueAt(steels.at(3390, 25, 0), 25, 293.15), 0.07957739);
+  // rupture: phase 0 has two temperatures and its master curve, phases 1 to 7 three and theirs
+  EXPECT_EQ(steels.orientation(1198, 22, 0, 3), nullptr);
+  expectMasterCurve(&steels.at(1198, 22, 0, 2), steels.orientation(1198, 22, 0, 2), {34, 823, 874, 5}, 28.99, 32.94);
+  for (int phase = 1; phase < 8; ++phase) {
+    for (int o = 0; o < 4; ++o) EXPECT_NE(steels.orientation(1198, 22, phase, o), nullptr) << phase << " " << o;
+    EXPECT_EQ(steels.orientation(1198, 22, phase, 4), nullptr);
+    EXPECT_EQ(steels.at(1198, 22, phase, 3).getRefTemperatureK(), 0.0);
+  }
+  expectMasterCurve(&steels.at(1198, 22, 7, 3), steels.orientation(1198, 22, 7, 3), {26, 823, 923, 25}, 23.21, 28.42);
+  EXPECT_EQ(str(steels.at(1198, 22, 7, 1).getComposition()), "");
+  expectMasterCurve(&steels.at(3390, 22, 0, 5), steels.orientation(3390, 22, 0, 5), {32, 823, 999, 16}, 27.25, 35.53);
+  steels.expectReferenceTemperature({3390, 22, 0, 4, TempConversion::convertCtoK(725)});
+  for (int phase = 0; phase < 3; ++phase) steels.expectExtras({1198, 14, phase, 0, -1, 1e10, 1.0});
+  EXPECT_EQ(steels.orientationLabel(1198, 14, 0, 0), "tested at $$550C$$, R = -1, axial, total strain amplitude");
+  for (int phase : {1, 2}) {
+    const std::string l = steels.orientationLabel(1198, 14, phase, 0);
+    EXPECT_EQ(l.substr(l.size() - 23), "equivalent strain range");
+  }
+}
+
+TEST(FeAlloysP044, NineChromiumAndRetainingRingSteels) {
+  EXPECT_EQ(str(steels.at(11643, 0, 0).getDatasetUniqueIdentifierStr()), "11643|0|0|-1");
+  EXPECT_EQ(str(steels.at(11643, 22, 0, 9).getDatasetUniqueIdentifierStr()), "11643|22|0|9");
+  const double singles[][2] = {{1, 0.292}, {9, 0.11}, {25, 0.082396706}};
+  for (const auto& s : singles) EXPECT_DOUBLE_EQ(valueAt(steels.at(11643, (int)s[0], 0), (int)s[0], 293.15), s[1]);
+  // rupture time curves: ln t for the data sheet, ln-ln elsewhere
+  for (int o = 0; o < 9; ++o) EXPECT_EQ((int)steels.at(11643, 22, 0, o).getEquationType(), 7) << o;
+  expectMasterCurve(&steels.at(11643, 22, 0, 9), steels.orientation(11643, 22, 0, 9), {29.5, 773, 933, 5}, 25.895, 32.469);
+  expectMasterCurve(&steels.at(1201, 22, 0, 4), steels.orientation(1201, 22, 0, 4), {40, 823, 974, 10}, 33.76, 43.54);
+  for (int o = 0; o < 4; ++o) EXPECT_EQ((int)steels.at(1201, 22, 0, o).getEquationType(), 3) << o;
+  int withRaw = 0;
+  for (int i = 0; i < steels.records(); ++i) {
+    const Material& m = steels.record(i);
+    if (m.getUniqueID() != 10204 && m.getUniqueID() != 10205 && m.getUniqueID() != 1195 && m.getUniqueID() != 1196 &&
+        m.getUniqueID() != 1186)
+      continue;
+    DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData&) {
+      const Orientation* o = r >= 0 ? DataTest::orientation(m, p, q, r) : nullptr;
+      if (o && o->hasRawData() && (m.getUniqueID() == 10204 || m.getUniqueID() == 10205)) ++withRaw;
+    });
+  }
+  EXPECT_EQ(withRaw, 2);
+  EXPECT_EQ(steels.orientation(10204, 22, 0, 0)->getRawData().getNumDataPoints(), 6);
+  EXPECT_EQ(steels.orientation(10205, 22, 0, 0)->getRawData().getNumDataPoints(), 8);
+  // the retaining-ring steel: a density and two strain-life curves
+  EXPECT_EQ(countSets(steels.byId(1199)).all(), 3);
+  for (int phase = 0; phase < 2; ++phase) {
+    steels.expectExtras({1199, 14, phase, 0, -1, 1e10, 1.0});
+    steels.expectReferenceTemperature({1199, 14, phase, 0, 293.15});
+  }
+  EXPECT_EQ(str(steels.at(1203, 13, 0, 0).getEquation(0)), "558.0E+00");
+  EXPECT_DOUBLE_EQ(valueAt(steels.at(1203, 13, 0, 0), 13, 500), 558.0);
+  EXPECT_NE(str(steels.at(10205, 4, 0, 1).note).find("at $$650C$$: UTS = SS(370.00 MPa)SS, YS = SS(340.00 MPa)SS, 21% elongation"),
+            std::string::npos);
+  EXPECT_NE(str(steels.at(10204, 4, 0, 0).note).find("at room temperature: UTS = SS(708.00 MPa)SS"), std::string::npos);
+}
+
+TEST(FeAlloysP044, ReducedActivationSteelByPhase) {
+  for (int p : {3, 11, 27, 19}) {
+    EXPECT_NE(steels.orientation(3220, p, 0, 0), nullptr) << p;
+    EXPECT_NE(steels.orientation(3220, p, 0, 1), nullptr) << p;
+    EXPECT_NE(steels.orientation(3220, p, 1, 0), nullptr) << p;
+    EXPECT_NE(steels.orientation(3220, p, 2, 0), nullptr) << p;
+    EXPECT_EQ(steels.orientation(3220, p, 1, 1), nullptr) << p;
+    EXPECT_EQ(steels.at(3220, p, 2, 0).getTemperature(0), 257.0) << p;
+  }
+  // the constants of one phase agree with each other
+  for (double T : {300.0, 450.0, 600.0}) {
+    const double e = valueAt(steels.at(3220, 3, 1, 0), 3, T), g = valueAt(steels.at(3220, 11, 1, 0), 11, T);
+    const double nu = valueAt(steels.at(3220, 19, 1, 0), 19, T);
+    EXPECT_NEAR(e / (2 * g) - 1, nu, 0.01) << T;
+  }
+  for (double T : {300.0, 800.0, 1200.0}) {
+    const double e = valueAt(steels.at(3220, 3, 2, 0), 3, T), k = valueAt(steels.at(3220, 27, 2, 0), 27, T);
+    const double nu = valueAt(steels.at(3220, 19, 2, 0), 19, T);
+    EXPECT_NEAR(e / (3 * (1 - 2 * nu)), k, 0.01 * k) << T;
+  }
+  EXPECT_EQ(str(steels.at(3220, 19, 1, 0).note).rfind("calculated from E and G, errors may be large, normalized at", 0), 0u);
+  EXPECT_EQ(str(steels.at(3220, 9, 0, 0).getAddEditHistoryVersionStr()), "982");
+  const Steels p044(44, 44, 1990, 8);
+  p044.expectVersionCounts(69, {{"982", 1}});
+  DataTest::forEachDataSet(steels.byId(3220), [&](int p, int, int, const BlockOfData& d) {
+    EXPECT_NE(str(d.getComposition()), "") << p;
+  });
+  EXPECT_EQ(steels.at(3220, 21, 0).getTemperature(2), 873.1);
+  steels.expectReferenceTemperature({3220, 12, 0, 0, TempConversion::convertCtoK(25)});
+  steels.expectExtras({3220, 12, 0, 3, 0.001, 1e10, 1.0});
+}
+
+TEST(FeAlloysP045, ValveSteelsVm12AndAfc260) {
+  const BlockOfData& rho = steels.at(3103, 2, 0);
+  const BlockOfData& sigma = steels.at(3103, 10, 0);
+  expectTwin(rho, sigma, "");
+  EXPECT_DOUBLE_EQ(valueAt(rho, 2, 293.15), 9e-7);
+  EXPECT_NEAR(valueAt(sigma, 10, 293.15), 1.111e6, 1e3);
+  EXPECT_NEAR(valueAt(steels.at(3103, 9, 0), 9, 293.15), 0.11950286806883365, 1e-9);
+  EXPECT_NE(str(steels.at(3103, 0, 0).getReference()).find("|||"), std::string::npos);
+  for (int o = 0; o < 8; ++o)
+    steels.expectReferenceTemperature({1205, 22, 0, o, TempConversion::convertCtoK(550 + 10 * o)});
+  expectMasterCurve(&steels.at(1205, 22, 0, 8), steels.orientation(1205, 22, 0, 8), {17, 823, 894, 5}, 17.28, 19.65);
+  for (int p : {13, 5, 3}) {
+    EXPECT_NE(steels.find(1205, p, 0), nullptr) << p;
+    EXPECT_EQ(steels.phaseLabel(1205, p, 0), "tempered");
+  }
+  EXPECT_EQ(steels.orientationLabel(1205, 1, 0, 0), "tempered");
+  // AFC-260: every set at orientation level
+  DataTest::forEachDataSet(steels.byId(8990), [&](int p, int, int o, const BlockOfData&) { EXPECT_GE(o, 0) << p; });
+  EXPECT_EQ(steels.at(8990, 6, 0, 2).getTemperature(2), 7e6);
+  for (int o : {0, 1}) EXPECT_EQ(steels.at(8990, 6, 0, o).getTemperature(steels.at(8990, 6, 0, o).getNumOfEqu()), 1e7);
+  const BlockOfData& notched = steels.at(8990, 6, 1, 2);
+  EXPECT_EQ(notched.getNumOfEqu(), 3);
+  EXPECT_EQ(str(notched.getEquation(2)), "3.42747060E+02");
+  EXPECT_NEAR(valueAt(notched, 6, 199000), 342.747, 2.0);  // the curve meets its fatigue limit
+  steels.expectExtras({8990, 6, 1, 0, 0.1, 1e10, 3.0});
+  steels.expectExtras({8990, 6, 0, 1, 0.1, 1e10, 1.0});
+  steels.expectExtras({8990, 39, 1, 4, 1000, 1e10, 1.0});
+  EXPECT_EQ(steels.orientationLabel(8990, 39, 1, 4), "1,000 h");
+  steels.expectExtras({8990, 30, 1, 2, 0.5, 1e10, 1.0});
+  expectMasterCurve(&steels.at(8990, 30, 0, 2), steels.orientation(8990, 30, 0, 2), {44, 755, 783, 5}, 34, 36.8);
+  expectMasterCurve(&steels.at(8990, 22, 0, 2), steels.orientation(8990, 22, 0, 2), {35, 755, 784, 5}, 27.21, 29.75);
+  for (int o = 0; o < 3; ++o) {
+    EXPECT_EQ(steels.at(8990, 3, 0, o).getNumOfEqu(), 2) << o;
+    EXPECT_EQ(steels.at(8990, 3, 1, o).getNumOfEqu(), 1) << o;
+  }
+  // the supplied isochronous curves pass the 0.2% creep strength of their time
+  // (the quoted 10 h curve follows the quoted 900 F creep curve, 3.6% above the master curve)
+  for (int o = 1; o < 5; ++o) {
+    const double hours = steels.at(8990, 39, 0, o).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
+    const double p = TempConversion::convertFtoK(900) * (44 + std::log10(hours)) / 1000;
+    const double cs = valueAt(steels.at(8990, 30, 0, 2), 30, p);
+    EXPECT_NEAR(valueAt(steels.at(8990, 39, 0, o), 39, 0.002), cs, 0.02 * cs) << o;
+  }
+  for (long uid : {1205, 8990}) {
+    EXPECT_EQ(steels.byId(uid).getTsol(), 0.0);
+    EXPECT_EQ(steels.byId(uid).getTliq(), 0.0);
+  }
+  const Steels p045(45, 45, 2000, 4);
+  p045.expectVersionCounts(78, {});
 }

@@ -8,8 +8,8 @@ namespace FeAlloysTest {
 
 /// The last class of the run that is compiled in; the records it and the
 /// classes before it append.
-constexpr int lastCreepSteelClass = 38;
-constexpr int creepSteelRecords = 14;
+constexpr int lastCreepSteelClass = 45;
+constexpr int creepSteelRecords = 44;
 
 /// 2.25 Cr - 1 Mo and the steels after it (zDefineFeAlloysP035 on).
 inline const Steels& creepSteels() {

@@ -250,6 +250,52 @@ class Family {
     });
   }
 
+  /// Below the ferrite-austenite change (about 1000 K) a steel's density
+  /// and moduli fall with temperature and its resistivity and specific heat
+  /// rise; the samples may wander back by a fraction of a per cent (fit
+  /// ripple).
+  void expectSteelTrends() const {
+    const struct {
+      int property, direction;
+      double slack;
+    } trends[] = {
+        {DefinePropNames::DENSITY, -1, 0.0005},           {DefinePropNames::ELASTIC_MODULUS, -1, 0.002},
+        {DefinePropNames::SHEAR_MODULUS, -1, 0.002},      {DefinePropNames::BULK_MODULUS, -1, 0.01},
+        {DefinePropNames::ELECTRICAL_RESISTIVITY, 1, 0.001}, {DefinePropNames::SPECIFIC_HEAT, 1, 0.002},
+    };
+    for (const auto& t : trends) expectTrend(t.property, t.direction, t.slack, 950);
+  }
+
+  /// Expects every supplied yield curve to stay under the tensile curve of
+  /// the same labels (and the other way round) over their common range;
+  /// `differentBatches` lists (unique ID, phase, orientation) whose two sets
+  /// are of different batches by their notes.
+  void expectYieldBelowTensile(const std::vector<std::tuple<long, int, int>>& differentBatches = {}) const {
+    const int YS = DefinePropNames::YIELD_STRENGTH, UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH;
+    forEachSuppliedCurve({YS, UTS}, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
+      const int other = p == YS ? UTS : YS;
+      const BlockOfData* o = DataTest::dataSet(m, other, q, r);
+      if (!o || DataTest::phaseLabel(m, p, q) != DataTest::phaseLabel(m, other, q) ||
+          DataTest::orientationLabel(m, p, q, r) != DataTest::orientationLabel(m, other, q, r))
+        return;
+      for (const auto& x : differentBatches)
+        if (x == std::make_tuple(m.getUniqueID(), q, r)) return;
+      const BlockOfData& ys = p == YS ? d : *o;
+      const BlockOfData& uts = p == YS ? *o : d;
+      double lo = std::fmax(ys.getTemperature(0), uts.getTemperature(0));
+      double hi = std::fmin(ys.getTemperature(ys.getNumOfEqu()), uts.getTemperature(uts.getNumOfEqu()));
+      for (int k = 0; k <= 200 && hi > lo; ++k) {
+        double x = lo + (hi - lo) * k / 200;
+        double y = DataChecker::value(ys, YS, x), u = DataChecker::value(uts, UTS, x);
+        if (y > u) {
+          ADD_FAILURE() << m.getFullName().text() << ", phase " << q << ", orientation " << r << ": yield " << y
+                        << " MPa above the tensile strength " << u << " MPa at " << x << " K";
+          break;
+        }
+      }
+    });
+  }
+
  private:
   typedef std::tuple<long, int, int, int> SetKey;
 

@@ -75,48 +75,15 @@ TEST(SteelHandbookValues, SuppliedCurvesStayNonNegative) {
 // Below the ferrite-austenite change (about 1000 K) a steel's density and
 // moduli fall with temperature and its resistivity and specific heat rise;
 // the samples may wander back by a fraction of a per cent (fit ripple).
-TEST(SteelHandbookValues, SuppliedCurvesFollowTheirTrend) {
-  const struct {
-    int property, direction;
-    double slack;
-  } trends[] = {
-      {DefinePropNames::DENSITY, -1, 0.0005},           {DefinePropNames::ELASTIC_MODULUS, -1, 0.002},
-      {DefinePropNames::SHEAR_MODULUS, -1, 0.002},      {DefinePropNames::BULK_MODULUS, -1, 0.01},
-      {DefinePropNames::ELECTRICAL_RESISTIVITY, 1, 0.001}, {DefinePropNames::SPECIFIC_HEAT, 1, 0.002},
-  };
-  for (const auto& t : trends) steels().expectTrend(t.property, t.direction, t.slack, 950);
-}
+TEST(SteelHandbookValues, SuppliedCurvesFollowTheirTrend) { steels().expectSteelTrends(); }
 
 // A yield strength stays below the tensile strength of the same condition:
 // wherever a supplied yield or tensile curve has a partner under the same
 // labels, the yield curve stays under it over their common range.
 TEST(SteelHandbookValues, SuppliedYieldStaysBelowTensileStrength) {
-  const int YS = DefinePropNames::YIELD_STRENGTH, UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH;
   // 4340 sheet: the yield set is of sheet treated to a 200 ksi yield, the
   // quoted tensile set of sheet treated to 170 to 220 ksi; both notes say so.
-  const long differentBatches[][3] = {{1108, 0, 0}};
-  steels().forEachSuppliedCurve({YS, UTS}, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
-    const int other = p == YS ? UTS : YS;
-    const BlockOfData* o = DataTest::dataSet(m, other, q, r);
-    if (!o || DataTest::phaseLabel(m, p, q) != DataTest::phaseLabel(m, other, q) ||
-        DataTest::orientationLabel(m, p, q, r) != DataTest::orientationLabel(m, other, q, r))
-      return;
-    for (const auto& x : differentBatches)
-      if (x[0] == m.getUniqueID() && x[1] == q && x[2] == r) return;
-    const BlockOfData& ys = p == YS ? d : *o;
-    const BlockOfData& uts = p == YS ? *o : d;
-    double lo = std::fmax(ys.getTemperature(0), uts.getTemperature(0));
-    double hi = std::fmin(ys.getTemperature(ys.getNumOfEqu()), uts.getTemperature(uts.getNumOfEqu()));
-    for (int k = 0; k <= 200 && hi > lo; ++k) {
-      double x = lo + (hi - lo) * k / 200;
-      double y = DataChecker::value(ys, YS, x), u = DataChecker::value(uts, UTS, x);
-      if (y > u) {
-        ADD_FAILURE() << m.getFullName().text() << ", phase " << q << ", orientation " << r << ": yield " << y
-                      << " MPa above the tensile strength " << u << " MPa at " << x << " K";
-        break;
-      }
-    }
-  });
+  steels().expectYieldBelowTensile({std::make_tuple(1108L, 0, 0)});
 }
 
 // The electrons alone carry L0 T / rho (Wiedemann-Franz, L0 = 2.44e-8
