@@ -1,0 +1,60 @@
+// Handbook values of the gear, bearing, chromium and heat-resisting steels of
+// zDefineFeAlloysP062 onwards, the reference their data sets are checked
+// against.
+//
+// Basis: producers' and ASM-level values of each grade or its class at room
+// temperature and at one elevated temperature inside the set's range:
+//   Co-Ni secondary-hardening steels (AF1410, Ferrium C61, C64, M54):
+//     density 7.86 to 7.98 g/cm^3, E 200 to 205 GPa at 293 K and about
+//     192 GPa at 700 K, mean expansion about 10.5e-6/K at 293 K and 12e-6/K
+//     at 700 K, conductivity 0.25 to 0.30 W/(cm-K), UTS of the aged or
+//     tempered core 1650 to 1700 MPa at 293 K.
+// Tolerances follow the spread of such values: 1.5 % for density, 6 % for
+// the moduli, 12 % for expansion, 20 % for conductivity, 20 % for tensile
+// and 25 % for yield strength.  A row with a source marks a deviation that
+// is the source's own (see SteelHandbookTable.h).
+#pragma once
+
+#include "catalog/DefinePropNames.h"
+#include "data/HandbookCheckSupport.h"
+
+namespace SteelHandbookP062 {
+
+using HandbookCheck::Case;
+using HandbookCheck::Source;
+
+using namespace HandbookCheck::Shorthand;
+
+// Units: g/cm^3, 1/K, W/(cm-K), GPa, MPa.
+const Case CASES[] = {
+    // AF1410, aged, forged: tested lot of the army report
+    {6120, "AF1410", RHO, 0, -1, 293.15, 7.87, 0.015},
+    {6120, "AF1410", E, 0, 0, 293, 203, 0.06},
+    {6120, "AF1410", E, 0, 0, 700, 192, 0.06},
+    {6120, "AF1410", E, 0, 1, 293, 203, 0.06},
+    {6120, "AF1410", E, 0, 1, 700, 192, 0.06},
+    {6120, "AF1410", UTS, 0, 0, 293, 1680, 0.2},
+    {6120, "AF1410", UTS, 0, 1, 700, 1400, 0.2},
+    {6120, "AF1410", YS, 0, 0, 293, 1520, 0.25},
+    {6120, "AF1410", YS, 0, 1, 700, 1270, 0.25},
+    // Ferrium C61, C64, M54
+    {1215, "Ferrium C61 (AMS 6517)", RHO, 0, -1, 293, 7.98, 0.015},
+    {1215, "Ferrium C61 (AMS 6517)", RHO, 0, -1, 700, 7.88, 0.015},
+    {1215, "Ferrium C61 (AMS 6517)", MTE, 0, -1, 293, 10.5e-6, 0.12},
+    {1215, "Ferrium C61 (AMS 6517)", MTE, 0, -1, 700, 11.9e-6, 0.12},
+    {1215, "Ferrium C61 (AMS 6517)", UTS, 0, -1, 293, 1655, 0.2},
+    {1215, "Ferrium C61 (AMS 6517)", YS, 0, -1, 293, 1550, 0.25},
+    {1215, "Ferrium C61 (AMS 6517)", YS, 0, -1, 700, 1210, 0.25},
+    {1216, "Ferrium C64 (AMS 6509)", RHO, 0, -1, 293, 7.98, 0.015},
+    {1216, "Ferrium C64 (AMS 6509)", RHO, 0, -1, 700, 7.88, 0.015},
+    {1216, "Ferrium C64 (AMS 6509)", MTE, 0, -1, 293, 10.5e-6, 0.12},
+    {1216, "Ferrium C64 (AMS 6509)", MTE, 0, -1, 700, 12.0e-6, 0.12},
+    {1216, "Ferrium C64 (AMS 6509)", CTE, 0, -1, 293, 10.5e-6, 0.12},
+    {1217, "Ferrium M54 (AMS 6516)", RHO, 0, -1, 293, 7.98, 0.015},
+    {1217, "Ferrium M54 (AMS 6516)", RHO, 0, -1, 700, 7.88, 0.015},
+    {1217, "Ferrium M54 (AMS 6516)", E, 0, -1, 293.15, 196, 0.06},
+    {1217, "Ferrium M54 (AMS 6516)", K, 0, -1, 293, 0.26, 0.2},
+    {1217, "Ferrium M54 (AMS 6516)", K, 0, -1, 700, 0.28, 0.2},
+};
+
+}  // namespace SteelHandbookP062
