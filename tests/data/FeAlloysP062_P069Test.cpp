@@ -207,3 +207,122 @@ TEST(FeAlloysP062, FerriumExpansionAndDensity) {
   for (int o = 0; o < 2; ++o) EXPECT_EQ(s.orientationLabel(M54, 6, 0, o), s.orientationLabel(M54, 6, 1, o));
   EXPECT_EQ("in NaCl", s.phaseLabel(M54, 6, 1));
 }
+
+// ---- zDefineFeAlloysP063: Ferrium S53 to AL-6XN ----
+
+namespace {
+
+const Steels& duplexAndAustenitic() {
+  static const Steels s(63, 63, 3100, 7);
+  return s;
+}
+
+const long S53 = 1218, P800 = 17513, D255 = 1219, ATI332 = 8961, ATI334 = 8962, AL6XN = 1220;
+
+}  // namespace
+
+TEST(FeAlloysP063, AppendsItsRecordsInOrder) {
+  expectRows(duplexAndAustenitic(), 63,
+             {{S53, "Ferrium S53", {{0, "S10500"}}, "",
+               "bal. Fe, (13.5-14.5) Co, (9.5-10.5) Cr, (5.2-5.8) Ni, (1.8-2.2) Mo, (0.8-1.2) W, (0.25-0.35) V, (0.19-0.23) C, 0.015 Ti max, 0.01 Al max, 0.1 Mn max, 0.1 Si max, 0.008 P max, 0.006 S max (wt %)",
+               9, 4, 0, 0},
+              {P800, "Boehler P800", {}, "", "bal. Fe, (16.8-17.3) Co, 0.03 C max, (1.1-1.3) Si, (0.7-1.3) Mn, (1.3-1.5) Cr, (0.1-0.3) V (wt %)",
+               6, 1, 0, 1724},
+              SEPARATOR,
+              {D255, "255", {{0, "S32520 / S32550"}, {1, "1.4507"}, {2, "X2CrNiMoCuN25-6-3"}, {4, "A240 / A479 / A276M"}},
+               "duplex ferralium 255 2507Cu UR52N+",
+               "bal. Fe, (24-27) Cr, (4.5-6.5) Ni, (3-4) Mo, 1.5 Mn max, 1 Si max, (0.1-0.3) N, 0.04 C, 0.04 S, (1-2.5) Cu (wt %)",
+               13, 0, 0, 0},
+              {ATI332, "ATI 332Mo", {{0, "S35125"}, {4, "A240"}}, "austenitic",
+               "bal. Fe, 34.5 Ni, 21 Cr, 2.4 Mo, 1.1 Mn, 0.4 Si, 0.4 Nb, 0.04 C, 0.04 N (wt %)", 8, 1, 0, 0},
+              {ATI334, "ATI 334Mo", {{0, "S33425"}, {4, "A240 / A480"}}, "austenitic",
+               "bal. Fe, (21-23) Cr, (20-23) Ni, (2-3) Mo, (0.15-0.6) Al, (0.15-0.6) Ti, 1.5 Mn max, 1 Si max, 0.08 C max, 0.045 P max, 0.02 S max (wt %)",
+               8, 1, 0, 0},
+              {AL6XN, "AL-6XN",
+               {{0, "N08367"}, {1, "1.4529"}, {3, "SUS 836L"}, {2, "X1NiCrMoCuN25-20-7"},
+                {4, "A240 / A479 / A194 / A358 / A409 / A813 / A814 / A269 / A270 / A249 / A688 / A182 / A351 / A743 / A744 / B366 / B564 / B462 / B472 / B675 / B676 / B688 / B690 / B691 / B804 / B834"}},
+               "super austenitic SA240 SB688 SB691 SA358 SA409 SB675 SA813 SA814 SA312 SA249 SA688 SB676 SB690 SB462 SB366 SB564 SB804 SA351",
+               "bal. Fe, (23.5-25.5) Ni, (20-22) Cr, (6-7) Mo, 1 Si max, 2 Mn max, (0.18-0.25) N, 0.75 Cu max, 0.03 C max, 0.03 S max, 0.04 P max (wt %)",
+               36, 5, 0, 0}});
+  duplexAndAustenitic().expectVersionCounts(92, {{"988", 7}});
+  EXPECT_EQ(0, DataTest::countDataSets(duplexAndAustenitic().record(2)));  // the separator
+}
+
+// The resistivity loops: the conductivity set holds the resistivity text and
+// evaluates to its reciprocal; the P800 solid set precedes the liquid one.
+TEST(FeAlloysP063, ConductivityIsTheReciprocalOfTheResistivity) {
+  const Steels& s = duplexAndAustenitic();
+  expectTwin(s.at(D255, 2, 0), s.at(D255, 10, 0), "");
+  expectTwin(s.at(P800, 2, 0), s.at(P800, 10, 0), "");
+  expectTwin(s.at(P800, 2, 1), s.at(P800, 10, 1), "");
+  expectTwin(s.at(AL6XN, 2, 0), s.at(AL6XN, 10, 0), "");
+  EXPECT_NEAR(1.2202e6, valueAt(s.at(D255, 10, 0), 10, 293), 100);
+  EXPECT_NEAR(8.2447e5, valueAt(s.at(P800, 10, 0), 10, 1293), 100);
+  EXPECT_NEAR(1.2901e-6, valueAt(s.at(P800, 2, 1), 2, 1747), 1e-10);
+  EXPECT_EQ(1734.16, s.at(P800, 2, 0).getTemperature(1));
+  EXPECT_EQ(1724.16, s.at(P800, 25, 0).getTemperature(1));
+  EXPECT_EQ(1747.0, s.at(P800, 25, 1).getTemperature(0));
+  // AL-6XN's resistivity is 0.89 uohm-m, as for any 6Mo superaustenitic
+  // stainless; a hundredth of it would be the resistivity of copper.
+  EXPECT_DOUBLE_EQ(8.9e-7, valueAt(s.at(AL6XN, 2, 0), 2, 293.15));
+  EXPECT_NEAR(1.1236e6, valueAt(s.at(AL6XN, 10, 0), 10, 293.15), 100);
+}
+
+// Converted test temperatures, strain rates and tested lots of the
+// stress-strain curves; S-N curves read ln N.
+TEST(FeAlloysP063, StressStrainAndFatigueMetadata) {
+  const Steels& s = duplexAndAustenitic();
+  const double tension[] = {673.15, 773.15, 873.15};
+  for (int o = 0; o < 3; ++o) {
+    const BlockOfData& d = s.at(AL6XN, 4, 0, o);
+    EXPECT_DOUBLE_EQ(tension[o], d.getRefTemperatureK());
+    EXPECT_EQ(0.002, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ("bal. Fe, 24 Ni, 21.6 Cr, 6.1 Mo, 0.36 Si, 0.23 Mn, 0.21 N, 0.1 Cu, 0.016 C (wt %)", str(d.getComposition()));
+  }
+  const struct {
+    int orientation;
+    double refT, rate, end;
+  } compression[] = {{0, 77, 0.001, 0.45},   {1, 293.15, 0.001, 0.55}, {8, 1000, 0.001, 0.55}, {9, 77, 3500, 0.34},
+                     {10, 293.15, 3500, 0.35}, {16, 1000, 3500, 0.35},  {17, 77, 8300, 0.35},  {20, 1000, 8300, 0.35}};
+  for (const auto& c : compression) {
+    SCOPED_TRACE(c.orientation);
+    const BlockOfData& d = s.at(AL6XN, 12, 0, c.orientation);
+    EXPECT_DOUBLE_EQ(c.refT, d.getRefTemperatureK());
+    EXPECT_EQ(c.rate, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(c.end, d.getTemperature(1));
+    EXPECT_EQ("bal. Fe, 23.84 Ni, 20.56 Cr, 6.21 Mo, 0.41 Mn, 0.36 Si, 0.213 N, 0.2 Cu, 0.024 C (wt %)", str(d.getComposition()));
+  }
+  EXPECT_EQ(21, countSets(s.byId(AL6XN), 12).curves);
+  // colder and faster is stronger
+  EXPECT_GT(valueAt(s.at(AL6XN, 12, 0, 0), 12, 0.2), valueAt(s.at(AL6XN, 12, 0, 1), 12, 0.2));
+  EXPECT_GT(valueAt(s.at(AL6XN, 12, 0, 10), 12, 0.02), valueAt(s.at(AL6XN, 12, 0, 1), 12, 0.02));
+  const BlockOfData& sn = s.at(ATI334, 6, 0, 0);
+  EXPECT_NEAR(424.66, valueAt(sn, 6, 2650), 0.01);
+  EXPECT_NEAR(213.397, valueAt(sn, 6, 5e6), 0.001);
+  EXPECT_NEAR(213.397493, valueAt(sn, 6, 9e6), 1e-6);
+  expectExtras(s.at(S53, 6, 1, 0), -0.33, 1e10, 1);
+  EXPECT_DOUBLE_EQ(293.15, s.at(S53, 6, 1, 0).getRefTemperatureK());
+  EXPECT_EQ(5.0, s.at(AL6XN, 29, 0).getTemperature(0));
+}
+
+TEST(FeAlloysP063, SingleValuesAndPhaseSlots) {
+  const Steels& s = duplexAndAustenitic();
+  EXPECT_NEAR(204.092, valueAt(s.at(S53, 3, 0), 3, 293.15), 1e-9);
+  for (int p : {3, 13, 5, 29}) EXPECT_EQ("hardness HRC 54", str(s.at(S53, p, 0).note)) << p;
+  EXPECT_EQ("aged", s.phaseLabel(S53, 9, 0));
+  EXPECT_EQ("aged", s.orientationLabel(S53, 1, 0, 0));
+  EXPECT_EQ("aged", s.orientationLabel(S53, 25, 0, 0));
+  EXPECT_EQ(848.16, s.at(S53, 25, 0, 0).getTemperature(3));
+  EXPECT_EQ(775.0, s.at(D255, 25, 0).getTemperature(2));
+  EXPECT_DOUBLE_EQ(74.4, valueAt(s.at(AL6XN, 11, 0), 11, 293.15));
+  EXPECT_DOUBLE_EQ(178.1, valueAt(s.at(AL6XN, 27, 0), 27, 293.15));
+  const struct {
+    long uid;
+    double rho;
+  } densities[] = {{S53, 7.98}, {D255, 7.80}, {ATI332, 8.13}, {ATI334, 7.93}, {AL6XN, 8.06}};
+  for (const auto& d : densities) EXPECT_NEAR(d.rho, valueAt(s.at(d.uid, 24, 0), 24, 293), 0.005) << d.uid;
+  // the ATI records carry the same nine sets in the same order
+  EXPECT_EQ(countSets(s.byId(ATI332)).all(), countSets(s.byId(ATI334)).all());
+  EXPECT_EQ(2, s.at(ATI332, 5, 0).getNumOfEqu());
+  EXPECT_EQ(1, s.at(ATI334, 5, 0).getNumOfEqu());
+}

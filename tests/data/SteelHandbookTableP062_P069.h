@@ -9,6 +9,12 @@
 //     192 GPa at 700 K, mean expansion about 10.5e-6/K at 293 K and 12e-6/K
 //     at 700 K, conductivity 0.25 to 0.30 W/(cm-K), UTS of the aged or
 //     tempered core 1650 to 1700 MPa at 293 K.
+//   duplex 25Cr stainless (255): 7.80 g/cm^3, k 0.135 W/(cm-K) at 293 K and
+//     0.19 at 773 K, mean expansion 12.5e-6/K, resistivity 0.82e-6 ohm-m,
+//     E 200 GPa, annealed UTS 800 MPa and YS 600 MPa.
+//   austenitic and superaustenitic stainless (ATI 332Mo, 334Mo, AL-6XN):
+//     7.9 to 8.1 g/cm^3, mean expansion 14.4e-6 to 15.8e-6/K at 293 K,
+//     k 0.137 W/(cm-K), specific heat 0.12 cal/(g-K), E 195 GPa.
 // Tolerances follow the spread of such values: 1.5 % for density, 6 % for
 // the moduli, 12 % for expansion, 20 % for conductivity, 20 % for tensile
 // and 25 % for yield strength.  A row with a source marks a deviation that
@@ -55,6 +61,37 @@ const Case CASES[] = {
     {1217, "Ferrium M54 (AMS 6516)", E, 0, -1, 293.15, 196, 0.06},
     {1217, "Ferrium M54 (AMS 6516)", K, 0, -1, 293, 0.26, 0.2},
     {1217, "Ferrium M54 (AMS 6516)", K, 0, -1, 700, 0.28, 0.2},
+    // 255, ATI 332Mo, ATI 334Mo, AL-6XN
+    {1219, "255", RHO, 0, -1, 293, 7.80, 0.015},
+    {1219, "255", RHO, 0, -1, 773, 7.68, 0.015},
+    {1219, "255", MTE, 0, -1, 293, 12.5e-6, 0.12},
+    {1219, "255", MTE, 0, -1, 773, 13.7e-6, 0.12},
+    {1219, "255", K, 0, -1, 293, 0.135, 0.2},
+    {1219, "255", K, 0, -1, 773, 0.19, 0.2},
+    {1219, "255", CP, 0, -1, 293, 0.115, 0.1},
+    {1219, "255", RES, 0, -1, 293, 0.82e-6, 0.15},
+    {1219, "255", RES, 0, -1, 773, 1.0e-6, 0.15},
+    {1219, "255", E, 0, -1, 293, 200, 0.06},
+    {1219, "255", E, 0, -1, 773, 180, 0.06},
+    {1219, "255", UTS, 0, -1, 293, 800, 0.2},
+    {1219, "255", YS, 0, -1, 293, 600, 0.25},
+    {8961, "ATI 332Mo", RHO, 0, -1, 293, 8.13, 0.015},
+    {8961, "ATI 332Mo", MTE, 0, -1, 293, 14.4e-6, 0.12},
+    {8961, "ATI 332Mo", MTE, 0, -1, 773, 16.3e-6, 0.12},
+    {8962, "ATI 334Mo", RHO, 0, -1, 293, 7.93, 0.015},
+    {8962, "ATI 334Mo", MTE, 0, -1, 293, 15.8e-6, 0.12},
+    {8962, "ATI 334Mo", MTE, 0, -1, 773, 17.3e-6, 0.12},
+    {1220, "AL-6XN", RHO, 0, -1, 293, 8.06, 0.015},
+    {1220, "AL-6XN", RHO, 0, -1, 773, 7.93, 0.015},
+    {1220, "AL-6XN", K, 0, -1, 293, 0.137, 0.2},
+    {1220, "AL-6XN", K, 0, -1, 773, 0.20, 0.2},
+    {1220, "AL-6XN", CP, 0, -1, 293, 0.12, 0.1},
+    {1220, "AL-6XN", CP, 0, -1, 773, 0.133, 0.15},
+    {1220, "AL-6XN", RES, 0, -1, 293.15, 0.89e-6, 0.15},
+    {1220, "AL-6XN", E, 0, -1, 293, 195, 0.06},
+    {1220, "AL-6XN", E, 0, -1, 773, 174, 0.06},
+    {1220, "AL-6XN", UTS, 0, -1, 293, 805, 0.2},
+    {1220, "AL-6XN", YS, 0, -1, 293, 365, 0.25},
 };
 
 }  // namespace SteelHandbookP062

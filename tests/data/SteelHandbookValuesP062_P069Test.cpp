@@ -32,7 +32,7 @@ TEST(SteelHandbookValuesP062_P069, ValuesAgreeWithTheHandbook) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && steels().expectAgrees(c)) ++checked;
-  EXPECT_GT(checked, 20);
+  EXPECT_GT(checked, 50);
 }
 
 TEST(SteelHandbookValuesP062_P069, DeviationsAreTheSourcesOwn) {
