@@ -326,3 +326,120 @@ TEST(FeAlloysP063, SingleValuesAndPhaseSlots) {
   EXPECT_EQ(2, s.at(ATI332, 5, 0).getNumOfEqu());
   EXPECT_EQ(1, s.at(ATI334, 5, 0).getNumOfEqu());
 }
+
+// ---- zDefineFeAlloysP064: 12Cr steels and cast IN-519 ----
+
+namespace {
+
+const Steels& chromiumSteels() {
+  static const Steels s(64, 64, 3200, 5);
+  return s;
+}
+
+const long HT9 = 1221, IN519 = 1222, LAPELLOY = 1223, H46 = 1224, CR1225 = 1918;
+
+}  // namespace
+
+TEST(FeAlloysP064, AppendsItsRecordsInOrder) {
+  expectRows(chromiumSteels(), 64,
+             {{HT9, "HT-9", {}, "", "bal. Fe, 11.5 Cr, 1 Mo, 0.5 Ni, 0.5 W, 0.3 V, 0.6 Mn, 0.4 Si, 0.2 C, 0.02 P max, 0.02 S max (wt %)", 13, 0, 0, 0},
+              {IN519, "IN-519", {{1, "1.4855"}, {2, "GX40CrNiSiNb24-24"}}, "",
+               "bal. Fe, 24 Ni, 24 Cr, 1.5 Nb, 0.75 Mn, 0.75 Si, 0.3 C, 0.015 S, 0.015 P (wt %)", 27, 0, 0, 0},
+              {LAPELLOY, "Lapelloy C", {}, "",
+               "bal. Fe, (11-12) Cr, 0.5 Ni max, (2.5-3) Mo, (1.75-2.25) Cu, (0.06-0.1) N, (0.2-0.25) C, (0.65-1) Mn, 0.5 Si max, 0.03 P max, 0.03 S max (wt %)",
+               7, 0, 0, 0},
+              {H46, "H-46", {}, "",
+               "bal. Fe, (10-14) Cr, (0.5-1) Mo, (0.2-0.4) V, (0.2-0.6) Nb+Ta, (0.04-0.1) N, (0.15-0.2) C, (0.5-0.8) Mn, (0.2-0.6) Si, (0.3-0.6) Ni (wt %)",
+               9, 3, 0, 0},
+              {CR1225, "Chromium steel (12.25 Cr wt%)", {}, "",
+               "bal. Fe, 12.25 Cr, 0.62 Mn, 0.52 Ni, 0.28 Nb, 0.25 Si, 0.15 C, 0.02 Mo (wt %)", 19, 0, 0, 0}});
+  chromiumSteels().expectVersionCounts(78, {{"948 980", 2}, {"976", 1}, {"970", 4}});
+}
+
+// Each stress-rupture isotherm is the master curve at its temperature.
+TEST(FeAlloysP064, IN519RuptureIsothermsFollowTheMasterCurve) {
+  const Steels& s = chromiumSteels();
+  const BlockOfData* master = s.find(IN519, 22, 0, 9);
+  expectMasterCurve(master, s.orientation(IN519, 22, 0, 9), {16, 973, 1374, 25}, 17, 26.25);
+  ASSERT_TRUE(master);
+  EXPECT_EQ(0.0, master->getRefTemperatureK());
+  for (int o = 0; o < 9; ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& d = s.at(IN519, 22, 0, o);
+    const double T = 973.15 + 50 * o;
+    EXPECT_DOUBLE_EQ(T, d.getRefTemperatureK());
+    for (double t : {d.getTemperature(0), std::sqrt(d.getTemperature(0) * d.getTemperature(1)), d.getTemperature(1)}) {
+      const double P = T * (16 + std::log10(t)) / 1000;
+      EXPECT_NEAR(valueAt(d, 22, t), valueAt(*master, 22, P), 1e-5 * valueAt(*master, 22, P)) << t;
+    }
+    EXPECT_LT(T * (16 + std::log10(d.getTemperature(1))) / 1000, 26.31);  // each isotherm ends inside the master range
+  }
+  EXPECT_NEAR(152.94, valueAt(s.at(IN519, 22, 0, 0), 22, 30), 0.01);
+  EXPECT_NEAR(78.576, valueAt(s.at(IN519, 22, 0, 2), 22, 1000), 0.005);
+  // creep strength: creep strain 1 % on the isotherms and the master curve
+  const BlockOfData* creep = s.find(IN519, 30, 0, 3);
+  expectMasterCurve(creep, s.orientation(IN519, 30, 0, 3), {17, 1073, 1274, 7}, 20.501, 27.136);
+  for (int o = 0; o < 4; ++o) {
+    EXPECT_EQ(1.0, s.at(IN519, 30, 0, o).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << o;
+  }
+  for (int o = 0; o < 3; ++o) {
+    const BlockOfData& d = s.at(IN519, 30, 0, o);
+    const double t = d.getTemperature(1), P = d.getRefTemperatureK() * (17 + std::log10(t)) / 1000;
+    EXPECT_NEAR(valueAt(d, 30, t), valueAt(*creep, 30, P), 0.08 * valueAt(d, 30, t)) << o;
+    // a 1 % creep strength stays below the rupture strength
+    EXPECT_LT(valueAt(d, 30, t), valueAt(*master, 22, d.getRefTemperatureK() * (16 + std::log10(t)) / 1000)) << o;
+  }
+  EXPECT_EQ("1% total strain, as-cast", s.phaseLabel(IN519, 30, 0));
+}
+
+TEST(FeAlloysP064, ExpansionRelationsAndSharedTexts) {
+  const Steels& s = chromiumSteels();
+  // HT-9: CTE = MTE at 293 K, dL/L = MTE x (T - 293) exactly
+  EXPECT_NEAR(valueAt(s.at(HT9, 16, 0), 16, 293), valueAt(s.at(HT9, 8, 0), 8, 293), 1e-12);
+  for (double T : {400.0, 700.0, 1000.0})
+    EXPECT_NEAR(valueAt(s.at(HT9, 0, 0), 0, T), valueAt(s.at(HT9, 8, 0), 8, T) * (T - 293), 1e-9) << T;
+  // Lapelloy C and H-46 share the expansion texts; the densities differ by 7.75 / 7.85
+  for (int p : {0, 8, 16}) expectSameCurve(s.at(LAPELLOY, p, 0), s.at(H46, p, 0));
+  for (double T : {293.0, 600.0, 923.0})
+    EXPECT_NEAR(valueAt(s.at(H46, 24, 0), 24, T), valueAt(s.at(LAPELLOY, 24, 0), 24, T) * 7.75 / 7.85, 1e-6);
+  // 12.25 Cr: dL/L / (T - 293) is the MTE; one lot, version and orientation
+  for (double T : {400.0, 700.0, 1000.0})
+    EXPECT_NEAR(valueAt(s.at(CR1225, 0, 0, 0), 0, T) / (T - 293), valueAt(s.at(CR1225, 8, 0, 0), 8, T), 1e-11) << T;
+  for (int p : {0, 8, 16, 24}) {
+    EXPECT_EQ("970", str(s.at(CR1225, p, 0, 0).getAddEditHistoryVersionStr()));
+    EXPECT_EQ("bal. Fe, 12.2 Cr, 0.09 C, 0.56 Mn, 0.31 Si, 0.01 P, 0.01 S (wt %)", str(s.at(CR1225, p, 0, 0).getComposition()));
+  }
+  EXPECT_EQ(293.0, s.at(CR1225, 0, 0, 0).getRefTemperatureK());
+  EXPECT_EQ(0.0, s.at(CR1225, 24, 0, 0).getRefTemperatureK());
+}
+
+TEST(FeAlloysP064, ResistivityPairsEmissivityAndCompression) {
+  const Steels& s = chromiumSteels();
+  expectTwin(s.at(HT9, 2, 0), s.at(HT9, 10, 0), "Sandvik");
+  expectTwin(s.at(IN519, 2, 0, 0), s.at(IN519, 10, 0, 0), "as-cast");
+  expectTwin(s.at(H46, 2, 0), s.at(H46, 10, 0), "");
+  EXPECT_NEAR(5.9628e-7, valueAt(s.at(HT9, 2, 0), 2, 293), 1e-10);
+  EXPECT_NEAR(1.6771e6, valueAt(s.at(HT9, 10, 0), 10, 293), 200);
+  EXPECT_NEAR(9.7045e-7, valueAt(s.at(IN519, 2, 0, 0), 2, 293), 1e-10);
+  EXPECT_NEAR(1.2346e6, valueAt(s.at(H46, 10, 0), 10, 293.15), 200);
+  EXPECT_EQ("", str(s.at(H46, 3, 0).note));
+  // the emissivity of the melt, of another 12 Cr lot
+  const BlockOfData& e = s.at(H46, 28, 1);
+  EXPECT_EQ("liquid", s.phaseLabel(H46, 28, 1));
+  EXPECT_EQ(1783.0, e.getTemperature(0));
+  EXPECT_EQ("976", str(e.getAddEditHistoryVersionStr()));
+  EXPECT_EQ("bal. Fe, 12 Cr, 0.093 C, 0.39 Mn, 0.4 Mo, 0.21 Ni, 0.25 Si, 0.012 P, 0.021 S (wt %)", str(e.getComposition()));
+  // compression: strain rate as the phase and extra value, deg F converted
+  const double rates[] = {0.002, 0.02, 0.5};
+  const double temperaturesF[] = {1500, 1700, 1900, 2100, 2250};
+  for (int p = 0; p < 3; ++p)
+    for (int o = 0; o < 5; ++o) {
+      const BlockOfData& d = s.at(CR1225, 12, p, o);
+      EXPECT_NEAR((temperaturesF[o] - 32) / 1.8 + 273.15, d.getRefTemperatureK(), 1e-9);
+      EXPECT_EQ(rates[p], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(0.0, d.getTemperature(0));
+      EXPECT_LE(d.getTemperature(2), 0.867);
+    }
+  EXPECT_NEAR(1088.7056, s.at(CR1225, 12, 0, 0).getRefTemperatureK(), 1e-4);
+  EXPECT_NEAR(1505.3722, s.at(CR1225, 12, 2, 4).getRefTemperatureK(), 1e-4);
+}

@@ -15,6 +15,13 @@
 //   austenitic and superaustenitic stainless (ATI 332Mo, 334Mo, AL-6XN):
 //     7.9 to 8.1 g/cm^3, mean expansion 14.4e-6 to 15.8e-6/K at 293 K,
 //     k 0.137 W/(cm-K), specific heat 0.12 cal/(g-K), E 195 GPa.
+//   12 % chromium martensitic steels (HT-9, Lapelloy C, H-46, 12.25 Cr):
+//     7.75 to 7.94 g/cm^3, mean expansion 10.0e-6 to 10.8e-6/K at 293 K
+//     and 11.5e-6 to 12e-6/K at 773 K, k 0.25 W/(cm-K), resistivity
+//     0.55e-6 to 0.6e-6 ohm-m at 293 K, E 215 GPa.
+//   cast 25Cr-20Ni heat-resisting steels (IN-519): 7.92 g/cm^3, k 0.13
+//     W/(cm-K) at 293 K and 0.20 at 773 K, E 193 GPa, mean expansion
+//     15e-6/K at 293 K and 17e-6/K at 773 K.
 // Tolerances follow the spread of such values: 1.5 % for density, 6 % for
 // the moduli, 12 % for expansion, 20 % for conductivity, 20 % for tensile
 // and 25 % for yield strength.  A row with a source marks a deviation that
@@ -92,6 +99,37 @@ const Case CASES[] = {
     {1220, "AL-6XN", E, 0, -1, 773, 174, 0.06},
     {1220, "AL-6XN", UTS, 0, -1, 293, 805, 0.2},
     {1220, "AL-6XN", YS, 0, -1, 293, 365, 0.25},
+    // HT-9, IN-519, Lapelloy C, H-46, 12.25 Cr
+    {1221, "HT-9", RHO, 0, -1, 293, 7.75, 0.015},
+    {1221, "HT-9", RHO, 0, -1, 773, 7.64, 0.015},
+    {1221, "HT-9", MTE, 0, -1, 293, 10.4e-6, 0.12},
+    {1221, "HT-9", MTE, 0, -1, 773, 11.6e-6, 0.12},
+    {1221, "HT-9", K, 0, 0, 293, 0.25, 0.2},
+    {1221, "HT-9", K, 0, 0, 773, 0.275, 0.2},
+    {1221, "HT-9", CP, 0, -1, 293, 0.11, 0.1},
+    {1221, "HT-9", CP, 0, -1, 773, 0.14, 0.15},
+    {1221, "HT-9", RES, 0, -1, 293, 0.58e-6, 0.15},
+    {1221, "HT-9", RES, 0, -1, 773, 0.91e-6, 0.15},
+    {1221, "HT-9", E, 0, -1, 293, 215, 0.06},
+    {1221, "HT-9", E, 0, -1, 773, 186, 0.06},
+    {1222, "IN-519", RHO, 0, -1, 293, 7.92, 0.015},
+    {1222, "IN-519", K, 0, 0, 293, 0.13, 0.2},
+    {1222, "IN-519", K, 0, 0, 773, 0.20, 0.2},
+    {1222, "IN-519", E, 0, -1, 293, 193, 0.06},
+    {1222, "IN-519", E, 0, -1, 773, 167, 0.06},
+    {1222, "IN-519", MTE, 0, -1, 293, 15e-6, 0.12, Q},  // the producers' curve starts low (11.6e-6/K) near room temperature
+    {1222, "IN-519", MTE, 0, -1, 773, 16.6e-6, 0.12},
+    {1222, "IN-519", CP, 0, -1, 293, 0.11, 0.1},
+    {1223, "Lapelloy C", RHO, 0, -1, 293, 7.85, 0.015},
+    {1223, "Lapelloy C", MTE, 0, -1, 293, 10.2e-6, 0.12},
+    {1223, "Lapelloy C", MTE, 0, -1, 773, 11.5e-6, 0.12},
+    {1224, "H-46", RHO, 0, -1, 293, 7.75, 0.015},
+    {1224, "H-46", K, 0, 0, 293, 0.25, 0.2},
+    {1224, "H-46", K, 0, 0, 773, 0.28, 0.2},
+    {1224, "H-46", E, 0, -1, 293.15, 215, 0.06},
+    {1918, "Chromium steel (12.25 Cr wt%)", RHO, 0, 0, 293, 7.94, 0.015},
+    {1918, "Chromium steel (12.25 Cr wt%)", MTE, 0, 0, 293, 10.1e-6, 0.12},
+    {1918, "Chromium steel (12.25 Cr wt%)", MTE, 0, 0, 773, 11.9e-6, 0.12},
 };
 
 }  // namespace SteelHandbookP062
