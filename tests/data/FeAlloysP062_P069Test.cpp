@@ -443,3 +443,123 @@ TEST(FeAlloysP064, ResistivityPairsEmissivityAndCompression) {
   EXPECT_NEAR(1088.7056, s.at(CR1225, 12, 0, 0).getRefTemperatureK(), 1e-4);
   EXPECT_NEAR(1505.3722, s.at(CR1225, 12, 2, 4).getRefTemperatureK(), 1e-4);
 }
+
+// ---- zDefineFeAlloysP065: NCF 3015 and six chromium steels ----
+
+namespace {
+
+const Steels& chromiumAluminiumSteels() {
+  static const Steels s(65, 65, 3300, 7);
+  return s;
+}
+
+const long NCF3015 = 1225, W13964 = 1226, W14037 = 1227, W14122 = 1228, W14713 = 1232, W14724 = 1229, W14732 = 11637;
+
+}  // namespace
+
+TEST(FeAlloysP065, AppendsItsRecordsInOrder) {
+  expectRows(chromiumAluminiumSteels(), 65,
+             {{NCF3015, "NCF 3015", {{0, "S66315"}}, "",
+               "bal. Fe, (30-33.5) Ni, (13.5-15.5) Cr, (0.4-1) Mo, (2.3-2.9) Ti, (1.6-2.2) Al, (0.4-0.9) Nb, 0.08 C max, 0.5 Mn max, 0.015 P max, 0.01 S max, 0.5 Si max (wt %)",
+               11, 0, 1590.15, 1671.15},
+              {W13964, "1.3964", {{1, "1.3964"}, {2, "X2CrNiMnMoNNb21-16-5-3"}}, "",
+               "bal. Fe, (20-21.5) Cr, (15-17) Ni, (4-6) Mn, (3-3.5) Mo, 0.03 C max, 0.25 Nb max (wt %)", 4, 0, 0, 0},
+              {W14037, "1.4037", {{1, "1.4037"}, {2, "X65Cr13"}}, "", "bal. Fe, (12.5-14.5) Cr, (0.58-0.7) C, 0.015 S max (wt %)", 4, 0, 0, 0},
+              {W14122, "1.4122", {{1, "1.4122"}, {2, "X39CrMo17-1"}}, "SINOXX 4122 Ravne PK335",
+               "bal. Fe, (15.5-17.5) Cr, (0.8-1.3) Mo, (0.33-0.45) C, 1 Ni max (wt %)", 4, 6, 0, 0},
+              {W14713, "1.4713", {{1, "1.4713"}, {2, "X10CrAl7 / X10CrAlSi7"}, {8, "Z8CA7"}}, "Ferrotherm 4713 SINOXX 4713 Ravne X10CRAL7",
+               "bal. Fe, (6-8) Cr, (0.5-1) Al, (0.5-1) Si, 1 Mn max, 0.12 C max (wt %)", 18, 4, 0, 0},
+              {W14724, "1.4724", {{1, "1.4724"}, {2, "X10CrAlSi13 / X10CrAl13"}, {8, "Z10C13 / Z13C13"}, {9, "0Cr13Al"}},
+               "SINOXX 4724 Ravne PK924", "bal. Fe, (12-14) Cr, (0.7-1.4) Si, (0.7-1.2) Al, 0.12 C max (wt %)", 17, 5, 0, 0},
+              {W14732, "1.4732", {{1, "1.4732"}, {2, "X80CrSiMoW15-2"}}, "SINOXX 4732 Ravne PK939",
+               "bal. Fe, 0.8 C, 18 Cr, 2 Si, 1 Mo, 1 W, 0.75 Ni (wt %)", 4, 6, 0, 0}});
+  chromiumAluminiumSteels().expectVersionCounts(83, {});
+}
+
+// 1.4713 and 1.4724 carry one creep block word for word.
+TEST(FeAlloysP065, FerriticCreepBlockIsShared) {
+  const Steels& s = chromiumAluminiumSteels();
+  for (int p : {22, 30})
+    for (int o = 0; o < 6; ++o) {
+      SCOPED_TRACE(testing::Message() << p << " " << o);
+      const BlockOfData& a = s.at(W14713, p, 0, o);
+      expectSameCurve(a, s.at(W14724, p, 0, o));
+      EXPECT_EQ(str(a.note), str(s.at(W14724, p, 0, o).note));
+      EXPECT_EQ(s.phaseLabel(W14713, p, 0), s.phaseLabel(W14724, p, 0));
+      if (o < 5) {
+        EXPECT_DOUBLE_EQ(773.15 + 100 * o, a.getRefTemperatureK());
+      }
+    }
+  const BlockOfData* rupture = s.find(W14724, 22, 0, 5);
+  expectMasterCurve(rupture, s.orientation(W14724, 22, 0, 5), {11.8, 773, 1174, 20}, 11.443, 19.709);
+  const BlockOfData* creep = s.find(W14713, 30, 0, 5);
+  expectMasterCurve(creep, s.orientation(W14713, 30, 0, 5), {14.1, 773, 1174, 15}, 13.221, 21.234);
+  EXPECT_NEAR(160, valueAt(s.at(W14713, 22, 0, 0), 22, 1000), 1e-5);
+  EXPECT_NEAR(160, valueAt(s.at(W14724, 22, 0, 0), 22, 1000), 1e-5);
+  // the isotherms pass through the tabulated strengths
+  const struct {
+    int property, orientation;
+    double hours, mpa;
+  } points[] = {{22, 2, 1e4, 9.5}, {22, 4, 1e5, 1}, {22, 3, 1e3, 7.5}, {30, 1, 1e4, 17.5}, {30, 4, 1e3, 1.8}};
+  for (const auto& p : points)
+    EXPECT_NEAR(p.mpa, valueAt(s.at(W14724, p.property, 0, p.orientation), p.property, p.hours), 1e-5 * p.mpa);
+  for (int o = 0; o < 6; ++o) EXPECT_EQ(1.0, s.at(W14713, 30, 0, o).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ("1% total strain, annealed", s.phaseLabel(W14713, 30, 0));
+  // NCF 3015: deg F test temperatures, master curve within 0.3 %
+  EXPECT_NEAR(1005.37, s.at(NCF3015, 22, 0, 0).getRefTemperatureK(), 0.01);
+  EXPECT_NEAR(1088.71, s.at(NCF3015, 22, 0, 1).getRefTemperatureK(), 0.01);
+  const BlockOfData* ncf = s.find(NCF3015, 22, 0, 2);
+  expectMasterCurve(ncf, s.orientation(NCF3015, 22, 0, 2), {19, 1005, 1089, 5}, 21.1, 22.87);
+  for (int o = 0; o < 2; ++o) {
+    const BlockOfData& d = s.at(NCF3015, 22, 0, o);
+    for (double t : {d.getTemperature(0), d.getTemperature(1)}) {
+      const double L = d.getRefTemperatureK() * (19 + std::log10(t)) / 1000;
+      EXPECT_NEAR(valueAt(*ncf, 22, L), valueAt(d, 22, t), 0.003 * valueAt(d, 22, t)) << o << " " << t;
+    }
+  }
+  EXPECT_NEAR(379.225, valueAt(s.at(NCF3015, 22, 0, 0), 22, 100), 1e-3);
+}
+
+// Single values, the resistivity loop, diffusivities from k / (rho c) at
+// 293.15 K, NCF 3015's continuous two-zone curves.
+TEST(FeAlloysP065, SingleValuesAndDerivedRelations) {
+  const Steels& s = chromiumAluminiumSteels();
+  // converted from J/(g-K) at load, stored with nine significant digits
+  EXPECT_NEAR(0.445 / 4.184, valueAt(s.at(W14122, 9, 0), 9, 293.15), 1e-9);
+  EXPECT_NEAR(0.45 / 4.184, valueAt(s.at(W14732, 9, 0), 9, 293.15), 1e-9);
+  const struct {
+    long uid;
+    double rho, k, c, diffusivity;
+  } cases[] = {{W14122, 7.5e-7, 0.15, 0.43, 0.045302457},
+               {W14713, 6.9e-7, 0.23, 0.45, 0.066380212},
+               {W14724, 9e-7, 0.21, 0.45, 0.060607595},
+               {W14732, 6.5e-7, 0.17, 0.45, 0.04906224}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.uid);
+    expectTwin(s.at(c.uid, 2, 0), s.at(c.uid, 10, 0), "");
+    EXPECT_DOUBLE_EQ(c.rho, valueAt(s.at(c.uid, 2, 0), 2, 293.15));
+    EXPECT_NEAR(1 / c.rho, valueAt(s.at(c.uid, 10, 0), 10, 293.15), 1e-3);
+    const double d = valueAt(s.at(c.uid, 25, 0), 25, 293.15);
+    EXPECT_NEAR(c.diffusivity, d, 1e-12);
+    EXPECT_NEAR(d, c.k / (valueAt(s.at(c.uid, 24, 0), 24, 293.15) * c.c), 2e-7 * d);
+  }
+  // the conductivity curves of 1.4713 and 1.4724 give the k of their diffusivities
+  EXPECT_NEAR(0.23, valueAt(s.at(W14713, 1, 0), 1, 293.15), 1e-9);
+  EXPECT_NEAR(0.21, valueAt(s.at(W14724, 1, 0), 1, 293.15), 1e-9);
+  // NCF 3015's two zones meet
+  const struct {
+    int property;
+    double at, value, tolerance;
+  } joints[] = {{16, 973, 2.251861e-5, 1e-11}, {5, 811, 986.0, 0.05}, {13, 811, 614.0, 0.05}, {29, 811, 32.0, 0.01}};
+  for (const auto& j : joints) {
+    const BlockOfData& d = s.at(NCF3015, j.property, 0);
+    EXPECT_NEAR(j.value, valueAt(d, j.property, j.at - 1e-9), j.tolerance) << j.property;
+    EXPECT_NEAR(j.value, valueAt(d, j.property, j.at + 1e-9), j.tolerance) << j.property;
+  }
+  EXPECT_NEAR(1.457853e-5, valueAt(s.at(NCF3015, 16, 0), 16, 293), 1e-11);
+  EXPECT_NEAR(7.8724, valueAt(s.at(NCF3015, 24, 0), 24, 293), 1e-4);
+  // linear MTE: dL/L = MTE x (T - 293) exactly
+  for (long uid : {W14037, W14713, W14724})
+    for (double T : {400.0, 650.0})
+      EXPECT_NEAR(valueAt(s.at(uid, 0, 0), 0, T), valueAt(s.at(uid, 8, 0), 8, T) * (T - 293), 1e-9) << uid;
+}
