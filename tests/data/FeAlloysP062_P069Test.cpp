@@ -563,3 +563,111 @@ TEST(FeAlloysP065, SingleValuesAndDerivedRelations) {
     for (double T : {400.0, 650.0})
       EXPECT_NEAR(valueAt(s.at(uid, 0, 0), 0, T), valueAt(s.at(uid, 8, 0), 8, T) * (T - 293), 1e-9) << uid;
 }
+
+// ---- zDefineFeAlloysP066: five high-temperature stainless steels ----
+
+namespace {
+
+const Steels& heatResistingSteels() {
+  static const Steels s(66, 66, 3400, 5);
+  return s;
+}
+
+const long W14736 = 12732, W14821 = 11638, W14873 = 11705, W14887 = 12735, W14910 = 1230;
+
+}  // namespace
+
+TEST(FeAlloysP066, AppendsItsRecordsInOrder) {
+  expectRows(heatResistingSteels(), 66,
+             {{W14736, "1.4736", {{1, "1.4736"}, {2, "X3CrAlTi18-2"}}, "",
+               "bal. Fe, 0.04 C max, (17-18) Cr, (1.7-2.1) Al, (0.2-0.8) Ti, 1 Si max, 1 Mn max (wt %)", 17, 5, 0, 0},
+              {W14821, "1.4821", {{1, "1.4821"}, {2, "X20CrNiSi25-4 / X15CrNiSi25-4"}, {8, "Z20CNS25-04"}}, "SINOXX 4821 Ravne PKAS",
+               "bal. Fe, 0.15 C, 25.5 Cr, 1.15 Si, 4.5 Ni, 2 Mn max (wt %)", 18, 4, 0, 0},
+              {W14873, "1.4873", {{1, "1.4873"}, {2, "X45CrNiW18-9"}, {6, "EV9"}}, "SINOXX 4873 Ravne X45",
+               "bal. Fe, 0.45 C, 18 Cr, 9 Ni, 2.5 Si, 1.15 Mn, 1 W (wt %)", 6, 6, 0, 0},
+              {W14887, "1.4887", {{1, "1.4887"}, {2, "X6NiCrNbCe32-27"}}, "",
+               "bal. Fe, 0.15 C max, (33-37) Ni, (20-23) Cr, (1-1.5) Nb, 2 Mn max, (1-2) Si (wt %)", 15, 4, 0, 0},
+              {W14910, "1.4910", {{1, "1.4910"}, {2, "X3CrNiMoBN17-13-3"}}, "",
+               "bal. Fe, (16-18) Cr, (12-14) Ni, (2-3) Mo, (0.1-0.18) N, (0.0015-0.005) B, 0.04 C max (wt %)", 6, 0, 0, 0}});
+  heatResistingSteels().expectVersionCounts(81, {{"976", 1}});
+}
+
+// The ferritic creep data of 1.4713 and 1.4724 are 1.4736's too, and their
+// creep strength 1.4821's (under its own note).
+TEST(FeAlloysP066, SharedCreepDataComeFromOnePlace) {
+  const Steels& s = heatResistingSteels();
+  const Steels& p065 = chromiumAluminiumSteels();
+  for (int p : {22, 30})
+    for (int o = 0; o < 6; ++o) {
+      SCOPED_TRACE(testing::Message() << p << " " << o);
+      const BlockOfData& d = s.at(W14736, p, 0, o);
+      expectSameCurve(d, p065.at(W14713, p, 0, o));
+      EXPECT_EQ(str(d.note), str(p065.at(W14713, p, 0, o).note));
+      if (p == 30) {
+        expectSameCurve(d, s.at(W14821, p, 0, o));
+        EXPECT_EQ("total (plastic + elastic) strain, annealed", str(s.at(W14821, p, 0, o).note));
+      }
+    }
+  EXPECT_NEAR(55, valueAt(s.at(W14736, 22, 0, 0), 22, 1e5), 1e-4);
+  const BlockOfData* r2 = s.find(W14821, 22, 0, 5);
+  expectMasterCurve(r2, s.orientation(W14821, 22, 0, 5), {13.8, 773, 1174, 15}, 12.989, 20.882);
+  EXPECT_EQ(1e4, s.at(W14821, 22, 0, 0).getTemperature(1));
+  expectMasterCurve(s.find(W14887, 22, 0, 4), s.orientation(W14887, 22, 0, 4), {14.9, 873, 1174, 7}, 15.629, 22.173);
+  expectMasterCurve(s.find(W14887, 30, 0, 4), s.orientation(W14887, 30, 0, 4), {12.7, 873, 1274, 18}, 13.708, 21.262);
+  // the fitted master curves stay inside their spread of the isotherms
+  const struct {
+    long uid;
+    int property, isotherms, master;
+    double c, spread;
+  } masters[] = {{W14821, 22, 5, 5, 13.8, 0.15}, {W14887, 22, 4, 4, 14.9, 0.07}};
+  for (const auto& m : masters)
+    for (int o = 0; o < m.isotherms; ++o) {
+      const BlockOfData& d = s.at(m.uid, m.property, 0, o);
+      for (double t : {1e3, 1e4}) {
+        const double P = d.getRefTemperatureK() * (m.c + std::log10(t)) / 1000;
+        EXPECT_NEAR(valueAt(d, m.property, t), valueAt(s.at(m.uid, m.property, 0, m.master), m.property, P),
+                    m.spread * valueAt(d, m.property, t))
+            << m.uid << " " << o << " " << t;
+      }
+    }
+}
+
+TEST(FeAlloysP066, SingleValuesLoopsAndDerivedSets) {
+  const Steels& s = heatResistingSteels();
+  expectTwin(s.at(W14736, 2, 0, 0), s.at(W14736, 10, 0, 0), "annealed");
+  expectTwin(s.at(W14887, 2, 0, 0), s.at(W14887, 10, 0, 0), "annealed");
+  expectTwin(s.at(W14821, 2, 0), s.at(W14821, 10, 0), "");
+  expectTwin(s.at(W14873, 2, 0), s.at(W14873, 10, 0), "");
+  EXPECT_NEAR(1 / 6e-7, valueAt(s.at(W14736, 10, 0, 0), 10, 293.15), 1e-3);
+  EXPECT_NEAR(0.5 / 4.184, valueAt(s.at(W14736, 9, 0), 9, 293.15), 1e-9);
+  EXPECT_NEAR(0.46 / 4.184, valueAt(s.at(W14887, 9, 0), 9, 293.15), 1e-9);
+  // diffusivities are k / (rho c) of the record's own curves (not 1.4736's)
+  EXPECT_NEAR(0.03993929, valueAt(s.at(W14821, 1, 0, 0), 1, 293) / (valueAt(s.at(W14821, 24, 0), 24, 293) * 0.5), 2e-7);
+  EXPECT_NEAR(0.036709093, 0.145 / (0.5 * valueAt(s.at(W14873, 24, 0), 24, 293.15)), 2e-8);
+  EXPECT_NEAR(0.0326087, valueAt(s.at(W14887, 1, 0), 1, 293) / (valueAt(s.at(W14887, 24, 0), 24, 293) * 0.46), 1e-6);
+  // values at the breakpoints
+  const struct {
+    long uid;
+    int property, orientation;
+    double T, value, tolerance;
+  } points[] = {{W14736, 8, -1, 293, 9.680e-6, 1e-9},     {W14736, 8, -1, 1273.16, 1.306e-5, 1e-9},
+                {W14736, 24, -1, 1273.16, 7.413, 0.001},   {W14821, 0, -1, 1273.16, 0.01518, 1e-6},
+                {W14821, 8, -1, 293, 1.219e-5, 1e-9},      {W14821, 1, 0, 1000, 0.2489, 1e-5},
+                {W14821, 3, -1, 473, 170, 0.01},           {W14821, 3, -1, 1273.16, 149.996, 0.01},
+                {W14873, 24, -1, 973.16, 7.608, 0.001},    {W14873, 5, -1, 873, 496.4, 0.05},
+                {W14873, 5, -1, 1073.16, 178.9, 0.05},     {W14873, 13, -1, 923, 190.6, 0.05},
+                {W14887, 8, -1, 1273.16, 1.808e-5, 1e-9},  {W14887, 24, -1, 1273.16, 7.591, 0.002},
+                {W14910, 0, -1, 874, 0.01076, 5e-5},       {W14910, 24, -1, 874, 7.747, 0.002},
+                {W14910, 1, 0, 1100, 0.2479, 1e-5},        {W14910, 28, -1, 1783, 0.5248, 1e-4}};
+  for (const auto& p : points) {
+    const int phase = p.property == 28 ? 1 : 0;
+    EXPECT_NEAR(p.value, valueAt(s.at(p.uid, p.property, phase, p.orientation), p.property, p.T), p.tolerance)
+        << p.uid << "|" << p.property << " at " << p.T;
+  }
+  // 1.4873: dL/L = MTE x (T - 293) exactly
+  for (double T : {400.0, 700.0, 950.0})
+    EXPECT_NEAR(valueAt(s.at(W14873, 0, 0), 0, T), valueAt(s.at(W14873, 8, 0), 8, T) * (T - 293), 2e-9) << T;
+  EXPECT_EQ("liquid", s.phaseLabel(W14910, 28, 1));
+  EXPECT_EQ("976", str(s.at(W14910, 28, 1).getAddEditHistoryVersionStr()));
+  EXPECT_EQ(273.0, s.at(W14821, 1, 0, 0).getTemperature(0));
+}
