@@ -780,3 +780,119 @@ TEST(FeAlloysP067, SingleValuesLoopsAndDerivedSets) {
     EXPECT_NEAR(valueAt(s.at(uid, 16, 0), 16, 293), valueAt(s.at(uid, 8, 0), 8, 293), 2e-8);
   }
 }
+
+// ---- zDefineFeAlloysP068: Vac-Arc, COST and CBS steels ----
+
+namespace {
+
+const Steels& hotWorkAndBearingSteels() {
+  static const Steels s(68, 68, 3600, 5);
+  return s;
+}
+
+const long VACARC = 1235, COSTE = 10233, COSTFB2 = 10232, CBS50 = 1236, CBS600 = 1237;
+
+}  // namespace
+
+TEST(FeAlloysP068, AppendsItsRecordsInOrder) {
+  expectRows(hotWorkAndBearingSteels(), 68,
+             {{VACARC, "Dynaflex Vac-Arc", {}, "Vascojet 1000", "bal. Fe, 5 Cr, 1.3 Mo, 0.9 Si, 0.5 V, 0.4 C, 0.3 Mn (wt %)", 14, 0, 0, 0},
+              {COSTE, "COST E", {}, "", "bal. Fe, 10.4 Cr, 1.1 Mo, 1 W, 0.12 C, 0.18 V, 0.45 Mn, 0.75 Ni, 0.1 Si, 0.045 Nb, 0.05 N (wt %)", 6, 0, 0, 0},
+              {COSTFB2, "COST FB2", {{2, "X13CrMoCoVNbNB921"}}, "",
+               "bal. Fe, 9 Cr, 1.5 Mo, 1.2 Co, 0.12 C, 0.2 V, 0.4 Mn, 0.05 Nb, (0.008-0.011) B, (0.015-0.03) N (wt %)", 28, 0, 0, 0},
+              {CBS50, "CBS-50 NiL", {{7, "6278"}, {0, "K91231"}}, "M50NIL LCS F-17 S-400 S-SPEC-35 B50TF47 C50TF84 MS-198 MSRR6113",
+               "bal. Fe, 0.13 C, 4.2 Cr, 4.25 Mo, 3.4 Ni, 0.2 Si, 0.25 Mn, 1.2 V (wt %)", 8, 1, 0, 0},
+              {CBS600, "CBS-600 (AMS 6255)", {{7, "6255"}}, "", "bal. Fe, 0.19 C, 0.6 Mn, 1.1 Si, 1.45 Cr, 1 Mo, 0.06 Al (wt %)", 17, 0, 0, 0}});
+  hotWorkAndBearingSteels().expectVersionCounts(74, {{"958", 4}});
+}
+
+// S-N knees, fatigue limits, deg F test temperatures and the tested lot.
+TEST(FeAlloysP068, FatigueKneesAndTestConditions) {
+  const Steels& s = hotWorkAndBearingSteels();
+  const double limits[] = {482.65, 620.55, 861.5352, 551.5556, 758.45, 413.7};
+  const double rRatios[] = {0, -1, 0, -1, 0, -1};
+  const double temperaturesF[] = {75, 75, 800, 800, 1000, 1000};
+  for (int o = 0; o < 6; ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& d = s.at(VACARC, 6, 0, o);
+    const double knee = d.getTemperature(1);
+    EXPECT_NEAR(limits[o], valueAt(d, 6, knee * (1 - 1e-12)), 1e-4 * limits[o]);
+    EXPECT_NEAR(limits[o], valueAt(d, 6, d.getTemperature(2)), 1e-6);
+    expectExtras(d, rRatios[o], 1e10, 1);
+    EXPECT_NEAR((temperaturesF[o] - 32) / 1.8 + 273.15, d.getRefTemperatureK(), 1e-9);
+    EXPECT_EQ("bal. Fe, 4.97 Cr, 1.3 Mo, 0.88 Si, 0.5 V, 0.4 C, 0.27 Mn, 0.016 P, 0.01 S (wt %)", str(d.getComposition()));
+  }
+  EXPECT_NEAR(1171.88, valueAt(s.at(VACARC, 6, 0, 0), 6, 49000), 0.01);
+  EXPECT_EQ("solid", s.phaseLabel(VACARC, 0, 0));
+  EXPECT_EQ("austenitized & tempered", s.phaseLabel(VACARC, 22, 0));
+  EXPECT_EQ(0.01, s.at(VACARC, 22, 0, 2).getTemperature(0));
+  EXPECT_EQ(2, s.at(VACARC, 22, 0, 2).getNumOfEqu());
+  // CBS-50 NiL: the knee is where the line reaches the limit
+  const double cbsLimits[] = {2017.40, 1798.00, 1641.64, 1230.20};
+  for (int o = 0; o < 4; ++o) {
+    const BlockOfData& d = s.at(CBS50, 6, 0, o);
+    EXPECT_NEAR(cbsLimits[o], valueAt(d, 6, 5e6), 0.01) << o;
+    const double limit = valueAt(d, 6, 5e6);
+    EXPECT_NEAR(valueAt(d, 6, d.getTemperature(1) * (1 - 1e-12)), limit, 1e-6 * limit) << o;
+    expectExtras(d, 0.05, 1e10, 1);
+    EXPECT_EQ("958", str(d.getAddEditHistoryVersionStr()));
+  }
+}
+
+TEST(FeAlloysP068, CreepMasterCurveAndCompression) {
+  const Steels& s = hotWorkAndBearingSteels();
+  const BlockOfData* master = s.find(COSTE, 22, 0, 4);
+  expectMasterCurve(master, s.orientation(COSTE, 22, 0, 4), {22.5, 838, 923, 8}, 21.554, 24.986);
+  ASSERT_TRUE(master);
+  const double refT[] = {838.706, 866.5, 894.261, 922};
+  for (int o = 0; o < 4; ++o) {
+    const BlockOfData& d = s.at(COSTE, 22, 0, o);
+    EXPECT_NEAR(refT[o], d.getRefTemperatureK(), 1e-3) << o;
+    const double t = std::sqrt(d.getTemperature(0) * d.getTemperature(1));
+    const double P = d.getRefTemperatureK() * (22.5 + std::log10(t)) / 1000;
+    EXPECT_NEAR(valueAt(*master, 22, P), valueAt(d, 22, t), 0.081 * valueAt(d, 22, t)) << o;
+  }
+  EXPECT_EQ(866.5, s.at(COSTE, 22, 0, 1).getRefTemperatureK());
+  EXPECT_NEAR(226.85, valueAt(s.at(COSTE, 22, 0, 0), 22, 20000), 0.01);
+  // COST FB2: rate as phase and extra value, the 2155 F label at 1453.15 K
+  const double rates[] = {0.001, 0.01, 0.1, 0.5};
+  for (int p = 0; p < 4; ++p)
+    for (int o = 0; o < 7; ++o) {
+      const BlockOfData& d = s.at(COSTFB2, 12, p, o);
+      EXPECT_EQ(rates[p], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(0.0, d.getTemperature(0));
+      EXPECT_EQ(p == 3 && o == 1 ? 1 : 2, d.getNumOfEqu()) << p << " " << o;
+      EXPECT_EQ("tested at $$2155F$$", s.orientationLabel(COSTFB2, 12, p, 4));
+    }
+  EXPECT_DOUBLE_EQ(1453.15, s.at(COSTFB2, 12, 2, 4).getRefTemperatureK());
+  EXPECT_NEAR(155.0, valueAt(s.at(COSTFB2, 12, 0, 0), 12, 0), 0.01);
+}
+
+TEST(FeAlloysP068, CBS600TensileAndDerivedSets) {
+  const Steels& s = hotWorkAndBearingSteels();
+  const struct {
+    int property, phase;
+    double T, value;
+  } points[] = {{5, 0, 477, 1570},  {5, 1, 477, 1620},   {13, 0, 477, 1125},  {13, 1, 477, 1185}, {13, 0, 589, 1020},
+                {13, 1, 589, 1075}, {29, 0, 477, 11.7},  {29, 0, 533, 16.5},  {29, 0, 589, 17.5}, {29, 1, 477, 16.0},
+                {29, 1, 589, 18.2}, {29, 0, 644, 17.5},  {29, 1, 644, 18.2},  {13, 0, 293, 1268.11}};
+  for (const auto& p : points) {
+    const BlockOfData& d = s.at(CBS600, p.property, p.phase);
+    EXPECT_NEAR(p.value, valueAt(d, p.property, p.T - 1e-9), 0.01) << p.property << " " << p.phase << " " << p.T;
+    EXPECT_NEAR(p.value, valueAt(d, p.property, p.T + 1e-9), 0.01) << p.property << " " << p.phase << " " << p.T;
+  }
+  EXPECT_EQ(4, s.at(CBS600, 29, 0).getNumOfEqu());
+  EXPECT_EQ(3, s.at(CBS600, 29, 1).getNumOfEqu());
+  // constant MTE = CTE, diffusivity to 700 K only, nu and K from E and G
+  EXPECT_EQ(str(s.at(CBS600, 8, 0).getEquation(0)), str(s.at(CBS600, 16, 0).getEquation(0)));
+  EXPECT_EQ(700.0, s.at(CBS600, 25, 0).getTemperature(1));
+  for (double T : {293.0, 550.0, 824.0}) {
+    const double E = valueAt(s.at(CBS600, 3, 0), 3, T), G = valueAt(s.at(CBS600, 11, 0), 11, T);
+    const double nu = valueAt(s.at(CBS600, 19, 0), 19, T);
+    EXPECT_NEAR(E / (2 * G) - 1, nu, 0.0012 * nu) << T;
+    EXPECT_NEAR(E / (3 * (1 - 2 * nu)), valueAt(s.at(CBS600, 27, 0), 27, T), 1.1e-4 * E / (3 * (1 - 2 * nu))) << T;
+  }
+  // CBS-50 NiL: the modulus only as a room-temperature value
+  EXPECT_NEAR(203, valueAt(s.at(CBS50, 3, 0), 3, 293.15), 1e-9);
+  EXPECT_TRUE(s.at(CBS50, 3, 0).isSinglePointData());
+}
