@@ -896,3 +896,129 @@ TEST(FeAlloysP068, CBS600TensileAndDerivedSets) {
   EXPECT_NEAR(203, valueAt(s.at(CBS50, 3, 0), 3, 293.15), 1e-9);
   EXPECT_TRUE(s.at(CBS50, 3, 0).isSinglePointData());
 }
+
+// ---- zDefineFeAlloysP069: CSS-42L, CRB-7 and Sanicro 25 ----
+
+namespace {
+
+const Steels& bearingAndAusteniticSteels() {
+  static const Steels s(69, 69, 3700, 3);
+  return s;
+}
+
+const long CSS42L = 1638, CRB7 = 1238, SANICRO25 = 1239;
+
+}  // namespace
+
+TEST(FeAlloysP069, AppendsItsRecordsInOrder) {
+  expectRows(bearingAndAusteniticSteels(), 69,
+             {{CSS42L, "CSS-42L VIM-VAR (AMS 5932)", {{7, "5932"}}, "bearing steel",
+               "bal. Fe, 14 Cr, 12.5 Co, 4.75 Mo, 2 Ni, 0.6 V, 0.12 C, 0.02 Nb (wt %)", 11, 0, 0, 0},
+              {CRB7, "CRB-7 alloy", {}, "", "bal. Fe, 14 Cr, 1.1 C, 0.3 Si, 2 Mo, 1 V, 0.4 Mn, 0.25 Nb (wt %)", 4, 0, 0, 0},
+              {SANICRO25, "Sanicro 25", {{0, "S31035"}}, "",
+               "bal. Fe, 25 Ni, 22.5 Cr, 3.6 W, 3 Cu, 1.5 Co, 0.5 Mn, 0.5 Nb, 0.23 N, 0.2 Si, 0.1 C max (wt %)", 24, 2, 0, 0}});
+  bearingAndAusteniticSteels().expectVersionCounts(41, {{"948 988", 4}, {"958", 4}});
+}
+
+TEST(FeAlloysP069, FatigueRuptureAndStressStrain) {
+  const Steels& s = bearingAndAusteniticSteels();
+  const struct {
+    int orientation;
+    double start, startValue, limit;
+  } sn[] = {{0, 4200, 1908.5, 1565.1}, {1, 110, 1836.2, 1279.4}, {2, 5800, 1514.7, 1297.4}};
+  for (const auto& c : sn) {
+    SCOPED_TRACE(c.orientation);
+    const BlockOfData& d = s.at(CSS42L, 6, 0, c.orientation);
+    EXPECT_NEAR(c.startValue, valueAt(d, 6, c.start), 0.1);
+    EXPECT_NEAR(c.limit, valueAt(d, 6, 5e6 > d.getTemperature(1) ? 9e6 : 5e6), 0.1);
+    EXPECT_NEAR(valueAt(d, 6, d.getTemperature(1) * (1 - 1e-12)), valueAt(d, 6, d.getTemperature(1) * (1 + 1e-9)), 0.01);
+    expectExtras(d, 0.05, 1e10, 1);
+  }
+  const BlockOfData& one = s.at(CSS42L, 6, 0, 3);
+  EXPECT_EQ(1, one.getNumOfEqu());
+  EXPECT_NEAR(997.8, valueAt(one, 6, 20000), 0.1);
+  EXPECT_EQ("1638|6|0|3", str(one.getDatasetUniqueIdentifierStr()));
+  EXPECT_DOUBLE_EQ(403.15, one.getRefTemperatureK());
+  // Sanicro 25 stress rupture and its master curve
+  const BlockOfData* master = s.find(SANICRO25, 22, 0, 6);
+  expectMasterCurve(master, s.orientation(SANICRO25, 22, 0, 6), {20, 873, 1024, 5}, 20.24, 24.61);
+  ASSERT_TRUE(master);
+  EXPECT_NEAR(502.0, valueAt(*master, 22, 20.24), 0.1);
+  EXPECT_EQ("1239|22|0|6", str(master->getDatasetUniqueIdentifierStr()));
+  const double hours10k[] = {500, 380, 230, 145, 85, 50}, hours100k[] = {405, 325, 155, 95, 50, 25};
+  for (int o = 0; o < 6; ++o) {
+    EXPECT_NEAR(hours10k[o], valueAt(s.at(SANICRO25, 22, 0, o), 22, 1e4), 1e-4 * hours10k[o]) << o;
+    EXPECT_NEAR(hours100k[o], valueAt(s.at(SANICRO25, 22, 0, o), 22, 1e5), 1e-4 * hours100k[o]) << o;
+  }
+  EXPECT_DOUBLE_EQ(1073.15, s.at(SANICRO25, 22, 0, 5).getRefTemperatureK());
+  // true stress-strain: start, joint and end values, the tested lot, the rate
+  const struct {
+    int orientation;
+    double refT, s0, e1, s1, e2, s2;
+  } ss[] = {{0, 296.15, 325.1, 0.057, 461.55, 0.46, 1189.0}, {1, 973.15, 194.7, 0.08, 332.31, 0.41, 738.9}};
+  for (const auto& c : ss) {
+    const BlockOfData& d = s.at(SANICRO25, 4, 0, c.orientation);
+    EXPECT_DOUBLE_EQ(c.refT, d.getRefTemperatureK());
+    EXPECT_NEAR(c.s0, valueAt(d, 4, 0), 0.01);
+    EXPECT_NEAR(c.s1, valueAt(d, 4, c.e1 - 1e-12), 0.01);
+    EXPECT_NEAR(c.s1, valueAt(d, 4, c.e1 + 1e-12), 0.01);
+    EXPECT_NEAR(c.s2, valueAt(d, 4, c.e2), 0.01);
+    EXPECT_EQ(0.002, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  }
+  for (int p : {4, 6, 14})
+    for (int o = 0; o < 2; ++o)
+      EXPECT_EQ("bal. Fe, 25 Ni, 22.5 Cr, 3.6 W, 3 Cu, 1.5 Co, 0.5 Mn, 0.5 Nb, 0.23 N, 0.2 Si, 0.1 C (wt %)",
+                str(s.at(SANICRO25, p, 0, o).getComposition()))
+          << p << " " << o;
+  EXPECT_EQ("", str(s.at(SANICRO25, 22, 0, 0).getComposition()));
+  EXPECT_EQ("tested at $$23C$$, R = -1, axial, plastic strain amplitude", s.orientationLabel(SANICRO25, 14, 0, 0));
+}
+
+TEST(FeAlloysP069, ExpansionDensityAndResistivity) {
+  const Steels& s = bearingAndAusteniticSteels();
+  expectTwin(s.at(SANICRO25, 2, 0), s.at(SANICRO25, 10, 0), "");
+  EXPECT_EQ("9.80000000E-07", str(s.at(SANICRO25, 10, 0).getEquation(0)));
+  EXPECT_NEAR(1.0204e6, valueAt(s.at(SANICRO25, 10, 0), 10, 293.15), 100);
+  EXPECT_EQ(873.16, s.at(CSS42L, 16, 0).getTemperature(1));
+  EXPECT_EQ(1073.16, s.at(CSS42L, 0, 0).getTemperature(1));
+  const struct {
+    long uid;
+    double rho, tolerance;
+  } densities[] = {{CSS42L, 7.93001, 2e-5}, {CRB7, 7.75720, 5e-4}, {SANICRO25, 8.10045, 5e-5}};
+  for (const auto& d : densities) {
+    const BlockOfData& rho = s.at(d.uid, 24, 0);
+    const BlockOfData& dll = s.at(d.uid, 0, 0);
+    for (double T : {293.0, 600.0, 900.0})
+      EXPECT_NEAR(d.rho, valueAt(rho, 24, T) * std::pow(1 + valueAt(dll, 0, T), 3), d.tolerance) << d.uid << " " << T;
+  }
+  // records 1 and 2: dL/L = MTE x (T - 293); CTE = MTE at 293 K
+  for (long uid : {CSS42L, CRB7})
+    for (double T : {293.0, 500.0, 800.0}) {
+      EXPECT_NEAR(valueAt(s.at(uid, 0, 0), 0, T), valueAt(s.at(uid, 8, 0), 8, T) * (T - 293), 2e-9) << uid << " " << T;  // to the printed digits
+    }
+  EXPECT_NEAR(valueAt(s.at(CSS42L, 16, 0), 16, 293), valueAt(s.at(CSS42L, 8, 0), 8, 293), 1e-11);
+  for (double T : {293.0, 800.0, 1300.0})
+    EXPECT_NEAR(valueAt(s.at(SANICRO25, 0, 0), 0, T), valueAt(s.at(SANICRO25, 8, 0), 8, T) * (T - 293), 5.3e-5) << T;
+}
+
+// The eight classes append 42 entries: 41 materials and one separator, the
+// third record of zDefineFeAlloysP063.
+TEST(FeAlloysP062_P069, TogetherAppend42EntriesOf41Materials) {
+  FXArray<Material> m;
+  const long end = DataTest::load(m, classNames(62, 69), 100, 200);
+  ASSERT_EQ(100 + 42, end);
+  int materials = 0, separators = 0;
+  for (long i = 100; i < end; ++i) {
+    const Material& rec = m[(FXint)i];
+    EXPECT_EQ("Fe", str(rec.getElementFamily())) << i;
+    if (rec.getFullName() == Material::BREAK_STRING) {
+      ++separators;
+      EXPECT_EQ(100 + 4 + 2, i);  // after AF1410 to M54, Ferrium S53 and Boehler P800
+    } else {
+      ++materials;
+      EXPECT_GT(rec.getUniqueID(), 0) << str(rec.getFullName());
+    }
+  }
+  EXPECT_EQ(41, materials);
+  EXPECT_EQ(1, separators);
+}
