@@ -16,6 +16,8 @@ DataBlobReader::DataBlobReader(const unsigned char* begin, const unsigned char* 
   for (std::uint32_t i = 0; i < n; ++i) {
     std::uint32_t len = u32();
     need((size_t)len + 1);
+    // The data sets read the strings in place, as NUL-terminated texts.
+    if (pos_[len] != 0) fail("a string without its end mark");
     p.strings.push_back(View{(const char*)pos_, len});
     pos_ += len + 1;
   }
