@@ -6,6 +6,7 @@
 
 #include "catalog/EquationTypeEnums.h"
 #include "model/Composition.h"
+#include "model/DataSetIdentifier.h"
 #include "model/LMP_info.h"
 #include "model/PooledNode.h"
 #include "model/SegmentTexts.h"
@@ -29,7 +30,7 @@ public:
   SegmentView<SharedText> equations;  ///< n segment texts
   SharedText note;
   SharedText reference;
-  FXString datasetUniqueIdentifier;
+  DataSetIdentifier datasetUniqueIdentifier;
   SharedText addEditHistoryVersion;
   Composition composition;
   LMP_info lmpInfo;
@@ -63,7 +64,7 @@ public:
                                const Composition& composition, double refTemperatureK, int n,
                                const double* x, EquationTypeEnums::EquationFitTypes type,
                                SegmentTexts equations, const LMP_info& lmp, double extra1,
-                               double extra2, double Kt, FXString& identifier,
+                               double extra2, double Kt, DataSetIdentifier& identifier,
                                const SharedText& history, bool isSinglePointData, bool isUserMat);
 
   /// The same for a single room-temperature value: one segment over the
@@ -74,7 +75,7 @@ public:
   static BlockOfData* takeOverSingleValue(const SharedText& note, const SharedText& reference,
                                           const Composition& composition, double value,
                                           int decimals, int propertyId, double extra1,
-                                          const LMP_info& lmp, FXString& identifier,
+                                          const LMP_info& lmp, DataSetIdentifier& identifier,
                                           const SharedText& history, bool isUserMat);
 
   void copy(const BlockOfData& other);
@@ -94,7 +95,7 @@ public:
   }
   double getKtForFatigue() const { return KtForFatigue; }
   FXString getReference() const { return reference; }
-  FXString getDatasetUniqueIdentifierStr() const { return datasetUniqueIdentifier; }
+  FXString getDatasetUniqueIdentifierStr() const { return datasetUniqueIdentifier.str(); }
   FXString getAddEditHistoryVersionStr() const { return addEditHistoryVersion; }
   FXString getComposition() const { return composition.composition; }
   int getLMP_MinT() const { return lmpInfo.minT; }
@@ -117,7 +118,7 @@ private:
   void setSegments(int n, const double* x, SegmentTexts equations);
   void releaseSegments();
   void setTexts(const SharedText& note, const SharedText& reference, const Composition& composition,
-                FXString& identifier, const SharedText& history);
+                DataSetIdentifier& identifier, const SharedText& history);
   void setValues(double refTemperatureK, EquationTypeEnums::EquationFitTypes type,
                  const LMP_info& lmp, double extra1, double extra2, double Kt,
                  bool isSinglePointData, bool isUserMat);

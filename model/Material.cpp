@@ -279,34 +279,6 @@ void Material::setAvailableProperty(int propertyId, int phase, int orientation,
   setAvailableProperty(propertyId, true, phase, orientation, phaseName, orientationName);
 }
 
-namespace {
-
-// Writes the decimal digits of v so that they end just before `end` and
-// returns where they begin.
-char* digitsBefore(char* end, long v) {
-  unsigned long u = v < 0 ? 0UL - (unsigned long)v : (unsigned long)v;
-  do {
-    *--end = char('0' + u % 10);
-    u /= 10;
-  } while (u != 0);
-  if (v < 0) *--end = '-';
-  return end;
-}
-
-}  // namespace
-
 FXString Material::returnUniquePropertyIDStr(long id, int propertyId, int phase, int orientation) {
-  // The text of "%ld|%d|%d|%d", written by hand from the end: it is made
-  // for every data set at start-up, where printf-style formatting costs
-  // more than the rest.
-  char text[96];
-  char* const end = text + sizeof text;
-  char* p = digitsBefore(end, orientation);
-  *--p = '|';
-  p = digitsBefore(p, phase);
-  *--p = '|';
-  p = digitsBefore(p, propertyId);
-  *--p = '|';
-  p = digitsBefore(p, id);
-  return FXString(p, (FXint)(end - p));
+  return DataSetIdentifier::text(id, propertyId, phase, orientation);
 }

@@ -116,7 +116,7 @@ void Orientation::storeData(const SharedText& note, const SharedText& reference,
                             const Composition& composition, double refTemperatureK, int n,
                             EquationTypeEnums::EquationFitTypes type, const double* x,
                             SegmentTexts equations, double extra1, double extra2, double Kt,
-                            FXString& identifier, const SharedText& history) {
+                            DataSetIdentifier identifier, const SharedText& history) {
   replaceDataSet(nullptr);
   replaceDataSet(BlockOfData::takeOver(note, reference, composition, refTemperatureK, n, x, type,
                                        equations, lmpInfo, extra1, extra2, Kt, identifier, history,
@@ -125,7 +125,7 @@ void Orientation::storeData(const SharedText& note, const SharedText& reference,
 
 void Orientation::storeSinglePoint(const SharedText& note, const SharedText& reference,
                                    const Composition& composition, double value, double extra1,
-                                   FXString& identifier, const SharedText& history) {
+                                   DataSetIdentifier identifier, const SharedText& history) {
   replaceDataSet(nullptr);
   replaceDataSet(BlockOfData::takeOverSingleValue(
       note, reference, composition, value, ConstantsForNumberDecimals::VALUES_DECIMALS, propertyId,
@@ -139,8 +139,9 @@ void Orientation::makeBlockOfData(FXString note, FXString reference, Composition
                                   double Kt, FXString identifier, FXString history,
                                   bool isSinglePointData) {
   replaceDataSet(nullptr);
+  DataSetIdentifier id(identifier);
   replaceDataSet(BlockOfData::takeOver(note, reference, composition, refTemperatureK, n, x, type,
-                                       equations, lmpInfo, extra1, extra2, Kt, identifier, history,
+                                       equations, lmpInfo, extra1, extra2, Kt, id, history,
                                        isSinglePointData, isUserMat));
 }
 

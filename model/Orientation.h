@@ -105,11 +105,11 @@ public:
   void storeData(const SharedText& note, const SharedText& reference,
                  const Composition& composition, double refTemperatureK, int n,
                  EquationTypeEnums::EquationFitTypes type, const double* x, SegmentTexts equations,
-                 double extra1, double extra2, double Kt, FXString& identifier,
+                 double extra1, double extra2, double Kt, DataSetIdentifier identifier,
                  const SharedText& history);
   void storeSinglePoint(const SharedText& note, const SharedText& reference,
                         const Composition& composition, double value, double extra1,
-                        FXString& identifier, const SharedText& history);
+                        DataSetIdentifier identifier, const SharedText& history);
 
 private:
   void replaceDataSet(BlockOfData* data);

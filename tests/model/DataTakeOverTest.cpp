@@ -40,7 +40,7 @@ void expectSameDataSet(const Material& a, const Material& b, int p, int q, int r
   for (int i = 0; i < x->equations.no(); ++i) EXPECT_STREQ(x->equations[i].text(), y->equations[i].text());
   EXPECT_STREQ(x->note.text(), y->note.text());
   EXPECT_STREQ(x->reference.text(), y->reference.text());
-  EXPECT_STREQ(x->datasetUniqueIdentifier.text(), y->datasetUniqueIdentifier.text());
+  EXPECT_STREQ(x->getDatasetUniqueIdentifierStr().text(), y->getDatasetUniqueIdentifierStr().text());
   EXPECT_STREQ(x->addEditHistoryVersion.text(), y->addEditHistoryVersion.text());
   EXPECT_STREQ(x->composition.composition.text(), y->composition.composition.text());
   EXPECT_EQ(x->lmpInfo.minT, y->lmpInfo.minT);
