@@ -43,11 +43,12 @@ void BM_WholeDatabaseLoad(benchmark::State& state) {
   // Every pass's records are kept, so the heap only ever grows; the first
   // pass is counted to know how many data sets one pass writes.
   std::vector<FXArray<Material>*> keep;
-  double seconds = 0, heapBytes = 0;
+  double seconds = 0, heapBytes = 0, arrayBytes = 0;
   long sets = 0;
   int passes = 0;
   for (auto _ : state) {
     const size_t heapBefore = BenchSupport::bytesInUse();
+    const size_t mappedBefore = BenchSupport::bytesMapped();
     long passSets = 0;
     while (sets < WHOLE_DATABASE_SETS) {
       FXArray<Material>* m = new FXArray<Material>(600);
@@ -62,11 +63,13 @@ void BM_WholeDatabaseLoad(benchmark::State& state) {
       ++passes;
     }
     heapBytes = (double)(BenchSupport::bytesInUse() - heapBefore);
+    arrayBytes = (double)(BenchSupport::bytesMapped() - mappedBefore);
   }
   state.counters["data_sets"] = (double)sets;
   state.counters["load_s"] = seconds;
   state.counters["us_per_set"] = sets > 0 ? seconds / (double)sets * 1e6 : 0.0;
   state.counters["heap_MB"] = heapBytes / 1048576.0;
+  state.counters["arrays_MB"] = arrayBytes / 1048576.0;
   const std::size_t tableBytes = DataClassRegistry::tableBytes() * (std::size_t)passes;
   const double floor = floorSeconds(tableBytes);
   state.counters["tables_MB"] = (double)tableBytes / 1048576.0;

@@ -10,7 +10,7 @@
 #include "model/CompoStr.h"
 #include "model/TextTrim.h"
 
-Material::Material() { zeroValues(); }
+Material::Material() : userFields(nullptr) { zeroValues(); }
 
 Material::Material(const Material& other) : Material() { copy(other); }
 
@@ -19,7 +19,10 @@ Material& Material::operator=(const Material& other) {
   return *this;
 }
 
-Material::~Material() { deleteProperties(); }
+Material::~Material() {
+  deleteProperties();
+  delete[] userFields;
+}
 
 void Material::deleteProperties() {
   for (int k = 0; k < NUM_PROPERTIES; ++k) {
@@ -91,7 +94,7 @@ void Material::copy(const Material& other) {
   listBoxIndex = other.listBoxIndex;
   isUserMat = other.isUserMat;
   userMatUnitsOK = other.userMatUnitsOK;
-  for (int i = 0; i < numberOfUserFields; ++i) userFields[i] = other.userFields[i];
+  for (int i = 0; i < numberOfUserFields; ++i) setUserField(i, other.getUserField(i));
   for (int k = 0; k < NUM_PROPERTIES; ++k) {
     if (!other.getAvailableProperty(k)) continue;
     Property* made = new (std::nothrow) Property(k, isUserMat);
@@ -209,11 +212,16 @@ void Material::setNumberOfUserFields(int n) {
 
 void Material::setUserField(int i, FXString text) {
   if (i < 0 || i >= numberOfUserFields) return;
+  if (!userFields) {
+    if (text.empty()) return;
+    userFields = new (std::nothrow) FXString[MAX_USER_FIELDS];
+    if (!userFields) return;
+  }
   userFields[i].adopt(text);
 }
 
 FXString Material::getUserField(int i) const {
-  if (i < 0 || i >= numberOfUserFields) return FXString();
+  if (i < 0 || i >= numberOfUserFields || !userFields) return FXString();
   return userFields[i];
 }
 
