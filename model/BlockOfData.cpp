@@ -18,7 +18,8 @@ BlockOfData::BlockOfData(Blank)
       RratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz(ConstantsForCreepFatigueData::UNKNOWN_VALUE),
       trueStrainAtOnsetOfNecking_eNStrainRate(ConstantsForCreepFatigueData::UNKNOWN_VALUE),
       KtForFatigue(ConstantsForCreepFatigueData::SMOOTH_UNNOTCHED_FATIGUE_KT),
-      equationType(EquationTypeEnums::POLYNOMINAL) {}
+      equationType(EquationTypeEnums::POLYNOMINAL),
+      lmp_(nullptr) {}
 
 BlockOfData::BlockOfData() : BlockOfData(Blank()) {
   datasetUniqueIdentifier = ConstantsForData::DATASET_UNIQUE_IDENTIFIER_FOR_USER_MATS;
@@ -117,12 +118,29 @@ void BlockOfData::setTexts(const SharedText& noteText, const SharedText& referen
   addEditHistoryVersion = history;
 }
 
+const LMP_info& BlockOfData::noLmp() {
+  static const LMP_info* const none = new LMP_info;  // outlives every static data set
+  return *none;
+}
+
+void BlockOfData::setLmp(const LMP_info& lmp) {
+  const bool none = lmp.minT == 0 && lmp.maxT == 0 && lmp.percentSpread == 0 && lmp.constant == 0.0;
+  if (none) {
+    delete lmp_;
+    lmp_ = nullptr;
+  } else if (lmp_) {
+    *lmp_ = lmp;
+  } else {
+    lmp_ = new (std::nothrow) LMP_info(lmp);
+  }
+}
+
 void BlockOfData::setValues(double refT, EquationTypeEnums::EquationFitTypes type,
                             const LMP_info& lmp, double extra1, double extra2, double Kt,
                             bool isSinglePoint, bool userMat) {
   refTemperatureK = refT;
   equationType = type;
-  lmpInfo = lmp;
+  setLmp(lmp);
   RratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz = extra1;
   trueStrainAtOnsetOfNecking_eNStrainRate = extra2;
   KtForFatigue = Kt;
@@ -188,7 +206,7 @@ void BlockOfData::releaseSegments() {
 
 void BlockOfData::copy(const BlockOfData& other) {
   if (this == &other) return;
-  setValues(other.refTemperatureK, other.equationType, other.lmpInfo,
+  setValues(other.refTemperatureK, other.equationType, other.getLMP_info(),
             other.RratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz,
             other.trueStrainAtOnsetOfNecking_eNStrainRate, other.KtForFatigue,
             other.singlePointData, other.isUserMat);

@@ -33,7 +33,6 @@ public:
   DataSetIdentifier datasetUniqueIdentifier;
   SharedText addEditHistoryVersion;
   Composition composition;
-  LMP_info lmpInfo;
   EquationTypeEnums::EquationFitTypes equationType;
 
   BlockOfData();
@@ -47,7 +46,10 @@ public:
               FXString identifier, FXString history, bool isSinglePointData, bool isUserMat);
   BlockOfData(const BlockOfData& other);
   BlockOfData& operator=(const BlockOfData& other);
-  ~BlockOfData() { releaseSegments(); }
+  ~BlockOfData() {
+    releaseSegments();
+    delete lmp_;
+  }
 
   void makeBlockOfData(FXString note, FXString reference, Composition composition,
                        double refTemperatureK, int n, const double* x,
@@ -98,10 +100,10 @@ public:
   FXString getDatasetUniqueIdentifierStr() const { return datasetUniqueIdentifier.str(); }
   FXString getAddEditHistoryVersionStr() const { return addEditHistoryVersion; }
   FXString getComposition() const { return composition.composition; }
-  int getLMP_MinT() const { return lmpInfo.minT; }
-  int getLMP_MaxT() const { return lmpInfo.maxT; }
-  double getLMP_Constant() const { return lmpInfo.constant; }
-  const LMP_info& getLMP_info() const { return lmpInfo; }
+  int getLMP_MinT() const { return getLMP_info().minT; }
+  int getLMP_MaxT() const { return getLMP_info().maxT; }
+  double getLMP_Constant() const { return getLMP_info().constant; }
+  const LMP_info& getLMP_info() const { return lmp_ ? *lmp_ : noLmp(); }
 
   /// The stored note; a single value's note ends in "room temperature value".
   FXString getNote() const;
@@ -113,6 +115,12 @@ public:
   int getLastAddEditHistoryVersion() const;
 
 private:
+  /// The Larson-Miller information; null while it is all zero, as it is for
+  /// every data set but the creep master curves.
+  LMP_info* lmp_;
+
+  static const LMP_info& noLmp();
+  void setLmp(const LMP_info& lmp);
   struct Blank {};
   explicit BlockOfData(Blank);
   void setSegments(int n, const double* x, SegmentTexts equations);
