@@ -18,8 +18,7 @@ BlockOfData::BlockOfData(Blank)
       RratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz(ConstantsForCreepFatigueData::UNKNOWN_VALUE),
       trueStrainAtOnsetOfNecking_eNStrainRate(ConstantsForCreepFatigueData::UNKNOWN_VALUE),
       KtForFatigue(ConstantsForCreepFatigueData::SMOOTH_UNNOTCHED_FATIGUE_KT),
-      equationType(EquationTypeEnums::POLYNOMINAL),
-      lmp_(nullptr) {}
+      equationType(EquationTypeEnums::POLYNOMINAL) {}
 
 BlockOfData::BlockOfData() : BlockOfData(Blank()) {
   datasetUniqueIdentifier = ConstantsForData::DATASET_UNIQUE_IDENTIFIER_FOR_USER_MATS;
@@ -118,29 +117,12 @@ void BlockOfData::setTexts(const SharedText& noteText, const SharedText& referen
   addEditHistoryVersion = history;
 }
 
-const LMP_info& BlockOfData::noLmp() {
-  static const LMP_info* const none = new LMP_info;  // outlives every static data set
-  return *none;
-}
-
-void BlockOfData::setLmp(const LMP_info& lmp) {
-  const bool none = lmp.minT == 0 && lmp.maxT == 0 && lmp.percentSpread == 0 && lmp.constant == 0.0;
-  if (none) {
-    delete lmp_;
-    lmp_ = nullptr;
-  } else if (lmp_) {
-    *lmp_ = lmp;
-  } else {
-    lmp_ = new (std::nothrow) LMP_info(lmp);
-  }
-}
-
 void BlockOfData::setValues(double refT, EquationTypeEnums::EquationFitTypes type,
                             const LMP_info& lmp, double extra1, double extra2, double Kt,
                             bool isSinglePoint, bool userMat) {
   refTemperatureK = refT;
   equationType = type;
-  setLmp(lmp);
+  lmp_.set(lmp);
   RratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz = extra1;
   trueStrainAtOnsetOfNecking_eNStrainRate = extra2;
   KtForFatigue = Kt;

@@ -8,6 +8,7 @@
 #include "model/Composition.h"
 #include "model/DataSetIdentifier.h"
 #include "model/LMP_info.h"
+#include "model/OptionalLMP_info.h"
 #include "model/PooledNode.h"
 #include "model/SegmentTexts.h"
 #include "model/SegmentView.h"
@@ -46,10 +47,7 @@ public:
               FXString identifier, FXString history, bool isSinglePointData, bool isUserMat);
   BlockOfData(const BlockOfData& other);
   BlockOfData& operator=(const BlockOfData& other);
-  ~BlockOfData() {
-    releaseSegments();
-    delete lmp_;
-  }
+  ~BlockOfData() { releaseSegments(); }
 
   void makeBlockOfData(FXString note, FXString reference, Composition composition,
                        double refTemperatureK, int n, const double* x,
@@ -103,7 +101,7 @@ public:
   int getLMP_MinT() const { return getLMP_info().minT; }
   int getLMP_MaxT() const { return getLMP_info().maxT; }
   double getLMP_Constant() const { return getLMP_info().constant; }
-  const LMP_info& getLMP_info() const { return lmp_ ? *lmp_ : noLmp(); }
+  const LMP_info& getLMP_info() const { return lmp_.get(); }
 
   /// The stored note; a single value's note ends in "room temperature value".
   FXString getNote() const;
@@ -115,12 +113,7 @@ public:
   int getLastAddEditHistoryVersion() const;
 
 private:
-  /// The Larson-Miller information; null while it is all zero, as it is for
-  /// every data set but the creep master curves.
-  LMP_info* lmp_;
-
-  static const LMP_info& noLmp();
-  void setLmp(const LMP_info& lmp);
+  OptionalLMP_info lmp_;  ///< given for the creep master curves only
   struct Blank {};
   explicit BlockOfData(Blank);
   void setSegments(int n, const double* x, SegmentTexts equations);
