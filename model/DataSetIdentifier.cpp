@@ -1,5 +1,7 @@
 #include "model/DataSetIdentifier.h"
 
+#include <new>
+
 namespace {
 
 const int ORIENTATION_BITS = 7, PHASE_BITS = 7, PROPERTY_BITS = 6;
@@ -31,9 +33,32 @@ DataSetIdentifier DataSetIdentifier::of(long uniqueID, int property, int phase, 
     made.key_ = 1u | (std::uint64_t)(orientation + 1) << 1 | (std::uint64_t)phase << PHASE_SHIFT |
                 (std::uint64_t)property << PROPERTY_SHIFT | (std::uint64_t)(uniqueID + 1) << ID_SHIFT;
   } else {
-    made.text_ = text(uniqueID, property, phase, orientation);
+    made.setText(text(uniqueID, property, phase, orientation));
   }
   return made;
+}
+
+DataSetIdentifier& DataSetIdentifier::operator=(const DataSetIdentifier& other) {
+  if (&other == this) return *this;
+  if (FXString* given = other.ownText()) setText(*given);
+  else {
+    delete ownText();
+    key_ = other.key_;
+  }
+  return *this;
+}
+
+void DataSetIdentifier::setText(const FXString& given) {
+  FXString* own = ownText();
+  if (given.empty()) {
+    delete own;
+    key_ = 0;
+  } else if (own) {
+    *own = given;  // given may be this identifier's own text: assigned, not replaced
+  } else {
+    own = new (std::nothrow) FXString(given);
+    key_ = reinterpret_cast<std::uintptr_t>(own);
+  }
 }
 
 FXString DataSetIdentifier::text(long uniqueID, int property, int phase, int orientation) {
@@ -51,7 +76,7 @@ FXString DataSetIdentifier::text(long uniqueID, int property, int phase, int ori
 }
 
 FXString DataSetIdentifier::str() const {
-  if (key_ == 0) return text_;
+  if (!(key_ & 1)) return key_ ? *ownText() : FXString();
   const auto field = [this](int shift, int bits) { return (long)((key_ >> shift) & ((1u << bits) - 1)); };
   return text((long)(key_ >> ID_SHIFT) - 1, (int)field(PROPERTY_SHIFT, PROPERTY_BITS), (int)field(PHASE_SHIFT, PHASE_BITS),
               (int)field(1, ORIENTATION_BITS) - 1);

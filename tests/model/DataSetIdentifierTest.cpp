@@ -50,6 +50,20 @@ TEST(DataSetIdentifier, CopiesTakesAndTextsReplaceTheIdentifier) {
   b.take(given);
   EXPECT_STREQ(b.str().text(), "user|1");
   EXPECT_TRUE(given.empty());
+  // Texts are copied apart; an identifier may be given its own text.
+  DataSetIdentifier d(b), e;
+  e = d;
+  b = FXString("changed");
+  d = d;
+  d = FXString(d.str());
+  e = DataSetIdentifier::of(1, 2, 3, 4);
+  EXPECT_STREQ(d.str().text(), "user|1");
+  EXPECT_STREQ(b.str().text(), "changed");
+  EXPECT_STREQ(e.str().text(), "1|2|3|4");
+  e = FXString();
+  EXPECT_TRUE(e.empty());
+  d.take(d);
+  EXPECT_STREQ(d.str().text(), "user|1");
 }
 
 }  // namespace
