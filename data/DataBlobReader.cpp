@@ -35,7 +35,7 @@ DataBlobReader::DataBlobReader(const unsigned char* begin, const unsigned char* 
   p.shared.reserve(t);
   for (std::uint32_t i = 0; i < t; ++i) {
     std::uint32_t len = u32();
-    p.shared.push_back(u8() != 0);
+    p.shared.push_back(u8() != 0 ? 1 : 0);
     need(len);
     p.texts.push_back({pos_, pos_ + len});
     pos_ += len;

@@ -47,7 +47,7 @@ private:
 }  // namespace
 
 DataExpressionEvaluator::DataExpressionEvaluator(const DataBlobReader& table, bool copyTexts)
-    : table_(table), texts_(table.textCount()), evaluated_(table.textCount(), false), copyTexts_(copyTexts) {
+    : table_(table), texts_(table.textCount()), evaluated_(table.textCount(), 0), copyTexts_(copyTexts) {
   names_.reserve(table_.nameCount());
   for (std::uint32_t i = 0; i < table_.nameCount(); ++i) {
     const DataBlobReader::View name = table_.nameView(i);
@@ -91,7 +91,7 @@ const SharedText& DataExpressionEvaluator::cachedText(std::uint32_t index) {
       evaluateText(cursor, value);
       texts_[index] = SharedText::adopt(value);
     }
-    evaluated_[index] = true;
+    evaluated_[index] = 1;
   }
   return texts_[index];
 }

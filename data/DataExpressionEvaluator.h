@@ -5,6 +5,7 @@
 // the catalogue's text.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "data/DataBlobReader.h"
@@ -40,6 +41,6 @@ private:
   const DataBlobReader& table_;
   std::vector<const DataNameResolver::Resolved*> names_;
   std::vector<SharedText> texts_;
-  std::vector<bool> evaluated_;
+  std::vector<std::uint8_t> evaluated_;  // 0 or 1
   bool copyTexts_;
 };
