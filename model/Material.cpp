@@ -274,11 +274,11 @@ void Material::setAvailableProperty(int propertyId, bool available, int phase, i
 
 void Material::setAvailableProperty(int propertyId, bool available, int phase,
                                     const SharedText& phaseName) {
-  setAvailableProperty(propertyId, available, phase, -1, phaseName, FXString());
+  setAvailableProperty(propertyId, available, phase, -1, phaseName, SharedText());
 }
 
 void Material::setAvailableProperty(int propertyId, int phase, const SharedText& phaseName) {
-  setAvailableProperty(propertyId, true, phase, -1, phaseName, FXString());
+  setAvailableProperty(propertyId, true, phase, -1, phaseName, SharedText());
 }
 
 void Material::setAvailableProperty(int propertyId, int phase, int orientation,

@@ -11,7 +11,7 @@ constexpr double SMOOTH_KT = ConstantsForCreepFatigueData::SMOOTH_UNNOTCHED_FATI
 }  // namespace
 
 Phase* Material::phasePath(int propertyId, int phase, const SharedText& phaseName) {
-  setAvailableProperty(propertyId, true, phase, -1, phaseName, FXString());
+  setAvailableProperty(propertyId, true, phase, -1, phaseName, SharedText());
   const Property* property = getProperty(propertyId);
   return property ? property->getPhase(phase) : nullptr;
 }
