@@ -14,6 +14,9 @@
 //  - Text: FXString::upper and the UTF-16 codec read past ill-formed UTF-8
 //    or an unpaired surrogate; outside text is upper-cased with upperCase()
 //    or upperAscii() and decoded by TextFileReader, never by the codec.
+//  - Strings in place: an FXString is one pointer to its characters, which
+//    follow their length (an int) and end in a NUL; StringInPlace reads
+//    characters stored in that layout elsewhere as an FXString, uncopied.
 #pragma once
 
 #include <new>
@@ -23,6 +26,23 @@
 #include <FXArray.h>
 
 namespace FoxCompat {
+
+/// An FXString over characters that lie elsewhere in FOX 1.6's layout: a
+/// 32-bit length, the characters, a NUL (the compiled data tables store
+/// their strings so).  It is read through str() and never changed or
+/// destroyed as an FXString; it and the characters must outlive every reader.
+class StringInPlace {
+public:
+  /// Whether a little-endian 32-bit length reads as FXString's length here.
+  static constexpr bool AVAILABLE = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ && sizeof(FX::FXint) == 4;
+  explicit StringInPlace(const char* chars) : chars_(chars) {}
+  const FX::FXString& str() const { return *reinterpret_cast<const FX::FXString*>(this); }
+
+private:
+  const char* chars_;  // where FXString keeps its one pointer
+};
+static_assert(sizeof(FX::FXString) == sizeof(const char*), "FXString is one pointer to its characters");
+static_assert(sizeof(StringInPlace) == sizeof(FX::FXString), "StringInPlace is laid out as an FXString");
 
 /// FXColor from a colour written as 0xAARRGGBB.
 constexpr FX::FXColor fromARGB(FX::FXuint argb) {

@@ -18,6 +18,9 @@ namespace BenchSupport {
 /// The bytes allocated and not freed: malloc's heap and the large node
 /// blocks, which lie outside it.
 inline std::size_t bytesInUse() { return mallinfo2().uordblks + LargeNodeBlock::bytesTaken(); }
+/// The bytes of the blocks malloc maps on their own (the material arrays),
+/// which bytesInUse() leaves out.
+inline std::size_t bytesMapped() { return mallinfo2().hblkhd; }
 
 /// The data sets of records 0 to n - 1, at phase and orientation level.
 inline long countSets(const FXArray<Material>& m, long n) {

@@ -4,9 +4,15 @@
 // as the whole database holds (about 230,000) have been written.  The heap
 // grows as it does at start-up, so page faults and cold caches are counted
 // once for every data set, not once for the first few thousand.
+//
+// The floor is the time to read the compiled tables of the whole database
+// once: as many table bytes as the passes read, from memory that no cache
+// holds, summed word by word.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "bench/BenchSupport.h"
@@ -16,6 +22,20 @@ namespace {
 
 const long WHOLE_DATABASE_SETS = 230000;
 
+// Seconds to read `bytes` bytes of tables once.
+double floorSeconds(std::size_t bytes) {
+  std::vector<std::uint64_t> tables(bytes / sizeof(std::uint64_t) + 1);
+  std::memset(tables.data(), 0x5a, tables.size() * sizeof(std::uint64_t));
+  // Written once and then pushed out of the caches by a second buffer.
+  std::vector<char> evict(std::size_t(64) << 20, 1);
+  benchmark::DoNotOptimize(evict.data());
+  const auto start = std::chrono::steady_clock::now();
+  std::uint64_t sum = 0;
+  for (std::uint64_t w : tables) sum += w;
+  benchmark::DoNotOptimize(sum);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void BM_WholeDatabaseLoad(benchmark::State& state) {
   int n = 0;
   const DataClassRegistry::Entry* all = DataClassRegistry::entries(n);
@@ -23,10 +43,12 @@ void BM_WholeDatabaseLoad(benchmark::State& state) {
   // Every pass's records are kept, so the heap only ever grows; the first
   // pass is counted to know how many data sets one pass writes.
   std::vector<FXArray<Material>*> keep;
-  double seconds = 0, heapBytes = 0;
+  double seconds = 0, heapBytes = 0, arrayBytes = 0;
   long sets = 0;
+  int passes = 0;
   for (auto _ : state) {
     const size_t heapBefore = BenchSupport::bytesInUse();
+    const size_t mappedBefore = BenchSupport::bytesMapped();
     long passSets = 0;
     while (sets < WHOLE_DATABASE_SETS) {
       FXArray<Material>* m = new FXArray<Material>(600);
@@ -38,13 +60,21 @@ void BM_WholeDatabaseLoad(benchmark::State& state) {
       if (passSets == 0) passSets = BenchSupport::countSets(*m, index);
       if (passSets == 0) break;
       sets += passSets;
+      ++passes;
     }
     heapBytes = (double)(BenchSupport::bytesInUse() - heapBefore);
+    arrayBytes = (double)(BenchSupport::bytesMapped() - mappedBefore);
   }
   state.counters["data_sets"] = (double)sets;
   state.counters["load_s"] = seconds;
   state.counters["us_per_set"] = sets > 0 ? seconds / (double)sets * 1e6 : 0.0;
   state.counters["heap_MB"] = heapBytes / 1048576.0;
+  state.counters["arrays_MB"] = arrayBytes / 1048576.0;
+  const std::size_t tableBytes = DataClassRegistry::tableBytes() * (std::size_t)passes;
+  const double floor = floorSeconds(tableBytes);
+  state.counters["tables_MB"] = (double)tableBytes / 1048576.0;
+  state.counters["floor_s"] = floor;
+  state.counters["ratio_to_floor"] = floor > 0 ? seconds / floor : 0.0;
   // The records are left to the end of the process, as the program does.
 }
 

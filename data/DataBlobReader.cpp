@@ -16,6 +16,8 @@ DataBlobReader::DataBlobReader(const unsigned char* begin, const unsigned char* 
   for (std::uint32_t i = 0; i < n; ++i) {
     std::uint32_t len = u32();
     need((size_t)len + 1);
+    // The data sets read the strings in place, as NUL-terminated texts.
+    if (pos_[len] != 0) fail("a string without its end mark");
     p.strings.push_back(View{(const char*)pos_, len});
     pos_ += len + 1;
   }
@@ -33,7 +35,7 @@ DataBlobReader::DataBlobReader(const unsigned char* begin, const unsigned char* 
   p.shared.reserve(t);
   for (std::uint32_t i = 0; i < t; ++i) {
     std::uint32_t len = u32();
-    p.shared.push_back(u8() != 0);
+    p.shared.push_back(u8() != 0 ? 1 : 0);
     need(len);
     p.texts.push_back({pos_, pos_ + len});
     pos_ += len;

@@ -61,7 +61,7 @@ private:
     std::vector<View> strings;
     std::vector<std::uint32_t> names;
     std::vector<std::pair<const unsigned char*, const unsigned char*>> texts;
-    std::vector<bool> shared;
+    std::vector<std::uint8_t> shared;  // 0 or 1: bytes read faster than bits
   };
 
   DataBlobReader(const unsigned char* begin, const unsigned char* end, const char* className, const Pools* pools)

@@ -5,11 +5,14 @@
 // The table of registered classes is generated from the data files at build
 // time (tools/datagen writes gen/data/DataClassesTable.cpp).
 extern const DataClassRegistry::Entry* voruRegisteredDataClasses(int& count);
+extern std::size_t voruDataTableBytes();
 
 const DataClassRegistry::Entry* DataClassRegistry::entries(int& count) {
   count = 0;
   return voruRegisteredDataClasses(count);
 }
+
+std::size_t DataClassRegistry::tableBytes() { return voruDataTableBytes(); }
 
 DataClassRegistry::AssignFunction DataClassRegistry::find(const char* className) {
   // The generated table is sorted by class name.

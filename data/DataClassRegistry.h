@@ -7,6 +7,8 @@
 // from a static initialiser.
 #pragma once
 
+#include <cstddef>
+
 #include "base/FoxCompat.h"
 
 class Material;
@@ -26,6 +28,9 @@ public:
 
   /// All registered classes, sorted by class name.
   static const Entry* entries(int& count);
+
+  /// The bytes of all compiled tables together: what a load reads.
+  static std::size_t tableBytes();
 
   /// The class's operation, or nullptr when it is not registered.
   static AssignFunction find(const char* className);

@@ -5,6 +5,7 @@
 
 #include "catalog/TempConversion.h"
 #include "data/DataBlobFormat.h"
+#include "data/TableTextSlots.h"
 
 using namespace DataBlobFormat;
 
@@ -45,8 +46,8 @@ private:
 
 }  // namespace
 
-DataExpressionEvaluator::DataExpressionEvaluator(const DataBlobReader& table)
-    : table_(table), texts_(table.textCount()), evaluated_(table.textCount(), false) {
+DataExpressionEvaluator::DataExpressionEvaluator(const DataBlobReader& table, bool copyTexts)
+    : table_(table), texts_(table.textCount()), evaluated_(table.textCount(), 0), copyTexts_(copyTexts) {
   names_.reserve(table_.nameCount());
   for (std::uint32_t i = 0; i < table_.nameCount(); ++i) {
     const DataBlobReader::View name = table_.nameView(i);
@@ -73,6 +74,8 @@ FXString DataExpressionEvaluator::text(DataBlobReader& in) {
 SharedText DataExpressionEvaluator::sharedText(DataBlobReader& in) {
   std::uint32_t index = in.u32();
   if (table_.textIsShared(index)) return cachedText(index);
+  SharedText lasting;
+  if (lastingText(index, lasting)) return lasting;
   DataBlobReader cursor = table_.textCursor(index);
   FXString value;
   evaluateText(cursor, value);
@@ -82,13 +85,34 @@ SharedText DataExpressionEvaluator::sharedText(DataBlobReader& in) {
 const SharedText& DataExpressionEvaluator::cachedText(std::uint32_t index) {
   if (index >= texts_.size()) table_.fail("text index out of range");
   if (!evaluated_[index]) {
-    DataBlobReader cursor = table_.textCursor(index);
-    FXString value;
-    evaluateText(cursor, value);
-    texts_[index] = SharedText::adopt(value);
-    evaluated_[index] = true;
+    if (!lastingText(index, texts_[index])) {
+      DataBlobReader cursor = table_.textCursor(index);
+      FXString value;
+      evaluateText(cursor, value);
+      texts_[index] = SharedText::adopt(value);
+    }
+    evaluated_[index] = 1;
   }
   return texts_[index];
+}
+
+bool DataExpressionEvaluator::lastingText(std::uint32_t index, SharedText& text) const {
+  if (copyTexts_ || !FoxCompat::StringInPlace::AVAILABLE) return false;
+  DataBlobReader in = table_.textCursor(index);
+  if (in.u8() != 1) return false;
+  const std::uint8_t tag = in.u8();
+  if (tag == TEXT_LITERAL) {
+    const DataBlobReader::View v = in.string(in.u32());
+    text = v.length > 0 ? SharedText::lasting(TableTextSlots::over(v.text)) : SharedText();
+    return true;
+  }
+  if (tag == NAMED) {
+    const std::uint32_t n = in.u32();
+    if (n >= names_.size() || names_[n]->kind != 't') in.fail("a named text was expected");
+    text = SharedText::lasting(names_[n]->text);  // the resolver keeps it to the end
+    return true;
+  }
+  return false;
 }
 
 const DataNameResolver::Builder* DataExpressionEvaluator::builderCall(DataBlobReader& in, std::uint32_t n,

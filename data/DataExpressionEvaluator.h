@@ -1,8 +1,11 @@
 // Evaluates the text and number expressions of one compiled data class.
 // A text the class uses more than once is evaluated once and then shared
-// by every data set that holds it.
+// by every data set that holds it; a text that is one literal or one named
+// text is not evaluated at all: the data sets refer to the table's string or
+// the catalogue's text.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "data/DataBlobReader.h"
@@ -13,7 +16,9 @@
 class DataExpressionEvaluator {
 public:
   /// Resolves every name the table uses; an unknown name ends the program.
-  explicit DataExpressionEvaluator(const DataBlobReader& table);
+  /// copyTexts: every text is evaluated into a text of its own, as the
+  /// program did before it referred to the tables (for the comparison of both).
+  explicit DataExpressionEvaluator(const DataBlobReader& table, bool copyTexts = false);
 
   /// The text whose index stands next in `in`.
   FXString text(DataBlobReader& in);
@@ -24,6 +29,9 @@ public:
 
 private:
   const SharedText& cachedText(std::uint32_t index);
+  /// Whether text index is one literal or one named text; it is then set
+  /// to refer to that text.
+  bool lastingText(std::uint32_t index, SharedText& text) const;
   /// Appends the text expression at `in` to out.
   void evaluateText(DataBlobReader& in, FXString& out);
   void argument(DataBlobReader& in, DataBuilderArgs& args);
@@ -33,5 +41,6 @@ private:
   const DataBlobReader& table_;
   std::vector<const DataNameResolver::Resolved*> names_;
   std::vector<SharedText> texts_;
-  std::vector<bool> evaluated_;
+  std::vector<std::uint8_t> evaluated_;  // 0 or 1
+  bool copyTexts_;
 };

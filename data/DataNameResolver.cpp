@@ -197,8 +197,9 @@ private:
 }  // namespace
 
 const DataNameResolver::Resolved& DataNameResolver::resolveOnce(const char* name, FXint length) {
-  static ResolvedNames names;
-  return names.get(name, length);
+  // Never destroyed: data sets refer to the named texts until the very end.
+  static ResolvedNames* const names = new ResolvedNames;
+  return names->get(name, length);
 }
 
 const DataNameResolver::Builder* DataNameResolver::pick(const Resolved& r, const DataBuilderArgs& args) {

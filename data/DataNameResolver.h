@@ -28,7 +28,8 @@ public:
   /// Looks a qualified name up; kind 0 when it is unknown.
   static Resolved resolve(const FXString& name);
   /// The same, looked up once per name and program run (the names stand for
-  /// constants): the answer stays valid until the program ends.
+  /// constants): the answer, and its text, stay valid and unchanged until
+  /// the program ends.
   static const Resolved& resolveOnce(const char* name, FXint length);
 
   /// The overload whose signature matches the argument kinds, or nullptr.

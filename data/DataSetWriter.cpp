@@ -17,6 +17,7 @@ const double NOT_GIVEN = ConstantsForCreepFatigueData::UNKNOWN_VALUE;
 const double SMOOTH_KT = ConstantsForCreepFatigueData::SMOOTH_UNNOTCHED_FATIGUE_KT;
 const std::uint32_t HINTS = CHECK_ALLOW_STEP | CHECK_NO_RELATION | CHECK_QUOTED;
 DataSetWriter::Observer observer = nullptr;
+bool copiesTexts = false;
 
 void observe(long index, int property, int phase, int orientation, std::uint32_t flags) {
   if (observer) observer(index, property, phase, orientation, flags & HINTS);
@@ -127,7 +128,7 @@ void DataSetWriter::write(const unsigned char* begin, const unsigned char* end, 
                           long* index, const double* atomicWeights, const char* className) {
   (void)atomicWeights;
   DataBlobReader in(begin, end, className);
-  DataExpressionEvaluator ev(in);
+  DataExpressionEvaluator ev(in, copiesTexts);
   // Work arrays of the data sets, reused from set to set.
   double x[21];
   SharedText eq[20];
@@ -165,3 +166,5 @@ void DataSetWriter::write(const unsigned char* begin, const unsigned char* end, 
 }
 
 void DataSetWriter::setObserver(Observer o) { observer = o; }
+
+void DataSetWriter::setCopiesTexts(bool copies) { copiesTexts = copies; }

@@ -14,6 +14,8 @@ public:
   /// and calling the Material setters for each identity field and data set.
   /// Writing past the end of the array, or a damaged table, ends the
   /// program with a message: the array is sized by the loader beforehand.
+  /// The table must stay as long as the records: their data sets refer to
+  /// its strings (the compiled-in tables stay for the whole run).
   static void write(const unsigned char* begin, const unsigned char* end, FXArray<Material>& materials,
                     long* index, const double* atomicWeights, const char* className);
 
@@ -22,4 +24,9 @@ public:
   /// data checker; no observer is set in the program.
   typedef void (*Observer)(long index, int property, int phase, int orientation, std::uint32_t hints);
   static void setObserver(Observer observer);
+
+  /// Whether the data sets get texts of their own instead of referring to
+  /// the compiled tables' strings and the catalogue's texts (the form the
+  /// loaded database is compared with); off in the program.
+  static void setCopiesTexts(bool copies);
 };

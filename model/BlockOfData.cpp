@@ -32,7 +32,8 @@ BlockOfData::BlockOfData(FXString note, FXString reference, Composition composit
                          FXString identifier, FXString history, bool isSinglePointData,
                          bool isUserMat)
     : BlockOfData(Blank()) {
-  setTexts(SharedText::adopt(note), SharedText::adopt(reference), composition, identifier,
+  DataSetIdentifier id(identifier);
+  setTexts(SharedText::adopt(note), SharedText::adopt(reference), composition, id,
            SharedText::adopt(history));
   setValues(refTemperatureK, type, lmp, extra1, extra2, Kt, isSinglePointData, isUserMat);
   setSegments(n, x, equations);
@@ -44,7 +45,8 @@ BlockOfData::BlockOfData(FXString note, FXString reference, Composition composit
                          double extra1, double extra2, double Kt, FXString identifier,
                          FXString history, bool isSinglePointData, bool isUserMat)
     : BlockOfData(Blank()) {
-  setTexts(SharedText::adopt(note), SharedText::adopt(reference), composition, identifier,
+  DataSetIdentifier id(identifier);
+  setTexts(SharedText::adopt(note), SharedText::adopt(reference), composition, id,
            SharedText::adopt(history));
   setValues(refTemperatureK, type, LMP_info(), extra1, extra2, Kt, isSinglePointData, isUserMat);
   setSegments(n, x, equations);
@@ -63,7 +65,8 @@ void BlockOfData::makeBlockOfData(FXString note, FXString reference, Composition
                                   const FXString* equations, LMP_info lmp, double extra1,
                                   double extra2, double Kt, FXString identifier, FXString history,
                                   bool isSinglePointData, bool isUserMat) {
-  setTexts(SharedText::adopt(note), SharedText::adopt(reference), composition, identifier,
+  DataSetIdentifier id(identifier);
+  setTexts(SharedText::adopt(note), SharedText::adopt(reference), composition, id,
            SharedText::adopt(history));
   setValues(refTemperatureK, type, lmp, extra1, extra2, Kt, isSinglePointData, isUserMat);
   setSegments(n, x, equations);
@@ -73,7 +76,7 @@ BlockOfData* BlockOfData::takeOver(const SharedText& note, const SharedText& ref
                                    const Composition& composition, double refTemperatureK, int n,
                                    const double* x, EquationTypeEnums::EquationFitTypes type,
                                    SegmentTexts equations, const LMP_info& lmp, double extra1,
-                                   double extra2, double Kt, FXString& identifier,
+                                   double extra2, double Kt, DataSetIdentifier& identifier,
                                    const SharedText& history, bool isSinglePointData,
                                    bool isUserMat) {
   BlockOfData* data = new (std::nothrow) BlockOfData(Blank());
@@ -87,7 +90,7 @@ BlockOfData* BlockOfData::takeOver(const SharedText& note, const SharedText& ref
 BlockOfData* BlockOfData::takeOverSingleValue(const SharedText& note, const SharedText& reference,
                                               const Composition& composition, double value,
                                               int decimals, int propertyId, double extra1,
-                                              const LMP_info& lmp, FXString& identifier,
+                                              const LMP_info& lmp, DataSetIdentifier& identifier,
                                               const SharedText& history, bool isUserMat) {
   const double roomT = ConstantsForSinglePointData::SINGLE_POINT_DATA_TEMPERATURE;
   const double x[2] = {roomT, roomT};
@@ -103,14 +106,14 @@ BlockOfData* BlockOfData::takeOverSingleValue(const SharedText& note, const Shar
 }
 
 void BlockOfData::setTexts(const SharedText& noteText, const SharedText& referenceText,
-                           const Composition& compo, FXString& identifier,
+                           const Composition& compo, DataSetIdentifier& identifier,
                            const SharedText& history) {
   note = noteText;
   note.trim();
   reference = referenceText;
   reference.trim();
   composition = compo;
-  datasetUniqueIdentifier.adopt(identifier);
+  datasetUniqueIdentifier.take(identifier);
   addEditHistoryVersion = history;
 }
 
@@ -119,7 +122,7 @@ void BlockOfData::setValues(double refT, EquationTypeEnums::EquationFitTypes typ
                             bool isSinglePoint, bool userMat) {
   refTemperatureK = refT;
   equationType = type;
-  lmpInfo = lmp;
+  lmp_.set(lmp);
   RratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz = extra1;
   trueStrainAtOnsetOfNecking_eNStrainRate = extra2;
   KtForFatigue = Kt;
@@ -185,7 +188,7 @@ void BlockOfData::releaseSegments() {
 
 void BlockOfData::copy(const BlockOfData& other) {
   if (this == &other) return;
-  setValues(other.refTemperatureK, other.equationType, other.lmpInfo,
+  setValues(other.refTemperatureK, other.equationType, other.getLMP_info(),
             other.RratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz,
             other.trueStrainAtOnsetOfNecking_eNStrainRate, other.KtForFatigue,
             other.singlePointData, other.isUserMat);

@@ -6,7 +6,9 @@
 
 #include "catalog/EquationTypeEnums.h"
 #include "model/Composition.h"
+#include "model/DataSetIdentifier.h"
 #include "model/LMP_info.h"
+#include "model/OptionalLMP_info.h"
 #include "model/PooledNode.h"
 #include "model/SegmentTexts.h"
 #include "model/SegmentView.h"
@@ -29,10 +31,9 @@ public:
   SegmentView<SharedText> equations;  ///< n segment texts
   SharedText note;
   SharedText reference;
-  FXString datasetUniqueIdentifier;
+  DataSetIdentifier datasetUniqueIdentifier;
   SharedText addEditHistoryVersion;
   Composition composition;
-  LMP_info lmpInfo;
   EquationTypeEnums::EquationFitTypes equationType;
 
   BlockOfData();
@@ -63,7 +64,7 @@ public:
                                const Composition& composition, double refTemperatureK, int n,
                                const double* x, EquationTypeEnums::EquationFitTypes type,
                                SegmentTexts equations, const LMP_info& lmp, double extra1,
-                               double extra2, double Kt, FXString& identifier,
+                               double extra2, double Kt, DataSetIdentifier& identifier,
                                const SharedText& history, bool isSinglePointData, bool isUserMat);
 
   /// The same for a single room-temperature value: one segment over the
@@ -74,7 +75,7 @@ public:
   static BlockOfData* takeOverSingleValue(const SharedText& note, const SharedText& reference,
                                           const Composition& composition, double value,
                                           int decimals, int propertyId, double extra1,
-                                          const LMP_info& lmp, FXString& identifier,
+                                          const LMP_info& lmp, DataSetIdentifier& identifier,
                                           const SharedText& history, bool isUserMat);
 
   void copy(const BlockOfData& other);
@@ -94,13 +95,13 @@ public:
   }
   double getKtForFatigue() const { return KtForFatigue; }
   FXString getReference() const { return reference; }
-  FXString getDatasetUniqueIdentifierStr() const { return datasetUniqueIdentifier; }
+  FXString getDatasetUniqueIdentifierStr() const { return datasetUniqueIdentifier.str(); }
   FXString getAddEditHistoryVersionStr() const { return addEditHistoryVersion; }
   FXString getComposition() const { return composition.composition; }
-  int getLMP_MinT() const { return lmpInfo.minT; }
-  int getLMP_MaxT() const { return lmpInfo.maxT; }
-  double getLMP_Constant() const { return lmpInfo.constant; }
-  const LMP_info& getLMP_info() const { return lmpInfo; }
+  int getLMP_MinT() const { return getLMP_info().minT; }
+  int getLMP_MaxT() const { return getLMP_info().maxT; }
+  double getLMP_Constant() const { return getLMP_info().constant; }
+  const LMP_info& getLMP_info() const { return lmp_.get(); }
 
   /// The stored note; a single value's note ends in "room temperature value".
   FXString getNote() const;
@@ -112,12 +113,13 @@ public:
   int getLastAddEditHistoryVersion() const;
 
 private:
+  OptionalLMP_info lmp_;  ///< given for the creep master curves only
   struct Blank {};
   explicit BlockOfData(Blank);
   void setSegments(int n, const double* x, SegmentTexts equations);
   void releaseSegments();
   void setTexts(const SharedText& note, const SharedText& reference, const Composition& composition,
-                FXString& identifier, const SharedText& history);
+                DataSetIdentifier& identifier, const SharedText& history);
   void setValues(double refTemperatureK, EquationTypeEnums::EquationFitTypes type,
                  const LMP_info& lmp, double extra1, double extra2, double Kt,
                  bool isSinglePointData, bool isUserMat);

@@ -10,7 +10,7 @@
 #include "model/CompoStr.h"
 #include "model/TextTrim.h"
 
-Material::Material() { zeroValues(); }
+Material::Material() : userFields(nullptr) { zeroValues(); }
 
 Material::Material(const Material& other) : Material() { copy(other); }
 
@@ -19,7 +19,10 @@ Material& Material::operator=(const Material& other) {
   return *this;
 }
 
-Material::~Material() { deleteProperties(); }
+Material::~Material() {
+  deleteProperties();
+  delete[] userFields;
+}
 
 void Material::deleteProperties() {
   for (int k = 0; k < NUM_PROPERTIES; ++k) {
@@ -91,7 +94,7 @@ void Material::copy(const Material& other) {
   listBoxIndex = other.listBoxIndex;
   isUserMat = other.isUserMat;
   userMatUnitsOK = other.userMatUnitsOK;
-  for (int i = 0; i < numberOfUserFields; ++i) userFields[i] = other.userFields[i];
+  for (int i = 0; i < numberOfUserFields; ++i) setUserField(i, other.getUserField(i));
   for (int k = 0; k < NUM_PROPERTIES; ++k) {
     if (!other.getAvailableProperty(k)) continue;
     Property* made = new (std::nothrow) Property(k, isUserMat);
@@ -209,11 +212,16 @@ void Material::setNumberOfUserFields(int n) {
 
 void Material::setUserField(int i, FXString text) {
   if (i < 0 || i >= numberOfUserFields) return;
+  if (!userFields) {
+    if (text.empty()) return;
+    userFields = new (std::nothrow) FXString[MAX_USER_FIELDS];
+    if (!userFields) return;
+  }
   userFields[i].adopt(text);
 }
 
 FXString Material::getUserField(int i) const {
-  if (i < 0 || i >= numberOfUserFields) return FXString();
+  if (i < 0 || i >= numberOfUserFields || !userFields) return FXString();
   return userFields[i];
 }
 
@@ -266,11 +274,11 @@ void Material::setAvailableProperty(int propertyId, bool available, int phase, i
 
 void Material::setAvailableProperty(int propertyId, bool available, int phase,
                                     const SharedText& phaseName) {
-  setAvailableProperty(propertyId, available, phase, -1, phaseName, FXString());
+  setAvailableProperty(propertyId, available, phase, -1, phaseName, SharedText());
 }
 
 void Material::setAvailableProperty(int propertyId, int phase, const SharedText& phaseName) {
-  setAvailableProperty(propertyId, true, phase, -1, phaseName, FXString());
+  setAvailableProperty(propertyId, true, phase, -1, phaseName, SharedText());
 }
 
 void Material::setAvailableProperty(int propertyId, int phase, int orientation,
@@ -279,34 +287,6 @@ void Material::setAvailableProperty(int propertyId, int phase, int orientation,
   setAvailableProperty(propertyId, true, phase, orientation, phaseName, orientationName);
 }
 
-namespace {
-
-// Writes the decimal digits of v so that they end just before `end` and
-// returns where they begin.
-char* digitsBefore(char* end, long v) {
-  unsigned long u = v < 0 ? 0UL - (unsigned long)v : (unsigned long)v;
-  do {
-    *--end = char('0' + u % 10);
-    u /= 10;
-  } while (u != 0);
-  if (v < 0) *--end = '-';
-  return end;
-}
-
-}  // namespace
-
 FXString Material::returnUniquePropertyIDStr(long id, int propertyId, int phase, int orientation) {
-  // The text of "%ld|%d|%d|%d", written by hand from the end: it is made
-  // for every data set at start-up, where printf-style formatting costs
-  // more than the rest.
-  char text[96];
-  char* const end = text + sizeof text;
-  char* p = digitsBefore(end, orientation);
-  *--p = '|';
-  p = digitsBefore(p, phase);
-  *--p = '|';
-  p = digitsBefore(p, propertyId);
-  *--p = '|';
-  p = digitsBefore(p, id);
-  return FXString(p, (FXint)(end - p));
+  return DataSetIdentifier::text(id, propertyId, phase, orientation);
 }

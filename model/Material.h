@@ -56,7 +56,9 @@ public:
   FXString userMatPropsWithoutUnits;
   FXString chemicalCompoundName;
   FXString standards[MaterialStandardsEnums::NUM_STANDARDS];
-  FXString userFields[MAX_USER_FIELDS];
+  /// MAX_USER_FIELDS texts once one is set (user materials), else null:
+  /// the built-in records, a whole database of them, have none.
+  FXString* userFields;
   MaterialTypes::MatType materialType;
   GenericPolymerTypes::PolymerTypes genericPolymerType;
   Property* properties[NUM_PROPERTIES];

@@ -11,7 +11,7 @@ constexpr double SMOOTH_KT = ConstantsForCreepFatigueData::SMOOTH_UNNOTCHED_FATI
 }  // namespace
 
 Phase* Material::phasePath(int propertyId, int phase, const SharedText& phaseName) {
-  setAvailableProperty(propertyId, true, phase, -1, phaseName, FXString());
+  setAvailableProperty(propertyId, true, phase, -1, phaseName, SharedText());
   const Property* property = getProperty(propertyId);
   return property ? property->getPhase(phase) : nullptr;
 }
@@ -34,7 +34,7 @@ void Material::enterPhaseCurve(int propertyId, int phase, const SharedText& phas
                                const SharedText& history) {
   Phase* level = phasePath(propertyId, phase, phaseName);
   if (!level) return;
-  FXString identifier = returnUniquePropertyIDStr(uniqueID, propertyId, phase, -1);
+  DataSetIdentifier identifier = DataSetIdentifier::of(uniqueID, propertyId, phase, -1);
   level->storeData(note, reference, composition, refTemperatureK, n, type, x, equations, extra1,
                    extra2, identifier, history);
 }
@@ -51,7 +51,7 @@ void Material::enterOrientationCurve(int propertyId, int phase, int orientation,
   if (!level) return;
   if (lmp) level->setLMP_info(*lmp);
   if (raw) level->setRawData(*raw);
-  FXString identifier = returnUniquePropertyIDStr(uniqueID, propertyId, phase, orientation);
+  DataSetIdentifier identifier = DataSetIdentifier::of(uniqueID, propertyId, phase, orientation);
   level->storeData(note, reference, composition, refTemperatureK, n, type, x, equations, extra1,
                    extra2, Kt, identifier, history);
 }
@@ -62,7 +62,7 @@ void Material::enterPhaseSingle(int propertyId, int phase, const SharedText& pha
                                 const SharedText& history) {
   Phase* level = phasePath(propertyId, phase, phaseName);
   if (!level) return;
-  FXString identifier = returnUniquePropertyIDStr(uniqueID, propertyId, phase, -1);
+  DataSetIdentifier identifier = DataSetIdentifier::of(uniqueID, propertyId, phase, -1);
   level->storeSinglePoint(note, reference, composition, value, extra1, identifier, history);
 }
 
@@ -73,7 +73,7 @@ void Material::enterOrientationSingle(int propertyId, int phase, int orientation
                                       double value, double extra1, const SharedText& history) {
   Orientation* level = orientationPath(propertyId, phase, orientation, phaseName, orientationName);
   if (!level) return;
-  FXString identifier = returnUniquePropertyIDStr(uniqueID, propertyId, phase, orientation);
+  DataSetIdentifier identifier = DataSetIdentifier::of(uniqueID, propertyId, phase, orientation);
   level->storeSinglePoint(note, reference, composition, value, extra1, identifier, history);
 }
 

@@ -63,10 +63,10 @@ void Orientation::copy(const Orientation& other) {
   }
 }
 
-int Orientation::getLMP_MinT() const { return dataSet ? dataSet->getLMP_MinT() : lmpInfo.minT; }
-int Orientation::getLMP_MaxT() const { return dataSet ? dataSet->getLMP_MaxT() : lmpInfo.maxT; }
+int Orientation::getLMP_MinT() const { return dataSet ? dataSet->getLMP_MinT() : lmpInfo.get().minT; }
+int Orientation::getLMP_MaxT() const { return dataSet ? dataSet->getLMP_MaxT() : lmpInfo.get().maxT; }
 double Orientation::getLMP_Constant() const {
-  return dataSet ? dataSet->getLMP_Constant() : lmpInfo.constant;
+  return dataSet ? dataSet->getLMP_Constant() : lmpInfo.get().constant;
 }
 
 void Orientation::setRawData(const RawData& raw) {
@@ -116,20 +116,20 @@ void Orientation::storeData(const SharedText& note, const SharedText& reference,
                             const Composition& composition, double refTemperatureK, int n,
                             EquationTypeEnums::EquationFitTypes type, const double* x,
                             SegmentTexts equations, double extra1, double extra2, double Kt,
-                            FXString& identifier, const SharedText& history) {
+                            DataSetIdentifier identifier, const SharedText& history) {
   replaceDataSet(nullptr);
   replaceDataSet(BlockOfData::takeOver(note, reference, composition, refTemperatureK, n, x, type,
-                                       equations, lmpInfo, extra1, extra2, Kt, identifier, history,
+                                       equations, lmpInfo.get(), extra1, extra2, Kt, identifier, history,
                                        false, isUserMat));
 }
 
 void Orientation::storeSinglePoint(const SharedText& note, const SharedText& reference,
                                    const Composition& composition, double value, double extra1,
-                                   FXString& identifier, const SharedText& history) {
+                                   DataSetIdentifier identifier, const SharedText& history) {
   replaceDataSet(nullptr);
   replaceDataSet(BlockOfData::takeOverSingleValue(
       note, reference, composition, value, ConstantsForNumberDecimals::VALUES_DECIMALS, propertyId,
-      extra1, lmpInfo, identifier, history, isUserMat));
+      extra1, lmpInfo.get(), identifier, history, isUserMat));
 }
 
 void Orientation::makeBlockOfData(FXString note, FXString reference, Composition composition,
@@ -139,8 +139,9 @@ void Orientation::makeBlockOfData(FXString note, FXString reference, Composition
                                   double Kt, FXString identifier, FXString history,
                                   bool isSinglePointData) {
   replaceDataSet(nullptr);
+  DataSetIdentifier id(identifier);
   replaceDataSet(BlockOfData::takeOver(note, reference, composition, refTemperatureK, n, x, type,
-                                       equations, lmpInfo, extra1, extra2, Kt, identifier, history,
+                                       equations, lmpInfo.get(), extra1, extra2, Kt, id, history,
                                        isSinglePointData, isUserMat));
 }
 
@@ -204,7 +205,7 @@ FXString Orientation::getNote(double Tg, double Tmp, double Tsol, double Tliq, d
 
 FXString Orientation::getNote(double Tg, double Tmp, double Tsol, double Tliq, double Tbp,
                               FXString extraText, bool showTestTemperature) const {
-  return NoteAndReference::getNote(dataSet, lmpInfo, propertyId, Tg, Tmp, Tsol, Tliq, Tbp, extraText,
+  return NoteAndReference::getNote(dataSet, lmpInfo.get(), propertyId, Tg, Tmp, Tsol, Tliq, Tbp, extraText,
                                    showTestTemperature);
 }
 

@@ -7,6 +7,7 @@
 #include "catalog/UserLabels.h"
 #include "model/BlockOfData.h"
 #include "model/LMP_info.h"
+#include "model/OptionalLMP_info.h"
 #include "model/PooledNode.h"
 #include "model/RawData.h"
 #include "base/FoxCompat.h"
@@ -20,7 +21,7 @@ public:
   SharedText name;  ///< copies share it
   FXString userMatUnitsStr;
   RawData* rawData;
-  LMP_info lmpInfo;
+  OptionalLMP_info lmpInfo;
   BlockOfData* dataSet;
 
   Orientation(int propertyId, const SharedText& name, bool isUserMat);
@@ -38,8 +39,8 @@ public:
   void setUserMatUnitsStr(const FXString& units) { userMatUnitsStr = units; }
   FXString getUserMatUnitsStr() const { return userMatUnitsStr; }
 
-  void setLMP_info(const LMP_info& lmp) { lmpInfo = lmp; }
-  LMP_info getLMP_info() const { return lmpInfo; }
+  void setLMP_info(const LMP_info& lmp) { lmpInfo.set(lmp); }
+  LMP_info getLMP_info() const { return lmpInfo.get(); }
   // From the data set's Larson-Miller information when there is a data set.
   int getLMP_MinT() const;
   int getLMP_MaxT() const;
@@ -105,11 +106,11 @@ public:
   void storeData(const SharedText& note, const SharedText& reference,
                  const Composition& composition, double refTemperatureK, int n,
                  EquationTypeEnums::EquationFitTypes type, const double* x, SegmentTexts equations,
-                 double extra1, double extra2, double Kt, FXString& identifier,
+                 double extra1, double extra2, double Kt, DataSetIdentifier identifier,
                  const SharedText& history);
   void storeSinglePoint(const SharedText& note, const SharedText& reference,
                         const Composition& composition, double value, double extra1,
-                        FXString& identifier, const SharedText& history);
+                        DataSetIdentifier identifier, const SharedText& history);
 
 private:
   void replaceDataSet(BlockOfData* data);

@@ -127,7 +127,7 @@ void Phase::replaceDataSet(BlockOfData* data) {
 void Phase::storeData(const SharedText& note, const SharedText& reference,
                       const Composition& composition, double refTemperatureK, int n,
                       EquationTypeEnums::EquationFitTypes type, const double* x,
-                      SegmentTexts equations, double extra1, double extra2, FXString& identifier,
+                      SegmentTexts equations, double extra1, double extra2, DataSetIdentifier identifier,
                       const SharedText& history) {
   replaceDataSet(nullptr);
   replaceDataSet(BlockOfData::takeOver(note, reference, composition, refTemperatureK, n, x, type,
@@ -138,7 +138,7 @@ void Phase::storeData(const SharedText& note, const SharedText& reference,
 
 void Phase::storeSinglePoint(const SharedText& note, const SharedText& reference,
                              const Composition& composition, double value, double extra1,
-                             FXString& identifier, const SharedText& history) {
+                             DataSetIdentifier identifier, const SharedText& history) {
   replaceDataSet(nullptr);
   replaceDataSet(BlockOfData::takeOverSingleValue(note, reference, composition, value, 8,
                                                   propertyId, extra1, LMP_info(), identifier,

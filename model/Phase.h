@@ -91,10 +91,10 @@ public:
   void storeData(const SharedText& note, const SharedText& reference,
                  const Composition& composition, double refTemperatureK, int n,
                  EquationTypeEnums::EquationFitTypes type, const double* x, SegmentTexts equations,
-                 double extra1, double extra2, FXString& identifier, const SharedText& history);
+                 double extra1, double extra2, DataSetIdentifier identifier, const SharedText& history);
   void storeSinglePoint(const SharedText& note, const SharedText& reference,
                         const Composition& composition, double value, double extra1,
-                        FXString& identifier, const SharedText& history);
+                        DataSetIdentifier identifier, const SharedText& history);
 
   /// Deletes every orientation.
   void deleteOrientations();

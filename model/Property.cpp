@@ -77,7 +77,7 @@ void Property::copy(const Property& other) {
         phases.get(i)->getOrientation(j)->copy(*sourceOrientation);
       }
     } else {
-      if (!setAvailability(i, source->name, -1, FXString())) return;
+      if (!setAvailability(i, source->name, -1, SharedText())) return;
       phases.get(i)->copy(*source);
     }
   }

@@ -6,11 +6,40 @@
 // writes outside 0 to N-1 are refused.  slots[i] = p, delete slots[i] and
 // if (slots[i]) work as with a plain pointer array.  The array never deletes
 // the entries it points to: its owner does.  It holds a raw pointer and two
-// counts and so may be moved bitwise.
+// counts and so may be moved bitwise.  The small slot blocks, which nearly
+// every entry of the database has, come from node blocks (see PooledNode.h).
 #pragma once
 
 #include <cstdlib>
 #include <cstring>
+
+#include "model/PooledNode.h"
+
+namespace SlotStorage {
+
+/// Blocks of up to this many slots are cut from node blocks, larger ones
+/// come from malloc.
+constexpr int POOLED_SLOTS = 15;
+
+inline NodeBlocks* blocks(int slots) {
+  static NodeBlocks* made[POOLED_SLOTS + 1] = {};
+  if (!made[slots]) made[slots] = new (std::nothrow) NodeBlocks(sizeof(void*) * slots);
+  return made[slots];
+}
+
+inline void* take(int slots) {
+  if (slots > POOLED_SLOTS) return std::malloc(sizeof(void*) * slots);
+  NodeBlocks* pool = blocks(slots);
+  return pool ? pool->take() : nullptr;
+}
+
+inline void give(void* block, int slots) {
+  if (!block) return;
+  if (slots > POOLED_SLOTS) std::free(block);
+  else blocks(slots)->give(block);
+}
+
+}  // namespace SlotStorage
 
 template <class T, int N>
 class SlotArray {
@@ -34,7 +63,7 @@ public:
   };
 
   SlotArray() : slots_(nullptr), used_(0), allocated_(0) {}
-  ~SlotArray() { std::free(slots_); }
+  ~SlotArray() { SlotStorage::give(slots_, allocated_); }
   SlotArray(const SlotArray&) = delete;
   SlotArray& operator=(const SlotArray&) = delete;
 
@@ -63,7 +92,7 @@ public:
 
   /// Forgets every slot (the owner has deleted the entries).
   void clear() {
-    std::free(slots_);
+    SlotStorage::give(slots_, allocated_);
     slots_ = nullptr;
     used_ = 0;
     allocated_ = 0;
@@ -72,13 +101,14 @@ public:
 private:
   bool grow(int needed) {
     if (needed > allocated_) {
-      // 3, 7, 15, ... slots: with the allocator's 8-byte header each size
-      // fills its block, and most entries never grow past the first.
+      // 3, 7, 15, ... slots: most entries never grow past the first.
       int size = allocated_ == 0 ? 3 : allocated_ * 2 + 1;
       while (size < needed) size = size * 2 + 1;
       if (size > N) size = N;
-      T** bigger = static_cast<T**>(std::realloc(slots_, sizeof(T*) * size));
+      T** bigger = static_cast<T**>(SlotStorage::take(size));
       if (!bigger) return false;
+      if (used_ > 0) std::memcpy(bigger, slots_, sizeof(T*) * used_);
+      SlotStorage::give(slots_, allocated_);
       slots_ = bigger;
       allocated_ = size;
     }

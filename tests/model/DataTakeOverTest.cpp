@@ -40,13 +40,13 @@ void expectSameDataSet(const Material& a, const Material& b, int p, int q, int r
   for (int i = 0; i < x->equations.no(); ++i) EXPECT_STREQ(x->equations[i].text(), y->equations[i].text());
   EXPECT_STREQ(x->note.text(), y->note.text());
   EXPECT_STREQ(x->reference.text(), y->reference.text());
-  EXPECT_STREQ(x->datasetUniqueIdentifier.text(), y->datasetUniqueIdentifier.text());
+  EXPECT_STREQ(x->getDatasetUniqueIdentifierStr().text(), y->getDatasetUniqueIdentifierStr().text());
   EXPECT_STREQ(x->addEditHistoryVersion.text(), y->addEditHistoryVersion.text());
   EXPECT_STREQ(x->composition.composition.text(), y->composition.composition.text());
-  EXPECT_EQ(x->lmpInfo.minT, y->lmpInfo.minT);
-  EXPECT_EQ(x->lmpInfo.maxT, y->lmpInfo.maxT);
-  EXPECT_EQ(x->lmpInfo.percentSpread, y->lmpInfo.percentSpread);
-  EXPECT_DOUBLE_EQ(x->lmpInfo.constant, y->lmpInfo.constant);
+  EXPECT_EQ(x->getLMP_info().minT, y->getLMP_info().minT);
+  EXPECT_EQ(x->getLMP_info().maxT, y->getLMP_info().maxT);
+  EXPECT_EQ(x->getLMP_info().percentSpread, y->getLMP_info().percentSpread);
+  EXPECT_DOUBLE_EQ(x->getLMP_info().constant, y->getLMP_info().constant);
 }
 
 // The texts one loader call hands over.

@@ -58,6 +58,17 @@ TEST(MaterialRecord, UserFields) {
   EXPECT_STREQ(m.getUserField(-1).text(), "");
   Material copy(m);
   EXPECT_STREQ(copy.getUserField(24).text(), "last");
+  // A record without user fields carries no texts for them.
+  Material none;
+  none.setUserField(0, "");
+  EXPECT_EQ(none.userFields, nullptr);
+  none.setNumberOfUserFields(2);
+  copy.setUserField(1, "second");
+  copy = none;
+  EXPECT_STREQ(copy.getUserField(1).text(), "");
+  EXPECT_STREQ(copy.getUserField(24).text(), "");
+  copy.setNumberOfUserFields(25);
+  EXPECT_STREQ(copy.getUserField(24).text(), "last");  // fields beyond those copied stay
 }
 
 TEST(MaterialRecord, FillerContent) {

@@ -97,6 +97,42 @@ TEST(SharedText, TrimKeepsATextWithoutOuterBlanksShared) {
   }
 }
 
+TEST(SharedText, ALastingTextIsReadInPlaceAndNeverChangedByItsHolders) {
+  const FXString* table = new FXString(" compiled text ");  // stands for a table's string
+  const FXString* once = new FXString("once");
+  SharedText a = SharedText::lasting(*table);
+  EXPECT_TRUE(a.isLasting());
+  EXPECT_EQ(&a.str(), table);  // the very text, not a copy
+  EXPECT_EQ(a.length(), table->length());
+  EXPECT_TRUE(a == *table && a == " compiled text ");
+  {
+    SharedText b(a), c;
+    c = b;
+    EXPECT_TRUE(b.sharesWith(a) && c.sharesWith(a));
+    EXPECT_EQ(&c.str(), table);
+    b = FXString("edited");   // an edit gives the holder a text of its own
+    c += ", annealed";
+    c.trim();
+    EXPECT_FALSE(b.isLasting() || c.isLasting());
+    EXPECT_STREQ(b.text(), "edited");
+    EXPECT_STREQ(c.text(), "compiled text , annealed");
+  }
+  // Trimming a lasting text with outer blanks gives a trimmed copy; one
+  // without them stays lasting.
+  SharedText trimmed(a), clean = SharedText::lasting(*once);
+  trimmed.trim();
+  clean.trim();
+  EXPECT_STREQ(trimmed.text(), "compiled text");
+  EXPECT_FALSE(trimmed.isLasting());
+  EXPECT_TRUE(clean.isLasting());
+  EXPECT_STREQ(table->text(), " compiled text ");
+  EXPECT_EQ(a.text(), table->text());
+  // The holders are gone; the lasting texts are untouched.
+  EXPECT_TRUE(SharedText::lasting(FXString()).empty());
+  delete table;
+  delete once;
+}
+
 TEST(SharedText, GrowingAnArrayOfTextsKeepsThem) {
   FXArray<SharedText> texts;
   const SharedText first("first");

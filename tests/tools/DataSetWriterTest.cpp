@@ -2,6 +2,8 @@
 // gets from the embedded tables.
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "DataBlobEncoder.h"
 #include "DataFileParser.h"
 #include "DataNameTable.h"
@@ -25,9 +27,14 @@ std::vector<std::uint8_t> compile(const std::string& text) {
   return DataBlobEncoder().encode(def);
 }
 
+// The data sets refer to the table's strings: each table stays to the end
+// of the test program, as the compiled-in tables stay in the program.
 long write(const std::vector<std::uint8_t>& blob, FXArray<Material>& materials, long start = 0) {
+  static std::deque<std::vector<std::uint8_t>> kept;
+  kept.push_back(blob);
   long index = start;
-  DataSetWriter::write(blob.data(), blob.data() + blob.size(), materials, &index, nullptr, "test");
+  DataSetWriter::write(kept.back().data(), kept.back().data() + kept.back().size(), materials, &index, nullptr,
+                       "test");
   return index;
 }
 

@@ -104,7 +104,7 @@ bool DataGenOutput::writeTable(const std::vector<DataClassDef>& unsorted, std::s
     return false;
   }
   std::ostringstream c;
-  c << "// Generated from the data files; do not edit.\n#include \"data/DataClassRegistry.h\"\n";
+  c << "// Generated from the data files; do not edit.\n#include \"data/DataClassRegistry.h\"\n\n#include <cstddef>\n\n";
   for (const DataClassDef& d : classes) c << "#include \"data/" << d.family << "/" << d.name << ".h\"\n";
   c << "\nnamespace {\n";
   for (const DataClassDef& d : classes) {
@@ -117,5 +117,13 @@ bool DataGenOutput::writeTable(const std::vector<DataClassDef>& unsorted, std::s
   c << "    {nullptr, nullptr},\n};\n}  // namespace\n\n"
     << "const DataClassRegistry::Entry* voruRegisteredDataClasses(int& count) {\n"
     << "  count = " << classes.size() << ";\n  return ENTRIES;\n}\n";
+  // The size of the tables together, for measuring the load against them.
+  c << "\n";
+  for (const DataClassDef& d : classes)
+    c << "extern \"C\" const unsigned char voru_vdat_" << d.name << "_begin[], voru_vdat_" << d.name << "_end[];\n";
+  c << "\nstd::size_t voruDataTableBytes() {\n  std::size_t bytes = 0;\n";
+  for (const DataClassDef& d : classes)
+    c << "  bytes += (std::size_t)(voru_vdat_" << d.name << "_end - voru_vdat_" << d.name << "_begin);\n";
+  c << "  return bytes;\n}\n";
   return writeIfChanged(outDir_ + "/DataClassesTable.cpp", c.str(), error);
 }
