@@ -128,7 +128,8 @@ SearchReport::SearchReport(FXTopWindow* owner, FXString title, const FXArray<Mat
   showCompositionCheck = new FXCheckButton(checks, "Show material composition", this, ID_SHOW_COMPOSITION);
   windowSizeWarningLabel = new FXLabel(bottom, "Warning, you should\nincrease the height\nof this window");
   windowSizeWarningLabel->hide();
-  FXHorizontalFrame* buttons = new FXHorizontalFrame(bottom, LAYOUT_RIGHT | PACK_UNIFORM_WIDTH, 0, 0, 0, 0, 0, 0, 0, 0, BUTTON_SPACING, 0);
+  // The buttons get a line of their own, so a narrow window does not lay them over the checks.
+  FXHorizontalFrame* buttons = new FXHorizontalFrame(body, LAYOUT_RIGHT | PACK_UNIFORM_WIDTH, 0, 0, 0, 0, 4, 4, 0, 4, BUTTON_SPACING, 0);
   new FXButton(buttons, "Get results", nullptr, this, ID_GET_RESULTS);
   orderValuesButton = new FXButton(buttons, "Order values\n", nullptr, this, ID_ORDER_VALUES);
   gotoMaterialButton = new FXButton(buttons, "Go to material", nullptr, this, ID_GOTO_MATERIAL);

@@ -93,6 +93,7 @@ struct SearchReportEngine::Limits {
   double upper;
   bool required;
   bool searchMode;
+  double condition;  ///< the value the property is evaluated at
 };
 
 SearchReportEngine::Field SearchReportEngine::conditionField(int id) {
@@ -187,8 +188,8 @@ bool SearchReportEngine::evaluateStandard(const Material& m, const Limits& p,
                                           const UnitsDefinitions& units, double requestedK,
                                           double rangeK, double wavelength,
                                           double wavelengthRange, bool multiple,
-                                          const FXString& format, int* valueCount,
-                                          FXString* text) {
+                                          const FXString& format, FormattedEquation* equation,
+                                          int* valueCount, FXString* text) {
   const int id = p.id;
   if (!m.getAvailableProperty(id)) return false;
   const Property* property = m.getProperty(id);
@@ -198,8 +199,8 @@ bool SearchReportEngine::evaluateStandard(const Material& m, const Limits& p,
   const double factor = units.getUnitConversionFactor(id);
   const bool temperatureDependent = DefinePropNames::isPropTemperatureDependent(id);
   const bool conditionIsTemperature = conditionField(id) == TEMPERATURE;
-  const double c = conditionValue(q, id);
-  FormattedEquation eqn;
+  const double c = p.condition;
+  FormattedEquation& eqn = *equation;
   bool found = false;
 
   auto trySet = [&](const BlockOfData* d) -> bool {
@@ -269,7 +270,8 @@ SearchReportEngine::Table SearchReportEngine::run(const SearchReportQuery& q,
   // Limits of every included property.
   std::vector<Limits> limits;
   auto readLimits = [&](const SearchReportQuery::Included& inc, bool standard, int position) {
-    Limits l{inc.id, EMPTY_LOWER, EMPTY_UPPER, false, q.searchMode};
+    Limits l{inc.id, EMPTY_LOWER, EMPTY_UPPER, false, q.searchMode,
+             standard ? conditionValue(q, inc.id) : 0.0};
     if (q.searchMode) {
       const FXString lo = trimmed(inc.lowerText), hi = trimmed(inc.upperText);
       if (!lo.empty()) l.lower = number(lo);
@@ -313,6 +315,7 @@ SearchReportEngine::Table SearchReportEngine::run(const SearchReportQuery& q,
   const size_t numColumns = table.titles.size();
   const FXString noValue = NO_PROP_STR;
 
+  FormattedEquation equation;  // one for every evaluation of the run
   std::vector<FXString> text(limits.size());
   std::vector<bool> found(limits.size());
   const long count = materials.no();
@@ -328,7 +331,7 @@ SearchReportEngine::Table SearchReportEngine::run(const SearchReportQuery& q,
         table.lastPropertyEvaluated = limits[k].id;
         bool value = evaluateStandard(m, limits[k], q, units, requestedK, rangeK, wavelength,
                                       wavelengthRange, multiple, formats[limits[k].id],
-                                      &valueCount, &text[k]);
+                                      &equation, &valueCount, &text[k]);
         found[k] = value || !limits[k].required;
       }
       for (size_t j = 0; j < q.custom.size(); ++j) {

@@ -12,6 +12,7 @@
 #include "search/SearchReportOptions.h"
 #include "search/SearchReportQuery.h"
 
+class FormattedEquation;
 class UnitsDefinitions;
 
 class SearchReportEngine {
@@ -72,5 +73,6 @@ private:
   static bool evaluateStandard(const Material& m, const Limits& p, const SearchReportQuery& q,
                                const UnitsDefinitions& units, double requestedK, double rangeK,
                                double wavelength, double wavelengthRange, bool multiple,
-                               const FXString& format, int* valueCount, FXString* text);
+                               const FXString& format, FormattedEquation* equation,
+                               int* valueCount, FXString* text);
 };

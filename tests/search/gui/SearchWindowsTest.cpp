@@ -68,6 +68,7 @@ TEST_F(SearchWindows, TextSearchSwapsTheYearsAndAccepts) {
   click(d.getSearchTypeButton(MaterialStandardsEnums::SEARCH_REFERENCES));
   d.getSearchField()->setText("  steel ");
   ModalDriver::expect("SearchByTextComposition", [&](FXTopWindow*) {
+    GuiTest::runEventsFor(150);
     GuiTest::screenshotWhenAsked("search_text.png");
     send(&d, SearchByTextComposition::ID_TEXT_SEARCH);
   });
@@ -115,6 +116,7 @@ TEST_F(SearchWindows, CompositionSearchForStainlessSteelsOpensTheRightMaterial) 
     d.chooseItem(0, itemIndex("Cr"));
     d.getMinField(0)->setText("16");
     d.getMaxField(0)->setText("20");
+    GuiTest::runEventsFor(150);
     GuiTest::screenshotWhenAsked("search_composition.png");
     send(&d, SearchByTextComposition::ID_SEARCH_COMPO);
   });
@@ -158,6 +160,7 @@ TEST_F(SearchWindows, CompositionSearchForStainlessSteelsOpensTheRightMaterial) 
     list.getList()->setCurrentItem(row);
     list.getList()->selectItem(row);
     list.handle(list.getList(), FXSEL(SEL_CLICKED, PopUpMatLists::ID_LIST), nullptr);
+    GuiTest::runEventsFor(150);
     GuiTest::screenshotWhenAsked("search_results.png");
     send(&list, PopUpMatLists::ID_GOTO);
   });
@@ -251,6 +254,7 @@ TEST_F(SearchReportWindow, GoToMaterialOpensTheMaterialOfTheRow) {
   ASSERT_EQ(window->getResultsTable()->getNumRows(), 4);
   EXPECT_EQ(cell(0, 0), "Material");
   EXPECT_EQ(cell(3, 0), "Twin");
+  GuiTest::runEventsFor(150);
   GuiTest::screenshotWhenAsked("search_report.png");
   selectRow(3);
   ModalDriver::expect("MaterialDataForm", [&](FXTopWindow* modal) {
