@@ -169,6 +169,8 @@ private:
   void highlight();
   void showMessage(const FXString& title, const FXString& text);
   void deletePanes();
+  /// Themes, creates and runs a pop-up pane at the pointer (or the dialog's corner).
+  void popUpAtPointer(FXPopup* pane, bool atDialogCorner);
   int rowOfField(FXObject* sender) const;
   FXString getButtonText(const FXString& name) const;
   CompositionTables::BaseClass currentClass() const {

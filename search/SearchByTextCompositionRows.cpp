@@ -220,6 +220,22 @@ void SearchByTextComposition::setAlloyingElementHighlights() {
   }
 }
 
+void SearchByTextComposition::popUpAtPointer(FXPopup* pane, bool atDialogCorner) {
+  ChangeWidgetColors::changeWidgetColors(pane, colors);
+  pane->create();
+  if (pane == itemPane) setAlloyingElementHighlights();
+  FXint x = 0, y = 0;
+  FXuint buttons = 0;
+  getRoot()->getCursorPosition(x, y, buttons);
+  // The salt pane is too large to open at the pointer.
+  if (atDialogCorner) {
+    x = getX();
+    y = getY();
+  }
+  pane->popup(nullptr, x, y);
+  getApp()->runModalWhileShown(pane);
+}
+
 void SearchByTextComposition::deletePanes() {
   delete itemPane;
   itemPane = nullptr;
@@ -276,18 +292,7 @@ long SearchByTextComposition::onCmdAlloyingElementTypeLeftClick(FXObject*, FXSel
     itemRadios[i]->setCheck(i == rows[row].item ? TRUE : FALSE);
   }
   new FXButton(itemPane, "Close", nullptr, this, ID_CLOSE_PANE, BUTTON_NORMAL | LAYOUT_CENTER_X);
-  ChangeWidgetColors::changeWidgetColors(itemPane, colors);
-  itemPane->create();
-  setAlloyingElementHighlights();
-  FXint x = 0, y = 0;
-  FXuint buttons = 0;
-  getRoot()->getCursorPosition(x, y, buttons);
-  if (c == CompositionTables::SALT) {
-    x = getX();
-    y = getY();
-  }
-  itemPane->popup(nullptr, x, y);
-  getApp()->runModalWhileShown(itemPane);
+  popUpAtPointer(itemPane, c == CompositionTables::SALT);
   return 1;
 }
 
@@ -319,13 +324,7 @@ long SearchByTextComposition::onCmdAlloyingElementTypeRightClick(FXObject*, FXSe
   new FXMenuCommand(pane, "Reset && Clear", nullptr, this, ID_RESET_CLEAR_FIRST + row);
   new FXMenuSeparator(pane);
   new FXMenuCommand(pane, "Cancel");
-  ChangeWidgetColors::changeWidgetColors(pane, colors);
-  pane->create();
-  FXint x = 0, y = 0;
-  FXuint buttons = 0;
-  getRoot()->getCursorPosition(x, y, buttons);
-  pane->popup(nullptr, x, y);
-  getApp()->runModalWhileShown(pane);
+  popUpAtPointer(pane, false);
   return 1;
 }
 
@@ -355,13 +354,7 @@ long SearchByTextComposition::onCmdAlloyingElementMinMaxRightClick(FXObject* sen
   for (int i = 0; i < CompositionTables::NUM_RANGES - 1; ++i)
     new FXButton(grid, CompositionTables::COMPOSITION_RANGE_STR[i], nullptr, this, ID_RANGE_FIRST + i);
   new FXButton(pane, "Close", nullptr, this, ID_RANGE_LAST, BUTTON_NORMAL | LAYOUT_CENTER_X);
-  ChangeWidgetColors::changeWidgetColors(pane, colors);
-  pane->create();
-  FXint x = 0, y = 0;
-  FXuint buttons = 0;
-  getRoot()->getCursorPosition(x, y, buttons);
-  pane->popup(nullptr, x, y);
-  getApp()->runModalWhileShown(pane);
+  popUpAtPointer(pane, false);
   return 1;
 }
 

@@ -173,6 +173,40 @@ TEST_F(SearchWindows, CompositionSearchForStainlessSteelsOpensTheRightMaterial) 
   EXPECT_NE(std::string(list.getCompositionField()->getText().text()).find("Cr"), std::string::npos);
 }
 
+TEST_F(SearchWindows, ItemPaneChoosesTheRowsElementAndDuplicatesAreRefused) {
+  SearchByTextComposition d(owner, 0, colors);
+  setDefaultData(d);
+  d.create();
+  d.show(PLACEMENT_OWNER);
+  GuiTest::runEventsFor(50);
+  FXEvent release;
+  release.moved = false;
+  GuiTest::runLater(100, [&]() {
+    ASSERT_NE(d.getItemPane(), nullptr);
+    GuiTest::screenshotWhenAsked("search_item_pane.png");
+    send(&d, SearchByTextComposition::ID_ITEM_FIRST + itemIndex("Ni"));
+  });
+  d.handle(d.getAdditionButton(1), FXSEL(SEL_LEFTBUTTONRELEASE, SearchByTextComposition::ID_ADDITION_FIRST + 1), &release);
+  EXPECT_EQ(std::string(d.getAdditionButton(1)->getText().text()), "Ni");
+  d.chooseItem(3, itemIndex("Ni"));
+  for (int r : {1, 3}) {
+    d.getMinField(r)->setText("1");
+    d.getMaxField(r)->setText("2");
+  }
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    EXPECT_NE(ModalDriver::textOf(box).find("You cannot pick the same element more than once."), std::string::npos);
+    ModalDriver::accept(box);
+  });
+  send(&d, SearchByTextComposition::ID_SEARCH_COMPO);
+  EXPECT_TRUE(d.shown());
+  // Switching to another metal base keeps the rows; glasses clear them.
+  click(d.getBaseButton(15));
+  EXPECT_EQ(std::string(d.getAdditionButton(1)->getText().text()), "Ni");
+  click(d.getBaseButton(26));
+  EXPECT_EQ(std::string(d.getAdditionButton(1)->getText().text()), "--");
+  EXPECT_FALSE(d.getAdditionButton(5)->isEnabled());
+}
+
 TEST_F(SearchWindows, ResultsTitleCountsNoSeparators) {
   SearchResults r[3];
   r[0].displayText = "Alpha";
