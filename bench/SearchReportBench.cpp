@@ -74,4 +74,4 @@ void BM_SearchReportThreeLimits(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SearchReportThreeLimits)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchReportThreeLimits)->Iterations(20)->Unit(benchmark::kMillisecond);

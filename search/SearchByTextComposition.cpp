@@ -35,6 +35,7 @@ FXDEFMAP(SearchByTextComposition) SearchByTextCompositionMap[] = {
     FXMAPFUNCS(SEL_COMMAND, SearchByTextComposition::ID_ITEM_FIRST, SearchByTextComposition::ID_ITEM_LAST, SearchByTextComposition::onCmdAlloyingElement),
     FXMAPFUNCS(SEL_COMMAND, SearchByTextComposition::ID_EXCLUDE_FIRST, SearchByTextComposition::ID_EXCLUDE_LAST, SearchByTextComposition::onCmdExcludeAlloyingElement),
     FXMAPFUNCS(SEL_COMMAND, SearchByTextComposition::ID_RESET_FIRST, SearchByTextComposition::ID_RESET_CLEAR_LAST, SearchByTextComposition::onCmdResetAlloyingElement),
+    FXMAPFUNCS(SEL_COMMAND, SearchByTextComposition::ID_SALT_NAME_FIRST, SearchByTextComposition::ID_SALT_NAME_LAST, SearchByTextComposition::onCmdEnterSaltName),
     FXMAPFUNC(SEL_RIGHTBUTTONRELEASE, SearchByTextComposition::ID_MIN_MAX_FIELD, SearchByTextComposition::onCmdAlloyingElementMinMaxRightClick),
     FXMAPFUNCS(SEL_COMMAND, SearchByTextComposition::ID_RANGE_FIRST, SearchByTextComposition::ID_RANGE_LAST, SearchByTextComposition::onCmdPredefinedCompoSearchRanges),
     FXMAPFUNC(SEL_COMMAND, SearchByTextComposition::ID_TEXT_SEARCH, SearchByTextComposition::onCmdVerifyValue),

@@ -57,6 +57,8 @@ public:
     ID_RESET_LAST = ID_RESET_FIRST + NUM_ROWS - 1,
     ID_RESET_CLEAR_FIRST,
     ID_RESET_CLEAR_LAST = ID_RESET_CLEAR_FIRST + NUM_ROWS - 1,
+    ID_SALT_NAME_FIRST,
+    ID_SALT_NAME_LAST = ID_SALT_NAME_FIRST + NUM_ROWS - 1,
     ID_RANGE_FIRST,
     ID_RANGE_LAST = ID_RANGE_FIRST + CompositionTables::NUM_RANGES - 1,
     ID_CLOSE_PANE,
@@ -112,6 +114,7 @@ public:
   long onCmdAlloyingElement(FXObject*, FXSelector, void*);
   long onCmdExcludeAlloyingElement(FXObject*, FXSelector, void*);
   long onCmdResetAlloyingElement(FXObject*, FXSelector, void*);
+  long onCmdEnterSaltName(FXObject*, FXSelector, void*);
   long onCmdAlloyingElementMinMaxRightClick(FXObject*, FXSelector, void*);
   long onCmdPredefinedCompoSearchRanges(FXObject*, FXSelector, void*);
   long onMouseWheelMinMaxTextFields(FXObject*, FXSelector, void*);
@@ -138,6 +141,9 @@ public:
   int getCurrentBase() const { return currentBase; }
   /// Chooses an item of a row as the item pane does.
   void chooseItem(int row, int item);
+  /// The salt-name step after OK: picks the salt (letter case ignored) or
+  /// remembers the text and says it was not found.
+  void enterSaltName(int row, const FXString& typed);
 
 private:
   struct Row {
@@ -214,6 +220,7 @@ private:
   int currentBase = CompositionTables::FE_BASE;
   int previousBase = CompositionTables::FE_BASE;
   int openRow = -1;
+  FXString lastSaltNotFound;
   FXPopup* itemPane = nullptr;
   FXRadioButton* itemRadios[CompositionTables::NUM_SALT_ITEMS] = {};
   FXPopup* menuPane = nullptr;

@@ -322,6 +322,10 @@ long SearchByTextComposition::onCmdAlloyingElementTypeRightClick(FXObject*, FXSe
   menuPane = pane;
   new FXMenuCommand(pane, "Reset", nullptr, this, ID_RESET_FIRST + row);
   new FXMenuCommand(pane, "Reset && Clear", nullptr, this, ID_RESET_CLEAR_FIRST + row);
+  if (currentClass() == CompositionTables::SALT) {
+    new FXMenuSeparator(pane);
+    new FXMenuCommand(pane, "Enter salt name (e.g. NaCl)", nullptr, this, ID_SALT_NAME_FIRST + row);
+  }
   new FXMenuSeparator(pane);
   new FXMenuCommand(pane, "Cancel");
   popUpAtPointer(pane, false);
@@ -338,6 +342,37 @@ long SearchByTextComposition::onCmdResetAlloyingElement(FXObject*, FXSelector se
     rows[row].maxField->setText("");
   }
   return 1;
+}
+
+long SearchByTextComposition::onCmdEnterSaltName(FXObject*, FXSelector sel, void*) {
+  const int row = FXSELID(sel) - ID_SALT_NAME_FIRST;
+  FXDialogBox ask(this, "Enter the salt name", DECOR_TITLE | DECOR_BORDER | DECOR_CLOSE);
+  FXTextField* field = new FXTextField(&ask, 30, &ask, FXDialogBox::ID_ACCEPT,
+                                       TEXTFIELD_ENTER_ONLY | FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X);
+  field->setText(lastSaltNotFound);
+  FXHorizontalFrame* buttons = new FXHorizontalFrame(&ask, LAYOUT_CENTER_X);
+  const FXuint fixed = BUTTON_NORMAL | LAYOUT_FIX_WIDTH | LAYOUT_FIX_HEIGHT;
+  new FXButton(buttons, "Cancel", nullptr, &ask, FXDialogBox::ID_CANCEL, fixed, 0, 0, 100, 30);
+  new FXButton(buttons, "OK", nullptr, &ask, FXDialogBox::ID_ACCEPT, fixed, 0, 0, 100, 30);
+  ChangeWidgetColors::changeWidgetColors(&ask, colors);
+  ask.create();
+  field->setFocus();
+  if (ask.execute(PLACEMENT_OWNER) && !field->getText().empty()) enterSaltName(row, field->getText());
+  return 1;
+}
+
+void SearchByTextComposition::enterSaltName(int row, const FXString& typed) {
+  const int salt = CompositionTables::findSalt(typed);
+  if (salt >= 0) {
+    chooseItem(row, salt);
+    lastSaltNotFound = FXString();
+    return;
+  }
+  lastSaltNotFound = typed;
+  showMessage("Salt not found",
+              FXString().format("The salt name you entered \"%s\" was not found, try again or pick "
+                                "from the list.",
+                                typed.text()));
 }
 
 long SearchByTextComposition::onCmdAlloyingElementMinMaxRightClick(FXObject* sender, FXSelector, void* ptr) {

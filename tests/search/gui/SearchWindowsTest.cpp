@@ -207,6 +207,24 @@ TEST_F(SearchWindows, ItemPaneChoosesTheRowsElementAndDuplicatesAreRefused) {
   EXPECT_FALSE(d.getAdditionButton(5)->isEnabled());
 }
 
+TEST_F(SearchWindows, TypedSaltNamesChooseTheSalt) {
+  SearchByTextComposition d(owner, 0, colors);
+  setDefaultData(d, "Salts|NaCl 10.0000 20.0000 0 |");
+  EXPECT_EQ(std::string(d.getAdditionButton(0)->getText().text()), "NaCl");
+  EXPECT_EQ(std::string(d.getMinField(0)->getText().text()), "10.000");
+  EXPECT_EQ(std::string(d.getMaxField(0)->getText().text()), "20.00");
+  EXPECT_FALSE(d.getAdditionButton(4)->isEnabled());
+  d.enterSaltName(1, "kcl");
+  EXPECT_EQ(std::string(d.getAdditionButton(1)->getText().text()), "KCl");
+  d.create();
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    EXPECT_NE(ModalDriver::textOf(box).find("\"XyZ\" was not found"), std::string::npos);
+    ModalDriver::accept(box);
+  });
+  d.enterSaltName(2, "XyZ");
+  EXPECT_EQ(std::string(d.getAdditionButton(2)->getText().text()), "--");
+}
+
 TEST_F(SearchWindows, ResultsTitleCountsNoSeparators) {
   SearchResults r[3];
   r[0].displayText = "Alpha";
