@@ -319,74 +319,80 @@ SearchReportEngine::Table SearchReportEngine::run(const SearchReportQuery& q,
   std::vector<FXString> text(limits.size());
   std::vector<bool> found(limits.size());
   const long count = materials.no();
-  for (const auto& range : q.ranges) {
-    const long first = range.first < 0 ? 0 : range.first;
-    const long last = range.second >= count ? count - 1 : range.second;
-    for (long mi = first; mi <= last; ++mi) {
-      const Material& m = materials[mi];
-      if (m.getFullName().trim() == Material::BREAK_STRING) continue;
-      int valueCount = 0;
-      for (size_t k = 0; k < numStandard; ++k) {
-        text[k] = FXString();
-        table.lastPropertyEvaluated = limits[k].id;
-        bool value = evaluateStandard(m, limits[k], q, units, requestedK, rangeK, wavelength,
-                                      wavelengthRange, multiple, formats[limits[k].id],
-                                      &equation, &valueCount, &text[k]);
-        found[k] = value || !limits[k].required;
-      }
-      for (size_t j = 0; j < q.custom.size(); ++j) {
-        const size_t k = numStandard + j;
-        found[k] = !limits[k].required;
-        text[k] = FXString();
-        if (!evaluateCustom) continue;
-        text[k] = noValue;
-        const FXString name = " " + q.custom[j].name + " ";
-        for (int fi = 0; fi < m.getNumberOfUserFields(); ++fi) {
-          FXString f = m.getUserField(fi);
-          f.simplify();
-          FXString key = firstWord(f);
-          key.upper();
-          if (FXString(" " + key + " ").find(name) < 0) continue;
-          FXString part = f.find(SearchReportOptions::USER_CUSTOM_PROPERTY_SEPARATOR) >= 0
-                              ? f.before(SearchReportOptions::USER_CUSTOM_PROPERTY_SEPARATOR)
-                              : f;
-          part.substitute(',', '.');
-          part.simplify();
-          const double v = part.find(' ') >= 0 ? number(firstWord(part.after(' '))) : 0.0;
-          if (limits[k].searchMode && (v < limits[k].lower || v > limits[k].upper)) continue;
-          text[k] = FXString().format(customFormats[j].text(), v) + "\t";
-          found[k] = true;
-          ++valueCount;
+  long mi = -1;
+  try {
+    for (const auto& range : q.ranges) {
+      const long first = range.first < 0 ? 0 : range.first;
+      const long last = range.second >= count ? count - 1 : range.second;
+      for (mi = first; mi <= last; ++mi) {
+        const Material& m = materials[mi];
+        if (m.getFullName().trim() == Material::BREAK_STRING) continue;
+        int valueCount = 0;
+        for (size_t k = 0; k < numStandard; ++k) {
+          text[k] = FXString();
+          table.lastPropertyEvaluated = limits[k].id;
+          bool value = evaluateStandard(m, limits[k], q, units, requestedK, rangeK, wavelength,
+                                        wavelengthRange, multiple, formats[limits[k].id],
+                                        &equation, &valueCount, &text[k]);
+          found[k] = value || !limits[k].required;
         }
-      }
-      bool list = valueCount > 0;
-      if (q.searchMode)
-        for (size_t k = 0; k < limits.size() && list; ++k) list = found[k];
-      if (!list) continue;
-      const FXString name = m.getFullNamePlainText().trim();
-      std::vector<FXString>* row = nullptr;
-      auto newRow = [&]() {
-        table.rows.emplace_back(numColumns);
-        table.rowMaterial.push_back(mi);
-        row = &table.rows.back();
-        (*row)[0] = name;
-      };
-      newRow();
-      bool rowUsed = false;
-      for (size_t k = 0; k < limits.size(); ++k) {
-        const bool standard = k < numStandard;
-        if (!standard && !evaluateCustom) continue;
-        std::vector<FXString> values = pieces(text[k]);
-        if (values.empty()) values.push_back(noValue);
-        for (FXString& v : values) {
-          if (multiple && rowUsed) newRow();
-          if (q.decimalComma) v.substitute('.', ',');
-          (*row)[1 + k] = v;
-          if (standard && q.showComposition) (*row)[numColumns - 1] = m.getComposition();
-          rowUsed = true;
+        for (size_t j = 0; j < q.custom.size(); ++j) {
+          const size_t k = numStandard + j;
+          found[k] = !limits[k].required;
+          text[k] = FXString();
+          if (!evaluateCustom) continue;
+          text[k] = noValue;
+          const FXString name = " " + q.custom[j].name + " ";
+          for (int fi = 0; fi < m.getNumberOfUserFields(); ++fi) {
+            FXString f = m.getUserField(fi);
+            f.simplify();
+            FXString key = firstWord(f);
+            key.upper();
+            if (FXString(" " + key + " ").find(name) < 0) continue;
+            FXString part = f.find(SearchReportOptions::USER_CUSTOM_PROPERTY_SEPARATOR) >= 0
+                                ? f.before(SearchReportOptions::USER_CUSTOM_PROPERTY_SEPARATOR)
+                                : f;
+            part.substitute(',', '.');
+            part.simplify();
+            const double v = part.find(' ') >= 0 ? number(firstWord(part.after(' '))) : 0.0;
+            if (limits[k].searchMode && (v < limits[k].lower || v > limits[k].upper)) continue;
+            text[k] = FXString().format(customFormats[j].text(), v) + "\t";
+            found[k] = true;
+            ++valueCount;
+          }
+        }
+        bool list = valueCount > 0;
+        if (q.searchMode)
+          for (size_t k = 0; k < limits.size() && list; ++k) list = found[k];
+        if (!list) continue;
+        const FXString name = m.getFullNamePlainText().trim();
+        std::vector<FXString>* row = nullptr;
+        auto newRow = [&]() {
+          table.rows.emplace_back(numColumns);
+          table.rowMaterial.push_back(mi);
+          row = &table.rows.back();
+          (*row)[0] = name;
+        };
+        newRow();
+        bool rowUsed = false;
+        for (size_t k = 0; k < limits.size(); ++k) {
+          const bool standard = k < numStandard;
+          if (!standard && !evaluateCustom) continue;
+          std::vector<FXString> values = pieces(text[k]);
+          if (values.empty()) values.push_back(noValue);
+          for (FXString& v : values) {
+            if (multiple && rowUsed) newRow();
+            if (q.decimalComma) v.substitute('.', ',');
+            (*row)[1 + k] = v;
+            if (standard && q.showComposition) (*row)[numColumns - 1] = m.getComposition();
+            rowUsed = true;
+          }
         }
       }
     }
+  } catch (...) {
+    table.internalError = true;
+    table.errorMaterial = mi;
   }
   return table;
 }

@@ -47,6 +47,10 @@ public:
     std::vector<long> rowMaterial;      ///< material index of every result row
     int lastPropertyEvaluated = -1;     ///< the last standard property id evaluated
     bool hasCompositionColumn = false;
+    /// Set when the run stopped on an exception (an allocation failure):
+    /// the rows written before it stay.
+    bool internalError = false;
+    long errorMaterial = -1;            ///< the material being evaluated then, -1 for none
   };
 
   /// The condition field of a standard property id.

@@ -44,18 +44,7 @@ long SearchReport::onCmdSearchReportValues(FXObject*, FXSelector, void*) {
       }
   timeTempCyclesEnable();
   const SearchReportQuery q = readQuery();
-  SearchReportEngine::Table t;
-  try {
-    t = SearchReportEngine::run(q, *materials, units, unitIndexByProperty, options);
-  } catch (...) {
-    getApp()->endWaitCursor();
-    MyError error(this, "Unknown search/report error", 12, nullptr, 0, 0, 0,
-                  (UserOptionsEnums::EquationOutputFormatTypes)0, "", context.lastDatabaseIndex,
-                  context.errorReportAddress);
-    ChangeWidgetColors::changeWidgetColors(&error, colors);
-    error.execute(PLACEMENT_OWNER);
-    return 1;
-  }
+  SearchReportEngine::Table t = SearchReportEngine::run(q, *materials, units, unitIndexByProperty, options);
   if (!t.failures.empty()) {
     getApp()->endWaitCursor();
     auto paint = [&](const std::vector<int>& positions, const std::vector<SearchReportQuery::Included>& list, bool custom) {
@@ -84,6 +73,19 @@ long SearchReport::onCmdSearchReportValues(FXObject*, FXSelector, void*) {
     context.materialDataFormOptions->iMaterialProperty = t.lastPropertyEvaluated;
   showTable(t.titles, t.rows, t.hasCompositionColumn);
   rowMaterial = t.rowMaterial;
+  if (t.internalError) {
+    getApp()->endWaitCursor();
+    const bool known = t.errorMaterial >= 0 && t.errorMaterial < materials->no();
+    const int property = context.materialDataFormOptions ? context.materialDataFormOptions->iMaterialProperty : 0;
+    MyError error(this, "Unknown search/report error", known ? 11 : 12,
+                  known ? &(*materials)[t.errorMaterial] : nullptr, property, 0, 0,
+                  (UserOptionsEnums::EquationOutputFormatTypes)0, "", context.lastDatabaseIndex,
+                  context.errorReportAddress);
+    ChangeWidgetColors::changeWidgetColors(&error, colors);
+    error.execute(PLACEMENT_OWNER);
+    if (!t.rows.empty()) orderValuesButton->enable();
+    return 1;
+  }
   if (!t.rows.empty()) {
     gotoMaterialButton->enable();
     saveFileMenuCommand->enable();
