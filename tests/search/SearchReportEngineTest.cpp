@@ -131,15 +131,26 @@ TEST_F(SearchReportEngineTest, ATypedRangeOfZeroBehavesAsOneKelvin) {
   }
 }
 
-TEST_F(SearchReportEngineTest, ExpansionAsPpmIsPrintedAndCompared) {
-  include(EXPANSION, "11", "13");
-  query.searchMode = true;
+TEST_F(SearchReportEngineTest, ExpansionAsPpmIsPrintedAndComparedForBothCoefficients) {
+  for (int id : {8, EXPANSION}) {
+    materials[BETA].setSinglePointRTData(id, 0, "solid", "", "", 1.2e-5, "1");
+    query.standard.clear();
+    include(id, "11", "13");
+    query.searchMode = true;
+    query.expansionAsPpm = true;
+    E::Table t = run();
+    ASSERT_EQ(names(t), (std::vector<std::string>{"Beta"})) << id;
+    EXPECT_EQ(cell(t, 0, 1), "1.2000e+01") << id;
+    query.expansionAsPpm = false;
+    EXPECT_TRUE(run().rows.empty()) << id;
+  }
+  // Other properties are never scaled.
+  query.standard.clear();
+  include(CONDUCTIVITY);
   query.expansionAsPpm = true;
-  E::Table t = run();
-  ASSERT_EQ(names(t), (std::vector<std::string>{"Beta"}));
-  EXPECT_EQ(cell(t, 0, 1), "1.2000e+01");
-  query.expansionAsPpm = false;
-  EXPECT_TRUE(run().rows.empty());
+  query.searchMode = false;
+  query.temperature = "400";
+  EXPECT_EQ(cell(run(), 0, 1), "4.0000e+02");
 }
 
 TEST_F(SearchReportEngineTest, ARuptureCurveCountsOnlyNearItsTestTemperature) {

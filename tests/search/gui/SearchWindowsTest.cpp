@@ -341,6 +341,41 @@ TEST_F(SearchReportWindow, OrderingAlternatesAndKeepsTheMaterialOfEachRow) {
   EXPECT_EQ(window->getGotoMaterialIndex(), 2);
 }
 
+TEST_F(SearchReportWindow, DecimalCommasRerunTheSearch) {
+  report();
+  ASSERT_NE(cell(1, 1).find('.'), std::string::npos);
+  click(window->getDecimalCommaCheck());
+  EXPECT_EQ(cell(1, 1).find('.'), std::string::npos);
+  EXPECT_NE(cell(1, 1).find(','), std::string::npos);
+  EXPECT_TRUE(options.replaceDecimalCommaSearch);
+}
+
+TEST_F(SearchReportWindow, NoMaterialClassOnlySaysSo) {
+  click(window->getMaterialTypeCheck(1), false);
+  click(window->getIncludeCheck(DefinePropNames::THERMAL_CONDUCTIVITY));
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    EXPECT_NE(ModalDriver::textOf(box).find("You must include at least 1 type of material type. (E6)"),
+              std::string::npos);
+    ModalDriver::accept(box);
+  });
+  send(window, SearchReport::ID_GET_RESULTS);
+  EXPECT_TRUE(cell(1, 0).empty());
+}
+
+TEST_F(SearchReportWindow, SearchWithEqualLimitsMarksThemAndListsNothing) {
+  click(window->getSearchRadio());
+  click(window->getIncludeCheck(DefinePropNames::THERMAL_CONDUCTIVITY));
+  window->getLowerField(DefinePropNames::THERMAL_CONDUCTIVITY)->setText("5");
+  window->getUpperField(DefinePropNames::THERMAL_CONDUCTIVITY)->setText("5");
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    EXPECT_NE(ModalDriver::textOf(box).find("(E8)"), std::string::npos);
+    ModalDriver::accept(box);
+  });
+  send(window, SearchReport::ID_GET_RESULTS);
+  EXPECT_EQ(window->getLowerField(DefinePropNames::THERMAL_CONDUCTIVITY)->getBackColor(), FXRGB(255, 0, 0));
+  EXPECT_FALSE(window->getGotoMaterialButton()->isEnabled());
+}
+
 TEST_F(SearchReportWindow, RightClickWithoutASelectedRowIsIgnored) {
   report();
   window->getResultsTable()->killSelection();
