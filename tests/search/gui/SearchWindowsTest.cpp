@@ -236,6 +236,49 @@ TEST_F(SearchWindows, ResultsTitleCountsNoSeparators) {
   EXPECT_EQ(std::string(list.getTitle().text()), "Search results (2 materials found)");
 }
 
+TEST_F(SearchWindows, MultiPlotTakesWhatFitsAndSaysHowManyWereSkipped) {
+  std::vector<SearchResults> r(8);
+  for (int i = 0; i < 8; ++i) {
+    r[i].materialIndex = 100 + i;
+    r[i].displayText = FXString().format("M%d", i);
+  }
+  const FXString header = "Material";
+  PopUpMatLists list(owner, 1, 0, nullptr, false, false, true, false, &header, colors);
+  list.setData(0, 8, r.data(), false, ';', 75, 70, "", OutputOptions::Formatting());
+  list.create();
+  send(&list, PopUpMatLists::ID_SELECT_ALL);
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    EXPECT_NE(ModalDriver::textOf(box).find("You can only add 75 materials to the Multi-plot materials. 3 were skipped over."),
+              std::string::npos);
+    ModalDriver::accept(box);
+  });
+  send(&list, PopUpMatLists::ID_ADD_TO_MULTI_PLOT);
+  EXPECT_EQ(std::string(list.getMultiPlotData().text()), "100;101;102;103;104;");
+  EXPECT_EQ(std::string(list.getMultiPlotButton()->getText().text()), "Add to Multi-plot (75/75)");
+}
+
+TEST_F(SearchWindows, DoubleClickOnASeparatorRowKeepsTheWindowOpen) {
+  SearchResults r[3];
+  const char* names[3] = {"Alpha", "-----", "Beta"};
+  for (int i = 0; i < 3; ++i) {
+    r[i].materialIndex = i;
+    r[i].displayText = names[i];
+  }
+  const FXString header = "Material";
+  PopUpMatLists list(owner, 1, 0, nullptr, false, false, false, false, &header, colors);
+  list.setData(0, 3, r, false, '\t', 75, 0, "", OutputOptions::Formatting());
+  ModalDriver::expect("PopUpMatLists", [&](FXTopWindow*) {
+    list.getList()->setCurrentItem(1);
+    list.handle(list.getList(), FXSEL(SEL_DOUBLECLICKED, PopUpMatLists::ID_LIST), nullptr);
+    EXPECT_TRUE(list.shown());
+    send(&list, PopUpMatLists::ID_GOTO);
+  });
+  ASSERT_TRUE(list.execute(PLACEMENT_OWNER));
+  long chosen = -1;
+  list.getData(&chosen, nullptr, nullptr);
+  EXPECT_EQ(chosen, 1);
+}
+
 TEST_F(SearchWindows, QuickSearchReturnsTheTextAsTyped) {
   QuickSearchFromListBoxWindow q(owner, colors, " 304 ", true, false, "Iron");
   EXPECT_EQ(std::string(q.getTitle().text()), "Searching: Iron");
