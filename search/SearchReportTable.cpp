@@ -24,6 +24,7 @@ const int HEADER_PADDING = 8;
 long SearchReport::onCmdSearchReportValues(FXObject*, FXSelector, void*) {
   onCmdClearTable(nullptr, 0, nullptr);
   setOrderValuesBtnLabel(true);
+  if (!materials) return 1;
   if (!anyChecked()) {
     message("Material selection error", "You must include at least 1 type of material type. (E6)");
     return 1;
@@ -210,6 +211,8 @@ long SearchReport::onCmdGotoMaterial(FXObject*, FXSelector, void*) {
   gotoMaterialIndex = index;
   const Material& m = (*materials)[index];
   if (FXString(m.getFullName()).trim() == Material::BREAK_STRING) return 1;
+  // The data sheet edits the main window's options; without them there is no sheet to open.
+  if (!context.materialDataFormOptions) return 1;
   MaterialDataForm sheet(this, context.databaseFormat, colors, context.materialDataFormOptions, osType);
   sheet.setData(m, true, context.useColorsForHighlighting, context.datacheckRunning,
                 context.flow3dUnits, context.solidWorksTemperatureDependentData,
