@@ -23,6 +23,7 @@
 #include "numeric/MaterialDataFormOptions.h"
 #include "dialogs/ExcelOptions.h"
 #include "model/MatsToExcludeEnum.h"
+#include "search/SearchReportOptions.h"
 #include "base/FoxCompat.h"
 
 class VoruSettings {
@@ -77,27 +78,9 @@ public:
   /// reader keeps its increments finite and positive (SettingsFileReader).
   using IterationOptionsValues = IterationOptions;
 
-  /// SearchReportOptions: the Search/Report window.
-  struct SearchReportOptionsValues {
-    static constexpr int NUM_VALUES = 11;
-    int searchReportWindowType = 0;
-    int searchReportWidth = 1000;
-    int searchReportHeight = 800;
-    int searchReportSplitter = 600;
-    bool showMaterialCompositionInSearchReport = false;
-    FXString searchSettingsStr;
-    FXString searchReportCheckedMaterialTypes;
-    bool searchReportTableRowColorsFollowScheme = true;
-    bool searchReportWriteMultipleValuesForAProperty = false;
-    bool replaceDecimalCommaSearch = false;
-    bool mte_cte_as_PPM_Chk = false;
-    bool searchReportValuesAsDecimals_Chk = false;
-    /// Temperature (K), time, cycles, temperature range, flux, field, shear
-    /// rate, frequency, wavelength, wavelength range, eleventh value.
-    double searchReport[NUM_VALUES] = {293.0,  10000.0, 10000.0, 10.0, 1.0,  1000.0,
-                                       1000.0, 10000.0, 800.0,   10.0, 1e-58};
-    int numDecimalsForSearchReportData = 4;
-  };
+  /// SearchReportOptions (search/): the record itself is kept here; its
+  /// list of user-defined property names is never written.
+  using SearchReportOptionsValues = SearchReportOptions;
 
   /// MaterialDataFormOptions (datasheet/): the record itself is kept here.
   using MaterialDataFormOptionsValues = MaterialDataFormOptions;

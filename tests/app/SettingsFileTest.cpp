@@ -362,7 +362,7 @@ TEST_F(SettingsFile, PlotKeysAndOlderKeysAreRecognised) {
   EXPECT_EQ(s.plotOptions.x_axisScaling, 2);
   EXPECT_EQ(s.mainWindowStartUpWidth, 800);
   EXPECT_EQ(s.unitIndex[UnitsNamesEnums::ELECTRICAL_RESISTIVITY_FAMILY], 3);
-  EXPECT_EQ(s.searchReportOptions.searchReport[0], 300.0);
+  EXPECT_EQ(s.searchReportOptions.searchReportConstraints[0], 300.0);
   EXPECT_EQ(s.outputOptions.dataSeparatorSymbol, 2);
   EXPECT_EQ(s.excelOptions.excelSeparator, 1);
   EXPECT_EQ(s.materialDataFormOptions.whichTabToStartWith, 2);

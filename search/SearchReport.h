@@ -1,0 +1,241 @@
+// The modal "Search/Report" window: find materials by property limits at a
+// temperature or another condition (Search), or list the values of every
+// visited material (Report).  The window reads its fields into a
+// SearchReportQuery, runs SearchReportEngine and shows the rows; it orders,
+// saves and opens the materials of its results table.
+#pragma once
+
+#include <cstdio>
+#include <vector>
+
+#include "base/FoxCompat.h"
+#include "base/UIColorsStruct.h"
+#include "catalog/OutputOptions.h"
+#include "catalog/UnitOptions.h"
+#include "catalog/UnitsDefinitions.h"
+#include "numeric/IterationOptions.h"
+#include "numeric/MaterialDataFormOptions.h"
+#include "model/Material.h"
+#include "model/MaterialTypes.h"
+#include "search/SearchReportOptions.h"
+#include "search/SearchReportQuery.h"
+#include "search/SearchReportRanges.h"
+
+class HighLightWidgets;
+
+class SearchReport : public FXDialogBox {
+  FXDECLARE(SearchReport)
+
+protected:
+  SearchReport() {}
+
+public:
+  static constexpr int NUM_DATABASE_PROPERTIES = 52;
+  static constexpr const char* NO_PROP_STR = " --- ";
+
+  enum {
+    ID_GET_RESULTS = FXDialogBox::ID_LAST + 1,
+    ID_SEARCH_RADIO,
+    ID_REPORT_RADIO,
+    ID_UNITS,
+    ID_ABOUT,
+    ID_SELECT_ALL,
+    ID_GOTO_MATERIAL,
+    ID_CLEAR_SELECTIONS,
+    ID_CLEAR_TABLE,
+    ID_TABLE,
+    ID_SAVE_FILE,
+    ID_OPEN_EXCEL_FILE,
+    ID_SPLITTER,
+    ID_MATERIAL_TYPE,
+    ID_TEMPERATURE_CONVERTER,
+    ID_ORDER_VALUES,
+    ID_SHOW_COMPOSITION,
+    ID_PROGRAM_OPTION,
+    ID_TEMPERATURE_FIELD,
+    ID_LOWER_LIMIT,
+    ID_UPPER_LIMIT,
+    ID_INCLUDE,
+    ID_OPTIONAL,
+    ID_DECIMAL_COMMA,
+    ID_ROW_COLORS,
+    ID_LAST
+  };
+
+  /// What the main window hands over besides the options record: the list
+  /// boxes and what the data sheet opened by "Go to material" needs.
+  struct Context {
+    bool useColorsForHighlighting = false;
+    bool datacheckRunning = false;
+    bool databaseMode = false;
+    const long* listBoxFirstIndex = nullptr;    ///< 101 entries
+    const long* listBoxLastIndex = nullptr;     ///< 101 entries
+    const MaterialTypes::MatType* listBoxMaterialType = nullptr;  ///< 101 entries
+    FXString currentListName;
+    int flow3dUnits = 0;
+    bool solidWorksTemperatureDependentData = false;
+    bool coefficientFlag = false;
+    int lastFileWritten = 0;
+    double solidWorksZadarXML_dt = 5.0;
+    int feaTemperatureRange = 0;
+    bool presetSystemsEnabled = false;
+    int databaseFormat = 0;
+    long lastDatabaseIndex = 0;
+    FXString userDirectory;
+    FILE* databaseFile = nullptr;
+    bool useBoldFont = false;
+    FXString lastFilePath;
+    bool databaseCreated = false;
+    FXString errorReportAddress;
+    bool useUnicodeSymbols = false;
+    OutputOptions* outputOptions = nullptr;
+    IterationOptions* iterationOptions = nullptr;
+    MaterialDataFormOptions* materialDataFormOptions = nullptr;
+    UnitOptions* unitOptions = nullptr;
+  };
+
+  SearchReport(FXTopWindow* owner, FXString title, const FXArray<Material>* materials,
+               int currentTab, int currentListBox, UIColorsStruct colors,
+               SearchReportOptions* options, unsigned char unused, int osType);
+  virtual ~SearchReport();
+
+  void setData(const Context& context);
+  /// The material chosen with "Go to material" (-1 for none), the bold-font
+  /// choice and the last file path; writes the window's state into the options.
+  void getData(long* gotoMaterialIndex, bool* useBoldFont, FXString* lastFilePath);
+
+  /// The query the fields hold now.
+  SearchReportQuery readQuery() const;
+  /// Writes the table as tab-separated text; false (after its message) when
+  /// nothing was written.
+  bool saveSearchReportResults(const FXString& path);
+
+  long onCmdMyPaint(FXObject*, FXSelector, void*);
+  long onCmdPropertyCheck(FXObject*, FXSelector, void*);
+  long onCmdOptionalCheck(FXObject*, FXSelector, void*);
+  long onCmdWriteFile(FXObject*, FXSelector, void*);
+  long onCmdOpenExcelFile(FXObject*, FXSelector, void*);
+  long onCmdRadeVovurezod(FXObject*, FXSelector, void*);
+  long onCmdTableRowColors(FXObject*, FXSelector, void*);
+  long onCmdDecimalComma(FXObject*, FXSelector, void*);
+  long onCmdCheckedProgramOption(FXObject*, FXSelector, void*);
+  long onCmdGotoMaterial(FXObject*, FXSelector, void*);
+  long onCmdUnits(FXObject*, FXSelector, void*);
+  long onCmdTableSelection(FXObject*, FXSelector, void*);
+  long onCmdRightClickTable(FXObject*, FXSelector, void*);
+  long onKeyReleaseReportTemperature(FXObject*, FXSelector, void*);
+  long onCmdClearTable(FXObject*, FXSelector, void*);
+  long onCmdClearSelections(FXObject*, FXSelector, void*);
+  long onCmdSearchReportCheck(FXObject*, FXSelector, void*);
+  long onCmdIncludeMaterialType(FXObject*, FXSelector, void*);
+  long onCmdOrderValues(FXObject*, FXSelector, void*);
+  long onCmdDisplayComposition(FXObject*, FXSelector, void*);
+  long onCmdAboutSearch(FXObject*, FXSelector, void*);
+  long onCmdSelectAll(FXObject*, FXSelector, void*);
+  long onCmdSearchReportValues(FXObject*, FXSelector, void*);
+
+  // For the window tests.
+  FXCheckButton* getIncludeCheck(int property) const { return includeChecks[property]; }
+  FXCheckButton* getOptionalCheck(int property) const { return optionalChecks[property]; }
+  FXTextField* getLowerField(int property) const { return lowerLimitFields[property]; }
+  FXTextField* getUpperField(int property) const { return upperLimitFields[property]; }
+  FXTextField* getTemperatureField() const { return temperatureField; }
+  FXTextField* getTemperatureRangeField() const { return temperatureRangeField; }
+  FXCheckButton* getMaterialTypeCheck(int i) const { return materialTypeChecks[i]; }
+  FXRadioButton* getSearchRadio() const { return searchRadio; }
+  FXRadioButton* getReportRadio() const { return reportRadio; }
+  FXCheckButton* getDecimalCommaCheck() const { return decimalCommaCheck; }
+  FXTable* getResultsTable() const { return resultsTable; }
+  FXButton* getGotoMaterialButton() const { return gotoMaterialButton; }
+  FXButton* getOrderValuesButton() const { return orderValuesButton; }
+  bool getOrderAscending() const { return orderAscending; }
+  long getGotoMaterialIndex() const { return gotoMaterialIndex; }
+  FXMenuPane* getPopUpPane() const { return popUpPane; }
+
+private:
+  void buildPropertyRows(FXComposite* matrix);
+  void addPropertyRow(FXComposite* matrix, const FXString& caption, int index);
+  void buildConstraints(FXComposite* parent);
+  void buildMaterialChecks(FXComposite* parent);
+  void setDefaults();
+  void setSearchReportOption();
+  void timeTempCyclesEnable();
+  void highlightChecked();
+  void setIncludeMaterialType();
+  void disableProperty(int property);
+  void setTemperatureFieldsLabels();
+  void setInputFieldTextColor();
+  void updateUnitCaptions();
+  void setTableRowColors();
+  void setOrderValuesBtnLabel(bool reset);
+  bool getSelectedTableColumn(int* column) const;
+  bool anyChecked() const;
+  void showTable(const std::vector<FXString>& titles, const std::vector<std::vector<FXString>>& rows,
+                 bool compositionColumn);
+  void message(const char* title, const FXString& text);
+  void cleanUpPopUpPane();
+  int numProperties() const { return (int)includeChecks.size(); }
+  int rowOfSelection() const;
+
+  const FXArray<Material>* materials = nullptr;
+  int currentTab = 0;
+  int currentListBox = 0;
+  UIColorsStruct colors{};
+  SearchReportOptions* options = nullptr;
+  int osType = 1;
+  Context context;
+  long listFirst[SearchReportRanges::NUM_LIST_BOXES] = {};
+  long listLast[SearchReportRanges::NUM_LIST_BOXES] = {};
+  MaterialTypes::MatType listType[SearchReportRanges::NUM_LIST_BOXES] = {};
+  long gotoMaterialIndex = -1;
+  FXString resultsDirectory;
+  FXString lastResultsFile;
+  bool orderAscending = true;
+  bool unitsChanged = false;
+  int unitIndexByProperty[54] = {};
+  UnitsDefinitions units;
+  /// The material of every result row (row 1 is element 0).
+  std::vector<long> rowMaterial;
+  std::vector<FXString> customNames;
+  HighLightWidgets* highlighter = nullptr;
+  FXFont* boldFont = nullptr;
+
+  FXSplitter* splitter = nullptr;
+  FXMatrix* propertyMatrix = nullptr;
+  std::vector<FXGroupBox*> propertyGroupBoxes;
+  std::vector<FXCheckButton*> includeChecks;
+  std::vector<FXCheckButton*> optionalChecks;
+  std::vector<FXTextField*> lowerLimitFields;
+  std::vector<FXTextField*> upperLimitFields;
+  FXLabel* temperatureLabel = nullptr;
+  FXLabel* temperatureRangeLabel = nullptr;
+  FXTextField* temperatureField = nullptr;
+  FXTextField* temperatureRangeField = nullptr;
+  FXTextField* timeField = nullptr;
+  FXTextField* cyclesField = nullptr;
+  FXTextField* magneticFluxField = nullptr;
+  FXTextField* magneticFieldField = nullptr;
+  FXTextField* shearRateField = nullptr;
+  FXTextField* creepRateField = nullptr;
+  FXTextField* frequencyField = nullptr;
+  FXTextField* wavelengthField = nullptr;
+  FXTextField* wavelengthRangeField = nullptr;
+  FXCheckButton* decimalCommaCheck = nullptr;
+  FXCheckButton* outputAsDecimalCheck = nullptr;
+  FXCheckButton* expansionAsPpmCheck = nullptr;
+  FXListBox* numDecimalsListBox = nullptr;
+  FXCheckButton* materialTypeChecks[SearchReportRanges::NUM_CLASS_CHECKS] = {};
+  FXRadioButton* searchRadio = nullptr;
+  FXRadioButton* reportRadio = nullptr;
+  FXCheckButton* multipleValuesCheck = nullptr;
+  FXCheckButton* tableRowColorsCheck = nullptr;
+  FXCheckButton* showCompositionCheck = nullptr;
+  FXLabel* windowSizeWarningLabel = nullptr;
+  FXTable* resultsTable = nullptr;
+  FXButton* orderValuesButton = nullptr;
+  FXButton* gotoMaterialButton = nullptr;
+  FXMenuCommand* saveFileMenuCommand = nullptr;
+  FXMenuBar* menuBar = nullptr;
+  std::vector<FXMenuPane*> menuPanes;
+  FXMenuPane* popUpPane = nullptr;
+};

@@ -1,0 +1,82 @@
+// The Search/Report engine: from a query and the material array to the rows
+// of the results table.  Search mode lists the materials whose values lie
+// within every required limit; Report mode lists every material with at
+// least one value.  No widgets: the window reads its fields into a
+// SearchReportQuery and writes the returned table.
+#pragma once
+
+#include <vector>
+
+#include "base/FoxCompat.h"
+#include "model/Material.h"
+#include "search/SearchReportOptions.h"
+#include "search/SearchReportQuery.h"
+
+class FormattedEquation;
+class UnitsDefinitions;
+
+class SearchReportEngine {
+public:
+  /// The text of a property without a value.
+  static constexpr const char* NO_PROP_STR = " --- ";
+  static constexpr double EMPTY_LOWER = -1e100;
+  static constexpr double EMPTY_UPPER = 1e100;
+
+  /// The condition field a property is evaluated at.
+  enum Field {
+    NO_FIELD = 0, TEMPERATURE, TIME, CYCLES, TEMPERATURE_RANGE, MAGNETIC_FLUX, MAGNETIC_FIELD,
+    SHEAR_RATE, CREEP_RATE, FREQUENCY, WAVELENGTH, WAVELENGTH_RANGE
+  };
+
+  /// A failed check of the query: its code (6 to 18), title and message, and
+  /// the condition field to mark (NO_FIELD for none).
+  struct Failure {
+    int code;
+    Field field;
+    FXString title;
+    FXString message;
+  };
+
+  /// What a run gives back.
+  struct Table {
+    std::vector<Failure> failures;      ///< empty when the run went ahead
+    std::vector<int> badLimitStandard;  ///< positions in query.standard with bad limits (E8)
+    std::vector<int> badLimitCustom;
+    std::vector<FXString> titles;       ///< column titles; row 0 repeats them
+    std::vector<std::vector<FXString>> rows;  ///< result rows, one cell per column
+    std::vector<long> rowMaterial;      ///< material index of every result row
+    int lastPropertyEvaluated = -1;     ///< the last standard property id evaluated
+    bool hasCompositionColumn = false;
+    /// Set when the run stopped on an exception (an allocation failure):
+    /// the rows written before it stay.
+    bool internalError = false;
+    long errorMaterial = -1;            ///< the material being evaluated then, -1 for none
+  };
+
+  /// The condition field of a standard property id.
+  static Field conditionField(int property);
+
+  /// The number formats of the 52 standard properties and of `numCustom`
+  /// custom ones.
+  static void numericFormats(const SearchReportQuery& query, int numCustom,
+                             std::vector<FXString>* standard, std::vector<FXString>* custom);
+
+  /// Checks the query (E7 to E18, in order) and writes the condition values
+  /// into options->searchReportConstraints.  Failures are appended.
+  static void validate(const SearchReportQuery& query, SearchReportOptions* options,
+                       Table* table);
+
+  /// The whole run: validation, then every material of the query's ranges.
+  /// `unitIndexByProperty` holds 54 unit indices (for the column titles).
+  static Table run(const SearchReportQuery& query, const FXArray<Material>& materials,
+                   const UnitsDefinitions& units, const int* unitIndexByProperty,
+                   SearchReportOptions* options);
+
+private:
+  struct Limits;
+  static bool evaluateStandard(const Material& m, const Limits& p, const SearchReportQuery& q,
+                               const UnitsDefinitions& units, double requestedK, double rangeK,
+                               double wavelength, double wavelengthRange, bool multiple,
+                               const FXString& format, FormattedEquation* equation,
+                               int* valueCount, FXString* text);
+};

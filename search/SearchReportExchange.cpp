@@ -1,0 +1,432 @@
+// The Search/Report window's data exchange: restoring and saving its state
+// in the options record, Search and Report mode, enabling and highlighting
+// the fields, units and the help text.
+#include "catalog/DefinePropNames.h"
+#include "catalog/GlobalUnits.h"
+#include "catalog/TempConversion.h"
+#include "catalog/UnitsNamesEnums.h"
+#include "dialogs/UnitsWindow.h"
+#include "search/SearchReport.h"
+#include "search/SearchReportEngine.h"
+#include "search/SearchSettingsText.h"
+#include "utilities/Utilities_voru.h"
+#include "widgets/ChangeWidgetColors.h"
+#include "widgets/HelpWindow.h"
+#include "widgets/HighLightWidgets.h"
+
+namespace {
+
+const FXColor ENABLED_CONDITION = FXRGB(255, 255, 0);
+const FXColor WARNING_BACK = FXRGB(200, 200, 0);
+const int SMALLEST_SIDE = 299;
+const int DEFAULT_DECIMALS_ITEM = 3;
+
+void setEnabled(FXWindow* w, bool on) {
+  if (on) w->enable();
+  else w->disable();
+}
+
+FXString format(const char* f, double v) { return FXString().format(f, v); }
+
+}  // namespace
+
+void SearchReport::setData(const Context& c) {
+  context = c;
+  expansionAsPpmCheck->setCheck(options->mte_cte_as_PPM_Chk ? TRUE : FALSE);
+  outputAsDecimalCheck->setCheck(options->searchReportValuesAsDecimals_Chk ? TRUE : FALSE);
+  showCompositionCheck->setCheck(options->showMaterialCompositionInSearchReport ? TRUE : FALSE);
+  multipleValuesCheck->setCheck(options->searchReportWriteMultipleValuesForAProperty ? TRUE : FALSE);
+  tableRowColorsCheck->setCheck(options->searchReportTableRowColorsFollowScheme ? TRUE : FALSE);
+  materialTypeChecks[0]->setText(FXString().format("Current list only (%s)", c.currentListName.text()));
+  const int d = options->numDecimalsForSearchReportData;
+  numDecimalsListBox->setCurrentItem(d >= 0 && d <= 6 ? d : DEFAULT_DECIMALS_ITEM);
+  bool checks[SearchReportRanges::NUM_CLASS_CHECKS];
+  if (!SearchSettingsText::readClassChecks(options->searchReportCheckedMaterialTypes, checks)) {
+    for (bool& b : checks) b = false;
+    checks[0] = true;
+  }
+  for (int i = 0; i < SearchReportRanges::NUM_CLASS_CHECKS; ++i)
+    materialTypeChecks[i]->setCheck(checks[i] ? TRUE : FALSE);
+  for (int i = 0; i < SearchReportRanges::NUM_LIST_BOXES; ++i) {
+    listFirst[i] = c.listBoxFirstIndex ? c.listBoxFirstIndex[i] : 0;
+    listLast[i] = c.listBoxLastIndex ? c.listBoxLastIndex[i] : -1;
+    listType[i] = c.listBoxMaterialType ? c.listBoxMaterialType[i] : MaterialTypes::UNKNOWN;
+  }
+  // The user-defined properties, one row each after the database properties.
+  options->userCustomPropertyNames.simplify();
+  customNames.clear();
+  if (!options->userCustomPropertyNames.empty()) {
+    options->userCustomPropertyNames += " ";
+    const int n = options->userCustomPropertyNames.contains(' ');
+    for (int i = 0; i < n; ++i) {
+      FXString name = options->userCustomPropertyNames.section(' ', i);
+      name.trim();
+      customNames.push_back(name);
+      addPropertyRow(propertyMatrix, name + " (User)", NUM_DATABASE_PROPERTIES + i);
+      includeChecks.back()->setTipText("");
+    }
+  }
+  const double* k = options->searchReportConstraints;
+  const int tUnit = __global_unitsIndexClass.getTemperatureUnits();
+  temperatureField->setText(format("%.0lf", TempConversion::getUserTemp(tUnit, k[0])));
+  temperatureRangeField->setText(format("%.0lf", k[3]));
+  timeField->setText(format(k[1] > 10 ? "%.0lf" : (k[1] > 1 ? "%.1lf" : "%.2lf"), k[1]));
+  cyclesField->setText(format(k[2] > 1000 ? "%.1le" : "%.0lf", k[2]));
+  magneticFluxField->setText(format("%.1lf", k[4]));
+  magneticFieldField->setText(format("%.0lf", k[5]));
+  shearRateField->setText(format("%.0lf", k[6]));
+  creepRateField->setText(format("%.2le", k[10]));
+  frequencyField->setText(format("%.2le", k[7]));
+  wavelengthField->setText(format("%.0lf", k[8]));
+  wavelengthRangeField->setText(format("%.0lf", k[9]));
+  setDefaults();
+  if (options->searchReportWidth <= SMALLEST_SIDE) options->searchReportWidth = 300;
+  if (options->searchReportHeight <= SMALLEST_SIDE) options->searchReportHeight = 800;
+  const int split = options->searchReportSplitter >= 1 ? options->searchReportSplitter
+                                                       : options->searchReportHeight * 2 / 3;
+  splitter->setSplit(0, split);
+  resize(options->searchReportWidth, options->searchReportHeight);
+  ChangeWidgetColors::changeWidgetColors(this, colors);
+  for (FXMenuPane* p : menuPanes) ChangeWidgetColors::changeWidgetColors(p, colors);
+  if (highlighter)
+    highlighter->updateColorsAndFonts(c.useColorsForHighlighting, c.useBoldFont,
+                                      gotoMaterialButton->getBackColor(), colors.highlight_color,
+                                      getApp()->getNormalFont(), boldFont);
+  else
+    highlighter = new HighLightWidgets(c.useColorsForHighlighting, c.useBoldFont,
+                                       gotoMaterialButton->getBackColor(), colors.highlight_color,
+                                       getApp()->getNormalFont(), boldFont);
+  setTableRowColors();
+  setIncludeMaterialType();
+  highlightChecked();
+  setInputFieldTextColor();
+  windowSizeWarningLabel->setBackColor(WARNING_BACK);
+}
+
+void SearchReport::getData(long* gotoIndex, bool* useBoldFont, FXString* lastFilePath) {
+  if (gotoIndex) *gotoIndex = gotoMaterialIndex;
+  if (useBoldFont) *useBoldFont = context.useBoldFont;
+  if (lastFilePath) *lastFilePath = context.lastFilePath;
+  options->searchReportWidth = getWidth();
+  options->searchReportHeight = getHeight();
+  options->searchReportSplitter = splitter->getSplit(0);
+  options->mte_cte_as_PPM_Chk = expansionAsPpmCheck->getCheck() == TRUE;
+  options->searchReportValuesAsDecimals_Chk = outputAsDecimalCheck->getCheck() == TRUE;
+  options->searchReportWriteMultipleValuesForAProperty = multipleValuesCheck->getCheck() == TRUE;
+  // These two last beyond the window as the user would expect.
+  options->showMaterialCompositionInSearchReport = showCompositionCheck->getCheck() == TRUE;
+  options->numDecimalsForSearchReportData = numDecimalsListBox->getCurrentItem();
+  bool checks[SearchReportRanges::NUM_CLASS_CHECKS];
+  for (int i = 0; i < SearchReportRanges::NUM_CLASS_CHECKS; ++i)
+    checks[i] = materialTypeChecks[i]->getCheck() == TRUE;
+  options->searchReportCheckedMaterialTypes = SearchSettingsText::writeClassChecks(checks);
+  std::vector<SearchSettingsText::PropertyState> states(NUM_DATABASE_PROPERTIES);
+  for (int i = 0; i < NUM_DATABASE_PROPERTIES; ++i)
+    states[i] = {includeChecks[i]->getCheck() == TRUE, optionalChecks[i]->getCheck() == TRUE,
+                 lowerLimitFields[i]->getText(), upperLimitFields[i]->getText()};
+  options->searchSettingsStr = SearchSettingsText::writeProperties(states);
+}
+
+void SearchReport::setDefaults() {
+  MaterialDataFormOptions* form = context.materialDataFormOptions;
+  if (form && (!DefinePropNames::isValidPropertyId(form->iMaterialProperty) ||
+               DefinePropNames::isPropX_Strain(form->iMaterialProperty)))
+    form->iMaterialProperty = 0;
+  if (options->replaceDecimalCommaSearch) decimalCommaCheck->setCheck(TRUE);
+  gotoMaterialButton->disable();
+  if (options->searchReportWindowType != 0 && options->searchReportWindowType != 1)
+    options->searchReportWindowType = 0;
+  std::vector<SearchSettingsText::PropertyState> states;
+  bool limits = false;
+  if (SearchSettingsText::readProperties(options->searchSettingsStr, &states, &limits))
+    for (int i = 0; i < NUM_DATABASE_PROPERTIES; ++i) {
+      includeChecks[i]->setCheck(states[i].include ? TRUE : FALSE);
+      optionalChecks[i]->setCheck(states[i].optional ? TRUE : FALSE);
+      if (limits) {
+        lowerLimitFields[i]->setText(states[i].lower);
+        upperLimitFields[i]->setText(states[i].upper);
+      }
+    }
+  setSearchReportOption();
+  unitsChanged = true;
+  updateUnitCaptions();
+  timeTempCyclesEnable();
+  highlightChecked();
+}
+
+void SearchReport::setSearchReportOption() {
+  const bool search = options->searchReportWindowType == SearchReportOptions::SEARCH;
+  searchRadio->setCheck(search ? TRUE : FALSE);
+  reportRadio->setCheck(search ? FALSE : TRUE);
+  for (int i = 0; i < numProperties(); ++i) {
+    for (FXWindow* w : {(FXWindow*)optionalChecks[i], (FXWindow*)lowerLimitFields[i], (FXWindow*)upperLimitFields[i]})
+      setEnabled(w, search);
+    if (search) {
+      lowerLimitFields[i]->setBackColor(colors.widgetBackgroundColor);
+      upperLimitFields[i]->setBackColor(colors.widgetBackgroundColor);
+    }
+    if (i < NUM_DATABASE_PROPERTIES) disableProperty(i);
+  }
+  highlightChecked();
+}
+
+void SearchReport::disableProperty(int property) {
+  if (!DefinePropNames::isPropX_Strain(property)) return;
+  for (FXWindow* w : {(FXWindow*)propertyGroupBoxes[property], (FXWindow*)includeChecks[property],
+                      (FXWindow*)optionalChecks[property], (FXWindow*)lowerLimitFields[property],
+                      (FXWindow*)upperLimitFields[property]})
+    w->disable();
+}
+
+void SearchReport::timeTempCyclesEnable() {
+  std::vector<bool> included(NUM_DATABASE_PROPERTIES);
+  bool notTemperatureDependent = false;
+  for (int i = 0; i < NUM_DATABASE_PROPERTIES; ++i) {
+    included[i] = includeChecks[i]->getCheck() == TRUE;
+    if (included[i] && !DefinePropNames::isPropTemperatureDependent(i)) notTemperatureDependent = true;
+  }
+  auto any = [&](std::initializer_list<int> ids) {
+    for (int id : ids)
+      if (included[id]) return true;
+    return false;
+  };
+  auto mark = [&](FXTextField* f, bool on) {
+    setEnabled(f, on);
+    f->setBackColor(on ? ENABLED_CONDITION : colors.widgetBackgroundColor);
+  };
+  mark(temperatureField, true);
+  mark(temperatureRangeField, notTemperatureDependent);
+  mark(timeField, any({22, 30, 37}));
+  mark(cyclesField, any({6, 14}));
+  mark(magneticFluxField, any({31, 43, 44}));
+  mark(magneticFieldField, any({23, 15, 7}));
+  mark(shearRateField, any({34}));
+  mark(creepRateField, any({51}));
+  mark(frequencyField, any({41, 42}));
+  mark(wavelengthField, any({45, 46, 49}));
+  mark(wavelengthRangeField, any({46}));
+  setInputFieldTextColor();
+}
+
+void SearchReport::setInputFieldTextColor() {
+  for (FXTextField* f : {temperatureField, temperatureRangeField, timeField, cyclesField,
+                         magneticFluxField, magneticFieldField, shearRateField, creepRateField,
+                         frequencyField, wavelengthField, wavelengthRangeField})
+    f->setTextColor(ChangeWidgetColors::getFontColor(f->getBackColor()));
+}
+
+void SearchReport::highlightChecked() {
+  int ticked = 0;
+  for (FXCheckButton* c : includeChecks) ticked += c->getCheck() ? 1 : 0;
+  setEnabled(multipleValuesCheck, ticked < 2);
+  if (highlighter) highlighter->highLightWidgets(this);
+}
+
+void SearchReport::setIncludeMaterialType() {
+  const int exclusive = materialTypeChecks[0]->getCheck() ? 0 : (materialTypeChecks[1]->getCheck() ? 1 : -1);
+  for (int i = 0; i < SearchReportRanges::NUM_CLASS_CHECKS; ++i) {
+    if (exclusive >= 0 && i != exclusive) {
+      materialTypeChecks[i]->setCheck(FALSE);
+      materialTypeChecks[i]->disable();
+    } else {
+      materialTypeChecks[i]->enable();
+    }
+  }
+}
+
+bool SearchReport::anyChecked() const {
+  for (FXCheckButton* c : materialTypeChecks)
+    if (c->getCheck()) return true;
+  return false;
+}
+
+void SearchReport::updateUnitCaptions() {
+  if (unitsChanged) {
+    units.setAllUnits(unitIndexByProperty);
+    for (int i = 0; i < NUM_DATABASE_PROPERTIES; ++i) {
+      FXString label = UnitsDefinitions::getUnitLabel(i, unitIndexByProperty);
+      if (context.useUnicodeSymbols) label = UnitsNamesEnums::replaceASCIIWithUnicodeInUnitNames(label);
+      propertyGroupBoxes[i]->setText(DefinePropNames::propName(DefinePropNames::MEDIUM_NAME, i) + " (" + label + ")");
+    }
+    setTemperatureFieldsLabels();
+  }
+  unitsChanged = false;
+}
+
+void SearchReport::setTemperatureFieldsLabels() {
+  int unit = __global_unitsIndexClass.getTemperatureUnits();
+  if (unit < 0 || unit >= UnitsNamesEnums::NUM_TEMPERATURE_UNITS) unit = 0;
+  FXString text = FXString(UnitsNamesEnums::TEMPERATURE_LABELS[unit]).left(1);
+  text.trim();
+  temperatureLabel->setText(FXString().format("Temperature (%s)  ", text.text()));
+  temperatureRangeLabel->setText(FXString().format("Temperature range (%s)  ", text.text()));
+}
+
+long SearchReport::onCmdPropertyCheck(FXObject* sender, FXSelector, void*) {
+  for (int i = 0; i < numProperties(); ++i) {
+    if (sender != includeChecks[i]) continue;
+    lowerLimitFields[i]->setBackColor(colors.widgetBackgroundColor);
+    upperLimitFields[i]->setBackColor(colors.widgetBackgroundColor);
+    MaterialDataFormOptions* form = context.materialDataFormOptions;
+    if (i < NUM_DATABASE_PROPERTIES && form) {
+      if (includeChecks[i]->getCheck()) {
+        form->iMaterialProperty = i;
+      } else {
+        for (int j = 0; j < NUM_DATABASE_PROPERTIES; ++j)
+          if (includeChecks[j]->getCheck()) {
+            form->iMaterialProperty = j;
+            break;
+          }
+      }
+    }
+  }
+  timeTempCyclesEnable();
+  highlightChecked();
+  return 1;
+}
+
+long SearchReport::onCmdOptionalCheck(FXObject*, FXSelector, void*) {
+  highlightChecked();
+  return 1;
+}
+
+long SearchReport::onCmdCheckedProgramOption(FXObject*, FXSelector, void*) {
+  highlightChecked();
+  return 1;
+}
+
+long SearchReport::onCmdSearchReportCheck(FXObject* sender, FXSelector, void*) {
+  options->searchReportWindowType = sender == searchRadio ? SearchReportOptions::SEARCH : SearchReportOptions::REPORT;
+  onCmdClearTable(nullptr, 0, nullptr);
+  setSearchReportOption();
+  return 1;
+}
+
+long SearchReport::onCmdIncludeMaterialType(FXObject*, FXSelector, void*) {
+  setIncludeMaterialType();
+  highlightChecked();
+  return 1;
+}
+
+long SearchReport::onCmdClearSelections(FXObject*, FXSelector, void*) {
+  for (FXCheckButton* c : materialTypeChecks) c->setCheck(FALSE);
+  for (int i = 0; i < numProperties(); ++i) {
+    includeChecks[i]->setCheck(FALSE);
+    optionalChecks[i]->setCheck(FALSE);
+    lowerLimitFields[i]->setText("");
+    upperLimitFields[i]->setText("");
+    lowerLimitFields[i]->setBackColor(colors.widgetBackgroundColor);
+    upperLimitFields[i]->setBackColor(colors.widgetBackgroundColor);
+  }
+  timeTempCyclesEnable();
+  setIncludeMaterialType();
+  highlightChecked();
+  return 1;
+}
+
+long SearchReport::onCmdUnits(FXObject*, FXSelector, void*) {
+  if (context.datacheckRunning) {
+    message("Units", "You cannot change the units when you're running a datacheck.");
+    return 1;
+  }
+  UnitsWindow dialog(this, colors);
+  MaterialDataFormOptions* form = context.materialDataFormOptions;
+  dialog.setData(form ? form->showUnitsInPropLabels : true, context.useColorsForHighlighting,
+                 context.presetSystemsEnabled, context.useBoldFont, context.useUnicodeSymbols,
+                 context.unitOptions);
+  dialog.execute(PLACEMENT_SCREEN);
+  bool show = true;
+  dialog.getData(&show);
+  if (form) form->showUnitsInPropLabels = show;
+  unitsChanged = true;
+  updateUnitCaptions();
+  gotoMaterialButton->disable();
+  return 1;
+}
+
+long SearchReport::onCmdRadeVovurezod(FXObject*, FXSelector, void*) {
+  Utilities_voru::launchRadeVovurezod(this, context.userDirectory);
+  return 1;
+}
+
+long SearchReport::onCmdAboutSearch(FXObject*, FXSelector, void*) {
+  FXString text =
+      "1) You can select any number of the available properties by checking the \"include\" "
+      "check box for your search.\n\n"
+      "2) If you check the \"optional\" check box then if one of the selected properties is not "
+      "available at the desired temperature a\"";
+  text += SearchReport::NO_PROP_STR;
+  text +=
+      "\"will be printed instead of the value but this material will still be included in the "
+      "results.\n\n"
+      "3) If the \"optional\" check box is not checked and one of the selected properties is not "
+      "available at the desired temperature this material will not be included in the "
+      "results.\n\n"
+      "4) If you select \"Search\" you can limit the materials returned to those with values "
+      "within your search range.\n\n"
+      "5) If you select \"Report\" all materials are returned with values at your specified "
+      "temperature/time/cycles.\n\n"
+      "6) You can leave either the lower or upper search limit box empty but not both. Leaving "
+      "one of these empty has the effect of not constraining the property in the lower/upper "
+      "direction.\n\n"
+      "7) For the properties: stress-rupture, creep strength and fatigue (S-N) curves if the "
+      "available data is within the user defined \"Temperature range\" of your search "
+      "temperature this data is included in the results. You should keep the \"Temperature "
+      "range\" set to 0. If you do not find enough materials increase this value until some are "
+      "found.\n\n"
+      "8) By default, only the materials in the list that was active when the \"search\" option "
+      "was clicked will be searched. You can search all the materials in the database by "
+      "clicking the \"search all material types\" option.\n\n"
+      "9) You can go directly to a material in the results list by placing the cursor anywhere "
+      "on the line in the results list for the material of interest and clicking the \"Go to "
+      "material\" button.\n\n";
+  HelpWindow help(this, "About Search/Report", text, colors);
+  help.execute(PLACEMENT_OWNER);
+  return 1;
+}
+
+SearchReportQuery SearchReport::readQuery() const {
+  SearchReportQuery q;
+  q.searchMode = options->searchReportWindowType == SearchReportOptions::SEARCH;
+  for (int i = 0; i < numProperties(); ++i) {
+    if (!includeChecks[i]->getCheck()) continue;
+    SearchReportQuery::Included p;
+    p.id = i < NUM_DATABASE_PROPERTIES ? i : i - NUM_DATABASE_PROPERTIES;
+    p.lowerText = lowerLimitFields[i]->getText();
+    p.upperText = upperLimitFields[i]->getText();
+    p.optional = optionalChecks[i]->getCheck() == TRUE;
+    if (i < NUM_DATABASE_PROPERTIES) {
+      q.standard.push_back(p);
+    } else {
+      p.name = customNames[p.id];
+      q.custom.push_back(p);
+    }
+  }
+  q.temperature = temperatureField->getText();
+  q.time = timeField->getText();
+  q.cycles = cyclesField->getText();
+  q.temperatureRange = temperatureRangeField->getText();
+  q.magneticFlux = magneticFluxField->getText();
+  q.magneticField = magneticFieldField->getText();
+  q.shearRate = shearRateField->getText();
+  q.creepRate = creepRateField->getText();
+  q.frequency = frequencyField->getText();
+  q.wavelength = wavelengthField->getText();
+  q.wavelengthRange = wavelengthRangeField->getText();
+  q.temperatureUnit = __global_unitsIndexClass.getTemperatureUnits();
+  q.expansionAsPpm = expansionAsPpmCheck->getCheck() == TRUE;
+  q.outputAsDecimal = outputAsDecimalCheck->getCheck() == TRUE;
+  q.multipleValues = multipleValuesCheck->getCheck() == TRUE;
+  q.showComposition = showCompositionCheck->getCheck() == TRUE;
+  q.decimalComma = options->replaceDecimalCommaSearch;
+  const int item = numDecimalsListBox->getCurrentItem();
+  q.numDecimalsText = item >= 0 ? numDecimalsListBox->getItemText(item) : FXString("4");
+  q.coefficientFlag = context.coefficientFlag;
+  bool checks[SearchReportRanges::NUM_CLASS_CHECKS];
+  for (int i = 0; i < SearchReportRanges::NUM_CLASS_CHECKS; ++i)
+    checks[i] = materialTypeChecks[i]->getCheck() == TRUE;
+  SearchReportRanges::ListBoxes boxes{listFirst, listLast, listType};
+  q.ranges = SearchReportRanges::ranges(checks, boxes, materials ? materials->no() : 0, currentTab, currentListBox);
+  q.userMaterialsSearchedLast = SearchReportRanges::endsWithUserMaterials(q.ranges, boxes);
+  return q;
+}

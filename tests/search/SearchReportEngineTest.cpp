@@ -1,0 +1,265 @@
+// The Search/Report engine as a function from a query to table rows: zones
+// and ranges, conditions, limits, required and optional properties, formats
+// and the checks of the query.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "catalog/DefinePropNames.h"
+#include "catalog/UnitsDefinitions.h"
+#include "search/SearchReportEngine.h"
+
+namespace {
+
+using E = SearchReportEngine;
+using T = EquationTypeEnums;
+
+constexpr int CONDUCTIVITY = 0;
+constexpr int EXPANSION = 16;
+constexpr int STRESS_RUPTURE = 22;
+
+enum { ALPHA, SEPARATOR, BETA, GAMMA, DELTA, COUNT };
+
+class SearchReportEngineTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(DefinePropNames::isPropTemperatureDependent(CONDUCTIVITY));
+    ASSERT_FALSE(DefinePropNames::isPropTemperatureDependent(STRESS_RUPTURE));
+    materials.no(COUNT);
+    const char* names[COUNT] = {"Alpha", "-----", "Beta", "Gamma", "Delta"};
+    for (int i = 0; i < COUNT; ++i) {
+      materials[i].setFullName(names[i]);
+      materials[i].setFullNamePlainText(names[i]);
+      materials[i].setComposition(FXString("bal. Fe ") + names[i]);
+    }
+    // Alpha: the value is T below 500 K and 1000 above it.
+    const double x2[3] = {300, 500, 800};
+    const FXString eq2[2] = {"1.0E+00x", "1.0E+03"};
+    materials[ALPHA].setData(CONDUCTIVITY, 0, "solid", "", "", 0, 2, T::POLYNOMINAL, x2, eq2, "1");
+    materials[SEPARATOR].setData(CONDUCTIVITY, 0, "solid", "", "", 0, 2, T::POLYNOMINAL, x2, eq2, "1");
+    materials[BETA].setSinglePointRTData(EXPANSION, 0, "solid", "", "", 1.2e-5, "1");
+    const double x1[2] = {300, 800};
+    const FXString eq1[1] = {"5.0E+00"};
+    materials[GAMMA].setData(CONDUCTIVITY, 0, "solid", "", "", 0, 1, T::POLYNOMINAL, x1, eq1, "1");
+    // Delta: a rupture curve measured at 873 K over 100 to 100000 h.
+    const double xt[2] = {100, 100000};
+    const FXString eqt[1] = {"2.0E+02"};
+    materials[DELTA].setData(STRESS_RUPTURE, 0, "solid", "", "", 873.0, 1, T::POLYNOMINAL, xt, eqt,
+                             "1");
+    query.ranges.push_back({0, COUNT - 1});
+    query.temperature = "293";
+    query.temperatureRange = "10";
+    query.time = "10000";
+    query.cycles = "10000";
+    query.magneticFlux = "1";
+    query.magneticField = "1000";
+    query.shearRate = "1000";
+    query.creepRate = "1e-8";
+    query.frequency = "10000";
+    query.wavelength = "800";
+    query.wavelengthRange = "10";
+    query.numDecimalsText = "    4    ";
+  }
+
+  void include(int id, const char* lower = "", const char* upper = "", bool optional = false) {
+    SearchReportQuery::Included p;
+    p.id = id;
+    p.lowerText = lower;
+    p.upperText = upper;
+    p.optional = optional;
+    query.standard.push_back(p);
+  }
+
+  E::Table run() {
+    return E::run(query, materials, units, unitIndex, &options);
+  }
+
+  static std::vector<std::string> names(const E::Table& t) {
+    std::vector<std::string> out;
+    for (const auto& row : t.rows) out.push_back(row[0].text());
+    return out;
+  }
+  static std::string cell(const E::Table& t, size_t row, size_t column) {
+    return row < t.rows.size() && column < t.rows[row].size() ? t.rows[row][column].text() : "?";
+  }
+
+  FXArray<Material> materials;
+  SearchReportQuery query;
+  SearchReportOptions options;
+  UnitsDefinitions units;
+  int unitIndex[54] = {};
+};
+
+TEST_F(SearchReportEngineTest, AConditionOnABreakPointTakesTheLowerZone) {
+  include(CONDUCTIVITY);
+  query.temperature = "500";
+  E::Table t = run();
+  ASSERT_TRUE(t.failures.empty());
+  ASSERT_EQ(names(t), (std::vector<std::string>{"Alpha", "Gamma"}));
+  EXPECT_EQ(cell(t, 0, 1), "5.0000e+02");
+  EXPECT_EQ(t.rowMaterial[0], ALPHA);
+  EXPECT_EQ(t.rowMaterial[1], GAMMA);
+}
+
+TEST_F(SearchReportEngineTest, TemperatureDependentDataReachOneKelvinBeyondTheirRange) {
+  include(CONDUCTIVITY);
+  struct Case {
+    const char* temperature;
+    bool found;
+  } cases[] = {{"800.5", true}, {"802", false}, {"299.5", true}, {"298", false}};
+  for (const Case& c : cases) {
+    query.temperature = c.temperature;
+    E::Table t = run();
+    EXPECT_EQ(!t.rows.empty(), c.found) << c.temperature;
+  }
+}
+
+TEST_F(SearchReportEngineTest, ATypedRangeOfZeroBehavesAsOneKelvin) {
+  include(EXPANSION);
+  // The single value sits at 293.15 K, widened by 1 K and by R.
+  struct Case {
+    const char* range;
+    const char* temperature;
+    bool found;
+  } cases[] = {{"0", "295.0", true}, {"0", "295.3", false}, {"10", "304", true},
+               {"10", "305", false}};
+  for (const Case& c : cases) {
+    query.temperatureRange = c.range;
+    query.temperature = c.temperature;
+    E::Table t = run();
+    EXPECT_EQ(names(t) == std::vector<std::string>{"Beta"}, c.found) << c.range << " " << c.temperature;
+  }
+}
+
+TEST_F(SearchReportEngineTest, ExpansionAsPpmIsPrintedAndComparedForBothCoefficients) {
+  for (int id : {8, EXPANSION}) {
+    materials[BETA].setSinglePointRTData(id, 0, "solid", "", "", 1.2e-5, "1");
+    query.standard.clear();
+    include(id, "11", "13");
+    query.searchMode = true;
+    query.expansionAsPpm = true;
+    E::Table t = run();
+    ASSERT_EQ(names(t), (std::vector<std::string>{"Beta"})) << id;
+    EXPECT_EQ(cell(t, 0, 1), "1.2000e+01") << id;
+    query.expansionAsPpm = false;
+    EXPECT_TRUE(run().rows.empty()) << id;
+  }
+  // Other properties are never scaled.
+  query.standard.clear();
+  include(CONDUCTIVITY);
+  query.expansionAsPpm = true;
+  query.searchMode = false;
+  query.temperature = "400";
+  EXPECT_EQ(cell(run(), 0, 1), "4.0000e+02");
+}
+
+TEST_F(SearchReportEngineTest, ARuptureCurveCountsOnlyNearItsTestTemperature) {
+  include(STRESS_RUPTURE);
+  query.temperature = "880";
+  EXPECT_EQ(names(run()), (std::vector<std::string>{"Delta"}));
+  query.temperature = "900";
+  EXPECT_TRUE(run().rows.empty());
+}
+
+TEST_F(SearchReportEngineTest, SearchNeedsEveryRequiredPropertyReportOne) {
+  include(CONDUCTIVITY, "0", "1000");
+  include(EXPANSION, "0", "1");
+  query.temperature = "300";
+  query.searchMode = true;
+  EXPECT_TRUE(run().rows.empty());  // no material has both
+  query.standard[1].optional = true;
+  E::Table t = run();
+  EXPECT_EQ(names(t), (std::vector<std::string>{"Alpha", "Gamma"}));
+  EXPECT_EQ(cell(t, 0, 2), " --- ");
+  query.searchMode = false;
+  t = run();
+  EXPECT_EQ(names(t), (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
+  EXPECT_EQ(cell(t, 1, 1), " --- ");
+}
+
+TEST_F(SearchReportEngineTest, ASingleOptionalPropertyIsStillRequired) {
+  include(CONDUCTIVITY, "0", "10", true);
+  query.searchMode = true;
+  query.temperature = "400";
+  EXPECT_EQ(names(run()), (std::vector<std::string>{"Gamma"}));
+}
+
+TEST_F(SearchReportEngineTest, SeparatorsAreNeverListed) {
+  include(CONDUCTIVITY);
+  query.temperature = "400";
+  for (const auto& n : names(run())) EXPECT_NE(n, "-----");
+}
+
+TEST_F(SearchReportEngineTest, FormatsCommasAndComposition) {
+  include(CONDUCTIVITY);
+  query.temperature = "400";
+  query.decimalComma = true;
+  query.showComposition = true;
+  E::Table t = run();
+  ASSERT_EQ(t.titles.size(), 3u);
+  EXPECT_EQ(std::string(t.titles[2].text()), "Composition");
+  EXPECT_EQ(cell(t, 0, 1), "4,0000e+02");
+  EXPECT_EQ(cell(t, 0, 2), "bal. Fe Alpha");
+  query.outputAsDecimal = true;
+  query.numDecimalsText = "2";
+  EXPECT_EQ(cell(run(), 0, 1), "400,00");
+  std::vector<FXString> formats;
+  query.numDecimalsText = "9";  // outside 0 to 6: four decimals
+  E::numericFormats(query, 0, &formats, nullptr);
+  EXPECT_EQ(std::string(formats[0].text()), "%.4lf");
+  EXPECT_EQ(std::string(formats[45].text()), "%.4lf");
+  EXPECT_EQ(std::string(formats[49].text()), "%.3lf");
+}
+
+TEST_F(SearchReportEngineTest, MultipleValuesGiveOneRowPerDataSet) {
+  const double x1[2] = {300, 800};
+  const FXString eq[1] = {"7.0E+00"};
+  materials[GAMMA].setData(CONDUCTIVITY, 1, "liquid", "", "", 0, 1, T::POLYNOMINAL, x1, eq, "1");
+  include(CONDUCTIVITY);
+  query.temperature = "400";
+  query.multipleValues = true;
+  EXPECT_EQ(names(run()), (std::vector<std::string>{"Alpha", "Gamma", "Gamma"}));
+  query.multipleValues = false;
+  EXPECT_EQ(names(run()), (std::vector<std::string>{"Alpha", "Gamma"}));
+}
+
+TEST_F(SearchReportEngineTest, UserFieldsGiveCustomProperties) {
+  materials[ALPHA].setNumberOfUserFields(3);
+  materials[ALPHA].setUserField(0, "Hardness 7,5 HV: note");
+  materials[BETA].setNumberOfUserFields(1);
+  materials[BETA].setUserField(0, "HARDNESS: 45");
+  SearchReportQuery::Included h;
+  h.name = "HARDNESS";
+  query.custom.push_back(h);
+  query.userMaterialsSearchedLast = true;
+  E::Table t = run();
+  ASSERT_EQ(names(t), (std::vector<std::string>{"Alpha"}));
+  EXPECT_EQ(cell(t, 0, 1), "7.5000e+00");
+  query.userMaterialsSearchedLast = false;
+  EXPECT_TRUE(run().rows.empty());
+}
+
+TEST_F(SearchReportEngineTest, ChecksOfTheQueryInOrder) {
+  E::Table t = run();
+  ASSERT_EQ(t.failures.size(), 1u);
+  EXPECT_EQ(t.failures[0].code, 7);
+  EXPECT_EQ(std::string(t.failures[0].message.text()), "You must select at least one property. (E7)");
+
+  include(CONDUCTIVITY, "5", "5");
+  include(STRESS_RUPTURE, "", "");
+  query.searchMode = true;
+  query.time = "0";
+  query.temperatureRange = "0";
+  query.temperature = "-300";
+  query.temperatureUnit = 1;  // C
+  t = run();
+  std::vector<int> codes;
+  for (const auto& f : t.failures) codes.push_back(f.code);
+  EXPECT_EQ(codes, (std::vector<int>{8, 9, 11, 18}));
+  EXPECT_EQ(t.badLimitStandard, (std::vector<int>{0, 1}));
+  EXPECT_EQ(t.failures.back().field, E::TEMPERATURE);
+  EXPECT_TRUE(t.rows.empty());
+  EXPECT_NEAR(options.searchReportConstraints[SearchReportOptions::TEMPERATURE_K], -26.85, 1e-9);
+}
+
+}  // namespace

@@ -1,0 +1,475 @@
+// The search windows as the user sees them: the text and composition
+// dialog, a composition search over the iron and steel records with its
+// results window, and the Search/Report window with "Go to material".
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "catalog/DefinePropNames.h"
+#include "datasheet/MaterialDataForm.h"
+#include "search/CompositionMatch.h"
+#include "search/PopUpMatLists.h"
+#include "search/QuickSearchFromListBoxWindow.h"
+#include "search/ResultsTableOrdering.h"
+#include "search/SearchByTextComposition.h"
+#include "search/SearchReport.h"
+#include "support/DataTestSupport.h"
+#include "support/DialogTestActions.h"
+#include "support/GuiTestSupport.h"
+#include "support/ModalDriverSupport.h"
+
+namespace {
+
+using DialogTestActions::click;
+using DialogTestActions::send;
+
+class SearchWindows : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ModalDriver::reset();
+    owner = GuiTest::openOwnerWindow(0, 0, 900, 700);
+  }
+  void TearDown() override {
+    EXPECT_EQ(ModalDriver::pending(), 0);
+    EXPECT_EQ(ModalDriver::unexpected(), 0);
+    delete owner;
+    GuiTest::runEventsFor(30);
+  }
+  UIColorsStruct colors = {FXRGB(230, 230, 230), FXRGB(255, 255, 255), FXRGB(120, 120, 120),
+                           FXRGB(250, 250, 250), FXRGB(255, 210, 80)};
+  FXMainWindow* owner = nullptr;
+};
+
+// The iron and steel records that are compiled in.
+long loadSteels(FXArray<Material>& materials) {
+  std::vector<std::string> classes;
+  for (const std::string& c : DataTest::range("zDefineFeAlloysP", 0, 99, 3))
+    if (DataTest::isRegistered(c)) classes.push_back(c);
+  return DataTest::load(materials, classes);
+}
+
+int itemIndex(const char* symbol) {
+  for (int i = 0; i < CompositionTables::NUM_METAL_ITEMS; ++i)
+    if (FXString(CompositionTables::ALLOYING_ELMS_STR[i]) == symbol) return i;
+  return -1;
+}
+
+void setDefaultData(SearchByTextComposition& d, const FXString& query = "", int start = 0, int end = 0) {
+  const bool exclude[MatsToExcludeEnum::NUM_GROUPS] = {};
+  const FXString lists[2] = {"Iron", "Nickel"};
+  d.setData(MaterialStandardsEnums::SEARCH_DISPLAY_NAME, true, "", query, false, true, false, start,
+            end, exclude, true, false, false, false, lists, 2, false, 0);
+}
+
+TEST_F(SearchWindows, TextSearchSwapsTheYearsAndAccepts) {
+  SearchByTextComposition d(owner, SearchByTextComposition::TEXT_MODE, colors);
+  setDefaultData(d, "", 2005, 1995);
+  click(d.getSearchTypeButton(MaterialStandardsEnums::SEARCH_REFERENCES));
+  d.getSearchField()->setText("  steel ");
+  ModalDriver::expect("SearchByTextComposition", [&](FXTopWindow*) {
+    GuiTest::runEventsFor(150);
+    GuiTest::screenshotWhenAsked("search_text.png");
+    send(&d, SearchByTextComposition::ID_TEXT_SEARCH);
+  });
+  ASSERT_TRUE(d.execute(PLACEMENT_OWNER));
+  EXPECT_EQ(std::string(d.getStartYearField()->getText().text()), "1995");
+  EXPECT_EQ(std::string(d.getEndYearField()->getText().text()), "2005");
+  bool textMode = false;
+  FXString text;
+  int startYear = 0, endYear = 0;
+  d.getData(&textMode, nullptr, nullptr, &text, nullptr, nullptr, nullptr, nullptr, &startYear,
+            &endYear, nullptr, true, nullptr, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_TRUE(textMode);
+  EXPECT_EQ(std::string(text.text()), "  steel ");
+  EXPECT_EQ(startYear, 1995);
+  // Unticking "Search anywhere" falls back from the reference search.
+  click(d.getSearchAnywhereCheck(), false);
+  EXPECT_EQ(d.getSearchType(), 0);
+  EXPECT_FALSE(d.getSearchTypeButton(16)->isEnabled());
+}
+
+TEST_F(SearchWindows, UniqueIdSearchNeedsThreeSeparators) {
+  SearchByTextComposition d(owner, SearchByTextComposition::TEXT_MODE, colors);
+  setDefaultData(d);
+  click(d.getSearchTypeButton(MaterialStandardsEnums::SEARCH_UNIQUE_ID));
+  d.getSearchField()->setText("12345");
+  d.create();
+  d.show(PLACEMENT_OWNER);
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    EXPECT_NE(ModalDriver::textOf(box).find("This is not a valid unique ID number."), std::string::npos);
+    ModalDriver::accept(box);
+  });
+  send(&d, SearchByTextComposition::ID_TEXT_SEARCH);
+  EXPECT_TRUE(d.shown());
+}
+
+TEST_F(SearchWindows, CompositionSearchForStainlessSteelsOpensTheRightMaterial) {
+  FXArray<Material> steels;
+  const long count = loadSteels(steels);
+  ASSERT_GT(count, 50);
+  SearchByTextComposition d(owner, 0, colors);
+  setDefaultData(d);
+  EXPECT_EQ(d.getCurrentBase(), CompositionTables::FE_BASE);
+  FXString query;
+  ModalDriver::expect("SearchByTextComposition", [&](FXTopWindow*) {
+    d.chooseItem(0, itemIndex("Cr"));
+    d.getMinField(0)->setText("16");
+    d.getMaxField(0)->setText("20");
+    GuiTest::runEventsFor(150);
+    GuiTest::screenshotWhenAsked("search_composition.png");
+    send(&d, SearchByTextComposition::ID_SEARCH_COMPO);
+  });
+  ASSERT_TRUE(d.execute(PLACEMENT_OWNER));
+  bool textMode = true;
+  d.getData(&textMode, nullptr, nullptr, nullptr, &query, nullptr, nullptr, nullptr, nullptr,
+            nullptr, nullptr, true, nullptr, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_FALSE(textMode);
+  ASSERT_EQ(std::string(query.before('|', 2).text()), "Fe|Cr 16.0000 20.0000 0 ");
+
+  // The stainless steels that exist: the records whose chromium reaches 16 to 20 %.
+  const std::vector<long> hits = CompositionMatch::find(steels, 0, count - 1, query);
+  ASSERT_FALSE(hits.empty());
+  for (long i : hits) {
+    const FXString c = steels[i].getComposition();
+    EXPECT_GE(c.find(" Cr"), 0) << steels[i].getFullName().text();
+    EXPECT_EQ(c.find("bal. Fe"), 0) << c.text();
+  }
+  long dx = -1;
+  for (long i = 0; i < count; ++i)
+    if (steels[i].getFullName() == "19-9 DX") dx = i;
+  ASSERT_GE(dx, 0);
+  EXPECT_NE(std::find(hits.begin(), hits.end(), dx), hits.end());
+  long armco = -1;
+  for (long i = 0; i < count && armco < 0; ++i)
+    if (steels[i].getFullName().find("ARMCO") >= 0) armco = i;
+  EXPECT_EQ(std::find(hits.begin(), hits.end(), armco), hits.end());
+
+  std::vector<SearchResults> results(hits.size());
+  for (size_t k = 0; k < hits.size(); ++k) {
+    results[k].materialIndex = hits[k];
+    results[k].displayText = steels[hits[k]].getFullName();
+    results[k].sortKey = FXString(results[k].displayText).upper();
+    results[k].compositionText = steels[hits[k]].getComposition();
+  }
+  const FXString header = "Material";
+  PopUpMatLists list(owner, 1, 0, nullptr, true, true, false, false, &header, colors);
+  list.setData(0, (int)results.size(), results.data(), false, '\t', 75, 0, "", OutputOptions::Formatting());
+  const int row = (int)(std::find(hits.begin(), hits.end(), dx) - hits.begin());
+  ModalDriver::expect("PopUpMatLists", [&](FXTopWindow*) {
+    list.getList()->setCurrentItem(row);
+    list.getList()->selectItem(row);
+    list.handle(list.getList(), FXSEL(SEL_CLICKED, PopUpMatLists::ID_LIST), nullptr);
+    GuiTest::runEventsFor(150);
+    GuiTest::screenshotWhenAsked("search_results.png");
+    send(&list, PopUpMatLists::ID_GOTO);
+  });
+  ASSERT_TRUE(list.execute(PLACEMENT_OWNER));
+  long chosen = -1;
+  bool again = true;
+  list.getData(&chosen, &again, nullptr);
+  EXPECT_EQ(chosen, dx);
+  EXPECT_FALSE(again);
+  EXPECT_NE(std::string(list.getCompositionField()->getText().text()).find("Cr"), std::string::npos);
+}
+
+TEST_F(SearchWindows, ItemPaneChoosesTheRowsElementAndDuplicatesAreRefused) {
+  SearchByTextComposition d(owner, 0, colors);
+  setDefaultData(d);
+  d.create();
+  d.show(PLACEMENT_OWNER);
+  GuiTest::runEventsFor(50);
+  FXEvent release;
+  release.moved = false;
+  GuiTest::runLater(100, [&]() {
+    ASSERT_NE(d.getItemPane(), nullptr);
+    GuiTest::screenshotWhenAsked("search_item_pane.png");
+    send(&d, SearchByTextComposition::ID_ITEM_FIRST + itemIndex("Ni"));
+  });
+  d.handle(d.getAdditionButton(1), FXSEL(SEL_LEFTBUTTONRELEASE, SearchByTextComposition::ID_ADDITION_FIRST + 1), &release);
+  EXPECT_EQ(std::string(d.getAdditionButton(1)->getText().text()), "Ni");
+  d.chooseItem(3, itemIndex("Ni"));
+  for (int r : {1, 3}) {
+    d.getMinField(r)->setText("1");
+    d.getMaxField(r)->setText("2");
+  }
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    EXPECT_NE(ModalDriver::textOf(box).find("You cannot pick the same element more than once."), std::string::npos);
+    ModalDriver::accept(box);
+  });
+  send(&d, SearchByTextComposition::ID_SEARCH_COMPO);
+  EXPECT_TRUE(d.shown());
+  // Switching to another metal base keeps the rows; glasses clear them.
+  click(d.getBaseButton(15));
+  EXPECT_EQ(std::string(d.getAdditionButton(1)->getText().text()), "Ni");
+  click(d.getBaseButton(26));
+  EXPECT_EQ(std::string(d.getAdditionButton(1)->getText().text()), "--");
+  EXPECT_FALSE(d.getAdditionButton(5)->isEnabled());
+}
+
+TEST_F(SearchWindows, TypedSaltNamesChooseTheSalt) {
+  SearchByTextComposition d(owner, 0, colors);
+  setDefaultData(d, "Salts|NaCl 10.0000 20.0000 0 |");
+  EXPECT_EQ(std::string(d.getAdditionButton(0)->getText().text()), "NaCl");
+  EXPECT_EQ(std::string(d.getMinField(0)->getText().text()), "10.000");
+  EXPECT_EQ(std::string(d.getMaxField(0)->getText().text()), "20.00");
+  EXPECT_FALSE(d.getAdditionButton(4)->isEnabled());
+  d.enterSaltName(1, "kcl");
+  EXPECT_EQ(std::string(d.getAdditionButton(1)->getText().text()), "KCl");
+  d.create();
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    EXPECT_NE(ModalDriver::textOf(box).find("\"XyZ\" was not found"), std::string::npos);
+    ModalDriver::accept(box);
+  });
+  d.enterSaltName(2, "XyZ");
+  EXPECT_EQ(std::string(d.getAdditionButton(2)->getText().text()), "--");
+}
+
+TEST_F(SearchWindows, ResultsTitleCountsNoSeparators) {
+  SearchResults r[3];
+  r[0].displayText = "Alpha";
+  r[1].displayText = "-----";
+  r[2].displayText = "Beta";
+  const FXString header = "Material";
+  PopUpMatLists list(owner, 1, 0, nullptr, false, false, false, false, &header, colors);
+  list.setData(0, 3, r, false, '\t', 75, 0, "Al", OutputOptions::Formatting());
+  EXPECT_EQ(std::string(list.getTitle().text()), "Search results (2 materials found)");
+}
+
+TEST_F(SearchWindows, MultiPlotTakesWhatFitsAndSaysHowManyWereSkipped) {
+  std::vector<SearchResults> r(8);
+  for (int i = 0; i < 8; ++i) {
+    r[i].materialIndex = 100 + i;
+    r[i].displayText = FXString().format("M%d", i);
+  }
+  const FXString header = "Material";
+  PopUpMatLists list(owner, 1, 0, nullptr, false, false, true, false, &header, colors);
+  list.setData(0, 8, r.data(), false, ';', 75, 70, "", OutputOptions::Formatting());
+  list.create();
+  send(&list, PopUpMatLists::ID_SELECT_ALL);
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    EXPECT_NE(ModalDriver::textOf(box).find("You can only add 75 materials to the Multi-plot materials. 3 were skipped over."),
+              std::string::npos);
+    ModalDriver::accept(box);
+  });
+  send(&list, PopUpMatLists::ID_ADD_TO_MULTI_PLOT);
+  EXPECT_EQ(std::string(list.getMultiPlotData().text()), "100;101;102;103;104;");
+  EXPECT_EQ(std::string(list.getMultiPlotButton()->getText().text()), "Add to Multi-plot (75/75)");
+}
+
+TEST_F(SearchWindows, DoubleClickOnASeparatorRowKeepsTheWindowOpen) {
+  SearchResults r[3];
+  const char* names[3] = {"Alpha", "-----", "Beta"};
+  for (int i = 0; i < 3; ++i) {
+    r[i].materialIndex = i;
+    r[i].displayText = names[i];
+  }
+  const FXString header = "Material";
+  PopUpMatLists list(owner, 1, 0, nullptr, false, false, false, false, &header, colors);
+  list.setData(0, 3, r, false, '\t', 75, 0, "", OutputOptions::Formatting());
+  ModalDriver::expect("PopUpMatLists", [&](FXTopWindow*) {
+    list.getList()->setCurrentItem(1);
+    list.handle(list.getList(), FXSEL(SEL_DOUBLECLICKED, PopUpMatLists::ID_LIST), nullptr);
+    EXPECT_TRUE(list.shown());
+    send(&list, PopUpMatLists::ID_GOTO);
+  });
+  ASSERT_TRUE(list.execute(PLACEMENT_OWNER));
+  long chosen = -1;
+  list.getData(&chosen, nullptr, nullptr);
+  EXPECT_EQ(chosen, 1);
+}
+
+TEST_F(SearchWindows, QuickSearchReturnsTheTextAsTyped) {
+  QuickSearchFromListBoxWindow q(owner, colors, " 304 ", true, false, "Iron");
+  EXPECT_EQ(std::string(q.getTitle().text()), "Searching: Iron");
+  FXString text;
+  bool again = false, remember = true;
+  q.getData(&text, &again, &remember);
+  EXPECT_EQ(std::string(text.text()), " 304 ");
+  EXPECT_TRUE(again);
+  EXPECT_FALSE(remember);
+}
+
+// Two materials of one name: "Go to material" opens the one in the row.
+class SearchReportWindow : public SearchWindows {
+protected:
+  void SetUp() override {
+    SearchWindows::SetUp();
+    materials.no(3);
+    const char* names[3] = {"Twin", "Other", "Twin"};
+    const char* compositions[3] = {"bal. Fe, 12 Cr (wt %)", "bal. Ni (wt %)", "bal. Fe, 18 Cr (wt %)"};
+    const double x[2] = {300, 800};
+    const FXString eq[3][1] = {{"3.0E+01"}, {"9.0E+01"}, {"1.5E+01"}};
+    for (int i = 0; i < 3; ++i) {
+      materials[i].setFullName(names[i]);
+      materials[i].setFullNamePlainText(names[i]);
+      materials[i].setComposition(compositions[i]);
+      materials[i].setData(DefinePropNames::THERMAL_CONDUCTIVITY, 0, "solid", "", "", 0, 1,
+                           EquationTypeEnums::POLYNOMINAL, x, eq[i], "1");
+    }
+    options.searchReportCheckedMaterialTypes = "0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 ";
+    options.searchReportConstraints[0] = 400;
+    window = new SearchReport(owner, "Search/Report", &materials, 1, 1, colors, &options, 0, 1);
+    SearchReport::Context c;
+    c.materialDataFormOptions = &form;
+    c.outputOptions = &output;
+    c.iterationOptions = &iteration;
+    c.unitOptions = &units;
+    c.userDirectory = "/tmp";
+    window->setData(c);
+    window->create();
+    window->show(PLACEMENT_OWNER);
+    GuiTest::runEventsFor(100);
+  }
+  void TearDown() override {
+    delete window;
+    SearchWindows::TearDown();
+  }
+  void report() {
+    click(window->getIncludeCheck(DefinePropNames::THERMAL_CONDUCTIVITY));
+    send(window, SearchReport::ID_GET_RESULTS);
+  }
+  std::string cell(int r, int c) { return window->getResultsTable()->getItemText(r, c).text(); }
+  void selectRow(int r) {
+    window->getResultsTable()->setCurrentItem(r, 0);
+    window->getResultsTable()->selectRow(r);
+  }
+
+  FXArray<Material> materials;
+  SearchReportOptions options;
+  MaterialDataFormOptions form;
+  OutputOptions output;
+  IterationOptions iteration;
+  UnitOptions units;
+  SearchReport* window = nullptr;
+};
+
+TEST_F(SearchReportWindow, GoToMaterialOpensTheMaterialOfTheRow) {
+  report();
+  ASSERT_EQ(window->getResultsTable()->getNumRows(), 4);
+  EXPECT_EQ(cell(0, 0), "Material");
+  EXPECT_EQ(cell(3, 0), "Twin");
+  GuiTest::runEventsFor(150);
+  GuiTest::screenshotWhenAsked("search_report.png");
+  selectRow(3);
+  ModalDriver::expect("MaterialDataForm", [&](FXTopWindow* modal) {
+    MaterialDataForm* sheet = dynamic_cast<MaterialDataForm*>(modal);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(std::string(sheet->getMaterial().getComposition().text()), "bal. Fe, 18 Cr (wt %)");
+    ModalDriver::cancel(modal);
+  });
+  send(window, SearchReport::ID_GOTO_MATERIAL);
+  EXPECT_EQ(window->getGotoMaterialIndex(), 2);
+}
+
+TEST_F(SearchReportWindow, OrderingAlternatesAndKeepsTheMaterialOfEachRow) {
+  report();
+  FXTable* t = window->getResultsTable();
+  t->selectColumn(1);
+  send(window, SearchReport::ID_ORDER_VALUES);  // ascending: 15, 30, 90 (in the unit shown)
+  auto value = [&](int r) { return ResultsTableOrdering::cellNumber(t->getItemText(r, 1)); };
+  EXPECT_LT(value(1), value(2));
+  EXPECT_LT(value(2), value(3));
+  EXPECT_EQ(cell(3, 0), "Other");
+  EXPECT_EQ(cell(0, 0), "Material");
+  EXPECT_FALSE(window->getOrderAscending());
+  t->selectColumn(1);
+  send(window, SearchReport::ID_ORDER_VALUES);  // descending
+  EXPECT_GT(value(1), value(2));
+  EXPECT_EQ(cell(1, 0), "Other");
+  t->killSelection();
+  selectRow(3);  // the Twin with 15
+  ModalDriver::expect("MaterialDataForm", [&](FXTopWindow* modal) { ModalDriver::cancel(modal); });
+  send(window, SearchReport::ID_GOTO_MATERIAL);
+  EXPECT_EQ(window->getGotoMaterialIndex(), 2);
+}
+
+TEST_F(SearchReportWindow, DecimalCommasRerunTheSearch) {
+  report();
+  ASSERT_NE(cell(1, 1).find('.'), std::string::npos);
+  click(window->getDecimalCommaCheck());
+  EXPECT_EQ(cell(1, 1).find('.'), std::string::npos);
+  EXPECT_NE(cell(1, 1).find(','), std::string::npos);
+  EXPECT_TRUE(options.replaceDecimalCommaSearch);
+}
+
+TEST_F(SearchReportWindow, NoMaterialClassOnlySaysSo) {
+  click(window->getMaterialTypeCheck(1), false);
+  click(window->getIncludeCheck(DefinePropNames::THERMAL_CONDUCTIVITY));
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    EXPECT_NE(ModalDriver::textOf(box).find("You must include at least 1 type of material type. (E6)"),
+              std::string::npos);
+    ModalDriver::accept(box);
+  });
+  send(window, SearchReport::ID_GET_RESULTS);
+  EXPECT_TRUE(cell(1, 0).empty());
+}
+
+TEST_F(SearchReportWindow, SearchWithEqualLimitsMarksThemAndListsNothing) {
+  click(window->getSearchRadio());
+  click(window->getIncludeCheck(DefinePropNames::THERMAL_CONDUCTIVITY));
+  window->getLowerField(DefinePropNames::THERMAL_CONDUCTIVITY)->setText("5");
+  window->getUpperField(DefinePropNames::THERMAL_CONDUCTIVITY)->setText("5");
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    EXPECT_NE(ModalDriver::textOf(box).find("(E8)"), std::string::npos);
+    ModalDriver::accept(box);
+  });
+  send(window, SearchReport::ID_GET_RESULTS);
+  EXPECT_EQ(window->getLowerField(DefinePropNames::THERMAL_CONDUCTIVITY)->getBackColor(), FXRGB(255, 0, 0));
+  EXPECT_FALSE(window->getGotoMaterialButton()->isEnabled());
+}
+
+TEST_F(SearchReportWindow, RightClickWithoutASelectedRowIsIgnored) {
+  report();
+  window->getResultsTable()->killSelection();
+  FXEvent e;
+  e.moved = false;
+  e.root_x = e.root_y = 10;
+  window->handle(window->getResultsTable(), FXSEL(SEL_RIGHTBUTTONPRESS, SearchReport::ID_TABLE), &e);
+  EXPECT_EQ(window->getPopUpPane(), nullptr);
+}
+
+TEST_F(SearchReportWindow, GoToMaterialInTheHeaderRowSaysWhy) {
+  report();
+  window->getResultsTable()->setCurrentItem(0, 0);
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    EXPECT_NE(ModalDriver::textOf(box).find("(E1)"), std::string::npos);
+    ModalDriver::accept(box);
+  });
+  send(window, SearchReport::ID_GOTO_MATERIAL);
+  EXPECT_EQ(window->getGotoMaterialIndex(), -1);
+}
+
+TEST_F(SearchReportWindow, SavedTableHasOneTabEndedLinePerRow) {
+  report();
+  const std::string path = "/tmp/voru_search_report_test.xls";
+  ASSERT_TRUE(window->saveSearchReportResults(path.c_str()));
+  std::ifstream in(path);
+  std::string line;
+  int lines = 0;
+  while (std::getline(in, line)) {
+    ++lines;
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 2) << line;
+  }
+  EXPECT_EQ(lines, 4);
+  std::remove(path.c_str());
+}
+
+TEST_F(SearchReportWindow, SettingsSurviveClosingAndReopening) {
+  click(window->getIncludeCheck(51));
+  window->getUpperField(51)->setText("7.5");
+  long index = 0;
+  bool bold = true;
+  FXString last;
+  window->getData(&index, &bold, &last);
+  EXPECT_EQ(index, -1);
+  SearchReport again(owner, "Search/Report", &materials, 1, 1, colors, &options, 0, 1);
+  SearchReport::Context c;
+  c.materialDataFormOptions = &form;
+  again.setData(c);
+  EXPECT_TRUE(again.getIncludeCheck(51)->getCheck());
+  EXPECT_EQ(std::string(again.getUpperField(51)->getText().text()), "7.5");
+  EXPECT_TRUE(again.getMaterialTypeCheck(1)->getCheck());
+}
+
+}  // namespace
