@@ -73,11 +73,16 @@ FXString CodeOutputTexts::getEquationUnitsStr(
   if ((temperatureVariable || timeArgument) && !singleValue) {
     s += commentLine(lead, commentOpen, "t must be in degrees Kelvin for these equations",
                      commentClose);
-    if (temperatureUnit != UnitsNamesEnums::KELVIN)
+    if (temperatureUnit != UnitsNamesEnums::KELVIN) {
+      // With ln of a temperature the argument is the doubled name: the
+      // conversion works on the variable, which takes the argument first.
+      if (EquationTypeEnums::isLogOfXFit(type) && temperatureVariable)
+        s += indent + variableName + " = " + argumentName + terminator + "\n";
       s += getTempConversionStr(outputFormat, temperatureUnit, indent, commentOpen, commentClose,
                                 terminator);
+    }
   }
-  if (EquationTypeEnums::isLogOfXFit(type)) {
+  if (EquationTypeEnums::isLogOfXFit(type) && !singleValue) {
     if (temperatureUnit != UnitsNamesEnums::KELVIN && temperatureVariable)
       s += indent + argumentName + " = " + variableName + terminator + "\n";
     s += indent + variableName + " = log(" + argumentName + ")" + terminator + "\n";
