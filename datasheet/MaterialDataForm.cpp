@@ -144,6 +144,7 @@ MaterialDataForm::~MaterialDataForm() {
   delete toolBarShell;
   for (FXIcon* icon : icons) delete icon;
   delete selection;
+  delete collector;
 }
 
 void MaterialDataForm::buildMenus() {

@@ -16,7 +16,10 @@
 #include "catalog/UnitOptions.h"
 #include "catalog/UnitsDefinitions.h"
 #include "catalog/UnitsIndexClass.h"
+#include "datasheet/DataSetCollector.h"
+#include "datasheet/DataSetOutputContext.h"
 #include "datasheet/DataSheetSelection.h"
+#include "dialogs/ExcelOptions.h"
 #include "datasheet/IterationOptions.h"
 #include "datasheet/MaterialDataFormOptions.h"
 #include "model/Material.h"
@@ -25,6 +28,7 @@
 #include "base/UIColorsStruct.h"
 
 class HighLightWidgets;
+class PlotWindowLauncher;
 
 class MaterialDataForm : public FXDialogBox {
   FXDECLARE(MaterialDataForm)
@@ -178,6 +182,32 @@ public:
   /// generated code, then an empty line.
   FXString getNoteRefCompo(const FXString& indent, const FXString& commentOpen,
                            const FXString& commentClose) const;
+  /// The selected data set as output text of the selected format (the
+  /// collector and the writer of the format); an "Error - expected data"
+  /// text, or "VORU_ERROR" after a reported problem.  rangeOnly gives the
+  /// range "lo hi unit" instead.  While plot curves are sampled the
+  /// numeric iteration fills the sheet's curve instead of text.
+  FXString getFormattedResults(bool quiet, bool rangeOnly, EquationTypeEnums::EquationFitTypes* type,
+                               const FXString& passThrough);
+  FXString getFormattedResults(bool quiet, bool rangeOnly, EquationTypeEnums::EquationFitTypes* type,
+                               const FXString& passThrough, bool singleTemperature,
+                               double temperatureK);
+  /// The spreadsheet conventions of the main window; the sheet keeps its
+  /// own defaults until they are given.
+  void setExcelOptions(ExcelOptions* excel) { excelOptions = excel ? excel : &ownExcelOptions; }
+  /// Who opens the plot windows (the sheet does not own it); without one
+  /// the Plot and Multi-plot commands stop after the curves are collected.
+  void setPlotWindowLauncher(PlotWindowLauncher* launcher) { plotLauncher = launcher; }
+  /// The curve the last plot sampling made.
+  const FXArray<double>& getPlotX() const { return plotX; }
+  const FXArray<double>& getPlotY() const { return plotY; }
+  /// The Display command: warnings, the iteration dialog of tables, the
+  /// collector, then the tabs.
+  void displayData();
+  /// Before output: the low-temperature warning of transport properties
+  /// and the spreadsheet cells; false when the user cancels.
+  bool showWarnings(bool skipWarnings, bool belowRoomTemperature);
+  bool showWarnings(bool skipWarnings);
   /// Displays the selected data set as the Display button does, without
   /// asking for the iteration settings (the benchmark and the tests); *why
   /// says what stood in the way when it could not.
@@ -245,8 +275,21 @@ private:
   void copyText(FXText* text);
 
   // display (MaterialDataFormDisplay.cpp)
-  bool askIterationSettings();
-  bool formatSelectedData(FXString* text, FXString* problem);
+  bool askIterationSettings(const FXString& range, const FXString& conditions, bool multiColumn,
+                            bool singleTemperature);
+  FXString iterationConditions() const;
+  bool singleTemperatureK(const FXString& range, double* temperatureK);
+
+  // output text (MaterialDataFormOutput.cpp)
+  DataSetOutputContext outputContext(EquationTypeEnums::EquationFitTypes type);
+  FXString getFormattedResultsData(const DataSetCollector::Collected& collected,
+                                   const FXString& passThrough, bool singleTemperature,
+                                   double temperatureK);
+  FXString numericTable(const DataSetCollector::Collected& collected, const FXString& passThrough,
+                        bool singleTemperature, double temperatureK);
+  FXString rawDataTable(const DataSetOutputContext& ctx);
+  void reportOutputProblem(const OutputProblem& problem);
+  FXString temperatureUnitLetter() const;
 
   FXTopWindow* owner = nullptr;
   MaterialDataFormOptions* options = nullptr;
@@ -281,6 +324,18 @@ private:
   FXString lastFilePath;
   FXString supportAddress;
   bool exitProgram = false;
+
+  // output
+  DataSetCollector* collector = nullptr;  ///< owned
+  ExcelOptions ownExcelOptions;
+  ExcelOptions* excelOptions = &ownExcelOptions;
+  PlotWindowLauncher* plotLauncher = nullptr;
+  FXArray<double> plotX, plotY;  ///< the curve plot sampling fills
+  bool singlePointData = false;
+  bool tableWhileSampling = false;
+  bool collectingMultiPlot = false;        ///< a multi-plot asks its warnings once
+  bool lowTemperatureWarningAsked = false;  ///< displaySelectedData writes text in plot mode too
+  FXString numericProblem;          ///< why the numeric iteration gave no table
 
   // state
   bool unitsMayHaveChanged = false;

@@ -207,3 +207,35 @@ TEST(DataSetTables, ZadarCommandsOfTheSampledSet) {
 }
 
 }  // namespace
+
+#include "datasheet/ForcedTableSettings.h"
+
+TEST(ForcedTableSettings, AbaqusWritesCommasAndPutsTheUsersChoicesBack) {
+  IterationOptions it;
+  OutputOptions out;
+  it.propertyOrTemperatureFirst = 0;
+  it.decimalSeparatorDataOutputFormat = 1;
+  out.dataSeparatorSymbol = O::TAB_SEPARATOR;
+  out.outOfRangeValueType = 0;
+  {
+    ForcedTableSettings forced(&it, &out);
+    forced.force(O::ABAQUS_FORMAT);
+    EXPECT_EQ(out.dataSeparatorSymbol, O::COMMA_SEPARATOR);
+    EXPECT_EQ(it.propertyOrTemperatureFirst, 1);
+    EXPECT_EQ(it.decimalSeparatorDataOutputFormat, 0);
+    EXPECT_EQ(out.outOfRangeValueType, 1);
+    out.dataSeparatorSymbol = O::SEMICOLON_SEPARATOR;  // as the iteration dialog may
+  }
+  EXPECT_EQ(out.dataSeparatorSymbol, O::TAB_SEPARATOR);
+  EXPECT_EQ(it.propertyOrTemperatureFirst, 0);
+  EXPECT_EQ(it.decimalSeparatorDataOutputFormat, 1);
+  EXPECT_EQ(out.outOfRangeValueType, 0);
+  {
+    ForcedTableSettings forced(&it, &out);
+    forced.force(O::ZADAR_FORMAT);
+    EXPECT_EQ(out.outOfRangeValueType, 1);
+    out.dataSeparatorSymbol = O::COMMA_SEPARATOR;  // ZADAR keeps what its dialog chose
+  }
+  EXPECT_EQ(out.outOfRangeValueType, 0);
+  EXPECT_EQ(out.dataSeparatorSymbol, O::COMMA_SEPARATOR);
+}
