@@ -20,6 +20,9 @@
 #include "datasheet/DataSetOutputContext.h"
 #include "datasheet/DataSheetSelection.h"
 #include "dialogs/ExcelOptions.h"
+#include "plot/MultiMaterialsPropertyPlotsOptions.h"
+#include "plot/PlotData.h"
+#include "plot/PlotOptions.h"
 #include "datasheet/IterationOptions.h"
 #include "datasheet/MaterialDataFormOptions.h"
 #include "model/Material.h"
@@ -198,6 +201,16 @@ public:
   /// Who opens the plot windows (the sheet does not own it); without one
   /// the Plot and Multi-plot commands stop after the curves are collected.
   void setPlotWindowLauncher(PlotWindowLauncher* launcher) { plotLauncher = launcher; }
+  /// The plot records of the main window; the sheet keeps its own
+  /// defaults until they are given.
+  void setPlotRecords(PlotOptions* plot, MultiMaterialsPropertyPlotsOptions* multi) {
+    plotOptions = plot ? plot : &ownPlotOptions;
+    multiPlotOptions = multi ? multi : &ownMultiPlotOptions;
+  }
+  /// Every data set of the property, orientation by orientation, phase by
+  /// phase (Larson-Miller sets left out), as curves; the selection is
+  /// changed while it collects.
+  bool getDataForMultiPlot(int property, FXArray<PlotData>* curves);
   /// The curve the last plot sampling made.
   const FXArray<double>& getPlotX() const { return plotX; }
   const FXArray<double>& getPlotY() const { return plotY; }
@@ -280,6 +293,16 @@ private:
   FXString iterationConditions() const;
   bool singleTemperatureK(const FXString& range, double* temperatureK);
 
+  // plots (MaterialDataFormPlot.cpp)
+  bool defineIncrementForPlots(const FXString& range, bool multiPlot);
+  bool samplePlotCurve();
+  FXString plotNoteFor(const Phase* phase, const Orientation* o,
+                       EquationTypeEnums::EquationFitTypes type) const;
+  void makePlot();
+  bool appendDataset(FXArray<PlotData>* curves, const FXString& displayName,
+                     const FXString& phaseName, const FXString& orientationName,
+                     const FXString& reference, const FXString& composition, const FXString& note);
+
   // output text (MaterialDataFormOutput.cpp)
   DataSetOutputContext outputContext(EquationTypeEnums::EquationFitTypes type);
   FXString getFormattedResultsData(const DataSetCollector::Collected& collected,
@@ -330,6 +353,11 @@ private:
   ExcelOptions ownExcelOptions;
   ExcelOptions* excelOptions = &ownExcelOptions;
   PlotWindowLauncher* plotLauncher = nullptr;
+  PlotOptions ownPlotOptions;
+  PlotOptions* plotOptions = &ownPlotOptions;
+  MultiMaterialsPropertyPlotsOptions ownMultiPlotOptions;
+  MultiMaterialsPropertyPlotsOptions* multiPlotOptions = &ownMultiPlotOptions;
+  FXString lastOutputFileName;
   FXArray<double> plotX, plotY;  ///< the curve plot sampling fills
   bool singlePointData = false;
   bool tableWhileSampling = false;

@@ -1,7 +1,7 @@
-// The data sheet's display of numeric tables (Data and Abaqus) through
-// GetNumericData, the Larson-Miller command, and the hooks of the commands
-// whose windows come with later work (code output, plots, units and output
-// options dialogs, additions to CAD/FEA databases).
+// The data sheet's Display command (warnings, iteration settings, the
+// value at one temperature), the Larson-Miller command, and the hooks of
+// the commands whose windows come with later work (units and output options
+// dialogs, additions to CAD/FEA databases).
 #include "datasheet/MaterialDataForm.h"
 
 #include "catalog/GlobalUnits.h"
@@ -249,23 +249,6 @@ long MaterialDataForm::onCmdDisplayData(FXObject* sender, FXSelector, void*) {
 long MaterialDataForm::onCmdDoubleClickOutputFormatTimer(FXObject*, FXSelector, void*) {
   return onCmdDisplayData(displayButton, FXSEL(SEL_COMMAND, ID_DISPLAY), nullptr);
 }
-
-long MaterialDataForm::onCmdDoubleClickPlotDataTimer(FXObject*, FXSelector, void*) {
-  return onCmdPlot(plotButton, FXSEL(SEL_COMMAND, ID_PLOT), nullptr);
-}
-
-// Plots come with the plot window; the tabs show what the plot would.
-long MaterialDataForm::onCmdPlot(FXObject*, FXSelector, void*) {
-  enableCopyCommands(false);
-  disableCopyCommands(false);
-  writeButton->disable();
-  appendButton->disable();
-  displayReference();
-  displayNote();
-  return 1;
-}
-
-long MaterialDataForm::onCmdMultiPlot(FXObject*, FXSelector, void*) { return 1; }
 
 long MaterialDataForm::onCmdOutputOrientationsData(FXObject*, FXSelector, void*) { return 1; }
 
