@@ -291,6 +291,8 @@ private:
   bool askIterationSettings(const FXString& range, const FXString& conditions, bool multiColumn,
                             bool singleTemperature);
   FXString iterationConditions() const;
+  /// Reference, note and data texts and the file buttons as they were.
+  void restoreTabs(const FXString texts[3], bool filesEnabled);
   bool singleTemperatureK(const FXString& range, double* temperatureK);
 
   // plots (MaterialDataFormPlot.cpp)

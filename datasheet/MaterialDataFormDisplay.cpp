@@ -144,6 +144,23 @@ bool MaterialDataForm::singleTemperatureK(const FXString& range, double* tempera
 
 void MaterialDataForm::displayData() {
   if (!selection->isPropertySelected()) return;
+  // The range look-ups before the dialogs empty the tabs; a cancelled
+  // dialog or a refused temperature leaves them as they were.
+  struct Tabs {
+    FXString texts[3];
+    bool filesEnabled;
+  } before = {{tabTexts[REFERENCE_TAB]->getText(), tabTexts[NOTE_TAB]->getText(),
+               tabTexts[DATA_TAB]->getText()},
+              writeButton->isEnabled() != 0};
+  bool shown = false;
+  struct Restore {
+    MaterialDataForm* sheet;
+    const Tabs& tabs;
+    const bool& shown;
+    ~Restore() {
+      if (!shown) sheet->restoreTabs(tabs.texts, tabs.filesEnabled);
+    }
+  } restore{this, before, shown};
   const int format = options->equationOutputFormat;
   const int property = options->iMaterialProperty;
   ForcedTableSettings forced(iterationOptions, outputOptions);
@@ -186,6 +203,7 @@ void MaterialDataForm::displayData() {
   const FXString text = getFormattedResults(false, false, nullptr, "", single, temperatureK);
   iterationOptions->makingPlotData = false;
   if (text.find(FormattedEquation::getErrorStr()) >= 0) return;
+  shown = true;
   displayReference();
   tabTexts[DATA_TAB]->setText(text);
   if (!numericProblem.empty() && !makingPlotData)
@@ -197,6 +215,18 @@ void MaterialDataForm::displayData() {
   appendCommand->enable();
   collector->setLastDisplayedProperty(property);
   displayNote();
+}
+
+void MaterialDataForm::restoreTabs(const FXString texts[3], bool filesEnabled) {
+  tabTexts[REFERENCE_TAB]->setText(texts[0]);
+  tabTexts[NOTE_TAB]->setText(texts[1]);
+  tabTexts[DATA_TAB]->setText(texts[2]);
+  if (filesEnabled) {
+    writeButton->enable();
+    appendButton->enable();
+    saveCommand->enable();
+    appendCommand->enable();
+  }
 }
 
 bool MaterialDataForm::displaySelectedData(FXString* why) {
