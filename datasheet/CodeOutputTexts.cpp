@@ -1,6 +1,7 @@
 #include "datasheet/CodeOutputTexts.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/UnitsNamesEnums.h"
@@ -206,6 +207,10 @@ FXString CodeOutputTexts::defineMinMaxStr(double lo, double hi,
   s.format("%.*le %.*le %s", ConstantsForNumberDecimals::VALUES_DECIMALS, lo,
            ConstantsForNumberDecimals::VALUES_DECIMALS, hi, temperatureUnitLabel.text());
   return s;
+}
+
+bool CodeOutputTexts::readMinMaxStr(const FXString& range, double* lo, double* hi) {
+  return std::sscanf(range.text(), "%lf %lf", lo, hi) == 2;
 }
 
 bool CodeOutputTexts::getMultiColumnE(int outputFormat, int property, bool zadarThreeColumns) {

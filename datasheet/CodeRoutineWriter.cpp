@@ -88,13 +88,6 @@ FXString number(const char* format, int decimals, double v) {
   return s;
 }
 
-double valueAt(const DataSetOutputContext& ctx, const DataSetZones& z, int zone, double x) {
-  FormattedEquation eq;
-  eq.setEquation(ctx.factor, ctx.property, ctx.outputFormat, z.type, z.equations[zone], false,
-                 ctx.correction);
-  return eq.value(x);
-}
-
 FXString noteComments(const DataSetOutputContext& ctx, const FXString& indent, const Language& l) {
   if (!ctx.output.printNoteToSubroutine) return FXString();
   return CodeOutputTexts::wrapAsComment(ctx.reference, indent, l.open, l.close) +
@@ -215,9 +208,9 @@ FXString outOfRange(const DataSetZones& z, const DataSetOutputContext& ctx, cons
   FXString s;
   if (nearestEnd) {
     const FXString lowValue =
-        number("%.*le", ConstantsForNumberDecimals::EQN_DECIMALS, valueAt(ctx, z, 0, z.low()));
+        number("%.*le", ConstantsForNumberDecimals::EQN_DECIMALS, ctx.valueAt(z, 0, z.low()));
     const FXString highValue = number("%.*le", ConstantsForNumberDecimals::EQN_DECIMALS,
-                                      valueAt(ctx, z, z.count - 1, z.high()));
+                                      ctx.valueAt(z, z.count - 1, z.high()));
     const bool plainElse = !l.subroutine;
     if (fortran) {
       s += l.indent + "ELSE IF(" + n.arg + " .LT. " + lowText + ") THEN\n";

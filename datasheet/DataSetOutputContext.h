@@ -52,4 +52,6 @@ struct DataSetOutputContext {
   OutputOptions output;
 
   double xFactor() const { return correction != 0.0 ? 1.0 / correction : 1.0; }
+  /// The value of a zone's equation at x, in the display unit.
+  double valueAt(const DataSetZones& zones, int zone, double x) const;
 };

@@ -293,6 +293,7 @@ private:
   FXString iterationConditions() const;
   /// Reference, note and data texts and the file buttons as they were.
   void restoreTabs(const FXString texts[3], bool filesEnabled);
+  void enableFileButtons();
   bool singleTemperatureK(const FXString& range, double* temperatureK);
 
   // plots (MaterialDataFormPlot.cpp)

@@ -38,10 +38,6 @@ bool isTransportProperty(int property) {
   return property == 1 || property == 2 || property == 10 || property == 25;
 }
 
-// The first two numbers of a range text.
-bool readRange(const FXString& range, double* lo, double* hi) {
-  return std::sscanf(range.text(), "%lf %lf", lo, hi) == 2;
-}
 }  // namespace
 
 bool MaterialDataForm::showWarnings(bool skipWarnings, bool belowRoomTemperature) {
@@ -75,7 +71,7 @@ bool MaterialDataForm::showWarnings(bool skipWarnings) {
   const FXString range = getFormattedResults(true, true, nullptr, "");
   if (range.find(FormattedEquation::getErrorStr()) >= 0) return false;
   double lo = 0, hi = 0;
-  const bool below = readRange(range, &lo, &hi) && lo < ROOM_TEMPERATURE_K;
+  const bool below = CodeOutputTexts::readMinMaxStr(range, &lo, &hi) && lo < ROOM_TEMPERATURE_K;
   return showWarnings(skipWarnings, below);
 }
 
@@ -128,7 +124,7 @@ bool MaterialDataForm::singleTemperatureK(const FXString& range, double* tempera
   }
   *temperatureK = TempConversion::getTempK(unit, FoxCompat::toDouble(typed));
   double lo = 0, hi = 0;
-  readRange(range, &lo, &hi);
+  CodeOutputTexts::readMinMaxStr(range, &lo, &hi);
   if (*temperatureK < lo - RANGE_TOLERANCE || *temperatureK > hi + RANGE_TOLERANCE) {
     FXString message;
     const FXString label = temperatureUnitLabel->getText();
@@ -209,12 +205,16 @@ void MaterialDataForm::displayData() {
   if (!numericProblem.empty() && !makingPlotData)
     Utilities_voru::ThemedMessageBox(this, colors, "Data error",
                                      "The data cannot be displayed: " + numericProblem + ".");
+  enableFileButtons();
+  collector->setLastDisplayedProperty(property);
+  displayNote();
+}
+
+void MaterialDataForm::enableFileButtons() {
   writeButton->enable();
   appendButton->enable();
   saveCommand->enable();
   appendCommand->enable();
-  collector->setLastDisplayedProperty(property);
-  displayNote();
 }
 
 void MaterialDataForm::restoreTabs(const FXString texts[3], bool filesEnabled) {
@@ -222,10 +222,7 @@ void MaterialDataForm::restoreTabs(const FXString texts[3], bool filesEnabled) {
   tabTexts[NOTE_TAB]->setText(texts[1]);
   tabTexts[DATA_TAB]->setText(texts[2]);
   if (filesEnabled) {
-    writeButton->enable();
-    appendButton->enable();
-    saveCommand->enable();
-    appendCommand->enable();
+    enableFileButtons();
   }
 }
 
@@ -247,10 +244,7 @@ bool MaterialDataForm::displaySelectedData(FXString* why) {
   displayReference();
   displayNote();
   if (shown) {
-    writeButton->enable();
-    appendButton->enable();
-    saveCommand->enable();
-    appendCommand->enable();
+    enableFileButtons();
     collector->setLastDisplayedProperty(options->iMaterialProperty);
   }
   return shown;

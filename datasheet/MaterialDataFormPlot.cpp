@@ -7,6 +7,7 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/FormattedEquation.h"
 #include "catalog/UserLabels.h"
+#include "datasheet/CodeOutputTexts.h"
 #include "datasheet/PlotSampling.h"
 #include "datasheet/PlotWindowLauncher.h"
 #include "model/Orientation.h"
@@ -22,9 +23,6 @@ constexpr int THERMAL_EXPANSION = 8;
 constexpr int TRUE_STRESS = 4;
 constexpr int REFRACTIVE_INDEX_AGAINST_TEMPERATURE = 46;
 
-bool readRange(const FXString& range, double* lo, double* hi) {
-  return std::sscanf(range.text(), "%lf %lf", lo, hi) == 2;
-}
 }  // namespace
 
 bool MaterialDataForm::defineIncrementForPlots(const FXString& range, bool multiPlot) {
@@ -36,7 +34,7 @@ bool MaterialDataForm::defineIncrementForPlots(const FXString& range, bool multi
     if (bounds.find(FormattedEquation::getErrorStr()) >= 0) return false;
   }
   double lo = 0, hi = 0;
-  if (!readRange(bounds, &lo, &hi)) return false;
+  if (!CodeOutputTexts::readMinMaxStr(bounds, &lo, &hi)) return false;
   return PlotSampling::defineIncrement(property, collector->getLastType(), lo, hi, multiPlot,
                                        iterationOptions);
 }

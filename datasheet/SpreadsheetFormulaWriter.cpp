@@ -22,13 +22,6 @@ FXString formatted(const char* format, int decimals, double v) {
   return CodeOutputTexts::formatExcelEqn(s);
 }
 
-double valueAt(const DataSetZones& z, const DataSetOutputContext& ctx, int zone, double x) {
-  FormattedEquation eq;
-  eq.setEquation(ctx.factor, ctx.property, UserOptionsEnums::EXCEL_FORMAT, z.type,
-                 z.equations[zone], false, ctx.correction);
-  return eq.value(x);
-}
-
 }  // namespace
 
 FXString SpreadsheetFormulaWriter::separator(const ExcelOptions& excel) {
@@ -67,9 +60,9 @@ FXString SpreadsheetFormulaWriter::write(const DataSetZones& z, const DataSetOut
     if (ctx.output.useNAForExcelOutOfRangeValue) {
       below = above = "NA()";
     } else if (ctx.output.outOfRangeValueType != 0) {
-      below = formatted("%.*le", ConstantsForNumberDecimals::EQN_DECIMALS, valueAt(z, ctx, 0, z.low()));
+      below = formatted("%.*le", ConstantsForNumberDecimals::EQN_DECIMALS, ctx.valueAt(z, 0, z.low()));
       above = formatted("%.*le", ConstantsForNumberDecimals::EQN_DECIMALS,
-                        valueAt(z, ctx, z.count - 1, z.high()));
+                        ctx.valueAt(z, z.count - 1, z.high()));
     } else {
       below = above =
           formatted("%.*le", ConstantsForNumberDecimals::VALUES_DECIMALS, ctx.output.undefinedValue);

@@ -324,7 +324,9 @@ TEST(GeneratedCodeText, FortranIsUpperCaseWithStatementsBeforeColumn72) {
   const int lines = f.contains('\n') + 1;
   for (int i = 0; i < lines; ++i) {
     const FXString line = f.section('\n', i);
-    if (!line.empty() && line[0] != 'C') EXPECT_LE(line.length(), 72) << line.text();
+    if (!line.empty() && line[0] != 'C') {
+      EXPECT_LE(line.length(), 72) << line.text();
+    }
   }
   EXPECT_TRUE(contains(f, "\n     &"));  // the long zone statement is continued
 }
