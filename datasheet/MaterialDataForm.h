@@ -294,6 +294,7 @@ private:
   /// Reference, note and data texts and the file buttons as they were.
   void restoreTabs(const FXString texts[3], bool filesEnabled);
   void enableFileButtons();
+  void printDataForAllOrientations();
   bool singleTemperatureK(const FXString& range, double* temperatureK);
 
   // plots (MaterialDataFormPlot.cpp)

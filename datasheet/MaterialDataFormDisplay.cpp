@@ -11,6 +11,10 @@
 #include "catalog/UserOptionsEnums.h"
 #include "datasheet/CodeOutputTexts.h"
 #include "datasheet/ForcedTableSettings.h"
+#include "datasheet/SideBySideTables.h"
+#include "catalog/DataSeparators.h"
+#include "model/Property.h"
+#include <vector>
 #include "datasheet/GetNumericData.h"
 #include "catalog/FormattedEquation.h"
 #include "dialogs/ExcelCellDialog.h"
@@ -274,7 +278,62 @@ long MaterialDataForm::onCmdDoubleClickOutputFormatTimer(FXObject*, FXSelector, 
   return onCmdDisplayData(displayButton, FXSEL(SEL_COMMAND, ID_DISPLAY), nullptr);
 }
 
-long MaterialDataForm::onCmdOutputOrientationsData(FXObject*, FXSelector, void*) { return 1; }
+long MaterialDataForm::onCmdOutputOrientationsData(FXObject*, FXSelector, void*) {
+  if (options->equationOutputFormat == UO::DATA_FORMAT) printDataForAllOrientations();
+  return 1;
+}
+
+// Every orientation's table of the selected phase side by side, over the
+// range all of them share.
+void MaterialDataForm::printDataForAllOrientations() {
+  const int selected = options->iOrientationToGetDataFor;
+  struct Restore {
+    int* orientation;
+    int value;
+    ~Restore() { *orientation = value; }
+  } restore{&options->iOrientationToGetDataFor, selected};
+  unitsDefinitions.setAllUnits(displayUnits);
+  const Property* slot = material.getProperty(options->iMaterialProperty);
+  const Phase* phase = slot ? slot->getPhase(options->iPhaseToGetDataFor) : nullptr;
+  if (!phase) return;
+  std::vector<int> curves;
+  double lo = 0.0, hi = 1e100;
+  EquationTypeEnums::EquationFitTypes type = EquationTypeEnums::POLYNOMINAL;
+  for (int k = 0; k < DataSheetSelection::NUM_ORIENTATIONS; ++k) {
+    const Orientation* o = phase->getOrientation(k);
+    if (!o || o->isSinglePointData() || o->getNumEquation() < 1) continue;
+    curves.push_back(k);
+    lo = FXMAX(lo, o->getTemperature(0));
+    hi = FXMIN(hi, o->getTemperature(o->getNumEquation()));
+    type = o->getEquationType();
+  }
+  if (curves.empty()) return;
+  const FXString range = CodeOutputTexts::defineMinMaxStr(lo, hi, temperatureUnitLetter());
+  IterationDialog dialog(this, range, "", type, false, "", false,
+                         (UO::EquationOutputFormatTypes)options->equationOutputFormat,
+                         options->iMaterialProperty, colors, useUnicode);
+  dialog.setData(false, false, (UO::DataSeperatorTypes)outputOptions->dataSeparatorSymbol, false,
+                 false, boldHighlighting, colorHighlighting, iterationOptions);
+  if (!dialog.execute(PLACEMENT_OWNER)) return;
+  bool headers = false;
+  UO::DataSeperatorTypes separator = (UO::DataSeperatorTypes)outputOptions->dataSeparatorSymbol;
+  dialog.getData(&headers, &separator);
+  outputOptions->dataSeparatorSymbol = separator;
+  std::vector<FXString> blocks;
+  for (int k : curves) {
+    options->iOrientationToGetDataFor = k;
+    iterationOptions->makingPlotData = true;
+    const FXString text = getFormattedResults(true, false, nullptr, "");
+    iterationOptions->makingPlotData = false;
+    if (text.find(FormattedEquation::getErrorStr()) >= 0) {
+      tabTexts[DATA_TAB]->setText(text);
+      return;
+    }
+    blocks.push_back(text);
+  }
+  tabTexts[DATA_TAB]->setText(
+      SideBySideTables::join(blocks, DataSeparators::getSeparator(outputOptions->dataSeparatorSymbol)));
+}
 
 long MaterialDataForm::onCmdUnits(FXObject*, FXSelector, void*) {
   if (dataCheckRunning) {

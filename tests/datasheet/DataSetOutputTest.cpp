@@ -239,3 +239,11 @@ TEST(ForcedTableSettings, AbaqusWritesCommasAndPutsTheUsersChoicesBack) {
   EXPECT_EQ(out.outOfRangeValueType, 0);
   EXPECT_EQ(out.dataSeparatorSymbol, O::COMMA_SEPARATOR);
 }
+
+#include "datasheet/SideBySideTables.h"
+
+TEST(SideBySideTables, ShorterBlocksAreFilledWithTwoSeparators) {
+  EXPECT_STREQ(SideBySideTables::join({"a,1\nb,2\nc,3", "x,9"}, ",").text(),
+               "a,1,x,9,\nb,2,,,\nc,3,,,\n");
+  EXPECT_STREQ(SideBySideTables::join({}, ",").text(), "");
+}

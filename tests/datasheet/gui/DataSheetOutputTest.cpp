@@ -3,6 +3,7 @@
 // temperature warning asked once, and the curves handed to the plot windows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -187,5 +188,27 @@ TEST_F(DataSheetOutput, MultiPlotCollectsEveryDataSetInOrderAndRestoresTheSelect
   EXPECT_EQ(options.iPhaseToGetDataFor, 0);
   EXPECT_EQ(options.iOrientationToGetDataFor, 2);
   EXPECT_EQ(options.equationOutputFormat, O::DATA_FORMAT);
+  delete sheet;
+}
+
+TEST_F(DataSheetOutput, AllOrientationsSideBySideAndTheSelectionKept) {
+  options.iMaterialProperty = P::ELECTRICAL_RESISTIVITY;
+  options.equationOutputFormat = O::DATA_FORMAT;
+  options.iPhaseToGetDataFor = 0;
+  options.iOrientationToGetDataFor = 2;
+  output.dataSeparatorSymbol = O::COMMA_SEPARATOR;
+  iteration.temperatureIncrementForData = 100.0;
+  MaterialDataForm* sheet = open(sample());
+  ModalDriver::expect("IterationDialog", [](FXTopWindow* d) { ModalDriver::accept(d); });
+  sheet->handle(sheet, FXSEL(SEL_COMMAND, MaterialDataForm::ID_ALL_ORIENTATIONS), nullptr);
+  const std::string text = dataText(sheet);
+  const std::string first = text.substr(0, text.find('\n'));
+  // Temperature, value and separator of each of the two orientations.
+  EXPECT_EQ(std::count(first.begin(), first.end(), ','), 4) << first;
+  EXPECT_EQ(first.rfind("200.00,", 0), 0u) << first;
+  EXPECT_EQ(options.iOrientationToGetDataFor, 2);
+  ModalDriver::expect("IterationDialog", [](FXTopWindow* d) { ModalDriver::cancel(d); });
+  sheet->handle(sheet, FXSEL(SEL_COMMAND, MaterialDataForm::ID_ALL_ORIENTATIONS), nullptr);
+  EXPECT_EQ(options.iOrientationToGetDataFor, 2);
   delete sheet;
 }
