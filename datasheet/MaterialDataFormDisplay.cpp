@@ -23,6 +23,7 @@
 #include <cstdio>
 #include "datasheet/IterationDialog.h"
 #include "datasheet/LMPForm.h"
+#include "datasheet/LarsonMillerCurve.h"
 #include "notes/ConstantsForCreepFatigueData.h"
 
 namespace {
@@ -367,7 +368,15 @@ long MaterialDataForm::onCmdOptions(FXObject*, FXSelector, void*) {
 
 long MaterialDataForm::onCmdLMP(FXObject*, FXSelector, void*) {
   const Orientation* o = selection->selectedOrientation(*options);
-  if (!o || o->getEquationType() != EquationTypeEnums::LMP || o->getNumEquation() < 1) return 1;
+  if (!o || o->getEquationType() != EquationTypeEnums::LMP || o->getNumEquation() < 1 ||
+      !LarsonMillerCurve::plausibleRecord(material.getUniqueID(), o->getLMP_Constant(),
+                                          o->getLMP_MinT(), o->getLMP_MaxT())) {
+    OutputProblem problem;
+    problem.errorNumber = 25;
+    problem.title = "Data error LMP";
+    reportOutputProblem(problem);
+    return 1;
+  }
   FXString title = material.getDisplayName();
   if (title.empty()) title = material.getFullNamePlainText();
   LMPForm form(this, o, title, o->getLMP_info(), options->iMaterialProperty, colors, osType,
