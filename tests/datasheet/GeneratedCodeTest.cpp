@@ -370,3 +370,49 @@ TEST(GeneratedCodeText, AnEquationThatCannotBePrintedGivesTheErrorAlone) {
     EXPECT_TRUE(contains(problem.detail, "Equation error:  VORU_ERROR"));
   }
 }
+
+TEST_F(GeneratedCode, GroupedLarsonMillerRoutinesTakeTemperatureAndTime) {
+  const Case& c = CASES[7];
+  ASSERT_EQ(c.type, E::LMP);
+  const double t = 773.15, timeH = 1000.0;
+  const double lmp = t * (20.0 + std::log10(timeH)) / 1000.0;  // 17.78245
+  FormattedEquation eq;
+  eq.setEquation(1.0, c.property, O::C_CPP_FORMAT, c.type, c.equations[0], false, 1.0);
+  const double want = eq.value(lmp);
+  for (bool function : {false, true}) {
+    DataSetOutputContext ctx = contextOf(c, O::C_CPP_FORMAT, function, 0);
+    ctx.output.lmpGroupArgumentType = 1;
+    const FXString code = CodeRoutineWriter::write(zonesOf(c), ctx, nullptr);
+    std::string program = "#include <math.h>\n#include <stdio.h>\n" + std::string(code.text()) +
+                          "int main(void) {\n";
+    program += function ? "  printf(\"%.17e\\n\", Alloy_7_k_0(773.15, 1000.0));\n"
+                        : "  int e = 0; double v = 0; Alloy_7_k_0(773.15, 1000.0, &e, &v);\n"
+                          "  printf(\"%.17e\\n\", v);\n";
+    program += "  return 0;\n}\n";
+    writeFile(dir + "/g.c", program);
+    const std::string out = dir + "/g.txt";
+    ASSERT_EQ(run({"gcc", "-std=c99", "-Wall", "-Werror", "-o", dir + "/g", dir + "/g.c", "-lm"}, out), 0)
+        << readFile(out) << code.text();
+    ASSERT_EQ(run({dir + "/g"}, out), 0);
+    EXPECT_NEAR(std::stod(readFile(out)), want, 1e-9 * want) << code.text();
+  }
+  DataSetOutputContext f = contextOf(c, O::FORTRAN_FORMAT, false, 0);
+  f.output.lmpGroupArgumentType = 1;
+  const FXString fortran = CodeRoutineWriter::write(zonesOf(c), f, nullptr);
+  writeFile(dir + "/g.f", std::string(fortran.text()) +
+                              "      PROGRAM DRIVER\n      IMPLICIT NONE\n      DOUBLE PRECISION V\n"
+                              "      LOGICAL ERR\n      CALL ALLOY_7_K_0(773.15D0, 1000.0D0, ERR, V)\n"
+                              "      WRITE(*,'(ES26.17E3)') V\n      END\n");
+  ASSERT_EQ(run({"gfortran", "-ffixed-form", "-fimplicit-none", "-o", dir + "/gf", dir + "/g.f"},
+                dir + "/g.txt"),
+            0)
+      << readFile(dir + "/g.txt") << fortran.text();
+  ASSERT_EQ(run({dir + "/gf"}, dir + "/g.txt"), 0);
+  EXPECT_NEAR(std::stod(readFile(dir + "/g.txt")), want, 1e-9 * want) << fortran.text();
+  DataSetOutputContext py = contextOf(c, O::PYTHON_FORMAT, true, 0);
+  py.output.lmpGroupArgumentType = 1;
+  const FXString python = CodeRoutineWriter::write(zonesOf(c), py, nullptr);
+  writeFile(dir + "/g.py", std::string(python.text()) + "\nprint('%.17e' % Alloy_7_k_0(773.15, 1000.0))\n");
+  ASSERT_EQ(run({"python3", dir + "/g.py"}, dir + "/g.txt"), 0) << readFile(dir + "/g.txt");
+  EXPECT_NEAR(std::stod(readFile(dir + "/g.txt")), want, 1e-9 * want) << python.text();
+}
