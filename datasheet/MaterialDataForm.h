@@ -154,6 +154,8 @@ public:
   long onCmdPlot(FXObject*, FXSelector, void*);
   long onCmdMultiPlot(FXObject*, FXSelector, void*);
   long onCmdDisplayData(FXObject*, FXSelector, void*);
+  long onKeyPressSingleTemperature(FXObject*, FXSelector, void*);
+  long onMouseSingleTemperature(FXObject*, FXSelector, void*);
 
   // ---- what the window tests and the benchmark read ----
   const DataSheetSelection& getSelection() const { return *selection; }

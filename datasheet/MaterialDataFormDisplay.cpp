@@ -12,6 +12,7 @@
 #include "datasheet/CodeOutputTexts.h"
 #include "datasheet/ForcedTableSettings.h"
 #include "datasheet/SideBySideTables.h"
+#include "datasheet/PlotSampling.h"
 #include "catalog/DataSeparators.h"
 #include "model/Property.h"
 #include <vector>
@@ -21,6 +22,7 @@
 #include "notes/ConstantsForNumberDecimals.h"
 #include "widgets/LowTemperatureWarning.h"
 #include <cstdio>
+#include <fxkeys.h>
 #include "datasheet/IterationDialog.h"
 #include "datasheet/LMPForm.h"
 #include "datasheet/LarsonMillerCurve.h"
@@ -272,6 +274,31 @@ long MaterialDataForm::onCmdDisplayData(FXObject* sender, FXSelector, void*) {
   }
   const int tab = options->autoSwitchToTabIndex;
   if (!makingPlotData && tab >= 1 && tab <= 3) tabBook->setCurrent(tab - 1);
+  return 1;
+}
+
+long MaterialDataForm::onKeyPressSingleTemperature(FXObject*, FXSelector, void* ptr) {
+  const FXEvent* event = static_cast<const FXEvent*>(ptr);
+  if (event->code != KEY_Return && event->code != KEY_KP_Enter) return 0;
+  onCmdDisplayData(nullptr, 0, nullptr);
+  return 1;
+}
+
+long MaterialDataForm::onMouseSingleTemperature(FXObject*, FXSelector, void* ptr) {
+  const FXEvent* event = static_cast<const FXEvent*>(ptr);
+  const double typed = FoxCompat::toDouble(FXString(temperatureField->getText()).trim());
+  const Phase* phase = selection->selectedPhase(*options);
+  const Orientation* o = selection->selectedOrientation(*options);
+  if (!phase) return 1;
+  const int n = o ? o->getNumEquation() : phase->getNumEquation();
+  const double lo = o ? o->getTemperature(0) : phase->getTemperature(0);
+  const double hi = o ? o->getTemperature(n) : phase->getTemperature(n);
+  const double v = PlotSampling::wheelTemperature(typed, event->code > 0,
+                                                  (event->state & SHIFTMASK) != 0,
+                                                  __global_unitsIndexClass.getTemperatureUnits(), lo, hi);
+  temperatureField->setText(FXString().format("%.0lf", v));
+  if (options->equationOutputFormat == UO::DATA_FORMAT && atTemperatureCheck->getCheck())
+    onCmdDisplayData(nullptr, 0, nullptr);
   return 1;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "catalog/DefinePropNames.h"
+#include "catalog/TempConversion.h"
 
 namespace {
 constexpr double STRAIN_STEP = 0.001;
@@ -52,4 +53,15 @@ FXString PlotSampling::neckingNote(double strain) {
   s.format(" Onset of necking at %.2lf", strain);
   if (s[s.length() - 1] == '0') s.trunc(s.length() - 1);
   return s;
+}
+
+double PlotSampling::wheelTemperature(double typed, bool forward, bool shift, int unit, double lowK,
+                                      double highK) {
+  constexpr double STEP = 10.0, SHIFT_STEP = 20.0, INSIDE_K = 1.0;
+  const double step = shift ? SHIFT_STEP : STEP;
+  const double v = typed + (forward ? step : -step);
+  const double k = TempConversion::getTempK(unit, v);
+  if (k > highK) return TempConversion::getUserTemp(unit, highK - INSIDE_K);
+  if (k < lowK) return TempConversion::getUserTemp(unit, lowK + INSIDE_K);
+  return v;
 }

@@ -21,6 +21,11 @@ public:
   static FXString wavelengthNote(double nanometres);
   /// " Onset of necking at 0.25" (one trailing zero dropped: 0.3).
   static FXString neckingNote(double strain);
+  /// The single-temperature field after one turn of the mouse wheel: 10
+  /// degrees (20 with Shift) of the user's unit up or down, kept 1 K inside
+  /// the data set's range.
+  static double wheelTemperature(double typed, bool forward, bool shift, int temperatureUnit,
+                                 double lowK, double highK);
   /// Values of 5e9 and above stand for "not given".
   static bool isKnown(double value) { return value < UNKNOWN_VALUE; }
 

@@ -57,3 +57,14 @@ TEST(PlotSampling, WavelengthAndNeckingNotes) {
   EXPECT_TRUE(P::isKnown(0.2));
   EXPECT_FALSE(P::isKnown(1e10));
 }
+
+#include "catalog/UnitsNamesEnums.h"
+
+TEST(PlotSampling, WheelStepsStayOneKelvinInsideTheData) {
+  using U = UnitsNamesEnums;
+  EXPECT_DOUBLE_EQ(P::wheelTemperature(400, true, false, U::KELVIN, 300, 800), 410);
+  EXPECT_DOUBLE_EQ(P::wheelTemperature(400, false, true, U::KELVIN, 300, 800), 380);
+  EXPECT_DOUBLE_EQ(P::wheelTemperature(790, true, true, U::KELVIN, 300, 800), 799);
+  EXPECT_DOUBLE_EQ(P::wheelTemperature(305, false, false, U::KELVIN, 300, 800), 301);
+  EXPECT_NEAR(P::wheelTemperature(520, true, true, U::CELSIUS, 300, 800), 525.85, 1e-9);
+}
