@@ -304,6 +304,8 @@ private:
   bool samplePlotCurve();
   FXString plotNoteFor(const Phase* phase, const Orientation* o,
                        EquationTypeEnums::EquationFitTypes type) const;
+  FXString conditionsNote(const Phase* phase, const Orientation* o,
+                          EquationTypeEnums::EquationFitTypes type) const;
   void makePlot();
   bool appendDataset(FXArray<PlotData>* curves, const FXString& displayName,
                      const FXString& phaseName, const FXString& orientationName,

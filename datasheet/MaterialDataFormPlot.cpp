@@ -14,7 +14,11 @@
 #include "model/Phase.h"
 #include "model/Property.h"
 #include "plot/MakePlotImage.h"
+#include "data/FunctionsForDataInput.h"
+#include "notes/ConstantsForCreepFatigueData.h"
+#include "notes/ConstantsForStressStrainData.h"
 #include "utilities/MyError.h"
+#include "utilities/Utilities_voru.h"
 
 namespace {
 using UO = UserOptionsEnums;
@@ -22,6 +26,7 @@ constexpr int LINEAR_EXPANSION = 0;
 constexpr int THERMAL_EXPANSION = 8;
 constexpr int TRUE_STRESS = 4;
 constexpr int REFRACTIVE_INDEX_AGAINST_TEMPERATURE = 46;
+constexpr int SPECIFIC_VOLUME = 40;
 
 }  // namespace
 
@@ -51,27 +56,101 @@ bool MaterialDataForm::samplePlotCurve() {
   return text.find(FormattedEquation::getErrorStr()) < 0 && plotX.no() > 0;
 }
 
-// The note box of a single plot: reference temperature and test conditions.
+// The test conditions of a data set whose curve is not against temperature.
+FXString MaterialDataForm::conditionsNote(const Phase* phase, const Orientation* o,
+                                          EquationTypeEnums::EquationFitTypes type) const {
+  const int property = options->iMaterialProperty;
+  const UserLabels::Encoding enc = useUnicode ? UserLabels::UNICODE_ENCODING : UserLabels::PLAIN_TEXT_ENCODING;
+  const OutputOptions::Formatting& fmt = outputOptions->formatting;
+  const double refT = o ? o->getRefTemperatureK() : phase->getRefTemperatureK();
+  const double extra = o ? o->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()
+                         : phase->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
+  const double kt = o ? o->getKtForFatigue() : 1.0;
+  const FXString fullNote =
+      o ? o->getNote(material.getTg(), material.getTmp(), material.getTsol(), material.getTliq(),
+                     material.getTbp(), material.getMaterialNote())
+        : phase->getNote(material.getTg(), material.getTmp(), material.getTsol(), material.getTliq(),
+                         material.getTbp(), material.getMaterialNote());
+  FXString note;
+  if (type != EquationTypeEnums::LMP) {
+    FXString text;
+    text.format("%s%.1lf%s", UserLabels::getTemperatureSymbol_left().text(), refT,
+                UserLabels::getTemperatureSymbol_right().text());
+    note = UserLabels::getLabel(enc, fmt, text);
+  }
+  switch (property) {
+    case 30:
+      if (PlotSampling::isKnown(extra))
+        note += " & " + Utilities_voru::getCreepStrainString(extra, Utilities_voru::getCreepStrainType(fullNote));
+      break;
+    case 37: {
+      FXString text;
+      text.format("%s%.4lf MPa%s", UserLabels::STRESS_MARKER_LEFT.text(), extra,
+                  UserLabels::STRESS_MARKER_RIGHT.text());
+      const FXString label = UserLabels::getLabel(enc, fmt, text);
+      if (!label.empty()) note += " at " + label;
+      break;
+    }
+    case 4: case 12: case 35: case 36:
+      if (PlotSampling::isKnown(extra)) {
+        const FXString rate = UserLabels::convertScientificNotationString(
+            enc, fmt.powerOfTenTypeForLabelsNotes, UserLabels::getScientificNotationStr(extra, 3));
+        note += UserLabels::getLabel(enc, fmt, FXString().format(" (%s/s strain rate)", rate.text()));
+      } else if (phase->getName().find(UserLabels::CROSS_HEAD_SPEED_UNITS_MM_MIN.text()) >= 0) {
+        note += " (" + phase->getName() + ")";
+      } else {
+        note += FXString().format(" (%s)", ConstantsForStressStrainData::UNKNOWN_STRAIN_RATE_STR.text());
+      }
+      break;
+    case 39:
+      if (extra < 1000.0) {
+        FXString t;
+        if (extra < 0.1)
+          t.format(" & %.*lf %s", 0, extra * 3600.0, "s");
+        else
+          t.format(" & %.*lf %s", extra < 1.0 ? 1 : 0, extra, "h");
+        note += t;
+      } else {
+        note += " & " + FunctionsForDataInput::getValueAsStringWithCommas(extra) + " h";
+      }
+      break;
+    case 6: case 14: {
+      note += " (" + UserLabels::R_RatioAsTextForNote(extra) + ", " + UserLabels::KtAsTextForNote(kt) + ")";
+      const FXString where = o ? o->getName() : phase->getName();
+      if (where.find(ConstantsForCreepFatigueData::THERMO_MECHNICAL_FATIGUE.text()) >= 0) note = FXString();
+      break;
+    }
+    case LINEAR_EXPANSION: case THERMAL_EXPANSION:
+      note = MakePlotImage::getPlotTrefLabel() + note;
+      break;
+    default:
+      if (DefinePropNames::isPropA_Magnetic(property) && PlotSampling::isKnown(extra))
+        note += " " + UserLabels::getMagneticFrequencyWithUnitsAsText(extra);
+      break;
+  }
+  return note;
+}
+
+// The note box of a single plot: the Larson-Miller constant, the test
+// conditions, the wavelength, the pressure of a specific volume.
 FXString MaterialDataForm::plotNoteFor(const Phase* phase, const Orientation* o,
                                        EquationTypeEnums::EquationFitTypes type) const {
   const int property = options->iMaterialProperty;
   FXString note;
   if (o && type == EquationTypeEnums::LMP) note = "C = " + o->getLMP_info().getConstantStr();
-  const bool withTemperature = !DefinePropNames::isPropTemperatureDependent(property) ||
-                               property == LINEAR_EXPANSION || property == THERMAL_EXPANSION;
-  if (phase && withTemperature && type != EquationTypeEnums::LMP) {
-    const double refT = o ? o->getRefTemperatureK() : phase->getRefTemperatureK();
-    FXString text;
-    text.format("%s%.1lf%s", UserLabels::getTemperatureSymbol_left().text(), refT,
-                UserLabels::getTemperatureSymbol_right().text());
-    note = UserLabels::getLabel(outputOptions->formatting, text);
-    if (property == LINEAR_EXPANSION || property == THERMAL_EXPANSION)
-      note = MakePlotImage::getPlotTrefLabel() + note;
+  const bool withConditions = !DefinePropNames::isPropTemperatureDependent(property) ||
+                              property == LINEAR_EXPANSION || property == THERMAL_EXPANSION;
+  if (phase && withConditions) {
+    const FXString conditions = conditionsNote(phase, o, type);
+    note = type == EquationTypeEnums::LMP ? note + conditions : conditions;
   }
-  if (property == REFRACTIVE_INDEX_AGAINST_TEMPERATURE && phase) {
-    const double nm = o ? o->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()
-                        : phase->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
-    note = PlotSampling::wavelengthNote(nm);
+  if (!phase) return note;
+  const double extra = o ? o->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()
+                         : phase->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
+  if (property == REFRACTIVE_INDEX_AGAINST_TEMPERATURE) note = PlotSampling::wavelengthNote(extra);
+  if (property == SPECIFIC_VOLUME) {
+    const UserLabels::Encoding enc = useUnicode ? UserLabels::UNICODE_ENCODING : UserLabels::PLAIN_TEXT_ENCODING;
+    note = UserLabels::getLabel(enc, outputOptions->formatting, UserLabels::getSpecificVolumeLabel(extra)) + note;
   }
   return note;
 }

@@ -212,3 +212,31 @@ TEST_F(DataSheetOutput, AllOrientationsSideBySideAndTheSelectionKept) {
   EXPECT_EQ(options.iOrientationToGetDataFor, 2);
   delete sheet;
 }
+
+TEST_F(DataSheetOutput, PlotNotesOfTheTestConditions) {
+  Material m;
+  m.setFullName("Test alloy");
+  m.setFullNamePlainText("Test alloy");
+  const double hours[2] = {10.0, 10000.0};
+  const double kelvin[2] = {300.0, 800.0};
+  const FXString eq[1] = {"-1.0E-02x + 3.0E+02"};
+  m.setData(30, 0, 0, "aged", "L", "", "", 773.15, 1, EquationTypeEnums::POLYNOMINAL, hours, eq,
+            1e10, "");  // creep strain not given
+  m.setData(46, 0, "glass", "", "", 293.15, 1, EquationTypeEnums::POLYNOMINAL, kelvin, eq, 632.8, "");
+  options.iMaterialProperty = 30;
+  options.iOrientationToGetDataFor = 0;
+  options.equationOutputFormat = O::DATA_FORMAT;
+  MaterialDataForm* sheet = open(m);
+  sheet->handle(sheet->getPlotButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_PLOT), nullptr);
+  ASSERT_EQ(launcher.singles.size(), 1u);
+  EXPECT_FALSE(launcher.note.empty());
+  EXPECT_EQ(launcher.note.find('&'), std::string::npos) << launcher.note;  // only the temperature
+  options.iMaterialProperty = 46;
+  options.iOrientationToGetDataFor = -1;
+  delete sheet;
+  sheet = open(m);
+  sheet->handle(sheet->getPlotButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_PLOT), nullptr);
+  ASSERT_EQ(launcher.singles.size(), 2u);
+  EXPECT_EQ(launcher.note, "632.8 nm");
+  delete sheet;
+}
