@@ -19,6 +19,8 @@
 #include "datasheet/GetNumericData.h"
 #include "catalog/FormattedEquation.h"
 #include "dialogs/ExcelCellDialog.h"
+#include "dialogs/OptionsWindow.h"
+#include "dialogs/UnitsWindow.h"
 #include "notes/ConstantsForNumberDecimals.h"
 #include "widgets/LowTemperatureWarning.h"
 #include <cstdio>
@@ -375,8 +377,12 @@ long MaterialDataForm::onCmdUnits(FXObject*, FXSelector, void*) {
         "You cannot change the units once you've starting building a database.");
     return 1;
   }
-  // The units dialog itself comes with the options dialogs; what follows
-  // it is done here already.
+  UnitsWindow window(this, colors);
+  window.setData(options->showUnitsInPropLabels, colorHighlighting, false, boldHighlighting,
+                 useUnicode, unitOptions);
+  window.execute(PLACEMENT_SCREEN);
+  window.getData(&options->showUnitsInPropLabels);
+  plotOptions->temperatureUnits = __global_unitsIndexClass.getTemperatureUnits();
   unitsMayHaveChanged = true;
   clearAllTextOutputs();
   setDataToolTipTemperatureRange();
@@ -386,6 +392,10 @@ long MaterialDataForm::onCmdUnits(FXObject*, FXSelector, void*) {
 }
 
 long MaterialDataForm::onCmdOptions(FXObject*, FXSelector, void*) {
+  OptionsWindow window(this, colors, useUnicode, outputOptions);
+  window.setData(dataDirectory, boldHighlighting, colorHighlighting);
+  window.execute(PLACEMENT_OWNER);
+  window.getData(outputOptions);
   unitsMayHaveChanged = true;
   clearAllTextOutputs();
   setDataToolTipTemperatureRange();

@@ -240,3 +240,21 @@ TEST_F(DataSheetOutput, PlotNotesOfTheTestConditions) {
   EXPECT_EQ(launcher.note, "632.8 nm");
   delete sheet;
 }
+
+TEST_F(DataSheetOutput, UnitsAndOptionsDialogsClearTheOutput) {
+  options.iMaterialProperty = P::THERMAL_CONDUCTIVITY;
+  options.equationOutputFormat = O::C_CPP_FORMAT;
+  output.showLowTemperatureDataWarning = false;
+  MaterialDataForm* sheet = open(sample());
+  display(sheet);
+  ASSERT_FALSE(dataText(sheet).empty());
+  ModalDriver::expect("UnitsWindow", [](FXTopWindow* d) { ModalDriver::accept(d); });
+  sheet->handle(sheet, FXSEL(SEL_COMMAND, MaterialDataForm::ID_UNITS), nullptr);
+  EXPECT_TRUE(dataText(sheet).empty());
+  EXPECT_FALSE(sheet->getWriteButton()->isEnabled());
+  display(sheet);
+  ModalDriver::expect("OptionsWindow", [](FXTopWindow* d) { ModalDriver::accept(d); });
+  sheet->handle(sheet, FXSEL(SEL_COMMAND, MaterialDataForm::ID_OPTIONS), nullptr);
+  EXPECT_TRUE(dataText(sheet).empty());
+  delete sheet;
+}
