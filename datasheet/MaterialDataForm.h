@@ -7,7 +7,11 @@
 // stack, setData once, execute (modal, over the owner), getData, destroy.
 // The sheet edits the caller's MaterialDataFormOptions, OutputOptions,
 // IterationOptions and UnitOptions in place.  Which buttons it offers is
-// decided by DataSheetSelection; the numbers come from GetNumericData.
+// decided by DataSheetSelection; DataSetCollector takes the selected data
+// set out, and the writers (CodeRoutineWriter, SpreadsheetFormulaWriter,
+// DataSetTableWriter, GetNumericData) make the output text.  The caller
+// also hands over its ExcelOptions and plot records and the
+// PlotWindowLauncher that opens the plot windows.
 #pragma once
 
 #include <cstdio>
