@@ -36,6 +36,7 @@
 
 class HighLightWidgets;
 class PlotWindowLauncher;
+class DatabaseOutputLauncher;
 
 class MaterialDataForm : public FXDialogBox {
   FXDECLARE(MaterialDataForm)
@@ -217,6 +218,9 @@ public:
   /// phase (Larson-Miller sets left out), as curves; the selection is
   /// changed while it collects.
   bool getDataForMultiPlot(int property, FXArray<PlotData>* curves);
+  /// Who adds the material to an open CAD/FEA database in the database
+  /// formats (the export layer); without one Display does nothing there.
+  void setDatabaseOutputLauncher(DatabaseOutputLauncher* launcher) { databaseLauncher = launcher; }
   /// The curve the last plot sampling made.
   const FXArray<double>& getPlotX() const { return plotX; }
   const FXArray<double>& getPlotY() const { return plotY; }
@@ -301,6 +305,7 @@ private:
   void restoreTabs(const FXString texts[3], bool filesEnabled);
   void enableFileButtons();
   void printDataForAllOrientations();
+  void addMaterialToDatabase();
   bool singleTemperatureK(const FXString& range, double* temperatureK);
 
   // plots (MaterialDataFormPlot.cpp)
@@ -365,6 +370,7 @@ private:
   ExcelOptions ownExcelOptions;
   ExcelOptions* excelOptions = &ownExcelOptions;
   PlotWindowLauncher* plotLauncher = nullptr;
+  DatabaseOutputLauncher* databaseLauncher = nullptr;
   PlotOptions ownPlotOptions;
   PlotOptions* plotOptions = &ownPlotOptions;
   MultiMaterialsPropertyPlotsOptions ownMultiPlotOptions;

@@ -10,6 +10,7 @@
 #include "catalog/TempConversion.h"
 #include "catalog/UserOptionsEnums.h"
 #include "datasheet/CodeOutputTexts.h"
+#include "datasheet/DatabaseOutputLauncher.h"
 #include "datasheet/ForcedTableSettings.h"
 #include "datasheet/SideBySideTables.h"
 #include "datasheet/PlotSampling.h"
@@ -262,7 +263,7 @@ bool MaterialDataForm::displaySelectedData(FXString* why) {
 long MaterialDataForm::onCmdDisplayData(FXObject* sender, FXSelector, void*) {
   const int format = options->equationOutputFormat;
   if (format == UO::FLOW_3D_FORMAT || format >= UO::ZADAR_XML_FORMAT) {
-    // Additions to a CAD/FEA database belong to the database window.
+    addMaterialToDatabase();
     return 1;
   }
   const int property = options->iMaterialProperty;
@@ -277,6 +278,23 @@ long MaterialDataForm::onCmdDisplayData(FXObject* sender, FXSelector, void*) {
   const int tab = options->autoSwitchToTabIndex;
   if (!makingPlotData && tab >= 1 && tab <= 3) tabBook->setCurrent(tab - 1);
   return 1;
+}
+
+// The database formats add the material to the open CAD/FEA database; a
+// failure on the way is reported with the step it came at.
+void MaterialDataForm::addMaterialToDatabase() {
+  if (!databaseLauncher) return;
+  int step = DatabaseOutputLauncher::BEFORE_WAIT_CURSOR;
+  try {
+    databaseLauncher->addMaterial(this, material, options->equationOutputFormat, databaseFormat,
+                                  colors, &step);
+  } catch (...) {
+    OutputProblem problem;
+    problem.errorNumber = 21;
+    problem.title =
+        DatabaseOutputLauncher::errorMessage(options->equationOutputFormat, databaseFormat, step);
+    reportOutputProblem(problem);
+  }
 }
 
 long MaterialDataForm::onKeyPressSingleTemperature(FXObject*, FXSelector, void* ptr) {

@@ -247,3 +247,21 @@ TEST(SideBySideTables, ShorterBlocksAreFilledWithTwoSeparators) {
                "a,1,x,9,\nb,2,,,\nc,3,,,\n");
   EXPECT_STREQ(SideBySideTables::join({}, ",").text(), "");
 }
+
+#include "datasheet/DatabaseOutputLauncher.h"
+#include "datasheet/DataSheetSelection.h"
+
+TEST(DatabaseOutputLauncher, ErrorMessageNamesTheDatabaseAndTheStep) {
+  using D = DataSheetSelection;
+  const struct { int format, database, step; const char* want; } cases[] = {
+      {O::SOLIDWORKS_XML_FORMAT, D::SOLIDWORKS_DB, 2, "SolidWorks XML error (2)"},
+      {O::ZADAR_XML_FORMAT, D::ZADAR_WB_12_DB, 0, "ZADAR XML 12+ error (0)"},
+      {O::ZADAR_XML_FORMAT, D::ZADAR_WB_10_11_DB, 1, "ZADAR XML 10/11 error (1)"},
+      {O::ZADAR_XML_FORMAT, D::FLOW3D_CSV_DB, 3, "ZADAR XML x error (3)"},
+      {O::FLOW_3D_FORMAT, D::FLOW3D_SOLIDS_DB, -1, "FLOW-3D error (-1)"},
+      {O::ZADAR_CLASSIC_FORMAT, D::ZADAR_CLASSIC_DB, 2, "ZADAR Classic error (2)"},
+      {O::DATA_FORMAT, D::ZADAR_CLASSIC_DB, 2, "Unknown database type error (2)"},
+  };
+  for (const auto& c : cases)
+    EXPECT_STREQ(DatabaseOutputLauncher::errorMessage(c.format, c.database, c.step).text(), c.want);
+}
