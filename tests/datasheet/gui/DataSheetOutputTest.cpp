@@ -258,3 +258,32 @@ TEST_F(DataSheetOutput, UnitsAndOptionsDialogsClearTheOutput) {
   EXPECT_TRUE(dataText(sheet).empty());
   delete sheet;
 }
+
+#include "datasheet/DatabaseOutputLauncher.h"
+
+namespace {
+class ThrowingDatabase : public DatabaseOutputLauncher {
+public:
+  void addMaterial(FXTopWindow*, const Material&, int, int, UIColorsStruct, int* step) override {
+    *step = RUNNING;
+    throw 1;
+  }
+};
+}  // namespace
+
+TEST_F(DataSheetOutput, DatabaseFailureIsReportedWithItsStep) {
+  options.iMaterialProperty = P::THERMAL_CONDUCTIVITY;
+  options.equationOutputFormat = O::DATA_FORMAT;
+  MaterialDataForm* sheet = open(sample());
+  ThrowingDatabase database;
+  sheet->setDatabaseOutputLauncher(&database);
+  options.equationOutputFormat = O::ZADAR_CLASSIC_FORMAT;
+  std::string title;
+  ModalDriver::expect("MyError", [&](FXTopWindow* d) {
+    title = d->getTitle().text();  // the message itself: DatabaseOutputLauncher's test
+    ModalDriver::cancel(d);
+  });
+  sheet->handle(sheet->getDisplayButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_DISPLAY), nullptr);
+  EXPECT_EQ(title, "Error 21");
+  delete sheet;
+}
