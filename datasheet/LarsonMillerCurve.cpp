@@ -114,3 +114,12 @@ FXString LarsonMillerCurve::formatRows(const std::vector<Row>& rows, const FXStr
   if (decimalComma) text.substitute(".", ",", true);
   return text;
 }
+
+bool LarsonMillerCurve::plausibleRecord(long uniqueID, double constant, int lowestK, int highestK) {
+  constexpr long ACCEPTED_AS_IT_IS = 790;
+  constexpr double LOWEST_C = 2.0, HIGHEST_C = 62.0;
+  constexpr int HIGHEST_TEMPERATURE_K = 3200;
+  if (uniqueID == ACCEPTED_AS_IT_IS) return true;
+  return constant >= LOWEST_C && constant <= HIGHEST_C && lowestK > 0 && lowestK <= highestK &&
+         highestK <= HIGHEST_TEMPERATURE_K;
+}

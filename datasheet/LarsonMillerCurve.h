@@ -43,6 +43,10 @@ public:
 
   /// The parameter of a temperature (K) and a time (h); false when either
   /// is not a positive finite number.
+  /// Whether a data set's Larson-Miller record is fit for the form: C from
+  /// 2 to 62 and temperatures 0 < lowest <= highest <= 3200 K.  The
+  /// material with unique ID 790 is accepted as it is.
+  static bool plausibleRecord(long materialUniqueID, double constant, int lowestK, int highestK);
   static bool parameter(double temperatureK, double timeH, double constant, double* lmp);
   /// The time (h) at which a temperature reaches the parameter; false when
   /// it overflows or the temperature is not positive.

@@ -31,6 +31,10 @@ constexpr int FORMAT_ROWS = 4;
 FXDEFMAP(MaterialDataForm) MaterialDataFormMap[] = {
     FXMAPFUNC(SEL_PAINT, 0, MaterialDataForm::onCmdResized),
     FXMAPFUNC(SEL_COMMAND, MaterialDataForm::ID_OPEN, MaterialDataForm::onCmdOpen),
+    FXMAPFUNC(SEL_KEYPRESS, MaterialDataForm::ID_SINGLE_TEMPERATURE,
+              MaterialDataForm::onKeyPressSingleTemperature),
+    FXMAPFUNC(SEL_MOUSEWHEEL, MaterialDataForm::ID_SINGLE_TEMPERATURE,
+              MaterialDataForm::onMouseSingleTemperature),
     FXMAPFUNC(SEL_COMMAND, MaterialDataForm::ID_UNITS, MaterialDataForm::onCmdUnits),
     FXMAPFUNC(SEL_COMMAND, MaterialDataForm::ID_OPTIONS, MaterialDataForm::onCmdOptions),
     FXMAPFUNC(SEL_UPDATE, MaterialDataForm::ID_OPTIONS, MaterialDataForm::onUpdUnits),
@@ -144,6 +148,7 @@ MaterialDataForm::~MaterialDataForm() {
   delete toolBarShell;
   for (FXIcon* icon : icons) delete icon;
   delete selection;
+  delete collector;
 }
 
 void MaterialDataForm::buildMenus() {

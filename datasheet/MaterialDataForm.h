@@ -7,7 +7,11 @@
 // stack, setData once, execute (modal, over the owner), getData, destroy.
 // The sheet edits the caller's MaterialDataFormOptions, OutputOptions,
 // IterationOptions and UnitOptions in place.  Which buttons it offers is
-// decided by DataSheetSelection; the numbers come from GetNumericData.
+// decided by DataSheetSelection; DataSetCollector takes the selected data
+// set out, and the writers (CodeRoutineWriter, SpreadsheetFormulaWriter,
+// DataSetTableWriter, GetNumericData) make the output text.  The caller
+// also hands over its ExcelOptions and plot records and the
+// PlotWindowLauncher that opens the plot windows.
 #pragma once
 
 #include <cstdio>
@@ -16,15 +20,23 @@
 #include "catalog/UnitOptions.h"
 #include "catalog/UnitsDefinitions.h"
 #include "catalog/UnitsIndexClass.h"
+#include "datasheet/DataSetCollector.h"
+#include "datasheet/DataSetOutputContext.h"
 #include "datasheet/DataSheetSelection.h"
+#include "dialogs/ExcelOptions.h"
 #include "numeric/IterationOptions.h"
 #include "numeric/MaterialDataFormOptions.h"
+#include "plot/MultiMaterialsPropertyPlotsOptions.h"
+#include "plot/PlotData.h"
+#include "plot/PlotOptions.h"
 #include "model/Material.h"
 #include "model/RawData.h"
 #include "base/FoxCompat.h"
 #include "base/UIColorsStruct.h"
 
 class HighLightWidgets;
+class PlotWindowLauncher;
+class DatabaseOutputLauncher;
 
 class MaterialDataForm : public FXDialogBox {
   FXDECLARE(MaterialDataForm)
@@ -147,6 +159,8 @@ public:
   long onCmdPlot(FXObject*, FXSelector, void*);
   long onCmdMultiPlot(FXObject*, FXSelector, void*);
   long onCmdDisplayData(FXObject*, FXSelector, void*);
+  long onKeyPressSingleTemperature(FXObject*, FXSelector, void*);
+  long onMouseSingleTemperature(FXObject*, FXSelector, void*);
 
   // ---- what the window tests and the benchmark read ----
   const DataSheetSelection& getSelection() const { return *selection; }
@@ -178,6 +192,45 @@ public:
   /// generated code, then an empty line.
   FXString getNoteRefCompo(const FXString& indent, const FXString& commentOpen,
                            const FXString& commentClose) const;
+  /// The selected data set as output text of the selected format (the
+  /// collector and the writer of the format); an "Error - expected data"
+  /// text, or "VORU_ERROR" after a reported problem.  rangeOnly gives the
+  /// range "lo hi unit" instead.  While plot curves are sampled the
+  /// numeric iteration fills the sheet's curve instead of text.
+  FXString getFormattedResults(bool quiet, bool rangeOnly, EquationTypeEnums::EquationFitTypes* type,
+                               const FXString& passThrough);
+  FXString getFormattedResults(bool quiet, bool rangeOnly, EquationTypeEnums::EquationFitTypes* type,
+                               const FXString& passThrough, bool singleTemperature,
+                               double temperatureK);
+  /// The spreadsheet conventions of the main window; the sheet keeps its
+  /// own defaults until they are given.
+  void setExcelOptions(ExcelOptions* excel) { excelOptions = excel ? excel : &ownExcelOptions; }
+  /// Who opens the plot windows (the sheet does not own it); without one
+  /// the Plot and Multi-plot commands stop after the curves are collected.
+  void setPlotWindowLauncher(PlotWindowLauncher* launcher) { plotLauncher = launcher; }
+  /// The plot records of the main window; the sheet keeps its own
+  /// defaults until they are given.
+  void setPlotRecords(PlotOptions* plot, MultiMaterialsPropertyPlotsOptions* multi) {
+    plotOptions = plot ? plot : &ownPlotOptions;
+    multiPlotOptions = multi ? multi : &ownMultiPlotOptions;
+  }
+  /// Every data set of the property, orientation by orientation, phase by
+  /// phase (Larson-Miller sets left out), as curves; the selection is
+  /// changed while it collects.
+  bool getDataForMultiPlot(int property, FXArray<PlotData>* curves);
+  /// Who adds the material to an open CAD/FEA database in the database
+  /// formats (the export layer); without one Display does nothing there.
+  void setDatabaseOutputLauncher(DatabaseOutputLauncher* launcher) { databaseLauncher = launcher; }
+  /// The curve the last plot sampling made.
+  const FXArray<double>& getPlotX() const { return plotX; }
+  const FXArray<double>& getPlotY() const { return plotY; }
+  /// The Display command: warnings, the iteration dialog of tables, the
+  /// collector, then the tabs.
+  void displayData();
+  /// Before output: the low-temperature warning of transport properties
+  /// and the spreadsheet cells; false when the user cancels.
+  bool showWarnings(bool skipWarnings, bool belowRoomTemperature);
+  bool showWarnings(bool skipWarnings);
   /// Displays the selected data set as the Display button does, without
   /// asking for the iteration settings (the benchmark and the tests); *why
   /// says what stood in the way when it could not.
@@ -245,8 +298,38 @@ private:
   void copyText(FXText* text);
 
   // display (MaterialDataFormDisplay.cpp)
-  bool askIterationSettings();
-  bool formatSelectedData(FXString* text, FXString* problem);
+  bool askIterationSettings(const FXString& range, const FXString& conditions, bool multiColumn,
+                            bool singleTemperature);
+  FXString iterationConditions() const;
+  /// Reference, note and data texts and the file buttons as they were.
+  void restoreTabs(const FXString texts[3], bool filesEnabled);
+  void enableFileButtons();
+  void printDataForAllOrientations();
+  void addMaterialToDatabase();
+  bool singleTemperatureK(const FXString& range, double* temperatureK);
+
+  // plots (MaterialDataFormPlot.cpp)
+  bool defineIncrementForPlots(const FXString& range, bool multiPlot);
+  bool samplePlotCurve();
+  FXString plotNoteFor(const Phase* phase, const Orientation* o,
+                       EquationTypeEnums::EquationFitTypes type) const;
+  FXString conditionsNote(const Phase* phase, const Orientation* o,
+                          EquationTypeEnums::EquationFitTypes type) const;
+  void makePlot();
+  bool appendDataset(FXArray<PlotData>* curves, const FXString& displayName,
+                     const FXString& phaseName, const FXString& orientationName,
+                     const FXString& reference, const FXString& composition, const FXString& note);
+
+  // output text (MaterialDataFormOutput.cpp)
+  DataSetOutputContext outputContext(EquationTypeEnums::EquationFitTypes type);
+  FXString getFormattedResultsData(const DataSetCollector::Collected& collected,
+                                   const FXString& passThrough, bool singleTemperature,
+                                   double temperatureK);
+  FXString numericTable(const DataSetCollector::Collected& collected, const FXString& passThrough,
+                        bool singleTemperature, double temperatureK);
+  FXString rawDataTable(const DataSetOutputContext& ctx);
+  void reportOutputProblem(const OutputProblem& problem);
+  FXString temperatureUnitLetter() const;
 
   FXTopWindow* owner = nullptr;
   MaterialDataFormOptions* options = nullptr;
@@ -281,6 +364,24 @@ private:
   FXString lastFilePath;
   FXString supportAddress;
   bool exitProgram = false;
+
+  // output
+  DataSetCollector* collector = nullptr;  ///< owned
+  ExcelOptions ownExcelOptions;
+  ExcelOptions* excelOptions = &ownExcelOptions;
+  PlotWindowLauncher* plotLauncher = nullptr;
+  DatabaseOutputLauncher* databaseLauncher = nullptr;
+  PlotOptions ownPlotOptions;
+  PlotOptions* plotOptions = &ownPlotOptions;
+  MultiMaterialsPropertyPlotsOptions ownMultiPlotOptions;
+  MultiMaterialsPropertyPlotsOptions* multiPlotOptions = &ownMultiPlotOptions;
+  FXString lastOutputFileName;
+  FXArray<double> plotX, plotY;  ///< the curve plot sampling fills
+  bool singlePointData = false;
+  bool tableWhileSampling = false;
+  bool collectingMultiPlot = false;        ///< a multi-plot asks its warnings once
+  bool lowTemperatureWarningAsked = false;  ///< displaySelectedData writes text in plot mode too
+  FXString numericProblem;          ///< why the numeric iteration gave no table
 
   // state
   bool unitsMayHaveChanged = false;

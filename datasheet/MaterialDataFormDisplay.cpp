@@ -1,7 +1,7 @@
-// The data sheet's display of numeric tables (Data and Abaqus) through
-// GetNumericData, the Larson-Miller command, and the hooks of the commands
-// whose windows come with later work (code output, plots, units and output
-// options dialogs, additions to CAD/FEA databases).
+// The data sheet's Display command (warnings, iteration settings, the
+// value at one temperature), the Larson-Miller command, and the hooks of
+// the commands whose windows come with later work (units and output options
+// dialogs, additions to CAD/FEA databases).
 #include "datasheet/MaterialDataForm.h"
 
 #include "catalog/GlobalUnits.h"
@@ -9,135 +9,267 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/TempConversion.h"
 #include "catalog/UserOptionsEnums.h"
+#include "numeric/CodeOutputTexts.h"
+#include "datasheet/DatabaseOutputLauncher.h"
+#include "datasheet/ForcedTableSettings.h"
+#include "datasheet/SideBySideTables.h"
+#include "datasheet/PlotSampling.h"
+#include "catalog/DataSeparators.h"
+#include "model/Property.h"
+#include <vector>
 #include "numeric/GetNumericData.h"
+#include "catalog/FormattedEquation.h"
+#include "dialogs/ExcelCellDialog.h"
+#include "dialogs/OptionsWindow.h"
+#include "dialogs/UnitsWindow.h"
+#include "notes/ConstantsForNumberDecimals.h"
+#include "widgets/LowTemperatureWarning.h"
+#include <cstdio>
+#include <fxkeys.h>
 #include "datasheet/IterationDialog.h"
 #include "datasheet/LMPForm.h"
+#include "datasheet/LarsonMillerCurve.h"
 #include "notes/ConstantsForCreepFatigueData.h"
 
 namespace {
 using UO = UserOptionsEnums;
 
-bool isNumericTable(int format) { return format == UO::DATA_FORMAT || format == UO::ABAQUS_FORMAT; }
+constexpr double ROOM_TEMPERATURE_K = 293.0;
+constexpr double RANGE_TOLERANCE = 1e-9;
+constexpr int ELASTIC_MODULUS = 3;
+constexpr int POISSONS_RATIO = 19;
+
+bool isTableFormat(int format) {
+  return format == UO::DATA_FORMAT || format == UO::ABAQUS_FORMAT || format == UO::ZADAR_FORMAT;
+}
+
+// Transport properties whose low-temperature values depend on impurities.
+bool isTransportProperty(int property) {
+  return property == 1 || property == 2 || property == 10 || property == 25;
+}
+
 }  // namespace
 
-// The data set the sheet shows: the orientation's, else the phase's.
-bool MaterialDataForm::formatSelectedData(FXString* text, FXString* problem) {
-  *text = FXString();
-  const Phase* phase = selection->selectedPhase(*options);
-  if (!phase || !selection->isPropertySelected()) {
-    *problem = "no data set is selected";
-    return false;
+bool MaterialDataForm::showWarnings(bool skipWarnings, bool belowRoomTemperature) {
+  if (skipWarnings) return true;
+  if (outputOptions->showLowTemperatureDataWarning && belowRoomTemperature &&
+      isTransportProperty(options->iMaterialProperty) && !lowTemperatureWarningAsked) {
+    LowTemperatureWarning warning(this, colors.windowBackgroundColor, colors.widgetBackgroundColor);
+    warning.execute(PLACEMENT_OWNER);
+    bool showAgain = true;
+    warning.getData(&showAgain);
+    outputOptions->showLowTemperatureDataWarning = showAgain;
+    // A multi-plot asks once for all its data sets.
+    if (collectingMultiPlot) lowTemperatureWarningAsked = true;
   }
+  if (options->equationOutputFormat != UO::EXCEL_FORMAT) return true;
   const Orientation* o = selection->selectedOrientation(*options);
-  const int n = o ? o->getNumEquation() : phase->getNumEquation();
-  if (n < 1) {
-    *problem = "the data set holds no equation";
-    return false;
-  }
-  FXString equations[GetNumericData::MAX_EQUATIONS];
-  double bounds[GetNumericData::MAX_EQUATIONS + 1];
-  const int zones = n > GetNumericData::MAX_EQUATIONS ? GetNumericData::MAX_EQUATIONS : n;
-  for (int i = 0; i < zones; ++i) equations[i] = o ? o->getEquation(i) : phase->getEquation(i);
-  for (int i = 0; i <= zones; ++i) bounds[i] = o ? o->getTemperature(i) : phase->getTemperature(i);
-  const double refT = o ? o->getRefTemperatureK() : phase->getRefTemperatureK();
-  const bool singlePoint = o ? o->isSinglePointData() : phase->isSinglePointData();
-  const EquationTypeEnums::EquationFitTypes type = o ? o->getEquationType() : phase->getEquationType();
-  const double rate = o ? o->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()
-                        : phase->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
-  FXString rateText;
-  if (rate < ConstantsForCreepFatigueData::UNKNOWN_VALUE / 2) rateText.format("%.3le", rate);
-
-  // "at T = " gives the one value at the typed temperature.
-  bool singleValue = false;
-  double singleX = 0.0;
-  if (atTemperatureCheck->isEnabled() && atTemperatureCheck->getCheck()) {
-    bool ok = false;
-    const double typed = FoxCompat::toDouble(temperatureField->getText(), &ok);
-    if (ok) {
-      singleValue = true;
-      singleX = TempConversion::getTempK(__global_unitsIndexClass.getTemperatureUnits(), typed);
-    }
-  }
-  GetNumericData data(*outputOptions, *iterationOptions, *options, equations, bounds, refT, zones,
-                      type, false, singleValue, singleX, singlePoint, rateText, false,
-                      outputOptions->printAbaqusHeaders, iterationOptions->constantPoissonsRatio,
-                      equationFlag);
-  if (!data.getResults(text)) {
-    data.getStatus(problem);
-    return false;
-  }
-  if (iterationOptions->decimalSeparatorDataOutputFormat == 1) text->substitute(".", ",", true);
+  const Phase* phase = selection->selectedPhase(*options);
+  const EquationTypeEnums::EquationFitTypes type =
+      o ? o->getEquationType() : phase ? phase->getEquationType() : EquationTypeEnums::NO_DATA_SET;
+  const bool twoCells = type == EquationTypeEnums::LMP && outputOptions->lmpGroupArgumentType == 1;
+  ExcelCellDialog cells(this, type, options->iMaterialProperty, colors, excelOptions, twoCells);
+  cells.setData(colorHighlighting, boldHighlighting);
+  if (!cells.execute(PLACEMENT_OWNER)) return false;
+  cells.getData(excelOptions);
   return true;
 }
 
-bool MaterialDataForm::displaySelectedData(FXString* why) {
-  FXString text, problem;
-  const bool shown = formatSelectedData(&text, &problem);
-  if (why) *why = problem;
-  tabTexts[DATA_TAB]->setText(text);
-  displayReference();
-  displayNote();
-  if (shown) {
-    writeButton->enable();
-    appendButton->enable();
-    saveCommand->enable();
-    appendCommand->enable();
-  }
-  return shown;
+bool MaterialDataForm::showWarnings(bool skipWarnings) {
+  if (!DefinePropNames::isPropTemperatureDependent(options->iMaterialProperty))
+    return showWarnings(skipWarnings, false);
+  const FXString range = getFormattedResults(true, true, nullptr, "");
+  if (range.find(FormattedEquation::getErrorStr()) >= 0) return false;
+  double lo = 0, hi = 0;
+  const bool below = CodeOutputTexts::readMinMaxStr(range, &lo, &hi) && lo < ROOM_TEMPERATURE_K;
+  return showWarnings(skipWarnings, below);
 }
 
-bool MaterialDataForm::askIterationSettings() {
-  const Phase* phase = selection->selectedPhase(*options);
-  if (!phase) return false;
+bool MaterialDataForm::askIterationSettings(const FXString& range, const FXString& conditions,
+                                            bool multiColumn, bool singleTemperature) {
   const Orientation* o = selection->selectedOrientation(*options);
-  const int n = o ? o->getNumEquation() : phase->getNumEquation();
-  const double lo = o ? o->getTemperature(0) : phase->getTemperature(0);
-  const double hi = o ? o->getTemperature(n) : phase->getTemperature(n);
-  const double refT = o ? o->getRefTemperatureK() : phase->getRefTemperatureK();
-  const double rate = o ? o->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()
-                        : phase->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
-  const auto type = o ? o->getEquationType() : phase->getEquationType();
-  IterationDialog dialog(this, FXString().format("%le %le", lo, hi),
-                         FXString().format("%le %le", refT, rate), type, false, "",
-                         threeColumnCheck->getCheck() == TRUE,
+  const Phase* phase = selection->selectedPhase(*options);
+  const bool raw = options->equationOutputFormat == UO::RAW_DATA_FORMAT;
+  const EquationTypeEnums::EquationFitTypes type =
+      raw ? EquationTypeEnums::POLYNOMINAL
+          : o ? o->getEquationType() : phase ? phase->getEquationType() : EquationTypeEnums::POLYNOMINAL;
+  IterationDialog dialog(this, range, conditions, type, false, "", multiColumn,
                          (UO::EquationOutputFormatTypes)options->equationOutputFormat,
                          options->iMaterialProperty, colors, useUnicode);
-  dialog.setData(outputOptions->printAbaqusHeaders, false,
-                 (UO::DataSeperatorTypes)outputOptions->dataSeparatorSymbol, false, false,
-                 boldHighlighting, colorHighlighting, iterationOptions);
+  dialog.setData(outputOptions->printAbaqusHeaders, collector->fullPoissonsRatioSet(),
+                 (UO::DataSeperatorTypes)outputOptions->dataSeparatorSymbol, singleTemperature,
+                 false, boldHighlighting, colorHighlighting, iterationOptions);
   if (!dialog.execute(PLACEMENT_OWNER)) return false;
   bool headers = outputOptions->printAbaqusHeaders;
   UO::DataSeperatorTypes separator = (UO::DataSeperatorTypes)outputOptions->dataSeparatorSymbol;
   dialog.getData(&headers, &separator);
-  outputOptions->printAbaqusHeaders = headers;
+  if (!raw) outputOptions->printAbaqusHeaders = headers;
   outputOptions->dataSeparatorSymbol = separator;
   return true;
+}
+
+// The strain-curve conditions the iteration dialog shows.
+FXString MaterialDataForm::iterationConditions() const {
+  if (!DefinePropNames::isPropX_Strain(options->iMaterialProperty)) return FXString();
+  const Orientation* o = selection->selectedOrientation(*options);
+  const Phase* phase = selection->selectedPhase(*options);
+  const double refT = o ? o->getRefTemperatureK() : phase ? phase->getRefTemperatureK() : 0.0;
+  double rate = o ? o->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()
+                  : phase ? phase->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz() : 0.0;
+  rate *= unitsDefinitions.getStrainRateUnitConversionFactor();
+  FXString s;
+  s.format("%.0lf %.*le", refT, ConstantsForNumberDecimals::VALUES_DECIMALS, rate);
+  return s;
+}
+
+// "at T = ": the typed temperature in kelvin, refused with the field
+// turned blue when it is empty or outside the data.
+bool MaterialDataForm::singleTemperatureK(const FXString& range, double* temperatureK) {
+  const FXString typed = FXString(temperatureField->getText()).trim();
+  const int unit = __global_unitsIndexClass.getTemperatureUnits();
+  if (typed.empty()) {
+    Utilities_voru::ThemedMessageBox(this, colors, "Error", "You must enter a temperature.");
+    temperatureField->setBackColor(FXRGB(0, 0, 255));
+    return false;
+  }
+  *temperatureK = TempConversion::getTempK(unit, FoxCompat::toDouble(typed));
+  double lo = 0, hi = 0;
+  CodeOutputTexts::readMinMaxStr(range, &lo, &hi);
+  if (*temperatureK < lo - RANGE_TOLERANCE || *temperatureK > hi + RANGE_TOLERANCE) {
+    FXString message;
+    const FXString label = temperatureUnitLabel->getText();
+    message.format("The desired temperature is out of range (%.1lf %s to %.1lf %s)",
+                   TempConversion::getUserTemp(unit, lo), label.text(),
+                   TempConversion::getUserTemp(unit, hi), label.text());
+    Utilities_voru::ThemedMessageBox(this, colors, "Error", message);
+    temperatureField->setBackColor(FXRGB(0, 0, 255));
+    return false;
+  }
+  return true;
+}
+
+void MaterialDataForm::displayData() {
+  if (!selection->isPropertySelected()) return;
+  // The range look-ups before the dialogs empty the tabs; a cancelled
+  // dialog or a refused temperature leaves them as they were.
+  struct Tabs {
+    FXString texts[3];
+    bool filesEnabled;
+  } before = {{tabTexts[REFERENCE_TAB]->getText(), tabTexts[NOTE_TAB]->getText(),
+               tabTexts[DATA_TAB]->getText()},
+              writeButton->isEnabled() != 0};
+  bool shown = false;
+  struct Restore {
+    MaterialDataForm* sheet;
+    const Tabs& tabs;
+    const bool& shown;
+    ~Restore() {
+      if (!shown) sheet->restoreTabs(tabs.texts, tabs.filesEnabled);
+    }
+  } restore{this, before, shown};
+  const int format = options->equationOutputFormat;
+  const int property = options->iMaterialProperty;
+  ForcedTableSettings forced(iterationOptions, outputOptions);
+  unitsDefinitions.setAllUnits(displayUnits);
+  if (!showWarnings(false)) return;
+  if (format == UO::ZADAR_FORMAT) forced.force(format);
+  temperatureField->setBackColor(colors.widgetBackgroundColor);
+
+  bool single = false;
+  double temperatureK = 0.0;
+  if (isTableFormat(format) && !makingPlotData) {
+    const FXString range = getFormattedResults(true, true, nullptr, "");
+    if (range.find(FormattedEquation::getErrorStr()) >= 0) return;
+    if (format == UO::ABAQUS_FORMAT) forced.force(format);
+    const bool atTemperature = format != UO::ZADAR_FORMAT &&
+                               DefinePropNames::isPropTemperatureDependent(property) &&
+                               atTemperatureCheck->isEnabled() && atTemperatureCheck->getCheck();
+    if (atTemperature) {
+      if (!singleTemperatureK(range, &temperatureK)) return;
+      single = true;
+    }
+    const bool poissonAfterModulus = format == UO::ZADAR_FORMAT && property == POISSONS_RATIO &&
+                                     collector->getLastDisplayedProperty() == ELASTIC_MODULUS &&
+                                     !threeColumnCheck->getCheck();
+    const bool dataAtTemperature = format == UO::DATA_FORMAT && single;
+    if (!poissonAfterModulus && !dataAtTemperature) {
+      const bool multiColumn = format == UO::ZADAR_FORMAT &&
+                               CodeOutputTexts::getMultiColumnE(format, property, threeColumnCheck->getCheck() == TRUE);
+      if (collector->singlePoissonsRatio() > -5)
+        iterationOptions->constantPoissonsRatio = collector->singlePoissonsRatio();
+      if (!askIterationSettings(range, iterationConditions(), multiColumn,
+                                format == UO::ABAQUS_FORMAT && single))
+        return;
+    }
+  } else if (format == UO::RAW_DATA_FORMAT && !makingPlotData) {
+    if (!askIterationSettings("", "", false, false)) return;
+  }
+
+  iterationOptions->makingPlotData = makingPlotData;
+  const FXString text = getFormattedResults(false, false, nullptr, "", single, temperatureK);
+  iterationOptions->makingPlotData = false;
+  if (text.find(FormattedEquation::getErrorStr()) >= 0) return;
+  shown = true;
+  displayReference();
+  tabTexts[DATA_TAB]->setText(text);
+  if (!numericProblem.empty() && !makingPlotData)
+    Utilities_voru::ThemedMessageBox(this, colors, "Data error",
+                                     "The data cannot be displayed: " + numericProblem + ".");
+  enableFileButtons();
+  collector->setLastDisplayedProperty(property);
+  displayNote();
+}
+
+void MaterialDataForm::enableFileButtons() {
+  writeButton->enable();
+  appendButton->enable();
+  saveCommand->enable();
+  appendCommand->enable();
+}
+
+void MaterialDataForm::restoreTabs(const FXString texts[3], bool filesEnabled) {
+  tabTexts[REFERENCE_TAB]->setText(texts[0]);
+  tabTexts[NOTE_TAB]->setText(texts[1]);
+  tabTexts[DATA_TAB]->setText(texts[2]);
+  if (filesEnabled) {
+    enableFileButtons();
+  }
+}
+
+bool MaterialDataForm::displaySelectedData(FXString* why) {
+  tableWhileSampling = true;
+  iterationOptions->makingPlotData = makingPlotData;
+  const bool single = atTemperatureCheck->isEnabled() && atTemperatureCheck->getCheck();
+  double temperatureK = 0.0;
+  if (single)
+    temperatureK = TempConversion::getTempK(__global_unitsIndexClass.getTemperatureUnits(),
+                                            FoxCompat::toDouble(temperatureField->getText()));
+  const FXString text = getFormattedResults(true, false, nullptr, "", single, temperatureK);
+  iterationOptions->makingPlotData = false;
+  tableWhileSampling = false;
+  const bool shown = !text.empty() && text.find(FormattedEquation::getErrorStr()) < 0 &&
+                     text.find("Error - expected data") < 0;
+  if (why) *why = shown ? FXString() : numericProblem.empty() ? text : numericProblem;
+  tabTexts[DATA_TAB]->setText(text);
+  displayReference();
+  displayNote();
+  if (shown) {
+    enableFileButtons();
+    collector->setLastDisplayedProperty(options->iMaterialProperty);
+  }
+  return shown;
 }
 
 long MaterialDataForm::onCmdDisplayData(FXObject* sender, FXSelector, void*) {
   const int format = options->equationOutputFormat;
   if (format == UO::FLOW_3D_FORMAT || format >= UO::ZADAR_XML_FORMAT) {
-    // Additions to a CAD/FEA database come with the database window.
+    addMaterialToDatabase();
     return 1;
   }
-  if (!isNumericTable(format)) {
-    // Program code, spreadsheet formulas and raw data come with the
-    // code-output formatter; the tabs still show the note and reference.
-    displayReference();
-    displayNote();
-    return 1;
-  }
-  const bool byUser = sender != nullptr;
-  const bool single = atTemperatureCheck->isEnabled() && atTemperatureCheck->getCheck();
-  if (byUser && !single && !askIterationSettings()) return 1;
-  FXString problem;
-  if (!displaySelectedData(&problem)) {
-    if (byUser)
-      Utilities_voru::ThemedMessageBox(this, colors, "Data error",
-                                       "The data cannot be displayed: " + problem + ".");
-    return 1;
-  }
-  if (byUser) {
+  const int property = options->iMaterialProperty;
+  displayData();
+  options->iMaterialProperty = property;
+  if (sender) {
     enableCopyCommands(true);
     if (autoCopyCheck->getCheck()) copyText(tabTexts[DATA_TAB]);
   } else {
@@ -148,28 +280,108 @@ long MaterialDataForm::onCmdDisplayData(FXObject* sender, FXSelector, void*) {
   return 1;
 }
 
+// The database formats add the material to the open CAD/FEA database; a
+// failure on the way is reported with the step it came at.
+void MaterialDataForm::addMaterialToDatabase() {
+  if (!databaseLauncher) return;
+  int step = DatabaseOutputLauncher::BEFORE_WAIT_CURSOR;
+  try {
+    databaseLauncher->addMaterial(this, material, options->equationOutputFormat, databaseFormat,
+                                  colors, &step);
+  } catch (...) {
+    OutputProblem problem;
+    problem.errorNumber = 21;
+    problem.title =
+        DatabaseOutputLauncher::errorMessage(options->equationOutputFormat, databaseFormat, step);
+    reportOutputProblem(problem);
+  }
+}
+
+long MaterialDataForm::onKeyPressSingleTemperature(FXObject*, FXSelector, void* ptr) {
+  const FXEvent* event = static_cast<const FXEvent*>(ptr);
+  if (event->code != KEY_Return && event->code != KEY_KP_Enter) return 0;
+  onCmdDisplayData(nullptr, 0, nullptr);
+  return 1;
+}
+
+long MaterialDataForm::onMouseSingleTemperature(FXObject*, FXSelector, void* ptr) {
+  const FXEvent* event = static_cast<const FXEvent*>(ptr);
+  const double typed = FoxCompat::toDouble(FXString(temperatureField->getText()).trim());
+  const Phase* phase = selection->selectedPhase(*options);
+  const Orientation* o = selection->selectedOrientation(*options);
+  if (!phase) return 1;
+  const int n = o ? o->getNumEquation() : phase->getNumEquation();
+  const double lo = o ? o->getTemperature(0) : phase->getTemperature(0);
+  const double hi = o ? o->getTemperature(n) : phase->getTemperature(n);
+  const double v = PlotSampling::wheelTemperature(typed, event->code > 0,
+                                                  (event->state & SHIFTMASK) != 0,
+                                                  __global_unitsIndexClass.getTemperatureUnits(), lo, hi);
+  temperatureField->setText(FXString().format("%.0lf", v));
+  if (options->equationOutputFormat == UO::DATA_FORMAT && atTemperatureCheck->getCheck())
+    onCmdDisplayData(nullptr, 0, nullptr);
+  return 1;
+}
+
 long MaterialDataForm::onCmdDoubleClickOutputFormatTimer(FXObject*, FXSelector, void*) {
   return onCmdDisplayData(displayButton, FXSEL(SEL_COMMAND, ID_DISPLAY), nullptr);
 }
 
-long MaterialDataForm::onCmdDoubleClickPlotDataTimer(FXObject*, FXSelector, void*) {
-  return onCmdPlot(plotButton, FXSEL(SEL_COMMAND, ID_PLOT), nullptr);
-}
-
-// Plots come with the plot window; the tabs show what the plot would.
-long MaterialDataForm::onCmdPlot(FXObject*, FXSelector, void*) {
-  enableCopyCommands(false);
-  disableCopyCommands(false);
-  writeButton->disable();
-  appendButton->disable();
-  displayReference();
-  displayNote();
+long MaterialDataForm::onCmdOutputOrientationsData(FXObject*, FXSelector, void*) {
+  if (options->equationOutputFormat == UO::DATA_FORMAT) printDataForAllOrientations();
   return 1;
 }
 
-long MaterialDataForm::onCmdMultiPlot(FXObject*, FXSelector, void*) { return 1; }
-
-long MaterialDataForm::onCmdOutputOrientationsData(FXObject*, FXSelector, void*) { return 1; }
+// Every orientation's table of the selected phase side by side, over the
+// range all of them share.
+void MaterialDataForm::printDataForAllOrientations() {
+  const int selected = options->iOrientationToGetDataFor;
+  struct Restore {
+    int* orientation;
+    int value;
+    ~Restore() { *orientation = value; }
+  } restore{&options->iOrientationToGetDataFor, selected};
+  unitsDefinitions.setAllUnits(displayUnits);
+  const Property* slot = material.getProperty(options->iMaterialProperty);
+  const Phase* phase = slot ? slot->getPhase(options->iPhaseToGetDataFor) : nullptr;
+  if (!phase) return;
+  std::vector<int> curves;
+  double lo = 0.0, hi = 1e100;
+  EquationTypeEnums::EquationFitTypes type = EquationTypeEnums::POLYNOMINAL;
+  for (int k = 0; k < DataSheetSelection::NUM_ORIENTATIONS; ++k) {
+    const Orientation* o = phase->getOrientation(k);
+    if (!o || o->isSinglePointData() || o->getNumEquation() < 1) continue;
+    curves.push_back(k);
+    lo = FXMAX(lo, o->getTemperature(0));
+    hi = FXMIN(hi, o->getTemperature(o->getNumEquation()));
+    type = o->getEquationType();
+  }
+  if (curves.empty()) return;
+  const FXString range = CodeOutputTexts::defineMinMaxStr(lo, hi, temperatureUnitLetter());
+  IterationDialog dialog(this, range, "", type, false, "", false,
+                         (UO::EquationOutputFormatTypes)options->equationOutputFormat,
+                         options->iMaterialProperty, colors, useUnicode);
+  dialog.setData(false, false, (UO::DataSeperatorTypes)outputOptions->dataSeparatorSymbol, false,
+                 false, boldHighlighting, colorHighlighting, iterationOptions);
+  if (!dialog.execute(PLACEMENT_OWNER)) return;
+  bool headers = false;
+  UO::DataSeperatorTypes separator = (UO::DataSeperatorTypes)outputOptions->dataSeparatorSymbol;
+  dialog.getData(&headers, &separator);
+  outputOptions->dataSeparatorSymbol = separator;
+  std::vector<FXString> blocks;
+  for (int k : curves) {
+    options->iOrientationToGetDataFor = k;
+    iterationOptions->makingPlotData = true;
+    const FXString text = getFormattedResults(true, false, nullptr, "");
+    iterationOptions->makingPlotData = false;
+    if (text.find(FormattedEquation::getErrorStr()) >= 0) {
+      tabTexts[DATA_TAB]->setText(text);
+      return;
+    }
+    blocks.push_back(text);
+  }
+  tabTexts[DATA_TAB]->setText(
+      SideBySideTables::join(blocks, DataSeparators::getSeparator(outputOptions->dataSeparatorSymbol)));
+}
 
 long MaterialDataForm::onCmdUnits(FXObject*, FXSelector, void*) {
   if (dataCheckRunning) {
@@ -183,8 +395,12 @@ long MaterialDataForm::onCmdUnits(FXObject*, FXSelector, void*) {
         "You cannot change the units once you've starting building a database.");
     return 1;
   }
-  // The units dialog itself comes with the options dialogs; what follows
-  // it is done here already.
+  UnitsWindow window(this, colors);
+  window.setData(options->showUnitsInPropLabels, colorHighlighting, false, boldHighlighting,
+                 useUnicode, unitOptions);
+  window.execute(PLACEMENT_SCREEN);
+  window.getData(&options->showUnitsInPropLabels);
+  plotOptions->temperatureUnits = __global_unitsIndexClass.getTemperatureUnits();
   unitsMayHaveChanged = true;
   clearAllTextOutputs();
   setDataToolTipTemperatureRange();
@@ -194,6 +410,10 @@ long MaterialDataForm::onCmdUnits(FXObject*, FXSelector, void*) {
 }
 
 long MaterialDataForm::onCmdOptions(FXObject*, FXSelector, void*) {
+  OptionsWindow window(this, colors, useUnicode, outputOptions);
+  window.setData(dataDirectory, boldHighlighting, colorHighlighting);
+  window.execute(PLACEMENT_OWNER);
+  window.getData(outputOptions);
   unitsMayHaveChanged = true;
   clearAllTextOutputs();
   setDataToolTipTemperatureRange();
@@ -203,7 +423,15 @@ long MaterialDataForm::onCmdOptions(FXObject*, FXSelector, void*) {
 
 long MaterialDataForm::onCmdLMP(FXObject*, FXSelector, void*) {
   const Orientation* o = selection->selectedOrientation(*options);
-  if (!o || o->getEquationType() != EquationTypeEnums::LMP || o->getNumEquation() < 1) return 1;
+  if (!o || o->getEquationType() != EquationTypeEnums::LMP || o->getNumEquation() < 1 ||
+      !LarsonMillerCurve::plausibleRecord(material.getUniqueID(), o->getLMP_Constant(),
+                                          o->getLMP_MinT(), o->getLMP_MaxT())) {
+    OutputProblem problem;
+    problem.errorNumber = 25;
+    problem.title = "Data error LMP";
+    reportOutputProblem(problem);
+    return 1;
+  }
   FXString title = material.getDisplayName();
   if (title.empty()) title = material.getFullNamePlainText();
   LMPForm form(this, o, title, o->getLMP_info(), options->iMaterialProperty, colors, osType,

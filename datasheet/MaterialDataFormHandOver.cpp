@@ -58,6 +58,8 @@ void MaterialDataForm::setData(const Material& m, bool fromSearchReport, bool co
   material = m;
   delete selection;
   selection = new DataSheetSelection(&material);
+  delete collector;
+  collector = new DataSetCollector(&material, supportAddress);
   showHidePhaseOrientationControls();
 
   FXString title = material.getFullNamePlainText();

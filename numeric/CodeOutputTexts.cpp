@@ -1,6 +1,7 @@
 #include "numeric/CodeOutputTexts.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/UnitsNamesEnums.h"
@@ -73,11 +74,16 @@ FXString CodeOutputTexts::getEquationUnitsStr(
   if ((temperatureVariable || timeArgument) && !singleValue) {
     s += commentLine(lead, commentOpen, "t must be in degrees Kelvin for these equations",
                      commentClose);
-    if (temperatureUnit != UnitsNamesEnums::KELVIN)
+    if (temperatureUnit != UnitsNamesEnums::KELVIN) {
+      // With ln of a temperature the argument is the doubled name: the
+      // conversion works on the variable, which takes the argument first.
+      if (EquationTypeEnums::isLogOfXFit(type) && temperatureVariable)
+        s += indent + variableName + " = " + argumentName + terminator + "\n";
       s += getTempConversionStr(outputFormat, temperatureUnit, indent, commentOpen, commentClose,
                                 terminator);
+    }
   }
-  if (EquationTypeEnums::isLogOfXFit(type)) {
+  if (EquationTypeEnums::isLogOfXFit(type) && !singleValue) {
     if (temperatureUnit != UnitsNamesEnums::KELVIN && temperatureVariable)
       s += indent + argumentName + " = " + variableName + terminator + "\n";
     s += indent + variableName + " = log(" + argumentName + ")" + terminator + "\n";
@@ -201,6 +207,10 @@ FXString CodeOutputTexts::defineMinMaxStr(double lo, double hi,
   s.format("%.*le %.*le %s", ConstantsForNumberDecimals::VALUES_DECIMALS, lo,
            ConstantsForNumberDecimals::VALUES_DECIMALS, hi, temperatureUnitLabel.text());
   return s;
+}
+
+bool CodeOutputTexts::readMinMaxStr(const FXString& range, double* lo, double* hi) {
+  return std::sscanf(range.text(), "%lf %lf", lo, hi) == 2;
 }
 
 bool CodeOutputTexts::getMultiColumnE(int outputFormat, int property, bool zadarThreeColumns) {

@@ -50,6 +50,8 @@ public:
                                              bool header, double poissonsRatio);
   /// "lo hi unit" with both bounds in "%.6le".
   static FXString defineMinMaxStr(double lo, double hi, const FXString& temperatureUnitLabel);
+  /// The two bounds of such a text; false when it does not start with two numbers.
+  static bool readMinMaxStr(const FXString& range, double* lo, double* hi);
   /// A text as comment lines: each line opens with indent and opener and,
   /// once more than 60 characters are on it, closes after the next blank;
   /// a text without blanks stays on one line.

@@ -94,3 +94,18 @@ TEST(LarsonMiller, RowsAreFormattedInEitherOrderWithAnOptionalDecimalComma) {
   EXPECT_STREQ(LarsonMillerCurve::formatRows(rows, ";", true, true).text(),
                "2,500000e+00;1,000000e+02\n1,250000e+00;1,000000e+03");
 }
+
+TEST(LarsonMillerCurve, RecordsOutsideThePlausibleLimitsAreRefused) {
+  struct Case {
+    long id;
+    double c;
+    int lo, hi;
+    bool ok;
+  };
+  const Case cases[] = {{1, 2.0, 300, 900, true},    {1, 62.0, 300, 900, true},
+                        {1, 1.9, 300, 900, false},   {1, 62.5, 300, 900, false},
+                        {1, 20.0, 0, 900, false},    {1, 20.0, 300, 3300, false},
+                        {1, 20.0, 900, 300, false},  {790, 1.0, 0, 5000, true}};
+  for (const Case& c : cases)
+    EXPECT_EQ(LarsonMillerCurve::plausibleRecord(c.id, c.c, c.lo, c.hi), c.ok) << c.c << " " << c.lo;
+}

@@ -1,0 +1,21 @@
+// Makes generated Fortran safe for a fixed-form compiler: real literals in
+// double precision (a "1.5E+02" or "273.15" is single precision in
+// Fortran and would cost the routine half its digits) and statements
+// broken into continuation lines before column 72.
+#pragma once
+
+#include "base/FoxCompat.h"
+
+class FortranFixedForm {
+public:
+  /// Last column a fixed-form statement may use.
+  static constexpr int LAST_COLUMN = 72;
+  /// Every line of a text: comment lines (a "C", "c", "*" or "!" in the
+  /// first column) are left as they are, statements get both treatments.
+  static FXString apply(const FXString& text);
+  /// Real literals of one statement with a D exponent ("1.5D+02", "273.15D0").
+  static FXString doublePrecisionLiterals(const FXString& statement);
+  /// One statement as lines of at most LAST_COLUMN characters, each further
+  /// line marked as a continuation in column 6.
+  static FXString continuationLines(const FXString& statement);
+};
