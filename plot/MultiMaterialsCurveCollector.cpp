@@ -1,15 +1,12 @@
 // Counting, selecting and sampling the curves of a multi-material plot.
 #include "plot/MultiMaterialsCurveCollector.h"
 
-#include "catalog/DefinePropNames.h"
-#include "catalog/FormattedEquation.h"
+#include <algorithm>
+
+#include "catalog/OutputOptions.h"
+#include "numeric/GetNumericData.h"
 
 namespace {
-constexpr int LMP = 6;
-constexpr int TEMPERATURE_SLOT = 52;
-/// The output format the plots sample in.
-constexpr int PLOT_FORMAT = 5;
-
 // The equations and bounds of one data set, from a phase or an orientation.
 template <class Level>
 void gather(const Level* level, FXArray<FXString>& equations, FXArray<double>& bounds) {
@@ -24,12 +21,19 @@ FXString noteOf(const Material& m, const Level* level) {
   if (!note.empty()) note += ", ";
   return note + level->getDatasetUniqueIdentifierStr();
 }
+
+bool hasOrientation(const Phase* phase) {
+  for (int o = 0; o < Phase::MAX_ORIENTATIONS; ++o)
+    if (phase->getOrientation(o)) return true;
+  return false;
+}
 }  // namespace
 
-void MultiMaterialsCurveCollector::countCurves(const std::vector<Material>& materials, int counts[NUM_PROPERTIES]) {
+void MultiMaterialsCurveCollector::countCurves(const FXArray<Material>& materials, int counts[NUM_PROPERTIES]) {
   for (int p = 0; p < NUM_PROPERTIES; ++p) counts[p] = 0;
-  for (const Material& m : materials)
+  for (FXint mi = 0; mi < materials.no(); ++mi)
     for (int p = 0; p < NUM_PROPERTIES; ++p) {
+      const Material& m = materials[mi];
       if (!m.getAvailableProperty(p)) continue;
       const Property* property = m.getProperty(p);
       for (int ph = 0; ph < Property::MAX_PHASES; ++ph) {
@@ -49,96 +53,85 @@ int MultiMaterialsCurveCollector::selectProperty(const int counts[NUM_PROPERTIES
   return -1;
 }
 
-bool MultiMaterialsCurveCollector::sample(int property, int equationType, const FXArray<FXString>& equations,
-                                          const FXArray<double>& bounds, double unitFactor, FXArray<double>& x,
-                                          FXArray<double>& y) {
+bool MultiMaterialsCurveCollector::getDataForPlot(const IterationOptions& iteration,
+                                                  const MaterialDataFormOptions& dataForm,
+                                                  const FXArray<FXString>& equations, const FXArray<double>& bounds,
+                                                  EquationTypeEnums::EquationFitTypes equationType, bool singlePoint,
+                                                  FXArray<double>& x, FXArray<double>& y) {
   x.clear();
   y.clear();
-  const int n = equations.no();
-  if (equationType == LMP || n < 1 || bounds.no() < n + 1) return false;
-  std::vector<FormattedEquation> segments(n);
-  for (int i = 0; i < n; ++i)
-    if (!segments[i].setEquation(unitFactor, property, PLOT_FORMAT, equationType, equations[i], false, 1.0))
-      return false;
-  const double low = bounds[0], high = bounds[n];
-  if (!(high > low)) {
-    x.append(low);
-    y.append(segments[0].value(low));
-    return true;
-  }
-  const double step = (high - low) / (SAMPLE_POINTS - 1);
-  int segment = 0;
-  for (int k = 0; k < SAMPLE_POINTS; ++k) {
-    const double v = k == SAMPLE_POINTS - 1 ? high : low + k * step;
-    // Segment bounds that fall between two points become points of their own.
-    while (segment < n - 1 && bounds[segment + 1] <= v) {
-      const double b = bounds[segment + 1];
-      if (x.no() == 0 || b > x[x.no() - 1]) {
-        x.append(b);
-        y.append(segments[segment].value(b));
-      }
-      ++segment;
-    }
-    if (x.no() > 0 && v <= x[x.no() - 1]) continue;
-    x.append(v);
-    y.append(segments[segment].value(v));
-  }
+  const int n = std::min((int)equations.no(), GetNumericData::MAX_EQUATIONS);
+  // The engine reads n texts and n + 1 bounds; a set short of them has no curve.
+  if (equationType == EquationTypeEnums::LMP || n < 1 || bounds.no() < n + 1) return false;
+  // Cleared so that a range of fewer than 100 steps is still drawn smoothly
+  // with 100 points.
+  IterationOptions sampling(iteration);
+  sampling.makingPlotData = false;
+  GetNumericData data(OutputOptions(), sampling, dataForm, equations.data(), bounds.data(), SAMPLING_TEMPERATURE_K,
+                      n, equationType, true, false, SAMPLING_TEMPERATURE_K, singlePoint, FXString(), false, false,
+                      SAMPLING_POISSONS_RATIO, false);
+  data.getResults(&x, &y);
   return x.no() > 0;
 }
 
-FXArray<PlotData> MultiMaterialsCurveCollector::collect(const std::vector<Material>& materials, int property,
-                                                        const Settings& s, int& equationType) {
+FXArray<PlotData> MultiMaterialsCurveCollector::collect(const FXArray<Material>& materials,
+                                                        const IterationOptions& iteration,
+                                                        const MaterialDataFormOptions& dataForm, bool unicode,
+                                                        int& equationType) {
   FXArray<PlotData> curves;
   equationType = 0;
+  const int property = dataForm.iMaterialProperty;
   if (property < 0 || property >= NUM_PROPERTIES) return curves;
-  const UserLabels::Encoding encoding = s.unicode ? UserLabels::UNICODE_ENCODING : UserLabels::PLAIN_TEXT_ENCODING;
-  const double factor = s.unitFactors ? s.unitFactors[property] : 1.0;
-  const bool temperatureX = DefinePropNames::isPropTemperatureDependent(property);
-  for (size_t mi = 0; mi < materials.size(); ++mi) {
+  // The selection walks a copy, so the caller's remembered phase and
+  // orientation stay as they were.
+  MaterialDataFormOptions form(dataForm);
+  const UserLabels::Encoding encoding = unicode ? UserLabels::UNICODE_ENCODING : UserLabels::PLAIN_TEXT_ENCODING;
+  for (FXint mi = 0; mi < materials.no(); ++mi) {
     const Material& m = materials[mi];
     if (!m.getAvailableProperty(property)) continue;
     const Property* prop = m.getProperty(property);
     for (int ph = 0; ph < Property::MAX_PHASES; ++ph) {
       const Phase* phase = prop->getPhase(ph);
       if (!phase) continue;
-      bool anyOrientation = false;
-      for (int o = -1; o < Phase::MAX_ORIENTATIONS; ++o) {
+      form.iPhaseToGetDataFor = ph;
+      form.iOrientationToGetDataFor = -1;
+      // The phase's own data set counts only when it has no orientation.
+      const bool orientations = hasOrientation(phase);
+      const int first = orientations ? 0 : -1, end = orientations ? Phase::MAX_ORIENTATIONS : 0;
+      for (int o = first; o < end; ++o) {
         const Orientation* orientation = o >= 0 ? phase->getOrientation(o) : nullptr;
         if (o >= 0 && !orientation) continue;
-        if (o < 0) {
-          for (int k = 0; k < Phase::MAX_ORIENTATIONS && !anyOrientation; ++k)
-            anyOrientation = phase->getOrientation(k) != nullptr;
-          if (anyOrientation) continue;
-        }
+        const EquationTypeEnums::EquationFitTypes type =
+            orientation ? orientation->getEquationType() : phase->getEquationType();
+        if (type == EquationTypeEnums::LMP) continue;
+        form.iOrientationToGetDataFor = o;
         FXArray<FXString> equations;
         FXArray<double> bounds;
-        int type;
         FXString composition, note, reference, orientationName;
+        bool singlePoint;
         if (orientation) {
-          type = orientation->getEquationType();
           gather(orientation, equations, bounds);
           composition = orientation->getComposition();
           note = noteOf(m, orientation);
-          reference = orientation->getReference(s.articleTitles, s.quoteTitles, encoding);
+          reference = orientation->getReference(form.includeArticleTitleInReference,
+                                                form.enquoteArticleTitleInReference, encoding);
           orientationName = orientation->getName();
+          singlePoint = orientation->isSinglePointData();
         } else {
-          type = phase->getEquationType();
           gather(phase, equations, bounds);
           composition = phase->getComposition();
           note = noteOf(m, phase);
-          reference = phase->getReference(s.articleTitles, s.quoteTitles, encoding);
+          reference = phase->getReference(form.includeArticleTitleInReference, form.enquoteArticleTitleInReference,
+                                          encoding);
+          singlePoint = phase->isSinglePointData();
         }
-        if (type == LMP) continue;
         if (composition.empty()) composition = m.getComposition();
         equationType = type;
         FXArray<double> x, y;
-        if (!sample(property, type, equations, bounds, factor, x, y)) continue;
-        if (temperatureX && s.unitIndices)
-          for (FXint i = 0; i < x.no(); ++i)
-            x[i] = FormattedEquation::getConvertedTemperature(s.unitIndices[TEMPERATURE_SLOT], x[i]);
-        curves.append(PlotData(curves.no(), m.getUniqueID(), (int)mi, ph, orientation ? o : -1, x, y,
-                               m.getDisplayName(), m.getFullNamePlainText(), phase->getName(), orientationName,
-                               reference, composition, note));
+        if (!getDataForPlot(iteration, form, equations, bounds, type, singlePoint, x, y)) continue;
+        curves.append(PlotData(curves.no(), m.getUniqueID(), m.getListBoxIndex(), ph, o, x, y, m.getDisplayName(),
+                               m.getFullNamePlainText(), phase->getName(), orientationName, reference, composition,
+                               note));
       }
     }
   }

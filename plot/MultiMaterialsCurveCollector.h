@@ -1,42 +1,41 @@
 // The curves of one property across a set of materials, without widgets:
 // how many data sets each property has (the multi-plot dialog enables a
 // property only with more than one), which property to select, and one
-// sampled curve per orientation-level data set and per phase-level data set
-// of a phase without orientations (Larson-Miller sets drawn elsewhere).
+// curve per orientation-level data set and per phase-level data set of a
+// phase without orientations (Larson-Miller sets drawn elsewhere), sampled
+// by the numeric engine with the user's iteration settings.
 #pragma once
 
-#include <vector>
-
 #include "model/Material.h"
+#include "numeric/IterationOptions.h"
+#include "numeric/MaterialDataFormOptions.h"
 #include "plot/PlotData.h"
 
 class MultiMaterialsCurveCollector {
 public:
   static constexpr int NUM_PROPERTIES = 52;
-  /// A data set is sampled at this many points at least (more when its
-  /// segment bounds fall between them).
-  static constexpr int SAMPLE_POINTS = 100;
+  /// The temperature both temperature arguments of the sampling get (K).
+  static constexpr double SAMPLING_TEMPERATURE_K = 293.0;
+  static constexpr double SAMPLING_POISSONS_RATIO = 0.33;
 
   /// Data sets per property id over the materials; Larson-Miller
   /// orientations count too.
-  static void countCurves(const std::vector<Material>& materials, int counts[NUM_PROPERTIES]);
+  static void countCurves(const FXArray<Material>& materials, int counts[NUM_PROPERTIES]);
   /// The property to select: the remembered one when it has more than one
   /// curve, else the highest id that has, else -1.
   static int selectProperty(const int counts[NUM_PROPERTIES], int remembered);
 
-  struct Settings {
-    bool unicode = false;
-    bool articleTitles = true;
-    bool quoteTitles = false;
-    const int* unitIndices = nullptr;  ///< 54 slots as UnitsDefinitions::setAllUnits fills them
-    const double* unitFactors = nullptr;  ///< display factor per property id (52)
-  };
-  /// One curve per sampled data set of the property, in material, phase and
-  /// orientation order; equationType receives the type of the last one.
-  static FXArray<PlotData> collect(const std::vector<Material>& materials, int property, const Settings& s,
-                                   int& equationType);
-  /// Samples a piecewise curve from its segment bounds (x[0..n]) and texts;
-  /// false when nothing could be sampled.
-  static bool sample(int property, int equationType, const FXArray<FXString>& equations,
-                     const FXArray<double>& bounds, double unitFactor, FXArray<double>& x, FXArray<double>& y);
+  /// One curve per data set of dataForm.iMaterialProperty that samples to at
+  /// least one point, in material, phase and orientation order;
+  /// equationType receives the type of the last data set collected.  The
+  /// caller's records are not changed.
+  static FXArray<PlotData> collect(const FXArray<Material>& materials, const IterationOptions& iteration,
+                                   const MaterialDataFormOptions& dataForm, bool unicode, int& equationType);
+  /// Samples one data set (equations.no() segments, their bounds) in the
+  /// display units; false, with both arrays empty, for a Larson-Miller set
+  /// and for one that gives no point.
+  static bool getDataForPlot(const IterationOptions& iteration, const MaterialDataFormOptions& dataForm,
+                             const FXArray<FXString>& equations, const FXArray<double>& bounds,
+                             EquationTypeEnums::EquationFitTypes equationType, bool singlePoint,
+                             FXArray<double>& x, FXArray<double>& y);
 };

@@ -73,10 +73,11 @@ MultiMaterialsPropertyPlots::~MultiMaterialsPropertyPlots() {
   delete unitsIcon;
 }
 
-void MultiMaterialsPropertyPlots::setData(const std::vector<Material>& set, bool colorsFlag, bool boldFlag,
+void MultiMaterialsPropertyPlots::setData(const FXArray<Material>& set, bool colorsFlag, bool boldFlag,
                                           bool unicode, bool presets, UnitOptions* units,
-                                          MultiMaterialsPropertyPlotsOptions* multi, PlotOptions plot, int* selected,
-                                          bool* showUnits, long lastIndex) {
+                                          MultiMaterialsPropertyPlotsOptions* multi, PlotOptions plot,
+                                          IterationOptions iteration, MaterialDataFormOptions* dataForm,
+                                          long lastIndex) {
   useColorsForHighlighting = colorsFlag;
   useBoldFont = boldFlag;
   useUnicodeSymbols = unicode;
@@ -84,8 +85,8 @@ void MultiMaterialsPropertyPlots::setData(const std::vector<Material>& set, bool
   unitOptions = units;
   multiPlotOptions = multi;
   plotOptions = plot;
-  selectedProperty = selected;
-  showUnitsInPropLabels = showUnits;
+  iterationOptions = iteration;
+  dataFormOptions = dataForm;
   lastDatabaseIndex = lastIndex;
   UnitsDefinitions definitions;
   definitions.setAllUnits(unitIndices);
@@ -93,13 +94,14 @@ void MultiMaterialsPropertyPlots::setData(const std::vector<Material>& set, bool
   delete highlighter;
   highlighter = new HighLightWidgets(useColorsForHighlighting, useBoldFont, colors.windowBackgroundColor,
                                      colors.highlight_color, getApp()->getNormalFont(), boldFont);
-  if (showUnitsInPropLabels && *showUnitsInPropLabels) displayUnits();
+  if (dataFormOptions->showUnitsInPropLabels) displayUnits();
   MultiMaterialsCurveCollector::countCurves(materials, counts);
   for (int p = 0; p < NUM_PROPERTIES; ++p) {
     if (counts[p] > 1) radios[p]->enable();
     else radios[p]->disable();
   }
-  *selectedProperty = MultiMaterialsCurveCollector::selectProperty(counts, *selectedProperty);
+  dataFormOptions->iMaterialProperty =
+      MultiMaterialsCurveCollector::selectProperty(counts, dataFormOptions->iMaterialProperty);
   setSelectedProperty();
 }
 
@@ -108,7 +110,7 @@ void MultiMaterialsPropertyPlots::getData(MultiMaterialsPropertyPlotsOptions*, i
 }
 
 void MultiMaterialsPropertyPlots::setSelectedProperty() {
-  const int selected = selectedProperty ? *selectedProperty : -1;
+  const int selected = dataFormOptions ? dataFormOptions->iMaterialProperty : -1;
   for (int p = 0; p < NUM_PROPERTIES; ++p) radios[p]->setCheck(p == selected);
   FXString text;
   countLabel->setText(selected >= 0 && selected < NUM_PROPERTIES
@@ -120,7 +122,7 @@ void MultiMaterialsPropertyPlots::setSelectedProperty() {
 void MultiMaterialsPropertyPlots::displayUnits() {
   UnitsDefinitions definitions;
   definitions.setAllUnits(unitIndices);
-  const bool withUnits = showUnitsInPropLabels && *showUnitsInPropLabels;
+  const bool withUnits = dataFormOptions && dataFormOptions->showUnitsInPropLabels;
   for (int p = 0; p < NUM_PROPERTIES; ++p) {
     FXString label = DefinePropNames::propName(MEDIUM_NAME, p);
     if (withUnits) {
@@ -140,7 +142,7 @@ long MultiMaterialsPropertyPlots::onCmdSelectProperty(FXObject* sender, FXSelect
   int selected = -1;
   for (int p = 0; p < NUM_PROPERTIES; ++p)
     if (radios[p] == sender) selected = p;
-  if (selectedProperty) *selectedProperty = selected;
+  if (dataFormOptions) dataFormOptions->iMaterialProperty = selected;
   setSelectedProperty();
   return 1;
 }
@@ -156,29 +158,23 @@ long MultiMaterialsPropertyPlots::onCmdPropertyClick(FXObject*, FXSelector, void
 
 long MultiMaterialsPropertyPlots::onCmdUnits(FXObject*, FXSelector, void*) {
   UnitsWindow units(this, colors);
-  bool show = showUnitsInPropLabels && *showUnitsInPropLabels;
+  bool show = dataFormOptions && dataFormOptions->showUnitsInPropLabels;
   units.setData(show, useColorsForHighlighting, presetsEnabled, useBoldFont, useUnicodeSymbols, unitOptions);
   units.execute(PLACEMENT_SCREEN);
   units.getData(&show);
-  if (showUnitsInPropLabels) *showUnitsInPropLabels = show;
+  if (dataFormOptions) dataFormOptions->showUnitsInPropLabels = show;
   displayUnits();
   return 1;
 }
 
 long MultiMaterialsPropertyPlots::onCmdMultiPlot(FXObject*, FXSelector, void*) {
-  const int property = selectedProperty ? *selectedProperty : -1;
+  const int property = dataFormOptions ? dataFormOptions->iMaterialProperty : -1;
   if (property < 0 || property >= NUM_PROPERTIES) return 1;
-  MultiMaterialsCurveCollector::Settings settings;
-  settings.unicode = useUnicodeSymbols;
-  settings.unitIndices = unitIndices;
-  UnitsDefinitions definitions;
-  definitions.setAllUnits(unitIndices);
-  double factors[NUM_PROPERTIES];
-  for (int p = 0; p < NUM_PROPERTIES; ++p) factors[p] = definitions.getUnitConversionFactor(p);
-  settings.unitFactors = factors;
   int equationType = 0;
   getApp()->beginWaitCursor();
-  FXArray<PlotData> curves = MultiMaterialsCurveCollector::collect(materials, property, settings, equationType);
+  FXArray<PlotData> curves =
+      MultiMaterialsCurveCollector::collect(materials, iterationOptions, *dataFormOptions, useUnicodeSymbols,
+                                            equationType);
   getApp()->endWaitCursor();
   if (curves.no() < 2) {
     Utilities_voru::ThemedMessageBox(this, colors, "Data error", "Only 1 dataset was found.");

@@ -2,17 +2,18 @@
 // user picks one property that has more than one curve in the set, and the
 // multi-curve plot window opens with one curve per data set of it.
 //
-// The caller keeps the selected property and the unit-label choice (the
-// data sheet's options in the main window) and hands pointers to both.
+// The caller keeps the selected property and the unit-label choice in the
+// data sheet's options record (the main window's) and hands a pointer to it;
+// the curves are sampled with the caller's iteration settings.
 #pragma once
-
-#include <vector>
 
 #include "base/FoxCompat.h"
 #include "base/UIColorsStruct.h"
 #include "catalog/ProgramOSTypes.h"
 #include "catalog/UnitOptions.h"
 #include "model/Material.h"
+#include "numeric/IterationOptions.h"
+#include "numeric/MaterialDataFormOptions.h"
 #include "plot/MultiMaterialsCurveCollector.h"
 #include "plot/MultiMaterialsPropertyPlotsOptions.h"
 #include "plot/PlotOptions.h"
@@ -41,10 +42,12 @@ public:
                               FXString supportAddress);
   virtual ~MultiMaterialsPropertyPlots();
 
-  void setData(const std::vector<Material>& materials, bool useColorsForHighlighting, bool useBoldFont,
+  /// The materials are copied; the records behind the pointers stay the
+  /// caller's and are edited in place (dataFormOptions is required).
+  void setData(const FXArray<Material>& materials, bool useColorsForHighlighting, bool useBoldFont,
                bool useUnicodeSymbols, bool presetSystemsEnabled, UnitOptions* unitOptions,
-               MultiMaterialsPropertyPlotsOptions* multiPlotOptions, PlotOptions plotOptions, int* selectedProperty,
-               bool* showUnitsInPropLabels, long lastDatabaseIndex);
+               MultiMaterialsPropertyPlotsOptions* multiPlotOptions, PlotOptions plotOptions,
+               IterationOptions iterationOptions, MaterialDataFormOptions* dataFormOptions, long lastDatabaseIndex);
   void getData(MultiMaterialsPropertyPlotsOptions* notRead, int* imageScaleIndex);
 
   // For the window tests.
@@ -61,15 +64,16 @@ private:
   void setSelectedProperty();
   void displayUnits();
 
-  std::vector<Material> materials;
+  FXArray<Material> materials;
   FXString supportAddress;
   ProgramOSTypes::OS_TYPE osType = ProgramOSTypes::THIS_PLATFORM;
   bool useColorsForHighlighting = false, useBoldFont = false, useUnicodeSymbols = false, presetsEnabled = false;
   UnitOptions* unitOptions = nullptr;
   MultiMaterialsPropertyPlotsOptions* multiPlotOptions = nullptr;
-  int* selectedProperty = nullptr;
-  bool* showUnitsInPropLabels = nullptr;
+  /// The selected property is its iMaterialProperty.
+  MaterialDataFormOptions* dataFormOptions = nullptr;
   PlotOptions plotOptions;
+  IterationOptions iterationOptions;
   long lastDatabaseIndex = 0;
   int counts[NUM_PROPERTIES] = {};
   int unitIndices[54] = {};
