@@ -1,0 +1,96 @@
+// The records the boiler-tube, duplex, cast stainless and ultra-high-strength
+// steel classes append: order, unique IDs, names, designations, compositions,
+// melting range, separators and the number of data sets of each, one table
+// per class.
+#include <gtest/gtest.h>
+
+#include "data/FeAlloysP046_P056Support.h"
+
+using namespace FeAlloysTest;
+using FeAlloysP046_P056::steelClass;
+
+namespace {
+
+struct Row {
+  long uid;  // -1: a separator
+  const char* name;
+  std::vector<Designation> designations;
+  const char* otherNames;
+  const char* composition;
+  int curves, singles;
+  double solidus, liquidus;
+};
+
+const Row SEPARATOR = {-1, "-----", {}, "", "", 0, 0, 0, 0};
+
+struct ClassTable {
+  int part;
+  std::vector<Row> rows;
+  int curves, singles;  // the class's totals
+};
+
+const std::vector<ClassTable>& tables() {
+  static const std::vector<ClassTable> t = {
+      {46,
+       {{3212, "ASME TP347HFG", {{0, "S34710"}, {4, "A213 / A213M"}, {2, "X8CrNiNb1811"}}, "547/2 SA213 SA213M TP347HFG",
+         "bal. Fe, (17-19) Cr, (9-13) Ni, (0.5-1.1) Nb, (0.06-0.1) C, 2 Mn max, 1 Si max, 0.045 P max, 0.03 S max (wt %)", 13, 0, 0, 0},
+        {3214, "XA704", {{0, "S34705"}, {4, "A213"}}, "KA-SUS347J1TB A213 TP347W 554/2",
+         "bal. Fe, (17-20) Cr, (8-11) Ni, (1.5-2.6) W, (0.2-0.5) V, (0.25-0.5) Nb, (0.1-0.25) N, 0.05 C max, 2 Mn max, 1 Si max (wt %)", 13, 0, 0, 0},
+        {3215, "Alloy 709 (NF 709)", {{0, "S31025"}, {2, "X6CrNiMo17132"}, {4, "A213"}}, "KA-SUS310J2TB A213 TP310MoCbN 563/2 austenitic",
+         "bal. Fe, (19-23) Cr, (22-28) Ni, (1-2) Mo, (0.1-0.4) Nb, (0.002-0.01) B, (0.1-0.25) N, 0.1 C max, 0.2 Ti max, 2 Mn max, 1 Si max, 1.5 Mn max (wt %)", 59, 0, 0, 0},
+        {3216, "HR3C", {{0, "S31042"}, {2, "X6CrNiNbN2520"}, {4, "A213"}}, "KA-SUS310J1TB A213 TP310HCbN 546",
+         "bal. Fe, (24-26) Cr, (19-22) Ni, (0.2-0.6) Nb, (0.15-0.35) N, (0.04-0.1) C, 2 Mn max, 1.5 Si max (wt %)", 14, 0, 0, 0},
+        {3217, "MN25R", {{0, "S30925"}, {4, "A213"}}, "KA-SUS309J3LTB SA213 TP309LMoN CC2639",
+         "bal. Fe, (23-26) Cr, (13-16) Ni, (0.5-1.2) Mo, (0.25-0.4) N, 0.025 C max, 2 Mn max, 0.7 Si max, 0.04 P max, 0.03 S max (wt %)", 5, 1, 0, 0}},
+       104, 1},
+  };
+  return t;
+}
+
+}  // namespace
+
+TEST(FeAlloysP046_P056, EachClassAppendsItsRecordsInOrder) {
+  for (const ClassTable& t : tables()) {
+    SCOPED_TRACE(testing::Message() << "class " << t.part);
+    const Steels& steels = steelClass(t.part);
+    ASSERT_EQ(t.rows.size(), (size_t)steels.records());
+    int curves = 0, singles = 0;
+    for (int i = 0; i < steels.records(); ++i) {
+      const Row& r = t.rows[i];
+      const Material& rec = steels.record(i);
+      SCOPED_TRACE(r.name);
+      expectIdentity(rec, r.uid, r.name, r.otherNames, r.composition);  // the family "Fe" for separators too
+      expectDesignations(rec, r.designations);
+      EXPECT_EQ(rec.getTsol(), r.solidus);
+      EXPECT_EQ(rec.getTliq(), r.liquidus);
+      EXPECT_EQ(str(rec.getMaterialNote()), "");
+      const SetCounts n = countSets(rec);
+      EXPECT_EQ(n.curves, r.curves);
+      EXPECT_EQ(n.singles, r.singles);
+      curves += n.curves;
+      singles += n.singles;
+    }
+    EXPECT_EQ(curves, t.curves);
+    EXPECT_EQ(singles, t.singles);
+  }
+}
+
+// Loaded alone at another index, a class moves the index by exactly its
+// records, writes nothing past them, and its separators carry no identity
+// and no data.
+TEST(FeAlloysP046_P056, EachClassAdvancesTheIndexByItsRecords) {
+  for (const ClassTable& t : tables()) {
+    expectAppends({t.part, (long)t.rows.size(), t.rows[0].uid}, 40, 60, [&](const FXArray<Material>& m) {
+      for (size_t i = 0; i < t.rows.size(); ++i) {
+        const Material& rec = m[(FXint)(40 + i)];
+        const bool separator = t.rows[i].uid == -1;
+        EXPECT_EQ(rec.getFullName() == Material::BREAK_STRING, separator) << t.part << " entry " << i;
+        if (separator) {
+          EXPECT_EQ(rec.getUniqueID(), -1);
+          EXPECT_EQ(DataTest::countDataSets(rec), 0);
+          EXPECT_EQ(str(rec.getElementFamily()), "Fe");
+        }
+      }
+    });
+  }
+}

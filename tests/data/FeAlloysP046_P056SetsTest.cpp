@@ -1,0 +1,189 @@
+// Data sets of the boiler-tube, duplex, cast stainless and ultra-high-strength
+// steel classes where a transcription fault would hide: shared sets, loop
+// pairs, converted temperatures, metadata, buffer lengths and version
+// histories.
+#include <gtest/gtest.h>
+
+#include "catalog/DefinePropNames.h"
+#include "data/FeAlloysP046_P056Support.h"
+
+using namespace FeAlloysTest;
+using FeAlloysP046_P056::steelClass;
+
+namespace {
+
+const double C600 = 873.15, C750 = 1023.15;
+
+// Property ids.
+constexpr int NORMAL_TOTAL_EMISSIVITY = DefinePropNames::NORMAL_TOTAL_EMISSIVITY;
+constexpr int DENSITY = DefinePropNames::DENSITY;
+constexpr int STRESS_RUPTURE = DefinePropNames::STRESS_RUPTURE;
+constexpr int ISOCHRONOUS_CREEP = DefinePropNames::ISOCHRONOUS_CREEP;
+constexpr int TRUE_STRESS_TRUE_STRAIN = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
+constexpr int FATIGUE_E_N_CURVE = DefinePropNames::FATIGUE_E_N_CURVE;
+constexpr int CREEP_STRENGTH = DefinePropNames::CREEP_STRENGTH;
+constexpr int CREEP_RATE = DefinePropNames::CREEP_RATE;
+constexpr int DL_L = DefinePropNames::DL_L;
+constexpr int MTE = DefinePropNames::MTE;
+constexpr int CTE = DefinePropNames::CTE;
+constexpr int THERMAL_CONDUCTIVITY = DefinePropNames::THERMAL_CONDUCTIVITY;
+constexpr int ULTIMATE_TENSILE_STRENGTH = DefinePropNames::ULTIMATE_TENSILE_STRENGTH;
+constexpr int YIELD_STRENGTH = DefinePropNames::YIELD_STRENGTH;
+constexpr int PERCENT_ELONGATION = DefinePropNames::PERCENT_ELONGATION;
+
+}  // namespace
+
+// ---- zDefineFeAlloysP046: the boiler-tube steels ----
+
+TEST(FeAlloysP046, TheTwoLiquidEmissivitiesAreOneSetWithItsOwnComposition) {
+  const Steels& s = steelClass(46);
+  const BlockOfData& a = s.at(3212, NORMAL_TOTAL_EMISSIVITY, 1);
+  const BlockOfData& b = s.at(3214, NORMAL_TOTAL_EMISSIVITY, 1);
+  expectSameCurve(a, b);
+  EXPECT_EQ(str(a.note), str(b.note));
+  EXPECT_EQ(str(a.getComposition()), str(b.getComposition()));
+  EXPECT_EQ("976", str(a.getAddEditHistoryVersionStr()));
+  EXPECT_EQ("976", str(b.getAddEditHistoryVersionStr()));
+  EXPECT_EQ("liquid", s.phaseLabel(3212, NORMAL_TOTAL_EMISSIVITY, 1));
+  EXPECT_NE(str(a.getComposition()), str(s.at(3216, NORMAL_TOTAL_EMISSIVITY, 1).getComposition()));
+}
+
+TEST(FeAlloysP046, Mn25rHoldsOnlyAnEstimatedDensityBesidesItsRuptureData) {
+  const Steels& s = steelClass(46);
+  const Material& m = s.byId(3217);
+  EXPECT_EQ(1, countSets(m, DENSITY).singles);
+  EXPECT_EQ(5, countSets(m, STRESS_RUPTURE).curves);
+  EXPECT_EQ(6, countSets(m).all());
+  const BlockOfData& rho = s.at(3217, DENSITY, 0);
+  EXPECT_TRUE(rho.isSinglePointData());
+  EXPECT_EQ(1, rho.getNumOfEqu());
+  EXPECT_DOUBLE_EQ(293.15, rho.getTemperature(0));
+  EXPECT_DOUBLE_EQ(293.15, rho.getTemperature(1));
+  EXPECT_DOUBLE_EQ(7.81, valueAt(rho, DENSITY, 293.15));
+  EXPECT_EQ("", str(rho.getReference()));
+  EXPECT_EQ("estimated value", str(rho.note));
+}
+
+// Isochronous curves of 2 segments follow curves of 4: exactly 3 breakpoints
+// and 2 texts; the time text gives the label and the extra value.
+TEST(FeAlloysP046, IsochronousCurvesKeepTheirOwnLengthAndTime) {
+  const Steels& s = steelClass(46);
+  const struct {
+    int orientation, segments;
+    const char* label;
+    double hours;
+  } cases[] = {{0, 3, "10 h", 10}, {5, 3, "40 h", 40}, {6, 4, "50 h", 50}, {12, 4, "200 h", 200},
+               {13, 2, "250 h", 250}, {14, 2, "300 h", 300}, {15, 2, "350 h", 350}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const BlockOfData& d = s.at(3215, ISOCHRONOUS_CREEP, 0, c.orientation);
+    EXPECT_EQ(c.segments, d.getNumOfEqu());
+    EXPECT_EQ(0.0, d.getTemperature(0));
+    EXPECT_EQ(c.label, s.orientationLabel(3215, ISOCHRONOUS_CREEP, 0, c.orientation));
+    expectExtras(d, c.hours, 1e10, 1.0);
+    EXPECT_DOUBLE_EQ(C750, d.getRefTemperatureK());
+    EXPECT_NE(std::string::npos, str(d.note).find(std::string("data for ") + c.label));
+    EXPECT_EQ("994", str(d.getAddEditHistoryVersionStr()));
+    // every curve passes through the stress levels of the first at its breakpoints
+    EXPECT_NEAR(60.0, valueAt(d, ISOCHRONOUS_CREEP, d.getTemperature(1)), 0.05);
+  }
+  EXPECT_EQ(3, s.at(3215, ISOCHRONOUS_CREEP, 0, 13).getNumOfEqu() + 1);
+}
+
+TEST(FeAlloysP046, TestTemperaturesAreConvertedAndCurvesAgainstTemperatureHaveNone) {
+  const Steels& s = steelClass(46);
+  const ReferenceTemperature cases[] = {
+      {3212, STRESS_RUPTURE, 0, 0, C600},        {3214, STRESS_RUPTURE, 0, 5, 1123.15},
+      {3215, STRESS_RUPTURE, 0, 7, 1223.15},     {3217, STRESS_RUPTURE, 0, 0, 823.15},
+      {3215, TRUE_STRESS_TRUE_STRAIN, 0, 0, 293.15}, {3215, TRUE_STRESS_TRUE_STRAIN, 1, 4, 1173.15},
+      {3215, FATIGUE_E_N_CURVE, 0, 0, C750},     {3215, CREEP_STRENGTH, 4, 0, C750},
+      {3215, CREEP_RATE, 0, 0, 973.15},          {3215, CREEP_RATE, 0, 2, 1073.15},
+      {3212, STRESS_RUPTURE, 0, 5, 0},           {3217, STRESS_RUPTURE, 0, 4, 0},
+      {3212, DL_L, 0, -1, 293},                  {3216, MTE, 0, -1, 293},
+      {3216, CTE, 0, -1, 0},                     {3216, THERMAL_CONDUCTIVITY, 0, -1, 0},
+      {3215, ULTIMATE_TENSILE_STRENGTH, 0, 1, 0}, {3216, NORMAL_TOTAL_EMISSIVITY, 0, 0, 0}};
+  for (const ReferenceTemperature& c : cases) s.expectReferenceTemperature(c);
+}
+
+TEST(FeAlloysP046, MasterCurvesCarryTheirLarsonMillerInformation) {
+  const Steels& s = steelClass(46);
+  const struct {
+    long uid;
+    int orientation;
+    ElementTest::Lmp lmp;
+    double first, last;
+  } cases[] = {{3212, 5, {20, 873, 1074, 3}, 18.38, 25.52}, {3214, 6, {20, 873, 1124, 8}, 20.89, 26.15},
+               {3215, 8, {20, 873, 1224, 9}, 20.67, 28.45}, {3216, 5, {17, 873, 1074, 5}, 16.34, 23.58}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.uid);
+    expectMasterCurve(s.find(c.uid, STRESS_RUPTURE, 0, c.orientation), s.orientation(c.uid, STRESS_RUPTURE, 0, c.orientation),
+                      c.lmp, c.first, c.last);
+    EXPECT_EQ("calculated from the stress-rupture data", str(s.at(c.uid, STRESS_RUPTURE, 0, c.orientation).getReference()));
+  }
+  const BlockOfData* mn = s.find(3217, STRESS_RUPTURE, 0, 4);
+  ElementTest::expectLmp(mn, s.orientation(3217, STRESS_RUPTURE, 0, 4), {15, 823, 974, 5});
+  ASSERT_TRUE(mn);
+  EXPECT_EQ(3, mn->getNumOfEqu());
+  EXPECT_EQ(19.23, mn->getTemperature(3));
+}
+
+// A rupture curve the class supplies lies on its steel's master curve.
+TEST(FeAlloysP046, SuppliedRuptureCurvesFollowTheMasterCurve) {
+  const Steels& s = steelClass(46);
+  const struct {
+    long uid;
+    int orientation, master;
+    double c;
+  } cases[] = {{3212, 3, 5, 20}, {3214, 2, 6, 20}, {3215, 4, 8, 20}, {3216, 1, 5, 17}, {3217, 1, 4, 15}};
+  for (const auto& c : cases) {
+    const BlockOfData& d = s.at(c.uid, STRESS_RUPTURE, 0, c.orientation);
+    const BlockOfData& m = s.at(c.uid, STRESS_RUPTURE, 0, c.master);
+    for (double t : {d.getTemperature(0) * 2, d.getTemperature(1) / 2}) {
+      const double lmp = d.getRefTemperatureK() * (c.c + std::log10(t)) / 1000;
+      EXPECT_NEAR(valueAt(m, STRESS_RUPTURE, lmp), valueAt(d, STRESS_RUPTURE, t), 0.02 * valueAt(d, STRESS_RUPTURE, t))
+          << c.uid << " orientation " << c.orientation << " at " << t << " h";
+    }
+  }
+}
+
+TEST(FeAlloysP046, TestConditionsAreStoredAsExtraValues) {
+  const Steels& s = steelClass(46);
+  const Extras cases[] = {
+      {3215, ULTIMATE_TENSILE_STRENGTH, 0, 0, 1e10, 1e10, 1.0}, {3215, YIELD_STRENGTH, 0, 1, 0.0001, 1e10, 1.0},
+      {3215, PERCENT_ELONGATION, 0, 1, 0.0001, 1e10, 1.0},      {3215, TRUE_STRESS_TRUE_STRAIN, 0, 6, 0.001, 1e10, 1.0},
+      {3215, TRUE_STRESS_TRUE_STRAIN, 1, 6, 1e-05, 1e10, 1.0},  {3215, FATIGUE_E_N_CURVE, 0, 0, -1, 0.002, 1.0},
+      {3215, CREEP_STRENGTH, 0, 0, 0.1, 1e10, 1.0},             {3215, CREEP_STRENGTH, 4, 0, 5, 1e10, 1.0},
+      {3215, CREEP_RATE, 0, 1, 1e10, 1e10, 1.0},                {3212, THERMAL_CONDUCTIVITY, 0, -1, 1e10, 1e10, 1e10}};
+  for (const Extras& e : cases) s.expectExtras(e);
+}
+
+TEST(FeAlloysP046, CreepRatesKeepTheirMeasuredPoints) {
+  const Steels& s = steelClass(46);
+  const int points[] = {6, 6, 5};
+  for (int o = 0; o < 3; ++o) {
+    const Orientation* r = s.orientation(3215, CREEP_RATE, 0, o);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->hasRawData());
+    EXPECT_EQ(points[o], r->getRawData().getNumDataPoints());
+  }
+  EXPECT_EQ("9.209263E-11 60.0", str(s.orientation(3215, CREEP_RATE, 0, 1)->getRawData().getDataPoints()[0]));
+  EXPECT_DOUBLE_EQ(9.2e-11, s.at(3215, CREEP_RATE, 0, 1).getTemperature(0));
+  EXPECT_DOUBLE_EQ(4.95e-06, s.at(3215, CREEP_RATE, 0, 2).getTemperature(1));
+  EXPECT_EQ("hot forged at $$1100C$$, water quenched", s.phaseLabel(3215, CREEP_RATE, 0));
+}
+
+TEST(FeAlloysP046, VersionHistories) {
+  // 3 liquid emissivities 976; HR3C's polished emissivity and Alloy 709's
+  // 16 isochronous, 5 creep-strength and 3 creep-rate sets 994.
+  steelClass(46).expectVersionCounts(105, {{"976", 3}, {"994", 25}});
+}
+
+TEST(FeAlloysP046, CreepLabelsAndNotesAreBuiltFromTheCatalogue) {
+  const Steels& s = steelClass(46);
+  EXPECT_EQ("0.3% plastic strain", s.phaseLabel(3215, CREEP_STRENGTH, 1));
+  EXPECT_EQ("tested at $$750C$$, total strain, hot forged at $$1100C$$, water quenched", s.phaseLabel(3215, ISOCHRONOUS_CREEP, 0));
+  EXPECT_EQ("tested at $$750C$$, R = -1, axial, total strain amplitude", s.orientationLabel(3215, FATIGUE_E_N_CURVE, 0, 0));
+  EXPECT_EQ("plastic strain, elastic strain is not included, LL(25 mm)LL thick disk, hot forged at $$1100C$$, water quenched",
+            str(s.at(3215, CREEP_STRENGTH, 2, 0).note));
+  EXPECT_EQ("hot-forged plate, annealed at $$1100C$$ for 2 h, rapid cooling", s.phaseLabel(3215, TRUE_STRESS_TRUE_STRAIN, 1));
+}

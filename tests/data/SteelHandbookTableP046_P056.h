@@ -1,0 +1,72 @@
+// Handbook values of the boiler-tube, duplex, cast stainless and
+// ultra-high-strength steels (zDefineFeAlloysP046 to P056), the reference
+// their data sets are checked against.
+//
+// Basis: ASM-, ASME- and supplier-level values of each grade's class at room
+// temperature (density, expansion and moduli at 293 K, conductivity and
+// specific heat at 300 K) and at 773 K (500 C):
+//                      k W/(cm-K)     mean CTE from 20 C    E GPa       density
+//                      300 K / 773 K  to 100 C / to 500 C   293 / 773   293 K / 773 K
+//   18Cr-10Ni(-Nb,W)   0.150 / 0.215  16.6e-6 / 18.0e-6     195 / 162   7.96 / 7.72
+//   20-25Cr-20-25Ni    0.135 / 0.195  15.6e-6 / 17.0e-6     195 / 162   7.92 / 7.70
+//   lean duplex        0.150 / -      13.0e-6 / -           200 / -     7.76 / -
+// Tolerances as for the first family: 1.5 % for density, 6 % (293 K) and
+// 8 % (773 K) for the moduli, 12 % for expansion, 15 % for the conductivity
+// of the austenitic grades, 20 % (tensile) and 25 % (yield) around a grade's
+// typical strength in a stated condition.
+//
+// A row with a source names why the stored value differs from the handbook
+// (see SteelHandbookTable.h).
+#pragma once
+
+#include "catalog/DefinePropNames.h"
+#include "data/HandbookCheckSupport.h"
+
+namespace SteelHandbookP046_P056 {
+
+using HandbookCheck::Case;
+using HandbookCheck::Source;
+
+using namespace HandbookCheck::Shorthand;
+
+// Units: g/cm^3, 1/K, W/(cm-K), cal/(g-K), ohm-m, GPa, MPa.
+const Case CASES[] = {
+    // ASME TP347HFG: 18Cr-10Ni-Nb
+    {3212, "ASME TP347HFG", RHO, 0, -1, 293, 7.96, 0.015},
+    {3212, "ASME TP347HFG", MTE, 0, -1, 373, 16.6e-6, 0.12},
+    {3212, "ASME TP347HFG", K, 0, -1, 300, 0.150, 0.15},
+    {3212, "ASME TP347HFG", K, 0, -1, 773, 0.215, 0.15},
+    {3212, "ASME TP347HFG", E, 0, -1, 293, 195, 0.06},
+    {3212, "ASME TP347HFG", E, 0, -1, 773, 162, 0.08},
+    // XA704: 18Cr-9Ni-W-Nb-V
+    {3214, "XA704", RHO, 0, -1, 293, 7.96, 0.015},
+    {3214, "XA704", RHO, 0, -1, 773, 7.72, 0.015},
+    {3214, "XA704", MTE, 0, -1, 373, 16.6e-6, 0.12},
+    {3214, "XA704", MTE, 0, -1, 773, 18.0e-6, 0.12},
+    {3214, "XA704", E, 0, -1, 293, 195, 0.06},
+    {3214, "XA704", E, 0, -1, 773, 162, 0.08},
+    // Alloy 709: 20Cr-25Ni-Mo-Nb-N
+    {3215, "Alloy 709 (NF 709)", RHO, 0, -1, 293, 7.92, 0.015},
+    {3215, "Alloy 709 (NF 709)", RHO, 0, -1, 773, 7.70, 0.015},
+    {3215, "Alloy 709 (NF 709)", MTE, 0, -1, 373, 15.6e-6, 0.12},
+    {3215, "Alloy 709 (NF 709)", MTE, 0, -1, 773, 17.0e-6, 0.12},
+    {3215, "Alloy 709 (NF 709)", E, 0, -1, 293, 195, 0.06},
+    {3215, "Alloy 709 (NF 709)", E, 0, -1, 773, 162, 0.08},
+    {3215, "Alloy 709 (NF 709)", UTS, 0, 0, 293, 680, 0.2},
+    {3215, "Alloy 709 (NF 709)", YS, 0, 0, 293, 300, 0.25},
+    {3215, "Alloy 709 (NF 709)", UTS, 0, 1, 293, 680, 0.2},
+    {3215, "Alloy 709 (NF 709)", YS, 0, 1, 293, 300, 0.25},
+    // HR3C: 25Cr-20Ni-Nb-N
+    {3216, "HR3C", RHO, 0, -1, 293, 7.92, 0.015},
+    {3216, "HR3C", RHO, 0, -1, 773, 7.70, 0.015},
+    {3216, "HR3C", MTE, 0, -1, 373, 15.6e-6, 0.12},
+    {3216, "HR3C", MTE, 0, -1, 773, 17.0e-6, 0.12},
+    {3216, "HR3C", K, 0, -1, 300, 0.135, 0.15},
+    {3216, "HR3C", K, 0, -1, 773, 0.195, 0.15},
+    {3216, "HR3C", E, 0, -1, 293, 195, 0.06},
+    {3216, "HR3C", E, 0, -1, 773, 162, 0.08},
+    // MN25R: 25Cr-14Ni-Mo-N, an estimated density only
+    {3217, "MN25R", RHO, 0, -1, 293, 7.92, 0.015},
+};
+
+}  // namespace SteelHandbookP046_P056
