@@ -43,6 +43,19 @@ const std::vector<ClassTable>& tables() {
         {3217, "MN25R", {{0, "S30925"}, {4, "A213"}}, "KA-SUS309J3LTB SA213 TP309LMoN CC2639",
          "bal. Fe, (23-26) Cr, (13-16) Ni, (0.5-1.2) Mo, (0.25-0.4) N, 0.025 C max, 2 Mn max, 0.7 Si max, 0.04 P max, 0.03 S max (wt %)", 5, 1, 0, 0}},
        104, 1},
+      {47,
+       {{8963, "ATI 20-25+Nb", {{0, "S35140"}, {4, "A240"}}, "austenitic",
+         "bal. Fe, (25-27) Ni, (20-22) Cr, (1-3) Mn, (1-2) Mo, (0.25-0.75) Nb, (0.08-0.2) N, 0.1 C max, 0.75 Si max, 0.045 P max, 0.03 S max (wt %)", 7, 0, 0, 0},
+        {1854, "UNS N08354", {{0, "N08354"}}, "NAS 354N",
+         "bal. Fe, (34-36) Ni, (22-24) Cr, (7-8) Mo, (0.17-0.24) N, 0.03 C max, 1 Si max, 1 Mn max (wt %)", 7, 6, 0, 0},
+        {3107, "UNS K63017", {{0, "K63017"}}, "Carpenter 21-12 N Valve Steel", "bal. Fe, 21 Cr, 11.5 Ni, 1.75 Mn, 0.8 Si, 0.2 C, 0.2 N (wt %)", 8, 3,
+         1643.15, 1673.15},
+        {1204, "2101 duplex stainless", {{0, "S32101"}, {1, "1.4162"}}, "",
+         "bal. Fe, (21-22) Cr, (1.25-1.7) Ni, (4-6) Mn, (0.1-0.8) Mo, (0.1-0.8) Cu, (0.2-0.25) N, 1 Si max, 0.04 P max (wt %)", 14, 3, 0, 0},
+        SEPARATOR,
+        {9632, "CA6NM", {{0, "J91540"}, {4, "A743 / A757 / A487 / A352"}}, "E3N A-182 F6NM 13Cr-4Ni ferromagnetic",
+         "bal. Fe, (11.5-14) Cr, (3.5-4.5) Ni, (0.4-1) Mo, 0.06 C max, 1 Si max, 1 Mn max, 0.04 P max, 0.03 S max (wt %)", 23, 0, 0, 0}},
+       59, 12},
   };
   return t;
 }

@@ -30,6 +30,13 @@ constexpr int THERMAL_CONDUCTIVITY = DefinePropNames::THERMAL_CONDUCTIVITY;
 constexpr int ULTIMATE_TENSILE_STRENGTH = DefinePropNames::ULTIMATE_TENSILE_STRENGTH;
 constexpr int YIELD_STRENGTH = DefinePropNames::YIELD_STRENGTH;
 constexpr int PERCENT_ELONGATION = DefinePropNames::PERCENT_ELONGATION;
+constexpr int ELECTRICAL_RESISTIVITY = DefinePropNames::ELECTRICAL_RESISTIVITY;
+constexpr int ELECTRICAL_CONDUCTIVITY = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
+constexpr int SPECIFIC_HEAT = DefinePropNames::SPECIFIC_HEAT;
+constexpr int COMP_TRUE_STRESS_STRAIN = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
+constexpr int FATIGUE_S_N_CURVE = DefinePropNames::FATIGUE_S_N_CURVE;
+constexpr int ELASTIC_MODULUS = DefinePropNames::ELASTIC_MODULUS;
+constexpr int THERMAL_DIFFUSIVITY = DefinePropNames::THERMAL_DIFFUSIVITY;
 
 }  // namespace
 
@@ -187,3 +194,87 @@ TEST(FeAlloysP046, CreepLabelsAndNotesAreBuiltFromTheCatalogue) {
             str(s.at(3215, CREEP_STRENGTH, 2, 0).note));
   EXPECT_EQ("hot-forged plate, annealed at $$1100C$$ for 2 h, rapid cooling", s.phaseLabel(3215, TRUE_STRESS_TRUE_STRAIN, 1));
 }
+
+// ---- zDefineFeAlloysP047: austenitic, duplex and cast martensitic ----
+
+// Each resistivity loop stores one curve or value twice: the same texts,
+// reference and version; the conductivity note adds the reciprocal remark.
+TEST(FeAlloysP047, ResistivityLoopsStoreOneCurveTwice) {
+  const Steels& s = steelClass(47);
+  const struct {
+    long uid;
+    const char* note;
+    bool single;
+  } cases[] = {{1854, "", true}, {3107, "", true}, {1204, "", false}, {9632, "approximate values", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.uid);
+    const BlockOfData& rho = s.at(c.uid, ELECTRICAL_RESISTIVITY, 0);
+    expectTwin(rho, s.at(c.uid, ELECTRICAL_CONDUCTIVITY, 0), c.note);
+    EXPECT_EQ(c.single, rho.isSinglePointData());
+  }
+  EXPECT_DOUBLE_EQ(1.026e-6, valueAt(s.at(1854, ELECTRICAL_RESISTIVITY, 0), ELECTRICAL_RESISTIVITY, 293.15));
+  EXPECT_DOUBLE_EQ(1.0 / 8.5e-7, valueAt(s.at(3107, ELECTRICAL_CONDUCTIVITY, 0), ELECTRICAL_CONDUCTIVITY, 293.15));
+  EXPECT_DOUBLE_EQ(1073.16, s.at(9632, ELECTRICAL_CONDUCTIVITY, 0).getTemperature(1));
+}
+
+TEST(FeAlloysP047, SingleValuesAndTheJouleConversion) {
+  const Steels& s = steelClass(47);
+  int singles = 0;
+  s.forEachSet([&](const Material&, int, int, int, const BlockOfData& d) { singles += d.isSinglePointData(); });
+  EXPECT_EQ(12, singles);
+  EXPECT_NEAR(0.419 / 4.184, valueAt(s.at(1854, SPECIFIC_HEAT, 0), SPECIFIC_HEAT, 293.15), 1e-9);
+  EXPECT_EQ("calculated from the thermal conductivity, specific heat, and density", str(s.at(1854, THERMAL_DIFFUSIVITY, 0).note));
+  EXPECT_EQ("calculated from E and v, errors may be large", str(s.at(1204, DefinePropNames::SHEAR_MODULUS, 0).note));
+  EXPECT_DOUBLE_EQ(200, valueAt(s.at(3107, ELASTIC_MODULUS, 0), ELASTIC_MODULUS, 293.15));
+}
+
+TEST(FeAlloysP047, TemperaturesInFahrenheitAndCelsiusAreConverted) {
+  const Steels& s = steelClass(47);
+  const ReferenceTemperature cases[] = {
+      {3107, STRESS_RUPTURE, 0, 0, (1350 - 32) / 1.8 + 273.15}, {9632, STRESS_RUPTURE, 0, 0, (800 - 32) / 1.8 + 273.15},
+      {9632, STRESS_RUPTURE, 0, 4, (1000 - 32) / 1.8 + 273.15}, {9632, STRESS_RUPTURE, 0, 5, 0},
+      {1204, COMP_TRUE_STRESS_STRAIN, 0, 0, 1073.15},           {1204, COMP_TRUE_STRESS_STRAIN, 0, 3, 1373.15},
+      {9632, FATIGUE_S_N_CURVE, 0, 0, 293.15},                  {9632, FATIGUE_S_N_CURVE, 1, 3, 293.15},
+      {8963, DL_L, 0, -1, 293},                                 {1204, MTE, 0, -1, 293},
+      {9632, CTE, 0, -1, 0}};
+  for (const ReferenceTemperature& c : cases) s.expectReferenceTemperature(c);
+}
+
+TEST(FeAlloysP047, FatigueCurvesWithAMeanStressCarryNoRatio) {
+  const Steels& s = steelClass(47);
+  const Extras cases[] = {{9632, FATIGUE_S_N_CURVE, 0, 0, -1, 1e10, 1.0}, {9632, FATIGUE_S_N_CURVE, 1, 0, -1, 1e10, 1.0},
+                          {9632, FATIGUE_S_N_CURVE, 1, 1, 1e10, 1e10, 1.0}, {9632, FATIGUE_S_N_CURVE, 1, 3, 1e10, 1e10, 1.0},
+                          {1204, COMP_TRUE_STRESS_STRAIN, 0, 2, 1.0, 1e10, 1.0}};
+  for (const Extras& e : cases) s.expectExtras(e);
+  for (int o = 0; o < 4; ++o) {
+    const BlockOfData& d = s.at(9632, FATIGUE_S_N_CURVE, 1, o);
+    EXPECT_EQ(2, d.getNumOfEqu());
+    EXPECT_EQ(1e8, d.getTemperature(2));
+  }
+  EXPECT_EQ("tested in water, at room temperature: UTS = SS(849.00 MPa)SS, YS = SS(765.00 MPa)SS, 31% elongation, 60% reduction in area, "
+            "hardness HV0.5 = 269, impact energy = 155 J, rotating beam, samples machined to ASTM E606, stress amplitude",
+            str(s.at(9632, FATIGUE_S_N_CURVE, 0, 0).note));
+  EXPECT_EQ("tested at $$20C$$, axial, SS(-200 MPa)SS mean stress, stress amplitude", s.orientationLabel(9632, FATIGUE_S_N_CURVE, 1, 2));
+}
+
+// One record carries several phase-0 labels, one per property's data.
+TEST(FeAlloysP047, PhaseLabelsBelongToEachPropertysData) {
+  const Steels& s = steelClass(47);
+  EXPECT_EQ("solid", s.phaseLabel(3107, ELASTIC_MODULUS, 0));
+  EXPECT_EQ("solution annealed & quenched", s.phaseLabel(3107, ULTIMATE_TENSILE_STRENGTH, 0));
+  EXPECT_EQ("annealed", s.phaseLabel(3107, STRESS_RUPTURE, 0));
+  EXPECT_EQ("solid", s.phaseLabel(9632, ULTIMATE_TENSILE_STRENGTH, 0));
+  EXPECT_EQ("hardened & tempered", s.orientationLabel(9632, YIELD_STRENGTH, 0, 0));
+  EXPECT_EQ("hardened & tempered", s.phaseLabel(9632, STRESS_RUPTURE, 0));
+  EXPECT_EQ("tested in water", s.phaseLabel(9632, FATIGUE_S_N_CURVE, 0));
+  EXPECT_EQ("tested in air", s.phaseLabel(9632, FATIGUE_S_N_CURVE, 1));
+  ElementTest::expectLmp(s.find(9632, STRESS_RUPTURE, 0, 5), s.orientation(9632, STRESS_RUPTURE, 0, 5), {24.5, 699, 811, 5});
+  // the duplex mean coefficient ends in a constant; its dL/L and CTE span the range in one segment
+  EXPECT_EQ(2, s.at(1204, MTE, 0).getNumOfEqu());
+  EXPECT_EQ(1, s.at(1204, DL_L, 0).getNumOfEqu());
+  EXPECT_DOUBLE_EQ(1.35e-5, valueAt(s.at(1204, MTE, 0), MTE, 550));
+  EXPECT_EQ(0.0, s.at(1204, COMP_TRUE_STRESS_STRAIN, 0, 1).getTemperature(0));
+  EXPECT_EQ(0.78, s.at(1204, COMP_TRUE_STRESS_STRAIN, 0, 1).getTemperature(1));
+}
+
+TEST(FeAlloysP047, VersionHistories) { steelClass(47).expectVersionCounts(71, {}); }

@@ -67,6 +67,35 @@ const Case CASES[] = {
     {3216, "HR3C", E, 0, -1, 773, 162, 0.08},
     // MN25R: 25Cr-14Ni-Mo-N, an estimated density only
     {3217, "MN25R", RHO, 0, -1, 293, 7.92, 0.015},
+    // ATI 20-25+Nb: 21Cr-26Ni-Mo-Nb-N, annealed sheet
+    {8963, "ATI 20-25+Nb", RHO, 0, -1, 293, 7.92, 0.015},
+    {8963, "ATI 20-25+Nb", MTE, 0, -1, 373, 15.6e-6, 0.12},
+    {8963, "ATI 20-25+Nb", UTS, 0, -1, 293, 655, 0.2},
+    {8963, "ATI 20-25+Nb", YS, 0, -1, 293, 310, 0.25},
+    {8963, "ATI 20-25+Nb", UTS, 0, -1, 773, 530, 0.2},
+    // UNS N08354: 35Ni-23Cr-7.5Mo-N superaustenitic (the AL-6XN class: k 0.115)
+    {1854, "UNS N08354", K, 0, -1, 300, 0.115, 0.15},
+    {1854, "UNS N08354", E, 0, -1, 293, 195, 0.06},
+    {1854, "UNS N08354", UTS, 0, -1, 293, 790, 0.2},
+    {1854, "UNS N08354", YS, 0, -1, 293, 380, 0.25},
+    {1854, "UNS N08354", UTS, 0, -1, 773, 600, 0.2},
+    // UNS K63017: 21Cr-12Ni-N valve steel, solution treated
+    {3107, "UNS K63017", RHO, 0, -1, 293, 7.83, 0.015},
+    {3107, "UNS K63017", E, 0, -1, 293, 195, 0.06},
+    {3107, "UNS K63017", UTS, 0, -1, 293, 830, 0.2},
+    {3107, "UNS K63017", YS, 0, -1, 293, 430, 0.25},
+    // 2101: lean duplex
+    {1204, "2101 duplex stainless", RHO, 0, -1, 293, 7.76, 0.015},
+    {1204, "2101 duplex stainless", MTE, 0, -1, 373, 13.0e-6, 0.12},
+    {1204, "2101 duplex stainless", K, 0, -1, 300, 0.150, 0.15},
+    {1204, "2101 duplex stainless", CP, 0, -1, 300, 0.12, 0.1},
+    {1204, "2101 duplex stainless", E, 0, -1, 293, 200, 0.06},
+    // CA6NM: cast 13Cr-4Ni martensitic, normalized and tempered
+    {9632, "CA6NM", RHO, 0, -1, 293, 7.70, 0.015},
+    {9632, "CA6NM", MTE, 0, -1, 373, 10.8e-6, 0.12},
+    {9632, "CA6NM", K, 0, -1, 373, 0.251, 0.2},
+    {9632, "CA6NM", UTS, 0, 0, 293, 827, 0.2},
+    {9632, "CA6NM", YS, 0, 0, 293, 689, 0.25},
 };
 
 }  // namespace SteelHandbookP046_P056
