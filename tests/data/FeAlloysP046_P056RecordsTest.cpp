@@ -56,6 +56,16 @@ const std::vector<ClassTable>& tables() {
         {9632, "CA6NM", {{0, "J91540"}, {4, "A743 / A757 / A487 / A352"}}, "E3N A-182 F6NM 13Cr-4Ni ferromagnetic",
          "bal. Fe, (11.5-14) Cr, (3.5-4.5) Ni, (0.4-1) Mo, 0.06 C max, 1 Si max, 1 Mn max, 0.04 P max, 0.03 S max (wt %)", 23, 0, 0, 0}},
        59, 12},
+      {48,
+       {{9633, "CA15", {{0, "J91150"}, {4, "A217 / A426 / A743 / A487"}, {6, "60410"}, {7, "5351B"}}, "16993A 410",
+         "bal. Fe, (11.5-14) Cr, 1 Ni max, 0.5 Mo max, 0.15 C max, 1.5 Si max, 1 Mn max, 0.04 P max, 0.04 S max (wt %)", 23, 0, 1753.15, 1803.15},
+        {9634, "CA40", {{0, "J91153"}, {4, "A743"}, {6, "60420"}}, "420 ferromagnetic",
+         "bal. Fe, (11.5-14) Cr, 1 Ni max, 0.5 Mo max, (0.2-0.4) C, 1.5 Si max, 1 Mn max, 0.04 P max, 0.04 S max (wt %)", 14, 0, 1753.15, 1803.15},
+        {9635, "CB7Cu-1", {{0, "J92180"}, {4, "A747"}, {7, "5398B"}}, "17-4PH ferromagnetic",
+         "bal. Fe, (15.5-17.7) Cr, (3.6-4.6) Ni, (2.5-3.2) Cu, (0.2-0.35) Nb, 0.7 C max, 1 Si max, 0.5 N max, 0.7 Mn max, 0.035 P max, 0.03 S max (wt %)", 21, 3, 0, 0},
+        {9636, "CB7Cu-2", {{0, "J92110"}, {4, "A747"}, {7, "5398B"}}, "15-5PH ferromagnetic",
+         "bal. Fe, (14-15.5) Cr, (4.5-5.5) Ni, (2.5-3.2) Cu, (0.2-0.35) Nb, 0.7 C max, 1 Si max, 0.5 N max, 0.7 Mn max, 0.035 P max, 0.03 S max (wt %)", 21, 3, 0, 0}},
+       79, 6},
   };
   return t;
 }

@@ -37,6 +37,9 @@ constexpr int COMP_TRUE_STRESS_STRAIN = DefinePropNames::COMP_TRUE_STRESS_STRAIN
 constexpr int FATIGUE_S_N_CURVE = DefinePropNames::FATIGUE_S_N_CURVE;
 constexpr int ELASTIC_MODULUS = DefinePropNames::ELASTIC_MODULUS;
 constexpr int THERMAL_DIFFUSIVITY = DefinePropNames::THERMAL_DIFFUSIVITY;
+constexpr int SHEAR_MODULUS = DefinePropNames::SHEAR_MODULUS;
+constexpr int BULK_MODULUS = DefinePropNames::BULK_MODULUS;
+constexpr int POISSONS_RATIO = DefinePropNames::POISSONS_RATIO;
 
 }  // namespace
 
@@ -224,7 +227,7 @@ TEST(FeAlloysP047, SingleValuesAndTheJouleConversion) {
   EXPECT_EQ(12, singles);
   EXPECT_NEAR(0.419 / 4.184, valueAt(s.at(1854, SPECIFIC_HEAT, 0), SPECIFIC_HEAT, 293.15), 1e-9);
   EXPECT_EQ("calculated from the thermal conductivity, specific heat, and density", str(s.at(1854, THERMAL_DIFFUSIVITY, 0).note));
-  EXPECT_EQ("calculated from E and v, errors may be large", str(s.at(1204, DefinePropNames::SHEAR_MODULUS, 0).note));
+  EXPECT_EQ("calculated from E and v, errors may be large", str(s.at(1204, SHEAR_MODULUS, 0).note));
   EXPECT_DOUBLE_EQ(200, valueAt(s.at(3107, ELASTIC_MODULUS, 0), ELASTIC_MODULUS, 293.15));
 }
 
@@ -278,3 +281,73 @@ TEST(FeAlloysP047, PhaseLabelsBelongToEachPropertysData) {
 }
 
 TEST(FeAlloysP047, VersionHistories) { steelClass(47).expectVersionCounts(71, {}); }
+
+// ---- zDefineFeAlloysP048: the cast 12Cr and copper-bearing stainless steels ----
+
+// Expects every data set of record a to be stored alike in record b at the
+// same place, note and reference included.
+void expectSameSets(const Steels& s, long a, long b, int count) {
+  int compared = 0;
+  DataTest::forEachDataSet(s.byId(a), [&](int p, int q, int r, const BlockOfData& d) {
+    const BlockOfData* o = s.find(b, p, q, r);
+    ASSERT_TRUE(o) << b << " lacks " << p << "|" << q << "|" << r;
+    if (d.isSinglePointData()) return;
+    SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << r);
+    expectSameCurve(d, *o);
+    EXPECT_EQ(str(d.note), str(o->note));
+    EXPECT_EQ(str(d.getComposition()), str(o->getComposition()));
+    EXPECT_EQ(str(d.getAddEditHistoryVersionStr()), str(o->getAddEditHistoryVersionStr()));
+    ++compared;
+  });
+  EXPECT_EQ(count, compared);
+}
+
+TEST(FeAlloysP048, TheTwoCopperBearingCastingsShareEveryCurve) {
+  const Steels& s = steelClass(48);
+  expectSameSets(s, 9635, 9636, 21);
+  // only the shear and bulk values (and their references) tell them apart
+  EXPECT_DOUBLE_EQ(77.4, valueAt(s.at(9635, SHEAR_MODULUS, 1), SHEAR_MODULUS, 293.15));
+  EXPECT_NEAR(77.43240157, valueAt(s.at(9636, SHEAR_MODULUS, 1), SHEAR_MODULUS, 293.15), 1e-6);  // stored with 8 decimals
+  EXPECT_NEAR(142.5205072, valueAt(s.at(9636, BULK_MODULUS, 1), BULK_MODULUS, 293.15), 1e-6);
+  EXPECT_NE(str(s.at(9635, BULK_MODULUS, 1).getReference()), str(s.at(9636, BULK_MODULUS, 1).getReference()));
+  EXPECT_EQ(str(s.at(9635, POISSONS_RATIO, 1).getReference()), str(s.at(9636, POISSONS_RATIO, 1).getReference()));
+  EXPECT_EQ("", str(s.at(9636, POISSONS_RATIO, 1).note));
+  EXPECT_EQ("in tension", s.orientationLabel(9635, ELASTIC_MODULUS, 1, 0));
+  EXPECT_EQ("in compression", s.orientationLabel(9636, ELASTIC_MODULUS, 1, 1));
+  EXPECT_EQ("overaged", s.phaseLabel(9636, ELASTIC_MODULUS, 0));
+  EXPECT_EQ("wrought", s.orientationLabel(9635, SPECIFIC_HEAT, 0, 1));
+}
+
+TEST(FeAlloysP048, CA15AndCA40ShareTheirPhysicalSetsAndResistivity) {
+  const Steels& s = steelClass(48);
+  for (int p : {DL_L, MTE, CTE, DENSITY, THERMAL_CONDUCTIVITY, ELECTRICAL_RESISTIVITY, ELECTRICAL_CONDUCTIVITY}) {
+    SCOPED_TRACE(p);
+    expectSameCurve(s.at(9633, p, 0), s.at(9634, p, 0));
+    EXPECT_EQ(str(s.at(9633, p, 0).note), str(s.at(9634, p, 0).note));
+  }
+  expectTwin(s.at(9633, ELECTRICAL_RESISTIVITY, 0), s.at(9633, ELECTRICAL_CONDUCTIVITY, 0), "approximate values");
+  const BlockOfData& sigma = s.at(9634, ELECTRICAL_CONDUCTIVITY, 0);
+  EXPECT_NEAR(1.787e6, valueAt(sigma, ELECTRICAL_CONDUCTIVITY, 293), 0.001e6);
+  EXPECT_NEAR(2.177e5, valueAt(sigma, ELECTRICAL_CONDUCTIVITY, 1073.16), 0.001e5);
+  // the liquid emissivities start between solidus and liquidus, each with its own batch
+  for (long uid : {9633L, 9634L}) {
+    const BlockOfData& e = s.at(uid, NORMAL_TOTAL_EMISSIVITY, 1);
+    EXPECT_EQ(1783, e.getTemperature(0));
+    EXPECT_EQ("976", str(e.getAddEditHistoryVersionStr()));
+  }
+  EXPECT_NE(str(s.at(9633, NORMAL_TOTAL_EMISSIVITY, 1).getComposition()), str(s.at(9634, NORMAL_TOTAL_EMISSIVITY, 1).getComposition()));
+  steelClass(48).expectVersionCounts(85, {{"976", 2}});
+}
+
+TEST(FeAlloysP048, HeatTreatedCA15KeepsItsTemperingOrientations) {
+  const Steels& s = steelClass(48);
+  const char* labels[] = {"tempered at $$600F$$", "tempered at $$1100F$$", "tempered at $$1200F$$", "tempered at $$1450F$$"};
+  for (int o = 0; o < 4; ++o) {
+    EXPECT_EQ(labels[o], s.orientationLabel(9633, ULTIMATE_TENSILE_STRENGTH, 0, o));
+    EXPECT_EQ(labels[o], s.orientationLabel(9633, YIELD_STRENGTH, 0, o));
+    EXPECT_EQ(o == 2, s.find(9633, PERCENT_ELONGATION, 0, o) != nullptr);
+  }
+  EXPECT_EQ(3, s.at(9633, PERCENT_ELONGATION, 0, 2).getNumOfEqu());
+  EXPECT_EQ(4, s.at(9633, SPECIFIC_HEAT, 0).getNumOfEqu());
+  EXPECT_EQ(20, s.at(9633, ELASTIC_MODULUS, 0).getTemperature(0));
+}

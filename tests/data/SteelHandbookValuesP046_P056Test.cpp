@@ -56,19 +56,20 @@ TEST(SteelHandbookValuesP046_P056, SuppliedCurvesStayNonNegative) {
                               DefinePropNames::ISOCHRONOUS_CREEP, DefinePropNames::CREEP_STRENGTH});
 }
 
-// Density and moduli fall with temperature and specific heat rises; rupture strength falls with time, flow and isochronous
+// Density and moduli fall with temperature and specific heat rises (up to
+// the magnetic peak of the ferritic and martensitic grades near 1000 K); rupture strength falls with time, flow and isochronous
 // stress rise with strain.
 TEST(SteelHandbookValuesP046_P056, SuppliedCurvesFollowTheirTrend) {
   const struct {
     int property, direction;
-    double slack;
+    double slack, upTo;
   } trends[] = {
-      {DefinePropNames::DENSITY, -1, 0.0005},         {DefinePropNames::ELASTIC_MODULUS, -1, 0.002},
-      {DefinePropNames::SPECIFIC_HEAT, 1, 0.002},
-      {DefinePropNames::STRESS_RUPTURE, -1, 0.002},   {DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 1, 0.002},
-      {DefinePropNames::ISOCHRONOUS_CREEP, 1, 0.002}, {DefinePropNames::CREEP_STRENGTH, -1, 0.002},
+      {DefinePropNames::DENSITY, -1, 0.0005, 1e12},         {DefinePropNames::ELASTIC_MODULUS, -1, 0.002, 1e12},
+      {DefinePropNames::SPECIFIC_HEAT, 1, 0.002, 950},
+      {DefinePropNames::STRESS_RUPTURE, -1, 0.002, 1e12},   {DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 1, 0.002, 1e12},
+      {DefinePropNames::ISOCHRONOUS_CREEP, 1, 0.002, 1e12}, {DefinePropNames::CREEP_STRENGTH, -1, 0.002, 1e12},
   };
-  for (const auto& t : trends) steels().expectTrend(t.property, t.direction, t.slack, 1e12);
+  for (const auto& t : trends) steels().expectTrend(t.property, t.direction, t.slack, t.upTo);
 }
 
 // Wherever a supplied yield or tensile curve has a partner under the same
