@@ -66,6 +66,20 @@ const std::vector<ClassTable>& tables() {
         {9636, "CB7Cu-2", {{0, "J92110"}, {4, "A747"}, {7, "5398B"}}, "15-5PH ferromagnetic",
          "bal. Fe, (14-15.5) Cr, (4.5-5.5) Ni, (2.5-3.2) Cu, (0.2-0.35) Nb, 0.7 C max, 1 Si max, 0.5 N max, 0.7 Mn max, 0.035 P max, 0.03 S max (wt %)", 21, 3, 0, 0}},
        79, 6},
+      {49,
+       {{9637, "CB30", {{0, "J91803"}, {4, "A743"}, {6, "60442"}}, "422 ferromagnetic",
+         "bal. Fe, (18-21) Cr, 2 Ni max, 0.3 C max, 1.5 Si max, 1 Mn max, 0.04 P max, 0.04 S max (wt %)", 9, 0, 0, 0},
+        {9638, "CC50", {{0, "J92615"}, {4, "A743"}, {6, "60446"}}, "446 ferromagnetic",
+         "bal. Fe, (26-30) Cr, 4 Ni max, 0.5 C max, 1.5 Si max, 1 Mn max, 0.04 P max, 0.04 S max (wt %)", 12, 0, 0, 0},
+        {9639, "CD4MCu", {{0, "J93370"}, {4, "A890"}}, "S32550 duplex stainless ferromagnetic",
+         "bal. Fe, (24.5-26.5) Cr, (4.75-6) Ni, (2.7-3.3) Cu, (1.75-2.25) Mo, 0.04 C max, 1 Si max, 1 Mn max, 0.04 P max, 0.04 S max (wt %)", 5, 0, 0, 0},
+        {9640, "CE30", {{0, "J93423"}, {4, "A743"}}, "312",
+         "bal. Fe, (26-30) Cr, (8-11) Ni, 0.3 C max, 2 Si max, 1.5 Mn max, 0.04 P max, 0.04 S max (wt %)", 5, 4, 0, 0},
+        {9641, "CF3",
+         {{0, "J92500"}, {4, "A351 / A451 / A743 / A744"}, {1, "1.4306 / 1.4307"}, {2, "X2CrNi18-9 / X2CrNi19-11"},
+          {7, "5511 / 5639 / 5647 / 5697"}, {8, "Z2CN18-10 / Z3CN18-10 / Z3CN19-10M"}, {9, "00Cr19Ni10"}},
+         "304L", "bal. Fe, (17-21) Cr, (8-12) Ni, 0.03 C max, 2 Si max, 1.5 Mn max, 0.04 P max, 0.04 S max (wt %)", 31, 2, 1673.15, 1723.15}},
+       62, 6},
   };
   return t;
 }

@@ -40,6 +40,8 @@ constexpr int THERMAL_DIFFUSIVITY = DefinePropNames::THERMAL_DIFFUSIVITY;
 constexpr int SHEAR_MODULUS = DefinePropNames::SHEAR_MODULUS;
 constexpr int BULK_MODULUS = DefinePropNames::BULK_MODULUS;
 constexpr int POISSONS_RATIO = DefinePropNames::POISSONS_RATIO;
+constexpr int VISCOSITY = DefinePropNames::VISCOSITY;
+constexpr int HEMI_TOTAL_EMISSIVITY = DefinePropNames::HEMI_TOTAL_EMISSIVITY;
 
 }  // namespace
 
@@ -350,4 +352,59 @@ TEST(FeAlloysP048, HeatTreatedCA15KeepsItsTemperingOrientations) {
   EXPECT_EQ(3, s.at(9633, PERCENT_ELONGATION, 0, 2).getNumOfEqu());
   EXPECT_EQ(4, s.at(9633, SPECIFIC_HEAT, 0).getNumOfEqu());
   EXPECT_EQ(20, s.at(9633, ELASTIC_MODULUS, 0).getTemperature(0));
+}
+
+// ---- zDefineFeAlloysP049: the cast stainless steels CB30 to CF3 ----
+
+TEST(FeAlloysP049, RoomTemperatureValuesAndTheirResistivityPairs) {
+  const Steels& s = steelClass(49);
+  EXPECT_EQ(4, countSets(s.byId(9640)).singles);
+  EXPECT_EQ(2, countSets(s.byId(9641)).singles);
+  expectTwin(s.at(9640, ELECTRICAL_RESISTIVITY, 0), s.at(9640, ELECTRICAL_CONDUCTIVITY, 0), "");
+  expectTwin(s.at(9641, ELECTRICAL_RESISTIVITY, 0), s.at(9641, ELECTRICAL_CONDUCTIVITY, 0), "");
+  EXPECT_NEAR(1.1765e6, valueAt(s.at(9640, ELECTRICAL_CONDUCTIVITY, 0), ELECTRICAL_CONDUCTIVITY, 293.15), 100);
+  EXPECT_NEAR(1.3123e6, valueAt(s.at(9641, ELECTRICAL_CONDUCTIVITY, 0), ELECTRICAL_CONDUCTIVITY, 293.15), 100);
+  EXPECT_EQ("", str(s.at(9640, SPECIFIC_HEAT, 0).note));
+  EXPECT_EQ("", str(s.at(9639, MTE, 0).note));
+  EXPECT_EQ("calculated from the mean coefficient of thermal expansion", str(s.at(9639, DL_L, 0).note));
+  EXPECT_EQ("limited data, calculated from the mean coefficient of thermal expansion", str(s.at(9640, CTE, 0).note));
+}
+
+TEST(FeAlloysP049, CF3TensileDataOfOneCastingAsCastAndAged) {
+  const Steels& s = steelClass(49);
+  const std::string batch = str(s.at(9641, ULTIMATE_TENSILE_STRENGTH, 0).getComposition());
+  EXPECT_FALSE(batch.empty());
+  for (int phase = 0; phase < 5; ++phase)
+    for (int p : {ULTIMATE_TENSILE_STRENGTH, YIELD_STRENGTH, PERCENT_ELONGATION}) {
+      SCOPED_TRACE(testing::Message() << "phase " << phase << " property " << p);
+      const BlockOfData& d = s.at(9641, p, phase);
+      EXPECT_EQ(batch, str(d.getComposition()));
+      expectExtras(d, 0.0011, 1e10, 1e10);
+      EXPECT_EQ(phase == 0 ? 173.0 : 293.0, d.getTemperature(0));
+      EXPECT_EQ(p == PERCENT_ELONGATION, str(d.note).find("significant scatter") != std::string::npos);
+    }
+  const BlockOfData& aged330 = s.at(9641, YIELD_STRENGTH, 2);
+  EXPECT_EQ(2, aged330.getNumOfEqu());
+  EXPECT_DOUBLE_EQ(140.22, valueAt(aged330, YIELD_STRENGTH, 650));
+  EXPECT_EQ("cast, aged at $$360C$$ for 1500 h", s.phaseLabel(9641, PERCENT_ELONGATION, 3));
+  EXPECT_NE(std::string::npos, str(s.at(9641, YIELD_STRENGTH, 4).note).find("aged at $$400C$$ for 1500 h"));
+}
+
+TEST(FeAlloysP049, SolidAndLiquidEmissivitiesAndTheMelt) {
+  const Steels& s = steelClass(49);
+  for (long uid : {9638L, 9641L}) {
+    EXPECT_EQ("liquid", s.phaseLabel(uid, NORMAL_TOTAL_EMISSIVITY, 1));
+    EXPECT_EQ("solid", s.phaseLabel(uid, NORMAL_TOTAL_EMISSIVITY, 0));
+  }
+  EXPECT_EQ("surface finish #8", s.orientationLabel(9638, NORMAL_TOTAL_EMISSIVITY, 0, 1));
+  EXPECT_EQ("surface finish #1", s.orientationLabel(9638, NORMAL_TOTAL_EMISSIVITY, 0, 0));
+  EXPECT_EQ("oxidized", s.orientationLabel(9641, HEMI_TOTAL_EMISSIVITY, 0, 1));
+  EXPECT_EQ("bal. Fe, 17.98 Cr, 0.056 C, 9.01 Ni, 0.48 Mn, 0.38 Si, 0.016 P, 0.019 S (wt %)",
+            str(s.at(9641, NORMAL_TOTAL_EMISSIVITY, 1).getComposition()));
+  const BlockOfData& mu = s.at(9641, VISCOSITY, 1);
+  EXPECT_EQ(9, (int)mu.getEquationType());
+  EXPECT_EQ(1700, mu.getTemperature(0));
+  EXPECT_EQ(2300, mu.getTemperature(1));
+  EXPECT_EQ(6, s.at(9641, SPECIFIC_HEAT, 0).getNumOfEqu());
+  steelClass(49).expectVersionCounts(68, {{"974", 6}, {"976", 3}, {"948 976", 1}, {"994", 1}});
 }
