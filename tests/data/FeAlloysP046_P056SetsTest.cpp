@@ -41,6 +41,8 @@ constexpr int SHEAR_MODULUS = DefinePropNames::SHEAR_MODULUS;
 constexpr int BULK_MODULUS = DefinePropNames::BULK_MODULUS;
 constexpr int POISSONS_RATIO = DefinePropNames::POISSONS_RATIO;
 constexpr int VISCOSITY = DefinePropNames::VISCOSITY;
+constexpr int VAPOR_PRESSURE = DefinePropNames::VAPOR_PRESSURE;
+constexpr int SURFACE_TENSION = DefinePropNames::SURFACE_TENSION;
 constexpr int HEMI_TOTAL_EMISSIVITY = DefinePropNames::HEMI_TOTAL_EMISSIVITY;
 
 }  // namespace
@@ -407,4 +409,70 @@ TEST(FeAlloysP049, SolidAndLiquidEmissivitiesAndTheMelt) {
   EXPECT_EQ(2300, mu.getTemperature(1));
   EXPECT_EQ(6, s.at(9641, SPECIFIC_HEAT, 0).getNumOfEqu());
   steelClass(49).expectVersionCounts(68, {{"974", 6}, {"976", 3}, {"948 976", 1}, {"994", 1}});
+}
+
+// ---- zDefineFeAlloysP050: the cast austenitic steels CF3M and CF8 ----
+
+TEST(FeAlloysP050, TheTwoCastingsShareTheirPhysicalAndElasticSets) {
+  const Steels& s = steelClass(50);
+  for (int p : {DL_L, MTE, CTE, DENSITY, THERMAL_CONDUCTIVITY, ELASTIC_MODULUS, SHEAR_MODULUS, POISSONS_RATIO, BULK_MODULUS}) {
+    SCOPED_TRACE(p);
+    expectSameCurve(s.at(9642, p, 0), s.at(9643, p, 0));
+    EXPECT_EQ(str(s.at(9642, p, 0).note), str(s.at(9643, p, 0).note));
+  }
+  EXPECT_EQ(300, s.at(9643, BULK_MODULUS, 0).getTemperature(1));
+  EXPECT_EQ(295, s.at(9643, SHEAR_MODULUS, 0).getTemperature(1));
+}
+
+TEST(FeAlloysP050, SingleValuesIdentifiersAndTheResistivityPairs) {
+  const Steels& s = steelClass(50);
+  const struct {
+    long uid;
+    int property;
+    const char* text;
+  } singles[] = {{9642, SPECIFIC_HEAT, "1.20000000E-01"}, {9642, THERMAL_DIFFUSIVITY, "3.85303100E-02"},
+                 {9642, ELECTRICAL_RESISTIVITY, "8.20000000E-07"}, {9643, ELECTRICAL_CONDUCTIVITY, "7.62000000E-07"}};
+  for (const auto& c : singles) {
+    const BlockOfData& d = s.at(c.uid, c.property, 0);
+    EXPECT_TRUE(d.isSinglePointData());
+    EXPECT_EQ(c.text, str(d.getEquation(0)));
+    EXPECT_EQ("974", str(d.getAddEditHistoryVersionStr()));
+  }
+  expectTwin(s.at(9642, ELECTRICAL_RESISTIVITY, 0), s.at(9642, ELECTRICAL_CONDUCTIVITY, 0), "");
+  EXPECT_NEAR(1.2195e6, valueAt(s.at(9642, ELECTRICAL_CONDUCTIVITY, 0), ELECTRICAL_CONDUCTIVITY, 500), 100);
+  EXPECT_EQ("9642|9|0|-1", str(s.at(9642, SPECIFIC_HEAT, 0).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ("9642|28|0|2", str(s.at(9642, NORMAL_TOTAL_EMISSIVITY, 0, 2).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ("9643|22|0|3", str(s.at(9643, STRESS_RUPTURE, 0, 3).getDatasetUniqueIdentifierStr()));
+}
+
+TEST(FeAlloysP050, CF8LabelsRuptureAndMeltData) {
+  const Steels& s = steelClass(50);
+  EXPECT_EQ("entire range", s.phaseLabel(9643, VAPOR_PRESSURE, 0));
+  EXPECT_EQ(3, s.at(9643, VAPOR_PRESSURE, 0).getNumOfEqu());
+  EXPECT_EQ(8, (int)s.at(9643, VAPOR_PRESSURE, 0).getEquationType());
+  EXPECT_EQ("annealed", s.phaseLabel(9643, STRESS_RUPTURE, 0));
+  EXPECT_EQ("2 h at $$2050F$$ & water quenched", s.phaseLabel(9643, ULTIMATE_TENSILE_STRENGTH, 5));
+  EXPECT_EQ(nullptr, s.find(9642, ULTIMATE_TENSILE_STRENGTH, 5));
+  const char* hemi[] = {"polished", "oxidized", "grit blasted black oxidized"};
+  for (int o = 0; o < 3; ++o) EXPECT_EQ(hemi[o], s.orientationLabel(9643, HEMI_TOTAL_EMISSIVITY, 0, o));
+  EXPECT_EQ(nullptr, s.find(9643, SURFACE_TENSION, 1));  // orientations only
+  for (int o = 0; o < 5; ++o) {
+    const BlockOfData& d = s.at(9643, SURFACE_TENSION, 1, o);
+    EXPECT_NE(std::string::npos, str(d.note).find("for an inert atmosphere"));
+    EXPECT_EQ(o < 3, !str(d.getComposition()).empty()) << o;
+  }
+  const ReferenceTemperature temperatures[] = {{9643, STRESS_RUPTURE, 0, 0, (1000 - 32) / 1.8 + 273.15},
+                                               {9643, STRESS_RUPTURE, 0, 2, 1033.15}, {9643, STRESS_RUPTURE, 0, 3, 0}};
+  for (const ReferenceTemperature& t : temperatures) s.expectReferenceTemperature(t);
+  ElementTest::expectLmp(s.find(9643, STRESS_RUPTURE, 0, 3), s.orientation(9643, STRESS_RUPTURE, 0, 3), {19, 810, 1034, 5});
+  for (long uid : {9642L, 9643L})
+    for (int phase = 0; phase < 5; ++phase) {
+      const BlockOfData& d = s.at(uid, PERCENT_ELONGATION, phase);
+      expectExtras(d, 0.0011, 1e10, 1e10);
+      EXPECT_EQ(phase ? 293.0 : 173.0, d.getTemperature(0));
+      EXPECT_EQ(673.16, d.getTemperature(1));
+    }
+  EXPECT_NE(str(s.at(9642, YIELD_STRENGTH, 3).getComposition()), str(s.at(9643, YIELD_STRENGTH, 3).getComposition()));
+  EXPECT_NE(std::string::npos, str(s.at(9643, YIELD_STRENGTH, 0).note).find("5.5 vol % delta-ferrite"));
+  steelClass(50).expectVersionCounts(79, {{"974", 6}, {"976", 3}, {"994", 1}, {"948 976", 1}, {"948 990", 1}});
 }
