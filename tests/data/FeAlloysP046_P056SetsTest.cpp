@@ -476,3 +476,66 @@ TEST(FeAlloysP050, CF8LabelsRuptureAndMeltData) {
   EXPECT_NE(std::string::npos, str(s.at(9643, YIELD_STRENGTH, 0).note).find("5.5 vol % delta-ferrite"));
   steelClass(50).expectVersionCounts(79, {{"974", 6}, {"976", 3}, {"994", 1}, {"948 976", 1}, {"948 990", 1}});
 }
+
+// ---- zDefineFeAlloysP051: the cast austenitic steels CF8C, CF8M and CF12M ----
+
+TEST(FeAlloysP051, CF12MCarriesTheCF8MSetsButItsOwnDiffusivityFit) {
+  const Steels& s = steelClass(51);
+  int compared = 0;
+  DataTest::forEachDataSet(s.byId(9646), [&](int p, int q, int r, const BlockOfData& d) {
+    const BlockOfData& o = s.at(9645, p, q, r);
+    if (p == THERMAL_DIFFUSIVITY) {
+      EXPECT_NE(str(d.getEquation(0)), str(o.getEquation(0)));
+      for (double T : {293.0, 450.0, 600.0, 811.0})
+        EXPECT_NEAR(valueAt(o, p, T), valueAt(d, p, T), 2e-4 * valueAt(o, p, T)) << T;
+      return;
+    }
+    SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << r);
+    expectSameCurve(d, o);
+    EXPECT_EQ(str(d.note), str(o.note));
+    ++compared;
+  });
+  EXPECT_EQ(16, compared);
+  EXPECT_EQ(nullptr, s.find(9646, ULTIMATE_TENSILE_STRENGTH, 0));
+  EXPECT_EQ(nullptr, s.find(9646, STRESS_RUPTURE, 0, 0));
+  expectTwin(s.at(9644, ELECTRICAL_RESISTIVITY, 0), s.at(9644, ELECTRICAL_CONDUCTIVITY, 0), "");
+  EXPECT_NEAR(1.4085e6, valueAt(s.at(9644, ELECTRICAL_CONDUCTIVITY, 0), ELECTRICAL_CONDUCTIVITY, 293.15), 100);
+  EXPECT_EQ(300, s.at(9645, BULK_MODULUS, 0).getTemperature(1));
+  EXPECT_EQ(295, s.at(9645, POISSONS_RATIO, 0).getTemperature(1));
+  // the emittances that say "same data as for 316L" are CF3M's own sets
+  const Steels& cf3m = steelClass(50);
+  for (int o = 0; o < 3; ++o) expectSameCurve(cf3m.at(9642, NORMAL_TOTAL_EMISSIVITY, 0, o), s.at(9645, NORMAL_TOTAL_EMISSIVITY, 0, o));
+  expectSameCurve(cf3m.at(9642, NORMAL_TOTAL_EMISSIVITY, 0, 1), s.at(9644, NORMAL_TOTAL_EMISSIVITY, 0, 0));
+}
+
+TEST(FeAlloysP051, RuptureCurvesOfTheCastAndAnnealedStates) {
+  const Steels& s = steelClass(51);
+  for (int o = 0; o < 8; ++o) EXPECT_TRUE(s.orientation(9644, STRESS_RUPTURE, 0, o)) << o;
+  EXPECT_FALSE(s.orientation(9644, STRESS_RUPTURE, 0, 8));
+  EXPECT_TRUE(s.orientation(9644, STRESS_RUPTURE, 1, 3));
+  EXPECT_FALSE(s.orientation(9644, STRESS_RUPTURE, 1, 4));
+  EXPECT_EQ("as-cast", s.phaseLabel(9644, STRESS_RUPTURE, 0));
+  EXPECT_EQ("annealed", s.phaseLabel(9645, STRESS_RUPTURE, 0));
+  ElementTest::expectLmp(s.find(9644, STRESS_RUPTURE, 0, 7), s.orientation(9644, STRESS_RUPTURE, 0, 7), {20, 823, 1124, 99999});
+  ElementTest::expectLmp(s.find(9644, STRESS_RUPTURE, 1, 3), s.orientation(9644, STRESS_RUPTURE, 1, 3), {23.5, 810, 1034, 5});
+  ElementTest::expectLmp(s.find(9645, STRESS_RUPTURE, 0, 3), s.orientation(9645, STRESS_RUPTURE, 0, 3), {25, 810, 1034, 5});
+  const ReferenceTemperature cases[] = {{9644, STRESS_RUPTURE, 0, 0, 823.15}, {9644, STRESS_RUPTURE, 0, 6, 1123.15},
+                                        {9644, STRESS_RUPTURE, 1, 0, (1000 - 32) / 1.8 + 273.15}, {9645, STRESS_RUPTURE, 0, 1, (1200 - 32) / 1.8 + 273.15},
+                                        {9644, STRESS_RUPTURE, 0, 7, 0}, {9645, STRESS_RUPTURE, 0, 3, 0}};
+  for (const ReferenceTemperature& t : cases) s.expectReferenceTemperature(t);
+  EXPECT_EQ(5e11, s.at(9644, STRESS_RUPTURE, 0, 0).getTemperature(1));
+  EXPECT_EQ(1, s.at(9644, STRESS_RUPTURE, 0, 4).getTemperature(0));
+  EXPECT_EQ(7, (int)s.at(9644, STRESS_RUPTURE, 0, 2).getEquationType());
+  EXPECT_EQ(str(s.at(9644, STRESS_RUPTURE, 0, 3).getComposition()), str(s.at(9644, STRESS_RUPTURE, 0, 7).getComposition()));
+  // the as-cast curves are the master curve at their temperature, as their note says
+  const BlockOfData& master = s.at(9644, STRESS_RUPTURE, 0, 7);
+  const BlockOfData& at700 = s.at(9644, STRESS_RUPTURE, 0, 3);
+  for (double t : {100.0, 10000.0}) {
+    double lmp = 973.15 * (20 + std::log10(t)) / 1000;
+    EXPECT_NEAR(valueAt(master, STRESS_RUPTURE, lmp), valueAt(at700, STRESS_RUPTURE, t), 0.03 * valueAt(master, STRESS_RUPTURE, lmp)) << t;
+  }
+  EXPECT_EQ("water quenched from $$2050F$$", s.orientationLabel(9644, YIELD_STRENGTH, 0, 0));
+  for (int phase = 0; phase < 6; ++phase) EXPECT_TRUE(s.find(9645, PERCENT_ELONGATION, phase)) << phase;
+  expectExtras(s.at(9645, YIELD_STRENGTH, 3), 0.0011, 1e10, 1e10);
+  steelClass(51).expectVersionCounts(87, {{"974", 6}, {"976", 3}});
+}
