@@ -19,6 +19,7 @@ struct Row {
   const char* composition;
   int curves, singles;
   double solidus, liquidus;
+  const char* family = "Fe";
 };
 
 const Row SEPARATOR = {-1, "-----", {}, "", "", 0, 0, 0, 0};
@@ -95,6 +96,21 @@ const std::vector<ClassTable>& tables() {
         {9646, "CF12M", {{4, "A451"}, {6, "60316"}}, "MIL-S-867 316",
          "bal. Fe, (18-21) Cr, (8-11) Ni, (2-3) Mo, 0.12 C max, 2 Si max, 1.5 Mn max, 0.04 P max, 0.04 S max (wt %)", 15, 2, 0, 0}},
        81, 6},
+      {52,
+       {{9647, "CF16F",
+         {{0, "J92701"}, {4, "A743"}, {6, "60303 / 60303a"}, {1, "1.4305"}, {2, "X8CrNiS18-9"}, {8, "Z8CNF18-09 / Z10CNF18-09"}, {9, "Y1Cr18Ni9 / Y1Cr18Ni9"}},
+         "303", "bal. Fe, (18-21) Cr, (9-12) Ni, 0.16 C max, 2 Si max, (0.2-0.35) Se, 1.5 Mn max, 0.04 P max, 0.04 S max (wt %)", 8, 4, 1673.15, 1693.15},
+        {9648, "CF20", {{0, "J92602"}, {4, "A743"}, {6, "60302"}, {9, "1Cr18Ni9"}, {8, "Z10CN18.09"}}, "302",
+         "bal. Fe, (18-21) Cr, (8-11) Ni, 0.2 C max, 2 Si max, 1.5 Mn max, 0.04 P max, 0.04 S max (wt %)", 20, 2, 0, 0},
+        {9649, "CG8M", {{0, "J93000"}, {4, "A743 / A744"}, {9, "0Cr19Ni13Mo3"}, {8, "Z8CND18.10.3M"}}, "317",
+         "bal. Fe, (18-21) Cr, (9-13) Ni, (3-4) Mo, 0.08 C max, 1.5 Si max, 1.5 Mn max, 0.04 P max, 0.04 S max (wt %)", 9, 0, 0, 0},
+        {9650, "CH20", {{0, "J93402"}, {4, "A351 / A451"}, {6, "60309"}, {9, "0Cr23Ni13"}}, "309",
+         "bal. Fe, (22-26) Cr, (12-15) Ni, 0.2 C max, 2 Si max, 1.5 Mn max, 0.04 P max, 0.04 S max (wt %)", 15, 4, 0, 0},
+        {9651, "CK20", {{0, "J94202"}, {4, "A351 / A743 / A451"}, {7, "5365A"}, {6, "60310"}}, "",
+         "bal. Fe, (22-26) Cr, (12-15) Ni, 0.2 C max, 2 Si max, 1.5 Mn max, 0.04 P max, 0.04 S max (wt %)", 21, 2, 1503.15, 1728.15},
+        {9652, "CN7M", {{0, "N80020 / J95150 / N08007"}, {4, "A351 / A743 / A744"}}, "",
+         "bal. Fe, (27.5-30.5) Ni, (19-22) Cr, (3-4) Cu, (2-3) Mo, 0.07 C max, 1.5 Si max, 1.5 Mn max, 0.04 P max, 0.04 S max (wt %)", 4, 5, 0, 0, "Fe Ni"}},
+       77, 17},
   };
   return t;
 }
@@ -111,7 +127,12 @@ TEST(FeAlloysP046_P056, EachClassAppendsItsRecordsInOrder) {
       const Row& r = t.rows[i];
       const Material& rec = steels.record(i);
       SCOPED_TRACE(r.name);
-      expectIdentity(rec, r.uid, r.name, r.otherNames, r.composition);  // the family "Fe" for separators too
+      EXPECT_EQ(r.uid, rec.getUniqueID());
+      EXPECT_EQ(r.name, str(rec.getFullName()));
+      EXPECT_EQ(r.family, str(rec.getElementFamily()));  // "Fe" for separators too
+      EXPECT_EQ(r.otherNames, str(rec.getOtherNames()));
+      EXPECT_EQ(r.composition, str(rec.getComposition()));
+      EXPECT_EQ(0.0, rec.getMolecularWeight());
       expectDesignations(rec, r.designations);
       EXPECT_EQ(rec.getTsol(), r.solidus);
       EXPECT_EQ(rec.getTliq(), r.liquidus);

@@ -539,3 +539,46 @@ TEST(FeAlloysP051, RuptureCurvesOfTheCastAndAnnealedStates) {
   expectExtras(s.at(9645, YIELD_STRENGTH, 3), 0.0011, 1e10, 1e10);
   steelClass(51).expectVersionCounts(87, {{"974", 6}, {"976", 3}});
 }
+
+// ---- zDefineFeAlloysP052: the cast stainless steels CF16F to CN7M ----
+
+TEST(FeAlloysP052, RoomTemperatureValuesOnlyWhereTheirSourceGivesThem) {
+  const Steels& s = steelClass(52);
+  EXPECT_EQ(0, countSets(s.byId(9649)).singles);
+  EXPECT_EQ(nullptr, s.find(9649, ELECTRICAL_RESISTIVITY, 0));
+  const BlockOfData& k = s.at(9652, THERMAL_CONDUCTIVITY, 0);
+  EXPECT_TRUE(k.isSinglePointData());
+  EXPECT_DOUBLE_EQ(0.21, valueAt(k, THERMAL_CONDUCTIVITY, 293.15));
+  for (long uid : {9647L, 9648L, 9650L, 9651L, 9652L})
+    expectTwin(s.at(uid, ELECTRICAL_RESISTIVITY, 0), s.at(uid, ELECTRICAL_CONDUCTIVITY, 0), "");
+  EXPECT_NEAR(1.389e6, valueAt(s.at(9647, ELECTRICAL_CONDUCTIVITY, 0), ELECTRICAL_CONDUCTIVITY, 293.15), 1e3);
+  EXPECT_EQ("9648|22|0|1", str(s.at(9648, STRESS_RUPTURE, 0, 1).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ("9648|22|0|3", str(s.at(9648, STRESS_RUPTURE, 0, 3).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ("9647|28|1|-1", str(s.at(9647, NORMAL_TOTAL_EMISSIVITY, 1).getDatasetUniqueIdentifierStr()));
+}
+
+TEST(FeAlloysP052, CurvesWithTheirOwnShape) {
+  const Steels& s = steelClass(52);
+  EXPECT_EQ(0, s.at(9647, ELASTIC_MODULUS, 0).getTemperature(0));
+  const BlockOfData& ys = s.at(9650, YIELD_STRENGTH, 0);
+  EXPECT_EQ(3, ys.getNumOfEqu());
+  EXPECT_DOUBLE_EQ(110.347896, valueAt(ys, YIELD_STRENGTH, 980));
+  EXPECT_FALSE(s.orientation(9650, STRESS_RUPTURE, 0, 3));
+  ElementTest::expectLmp(s.find(9648, STRESS_RUPTURE, 0, 3), s.orientation(9648, STRESS_RUPTURE, 0, 3), {23.5, 810, 1034, 10});
+  ElementTest::expectLmp(s.find(9651, STRESS_RUPTURE, 0, 3), s.orientation(9651, STRESS_RUPTURE, 0, 3), {14.5, 922, 1145, 15});
+  s.expectReferenceTemperature({9650, STRESS_RUPTURE, 0, 2, (1600 - 32) / 1.8 + 273.15});
+  EXPECT_EQ(982, s.at(9651, SPECIFIC_HEAT, 0).getLastAddEditHistoryVersion());
+  EXPECT_EQ(2, s.at(9651, THERMAL_DIFFUSIVITY, 0).getNumOfEqu());
+  EXPECT_EQ("grit blasted & oxidized", s.orientationLabel(9651, HEMI_TOTAL_EMISSIVITY, 0, 2));
+  EXPECT_EQ("water quenched from $$2000F$$", s.phaseLabel(9651, PERCENT_ELONGATION, 0));
+  EXPECT_EQ(3, s.at(9651, PERCENT_ELONGATION, 0).getNumOfEqu());
+  EXPECT_EQ(5, s.at(9649, SPECIFIC_HEAT, 0).getNumOfEqu());
+  // the derived conductivities are k = 4.184 cp rho D of their record's own sets
+  for (long uid : {9649L, 9651L})
+    for (double T : {300.0, 550.0, 800.0}) {
+      double k = 4.184 * valueAt(s.at(uid, SPECIFIC_HEAT, 0), SPECIFIC_HEAT, T) * valueAt(s.at(uid, DENSITY, 0), DENSITY, T) *
+                 valueAt(s.at(uid, THERMAL_DIFFUSIVITY, 0), THERMAL_DIFFUSIVITY, T);
+      EXPECT_NEAR(k, valueAt(s.at(uid, THERMAL_CONDUCTIVITY, 0), THERMAL_CONDUCTIVITY, T), 0.03 * k) << uid << " at " << T;
+    }
+  steelClass(52).expectVersionCounts(94, {{"974", 17}, {"976", 3}, {"994", 1}, {"948 982", 2}});
+}
