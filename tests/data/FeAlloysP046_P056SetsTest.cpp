@@ -582,3 +582,60 @@ TEST(FeAlloysP052, CurvesWithTheirOwnShape) {
     }
   steelClass(52).expectVersionCounts(94, {{"974", 17}, {"976", 3}, {"994", 1}, {"948 982", 2}});
 }
+
+// ---- zDefineFeAlloysP053: HG10MnN, the plate and tool steels, HY-180 ----
+
+TEST(FeAlloysP053, RuptureCurvesPhaseLabelsAndOrientationsWithinPhases) {
+  const Steels& s = steelClass(53);
+  for (int o = 0; o < 8; ++o) EXPECT_TRUE(s.orientation(9655, STRESS_RUPTURE, 0, o)) << o;
+  ElementTest::expectLmp(s.find(9655, STRESS_RUPTURE, 0, 7), s.orientation(9655, STRESS_RUPTURE, 0, 7), {20, 823, 1124, 99999});
+  EXPECT_EQ("as-cast", str(s.at(9655, STRESS_RUPTURE, 0, 7).note));
+  EXPECT_EQ("as-cast", s.phaseLabel(9655, STRESS_RUPTURE, 0));
+  EXPECT_EQ("solid", s.phaseLabel(9655, ULTIMATE_TENSILE_STRENGTH, 0));
+  EXPECT_EQ("as-cast", s.orientationLabel(9655, YIELD_STRENGTH, 0, 0));
+  EXPECT_EQ(1.8e13, s.at(9655, STRESS_RUPTURE, 0, 0).getTemperature(1));
+  EXPECT_EQ(1, s.at(9655, STRESS_RUPTURE, 0, 6).getTemperature(0));
+  const ReferenceTemperature temps[] = {{9655, STRESS_RUPTURE, 0, 0, 823.15}, {10196, TRUE_STRESS_TRUE_STRAIN, 0, 4, 173.15},
+                                        {10200, COMP_TRUE_STRESS_STRAIN, 6, 1, 1173.15}, {1206, COMP_TRUE_STRESS_STRAIN, 1, 0, 293.15}};
+  for (const ReferenceTemperature& t : temps) s.expectReferenceTemperature(t);
+  // orientation indices count within each phase of the 45CrNiMoVA compression curves
+  const int orientations[] = {1, 1, 3, 1, 3, 3, 2};
+  for (int phase = 0; phase < 7; ++phase) {
+    int n = 0;
+    while (s.orientation(10200, COMP_TRUE_STRESS_STRAIN, phase, n)) ++n;
+    EXPECT_EQ(orientations[phase], n) << phase;
+  }
+  EXPECT_EQ("tested at $$600C$$", s.orientationLabel(10200, COMP_TRUE_STRESS_STRAIN, 6, 0));
+  const Extras extras[] = {{10200, COMP_TRUE_STRESS_STRAIN, 0, 0, 0.0001, 1e10, 1.0}, {10200, COMP_TRUE_STRESS_STRAIN, 6, 1, 8000, 1e10, 1.0},
+                           {10196, TRUE_STRESS_TRUE_STRAIN, 0, 2, 1e10, 1e10, 1.0}, {1206, TRUE_STRESS_TRUE_STRAIN, 1, 0, 0.004, 1e10, 1.0}};
+  for (const Extras& e : extras) s.expectExtras(e);
+  EXPECT_EQ("tested at $$-50C$$, unknown strain rate", s.orientationLabel(10196, TRUE_STRESS_TRUE_STRAIN, 0, 2));
+  EXPECT_EQ("solution annealed & aged", s.phaseLabel(10196, ULTIMATE_TENSILE_STRENGTH, 0));
+  EXPECT_EQ("tempered martensite-bainite", s.phaseLabel(10196, TRUE_STRESS_TRUE_STRAIN, 0));
+}
+
+TEST(FeAlloysP053, SingleValuesAndTheirPlaces) {
+  const Steels& s = steelClass(53);
+  const struct {
+    long uid;
+    double density;
+  } estimated[] = {{10196, 7.86}, {10198, 7.86}, {10200, 7.8}, {1206, 7.76}};
+  for (const auto& e : estimated) {
+    const BlockOfData& d = s.at(e.uid, DENSITY, 0);
+    EXPECT_TRUE(d.isSinglePointData());
+    EXPECT_DOUBLE_EQ(e.density, valueAt(d, DENSITY, 293.15));
+    EXPECT_EQ("", str(d.getReference()));
+    EXPECT_EQ("estimated value", str(d.note));
+  }
+  EXPECT_EQ("LL(2 inch to 4 inch)LL thick", s.orientationLabel(1206, YIELD_STRENGTH, 0, 1));
+  EXPECT_EQ("FMS-1111 grade", s.phaseLabel(1206, PERCENT_ELONGATION, 0));
+  EXPECT_DOUBLE_EQ(1255, valueAt(s.at(1206, YIELD_STRENGTH, 0, 1), YIELD_STRENGTH, 293.15));
+  EXPECT_TRUE(s.at(1206, ELASTIC_MODULUS, 0).isSinglePointData());
+  EXPECT_EQ("", str(s.at(1206, ELASTIC_MODULUS, 0).note));
+  // the Toolox expansion: a constant mean coefficient, so the CTE is the same constant
+  expectSameSegments(s.at(10199, MTE, 0), s.at(10199, CTE, 0));
+  EXPECT_EQ("as-received", s.phaseLabel(10197, THERMAL_CONDUCTIVITY, 0));
+  EXPECT_EQ(2, s.at(10197, YIELD_STRENGTH, 0).getNumOfEqu());
+  EXPECT_EQ(773.16, s.at(10197, YIELD_STRENGTH, 0).getTemperature(2));
+  steelClass(53).expectVersionCounts(73, {});
+}
