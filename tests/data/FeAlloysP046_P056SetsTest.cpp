@@ -639,3 +639,27 @@ TEST(FeAlloysP053, SingleValuesAndTheirPlaces) {
   EXPECT_EQ(773.16, s.at(10197, YIELD_STRENGTH, 0).getTemperature(2));
   steelClass(53).expectVersionCounts(73, {});
 }
+
+// ---- zDefineFeAlloysP054: HY-TUF and Super HY-TUF ----
+
+TEST(FeAlloysP054, SuperHyTufTakesTheHyTufModulusAndHasItsOwnFatigueCurve) {
+  const Steels& s = steelClass(54);
+  for (int o = 0; o < 2; ++o) {
+    expectSameCurve(s.at(1207, ELASTIC_MODULUS, 0, o), s.at(8927, ELASTIC_MODULUS, 0, o));
+    EXPECT_EQ(str(s.at(1207, ELASTIC_MODULUS, 0, o).note) + ", data for HY-TUF", str(s.at(8927, ELASTIC_MODULUS, 0, o).note));
+  }
+  EXPECT_EQ("in compression", s.orientationLabel(8927, ELASTIC_MODULUS, 0, 1));
+  const BlockOfData& a = s.at(1207, FATIGUE_S_N_CURVE, 0, 0);
+  const BlockOfData& b = s.at(8927, FATIGUE_S_N_CURVE, 0, 0);
+  EXPECT_EQ(2, a.getNumOfEqu());
+  EXPECT_EQ(1, b.getNumOfEqu());
+  EXPECT_DOUBLE_EQ(620.2175394, valueAt(a, FATIGUE_S_N_CURVE, 5e6));
+  EXPECT_EQ(1e7, a.getTemperature(2));
+  expectExtras(a, -1, 1e10, 1.0);
+  EXPECT_DOUBLE_EQ(293.15, b.getRefTemperatureK());
+  EXPECT_EQ(std::string::npos, str(a.note).find("elongation"));
+  EXPECT_NE(std::string::npos, str(b.note).find("YS = SS(210.00 ksi)SS, 33% elongation, 8 samples"));
+  EXPECT_EQ("tested at $$20C$$, R = -1, rotating beam, maximum stress", s.orientationLabel(1207, FATIGUE_S_N_CURVE, 0, 0));
+  EXPECT_EQ("", str(s.at(8927, DENSITY, 0).getReference()));
+  steelClass(54).expectVersionCounts(10, {});
+}

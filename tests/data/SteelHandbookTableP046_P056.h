@@ -239,6 +239,12 @@ const Case CASES[] = {
     {10199, "Toolox 44", UTS, 0, -1, 293, 1450, 0.2},
     {10199, "Toolox 44", YS, 0, -1, 293, 1300, 0.25},
     {1206, "HY-180", E, 0, -1, 293, 193, 0.06},
+    // HY-TUF: quenched and tempered Ni-Si-Mn-Mo steel
+    {1207, "HY-TUF", RHO, 0, -1, 293, 7.8, 0.015},
+    {1207, "HY-TUF", E, 0, 0, 293, 204, 0.06},
+    {1207, "HY-TUF", UTS, 0, -1, 293, 1720, 0.2},
+    {1207, "HY-TUF", YS, 0, -1, 293, 1400, 0.25},
+    {1207, "HY-TUF", UTS, 0, -1, 773, 1200, 0.2},
 };
 
 }  // namespace SteelHandbookP046_P056
