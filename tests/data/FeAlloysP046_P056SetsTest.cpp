@@ -663,3 +663,34 @@ TEST(FeAlloysP054, SuperHyTufTakesTheHyTufModulusAndHasItsOwnFatigueCurve) {
   EXPECT_EQ("", str(s.at(8927, DENSITY, 0).getReference()));
   steelClass(54).expectVersionCounts(10, {});
 }
+
+// ---- zDefineFeAlloysP056: AMS 5700 and 19-9 DL ----
+
+TEST(FeAlloysP056, TwoConditionsOf19_9DlAndTheTestedBatches) {
+  const Steels& s = steelClass(56);
+  for (int p : {ULTIMATE_TENSILE_STRENGTH, YIELD_STRENGTH}) {
+    EXPECT_EQ("warm rolled", s.phaseLabel(1210, p, 0));
+    EXPECT_EQ("stress relieved at $$1350F$$", s.orientationLabel(1210, p, 0, 0));
+    EXPECT_EQ(nullptr, s.find(1210, p, 0));
+    const BlockOfData& annealed = s.at(1210, p, 1);
+    EXPECT_EQ(1268.16, annealed.getTemperature(annealed.getNumOfEqu()));
+    const BlockOfData& rolled = s.at(1210, p, 0, 0);
+    EXPECT_EQ(1088.71, rolled.getTemperature(rolled.getNumOfEqu()));
+  }
+  EXPECT_EQ(4, s.at(1210, ULTIMATE_TENSILE_STRENGTH, 0, 0).getNumOfEqu());
+  EXPECT_EQ(3, s.at(1210, YIELD_STRENGTH, 0, 0).getNumOfEqu());
+  const BlockOfData& k = s.at(1209, THERMAL_CONDUCTIVITY, 0, 0);
+  EXPECT_EQ(273, k.getTemperature(0));
+  EXPECT_EQ("solution annealed", s.orientationLabel(1209, THERMAL_CONDUCTIVITY, 0, 0));
+  EXPECT_FALSE(str(k.getComposition()).empty());
+  EXPECT_FALSE(str(s.at(1209, SPECIFIC_HEAT, 0).getComposition()).empty());
+  EXPECT_EQ("calculated from E and G, errors may be large, Carpenter Technology", str(s.at(1210, BULK_MODULUS, 0).note));
+  EXPECT_EQ(std::string::npos, str(s.at(1210, ULTIMATE_TENSILE_STRENGTH, 1).getReference()).find("|||"));
+  EXPECT_NE(std::string::npos, str(s.at(1210, ELASTIC_MODULUS, 0).getReference()).find("|||"));
+  // Poisson's ratio and shear modulus are those E and the stored bulk modulus imply
+  for (double T : {300.0, 700.0, 1050.0}) {
+    double E = valueAt(s.at(1210, ELASTIC_MODULUS, 0), ELASTIC_MODULUS, T), B = valueAt(s.at(1210, BULK_MODULUS, 0), BULK_MODULUS, T);
+    EXPECT_NEAR((1 - E / (3 * B)) / 2, valueAt(s.at(1210, POISSONS_RATIO, 0), POISSONS_RATIO, T), 0.003) << T;
+  }
+  steelClass(56).expectVersionCounts(24, {});
+}
