@@ -43,6 +43,7 @@ constexpr int POISSONS_RATIO = DefinePropNames::POISSONS_RATIO;
 constexpr int VISCOSITY = DefinePropNames::VISCOSITY;
 constexpr int VAPOR_PRESSURE = DefinePropNames::VAPOR_PRESSURE;
 constexpr int SURFACE_TENSION = DefinePropNames::SURFACE_TENSION;
+constexpr int FATIGUE_S_N = DefinePropNames::FATIGUE_S_N_CURVE;
 constexpr int HEMI_TOTAL_EMISSIVITY = DefinePropNames::HEMI_TOTAL_EMISSIVITY;
 
 }  // namespace
@@ -693,4 +694,71 @@ TEST(FeAlloysP056, TwoConditionsOf19_9DlAndTheTestedBatches) {
     EXPECT_NEAR((1 - E / (3 * B)) / 2, valueAt(s.at(1210, POISSONS_RATIO, 0), POISSONS_RATIO, T), 0.003) << T;
   }
   steelClass(56).expectVersionCounts(24, {});
+}
+
+// ---- zDefineFeAlloysP055: 300M ----
+
+TEST(FeAlloysP055, FlowCurvesByTemperatureDirectionAndRate) {
+  const Steels& s = steelClass(55);
+  const int compressionOrientations[] = {8, 5, 5, 4, 4, 4};
+  for (int phase = 0; phase < 6; ++phase) {
+    int n = 0;
+    while (s.orientation(1208, COMP_TRUE_STRESS_STRAIN, phase, n)) ++n;
+    EXPECT_EQ(compressionOrientations[phase], n) << phase;
+  }
+  for (int o = 0; o < 8; ++o) EXPECT_TRUE(s.orientation(1208, TRUE_STRESS_TRUE_STRAIN, 0, o)) << o;
+  EXPECT_EQ("1208|0|0|-1", str(s.at(1208, DL_L, 0).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ("1208|12|2|4", str(s.at(1208, COMP_TRUE_STRESS_STRAIN, 2, 4).getDatasetUniqueIdentifierStr()));
+  EXPECT_DOUBLE_EQ((250 - 32) / 1.8 + 273.15, s.at(1208, TRUE_STRESS_TRUE_STRAIN, 0, 5).getRefTemperatureK());
+  EXPECT_DOUBLE_EQ(1413.15, s.at(1208, COMP_TRUE_STRESS_STRAIN, 2, 4).getRefTemperatureK());
+  EXPECT_NE(std::string::npos, str(s.at(1208, TRUE_STRESS_TRUE_STRAIN, 0, 3).note).find("22% elongation, in LL(2 inch)LL"));
+  EXPECT_NE(std::string::npos, str(s.at(1208, TRUE_STRESS_TRUE_STRAIN, 0, 2).note).find("at $$400F$$: UTS = SS(295.00 ksi)SS, YS = SS(209.00 ksi)SS, 21% elongation in"));
+  EXPECT_NE(std::string::npos, str(s.at(1208, COMP_TRUE_STRESS_STRAIN, 1, 0).note).find("at 10;deg;C/s"));
+  const Extras extras[] = {{1208, TRUE_STRESS_TRUE_STRAIN, 0, 7, 0.00167, 1e10, 1.0}, {1208, COMP_TRUE_STRESS_STRAIN, 0, 3, 8.3e-5, 1e10, 1.0},
+                           {1208, COMP_TRUE_STRESS_STRAIN, 5, 3, 25, 1e10, 1.0}, {1208, FATIGUE_S_N, 2, 5, 0.1, 1e10, 3},
+                           {1208, FATIGUE_S_N, 0, 6, 0.1, 1e10, 1.0}, {1208, FATIGUE_E_N_CURVE, 0, 0, -1, 1e10, 1.0},
+                           {1208, CREEP_STRENGTH, 2, 0, 1.0, 1e10, 1.0}, {1208, ISOCHRONOUS_CREEP, 0, 3, 1000, 1e10, 1.0},
+                           {1208, STRESS_RUPTURE, 0, 0, 1.0, 1e10, 1.0}};
+  for (const Extras& e : extras) s.expectExtras(e);
+  // the faster and colder, the stronger: the hot-working law orders the flow curves
+  const auto peak = [&](int phase, int o) {
+    double p = 0;
+    const BlockOfData& d = s.at(1208, COMP_TRUE_STRESS_STRAIN, phase, o);
+    for (int k = 0; k <= 50; ++k) p = std::max(p, valueAt(d, COMP_TRUE_STRESS_STRAIN, d.getTemperature(d.getNumOfEqu()) * k / 50));
+    return p;
+  };
+  for (int phase = 3; phase <= 5; ++phase)
+    for (int o = 0; o < 3; ++o) EXPECT_GT(peak(phase, o), peak(phase, o + 1)) << phase << " " << o;
+  EXPECT_GT(peak(5, 0), peak(4, 0));
+  EXPECT_GT(peak(4, 0), peak(3, 0));
+}
+
+TEST(FeAlloysP055, FatigueCreepAndRuptureOfTheForgings) {
+  const Steels& s = steelClass(55);
+  const int orientations[] = {8, 3, 7, 3};
+  for (int phase = 0; phase < 4; ++phase) {
+    int n = 0;
+    while (s.orientation(1208, FATIGUE_S_N, phase, n)) ++n;
+    EXPECT_EQ(orientations[phase], n) << phase;
+  }
+  EXPECT_TRUE(str(s.at(1208, FATIGUE_S_N, 0, 4).getComposition()).empty());
+  EXPECT_FALSE(str(s.at(1208, FATIGUE_S_N, 0, 7).getComposition()).empty());
+  EXPECT_FALSE(str(s.at(1208, FATIGUE_S_N, 2, 6).getComposition()).empty());
+  EXPECT_EQ("notched, Kt = 5", s.phaseLabel(1208, FATIGUE_S_N, 3));
+  EXPECT_EQ("1,000 h", s.orientationLabel(1208, ISOCHRONOUS_CREEP, 0, 3));
+  EXPECT_NE(std::string::npos, str(s.at(1208, ISOCHRONOUS_CREEP, 0, 3).note).find("data for 1,000 h"));
+  EXPECT_EQ("0.2% plastic strain, heated to $$1600F$$, oil quenched, tempered at $$575F$$", s.phaseLabel(1208, CREEP_STRENGTH, 0));
+  // each isochronous curve passes through the creep strengths of its time
+  for (int o = 1; o < 4; ++o) {
+    const BlockOfData& iso = s.at(1208, ISOCHRONOUS_CREEP, 0, o);
+    const double hours = iso.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
+    EXPECT_NEAR(valueAt(s.at(1208, CREEP_STRENGTH, 0, 0), CREEP_STRENGTH, hours), valueAt(iso, ISOCHRONOUS_CREEP, 0.002), 2.0) << hours;
+    EXPECT_NEAR(valueAt(s.at(1208, CREEP_STRENGTH, 2, 0), CREEP_STRENGTH, hours), valueAt(iso, ISOCHRONOUS_CREEP, 0.01), 0.01 * 1700) << hours;
+  }
+  // at one life, a higher stress ratio allows a higher maximum stress, a sharper notch a lower one
+  EXPECT_GT(valueAt(s.at(1208, FATIGUE_S_N, 0, 2), FATIGUE_S_N, 1e5), valueAt(s.at(1208, FATIGUE_S_N, 0, 1), FATIGUE_S_N, 1e5));
+  EXPECT_GT(valueAt(s.at(1208, FATIGUE_S_N, 1, 0), FATIGUE_S_N, 1e5), valueAt(s.at(1208, FATIGUE_S_N, 2, 0), FATIGUE_S_N, 1e5));
+  EXPECT_GT(valueAt(s.at(1208, FATIGUE_S_N, 2, 0), FATIGUE_S_N, 1e5), valueAt(s.at(1208, FATIGUE_S_N, 3, 0), FATIGUE_S_N, 1e5));
+  EXPECT_GT(valueAt(s.at(1208, FATIGUE_S_N, 0, 5), FATIGUE_S_N, 1e6), valueAt(s.at(1208, FATIGUE_S_N, 0, 7), FATIGUE_S_N, 1e6));
+  steelClass(55).expectVersionCounts(80, {{"954", 8}});
 }
