@@ -195,3 +195,24 @@ TEST(FeAlloysP046_P056, EachClassAdvancesTheIndexByItsRecords) {
     });
   }
 }
+
+// The eleven classes in their load order append 45 entries, 42 materials and
+// 3 separators, one after the other.
+TEST(FeAlloysP046_P056, TogetherAppend45EntriesOf42Materials) {
+  const std::vector<std::string> classes = classNames(46, 56);
+  FXArray<Material> m;
+  const long end = DataTest::load(m, classes, 100, 160);
+  ASSERT_EQ(100 + 45, end);
+  int materials = 0, separators = 0;
+  long at = 100;
+  for (const ClassTable& t : tables())
+    for (const Row& r : t.rows) {
+      const Material& rec = m[(FXint)at++];
+      EXPECT_EQ(r.uid, rec.getUniqueID()) << "entry " << at - 1;
+      if (rec.getFullName() == Material::BREAK_STRING) ++separators;
+      else ++materials;
+    }
+  EXPECT_EQ(42, materials);
+  EXPECT_EQ(3, separators);
+  EXPECT_EQ(-1, m[(FXint)end].getUniqueID());
+}
