@@ -762,3 +762,37 @@ TEST(FeAlloysP055, FatigueCreepAndRuptureOfTheForgings) {
   EXPECT_GT(valueAt(s.at(1208, FATIGUE_S_N, 0, 5), FATIGUE_S_N, 1e6), valueAt(s.at(1208, FATIGUE_S_N, 0, 7), FATIGUE_S_N, 1e6));
   steelClass(55).expectVersionCounts(80, {{"954", 8}});
 }
+
+// ---- Sets the classes share word for word ----
+
+TEST(FeAlloysP046_P056, SharedSetsAreOneSetInEveryRecordThatCarriesThem) {
+  const struct {
+    int part;
+    long uid;
+    int property, phase, orientation;
+  } polished[] = {{46, 3216, NORMAL_TOTAL_EMISSIVITY, 0, 0}, {49, 9641, NORMAL_TOTAL_EMISSIVITY, 0, 0},
+                  {50, 9643, NORMAL_TOTAL_EMISSIVITY, 0, 0}, {52, 9648, NORMAL_TOTAL_EMISSIVITY, 0, 0}},
+    melt18_9[] = {{49, 9641, NORMAL_TOTAL_EMISSIVITY, 1, -1}, {50, 9643, NORMAL_TOTAL_EMISSIVITY, 1, -1}, {52, 9648, NORMAL_TOTAL_EMISSIVITY, 1, -1}},
+    melt316[] = {{50, 9642, NORMAL_TOTAL_EMISSIVITY, 1, -1}, {51, 9645, NORMAL_TOTAL_EMISSIVITY, 1, -1},
+                 {51, 9646, NORMAL_TOTAL_EMISSIVITY, 1, -1}, {52, 9649, NORMAL_TOTAL_EMISSIVITY, 1, -1}},
+    melt347[] = {{46, 3212, NORMAL_TOTAL_EMISSIVITY, 1, -1}, {46, 3214, NORMAL_TOTAL_EMISSIVITY, 1, -1}, {51, 9644, NORMAL_TOTAL_EMISSIVITY, 1, -1}},
+    viscosity[] = {{49, 9641, VISCOSITY, 1, -1}, {50, 9643, VISCOSITY, 1, -1}},
+    hemi[] = {{49, 9641, HEMI_TOTAL_EMISSIVITY, 0, 1}, {50, 9643, HEMI_TOTAL_EMISSIVITY, 0, 1}};
+  const auto expectAlike = [](const auto& group) {
+    const auto& first = group[0];
+    const BlockOfData& a = steelClass(first.part).at(first.uid, first.property, first.phase, first.orientation);
+    for (const auto& c : group) {
+      SCOPED_TRACE(testing::Message() << c.uid << "|" << c.property);
+      const BlockOfData& b = steelClass(c.part).at(c.uid, c.property, c.phase, c.orientation);
+      expectSameCurve(a, b);
+      EXPECT_EQ(str(a.getComposition()), str(b.getComposition()));
+      EXPECT_EQ(str(a.getAddEditHistoryVersionStr()), str(b.getAddEditHistoryVersionStr()));
+    }
+  };
+  expectAlike(polished);
+  expectAlike(melt18_9);
+  expectAlike(melt316);
+  expectAlike(melt347);
+  expectAlike(viscosity);
+  expectAlike(hemi);
+}
