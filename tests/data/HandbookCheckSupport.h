@@ -233,8 +233,14 @@ class Family {
   /// Expects every supplied curve of the property to fall (direction -1) or
   /// rise (+1) with temperature up to `upTo` K: no sample comes back past
   /// the best value so far by more than `slack` of it.
-  void expectTrend(int property, int direction, double slack, double upTo) const {
+  /// Records in `followQuoted` are left out: their supplied set follows a
+  /// quoted set of the same record that runs the other way (a source's own
+  /// deviation, recorded where the call names them).
+  void expectTrend(int property, int direction, double slack, double upTo,
+                   const std::vector<long>& followQuoted = {}) const {
     forEachSuppliedCurve({property}, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
+      for (long id : followQuoted)
+        if (m.getUniqueID() == id) return;
       double lo = d.getTemperature(0), hi = std::fmin(upTo, d.getTemperature(d.getNumOfEqu()));
       if (hi <= lo) return;
       double best = DataChecker::value(d, p, lo);
@@ -255,15 +261,22 @@ class Family {
   /// rise; the samples may wander back by a fraction of a per cent (fit
   /// ripple).
   void expectSteelTrends() const {
+    // CF3 (9641): its shear modulus is E / (2 (1 + v)) of the quoted type 304
+    // modulus, which rises 2 % from 5 to 60 K.
+    const std::vector<long> shearFollowsQuotedModulus = {9641};
     const struct {
       int property, direction;
       double slack;
+      std::vector<long> followQuoted;
     } trends[] = {
-        {DefinePropNames::DENSITY, -1, 0.0005},           {DefinePropNames::ELASTIC_MODULUS, -1, 0.002},
-        {DefinePropNames::SHEAR_MODULUS, -1, 0.002},      {DefinePropNames::BULK_MODULUS, -1, 0.01},
-        {DefinePropNames::ELECTRICAL_RESISTIVITY, 1, 0.001}, {DefinePropNames::SPECIFIC_HEAT, 1, 0.002},
+        {DefinePropNames::DENSITY, -1, 0.0005, {}},
+        {DefinePropNames::ELASTIC_MODULUS, -1, 0.002, {}},
+        {DefinePropNames::SHEAR_MODULUS, -1, 0.002, shearFollowsQuotedModulus},
+        {DefinePropNames::BULK_MODULUS, -1, 0.01, {}},
+        {DefinePropNames::ELECTRICAL_RESISTIVITY, 1, 0.001, {}},
+        {DefinePropNames::SPECIFIC_HEAT, 1, 0.002, {}},
     };
-    for (const auto& t : trends) expectTrend(t.property, t.direction, t.slack, 950);
+    for (const auto& t : trends) expectTrend(t.property, t.direction, t.slack, 950, t.followQuoted);
   }
 
   /// Expects every supplied yield curve to stay under the tensile curve of
