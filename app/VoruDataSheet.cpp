@@ -4,6 +4,7 @@
 
 #include "utilities/Utilities_voru.h"
 #include "datasheet/MaterialDataForm.h"
+#include "datasheet/PlotWindowOpener.h"
 
 void Voru::callMaterialDataForm() {
   const long m = materialIndexToGetDataFor;
@@ -33,6 +34,9 @@ void Voru::callMaterialDataForm() {
                   settings.lastFilenamePathManuallyOpened, false,
                   VoruConstants::ERROR_E_MAIL.text(), settings.useUnicodeSymbols, outputOptions,
                   &settings.iterationOptions, unitOptions);
+    sheet.setExcelOptions(&settings.excelOptions);
+    PlotWindowOpener plotWindows;
+    sheet.setPlotWindowLauncher(&plotWindows);
     sheet.create();
     sheet.execute(PLACEMENT_OWNER);
     sheet.getData(&settings.useBoldFontForSelectedItems, &settings.enableHighlighting,
