@@ -35,6 +35,7 @@ void Voru::callMaterialDataForm() {
                   VoruConstants::ERROR_E_MAIL.text(), settings.useUnicodeSymbols, outputOptions,
                   &settings.iterationOptions, unitOptions);
     sheet.setExcelOptions(&settings.excelOptions);
+    sheet.setPlotRecords(&settings.plotOptions, &settings.multiMaterialsPropertyPlotsOptions);
     PlotWindowOpener plotWindows;
     sheet.setPlotWindowLauncher(&plotWindows);
     sheet.create();

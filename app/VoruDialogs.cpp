@@ -57,7 +57,7 @@ long Voru::onCmdUnits(FXObject*, FXSelector, void*) {
   setHighlightCurrentTab();
   setElementButtonsToolTips();
   setHighlightingCmdLabel();
-  settings.plotOptions.temperatureUnitIndex = __global_unitsIndexClass.getTemperatureUnits();
+  settings.plotOptions.temperatureUnits = __global_unitsIndexClass.getTemperatureUnits();
   focusQuickSearch();
   return 1;
 }

@@ -59,7 +59,7 @@ void Voru::updateMultiPlotMenuListing() {
   saveMultiPlotFileCommand->disable();
 }
 
-// The option records of the windows still to come (PlotOptions,
+// The option records of the windows still to come (
 // SearchReportOptions, MultiplePropOutputOptions,
 // MultiMaterialsPropertyPlotsOptions) take their values from the value
 // groups of the same names in the settings once the file has been read,

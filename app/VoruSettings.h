@@ -21,6 +21,8 @@
 #include "catalog/MaterialStandardsEnums.h"
 #include "numeric/IterationOptions.h"
 #include "numeric/MaterialDataFormOptions.h"
+#include "plot/MultiMaterialsPropertyPlotsOptions.h"
+#include "plot/PlotOptions.h"
 #include "dialogs/ExcelOptions.h"
 #include "model/MatsToExcludeEnum.h"
 #include "search/SearchReportOptions.h"
@@ -28,51 +30,11 @@
 
 class VoruSettings {
 public:
-  // ---- records whose windows are still to come ------------------------------
+  // ---- option records of the windows -------------------------------------------
 
-  /// PlotOptions: the single-curve plot window.
-  struct PlotOptionsValues {
-    bool logAxisWithBase10 = true;
-    bool y_axisStartsAtZero = false;
-    bool y_axisRunsZeroToOne = false;
-    bool y_axisStrainAsPercent = true;
-    bool logX10xGridSpacing = false;
-    bool x_axisPlotCreepStrengthStressRuptureAsLog = true;
-    bool y_axisPlotCreepStrengthStressRuptureAsLog = false;
-    bool showTemperatureScale2ndXaxisOnArrheniusPlots = true;
-    bool temperatureScale2ndXaxisOnArrheniusPlotsAlwaysCorF = true;
-    bool include_mm_mm_in_SSC_plots = true;
-    bool forceZeroTickOnYAxis = true;
-    bool useCommaInsteadOfDotForDecimalPoint = false;
-    bool showPlotAxisScaleTypesOnToolbar = true;
-    bool displayRawDataPoints = false;
-    bool showCurrentPointSymbol = true;
-    bool blackAndWhitePlot = false;
-    bool showPlotGridLines = true;
-    bool showRoomTempMarker = false;
-    bool showDataPointValuesInPlot = true;
-    bool mousewheelChangesXaxisPlot = false;
-    bool dashedGridLines = true;
-    bool drawLogGridLinesInsidePlot = true;
-    bool drawTrueStrainAtOnsetOfNeckingMarkOnPlot = true;
-    int x_axisSignificantFigsInPlot = 2; ///< 0 to 6
-    int y_axisSignificantFigsInPlot = 2; ///< 0 to 6
-    int dataPlotFontSize = 12;
-    int imageOutputScaleFactorIndex = 0; ///< 0 to 3: scale 1, 2, 4, 8
-    int userPlotWidth = 630;
-    int userPlotHeight = 440;
-    int x_axisScaling = 0;
-    int y_axisScaling = 0;
-    int x_axisSettings = 0;
-    int y_axisSettings = 0;
-    int x_axisNumberFormat = 0;
-    int y_axisNumberFormat = 0;
-    int plotLineColor = 0;
-    int plotLineThickness = 1;
-    int plotNotePosition = 5;
-    int plotBackgroundColor = 0;
-    int temperatureUnitIndex = 0; ///< not kept in the file: the current unit
-  };
+  /// PlotOptions (plot/): the record itself is kept here.
+  using PlotOptionsValues = PlotOptions;
+
 
   /// IterationOptions (datasheet/): the record itself is kept here.  The
   /// reader keeps its increments finite and positive (SettingsFileReader).
@@ -93,19 +55,9 @@ public:
     bool usePoissonsRatioFromDBforFEA = true;
   };
 
-  /// MultiMaterialsPropertyPlotsOptions: the multi-material plot window.
-  struct MultiMaterialsPropertyPlotsOptionsValues {
-    int multiPlotWidth = 1300;
-    int multiPlotHeight = 800;
-    int multiPlotLeft = 100;
-    int multiPlotTop = 10;
-    int multiPlotLeftRightSplitterWidth = 300;
-    int multiPlotPlotSplitterHeight = 530;
-    int multiPlotPlotBackgroundColor = 2;
-    bool expandAllInTreeView = true;
-    bool checkAllWhenLoadingMultiPlot = true;
-    bool highlightSelectedCurve = true;
-  };
+  /// MultiMaterialsPropertyPlotsOptions (plot/): the record itself is kept here.
+  using MultiMaterialsPropertyPlotsOptionsValues = MultiMaterialsPropertyPlotsOptions;
+
 
   VoruSettings();
 

@@ -58,7 +58,7 @@ void Voru::setDefaults() {
     applyFullRead();
   }
   applyUnitsFromSettings();
-  settings.plotOptions.temperatureUnitIndex =
+  settings.plotOptions.temperatureUnits =
       settings.unitIndex[UnitsNamesEnums::TEMPERATURE_FAMILY];
   applyOptionRecordsFromSettings();
   currentListBoxIndex = -1;

@@ -83,7 +83,7 @@ TEST_F(DialogLaunch, UnitsDialogKeepsAChosenSystemAlsoWhenClosedByTheCloseBox) {
             "psi");
   EXPECT_EQ(window->getSettings().unitOptions.unitsSelectIndex, 1);
   EXPECT_EQ(window->getSettings().unitOptions.consistentUnitsSetsIndex, 7);
-  EXPECT_EQ(window->getSettings().plotOptions.temperatureUnitIndex, UnitsNamesEnums::FAHRENHEIT);
+  EXPECT_EQ(window->getSettings().plotOptions.temperatureUnits, UnitsNamesEnums::FAHRENHEIT);
 }
 
 TEST_F(DialogLaunch, UnitsAreRefusedWhileADatabaseIsBuilt) {
