@@ -47,10 +47,6 @@ long Voru::onCmdPendingExport(FXObject*, FXSelector, void*) {
 // with add false only the menu entries are refreshed from the settings.
 void Voru::addMatToRecentlyUsedList(bool, long) {}
 
-// The user-material file: appends the user materials after the database
-// and fills the User materials list (id 100).
-void Voru::readUserMatFile(bool) {}
-
 // The Multi-plot menu: the entries of the current set (empty for now).
 void Voru::updateMultiPlotMenuListing() {
   for (FXMenuCommand* entry : multiPlotEntries) entry->hide();

@@ -376,9 +376,15 @@ bool ReadWriteUserMats::readUserMats(double oldestVersionWithCounts, long firstM
   UserMatFileReading reading(version, oldestVersionWithCounts, &problems, &missing);
   LineCursor in(lines, lineCount);
   long records = 0;
+  // A file cut short loses whole records without a broken line: only a
+  // read that reaches the end line has all of them.
+  bool reachedEnd = false;
   try {
-    while (ok && in.at() < lineCount - 1) {
-      if (in.current().contains(USER_MAT_EOF.text())) break;
+    while (ok && in.at() < lineCount) {
+      if (in.current().contains(USER_MAT_EOF.text())) {
+        reachedEnd = true;
+        break;
+      }
       Material material;
       material.setMatArrayIndex(firstMaterialIndex + records);
       material.setUniqueID(firstMaterialIndex + records);
@@ -390,6 +396,7 @@ bool ReadWriteUserMats::readUserMats(double oldestVersionWithCounts, long firstM
   } catch (...) {
     ok = false;
   }
+  if (!reachedEnd) ok = false;
   if (reading.problemFlag) {
     problems += PROBLEM_HEADER + reading.problemLines;
     ok = false;

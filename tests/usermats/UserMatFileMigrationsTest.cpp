@@ -190,6 +190,8 @@ TEST(UserMatFileDamage, DamagedFilesAreRefused) {
   } cases[] = {
       {"one line", "version 9 95\n"},
       {"record past the end", good.left(good.length() / 2)},
+      {"cut inside the end line", good.left(good.length() - 5)},
+      {"cut before the end line", good.left(good.find("\"@@@"))},
       {"eight coefficients", eight},
       {"phase index 86", phase86},
       {"orientation index 64", orientation64},
