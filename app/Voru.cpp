@@ -79,6 +79,8 @@ FXDEFMAP(Voru) VoruMap[] = {
     FXMAPFUNC(SEL_COMMAND, Voru::ID_LOCAL_USER_MAT_FILE, Voru::onCmdLocalUserMatMenu),
     FXMAPFUNC(SEL_COMMAND, Voru::ID_BACKUP_LOCAL_USER_MAT_FILE, Voru::onCmdBackupLocalUserMatMenu),
     FXMAPFUNC(SEL_COMMAND, Voru::ID_SET_REMOTE_USER_MAT_PATH, Voru::onCmdPendingUserMaterials),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_REORDER_USER_MATS, Voru::onCmdReorderUserMats),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_INSERT_SPACER_BEFORE, Voru::ID_INSERT_SPACER_AFTER, Voru::onCmdInsertUserMatListSpacer),
     FXMAPFUNCS(SEL_COMMAND, Voru::ID_ADD_USER_MATERIAL, Voru::ID_CANCEL_USER_MAT_COMMAND, Voru::onCmdPendingUserMaterials),
     FXMAPFUNC(SEL_TIMEOUT, Voru::ID_USER_MAT_ERROR_TIMER, Voru::onCmdUserMatErrorTimer),
 

@@ -240,6 +240,9 @@ public:
   long onCmdUserMatErrorTimer(FXObject*, FXSelector, void*);
   long onCmdLocalUserMatMenu(FXObject*, FXSelector, void*);
   long onCmdBackupLocalUserMatMenu(FXObject*, FXSelector, void*);
+  // Spacers and the new order (VoruUserMatCommands.cpp).
+  long onCmdInsertUserMatListSpacer(FXObject*, FXSelector, void*);
+  long onCmdReorderUserMats(FXObject*, FXSelector, void*);
   long onCmdPendingMultiPlot(FXObject*, FXSelector, void*);
   long onCmdPendingMaterialLists(FXObject*, FXSelector, void*);
   long onCmdPendingExport(FXObject*, FXSelector, void*);
@@ -446,6 +449,7 @@ private:
   void addMatToRecentlyUsedList(bool add, long index);
   void readUserMatFile(bool warn);
   void removeUserMatsFromArray();
+  void reloadUserMatsFromFile();
   void addUserMatsToListBox();
   /// Copies the local file to a dated back-up; never over an existing one.
   bool backupUserMatDataFile(bool doIt);

@@ -15,6 +15,7 @@
 #include "support/ModalDriverSupport.h"
 #include "support/SmallDatabaseSupport.h"
 #include "tests/usermats/UserMatFileFixtures.h"
+#include "usermats/ReorderUserMats.h"
 
 namespace {
 
@@ -93,6 +94,45 @@ TEST_F(UserMatFile, MaterialsOfTheFileFollowTheBuiltInOnesAndSurviveARestart) {
   EXPECT_STREQ(userList()->getItemText(0).text(), "-----");
   EXPECT_STREQ(userList()->getItemText(1).text(), "My \xc3\xa9poxy");
   EXPECT_STREQ(userList()->getItemText(2).text(), "-----");
+}
+
+TEST_F(UserMatFile, ReorderAndSpacersRewriteTheFile) {
+  writeFile(twoMaterials().text());
+  window = openWindow();
+  ASSERT_EQ(userList()->getNumItems(), 3);
+  ModalDriver::expect("ReorderUserMats", [](FXTopWindow* w) {
+    ReorderUserMats* dialog = static_cast<ReorderUserMats*>(w);
+    dialog->getList()->setCurrentItem(2);
+    dialog->handle(dialog, FXSEL(SEL_COMMAND, ReorderUserMats::ID_MOVE_UP), nullptr);
+    dialog->handle(dialog, FXSEL(SEL_COMMAND, ReorderUserMats::ID_MOVE_UP), nullptr);
+    ModalDriver::accept(w);
+  });
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_REORDER_USER_MATS), nullptr);
+  ASSERT_EQ(userList()->getNumItems(), 3);
+  EXPECT_STREQ(userList()->getItemText(0).text(), "My \xc3\xa9poxy");
+  EXPECT_STREQ(userList()->getItemText(1).text(), "My steel");
+  EXPECT_NE(readAll(filePath()).find("\"My \xc3\xa9poxy\""), std::string::npos);
+
+  userList()->setCurrentItem(0);
+  userList()->selectItem(0);
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_INSERT_SPACER_AFTER), nullptr);
+  ASSERT_EQ(userList()->getNumItems(), 4);
+  EXPECT_STREQ(userList()->getItemText(1).text(), "-----");
+  delete window;
+  window = openWindow();
+  ASSERT_EQ(userList()->getNumItems(), 4);
+  EXPECT_STREQ(userList()->getItemText(2).text(), "My steel");
+
+  // No row selected: the user is told, nothing changes.
+  userList()->killSelection();
+  std::string shown;
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    shown = ModalDriver::textOf(box);
+    ModalDriver::accept(box);
+  });
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_INSERT_SPACER_BEFORE), nullptr);
+  EXPECT_NE(shown.find("You must first select a user material."), std::string::npos) << shown;
+  EXPECT_EQ(userList()->getNumItems(), 4);
 }
 
 TEST_F(UserMatFile, NoFileGivesAnEmptyList) {
