@@ -243,6 +243,9 @@ public:
   // Spacers and the new order (VoruUserMatCommands.cpp).
   long onCmdInsertUserMatListSpacer(FXObject*, FXSelector, void*);
   long onCmdReorderUserMats(FXObject*, FXSelector, void*);
+  long onCmdDeleteMaterial(FXObject*, FXSelector, void*);
+  long onCmdDeleteMaterialDirect(FXObject*, FXSelector, void*);
+  long onCmdCancelUserMatCommand(FXObject*, FXSelector, void*);
   long onCmdPendingMultiPlot(FXObject*, FXSelector, void*);
   long onCmdPendingMaterialLists(FXObject*, FXSelector, void*);
   long onCmdPendingExport(FXObject*, FXSelector, void*);
@@ -450,6 +453,8 @@ private:
   void readUserMatFile(bool warn);
   void removeUserMatsFromArray();
   void reloadUserMatsFromFile();
+  /// Deletes the current row of the User materials list from the file.
+  void deleteUserMat(bool confirm);
   void addUserMatsToListBox();
   /// Copies the local file to a dated back-up; never over an existing one.
   bool backupUserMatDataFile(bool doIt);

@@ -91,7 +91,13 @@ bool Voru::copyPendingMaterialToUserMaterials() { return false; }
 
 // A waiting copy, edit or delete command of the User Materials menu takes
 // the double-clicked material; true when one did.
-bool Voru::runPendingUserMatCommand(long) { return copyPendingMaterialToUserMaterials(); }
+bool Voru::runPendingUserMatCommand(long index) {
+  if (copyPendingMaterialToUserMaterials()) return true;
+  if (index <= lastBuiltInIndex || pendingUserMatCommand != 2) return false;
+  deleteUserMat(true);
+  pendingUserMatCommand = 3;
+  return true;
+}
 
 // Enables the User Materials menu entries that fit the tab shown.
 void Voru::enableDisableAllUserMatMenuCommands(int) {}

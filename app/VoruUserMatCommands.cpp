@@ -63,3 +63,59 @@ long Voru::onCmdReorderUserMats(FXObject*, FXSelector, void*) {
   focusQuickSearch();
   return 1;
 }
+
+long Voru::onCmdDeleteMaterial(FXObject*, FXSelector, void*) {
+  copyMatToUserMatPending = false;
+  Utilities_voru::ThemedMessageBox(this, getUIColors(), "Delete a user material",
+                                   "Double-click on the user material you want to delete.");
+  pendingUserMatCommand = 2;
+  enableDisableAllUserMatMenuCommands(getCurrentTab());
+  return 1;
+}
+
+long Voru::onCmdDeleteMaterialDirect(FXObject*, FXSelector, void*) {
+  resetUserMatSelectionType();
+  deleteUserMat(true);
+  return 1;
+}
+
+long Voru::onCmdCancelUserMatCommand(FXObject*, FXSelector, void*) {
+  resetUserMatSelectionType();
+  focusQuickSearch();
+  return 1;
+}
+
+void Voru::deleteUserMat(bool confirm) {
+  FXList* list = matLists[ListBoxIDs::USER_MATERIALS_LIST_BOX];
+  const FXint row = list ? list->getCurrentItem() : -1;
+  if (row < 0 || getCurrentTab() != USER_MATERIALS_TAB) {
+    Utilities_voru::ThemedMessageBox(this, getUIColors(), "Delete error",
+                                     "You must select a User Material to delete.");
+    return;
+  }
+  const long index = _listBoxDefinition[ListBoxIDs::USER_MATERIALS_LIST_BOX].firstIndex + row;
+  if (index >= materialsArray.no()) return;
+  materialIndexToGetDataFor = index;
+  if (confirm) {
+    FXString question;
+    question.format("Are you sure you want to delete \"%s\"?",
+                    materialsArray[(FXint)index].getFullName().text());
+    if (Utilities_voru::ThemedMessageBox(this, getUIColors(), MBOX_YES_NO, "Delete user material",
+                                         question) != MBOX_CLICKED_YES)
+      return;
+  }
+  getApp()->beginWaitCursor();
+  backupUserMatDataFile();
+  // Deleting the last material leaves a file with no materials (not none),
+  // so the back-up and the file's place stay as the user knows them.
+  if (writeLocalUserMatsFile(true, -1, index, false, Material())) reloadUserMatsFromFile();
+  updateUserCustomProperties();
+  if (list && list->getNumItems() > 0) {
+    const FXint current = row < list->getNumItems() ? row : list->getNumItems() - 1;
+    list->setCurrentItem(current);
+    list->selectItem(current);
+    onCmdClickMatList(list, FXSEL(SEL_CLICKED, ID_MAT_LIST), nullptr);
+  }
+  enableDisableAllUserMatMenuCommands(getCurrentTab());
+  getApp()->endWaitCursor();
+}

@@ -135,6 +135,51 @@ TEST_F(UserMatFile, ReorderAndSpacersRewriteTheFile) {
   EXPECT_EQ(userList()->getNumItems(), 4);
 }
 
+TEST_F(UserMatFile, DeleteAsksBacksUpAndRewrites) {
+  writeFile(twoMaterials().text());
+  window = openWindow();
+  window->onCmdMatTabButton(window->getTabButton(TAB_CARBONS),
+                            FXSEL(SEL_COMMAND, Voru::ID_MAT_TAB_BUTTON), nullptr);
+  GuiTest::runEventsFor(50);
+  FXList* list = userList();
+  ASSERT_EQ(list->getNumItems(), 3);
+  list->setCurrentItem(0);
+  list->selectItem(0);
+  std::string asked;
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    asked = ModalDriver::textOf(box);
+    ModalDriver::clickNo(box);
+  });
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_DELETE_MATERIAL_DIRECT), nullptr);
+  EXPECT_NE(asked.find("Are you sure you want to delete \"My steel\"?"), std::string::npos) << asked;
+  EXPECT_EQ(list->getNumItems(), 3);
+  EXPECT_EQ(backupsIn(dataDir()), 0);
+
+  // Two steps: the menu arms the command, a double-click carries it out.
+  ModalDriver::expect("FXMessageBox", [](FXTopWindow* box) { ModalDriver::accept(box); });
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_DELETE_MATERIAL), nullptr);
+  ModalDriver::expect("FXMessageBox", [](FXTopWindow* box) { ModalDriver::clickYes(box); });
+  list->setCurrentItem(0);
+  list->selectItem(0);
+  window->handle(list, FXSEL(SEL_DOUBLECLICKED, Voru::ID_MAT_LIST), (void*)(FXival)0);
+  GuiTest::runEventsFor(50);
+  ASSERT_EQ(userList()->getNumItems(), 2);
+  EXPECT_STREQ(userList()->getItemText(0).text(), "-----");
+  EXPECT_EQ(backupsIn(dataDir()), 1);
+  EXPECT_EQ(readAll(filePath()).find("My steel"), std::string::npos);
+
+  // The last entries go one by one; what is left is a valid empty file.
+  for (int i = 0; i < 2; ++i) {
+    userList()->setCurrentItem(0);
+    userList()->selectItem(0);
+    ModalDriver::expect("FXMessageBox", [](FXTopWindow* box) { ModalDriver::clickYes(box); });
+    window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_DELETE_MATERIAL_DIRECT), nullptr);
+  }
+  EXPECT_EQ(userList()->getNumItems(), 0);
+  EXPECT_EQ(readAll(filePath()), "version 9 95\n\"@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\"\n");
+  EXPECT_FALSE(window->userMatFileIsReadOnly());
+}
+
 TEST_F(UserMatFile, NoFileGivesAnEmptyList) {
   window = openWindow();
   EXPECT_EQ(userList()->getNumItems(), 0);
