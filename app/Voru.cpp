@@ -78,7 +78,7 @@ FXDEFMAP(Voru) VoruMap[] = {
     // User materials.
     FXMAPFUNC(SEL_COMMAND, Voru::ID_LOCAL_USER_MAT_FILE, Voru::onCmdLocalUserMatMenu),
     FXMAPFUNC(SEL_COMMAND, Voru::ID_BACKUP_LOCAL_USER_MAT_FILE, Voru::onCmdBackupLocalUserMatMenu),
-    FXMAPFUNC(SEL_COMMAND, Voru::ID_SET_REMOTE_USER_MAT_PATH, Voru::onCmdPendingUserMaterials),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_SET_REMOTE_USER_MAT_PATH, Voru::onCmdSetRemoteUserMatPath),
     FXMAPFUNC(SEL_COMMAND, Voru::ID_REORDER_USER_MATS, Voru::onCmdReorderUserMats),
     FXMAPFUNC(SEL_COMMAND, Voru::ID_DELETE_MATERIAL, Voru::onCmdDeleteMaterial),
     FXMAPFUNC(SEL_COMMAND, Voru::ID_DELETE_MATERIAL_DIRECT, Voru::onCmdDeleteMaterialDirect),

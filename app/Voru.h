@@ -240,6 +240,7 @@ public:
   long onCmdUserMatErrorTimer(FXObject*, FXSelector, void*);
   long onCmdLocalUserMatMenu(FXObject*, FXSelector, void*);
   long onCmdBackupLocalUserMatMenu(FXObject*, FXSelector, void*);
+  long onCmdSetRemoteUserMatPath(FXObject*, FXSelector, void*);
   // Spacers and the new order (VoruUserMatCommands.cpp).
   long onCmdInsertUserMatListSpacer(FXObject*, FXSelector, void*);
   long onCmdReorderUserMats(FXObject*, FXSelector, void*);
@@ -321,6 +322,7 @@ public:
   FXMenuPane* getPopUpPane() const { return popUpPane; }
   int getPopUpListBoxIndex() const { return popUpListBoxIndex; }
   FXMenuPane* getOptionsMenu() const { return optionsMenu; }
+  FXMenuPane* getUserMaterialsMenu() const { return userMaterialsMenu; }
   FXCheckButton* getShowStandardCheck(int standard) const { return showStandardChecks[standard]; }
   FXMenuCascade* getScrollWheelCascade() const { return scrollWheelCascade; }
 

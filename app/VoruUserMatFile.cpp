@@ -13,6 +13,7 @@
 #include "base/Utilities_zrk1.h"
 #include "usermats/ReadWriteUserMats.h"
 #include "utilities/Utilities_voru.h"
+#include "widgets/ChangeWidgetColors.h"
 
 namespace {
 
@@ -105,6 +106,14 @@ void Voru::addUserMatsToListBox() {
 bool Voru::writeLocalUserMatsFile(bool keepOrder, long spacerBefore, long target, bool replace,
                                   const Material& replacement) {
   const FXString local = dataDirectory + PATHSEPSTRING + VoruConstants::USER_MAT_FILE;
+  // The array holds the remote file's materials then: they must not
+  // replace the local ones.
+  if (!settings.readLocalUserMatFile) {
+    Utilities_voru::ThemedMessageBox(this, getUIColors(), "User material file",
+                                     "The remote user-material file is in use: it is only read.\n"
+                                     "Switch to the local file to change your materials.");
+    return false;
+  }
   if (userMatFileReadFailed) {
     FXString message;
     message.format(READ_ONLY_AFTER_FAILED_READ, local.text());
@@ -245,6 +254,39 @@ long Voru::onCmdLocalUserMatMenu(FXObject*, FXSelector, void*) {
   removeUserMatsFromArray();
   readUserMatFile(true);
   getApp()->endWaitCursor();
+  focusQuickSearch();
+  return 1;
+}
+
+long Voru::onCmdSetRemoteUserMatPath(FXObject*, FXSelector, void*) {
+  resetUserMatSelectionType();
+  const FXString name = VoruConstants::USER_MAT_FILE;
+  FXFileDialog dialog(this, "Set remote " + name + " file", DECOR_ALL, 0, 0, 500, 300);
+  dialog.setIcon(getIcon());
+  dialog.setSelectMode(SELECTFILE_EXISTING);
+  dialog.setPatternList(name);
+  const FXString remote = settings.pathToRemoteUserMatFile + PATHSEPSTRING + name;
+  dialog.setFilename(!settings.pathToRemoteUserMatFile.empty() && fileExists(remote)
+                         ? remote
+                         : dataDirectory + PATHSEPSTRING + name);
+  ChangeWidgetColors::changeWidgetColors(&dialog, getUIColors());
+  if (dialog.execute(PLACEMENT_OWNER)) {
+    settings.pathToRemoteUserMatFile = dialog.getDirectory();
+    if (!settings.readLocalUserMatFile) {
+      if (settings.pathToRemoteUserMatFile != dataDirectory) {
+        getApp()->beginWaitCursor();
+        removeUserMatsFromArray();
+        readUserMatFile(true);
+        getApp()->endWaitCursor();
+      } else {
+        showUserMatFileWarning(true);
+      }
+    }
+  }
+  if (settings.pathToRemoteUserMatFile == dataDirectory) {
+    settings.readLocalUserMatFile = true;
+    if (useLocalUserMatFileCheck) useLocalUserMatFileCheck->setCheck(true);
+  }
   focusQuickSearch();
   return 1;
 }

@@ -180,6 +180,40 @@ TEST_F(UserMatFile, DeleteAsksBacksUpAndRewrites) {
   EXPECT_FALSE(window->userMatFileIsReadOnly());
 }
 
+TEST_F(UserMatFile, ARemoteFileIsOnlyRead) {
+  const FXString local = twoMaterials();
+  writeFile(local.text());
+  const std::string remoteDir = home.path() + "/remote";
+  mkdir(remoteDir.c_str(), 0700);
+  FXArray<Material> one;
+  one.append(UserMatFileFixtures::sample("Remote", "", "", "solid"));
+  std::ofstream(remoteDir + "/user_mats.txt", std::ios::binary) << UserMatFileFixtures::compose(one).text();
+  window = openWindow();
+  ASSERT_EQ(userList()->getNumItems(), 3);
+  FXCheckButton* useLocal = findCheck(window->getUserMaterialsMenu(), "Use local");
+  ASSERT_NE(useLocal, nullptr);
+  // Choosing the folder while the local file is in use reads nothing yet.
+  ModalDriver::expect("FXFileDialog", [&](FXTopWindow* w) {
+    ModalDriver::chooseFile(w, remoteDir + "/user_mats.txt");
+  });
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_SET_REMOTE_USER_MAT_PATH), nullptr);
+  EXPECT_EQ(userList()->getNumItems(), 3);
+  clickCheck(useLocal);
+  ASSERT_EQ(userList()->getNumItems(), 1);
+  EXPECT_STREQ(userList()->getItemText(0).text(), "Remote");
+  // Nothing of the remote file may replace the local one.
+  std::string shown;
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    shown = ModalDriver::textOf(box);
+    ModalDriver::accept(box);
+  });
+  EXPECT_FALSE(window->writeLocalUserMatsFile(true, -1, 0, false, Material()));
+  EXPECT_NE(shown.find("only read"), std::string::npos) << shown;
+  EXPECT_EQ(readAll(filePath()), local.text());
+  clickCheck(useLocal);
+  EXPECT_EQ(userList()->getNumItems(), 3);
+}
+
 TEST_F(UserMatFile, NoFileGivesAnEmptyList) {
   window = openWindow();
   EXPECT_EQ(userList()->getNumItems(), 0);
