@@ -19,6 +19,18 @@ FXArray<Material> hostileList() {
   return list;
 }
 
+/// An x-y set whose segment text holds no points: it cannot be written.
+Material unwritable() {
+  Material bad;
+  bad.setIsUserMat(true);
+  bad.setFullName("Bad");
+  const double x[2] = {300, 400};
+  const FXString broken[1] = {"not a number"};
+  bad.setData(16, 0, "solid", "", "", 293.0, 1, EquationTypeEnums::X_Y_PAIR_USER_DATA, x, broken,
+              "100");
+  return bad;
+}
+
 }  // namespace
 
 TEST(ReadWriteUserMats, WriteReadWriteGivesTheSameBytes) {
@@ -125,15 +137,8 @@ TEST(ReadWriteUserMats, SpecialEquationTexts) {
 }
 
 TEST(ReadWriteUserMats, ARecordThatCannotBeComposedAbortsTheWrite) {
-  Material bad;
-  bad.setIsUserMat(true);
-  bad.setFullName("Bad");
-  const double x[2] = {300, 400};
-  const FXString broken[1] = {"not a number"};
-  bad.setData(16, 0, "solid", "", "", 293.0, 1, EquationTypeEnums::X_Y_PAIR_USER_DATA, x, broken,
-              "100");
   FXArray<Material> list = hostileList();
-  list.append(bad);
+  list.append(unwritable());
   FXString text = "untouched", error;
   OutputOptions::Formatting formatting;
   EXPECT_FALSE(ReadWriteUserMats::composeUserMats(list, formatting, "version", "9", "95", &text,
@@ -153,15 +158,8 @@ TEST(ReadWriteUserMats, WriteReplacesTheFileOnlyWhenWhole) {
   FXString before;
   ASSERT_TRUE(Utilities_zrk1::readFile(path, before));
   EXPECT_EQ(before, compose(hostileList()));
-  Material bad;
-  bad.setIsUserMat(true);
-  bad.setFullName("Bad");
-  const double x[2] = {300, 400};
-  const FXString broken[1] = {"?"};
-  bad.setData(16, 0, "solid", "", "", 293.0, 1, EquationTypeEnums::X_Y_PAIR_USER_DATA, x, broken,
-              "100");
   FXArray<Material> list;
-  list.append(bad);
+  list.append(unwritable());
   EXPECT_EQ(ReadWriteUserMats::writeUserMats("user_mats.txt", list, formatting, dir, "version",
                                              "9", "95", &error), 0);
   FXString after;

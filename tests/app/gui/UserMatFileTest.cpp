@@ -28,6 +28,14 @@ std::string readAll(const std::string& path) {
   return s.str();
 }
 
+/// The text of the next message box goes to shown; the box is closed with OK.
+void answerNextMessage(std::string& shown) {
+  ModalDriver::expect("FXMessageBox", [&shown](FXTopWindow* box) {
+    shown = ModalDriver::textOf(box);
+    ModalDriver::accept(box);
+  });
+}
+
 int backupsIn(const std::string& dir) {
   int n = 0;
   DIR* d = opendir(dir.c_str());
@@ -126,10 +134,7 @@ TEST_F(UserMatFile, ReorderAndSpacersRewriteTheFile) {
   // No row selected: the user is told, nothing changes.
   userList()->killSelection();
   std::string shown;
-  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
-    shown = ModalDriver::textOf(box);
-    ModalDriver::accept(box);
-  });
+  answerNextMessage(shown);
   window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_INSERT_SPACER_BEFORE), nullptr);
   EXPECT_NE(shown.find("You must first select a user material."), std::string::npos) << shown;
   EXPECT_EQ(userList()->getNumItems(), 4);
@@ -203,10 +208,7 @@ TEST_F(UserMatFile, ARemoteFileIsOnlyRead) {
   EXPECT_STREQ(userList()->getItemText(0).text(), "Remote");
   // Nothing of the remote file may replace the local one.
   std::string shown;
-  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
-    shown = ModalDriver::textOf(box);
-    ModalDriver::accept(box);
-  });
+  answerNextMessage(shown);
   EXPECT_FALSE(window->writeLocalUserMatsFile(true, -1, 0, false, Material()));
   EXPECT_NE(shown.find("only read"), std::string::npos) << shown;
   EXPECT_EQ(readAll(filePath()), local.text());
@@ -226,10 +228,7 @@ TEST_F(UserMatFile, ADamagedFileIsReportedAndNeverWrittenOver) {
   file = file.left(file.length() / 2);
   writeFile(file.text());
   std::string shown;
-  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
-    shown = ModalDriver::textOf(box);
-    ModalDriver::accept(box);
-  });
+  answerNextMessage(shown);
   window = openWindow();
   GuiTest::runEventsFor(300);
   EXPECT_NE(shown.find("is corrupt and can't be open."), std::string::npos) << shown;
@@ -237,10 +236,7 @@ TEST_F(UserMatFile, ADamagedFileIsReportedAndNeverWrittenOver) {
   EXPECT_EQ(userList()->getNumItems(), 0);
   EXPECT_TRUE(window->userMatFileIsReadOnly());
   // An add or copy would write the one new material: refused.
-  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
-    shown = ModalDriver::textOf(box);
-    ModalDriver::accept(box);
-  });
+  answerNextMessage(shown);
   Material added = UserMatFileFixtures::sample("New", "", "", "solid");
   EXPECT_FALSE(window->writeLocalUserMatsFile(true, -1, 0, true, added));
   EXPECT_NE(shown.find("is not written in this run"), std::string::npos) << shown;
@@ -268,10 +264,7 @@ TEST_F(UserMatFile, MissingUnitsAreListedAndBackedUp) {
   text.replace(text.find(units), units.size(), "\"\"");
   writeFile(text);
   std::string shown;
-  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
-    shown = ModalDriver::textOf(box);
-    ModalDriver::accept(box);
-  });
+  answerNextMessage(shown);
   window = openWindow();
   GuiTest::runEventsFor(300);
   EXPECT_NE(shown.find("Some of your user materials do not have units."), std::string::npos) << shown;
