@@ -32,7 +32,7 @@ bool readText(const FXString& text, FXArray<Material>& materials) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput in(data, size);
   FXArray<Material> materials;
-  if (!readText(FoxCompat::validUtf8(in.rest()), materials)) return 0;
+  if (!readText(in.rest(), materials)) return 0;
   OutputOptions::Formatting formatting;
   FXString first, error;
   if (!ReadWriteUserMats::composeUserMats(materials, formatting, "version", "9", "95", &first, &error))

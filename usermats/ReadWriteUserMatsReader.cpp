@@ -27,9 +27,11 @@ struct ReadFailure {};
 class LineCursor {
 public:
   LineCursor(const FXArray<FXString>& lines, long count) : lines(lines), count(count) {}
-  const FXString& next() {
+  /// The next line, its bytes made valid UTF-8: the texts go on to the
+  /// toolkit and the label renderer, which trust their input.
+  FXString next() {
     if (position >= count) throw ReadFailure();
-    return lines[(FXint)position++];
+    return FoxCompat::validUtf8(lines[(FXint)position++]);
   }
   long left() const { return count - position; }
   long at() const { return position; }

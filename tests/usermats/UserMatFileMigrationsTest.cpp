@@ -208,6 +208,15 @@ TEST(UserMatFileDamage, DamagedFilesAreRefused) {
   EXPECT_NE(r.problems.find(DefinePropNames::propName(4, 9) + " - Old\n"), -1) << r.problems.text();
 }
 
+TEST(UserMatFileDamage, BytesThatAreNoUtf8ReadAsReplacementCharacters) {
+  FXString file = oneZoneFile("version 9 95\n", "SHH", "1, 2");
+  file.substitute("\"Old\"", "\"Old \xe9\xff\"");
+  const ReadResult r = read(file);
+  ASSERT_TRUE(r.ok);
+  EXPECT_TRUE(FoxCompat::isValidUtf8(r.materials[0].getFullName()));
+  EXPECT_EQ(r.materials[0].getFullName().find("Old "), 0);
+}
+
 TEST(UserMatFileDamage, ReadingStopsAtTheEndLine) {
   FXArray<Material> list;
   list.append(sample("A", "n", "r", "solid"));
