@@ -31,7 +31,9 @@ public:
   /// toolkit and the label renderer, which trust their input.
   FXString next() {
     if (position >= count) throw ReadFailure();
-    return FoxCompat::validUtf8(lines[(FXint)position++]);
+    FXString line = FoxCompat::validUtf8(lines[(FXint)position++]);
+    for (FXint i = line.find('\0'); i >= 0; i = line.find('\0', i)) line.erase(i, 1);
+    return line;
   }
   long left() const { return count - position; }
   long at() const { return position; }
@@ -42,6 +44,12 @@ private:
   long count;
   long position = 1;
 };
+
+/// A quoted text of the file in the form the writer gives it back, so that
+/// what is checked on reading is what a later write stores.
+FXString textOf(const FXString& line) {
+  return ReadWriteUserMats::fileSafeText(ReadWriteUserMats::trimLine(line));
+}
 
 int readInt(const FXString& line) {
   int value = 0;
@@ -82,7 +90,7 @@ public:
   /// One record; false for a spacer.
   bool readRecord(LineCursor& in, Material& material) {
     in.next();
-    FXString name = ReadWriteUserMats::trimLine(in.next());
+    FXString name = textOf(in.next());
     if (name.empty()) name.format("Unknown mat #%d", ++unknownNames);
     material.setFullName(name);
     material.setFullNamePlainText(name);
@@ -91,15 +99,17 @@ public:
       if (k > in.left()) throw ReadFailure();
       material.setNumberOfUserFields(k);
       for (int j = 0; j < k; ++j) {
-        FXString field = ReadWriteUserMats::trimLine(in.next());
+        FXString field = textOf(in.next());
         field.trim();
         if (!field.empty() && j < material.getNumberOfUserFields()) material.setUserField(j, field);
       }
     }
     in.next();
     const FXString list = in.next();
+    // A material without data (like a spacer) has an empty list and no
+    // blocks; read as one block, it would make the whole file unreadable.
     int blocks = list.contains(' ') + 1;
-    if (blocks >= 53) blocks = 0;
+    if (blocks >= 53 || FXString(ReadWriteUserMats::trimLine(list)).trim().empty()) blocks = 0;
     flagged = false;
     propsWithoutUnits = FXString();
     const bool spacer = material.getFullName() == Material::BREAK_STRING.str();
@@ -136,20 +146,22 @@ private:
     if (withCounts) {
       const FXString header = in.next();
       ReadWriteUserMats::getPhaseOrientNames(header, &phaseName, &orientationName);
+      phaseName = ReadWriteUserMats::fileSafeText(phaseName);
+      orientationName = ReadWriteUserMats::fileSafeText(orientationName);
       sscanf(header.text(), "%d %d", &phase, &orientation);
       if (phase < 0 || phase >= Property::MAX_PHASES || orientation < -1 ||
           orientation >= Phase::MAX_ORIENTATIONS)
         throw ReadFailure();
     }
-    const FXString reference = ReadWriteUserMats::trimLine(in.next());
-    FXString note = ReadWriteUserMats::trimLine(in.next());
+    const FXString reference = textOf(in.next());
+    FXString note = textOf(in.next());
     if (version > 8.845) sscanf(in.next().text(), "%lf", &metadata);
     if (version < 8.455) note = ReadWriteUserMats::cleanOldNote(note);
     const int type = readInt(in.next());
     if (!EquationGrammar::isFitType(type)) throw ReadFailure();
     const bool single = readInt(in.next()) != 0 && version >= 9.335;
     const double refT = readDouble(in.next());
-    FXString units = ReadWriteUserMats::trimLine(in.next());
+    FXString units = textOf(in.next());
     const int n = readInt(in.next());
     if (n < 0 || n > in.left()) throw ReadFailure();
     const int slots = n > 1 ? n : 1;

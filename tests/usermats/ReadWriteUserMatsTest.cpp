@@ -115,6 +115,21 @@ TEST(ReadWriteUserMats, EmptyListAndSpacersOnlyAreValidFiles) {
   EXPECT_EQ(r.materials.no(), 1);
 }
 
+TEST(ReadWriteUserMats, AMaterialWithoutDataReadsBack) {
+  Material named;
+  named.setIsUserMat(true);
+  named.setFullName("Only a name");
+  FXArray<Material> list;
+  list.append(named);
+  list.append(sample("After", "", "", "solid"));
+  const FXString text = compose(list);
+  const ReadResult r = read(text);
+  ASSERT_TRUE(r.ok);
+  ASSERT_EQ(r.materials.no(), 2);
+  EXPECT_STREQ(r.materials[0].getFullName().text(), "Only a name");
+  EXPECT_EQ(compose(r.materials), text);
+}
+
 TEST(ReadWriteUserMats, SpecialEquationTexts) {
   Material m;
   m.setIsUserMat(true);

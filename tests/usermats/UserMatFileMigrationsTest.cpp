@@ -163,8 +163,8 @@ TEST(UserMatFileMigrations, NamesAndQuotes) {
   EXPECT_STREQ(phase.text(), "unknown phase");
   EXPECT_EQ(ReadWriteUserMats::getPropertyIDIndex("CREEPRATE"), 51);
   EXPECT_EQ(ReadWriteUserMats::getPropertyIDIndex("nothing"), 0);
-  const FXString twoEmpty = FXString("version 9 95\n") + SEP + "\"\"\n1\n\"\"\n\"not used\"\n\"\"\n" + PSEP +
-                            "\"DLL\"\n0\n" + SEP + "\"\"\n1\n\"\"\n\"not used\"\n\"\"\n" + PSEP + "\"DLL\"\n0\n" + END;
+  const FXString twoEmpty = FXString("version 9 95\n") + SEP + "\"\"\n1\n\"\"\n\"not used\"\n\"DLL\"\n" +
+                            PSEP + "\"DLL\"\n0\n" + SEP + "\"\"\n1\n\"\"\n\"not used\"\n\"\"\n" + END;
   const ReadResult r = read(twoEmpty);
   ASSERT_EQ(r.materials.no(), 2);
   EXPECT_STREQ(r.materials[0].getFullName().text(), "Unknown mat #1");
