@@ -1,5 +1,6 @@
 // Construction, message map and destruction of the main window.
 #include "app/Voru.h"
+#include "usermats/ReadWriteUserMats.h"
 
 #include <cstring>
 
@@ -75,9 +76,16 @@ FXDEFMAP(Voru) VoruMap[] = {
     FXMAPFUNCS(SEL_COMMAND, Voru::ID_POPUP_PROPERTIES_FIRST, Voru::ID_POPUP_PROPERTIES_LAST, Voru::onCmdPendingSearch),
 
     // User materials.
-    FXMAPFUNCS(SEL_COMMAND, Voru::ID_LOCAL_USER_MAT_FILE, Voru::ID_SET_REMOTE_USER_MAT_PATH, Voru::onCmdPendingUserMaterials),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_LOCAL_USER_MAT_FILE, Voru::onCmdLocalUserMatMenu),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_BACKUP_LOCAL_USER_MAT_FILE, Voru::onCmdBackupLocalUserMatMenu),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_SET_REMOTE_USER_MAT_PATH, Voru::onCmdSetRemoteUserMatPath),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_REORDER_USER_MATS, Voru::onCmdReorderUserMats),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_DELETE_MATERIAL, Voru::onCmdDeleteMaterial),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_DELETE_MATERIAL_DIRECT, Voru::onCmdDeleteMaterialDirect),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_CANCEL_USER_MAT_COMMAND, Voru::onCmdCancelUserMatCommand),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_INSERT_SPACER_BEFORE, Voru::ID_INSERT_SPACER_AFTER, Voru::onCmdInsertUserMatListSpacer),
     FXMAPFUNCS(SEL_COMMAND, Voru::ID_ADD_USER_MATERIAL, Voru::ID_CANCEL_USER_MAT_COMMAND, Voru::onCmdPendingUserMaterials),
-    FXMAPFUNC(SEL_TIMEOUT, Voru::ID_USER_MAT_ERROR_TIMER, Voru::onCmdPendingUserMaterials),
+    FXMAPFUNC(SEL_TIMEOUT, Voru::ID_USER_MAT_ERROR_TIMER, Voru::onCmdUserMatErrorTimer),
 
     // The multi-plot material set.
     FXMAPFUNCS(SEL_COMMAND, Voru::ID_ADD_ELEMENT_TO_MULTI_PLOT_FIRST, Voru::ID_ADD_ELEMENT_TO_MULTI_PLOT_LAST, Voru::onCmdPendingMultiPlot),
@@ -163,8 +171,13 @@ void Voru::construct(const LoadSource* source) {
   setElementButtonsToolTips();
   setSaltListBoxTitles();
 
-  userMatFileVersion = 5.46;
+  userMatFileVersion = ReadWriteUserMats::OLDEST_VERSION_WITH_COUNTS;
   readUserMatFile(false);
+  // A file of the oldest layouts is rewritten at once in today's; the
+  // first write of the run backs it up before.
+  if (userMatFileVersion < ReadWriteUserMats::OLDEST_VERSION_WITH_COUNTS &&
+      settings.readLocalUserMatFile && !userMatFileReadFailed)
+    writeLocalUserMatsFile(true, -1, 0, false, Material());
 
   boldFont = Utilities_voru::getBoldFont(getApp());
   setBoldForHighlighting();
@@ -204,6 +217,9 @@ void Voru::initMembers() {
 
   defaultButtonColor = 0;
   userMatFileBackupArmed = false;
+  userMatUnitsMissing = false;
+  userMatFileReadFailed = false;
+  userMatFileWrittenThisRun = false;
   lastFileWrittenType = 3;
 
   boldFont = nullptr;

@@ -12,6 +12,8 @@
 // VoruPendingCommands.cpp (the commands whose windows are still to come).
 #pragma once
 
+#include <vector>
+
 #include "loader/ListBoxStruct.h"
 #include "app/LoadMaterials.h"
 #include "loader/LoadOrder.h"
@@ -234,6 +236,17 @@ public:
   long onCmdOpen(FXObject*, FXSelector, void*);
   long onCmdPendingSearch(FXObject*, FXSelector, void*);
   long onCmdPendingUserMaterials(FXObject*, FXSelector, void*);
+  // The user-material file (VoruUserMatFile.cpp).
+  long onCmdUserMatErrorTimer(FXObject*, FXSelector, void*);
+  long onCmdLocalUserMatMenu(FXObject*, FXSelector, void*);
+  long onCmdBackupLocalUserMatMenu(FXObject*, FXSelector, void*);
+  long onCmdSetRemoteUserMatPath(FXObject*, FXSelector, void*);
+  // Spacers and the new order (VoruUserMatCommands.cpp).
+  long onCmdInsertUserMatListSpacer(FXObject*, FXSelector, void*);
+  long onCmdReorderUserMats(FXObject*, FXSelector, void*);
+  long onCmdDeleteMaterial(FXObject*, FXSelector, void*);
+  long onCmdDeleteMaterialDirect(FXObject*, FXSelector, void*);
+  long onCmdCancelUserMatCommand(FXObject*, FXSelector, void*);
   long onCmdPendingMultiPlot(FXObject*, FXSelector, void*);
   long onCmdPendingMaterialLists(FXObject*, FXSelector, void*);
   long onCmdPendingExport(FXObject*, FXSelector, void*);
@@ -255,6 +268,18 @@ public:
   FXString getURLForUpdates() const;
   /// The user-material file in use: local or in the remote folder.
   FXString getPathToRemoteUserMatCompletePathName() const;
+  /// Writes every user material to the local file: with a spacer before
+  /// index spacerBefore, the material at target dropped (or replaced by the
+  /// replacement when replace), in the order of the reorder numbers unless
+  /// keepOrder.  False, after saying why, when the file was not written.
+  bool writeLocalUserMatsFile(bool keepOrder, long spacerBefore, long target, bool replace,
+                              const Material& replacement);
+  /// Whether the file failed to read: it is then not written in this run.
+  bool userMatFileIsReadOnly() const { return userMatFileReadFailed; }
+  /// The problems of the last read, shown by the error timer.
+  const FXString& getUserMatErrorText() const { return userMatErrorText; }
+  /// The user custom property names, each upper case framed by blanks.
+  const FXString& getUserCustomProperties() const { return userCustomProperties; }
 
   // ---- what other parts of the program and the tests use ------------------
   /// Shows the current material: its tab, its selected row or the mixed
@@ -297,6 +322,7 @@ public:
   FXMenuPane* getPopUpPane() const { return popUpPane; }
   int getPopUpListBoxIndex() const { return popUpListBoxIndex; }
   FXMenuPane* getOptionsMenu() const { return optionsMenu; }
+  FXMenuPane* getUserMaterialsMenu() const { return userMaterialsMenu; }
   FXCheckButton* getShowStandardCheck(int standard) const { return showStandardChecks[standard]; }
   FXMenuCascade* getScrollWheelCascade() const { return scrollWheelCascade; }
 
@@ -427,6 +453,20 @@ private:
   void callMaterialDataForm();
   void addMatToRecentlyUsedList(bool add, long index);
   void readUserMatFile(bool warn);
+  void removeUserMatsFromArray();
+  void reloadUserMatsFromFile();
+  /// Deletes the current row of the User materials list from the file.
+  void deleteUserMat(bool confirm);
+  void addUserMatsToListBox();
+  /// Copies the local file to a dated back-up; never over an existing one.
+  bool backupUserMatDataFile(bool doIt);
+  /// The back-up before an edit or a delete (once a run, or always in
+  /// paranoid mode).
+  void backupUserMatDataFile();
+  /// Every run backs the file up before it first writes it.
+  void backupBeforeFirstWrite();
+  void showUserMatFileWarning(bool show);
+  void updateUserCustomProperties();
   void updateMultiPlotMenuListing();
   void rememberSavedMultiPlotMats();
   void raiseDatabaseWindow();
@@ -485,6 +525,12 @@ private:
   VoruSettings settings;
   FXColor defaultButtonColor;
   bool userMatFileBackupArmed;  ///< the first user-material change of a run backs the file up
+  bool userMatUnitsMissing;     ///< the last read gave some data sets default units
+  bool userMatFileReadFailed;   ///< the file is not written in this run
+  bool userMatFileWrittenThisRun;
+  FXString userMatErrorText;
+  FXString userCustomProperties;
+  std::vector<long> reorderNumbers;  ///< the new order while the file is rewritten
   int lastFileWrittenType;      ///< WriteXMLDatabases::LastFileWrittenType
 
   // ---- fonts, icons, tool tip -----------------------------------------------

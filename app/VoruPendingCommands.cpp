@@ -47,10 +47,6 @@ long Voru::onCmdPendingExport(FXObject*, FXSelector, void*) {
 // with add false only the menu entries are refreshed from the settings.
 void Voru::addMatToRecentlyUsedList(bool, long) {}
 
-// The user-material file: appends the user materials after the database
-// and fills the User materials list (id 100).
-void Voru::readUserMatFile(bool) {}
-
 // The Multi-plot menu: the entries of the current set (empty for now).
 void Voru::updateMultiPlotMenuListing() {
   for (FXMenuCommand* entry : multiPlotEntries) entry->hide();
@@ -95,7 +91,13 @@ bool Voru::copyPendingMaterialToUserMaterials() { return false; }
 
 // A waiting copy, edit or delete command of the User Materials menu takes
 // the double-clicked material; true when one did.
-bool Voru::runPendingUserMatCommand(long) { return copyPendingMaterialToUserMaterials(); }
+bool Voru::runPendingUserMatCommand(long index) {
+  if (copyPendingMaterialToUserMaterials()) return true;
+  if (index <= lastBuiltInIndex || pendingUserMatCommand != 2) return false;
+  deleteUserMat(true);
+  pendingUserMatCommand = 3;
+  return true;
+}
 
 // Enables the User Materials menu entries that fit the tab shown.
 void Voru::enableDisableAllUserMatMenuCommands(int) {}

@@ -1,0 +1,299 @@
+// The main window's side of the user-material file: where it lies, reading
+// it behind the built-in materials into the User materials list, writing the
+// local file, back-ups and the messages about the file.  A file that failed
+// to read is never written over in this run: the user's data stays as it is.
+#include <sys/stat.h>
+
+#include <ctime>
+
+#include "app/LoadMaterials.h"
+#include "app/Voru.h"
+#include "app/VoruConstants.h"
+#include "base/AtomicFileWriter.h"
+#include "base/Utilities_zrk1.h"
+#include "usermats/ReadWriteUserMats.h"
+#include "utilities/Utilities_voru.h"
+#include "widgets/ChangeWidgetColors.h"
+
+namespace {
+
+const char* const CORRUPT_FILE =
+    "The file (%s) is corrupt and can't be open.\nPlease delete it and use a backup copy. (%d)";
+const char* const READ_ONLY_AFTER_FAILED_READ =
+    "The file (%s) could not be read when it was opened, so it is not written in this run:\n"
+    "your materials in it are kept as they are.\nRepair it or replace it with a back-up copy and "
+    "restart the program.";
+
+bool fileExists(const FXString& path) {
+  struct stat st;
+  return stat(path.text(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+void Voru::readUserMatFile(bool warn) {
+  const FXString path = getPathToRemoteUserMatCompletePathName();
+  userMatUnitsMissing = false;
+  const bool forceLocal =
+      !settings.readLocalUserMatFile && settings.pathToRemoteUserMatFile == dataDirectory;
+  ListBoxStruct& box = _listBoxDefinition[ListBoxIDs::USER_MATERIALS_LIST_BOX];
+  box.firstIndex = materialsArray.no();
+  box.lastIndex = box.firstIndex - 1;
+  try {
+    FXArray<FXString> lines;
+    if (fileExists(path) && Utilities_zrk1::readFile(path, &lines) && lines.no() > 0) {
+      FXArray<Material> read;
+      userMatErrorText = FXString();
+      const bool ok = ReadWriteUserMats::readUserMats(
+          ReadWriteUserMats::OLDEST_VERSION_WITH_COUNTS, materialsArray.no(), lines.no(), lines,
+          VoruConstants::VERSION_FILE_STRING, &userMatFileVersion, &userMatErrorText,
+          &userMatUnitsMissing, read);
+      if (!ok || userMatUnitsMissing) {
+        if (userMatErrorText.empty()) userMatErrorText.format(CORRUPT_FILE, path.text(), 0);
+        getApp()->addTimeout(this, ID_USER_MAT_ERROR_TIMER, FoxCompat::timeoutMs(200000000LL));
+      }
+      if (!ok) {
+        // The file stays as it is; nothing of this run may replace it.
+        if (settings.readLocalUserMatFile || forceLocal) userMatFileReadFailed = true;
+      } else {
+        for (FXint i = 0; i < read.no(); ++i) materialsArray.append(read[i]);
+        box.lastIndex = materialsArray.no() - 1;
+      }
+    }
+    addUserMatsToListBox();
+    updateUserCustomProperties();
+  } catch (...) {
+    while (materialsArray.no() > box.firstIndex) materialsArray.erase(materialsArray.no() - 1);
+    box.lastIndex = box.firstIndex - 1;
+    userMatFileReadFailed = true;
+    FXString message;
+    message.format(CORRUPT_FILE, path.text(), 1);
+    Utilities_voru::ThemedMessageBox(this, getUIColors(), "User material error", message);
+  }
+  if (forceLocal) {
+    settings.readLocalUserMatFile = true;
+    if (useLocalUserMatFileCheck) useLocalUserMatFileCheck->setCheck(true);
+    showUserMatFileWarning(warn);
+  }
+}
+
+void Voru::removeUserMatsFromArray() {
+  while (materialsArray.no() > lastBuiltInIndex + 1) materialsArray.erase(materialsArray.no() - 1);
+  if (FXList* list = matLists[ListBoxIDs::USER_MATERIALS_LIST_BOX]) list->clearItems();
+}
+
+void Voru::addUserMatsToListBox() {
+  const int id = ListBoxIDs::USER_MATERIALS_LIST_BOX;
+  ListBoxStruct& box = _listBoxDefinition[id];
+  FXList* list = matLists[id];
+  if (list) list->clearItems();
+  int count = 0;
+  for (long i = box.firstIndex; i <= box.lastIndex && i < materialsArray.no(); ++i) {
+    Material& material = materialsArray[(FXint)i];
+    if (list) list->appendItem(material.getFullName());
+    material.setDisplayName(material.getFullName());
+    material.setMatArrayIndex(i);
+    material.listBoxIndex = id;
+    material.materialType = box.type;
+    if (material.getFullName() != Material::BREAK_STRING.str()) ++count;
+  }
+  box.count = count;
+  if (countLabels[id]) countLabels[id]->setText(LoadMaterials::getCountLabelText(box.title, count));
+  firstIndices[id] = box.firstIndex;
+  lastIndices[id] = box.lastIndex;
+}
+
+bool Voru::writeLocalUserMatsFile(bool keepOrder, long spacerBefore, long target, bool replace,
+                                  const Material& replacement) {
+  const FXString local = dataDirectory + PATHSEPSTRING + VoruConstants::USER_MAT_FILE;
+  // The array holds the remote file's materials then: they must not
+  // replace the local ones.
+  if (!settings.readLocalUserMatFile) {
+    Utilities_voru::ThemedMessageBox(this, getUIColors(), "User material file",
+                                     "The remote user-material file is in use: it is only read.\n"
+                                     "Switch to the local file to change your materials.");
+    return false;
+  }
+  if (userMatFileReadFailed) {
+    FXString message;
+    message.format(READ_ONLY_AFTER_FAILED_READ, local.text());
+    Utilities_voru::ThemedMessageBox(this, getUIColors(), "User mat write error", message);
+    return false;
+  }
+  const long first = lastBuiltInIndex + 1;
+  FXArray<Material> list;
+  Material spacer;
+  spacer.setIsUserMat(true);
+  spacer.setFullName(Material::BREAK_STRING);
+  spacer.setFullNamePlainText(Material::BREAK_STRING);
+  const long last = materialsArray.no() - 1;
+  for (long i = first; i <= last; ++i) {
+    if (i == spacerBefore) list.append(spacer);
+    long source = i;
+    if (!keepOrder && !reorderNumbers.empty()) {
+      const size_t at = (size_t)(i - first);
+      source = at < reorderNumbers.size() ? reorderNumbers[at] : -1;
+    }
+    if (source < first || source > last) {
+      Utilities_voru::ThemedMessageBox(this, getUIColors(), "User mat write error",
+                                       "Unknown User Mat write error.\nSome of yor data may not "
+                                       "have been saved.\nYou should revert to a back-up copy.");
+      return false;
+    }
+    if (replace) list.append(i == target ? replacement : materialsArray[(FXint)source]);
+    else if (i != target) list.append(materialsArray[(FXint)source]);
+  }
+  if (spacerBefore == last + 1) list.append(spacer);
+  backupBeforeFirstWrite();
+  FXString error;
+  if (!ReadWriteUserMats::writeUserMats(VoruConstants::USER_MAT_FILE, list,
+                                        outputOptions->formatting, dataDirectory,
+                                        VoruConstants::VERSION_FILE_STRING,
+                                        VoruConstants::VERSION_MAJOR, VoruConstants::VERSION_MINOR,
+                                        &error)) {
+    const FXint tab = error.find('\t');
+    Utilities_voru::ThemedMessageBox(this, getUIColors(), tab < 0 ? FXString("Write error") : error.left(tab),
+                                     tab < 0 ? error : error.right(error.length() - tab - 1));
+    return false;
+  }
+  return true;
+}
+
+bool Voru::backupUserMatDataFile(bool doIt) {
+  if (!doIt) return false;
+  const FXString local = dataDirectory + PATHSEPSTRING + VoruConstants::USER_MAT_FILE;
+  if (!fileExists(local)) return false;
+  char stamp[64];
+  const std::time_t now = std::time(nullptr);
+  std::strftime(stamp, sizeof stamp, "_%Y_%m_%d_%H_%M_%S.", std::localtime(&now));
+  FXString name = VoruConstants::USER_MAT_FILE;
+  name.substitute(".", stamp, true);
+  const FXString backup = dataDirectory + PATHSEPSTRING + name;
+  if (fileExists(backup)) return false;
+  FXString bytes;
+  if (!Utilities_zrk1::readFile(local, bytes)) return false;
+  return AtomicFileWriter::writeFile(backup, bytes);
+}
+
+void Voru::backupUserMatDataFile() {
+  const bool paranoid = paranoidModeCheck && paranoidModeCheck->getCheck();
+  if ((settings.autoBackupUserMatFile && userMatFileBackupArmed) || paranoid) {
+    backupUserMatDataFile(true);
+    userMatFileBackupArmed = false;
+  }
+}
+
+void Voru::backupBeforeFirstWrite() {
+  if (userMatFileWrittenThisRun) return;
+  backupUserMatDataFile(true);
+  userMatFileWrittenThisRun = true;
+}
+
+void Voru::showUserMatFileWarning(bool show) {
+  settings.readLocalUserMatFile = true;
+  if (useLocalUserMatFileCheck) useLocalUserMatFileCheck->setCheck(true);
+  if (!show) return;
+  getApp()->endWaitCursor();
+  FXString message;
+  message.format("You cannot select the local file (%s) as your remote file.\nYour selection will "
+                 "be reset to use the local file.\nChange to a different remote file before "
+                 "switching.",
+                 VoruConstants::USER_MAT_FILE.text());
+  Utilities_voru::ThemedMessageBox(this, getUIColors(), "User material file", message);
+}
+
+void Voru::updateUserCustomProperties() {
+  userCustomProperties = FXString();
+  const ListBoxStruct& box = _listBoxDefinition[ListBoxIDs::USER_MATERIALS_LIST_BOX];
+  for (long i = box.firstIndex; i <= box.lastIndex && i < materialsArray.no(); ++i) {
+    const Material& material = materialsArray[(FXint)i];
+    for (int f = 0; f < material.getNumberOfUserFields(); ++f) {
+      const FXString field = material.getUserField(f);
+      const FXint colon = field.find(':');
+      if (colon < 0) continue;
+      FXString word = field.left(colon);
+      word.simplify();
+      const FXint blank = word.find(' ');
+      if (blank >= 0) word = word.left(blank);
+      if (word.empty()) continue;
+      const FXString framed = " " + FoxCompat::upperCase(word) + " ";
+      if (userCustomProperties.find(framed) < 0) userCustomProperties += framed;
+    }
+  }
+}
+
+long Voru::onCmdUserMatErrorTimer(FXObject*, FXSelector, void*) {
+  if (userMatUnitsMissing) {
+    backupUserMatDataFile(true);
+    FXString text = userMatErrorText;
+    text.trim();
+    if (!text.empty() && text[text.length() - 1] == ',') text.trunc(text.length() - 1);
+    Utilities_voru::ThemedMessageBox(
+        this, getUIColors(), "User material error",
+        "Some of your user materials do not have units.\n"
+        "Default units have been assigned but you should check them yourself.\n"
+        "Edit them and assign units to all of the room temperature values and x-y pairs (data "
+        "stored as curve fits are OK).\n"
+        "You will see this message until you edit your user materials and resave them to update "
+        "the unit definitions.\n\n"
+        "Check these materials:\n\n" +
+            text);
+  } else {
+    Utilities_voru::ThemedMessageBox(this, getUIColors(), "User material error", userMatErrorText);
+  }
+  return 1;
+}
+
+long Voru::onCmdLocalUserMatMenu(FXObject*, FXSelector, void*) {
+  if (!settings.readLocalUserMatFile && settings.pathToRemoteUserMatFile == dataDirectory)
+    showUserMatFileWarning(true);
+  getApp()->beginWaitCursor();
+  resetUserMatSelectionType();
+  settings.readLocalUserMatFile = useLocalUserMatFileCheck->getCheck();
+  enableDisableAllUserMatMenuCommands(getCurrentTab());
+  removeUserMatsFromArray();
+  readUserMatFile(true);
+  getApp()->endWaitCursor();
+  focusQuickSearch();
+  return 1;
+}
+
+long Voru::onCmdSetRemoteUserMatPath(FXObject*, FXSelector, void*) {
+  resetUserMatSelectionType();
+  const FXString name = VoruConstants::USER_MAT_FILE;
+  FXFileDialog dialog(this, "Set remote " + name + " file", DECOR_ALL, 0, 0, 500, 300);
+  dialog.setIcon(getIcon());
+  dialog.setSelectMode(SELECTFILE_EXISTING);
+  dialog.setPatternList(name);
+  const FXString remote = settings.pathToRemoteUserMatFile + PATHSEPSTRING + name;
+  dialog.setFilename(!settings.pathToRemoteUserMatFile.empty() && fileExists(remote)
+                         ? remote
+                         : dataDirectory + PATHSEPSTRING + name);
+  ChangeWidgetColors::changeWidgetColors(&dialog, getUIColors());
+  if (dialog.execute(PLACEMENT_OWNER)) {
+    settings.pathToRemoteUserMatFile = dialog.getDirectory();
+    if (!settings.readLocalUserMatFile) {
+      if (settings.pathToRemoteUserMatFile != dataDirectory) {
+        getApp()->beginWaitCursor();
+        removeUserMatsFromArray();
+        readUserMatFile(true);
+        getApp()->endWaitCursor();
+      } else {
+        showUserMatFileWarning(true);
+      }
+    }
+  }
+  if (settings.pathToRemoteUserMatFile == dataDirectory) {
+    settings.readLocalUserMatFile = true;
+    if (useLocalUserMatFileCheck) useLocalUserMatFileCheck->setCheck(true);
+  }
+  focusQuickSearch();
+  return 1;
+}
+
+long Voru::onCmdBackupLocalUserMatMenu(FXObject*, FXSelector, void*) {
+  resetUserMatSelectionType();
+  settings.autoBackupUserMatFile = backupLocalUserMatFileCheck->getCheck();
+  focusQuickSearch();
+  return 1;
+}

@@ -1,0 +1,47 @@
+// The user-material file user_mats.txt: read from any bytes; what reads is
+// written, and the written file must read back and write to the same bytes.
+#include "catalog/OutputOptions.h"
+#include "fuzz/FuzzInput.h"
+#include "usermats/ReadWriteUserMats.h"
+
+namespace {
+
+FXArray<FXString> splitLines(const FXString& text) {
+  FXArray<FXString> lines;
+  FXint start = 0;
+  for (FXint i = 0; i <= text.length(); ++i)
+    if (i == text.length() || text[i] == '\n') {
+      if (i > start || i < text.length()) lines.append(text.mid(start, i - start));
+      start = i + 1;
+    }
+  return lines;
+}
+
+bool readText(const FXString& text, FXArray<Material>& materials) {
+  const FXArray<FXString> lines = splitLines(text);
+  double version = 0;
+  FXString problems;
+  bool unitsMissing = false;
+  return ReadWriteUserMats::readUserMats(ReadWriteUserMats::OLDEST_VERSION_WITH_COUNTS, 0,
+                                         lines.no(), lines, "version", &version, &problems,
+                                         &unitsMissing, materials);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FuzzInput in(data, size);
+  FXArray<Material> materials;
+  if (!readText(in.rest(), materials)) return 0;
+  OutputOptions::Formatting formatting;
+  FXString first, error;
+  if (!ReadWriteUserMats::composeUserMats(materials, formatting, "version", "9", "95", &first, &error))
+    return 0;
+  FXArray<Material> again;
+  FuzzInput::fault(!readText(first, again));
+  FXString second;
+  FuzzInput::fault(!ReadWriteUserMats::composeUserMats(again, formatting, "version", "9", "95",
+                                                       &second, &error));
+  FuzzInput::fault(second != first);
+  return 0;
+}

@@ -1,0 +1,277 @@
+// The main window and the user-material file: read behind the built-in
+// materials at start, written whole, backed up, and never written over after
+// a failed read.
+#include <gtest/gtest.h>
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/Voru.h"
+#include "catalog/ListBoxIDs.h"
+#include "support/GuiTestSupport.h"
+#include "support/ModalDriverSupport.h"
+#include "support/SmallDatabaseSupport.h"
+#include "tests/usermats/UserMatFileFixtures.h"
+#include "usermats/ReorderUserMats.h"
+
+namespace {
+
+using namespace SmallDatabase;
+
+std::string readAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+/// The text of the next message box goes to shown; the box is closed with OK.
+void answerNextMessage(std::string& shown) {
+  ModalDriver::expect("FXMessageBox", [&shown](FXTopWindow* box) {
+    shown = ModalDriver::textOf(box);
+    ModalDriver::accept(box);
+  });
+}
+
+int backupsIn(const std::string& dir) {
+  int n = 0;
+  DIR* d = opendir(dir.c_str());
+  if (!d) return 0;
+  while (dirent* e = readdir(d))
+    if (std::string(e->d_name).rfind("user_mats_", 0) == 0) ++n;
+  closedir(d);
+  return n;
+}
+
+class UserMatFile : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ModalDriver::reset();
+    mkdir(dataDir().c_str(), 0700);
+  }
+  void TearDown() override {
+    delete window;
+    GuiTest::runEventsFor(50);
+    EXPECT_EQ(ModalDriver::pending(), 0);
+    EXPECT_EQ(ModalDriver::unexpected(), 0);
+  }
+  std::string dataDir() const { return home.path() + "/VORU_WEXO"; }
+  std::string filePath() const { return dataDir() + "/user_mats.txt"; }
+  void writeFile(const std::string& text) {
+    std::ofstream(filePath(), std::ios::binary) << text;
+  }
+  FXString twoMaterials() {
+    FXArray<Material> list;
+    list.append(UserMatFileFixtures::sample("My steel", "a note", "my lab", "solid"));
+    list.append(UserMatFileFixtures::spacer());
+    list.append(UserMatFileFixtures::sample("My \xc3\xa9poxy", "", "", "cured"));
+    return UserMatFileFixtures::compose(list);
+  }
+  FXList* userList() { return window->getMatList(ListBoxIDs::USER_MATERIALS_LIST_BOX); }
+
+  TemporaryHome home;
+  Voru* window = nullptr;
+};
+
+TEST_F(UserMatFile, MaterialsOfTheFileFollowTheBuiltInOnesAndSurviveARestart) {
+  const FXString file = twoMaterials();
+  writeFile(file.text());
+  window = openWindow();
+  ASSERT_EQ(userList()->getNumItems(), 3);
+  EXPECT_STREQ(userList()->getItemText(0).text(), "My steel");
+  EXPECT_STREQ(userList()->getItemText(1).text(), "-----");
+  const long first = window->getLastBuiltInIndex() + 1;
+  EXPECT_EQ(window->getMaterials().no(), first + 3);
+  EXPECT_EQ(window->getMaterials()[(FXint)first].getMatArrayIndex(), first);
+  EXPECT_NE(window->getCountLabel(ListBoxIDs::USER_MATERIALS_LIST_BOX)->getText().find("(2)"), -1)
+      << window->getCountLabel(ListBoxIDs::USER_MATERIALS_LIST_BOX)->getText().text();
+  EXPECT_STREQ(window->getUserCustomProperties().text(), " HARDNESS ");
+
+  // Rewritten unchanged: the same bytes, and a back-up of the old file first.
+  EXPECT_TRUE(window->writeLocalUserMatsFile(true, -1, 0, false, Material()));
+  EXPECT_EQ(readAll(filePath()), file.text());
+  EXPECT_EQ(backupsIn(dataDir()), 1);
+  // A spacer after the last material and the first one dropped.
+  EXPECT_TRUE(window->writeLocalUserMatsFile(true, first + 3, first, false, Material()));
+  delete window;
+  window = openWindow();
+  ASSERT_EQ(userList()->getNumItems(), 3);
+  EXPECT_STREQ(userList()->getItemText(0).text(), "-----");
+  EXPECT_STREQ(userList()->getItemText(1).text(), "My \xc3\xa9poxy");
+  EXPECT_STREQ(userList()->getItemText(2).text(), "-----");
+}
+
+TEST_F(UserMatFile, ReorderAndSpacersRewriteTheFile) {
+  writeFile(twoMaterials().text());
+  window = openWindow();
+  ASSERT_EQ(userList()->getNumItems(), 3);
+  ModalDriver::expect("ReorderUserMats", [](FXTopWindow* w) {
+    ReorderUserMats* dialog = static_cast<ReorderUserMats*>(w);
+    dialog->getList()->setCurrentItem(2);
+    dialog->handle(dialog, FXSEL(SEL_COMMAND, ReorderUserMats::ID_MOVE_UP), nullptr);
+    dialog->handle(dialog, FXSEL(SEL_COMMAND, ReorderUserMats::ID_MOVE_UP), nullptr);
+    ModalDriver::accept(w);
+  });
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_REORDER_USER_MATS), nullptr);
+  ASSERT_EQ(userList()->getNumItems(), 3);
+  EXPECT_STREQ(userList()->getItemText(0).text(), "My \xc3\xa9poxy");
+  EXPECT_STREQ(userList()->getItemText(1).text(), "My steel");
+  EXPECT_NE(readAll(filePath()).find("\"My \xc3\xa9poxy\""), std::string::npos);
+
+  userList()->setCurrentItem(0);
+  userList()->selectItem(0);
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_INSERT_SPACER_AFTER), nullptr);
+  ASSERT_EQ(userList()->getNumItems(), 4);
+  EXPECT_STREQ(userList()->getItemText(1).text(), "-----");
+  delete window;
+  window = openWindow();
+  ASSERT_EQ(userList()->getNumItems(), 4);
+  EXPECT_STREQ(userList()->getItemText(2).text(), "My steel");
+
+  // No row selected: the user is told, nothing changes.
+  userList()->killSelection();
+  std::string shown;
+  answerNextMessage(shown);
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_INSERT_SPACER_BEFORE), nullptr);
+  EXPECT_NE(shown.find("You must first select a user material."), std::string::npos) << shown;
+  EXPECT_EQ(userList()->getNumItems(), 4);
+}
+
+TEST_F(UserMatFile, DeleteAsksBacksUpAndRewrites) {
+  writeFile(twoMaterials().text());
+  window = openWindow();
+  window->onCmdMatTabButton(window->getTabButton(TAB_CARBONS),
+                            FXSEL(SEL_COMMAND, Voru::ID_MAT_TAB_BUTTON), nullptr);
+  GuiTest::runEventsFor(50);
+  FXList* list = userList();
+  ASSERT_EQ(list->getNumItems(), 3);
+  list->setCurrentItem(0);
+  list->selectItem(0);
+  std::string asked;
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    asked = ModalDriver::textOf(box);
+    ModalDriver::clickNo(box);
+  });
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_DELETE_MATERIAL_DIRECT), nullptr);
+  EXPECT_NE(asked.find("Are you sure you want to delete \"My steel\"?"), std::string::npos) << asked;
+  EXPECT_EQ(list->getNumItems(), 3);
+  EXPECT_EQ(backupsIn(dataDir()), 0);
+
+  // Two steps: the menu arms the command, a double-click carries it out.
+  ModalDriver::expect("FXMessageBox", [](FXTopWindow* box) { ModalDriver::accept(box); });
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_DELETE_MATERIAL), nullptr);
+  ModalDriver::expect("FXMessageBox", [](FXTopWindow* box) { ModalDriver::clickYes(box); });
+  list->setCurrentItem(0);
+  list->selectItem(0);
+  window->handle(list, FXSEL(SEL_DOUBLECLICKED, Voru::ID_MAT_LIST), (void*)(FXival)0);
+  GuiTest::runEventsFor(50);
+  ASSERT_EQ(userList()->getNumItems(), 2);
+  EXPECT_STREQ(userList()->getItemText(0).text(), "-----");
+  EXPECT_EQ(backupsIn(dataDir()), 1);
+  EXPECT_EQ(readAll(filePath()).find("My steel"), std::string::npos);
+
+  // The last entries go one by one; what is left is a valid empty file.
+  for (int i = 0; i < 2; ++i) {
+    userList()->setCurrentItem(0);
+    userList()->selectItem(0);
+    ModalDriver::expect("FXMessageBox", [](FXTopWindow* box) { ModalDriver::clickYes(box); });
+    window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_DELETE_MATERIAL_DIRECT), nullptr);
+  }
+  EXPECT_EQ(userList()->getNumItems(), 0);
+  EXPECT_EQ(readAll(filePath()), "version 9 95\n\"@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\"\n");
+  EXPECT_FALSE(window->userMatFileIsReadOnly());
+}
+
+TEST_F(UserMatFile, ARemoteFileIsOnlyRead) {
+  const FXString local = twoMaterials();
+  writeFile(local.text());
+  const std::string remoteDir = home.path() + "/remote";
+  mkdir(remoteDir.c_str(), 0700);
+  FXArray<Material> one;
+  one.append(UserMatFileFixtures::sample("Remote", "", "", "solid"));
+  std::ofstream(remoteDir + "/user_mats.txt", std::ios::binary) << UserMatFileFixtures::compose(one).text();
+  window = openWindow();
+  ASSERT_EQ(userList()->getNumItems(), 3);
+  FXCheckButton* useLocal = findCheck(window->getUserMaterialsMenu(), "Use local");
+  ASSERT_NE(useLocal, nullptr);
+  // Choosing the folder while the local file is in use reads nothing yet.
+  ModalDriver::expect("FXFileDialog", [&](FXTopWindow* w) {
+    ModalDriver::chooseFile(w, remoteDir + "/user_mats.txt");
+  });
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_SET_REMOTE_USER_MAT_PATH), nullptr);
+  EXPECT_EQ(userList()->getNumItems(), 3);
+  clickCheck(useLocal);
+  ASSERT_EQ(userList()->getNumItems(), 1);
+  EXPECT_STREQ(userList()->getItemText(0).text(), "Remote");
+  // Nothing of the remote file may replace the local one.
+  std::string shown;
+  answerNextMessage(shown);
+  EXPECT_FALSE(window->writeLocalUserMatsFile(true, -1, 0, false, Material()));
+  EXPECT_NE(shown.find("only read"), std::string::npos) << shown;
+  EXPECT_EQ(readAll(filePath()), local.text());
+  clickCheck(useLocal);
+  EXPECT_EQ(userList()->getNumItems(), 3);
+}
+
+TEST_F(UserMatFile, NoFileGivesAnEmptyList) {
+  window = openWindow();
+  EXPECT_EQ(userList()->getNumItems(), 0);
+  EXPECT_NE(window->getCountLabel(ListBoxIDs::USER_MATERIALS_LIST_BOX)->getText().find("(0)"), -1);
+  EXPECT_FALSE(window->userMatFileIsReadOnly());
+}
+
+TEST_F(UserMatFile, ADamagedFileIsReportedAndNeverWrittenOver) {
+  FXString file = twoMaterials();
+  file = file.left(file.length() / 2);
+  writeFile(file.text());
+  std::string shown;
+  answerNextMessage(shown);
+  window = openWindow();
+  GuiTest::runEventsFor(300);
+  EXPECT_NE(shown.find("is corrupt and can't be open."), std::string::npos) << shown;
+  EXPECT_NE(shown.find("(0)"), std::string::npos) << shown;
+  EXPECT_EQ(userList()->getNumItems(), 0);
+  EXPECT_TRUE(window->userMatFileIsReadOnly());
+  // An add or copy would write the one new material: refused.
+  answerNextMessage(shown);
+  Material added = UserMatFileFixtures::sample("New", "", "", "solid");
+  EXPECT_FALSE(window->writeLocalUserMatsFile(true, -1, 0, true, added));
+  EXPECT_NE(shown.find("is not written in this run"), std::string::npos) << shown;
+  EXPECT_EQ(readAll(filePath()), file.text());
+  EXPECT_EQ(backupsIn(dataDir()), 0);
+}
+
+TEST_F(UserMatFile, AFileOfTheOldestLayoutIsBackedUpAndRewritten) {
+  const std::string old =
+      "user materials\n\"##############################\"\n\"Old\"\n\"not used\"\n\"SHH\"\n"
+      "\"$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$\"\n\"SHH\"\n\"ref\"\n\"note\"\n0\n0\n2.93e+02\n\"\"\n1\n"
+      "100, 200\n0 0 0 1 2 3\n\"@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\"\n";
+  writeFile(old);
+  window = openWindow();
+  ASSERT_EQ(userList()->getNumItems(), 1);
+  const std::string now = readAll(filePath());
+  EXPECT_EQ(now.rfind("version 9 95\n", 0), 0u) << now;
+  EXPECT_NE(now.find("\"Old\"\n1\n\"\"\n"), std::string::npos) << now;
+  EXPECT_EQ(backupsIn(dataDir()), 1);
+}
+
+TEST_F(UserMatFile, MissingUnitsAreListedAndBackedUp) {
+  std::string text = twoMaterials().text();
+  const std::string units = "\"T_K 1.000000000e+02\"";
+  text.replace(text.find(units), units.size(), "\"\"");
+  writeFile(text);
+  std::string shown;
+  answerNextMessage(shown);
+  window = openWindow();
+  GuiTest::runEventsFor(300);
+  EXPECT_NE(shown.find("Some of your user materials do not have units."), std::string::npos) << shown;
+  EXPECT_NE(shown.find("My steel"), std::string::npos) << shown;
+  EXPECT_EQ(userList()->getNumItems(), 3);
+  EXPECT_FALSE(window->userMatFileIsReadOnly());
+  EXPECT_EQ(backupsIn(dataDir()), 1);
+}
+
+}  // namespace

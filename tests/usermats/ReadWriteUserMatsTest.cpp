@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "base/Utilities_zrk1.h"
+#include "tests/usermats/UserMatFileFixtures.h"
+#include "usermats/AddMaterial.h"
+
+using namespace UserMatFileFixtures;
+
+namespace {
+
+FXArray<Material> hostileList() {
+  FXArray<Material> list;
+  list.append(sample("Steel \"A\" 1|||2", "note with\nline break and \"quotes\"",
+                     "ref |||second\r\nline \xc3\xbc", "ph\"ase \xc3\xa9"));
+  list.append(spacer());
+  list.append(sample("Plain", "", "", "solid"));
+  return list;
+}
+
+/// An x-y set whose segment text holds no points: it cannot be written.
+Material unwritable() {
+  Material bad;
+  bad.setIsUserMat(true);
+  bad.setFullName("Bad");
+  const double x[2] = {300, 400};
+  const FXString broken[1] = {"not a number"};
+  bad.setData(16, 0, "solid", "", "", 293.0, 1, EquationTypeEnums::X_Y_PAIR_USER_DATA, x, broken,
+              "100");
+  return bad;
+}
+
+}  // namespace
+
+TEST(ReadWriteUserMats, WriteReadWriteGivesTheSameBytes) {
+  const FXString first = compose(hostileList());
+  ASSERT_EQ(first.find("COMPOSE FAILED"), -1) << first.text();
+  const ReadResult r = read(first);
+  ASSERT_TRUE(r.ok) << r.problems.text();
+  EXPECT_FALSE(r.unitsMissing);
+  EXPECT_DOUBLE_EQ(r.version, 9.95);
+  ASSERT_EQ(r.materials.no(), 3);
+  EXPECT_EQ(compose(r.materials), first);
+  // Every line but the numbers is a quoted text with exactly two quotes.
+  const FXArray<FXString> l = lines(first);
+  for (FXint i = 0; i < l.no(); ++i) {
+    if (l[i].length() && l[i][0] == '"') {
+      EXPECT_EQ(l[i].contains('"'), 2) << l[i].text();
+    }
+  }
+}
+
+TEST(ReadWriteUserMats, RecordsReadBackWithTheirData) {
+  const ReadResult r = read(compose(hostileList()));
+  ASSERT_TRUE(r.ok);
+  const Material& m = r.materials[0];
+  EXPECT_STREQ(m.getFullName().text(), "Steel 'A' 1|||2");
+  EXPECT_EQ(m.getMatArrayIndex(), 1000);
+  EXPECT_EQ(r.materials[2].getUniqueID(), 1002);
+  EXPECT_TRUE(m.getIsUserMat());
+  EXPECT_STREQ(m.getUserField(0).text(), "hardness: 50 HRC");
+  EXPECT_STREQ(r.materials[1].getFullName().text(), "-----");
+  const Phase* single = m.getProperty(1)->getPhase(0);
+  ASSERT_TRUE(single && single->isSinglePointData());
+  EXPECT_STREQ(single->getUserMatUnitsStr().text(), "T_K 1.000000000e+02");
+  EXPECT_STREQ(single->getAddEditHistoryVersionStr().text(), "100");
+  EXPECT_DOUBLE_EQ(FoxCompat::toDouble(single->getEquation(0)), 1.25);
+  const Orientation* xy = m.getProperty(16)->getPhase(1)->getOrientation(2);
+  ASSERT_TRUE(xy);
+  EXPECT_EQ(xy->getNumEquation(), 2);
+  EXPECT_EQ(xy->getEquationType(), EquationTypeEnums::X_Y_PAIR_USER_DATA);
+  EXPECT_STREQ(xy->getUserMatUnitsStr().text(), "T_C 1.000000000e+00");
+  // x typed in Celsius: the break points are kelvin.
+  EXPECT_NEAR(xy->getTemperature(0), 573.15, 1e-9);
+  EXPECT_NEAR(xy->getTemperature(2), 773.15, 1e-9);
+  const Phase* poly = m.getProperty(8)->getPhase(3);
+  ASSERT_TRUE(poly);
+  EXPECT_STREQ(poly->getEquation(0).text(),
+               "5.000000000000E-01x2 - 2.000000000000E+00x + 1.000000000000E+00");
+  EXPECT_DOUBLE_EQ(poly->getTemperature(1), 900);
+}
+
+TEST(ReadWriteUserMats, FileLayoutOfOneSingleValue) {
+  Material m;
+  m.setIsUserMat(true);
+  m.setFullName("M");
+  m.setSinglePointRTData(1, 0, "solid", "", "my ref", 2.5, "100");
+  m.getProperty(1)->getPhase(0)->setUserMatUnitsStr("T_K 1.000000000e+00");
+  FXArray<Material> list;
+  list.append(m);
+  const FXString expected =
+      "version 9 95\n"
+      "\"##############################\"\n\"M\"\n1\n\"\"\n\"not used\"\n\"TCC\"\n"
+      "\"$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$\"\n\"TCC\"\n1\n"
+      "0 -1 \"solid\"  \"\"\n\"my ref\"\n\"room temperature value\"\n0\n0\n1\n0.000000e+00\n"
+      "\"T_K 1.000000000e+00\"\n1\n2.50000000000e+00\n"
+      "\"@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\"\n";
+  EXPECT_STREQ(compose(list).text(), expected.text());
+}
+
+TEST(ReadWriteUserMats, EmptyListAndSpacersOnlyAreValidFiles) {
+  FXArray<Material> none;
+  const FXString empty = compose(none);
+  EXPECT_STREQ(empty.text(), "version 9 95\n\"@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\"\n");
+  ReadResult r = read(empty);
+  EXPECT_TRUE(r.ok);
+  EXPECT_EQ(r.materials.no(), 0);
+  FXArray<Material> spacers;
+  spacers.append(spacer());
+  const FXString text = compose(spacers);
+  EXPECT_NE(text.find("\"-----\"\n1\n\"\"\n\"not used\"\n\"\"\n"), -1) << text.text();
+  r = read(text);
+  EXPECT_TRUE(r.ok);
+  EXPECT_EQ(r.materials.no(), 1);
+}
+
+TEST(ReadWriteUserMats, AMaterialWithoutDataReadsBack) {
+  Material named;
+  named.setIsUserMat(true);
+  named.setFullName("Only a name");
+  FXArray<Material> list;
+  list.append(named);
+  list.append(sample("After", "", "", "solid"));
+  const FXString text = compose(list);
+  const ReadResult r = read(text);
+  ASSERT_TRUE(r.ok);
+  ASSERT_EQ(r.materials.no(), 2);
+  EXPECT_STREQ(r.materials[0].getFullName().text(), "Only a name");
+  EXPECT_EQ(compose(r.materials), text);
+}
+
+TEST(ReadWriteUserMats, SpecialEquationTexts) {
+  Material m;
+  m.setIsUserMat(true);
+  m.setFullName("E");
+  const double zone[2] = {100, 200};
+  const FXString linear[1] = {"1.5x"};
+  m.setData(8, 0, "solid", "", "", 293.0, 1, EquationTypeEnums::POLYNOMINAL, zone, linear, "100");
+  const FXString heat[1] = {"1 2 3 4 5"};
+  m.setData(17, 0, "solid", "", "", 293.0, 1, EquationTypeEnums::HEAT_CAPACITY, zone, heat, "100");
+  FXArray<Material> list;
+  list.append(m);
+  const FXString text = compose(list);
+  EXPECT_NE(text.find("0.000000000000e+00, 0.000000000000e+00, 0.000000000000e+00, "
+                      "0.000000000000e+00, 0.000000000000e+00, 1.500000000000e+00, "
+                      "0.000000000000e+00\n"), -1) << text.text();
+  EXPECT_NE(text.find("1.000000000000e+00, 2.000000000000e+00, 3.000000000000e+00, "
+                      "4.000000000000e+00, 5.000000000000e+00, 0.000000000000e+00, "
+                      "0.000000000000e+00\n"), -1) << text.text();
+  EXPECT_STREQ(ReadWriteUserMats::appendZero("1.5x").text(), "1.5x + 0.000000E+00");
+}
+
+TEST(ReadWriteUserMats, ARecordThatCannotBeComposedAbortsTheWrite) {
+  FXArray<Material> list = hostileList();
+  list.append(unwritable());
+  FXString text = "untouched", error;
+  OutputOptions::Formatting formatting;
+  EXPECT_FALSE(ReadWriteUserMats::composeUserMats(list, formatting, "version", "9", "95", &text,
+                                                  &error));
+  EXPECT_STREQ(text.text(), "untouched");
+  EXPECT_EQ(error.find("User mat write error\t"), 0);
+}
+
+TEST(ReadWriteUserMats, WriteReplacesTheFileOnlyWhenWhole) {
+  char dir[] = "/tmp/usermatsXXXXXX";
+  ASSERT_TRUE(mkdtemp(dir));
+  const FXString path = FXString(dir) + "/user_mats.txt";
+  OutputOptions::Formatting formatting;
+  FXString error;
+  ASSERT_EQ(ReadWriteUserMats::writeUserMats("user_mats.txt", hostileList(), formatting, dir,
+                                             "version", "9", "95", &error), 1);
+  FXString before;
+  ASSERT_TRUE(Utilities_zrk1::readFile(path, before));
+  EXPECT_EQ(before, compose(hostileList()));
+  FXArray<Material> list;
+  list.append(unwritable());
+  EXPECT_EQ(ReadWriteUserMats::writeUserMats("user_mats.txt", list, formatting, dir, "version",
+                                             "9", "95", &error), 0);
+  FXString after;
+  ASSERT_TRUE(Utilities_zrk1::readFile(path, after));
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(ReadWriteUserMats::writeUserMats("user_mats.txt", hostileList(), formatting,
+                                             FXString(dir) + "/missing", "version", "9", "95",
+                                             &error), 0);
+  EXPECT_EQ(error.find("Write error\t"), 0);
+  EXPECT_NE(error.find("Make sure your have write permissions"), -1);
+  unlink(path.text());
+  rmdir(dir);
+}
+
+TEST(UserMatUnitsText, FactorForm) {
+  EXPECT_STREQ(AddMaterial::getUnitsConversionFactorString(1.0).text(), " 1.000000000e+00");
+  EXPECT_STREQ(AddMaterial::getUnitsConversionFactorString(5.0 / 9.0).text(), " 5.555555556e-01");
+  EXPECT_STREQ(AddMaterial::getUnitsConversionFactorString(100.0).text(), " 1.000000000e+02");
+}
