@@ -46,6 +46,17 @@ TEST(FeAlloysP071, ColdWorkAndColdReductionTables) {
         EXPECT_TRUE(s.at(T201L, p, phase, k).isSinglePointData());
       }
   }
+  // values at both ends of the table, and the transverse yield at 40 % that
+  // the source gives below the one at 30 %
+  const struct {
+    int property, phase, orientation;
+    double value;
+  } values[] = {{5, 1, 0, 785},   {13, 1, 0, 396},  {29, 2, 0, 63},   {13, 2, 0, 416},  {29, 1, 3, 22.3},
+                {13, 2, 4, 1093}, {13, 2, 5, 1078}, {5, 1, 7, 1766},  {13, 1, 7, 1649}, {29, 1, 7, 3},
+                {5, 2, 7, 1762},  {13, 2, 7, 1623}, {29, 2, 7, 3.3}};
+  for (const auto& v : values)
+    EXPECT_DOUBLE_EQ(v.value, valueAt(s.at(T201L, v.property, v.phase, v.orientation), v.property, 293.15))
+        << v.property << " " << v.phase << " " << v.orientation;
   EXPECT_EQ("7.850000E+02", str(s.at(T201L, 5, 1, 0).getEquation(0)));
   EXPECT_EQ("2.070000E+02", str(s.at(T201L, 3, 1, 0).getEquation(0)));
   EXPECT_EQ("6.70000000E-07", str(s.at(T201L, 2, 0).getEquation(0)));
