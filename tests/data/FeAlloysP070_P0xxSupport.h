@@ -45,4 +45,12 @@ inline const Steels& type201L() {
 
 constexpr long T201L = 1241;
 
+/// zDefineFeAlloysP075: types 302HQ-FM, 303 and 303Al.
+inline const Steels& freeMachiningSteels() {
+  static const Steels s(75, 75, 4000, 3);
+  return s;
+}
+
+constexpr long T302HQFM = 1247, T303 = 1248, T303AL = 1249;
+
 }  // namespace FeAlloysP070Test
