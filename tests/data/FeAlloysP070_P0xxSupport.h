@@ -1,0 +1,56 @@
+// The 200- and 300-series austenitic stainless steels of zDefineFeAlloysP070
+// onwards, for their tests: each class loaded once on its own, with the unique
+// IDs of its records.  Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <vector>
+
+#include "data/FeAlloysP062_P069Support.h"
+
+namespace FeAlloysP070Test {
+
+using namespace FeAlloysP062Test;
+
+/// Curves and single values of one property of a record.
+struct PropertyCount {
+  int property, curves, singles;
+};
+
+/// Expects the counts of each listed property and that together they are
+/// all `total` data sets of the record.
+inline void expectPropertyCounts(const Material& m, const std::vector<PropertyCount>& rows, int total) {
+  int all = 0;
+  for (const PropertyCount& r : rows) {
+    const SetCounts n = countSets(m, r.property);
+    EXPECT_EQ(r.curves, n.curves) << r.property;
+    EXPECT_EQ(r.singles, n.singles) << r.property;
+    all += n.all();
+  }
+  EXPECT_EQ(total, all);
+}
+
+/// zDefineFeAlloysP070: the separator of the group and type 201.
+inline const Steels& type201() {
+  static const Steels s(70, 70, 3800, 2);
+  return s;
+}
+
+constexpr long T201 = 1240;
+
+/// zDefineFeAlloysP071: type 201L.
+inline const Steels& type201L() {
+  static const Steels s(71, 71, 3900, 1);
+  return s;
+}
+
+constexpr long T201L = 1241;
+
+/// zDefineFeAlloysP075: types 302HQ-FM, 303 and 303Al.
+inline const Steels& freeMachiningSteels() {
+  static const Steels s(75, 75, 4000, 3);
+  return s;
+}
+
+constexpr long T302HQFM = 1247, T303 = 1248, T303AL = 1249;
+
+}  // namespace FeAlloysP070Test

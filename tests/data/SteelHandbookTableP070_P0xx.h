@@ -1,0 +1,87 @@
+// Handbook values of the 200- and 300-series austenitic stainless steels of
+// zDefineFeAlloysP070 onwards, the reference their data sets are checked
+// against.
+//
+// Basis: producers' and ASM-level values of each grade or of the austenitic
+// stainless class at room temperature and at one elevated temperature:
+//   type 201 (Cr-Mn-Ni-N austenitic): density 7.80 g/cm^3, E 197 GPa at
+//     293 K and about 172 GPa at 673 K, mean expansion 15.7e-6/K (0 to
+//     100 C) and 18.4e-6/K (0 to 538 C), conductivity 0.162 W/(cm-K) at
+//     293 K and about 0.21 at 773 K, specific heat 0.12 cal/(g-K),
+//     resistivity 0.69e-6 ohm-m, annealed UTS about 790 MPa and 0.2 % yield
+//     about 380 MPa at room temperature, about 520 MPa and 190 MPa at 773 K.
+// Tolerances follow the spread of such values: 1.5 % for density, 6 % for
+// the moduli, 12 % for expansion, 20 % for conductivity, 20 % for tensile
+// and 25 % for yield strength.  A row with a source marks a deviation that
+// is the source's own (see SteelHandbookTable.h).
+#pragma once
+
+#include "catalog/DefinePropNames.h"
+#include "data/HandbookCheckSupport.h"
+
+namespace SteelHandbookP070 {
+
+using HandbookCheck::Case;
+using HandbookCheck::Source;
+
+using namespace HandbookCheck::Shorthand;
+
+// Units: g/cm^3, 1/K, W/(cm-K), cal/(g-K), ohm-m, GPa, MPa.
+const Case CASES[] = {
+    // type 201
+    {1240, "201", RHO, 0, -1, 293.15, 7.80, 0.015},
+    {1240, "201", RHO, 0, -1, 773, 7.62, 0.015},
+    {1240, "201", MTE, 0, -1, 323, 15.7e-6, 0.12},
+    {1240, "201", MTE, 0, -1, 811, 18.4e-6, 0.12},
+    {1240, "201", K, 0, -1, 293.15, 0.162, 0.2},
+    {1240, "201", K, 0, -1, 773, 0.21, 0.2},
+    {1240, "201", CP, 0, -1, 293.15, 0.12, 0.05},
+    {1240, "201", CP, 0, -1, 673, 0.145, 0.1},
+    {1240, "201", RES, 0, -1, 293.15, 0.69e-6, 0.08},
+    {1240, "201", E, 0, -1, 293.15, 197, 0.06},
+    {1240, "201", E, 0, -1, 673, 172, 0.06},
+    {1240, "201", UTS, 0, -1, 293.15, 790, 0.2},
+    {1240, "201", UTS, 0, -1, 773, 520, 0.2},
+    {1240, "201", YS, 0, -1, 293.15, 380, 0.25},
+    {1240, "201", YS, 0, -1, 773, 190, 0.25},
+    {1240, "201", UTS, 1, 0, 293.15, 790, 0.2},
+    {1240, "201", UTS, 2, 0, 293.15, 790, 0.2},
+    // type 201L: the tested Cr-Mn sheet strengthens by deformation-induced
+    // martensite below room temperature; its room-temperature values are
+    // those of 201
+    {1241, "201L", RHO, 0, -1, 293.15, 7.80, 0.025},
+    {1241, "201L", MTE, 0, -1, 323, 15.7e-6, 0.12, Q},  // the producer gives 17.9e-6/K near room temperature
+    {1241, "201L", MTE, 0, -1, 811, 18.4e-6, 0.12},
+    {1241, "201L", CP, 0, -1, 293.15, 0.12, 0.05},
+    {1241, "201L", RES, 0, -1, 293.15, 0.69e-6, 0.08},
+    {1241, "201L", E, 1, 0, 293.15, 197, 0.06},
+    {1241, "201L", UTS, 0, -1, 293.15, 790, 0.2},
+    {1241, "201L", UTS, 0, -1, 473, 560, 0.2},
+    {1241, "201L", YS, 0, -1, 293.15, 380, 0.25},
+    {1241, "201L", YS, 0, -1, 473, 300, 0.25},
+    // 302HQ-FM, 303, 303Al: free-machining 18-8 austenitic (density 8.0,
+    // mean expansion 17.3e-6/K from 20 to 100 C, k 0.162 W/(cm-K) at 373 K,
+    // resistivity 0.72e-6 ohm-m, E 193 GPa, annealed 303 UTS 620 MPa and YS
+    // 240 MPa)
+    {1247, "302HQ-FM", RHO, 0, -1, 293.15, 8.0, 0.015},
+    {1247, "302HQ-FM", MTE, 0, -1, 373, 17.3e-6, 0.12},
+    {1247, "302HQ-FM", K, 0, -1, 373, 0.162, 0.2},
+    {1248, "303", RHO, 0, -1, 293.15, 8.0, 0.015},
+    {1248, "303", RHO, 0, -1, 773, 7.81, 0.015},
+    {1248, "303", MTE, 0, -1, 373, 17.3e-6, 0.12},
+    {1248, "303", MTE, 0, -1, 811, 18.4e-6, 0.12},
+    {1248, "303", K, 0, -1, 293.15, 0.15, 0.2},
+    {1248, "303", K, 0, -1, 773, 0.215, 0.2},
+    {1248, "303", CP, 0, -1, 293.15, 0.12, 0.05},
+    {1248, "303", RES, 0, -1, 293.15, 0.72e-6, 0.08},
+    {1248, "303", RES, 0, -1, 773, 0.98e-6, 0.1},
+    {1248, "303", E, 0, -1, 293.15, 193, 0.06},
+    {1248, "303", UTS, 0, -1, 293.15, 620, 0.2},
+    {1248, "303", YS, 0, -1, 293.15, 240, 0.25},
+    {1249, "303Al", RHO, 0, -1, 293.15, 8.0, 0.015},
+    {1249, "303Al", MTE, 0, -1, 373, 17.3e-6, 0.12},
+    {1249, "303Al", MTE, 0, -1, 811, 18.4e-6, 0.12},
+    {1249, "303Al", E, 0, -1, 293.15, 193, 0.06},
+};
+
+}  // namespace SteelHandbookP070
