@@ -229,6 +229,10 @@ int GetNumericData::zoneWithin(double x, int from, double tolerance) const {
   return j;
 }
 
+void GetNumericData::appendTo(std::string& table, const FXString& part) {
+  table.append(part.text(), (size_t)part.length());
+}
+
 FXString GetNumericData::formatLine(double x, double v, const FXString& sep) const {
   const int property = dataFormOptions.iMaterialProperty;
   const int unit = __global_unitsIndexClass.getTemperatureUnits();
@@ -280,6 +284,9 @@ bool GetNumericData::getNumericData() {
     return false;
   }
   const std::vector<double> points = samplePoints();
+  // The table grows line by line in a standard string: FXString would
+  // allocate anew for every line, which costs quadratic time on long tables.
+  std::string table;
 
   FormattedEquation eqn;
   int zone = 0;
@@ -308,16 +315,17 @@ bool GetNumericData::getNumericData() {
       xValues.append(xIsTemperature() ? FormattedEquation::getConvertedTemperature(unit, xd) : xd);
       yValues.append(v);
     } else {
-      if (i > 0) text += "\n";
-      text += formatLine(xd, v, separator);
+      if (i > 0) table += '\n';
+      appendTo(table, formatLine(xd, v, separator));
       if (strainColumns) {
-        if (iterationOptions.abaqusStressStrainOutputStrainRate) text += separator + strainRateText;
+        if (iterationOptions.abaqusStressStrainOutputStrainRate) appendTo(table, separator + strainRateText);
         if (iterationOptions.abaqusStressStrainOutputTemperature)
-          text += separator + temperatureText;
+          appendTo(table, separator + temperatureText);
       }
     }
     if (singlePointData) break;
   }
+  if (!table.empty()) text.append(table.data(), (FXint)table.size());
   resultText = text;
   status = true;
   statusText = FXString();

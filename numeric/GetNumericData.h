@@ -7,6 +7,7 @@
 // the data set, call getResults once, let it go.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "catalog/EquationTypeEnums.h"
@@ -74,6 +75,7 @@ private:
   void putZoneBoundsIntoGrid(std::vector<double>* x, double step) const;
   bool getNumericData();
   FXString formatLine(double x, double value, const FXString& separator) const;
+  static void appendTo(std::string& table, const FXString& part);
   bool xIsTemperature() const;
 
   bool status;
