@@ -55,12 +55,11 @@ void Voru::updateMultiPlotMenuListing() {
   saveMultiPlotFileCommand->disable();
 }
 
-// The option records of the windows still to come (
-// SearchReportOptions, MultiplePropOutputOptions,
-// MultiMaterialsPropertyPlotsOptions) take their values from the value
-// groups of the same names in the settings once the file has been read,
-// and give them back before it is written.  A record that takes the place
-// of its group in VoruSettings needs neither.
+// The option record of the export windows still to come
+// (MultiplePropOutputOptions) takes its values from the value group of the
+// same name in the settings once the file has been read, and gives them
+// back before it is written.  The records that already take the place of
+// their groups in VoruSettings need neither.
 void Voru::applyOptionRecordsFromSettings() {}
 
 void Voru::collectOptionRecordsIntoSettings() {}
