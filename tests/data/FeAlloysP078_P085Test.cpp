@@ -3,32 +3,11 @@
 // resistivity loops, converted test temperatures and creep and fatigue metadata.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <set>
-
-#include "data/FeAlloysP062_P069Support.h"
+#include "data/FeAlloysP078_P085Support.h"
 #include "model/Orientation.h"
 #include "notes/PhaseOrientationNames.h"
 
-using namespace FeAlloysP062Test;
-
-namespace {
-
-/// zDefineFeAlloysP078: 304LN and 304H.
-const Steels& types304() {
-  static const Steels s(78, 78, 4000, 2);
-  return s;
-}
-
-constexpr long T304LN = 1252, T304H = 10316;
-
-int propertyCount(const Material& m) {
-  std::set<int> properties;
-  DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData&) { properties.insert(p); });
-  return (int)properties.size();
-}
-
-}  // namespace
+using namespace FeAlloysP078Test;
 
 TEST(FeAlloysP078, AppendsItsRecordsInOrder) {
   const Steels& s = types304();

@@ -1,0 +1,74 @@
+// The 300-series stainless steels of zDefineFeAlloysP078 to zDefineFeAlloysP085,
+// for their tests: each class loaded once on its own, the unique IDs of its
+// records and the checks the classes' tests share.  Header only.
+#pragma once
+
+#include <cmath>
+#include <set>
+
+#include "data/FeAlloysP062_P069Support.h"
+
+namespace FeAlloysP078Test {
+
+using namespace FeAlloysP062Test;
+
+/// zDefineFeAlloysP078: 304LN and 304H.
+inline const Steels& types304() {
+  static const Steels s(78, 78, 4000, 2);
+  return s;
+}
+
+constexpr long T304LN = 1252, T304H = 10316;
+
+/// zDefineFeAlloysP079: Super 304H, 305 and 308.
+inline const Steels& types305() {
+  static const Steels s(79, 79, 4100, 3);
+  return s;
+}
+
+/// zDefineFeAlloysP078 and P079 together, to compare their shared data.
+inline const Steels& types304And305() {
+  static const Steels s(78, 79, 4200, 5);
+  return s;
+}
+
+constexpr long SUPER304H = 3213, T305 = 1253, T308 = 1254;
+
+/// zDefineFeAlloysP080 to P082: 309, 310, 310S and 314.
+inline const Steels& types309To314() {
+  static const Steels s(80, 82, 4300, 4);
+  return s;
+}
+
+constexpr long T309 = 1255, T310 = 1256, T310S = 1257, T314 = 1258;
+
+/// Number of properties a record holds data for.
+inline int propertyCount(const Material& m) {
+  std::set<int> properties;
+  DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData&) { properties.insert(p); });
+  return (int)properties.size();
+}
+
+/// Expects each isothermal line of a Larson-Miller family to follow its
+/// master curve at the line's test temperature, within `tolerance` (relative),
+/// at both ends and, unless the lines are chords through the ends, the middle
+/// (in ln t) of the line.
+inline void expectLinesFollowMaster(const Steels& s, long uid, int property, int phase,
+                                    const std::vector<int>& orientations, int masterOrientation, double C,
+                                    double tolerance, bool chords = false) {
+  const BlockOfData& master = s.at(uid, property, phase, masterOrientation);
+  for (int o : orientations) {
+    SCOPED_TRACE(testing::Message() << uid << "|" << property << "|" << phase << "|" << o);
+    const BlockOfData& d = s.at(uid, property, phase, o);
+    const double T = d.getRefTemperatureK();
+    const double t0 = d.getTemperature(0), t1 = d.getTemperature(d.getNumOfEqu());
+    for (double t : {t0, std::sqrt(t0 * t1), t1}) {
+      if (chords && t != t0 && t != t1) continue;
+      const double P = T * (C + std::log10(t)) / 1000;
+      const double m = valueAt(master, property, P);
+      EXPECT_NEAR(m, valueAt(d, property, t), tolerance * m) << t << " h, P " << P;
+    }
+  }
+}
+
+}  // namespace FeAlloysP078Test
