@@ -21,15 +21,22 @@ const HandbookCheck::Family& stainless316() {
 
 }  // namespace
 
-// Room temperature and one elevated temperature of every grade; no row of
-// this table is a deviation of the source's own.
+// Room temperature and one elevated temperature of every grade.
 TEST(SteelHandbookValuesP086_P092, ValuesAgreeWithTheHandbook) {
-  int checked = 0;
-  for (const HandbookCheck::Case& c : SteelHandbookP086::CASES) {
-    EXPECT_EQ(HandbookCheck::Source::NONE, c.source);
-    if (stainless316().expectAgrees(c)) ++checked;
-  }
-  EXPECT_EQ((int)(sizeof SteelHandbookP086::CASES / sizeof SteelHandbookP086::CASES[0]), checked);
+  int checked = 0, own = 0;
+  for (const HandbookCheck::Case& c : SteelHandbookP086::CASES)
+    if (c.source == HandbookCheck::Source::NONE) {
+      if (stainless316().expectAgrees(c)) ++checked;
+    } else {
+      ++own;
+    }
+  EXPECT_EQ((int)(sizeof SteelHandbookP086::CASES / sizeof SteelHandbookP086::CASES[0]), checked + own);
+}
+
+// The rows where a source departs from the handbook, and says so.
+TEST(SteelHandbookValuesP086_P092, DeviationsAreTheSourcesOwn) {
+  for (const HandbookCheck::Case& c : SteelHandbookP086::CASES)
+    if (c.source != HandbookCheck::Source::NONE) stainless316().expectSourcesOwn(c);
 }
 
 TEST(SteelHandbookValuesP086_P092, SuppliedCurvesHaveSignAndTrend) {
