@@ -1,0 +1,306 @@
+// The searches and lists of the main window as a user drives them: the
+// quick search and its history, a hit opened in the data sheet, the search
+// dialog from the Search menu, the recently used list and the multi-plot
+// set with its file.
+#include <gtest/gtest.h>
+
+#include <fxkeys.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/Voru.h"
+#include "data/DataClassRegistry.h"
+#include "search/PopUpMatLists.h"
+#include "search/SearchByTextComposition.h"
+#include "support/GuiTestSupport.h"
+#include "support/ModalDriverSupport.h"
+#include "support/ProgramRunSupport.h"
+#include "support/SmallDatabaseSupport.h"
+
+namespace {
+
+using namespace SmallDatabase;
+namespace MD = ModalDriver;
+
+FXMenuCommand* findCommand(FXWindow* pane, const std::string& text) {
+  for (FXWindow* w = pane->getFirst(); w; w = w->getNext()) {
+    if (w->isMemberOf(FXMETACLASS(FXMenuCommand))) {
+      FXMenuCommand* command = static_cast<FXMenuCommand*>(w);
+      if (std::string(command->getText().text()).find(text) != std::string::npos) return command;
+    }
+  }
+  return nullptr;
+}
+
+void choose(FXWindow* item) {
+  ASSERT_NE(item, nullptr);
+  item->getTarget()->handle(item, FXSEL(SEL_COMMAND, item->getSelector()), nullptr);
+}
+
+// Types a text into the quick-search field and releases Return.
+void quickSearch(Voru* window, const char* text) {
+  FXTextField* field = window->getQuickSearchField();
+  field->setText(text);
+  FXEvent event{};
+  event.type = SEL_KEYRELEASE;
+  event.code = KEY_Return;
+  window->handle(field, FXSEL(SEL_KEYRELEASE, Voru::ID_QUICK_SEARCH), &event);
+}
+
+std::vector<std::string> rowsOf(PopUpMatLists* results) {
+  std::vector<std::string> rows;
+  FXList* list = results->getList();
+  for (int r = 0; list && r < list->getNumItems(); ++r) rows.push_back(list->getItemText(r).text());
+  return rows;
+}
+
+// Picks the row that starts with `name` and presses "Goto".
+void gotoRow(PopUpMatLists* results, const std::string& name) {
+  FXList* list = results->getList();
+  for (int r = 0; r < list->getNumItems(); ++r)
+    if (std::string(list->getItemText(r).text()).compare(0, name.size(), name) == 0) {
+      list->setCurrentItem(r);
+      list->selectItem(r);
+      results->handle(list, FXSEL(SEL_CLICKED, PopUpMatLists::ID_LIST), nullptr);
+    }
+  results->handle(results, FXSEL(SEL_COMMAND, PopUpMatLists::ID_GOTO), nullptr);
+}
+
+// Shown itself and in every parent up to the dialog.
+bool visible(FXWindow* w, FXWindow* top) {
+  for (; w && w != top; w = w->getParent())
+    if (!w->shown()) return false;
+  return w == top;
+}
+
+std::string readAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class SearchCommands : public ::testing::Test {
+protected:
+  void SetUp() override {
+    MD::reset();
+    window = openWindow();
+  }
+  void TearDown() override {
+    EXPECT_EQ(MD::pending(), 0);
+    EXPECT_EQ(MD::unexpected(), 0);
+    delete window;
+    GuiTest::runEventsFor(30);
+  }
+  TemporaryHome home;
+  Voru* window = nullptr;
+};
+
+TEST_F(SearchCommands, QuickSearchOpensTheChosenHitAndPutsItOnTheRecentList) {
+  std::vector<std::string> rows;
+  MD::expect("PopUpMatLists", [&](FXTopWindow* modal) {
+    auto* results = static_cast<PopUpMatLists*>(modal);
+    rows = rowsOf(results);
+    GuiTest::runEventsFor(200);
+    GuiTest::screenshotWhenAsked("quick_search_results.png");
+    gotoRow(results, "Steel C");
+  });
+  std::string sheetTitle;
+  MD::expect("MaterialDataForm", [&](FXTopWindow* sheet) {
+    sheetTitle = sheet->getTitle().text();
+    MD::cancel(sheet);
+  });
+  quickSearch(window, "  steel  ");
+  EXPECT_EQ(rows, (std::vector<std::string>{"Steel A", "Steel B", "Steel C", "Steel D"}));
+  EXPECT_EQ(sheetTitle, "Steel C");
+  EXPECT_EQ(window->getMaterialIndexToGetDataFor(), 103 + 3);
+  EXPECT_STREQ(window->getRecentMaterialEntry(0)->getText().text(), "Steel C");
+  EXPECT_TRUE(window->getRecentMaterialEntry(0)->shown());
+  EXPECT_FALSE(window->getRecentMaterialEntry(1)->shown());
+  EXPECT_TRUE(window->getClearQuickSearchButton()->isEnabled());
+  // "Only save to search history if a match is found" is off: no history.
+  EXPECT_TRUE(window->getSettings().quickSearchHistory[0].empty());
+}
+
+TEST_F(SearchCommands, WithTheHistoryCheckOnOnlyTextsThatFoundSomethingAreKept) {
+  clickCheck(findCheck(window->getSearchMenu(), "Only save to search history"));
+  MD::expect("PopUpMatLists", MD::cancel);
+  quickSearch(window, "oak");
+  std::string message;
+  MD::expect("FXMessageBox", [&](FXTopWindow* box) {
+    message = MD::textOf(box);
+    MD::accept(box);
+  });
+  quickSearch(window, "no such thing");
+  EXPECT_NE(message.find("No materials were found."), std::string::npos);
+  MD::expect("PopUpMatLists", MD::cancel);
+  quickSearch(window, "nickel");
+  MD::expect("PopUpMatLists", MD::cancel);
+  quickSearch(window, "oak");
+  const FXString* history = window->getSettings().quickSearchHistory;
+  EXPECT_STREQ(history[0].text(), "oak");
+  EXPECT_STREQ(history[1].text(), "nickel");
+  EXPECT_TRUE(history[2].empty());
+}
+
+TEST_F(SearchCommands, ExcludedClassesNameThemselvesInTheLabelAndTheNoHitMessage) {
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_EXCLUDE_FROM_SEARCH_FIRST + 0), nullptr);
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_EXCLUDE_FROM_SEARCH_FIRST + 4), nullptr);
+  EXPECT_STREQ(window->getQuickSearchLabel()->getText().text(),
+               "Quick search (exclude glasses & salts)");  // the label shows "&&" as one
+  std::string message;
+  MD::expect("FXMessageBox", [&](FXTopWindow* box) {
+    message = MD::textOf(box);
+    MD::accept(box);
+  });
+  quickSearch(window, "xyz");
+  EXPECT_NE(message.find("excluded and may influence the search results:\n\nglasses, salts"),
+            std::string::npos)
+      << message;
+}
+
+TEST_F(SearchCommands, OtherKeysSearchNothingButTheClearButtonFollowsTheField) {
+  FXTextField* field = window->getQuickSearchField();
+  field->setText("st");
+  FXEvent event{};
+  event.type = SEL_KEYRELEASE;
+  event.code = KEY_t;
+  EXPECT_EQ(window->handle(field, FXSEL(SEL_KEYRELEASE, Voru::ID_QUICK_SEARCH), &event), 0);
+  EXPECT_TRUE(window->getClearQuickSearchButton()->isEnabled());
+  field->setText("");
+  EXPECT_EQ(window->handle(field, FXSEL(SEL_KEYRELEASE, Voru::ID_QUICK_SEARCH), &event), 0);
+  EXPECT_FALSE(window->getClearQuickSearchButton()->isEnabled());
+  quickSearch(window, "   ");  // blanks only: nothing is searched, no window opens
+}
+
+TEST_F(SearchCommands, TextSearchDialogFromTheSearchMenuFindsByName) {
+  std::string rows;
+  MD::expect("SearchByTextComposition", [&](FXTopWindow* modal) {
+    auto* dialog = static_cast<SearchByTextComposition*>(modal);
+    dialog->getSearchField()->setText("invar");
+    GuiTest::runEventsFor(200);
+    GuiTest::screenshotWhenAsked("text_search_dialog.png");
+    dialog->handle(dialog->getTextSearchButton(),
+                   FXSEL(SEL_COMMAND, SearchByTextComposition::ID_TEXT_SEARCH), nullptr);
+  });
+  MD::expect("PopUpMatLists", [&](FXTopWindow* modal) {
+    for (const std::string& r : rowsOf(static_cast<PopUpMatLists*>(modal))) rows += r + ";";
+    MD::cancel(modal);
+  });
+  choose(findCommand(window->getSearchMenu(), "Find by name..."));
+  EXPECT_EQ(rows, "Invar;");
+  EXPECT_STREQ(window->getSettings().searchTextStr.text(), "invar");
+}
+
+TEST_F(SearchCommands, CompositionSearchDialogOpensFromTheMenuInCompositionMode) {
+  bool compositionShown = false, textShown = true;
+  MD::expect("SearchByTextComposition", [&](FXTopWindow* modal) {
+    auto* dialog = static_cast<SearchByTextComposition*>(modal);
+    compositionShown = visible(dialog->getCompoSearchButton(), dialog);
+    textShown = visible(dialog->getTextSearchButton(), dialog);
+    GuiTest::runEventsFor(200);
+    GuiTest::screenshotWhenAsked("composition_search_dialog.png");
+    MD::cancel(modal);
+  });
+  choose(findCommand(window->getSearchMenu(), "Find by composition..."));
+  EXPECT_TRUE(compositionShown);
+  EXPECT_FALSE(textShown);
+}
+
+TEST_F(SearchCommands, RecentListEntryOpensItsMaterialAgainAndClearingAsks) {
+  MD::expect("MaterialDataForm", MD::cancel);
+  window->handle(window->getElementButton(25), FXSEL(SEL_COMMAND, Voru::ID_ELEMENT_FIRST + 25),
+                 nullptr);  // iron
+  MD::expect("PopUpMatLists", [](FXTopWindow* m) { gotoRow(static_cast<PopUpMatLists*>(m), "Oak"); });
+  MD::expect("MaterialDataForm", MD::cancel);
+  quickSearch(window, "oak");
+  EXPECT_STREQ(window->getRecentMaterialEntry(0)->getText().text(), "Oak");
+  EXPECT_STREQ(window->getRecentMaterialEntry(1)->getText().text(), "Iron");
+
+  std::string title;
+  MD::expect("MaterialDataForm", [&](FXTopWindow* sheet) {
+    title = sheet->getTitle().text();
+    MD::cancel(sheet);
+  });
+  choose(window->getRecentMaterialEntry(1));
+  EXPECT_EQ(title, "Iron");
+  EXPECT_STREQ(window->getRecentMaterialEntry(0)->getText().text(), "Iron");
+  GuiTest::screenshotWhenAsked("recent_list_menu.png");
+
+  MD::expect("FXMessageBox", MD::clickYes);
+  choose(findCommand(window->getMaterialsMenu(), "Clear the list of materials"));
+  EXPECT_FALSE(window->getRecentMaterialEntry(0)->shown());
+  choose(findCommand(window->getMaterialsMenu(), "Clear the list of materials"));  // asks nothing
+}
+
+TEST_F(SearchCommands, MultiPlotSetIsSavedToAFileAndReadBack) {
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_ADD_ELEMENT_TO_MULTI_PLOT_FIRST + 25), nullptr);
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_ADD_ELEMENT_TO_MULTI_PLOT_FIRST + 25), nullptr);
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_ADD_ELEMENT_TO_MULTI_PLOT_FIRST + 0), nullptr);
+  ASSERT_EQ(window->getMultiPlotMaterials().no(), 2);  // iron once
+  EXPECT_TRUE(findCommand(window->getMultiPlotMenu(), "Clear all Multi-plot materials (2/75)"));
+  EXPECT_TRUE(window->getMultiPlotEntry(1)->shown());
+  EXPECT_FALSE(window->getMultiPlotEntry(2)->shown());
+
+  const std::string path = home.path() + "/set.mmp";
+  MD::expect("FXFileDialog", [&](FXTopWindow* modal) { MD::chooseFile(modal, path); });
+  choose(findCommand(window->getMultiPlotMenu(), "Save Multi-plot materials to file..."));
+  EXPECT_EQ(readAll(path), "995\n<mat>Iron\n<mat>Element H\n");
+
+  MD::expect("FXMessageBox", MD::clickYes);
+  choose(findCommand(window->getMultiPlotMenu(), "Clear all Multi-plot materials"));
+  EXPECT_EQ(window->getMultiPlotMaterials().no(), 0);
+
+  std::ofstream(path, std::ios::binary) << "995\n<mat>Element H\n<mat>Gone\n<mat>Iron\n";
+  std::string message;
+  MD::expect("FXFileDialog", [&](FXTopWindow* modal) { MD::chooseFile(modal, path); });
+  MD::expect("FXMessageBox", [&](FXTopWindow* box) {
+    message = MD::textOf(box);
+    MD::accept(box);
+  });
+  choose(findCommand(window->getMultiPlotMenu(), "Open Multi-plot materials file..."));
+  ASSERT_EQ(window->getMultiPlotMaterials().no(), 2);
+  EXPECT_STREQ(window->getMultiPlotMaterials()[0].getFullName().text(), "Element H");
+  EXPECT_NE(message.find("These materials were not added:\n\nGone\n"), std::string::npos) << message;
+}
+
+// The real database: "304" finds a stainless steel, whose data sheet opens.
+TEST(SearchCommandsOnTheDatabase, Search304AndOpenAHit) {
+  if (!DataClassRegistry::find("zDefineFeAlloysP049")) GTEST_SKIP() << "no 304 data in the program";
+  TemporaryHome home;
+  MD::reset();
+  Voru* window = new Voru(GuiTest::app());
+  window->create();
+  GuiTest::runEventsFor(300);
+  std::vector<std::string> rows;
+  std::string chosen;
+  MD::expect("PopUpMatLists", [&](FXTopWindow* modal) {
+    auto* results = static_cast<PopUpMatLists*>(modal);
+    rows = rowsOf(results);
+    GuiTest::runEventsFor(300);
+    GuiTest::screenshotWhenAsked("search_304_results.png");
+    for (const std::string& r : rows)
+      if (chosen.empty() && r.find("304") != std::string::npos) chosen = r;
+    if (chosen.empty() && !rows.empty()) chosen = rows[0];  // 304 in another field only
+    gotoRow(results, chosen);
+  });
+  std::string title;
+  MD::expect("MaterialDataForm", [&](FXTopWindow* sheet) {
+    title = sheet->getTitle().text();
+    GuiTest::runEventsFor(200);
+    GuiTest::screenshotWhenAsked("search_304_datasheet.png");
+    MD::cancel(sheet);
+  });
+  quickSearch(window, "304");
+  EXPECT_FALSE(rows.empty());
+  ASSERT_FALSE(chosen.empty());
+  EXPECT_EQ(chosen.find(title), 0u) << title;  // the sheet of the chosen hit
+  EXPECT_EQ(MD::pending(), 0);
+  EXPECT_EQ(MD::unexpected(), 0);
+  delete window;
+  GuiTest::runEventsFor(30);
+}
+
+}  // namespace
