@@ -73,6 +73,7 @@ void Voru::makePopUpMatList(SearchHitList& hits, const ResultsListRequest& reque
   bool searchAgain = false;
   int windowProperty = -1;
   FXString multiPlotPicks;
+  bool accepted = false;
   {
     PopUpMatLists window(this, request.columns, 0, request.widths, request.showSearchAgain,
                          request.showCompositionPane, request.multiPlotMode,
@@ -80,8 +81,10 @@ void Voru::makePopUpMatList(SearchHitList& hits, const ResultsListRequest& reque
     window.setData(request.countLimit, count, hits.data(), request.showReferencePane,
                    RESULT_SEPARATOR, VoruConstants::MAX_MULTI_PLOT_MATERIALS,
                    materialsArrayForMultiPlot.no(), request.searchText, outputOptions->formatting);
-    if (!window.execute(PLACEMENT_OWNER)) return;
-    window.getData(&chosen, &searchAgain, &windowProperty);
+    accepted = window.execute(PLACEMENT_OWNER) != 0;
+    if (accepted) window.getData(&chosen, &searchAgain, &windowProperty);
+    // Materials added with "Add to Multi-plot" join the set however the
+    // window is closed: its caption has already counted them.
     if (request.multiPlotMode) multiPlotPicks = window.getMultiPlotData();
   }
 
@@ -106,6 +109,7 @@ void Voru::makePopUpMatList(SearchHitList& hits, const ResultsListRequest& reque
     if (refused) showMultiPlotFull();
   }
 
+  if (!accepted) return;
   if (searchAgain) {
     if (request.searchAgainTarget == 0)
       handle(this, FXSEL(SEL_COMMAND, ID_SEARCH_BY_COMPOSITION), nullptr);
