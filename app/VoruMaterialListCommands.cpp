@@ -60,9 +60,7 @@ long Voru::onCmdDisplayMatsWithSelectedElement(FXObject*, FXSelector sel, void*)
     hits.add(hit);
   }
   if (hits.full()) showTooManyWarning(SearchHitList::ELEMENT_OR_FILLED_LIST);
-  if (hits.count() > 0)
-    Utilities_voru::orderSearchResultsAlphabetically(hits.count(), hits.data(),
-                                                     SearchResults::ALPHABETICAL_ASCENDING);
+  hits.orderAlphabetically();
   request.countLimit = hits.count();
   request.headers[0] = "Name in database";
   makePopUpMatList(hits, request);
@@ -96,14 +94,10 @@ long Voru::onCmdListByStandards(FXObject* sender, FXSelector, void*) {
     }
   }
   if (hits.full()) showTooManyWarning(SearchHitList::STANDARD_LIST);
-  if (hits.count() > 0) {
-    if (standard == Std::IMDS_ID)
-      Utilities_voru::orderSearchResultsNumerically(hits.count(), hits.data(),
-                                                    SearchResults::NUMERIC_ASCENDING);
-    else
-      Utilities_voru::orderSearchResultsAlphabetically(hits.count(), hits.data(),
-                                                       SearchResults::ALPHABETICAL_ASCENDING);
-  }
+  if (standard == Std::IMDS_ID)
+    hits.orderNumerically();
+  else
+    hits.orderAlphabetically();
   request.columns = 2;
   request.widths[1] = ResultsListRequest::DEFAULT_COLUMN_WIDTH;
   request.headers[0] = "Standard number";
@@ -137,9 +131,7 @@ long Voru::onCmdSearchUNS(FXObject*, FXSelector sel, void*) {
     }
   }
   if (hits.full()) showTooManyWarning(SearchHitList::UNS_LIST);
-  if (hits.count() > 0)
-    Utilities_voru::orderSearchResultsAlphabetically(hits.count(), hits.data(),
-                                                     SearchResults::ALPHABETICAL_ASCENDING);
+  hits.orderAlphabetically();
   request.columns = 2;
   request.headers[0] = "Standard number";
   request.headers[1] = "Name in database";
@@ -175,14 +167,10 @@ long Voru::onCmdListFilledPolymers(FXObject*, FXSelector sel, void*) {
     fillInSearchResult(i, &hit);
     hits.add(hit);
   }
-  if (hits.count() > 0) {
-    if (filled)
-      Utilities_voru::orderSearchResultsByFillerLoading(hits.count(), hits.data(),
-                                                        SearchResults::NUMERIC_ASCENDING);
-    else
-      Utilities_voru::orderSearchResultsAlphabetically(hits.count(), hits.data(),
-                                                       SearchResults::ALPHABETICAL_ASCENDING);
-  }
+  if (filled)
+    hits.orderByFillerContent();
+  else
+    hits.orderAlphabetically();
   noteExcludedClasses = false;
   request.columns = 2;
   request.orderByFillerHeader = filled;
@@ -220,9 +208,7 @@ long Voru::onCmdPopUpMenu_Properties(FXObject*, FXSelector sel, void*) {
   // with the next menu.
   if (popUpPane && popUpPane->shown()) popUpPane->popdown();
   if (hits.full()) showTooManyWarning(SearchHitList::PROPERTY_LIST);
-  if (hits.count() > 0)
-    Utilities_voru::orderSearchResultsAlphabetically(hits.count(), hits.data(),
-                                                     SearchResults::ALPHABETICAL_ASCENDING);
+  hits.orderAlphabetically();
   request.property = property;
   request.multiPlotMode = true;
   request.headers[0] = "Name in database";

@@ -111,14 +111,10 @@ void Voru::compositionSearch(int mode) {
     hits.add(hit);
   }
   if (result.limitReached) showTooManyWarning(SearchHitList::COMPOSITION_SEARCH);
-  if (hits.count() > 0) {
-    if (result.filled)
-      Utilities_voru::orderSearchResultsByFillerLoading(hits.count(), hits.data(),
-                                                        SearchResults::NUMERIC_ASCENDING);
-    else
-      Utilities_voru::orderSearchResultsAlphabetically(hits.count(), hits.data(),
-                                                       SearchResults::ALPHABETICAL_ASCENDING);
-  }
+  if (result.filled)
+    hits.orderByFillerContent();
+  else
+    hits.orderAlphabetically();
   request.orderByFillerHeader = result.filled;
   request.columns = 2;
   request.showSearchAgain = true;

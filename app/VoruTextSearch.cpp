@@ -301,9 +301,7 @@ bool Voru::searchByString(int listBoxIndex, int type, bool searchAnywhere, bool 
   }
 
   const int found = hits.count();
-  if (found > 0)
-    Utilities_voru::orderSearchResultsAlphabetically(found, hits.data(),
-                                                     SearchResults::ALPHABETICAL_ASCENDING);
+  hits.orderAlphabetically();
   request.showReferencePane = isReferenceType(type);
   request.searchText = text;
   request.showSearchAgain = showSearchAgain;

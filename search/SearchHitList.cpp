@@ -1,6 +1,8 @@
 // The capped hit list of a search and its messages.
 #include "search/SearchHitList.h"
 
+#include "utilities/Utilities_voru.h"
+
 bool SearchHitList::add(const SearchResults& hit) {
   if (full()) return false;
   hits.push_back(hit);
@@ -21,4 +23,21 @@ FXString SearchHitList::noHitsMessage(const FXString& excludedClasses, bool offe
             excludedClasses;
   if (offerSearchAgain) text += "\n\n\"Yes\" to search again, \"No\" to quit.";
   return text;
+}
+
+void SearchHitList::orderAlphabetically() {
+  if (!hits.empty())
+    Utilities_voru::orderSearchResultsAlphabetically(count(), data(),
+                                                     SearchResults::ALPHABETICAL_ASCENDING);
+}
+
+void SearchHitList::orderByFillerContent() {
+  if (!hits.empty())
+    Utilities_voru::orderSearchResultsByFillerLoading(count(), data(),
+                                                      SearchResults::NUMERIC_ASCENDING);
+}
+
+void SearchHitList::orderNumerically() {
+  if (!hits.empty())
+    Utilities_voru::orderSearchResultsNumerically(count(), data(), SearchResults::NUMERIC_ASCENDING);
 }

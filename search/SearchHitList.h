@@ -30,6 +30,12 @@ public:
   SearchResults& at(int i) { return hits[(size_t)i]; }
   SearchResults& back() { return hits.back(); }
 
+  /// Ascending orders of the hits: by sort key, by filler content, by the
+  /// number the display text starts with.
+  void orderAlphabetically();
+  void orderByFillerContent();
+  void orderNumerically();
+
   /// "Too many materials were found, only the first 2000 will be displayed. (code)"
   static FXString tooManyMessage(WarningCode code);
   /// "No materials were found.", with the excluded classes (joined by ", ")

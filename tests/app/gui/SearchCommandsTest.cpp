@@ -11,6 +11,8 @@
 #include <string>
 
 #include "app/Voru.h"
+#include "catalog/DefinePropNames.h"
+#include "model/Property.h"
 #include "data/DataClassRegistry.h"
 #include "search/PopUpMatLists.h"
 #include "search/SearchByTextComposition.h"
@@ -23,16 +25,6 @@ namespace {
 
 using namespace SmallDatabase;
 namespace MD = ModalDriver;
-
-FXMenuCommand* findCommand(FXWindow* pane, const std::string& text) {
-  for (FXWindow* w = pane->getFirst(); w; w = w->getNext()) {
-    if (w->isMemberOf(FXMETACLASS(FXMenuCommand))) {
-      FXMenuCommand* command = static_cast<FXMenuCommand*>(w);
-      if (std::string(command->getText().text()).find(text) != std::string::npos) return command;
-    }
-  }
-  return nullptr;
-}
 
 void choose(FXWindow* item) {
   ASSERT_NE(item, nullptr);
@@ -264,6 +256,112 @@ TEST_F(SearchCommands, MultiPlotSetIsSavedToAFileAndReadBack) {
   ASSERT_EQ(window->getMultiPlotMaterials().no(), 2);
   EXPECT_STREQ(window->getMultiPlotMaterials()[0].getFullName().text(), "Element H");
   EXPECT_NE(message.find("These materials were not added:\n\nGone\n"), std::string::npos) << message;
+}
+
+// The texts of a menu pane's entries in order, "|" for a separator.
+std::string menuTexts(FXWindow* pane) {
+  std::string out;
+  for (FXWindow* w = pane->getFirst(); w; w = w->getNext()) {
+    if (w->isMemberOf(FXMETACLASS(FXMenuSeparator))) out += "|";
+    else if (w->isMemberOf(FXMETACLASS(FXMenuCaption)))
+      out += std::string(static_cast<FXMenuCaption*>(w)->getText().text()) + ";";
+  }
+  return out;
+}
+
+std::string rightClickQuickSearch(Voru* window) {
+  std::string texts;
+  GuiTest::runLater(100, [&] {
+    FXMenuPane* pane = window->getPopUpPane();
+    if (!pane || !pane->shown()) return;
+    texts = menuTexts(pane);
+    pane->popdown();
+  });
+  FXEvent event{};
+  event.root_x = 500;
+  event.root_y = 60;
+  window->handle(window->getQuickSearchField(), FXSEL(SEL_RIGHTBUTTONRELEASE, Voru::ID_QUICK_SEARCH),
+                 &event);
+  GuiTest::runEventsFor(150);
+  return texts;
+}
+
+TEST_F(SearchCommands, FieldMenuShowsTheHistoryOnlyWhenThereIsOne) {
+  const std::string exclusions =
+      "Exclude glasses from the search results;Exclude metals from the search results;"
+      "Exclude oxides/silicates from the search results;Exclude polymers from the search results;"
+      "Exclude salts from the search results;Exclude salt mixtures from the search results;";
+  EXPECT_EQ(rightClickQuickSearch(window),
+            "Paste;Go;Paste & Go;|" + exclusions + "|Clear the history;|Dismiss;");
+  clickCheck(findCheck(window->getSearchMenu(), "Only save to search history"));
+  MD::expect("PopUpMatLists", MD::cancel);
+  quickSearch(window, "oak");
+  MD::expect("PopUpMatLists", MD::cancel);
+  quickSearch(window, "cork");
+  EXPECT_EQ(rightClickQuickSearch(window),
+            "Paste;Go;Paste & Go;|" + exclusions + "|Clear the history;|Dismiss;||cork;oak;");
+
+  std::vector<std::string> rows;  // a history entry searches again
+  MD::expect("PopUpMatLists", [&](FXTopWindow* m) {
+    rows = rowsOf(static_cast<PopUpMatLists*>(m));
+    MD::cancel(m);
+  });
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_SEARCH_HISTORY_FIRST + 1), nullptr);
+  EXPECT_EQ(rows, std::vector<std::string>{"Oak"});
+  EXPECT_STREQ(window->getQuickSearchField()->getText().text(), "oak");
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_CLEAR_QUICK_SEARCH_HISTORY), nullptr);
+  EXPECT_TRUE(window->getSettings().quickSearchHistory[0].empty());
+}
+
+TEST_F(SearchCommands, PasteAndGoSearchesTheClipboardText) {
+  FXTextField* source = new FXTextField(window, 10);
+  source->create();
+  source->setText("  invar ");
+  source->selectAll();
+  source->handle(source, FXSEL(SEL_COMMAND, FXTextField::ID_COPY_SEL), nullptr);
+  window->getQuickSearchField()->setText("old text");
+  std::vector<std::string> rows;
+  MD::expect("PopUpMatLists", [&](FXTopWindow* m) {
+    rows = rowsOf(static_cast<PopUpMatLists*>(m));
+    MD::cancel(m);
+  });
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_SEARCH_MENU_PASTE_AND_GO), nullptr);
+  EXPECT_EQ(rows, std::vector<std::string>{"Invar"});
+  EXPECT_STREQ(window->getQuickSearchField()->getText().text(), "invar");
+  EXPECT_TRUE(window->getClearQuickSearchButton()->isEnabled());
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_CLEAR_QUICK_SEARCH), nullptr);
+  EXPECT_STREQ(window->getQuickSearchField()->getText().text(), "");
+  EXPECT_FALSE(window->getClearQuickSearchButton()->isEnabled());
+}
+
+TEST_F(SearchCommands, DataSetIdentifierOpensTheSheetOnThatDataSet) {
+  const Material& steel = window->getMaterials()[103];
+  const Phase* phase = steel.getProperty(DefinePropNames::THERMAL_CONDUCTIVITY)->getPhase(0);
+  ASSERT_NE(phase, nullptr);
+  const FXString id = phase->hasOrientationEntries()
+                          ? phase->getOrientation(0)->getDatasetUniqueIdentifierStr()
+                          : phase->getDatasetUniqueIdentifierStr();
+  MD::expect("PopUpMatLists", [](FXTopWindow* m) { gotoRow(static_cast<PopUpMatLists*>(m), "Steel A"); });
+  int property = -1;
+  MD::expect("MaterialDataForm", [&](FXTopWindow* sheet) {
+    property = window->getSettings().materialDataFormOptions.iMaterialProperty;
+    MD::cancel(sheet);
+  });
+  EXPECT_TRUE(window->searchByString(-1, MaterialStandardsEnums::SEARCH_UNIQUE_ID, true, false, id,
+                                     false, 1));
+  EXPECT_EQ(property, DefinePropNames::THERMAL_CONDUCTIVITY);
+
+  // A wrong phase: the material and property exist, and say so.
+  const FXString wrong = id.before('|', 2) + "|7|-1";
+  std::string message;
+  MD::expect("FXMessageBox", [&](FXTopWindow* box) {
+    message = MD::textOf(box);
+    MD::accept(box);
+  });
+  MD::expect("PopUpMatLists", MD::cancel);
+  EXPECT_TRUE(window->searchByString(-1, MaterialStandardsEnums::SEARCH_UNIQUE_ID, true, false,
+                                     wrong, false, 1));
+  EXPECT_NE(message.find("The material and property exist."), std::string::npos) << message;
 }
 
 // The real database: "304" finds a stainless steel, whose data sheet opens.
