@@ -186,4 +186,27 @@ TEST(MaterialListsFromSettings, RecentEntriesAndTheRememberedSetComeBackAfterARe
   GuiTest::runEventsFor(30);
 }
 
+TEST(MaterialListsFromSettings, WhatWasOpenedAndCollectedIsThereAfterQuittingAndStartingAgain) {
+  TemporaryHome home;
+  MD::reset();
+  Voru* window = openWindow();
+  MD::expect("MaterialDataForm", MD::cancel);
+  window->handle(window->getElementButton(25), FXSEL(SEL_COMMAND, Voru::ID_ELEMENT_FIRST + 25),
+                 nullptr);  // iron
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_ADD_ELEMENT_TO_MULTI_PLOT_FIRST + 0), nullptr);
+  GuiTest::runLater(50, [&] { window->handle(window, FXSEL(SEL_CLOSE, 0), nullptr); });
+  EXPECT_EQ(GuiTest::app()->run(), 0);
+  delete window;
+  GuiTest::runEventsFor(30);
+
+  window = openWindow();
+  EXPECT_STREQ(window->getRecentMaterialEntry(0)->getText().text(), "Iron");
+  ASSERT_EQ(window->getMultiPlotMaterials().no(), 1);
+  EXPECT_STREQ(window->getMultiPlotMaterials()[0].getFullName().text(), "Element H");
+  EXPECT_EQ(MD::pending(), 0);
+  EXPECT_EQ(MD::unexpected(), 0);
+  delete window;
+  GuiTest::runEventsFor(30);
+}
+
 }  // namespace

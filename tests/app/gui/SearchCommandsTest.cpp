@@ -15,6 +15,7 @@
 #include "model/Property.h"
 #include "data/DataClassRegistry.h"
 #include "search/PopUpMatLists.h"
+#include "search/CompositionTables.h"
 #include "search/SearchByTextComposition.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
@@ -364,14 +365,35 @@ TEST_F(SearchCommands, DataSetIdentifierOpensTheSheetOnThatDataSet) {
   EXPECT_NE(message.find("The material and property exist."), std::string::npos) << message;
 }
 
-// The real database: "304" finds a stainless steel, whose data sheet opens.
-TEST(SearchCommandsOnTheDatabase, Search304AndOpenAHit) {
-  if (!DataClassRegistry::find("zDefineFeAlloysP049")) GTEST_SKIP() << "no 304 data in the program";
+// The real database: "304" finds a stainless steel, whose data sheet opens;
+// the composition search and the element list find the stainless steels.
+class OnTheDatabase : public ::testing::Test {
+protected:
+  void SetUp() override {
+    if (!DataClassRegistry::find("zDefineFeAlloysP049")) GTEST_SKIP() << "no 304 data in the program";
+    MD::reset();
+    window = new Voru(GuiTest::app());
+    window->create();
+    GuiTest::runEventsFor(300);
+  }
+  void TearDown() override {
+    if (!window) return;
+    EXPECT_EQ(MD::pending(), 0);
+    EXPECT_EQ(MD::unexpected(), 0);
+    delete window;
+    GuiTest::runEventsFor(30);
+  }
+  static std::vector<std::string> twoColumnRows(FXTopWindow* modal) {
+    std::vector<std::string> rows;
+    FXIconList* list = static_cast<PopUpMatLists*>(modal)->getTwoColumnList();
+    for (int r = 0; list && r < list->getNumItems(); ++r) rows.push_back(list->getItemText(r).text());
+    return rows;
+  }
   TemporaryHome home;
-  MD::reset();
-  Voru* window = new Voru(GuiTest::app());
-  window->create();
-  GuiTest::runEventsFor(300);
+  Voru* window = nullptr;
+};
+
+TEST_F(OnTheDatabase, Search304AndOpenAHit) {
   std::vector<std::string> rows;
   std::string chosen;
   MD::expect("PopUpMatLists", [&](FXTopWindow* modal) {
@@ -395,10 +417,58 @@ TEST(SearchCommandsOnTheDatabase, Search304AndOpenAHit) {
   EXPECT_FALSE(rows.empty());
   ASSERT_FALSE(chosen.empty());
   EXPECT_EQ(chosen.find(title), 0u) << title;  // the sheet of the chosen hit
-  EXPECT_EQ(MD::pending(), 0);
-  EXPECT_EQ(MD::unexpected(), 0);
-  delete window;
-  GuiTest::runEventsFor(30);
+  EXPECT_STREQ(window->getRecentMaterialEntry(0)->getText().text(), title.c_str());
+}
+
+TEST_F(OnTheDatabase, CompositionSearchForIronWith16To20PerCentChromium) {
+  int chromium = -1;
+  for (int i = 0; i < CompositionTables::NUM_METAL_ITEMS; ++i)
+    if (std::string(CompositionTables::ALLOYING_ELMS_STR[i]) == "Cr") chromium = i;
+  ASSERT_GE(chromium, 0);
+  MD::expect("SearchByTextComposition", [&](FXTopWindow* modal) {
+    auto* dialog = static_cast<SearchByTextComposition*>(modal);
+    dialog->handle(dialog->getBaseButton(CompositionTables::FE_BASE),
+                   FXSEL(SEL_COMMAND, SearchByTextComposition::ID_BASE), nullptr);
+    dialog->chooseItem(0, chromium);
+    dialog->getMinField(0)->setText("16");
+    dialog->getMaxField(0)->setText("20");
+    dialog->handle(dialog->getCompoSearchButton(),
+                   FXSEL(SEL_COMMAND, SearchByTextComposition::ID_SEARCH_COMPO), nullptr);
+  });
+  std::vector<std::string> rows;
+  MD::expect("PopUpMatLists", [&](FXTopWindow* modal) {
+    rows = twoColumnRows(modal);
+    GuiTest::runEventsFor(300);
+    GuiTest::screenshotWhenAsked("composition_search_results.png");
+    MD::cancel(modal);
+  });
+  choose(findCommand(window->getSearchMenu(), "Find by composition..."));
+  ASSERT_FALSE(rows.empty());
+  bool any304 = false;
+  for (const std::string& r : rows) {
+    const std::string composition = r.substr(r.find('\t') + 1);
+    EXPECT_NE(composition.find("Fe"), std::string::npos) << r;
+    EXPECT_NE(composition.find("Cr"), std::string::npos) << r;
+    if (r.compare(0, 3, "304") == 0) any304 = true;
+  }
+  EXPECT_TRUE(any304);
+  EXPECT_NE(std::string(window->getSettings().compoSearchStr.text()).find("Fe|Cr 16.0000 20.0000 0"),
+            std::string::npos)
+      << window->getSettings().compoSearchStr.text();
+}
+
+TEST_F(OnTheDatabase, ElementListShowsTheMaterialsWithIronAsTheirMajorComponent) {
+  std::vector<std::string> rows;
+  MD::expect("PopUpMatLists", [&](FXTopWindow* modal) {
+    rows = rowsOf(static_cast<PopUpMatLists*>(modal));
+    MD::cancel(modal);
+  });
+  const int iron = 25;
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_ELEMENT_MATERIALS_FIRST + iron), nullptr);
+  bool any304 = false;
+  for (const std::string& r : rows) any304 = any304 || r.compare(0, 3, "304") == 0;
+  EXPECT_TRUE(any304) << rows.size();
+  for (const std::string& r : rows) EXPECT_NE(r, "Iron");  // the element records are not listed
 }
 
 }  // namespace
