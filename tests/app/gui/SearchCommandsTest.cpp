@@ -187,6 +187,29 @@ TEST_F(SearchCommands, TextSearchDialogFromTheSearchMenuFindsByName) {
   EXPECT_STREQ(window->getSettings().searchTextStr.text(), "invar");
 }
 
+TEST_F(SearchCommands, NothingFoundByTheDialogOffersToSearchAgain) {
+  MD::expect("SearchByTextComposition", [](FXTopWindow* modal) {
+    auto* dialog = static_cast<SearchByTextComposition*>(modal);
+    dialog->getSearchField()->setText("no such material");
+    dialog->handle(dialog->getTextSearchButton(),
+                   FXSEL(SEL_COMMAND, SearchByTextComposition::ID_TEXT_SEARCH), nullptr);
+  });
+  std::string question;
+  MD::expect("FXMessageBox", [&](FXTopWindow* box) {
+    question = MD::textOf(box);
+    MD::clickYes(box);
+  });
+  std::string again;
+  MD::expect("SearchByTextComposition", [&](FXTopWindow* modal) {
+    again = static_cast<SearchByTextComposition*>(modal)->getSearchField()->getText().text();
+    MD::cancel(modal);
+  });
+  choose(findCommand(window->getSearchMenu(), "Find by name..."));
+  GuiTest::runEventsFor(300);  // the search-again timer opens the dialog once more
+  EXPECT_NE(question.find("\"Yes\" to search again, \"No\" to quit."), std::string::npos) << question;
+  EXPECT_EQ(again, "no such material");
+}
+
 TEST_F(SearchCommands, CompositionSearchDialogOpensFromTheMenuInCompositionMode) {
   bool compositionShown = false, textShown = true;
   MD::expect("SearchByTextComposition", [&](FXTopWindow* modal) {
@@ -418,6 +441,19 @@ TEST_F(OnTheDatabase, Search304AndOpenAHit) {
   ASSERT_FALSE(chosen.empty());
   EXPECT_EQ(chosen.find(title), 0u) << title;  // the sheet of the chosen hit
   EXPECT_STREQ(window->getRecentMaterialEntry(0)->getText().text(), title.c_str());
+}
+
+TEST_F(OnTheDatabase, ReferenceSearchShowsTheMatchingReferences) {
+  std::vector<std::string> rows;
+  MD::expect("PopUpMatLists", [&](FXTopWindow* modal) {
+    rows = rowsOf(static_cast<PopUpMatLists*>(modal));
+    MD::cancel(modal);
+  });
+  EXPECT_TRUE(window->searchByString(-1, MaterialStandardsEnums::SEARCH_REFERENCES, true, false,
+                                     "Specialty Steel Industry", false, 1));
+  bool any304 = false;
+  for (const std::string& r : rows) any304 = any304 || r.compare(0, 4, "304H") == 0;
+  EXPECT_TRUE(any304) << rows.size();
 }
 
 TEST_F(OnTheDatabase, CompositionSearchForIronWith16To20PerCentChromium) {
