@@ -13,6 +13,7 @@
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/SmallDatabaseSupport.h"
+#include "app/gui/SearchTestFixture.h"
 
 namespace {
 
@@ -21,18 +22,8 @@ namespace MD = ModalDriver;
 
 constexpr int METALS = 1;  // the class-exclusion flag of the metal alloys
 
-class MaterialListCommands : public ::testing::Test {
+class MaterialListCommands : public SearchTest::MainWindowOnSmallDatabase {
 protected:
-  void SetUp() override {
-    MD::reset();
-    window = openWindow();
-  }
-  void TearDown() override {
-    EXPECT_EQ(MD::pending(), 0);
-    EXPECT_EQ(MD::unexpected(), 0);
-    delete window;
-    GuiTest::runEventsFor(30);
-  }
 
   // Opens a list's right-click menu on its first row and closes it again:
   // the list becomes the one the menu's commands work on.
@@ -54,25 +45,13 @@ protected:
 
   void send(FXSelector id) { window->handle(window, FXSEL(SEL_COMMAND, id), nullptr); }
 
-  static std::vector<std::string> rows(FXTopWindow* modal) {
-    std::vector<std::string> out;
-    auto* results = static_cast<PopUpMatLists*>(modal);
-    if (FXList* list = results->getList())
-      for (int r = 0; r < list->getNumItems(); ++r) out.push_back(list->getItemText(r).text());
-    if (FXIconList* list = results->getTwoColumnList())
-      for (int r = 0; r < list->getNumItems(); ++r) out.push_back(list->getItemText(r).text());
-    return out;
-  }
-
-  TemporaryHome home;
-  Voru* window = nullptr;
 };
 
 TEST_F(MaterialListCommands, PropertyListCollectsForTheMultiPlotAndOpensTheSheetOnThatProperty) {
   openListMenu(IRON);
   std::vector<std::string> listed;
   MD::expect("PopUpMatLists", [&](FXTopWindow* modal) {
-    listed = rows(modal);
+    listed = SearchTest::rowsOf(modal);
     auto* results = static_cast<PopUpMatLists*>(modal);
     EXPECT_TRUE(results->getMultiPlotButton() && results->getMultiPlotButton()->shown());
     results->handle(results, FXSEL(SEL_COMMAND, PopUpMatLists::ID_SELECT_ALL), nullptr);
@@ -112,7 +91,7 @@ TEST_F(MaterialListCommands, ListBoxQuickSearchLooksInThatListOnlyWhateverClasse
   });
   std::vector<std::string> listed;
   MD::expect("PopUpMatLists", [&](FXTopWindow* modal) {
-    listed = rows(modal);
+    listed = SearchTest::rowsOf(modal);
     MD::cancel(modal);
   });
   send(Voru::ID_QUICK_SEARCH_FROM_LIST_BOX);
@@ -123,7 +102,7 @@ TEST_F(MaterialListCommands, ListBoxQuickSearchLooksInThatListOnlyWhateverClasse
 TEST_F(MaterialListCommands, UnsListSplitsTheNumberFromTheName) {
   std::vector<std::string> listed;
   MD::expect("PopUpMatLists", [&](FXTopWindow* modal) {
-    listed = rows(modal);
+    listed = SearchTest::rowsOf(modal);
     GuiTest::runEventsFor(200);
     GuiTest::screenshotWhenAsked("uns_list.png");
     MD::cancel(modal);

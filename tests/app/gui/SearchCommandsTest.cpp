@@ -21,45 +21,13 @@
 #include "support/ModalDriverSupport.h"
 #include "support/ProgramRunSupport.h"
 #include "support/SmallDatabaseSupport.h"
+#include "app/gui/SearchTestFixture.h"
 
 namespace {
 
 using namespace SmallDatabase;
+using namespace SearchTest;
 namespace MD = ModalDriver;
-
-void choose(FXWindow* item) {
-  ASSERT_NE(item, nullptr);
-  item->getTarget()->handle(item, FXSEL(SEL_COMMAND, item->getSelector()), nullptr);
-}
-
-// Types a text into the quick-search field and releases Return.
-void quickSearch(Voru* window, const char* text) {
-  FXTextField* field = window->getQuickSearchField();
-  field->setText(text);
-  FXEvent event{};
-  event.type = SEL_KEYRELEASE;
-  event.code = KEY_Return;
-  window->handle(field, FXSEL(SEL_KEYRELEASE, Voru::ID_QUICK_SEARCH), &event);
-}
-
-std::vector<std::string> rowsOf(PopUpMatLists* results) {
-  std::vector<std::string> rows;
-  FXList* list = results->getList();
-  for (int r = 0; list && r < list->getNumItems(); ++r) rows.push_back(list->getItemText(r).text());
-  return rows;
-}
-
-// Picks the row that starts with `name` and presses "Goto".
-void gotoRow(PopUpMatLists* results, const std::string& name) {
-  FXList* list = results->getList();
-  for (int r = 0; r < list->getNumItems(); ++r)
-    if (std::string(list->getItemText(r).text()).compare(0, name.size(), name) == 0) {
-      list->setCurrentItem(r);
-      list->selectItem(r);
-      results->handle(list, FXSEL(SEL_CLICKED, PopUpMatLists::ID_LIST), nullptr);
-    }
-  results->handle(results, FXSEL(SEL_COMMAND, PopUpMatLists::ID_GOTO), nullptr);
-}
 
 // Shown itself and in every parent up to the dialog.
 bool visible(FXWindow* w, FXWindow* top) {
@@ -75,30 +43,15 @@ std::string readAll(const std::string& path) {
   return text.str();
 }
 
-class SearchCommands : public ::testing::Test {
-protected:
-  void SetUp() override {
-    MD::reset();
-    window = openWindow();
-  }
-  void TearDown() override {
-    EXPECT_EQ(MD::pending(), 0);
-    EXPECT_EQ(MD::unexpected(), 0);
-    delete window;
-    GuiTest::runEventsFor(30);
-  }
-  TemporaryHome home;
-  Voru* window = nullptr;
-};
+using SearchCommands = SearchTest::MainWindowOnSmallDatabase;
 
 TEST_F(SearchCommands, QuickSearchOpensTheChosenHitAndPutsItOnTheRecentList) {
   std::vector<std::string> rows;
   MD::expect("PopUpMatLists", [&](FXTopWindow* modal) {
-    auto* results = static_cast<PopUpMatLists*>(modal);
-    rows = rowsOf(results);
+    rows = rowsOf(modal);
     GuiTest::runEventsFor(200);
     GuiTest::screenshotWhenAsked("quick_search_results.png");
-    gotoRow(results, "Steel C");
+    gotoRow(modal, "Steel C");
   });
   std::string sheetTitle;
   MD::expect("MaterialDataForm", [&](FXTopWindow* sheet) {
@@ -179,7 +132,7 @@ TEST_F(SearchCommands, TextSearchDialogFromTheSearchMenuFindsByName) {
                    FXSEL(SEL_COMMAND, SearchByTextComposition::ID_TEXT_SEARCH), nullptr);
   });
   MD::expect("PopUpMatLists", [&](FXTopWindow* modal) {
-    for (const std::string& r : rowsOf(static_cast<PopUpMatLists*>(modal))) rows += r + ";";
+    for (const std::string& r : rowsOf(modal)) rows += r + ";";
     MD::cancel(modal);
   });
   choose(findCommand(window->getSearchMenu(), "Find by name..."));
@@ -229,7 +182,7 @@ TEST_F(SearchCommands, RecentListEntryOpensItsMaterialAgainAndClearingAsks) {
   MD::expect("MaterialDataForm", MD::cancel);
   window->handle(window->getElementButton(25), FXSEL(SEL_COMMAND, Voru::ID_ELEMENT_FIRST + 25),
                  nullptr);  // iron
-  MD::expect("PopUpMatLists", [](FXTopWindow* m) { gotoRow(static_cast<PopUpMatLists*>(m), "Oak"); });
+  MD::expect("PopUpMatLists", [](FXTopWindow* m) { gotoRow(m, "Oak"); });
   MD::expect("MaterialDataForm", MD::cancel);
   quickSearch(window, "oak");
   EXPECT_STREQ(window->getRecentMaterialEntry(0)->getText().text(), "Oak");
@@ -327,7 +280,7 @@ TEST_F(SearchCommands, FieldMenuShowsTheHistoryOnlyWhenThereIsOne) {
 
   std::vector<std::string> rows;  // a history entry searches again
   MD::expect("PopUpMatLists", [&](FXTopWindow* m) {
-    rows = rowsOf(static_cast<PopUpMatLists*>(m));
+    rows = rowsOf(m);
     MD::cancel(m);
   });
   window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_SEARCH_HISTORY_FIRST + 1), nullptr);
@@ -346,7 +299,7 @@ TEST_F(SearchCommands, PasteAndGoSearchesTheClipboardText) {
   window->getQuickSearchField()->setText("old text");
   std::vector<std::string> rows;
   MD::expect("PopUpMatLists", [&](FXTopWindow* m) {
-    rows = rowsOf(static_cast<PopUpMatLists*>(m));
+    rows = rowsOf(m);
     MD::cancel(m);
   });
   window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_SEARCH_MENU_PASTE_AND_GO), nullptr);
@@ -365,7 +318,7 @@ TEST_F(SearchCommands, DataSetIdentifierOpensTheSheetOnThatDataSet) {
   const FXString id = phase->hasOrientationEntries()
                           ? phase->getOrientation(0)->getDatasetUniqueIdentifierStr()
                           : phase->getDatasetUniqueIdentifierStr();
-  MD::expect("PopUpMatLists", [](FXTopWindow* m) { gotoRow(static_cast<PopUpMatLists*>(m), "Steel A"); });
+  MD::expect("PopUpMatLists", [](FXTopWindow* m) { gotoRow(m, "Steel A"); });
   int property = -1;
   MD::expect("MaterialDataForm", [&](FXTopWindow* sheet) {
     property = window->getSettings().materialDataFormOptions.iMaterialProperty;
@@ -406,12 +359,6 @@ protected:
     delete window;
     GuiTest::runEventsFor(30);
   }
-  static std::vector<std::string> twoColumnRows(FXTopWindow* modal) {
-    std::vector<std::string> rows;
-    FXIconList* list = static_cast<PopUpMatLists*>(modal)->getTwoColumnList();
-    for (int r = 0; list && r < list->getNumItems(); ++r) rows.push_back(list->getItemText(r).text());
-    return rows;
-  }
   TemporaryHome home;
   Voru* window = nullptr;
 };
@@ -420,14 +367,13 @@ TEST_F(OnTheDatabase, Search304AndOpenAHit) {
   std::vector<std::string> rows;
   std::string chosen;
   MD::expect("PopUpMatLists", [&](FXTopWindow* modal) {
-    auto* results = static_cast<PopUpMatLists*>(modal);
-    rows = rowsOf(results);
+    rows = rowsOf(modal);
     GuiTest::runEventsFor(300);
     GuiTest::screenshotWhenAsked("search_304_results.png");
     for (const std::string& r : rows)
       if (chosen.empty() && r.find("304") != std::string::npos) chosen = r;
     if (chosen.empty() && !rows.empty()) chosen = rows[0];  // 304 in another field only
-    gotoRow(results, chosen);
+    gotoRow(modal, chosen);
   });
   std::string title;
   MD::expect("MaterialDataForm", [&](FXTopWindow* sheet) {
@@ -446,7 +392,7 @@ TEST_F(OnTheDatabase, Search304AndOpenAHit) {
 TEST_F(OnTheDatabase, ReferenceSearchShowsTheMatchingReferences) {
   std::vector<std::string> rows;
   MD::expect("PopUpMatLists", [&](FXTopWindow* modal) {
-    rows = rowsOf(static_cast<PopUpMatLists*>(modal));
+    rows = rowsOf(modal);
     MD::cancel(modal);
   });
   EXPECT_TRUE(window->searchByString(-1, MaterialStandardsEnums::SEARCH_REFERENCES, true, false,
@@ -473,7 +419,7 @@ TEST_F(OnTheDatabase, CompositionSearchForIronWith16To20PerCentChromium) {
   });
   std::vector<std::string> rows;
   MD::expect("PopUpMatLists", [&](FXTopWindow* modal) {
-    rows = twoColumnRows(modal);
+    rows = rowsOf(modal);
     GuiTest::runEventsFor(300);
     GuiTest::screenshotWhenAsked("composition_search_results.png");
     MD::cancel(modal);
@@ -496,7 +442,7 @@ TEST_F(OnTheDatabase, CompositionSearchForIronWith16To20PerCentChromium) {
 TEST_F(OnTheDatabase, ElementListShowsTheMaterialsWithIronAsTheirMajorComponent) {
   std::vector<std::string> rows;
   MD::expect("PopUpMatLists", [&](FXTopWindow* modal) {
-    rows = rowsOf(static_cast<PopUpMatLists*>(modal));
+    rows = rowsOf(modal);
     MD::cancel(modal);
   });
   const int iron = 25;
