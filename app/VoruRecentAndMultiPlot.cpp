@@ -5,6 +5,7 @@
 
 #include "app/MultiPlotSetFile.h"
 #include "app/RecentlyUsedList.h"
+#include "app/SaltMixtureName.h"
 #include "base/AtomicFileWriter.h"
 #include "base/Utilities_zrk1.h"
 #include "plot/MultiMaterialsPropertyPlots.h"
@@ -19,39 +20,11 @@ const int MAX_SET = VoruConstants::MAX_MULTI_PLOT_MATERIALS;
 const char* const SET_NAME = MultiPlotWindow::MULTI_PLOT_CONTROL_NAME;
 const int ID_ADD_SELECTED = Voru::ID_ADD_MATERIALS_TO_MULTI_PLOT_FIRST;
 const int ID_ADD_WITH_PURE_SALTS = Voru::ID_ADD_MATERIALS_TO_MULTI_PLOT_FIRST + 2;
-const char* const COMPONENT_SEPARATOR = " - ";
 
 FXString withSetName(const char* format) {
   FXString text;
   text.format(format, SET_NAME);
   return text;
-}
-
-// The components of a salt mixture's name: "LiF - NaF - KF (46.5-11.5-42
-// mol%)" gives LiF, NaF and KF.  A word starts at a letter and ends at a blank.
-std::vector<FXString> saltComponents(const FXString& name) {
-  int n = 1;
-  for (FXint at = name.find(COMPONENT_SEPARATOR); at >= 0;
-       at = name.find(COMPONENT_SEPARATOR, at + 3))
-    ++n;
-  std::vector<FXString> words;
-  FXString word;
-  bool inWord = false;
-  for (FXint i = 0; i < name.length() && (int)words.size() < n; ++i) {
-    const char c = name[i];
-    if (!inWord) {
-      if (!Utilities_zrk1::characterIsALetter(c)) continue;
-      inWord = true;
-    } else if (c == ' ') {
-      words.push_back(word);
-      word = FXString();
-      inWord = false;
-      continue;
-    }
-    word.append(c);
-  }
-  if (inWord && (int)words.size() < n) words.push_back(word);
-  return words;
 }
 
 } // namespace
@@ -257,7 +230,7 @@ long Voru::onCmdAddMaterialsToMultiPlotWindow(FXObject*, FXSelector sel, void*) 
 long Voru::onCmdAddMaterialsAndPureSaltsToMultiPlotWindow(FXObject*, FXSelector, void*) {
   addListRowsToMultiPlot(ID_ADD_WITH_PURE_SALTS);
   if (materialsArrayForMultiPlot.no() >= MAX_SET || lastMultiPlotSaltName.empty()) return 1;
-  const std::vector<FXString> words = saltComponents(lastMultiPlotSaltName);
+  const std::vector<FXString> words = SaltMixtureName::components(lastMultiPlotSaltName);
   bool secondMatched = false;
   for (size_t w = 0; w < words.size(); ++w) {
     bool matched = false;

@@ -5,6 +5,7 @@
 
 #include "app/MultiPlotSetFile.h"
 #include "app/RecentlyUsedList.h"
+#include "app/SaltMixtureName.h"
 
 namespace {
 
@@ -132,6 +133,24 @@ TEST(MultiPlotSetFileTest, NamesOfOldVersionsTakeTodaysCompositionUnits) {
   EXPECT_EQ(MultiPlotSetFile::read(old, lookupIn(all)).found, std::vector<long>{0});
   const FXArray<FXString> today = linesOf("995\n<mat>LiF - NaF 60-40 (mol%)\n");
   EXPECT_TRUE(MultiPlotSetFile::read(today, lookupIn(all)).found.empty());
+}
+
+TEST(SaltMixtureNameTest, OneComponentPerPartOfTheName) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> words;
+  } cases[] = {
+      {"LiF - NaF - KF (46.5-11.5-42 mol%)", {"LiF", "NaF", "KF"}},
+      {"NaF - KF (40-60 mol%)", {"NaF", "KF"}},
+      {"NaCl", {"NaCl"}},
+      {"2 KCl - MgCl2", {"KCl", "MgCl2"}},  // digits before a letter are skipped
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> words;
+    for (const FXString& w : SaltMixtureName::components(c.name)) words.push_back(w.text());
+    EXPECT_EQ(words, c.words) << c.name;
+  }
 }
 
 }  // namespace

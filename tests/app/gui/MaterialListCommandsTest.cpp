@@ -10,6 +10,7 @@
 #include "catalog/DefinePropNames.h"
 #include "search/PopUpMatLists.h"
 #include "search/QuickSearchFromListBoxWindow.h"
+#include "usermats/ReorderUserMats.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/SmallDatabaseSupport.h"
@@ -121,6 +122,37 @@ TEST_F(MaterialListCommands, SearchReportFromThePeriodicTableIsTitledElements) {
   });
   send(Voru::ID_SEARCH_REPORT);
   EXPECT_NE(title.find("Elements"), std::string::npos) << title;
+}
+
+TEST_F(MaterialListCommands, ListRowsUpToTheNextBreakJoinTheSetWhichIsReorderedPrunedAndPlotted) {
+  openListMenu(IRON);  // row 0, "Steel A", is current
+  send(Voru::ID_ADD_MATERIALS_TO_MULTI_PLOT_FIRST + 1);
+  send(Voru::ID_ADD_MATERIALS_TO_MULTI_PLOT_FIRST + 1);  // already there: nothing more
+  const FXArray<Material>& set = window->getMultiPlotMaterials();
+  ASSERT_EQ(set.no(), 2);  // Steel A and Steel B, then the separator stops it
+  EXPECT_STREQ(set[1].getFullName().text(), "Steel B");
+
+  bool plotOpened = false;
+  MD::expect("MultiMaterialsPropertyPlots", [&](FXTopWindow* modal) {
+    plotOpened = true;
+    GuiTest::runEventsFor(200);
+    GuiTest::screenshotWhenAsked("multi_plot_from_main_window.png");
+    MD::cancel(modal);
+  });
+  send(Voru::ID_OPEN_MULTI_PLOT_WINDOW);
+  EXPECT_TRUE(plotOpened);
+
+  MD::expect("ReorderUserMats", [](FXTopWindow* modal) {
+    auto* dialog = static_cast<ReorderUserMats*>(modal);
+    dialog->getList()->setCurrentItem(0);
+    dialog->getList()->selectItem(0);
+    dialog->handle(dialog, FXSEL(SEL_COMMAND, ReorderUserMats::ID_DELETE_MAT), nullptr);
+    MD::accept(modal);
+  });
+  send(Voru::ID_REORDER_MULTI_PLOT_MATS);
+  ASSERT_EQ(set.no(), 1);
+  EXPECT_STREQ(set[0].getFullName().text(), "Steel B");
+  EXPECT_FALSE(window->getMultiPlotEntry(1)->shown());
 }
 
 TEST(MaterialListsFromSettings, RecentEntriesAndTheRememberedSetComeBackAfterARestart) {
