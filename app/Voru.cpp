@@ -332,6 +332,7 @@ void Voru::create() {
 Voru::~Voru() {
   getApp()->removeTimeout(this, ID_MAIN_WINDOW_POSITION_TIMER);
   getApp()->removeTimeout(this, ID_CHECK_FOR_UPDATES_TIMER);
+  getApp()->removeTimeout(this, ID_QUICK_SEARCH_AGAIN_TIMER);
   cleanUpPopUpPane();
   delete loader;
   if (boldFont) boldFont->destroy();
