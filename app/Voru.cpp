@@ -61,19 +61,29 @@ FXDEFMAP(Voru) VoruMap[] = {
     FXMAPFUNCS(SEL_COMMAND, Voru::ID_COPY_MAT_NAME, Voru::ID_COPY_MAT_NAME_QUOTED, Voru::onCmdCopyMatNameFromListToClipboard),
     FXMAPFUNC(SEL_COMMAND, Voru::ID_COPY_MAT_LIST_NAMES, Voru::onCmdCopyMatListNamesToClipboard),
 
-    // Searches and the quick search.
-    FXMAPFUNCS(SEL_COMMAND, Voru::ID_SEARCH_REPORT, Voru::ID_SEARCH_BY_COMPOSITION, Voru::onCmdPendingSearch),
-    FXMAPFUNC(SEL_COMMAND, Voru::ID_CLEAR_QUICK_SEARCH, Voru::onCmdPendingSearch),
-    FXMAPFUNC(SEL_TIMEOUT, Voru::ID_QUICK_SEARCH_AGAIN_TIMER, Voru::onCmdPendingSearch),
-    FXMAPFUNCS(SEL_COMMAND, Voru::ID_SEARCH_MENU_PASTE, Voru::ID_CLEAR_QUICK_SEARCH_HISTORY, Voru::onCmdPendingSearch),
-    FXMAPFUNC(SEL_COMMAND, Voru::ID_QUICK_SEARCH_FROM_LIST_BOX, Voru::onCmdPendingSearch),
-    FXMAPFUNCS(SEL_COMMAND, Voru::ID_EXCLUDE_FROM_SEARCH_FIRST, Voru::ID_SEARCH_HISTORY_LAST, Voru::onCmdPendingSearch),
-    FXMAPFUNCS(SEL_COMMAND, Voru::ID_ELEMENT_MATERIALS_FIRST, Voru::ID_ELEMENT_MATERIALS_LAST, Voru::onCmdPendingSearch),
-    FXMAPFUNC(SEL_COMMAND, Voru::ID_LIST_BY_STANDARDS, Voru::onCmdPendingSearch),
-    FXMAPFUNCS(SEL_COMMAND, Voru::ID_SEARCH_UNS_FIRST, Voru::ID_SEARCH_UNS_LAST, Voru::onCmdPendingSearch),
-    FXMAPFUNC(SEL_COMMAND, Voru::ID_SEARCH_FROM_MENU, Voru::onCmdPendingSearch),
-    FXMAPFUNCS(SEL_COMMAND, Voru::ID_LIST_FILLED_POLYMERS, Voru::ID_LIST_UNFILLED_POLYMERS, Voru::onCmdPendingSearch),
-    FXMAPFUNCS(SEL_COMMAND, Voru::ID_POPUP_PROPERTIES_FIRST, Voru::ID_POPUP_PROPERTIES_LAST, Voru::onCmdPendingSearch),
+    // Searches, the quick search and the lists without a query.
+    FXMAPFUNC(SEL_KEYRELEASE, Voru::ID_QUICK_SEARCH, Voru::onCmdSearchFromMenu),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_SEARCH_FROM_MENU, Voru::onCmdSearchFromMenu),
+    FXMAPFUNC(SEL_RIGHTBUTTONRELEASE, Voru::ID_QUICK_SEARCH, Voru::onCmdSearchFromMenuRightClick),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_SEARCH_MENU_PASTE, Voru::onCmdSearchFromMenuPaste),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_SEARCH_MENU_PASTE_AND_GO, Voru::onCmdSearchFromMenuPasteAndGo),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_SEARCH_MENU_CLEAR, Voru::onCmdSearchFromMenuClear),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_CLEAR_QUICK_SEARCH_HISTORY, Voru::onCmdClearQuickSearchHistory),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_EXCLUDE_FROM_SEARCH_FIRST, Voru::ID_EXCLUDE_FROM_SEARCH_LAST, Voru::onCmdExcludeIncludeInSearch),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_SEARCH_HISTORY_FIRST, Voru::ID_SEARCH_HISTORY_LAST, Voru::onCmdSearchFromHistoryList),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_CLEAR_QUICK_SEARCH, Voru::onCmdClearQuickSearch),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_QUICK_SEARCH_FROM_LIST_BOX, Voru::onCmdQuickSearchFromListBox),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_SEARCH_BY_NAME, Voru::ID_SEARCH_BY_COMPOSITION, Voru::onCmdSearchByNameOrComposition),
+    FXMAPFUNC(SEL_TIMEOUT, Voru::ID_QUICK_SEARCH_AGAIN_TIMER, Voru::onQuickSearchAgainTimer),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_SEARCH_REPORT, Voru::onCmdSearchReport),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_ELEMENT_MATERIALS_FIRST, Voru::ID_ELEMENT_MATERIALS_LAST, Voru::onCmdDisplayMatsWithSelectedElement),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_LIST_BY_STANDARDS, Voru::onCmdListByStandards),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_SEARCH_UNS_FIRST, Voru::ID_SEARCH_UNS_LAST, Voru::onCmdSearchUNS),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_LIST_FILLED_POLYMERS, Voru::ID_LIST_UNFILLED_POLYMERS, Voru::onCmdListFilledPolymers),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_POPUP_PROPERTIES_FIRST, Voru::ID_POPUP_PROPERTIES_LAST, Voru::onCmdPopUpMenu_Properties),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_DEVELOPER_FIRST, Voru::ID_DEVELOPER_LAST, Voru::onCmdNothing),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_DEVELOPER_DATA_CHECK, Voru::ID_DEVELOPER_LAST_VALUES, Voru::onCmdNothing),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_DEVELOPER_REPORT, Voru::onCmdNothing),
 
     // User materials.
     FXMAPFUNC(SEL_COMMAND, Voru::ID_LOCAL_USER_MAT_FILE, Voru::onCmdLocalUserMatMenu),
@@ -88,12 +98,19 @@ FXDEFMAP(Voru) VoruMap[] = {
     FXMAPFUNC(SEL_TIMEOUT, Voru::ID_USER_MAT_ERROR_TIMER, Voru::onCmdUserMatErrorTimer),
 
     // The multi-plot material set.
-    FXMAPFUNCS(SEL_COMMAND, Voru::ID_ADD_ELEMENT_TO_MULTI_PLOT_FIRST, Voru::ID_ADD_ELEMENT_TO_MULTI_PLOT_LAST, Voru::onCmdPendingMultiPlot),
-    FXMAPFUNC(SEL_COMMAND, Voru::ID_GET_MULTI_PLOT_MAT, Voru::onCmdPendingMultiPlot),
-    FXMAPFUNCS(SEL_COMMAND, Voru::ID_ADD_MATERIALS_TO_MULTI_PLOT_FIRST, Voru::ID_SAVE_MULTI_PLOT_MATS_FILE, Voru::onCmdPendingMultiPlot),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_ADD_ELEMENT_TO_MULTI_PLOT_FIRST, Voru::ID_ADD_ELEMENT_TO_MULTI_PLOT_LAST, Voru::onCmdAddElementToMultiPlotWindow),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_GET_MULTI_PLOT_MAT, Voru::onCmdGetRecentMat),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_ADD_MATERIALS_TO_MULTI_PLOT_FIRST, Voru::ID_ADD_MATERIALS_TO_MULTI_PLOT_FIRST + 1, Voru::onCmdAddMaterialsToMultiPlotWindow),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_ADD_MATERIALS_TO_MULTI_PLOT_FIRST + 2, Voru::onCmdAddMaterialsAndPureSaltsToMultiPlotWindow),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_CLEAR_MULTI_PLOT_MATS, Voru::onCmdClearMultiPlotMats),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_REORDER_MULTI_PLOT_MATS, Voru::onCmdReorderDeleteMultiPlotMats),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_OPEN_MULTI_PLOT_WINDOW, Voru::onCmdOpenMultiPlotWindow),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_OPEN_MULTI_PLOT_MATS_FILE, Voru::onCmdOpenMultiPlotMatsFile),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_SAVE_MULTI_PLOT_MATS_FILE, Voru::onCmdSaveMultiPlotMatsFile),
 
     // Recently used materials and the listing files.
-    FXMAPFUNCS(SEL_COMMAND, Voru::ID_GET_RECENT_MAT, Voru::ID_CLEAR_RECENT_MAT_LIST, Voru::onCmdPendingMaterialLists),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_GET_RECENT_MAT, Voru::onCmdGetRecentMat),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_CLEAR_RECENT_MAT_LIST, Voru::onCmdClearRecentMatList),
     FXMAPFUNCS(SEL_COMMAND, Voru::ID_WRITE_MATERIALS_FILE, Voru::ID_WRITE_CHANGES_TEXT, Voru::onCmdPendingMaterialLists),
 
     // CAD/FEA databases.
@@ -204,6 +221,8 @@ void Voru::initMembers() {
   for (MaterialTypes::MatType& type : listBoxTypes) type = MaterialTypes::UNKNOWN;
   materialIndexToGetDataFor = 0;
   materialIndexChosen = false;
+  offerSearchAgain = false;
+  noteExcludedClasses = true;
   currentListBoxIndex = -1;
   programOSType = 1;
   userMatFileVersion = 5.46;
@@ -252,6 +271,7 @@ void Voru::initMembers() {
   for (FXRadioButton*& radio : temperatureRangeRadios) radio = nullptr;
   scrollWheelCascade = nullptr;
   openMultiPlotWindowCommand = reorderMultiPlotCommand = saveMultiPlotFileCommand = nullptr;
+  clearMultiPlotCommand = nullptr;
   checkForUpdatesEvery30DaysCheck = nullptr;
   webUpdatesStatus = 0;
   webVersionNumber = 0.0;
@@ -312,6 +332,7 @@ void Voru::create() {
 Voru::~Voru() {
   getApp()->removeTimeout(this, ID_MAIN_WINDOW_POSITION_TIMER);
   getApp()->removeTimeout(this, ID_CHECK_FOR_UPDATES_TIMER);
+  getApp()->removeTimeout(this, ID_QUICK_SEARCH_AGAIN_TIMER);
   cleanUpPopUpPane();
   delete loader;
   if (boldFont) boldFont->destroy();

@@ -8,8 +8,11 @@
 // tabs, hover), VoruAppearance.cpp (colours, fonts, visibility),
 // VoruDialogs.cpp (the dialogs the menus open),
 // VoruStartAndQuit.cpp (directories, defaults, title, geometry, settings
-// file, quit), VoruUpdateCommands.cpp (About, web site, update check) and
-// VoruPendingCommands.cpp (the commands whose windows are still to come).
+// file, quit), VoruUpdateCommands.cpp (About, web site, update check), the
+// searches (VoruQuickSearch.cpp, VoruTextSearch.cpp, VoruSearchResults.cpp,
+// VoruSearchDialog.cpp, VoruMaterialListCommands.cpp), the recent list and
+// multi-plot set (VoruRecentAndMultiPlot.cpp) and VoruPendingCommands.cpp
+// (the commands whose windows are still to come).
 #pragma once
 
 #include <vector>
@@ -31,6 +34,9 @@
 
 class MenuTitleWin10Style;
 class OutputOptions;
+class SearchHitList;
+class SearchResults;
+struct ResultsListRequest;
 class UnitOptions;
 
 class Voru : public FXMainWindow {
@@ -234,7 +240,6 @@ public:
   long onCmdFont(FXObject*, FXSelector, void*);
   long onCmdRadeVovurezod(FXObject*, FXSelector, void*);
   long onCmdOpen(FXObject*, FXSelector, void*);
-  long onCmdPendingSearch(FXObject*, FXSelector, void*);
   long onCmdPendingUserMaterials(FXObject*, FXSelector, void*);
   // The user-material file (VoruUserMatFile.cpp).
   long onCmdUserMatErrorTimer(FXObject*, FXSelector, void*);
@@ -247,9 +252,45 @@ public:
   long onCmdDeleteMaterial(FXObject*, FXSelector, void*);
   long onCmdDeleteMaterialDirect(FXObject*, FXSelector, void*);
   long onCmdCancelUserMatCommand(FXObject*, FXSelector, void*);
-  long onCmdPendingMultiPlot(FXObject*, FXSelector, void*);
   long onCmdPendingMaterialLists(FXObject*, FXSelector, void*);
   long onCmdPendingExport(FXObject*, FXSelector, void*);
+  // The quick search (VoruQuickSearch.cpp).
+  long onCmdSearchFromMenu(FXObject*, FXSelector, void*);
+  long onCmdSearchFromMenuRightClick(FXObject*, FXSelector, void*);
+  long onCmdSearchFromMenuPaste(FXObject*, FXSelector, void*);
+  long onCmdSearchFromMenuPasteAndGo(FXObject*, FXSelector, void*);
+  long onCmdSearchFromMenuClear(FXObject*, FXSelector, void*);
+  long onCmdClearQuickSearchHistory(FXObject*, FXSelector, void*);
+  long onCmdExcludeIncludeInSearch(FXObject*, FXSelector, void*);
+  long onCmdSearchFromHistoryList(FXObject*, FXSelector, void*);
+  long onCmdClearQuickSearch(FXObject*, FXSelector, void*);
+  long onCmdQuickSearchFromListBox(FXObject*, FXSelector, void*);
+  // The search dialog and the composition search (VoruSearchDialog.cpp).
+  long onCmdSearchByNameOrComposition(FXObject*, FXSelector, void*);
+  long onQuickSearchAgainTimer(FXObject*, FXSelector, void*);
+  // Lists without a query and Search/Report (VoruMaterialListCommands.cpp).
+  long onCmdDisplayMatsWithSelectedElement(FXObject*, FXSelector, void*);
+  long onCmdListByStandards(FXObject*, FXSelector, void*);
+  long onCmdSearchUNS(FXObject*, FXSelector, void*);
+  long onCmdListFilledPolymers(FXObject*, FXSelector, void*);
+  long onCmdPopUpMenu_Properties(FXObject*, FXSelector, void*);
+  long onCmdSearchReport(FXObject*, FXSelector, void*);
+  long onCmdNothing(FXObject*, FXSelector, void*);
+  // The recently used list and the multi-plot set (VoruRecentAndMultiPlot.cpp).
+  long onCmdGetRecentMat(FXObject*, FXSelector, void*);
+  long onCmdClearRecentMatList(FXObject*, FXSelector, void*);
+  long onCmdAddElementToMultiPlotWindow(FXObject*, FXSelector, void*);
+  long onCmdAddMaterialsToMultiPlotWindow(FXObject*, FXSelector, void*);
+  long onCmdAddMaterialsAndPureSaltsToMultiPlotWindow(FXObject*, FXSelector, void*);
+  long onCmdClearMultiPlotMats(FXObject*, FXSelector, void*);
+  long onCmdReorderDeleteMultiPlotMats(FXObject*, FXSelector, void*);
+  long onCmdOpenMultiPlotWindow(FXObject*, FXSelector, void*);
+  long onCmdOpenMultiPlotMatsFile(FXObject*, FXSelector, void*);
+  long onCmdSaveMultiPlotMatsFile(FXObject*, FXSelector, void*);
+  /// The one text search (VoruTextSearch.cpp): listBoxIndex -1 searches all
+  /// materials; true when a hit was shown.
+  bool searchByString(int listBoxIndex, int type, bool searchAnywhere, bool caseSensitive,
+                      FXString text, bool showSearchAgain, int searchAgainTarget);
   // About, web site and update check (VoruUpdateCommands.cpp).
   long onCmdAbout(FXObject*, FXSelector, void*);
   long onCmdOpenWebSite(FXObject*, FXSelector, void*);
@@ -324,6 +365,14 @@ public:
   FXMenuPane* getOptionsMenu() const { return optionsMenu; }
   FXMenuPane* getUserMaterialsMenu() const { return userMaterialsMenu; }
   FXCheckButton* getShowStandardCheck(int standard) const { return showStandardChecks[standard]; }
+  FXMenuPane* getSearchMenu() const { return searchMenu; }
+  FXMenuPane* getMaterialsMenu() const { return materialsMenu; }
+  FXMenuPane* getMultiPlotMenu() const { return multiPlotMenu; }
+  FXButton* getClearQuickSearchButton() const { return clearQuickSearchButton; }
+  FXLabel* getQuickSearchLabel() const { return quickSearchLabel; }
+  FXMenuCommand* getRecentMaterialEntry(int i) const { return recentMaterialEntries[i]; }
+  FXMenuCommand* getMultiPlotEntry(int i) const { return multiPlotEntries[i]; }
+  const FXArray<Material>& getMultiPlotMaterials() const { return materialsArrayForMultiPlot; }
   FXMenuCascade* getScrollWheelCascade() const { return scrollWheelCascade; }
 
   // ---- information texts (also used by the searches) ----------------------
@@ -488,6 +537,40 @@ private:
   void setXML_DB_Format();
   void showCADdatabaseFormatInfo();
 
+  // ---- searches and lists (VoruQuickSearch.cpp, VoruTextSearch.cpp,
+  // VoruSearchResults.cpp, VoruSearchDialog.cpp, VoruMaterialListCommands.cpp,
+  // VoruRecentAndMultiPlot.cpp) ---------------------------------------------
+  void quickSearch();
+  void quickSearchFromListBox();
+  void addSearchTextToQuickSearchHistoryArray(const FXString& text);
+  void clearQuickSearchHistory();
+  void trimQuickSearchField();
+  /// getDisplayName without Unicode names: what the text search compares.
+  FXString plainDisplayName(long index) const;
+  int textWidth(const FXString& text) const;
+  void fillInSearchResult(long index, SearchResults* hit) const;
+  void makePopUpMatList(SearchHitList& hits, const ResultsListRequest& request);
+  void showTooManyWarning(int code);
+  bool getSearchInfo(long index, bool forTextSearch, int type, FXString* designation,
+                     FXString* matchText, int* columns, FXString* header) const;
+  FXString getAllUniqueIDsAsAString(long index, const FXString& id, bool propertyOnly,
+                                    FXString* matchedId, int* property, int* phase,
+                                    int* orientation) const;
+  FXString getAllReferencesAsAString(long index, bool caseSensitive, const FXString& text,
+                                     int startYear, int endYear, FXString* matched) const;
+  void compositionSearch(int mode);
+  FXString getSearchReportTitle() const;
+  void removeMatFromRecentlyUsedList(int entry);
+  void openMaterialFromList(long index);
+  void updateSavedMultiPlotMats();
+  bool multiPlotHasPlainName(const FXString& plainName) const;
+  /// Adds the current list row (941), or the rows up to the next separator;
+  /// false when no list box is current.
+  bool addListRowsToMultiPlot(int id);
+  /// The first material whose plain name or display name is `name`; -1.
+  long findMaterialByName(const FXString& name) const;
+  void showMultiPlotFull();
+
   // ---- update check (VoruUpdateCommands.cpp) --------------------------------
   static void setLastTimeUpdatesChecked(long* out);
 
@@ -505,6 +588,9 @@ private:
   long materialIndexToGetDataFor;
   bool materialIndexChosen;
   int currentListBoxIndex;
+  bool offerSearchAgain;     ///< the no-hit message offers a new search
+  bool noteExcludedClasses;  ///< the no-hit message names the excluded classes
+  FXString lastMultiPlotSaltName;  ///< the last row added with the pure salts
   int programOSType;
   FXString dataDirectory;
   FXString iniFilePathName;
@@ -595,6 +681,7 @@ private:
   FXMenuCommand* openMultiPlotWindowCommand;
   FXMenuCommand* reorderMultiPlotCommand;
   FXMenuCommand* saveMultiPlotFileCommand;
+  FXMenuCommand* clearMultiPlotCommand;
   FXMenuCheck* checkForUpdatesEvery30DaysCheck;
   int webUpdatesStatus;     ///< a result handed in for command 980
   double webVersionNumber;

@@ -234,8 +234,8 @@ void Voru::createMultiPlotMenu() {
       new FXMenuCommand(multiPlotMenu, withName("Save %s materials to file...", name),
                         icons[ICON_SAVE_FILE], this, ID_SAVE_MULTI_PLOT_MATS_FILE);
   new FXMenuSeparator(multiPlotMenu);
-  new FXMenuCommand(multiPlotMenu, withName("Clear all %s materials", name), icons[ICON_CLEAR], this,
-                    ID_CLEAR_MULTI_PLOT_MATS);
+  clearMultiPlotCommand = new FXMenuCommand(multiPlotMenu, withName("Clear all %s materials", name),
+                                            icons[ICON_CLEAR], this, ID_CLEAR_MULTI_PLOT_MATS);
   new FXMenuSeparator(multiPlotMenu);
   FXMatrix* grid =
       new FXMatrix(multiPlotMenu, 25, MATRIX_BY_ROWS, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4);

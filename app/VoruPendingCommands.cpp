@@ -5,28 +5,13 @@
 
 // ---- command groups -------------------------------------------------------------------
 
-// Search by name, composition and designation, the Search/Report window,
-// the quick search and its history, exclusions, element and property lists.
-long Voru::onCmdPendingSearch(FXObject*, FXSelector, void*) {
-  resetUserMatSelectionType();
-  focusQuickSearch();
-  return 1;
-}
-
 // The User Materials menu and the user-material error timer.
 long Voru::onCmdPendingUserMaterials(FXObject*, FXSelector, void*) {
   focusQuickSearch();
   return 1;
 }
 
-// The multi-plot material set and window.
-long Voru::onCmdPendingMultiPlot(FXObject*, FXSelector, void*) {
-  resetUserMatSelectionType();
-  focusQuickSearch();
-  return 1;
-}
-
-// The recently used materials and the listing and changes files.
+// The listing and changes files.
 long Voru::onCmdPendingMaterialLists(FXObject*, FXSelector, void*) {
   resetUserMatSelectionType();
   focusQuickSearch();
@@ -43,18 +28,6 @@ long Voru::onCmdPendingExport(FXObject*, FXSelector, void*) {
 
 // ---- hooks ----------------------------------------------------------------------------------
 
-// The recently used materials of the Materials menu (settings.recentlyUsedMats*);
-// with add false only the menu entries are refreshed from the settings.
-void Voru::addMatToRecentlyUsedList(bool, long) {}
-
-// The Multi-plot menu: the entries of the current set (empty for now).
-void Voru::updateMultiPlotMenuListing() {
-  for (FXMenuCommand* entry : multiPlotEntries) entry->hide();
-  openMultiPlotWindowCommand->disable();
-  reorderMultiPlotCommand->disable();
-  saveMultiPlotFileCommand->disable();
-}
-
 // The option record of the export windows still to come
 // (MultiplePropOutputOptions) takes its values from the value group of the
 // same name in the settings once the file has been read, and gives them
@@ -64,16 +37,10 @@ void Voru::applyOptionRecordsFromSettings() {}
 
 void Voru::collectOptionRecordsIntoSettings() {}
 
-// Rebuilds the multi-plot set from the names kept in the settings
-// (settings.savedMultiPlotMatNames).
-void Voru::rememberSavedMultiPlotMats() {}
-
 // Before the settings are written: the names of the current multi-plot set
-// (their plain full names) go into settings.savedMultiPlotMatNames.  Until
-// the set is built from the saved names, the names read are kept as they
-// are, so that they survive this run.
+// (their plain full names) go into settings.savedMultiPlotMatNames.  The set
+// was built from the saved names at start-up, so an emptied set stays empty.
 void Voru::collectMultiPlotMatNames() {
-  if (materialsArrayForMultiPlot.no() == 0) return;
   settings.savedMultiPlotMatNames.clear();
   for (FXint i = 0; i < materialsArrayForMultiPlot.no(); ++i)
     settings.savedMultiPlotMatNames.append(materialsArrayForMultiPlot[i].getFullNamePlainText());

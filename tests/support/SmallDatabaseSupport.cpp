@@ -132,6 +132,15 @@ FXCheckButton* findCheck(FXWindow* pane, const std::string& text) {
   return nullptr;
 }
 
+FXMenuCommand* findCommand(FXWindow* pane, const std::string& text) {
+  for (FXWindow* w = pane->getFirst(); w; w = w->getNext())
+    if (w->isMemberOf(FXMETACLASS(FXMenuCommand))) {
+      FXMenuCommand* command = static_cast<FXMenuCommand*>(w);
+      if (std::string(command->getText().text()).find(text) != std::string::npos) return command;
+    }
+  return nullptr;
+}
+
 void clickCheck(FXCheckButton* check) {
   check->setCheck(!check->getCheck());
   if (check->getTarget())

@@ -46,4 +46,7 @@ FXCheckButton* findCheck(FXWindow* pane, const std::string& text);
 /// Ticks or clears a menu check as a click does: new state, then its message.
 void clickCheck(FXCheckButton* check);
 
+/// The first menu command directly in `pane` whose text holds `text`.
+FXMenuCommand* findCommand(FXWindow* pane, const std::string& text);
+
 } // namespace SmallDatabase

@@ -24,15 +24,6 @@ using namespace SmallDatabase;
 namespace MD = ModalDriver;
 using namespace DialogTestActions;
 
-FXMenuCommand* findCommand(FXWindow* pane, const std::string& text) {
-  for (FXWindow* w = pane->getFirst(); w; w = w->getNext())
-    if (w->isMemberOf(FXMETACLASS(FXMenuCommand))) {
-      FXMenuCommand* command = static_cast<FXMenuCommand*>(w);
-      if (std::string(command->getText().text()).find(text) != std::string::npos) return command;
-    }
-  return nullptr;
-}
-
 void choose(FXWindow* menuItem) {
   ASSERT_NE(menuItem, nullptr);
   menuItem->getTarget()->handle(menuItem, FXSEL(SEL_COMMAND, menuItem->getSelector()), nullptr);

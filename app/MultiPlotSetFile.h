@@ -1,0 +1,36 @@
+// The multi-plot material set file ("mmp"): 8-bit text, lines ended by a
+// line feed.  Line 1 is the program version times 100 ("995"); every other
+// line is "<mat>" followed by one member's display name, in set order.
+// Reading ends at the first empty name; at most 75 materials are taken.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "base/FoxCompat.h"
+#include "model/Material.h"
+
+class MultiPlotSetFile {
+public:
+  static constexpr int MAX_MATERIALS = 75;
+
+  struct ReadResult {
+    int versionTimes100 = 0;
+    std::vector<long> found;         ///< material indices in file order, no repeats
+    std::vector<FXString> notAdded;  ///< names that matched nothing, or came past the limit
+    bool limitReached = false;
+  };
+
+  /// Returns the index of the material with this display name, or -1.
+  using Lookup = std::function<long(const FXString& displayName)>;
+
+  /// The whole text of a file holding the set.
+  static FXString write(const FXArray<Material>& set);
+
+  /// The set named by the lines of a file (its first line the version).
+  static ReadResult read(const FXArray<FXString>& lines, const Lookup& lookup);
+
+  /// The information text for the names that were not added; empty when
+  /// every name was.
+  static FXString notAddedMessage(const ReadResult& result);
+};

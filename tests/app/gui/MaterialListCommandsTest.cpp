@@ -1,0 +1,223 @@
+// The lists of the main window that need no query, as a user opens them
+// from the list menus and the Materials menu, Search/Report from the Search
+// menu, and the recently used list and multi-plot set kept in the settings.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Voru.h"
+#include "catalog/DefinePropNames.h"
+#include "search/PopUpMatLists.h"
+#include "search/QuickSearchFromListBoxWindow.h"
+#include "usermats/ReorderUserMats.h"
+#include "support/GuiTestSupport.h"
+#include "support/ModalDriverSupport.h"
+#include "support/SmallDatabaseSupport.h"
+#include "app/gui/SearchTestFixture.h"
+
+namespace {
+
+using namespace SmallDatabase;
+namespace MD = ModalDriver;
+
+constexpr int METALS = 1;  // the class-exclusion flag of the metal alloys
+
+class MaterialListCommands : public SearchTest::MainWindowOnSmallDatabase {
+protected:
+
+  // Opens a list's right-click menu on its first row and closes it again:
+  // the list becomes the one the menu's commands work on.
+  void openListMenu(int listBox) {
+    window->onCmdMatTabButton(window->getTabButton(TAB_IRON),
+                              FXSEL(SEL_COMMAND, Voru::ID_MAT_TAB_BUTTON), nullptr);
+    window->getMatList(listBox)->setCurrentItem(0);
+    GuiTest::runLater(100, [this] {
+      FXMenuPane* pane = window->getPopUpPane();
+      if (pane && pane->shown()) pane->popdown();
+    });
+    FXEvent event{};
+    event.root_x = 40;
+    event.root_y = 60;
+    window->handle(window->getMatList(listBox), FXSEL(SEL_RIGHTBUTTONRELEASE, Voru::ID_MAT_LIST),
+                   &event);
+    GuiTest::runEventsFor(150);
+  }
+
+  void send(FXSelector id) { window->handle(window, FXSEL(SEL_COMMAND, id), nullptr); }
+
+};
+
+TEST_F(MaterialListCommands, PropertyListCollectsForTheMultiPlotAndOpensTheSheetOnThatProperty) {
+  openListMenu(IRON);
+  std::vector<std::string> listed;
+  MD::expect("PopUpMatLists", [&](FXTopWindow* modal) {
+    listed = SearchTest::rowsOf(modal);
+    auto* results = static_cast<PopUpMatLists*>(modal);
+    EXPECT_TRUE(results->getMultiPlotButton() && results->getMultiPlotButton()->shown());
+    results->handle(results, FXSEL(SEL_COMMAND, PopUpMatLists::ID_SELECT_ALL), nullptr);
+    results->handle(results, FXSEL(SEL_COMMAND, PopUpMatLists::ID_ADD_TO_MULTI_PLOT), nullptr);
+    results->getList()->setCurrentItem(0);
+    results->handle(results, FXSEL(SEL_COMMAND, PopUpMatLists::ID_GOTO), nullptr);
+  });
+  int sheetProperty = -1;
+  MD::expect("MaterialDataForm", [&](FXTopWindow* sheet) {
+    sheetProperty = window->getSettings().materialDataFormOptions.iMaterialProperty;
+    MD::cancel(sheet);
+  });
+  send(Voru::ID_POPUP_PROPERTIES_FIRST + DefinePropNames::THERMAL_CONDUCTIVITY);
+  EXPECT_EQ(listed, std::vector<std::string>{"Steel A"});
+  EXPECT_EQ(sheetProperty, DefinePropNames::THERMAL_CONDUCTIVITY);
+  ASSERT_EQ(window->getMultiPlotMaterials().no(), 1);
+  EXPECT_STREQ(window->getMultiPlotMaterials()[0].getFullName().text(), "Steel A");
+}
+
+TEST_F(MaterialListCommands, AddedToTheMultiPlotEvenWhenTheResultsAreCancelled) {
+  openListMenu(IRON);
+  MD::expect("PopUpMatLists", [&](FXTopWindow* modal) {
+    modal->handle(modal, FXSEL(SEL_COMMAND, PopUpMatLists::ID_SELECT_ALL), nullptr);
+    modal->handle(modal, FXSEL(SEL_COMMAND, PopUpMatLists::ID_ADD_TO_MULTI_PLOT), nullptr);
+    MD::cancel(modal);
+  });
+  send(Voru::ID_POPUP_PROPERTIES_FIRST + DefinePropNames::DENSITY);
+  EXPECT_EQ(window->getMultiPlotMaterials().no(), 1);
+}
+
+TEST_F(MaterialListCommands, ListBoxQuickSearchLooksInThatListOnlyWhateverClassesAreExcluded) {
+  send(Voru::ID_EXCLUDE_FROM_SEARCH_FIRST + METALS);
+  openListMenu(IRON);
+  MD::expect("QuickSearchFromListBoxWindow", [](FXTopWindow* modal) {
+    static_cast<QuickSearchFromListBoxWindow*>(modal)->getTextField()->setText("steel");
+    MD::accept(modal);
+  });
+  std::vector<std::string> listed;
+  MD::expect("PopUpMatLists", [&](FXTopWindow* modal) {
+    listed = SearchTest::rowsOf(modal);
+    MD::cancel(modal);
+  });
+  send(Voru::ID_QUICK_SEARCH_FROM_LIST_BOX);
+  EXPECT_EQ(listed, (std::vector<std::string>{"Steel A", "Steel B", "Steel C", "Steel D"}));
+  EXPECT_TRUE(window->getSettings().excludeFromSearch[METALS]);  // in force again
+}
+
+TEST_F(MaterialListCommands, UnsListSplitsTheNumberFromTheName) {
+  std::vector<std::string> listed;
+  MD::expect("PopUpMatLists", [&](FXTopWindow* modal) {
+    listed = SearchTest::rowsOf(modal);
+    GuiTest::runEventsFor(200);
+    GuiTest::screenshotWhenAsked("uns_list.png");
+    MD::cancel(modal);
+  });
+  send(Voru::ID_SEARCH_UNS_FIRST + 10);  // "Nxxxxx..."
+  EXPECT_EQ(listed, std::vector<std::string>{"N06625\tNickel 1"});
+}
+
+TEST_F(MaterialListCommands, SearchReportFromThePeriodicTableIsTitledElements) {
+  std::string title;
+  MD::expect("SearchReport", [&](FXTopWindow* modal) {
+    title = modal->getTitle().text();
+    GuiTest::runEventsFor(200);
+    GuiTest::screenshotWhenAsked("search_report_from_main_window.png");
+    MD::cancel(modal);
+  });
+  send(Voru::ID_SEARCH_REPORT);
+  EXPECT_NE(title.find("Elements"), std::string::npos) << title;
+}
+
+TEST_F(MaterialListCommands, ListRowsUpToTheNextBreakJoinTheSetWhichIsReorderedPrunedAndPlotted) {
+  openListMenu(IRON);  // row 0, "Steel A", is current
+  send(Voru::ID_ADD_MATERIALS_TO_MULTI_PLOT_FIRST + 1);
+  send(Voru::ID_ADD_MATERIALS_TO_MULTI_PLOT_FIRST + 1);  // already there: nothing more
+  const FXArray<Material>& set = window->getMultiPlotMaterials();
+  ASSERT_EQ(set.no(), 2);  // Steel A and Steel B, then the separator stops it
+  EXPECT_STREQ(set[1].getFullName().text(), "Steel B");
+
+  bool plotOpened = false;
+  MD::expect("MultiMaterialsPropertyPlots", [&](FXTopWindow* modal) {
+    plotOpened = true;
+    GuiTest::runEventsFor(200);
+    GuiTest::screenshotWhenAsked("multi_plot_from_main_window.png");
+    MD::cancel(modal);
+  });
+  send(Voru::ID_OPEN_MULTI_PLOT_WINDOW);
+  EXPECT_TRUE(plotOpened);
+
+  MD::expect("ReorderUserMats", [](FXTopWindow* modal) {
+    auto* dialog = static_cast<ReorderUserMats*>(modal);
+    dialog->getList()->setCurrentItem(0);
+    dialog->getList()->selectItem(0);
+    dialog->handle(dialog, FXSEL(SEL_COMMAND, ReorderUserMats::ID_DELETE_MAT), nullptr);
+    MD::accept(modal);
+  });
+  send(Voru::ID_REORDER_MULTI_PLOT_MATS);
+  ASSERT_EQ(set.no(), 1);
+  EXPECT_STREQ(set[0].getFullName().text(), "Steel B");
+  EXPECT_FALSE(window->getMultiPlotEntry(1)->shown());
+}
+
+TEST(MaterialListsFromSettings, RecentEntriesAndTheRememberedSetComeBackAfterARestart) {
+  TemporaryHome home;
+  MD::reset();
+  home.writeIni(
+      "<version>9.95\n"
+      "<recentlyUsedMatsDisplayStrSearchStr>Gone|||||=====|||||Gone\n"
+      "<recentlyUsedMatsDisplayStrSearchStr>Oak|||||=====|||||Oak\n"
+      "<saveMultiPlotMats_Chk>1\n"
+      "<materialsArrayForMultiPlot>Cork\n"
+      "<materialsArrayForMultiPlot>Nickel & Cobalt 3\n"
+      "<materialsArrayForMultiPlot>Vanished\n");
+  Voru* window = openWindow();
+  EXPECT_STREQ(window->getRecentMaterialEntry(0)->getText().text(), "Gone");
+  EXPECT_STREQ(window->getRecentMaterialEntry(1)->getText().text(), "Oak");
+  ASSERT_EQ(window->getMultiPlotMaterials().no(), 2);
+  // Shown literally: the caption was given "&&", which the menu shows as one "&".
+  EXPECT_STREQ(window->getMultiPlotEntry(1)->getText().text(), "Nickel & Cobalt 3");
+
+  std::string question;
+  MD::expect("FXMessageBox", [&](FXTopWindow* box) {
+    question = MD::textOf(box);
+    MD::clickYes(box);
+  });
+  FXMenuCommand* gone = window->getRecentMaterialEntry(0);
+  window->handle(gone, FXSEL(SEL_COMMAND, Voru::ID_GET_RECENT_MAT), nullptr);
+  EXPECT_NE(question.find("Do you want to remove it from this list?"), std::string::npos);
+  EXPECT_STREQ(window->getRecentMaterialEntry(0)->getText().text(), "Oak");
+
+  std::string title;
+  MD::expect("MaterialDataForm", [&](FXTopWindow* sheet) {
+    title = sheet->getTitle().text();
+    MD::cancel(sheet);
+  });
+  FXMenuCommand* member = window->getMultiPlotEntry(1);
+  window->handle(member, FXSEL(SEL_COMMAND, Voru::ID_GET_MULTI_PLOT_MAT), nullptr);
+  EXPECT_EQ(title, "Nickel & Cobalt 3");  // found although the caption doubles the "&"
+  EXPECT_EQ(MD::pending(), 0);
+  EXPECT_EQ(MD::unexpected(), 0);
+  delete window;
+  GuiTest::runEventsFor(30);
+}
+
+TEST(MaterialListsFromSettings, WhatWasOpenedAndCollectedIsThereAfterQuittingAndStartingAgain) {
+  TemporaryHome home;
+  MD::reset();
+  Voru* window = openWindow();
+  MD::expect("MaterialDataForm", MD::cancel);
+  window->handle(window->getElementButton(25), FXSEL(SEL_COMMAND, Voru::ID_ELEMENT_FIRST + 25),
+                 nullptr);  // iron
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_ADD_ELEMENT_TO_MULTI_PLOT_FIRST + 0), nullptr);
+  GuiTest::runLater(50, [&] { window->handle(window, FXSEL(SEL_CLOSE, 0), nullptr); });
+  EXPECT_EQ(GuiTest::app()->run(), 0);
+  delete window;
+  GuiTest::runEventsFor(30);
+
+  window = openWindow();
+  EXPECT_STREQ(window->getRecentMaterialEntry(0)->getText().text(), "Iron");
+  ASSERT_EQ(window->getMultiPlotMaterials().no(), 1);
+  EXPECT_STREQ(window->getMultiPlotMaterials()[0].getFullName().text(), "Element H");
+  EXPECT_EQ(MD::pending(), 0);
+  EXPECT_EQ(MD::unexpected(), 0);
+  delete window;
+  GuiTest::runEventsFor(30);
+}
+
+}  // namespace

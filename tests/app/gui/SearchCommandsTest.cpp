@@ -1,0 +1,456 @@
+// The searches and lists of the main window as a user drives them: the
+// quick search and its history, a hit opened in the data sheet, the search
+// dialog from the Search menu, the recently used list and the multi-plot
+// set with its file.
+#include <gtest/gtest.h>
+
+#include <fxkeys.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/Voru.h"
+#include "catalog/DefinePropNames.h"
+#include "model/Property.h"
+#include "data/DataClassRegistry.h"
+#include "search/PopUpMatLists.h"
+#include "search/CompositionTables.h"
+#include "search/SearchByTextComposition.h"
+#include "support/GuiTestSupport.h"
+#include "support/ModalDriverSupport.h"
+#include "support/ProgramRunSupport.h"
+#include "support/SmallDatabaseSupport.h"
+#include "app/gui/SearchTestFixture.h"
+
+namespace {
+
+using namespace SmallDatabase;
+using namespace SearchTest;
+namespace MD = ModalDriver;
+
+// Shown itself and in every parent up to the dialog.
+bool visible(FXWindow* w, FXWindow* top) {
+  for (; w && w != top; w = w->getParent())
+    if (!w->shown()) return false;
+  return w == top;
+}
+
+std::string readAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+using SearchCommands = SearchTest::MainWindowOnSmallDatabase;
+
+TEST_F(SearchCommands, QuickSearchOpensTheChosenHitAndPutsItOnTheRecentList) {
+  std::vector<std::string> rows;
+  MD::expect("PopUpMatLists", [&](FXTopWindow* modal) {
+    rows = rowsOf(modal);
+    GuiTest::runEventsFor(200);
+    GuiTest::screenshotWhenAsked("quick_search_results.png");
+    gotoRow(modal, "Steel C");
+  });
+  std::string sheetTitle;
+  MD::expect("MaterialDataForm", [&](FXTopWindow* sheet) {
+    sheetTitle = sheet->getTitle().text();
+    MD::cancel(sheet);
+  });
+  quickSearch(window, "  steel  ");
+  EXPECT_EQ(rows, (std::vector<std::string>{"Steel A", "Steel B", "Steel C", "Steel D"}));
+  EXPECT_EQ(sheetTitle, "Steel C");
+  EXPECT_EQ(window->getMaterialIndexToGetDataFor(), 103 + 3);
+  EXPECT_STREQ(window->getRecentMaterialEntry(0)->getText().text(), "Steel C");
+  EXPECT_TRUE(window->getRecentMaterialEntry(0)->shown());
+  EXPECT_FALSE(window->getRecentMaterialEntry(1)->shown());
+  EXPECT_TRUE(window->getClearQuickSearchButton()->isEnabled());
+  // "Only save to search history if a match is found" is off: no history.
+  EXPECT_TRUE(window->getSettings().quickSearchHistory[0].empty());
+}
+
+TEST_F(SearchCommands, WithTheHistoryCheckOnOnlyTextsThatFoundSomethingAreKept) {
+  clickCheck(findCheck(window->getSearchMenu(), "Only save to search history"));
+  MD::expect("PopUpMatLists", MD::cancel);
+  quickSearch(window, "oak");
+  std::string message;
+  MD::expect("FXMessageBox", [&](FXTopWindow* box) {
+    message = MD::textOf(box);
+    MD::accept(box);
+  });
+  quickSearch(window, "no such thing");
+  EXPECT_NE(message.find("No materials were found."), std::string::npos);
+  MD::expect("PopUpMatLists", MD::cancel);
+  quickSearch(window, "nickel");
+  MD::expect("PopUpMatLists", MD::cancel);
+  quickSearch(window, "oak");
+  const FXString* history = window->getSettings().quickSearchHistory;
+  EXPECT_STREQ(history[0].text(), "oak");
+  EXPECT_STREQ(history[1].text(), "nickel");
+  EXPECT_TRUE(history[2].empty());
+}
+
+TEST_F(SearchCommands, ExcludedClassesNameThemselvesInTheLabelAndTheNoHitMessage) {
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_EXCLUDE_FROM_SEARCH_FIRST + 0), nullptr);
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_EXCLUDE_FROM_SEARCH_FIRST + 4), nullptr);
+  EXPECT_STREQ(window->getQuickSearchLabel()->getText().text(),
+               "Quick search (exclude glasses & salts)");  // the label shows "&&" as one
+  std::string message;
+  MD::expect("FXMessageBox", [&](FXTopWindow* box) {
+    message = MD::textOf(box);
+    MD::accept(box);
+  });
+  quickSearch(window, "xyz");
+  EXPECT_NE(message.find("excluded and may influence the search results:\n\nglasses, salts"),
+            std::string::npos)
+      << message;
+}
+
+TEST_F(SearchCommands, OtherKeysSearchNothingButTheClearButtonFollowsTheField) {
+  FXTextField* field = window->getQuickSearchField();
+  field->setText("st");
+  FXEvent event{};
+  event.type = SEL_KEYRELEASE;
+  event.code = KEY_t;
+  EXPECT_EQ(window->handle(field, FXSEL(SEL_KEYRELEASE, Voru::ID_QUICK_SEARCH), &event), 0);
+  EXPECT_TRUE(window->getClearQuickSearchButton()->isEnabled());
+  field->setText("");
+  EXPECT_EQ(window->handle(field, FXSEL(SEL_KEYRELEASE, Voru::ID_QUICK_SEARCH), &event), 0);
+  EXPECT_FALSE(window->getClearQuickSearchButton()->isEnabled());
+  quickSearch(window, "   ");  // blanks only: nothing is searched, no window opens
+}
+
+TEST_F(SearchCommands, TextSearchDialogFromTheSearchMenuFindsByName) {
+  std::string rows;
+  MD::expect("SearchByTextComposition", [&](FXTopWindow* modal) {
+    auto* dialog = static_cast<SearchByTextComposition*>(modal);
+    dialog->getSearchField()->setText("invar");
+    GuiTest::runEventsFor(200);
+    GuiTest::screenshotWhenAsked("text_search_dialog.png");
+    dialog->handle(dialog->getTextSearchButton(),
+                   FXSEL(SEL_COMMAND, SearchByTextComposition::ID_TEXT_SEARCH), nullptr);
+  });
+  MD::expect("PopUpMatLists", [&](FXTopWindow* modal) {
+    for (const std::string& r : rowsOf(modal)) rows += r + ";";
+    MD::cancel(modal);
+  });
+  choose(findCommand(window->getSearchMenu(), "Find by name..."));
+  EXPECT_EQ(rows, "Invar;");
+  EXPECT_STREQ(window->getSettings().searchTextStr.text(), "invar");
+}
+
+TEST_F(SearchCommands, NothingFoundByTheDialogOffersToSearchAgain) {
+  MD::expect("SearchByTextComposition", [](FXTopWindow* modal) {
+    auto* dialog = static_cast<SearchByTextComposition*>(modal);
+    dialog->getSearchField()->setText("no such material");
+    dialog->handle(dialog->getTextSearchButton(),
+                   FXSEL(SEL_COMMAND, SearchByTextComposition::ID_TEXT_SEARCH), nullptr);
+  });
+  std::string question;
+  MD::expect("FXMessageBox", [&](FXTopWindow* box) {
+    question = MD::textOf(box);
+    MD::clickYes(box);
+  });
+  std::string again;
+  MD::expect("SearchByTextComposition", [&](FXTopWindow* modal) {
+    again = static_cast<SearchByTextComposition*>(modal)->getSearchField()->getText().text();
+    MD::cancel(modal);
+  });
+  choose(findCommand(window->getSearchMenu(), "Find by name..."));
+  GuiTest::runEventsFor(300);  // the search-again timer opens the dialog once more
+  EXPECT_NE(question.find("\"Yes\" to search again, \"No\" to quit."), std::string::npos) << question;
+  EXPECT_EQ(again, "no such material");
+}
+
+TEST_F(SearchCommands, CompositionSearchDialogOpensFromTheMenuInCompositionMode) {
+  bool compositionShown = false, textShown = true;
+  MD::expect("SearchByTextComposition", [&](FXTopWindow* modal) {
+    auto* dialog = static_cast<SearchByTextComposition*>(modal);
+    compositionShown = visible(dialog->getCompoSearchButton(), dialog);
+    textShown = visible(dialog->getTextSearchButton(), dialog);
+    GuiTest::runEventsFor(200);
+    GuiTest::screenshotWhenAsked("composition_search_dialog.png");
+    MD::cancel(modal);
+  });
+  choose(findCommand(window->getSearchMenu(), "Find by composition..."));
+  EXPECT_TRUE(compositionShown);
+  EXPECT_FALSE(textShown);
+}
+
+TEST_F(SearchCommands, RecentListEntryOpensItsMaterialAgainAndClearingAsks) {
+  MD::expect("MaterialDataForm", MD::cancel);
+  window->handle(window->getElementButton(25), FXSEL(SEL_COMMAND, Voru::ID_ELEMENT_FIRST + 25),
+                 nullptr);  // iron
+  MD::expect("PopUpMatLists", [](FXTopWindow* m) { gotoRow(m, "Oak"); });
+  MD::expect("MaterialDataForm", MD::cancel);
+  quickSearch(window, "oak");
+  EXPECT_STREQ(window->getRecentMaterialEntry(0)->getText().text(), "Oak");
+  EXPECT_STREQ(window->getRecentMaterialEntry(1)->getText().text(), "Iron");
+
+  std::string title;
+  MD::expect("MaterialDataForm", [&](FXTopWindow* sheet) {
+    title = sheet->getTitle().text();
+    MD::cancel(sheet);
+  });
+  choose(window->getRecentMaterialEntry(1));
+  EXPECT_EQ(title, "Iron");
+  EXPECT_STREQ(window->getRecentMaterialEntry(0)->getText().text(), "Iron");
+  GuiTest::screenshotWhenAsked("recent_list_menu.png");
+
+  MD::expect("FXMessageBox", MD::clickYes);
+  choose(findCommand(window->getMaterialsMenu(), "Clear the list of materials"));
+  EXPECT_FALSE(window->getRecentMaterialEntry(0)->shown());
+  choose(findCommand(window->getMaterialsMenu(), "Clear the list of materials"));  // asks nothing
+}
+
+TEST_F(SearchCommands, MultiPlotSetIsSavedToAFileAndReadBack) {
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_ADD_ELEMENT_TO_MULTI_PLOT_FIRST + 25), nullptr);
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_ADD_ELEMENT_TO_MULTI_PLOT_FIRST + 25), nullptr);
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_ADD_ELEMENT_TO_MULTI_PLOT_FIRST + 0), nullptr);
+  ASSERT_EQ(window->getMultiPlotMaterials().no(), 2);  // iron once
+  EXPECT_TRUE(findCommand(window->getMultiPlotMenu(), "Clear all Multi-plot materials (2/75)"));
+  EXPECT_TRUE(window->getMultiPlotEntry(1)->shown());
+  EXPECT_FALSE(window->getMultiPlotEntry(2)->shown());
+
+  const std::string path = home.path() + "/set.mmp";
+  MD::expect("FXFileDialog", [&](FXTopWindow* modal) { MD::chooseFile(modal, path); });
+  choose(findCommand(window->getMultiPlotMenu(), "Save Multi-plot materials to file..."));
+  EXPECT_EQ(readAll(path), "995\n<mat>Iron\n<mat>Element H\n");
+
+  MD::expect("FXMessageBox", MD::clickYes);
+  choose(findCommand(window->getMultiPlotMenu(), "Clear all Multi-plot materials"));
+  EXPECT_EQ(window->getMultiPlotMaterials().no(), 0);
+
+  std::ofstream(path, std::ios::binary) << "995\n<mat>Element H\n<mat>Gone\n<mat>Iron\n";
+  std::string message;
+  MD::expect("FXFileDialog", [&](FXTopWindow* modal) { MD::chooseFile(modal, path); });
+  MD::expect("FXMessageBox", [&](FXTopWindow* box) {
+    message = MD::textOf(box);
+    MD::accept(box);
+  });
+  choose(findCommand(window->getMultiPlotMenu(), "Open Multi-plot materials file..."));
+  ASSERT_EQ(window->getMultiPlotMaterials().no(), 2);
+  EXPECT_STREQ(window->getMultiPlotMaterials()[0].getFullName().text(), "Element H");
+  EXPECT_NE(message.find("These materials were not added:\n\nGone\n"), std::string::npos) << message;
+}
+
+// The texts of a menu pane's entries in order, "|" for a separator.
+std::string menuTexts(FXWindow* pane) {
+  std::string out;
+  for (FXWindow* w = pane->getFirst(); w; w = w->getNext()) {
+    if (w->isMemberOf(FXMETACLASS(FXMenuSeparator))) out += "|";
+    else if (w->isMemberOf(FXMETACLASS(FXMenuCaption)))
+      out += std::string(static_cast<FXMenuCaption*>(w)->getText().text()) + ";";
+  }
+  return out;
+}
+
+std::string rightClickQuickSearch(Voru* window) {
+  std::string texts;
+  GuiTest::runLater(100, [&] {
+    FXMenuPane* pane = window->getPopUpPane();
+    if (!pane || !pane->shown()) return;
+    texts = menuTexts(pane);
+    pane->popdown();
+  });
+  FXEvent event{};
+  event.root_x = 500;
+  event.root_y = 60;
+  window->handle(window->getQuickSearchField(), FXSEL(SEL_RIGHTBUTTONRELEASE, Voru::ID_QUICK_SEARCH),
+                 &event);
+  GuiTest::runEventsFor(150);
+  return texts;
+}
+
+TEST_F(SearchCommands, FieldMenuShowsTheHistoryOnlyWhenThereIsOne) {
+  const std::string exclusions =
+      "Exclude glasses from the search results;Exclude metals from the search results;"
+      "Exclude oxides/silicates from the search results;Exclude polymers from the search results;"
+      "Exclude salts from the search results;Exclude salt mixtures from the search results;";
+  EXPECT_EQ(rightClickQuickSearch(window),
+            "Paste;Go;Paste & Go;|" + exclusions + "|Clear the history;|Dismiss;");
+  clickCheck(findCheck(window->getSearchMenu(), "Only save to search history"));
+  MD::expect("PopUpMatLists", MD::cancel);
+  quickSearch(window, "oak");
+  MD::expect("PopUpMatLists", MD::cancel);
+  quickSearch(window, "cork");
+  EXPECT_EQ(rightClickQuickSearch(window),
+            "Paste;Go;Paste & Go;|" + exclusions + "|Clear the history;|Dismiss;||cork;oak;");
+
+  std::vector<std::string> rows;  // a history entry searches again
+  MD::expect("PopUpMatLists", [&](FXTopWindow* m) {
+    rows = rowsOf(m);
+    MD::cancel(m);
+  });
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_SEARCH_HISTORY_FIRST + 1), nullptr);
+  EXPECT_EQ(rows, std::vector<std::string>{"Oak"});
+  EXPECT_STREQ(window->getQuickSearchField()->getText().text(), "oak");
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_CLEAR_QUICK_SEARCH_HISTORY), nullptr);
+  EXPECT_TRUE(window->getSettings().quickSearchHistory[0].empty());
+}
+
+TEST_F(SearchCommands, PasteAndGoSearchesTheClipboardText) {
+  FXTextField* source = new FXTextField(window, 10);
+  source->create();
+  source->setText("  invar ");
+  source->selectAll();
+  source->handle(source, FXSEL(SEL_COMMAND, FXTextField::ID_COPY_SEL), nullptr);
+  window->getQuickSearchField()->setText("old text");
+  std::vector<std::string> rows;
+  MD::expect("PopUpMatLists", [&](FXTopWindow* m) {
+    rows = rowsOf(m);
+    MD::cancel(m);
+  });
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_SEARCH_MENU_PASTE_AND_GO), nullptr);
+  EXPECT_EQ(rows, std::vector<std::string>{"Invar"});
+  EXPECT_STREQ(window->getQuickSearchField()->getText().text(), "invar");
+  EXPECT_TRUE(window->getClearQuickSearchButton()->isEnabled());
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_CLEAR_QUICK_SEARCH), nullptr);
+  EXPECT_STREQ(window->getQuickSearchField()->getText().text(), "");
+  EXPECT_FALSE(window->getClearQuickSearchButton()->isEnabled());
+}
+
+TEST_F(SearchCommands, DataSetIdentifierOpensTheSheetOnThatDataSet) {
+  const Material& steel = window->getMaterials()[103];
+  const Phase* phase = steel.getProperty(DefinePropNames::THERMAL_CONDUCTIVITY)->getPhase(0);
+  ASSERT_NE(phase, nullptr);
+  const FXString id = phase->hasOrientationEntries()
+                          ? phase->getOrientation(0)->getDatasetUniqueIdentifierStr()
+                          : phase->getDatasetUniqueIdentifierStr();
+  MD::expect("PopUpMatLists", [](FXTopWindow* m) { gotoRow(m, "Steel A"); });
+  int property = -1;
+  MD::expect("MaterialDataForm", [&](FXTopWindow* sheet) {
+    property = window->getSettings().materialDataFormOptions.iMaterialProperty;
+    MD::cancel(sheet);
+  });
+  EXPECT_TRUE(window->searchByString(-1, MaterialStandardsEnums::SEARCH_UNIQUE_ID, true, false, id,
+                                     false, 1));
+  EXPECT_EQ(property, DefinePropNames::THERMAL_CONDUCTIVITY);
+
+  // A wrong phase: the material and property exist, and say so.
+  const FXString wrong = id.before('|', 2) + "|7|-1";
+  std::string message;
+  MD::expect("FXMessageBox", [&](FXTopWindow* box) {
+    message = MD::textOf(box);
+    MD::accept(box);
+  });
+  MD::expect("PopUpMatLists", MD::cancel);
+  EXPECT_TRUE(window->searchByString(-1, MaterialStandardsEnums::SEARCH_UNIQUE_ID, true, false,
+                                     wrong, false, 1));
+  EXPECT_NE(message.find("The material and property exist."), std::string::npos) << message;
+}
+
+// The real database: "304" finds a stainless steel, whose data sheet opens;
+// the composition search and the element list find the stainless steels.
+class OnTheDatabase : public ::testing::Test {
+protected:
+  void SetUp() override {
+    if (!DataClassRegistry::find("zDefineFeAlloysP049")) GTEST_SKIP() << "no 304 data in the program";
+    MD::reset();
+    window = new Voru(GuiTest::app());
+    window->create();
+    GuiTest::runEventsFor(300);
+  }
+  void TearDown() override {
+    if (!window) return;
+    EXPECT_EQ(MD::pending(), 0);
+    EXPECT_EQ(MD::unexpected(), 0);
+    delete window;
+    GuiTest::runEventsFor(30);
+  }
+  TemporaryHome home;
+  Voru* window = nullptr;
+};
+
+TEST_F(OnTheDatabase, Search304AndOpenAHit) {
+  std::vector<std::string> rows;
+  std::string chosen;
+  MD::expect("PopUpMatLists", [&](FXTopWindow* modal) {
+    rows = rowsOf(modal);
+    GuiTest::runEventsFor(300);
+    GuiTest::screenshotWhenAsked("search_304_results.png");
+    for (const std::string& r : rows)
+      if (chosen.empty() && r.find("304") != std::string::npos) chosen = r;
+    if (chosen.empty() && !rows.empty()) chosen = rows[0];  // 304 in another field only
+    gotoRow(modal, chosen);
+  });
+  std::string title;
+  MD::expect("MaterialDataForm", [&](FXTopWindow* sheet) {
+    title = sheet->getTitle().text();
+    GuiTest::runEventsFor(200);
+    GuiTest::screenshotWhenAsked("search_304_datasheet.png");
+    MD::cancel(sheet);
+  });
+  quickSearch(window, "304");
+  EXPECT_FALSE(rows.empty());
+  ASSERT_FALSE(chosen.empty());
+  EXPECT_EQ(chosen.find(title), 0u) << title;  // the sheet of the chosen hit
+  EXPECT_STREQ(window->getRecentMaterialEntry(0)->getText().text(), title.c_str());
+}
+
+TEST_F(OnTheDatabase, ReferenceSearchShowsTheMatchingReferences) {
+  std::vector<std::string> rows;
+  MD::expect("PopUpMatLists", [&](FXTopWindow* modal) {
+    rows = rowsOf(modal);
+    MD::cancel(modal);
+  });
+  EXPECT_TRUE(window->searchByString(-1, MaterialStandardsEnums::SEARCH_REFERENCES, true, false,
+                                     "Specialty Steel Industry", false, 1));
+  bool any304 = false;
+  for (const std::string& r : rows) any304 = any304 || r.compare(0, 4, "304H") == 0;
+  EXPECT_TRUE(any304) << rows.size();
+}
+
+TEST_F(OnTheDatabase, CompositionSearchForIronWith16To20PerCentChromium) {
+  int chromium = -1;
+  for (int i = 0; i < CompositionTables::NUM_METAL_ITEMS; ++i)
+    if (std::string(CompositionTables::ALLOYING_ELMS_STR[i]) == "Cr") chromium = i;
+  ASSERT_GE(chromium, 0);
+  MD::expect("SearchByTextComposition", [&](FXTopWindow* modal) {
+    auto* dialog = static_cast<SearchByTextComposition*>(modal);
+    dialog->handle(dialog->getBaseButton(CompositionTables::FE_BASE),
+                   FXSEL(SEL_COMMAND, SearchByTextComposition::ID_BASE), nullptr);
+    dialog->chooseItem(0, chromium);
+    dialog->getMinField(0)->setText("16");
+    dialog->getMaxField(0)->setText("20");
+    dialog->handle(dialog->getCompoSearchButton(),
+                   FXSEL(SEL_COMMAND, SearchByTextComposition::ID_SEARCH_COMPO), nullptr);
+  });
+  std::vector<std::string> rows;
+  MD::expect("PopUpMatLists", [&](FXTopWindow* modal) {
+    rows = rowsOf(modal);
+    GuiTest::runEventsFor(300);
+    GuiTest::screenshotWhenAsked("composition_search_results.png");
+    MD::cancel(modal);
+  });
+  choose(findCommand(window->getSearchMenu(), "Find by composition..."));
+  ASSERT_FALSE(rows.empty());
+  bool any304 = false;
+  for (const std::string& r : rows) {
+    const std::string composition = r.substr(r.find('\t') + 1);
+    EXPECT_NE(composition.find("Fe"), std::string::npos) << r;
+    EXPECT_NE(composition.find("Cr"), std::string::npos) << r;
+    if (r.compare(0, 3, "304") == 0) any304 = true;
+  }
+  EXPECT_TRUE(any304);
+  EXPECT_NE(std::string(window->getSettings().compoSearchStr.text()).find("Fe|Cr 16.0000 20.0000 0"),
+            std::string::npos)
+      << window->getSettings().compoSearchStr.text();
+}
+
+TEST_F(OnTheDatabase, ElementListShowsTheMaterialsWithIronAsTheirMajorComponent) {
+  std::vector<std::string> rows;
+  MD::expect("PopUpMatLists", [&](FXTopWindow* modal) {
+    rows = rowsOf(modal);
+    MD::cancel(modal);
+  });
+  const int iron = 25;
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_ELEMENT_MATERIALS_FIRST + iron), nullptr);
+  bool any304 = false;
+  for (const std::string& r : rows) any304 = any304 || r.compare(0, 3, "304") == 0;
+  EXPECT_TRUE(any304) << rows.size();
+  for (const std::string& r : rows) EXPECT_NE(r, "Iron");  // the element records are not listed
+}
+
+}  // namespace

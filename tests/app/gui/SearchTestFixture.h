@@ -1,0 +1,78 @@
+// What the window tests of the main window's searches and lists share: the
+// main window on the small database, and the steps a user takes in the
+// quick-search field and in the results window.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fxkeys.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Voru.h"
+#include "search/PopUpMatLists.h"
+#include "support/GuiTestSupport.h"
+#include "support/ModalDriverSupport.h"
+#include "support/SmallDatabaseSupport.h"
+
+namespace SearchTest {
+
+// Types a text into the quick-search field and releases Return.
+inline void quickSearch(Voru* window, const char* text) {
+  FXTextField* field = window->getQuickSearchField();
+  field->setText(text);
+  FXEvent event{};
+  event.type = SEL_KEYRELEASE;
+  event.code = KEY_Return;
+  window->handle(field, FXSEL(SEL_KEYRELEASE, Voru::ID_QUICK_SEARCH), &event);
+}
+
+// The rows of a results window, one- or two-column (columns split by a TAB).
+inline std::vector<std::string> rowsOf(FXTopWindow* modal) {
+  std::vector<std::string> rows;
+  auto* results = static_cast<PopUpMatLists*>(modal);
+  if (FXList* list = results->getList())
+    for (int r = 0; r < list->getNumItems(); ++r) rows.push_back(list->getItemText(r).text());
+  if (FXIconList* list = results->getTwoColumnList())
+    for (int r = 0; r < list->getNumItems(); ++r) rows.push_back(list->getItemText(r).text());
+  return rows;
+}
+
+// Picks the row that starts with `name` and presses "Goto".
+inline void gotoRow(FXTopWindow* modal, const std::string& name) {
+  auto* results = static_cast<PopUpMatLists*>(modal);
+  FXList* list = results->getList();
+  for (int r = 0; r < list->getNumItems(); ++r)
+    if (std::string(list->getItemText(r).text()).compare(0, name.size(), name) == 0) {
+      list->setCurrentItem(r);
+      list->selectItem(r);
+      results->handle(list, FXSEL(SEL_CLICKED, PopUpMatLists::ID_LIST), nullptr);
+    }
+  results->handle(results, FXSEL(SEL_COMMAND, PopUpMatLists::ID_GOTO), nullptr);
+}
+
+inline void choose(FXWindow* item) {
+  ASSERT_NE(item, nullptr);
+  item->getTarget()->handle(item, FXSEL(SEL_COMMAND, item->getSelector()), nullptr);
+}
+
+// The main window on the small database in a fresh home; every modal
+// window that comes up must have been expected.
+class MainWindowOnSmallDatabase : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ModalDriver::reset();
+    window = SmallDatabase::openWindow();
+  }
+  void TearDown() override {
+    EXPECT_EQ(ModalDriver::pending(), 0);
+    EXPECT_EQ(ModalDriver::unexpected(), 0);
+    delete window;
+    GuiTest::runEventsFor(30);
+  }
+  SmallDatabase::TemporaryHome home;
+  Voru* window = nullptr;
+};
+
+}  // namespace SearchTest
