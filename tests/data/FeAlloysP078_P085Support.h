@@ -50,6 +50,14 @@ inline const Steels& type316() {
 
 constexpr long T316 = 1259;
 
+/// zDefineFeAlloysP083 and P084: 316 and 316H, to compare their shared data.
+inline const Steels& types316And316H() {
+  static const Steels s(83, 84, 4500, 2);
+  return s;
+}
+
+constexpr long T316H = 12277;
+
 /// Number of properties a record holds data for.
 inline int propertyCount(const Material& m) {
   std::set<int> properties;
