@@ -42,6 +42,22 @@ inline const Steels& types309To314() {
 
 constexpr long T309 = 1255, T310 = 1256, T310S = 1257, T314 = 1258;
 
+/// zDefineFeAlloysP083: 316.
+inline const Steels& type316() {
+  static const Steels s(83, 83, 4400, 1);
+  return s;
+}
+
+constexpr long T316 = 1259;
+
+/// zDefineFeAlloysP083 and P084: 316 and 316H, to compare their shared data.
+inline const Steels& types316And316H() {
+  static const Steels s(83, 84, 4500, 2);
+  return s;
+}
+
+constexpr long T316H = 12277;
+
 /// Number of properties a record holds data for.
 inline int propertyCount(const Material& m) {
   std::set<int> properties;

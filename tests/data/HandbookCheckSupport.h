@@ -262,8 +262,11 @@ class Family {
   /// ripple).
   void expectSteelTrends() const {
     // CF3 (9641): its shear modulus is E / (2 (1 + v)) of the quoted type 304
-    // modulus, which rises 2 % from 5 to 60 K.
-    const std::vector<long> shearFollowsQuotedModulus = {9641};
+    // modulus, which rises 2 % from 5 to 60 K.  316 (1259): its shear and bulk
+    // moduli and those of 316H (12277), the same sets, follow their quoted
+    // dynamic modulus, which rises 1 % from 5 to 60 K.
+    const std::vector<long> shearFollowsQuotedModulus = {9641, 1259, 12277};
+    const std::vector<long> bulkFollowsQuotedModulus = {1259, 12277};
     const struct {
       int property, direction;
       double slack;
@@ -272,7 +275,7 @@ class Family {
         {DefinePropNames::DENSITY, -1, 0.0005, {}},
         {DefinePropNames::ELASTIC_MODULUS, -1, 0.002, {}},
         {DefinePropNames::SHEAR_MODULUS, -1, 0.002, shearFollowsQuotedModulus},
-        {DefinePropNames::BULK_MODULUS, -1, 0.01, {}},
+        {DefinePropNames::BULK_MODULUS, -1, 0.01, bulkFollowsQuotedModulus},
         {DefinePropNames::ELECTRICAL_RESISTIVITY, 1, 0.001, {}},
         {DefinePropNames::SPECIFIC_HEAT, 1, 0.002, {}},
     };

@@ -19,9 +19,13 @@
 // 0.142 at 373 K and 0.187 at 773 K, resistivity 0.78e-6, E 200 GPa, G 77 GPa.
 // Type 314: density 7.72, mean expansion 15.1e-6/K to 373 K and 17.5e-6/K to
 // 773 K, conductivity 0.175 at 373 K, specific heat 0.12, resistivity
-// 0.77e-6, E 200 GPa.  Tolerances follow the spread of such values:
-// 1.5 % for density, 6 % for the moduli, 12 % for expansion, 10 % for the
-// specific heat and resistivity, 20 % for conductivity and diffusivity.
+// 0.77e-6, E 200 GPa.  Type 316: density 7.97 (7.96-8.0), mean expansion
+// 16.0e-6/K to 373 K and 17.5e-6/K to 773 K, conductivity 0.143 at 300 K and
+// 0.205 at 773 K, specific heat 0.12 at 293 K, resistivity 0.74e-6, E 193 GPa
+// at 293 K, G 75 GPa, Poisson's ratio 0.29 (316H the same).  Tolerances
+// follow the spread of such values: 1.5 % for density, 6 % for the moduli,
+// 12 % for expansion, 10 % for the specific heat and resistivity, 20 % for
+// conductivity and diffusivity.
 #pragma once
 
 #include "catalog/DefinePropNames.h"
@@ -99,6 +103,22 @@ const Case CASES[] = {
     {1258, "314", K, 0, -1, 373, 0.175, 0.2},
     {1258, "314", CP, 0, -1, 293, 0.12, 0.1},
     {1258, "314", E, 0, -1, 293, 200, 0.06},
+    {1259, "316", RHO, 0, -1, 293.15, 7.97, 0.015},
+    {1259, "316", RHO, 0, -1, 773, 7.78, 0.015},
+    {1259, "316", MTE, 0, -1, 373, 16.0e-6, 0.12},
+    {1259, "316", MTE, 0, -1, 773, 17.5e-6, 0.12},
+    {1259, "316", K, 0, -1, 300, 0.143, 0.2},
+    {1259, "316", K, 0, -1, 773, 0.205, 0.2},
+    {1259, "316", CP, 0, -1, 293, 0.12, 0.1},
+    {1259, "316", RES, 0, -1, 293.15, 0.74e-6, 0.1},
+    {1259, "316", E, 0, -1, 293, 193, 0.06},
+    {1259, "316", G, 0, -1, 293, 75, 0.06},
+    {1259, "316", NU, 0, -1, 293, 0.29, 0.06},
+    {12277, "316H", RHO, 0, -1, 293.15, 7.97, 0.015},
+    {12277, "316H", MTE, 0, -1, 773, 17.5e-6, 0.12},
+    {12277, "316H", K, 0, -1, 300, 0.143, 0.2},
+    {12277, "316H", E, 0, -1, 293, 193, 0.06},
+    {12277, "316H", RES, 0, -1, 293.15, 0.74e-6, 0.1},
     // the sources' resistivities of the 25-20 grades stand 14 % to 23 % above the handbook's
     {1256, "310", RES, 0, -1, 293.15, 0.78e-6, 0.1, Q},
     {1257, "310S", RES, 0, -1, 293.15, 0.78e-6, 0.1, Q},

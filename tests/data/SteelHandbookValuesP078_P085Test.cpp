@@ -5,6 +5,7 @@
 
 #include "data/HandbookCheckSupport.h"
 #include "data/SteelHandbookTableP078_P085.h"
+#include "data/DataChecker.h"
 #include "support/DataTestSupport.h"
 
 using SteelHandbookP078::CASES;
@@ -52,8 +53,18 @@ TEST(SteelHandbookValuesP078_P085, SuppliedCurvesStayNonNegative) {
 
 // Austenitic steels keep one phase to the melt: density and moduli fall,
 // specific heat, conductivity and tensile flow stress rise over the whole solid range.
+// The shear and bulk moduli of 316 follow its quoted dynamic modulus, which rises
+// 1 % from 5 K to 60 K: they fall from 80 K on.
 TEST(SteelHandbookValuesP078_P085, SuppliedCurvesFollowTheirTrend) {
   steels().expectSteelTrends();
+  for (int p : {DefinePropNames::SHEAR_MODULUS, DefinePropNames::BULK_MODULUS}) {
+    const BlockOfData* d = nullptr;
+    for (FXint i = 0; i < steels().materials().no(); ++i)
+      if (steels().materials()[i].getUniqueID() == 1259) d = DataTest::dataSet(steels().materials()[i], p, 0, -1);
+    ASSERT_TRUE(d) << p;
+    for (double T = 80; T < 1173; T += 10)
+      EXPECT_GT(DataChecker::value(*d, p, T), DataChecker::value(*d, p, T + 10)) << p << " at " << T;
+  }
   steels().expectTrend(DefinePropNames::THERMAL_CONDUCTIVITY, 1, 0.002, 1700);
   steels().expectTrend(DefinePropNames::SPECIFIC_HEAT, 1, 0.002, 1700);
   steels().expectTrend(DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 1, 0.002, 1);
