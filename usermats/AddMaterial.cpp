@@ -49,6 +49,10 @@ namespace {
 constexpr int MIN_WINDOW_SIZE = 300;
 constexpr int LOWEST_KEPT_SPLITTER = 400;
 constexpr int MAX_USER_FIELD_CHARACTERS = 256;
+constexpr int USER_FIELDS_BOX_WIDTH = 460;
+constexpr int RADIO_ROWS = 8;  ///< of the phase and orientation radios: 11 and 8 columns
+constexpr int PROPERTY_COLUMNS = 4;  ///< leaves the equation box beside them in a 1200 wide window
+constexpr int COEFFICIENT_COLUMNS = 16;  ///< seven fields and C0 in view in a 1200 wide window
 const int USER_FIELD_COUNTS[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 25};
 constexpr int NUM_USER_FIELD_COUNTS = sizeof(USER_FIELD_COUNTS) / sizeof(USER_FIELD_COUNTS[0]);
 
@@ -116,26 +120,30 @@ AddMaterial::~AddMaterial() {}
 void AddMaterial::buildUpperPane(FXComposite* pane) {
   FXScrollWindow* scroll = new FXScrollWindow(pane, LAYOUT_FILL_X | LAYOUT_FILL_Y);
   FXVerticalFrame* column = new FXVerticalFrame(scroll, LAYOUT_FILL_X, 0, 0, 0, 0, 4, 4, 4, 0);
+  // The texts and the user fields side by side, then properties and equation.
+  FXHorizontalFrame* top = new FXHorizontalFrame(column, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
+  FXVerticalFrame* texts = new FXVerticalFrame(top, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
   const char* captions[3] = {"Material name:\n(500 char max) ", "Reference:\n(500 char max) ",
                              "Note:\n(500 char max) "};
-  FXText** texts[3] = {&nameText, &referenceText, &noteText};
+  FXText** fields[3] = {&nameText, &referenceText, &noteText};
   for (int i = 0; i < 3; ++i) {
-    FXHorizontalFrame* row = new FXHorizontalFrame(column, LAYOUT_FILL_X);
+    FXHorizontalFrame* row = new FXHorizontalFrame(texts, LAYOUT_FILL_X);
     new FXLabel(row, captions[i], nullptr, JUSTIFY_LEFT | LAYOUT_FIX_WIDTH, 0, 0, 110, 0);
     FXPacker* box = new FXPacker(row, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X | LAYOUT_FIX_HEIGHT,
                                  0, 0, 0, 40, 0, 0, 0, 0);
-    *texts[i] = new FXText(box, nullptr, 0, LAYOUT_FILL_X | LAYOUT_FILL_Y | (i ? TEXT_WORDWRAP : 0));
+    *fields[i] = new FXText(box, nullptr, 0, LAYOUT_FILL_X | LAYOUT_FILL_Y | (i ? TEXT_WORDWRAP : 0));
   }
-  FXHorizontalFrame* boxes = new FXHorizontalFrame(column, LAYOUT_FILL_X);
+  buildUserFieldsBox(top);
+  FXHorizontalFrame* boxes = new FXHorizontalFrame(column, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
   buildPropertyBox(boxes);
   buildEquationBox(boxes);
-  buildUserFieldsBox(boxes);
-  buildPhaseAndOrientationBoxes(pane);
+  // The radios scroll with the rest: a short window still reaches them all.
+  buildPhaseAndOrientationBoxes(column);
 }
 
 void AddMaterial::buildPropertyBox(FXComposite* row) {
   FXGroupBox* group = new FXGroupBox(row, "Properties", GROUPBOX_TITLE_LEFT | FRAME_GROOVE);
-  FXMatrix* matrix = new FXMatrix(group, 5, MATRIX_BY_COLUMNS);
+  FXMatrix* matrix = new FXMatrix(group, PROPERTY_COLUMNS, MATRIX_BY_COLUMNS);
   for (int k = 0; k < NUM_PROPERTIES; ++k) {
     const int id = DefinePropNames::propertyOrderInUI[k];
     FXString text = DefinePropNames::propName(DefinePropNames::MEDIUM_NAME, id);
@@ -145,7 +153,8 @@ void AddMaterial::buildPropertyBox(FXComposite* row) {
 }
 
 void AddMaterial::buildEquationBox(FXComposite* row) {
-  FXGroupBox* group = new FXGroupBox(row, "Equation definition", GROUPBOX_TITLE_LEFT | FRAME_GROOVE);
+  FXGroupBox* group = new FXGroupBox(row, "Equation definition",
+                                     GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X | LAYOUT_FILL_Y);
   FXVerticalFrame* column = new FXVerticalFrame(group, LAYOUT_FILL_X);
   FXMatrix* matrix = new FXMatrix(column, 4, MATRIX_BY_ROWS);
   for (int r = 0; r < UserMatEquationTypes::NUM_RADIOS; ++r)
@@ -175,7 +184,9 @@ void AddMaterial::buildEquationBox(FXComposite* row) {
 }
 
 void AddMaterial::buildUserFieldsBox(FXComposite* row) {
-  FXGroupBox* group = new FXGroupBox(row, "User fields", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  FXGroupBox* group = new FXGroupBox(row, "User fields",
+                                     GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FIX_WIDTH | LAYOUT_FILL_Y,
+                                     0, 0, USER_FIELDS_BOX_WIDTH, 0);
   new FXLabel(group, "(for more details see Working_with_User_Materials.pdf)", nullptr, JUSTIFY_LEFT);
   FXHorizontalFrame* countRow = new FXHorizontalFrame(group);
   new FXLabel(countRow, "# User fields", nullptr, JUSTIFY_LEFT);
@@ -191,8 +202,7 @@ void AddMaterial::buildUserFieldsBox(FXComposite* row) {
 
 void AddMaterial::buildPhaseAndOrientationBoxes(FXComposite* pane) {
   phaseGroup = new FXGroupBox(pane, "Phase/Condition", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X);
-  FXScrollWindow* phaseScroll = new FXScrollWindow(phaseGroup, LAYOUT_FILL_X | VSCROLLER_NEVER);
-  FXMatrix* phases = new FXMatrix(phaseScroll, 6, MATRIX_BY_ROWS);
+  FXMatrix* phases = new FXMatrix(phaseGroup, RADIO_ROWS, MATRIX_BY_ROWS);
   for (int q = 0; q < NUM_PHASES; ++q) {
     phaseRadioButtons[q] = new FXRadioButton(phases, DEFAULT_PHASE_ORIENT_NAME, this, ID_PHASE);
     phaseRadioButtons[q]->setTipText("right-click on a label to change it");
@@ -200,8 +210,7 @@ void AddMaterial::buildPhaseAndOrientationBoxes(FXComposite* pane) {
   orientationGroup = new FXGroupBox(pane, "Orientation/Condition",
                                     GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X);
   FXHorizontalFrame* row = new FXHorizontalFrame(orientationGroup, LAYOUT_FILL_X);
-  FXScrollWindow* orientationScroll = new FXScrollWindow(row, LAYOUT_FILL_X | VSCROLLER_NEVER);
-  FXMatrix* orientations = new FXMatrix(orientationScroll, 6, MATRIX_BY_ROWS);
+  FXMatrix* orientations = new FXMatrix(row, RADIO_ROWS, MATRIX_BY_ROWS);
   for (int o = 0; o < NUM_ORIENTATIONS; ++o) {
     orientationRadioButtons[o] = new FXRadioButton(orientations, DEFAULT_PHASE_ORIENT_NAME, this, ID_ORIENTATION);
     orientationRadioButtons[o]->setTipText("right-click on a label to change it");
@@ -253,7 +262,7 @@ void AddMaterial::buildZones(FXComposite* frame) {
     for (int power = NUM_COEFFICIENTS - 1; power >= 0; --power) {
       FXString label;
       zoneCoefficientLabels[z][power] = new FXLabel(coefficients, label.format("C%d", power));
-      zoneCoefficientFields[z][power] = new FXTextField(coefficients, 19);
+      zoneCoefficientFields[z][power] = new FXTextField(coefficients, COEFFICIENT_COLUMNS);
     }
   }
 }

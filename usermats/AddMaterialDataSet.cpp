@@ -171,8 +171,6 @@ void AddMaterial::setEqnType() {
     zonesScrollWindow->hide();
     tablePane->show();
     unitsLabel->hide();
-    // The splitter lays its panes out again only when it moves.
-    splitter->setSplit(0, std::max(0, splitter->getSplit(0) - 1));
   } else {
     numberOfEquationsRow->show();
     zonesScrollWindow->show();
@@ -183,6 +181,10 @@ void AddMaterial::setEqnType() {
     }
     unitsLabel->show();
   }
+  // Shown and hidden panes are laid out again only when the splitter moves.
+  zonesScrollWindow->recalc();
+  tablePane->recalc();
+  splitter->setSplit(0, std::max(0, splitter->getSplit(0) - 1));
   setUpEqnTermsVisibility();
   recalc();
 }
@@ -217,7 +219,7 @@ void AddMaterial::applyZoneCount() {
       zoneMinFields[z]->disable();
     }
   }
-  if (zoneGroups[0]->getParent()) zoneGroups[0]->getParent()->recalc();
+  for (FXGroupBox* group : zoneGroups) group->recalc();
   setUpEqnTermsVisibility();
 }
 

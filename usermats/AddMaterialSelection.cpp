@@ -131,6 +131,7 @@ long AddMaterial::onCmdSelectProperty(FXObject* sender, FXSelector, void*) {
   } else {
     metaDataRow->hide();
   }
+  metaDataRow->recalc();
   if (p == 39 && eqnType != 0 && eqnType != 5) {
     eqnType = 0;
     setEqnType();
@@ -162,7 +163,7 @@ void AddMaterial::showUnitBoxesFor(int p) {
   if (family >= 0) unitsGroups[family]->show();
   if (p == 23 || p == 7 || p == 15) unitsGroups[UserMatUnitsChoice::MAGNETIC_FIELD]->show();
   if (p == 31 || p == 43 || p == 44) unitsGroups[UserMatUnitsChoice::MAGNETIC_FLUX]->show();
-  if (unitsGroups[0]->getParent()) unitsGroups[0]->getParent()->recalc();
+  for (FXGroupBox* group : unitsGroups) group->recalc();
 }
 
 void AddMaterial::showPropertyCaptions() {

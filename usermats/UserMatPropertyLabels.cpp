@@ -84,7 +84,8 @@ FXString UserMatPropertyLabels::xHeading(int p, const UserMatUnitsChoice& u,
     case 22: case 30: case 37: return "Time (h)";
     case 34: return "Shear rate (1/s)";
     case 41: case 42: return "Frequency (Hz)";
-    case 45: return "Wavelength (nm)";
+    case 45: case 49: return "Wavelength (nm)";
+    case 51: return "Creep rate (1/h)";
     default: return previous;
   }
 }

@@ -17,7 +17,7 @@ public:
   static FXString unitsSentence(int property, const UserMatUnitsChoice& units);
   /// "" for properties without metadata.
   static FXString metaDataCaption(int property);
-  /// previous is kept for the properties with no x heading of their own.
+  /// previous is kept for the properties without data (7 and 15).
   static FXString xHeading(int property, const UserMatUnitsChoice& units, const FXString& previous);
   static FXString yHeading(int property, const UserMatUnitsChoice& units);
 

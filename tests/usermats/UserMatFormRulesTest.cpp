@@ -71,7 +71,9 @@ TEST(UserMatPropertyLabels, CaptionsAndHeadings) {
   EXPECT_STREQ(UserMatPropertyLabels::zoneCaptions(39).zone, "Strain zone %d");
   EXPECT_STREQ(UserMatPropertyLabels::xHeading(1, units, "").text(), "T (Kelvin)");
   EXPECT_STREQ(UserMatPropertyLabels::xHeading(6, units, "").text(), "Cycles");
-  EXPECT_STREQ(UserMatPropertyLabels::xHeading(49, units, "kept").text(), "kept");
+  EXPECT_STREQ(UserMatPropertyLabels::xHeading(49, units, "kept").text(), "Wavelength (nm)");
+  EXPECT_STREQ(UserMatPropertyLabels::xHeading(51, units, "kept").text(), "Creep rate (1/h)");
+  EXPECT_STREQ(UserMatPropertyLabels::xHeading(7, units, "kept").text(), "kept");
   units.choose(UserMatUnitsChoice::TEMPERATURE, 3);
   EXPECT_STREQ(UserMatPropertyLabels::yHeading(8, units).right(5).text(), "(1/F)");
 }

@@ -38,6 +38,7 @@ void typeMaterial(FXTopWindow* w, const char* name) {
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 2; ++c) editor->getDataTable()->setItemText(r, c, cells[r][c]);
   editor->handle(editor, FXSEL(SEL_COMMAND, AddMaterial::ID_SAVE_DATA_SET), nullptr);
+  GuiTest::runEventsFor(100);
   GuiTest::screenshotWhenAsked("user_material_editor_from_menu.png");
   ModalDriver::accept(w);
 }

@@ -79,6 +79,7 @@ TEST_F(Editor, AddModeStartsEmptyWithOnlyTheTextsUsable) {
   eqnType(UserMatEquationTypes::POLYNOMIAL);
   EXPECT_NE(shown.find("You must select a property before you can select an equation type."),
             std::string::npos);
+  GuiTest::runEventsFor(100);
   GuiTest::screenshotWhenAsked("add_material_empty.png");
 }
 
@@ -95,6 +96,7 @@ TEST_F(Editor, AnXyDataSetIsSavedAndShownAgain) {
   cell(1, 1, "12");
   cell(2, 0, "500");
   cell(2, 1, "16");
+  GuiTest::runEventsFor(100);
   GuiTest::screenshotWhenAsked("add_material_xy_pairs.png");
   send(AddMaterial::ID_SAVE_DATA_SET);
   EXPECT_TRUE(dialog->getOkButton()->isEnabled());
@@ -171,6 +173,7 @@ TEST_F(Editor, FittedEquationsWithTheParseBox) {
   EXPECT_NE(refused.find("more than 1 term with a power of 1"), std::string::npos) << refused;
   EXPECT_NE(refused.find("help@example.org"), std::string::npos);
   EXPECT_STREQ(dialog->getCoefficientField(0, 3)->getText().text(), "9.663075E-12");
+  GuiTest::runEventsFor(100);
   GuiTest::screenshotWhenAsked("add_material_polynomial.png");
   send(AddMaterial::ID_SAVE_DATA_SET);
   ASSERT_TRUE(dialog->getMaterialToAddEdit().getAvailableProperty(CONDUCTIVITY));
@@ -248,4 +251,116 @@ TEST_F(Editor, EditModeShowsTheMaterialAndItsUserFields) {
   EXPECT_EQ(dialog->getUserFieldTable()->getNumRows(), 10);
   EXPECT_TRUE(dialog->getUserFieldTable()->getItemText(7, 0).empty());
   EXPECT_STREQ(dialog->getUserFieldTable()->getItemText(4, 0).text(), "field 5");
+}
+
+TEST_F(Editor, PlotShowsTheSetBeingEdited) {
+  open(UserOptionsEnums::ADD_NEW_MATERIAL);
+  property(CONDUCTIVITY);
+  cell(0, 0, "300");
+  cell(0, 1, "10");
+  std::string shown;
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    shown = ModalDriver::textOf(box);
+    ModalDriver::accept(box);
+  });
+  send(AddMaterial::ID_PLOT_DATA_SET);
+  EXPECT_NE(shown.find("There are not enough data points to plot."), std::string::npos) << shown;
+  cell(1, 0, "400");
+  cell(1, 1, "12");
+  std::string title;
+  ModalDriver::expect("PlotWindow", [&](FXTopWindow* w) {
+    GuiTest::runEventsFor(100);
+    GuiTest::screenshotWhenAsked("add_material_plot.png");
+    title = w->getTitle().text();
+    ModalDriver::cancel(w);
+  });
+  send(AddMaterial::ID_PLOT_DATA_SET);
+  EXPECT_FALSE(title.empty());
+  // Plotting changes nothing: the set is still unsaved.
+  EXPECT_FALSE(dialog->getMaterialToAddEdit().getAvailableProperty(CONDUCTIVITY));
+}
+
+TEST_F(Editor, TableRowCommandsWithOneUndo) {
+  open(UserOptionsEnums::ADD_NEW_MATERIAL);
+  property(CONDUCTIVITY);
+  FXTable* table = dialog->getDataTable();
+  for (int r = 0; r < 3; ++r) {
+    FXString x;
+    cell(r, 0, x.format("%d", 300 + 100 * r).text());
+    cell(r, 1, "1");
+  }
+  auto selectRow = [&](int r) {
+    table->setCurrentItem(r, 0);
+    table->selectRange(r, r, 0, 1);
+  };
+  selectRow(1);
+  send(AddMaterial::ID_TABLE_DELETE_ROW);
+  EXPECT_EQ(cellText(1, 0), "500");
+  send(AddMaterial::ID_TABLE_UNDELETE_ROW);
+  EXPECT_EQ(cellText(1, 0), "400");
+  EXPECT_EQ(cellText(2, 0), "500");
+  selectRow(0);
+  send(AddMaterial::ID_TABLE_CLEAR_ROW);
+  EXPECT_EQ(cellText(0, 0), "");
+  EXPECT_EQ(cellText(1, 0), "400");
+  send(AddMaterial::ID_TABLE_UNDELETE_ROW);
+  EXPECT_EQ(cellText(0, 0), "300");
+  // Insert without the menu's items inserts above the selected row.
+  selectRow(0);
+  send(AddMaterial::ID_TABLE_INSERT_ROW);
+  EXPECT_EQ(cellText(0, 0), "");
+  EXPECT_EQ(cellText(1, 0), "300");
+  // A selection over two rows does nothing.
+  table->selectRange(1, 2, 0, 1);
+  send(AddMaterial::ID_TABLE_DELETE_ROW);
+  EXPECT_EQ(cellText(1, 0), "300");
+}
+
+TEST_F(Editor, NamedPhaseAndOrientationAreStoredWithTheDataSet) {
+  open(UserOptionsEnums::ADD_NEW_MATERIAL);
+  dialog->getNameText()->setText("Oriented");
+  property(CONDUCTIVITY);
+  // A label with a backslash is asked for again; a quote becomes an apostrophe.
+  ModalDriver::expect("FXInputDialog", [](FXTopWindow* w) {
+    static_cast<FXInputDialog*>(w)->setText("bad\\name");
+    ModalDriver::accept(w);
+  });
+  ModalDriver::expect("FXInputDialog", [](FXTopWindow* w) {
+    static_cast<FXInputDialog*>(w)->setText("  cold \"rolled\" sheet and a very long tail of words  ");
+    ModalDriver::accept(w);
+  });
+  dialog->handle(dialog->getPhaseRadio(2), FXSEL(SEL_RIGHTBUTTONPRESS, AddMaterial::ID_PHASE), nullptr);
+  EXPECT_STREQ(dialog->getPhaseRadio(2)->getText().text(), "cold 'rolled' sheet and a very");
+  choose(dialog->getPhaseRadio(2), AddMaterial::ID_PHASE);
+  ModalDriver::expect("FXInputDialog", [](FXTopWindow* w) {
+    static_cast<FXInputDialog*>(w)->setText("transverse");
+    ModalDriver::accept(w);
+  });
+  dialog->handle(dialog->getOrientationRadio(4), FXSEL(SEL_RIGHTBUTTONPRESS, AddMaterial::ID_ORIENTATION),
+                 nullptr);
+  choose(dialog->getOrientationRadio(4), AddMaterial::ID_ORIENTATION);
+  EXPECT_EQ(dialog->getCurrentOrientation(), 4);
+  cell(0, 0, "300");
+  cell(0, 1, "10");
+  cell(1, 0, "400");
+  cell(1, 1, "12");
+  send(AddMaterial::ID_SAVE_DATA_SET);
+  const Material saved = dialog->getMaterialToAddEdit();
+  const Phase* phase = saved.getProperty(CONDUCTIVITY)->getPhase(2);
+  ASSERT_NE(phase, nullptr);
+  EXPECT_STREQ(phase->getName().text(), "cold 'rolled' sheet and a very");
+  ASSERT_NE(phase->getOrientation(4), nullptr);
+  EXPECT_STREQ(phase->getOrientation(4)->getName().text(), "transverse");
+  // Choosing the property again finds phase 2 and orientation 4.
+  property(DENSITY);
+  property(CONDUCTIVITY);
+  EXPECT_TRUE(dialog->getPhaseRadio(2)->getCheck());
+  EXPECT_TRUE(dialog->getOrientationRadio(4)->getCheck());
+  EXPECT_STREQ(dialog->getOrientationRadio(4)->getText().text(), "transverse");
+  EXPECT_EQ(cellText(1, 0), "400.00");
+  // "Clear orientations" shows the phase's own (empty) data set.
+  send(AddMaterial::ID_CLEAR_ORIENTATIONS);
+  EXPECT_EQ(dialog->getCurrentOrientation(), -1);
+  EXPECT_EQ(cellText(0, 0), "");
+  EXPECT_FALSE(dialog->getOrientationRadio(4)->getCheck());
 }
