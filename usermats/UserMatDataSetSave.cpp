@@ -29,6 +29,16 @@ SaveResult refuse(const char* title, const FXString& message,
   return r;
 }
 
+/// The zones' own message, with the field it names to focus; the user
+/// fields are stored by then.
+SaveResult zoneRefusal(const UserMatZones::Result& zones) {
+  SaveResult failed = refuse(INPUT_ERROR, zones.message, UserMatDataSet::ZONE_FIELD);
+  failed.zone = zones.zone;
+  failed.zoneField = zones.field;
+  failed.changed = true;
+  return failed;
+}
+
 /// A whole cell (its first 50 characters) as one number.
 bool cellNumber(const FXString& cell, double* value) {
   const FXString text = cell.left(CELL_NUMBER_LENGTH);
@@ -188,13 +198,7 @@ SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
     }
     if (form.roomTemperature) {
       UserMatZones::Result zones = UserMatZones::getEquations(form);
-      if (!zones.ok) {
-        SaveResult failed = refuse(INPUT_ERROR, zones.message, ZONE_FIELD);
-        failed.zone = zones.zone;
-        failed.zoneField = zones.field;
-        failed.changed = true;
-        return failed;
-      }
+      if (!zones.ok) return zoneRefusal(zones);
       value = UserMatZones::leadingNumber(zones.equations[0]);
       if (valueFactor != 0) value /= valueFactor;
     } else {
@@ -247,13 +251,7 @@ SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
                                                      form.name.text(), type));
     }
     UserMatZones::Result zones = UserMatZones::getEquations(form);
-    if (!zones.ok) {
-      SaveResult failed = refuse(INPUT_ERROR, zones.message, ZONE_FIELD);
-      failed.zone = zones.zone;
-      failed.zoneField = zones.field;
-      failed.changed = true;
-      return failed;
-    }
+    if (!zones.ok) return zoneRefusal(zones);
     n = zones.n;
     for (int i = 0; i < n; ++i)
       equations.push_back(type == 4 ? UserMatEquationTypes::reverseEqnOrder(zones.equations[i])
