@@ -216,3 +216,21 @@ TEST_F(UserMatEditorCommands, ACopiedBuiltInMaterialIsThereAfterARestart) {
   send(Voru::ID_COPY_MAT_TO_USER_MATS);
   EXPECT_NE(menuEntry("Copy material to User Materials"), nullptr);
 }
+
+TEST_F(UserMatEditorCommands, AMaterialAddedOverADamagedFileIsNotKeptAndTheFileStays) {
+  const std::string damaged = "version 9 95\n\"My steel\"\n\"hardness\n";
+  std::ofstream(filePath(), std::ios::binary) << damaged;
+  okNextMessage();  // the file is corrupt
+  restart();
+  GuiTest::runEventsFor(300);
+  ASSERT_TRUE(window->userMatFileIsReadOnly());
+  const int before = window->getMaterials().no();
+  ModalDriver::expect("AddMaterial", [](FXTopWindow* w) { typeMaterial(w, "Typed anew"); });
+  std::string shown;
+  okNextMessage(&shown);
+  send(Voru::ID_ADD_USER_MATERIAL);
+  EXPECT_NE(shown.find("is not written in this run"), std::string::npos) << shown;
+  EXPECT_EQ(window->getMaterials().no(), before);
+  EXPECT_EQ(userList()->getNumItems(), 0);
+  EXPECT_EQ(readAll(filePath()), damaged);
+}
