@@ -15,6 +15,7 @@
 #include "widgets/ComboBox_zrk1.h"
 
 FXDEFMAP(AddMaterial) AddMaterialMap[] = {
+    FXMAPFUNC(SEL_COMMAND, FXDialogBox::ID_ACCEPT, AddMaterial::onCmdAccept),
     FXMAPFUNC(SEL_COMMAND, AddMaterial::ID_SAVE_DATA_SET, AddMaterial::onCmdSaveDataSet),
     FXMAPFUNC(SEL_COMMAND, AddMaterial::ID_DELETE_DATA_SET, AddMaterial::onCmdDeleteDataSet),
     FXMAPFUNC(SEL_COMMAND, AddMaterial::ID_SAVE_USER_FIELDS, AddMaterial::onCmdSaveUserFields),
@@ -347,6 +348,18 @@ void AddMaterial::setMaterialToAddEdit(Material material) {
 
 void AddMaterial::message(const FXString& title, const FXString& text) {
   Utilities_voru::ThemedMessageBox(this, uiColors, title, text);
+}
+
+long AddMaterial::onCmdAccept(FXObject* sender, FXSelector sel, void* ptr) {
+  if (!unsavedDataGuard()) return 1;
+  // A name typed after the last save is the user's too.
+  const FXString name = UserMatEquationTypes::cleanString(nameText->getText());
+  if (!name.empty() && name != materialToAddEdit.getFullName()) {
+    materialToAddEdit.setFullName(name);
+    materialToAddEdit.setFullNamePlainText(name);
+    materialToAddEdit.setUnicodeName(FXString());
+  }
+  return FXDialogBox::onCmdAccept(sender, sel, ptr);
 }
 
 // ---- user fields ----------------------------------------------------------------------

@@ -96,6 +96,9 @@ public:
   long onCmdSinglePointData(FXObject*, FXSelector, void*);
   long onCmdNumTempZones(FXObject*, FXSelector, void*);
   long onCmdPhaseOrientationLabel(FXObject*, FXSelector, void*);
+  /// "OK": asks before unsaved entries of the data set shown are dropped,
+  /// and keeps the name in the name box.
+  long onCmdAccept(FXObject*, FXSelector, void*);
 
   // What the window tests reach.
   FXRadioButton* getPropertyRadio(int property) const { return propertyRadioButtons[property]; }

@@ -364,3 +364,22 @@ TEST_F(Editor, NamedPhaseAndOrientationAreStoredWithTheDataSet) {
   EXPECT_EQ(cellText(0, 0), "");
   EXPECT_FALSE(dialog->getOrientationRadio(4)->getCheck());
 }
+
+TEST_F(Editor, OkKeepsTheNameAndAsksBeforeUnsavedEntriesGo) {
+  Material material;
+  material.setIsUserMat(true);
+  material.setFullName("Old name");
+  open(UserOptionsEnums::EDIT_MATERIAL, material);
+  dialog->getNameText()->setText("New \"name\"");
+  send(AddMaterial::ID_SAVE_USER_FIELDS);
+  property(CONDUCTIVITY);
+  cell(0, 0, "300");
+  cell(0, 1, "10");
+  ModalDriver::expect("FXMessageBox", [](FXTopWindow* box) { ModalDriver::clickNo(box); });
+  send(FXDialogBox::ID_ACCEPT);
+  EXPECT_TRUE(dialog->shown());
+  EXPECT_STREQ(dialog->getMaterialToAddEdit().getFullName().text(), "Old name");
+  ModalDriver::expect("FXMessageBox", [](FXTopWindow* box) { ModalDriver::clickYes(box); });
+  send(FXDialogBox::ID_ACCEPT);
+  EXPECT_STREQ(dialog->getMaterialToAddEdit().getFullName().text(), "New 'name'");
+}
