@@ -4,29 +4,12 @@
 // change rewrites the local file through the one writer.
 #include "app/Voru.h"
 #include "usermats/AddMaterial.h"
+#include "usermats/UserMatCopy.h"
 #include "utilities/Utilities_voru.h"
 
 namespace {
 
 constexpr int USER_MATERIALS_TAB = 24;  ///< the tab of list box 100
-
-/// Properties whose user data sets carry a second (x) units factor.
-bool hasTwoUnitFactors(int p) { return p == 23 || p == 31 || p == 43 || p == 44; }
-
-/// The units text of a copied single value, or false for a data set a user
-/// material cannot hold (ideal-gas density, Larson-Miller, a heat-capacity
-/// fit of the specific heat).
-template <class Level>
-bool keepCopiedDataSet(Level* level, int p, bool fromUserMaterial, const FXString& units) {
-  if (!level->getAvailability()) return false;
-  const int type = level->getEquationType();
-  if (type == 2 || type == 6 || (type == 4 && p == 9)) {
-    level->setAvailability(false);
-    return false;
-  }
-  if (level->isSinglePointData() && !fromUserMaterial) level->setUserMatUnitsStr(units);
-  return true;
-}
 
 }  // namespace
 
@@ -181,39 +164,14 @@ void Voru::copyMatToUserMatsFile() {
   enableDisableAllUserMatMenuCommands(getCurrentTab());
   const long current = materialIndexToGetDataFor;
   if (current < 0 || current >= materialsArray.no()) return;
-  const Material& source = materialsArray[(FXint)current];
-  const bool fromUserMaterial = current > lastBuiltInIndex;
-  Material copy = source;
-  copy.setFullName(source.getFullNamePlainText() + " - copy");
-  copy.setFullNamePlainText(source.getFullNamePlainText() + " - copy");
-  copy.setUnicodeName(FXString());
-  bool anyKept = false;
-  for (int p = 0; p < AddMaterial::NUM_PROPERTIES; ++p) {
-    if (!copy.getAvailableProperty(p)) continue;
-    FXString units = "T_K" + AddMaterial::getUnitsConversionFactorString(1.0);
-    if (hasTwoUnitFactors(p)) units += AddMaterial::getUnitsConversionFactorString(1.0);
-    Property* property = copy.getProperty(p);
-    bool kept = false;
-    for (int q = 0; q < Property::MAX_PHASES; ++q) {
-      Phase* phase = property->getPhase(q);
-      if (!phase) continue;
-      if (phase->hasOrientationEntries()) {
-        for (int o = 0; o < Phase::MAX_ORIENTATIONS; ++o)
-          if (Orientation* orientation = phase->getOrientation(o))
-            kept |= keepCopiedDataSet(orientation, p, fromUserMaterial, units);
-      } else {
-        kept |= keepCopiedDataSet(phase, p, fromUserMaterial, units);
-      }
-    }
-    if (!kept) property->setAvailability(false);
-    anyKept |= kept;
-  }
-  if (!anyKept) {
+  // The array may move when the copy joins it: the name is kept first.
+  const FXString sourceName = materialsArray[(FXint)current].getFullNamePlainText();
+  Material copy;
+  if (!UserMatCopy::makeCopy(materialsArray[(FXint)current], current > lastBuiltInIndex, &copy)) {
     Utilities_voru::ThemedMessageBox(this, getUIColors(), "User material",
                                      "You can't copy this material, it has no data.");
     return;
   }
-  copy.setIsUserMat(true);
   const long index = materialsArray.no();
   copy.setMatArrayIndex(index);
   materialsArray.append(copy);
@@ -227,6 +185,6 @@ void Voru::copyMatToUserMatsFile() {
   getApp()->endWaitCursor();
   if (!written) return;
   FXString done;
-  done.format("\"%s\" was successfully copied.", source.getFullNamePlainText().text());
+  done.format("\"%s\" was successfully copied.", sourceName.text());
   Utilities_voru::ThemedMessageBox(this, getUIColors(), "Copy material to a user material", done);
 }
