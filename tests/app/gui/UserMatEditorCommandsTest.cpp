@@ -234,3 +234,19 @@ TEST_F(UserMatEditorCommands, AMaterialAddedOverADamagedFileIsNotKeptAndTheFileS
   EXPECT_EQ(userList()->getNumItems(), 0);
   EXPECT_EQ(readAll(filePath()), damaged);
 }
+
+TEST_F(UserMatEditorCommands, AWaitingCopyTakesAnElementInsteadOfOpeningItsSheet) {
+  // Iron: element index 25 in the table's order of atomic numbers.
+  constexpr int IRON_ELEMENT = 25;
+  okNextMessage();
+  send(Voru::ID_COPY_MAT_TO_USER_MATS);
+  std::string shown;
+  okNextMessage(&shown);  // copied, or refused for want of data; no data sheet opens
+  window->handle(window->getElementButton(IRON_ELEMENT),
+                 FXSEL(SEL_COMMAND, Voru::ID_ELEMENT_FIRST + IRON_ELEMENT), nullptr);
+  const bool copied = shown.find("was successfully copied.") != std::string::npos;
+  EXPECT_TRUE(copied || shown.find("You can't copy this material, it has no data.") != std::string::npos)
+      << shown;
+  EXPECT_EQ(userList()->getNumItems(), copied ? 1 : 0);
+  EXPECT_NE(menuEntry("Copy material to User Materials"), nullptr);
+}
