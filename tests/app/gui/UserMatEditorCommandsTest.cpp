@@ -14,6 +14,7 @@
 #include "support/ModalDriverSupport.h"
 #include "support/SmallDatabaseSupport.h"
 #include "usermats/AddMaterial.h"
+#include "usermats/ReorderUserMats.h"
 
 namespace {
 
@@ -249,4 +250,23 @@ TEST_F(UserMatEditorCommands, AWaitingCopyTakesAnElementInsteadOfOpeningItsSheet
       << shown;
   EXPECT_EQ(userList()->getNumItems(), copied ? 1 : 0);
   EXPECT_NE(menuEntry("Copy material to User Materials"), nullptr);
+}
+
+TEST_F(UserMatEditorCommands, MaterialsAddedInTheEditorAreReorderedAcrossARestart) {
+  for (const char* name : {"First typed", "Second typed"}) {
+    ModalDriver::expect("AddMaterial", [name](FXTopWindow* w) { typeMaterial(w, name); });
+    send(Voru::ID_ADD_USER_MATERIAL);
+  }
+  ASSERT_EQ(userList()->getNumItems(), 2);
+  ModalDriver::expect("ReorderUserMats", [](FXTopWindow* w) {
+    ReorderUserMats* dialog = static_cast<ReorderUserMats*>(w);
+    dialog->getList()->setCurrentItem(1);
+    dialog->handle(dialog, FXSEL(SEL_COMMAND, ReorderUserMats::ID_MOVE_UP), nullptr);
+    ModalDriver::accept(w);
+  });
+  send(Voru::ID_REORDER_USER_MATS);
+  restart();
+  ASSERT_EQ(userList()->getNumItems(), 2);
+  EXPECT_STREQ(userList()->getItemText(0).text(), "Second typed");
+  EXPECT_STREQ(userList()->getItemText(1).text(), "First typed");
 }
