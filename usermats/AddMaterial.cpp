@@ -50,7 +50,7 @@ namespace {
 constexpr int MIN_WINDOW_SIZE = 300;
 constexpr int LOWEST_KEPT_SPLITTER = 400;
 constexpr int MAX_USER_FIELD_CHARACTERS = 256;
-constexpr int USER_FIELDS_BOX_WIDTH = 460;
+const int TEXT_HEIGHTS[3] = {40, 80, 80};  ///< name, reference, note
 constexpr int RADIO_ROWS = 8;  ///< of the phase and orientation radios: 11 and 8 columns
 constexpr int PROPERTY_COLUMNS = 4;  ///< leaves the equation box beside them in a 1200 wide window
 constexpr int COEFFICIENT_COLUMNS = 16;  ///< seven fields and C0 in view in a 1200 wide window
@@ -121,7 +121,8 @@ AddMaterial::~AddMaterial() {}
 void AddMaterial::buildUpperPane(FXComposite* pane) {
   FXScrollWindow* scroll = new FXScrollWindow(pane, LAYOUT_FILL_X | LAYOUT_FILL_Y);
   FXVerticalFrame* column = new FXVerticalFrame(scroll, LAYOUT_FILL_X, 0, 0, 0, 0, 4, 4, 4, 0);
-  // The texts and the user fields side by side, then properties and equation.
+  // The texts beside the equation box (at its full width), then the
+  // properties beside the user fields.
   FXHorizontalFrame* top = new FXHorizontalFrame(column, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
   FXVerticalFrame* texts = new FXVerticalFrame(top, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
   const char* captions[3] = {"Material name:\n(500 char max) ", "Reference:\n(500 char max) ",
@@ -131,13 +132,13 @@ void AddMaterial::buildUpperPane(FXComposite* pane) {
     FXHorizontalFrame* row = new FXHorizontalFrame(texts, LAYOUT_FILL_X);
     new FXLabel(row, captions[i], nullptr, JUSTIFY_LEFT | LAYOUT_FIX_WIDTH, 0, 0, 110, 0);
     FXPacker* box = new FXPacker(row, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X | LAYOUT_FIX_HEIGHT,
-                                 0, 0, 0, 40, 0, 0, 0, 0);
+                                 0, 0, 0, TEXT_HEIGHTS[i], 0, 0, 0, 0);
     *fields[i] = new FXText(box, nullptr, 0, LAYOUT_FILL_X | LAYOUT_FILL_Y | (i ? TEXT_WORDWRAP : 0));
   }
-  buildUserFieldsBox(top);
+  buildEquationBox(top);
   FXHorizontalFrame* boxes = new FXHorizontalFrame(column, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
   buildPropertyBox(boxes);
-  buildEquationBox(boxes);
+  buildUserFieldsBox(boxes);
   // The radios scroll with the rest: a short window still reaches them all.
   buildPhaseAndOrientationBoxes(column);
 }
@@ -155,7 +156,7 @@ void AddMaterial::buildPropertyBox(FXComposite* row) {
 
 void AddMaterial::buildEquationBox(FXComposite* row) {
   FXGroupBox* group = new FXGroupBox(row, "Equation definition",
-                                     GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X | LAYOUT_FILL_Y);
+                                     GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_Y);
   FXVerticalFrame* column = new FXVerticalFrame(group, LAYOUT_FILL_X);
   FXMatrix* matrix = new FXMatrix(column, 4, MATRIX_BY_ROWS);
   for (int r = 0; r < UserMatEquationTypes::NUM_RADIOS; ++r)
@@ -186,8 +187,7 @@ void AddMaterial::buildEquationBox(FXComposite* row) {
 
 void AddMaterial::buildUserFieldsBox(FXComposite* row) {
   FXGroupBox* group = new FXGroupBox(row, "User fields",
-                                     GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FIX_WIDTH | LAYOUT_FILL_Y,
-                                     0, 0, USER_FIELDS_BOX_WIDTH, 0);
+                                     GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X | LAYOUT_FILL_Y);
   new FXLabel(group, "(for more details see Working_with_User_Materials.pdf)", nullptr, JUSTIFY_LEFT);
   FXHorizontalFrame* countRow = new FXHorizontalFrame(group);
   new FXLabel(countRow, "# User fields", nullptr, JUSTIFY_LEFT);
