@@ -383,3 +383,57 @@ TEST_F(Editor, OkKeepsTheNameAndAsksBeforeUnsavedEntriesGo) {
   send(FXDialogBox::ID_ACCEPT);
   EXPECT_STREQ(dialog->getMaterialToAddEdit().getFullName().text(), "New 'name'");
 }
+
+TEST_F(Editor, UnitBoxesChangeLabelsHeadingsAndTheStoredUnits) {
+  open(UserOptionsEnums::ADD_NEW_MATERIAL);
+  dialog->getNameText()->setText("Expansion");
+  property(16);  // mean coefficient of expansion
+  ComboBox_zrk1* scale = dialog->getUnitsCombo(UserMatUnitsChoice::TEMPERATURE);
+  ASSERT_TRUE(scale->shown());
+  scale->setCurrentItem(3);  // Fahrenheit
+  dialog->handle(scale, FXSEL(SEL_COMMAND, AddMaterial::ID_UNITS_COMBO), nullptr);
+  EXPECT_STREQ(dialog->getPropertyRadio(16)->getTipText().text(), "1/F");
+  EXPECT_STREQ(dialog->getDataTable()->getColumnText(0).text(), "T (Fahrenheit)");
+  cell(0, 0, "70");
+  cell(0, 1, "9e-6");
+  cell(1, 0, "200");
+  cell(1, 1, "10e-6");
+  send(AddMaterial::ID_SAVE_DATA_SET);
+  const Material saved = dialog->getMaterialToAddEdit();
+  const Phase* phase = saved.getProperty(16)->getPhase(0);
+  ASSERT_NE(phase, nullptr);
+  EXPECT_STREQ(phase->getUserMatUnitsStr().text(), "T_F 5.555555556e-01");
+}
+
+TEST_F(Editor, ADataSetWithoutUnitsIsShownAndMarked) {
+  Material material;
+  material.setIsUserMat(true);
+  material.setFullName("Old file");
+  const double x[2] = {300, 400};
+  const FXString xy[1] = {"4.00000000E+02 + 1.20000000E+01 + 3.00000000E+02 + 1.00000000E+01 + "
+                          "2.00000000E-02x + 4.00000000E+00"};
+  material.setData(CONDUCTIVITY, 0, "solid", "", "", 293.0, 1, EquationTypeEnums::X_Y_PAIR_USER_DATA,
+                   x, xy, "100");
+  material.getProperty(CONDUCTIVITY)->getPhase(0)->setUserMatUnitsStr("T_K UNASSIGNED");
+  material.setUserMatUnitsOK(false);
+  std::string warned, unitsMessage;
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    warned = ModalDriver::textOf(box);
+    ModalDriver::accept(box);
+  });
+  open(UserOptionsEnums::EDIT_MATERIAL, material);
+  EXPECT_NE(warned.find("This material has some undefined units."), std::string::npos) << warned;
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    unitsMessage = ModalDriver::textOf(box);
+    ModalDriver::accept(box);
+  });
+  property(CONDUCTIVITY);
+  EXPECT_NE(unitsMessage.find("Units not found - select new units."), std::string::npos) << unitsMessage;
+  EXPECT_EQ(cellText(0, 0), "300.00");
+  EXPECT_EQ(cellText(1, 1), "1.200000e+01");
+  EXPECT_EQ(dialog->getPhaseRadio(0)->getBackColor(), FXRGB(255, 0, 0));
+  // Saved again, the set carries the units of the boxes.
+  send(AddMaterial::ID_SAVE_DATA_SET);
+  EXPECT_STREQ(dialog->getMaterialToAddEdit().getProperty(CONDUCTIVITY)->getPhase(0)->getUserMatUnitsStr().text(),
+               "T_K 1.000000000e+00");
+}
