@@ -94,7 +94,10 @@ FXDEFMAP(Voru) VoruMap[] = {
     FXMAPFUNC(SEL_COMMAND, Voru::ID_DELETE_MATERIAL_DIRECT, Voru::onCmdDeleteMaterialDirect),
     FXMAPFUNC(SEL_COMMAND, Voru::ID_CANCEL_USER_MAT_COMMAND, Voru::onCmdCancelUserMatCommand),
     FXMAPFUNCS(SEL_COMMAND, Voru::ID_INSERT_SPACER_BEFORE, Voru::ID_INSERT_SPACER_AFTER, Voru::onCmdInsertUserMatListSpacer),
-    FXMAPFUNCS(SEL_COMMAND, Voru::ID_ADD_USER_MATERIAL, Voru::ID_CANCEL_USER_MAT_COMMAND, Voru::onCmdPendingUserMaterials),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_ADD_USER_MATERIAL, Voru::onCmdAddUserMaterial),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_EDIT_USER_MATERIAL, Voru::onCmdEditUserMaterial),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_EDIT_USER_MATERIAL_DIRECT, Voru::onCmdEditUserMaterialDirect),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_COPY_MAT_TO_USER_MATS, Voru::onCmdCopyMatToUserMatsFile),
     FXMAPFUNC(SEL_TIMEOUT, Voru::ID_USER_MAT_ERROR_TIMER, Voru::onCmdUserMatErrorTimer),
 
     // The multi-plot material set.
@@ -227,8 +230,8 @@ void Voru::initMembers() {
   programOSType = 1;
   userMatFileVersion = 5.46;
   labelEncoding = UserLabels::UNICODE_ENCODING;
-  pendingUserMatCommand = 3;
-  copyMatToUserMatPending = false;
+  userMatCommand.reset();
+  for (FXWindow*& item : userMatMenuItems) item = nullptr;
   for (bool& open : databaseOpen) open = false;
   outputOptions = nullptr;
   unitOptions = nullptr;

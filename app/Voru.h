@@ -29,6 +29,7 @@
 #include "model/Material.h"
 #include "catalog/MaterialStandardsEnums.h"
 #include "model/MatsToExcludeEnum.h"
+#include "usermats/UserMatCommandState.h"
 #include "base/FoxCompat.h"
 #include "base/UIColorsStruct.h"
 
@@ -240,7 +241,6 @@ public:
   long onCmdFont(FXObject*, FXSelector, void*);
   long onCmdRadeVovurezod(FXObject*, FXSelector, void*);
   long onCmdOpen(FXObject*, FXSelector, void*);
-  long onCmdPendingUserMaterials(FXObject*, FXSelector, void*);
   // The user-material file (VoruUserMatFile.cpp).
   long onCmdUserMatErrorTimer(FXObject*, FXSelector, void*);
   long onCmdLocalUserMatMenu(FXObject*, FXSelector, void*);
@@ -252,6 +252,11 @@ public:
   long onCmdDeleteMaterial(FXObject*, FXSelector, void*);
   long onCmdDeleteMaterialDirect(FXObject*, FXSelector, void*);
   long onCmdCancelUserMatCommand(FXObject*, FXSelector, void*);
+  // Add, edit and copy (VoruUserMatEditCommands.cpp).
+  long onCmdAddUserMaterial(FXObject*, FXSelector, void*);
+  long onCmdEditUserMaterial(FXObject*, FXSelector, void*);
+  long onCmdEditUserMaterialDirect(FXObject*, FXSelector, void*);
+  long onCmdCopyMatToUserMatsFile(FXObject*, FXSelector, void*);
   long onCmdPendingMaterialLists(FXObject*, FXSelector, void*);
   long onCmdPendingExport(FXObject*, FXSelector, void*);
   // The quick search (VoruQuickSearch.cpp).
@@ -506,6 +511,15 @@ private:
   void reloadUserMatsFromFile();
   /// Deletes the current row of the User materials list from the file.
   void deleteUserMat(bool confirm);
+  /// Edits the current row of the User materials list in the editor.
+  void editUserMat();
+  /// Appends a copy of the current material to the user materials.
+  void copyMatToUserMatsFile();
+  /// Runs the user-material editor on the material; true after "OK", with
+  /// the edited material in it.
+  bool runUserMatEditor(bool add, Material* material);
+  /// Whether the pending command state names a user material as current.
+  bool currentUserMatRow(long* index);
   void addUserMatsToListBox();
   /// Copies the local file to a dated back-up; never over an existing one.
   bool backupUserMatDataFile(bool doIt);
@@ -598,8 +612,7 @@ private:
   FXString windowTitle;
   double userMatFileVersion;
   UserLabels::Encoding labelEncoding;
-  int pendingUserMatCommand;  ///< 1 edit, 2 delete, 3 none
-  bool copyMatToUserMatPending;
+  UserMatCommandState userMatCommand;  ///< the edit, delete or copy waiting for a double-click
   bool databaseOpen[NUM_DATABASE_TYPES];
   OutputOptions* outputOptions;
   UnitOptions* unitOptions;
@@ -672,6 +685,7 @@ private:
   FXCheckButton* saveQuickSearchIfFoundCheck;
   FXCheckButton* openChangesFileCheck;
   FXCheckButton* paranoidModeCheck;
+  FXWindow* userMatMenuItems[UserMatCommandState::NUM_ITEMS];  ///< in menu order
   FXCheckButton* useDatabaseMatNameCheck;
   FXRadioButton* temperatureDataRadios[2];  ///< temperature dependent, room temperature
   FXRadioButton* temperatureIncrementRadios[4];

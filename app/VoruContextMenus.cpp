@@ -110,7 +110,7 @@ long Voru::onCmdRightClickMatList(FXObject* sender, FXSelector, void* ptr) {
   const FXString text = row >= 0 ? list->getItemText(row) : FXString();
 
   if (box == ListBoxIDs::USER_MATERIALS_LIST_BOX &&
-      (pendingUserMatCommand != 3 || copyMatToUserMatPending)) {
+      userMatCommand.anythingPending()) {
     Utilities_voru::ThemedMessageBox(this, getUIColors(), "User material",
                                      "You must complete or cancel your edit/delete command first.");
     focusQuickSearch();

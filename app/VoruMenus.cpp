@@ -247,33 +247,38 @@ void Voru::createMultiPlotMenu() {
 void Voru::createUserMaterialsMenu() {
   userMaterialsMenu = new FXMenuPane(this);
   const char* file = VoruConstants::USER_MAT_FILE.text();
-  useLocalUserMatFileCheck =
+  typedef UserMatCommandState S;
+  FXWindow** items = userMatMenuItems;
+  items[S::USE_LOCAL] = useLocalUserMatFileCheck =
       addMenuCheck(userMaterialsMenu, withName("Use local %s file", file), ID_LOCAL_USER_MAT_FILE);
-  new FXMenuCommand(userMaterialsMenu, withName("Set remote %s file...", file), nullptr, this,
-                    ID_SET_REMOTE_USER_MAT_PATH);
+  items[S::SET_REMOTE] = new FXMenuCommand(userMaterialsMenu, withName("Set remote %s file...", file),
+                                           nullptr, this, ID_SET_REMOTE_USER_MAT_PATH);
   new FXMenuSeparator(userMaterialsMenu);
-  new FXMenuCommand(userMaterialsMenu, "Add new material...", icons[ICON_ADD], this,
-                    ID_ADD_USER_MATERIAL);
-  new FXMenuCommand(userMaterialsMenu, "Edit material...", icons[ICON_EDIT], this,
-                    ID_EDIT_USER_MATERIAL);
-  new FXMenuCommand(userMaterialsMenu, "Delete material...", icons[ICON_CLEAR], this,
-                    ID_DELETE_MATERIAL);
-  new FXMenuCommand(userMaterialsMenu, "Cancel current edit/delete command", nullptr, this,
-                    ID_CANCEL_USER_MAT_COMMAND);
+  items[S::ADD] = new FXMenuCommand(userMaterialsMenu, "Add new material...", icons[ICON_ADD], this,
+                                    ID_ADD_USER_MATERIAL);
+  items[S::EDIT] = new FXMenuCommand(userMaterialsMenu, "Edit material...", icons[ICON_EDIT], this,
+                                     ID_EDIT_USER_MATERIAL);
+  items[S::DELETE] = new FXMenuCommand(userMaterialsMenu, "Delete material...", icons[ICON_CLEAR],
+                                       this, ID_DELETE_MATERIAL);
+  items[S::CANCEL] = new FXMenuCommand(userMaterialsMenu, "Cancel current edit/delete command",
+                                       nullptr, this, ID_CANCEL_USER_MAT_COMMAND);
   new FXMenuSeparator(userMaterialsMenu);
-  new FXMenuCommand(userMaterialsMenu, "Insert spacer before selection", icons[ICON_SPACER_BEFORE],
-                    this, ID_INSERT_SPACER_BEFORE);
-  new FXMenuCommand(userMaterialsMenu, "Insert spacer after selection", icons[ICON_SPACER_AFTER],
-                    this, ID_INSERT_SPACER_AFTER);
+  items[S::SPACER_BEFORE] =
+      new FXMenuCommand(userMaterialsMenu, "Insert spacer before selection",
+                        icons[ICON_SPACER_BEFORE], this, ID_INSERT_SPACER_BEFORE);
+  items[S::SPACER_AFTER] =
+      new FXMenuCommand(userMaterialsMenu, "Insert spacer after selection",
+                        icons[ICON_SPACER_AFTER], this, ID_INSERT_SPACER_AFTER);
   new FXMenuSeparator(userMaterialsMenu);
-  new FXMenuCommand(userMaterialsMenu, "Reorder materials...", nullptr, this, ID_REORDER_USER_MATS);
+  items[S::REORDER] = new FXMenuCommand(userMaterialsMenu, "Reorder materials...", nullptr, this,
+                                        ID_REORDER_USER_MATS);
   new FXMenuSeparator(userMaterialsMenu);
-  new FXMenuCommand(userMaterialsMenu, VoruConstants::COPY_TO_USER_MAT, icons[ICON_COPY], this,
-                    ID_COPY_MAT_TO_USER_MATS);
+  items[S::COPY] = new FXMenuCommand(userMaterialsMenu, VoruConstants::COPY_TO_USER_MAT,
+                                     icons[ICON_COPY], this, ID_COPY_MAT_TO_USER_MATS);
   new FXMenuSeparator(userMaterialsMenu);
-  backupLocalUserMatFileCheck = addMenuCheck(
+  items[S::BACKUP_LOCAL] = backupLocalUserMatFileCheck = addMenuCheck(
       userMaterialsMenu, withName("Back-up local %s file", file), ID_BACKUP_LOCAL_USER_MAT_FILE);
-  paranoidModeCheck =
+  items[S::PARANOID] = paranoidModeCheck =
       addMenuCheck(userMaterialsMenu, "Paranoid mode (back-up before every change) ", 0);
 }
 

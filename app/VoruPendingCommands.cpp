@@ -5,12 +5,6 @@
 
 // ---- command groups -------------------------------------------------------------------
 
-// The User Materials menu and the user-material error timer.
-long Voru::onCmdPendingUserMaterials(FXObject*, FXSelector, void*) {
-  focusQuickSearch();
-  return 1;
-}
-
 // The listing and changes files.
 long Voru::onCmdPendingMaterialLists(FXObject*, FXSelector, void*) {
   resetUserMatSelectionType();
@@ -50,29 +44,6 @@ void Voru::collectMultiPlotMatNames() {
 void Voru::raiseDatabaseWindow() {}
 
 bool Voru::databaseWindowShown() const { return false; }
-
-// A waiting "Copy material to User Materials" command takes the material
-// just chosen; true when it did.
-bool Voru::copyPendingMaterialToUserMaterials() { return false; }
-
-// A waiting copy, edit or delete command of the User Materials menu takes
-// the double-clicked material; true when one did.
-bool Voru::runPendingUserMatCommand(long index) {
-  if (copyPendingMaterialToUserMaterials()) return true;
-  if (index <= lastBuiltInIndex || pendingUserMatCommand != 2) return false;
-  deleteUserMat(true);
-  pendingUserMatCommand = 3;
-  return true;
-}
-
-// Enables the User Materials menu entries that fit the tab shown.
-void Voru::enableDisableAllUserMatMenuCommands(int) {}
-
-void Voru::resetUserMatSelectionType() {
-  pendingUserMatCommand = 3;
-  copyMatToUserMatPending = false;
-  enableDisableAllUserMatMenuCommands(getCurrentTab());
-}
 
 // The CAD/FEA menus follow the export settings: the radio items and the
 // name check here; enabled states, captions and the title tint while a

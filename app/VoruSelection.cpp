@@ -182,7 +182,6 @@ long Voru::onCmdDoubleClickMatList(FXObject* sender, FXSelector sel, void* ptr) 
     enableDisableAllUserMatMenuCommands(getCurrentTab());
     return 1;
   }
-  pendingUserMatCommand = 3;
   if (index >= 0 && index < materialsArray.no() &&
       materialsArray[(FXint)index].getDisplayName() != Material::BREAK_STRING.text()) {
     addMatToRecentlyUsedList(true, index);

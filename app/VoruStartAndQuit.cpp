@@ -72,7 +72,6 @@ void Voru::setDefaults() {
   colorsForHighlightingCheck->setCheck(settings.enableHighlighting);
   setUseUnicodeSymbols();
   for (bool& open : databaseOpen) open = false;
-  copyMatToUserMatPending = false;
   lastFileWrittenType = 3;  // a data text file
 
   setSolidWorksSettings();

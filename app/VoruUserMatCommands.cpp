@@ -65,10 +65,9 @@ long Voru::onCmdReorderUserMats(FXObject*, FXSelector, void*) {
 }
 
 long Voru::onCmdDeleteMaterial(FXObject*, FXSelector, void*) {
-  copyMatToUserMatPending = false;
   Utilities_voru::ThemedMessageBox(this, getUIColors(), "Delete a user material",
                                    "Double-click on the user material you want to delete.");
-  pendingUserMatCommand = 2;
+  userMatCommand.armDelete();
   enableDisableAllUserMatMenuCommands(getCurrentTab());
   return 1;
 }

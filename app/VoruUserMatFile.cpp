@@ -178,7 +178,8 @@ bool Voru::backupUserMatDataFile(bool doIt) {
 void Voru::backupUserMatDataFile() {
   const bool paranoid = paranoidModeCheck && paranoidModeCheck->getCheck();
   if ((settings.autoBackupUserMatFile && userMatFileBackupArmed) || paranoid) {
-    backupUserMatDataFile(true);
+    // Taken before the run's first write, it is also the back-up that write wants.
+    if (backupUserMatDataFile(true)) userMatFileWrittenThisRun = true;
     userMatFileBackupArmed = false;
   }
 }

@@ -36,6 +36,11 @@ void Phase::deleteOrientations() {
   orientations.clear();
 }
 
+void Phase::deleteOrientation(int j) {
+  delete orientations.get(j);
+  orientations.set(j, nullptr);
+}
+
 void Phase::zeroLocals() {
   availability = false;
   hasOrientations = false;

@@ -98,6 +98,8 @@ public:
 
   /// Deletes every orientation.
   void deleteOrientations();
+  /// Deletes the orientation at j.
+  void deleteOrientation(int orientation);
 
 private:
   void replaceDataSet(BlockOfData* data);

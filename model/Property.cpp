@@ -22,6 +22,11 @@ void Property::deletePhases() {
   phases.clear();
 }
 
+void Property::deletePhase(int q) {
+  delete phases.get(q);
+  phases.set(q, nullptr);
+}
+
 void Property::zeroLocals() {
   availability = false;
   isUserMat = false;

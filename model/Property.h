@@ -40,4 +40,6 @@ public:
 
   /// Deletes every phase.
   void deletePhases();
+  /// Deletes the phase at q with everything under it.
+  void deletePhase(int phase);
 };

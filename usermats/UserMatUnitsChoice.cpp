@@ -19,8 +19,9 @@ bool hasFixedUnitFactor(int p) {
   return p == 0 || p == 14 || p == 19 || p == 20 || p == 28 || p == 29;
 }
 
-/// The family of a property's value; -1 for the properties without one.
-int familyOf(int p) {
+}  // namespace
+
+int UserMatUnitsChoice::familyOf(int p) {
   if (p == 8 || p == 16) return U::TEMPERATURE;
   if (DefinePropNames::isPropA_Stress(p)) return U::STRESS;
   if (isModulus(p)) return U::MODULUS;
@@ -29,8 +30,6 @@ int familyOf(int p) {
     if (REPRESENTATIVE[f] == p) return f;
   return -1;
 }
-
-}  // namespace
 
 void UserMatUnitsChoice::setDefaultUnits() {
   for (int id = 0; id < NUM_SLOTS; ++id) {

@@ -30,6 +30,8 @@ public:
   /// The units text of a data set of the property with the current choices;
   /// the factors used go out through xFactor and valueFactor (1 otherwise).
   FXString getUnitsString(int property, double* xFactor, double* valueFactor) const;
+  /// The family of a property's value; -1 for the properties without one.
+  static int familyOf(int property);
 
 private:
   int unitsIndex[NUM_SLOTS];

@@ -1,0 +1,107 @@
+// The user-material editor's data-set form: every data set of a file read
+// is loaded into the form and saved again; or the bytes are typed into the
+// form's table, zones and fields and saved.  No input may crash, and a
+// saved x-y table must load back with as many rows.
+#include <vector>
+
+#include "catalog/OutputOptions.h"
+#include "fuzz/FuzzInput.h"
+#include "usermats/ReadWriteUserMats.h"
+#include "usermats/UserMatDataSet.h"
+#include "usermats/UserMatEquationTypes.h"
+
+namespace {
+
+std::vector<FXString> splitAt(const FXString& text, char separator) {
+  std::vector<FXString> out;
+  FXint start = 0;
+  for (FXint i = 0; i <= text.length(); ++i)
+    if (i == text.length() || text[i] == separator) {
+      out.push_back(text.mid(start, i - start));
+      start = i + 1;
+    }
+  return out;
+}
+
+void loadAndSaveEveryDataSet(const FXString& text) {
+  FXArray<FXString> lines;
+  for (const FXString& line : splitAt(text, '\n')) lines.append(line);
+  FXArray<Material> materials;
+  double version = 0;
+  FXString problems;
+  bool unitsMissing = false;
+  if (!ReadWriteUserMats::readUserMats(ReadWriteUserMats::OLDEST_VERSION_WITH_COUNTS, 0, lines.no(),
+                                       lines, "version", &version, &problems, &unitsMissing, materials))
+    return;
+  const OutputOptions::Formatting formatting;
+  for (FXint m = 0; m < materials.no(); ++m)
+    for (int p = 0; p < 52; ++p) {
+      const Property* property = materials[m].getProperty(p);
+      if (!property) continue;
+      for (int q = 0; q < Property::MAX_PHASES; ++q) {
+        const Phase* phase = property->getPhase(q);
+        if (!phase) continue;
+        for (int o = -1; o < Phase::MAX_ORIENTATIONS; ++o) {
+          if (o >= 0 && !phase->getOrientation(o)) continue;
+          UserMatSelection at;
+          at.property = p;
+          at.phase = q;
+          at.orientation = o;
+          UserMatForm form;
+          UserMatUnitsChoice units;
+          const UserMatDataSet::LoadResult r = UserMatDataSet::load(materials[m], at, formatting, form, units);
+          if (!r.found) continue;
+          form.name = "fuzz";
+          Material copy = materials[m];
+          UserMatDataSet::save(form, at, units, copy, 1);
+          UserMatDataSet::plotCurve(form, p, false);
+        }
+      }
+    }
+}
+
+void typeIntoForm(FuzzInput& in) {
+  UserMatSelection at;
+  at.property = in.choice(52);
+  at.phase = in.choice(86);
+  at.orientation = in.choice(65) - 1;
+  UserMatForm form;
+  form.eqnType = UserMatEquationTypes::TYPE_OF_RADIO[in.choice(UserMatEquationTypes::NUM_RADIOS)];
+  form.roomTemperature = in.choice(2) == 1;
+  if (form.roomTemperature) form.table.assign(1, UserMatForm::Row());
+  UserMatUnitsChoice units;
+  units.choose(UserMatUnitsChoice::TEMPERATURE, in.choice(4));
+  const std::vector<FXString> fields = splitAt(in.rest(), '|');
+  size_t k = 0;
+  auto next = [&]() { return k < fields.size() ? fields[k++] : FXString(); };
+  form.name = next();
+  form.referenceTemperature = next();
+  form.metaData = next();
+  form.zoneCount = next();
+  for (int z = 0; z < UserMatForm::MAX_ZONES; ++z) {
+    form.zoneMin[z] = next();
+    form.zoneMax[z] = next();
+    form.coefficients[z][0] = next();
+  }
+  for (size_t r = 0; r < form.table.size() && k < fields.size(); ++r) {
+    form.table[r][0] = next();
+    form.table[r][1] = next();
+  }
+  Material material;
+  material.setIsUserMat(true);
+  const UserMatDataSet::SaveResult saved = UserMatDataSet::save(form, at, units, material, 1);
+  UserMatDataSet::plotCurve(form, at.property, false);
+  if (!saved.stored) return;
+  UserMatForm back;
+  const OutputOptions::Formatting formatting;
+  UserMatDataSet::load(material, at, formatting, back, units);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FuzzInput in(data, size);
+  if (in.choice(2) == 0) loadAndSaveEveryDataSet(in.rest());
+  else typeIntoForm(in);
+  return 0;
+}

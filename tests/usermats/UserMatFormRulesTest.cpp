@@ -1,0 +1,157 @@
+// The user-material editor's rules without its window: equation types per
+// property, their form texts, reading the zones and the change test.
+#include <gtest/gtest.h>
+
+#include "usermats/UserMatEquationTypes.h"
+#include "usermats/UserMatForm.h"
+#include "usermats/UserMatPropertyLabels.h"
+#include "usermats/UserMatZones.h"
+
+namespace {
+
+typedef UserMatEquationTypes T;
+
+}  // namespace
+
+TEST(UserMatEquationTypes, AllowedTypesPerProperty) {
+  struct Case {
+    int property;
+    const char* allowed;  // one letter per radio in layout order, '1' allowed
+  } cases[] = {
+      {17, "11111010"}, {18, "11111101"}, {39, "11000000"}, {45, "11000000"},
+      {6, "10110000"},  {22, "10110000"}, {2, "11111001"},  {1, "11111000"},
+      {26, "11111001"}, {24, "11111000"},
+  };
+  for (const Case& c : cases)
+    for (int radio = 0; radio < T::NUM_RADIOS; ++radio)
+      EXPECT_EQ(T::isAllowed(c.property, T::TYPE_OF_RADIO[radio]), c.allowed[radio] == '1')
+          << "property " << c.property << " radio " << T::RADIO_LABELS[radio];
+  EXPECT_FALSE(T::isAllowed(1, 2));
+  EXPECT_FALSE(T::isAllowed(1, 6));
+}
+
+TEST(UserMatEquationTypes, FormTexts) {
+  const char* prefix = "The equation must be in the following form:\n";
+  EXPECT_STREQ(T::formText(0, false, "T").text(),
+               (FXString(prefix) + "C6*T^6 + C5*T^5 + C4*T^4 + C3*T^3 + C2*T^2 + C1*T + C0").text());
+  EXPECT_STREQ(T::getExampleEqn(3, 2, "C").text(), "exp(C2*ln(C)^2 + C1*ln(C) + C0)");
+  EXPECT_STREQ(T::getExampleEqn(7, 1, "S").text(), "C1*ln(S) + C0");
+  EXPECT_STREQ(T::getExampleEqn(8, 1, "T").text(), "exp(C1*T + C0)");
+  EXPECT_STREQ(T::formText(5, true, "T").text(), (FXString(prefix) + "C0").text());
+  EXPECT_STREQ(T::formText(5, false, "T").text(),
+               (FXString(prefix) + "The data must be in x-y pairs").text());
+  EXPECT_STREQ(T::getExampleEqn(9, 6, "T").text(), "exp(C1/T + C0)");
+  // Arrhenius: C0 and C1 of the first zone only; vapour pressure C0 to C4.
+  EXPECT_TRUE(T::coefficientUsed(9, 0, 1));
+  EXPECT_FALSE(T::coefficientUsed(9, 0, 2));
+  EXPECT_FALSE(T::coefficientUsed(9, 1, 0));
+  EXPECT_TRUE(T::coefficientUsed(1, 3, 4));
+  EXPECT_FALSE(T::coefficientUsed(4, 0, 4));
+  EXPECT_FALSE(T::parseButtonEnabled(1));
+  EXPECT_TRUE(T::parseButtonEnabled(9));
+}
+
+TEST(UserMatEquationTypes, TextHelpers) {
+  EXPECT_STREQ(T::cleanString("  a\"b\r\nc \"  ").text(), "a'b  c '");
+  EXPECT_STREQ(T::reverseEqnOrder("1E0 2E0 3E0 4E0 5E0 6E0 7E0").text(), "7E0 6E0 5E0 4E0 3E0 2E0 1E0");
+  EXPECT_STREQ(T::reverseEqnOrder("1E0 2E0").text(), "1E0 2E0");
+  const struct {
+    double x;
+    int nd;
+  } nds[] = {{0.05, -1}, {0.5, 3}, {5, 2}, {50, 1}, {500, 0}, {5000, -1}, {-1, -1}};
+  for (const auto& c : nds) EXPECT_EQ(T::getNd(c.x), c.nd) << c.x;
+}
+
+TEST(UserMatPropertyLabels, CaptionsAndHeadings) {
+  UserMatUnitsChoice units;
+  EXPECT_STREQ(UserMatPropertyLabels::unitsSentence(14, units).text(),
+               "c is the cycles and the strain is unitless");
+  EXPECT_STREQ(UserMatPropertyLabels::metaDataCaption(14).text(), "R-value");
+  EXPECT_STREQ(UserMatPropertyLabels::metaDataCaption(39).text(), "Isochronous Creep time (h)");
+  EXPECT_STREQ(UserMatPropertyLabels::zoneCaptions(39).zone, "Strain zone %d");
+  EXPECT_STREQ(UserMatPropertyLabels::xHeading(1, units, "").text(), "T (Kelvin)");
+  EXPECT_STREQ(UserMatPropertyLabels::xHeading(6, units, "").text(), "Cycles");
+  EXPECT_STREQ(UserMatPropertyLabels::xHeading(49, units, "kept").text(), "Wavelength (nm)");
+  EXPECT_STREQ(UserMatPropertyLabels::xHeading(51, units, "kept").text(), "Creep rate (1/h)");
+  EXPECT_STREQ(UserMatPropertyLabels::xHeading(7, units, "kept").text(), "kept");
+  units.choose(UserMatUnitsChoice::TEMPERATURE, 3);
+  EXPECT_STREQ(UserMatPropertyLabels::yHeading(8, units).right(5).text(), "(1/F)");
+}
+
+TEST(UserMatZones, ReadsBoundsAndRefusesBadZones) {
+  UserMatForm form;
+  form.eqnType = 0;
+  form.zoneCount = "3";
+  form.zoneMin[0] = "100";
+  form.zoneMin[1] = "999";  // ignored: the previous maximum
+  form.zoneMax[0] = "300";
+  form.zoneMax[1] = "500";
+  form.zoneMax[2] = "900";
+  for (int z = 0; z < 3; ++z) form.coefficients[z][1] = "2";
+  UserMatZones::Result r = UserMatZones::getEquations(form);
+  ASSERT_TRUE(r.ok) << r.message.text();
+  EXPECT_EQ(r.n, 3);
+  const double expected[4] = {100, 300, 500, 900};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(r.bounds[i], expected[i]);
+  EXPECT_STREQ(form.zoneMin[1].text(), "300");
+
+  struct Refusal {
+    const char* count;
+    const char* min;
+    const char* max;
+    const char* c0;
+    const char* message;
+    UserMatZones::Field field;
+  } refusals[] = {
+      {"0", "1", "2", "1", "Unknown error (AddMaterial).", UserMatZones::NO_FIELD},
+      {"1", "-0.1", "2", "1", "The minimum temperature must be greater than 0.", UserMatZones::MIN_FIELD},
+      {"1", "5", "5", "1", "The minimum temperature must be less than the maximum temperature.",
+       UserMatZones::MAX_FIELD},
+      {"1", "0", "5", "", "At least 1 coefficient must be non-zero.", UserMatZones::C0_FIELD},
+  };
+  for (const Refusal& c : refusals) {
+    UserMatForm f;
+    f.eqnType = 0;
+    f.zoneCount = c.count;
+    f.zoneMin[0] = c.min;
+    f.zoneMax[0] = c.max;
+    f.coefficients[0][0] = c.c0;
+    const UserMatZones::Result bad = UserMatZones::getEquations(f);
+    EXPECT_FALSE(bad.ok);
+    EXPECT_STREQ(bad.message.text(), c.message);
+    EXPECT_EQ(bad.field, c.field);
+  }
+}
+
+TEST(UserMatForm, ChangeTest) {
+  UserMatForm snapshot;
+  UserMatForm form = snapshot;
+  EXPECT_FALSE(form.hasAnyDataChanged(snapshot));
+  // Name and units alone do not count while no data is held.
+  form.name = "renamed";
+  form.unitsItems[1] = 3;
+  EXPECT_FALSE(form.hasAnyDataChanged(snapshot));
+  // Once a coefficient is filled they do.
+  snapshot.coefficients[0][0] = form.coefficients[0][0] = "1";
+  EXPECT_TRUE(form.hasAnyDataChanged(snapshot));
+  // A bound counts alone.
+  UserMatForm bound = UserMatForm();
+  bound.zoneMax[4] = "10";
+  EXPECT_TRUE(bound.hasAnyDataChanged(UserMatForm()));
+  // The hidden x cell of a room-temperature value does not.
+  UserMatForm single;
+  single.table.assign(1, UserMatForm::Row());
+  UserMatForm singleNow = single;
+  singleNow.table[0][0] = "293.15";
+  EXPECT_FALSE(singleNow.hasAnyDataChanged(single));
+  singleNow.table[0][1] = "4";
+  EXPECT_TRUE(singleNow.hasAnyDataChanged(single));
+  // A changed table size always counts.
+  EXPECT_TRUE(single.hasAnyDataChanged(UserMatForm()));
+  // A user field counts once data is held.
+  UserMatForm withData;
+  withData.table[0][1] = "3";
+  UserMatForm fields = withData;
+  fields.userFields[0] = "hardness: 3";
+  EXPECT_TRUE(fields.hasAnyDataChanged(withData));
+}

@@ -1,0 +1,439 @@
+// The user-material editor as a user meets it: its first state, an x-y data
+// set typed and saved, the question before unsaved entries are dropped,
+// fitted equations with the parse box, and an edited material's user fields.
+#include <fxkeys.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/GuiTestSupport.h"
+#include "support/ModalDriverSupport.h"
+#include "usermats/AddMaterial.h"
+#include "usermats/UserMatEquationTypes.h"
+#include "widgets/ComboBox_zrk1.h"
+
+namespace {
+
+const UIColorsStruct COLORS = {FXRGB(236, 233, 216), FXRGB(255, 255, 255), FXRGB(128, 128, 128),
+                               FXRGB(250, 250, 250), FXRGB(255, 220, 120)};
+constexpr int CONDUCTIVITY = 1, DENSITY = 24, HEAT_CAPACITY = 17, RESISTIVITY = 2;
+
+class Editor : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ModalDriver::reset();
+    owner = GuiTest::openOwnerWindow(0, 0, 1280, 960);
+  }
+  void TearDown() override {
+    delete dialog;
+    delete owner;
+    GuiTest::runEventsFor(30);
+    EXPECT_EQ(ModalDriver::pending(), 0);
+    EXPECT_EQ(ModalDriver::unexpected(), 0);
+  }
+  void open(UserOptionsEnums::WhatToDoTypes mode, const Material& material = Material()) {
+    dialog = new AddMaterial(owner, mode, COLORS, false);
+    dialog->create();
+    dialog->setData(1250, 940, false, 10, 11, 0, 1, "", "/tmp", "help@example.org",
+                    OutputOptions::Formatting(), nullptr);
+    dialog->setMaterialToAddEdit(material);
+    dialog->show(PLACEMENT_OWNER);
+    GuiTest::runEventsFor(50);
+  }
+  void choose(FXRadioButton* radio, int id) {
+    radio->setCheck(true);
+    dialog->handle(radio, FXSEL(SEL_COMMAND, id), (void*)(FXival)1);
+    GuiTest::runEventsFor(20);
+  }
+  void property(int p) { choose(dialog->getPropertyRadio(p), AddMaterial::ID_PROPERTY); }
+  void eqnType(int radio) { choose(dialog->getEqnTypeRadio(radio), AddMaterial::ID_EQN_TYPE); }
+  void cell(int r, int c, const char* text) { dialog->getDataTable()->setItemText(r, c, text); }
+  void send(int id, FXObject* sender = nullptr) {
+    dialog->handle(sender ? sender : dialog, FXSEL(SEL_COMMAND, id), nullptr);
+  }
+  std::string cellText(int r, int c) { return dialog->getDataTable()->getItemText(r, c).text(); }
+
+  FXMainWindow* owner = nullptr;
+  AddMaterial* dialog = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Editor, AddModeStartsEmptyWithOnlyTheTextsUsable) {
+  open(UserOptionsEnums::ADD_NEW_MATERIAL);
+  EXPECT_STREQ(dialog->getTitle().text(), "Add a new user material");
+  EXPECT_TRUE(dialog->getNameText()->getText().empty());
+  EXPECT_EQ(dialog->getUserFieldTable()->getNumRows(), 1);
+  EXPECT_STREQ(dialog->getNumberOfEquationsField()->getText().text(), "1");
+  EXPECT_FALSE(dialog->getOkButton()->isEnabled());
+  EXPECT_FALSE(dialog->getSaveDataSetButton()->isEnabled());
+  for (int p : {7, 10, 15}) EXPECT_FALSE(dialog->getPropertyRadio(p)->isEnabled()) << p;
+  EXPECT_STREQ(dialog->getPropertyRadio(4)->getTipText().text(), "MPa");
+  EXPECT_STREQ(dialog->getPropertyRadio(18)->getTipText().text(), "mm Hg");
+  // An equation type needs a property first.
+  std::string shown;
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    shown = ModalDriver::textOf(box);
+    ModalDriver::accept(box);
+  });
+  eqnType(UserMatEquationTypes::POLYNOMIAL);
+  EXPECT_NE(shown.find("You must select a property before you can select an equation type."),
+            std::string::npos);
+  GuiTest::runEventsFor(100);
+  GuiTest::screenshotWhenAsked("add_material_empty.png");
+}
+
+TEST_F(Editor, AnXyDataSetIsSavedAndShownAgain) {
+  open(UserOptionsEnums::ADD_NEW_MATERIAL);
+  dialog->getNameText()->setText("My alloy");
+  property(CONDUCTIVITY);
+  EXPECT_EQ(dialog->getCurrentPhase(), 0);
+  EXPECT_EQ(dialog->getEqnType(), 5);
+  EXPECT_STREQ(dialog->getDataTable()->getColumnText(0).text(), "T (Kelvin)");
+  cell(0, 0, "300");
+  cell(0, 1, "10");
+  cell(1, 0, "400");
+  cell(1, 1, "12");
+  cell(2, 0, "500");
+  cell(2, 1, "16");
+  GuiTest::runEventsFor(100);
+  GuiTest::screenshotWhenAsked("add_material_xy_pairs.png");
+  send(AddMaterial::ID_SAVE_DATA_SET);
+  EXPECT_TRUE(dialog->getOkButton()->isEnabled());
+  Material saved = dialog->getMaterialToAddEdit();
+  ASSERT_TRUE(saved.getAvailableProperty(CONDUCTIVITY));
+  EXPECT_STREQ(saved.getFullName().text(), "My alloy");
+  EXPECT_EQ(saved.getProperty(CONDUCTIVITY)->getPhase(0)->getNumEquation(), 2);
+  EXPECT_EQ(dialog->getPropertyRadio(CONDUCTIVITY)->getBackColor(), COLORS.highlight_color);
+  // Away and back: the saved rows come back as stored, and nothing is asked.
+  property(DENSITY);
+  EXPECT_EQ(cellText(0, 0), "");
+  property(CONDUCTIVITY);
+  EXPECT_EQ(cellText(0, 0), "300.00");
+  EXPECT_EQ(cellText(2, 1), "1.600000e+01");
+  EXPECT_FALSE(dialog->hasAnyDataChanged());
+  // Delete: the property has no data left.
+  ModalDriver::expect("FXMessageBox", [](FXTopWindow* box) { ModalDriver::clickYes(box); });
+  send(AddMaterial::ID_DELETE_DATA_SET);
+  EXPECT_FALSE(dialog->getMaterialToAddEdit().getAvailableProperty(CONDUCTIVITY));
+}
+
+TEST_F(Editor, UnsavedEntriesAreDroppedOnlyWhenTheUserSaysSo) {
+  open(UserOptionsEnums::ADD_NEW_MATERIAL);
+  dialog->getNameText()->setText("Guarded");
+  property(CONDUCTIVITY);
+  cell(0, 0, "300");
+  cell(0, 1, "10");
+  EXPECT_TRUE(dialog->hasAnyDataChanged());
+  std::string asked;
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    asked = ModalDriver::textOf(box);
+    ModalDriver::clickNo(box);
+  });
+  property(DENSITY);
+  EXPECT_NE(asked.find("The current dataset has not yet been saved"), std::string::npos) << asked;
+  EXPECT_TRUE(dialog->getPropertyRadio(CONDUCTIVITY)->getCheck());
+  EXPECT_FALSE(dialog->getPropertyRadio(DENSITY)->getCheck());
+  EXPECT_EQ(dialog->getCurrentProperty(), CONDUCTIVITY);
+  EXPECT_EQ(cellText(0, 0), "300");
+  ModalDriver::expect("FXMessageBox", [](FXTopWindow* box) { ModalDriver::clickYes(box); });
+  property(DENSITY);
+  EXPECT_EQ(dialog->getCurrentProperty(), DENSITY);
+  EXPECT_EQ(cellText(0, 0), "");
+  EXPECT_FALSE(dialog->getMaterialToAddEdit().getAvailableProperty(CONDUCTIVITY));
+}
+
+TEST_F(Editor, FittedEquationsWithTheParseBox) {
+  open(UserOptionsEnums::ADD_NEW_MATERIAL);
+  dialog->getNameText()->setText("Fitted");
+  property(CONDUCTIVITY);
+  eqnType(UserMatEquationTypes::POLYNOMIAL);
+  EXPECT_TRUE(dialog->getZoneMinField(0)->shown());
+  dialog->getZoneMinField(0)->setText("300");
+  dialog->getZoneMaxField(0)->setText("900");
+  ModalDriver::expect("FXInputDialog", [](FXTopWindow* w) {
+    static_cast<FXInputDialog*>(w)->setText(
+        "9.663075E-12x3 - 1.136227E-08x2 + 1.617317E-05x - 4.006362E-03");
+    ModalDriver::accept(w);
+  });
+  send(AddMaterial::ID_PARSE_EQUATION, dialog->getParseEquationButton(0));
+  EXPECT_STREQ(dialog->getCoefficientField(0, 3)->getText().text(), "9.663075E-12");
+  EXPECT_STREQ(dialog->getCoefficientField(0, 0)->getText().text(), "-4.006362E-03");
+  EXPECT_TRUE(dialog->getCoefficientField(0, 6)->getText().empty());
+  std::string refused;
+  ModalDriver::expect("FXInputDialog", [](FXTopWindow* w) {
+    static_cast<FXInputDialog*>(w)->setText("2x + 3x");
+    ModalDriver::accept(w);
+  });
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    refused = ModalDriver::textOf(box);
+    ModalDriver::accept(box);
+  });
+  send(AddMaterial::ID_PARSE_EQUATION, dialog->getParseEquationButton(0));
+  EXPECT_NE(refused.find("more than 1 term with a power of 1"), std::string::npos) << refused;
+  EXPECT_NE(refused.find("help@example.org"), std::string::npos);
+  EXPECT_STREQ(dialog->getCoefficientField(0, 3)->getText().text(), "9.663075E-12");
+  GuiTest::runEventsFor(100);
+  GuiTest::screenshotWhenAsked("add_material_polynomial.png");
+  send(AddMaterial::ID_SAVE_DATA_SET);
+  ASSERT_TRUE(dialog->getMaterialToAddEdit().getAvailableProperty(CONDUCTIVITY));
+  EXPECT_EQ(dialog->getMaterialToAddEdit().getProperty(CONDUCTIVITY)->getPhase(0)->getEquationType(), 0);
+
+  // Arrhenius: one zone, C0 and C1 only; polynomial again opens all seven.
+  property(RESISTIVITY);
+  eqnType(UserMatEquationTypes::ARRHENIUS);
+  EXPECT_FALSE(dialog->getCoefficientField(0, 2)->isEnabled());
+  EXPECT_TRUE(dialog->getCoefficientField(0, 1)->isEnabled());
+  EXPECT_STREQ(dialog->getNumberOfEquationsField()->getText().text(), "1");
+  eqnType(UserMatEquationTypes::POLYNOMIAL);
+  EXPECT_TRUE(dialog->getCoefficientField(0, 6)->isEnabled());
+  // Heat capacity offers its own form.
+  property(HEAT_CAPACITY);
+  EXPECT_TRUE(dialog->getEqnTypeRadio(UserMatEquationTypes::HEAT_CAPACITY)->isEnabled());
+  EXPECT_FALSE(dialog->getEqnTypeRadio(UserMatEquationTypes::VAPOR_PRESSURE)->isEnabled());
+}
+
+TEST_F(Editor, RoomTemperatureValueAndTableKeys) {
+  open(UserOptionsEnums::ADD_NEW_MATERIAL);
+  dialog->getNameText()->setText("Single");
+  property(DENSITY);
+  ASSERT_TRUE(dialog->getSinglePointCheck()->isEnabled());
+  dialog->getSinglePointCheck()->setCheck(true);
+  send(AddMaterial::ID_SINGLE_POINT);
+  EXPECT_EQ(dialog->getDataTable()->getNumRows(), 1);
+  EXPECT_EQ(cellText(0, 0), "293.15");
+  cell(0, 1, "7.9");
+  send(AddMaterial::ID_SAVE_DATA_SET);
+  EXPECT_TRUE(dialog->getMaterialToAddEdit().getProperty(DENSITY)->getPhase(0)->isSinglePointData());
+  dialog->getSinglePointCheck()->setCheck(false);
+  send(AddMaterial::ID_SINGLE_POINT);
+  EXPECT_EQ(dialog->getDataTable()->getNumRows(), 1000);
+  // Tab on the last cell goes round to the first; shift-Tab back again.
+  FXTable* table = dialog->getDataTable();
+  table->setCurrentItem(999, 1);
+  FXEvent key{};
+  key.type = SEL_KEYPRESS;
+  key.code = KEY_Tab;
+  dialog->handle(table, FXSEL(SEL_KEYPRESS, AddMaterial::ID_TABLE), &key);
+  EXPECT_EQ(table->getCurrentRow(), 0);
+  EXPECT_EQ(table->getCurrentColumn(), 0);
+  key.state = SHIFTMASK;
+  dialog->handle(table, FXSEL(SEL_KEYPRESS, AddMaterial::ID_TABLE), &key);
+  EXPECT_EQ(table->getCurrentRow(), 999);
+  EXPECT_EQ(table->getCurrentColumn(), 1);
+}
+
+TEST_F(Editor, EditModeShowsTheMaterialAndItsUserFields) {
+  Material material;
+  material.setIsUserMat(true);
+  material.setFullName("Twelve fields");
+  material.setNumberOfUserFields(12);
+  for (int i = 0; i < 12; ++i) {
+    FXString text;
+    material.setUserField(i, text.format("field %d", i + 1));
+  }
+  open(UserOptionsEnums::EDIT_MATERIAL, material);
+  EXPECT_STREQ(dialog->getTitle().text(), "Edit user material");
+  EXPECT_STREQ(dialog->getNameText()->getText().text(), "Twelve fields");
+  EXPECT_EQ(dialog->getUserFieldTable()->getNumRows(), 15);
+  EXPECT_STREQ(dialog->getUserFieldTable()->getItemText(11, 0).text(), "field 12");
+  EXPECT_TRUE(dialog->getUserFieldTable()->getItemText(12, 0).empty());
+  EXPECT_STREQ(dialog->getNumberOfEquationsField()->getText().text(), "0");
+  send(AddMaterial::ID_SAVE_USER_FIELDS);
+  EXPECT_EQ(dialog->getMaterialToAddEdit().getNumberOfUserFields(), 15);
+  EXPECT_TRUE(dialog->getOkButton()->isEnabled());
+  // 10 to 5 and back: rows 6 to 10 are gone.
+  dialog->getNumberOfUserFieldsCombo()->setCurrentItem(4);
+  send(AddMaterial::ID_NUMBER_OF_USER_FIELDS);
+  EXPECT_EQ(dialog->getUserFieldTable()->getNumRows(), 5);
+  dialog->getNumberOfUserFieldsCombo()->setCurrentItem(9);
+  send(AddMaterial::ID_NUMBER_OF_USER_FIELDS);
+  EXPECT_EQ(dialog->getUserFieldTable()->getNumRows(), 10);
+  EXPECT_TRUE(dialog->getUserFieldTable()->getItemText(7, 0).empty());
+  EXPECT_STREQ(dialog->getUserFieldTable()->getItemText(4, 0).text(), "field 5");
+}
+
+TEST_F(Editor, PlotShowsTheSetBeingEdited) {
+  open(UserOptionsEnums::ADD_NEW_MATERIAL);
+  property(CONDUCTIVITY);
+  cell(0, 0, "300");
+  cell(0, 1, "10");
+  std::string shown;
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    shown = ModalDriver::textOf(box);
+    ModalDriver::accept(box);
+  });
+  send(AddMaterial::ID_PLOT_DATA_SET);
+  EXPECT_NE(shown.find("There are not enough data points to plot."), std::string::npos) << shown;
+  cell(1, 0, "400");
+  cell(1, 1, "12");
+  std::string title;
+  ModalDriver::expect("PlotWindow", [&](FXTopWindow* w) {
+    GuiTest::runEventsFor(100);
+    GuiTest::screenshotWhenAsked("add_material_plot.png");
+    title = w->getTitle().text();
+    ModalDriver::cancel(w);
+  });
+  send(AddMaterial::ID_PLOT_DATA_SET);
+  EXPECT_FALSE(title.empty());
+  // Plotting changes nothing: the set is still unsaved.
+  EXPECT_FALSE(dialog->getMaterialToAddEdit().getAvailableProperty(CONDUCTIVITY));
+}
+
+TEST_F(Editor, TableRowCommandsWithOneUndo) {
+  open(UserOptionsEnums::ADD_NEW_MATERIAL);
+  property(CONDUCTIVITY);
+  FXTable* table = dialog->getDataTable();
+  for (int r = 0; r < 3; ++r) {
+    FXString x;
+    cell(r, 0, x.format("%d", 300 + 100 * r).text());
+    cell(r, 1, "1");
+  }
+  auto selectRow = [&](int r) {
+    table->setCurrentItem(r, 0);
+    table->selectRange(r, r, 0, 1);
+  };
+  selectRow(1);
+  send(AddMaterial::ID_TABLE_DELETE_ROW);
+  EXPECT_EQ(cellText(1, 0), "500");
+  send(AddMaterial::ID_TABLE_UNDELETE_ROW);
+  EXPECT_EQ(cellText(1, 0), "400");
+  EXPECT_EQ(cellText(2, 0), "500");
+  selectRow(0);
+  send(AddMaterial::ID_TABLE_CLEAR_ROW);
+  EXPECT_EQ(cellText(0, 0), "");
+  EXPECT_EQ(cellText(1, 0), "400");
+  send(AddMaterial::ID_TABLE_UNDELETE_ROW);
+  EXPECT_EQ(cellText(0, 0), "300");
+  // Insert without the menu's items inserts above the selected row.
+  selectRow(0);
+  send(AddMaterial::ID_TABLE_INSERT_ROW);
+  EXPECT_EQ(cellText(0, 0), "");
+  EXPECT_EQ(cellText(1, 0), "300");
+  // A selection over two rows does nothing.
+  table->selectRange(1, 2, 0, 1);
+  send(AddMaterial::ID_TABLE_DELETE_ROW);
+  EXPECT_EQ(cellText(1, 0), "300");
+}
+
+TEST_F(Editor, NamedPhaseAndOrientationAreStoredWithTheDataSet) {
+  open(UserOptionsEnums::ADD_NEW_MATERIAL);
+  dialog->getNameText()->setText("Oriented");
+  property(CONDUCTIVITY);
+  // A label with a backslash is asked for again; a quote becomes an apostrophe.
+  ModalDriver::expect("FXInputDialog", [](FXTopWindow* w) {
+    static_cast<FXInputDialog*>(w)->setText("bad\\name");
+    ModalDriver::accept(w);
+  });
+  ModalDriver::expect("FXInputDialog", [](FXTopWindow* w) {
+    static_cast<FXInputDialog*>(w)->setText("  cold \"rolled\" sheet and a very long tail of words  ");
+    ModalDriver::accept(w);
+  });
+  dialog->handle(dialog->getPhaseRadio(2), FXSEL(SEL_RIGHTBUTTONPRESS, AddMaterial::ID_PHASE), nullptr);
+  EXPECT_STREQ(dialog->getPhaseRadio(2)->getText().text(), "cold 'rolled' sheet and a very");
+  choose(dialog->getPhaseRadio(2), AddMaterial::ID_PHASE);
+  ModalDriver::expect("FXInputDialog", [](FXTopWindow* w) {
+    static_cast<FXInputDialog*>(w)->setText("transverse");
+    ModalDriver::accept(w);
+  });
+  dialog->handle(dialog->getOrientationRadio(4), FXSEL(SEL_RIGHTBUTTONPRESS, AddMaterial::ID_ORIENTATION),
+                 nullptr);
+  choose(dialog->getOrientationRadio(4), AddMaterial::ID_ORIENTATION);
+  EXPECT_EQ(dialog->getCurrentOrientation(), 4);
+  cell(0, 0, "300");
+  cell(0, 1, "10");
+  cell(1, 0, "400");
+  cell(1, 1, "12");
+  send(AddMaterial::ID_SAVE_DATA_SET);
+  const Material saved = dialog->getMaterialToAddEdit();
+  const Phase* phase = saved.getProperty(CONDUCTIVITY)->getPhase(2);
+  ASSERT_NE(phase, nullptr);
+  EXPECT_STREQ(phase->getName().text(), "cold 'rolled' sheet and a very");
+  ASSERT_NE(phase->getOrientation(4), nullptr);
+  EXPECT_STREQ(phase->getOrientation(4)->getName().text(), "transverse");
+  // Choosing the property again finds phase 2 and orientation 4.
+  property(DENSITY);
+  property(CONDUCTIVITY);
+  EXPECT_TRUE(dialog->getPhaseRadio(2)->getCheck());
+  EXPECT_TRUE(dialog->getOrientationRadio(4)->getCheck());
+  EXPECT_STREQ(dialog->getOrientationRadio(4)->getText().text(), "transverse");
+  EXPECT_EQ(cellText(1, 0), "400.00");
+  // "Clear orientations" shows the phase's own (empty) data set.
+  send(AddMaterial::ID_CLEAR_ORIENTATIONS);
+  EXPECT_EQ(dialog->getCurrentOrientation(), -1);
+  EXPECT_EQ(cellText(0, 0), "");
+  EXPECT_FALSE(dialog->getOrientationRadio(4)->getCheck());
+}
+
+TEST_F(Editor, OkKeepsTheNameAndAsksBeforeUnsavedEntriesGo) {
+  Material material;
+  material.setIsUserMat(true);
+  material.setFullName("Old name");
+  open(UserOptionsEnums::EDIT_MATERIAL, material);
+  dialog->getNameText()->setText("New \"name\"");
+  send(AddMaterial::ID_SAVE_USER_FIELDS);
+  property(CONDUCTIVITY);
+  cell(0, 0, "300");
+  cell(0, 1, "10");
+  ModalDriver::expect("FXMessageBox", [](FXTopWindow* box) { ModalDriver::clickNo(box); });
+  send(FXDialogBox::ID_ACCEPT);
+  EXPECT_TRUE(dialog->shown());
+  EXPECT_STREQ(dialog->getMaterialToAddEdit().getFullName().text(), "Old name");
+  ModalDriver::expect("FXMessageBox", [](FXTopWindow* box) { ModalDriver::clickYes(box); });
+  send(FXDialogBox::ID_ACCEPT);
+  EXPECT_STREQ(dialog->getMaterialToAddEdit().getFullName().text(), "New 'name'");
+}
+
+TEST_F(Editor, UnitBoxesChangeLabelsHeadingsAndTheStoredUnits) {
+  open(UserOptionsEnums::ADD_NEW_MATERIAL);
+  dialog->getNameText()->setText("Expansion");
+  property(16);  // mean coefficient of expansion
+  ComboBox_zrk1* scale = dialog->getUnitsCombo(UserMatUnitsChoice::TEMPERATURE);
+  ASSERT_TRUE(scale->shown());
+  scale->setCurrentItem(3);  // Fahrenheit
+  dialog->handle(scale, FXSEL(SEL_COMMAND, AddMaterial::ID_UNITS_COMBO), nullptr);
+  EXPECT_STREQ(dialog->getPropertyRadio(16)->getTipText().text(), "1/F");
+  EXPECT_STREQ(dialog->getDataTable()->getColumnText(0).text(), "T (Fahrenheit)");
+  cell(0, 0, "70");
+  cell(0, 1, "9e-6");
+  cell(1, 0, "200");
+  cell(1, 1, "10e-6");
+  send(AddMaterial::ID_SAVE_DATA_SET);
+  const Material saved = dialog->getMaterialToAddEdit();
+  const Phase* phase = saved.getProperty(16)->getPhase(0);
+  ASSERT_NE(phase, nullptr);
+  EXPECT_STREQ(phase->getUserMatUnitsStr().text(), "T_F 5.555555556e-01");
+}
+
+TEST_F(Editor, ADataSetWithoutUnitsIsShownAndMarked) {
+  Material material;
+  material.setIsUserMat(true);
+  material.setFullName("Old file");
+  const double x[2] = {300, 400};
+  const FXString xy[1] = {"4.00000000E+02 + 1.20000000E+01 + 3.00000000E+02 + 1.00000000E+01 + "
+                          "2.00000000E-02x + 4.00000000E+00"};
+  material.setData(CONDUCTIVITY, 0, "solid", "", "", 293.0, 1, EquationTypeEnums::X_Y_PAIR_USER_DATA,
+                   x, xy, "100");
+  material.getProperty(CONDUCTIVITY)->getPhase(0)->setUserMatUnitsStr("T_K UNASSIGNED");
+  material.setUserMatUnitsOK(false);
+  std::string warned, unitsMessage;
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    warned = ModalDriver::textOf(box);
+    ModalDriver::accept(box);
+  });
+  open(UserOptionsEnums::EDIT_MATERIAL, material);
+  EXPECT_NE(warned.find("This material has some undefined units."), std::string::npos) << warned;
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    unitsMessage = ModalDriver::textOf(box);
+    ModalDriver::accept(box);
+  });
+  property(CONDUCTIVITY);
+  EXPECT_NE(unitsMessage.find("Units not found - select new units."), std::string::npos) << unitsMessage;
+  EXPECT_EQ(cellText(0, 0), "300.00");
+  EXPECT_EQ(cellText(1, 1), "1.200000e+01");
+  EXPECT_EQ(dialog->getPhaseRadio(0)->getBackColor(), FXRGB(255, 0, 0));
+  // Saved again, the set carries the units of the boxes.
+  send(AddMaterial::ID_SAVE_DATA_SET);
+  EXPECT_STREQ(dialog->getMaterialToAddEdit().getProperty(CONDUCTIVITY)->getPhase(0)->getUserMatUnitsStr().text(),
+               "T_K 1.000000000e+00");
+}

@@ -1,0 +1,54 @@
+#include "usermats/UserMatCopy.h"
+
+#include "catalog/DefinePropNames.h"
+#include "usermats/AddMaterial.h"
+
+namespace {
+
+/// Properties whose user data sets carry a second (x) units factor.
+bool hasTwoUnitFactors(int p) { return p == 23 || p == 31 || p == 43 || p == 44; }
+
+template <class Level>
+bool keepCopiedDataSet(Level* level, int p, bool fromUserMaterial, const FXString& units) {
+  if (!level->getAvailability()) return false;
+  const int type = level->getEquationType();
+  if (type == 2 || type == 6 || (type == 4 && p == 9)) {
+    level->setAvailability(false);
+    return false;
+  }
+  if (level->isSinglePointData() && !fromUserMaterial) level->setUserMatUnitsStr(units);
+  return true;
+}
+
+}  // namespace
+
+bool UserMatCopy::makeCopy(const Material& source, bool fromUserMaterial, Material* copy) {
+  *copy = source;
+  const FXString name = source.getFullNamePlainText() + " - copy";
+  copy->setFullName(name);
+  copy->setFullNamePlainText(name);
+  copy->setUnicodeName(FXString());
+  bool anyKept = false;
+  for (int p = 0; p < DefinePropNames::NUM_PROPERTIES; ++p) {
+    if (!copy->getAvailableProperty(p)) continue;
+    FXString units = "T_K" + AddMaterial::getUnitsConversionFactorString(1.0);
+    if (hasTwoUnitFactors(p)) units += AddMaterial::getUnitsConversionFactorString(1.0);
+    Property* property = copy->getProperty(p);
+    bool kept = false;
+    for (int q = 0; q < Property::MAX_PHASES; ++q) {
+      Phase* phase = property->getPhase(q);
+      if (!phase) continue;
+      if (phase->hasOrientationEntries()) {
+        for (int o = 0; o < Phase::MAX_ORIENTATIONS; ++o)
+          if (Orientation* orientation = phase->getOrientation(o))
+            kept |= keepCopiedDataSet(orientation, p, fromUserMaterial, units);
+      } else {
+        kept |= keepCopiedDataSet(phase, p, fromUserMaterial, units);
+      }
+    }
+    if (!kept) property->setAvailability(false);
+    anyKept |= kept;
+  }
+  if (anyKept) copy->setIsUserMat(true);
+  return anyKept;
+}

@@ -1,0 +1,73 @@
+// Saving, deleting and loading one data set of the user-material editor:
+// between the editor's form (UserMatForm) and its own copy of the material.
+// The editor only shows the messages and moves the focus.
+#pragma once
+
+#include "base/FoxCompat.h"
+#include "catalog/OutputOptions.h"
+#include "model/Material.h"
+#include "usermats/UserMatForm.h"
+#include "usermats/UserMatUnitsChoice.h"
+
+/// Where the data set shown sits in the material.
+struct UserMatSelection {
+  static constexpr int NO_PROPERTY = 100;
+  static constexpr int NO_PHASE = -100;
+  int property = NO_PROPERTY;
+  int phase = NO_PHASE;
+  int orientation = -1;  ///< -1: the data set of the phase itself
+  FXString phaseName, orientationName;  ///< the labels of the checked radios
+};
+
+class UserMatDataSet {
+public:
+  enum Focus { NO_FOCUS, NAME_FIELD, REFERENCE_TEMPERATURE_FIELD, META_DATA_FIELD, ZONE_FIELD };
+  struct SaveResult {
+    bool stored = false;    ///< a data set was stored
+    bool changed = false;   ///< the material changed (user fields, a drop): OK becomes usable
+    FXString title, message;  ///< shown when not empty
+    Focus focus = NO_FOCUS;
+    int zone = 0;
+    int zoneField = 0;      ///< UserMatZones::Field of the zone field to focus
+    FXString unitsText;     ///< of the data set stored
+  };
+  /// The checks and the store of "Save dataset"; the user fields are stored
+  /// first, whatever the data checks find.
+  static SaveResult save(UserMatForm& form, const UserMatSelection& at,
+                         const UserMatUnitsChoice& units, Material& material, long newUniqueID);
+
+  /// The segment text of x-y points j (x1, y1) to j + 1 (x2, y2) with the
+  /// line a x + b in stored units.
+  static FXString segmentText(bool last, double x1, double y1, double x2, double y2, double a,
+                              double b);
+
+  enum DeleteOutcome { DELETED_PHASE, DELETED_ORIENTATION, MISSING, NOTHING };
+  /// Removes the selected data set; a phase left without orientations goes
+  /// too, and a property without phases becomes unavailable.
+  static DeleteOutcome remove(Material& material, const UserMatSelection& at,
+                              bool* phaseDeleted, bool* propertyEmptied);
+
+  /// Marks the property unavailable when none of its data sets is left.
+  static void setPropertyAvailability(Material& material, int property);
+
+  struct LoadResult {
+    bool found = false;     ///< a data set was there and is shown
+    FXString message, title;  ///< a problem to show
+    FXString unitsText;
+  };
+  /// Fills the data-set part of the form from the material (emptied first).
+  /// The unit choices named by the units text of x-y pairs go into units.
+  static LoadResult load(const Material& material, const UserMatSelection& at,
+                         OutputOptions::Formatting formatting, UserMatForm& form,
+                         UserMatUnitsChoice& units);
+
+  /// The x and y values to plot of what the form holds; false with the
+  /// message when there is nothing to plot.
+  struct PlotCurve {
+    bool ok = false;
+    FXString message;   ///< titled "Data error"; empty when a zone message came first
+    FXString zoneMessage;  ///< the zones' own "Input error" message, shown before
+    FXArray<double> x, y;
+  };
+  static PlotCurve plotCurve(UserMatForm form, int property, bool dataCheck);
+};

@@ -1,0 +1,348 @@
+// "Save dataset" and "Delete dataset" of the user-material editor.
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "catalog/DefinePropNames.h"
+#include "catalog/FormattedEquation.h"
+#include "usermats/UserMatDataSet.h"
+#include "usermats/UserMatEquationTypes.h"
+#include "usermats/UserMatPropertyLabels.h"
+#include "usermats/UserMatZones.h"
+
+namespace {
+
+typedef UserMatDataSet::SaveResult SaveResult;
+const char* const INPUT_ERROR = "Input error";
+const char* const DATA_ERROR = "Data error";
+const char* const CHECK_DATAPOINTS =
+    "Check your datapoints, either a non-number was entered or there are some empty cells in the "
+    "table.";
+constexpr int CELL_NUMBER_LENGTH = 50;  ///< characters of a cell read as its number
+
+SaveResult refuse(const char* title, const FXString& message,
+                  UserMatDataSet::Focus focus = UserMatDataSet::NO_FOCUS) {
+  SaveResult r;
+  r.title = title;
+  r.message = message;
+  r.focus = focus;
+  return r;
+}
+
+/// The zones' own message, with the field it names to focus; the user
+/// fields are stored by then.
+SaveResult zoneRefusal(const UserMatZones::Result& zones) {
+  SaveResult failed = refuse(INPUT_ERROR, zones.message, UserMatDataSet::ZONE_FIELD);
+  failed.zone = zones.zone;
+  failed.zoneField = zones.field;
+  failed.changed = true;
+  return failed;
+}
+
+/// A whole cell (its first 50 characters) as one number.
+bool cellNumber(const FXString& cell, double* value) {
+  const FXString text = cell.left(CELL_NUMBER_LENGTH);
+  const char* begin = text.text();
+  const char* end = nullptr;
+  *value = FoxCompat::scanDouble(begin, &end);
+  return end != begin && *end == '\0';
+}
+
+/// The data set at the selection, or null.
+void levelAt(const Material& m, const UserMatSelection& at, Phase** phase, Orientation** orient) {
+  *phase = nullptr;
+  *orient = nullptr;
+  Property* property = m.getProperty(at.property);
+  if (!property) return;
+  *phase = property->getPhase(at.phase);
+  if (*phase && at.orientation >= 0) *orient = (*phase)->getOrientation(at.orientation);
+}
+
+void markUnavailable(const Material& m, const UserMatSelection& at) {
+  Phase* phase;
+  Orientation* orientation;
+  levelAt(m, at, &phase, &orientation);
+  if (at.orientation >= 0) {
+    if (orientation) orientation->setAvailability(false);
+  } else if (phase) {
+    phase->setAvailability(false);
+  }
+}
+
+char signOf(double v) { return v < 0 ? '-' : '+'; }
+
+FXString number(double v) {
+  FXString text;
+  return text.format("%.8le", v);
+}
+
+/// The x-y table's data rows; false with the message when they do not read.
+bool readTable(const UserMatForm& form, std::vector<double>* xs, std::vector<double>* ys,
+               SaveResult* refusal, bool* emptyTable) {
+  size_t m = form.table.size();
+  bool error = false;
+  for (size_t r = 0; r < form.table.size(); ++r) {
+    const FXString x = FXString(form.table[r][0]).trim();
+    const FXString y = FXString(form.table[r][1]).trim();
+    if (form.roomTemperature && y.empty()) {
+      error = true;
+      m = r;
+      break;
+    }
+    if (x.empty() && y.empty()) {
+      m = r;
+      break;
+    }
+    double xv, yv;
+    if (x.empty() || y.empty() || !cellNumber(x, &xv) || !cellNumber(y, &yv)) {
+      error = true;
+      m = r;
+      break;
+    }
+    xs->push_back(xv);
+    ys->push_back(yv);
+  }
+  *emptyTable = !form.table.empty() && FXString(form.table[0][0]).trim().empty() &&
+                FXString(form.table[0][1]).trim().empty();
+  if (!form.roomTemperature && xs->size() < 2) {
+    *refusal = refuse(DATA_ERROR, "You must enter at least 2 rows of datapoints in the table.");
+    return false;
+  }
+  if (error) {
+    *refusal = refuse(DATA_ERROR, CHECK_DATAPOINTS);
+    return false;
+  }
+  for (size_t r = m; r < form.table.size(); ++r)
+    if (!FXString(form.table[r][0]).trim().empty() || !FXString(form.table[r][1]).trim().empty()) {
+      *refusal = refuse(DATA_ERROR, CHECK_DATAPOINTS);
+      return false;
+    }
+  return true;
+}
+
+/// Below absolute zero on the scale of the temperature box.
+bool belowAbsoluteZero(int scale, double a, double b) {
+  const double lowest = scale == 3 ? -459.7 : scale == 1 ? -273.1 : 0.0;
+  return a < lowest || b < lowest;
+}
+
+}  // namespace
+
+FXString UserMatDataSet::segmentText(bool last, double x1, double y1, double x2, double y2,
+                                     double a, double b) {
+  FXString text;
+  if (!last) {
+    text.format("%.8le %c %s %c %sx %c %s", x1, signOf(y1), number(std::abs(y1)).text(), signOf(a),
+                number(std::abs(a)).text(), signOf(b), number(std::abs(b)).text());
+  } else {
+    text.format("%.8le %c %s %c %s %c %s %c %sx %c %s", x2, signOf(y2), number(std::abs(y2)).text(),
+                signOf(x1), number(std::abs(x1)).text(), signOf(y1), number(std::abs(y1)).text(),
+                signOf(a), number(std::abs(a)).text(), signOf(b), number(std::abs(b)).text());
+  }
+  text.substitute('e', 'E');
+  return text;
+}
+
+SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
+                                const UserMatUnitsChoice& units, Material& material,
+                                long newUniqueID) {
+  const int p = at.property;
+  if (p == UserMatSelection::NO_PROPERTY || !DefinePropNames::isValidPropertyId(p))
+    return refuse(INPUT_ERROR, "You must select a property.");
+  if (at.phase == UserMatSelection::NO_PHASE) return refuse(INPUT_ERROR, "You must select a phase.");
+  if (FXString(form.name).trim().empty())
+    return refuse(INPUT_ERROR, "You must enter a material name.", NAME_FIELD);
+  if (FXString(form.referenceTemperature).trim().empty())
+    return refuse(INPUT_ERROR, "You must enter a reference temperature.",
+                  REFERENCE_TEMPERATURE_FIELD);
+  const double refT = UserMatZones::leadingNumber(form.referenceTemperature);
+  if (DefinePropNames::hasReferenceTemp(p) && refT < 0)
+    return refuse(INPUT_ERROR, "The reference temperature must be >= 0.0.",
+                  REFERENCE_TEMPERATURE_FIELD);
+  double metaData = 0;
+  UserMatPropertyLabels::MetaDataRange range;
+  const bool withMetaData =
+      DefinePropNames::userMatHasMetaData(p) && UserMatPropertyLabels::metaDataRange(p, &range);
+  if (withMetaData) {
+    FXString message;
+    if (FXString(form.metaData).trim().empty())
+      return refuse(INPUT_ERROR, message.format("You must enter a %s.", range.name), META_DATA_FIELD);
+    metaData = UserMatZones::leadingNumber(form.metaData);
+    if (metaData < range.lowest || metaData > range.highest)
+      return refuse(INPUT_ERROR,
+                    message.format("The %s must be > %.0lf and < %.1le.", range.name, range.lowest,
+                                   range.highest),
+                    META_DATA_FIELD);
+  }
+
+  SaveResult r;
+  material.setNumberOfUserFields((int)form.userFields.size());
+  for (size_t i = 0; i < form.userFields.size(); ++i) material.setUserField((int)i, form.userFields[i]);
+  r.changed = true;
+
+  const int type = form.eqnType;
+  int n = 0;
+  double value = 0;
+  std::vector<double> bounds;
+  std::vector<FXString> equations;
+  if (type == 5) {
+    double xFactor = 1, valueFactor = 1;
+    r.unitsText = units.getUnitsString(p, &xFactor, &valueFactor);
+    std::vector<double> xs, ys;
+    bool emptyTable = false;
+    SaveResult refusal;
+    if (!readTable(form, &xs, &ys, &refusal, &emptyTable)) {
+      if (!form.roomTemperature && emptyTable && material.getProperty(p)) markUnavailable(material, at);
+      refusal.changed = true;
+      return refusal;
+    }
+    if (form.roomTemperature) {
+      UserMatZones::Result zones = UserMatZones::getEquations(form);
+      if (!zones.ok) return zoneRefusal(zones);
+      value = UserMatZones::leadingNumber(zones.equations[0]);
+      if (valueFactor != 0) value /= valueFactor;
+    } else {
+      const bool temperature = DefinePropNames::isPropTemperatureDependent(p);
+      const int m = (int)xs.size();
+      bounds.resize(m);
+      for (int j = 0; j + 1 < m; ++j) {
+        FXString message;
+        if (xs[j] >= xs[j + 1]) {
+          if (temperature)
+            message.format("Check your data points.\n\nThe \"%s\" values must increase moving down "
+                           "the column.\nThe temperatures are displayed with %d decimal place.",
+                           form.xHeading.text(), UserMatFormConstants::TEMPERATURE_DECIMALS);
+          else
+            message.format("Check your data points.\n\nThe \"%s\" values must increase moving down "
+                           "the column.\nThe values are saved with %d decimal places.",
+                           form.xHeading.text(), UserMatFormConstants::NON_TEMPERATURE_DECIMALS);
+          SaveResult failed = refuse(DATA_ERROR, message);
+          failed.changed = true;
+          return failed;
+        }
+        if (temperature && belowAbsoluteZero(form.unitsItems[0], xs[j], xs[j + 1])) {
+          SaveResult failed = refuse(
+              DATA_ERROR, message.format("Check your data points.\n\nSome of the \"%s\" values are "
+                                         "too low.", form.xHeading.text()));
+          failed.changed = true;
+          return failed;
+        }
+        double a = 0, b = 0, x1 = 0, x2 = 0;
+        FormattedEquation::getUserMatXYTableValues(p, r.unitsText, xs[j], ys[j], xs[j + 1],
+                                                   ys[j + 1], &a, &b, &x1, &x2, false, nullptr,
+                                                   nullptr);
+        const bool last = j + 2 == m;
+        equations.push_back(segmentText(last, xs[j], ys[j], xs[j + 1], ys[j + 1], a, b));
+        bounds[j] = x1;
+        if (last) bounds[j + 1] = x2;
+      }
+      n = m - 1;
+    }
+  } else {
+    n = FoxCompat::toInt(FXString(form.zoneCount).trim());
+    if (n <= 0) {
+      if (material.getProperty(p)) markUnavailable(material, at);
+      setPropertyAvailability(material, p);
+      return r;
+    }
+    if (n > UserMatForm::MAX_ZONES) {
+      FXString message;
+      return refuse("Internal error", message.format("Error in # temperature zones\n%s (user mat) [%d]",
+                                                     form.name.text(), type));
+    }
+    UserMatZones::Result zones = UserMatZones::getEquations(form);
+    if (!zones.ok) return zoneRefusal(zones);
+    n = zones.n;
+    for (int i = 0; i < n; ++i)
+      equations.push_back(type == 4 ? UserMatEquationTypes::reverseEqnOrder(zones.equations[i])
+                                    : zones.equations[i]);
+    bounds.assign(zones.bounds, zones.bounds + n + 1);
+  }
+
+  const FXString name = UserMatEquationTypes::cleanString(form.name);
+  material.setFullName(name);
+  material.setFullNamePlainText(name);
+  material.setUnicodeName(FXString());
+  if (material.getUniqueID() == -1) material.setUniqueID(newUniqueID);
+  const FXString reference = UserMatEquationTypes::cleanString(form.reference);
+  const FXString note = UserMatEquationTypes::cleanString(form.note);
+  const FXString history = UserMatFormConstants::USER_MAT_HISTORY;
+  const EquationTypeEnums::EquationFitTypes fit = (EquationTypeEnums::EquationFitTypes)type;
+  const bool single = type == 5 && form.roomTemperature;
+  if (at.orientation < 0) {
+    if (single && withMetaData)
+      material.setSinglePointRTData(p, at.phase, at.phaseName, note, reference, value, metaData, history);
+    else if (single)
+      material.setSinglePointRTData(p, at.phase, at.phaseName, note, reference, value, history);
+    else if (withMetaData)
+      material.setData(p, at.phase, at.phaseName, note, reference, refT, n, fit, bounds.data(),
+                       equations.data(), metaData, history);
+    else
+      material.setData(p, at.phase, at.phaseName, note, reference, refT, n, fit, bounds.data(),
+                       equations.data(), history);
+  } else {
+    if (single && withMetaData)
+      material.setSinglePointRTData(p, at.phase, at.orientation, at.phaseName, at.orientationName,
+                                    note, reference, value, metaData, history);
+    else if (single)
+      material.setSinglePointRTData(p, at.phase, at.orientation, at.phaseName, at.orientationName,
+                                    note, reference, value, history);
+    else if (withMetaData)
+      material.setData(p, at.phase, at.orientation, at.phaseName, at.orientationName, note,
+                       reference, refT, n, fit, bounds.data(), equations.data(), metaData, history);
+    else
+      material.setData(p, at.phase, at.orientation, at.phaseName, at.orientationName, note,
+                       reference, refT, n, fit, bounds.data(), equations.data(), history);
+  }
+  Phase* phase;
+  Orientation* orientation;
+  levelAt(material, at, &phase, &orientation);
+  if (at.orientation >= 0 && orientation) orientation->setUserMatUnitsStr(r.unitsText);
+  else if (at.orientation < 0 && phase) phase->setUserMatUnitsStr(r.unitsText);
+  r.stored = phase != nullptr;
+  return r;
+}
+
+void UserMatDataSet::setPropertyAvailability(Material& material, int p) {
+  Property* property = material.getProperty(p);
+  if (!property) return;
+  int count = 0;
+  for (int q = 0; q < Property::MAX_PHASES; ++q) {
+    const Phase* phase = property->getPhase(q);
+    if (!phase) continue;
+    for (int o = 0; o < Phase::MAX_ORIENTATIONS; ++o) {
+      const Orientation* orientation = phase->getOrientation(o);
+      if (orientation ? orientation->getAvailability() : phase->getAvailability()) ++count;
+    }
+  }
+  if (count == 0) property->setAvailability(false);
+}
+
+UserMatDataSet::DeleteOutcome UserMatDataSet::remove(Material& material, const UserMatSelection& at,
+                                                     bool* phaseDeleted, bool* propertyEmptied) {
+  *phaseDeleted = *propertyEmptied = false;
+  Property* property = material.getProperty(at.property);
+  if (!property) return NOTHING;
+  Phase* phase = property->getPhase(at.phase);
+  if (!phase) return MISSING;
+  DeleteOutcome outcome = DELETED_PHASE;
+  if (at.orientation >= 0) {
+    if (!phase->getOrientation(at.orientation)) return MISSING;
+    phase->deleteOrientation(at.orientation);
+    outcome = DELETED_ORIENTATION;
+    if (!phase->hasOrientationEntries()) {
+      property->deletePhase(at.phase);
+      *phaseDeleted = true;
+    }
+  } else {
+    property->deletePhase(at.phase);
+    *phaseDeleted = true;
+  }
+  bool anyPhase = false;
+  for (int q = 0; q < Property::MAX_PHASES && !anyPhase; ++q) anyPhase = property->getPhase(q) != nullptr;
+  if (!anyPhase) {
+    property->setAvailability(false);
+    *propertyEmptied = true;
+  }
+  return outcome;
+}
