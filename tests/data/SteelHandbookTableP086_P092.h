@@ -12,7 +12,8 @@
 // 7.92 g/cm^3, mean expansion 16.6e-6/K to 373 K and 18.6e-6/K to 811 K,
 // 0.161 W/(cm-K) at 373 K, 0.72e-6 ohm-m.  S32053 (6Mo super-austenitic)
 // 8.06 g/cm^3; 329 duplex 7.80 g/cm^3, 12.5e-6/K, 0.15 W/(cm-K); 334
-// (Fe-20Ni-19Cr) 8.0 g/cm^3, 0.86e-6 ohm-m.  Tolerances follow the
+// (Fe-20Ni-19Cr) 8.0 g/cm^3, 0.86e-6 ohm-m.  Type 347: 7.96 g/cm^3, 0.73e-6
+// ohm-m, annealed UTS 640 MPa and YS 250 MPa.  Tolerances follow the
 // spread of such values (see SteelHandbookTableP062_P069.h).
 #pragma once
 
@@ -108,6 +109,16 @@ const Case CASES[] = {
     {1270, "334", K, 0, -1, 293, 0.12, 0.2},
     {1270, "334", RES, 0, -1, 293, 0.86e-6, 0.1},
     {1270, "334", UTS, 0, -1, 293, 570, 0.2},
+    {1271, "347", RHO, 0, -1, 293.15, 7.96, 0.015},
+    {1271, "347", MTE, 0, -1, 373, 16.6e-6, 0.12},
+    {1271, "347", MTE, 0, -1, 811, 18.6e-6, 0.12},
+    {1271, "347", K, 0, 0, 373, 0.16, 0.2},
+    {1271, "347", K, 0, 0, 773, 0.22, 0.2},
+    {1271, "347", RES, 0, -1, 293, 0.73e-6, 0.1},
+    {1271, "347", E, 0, -1, 293, 195, 0.06},
+    {1271, "347", E, 0, -1, 811, 160, 0.06},
+    {1271, "347", UTS, 0, -1, 293, 640, 0.2},
+    {1271, "347", YS, 0, -1, 293, 250, 0.25},
 };
 
 }  // namespace SteelHandbookP086
