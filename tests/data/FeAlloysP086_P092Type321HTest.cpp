@@ -4,24 +4,16 @@
 // total-strain creep master curves of 321H.
 #include <gtest/gtest.h>
 
-#include "data/FeAlloysP062_P069Support.h"
+#include "data/FeAlloysP086_P092Support.h"
 #include "model/Orientation.h"
 
-using namespace FeAlloysP062Test;
+using namespace FeAlloysP086Test;
 
 namespace {
 
-constexpr long S321 = 1267, S321H = 10317, S32053 = 1268, S329 = 1269, S334 = 1270;
+const Steels& types321H() { return only(90); }
 
-const Steels& types321H() {
-  static const Steels s(90, 90, 4000, 4);
-  return s;
-}
-
-const Steels& types321to321H() {
-  static const Steels s(89, 90, 4100, 5);
-  return s;
-}
+const Steels& types321to321H() { return classes(89, 90); }
 
 }  // namespace
 

@@ -6,21 +6,14 @@
 
 #include <cmath>
 
-#include "data/FeAlloysP062_P069Support.h"
+#include "data/FeAlloysP086_P092Support.h"
 #include "model/Orientation.h"
 
-using namespace FeAlloysP062Test;
+using namespace FeAlloysP086Test;
 
 namespace {
 
-constexpr long S321 = 1267;
-
-const Steels& type321() {
-  static const Steels s(89, 89, 3900, 1);
-  return s;
-}
-
-double fToK(double f) { return (f - 32) / 1.8 + 273.15; }
+const Steels& type321() { return only(89); }
 
 const BlockOfData& set(int property, int phase, int orientation = -1) {
   return type321().at(S321, property, phase, orientation);

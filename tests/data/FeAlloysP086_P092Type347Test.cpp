@@ -3,21 +3,14 @@
 // fatigue metadata, and its creep-strength and isochronous-creep sets.
 #include <gtest/gtest.h>
 
-#include "data/FeAlloysP062_P069Support.h"
+#include "data/FeAlloysP086_P092Support.h"
 #include "model/Orientation.h"
 
-using namespace FeAlloysP062Test;
+using namespace FeAlloysP086Test;
 
 namespace {
 
-constexpr long S347 = 1271;
-
-const Steels& type347() {
-  static const Steels s(91, 91, 4200, 1);
-  return s;
-}
-
-double fToK(double f) { return (f - 32) / 1.8 + 273.15; }
+const Steels& type347() { return only(91); }
 
 const BlockOfData& set(int property, int phase, int orientation = -1) {
   return type347().at(S347, property, phase, orientation);
