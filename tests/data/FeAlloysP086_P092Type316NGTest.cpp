@@ -86,7 +86,7 @@ TEST(FeAlloysP087, SharedSetsAreIdentical) {
       {S316NG, D9, 24, 0, -1, true},     {S316NG, D9, 0, 1, -1, true},      {S316NG, D9, 24, 1, -1, true},
       {S316NG, CF8M, 16, 0, -1, true},   {S316NG, CF8M, 9, 0, -1, true},    {S316NG, CF8M, 26, 1, -1, true},
       {S316NG, CF8M, 3, 0, -1, true},    {S316NG, CF8M, 11, 0, -1, true},   {S316NG, CF8M, 19, 0, -1, true},
-      {S316NG, CF8M, 27, 0, -1, true}};
+      {S316NG, CF8M, 27, 0, -1, true},   {S316LN, CF8M, 28, 1, -1, true}};
   for (const auto& k : shared) {
     SCOPED_TRACE(testing::Message() << k.a << " " << k.b << " " << k.property << " " << k.phase << " "
                                     << k.orientation);
