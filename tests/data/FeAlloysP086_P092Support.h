@@ -4,6 +4,7 @@
 // IDs of the records.  Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -34,5 +35,25 @@ inline const Steels& classes(int first, int last) {
 inline const Steels& only(int part) { return classes(part, part); }
 
 inline double fToK(double f) { return (f - 32) / 1.8 + 273.15; }
+
+/// Expects every curve at one temperature in the phase to lie within
+/// `spread` (relative) of the phase's Larson-Miller master curve with
+/// constant `c`, at both ends of the curve: a slipped coefficient in either
+/// shows.
+inline void expectOnMasterCurve(const Steels& s, long uid, int property, int phase, int master, double c,
+                                double spread) {
+  const BlockOfData& m = s.at(uid, property, phase, master);
+  for (int o = 0; o < master; ++o) {
+    const BlockOfData* d = s.find(uid, property, phase, o);
+    if (!d) continue;
+    const double T = d->getRefTemperatureK();
+    for (double t : {d->getTemperature(0), d->getTemperature(d->getNumOfEqu())}) {
+      const double lmp = T * (c + std::log10(t)) / 1000;
+      const double v = valueAt(*d, property, t);
+      EXPECT_NEAR(v, valueAt(m, property, lmp), spread * v) << uid << " " << property << " " << phase << " " << o
+                                                            << " at " << t << " h";
+    }
+  }
+}
 
 }  // namespace FeAlloysP086Test

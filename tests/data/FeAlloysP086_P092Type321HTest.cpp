@@ -124,6 +124,8 @@ TEST(FeAlloysP090, MasterCurvesAndTemperatures) {
   EXPECT_EQ("LL(2 mm)LL cold-rolled sheet", str(s.at(S32053, 5, 0).note));
   EXPECT_EQ("annealed", s.phaseLabel(S329, 13, 0));
   EXPECT_EQ("annealed", s.phaseLabel(S334, 29, 0));
+  expectOnMasterCurve(s, S321H, 22, 0, 5, 11, 0.11);
+  expectOnMasterCurve(s, S321H, 30, 0, 3, 20, 0.05);
   // rupture strength falls with temperature at one time
   for (int o = 1; o < 5; ++o)
     EXPECT_LT(valueAt(s.at(S321H, 22, 0, o), 22, 30000), valueAt(s.at(S321H, 22, 0, o - 1), 22, 30000)) << o;

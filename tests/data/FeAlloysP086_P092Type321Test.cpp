@@ -151,6 +151,8 @@ TEST(FeAlloysP089, CreepStrengthPhasesAndMasterCurves) {
   EXPECT_EQ(nullptr, s.find(S321, 30, 14, 0));
   EXPECT_EQ(nullptr, s.find(S321, 30, 14, 2));
   EXPECT_EQ(0.2, set(30, 4, 2).getTemperature(0));
+  expectOnMasterCurve(s, S321, 22, 0, 8, 17.5, 0.18);
+  expectOnMasterCurve(s, S321, 30, 4, 7, 24, 0.25);
   // only the 1200 F 1% curve names both sources
   EXPECT_NE(str(set(30, 4, 2).getReference()), str(set(30, 4, 1).getReference()));
 }

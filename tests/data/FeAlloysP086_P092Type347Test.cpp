@@ -137,6 +137,8 @@ TEST(FeAlloysP091, CreepStrength) {
       EXPECT_GT(valueAt(d, 30, d.getTemperature(0)), valueAt(d, 30, d.getTemperature(1))) << o;
     }
   }
+  for (const auto& p : phases) expectOnMasterCurve(s, S347, 30, p.phase, p.last, p.lmp.c, 0.15);
+  expectOnMasterCurve(s, S347, 22, 0, 5, 20, 0.10);
   EXPECT_EQ("1% plastic strain, annealed, long time", s.phaseLabel(S347, 30, 3));
   EXPECT_NE(str(set(30, 0, 0).note), str(set(30, 0, 3).note));
   EXPECT_EQ(str(set(30, 3, 0).note), str(set(30, 3, 6).note));
