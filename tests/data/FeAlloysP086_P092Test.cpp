@@ -5,19 +5,14 @@
 
 #include <map>
 
-#include "data/FeAlloysP062_P069Support.h"
+#include "data/FeAlloysP086_P092Support.h"
 #include "model/Orientation.h"
 
-using namespace FeAlloysP062Test;
+using namespace FeAlloysP086Test;
 
 namespace {
 
-constexpr long S316LN = 1261, S316LVM = 10313;
-
-const Steels& types316LN() {
-  static const Steels s(86, 86, 3400, 2);
-  return s;
-}
+const Steels& types316LN() { return only(86); }
 
 int countOf(long uid, int property) { return countSets(types316LN().byId(uid), property).all(); }
 

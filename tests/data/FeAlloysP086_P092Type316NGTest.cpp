@@ -6,25 +6,17 @@
 
 #include <cmath>
 
-#include "data/FeAlloysP062_P069Support.h"
+#include "data/FeAlloysP086_P092Support.h"
 #include "model/Orientation.h"
 
-using namespace FeAlloysP062Test;
+using namespace FeAlloysP086Test;
 
 namespace {
 
-constexpr long S316LN = 1261, S316NG = 1262, S316TI = 11684, D9 = 1263, CF8M = 1264;
-
-const Steels& types316NG() {
-  static const Steels s(87, 87, 3500, 4);
-  return s;
-}
+const Steels& types316NG() { return only(87); }
 
 // 316LN with them, for the sets the 316 family shares across the two classes
-const Steels& types316LNto316NG() {
-  static const Steels s(86, 87, 3600, 6);
-  return s;
-}
+const Steels& types316LNto316NG() { return classes(86, 87); }
 
 int countOf(long uid, int property) { return countSets(types316NG().byId(uid), property).all(); }
 
@@ -94,7 +86,7 @@ TEST(FeAlloysP087, SharedSetsAreIdentical) {
       {S316NG, D9, 24, 0, -1, true},     {S316NG, D9, 0, 1, -1, true},      {S316NG, D9, 24, 1, -1, true},
       {S316NG, CF8M, 16, 0, -1, true},   {S316NG, CF8M, 9, 0, -1, true},    {S316NG, CF8M, 26, 1, -1, true},
       {S316NG, CF8M, 3, 0, -1, true},    {S316NG, CF8M, 11, 0, -1, true},   {S316NG, CF8M, 19, 0, -1, true},
-      {S316NG, CF8M, 27, 0, -1, true}};
+      {S316NG, CF8M, 27, 0, -1, true},   {S316LN, CF8M, 28, 1, -1, true}};
   for (const auto& k : shared) {
     SCOPED_TRACE(testing::Message() << k.a << " " << k.b << " " << k.property << " " << k.phase << " "
                                     << k.orientation);

@@ -3,25 +3,17 @@
 // forms of the resistivity pair and the cold-work series of single values.
 #include <gtest/gtest.h>
 
-#include "data/FeAlloysP062_P069Support.h"
+#include "data/FeAlloysP086_P092Support.h"
 #include "model/Orientation.h"
 
-using namespace FeAlloysP062Test;
+using namespace FeAlloysP086Test;
 
 namespace {
 
-constexpr long S317 = 1265, S317L = 1266, CF8M = 1264;
-
-const Steels& types317() {
-  static const Steels s(88, 88, 3700, 2);
-  return s;
-}
+const Steels& types317() { return only(88); }
 
 // CF-8M with them, for the liquid emissivity all three take from one place
-const Steels& typesCF8Mto317() {
-  static const Steels s(87, 88, 3800, 6);
-  return s;
-}
+const Steels& typesCF8Mto317() { return classes(87, 88); }
 
 }  // namespace
 

@@ -4,24 +4,16 @@
 // total-strain creep master curves of 321H.
 #include <gtest/gtest.h>
 
-#include "data/FeAlloysP062_P069Support.h"
+#include "data/FeAlloysP086_P092Support.h"
 #include "model/Orientation.h"
 
-using namespace FeAlloysP062Test;
+using namespace FeAlloysP086Test;
 
 namespace {
 
-constexpr long S321 = 1267, S321H = 10317, S32053 = 1268, S329 = 1269, S334 = 1270;
+const Steels& types321H() { return only(90); }
 
-const Steels& types321H() {
-  static const Steels s(90, 90, 4000, 4);
-  return s;
-}
-
-const Steels& types321to321H() {
-  static const Steels s(89, 90, 4100, 5);
-  return s;
-}
+const Steels& types321to321H() { return classes(89, 90); }
 
 }  // namespace
 
@@ -132,6 +124,8 @@ TEST(FeAlloysP090, MasterCurvesAndTemperatures) {
   EXPECT_EQ("LL(2 mm)LL cold-rolled sheet", str(s.at(S32053, 5, 0).note));
   EXPECT_EQ("annealed", s.phaseLabel(S329, 13, 0));
   EXPECT_EQ("annealed", s.phaseLabel(S334, 29, 0));
+  expectOnMasterCurve(s, S321H, 22, 0, 5, 11, 0.11);
+  expectOnMasterCurve(s, S321H, 30, 0, 3, 20, 0.05);
   // rupture strength falls with temperature at one time
   for (int o = 1; o < 5; ++o)
     EXPECT_LT(valueAt(s.at(S321H, 22, 0, o), 22, 30000), valueAt(s.at(S321H, 22, 0, o - 1), 22, 30000)) << o;

@@ -6,21 +6,14 @@
 
 #include <cmath>
 
-#include "data/FeAlloysP062_P069Support.h"
+#include "data/FeAlloysP086_P092Support.h"
 #include "model/Orientation.h"
 
-using namespace FeAlloysP062Test;
+using namespace FeAlloysP086Test;
 
 namespace {
 
-constexpr long S321 = 1267;
-
-const Steels& type321() {
-  static const Steels s(89, 89, 3900, 1);
-  return s;
-}
-
-double fToK(double f) { return (f - 32) / 1.8 + 273.15; }
+const Steels& type321() { return only(89); }
 
 const BlockOfData& set(int property, int phase, int orientation = -1) {
   return type321().at(S321, property, phase, orientation);
@@ -158,6 +151,8 @@ TEST(FeAlloysP089, CreepStrengthPhasesAndMasterCurves) {
   EXPECT_EQ(nullptr, s.find(S321, 30, 14, 0));
   EXPECT_EQ(nullptr, s.find(S321, 30, 14, 2));
   EXPECT_EQ(0.2, set(30, 4, 2).getTemperature(0));
+  expectOnMasterCurve(s, S321, 22, 0, 8, 17.5, 0.18);
+  expectOnMasterCurve(s, S321, 30, 4, 7, 24, 0.25);
   // only the 1200 F 1% curve names both sources
   EXPECT_NE(str(set(30, 4, 2).getReference()), str(set(30, 4, 1).getReference()));
 }
