@@ -478,8 +478,6 @@ private:
   void setQuickSearchLabel();
   void focusQuickSearch();
   void collectMultiPlotMatNames();
-  void applyOptionRecordsFromSettings();
-  void collectOptionRecordsIntoSettings();
   FXString getExcludedMatsList() const;
   void setSolidWorksSettings();
   void setSolidWorksTemperatureData();

@@ -55,15 +55,6 @@ void Voru::updateMultiPlotMenuListing() {
   saveMultiPlotFileCommand->disable();
 }
 
-// The option record of the export windows still to come
-// (MultiplePropOutputOptions) takes its values from the value group of the
-// same name in the settings once the file has been read, and gives them
-// back before it is written.  The records that already take the place of
-// their groups in VoruSettings need neither.
-void Voru::applyOptionRecordsFromSettings() {}
-
-void Voru::collectOptionRecordsIntoSettings() {}
-
 // Rebuilds the multi-plot set from the names kept in the settings
 // (settings.savedMultiPlotMatNames).
 void Voru::rememberSavedMultiPlotMats() {}
