@@ -15,10 +15,6 @@
 namespace {
 using W = WriteXMLDatabases;
 using DP = DefinePropNames;
-constexpr int ELASTIC_MODULUS = 3;
-constexpr int SHEAR_MODULUS = 11;
-constexpr int POISSONS_RATIO = 19;
-constexpr int BULK_MODULUS = 27;
 }  // namespace
 
 ExportMaterialWriter::ExportMaterialWriter(const Material& m, const Settings& s,
@@ -30,9 +26,9 @@ ExportMaterialWriter::PoissonsRatio ExportMaterialWriter::findPoissonsRatio(cons
   PoissonsRatio out;
   const Phase *ePhase, *nuPhase;
   const Orientation *eO, *nuO;
-  DataSetCollector::selectedSet(material, ELASTIC_MODULUS, modulus.phase,
+  DataSetCollector::selectedSet(material, DP::ELASTIC_MODULUS, modulus.phase,
                                 modulus.orientationEnabled ? modulus.orientation : -1, &ePhase, &eO);
-  DataSetCollector::selectedSet(material, POISSONS_RATIO, modulus.phase, eO ? modulus.orientation : -1,
+  DataSetCollector::selectedSet(material, DP::POISSONS_RATIO, modulus.phase, eO ? modulus.orientation : -1,
                                 &nuPhase, &nuO);
   if (!ePhase || !nuPhase || nuPhase->getName() != ePhase->getName()) return out;
   if (eO && (!nuO || nuO->getName() != eO->getName())) return out;
@@ -47,7 +43,7 @@ ExportMaterialWriter::PoissonsRatio ExportMaterialWriter::findPoissonsRatio(cons
 
 bool ExportMaterialWriter::settleConstant(const Choice* choices, bool databaseChosen, Prompts* prompts,
                                           bool* constant, double* value) {
-  const PoissonsRatio nu = findPoissonsRatio(choices[ELASTIC_MODULUS], databaseChosen);
+  const PoissonsRatio nu = findPoissonsRatio(choices[DP::ELASTIC_MODULUS], databaseChosen);
   if (!nu.pairs) options->poissonsRatioType = MultiplePropOutputOptions::CONSTANT_POISSONS_RATIO;
   *constant = false;
   if (nu.pairs && nu.useDatabase && !nu.singlePoint) return true;
@@ -93,31 +89,31 @@ bool ExportMaterialWriter::write(const Choice* choices, bool databaseChosen, Pro
                        FXString().format("You must select a non-blank orientation for \"%s\".", c.caption.text()));
       return false;
     }
-    if (p == ELASTIC_MODULUS) {
+    if (p == DP::ELASTIC_MODULUS) {
       if (!settleConstant(choices, databaseChosen, prompts, &constant, &constantValue)) return false;
       if (constant) {
-        SolidWorksProp& nu = records[POISSONS_RATIO];
+        SolidWorksProp& nu = records[DP::POISSONS_RATIO];
         nu.setProp(true);
         nu.setRTvalue(constantValue);
-        nu.setLongName(DP::propName(DP::SOLIDWORKS_NAME, POISSONS_RATIO));
-        nu.setShortName(DP::propName(DP::SOLIDWORKS_ID, POISSONS_RATIO));
-        nu.setUnitsType(DP::solidWorksCurveUnitsNumber(W::SOLIDWORKS_UNITS_NUMBER, POISSONS_RATIO));
-        nu.setCurveID(DP::solidWorksCurveUnitsNumber(W::SOLIDWORKS_CURVE_ID, POISSONS_RATIO));
+        nu.setLongName(DP::propName(DP::SOLIDWORKS_NAME, DP::POISSONS_RATIO));
+        nu.setShortName(DP::propName(DP::SOLIDWORKS_ID, DP::POISSONS_RATIO));
+        nu.setUnitsType(DP::solidWorksCurveUnitsNumber(W::SOLIDWORKS_UNITS_NUMBER, DP::POISSONS_RATIO));
+        nu.setCurveID(DP::solidWorksCurveUnitsNumber(W::SOLIDWORKS_CURVE_ID, DP::POISSONS_RATIO));
         nu.setTempDependent(false);
         UnitsDefinitions units;
         int slots[SolidWorksProp::NUM_ENTRIES];
         units.setAllUnits(slots);
-        nu.setUnitsStr(UnitsDefinitions::getUnitLabel(POISSONS_RATIO, slots));
-        nu.setXYZStr(choices[POISSONS_RATIO].direction);
+        nu.setUnitsStr(UnitsDefinitions::getUnitLabel(DP::POISSONS_RATIO, slots));
+        nu.setXYZStr(choices[DP::POISSONS_RATIO].direction);
       }
     }
     const bool skip = constant && flow3D &&
-                      (p == POISSONS_RATIO || (settings.shearAndBulk && (p == SHEAR_MODULUS || p == BULK_MODULUS)));
-    if (!skip && !(constant && p == POISSONS_RATIO)) {
+                      (p == DP::POISSONS_RATIO || (settings.shearAndBulk && (p == DP::SHEAR_MODULUS || p == DP::BULK_MODULUS)));
+    if (!skip && !(constant && p == DP::POISSONS_RATIO)) {
       ZadarSolidWorksData::Request r;
       r.temperatureDependent = settings.temperatureDependent;
       r.zadarLabel = c.direction;
-      r.constantPoissonsRatio = constant && p == ELASTIC_MODULUS;
+      r.constantPoissonsRatio = constant && p == DP::ELASTIC_MODULUS;
       r.databaseMaterialName = &options->databaseMaterialName;
       r.coefficientFlag = settings.coefficientFlag;
       r.increment = settings.increment;
@@ -131,8 +127,8 @@ bool ExportMaterialWriter::write(const Choice* choices, bool databaseChosen, Pro
       r.negativeModulus = &positive;
       tabulator.getData(material, r);
     }
-    if (constant && (p == ELASTIC_MODULUS || p == POISSONS_RATIO)) {
-      SolidWorksProp& nu = records[POISSONS_RATIO];
+    if (constant && (p == DP::ELASTIC_MODULUS || p == DP::POISSONS_RATIO)) {
+      SolidWorksProp& nu = records[DP::POISSONS_RATIO];
       nu.setTempDependent(false);
       nu.setRTvalue(constantValue);
       nu.setRT_userTemp(TempConversion::getUserTemp(tu, ZadarSolidWorksData::ROOM_TEMPERATURE_K));

@@ -9,10 +9,6 @@
 #include "model/Phase.h"
 #include "model/Property.h"
 
-namespace {
-constexpr int ELASTIC_MODULUS = 3;
-constexpr int POISSONS_RATIO = 19;
-}  // namespace
 
 ExportPropertyChoices::ExportPropertyChoices(const Material* m, int f, OutputOptions::Formatting fm)
     : material(m), format(f), formatting(fm) {}
@@ -71,9 +67,9 @@ bool ExportPropertyChoices::stressStrainFromZero(int property) const {
 }
 
 bool ExportPropertyChoices::modulusPairsWithPoissonsRatio() const {
-  const Property* nu = material->getProperty(POISSONS_RATIO);
+  const Property* nu = material->getProperty(DefinePropNames::POISSONS_RATIO);
   if (!nu) return false;
-  for (const Entry& e : phases(ELASTIC_MODULUS))
+  for (const Entry& e : phases(DefinePropNames::ELASTIC_MODULUS))
     if (nu->getPhase(e.index) && nu->getPhase(e.index)->getAvailability()) return true;
   return false;
 }

@@ -13,10 +13,6 @@
 namespace {
 using W = WriteXMLDatabases;
 using DP = DefinePropNames;
-constexpr int ELASTIC_MODULUS = 3;
-constexpr int SHEAR_MODULUS = 11;
-constexpr int POISSONS_RATIO = 19;
-constexpr int BULK_MODULUS = 27;
 constexpr int COLUMNS = 5;
 
 const char* dialogTitle(int format) {
@@ -76,14 +72,14 @@ MultiplePropOutput::MultiplePropOutput(FXTopWindow* owner, const Material& m, in
   FXMatrix* matrix = new FXMatrix(scroll, COLUMNS, MATRIX_BY_COLUMNS | LAYOUT_FILL_X);
   for (int i = 0; i < NUM_PROPERTIES; ++i) buildRow(matrix, DP::propertyOrderInUI[i], unicodeSymbols);
 
-  FXHorizontalFrame* radios = new FXHorizontalFrame(rows[ELASTIC_MODULUS].box, LAYOUT_FILL_X);
+  FXHorizontalFrame* radios = new FXHorizontalFrame(rows[DP::ELASTIC_MODULUS].box, LAYOUT_FILL_X);
   databaseRadio = new FXRadioButton(radios, "Use database Poisson's\tuse the temperature dependent Poisson's ratio in the database",
                                     this, ID_POISSONS_TYPE);
   constantRadio = new FXRadioButton(radios, "Use user defined constant Poisson's\tenter a temperature independent Poisson's ratio",
                                     this, ID_POISSONS_TYPE);
   if (W::isZadar(format)) {
     pairs = lists.modulusPairsWithPoissonsRatio();
-    if (lists.phases(ELASTIC_MODULUS).empty()) disableControls(ELASTIC_MODULUS);
+    if (lists.phases(DP::ELASTIC_MODULUS).empty()) disableControls(DP::ELASTIC_MODULUS);
   }
 
   FXHorizontalFrame* bottom = new FXHorizontalFrame(frame, LAYOUT_FILL_X);
@@ -98,6 +94,7 @@ MultiplePropOutput::MultiplePropOutput(FXTopWindow* owner, const Material& m, in
   // The Classic directions.
   for (int p = 0; p < NUM_PROPERTIES; ++p) {
     if (format != W::ZADAR_CLASSIC_DB) break;
+    if (!rows[p].include->isEnabled()) continue;
     const std::vector<FXString> directions = ExportPropertyChoices::classicDirections(p);
     if (directions.empty()) disableControls(p);
     for (const FXString& d : directions) rows[p].direction->appendItem(d);
@@ -123,10 +120,10 @@ void MultiplePropOutput::buildRow(FXComposite* parent, int p, bool unicodeSymbol
   row.box = new FXGroupBox(parent, caption, GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X);
   FXHorizontalFrame* line = new FXHorizontalFrame(row.box, LAYOUT_FILL_X);
   row.include = new FXCheckButton(line, "include", this, ID_CHECK_PROP);
-  row.direction = new ComboBox_zrk1(line, 5, this, ID_DIRECTION, COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK);
+  row.direction = new ComboBox_zrk1(line, 4, this, ID_DIRECTION, COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK);
   if (format != W::ZADAR_CLASSIC_DB) row.direction->hide();
-  row.phase = new ComboBox_zrk1(line, 12, this, ID_PHASE, COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X);
-  row.orientation = new ComboBox_zrk1(line, 12, this, 0, COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X);
+  row.phase = new ComboBox_zrk1(line, 9, this, ID_PHASE, COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X);
+  row.orientation = new ComboBox_zrk1(line, 9, this, 0, COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X);
   row.phases = lists.phases(p);
   if (row.phases.empty()) {
     disableControls(p);
@@ -217,16 +214,16 @@ void MultiplePropOutput::setData(const Setup& s) {
   if (format == W::ZADAR_WB_12_DB) {
     for (int p : {4, 12, 35, 36})
       if (rows[p].include->isEnabled() && !lists.stressStrainFromZero(p)) disableControls(p);
-    bool missing = !material.getAvailableProperty(POISSONS_RATIO);
+    bool missing = !material.getAvailableProperty(DP::POISSONS_RATIO);
     if (setup.shearAndBulk)
-      missing = missing || !material.getAvailableProperty(SHEAR_MODULUS) || !material.getAvailableProperty(BULK_MODULUS);
+      missing = missing || !material.getAvailableProperty(DP::SHEAR_MODULUS) || !material.getAvailableProperty(DP::BULK_MODULUS);
     if (missing) {
       o->poissonsRatioType = MultiplePropOutputOptions::CONSTANT_POISSONS_RATIO;
       databaseRadio->disable();
       constantRadio->disable();
     }
   }
-  if (!material.getAvailableProperty(POISSONS_RATIO)) {
+  if (!material.getAvailableProperty(DP::POISSONS_RATIO)) {
     o->poissonsRatioType = MultiplePropOutputOptions::CONSTANT_POISSONS_RATIO;
     databaseRadio->disable();
   }
@@ -294,11 +291,11 @@ long MultiplePropOutput::onCmdPhaseCombo(FXObject* sender, FXSelector, void*) {
   for (int p = 0; p < NUM_PROPERTIES; ++p) {
     if (sender != rows[p].phase) continue;
     fillInOrientations(p);
-    if (p != ELASTIC_MODULUS) break;
+    if (p != DP::ELASTIC_MODULUS) break;
     // Poisson's ratio (and shear and bulk) follow the modulus's phase.
     const FXString text = rows[p].phase->getText();
-    for (int q : {POISSONS_RATIO, SHEAR_MODULUS, BULK_MODULUS}) {
-      if (q != POISSONS_RATIO && !setup.shearAndBulk) continue;
+    for (int q : {DP::POISSONS_RATIO, DP::SHEAR_MODULUS, DP::BULK_MODULUS}) {
+      if (q != DP::POISSONS_RATIO && !setup.shearAndBulk) continue;
       const FXint at = rows[q].phase->findItem(text);
       if (at < 0) continue;
       rows[q].phase->setCurrentItem(at);

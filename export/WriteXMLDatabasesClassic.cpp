@@ -2,6 +2,8 @@
 // material's properties for the runtime material number _MATL.
 #include "export/WriteXMLDatabases.h"
 
+#include "catalog/DefinePropNames.h"
+
 #include "catalog/GlobalUnits.h"
 #include "catalog/UnitsDefinitions.h"
 #include "catalog/UserLabels.h"
@@ -13,7 +15,6 @@
 namespace {
 
 constexpr int DIGITS = ConstantsForNumberDecimals::VALUES_DECIMALS;
-constexpr int MEAN_EXPANSION = 8;
 constexpr int VALUES_PER_LINE = 3;
 constexpr int MAX_MATERIAL_NUMBER = 30000;
 
@@ -73,7 +74,7 @@ FXString WriteXMLDatabases::getZadarClassicMaterial(const FXString& fullName, So
     if (!compo.empty()) out += ExportText::classicComments("/COM composition: ", plain(compo));
     if (!r.getNote().empty()) out += ExportText::classicComments("/COM note: ", plain(r.getNote()));
     out += "/COM TEMP IN DEGREES " + temperatureLabel + "\n";
-    if (p == MEAN_EXPANSION) {
+    if (p == DefinePropNames::MTE) {
       line.format("MP,REFT,_MATL,%.1lf\n", r.getMTErefT_userTemp());
       out += line;
     }

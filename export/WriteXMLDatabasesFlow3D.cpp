@@ -15,8 +15,6 @@ namespace {
 using W = WriteXMLDatabases;
 using DP = DefinePropNames;
 constexpr int DIGITS = ConstantsForNumberDecimals::VALUES_DECIMALS;
-constexpr int SPECIFIC_HEAT = 9;
-constexpr int DENSITY = 24;
 constexpr long LAST_ELEMENT_INDEX = 102;
 constexpr double NEAREST_POINT_LIMIT = 2.0;
 constexpr double CSV_MATCH = 0.9;
@@ -150,8 +148,8 @@ void W::constantPoissonsRatioFlow3D(int format, SolidWorksProp* records) {
 
 FXString W::writeFlow3D_rocbs_sh_x_den(double increment, const SolidWorksProp* records,
                                        FXString* messages) {
-  const SolidWorksProp& c = records[SPECIFIC_HEAT];
-  const SolidWorksProp& d = records[DENSITY];
+  const SolidWorksProp& c = records[DP::SPECIFIC_HEAT];
+  const SolidWorksProp& d = records[DP::DENSITY];
   if (c.getArraySize() < 1 || d.getArraySize() < 1) {
     *messages = "Cannot write out the rcobs data(1)";
     return "";
@@ -201,7 +199,7 @@ FXString W::writeDataTo_flow3D_dbs_dbf_database(int format, double increment, in
     const SolidWorksProp& r = records[p];
     if (!r.getProp()) continue;
     out += "#" + r.getShortName() + "\n";
-    const bool thin = format == FLOW_3D_DBS && (p == SPECIFIC_HEAT || p == DENSITY);
+    const bool thin = format == FLOW_3D_DBS && (p == DP::SPECIFIC_HEAT || p == DP::DENSITY);
     for (int k = 0; k < r.getArraySize(); ++k) {
       if (thin && !writeNth(k, r.getArraySize() - 1, s)) continue;
       line.format("%.2lf %.*le\n", r.getTemperature(k), DIGITS, r.getValue(k));
@@ -209,7 +207,7 @@ FXString W::writeDataTo_flow3D_dbs_dbf_database(int format, double increment, in
     }
     out += "#End " + r.getShortName() + "\n";
   }
-  if (format == FLOW_3D_DBS && records[SPECIFIC_HEAT].getProp() && records[DENSITY].getProp())
+  if (format == FLOW_3D_DBS && records[DP::SPECIFIC_HEAT].getProp() && records[DP::DENSITY].getProp())
     out += writeFlow3D_rocbs_sh_x_den(increment, records, messages);
   return out;
 }

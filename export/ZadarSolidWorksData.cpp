@@ -20,14 +20,6 @@ using DP = DefinePropNames;
 using W = WriteXMLDatabases;
 using UO = UserOptionsEnums;
 
-constexpr int THERMAL_CONDUCTIVITY = 1;
-constexpr int ELASTIC_MODULUS = 3;
-constexpr int FATIGUE_SN = 6;
-constexpr int SPECIFIC_HEAT = 9;
-constexpr int SHEAR_MODULUS = 11;
-constexpr int POISSONS_RATIO = 19;
-constexpr int DENSITY = 24;
-constexpr int BULK_MODULUS = 27;
 constexpr double LOWEST_CONDUCTIVITY_K = 1.0;
 
 // The program-wide unit selection as it was, put back on every way out.
@@ -133,7 +125,7 @@ double ZadarSolidWorksData::step(const Request& r, const DataSetZones& zones, do
            zones.type == EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_X)
     s = std::max((hi - lo) / 100.0, 1.0);
   // FLOW-3D reads these tables one degree of its own scale apart.
-  if (format == W::FLOW_3D_CSV || (format == W::FLOW_3D_DBS && (p == SPECIFIC_HEAT || p == DENSITY))) {
+  if (format == W::FLOW_3D_CSV || (format == W::FLOW_3D_DBS && (p == DP::SPECIFIC_HEAT || p == DP::DENSITY))) {
     const bool rankineScale = temperatureUnit == UnitsNamesEnums::RANKINE ||
                               temperatureUnit == UnitsNamesEnums::FAHRENHEIT;
     s = rankineScale ? 5.0 / 9.0 : 1.0;
@@ -226,12 +218,12 @@ void ZadarSolidWorksData::getData(const Material& m, const Request& r) {
   // when they are written, the shear and bulk modulus) at the same place.
   Companion companions[3];
   int numCompanions = 0;
-  if (p == ELASTIC_MODULUS && W::isZadar(format) && !r.constantPoissonsRatio) {
-    int wanted[3] = {POISSONS_RATIO, -1, -1};
+  if (p == DP::ELASTIC_MODULUS && W::isZadar(format) && !r.constantPoissonsRatio) {
+    int wanted[3] = {DP::POISSONS_RATIO, -1, -1};
     int numWanted = 1;
-    if (r.shearAndBulk && m.getAvailableProperty(SHEAR_MODULUS)) {
-      wanted[numWanted++] = SHEAR_MODULUS;
-      if (m.getAvailableProperty(BULK_MODULUS)) wanted[numWanted++] = BULK_MODULUS;
+    if (r.shearAndBulk && m.getAvailableProperty(DP::SHEAR_MODULUS)) {
+      wanted[numWanted++] = DP::SHEAR_MODULUS;
+      if (m.getAvailableProperty(DP::BULK_MODULUS)) wanted[numWanted++] = DP::BULK_MODULUS;
     }
     for (int i = 0; i < numWanted; ++i) {
       const Phase* cp;
@@ -252,7 +244,7 @@ void ZadarSolidWorksData::getData(const Material& m, const Request& r) {
   rec.setMaterialIndex(m.getMatArrayIndex());
   rec.setRT_userTemp(TempConversion::getUserTemp(tu, ROOM_TEMPERATURE_K));
   setNames(p, r, tu, slotUnits, zones.referenceTemperatureK);
-  if (p == FATIGUE_SN) rec.setRratio(metadata);
+  if (p == DP::FATIGUE_S_N_CURVE) rec.setRratio(metadata);
   tabulate(m, r, zones, companions, numCompanions, tu, factor, correction, slotUnits);
 }
 
@@ -281,7 +273,7 @@ void ZadarSolidWorksData::tabulate(const Material&, const Request& r, const Data
         lo = std::max(lo, companions[i].zones.low());
         hi = std::min(hi, companions[i].zones.high());
       }
-    } else if (p == THERMAL_CONDUCTIVITY && lo < LOWEST_CONDUCTIVITY_K) {
+    } else if (p == DP::THERMAL_CONDUCTIVITY && lo < LOWEST_CONDUCTIVITY_K) {
       lo = LOWEST_CONDUCTIVITY_K;
     }
     if (xIsTemperature) {
@@ -297,12 +289,12 @@ void ZadarSolidWorksData::tabulate(const Material&, const Request& r, const Data
   const int n = (int)xs.size();
   rec.setArraySize(n);
   if (numCompanions > 0) {
-    records[SHEAR_MODULUS].setProp(false);
-    records[BULK_MODULUS].setProp(false);
+    records[DP::SHEAR_MODULUS].setProp(false);
+    records[DP::BULK_MODULUS].setProp(false);
   }
   for (int i = 0; i < numCompanions; ++i) records[companions[i].property].setArraySize(n);
-  if (p == ELASTIC_MODULUS && W::isZadar(format) && r.constantPoissonsRatio)
-    records[POISSONS_RATIO].setArraySize(n);
+  if (p == DP::ELASTIC_MODULUS && W::isZadar(format) && r.constantPoissonsRatio)
+    records[DP::POISSONS_RATIO].setArraySize(n);
 
   Evaluator main;
   main.zones = &zones;
@@ -315,7 +307,7 @@ void ZadarSolidWorksData::tabulate(const Material&, const Request& r, const Data
     Evaluator& e = companions[i].evaluator;
     e.zones = &companions[i].zones;
     e.property = companions[i].property;
-    e.factor = companions[i].property == POISSONS_RATIO ? 1.0 : factor;
+    e.factor = companions[i].property == DP::POISSONS_RATIO ? 1.0 : factor;
     e.coefficientFlag = r.coefficientFlag;
     e.outputFormat = r.outputFormat;
   }
@@ -351,11 +343,11 @@ void ZadarSolidWorksData::tabulate(const Material&, const Request& r, const Data
         if (format == W::ZADAR_CLASSIC_DB) cr.setXYZStr(DP::propName(DP::ZADAR_CLASSIC_LABEL, comp.property));
         else cr.setLongName(DP::propName(DP::ZADAR_WB_NAME, comp.property));
       }
-      if (p == ELASTIC_MODULUS && W::isZadar(format) && r.constantPoissonsRatio) {
+      if (p == DP::ELASTIC_MODULUS && W::isZadar(format) && r.constantPoissonsRatio) {
         double G, K;
         if (!getGK(value, r.poissonsRatio, &G, &K) && r.negativeModulus) *r.negativeModulus = false;
-        records[POISSONS_RATIO].setTemperature(i, xOut);
-        records[POISSONS_RATIO].setValue(i, r.poissonsRatio);
+        records[DP::POISSONS_RATIO].setTemperature(i, xOut);
+        records[DP::POISSONS_RATIO].setValue(i, r.poissonsRatio);
       }
     } else if (!rec.getProp()) {
       continue;

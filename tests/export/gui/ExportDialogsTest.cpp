@@ -184,10 +184,12 @@ TEST_F(ExportDialogs, ClassicSelectionOffersDirections) {
   setup.outputFormat = UO::ZADAR_CLASSIC_FORMAT;
   dialog->setData(setup);
   show(dialog);
+  GuiTest::runEventsFor(300);
   GuiTest::screenshotWhenAsked("export_property_selection_classic.png");
   EXPECT_TRUE(dialog->getDirectionList(MODULUS)->shown());
   EXPECT_EQ(dialog->getDirectionList(MODULUS)->getNumItems(), 3);
   EXPECT_STREQ(dialog->getDirectionList(DENSITY)->getText().text(), "DENS");
+  EXPECT_EQ(dialog->getDirectionList(2)->getNumItems(), 0);  // no resistivity data
   // No open file: the write says so.
   DialogTestActions::click(dialog->getInclude(DENSITY));
   std::string text;
