@@ -29,6 +29,7 @@
 #include "base/FoxCompat.h"
 #include "base/UIColorsStruct.h"
 
+class ExportDatabaseLauncher;
 class MenuTitleWin10Style;
 class OutputOptions;
 class UnitOptions;
@@ -478,6 +479,7 @@ private:
   void setQuickSearchLabel();
   void focusQuickSearch();
   void collectMultiPlotMatNames();
+  void setUpExportLauncher(ExportDatabaseLauncher* launcher);
   FXString getExcludedMatsList() const;
   void setSolidWorksSettings();
   void setSolidWorksTemperatureData();

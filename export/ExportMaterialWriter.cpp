@@ -37,7 +37,7 @@ ExportMaterialWriter::PoissonsRatio ExportMaterialWriter::findPoissonsRatio(cons
   out.pairs = true;
   out.singlePoint = zones.singlePoint;
   if (zones.singlePoint) out.value = FoxCompat::toDouble(FXString(zones.equations[0]).trim());
-  out.useDatabase = databaseChosen || options->usePoissonsRatioFromDBforFEA;
+  out.useDatabase = databaseChosen;
   return out;
 }
 

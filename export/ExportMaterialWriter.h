@@ -63,10 +63,12 @@ public:
                        MultiplePropOutputOptions* options,
                        SolidWorksProp* records = __global_solidWorksZadarXML_PropArray);
 
-  /// The Poisson's ratio found at the modulus's choice.
+  /// The Poisson's ratio found at the modulus's choice; databaseChosen:
+  /// the database radio or the always-use-database check is set.
   PoissonsRatio findPoissonsRatio(const Choice& modulus, bool databaseChosen) const;
   /// Runs the write; false when it stopped early (a message says why, or
-  /// the prompt was cancelled).
+  /// the prompt was cancelled).  Without a Poisson's ratio at the modulus's
+  /// place the constant source becomes the record's choice.
   bool write(const Choice* choices, bool databaseChosen, Prompts* prompts);
 
 private:

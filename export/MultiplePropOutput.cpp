@@ -266,9 +266,13 @@ long MultiplePropOutput::onCmdWriteData(FXObject*, FXSelector, void*) {
   ExportMaterialWriter writer(material, s, setup.options);
   const std::vector<ExportMaterialWriter::Choice> c = choices();
   getApp()->beginWaitCursor();
-  const bool database = databaseRadio->getCheck() && databaseRadio->isEnabled();
+  const bool database = (databaseRadio->getCheck() && databaseRadio->isEnabled()) || alwaysDatabase->getCheck();
   writer.write(c.data(), database, prompts);
   getApp()->endWaitCursor();
+  // A modulus without its Poisson's ratio has turned the source to the constant.
+  if (setup.options->poissonsRatioType == MultiplePropOutputOptions::CONSTANT_POISSONS_RATIO &&
+      c[DP::ELASTIC_MODULUS].phase >= 0 && !writer.findPoissonsRatio(c[DP::ELASTIC_MODULUS], database).pairs)
+    alwaysDatabase->setCheck(false);
   setPoissonsRatioType();
   return 1;
 }
