@@ -326,3 +326,47 @@ TEST(ExportOutputs, Flow3DSolidsDatabase) {
   EXPECT_STREQ(messages.text(), "Cannot write out the rcobs data(3)");
   EXPECT_LT(none.find("#End Start Tables"), 0);
 }
+
+TEST(ExportOutputs, WorkbenchMetadataDeclaresEveryId) {
+  auto count = [](const FXString& text, const char* what) {
+    int n = 0;
+    for (FXint at = text.find(what); at >= 0; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+  const FXString all = W::getZadarXML_WB_2_Meta(true, false);
+  EXPECT_EQ(count(all, "<ParameterDetails id=\"pa"), 27);
+  EXPECT_EQ(count(all, "<PropertyDetails id=\"pr"), 15);
+  EXPECT_EQ(count(W::getZadarXML_WB_2_Meta(false, false), "<ParameterDetails id=\"pa"), 25);
+  const FXString old = W::getZadarXML_WB_2_Meta(true, true);
+  EXPECT_EQ(count(old, "<Name>Reference Temperature</Name>"), 2);
+  EXPECT_EQ(count(old, "Zero-Thermal-Strain"), 0);
+  EXPECT_GE(all.find("          <Units name=\"InvTemp1\">\n            <Unit power=\"-1\">\n"
+                     "              <Name>C</Name>\n"), 0);
+}
+
+TEST(ExportOutputs, WorkbenchRoomTemperatureValue) {
+  Records a;
+  SolidWorksProp& d = a.r[DENSITY];
+  d.setProp(true);
+  d.setRTvalue(7850.0);
+  d.setLongName("Density");
+  d.setUnitsStr("kg m^-3");
+  FXString messages;
+  const FXString text = W::get_Zadar_WB2_material("x", nullptr, a.r, true, &messages);
+  EXPECT_GE(text.find("            <Data format=\"float\">7.850000e+03</Data>\n"
+                      "            <ParameterValue parameter=\"pa0\" format=\"float\">\n"
+                      "              <Data>0.0</Data>\n"), 0) << text.text();
+}
+
+TEST(ExportOutputs, Flow3DMaterialsLineNamesEachSource) {
+  Records a;
+  for (int p : {DENSITY, SPECIFIC_HEAT}) {
+    a.r[p].setProp(true);
+    a.r[p].setMaterialIndex(p == DENSITY ? 500 : 7);
+    a.r[p].setMaterialDisplayName(p == DENSITY ? "Steel" : "Nitrogen");
+    a.r[p].setLongName(p == DENSITY ? "density" : "specific heat");
+    a.r[p].setMainComposition("Fe bal.");
+  }
+  EXPECT_STREQ(W::getFLOW3DMaterialNamesStr(W::FLOW_3D_DBS, a.r).text(),
+               "Materials used in this database:\n    Steel (density):  Fe bal.\n    Nitrogen (specific heat)\n");
+}
