@@ -202,3 +202,34 @@ TEST_F(ExportDialogs, ClassicSelectionOffersDirections) {
   delete dialog;
   for (auto& r : __global_solidWorksZadarXML_PropArray) r.clear();
 }
+
+TEST_F(ExportDialogs, WorkbenchSelectionFollowsTheData) {
+  Material m;
+  m.setFullName("Odd alloy");
+  addSet(&m, CONDUCTIVITY, 1500.0, 3000.0, "3.0E-01", 1);  // only the liquid
+  addSet(&m, MODULUS, 293.0, 900.0, "2.0E+02");          // no Poisson's ratio
+  addSet(&m, STRESS_STRAIN, 0.002, 0.2, "1.0E+03x + 1.0E+02");
+  addSet(&m, 35, 0.002, 0.2, "1.0E+03x + 1.0E+02");
+  MultiplePropOutput* dialog = new MultiplePropOutput(owner, m, W::ZADAR_WB_12_DB, theme(),
+                                                      OutputOptions::Formatting(), false);
+  MultiplePropOutputOptions options;
+  MultiplePropOutput::Setup setup;
+  setup.options = &options;
+  setup.outputFormat = UO::ZADAR_XML_FORMAT;
+  dialog->setData(setup);
+  show(dialog);
+  EXPECT_EQ(dialog->getPhaseList(CONDUCTIVITY)->getNumItems(), 1);
+  EXPECT_STREQ(dialog->getPhaseList(CONDUCTIVITY)->getText().text(), "liquid");
+  EXPECT_FALSE(dialog->getInclude(STRESS_STRAIN)->isEnabled());  // not from zero strain
+  EXPECT_FALSE(dialog->getInclude(35)->isEnabled());
+  EXPECT_TRUE(dialog->getInclude(MODULUS)->isEnabled());
+  EXPECT_FALSE(dialog->getDatabaseRadio()->isEnabled());
+  EXPECT_TRUE(dialog->getConstantRadio()->getCheck());
+  EXPECT_EQ(options.poissonsRatioType, 1);
+  // With no include check set "Write data" waits; Select all enables it.
+  EXPECT_FALSE(dialog->getWriteButton()->isEnabled());
+  DialogTestActions::send(dialog, MultiplePropOutput::ID_SELECT_ALL);
+  EXPECT_TRUE(dialog->getWriteButton()->isEnabled());
+  EXPECT_FALSE(dialog->getInclude(STRESS_STRAIN)->getCheck());
+  delete dialog;
+}
