@@ -63,7 +63,7 @@ FXString ExportText::xmlComment(const FXString& text) {
 }
 
 FXString ExportText::classicLine(const FXString& text) {
-  FXString s = blankControls(text);
+  FXString s = blankControls(FoxCompat::validUtf8(text));
   s.substitute(";", ",", true);
   FXString out;
   for (FXint i = 0; i < s.length(); ++i) {
@@ -83,8 +83,9 @@ FXString ExportText::classicComments(const FXString& head, const FXString& text)
       cut = room;
       const FXint blank = rest.rfind(' ', room);
       if (blank > room / 2) cut = blank;
-      // Never split a UTF-8 character.
-      while (cut > 0 && ((unsigned char)rest[cut] & 0xC0) == 0x80) --cut;
+      // Never split a UTF-8 character (the text is valid UTF-8, so at most
+      // three bytes back a character starts).
+      while (cut > 1 && ((unsigned char)rest[cut] & 0xC0) == 0x80) --cut;
     }
     FXString piece = rest.left(cut);
     rest = rest.mid(cut, rest.length()).trim();

@@ -20,9 +20,9 @@ public:
   /// at the end, which would end or break the comment.
   static FXString xmlComment(const FXString& text);
 
-  /// One line of a ZADAR Classic file: every control character (a line
-  /// break would start a new solver command) becomes a blank, ";" becomes
-  /// ",", runs of blanks shrink to one; trimmed.
+  /// One line of a ZADAR Classic file: valid UTF-8, every control character
+  /// (a line break would start a new solver command) a blank, ";" a ",",
+  /// runs of blanks shrunk to one; trimmed.
   static FXString classicLine(const FXString& text);
   /// "/COM" lines of head + text, the text (as classicLine) cut at blanks
   /// where possible so that no line is longer than CLASSIC_COMMENT_LINE,

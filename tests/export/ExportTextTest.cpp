@@ -1,6 +1,8 @@
 // The forms outside texts take in the export files.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "export/ExportText.h"
 
 TEST(ExportText, XmlEscapesEverythingXmlCannotTake) {
@@ -38,6 +40,14 @@ TEST(ExportText, ClassicLinesCannotStartCommands) {
     ++count;
   }
   EXPECT_GE(count, 3);
+  // Bytes that start no character once ran the cutting in circles.
+  const FXString odd = ExportText::classicComments(head, FXString(std::string(120, '\x80').c_str()) + "\xe2\x82\x82 x");
+  EXPECT_GE(odd.length(), head.length());
+  for (FXint at = 0, next; at < odd.length(); at = next + 1) {
+    next = odd.find('\n', at);
+    ASSERT_GE(next, 0);
+    EXPECT_LE(next - at, ExportText::CLASSIC_COMMENT_LINE);
+  }
   EXPECT_STREQ(ExportText::classicComments("/COM note: ", "").text(), "/COM note: \n");
 }
 
