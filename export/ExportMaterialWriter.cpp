@@ -61,6 +61,54 @@ bool ExportMaterialWriter::settleConstant(const Choice* choices, bool databaseCh
   return true;
 }
 
+void ExportMaterialWriter::fillConstantPoissonsRatio(double value, const FXString& direction) {
+  SolidWorksProp& nu = records[DP::POISSONS_RATIO];
+  nu.setProp(true);
+  nu.setRTvalue(value);
+  nu.setLongName(DP::propName(DP::SOLIDWORKS_NAME, DP::POISSONS_RATIO));
+  nu.setShortName(DP::propName(DP::SOLIDWORKS_ID, DP::POISSONS_RATIO));
+  nu.setUnitsType(DP::solidWorksCurveUnitsNumber(W::SOLIDWORKS_UNITS_NUMBER, DP::POISSONS_RATIO));
+  nu.setCurveID(DP::solidWorksCurveUnitsNumber(W::SOLIDWORKS_CURVE_ID, DP::POISSONS_RATIO));
+  nu.setTempDependent(false);
+  UnitsDefinitions units;
+  int slots[SolidWorksProp::NUM_ENTRIES];
+  units.setAllUnits(slots);
+  nu.setUnitsStr(UnitsDefinitions::getUnitLabel(DP::POISSONS_RATIO, slots));
+  nu.setXYZStr(direction);
+}
+
+void ExportMaterialWriter::tabulate(ZadarSolidWorksData* tabulator, int p, const Choice& c,
+                                    bool constant, double constantValue, bool* positive) {
+  ZadarSolidWorksData::Request r;
+  r.temperatureDependent = settings.temperatureDependent;
+  r.zadarLabel = c.direction;
+  r.constantPoissonsRatio = constant;
+  r.databaseMaterialName = &options->databaseMaterialName;
+  r.coefficientFlag = settings.coefficientFlag;
+  r.increment = settings.increment;
+  r.poissonsRatio = constantValue;
+  r.temperatureRange = settings.temperatureRange;
+  r.outputFormat = settings.outputFormat;
+  r.property = p;
+  r.phase = c.phase;
+  r.orientation = c.orientation;
+  r.shearAndBulk = settings.shearAndBulk;
+  r.negativeModulus = positive;
+  tabulator->getData(material, r);
+}
+
+void ExportMaterialWriter::checkClassicRepeat(int p, int directionIndex, Prompts* prompts) {
+  const int d = directionIndex >= 0 && directionIndex < MultiplePropOutputOptions::NUM_DIRECTIONS
+                    ? directionIndex : 0;
+  if (options->zadarClassicWritten[p][d]) {
+    prompts->message("Repeat property warning",
+                     FXString().format("This property (%s) has already been added to this database and duplicate entries are not allowed.",
+                                       records[p].getXYZStr().text()));
+    records[p].setProp(false);
+  }
+  options->zadarClassicWritten[p][d] = true;
+}
+
 bool ExportMaterialWriter::write(const Choice* choices, bool databaseChosen, Prompts* prompts) {
   bool ticked[NUM_PROPERTIES];
   for (int p = 0; p < NUM_PROPERTIES; ++p) ticked[p] = choices[p].include;
@@ -91,59 +139,19 @@ bool ExportMaterialWriter::write(const Choice* choices, bool databaseChosen, Pro
     }
     if (p == DP::ELASTIC_MODULUS) {
       if (!settleConstant(choices, databaseChosen, prompts, &constant, &constantValue)) return false;
-      if (constant) {
-        SolidWorksProp& nu = records[DP::POISSONS_RATIO];
-        nu.setProp(true);
-        nu.setRTvalue(constantValue);
-        nu.setLongName(DP::propName(DP::SOLIDWORKS_NAME, DP::POISSONS_RATIO));
-        nu.setShortName(DP::propName(DP::SOLIDWORKS_ID, DP::POISSONS_RATIO));
-        nu.setUnitsType(DP::solidWorksCurveUnitsNumber(W::SOLIDWORKS_UNITS_NUMBER, DP::POISSONS_RATIO));
-        nu.setCurveID(DP::solidWorksCurveUnitsNumber(W::SOLIDWORKS_CURVE_ID, DP::POISSONS_RATIO));
-        nu.setTempDependent(false);
-        UnitsDefinitions units;
-        int slots[SolidWorksProp::NUM_ENTRIES];
-        units.setAllUnits(slots);
-        nu.setUnitsStr(UnitsDefinitions::getUnitLabel(DP::POISSONS_RATIO, slots));
-        nu.setXYZStr(choices[DP::POISSONS_RATIO].direction);
-      }
+      if (constant) fillConstantPoissonsRatio(constantValue, choices[DP::POISSONS_RATIO].direction);
     }
     const bool skip = constant && flow3D &&
                       (p == DP::POISSONS_RATIO || (settings.shearAndBulk && (p == DP::SHEAR_MODULUS || p == DP::BULK_MODULUS)));
-    if (!skip && !(constant && p == DP::POISSONS_RATIO)) {
-      ZadarSolidWorksData::Request r;
-      r.temperatureDependent = settings.temperatureDependent;
-      r.zadarLabel = c.direction;
-      r.constantPoissonsRatio = constant && p == DP::ELASTIC_MODULUS;
-      r.databaseMaterialName = &options->databaseMaterialName;
-      r.coefficientFlag = settings.coefficientFlag;
-      r.increment = settings.increment;
-      r.poissonsRatio = constantValue;
-      r.temperatureRange = settings.temperatureRange;
-      r.outputFormat = settings.outputFormat;
-      r.property = p;
-      r.phase = c.phase;
-      r.orientation = c.orientation;
-      r.shearAndBulk = settings.shearAndBulk;
-      r.negativeModulus = &positive;
-      tabulator.getData(material, r);
-    }
+    if (!skip && !(constant && p == DP::POISSONS_RATIO))
+      tabulate(&tabulator, p, c, constant && p == DP::ELASTIC_MODULUS, constantValue, &positive);
     if (constant && (p == DP::ELASTIC_MODULUS || p == DP::POISSONS_RATIO)) {
       SolidWorksProp& nu = records[DP::POISSONS_RATIO];
       nu.setTempDependent(false);
       nu.setRTvalue(constantValue);
       nu.setRT_userTemp(TempConversion::getUserTemp(tu, ZadarSolidWorksData::ROOM_TEMPERATURE_K));
     }
-    if (settings.format == W::ZADAR_CLASSIC_DB) {
-      const int d = c.directionIndex >= 0 && c.directionIndex < MultiplePropOutputOptions::NUM_DIRECTIONS
-                        ? c.directionIndex : 0;
-      if (options->zadarClassicWritten[p][d]) {
-        prompts->message("Repeat property warning",
-                         FXString().format("This property (%s) has already been added to this database and duplicate entries are not allowed.",
-                                           records[p].getXYZStr().text()));
-        records[p].setProp(false);
-      }
-      options->zadarClassicWritten[p][d] = true;
-    }
+    if (settings.format == W::ZADAR_CLASSIC_DB) checkClassicRepeat(p, c.directionIndex, prompts);
   }
   bool done = true;
   if (settings.format == W::ZADAR_CLASSIC_DB) {

@@ -11,6 +11,7 @@
 #include "model/Material.h"
 
 class ZadarClassicFile;
+class ZadarSolidWorksData;
 
 class ExportMaterialWriter {
 public:
@@ -72,6 +73,10 @@ public:
   bool write(const Choice* choices, bool databaseChosen, Prompts* prompts);
 
 private:
+  void tabulate(ZadarSolidWorksData* tabulator, int property, const Choice& choice, bool constant,
+                double constantValue, bool* positive);
+  void fillConstantPoissonsRatio(double value, const FXString& direction);
+  void checkClassicRepeat(int property, int directionIndex, Prompts* prompts);
   bool settleConstant(const Choice* choices, bool databaseChosen, Prompts* prompts, bool* constant,
                       double* value);
 

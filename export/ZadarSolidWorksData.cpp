@@ -248,6 +248,32 @@ void ZadarSolidWorksData::getData(const Material& m, const Request& r) {
   tabulate(m, r, zones, companions, numCompanions, tu, factor, correction, slotUnits);
 }
 
+std::vector<double> ZadarSolidWorksData::points(const Request& r, const DataSetZones& zones,
+                                                const Companion* companions, int numCompanions,
+                                                int tu, bool table) const {
+  if (!table) return {zones.singlePoint ? zones.low() : ROOM_TEMPERATURE_K};
+  if (zones.singlePoint) return {zones.low()};
+  double lo = zones.low(), hi = zones.high();
+  if (numCompanions > 0) {
+    for (int i = 0; i < numCompanions; ++i) {
+      lo = std::max(lo, companions[i].zones.low());
+      hi = std::min(hi, companions[i].zones.high());
+    }
+    if (hi < lo) return {};
+  } else if (r.property == DP::THERMAL_CONDUCTIVITY && lo < LOWEST_CONDUCTIVITY_K) {
+    lo = LOWEST_CONDUCTIVITY_K;
+  }
+  if (DP::isPropTemperatureDependent(r.property)) {
+    if (r.temperatureRange == W::RT_AND_ABOVE && hi > ROOM_TEMPERATURE_K)
+      lo = std::max(lo, ROOM_TEMPERATURE_K);
+    else if (r.temperatureRange == W::RT_AND_BELOW && lo < ROOM_TEMPERATURE_K)
+      hi = std::min(hi, ROOM_TEMPERATURE_K);
+  }
+  int cap = POINT_CAP;
+  const double s = step(r, zones, lo, hi, tu, &cap);
+  return grid(lo, hi, s, cap, EquationTypeEnums::isLogOfXFit(zones.type));
+}
+
 void ZadarSolidWorksData::tabulate(const Material&, const Request& r, const DataSetZones& zones,
                                    Companion* companions, int numCompanions, int tu, double factor,
                                    double correction, const int* slotUnits) {
@@ -261,32 +287,9 @@ void ZadarSolidWorksData::tabulate(const Material&, const Request& r, const Data
   rec.setTempDependent(table);
 
   const bool xIsTemperature = DP::isPropTemperatureDependent(p);
-  std::vector<double> xs;
-  if (!table) {
-    xs.push_back(zones.singlePoint ? zones.low() : ROOM_TEMPERATURE_K);
-  } else if (zones.singlePoint) {
-    xs.push_back(zones.low());
-  } else {
-    double lo = zones.low(), hi = zones.high();
-    if (numCompanions > 0) {
-      for (int i = 0; i < numCompanions; ++i) {
-        lo = std::max(lo, companions[i].zones.low());
-        hi = std::min(hi, companions[i].zones.high());
-      }
-    } else if (p == DP::THERMAL_CONDUCTIVITY && lo < LOWEST_CONDUCTIVITY_K) {
-      lo = LOWEST_CONDUCTIVITY_K;
-    }
-    if (xIsTemperature) {
-      if (r.temperatureRange == W::RT_AND_ABOVE && hi > ROOM_TEMPERATURE_K)
-        lo = std::max(lo, ROOM_TEMPERATURE_K);
-      else if (r.temperatureRange == W::RT_AND_BELOW && lo < ROOM_TEMPERATURE_K)
-        hi = std::min(hi, ROOM_TEMPERATURE_K);
-    }
-    int cap = POINT_CAP;
-    const double s = step(r, zones, lo, hi, tu, &cap);
-    xs = grid(lo, hi, s, cap, EquationTypeEnums::isLogOfXFit(zones.type));
-  }
+  const std::vector<double> xs = points(r, zones, companions, numCompanions, tu, table);
   const int n = (int)xs.size();
+  if (n == 0) return;  // the modulus and its Poisson's ratio share no range
   rec.setArraySize(n);
   if (numCompanions > 0) {
     records[DP::SHEAR_MODULUS].setProp(false);

@@ -63,6 +63,10 @@ private:
   void tabulate(const Material& material, const Request& request, const DataSetZones& zones,
                 Companion* companions, int numCompanions, int temperatureUnit, double factor,
                 double correction, const int* slotUnits);
+  /// The x values of the record (kelvin where x is temperature); none when
+  /// the modulus and its companions share no range.
+  std::vector<double> points(const Request& r, const DataSetZones& zones, const Companion* companions,
+                             int numCompanions, int temperatureUnit, bool table) const;
   void setNames(int property, const Request& request, int temperatureUnit, const int* slotUnits,
                 double referenceK);
   double step(const Request& request, const DataSetZones& zones, double lo, double hi,

@@ -145,6 +145,14 @@ TEST(ZadarSolidWorksData, ModulusTakesItsPoissonsRatioRange) {
   Records b;
   tabulate(alone, W::ZADAR_WB_12_DB, UO::ZADAR_XML_FORMAT, MODULUS, b.r);
   EXPECT_FALSE(b.r[MODULUS].getProp());
+  // Data sets that do not overlap give no table.
+  Material apart;
+  addSet(&apart, MODULUS, 293.0, 500.0, "2.0E+02");
+  addSet(&apart, POISSON, 600.0, 800.0, "3.0E-01");
+  Records d;
+  tabulate(apart, W::ZADAR_WB_12_DB, UO::ZADAR_XML_FORMAT, MODULUS, d.r);
+  EXPECT_FALSE(d.r[MODULUS].getProp());
+  EXPECT_FALSE(d.r[POISSON].getProp());
   // A constant ratio that gives a negative bulk modulus clears the flag.
   Records c;
   ZadarSolidWorksData t(c.r);
