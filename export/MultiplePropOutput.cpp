@@ -265,10 +265,16 @@ long MultiplePropOutput::onCmdWriteData(FXObject*, FXSelector, void*) {
   s.classicFile = setup.classicFile;
   ExportMaterialWriter writer(material, s, setup.options);
   const std::vector<ExportMaterialWriter::Choice> c = choices();
-  getApp()->beginWaitCursor();
   const bool database = (databaseRadio->getCheck() && databaseRadio->isEnabled()) || alwaysDatabase->getCheck();
-  writer.write(c.data(), database, prompts);
-  getApp()->endWaitCursor();
+  {
+    // Ended also when the write throws (the data sheet reports that).
+    struct WaitCursor {
+      FXApp* app;
+      explicit WaitCursor(FXApp* a) : app(a) { app->beginWaitCursor(); }
+      ~WaitCursor() { app->endWaitCursor(); }
+    } wait(getApp());
+    writer.write(c.data(), database, prompts);
+  }
   // A modulus without its Poisson's ratio has turned the source to the constant.
   if (setup.options->poissonsRatioType == MultiplePropOutputOptions::CONSTANT_POISSONS_RATIO &&
       c[DP::ELASTIC_MODULUS].phase >= 0 && !writer.findPoissonsRatio(c[DP::ELASTIC_MODULUS], database).pairs)

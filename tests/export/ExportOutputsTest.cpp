@@ -255,6 +255,12 @@ TEST(ExportOutputs, ClassicGroupsOfThree) {
   ASSERT_TRUE(empty.close());
   EXPECT_EQ(empty.getText().find("/COM, MATERIAL"), -1);
   EXPECT_GE(empty.getText().find("/COM, _MATL IS THE ZADAR"), 0);
+  // A file that cannot be written is never reported open.
+  ZadarClassicFile nowhere;
+  EXPECT_FALSE(nowhere.create((dir() + "/missing/folder/a.SI_MPL").c_str(), 1));
+  EXPECT_FALSE(nowhere.isOpen());
+  EXPECT_FALSE(nowhere.addMaterial("x", none.r, OutputOptions::Formatting()));
+  EXPECT_FALSE(nowhere.close());
 }
 
 TEST(ExportOutputs, Flow3DCsvRowsParse) {
