@@ -67,6 +67,14 @@ TEST(ExportOutputs, SolidWorksFileIsWellFormed) {
   EXPECT_GE(material.find("<DENS displayname=\"Mass density\" value=\"7.850000e+03\"/>"), 0);
   EXPECT_GE(material.find("<KX displayname=\"Thermal conductivity\" value=\"1.000000e+00\" usepropertycurve=\"1\"/>"), 0);
   EXPECT_GE(material.find("<data points=\"200.00 5.000000e+01\"/>"), 0);
+  // The reference, then the note, before a curve; none for a single value.
+  const FXint reference = material.find("<!-- Handbook of steels, 1990 -->");
+  EXPECT_GE(reference, 0);
+  const FXint note = material.find("<!-- test - - note - -&gt;", reference);
+  const FXint curve = material.find("<materialcurve id=\"16\"", reference);
+  EXPECT_GT(note, reference);
+  EXPECT_GT(curve, note);
+  EXPECT_LT(material.find("<materialcurve id=\"9\""), 0);  // density is a value here
   EXPECT_TRUE(wellFormed("db.sldmat", W::getSolidWorksFile(material)));
   EXPECT_TRUE(W::writeDataToSolidWorksXMLdatabase("", 0, a.r).empty());
 }
@@ -227,13 +235,16 @@ TEST(ExportOutputs, ClassicFilePassesTheCommandChecker) {
   EXPECT_EQ(content[2], "_MATL=7");
   EXPECT_EQ(content.back(), "/GO");
   bool reft = false, prxy = false;
+  int refts = 0;
   for (const std::string& l : content) {
+    refts += l.rfind("MP,REFT", 0) == 0;
     reft = reft || l == "MP,REFT,_MATL,20.0";
     prxy = prxy || l.rfind("MPDATA, PRXY, _MATL, 1, 3.000000e-01", 0) == 0;
     EXPECT_NE(l.rfind("/CLEAR", 0), 0u);
     EXPECT_EQ(l.find(';'), std::string::npos) << l;
   }
   EXPECT_TRUE(reft);
+  EXPECT_EQ(refts, 1);  // the mean expansion coefficient only
   EXPECT_TRUE(prxy);
   // The checker itself catches what it is there for.
   EXPECT_NE(checkClassic({"MPTEMP,,,,,,,,,,", "MPTEMP, 1, 1, 2, 3", "MPDATA, EX, _MATL, 1, 1, 2"}), "");
@@ -357,11 +368,13 @@ TEST(ExportOutputs, WorkbenchRoomTemperatureValue) {
   d.setRTvalue(7850.0);
   d.setLongName("Density");
   d.setUnitsStr("kg m^-3");
+  a.r[2].setMainComposition("Cu & Zn");
   FXString messages;
   const FXString text = W::get_Zadar_WB2_material("x", nullptr, a.r, true, &messages);
   EXPECT_GE(text.find("            <Data format=\"float\">7.850000e+03</Data>\n"
                       "            <ParameterValue parameter=\"pa0\" format=\"float\">\n"
                       "              <Data>0.0</Data>\n"), 0) << text.text();
+  EXPECT_GE(text.find("<Description>Cu + Zn</Description>"), 0);
 }
 
 TEST(ExportOutputs, Flow3DMaterialsLineNamesEachSource) {
