@@ -33,6 +33,7 @@
 #include "base/FoxCompat.h"
 #include "base/UIColorsStruct.h"
 
+class ExportDatabaseLauncher;
 class MenuTitleWin10Style;
 class OutputOptions;
 class SearchHitList;
@@ -541,8 +542,7 @@ private:
   void setQuickSearchLabel();
   void focusQuickSearch();
   void collectMultiPlotMatNames();
-  void applyOptionRecordsFromSettings();
-  void collectOptionRecordsIntoSettings();
+  void setUpExportLauncher(ExportDatabaseLauncher* launcher);
   FXString getExcludedMatsList() const;
   void setSolidWorksSettings();
   void setSolidWorksTemperatureData();

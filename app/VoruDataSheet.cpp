@@ -5,6 +5,8 @@
 #include "utilities/Utilities_voru.h"
 #include "datasheet/MaterialDataForm.h"
 #include "datasheet/PlotWindowOpener.h"
+#include "catalog/GlobalUnits.h"
+#include "export/ExportDatabaseLauncher.h"
 
 void Voru::callMaterialDataForm() {
   const long m = materialIndexToGetDataFor;
@@ -38,6 +40,9 @@ void Voru::callMaterialDataForm() {
     sheet.setPlotRecords(&settings.plotOptions, &settings.multiMaterialsPropertyPlotsOptions);
     PlotWindowOpener plotWindows;
     sheet.setPlotWindowLauncher(&plotWindows);
+    ExportDatabaseLauncher database;
+    setUpExportLauncher(&database);
+    sheet.setDatabaseOutputLauncher(&database);
     sheet.create();
     sheet.execute(PLACEMENT_OWNER);
     sheet.getData(&settings.useBoldFontForSelectedItems, &settings.enableHighlighting,
@@ -54,4 +59,21 @@ void Voru::callMaterialDataForm() {
   setElementButtonsToolTips();
   if (isElementIndex(m)) highlightLastSelectedMaterial(true);
   raiseDatabaseWindow();
+}
+
+// The export choices of the main window that every property selection
+// run from the data sheet works with.
+void Voru::setUpExportLauncher(ExportDatabaseLauncher* launcher) {
+  MultiplePropOutput::Setup& s = launcher->setup;
+  s.flow3DUnits = settings.flow_3d_units_type;
+  s.temperatureDependent = settings.solidWorksTemperatureDependentData;
+  s.increment = settings.solidWorksZadarXML_dt;
+  s.temperatureRange = settings.solidWorksZadarTempRange;
+  s.boldHighlighting = settings.useBoldFontForSelectedItems;
+  s.colorHighlighting = settings.enableHighlighting;
+  s.shearAndBulk = true;
+  s.options = &settings.multiplePropOutputOptions;
+  s.temperatureUnit = __global_unitsIndexClass.getTemperatureUnits();
+  launcher->formatting = outputOptions->formatting;
+  launcher->unicodeSymbols = settings.useUnicodeSymbols;
 }

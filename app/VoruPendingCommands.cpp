@@ -22,15 +22,6 @@ long Voru::onCmdPendingExport(FXObject*, FXSelector, void*) {
 
 // ---- hooks ----------------------------------------------------------------------------------
 
-// The option record of the export windows still to come
-// (MultiplePropOutputOptions) takes its values from the value group of the
-// same name in the settings once the file has been read, and gives them
-// back before it is written.  The records that already take the place of
-// their groups in VoruSettings need neither.
-void Voru::applyOptionRecordsFromSettings() {}
-
-void Voru::collectOptionRecordsIntoSettings() {}
-
 // Before the settings are written: the names of the current multi-plot set
 // (their plain full names) go into settings.savedMultiPlotMatNames.  The set
 // was built from the saved names at start-up, so an emptied set stays empty.

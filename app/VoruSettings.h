@@ -7,11 +7,7 @@
 //
 // Member names are the names of their keys.  The option records that other
 // windows edit in place are held here, so the windows edit the settings
-// directly.  Records whose windows do not exist yet are kept as plain value
-// groups under the record's name with the record's member names; the file
-// round-trips them unchanged.  When such a record is built it either takes
-// the group's place (same member names, so the key table keeps working) or
-// copies from and to the group where its window is opened and closed.
+// directly.
 #pragma once
 
 #include "app/VoruConstants.h"
@@ -24,6 +20,7 @@
 #include "plot/MultiMaterialsPropertyPlotsOptions.h"
 #include "plot/PlotOptions.h"
 #include "dialogs/ExcelOptions.h"
+#include "export/MultiplePropOutputOptions.h"
 #include "model/MatsToExcludeEnum.h"
 #include "search/SearchReportOptions.h"
 #include "base/FoxCompat.h"
@@ -47,13 +44,9 @@ public:
   /// MaterialDataFormOptions (datasheet/): the record itself is kept here.
   using MaterialDataFormOptionsValues = MaterialDataFormOptions;
 
-  /// MultiplePropOutputOptions: the property selection of the exports.
-  struct MultiplePropOutputOptionsValues {
-    int multiplePropOutput_w = 1200;
-    int multiplePropOutput_h = 520;
-    int poissonsRatioType = 0;
-    bool usePoissonsRatioFromDBforFEA = true;
-  };
+  /// MultiplePropOutputOptions (export/): the record itself is kept here;
+  /// only its size and Poisson's ratio choices are written.
+  using MultiplePropOutputOptionsValues = MultiplePropOutputOptions;
 
   /// MultiMaterialsPropertyPlotsOptions (plot/): the record itself is kept here.
   using MultiMaterialsPropertyPlotsOptionsValues = MultiMaterialsPropertyPlotsOptions;

@@ -153,7 +153,6 @@ void Voru::collectSettingsFromWidgets() {
   settings.materialIndexToGetDataFor = materialIndexToGetDataFor;
   settings.lastTabIndex = tabOfCurrentMaterial();
   collectMultiPlotMatNames();
-  collectOptionRecordsIntoSettings();
 }
 
 void Voru::writeIniFile() {

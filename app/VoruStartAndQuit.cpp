@@ -60,7 +60,6 @@ void Voru::setDefaults() {
   applyUnitsFromSettings();
   settings.plotOptions.temperatureUnits =
       settings.unitIndex[UnitsNamesEnums::TEMPERATURE_FAMILY];
-  applyOptionRecordsFromSettings();
   currentListBoxIndex = -1;
   applyProgramFont();
 

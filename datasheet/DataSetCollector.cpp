@@ -37,7 +37,7 @@ FXString DataSetCollector::errorText(int n, int property, int phase, int orienta
   return start + supportAddress + "\n\n" + material->getFullName() + ids;
 }
 
-bool DataSetCollector::takeSet(const Phase* phase, const Orientation* o, DataSetZones* z) const {
+bool DataSetCollector::takeSet(const Phase* phase, const Orientation* o, DataSetZones* z) {
   const int n = o ? o->getNumEquation() : phase->getNumEquation();
   if (n < 1) return false;
   z->count = n > DataSetZones::MAX_ZONES ? DataSetZones::MAX_ZONES : n;

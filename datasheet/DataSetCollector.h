@@ -57,12 +57,16 @@ public:
   bool fullPoissonsRatioSet() const { return fullPoissonsSet; }
   double singlePoissonsRatio() const { return singlePoissons; }
 
+  /// The zones of the orientation's data set when o is given, else of the
+  /// phase's; false when that level holds no data set.
+  static bool takeSet(const Phase* phase, const Orientation* o, DataSetZones* z);
+  /// Whether the bounds ascend, start at 0 or above and every zone has a text.
+  static bool zonesSound(const DataSetZones& z);
+
   /// The error text (n) for the selection; property 19 for (4) to (7).
   FXString errorText(int n, int property, int phase, int orientation) const;
 
 private:
-  bool takeSet(const Phase* phase, const Orientation* o, DataSetZones* z) const;
-  static bool zonesSound(const DataSetZones& z);
   void findPoissonsRatio(const MaterialDataFormOptions& options, bool multiColumnE);
 
   const Material* material;

@@ -1,0 +1,170 @@
+#include "export/ExportMaterialWriter.h"
+
+#include "catalog/DefinePropNames.h"
+#include "catalog/GlobalUnits.h"
+#include "catalog/TempConversion.h"
+#include "catalog/UnitsDefinitions.h"
+#include "datasheet/DataSetCollector.h"
+#include "export/ExportPropertyChoices.h"
+#include "export/WriteXMLDatabases.h"
+#include "export/ZadarClassicFile.h"
+#include "export/ZadarSolidWorksData.h"
+#include "model/Orientation.h"
+#include "model/Phase.h"
+
+namespace {
+using W = WriteXMLDatabases;
+using DP = DefinePropNames;
+}  // namespace
+
+ExportMaterialWriter::ExportMaterialWriter(const Material& m, const Settings& s,
+                                           MultiplePropOutputOptions* o, SolidWorksProp* r)
+    : material(m), settings(s), options(o), records(r) {}
+
+ExportMaterialWriter::PoissonsRatio ExportMaterialWriter::findPoissonsRatio(const Choice& modulus,
+                                                                            bool databaseChosen) const {
+  PoissonsRatio out;
+  const Phase *ePhase, *nuPhase;
+  const Orientation *eO, *nuO;
+  DataSetCollector::selectedSet(material, DP::ELASTIC_MODULUS, modulus.phase,
+                                modulus.orientationEnabled ? modulus.orientation : -1, &ePhase, &eO);
+  DataSetCollector::selectedSet(material, DP::POISSONS_RATIO, modulus.phase, eO ? modulus.orientation : -1,
+                                &nuPhase, &nuO);
+  if (!ePhase || !nuPhase || nuPhase->getName() != ePhase->getName()) return out;
+  if (eO && (!nuO || nuO->getName() != eO->getName())) return out;
+  DataSetZones zones;
+  if (!DataSetCollector::takeSet(nuPhase, nuO, &zones)) return out;
+  out.pairs = true;
+  out.singlePoint = zones.singlePoint;
+  if (zones.singlePoint) out.value = FoxCompat::toDouble(FXString(zones.equations[0]).trim());
+  out.useDatabase = databaseChosen;
+  return out;
+}
+
+bool ExportMaterialWriter::settleConstant(const Choice* choices, bool databaseChosen, Prompts* prompts,
+                                          bool* constant, double* value) {
+  const PoissonsRatio nu = findPoissonsRatio(choices[DP::ELASTIC_MODULUS], databaseChosen);
+  if (!nu.pairs) options->poissonsRatioType = MultiplePropOutputOptions::CONSTANT_POISSONS_RATIO;
+  *constant = false;
+  if (nu.pairs && nu.useDatabase && !nu.singlePoint) return true;
+  *constant = true;
+  if (nu.pairs && nu.singlePoint && nu.useDatabase) {
+    *value = nu.value;
+    return true;
+  }
+  double v = options->constantPoissonsRatio < 1e-6 ? DEFAULT_POISSONS_RATIO : options->constantPoissonsRatio;
+  bool valid = false;
+  while (!valid)
+    if (!prompts->askConstantPoissonsRatio(&v, &valid)) return false;
+  options->constantPoissonsRatio = v;
+  *value = v;
+  return true;
+}
+
+void ExportMaterialWriter::fillConstantPoissonsRatio(double value, const FXString& direction) {
+  SolidWorksProp& nu = records[DP::POISSONS_RATIO];
+  nu.setProp(true);
+  nu.setRTvalue(value);
+  nu.setLongName(DP::propName(DP::SOLIDWORKS_NAME, DP::POISSONS_RATIO));
+  nu.setShortName(DP::propName(DP::SOLIDWORKS_ID, DP::POISSONS_RATIO));
+  nu.setUnitsType(DP::solidWorksCurveUnitsNumber(W::SOLIDWORKS_UNITS_NUMBER, DP::POISSONS_RATIO));
+  nu.setCurveID(DP::solidWorksCurveUnitsNumber(W::SOLIDWORKS_CURVE_ID, DP::POISSONS_RATIO));
+  nu.setTempDependent(false);
+  UnitsDefinitions units;
+  int slots[SolidWorksProp::NUM_ENTRIES];
+  units.setAllUnits(slots);
+  nu.setUnitsStr(UnitsDefinitions::getUnitLabel(DP::POISSONS_RATIO, slots));
+  nu.setXYZStr(direction);
+}
+
+void ExportMaterialWriter::tabulate(ZadarSolidWorksData* tabulator, int p, const Choice& c,
+                                    bool constant, double constantValue, bool* positive) {
+  ZadarSolidWorksData::Request r;
+  r.temperatureDependent = settings.temperatureDependent;
+  r.zadarLabel = c.direction;
+  r.constantPoissonsRatio = constant;
+  r.databaseMaterialName = &options->databaseMaterialName;
+  r.coefficientFlag = settings.coefficientFlag;
+  r.increment = settings.increment;
+  r.poissonsRatio = constantValue;
+  r.temperatureRange = settings.temperatureRange;
+  r.outputFormat = settings.outputFormat;
+  r.property = p;
+  r.phase = c.phase;
+  r.orientation = c.orientation;
+  r.shearAndBulk = settings.shearAndBulk;
+  r.negativeModulus = positive;
+  tabulator->getData(material, r);
+}
+
+void ExportMaterialWriter::checkClassicRepeat(int p, int directionIndex, Prompts* prompts) {
+  const int d = directionIndex >= 0 && directionIndex < MultiplePropOutputOptions::NUM_DIRECTIONS
+                    ? directionIndex : 0;
+  if (options->zadarClassicWritten[p][d]) {
+    prompts->message("Repeat property warning",
+                     FXString().format("This property (%s) has already been added to this database and duplicate entries are not allowed.",
+                                       records[p].getXYZStr().text()));
+    records[p].setProp(false);
+  }
+  options->zadarClassicWritten[p][d] = true;
+}
+
+bool ExportMaterialWriter::write(const Choice* choices, bool databaseChosen, Prompts* prompts) {
+  bool ticked[NUM_PROPERTIES];
+  for (int p = 0; p < NUM_PROPERTIES; ++p) ticked[p] = choices[p].include;
+  if (ExportPropertyChoices::moreThanOneStressStrain(ticked)) {
+    prompts->message("Stress-strain error",
+                     "You can only select either tensile stress-strain OR compressive stress-strain but not both\n\n"
+                     "Uncheck one and re-write the data.");
+    return false;
+  }
+  ZadarSolidWorksData tabulator(records);
+  tabulator.setData(settings.format, settings.formatting);
+  bool positive = true;
+  bool constant = false;
+  double constantValue = DEFAULT_POISSONS_RATIO;
+  const bool flow3D = W::isFlow3D(settings.format);
+  const int tu = __global_unitsIndexClass.getTemperatureUnits();
+  for (int p = 0; p < NUM_PROPERTIES; ++p) {
+    const Choice& c = choices[p];
+    if (!c.include) continue;
+    if (c.phaseText.empty()) {
+      prompts->message("Phase error", FXString().format("You must select a non-blank phase for \"%s\".", c.caption.text()));
+      return false;
+    }
+    if (c.orientationEnabled && c.orientationText.empty()) {
+      prompts->message("Orientation error",
+                       FXString().format("You must select a non-blank orientation for \"%s\".", c.caption.text()));
+      return false;
+    }
+    if (p == DP::ELASTIC_MODULUS) {
+      if (!settleConstant(choices, databaseChosen, prompts, &constant, &constantValue)) return false;
+      if (constant) fillConstantPoissonsRatio(constantValue, choices[DP::POISSONS_RATIO].direction);
+    }
+    const bool skip = constant && flow3D &&
+                      (p == DP::POISSONS_RATIO || (settings.shearAndBulk && (p == DP::SHEAR_MODULUS || p == DP::BULK_MODULUS)));
+    if (!skip && !(constant && p == DP::POISSONS_RATIO))
+      tabulate(&tabulator, p, c, constant && p == DP::ELASTIC_MODULUS, constantValue, &positive);
+    if (constant && (p == DP::ELASTIC_MODULUS || p == DP::POISSONS_RATIO)) {
+      SolidWorksProp& nu = records[DP::POISSONS_RATIO];
+      nu.setTempDependent(false);
+      nu.setRTvalue(constantValue);
+      nu.setRT_userTemp(TempConversion::getUserTemp(tu, ZadarSolidWorksData::ROOM_TEMPERATURE_K));
+    }
+    if (settings.format == W::ZADAR_CLASSIC_DB) checkClassicRepeat(p, c.directionIndex, prompts);
+  }
+  bool done = true;
+  if (settings.format == W::ZADAR_CLASSIC_DB) {
+    if (!settings.classicFile || !settings.classicFile->isOpen()) {
+      prompts->message("Database file error", "The database file cannot be written or has been corrupted.");
+      done = false;
+    } else if (!settings.classicFile->addMaterial(material.getFullName(), records, settings.formatting)) {
+      prompts->message("Database file error", "The database file cannot be written or has been corrupted.");
+      done = false;
+    }
+  }
+  if (!positive)
+    prompts->message("Database error",
+                     "Some of the shear/bulk modulus values calculated using the constant Poission's ratio are less than 0.");
+  return done;
+}

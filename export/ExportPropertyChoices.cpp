@@ -1,0 +1,93 @@
+#include "export/ExportPropertyChoices.h"
+
+#include <cmath>
+
+#include "catalog/DefinePropNames.h"
+#include "catalog/UserLabels.h"
+#include "export/WriteXMLDatabases.h"
+#include "model/Orientation.h"
+#include "model/Phase.h"
+#include "model/Property.h"
+
+
+ExportPropertyChoices::ExportPropertyChoices(const Material* m, int f, OutputOptions::Formatting fm)
+    : material(m), format(f), formatting(fm) {}
+
+FXString ExportPropertyChoices::rendered(const FXString& name) const {
+  return UserLabels::getLabel(UserLabels::PLAIN_TEXT_ENCODING, formatting, name);
+}
+
+std::vector<ExportPropertyChoices::Entry> ExportPropertyChoices::phases(int property) const {
+  std::vector<Entry> out;
+  const Property* p = material->getProperty(property);
+  if (!p || !material->getAvailableProperty(property)) return out;
+  for (int i = 0; i < Property::MAX_PHASES; ++i) {
+    const Phase* phase = p->getPhase(i);
+    if (phase && phase->getAvailability()) out.push_back({i, rendered(phase->getName())});
+  }
+  return out;
+}
+
+bool ExportPropertyChoices::startsAtZeroStrain(const Phase* phase, const Orientation* o) const {
+  const double first = o ? o->getTemperature(0) : phase->getTemperature(0);
+  return first < ZERO_STRAIN;
+}
+
+ExportPropertyChoices::Orientations ExportPropertyChoices::orientations(int property, int phaseIndex) const {
+  Orientations out;
+  const Property* p = material->getProperty(property);
+  const Phase* phase = p ? p->getPhase(phaseIndex) : nullptr;
+  if (!phase) return out;
+  const bool workbenchCurve = format == WriteXMLDatabases::ZADAR_WB_12_DB && isStressStrain(property);
+  const bool xIsTemperature = DefinePropNames::isPropTemperatureDependent(property);
+  int preferred = -1;
+  for (int i = 0; i < Phase::MAX_ORIENTATIONS; ++i) {
+    const Orientation* o = phase->getOrientation(i);
+    if (!o || !o->getAvailability()) continue;
+    out.anyWithData = true;
+    if (workbenchCurve && !startsAtZeroStrain(phase, o)) continue;
+    if (!xIsTemperature &&
+        std::fabs(o->getRefTemperatureK() - ROOM_TEMPERATURE_K) < ROOM_TEMPERATURE_WINDOW_K)
+      preferred = (int)out.entries.size();
+    out.entries.push_back({i, rendered(o->getName())});
+  }
+  if (!out.entries.empty()) out.selected = preferred >= 0 ? preferred : 0;
+  return out;
+}
+
+bool ExportPropertyChoices::stressStrainFromZero(int property) const {
+  const Property* p = material->getProperty(property);
+  for (const Entry& e : phases(property)) {
+    const Phase* phase = p->getPhase(e.index);
+    const Orientations o = orientations(property, e.index);
+    if (!o.entries.empty()) return true;
+    if (!o.anyWithData && startsAtZeroStrain(phase, nullptr)) return true;
+  }
+  return false;
+}
+
+bool ExportPropertyChoices::modulusPairsWithPoissonsRatio() const {
+  const Property* nu = material->getProperty(DefinePropNames::POISSONS_RATIO);
+  if (!nu) return false;
+  for (const Entry& e : phases(DefinePropNames::ELASTIC_MODULUS))
+    if (nu->getPhase(e.index) && nu->getPhase(e.index)->getAvailability()) return true;
+  return false;
+}
+
+std::vector<FXString> ExportPropertyChoices::classicDirections(int property) {
+  std::vector<FXString> out;
+  const FXString list = DefinePropNames::propName(DefinePropNames::ZADAR_CLASSIC_COMPONENTS, property);
+  if (list == DefinePropNames::UNKNOWN_PROPERTY_NAME) return out;
+  const int count = FoxCompat::toInt(list.section(' ', 0));
+  for (int i = 1; i <= count && i <= 3; ++i) {
+    const FXString label = list.section(' ', i);
+    if (!label.empty()) out.push_back(label);
+  }
+  return out;
+}
+
+bool ExportPropertyChoices::moreThanOneStressStrain(const bool* ticked) {
+  int n = 0;
+  for (int p : {4, 12, 35, 36}) n += ticked[p] ? 1 : 0;
+  return n > 1;
+}

@@ -1,0 +1,131 @@
+// The "Write data" step: refused choices, the Poisson's ratio source of the
+// elastic modulus, ZADAR Classic duplicates and a missing file.
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "catalog/GlobalUnits.h"
+#include "export/ExportMaterialWriter.h"
+#include "export/ZadarClassicFile.h"
+#include "tests/export/ExportFixtures.h"
+#include "tests/support/ProgramRunSupport.h"
+
+using namespace ExportFixtures;
+
+namespace {
+
+struct FakePrompts : ExportMaterialWriter::Prompts {
+  std::vector<std::string> titles;
+  std::vector<double> asked;     ///< the value each prompt started from
+  std::deque<double> answers;    ///< typed values; none left: cancel
+  void message(const FXString& title, const FXString&) override { titles.push_back(title.text()); }
+  bool askConstantPoissonsRatio(double* value, bool* valid) override {
+    asked.push_back(*value);
+    if (answers.empty()) return false;
+    *value = answers.front();
+    answers.pop_front();
+    *valid = *value >= 0.001 && *value <= 0.5;
+    return true;
+  }
+};
+
+struct Fixture {
+  SolidWorksProp records[SolidWorksProp::NUM_ENTRIES];
+  MultiplePropOutputOptions options;
+  std::vector<ExportMaterialWriter::Choice> choices = std::vector<ExportMaterialWriter::Choice>(52);
+  FakePrompts prompts;
+
+  void tick(int p, const char* direction = "", int d = 0) {
+    choices[p].include = true;
+    choices[p].phaseText = "solid";
+    choices[p].direction = direction;
+    choices[p].directionIndex = d;
+  }
+  bool write(const Material& m, int format, int output, ZadarClassicFile* file = nullptr,
+             bool database = true) {
+    ExportMaterialWriter::Settings s;
+    s.format = format;
+    s.outputFormat = output;
+    s.classicFile = file;
+    ExportMaterialWriter w(m, s, &options, records);
+    return w.write(choices.data(), database, &prompts);
+  }
+};
+
+}  // namespace
+
+TEST(ExportMaterialWriter, RefusesTwoStressStrainCurvesAndBlankPhases) {
+  Fixture f;
+  f.tick(4);
+  f.tick(35);
+  EXPECT_FALSE(f.write(steel(), W::SOLIDWORKS_DB, UO::SOLIDWORKS_XML_FORMAT));
+  EXPECT_EQ(f.prompts.titles, std::vector<std::string>{"Stress-strain error"});
+  Fixture g;
+  g.tick(DENSITY);
+  g.choices[DENSITY].phaseText = "";
+  EXPECT_FALSE(g.write(steel(), W::SOLIDWORKS_DB, UO::SOLIDWORKS_XML_FORMAT));
+  EXPECT_EQ(g.prompts.titles, std::vector<std::string>{"Phase error"});
+  Fixture h;
+  h.tick(DENSITY);
+  h.choices[DENSITY].orientationEnabled = true;
+  EXPECT_FALSE(h.write(steel(), W::SOLIDWORKS_DB, UO::SOLIDWORKS_XML_FORMAT));
+  EXPECT_EQ(h.prompts.titles, std::vector<std::string>{"Orientation error"});
+}
+
+TEST(ExportMaterialWriter, ConstantPoissonsRatioIsAskedUntilValid) {
+  Material m;
+  m.setFullName("Plain");
+  addSet(&m, MODULUS, 293.0, 1200.0, "2.0E+02");
+  Fixture f;
+  f.tick(MODULUS);
+  f.prompts.answers = {0.9, 0.28};
+  EXPECT_TRUE(f.write(m, W::SOLIDWORKS_DB, UO::SOLIDWORKS_XML_FORMAT));
+  EXPECT_EQ(f.prompts.asked, (std::vector<double>{0.33, 0.9}));
+  EXPECT_TRUE(f.records[POISSON].getProp());
+  EXPECT_FALSE(f.records[POISSON].getTempDependent());
+  EXPECT_DOUBLE_EQ(f.records[POISSON].getRTvalue(), 0.28);
+  EXPECT_STREQ(f.records[POISSON].getShortName().text(), "NUXY");
+  // The next write starts from the last value; a cancel stops it.
+  f.prompts.asked.clear();
+  EXPECT_FALSE(f.write(m, W::SOLIDWORKS_DB, UO::SOLIDWORKS_XML_FORMAT));
+  EXPECT_EQ(f.prompts.asked, (std::vector<double>{0.28}));
+}
+
+TEST(ExportMaterialWriter, SingleDatabaseRatioNeedsNoPrompt) {
+  Material m;
+  m.setFullName("Plain");
+  addSet(&m, MODULUS, 293.0, 1200.0, "2.0E+02");
+  m.setSinglePointRTData(POISSON, 0, "solid", "", "", 0.31, "");
+  Fixture f;
+  f.tick(MODULUS);
+  EXPECT_TRUE(f.write(m, W::FLOW_3D_DBS, UO::FLOW_3D_FORMAT));
+  EXPECT_TRUE(f.prompts.asked.empty());
+  EXPECT_DOUBLE_EQ(f.records[POISSON].getRTvalue(), 0.31);
+  EXPECT_FALSE(f.records[POISSON].getTempDependent());
+}
+
+TEST(ExportMaterialWriter, ClassicRefusesDuplicatesAndAMissingFile) {
+  const UnitsIndexClass before = __global_unitsIndexClass;
+  __global_unitsIndexClass.setZadarClassicUnits(W::SI_MPL);
+  const std::string path = ProgramRun::makeTempDir() + "/a.SI_MPL";
+  ZadarClassicFile file;
+  ASSERT_TRUE(file.create(path.c_str(), 0));
+  Fixture f;
+  f.tick(CONDUCTIVITY, "KXX", 0);
+  EXPECT_TRUE(f.write(steel(), W::ZADAR_CLASSIC_DB, UO::ZADAR_CLASSIC_FORMAT, &file));
+  EXPECT_TRUE(f.prompts.titles.empty());
+  EXPECT_GE(file.getText().find("MPDATA, KXX, _MATL, 1"), 0);
+  EXPECT_TRUE(f.write(steel(), W::ZADAR_CLASSIC_DB, UO::ZADAR_CLASSIC_FORMAT, &file));
+  EXPECT_EQ(f.prompts.titles, std::vector<std::string>{"Repeat property warning"});
+  f.prompts.titles.clear();
+  f.choices[CONDUCTIVITY].direction = "KYY";
+  f.choices[CONDUCTIVITY].directionIndex = 1;
+  EXPECT_TRUE(f.write(steel(), W::ZADAR_CLASSIC_DB, UO::ZADAR_CLASSIC_FORMAT, &file));
+  EXPECT_TRUE(f.prompts.titles.empty());
+  EXPECT_GE(file.getText().find("MPDATA, KYY, _MATL, 1"), 0);
+  Fixture g;
+  g.tick(DENSITY, "DENS", 0);
+  EXPECT_FALSE(g.write(steel(), W::ZADAR_CLASSIC_DB, UO::ZADAR_CLASSIC_FORMAT, nullptr));
+  EXPECT_EQ(g.prompts.titles, std::vector<std::string>{"Database file error"});
+  __global_unitsIndexClass = before;
+}

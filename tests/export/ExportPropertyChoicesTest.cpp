@@ -1,0 +1,69 @@
+// What the property selection offers: phases and orientations that hold
+// data, the orientation measured nearest room temperature, the Classic
+// directions, and Workbench's rule on stress-strain curves.
+#include <gtest/gtest.h>
+
+#include "export/ExportPropertyChoices.h"
+#include "tests/export/ExportFixtures.h"
+
+using namespace ExportFixtures;
+using C = ExportPropertyChoices;
+
+namespace {
+
+void addCurve(Material* m, int property, int orientation, double start, double testTemperatureK) {
+  const double x[2] = {start, 0.2};
+  const FXString eq[1] = {"1.0E+03x + 1.0E+02"};
+  FXString name;
+  name.format("at %.0f K", testTemperatureK);
+  m->setData(property, 0, orientation, "solid", name, "", "", testTemperatureK, 1, E::POLYNOMINAL, x, eq, "");
+}
+
+}  // namespace
+
+TEST(ExportPropertyChoices, PhasesAndOrientationsWithData) {
+  Material m = steel();
+  addSet(&m, CONDUCTIVITY, 1500.0, 3000.0, "3.0E-01", 3);
+  const C choices(&m, W::SOLIDWORKS_DB, OutputOptions::Formatting());
+  const std::vector<C::Entry> phases = choices.phases(CONDUCTIVITY);
+  ASSERT_EQ(phases.size(), 2u);
+  EXPECT_EQ(phases[1].index, 3);
+  EXPECT_STREQ(phases[1].name.text(), "liquid");
+  EXPECT_TRUE(choices.phases(2).empty());
+  const C::Orientations none = choices.orientations(CONDUCTIVITY, 0);
+  EXPECT_TRUE(none.entries.empty());
+  EXPECT_EQ(none.selected, -1);
+}
+
+TEST(ExportPropertyChoices, RoomTemperatureCurveIsPreferred) {
+  Material m;
+  addCurve(&m, STRESS_STRAIN, 0, 0.0, 700.0);
+  addCurve(&m, STRESS_STRAIN, 1, 0.0, 295.0);
+  addCurve(&m, STRESS_STRAIN, 2, 0.002, 293.0);
+  const C solid(&m, W::SOLIDWORKS_DB, OutputOptions::Formatting());
+  const C::Orientations all = solid.orientations(STRESS_STRAIN, 0);
+  ASSERT_EQ(all.entries.size(), 3u);
+  EXPECT_EQ(all.entries[all.selected].index, 2);  // the last within 8 K of 293 K
+  // Workbench lists only curves from zero strain.
+  const C workbench(&m, W::ZADAR_WB_12_DB, OutputOptions::Formatting());
+  const C::Orientations zero = workbench.orientations(STRESS_STRAIN, 0);
+  ASSERT_EQ(zero.entries.size(), 2u);
+  EXPECT_EQ(zero.entries[zero.selected].index, 1);
+  EXPECT_TRUE(workbench.stressStrainFromZero(STRESS_STRAIN));
+  Material late;
+  addCurve(&late, STRESS_STRAIN, 0, 0.002, 293.0);
+  EXPECT_FALSE(C(&late, W::ZADAR_WB_12_DB, OutputOptions::Formatting()).stressStrainFromZero(STRESS_STRAIN));
+}
+
+TEST(ExportPropertyChoices, DirectionsAndStressStrainRule) {
+  const std::vector<FXString> ex = C::classicDirections(MODULUS);
+  ASSERT_EQ(ex.size(), 3u);
+  EXPECT_STREQ(ex[1].text(), "EY");
+  EXPECT_EQ(C::classicDirections(DENSITY).size(), 1u);
+  EXPECT_TRUE(C::classicDirections(STRESS_STRAIN).empty());
+  bool ticked[52] = {};
+  ticked[4] = true;
+  EXPECT_FALSE(C::moreThanOneStressStrain(ticked));
+  ticked[35] = true;
+  EXPECT_TRUE(C::moreThanOneStressStrain(ticked));
+}

@@ -1,0 +1,235 @@
+// The export dialogs on a real display: the constant Poisson's ratio prompt,
+// the FLOW-3D units prompt, the SOLIDWORKS colour window and the property
+// selection with its write.
+#include <gtest/gtest.h>
+
+#include "export/ConstantPoissonsRatio.h"
+#include "export/Flow3Dunits.h"
+#include "export/MultiplePropOutput.h"
+#include "export/SolidWorksColorWindow.h"
+#include "export/WriteXMLDatabases.h"
+#include "support/DialogTestActions.h"
+#include "support/GuiTestSupport.h"
+#include "support/ModalDriverSupport.h"
+#include "tests/export/ExportFixtures.h"
+#include "widgets/ComboBox_zrk1.h"
+
+using namespace ExportFixtures;
+
+namespace {
+
+// An owner that counts the material-colour messages it receives.
+class ColourOwner : public FXMainWindow {
+  FXDECLARE(ColourOwner)
+public:
+  ColourOwner(FXApp* a) : FXMainWindow(a, "owner", nullptr, nullptr, DECOR_ALL, 0, 0, 900, 700) {}
+  long onColour(FXObject*, FXSelector, void* ptr) {
+    ++changes;
+    last = (FXColor)(FXuval)ptr;
+    return 1;
+  }
+  int changes = 0;
+  FXColor last = 0;
+
+protected:
+  ColourOwner() {}
+};
+
+FXDEFMAP(ColourOwner) ColourOwnerMap[] = {
+    FXMAPFUNC(SEL_COMMAND, SolidWorksColorWindow::ID_MATERIAL_COLOR, ColourOwner::onColour)};
+FXIMPLEMENT(ColourOwner, FXMainWindow, ColourOwnerMap, ARRAYNUMBER(ColourOwnerMap))
+
+UIColorsStruct theme() {
+  UIColorsStruct c{};
+  c.windowBackgroundColor = FXRGB(236, 233, 216);
+  c.widgetBackgroundColor = FXRGB(255, 255, 255);
+  c.widgetShadowColor = FXRGB(128, 128, 128);
+  c.widgetHiliteColor = FXRGB(250, 250, 250);
+  c.highlight_color = FXRGB(0, 120, 215);
+  return c;
+}
+
+class ExportDialogs : public ::testing::Test {
+protected:
+  void SetUp() override {
+    owner = GuiTest::openOwnerWindow(0, 0, 900, 700);
+    ModalDriver::reset();
+  }
+  void TearDown() override {
+    delete owner;
+    GuiTest::runEventsFor(30);
+    EXPECT_EQ(ModalDriver::unexpected(), 0);
+  }
+  template <class D> void show(D* d) {
+    d->create();
+    d->show(PLACEMENT_OWNER);
+    GuiTest::runEventsFor(50);
+  }
+  FXMainWindow* owner = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ExportDialogs, ConstantPoissonsRatioChecksTheValue) {
+  ConstantPoissonsRatio prompt(owner, W::ZADAR_WB_12_DB, theme());
+  prompt.setData(0.33);
+  EXPECT_STREQ(prompt.getField()->getText().text(), "0.330");
+  show(&prompt);
+  GuiTest::screenshotWhenAsked("export_constant_poissons_ratio.png");
+  bool ok = false;
+  double v = 0;
+  for (const char* good : {"0.001", "0.5", "0.3"}) {
+    prompt.getField()->setText(good);
+    DialogTestActions::send(&prompt, ConstantPoissonsRatio::ID_VALUE);
+    prompt.getData(&ok, &v);
+    EXPECT_TRUE(ok) << good;
+  }
+  for (const char* bad : {"0.0005", "0.51", "", "abc"}) {
+    std::string text;
+    ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+      text = ModalDriver::textOf(box);
+      ModalDriver::accept(box);
+    });
+    prompt.getField()->setText(bad);
+    DialogTestActions::send(&prompt, ConstantPoissonsRatio::ID_VALUE);
+    prompt.getData(&ok, &v);
+    EXPECT_FALSE(ok) << bad;
+    EXPECT_NE(text.find("Poisson's ratio is out of range, enter a value between 0.001 and 0.5."),
+              std::string::npos) << text;
+  }
+  EXPECT_NE(ConstantPoissonsRatio::explanation(W::ZADAR_CLASSIC_DB).find("Since there is no data"), -1);
+}
+
+TEST_F(ExportDialogs, Flow3DUnitsOffersUserUnitsForCsvOnly) {
+  Flow3Dunits noUser(owner, W::FLOW3D_USER_UNITS, false);
+  show(&noUser);
+  EXPECT_TRUE(noUser.getRadio(W::FLOW3D_SI)->getCheck());
+  EXPECT_FALSE(noUser.getRadio(W::FLOW3D_USER_UNITS)->shown());
+  int units = -1;
+  noUser.getData(&units);
+  EXPECT_EQ(units, W::FLOW3D_SI);
+  Flow3Dunits eng(owner, W::FLOW3D_ENGINEERING, true);
+  show(&eng);
+  GuiTest::screenshotWhenAsked("export_flow3d_units.png");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(eng.getRadio(i)->getCheck() != 0, i == W::FLOW3D_ENGINEERING);
+  DialogTestActions::click(eng.getRadio(W::FLOW3D_CGS));
+  EXPECT_FALSE(eng.getRadio(W::FLOW3D_ENGINEERING)->getCheck());
+  eng.getData(&units);
+  EXPECT_EQ(units, W::FLOW3D_CGS);
+}
+
+TEST_F(ExportDialogs, ColourChangesReachTheOwnerAtOnce) {
+  ColourOwner* colourOwner = new ColourOwner(GuiTest::app());
+  colourOwner->create();
+  colourOwner->show(PLACEMENT_SCREEN);
+  {
+    SolidWorksColorWindow window(colourOwner, 0xffff00ff, 0xffece9d8, 0xffffffff);
+    show(&window);
+    GuiTest::screenshotWhenAsked("export_solidworks_colour.png");
+    EXPECT_EQ(window.getWell()->getRGBA(), FXRGB(255, 0, 255));
+    DialogTestActions::pickColor(window.getWell(), FXRGB(16, 32, 48));
+    EXPECT_EQ(colourOwner->changes, 1);
+    EXPECT_EQ(colourOwner->last, FXRGB(16, 32, 48));
+  }
+  delete colourOwner;
+}
+
+TEST_F(ExportDialogs, PropertySelectionListsAndWrites) {
+  for (auto& r : __global_solidWorksZadarXML_PropArray) r.clear();
+  Material m = steel("Steel 4340 & <friends>");
+  addSet(&m, CONDUCTIVITY, 1500.0, 3000.0, "3.0E-01", 1);  // liquid conductivity
+  addSet(&m, 26, 1500.0, 3000.0, "1.0E-02", 1);            // a property SOLIDWORKS does not write
+  MultiplePropOutput* dialog = new MultiplePropOutput(owner, m, W::SOLIDWORKS_DB, theme(),
+                                                      OutputOptions::Formatting(), true);
+  MultiplePropOutputOptions options;
+  options.multiplePropOutput_w = 40;
+  options.multiplePropOutput_h = 40;
+  MultiplePropOutput::Setup setup;
+  setup.options = &options;
+  setup.colorHighlighting = true;
+  dialog->setData(setup);
+  show(dialog);
+  EXPECT_GE(dialog->getWidth(), MultiplePropOutput::MIN_WIDTH);
+  EXPECT_GE(dialog->getHeight(), MultiplePropOutput::MIN_HEIGHT);
+  EXPECT_FALSE(dialog->getWriteButton()->isEnabled());
+  EXPECT_FALSE(dialog->getInclude(26)->isEnabled());
+  EXPECT_FALSE(dialog->getInclude(2)->isEnabled());  // no data
+  EXPECT_EQ(dialog->getPhaseList(CONDUCTIVITY)->getNumItems(), 2);
+  DialogTestActions::send(dialog, MultiplePropOutput::ID_SELECT_ALL);
+  EXPECT_TRUE(dialog->getWriteButton()->isEnabled());
+  EXPECT_TRUE(dialog->getInclude(DENSITY)->getCheck());
+  GuiTest::screenshotWhenAsked("export_property_selection.png");
+  DialogTestActions::send(dialog, MultiplePropOutput::ID_WRITE);
+  EXPECT_TRUE(__global_solidWorksZadarXML_PropArray[DENSITY].getProp());
+  EXPECT_TRUE(__global_solidWorksZadarXML_PropArray[MODULUS].getProp());
+  EXPECT_STREQ(options.databaseMaterialName.text(), "Steel 4340 & <friends>");
+  DialogTestActions::send(dialog, MultiplePropOutput::ID_DESELECT_ALL);
+  EXPECT_FALSE(dialog->getWriteButton()->isEnabled());
+  bool flag = true;
+  int w = 0, h = 0;
+  dialog->getData(&flag, &w, &h);
+  EXPECT_FALSE(flag);
+  EXPECT_GE(w, MultiplePropOutput::MIN_WIDTH);
+  delete dialog;
+  for (auto& r : __global_solidWorksZadarXML_PropArray) r.clear();
+}
+
+TEST_F(ExportDialogs, ClassicSelectionOffersDirections) {
+  const Material m = steel();
+  MultiplePropOutput* dialog = new MultiplePropOutput(owner, m, W::ZADAR_CLASSIC_DB, theme(),
+                                                      OutputOptions::Formatting(), false);
+  MultiplePropOutputOptions options;
+  MultiplePropOutput::Setup setup;
+  setup.options = &options;
+  setup.outputFormat = UO::ZADAR_CLASSIC_FORMAT;
+  dialog->setData(setup);
+  show(dialog);
+  GuiTest::runEventsFor(300);
+  GuiTest::screenshotWhenAsked("export_property_selection_classic.png");
+  EXPECT_TRUE(dialog->getDirectionList(MODULUS)->shown());
+  EXPECT_EQ(dialog->getDirectionList(MODULUS)->getNumItems(), 3);
+  EXPECT_STREQ(dialog->getDirectionList(DENSITY)->getText().text(), "DENS");
+  EXPECT_EQ(dialog->getDirectionList(2)->getNumItems(), 0);  // no resistivity data
+  // No open file: the write says so.
+  DialogTestActions::click(dialog->getInclude(DENSITY));
+  std::string text;
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    text = ModalDriver::textOf(box);
+    ModalDriver::accept(box);
+  });
+  DialogTestActions::send(dialog, MultiplePropOutput::ID_WRITE);
+  EXPECT_NE(text.find("The database file cannot be written or has been corrupted."), std::string::npos);
+  delete dialog;
+  for (auto& r : __global_solidWorksZadarXML_PropArray) r.clear();
+}
+
+TEST_F(ExportDialogs, WorkbenchSelectionFollowsTheData) {
+  Material m;
+  m.setFullName("Odd alloy");
+  addSet(&m, CONDUCTIVITY, 1500.0, 3000.0, "3.0E-01", 1);  // only the liquid
+  addSet(&m, MODULUS, 293.0, 900.0, "2.0E+02");          // no Poisson's ratio
+  addSet(&m, STRESS_STRAIN, 0.002, 0.2, "1.0E+03x + 1.0E+02");
+  addSet(&m, 35, 0.002, 0.2, "1.0E+03x + 1.0E+02");
+  MultiplePropOutput* dialog = new MultiplePropOutput(owner, m, W::ZADAR_WB_12_DB, theme(),
+                                                      OutputOptions::Formatting(), false);
+  MultiplePropOutputOptions options;
+  MultiplePropOutput::Setup setup;
+  setup.options = &options;
+  setup.outputFormat = UO::ZADAR_XML_FORMAT;
+  dialog->setData(setup);
+  show(dialog);
+  EXPECT_EQ(dialog->getPhaseList(CONDUCTIVITY)->getNumItems(), 1);
+  EXPECT_STREQ(dialog->getPhaseList(CONDUCTIVITY)->getText().text(), "liquid");
+  EXPECT_FALSE(dialog->getInclude(STRESS_STRAIN)->isEnabled());  // not from zero strain
+  EXPECT_FALSE(dialog->getInclude(35)->isEnabled());
+  EXPECT_TRUE(dialog->getInclude(MODULUS)->isEnabled());
+  EXPECT_FALSE(dialog->getDatabaseRadio()->isEnabled());
+  EXPECT_TRUE(dialog->getConstantRadio()->getCheck());
+  EXPECT_EQ(options.poissonsRatioType, 1);
+  // With no include check set "Write data" waits; Select all enables it.
+  EXPECT_FALSE(dialog->getWriteButton()->isEnabled());
+  DialogTestActions::send(dialog, MultiplePropOutput::ID_SELECT_ALL);
+  EXPECT_TRUE(dialog->getWriteButton()->isEnabled());
+  EXPECT_FALSE(dialog->getInclude(STRESS_STRAIN)->getCheck());
+  delete dialog;
+}
