@@ -122,10 +122,19 @@ const Case CASES[] = {
     {9328, "UNS N06025 (RA 602 CA)", E, 0, -1, 293, 214, 0.03},
     {9328, "UNS N06025 (RA 602 CA)", UTS, 0, 0, 293, 740, 0.08},
     {9328, "UNS N06025 (RA 602 CA)", YS, 0, 0, 293, 340, 0.10},
+    // RA333 (N06333)
+    {1847, "UNS N06333 (RA333)", RHO, 0, -1, 293, 8.14, 0.01},
+    {1847, "UNS N06333 (RA333)", MTE, 0, -1, 373, 13.9e-6, 0.05},
+    {1847, "UNS N06333 (RA333)", MTE, 0, -1, 1073, 16.5e-6, 0.05},
+    {1847, "UNS N06333 (RA333)", K, 0, -1, 293, 0.110, 0.06},
+    {1847, "UNS N06333 (RA333)", CP, 0, -1, 293, 0.110, 0.05},
+    {1847, "UNS N06333 (RA333)", RES, 0, -1, 293, 1.14e-6, 0.05},
+    {1847, "UNS N06333 (RA333)", E, 0, -1, 293, 198, 0.04},
+    {1847, "UNS N06333 (RA333)", UTS, 0, -1, 293, 740, 0.08},
 };
 
 const HandbookCheck::Family& nickelAlloys() {
-  static const NiAlloysTest::Alloys a(0, 6);
+  static const NiAlloysTest::Alloys a(0, 7);
   return a.family();
 }
 

@@ -29,6 +29,7 @@ const ClassCounts CLASSES[] = {
     {4, 2, 2, 0, 15, 0},
     {5, 1, 1, 0, 113, 0},
     {6, 3, 2, 1, 22, 6},
+    {7, 1, 1, 0, 77, 15},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
