@@ -30,6 +30,7 @@ const ClassCounts CLASSES[] = {
     {5, 1, 1, 0, 113, 0},
     {6, 3, 2, 1, 22, 6},
     {7, 1, 1, 0, 77, 15},
+    {8, 5, 5, 0, 53, 26},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
