@@ -151,10 +151,24 @@ const Case CASES[] = {
     {1851, "Pyromet alloy 31", E, 0, -1, 293, 207, 0.03},
     {1851, "Pyromet alloy 31", RES, 0, -1, 293, 1.22e-6, 0.05},
     {1851, "Pyromet alloy 31", UTS, 0, -1, 293, 1262, 0.05},
+    // Pyromet alloy 31V, Custom Age 625 Plus and HR6W
+    {3105, "Pyromet alloy 31V", RHO, 0, -1, 293, 8.14, 0.01},
+    {3105, "Pyromet alloy 31V", E, 0, -1, 293, 210, 0.04},
+    {3105, "Pyromet alloy 31V", UTS, 0, 0, 293, 1214, 0.05},
+    {1852, "Custom Age 625 Plus", RHO, 0, -1, 293, 8.31, 0.01},
+    {1852, "Custom Age 625 Plus", MTE, 0, -1, 373, 12.8e-6, 0.05},
+    {1852, "Custom Age 625 Plus", MTE, 0, -1, 873, 14.6e-6, 0.05},
+    {1852, "Custom Age 625 Plus", UTS, 0, -1, 293, 1250, 0.08},
+    {1852, "Custom Age 625 Plus", YS, 0, -1, 293, 900, 0.10},
+    {3218, "HR6W", RHO, 0, -1, 293, 8.30, 0.02},
+    {3218, "HR6W", K, 0, -1, 293, 0.108, 0.05},
+    {3218, "HR6W", K, 0, -1, 873, 0.26, 0.08},
+    {3218, "HR6W", MTE, 0, -1, 773, 15.3e-6, 0.05},
+    {3218, "HR6W", E, 0, -1, 293, 205, 0.04},
 };
 
 const HandbookCheck::Family& nickelAlloys() {
-  static const NiAlloysTest::Alloys a(0, 8);
+  static const NiAlloysTest::Alloys a(0, 9);
   return a.family();
 }
 
@@ -208,9 +222,11 @@ TEST(NiAlloysHandbookValues, SuppliedCurvesHaveSignAndTrend) {
   });
   f.expectTrend(DefinePropNames::ULTIMATE_TENSILE_STRENGTH, -1, 0.01, 1400);
   f.expectTrend(DefinePropNames::YIELD_STRENGTH, -1, 0.01, 1400);
-  // flow stress rises with strain; fatigue and rupture strength fall with
-  // cycles, time and the Larson-Miller parameter
-  f.expectTrend(DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 1, 0.002, 1e10);
+  // Flow stress rises with strain at and below room temperature; fatigue and
+  // rupture strength fall with cycles, time and the Larson-Miller parameter.
+  // HR6W (3218) is pulled at 700 C and 1e-6/s: its flow stress peaks near
+  // 0.2 strain and then softens, as the hot compression curves do.
+  f.expectTrend(DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 1, 0.002, 1e10, {3218});
   f.expectTrend(DefinePropNames::FATIGUE_S_N_CURVE, -1, 0.002, 1e10);
   f.expectTrend(DefinePropNames::FATIGUE_E_N_CURVE, -1, 0.002, 1e10);
   f.expectTrend(DefinePropNames::STRESS_RUPTURE, -1, 0.002, 1e10);

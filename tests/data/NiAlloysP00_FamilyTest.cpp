@@ -31,6 +31,7 @@ const ClassCounts CLASSES[] = {
     {6, 3, 2, 1, 22, 6},
     {7, 1, 1, 0, 77, 15},
     {8, 5, 5, 0, 53, 26},
+    {9, 3, 3, 0, 53, 0},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
