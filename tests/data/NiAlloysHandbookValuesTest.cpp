@@ -165,10 +165,22 @@ const Case CASES[] = {
     {3218, "HR6W", K, 0, -1, 873, 0.26, 0.08},
     {3218, "HR6W", MTE, 0, -1, 773, 15.3e-6, 0.05},
     {3218, "HR6W", E, 0, -1, 293, 205, 0.04},
+    // Inconel 22 (Hastelloy C-22): the conductivity fit of the Inconel 22
+    // data sheet gives 0.079 W/cm-K at 293 K, under the 0.101 handbook value
+    // of the alloy
+    {1855, "Inconel 22 (Hastelloy C-22)", RHO, 0, -1, 293, 8.69, 0.01},
+    {1855, "Inconel 22 (Hastelloy C-22)", MTE, 0, -1, 373, 12.4e-6, 0.03},
+    {1855, "Inconel 22 (Hastelloy C-22)", MTE, 0, -1, 873, 13.9e-6, 0.05},
+    {1855, "Inconel 22 (Hastelloy C-22)", K, 0, -1, 293, 0.101, 0.10, Q},
+    {1855, "Inconel 22 (Hastelloy C-22)", CP, 0, -1, 293, 0.099, 0.03},
+    {1855, "Inconel 22 (Hastelloy C-22)", RES, 0, -1, 293, 1.14e-6, 0.03},
+    {1855, "Inconel 22 (Hastelloy C-22)", E, 0, -1, 293, 206, 0.03},
+    {1855, "Inconel 22 (Hastelloy C-22)", UTS, 0, 0, 293, 800, 0.05},
+    {1855, "Inconel 22 (Hastelloy C-22)", YS, 0, 0, 293, 405, 0.10},
 };
 
 const HandbookCheck::Family& nickelAlloys() {
-  static const NiAlloysTest::Alloys a(0, 9);
+  static const NiAlloysTest::Alloys a(0, 10);
   return a.family();
 }
 

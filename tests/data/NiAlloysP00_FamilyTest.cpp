@@ -32,6 +32,7 @@ const ClassCounts CLASSES[] = {
     {7, 1, 1, 0, 77, 15},
     {8, 5, 5, 0, 53, 26},
     {9, 3, 3, 0, 53, 0},
+    {10, 2, 1, 1, 75, 3},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
