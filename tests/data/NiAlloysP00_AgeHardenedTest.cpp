@@ -56,21 +56,9 @@ TEST(NiAlloysP09, PyrometAlloysShareTheirResistivity) {
 
 TEST(NiAlloysP09, CompressionGridOfCustomAge625Plus) {
   const Alloys& a = ageHardened();
-  const double rates[] = {0.001, 0.1, 20};
-  const double celsius[] = {950, 1050, 1150};
-  const int segments[3][3] = {{1, 2, 2}, {2, 1, 1}, {1, 2, 2}};  // [phase][orientation]
-  for (int p = 0; p < 3; ++p)
-    for (int o = 0; o < 3; ++o) {
-      SCOPED_TRACE(testing::Message() << p << " " << o);
-      const BlockOfData& d = a.at(CA625, 12, p, o);
-      EXPECT_EQ(rates[p], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-      EXPECT_DOUBLE_EQ(TempConversion::convertCtoK(celsius[o]), d.getRefTemperatureK());
-      EXPECT_EQ(segments[p][o], d.getNumOfEqu());
-      EXPECT_EQ(str(a.at(CA625, 12, 0, 0).getComposition()), str(d.getComposition()));
-      if (p > 0) {
-        EXPECT_GT(valueAt(d, 12, 0.3), valueAt(a.at(CA625, 12, p - 1, o), 12, 0.3));
-      }
-    }
+  // [phase][orientation]: one segment where the curve has no breakpoint between its ends
+  const int segments[3][3] = {{1, 2, 2}, {2, 1, 1}, {1, 2, 2}};
+  expectFlowCurveGrid(a, CA625, {0.001, 0.1, 20}, {950, 1050, 1150}, [&](int p, int o) { return segments[p][o]; }, 0.3);
   // the constant middle segments of the strength curves
   EXPECT_EQ(1592.821322, valueAt(a.at(CA625, 5, 1), 5, 840));
   EXPECT_EQ(787.0000023, valueAt(a.at(CA625, 13, 0), 13, 700));

@@ -4,8 +4,6 @@
 // curves of 20Cb-3.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "catalog/TempConversion.h"
 #include "data/NiAlloysTestSupport.h"
 

@@ -5,7 +5,6 @@
 
 #include <set>
 
-#include "catalog/TempConversion.h"
 #include "data/NiAlloysTestSupport.h"
 
 using namespace NiAlloysTest;
@@ -74,23 +73,10 @@ TEST(NiAlloysP10, TensileSetsOfThreeProductForms) {
 
 TEST(NiAlloysP10, CompressionCurvesByRateAndTemperature) {
   const Alloys& a = alloy22();
-  const double rates[] = {0.001, 0.01, 0.05, 0.1, 0.5, 1, 5, 20};
-  const double celsius[] = {950, 1000, 1050, 1100, 1125, 1150, 1200};
-  for (int p = 0; p < 8; ++p)
-    for (int o = 0; o < 7; ++o) {
-      SCOPED_TRACE(testing::Message() << p << " " << o);
-      const BlockOfData& d = a.at(C22, 12, p, o);
-      EXPECT_EQ(rates[p], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-      EXPECT_DOUBLE_EQ(TempConversion::convertCtoK(celsius[o]), d.getRefTemperatureK());
-      EXPECT_EQ(p == 1 && o == 6 ? 3 : 2, d.getNumOfEqu());
-      EXPECT_EQ(str(a.at(C22, 12, 0, 0).getComposition()), str(d.getComposition()));
-      EXPECT_EQ(str(a.at(C22, 12, 0, 0).note), str(d.note));
-    }
+  expectFlowCurveGrid(a, C22, {0.001, 0.01, 0.05, 0.1, 0.5, 1, 5, 20}, {950, 1000, 1050, 1100, 1125, 1150, 1200},
+                      [](int p, int o) { return p == 1 && o == 6 ? 3 : 2; }, 0.12);
   EXPECT_EQ(0.157, a.at(C22, 12, 7, 2).getTemperature(2));
   EXPECT_EQ(0.0078, a.at(C22, 12, 1, 6).getTemperature(1));
   EXPECT_EQ("1855|12|7|6", str(a.at(C22, 12, 7, 6).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("annealed, 20/s", a.phaseLabel(C22, 12, 7));
-  // faster and colder is stronger
-  for (int p = 1; p < 8; ++p) EXPECT_GT(valueAt(a.at(C22, 12, p, 3), 12, 0.12), valueAt(a.at(C22, 12, p - 1, 3), 12, 0.12)) << p;
-  for (int o = 1; o < 7; ++o) EXPECT_LT(valueAt(a.at(C22, 12, 2, o), 12, 0.12), valueAt(a.at(C22, 12, 2, o - 1), 12, 0.12)) << o;
 }

@@ -4,8 +4,6 @@
 // converted at load and the metadata of the mechanical sets.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "catalog/TempConversion.h"
 #include "data/NiAlloysTestSupport.h"
 

@@ -3,9 +3,6 @@
 // histories and metadata, and the temperatures converted at load.
 #include <gtest/gtest.h>
 
-#include <set>
-
-#include "catalog/TempConversion.h"
 #include "data/NiAlloysTestSupport.h"
 
 using namespace NiAlloysTest;
@@ -62,30 +59,14 @@ TEST(NiAlloysP05, ResistivityPairSharesOneText) {
 
 TEST(NiAlloysP05, CompressionCurvesByRateAndTemperature) {
   const Alloys& a = monelK500();
-  const double rates[] = {0.001, 0.01, 0.05, 0.1, 0.5, 1, 5, 20};
-  const double celsius[] = {800, 900, 950, 1000, 1050, 1100, 1150, 1200};
-  for (int p = 0; p < 8; ++p)
-    for (int o = 0; o < 8; ++o) {
-      SCOPED_TRACE(testing::Message() << p << " " << o);
-      const BlockOfData& d = a.at(K500, 12, p, o);
-      EXPECT_EQ(rates[p], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-      EXPECT_DOUBLE_EQ(TempConversion::convertCtoK(celsius[o]), d.getRefTemperatureK());
-      EXPECT_EQ(p == 0 && o >= 6 ? 1 : 2, d.getNumOfEqu());
-      EXPECT_EQ(0, d.getTemperature(0));
-      EXPECT_EQ(str(a.at(K500, 12, 0, 0).getComposition()), str(d.getComposition()));
-      EXPECT_EQ(str(a.at(K500, 12, 0, 0).note), str(d.note));
-    }
+  expectFlowCurveGrid(a, K500, {0.001, 0.01, 0.05, 0.1, 0.5, 1, 5, 20}, {800, 900, 950, 1000, 1050, 1100, 1150, 1200},
+                      [](int p, int o) { return p == 0 && o >= 6 ? 1 : 2; }, 0.2);
   const BlockOfData& last = a.at(K500, 12, 7, 7);
   EXPECT_EQ("1846|12|7|7", str(last.getDatasetUniqueIdentifierStr()));
   EXPECT_EQ(0.1, last.getTemperature(1));
   EXPECT_EQ(0.51, last.getTemperature(2));
   EXPECT_EQ("20/s, heat treated & aged condition", a.phaseLabel(K500, 12, 7));
   EXPECT_EQ("tested at $$1200C$$", a.orientationLabel(K500, 12, 7, 7));
-  // the flow stress rises with the strain rate and falls with temperature
-  for (int p = 1; p < 8; ++p)
-    EXPECT_GT(valueAt(a.at(K500, 12, p, 3), 12, 0.3), valueAt(a.at(K500, 12, p - 1, 3), 12, 0.3)) << p;
-  for (int o = 1; o < 8; ++o)
-    EXPECT_LT(valueAt(a.at(K500, 12, 3, o), 12, 0.3), valueAt(a.at(K500, 12, 3, o - 1), 12, 0.3)) << o;
 }
 
 TEST(NiAlloysP05, FatigueHistoriesAndMetadata) {

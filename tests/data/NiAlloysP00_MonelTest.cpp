@@ -4,7 +4,6 @@
 // the raw creep-rate points kept in the order given.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 

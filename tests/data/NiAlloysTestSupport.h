@@ -6,10 +6,13 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "catalog/TempConversion.h"
 
 #include "data/FeAlloysTestSupport.h"
 #include "data/HandbookCheckSupport.h"
@@ -143,6 +146,35 @@ inline void expectOwnIdentifiers(const Material& m) {
     std::snprintf(id, sizeof id, "%ld|%d|%d|%d", m.getUniqueID(), p, q, r);
     EXPECT_EQ(id, str(d.getDatasetUniqueIdentifierStr())) << str(m.getFullName());
   });
+}
+
+/// Expects a grid of hot compression curves (property 12): phase p at the
+/// strain rate rates[p], orientation o tested at celsius[o] (converted at
+/// load), segments(p, o) segments from zero strain, one batch and one note
+/// throughout; and the flow stress at `strain` rising with the strain rate
+/// and falling with the test temperature.
+inline void expectFlowCurveGrid(const Alloys& a, long uid, const std::vector<double>& rates,
+                                const std::vector<double>& celsius, const std::function<int(int, int)>& segments,
+                                double strain) {
+  const int P = 12;
+  const BlockOfData& first = a.at(uid, P, 0, 0);
+  for (int p = 0; p < (int)rates.size(); ++p)
+    for (int o = 0; o < (int)celsius.size(); ++o) {
+      SCOPED_TRACE(testing::Message() << "phase " << p << ", orientation " << o);
+      const BlockOfData& d = a.at(uid, P, p, o);
+      EXPECT_EQ(rates[p], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_DOUBLE_EQ(TempConversion::convertCtoK(celsius[o]), d.getRefTemperatureK());
+      EXPECT_EQ(segments(p, o), d.getNumOfEqu());
+      EXPECT_EQ(0, d.getTemperature(0));
+      EXPECT_EQ(str(first.getComposition()), str(d.getComposition()));
+      EXPECT_EQ(str(first.note), str(d.note));
+      if (p > 0) {
+        EXPECT_GT(valueAt(d, P, strain), valueAt(a.at(uid, P, p - 1, o), P, strain));
+      }
+      if (o > 0) {
+        EXPECT_LT(valueAt(d, P, strain), valueAt(a.at(uid, P, p, o - 1), P, strain));
+      }
+    }
 }
 
 }  // namespace NiAlloysTest
