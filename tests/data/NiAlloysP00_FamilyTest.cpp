@@ -1,0 +1,142 @@
+// The nickel-alloy classes together: what each class appends (a table of
+// counts), the whole run loaded in load order, right after the last iron
+// alloy class and into list box 2, and the separators between the groups.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalog/FormattedEquation.h"
+#include "data/NiAlloysTestSupport.h"
+#include "loader/LoadOrder.h"
+
+using namespace NiAlloysTest;
+
+namespace {
+
+/// What a class appends: records, materials and separators among them, and
+/// its curve and single-value data sets.
+struct ClassCounts {
+  int part;
+  int records, materials, separators, curves, singles;
+};
+
+const ClassCounts CLASSES[] = {
+    {0, 3, 3, 0, 76, 0},
+    {1, 3, 3, 0, 37, 13},
+    {2, 2, 1, 1, 66, 0},
+    {3, 4, 3, 1, 87, 5},
+    {4, 2, 2, 0, 15, 0},
+    {5, 1, 1, 0, 113, 0},
+    {6, 3, 2, 1, 22, 6},
+    {7, 1, 1, 0, 77, 15},
+    {8, 5, 5, 0, 53, 26},
+    {9, 3, 3, 0, 53, 0},
+    {10, 2, 1, 1, 75, 3},
+};
+
+constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
+
+const Alloys& landed() {
+  static const Alloys a(0, LANDED - 1);
+  return a;
+}
+
+}  // namespace
+
+TEST(NiAlloysFamily, EachClassAppendsItsCounts) {
+  for (const ClassCounts& c : CLASSES) {
+    SCOPED_TRACE(testing::Message() << "zDefineNiAlloysP" << c.part);
+    const Alloys a(c.part, c.part);
+    ASSERT_EQ(c.records, a.records());
+    int materials = 0, separators = 0, curves = 0, singles = 0;
+    for (long i = 0; i < a.records(); ++i) {
+      const Material& m = a.record(i);
+      const bool separator = m.getFullName() == "-----";
+      ++(separator ? separators : materials);
+      if (separator) {
+        EXPECT_EQ(-1, m.getUniqueID());
+        EXPECT_EQ(0, DataTest::countDataSets(m));
+      }
+      const SetCounts n = countSets(m);
+      curves += n.curves;
+      singles += n.singles;
+    }
+    EXPECT_EQ(c.materials, materials);
+    EXPECT_EQ(c.separators, separators);
+    EXPECT_EQ(c.curves, curves);
+    EXPECT_EQ(c.singles, singles);
+  }
+}
+
+// Loaded together the classes append their records one after the other, in
+// part order, with no gap and nothing written past the last.
+TEST(NiAlloysFamily, TheClassesLoadInOrder) {
+  const Alloys& all = landed();
+  long expected = 0;
+  for (const ClassCounts& c : CLASSES) expected += c.records;
+  ASSERT_EQ(expected, all.records());
+  long at = 0;
+  for (const ClassCounts& c : CLASSES) {
+    const Alloys one(c.part, c.part);
+    for (long i = 0; i < c.records; ++i) {
+      EXPECT_EQ(one.record(i).getUniqueID(), all.record(at + i).getUniqueID()) << c.part << " " << i;
+      EXPECT_EQ(str(one.record(i).getFullName()), str(all.record(at + i).getFullName()));
+      EXPECT_EQ(DataTest::countDataSets(one.record(i)), DataTest::countDataSets(all.record(at + i)));
+    }
+    at += c.records;
+  }
+  EXPECT_EQ(-1, all.record(at).getUniqueID());
+  EXPECT_EQ("", str(all.record(at).getFullName()));
+}
+
+TEST(NiAlloysFamily, UniqueIdsAreDistinctAndFamiliesNamed) {
+  const Alloys& all = landed();
+  std::vector<long> seen;
+  for (long i = 0; i < all.records(); ++i) {
+    const Material& m = all.record(i);
+    const std::string family = str(m.getElementFamily());
+    EXPECT_TRUE(family == "Ni" || family == "Ni Fe" || family == "Fe") << str(m.getFullName()) << ": " << family;
+    if (m.getUniqueID() < 0) continue;
+    for (long s : seen) EXPECT_NE(s, m.getUniqueID());
+    seen.push_back(m.getUniqueID());
+    expectOwnIdentifiers(m);
+  }
+}
+
+// Every equation text reads with the program's own reader: the data
+// compiler takes any text, so a slip would only show as a missing curve.
+TEST(NiAlloysFamily, EveryEquationTextParses) {
+  const Alloys& all = landed();
+  for (long i = 0; i < all.records(); ++i) {
+    const Material& m = all.record(i);
+    DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
+      for (int k = 0; k < d.getNumOfEqu(); ++k) {
+        FormattedEquation f;
+        EXPECT_TRUE(f.setEquation(1.0, p, 0, d.getEquationType(), d.getEquation(k), false, 1.0))
+            << str(m.getFullName()) << " " << p << "|" << q << "|" << r << " segment " << k << ": " << str(d.getEquation(k));
+      }
+    });
+  }
+}
+
+// The loader runs the family right after the iron alloys and fills list box
+// 2 with it; every landed class is registered under the name it expects.
+TEST(NiAlloysFamily, FollowsTheIronAlloysInListBoxTwo) {
+  int n = 0;
+  const LoadOrderFamily* families = LoadOrder::families(n);
+  int ni = -1;
+  for (int f = 0; f < n; ++f)
+    if (std::string(families[f].classPrefix) == "zDefineNiAlloysP") ni = f;
+  ASSERT_GT(ni, 0);
+  EXPECT_EQ(std::string("zDefineFeAlloysP"), families[ni - 1].classPrefix);
+  EXPECT_EQ(162, families[ni - 1].lastPart);
+  EXPECT_EQ(2, families[ni].listBoxId);
+  EXPECT_EQ(0, families[ni].firstPart);
+  for (const ClassCounts& c : CLASSES) {
+    char name[LoadOrder::MAX_CLASS_NAME];
+    LoadOrder::className(families[ni], c.part, name);
+    EXPECT_EQ(classNames(c.part, c.part)[0], name);
+    EXPECT_TRUE(DataTest::isRegistered(name)) << name;
+  }
+}

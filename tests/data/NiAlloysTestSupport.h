@@ -1,0 +1,180 @@
+// The nickel-alloy family, zDefineNiAlloysP00 onward, for its tests: a run of
+// its classes loaded once, its records and data sets by unique ID, and the
+// record table each class's test writes.  The checks of data sets (curves
+// stored twice, extra values, master curves) are the steel family's, which
+// hold for any family.  Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "catalog/TempConversion.h"
+
+#include "data/FeAlloysTestSupport.h"
+#include "data/HandbookCheckSupport.h"
+#include "model/BlockOfData.h"
+#include "model/Material.h"
+#include "model/Orientation.h"
+#include "support/DataTestSupport.h"
+
+namespace NiAlloysTest {
+
+using FeAlloysTest::countSets;
+using FeAlloysTest::Designation;
+using FeAlloysTest::expectDesignations;
+using FeAlloysTest::expectExtras;
+using FeAlloysTest::expectMasterCurve;
+using FeAlloysTest::expectSameCurve;
+using FeAlloysTest::expectTwin;
+using FeAlloysTest::sameCurve;
+using FeAlloysTest::SetCounts;
+using FeAlloysTest::valueAt;
+using ElementTest::str;
+
+/// Names of the family's classes first to last ("zDefineNiAlloysP00" ...).
+inline std::vector<std::string> classNames(int first, int last) {
+  return DataTest::range("zDefineNiAlloysP", first, last, 2);
+}
+
+/// A run of the family's classes, loaded once (on first use) from index 0,
+/// with the checker hints of their sets (for the handbook audit) and its
+/// records by unique ID.
+class Alloys {
+ public:
+  Alloys(int first, int last)
+      : family_(classNames(first, last), 800, HandbookCheck::Family::BY_UNIQUE_ID) {}
+
+  const HandbookCheck::Family& family() const { return family_; }
+  long records() const { return family_.size(); }
+  const Material& record(long i) const { return family_.materials()[(FXint)i]; }
+
+  /// The record of that unique ID; a failure and record 0 when there is none.
+  const Material& byId(long uid) const {
+    for (long i = 0; i < records(); ++i)
+      if (record(i).getUniqueID() == uid) return record(i);
+    ADD_FAILURE() << "no record with unique ID " << uid;
+    return record(0);
+  }
+
+  /// The set at (property, phase, orientation), orientation -1 at phase
+  /// level; nullptr when there is none.
+  const BlockOfData* find(long uid, int property, int phase, int orientation = -1) const {
+    return DataTest::dataSet(byId(uid), property, phase, orientation);
+  }
+
+  /// As find; a failure and an empty set when the set is missing.
+  const BlockOfData& at(long uid, int property, int phase, int orientation = -1) const {
+    static const BlockOfData none;
+    const BlockOfData* d = find(uid, property, phase, orientation);
+    if (d) return *d;
+    ADD_FAILURE() << "no data set " << uid << "|" << property << "|" << phase << "|" << orientation;
+    return none;
+  }
+
+  const Orientation* orientation(long uid, int property, int phase, int orientation) const {
+    return DataTest::orientation(byId(uid), property, phase, orientation);
+  }
+  std::string phaseLabel(long uid, int property, int phase) const {
+    return str(DataTest::phaseLabel(byId(uid), property, phase));
+  }
+  std::string orientationLabel(long uid, int property, int phase, int orientation) const {
+    return str(DataTest::orientationLabel(byId(uid), property, phase, orientation));
+  }
+
+ private:
+  HandbookCheck::Family family_;
+};
+
+/// A record as its class's table lists it.  A separator has unique ID -1,
+/// the name "-----", its group's element family and nothing else.
+struct Row {
+  long uid;
+  const char* name;
+  std::vector<Designation> designations;
+  const char* otherNames;
+  const char* elementFamily;
+  const char* composition;
+  int curves, singles;
+  double solidus = 0, liquidus = 0, melting = 0;
+};
+
+inline Row separator(const char* elementFamily) { return {-1, "-----", {}, "", elementFamily, "", 0, 0}; }
+
+/// Expects the rows' records in order from `alloys` (which loads the one
+/// class `part`), and the index to advance by their number, and nothing to
+/// be written past them, when the class is loaded alone at another index.
+inline void expectRows(const Alloys& alloys, int part, const std::vector<Row>& rows) {
+  ASSERT_EQ((long)rows.size(), alloys.records());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const Row& r = rows[i];
+    const Material& m = alloys.record((long)i);
+    SCOPED_TRACE(testing::Message() << "record " << i << ": " << r.name);
+    EXPECT_EQ(r.uid, m.getUniqueID());
+    EXPECT_EQ(r.name, str(m.getFullName()));
+    EXPECT_EQ(r.otherNames, str(m.getOtherNames()));
+    EXPECT_EQ(r.elementFamily, str(m.getElementFamily()));
+    EXPECT_EQ(r.composition, str(m.getComposition()));
+    EXPECT_EQ(0.0, m.getMolecularWeight());
+    expectDesignations(m, r.designations);
+    EXPECT_EQ(r.solidus, m.getTsol());
+    EXPECT_EQ(r.liquidus, m.getTliq());
+    EXPECT_EQ(r.melting, m.getTmp());
+    const SetCounts n = countSets(m);
+    EXPECT_EQ(r.curves, n.curves);
+    EXPECT_EQ(r.singles, n.singles);
+    if (r.uid < 0) {
+      EXPECT_EQ("", str(m.getMaterialNote()));
+    }
+  }
+  FXArray<Material> m;
+  const long at = 57;
+  EXPECT_EQ(at + (long)rows.size(), DataTest::load(m, classNames(part, part), at, at + (long)rows.size() + 5));
+  EXPECT_EQ(rows.front().uid, m[(FXint)at].getUniqueID());
+  EXPECT_EQ(-1, m[(FXint)(at + rows.size())].getUniqueID());
+  EXPECT_EQ("", str(m[(FXint)(at + rows.size())].getFullName()));
+}
+
+/// Expects every set of a record to carry that record's unique ID in its
+/// identifier, never -1.
+inline void expectOwnIdentifiers(const Material& m) {
+  DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
+    char id[64];
+    std::snprintf(id, sizeof id, "%ld|%d|%d|%d", m.getUniqueID(), p, q, r);
+    EXPECT_EQ(id, str(d.getDatasetUniqueIdentifierStr())) << str(m.getFullName());
+  });
+}
+
+/// Expects a grid of hot compression curves (property 12): phase p at the
+/// strain rate rates[p], orientation o tested at celsius[o] (converted at
+/// load), segments(p, o) segments from zero strain, one batch and one note
+/// throughout; and the flow stress at `strain` rising with the strain rate
+/// and falling with the test temperature.
+inline void expectFlowCurveGrid(const Alloys& a, long uid, const std::vector<double>& rates,
+                                const std::vector<double>& celsius, const std::function<int(int, int)>& segments,
+                                double strain) {
+  const int P = 12;
+  const BlockOfData& first = a.at(uid, P, 0, 0);
+  for (int p = 0; p < (int)rates.size(); ++p)
+    for (int o = 0; o < (int)celsius.size(); ++o) {
+      SCOPED_TRACE(testing::Message() << "phase " << p << ", orientation " << o);
+      const BlockOfData& d = a.at(uid, P, p, o);
+      EXPECT_EQ(rates[p], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_DOUBLE_EQ(TempConversion::convertCtoK(celsius[o]), d.getRefTemperatureK());
+      EXPECT_EQ(segments(p, o), d.getNumOfEqu());
+      EXPECT_EQ(0, d.getTemperature(0));
+      EXPECT_EQ(str(first.getComposition()), str(d.getComposition()));
+      EXPECT_EQ(str(first.note), str(d.note));
+      if (p > 0) {
+        EXPECT_GT(valueAt(d, P, strain), valueAt(a.at(uid, P, p - 1, o), P, strain));
+      }
+      if (o > 0) {
+        EXPECT_LT(valueAt(d, P, strain), valueAt(a.at(uid, P, p, o - 1), P, strain));
+      }
+    }
+}
+
+}  // namespace NiAlloysTest
