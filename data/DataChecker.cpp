@@ -145,7 +145,12 @@ void checkShape(const Place& at, int property, const BlockOfData& d, std::uint32
     return;
   }
   for (int k = 0; k < n; ++k) {
+    FormattedEquation f;
     if (d.getEquation(k).trim().empty()) problems.push_back(where(at, property) + "empty equation text");
+    // The compiler takes any text: one the program cannot read would only
+    // show as a curve that is missing or flat.
+    else if (!f.setEquation(1.0, property, 0, d.getEquationType(), d.getEquation(k), false, 1.0))
+      problems.push_back(where(at, property) + "equation text does not read: " + d.getEquation(k).text());
     bool rising = d.getTemperature(k + 1) > d.getTemperature(k) ||
                   (d.isSinglePointData() && d.getTemperature(k + 1) == d.getTemperature(k));
     if (!rising) {

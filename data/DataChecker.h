@@ -1,7 +1,7 @@
 // Checks the built-in data sets for the faults a transcription or a fit
-// makes: breakpoints that do not rise, segments that do not meet, a
-// resistivity that is not positive, and curves that break a relation their
-// note states (expansion coefficients from dL/L, density from expansion or
+// makes: breakpoints that do not rise, equation texts the program cannot
+// read, segments that do not meet, a resistivity that is not positive, and
+// curves that break a relation their note states (expansion coefficients from dL/L, density from expansion or
 // expansion from density, specific heat from heat capacity, thermal
 // diffusivity from conductivity, specific heat and density, conductivity
 // stored as the resistivity curve).

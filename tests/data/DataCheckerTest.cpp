@@ -65,3 +65,20 @@ TEST(DataChecker, EveryCompiledDataSetPasses) {
   for (size_t i = 0; i < problems.size() && i < 200; ++i) report += problems[i] + "\n";
   EXPECT_TRUE(problems.empty()) << problems.size() << " problem(s):\n" << report;
 }
+
+// A text the program cannot read is a problem of its own, even where the
+// rest of the set is sound (the compiler takes any text).
+TEST(DataChecker, RefusesAnEquationTextTheProgramCannotRead) {
+  const double x[3] = {300, 500, 800};
+  const FXString readable[2] = {"1.0E-03x + 1.0E+00", "1.0E-03x + 1.0E+00"};
+  // Eight terms: one more than the program's polynomials hold.
+  const FXString slip[2] = {"1.0E-03x + 1.0E+00", "1x7 + 1x6 + 1x5 + 1x4 + 1x3 + 1x2 + 1x + 1"};
+  for (const FXString* texts : {readable, slip}) {
+    Material m;
+    m.setData(1, 0, "solid", "", "", 0, 2, EquationTypeEnums::POLYNOMINAL, x, texts, "948");
+    std::vector<std::string> problems;
+    DataChecker::check(m, 0, nullptr, problems);
+    bool unreadable = !problems.empty() && problems[0].find("does not read") != std::string::npos;
+    EXPECT_EQ(texts == slip, unreadable) << (problems.empty() ? std::string("no problem") : problems[0]);
+  }
+}
