@@ -261,9 +261,10 @@ class Family {
   /// rise; the samples may wander back by a fraction of a per cent (fit
   /// ripple).
   void expectSteelTrends() const {
-    // CF3 (9641): its shear modulus is E / (2 (1 + v)) of the quoted type 304
-    // modulus, which rises 2 % from 5 to 60 K.
-    const std::vector<long> shearFollowsQuotedModulus = {9641};
+    // CF3 (9641), 304 (1250) and 304L (1251): the shear modulus is
+    // E / (2 (1 + v)) of the quoted type 304 modulus, which rises 2 % from 5
+    // to 60 K.
+    const std::vector<long> shearFollowsQuotedModulus = {1250, 1251, 9641};
     const struct {
       int property, direction;
       double slack;

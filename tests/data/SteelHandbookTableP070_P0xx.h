@@ -82,6 +82,54 @@ const Case CASES[] = {
     {1249, "303Al", MTE, 0, -1, 373, 17.3e-6, 0.12},
     {1249, "303Al", MTE, 0, -1, 811, 18.4e-6, 0.12},
     {1249, "303Al", E, 0, -1, 293.15, 193, 0.06},
+    // 304: 18-8 austenitic (density 7.9 g/cm^3, mean expansion 17.3e-6/K
+    // from 20 to 100 C and 18.4e-6/K to 538 C, k 0.162 W/(cm-K) at 373 K and
+    // 0.215 at 773 K, cp 0.12 cal/(g-K), resistivity 0.72e-6 ohm-m at 293 K
+    // and 1.16e-6 at 923 K, E 193 GPa at 293 K and 160 at 773 K, G 77 GPa,
+    // annealed UTS 579 MPa and YS 240 MPa at room temperature, YS 125 MPa
+    // at 811 K)
+    {1250, "304", RHO, 0, -1, 293.15, 7.9, 0.015},
+    {1250, "304", RHO, 0, -1, 773, 7.72, 0.015},
+    {1250, "304", MTE, 0, -1, 373, 17.3e-6, 0.12},
+    {1250, "304", MTE, 0, -1, 811, 18.4e-6, 0.12},
+    {1250, "304", K, 0, -1, 373, 0.162, 0.2},
+    {1250, "304", K, 0, -1, 773, 0.215, 0.2},
+    // the cryogenic tables give 0.113 cal/(g-K) at room temperature, below
+    // the 0.12 (500 J/(kg-K)) of the producers' sheets
+    {1250, "304", CP, 0, -1, 293.15, 0.12, 0.05, Q},
+    {1250, "304", CP, 0, -1, 773, 0.134, 0.1},
+    {1250, "304", RES, 0, -1, 293.15, 0.72e-6, 0.08},
+    {1250, "304", RES, 0, -1, 923, 1.16e-6, 0.1},
+    {1250, "304", E, 0, -1, 293.15, 193, 0.06},
+    {1250, "304", E, 0, -1, 773, 160, 0.06},
+    {1250, "304", G, 0, -1, 293.15, 77, 0.06},
+    {1250, "304", YS, 0, -1, 293.15, 240, 0.25},
+    {1250, "304", YS, 0, -1, 811, 125, 0.25},
+    {1250, "304", UTS, 2, 0, 293.15, 579, 0.2},
+    {1250, "304", YS, 2, 0, 293.15, 240, 0.25},
+    // the annealed curve is the low-temperature handbook's "typical values",
+    // well above the 579 MPa minimum-level value at room temperature
+    {1250, "304", UTS, 0, -1, 293.15, 579, 0.2, Q},
+    // 304 Cu: copper-bearing 18-9 (density 7.93 g/cm^3, mean expansion
+    // 17.3e-6/K from 20 to 100 C)
+    {3120, "304 Cu", RHO, 0, -1, 293.15, 7.93, 0.015},
+    {3120, "304 Cu", MTE, 0, -1, 373, 17.3e-6, 0.12},
+    {3120, "304 Cu", MTE, 0, -1, 773, 18.4e-6, 0.12},
+    // 304L: as 304, annealed UTS 564 MPa and YS 235 MPa at room temperature,
+    // 50% cold-rolled sheet about 1100 MPa
+    {1251, "304L", RHO, 0, -1, 293.15, 7.9, 0.015},
+    {1251, "304L", MTE, 0, -1, 373, 17.3e-6, 0.12},
+    {1251, "304L", K, 0, -1, 373, 0.162, 0.2},
+    {1251, "304L", RES, 0, -1, 293.15, 0.72e-6, 0.08},
+    {1251, "304L", RES, 0, -1, 923, 1.16e-6, 0.1},
+    {1251, "304L", E, 0, -1, 293.15, 193, 0.06},
+    {1251, "304L", G, 0, -1, 293.15, 77, 0.06},
+    {1251, "304L", YS, 0, 0, 294, 235, 0.25},
+    {1251, "304L", YS, 0, 0, 588.71, 155, 0.25},
+    {1251, "304L", UTS, 1, 0, 294, 564, 0.2},
+    {1251, "304L", YS, 2, 0, 298.56, 950, 0.25},
+    // the plate's average heats are well above the handbook's typical value
+    {1251, "304L", UTS, 0, 0, 294, 564, 0.15, Q},
 };
 
 }  // namespace SteelHandbookP070
