@@ -174,12 +174,13 @@ TEST(FeAlloysP076, CreepAndMasterCurves) {
   EXPECT_EQ(nullptr, t.orientation(T304, 30, 0, 0));
   for (int o = 1; o <= 7; ++o) EXPECT_EQ(1.0, t.at(T304, 30, 0, o).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
   // the curves the producer's master curves stand for agree with them at both ends
+  // (the 1500 F creep curve is the producer's own, 9 % above its master curve)
   struct Follows {
-    int property, phase, first, last;
+    int property, phase, first, last, master;
     double C;
   };
-  for (const Follows& f : {Follows{22, 0, 2, 8, 15.5}, Follows{22, 1, 1, 6, 18.5}, Follows{30, 0, 2, 6, 7.2}}) {
-    const BlockOfData& master = t.at(T304, f.property, f.phase, f.last + 1);
+  for (const Follows& f : {Follows{22, 0, 2, 8, 9, 15.5}, Follows{22, 1, 1, 6, 7, 18.5}, Follows{30, 0, 2, 5, 7, 7.2}}) {
+    const BlockOfData& master = t.at(T304, f.property, f.phase, f.master);
     for (int o = f.first; o <= f.last; ++o) {
       const BlockOfData& d = t.at(T304, f.property, f.phase, o);
       for (int end : {0, 1}) {
