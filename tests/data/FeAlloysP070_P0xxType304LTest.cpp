@@ -209,6 +209,9 @@ TEST(FeAlloysP077, CreepAndFatigueOf304L) {
     const double x = d.getTemperature(1);
     EXPECT_NEAR(valueAt(d, 6, x * 0.9999), valueAt(d, 6, x * 1.0001), 0.01) << o;
   }
+  // the inner breakpoints are where the first segment meets the constant, as written
+  EXPECT_EQ(2150207.85406, t.at(T304L, 14, 1, 4).getTemperature(1));
+  EXPECT_EQ(355943.9172609, t.at(T304L, 14, 1, 5).getTemperature(1));
   for (int o : {4, 5}) {
     const BlockOfData& d = t.at(T304L, 14, 1, o);
     const double x = d.getTemperature(1);
