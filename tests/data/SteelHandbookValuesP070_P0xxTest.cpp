@@ -13,10 +13,10 @@ using SteelHandbookP070::Source;
 
 namespace {
 
-/// The classes of this run that are compiled in, in load order.
+/// The classes of this piece (types 201 to 304L) that are compiled in, in load order.
 std::vector<std::string> compiledClasses() {
   std::vector<std::string> classes;
-  for (const std::string& c : DataTest::range("zDefineFeAlloysP", 70, 80, 3))
+  for (const std::string& c : DataTest::range("zDefineFeAlloysP", 70, 77, 3))
     if (DataTest::isRegistered(c)) classes.push_back(c);
   return classes;
 }
@@ -45,7 +45,14 @@ TEST(SteelHandbookValuesP070, SuppliedCurvesStayNonNegative) {
                               DefinePropNames::SPECIFIC_HEAT, DefinePropNames::THERMAL_DIFFUSIVITY,
                               DefinePropNames::ELASTIC_MODULUS, DefinePropNames::ULTIMATE_TENSILE_STRENGTH,
                               DefinePropNames::YIELD_STRENGTH, DefinePropNames::PERCENT_ELONGATION,
-                              DefinePropNames::TRUE_STRESS_TRUE_STRAIN, DefinePropNames::STRESS_RUPTURE});
+                              DefinePropNames::TRUE_STRESS_TRUE_STRAIN, DefinePropNames::STRESS_RUPTURE,
+                              DefinePropNames::COMP_TRUE_STRESS_STRAIN, DefinePropNames::COMP_YIELD_STRENGTH,
+                              DefinePropNames::CREEP_STRENGTH, DefinePropNames::ISOCHRONOUS_CREEP,
+                              DefinePropNames::FATIGUE_S_N_CURVE, DefinePropNames::FATIGUE_E_N_CURVE,
+                              DefinePropNames::CREEP_RATE, DefinePropNames::SHEAR_MODULUS,
+                              DefinePropNames::BULK_MODULUS, DefinePropNames::POISSONS_RATIO,
+                              DefinePropNames::SURFACE_TENSION, DefinePropNames::HEMI_TOTAL_EMISSIVITY,
+                              DefinePropNames::NORMAL_TOTAL_EMISSIVITY});
 }
 
 // Density, moduli and strengths fall with temperature, resistivity and
@@ -62,4 +69,18 @@ TEST(SteelHandbookValuesP070, SuppliedCurvesFollowTheirTrend) {
 TEST(SteelHandbookValuesP070, SuppliedCurvesHardenAndRuptureStressFalls) {
   steels().expectTrend(DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 1, 0.001, 1e30);
   steels().expectTrend(DefinePropNames::STRESS_RUPTURE, -1, 0.001, 1e30);
+}
+
+// Creep strength and fatigue strength fall with time and cycles, the
+// isochronous stress and the stress for a creep rate rise with strain and
+// rate, compressive flow stress with strain (to within the saturation of the
+// hot-working curves) and falls with temperature.
+TEST(SteelHandbookValuesP070, SuppliedCreepAndFatigueCurvesFollowTheirTrend) {
+  steels().expectTrend(DefinePropNames::CREEP_STRENGTH, -1, 0.001, 1e30);
+  steels().expectTrend(DefinePropNames::FATIGUE_S_N_CURVE, -1, 0.001, 1e30);
+  steels().expectTrend(DefinePropNames::FATIGUE_E_N_CURVE, -1, 0.001, 1e30);
+  steels().expectTrend(DefinePropNames::ISOCHRONOUS_CREEP, 1, 0.001, 1e30);
+  steels().expectTrend(DefinePropNames::CREEP_RATE, 1, 0.001, 1e30);
+  steels().expectTrend(DefinePropNames::COMP_TRUE_STRESS_STRAIN, 1, 0.01, 1e30);
+  steels().expectTrend(DefinePropNames::COMP_YIELD_STRENGTH, -1, 0.01, 1200);
 }

@@ -39,7 +39,7 @@ inline std::vector<std::string> rowsOf(FXTopWindow* modal) {
   return rows;
 }
 
-// Picks the row that starts with `name` and presses "Goto".
+// Picks the first row that starts with `name` and presses "Goto".
 inline void gotoRow(FXTopWindow* modal, const std::string& name) {
   auto* results = static_cast<PopUpMatLists*>(modal);
   FXList* list = results->getList();
@@ -48,6 +48,7 @@ inline void gotoRow(FXTopWindow* modal, const std::string& name) {
       list->setCurrentItem(r);
       list->selectItem(r);
       results->handle(list, FXSEL(SEL_CLICKED, PopUpMatLists::ID_LIST), nullptr);
+      break;  // the first row the name begins: "304" must not go on to "304LN"
     }
   results->handle(results, FXSEL(SEL_COMMAND, PopUpMatLists::ID_GOTO), nullptr);
 }
