@@ -264,9 +264,9 @@ class Family {
     // CF3 (9641): its shear modulus is E / (2 (1 + v)) of the quoted type 304
     // modulus, which rises 2 % from 5 to 60 K.  316 (1259): its shear and bulk
     // moduli and those of 316H (12277), the same sets, follow their quoted
-    // dynamic modulus, which rises 1 % from 5 to 60 K.
-    const std::vector<long> shearFollowsQuotedModulus = {9641, 1259, 12277};
-    const std::vector<long> bulkFollowsQuotedModulus = {1259, 12277};
+    // dynamic modulus, which rises 1 % from 5 to 60 K; 316L (1260) holds the same sets.
+    const std::vector<long> shearFollowsQuotedModulus = {9641, 1259, 12277, 1260};
+    const std::vector<long> bulkFollowsQuotedModulus = {1259, 12277, 1260};
     const struct {
       int property, direction;
       double slack;
