@@ -264,10 +264,10 @@ class Family {
     // CF3 (9641), 304 (1250) and 304L (1251): the shear modulus is
     // E / (2 (1 + v)) of the quoted type 304 modulus, which rises 2 % from 5
     // to 60 K.  316 (1259): its shear and bulk moduli and those of 316H
-    // (12277), the same sets, follow their quoted dynamic modulus, which
-    // rises 1 % from 5 to 60 K.
-    const std::vector<long> shearFollowsQuotedModulus = {1250, 1251, 1259, 9641, 12277};
-    const std::vector<long> bulkFollowsQuotedModulus = {1259, 12277};
+    // (12277) and 316L (1260), the same sets, follow their quoted dynamic
+    // modulus, which rises 1 % from 5 to 60 K.
+    const std::vector<long> shearFollowsQuotedModulus = {1250, 1251, 1259, 1260, 9641, 12277};
+    const std::vector<long> bulkFollowsQuotedModulus = {1259, 1260, 12277};
     const struct {
       int property, direction;
       double slack;

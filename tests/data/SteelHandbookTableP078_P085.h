@@ -22,7 +22,8 @@
 // 0.77e-6, E 200 GPa.  Type 316: density 7.97 (7.96-8.0), mean expansion
 // 16.0e-6/K to 373 K and 17.5e-6/K to 773 K, conductivity 0.143 at 300 K and
 // 0.205 at 773 K, specific heat 0.12 at 293 K, resistivity 0.74e-6, E 193 GPa
-// at 293 K, G 75 GPa, Poisson's ratio 0.29 (316H the same).  Tolerances
+// at 293 K, G 75 GPa, Poisson's ratio 0.29 (316H and 316L the same; annealed 316L sheet
+// 560 MPa tensile and 270 MPa yield strength at room temperature, 440 and 150 MPa at 811 K).  Tolerances
 // follow the spread of such values: 1.5 % for density, 6 % for the moduli,
 // 12 % for expansion, 10 % for the specific heat and resistivity, 20 % for
 // conductivity and diffusivity.
@@ -119,6 +120,21 @@ const Case CASES[] = {
     {12277, "316H", K, 0, -1, 300, 0.143, 0.2},
     {12277, "316H", E, 0, -1, 293, 193, 0.06},
     {12277, "316H", RES, 0, -1, 293.15, 0.74e-6, 0.1},
+    {1260, "316L", RHO, 0, -1, 293.15, 7.97, 0.015},
+    {1260, "316L", RHO, 0, -1, 773, 7.78, 0.015},
+    {1260, "316L", MTE, 0, -1, 373, 16.0e-6, 0.12},
+    {1260, "316L", MTE, 0, -1, 773, 17.5e-6, 0.12},
+    {1260, "316L", K, 0, -1, 300, 0.143, 0.2},
+    {1260, "316L", K, 0, -1, 773, 0.205, 0.2},
+    {1260, "316L", CP, 0, -1, 293, 0.12, 0.1},
+    {1260, "316L", DIF, 0, -1, 293, 0.037, 0.2},
+    {1260, "316L", RES, 0, -1, 293.15, 0.74e-6, 0.1},
+    {1260, "316L", E, 0, -1, 293, 193, 0.06},
+    {1260, "316L", G, 0, -1, 293, 75, 0.06},
+    {1260, "316L", UTS, 0, -1, 294, 560, 0.1},
+    {1260, "316L", UTS, 0, -1, 811, 440, 0.15},
+    {1260, "316L", YS, 0, -1, 294, 270, 0.15},
+    {1260, "316L", YS, 0, -1, 811, 150, 0.15},
     // the sources' resistivities of the 25-20 grades stand 14 % to 23 % above the handbook's
     {1256, "310", RES, 0, -1, 293.15, 0.78e-6, 0.1, Q},
     {1257, "310S", RES, 0, -1, 293.15, 0.78e-6, 0.1, Q},
