@@ -1,0 +1,55 @@
+// The copper alloy classes compiled in so far, in load order: what each
+// appends and what they append together to the list box "Copper alloys".
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "data/CuAlloysTestSupport.h"
+#include "model/Material.h"
+
+using namespace CuAlloysTest;
+
+namespace {
+
+// The classes landed: part, records, of them separators, first unique ID.
+const ClassRun LANDED[] = {
+    {0, 1, 0, 734},
+};
+const int LANDED_CLASSES = sizeof LANDED / sizeof LANDED[0];
+
+}  // namespace
+
+TEST(CuAlloysFamily, EveryLandedClassIsRegisteredAndTheNextIsNot) {
+  for (const ClassRun& c : LANDED) EXPECT_TRUE(DataTest::isRegistered(classNames(c.part, c.part)[0])) << c.part;
+  EXPECT_FALSE(DataTest::isRegistered(classNames(LANDED_CLASSES, LANDED_CLASSES)[0]));
+}
+
+TEST(CuAlloysFamily, EachClassAppendsItsRecords) {
+  for (const ClassRun& c : LANDED) expectAppends(c, 30);
+}
+
+// Loaded one after the other, the classes append their records without gaps
+// and with unique IDs of their own.
+TEST(CuAlloysFamily, TogetherTheyAppendTheirSum) {
+  long records = 0, separators = 0;
+  for (const ClassRun& c : LANDED) {
+    records += c.records;
+    separators += c.separators;
+  }
+  Coppers all(0, LANDED_CLASSES - 1);
+  EXPECT_EQ(records, all.end());
+  long breaks = 0;
+  std::set<long> ids;
+  for (int i = 0; i < records; ++i) {
+    const Material& m = all.record(i);
+    if (str(m.getFullName()) == Material::BREAK_STRING.text()) {
+      ++breaks;
+      EXPECT_EQ(0, DataTest::countDataSets(m)) << i;
+    } else {
+      EXPECT_TRUE(ids.insert(m.getUniqueID()).second) << "unique ID " << m.getUniqueID() << " twice";
+      EXPECT_EQ("Cu", str(m.getElementFamily())) << i;
+    }
+  }
+  EXPECT_EQ(separators, breaks);
+  EXPECT_EQ(records - separators, (long)ids.size());
+}

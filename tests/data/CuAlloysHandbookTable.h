@@ -1,0 +1,63 @@
+// Handbook values of the copper alloys, the reference their data sets are
+// checked against.
+//
+// Basis: ASM and Copper Development Association values of the oxygen-free
+// coppers C10100 to C10800 (density 8.94 g/cm^3, mean expansion 17.7e-6/K
+// from 293 K to 573 K, conductivity 3.91 W/(cm-K) at 293 K for 101% IACS,
+// resistivity 1.71e-8 ohm-m at 293 K, annealed strip UTS 221 MPa and YS 69
+// MPa) and of pure copper (CRC Handbook: conductivity 4.01 W/(cm-K) at 300
+// K, 3.39 at 1200 K; resistivity 3.60e-8 ohm-m at 573 K; specific heat 0.0923
+// cal/(g-K) at 298 K and 0.0972 at 600 K from JANAF; dynamic modulus of
+// annealed polycrystals 128 GPa, shear modulus 48 GPa, bulk modulus 138
+// GPa, Poisson's ratio 0.34; diffusivity 1.16 cm^2/s at 293 K; liquid
+// density 7.96 g/cm^3, conductivity 1.65 W/(cm-K), surface tension 1.29 N/m
+// at 1400 K; absolute thermopower +1.83 uV/K at 300 K).
+#pragma once
+
+#include "catalog/DefinePropNames.h"
+#include "data/HandbookCheckSupport.h"
+
+namespace CuAlloysHandbook {
+
+using HandbookCheck::Case;
+using HandbookCheck::Source;
+
+using namespace HandbookCheck::Shorthand;
+
+constexpr int ST = DefinePropNames::SURFACE_TENSION;
+constexpr int S = DefinePropNames::SEEBECK_COEFF;
+constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
+
+// Units: g/cm^3, 1/K, W/(cm-K), cm^2/s, cal/(g-K), ohm-m, GPa, MPa, N/m, uV/K, %.
+const Case CASES[] = {
+    // C10100: the phase-level solid and liquid sets, conductivity by purity
+    // (orientation 2 is a residual resistivity ratio of 300, orientation 0 of 30)
+    {734, "UNS C10100 (OFE)", RHO, 0, -1, 293, 8.94, 0.005},
+    {734, "UNS C10100 (OFE)", RHO, 0, -1, 1273, 8.45, 0.015},
+    {734, "UNS C10100 (OFE)", CTE, 0, -1, 293, 16.5e-6, 0.05},
+    {734, "UNS C10100 (OFE)", MTE, 0, -1, 573, 17.7e-6, 0.05},
+    {734, "UNS C10100 (OFE)", K, 0, 2, 300, 4.01, 0.03},
+    {734, "UNS C10100 (OFE)", K, 0, 2, 1200, 3.39, 0.05},
+    {734, "UNS C10100 (OFE)", K, 0, 0, 293, 3.91, 0.03},
+    {734, "UNS C10100 (OFE)", CP, 0, -1, 298, 0.0923, 0.02},
+    {734, "UNS C10100 (OFE)", CP, 0, -1, 600, 0.0972, 0.03},
+    {734, "UNS C10100 (OFE)", DIF, 0, 0, 293, 1.16, 0.03},
+    {734, "UNS C10100 (OFE)", RES, 0, 0, 573, 3.60e-8, 0.03},
+    // the three sources of the annealed curve give 4 % more than 101 % IACS
+    {734, "UNS C10100 (OFE)", RES, 0, 0, 293, 1.71e-8, 0.03, Source::QUOTED},
+    {734, "UNS C10100 (OFE)", E, 0, -1, 293, 128, 0.03},
+    {734, "UNS C10100 (OFE)", E, 0, -1, 773, 110, 0.06},
+    {734, "UNS C10100 (OFE)", G, 0, -1, 293, 48, 0.03},
+    {734, "UNS C10100 (OFE)", NU, 0, -1, 293, 0.34, 0.03},
+    {734, "UNS C10100 (OFE)", B, 0, -1, 293, 138, 0.04},
+    {734, "UNS C10100 (OFE)", RHO, 1, -1, 1400, 7.96, 0.015},
+    {734, "UNS C10100 (OFE)", K, 1, -1, 1400, 1.65, 0.05},
+    {734, "UNS C10100 (OFE)", ST, 1, -1, 1400, 1.29, 0.05},
+    {734, "UNS C10100 (OFE)", S, 0, -1, 300, 1.83, 0.1},
+    {734, "UNS C10100 (OFE)", UTS, 0, 0, 293.15, 221, 0.05},
+    {734, "UNS C10100 (OFE)", YS, 0, 0, 293.15, 69, 0.1},
+    // the data sheet's annealed elongation, against 45 % of annealed strip
+    {734, "UNS C10100 (OFE)", EL, 0, 0, 293.15, 45, 0.1, Source::STATED},
+};
+
+}  // namespace CuAlloysHandbook

@@ -1,0 +1,92 @@
+// The copper alloys against handbook values of the grade or its class, and
+// their supplied curves against plain physics over their range.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "data/CuAlloysHandbookTable.h"
+#include "data/CuAlloysTestSupport.h"
+#include "data/HandbookCheckSupport.h"
+#include "support/DataTestSupport.h"
+
+namespace {
+
+const HandbookCheck::Family& coppers() {
+  static const HandbookCheck::Family f = [] {
+    std::vector<std::string> classes;
+    for (const std::string& c : CuAlloysTest::classNames(0, 81))
+      if (DataTest::isRegistered(c)) classes.push_back(c);
+    return HandbookCheck::Family(classes, 600, HandbookCheck::Family::BY_UNIQUE_ID);
+  }();
+  return f;
+}
+
+}  // namespace
+
+// Room temperature and one elevated temperature of the grades.
+TEST(CuAlloysHandbookValues, ValuesAgreeWithTheHandbook) {
+  int checked = 0;
+  for (const HandbookCheck::Case& c : CuAlloysHandbook::CASES)
+    if (c.source == HandbookCheck::Source::NONE && coppers().expectAgrees(c)) ++checked;
+  EXPECT_GE(checked, 20);
+}
+
+// Where the handbook and the stored value part, the stored value is the
+// source's own.
+TEST(CuAlloysHandbookValues, DeviationsAreTheSourcesOwn) {
+  for (const HandbookCheck::Case& c : CuAlloysHandbook::CASES)
+    if (c.source != HandbookCheck::Source::NONE) coppers().expectSourcesOwn(c);
+}
+
+// Below the melting point a copper's density and moduli fall with
+// temperature, its specific heat, resistivity and expansion coefficients
+// rise; above room temperature its conductivity falls.
+TEST(CuAlloysHandbookValues, SuppliedCurvesHaveSignAndTrend) {
+  const HandbookCheck::Family& f = coppers();
+  f.expectNonNegative({DefinePropNames::THERMAL_CONDUCTIVITY, DefinePropNames::DENSITY, DefinePropNames::SPECIFIC_HEAT,
+                       DefinePropNames::THERMAL_DIFFUSIVITY, DefinePropNames::ELASTIC_MODULUS,
+                       DefinePropNames::SHEAR_MODULUS, DefinePropNames::BULK_MODULUS, DefinePropNames::CTE,
+                       DefinePropNames::MTE, DefinePropNames::SURFACE_TENSION, DefinePropNames::FATIGUE_E_N_CURVE});
+  f.expectTrend(DefinePropNames::DENSITY, -1, 0.0005, 1360);
+  f.expectTrend(DefinePropNames::ELASTIC_MODULUS, -1, 0.002, 1360);
+  f.expectTrend(DefinePropNames::SHEAR_MODULUS, -1, 0.002, 1360);
+  f.expectTrend(DefinePropNames::BULK_MODULUS, -1, 0.002, 1360);
+  f.expectTrend(DefinePropNames::SPECIFIC_HEAT, 1, 0.002, 1360);
+  f.expectTrend(DefinePropNames::ELECTRICAL_RESISTIVITY, 1, 0.001, 1360);
+  f.expectTrend(DefinePropNames::CTE, 1, 0.002, 1360);
+  f.expectTrend(DefinePropNames::MTE, 1, 0.002, 1360);
+  f.forEachSuppliedCurve({DefinePropNames::THERMAL_CONDUCTIVITY, DefinePropNames::THERMAL_DIFFUSIVITY},
+                         [](const Material& m, int p, int q, int r, const BlockOfData& d) {
+                           const double hi = std::fmin(1300, d.getTemperature(d.getNumOfEqu()));
+                           if (q != 0 || hi <= 300) return;
+                           double last = DataChecker::value(d, p, 300);
+                           for (double T = 310; T <= hi; T += 10) {
+                             double v = DataChecker::value(d, p, T);
+                             if (v > last * 1.001) {
+                               ADD_FAILURE() << m.getFullName().text() << " property " << p << " orientation " << r
+                                             << ": " << v << " at " << T << " K after " << last;
+                               break;
+                             }
+                             last = v;
+                           }
+                         });
+}
+
+// Fatigue lives grow as the strain range falls: every supplied strain-life
+// curve falls with the number of cycles.
+TEST(CuAlloysHandbookValues, SuppliedFatigueCurvesFallWithCycles) {
+  coppers().forEachSuppliedCurve({DefinePropNames::FATIGUE_E_N_CURVE, DefinePropNames::FATIGUE_S_N_CURVE},
+                                 [](const Material& m, int p, int q, int r, const BlockOfData& d) {
+                                   const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+                                   double last = DataChecker::value(d, p, lo);
+                                   for (int k = 1; k <= 200; ++k) {
+                                     double v = DataChecker::value(d, p, lo * std::pow(hi / lo, k / 200.0));
+                                     if (v > last * 1.001) {
+                                       ADD_FAILURE() << m.getFullName().text() << " property " << p << " phase " << q
+                                                     << " orientation " << r << ": rises at sample " << k;
+                                       break;
+                                     }
+                                     last = v;
+                                   }
+                                 });
+}

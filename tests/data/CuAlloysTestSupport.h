@@ -1,0 +1,112 @@
+// The copper alloys, zDefineCuAlloysP00 onwards, for their tests: a run of
+// the family's classes loaded once (through the handbook checks' loader),
+// its records and data sets by unique ID,
+// and the record and data-set checks the copper tests share.  The checks
+// that do not depend on the family (curves stored twice, extra values,
+// counts of sets, designations) are the steel family's.  Header only: the
+// test folder builds its *Test.cpp files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/FeAlloysTestSupport.h"
+#include "data/HandbookCheckSupport.h"
+
+namespace CuAlloysTest {
+
+using FeAlloysTest::countSets;
+using FeAlloysTest::Designation;
+using FeAlloysTest::expectDesignations;
+using FeAlloysTest::expectExtras;
+using FeAlloysTest::expectTwin;
+using FeAlloysTest::SetCounts;
+using FeAlloysTest::valueAt;
+using ElementTest::expectSameSegments;
+using ElementTest::str;
+
+/// Names of the family's classes first to last ("zDefineCuAlloysP00" ...).
+inline std::vector<std::string> classNames(int first, int last) {
+  return DataTest::range("zDefineCuAlloysP", first, last, 2);
+}
+
+/// Expects the identity every copper record shows: unique ID, full name,
+/// element family "Cu", other names, its literal composition and therefore
+/// no molecular weight.
+inline void expectIdentity(const Material& m, long uid, const std::string& name, const std::string& otherNames,
+                           const std::string& composition) {
+  EXPECT_EQ(uid, m.getUniqueID());
+  EXPECT_EQ(name, str(m.getFullName()));
+  EXPECT_EQ("Cu", str(m.getElementFamily()));
+  EXPECT_EQ(otherNames, str(m.getOtherNames()));
+  EXPECT_EQ(composition, str(m.getComposition()));
+  EXPECT_EQ(0.0, m.getMolecularWeight());
+}
+
+/// A class of the family and what it appends: records, of them separators,
+/// the unique ID of the first record (-1 for a separator) and its data sets.
+struct ClassRun {
+  int part;
+  long records, separators, firstId;
+};
+
+/// Loads the class alone at index `at` and expects the index to advance by
+/// its records, the first record's unique ID and nothing written before or
+/// past them.
+inline void expectAppends(const ClassRun& c, long at) {
+  SCOPED_TRACE(testing::Message() << "class " << c.part);
+  FXArray<Material> m;
+  const long end = DataTest::load(m, classNames(c.part, c.part), at, at + c.records + 5);
+  EXPECT_EQ(at + c.records, end);
+  EXPECT_EQ(c.firstId, m[(FXint)at].getUniqueID());
+  EXPECT_EQ(-1, m[(FXint)(at - 1)].getUniqueID());
+  EXPECT_EQ(0, DataTest::countDataSets(m[(FXint)(at - 1)]));
+  EXPECT_EQ(-1, m[(FXint)(at + c.records)].getUniqueID());
+  EXPECT_EQ(0, DataTest::countDataSets(m[(FXint)(at + c.records)]));
+}
+
+/// A run of the family's classes, loaded once (on first use) from index 0,
+/// with its records by unique ID and its data sets by place.
+class Coppers {
+ public:
+  Coppers(int first, int last)
+      : family_(classNames(first, last), 600, HandbookCheck::Family::BY_UNIQUE_ID) {}
+
+  /// The index after the last record the classes wrote.
+  long end() const { return family_.size(); }
+
+  /// The i-th record the classes appended.
+  const Material& record(long i) const { return family_.materials()[(FXint)i]; }
+
+  /// The record of that unique ID; a failure and record 0 when there is none.
+  const Material& byId(long uid) const {
+    for (long i = 0; i < end(); ++i)
+      if (record(i).getUniqueID() == uid) return record(i);
+    ADD_FAILURE() << "no record with unique ID " << uid;
+    return record(0);
+  }
+
+  /// The set at (property, phase, orientation), orientation -1 at phase
+  /// level; a failure and an empty set when there is none.
+  const BlockOfData& at(long uid, int property, int phase, int orientation = -1) const {
+    static const BlockOfData none;
+    const BlockOfData* d = DataTest::dataSet(byId(uid), property, phase, orientation);
+    if (d) return *d;
+    ADD_FAILURE() << "no data set " << uid << "|" << property << "|" << phase << "|" << orientation;
+    return none;
+  }
+
+  std::string phaseLabel(long uid, int property, int phase) const {
+    return str(DataTest::phaseLabel(byId(uid), property, phase));
+  }
+  std::string orientationLabel(long uid, int property, int phase, int orientation) const {
+    return str(DataTest::orientationLabel(byId(uid), property, phase, orientation));
+  }
+
+ private:
+  HandbookCheck::Family family_;
+};
+
+}  // namespace CuAlloysTest
