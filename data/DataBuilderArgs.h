@@ -1,13 +1,14 @@
 // The evaluated arguments of one builder or setter call of a data file.
 // They are kept in place (no builder takes more than MAX): one call is made
-// for each of the many thousand texts and numbers of the database.
+// for each of the many thousand texts and numbers of the database.  A class
+// that takes the atomic-weight array hands it to its builders here.
 #pragma once
 
 #include "base/FoxCompat.h"
 
 class DataBuilderArgs {
 public:
-  static constexpr int MAX = 8;
+  static constexpr int MAX = 20;  // ten element and amount pairs of a composition
 
   void clear() {
     for (int i = 0; i < count_; ++i) texts_[i] = FXString();
@@ -43,6 +44,9 @@ public:
   int integer(int i) const { return (int)numbers_[i]; }
   /// "s" and "n" letters of the arguments, in order.
   const char* kinds() const { return kinds_; }
+  /// The atomic weights (103, index = atomic number - 1) of the class, or nullptr.
+  const double* atomicWeights() const { return atomicWeights_; }
+  void setAtomicWeights(const double* w) { atomicWeights_ = w; }
 
 private:
   void add(char kind, double v) {
@@ -55,4 +59,5 @@ private:
   double numbers_[MAX] = {};
   char kinds_[MAX + 1] = {};
   int count_ = 0;
+  const double* atomicWeights_ = nullptr;
 };

@@ -46,8 +46,10 @@ private:
 
 }  // namespace
 
-DataExpressionEvaluator::DataExpressionEvaluator(const DataBlobReader& table, bool copyTexts)
-    : table_(table), texts_(table.textCount()), evaluated_(table.textCount(), 0), copyTexts_(copyTexts) {
+DataExpressionEvaluator::DataExpressionEvaluator(const DataBlobReader& table, bool copyTexts,
+                                                 const double* atomicWeights)
+    : table_(table), texts_(table.textCount()), evaluated_(table.textCount(), 0), copyTexts_(copyTexts),
+      atomicWeights_(atomicWeights) {
   names_.reserve(table_.nameCount());
   for (std::uint32_t i = 0; i < table_.nameCount(); ++i) {
     const DataBlobReader::View name = table_.nameView(i);
@@ -118,6 +120,7 @@ bool DataExpressionEvaluator::lastingText(std::uint32_t index, SharedText& text)
 const DataNameResolver::Builder* DataExpressionEvaluator::builderCall(DataBlobReader& in, std::uint32_t n,
                                                                       DataBuilderArgs& args) {
   if (n >= names_.size()) in.fail("name index out of range");
+  args.setAtomicWeights(atomicWeights_);
   std::uint8_t argc = in.u8();
   for (std::uint8_t i = 0; i < argc; ++i) {
     if (args.full()) in.fail("too many arguments");

@@ -18,7 +18,9 @@ public:
   /// Resolves every name the table uses; an unknown name ends the program.
   /// copyTexts: every text is evaluated into a text of its own, as the
   /// program did before it referred to the tables (for the comparison of both).
-  explicit DataExpressionEvaluator(const DataBlobReader& table, bool copyTexts = false);
+  /// atomicWeights: the array the class takes, for its composition builders.
+  explicit DataExpressionEvaluator(const DataBlobReader& table, bool copyTexts = false,
+                                   const double* atomicWeights = nullptr);
 
   /// The text whose index stands next in `in`.
   FXString text(DataBlobReader& in);
@@ -43,4 +45,5 @@ private:
   std::vector<SharedText> texts_;
   std::vector<std::uint8_t> evaluated_;  // 0 or 1
   bool copyTexts_;
+  const double* atomicWeights_;
 };

@@ -126,9 +126,8 @@ void writeSingle(DataBlobReader& in, DataExpressionEvaluator& ev, Material& m, l
 
 void DataSetWriter::write(const unsigned char* begin, const unsigned char* end, FXArray<Material>& materials,
                           long* index, const double* atomicWeights, const char* className) {
-  (void)atomicWeights;
   DataBlobReader in(begin, end, className);
-  DataExpressionEvaluator ev(in, copiesTexts);
+  DataExpressionEvaluator ev(in, copiesTexts, atomicWeights);
   // Work arrays of the data sets, reused from set to set.
   double x[21];
   SharedText eq[20];

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "catalog/UserLabels.h"
+#include "model/CompoStr.h"
 #include "notes/ConstantsForCreepFatigueData.h"
 
 int FunctionsForDataInput::displayDecimals(double x) {
@@ -122,4 +123,15 @@ FXString FunctionsForDataInput::getCreepRateStrain_IC_Note_no_LMP(double minimum
 FXString FunctionsForDataInput::getLimitedDataForMTE(FXString kelvin) {
   return "limited data, only 1 value was given at " + UserLabels::getTemperatureSymbol_left() + kelvin +
          UserLabels::getTemperatureSymbol_right() + ", temperature dependence is estimated from similar materials";
+}
+
+FXString FunctionsForDataInput::getCompoStrFromAtomicPercent(const DataBuilderArgs& pairs) {
+  int elements[CompoStr::MAX_ELEMENTS];
+  double atoms[CompoStr::MAX_ELEMENTS];
+  int count = 0;
+  for (int i = 0; i + 1 < pairs.count() && count < CompoStr::MAX_ELEMENTS; i += 2, ++count) {
+    elements[count] = pairs.integer(i);
+    atoms[count] = pairs.number(i + 1);
+  }
+  return CompoStr::getCompoStr_from_at(pairs.atomicWeights(), &count, elements, atoms);
 }

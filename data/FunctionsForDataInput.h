@@ -3,6 +3,7 @@
 // notes/catalog/FunctionsForDataInput.txt.
 #pragma once
 
+#include "data/DataBuilderArgs.h"
 #include "notes/FunctionsForDataInputConstants.h"
 
 class FunctionsForDataInput : public FunctionsForDataInputConstants {
@@ -41,6 +42,11 @@ public:
 
   // Expansion resting on one value given at `kelvin`.
   static FXString getLimitedDataForMTE(FXString kelvin);
+
+  // The composition text of a tested material given as (element index, atom
+  // per cent) pairs, the first amount 0 for the balance, made with the
+  // atomic weights the class takes (CompoStr::getCompoStr_from_at).
+  static FXString getCompoStrFromAtomicPercent(const DataBuilderArgs& pairs);
 
 private:
   static FXString withCommas(const FXString& plain, bool trimZeros);
