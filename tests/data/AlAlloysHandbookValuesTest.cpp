@@ -36,6 +36,10 @@ const HandbookCheck::Family& aluminium() {
 // 1050 and 1060 conduct 61 to 62 % IACS (2.8e-8 ohm m) at room
 // temperature; 1060-O has a tensile strength of 69 MPa and a yield
 // strength of 28 MPa, 31 and 18 MPa at 477 K after 10,000 h.
+// The moduli are audited at 473 K: above about 600 K the element's elastic
+// curves, which the grades share, fall below the handbook (36 GPa at 773 K
+// against 46 to 50), a deviation of the element's data recorded in the
+// grades' data file.
 #define AL_PURE_CASES(uid, name)                                              \
   {uid, name, RHO, 0, -1, 293, 2.70, 0.01}, {uid, name, RHO, 0, -1, 600, 2.64, 0.01},       \
   {uid, name, CTE, 0, -1, 293, 23.1e-6, 0.04}, {uid, name, CTE, 0, -1, 600, 28.0e-6, 0.06}, \
