@@ -1,0 +1,147 @@
+// The aluminium alloy family, zDefineAlAlloysP00 onwards, for its tests: a
+// run of its classes loaded once, its records and data sets by unique ID,
+// and the record checks of the family (element family "Al").  The checks of
+// curves stored twice, extra values and record designations are those of
+// the steel family.  Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/FeAlloysTestSupport.h"
+#include "model/BlockOfData.h"
+#include "model/Material.h"
+#include "support/DataTestSupport.h"
+
+namespace AlAlloysTest {
+
+using FeAlloysTest::Designation;
+using FeAlloysTest::expectDesignations;
+using FeAlloysTest::expectExtras;
+using FeAlloysTest::expectSameCurve;
+using FeAlloysTest::expectTwin;
+using FeAlloysTest::sameCurve;
+using FeAlloysTest::str;
+using FeAlloysTest::valueAt;
+
+/// Names of the family's classes first to last ("zDefineAlAlloysP00" ...).
+inline std::vector<std::string> classNames(int first, int last) {
+  return DataTest::range("zDefineAlAlloysP", first, last, 2);
+}
+
+/// A record as a table lists it: identity, designations, solidus and
+/// liquidus (K, 0 when not set) and the number of its data sets.
+struct RecordRow {
+  long uid;
+  const char* name;
+  std::vector<Designation> designations;
+  const char* otherNames;
+  const char* composition;
+  double solidus, liquidus;
+  int dataSets;
+};
+
+/// Expects the row's identity, designations and count of the record; no
+/// record of the family sets a molecular weight or a melting point.
+inline void expectRecord(const Material& m, const RecordRow& r) {
+  SCOPED_TRACE(r.name);
+  EXPECT_EQ(r.uid, m.getUniqueID());
+  EXPECT_EQ(r.name, str(m.getFullName()));
+  EXPECT_EQ("Al", str(m.getElementFamily()));
+  EXPECT_EQ(r.otherNames, str(m.getOtherNames()));
+  EXPECT_EQ(r.composition, str(m.getComposition()));
+  EXPECT_EQ(0.0, m.getMolecularWeight());
+  EXPECT_EQ(0.0, m.getTmp());
+  EXPECT_EQ(r.solidus, m.getTsol());
+  EXPECT_EQ(r.liquidus, m.getTliq());
+  expectDesignations(m, r.designations);
+  EXPECT_EQ(r.dataSets, DataTest::countDataSets(m));
+}
+
+/// A run of the family's classes, loaded once (on first use) at a fixed
+/// index, with its records and data sets by unique ID.
+class Grades {
+ public:
+  Grades(int first, int last, long start, int records)
+      : first_(first), last_(last), start_(start), records_(records) {}
+
+  long start() const { return start_; }
+
+  /// The array the classes were loaded into (10 spare records after them)
+  /// and the index after the last record they wrote.
+  const FXArray<Material>& materials() const {
+    load();
+    return materials_;
+  }
+  long end() const {
+    load();
+    return end_;
+  }
+
+  /// The i-th record the classes appended.
+  const Material& record(int i) const { return materials()[(FXint)(start_ + i)]; }
+
+  /// The record of that unique ID; a failure and an empty record when there
+  /// is none.
+  const Material& byId(long uid) const {
+    load();
+    auto it = byId_.find(uid);
+    static const Material none;
+    if (it != byId_.end()) return *it->second;
+    ADD_FAILURE() << "no record with unique ID " << uid;
+    return none;
+  }
+
+  /// The set at (property, phase, orientation), orientation -1 at phase
+  /// level: find gives nullptr when there is none, at an empty set and a
+  /// failure.
+  const BlockOfData* find(long uid, int property, int phase, int orientation = -1) const {
+    return DataTest::dataSet(byId(uid), property, phase, orientation);
+  }
+  const BlockOfData& at(long uid, int property, int phase, int orientation = -1) const {
+    static const BlockOfData none;
+    const BlockOfData* d = find(uid, property, phase, orientation);
+    EXPECT_NE(nullptr, d) << "no data set " << uid << "|" << property << "|" << phase << "|" << orientation;
+    return d ? *d : none;
+  }
+
+  /// Calls f for every data set of every record.
+  void forEachSet(const std::function<void(const Material&, int, int, int, const BlockOfData&)>& f) const {
+    for (const auto& r : appended())
+      DataTest::forEachDataSet(*r, [&](int p, int ph, int o, const BlockOfData& d) { f(*r, p, ph, o, d); });
+  }
+
+ private:
+  void load() const {
+    if (end_ >= 0) return;
+    end_ = DataTest::load(materials_, classNames(first_, last_), start_, start_ + records_ + 10);
+    for (long i = start_; i < end_; ++i) {
+      const Material& m = materials_[(FXint)i];
+      if (m.getUniqueID() >= 0) byId_[m.getUniqueID()] = &m;
+    }
+  }
+  std::vector<const Material*> appended() const {
+    load();
+    std::vector<const Material*> v;
+    for (long i = start_; i < end_; ++i) v.push_back(&materials_[(FXint)i]);
+    return v;
+  }
+
+  int first_, last_;
+  long start_;
+  int records_;
+  mutable FXArray<Material> materials_;
+  mutable long end_ = -1;
+  mutable std::map<long, const Material*> byId_;
+};
+
+// ---- The parts of the family, as their tests load them ----
+
+/// Commercially pure aluminium 1050, 1060 and 1085 (zDefineAlAlloysP00).
+inline const Grades& pureGrades() { static const Grades g(0, 0, 400, 3); return g; }
+
+}  // namespace AlAlloysTest
