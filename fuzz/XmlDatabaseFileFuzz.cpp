@@ -5,27 +5,12 @@
 #include "export/XmlMaterialsDatabase.h"
 #include "fuzz/FuzzInput.h"
 
-namespace {
-
-FXArray<FXString> splitLines(const FXString& text) {
-  FXArray<FXString> lines;
-  FXint start = 0;
-  for (FXint i = 0; i <= text.length(); ++i)
-    if (i == text.length() || text[i] == '\n') {
-      if (i > start || i < text.length()) lines.append(text.mid(start, i - start));
-      start = i + 1;
-    }
-  return lines;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput in(data, size);
   const bool workbench = in.choice(2) == 1;
   const int renamed = in.choice(4);
   XmlMaterialsDatabase db(workbench);
-  const bool read = db.readLines(splitLines(in.rest()), "fuzz");
+  const bool read = db.readLines(FuzzInput::lines(in.rest()), "fuzz");
   FuzzInput::fault(db.count() > XmlMaterialsDatabase::MAX_MATERIALS);
   FuzzInput::fault(!read && db.count() != 0);
   if (!read) return 0;
@@ -43,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   db.duplicateNames(&list);
   const FXString written = db.compose(false, removed, "9", "95");
   XmlMaterialsDatabase again(workbench);
-  again.readLines(splitLines(written), "again");
+  again.readLines(FuzzInput::lines(written), "again");
   FuzzInput::fault(again.count() > XmlMaterialsDatabase::MAX_MATERIALS);
   return 0;
 }

@@ -37,15 +37,6 @@ bool wellFormed(const FXString& text) {
   return pid >= 0 && ProgramRun::waitExit(pid, 20000) == 0;
 }
 
-FXString workbenchMaterial(const char* name, std::initializer_list<int> properties) {
-  const Material m = steel(name);
-  Records a;
-  for (int p : properties) tabulate(m, W::ZADAR_WB_12_DB, UO::ZADAR_XML_FORMAT, p, a.r);
-  bool written[13] = {};
-  FXString messages;
-  return W::get_Zadar_WB2_material(name, written, a.r, true, &messages);
-}
-
 FXString solidWorksMaterial(const char* name) {
   const Material m = steel(name);
   Records a;

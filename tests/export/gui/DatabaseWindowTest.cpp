@@ -45,19 +45,6 @@ FXDEFMAP(Owner) OwnerMap[] = {
 };
 FXIMPLEMENT(Owner, FXMainWindow, OwnerMap, ARRAYNUMBER(OwnerMap))
 
-struct Records {
-  SolidWorksProp r[SolidWorksProp::NUM_ENTRIES];
-};
-
-FXString workbenchMaterial(const char* name, std::initializer_list<int> properties) {
-  const Material m = steel(name);
-  Records a;
-  for (int p : properties) tabulate(m, W::ZADAR_WB_12_DB, UO::ZADAR_XML_FORMAT, p, a.r);
-  bool written[13] = {};
-  FXString messages;
-  return W::get_Zadar_WB2_material(name, written, a.r, true, &messages);
-}
-
 const UIColorsStruct COLORS = {FXRGB(230, 230, 230), FXRGB(255, 255, 255), FXRGB(120, 120, 120),
                                FXRGB(250, 250, 250), FXRGB(255, 210, 80)};
 
