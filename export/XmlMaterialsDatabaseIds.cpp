@@ -217,7 +217,10 @@ bool XmlMaterialsDatabase::add(const FXString& given, bool renumberIds) {
   }
   for (int i = 0; i < orderSize; ++i) {
     const FXString name = DefinePropNames::propName(nameKind, (int)order[i]);
-    if (name != DefinePropNames::UNKNOWN_PROPERTY_NAME && m.text.find(name) >= 0 &&
+    // A SOLIDWORKS id is an element name, often one letter ("C"): it is
+    // looked for as an element, not as any letter of the text.
+    const FXString mark = workbench ? name : "<" + name + " ";
+    if (name != DefinePropNames::UNKNOWN_PROPERTY_NAME && m.text.find(mark) >= 0 &&
         m.properties.find(name) < 0)
       m.properties += name + ", ";
   }

@@ -168,3 +168,60 @@ TEST(DatabaseWindow, OpenRefuseAppendAndSave) {
   delete owner;
   GuiTest::runEventsFor(30);
 }
+
+TEST(DatabaseWindow, NewSolidWorksDatabaseOfTwoMaterials) {
+  ModalDriver::reset();
+  const std::string dir = ProgramRun::makeTempDir();
+  Owner* owner = new Owner(GuiTest::app());
+  owner->create();
+  DatabaseWindow* window = new DatabaseWindow(GuiTest::app(), owner, 1, "9", "95");
+  owner->window = window;
+  window->create();
+  window->setData(dir.c_str(), DatabaseWindow::SOLIDWORKS_FORMAT, false, 1, 5.0, true, false, COLORS, true, true,
+                  1000, 600);
+  window->show(PLACEMENT_SCREEN);
+  GuiTest::runEventsFor(100);
+  FXString d;
+  bool dependent = true, useName = false, units = true;
+  int range = -1, w = 0, h = 0;
+  double increment = 0;
+  window->getData(&d, &dependent, &range, &increment, &useName, &units, &w, &h);
+  EXPECT_FALSE(dependent);
+  EXPECT_EQ(range, 1);
+  EXPECT_EQ(increment, 5.0);
+  EXPECT_TRUE(useName);
+
+  DialogTestActions::send(window, DatabaseWindow::ID_START);
+  EXPECT_STREQ(window->getButton(DatabaseWindow::ID_START)->getText().text(), "Start Mat");
+  EXPECT_FALSE(window->getButton(DatabaseWindow::ID_CLOSE)->isEnabled());
+  for (const char* name : {"Steel A", "Steel B"}) {
+    const Material m = steel(name);
+    std::vector<SolidWorksProp> records(SolidWorksProp::NUM_ENTRIES);
+    tabulate(m, W::SOLIDWORKS_DB, UO::SOLIDWORKS_XML_FORMAT, DENSITY, records.data());
+    owner->material = W::writeDataToSolidWorksXMLdatabase(name, 0xff102030, records.data());
+    owner->received.clear();
+    DialogTestActions::send(window, DatabaseWindow::ID_START);
+    EXPECT_STREQ(window->getButton(DatabaseWindow::ID_CANCEL)->getText().text(), "Cancel Mat");
+    DialogTestActions::send(window, DatabaseWindow::ID_FINISH_MAT);
+    EXPECT_EQ(owner->received, (std::vector<int>{924, 922}));
+  }
+  EXPECT_STREQ(window->getCountLabel()->getText().text(), "2 materials in database");
+  EXPECT_STREQ(window->getTable()->getItemText(1, 3).text(), "DENS");
+  ASSERT_TRUE(window->getButton(DatabaseWindow::ID_SAVE)->isEnabled());
+  const std::string path = dir + "/new.sldmat";
+  ModalDriver::expect("FXFileDialog", [&](FXTopWindow* m) { ModalDriver::chooseFile(m, path); });
+  DialogTestActions::send(window, DatabaseWindow::ID_SAVE);
+  EXPECT_STREQ(window->getButton(DatabaseWindow::ID_START)->getText().text(), "Start DB");
+  XmlMaterialsDatabase saved(false);
+  ASSERT_TRUE(saved.read(path.c_str()));
+  EXPECT_EQ(saved.count(), 2);
+  EXPECT_STREQ(saved.materials[1].classification.text(), "WEXO VORU Database");
+  const pid_t lint = ProgramRun::start("/usr/bin/xmllint", {"--noout", path}, {});
+  EXPECT_EQ(ProgramRun::waitExit(lint, 20000), 0);
+  EXPECT_EQ(ModalDriver::pending(), 0);
+  EXPECT_EQ(ModalDriver::unexpected(), 0);
+  DialogTestActions::send(window, DatabaseWindow::ID_CLOSE);
+  delete window;
+  delete owner;
+  GuiTest::runEventsFor(30);
+}
