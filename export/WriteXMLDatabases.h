@@ -134,6 +134,11 @@ public:
                                                    const SolidWorksProp* records);
   /// A whole new *.sldmat file holding the materials' texts.
   static FXString getSolidWorksFile(const FXString& materialsText);
+  /// The parts of a file: the declaration, root start line and curves
+  /// block; one classification holding materials; the root end line.
+  static FXString getSolidWorksFileStart();
+  static FXString getSolidWorksClassification(const FXString& name, const FXString& materialsText);
+  static FXString getSolidWorksFileEnd() { return "</mstns:materials>\n"; }
 
   // ---- ZADAR Workbench 12+ ------------------------------------------------------------
   static FXString getZadarXML_WB_2_Meta(bool withBulkAndShear, bool oldRefTName);
@@ -146,6 +151,9 @@ public:
   static FXString getZadarXML_WB_2_File(const FXString& materialsText, bool withBulkAndShear,
                                         bool oldRefTName, const FXString& versionMajor,
                                         const FXString& versionMinor);
+  /// The lines before the first material and those after the metadata.
+  static FXString getZadarXML_WB_2_FileStart(const FXString& versionMajor, const FXString& versionMinor);
+  static FXString getZadarXML_WB_2_FileEnd();
   /// One <Material> element; may cut or deselect a stress-strain record of
   /// the records given (pass a copy).  *messages tells what was left out.
   static FXString get_Zadar_WB2_material(const FXString& materialName, bool* written,

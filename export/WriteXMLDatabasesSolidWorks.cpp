@@ -76,7 +76,7 @@ FXString WriteXMLDatabases::writeDataToSolidWorksXMLdatabase(const FXString& mat
   return out;
 }
 
-FXString WriteXMLDatabases::getSolidWorksFile(const FXString& materialsText) {
+FXString WriteXMLDatabases::getSolidWorksFileStart() {
   FXString out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
   out += "<mstns:materials xmlns:mstns=\"http://www.solidworks.com/sldmaterials\" "
          "xmlns:msdata=\"urn:schemas-microsoft-com:xml-msdata\" "
@@ -87,10 +87,15 @@ FXString WriteXMLDatabases::getSolidWorksFile(const FXString& materialsText) {
   out += indent(2) + "<point x=\"1.0\" y=\"1.0\"/>\n";
   out += indent(2) + "<point x=\"2.0\" y=\"1.0\"/>\n";
   out += indent(2) + "<point x=\"3.0\" y=\"1.0\"/>\n";
-  out += indent(1) + "</curves>\n";
-  out += indent(1) + "<classification name=\"" + WEXO_CLASSIFICATION_NAME + "\">\n";
-  out += materialsText;
-  out += indent(1) + "</classification>\n";
-  out += "</mstns:materials>\n";
-  return out;
+  return out + indent(1) + "</curves>\n";
+}
+
+FXString WriteXMLDatabases::getSolidWorksClassification(const FXString& name, const FXString& materialsText) {
+  return indent(1) + "<classification name=\"" + name + "\">\n" + materialsText + indent(1) +
+         "</classification>\n";
+}
+
+FXString WriteXMLDatabases::getSolidWorksFile(const FXString& materialsText) {
+  return getSolidWorksFileStart() + getSolidWorksClassification(WEXO_CLASSIFICATION_NAME, materialsText) +
+         getSolidWorksFileEnd();
 }

@@ -144,18 +144,22 @@ FXString WriteXMLDatabases::getZadarXML_WB_2_Meta(bool bulkAndShear, bool old) {
   return s + metaSectionEndString();
 }
 
-FXString WriteXMLDatabases::getZadarXML_WB_2_File(const FXString& materialsText, bool bulkAndShear,
-                                                  bool old, const FXString& major,
-                                                  const FXString& minor) {
+FXString WriteXMLDatabases::getZadarXML_WB_2_FileStart(const FXString& major, const FXString& minor) {
   FXString s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   s += "<EngineeringData version=\"" + ZADAR_XML_WB_2_VERSION + "\">\n";
   s += ZADAR_XML_SPACING_STR + "<Notes>WEXO VORU materials v" + major + "." + minor + "</Notes>\n";
   s += ZADAR_XML_SPACING_STR + "<Materials>\n";
-  s += ZADAR_XML_SPACING_STR + ZADAR_XML_SPACING_STR + "<MatML_Doc>\n";
-  s += materialsText;
-  s += getZadarXML_WB_2_Meta(bulkAndShear, old);
-  s += ZADAR_XML_SPACING_STR + ZADAR_XML_SPACING_STR + "</MatML_Doc>\n";
-  s += ZADAR_XML_SPACING_STR + "</Materials>\n";
-  s += "</EngineeringData>\n";
-  return s;
+  return s + ZADAR_XML_SPACING_STR + ZADAR_XML_SPACING_STR + "<MatML_Doc>\n";
+}
+
+FXString WriteXMLDatabases::getZadarXML_WB_2_FileEnd() {
+  return ZADAR_XML_SPACING_STR + ZADAR_XML_SPACING_STR + "</MatML_Doc>\n" + ZADAR_XML_SPACING_STR +
+         "</Materials>\n" + "</EngineeringData>\n";
+}
+
+FXString WriteXMLDatabases::getZadarXML_WB_2_File(const FXString& materialsText, bool bulkAndShear,
+                                                  bool old, const FXString& major,
+                                                  const FXString& minor) {
+  return getZadarXML_WB_2_FileStart(major, minor) + materialsText +
+         getZadarXML_WB_2_Meta(bulkAndShear, old) + getZadarXML_WB_2_FileEnd();
 }

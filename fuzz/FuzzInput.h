@@ -21,6 +21,18 @@ class FuzzInput {
   FXString rest() const {
     return used < size ? FXString((const char*)data + used, (FXint)(size - used)) : FXString();
   }
+  /// A text split at line feeds, as the line readers of the program get it
+  /// (a last line without a line feed counts, an empty end does not).
+  static FXArray<FXString> lines(const FXString& text) {
+    FXArray<FXString> out;
+    FXint start = 0;
+    for (FXint i = 0; i <= text.length(); ++i)
+      if (i == text.length() || text[i] == '\n') {
+        if (i > start || i < text.length()) out.append(text.mid(start, i - start));
+        start = i + 1;
+      }
+    return out;
+  }
   /// Stops a run whose result breaks a rule of the reader: libFuzzer keeps
   /// the input as a fault.
   static void fault(bool broken) {

@@ -6,19 +6,8 @@
 
 namespace {
 
-FXArray<FXString> splitLines(const FXString& text) {
-  FXArray<FXString> lines;
-  FXint start = 0;
-  for (FXint i = 0; i <= text.length(); ++i)
-    if (i == text.length() || text[i] == '\n') {
-      if (i > start || i < text.length()) lines.append(text.mid(start, i - start));
-      start = i + 1;
-    }
-  return lines;
-}
-
 bool readText(const FXString& text, FXArray<Material>& materials) {
-  const FXArray<FXString> lines = splitLines(text);
+  const FXArray<FXString> lines = FuzzInput::lines(text);
   double version = 0;
   FXString problems;
   bool unitsMissing = false;

@@ -77,4 +77,15 @@ inline void tabulate(const Material& m, int format, int outputFormat, int proper
   t.getData(m, r);
 }
 
+/// The Workbench material element of steel() under a name, with the
+/// given properties tabulated.
+inline FXString workbenchMaterial(const char* name, std::initializer_list<int> properties) {
+  const Material m = steel(name);
+  std::vector<SolidWorksProp> records(SolidWorksProp::NUM_ENTRIES);
+  for (int p : properties) tabulate(m, W::ZADAR_WB_12_DB, UO::ZADAR_XML_FORMAT, p, records.data());
+  bool written[13] = {};
+  FXString messages;
+  return W::get_Zadar_WB2_material(name, written, records.data(), true, &messages);
+}
+
 }  // namespace ExportFixtures

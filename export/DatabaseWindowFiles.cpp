@@ -1,0 +1,116 @@
+// The database window's files: "Open existing" (a backup copy, then the
+// reading) and "Save DB" with the save that ends an append.
+#include "base/AtomicFileWriter.h"
+#include "base/Utilities_zrk1.h"
+#include "export/DatabaseWindow.h"
+#include "widgets/ChangeWidgetColors.h"
+
+long DatabaseWindow::onCmdOpen(FXObject*, FXSelector, void*) {
+  database.resetIds();
+  const bool workbench = database.workbench;
+  FXFileDialog dialog(this, workbench ? "ZADAR XML database filename" : "SolidWorks XML database filename");
+  dialog.resize(500, 300);
+  dialog.setIcon(getIcon());
+  dialog.setPatternList(workbench ? "ZADAR XML DB (*.xml)\n" : "SolidWorks XML DB (*.sldmat)\n");
+  dialog.setSelectMode(SELECTFILE_EXISTING);
+  if (!FXStat::isDirectory(databaseDirectory)) databaseDirectory = FXSystem::getCurrentDirectory();
+  dialog.setDirectory(databaseDirectory);
+  ChangeWidgetColors::changeWidgetColors(&dialog, colors);
+  newDatabase = false;
+  currentFile = "";
+  if (!dialog.execute(PLACEMENT_OWNER)) return 1;
+
+  getApp()->beginWaitCursor();
+  databaseDirectory = dialog.getDirectory();
+  openedFile = dialog.getFilename();
+  clearTable();
+  database.clear();
+  XmlMaterialsDatabase::backUp(openedFile);
+  const bool ok = database.read(openedFile);
+  getApp()->endWaitCursor();
+  showNotices();
+  if (!ok) {
+    // A refused file is never current: no later save can write over it.
+    setButtonsAfterAppend();
+    openedFile = "";
+    updateNumMaterialsLabel();
+  } else {
+    fillTable();
+  }
+  currentFile = openedFile;
+  if (!currentFile.empty()) {
+    getButton(ID_APPEND)->enable();
+    databaseSaved = false;
+    databaseModified = false;
+    setRenameBtnState();
+  }
+  return 1;
+}
+
+long DatabaseWindow::onCmdSave(FXObject* sender, FXSelector, void*) {
+  FXString list;
+  const int pairs = database.duplicateNames(&list);
+  if (pairs > 0 &&
+      !question("Duplicate material names",
+                FXStringFormat("There are %d materials with the same name.\nDo you want to continue?%s", pairs,
+                               pairs <= 10 ? ("\n\n" + list).text() : "")))
+    return 1;
+  if (saveDatabase(sender == nullptr)) {
+    newDatabase = false;
+    databaseSaved = true;
+    setInitialButtonStates();
+  }
+  return 1;
+}
+
+bool DatabaseWindow::chooseSaveFile(bool useCurrentFile, FXString* path) {
+  if (useCurrentFile && !currentFile.empty()) {
+    *path = currentFile;
+    return true;
+  }
+  const bool workbench = database.workbench;
+  if (!Utilities_zrk1::saveFile(this, workbench ? "Save ZADAR WorkBench Database" : "Save SolidWorks Database",
+                                workbench ? "XML (*.xml)" : "SolidWorks (*.sldmat)", "", databaseDirectory, path,
+                                false, colors))
+    return false;
+  databaseDirectory = FXPath::directory(*path);
+  return true;
+}
+
+bool DatabaseWindow::writeFile(const FXString& path, const FXString& text, int errorNumber) {
+  getApp()->beginWaitCursor();
+  const bool written = AtomicFileWriter::writeFile(path, text);
+  getApp()->endWaitCursor();
+  if (!written)
+    message("Write error", FXStringFormat("Make sure your have write permissions to the directory \"%s\"\nand "
+                                          "that the \"%s\" file is not read only. (%d)",
+                                          FXPath::directory(path).text(), FXPath::name(path).text(), errorNumber));
+  return written;
+}
+
+bool DatabaseWindow::saveDatabase(bool useCurrentFile) {
+  std::vector<bool> removed(removeFlags.begin(), removeFlags.begin() + database.count());
+  const int kept = database.countKept(removed);
+  if (newDatabase && database.count() == 0) {
+    message("Save warning", "No materials have been added to this database, nothing will be written.");
+    return true;
+  }
+  if (database.workbench && kept == 0) {
+    message("Save warning", "All of the materials will be removed, nothing will be written.");
+    return true;
+  }
+  FXString path;
+  if (!chooseSaveFile(useCurrentFile, &path)) return false;
+  if (!database.workbench && kept == 0) {
+    if (!question("Confirm file delete",
+                  "You are removing all of the materials from this database, it will be deleted.\nDo you want to "
+                  "continue?"))
+      return false;
+    FXFile::remove(path);
+    return true;
+  }
+  database.markHeaderUtf8();
+  if (database.workbench && newDatabase) tell(MSG_WORKBENCH_METADATA);
+  return writeFile(path, database.compose(newDatabase, removed, versionMajor, versionMinor),
+                   database.workbench ? 0 : 1);
+}

@@ -1,0 +1,117 @@
+// A SOLIDWORKS or ZADAR Workbench 12+ material database held in memory as
+// verbatim material texts, as the database window edits it: read from a
+// file line by line, materials added (renumbered to an opened Workbench
+// file's ids), renamed and removed, and composed back into a whole file.
+// No widgets: the window shows the notices and moves the texts.
+#pragma once
+
+#include <vector>
+
+#include "base/FoxCompat.h"
+
+class XmlMaterialsDatabase {
+public:
+  static constexpr int MAX_MATERIALS = 1000;
+  static constexpr int NUM_PA = 27;    ///< parameter ids pa0-pa26 of the program's writer
+  static constexpr int NUM_PR = 15;    ///< property ids pr0-pr14
+  static constexpr int NUM_META = 13;  ///< metadata kinds, the Workbench property order
+  static constexpr int NUM_PROPERTY_NAMES = 52;
+
+  /// One material: its text (whole lines) and what the table shows of it.
+  struct Material {
+    FXString text;
+    FXString name;            ///< as written, with XML entities
+    FXString properties;      ///< the Properties column
+    FXString classification;  ///< SOLIDWORKS only
+    FXString propertyIds;     ///< Workbench only: "pr3 pr7 "
+  };
+  /// A message for the user: an error ends the operation, a warning does not.
+  struct Notice {
+    FXString title;
+    FXString text;
+    bool error;
+  };
+
+  explicit XmlMaterialsDatabase(bool workbench = false) : workbench(workbench) { resetIds(); }
+
+  bool workbench;
+  bool readAsPlainText = true;
+  FXString header;
+  FXString trailer;          ///< SOLIDWORKS: the property tables of the file
+  FXString metadataSection;  ///< Workbench: the file's Metadata lines
+  std::vector<Material> materials;
+  // Workbench ids: entry k holds the file's id for the writer's pa k / pr k.
+  int paNumbers[NUM_PA];
+  int prNumbers[NUM_PR];
+  bool metadataDefined[NUM_META];
+  int maxPaNumber = -1;
+  int maxPrNumber = -1;
+  bool useOldMTERefTName = false;
+  /// The messages of the last read, add or rename, in order.
+  std::vector<Notice> notices;
+
+  int count() const { return (int)materials.size(); }
+  /// Empties the header, trailer and materials (not the ids nor readAsPlainText).
+  void clear();
+  /// Every pa and pr slot -1, no metadata defined.
+  void resetIds();
+
+  // ---- reading ---------------------------------------------------------------------
+  /// Reads a file of this database's type; false (no materials kept) on failure.
+  bool read(const FXString& path);
+  /// The same on lines already read; `path` is only named in messages.
+  bool readLines(const FXArray<FXString>& lines, const FXString& path);
+  /// The version check of a Workbench file: 1 the reference version, -1
+  /// an older unsupported one (three dots, smaller first number), 0 other.
+  static int compareVersion(const FXString& version, const FXString& reference);
+  /// Copies dir/name.ext to dir/name_bak.ext; false when the copy failed.
+  static bool backUp(const FXString& path);
+  static FXString backUpPath(const FXString& path);
+
+  // ---- changing --------------------------------------------------------------------
+  /// Adds a material text made by the program's writer; with renumberIds
+  /// (an append to an opened Workbench file) its ids become the file's and
+  /// the metadata the file lacks joins the metadata section.  False, with
+  /// a notice, for an empty text or a full database.
+  bool add(const FXString& text, bool renumberIds);
+  /// Renumbers the pa/pr ids of the lines holding the two tags.
+  FXString renumber(const FXString& text, const char* parameterTag, const char* propertyTag) const;
+  /// Gives material `row` a new (unescaped, trimmed) name: only the name
+  /// attribute or Name element changes.  False for an empty name.
+  bool rename(int row, const FXString& newName);
+  /// Removes the flagged materials; false when none was flagged.
+  bool remove(const std::vector<bool>& flags);
+  /// The pairs of materials whose trimmed lower-case names are equal: their
+  /// number and the list lines "material \"%s\" in rows %d and %d\n".
+  int duplicateNames(FXString* list) const;
+
+  // ---- writing ---------------------------------------------------------------------
+  /// A file read from UTF-16 or UTF-32 is written as UTF-8: its declaration says so.
+  void markHeaderUtf8();
+  /// The whole file without the flagged materials; a new database gets the
+  /// program's own header (its Workbench metadata must be in metadataSection).
+  FXString compose(bool newDatabase, const std::vector<bool>& removed, const FXString& versionMajor,
+                   const FXString& versionMinor) const;
+  /// Materials not flagged.
+  int countKept(const std::vector<bool>& removed) const;
+
+  // ---- the line tests ----------------------------------------------------------------
+  /// The line with every blank removed, in lower case.
+  static FXString key(const FXString& line);
+  /// The text between the line's first and second double quote.
+  static FXString firstQuoted(const FXString& line);
+  /// The text between the line's first ">" and the next `until` ("<" or "</").
+  static FXString elementText(const FXString& line, const char* until);
+  /// The number of a quoted id such as "pa12"; -1 when there is none.
+  static int idNumber(const FXString& line);
+
+private:
+  bool readSolidWorks(const FXArray<FXString>& lines, const FXString& path);
+  bool readWorkbench(const FXArray<FXString>& lines, const FXString& path);
+  bool scanMetadata();
+  bool fileEntry(const FXString& name, int pa, int pr);
+  void numberUnmatchedIds();
+  FXString propertiesFromIds(const FXString& ids, const FXString* names);
+  void fail(const FXString& title, const FXString& text);
+  void warn(const FXString& title, const FXString& text);
+};

@@ -1,0 +1,268 @@
+// The database window's file model: a file this program wrote reads and
+// writes back byte for byte, Workbench versions are checked, an appended
+// material takes the opened file's ids, the 1000-material limit holds, a
+// rename touches only the name, and every written file is well-formed.
+#include <gtest/gtest.h>
+
+#include "base/AtomicFileWriter.h"
+#include "base/Utilities_zrk1.h"
+#include "export/XmlMaterialsDatabase.h"
+#include "tests/export/ExportFixtures.h"
+#include "tests/support/ProgramRunSupport.h"
+
+using namespace ExportFixtures;
+
+namespace {
+
+using DB = XmlMaterialsDatabase;
+
+struct Records {
+  SolidWorksProp r[SolidWorksProp::NUM_ENTRIES];
+};
+
+std::string dir() {
+  static const std::string d = ProgramRun::makeTempDir();
+  return d;
+}
+
+FXString save(const char* name, const FXString& text) {
+  const std::string path = dir() + "/" + name;
+  EXPECT_TRUE(AtomicFileWriter::writeFile(path.c_str(), text));
+  return path.c_str();
+}
+
+bool wellFormed(const FXString& text) {
+  const FXString path = save("check.xml", text);
+  const pid_t pid = ProgramRun::start("/usr/bin/xmllint", {"--noout", path.text()}, {});
+  return pid >= 0 && ProgramRun::waitExit(pid, 20000) == 0;
+}
+
+FXString solidWorksMaterial(const char* name) {
+  const Material m = steel(name);
+  Records a;
+  for (int p : {CONDUCTIVITY, DENSITY, MODULUS}) tabulate(m, W::SOLIDWORKS_DB, UO::SOLIDWORKS_XML_FORMAT, p, a.r);
+  return W::writeDataToSolidWorksXMLdatabase(name, 0xff102030, a.r);
+}
+
+// A new Workbench database of the given materials as the window writes it.
+FXString newWorkbenchFile(std::initializer_list<FXString> materials) {
+  DB db(true);
+  for (const FXString& m : materials) EXPECT_TRUE(db.add(m, false));
+  db.metadataSection = W::getZadarXML_WB_2_Meta(true, false);
+  return db.compose(true, {}, "9", "95");
+}
+
+FXArray<FXString> linesOf(const FXString& text) {
+  FXArray<FXString> lines;
+  const FXString path = save("lines.txt", text);
+  EXPECT_TRUE(Utilities_zrk1::readFile(path, &lines));
+  return lines;
+}
+
+}  // namespace
+
+TEST(XmlMaterialsDatabase, FileThisProgramWroteSavesToTheSameBytes) {
+  for (bool workbench : {true, false}) {
+    FXString file;
+    if (workbench) {
+      file = newWorkbenchFile({workbenchMaterial(trickyName(), {DENSITY, CONDUCTIVITY, SPECIFIC_HEAT}),
+                               workbenchMaterial("1", {DENSITY, MODULUS})});
+    } else {
+      DB made(false);
+      EXPECT_TRUE(made.add(solidWorksMaterial(trickyName()), false));
+      EXPECT_TRUE(made.add(solidWorksMaterial("1"), false));
+      file = made.compose(true, {}, "9", "95");
+    }
+    EXPECT_TRUE(wellFormed(file)) << workbench;
+    DB db(workbench);
+    ASSERT_TRUE(db.read(save(workbench ? "wb.xml" : "sw.sldmat", file))) << workbench;
+    EXPECT_TRUE(db.notices.empty());
+    ASSERT_EQ(db.count(), 2);
+    EXPECT_STREQ(db.materials[1].name.text(), "1");
+    EXPECT_EQ(db.compose(false, {}, "9", "95"), file) << workbench;
+    EXPECT_FALSE(db.materials[0].properties.empty());
+  }
+}
+
+TEST(XmlMaterialsDatabase, WorkbenchVersionChecks) {
+  const FXString file = newWorkbenchFile({workbenchMaterial("A", {DENSITY})});
+  struct Case {
+    const char* version;
+    bool opens, warns, oldName;
+  } cases[] = {{"21.2.0.240", true, false, false},
+               {"22.1.0.0", true, true, false},
+               {"12.1", true, true, true},
+               {"19.2.0.0", false, false, false}};
+  for (const Case& c : cases) {
+    FXString text = file;
+    text.substitute("version=\"21.2.0.240\"", FXStringFormat("version=\"%s\"", c.version), true);
+    DB db(true);
+    EXPECT_EQ(db.readLines(linesOf(text), "f.xml"), c.opens) << c.version;
+    EXPECT_EQ(db.count(), c.opens ? 1 : 0) << c.version;
+    EXPECT_EQ(db.useOldMTERefTName, c.oldName) << c.version;
+    ASSERT_EQ(db.notices.size(), (c.warns || !c.opens) ? 1u : 0u) << c.version;
+    if (!db.notices.empty()) {
+      EXPECT_EQ(db.notices[0].error, !c.opens);
+      EXPECT_GE(db.notices[0].text.find(c.version), 0);
+    }
+  }
+}
+
+TEST(XmlMaterialsDatabase, AppendTakesTheIdsOfTheOpenedFile) {
+  // A file of density and elasticity only: its highest pa id is 12, and it
+  // lacks specific heat, whose writer ids pa21 and pr7 must move past it.
+  const FXString meta = W::metaSectionStartString() + W::getZadarXML_WB_2_Meta_for_temperature() +
+                        W::getZadarXML_WB_2_Meta_for_property(0, false, true) +
+                        W::getZadarXML_WB_2_Meta_for_property(7, false, true) + W::metaSectionEndString();
+  DB made(true);
+  ASSERT_TRUE(made.add(workbenchMaterial("Old", {DENSITY, MODULUS}), false));
+  made.metadataSection = meta;
+  DB db(true);
+  ASSERT_TRUE(db.read(save("ids.xml", made.compose(true, {}, "9", "95"))));
+  EXPECT_EQ(db.maxPaNumber, 33);  // the 21 unmatched pa slots numbered 13 upwards
+  EXPECT_EQ(db.paNumbers[1], 1);
+  EXPECT_EQ(db.paNumbers[12], 12);
+  EXPECT_EQ(db.paNumbers[2], 13);
+  EXPECT_EQ(db.paNumbers[21], 28);
+  EXPECT_EQ(db.prNumbers[0], 0);
+  EXPECT_EQ(db.prNumbers[7], 16);
+  EXPECT_TRUE(db.metadataDefined[0] && db.metadataDefined[7]);
+  EXPECT_FALSE(db.metadataDefined[4]);
+
+  ASSERT_TRUE(db.add(workbenchMaterial("New", {DENSITY, SPECIFIC_HEAT}), true));
+  const FXString& text = db.materials[1].text;
+  EXPECT_GE(text.find("<ParameterValue parameter=\"pa28\""), 0);
+  EXPECT_GE(text.find("<PropertyData property=\"pr16\">"), 0);
+  EXPECT_GE(text.find("<ParameterValue parameter=\"pa1\""), 0);
+  EXPECT_GE(text.find("<PropertyData property=\"pr0\">"), 0);
+  EXPECT_LT(text.find("\"pa21\""), 0);
+  // The missing metadata follows the start line, renumbered the same way.
+  const FXint start = db.metadataSection.find(W::metaSectionStartString());
+  const FXint heat = db.metadataSection.find("<ParameterDetails id=\"pa28\">");
+  EXPECT_EQ(start, 0);
+  EXPECT_GT(heat, start);
+  EXPECT_GE(db.metadataSection.find("<PropertyDetails id=\"pr16\">"), 0);
+  EXPECT_EQ(db.metadataSection.find("<ParameterDetails id=\"pa1\">"),
+            db.metadataSection.rfind("<ParameterDetails id=\"pa1\">"));
+
+  const FXString written = db.compose(false, {}, "9", "95");
+  EXPECT_TRUE(wellFormed(written));
+  DB again(true);
+  ASSERT_TRUE(again.read(save("ids2.xml", written)));
+  EXPECT_EQ(again.count(), 2);
+  EXPECT_EQ(again.paNumbers[21], 28);
+  EXPECT_TRUE(again.metadataDefined[4]);
+}
+
+TEST(XmlMaterialsDatabase, ThousandMaterialsOpenTheNextIsRefused) {
+  for (bool workbench : {true, false}) {
+    for (int n : {1000, 1001}) {
+      FXString materials;
+      for (int i = 0; i < n; ++i)
+        materials += workbench ? FXStringFormat("      <Material>\n        <BulkDetails>\n          <Name>m%d</Name>\n"
+                                                "        </BulkDetails>\n      </Material>\n", i)
+                               : FXStringFormat("    <material name=\"m%d\">\n    </material>\n", i);
+      FXString file;
+      if (workbench) {
+        file = W::getZadarXML_WB_2_FileStart("9", "95") + materials + W::getZadarXML_WB_2_Meta(true, false) +
+               W::getZadarXML_WB_2_FileEnd();
+      } else {
+        file = W::getSolidWorksFile(materials);
+      }
+      DB db(workbench);
+      const bool opened = db.readLines(linesOf(file), "big");
+      EXPECT_EQ(opened, n == 1000) << workbench << n;
+      EXPECT_EQ(db.count(), n == 1000 ? 1000 : 0);
+      if (!opened) {
+        ASSERT_EQ(db.notices.size(), 1u);
+        EXPECT_GE(db.notices[0].text.find("too many materials in this file (> 1000)"), 0);
+      } else {
+        EXPECT_FALSE(db.add(workbench ? workbenchMaterial("x", {DENSITY}) : solidWorksMaterial("x"), false));
+        EXPECT_EQ(db.count(), 1000);
+        EXPECT_TRUE(db.notices.at(0).error == false);
+      }
+    }
+  }
+}
+
+TEST(XmlMaterialsDatabase, BrokenFilesAreRefusedWithNothingKept) {
+  const FXString wb = newWorkbenchFile({workbenchMaterial("A", {DENSITY})});
+  DB made(false);
+  made.add(solidWorksMaterial("A"), false);
+  const FXString sw = made.compose(true, {}, "", "");
+  FXString unknown = wb;
+  unknown.substitute("<Name>Density</Name>", "<Name>Frobnication</Name>", false);
+  struct Case {
+    bool workbench;
+    FXString text;
+    const char* message;
+  } cases[] = {
+      {true, wb.left(wb.find("</EngineeringData>")), "Some XML is missing"},
+      {true, wb.left(wb.find("      <Metadata>")) + W::getZadarXML_WB_2_FileEnd(), "Some XML is missing"},
+      {true, unknown, "An unknown XML key"},
+      {false, sw.left(sw.find("</mstns:materials>")), "Some XML is missing"},
+      {false, sw.left(sw.find("    </material>")) + W::getSolidWorksFileEnd(), "Some XML is missing"},
+  };
+  for (const Case& c : cases) {
+    DB db(c.workbench);
+    EXPECT_FALSE(db.readLines(linesOf(c.text), "broken"));
+    EXPECT_EQ(db.count(), 0);
+    ASSERT_FALSE(db.notices.empty());
+    EXPECT_GE(db.notices[0].text.find(c.message), 0) << c.message;
+  }
+  DB missing(true);
+  EXPECT_FALSE(missing.read((dir() + "/none.xml").c_str()));
+  EXPECT_GE(missing.notices.at(0).text.find("Could not open file"), 0);
+}
+
+TEST(XmlMaterialsDatabase, RenameChangesOnlyTheName) {
+  for (bool workbench : {true, false}) {
+    DB db(workbench);
+    ASSERT_TRUE(db.add(workbench ? workbenchMaterial("1", {DENSITY, SPECIFIC_HEAT}) : solidWorksMaterial("1"), false));
+    const FXString before = db.materials[0].text;
+    ASSERT_TRUE(db.rename(0, "  R&D \"1\"  "));
+    const FXString& after = db.materials[0].text;
+    EXPECT_STREQ(db.materials[0].name.text(), "R&amp;D &quot;1&quot;");
+    const FXString expected =
+        workbench ? "<Name>R&amp;D &quot;1&quot;</Name>" : "<material name=\"R&amp;D &quot;1&quot;\">";
+    EXPECT_GE(after.find(expected), 0) << workbench;
+    // Undo the name alone: everything else, "pa1" and all, is as before.
+    FXString back = after;
+    back.substitute(expected, workbench ? "<Name>1</Name>" : "<material name=\"1\">", true);
+    EXPECT_EQ(back, before) << workbench;
+    EXPECT_FALSE(db.rename(0, "   "));
+    EXPECT_GE(db.notices.at(0).text.find("is invalid. (3)"), 0);
+  }
+}
+
+TEST(XmlMaterialsDatabase, DuplicatesRemovalAndClassifications) {
+  DB db(false);
+  for (const char* name : {"Steel", "Brass", "steel "}) db.add(solidWorksMaterial(name), false);
+  FXString list;
+  EXPECT_EQ(db.duplicateNames(&list), 1);
+  EXPECT_STREQ(list.text(), "material \"steel \" in rows 1 and 3\n");
+  // An opened file keeps its classifications, each written once in the
+  // order it first occurs.
+  db.materials[1].classification = "Copper alloys";
+  const FXString file = db.compose(false, {}, "", "");
+  EXPECT_GE(file.find("WEXO VORU Database"), 0);
+  EXPECT_EQ(file.find("<classification name=\"WEXO VORU Database\">"),
+            file.rfind("<classification name=\"WEXO VORU Database\">"));
+  EXPECT_GT(file.find("Copper alloys"), file.find("name=\"steel \""));  // steel joins row 1's
+  EXPECT_EQ(db.countKept({true, false, true}), 1);
+  EXPECT_FALSE(db.remove({false, false, false}));
+  EXPECT_TRUE(db.remove({true, false, false}));
+  ASSERT_EQ(db.count(), 2);
+  EXPECT_STREQ(db.materials[0].name.text(), "Brass");
+}
+
+TEST(XmlMaterialsDatabase, FileReadFromUtf16IsDeclaredUtf8) {
+  DB db(true);
+  db.header = "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n";
+  db.markHeaderUtf8();
+  EXPECT_STREQ(db.header.text(), "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n");  // read as plain text
+  db.readAsPlainText = false;
+  db.markHeaderUtf8();
+  EXPECT_STREQ(db.header.text(), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n");
+  EXPECT_STREQ(DB::backUpPath("/d/steel.sldmat").text(), "/d/steel_bak.sldmat");
+}

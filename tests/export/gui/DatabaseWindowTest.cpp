@@ -1,0 +1,227 @@
+// The database window as a user drives it: a fresh window, a refused file
+// that leaves nothing current, and an opened Workbench file to which a
+// material is appended and saved back, renumbered, without a dialog.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "base/AtomicFileWriter.h"
+#include "base/Utilities_zrk1.h"
+#include "export/DatabaseWindow.h"
+#include "support/DialogTestActions.h"
+#include "support/GuiTestSupport.h"
+#include "support/ModalDriverSupport.h"
+#include "support/ProgramRunSupport.h"
+#include "tests/export/ExportFixtures.h"
+
+using namespace ExportFixtures;
+
+namespace {
+
+// The main window's side of the database window messages: records them and
+// hands over a material when asked to finish one.
+class Owner : public FXMainWindow {
+  FXDECLARE(Owner)
+public:
+  Owner(FXApp* app) : FXMainWindow(app, "owner", nullptr, nullptr, DECOR_ALL, 0, 0, 600, 400) {}
+  long onDatabaseMessage(FXObject*, FXSelector sel, void*) {
+    const int id = FXSELID(sel);
+    received.push_back(id);
+    if (id == DatabaseWindow::MSG_FINISH_APPEND || id == DatabaseWindow::MSG_FINISH_MATERIAL)
+      window->passMaterial(material, id == DatabaseWindow::MSG_FINISH_APPEND && window->isWorkbench());
+    return 1;
+  }
+  DatabaseWindow* window = nullptr;
+  FXString material;
+  std::vector<int> received;
+
+protected:
+  Owner() {}
+};
+
+FXDEFMAP(Owner) OwnerMap[] = {
+    FXMAPFUNCS(SEL_COMMAND, 920, 927, Owner::onDatabaseMessage),
+    FXMAPFUNC(SEL_COMMAND, 99, Owner::onDatabaseMessage),
+};
+FXIMPLEMENT(Owner, FXMainWindow, OwnerMap, ARRAYNUMBER(OwnerMap))
+
+const UIColorsStruct COLORS = {FXRGB(230, 230, 230), FXRGB(255, 255, 255), FXRGB(120, 120, 120),
+                               FXRGB(250, 250, 250), FXRGB(255, 210, 80)};
+
+std::string okBoxText;
+void okBox(FXTopWindow* box) {
+  okBoxText = ModalDriver::textOf(box);
+  box->handle(box, FXSEL(SEL_COMMAND, FXMessageBox::ID_CLICKED_OK), nullptr);
+}
+
+}  // namespace
+
+TEST(DatabaseWindow, OpenRefuseAppendAndSave) {
+  ModalDriver::reset();
+  const std::string dir = ProgramRun::makeTempDir();
+  Owner* owner = new Owner(GuiTest::app());
+  owner->create();
+  owner->show(PLACEMENT_SCREEN);
+  DatabaseWindow* window = new DatabaseWindow(GuiTest::app(), owner, 1, "9", "95");
+  owner->window = window;
+  window->create();
+  window->setData(dir.c_str(), 10, true, 0, 3.0, false, false, COLORS, true, true, 1000, 600);
+  window->show(PLACEMENT_SCREEN);
+  GuiTest::runEventsFor(200);
+
+  // A fresh window.
+  EXPECT_STREQ(window->getCountLabel()->getText().text(), "0 materials in database");
+  EXPECT_STREQ(window->getRemoveLabel()->getText().text(), "Number of materials to remove: 0");
+  EXPECT_FALSE(window->getButton(DatabaseWindow::ID_DISPLAY)->isEnabled());
+  EXPECT_FALSE(window->getButton(DatabaseWindow::ID_REMOVE)->isEnabled());
+  EXPECT_FALSE(window->getButton(DatabaseWindow::ID_RENAME)->isEnabled());
+  EXPECT_FALSE(window->getButton(DatabaseWindow::ID_CANCEL)->isEnabled());
+  EXPECT_STREQ(window->getButton(DatabaseWindow::ID_START)->getText().text(), "Start DB");
+  FXString d;
+  bool dependent = false, useName = true, units = true;
+  int range = -1, w = 0, h = 0;
+  double increment = 0;
+  window->getData(&d, &dependent, &range, &increment, &useName, &units, &w, &h);
+  EXPECT_EQ(increment, 1.0);  // 3 is within 0.1 of no entry
+  EXPECT_TRUE(dependent);
+  EXPECT_EQ(range, 0);
+  GuiTest::screenshotWhenAsked("database-window-fresh.png");
+
+  // A file this program wrote, with one material.
+  XmlMaterialsDatabase made(true);
+  ASSERT_TRUE(made.add(workbenchMaterial("1", {DENSITY, MODULUS}), false));
+  made.metadataSection = W::getZadarXML_WB_2_Meta(true, false);
+  const FXString good = made.compose(true, {}, "9", "95");
+  const std::string goodPath = dir + "/steel.xml";
+  ASSERT_TRUE(AtomicFileWriter::writeFile(goodPath.c_str(), good));
+  FXString old = good;
+  old.substitute("21.2.0.240", "19.2.0.0", true);
+  const std::string oldPath = dir + "/old.xml";
+  ASSERT_TRUE(AtomicFileWriter::writeFile(oldPath.c_str(), old));
+
+  // The refused file: a message, and no current file afterwards.
+  ModalDriver::expect("FXFileDialog", [&](FXTopWindow* m) { ModalDriver::chooseFile(m, oldPath); });
+  ModalDriver::expect("FXMessageBox", okBox);
+  DialogTestActions::send(window, DatabaseWindow::ID_OPEN);
+  EXPECT_NE(okBoxText.find("older unsupported XML format (v19.2.0.0)"), std::string::npos);
+  EXPECT_TRUE(window->getOpenedFile().empty());
+  EXPECT_TRUE(window->getCurrentFile().empty());
+  EXPECT_FALSE(window->getButton(DatabaseWindow::ID_APPEND)->isEnabled());
+  EXPECT_TRUE(FXStat::exists((dir + "/old_bak.xml").c_str()));
+
+  // The good file opens silently into the table.
+  ModalDriver::expect("FXFileDialog", [&](FXTopWindow* m) { ModalDriver::chooseFile(m, goodPath); });
+  DialogTestActions::send(window, DatabaseWindow::ID_OPEN);
+  EXPECT_STREQ(window->getCurrentFile().text(), goodPath.c_str());
+  EXPECT_STREQ(window->getCountLabel()->getText().text(), "1 materials in database\n\"steel.xml\"");
+  EXPECT_STREQ(window->getTable()->getItemText(0, 0).text(), "1");
+  EXPECT_TRUE(window->getButton(DatabaseWindow::ID_APPEND)->isEnabled());
+
+  // Remove marks: an empty row takes none, a second click takes it back.
+  window->clickCell(5, 1);
+  EXPECT_FALSE(window->isRemoveFlagged(5));
+  window->clickCell(0, 1);
+  EXPECT_TRUE(window->isRemoveFlagged(0));
+  EXPECT_STREQ(window->getRemoveLabel()->getText().text(), "Number of materials to remove: 1");
+  window->clickCell(0, 1);
+  EXPECT_FALSE(window->isRemoveFlagged(0));
+
+  // Rename the material "1": only its name changes ("pa1" stays).
+  window->clickCell(0, 0);
+  ASSERT_TRUE(window->getButton(DatabaseWindow::ID_RENAME)->isEnabled());
+  ModalDriver::expect("FXInputDialog", [](FXTopWindow* m) {
+    static_cast<FXInputDialog*>(m)->setText("Steel & more");
+    ModalDriver::accept(m);
+  });
+  DialogTestActions::send(window, DatabaseWindow::ID_RENAME);
+  EXPECT_STREQ(window->getTable()->getItemText(0, 0).text(), "Steel & more");
+  EXPECT_GE(window->getDatabase().materials[0].text.find("parameter=\"pa1\""), 0);
+
+  // Append a material with specific heat, which the file's metadata lacks.
+  owner->material = workbenchMaterial("Appended", {DENSITY, SPECIFIC_HEAT});
+  DialogTestActions::send(window, DatabaseWindow::ID_APPEND);
+  EXPECT_TRUE(window->getButton(DatabaseWindow::ID_FINISH_APPEND)->isEnabled());
+  GuiTest::runEventsFor(300);
+  GuiTest::screenshotWhenAsked("database-window-append.png");
+  DialogTestActions::send(window, DatabaseWindow::ID_FINISH_APPEND);
+  EXPECT_EQ(window->getDatabase().count(), 2);
+  EXPECT_STREQ(window->getTable()->getItemText(1, 0).text(), "Appended");
+  XmlMaterialsDatabase saved(true);
+  ASSERT_TRUE(saved.read(goodPath.c_str()));
+  ASSERT_EQ(saved.count(), 2);
+  EXPECT_STREQ(saved.materials[0].name.text(), "Steel &amp; more");
+  EXPECT_TRUE(saved.metadataDefined[4]);  // specific heat now defined
+  const pid_t lint = ProgramRun::start("/usr/bin/xmllint", {"--noout", goodPath}, {});
+  EXPECT_EQ(ProgramRun::waitExit(lint, 20000), 0);
+  window->getTable()->setCurrentItem(0, 1);
+  window->clickCell(1, 2);  // a Display mark
+  GuiTest::runEventsFor(300);
+  GuiTest::screenshotWhenAsked("database-window-saved.png");
+
+  owner->received.clear();
+  DialogTestActions::send(window, DatabaseWindow::ID_CLOSE);
+  EXPECT_EQ(owner->received, (std::vector<int>{920, 926, 921, 99}));
+  EXPECT_FALSE(window->shown());
+  EXPECT_EQ(ModalDriver::pending(), 0);
+  EXPECT_EQ(ModalDriver::unexpected(), 0);
+  delete window;
+  delete owner;
+  GuiTest::runEventsFor(30);
+}
+
+TEST(DatabaseWindow, NewSolidWorksDatabaseOfTwoMaterials) {
+  ModalDriver::reset();
+  const std::string dir = ProgramRun::makeTempDir();
+  Owner* owner = new Owner(GuiTest::app());
+  owner->create();
+  DatabaseWindow* window = new DatabaseWindow(GuiTest::app(), owner, 1, "9", "95");
+  owner->window = window;
+  window->create();
+  window->setData(dir.c_str(), DatabaseWindow::SOLIDWORKS_FORMAT, false, 1, 5.0, true, false, COLORS, true, true,
+                  1000, 600);
+  window->show(PLACEMENT_SCREEN);
+  GuiTest::runEventsFor(100);
+  FXString d;
+  bool dependent = true, useName = false, units = true;
+  int range = -1, w = 0, h = 0;
+  double increment = 0;
+  window->getData(&d, &dependent, &range, &increment, &useName, &units, &w, &h);
+  EXPECT_FALSE(dependent);
+  EXPECT_EQ(range, 1);
+  EXPECT_EQ(increment, 5.0);
+  EXPECT_TRUE(useName);
+
+  DialogTestActions::send(window, DatabaseWindow::ID_START);
+  EXPECT_STREQ(window->getButton(DatabaseWindow::ID_START)->getText().text(), "Start Mat");
+  EXPECT_FALSE(window->getButton(DatabaseWindow::ID_CLOSE)->isEnabled());
+  for (const char* name : {"Steel A", "Steel B"}) {
+    const Material m = steel(name);
+    std::vector<SolidWorksProp> records(SolidWorksProp::NUM_ENTRIES);
+    tabulate(m, W::SOLIDWORKS_DB, UO::SOLIDWORKS_XML_FORMAT, DENSITY, records.data());
+    owner->material = W::writeDataToSolidWorksXMLdatabase(name, 0xff102030, records.data());
+    owner->received.clear();
+    DialogTestActions::send(window, DatabaseWindow::ID_START);
+    EXPECT_STREQ(window->getButton(DatabaseWindow::ID_CANCEL)->getText().text(), "Cancel Mat");
+    DialogTestActions::send(window, DatabaseWindow::ID_FINISH_MAT);
+    EXPECT_EQ(owner->received, (std::vector<int>{924, 922}));
+  }
+  EXPECT_STREQ(window->getCountLabel()->getText().text(), "2 materials in database");
+  EXPECT_STREQ(window->getTable()->getItemText(1, 3).text(), "DENS");
+  ASSERT_TRUE(window->getButton(DatabaseWindow::ID_SAVE)->isEnabled());
+  const std::string path = dir + "/new.sldmat";
+  ModalDriver::expect("FXFileDialog", [&](FXTopWindow* m) { ModalDriver::chooseFile(m, path); });
+  DialogTestActions::send(window, DatabaseWindow::ID_SAVE);
+  EXPECT_STREQ(window->getButton(DatabaseWindow::ID_START)->getText().text(), "Start DB");
+  XmlMaterialsDatabase saved(false);
+  ASSERT_TRUE(saved.read(path.c_str()));
+  EXPECT_EQ(saved.count(), 2);
+  EXPECT_STREQ(saved.materials[1].classification.text(), "WEXO VORU Database");
+  const pid_t lint = ProgramRun::start("/usr/bin/xmllint", {"--noout", path}, {});
+  EXPECT_EQ(ProgramRun::waitExit(lint, 20000), 0);
+  EXPECT_EQ(ModalDriver::pending(), 0);
+  EXPECT_EQ(ModalDriver::unexpected(), 0);
+  DialogTestActions::send(window, DatabaseWindow::ID_CLOSE);
+  delete window;
+  delete owner;
+  GuiTest::runEventsFor(30);
+}
