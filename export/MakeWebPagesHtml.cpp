@@ -18,9 +18,9 @@ constexpr int KEY_COLUMNS = 5;
 constexpr int LIST_COLUMNS = 5;
 constexpr int LIST_CELL_PADDING = 8;
 
-FXString repeated(const char* piece, int n) {
+FXString repeated(const char* unit, int n) {
   FXString s;
-  for (int i = 0; i < n; ++i) s += piece;
+  for (int i = 0; i < n; ++i) s += unit;
   return s;
 }
 

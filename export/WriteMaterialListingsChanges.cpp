@@ -174,8 +174,8 @@ int WriteMaterialListingsFiles::buildChanges(const Request& r, FXString* text,
     const int k = (int)entries.size();
     const FXString name =
         UserLabels::getCompoWithSubScripts(scan.encoding, pageText(material.getFullName(), html));
-    FXString block, piece;
-    block = html ? piece.format("\n<STRONG><A NAME=\"mat_%d\">%s</A></STRONG>", k, name.text())
+    FXString block, part;
+    block = html ? part.format("\n<STRONG><A NAME=\"mat_%d\">%s</A></STRONG>", k, name.text())
                  : "\n\n" + name;
     if (isNew) block += " (" + FXString(NEW_MAT_SYM) + ")";
     block += html ? "<BR>" : "\n";
@@ -189,7 +189,7 @@ int WriteMaterialListingsFiles::buildChanges(const Request& r, FXString* text,
     }
     block += lines;
     if (html) block += "<BR><A HREF=\"#listing\">return to listing</A>";
-    FXString entry = html ? piece.format("<A HREF=\"#mat_%d\">%s</A>", k, name.text()) : name;
+    FXString entry = html ? part.format("<A HREF=\"#mat_%d\">%s</A>", k, name.text()) : name;
     if (isNew) entry += " (" + FXString(NEW_MAT_SYM) + ")";
     else if (scan.revisedSeen) entry += " (" + FXString(EDITED_MAT_SYM) + ")";
     entries.push_back(entry);

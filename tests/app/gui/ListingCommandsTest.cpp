@@ -11,6 +11,7 @@
 #include "app/Voru.h"
 #include "catalog/DefinePropNames.h"
 #include "export/WriteMaterialListingsFiles.h"
+#include "widgets/EditorWindow.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/SmallDatabaseSupport.h"
@@ -95,4 +96,20 @@ TEST_F(ListingCommands, AFolderThatCannotBeMadeIsReportedAndNothingIsOpened) {
         << shown;
   }
   EXPECT_EQ(readFile(folderPath), "a file where the folder should be");
+}
+
+TEST_F(ListingCommands, TheTextChangesFileOpensInTheBuiltInEditorWhenAsked) {
+  FXCheckButton* system = findCheck(window->getOptionsMenu(), "Use the default system program");
+  ASSERT_NE(system, nullptr);
+  if (system->getCheck()) clickCheck(system);
+  std::string shown;
+  MD::expect("EditorWindow", [&](FXTopWindow* editor) {
+    GuiTest::runEventsFor(200);
+    GuiTest::screenshotWhenAsked("changes_in_editor.png");
+    shown = static_cast<EditorWindow*>(editor)->getTextWidget()->getText().text();
+    MD::cancel(editor);
+  });
+  run("Write a list of the changes in version 9.95 as a text file");
+  EXPECT_EQ(shown, readFile(folder() + "changes_v9.95.txt"));
+  EXPECT_NE(shown.find("List of materials with changes:"), std::string::npos);
 }
