@@ -323,3 +323,19 @@ TEST_F(Listings, FilesAreReplacedThroughATemporaryFileAndFailuresReported) {
   EXPECT_EQ(unwritable.writeFiles(r), W::NOT_WRITABLE);
   EXPECT_EQ(str(unwritable.getStatusString()), "unknown error");
 }
+
+TEST_F(Listings, AtMost5000MaterialsAreListedAndMoreIsReported) {
+  FXArray<Material> many;
+  Material m = material("Bulk", 0);
+  curve(&m, DENSITY, "995");
+  for (int i = 0; i < W::MAX_LISTED_MATERIALS + 1; ++i) many.append(m);
+  W::Request r = request(W::CHANGES_TEXT);
+  r.materials = &many;
+  r.lastBuiltInIndex = many.no() - 1;
+  W writer;
+  EXPECT_EQ(writer.writeFiles(r), W::TOO_MANY_MATERIALS);
+  EXPECT_FALSE(writer.getStatus());
+  EXPECT_EQ(str(writer.getStatusString()), "Too many materials");
+  const std::string text = readFile(dir + "changes_v9.95.txt");
+  EXPECT_NE(text.find("\n5000 new materials,"), std::string::npos);  // written with the first 5000
+}
