@@ -114,7 +114,8 @@ FXDEFMAP(Voru) VoruMap[] = {
     // Recently used materials and the listing files.
     FXMAPFUNC(SEL_COMMAND, Voru::ID_GET_RECENT_MAT, Voru::onCmdGetRecentMat),
     FXMAPFUNC(SEL_COMMAND, Voru::ID_CLEAR_RECENT_MAT_LIST, Voru::onCmdClearRecentMatList),
-    FXMAPFUNCS(SEL_COMMAND, Voru::ID_WRITE_MATERIALS_FILE, Voru::ID_WRITE_CHANGES_TEXT, Voru::onCmdPendingMaterialLists),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_WRITE_MATERIALS_FILE, Voru::ID_WRITE_PROPERTY_FILES, Voru::onCmdWriteMaterialsFile),
+    FXMAPFUNCS(SEL_COMMAND, Voru::ID_WRITE_CHANGES_HTML, Voru::ID_WRITE_CHANGES_TEXT, Voru::onCmdWriteChangesFile),
 
     // CAD/FEA databases.
     FXMAPFUNC(SEL_COMMAND, Voru::ID_RAISE_DATABASE_WINDOW, Voru::onCmdPendingExport),

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "loader/ListBoxStruct.h"
+#include "export/WriteMaterialListingsFiles.h"
 #include "app/LoadMaterials.h"
 #include "loader/LoadOrder.h"
 #include "loader/TabIDs.h"
@@ -258,7 +259,14 @@ public:
   long onCmdEditUserMaterial(FXObject*, FXSelector, void*);
   long onCmdEditUserMaterialDirect(FXObject*, FXSelector, void*);
   long onCmdCopyMatToUserMatsFile(FXObject*, FXSelector, void*);
-  long onCmdPendingMaterialLists(FXObject*, FXSelector, void*);
+  // The listing and changes files (VoruListingCommands.cpp).
+  long onCmdWriteMaterialsFile(FXObject*, FXSelector, void*);
+  long onCmdWriteChangesFile(FXObject*, FXSelector, void*);
+  /// The listing folder of the data directory, ending in "/".
+  FXString getPathForMatAndPropFiles() const;
+  /// What every listing command writes from: the database, the list boxes
+  /// and the label options of this window.
+  WriteMaterialListingsFiles::Request listingRequest() const;
   long onCmdPendingExport(FXObject*, FXSelector, void*);
   // The quick search (VoruQuickSearch.cpp).
   long onCmdSearchFromMenu(FXObject*, FXSelector, void*);

@@ -102,8 +102,7 @@ void Voru::createMaterialsMenu() {
   listByStandardEntries[MaterialStandardsEnums::UNS]->hide();  // the cascade stands for it
   new FXMenuSeparator(materialsMenu);
 
-  const FXString listingFolder = dataDirectory + "/" +
-                                 VoruConstants::DIR_FOR_MAT_PROP_LISTING_FILES + "/";
+  const FXString listingFolder = getPathForMatAndPropFiles();
   FXString text, tip;
   text.format("Write materials file (%s_v%s.%s.txt)",
               VoruConstants::ROOT_FILE_NAME_FOR_MAT_LISTING_FILE.text(),
@@ -121,11 +120,11 @@ void Voru::createMaterialsMenu() {
   separateListingsCheck = addMenuCheck(
       materialsMenu, "Separate the materials in the property listings by an empty line ", 0);
   new FXMenuSeparator(materialsMenu);
-  const char* const kinds[2] = {"text", "html"};
+  const char* const kinds[2] = {"a text", "an html"};
   const char* const extensions[2] = {"txt", "html"};
   const FXSelector ids[2] = {ID_WRITE_CHANGES_TEXT, ID_WRITE_CHANGES_HTML};
   for (int i = 0; i < 2; ++i) {
-    text.format("Write a list of the changes in version %s as a %s file", version().text(),
+    text.format("Write a list of the changes in version %s as %s file", version().text(),
                 kinds[i]);
     tip.format("A list of the changes in version %s to:\n\n\"%s%s_v%s.%s\"", version().text(),
                listingFolder.text(), VoruConstants::ROOT_FILE_NAME_FOR_CHANGES_FILE.text(),

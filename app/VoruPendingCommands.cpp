@@ -5,13 +5,6 @@
 
 // ---- command groups -------------------------------------------------------------------
 
-// The listing and changes files.
-long Voru::onCmdPendingMaterialLists(FXObject*, FXSelector, void*) {
-  resetUserMatSelectionType();
-  focusQuickSearch();
-  return 1;
-}
-
 // The SOLIDWORKS/ZADAR menu, the "DB" button and the messages of the
 // CAD/FEA database window.
 long Voru::onCmdPendingExport(FXObject*, FXSelector, void*) {
