@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "data/FeAlloysTestSupport.h"
+#include "data/RecordLookups.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
 #include "support/DataTestSupport.h"
@@ -64,7 +65,7 @@ inline void expectRecord(const Material& m, const RecordRow& r) {
 
 /// A run of the family's classes, loaded once (on first use) at a fixed
 /// index, with its records and data sets by unique ID.
-class Grades {
+class Grades : public RecordLookups<Grades> {
  public:
   Grades(int first, int last, long start, int records)
       : first_(first), last_(last), start_(start), records_(records) {}
@@ -94,19 +95,6 @@ class Grades {
     if (it != byId_.end()) return *it->second;
     ADD_FAILURE() << "no record with unique ID " << uid;
     return none;
-  }
-
-  /// The set at (property, phase, orientation), orientation -1 at phase
-  /// level: find gives nullptr when there is none, at an empty set and a
-  /// failure.
-  const BlockOfData* find(long uid, int property, int phase, int orientation = -1) const {
-    return DataTest::dataSet(byId(uid), property, phase, orientation);
-  }
-  const BlockOfData& at(long uid, int property, int phase, int orientation = -1) const {
-    static const BlockOfData none;
-    const BlockOfData* d = find(uid, property, phase, orientation);
-    EXPECT_NE(nullptr, d) << "no data set " << uid << "|" << property << "|" << phase << "|" << orientation;
-    return d ? *d : none;
   }
 
   /// Calls f for every data set of every record.

@@ -14,6 +14,7 @@
 
 #include "data/FeAlloysTestSupport.h"
 #include "data/HandbookCheckSupport.h"
+#include "data/RecordLookups.h"
 
 namespace CuAlloysTest {
 
@@ -69,7 +70,7 @@ inline void expectAppends(const ClassRun& c, long at) {
 
 /// A run of the family's classes, loaded once (on first use) from index 0,
 /// with its records by unique ID and its data sets by place.
-class Coppers {
+class Coppers : public RecordLookups<Coppers> {
  public:
   Coppers(int first, int last)
       : family_(classNames(first, last), 600, HandbookCheck::Family::BY_UNIQUE_ID) {}
@@ -79,31 +80,7 @@ class Coppers {
 
   /// The i-th record the classes appended.
   const Material& record(long i) const { return family_.materials()[(FXint)i]; }
-
-  /// The record of that unique ID; a failure and record 0 when there is none.
-  const Material& byId(long uid) const {
-    for (long i = 0; i < end(); ++i)
-      if (record(i).getUniqueID() == uid) return record(i);
-    ADD_FAILURE() << "no record with unique ID " << uid;
-    return record(0);
-  }
-
-  /// The set at (property, phase, orientation), orientation -1 at phase
-  /// level; a failure and an empty set when there is none.
-  const BlockOfData& at(long uid, int property, int phase, int orientation = -1) const {
-    static const BlockOfData none;
-    const BlockOfData* d = DataTest::dataSet(byId(uid), property, phase, orientation);
-    if (d) return *d;
-    ADD_FAILURE() << "no data set " << uid << "|" << property << "|" << phase << "|" << orientation;
-    return none;
-  }
-
-  std::string phaseLabel(long uid, int property, int phase) const {
-    return str(DataTest::phaseLabel(byId(uid), property, phase));
-  }
-  std::string orientationLabel(long uid, int property, int phase, int orientation) const {
-    return str(DataTest::orientationLabel(byId(uid), property, phase, orientation));
-  }
+  long count() const { return end(); }
 
  private:
   HandbookCheck::Family family_;

@@ -157,17 +157,7 @@ TEST(FeAlloysP000_P034, TogetherAppend147EntriesOf140Materials) {
   const long end = DataTest::load(m, family, 200, 400);
   ASSERT_EQ(end, 200 + 147);
   int materials = 0, separators = 0;
-  for (long i = 200; i < end; ++i) {
-    const Material& rec = m[(FXint)i];
-    EXPECT_EQ(str(rec.getElementFamily()), "Fe") << i;
-    if (rec.getFullName() == Material::BREAK_STRING) {
-      ++separators;
-      EXPECT_EQ(rec.getUniqueID(), -1) << i;
-    } else {
-      ++materials;
-      EXPECT_GT(rec.getUniqueID(), 0) << str(rec.getFullName());
-    }
-  }
+  countEntries(m, 200, end, materials, separators);
   EXPECT_EQ(materials, 140);
   EXPECT_EQ(separators, 7);
   EXPECT_EQ(m[(FXint)(end - 49)].getUniqueID(), 1166);  // this part's records close the family

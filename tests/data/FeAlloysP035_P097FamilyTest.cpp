@@ -17,17 +17,12 @@ TEST(FeAlloysP035_P097, TogetherAppend204EntriesOf196Materials) {
   const long start = 500, end = DataTest::load(m, family, start, start + 260);
   ASSERT_EQ(end, start + 204);
   int materials = 0, separators = 0;
+  countEntries(m, start, end, materials, separators);
   std::set<long> ids;
   for (long i = start; i < end; ++i) {
-    const Material& rec = m[(FXint)i];
-    EXPECT_EQ(str(rec.getElementFamily()).rfind("Fe", 0), 0u) << i;  // "Fe", or "Fe Ni" for the high-nickel grades
-    if (rec.getFullName() == Material::BREAK_STRING) {
-      ++separators;
-      EXPECT_EQ(rec.getUniqueID(), -1) << i;
-    } else {
-      ++materials;
-      EXPECT_GT(rec.getUniqueID(), 0) << str(rec.getFullName());
-      EXPECT_TRUE(ids.insert(rec.getUniqueID()).second) << "unique ID " << rec.getUniqueID() << " twice";
+    const long uid = m[(FXint)i].getUniqueID();
+    if (uid > 0) {
+      EXPECT_TRUE(ids.insert(uid).second) << "unique ID " << uid << " twice";
     }
   }
   EXPECT_EQ(materials, 196);

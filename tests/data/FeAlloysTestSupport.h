@@ -20,6 +20,7 @@
 #include "model/Material.h"
 #include "model/Orientation.h"
 #include "support/DataTestSupport.h"
+#include "data/RecordLookups.h"
 
 namespace FeAlloysTest {
 
@@ -204,10 +205,30 @@ inline void expectMasterCurve(const BlockOfData* d, const Orientation* o, const 
   EXPECT_EQ(last, d->getTemperature(1));
 }
 
+/// Counts the entries first..end-1 of a family's load: separators (which
+/// carry unique ID -1) and materials (which carry a positive one), each of
+/// an iron element family ("Fe", or "Fe Ni" for the high-nickel grades).
+inline void countEntries(const FXArray<Material>& m, long first, long end, int& materials, int& separators) {
+  materials = separators = 0;
+  for (long i = first; i < end; ++i) {
+    const Material& rec = m[(FXint)i];
+    EXPECT_EQ(str(rec.getElementFamily()).rfind("Fe", 0), 0u) << i;
+    if (rec.getFullName() == Material::BREAK_STRING) {
+      ++separators;
+      EXPECT_EQ(rec.getUniqueID(), -1) << i;
+    } else {
+      ++materials;
+      EXPECT_GT(rec.getUniqueID(), 0) << str(rec.getFullName());
+    }
+  }
+}
+
 /// A run of the family's classes, loaded once (on first use) at a fixed
 /// index, with its records and data sets by unique ID.
-class Steels {
+class Steels : public RecordLookups<Steels> {
  public:
+  using RecordLookups<Steels>::find;
+  using RecordLookups<Steels>::at;
   Steels(int first, int last, long start, int records)
       : first_(first), last_(last), start_(start), records_(records) {}
 
@@ -227,19 +248,7 @@ class Steels {
   /// The i-th record the classes appended.
   const Material& record(int i) const { return materials()[(FXint)(start_ + i)]; }
 
-  /// The record of that unique ID; a failure and record 0 when there is none.
-  const Material& byId(long uid) const {
-    for (int i = 0; i < records_; ++i)
-      if (record(i).getUniqueID() == uid) return record(i);
-    ADD_FAILURE() << "no record with unique ID " << uid;
-    return materials()[0];
-  }
-
-  /// The set at (property, phase, orientation), orientation -1 at phase
-  /// level; nullptr when there is none.
-  const BlockOfData* find(long uid, int property, int phase, int orientation = -1) const {
-    return DataTest::dataSet(byId(uid), property, phase, orientation);
-  }
+  long count() const { return records_; }
 
   /// The set written "uid|property|phase|orientation"; nullptr when there is none.
   const BlockOfData* find(const std::string& id) const {
@@ -250,23 +259,7 @@ class Steels {
   }
 
   /// As find; a failure and an empty set when the set is missing.
-  const BlockOfData& at(long uid, int property, int phase, int orientation = -1) const {
-    return orNone(find(uid, property, phase, orientation), std::to_string(uid) + "|" + std::to_string(property) + "|" +
-                                                               std::to_string(phase) + "|" + std::to_string(orientation));
-  }
   const BlockOfData& at(const std::string& id) const { return orNone(find(id), id); }
-
-  /// The orientation slot; nullptr when it is empty.
-  const Orientation* orientation(long uid, int property, int phase, int orientation) const {
-    return DataTest::orientation(byId(uid), property, phase, orientation);
-  }
-
-  std::string phaseLabel(long uid, int property, int phase) const {
-    return str(DataTest::phaseLabel(byId(uid), property, phase));
-  }
-  std::string orientationLabel(long uid, int property, int phase, int orientation) const {
-    return str(DataTest::orientationLabel(byId(uid), property, phase, orientation));
-  }
 
   /// Calls f for every data set of every record.
   void forEachSet(const std::function<void(const Material&, int, int, int, const BlockOfData&)>& f) const {
@@ -316,13 +309,6 @@ class Steels {
   }
 
  private:
-  static const BlockOfData& orNone(const BlockOfData* d, const std::string& id) {
-    static BlockOfData none;
-    if (d) return *d;
-    ADD_FAILURE() << "no data set " << id;
-    return none;
-  }
-
   int first_, last_;
   long start_;
   int records_;

@@ -16,6 +16,7 @@
 
 #include "data/FeAlloysTestSupport.h"
 #include "data/HandbookCheckSupport.h"
+#include "data/RecordLookups.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
 #include "model/Orientation.h"
@@ -43,7 +44,7 @@ inline std::vector<std::string> classNames(int first, int last) {
 /// A run of the family's classes, loaded once (on first use) from index 0,
 /// with the checker hints of their sets (for the handbook audit) and its
 /// records by unique ID.
-class Alloys {
+class Alloys : public RecordLookups<Alloys> {
  public:
   Alloys(int first, int last)
       : family_(classNames(first, last), 800, HandbookCheck::Family::BY_UNIQUE_ID) {}
@@ -51,39 +52,7 @@ class Alloys {
   const HandbookCheck::Family& family() const { return family_; }
   long records() const { return family_.size(); }
   const Material& record(long i) const { return family_.materials()[(FXint)i]; }
-
-  /// The record of that unique ID; a failure and record 0 when there is none.
-  const Material& byId(long uid) const {
-    for (long i = 0; i < records(); ++i)
-      if (record(i).getUniqueID() == uid) return record(i);
-    ADD_FAILURE() << "no record with unique ID " << uid;
-    return record(0);
-  }
-
-  /// The set at (property, phase, orientation), orientation -1 at phase
-  /// level; nullptr when there is none.
-  const BlockOfData* find(long uid, int property, int phase, int orientation = -1) const {
-    return DataTest::dataSet(byId(uid), property, phase, orientation);
-  }
-
-  /// As find; a failure and an empty set when the set is missing.
-  const BlockOfData& at(long uid, int property, int phase, int orientation = -1) const {
-    static const BlockOfData none;
-    const BlockOfData* d = find(uid, property, phase, orientation);
-    if (d) return *d;
-    ADD_FAILURE() << "no data set " << uid << "|" << property << "|" << phase << "|" << orientation;
-    return none;
-  }
-
-  const Orientation* orientation(long uid, int property, int phase, int orientation) const {
-    return DataTest::orientation(byId(uid), property, phase, orientation);
-  }
-  std::string phaseLabel(long uid, int property, int phase) const {
-    return str(DataTest::phaseLabel(byId(uid), property, phase));
-  }
-  std::string orientationLabel(long uid, int property, int phase, int orientation) const {
-    return str(DataTest::orientationLabel(byId(uid), property, phase, orientation));
-  }
+  long count() const { return records(); }
 
  private:
   HandbookCheck::Family family_;

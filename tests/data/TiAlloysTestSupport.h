@@ -11,6 +11,7 @@
 
 #include "data/ElementTestSupport.h"
 #include "data/FeAlloysTestSupport.h"
+#include "data/RecordLookups.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
 #include "support/DataTestSupport.h"
@@ -56,7 +57,7 @@ inline void expectIdentity(const Material& m, long uid, const std::string& name,
 
 /// A run of the family's classes loaded once (on first use) at a fixed
 /// index with the atomic weights.
-class Titanium {
+class Titanium : public RecordLookups<Titanium> {
  public:
   Titanium(int first, int last, long start, int records)
       : first_(first), last_(last), start_(start), records_(records) {}
@@ -78,30 +79,7 @@ class Titanium {
   }
   const Material& record(int i) const { return materials()[(FXint)(start_ + i)]; }
 
-  const Material& byId(long uid) const {
-    for (int i = 0; i < records_; ++i)
-      if (record(i).getUniqueID() == uid) return record(i);
-    ADD_FAILURE() << "no record with unique ID " << uid;
-    return materials()[0];
-  }
-
-  const BlockOfData* find(long uid, int property, int phase, int orientation = -1) const {
-    return DataTest::dataSet(byId(uid), property, phase, orientation);
-  }
-  /// As find; a failure and an empty set when the set is missing.
-  const BlockOfData& at(long uid, int property, int phase, int orientation = -1) const {
-    const BlockOfData* d = find(uid, property, phase, orientation);
-    static BlockOfData none;
-    if (d) return *d;
-    ADD_FAILURE() << "no data set " << uid << "|" << property << "|" << phase << "|" << orientation;
-    return none;
-  }
-  std::string phaseLabel(long uid, int property, int phase) const {
-    return str(DataTest::phaseLabel(byId(uid), property, phase));
-  }
-  std::string orientationLabel(long uid, int property, int phase, int orientation) const {
-    return str(DataTest::orientationLabel(byId(uid), property, phase, orientation));
-  }
+  long count() const { return records_; }
 
  private:
   int first_, last_;
