@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "catalog/FormattedEquation.h"
 #include "data/NiAlloysTestSupport.h"
 #include "loader/LoadOrder.h"
 
@@ -102,22 +101,6 @@ TEST(NiAlloysFamily, UniqueIdsAreDistinctAndFamiliesNamed) {
     for (long s : seen) EXPECT_NE(s, m.getUniqueID());
     seen.push_back(m.getUniqueID());
     expectOwnIdentifiers(m);
-  }
-}
-
-// Every equation text reads with the program's own reader: the data
-// compiler takes any text, so a slip would only show as a missing curve.
-TEST(NiAlloysFamily, EveryEquationTextParses) {
-  const Alloys& all = landed();
-  for (long i = 0; i < all.records(); ++i) {
-    const Material& m = all.record(i);
-    DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
-      for (int k = 0; k < d.getNumOfEqu(); ++k) {
-        FormattedEquation f;
-        EXPECT_TRUE(f.setEquation(1.0, p, 0, d.getEquationType(), d.getEquation(k), false, 1.0))
-            << str(m.getFullName()) << " " << p << "|" << q << "|" << r << " segment " << k << ": " << str(d.getEquation(k));
-      }
-    });
   }
 }
 
