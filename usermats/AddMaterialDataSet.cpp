@@ -125,7 +125,7 @@ void AddMaterial::setCurveFitRadioButtons() {
   }
   const int current = UserMatEquationTypes::radioOfType(eqnType);
   if (current >= 0 && !eqnTypeRadios[current]->isEnabled()) {
-    eqnType = 5;
+    eqnType = EquationTypeEnums::X_Y_PAIR_USER_DATA;
     setEqnType();
   }
 }
@@ -143,7 +143,7 @@ long AddMaterial::onCmdSelectEqnType(FXObject* sender, FXSelector, void*) {
   }
   eqnType = UserMatEquationTypes::TYPE_OF_RADIO[radio];
   // Coefficients are always entered in the stored units.
-  if (eqnType != 5) {
+  if (eqnType != EquationTypeEnums::X_Y_PAIR_USER_DATA) {
     setDefaultUnitsAndBoxes();
     setToolTips();
     showPropertyCaptions();
@@ -158,7 +158,7 @@ void AddMaterial::setEqnType() {
   const bool single = singlePointCheck->getCheck();
   for (int r = 0; r < UserMatEquationTypes::NUM_RADIOS; ++r)
     eqnTypeRadios[r]->setCheck(UserMatEquationTypes::TYPE_OF_RADIO[r] == eqnType);
-  if (eqnType == 9) {
+  if (eqnType == EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS) {
     moreZonesArrow->disable();
     fewerZonesArrow->disable();
     numTempZones = 1;
@@ -166,7 +166,7 @@ void AddMaterial::setEqnType() {
   }
   equationFormLabel->setText(UserMatEquationTypes::formText(
       eqnType, single, UserMatEquationTypes::variableOf(selection.property)));
-  if (eqnType == 5) {
+  if (eqnType == EquationTypeEnums::X_Y_PAIR_USER_DATA) {
     numberOfEquationsRow->hide();
     zonesScrollWindow->hide();
     tablePane->show();
@@ -246,7 +246,7 @@ void AddMaterial::updateUIForSinglePointData() {
     numTempZones = 1;
     applyZoneCount();
     unitsGroups[UserMatUnitsChoice::TEMPERATURE]->hide();
-    eqnType = 5;
+    eqnType = EquationTypeEnums::X_Y_PAIR_USER_DATA;
     setEqnType();
     units.choose(UserMatUnitsChoice::TEMPERATURE, 0);
     unitsCombos[UserMatUnitsChoice::TEMPERATURE]->setCurrentItem(0);

@@ -90,7 +90,7 @@ long AddMaterial::onCmdSelectProperty(FXObject* sender, FXSelector, void*) {
   deleteDataSetButton->enable();
   fillFormWithZeroData();
   singlePointCheck->setCheck(false);
-  if (eqnType == UserMatForm::NO_EQUATION_TYPE) eqnType = 5;
+  if (eqnType == UserMatForm::NO_EQUATION_TYPE) eqnType = EquationTypeEnums::X_Y_PAIR_USER_DATA;
   setEqnType();
   resetPhaseLabels();
   selection.phase = 0;
@@ -132,8 +132,9 @@ long AddMaterial::onCmdSelectProperty(FXObject* sender, FXSelector, void*) {
     metaDataRow->hide();
   }
   metaDataRow->recalc();
-  if (p == 39 && eqnType != 0 && eqnType != 5) {
-    eqnType = 0;
+  if (p == DefinePropNames::ISOCHRONOUS_CREEP && eqnType != EquationTypeEnums::POLYNOMINAL &&
+      eqnType != EquationTypeEnums::X_Y_PAIR_USER_DATA) {
+    eqnType = EquationTypeEnums::POLYNOMINAL;
     setEqnType();
   }
   showUnitBoxesFor(p);

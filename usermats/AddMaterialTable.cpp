@@ -152,7 +152,7 @@ void AddMaterial::plotData() {
   options->trueStrainAtOnsetOfNecking = NO_NECKING;
   // Coefficients are entered in stored units and x in kelvin; pairs in the chosen units.
   int unitIndices[UserMatUnitsChoice::NUM_SLOTS] = {};
-  if (eqnType == 5) {
+  if (eqnType == EquationTypeEnums::X_Y_PAIR_USER_DATA) {
     for (int slot = 0; slot < UserMatUnitsChoice::NUM_SLOTS; ++slot)
       unitIndices[slot] = std::max(0, units.unitIndex(slot));
   } else {

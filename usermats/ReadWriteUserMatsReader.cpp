@@ -13,6 +13,7 @@
 #include "notes/ConstantsForNumberDecimals.h"
 #include "usermats/AddMaterial.h"
 #include "usermats/ReadWriteUserMats.h"
+#include "usermats/UserMatUnitsChoice.h"
 
 typedef EquationTypeEnums E;
 
@@ -77,8 +78,6 @@ double readDouble(const FXString& line) {
   if (numbers.empty()) throw ReadFailure();
   return numbers[0];
 }
-
-bool isTwoFactorProperty(int p) { return p == 23 || p == 31 || p == 43 || p == 44; }
 
 /// The state of one read: what the migrations and the reports need.
 class UserMatFileReading {
@@ -370,7 +369,7 @@ void ReadWriteUserMats::getPhaseOrientNames(FXString line, FXString* phaseName,
 
 FXString ReadWriteUserMats::getDefaultUnitsConversion(int propertyId) {
   const FXString one = AddMaterial::getUnitsConversionFactorString(1.0);
-  const FXString factors = isTwoFactorProperty(propertyId)
+  const FXString factors = UserMatUnitsChoice::hasTwoUnitFactors(propertyId)
                                ? one + one
                                : FXString(FormattedEquation::T_K_USER_MATS) + one;
   return factors + " " + UNASSIGNED_UNITS;

@@ -1,18 +1,20 @@
 #include "usermats/UserMatCopy.h"
 
 #include "catalog/DefinePropNames.h"
+#include "catalog/EquationTypeEnums.h"
 #include "usermats/AddMaterial.h"
+#include "usermats/UserMatUnitsChoice.h"
 
 namespace {
-
-/// Properties whose user data sets carry a second (x) units factor.
-bool hasTwoUnitFactors(int p) { return p == 23 || p == 31 || p == 43 || p == 44; }
 
 template <class Level>
 bool keepCopiedDataSet(Level* level, int p, bool fromUserMaterial, const FXString& units) {
   if (!level->getAvailability()) return false;
   const int type = level->getEquationType();
-  if (type == 2 || type == 6 || (type == 4 && p == 9)) {
+  // Types the editor cannot show: the ideal-gas density, Larson-Miller curves and
+  // specific heat written as a heat capacity over the molecular weight.
+  if (type == EquationTypeEnums::IDEAL_GAS_DENSITY || type == EquationTypeEnums::LMP ||
+      (type == EquationTypeEnums::HEAT_CAPACITY && p == DefinePropNames::SPECIFIC_HEAT)) {
     level->setAvailability(false);
     return false;
   }
@@ -32,7 +34,7 @@ bool UserMatCopy::makeCopy(const Material& source, bool fromUserMaterial, Materi
   for (int p = 0; p < DefinePropNames::NUM_PROPERTIES; ++p) {
     if (!copy->getAvailableProperty(p)) continue;
     FXString units = "T_K" + AddMaterial::getUnitsConversionFactorString(1.0);
-    if (hasTwoUnitFactors(p)) units += AddMaterial::getUnitsConversionFactorString(1.0);
+    if (UserMatUnitsChoice::hasTwoUnitFactors(p)) units += AddMaterial::getUnitsConversionFactorString(1.0);
     Property* property = copy->getProperty(p);
     bool kept = false;
     for (int q = 0; q < Property::MAX_PHASES; ++q) {

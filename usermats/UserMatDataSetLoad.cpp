@@ -7,6 +7,7 @@
 #include "catalog/UserLabels.h"
 #include "usermats/UserMatDataSet.h"
 #include "usermats/UserMatEquationTypes.h"
+#include "usermats/UserMatUnitsChoice.h"
 #include "usermats/UserMatZones.h"
 
 namespace {
@@ -57,8 +58,8 @@ UserMatDataSet::LoadResult loadLevel(const Material& m, const Level& level, int 
   form.zoneCount = FXStringVal(n);
   form.roomTemperature = level.isSinglePointData();
   // A room-temperature value is entered as one x-y pair.
-  if (form.roomTemperature) form.eqnType = 5;
-  if (form.eqnType == 5) {
+  if (form.roomTemperature) form.eqnType = EquationTypeEnums::X_Y_PAIR_USER_DATA;
+  if (form.eqnType == EquationTypeEnums::X_Y_PAIR_USER_DATA) {
     const int rows = form.roomTemperature ? 1 : n + 1;
     // The table the editor shows for the entry: one row, or all of them.
     if (form.roomTemperature) form.table.assign(1, UserMatForm::Row());
@@ -110,7 +111,7 @@ UserMatDataSet::LoadResult loadLevel(const Material& m, const Level& level, int 
     int xIndex = -1, yIndex = -1;
     FormattedEquation::getUserMatXYTableValues(p, r.unitsText, x1, y1, x2, y2, &a, &b, &xa, &xb,
                                                true, &xIndex, &yIndex);
-    const bool twoFactors = p == 23 || p == 31 || p == 43 || p == 44;
+    const bool twoFactors = UserMatUnitsChoice::hasTwoUnitFactors(p);
     const int family = UserMatUnitsChoice::familyOf(p);
     if (family >= 0 && (yIndex == -1 || (twoFactors && xIndex < 0))) {
       r.title = "Units error";

@@ -1,5 +1,6 @@
 // The curve of what the editor's data-set form holds, before it is saved:
 // a fitted equation sampled across its zones, x-y pairs as typed.
+#include "catalog/DefinePropNames.h"
 #include "catalog/FormattedEquation.h"
 #include "catalog/UnitsDefinitions.h"
 #include "usermats/UserMatDataSet.h"
@@ -17,7 +18,7 @@ UserMatDataSet::PlotCurve UserMatDataSet::plotCurve(UserMatForm form, int proper
     curve.message = "You must select a property.";
     return curve;
   }
-  if (form.eqnType != 5) {
+  if (form.eqnType != EquationTypeEnums::X_Y_PAIR_USER_DATA) {
     UserMatZones::Result zones = UserMatZones::getEquations(form);
     if (!zones.ok) {
       curve.zoneMessage = zones.message;
@@ -37,7 +38,8 @@ UserMatDataSet::PlotCurve UserMatDataSet::plotCurve(UserMatForm form, int proper
         if (zones.bounds[i] <= x && x <= zones.bounds[i + 1]) zone = i;
       if (zone < 0) continue;
       if (zone != zoneSetUp) {
-        const FXString text = form.eqnType == 4 && property == 17
+        const FXString text = form.eqnType == EquationTypeEnums::HEAT_CAPACITY &&
+                                          property == DefinePropNames::HEAT_CAPACITY
                                   ? UserMatEquationTypes::reverseEqnOrder(zones.equations[zone])
                                   : zones.equations[zone];
         equation.setEquation(1, property, DATA_OUTPUT_FORMAT, form.eqnType, text, dataCheck,

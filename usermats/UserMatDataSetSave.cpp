@@ -185,7 +185,7 @@ SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
   double value = 0;
   std::vector<double> bounds;
   std::vector<FXString> equations;
-  if (type == 5) {
+  if (type == EquationTypeEnums::X_Y_PAIR_USER_DATA) {
     double xFactor = 1, valueFactor = 1;
     r.unitsText = units.getUnitsString(p, &xFactor, &valueFactor);
     std::vector<double> xs, ys;
@@ -254,8 +254,9 @@ SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
     if (!zones.ok) return zoneRefusal(zones);
     n = zones.n;
     for (int i = 0; i < n; ++i)
-      equations.push_back(type == 4 ? UserMatEquationTypes::reverseEqnOrder(zones.equations[i])
-                                    : zones.equations[i]);
+      equations.push_back(type == EquationTypeEnums::HEAT_CAPACITY
+                              ? UserMatEquationTypes::reverseEqnOrder(zones.equations[i])
+                              : zones.equations[i]);
     bounds.assign(zones.bounds, zones.bounds + n + 1);
   }
 
@@ -268,7 +269,7 @@ SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
   const FXString note = UserMatEquationTypes::cleanString(form.note);
   const FXString history = UserMatFormConstants::USER_MAT_HISTORY;
   const EquationTypeEnums::EquationFitTypes fit = (EquationTypeEnums::EquationFitTypes)type;
-  const bool single = type == 5 && form.roomTemperature;
+  const bool single = type == EquationTypeEnums::X_Y_PAIR_USER_DATA && form.roomTemperature;
   if (at.orientation < 0) {
     if (single && withMetaData)
       material.setSinglePointRTData(p, at.phase, at.phaseName, note, reference, value, metaData, history);

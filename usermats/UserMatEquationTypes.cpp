@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
+#include "catalog/EquationTypeEnums.h"
 
 const char* const UserMatEquationTypes::RADIO_LABELS[NUM_RADIOS] = {
     "x-y pairs",           "polynomial",     "polynomial of ln(X)-ln(Y)", "polynomial of ln(X)",
@@ -12,6 +13,8 @@ constexpr int UserMatEquationTypes::TYPE_OF_RADIO[NUM_RADIOS];
 
 namespace {
 const char* const FORM_PREFIX = "The equation must be in the following form:\n";
+typedef EquationTypeEnums E;
+typedef DefinePropNames P;
 }
 
 int UserMatEquationTypes::radioOfType(int type) {
@@ -21,26 +24,30 @@ int UserMatEquationTypes::radioOfType(int type) {
 }
 
 bool UserMatEquationTypes::isAllowed(int p, int type) {
-  if (type == 5) return true;
-  if (type == 9) return DefinePropNames::canPropertyBeAnArrheniusFit(p);
+  if (type == E::X_Y_PAIR_USER_DATA) return true;
+  if (type == E::POLYNOMINAL_FIT_OF_ARRHENIUS) return DefinePropNames::canPropertyBeAnArrheniusFit(p);
   if (radioOfType(type) < 0) return false;
-  if (p == 17) return type != 1;
-  if (p == 18) return type != 4;
-  if (type == 1 || type == 4) return false;
-  if (p == 39 || p == 45 || p == 46) return type == 0;
-  if (p == 6 || p == 14 || p == 22 || p == 30 || p == 37) return type == 3 || type == 7;
+  if (p == P::HEAT_CAPACITY) return type != E::VAPOR_PRESSURE;
+  if (p == P::VAPOR_PRESSURE) return type != E::HEAT_CAPACITY;
+  if (type == E::VAPOR_PRESSURE || type == E::HEAT_CAPACITY) return false;
+  if (p == P::ISOCHRONOUS_CREEP || p == P::REFRACTIVE_INDEX_VS_WL || p == P::REFRACTIVE_INDEX_VS_T)
+    return type == E::POLYNOMINAL;
+  // Curves against time or cycles are fitted in ln x.
+  if (p == P::FATIGUE_S_N_CURVE || p == P::FATIGUE_E_N_CURVE || p == P::STRESS_RUPTURE ||
+      p == P::CREEP_STRENGTH || p == P::CREEP_MODULUS_PLASTICS)
+    return type == E::POLYNOMINAL_FIT_OF_LN_LN || type == E::POLYNOMINAL_FIT_OF_LN_X;
   return true;
 }
 
 FXString UserMatEquationTypes::getExampleEqn(int type, int n, const FXString& v) {
   switch (type) {
-    case 9: return "exp(C1/T + C0)";
-    case 1: return "C4/T^2 + C3 + C2*T + C1*log10(T) + C0/T";
-    case 4: return "C3*T^2 + C2/T^2 + C1*T + C0";
-    case 5: return "The data must be in x-y pairs";
+    case E::POLYNOMINAL_FIT_OF_ARRHENIUS: return "exp(C1/T + C0)";
+    case E::VAPOR_PRESSURE: return "C4/T^2 + C3 + C2*T + C1*log10(T) + C0/T";
+    case E::HEAT_CAPACITY: return "C3*T^2 + C2/T^2 + C1*T + C0";
+    case E::X_Y_PAIR_USER_DATA: return "The data must be in x-y pairs";
     default: break;
   }
-  const FXString var = type == 3 || type == 7 ? "ln(" + v + ")" : v;
+  const FXString var = EquationTypeEnums::isLogOfXFit(type) ? "ln(" + v + ")" : v;
   FXString text;
   for (int power = n; power >= 1; --power) {
     FXString term;
@@ -50,12 +57,12 @@ FXString UserMatEquationTypes::getExampleEqn(int type, int n, const FXString& v)
     text += term;
   }
   text += text.empty() ? "C0" : " + C0";
-  if (type == 3 || type == 8) text = "exp(" + text + ")";
+  if (type == E::POLYNOMINAL_FIT_OF_LN_LN || type == E::POLYNOMINAL_FIT_OF_LN_Y) text = "exp(" + text + ")";
   return text;
 }
 
 FXString UserMatEquationTypes::formText(int type, bool roomTemperature, const FXString& v) {
-  if (type == 5 && roomTemperature) return FXString(FORM_PREFIX) + "C0";
+  if (type == E::X_Y_PAIR_USER_DATA && roomTemperature) return FXString(FORM_PREFIX) + "C0";
   return FXString(FORM_PREFIX) + getExampleEqn(type, 6, v);
 }
 
@@ -65,14 +72,15 @@ FXString UserMatEquationTypes::variableOf(int p) {
 }
 
 bool UserMatEquationTypes::coefficientUsed(int type, int zone, int power) {
-  if (type == 1) return power <= 4;
-  if (type == 4) return power <= 3;
-  if (type == 9) return zone == 0 && power <= 1;
+  if (type == E::VAPOR_PRESSURE) return power <= 4;
+  if (type == E::HEAT_CAPACITY) return power <= 3;
+  if (type == E::POLYNOMINAL_FIT_OF_ARRHENIUS) return zone == 0 && power <= 1;
   return true;
 }
 
 bool UserMatEquationTypes::parseButtonEnabled(int type) {
-  return type == 0 || type == 3 || type == 7 || type == 8 || type == 9;
+  return type == E::POLYNOMINAL || type == E::POLYNOMINAL_FIT_OF_LN_LN || type == E::POLYNOMINAL_FIT_OF_LN_X ||
+         type == E::POLYNOMINAL_FIT_OF_LN_Y || type == E::POLYNOMINAL_FIT_OF_ARRHENIUS;
 }
 
 FXString UserMatEquationTypes::cleanString(FXString text) {

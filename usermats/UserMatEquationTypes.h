@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/FoxCompat.h"
+#include "catalog/EquationTypeEnums.h"
 
 class UserMatEquationTypes {
 public:
@@ -13,7 +14,11 @@ public:
     NUM_RADIOS
   };
   static const char* const RADIO_LABELS[NUM_RADIOS];
-  static constexpr int TYPE_OF_RADIO[NUM_RADIOS] = {5, 0, 3, 7, 8, 1, 4, 9};
+  static constexpr int TYPE_OF_RADIO[NUM_RADIOS] = {
+      EquationTypeEnums::X_Y_PAIR_USER_DATA,      EquationTypeEnums::POLYNOMINAL,
+      EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_LN, EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_X,
+      EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y,  EquationTypeEnums::VAPOR_PRESSURE,
+      EquationTypeEnums::HEAT_CAPACITY,           EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS};
 
   /// The radio of an equation type; -1 for types the editor never offers.
   static int radioOfType(int type);

@@ -21,6 +21,11 @@ bool hasFixedUnitFactor(int p) {
 
 }  // namespace
 
+bool UserMatUnitsChoice::hasTwoUnitFactors(int p) {
+  return p == DefinePropNames::MAGNETIC_FLUX_DENSITY_B || p == DefinePropNames::MAGNETIC_FIELD_INTENSITY_H ||
+         p == DefinePropNames::MAGNETIC_CORE_LOSS || p == DefinePropNames::MAGNETIC_EXCITING_POWER;
+}
+
 int UserMatUnitsChoice::familyOf(int p) {
   if (p == 8 || p == 16) return U::TEMPERATURE;
   if (DefinePropNames::isPropA_Stress(p)) return U::STRESS;
@@ -72,8 +77,10 @@ FXString UserMatUnitsChoice::getUnitsString(int p, double* xFactor, double* valu
   const UnitsDefinitions units;
   if (hasFixedUnitFactor(p)) {
     text += AddMaterial::getUnitsConversionFactorString(1.0);
-  } else if (p == 23 || p == 31 || p == 43 || p == 44) {
-    const int xSlot = p == 23 ? 31 : 23;
+  } else if (hasTwoUnitFactors(p)) {
+    const int xSlot = p == DefinePropNames::MAGNETIC_FLUX_DENSITY_B
+                          ? DefinePropNames::MAGNETIC_FIELD_INTENSITY_H
+                          : DefinePropNames::MAGNETIC_FLUX_DENSITY_B;
     value = units.getLocalUnitConversionFactor(p, unitsIndex[p]);
     x = units.getLocalUnitConversionFactor(xSlot, unitsIndex[xSlot]);
     text += AddMaterial::getUnitsConversionFactorString(value) +

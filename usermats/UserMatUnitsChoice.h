@@ -32,6 +32,8 @@ public:
   FXString getUnitsString(int property, double* xFactor, double* valueFactor) const;
   /// The family of a property's value; -1 for the properties without one.
   static int familyOf(int property);
+  /// The magnetic curves, whose units text carries a second factor for x.
+  static bool hasTwoUnitFactors(int property);
 
 private:
   int unitsIndex[NUM_SLOTS];
