@@ -33,6 +33,7 @@ const ClassCounts CLASSES[] = {
     {9, 3, 3, 0, 53, 0},
     {10, 2, 1, 1, 75, 3},
     {11, 1, 1, 0, 134, 0},
+    {12, 1, 1, 0, 154, 0},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
