@@ -3,12 +3,12 @@
 // over their whole range.
 #include <gtest/gtest.h>
 
+#include "data/NiAlloysP12_HandbookAudit.h"
 #include "data/NiAlloysP12_HandbookTable.h"
 #include "data/NiAlloysTestSupport.h"
 
 namespace {
 
-using HandbookCheck::Case;
 using P = DefinePropNames;
 
 const HandbookCheck::Family& inconel601() {
@@ -19,16 +19,7 @@ const HandbookCheck::Family& inconel601() {
 }  // namespace
 
 TEST(NiAlloysP12HandbookValues, ValuesAgreeWithTheHandbook) {
-  int checked = 0;
-  for (const Case& c : NiAlloysHandbookP12::CASES) {
-    if (c.source == HandbookCheck::Source::NONE) {
-      if (inconel601().expectAgrees(c)) ++checked;
-    } else {
-      inconel601().expectSourcesOwn(c);
-      ++checked;
-    }
-  }
-  EXPECT_EQ((int)(sizeof NiAlloysHandbookP12::CASES / sizeof NiAlloysHandbookP12::CASES[0]), checked);
+  NiAlloysHandbookAudit::expectCases(inconel601(), NiAlloysHandbookP12::CASES);
 }
 
 TEST(NiAlloysP12HandbookValues, SuppliedCurvesHaveSignAndTrend) {

@@ -3,12 +3,12 @@
 // against plain physics over their whole range.
 #include <gtest/gtest.h>
 
+#include "data/NiAlloysP12_HandbookAudit.h"
 #include "data/NiAlloysP13_HandbookTable.h"
 #include "data/NiAlloysTestSupport.h"
 
 namespace {
 
-using HandbookCheck::Case;
 using P = DefinePropNames;
 
 const HandbookCheck::Family& inconel603XLAnd617() {
@@ -19,16 +19,7 @@ const HandbookCheck::Family& inconel603XLAnd617() {
 }  // namespace
 
 TEST(NiAlloysP13HandbookValues, ValuesAgreeWithTheHandbook) {
-  int checked = 0;
-  for (const Case& c : NiAlloysHandbookP13::CASES) {
-    if (c.source == HandbookCheck::Source::NONE) {
-      if (inconel603XLAnd617().expectAgrees(c)) ++checked;
-    } else {
-      inconel603XLAnd617().expectSourcesOwn(c);
-      ++checked;
-    }
-  }
-  EXPECT_EQ((int)(sizeof NiAlloysHandbookP13::CASES / sizeof NiAlloysHandbookP13::CASES[0]), checked);
+  NiAlloysHandbookAudit::expectCases(inconel603XLAnd617(), NiAlloysHandbookP13::CASES);
 }
 
 TEST(NiAlloysP13HandbookValues, SuppliedCurvesHaveSignAndTrend) {
