@@ -33,6 +33,8 @@ const ClassCounts CLASSES[] = {
     {9, 3, 3, 0, 53, 0},
     {10, 2, 1, 1, 75, 3},
     {11, 1, 1, 0, 134, 0},
+    {12, 1, 1, 0, 154, 0},
+    {13, 2, 2, 0, 79, 2},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
