@@ -15,6 +15,7 @@ namespace {
 const ClassRun LANDED[] = {
     {0, 1, 0, 734},
     {1, 1, 0, 735},
+    {2, 2, 0, 736},
 };
 const int LANDED_CLASSES = sizeof LANDED / sizeof LANDED[0];
 

@@ -77,6 +77,22 @@ const Case CASES[] = {
     // its low-temperature data: 3% under 101 % IACS at 293 K, 11% at 573 K
     {735, "UNS C10200 (OFHC/OF)", RES, 0, 0, 293, 1.71e-8, 0.03, Source::QUOTED},
     {735, "UNS C10200 (OFHC/OF)", RES, 0, 0, 573, 3.60e-8, 0.03, Source::QUOTED},
+    // C10300 and C10400: the reference data of pure copper, the grades'
+    // conductivity, resistivity and annealed strength (CDA: 3.91 and 3.88
+    // W/(cm-K) at 293 K; pure copper 3.81 at 573 K, 2.90e-8 ohm-m at 473 K)
+    {736, "UNS C10300", RHO, 0, -1, 293, 8.94, 0.005},
+    {736, "UNS C10300", RHO, 0, -1, 1273, 8.45, 0.015},
+    {736, "UNS C10300", CP, 0, -1, 600, 0.0972, 0.03},
+    {736, "UNS C10300", K, 0, -1, 293, 3.91, 0.03},
+    {736, "UNS C10300", RES, 0, -1, 293.15, 1.71e-8, 0.03},
+    {736, "UNS C10300", UTS, 0, 0, 293.15, 221, 0.05},
+    {736, "UNS C10300", E, 0, -1, 773, 110, 0.06},
+    {737, "UNS C10400", K, 0, -1, 293, 3.88, 0.03},
+    {737, "UNS C10400", K, 0, -1, 573, 3.81, 0.03},
+    {737, "UNS C10400", RES, 0, 0, 293, 1.71e-8, 0.03},
+    {737, "UNS C10400", RES, 0, 0, 473, 2.90e-8, 0.03},
+    {737, "UNS C10400", UTS, 0, 0, 295, 221, 0.05},
+    {737, "UNS C10400", UTS, 0, 1, 293, 221, 0.05},
 };
 
 }  // namespace CuAlloysHandbook
