@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -15,10 +14,10 @@
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/TempConversion.h"
+#include "data/CuAlloysP01_Support.h"
 #include "data/CuAlloysTestSupport.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
-#include "model/RawData.h"
 
 using namespace CuAlloysTest;
 using DP = DefinePropNames;
@@ -298,18 +297,7 @@ TEST(CuAlloysP01, CreepRatesCarryTheirPoints) {
     for (int o = 0; o < 4 && points[q][o] > 0; ++o) {
       SCOPED_TRACE(testing::Message() << "phase " << q << " orientation " << o);
       const BlockOfData& d = c10200(DP::CREEP_RATE, q, o);
-      const Orientation* slot = coppers().orientation(C10200, DP::CREEP_RATE, q, o);
-      ASSERT_TRUE(slot && slot->hasRawData());
-      RawData raw = slot->getRawData();
-      EXPECT_EQ(points[q][o], raw.getNumDataPoints());
-      for (const FXString& line : raw.getDataPoints()) {
-        char* end = nullptr;
-        const double rate = std::strtod(line.text(), &end);
-        const double stress = std::strtod(end, nullptr);
-        EXPECT_GE(rate, d.getTemperature(0)) << line.text();
-        EXPECT_LE(rate, d.getTemperature(1)) << line.text();
-        EXPECT_NEAR(stress, valueAt(d, DP::CREEP_RATE, rate), 0.2 * stress) << line.text();
-      }
+      expectPointsOnCurve(coppers().orientation(C10200, DP::CREEP_RATE, q, o), d, DP::CREEP_RATE, points[q][o], 0.2);
       EXPECT_EQ(q == 0 ? "bal. Cu, 0.01 Zn (wt %)" : "", str(d.getComposition()));
       EXPECT_EQ("994", str(d.getAddEditHistoryVersionStr()));
     }
@@ -345,4 +333,20 @@ TEST(CuAlloysP01, VersionHistories) {
     }
   });
   EXPECT_EQ(0, other);
+}
+
+// Flow stress rises with strain in every tensile and compressive curve.
+TEST(CuAlloysP01, StressStrainCurvesRiseWithStrain) {
+  DataTest::forEachDataSet(coppers().byId(C10200), [&](int p, int q, int o, const BlockOfData& d) {
+    if (p != DP::TRUE_STRESS_TRUE_STRAIN && p != DP::COMP_TRUE_STRESS_STRAIN) return;
+    const double hi = d.getTemperature(d.getNumOfEqu());
+    EXPECT_EQ(0, d.getTemperature(0)) << p << "|" << q << "|" << o;
+    double last = valueAt(d, p, 0);
+    EXPECT_GT(last, 0) << p << "|" << q << "|" << o;
+    for (int k = 1; k <= 50; ++k) {
+      const double v = valueAt(d, p, hi * k / 50);
+      EXPECT_GT(v, last * 0.999) << p << "|" << q << "|" << o << " at " << hi * k / 50;
+      last = v;
+    }
+  });
 }

@@ -5,16 +5,15 @@
 // their measured points, converted test temperatures and version histories.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 #include <string>
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/TempConversion.h"
+#include "data/CuAlloysP01_Support.h"
 #include "data/CuAlloysTestSupport.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
-#include "model/RawData.h"
 
 using namespace CuAlloysTest;
 using DP = DefinePropNames;
@@ -189,18 +188,8 @@ TEST(CuAlloysP03, CreepRatesCarryTheirPoints) {
     EXPECT_EQ(r.composition, str(d.getComposition()));
     EXPECT_EQ("994", str(d.getAddEditHistoryVersionStr()));
     EXPECT_EQ(3, (int)d.getEquationType());
-    const Orientation* slot = coppers().orientation(r.uid, DP::CREEP_RATE, r.phase, r.orientation);
-    ASSERT_TRUE(slot && slot->hasRawData());
-    RawData raw = slot->getRawData();
-    EXPECT_EQ(r.points, raw.getNumDataPoints());
-    for (const FXString& line : raw.getDataPoints()) {
-      char* end = nullptr;
-      const double rate = std::strtod(line.text(), &end);
-      const double stress = std::strtod(end, nullptr);
-      EXPECT_GE(rate, d.getTemperature(0)) << line.text();
-      EXPECT_LE(rate, d.getTemperature(d.getNumOfEqu())) << line.text();
-      EXPECT_NEAR(stress, valueAt(d, DP::CREEP_RATE, rate), 0.1 * stress) << line.text();
-    }
+    expectPointsOnCurve(coppers().orientation(r.uid, DP::CREEP_RATE, r.phase, r.orientation), d, DP::CREEP_RATE, r.points,
+                        0.1);
   }
   EXPECT_DOUBLE_EQ(1.42919975222e-11, coppers().at(C10800, DP::CREEP_RATE, 0, 0).getTemperature(1));
 }
