@@ -14,6 +14,9 @@ namespace {
 // The classes landed: part, records, of them separators, first unique ID.
 const ClassRun LANDED[] = {
     {0, 1, 0, 734},
+    {1, 1, 0, 735},
+    {2, 2, 0, 736},
+    {3, 3, 0, 738},
 };
 const int LANDED_CLASSES = sizeof LANDED / sizeof LANDED[0];
 

@@ -58,6 +58,51 @@ const Case CASES[] = {
     {734, "UNS C10100 (OFE)", YS, 0, 0, 293.15, 69, 0.1},
     // the data sheet's annealed elongation, against 45 % of annealed strip
     {734, "UNS C10100 (OFE)", EL, 0, 0, 293.15, 45, 0.1, Source::STATED},
+    // C10200: the solid and liquid sets, conductivity by purity, the
+    // resistivity, strength of annealed 60-65 micron plate at 293 K and 473 K
+    {735, "UNS C10200 (OFHC/OF)", RHO, 0, -1, 293, 8.94, 0.005},
+    {735, "UNS C10200 (OFHC/OF)", RHO, 0, -1, 1273, 8.45, 0.015},
+    {735, "UNS C10200 (OFHC/OF)", MTE, 0, -1, 573, 17.7e-6, 0.05},
+    {735, "UNS C10200 (OFHC/OF)", K, 0, 2, 300, 4.01, 0.03},
+    {735, "UNS C10200 (OFHC/OF)", K, 0, 2, 1200, 3.39, 0.05},
+    {735, "UNS C10200 (OFHC/OF)", CP, 0, -1, 298, 0.0923, 0.02},
+    {735, "UNS C10200 (OFHC/OF)", CP, 0, -1, 600, 0.0972, 0.03},
+    {735, "UNS C10200 (OFHC/OF)", DIF, 0, 0, 293, 1.16, 0.03},
+    {735, "UNS C10200 (OFHC/OF)", E, 0, -1, 293, 128, 0.03},
+    {735, "UNS C10200 (OFHC/OF)", RHO, 1, -1, 1400, 7.96, 0.015},
+    {735, "UNS C10200 (OFHC/OF)", UTS, 0, 5, 293, 221, 0.05},
+    {735, "UNS C10200 (OFHC/OF)", UTS, 0, 5, 473, 180, 0.06},
+    {735, "UNS C10200 (OFHC/OF)", YS, 0, 5, 293, 69, 0.1},
+    // the annealed bar's source scaled its values above 0 C by 0.89 to meet
+    // its low-temperature data: 3% under 101 % IACS at 293 K, 11% at 573 K
+    {735, "UNS C10200 (OFHC/OF)", RES, 0, 0, 293, 1.71e-8, 0.03, Source::QUOTED},
+    {735, "UNS C10200 (OFHC/OF)", RES, 0, 0, 573, 3.60e-8, 0.03, Source::QUOTED},
+    // C10300 and C10400: the reference data of pure copper, the grades'
+    // conductivity, resistivity and annealed strength (CDA: 3.91 and 3.88
+    // W/(cm-K) at 293 K; pure copper 3.81 at 573 K, 2.90e-8 ohm-m at 473 K)
+    {736, "UNS C10300", RHO, 0, -1, 293, 8.94, 0.005},
+    {736, "UNS C10300", RHO, 0, -1, 1273, 8.45, 0.015},
+    {736, "UNS C10300", CP, 0, -1, 600, 0.0972, 0.03},
+    {736, "UNS C10300", K, 0, -1, 293, 3.91, 0.03},
+    {736, "UNS C10300", RES, 0, -1, 293.15, 1.71e-8, 0.03},
+    {736, "UNS C10300", UTS, 0, 0, 293.15, 221, 0.05},
+    {736, "UNS C10300", E, 0, -1, 773, 110, 0.06},
+    {737, "UNS C10400", K, 0, -1, 293, 3.88, 0.03},
+    {737, "UNS C10400", K, 0, -1, 573, 3.81, 0.03},
+    {737, "UNS C10400", RES, 0, 0, 293, 1.71e-8, 0.03},
+    {737, "UNS C10400", RES, 0, 0, 473, 2.90e-8, 0.03},
+    {737, "UNS C10400", UTS, 0, 0, 295, 221, 0.05},
+    {737, "UNS C10400", UTS, 0, 1, 293, 221, 0.05},
+    // C10500 to C10800: conductivity at 293 K (C10800 92 % IACS: 3.39
+    // W/(cm-K), 1.87e-8 ohm-m) and the annealed sheet of the silver-bearing grades
+    {738, "UNS C10500", K, 0, -1, 293, 3.88, 0.03},
+    {738, "UNS C10500", K, 0, -1, 573, 3.81, 0.03},
+    {738, "UNS C10500", UTS, 0, 0, 293, 221, 0.05},
+    {739, "UNS C10700", RES, 0, 0, 293, 1.71e-8, 0.03},
+    {739, "UNS C10700", DIF, 0, -1, 293, 1.16, 0.03},
+    {740, "UNS C10800", K, 0, -1, 293, 3.39, 0.03},
+    {740, "UNS C10800", RES, 0, -1, 293.15, 1.87e-8, 0.02},
+    {740, "UNS C10800", RHO, 1, -1, 1400, 7.96, 0.015},
 };
 
 }  // namespace CuAlloysHandbook
