@@ -1,0 +1,55 @@
+// Handbook values of the 12% chromium turbine steels 422 and 422M and the
+// ferritic type 430 of zDefineFeAlloysP098 onwards, the reference their
+// data sets are checked against.
+//
+// Basis: ASM-level values of hardened and tempered 422 (12Cr-1Mo-1W-V):
+// density 7.80 g/cm^3, mean expansion 11.2e-6/K to 373 K and 11.9e-6/K to
+// 773 K, conductivity 0.239 W/(cm-K) at 373 K and 0.272 at 773 K, specific
+// heat 0.46 J/(g-K) at room temperature and about 0.65 at 773 K, E 200 GPa
+// at room temperature and about 170 GPa at 811 K; 422 bars tempered at
+// 1200 F: UTS about 660 MPa at 1000 F, 1% creep strength in 1000 h at
+// 1000 F about 360 MPa, rupture in 1000 h at 1000 F about 385 MPa.
+// Tolerances follow the spread of such values (see
+// SteelHandbookTableP062_P069.h).
+#pragma once
+
+#include "catalog/DefinePropNames.h"
+#include "data/HandbookCheckSupport.h"
+
+namespace FeAlloysP098Handbook {
+
+using HandbookCheck::Case;
+using HandbookCheck::Source;
+
+using namespace HandbookCheck::Shorthand;
+
+constexpr int CS = DefinePropNames::CREEP_STRENGTH;
+constexpr int SR = DefinePropNames::STRESS_RUPTURE;
+
+// Units: g/cm^3, 1/K, W/(cm-K), cm^2/s, cal/(g-K), GPa, MPa.
+const Case CASES[] = {
+    {1004, "422", RHO, 0, -1, 293, 7.80, 0.015},
+    {1004, "422", RHO, 0, -1, 773, 7.67, 0.015},
+    {1004, "422", MTE, 0, -1, 373, 11.2e-6, 0.12},
+    {1004, "422", MTE, 0, -1, 773, 11.9e-6, 0.12},
+    {1004, "422", K, 0, -1, 373, 0.239, 0.1},
+    {1004, "422", K, 0, -1, 773, 0.272, 0.1},
+    {1004, "422", CP, 0, -1, 293, 0.11, 0.1},
+    {1004, "422", CP, 0, -1, 773, 0.155, 0.1},
+    {1004, "422", DIF, 0, -1, 293, 0.065, 0.1},
+    {1004, "422", E, 0, -1, 293, 200, 0.06},
+    {1004, "422", E, 0, -1, 811, 170, 0.08},
+    {1004, "422", G, 0, -1, 293, 77, 0.06},
+    {1004, "422", NU, 0, -1, 293, 0.28, 0.08},
+    {1004, "422", UTS, 0, 0, 811, 662, 0.2},  // bars tempered at 1200 F, 96 ksi at 1000 F
+    {1004, "422", YS, 0, 0, 811, 565, 0.25},  // 82 ksi
+    {1004, "422", CS, 0, 0, 1000, 360, 0.15},
+    {1004, "422", SR, 0, 0, 1000, 385, 0.15},
+    {8981, "422M", RHO, 0, -1, 293, 7.80, 0.015},
+    {8981, "422M", E, 0, -1, 293, 200, 0.06},
+    {8981, "422M", UTS, 0, 0, 293, 1220, 0.2},  // 177 ksi bars, oil quenched from 2000 F, tempered at 1200 F
+    {8981, "422M", YS, 0, 0, 293, 965, 0.25},   // 140 ksi
+    {8981, "422M", UTS, 0, 0, 811, 820, 0.2},   // 119 ksi at 1000 F
+};
+
+}  // namespace FeAlloysP098Handbook
