@@ -28,7 +28,7 @@ TEST(FeAlloysP098_P100Handbook, ValuesAgreeWithTheHandbook) {
   int checked = 0;
   for (const HandbookCheck::Case& c : FeAlloysP098Handbook::CASES)
     if (c.source == HandbookCheck::Source::NONE && turbineSteels().expectAgrees(c)) ++checked;
-  EXPECT_GE(checked, 20);
+  EXPECT_GE(checked, 35);
 }
 
 // Where the handbook and the stored value part, the stored value is the
@@ -54,7 +54,8 @@ TEST(FeAlloysP098_P100Handbook, SuppliedCurvesHaveSignAndTrend) {
   f.expectTrend(DefinePropNames::ULTIMATE_TENSILE_STRENGTH, -1, 0.01, 1200);
   f.expectTrend(DefinePropNames::YIELD_STRENGTH, -1, 0.01, 1200);
   f.expectTrend(DefinePropNames::MTE, 1, 0.002, 1000);
-  f.expectTrend(DefinePropNames::THERMAL_DIFFUSIVITY, -1, 0.01, 1000);
+  // 430's diffusivity turns up again past its magnetic specific-heat peak
+  f.expectTrend(DefinePropNames::THERMAL_DIFFUSIVITY, -1, 0.01, 900);
   f.expectYieldBelowTensile();
 }
 
