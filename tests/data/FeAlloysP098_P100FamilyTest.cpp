@@ -1,0 +1,65 @@
+// The first classes of the fourth iron and steel family, zDefineFeAlloysP098
+// onwards: what each appends to list box 1 (entries, materials, separators
+// and the first unique ID), alone and together in load order.  Classes not
+// compiled in yet are left out.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "data/FeAlloysTestSupport.h"
+
+using namespace FeAlloysTest;
+
+namespace {
+
+struct ClassCounts {
+  int part;
+  int entries, materials, separators;
+  long firstId;
+};
+
+const ClassCounts CLASSES[] = {
+    {98, 2, 2, 0, 1004},  // 422, 422M
+    {99, 1, 1, 0, 1005},  // 430
+};
+
+}  // namespace
+
+TEST(FeAlloysP098_P100, EachClassAppendsItsEntries) {
+  for (const ClassCounts& c : CLASSES) {
+    const std::string name = classNames(c.part, c.part)[0];
+    if (!DataTest::isRegistered(name)) continue;
+    SCOPED_TRACE(name);
+    expectAppends({c.part, c.entries, c.firstId}, 60, 80, [&](const FXArray<Material>& m) {
+      int materials = 0, separators = 0;
+      countEntries(m, 60, 60 + c.entries, materials, separators);
+      EXPECT_EQ(c.materials, materials);
+      EXPECT_EQ(c.separators, separators);
+    });
+  }
+}
+
+TEST(FeAlloysP098_P100, TogetherInLoadOrder) {
+  std::vector<std::string> family;
+  int entries = 0, materials = 0;
+  for (const ClassCounts& c : CLASSES) {
+    const std::string name = classNames(c.part, c.part)[0];
+    if (!DataTest::isRegistered(name)) continue;
+    family.push_back(name);
+    entries += c.entries;
+    materials += c.materials;
+  }
+  ASSERT_FALSE(family.empty());
+  FXArray<Material> m;
+  const long start = 700, end = DataTest::load(m, family, start, start + 40);
+  ASSERT_EQ(start + entries, end);
+  int counted = 0, separators = 0;
+  countEntries(m, start, end, counted, separators);
+  EXPECT_EQ(materials, counted);
+  std::set<long> ids;
+  for (long i = start; i < end; ++i)
+    if (m[(FXint)i].getUniqueID() > 0) {
+      EXPECT_TRUE(ids.insert(m[(FXint)i].getUniqueID()).second);
+    }
+  EXPECT_EQ(-1, m[(FXint)end].getUniqueID());  // nothing written past the last entry
+}
