@@ -135,3 +135,15 @@ FXString FunctionsForDataInput::getCompoStrFromAtomicPercent(const DataBuilderAr
   }
   return CompoStr::getCompoStr_from_at(pairs.atomicWeights(), &count, elements, atoms);
 }
+
+FXString FunctionsForDataInput::getSaltMixCompoStr(const DataBuilderArgs& nameAndPairs) {
+  int elements[CompoStr::MAX_ELEMENTS];
+  double atoms[CompoStr::MAX_ELEMENTS];
+  int count = 0;
+  for (int i = 1; i + 1 < nameAndPairs.count() && count < CompoStr::MAX_ELEMENTS; i += 2, ++count) {
+    elements[count] = nameAndPairs.integer(i);
+    atoms[count] = nameAndPairs.number(i + 1);
+  }
+  return CompoStr::getCompoStrForSaltMixesCompoundsAndAtoms(nameAndPairs.atomicWeights(), &count, elements, atoms,
+                                                             nameAndPairs.text(0));
+}
