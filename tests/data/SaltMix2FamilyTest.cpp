@@ -23,6 +23,7 @@ struct ClassCounts {
 
 const ClassCounts LANDED[] = {
     {0, 11, 0, 72, 6017, 6023},
+    {1, 23, 3, 60, 6024, 3562},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
@@ -38,7 +39,7 @@ TEST(SaltMix2Family, TheLandedClassesAreTheRegisteredOnes) {
     EXPECT_EQ(i, LANDED[i].part);
     EXPECT_TRUE(DataTest::isRegistered(classNames(i, i)[0]));
   }
-  EXPECT_FALSE(DataTest::isRegistered(classNames(NUM_LANDED, NUM_LANDED)[0])) << "add the class to LANDED";
+  EXPECT_EQ(NUM_LANDED, registeredParts()) << "add the class to LANDED";
 }
 
 TEST(SaltMix2Family, EachClassAppendsItsCounts) {

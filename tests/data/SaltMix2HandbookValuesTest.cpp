@@ -20,11 +20,8 @@ using HandbookCheck::Case;
 using HandbookCheck::Source;
 using namespace SaltMix2Test;
 
-/// The classes landed so far (with the family test's table).
-constexpr int LAST_PART = 0;
-
 const HandbookCheck::Family& mixtures() {
-  static const HandbookCheck::Family f(classNames(0, LAST_PART), 600, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(classNames(0, registeredParts() - 1), 600, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -100,7 +97,7 @@ struct OwnedCase {
 /// top of a lower range) and the viscosity and surface tension at both ends.
 std::vector<OwnedCase> cases() {
   std::vector<OwnedCase> out;
-  const Mixtures all(0, LAST_PART);
+  const Mixtures all(0, registeredParts() - 1);
   for (long i = 0; i < all.count(); ++i) {
     const Material& m = all.record(i);
     if (isSeparator(m)) continue;

@@ -53,6 +53,13 @@ inline std::vector<std::string> classNames(int first, int last) {
   return DataTest::range("zDefine2SaltMixP", first, last, 3);
 }
 
+/// Number of the family's classes registered, counted from part 0 on.
+inline int registeredParts() {
+  int n = 0;
+  while (DataTest::isRegistered(classNames(n, n)[0])) ++n;
+  return n;
+}
+
 /// A run of the family's classes loaded once (on first use) at a fixed
 /// index with the atomic weights.
 class Mixtures : public RecordLookups<Mixtures> {
@@ -170,7 +177,8 @@ inline double meanMolecularWeight(const std::vector<Salt>& salts) {
 }
 
 /// The "amount symbol" items of the list that ends in `unit` in a
-/// composition text ("... or 50 Ag, 45 Br, 5 Cl (at %), MW = ...").
+/// composition text ("... or 50 Ag, 45 Br, 5 Cl (at %), MW = ..."), a
+/// formula without its label markup ("CC(Ag2Te)CC" is Ag2Te).
 inline std::map<std::string, double> listBefore(const std::string& composition, const std::string& unit) {
   std::map<std::string, double> items;
   const size_t end = composition.find(unit);
@@ -182,6 +190,8 @@ inline std::map<std::string, double> listBefore(const std::string& composition, 
   std::string amount, what;
   while (in >> amount >> what) {
     if (!what.empty() && what.back() == ',') what.pop_back();
+    if (what.size() > 6 && what.compare(0, 3, "CC(") == 0 && what.compare(what.size() - 3, 3, ")CC") == 0)
+      what = what.substr(3, what.size() - 6);
     items[what] = std::atof(amount.c_str());
   }
   return items;
