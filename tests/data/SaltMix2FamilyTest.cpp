@@ -24,6 +24,7 @@ struct ClassCounts {
 const ClassCounts LANDED[] = {
     {0, 11, 0, 72, 6017, 6023},
     {1, 23, 3, 60, 6024, 3562},
+    {2, 23, 4, 59, 3563, 8519},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
