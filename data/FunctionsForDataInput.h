@@ -54,6 +54,9 @@ public:
   static FXString getSaltMixCompoStr(const DataBuilderArgs& nameAndPairs);
 
 private:
+  // The (element index, amount) pairs from argument `first` on, at most
+  // CompoStr::MAX_ELEMENTS; returns their number.
+  static int elementPairs(const DataBuilderArgs& args, int first, int* elements, double* atoms);
   static FXString withCommas(const FXString& plain, bool trimZeros);
   static FXString lmpNote(double minimumStrain, const FXString& hours, const FXString& strain);
   static FXString measuredNote(double minimumStrain, const FXString& hours, const FXString& strain);

@@ -93,8 +93,12 @@ struct OwnedCase {
 };
 
 /// The cases of every mixture of the landed classes: density at both ends
-/// of its range; for silver halide melts the conductance at 850 K (or the
-/// top of a lower range) and the viscosity and surface tension at both ends.
+/// of its range (silver telluride has no established melt density: its
+/// mixtures are left to the checks of the family); for silver halide melts
+/// the conductance at 850 K (or the top of a lower range) and the viscosity
+/// and surface tension at both ends, for the other melts viscosity and
+/// surface tension against their class (the conductance of silver bromide
+/// with alkali halides, far from ideal, has no class value to hold to).
 std::vector<OwnedCase> cases() {
   std::vector<OwnedCase> out;
   const Mixtures all(0, registeredParts() - 1);
@@ -111,7 +115,17 @@ std::vector<OwnedCase> cases() {
       for (double T : {low(*d), high(*d)})
         if (idealDensity(salts, T) > 0) add(RHO, T, idealDensity(salts, T), densityTolerance(salts));
     }
-    if (!silverHalides(salts)) continue;
+    if (!silverHalides(salts)) {
+      // Silver bromide with an alkali or mercury(II) bromide: a few mPa s
+      // (1 to 5); the alkali bromide melts' surface tension, about 0.09 N/m
+      // for KBr near 1000 K, rises towards the silver bromide's 0.14, and the
+      // mixtures lie between 0.08 and 0.13 N/m.
+      if (const BlockOfData* d = all.find(uid, VIS, LIQUID))
+        for (double T : {low(*d), high(*d)}) add(VIS, T, 3.0e-3, 0.67);
+      if (const BlockOfData* d = all.find(uid, ST, LIQUID))
+        for (double T : {low(*d), high(*d)}) add(ST, T, 0.105, 0.24);
+      continue;
+    }
     if (const BlockOfData* d = all.find(uid, SIGMA, LIQUID)) {
       double sigma = 0;
       for (const Salt& s : salts) sigma += s.molPercent / 100 * SILVER_HALIDE_CONDUCTANCE.at(s.formula);
