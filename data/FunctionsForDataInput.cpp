@@ -125,13 +125,26 @@ FXString FunctionsForDataInput::getLimitedDataForMTE(FXString kelvin) {
          UserLabels::getTemperatureSymbol_right() + ", temperature dependence is estimated from similar materials";
 }
 
+int FunctionsForDataInput::elementPairs(const DataBuilderArgs& args, int first, int* elements, double* atoms) {
+  int count = 0;
+  for (int i = first; i + 1 < args.count() && count < CompoStr::MAX_ELEMENTS; i += 2, ++count) {
+    elements[count] = args.integer(i);
+    atoms[count] = args.number(i + 1);
+  }
+  return count;
+}
+
 FXString FunctionsForDataInput::getCompoStrFromAtomicPercent(const DataBuilderArgs& pairs) {
   int elements[CompoStr::MAX_ELEMENTS];
   double atoms[CompoStr::MAX_ELEMENTS];
-  int count = 0;
-  for (int i = 0; i + 1 < pairs.count() && count < CompoStr::MAX_ELEMENTS; i += 2, ++count) {
-    elements[count] = pairs.integer(i);
-    atoms[count] = pairs.number(i + 1);
-  }
+  int count = elementPairs(pairs, 0, elements, atoms);
   return CompoStr::getCompoStr_from_at(pairs.atomicWeights(), &count, elements, atoms);
+}
+
+FXString FunctionsForDataInput::getSaltMixCompoStr(const DataBuilderArgs& nameAndPairs) {
+  int elements[CompoStr::MAX_ELEMENTS];
+  double atoms[CompoStr::MAX_ELEMENTS];
+  int count = elementPairs(nameAndPairs, 1, elements, atoms);
+  return CompoStr::getCompoStrForSaltMixesCompoundsAndAtoms(nameAndPairs.atomicWeights(), &count, elements, atoms,
+                                                             nameAndPairs.text(0));
 }

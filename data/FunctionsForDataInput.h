@@ -48,7 +48,15 @@ public:
   // atomic weights the class takes (CompoStr::getCompoStr_from_at).
   static FXString getCompoStrFromAtomicPercent(const DataBuilderArgs& pairs);
 
+  // The composition text of a salt mixture: its name ("90 AgBr - 10 AgCl
+  // (mol %)") followed by (element index, atoms) pairs, the atoms in 100
+  // formula units of the mixture (CompoStr::getCompoStrForSaltMixesCompoundsAndAtoms).
+  static FXString getSaltMixCompoStr(const DataBuilderArgs& nameAndPairs);
+
 private:
+  // The (element index, amount) pairs from argument `first` on, at most
+  // CompoStr::MAX_ELEMENTS; returns their number.
+  static int elementPairs(const DataBuilderArgs& args, int first, int* elements, double* atoms);
   static FXString withCommas(const FXString& plain, bool trimZeros);
   static FXString lmpNote(double minimumStrain, const FXString& hours, const FXString& strain);
   static FXString measuredNote(double minimumStrain, const FXString& hours, const FXString& strain);

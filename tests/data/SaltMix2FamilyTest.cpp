@@ -1,0 +1,120 @@
+// The binary salt mixture classes landed so far: what each appends (a table
+// of counts, one row per class; a class registered without a row fails),
+// the run loaded in load order right after the polyatomic salts into list
+// box 85, unique IDs once each, and every record through the family checks.
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "data/SaltMix2TestSupport.h"
+#include "loader/LoadOrder.h"
+
+using namespace SaltMix2Test;
+
+namespace {
+
+/// What a class appends: records, separators among them, data sets, and the
+/// unique IDs of its first and last material.
+struct ClassCounts {
+  int part;
+  long records, separators, sets, firstId, lastId;
+};
+
+const ClassCounts LANDED[] = {
+    {0, 11, 0, 72, 6017, 6023},
+    {1, 23, 3, 60, 6024, 3562},
+    {2, 23, 4, 59, 3563, 8519},
+};
+constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
+
+const Mixtures& landed() {
+  static const Mixtures m(0, NUM_LANDED - 1, 12);
+  return m;
+}
+
+}  // namespace
+
+TEST(SaltMix2Family, TheLandedClassesAreTheRegisteredOnes) {
+  for (int i = 0; i < NUM_LANDED; ++i) {
+    EXPECT_EQ(i, LANDED[i].part);
+    EXPECT_TRUE(DataTest::isRegistered(classNames(i, i)[0]));
+  }
+  EXPECT_EQ(NUM_LANDED, registeredParts()) << "add the class to LANDED";
+}
+
+TEST(SaltMix2Family, EachClassAppendsItsCounts) {
+  for (const ClassCounts& c : LANDED) {
+    SCOPED_TRACE(testing::Message() << classNames(c.part, c.part)[0]);
+    const Mixtures one(c.part, c.part, 5);
+    ASSERT_EQ(c.records, one.count());
+    long separators = 0, sets = 0, lastId = -1;
+    for (long i = 0; i < one.count(); ++i) {
+      const Material& m = one.record(i);
+      if (isSeparator(m)) ++separators;
+      else lastId = m.getUniqueID();
+      sets += DataTest::countDataSets(m);
+    }
+    EXPECT_EQ(c.separators, separators);
+    EXPECT_EQ(c.sets, sets);
+    EXPECT_EQ(c.firstId, one.record(0).getUniqueID());
+    EXPECT_EQ(c.lastId, lastId);
+  }
+}
+
+// Loaded together the classes append their records one after the other, in
+// part order, with no gap and nothing written past the last.
+TEST(SaltMix2Family, TheClassesLoadInOrder) {
+  const Mixtures& all = landed();
+  long expected = 0;
+  for (const ClassCounts& c : LANDED) expected += c.records;
+  ASSERT_EQ(expected, all.count());
+  long at = 0;
+  for (const ClassCounts& c : LANDED) {
+    EXPECT_EQ(c.firstId, all.record(at).getUniqueID()) << c.part;
+    at += c.records;
+  }
+  EXPECT_EQ(-1, all.materials()[(FXint)all.end()].getUniqueID());
+}
+
+TEST(SaltMix2Family, UniqueIdsAreDistinct) {
+  const Mixtures& all = landed();
+  std::set<long> seen;
+  for (long i = 0; i < all.count(); ++i) {
+    const long id = all.record(i).getUniqueID();
+    if (id >= 0) {
+      EXPECT_TRUE(seen.insert(id).second) << "unique ID " << id << " twice";
+    }
+  }
+}
+
+// Every record is a binary mixture whose composition, molecular weight and
+// element family agree with its name, with liquid data of the melt
+// correlations (conductance pairs, expansion that follows the density,
+// curves that run the way a melt's do), or a separator.
+TEST(SaltMix2Family, EveryRecordPassesTheFamilyChecks) {
+  const Mixtures& all = landed();
+  for (long i = 0; i < all.count(); ++i) expectFamilyRecord(all.record(i));
+}
+
+// The loader runs the family right after the last polyatomic salt class and
+// opens list box 85 with it; every landed class is registered under the
+// name the load order builds.
+TEST(SaltMix2Family, FollowsThePolyatomicSaltsInListBox85) {
+  int n = 0;
+  const LoadOrderFamily* families = LoadOrder::families(n);
+  int mix = -1;
+  for (int f = 0; f < n && mix < 0; ++f)
+    if (std::string(families[f].classPrefix) == "zDefine2SaltMixP") mix = f;
+  ASSERT_GT(mix, 0);
+  EXPECT_EQ(std::string("zDefineSaltsMultiP"), families[mix - 1].classPrefix);
+  EXPECT_EQ(17, families[mix - 1].lastPart);
+  EXPECT_EQ(85, families[mix].listBoxId);
+  EXPECT_EQ(0, families[mix].firstPart);
+  EXPECT_EQ(3, families[mix].digits);
+  for (const ClassCounts& c : LANDED) {
+    char name[LoadOrder::MAX_CLASS_NAME];
+    LoadOrder::className(families[mix], c.part, name);
+    EXPECT_EQ(classNames(c.part, c.part)[0], name);
+  }
+}

@@ -1,0 +1,166 @@
+// The binary salt mixture melts against well-established molten-salt
+// handbook values: each mixture's density near its liquidus (the first
+// breakpoint) and at the top of its range against the molar volumes of its
+// two salts added, the conductance, viscosity and surface tension of the
+// silver halide melts against their class, and the deviations that are the
+// sources' own recorded.
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/HandbookCheckSupport.h"
+#include "data/SaltMix2TestSupport.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using HandbookCheck::Source;
+using namespace SaltMix2Test;
+
+const HandbookCheck::Family& mixtures() {
+  static const HandbookCheck::Family f(classNames(0, registeredParts() - 1), 600, HandbookCheck::Family::BY_UNIQUE_ID);
+  return f;
+}
+
+/// A pure melt's density, rho = a + b T (g/cm3, T in K): the molten-salt
+/// density correlations of the handbooks, valid from the melting point
+/// (in brackets) up; a few tens of kelvin below it (a supercooled melt
+/// within a mixture's range) the line is extended.
+struct MeltDensity {
+  const char* formula;
+  double a, b;
+};
+const MeltDensity MELT_DENSITIES[] = {
+    {"AgCl", 5.505, -9.20e-4},     // (728 K) 4.83 g/cm3 at the melting point
+    {"AgBr", 6.307, -1.035e-3},    // (705 K) 5.58
+    {"KBr", 2.9525, -8.253e-4},    // (1007 K) 2.12
+    {"CsBr", 4.2434, -1.2209e-3},  // (909 K) 3.13
+    {"CsCl", 3.7692, -1.065e-3},   // (918 K) 2.79
+};
+
+const MeltDensity* meltDensity(const std::string& formula) {
+  for (const MeltDensity& d : MELT_DENSITIES)
+    if (formula == d.formula) return &d;
+  return nullptr;
+}
+
+double formulaWeight(const std::string& formula) {
+  double w = 0;
+  for (const auto& a : atomsOf(formula)) w += a.second * atomicWeights()[a.first];
+  return w;
+}
+
+/// The density of an ideal mixture of the two melts (molar volumes added);
+/// 0 when a salt has no handbook correlation.
+double idealDensity(const std::vector<Salt>& salts, double T) {
+  double mass = 0, volume = 0;
+  for (const Salt& s : salts) {
+    const MeltDensity* d = meltDensity(s.formula);
+    if (!d) return 0;
+    const double x = s.molPercent / 100, w = formulaWeight(s.formula);
+    mass += x * w;
+    volume += x * w / (d->a + d->b * T);
+  }
+  return mass / volume;
+}
+
+/// Melts of silver halides alone mix nearly ideally (within 2 %); with an
+/// alkali halide the excess volume reaches a few per cent.
+double densityTolerance(const std::vector<Salt>& salts) {
+  for (const Salt& s : salts)
+    if (s.formula.rfind("Ag", 0) != 0) return 0.04;
+  return 0.02;
+}
+
+/// The silver halide melts' class: conductance 2.4 (AgI) to 4.0 S/cm (AgCl)
+/// near 850 K, AgBr 3.0, linear in the mole fractions within 15 %;
+/// viscosity 1 to 3.5 mPa s; surface tension 0.11 to 0.18 N/m.
+const std::map<std::string, double> SILVER_HALIDE_CONDUCTANCE = {{"AgCl", 400}, {"AgBr", 300}, {"AgI", 240}};
+
+bool silverHalides(const std::vector<Salt>& salts) {
+  for (const Salt& s : salts)
+    if (!SILVER_HALIDE_CONDUCTANCE.count(s.formula)) return false;
+  return true;
+}
+
+/// A case whose record name is kept alive here.
+struct OwnedCase {
+  std::string name;
+  Case c;
+};
+
+/// The cases of every mixture of the landed classes: density at both ends
+/// of its range (silver telluride has no established melt density: its
+/// mixtures are left to the checks of the family); for silver halide melts
+/// the conductance at 850 K (or the top of a lower range) and the viscosity
+/// and surface tension at both ends, for the other melts viscosity and
+/// surface tension against their class (the conductance of silver bromide
+/// with alkali halides, far from ideal, has no class value to hold to).
+std::vector<OwnedCase> cases() {
+  std::vector<OwnedCase> out;
+  const Mixtures all(0, registeredParts() - 1);
+  for (long i = 0; i < all.count(); ++i) {
+    const Material& m = all.record(i);
+    if (isSeparator(m)) continue;
+    const std::string name = str(m.getFullName());
+    const std::vector<Salt> salts = saltsOf(name);
+    const long uid = m.getUniqueID();
+    auto add = [&](int property, double T, double value, double tolerance) {
+      out.push_back({name, {uid, nullptr, property, LIQUID, -1, T, value, tolerance}});
+    };
+    if (const BlockOfData* d = all.find(uid, RHO, LIQUID)) {
+      for (double T : {low(*d), high(*d)})
+        if (idealDensity(salts, T) > 0) add(RHO, T, idealDensity(salts, T), densityTolerance(salts));
+    }
+    if (!silverHalides(salts)) {
+      // Silver bromide with an alkali or mercury(II) bromide: a few mPa s
+      // (1 to 5); the alkali bromide melts' surface tension, about 0.09 N/m
+      // for KBr near 1000 K, rises towards the silver bromide's 0.14, and the
+      // mixtures lie between 0.08 and 0.13 N/m.
+      if (const BlockOfData* d = all.find(uid, VIS, LIQUID))
+        for (double T : {low(*d), high(*d)}) add(VIS, T, 3.0e-3, 0.67);
+      if (const BlockOfData* d = all.find(uid, ST, LIQUID))
+        for (double T : {low(*d), high(*d)}) add(ST, T, 0.105, 0.24);
+      continue;
+    }
+    if (const BlockOfData* d = all.find(uid, SIGMA, LIQUID)) {
+      double sigma = 0;
+      for (const Salt& s : salts) sigma += s.molPercent / 100 * SILVER_HALIDE_CONDUCTANCE.at(s.formula);
+      add(SIGMA, std::fmin(850, high(*d)), sigma, 0.15);
+    }
+    if (const BlockOfData* d = all.find(uid, VIS, LIQUID))
+      for (double T : {low(*d), high(*d)}) add(VIS, T, 2.25e-3, 0.56);
+    if (const BlockOfData* d = all.find(uid, ST, LIQUID))
+      for (double T : {low(*d), high(*d)}) add(ST, T, 0.145, 0.25);
+  }
+  for (OwnedCase& o : out) o.c.name = o.name.c_str();
+  return out;
+}
+
+const std::vector<OwnedCase>& allCases() {
+  static const std::vector<OwnedCase> c = cases();
+  return c;
+}
+
+}  // namespace
+
+TEST(SaltMix2HandbookValues, NearTheLiquidusAndAtTheTopOfTheRangeValuesAgree) {
+  int checked = 0;
+  for (const OwnedCase& o : allCases())
+    if (o.c.source == Source::NONE && mixtures().expectAgrees(o.c)) ++checked;
+  EXPECT_EQ((int)allCases().size(), checked);
+  EXPECT_GT(checked, 0);
+}
+
+// The sets are the correlations' own (quoted); none departs from its
+// handbook value by more than the tolerance of its case.
+TEST(SaltMix2HandbookValues, EveryAuditedSetIsQuoted) {
+  for (const OwnedCase& o : allCases()) {
+    const long i = mixtures().indexOf(o.c);
+    ASSERT_GE(i, 0);
+    EXPECT_TRUE(mixtures().isQuoted(i, o.c.property, o.c.phase, o.c.orientation)) << HandbookCheck::describe(o.c);
+  }
+}

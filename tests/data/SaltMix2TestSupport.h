@@ -1,0 +1,411 @@
+// The binary salt mixtures, zDefine2SaltMixP000 onwards, for their tests: a
+// run of the classes loaded once with the element records' atomic weights,
+// records by unique ID, and the checks every mixture record and its melt
+// data must pass whatever the class: the composition agrees with the two
+// salts of the name, the resistivity and conductivity are one stored curve,
+// the expansion curves follow the density they were computed from, and
+// every curve is positive and runs the way a melt's does.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "catalog/DefinePropNames.h"
+#include "data/DataChecker.h"
+#include "data/RecordLookups.h"
+#include "data/TiAlloysTestSupport.h"
+#include "model/BlockOfData.h"
+#include "model/CompoStr.h"
+#include "model/Elements.h"
+#include "model/Material.h"
+#include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/PhaseOrientationNames.h"
+#include "notes/ReferencesSalts.h"
+#include "support/DataTestSupport.h"
+
+namespace SaltMix2Test {
+
+using ElementTest::str;
+using TiAlloysTest::atomicWeights;
+
+constexpr int LIQUID = 1;
+constexpr int RES = DefinePropNames::ELECTRICAL_RESISTIVITY;
+constexpr int SIGMA = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
+constexpr int RHO = DefinePropNames::DENSITY;
+constexpr int DLL = DefinePropNames::DL_L;
+constexpr int MTE = DefinePropNames::MTE;
+constexpr int CTE = DefinePropNames::CTE;
+constexpr int VIS = DefinePropNames::VISCOSITY;
+constexpr int ST = DefinePropNames::SURFACE_TENSION;
+
+/// Names of the family's classes first to last ("zDefine2SaltMixP000" ...).
+inline std::vector<std::string> classNames(int first, int last) {
+  return DataTest::range("zDefine2SaltMixP", first, last, 3);
+}
+
+/// Number of the family's classes registered, counted from part 0 on.
+inline int registeredParts() {
+  int n = 0;
+  while (DataTest::isRegistered(classNames(n, n)[0])) ++n;
+  return n;
+}
+
+/// A run of the family's classes loaded once (on first use) at a fixed
+/// index with the atomic weights.
+class Mixtures : public RecordLookups<Mixtures> {
+ public:
+  Mixtures(int first, int last, long start = 0) : first_(first), last_(last), start_(start) {}
+
+  const FXArray<Material>& materials() const {
+    if (!loaded_) {
+      loaded_ = new FXArray<Material>;
+      end_ = DataTest::load(*loaded_, classNames(first_, last_), start_, start_ + 400, atomicWeights());
+    }
+    return *loaded_;
+  }
+  long start() const { return start_; }
+  /// The index after the last record the classes wrote.
+  long end() const {
+    materials();
+    return end_;
+  }
+  long count() const { return end() - start_; }
+  const Material& record(long i) const { return materials()[(FXint)(start_ + i)]; }
+
+ private:
+  int first_, last_;
+  long start_;
+  mutable FXArray<Material>* loaded_ = nullptr;
+  mutable long end_ = 0;
+};
+
+inline bool isSeparator(const Material& m) { return m.getFullName() == Material::BREAK_STRING; }
+
+// ---- The mixture of a name ----
+
+/// One salt of a mixture name: its mol % and formula.
+struct Salt {
+  double molPercent;
+  std::string formula;
+};
+
+/// The salts of a name "x A - y B (mol %)" (label markup CC( )CC removed);
+/// empty when the name is not of that form.
+inline std::vector<Salt> saltsOf(std::string name) {
+  for (const char* mark : {"CC(", ")CC"})
+    for (size_t at; (at = name.find(mark)) != std::string::npos;) name.erase(at, 3);
+  const size_t unit = name.find(" (mol %)");
+  if (unit == std::string::npos) return {};
+  name = name.substr(0, unit);
+  std::vector<Salt> salts;
+  size_t from = 0;
+  while (true) {
+    const size_t dash = name.find(" - ", from);
+    std::istringstream part(name.substr(from, dash == std::string::npos ? std::string::npos : dash - from));
+    Salt s{0, ""};
+    if (!(part >> s.molPercent >> s.formula)) return {};
+    salts.push_back(s);
+    if (dash == std::string::npos) break;
+    from = dash + 3;
+  }
+  return salts;
+}
+
+/// Element index (atomic number - 1) of a symbol; -1 when unknown.
+inline int elementIndex(const std::string& symbol) {
+  for (int i = 0; i < Elements::NUM_ELEMENTS; ++i)
+    if (symbol == Elements::ELEMENT_SYMBOLS[i].text()) return i;
+  return -1;
+}
+
+/// Atoms per formula unit by element index ("AgNO3": Ag 1, N 1, O 3; one
+/// level of brackets, "Ca(NO2)2"); a failure for an unknown symbol.
+inline std::map<int, double> atomsOf(const std::string& formula) {
+  std::map<int, double> atoms, group;
+  bool inGroup = false;
+  for (size_t i = 0; i < formula.size();) {
+    const char c = formula[i];
+    if (c == '(' || c == ')') {
+      ++i;
+      if (c == '(') {
+        inGroup = true;
+        group.clear();
+        continue;
+      }
+      inGroup = false;
+      double times = 0;
+      while (i < formula.size() && std::isdigit((unsigned char)formula[i])) times = times * 10 + (formula[i++] - '0');
+      for (const auto& g : group) atoms[g.first] += g.second * (times > 0 ? times : 1);
+      continue;
+    }
+    std::string symbol(1, c);
+    ++i;
+    while (i < formula.size() && std::islower((unsigned char)formula[i])) symbol += formula[i++];
+    double n = 0;
+    while (i < formula.size() && std::isdigit((unsigned char)formula[i])) n = n * 10 + (formula[i++] - '0');
+    const int e = elementIndex(symbol);
+    EXPECT_GE(e, 0) << formula << ": no element " << symbol;
+    if (e >= 0) (inGroup ? group : atoms)[e] += n > 0 ? n : 1;
+  }
+  return atoms;
+}
+
+/// The atoms in 100 formula units of the mixture the name gives.
+inline std::map<int, double> mixtureAtoms(const std::vector<Salt>& salts) {
+  std::map<int, double> atoms;
+  for (const Salt& s : salts)
+    for (const auto& a : atomsOf(s.formula)) atoms[a.first] += s.molPercent * a.second;
+  return atoms;
+}
+
+/// Mean molecular weight of the mixture, with the element records' weights.
+inline double meanMolecularWeight(const std::vector<Salt>& salts) {
+  double mw = 0;
+  for (const Salt& s : salts)
+    for (const auto& a : atomsOf(s.formula)) mw += s.molPercent / 100 * a.second * atomicWeights()[a.first];
+  return mw;
+}
+
+/// The "amount symbol" items of the list that ends in `unit` in a
+/// composition text ("... or 50 Ag, 45 Br, 5 Cl (at %), MW = ..."), a
+/// formula without its label markup ("CC(Ag2Te)CC" is Ag2Te).
+inline std::map<std::string, double> listBefore(const std::string& composition, const std::string& unit) {
+  std::map<std::string, double> items;
+  const size_t end = composition.find(unit);
+  if (end == std::string::npos) return items;
+  const size_t or_ = composition.rfind(" or ", end);
+  const size_t begin = or_ == std::string::npos ? 0 : or_ + 4;
+  std::string list = composition.substr(begin, end - begin);
+  std::istringstream in(list);
+  std::string amount, what;
+  while (in >> amount >> what) {
+    if (!what.empty() && what.back() == ',') what.pop_back();
+    if (what.size() > 6 && what.compare(0, 3, "CC(") == 0 && what.compare(what.size() - 3, 3, ")CC") == 0)
+      what = what.substr(3, what.size() - 6);
+    items[what] = std::atof(amount.c_str());
+  }
+  return items;
+}
+
+/// Expects a composition text to be that of the mixture name: the name's
+/// salts and mol %, the atom per cents of its formulas, a molecular weight
+/// and no error.
+inline void expectCompositionOf(const std::string& composition, const std::string& name) {
+  SCOPED_TRACE(composition);
+  const std::vector<Salt> salts = saltsOf(name);
+  ASSERT_FALSE(salts.empty()) << name;
+  const std::map<int, double> atoms = mixtureAtoms(salts);
+  const std::map<std::string, double> moles = listBefore(composition, " (mol %)");
+  ASSERT_EQ(2u, moles.size());
+  for (const Salt& s : salts) {
+    auto it = moles.find(s.formula);
+    ASSERT_NE(moles.end(), it) << s.formula;
+    EXPECT_NEAR(s.molPercent, it->second, 1e-9);
+  }
+  const std::map<std::string, double> atomPercent = listBefore(composition, " (at %)");
+  ASSERT_EQ(atoms.size(), atomPercent.size());
+  double total = 0;
+  for (const auto& a : atoms) total += a.second;
+  for (const auto& a : atoms) {
+    auto it = atomPercent.find(Elements::ELEMENT_SYMBOLS[a.first].text());
+    ASSERT_NE(atomPercent.end(), it);
+    EXPECT_NEAR(100 * a.second / total, it->second, 0.0051 + 1e-3 * it->second);
+  }
+  EXPECT_NE(std::string::npos, composition.find(CompoStr::MW_LEAD_STR.text()));
+  EXPECT_EQ(std::string::npos, composition.find(CompoStr::COMPO_ERROR.text()));
+}
+
+/// Expects a mixture record to be what its name says: the element family
+/// "SALTS" and the elements of its salts, the mole and atom per cents of the
+/// composition those of the name and its formulas, and the molecular weight
+/// the mean of the salts'.
+inline void expectMixtureIdentity(const Material& m) {
+  const std::string name = str(m.getFullName());
+  SCOPED_TRACE(name);
+  EXPECT_GE(m.getUniqueID(), 0);
+  const std::vector<Salt> salts = saltsOf(name);
+  ASSERT_EQ(2u, salts.size()) << "not a binary mixture name";
+  EXPECT_NEAR(100.0, salts[0].molPercent + salts[1].molPercent, 1e-9);
+  std::istringstream family(str(m.getElementFamily()));
+  std::string tag, symbol;
+  family >> tag;
+  EXPECT_EQ(CompoStr::SALTS_FAMILY.text(), tag);
+  std::set<std::string> named, expected;
+  while (family >> symbol) named.insert(symbol);
+  for (const auto& a : mixtureAtoms(salts)) expected.insert(Elements::ELEMENT_SYMBOLS[a.first].text());
+  EXPECT_EQ(expected, named) << "element family " << str(m.getElementFamily());
+
+  expectCompositionOf(str(m.getComposition()), name);
+  EXPECT_NEAR(meanMolecularWeight(salts), m.getMolecularWeight(), 1e-3 * m.getMolecularWeight());
+}
+
+// ---- The melt data ----
+
+inline double valueAt(const BlockOfData& d, int property, double x) { return DataChecker::value(d, property, x); }
+inline double low(const BlockOfData& d) { return d.getTemperature(0); }
+inline double high(const BlockOfData& d) { return d.getTemperature(d.getNumOfEqu()); }
+
+/// Expects a set measured on a neighbouring composition: its note starts
+/// "data for " and names that melt, and it carries that melt's composition,
+/// not the record's own.
+inline void expectMeasuredOnNeighbour(const Material& m, const BlockOfData& d) {
+  const std::string lead = "data for ";
+  const std::string note = str(d.getNote());
+  ASSERT_EQ(0u, note.find(lead)) << note;
+  const size_t unit = note.find(" (mol %)");
+  ASSERT_NE(std::string::npos, unit) << note;
+  const std::string tested = note.substr(lead.size(), unit + 8 - lead.size());
+  expectCompositionOf(str(d.getComposition()), tested);
+  EXPECT_NE(str(m.getComposition()), str(d.getComposition()));
+}
+
+/// Expects every set of a mixture record to be a liquid curve of the melt
+/// correlations: phase 1 "liquid", one segment, the compilation's reference,
+/// version "878", its own identifier, an Arrhenius text for the
+/// conductance and viscosity and a polynomial otherwise, a reference
+/// temperature only on dL/L and the mean coefficient; a composition only on
+/// a set measured on a neighbouring melt.
+inline void expectMeltSets(const Material& m) {
+  SCOPED_TRACE(str(m.getFullName()));
+  const std::set<int> properties = {RES, SIGMA, RHO, DLL, MTE, CTE, VIS, ST};
+  DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
+    SCOPED_TRACE(testing::Message() << "property " << p);
+    EXPECT_EQ(1u, properties.count(p));
+    EXPECT_EQ(LIQUID, q);
+    EXPECT_EQ(-1, r);
+    EXPECT_EQ(PhaseOrientationNames::LIQUID_PHASE.text(), str(DataTest::phaseLabel(m, p, q)));
+    EXPECT_FALSE(d.isSinglePointData());
+    EXPECT_EQ(1, d.getNumOfEqu());
+    EXPECT_EQ(ReferencesSalts::PHYS_CHEM_REF_DATA_1988.text(), str(d.getReference()));
+    EXPECT_EQ("878", str(d.getAddEditHistoryVersionStr()));
+    char id[64];
+    std::snprintf(id, sizeof id, "%ld|%d|%d|%d", m.getUniqueID(), p, q, r);
+    EXPECT_EQ(id, str(d.getDatasetUniqueIdentifierStr()));
+    const bool arrhenius = p == RES || p == SIGMA || p == VIS;
+    EXPECT_EQ(arrhenius ? EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS : EquationTypeEnums::POLYNOMINAL,
+              d.getEquationType());
+    EXPECT_EQ(p == DLL || p == MTE ? low(d) : 0.0, d.getRefTemperatureK());
+    const bool onNeighbour = str(d.getNote()).rfind("data for ", 0) == 0;
+    if (onNeighbour || !str(d.getComposition()).empty()) {
+      expectMeasuredOnNeighbour(m, d);
+    }
+  });
+}
+
+/// Expects the resistivity and conductivity to come in pairs stored from one
+/// curve: same breakpoints, text, composition; the resistivity's note the
+/// conductivity's with the reciprocal remark.
+inline void expectConductancePair(const Material& m) {
+  SCOPED_TRACE(str(m.getFullName()));
+  const BlockOfData* rho = DataTest::dataSet(m, RES, LIQUID);
+  const BlockOfData* sigma = DataTest::dataSet(m, SIGMA, LIQUID);
+  ASSERT_EQ(rho == nullptr, sigma == nullptr);
+  if (!rho) return;
+  ElementTest::expectSameSegments(*rho, *sigma);
+  EXPECT_EQ(str(rho->getComposition()), str(sigma->getComposition()));
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::getResistivityFromConductivityNote(RES, sigma->getNote())),
+            str(rho->getNote()));
+}
+
+/// Expects the density and its three expansion curves to come together on
+/// one range, the expansion noted as calculated from the density, and to
+/// hold: dL/L = (rho(x0) / rho)^(1/3) - 1, mean coefficient = dL/L / (T - x0),
+/// coefficient = d(dL/L)/dT (each within 1 % of its largest value).
+inline void expectExpansionFromDensity(const Material& m) {
+  SCOPED_TRACE(str(m.getFullName()));
+  const BlockOfData* rho = DataTest::dataSet(m, RHO, LIQUID);
+  const BlockOfData* dll = DataTest::dataSet(m, DLL, LIQUID);
+  const BlockOfData* mte = DataTest::dataSet(m, MTE, LIQUID);
+  const BlockOfData* cte = DataTest::dataSet(m, CTE, LIQUID);
+  ASSERT_EQ(rho == nullptr, dll == nullptr);
+  ASSERT_EQ(rho == nullptr, mte == nullptr);
+  ASSERT_EQ(rho == nullptr, cte == nullptr);
+  if (!rho) return;
+  const double x0 = low(*rho), x1 = high(*rho);
+  for (const BlockOfData* d : {dll, mte, cte}) {
+    EXPECT_EQ(x0, low(*d));
+    EXPECT_EQ(x1, high(*d));
+    EXPECT_EQ(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY.text(), str(d->getNote()));
+  }
+  const double l1 = valueAt(*dll, DLL, x1), a1 = valueAt(*cte, CTE, x1);
+  EXPECT_NEAR(0.0, valueAt(*dll, DLL, x0), 1e-6);
+  for (int k = 1; k <= 10; ++k) {
+    const double T = x0 + (x1 - x0) * k / 10;
+    const double fromDensity = std::cbrt(valueAt(*rho, RHO, x0) / valueAt(*rho, RHO, T)) - 1;
+    EXPECT_NEAR(fromDensity, valueAt(*dll, DLL, T), 0.01 * l1) << T << " K";
+    EXPECT_NEAR(valueAt(*dll, DLL, T) / (T - x0), valueAt(*mte, MTE, T), 0.01 * a1) << T << " K";
+    const double h = 0.5;
+    const double slope = (valueAt(*dll, DLL, T + h) - valueAt(*dll, DLL, T - h)) / (2 * h);
+    EXPECT_NEAR(slope, valueAt(*cte, CTE, T), 0.01 * a1) << T << " K";
+  }
+}
+
+/// Expects every curve of a melt positive over its range, and the density,
+/// surface tension, resistivity and viscosity falling and dL/L rising with
+/// temperature (61 samples).
+inline void expectMeltTrends(const Material& m) {
+  DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
+    const int direction = p == DLL ? 1 : p == RHO || p == ST || p == RES || p == VIS ? -1 : 0;
+    double before = 0;
+    for (int k = 0; k <= 60; ++k) {
+      const double T = low(d) + (high(d) - low(d)) * k / 60;
+      const double v = valueAt(d, p, T);
+      if (p != DLL || k > 0) {
+        EXPECT_GT(v, 0) << str(m.getFullName()) << ", property " << p << " at " << T << " K";
+      }
+      if (k > 0 && direction != 0) {
+        EXPECT_GT(direction * (v - before), 0) << str(m.getFullName()) << ", property " << p << " at " << T << " K";
+      }
+      before = v;
+    }
+  });
+}
+
+/// All the family checks of one record, a mixture or a separator (no unique
+/// ID, no composition, no data, an element family after the SALTS tag).
+inline void expectFamilyRecord(const Material& m) {
+  if (isSeparator(m)) {
+    EXPECT_EQ(-1, m.getUniqueID());
+    EXPECT_EQ("", str(m.getComposition()));
+    EXPECT_EQ(0, DataTest::countDataSets(m));
+    EXPECT_EQ(0u, str(m.getElementFamily()).find(std::string(CompoStr::SALTS_FAMILY.text()) + " "));
+    return;
+  }
+  expectMixtureIdentity(m);
+  expectMeltSets(m);
+  expectConductancePair(m);
+  expectExpansionFromDensity(m);
+  expectMeltTrends(m);
+  EXPECT_EQ("", str(m.getOtherNames()));
+  EXPECT_EQ("", str(m.getMaterialNote()));
+  EXPECT_EQ("", str(m.getChemicalCompoundName()));
+  EXPECT_EQ(0.0, m.getTmp());
+}
+
+/// A class's table of counts: its records in order as "data sets per record"
+/// (-1 for a separator), and the index growing by their number when the
+/// class is loaded alone at an index away from 0.
+inline void expectClassCounts(int part, const std::vector<int>& setsPerRecord) {
+  const Mixtures one(part, part, 37);
+  ASSERT_EQ((long)setsPerRecord.size(), one.count());
+  for (size_t i = 0; i < setsPerRecord.size(); ++i) {
+    const Material& m = one.record((long)i);
+    SCOPED_TRACE(testing::Message() << "record " << i << ": " << str(m.getFullName()));
+    EXPECT_EQ(setsPerRecord[i] < 0, isSeparator(m));
+    EXPECT_EQ(setsPerRecord[i] < 0 ? 0 : setsPerRecord[i], DataTest::countDataSets(m));
+  }
+  EXPECT_EQ(-1, one.materials()[(FXint)one.end()].getUniqueID());
+  EXPECT_EQ("", str(one.materials()[(FXint)one.end()].getFullName()));
+}
+
+}  // namespace SaltMix2Test
