@@ -44,23 +44,13 @@ TEST(TiAlloysP01_Grade2, AppendsOneRecordAtTheIndex) {
 }
 
 // Per property: the phases with a phase-level set and the number of
-// orientation sets of each phase.
+// orientation sets of each phase, besides the block's 19 sets.
 TEST(TiAlloysP01_Grade2, SetsByPropertyPhaseAndOrientation) {
-  const struct {
-    int property, phase;
-    bool phaseLevel;
-    int orientations;
-  } rows[] = {
-      {P::DL_L, 0, true, 0},           {P::DL_L, 1, true, 0},
-      {P::MTE, 0, true, 0},            {P::MTE, 1, true, 0},
-      {P::CTE, 0, false, 0},           {P::CTE, 1, true, 0},
-      {P::DENSITY, 0, true, 0},        {P::DENSITY, 1, true, 0},
-      {P::THERMAL_CONDUCTIVITY, 0, false, 1}, {P::THERMAL_CONDUCTIVITY, 1, true, 0},
-      {P::THERMAL_DIFFUSIVITY, 0, false, 1},  {P::THERMAL_DIFFUSIVITY, 1, true, 0},
-      {P::SPECIFIC_HEAT, 0, true, 0},  {P::SPECIFIC_HEAT, 1, true, 0},
-      {P::ELASTIC_MODULUS, 0, true, 0}, {P::SHEAR_MODULUS, 0, true, 0},
-      {P::POISSONS_RATIO, 0, true, 0}, {P::BULK_MODULUS, 0, true, 0},
-      {P::HEMI_TOTAL_EMISSIVITY, 0, false, 2},
+  int total = 0;
+  for (const BlockSet& s : commercialPureBlock()) total += ti().find(UID, s.property, s.phase, s.orientation) != nullptr;
+  EXPECT_EQ(19, total);
+  EXPECT_EQ(nullptr, ti().find(UID, P::CTE, 0));
+  total += expectPhaseRows(ti(), UID, {
       {P::ELECTRICAL_RESISTIVITY, 0, true, 0}, {P::ELECTRICAL_CONDUCTIVITY, 0, true, 0},
       // Tensile data: phases 0, 1 and 6 at phase level, the others by strain rate.
       {P::ULTIMATE_TENSILE_STRENGTH, 0, true, 0}, {P::ULTIMATE_TENSILE_STRENGTH, 1, true, 0},
@@ -80,16 +70,7 @@ TEST(TiAlloysP01_Grade2, SetsByPropertyPhaseAndOrientation) {
       {P::TRUE_STRESS_TRUE_STRAIN, 4, false, 6}, {P::TRUE_STRESS_TRUE_STRAIN, 5, false, 8},
       {P::FATIGUE_S_N_CURVE, 0, false, 2}, {P::FATIGUE_S_N_CURVE, 1, false, 3},
       {P::FATIGUE_S_N_CURVE, 2, false, 2}, {P::FATIGUE_S_N_CURVE, 3, false, 10},
-  };
-  int total = 0;
-  for (const auto& r : rows) {
-    SCOPED_TRACE(testing::Message() << "property " << r.property << " phase " << r.phase);
-    EXPECT_EQ(r.phaseLevel, ti().find(UID, r.property, r.phase) != nullptr);
-    int n = 0;
-    while (ti().find(UID, r.property, r.phase, n)) ++n;
-    EXPECT_EQ(r.orientations, n);
-    total += (r.phaseLevel ? 1 : 0) + n;
-  }
+  });
   EXPECT_EQ(102, total);  // no set outside the table
   EXPECT_EQ(nullptr, ti().find(UID, P::ULTIMATE_TENSILE_STRENGTH, 7));
   EXPECT_EQ(nullptr, ti().find(UID, P::FATIGUE_S_N_CURVE, 4, 0));
@@ -105,14 +86,11 @@ TEST(TiAlloysP01_Grade2, TheCommercialPureBlockIsGradeOnes) {
     SCOPED_TRACE(testing::Message() << s.property << "|" << s.phase << "|" << s.orientation);
     const BlockOfData& mine = ti().at(UID, s.property, s.phase, s.orientation);
     const BlockOfData& first = grade1().at(2831, s.property, s.phase, s.orientation);
-    EXPECT_EQ(str(first.getReference()), str(mine.getReference()));
-    EXPECT_EQ(str(first.getComposition()), str(mine.getComposition()));
-    EXPECT_EQ(str(first.getAddEditHistoryVersionStr()), str(mine.getAddEditHistoryVersionStr()));
     if (i >= 2) {
-      EXPECT_TRUE(FeAlloysTest::sameCurve(first, mine));
-      EXPECT_EQ(str(first.note), str(mine.note));
+      expectSameSet(first, mine);
       continue;
     }
+    EXPECT_EQ(str(first.getReference()), str(mine.getReference()));
     ASSERT_EQ(first.getNumOfEqu(), mine.getNumOfEqu());
     for (int k = 0; k <= mine.getNumOfEqu(); ++k) EXPECT_EQ(first.getTemperature(k), mine.getTemperature(k));
     for (double x = 0; x <= 1144; x += 13) EXPECT_NEAR(valueAt(first, s.property, x), valueAt(mine, s.property, x), 2e-9);
@@ -162,7 +140,9 @@ TEST(TiAlloysP01_Grade2, ReferenceTemperatures) {
     ++curves;
     EXPECT_GE(d.getRefTemperatureK(), 77.15 - 1e-9);
     EXPECT_LE(d.getRefTemperatureK(), 773.15 + 1e-9);
-    if (p == P::TRUE_STRESS_TRUE_STRAIN) EXPECT_EQ(0.0, d.getTemperature(0));  // from strain 0
+    if (p == P::TRUE_STRESS_TRUE_STRAIN) {
+      EXPECT_EQ(0.0, d.getTemperature(0));  // from strain 0
+    }
   });
   EXPECT_EQ(38 + 17, curves);
 }

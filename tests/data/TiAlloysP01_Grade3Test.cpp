@@ -36,16 +36,7 @@ TEST(TiAlloysP01_Grade3, AppendsOneRecordAtTheIndex) {
 // The 19 sets of the block, each grade 2's exactly (notes, texts,
 // compositions, references, histories), and the grade's own four.
 TEST(TiAlloysP01_Grade3, TheBlockIsGradeTwosAndFourSetsFollow) {
-  for (const BlockSet& s : commercialPureBlock()) {
-    SCOPED_TRACE(testing::Message() << s.property << "|" << s.phase << "|" << s.orientation);
-    const BlockOfData& mine = ti().at(UID, s.property, s.phase, s.orientation);
-    const BlockOfData& two = grade2().at(2832, s.property, s.phase, s.orientation);
-    EXPECT_TRUE(FeAlloysTest::sameCurve(two, mine));
-    EXPECT_EQ(str(two.note), str(mine.note));
-    EXPECT_EQ(str(two.getReference()), str(mine.getReference()));
-    EXPECT_EQ(str(two.getComposition()), str(mine.getComposition()));
-    EXPECT_EQ(str(two.getAddEditHistoryVersionStr()), str(mine.getAddEditHistoryVersionStr()));
-  }
+  expectBlockAsGradeTwo(ti(), UID);
   for (int p : {P::ULTIMATE_TENSILE_STRENGTH, P::YIELD_STRENGTH, P::PERCENT_ELONGATION}) {
     const BlockOfData& d = ti().at(UID, p, 0);
     EXPECT_EQ(293.0, d.getTemperature(0)) << p;

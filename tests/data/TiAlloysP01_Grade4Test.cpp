@@ -90,17 +90,7 @@ TEST(TiAlloysP01_Grade4, SetsByPropertyPhaseAndOrientation) {
 }
 
 // The block is grade 2's exactly.
-TEST(TiAlloysP01_Grade4, TheBlockIsGradeTwos) {
-  for (const BlockSet& s : commercialPureBlock()) {
-    SCOPED_TRACE(testing::Message() << s.property << "|" << s.phase << "|" << s.orientation);
-    const BlockOfData& mine = ti().at(UID, s.property, s.phase, s.orientation);
-    const BlockOfData& two = grade2().at(2832, s.property, s.phase, s.orientation);
-    EXPECT_TRUE(FeAlloysTest::sameCurve(two, mine));
-    EXPECT_EQ(str(two.note), str(mine.note));
-    EXPECT_EQ(str(two.getReference()), str(mine.getReference()));
-    EXPECT_EQ(str(two.getComposition()), str(mine.getComposition()));
-  }
-}
+TEST(TiAlloysP01_Grade4, TheBlockIsGradeTwos) { expectBlockAsGradeTwo(ti(), UID); }
 
 // Two resistivity curves, each stored under both properties.
 TEST(TiAlloysP01_Grade4, AlphaAndBetaResistivityPairs) {

@@ -4,6 +4,8 @@
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
+#include <vector>
+
 #include "catalog/DefinePropNames.h"
 #include "data/TiAlloysTestSupport.h"
 
@@ -32,6 +34,46 @@ inline const std::vector<BlockSet>& commercialPureBlock() {
       {P::HEMI_TOTAL_EMISSIVITY, 0, 1},
   };
   return sets;
+}
+
+/// Expects two sets alike: curve, note, reference, tested material and
+/// version history.
+inline void expectSameSet(const BlockOfData& a, const BlockOfData& b) {
+  EXPECT_TRUE(FeAlloysTest::sameCurve(a, b));
+  EXPECT_EQ(str(a.note), str(b.note));
+  EXPECT_EQ(str(a.getReference()), str(b.getReference()));
+  EXPECT_EQ(str(a.getComposition()), str(b.getComposition()));
+  EXPECT_EQ(str(a.getAddEditHistoryVersionStr()), str(b.getAddEditHistoryVersionStr()));
+}
+
+/// Expects every set of the block in the record as grade 2 stores it.
+inline void expectBlockAsGradeTwo(const Titanium& t, long uid) {
+  for (const BlockSet& s : commercialPureBlock()) {
+    SCOPED_TRACE(testing::Message() << s.property << "|" << s.phase << "|" << s.orientation);
+    expectSameSet(grade2().at(2832, s.property, s.phase, s.orientation), t.at(uid, s.property, s.phase, s.orientation));
+  }
+}
+
+/// A property's phase: whether it holds a phase-level set and how many
+/// orientation sets (from orientation 0 on).
+struct PhaseRow {
+  int property, phase;
+  bool phaseLevel;
+  int orientations;
+};
+
+/// Expects the rows of a record; the number of sets they hold.
+inline int expectPhaseRows(const Titanium& t, long uid, const std::vector<PhaseRow>& rows) {
+  int total = 0;
+  for (const PhaseRow& r : rows) {
+    SCOPED_TRACE(testing::Message() << "property " << r.property << " phase " << r.phase);
+    EXPECT_EQ(r.phaseLevel, t.find(uid, r.property, r.phase) != nullptr);
+    int n = 0;
+    while (t.find(uid, r.property, r.phase, n)) ++n;
+    EXPECT_EQ(r.orientations, n);
+    total += (r.phaseLevel ? 1 : 0) + n;
+  }
+  return total;
 }
 
 }  // namespace TiAlloysTest
