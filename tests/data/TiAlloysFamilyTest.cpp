@@ -19,6 +19,9 @@ struct ClassRow {
 };
 const ClassRow LANDED[] = {
     {0, 1, 0, 2831},
+    {1, 1, 0, 2832},
+    {2, 1, 0, 2833},
+    {3, 1, 0, 2834},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
