@@ -8,8 +8,7 @@
 
 #include "catalog/ListBoxIDs.h"
 #include "data/SaltMix2TestSupport.h"
-#include "loader/DatabaseLoader.h"
-#include "loader/SetUpTabsAndListboxes.h"
+#include "support/DataTestSupport.h"
 
 using namespace SaltMix2Test;
 
@@ -17,17 +16,7 @@ namespace {
 
 constexpr int BINARY_MIXTURES_BOX = 85;
 
-const MaterialDatabase& database() {
-  static MaterialDatabase* db = nullptr;
-  if (!db) {
-    static ListBoxStruct boxes[ListBoxIDs::NUM_LIST_BOXES];
-    TabIDs::TabStruct tabs[TabIDs::NUM_TABS];
-    SetUpTabsAndListboxes::defineTabs(tabs);
-    SetUpTabsAndListboxes::defineListBoxes(tabs, boxes);
-    db = new MaterialDatabase(DatabaseLoader(21947).load(boxes));
-  }
-  return *db;
-}
+const MaterialDatabase& database() { return DataTest::wholeDatabase(); }
 
 }  // namespace
 

@@ -6,8 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "catalog/ListBoxIDs.h"
-#include "loader/DatabaseLoader.h"
-#include "loader/SetUpTabsAndListboxes.h"
+#include "support/DataTestSupport.h"
 #include "model/BlockOfData.h"
 #include "model/CompoStr.h"
 #include "model/Material.h"
@@ -18,17 +17,7 @@ namespace {
 
 constexpr int MAGNESIUM_BOX = 6, TITANIUM_BOX = 7;
 
-const MaterialDatabase& database() {
-  static MaterialDatabase* db = nullptr;
-  if (!db) {
-    static ListBoxStruct boxes[ListBoxIDs::NUM_LIST_BOXES];
-    TabIDs::TabStruct tabs[TabIDs::NUM_TABS];
-    SetUpTabsAndListboxes::defineTabs(tabs);
-    SetUpTabsAndListboxes::defineListBoxes(tabs, boxes);
-    db = new MaterialDatabase(DatabaseLoader(21947).load(boxes));
-  }
-  return *db;
-}
+const MaterialDatabase& database() { return DataTest::wholeDatabase(); }
 
 TEST(TiAlloysListBox, GradeOneOpensTheTitaniumBox) {
   const MaterialDatabase& db = database();

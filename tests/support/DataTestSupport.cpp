@@ -6,7 +6,9 @@
 #include <cstdio>
 
 #include "catalog/FormattedEquation.h"
+#include "catalog/ListBoxIDs.h"
 #include "data/DataClassRegistry.h"
+#include "loader/SetUpTabsAndListboxes.h"
 #include "model/BlockOfData.h"
 #include "model/Orientation.h"
 #include "model/Phase.h"
@@ -49,6 +51,18 @@ long load(FXArray<Material>& materials, const std::vector<std::string>& classes,
     f(materials, &index, atomicWeights ? atomicWeights : noWeights);
   }
   return index;
+}
+
+const MaterialDatabase& wholeDatabase() {
+  static MaterialDatabase* db = nullptr;
+  if (!db) {
+    static ListBoxStruct boxes[ListBoxIDs::NUM_LIST_BOXES];
+    TabIDs::TabStruct tabs[TabIDs::NUM_TABS];
+    SetUpTabsAndListboxes::defineTabs(tabs);
+    SetUpTabsAndListboxes::defineListBoxes(tabs, boxes);
+    db = new MaterialDatabase(DatabaseLoader(21947).load(boxes));
+  }
+  return *db;
 }
 
 std::vector<std::string> range(const std::string& prefix, int first, int last, int digits) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "loader/DatabaseLoader.h"
 #include "model/Material.h"
 
 class BlockOfData;
@@ -24,6 +25,10 @@ bool isRegistered(const std::string& className);
 /// (and returns -1) when a class is not registered.
 long load(FXArray<Material>& materials, const std::vector<std::string>& classes, long start = 0,
           long capacity = 2000, const double* atomicWeights = nullptr);
+
+/// The whole compiled database as the program loads it, list boxes and all;
+/// loaded once per test program.
+const MaterialDatabase& wholeDatabase();
 
 /// Class names prefix + part number, e.g. range("zDefineElementsP", 0, 5, 2)
 /// gives zDefineElementsP00 ... zDefineElementsP05.
