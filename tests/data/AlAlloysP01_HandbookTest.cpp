@@ -133,3 +133,19 @@ TEST(AlAlloysP01Handbook, SuppliedCurvesFollowTheirTrend) {
     }
   });
 }
+
+// The quoted 450 F line of the O-temper plate (its own report, a tested
+// batch) lies at less than half of the O-temper master curve, whose rod and
+// sheet data the handbook gives: the source's own deviation.  The 500 F and
+// 550 F plate curves follow the plate line, not the master curve.
+TEST(AlAlloysP01Handbook, ThePlateRuptureLineLiesBelowTheMasterCurve) {
+  const BlockOfData& plate = AlAlloy1100::set(SR, 0, 5);
+  const BlockOfData& master = AlAlloy1100::set(SR, 0, 8);
+  const double T = plate.getRefTemperatureK();
+  for (double t : {10.0, 100.0, 1000.0}) {
+    const double x = T * (15.6 + std::log10(t)) / 1000;
+    const double ratio = DataChecker::value(plate, SR, t) / DataChecker::value(master, SR, x);
+    EXPECT_GT(ratio, 0.35) << t;
+    EXPECT_LT(ratio, 0.55) << t;
+  }
+}
