@@ -21,6 +21,7 @@ struct ClassFigures {
 // adds its row here.
 const ClassFigures LANDED[] = {
     {0, 3, 0, 21},
+    {1, 2, 1, -1},
 };
 
 }  // namespace
@@ -65,6 +66,6 @@ TEST(AlAlloysFamily, EachClassAppendsItsRecordsWithoutGaps) {
     at += c.records;
   }
   EXPECT_EQ(-1, m[(FXint)at].getUniqueID());
-  EXPECT_EQ(3, materials);
-  EXPECT_EQ(0, separators);
+  EXPECT_EQ(4, materials);
+  EXPECT_EQ(1, separators);
 }

@@ -93,8 +93,9 @@ TEST(AlAlloysHandbookValues, SuppliedCurvesHaveSignAndTrend) {
   f.expectTrend(DefinePropNames::ULTIMATE_TENSILE_STRENGTH, -1, 0.005, 933);
   f.expectTrend(DefinePropNames::YIELD_STRENGTH, -1, 0.005, 933);
   // pure aluminium conducts best near 400 K (1 % above its room-temperature
-  // value) and less above
-  f.expectTrend(DefinePropNames::THERMAL_CONDUCTIVITY, -1, 0.015, 933);
+  // value) and less above; 1100 (23) starts at 4 K, below its peak near 40 K
+  // (its own test follows the peak)
+  f.expectTrend(DefinePropNames::THERMAL_CONDUCTIVITY, -1, 0.015, 933, {23});
   f.expectYieldBelowTensile();
 }
 
