@@ -125,13 +125,29 @@ FXString FunctionsForDataInput::getLimitedDataForMTE(FXString kelvin) {
          UserLabels::getTemperatureSymbol_right() + ", temperature dependence is estimated from similar materials";
 }
 
-FXString FunctionsForDataInput::getCompoStrFromAtomicPercent(const DataBuilderArgs& pairs) {
-  int elements[CompoStr::MAX_ELEMENTS];
-  double atoms[CompoStr::MAX_ELEMENTS];
+int FunctionsForDataInput::elementPairs(const DataBuilderArgs& pairs, int* elements, double* amounts) {
   int count = 0;
   for (int i = 0; i + 1 < pairs.count() && count < CompoStr::MAX_ELEMENTS; i += 2, ++count) {
     elements[count] = pairs.integer(i);
-    atoms[count] = pairs.number(i + 1);
+    amounts[count] = pairs.number(i + 1);
   }
+  return count;
+}
+
+FXString FunctionsForDataInput::getCompoStrFromAtomicPercent(const DataBuilderArgs& pairs) {
+  int elements[CompoStr::MAX_ELEMENTS];
+  double atoms[CompoStr::MAX_ELEMENTS];
+  int count = elementPairs(pairs, elements, atoms);
   return CompoStr::getCompoStr_from_at(pairs.atomicWeights(), &count, elements, atoms);
+}
+
+FXString FunctionsForDataInput::getCompoStrWithMWFromAtoms(const DataBuilderArgs& pairs) {
+  int elements[CompoStr::MAX_ELEMENTS];
+  double atoms[CompoStr::MAX_ELEMENTS];
+  int count = elementPairs(pairs, elements, atoms);
+  return CompoStr::getCompoStrWithMW_from_at(pairs.atomicWeights(), &count, elements, atoms);
+}
+
+FXString FunctionsForDataInput::getCompoStrForCompoundMix(const DataBuilderArgs& name) {
+  return CompoStr::getCompoStrForSaltMixesAsCompounds(name.atomicWeights(), name.text(0));
 }

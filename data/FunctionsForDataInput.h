@@ -47,8 +47,16 @@ public:
   // per cent) pairs, the first amount 0 for the balance, made with the
   // atomic weights the class takes (CompoStr::getCompoStr_from_at).
   static FXString getCompoStrFromAtomicPercent(const DataBuilderArgs& pairs);
+  // A compound's composition from (element index, atoms in the formula)
+  // pairs, followed by its molecular weight (CompoStr::getCompoStrWithMW_from_at).
+  static FXString getCompoStrWithMWFromAtoms(const DataBuilderArgs& pairs);
+  // A mixture named by its compounds ("95.9 Al2O3, 1.5 Fe (wt %)") with the
+  // atomic weights the class takes (CompoStr::getCompoStrForSaltMixesAsCompounds).
+  static FXString getCompoStrForCompoundMix(const DataBuilderArgs& name);
 
 private:
+  // Unpacks (element index, amount) pairs; returns the number of elements.
+  static int elementPairs(const DataBuilderArgs& pairs, int* elements, double* amounts);
   static FXString withCommas(const FXString& plain, bool trimZeros);
   static FXString lmpNote(double minimumStrain, const FXString& hours, const FXString& strain);
   static FXString measuredNote(double minimumStrain, const FXString& hours, const FXString& strain);

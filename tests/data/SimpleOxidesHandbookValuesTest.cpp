@@ -1,0 +1,104 @@
+// The simple-oxide data against well-established handbook values: room
+// temperature and one elevated temperature of each oxide, the deviations
+// that are the sources' own, and every supplied curve sampled for sign and
+// trend.
+#include <gtest/gtest.h>
+
+#include "data/HandbookCheckSupport.h"
+#include "data/SimpleOxidesTestSupport.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using HandbookCheck::Source;
+using namespace HandbookCheck::Shorthand;
+
+constexpr int CPM = DefinePropNames::HEAT_CAPACITY;
+
+const HandbookCheck::Family& oxides() {
+  static const HandbookCheck::Family f(SimpleOxidesTest::classNames(0, 1), 40, HandbookCheck::Family::BY_UNIQUE_ID);
+  return f;
+}
+
+const char* const AG2O = "CC(Ag2O)CC";
+const char* const AL2O3 = "CC(Al2O3)CC (alpha)";
+constexpr int EPS = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
+constexpr int ST = DefinePropNames::SURFACE_TENSION;
+constexpr int VIS = DefinePropNames::VISCOSITY;
+
+// Silver oxide: density 7.14 to 7.22 g/cm3 at room temperature; heat
+// capacity 65.9 J/mol-K at 298 K and about 73 J/mol-K at 400 K
+// (Cp = 59.3 + 40.8e-3 T - 4.18e5 / T^2 J/mol-K), per gram with 231.74 g/mol.
+const Case CASES[] = {
+    {2646, AG2O, RHO, 0, -1, 293, 7.18, 0.01},
+    {2646, AG2O, CPM, 0, -1, 298, 65.9 / 4.184, 0.02},
+    {2646, AG2O, CPM, 0, -1, 400, 73.0 / 4.184, 0.02},
+    {2646, AG2O, CP, 0, -1, 298, 65.9 / 4.184 / 231.74, 0.02},
+    {2646, AG2O, CP, 0, -1, 400, 73.0 / 4.184 / 231.74, 0.02},
+    // Dense alpha alumina: 3.987 g/cm3; mean expansion 8.1e-6 /K from 20 C
+    // to 1000 C; conductivity 0.36 W/cm-K at 300 K, about 0.095 at 1000 K;
+    // heat capacity 79.0 J/mol-K at 298 K, 125.1 at 1000 K (101.96 g/mol);
+    // diffusivity 0.11 cm2/s at 293 K, 0.021 at 1073 K; Young's modulus
+    // 400 GPa, about 370 at 1273 K, shear 163 GPa, Poisson's ratio 0.23,
+    // bulk modulus 252 GPa; sapphire along c 461 GPa; permittivity of
+    // sapphire 9.4 perpendicular and 11.6 parallel to c.  The melt: 2.79
+    // g/cm3, 0.62 to 0.66 N/m and 0.03 to 0.04 Pa s at the melting point.
+    {2648, AL2O3, RHO, 0, -1, 293, 3.987, 0.005},
+    {2648, AL2O3, MTE, 0, 0, 1273, 8.1e-6, 0.08},
+    {2648, AL2O3, K, 0, -1, 300, 0.36, 0.10},
+    {2648, AL2O3, K, 0, -1, 1000, 0.095, 0.15},
+    {2648, AL2O3, CP, 0, -1, 298, 79.0 / 4.184 / 101.96, 0.02},
+    {2648, AL2O3, CP, 0, -1, 1000, 125.1 / 4.184 / 101.96, 0.02},
+    {2648, AL2O3, DIF, 0, -1, 293, 0.11, 0.15},
+    {2648, AL2O3, DIF, 0, -1, 1073, 0.021, 0.20},
+    {2648, AL2O3, E, 0, 0, 293, 400, 0.03},
+    {2648, AL2O3, E, 0, 0, 1273, 370, 0.05},
+    {2648, AL2O3, G, 0, 0, 293, 163, 0.03},
+    {2648, AL2O3, NU, 0, 0, 293, 0.23, 0.05},
+    {2648, AL2O3, B, 0, 0, 293, 252, 0.03},
+    {2648, AL2O3, E, 0, 1, 293, 400, 0.03},
+    {2648, AL2O3, E, 0, 4, 293, 461, 0.03},
+    {2648, AL2O3, RHO, 1, -1, 2327, 2.79, 0.02},
+    {2648, AL2O3, ST, 1, 1, 2327, 0.66, 0.08},
+    {2648, AL2O3, VIS, 1, -1, 2327, 0.035, 0.30},
+    {2648, AL2O3, EPS, 2, 0, 1e4, 11.6, 0.02},
+    {2648, AL2O3, EPS, 3, 0, 1e4, 9.4, 0.03},
+};
+
+}  // namespace
+
+TEST(SimpleOxidesHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  int checked = 0;
+  for (const Case& c : CASES)
+    if (c.source == Source::NONE && oxides().expectAgrees(c)) ++checked;
+  EXPECT_EQ(25, checked);
+}
+
+TEST(SimpleOxidesHandbookValues, DeviationsAreTheSourcesOwn) {
+  for (const Case& c : CASES)
+    if (c.source != Source::NONE) oxides().expectSourcesOwn(c);
+}
+
+TEST(SimpleOxidesHandbookValues, SuppliedCurvesArePositive) {
+  oxides().expectNonNegative({RHO, MTE, K, DIF, CP, CPM, E, G, NU, B, UTS, ST, VIS, EPS,
+                              DefinePropNames::DISSIPATION_FACTOR, DefinePropNames::VAPOR_PRESSURE,
+                              DefinePropNames::NORMAL_TOTAL_EMISSIVITY, DefinePropNames::TRANSMISSION_VS_WL});
+}
+
+// Below their melting or decomposition points the oxides' densities,
+// moduli and strengths fall with temperature and their heat capacities
+// rise; a melt's surface tension and viscosity fall.
+TEST(SimpleOxidesHandbookValues, SuppliedCurvesRunTheRightWay) {
+  oxides().expectTrend(RHO, -1, 0.0005, 1e9);
+  oxides().expectTrend(E, -1, 0.002, 1e9);
+  oxides().expectTrend(G, -1, 0.002, 1e9);
+  oxides().expectTrend(B, -1, 0.002, 1e9);
+  oxides().expectTrend(UTS, -1, 0.002, 1e9);
+  oxides().expectTrend(DIF, -1, 0.002, 1e9);
+  oxides().expectTrend(ST, -1, 0.002, 1e9);
+  oxides().expectTrend(VIS, -1, 0.002, 1e9);
+  oxides().expectTrend(DefinePropNames::VAPOR_PRESSURE, 1, 0.002, 1e9);
+  oxides().expectTrend(MTE, 1, 0.01, 1e9);
+  oxides().expectTrend(CP, 1, 0.002, 1e9);
+  oxides().expectTrend(CPM, 1, 0.002, 1e9);
+}
