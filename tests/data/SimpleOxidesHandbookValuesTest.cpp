@@ -16,12 +16,21 @@ using namespace HandbookCheck::Shorthand;
 constexpr int CPM = DefinePropNames::HEAT_CAPACITY;
 
 const HandbookCheck::Family& oxides() {
-  static const HandbookCheck::Family f(SimpleOxidesTest::classNames(0, 1), 40, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(SimpleOxidesTest::classNames(0, 2), 40, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
 const char* const AG2O = "CC(Ag2O)CC";
 const char* const AL2O3 = "CC(Al2O3)CC (alpha)";
+const char* const BETA = "Na-CC(Al2O3)CC (beta)";
+const char* const BETA2 = "Na-CC(Al2O3)CC (beta'')";
+const char* const GAMMA = "CC(Al2O3)CC (gamma)";
+const char* const AL94 = "CC(Al2O3)CC (94%)";
+const char* const AMO2 = "CC(AmO2)CC";
+const char* const AS2O3 = "CC(As2O3)CC";
+const char* const AS2O5 = "CC(As2O5)CC";
+const char* const B2O3 = "CC(B2O3)CC";
+const char* const BAO = "BaO";
 constexpr int EPS = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
 constexpr int ST = DefinePropNames::SURFACE_TENSION;
 constexpr int VIS = DefinePropNames::VISCOSITY;
@@ -63,6 +72,39 @@ const Case CASES[] = {
     {2648, AL2O3, VIS, 1, -1, 2327, 0.035, 0.30},
     {2648, AL2O3, EPS, 2, 0, 1e4, 11.6, 0.02},
     {2648, AL2O3, EPS, 3, 0, 1e4, 9.4, 0.03},
+    // Sodium beta alumina: 3.25 g/cm3, 7.8e-6 /K (polycrystal).  Beta''
+    // alumina: 3.26 g/cm3, 0.19 cal/g-K at 293 K and 0.275 at 1000 K,
+    // 0.037 W/cm-K at room temperature.  Gamma alumina 3.65 g/cm3.  94%
+    // alumina: 3.70 g/cm3, 8.1e-6 /K from 20 C to 800 C, E 303 GPa, G 124
+    // GPa, Poisson's ratio 0.21.  AmO2: 11.68 g/cm3, about 1.0e-5 /K to
+    // 800 C like the other fluorite dioxides.  Heat capacities at 298 K:
+    // As2O3 95.65, As2O5 116.5, B2O3 62.97 (liquid 129.7), BaO 47.3 J/mol-K;
+    // BaO 5.72 g/cm3, its gas 35.4 J/mol-K.
+    {2649, BETA, RHO, 0, -1, 293, 3.25, 0.01},
+    {2649, BETA, MTE, 0, 0, 1000, 7.8e-6, 0.08},
+    {2650, BETA2, RHO, 0, -1, 293, 3.26, 0.01},
+    {2650, BETA2, CP, 0, -1, 293, 0.19, 0.03},
+    {2650, BETA2, CP, 0, -1, 1000, 0.275, 0.05},
+    {2650, BETA2, K, 0, -1, 293, 0.037, 0.10},
+    {2651, GAMMA, RHO, 0, -1, 293, 3.65, 0.02},
+    {2647, AL94, RHO, 0, -1, 293, 3.70, 0.02},
+    {2647, AL94, MTE, 0, -1, 1073, 8.1e-6, 0.08},
+    {2647, AL94, E, 0, -1, 293, 303, 0.03},
+    {2647, AL94, G, 0, -1, 293, 124, 0.03},
+    {2647, AL94, NU, 0, -1, 293, 0.21, 0.08},
+    {2652, AMO2, RHO, 0, -1, 293, 11.68, 0.01},
+    {2652, AMO2, MTE, 0, -1, 1073, 1.0e-5, 0.10},
+    {8589, AS2O3, CP, 0, 0, 298, 95.65 / 4.184 / 197.84, 0.03},
+    {9761, AS2O5, CP, 0, -1, 298, 116.5 / 4.184 / 229.84, 0.03},
+    {6198, B2O3, CP, 0, -1, 298, 62.97 / 4.184 / 69.62, 0.03},
+    {6198, B2O3, CP, 1, -1, 1000, 129.7 / 4.184 / 69.62, 0.03},
+    {2653, BAO, RHO, 0, -1, 293, 5.72, 0.01},
+    {2653, BAO, CP, 0, -1, 298, 47.3 / 4.184 / 153.33, 0.03},
+    {2653, BAO, CP, 2, -1, 298, 35.4 / 4.184 / 153.33, 0.03},
+    // Beta'' alumina along a: the source's cubic expands 1.5 % from 293 K
+    // to 1273 K, twice what the other axes and the handbook give (about
+    // 7.5e-6 /K); its coefficient falls to nearly 0 near 580 K.
+    {2650, BETA2, DLL, 0, 1, 1273, 7.5e-6 * 980, 0.10, Source::QUOTED},
 };
 
 }  // namespace
@@ -71,7 +113,7 @@ TEST(SimpleOxidesHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && oxides().expectAgrees(c)) ++checked;
-  EXPECT_EQ(25, checked);
+  EXPECT_EQ(46, checked);
 }
 
 TEST(SimpleOxidesHandbookValues, DeviationsAreTheSourcesOwn) {
@@ -94,11 +136,16 @@ TEST(SimpleOxidesHandbookValues, SuppliedCurvesRunTheRightWay) {
   oxides().expectTrend(G, -1, 0.002, 1e9);
   oxides().expectTrend(B, -1, 0.002, 1e9);
   oxides().expectTrend(UTS, -1, 0.002, 1e9);
-  oxides().expectTrend(DIF, -1, 0.002, 1e9);
-  oxides().expectTrend(ST, -1, 0.002, 1e9);
+  // Boron trioxide's diffusivity above Tg follows its quoted liquid
+  // density, which falls fastest just above 723 K.
+  oxides().expectTrend(DIF, -1, 0.002, 1e9, {6198});
+  oxides().expectTrend(ST, -1, 0.002, 1e9, {6198});  // boron trioxide's rises, as its note says
   oxides().expectTrend(VIS, -1, 0.002, 1e9);
   oxides().expectTrend(DefinePropNames::VAPOR_PRESSURE, 1, 0.002, 1e9);
-  oxides().expectTrend(MTE, 1, 0.01, 1e9);
+  // Beta'' alumina's mean coefficients follow its quoted a-axis expansion,
+  // whose slope falls to nearly 0 near 580 K before it rises; boron
+  // trioxide's liquid one follows its quoted liquid density.
+  oxides().expectTrend(MTE, 1, 0.01, 1e9, {2650, 6198});
   oxides().expectTrend(CP, 1, 0.002, 1e9);
   oxides().expectTrend(CPM, 1, 0.002, 1e9);
 }

@@ -136,6 +136,10 @@ class Oxides : public RecordLookups<Oxides> {
 /// Alpha alumina (zDefineSimpleOxidesP01), loaded at an index away from 0.
 inline const Oxides& alphaAlumina() { static const Oxides o(1, 1, 50, 1); return o; }
 
+/// The other aluminas to barium oxide (zDefineSimpleOxidesP02), loaded at
+/// an index away from 0.
+inline const Oxides& aluminasToBariumOxide() { static const Oxides o(2, 2, 70, 13); return o; }
+
 /// Silver oxide and its separator (zDefineSimpleOxidesP00), loaded at an
 /// index away from 0.
 inline const Oxides& silverOxide() { static const Oxides o(0, 0, 30, 2); return o; }
