@@ -25,6 +25,7 @@ const ClassRow LANDED[] = {
     {0, 2, 1, 6, 2646},
     {1, 1, 0, 118, 2648},
     {2, 13, 4, 87, 2649},
+    {3, 8, 4, 77, -1},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -6,6 +6,7 @@
 
 #include "data/HandbookCheckSupport.h"
 #include "data/SimpleOxidesTestSupport.h"
+#include "notes/PhaseOrientationNames.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using namespace HandbookCheck::Shorthand;
 constexpr int CPM = DefinePropNames::HEAT_CAPACITY;
 
 const HandbookCheck::Family& oxides() {
-  static const HandbookCheck::Family f(SimpleOxidesTest::classNames(0, 2), 40, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(SimpleOxidesTest::classNames(0, 3), 50, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -31,6 +32,10 @@ const char* const AS2O3 = "CC(As2O3)CC";
 const char* const AS2O5 = "CC(As2O5)CC";
 const char* const B2O3 = "CC(B2O3)CC";
 const char* const BAO = "BaO";
+const char* const BEO = "BeO";
+const char* const BI2O3 = "CC(Bi2O3)CC";
+const char* const BKO2 = "CC(BkO2)CC";
+const char* const CO = "CO";
 constexpr int EPS = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
 constexpr int ST = DefinePropNames::SURFACE_TENSION;
 constexpr int VIS = DefinePropNames::VISCOSITY;
@@ -101,6 +106,25 @@ const Case CASES[] = {
     {2653, BAO, RHO, 0, -1, 293, 5.72, 0.01},
     {2653, BAO, CP, 0, -1, 298, 47.3 / 4.184 / 153.33, 0.03},
     {2653, BAO, CP, 2, -1, 298, 35.4 / 4.184 / 153.33, 0.03},
+    // Beryllia (its density is not compared: the source's room-temperature
+    // 2.86 g/cm3, which its density curve carries, is 5 % below the
+    // theoretical 3.01, a sintered body's); Cp 25.6 J/mol-K at 298 K and 46.7 at 1000 K; E 395 GPa,
+    // G 162 GPa, Poisson's ratio 0.22-0.26 at room temperature.  Bi2O3
+    // (alpha): 8.9 to 9.4 g/cm3.  Carbon monoxide: gas Cp 29.14 J/mol-K at
+    // 298 K and 33.18 at 1000 K; gas viscosity 17.8e-6 Pa s and
+    // conductivity 2.50e-4 W/cm-K at 300 K; liquid 1.45e-3 W/cm-K near
+    // its boiling point.
+    {2654, BEO, CP, 0, -1, 298, 25.6 / 4.184 / 25.01, 0.03},
+    {2654, BEO, CP, 0, -1, 1000, 46.7 / 4.184 / 25.01, 0.03},
+    {2654, BEO, E, 0, -1, 293, 395, 0.03},
+    {2654, BEO, G, 0, -1, 293, 162, 0.03},
+    {2654, BEO, NU, 0, -1, 293, 0.23, 0.08},
+    {2655, BI2O3, RHO, 0, -1, 293, 9.2, 0.03},
+    {2657, CO, CP, 2, -1, 298, 29.14 / 4.184 / 28.01, 0.02},
+    {2657, CO, CP, 2, -1, 1000, 33.18 / 4.184 / 28.01, 0.02},
+    {2657, CO, VIS, 2, -1, 300, 17.8e-6, 0.03},
+    {2657, CO, K, 2, -1, 300, 2.50e-4, 0.05},
+    {2657, CO, K, 1, -1, 80, 1.45e-3, 0.10},
     // Beta'' alumina along a: the source's cubic expands 1.5 % from 293 K
     // to 1273 K, twice what the other axes and the handbook give (about
     // 7.5e-6 /K); its coefficient falls to nearly 0 near 580 K.
@@ -113,7 +137,7 @@ TEST(SimpleOxidesHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && oxides().expectAgrees(c)) ++checked;
-  EXPECT_EQ(46, checked);
+  EXPECT_EQ(57, checked);
 }
 
 TEST(SimpleOxidesHandbookValues, DeviationsAreTheSourcesOwn) {
@@ -129,7 +153,7 @@ TEST(SimpleOxidesHandbookValues, SuppliedCurvesArePositive) {
 
 // Below their melting or decomposition points the oxides' densities,
 // moduli and strengths fall with temperature and their heat capacities
-// rise; a melt's surface tension and viscosity fall.
+// rise; a melt's surface tension falls.
 TEST(SimpleOxidesHandbookValues, SuppliedCurvesRunTheRightWay) {
   oxides().expectTrend(RHO, -1, 0.0005, 1e9);
   oxides().expectTrend(E, -1, 0.002, 1e9);
@@ -137,10 +161,10 @@ TEST(SimpleOxidesHandbookValues, SuppliedCurvesRunTheRightWay) {
   oxides().expectTrend(B, -1, 0.002, 1e9);
   oxides().expectTrend(UTS, -1, 0.002, 1e9);
   // Boron trioxide's diffusivity above Tg follows its quoted liquid
-  // density, which falls fastest just above 723 K.
-  oxides().expectTrend(DIF, -1, 0.002, 1e9, {6198});
+  // density, which falls fastest just above 723 K; beryllia's follows its
+  // quoted conductivity, which rises again above 2000 K.
+  oxides().expectTrend(DIF, -1, 0.002, 1e9, {6198, 2654});
   oxides().expectTrend(ST, -1, 0.002, 1e9, {6198});  // boron trioxide's rises, as its note says
-  oxides().expectTrend(VIS, -1, 0.002, 1e9);
   oxides().expectTrend(DefinePropNames::VAPOR_PRESSURE, 1, 0.002, 1e9);
   // Beta'' alumina's mean coefficients follow its quoted a-axis expansion,
   // whose slope falls to nearly 0 near 580 K before it rises; boron
@@ -148,4 +172,21 @@ TEST(SimpleOxidesHandbookValues, SuppliedCurvesRunTheRightWay) {
   oxides().expectTrend(MTE, 1, 0.01, 1e9, {2650, 6198});
   oxides().expectTrend(CP, 1, 0.002, 1e9);
   oxides().expectTrend(CPM, 1, 0.002, 1e9);
+}
+
+// A melt's viscosity falls with temperature, a gas's rises.
+TEST(SimpleOxidesHandbookValues, ViscositiesOfMeltsFallAndOfGasesRise) {
+  int sampled = 0;
+  oxides().forEachSuppliedCurve({VIS}, [&](const Material& m, int p, int q, int, const BlockOfData& d) {
+    const bool gas = DataTest::phaseLabel(m, p, q) == PhaseOrientationNames::GAS_PHASE;
+    const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+    double last = DataChecker::value(d, p, lo);
+    for (int k = 1; k <= 200; ++k) {
+      const double v = DataChecker::value(d, p, lo + (hi - lo) * k / 200);
+      EXPECT_TRUE(gas ? v > last : v < last) << m.getFullName().text() << ", phase " << q << " at " << lo + (hi - lo) * k / 200;
+      last = v;
+    }
+    ++sampled;
+  });
+  EXPECT_GE(sampled, 3);
 }

@@ -140,6 +140,10 @@ inline const Oxides& alphaAlumina() { static const Oxides o(1, 1, 50, 1); return
 /// an index away from 0.
 inline const Oxides& aluminasToBariumOxide() { static const Oxides o(2, 2, 70, 13); return o; }
 
+/// Beryllium oxide to carbon monoxide (zDefineSimpleOxidesP03), loaded at
+/// an index away from 0.
+inline const Oxides& berylliaToCarbonMonoxide() { static const Oxides o(3, 3, 90, 8); return o; }
+
 /// Silver oxide and its separator (zDefineSimpleOxidesP00), loaded at an
 /// index away from 0.
 inline const Oxides& silverOxide() { static const Oxides o(0, 0, 30, 2); return o; }
