@@ -148,3 +148,14 @@ FXString FunctionsForDataInput::getSaltMixCompoStr(const DataBuilderArgs& nameAn
   return CompoStr::getCompoStrForSaltMixesCompoundsAndAtoms(nameAndPairs.atomicWeights(), &count, elements, atoms,
                                                              nameAndPairs.text(0));
 }
+
+FXString FunctionsForDataInput::getCompoStrWithMWFromAtoms(const DataBuilderArgs& pairs) {
+  int elements[CompoStr::MAX_ELEMENTS];
+  double atoms[CompoStr::MAX_ELEMENTS];
+  int count = elementPairs(pairs, 0, elements, atoms);
+  return CompoStr::getCompoStrWithMW_from_at(pairs.atomicWeights(), &count, elements, atoms);
+}
+
+FXString FunctionsForDataInput::getCompoStrForCompoundMix(const DataBuilderArgs& name) {
+  return CompoStr::getCompoStrForSaltMixesAsCompounds(name.atomicWeights(), name.text(0));
+}

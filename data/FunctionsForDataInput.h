@@ -47,6 +47,12 @@ public:
   // per cent) pairs, the first amount 0 for the balance, made with the
   // atomic weights the class takes (CompoStr::getCompoStr_from_at).
   static FXString getCompoStrFromAtomicPercent(const DataBuilderArgs& pairs);
+  // A compound's composition from (element index, atoms in the formula)
+  // pairs, followed by its molecular weight (CompoStr::getCompoStrWithMW_from_at).
+  static FXString getCompoStrWithMWFromAtoms(const DataBuilderArgs& pairs);
+  // A mixture named by its compounds ("95.9 Al2O3, 1.5 Fe (wt %)") with the
+  // atomic weights the class takes (CompoStr::getCompoStrForSaltMixesAsCompounds).
+  static FXString getCompoStrForCompoundMix(const DataBuilderArgs& name);
 
   // The composition text of a salt mixture: its name ("90 AgBr - 10 AgCl
   // (mol %)") followed by (element index, atoms) pairs, the atoms in 100
