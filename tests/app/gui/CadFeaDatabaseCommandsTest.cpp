@@ -148,6 +148,15 @@ TEST_F(CadFeaDatabaseCommands, SolidWorksDatabaseWithTwoMaterialsIsWrittenAndRea
   EXPECT_STREQ(dw->getTable()->getItemText(1, 0).text(), "Steel A & hardened");
   // The "DB" button brings the window back in front of the main window.
   window->handle(window->getDatabaseWindowButton(), FXSEL(SEL_COMMAND, Voru::ID_RAISE_DATABASE_WINDOW), nullptr);
+  EXPECT_TRUE(dw->shown());
+  GuiTest::runEventsFor(300);
+  window->recalc();
+  window->layout();
+  window->update();
+  dw->update();
+  GuiTest::runEventsFor(300);
+  window->repaint();
+  dw->repaint();
   GuiTest::runEventsFor(300);
   GuiTest::screenshotWhenAsked("cadfea-database-window-two-materials.png");
 
