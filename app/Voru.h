@@ -609,6 +609,8 @@ private:
   /// Asks for the name of a new database material; false when cancelled.
   bool askDatabaseMaterialName(FXWindow* owner);
   long beginDatabaseMaterial(FXObject* sender, bool fromDatabaseWindow);
+  long beginMaterialForDatabaseWindow(FXObject* sender, int format, int outputFormat, int lastFile,
+                                      OpenDatabaseType type);
   void showDatabaseMessage(FXWindow* owner, const FXString& title, const FXString& text);
   bool askDatabaseQuestion(const FXString& title, const FXString& text, bool okCancel);
   /// The user's data-file folder, set to the working folder when it is none.

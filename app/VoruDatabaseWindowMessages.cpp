@@ -96,23 +96,28 @@ long Voru::onCmdGetDataFromDatabase(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-long Voru::onCmdBeginSolidWorksXML_Mat_fromNonmodal(FXObject* sender, FXSelector, void*) {
-  settings.xml_DB_Format = W::SOLIDWORKS_DB;
-  settings.materialDataFormOptions.equationOutputFormat = UO::SOLIDWORKS_XML_FORMAT;
-  lastFileWrittenType = W::LAST_SOLIDWORKS;
-  databaseOpen[SOLIDWORKS_DATABASE] = true;
+// The database window starts a material of its database: the main window
+// takes the format and the window's settings, then begins the material.
+long Voru::beginMaterialForDatabaseWindow(FXObject* sender, int format, int outputFormat,
+                                          int lastFile, OpenDatabaseType type) {
+  settings.xml_DB_Format = format;
+  settings.materialDataFormOptions.equationOutputFormat = outputFormat;
+  lastFileWrittenType = lastFile;
+  databaseOpen[type] = true;
   if (databaseWindow) takeOverDatabaseWindowSettings(true);
+  if (format == W::ZADAR_WB_12_DB)
+    useDatabaseMatNameCheck->setCheck(settings.useSolidWorksZadarMatNameFromVORU);
   return beginDatabaseMaterial(sender, true);
 }
 
+long Voru::onCmdBeginSolidWorksXML_Mat_fromNonmodal(FXObject* sender, FXSelector, void*) {
+  return beginMaterialForDatabaseWindow(sender, W::SOLIDWORKS_DB, UO::SOLIDWORKS_XML_FORMAT,
+                                        W::LAST_SOLIDWORKS, SOLIDWORKS_DATABASE);
+}
+
 long Voru::onCmdBeginWorkBenchXML_31_Mat_fromNonmodal(FXObject* sender, FXSelector, void*) {
-  settings.xml_DB_Format = W::ZADAR_WB_12_DB;
-  settings.materialDataFormOptions.equationOutputFormat = UO::ZADAR_XML_FORMAT;
-  lastFileWrittenType = W::LAST_ZADAR_WB;
-  databaseOpen[ZADAR_XML_DATABASE] = true;
-  if (databaseWindow) takeOverDatabaseWindowSettings(true);
-  useDatabaseMatNameCheck->setCheck(settings.useSolidWorksZadarMatNameFromVORU);
-  return beginDatabaseMaterial(sender, true);
+  return beginMaterialForDatabaseWindow(sender, W::ZADAR_WB_12_DB, UO::ZADAR_XML_FORMAT, W::LAST_ZADAR_WB,
+                                        ZADAR_XML_DATABASE);
 }
 
 long Voru::onCmdMaterialForNonmodal(FXObject*, FXSelector sel, void*) {
@@ -123,9 +128,8 @@ long Voru::onCmdMaterialForNonmodal(FXObject*, FXSelector sel, void*) {
   if (settings.xml_DB_Format == W::SOLIDWORKS_DB) {
     text = W::writeDataToSolidWorksXMLdatabase(name, solidWorksMaterialColor, records.data());
   } else if (settings.xml_DB_Format == W::ZADAR_WB_12_DB) {
-    bool written = false;
     FXString messages;
-    text = W::get_Zadar_WB2_material(name, &written, records.data(), withBulkAndShearModuli, &messages);
+    text = W::get_Zadar_WB2_material(name, nullptr, records.data(), withBulkAndShearModuli, &messages);
     if (!messages.empty()) showDatabaseMessage(databaseWindow, "Stress-strain error", messages);
   }
   const bool renumber =

@@ -183,6 +183,43 @@ TEST_F(CadFeaDatabaseCommands, SolidWorksDatabaseWithTwoMaterialsIsWrittenAndRea
   EXPECT_FALSE(enabled("Close database"));
 }
 
+TEST_F(CadFeaDatabaseCommands, WorkbenchDatabaseMaterialIsWrittenWithItsMetadata) {
+  clickCheck(nameCheck());
+  SearchTest::choose(command("Create/Edit an ZADAR Workbench 12+ (MatML 3.1) database..."));
+  DatabaseWindow* dw = window->getDatabaseWindow();
+  ASSERT_NE(dw, nullptr);
+  EXPECT_TRUE(dw->isWorkbench());
+  DialogTestActions::send(dw, DW::ID_START);
+  MD::expect("FXInputDialog", [](FXTopWindow* m) {  // no colour prompt for Workbench
+    static_cast<FXInputDialog*>(m)->setText("Steel A");
+    MD::accept(m);
+  });
+  DialogTestActions::send(dw, DW::ID_START);
+  EXPECT_TRUE(window->isDatabaseOpen(Voru::ZADAR_XML_DATABASE));
+  EXPECT_EQ(window->getSettings().xml_DB_Format, 3);
+  writeSteelAFromTheDataSheet("Select properties to write to ZADAR WorkBench 12+ database file");
+  DialogTestActions::send(dw, DW::ID_FINISH_MAT);
+  ASSERT_EQ(dw->getDatabase().count(), 1);
+
+  // Closing the database from the main window asks first; Cancel keeps it open.
+  MD::expect("FXMessageBox", [](FXTopWindow* m) { MD::cancel(m); });
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_CLOSE_SOLIDWORKS_ZADAR_DB), nullptr);
+  EXPECT_TRUE(window->isDatabaseOpen(Voru::ZADAR_XML_DATABASE));
+  EXPECT_EQ(window->getSettings().xml_DB_Format, 3);
+  EXPECT_FALSE(window->getDatabaseWindowButton()->isEnabled());
+
+  const std::string path = dir + "/bench.xml";
+  MD::expect("FXFileDialog", [&](FXTopWindow* m) { MD::chooseFile(m, path); });
+  DialogTestActions::send(dw, DW::ID_SAVE);
+  XmlMaterialsDatabase back(true);
+  ASSERT_TRUE(back.read(path.c_str()));
+  ASSERT_EQ(back.count(), 1);
+  EXPECT_STREQ(back.materials[0].name.text(), "Steel A");
+  EXPECT_NE(readFile(path).find("21.2.0.240"), std::string::npos);
+  DialogTestActions::send(dw, DW::ID_CLOSE);
+  EXPECT_FALSE(window->isDatabaseOpen(Voru::ZADAR_XML_DATABASE));
+}
+
 TEST_F(CadFeaDatabaseCommands, SolidWorksErrorPathsLeaveNothingHalfDone) {
   clickCheck(nameCheck());
   DatabaseWindow* dw = openSolidWorksDatabaseWindow();
