@@ -404,6 +404,39 @@ TEST_F(CadFeaDatabaseCommands, MenuSettingsAndPicture) {
   EXPECT_TRUE(csv->getCheck());  // the format stays chosen
 }
 
+TEST_F(CadFeaDatabaseCommands, Flow3DSolidsFileIsChosenAndWrittenWhenTheDatabaseCloses) {
+  FXMenuPane* menu = window->getSolidWorksZadarMenu();
+  FXRadioButton* solids = nullptr;
+  for (FXWindow* w = menu->getFirst(); w; w = w->getNext())
+    if (w->isMemberOf(FXMETACLASS(FXRadioButton)) &&
+        FXString(static_cast<FXRadioButton*>(w)->getText()).find("FLOW-3D solids") == 0)
+      solids = static_cast<FXRadioButton*>(w);
+  ASSERT_NE(solids, nullptr);
+  DialogTestActions::click(solids);
+  MD::expect("Flow3Dunits", [](FXTopWindow* m) { MD::cancel(m); });
+  SearchTest::choose(command("Create a new ZADAR/FLOW-3D database..."));
+  ASSERT_TRUE(window->isDatabaseOpen(Voru::FLOW_3D_DATABASE));
+  writeSteelAFromTheDataSheet("Select properties to write to FLOW-3D database file");
+
+  // The materials folder is missing: the user has it made, then picks the file.
+  const std::string folder = window->getFlow3DMaterialsDirectory().text();
+  std::string offered;
+  MD::expect("FXMessageBox", okBox);
+  MD::expect("FXMessageBox", [](FXTopWindow* m) { MD::clickYes(m); });
+  MD::expect("FXFileDialog", [&](FXTopWindow* m) {
+    offered = FXPath::name(static_cast<FXFileDialog*>(m)->getFilename()).text();
+    MD::accept(m);
+  });
+  SearchTest::choose(command("Close database"));
+  EXPECT_NE(lastBoxText.find("does not exist"), std::string::npos) << lastBoxText;
+  EXPECT_EQ(offered, "Steel_A.f3d_dbs");
+  const std::string text = readFile(folder + "/Steel_A.f3d_dbs");
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.substr(0, 8), "Steel A\n");
+  EXPECT_FALSE(window->isDatabaseOpen(Voru::FLOW_3D_DATABASE));
+  EXPECT_FALSE(window->isDatabaseBeingBuilt());
+}
+
 TEST(CadFeaDatabaseSettings, StoredIncrementAndFormatComeBackAfterARestart) {
   TemporaryHome home;
   MD::reset();
