@@ -17,6 +17,7 @@
 #include "datasheet/MaterialDataForm.h"
 #include "export/DatabaseWindow.h"
 #include "export/MultiplePropOutput.h"
+#include "export/SolidWorksColorWindow.h"
 #include "export/XmlMaterialsDatabase.h"
 #include "export/ZadarClassicFile.h"
 #include "support/DialogTestActions.h"
@@ -218,6 +219,28 @@ TEST_F(CadFeaDatabaseCommands, WorkbenchDatabaseMaterialIsWrittenWithItsMetadata
   EXPECT_NE(readFile(path).find("21.2.0.240"), std::string::npos);
   DialogTestActions::send(dw, DW::ID_CLOSE);
   EXPECT_FALSE(window->isDatabaseOpen(Voru::ZADAR_XML_DATABASE));
+}
+
+TEST_F(CadFeaDatabaseCommands, WithTheNameCheckOnNoNameIsAskedAndTheColourIsTaken) {
+  EXPECT_TRUE(nameCheck()->getCheck());
+  DatabaseWindow* dw = openSolidWorksDatabaseWindow();
+  ASSERT_NE(dw, nullptr);
+  DialogTestActions::send(dw, DW::ID_START);
+  MD::expect("SolidWorksColorWindow", [](FXTopWindow* m) {
+    DialogTestActions::pickColor(static_cast<SolidWorksColorWindow*>(m)->getWell(), FXRGB(10, 20, 30));
+    MD::cancel(m);
+  });
+  DialogTestActions::send(dw, DW::ID_START);
+  EXPECT_TRUE(window->isDatabaseMaterialStarted());
+  EXPECT_TRUE(window->getSettings().multiplePropOutputOptions.databaseMaterialName.empty());
+  EXPECT_EQ(window->getSolidWorksMaterialColor(), 0xff0a141eu);
+  // The material is named after the data sheet's material when it is written.
+  writeSteelAFromTheDataSheet("Select properties to write to SOLIDWORKS database file");
+  DialogTestActions::send(dw, DW::ID_FINISH_MAT);
+  ASSERT_EQ(dw->getDatabase().count(), 1);
+  EXPECT_STREQ(dw->getDatabase().materials[0].name.text(), "Steel A");
+  MD::expect("FXMessageBox", [](FXTopWindow* m) { MD::clickYes(m); });
+  DialogTestActions::send(dw, DW::ID_CLOSE);
 }
 
 TEST_F(CadFeaDatabaseCommands, SolidWorksErrorPathsLeaveNothingHalfDone) {
