@@ -9,6 +9,9 @@
 #include "app/VoruConstants.h"
 #include "data/DataClassRegistry.h"
 #include "widgets/MenuTitleWin10Style.h"
+#include "app/CadFeaMenuRules.h"
+#include "export/DatabaseWindow.h"
+#include "export/ZadarClassicFile.h"
 
 // clang-format off
 FXDEFMAP(Voru) VoruMap[] = {
@@ -118,10 +121,28 @@ FXDEFMAP(Voru) VoruMap[] = {
     FXMAPFUNCS(SEL_COMMAND, Voru::ID_WRITE_CHANGES_HTML, Voru::ID_WRITE_CHANGES_TEXT, Voru::onCmdWriteChangesFile),
 
     // CAD/FEA databases.
-    FXMAPFUNC(SEL_COMMAND, Voru::ID_RAISE_DATABASE_WINDOW, Voru::onCmdPendingExport),
-    FXMAPFUNCS(SEL_COMMAND, Voru::ID_XML_DB_FORMAT, Voru::ID_SOLIDWORKS_ZADAR_TEMP_RANGE, Voru::onCmdPendingExport),
-    FXMAPFUNC(SEL_COMMAND, Voru::ID_CREATE_NEW_DB, Voru::onCmdPendingExport),
-    FXMAPFUNCS(SEL_COMMAND, Voru::ID_DATABASE_WINDOW_FIRST, Voru::ID_DATABASE_WINDOW_LAST, Voru::onCmdPendingExport),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_RAISE_DATABASE_WINDOW, Voru::onCmdRaiseDatabaseWindow),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_XML_DB_FORMAT, Voru::onCmdXML_DB_Format),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_SOLIDWORKS_TEMPERATURE_DATA, Voru::onCmdSolidWorksTemperatureData),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_CREATE_SOLIDWORKS_ZADAR_DB, Voru::onCmdCreateSolidWorksZadarDB),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_CLOSE_SOLIDWORKS_ZADAR_DB, Voru::onCmdCloseSolidWorksZadarDB),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_BEGIN_SOLIDWORKS_ZADAR_MAT, Voru::onCmdBeginSolidWorksZadarMat),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_END_SOLIDWORKS_ZADAR_MAT, Voru::onCmdEndSolidWorksZadarMat),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_HIDING_DATABASE_WINDOW, Voru::onCmdHidingDatabaseNonmodalWindow),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_SET_SOLIDWORKS_COLOR, Voru::onCmdSetSolidWorksColor),
+    FXMAPFUNC(SEL_CHANGED, Voru::ID_SET_SOLIDWORKS_COLOR, Voru::onCmdSetSolidWorksColor),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_SET_SOLID_MAT_NAME_METHOD, Voru::onCmdSetSolidMatNameMethod),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_SOLIDWORKS_ZADAR_TEMP_INC, Voru::onCmdSolidWorksZadarTempInc),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_SOLIDWORKS_ZADAR_TEMP_RANGE, Voru::onCmdSolidWorksZadarTempRange),
+    FXMAPFUNC(SEL_COMMAND, Voru::ID_CREATE_NEW_DB, Voru::onCmdCreateNewDB),
+    FXMAPFUNC(SEL_COMMAND, DatabaseWindow::MSG_DATABASE_CLOSED, Voru::onCmdCancelNewDB),
+    FXMAPFUNC(SEL_COMMAND, DatabaseWindow::MSG_WINDOW_CLOSING, Voru::onCmdGetDataFromDatabase),
+    FXMAPFUNC(SEL_COMMAND, DatabaseWindow::MSG_FINISH_MATERIAL, Voru::onCmdMaterialForNonmodal),
+    FXMAPFUNC(SEL_COMMAND, DatabaseWindow::MSG_FINISH_APPEND, Voru::onCmdMaterialForNonmodal),
+    FXMAPFUNC(SEL_COMMAND, DatabaseWindow::MSG_START_SOLIDWORKS_MATERIAL, Voru::onCmdBeginSolidWorksXML_Mat_fromNonmodal),
+    FXMAPFUNC(SEL_COMMAND, DatabaseWindow::MSG_START_WORKBENCH_MATERIAL, Voru::onCmdBeginWorkBenchXML_31_Mat_fromNonmodal),
+    FXMAPFUNC(SEL_COMMAND, DatabaseWindow::MSG_CANCEL_MATERIAL, Voru::onCmdEndSolidWorks_WorkBench_31_XML_Mat_fromNonmodal),
+    FXMAPFUNC(SEL_COMMAND, DatabaseWindow::MSG_WORKBENCH_METADATA, Voru::onCmdGetWorkBench31MetadataFromNonmodal),
 
     // About, web site and update check.
     FXMAPFUNC(SEL_COMMAND, Voru::ID_ABOUT, Voru::onCmdAbout),
@@ -234,6 +255,12 @@ void Voru::initMembers() {
   userMatCommand.reset();
   for (FXWindow*& item : userMatMenuItems) item = nullptr;
   for (bool& open : databaseOpen) open = false;
+  databaseWindow = nullptr;
+  classicFile = new ZadarClassicFile;
+  solidWorksMaterialColor = CadFeaMenuRules::START_MATERIAL_COLOR;
+  withBulkAndShearModuli = true;
+  databaseBeingBuilt = false;
+  databaseMaterialStarted = false;
   outputOptions = nullptr;
   unitOptions = nullptr;
   loader = nullptr;
@@ -272,6 +299,9 @@ void Voru::initMembers() {
   for (FXRadioButton*& radio : temperatureDataRadios) radio = nullptr;
   for (FXRadioButton*& radio : temperatureIncrementRadios) radio = nullptr;
   for (FXRadioButton*& radio : databaseFormatRadios) radio = nullptr;
+  for (FXMenuCommand*& command : createEditDatabaseCommands) command = nullptr;
+  createDatabaseCommand = closeDatabaseCommand = beginMaterialCommand = closeMaterialCommand = nullptr;
+  temperatureIncrementCascade = temperatureRangeCascade = nullptr;
   for (FXRadioButton*& radio : temperatureRangeRadios) radio = nullptr;
   scrollWheelCascade = nullptr;
   openMultiPlotWindowCommand = reorderMultiPlotCommand = saveMultiPlotFileCommand = nullptr;
@@ -338,6 +368,8 @@ Voru::~Voru() {
   getApp()->removeTimeout(this, ID_CHECK_FOR_UPDATES_TIMER);
   getApp()->removeTimeout(this, ID_QUICK_SEARCH_AGAIN_TIMER);
   cleanUpPopUpPane();
+  delete databaseWindow;
+  delete classicFile;
   delete loader;
   if (boldFont) boldFont->destroy();
   delete boldFont;

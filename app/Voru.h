@@ -11,8 +11,9 @@
 // file, quit), VoruUpdateCommands.cpp (About, web site, update check), the
 // searches (VoruQuickSearch.cpp, VoruTextSearch.cpp, VoruSearchResults.cpp,
 // VoruSearchDialog.cpp, VoruMaterialListCommands.cpp), the recent list and
-// multi-plot set (VoruRecentAndMultiPlot.cpp) and VoruPendingCommands.cpp
-// (the commands whose windows are still to come).
+// multi-plot set (VoruRecentAndMultiPlot.cpp), the CAD/FEA databases
+// (VoruDatabaseCommands.cpp, VoruDatabaseFiles.cpp, VoruDatabaseMenu.cpp,
+// VoruDatabaseWindowMessages.cpp) and small hooks (VoruMainWindowHooks.cpp).
 #pragma once
 
 #include <vector>
@@ -34,6 +35,7 @@
 #include "base/FoxCompat.h"
 #include "base/UIColorsStruct.h"
 
+class DatabaseWindow;
 class ExportDatabaseLauncher;
 class MenuTitleWin10Style;
 class OutputOptions;
@@ -41,6 +43,7 @@ class SearchHitList;
 class SearchResults;
 struct ResultsListRequest;
 class UnitOptions;
+class ZadarClassicFile;
 
 class Voru : public FXMainWindow {
   FXDECLARE(Voru)
@@ -75,7 +78,6 @@ public:
     ID_XML_DB_FORMAT = 92,
     ID_SOLIDWORKS_TEMPERATURE_DATA = 93,
     ID_CREATE_SOLIDWORKS_ZADAR_DB = 94,
-    ID_ADD_TO_SOLIDWORKS_ZADAR_DB = 95,
     ID_CLOSE_SOLIDWORKS_ZADAR_DB = 96,
     ID_BEGIN_SOLIDWORKS_ZADAR_MAT = 97,
     ID_END_SOLIDWORKS_ZADAR_MAT = 98,
@@ -212,8 +214,6 @@ public:
   long onLeavePhaseColor(FXObject*, FXSelector, void*);
   long onCmdMatTabButton(FXObject*, FXSelector, void*);
   long onCmdChangeTabFromColorWindow(FXObject*, FXSelector, void*);
-  // Commands whose windows and subsystems are still to be built; each
-  // group has its one place in VoruPendingCommands.cpp.
   // View commands of the Options menu (VoruViewCommands.cpp).
   long onCmdShowHideToolbar(FXObject*, FXSelector, void*);
   long onCmdShowHideAvailableProp_TF(FXObject*, FXSelector, void*);
@@ -267,7 +267,35 @@ public:
   /// What every listing command writes from: the database, the list boxes
   /// and the label options of this window.
   WriteMaterialListingsFiles::Request listingRequest() const;
-  long onCmdPendingExport(FXObject*, FXSelector, void*);
+  // The CAD/FEA databases: create and close a ZADAR Classic or FLOW-3D
+  // database, begin and close a database material (VoruDatabaseCommands.cpp).
+  long onCmdCreateSolidWorksZadarDB(FXObject*, FXSelector, void*);
+  long onCmdCloseSolidWorksZadarDB(FXObject*, FXSelector, void*);
+  long onCmdBeginSolidWorksZadarMat(FXObject*, FXSelector, void*);
+  long onCmdEndSolidWorksZadarMat(FXObject*, FXSelector, void*);
+  // The export settings of the CAD/FEA menu (VoruDatabaseMenu.cpp).
+  long onCmdSolidWorksTemperatureData(FXObject*, FXSelector, void*);
+  long onCmdSolidWorksZadarTempInc(FXObject*, FXSelector, void*);
+  long onCmdSolidWorksZadarTempRange(FXObject*, FXSelector, void*);
+  long onCmdXML_DB_Format(FXObject*, FXSelector, void*);
+  long onCmdSetSolidMatNameMethod(FXObject*, FXSelector, void*);
+  long onCmdSetSolidWorksColor(FXObject*, FXSelector, void*);
+  // The database window and its messages (VoruDatabaseWindowMessages.cpp).
+  long onCmdCreateNewDB(FXObject*, FXSelector, void*);
+  long onCmdRaiseDatabaseWindow(FXObject*, FXSelector, void*);
+  long onCmdHidingDatabaseNonmodalWindow(FXObject*, FXSelector, void*);
+  long onCmdCancelNewDB(FXObject*, FXSelector, void*);
+  long onCmdGetDataFromDatabase(FXObject*, FXSelector, void*);
+  long onCmdBeginSolidWorksXML_Mat_fromNonmodal(FXObject*, FXSelector, void*);
+  long onCmdBeginWorkBenchXML_31_Mat_fromNonmodal(FXObject*, FXSelector, void*);
+  long onCmdMaterialForNonmodal(FXObject*, FXSelector, void*);
+  long onCmdEndSolidWorks_WorkBench_31_XML_Mat_fromNonmodal(FXObject*, FXSelector, void*);
+  long onCmdGetWorkBench31MetadataFromNonmodal(FXObject*, FXSelector, void*);
+  /// Asks for the FLOW-3D file of the database being closed; false when
+  /// none is to be written.
+  bool saveFlow3DFile();
+  /// Makes sure the FLOW-3D materials folder exists and is writable.
+  bool checkForFLOW3DDirectory();
   // The quick search (VoruQuickSearch.cpp).
   long onCmdSearchFromMenu(FXObject*, FXSelector, void*);
   long onCmdSearchFromMenuRightClick(FXObject*, FXSelector, void*);
@@ -388,6 +416,20 @@ public:
   FXMenuCommand* getMultiPlotEntry(int i) const { return multiPlotEntries[i]; }
   const FXArray<Material>& getMultiPlotMaterials() const { return materialsArrayForMultiPlot; }
   FXMenuCascade* getScrollWheelCascade() const { return scrollWheelCascade; }
+  // The CAD/FEA menu and databases.
+  FXMenuPane* getSolidWorksZadarMenu() const { return solidWorksZadarMenu; }
+  MenuTitleWin10Style* getMenuTitle(int i) const { return menuTitles[i]; }
+  FXButton* getDatabaseWindowButton() const { return databaseWindowButton; }
+  DatabaseWindow* getDatabaseWindow() const { return databaseWindow; }
+  const ZadarClassicFile* getZadarClassicFile() const { return classicFile; }
+  bool isDatabaseBeingBuilt() const { return databaseBeingBuilt; }
+  bool isDatabaseMaterialStarted() const { return databaseMaterialStarted; }
+  bool isDatabaseOpen(OpenDatabaseType type) const { return databaseOpen[type]; }
+  const FXString& getDatabaseFileName() const { return databaseFileName; }
+  const FXString& getUsedZadarClassicMaterialIds() const { return usedZadarClassicMaterialIds; }
+  FXuint getSolidWorksMaterialColor() const { return solidWorksMaterialColor; }
+  const FXString& getFlow3DMaterialsDirectory() const { return flow3DMaterialsDirectory; }
+  void setFlow3DMaterialsDirectory(const FXString& folder) { flow3DMaterialsDirectory = folder; }
 
   // ---- information texts (also used by the searches) ----------------------
   FXString getAvailablePropertyStr(long index) const;
@@ -512,7 +554,7 @@ private:
   int openDatabaseType() const;
   void showIniFileWriteError();
 
-  // ---- hooks the coming subsystems fill (VoruPendingCommands.cpp) ---------
+  // ---- hooks between the parts of the window ----------------------------------
   void callMaterialDataForm();
   void addMatToRecentlyUsedList(bool add, long index);
   void readUserMatFile(bool warn);
@@ -543,6 +585,36 @@ private:
   void rememberSavedMultiPlotMats();
   void raiseDatabaseWindow();
   bool databaseWindowShown() const;
+  // ---- CAD/FEA databases (VoruDatabase*.cpp) ---------------------------------
+  void enableDisableDatabaseMenu();
+  void setMenuTitleTint(bool tinted, FXuint argb);
+  /// Clears all 54 records of the export array.
+  void clearExportArray();
+  /// The database's unit selection becomes the program's: the current one
+  /// with `preset` applied; the user's own is kept to come back.
+  void switchToDatabaseUnits(int preset, bool flow3D);
+  /// The database window's settings taken over (messages 921 and close).
+  void takeOverDatabaseWindowSettings(bool withIncrementRadios);
+  bool createZadarClassicDatabase();
+  void startFlow3DDatabase(int format);
+  void writeFlow3DDatabase(int format);
+  /// Writes the header of the new Classic file; false when it failed.
+  bool startZadarClassicFile();
+  /// The number for the new Classic file, 0 for the runtime variable.
+  int askZadarClassicMaterialId();
+  int askFlow3DUnits(int units, bool allowUserSelected);
+  /// Asks for a file until a usable one is chosen; false when cancelled.
+  bool chooseDatabaseFile(const FXString& title, const FXString& patterns, const FXString& folder,
+                          const FXString& suggested, int nameErrorNumber, bool blanksToUnderscores);
+  /// Asks for the name of a new database material; false when cancelled.
+  bool askDatabaseMaterialName(FXWindow* owner);
+  long beginDatabaseMaterial(FXObject* sender, bool fromDatabaseWindow);
+  long beginMaterialForDatabaseWindow(FXObject* sender, int format, int outputFormat, int lastFile,
+                                      OpenDatabaseType type);
+  void showDatabaseMessage(FXWindow* owner, const FXString& title, const FXString& text);
+  bool askDatabaseQuestion(const FXString& title, const FXString& text, bool okCancel);
+  /// The user's data-file folder, set to the working folder when it is none.
+  FXString dataFileFolder();
   bool copyPendingMaterialToUserMaterials();
   bool runPendingUserMatCommand(long index);
   void enableDisableAllUserMatMenuCommands(int tab);
@@ -552,12 +624,13 @@ private:
   void collectMultiPlotMatNames();
   void setUpExportLauncher(ExportDatabaseLauncher* launcher);
   FXString getExcludedMatsList() const;
+  /// The state of the CAD/FEA menu after every database command: enabled
+  /// items, title tint, and the format display when no database is open.
   void setSolidWorksSettings();
   void setSolidWorksTemperatureData();
   void setSolidWorksZadarTempInc();
   void setSolidWorksZadarTempRange();
   void setXML_DB_Format();
-  void showCADdatabaseFormatInfo();
 
   // ---- searches and lists (VoruQuickSearch.cpp, VoruTextSearch.cpp,
   // VoruSearchResults.cpp, VoruSearchDialog.cpp, VoruMaterialListCommands.cpp,
@@ -622,6 +695,16 @@ private:
   UserLabels::Encoding labelEncoding;
   UserMatCommandState userMatCommand;  ///< the edit, delete or copy waiting for a double-click
   bool databaseOpen[NUM_DATABASE_TYPES];
+  // The CAD/FEA database being built.
+  DatabaseWindow* databaseWindow;  ///< made at its first use
+  ZadarClassicFile* classicFile;   ///< the open ZADAR Classic file
+  FXString databaseFileName;       ///< without folder
+  FXString databaseFilePath;
+  FXString usedZadarClassicMaterialIds;  ///< the numbers of this run, ", " joined
+  FXuint solidWorksMaterialColor;        ///< 0xAARRGGBB
+  bool withBulkAndShearModuli;
+  bool databaseBeingBuilt;
+  bool databaseMaterialStarted;
   OutputOptions* outputOptions;
   UnitOptions* unitOptions;
   LoadMaterials* loader;
@@ -697,7 +780,14 @@ private:
   FXCheckButton* useDatabaseMatNameCheck;
   FXRadioButton* temperatureDataRadios[2];  ///< temperature dependent, room temperature
   FXRadioButton* temperatureIncrementRadios[4];
-  FXRadioButton* databaseFormatRadios[5];  ///< formats 1, 2, 4, 5, 6
+  FXRadioButton* databaseFormatRadios[3];  ///< FLOW-3D solids, fluids, CSV (formats 4 to 6)
+  FXMenuCommand* createEditDatabaseCommands[2];  ///< SOLIDWORKS, Workbench
+  FXMenuCommand* createDatabaseCommand;
+  FXMenuCommand* closeDatabaseCommand;
+  FXMenuCommand* beginMaterialCommand;
+  FXMenuCommand* closeMaterialCommand;
+  FXMenuCascade* temperatureIncrementCascade;
+  FXMenuCascade* temperatureRangeCascade;
   FXRadioButton* temperatureRangeRadios[3];
   FXMenuCascade* scrollWheelCascade;
   FXMenuCommand* openMultiPlotWindowCommand;

@@ -7,6 +7,7 @@
 #include "datasheet/PlotWindowOpener.h"
 #include "catalog/GlobalUnits.h"
 #include "export/ExportDatabaseLauncher.h"
+#include "export/ZadarClassicFile.h"
 
 void Voru::callMaterialDataForm() {
   const long m = materialIndexToGetDataFor;
@@ -23,7 +24,8 @@ void Voru::callMaterialDataForm() {
   sheetOptions.useLinuxOSXSystemTextEditor_Chk = useSystemProgramCheck->getCheck() != FALSE;
   sheetOptions.includeArticleTitleInReference = outputOptions->includeArticleTitleInReference;
   sheetOptions.enquoteArticleTitleInReference = outputOptions->enquoteArticleTitleInReference;
-  sheetOptions.databaseOpen = openDatabaseType() >= 0;
+  sheetOptions.databaseOpen = databaseBeingBuilt || openDatabaseType() >= 0;
+  sheetOptions.databaseMaterialOpen = databaseMaterialStarted;
 
   bool exitProgram = false;
   {
@@ -74,6 +76,8 @@ void Voru::setUpExportLauncher(ExportDatabaseLauncher* launcher) {
   s.shearAndBulk = true;
   s.options = &settings.multiplePropOutputOptions;
   s.temperatureUnit = __global_unitsIndexClass.getTemperatureUnits();
+  // A ZADAR Classic material goes straight into the open file.
+  s.classicFile = classicFile->isOpen() ? classicFile : nullptr;
   launcher->formatting = outputOptions->formatting;
   launcher->unicodeSymbols = settings.useUnicodeSymbols;
 }

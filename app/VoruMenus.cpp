@@ -62,7 +62,7 @@ void Voru::createMenus() {
                                 optionsMenu,   multiPlotMenu,     userMaterialsMenu,
                                 solidWorksZadarMenu, helpMenu};
   const char* const titles[8] = {"File", "Materials", "Search", "Options", MULTI_PLOT_CONTROL_NAME,
-                                 "User Materials", "SOLIDWORKS/ZADAR", "Help"};
+                                 "User Materials", "SOLIDWORKS/ZADAR/FLOW-3D", "Help"};
   for (int i = 0; i < 8; ++i)
     menuTitles[i] = new MenuTitleWin10Style(menuBar, titles[i], nullptr, panes[i], 0);
 }
@@ -283,27 +283,22 @@ void Voru::createUserMaterialsMenu() {
 
 void Voru::createSolidWorksZadarMenu() {
   FXMenuPane* menu = solidWorksZadarMenu = new FXMenuPane(this);
-  new FXMenuCommand(menu, "Create/Edit a SOLIDWORKS XML database...", icons[ICON_DATABASE], this,
-                    ID_CREATE_NEW_DB);
-  new FXMenuCommand(menu, "Create/Edit an ZADAR Workbench 12+ (MatML 3.1) database...",
-                    icons[ICON_DATABASE], this, ID_CREATE_NEW_DB);
+  createEditDatabaseCommands[0] = new FXMenuCommand(menu, "Create/Edit a SOLIDWORKS XML database...",
+                                                    icons[ICON_DATABASE], this, ID_CREATE_NEW_DB);
+  createEditDatabaseCommands[1] =
+      new FXMenuCommand(menu, "Create/Edit an ZADAR Workbench 12+ (MatML 3.1) database...",
+                        icons[ICON_DATABASE], this, ID_CREATE_NEW_DB);
   new FXMenuSeparator(menu);
   new FXMenuSeparator(menu);
-  // The Workbench 10/11 items stay hidden: that format is read as the
-  // Workbench 12+ format.
-  databaseFormatRadios[0] = addMenuRadio(menu, "ZADAR XML format Workbench 10 && 11", ID_XML_DB_FORMAT);
-  databaseFormatRadios[1] = addMenuRadio(menu, "ZADAR classic format", ID_XML_DB_FORMAT);
-  databaseFormatRadios[0]->hide();
-  databaseFormatRadios[1]->hide();
-  new FXMenuCommand(menu, "Create a new ZADAR Classic database...", icons[ICON_DATABASE], this,
-                    ID_CREATE_SOLIDWORKS_ZADAR_DB);
-  (new FXMenuCommand(menu, "Add to an existing Workbench 10/11 database...", icons[ICON_ADD], this,
-                     ID_ADD_TO_SOLIDWORKS_ZADAR_DB))->hide();
-  new FXMenuCommand(menu, "Close database", icons[ICON_DATABASE], this, ID_CLOSE_SOLIDWORKS_ZADAR_DB);
+  createDatabaseCommand = new FXMenuCommand(menu, "Create a new ZADAR/FLOW-3D database...",
+                                            icons[ICON_DATABASE], this, ID_CREATE_SOLIDWORKS_ZADAR_DB);
+  closeDatabaseCommand = new FXMenuCommand(menu, "Close database", icons[ICON_DATABASE], this,
+                                           ID_CLOSE_SOLIDWORKS_ZADAR_DB);
   new FXMenuSeparator(menu);
-  new FXMenuCommand(menu, "Create a new ZADAR material...", nullptr, this,
-                    ID_BEGIN_SOLIDWORKS_ZADAR_MAT);
-  new FXMenuCommand(menu, "Close material", nullptr, this, ID_END_SOLIDWORKS_ZADAR_MAT);
+  beginMaterialCommand = new FXMenuCommand(menu, "Create a new ZADAR/FLOW-3D material...", nullptr,
+                                           this, ID_BEGIN_SOLIDWORKS_ZADAR_MAT);
+  closeMaterialCommand =
+      new FXMenuCommand(menu, "Close material", nullptr, this, ID_END_SOLIDWORKS_ZADAR_MAT);
   new FXMenuSeparator(menu);
   temperatureDataRadios[0] =
       addMenuRadio(menu, "Temperature dependent data", ID_SOLIDWORKS_TEMPERATURE_DATA);
@@ -316,18 +311,23 @@ void Voru::createSolidWorksZadarMenu() {
     temperatureIncrementRadios[i] =
         addMenuRadio(temperatureIncrementMenu, label, ID_SOLIDWORKS_ZADAR_TEMP_INC);
   }
-  new FXMenuCascade(menu, "Temperature increment...", nullptr, temperatureIncrementMenu);
+  temperatureIncrementCascade =
+      new FXMenuCascade(menu, "Temperature increment...", nullptr, temperatureIncrementMenu);
   temperatureRangeMenu = new FXMenuPane(this);
   const char* const ranges[3] = {"all temperatures", "20 C and above", "20 C and below"};
   for (int i = 0; i < 3; ++i)
     temperatureRangeRadios[i] =
         addMenuRadio(temperatureRangeMenu, ranges[i], ID_SOLIDWORKS_ZADAR_TEMP_RANGE);
-  new FXMenuCascade(menu, "Temperature range...", nullptr, temperatureRangeMenu);
-  databaseFormatRadios[2] =
+  temperatureRangeCascade =
+      new FXMenuCascade(menu, "Temperature range...", nullptr, temperatureRangeMenu);
+  new FXMenuSeparator(menu);
+  new FXMenuSeparator(menu);
+  databaseFormatRadios[0] =
       addMenuRadio(menu, "FLOW-3D solids database format (*.f3d_dbs)", ID_XML_DB_FORMAT);
-  databaseFormatRadios[3] =
+  databaseFormatRadios[1] =
       addMenuRadio(menu, "FLOW-3D fluids database format (*.f3d_dbf)", ID_XML_DB_FORMAT);
-  databaseFormatRadios[4] = addMenuRadio(menu, "FLOW-3D format (*.csv)", ID_XML_DB_FORMAT);
+  databaseFormatRadios[2] = addMenuRadio(menu, "FLOW-3D format (*.csv)", ID_XML_DB_FORMAT);
+  new FXMenuSeparator(menu);
   new FXMenuSeparator(menu);
   useDatabaseMatNameCheck =
       addMenuCheck(menu, "Use database material name", ID_SET_SOLID_MAT_NAME_METHOD);

@@ -81,7 +81,6 @@ void Voru::setDefaults() {
 
   setQuickSearchLabel();
   setHighlightingCmdLabel();
-  showCADdatabaseFormatInfo();
   setScrollWheel();
   setShowToolbar();
   setShowAvailablePropCompositionMaterialNote();

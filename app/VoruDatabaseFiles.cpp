@@ -1,0 +1,204 @@
+// The files of the databases the main window owns: choosing and starting a
+// ZADAR Classic file, choosing and writing a FLOW-3D file, and the FLOW-3D
+// materials folder.  Files are written whole through AtomicFileWriter.
+#include "app/Voru.h"
+
+#include <unistd.h>
+
+#include <vector>
+
+#include "app/CadFeaMenuRules.h"
+#include "base/AtomicFileWriter.h"
+#include "base/Utilities_zrk1.h"
+#include "catalog/GlobalUnits.h"
+#include "catalog/UserOptionsEnums.h"
+#include "export/ExportFiles.h"
+#include "export/Flow3Dunits.h"
+#include "export/SolidWorksProp.h"
+#include "export/WriteXMLDatabases.h"
+#include "export/ZadarClassicFile.h"
+#include "numeric/MaterialDataFormOptions.h"
+#include "widgets/ChangeWidgetColors.h"
+
+using W = WriteXMLDatabases;
+
+bool Voru::chooseDatabaseFile(const FXString& title, const FXString& patterns, const FXString& folder,
+                              const FXString& suggested, int nameErrorNumber, bool blanksToUnderscores) {
+  for (;;) {
+    FXFileDialog dialog(this, title, DECOR_ALL, 0, 0, 500, 300);
+    dialog.setIcon(windowIcon);
+    ChangeWidgetColors::changeWidgetColors(&dialog, getUIColors());
+    dialog.setPatternList(patterns);
+    dialog.setCurrentPattern(0);
+    dialog.setDirectory(folder);
+    if (!suggested.empty()) dialog.setFilename(folder + PATHSEPSTRING + suggested);
+    if (!dialog.execute(PLACEMENT_OWNER)) return false;
+    const FXString chosen = dialog.getFilename();
+    const FXString extension =
+        "." + Utilities_zrk1::getFileExtensionFromPattern(dialog.getPatternText(dialog.getCurrentPattern()));
+    databaseFileName = CadFeaMenuRules::fileNameFor(chosen, extension, blanksToUnderscores);
+    databaseFilePath = FXPath::directory(chosen) + PATHSEPSTRING + databaseFileName;
+    if (FXStat::exists(databaseFilePath) &&
+        !askDatabaseQuestion("Overwrite",
+                             FXString().format("%s already exists.\nDo you want to replace it?",
+                                               databaseFileName.text()),
+                             false))
+      continue;
+    if (!Utilities_zrk1::isFilenameLegal(FXPath::title(databaseFileName))) {
+      showDatabaseMessage(this, "File name error",
+                          FXString().format("The name you entered \"%s\" is invalid. (%d)",
+                                            databaseFileName.text(), nameErrorNumber));
+      continue;
+    }
+    return true;
+  }
+}
+
+// ---- ZADAR Classic ------------------------------------------------------------------------
+
+bool Voru::createZadarClassicDatabase() {
+  const FXString patterns = W::getPatternsListForDatabases(
+      W::ZADAR_CLASSIC_DB, lastFileWrittenType, settings.lastUsedZadarClassicExt,
+      MaterialDataFormOptions::VORU_DATA_FILE_EXTENSION.text());
+  if (!chooseDatabaseFile("ZADAR classic database filename", patterns, dataFileFolder(), "", 0, false)) {
+    setXML_DB_Format();
+    databaseBeingBuilt = false;
+    databaseWindowButton->disable();
+    return false;
+  }
+  settings.lastUsedZadarClassicExt = FXPath::extension(databaseFileName);
+  getApp()->beginWaitCursor();
+  const bool started = startZadarClassicFile();
+  getApp()->endWaitCursor();
+  if (!started) {
+    databaseBeingBuilt = false;
+    databaseWindowButton->disable();
+  }
+  setSolidWorksSettings();
+  return started;
+}
+
+bool Voru::startZadarClassicFile() {
+  // A first header shows at once whether the folder takes the file.
+  if (!classicFile->create(databaseFilePath, 0)) {
+    databaseOpen[ZADAR_CLASSIC_DATABASE] = false;
+    showDatabaseMessage(this, "Write error",
+                        FXString().format("Make sure your have write permissions to the directory "
+                                          "\"%s\"\nand that the \"%s\" file is not read only. (1)",
+                                          FXPath::directory(databaseFilePath).text(),
+                                          databaseFileName.text()));
+    return false;
+  }
+  settings.multiplePropOutputOptions.clearZadarClassicWritten();
+  databaseOpen[ZADAR_CLASSIC_DATABASE] = true;
+  const int units = W::zadarClassicUnitsOfFile(databaseFilePath);
+  switchToDatabaseUnits(units >= 0 ? units : (int)W::SI_MPL, false);
+  getApp()->endWaitCursor();
+  const int number = outputOptions->hideZadarClassicMaterialID ? 0 : askZadarClassicMaterialId();
+  getApp()->beginWaitCursor();
+  if (number > 0 && !classicFile->create(databaseFilePath, number)) {
+    classicFile->close();
+    databaseOpen[ZADAR_CLASSIC_DATABASE] = false;
+    __global_unitsIndexClass.restoreUnits();
+    return false;
+  }
+  lastFileWrittenType = W::LAST_ZADAR_CLASSIC;
+  databaseMaterialStarted = true;
+  settings.materialDataFormOptions.equationOutputFormat = UserOptionsEnums::ZADAR_CLASSIC_FORMAT;
+  return true;
+}
+
+int Voru::askZadarClassicMaterialId() {
+  FXInputDialog dialog(this, "ZADAR Classic material ID number",
+                       CadFeaMenuRules::classicMaterialIdPrompt(usedZadarClassicMaterialIds), nullptr,
+                       INPUTDIALOG_INTEGER);
+  dialog.setNumColumns(10);
+  dialog.setLimits(CadFeaMenuRules::MIN_CLASSIC_MATERIAL_ID, CadFeaMenuRules::MAX_CLASSIC_MATERIAL_ID);
+  ChangeWidgetColors::changeWidgetColors(&dialog, getUIColors());
+  bool ok = false;
+  const int number = dialog.execute(PLACEMENT_OWNER) ? FoxCompat::toInt(dialog.getText(), &ok) : 0;
+  if (!ok || number < CadFeaMenuRules::MIN_CLASSIC_MATERIAL_ID ||
+      number > CadFeaMenuRules::MAX_CLASSIC_MATERIAL_ID) {
+    // Not asked again until the output options reset it.
+    outputOptions->hideZadarClassicMaterialID = true;
+    return 0;
+  }
+  CadFeaMenuRules::addUsedClassicMaterialId(&usedZadarClassicMaterialIds, number);
+  return number;
+}
+
+// ---- FLOW-3D ------------------------------------------------------------------------------
+
+int Voru::askFlow3DUnits(int units, bool allowUserSelected) {
+  Flow3Dunits prompt(this, units, allowUserSelected);
+  ChangeWidgetColors::changeWidgetColors(&prompt, getUIColors());
+  prompt.execute(PLACEMENT_OWNER);
+  int chosen = units;
+  prompt.getData(&chosen);
+  return chosen;
+}
+
+bool Voru::checkForFLOW3DDirectory() {
+  const FXString& folder = flow3DMaterialsDirectory;
+  const bool exists = FXStat::isDirectory(folder);
+  if (exists && access(folder.text(), W_OK) == 0) return true;
+  if (exists)
+    showDatabaseMessage(this, "FLOW-3D directory error",
+                        FXString().format("You do not have write permission to the directory \"%s\".\n"
+                                          "You will not be able to save *.f3d_dbs or *.f3d_dbf files",
+                                          folder.text()));
+  else
+    showDatabaseMessage(this, "FLOW-3D directory error",
+                        FXString().format("The directory \"%s\" does not exist.\nYou must create it "
+                                          "before you can save *.f3d_dbs or *.f3d_dbf files",
+                                          folder.text()));
+  if (!askDatabaseQuestion("Create FLOW-3D directory",
+                           FXString().format("Do you want to create it now?\n(%s)", folder.text()), false))
+    return false;
+  if (!exists) ExportFiles::makeFolder(folder);
+  if (FXStat::isDirectory(folder) && access(folder.text(), W_OK) == 0) return true;
+  showDatabaseMessage(this, "Directory error", "Directory could not be created.\nTry creating it yourself.");
+  return false;
+}
+
+bool Voru::saveFlow3DFile() {
+  const int format = settings.xml_DB_Format;
+  int count = 0;
+  const unsigned* order = W::propertyOrder(format, &count);
+  bool any = false;
+  for (int i = 0; i < count; ++i) any = any || __global_solidWorksZadarXML_PropArray[order[i]].getProp();
+  if (!any) {
+    showDatabaseMessage(this, "Data error", "There is no data to write.");
+    return false;
+  }
+  FXString& name = settings.multiplePropOutputOptions.databaseMaterialName;
+  name.trim();
+  if (!checkForFLOW3DDirectory()) return false;
+  const FXString suggested = settings.useSolidWorksZadarMatNameFromVORU && !name.empty()
+                                 ? CadFeaMenuRules::flow3DSuggestedName(name, format)
+                                 : FXString();
+  if (!chooseDatabaseFile("Save FLOW-3D file", CadFeaMenuRules::flow3DPattern(format),
+                          flow3DMaterialsDirectory, suggested, 2, true)) {
+    setXML_DB_Format();
+    return false;
+  }
+  return true;
+}
+
+void Voru::writeFlow3DDatabase(int format) {
+  if (!saveFlow3DFile()) return;  // the collected data are dropped
+  getApp()->beginWaitCursor();
+  std::vector<SolidWorksProp> records(__global_solidWorksZadarXML_PropArray,
+                                      __global_solidWorksZadarXML_PropArray + SolidWorksProp::NUM_ENTRIES);
+  FXString messages;
+  const FXString text = W::getFlow3DFile(format, settings.solidWorksZadarXML_dt, settings.flow_3d_units_type,
+                                         outputOptions->formatting,
+                                         settings.multiplePropOutputOptions.databaseMaterialName,
+                                         FXPath::title(databaseFileName), records.data(), &messages);
+  const bool written = AtomicFileWriter::writeFile(databaseFilePath, text);
+  getApp()->endWaitCursor();
+  if (!messages.empty()) showDatabaseMessage(this, "Data error", messages);
+  if (!written)
+    showDatabaseMessage(this, "File write error",
+                        "Cannot open file for writing\n\nYou may not have write permissions for this directory. (2)");
+}

@@ -1,0 +1,495 @@
+// The CAD/FEA database commands of the main window as a user runs them: a
+// SOLIDWORKS database of two materials built through the database window
+// and the data sheet, a ZADAR Classic file written from the data sheet,
+// and the ways these fail (unwritable file, unreadable file, cancelled
+// dialogs and prompts).
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/Voru.h"
+#include "base/AtomicFileWriter.h"
+#include "catalog/DefinePropNames.h"
+#include "datasheet/MaterialDataForm.h"
+#include "export/DatabaseWindow.h"
+#include "export/MultiplePropOutput.h"
+#include "export/SolidWorksColorWindow.h"
+#include "export/XmlMaterialsDatabase.h"
+#include "export/ZadarClassicFile.h"
+#include "support/DialogTestActions.h"
+#include "support/GuiTestSupport.h"
+#include "support/ModalDriverSupport.h"
+#include "support/ProgramRunSupport.h"
+#include "support/SmallDatabaseSupport.h"
+#include "widgets/MenuTitleWin10Style.h"
+#include "app/gui/SearchTestFixture.h"
+
+namespace {
+
+using namespace SmallDatabase;
+namespace MD = ModalDriver;
+using DW = DatabaseWindow;
+using DP = DefinePropNames;
+
+constexpr int DATABASE_MENU_TITLE = 6;
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A file in a folder no one may write, whatever the user (tests may run as
+// root): the kernel's process folder.
+std::string unwritableFile(const char* name) { return std::string("/proc/") + name; }
+
+std::string lastBoxText;
+void okBox(FXTopWindow* box) {
+  lastBoxText = MD::textOf(box);
+  box->handle(box, FXSEL(SEL_COMMAND, FXMessageBox::ID_CLICKED_OK), nullptr);
+}
+
+class CadFeaDatabaseCommands : public SearchTest::MainWindowOnSmallDatabase {
+protected:
+  void SetUp() override {
+    SearchTest::MainWindowOnSmallDatabase::SetUp();
+    dir = ProgramRun::makeTempDir();
+    lastBoxText.clear();
+  }
+  FXMenuCommand* command(const char* text) { return findCommand(window->getSolidWorksZadarMenu(), text); }
+  FXCheckButton* nameCheck() { return findCheck(window->getSolidWorksZadarMenu(), "Use database material name"); }
+  bool enabled(const char* text) { return command(text)->isEnabled() == TRUE; }
+  FXColor titleColor() { return window->getMenuTitle(DATABASE_MENU_TITLE)->getBackColor(); }
+
+  // Opens the data sheet of Steel A (the material of the fixture with data)
+  // and writes its density and conductivity into the open database.
+  void writeSteelAFromTheDataSheet(const char* expectedTitle) {
+    std::string title;
+    // The sheet's Display runs from the sheet's own loop, where the driver
+    // answers the property selection it opens.
+    MD::expect("MaterialDataForm", [](FXTopWindow* sheet) {
+      GuiTest::runLater(20, [sheet] {
+        auto* form = static_cast<MaterialDataForm*>(sheet);
+        form->handle(form->getDisplayButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_DISPLAY), nullptr);
+        MD::cancel(sheet);
+      });
+    });
+    MD::expect("MultiplePropOutput", [&](FXTopWindow* d) {
+      title = d->getTitle().text();
+      auto* dialog = static_cast<MultiplePropOutput*>(d);
+      DialogTestActions::click(dialog->getInclude(DP::DENSITY));
+      DialogTestActions::click(dialog->getInclude(DP::THERMAL_CONDUCTIVITY));
+      DialogTestActions::send(dialog, MultiplePropOutput::ID_WRITE);
+      DialogTestActions::send(dialog, MultiplePropOutput::ID_CLOSE);
+    });
+    window->onCmdMatTabButton(window->getTabButton(TAB_IRON), FXSEL(SEL_COMMAND, Voru::ID_MAT_TAB_BUTTON),
+                              nullptr);
+    FXList* list = window->getMatList(IRON);
+    list->setCurrentItem(0);
+    list->selectItem(0);
+    window->handle(list, FXSEL(SEL_DOUBLECLICKED, Voru::ID_MAT_LIST), (void*)(FXival)0);
+    EXPECT_EQ(title, expectedTitle);
+  }
+
+  // The database window's "Start Mat": the main window asks for the name
+  // and the colour of the new material.
+  void startSolidWorksMaterial(DatabaseWindow* dw, const char* name) {
+    MD::expect("FXInputDialog", [name](FXTopWindow* m) {
+      static_cast<FXInputDialog*>(m)->setText(name);
+      MD::accept(m);
+    });
+    MD::expect("SolidWorksColorWindow", [](FXTopWindow* m) { MD::cancel(m); });
+    DialogTestActions::send(dw, DW::ID_START);
+    EXPECT_TRUE(window->isDatabaseMaterialStarted());
+    EXPECT_TRUE(dw->getButton(DW::ID_FINISH_MAT)->isEnabled());
+  }
+
+  DatabaseWindow* openSolidWorksDatabaseWindow() {
+    SearchTest::choose(command("Create/Edit a SOLIDWORKS XML database..."));
+    DatabaseWindow* dw = window->getDatabaseWindow();
+    EXPECT_NE(dw, nullptr);
+    EXPECT_TRUE(dw && dw->shown());
+    return dw;
+  }
+
+  std::string dir;
+};
+
+}  // namespace
+
+TEST_F(CadFeaDatabaseCommands, SolidWorksDatabaseWithTwoMaterialsIsWrittenAndReadsBack) {
+  EXPECT_TRUE(nameCheck()->getCheck());
+  clickCheck(nameCheck());  // each material is named by the user
+  EXPECT_FALSE(window->getSettings().useSolidWorksZadarMatNameFromVORU);
+  EXPECT_FALSE(window->getDatabaseWindowButton()->isEnabled());
+
+  DatabaseWindow* dw = openSolidWorksDatabaseWindow();
+  ASSERT_NE(dw, nullptr);
+  EXPECT_TRUE(window->isDatabaseBeingBuilt());
+  EXPECT_TRUE(window->getDatabaseWindowButton()->isEnabled());
+  EXPECT_FALSE(window->getMenuTitle(DATABASE_MENU_TITLE)->isEnabled());  // the window's commands rule
+  GuiTest::runEventsFor(200);
+  GuiTest::screenshotWhenAsked("cadfea-database-window-empty.png");
+
+  DialogTestActions::send(dw, DW::ID_START);  // "Start DB"
+  const char* const names[2] = {"Steel A annealed", "Steel A & hardened"};
+  for (const char* name : names) {
+    startSolidWorksMaterial(dw, name);
+    EXPECT_TRUE(window->isDatabaseOpen(Voru::SOLIDWORKS_DATABASE));
+    writeSteelAFromTheDataSheet("Select properties to write to SOLIDWORKS database file");
+    DialogTestActions::send(dw, DW::ID_FINISH_MAT);
+    EXPECT_FALSE(window->isDatabaseMaterialStarted());
+  }
+  ASSERT_EQ(dw->getDatabase().count(), 2);
+  EXPECT_STREQ(dw->getTable()->getItemText(1, 0).text(), "Steel A & hardened");
+  // The "DB" button brings the window back in front of the main window.
+  window->handle(window->getDatabaseWindowButton(), FXSEL(SEL_COMMAND, Voru::ID_RAISE_DATABASE_WINDOW), nullptr);
+  EXPECT_TRUE(dw->shown());
+  GuiTest::runEventsFor(300);
+  window->recalc();
+  window->layout();
+  window->update();
+  dw->update();
+  GuiTest::runEventsFor(300);
+  window->repaint();
+  dw->repaint();
+  GuiTest::runEventsFor(300);
+  GuiTest::screenshotWhenAsked("cadfea-database-window-two-materials.png");
+
+  const std::string path = dir + "/two.sldmat";
+  MD::expect("FXFileDialog", [&](FXTopWindow* m) { MD::chooseFile(m, path); });
+  DialogTestActions::send(dw, DW::ID_SAVE);
+  XmlMaterialsDatabase back(false);
+  ASSERT_TRUE(back.read(path.c_str()));
+  ASSERT_EQ(back.count(), 2);
+  EXPECT_STREQ(back.materials[0].name.text(), "Steel A annealed");
+  EXPECT_STREQ(back.materials[1].name.text(), "Steel A &amp; hardened");
+  EXPECT_FALSE(back.materials[0].properties.empty());
+  EXPECT_STREQ(back.materials[0].properties.text(), back.materials[1].properties.text());
+
+  // Closing the window hands its settings back and frees the menu.
+  DialogTestActions::send(dw, DW::ID_CLOSE);
+  EXPECT_FALSE(dw->shown());
+  EXPECT_FALSE(window->isDatabaseBeingBuilt());
+  EXPECT_FALSE(window->isDatabaseOpen(Voru::SOLIDWORKS_DATABASE));
+  EXPECT_FALSE(window->getDatabaseWindowButton()->isEnabled());
+  EXPECT_TRUE(window->getMenuTitle(DATABASE_MENU_TITLE)->isEnabled());
+  EXPECT_TRUE(enabled("Create/Edit a SOLIDWORKS XML database..."));
+  EXPECT_TRUE(enabled("Create a new ZADAR/FLOW-3D database..."));
+  EXPECT_FALSE(enabled("Close database"));
+}
+
+TEST_F(CadFeaDatabaseCommands, WorkbenchDatabaseMaterialIsWrittenWithItsMetadata) {
+  clickCheck(nameCheck());
+  SearchTest::choose(command("Create/Edit an ZADAR Workbench 12+ (MatML 3.1) database..."));
+  DatabaseWindow* dw = window->getDatabaseWindow();
+  ASSERT_NE(dw, nullptr);
+  EXPECT_TRUE(dw->isWorkbench());
+  DialogTestActions::send(dw, DW::ID_START);
+  MD::expect("FXInputDialog", [](FXTopWindow* m) {  // no colour prompt for Workbench
+    static_cast<FXInputDialog*>(m)->setText("Steel A");
+    MD::accept(m);
+  });
+  DialogTestActions::send(dw, DW::ID_START);
+  EXPECT_TRUE(window->isDatabaseOpen(Voru::ZADAR_XML_DATABASE));
+  EXPECT_EQ(window->getSettings().xml_DB_Format, 3);
+  writeSteelAFromTheDataSheet("Select properties to write to ZADAR WorkBench 12+ database file");
+  DialogTestActions::send(dw, DW::ID_FINISH_MAT);
+  ASSERT_EQ(dw->getDatabase().count(), 1);
+
+  // Closing the database from the main window asks first; Cancel keeps it open.
+  MD::expect("FXMessageBox", [](FXTopWindow* m) { MD::cancel(m); });
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_CLOSE_SOLIDWORKS_ZADAR_DB), nullptr);
+  EXPECT_TRUE(window->isDatabaseOpen(Voru::ZADAR_XML_DATABASE));
+  EXPECT_EQ(window->getSettings().xml_DB_Format, 3);
+  EXPECT_FALSE(window->getDatabaseWindowButton()->isEnabled());
+
+  const std::string path = dir + "/bench.xml";
+  MD::expect("FXFileDialog", [&](FXTopWindow* m) { MD::chooseFile(m, path); });
+  DialogTestActions::send(dw, DW::ID_SAVE);
+  XmlMaterialsDatabase back(true);
+  ASSERT_TRUE(back.read(path.c_str()));
+  ASSERT_EQ(back.count(), 1);
+  EXPECT_STREQ(back.materials[0].name.text(), "Steel A");
+  EXPECT_NE(readFile(path).find("21.2.0.240"), std::string::npos);
+  DialogTestActions::send(dw, DW::ID_CLOSE);
+  EXPECT_FALSE(window->isDatabaseOpen(Voru::ZADAR_XML_DATABASE));
+}
+
+TEST_F(CadFeaDatabaseCommands, WithTheNameCheckOnNoNameIsAskedAndTheColourIsTaken) {
+  EXPECT_TRUE(nameCheck()->getCheck());
+  DatabaseWindow* dw = openSolidWorksDatabaseWindow();
+  ASSERT_NE(dw, nullptr);
+  DialogTestActions::send(dw, DW::ID_START);
+  MD::expect("SolidWorksColorWindow", [](FXTopWindow* m) {
+    DialogTestActions::pickColor(static_cast<SolidWorksColorWindow*>(m)->getWell(), FXRGB(10, 20, 30));
+    MD::cancel(m);
+  });
+  DialogTestActions::send(dw, DW::ID_START);
+  EXPECT_TRUE(window->isDatabaseMaterialStarted());
+  EXPECT_TRUE(window->getSettings().multiplePropOutputOptions.databaseMaterialName.empty());
+  EXPECT_EQ(window->getSolidWorksMaterialColor(), 0xff0a141eu);
+  // The material is named after the data sheet's material when it is written.
+  writeSteelAFromTheDataSheet("Select properties to write to SOLIDWORKS database file");
+  DialogTestActions::send(dw, DW::ID_FINISH_MAT);
+  ASSERT_EQ(dw->getDatabase().count(), 1);
+  EXPECT_STREQ(dw->getDatabase().materials[0].name.text(), "Steel A");
+  MD::expect("FXMessageBox", [](FXTopWindow* m) { MD::clickYes(m); });
+  DialogTestActions::send(dw, DW::ID_CLOSE);
+}
+
+TEST_F(CadFeaDatabaseCommands, SolidWorksErrorPathsLeaveNothingHalfDone) {
+  clickCheck(nameCheck());
+  DatabaseWindow* dw = openSolidWorksDatabaseWindow();
+  ASSERT_NE(dw, nullptr);
+
+  // A file that does not read: a message, and nothing current to save over.
+  const std::string corrupt = dir + "/broken.sldmat";
+  ASSERT_TRUE(AtomicFileWriter::writeFile(corrupt.c_str(), "<?xml version=\"1.0\"?>\n<mstns:materials\n\x01garbage"));
+  MD::expect("FXFileDialog", [&](FXTopWindow* m) { MD::chooseFile(m, corrupt); });
+  MD::expect("FXMessageBox", okBox);
+  DialogTestActions::send(dw, DW::ID_OPEN);
+  EXPECT_FALSE(lastBoxText.empty());
+  EXPECT_TRUE(dw->getCurrentFile().empty());
+  EXPECT_EQ(dw->getDatabase().count(), 0);
+
+  // A cancelled name prompt starts no material.
+  DialogTestActions::send(dw, DW::ID_START);
+  MD::expect("FXInputDialog", [](FXTopWindow* m) { MD::cancel(m); });
+  MD::expect("FXMessageBox", okBox);
+  DialogTestActions::send(dw, DW::ID_START);
+  EXPECT_NE(lastBoxText.find("A new material will not be created."), std::string::npos);
+  EXPECT_FALSE(window->isDatabaseMaterialStarted());
+  EXPECT_FALSE(dw->getButton(DW::ID_FINISH_MAT)->isEnabled());
+
+  // A blank name is refused and asked again.
+  MD::expect("FXInputDialog", [](FXTopWindow* m) {
+    static_cast<FXInputDialog*>(m)->setText("   ");
+    MD::accept(m);
+  });
+  MD::expect("FXMessageBox", okBox);
+  MD::expect("FXInputDialog", [](FXTopWindow* m) {
+    static_cast<FXInputDialog*>(m)->setText("Steel A");
+    MD::accept(m);
+  });
+  MD::expect("SolidWorksColorWindow", [](FXTopWindow* m) { MD::cancel(m); });
+  DialogTestActions::send(dw, DW::ID_START);
+  EXPECT_NE(lastBoxText.find("The name you entered \"   \" is invalid. (1)"), std::string::npos);
+  writeSteelAFromTheDataSheet("Select properties to write to SOLIDWORKS database file");
+  DialogTestActions::send(dw, DW::ID_FINISH_MAT);
+  ASSERT_EQ(dw->getDatabase().count(), 1);
+
+  // A file that cannot be written: the box says so, and nothing is left behind.
+  const std::string unwritable = unwritableFile("db.sldmat");
+  MD::expect("FXFileDialog", [&](FXTopWindow* m) { MD::chooseFile(m, unwritable); });
+  MD::expect("FXMessageBox", okBox);
+  DialogTestActions::send(dw, DW::ID_SAVE);
+  EXPECT_NE(lastBoxText.find("Make sure your have write permissions"), std::string::npos) << lastBoxText;
+  struct stat st;
+  EXPECT_NE(stat(unwritable.c_str(), &st), 0);
+
+  // Leaving without saving asks first; "Yes" drops the database.
+  MD::expect("FXMessageBox", [](FXTopWindow* m) { MD::clickYes(m); });
+  DialogTestActions::send(dw, DW::ID_CLOSE);
+  EXPECT_FALSE(window->isDatabaseOpen(Voru::SOLIDWORKS_DATABASE));
+  EXPECT_FALSE(window->isDatabaseBeingBuilt());
+}
+
+TEST_F(CadFeaDatabaseCommands, ZadarClassicFileIsWrittenFromTheDataSheet) {
+  const std::string typed = dir + "/mat.txt";
+  MD::expect("FXFileDialog", [&](FXTopWindow* m) {
+    auto* dialog = static_cast<FXFileDialog*>(m);
+    for (int i = 0; i < dialog->getNumPatterns(); ++i)
+      if (FXString(dialog->getPatternText(i)).find("BIN_MPL") >= 0) dialog->setCurrentPattern(i);
+    MD::chooseFile(m, typed);
+  });
+  std::string prompt;
+  MD::expect("FXInputDialog", [&](FXTopWindow* m) {
+    prompt = MD::textOf(m);
+    static_cast<FXInputDialog*>(m)->setText("12");
+    MD::accept(m);
+  });
+  SearchTest::choose(command("Create a new ZADAR/FLOW-3D database..."));
+  const std::string path = dir + "/mat.BIN_MPL";
+  ASSERT_TRUE(window->isDatabaseOpen(Voru::ZADAR_CLASSIC_DATABASE));
+  EXPECT_STREQ(window->getDatabaseFileName().text(), "mat.BIN_MPL");
+  EXPECT_EQ(prompt.find("have been used"), std::string::npos);
+  EXPECT_STREQ(window->getUsedZadarClassicMaterialIds().text(), "12");
+  EXPECT_STREQ(window->getSettings().lastUsedZadarClassicExt.text(), "BIN_MPL");
+  EXPECT_TRUE(window->isDatabaseBeingBuilt());
+  EXPECT_TRUE(window->getDatabaseWindowButton()->isEnabled());
+  EXPECT_FALSE(enabled("Create a new ZADAR/FLOW-3D database..."));
+  EXPECT_TRUE(enabled("Close database"));
+  EXPECT_EQ(titleColor(), FXRGB(0, 255, 0));
+  EXPECT_NE(readFile(path).find("_MATL=12\n"), std::string::npos);
+
+  writeSteelAFromTheDataSheet("Select properties to write to ZADAR Classic database file");
+  const std::string written = readFile(path);
+  EXPECT_NE(written.find("MPDATA"), std::string::npos) << written;
+
+  SearchTest::choose(command("Close database"));
+  EXPECT_FALSE(window->isDatabaseOpen(Voru::ZADAR_CLASSIC_DATABASE));
+  EXPECT_FALSE(window->isDatabaseBeingBuilt());
+  const std::string closed = readFile(path);
+  ASSERT_GE(closed.size(), 4u);
+  EXPECT_EQ(closed.substr(closed.size() - 4), "/GO\n");
+  EXPECT_TRUE(enabled("Create a new ZADAR/FLOW-3D database..."));
+  EXPECT_FALSE(enabled("Close database"));
+
+  // The next file offers the imperial-inch pattern first and lists the number used.
+  std::string firstPattern;
+  MD::expect("FXFileDialog", [&](FXTopWindow* m) {
+    firstPattern = static_cast<FXFileDialog*>(m)->getPatternText(0).text();
+    MD::chooseFile(m, dir + "/second");
+  });
+  MD::expect("FXInputDialog", [&](FXTopWindow* m) {
+    prompt = MD::textOf(m);
+    MD::cancel(m);
+  });
+  SearchTest::choose(command("Create a new ZADAR/FLOW-3D database..."));
+  EXPECT_NE(firstPattern.find("BIN_MPL"), std::string::npos) << firstPattern;
+  EXPECT_NE(prompt.find("(the following numbers have been used: 12)"), std::string::npos) << prompt;
+  // Cancelling the number writes the runtime-variable line and hides the prompt from now on.
+  EXPECT_TRUE(window->getSettings().outputOptions.hideZadarClassicMaterialID);
+  EXPECT_NE(readFile(dir + "/second.BIN_MPL").find("/COM, _MATL IS THE ZADAR SPECIFIC VARIABLE"),
+            std::string::npos);
+  SearchTest::choose(command("Close database"));
+}
+
+TEST_F(CadFeaDatabaseCommands, ZadarClassicErrorPaths) {
+  // Cancelling the file dialog builds nothing.
+  MD::expect("FXFileDialog", [](FXTopWindow* m) { MD::cancel(m); });
+  SearchTest::choose(command("Create a new ZADAR/FLOW-3D database..."));
+  EXPECT_FALSE(window->isDatabaseBeingBuilt());
+  EXPECT_FALSE(window->getDatabaseWindowButton()->isEnabled());
+  for (int type = 0; type < Voru::NUM_DATABASE_TYPES; ++type)
+    EXPECT_FALSE(window->isDatabaseOpen((Voru::OpenDatabaseType)type));
+  EXPECT_TRUE(enabled("Create a new ZADAR/FLOW-3D database..."));
+
+  // A folder that cannot take the file: the box names it, nothing is open.
+  const std::string unwritable = unwritableFile("mat");
+  MD::expect("FXFileDialog", [&](FXTopWindow* m) { MD::chooseFile(m, unwritable); });
+  MD::expect("FXMessageBox", okBox);
+  SearchTest::choose(command("Create a new ZADAR/FLOW-3D database..."));
+  EXPECT_NE(lastBoxText.find("Make sure your have write permissions to the directory"), std::string::npos)
+      << lastBoxText;
+  EXPECT_NE(lastBoxText.find("(1)"), std::string::npos);
+  EXPECT_FALSE(window->isDatabaseOpen(Voru::ZADAR_CLASSIC_DATABASE));
+  EXPECT_FALSE(window->isDatabaseBeingBuilt());
+  EXPECT_FALSE(enabled("Close database"));
+
+  // An existing file is replaced only after "Yes"; "No" asks for another name.
+  const std::string existing = dir + "/kept.SI_MPL";
+  ASSERT_TRUE(AtomicFileWriter::writeFile(existing.c_str(), "keep me"));
+  MD::expect("FXFileDialog", [&](FXTopWindow* m) { MD::chooseFile(m, existing); });
+  MD::expect("FXMessageBox", [](FXTopWindow* m) { MD::clickNo(m); });
+  MD::expect("FXFileDialog", [](FXTopWindow* m) { MD::cancel(m); });
+  SearchTest::choose(command("Create a new ZADAR/FLOW-3D database..."));
+  EXPECT_EQ(readFile(existing), "keep me");
+  EXPECT_FALSE(window->isDatabaseBeingBuilt());
+}
+
+TEST_F(CadFeaDatabaseCommands, MenuSettingsAndPicture) {
+  FXMenuPane* menu = window->getSolidWorksZadarMenu();
+  // The CSV radio: range reset to all temperatures, its cascade disabled.
+  FXRadioButton* csv = nullptr;
+  for (FXWindow* w = menu->getFirst(); w; w = w->getNext())
+    if (w->isMemberOf(FXMETACLASS(FXRadioButton)) &&
+        FXString(static_cast<FXRadioButton*>(w)->getText()) == "FLOW-3D format (*.csv)")
+      csv = static_cast<FXRadioButton*>(w);
+  ASSERT_NE(csv, nullptr);
+  DialogTestActions::click(csv);
+  EXPECT_EQ(window->getSettings().xml_DB_Format, 6);
+  EXPECT_EQ(window->getSettings().solidWorksZadarTempRange, 0);
+  EXPECT_TRUE(window->getSettings().solidWorksTemperatureDependentData);
+
+  // A FLOW-3D database starts without a file and turns the title green.
+  MD::expect("Flow3Dunits", [](FXTopWindow* m) { MD::cancel(m); });
+  SearchTest::choose(command("Create a new ZADAR/FLOW-3D database..."));
+  EXPECT_TRUE(window->isDatabaseOpen(Voru::FLOW_3D_DATABASE));
+  EXPECT_FALSE(csv->isEnabled());
+  EXPECT_EQ(titleColor(), FXRGB(0, 255, 0));
+  menu->popup(nullptr, window->getX() + 300, window->getY() + 40);
+  GuiTest::runEventsFor(300);
+  GuiTest::screenshotWhenAsked("cadfea-menu-flow3d-open.png");
+  menu->popdown();
+  // Nothing selected in the export array: no file, and the database closes.
+  MD::expect("FXMessageBox", okBox);
+  SearchTest::choose(command("Close database"));
+  EXPECT_NE(lastBoxText.find("There is no data to write."), std::string::npos);
+  EXPECT_FALSE(window->isDatabaseOpen(Voru::FLOW_3D_DATABASE));
+  EXPECT_TRUE(csv->isEnabled());
+  EXPECT_TRUE(csv->getCheck());  // the format stays chosen
+}
+
+TEST_F(CadFeaDatabaseCommands, Flow3DSolidsFileIsChosenAndWrittenWhenTheDatabaseCloses) {
+  FXMenuPane* menu = window->getSolidWorksZadarMenu();
+  FXRadioButton* solids = nullptr;
+  for (FXWindow* w = menu->getFirst(); w; w = w->getNext())
+    if (w->isMemberOf(FXMETACLASS(FXRadioButton)) &&
+        FXString(static_cast<FXRadioButton*>(w)->getText()).find("FLOW-3D solids") == 0)
+      solids = static_cast<FXRadioButton*>(w);
+  ASSERT_NE(solids, nullptr);
+  DialogTestActions::click(solids);
+  MD::expect("Flow3Dunits", [](FXTopWindow* m) { MD::cancel(m); });
+  SearchTest::choose(command("Create a new ZADAR/FLOW-3D database..."));
+  ASSERT_TRUE(window->isDatabaseOpen(Voru::FLOW_3D_DATABASE));
+  writeSteelAFromTheDataSheet("Select properties to write to FLOW-3D database file");
+
+  // The materials folder is missing: the user has it made, then picks the file.
+  const std::string folder = window->getFlow3DMaterialsDirectory().text();
+  std::string offered;
+  MD::expect("FXMessageBox", okBox);
+  MD::expect("FXMessageBox", [](FXTopWindow* m) { MD::clickYes(m); });
+  MD::expect("FXFileDialog", [&](FXTopWindow* m) {
+    offered = FXPath::name(static_cast<FXFileDialog*>(m)->getFilename()).text();
+    MD::accept(m);
+  });
+  SearchTest::choose(command("Close database"));
+  EXPECT_NE(lastBoxText.find("does not exist"), std::string::npos) << lastBoxText;
+  EXPECT_EQ(offered, "Steel_A.f3d_dbs");
+  const std::string text = readFile(folder + "/Steel_A.f3d_dbs");
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.substr(0, 8), "Steel A\n");
+  EXPECT_FALSE(window->isDatabaseOpen(Voru::FLOW_3D_DATABASE));
+  EXPECT_FALSE(window->isDatabaseBeingBuilt());
+}
+
+TEST(CadFeaDatabaseSettings, StoredIncrementAndFormatComeBackAfterARestart) {
+  TemporaryHome home;
+  MD::reset();
+  home.writeIni("<version>9.95\n<solidWorksZadarXML_dt>3\n<xml_DB_Format>5\n");
+  Voru* window = openWindow();
+  FXMenuPane* menu = window->getSolidWorksZadarMenu();
+  FXMenuCascade* increment = nullptr;
+  for (FXWindow* w = menu->getFirst(); w; w = w->getNext())
+    if (w->isMemberOf(FXMETACLASS(FXMenuCascade)) &&
+        FXString(static_cast<FXMenuCascade*>(w)->getText()).find("Temperature increment") == 0)
+      increment = static_cast<FXMenuCascade*>(w);
+  ASSERT_NE(increment, nullptr);
+  // 3 matches no radio: 5 is shown while exports go on using 3.
+  EXPECT_STREQ(increment->getText().text(), "Temperature increment (5) ...");
+  EXPECT_EQ(window->getSettings().solidWorksZadarXML_dt, 3.0);
+  // The fluids format starts a FLOW-3D database without asking for a file.
+  MD::expect("Flow3Dunits", [](FXTopWindow* m) { MD::cancel(m); });
+  SearchTest::choose(findCommand(menu, "Create a new ZADAR/FLOW-3D database..."));
+  EXPECT_EQ(window->getSettings().xml_DB_Format, 5);
+  EXPECT_TRUE(window->isDatabaseOpen(Voru::FLOW_3D_DATABASE));
+  EXPECT_TRUE(window->isDatabaseMaterialStarted());
+  // Quitting is refused while it is open.
+  MD::expect("FXMessageBox", okBox);
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_QUIT), nullptr);
+  EXPECT_NE(lastBoxText.find("You have a FLOW-3D database open"), std::string::npos) << lastBoxText;
+  MD::expect("FXMessageBox", okBox);
+  SearchTest::choose(findCommand(menu, "Close database"));
+  EXPECT_FALSE(window->isDatabaseOpen(Voru::FLOW_3D_DATABASE));
+  EXPECT_EQ(MD::pending(), 0);
+  EXPECT_EQ(MD::unexpected(), 0);
+  delete window;
+  GuiTest::runEventsFor(30);
+}
