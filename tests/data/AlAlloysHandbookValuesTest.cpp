@@ -17,9 +17,7 @@ using HandbookCheck::Case;
 
 const HandbookCheck::Family& aluminium() {
   static const HandbookCheck::Family f = [] {
-    std::vector<std::string> classes;
-    for (const std::string& c : AlAlloysTest::classNames(0, 83))
-      if (DataTest::isRegistered(c)) classes.push_back(c);
+    const std::vector<std::string> classes = DataTest::registeredOnly(AlAlloysTest::classNames(0, 83));
     return HandbookCheck::Family(classes, 200, HandbookCheck::Family::BY_UNIQUE_ID);
   }();
   return f;

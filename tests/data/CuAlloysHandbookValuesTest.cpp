@@ -13,9 +13,7 @@ namespace {
 
 const HandbookCheck::Family& coppers() {
   static const HandbookCheck::Family f = [] {
-    std::vector<std::string> classes;
-    for (const std::string& c : CuAlloysTest::classNames(0, 81))
-      if (DataTest::isRegistered(c)) classes.push_back(c);
+    const std::vector<std::string> classes = DataTest::registeredOnly(CuAlloysTest::classNames(0, 81));
     return HandbookCheck::Family(classes, 600, HandbookCheck::Family::BY_UNIQUE_ID);
   }();
   return f;

@@ -24,6 +24,7 @@
 #include "data/DataChecker.h"
 #include "data/RecordLookups.h"
 #include "data/TiAlloysTestSupport.h"
+#include "data/WeightedClassRun.h"
 #include "model/BlockOfData.h"
 #include "model/CompoStr.h"
 #include "model/Elements.h"
@@ -36,7 +37,7 @@
 namespace SaltMix2Test {
 
 using ElementTest::str;
-using TiAlloysTest::atomicWeights;
+using ElementTest::atomicWeights;
 
 constexpr int LIQUID = 1;
 constexpr int RES = DefinePropNames::ELECTRICAL_RESISTIVITY;

@@ -16,9 +16,7 @@ namespace {
 const HandbookCheck::Family& steels() {
   static const HandbookCheck::Family f(
       [] {
-        std::vector<std::string> present;
-        for (const std::string& c : DataTest::range("zDefineFeAlloysP", 46, 56, 3))
-          if (DataTest::isRegistered(c)) present.push_back(c);
+        const std::vector<std::string> present = DataTest::registeredOnly(DataTest::range("zDefineFeAlloysP", 46, 56, 3));
         return present;
       }(),
       100, HandbookCheck::Family::BY_UNIQUE_ID);

@@ -15,9 +15,7 @@ namespace {
 
 /// The classes of this piece (types 201 to 304L) that are compiled in, in load order.
 std::vector<std::string> compiledClasses() {
-  std::vector<std::string> classes;
-  for (const std::string& c : DataTest::range("zDefineFeAlloysP", 70, 77, 3))
-    if (DataTest::isRegistered(c)) classes.push_back(c);
+  const std::vector<std::string> classes = DataTest::registeredOnly(DataTest::range("zDefineFeAlloysP", 70, 77, 3));
   return classes;
 }
 

@@ -16,9 +16,7 @@ namespace {
 
 /// The classes of this run that are compiled in, in load order.
 std::vector<std::string> compiledClasses() {
-  std::vector<std::string> classes;
-  for (const std::string& c : DataTest::range("zDefineFeAlloysP", 78, 85, 3))
-    if (DataTest::isRegistered(c)) classes.push_back(c);
+  const std::vector<std::string> classes = DataTest::registeredOnly(DataTest::range("zDefineFeAlloysP", 78, 85, 3));
   return classes;
 }
 

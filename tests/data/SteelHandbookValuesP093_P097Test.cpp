@@ -13,9 +13,7 @@ namespace {
 
 const HandbookCheck::Family& chromiumSteels() {
   static const HandbookCheck::Family f = [] {
-    std::vector<std::string> classes;
-    for (const std::string& c : DataTest::range("zDefineFeAlloysP", 93, 97, 3))
-      if (DataTest::isRegistered(c)) classes.push_back(c);
+    const std::vector<std::string> classes = DataTest::registeredOnly(DataTest::range("zDefineFeAlloysP", 93, 97, 3));
     return HandbookCheck::Family(classes, 100, HandbookCheck::Family::BY_UNIQUE_ID);
   }();
   return f;

@@ -23,9 +23,7 @@ namespace {
 const HandbookCheck::Family& steels() {
   static const HandbookCheck::Family f(
       [] {
-        std::vector<std::string> classes;
-        for (const std::string& c : DataTest::range("zDefineFeAlloysP", 0, 162, 3))
-          if (DataTest::isRegistered(c)) classes.push_back(c);
+        const std::vector<std::string> classes = DataTest::registeredOnly(DataTest::range("zDefineFeAlloysP", 0, 162, 3));
         return classes;
       }(),
       1000, HandbookCheck::Family::BY_UNIQUE_ID);

@@ -53,6 +53,13 @@ long load(FXArray<Material>& materials, const std::vector<std::string>& classes,
   return index;
 }
 
+std::vector<std::string> registeredOnly(const std::vector<std::string>& classNames) {
+  std::vector<std::string> registered;
+  for (const std::string& c : classNames)
+    if (isRegistered(c)) registered.push_back(c);
+  return registered;
+}
+
 const MaterialDatabase& wholeDatabase() {
   static MaterialDatabase* db = nullptr;
   if (!db) {

@@ -18,6 +18,9 @@ namespace DataTest {
 /// Whether a class of that name is compiled into the program.
 bool isRegistered(const std::string& className);
 
+/// The classes of the list that are compiled into the program, in order.
+std::vector<std::string> registeredOnly(const std::vector<std::string>& classNames);
+
 /// Runs the named classes' AssignData in the given order into `materials`
 /// (resized to `capacity` fresh records first), starting at index `start`.
 /// atomicWeights (103 doubles, may be null) goes to the classes that take it.

@@ -43,9 +43,7 @@ protected:
 
 // The iron and steel records that are compiled in.
 long loadSteels(FXArray<Material>& materials) {
-  std::vector<std::string> classes;
-  for (const std::string& c : DataTest::range("zDefineFeAlloysP", 0, 99, 3))
-    if (DataTest::isRegistered(c)) classes.push_back(c);
+  const std::vector<std::string> classes = DataTest::registeredOnly(DataTest::range("zDefineFeAlloysP", 0, 99, 3));
   return DataTest::load(materials, classes);
 }
 
