@@ -21,6 +21,7 @@ struct ClassCounts {
 const ClassCounts CLASSES[] = {
     {98, 2, 2, 0, 1004},  // 422, 422M
     {99, 1, 1, 0, 1005},  // 430
+    {100, 3, 3, 0, 1006},  // 430F, 430 Ti, 431
 };
 
 }  // namespace

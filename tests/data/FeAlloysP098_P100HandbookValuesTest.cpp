@@ -51,7 +51,9 @@ TEST(FeAlloysP098_P100Handbook, SuppliedCurvesHaveSignAndTrend) {
   f.expectSteelTrends();
   f.expectTrend(DefinePropNames::ULTIMATE_TENSILE_STRENGTH, -1, 0.01, 1200);
   f.expectTrend(DefinePropNames::YIELD_STRENGTH, -1, 0.01, 1200);
-  f.expectTrend(DefinePropNames::MTE, 1, 0.002, 1000);
+  // 431 (1007): the mean coefficient of the source's quoted expansion peaks
+  // at 873 K and falls 0.65 % by 973 K; its mean-coefficient set follows it
+  f.expectTrend(DefinePropNames::MTE, 1, 0.002, 1000, {1007});
   // 430's diffusivity turns up again past its magnetic specific-heat peak
   f.expectTrend(DefinePropNames::THERMAL_DIFFUSIVITY, -1, 0.01, 900);
   f.expectYieldBelowTensile();
