@@ -9,6 +9,7 @@
 #include "catalog/TempConversion.h"
 #include "catalog/UserLabels.h"
 #include "data/DataCatalogueNames.h"
+#include "model/CompoStr.h"
 #include "model/Elements.h"
 #include "model/Material.h"
 #include "model/NoteAndReference.h"
