@@ -47,36 +47,26 @@ inline void expectIdentity(const Material& m, long uid, const std::string& name,
   EXPECT_EQ(0.0, m.getTliq());
 }
 
-/// A run of the family's classes loaded once (on first use) at a fixed
+/// A run of the family's classes, loaded when the run is made (the runs
+/// are function-local statics, made on first use inside a test) at a fixed
 /// index with the atomic weights.
 class Glasses : public RecordLookups<Glasses> {
  public:
-  Glasses(int first, int last, long start, int records)
-      : first_(first), last_(last), start_(start), records_(records) {}
+  Glasses(int first, int last, long start, int records) : start_(start), records_(records) {
+    end_ = DataTest::load(materials_, classNames(first, last), start, start + records + 10, atomicWeights());
+  }
 
   long start() const { return start_; }
-
-  const FXArray<Material>& materials() const {
-    if (!loaded_) {
-      loaded_ = new FXArray<Material>;
-      end_ = DataTest::load(*loaded_, classNames(first_, last_), start_, start_ + records_ + 10, atomicWeights());
-    }
-    return *loaded_;
-  }
   /// The index after the last record the classes wrote.
-  long end() const {
-    materials();
-    return end_;
-  }
-  const Material& record(int i) const { return materials()[(FXint)(start_ + i)]; }
+  long end() const { return end_; }
+  const FXArray<Material>& materials() const { return materials_; }
+  const Material& record(int i) const { return materials_[(FXint)(start_ + i)]; }
   long count() const { return records_; }
 
  private:
-  int first_, last_;
-  long start_;
+  FXArray<Material> materials_;
+  long start_, end_ = 0;
   int records_;
-  mutable FXArray<Material>* loaded_ = nullptr;
-  mutable long end_ = 0;
 };
 
 /// The Corning glasses 0080 to 1724 (zDefineGlassesP000), loaded at an
