@@ -155,7 +155,3 @@ FXString FunctionsForDataInput::getCompoStrWithMWFromAtoms(const DataBuilderArgs
   int count = elementPairs(pairs, 0, elements, atoms);
   return CompoStr::getCompoStrWithMW_from_at(pairs.atomicWeights(), &count, elements, atoms);
 }
-
-FXString FunctionsForDataInput::getCompoStrForCompoundMix(const DataBuilderArgs& name) {
-  return CompoStr::getCompoStrForSaltMixesAsCompounds(name.atomicWeights(), name.text(0));
-}

@@ -50,9 +50,6 @@ public:
   // A compound's composition from (element index, atoms in the formula)
   // pairs, followed by its molecular weight (CompoStr::getCompoStrWithMW_from_at).
   static FXString getCompoStrWithMWFromAtoms(const DataBuilderArgs& pairs);
-  // A mixture named by its compounds ("95.9 Al2O3, 1.5 Fe (wt %)") with the
-  // atomic weights the class takes (CompoStr::getCompoStrForSaltMixesAsCompounds).
-  static FXString getCompoStrForCompoundMix(const DataBuilderArgs& name);
 
   // The composition text of a salt mixture: its name ("90 AgBr - 10 AgCl
   // (mol %)") followed by (element index, atoms) pairs, the atoms in 100
