@@ -133,6 +133,21 @@ TEST(CuAlloysP04, TemperTable) {
   EXPECT_NE(std::string::npos, str(c11000(DP::PERCENT_ELONGATION, 3, 6).note).find("maximum value"));
 }
 
+// The elastic constants and the liquid's specific heat are those the
+// oxygen-free coppers carry: the same texts, under this record's references.
+TEST(CuAlloysP04, SharedDataGiveTheSameTexts) {
+  static const Coppers family(0, 4);
+  const long C10100 = 734;
+  for (int p : {DP::ELASTIC_MODULUS, DP::SHEAR_MODULUS, DP::POISSONS_RATIO, DP::BULK_MODULUS, DP::SPECIFIC_HEAT}) {
+    SCOPED_TRACE(p);
+    const int phase = p == DP::SPECIFIC_HEAT ? 1 : 0;
+    expectSameSegments(family.at(C11000, p, phase), family.at(C10100, p, phase));
+    if (p != DP::SPECIFIC_HEAT) {
+      EXPECT_EQ(str(family.at(C10100, p, 0).note), str(family.at(C11000, p, 0).note));
+    }
+  }
+}
+
 // The loop writes annealed and cold-worked resistivity twice; the two
 // passes differ only in their notes, and cold work raises the resistivity.
 TEST(CuAlloysP04, ResistivityAndConductivityPairs) {
