@@ -17,6 +17,7 @@ const ClassRun LANDED[] = {
     {1, 1, 0, 735},
     {2, 2, 0, 736},
     {3, 3, 0, 738},
+    {4, 1, 0, 741},
 };
 const int LANDED_CLASSES = sizeof LANDED / sizeof LANDED[0];
 

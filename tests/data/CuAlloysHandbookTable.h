@@ -103,6 +103,27 @@ const Case CASES[] = {
     {740, "UNS C10800", K, 0, -1, 293, 3.39, 0.03},
     {740, "UNS C10800", RES, 0, -1, 293.15, 1.87e-8, 0.02},
     {740, "UNS C10800", RHO, 1, -1, 1400, 7.96, 0.015},
+    // C11000: ETP copper (ASM and CDA: density 8.89 g/cm^3, conductivity 3.88
+    // W/(cm-K) and 1.71e-8 ohm-m at 293 K for 101 % IACS, annealed temper
+    // 220 MPa UTS and 69 MPa YS, annealed sheet about 180 MPa UTS at 477 K)
+    {741, "UNS C11000 (ETP)", RHO, 0, -1, 293, 8.89, 0.005},
+    {741, "UNS C11000 (ETP)", RHO, 0, -1, 1273, 8.40, 0.015},
+    {741, "UNS C11000 (ETP)", K, 0, -1, 293, 3.88, 0.03},
+    {741, "UNS C11000 (ETP)", K, 0, -1, 573, 3.81, 0.03},
+    {741, "UNS C11000 (ETP)", CP, 0, -1, 298, 0.0923, 0.02},
+    {741, "UNS C11000 (ETP)", CP, 0, -1, 600, 0.0972, 0.03},
+    {741, "UNS C11000 (ETP)", DIF, 0, -1, 293, 1.14, 0.03},
+    {741, "UNS C11000 (ETP)", E, 0, -1, 293, 128, 0.03},
+    {741, "UNS C11000 (ETP)", RES, 0, 0, 293, 1.71e-8, 0.03},
+    {741, "UNS C11000 (ETP)", RES, 0, 0, 573, 3.60e-8, 0.03},
+    {741, "UNS C11000 (ETP)", UTS, 3, 0, 293.15, 220, 0.05},
+    {741, "UNS C11000 (ETP)", YS, 3, 0, 293.15, 69, 0.05},
+    {741, "UNS C11000 (ETP)", UTS, 0, 1, 293, 221, 0.05},
+    {741, "UNS C11000 (ETP)", UTS, 0, 1, 477, 180, 0.06},
+    {741, "UNS C11000 (ETP)", YS, 0, 1, 293, 69, 0.1},
+    // the quoted handbook expansion, a quadratic from 83 K to 1373 K, gives a
+    // mean coefficient 5% above the handbook's 17.7e-6/K from 293 K to 573 K
+    {741, "UNS C11000 (ETP)", MTE, 0, -1, 573, 17.7e-6, 0.02, DQ, DLL, "derived from the quoted expansion, 18.6e-6/K"},
 };
 
 }  // namespace CuAlloysHandbook
