@@ -134,6 +134,7 @@ FXDEFMAP(Voru) VoruMap[] = {
     FXMAPFUNC(SEL_COMMAND, Voru::ID_SET_SOLID_MAT_NAME_METHOD, Voru::onCmdSetSolidMatNameMethod),
     FXMAPFUNC(SEL_COMMAND, Voru::ID_SOLIDWORKS_ZADAR_TEMP_INC, Voru::onCmdSolidWorksZadarTempInc),
     FXMAPFUNC(SEL_COMMAND, Voru::ID_SOLIDWORKS_ZADAR_TEMP_RANGE, Voru::onCmdSolidWorksZadarTempRange),
+    FXMAPFUNC(SEL_CHORE, Voru::ID_SHOW_DATABASE_MENU_AGAIN, Voru::onChoreShowDatabaseMenuAgain),
     FXMAPFUNC(SEL_COMMAND, Voru::ID_CREATE_NEW_DB, Voru::onCmdCreateNewDB),
     FXMAPFUNC(SEL_COMMAND, DatabaseWindow::MSG_DATABASE_CLOSED, Voru::onCmdCancelNewDB),
     FXMAPFUNC(SEL_COMMAND, DatabaseWindow::MSG_WINDOW_CLOSING, Voru::onCmdGetDataFromDatabase),

@@ -169,7 +169,8 @@ public:
     ID_CHECK_FOR_UPDATES_TIMER = 977,
     ID_CHECK_WEB_UPDATES_THREAD_ENDED = 980,
     ID_POPUP_PROPERTIES_FIRST = 982,
-    ID_POPUP_PROPERTIES_LAST = 1034
+    ID_POPUP_PROPERTIES_LAST = 1034,
+    ID_SHOW_DATABASE_MENU_AGAIN = 1035  ///< a chore: the CAD/FEA pane, after its own unpost
   };
 
   /// Modes of the settings read: the whole file, up to the e-mail key, or
@@ -279,6 +280,7 @@ public:
   long onCmdSolidWorksZadarTempRange(FXObject*, FXSelector, void*);
   long onCmdXML_DB_Format(FXObject*, FXSelector, void*);
   long onCmdSetSolidMatNameMethod(FXObject*, FXSelector, void*);
+  long onChoreShowDatabaseMenuAgain(FXObject*, FXSelector, void*);
   long onCmdSetSolidWorksColor(FXObject*, FXSelector, void*);
   // The database window and its messages (VoruDatabaseWindowMessages.cpp).
   long onCmdCreateNewDB(FXObject*, FXSelector, void*);
@@ -631,6 +633,9 @@ private:
   void setSolidWorksZadarTempInc();
   void setSolidWorksZadarTempRange();
   void setXML_DB_Format();
+  /// After a command of the CAD/FEA pane, shows the pane again so that the
+  /// user can make further choices (nothing for calls without a sender).
+  void showDatabaseMenuAgain(FXObject* sender, void* data);
 
   // ---- searches and lists (VoruQuickSearch.cpp, VoruTextSearch.cpp,
   // VoruSearchResults.cpp, VoruSearchDialog.cpp, VoruMaterialListCommands.cpp,

@@ -165,7 +165,7 @@ long Voru::beginDatabaseMaterial(FXObject* sender, bool fromDatabaseWindow) {
   return 1;
 }
 
-long Voru::onCmdEndSolidWorksZadarMat(FXObject*, FXSelector, void*) {
+long Voru::onCmdEndSolidWorksZadarMat(FXObject* sender, FXSelector, void* data) {
   resetUserMatSelectionType();
   databaseMaterialStarted = false;
   useDatabaseMatNameCheck->enable();
@@ -175,5 +175,6 @@ long Voru::onCmdEndSolidWorksZadarMat(FXObject*, FXSelector, void*) {
   closeDatabaseCommand->enable();
   if (settings.displayDatabaseUnitsInTheUI) __global_unitsIndexClass.restoreUnits();
   focusQuickSearch();
+  if (sender == closeMaterialCommand) showDatabaseMenuAgain(sender, data);
   return 1;
 }

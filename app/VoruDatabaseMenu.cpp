@@ -26,42 +26,59 @@ int senderIndex(FXObject* sender, FXWindow* const* windows, int count) {
 
 }  // namespace
 
-long Voru::onCmdSolidWorksTemperatureData(FXObject* sender, FXSelector, void*) {
+long Voru::onCmdSolidWorksTemperatureData(FXObject* sender, FXSelector, void* data) {
   resetUserMatSelectionType();
   settings.solidWorksTemperatureDependentData = sender == temperatureDataRadios[0];
   setSolidWorksTemperatureData();
+  showDatabaseMenuAgain(sender, data);
   return 1;
 }
 
-long Voru::onCmdSolidWorksZadarTempInc(FXObject* sender, FXSelector, void*) {
+long Voru::onCmdSolidWorksZadarTempInc(FXObject* sender, FXSelector, void* data) {
   resetUserMatSelectionType();
   const int i = senderIndex(sender, (FXWindow* const*)temperatureIncrementRadios,
                             VoruConstants::NUM_TEMP_INC_SOLIDWORKS_ZADAR);
   if (i >= 0) settings.solidWorksZadarXML_dt = VoruConstants::TEMP_INC_SOLIDWORKS_ZADAR[i];
   setSolidWorksZadarTempInc();
+  showDatabaseMenuAgain(sender, data);
   return 1;
 }
 
-long Voru::onCmdSolidWorksZadarTempRange(FXObject* sender, FXSelector, void*) {
+long Voru::onCmdSolidWorksZadarTempRange(FXObject* sender, FXSelector, void* data) {
   resetUserMatSelectionType();
   const int i = senderIndex(sender, (FXWindow* const*)temperatureRangeRadios, 3);
   settings.solidWorksZadarTempRange = i > 0 ? i : WriteXMLDatabases::ALL_TEMPERATURES;
   setSolidWorksZadarTempRange();
+  showDatabaseMenuAgain(sender, data);
   return 1;
 }
 
-long Voru::onCmdXML_DB_Format(FXObject* sender, FXSelector, void*) {
+long Voru::onCmdXML_DB_Format(FXObject* sender, FXSelector, void* data) {
   resetUserMatSelectionType();
   settings.xml_DB_Format = CadFeaMenuRules::formatOfRadio(
       senderIndex(sender, (FXWindow* const*)databaseFormatRadios, CadFeaMenuRules::NUM_FLOW_3D_RADIOS));
   setXML_DB_Format();
+  showDatabaseMenuAgain(sender, data);
   return 1;
 }
 
-long Voru::onCmdSetSolidMatNameMethod(FXObject* sender, FXSelector, void*) {
+long Voru::onCmdSetSolidMatNameMethod(FXObject* sender, FXSelector, void* data) {
   resetUserMatSelectionType();
   if (sender && sender == useDatabaseMatNameCheck)
     settings.useSolidWorksZadarMatNameFromVORU = useDatabaseMatNameCheck->getCheck() != FALSE;
+  showDatabaseMenuAgain(sender, data);
+  return 1;
+}
+
+void Voru::showDatabaseMenuAgain(FXObject* sender, void* data) {
+  // The pane unposts itself before its item's command arrives, so it is
+  // posted again once the click has been handled.
+  if (sender || data) getApp()->addChore(this, ID_SHOW_DATABASE_MENU_AGAIN);
+}
+
+long Voru::onChoreShowDatabaseMenuAgain(FXObject*, FXSelector, void*) {
+  MenuTitleWin10Style* title = menuTitles[DATABASE_MENU_TITLE];
+  if (title && title->isEnabled() && shown()) title->handle(this, FXSEL(SEL_COMMAND, FXWindow::ID_POST), nullptr);
   return 1;
 }
 

@@ -493,3 +493,32 @@ TEST(CadFeaDatabaseSettings, StoredIncrementAndFormatComeBackAfterARestart) {
   delete window;
   GuiTest::runEventsFor(30);
 }
+
+// A setting chosen in the pane leaves the pane open for further choices;
+// the same setting applied without a sender (as the settings read does)
+// opens nothing.
+TEST_F(CadFeaDatabaseCommands, ASettingChosenInThePaneShowsThePaneAgain) {
+  FXMenuPane* menu = window->getSolidWorksZadarMenu();
+  FXRadioButton* roomTemperature = nullptr;
+  for (FXWindow* w = menu->getFirst(); w; w = w->getNext())
+    if (w->isMemberOf(FXMETACLASS(FXRadioButton)) &&
+        FXString(static_cast<FXRadioButton*>(w)->getText()) == "Room temperature data")
+      roomTemperature = static_cast<FXRadioButton*>(w);
+  ASSERT_NE(roomTemperature, nullptr);
+  MenuTitleWin10Style* title = window->getMenuTitle(DATABASE_MENU_TITLE);
+  ASSERT_EQ(title->getMenu(), menu);
+  EXPECT_FALSE(menu->shown());
+
+  DialogTestActions::click(roomTemperature);
+  GuiTest::runEventsFor(200);
+  EXPECT_FALSE(window->getSettings().solidWorksTemperatureDependentData);
+  EXPECT_TRUE(menu->shown());
+  GuiTest::screenshotWhenAsked("cadfea-menu-shown-again.png");
+  title->handle(window, FXSEL(SEL_COMMAND, FXWindow::ID_UNPOST), nullptr);
+  GuiTest::runEventsFor(100);
+  EXPECT_FALSE(menu->shown());
+
+  window->handle(nullptr, FXSEL(SEL_COMMAND, Voru::ID_SOLIDWORKS_TEMPERATURE_DATA), nullptr);
+  GuiTest::runEventsFor(200);
+  EXPECT_FALSE(menu->shown());
+}
