@@ -108,15 +108,16 @@ double surfaceTensionClass(const std::vector<Salt>& salts) {
 /// The viscosity class of a melt over its range, a value and the relative
 /// tolerance around it: a few mPa s for the alkali halide mixtures (1 to 5);
 /// with lead(II) chloride from about 5.5 mPa s near the eutectic to the
-/// silver chloride's 1.4 at 960 K (0.8 to 5.8); the nitrate melts near
-/// their low melting points 1.5 to 7.5.
+/// silver chloride's 1.4 at 960 K (0.8 to 5.8); the nitrate melts 4.5 mPa s
+/// at 500 K, rising as exp(2000 K / T) into the supercooled silver iodide -
+/// silver nitrate melts at 400 K (12 mPa s), within 75 %.
 struct ViscosityClass {
   double value, tolerance;
 };
-ViscosityClass viscosityClass(const std::vector<Salt>& salts) {
+ViscosityClass viscosityClass(const std::vector<Salt>& salts, double T) {
   for (const Salt& s : salts) {
     if (s.formula == "PbCl2") return {3.3e-3, 0.75};
-    if (s.formula.find("NO3") != std::string::npos) return {4.5e-3, 0.67};
+    if (s.formula.find("NO3") != std::string::npos) return {4.5e-3 * std::exp(2000 * (1 / T - 1 / 500.0)), 0.75};
   }
   return {3.0e-3, 0.67};
 }
@@ -154,7 +155,7 @@ std::vector<OwnedCase> cases() {
       // Silver bromide with an alkali or mercury(II) bromide: a few mPa s
       // (1 to 5); the surface tension within 24 % of its class.
       if (const BlockOfData* d = all.find(uid, VIS, LIQUID))
-        for (double T : {low(*d), high(*d)}) add(VIS, T, viscosityClass(salts).value, viscosityClass(salts).tolerance);
+        for (double T : {low(*d), high(*d)}) add(VIS, T, viscosityClass(salts, T).value, viscosityClass(salts, T).tolerance);
       if (const BlockOfData* d = all.find(uid, ST, LIQUID))
         for (double T : {low(*d), high(*d)}) add(ST, T, surfaceTensionClass(salts), 0.24);
       continue;
