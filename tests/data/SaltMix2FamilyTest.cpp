@@ -35,6 +35,7 @@ const ClassCounts LANDED[] = {
     {10, 14, 1, 64, 6078, 3617},
     {11, 11, 2, 69, 6087, 3621},
     {12, 10, 0, 70, 3622, 3627},
+    {13, 15, 2, 63, 6709, 3638},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

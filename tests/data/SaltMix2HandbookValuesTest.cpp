@@ -110,14 +110,20 @@ double surfaceTensionClass(const std::vector<Salt>& salts) {
 /// with lead(II) chloride from about 5.5 mPa s near the eutectic to the
 /// silver chloride's 1.4 at 960 K (0.8 to 5.8); the nitrate melts 4.5 mPa s
 /// at 500 K, rising as exp(2000 K / T) into the supercooled silver iodide -
-/// silver nitrate melts at 400 K (12 mPa s), within 75 %.
+/// silver nitrate melts at 400 K (12 mPa s) and with the silver iodide's
+/// mole fraction x as 1 + 1.5 x, within 75 %.
 struct ViscosityClass {
   double value, tolerance;
 };
 ViscosityClass viscosityClass(const std::vector<Salt>& salts, double T) {
   for (const Salt& s : salts) {
     if (s.formula == "PbCl2") return {3.3e-3, 0.75};
-    if (s.formula.find("NO3") != std::string::npos) return {4.5e-3 * std::exp(2000 * (1 / T - 1 / 500.0)), 0.75};
+    if (s.formula.find("NO3") != std::string::npos) {
+      double iodide = 0;
+      for (const Salt& t : salts)
+        if (t.formula == "AgI") iodide += t.molPercent / 100;
+      return {4.5e-3 * (1 + 1.5 * iodide) * std::exp(2000 * (1 / T - 1 / 500.0)), 0.75};
+    }
   }
   return {3.0e-3, 0.67};
 }
