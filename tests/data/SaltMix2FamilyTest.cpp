@@ -36,6 +36,7 @@ const ClassCounts LANDED[] = {
     {11, 11, 2, 69, 6087, 3621},
     {12, 10, 0, 70, 3622, 3627},
     {13, 15, 2, 63, 6709, 3638},
+    {14, 20, 4, 64, 3639, 3649},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
