@@ -39,6 +39,15 @@ const MeltDensity MELT_DENSITIES[] = {
     {"KBr", 2.9525, -8.253e-4},    // (1007 K) 2.12
     {"CsBr", 4.2434, -1.2209e-3},  // (909 K) 3.13
     {"CsCl", 3.7692, -1.065e-3},   // (918 K) 2.79
+    {"KCl", 2.1359, -5.831e-4},    // (1044 K) 1.53
+    {"LiBr", 3.0658, -6.520e-4},   // (823 K) 2.53
+    {"LiCl", 1.8842, -4.328e-4},   // (883 K) 1.50
+    {"NaBr", 3.1748, -8.169e-4},   // (1020 K) 2.34
+    {"NaCl", 2.1389, -5.426e-4},   // (1074 K) 1.56
+    {"RbBr", 3.7390, -1.0718e-3},  // (965 K) 2.70
+    {"RbCl", 3.1210, -8.832e-4},   // (988 K) 2.25
+    {"AgNO3", 4.4560, -1.0100e-3}, // (485 K) 3.97
+    {"PbCl2", 6.112, -1.500e-3},   // (771 K) 4.96
 };
 
 const MeltDensity* meltDensity(const std::string& formula) {
@@ -86,6 +95,39 @@ bool silverHalides(const std::vector<Salt>& salts) {
   return true;
 }
 
+/// The surface tension of a silver salt with an alkali halide: about
+/// 0.095 N/m for the alkali halide near its melting point, rising towards
+/// the silver halide's 0.145 with the silver salt's mole fraction; lead(II)
+/// chloride starts from its own 0.135.
+double surfaceTensionClass(const std::vector<Salt>& salts) {
+  const double second = salts[1].formula == "PbCl2" ? 0.135 : 0.095;
+  const double x = salts[0].molPercent / 100;
+  return second + (0.145 - second) * x;
+}
+
+/// The viscosity class of a melt over its range, a value and the relative
+/// tolerance around it: a few mPa s for the alkali halide mixtures (1 to 5);
+/// with lead(II) chloride from about 5.5 mPa s near the eutectic to the
+/// silver chloride's 1.4 at 960 K (0.8 to 5.8); the nitrate melts 4.5 mPa s
+/// at 500 K, rising as exp(2000 K / T) into the supercooled silver iodide -
+/// silver nitrate melts at 400 K (12 mPa s) and with the silver iodide's
+/// mole fraction x as 1 + 1.5 x, within 75 %.
+struct ViscosityClass {
+  double value, tolerance;
+};
+ViscosityClass viscosityClass(const std::vector<Salt>& salts, double T) {
+  for (const Salt& s : salts) {
+    if (s.formula == "PbCl2") return {3.3e-3, 0.75};
+    if (s.formula.find("NO3") != std::string::npos) {
+      double iodide = 0;
+      for (const Salt& t : salts)
+        if (t.formula == "AgI") iodide += t.molPercent / 100;
+      return {4.5e-3 * (1 + 1.5 * iodide) * std::exp(2000 * (1 / T - 1 / 500.0)), 0.75};
+    }
+  }
+  return {3.0e-3, 0.67};
+}
+
 /// A case whose record name is kept alive here.
 struct OwnedCase {
   std::string name;
@@ -117,13 +159,11 @@ std::vector<OwnedCase> cases() {
     }
     if (!silverHalides(salts)) {
       // Silver bromide with an alkali or mercury(II) bromide: a few mPa s
-      // (1 to 5); the alkali bromide melts' surface tension, about 0.09 N/m
-      // for KBr near 1000 K, rises towards the silver bromide's 0.14, and the
-      // mixtures lie between 0.08 and 0.13 N/m.
+      // (1 to 5); the surface tension within 24 % of its class.
       if (const BlockOfData* d = all.find(uid, VIS, LIQUID))
-        for (double T : {low(*d), high(*d)}) add(VIS, T, 3.0e-3, 0.67);
+        for (double T : {low(*d), high(*d)}) add(VIS, T, viscosityClass(salts, T).value, viscosityClass(salts, T).tolerance);
       if (const BlockOfData* d = all.find(uid, ST, LIQUID))
-        for (double T : {low(*d), high(*d)}) add(ST, T, 0.105, 0.24);
+        for (double T : {low(*d), high(*d)}) add(ST, T, surfaceTensionClass(salts), 0.24);
       continue;
     }
     if (const BlockOfData* d = all.find(uid, SIGMA, LIQUID)) {

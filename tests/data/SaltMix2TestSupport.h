@@ -288,7 +288,9 @@ inline void expectMeltSets(const Material& m) {
     EXPECT_FALSE(d.isSinglePointData());
     EXPECT_EQ(1, d.getNumOfEqu());
     EXPECT_EQ(ReferencesSalts::PHYS_CHEM_REF_DATA_1988.text(), str(d.getReference()));
-    EXPECT_EQ("878", str(d.getAddEditHistoryVersionStr()));
+    // Two conductances come from a later revision of the tables.
+    const bool revised = (m.getUniqueID() == 18371 || m.getUniqueID() == 18372) && (p == RES || p == SIGMA);
+    EXPECT_EQ(revised ? "990" : "878", str(d.getAddEditHistoryVersionStr()));
     char id[64];
     std::snprintf(id, sizeof id, "%ld|%d|%d|%d", m.getUniqueID(), p, q, r);
     EXPECT_EQ(id, str(d.getDatasetUniqueIdentifierStr()));
