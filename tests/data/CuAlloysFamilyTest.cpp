@@ -18,6 +18,7 @@ const ClassRun LANDED[] = {
     {2, 2, 0, 736},
     {3, 3, 0, 738},
     {4, 1, 0, 741},
+    {5, 2, 0, 742},
 };
 const int LANDED_CLASSES = sizeof LANDED / sizeof LANDED[0];
 

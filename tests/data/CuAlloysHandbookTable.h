@@ -124,6 +124,27 @@ const Case CASES[] = {
     // the quoted handbook expansion, a quadratic from 83 K to 1373 K, gives a
     // mean coefficient 5% above the handbook's 17.7e-6/K from 293 K to 573 K
     {741, "UNS C11000 (ETP)", MTE, 0, -1, 573, 17.7e-6, 0.02, DQ, DLL, "derived from the quoted expansion, 18.6e-6/K"},
+    // C11100 and C11400: tough-pitch coppers (CDA: density 8.89 g/cm^3,
+    // conductivity 3.88 W/(cm-K) and 1.71e-8 ohm-m at 293 K, annealed strip
+    // 221 MPa UTS); pure copper's resistivity 2.91e-8 ohm-m at 473 K
+    {742, "UNS C11100", RHO, 0, -1, 293, 8.89, 0.005},
+    {742, "UNS C11100", RHO, 0, -1, 1273, 8.40, 0.015},
+    {742, "UNS C11100", K, 0, -1, 293, 3.88, 0.03},
+    {742, "UNS C11100", CP, 0, -1, 298, 0.0923, 0.02},
+    {742, "UNS C11100", CP, 0, -1, 600, 0.0972, 0.03},
+    {742, "UNS C11100", DIF, 0, -1, 293, 1.14, 0.03},
+    {742, "UNS C11100", E, 0, -1, 293, 128, 0.03},
+    {742, "UNS C11100", E, 0, -1, 773, 110, 0.06},
+    {742, "UNS C11100", RES, 0, -1, 293.15, 1.71e-8, 0.02},
+    {743, "UNS C11400", RHO, 0, -1, 293, 8.89, 0.005},
+    {743, "UNS C11400", K, 0, -1, 293, 3.88, 0.03},
+    {743, "UNS C11400", DIF, 0, -1, 293, 1.14, 0.03},
+    {743, "UNS C11400", RES, 0, 0, 293, 1.71e-8, 0.03},
+    {743, "UNS C11400", RES, 0, 0, 473, 2.91e-8, 0.03},
+    {743, "UNS C11400", UTS, 0, 0, 293, 221, 0.05},
+    {743, "UNS C11400", UTS, 0, 1, 477, 180, 0.06},
+    // the survey's annealed modulus is a static one, 20% under the dynamic
+    {743, "UNS C11400", E, 0, 0, 293, 128, 0.03, Q},
 };
 
 }  // namespace CuAlloysHandbook
