@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "data/CuAlloysTestSupport.h"
 #include "model/Material.h"
@@ -18,6 +20,7 @@ const ClassRun LANDED[] = {
     {2, 2, 0, 736},
     {3, 3, 0, 738},
     {4, 1, 0, 741},
+    {7, 7, 1, 747},
 };
 const int LANDED_CLASSES = sizeof LANDED / sizeof LANDED[0];
 
@@ -40,12 +43,15 @@ TEST(CuAlloysFamily, TogetherTheyAppendTheirSum) {
     records += c.records;
     separators += c.separators;
   }
-  Coppers all(0, LANDED_CLASSES - 1);
-  EXPECT_EQ(records, all.end());
+  // the landed classes by name: a class still missing between them leaves no gap
+  std::vector<std::string> names;
+  for (const ClassRun& c : LANDED) names.push_back(classNames(c.part, c.part)[0]);
+  FXArray<Material> loaded;
+  EXPECT_EQ(records, DataTest::load(loaded, names, 0, records + 5));
   long breaks = 0;
   std::set<long> ids;
   for (int i = 0; i < records; ++i) {
-    const Material& m = all.record(i);
+    const Material& m = loaded[(FXint)i];
     if (str(m.getFullName()) == Material::BREAK_STRING.text()) {
       ++breaks;
       EXPECT_EQ(0, DataTest::countDataSets(m)) << i;
