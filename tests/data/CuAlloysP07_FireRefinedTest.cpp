@@ -249,7 +249,7 @@ TEST(CuAlloysP07, ReferenceTemperaturesAndBreakpoints) {
   EXPECT_EQ(300, set(747, DP::SPECIFIC_HEAT, 0).getTemperature(1));
 }
 
-// The values the class's account states at 293 K, and C12210's expansion
+// The values these coppers are known by at 293 K, and C12210's expansion
 // as its mean coefficient times (T - 293 K).
 TEST(CuAlloysP07, StatedRoomTemperatureValues) {
   EXPECT_NEAR(8.94, rt(747, DP::DENSITY, 0), 0.005);
@@ -263,7 +263,7 @@ TEST(CuAlloysP07, StatedRoomTemperatureValues) {
     EXPECT_NEAR(valueAt(set(747, DP::MTE, 0), DP::MTE, T) * (T - 293), valueAt(set(747, DP::DL_L, 0), DP::DL_L, T),
                 1e-9)
         << T;
-  // the account's 1.128 cm2/s is the line's value at 0 K; at 293 K the
-  // conductivity, specific heat and density give 0.99
+  // 1.128 cm2/s is the line's value at 0 K; at 293 K the conductivity,
+  // specific heat and density give 0.99
   EXPECT_NEAR(0.991, valueAt(set(747, DP::THERMAL_DIFFUSIVITY, 0), DP::THERMAL_DIFFUSIVITY, 293), 0.002);
 }
