@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "data/CuAlloysTestSupport.h"
 #include "model/Material.h"
@@ -19,14 +21,21 @@ const ClassRun LANDED[] = {
     {3, 3, 0, 738},
     {4, 1, 0, 741},
     {5, 2, 0, 742},
+    {7, 7, 1, 747},
 };
 const int LANDED_CLASSES = sizeof LANDED / sizeof LANDED[0];
 
 }  // namespace
 
-TEST(CuAlloysFamily, EveryLandedClassIsRegisteredAndTheNextIsNot) {
-  for (const ClassRun& c : LANDED) EXPECT_TRUE(DataTest::isRegistered(classNames(c.part, c.part)[0])) << c.part;
-  EXPECT_FALSE(DataTest::isRegistered(classNames(LANDED_CLASSES, LANDED_CLASSES)[0]));
+// A class compiled in without its row here fails: up to the one after the
+// last landed class, a class is registered exactly when it has a row.
+TEST(CuAlloysFamily, EveryRegisteredClassHasItsRow) {
+  const int last = LANDED[LANDED_CLASSES - 1].part;
+  for (int part = 0; part <= last + 1; ++part) {
+    bool listed = false;
+    for (const ClassRun& c : LANDED) listed = listed || c.part == part;
+    EXPECT_EQ(listed, DataTest::isRegistered(classNames(part, part)[0])) << part;
+  }
 }
 
 TEST(CuAlloysFamily, EachClassAppendsItsRecords) {
@@ -41,12 +50,15 @@ TEST(CuAlloysFamily, TogetherTheyAppendTheirSum) {
     records += c.records;
     separators += c.separators;
   }
-  Coppers all(0, LANDED_CLASSES - 1);
-  EXPECT_EQ(records, all.end());
+  // the landed classes by name: a class still missing between them leaves no gap
+  std::vector<std::string> names;
+  for (const ClassRun& c : LANDED) names.push_back(classNames(c.part, c.part)[0]);
+  FXArray<Material> loaded;
+  EXPECT_EQ(records, DataTest::load(loaded, names, 0, records + 5));
   long breaks = 0;
   std::set<long> ids;
   for (int i = 0; i < records; ++i) {
-    const Material& m = all.record(i);
+    const Material& m = loaded[(FXint)i];
     if (str(m.getFullName()) == Material::BREAK_STRING.text()) {
       ++breaks;
       EXPECT_EQ(0, DataTest::countDataSets(m)) << i;

@@ -145,6 +145,23 @@ const Case CASES[] = {
     {743, "UNS C11400", UTS, 0, 1, 477, 180, 0.06},
     // the survey's annealed modulus is a static one, 20% under the dynamic
     {743, "UNS C11400", E, 0, 0, 293, 128, 0.03, Q},
+    // C12210 and the fire-refined coppers (CDA: DHP copper 8.94 g/cm^3 and,
+    // at 85 % IACS, 2.03e-8 ohm-m and 3.39 W/(cm-K) at 293 K; fire-refined
+    // tough pitch 8.89 g/cm^3, 98 % IACS 1.76e-8 ohm-m, 3.88 W/(cm-K); mean
+    // expansion 17.7e-6/K from 293 K to 573 K; modulus 17,000 ksi, 117 GPa;
+    // specific heat of copper 0.0942 cal/(g-K) at 373 K)
+    {747, "UNS C12210", RHO, 0, -1, 293, 8.94, 0.005},
+    {747, "UNS C12210", MTE, 0, -1, 573, 17.7e-6, 0.03},
+    {747, "UNS C12210", K, 0, -1, 293, 3.39, 0.03},
+    {747, "UNS C12210", CP, 0, -1, 373, 0.0942, 0.02},
+    {747, "UNS C12210", RES, 0, -1, 293.15, 2.03e-8, 0.02},
+    {747, "UNS C12210", E, 0, -1, 293.15, 117, 0.04},
+    {748, "UNS C12500", RHO, 0, -1, 293, 8.89, 0.005},
+    {748, "UNS C12500", MTE, 0, -1, 573, 17.7e-6, 0.03},
+    {748, "UNS C12500", K, 0, -1, 293, 3.88, 0.04},
+    {748, "UNS C12500", RES, 0, -1, 293.15, 1.76e-8, 0.02},
+    {752, "UNS C13000", RHO, 0, -1, 293, 8.89, 0.005},
+    {752, "UNS C13000", CP, 0, -1, 373, 0.0942, 0.02},
 };
 
 }  // namespace CuAlloysHandbook
