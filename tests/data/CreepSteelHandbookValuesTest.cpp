@@ -249,20 +249,7 @@ TEST(CreepSteelHandbookValues, SuppliedTimeCurvesFollowTheirTrend) {
                                 [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
                                   bool down = false;
                                   for (int f : falling) down = down || f == p;
-                                  const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
-                                  const bool logX = lo > 0 && d.getEquationType() != 6 && hi / lo > 20;
-                                  double last = 0;
-                                  for (int k = 0; k <= 200; ++k) {
-                                    const double x = logX ? lo * std::pow(hi / lo, k / 200.0) : lo + (hi - lo) * k / 200;
-                                    const double v = DataChecker::value(d, p, x);
-                                    if (k > 0 && (down ? v > last * 1.001 : v < last * 0.999)) {
-                                      ADD_FAILURE() << m.getFullName().text() << " property " << p << " phase " << q
-                                                    << " orientation " << r << ": " << v << " after " << last
-                                                    << " at " << x;
-                                      break;
-                                    }
-                                    last = v;
-                                  }
+                                  HandbookCheck::Family::expectMonotone(m, p, q, r, d, down);
                                 });
 }
 

@@ -183,9 +183,10 @@ TEST(CuAlloysP02, ConditionLabelsDifferBetweenProperties) {
   for (int q = 0; q < 3; ++q) {
     const BlockOfData& uts = coppers().at(C10400, DP::ULTIMATE_TENSILE_STRENGTH, q, 0);
     EXPECT_GT(valueAt(uts, DP::ULTIMATE_TENSILE_STRENGTH, 4), valueAt(uts, DP::ULTIMATE_TENSILE_STRENGTH, 295)) << q;
-    if (q > 0)
+    if (q > 0) {
       EXPECT_GT(valueAt(uts, DP::ULTIMATE_TENSILE_STRENGTH, 295),
                 valueAt(coppers().at(C10400, DP::ULTIMATE_TENSILE_STRENGTH, q - 1, 0), DP::ULTIMATE_TENSILE_STRENGTH, 295));
+    }
   }
 }
 

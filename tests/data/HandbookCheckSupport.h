@@ -313,6 +313,32 @@ class Family {
     });
   }
 
+  /// Expects a time, cycle or strain curve to fall (or rise) over its range
+  /// up to `hi` (its last breakpoint when NaN), sampled in ln x where the
+  /// range spans more than a factor 20 (Larson-Miller curves in x); no
+  /// sample may come back past the one before by more than `slack` of it.
+  /// With `positive`, every sample must also be above 0.
+  static void expectMonotone(const Material& m, int p, int q, int r, const BlockOfData& d, bool falling,
+                             double slack = 0.001, double hi = NAN, bool positive = false) {
+    const double lo = d.getTemperature(0);
+    if (std::isnan(hi)) hi = d.getTemperature(d.getNumOfEqu());
+    const bool logX = lo > 0 && d.getEquationType() != 6 && hi / lo > 20;
+    double last = 0;
+    for (int k = 0; k <= 200; ++k) {
+      const double x = logX ? lo * std::pow(hi / lo, k / 200.0) : lo + (hi - lo) * k / 200;
+      const double v = DataChecker::value(d, p, x);
+      if (positive && !(v > 0)) {
+        ADD_FAILURE() << where(m, p, q, r) << ": " << v << " at " << x;
+        return;
+      }
+      if (k > 0 && (falling ? v > last * (1 + slack) : v < last * (1 - slack))) {
+        ADD_FAILURE() << where(m, p, q, r) << ": " << v << " after " << last << " at " << x;
+        return;
+      }
+      last = v;
+    }
+  }
+
  private:
   typedef std::tuple<long, int, int, int> SetKey;
 
