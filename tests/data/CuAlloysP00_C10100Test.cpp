@@ -25,17 +25,6 @@ const Coppers& coppers() {
   return c;
 }
 
-// Elemental copper, whose data the notes say C10100 shares.
-const Material& elementalCopper() {
-  static FXArray<Material> m;
-  static bool loaded = false;
-  if (!loaded) {
-    loaded = true;
-    DataTest::load(m, {"zDefineElementsP15"}, 28, 40);
-  }
-  return m[28];
-}
-
 }  // namespace
 
 TEST(CuAlloysP00, AppendsOneRecordAndTouchesNothingElse) {

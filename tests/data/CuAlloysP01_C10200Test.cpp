@@ -32,16 +32,6 @@ const Coppers& coppers() {
   return c;
 }
 
-const Material& elementalCopper() {
-  static FXArray<Material> m;
-  static bool loaded = false;
-  if (!loaded) {
-    loaded = true;
-    DataTest::load(m, {"zDefineElementsP15"}, 28, 40);
-  }
-  return m[28];
-}
-
 const BlockOfData& c10200(int property, int phase, int orientation = -1) {
   return coppers().at(C10200, property, phase, orientation);
 }

@@ -12,11 +12,15 @@
 
 #include <gtest/gtest.h>
 
+#include "data/ElementTestSupport.h"
 #include "data/FeAlloysTestSupport.h"
 #include "data/HandbookCheckSupport.h"
 #include "data/RecordLookups.h"
 
 namespace CuAlloysTest {
+
+/// Elemental copper, whose data several coppers share (index 28).
+inline const Material& elementalCopper() { return ElementTest::element(28); }
 
 using FeAlloysTest::countSets;
 using FeAlloysTest::Designation;
