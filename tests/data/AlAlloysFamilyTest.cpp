@@ -22,6 +22,8 @@ struct ClassFigures {
 const ClassFigures LANDED[] = {
     {0, 3, 0, 21},
     {1, 2, 1, -1},
+    {2, 2, 0, 24},
+    {3, 2, 1, -1},
 };
 
 }  // namespace
@@ -66,6 +68,6 @@ TEST(AlAlloysFamily, EachClassAppendsItsRecordsWithoutGaps) {
     at += c.records;
   }
   EXPECT_EQ(-1, m[(FXint)at].getUniqueID());
-  EXPECT_EQ(4, materials);
-  EXPECT_EQ(1, separators);
+  EXPECT_EQ(7, materials);
+  EXPECT_EQ(2, separators);
 }

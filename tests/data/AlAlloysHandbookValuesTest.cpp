@@ -52,6 +52,21 @@ const Case CASES[] = {
     AL_PURE_CASES(21, "1050"),
     AL_PURE_CASES(22, "1060"),
     AL_PURE_CASES(10306, "1085"),
+    AL_PURE_CASES(24, "1145"),
+    AL_PURE_CASES(25, "1199"),
+    {24, "1145", RES, 0, -1, 293, 2.7e-8, 0.05},
+    {25, "1199", RES, 0, -1, 600, 6.1e-8, 0.05},
+    // 1350 carries the element's data but its diffusivity and conductivity
+    // from low temperatures, in orientation 0 ("annealed"); it conducts
+    // 61.8 % IACS (2.79e-8 ohm m) at room temperature
+    {26, "1350", RHO, 0, -1, 293, 2.70, 0.01},
+    {26, "1350", CTE, 0, -1, 293, 23.1e-6, 0.04},
+    {26, "1350", K, 0, 0, 293, 2.37, 0.03},
+    {26, "1350", K, 0, 0, 600, 2.32, 0.03},
+    {26, "1350", DIF, 0, 0, 300, 0.97, 0.05},
+    {26, "1350", CP, 0, -1, 600, 0.249, 0.04},
+    {26, "1350", E, 0, -1, 293, 69.0, 0.04},
+    {26, "1350", RES, 0, -1, 293, 2.79e-8, 0.07},  // the pure metal's curve, 2.65e-8
     {21, "1050", RES, 0, -1, 293, 2.8e-8, 0.07},
     {21, "1050", RES, 0, -1, 600, 6.1e-8, 0.05},
     {22, "1060", RES, 0, -1, 293, 2.8e-8, 0.07},
@@ -91,9 +106,9 @@ TEST(AlAlloysHandbookValues, SuppliedCurvesHaveSignAndTrend) {
   f.expectTrend(DefinePropNames::ULTIMATE_TENSILE_STRENGTH, -1, 0.005, 933);
   f.expectTrend(DefinePropNames::YIELD_STRENGTH, -1, 0.005, 933);
   // pure aluminium conducts best near 400 K (1 % above its room-temperature
-  // value) and less above; 1100 (23) starts at 4 K, below its peak near 40 K
-  // (its own test follows the peak)
-  f.expectTrend(DefinePropNames::THERMAL_CONDUCTIVITY, -1, 0.015, 933, {23});
+  // value) and less above; 1100 (23) and 1199 (25) start below the peak near
+  // 40 K (their own tests follow the peak)
+  f.expectTrend(DefinePropNames::THERMAL_CONDUCTIVITY, -1, 0.015, 933, {23, 25});
   f.expectYieldBelowTensile();
 }
 

@@ -132,4 +132,10 @@ class Grades : public RecordLookups<Grades> {
 /// Commercially pure aluminium 1050, 1060 and 1085 (zDefineAlAlloysP00).
 inline const Grades& pureGrades() { static const Grades g(0, 0, 400, 3); return g; }
 
+/// High-purity aluminium 1145 and 1199 (zDefineAlAlloysP02).
+inline const Grades& highPurityGrades() { static const Grades g(2, 2, 420, 2); return g; }
+
+/// The separator and electrical-conductor aluminium 1350 (zDefineAlAlloysP03).
+inline const Grades& conductorGrade() { static const Grades g(3, 3, 430, 2); return g; }
+
 }  // namespace AlAlloysTest
