@@ -26,6 +26,7 @@ const ClassCounts CLASSES[] = {
     {102, 7, 7, 0, 11681},  // 440A, 440B, 440C, Cronidur 30, M314, Boehler N685, N690
     {103, 5, 5, 0, 1016},  // 441, 441 HP, 443, 444, 446
     {104, 2, 1, 1, -1},  // separator, AM-350
+    {105, 1, 1, 0, 1022},  // AM-355
 };
 
 }  // namespace
