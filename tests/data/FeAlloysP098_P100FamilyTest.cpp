@@ -28,6 +28,7 @@ const ClassCounts CLASSES[] = {
     {104, 2, 1, 1, -1},  // separator, AM-350
     {105, 1, 1, 0, 1022},  // AM-355
     {106, 1, 1, 0, 1023},  // 13-8 Mo PH
+    {107, 1, 1, 0, 1024},  // 14-8 Mo PH
 };
 
 }  // namespace
