@@ -25,6 +25,7 @@ struct ClassRow {
 };
 const ClassRow LANDED[] = {
     {0, 12, 0, 68, 2736},
+    {1, 1, 0, 114, 2738},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

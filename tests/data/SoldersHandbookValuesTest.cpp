@@ -22,7 +22,7 @@ constexpr int COND = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
 constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
 
 const HandbookCheck::Family& solders() {
-  static const HandbookCheck::Family f(SoldersTest::classNames(0, 0), 40, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(SoldersTest::classNames(0, 1), 40, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -33,6 +33,7 @@ const char* const SN25 = "25 Sn - 75 Pb (wt %)";
 const char* const SN36 = "36 Sn - 64 Pb (wt %)";
 const char* const SN50 = "50 Sn - 50 Pb (wt %)";
 const char* const SN55 = "55 Sn - 45 Pb (wt %)";
+const char* const SN60 = "60 Sn - 40 Pb (wt %)";
 
 // Lead-rich solders: 5 Sn 11.0 g/cm3 and 28.4e-6 /K, 10 Sn 10.75 g/cm3 and
 // 27.9e-6 /K at room temperature, about 1 % less dense at 500 K; specific
@@ -73,6 +74,22 @@ const Case CASES[] = {
     {12311, SN50, UTS, 0, -1, 293, 42, 0.10},
     {15381, SN55, RHO, 1, -1, 600, 8.19, 0.02},
     {15381, SN55, VIS, 1, -1, 600, 1.9e-3, 0.15},
+    // 60 Sn - 40 Pb: conductivity 0.50 W/cm-K and resistivity 14.5 uohm-cm
+    // at room temperature, Young's modulus 30 GPa, tensile strength 45 to
+    // 52 MPa; the melt 8.1 g/cm3 near 500 K, 2.3 mPa s, 0.60 uohm-m at 523 K
+    // and 0.50 N/m; a cast bar yields near 27 MPa at 23 C.
+    {2738, SN60, K, 0, 0, 293, 0.50, 0.05},
+    {2738, SN60, RES, 0, -1, 293, 1.45e-7, 0.05},
+    {2738, SN60, E, 0, -1, 293, 30, 0.10},
+    {2738, SN60, UTS, 0, -1, 300, 48, 0.10},
+    {2738, SN60, RHO, 1, -1, 500, 8.1, 0.02},
+    {2738, SN60, VIS, 1, -1, 500, 2.3e-3, 0.10},
+    {2738, SN60, RES, 1, -1, 523, 6.0e-7, 0.05},
+    {2738, SN60, ST, 1, -1, 550, 0.50, 0.05},
+    {2738, SN60, YS, 0, 1, 296, 27, 0.10},
+    // Its one solid density, 8.42 g/cm3, is the source's: the handbook's
+    // 60 Sn - 40 Pb is 8.52.
+    {2738, SN60, RHO, 0, -1, 293.15, 8.52, 0.01, Source::STATED},
     // The 55 Sn melt's source gives one expansion coefficient, 2.10e-5 /K,
     // for both its sets: the volume-additive melts expand about 3.3e-5 /K
     // (linear) there.
@@ -86,7 +103,7 @@ TEST(SoldersHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && solders().expectAgrees(c)) ++checked;
-  EXPECT_EQ(27, checked);
+  EXPECT_EQ(36, checked);
 }
 
 TEST(SoldersHandbookValues, DeviationsAreTheSourcesOwn) {
@@ -126,8 +143,8 @@ TEST(SoldersHandbookValues, SuppliedCurvesArePositive) {
 
 // Solid and melt expand, so their densities fall; the moduli, strengths,
 // viscosity and surface tension fall with temperature, while specific heat,
-// the melts' resistivity and the conductivity above the superconducting
-// transition rise, and the lead-rich solders grow more ductile.
+// the melts' resistivity and the conductivity between the superconducting
+// transition and 100 K rise, and the solders grow more ductile.
 TEST(SoldersHandbookValues, SuppliedCurvesRunTheRightWay) {
   solders().expectTrend(RHO, -1, 0.0005, 1e9);
   solders().expectTrend(DLL, 1, 0.0, 1e9);
@@ -138,7 +155,7 @@ TEST(SoldersHandbookValues, SuppliedCurvesRunTheRightWay) {
   solders().expectTrend(B, -1, 0.01, 1e9);
   solders().expectTrend(CP, 1, 0.002, 1e9);
   solders().expectTrend(RES, 1, 0.0, 1e9);
-  solders().expectTrend(K, 1, 0.0, 1e9);
+  solders().expectTrend(K, 1, 0.0, 100);
   solders().expectTrend(UTS, -1, 0.0, 1e9);
   solders().expectTrend(YS, -1, 0.0, 1e9);
   solders().expectTrend(VIS, -1, 0.0, 1e9);
@@ -148,3 +165,17 @@ TEST(SoldersHandbookValues, SuppliedCurvesRunTheRightWay) {
 
 // Yield stays under the tensile strength wherever both are given.
 TEST(SoldersHandbookValues, YieldStaysBelowTensileStrength) { solders().expectYieldBelowTensile(); }
+
+// Creep and strength curves over strain, time or rate: stress rises with
+// strain and with the creep rate and falls with the time to a strain.
+TEST(SoldersHandbookValues, CreepAndStressStrainCurvesRunTheRightWay) {
+  using HandbookCheck::Family;
+  const int SS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN, IC = DefinePropNames::ISOCHRONOUS_CREEP;
+  const int CS = DefinePropNames::CREEP_STRENGTH, CR = DefinePropNames::CREEP_RATE;
+  int curves = 0;
+  solders().forEachSuppliedCurve({SS, IC, CS, CR}, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
+    ++curves;
+    Family::expectMonotone(m, p, q, r, d, p == CS, 0.001, NAN, p != IC);  // an isochronous curve starts at 0
+  });
+  EXPECT_GT(curves, 80);
+}

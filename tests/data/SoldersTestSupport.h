@@ -75,4 +75,8 @@ class Solders : public WeightedClassRun {
 /// index away from 0.
 inline const Solders& tinLead() { static const Solders s(0, 0, 40, 12); return s; }
 
+/// The near-eutectic 60 Sn - 40 Pb (zDefineSoldersEtcP01), loaded at an
+/// index away from 0.
+inline const Solders& sixtyForty() { static const Solders s(1, 1, 60, 1); return s; }
+
 }  // namespace SoldersTest
