@@ -22,7 +22,7 @@ constexpr int COND = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
 constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
 
 const HandbookCheck::Family& solders() {
-  static const HandbookCheck::Family f(SoldersTest::classNames(0, 1), 40, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(SoldersTest::classNames(0, 2), 60, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -34,6 +34,10 @@ const char* const SN36 = "36 Sn - 64 Pb (wt %)";
 const char* const SN50 = "50 Sn - 50 Pb (wt %)";
 const char* const SN55 = "55 Sn - 45 Pb (wt %)";
 const char* const SN60 = "60 Sn - 40 Pb (wt %)";
+const char* const SN63 = "63 Sn - 37 Pb (wt %)";
+const char* const SN90 = "90 Sn - 10 Pb (wt %)";
+const char* const SN95 = "95 Sn - 5 Pb (wt %)";
+const char* const AG2 = "62 Sn - 36 Pb - 2 Ag (wt %)";
 
 // Lead-rich solders: 5 Sn 11.0 g/cm3 and 28.4e-6 /K, 10 Sn 10.75 g/cm3 and
 // 27.9e-6 /K at room temperature, about 1 % less dense at 500 K; specific
@@ -90,6 +94,27 @@ const Case CASES[] = {
     // Its one solid density, 8.42 g/cm3, is the source's: the handbook's
     // 60 Sn - 40 Pb is 8.52.
     {2738, SN60, RHO, 0, -1, 293.15, 8.52, 0.01, Source::STATED},
+    // The eutectic: 8.40 g/cm3 and 24.7e-6 /K at room temperature, 0.50
+    // W/cm-K, 0.18 J/g-K, E 32 GPa, tensile strength about 45 MPa at slow
+    // rates and twice that at 73 K; the melt 8.07 g/cm3 and 2.2 mPa s at
+    // 500 K, 0.64 uohm-m at 700 K.  90 Sn - 10 Pb melt 7.05 g/cm3 at 600 K;
+    // 95 Sn - 5 Pb about 31 MPa; 62 Sn - 36 Pb - 2 Ag 8.41 g/cm3, 0.51
+    // W/cm-K.
+    {2739, SN63, RHO, 0, -1, 293, 8.40, 0.01},
+    {2739, SN63, CTE, 0, -1, 293, 24.7e-6, 0.05},
+    {2739, SN63, MTE, 0, -1, 400, 25.5e-6, 0.06},
+    {2739, SN63, K, 0, -1, 293, 0.50, 0.05},
+    {2739, SN63, CP, 0, -1, 293, 0.18 / 4.184, 0.10},
+    {2739, SN63, E, 0, -1, 293, 32, 0.10},
+    {2739, SN63, UTS, 0, 2, 296, 45, 0.10},
+    {2739, SN63, UTS, 0, 2, 73, 85, 0.10},
+    {2739, SN63, RHO, 1, -1, 500, 8.07, 0.01},
+    {2739, SN63, VIS, 1, -1, 500, 2.2e-3, 0.10},
+    {2739, SN63, RES, 1, -1, 700, 6.4e-7, 0.05},
+    {3282, SN90, RHO, 1, -1, 600, 7.05, 0.02},
+    {12312, SN95, UTS, 0, -1, 300, 31, 0.10},
+    {2741, AG2, RHO, 0, -1, 293, 8.41, 0.01},
+    {2741, AG2, K, 0, -1, 293, 0.51, 0.05},
     // The 55 Sn melt's source gives one expansion coefficient, 2.10e-5 /K,
     // for both its sets: the volume-additive melts expand about 3.3e-5 /K
     // (linear) there.
@@ -103,7 +128,7 @@ TEST(SoldersHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && solders().expectAgrees(c)) ++checked;
-  EXPECT_EQ(36, checked);
+  EXPECT_EQ(51, checked);
 }
 
 TEST(SoldersHandbookValues, DeviationsAreTheSourcesOwn) {
@@ -138,7 +163,7 @@ TEST(SoldersHandbookValues, TheQuotedLeadRichExpansionPartsFromItsCoefficientWhe
 }
 
 TEST(SoldersHandbookValues, SuppliedCurvesArePositive) {
-  solders().expectNonNegative({RHO, MTE, CTE, K, CP, RES, COND, E, G, NU, B, UTS, YS, VIS, ST, EL});
+  solders().expectNonNegative({RHO, MTE, CTE, K, DIF, CP, RES, COND, E, G, NU, B, UTS, YS, VIS, ST, EL});
 }
 
 // Solid and melt expand, so their densities fall; the moduli, strengths,
@@ -154,6 +179,7 @@ TEST(SoldersHandbookValues, SuppliedCurvesRunTheRightWay) {
   solders().expectTrend(G, -1, 0.002, 1e9);
   solders().expectTrend(B, -1, 0.01, 1e9);
   solders().expectTrend(CP, 1, 0.002, 1e9);
+  solders().expectTrend(DIF, -1, 0.002, 1e9);
   solders().expectTrend(RES, 1, 0.0, 1e9);
   solders().expectTrend(K, 1, 0.0, 100);
   solders().expectTrend(UTS, -1, 0.0, 1e9);
@@ -166,16 +192,19 @@ TEST(SoldersHandbookValues, SuppliedCurvesRunTheRightWay) {
 // Yield stays under the tensile strength wherever both are given.
 TEST(SoldersHandbookValues, YieldStaysBelowTensileStrength) { solders().expectYieldBelowTensile(); }
 
-// Creep and strength curves over strain, time or rate: stress rises with
-// strain and with the creep rate and falls with the time to a strain.
+// Creep, fatigue and strength curves over strain, time, cycles or rate:
+// stress rises with strain and with the creep rate and falls with the time
+// to a strain or to rupture; the strain range falls with the cycles.
 TEST(SoldersHandbookValues, CreepAndStressStrainCurvesRunTheRightWay) {
   using HandbookCheck::Family;
   const int SS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN, IC = DefinePropNames::ISOCHRONOUS_CREEP;
   const int CS = DefinePropNames::CREEP_STRENGTH, CR = DefinePropNames::CREEP_RATE;
+  const int SR = DefinePropNames::STRESS_RUPTURE, EN = DefinePropNames::FATIGUE_E_N_CURVE;
   int curves = 0;
-  solders().forEachSuppliedCurve({SS, IC, CS, CR}, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
+  solders().forEachSuppliedCurve({SS, IC, CS, CR, SR, EN}, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
     ++curves;
-    Family::expectMonotone(m, p, q, r, d, p == CS, 0.001, NAN, p != IC);  // an isochronous curve starts at 0
+    const bool falling = p == CS || p == SR || p == EN;
+    Family::expectMonotone(m, p, q, r, d, falling, 0.001, NAN, p != IC);  // an isochronous curve starts at 0
   });
-  EXPECT_GT(curves, 80);
+  EXPECT_GT(curves, 100);
 }

@@ -79,4 +79,8 @@ inline const Solders& tinLead() { static const Solders s(0, 0, 40, 12); return s
 /// index away from 0.
 inline const Solders& sixtyForty() { static const Solders s(1, 1, 60, 1); return s; }
 
+/// The eutectic 63 Sn - 37 Pb, the tin-rich tin-lead solders and three
+/// ternaries (zDefineSoldersEtcP02), loaded at an index away from 0.
+inline const Solders& eutectic() { static const Solders s(2, 2, 80, 13); return s; }
+
 }  // namespace SoldersTest
