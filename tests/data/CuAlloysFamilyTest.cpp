@@ -21,6 +21,7 @@ const ClassRun LANDED[] = {
     {3, 3, 0, 738},
     {4, 1, 0, 741},
     {5, 2, 0, 742},
+    {6, 4, 1, -1},
     {7, 7, 1, 747},
 };
 const int LANDED_CLASSES = sizeof LANDED / sizeof LANDED[0];

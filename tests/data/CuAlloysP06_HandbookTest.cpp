@@ -1,0 +1,75 @@
+// The coppers C12000 to C12200 and C14200 to C14510 (zDefineCuAlloysP06 to
+// P09) against handbook values of the grades, at room temperature and one
+// elevated temperature, and the deviations that are their sources' own.
+#include <gtest/gtest.h>
+
+#include "data/CuAlloysTestSupport.h"
+#include "data/HandbookCheckSupport.h"
+
+namespace {
+
+using namespace HandbookCheck::Shorthand;
+using HandbookCheck::Case;
+
+const HandbookCheck::Family& coppers() {
+  static const HandbookCheck::Family f(DataTest::registeredOnly(CuAlloysTest::classNames(6, 9)), 40,
+                                       HandbookCheck::Family::BY_UNIQUE_ID);
+  return f;
+}
+
+// CDA and ASM: the three grades 8.94 g/cm^3 and 17.7e-6/K from 293 K to
+// 573 K; C12000 and C12100 at 97-98 % IACS (1.76-1.78e-8 ohm-m, 3.77
+// W/(cm-K) through the Wiedemann-Franz ratio of tough-pitch copper), C12200
+// at 85 % IACS (2.03e-8 ohm-m, 3.39 W/(cm-K)); elastic modulus 17,000 ksi
+// (117 GPa); copper's specific heat 0.0923 cal/(g-K) at 298 K, 0.0942 at
+// 373 K, 0.0972 at 600 K, its resistivity 2.91e-8 ohm-m at 473 K and the
+// melt's density 7.96 g/cm^3 at 1400 K; annealed strip 221 MPa UTS and 69
+// MPa yield, hard temper 345 MPa UTS, at room temperature.
+const Case CASES[] = {
+    {744, "UNS C12000", RHO, 0, -1, 293, 8.94, 0.005},
+    {744, "UNS C12000", RHO, 0, -1, 1273, 8.45, 0.015},
+    {744, "UNS C12000", CP, 0, -1, 298, 0.0923, 0.02},
+    {744, "UNS C12000", CP, 0, -1, 600, 0.0972, 0.03},
+    {744, "UNS C12000", K, 0, -1, 293, 3.77, 0.03},
+    {744, "UNS C12000", RES, 0, 0, 293, 1.77e-8, 0.03},
+    {744, "UNS C12000", RES, 0, 0, 473, 2.91e-8, 0.04},
+    {744, "UNS C12000", E, 0, -1, 293.15, 117, 0.04},
+    {744, "UNS C12000", RHO, 1, -1, 1400, 7.96, 0.015},
+    {744, "UNS C12000", UTS, 0, -1, 293, 221, 0.05},
+    {744, "UNS C12000", YS, 0, -1, 293, 69, 0.05},
+    {745, "UNS C12100", RHO, 0, -1, 293, 8.94, 0.005},
+    {745, "UNS C12100", MTE, 0, -1, 573, 17.7e-6, 0.03},
+    {745, "UNS C12100", K, 0, -1, 293, 3.77, 0.03},
+    {745, "UNS C12100", CP, 0, -1, 373, 0.0942, 0.02},
+    {745, "UNS C12100", RES, 0, -1, 293.15, 1.76e-8, 0.02},
+    {745, "UNS C12100", E, 0, -1, 293.15, 117, 0.04},
+    {746, "UNS C12200", RHO, 0, -1, 293, 8.94, 0.005},
+    {746, "UNS C12200", MTE, 0, -1, 573, 17.7e-6, 0.03},
+    {746, "UNS C12200", K, 0, -1, 293, 3.39, 0.03},
+    {746, "UNS C12200", CP, 0, -1, 373, 0.0942, 0.02},
+    {746, "UNS C12200", RES, 0, 0, 293, 2.03e-8, 0.02},
+    {746, "UNS C12200", UTS, 0, 0, 293, 221, 0.05},
+    {746, "UNS C12200", YS, 0, 0, 293, 69, 0.05},
+    {746, "UNS C12200", UTS, 0, 4, 293, 345, 0.05},
+};
+
+// The sources' own: the low-temperature survey's annealed bar softens to
+// 155 MPa at 478 K, 14 % under the 180 MPa of annealed strip held briefly
+// at that temperature; its shear modulus, 39 GPa, is a static one, 11 %
+// under the handbook's 44 GPa (6,400 ksi).
+const Case DEVIATIONS[] = {
+    {746, "UNS C12200", UTS, 0, 0, 477.7, 180, 0.06, Q},
+    {746, "UNS C12200", G, 0, 0, 293.15, 44, 0.05, S},
+};
+
+}  // namespace
+
+TEST(CuAlloysP06Handbook, ValuesAgreeWithTheHandbook) {
+  int checked = 0;
+  for (const Case& c : CASES) checked += coppers().expectAgrees(c);
+  EXPECT_EQ(int(sizeof(CASES) / sizeof(CASES[0])), checked);
+}
+
+TEST(CuAlloysP06Handbook, DeviationsAreTheSourcesOwn) {
+  for (const Case& c : DEVIATIONS) coppers().expectSourcesOwn(c);
+}
