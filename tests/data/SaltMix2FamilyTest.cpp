@@ -37,6 +37,7 @@ const ClassCounts LANDED[] = {
     {12, 10, 0, 70, 3622, 3627},
     {13, 15, 2, 63, 6709, 3638},
     {14, 20, 4, 64, 3639, 3649},
+    {15, 13, 1, 70, 3650, 6715},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
