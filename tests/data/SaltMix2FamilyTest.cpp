@@ -38,6 +38,7 @@ const ClassCounts LANDED[] = {
     {13, 15, 2, 63, 6709, 3638},
     {14, 20, 4, 64, 3639, 3649},
     {15, 13, 1, 70, 3650, 6715},
+    {16, 12, 0, 72, 3658, 6723},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
