@@ -39,6 +39,7 @@ const ClassCounts LANDED[] = {
     {14, 20, 4, 64, 3639, 3649},
     {15, 13, 1, 70, 3650, 6715},
     {16, 12, 0, 72, 3658, 6723},
+    {17, 11, 1, 68, 6724, 3669},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
