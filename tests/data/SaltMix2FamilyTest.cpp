@@ -40,6 +40,7 @@ const ClassCounts LANDED[] = {
     {15, 13, 1, 70, 3650, 6715},
     {16, 12, 0, 72, 3658, 6723},
     {17, 11, 1, 68, 6724, 3669},
+    {18, 17, 2, 66, 3670, 8530},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
