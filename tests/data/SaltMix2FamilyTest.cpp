@@ -41,6 +41,7 @@ const ClassCounts LANDED[] = {
     {16, 12, 0, 72, 3658, 6723},
     {17, 11, 1, 68, 6724, 3669},
     {18, 17, 2, 66, 3670, 8530},
+    {19, 10, 0, 70, 3675, 3682},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
