@@ -42,6 +42,7 @@ const ClassCounts LANDED[] = {
     {17, 11, 1, 68, 6724, 3669},
     {18, 17, 2, 66, 3670, 8530},
     {19, 10, 0, 70, 3675, 3682},
+    {20, 11, 0, 71, 3683, 3688},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
