@@ -43,6 +43,7 @@ const ClassCounts LANDED[] = {
     {18, 17, 2, 66, 3670, 8530},
     {19, 10, 0, 70, 3675, 3682},
     {20, 11, 0, 71, 3683, 3688},
+    {21, 13, 1, 72, 6737, 3694},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
