@@ -44,6 +44,7 @@ const ClassCounts LANDED[] = {
     {19, 10, 0, 70, 3675, 3682},
     {20, 11, 0, 71, 3683, 3688},
     {21, 13, 1, 72, 6737, 3694},
+    {22, 10, 1, 72, 3695, 8533},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
