@@ -45,6 +45,7 @@ const ClassCounts LANDED[] = {
     {20, 11, 0, 71, 3683, 3688},
     {21, 13, 1, 72, 6737, 3694},
     {22, 10, 1, 72, 3695, 8533},
+    {23, 11, 1, 72, 3702, 3709},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
