@@ -46,6 +46,7 @@ const ClassCounts LANDED[] = {
     {21, 13, 1, 72, 6737, 3694},
     {22, 10, 1, 72, 3695, 8533},
     {23, 11, 1, 72, 3702, 3709},
+    {24, 12, 1, 68, 3710, 8534},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
