@@ -48,6 +48,7 @@ const ClassCounts LANDED[] = {
     {23, 11, 1, 72, 3702, 3709},
     {24, 12, 1, 68, 3710, 8534},
     {25, 11, 1, 73, 3720, 3727},
+    {26, 10, 1, 68, 3728, 3735},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
