@@ -48,6 +48,13 @@ const MeltDensity MELT_DENSITIES[] = {
     {"RbCl", 3.1210, -8.832e-4},   // (988 K) 2.25
     {"AgNO3", 4.4560, -1.0100e-3}, // (485 K) 3.97
     {"PbCl2", 6.112, -1.500e-3},   // (771 K) 4.96
+    // Silver nitrate mixes with these nitrates within about 1 % of the
+    // molar volumes added.
+    {"KNO3", 2.3151, -7.285e-4},   // (607 K) 1.87
+    {"NaNO3", 2.3197, -7.151e-4},  // (580 K) 1.90
+    {"LiNO3", 2.0680, -5.46e-4},   // (527 K) 1.78
+    {"CsNO3", 3.6210, -1.164e-3},  // (687 K) 2.82
+    {"TlNO3", 5.8040, -1.874e-3},  // (479 K) 5.00
 };
 
 const MeltDensity* meltDensity(const std::string& formula) {
@@ -128,6 +135,21 @@ ViscosityClass viscosityClass(const std::vector<Salt>& salts, double T) {
   return {3.0e-3, 0.67};
 }
 
+/// The sources' own deviations: the case of a quoted set that parts from
+/// its class by more than the case's tolerance.
+struct SourcesOwn {
+  long uid;
+  int property;
+  double T;
+};
+const SourcesOwn SOURCES_OWN[] = {
+    // 10 AgNO3 - 90 CsNO3: the compilation's estimated viscosity runs down
+    // to 550 K, 137 K below cesium nitrate's melting point, with the
+    // cesium-rich melts' steeper rise (2500 K / T); there it is 5.7 mPa s,
+    // 82 % above the nitrate class, at 670 K within it.
+    {3664, VIS, 550},
+};
+
 /// A case whose record name is kept alive here.
 struct OwnedCase {
   std::string name;
@@ -177,6 +199,9 @@ std::vector<OwnedCase> cases() {
       for (double T : {low(*d), high(*d)}) add(ST, T, 0.145, 0.25);
   }
   for (OwnedCase& o : out) o.c.name = o.name.c_str();
+  for (OwnedCase& o : out)
+    for (const SourcesOwn& own : SOURCES_OWN)
+      if (o.c.record == own.uid && o.c.property == own.property && o.c.T == own.T) o.c.source = Source::QUOTED;
   return out;
 }
 
@@ -191,6 +216,12 @@ TEST(SaltMix2HandbookValues, NearTheLiquidusAndAtTheTopOfTheRangeValuesAgree) {
   int checked = 0;
   for (const OwnedCase& o : allCases())
     if (o.c.source == Source::NONE && mixtures().expectAgrees(o.c)) ++checked;
+  // The sources' own deviations part from their class and are quoted.
+  for (const OwnedCase& o : allCases())
+    if (o.c.source != Source::NONE) {
+      mixtures().expectSourcesOwn(o.c);
+      ++checked;
+    }
   EXPECT_EQ((int)allCases().size(), checked);
   EXPECT_GT(checked, 0);
 }
