@@ -1,0 +1,91 @@
+// The high-entropy and equiatomic alloy data against well-established
+// values of these fcc solid solutions and Fe-Al-V ferritic alloys: room
+// temperature and one elevated temperature, and every supplied curve
+// sampled for sign and trend.
+#include <gtest/gtest.h>
+
+#include "data/HandbookCheckSupport.h"
+#include "data/HighEntropyAlloysTestSupport.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using HandbookCheck::Source;
+using namespace HandbookCheck::Shorthand;
+
+constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
+constexpr int SSC = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
+
+const HandbookCheck::Family& alloys() {
+  static const HandbookCheck::Family f(DataTest::registeredOnly(HighEntropyAlloysTest::classNames(0, 5)), 200,
+                                       HandbookCheck::Family::BY_UNIQUE_ID);
+  return f;
+}
+
+// Recrystallised CoCrNi of about 40 microns: E 226 GPa, G 87 GPa and
+// v 0.30 at room temperature, 8.3 g/cm3; yield 280 MPa and tensile strength
+// 880 MPa at room temperature, about 195 and 600 MPa at 400 C, elongation
+// near 70 % at room temperature.  CoNi and FeNi near 35 microns: yield
+// about 110 and 125 MPa, tensile strength about 540 and 480 MPa at room
+// temperature; the softer binaries keep half their yield at 400 C.  The
+// Mn-containing ternaries yield near 215-220 MPa at room temperature.
+// Fe84Al8V8 hot-rolled: about 440 MPa at 0 C, falling below 100 MPa at 700 C.
+const Case CASES[] = {
+    {10253, "CoCrNi", E, 1, -1, 293, 226, 0.03},
+    {10253, "CoCrNi", G, 1, -1, 293, 87, 0.03},
+    {10253, "CoCrNi", NU, 1, -1, 293, 0.30, 0.03},
+    {10253, "CoCrNi", RHO, 0, -1, 293, 8.3, 0.02},
+    {10253, "CoCrNi", YS, 0, -1, 293, 280, 0.10},
+    {10253, "CoCrNi", YS, 0, -1, 673, 195, 0.10},
+    {10253, "CoCrNi", UTS, 0, -1, 293, 880, 0.08},
+    {10253, "CoCrNi", UTS, 0, -1, 673, 600, 0.10},
+    {10253, "CoCrNi", EL, 0, -1, 293, 68, 0.15},
+    {12280, "CoNi", YS, 0, -1, 293, 110, 0.10},
+    {12280, "CoNi", YS, 0, -1, 673, 51, 0.15},
+    {12280, "CoNi", UTS, 0, -1, 293, 538, 0.05},
+    {12281, "FeNi", YS, 0, -1, 293, 125, 0.10},
+    {12281, "FeNi", UTS, 0, -1, 293, 480, 0.08},
+    {12281, "FeNi", UTS, 0, -1, 673, 330, 0.10},
+    {12281, "FeNi", E, 0, -1, 293, 166, 0.05},
+    {12283, "CoMnNi", YS, 0, -1, 293, 215, 0.10},
+    {12284, "FeMnNi", YS, 0, -1, 293, 220, 0.10},
+    {12284, "FeMnNi", YS, 0, -1, 673, 150, 0.15},
+    {15084, "CC(Fe84Al8V8)CC", YS, 0, -1, 273, 440, 0.05},
+    {15084, "CC(Fe84Al8V8)CC", YS, 0, -1, 973, 90, 0.15},
+};
+
+}  // namespace
+
+TEST(HighEntropyAlloysHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  int checked = 0;
+  for (const Case& c : CASES)
+    if (c.source == Source::NONE && alloys().expectAgrees(c)) ++checked;
+  EXPECT_EQ(21, checked);
+}
+
+TEST(HighEntropyAlloysHandbookValues, SuppliedCurvesArePositive) {
+  alloys().expectNonNegative({UTS, YS, EL, SSC, G});
+}
+
+// Strength and elongation of these alloys fall with temperature from 77 K
+// on; FeMnNi's elongation comes back above room temperature, as its tensile
+// tests at 200 and 400 C stretch further than the one at 20 C, so the
+// elongation is held to its trend up to room temperature only.
+TEST(HighEntropyAlloysHandbookValues, SuppliedCurvesRunTheRightWay) {
+  alloys().expectTrend(UTS, -1, 0.002, 1e9);
+  alloys().expectTrend(YS, -1, 0.002, 1e9);
+  alloys().expectTrend(G, -1, 0.002, 1e9);
+  alloys().expectTrend(EL, -1, 0.002, 1e9, {12284});
+  alloys().expectTrend(EL, -1, 0.002, 293.15);
+  alloys().expectYieldBelowTensile();
+}
+
+// A tensile curve hardens from its yield to its last point.
+TEST(HighEntropyAlloysHandbookValues, TensileCurvesHarden) {
+  int curves = 0;
+  alloys().forEachSuppliedCurve({SSC}, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
+    HandbookCheck::Family::expectMonotone(m, p, q, r, d, false, 0.0, NAN, true);
+    ++curves;
+  });
+  EXPECT_LE(29, curves);
+}
