@@ -20,6 +20,7 @@ struct ClassRow {
 };
 const ClassRow LANDED[] = {
     {0, 9, 1, 12280},
+    {1, 12, 2, -1},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

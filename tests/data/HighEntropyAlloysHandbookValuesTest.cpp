@@ -15,6 +15,8 @@ using namespace HandbookCheck::Shorthand;
 
 constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
 constexpr int SSC = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
+constexpr int SSCC = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
+constexpr int YSC = DefinePropNames::COMP_YIELD_STRENGTH;
 
 const HandbookCheck::Family& alloys() {
   static const HandbookCheck::Family f(DataTest::registeredOnly(HighEntropyAlloysTest::classNames(0, 5)), 200,
@@ -30,6 +32,11 @@ const HandbookCheck::Family& alloys() {
 // temperature; the softer binaries keep half their yield at 400 C.  The
 // Mn-containing ternaries yield near 215-220 MPa at room temperature.
 // Fe84Al8V8 hot-rolled: about 440 MPa at 0 C, falling below 100 MPa at 700 C.
+// CoCrFeNi near 25 microns: G 84 GPa at room temperature and about 72 GPa
+// at 400 C, E 215 GPa, yield 230 and tensile strength 650 MPa at room
+// temperature, yield about 160 MPa at 400 C; CoFeMnNi near 50 microns and
+// CoCrMnNi near 35 microns yield near 170 and 250 MPa at room temperature.
+// Cast CrFeNiMn: about 7.8 g/cm3.
 const Case CASES[] = {
     {10253, "CoCrNi", E, 1, -1, 293, 226, 0.03},
     {10253, "CoCrNi", G, 1, -1, 293, 87, 0.03},
@@ -52,6 +59,17 @@ const Case CASES[] = {
     {12284, "FeMnNi", YS, 0, -1, 673, 150, 0.15},
     {15084, "CC(Fe84Al8V8)CC", YS, 0, -1, 273, 440, 0.05},
     {15084, "CC(Fe84Al8V8)CC", YS, 0, -1, 973, 90, 0.15},
+    {12279, "CoCrFeNi", G, 0, -1, 293, 84, 0.03},
+    {12279, "CoCrFeNi", G, 0, -1, 673, 72, 0.05},
+    {12279, "CoCrFeNi", E, 0, -1, 293, 215, 0.05},
+    {12279, "CoCrFeNi", YS, 0, -1, 293, 230, 0.12},
+    {12279, "CoCrFeNi", YS, 0, -1, 673, 160, 0.15},
+    {12279, "CoCrFeNi", UTS, 0, -1, 293, 650, 0.10},
+    {12286, "CoFeMnNi", YS, 0, -1, 293, 170, 0.12},
+    {12286, "CoFeMnNi", UTS, 0, -1, 673, 410, 0.10},
+    {12285, "CoCrMnNi", YS, 0, -1, 293, 250, 0.12},
+    {12285, "CoCrMnNi", UTS, 0, -1, 293, 740, 0.10},
+    {15093, "CrFeNiMn", RHO, 0, -1, 293, 7.8, 0.03},
 };
 
 }  // namespace
@@ -60,11 +78,11 @@ TEST(HighEntropyAlloysHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && alloys().expectAgrees(c)) ++checked;
-  EXPECT_EQ(21, checked);
+  EXPECT_EQ(32, checked);
 }
 
 TEST(HighEntropyAlloysHandbookValues, SuppliedCurvesArePositive) {
-  alloys().expectNonNegative({UTS, YS, EL, SSC, G});
+  alloys().expectNonNegative({UTS, YS, YSC, EL, SSC, SSCC, G, E});
 }
 
 // Strength and elongation of these alloys fall with temperature from 77 K
@@ -80,12 +98,12 @@ TEST(HighEntropyAlloysHandbookValues, SuppliedCurvesRunTheRightWay) {
   alloys().expectYieldBelowTensile();
 }
 
-// A tensile curve hardens from its yield to its last point.
-TEST(HighEntropyAlloysHandbookValues, TensileCurvesHarden) {
+// A tensile or compression curve hardens from its yield to its last point.
+TEST(HighEntropyAlloysHandbookValues, StressStrainCurvesHarden) {
   int curves = 0;
-  alloys().forEachSuppliedCurve({SSC}, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
+  alloys().forEachSuppliedCurve({SSC, SSCC}, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
     HandbookCheck::Family::expectMonotone(m, p, q, r, d, false, 0.0, NAN, true);
     ++curves;
   });
-  EXPECT_LE(29, curves);
+  EXPECT_LE(29 + 15 + 2 + 5 + 4, curves);
 }
