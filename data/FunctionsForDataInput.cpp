@@ -141,6 +141,13 @@ FXString FunctionsForDataInput::getCompoStrFromAtomicPercent(const DataBuilderAr
   return CompoStr::getCompoStr_from_at(pairs.atomicWeights(), &count, elements, atoms);
 }
 
+FXString FunctionsForDataInput::getCompoStrFromWeightPercent(const DataBuilderArgs& pairs) {
+  int elements[CompoStr::MAX_ELEMENTS];
+  double amounts[CompoStr::MAX_ELEMENTS];
+  int count = elementPairs(pairs, 0, elements, amounts);
+  return CompoStr::getCompoStr_from_wt(pairs.atomicWeights(), &count, elements, amounts);
+}
+
 FXString FunctionsForDataInput::getSaltMixCompoStr(const DataBuilderArgs& nameAndPairs) {
   int elements[CompoStr::MAX_ELEMENTS];
   double atoms[CompoStr::MAX_ELEMENTS];

@@ -47,6 +47,9 @@ public:
   // per cent) pairs, the first amount 0 for the balance, made with the
   // atomic weights the class takes (CompoStr::getCompoStr_from_at).
   static FXString getCompoStrFromAtomicPercent(const DataBuilderArgs& pairs);
+  // As getCompoStrFromAtomicPercent, from (element index, wt %) pairs
+  // (CompoStr::getCompoStr_from_wt).
+  static FXString getCompoStrFromWeightPercent(const DataBuilderArgs& pairs);
   // A compound's composition from (element index, atoms in the formula)
   // pairs, followed by its molecular weight (CompoStr::getCompoStrWithMW_from_at).
   static FXString getCompoStrWithMWFromAtoms(const DataBuilderArgs& pairs);

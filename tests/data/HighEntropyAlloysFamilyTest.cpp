@@ -21,6 +21,7 @@ struct ClassRow {
 const ClassRow LANDED[] = {
     {0, 9, 1, 12280},
     {1, 12, 2, -1},
+    {2, 12, 3, -1},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
@@ -29,8 +30,9 @@ TEST(HighEntropyAlloysFamily, TheLandedClassesAreTheRegisteredOnes) {
   EXPECT_FALSE(DataTest::isRegistered(classNames(NUM_LANDED, NUM_LANDED)[0])) << "add the class to LANDED";
 }
 
-// A separator has no unique ID, no family and no data; every alloy names
-// its elements as its family and has data.
+// A separator has no unique ID and no data (some classes give it the
+// element family of the group it opens); every alloy names its elements as
+// its family and has data.
 TEST(HighEntropyAlloysFamily, ClassesAppendTheirRecordsInLoadOrder) {
   const long start = 25;
   FXArray<Material> m;
@@ -46,7 +48,9 @@ TEST(HighEntropyAlloysFamily, ClassesAppendTheirRecordsInLoadOrder) {
       if (separator) ++classSeparators;
       EXPECT_EQ(separator, m[(FXint)i].getUniqueID() == -1) << i;
       EXPECT_EQ(separator, DataTest::countDataSets(m[(FXint)i]) == 0) << i;
-      EXPECT_EQ(separator, m[(FXint)i].getElementFamily().empty()) << i;
+      if (!separator) {
+        EXPECT_FALSE(m[(FXint)i].getElementFamily().empty()) << i;
+      }
     }
     EXPECT_EQ(c.separators, classSeparators);
     at += c.records;

@@ -36,7 +36,12 @@ const HandbookCheck::Family& alloys() {
 // at 400 C, E 215 GPa, yield 230 and tensile strength 650 MPa at room
 // temperature, yield about 160 MPa at 400 C; CoFeMnNi near 50 microns and
 // CoCrMnNi near 35 microns yield near 170 and 250 MPa at room temperature.
-// Cast CrFeNiMn: about 7.8 g/cm3.
+// Cast CrFeNiMn: about 7.8 g/cm3.  CoCrFeMnNi: E 200 GPa at room
+// temperature and about 150 GPa at 600 C, conductivity 0.11 W/cm-K at room
+// temperature and about 0.16 at 300 C, resistivity about 1e-6 ohm-m, yield
+// about 410 MPa at 6 microns.  AlCoCrFeNi2.1: E about 200 GPa.  The
+// Co-Fe-Cr-Ni-Mn-Mo alloy expands like the cobalt-base superalloys, about
+// 1.75e-5/K from room temperature to 800 C.
 const Case CASES[] = {
     {10253, "CoCrNi", E, 1, -1, 293, 226, 0.03},
     {10253, "CoCrNi", G, 1, -1, 293, 87, 0.03},
@@ -70,6 +75,17 @@ const Case CASES[] = {
     {12285, "CoCrMnNi", YS, 0, -1, 293, 250, 0.12},
     {12285, "CoCrMnNi", UTS, 0, -1, 293, 740, 0.10},
     {15093, "CrFeNiMn", RHO, 0, -1, 293, 7.8, 0.03},
+    {10216, "CoCrFeMnNi", E, 0, -1, 293, 200, 0.03},
+    {10216, "CoCrFeMnNi", E, 0, -1, 873, 150, 0.05},
+    {10216, "CoCrFeMnNi", K, 0, -1, 293, 0.11, 0.10},
+    {10216, "CoCrFeMnNi", K, 0, -1, 573, 0.16, 0.10},
+    {10216, "CoCrFeMnNi", RES, 0, 0, 293, 1.0e-6, 0.08},
+    {10216, "CoCrFeMnNi", YS, 0, -1, 293, 410, 0.05},
+    {15077, "CC(AlCoCrFeNi2.1)CC", E, 0, -1, 293, 200, 0.05},
+    {9030, "CC(Co29Fe24Cr23Ni20Mn2Mo1.5CN0.5)CC", RHO, 0, -1, 293, 8.29, 0.01},
+    {9030, "CC(Co29Fe24Cr23Ni20Mn2Mo1.5CN0.5)CC", MTE, 0, -1, 1073, 1.75e-5, 0.08},
+    // The density study's CoCrFeMnNi is 4 % above the alloy's usual 8.0 g/cm3.
+    {10216, "CoCrFeMnNi", RHO, 0, -1, 293, 8.0, 0.03, Source::STATED},
 };
 
 }  // namespace
@@ -78,21 +94,29 @@ TEST(HighEntropyAlloysHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && alloys().expectAgrees(c)) ++checked;
-  EXPECT_EQ(32, checked);
+  EXPECT_EQ(41, checked);
+}
+
+TEST(HighEntropyAlloysHandbookValues, DeviationsAreTheSourcesOwn) {
+  for (const Case& c : CASES)
+    if (c.source != Source::NONE) alloys().expectSourcesOwn(c);
 }
 
 TEST(HighEntropyAlloysHandbookValues, SuppliedCurvesArePositive) {
-  alloys().expectNonNegative({UTS, YS, YSC, EL, SSC, SSCC, G, E});
+  alloys().expectNonNegative({UTS, YS, YSC, EL, SSC, SSCC, G, E, K});
 }
 
-// Strength and elongation of these alloys fall with temperature from 77 K
-// on; FeMnNi's elongation comes back above room temperature, as its tensile
+// Strength, moduli and elongation of these alloys fall with temperature
+// from 77 K on and their conductivity rises; FeMnNi's elongation comes back above room temperature, as its tensile
 // tests at 200 and 400 C stretch further than the one at 20 C, so the
 // elongation is held to its trend up to room temperature only.
 TEST(HighEntropyAlloysHandbookValues, SuppliedCurvesRunTheRightWay) {
   alloys().expectTrend(UTS, -1, 0.002, 1e9);
   alloys().expectTrend(YS, -1, 0.002, 1e9);
+  alloys().expectTrend(YSC, -1, 0.002, 1e9);
   alloys().expectTrend(G, -1, 0.002, 1e9);
+  alloys().expectTrend(E, -1, 0.002, 1e9);
+  alloys().expectTrend(K, 1, 0.002, 1e9);
   alloys().expectTrend(EL, -1, 0.002, 1e9, {12284});
   alloys().expectTrend(EL, -1, 0.002, 293.15);
   alloys().expectYieldBelowTensile();
@@ -105,5 +129,5 @@ TEST(HighEntropyAlloysHandbookValues, StressStrainCurvesHarden) {
     HandbookCheck::Family::expectMonotone(m, p, q, r, d, false, 0.0, NAN, true);
     ++curves;
   });
-  EXPECT_LE(29 + 15 + 2 + 5 + 4, curves);
+  EXPECT_LE(29 + 15 + 2 + 5 + 4 + 26, curves);
 }

@@ -100,6 +100,10 @@ inline const Alloys& binaryAndTernary() { static const Alloys a(0, 0, 40, 9); re
 /// (zDefineHighEntropyEquiatomicAlloysP01), loaded at an index away from 0.
 inline const Alloys& fourElements() { static const Alloys a(1, 1, 60, 12); return a; }
 
+/// The Co-Cr-Fe-Mn-Ni alloys, the Al-containing and the Co-Cr-Fe-Ni alloys
+/// (zDefineHighEntropyEquiatomicAlloysP02), loaded at an index away from 0.
+inline const Alloys& cantorAndNeighbours() { static const Alloys a(2, 2, 80, 12); return a; }
+
 /// Value of segment k of a set at x: each side of an inner breakpoint is
 /// read from its own segment.
 inline double segmentValue(const BlockOfData& d, int k, double x) {
