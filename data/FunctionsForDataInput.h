@@ -47,7 +47,8 @@ public:
   // per cent) pairs, the first amount 0 for the balance, made with the
   // atomic weights the class takes (CompoStr::getCompoStr_from_at).
   static FXString getCompoStrFromAtomicPercent(const DataBuilderArgs& pairs);
-  // The same from (element index, weight per cent) pairs (CompoStr::getCompoStr_from_wt).
+  // As getCompoStrFromAtomicPercent, from (element index, wt %) pairs
+  // (CompoStr::getCompoStr_from_wt).
   static FXString getCompoStrFromWeightPercent(const DataBuilderArgs& pairs);
   // A compound's composition from (element index, atoms in the formula)
   // pairs, followed by its molecular weight (CompoStr::getCompoStrWithMW_from_at).
