@@ -23,6 +23,7 @@ const ClassRun LANDED[] = {
     {5, 2, 0, 742},
     {6, 4, 1, -1},
     {7, 7, 1, 747},
+    {8, 2, 1, -1},
 };
 const int LANDED_CLASSES = sizeof LANDED / sizeof LANDED[0];
 

@@ -51,6 +51,14 @@ const Case CASES[] = {
     {746, "UNS C12200", UTS, 0, 0, 293, 221, 0.05},
     {746, "UNS C12200", YS, 0, 0, 293, 69, 0.05},
     {746, "UNS C12200", UTS, 0, 4, 293, 345, 0.05},
+    // C14200 (CDA: 8.94 g/cm^3, 17.7e-6/K from 293 K to 573 K, 1.94
+    // W/(cm-K), 112 Btu/(ft-h-F), at 293 K; hard plate 345 MPa)
+    {9751, "UNS C14200", RHO, 0, -1, 293, 8.94, 0.005},
+    {9751, "UNS C14200", MTE, 0, -1, 573, 17.7e-6, 0.03},
+    {9751, "UNS C14200", K, 0, -1, 293, 1.94, 0.03},
+    {9751, "UNS C14200", CP, 0, -1, 373, 0.0942, 0.02},
+    {9751, "UNS C14200", E, 0, -1, 293.15, 117, 0.04},
+    {9751, "UNS C14200", UTS, 0, 3, 293, 345, 0.05},
 };
 
 // The sources' own: the low-temperature survey's annealed bar softens to
@@ -60,6 +68,9 @@ const Case CASES[] = {
 const Case DEVIATIONS[] = {
     {746, "UNS C12200", UTS, 0, 0, 477.7, 180, 0.06, Q},
     {746, "UNS C12200", G, 0, 0, 293.15, 44, 0.05, S},
+    // C14200's resistivity, 4.41e-8 ohm-m at 293 K (+/- 10 % by its note),
+    // is 15 % above the 3.83e-8 of 45 % IACS
+    {9751, "UNS C14200", RES, 0, 0, 293, 3.83e-8, 0.05, Q},
 };
 
 }  // namespace
