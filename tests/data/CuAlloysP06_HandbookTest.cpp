@@ -59,6 +59,21 @@ const Case CASES[] = {
     {9751, "UNS C14200", CP, 0, -1, 373, 0.0942, 0.02},
     {9751, "UNS C14200", E, 0, -1, 293.15, 117, 0.04},
     {9751, "UNS C14200", UTS, 0, 3, 293, 345, 0.05},
+    // C14300 and C14500 (CDA: 8.94 g/cm^3, 17.7e-6/K from 293 K to 573 K;
+    // C14500 at 93 % IACS, 1.85e-8 ohm-m and 3.55 W/(cm-K), 205
+    // Btu/(ft-h-F); annealed tellurium copper rod 70 MPa yield); C14415
+    // 8.93 g/cm^3
+    {753, "UNS C14300", RHO, 0, -1, 293, 8.94, 0.005},
+    {753, "UNS C14300", MTE, 0, -1, 573, 17.7e-6, 0.03},
+    {753, "UNS C14300", CP, 0, -1, 298, 0.0923, 0.02},
+    {753, "UNS C14300", E, 0, -1, 293.15, 117, 0.04},
+    {12445, "UNS C14415", RHO, 0, -1, 293, 8.93, 0.005},
+    {755, "UNS C14500", RHO, 0, -1, 293, 8.94, 0.005},
+    {755, "UNS C14500", MTE, 0, -1, 573, 17.7e-6, 0.03},
+    {755, "UNS C14500", K, 0, -1, 293, 3.55, 0.03},
+    {755, "UNS C14500", RES, 0, 0, 293, 1.85e-8, 0.03},
+    {755, "UNS C14500", YS, 0, 0, 293, 70, 0.05},
+    {756, "UNS C14510", CP, 0, -1, 600, 0.0972, 0.03},
 };
 
 // The sources' own: the low-temperature survey's annealed bar softens to
@@ -71,6 +86,8 @@ const Case DEVIATIONS[] = {
     // C14200's resistivity, 4.41e-8 ohm-m at 293 K (+/- 10 % by its note),
     // is 15 % above the 3.83e-8 of 45 % IACS
     {9751, "UNS C14200", RES, 0, 0, 293, 3.83e-8, 0.05, Q},
+    // C14415's data sheet gives 130 GPa, 11 % above the 117 GPa of copper
+    {12445, "UNS C14415", E, 0, -1, 293.15, 117, 0.05, S},
 };
 
 }  // namespace
