@@ -23,6 +23,8 @@ const ClassRun LANDED[] = {
     {5, 2, 0, 742},
     {6, 4, 1, -1},
     {7, 7, 1, 747},
+    {8, 2, 1, -1},
+    {9, 5, 0, 753},
 };
 const int LANDED_CLASSES = sizeof LANDED / sizeof LANDED[0];
 
