@@ -20,6 +20,11 @@ struct ClassRow {
 };
 const ClassRow LANDED[] = {
     {0, 11, 1, 1407},
+    {1, 7, 0, 1412},
+    {2, 16, 0, 10597},
+    {3, 14, 0, 14971},
+    {4, 7, 0, 1419},
+    {5, 7, 1, 1405},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
