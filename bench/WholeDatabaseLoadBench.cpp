@@ -21,6 +21,7 @@
 namespace {
 
 const long WHOLE_DATABASE_SETS = 230000;
+const long WHOLE_DATABASE_RECORDS = 30000;
 
 // Seconds to read `bytes` bytes of tables once.
 double floorSeconds(std::size_t bytes) {
@@ -50,14 +51,20 @@ void BM_WholeDatabaseLoad(benchmark::State& state) {
     const size_t heapBefore = BenchSupport::bytesInUse();
     const size_t mappedBefore = BenchSupport::bytesMapped();
     long passSets = 0;
+    // The first pass gets room for the whole database; the others as many
+    // records as one pass wrote, and a few spare, as the loader sizes it.
+    long records = WHOLE_DATABASE_RECORDS;
     while (sets < WHOLE_DATABASE_SETS) {
-      FXArray<Material>* m = new FXArray<Material>(600);
+      FXArray<Material>* m = new FXArray<Material>((FXint)records);
       keep.push_back(m);
       long index = 0;
       const auto start = std::chrono::steady_clock::now();
       for (int i = 0; i < n; ++i) all[i].assign(*m, &index, weights);
       seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      if (passSets == 0) passSets = BenchSupport::countSets(*m, index);
+      if (passSets == 0) {
+        passSets = BenchSupport::countSets(*m, index);
+        records = index + 10;
+      }
       if (passSets == 0) break;
       sets += passSets;
       ++passes;
