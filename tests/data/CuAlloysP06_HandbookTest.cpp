@@ -12,7 +12,7 @@ using namespace HandbookCheck::Shorthand;
 using HandbookCheck::Case;
 
 const HandbookCheck::Family& coppers() {
-  static const HandbookCheck::Family f(DataTest::registeredOnly(CuAlloysTest::classNames(6, 9)), 40,
+  static const HandbookCheck::Family f(DataTest::registeredOnly(CuAlloysTest::classNames(6, 11)), 40,
                                        HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
@@ -74,6 +74,18 @@ const Case CASES[] = {
     {755, "UNS C14500", RES, 0, 0, 293, 1.85e-8, 0.03},
     {755, "UNS C14500", YS, 0, 0, 293, 70, 0.05},
     {756, "UNS C14510", CP, 0, -1, 600, 0.0972, 0.03},
+    // C14520 (CDA: 85 % IACS, 2.03e-8 ohm-m and 3.39 W/(cm-K)) and the
+    // sulfur coppers (CDA: 8.94 g/cm^3, 95 % IACS, 1.81e-8 ohm-m and 3.74
+    // W/(cm-K), 216 Btu/(ft-h-F), at 293 K; 17.7e-6/K from 293 K to 573 K)
+    {757, "UNS C14520", RHO, 0, -1, 293, 8.94, 0.005},
+    {757, "UNS C14520", K, 0, -1, 293, 3.39, 0.03},
+    {757, "UNS C14520", RES, 0, -1, 293.15, 2.03e-8, 0.02},
+    {758, "UNS C14700", RHO, 0, -1, 293, 8.94, 0.005},
+    {758, "UNS C14700", MTE, 0, -1, 573, 17.7e-6, 0.03},
+    {758, "UNS C14700", K, 0, -1, 293, 3.74, 0.03},
+    {758, "UNS C14700", RES, 0, 0, 293, 1.81e-8, 0.02},
+    {758, "UNS C14700", CP, 0, -1, 373, 0.0942, 0.02},
+    {760, "UNS C14720", RES, 0, -1, 293.15, 1.81e-8, 0.02},
 };
 
 // The sources' own: the low-temperature survey's annealed bar softens to
