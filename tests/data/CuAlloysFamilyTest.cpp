@@ -25,6 +25,8 @@ const ClassRun LANDED[] = {
     {7, 7, 1, 747},
     {8, 2, 1, -1},
     {9, 5, 0, 753},
+    {10, 4, 0, 757},
+    {11, 3, 1, -1},
 };
 const int LANDED_CLASSES = sizeof LANDED / sizeof LANDED[0];
 

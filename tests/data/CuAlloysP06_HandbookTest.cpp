@@ -1,5 +1,5 @@
-// The coppers C12000 to C12200 and C14200 to C14510 (zDefineCuAlloysP06 to
-// P09) against handbook values of the grades, at room temperature and one
+// The coppers C12000 to C12200 and C14200 to C15100 (zDefineCuAlloysP06 to
+// P11) against handbook values of the grades, at room temperature and one
 // elevated temperature, and the deviations that are their sources' own.
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ using namespace HandbookCheck::Shorthand;
 using HandbookCheck::Case;
 
 const HandbookCheck::Family& coppers() {
-  static const HandbookCheck::Family f(DataTest::registeredOnly(CuAlloysTest::classNames(6, 9)), 40,
+  static const HandbookCheck::Family f(DataTest::registeredOnly(CuAlloysTest::classNames(6, 11)), 40,
                                        HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
@@ -74,6 +74,25 @@ const Case CASES[] = {
     {755, "UNS C14500", RES, 0, 0, 293, 1.85e-8, 0.03},
     {755, "UNS C14500", YS, 0, 0, 293, 70, 0.05},
     {756, "UNS C14510", CP, 0, -1, 600, 0.0972, 0.03},
+    // C14520 (CDA: 85 % IACS, 2.03e-8 ohm-m and 3.39 W/(cm-K)) and the
+    // sulfur coppers (CDA: 8.94 g/cm^3, 95 % IACS, 1.81e-8 ohm-m and 3.74
+    // W/(cm-K), 216 Btu/(ft-h-F), at 293 K; 17.7e-6/K from 293 K to 573 K)
+    {757, "UNS C14520", RHO, 0, -1, 293, 8.94, 0.005},
+    {757, "UNS C14520", K, 0, -1, 293, 3.39, 0.03},
+    {757, "UNS C14520", RES, 0, -1, 293.15, 2.03e-8, 0.02},
+    {758, "UNS C14700", RHO, 0, -1, 293, 8.94, 0.005},
+    {758, "UNS C14700", MTE, 0, -1, 573, 17.7e-6, 0.03},
+    {758, "UNS C14700", K, 0, -1, 293, 3.74, 0.03},
+    {758, "UNS C14700", RES, 0, 0, 293, 1.81e-8, 0.02},
+    {758, "UNS C14700", CP, 0, -1, 373, 0.0942, 0.02},
+    {760, "UNS C14720", RES, 0, -1, 293.15, 1.81e-8, 0.02},
+    // C15000 (CDA: 8.89 g/cm^3, 93 % IACS, 1.85e-8 ohm-m at 293 K) and
+    // C15100 (8.90 g/cm^3, elastic modulus about 120 GPa)
+    {761, "UNS C15000", RHO, 0, -1, 293, 8.89, 0.005},
+    {761, "UNS C15000", CP, 0, -1, 600, 0.0972, 0.03},
+    {761, "UNS C15000", RES, 0, 0, 293, 1.85e-8, 0.02},
+    {762, "UNS C15100", RHO, 0, -1, 293, 8.90, 0.005},
+    {762, "UNS C15100", E, 0, -1, 293.15, 117, 0.05},
 };
 
 // The sources' own: the low-temperature survey's annealed bar softens to
@@ -88,6 +107,10 @@ const Case DEVIATIONS[] = {
     {9751, "UNS C14200", RES, 0, 0, 293, 3.83e-8, 0.05, Q},
     // C14415's data sheet gives 130 GPa, 11 % above the 117 GPa of copper
     {12445, "UNS C14415", E, 0, -1, 293.15, 117, 0.05, S},
+    // C15000's quoted expansion, a quadratic to 923 K, gives a mean
+    // coefficient of 18.9e-6/K from 293 K to 573 K, 7 % above the
+    // handbook's 17.6e-6/K (9.8e-6/F)
+    {761, "UNS C15000", MTE, 0, -1, 573, 17.6e-6, 0.03, DQ, DLL, "derived from the quoted expansion"},
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/TempConversion.h"
+#include "data/CuAlloysP0x_Support.h"
 #include "data/CuAlloysTestSupport.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
@@ -39,27 +40,6 @@ const BlockOfData& set(long uid, int property, int phase, int orientation = -1) 
 
 double rt(long uid, int property, int phase, int orientation = -1) {
   return valueAt(set(uid, property, phase, orientation), property, 293.15);
-}
-
-using Place = std::tuple<int, int, int>;
-
-std::vector<Place> places(const Material& m) {
-  std::vector<Place> out;
-  DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData&) { out.push_back(Place(p, q, o)); });
-  return out;
-}
-
-// Expects two sets to be one in every field the records show.
-void expectSameSet(const BlockOfData& a, const BlockOfData& b, int property) {
-  expectSameSegments(a, b);
-  EXPECT_EQ(str(a.note), str(b.note));
-  EXPECT_EQ(str(a.reference), str(b.reference));
-  EXPECT_EQ(str(a.getAddEditHistoryVersionStr()), str(b.getAddEditHistoryVersionStr()));
-  EXPECT_EQ(str(a.getComposition()), str(b.getComposition()));
-  EXPECT_EQ(a.getRefTemperatureK(), b.getRefTemperatureK());
-  if (a.isSinglePointData()) {
-    EXPECT_EQ(valueAt(a, property, 293.15), valueAt(b, property, 293.15));
-  }
 }
 
 }  // namespace

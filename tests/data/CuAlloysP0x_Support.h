@@ -1,0 +1,37 @@
+// Checks the copper tests of C12000 onwards share: the places of a record's
+// data sets in write order, and two sets that must be one in every field a
+// record shows.  Header only.
+#pragma once
+
+#include <tuple>
+#include <vector>
+
+#include "data/CuAlloysTestSupport.h"
+
+namespace CuAlloysTest {
+
+/// Property, phase and orientation of a data set (-1: phase level).
+using Place = std::tuple<int, int, int>;
+
+/// The places of a record's data sets, in the order the tree lists them.
+inline std::vector<Place> places(const Material& m) {
+  std::vector<Place> out;
+  DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData&) { out.push_back(Place(p, q, o)); });
+  return out;
+}
+
+/// Expects two sets to be one: segments, note, reference, version, tested
+/// composition, reference temperature and, for single values, the value.
+inline void expectSameSet(const BlockOfData& a, const BlockOfData& b, int property) {
+  expectSameSegments(a, b);
+  EXPECT_EQ(str(a.note), str(b.note));
+  EXPECT_EQ(str(a.reference), str(b.reference));
+  EXPECT_EQ(str(a.getAddEditHistoryVersionStr()), str(b.getAddEditHistoryVersionStr()));
+  EXPECT_EQ(str(a.getComposition()), str(b.getComposition()));
+  EXPECT_EQ(a.getRefTemperatureK(), b.getRefTemperatureK());
+  if (a.isSinglePointData()) {
+    EXPECT_EQ(valueAt(a, property, 293.15), valueAt(b, property, 293.15));
+  }
+}
+
+}  // namespace CuAlloysTest
