@@ -22,7 +22,7 @@ constexpr int COND = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
 constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
 
 const HandbookCheck::Family& solders() {
-  static const HandbookCheck::Family f(SoldersTest::classNames(0, 2), 60, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(SoldersTest::classNames(0, 3), 70, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -38,6 +38,10 @@ const char* const SN63 = "63 Sn - 37 Pb (wt %)";
 const char* const SN90 = "90 Sn - 10 Pb (wt %)";
 const char* const SN95 = "95 Sn - 5 Pb (wt %)";
 const char* const AG2 = "62 Sn - 36 Pb - 2 Ag (wt %)";
+const char* const CASTIN = "Sn - 2.5 Ag - 0.8 Cu - 0.5 Sb (wt %) (Castin)";
+const char* const SAC305 = "Sn - 3 Ag - 0.5 Cu (wt %) (SAC305)";
+const char* const SNAG = "Sn - 3.5 Ag (wt %)";
+const char* const SNAG4 = "Sn - 4 Ag (wt %)";
 
 // Lead-rich solders: 5 Sn 11.0 g/cm3 and 28.4e-6 /K, 10 Sn 10.75 g/cm3 and
 // 27.9e-6 /K at room temperature, about 1 % less dense at 500 K; specific
@@ -115,6 +119,29 @@ const Case CASES[] = {
     {12312, SN95, UTS, 0, -1, 300, 31, 0.10},
     {2741, AG2, RHO, 0, -1, 293, 8.41, 0.01},
     {2741, AG2, K, 0, -1, 293, 0.51, 0.05},
+    // Lead-free tin solders: Castin 7.35 g/cm3, 21.8e-6 /K and 51 GPa at
+    // room temperature; the tin-silver eutectic 7.40 g/cm3, 22e-6 /K, 0.33
+    // W/cm-K, 0.22 J/g-K, E 52 GPa, 12.3 uohm-cm, cast 35 MPa at 0.001/s,
+    // its melt 7.02 g/cm3 at 540 K, 0.55 N/m and 2.0 mPa s near 520 K, 49
+    // uohm-cm just above the melting point; tin - 4 silver about 40 MPa.
+    {2744, CASTIN, RHO, 0, -1, 293, 7.35, 0.01},
+    {2744, CASTIN, CTE, 0, -1, 293, 21.8e-6, 0.03},
+    {2744, CASTIN, E, 0, -1, 293, 51, 0.05},
+    {2745, SNAG, RHO, 0, -1, 293, 7.40, 0.01},
+    {2745, SNAG, CTE, 0, -1, 293, 22.0e-6, 0.05},
+    {2745, SNAG, K, 0, -1, 293, 0.33, 0.05},
+    {2745, SNAG, CP, 0, -1, 293, 0.22 / 4.184, 0.05},
+    {2745, SNAG, E, 0, -1, 293, 52, 0.10},
+    {2745, SNAG, RES, 0, -1, 293, 1.23e-7, 0.05},
+    {2745, SNAG, UTS, 0, 2, 296, 35, 0.10},
+    {2745, SNAG, RHO, 1, -1, 540, 7.02, 0.01},
+    {2745, SNAG, ST, 1, -1, 520, 0.55, 0.05},
+    {2745, SNAG, VIS, 1, -1, 520, 2.0e-3, 0.15},
+    {2745, SNAG, RES, 1, -1, 520, 4.9e-7, 0.05},
+    {2746, SNAG4, UTS, 0, -1, 296, 40, 0.10},
+    // The SAC305 wire's curve at 1.5e-4 /s falls from 37 MPa at 293 K to
+    // 12 MPa at 323 K: the source's; the alloy keeps about 33 MPa at 50 C.
+    {14610, SAC305, UTS, 0, 1, 323, 33, 0.15, Source::QUOTED},
     // The 55 Sn melt's source gives one expansion coefficient, 2.10e-5 /K,
     // for both its sets: the volume-additive melts expand about 3.3e-5 /K
     // (linear) there.
@@ -128,7 +155,7 @@ TEST(SoldersHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && solders().expectAgrees(c)) ++checked;
-  EXPECT_EQ(51, checked);
+  EXPECT_EQ(66, checked);
 }
 
 TEST(SoldersHandbookValues, DeviationsAreTheSourcesOwn) {
@@ -179,11 +206,13 @@ TEST(SoldersHandbookValues, SuppliedCurvesRunTheRightWay) {
   solders().expectTrend(G, -1, 0.002, 1e9);
   solders().expectTrend(B, -1, 0.01, 1e9);
   solders().expectTrend(CP, 1, 0.002, 1e9);
-  solders().expectTrend(DIF, -1, 0.002, 1e9);
+  solders().expectTrend(DIF, -1, 0.002, 490);  // in the solid; a melt's rises
   solders().expectTrend(RES, 1, 0.0, 1e9);
   solders().expectTrend(K, 1, 0.0, 100);
   solders().expectTrend(UTS, -1, 0.0, 1e9);
-  solders().expectTrend(YS, -1, 0.0, 1e9);
+  // SAC305 (14610): its yield at 1.5e-4 /s follows the quoted tensile curve,
+  // which rises by 5 % from 323 to 373 K.
+  solders().expectTrend(YS, -1, 0.0, 1e9, {14610});
   solders().expectTrend(VIS, -1, 0.0, 1e9);
   solders().expectTrend(ST, -1, 0.0, 1e9);
   solders().expectTrend(EL, 1, 0.0, 1e9);

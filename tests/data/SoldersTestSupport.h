@@ -83,4 +83,8 @@ inline const Solders& sixtyForty() { static const Solders s(1, 1, 60, 1); return
 /// ternaries (zDefineSoldersEtcP02), loaded at an index away from 0.
 inline const Solders& eutectic() { static const Solders s(2, 2, 80, 13); return s; }
 
+/// The separator and the lead-free tin solders Castin, SAC305, Sn - 3.5 Ag
+/// and Sn - 4 Ag (zDefineSoldersEtcP03), loaded at an index away from 0.
+inline const Solders& leadFree() { static const Solders s(3, 3, 100, 5); return s; }
+
 }  // namespace SoldersTest
