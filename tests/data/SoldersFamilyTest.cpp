@@ -29,6 +29,7 @@ const ClassRow LANDED[] = {
     {1, 1, 0, 114, 2738},
     {2, 13, 0, 112, 2739},
     {3, 5, 1, 91, -1},
+    {4, 6, 0, 70, 2747},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

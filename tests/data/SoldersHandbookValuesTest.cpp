@@ -22,7 +22,7 @@ constexpr int COND = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
 constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
 
 const HandbookCheck::Family& solders() {
-  static const HandbookCheck::Family f(SoldersTest::classNames(0, 3), 70, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(SoldersTest::classNames(0, 4), 80, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -42,6 +42,9 @@ const char* const CASTIN = "Sn - 2.5 Ag - 0.8 Cu - 0.5 Sb (wt %) (Castin)";
 const char* const SAC305 = "Sn - 3 Ag - 0.5 Cu (wt %) (SAC305)";
 const char* const SNAG = "Sn - 3.5 Ag (wt %)";
 const char* const SNAG4 = "Sn - 4 Ag (wt %)";
+const char* const SAC355 = "Sn - 3.5 Ag - 0.5 Cu (wt %)";
+const char* const SAC359 = "Sn - 3.5 Ag - 0.9 Cu (wt %)";
+const char* const SAC396 = "Sn - 3.9 Ag - 0.6 Cu (wt %)";
 
 // Lead-rich solders: 5 Sn 11.0 g/cm3 and 28.4e-6 /K, 10 Sn 10.75 g/cm3 and
 // 27.9e-6 /K at room temperature, about 1 % less dense at 500 K; specific
@@ -139,6 +142,15 @@ const Case CASES[] = {
     {2745, SNAG, VIS, 1, -1, 520, 2.0e-3, 0.15},
     {2745, SNAG, RES, 1, -1, 520, 4.9e-7, 0.05},
     {2746, SNAG4, UTS, 0, -1, 296, 40, 0.10},
+    // Tin-silver-copper solders: 7.40 g/cm3, 0.23 J/g-K, 0.58 W/cm-K and
+    // E 50 GPa at room temperature, E about 40 GPa at 423 K; compressive
+    // yield of aged SAC396 about 28 MPa at room temperature.
+    {2749, SAC396, RHO, 0, -1, 293, 7.40, 0.01},
+    {2749, SAC396, E, 0, 0, 293, 50, 0.05},
+    {2749, SAC396, E, 0, 0, 423, 40.5, 0.05},
+    {2749, SAC396, DefinePropNames::COMP_YIELD_STRENGTH, 0, 0, 293, 28, 0.10},
+    {2748, SAC355, CP, 0, -1, 293, 0.23 / 4.184, 0.05},
+    {3128, SAC359, K, 0, -1, 293, 0.58, 0.05},
     // The SAC305 wire's curve at 1.5e-4 /s falls from 37 MPa at 293 K to
     // 12 MPa at 323 K: the source's; the alloy keeps about 33 MPa at 50 C.
     {14610, SAC305, UTS, 0, 1, 323, 33, 0.15, Source::QUOTED},
@@ -155,7 +167,7 @@ TEST(SoldersHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && solders().expectAgrees(c)) ++checked;
-  EXPECT_EQ(66, checked);
+  EXPECT_EQ(72, checked);
 }
 
 TEST(SoldersHandbookValues, DeviationsAreTheSourcesOwn) {

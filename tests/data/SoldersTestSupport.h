@@ -87,4 +87,8 @@ inline const Solders& eutectic() { static const Solders s(2, 2, 80, 13); return 
 /// and Sn - 4 Ag (zDefineSoldersEtcP03), loaded at an index away from 0.
 inline const Solders& leadFree() { static const Solders s(3, 3, 100, 5); return s; }
 
+/// The tin-silver-copper solders Sn - 4.3 Ag - 0.2 Cu to SAC396
+/// (zDefineSoldersEtcP04), loaded at an index away from 0.
+inline const Solders& tinSilverCopper() { static const Solders s(4, 4, 120, 6); return s; }
+
 }  // namespace SoldersTest
