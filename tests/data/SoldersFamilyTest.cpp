@@ -30,6 +30,7 @@ const ClassRow LANDED[] = {
     {2, 13, 0, 112, 2739},
     {3, 5, 1, 91, -1},
     {4, 6, 0, 70, 2747},
+    {5, 10, 1, 105, 2750},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

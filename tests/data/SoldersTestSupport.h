@@ -91,4 +91,9 @@ inline const Solders& leadFree() { static const Solders s(3, 3, 100, 5); return 
 /// (zDefineSoldersEtcP04), loaded at an index away from 0.
 inline const Solders& tinSilverCopper() { static const Solders s(4, 4, 120, 6); return s; }
 
+/// The lead-free tin solders SAC387 to Sn - 1 Cu, the separator and the
+/// lead-bismuth eutectic (zDefineSoldersEtcP05), loaded at an index away
+/// from 0.
+inline const Solders& leadFreeAndLeadBismuth() { static const Solders s(5, 5, 140, 10); return s; }
+
 }  // namespace SoldersTest
