@@ -28,6 +28,9 @@ const ClassRow LANDED[] = {
     {0, 12, 0, 68, 2736},
     {1, 1, 0, 114, 2738},
     {2, 13, 0, 112, 2739},
+    {3, 5, 1, 91, -1},
+    {4, 6, 0, 70, 2747},
+    {5, 10, 1, 105, 2750},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

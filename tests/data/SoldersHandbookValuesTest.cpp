@@ -22,7 +22,7 @@ constexpr int COND = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
 constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
 
 const HandbookCheck::Family& solders() {
-  static const HandbookCheck::Family f(SoldersTest::classNames(0, 2), 60, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(SoldersTest::classNames(0, 5), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -38,6 +38,16 @@ const char* const SN63 = "63 Sn - 37 Pb (wt %)";
 const char* const SN90 = "90 Sn - 10 Pb (wt %)";
 const char* const SN95 = "95 Sn - 5 Pb (wt %)";
 const char* const AG2 = "62 Sn - 36 Pb - 2 Ag (wt %)";
+const char* const CASTIN = "Sn - 2.5 Ag - 0.8 Cu - 0.5 Sb (wt %) (Castin)";
+const char* const SAC305 = "Sn - 3 Ag - 0.5 Cu (wt %) (SAC305)";
+const char* const SNAG = "Sn - 3.5 Ag (wt %)";
+const char* const SNAG4 = "Sn - 4 Ag (wt %)";
+const char* const SAC355 = "Sn - 3.5 Ag - 0.5 Cu (wt %)";
+const char* const SAC359 = "Sn - 3.5 Ag - 0.9 Cu (wt %)";
+const char* const SAC396 = "Sn - 3.9 Ag - 0.6 Cu (wt %)";
+const char* const SAC387 = "Sn - 3.8 Ag - 0.7 Cu (wt %)";
+const char* const SNCU = "Sn - 1 Cu (wt %)";
+const char* const LBE = "Pb - 56 Bi (at %) (eutectic)";
 
 // Lead-rich solders: 5 Sn 11.0 g/cm3 and 28.4e-6 /K, 10 Sn 10.75 g/cm3 and
 // 27.9e-6 /K at room temperature, about 1 % less dense at 500 K; specific
@@ -115,6 +125,51 @@ const Case CASES[] = {
     {12312, SN95, UTS, 0, -1, 300, 31, 0.10},
     {2741, AG2, RHO, 0, -1, 293, 8.41, 0.01},
     {2741, AG2, K, 0, -1, 293, 0.51, 0.05},
+    // Lead-free tin solders: Castin 7.35 g/cm3, 21.8e-6 /K and 51 GPa at
+    // room temperature; the tin-silver eutectic 7.40 g/cm3, 22e-6 /K, 0.33
+    // W/cm-K, 0.22 J/g-K, E 52 GPa, 12.3 uohm-cm, cast 35 MPa at 0.001/s,
+    // its melt 7.02 g/cm3 at 540 K, 0.55 N/m and 2.0 mPa s near 520 K, 49
+    // uohm-cm just above the melting point; tin - 4 silver about 40 MPa.
+    {2744, CASTIN, RHO, 0, -1, 293, 7.35, 0.01},
+    {2744, CASTIN, CTE, 0, -1, 293, 21.8e-6, 0.03},
+    {2744, CASTIN, E, 0, -1, 293, 51, 0.05},
+    {2745, SNAG, RHO, 0, -1, 293, 7.40, 0.01},
+    {2745, SNAG, CTE, 0, -1, 293, 22.0e-6, 0.05},
+    {2745, SNAG, K, 0, -1, 293, 0.33, 0.05},
+    {2745, SNAG, CP, 0, -1, 293, 0.22 / 4.184, 0.05},
+    {2745, SNAG, E, 0, -1, 293, 52, 0.10},
+    {2745, SNAG, RES, 0, -1, 293, 1.23e-7, 0.05},
+    {2745, SNAG, UTS, 0, 2, 296, 35, 0.10},
+    {2745, SNAG, RHO, 1, -1, 540, 7.02, 0.01},
+    {2745, SNAG, ST, 1, -1, 520, 0.55, 0.05},
+    {2745, SNAG, VIS, 1, -1, 520, 2.0e-3, 0.15},
+    {2745, SNAG, RES, 1, -1, 520, 4.9e-7, 0.05},
+    {2746, SNAG4, UTS, 0, -1, 296, 40, 0.10},
+    // Tin-silver-copper solders: 7.40 g/cm3, 0.23 J/g-K, 0.58 W/cm-K and
+    // E 50 GPa at room temperature, E about 40 GPa at 423 K; compressive
+    // yield of aged SAC396 about 28 MPa at room temperature.
+    {2749, SAC396, RHO, 0, -1, 293, 7.40, 0.01},
+    {2749, SAC396, E, 0, 0, 293, 50, 0.05},
+    {2749, SAC396, E, 0, 0, 423, 40.5, 0.05},
+    {2749, SAC396, DefinePropNames::COMP_YIELD_STRENGTH, 0, 0, 293, 28, 0.10},
+    {2748, SAC355, CP, 0, -1, 293, 0.23 / 4.184, 0.05},
+    {3128, SAC359, K, 0, -1, 293, 0.58, 0.05},
+    // SAC387 melt 0.30 W/cm-K near 600 K; tin-copper eutectic melt 6.98
+    // g/cm3 and 1.9 mPa s at 520 K; lead-bismuth eutectic 10.55 g/cm3, 1.5
+    // mPa s (at 600 K 1.8), 0.41 N/m and 1.07 uohm-m at 400 to 600 K, 0.14
+    // J/g-K, 0.11 W/cm-K at 400 K.
+    {2750, SAC387, K, 1, -1, 600, 0.30, 0.05},
+    {3131, SNCU, RHO, 1, -1, 520, 6.98, 0.01},
+    {3131, SNCU, VIS, 1, -1, 520, 1.9e-3, 0.10},
+    {9341, LBE, RHO, 1, -1, 400, 10.55, 0.01},
+    {9341, LBE, VIS, 1, -1, 600, 1.7e-3, 0.10},
+    {9341, LBE, ST, 1, -1, 500, 0.41, 0.03},
+    {9341, LBE, RES, 1, -1, 600, 1.17e-6, 0.05},
+    {9341, LBE, CP, 1, -1, 500, 0.146 / 4.184, 0.05},
+    {9341, LBE, K, 1, -1, 400, 0.096, 0.10},
+    // The SAC305 wire's curve at 1.5e-4 /s falls from 37 MPa at 293 K to
+    // 12 MPa at 323 K: the source's; the alloy keeps about 33 MPa at 50 C.
+    {14610, SAC305, UTS, 0, 1, 323, 33, 0.15, Source::QUOTED},
     // The 55 Sn melt's source gives one expansion coefficient, 2.10e-5 /K,
     // for both its sets: the volume-additive melts expand about 3.3e-5 /K
     // (linear) there.
@@ -128,7 +183,7 @@ TEST(SoldersHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && solders().expectAgrees(c)) ++checked;
-  EXPECT_EQ(51, checked);
+  EXPECT_EQ(81, checked);
 }
 
 TEST(SoldersHandbookValues, DeviationsAreTheSourcesOwn) {
@@ -179,11 +234,15 @@ TEST(SoldersHandbookValues, SuppliedCurvesRunTheRightWay) {
   solders().expectTrend(G, -1, 0.002, 1e9);
   solders().expectTrend(B, -1, 0.01, 1e9);
   solders().expectTrend(CP, 1, 0.002, 1e9);
-  solders().expectTrend(DIF, -1, 0.002, 1e9);
+  // In the solid; a melt's diffusivity rises (the tin-silver melt lies above
+  // 490 K, the lead-bismuth eutectic, 9341, is molten from 398 K).
+  solders().expectTrend(DIF, -1, 0.002, 490, {9341});
   solders().expectTrend(RES, 1, 0.0, 1e9);
   solders().expectTrend(K, 1, 0.0, 100);
   solders().expectTrend(UTS, -1, 0.0, 1e9);
-  solders().expectTrend(YS, -1, 0.0, 1e9);
+  // SAC305 (14610): its yield at 1.5e-4 /s follows the quoted tensile curve,
+  // which rises by 5 % from 323 to 373 K.
+  solders().expectTrend(YS, -1, 0.0, 1e9, {14610});
   solders().expectTrend(VIS, -1, 0.0, 1e9);
   solders().expectTrend(ST, -1, 0.0, 1e9);
   solders().expectTrend(EL, 1, 0.0, 1e9);

@@ -83,4 +83,17 @@ inline const Solders& sixtyForty() { static const Solders s(1, 1, 60, 1); return
 /// ternaries (zDefineSoldersEtcP02), loaded at an index away from 0.
 inline const Solders& eutectic() { static const Solders s(2, 2, 80, 13); return s; }
 
+/// The separator and the lead-free tin solders Castin, SAC305, Sn - 3.5 Ag
+/// and Sn - 4 Ag (zDefineSoldersEtcP03), loaded at an index away from 0.
+inline const Solders& leadFree() { static const Solders s(3, 3, 100, 5); return s; }
+
+/// The tin-silver-copper solders Sn - 4.3 Ag - 0.2 Cu to SAC396
+/// (zDefineSoldersEtcP04), loaded at an index away from 0.
+inline const Solders& tinSilverCopper() { static const Solders s(4, 4, 120, 6); return s; }
+
+/// The lead-free tin solders SAC387 to Sn - 1 Cu, the separator and the
+/// lead-bismuth eutectic (zDefineSoldersEtcP05), loaded at an index away
+/// from 0.
+inline const Solders& leadFreeAndLeadBismuth() { static const Solders s(5, 5, 140, 10); return s; }
+
 }  // namespace SoldersTest
