@@ -20,10 +20,6 @@ constexpr long GDB4 = 154, GDB6 = 155, HFB2 = 156, LAB4 = 157, LAB6 = 158, LUB4 
 const Borides& run() { return gadoliniumToMagnesium(); }
 double value(long uid, int p, int phase, int o, double x) { return FeAlloysTest::valueAt(run().at(uid, p, phase, o), p, x); }
 
-bool endsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 TEST(BoridesP01_GadoliniumToMagnesium, ThirteenRecordsInFiveGroups) {
   EXPECT_EQ(run().start() + 13, run().end());
   EXPECT_EQ(-1, run().materials()[(FXint)run().end()].getUniqueID());
@@ -92,12 +88,11 @@ TEST(BoridesP01_GadoliniumToMagnesium, ResistivityPairsNoteTheirDerivedSide) {
     EXPECT_TRUE(FeAlloysTest::sameCurve(r, c));
     const std::string rn = str(r.note), cn = str(c.note);
     if (p.sourceGaveConductivity) {
-      EXPECT_TRUE(endsWith(rn, fromConductivity)) << rn;
-      EXPECT_EQ(rn.substr(0, rn.size() - fromConductivity.size()), cn);
+      EXPECT_EQ(cn + fromConductivity, rn);
     } else {
-      EXPECT_TRUE(endsWith(cn, fromResistivity)) << cn;
-      EXPECT_EQ(cn.substr(0, cn.size() - fromResistivity.size()), rn);
+      EXPECT_EQ(rn + fromResistivity, cn);
     }
+    EXPECT_FALSE(rn.empty());
     const double x = r.getTemperature(1);
     EXPECT_NEAR(1.0, value(p.uid, P::ELECTRICAL_RESISTIVITY, 0, p.orientation, x) *
                          value(p.uid, P::ELECTRICAL_CONDUCTIVITY, 0, p.orientation, x), 1e-9);

@@ -45,6 +45,10 @@ inline const Borides& aluminiumToIron() { static const Borides b(0, 0, 40, 30); 
 /// index away from 0.
 inline const Borides& gadoliniumToMagnesium() { static const Borides b(1, 1, 80, 13); return b; }
 
+/// The manganese to rhenium borides (zDefineBoridesP02), loaded at an index
+/// away from 0.
+inline const Borides& manganeseToRhenium() { static const Borides b(2, 2, 110, 23); return b; }
+
 /// Expects the specific-heat set of a heat-capacity fit to be that fit with
 /// the record's molecular weight as the fifth number, on the same range.
 inline void expectSpecificHeatOfFit(const Material& m, const BlockOfData& hc, const BlockOfData& sh) {
