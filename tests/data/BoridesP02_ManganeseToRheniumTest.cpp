@@ -22,35 +22,12 @@ const Borides& run() { return manganeseToRhenium(); }
 double value(long uid, int p, int phase, int o, double x) { return FeAlloysTest::valueAt(run().at(uid, p, phase, o), p, x); }
 
 TEST(BoridesP02_ManganeseToRhenium, TwentyThreeRecordsInSevenGroups) {
-  EXPECT_EQ(run().start() + 23, run().end());
-  EXPECT_EQ(-1, run().materials()[(FXint)run().end()].getUniqueID());
-  for (int pos : {1, 6, 10, 12, 15, 19, 22}) {
-    SCOPED_TRACE(pos);
-    expectSeparator(run().record(pos - 1), "B");
-  }
-  const struct {
-    int pos;
-    long uid;
-    int curves, singles;
-    int metal;
-    double metals, borons;
-  } materials[] = {{2, MNB, 2, 0, 24, 1, 1},   {3, MNB2, 12, 0, 24, 1, 2},  {4, MN2B, 2, 0, 24, 2, 1}, {5, MN3B4, 2, 0, 24, 3, 4},
-                   {7, MOB, 2, 1, 41, 1, 1},   {8, MOB2, 3, 1, 41, 1, 2},   {9, MO2B, 6, 0, 41, 2, 1}, {11, NBB2, 11, 0, 40, 1, 2},
-                   {13, NDB4, 2, 1, 59, 1, 4}, {14, NDB6, 9, 2, 59, 1, 6},  {16, NIB, 2, 0, 27, 1, 1}, {17, NI2B, 3, 0, 27, 2, 1},
-                   {18, NI3B, 2, 0, 27, 3, 1}, {20, PRB4, 2, 1, 58, 1, 4},  {21, PRB6, 9, 2, 58, 1, 6}, {23, REB2, 10, 0, 74, 1, 2}};
-  int curves = 0, singles = 0;
-  for (const auto& r : materials) {
-    SCOPED_TRACE(r.uid);
-    const Material& m = run().record(r.pos - 1);
-    EXPECT_EQ(r.uid, m.getUniqueID());
-    EXPECT_EQ(r.curves, countSets(m).curves);
-    EXPECT_EQ(r.singles, countSets(m).singles);
-    EXPECT_EQ(SimpleOxidesTest::formulaComposition({{r.metal, r.metals}, {4, r.borons}}), str(m.getComposition()));
-    curves += r.curves;
-    singles += r.singles;
-  }
-  EXPECT_EQ(79, curves);
-  EXPECT_EQ(8, singles);
+  expectRecords(run(), 23, {{1, "B"}, {6, "B"}, {10, "B"}, {12, "B"}, {15, "B"}, {19, "B"}, {22, "B"}},
+                {{2, MNB, 2, 0, 24, 1, 1},   {3, MNB2, 12, 0, 24, 1, 2},  {4, MN2B, 2, 0, 24, 2, 1}, {5, MN3B4, 2, 0, 24, 3, 4},
+                 {7, MOB, 2, 1, 41, 1, 1},   {8, MOB2, 3, 1, 41, 1, 2},   {9, MO2B, 6, 0, 41, 2, 1}, {11, NBB2, 11, 0, 40, 1, 2},
+                 {13, NDB4, 2, 1, 59, 1, 4}, {14, NDB6, 9, 2, 59, 1, 6},  {16, NIB, 2, 0, 27, 1, 1}, {17, NI2B, 3, 0, 27, 2, 1},
+                 {18, NI3B, 2, 0, 27, 3, 1}, {20, PRB4, 2, 1, 58, 1, 4},  {21, PRB6, 9, 2, 58, 1, 6}, {23, REB2, 10, 0, 74, 1, 2}},
+                79, 8);
   expectIdentity(run().byId(NI2B), {NI2B, "CC(Ni2B)CC", "dinickel boride", "nickel boride", "Ni B", {{27, 2}, {4, 1}}, 1398});
   expectIdentity(run().byId(NDB6), {NDB6, "CC(NdB6)CC", "neodymium hexaboride", "neodymium boride", "Nd B", {{59, 1}, {4, 6}}, 0});
   EXPECT_DOUBLE_EQ(1439, run().byId(NI3B).getTmp());
