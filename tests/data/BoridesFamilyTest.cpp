@@ -24,6 +24,7 @@ struct ClassRow {
 const ClassRow LANDED[] = {
     {0, 30, 10, 96, 15819},
     {1, 13, 5, 65, -1},
+    {2, 23, 7, 87, -1},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -1,6 +1,7 @@
 // The boride data against well-established handbook values: room
 // temperature and one elevated temperature of the borides whose values are
-// known, and every supplied curve sampled for sign and trend.
+// known, the deviations that are the sources' own, and every supplied curve
+// sampled for sign and trend.
 #include <gtest/gtest.h>
 
 #include "data/BoridesTestSupport.h"
@@ -15,7 +16,7 @@ using namespace HandbookCheck::Shorthand;
 constexpr int CPM = DefinePropNames::HEAT_CAPACITY;
 
 const HandbookCheck::Family& borides() {
-  static const HandbookCheck::Family f(BoridesTest::classNames(0, 1), 80, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(BoridesTest::classNames(0, 2), 110, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -29,6 +30,12 @@ const char* const EUB6 = "CC(EuB6)CC";
 const char* const HFB2 = "CC(HfB2)CC";
 const char* const LAB6 = "CC(LaB6)CC";
 const char* const MGB2 = "CC(MgB2)CC";
+const char* const MOB = "MoB";
+const char* const NBB2 = "CC(NbB2)CC";
+const char* const NDB4 = "CC(NdB4)CC";
+const char* const NDB6 = "CC(NdB6)CC";
+const char* const PRB6 = "CC(PrB6)CC";
+const char* const REB2 = "CC(ReB2)CC";
 
 const Case CASES[] = {
     // Boron arsenide: 5.22 g/cm3 (zinc blende), about 0.40 J/g-K at 300 K
@@ -72,6 +79,19 @@ const Case CASES[] = {
     {158, LAB6, CPM, 0, -1, 298, 97.0 / 4.184, 0.05},
     {159, MGB2, RHO, 0, -1, 293, 2.63, 0.01},
     {159, MGB2, CPM, 0, -1, 298, 48.0 / 4.184, 0.05},
+    // MoB 8.7 g/cm3, NbB2 6.97 g/cm3 with about 8e-6 /K to 1000 C, ReB2
+    // 12.7 g/cm3; NdB6 and PrB6 like the other hexaborides, near 95 J/mol-K
+    // at 298 K and 165 J/mol-K at 1000 K.
+    {162, MOB, RHO, 0, -1, 293, 8.7, 0.02},
+    {164, NBB2, RHO, 0, -1, 293, 6.97, 0.01},
+    {164, NBB2, MTE, 0, 0, 1273, 8.0e-6, 0.10},
+    {169, REB2, RHO, 0, -1, 293, 12.7, 0.01},
+    {166, NDB6, CPM, 0, -1, 298, 95.0 / 4.184, 0.10},
+    {166, NDB6, CPM, 0, -1, 1000, 165.0 / 4.184, 0.10},
+    {168, PRB6, CPM, 0, -1, 298, 95.0 / 4.184, 0.10},
+    // NdB4: its lattice gives 5.8 g/cm3, like the other rare-earth
+    // tetraborides; the single-crystal study's stated 4.07 is kept.
+    {165, NDB4, RHO, 0, 0, 293, 5.8, 0.05, Source::STATED},
 };
 
 }  // namespace
@@ -80,7 +100,12 @@ TEST(BoridesHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && borides().expectAgrees(c)) ++checked;
-  EXPECT_EQ(27, checked);
+  EXPECT_EQ(34, checked);
+}
+
+TEST(BoridesHandbookValues, DeviationsAreTheSourcesOwn) {
+  for (const Case& c : CASES)
+    if (c.source != Source::NONE) borides().expectSourcesOwn(c);
 }
 
 TEST(BoridesHandbookValues, SuppliedCurvesArePositive) {

@@ -24,33 +24,13 @@ const Borides& run() { return aluminiumToIron(); }
 double value(long uid, int p, int phase, int o, double x) { return FeAlloysTest::valueAt(run().at(uid, p, phase, o), p, x); }
 
 TEST(BoridesP00_AluminiumToIron, ThirtyRecordsInTenGroups) {
-  EXPECT_EQ(run().start() + 30, run().end());
-  EXPECT_EQ(-1, run().materials()[(FXint)run().end()].getUniqueID());
-  // 1-based positions of the separators; the one before the cobalt borides
-  // carries "N".
-  for (int pos : {3, 7, 11, 13, 15, 18, 21, 24, 26, 28}) {
-    SCOPED_TRACE(pos);
-    expectSeparator(run().record(pos - 1), pos == 18 ? "N" : "B");
-  }
-  const struct {
-    int pos;
-    long uid;
-    int curves, singles;
-  } materials[] = {{1, ALB2, 2, 0},  {2, ALB12, 2, 0}, {4, BAS, 2, 5},   {5, B6AS, 2, 1},  {6, BP, 7, 0},
-                   {8, BE2B, 4, 1},  {9, BE4B, 4, 1},  {10, BEB6, 4, 1}, {12, DMAB, 5, 0}, {14, CAB6, 4, 0},
-                   {16, CEB4, 2, 1}, {17, CEB6, 2, 3}, {19, COB, 4, 0},  {20, CO2B, 2, 0}, {22, CRB, 2, 1},
-                   {23, CRB2, 12, 0}, {25, DYB4, 10, 0}, {27, EUB6, 6, 0}, {29, FEB, 4, 0}, {30, FE2B, 2, 0}};
-  int curves = 0, singles = 0;
-  for (const auto& r : materials) {
-    SCOPED_TRACE(r.uid);
-    EXPECT_EQ(r.uid, run().record(r.pos - 1).getUniqueID());
-    EXPECT_EQ(r.curves, countSets(run().record(r.pos - 1)).curves);
-    EXPECT_EQ(r.singles, countSets(run().record(r.pos - 1)).singles);
-    curves += r.curves;
-    singles += r.singles;
-  }
-  EXPECT_EQ(82, curves);
-  EXPECT_EQ(14, singles);
+  // The separator before the cobalt borides carries "N".
+  expectRecords(run(), 30, {{3, "B"}, {7, "B"}, {11, "B"}, {13, "B"}, {15, "B"}, {18, "N"}, {21, "B"}, {24, "B"}, {26, "B"}, {28, "B"}},
+                {{1, ALB2, 2, 0},  {2, ALB12, 2, 0}, {4, BAS, 2, 5},   {5, B6AS, 2, 1},  {6, BP, 7, 0},
+                 {8, BE2B, 4, 1},  {9, BE4B, 4, 1},  {10, BEB6, 4, 1}, {12, DMAB, 5, 0}, {14, CAB6, 4, 0},
+                 {16, CEB4, 2, 1}, {17, CEB6, 2, 3}, {19, COB, 4, 0},  {20, CO2B, 2, 0}, {22, CRB, 2, 1},
+                 {23, CRB2, 12, 0}, {25, DYB4, 10, 0}, {27, EUB6, 6, 0}, {29, FEB, 4, 0}, {30, FE2B, 2, 0}},
+                82, 14);
 }
 
 // The identity fields that catch a slip: an empty compound name, a melting

@@ -20,39 +20,12 @@ constexpr long GDB4 = 154, GDB6 = 155, HFB2 = 156, LAB4 = 157, LAB6 = 158, LUB4 
 const Borides& run() { return gadoliniumToMagnesium(); }
 double value(long uid, int p, int phase, int o, double x) { return FeAlloysTest::valueAt(run().at(uid, p, phase, o), p, x); }
 
-bool endsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 TEST(BoridesP01_GadoliniumToMagnesium, ThirteenRecordsInFiveGroups) {
-  EXPECT_EQ(run().start() + 13, run().end());
-  EXPECT_EQ(-1, run().materials()[(FXint)run().end()].getUniqueID());
-  for (int pos : {1, 4, 6, 9, 11}) {
-    SCOPED_TRACE(pos);
-    expectSeparator(run().record(pos - 1), "B");
-  }
-  const struct {
-    int pos;
-    long uid;
-    int curves, singles;
-    int metal;
-    double borons;
-  } materials[] = {{2, GDB4, 2, 1, 63, 4}, {3, GDB6, 7, 1, 63, 6}, {5, HFB2, 17, 0, 71, 2},  {7, LAB4, 2, 1, 56, 4},
-                   {8, LAB6, 9, 0, 56, 6}, {10, LUB4, 10, 0, 70, 4}, {12, MGB2, 13, 0, 11, 2}, {13, MGB4, 2, 0, 11, 4}};
-  int curves = 0, singles = 0;
-  for (const auto& r : materials) {
-    SCOPED_TRACE(r.uid);
-    const Material& m = run().record(r.pos - 1);
-    EXPECT_EQ(r.uid, m.getUniqueID());
-    EXPECT_EQ(r.curves, countSets(m).curves);
-    EXPECT_EQ(r.singles, countSets(m).singles);
-    EXPECT_EQ(SimpleOxidesTest::formulaComposition({{r.metal, 1}, {4, r.borons}}), str(m.getComposition()));
-    EXPECT_EQ(0.0, m.getTmp());
-    curves += r.curves;
-    singles += r.singles;
-  }
-  EXPECT_EQ(62, curves);
-  EXPECT_EQ(3, singles);
+  expectRecords(run(), 13, {{1, "B"}, {4, "B"}, {6, "B"}, {9, "B"}, {11, "B"}},
+                {{2, GDB4, 2, 1, 63, 1, 4}, {3, GDB6, 7, 1, 63, 1, 6}, {5, HFB2, 17, 0, 71, 1, 2}, {7, LAB4, 2, 1, 56, 1, 4},
+                 {8, LAB6, 9, 0, 56, 1, 6}, {10, LUB4, 10, 0, 70, 1, 4}, {12, MGB2, 13, 0, 11, 1, 2}, {13, MGB4, 2, 0, 11, 1, 4}},
+                62, 3);
+  for (int pos : {2, 3, 5, 7, 8, 10, 12, 13}) EXPECT_EQ(0.0, run().record(pos - 1).getTmp()) << pos;
   expectIdentity(run().byId(LUB4), {LUB4, "CC(LuB4)CC", "lutetinum tetraboride", "lutetinum boride lutetinum tetraboride", "Lu B",
                                     {{70, 1}, {4, 4}}, 0});
   expectIdentity(run().byId(LAB6), {LAB6, "CC(LaB6)CC", "lanthanum hexaboride", "lanthanum boride lanthanum hexaboride LAB6",
@@ -92,12 +65,11 @@ TEST(BoridesP01_GadoliniumToMagnesium, ResistivityPairsNoteTheirDerivedSide) {
     EXPECT_TRUE(FeAlloysTest::sameCurve(r, c));
     const std::string rn = str(r.note), cn = str(c.note);
     if (p.sourceGaveConductivity) {
-      EXPECT_TRUE(endsWith(rn, fromConductivity)) << rn;
-      EXPECT_EQ(rn.substr(0, rn.size() - fromConductivity.size()), cn);
+      EXPECT_EQ(cn + fromConductivity, rn);
     } else {
-      EXPECT_TRUE(endsWith(cn, fromResistivity)) << cn;
-      EXPECT_EQ(cn.substr(0, cn.size() - fromResistivity.size()), rn);
+      EXPECT_EQ(rn + fromResistivity, cn);
     }
+    EXPECT_FALSE(rn.empty());
     const double x = r.getTemperature(1);
     EXPECT_NEAR(1.0, value(p.uid, P::ELECTRICAL_RESISTIVITY, 0, p.orientation, x) *
                          value(p.uid, P::ELECTRICAL_CONDUCTIVITY, 0, p.orientation, x), 1e-9);

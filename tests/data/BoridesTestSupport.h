@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,51 @@ inline const Borides& aluminiumToIron() { static const Borides b(0, 0, 40, 30); 
 /// The gadolinium to magnesium borides (zDefineBoridesP01), loaded at an
 /// index away from 0.
 inline const Borides& gadoliniumToMagnesium() { static const Borides b(1, 1, 80, 13); return b; }
+
+/// The manganese to rhenium borides (zDefineBoridesP02), loaded at an index
+/// away from 0.
+inline const Borides& manganeseToRhenium() { static const Borides b(2, 2, 110, 23); return b; }
+
+/// A material of a class's run: its 1-based position, unique ID, curve and
+/// single-value counts, and the metal boride's formula (metal index, metal
+/// atoms, boron atoms; no metal index when the composition is checked
+/// elsewhere).
+struct MaterialRow {
+  int pos;
+  long uid;
+  int curves, singles;
+  int metal = -1;
+  double metals = 0, borons = 0;
+};
+
+/// Expects the run to hold exactly `records` records, separators of the
+/// family tag at the positions given, and the materials of the rows with
+/// their counts and compositions; the counts add up to the class's.
+inline void expectRecords(const Borides& run, int records, const std::vector<std::pair<int, const char*>>& separators,
+                          const std::vector<MaterialRow>& rows, int curves, int singles) {
+  EXPECT_EQ(run.start() + records, run.end());
+  EXPECT_EQ(-1, run.materials()[(FXint)run.end()].getUniqueID());
+  for (const auto& s : separators) {
+    SCOPED_TRACE(s.first);
+    expectSeparator(run.record(s.first - 1), s.second);
+  }
+  EXPECT_EQ((size_t)records, separators.size() + rows.size());
+  int c = 0, n = 0;
+  for (const MaterialRow& r : rows) {
+    SCOPED_TRACE(r.uid);
+    const Material& m = run.record(r.pos - 1);
+    EXPECT_EQ(r.uid, m.getUniqueID());
+    EXPECT_EQ(r.curves, countSets(m).curves);
+    EXPECT_EQ(r.singles, countSets(m).singles);
+    if (r.metal >= 0) {
+      EXPECT_EQ(SimpleOxidesTest::formulaComposition({{r.metal, r.metals}, {4, r.borons}}), str(m.getComposition()));
+    }
+    c += r.curves;
+    n += r.singles;
+  }
+  EXPECT_EQ(curves, c);
+  EXPECT_EQ(singles, n);
+}
 
 /// Expects the specific-heat set of a heat-capacity fit to be that fit with
 /// the record's molecular weight as the fifth number, on the same range.
