@@ -1,5 +1,5 @@
 // 440A to Boehler N690 (zDefineFeAlloysP102) and the precipitation-hardening
-// grades AM-350 to 14-8 Mo PH (zDefineFeAlloysP104 to P107) against handbook
+// grades AM-350 to 15-5 PH (zDefineFeAlloysP104 to P108) against handbook
 // values of the grade or its class, the producers' own departures from
 // them, and their supplied curves against plain physics over their range.
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "data/FeAlloysP105_HandbookTable.h"
 #include "data/FeAlloysP106_HandbookTable.h"
 #include "data/FeAlloysP107_HandbookTable.h"
+#include "data/FeAlloysP108_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -49,6 +50,7 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP105", rows(FeAlloysP105Handbook::CASES), {}, false, 5, 1e-6},
       {"zDefineFeAlloysP106", rows(FeAlloysP106Handbook::CASES), {}, true, 10, 1e-6},
       {"zDefineFeAlloysP107", rows(FeAlloysP107Handbook::CASES), {}, false, 10, 1e-6},
+      {"zDefineFeAlloysP108", rows(FeAlloysP108Handbook::CASES), {}, true, 10, 1e-6},
   };
   return a;
 }

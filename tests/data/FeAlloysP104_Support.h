@@ -1,6 +1,6 @@
 // The precipitation-hardening grades of zDefineFeAlloysP104 to
-// zDefineFeAlloysP107 (AM-350, AM-355, 13-8 Mo PH, 14-8 Mo PH), for their
-// tests: each class loaded once on its own, with the unique IDs of its
+// zDefineFeAlloysP108 (AM-350, AM-355, 13-8 Mo PH, 14-8 Mo PH, 15-5 PH), for
+// their tests: each class loaded once on its own, with the unique IDs of its
 // records.  Header only.
 #pragma once
 
@@ -34,7 +34,13 @@ inline const Steels& ph14_8() {
   return s;
 }
 
-constexpr long AM350 = 1021, AM355 = 1022, PH138 = 1023, PH148 = 1024;
+/// zDefineFeAlloysP108: 15-5 PH.
+inline const Steels& ph15_5() {
+  static const Steels s(108, 108, 5900, 1);
+  return s;
+}
+
+constexpr long AM350 = 1021, AM355 = 1022, PH138 = 1023, PH148 = 1024, PH155 = 1025;
 
 /// A test temperature in Fahrenheit as the data convert it at load (K).
 inline double fahrenheit(double f) { return (f - 32) / 1.8 + 273.15; }
