@@ -13,24 +13,17 @@
 #include <string>
 #include <vector>
 
-#include "data/FeAlloysP098_P100Support.h"
+#include "data/FeAlloysP104_Support.h"
 #include "data/FunctionsForDataInput.h"
 #include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/PhaseOrientationNames.h"
 
-using namespace FeAlloysP098Test;
+using namespace FeAlloysP104Test;
 
 namespace {
 
-const Steels& s() {
-  static const Steels steels(104, 104, 5500, 2);
-  return steels;
-}
-
-constexpr long AM350 = 1021;
-
-double fahrenheit(double f) { return (f - 32) / 1.8 + 273.15; }
+const Steels& s() { return am350(); }
 
 }  // namespace
 

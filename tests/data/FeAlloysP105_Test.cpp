@@ -9,20 +9,13 @@
 #include <set>
 #include <vector>
 
-#include "data/FeAlloysP098_P100Support.h"
+#include "data/FeAlloysP104_Support.h"
 
-using namespace FeAlloysP098Test;
+using namespace FeAlloysP104Test;
 
 namespace {
 
-const Steels& s() {
-  static const Steels steels(105, 105, 5600, 1);
-  return steels;
-}
-
-constexpr long AM355 = 1022;
-
-double fahrenheit(double f) { return (f - 32) / 1.8 + 273.15; }
+const Steels& s() { return am355(); }
 
 }  // namespace
 

@@ -10,21 +10,14 @@
 #include <set>
 #include <string>
 
-#include "data/FeAlloysP098_P100Support.h"
+#include "data/FeAlloysP104_Support.h"
 #include "notes/PhaseOrientationNames.h"
 
-using namespace FeAlloysP098Test;
+using namespace FeAlloysP104Test;
 
 namespace {
 
-const Steels& s() {
-  static const Steels steels(106, 106, 5700, 1);
-  return steels;
-}
-
-constexpr long PH138 = 1023;
-
-double fahrenheit(double f) { return (f - 32) / 1.8 + 273.15; }
+const Steels& s() { return ph13_8(); }
 
 }  // namespace
 

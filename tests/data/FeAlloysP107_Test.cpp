@@ -9,21 +9,14 @@
 #include <set>
 #include <string>
 
-#include "data/FeAlloysP098_P100Support.h"
+#include "data/FeAlloysP104_Support.h"
 #include "notes/PhaseOrientationNames.h"
 
-using namespace FeAlloysP098Test;
+using namespace FeAlloysP104Test;
 
 namespace {
 
-const Steels& s() {
-  static const Steels steels(107, 107, 5800, 1);
-  return steels;
-}
-
-constexpr long PH148 = 1024;
-
-double fahrenheit(double f) { return (f - 32) / 1.8 + 273.15; }
+const Steels& s() { return ph14_8(); }
 
 }  // namespace
 
