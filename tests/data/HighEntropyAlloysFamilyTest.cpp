@@ -23,6 +23,7 @@ const ClassRow LANDED[] = {
     {1, 12, 2, -1},
     {2, 12, 3, -1},
     {3, 11, 1, -1},
+    {4, 13, 2, -1},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -142,6 +142,10 @@ inline const Alloys& cantorAndNeighbours() { static const Alloys a(2, 2, 80, 12)
 /// (zDefineHighEntropyEquiatomicAlloysP03), loaded at an index away from 0.
 inline const Alloys& chromiumForNickel() { static const Alloys a(3, 3, 100, 11); return a; }
 
+/// The Fe-Mn-Co-Cr alloys and their relatives
+/// (zDefineHighEntropyEquiatomicAlloysP04), loaded at an index away from 0.
+inline const Alloys& ironManganese() { static const Alloys a(4, 4, 120, 13); return a; }
+
 /// Value of segment k of a set at x: each side of an inner breakpoint is
 /// read from its own segment.
 inline double segmentValue(const BlockOfData& d, int k, double x) {
