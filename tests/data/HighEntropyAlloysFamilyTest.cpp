@@ -22,6 +22,8 @@ const ClassRow LANDED[] = {
     {0, 9, 1, 12280},
     {1, 12, 2, -1},
     {2, 12, 3, -1},
+    {3, 11, 1, -1},
+    {4, 13, 2, -1},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

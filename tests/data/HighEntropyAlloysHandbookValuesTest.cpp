@@ -17,6 +17,7 @@ constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
 constexpr int SSC = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
 constexpr int SSCC = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
 constexpr int YSC = DefinePropNames::COMP_YIELD_STRENGTH;
+constexpr int UCS = DefinePropNames::COMPRESSIVE_STRENGTH;
 
 const HandbookCheck::Family& alloys() {
   static const HandbookCheck::Family f(DataTest::registeredOnly(HighEntropyAlloysTest::classNames(0, 5)), 200,
@@ -41,7 +42,13 @@ const HandbookCheck::Family& alloys() {
 // temperature and about 0.16 at 300 C, resistivity about 1e-6 ohm-m, yield
 // about 410 MPa at 6 microns.  AlCoCrFeNi2.1: E about 200 GPa.  The
 // Co-Fe-Cr-Ni-Mn-Mo alloy expands like the cobalt-base superalloys, about
-// 1.75e-5/K from room temperature to 800 C.
+// 1.75e-5/K from room temperature to 800 C.  Equiatomic CrMnFeCoNi
+// (Cr20): 7.92 g/cm3, expanding 0.61 % to 400 C; the nickel-rich Cr0 about
+// 8.1 g/cm3 with G near that of CoFeMnNi, 77 GPa; Cr26 E about 203 GPa and
+// a mean expansion about 1.6e-5/K to 400 C.  The Cr24Mn6Fe40Co24Ni6 alloy
+// with 4 a/o Al conducts about 0.13 W/cm-K at room temperature and 0.19 at
+// 300 C; the sintered Ni25Fe27Co26Cr21Mo2 bears about 1200 MPa in
+// compression at room temperature.
 const Case CASES[] = {
     {10253, "CoCrNi", E, 1, -1, 293, 226, 0.03},
     {10253, "CoCrNi", G, 1, -1, 293, 87, 0.03},
@@ -84,6 +91,15 @@ const Case CASES[] = {
     {15077, "CC(AlCoCrFeNi2.1)CC", E, 0, -1, 293, 200, 0.05},
     {9030, "CC(Co29Fe24Cr23Ni20Mn2Mo1.5CN0.5)CC", RHO, 0, -1, 293, 8.29, 0.01},
     {9030, "CC(Co29Fe24Cr23Ni20Mn2Mo1.5CN0.5)CC", MTE, 0, -1, 1073, 1.75e-5, 0.08},
+    {15157, "CC(Cr20Mn20Fe20Co20Ni20)CC", RHO, 0, -1, 293, 7.92, 0.01},
+    {15157, "CC(Cr20Mn20Fe20Co20Ni20)CC", RHO, 0, -1, 673, 7.92 * (1 - 3 * 0.0061), 0.01},
+    {15151, "CC(Mn20Fe20Co20Ni40)CC", RHO, 0, -1, 293, 8.1, 0.02},
+    {15151, "CC(Mn20Fe20Co20Ni40)CC", G, 0, -1, 293, 77, 0.03},
+    {15160, "CC(Cr26Mn20Fe20Co20Ni14)CC", E, 0, -1, 293, 203, 0.03},
+    {15160, "CC(Cr26Mn20Fe20Co20Ni14)CC", MTE, 0, -1, 673, 1.6e-5, 0.08},
+    {15108, "CC(Cr24Mn6Fe40Co24Ni6)CC + 4 a/o Al", K, 0, -1, 293, 0.13, 0.10},
+    {15108, "CC(Cr24Mn6Fe40Co24Ni6)CC + 4 a/o Al", K, 0, -1, 573, 0.19, 0.10},
+    {15073, "CC(Ni25Fe27Co26Cr21Mo2)CC", UCS, 0, -1, 293, 1200, 0.10},
     // The density study's CoCrFeMnNi is 4 % above the alloy's usual 8.0 g/cm3.
     {10216, "CoCrFeMnNi", RHO, 0, -1, 293, 8.0, 0.03, Source::STATED},
 };
@@ -94,7 +110,7 @@ TEST(HighEntropyAlloysHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && alloys().expectAgrees(c)) ++checked;
-  EXPECT_EQ(41, checked);
+  EXPECT_EQ(50, checked);
 }
 
 TEST(HighEntropyAlloysHandbookValues, DeviationsAreTheSourcesOwn) {
@@ -103,7 +119,7 @@ TEST(HighEntropyAlloysHandbookValues, DeviationsAreTheSourcesOwn) {
 }
 
 TEST(HighEntropyAlloysHandbookValues, SuppliedCurvesArePositive) {
-  alloys().expectNonNegative({UTS, YS, YSC, EL, SSC, SSCC, G, E, K});
+  alloys().expectNonNegative({UTS, YS, YSC, UCS, EL, SSC, SSCC, G, E, K, RHO, MTE, CTE, NU, B});
 }
 
 // Strength, moduli and elongation of these alloys fall with temperature
@@ -114,9 +130,14 @@ TEST(HighEntropyAlloysHandbookValues, SuppliedCurvesRunTheRightWay) {
   alloys().expectTrend(UTS, -1, 0.002, 1e9);
   alloys().expectTrend(YS, -1, 0.002, 1e9);
   alloys().expectTrend(YSC, -1, 0.002, 1e9);
+  alloys().expectTrend(UCS, -1, 0.002, 1e9);
   alloys().expectTrend(G, -1, 0.002, 1e9);
   alloys().expectTrend(E, -1, 0.002, 1e9);
   alloys().expectTrend(K, 1, 0.002, 1e9);
+  alloys().expectTrend(RHO, -1, 0.0005, 1e9);
+  alloys().expectTrend(DLL, 1, 0.0, 1e9);
+  alloys().expectTrend(CTE, 1, 0.0, 1e9);
+  alloys().expectTrend(B, -1, 0.002, 1e9);
   alloys().expectTrend(EL, -1, 0.002, 1e9, {12284});
   alloys().expectTrend(EL, -1, 0.002, 293.15);
   alloys().expectYieldBelowTensile();
@@ -129,5 +150,5 @@ TEST(HighEntropyAlloysHandbookValues, StressStrainCurvesHarden) {
     HandbookCheck::Family::expectMonotone(m, p, q, r, d, false, 0.0, NAN, true);
     ++curves;
   });
-  EXPECT_LE(29 + 15 + 2 + 5 + 4 + 26, curves);
+  EXPECT_LE(29 + 15 + 2 + 5 + 4 + 26 + 22, curves);
 }

@@ -30,12 +30,8 @@ constexpr long CO_NI = 12280, FE_NI = 12281, CO_CR_NI = 10253, CO_FE_NI = 12282,
                FE78 = 15083, FE84 = 15084;
 const long ARC_CAST[] = {CO_NI, FE_NI, CO_CR_NI, CO_FE_NI, CO_MN_NI, FE_MN_NI};
 
-struct Row {
-  Identity id;
-  int curves, singles;
-};
 // Order in the class (the separator at 2), with the sets each record holds.
-const Row ROWS[] = {
+const std::vector<Row> ROWS = {
     {{CO_NI, "CoNi", "Co Ni", {{Co, 1}, {Ni, 1}}, "high entropy alloy HEA NiCo equiatomic", 1735}, 8, 4},
     {{FE_NI, "FeNi", "Fe Ni", {{Fe, 1}, {Ni, 1}}, "high entropy alloy HEA NiFe equiatomic", 1703}, 8, 4},
     {{-1, "-----", "", {}, "", 0}, 0, 0},
@@ -50,25 +46,7 @@ const Row ROWS[] = {
 };
 
 TEST(HighEntropyAlloysP00_Equiatomic, AppendsNineRecordsAtTheIndex) {
-  EXPECT_EQ(a().start() + 9, a().end());
-  EXPECT_EQ(-1, a().materials()[(FXint)a().end()].getUniqueID());  // nothing written past them
-  int curves = 0, singles = 0;
-  for (int i = 0; i < 9; ++i) {
-    const Row& r = ROWS[i];
-    SCOPED_TRACE(r.id.fullName);
-    const Material& m = a().record(i);
-    if (i == 2) {
-      expectSeparator(m);
-      continue;
-    }
-    expectIdentity(m, r.id);
-    EXPECT_EQ(r.curves, countSets(m).curves);
-    EXPECT_EQ(r.singles, countSets(m).singles);
-    curves += countSets(m).curves;
-    singles += countSets(m).singles;
-  }
-  EXPECT_EQ(53, curves);
-  EXPECT_EQ(29, singles);
+  expectRecords(a(), ROWS, 53, 29);
 }
 
 // The two equal amounts of CoNi make 50 atom per cent each, and weight per

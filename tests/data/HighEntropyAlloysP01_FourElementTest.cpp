@@ -26,13 +26,9 @@ constexpr int Al = 12, Cr = 23, Mn = 24, Fe = 25, Co = 26, Ni = 27;
 constexpr long CO_CR_FE_NI = 12279, CO_FE_MN_NI = 12286, CO_CR_MN_NI = 12285, CR_FE_NI_MN = 15093;
 const long SERIES[] = {15401, 15402, 15403, 15404, 15405, 15406};
 
-struct Row {
-  Identity id;
-  int curves, singles;
-};
 const char* const SERIES_NAMES = "high entropy alloy HEA equiatomic CrFeNiAl";
 // Order in the class (the separators at 0 and 7), with the sets each record holds.
-const Row ROWS[] = {
+const std::vector<Row> ROWS = {
     {{-1, "-----", "", {}, "", 0}, 0, 0},
     {{15401, "CC(AlCr0.25FeNi2.75)CC", "Fe Ni Al Cr", {{Al, 1}, {Cr, 0.25}, {Fe, 1}, {Ni, 2.75}}, SERIES_NAMES, 0}, 1, 3},
     {{15402, "CC(AlCr0.5FeNi2.5)CC", "Fe Ni Al Cr", {{Al, 1}, {Cr, 0.5}, {Fe, 1}, {Ni, 2.5}}, SERIES_NAMES, 0}, 1, 3},
@@ -55,25 +51,7 @@ const Row ROWS[] = {
 };
 
 TEST(HighEntropyAlloysP01_FourElement, AppendsTwelveRecordsAtTheIndex) {
-  EXPECT_EQ(a().start() + 12, a().end());
-  EXPECT_EQ(-1, a().materials()[(FXint)a().end()].getUniqueID());
-  int curves = 0, singles = 0;
-  for (int i = 0; i < 12; ++i) {
-    const Row& r = ROWS[i];
-    SCOPED_TRACE(testing::Message() << i << " " << r.id.fullName);
-    const Material& m = a().record(i);
-    if (r.id.uid == -1) {
-      expectSeparator(m);
-      continue;
-    }
-    expectIdentity(m, r.id);
-    EXPECT_EQ(r.curves, countSets(m).curves);
-    EXPECT_EQ(r.singles, countSets(m).singles);
-    curves += countSets(m).curves;
-    singles += countSets(m).singles;
-  }
-  EXPECT_EQ(40, curves);
-  EXPECT_EQ(30, singles);
+  expectRecords(a(), ROWS, 40, 30);
   // AlCrFeNi has twice the nickel of its other elements.
   EXPECT_NE(std::string::npos, str(a().byId(15404).getComposition()).find("20 Al, 20 Cr, 20 Fe, 40 Ni (at %)"));
 }

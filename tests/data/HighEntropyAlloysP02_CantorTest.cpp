@@ -30,13 +30,9 @@ constexpr int C = 5, N = 6, Al = 12, Ti = 21, Cr = 23, Mn = 24, Fe = 25, Co = 26
 constexpr long CANTOR = 10216, EUTECTIC = 15077, REFRACTORY = 15164, CO30 = 12278, CO29 = 9030;
 const long IRON_VARIANTS[] = {15375, 15376, 15377, 15378};
 
-struct Row {
-  Identity id;
-  int curves, singles;
-};
 const char* const PLAIN = "high entropy alloy HEA equiatomic";
 // Order in the class (separators at 0, 6 and 9), with the sets each record holds.
-const Row ROWS[] = {
+const std::vector<Row> ROWS = {
     {{-1, "-----", "Co Cr Fe Mn Ni", {}, "", 0}, 0, 0},
     {{15375, "CC(CoCrFe0.2MnNi)CC", "Co Cr Fe Mn Ni", {{Co, 1}, {Cr, 1}, {Fe, 0.2}, {Mn, 1}, {Ni, 1}}, PLAIN, 0}, 1, 3},
     {{CANTOR, "CoCrFeMnNi", "Co Cr Fe Mn Ni", {{Co, 1}, {Cr, 1}, {Fe, 1}, {Mn, 1}, {Ni, 1}},
@@ -60,29 +56,7 @@ const Row ROWS[] = {
 };
 
 TEST(HighEntropyAlloysP02_Cantor, AppendsTwelveRecordsAtTheIndex) {
-  EXPECT_EQ(a().start() + 12, a().end());
-  EXPECT_EQ(-1, a().materials()[(FXint)a().end()].getUniqueID());
-  int curves = 0, singles = 0;
-  for (int i = 0; i < 12; ++i) {
-    const Row& r = ROWS[i];
-    SCOPED_TRACE(testing::Message() << i << " " << r.id.fullName);
-    const Material& m = a().record(i);
-    if (r.id.uid == -1) {
-      EXPECT_TRUE(m.getFullName() == Material::BREAK_STRING);
-      EXPECT_EQ(-1, m.getUniqueID());
-      EXPECT_EQ(r.id.family, str(m.getElementFamily()));
-      EXPECT_EQ("", str(m.getComposition()));
-      EXPECT_EQ(0, DataTest::countDataSets(m));
-      continue;
-    }
-    expectIdentity(m, r.id);
-    EXPECT_EQ(r.curves, countSets(m).curves);
-    EXPECT_EQ(r.singles, countSets(m).singles);
-    curves += countSets(m).curves;
-    singles += countSets(m).singles;
-  }
-  EXPECT_EQ(45, curves);
-  EXPECT_EQ(25, singles);
+  expectRecords(a(), ROWS, 45, 25);
   EXPECT_EQ("21.02 Co, 18.54 Cr, 19.92 Fe, 19.59 Mn, 20.93 Ni (wt %) or 20 Co, 20 Cr, 20 Fe, 20 Mn, 20 Ni (at %)",
             str(a().byId(CANTOR).getComposition()));
 }

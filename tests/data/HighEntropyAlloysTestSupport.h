@@ -76,14 +76,48 @@ inline void expectIdentity(const Material& m, const Identity& id) {
   EXPECT_EQ(0.0, m.getTliq());
 }
 
-/// Expects a separator record: the break name and nothing else.
-inline void expectSeparator(const Material& m) {
+/// Expects a separator record: the break name, the element family some
+/// classes give it, and nothing else.
+inline void expectSeparator(const Material& m, const std::string& family = "") {
   EXPECT_TRUE(m.getFullName() == Material::BREAK_STRING) << str(m.getFullName());
   EXPECT_EQ(-1, m.getUniqueID());
-  EXPECT_EQ("", str(m.getElementFamily()));
+  EXPECT_EQ(family, str(m.getElementFamily()));
   EXPECT_EQ("", str(m.getComposition()));
   EXPECT_EQ("", str(m.getOtherNames()));
   EXPECT_EQ(0, DataTest::countDataSets(m));
+}
+
+/// One record of a class in append order and the sets it holds; a
+/// separator has the unique ID -1 and names only its element family.
+struct Row {
+  Identity id;
+  int curves, singles;
+};
+
+/// Expects the run to hold exactly the records of the table, each with its
+/// identity and numbers of curves and single values, and the class to
+/// write `curves` and `singles` in all.
+template <class Run>
+void expectRecords(const Run& run, const std::vector<Row>& rows, int curves, int singles) {
+  EXPECT_EQ(run.start() + (long)rows.size(), run.end());
+  EXPECT_EQ(-1, run.materials()[(FXint)run.end()].getUniqueID());  // nothing written past them
+  int allCurves = 0, allSingles = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const Row& r = rows[i];
+    SCOPED_TRACE(testing::Message() << i << " " << r.id.fullName);
+    const Material& m = run.record((int)i);
+    if (r.id.uid == -1) {
+      expectSeparator(m, r.id.family);
+      continue;
+    }
+    expectIdentity(m, r.id);
+    EXPECT_EQ(r.curves, countSets(m).curves);
+    EXPECT_EQ(r.singles, countSets(m).singles);
+    allCurves += countSets(m).curves;
+    allSingles += countSets(m).singles;
+  }
+  EXPECT_EQ(curves, allCurves);
+  EXPECT_EQ(singles, allSingles);
 }
 
 /// A run of the family's classes, first to last (see WeightedClassRun).
@@ -103,6 +137,14 @@ inline const Alloys& fourElements() { static const Alloys a(1, 1, 60, 12); retur
 /// The Co-Cr-Fe-Mn-Ni alloys, the Al-containing and the Co-Cr-Fe-Ni alloys
 /// (zDefineHighEntropyEquiatomicAlloysP02), loaded at an index away from 0.
 inline const Alloys& cantorAndNeighbours() { static const Alloys a(2, 2, 80, 12); return a; }
+
+/// The Cr-Mn-Fe-Co-Ni series of chromium for nickel
+/// (zDefineHighEntropyEquiatomicAlloysP03), loaded at an index away from 0.
+inline const Alloys& chromiumForNickel() { static const Alloys a(3, 3, 100, 11); return a; }
+
+/// The Fe-Mn-Co-Cr alloys and their relatives
+/// (zDefineHighEntropyEquiatomicAlloysP04), loaded at an index away from 0.
+inline const Alloys& ironManganese() { static const Alloys a(4, 4, 120, 13); return a; }
 
 /// Value of segment k of a set at x: each side of an inner breakpoint is
 /// read from its own segment.
