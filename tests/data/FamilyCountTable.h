@@ -1,0 +1,98 @@
+// The count table of a data family: one row per class that has landed, with
+// what it appends.  The checks shared by every family: the landed classes are
+// the registered ones (a class that lands without a row fails), and loaded
+// together in load order each class appends its records, separators and data
+// sets as its row says, separators being exactly the records without a unique
+// ID or data, no unique ID twice and nothing written past the last record.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/Material.h"
+#include "support/DataTestSupport.h"
+
+namespace FamilyCountTable {
+
+/// Class part, records, of which separators, data sets (-1: not counted) and
+/// the first record's unique ID (-1 for a separator).
+struct ClassRow {
+  int part;
+  long records, separators;
+  int dataSets;
+  long firstId;
+};
+
+/// The family's class name of a part number ("zDefineGlassesP000" for 0).
+using ClassName = std::function<std::string(int part)>;
+
+/// A family check of one record (separator or material) of the table's run.
+using RecordCheck = std::function<void(const Material&, bool separator)>;
+
+/// A family's table of rows.
+template <std::size_t N>
+std::vector<ClassRow> rowsOf(const ClassRow (&rows)[N]) {
+  return std::vector<ClassRow>(rows, rows + N);
+}
+
+/// The class names of the rows, in load order.
+inline std::vector<std::string> classesOf(const std::vector<ClassRow>& rows, const ClassName& name) {
+  std::vector<std::string> classes;
+  for (const ClassRow& c : rows) classes.push_back(name(c.part));
+  return classes;
+}
+
+/// Every row's class is registered, and the class after the last row is not.
+inline void expectLandedAreRegistered(const std::vector<ClassRow>& rows, const ClassName& name) {
+  ASSERT_FALSE(rows.empty());
+  for (const ClassRow& c : rows) EXPECT_TRUE(DataTest::isRegistered(name(c.part))) << name(c.part);
+  const std::string next = name(rows.back().part + 1);
+  EXPECT_FALSE(DataTest::isRegistered(next)) << "add " << next << " to the family's count table";
+}
+
+/// Loads the rows' classes together and checks each row's counts; `check`,
+/// when given, runs over every record.
+inline void expectAppendInLoadOrder(const std::vector<ClassRow>& rows, const ClassName& name,
+                                    const double* atomicWeights, const RecordCheck& check = nullptr) {
+  long total = 0;
+  for (const ClassRow& c : rows) total += c.records;
+  const long start = 25;
+  FXArray<Material> m;
+  const long end = DataTest::load(m, classesOf(rows, name), start, start + total + 10, atomicWeights);
+  ASSERT_GE(end, start);
+  long at = start;
+  std::set<long> ids;
+  for (const ClassRow& c : rows) {
+    SCOPED_TRACE(testing::Message() << name(c.part));
+    EXPECT_EQ(c.firstId, m[(FXint)at].getUniqueID());
+    long separators = 0;
+    int sets = 0;
+    for (long i = at; i < at + c.records && i < end; ++i) {
+      const Material& r = m[(FXint)i];
+      const bool separator = r.getFullName() == Material::BREAK_STRING;
+      if (separator) ++separators;
+      EXPECT_EQ(separator, r.getUniqueID() == -1) << "record " << i - at;
+      EXPECT_EQ(separator, DataTest::countDataSets(r) == 0) << "record " << i - at;
+      if (!separator) {
+        EXPECT_TRUE(ids.insert(r.getUniqueID()).second) << "unique ID " << r.getUniqueID() << " twice";
+      }
+      if (check) check(r, separator);
+      sets += DataTest::countDataSets(r);
+    }
+    EXPECT_EQ(c.separators, separators);
+    if (c.dataSets >= 0) {
+      EXPECT_EQ(c.dataSets, sets);
+    }
+    at += c.records;
+  }
+  EXPECT_EQ(at, end);
+  EXPECT_EQ(-1, m[(FXint)end].getUniqueID());
+}
+
+}  // namespace FamilyCountTable
