@@ -24,12 +24,22 @@ const ClassRow LANDED[] = {
     {2, 12, 3, -1},
     {3, 11, 1, -1},
     {4, 13, 2, -1},
+    {5, 5, 2, -1},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
 TEST(HighEntropyAlloysFamily, TheLandedClassesAreTheRegisteredOnes) {
   for (int i = 0; i < NUM_LANDED; ++i) EXPECT_TRUE(DataTest::isRegistered(classNames(LANDED[i].part, LANDED[i].part)[0]));
   EXPECT_FALSE(DataTest::isRegistered(classNames(NUM_LANDED, NUM_LANDED)[0])) << "add the class to LANDED";
+  // The six classes of the family: 62 records, 11 of them separators.
+  long records = 0, separators = 0;
+  for (const ClassRow& c : LANDED) {
+    records += c.records;
+    separators += c.separators;
+  }
+  EXPECT_EQ(6, NUM_LANDED);
+  EXPECT_EQ(62, records);
+  EXPECT_EQ(11, separators);
 }
 
 // A separator has no unique ID and no data (some classes give it the

@@ -2,6 +2,9 @@
 // values of these fcc solid solutions and Fe-Al-V ferritic alloys: room
 // temperature and one elevated temperature, and every supplied curve
 // sampled for sign and trend.
+#include <cmath>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "data/HandbookCheckSupport.h"
@@ -48,7 +51,10 @@ const HandbookCheck::Family& alloys() {
 // a mean expansion about 1.6e-5/K to 400 C.  The Cr24Mn6Fe40Co24Ni6 alloy
 // with 4 a/o Al conducts about 0.13 W/cm-K at room temperature and 0.19 at
 // 300 C; the sintered Ni25Fe27Co26Cr21Mo2 bears about 1200 MPa in
-// compression at room temperature.
+// compression at room temperature.  NbTiVZr: about 6.5 g/cm3 by its
+// elements' volumes, its source's 6.1 within 8 %.  HfNbTaTiZr: 9.9 g/cm3,
+// yield about 1030 MPa at room temperature and a plateau near 620 MPa at
+// 1000 K.
 const Case CASES[] = {
     {10253, "CoCrNi", E, 1, -1, 293, 226, 0.03},
     {10253, "CoCrNi", G, 1, -1, 293, 87, 0.03},
@@ -100,6 +106,10 @@ const Case CASES[] = {
     {15108, "CC(Cr24Mn6Fe40Co24Ni6)CC + 4 a/o Al", K, 0, -1, 293, 0.13, 0.10},
     {15108, "CC(Cr24Mn6Fe40Co24Ni6)CC + 4 a/o Al", K, 0, -1, 573, 0.19, 0.10},
     {15073, "CC(Ni25Fe27Co26Cr21Mo2)CC", UCS, 0, -1, 293, 1200, 0.10},
+    {15097, "NbTiVZr", RHO, 0, -1, 293, 6.5, 0.08},
+    {481, "HfNbTaTiZr", RHO, 0, -1, 293, 9.9, 0.02},
+    {481, "HfNbTaTiZr", YS, 1, 0, 293, 1030, 0.05},
+    {481, "HfNbTaTiZr", YS, 1, 0, 1000, 620, 0.05},
     // The density study's CoCrFeMnNi is 4 % above the alloy's usual 8.0 g/cm3.
     {10216, "CoCrFeMnNi", RHO, 0, -1, 293, 8.0, 0.03, Source::STATED},
 };
@@ -110,7 +120,7 @@ TEST(HighEntropyAlloysHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && alloys().expectAgrees(c)) ++checked;
-  EXPECT_EQ(50, checked);
+  EXPECT_EQ(54, checked);
 }
 
 TEST(HighEntropyAlloysHandbookValues, DeviationsAreTheSourcesOwn) {
@@ -127,7 +137,10 @@ TEST(HighEntropyAlloysHandbookValues, SuppliedCurvesArePositive) {
 // tests at 200 and 400 C stretch further than the one at 20 C, so the
 // elongation is held to its trend up to room temperature only.
 TEST(HighEntropyAlloysHandbookValues, SuppliedCurvesRunTheRightWay) {
-  alloys().expectTrend(UTS, -1, 0.002, 1e9);
+  // HfNbTaTiZr's tensile strength comes back up at 750 K, as its source's
+  // tensile tests at 650 and 750 K stand above the one at 550 K.
+  alloys().expectTrend(UTS, -1, 0.002, 1e9, {481});
+  alloys().expectTrend(UTS, -1, 0.002, 600);
   alloys().expectTrend(YS, -1, 0.002, 1e9);
   alloys().expectTrend(YSC, -1, 0.002, 1e9);
   alloys().expectTrend(UCS, -1, 0.002, 1e9);
@@ -140,15 +153,24 @@ TEST(HighEntropyAlloysHandbookValues, SuppliedCurvesRunTheRightWay) {
   alloys().expectTrend(B, -1, 0.002, 1e9);
   alloys().expectTrend(EL, -1, 0.002, 1e9, {12284});
   alloys().expectTrend(EL, -1, 0.002, 293.15);
-  alloys().expectYieldBelowTensile();
+  // HfNbTaTiZr's yield curve over temperature and its tensile strengths
+  // come from different tests of the source: at room temperature the yield
+  // curve's 1090 MPa stands above the one tensile test's 1055 MPa.
+  alloys().expectYieldBelowTensile({std::make_tuple(481L, 0, 0)});
 }
 
-// A tensile or compression curve hardens from its yield to its last point.
+// A tensile or compression curve hardens from its yield to its last point;
+// Nb-Ti-V-Zr0.5 in hot compression softens instead, as its source's 800 C
+// curve does.
 TEST(HighEntropyAlloysHandbookValues, StressStrainCurvesHarden) {
   int curves = 0;
   alloys().forEachSuppliedCurve({SSC, SSCC}, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
+    if (m.getUniqueID() == 15400) {
+      HandbookCheck::Family::expectMonotone(m, p, q, r, d, true, 0.02, NAN, true);
+      return;
+    }
     HandbookCheck::Family::expectMonotone(m, p, q, r, d, false, 0.0, NAN, true);
     ++curves;
   });
-  EXPECT_LE(29 + 15 + 2 + 5 + 4 + 26 + 22, curves);
+  EXPECT_EQ(113, curves);
 }

@@ -146,6 +146,10 @@ inline const Alloys& chromiumForNickel() { static const Alloys a(3, 3, 100, 11);
 /// (zDefineHighEntropyEquiatomicAlloysP04), loaded at an index away from 0.
 inline const Alloys& ironManganese() { static const Alloys a(4, 4, 120, 13); return a; }
 
+/// The refractory Nb-Ti-V-Zr and Hf-Nb-Ta-Ti-Zr alloys
+/// (zDefineHighEntropyEquiatomicAlloysP05), loaded at an index away from 0.
+inline const Alloys& refractory() { static const Alloys a(5, 5, 140, 5); return a; }
+
 /// Value of segment k of a set at x: each side of an inner breakpoint is
 /// read from its own segment.
 inline double segmentValue(const BlockOfData& d, int k, double x) {
