@@ -51,6 +51,7 @@ const ClassCounts LANDED[] = {
     {26, 10, 1, 68, 3728, 3735},
     {27, 10, 0, 70, 3736, 8542},
     {28, 18, 2, 64, 6743, 6748},
+    {29, 16, 2, 67, 6749, 3748},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
