@@ -52,6 +52,7 @@ const ClassCounts LANDED[] = {
     {27, 10, 0, 70, 3736, 8542},
     {28, 18, 2, 64, 6743, 6748},
     {29, 16, 2, 67, 6749, 3748},
+    {30, 14, 3, 72, 3749, 6758},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
