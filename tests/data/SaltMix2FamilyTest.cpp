@@ -53,6 +53,7 @@ const ClassCounts LANDED[] = {
     {28, 18, 2, 64, 6743, 6748},
     {29, 16, 2, 67, 6749, 3748},
     {30, 14, 3, 72, 3749, 6758},
+    {31, 18, 2, 68, -1, 6768},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
