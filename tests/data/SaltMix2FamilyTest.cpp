@@ -54,6 +54,7 @@ const ClassCounts LANDED[] = {
     {29, 16, 2, 67, 6749, 3748},
     {30, 14, 3, 72, 3749, 6758},
     {31, 18, 2, 68, -1, 6768},
+    {32, 19, 4, 63, 6769, 6777},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
