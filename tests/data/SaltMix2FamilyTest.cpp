@@ -55,6 +55,7 @@ const ClassCounts LANDED[] = {
     {30, 14, 3, 72, 3749, 6758},
     {31, 18, 2, 68, -1, 6768},
     {32, 19, 4, 63, 6769, 6777},
+    {33, 10, 0, 70, 3768, 3775},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
