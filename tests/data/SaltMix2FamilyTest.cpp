@@ -56,6 +56,7 @@ const ClassCounts LANDED[] = {
     {31, 18, 2, 68, -1, 6768},
     {32, 19, 4, 63, 6769, 6777},
     {33, 10, 0, 70, 3768, 3775},
+    {34, 11, 0, 69, 3776, 3784},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
