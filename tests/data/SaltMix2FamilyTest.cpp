@@ -57,6 +57,7 @@ const ClassCounts LANDED[] = {
     {32, 19, 4, 63, 6769, 6777},
     {33, 10, 0, 70, 3768, 3775},
     {34, 11, 0, 69, 3776, 3784},
+    {35, 17, 3, 65, 8552, 6787},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
