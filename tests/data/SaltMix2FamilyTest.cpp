@@ -59,6 +59,7 @@ const ClassCounts LANDED[] = {
     {34, 11, 0, 69, 3776, 3784},
     {35, 17, 3, 65, 8552, 6787},
     {36, 18, 0, 72, 8554, 3799},
+    {37, 18, 3, 66, -1, 3818},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
