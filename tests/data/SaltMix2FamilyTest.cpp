@@ -60,6 +60,7 @@ const ClassCounts LANDED[] = {
     {35, 17, 3, 65, 8552, 6787},
     {36, 18, 0, 72, 8554, 3799},
     {37, 18, 3, 66, -1, 3818},
+    {38, 22, 2, 65, 3819, 6822},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
