@@ -21,7 +21,7 @@ using HandbookCheck::Source;
 using namespace SaltMix2Test;
 
 const HandbookCheck::Family& mixtures() {
-  static const HandbookCheck::Family f(classNames(0, registeredParts() - 1), 600, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(classNames(0, registeredParts() - 1), 1800, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -135,6 +135,16 @@ ViscosityClass viscosityClass(const std::vector<Salt>& salts, double T) {
   return {3.0e-3, 0.67};
 }
 
+/// Melts whose viscosity the class above does not cover: the chloro- and
+/// bromoaluminates (several times more viscous near their low liquidus,
+/// below 1 mPa s as potassium chloride melts near 1170 K) and the
+/// tetraalkylammonium thiocyanates (tens to hundreds of mPa s).
+bool ownViscosityClass(const std::vector<Salt>& salts) {
+  for (const Salt& s : salts)
+    if (s.formula == "AlBr3" || s.formula == "AlCl3" || s.formula.find("SCN") != std::string::npos) return true;
+  return false;
+}
+
 /// The sources' own deviations: the case of a quoted set that parts from
 /// its class by more than the case's tolerance.
 struct SourcesOwn {
@@ -182,7 +192,9 @@ std::vector<OwnedCase> cases() {
     if (!silverHalides(salts)) {
       // Silver bromide with an alkali or mercury(II) bromide: a few mPa s
       // (1 to 5); the surface tension within 24 % of its class.
-      if (const BlockOfData* d = all.find(uid, VIS, LIQUID))
+      // The aluminium halide and thiocyanate melts hold to viscosity
+      // classes of their own (SaltMix2P027_HandbookValuesTest.cpp).
+      if (const BlockOfData* d = ownViscosityClass(salts) ? nullptr : all.find(uid, VIS, LIQUID))
         for (double T : {low(*d), high(*d)}) add(VIS, T, viscosityClass(salts, T).value, viscosityClass(salts, T).tolerance);
       if (const BlockOfData* d = all.find(uid, ST, LIQUID))
         for (double T : {low(*d), high(*d)}) add(ST, T, surfaceTensionClass(salts), 0.24);

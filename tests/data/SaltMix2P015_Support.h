@@ -116,11 +116,13 @@ inline std::map<int, double> powerTerms(const FXString& text) {
 
 /// Expects the expansion curves of a record to be those the compilation
 /// computed from its density: dL/L 0 at the reference temperature (within
-/// 1e-10) and within 6.3e-5 of its top value from (rho(x0) / rho)^(1/3) - 1,
-/// the mean coefficient within 2.1e-4 of that expression over (T - x0), the
-/// coefficient within 0.7 % of its derivative and, unless `printedApart`,
-/// the dL/L's derivative term by term to the printed digits.
-inline void expectExpansionAsComputed(const Material& m, bool printedApart) {
+/// `atReference`) and within `spread` (6.3e-5) of its top value from
+/// (rho(x0) / rho)^(1/3) - 1, the mean coefficient within `meanSpread`
+/// (2.1e-4) of that expression over (T - x0), the coefficient within 0.7 %
+/// of its derivative and, unless `printedApart`, the dL/L's derivative term
+/// by term to the printed digits.
+inline void expectExpansionAsComputed(const Material& m, bool printedApart, double atReference = 1e-10,
+                                      double spread = 6.3e-5, double meanSpread = 2.1e-4) {
   const BlockOfData* rho = DataTest::dataSet(m, RHO, LIQUID);
   if (!rho) return;
   SCOPED_TRACE(m.getUniqueID());
@@ -133,12 +135,12 @@ inline void expectExpansionAsComputed(const Material& m, bool printedApart) {
   auto expansion = [&](double T) { return std::cbrt(rho0 / valueAt(*rho, RHO, T)) - 1; };
   EXPECT_EQ(x0, dll->getRefTemperatureK());
   EXPECT_EQ(x0, mte->getRefTemperatureK());
-  EXPECT_NEAR(0.0, valueAt(*dll, DLL, x0), 1e-10);
+  EXPECT_NEAR(0.0, valueAt(*dll, DLL, x0), atReference);
   for (int k = 1; k <= 40; ++k) {
     const double T = x0 + (x1 - x0) * k / 40;
-    EXPECT_NEAR(expansion(T), valueAt(*dll, DLL, T), 6.3e-5 * expansion(x1)) << T << " K";
+    EXPECT_NEAR(expansion(T), valueAt(*dll, DLL, T), spread * expansion(x1)) << T << " K";
     const double mean = expansion(T) / (T - x0);
-    EXPECT_NEAR(mean, valueAt(*mte, MTE, T), 2.1e-4 * mean) << T << " K";
+    EXPECT_NEAR(mean, valueAt(*mte, MTE, T), meanSpread * mean) << T << " K";
     const double slope = -a / 3 * std::cbrt(rho0) * std::pow(valueAt(*rho, RHO, T), -4.0 / 3);
     EXPECT_NEAR(slope, valueAt(*cte, CTE, T), 0.007 * slope) << T << " K";
   }

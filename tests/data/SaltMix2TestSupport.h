@@ -48,6 +48,15 @@ constexpr int MTE = DefinePropNames::MTE;
 constexpr int CTE = DefinePropNames::CTE;
 constexpr int VIS = DefinePropNames::VISCOSITY;
 constexpr int ST = DefinePropNames::SURFACE_TENSION;
+constexpr int VP = DefinePropNames::VAPOR_PRESSURE;
+
+/// The conductance pairs the compilation fitted as a polynomial of T (or of
+/// ln y, 3759) instead of the Arrhenius form: aluminium bromide with sodium
+/// bromide, aluminium chloride with sodium chloride.
+inline bool conductanceFittedAsPolynomial(long uid) {
+  static const std::set<long> ids = {3759, 3760, 8573, 8574, 8575, 8576, 8577, 8578};
+  return ids.count(uid) > 0;
+}
 
 /// Names of the family's classes first to last ("zDefine2SaltMixP000" ...).
 inline std::vector<std::string> classNames(int first, int last) {
@@ -70,7 +79,7 @@ class Mixtures : public RecordLookups<Mixtures> {
   const FXArray<Material>& materials() const {
     if (!loaded_) {
       loaded_ = new FXArray<Material>;
-      end_ = DataTest::load(*loaded_, classNames(first_, last_), start_, start_ + 400, atomicWeights());
+      end_ = DataTest::load(*loaded_, classNames(first_, last_), start_, start_ + 1800, atomicWeights());
     }
     return *loaded_;
   }
@@ -278,7 +287,7 @@ inline void expectMeasuredOnNeighbour(const Material& m, const BlockOfData& d) {
 /// a set measured on a neighbouring melt.
 inline void expectMeltSets(const Material& m) {
   SCOPED_TRACE(str(m.getFullName()));
-  const std::set<int> properties = {RES, SIGMA, RHO, DLL, MTE, CTE, VIS, ST};
+  const std::set<int> properties = {RES, SIGMA, RHO, DLL, MTE, CTE, VIS, ST, VP};
   DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
     SCOPED_TRACE(testing::Message() << "property " << p);
     EXPECT_EQ(1u, properties.count(p));
@@ -287,16 +296,25 @@ inline void expectMeltSets(const Material& m) {
     EXPECT_EQ(PhaseOrientationNames::LIQUID_PHASE.text(), str(DataTest::phaseLabel(m, p, q)));
     EXPECT_FALSE(d.isSinglePointData());
     EXPECT_EQ(1, d.getNumOfEqu());
-    EXPECT_EQ(ReferencesSalts::PHYS_CHEM_REF_DATA_1988.text(), str(d.getReference()));
+    // The vapour pressures come from the 1979 survey of molten salts.
+    const bool survey = p == VP;
+    EXPECT_EQ((survey ? ReferencesSalts::NSRDS_61_PT_2_1979 : ReferencesSalts::PHYS_CHEM_REF_DATA_1988).text(),
+              str(d.getReference()));
     // Two conductances come from a later revision of the tables.
     const bool revised = (m.getUniqueID() == 18371 || m.getUniqueID() == 18372) && (p == RES || p == SIGMA);
-    EXPECT_EQ(revised ? "990" : "878", str(d.getAddEditHistoryVersionStr()));
+    EXPECT_EQ(revised || survey ? "990" : "878", str(d.getAddEditHistoryVersionStr()));
     char id[64];
     std::snprintf(id, sizeof id, "%ld|%d|%d|%d", m.getUniqueID(), p, q, r);
     EXPECT_EQ(id, str(d.getDatasetUniqueIdentifierStr()));
-    const bool arrhenius = p == RES || p == SIGMA || p == VIS;
-    EXPECT_EQ(arrhenius ? EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS : EquationTypeEnums::POLYNOMINAL,
-              d.getEquationType());
+    const bool conductance = p == RES || p == SIGMA;
+    const bool arrhenius = conductance || p == VIS || p == VP;
+    if (conductance && conductanceFittedAsPolynomial(m.getUniqueID())) {
+      EXPECT_TRUE(d.getEquationType() == EquationTypeEnums::POLYNOMINAL ||
+                  d.getEquationType() == EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y);
+    } else {
+      EXPECT_EQ(arrhenius ? EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS : EquationTypeEnums::POLYNOMINAL,
+                d.getEquationType());
+    }
     EXPECT_EQ(p == DLL || p == MTE ? low(d) : 0.0, d.getRefTemperatureK());
     const bool onNeighbour = str(d.getNote()).rfind("data for ", 0) == 0;
     if (onNeighbour || !str(d.getComposition()).empty()) {
@@ -354,11 +372,17 @@ inline void expectExpansionFromDensity(const Material& m) {
 }
 
 /// Expects every curve of a melt positive over its range, and the density,
-/// surface tension, resistivity and viscosity falling and dL/L rising with
-/// temperature (61 samples).
+/// surface tension, resistivity and viscosity falling and dL/L and the
+/// vapour pressure rising with temperature (61 samples).  The resistivity
+/// of 66.7 AlBr3 - 33.3 NaBr (3759), a sextic in T, passes through a
+/// minimum near 1100 K (0.00976 ohm-m) and rises to 0.01031 at 1275 K: the
+/// conductance maximum the compilation gives for that melt, kept as quoted.
 inline void expectMeltTrends(const Material& m) {
   DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
-    const int direction = p == DLL ? 1 : p == RHO || p == ST || p == RES || p == VIS ? -1 : 0;
+    const bool conductanceMaximum = m.getUniqueID() == 3759 && (p == RES || p == SIGMA);
+    const int direction = p == DLL || p == VP ? 1
+                          : conductanceMaximum ? 0
+                          : p == RHO || p == ST || p == RES || p == VIS ? -1 : 0;
     double before = 0;
     for (int k = 0; k <= 60; ++k) {
       const double T = low(d) + (high(d) - low(d)) * k / 60;
