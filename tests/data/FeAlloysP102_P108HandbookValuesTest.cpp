@@ -14,6 +14,7 @@
 #include "data/FeAlloysP106_HandbookTable.h"
 #include "data/FeAlloysP107_HandbookTable.h"
 #include "data/FeAlloysP108_HandbookTable.h"
+#include "data/FeAlloysP109_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -51,6 +52,7 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP106", rows(FeAlloysP106Handbook::CASES), {}, true, 10, 1e-6},
       {"zDefineFeAlloysP107", rows(FeAlloysP107Handbook::CASES), {}, false, 10, 1e-6},
       {"zDefineFeAlloysP108", rows(FeAlloysP108Handbook::CASES), {}, true, 10, 1e-6},
+      {"zDefineFeAlloysP109", rows(FeAlloysP109Handbook::CASES), {}, true, 60, 1e-6},
   };
   return a;
 }
