@@ -25,6 +25,7 @@ const ClassRow LANDED[] = {
     {3, 14, 0, 14971},
     {4, 7, 0, 1419},
     {5, 7, 1, 1405},
+    {6, 18, 2, 14985},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
