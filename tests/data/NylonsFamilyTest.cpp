@@ -26,6 +26,7 @@ const ClassRow LANDED[] = {
     {0, 11, 1, 105, 17941},
     {1, 4, 0, 73, 11895},
     {2, 19, 2, 87, -1},
+    {3, 8, 1, 110, -1},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
