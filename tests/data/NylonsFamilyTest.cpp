@@ -27,6 +27,7 @@ const ClassRow LANDED[] = {
     {1, 4, 0, 73, 11895},
     {2, 19, 2, 87, -1},
     {3, 8, 1, 110, -1},
+    {4, 10, 1, 90, 13208},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

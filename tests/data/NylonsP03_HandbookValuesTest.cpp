@@ -20,7 +20,7 @@ constexpr int FM = DefinePropNames::FLEXURAL_MODULUS;
 constexpr int SS = DefinePropNames::ENG_STRESS_ENG_STRAIN;
 
 const HandbookCheck::Family& grades() {
-  static const HandbookCheck::Family f(NylonsTest::classNames(3, 3), 80, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(NylonsTest::classNames(3, 4), 80, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -54,11 +54,19 @@ const Case CASES[] = {
     {13207, "Celanyl A3 HH GF30 BK 9005/H", E, 0, 0, 293.15, 9.8, 0.05},
     {13207, "Celanyl A3 HH GF30 BK 9005/H", UTS, 0, 0, 293.15, 185, 0.05},
     {13207, "Celanyl A3 HH GF30 BK 9005/H", EL, 0, 0, 296, 3.0, 0.10},
+    {13209, "Celanyl A3 HH GF35 BK 9005/M", UTS, 0, 0, 296, 190, 0.05},
+    {13209, "Celanyl A3 HH GF35 BK 9005/M", UTS, 0, 0, 423, 90, 0.10},
+    {13212, "Celanyl B2 HH GF60 NC 1102", RHO, 0, -1, 293.15, 1.70, 0.02},
+    {13212, "Celanyl B2 HH GF60 NC 1102", E, 0, 0, 293.15, 21, 0.05},
+    {13213, "Celanyl B3 GF15 BK 9005/U", UTS, 0, 0, 293.15, 125, 0.05},
+    {13213, "Celanyl B3 GF15 BK 9005/U", RHO, 0, -1, 293.15, 1.23, 0.01},
+    {13215, "Celanyl B3 GF50 NC 1102", RHO, 0, -1, 293.15, 1.56, 0.02},
     // The sheet's unfilled grade with a 20 % impact modifier: 2 GPa and
     // 50 MPa, softer than nylon 66 as the modifier makes it.
     {13203, "Celanyl A3 H J20 BK 9005/C/UV", E, 0, 0, 293.15, 3.1, 0.08, Source::STATED},
     {13203, "Celanyl A3 H J20 BK 9005/C/UV", YS, 0, 0, 293.15, 82, 0.05, Source::STATED},
     // A 15 % glass-fibre PA6 at 225 MPa, as strong as the sheets' 50 % grade.
+    {13216, "Celanyl B3 H GF15 BK 9005/H", UTS, 0, 0, 293.15, 125, 0.10, Source::STATED},
     // Densities below those of the glass content the names and compositions
     // give (40 % and 50 % glass in PA66 make 1.46 and 1.57 g/cm3).
 };
@@ -69,7 +77,7 @@ TEST(NylonsP03_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(15, checked);
+  EXPECT_EQ(22, checked);
 }
 
 TEST(NylonsP03_HandbookValues, DeviationsAreTheSourcesOwn) {
