@@ -28,6 +28,7 @@ const ClassRow LANDED[] = {
     {2, 19, 2, 87, -1},
     {3, 8, 1, 110, -1},
     {4, 10, 1, 90, 13208},
+    {5, 13, 3, 88, 13217},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -20,7 +20,7 @@ constexpr int FM = DefinePropNames::FLEXURAL_MODULUS;
 constexpr int SS = DefinePropNames::ENG_STRESS_ENG_STRAIN;
 
 const HandbookCheck::Family& grades() {
-  static const HandbookCheck::Family f(NylonsTest::classNames(3, 4), 80, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(NylonsTest::classNames(3, 5), 80, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -61,6 +61,15 @@ const Case CASES[] = {
     {13213, "Celanyl B3 GF15 BK 9005/U", UTS, 0, 0, 293.15, 125, 0.05},
     {13213, "Celanyl B3 GF15 BK 9005/U", RHO, 0, -1, 293.15, 1.23, 0.01},
     {13215, "Celanyl B3 GF50 NC 1102", RHO, 0, -1, 293.15, 1.56, 0.02},
+    {13217, "Celanyl B3 HH GF40 BK 9005", RHO, 0, -1, 293.15, 1.46, 0.01},
+    {13217, "Celanyl B3 HH GF40 BK 9005", E, 0, 0, 293.15, 13, 0.05},
+    {13220, "Celanyl XS3 GF50 BK 9005/V/FA", RHO, 0, -1, 293.15, 1.62, 0.03},
+    {13439, "Celstran CFR-TP PA6 CF60-03 tape", UTS, 0, 0, 293.15, 2000, 0.08},
+    {13439, "Celstran CFR-TP PA6 CF60-03 tape", E, 0, 0, 293.15, 105, 0.06},
+    {13440, "Celstran CFR-TP PA6 GF60-03 tape", E, 0, 0, 293.15, 29, 0.05},
+    {13440, "Celstran CFR-TP PA6 GF60-03 tape", RHO, 0, -1, 293.15, 1.70, 0.02},
+    {13441, "Celstran PA6-GF40-01 AD3002 Black", RHO, 0, -1, 293.15, 1.46, 0.01},
+    {13443, "Celstran PA6-GF60-01 AF3001 Natural", RHO, 0, -1, 293.15, 1.70, 0.02},
     // The sheet's unfilled grade with a 20 % impact modifier: 2 GPa and
     // 50 MPa, softer than nylon 66 as the modifier makes it.
     {13203, "Celanyl A3 H J20 BK 9005/C/UV", E, 0, 0, 293.15, 3.1, 0.08, Source::STATED},
@@ -77,7 +86,7 @@ TEST(NylonsP03_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(22, checked);
+  EXPECT_EQ(31, checked);
 }
 
 TEST(NylonsP03_HandbookValues, DeviationsAreTheSourcesOwn) {
