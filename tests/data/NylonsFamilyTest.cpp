@@ -29,6 +29,7 @@ const ClassRow LANDED[] = {
     {3, 8, 1, 110, -1},
     {4, 10, 1, 90, 13208},
     {5, 13, 3, 88, 13217},
+    {6, 7, 1, 67, -1},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -20,7 +20,7 @@ constexpr int FM = DefinePropNames::FLEXURAL_MODULUS;
 constexpr int SS = DefinePropNames::ENG_STRESS_ENG_STRAIN;
 
 const HandbookCheck::Family& grades() {
-  static const HandbookCheck::Family f(NylonsTest::classNames(3, 5), 80, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(NylonsTest::classNames(3, 6), 80, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -70,6 +70,10 @@ const Case CASES[] = {
     {13440, "Celstran CFR-TP PA6 GF60-03 tape", RHO, 0, -1, 293.15, 1.70, 0.02},
     {13441, "Celstran PA6-GF40-01 AD3002 Black", RHO, 0, -1, 293.15, 1.46, 0.01},
     {13443, "Celstran PA6-GF60-01 AF3001 Natural", RHO, 0, -1, 293.15, 1.70, 0.02},
+    {13445, "Celstran PA66-GF20-02 P11/12", RHO, 0, -1, 293.15, 1.28, 0.02},
+    {13446, "Celstran PA66-GF30-02 AD3002 Black", RHO, 0, -1, 293.15, 1.37, 0.01},
+    {13448, "Celstran PA66-GF40-02 AD3002 Black", E, 0, -1, 293.15, 13.5, 0.05},
+    {13448, "Celstran PA66-GF40-02 AD3002 Black", RHO, 0, -1, 293.15, 1.46, 0.01},
     // The sheet's unfilled grade with a 20 % impact modifier: 2 GPa and
     // 50 MPa, softer than nylon 66 as the modifier makes it.
     {13203, "Celanyl A3 H J20 BK 9005/C/UV", E, 0, 0, 293.15, 3.1, 0.08, Source::STATED},
@@ -86,7 +90,7 @@ TEST(NylonsP03_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(31, checked);
+  EXPECT_EQ(35, checked);
 }
 
 TEST(NylonsP03_HandbookValues, DeviationsAreTheSourcesOwn) {
