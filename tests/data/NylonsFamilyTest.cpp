@@ -30,6 +30,7 @@ const ClassRow LANDED[] = {
     {4, 10, 1, 90, 13208},
     {5, 13, 3, 88, 13217},
     {6, 7, 1, 67, -1},
+    {7, 8, 0, 83, 13451},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

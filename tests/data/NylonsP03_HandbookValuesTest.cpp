@@ -20,7 +20,7 @@ constexpr int FM = DefinePropNames::FLEXURAL_MODULUS;
 constexpr int SS = DefinePropNames::ENG_STRESS_ENG_STRAIN;
 
 const HandbookCheck::Family& grades() {
-  static const HandbookCheck::Family f(NylonsTest::classNames(3, 6), 80, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(NylonsTest::classNames(3, 7), 80, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -74,6 +74,8 @@ const Case CASES[] = {
     {13446, "Celstran PA66-GF30-02 AD3002 Black", RHO, 0, -1, 293.15, 1.37, 0.01},
     {13448, "Celstran PA66-GF40-02 AD3002 Black", E, 0, -1, 293.15, 13.5, 0.05},
     {13448, "Celstran PA66-GF40-02 AD3002 Black", RHO, 0, -1, 293.15, 1.46, 0.01},
+    {13452, "Celstran PA66-GF50-01", RHO, 0, -1, 293.15, 1.57, 0.01},
+    {13452, "Celstran PA66-GF50-01", E, 0, 0, 293.15, 16.5, 0.05},
     // The sheet's unfilled grade with a 20 % impact modifier: 2 GPa and
     // 50 MPa, softer than nylon 66 as the modifier makes it.
     {13203, "Celanyl A3 H J20 BK 9005/C/UV", E, 0, 0, 293.15, 3.1, 0.08, Source::STATED},
@@ -82,6 +84,8 @@ const Case CASES[] = {
     {13216, "Celanyl B3 H GF15 BK 9005/H", UTS, 0, 0, 293.15, 125, 0.10, Source::STATED},
     // Densities below those of the glass content the names and compositions
     // give (40 % and 50 % glass in PA66 make 1.46 and 1.57 g/cm3).
+    {13451, "Celstran PA66-GF40-0101 P10/11", RHO, 0, -1, 293.15, 1.46, 0.03, Source::STATED},
+    {13454, "Celstran PA66-GF50-02 Natural", RHO, 0, -1, 293.15, 1.57, 0.03, Source::STATED},
 };
 
 }  // namespace
@@ -90,7 +94,7 @@ TEST(NylonsP03_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(35, checked);
+  EXPECT_EQ(37, checked);
 }
 
 TEST(NylonsP03_HandbookValues, DeviationsAreTheSourcesOwn) {
