@@ -31,6 +31,7 @@ const ClassRow LANDED[] = {
     {5, 13, 3, 88, 13217},
     {6, 7, 1, 67, -1},
     {7, 8, 0, 83, 13451},
+    {8, 2, 0, 26, 13459},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
