@@ -32,6 +32,7 @@ const ClassRow LANDED[] = {
     {6, 7, 1, 67, -1},
     {7, 8, 0, 83, 13451},
     {8, 2, 0, 26, 13459},
+    {9, 2, 1, 3, -1},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -20,7 +20,7 @@ constexpr int FM = DefinePropNames::FLEXURAL_MODULUS;
 constexpr int SS = DefinePropNames::ENG_STRESS_ENG_STRAIN;
 
 const HandbookCheck::Family& grades() {
-  static const HandbookCheck::Family f(NylonsTest::classNames(3, 8), 80, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(NylonsTest::classNames(3, 9), 80, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -79,6 +79,7 @@ const Case CASES[] = {
     {13459, "Celstran PA66-GF60-02 AD3002 Black", RHO, 0, -1, 293.15, 1.70, 0.01},
     {13459, "Celstran PA66-GF60-02 AD3002 Black", E, 0, 0, 293.15, 20.5, 0.05},
     {13459, "Celstran PA66-GF60-02 AD3002 Black", UTS, 0, 0, 296, 250, 0.05},
+    {10583, "Cirlex film", RHO, 0, -1, 293.15, 1.42, 0.01},
     // The sheet's unfilled grade with a 20 % impact modifier: 2 GPa and
     // 50 MPa, softer than nylon 66 as the modifier makes it.
     {13203, "Celanyl A3 H J20 BK 9005/C/UV", E, 0, 0, 293.15, 3.1, 0.08, Source::STATED},
@@ -97,7 +98,7 @@ TEST(NylonsP03_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(40, checked);
+  EXPECT_EQ(41, checked);
 }
 
 TEST(NylonsP03_HandbookValues, DeviationsAreTheSourcesOwn) {
