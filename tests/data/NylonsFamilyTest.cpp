@@ -33,6 +33,7 @@ const ClassRow LANDED[] = {
     {7, 8, 0, 83, 13451},
     {8, 2, 0, 26, 13459},
     {9, 2, 1, 3, -1},
+    {10, 10, 2, 64, -1},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

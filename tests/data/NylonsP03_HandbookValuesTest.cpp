@@ -20,7 +20,7 @@ constexpr int FM = DefinePropNames::FLEXURAL_MODULUS;
 constexpr int SS = DefinePropNames::ENG_STRESS_ENG_STRAIN;
 
 const HandbookCheck::Family& grades() {
-  static const HandbookCheck::Family f(NylonsTest::classNames(3, 9), 80, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(NylonsTest::classNames(3, 10), 80, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -80,6 +80,11 @@ const Case CASES[] = {
     {13459, "Celstran PA66-GF60-02 AD3002 Black", E, 0, 0, 293.15, 20.5, 0.05},
     {13459, "Celstran PA66-GF60-02 AD3002 Black", UTS, 0, 0, 296, 250, 0.05},
     {10583, "Cirlex film", RHO, 0, -1, 293.15, 1.42, 0.01},
+    {2052, "Cristamid MS 1100", RHO, 0, -1, 293.15, 1.02, 0.03},
+    {13136, "Ecomid A H BK 9004/2", RHO, 0, -1, 293.15, 1.14, 0.01},
+    {13136, "Ecomid A H BK 9004/2", E, 0, 0, 293.15, 3.1, 0.05},
+    {13138, "Ecomid A HH GF15 BK 9004/2", RHO, 0, -1, 293.15, 1.57, 0.03},
+    {13140, "Ecomid ARX H GF15 BK 9011/H", RHO, 0, -1, 293, 1.23, 0.01},
     // The sheet's unfilled grade with a 20 % impact modifier: 2 GPa and
     // 50 MPa, softer than nylon 66 as the modifier makes it.
     {13203, "Celanyl A3 H J20 BK 9005/C/UV", E, 0, 0, 293.15, 3.1, 0.08, Source::STATED},
@@ -98,7 +103,7 @@ TEST(NylonsP03_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(41, checked);
+  EXPECT_EQ(46, checked);
 }
 
 TEST(NylonsP03_HandbookValues, DeviationsAreTheSourcesOwn) {
