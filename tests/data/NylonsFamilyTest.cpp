@@ -34,6 +34,7 @@ const ClassRow LANDED[] = {
     {8, 2, 0, 26, 13459},
     {9, 2, 1, 3, -1},
     {10, 10, 2, 64, -1},
+    {11, 10, 1, 150, 13141},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

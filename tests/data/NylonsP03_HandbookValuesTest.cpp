@@ -20,7 +20,7 @@ constexpr int FM = DefinePropNames::FLEXURAL_MODULUS;
 constexpr int SS = DefinePropNames::ENG_STRESS_ENG_STRAIN;
 
 const HandbookCheck::Family& grades() {
-  static const HandbookCheck::Family f(NylonsTest::classNames(3, 10), 80, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(NylonsTest::classNames(3, 11), 80, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -85,6 +85,12 @@ const Case CASES[] = {
     {13136, "Ecomid A H BK 9004/2", E, 0, 0, 293.15, 3.1, 0.05},
     {13138, "Ecomid A HH GF15 BK 9004/2", RHO, 0, -1, 293.15, 1.57, 0.03},
     {13140, "Ecomid ARX H GF15 BK 9011/H", RHO, 0, -1, 293, 1.23, 0.01},
+    {13141, "Ecomid ARX H GF30 BK 9005/D", RHO, 0, -1, 293.15, 1.365, 0.01},
+    {13141, "Ecomid ARX H GF30 BK 9005/D", E, 0, 0, 293.15, 9.8, 0.05},
+    {13145, "Ecomid B GF50 BK 2000/1A", RHO, 0, -1, 293.15, 1.57, 0.01},
+    {13146, "Ecomid B HH GF15 BK 9005/1P", RHO, 0, -1, 293.15, 1.23, 0.01},
+    {13147, "Ecomid B HH GF30 BK 9005/1P", RHO, 0, -1, 293, 1.36, 0.01},
+    {18843, "EXTEM VH1003", K, 0, -1, 293.15, 0.0022, 0.15},
     // The sheet's unfilled grade with a 20 % impact modifier: 2 GPa and
     // 50 MPa, softer than nylon 66 as the modifier makes it.
     {13203, "Celanyl A3 H J20 BK 9005/C/UV", E, 0, 0, 293.15, 3.1, 0.08, Source::STATED},
@@ -95,6 +101,7 @@ const Case CASES[] = {
     // give (40 % and 50 % glass in PA66 make 1.46 and 1.57 g/cm3).
     {13451, "Celstran PA66-GF40-0101 P10/11", RHO, 0, -1, 293.15, 1.46, 0.03, Source::STATED},
     {13454, "Celstran PA66-GF50-02 Natural", RHO, 0, -1, 293.15, 1.57, 0.03, Source::STATED},
+    {13144, "Ecomid ARX H GF50 BK 9005", RHO, 0, -1, 293.15, 1.57, 0.03, Source::STATED},
 };
 
 }  // namespace
@@ -103,7 +110,7 @@ TEST(NylonsP03_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(46, checked);
+  EXPECT_EQ(52, checked);
 }
 
 TEST(NylonsP03_HandbookValues, DeviationsAreTheSourcesOwn) {
