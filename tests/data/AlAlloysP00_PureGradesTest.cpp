@@ -21,14 +21,7 @@ const Grades& grades = pureGrades();
 
 constexpr long AL1050 = 21, AL1060 = 22, AL1085 = 10306;
 
-constexpr int DLL = DefinePropNames::DL_L, CTE = DefinePropNames::CTE, MTE = DefinePropNames::MTE,
-              RHO = DefinePropNames::DENSITY, VP = DefinePropNames::VAPOR_PRESSURE, CP = DefinePropNames::SPECIFIC_HEAT,
-              K = DefinePropNames::THERMAL_CONDUCTIVITY, DIF = DefinePropNames::THERMAL_DIFFUSIVITY,
-              E = DefinePropNames::ELASTIC_MODULUS, G = DefinePropNames::SHEAR_MODULUS,
-              NU = DefinePropNames::POISSONS_RATIO, B = DefinePropNames::BULK_MODULUS,
-              RES = DefinePropNames::ELECTRICAL_RESISTIVITY, SIG = DefinePropNames::ELECTRICAL_CONDUCTIVITY,
-              EMI = DefinePropNames::HEMI_TOTAL_EMISSIVITY, FSN = DefinePropNames::FATIGUE_S_N_CURVE,
-              SSC = DefinePropNames::TRUE_STRESS_TRUE_STRAIN, UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH,
+constexpr int SSC = DefinePropNames::TRUE_STRESS_TRUE_STRAIN, UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH,
               YS = DefinePropNames::YIELD_STRENGTH;
 
 /// A slot of the element data: property, phase, orientation.
@@ -124,12 +117,8 @@ TEST(AlAlloysP00, ElementDataAreTheSameInEveryGrade) {
 // The element record of zDefineElementsP05 holds the texts the grades say
 // they share with it.
 TEST(AlAlloysP00, SharedTextsAreThoseOfTheElement) {
-  FXArray<Material> m;
-  const long end = DataTest::load(m, {"zDefineElementsP05"}, 0, 10);
-  const Material* al = nullptr;
-  for (long i = 0; i < end; ++i)
-    if (m[(FXint)i].getFullName() == "Aluminum") al = &m[(FXint)i];
-  ASSERT_NE(nullptr, al);
+  const Material* al = &elementalAluminium();
+  ASSERT_EQ("Aluminum", str(al->getFullName()));
   const Slot sameAsElement[] = {{DLL, 0, -1}, {CTE, 0, -1}, {MTE, 0, -1}, {RHO, 0, -1}, {RHO, 1, -1},
                                 {CP, 0, -1},  {CP, 2, -1},  {K, 1, -1},   {VP, 0, -1}};
   for (const Slot& s : sameAsElement) {

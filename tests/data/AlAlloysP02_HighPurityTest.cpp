@@ -19,13 +19,7 @@ const Grades& grades = highPurityGrades();
 
 constexpr long AL1145 = 24, AL1199 = 25;
 
-constexpr int DLL = DefinePropNames::DL_L, CTE = DefinePropNames::CTE, MTE = DefinePropNames::MTE,
-              RHO = DefinePropNames::DENSITY, VP = DefinePropNames::VAPOR_PRESSURE, CP = DefinePropNames::SPECIFIC_HEAT,
-              K = DefinePropNames::THERMAL_CONDUCTIVITY, DIF = DefinePropNames::THERMAL_DIFFUSIVITY,
-              E = DefinePropNames::ELASTIC_MODULUS, G = DefinePropNames::SHEAR_MODULUS,
-              NU = DefinePropNames::POISSONS_RATIO, B = DefinePropNames::BULK_MODULUS,
-              RES = DefinePropNames::ELECTRICAL_RESISTIVITY, SIG = DefinePropNames::ELECTRICAL_CONDUCTIVITY,
-              EMI = DefinePropNames::HEMI_TOTAL_EMISSIVITY, VIS = DefinePropNames::VISCOSITY;
+constexpr int VIS = DefinePropNames::VISCOSITY;
 
 struct Slot {
   int property, phase, orientation;
@@ -93,12 +87,8 @@ TEST(AlAlloysP02, The1199SetsTakenFrom1145AreIdentical) {
 // The expansion, density, vapour pressure and liquid conductivity the grades
 // say are the element's carry the element record's texts and citations.
 TEST(AlAlloysP02, ElementSetsCarryTheElementsTextsAndCitations) {
-  FXArray<Material> m;
-  const long end = DataTest::load(m, {"zDefineElementsP05"}, 0, 10);
-  const Material* al = nullptr;
-  for (long i = 0; i < end; ++i)
-    if (m[(FXint)i].getFullName() == "Aluminum") al = &m[(FXint)i];
-  ASSERT_NE(nullptr, al);
+  const Material* al = &elementalAluminium();
+  ASSERT_EQ("Aluminum", str(al->getFullName()));
   const Slot fromElement[] = {{DLL, 0, -1}, {CTE, 0, -1}, {MTE, 0, -1}, {RHO, 0, -1}, {RHO, 1, -1},
                               {DLL, 1, -1}, {CTE, 1, -1}, {MTE, 1, -1}, {VP, 0, -1}};
   for (const Slot& s : fromElement) {

@@ -19,14 +19,6 @@ const Grades& grade = conductorGrade();
 
 constexpr long AL1350 = 26, AL1145 = 24;
 
-constexpr int DLL = DefinePropNames::DL_L, CTE = DefinePropNames::CTE, MTE = DefinePropNames::MTE,
-              RHO = DefinePropNames::DENSITY, VP = DefinePropNames::VAPOR_PRESSURE, CP = DefinePropNames::SPECIFIC_HEAT,
-              K = DefinePropNames::THERMAL_CONDUCTIVITY, DIF = DefinePropNames::THERMAL_DIFFUSIVITY,
-              E = DefinePropNames::ELASTIC_MODULUS, G = DefinePropNames::SHEAR_MODULUS,
-              NU = DefinePropNames::POISSONS_RATIO, B = DefinePropNames::BULK_MODULUS,
-              RES = DefinePropNames::ELECTRICAL_RESISTIVITY, SIG = DefinePropNames::ELECTRICAL_CONDUCTIVITY,
-              EMI = DefinePropNames::HEMI_TOTAL_EMISSIVITY, FSN = DefinePropNames::FATIGUE_S_N_CURVE;
-
 }  // namespace
 
 TEST(AlAlloysP03, AppendsTheSeparatorAnd1350) {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "catalog/DefinePropNames.h"
+#include "data/ElementTestSupport.h"
 #include "data/FeAlloysTestSupport.h"
 #include "data/RecordLookups.h"
 #include "model/BlockOfData.h"
@@ -28,6 +30,18 @@ using FeAlloysTest::expectTwin;
 using FeAlloysTest::sameCurve;
 using FeAlloysTest::str;
 using FeAlloysTest::valueAt;
+
+/// The properties the family's tests name most.
+constexpr int DLL = DefinePropNames::DL_L, CTE = DefinePropNames::CTE, MTE = DefinePropNames::MTE,
+              RHO = DefinePropNames::DENSITY, VP = DefinePropNames::VAPOR_PRESSURE, CP = DefinePropNames::SPECIFIC_HEAT,
+              K = DefinePropNames::THERMAL_CONDUCTIVITY, DIF = DefinePropNames::THERMAL_DIFFUSIVITY,
+              E = DefinePropNames::ELASTIC_MODULUS, G = DefinePropNames::SHEAR_MODULUS,
+              NU = DefinePropNames::POISSONS_RATIO, B = DefinePropNames::BULK_MODULUS,
+              RES = DefinePropNames::ELECTRICAL_RESISTIVITY, SIG = DefinePropNames::ELECTRICAL_CONDUCTIVITY,
+              EMI = DefinePropNames::HEMI_TOTAL_EMISSIVITY, FSN = DefinePropNames::FATIGUE_S_N_CURVE;
+
+/// The aluminium element record, whose data the pure grades share.
+inline const Material& elementalAluminium() { return ElementTest::element(12); }
 
 /// Names of the family's classes first to last ("zDefineAlAlloysP00" ...).
 inline std::vector<std::string> classNames(int first, int last) {
