@@ -34,9 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput::fault(normal.length() > text.length());
   FuzzInput::fault(!SearchText::contains(SearchText::convertSearchString(text), SearchText::convertSearchString(text)));
 
+  // The history holds what the search field gives: a text without NULs (the
+  // toolkit compares texts as C strings, so texts differing only after a NUL
+  // would count as one).
+  const FXString typed = text.before('\0');
   static FXString history[QuickSearchHistory::NUM_ENTRIES];
-  QuickSearchHistory::add(history, text);
-  FuzzInput::fault(history[0] != text);
+  QuickSearchHistory::add(history, typed);
+  FuzzInput::fault(history[0] != typed);
   const int used = QuickSearchHistory::used(history);
   for (int i = 0; i < used; ++i)
     for (int j = i + 1; j < used; ++j) FuzzInput::fault(history[i] == history[j]);
