@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/FamilyCountTable.h"
 #include "data/GlassesTestSupport.h"
 #include "model/Material.h"
 
@@ -13,65 +14,34 @@ namespace {
 
 using namespace GlassesTest;
 
-// Class number, records, of which separators, and the first record's unique ID.
-struct ClassRow {
-  int part;
-  long records, separators, firstId;
+// Class number, records, of which separators, data sets (-1: not counted)
+// and the first record's unique ID.
+const FamilyCountTable::ClassRow LANDED[] = {
+    {0, 11, 1, -1, 1407},
+    {1, 7, 0, -1, 1412},
+    {2, 16, 0, -1, 10597},
+    {3, 14, 0, -1, 14971},
+    {4, 7, 0, -1, 1419},
+    {5, 7, 1, -1, 1405},
+    {6, 18, 2, -1, 14985},
 };
-const ClassRow LANDED[] = {
-    {0, 11, 1, 1407},
-    {1, 7, 0, 1412},
-    {2, 16, 0, 10597},
-    {3, 14, 0, 14971},
-    {4, 7, 0, 1419},
-    {5, 7, 1, 1405},
-    {6, 18, 2, 14985},
-};
-constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
+
+std::string className(int part) { return classNames(part, part)[0]; }
 
 bool endsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 TEST(GlassesFamily, TheLandedClassesAreTheRegisteredOnes) {
-  for (int i = 0; i < NUM_LANDED; ++i) EXPECT_TRUE(DataTest::isRegistered(classNames(LANDED[i].part, LANDED[i].part)[0]));
-  EXPECT_FALSE(DataTest::isRegistered(classNames(NUM_LANDED, NUM_LANDED)[0])) << "add the class to LANDED";
+  FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
 }
 
 TEST(GlassesFamily, ClassesAppendTheirRecordsInLoadOrder) {
-  const long start = 25;
-  FXArray<Material> m;
-  const long end = DataTest::load(m, classNames(0, NUM_LANDED - 1), start, start + 400, atomicWeights());
-  long at = start, materials = 0, separators = 0;
-  for (const ClassRow& c : LANDED) {
-    SCOPED_TRACE(testing::Message() << "class " << c.part);
-    EXPECT_EQ(c.firstId, m[(FXint)at].getUniqueID());
-    long classSeparators = 0;
-    for (long i = at; i < at + c.records; ++i) {
-      const bool separator = m[(FXint)i].getFullName() == Material::BREAK_STRING;
-      (separator ? separators : materials)++;
-      if (separator) ++classSeparators;
-      EXPECT_TRUE(endsWith(str(m[(FXint)i].getElementFamily()), " GLASSES")) << i;
-      EXPECT_EQ(separator, m[(FXint)i].getUniqueID() == -1) << i;
-      EXPECT_EQ(separator, DataTest::countDataSets(m[(FXint)i]) == 0) << i;
-    }
-    EXPECT_EQ(c.separators, classSeparators);
-    at += c.records;
-  }
-  EXPECT_EQ(at, end);
-  EXPECT_EQ(end - start - separators, materials);
-  EXPECT_EQ(-1, m[(FXint)end].getUniqueID());
-}
-
-// A unique ID names one record of the family only.
-TEST(GlassesFamily, UniqueIdsAreUnique) {
-  FXArray<Material> m;
-  const long end = DataTest::load(m, classNames(0, NUM_LANDED - 1), 0, 400, atomicWeights());
-  for (long i = 0; i < end; ++i)
-    for (long j = i + 1; j < end; ++j)
-      if (m[(FXint)i].getUniqueID() != -1) {
-        EXPECT_NE(m[(FXint)i].getUniqueID(), m[(FXint)j].getUniqueID()) << i << " " << j;
-      }
+  FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, atomicWeights(),
+                                            [](const Material& r, bool) {
+                                              EXPECT_TRUE(endsWith(str(r.getElementFamily()), " GLASSES"))
+                                                  << str(r.getFullName());
+                                            });
 }
 
 }  // namespace

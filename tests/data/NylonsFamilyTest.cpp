@@ -2,11 +2,12 @@
 // load order, materials and separators and data sets as counted here, every
 // record tagged with the family "C", and no further class of the family is
 // registered without a row in this table.
-#include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "data/FamilyCountTable.h"
 #include "data/NylonsTestSupport.h"
 #include "model/Material.h"
 
@@ -16,13 +17,7 @@ using namespace NylonsTest;
 
 // Class part, records, of which separators, data sets, and the first
 // record's unique ID (-1 for a separator).
-struct ClassRow {
-  int part;
-  long records, separators;
-  int dataSets;
-  long firstId;
-};
-const ClassRow LANDED[] = {
+const FamilyCountTable::ClassRow LANDED[] = {
     {0, 11, 1, 105, 17941},
     {1, 4, 0, 73, 11895},
     {2, 19, 2, 87, -1},
@@ -36,50 +31,27 @@ const ClassRow LANDED[] = {
     {10, 10, 2, 64, -1},
     {11, 10, 1, 150, 13141},
 };
-constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
+
+std::string className(int part) { return classNames(part, part)[0]; }
 
 TEST(NylonsFamily, TheLandedClassesAreTheRegisteredOnes) {
-  for (int i = 0; i < NUM_LANDED; ++i) EXPECT_TRUE(DataTest::isRegistered(classNames(LANDED[i].part, LANDED[i].part)[0]));
-  EXPECT_FALSE(DataTest::isRegistered(classNames(NUM_LANDED, NUM_LANDED)[0])) << "add the class to LANDED";
+  FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
 }
 
 TEST(NylonsFamily, ClassesAppendTheirRecordsInLoadOrder) {
-  const long start = 25;
-  FXArray<Material> m;
-  const long end = DataTest::load(m, classNames(0, NUM_LANDED - 1), start, start + 400, atomicWeights());
-  long at = start;
-  std::set<long> ids;
-  for (const ClassRow& c : LANDED) {
-    SCOPED_TRACE(testing::Message() << "class " << c.part);
-    EXPECT_EQ(c.firstId, m[(FXint)at].getUniqueID());
-    long separators = 0;
-    int sets = 0;
-    for (long i = at; i < at + c.records; ++i) {
-      const Material& r = m[(FXint)i];
-      const bool separator = r.getFullName() == Material::BREAK_STRING;
-      if (separator) {
-        ++separators;
-        expectSeparator(r);
-      } else {
-        EXPECT_TRUE(ids.insert(r.getUniqueID()).second) << "unique ID " << r.getUniqueID() << " twice";
-        EXPECT_GT(DataTest::countDataSets(r), 0) << str(r.getFullName());
-      }
-      EXPECT_EQ(family(), str(r.getElementFamily())) << "record " << i - start;
-      sets += DataTest::countDataSets(r);
-    }
-    EXPECT_EQ(c.separators, separators);
-    EXPECT_EQ(c.dataSets, sets);
-    at += c.records;
-  }
-  EXPECT_EQ(at, end);
-  EXPECT_EQ(-1, m[(FXint)end].getUniqueID());
+  FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, atomicWeights(),
+                                            [](const Material& r, bool separator) {
+                                              if (separator) expectSeparator(r);
+                                              EXPECT_EQ(family(), str(r.getElementFamily()));
+                                            });
 }
 
 // Every material names its polymer: a generic polymer type, a composition,
 // and a molecular weight exactly when the composition states one.
 TEST(NylonsFamily, MaterialsNameTheirPolymer) {
   FXArray<Material> m;
-  const long end = DataTest::load(m, classNames(0, NUM_LANDED - 1), 0, 400, atomicWeights());
+  const std::vector<std::string> classes = FamilyCountTable::classesOf(FamilyCountTable::rowsOf(LANDED), className);
+  const long end = DataTest::load(m, classes, 0, 400, atomicWeights());
   for (long i = 0; i < end; ++i) {
     const Material& r = m[(FXint)i];
     if (r.getFullName() == Material::BREAK_STRING) continue;

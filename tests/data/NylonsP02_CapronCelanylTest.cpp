@@ -132,11 +132,8 @@ TEST(NylonsP02_CapronCelanyl, CelanylElasticConstantsFollowEAndV) {
   for (long uid : {GF35, GF50}) {
     for (int o : {0, 1}) {
       SCOPED_TRACE(testing::Message() << uid << " " << o);
-      const double e = at(uid, P::ELASTIC_MODULUS, 0, o, 293.15), v = at(uid, P::POISSONS_RATIO, 0, o, 293.15);
-      EXPECT_EQ(0.35, v);
-      // The single values are stored to seven digits.
-      EXPECT_NEAR(e / (2 * (1 + v)), at(uid, P::SHEAR_MODULUS, 0, o, 293.15), 1e-6 * e);
-      EXPECT_NEAR(e / (3 * (1 - 2 * v)), at(uid, P::BULK_MODULUS, 0, o, 293.15), 1e-6 * e);
+      EXPECT_EQ(0.35, at(uid, P::POISSONS_RATIO, 0, o, 293.15));
+      expectModuliFollowEAndV(run(), uid, o, o);
       EXPECT_EQ(run().orientationLabel(uid, P::ELASTIC_MODULUS, 0, o), run().orientationLabel(uid, P::BULK_MODULUS, 0, o));
     }
     EXPECT_EQ("ISO 527", run().phaseLabel(uid, P::ELASTIC_MODULUS, 0));

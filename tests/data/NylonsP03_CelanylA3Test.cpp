@@ -58,26 +58,9 @@ TEST(NylonsP03_CelanylA3, RecordsCarryTheirIdentity) {
 // Curves and single values per grade, the loop pair counted twice; no set
 // replaced another and no phase holds both a phase-level set and orientations.
 TEST(NylonsP03_CelanylA3, SetCounts) {
-  const struct {
-    long uid;
-    int curves, singles, stressStrain;
-  } rows[] = {{13201, 12, 6, 3}, {13202, 1, 4, 1}, {13203, 7, 7, 0}, {13204, 5, 19, 3},
+  const std::vector<SetCountRow> rows = {{13201, 12, 6, 3}, {13202, 1, 4, 1}, {13203, 7, 7, 0}, {13204, 5, 19, 3},
               {13205, 1, 9, 1},  {13206, 1, 8, 1}, {13207, 18, 12, 14}};
-  int total = 0;
-  for (const auto& r : rows) {
-    SCOPED_TRACE(r.uid);
-    const auto n = countSets(run().byId(r.uid));
-    EXPECT_EQ(r.curves, n.curves);
-    EXPECT_EQ(r.singles, n.singles);
-    EXPECT_EQ(r.stressStrain, countSets(run().byId(r.uid), P::ENG_STRESS_ENG_STRAIN).curves);
-    total += n.curves + n.singles;
-    DataTest::forEachDataSet(run().byId(r.uid), [&](int p, int q, int o, const BlockOfData&) {
-      if (o >= 0) {
-        EXPECT_EQ(nullptr, run().find(r.uid, p, q, -1)) << p << " " << q;
-      }
-    });
-  }
-  EXPECT_EQ(110, total);
+  EXPECT_EQ(110, expectSetCounts(run(), rows));
 }
 
 // The shear and bulk moduli are E / (2 (1 + v)) and E / (3 (1 - 2 v)) of the
@@ -88,11 +71,7 @@ TEST(NylonsP03_CelanylA3, ElasticConstantsFollowEAndV) {
     int orientation;
   } rows[] = {{13201, 0}, {13204, 0}, {13204, 1}, {13205, 0}, {13207, 0}, {13207, 1}};
   for (const auto& r : rows) {
-    SCOPED_TRACE(testing::Message() << r.uid << " " << r.orientation);
-    const double e = at(r.uid, P::ELASTIC_MODULUS, 0, r.orientation, 293.15);
-    const double v = at(r.uid, P::POISSONS_RATIO, 0, r.orientation, 293.15);
-    EXPECT_NEAR(e / (2 * (1 + v)), at(r.uid, P::SHEAR_MODULUS, 0, r.orientation, 293.15), 1e-6 * e);
-    EXPECT_NEAR(e / (3 * (1 - 2 * v)), at(r.uid, P::BULK_MODULUS, 0, r.orientation, 293.15), 1e-6 * e);
+    expectModuliFollowEAndV(run(), r.uid, r.orientation, r.orientation);
     EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run().phaseLabel(r.uid, P::BULK_MODULUS, 0));
   }
 }

@@ -69,28 +69,18 @@ TEST(NylonsP04_CelanylGlassFibre, RecordsCarryTheirIdentity) {
 // Curves and single values per grade; only the two surface resistivities
 // carry a version other than the default.
 TEST(NylonsP04_CelanylGlassFibre, SetCountsAndVersions) {
-  const struct {
-    long uid;
-    int curves, singles;
-  } rows[] = {{13208, 1, 4}, {13209, 24, 9}, {13210, 2, 11}, {13211, 1, 4}, {13212, 1, 4},
-              {13213, 1, 4}, {13214, 1, 7},  {13215, 1, 7},  {13216, 1, 7}};
-  int total = 0, other = 0;
-  for (const auto& r : rows) {
-    SCOPED_TRACE(r.uid);
-    const auto n = countSets(run().byId(r.uid));
-    EXPECT_EQ(r.curves, n.curves);
-    EXPECT_EQ(r.singles, n.singles);
-    total += n.curves + n.singles;
-    DataTest::forEachDataSet(run().byId(r.uid), [&](int p, int, int, const BlockOfData& d) {
-      const std::string v = str(d.getAddEditHistoryVersionStr());
-      if (v != str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY)) {
-        ++other;
-        EXPECT_EQ(P::SURFACE_ELECTRICAL_RESISTIVITY, p);
-        EXPECT_EQ("992", v);
-      }
-    });
-  }
-  EXPECT_EQ(90, total);
+  const std::vector<SetCountRow> rows = {{13208, 1, 4, -1}, {13209, 24, 9, -1}, {13210, 2, 11, -1},
+                                         {13211, 1, 4, -1}, {13212, 1, 4, -1},  {13213, 1, 4, -1},
+                                         {13214, 1, 7, -1}, {13215, 1, 7, -1},  {13216, 1, 7, -1}};
+  int other = 0;
+  EXPECT_EQ(90, expectSetCounts(run(), rows, [&](long, int p, const BlockOfData& d) {
+              const std::string v = str(d.getAddEditHistoryVersionStr());
+              if (v != str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY)) {
+                ++other;
+                EXPECT_EQ(P::SURFACE_ELECTRICAL_RESISTIVITY, p);
+                EXPECT_EQ("992", v);
+              }
+            }));
   EXPECT_EQ(2, other);
 }
 
@@ -118,10 +108,8 @@ TEST(NylonsP04_CelanylGlassFibre, ResistivityAndConductivityPairs) {
 // transverse) / 3; the density follows the weighted dL/L.
 TEST(NylonsP04_CelanylGlassFibre, Gf35ElasticConstantsExpansionAndDensity) {
   for (int o : {0, 1}) {
-    const double e = at(GF35, P::ELASTIC_MODULUS, 0, o, 293.15), v = at(GF35, P::POISSONS_RATIO, 0, o, 293.15);
-    EXPECT_EQ(0.38, v);
-    EXPECT_NEAR(e / (2 * (1 + v)), at(GF35, P::SHEAR_MODULUS, 0, o, 293.15), 1e-6 * e) << o;
-    EXPECT_NEAR(e / (3 * (1 - 2 * v)), at(GF35, P::BULK_MODULUS, 0, o, 293.15), 1e-6 * e) << o;
+    EXPECT_EQ(0.38, at(GF35, P::POISSONS_RATIO, 0, o, 293.15)) << o;
+    expectModuliFollowEAndV(run(), GF35, o, o);
   }
   const double first[] = {2.11e-5, 7.87e-5, 5.95e-5};
   for (int o = 0; o < 3; ++o) {

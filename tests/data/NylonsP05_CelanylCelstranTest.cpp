@@ -71,28 +71,12 @@ TEST(NylonsP05_CelanylCelstran, RecordsCarryTheirIdentity) {
 // Curves and single values per grade; no phase holds both a phase-level set
 // and orientations; only 13220's surface resistivity has its own version.
 TEST(NylonsP05_CelanylCelstran, SetCounts) {
-  const struct {
-    long uid;
-    int curves, singles, stressStrain;
-  } rows[] = {{13217, 1, 6, 1},  {13218, 7, 7, 5},  {13219, 5, 7, 3},  {13220, 1, 12, 1}, {13439, 1, 6, 1},
+  const std::vector<SetCountRow> rows = {{13217, 1, 6, 1},  {13218, 7, 7, 5},  {13219, 5, 7, 3},  {13220, 1, 12, 1}, {13439, 1, 6, 1},
               {13440, 1, 6, 1},  {13441, 1, 6, 1},  {13442, 1, 6, 1},  {13443, 1, 6, 1},  {13444, 1, 6, 1}};
-  int total = 0;
-  for (const auto& r : rows) {
-    SCOPED_TRACE(r.uid);
-    const auto n = countSets(run().byId(r.uid));
-    EXPECT_EQ(r.curves, n.curves);
-    EXPECT_EQ(r.singles, n.singles);
-    EXPECT_EQ(r.stressStrain, countSets(run().byId(r.uid), P::ENG_STRESS_ENG_STRAIN).curves);
-    total += n.curves + n.singles;
-    DataTest::forEachDataSet(run().byId(r.uid), [&](int p, int q, int o, const BlockOfData& d) {
-      if (o >= 0) {
-        EXPECT_EQ(nullptr, run().find(r.uid, p, q, -1)) << p << " " << q;
-      }
-      const bool own = r.uid == 13220 && p == P::SURFACE_ELECTRICAL_RESISTIVITY;
-      EXPECT_EQ(own ? "992" : "948", str(d.getAddEditHistoryVersionStr())) << p;
-    });
-  }
-  EXPECT_EQ(88, total);
+  EXPECT_EQ(88, expectSetCounts(run(), rows, [](long uid, int p, const BlockOfData& d) {
+              const bool own = uid == 13220 && p == P::SURFACE_ELECTRICAL_RESISTIVITY;
+              EXPECT_EQ(own ? "992" : "948", str(d.getAddEditHistoryVersionStr())) << p;
+            }));
   EXPECT_EQ("", str(run().at(13218, P::POISSONS_RATIO, 0).note));
 }
 
@@ -122,11 +106,7 @@ TEST(NylonsP05_CelanylCelstran, ElasticConstantsFollowEAndV) {
     int orientation;
   } rows[] = {{13218, -1}, {13219, 0}};
   for (const auto& r : rows) {
-    SCOPED_TRACE(r.uid);
-    const double e = at(r.uid, P::ELASTIC_MODULUS, 0, r.orientation, 293.15);
-    const double v = at(r.uid, P::POISSONS_RATIO, 0, r.orientation, 293.15);
-    EXPECT_NEAR(e / (2 * (1 + v)), at(r.uid, P::SHEAR_MODULUS, 0, r.orientation, 293.15), 1e-6 * e);
-    EXPECT_NEAR(e / (3 * (1 - 2 * v)), at(r.uid, P::BULK_MODULUS, 0, r.orientation, 293.15), 1e-6 * e);
+    expectModuliFollowEAndV(run(), r.uid, r.orientation, r.orientation);
   }
 }
 

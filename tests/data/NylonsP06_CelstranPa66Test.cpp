@@ -54,27 +54,11 @@ TEST(NylonsP06_CelstranPa66, RecordsCarryTheirIdentity) {
 }
 
 TEST(NylonsP06_CelstranPa66, SetCounts) {
-  const struct {
-    long uid;
-    int curves, singles, stressStrain;
-  } rows[] = {{13445, 2, 9, 0}, {13446, 4, 6, 4}, {13447, 4, 1, 0},
+  const std::vector<SetCountRow> rows = {{13445, 2, 9, 0}, {13446, 4, 6, 4}, {13447, 4, 1, 0},
               {13448, 9, 7, 7}, {13449, 2, 4, 0}, {13450, 11, 8, 5}};
-  int total = 0;
-  for (const auto& r : rows) {
-    SCOPED_TRACE(r.uid);
-    const auto n = countSets(run().byId(r.uid));
-    EXPECT_EQ(r.curves, n.curves);
-    EXPECT_EQ(r.singles, n.singles);
-    EXPECT_EQ(r.stressStrain, countSets(run().byId(r.uid), P::ENG_STRESS_ENG_STRAIN).curves);
-    total += n.curves + n.singles;
-    DataTest::forEachDataSet(run().byId(r.uid), [&](int p, int q, int o, const BlockOfData& d) {
-      if (o >= 0) {
-        EXPECT_EQ(nullptr, run().find(r.uid, p, q, -1)) << p << " " << q;
-      }
-      EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr())) << p;
-    });
-  }
-  EXPECT_EQ(67, total);
+  EXPECT_EQ(67, expectSetCounts(run(), rows, [](long, int p, const BlockOfData& d) {
+              EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr())) << p;
+            }));
 }
 
 // A flexural value given at 23 C and 80 C: the line through the sheet's two
@@ -100,11 +84,8 @@ TEST(NylonsP06_CelstranPa66, LinesThroughTwoTemperatures) {
 
 TEST(NylonsP06_CelstranPa66, ElasticConstantsFollowEAndV) {
   for (long uid : {13448L, 13450L}) {
-    const int o = uid == 13448 ? -1 : 0;
-    const double e = at(uid, P::ELASTIC_MODULUS, 0, o, 293.15), v = at(uid, P::POISSONS_RATIO, 0, -1, 293.15);
-    EXPECT_EQ(0.418, v);
-    EXPECT_NEAR(e / (2 * (1 + v)), at(uid, P::SHEAR_MODULUS, 0, -1, 293.15), 1e-6 * e) << uid;
-    EXPECT_NEAR(e / (3 * (1 - 2 * v)), at(uid, P::BULK_MODULUS, 0, -1, 293.15), 1e-6 * e) << uid;
+    EXPECT_EQ(0.418, at(uid, P::POISSONS_RATIO, 0, -1, 293.15));
+    expectModuliFollowEAndV(run(), uid, uid == 13448 ? -1 : 0, -1);
   }
   EXPECT_EQ("", str(run().at(13448, P::POISSONS_RATIO, 0).note));
   EXPECT_EQ("dry", str(run().at(13450, P::POISSONS_RATIO, 0).note));

@@ -62,22 +62,13 @@ TEST(NylonsP07_CelstranGf50, SetCountsAndDensities) {
     double density;
   } rows[] = {{13451, 2, 9, 1.2},  {13452, 4, 7, 1.56}, {13453, 6, 4, 1.56}, {13454, 1, 5, 1.43},
               {13455, 2, 9, 1.56}, {13456, 2, 10, 1.56}, {13457, 2, 9, 1.56}, {13458, 2, 9, 1.56}};
-  int total = 0;
+  std::vector<SetCountRow> counts;
   for (const auto& r : rows) {
-    SCOPED_TRACE(r.uid);
-    const auto n = countSets(run().byId(r.uid));
-    EXPECT_EQ(r.curves, n.curves);
-    EXPECT_EQ(r.singles, n.singles);
-    total += n.curves + n.singles;
-    EXPECT_EQ(r.density, at(r.uid, P::DENSITY, 0, -1, 293.15));
-    EXPECT_EQ("ISO(1183)ISO", str(run().at(r.uid, P::DENSITY, 0).note));
-    DataTest::forEachDataSet(run().byId(r.uid), [&](int p, int q, int o, const BlockOfData&) {
-      if (o >= 0) {
-        EXPECT_EQ(nullptr, run().find(r.uid, p, q, -1)) << p << " " << q;
-      }
-    });
+    counts.push_back({r.uid, r.curves, r.singles, -1});
+    EXPECT_EQ(r.density, at(r.uid, P::DENSITY, 0, -1, 293.15)) << r.uid;
+    EXPECT_EQ("ISO(1183)ISO", str(run().at(r.uid, P::DENSITY, 0).note)) << r.uid;
   }
-  EXPECT_EQ(83, total);
+  EXPECT_EQ(83, expectSetCounts(run(), counts));
 }
 
 // Every flexural curve is the line through the sheet's values at 296 K and

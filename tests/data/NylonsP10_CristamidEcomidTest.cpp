@@ -61,26 +61,12 @@ TEST(NylonsP10_CristamidEcomid, RecordsCarryTheirIdentity) {
 // Counts per grade; every Ecomid set carries "942", every Cristamid set the
 // default; the Cristamid densities have an empty note.
 TEST(NylonsP10_CristamidEcomid, SetCountsAndVersions) {
-  const struct {
-    long uid;
-    int curves, singles;
-  } rows[] = {{2052, 1, 1},   {2053, 1, 1},   {2054, 1, 1},   {13136, 1, 4},
-              {13137, 12, 6}, {13138, 2, 7}, {13139, 2, 6}, {13140, 12, 6}};
-  int total = 0;
-  for (const auto& r : rows) {
-    SCOPED_TRACE(r.uid);
-    const auto n = countSets(run().byId(r.uid));
-    EXPECT_EQ(r.curves, n.curves);
-    EXPECT_EQ(r.singles, n.singles);
-    total += n.curves + n.singles;
-    DataTest::forEachDataSet(run().byId(r.uid), [&](int p, int q, int o, const BlockOfData& d) {
-      EXPECT_EQ(r.uid > 10000 ? "942" : "948", str(d.getAddEditHistoryVersionStr())) << p;
-      if (o >= 0) {
-        EXPECT_EQ(nullptr, run().find(r.uid, p, q, -1)) << p << " " << q;
-      }
-    });
-  }
-  EXPECT_EQ(64, total);
+  const std::vector<SetCountRow> rows = {{2052, 1, 1, -1},   {2053, 1, 1, -1},  {2054, 1, 1, -1},
+                                         {13136, 1, 4, -1},  {13137, 12, 6, -1}, {13138, 2, 7, -1},
+                                         {13139, 2, 6, -1},  {13140, 12, 6, -1}};
+  EXPECT_EQ(64, expectSetCounts(run(), rows, [](long uid, int p, const BlockOfData& d) {
+              EXPECT_EQ(uid > 10000 ? "942" : "948", str(d.getAddEditHistoryVersionStr())) << p;
+            }));
   for (long uid : {2052L, 2053L, 2054L}) EXPECT_EQ("", str(run().at(uid, P::DENSITY, 0).note)) << uid;
 }
 

@@ -66,31 +66,17 @@ TEST(NylonsP11_EcomidExtem, RecordsCarryTheirIdentity) {
 // codes; the flexural sets of the PA6 grades cite the Solvay sheet and the
 // conductivity of VH1003 the Celanese one.
 TEST(NylonsP11_EcomidExtem, SetCountsCitationsAndVersions) {
-  const struct {
-    long uid;
-    int curves, singles;
-  } rows[] = {{13141, 1, 10}, {13142, 12, 6}, {13143, 8, 6}, {13144, 8, 3}, {13145, 2, 10},
-              {13146, 2, 11}, {13147, 9, 11}, {18810, 16, 7}, {18843, 12, 16}};
-  int total = 0;
-  for (const auto& r : rows) {
-    SCOPED_TRACE(r.uid);
-    const auto n = countSets(run().byId(r.uid));
-    EXPECT_EQ(r.curves, n.curves);
-    EXPECT_EQ(r.singles, n.singles);
-    total += n.curves + n.singles;
-    DataTest::forEachDataSet(run().byId(r.uid), [&](int p, int q, int o, const BlockOfData& d) {
-      const std::string v = str(d.getAddEditHistoryVersionStr());
-      if (r.uid < 18000) {
-        EXPECT_EQ("942", v) << p;
-      } else {
-        EXPECT_TRUE(v == "992" || v == "994" || v == "992 994" || v == "944") << p << " " << v;
-      }
-      if (o >= 0) {
-        EXPECT_EQ(nullptr, run().find(r.uid, p, q, -1)) << p << " " << q;
-      }
-    });
-  }
-  EXPECT_EQ(150, total);
+  const std::vector<SetCountRow> rows = {{13141, 1, 10, -1}, {13142, 12, 6, -1}, {13143, 8, 6, -1},
+                                         {13144, 8, 3, -1},  {13145, 2, 10, -1}, {13146, 2, 11, -1},
+                                         {13147, 9, 11, -1}, {18810, 16, 7, -1}, {18843, 12, 16, -1}};
+  EXPECT_EQ(150, expectSetCounts(run(), rows, [](long uid, int p, const BlockOfData& d) {
+              const std::string v = str(d.getAddEditHistoryVersionStr());
+              if (uid < 18000) {
+                EXPECT_EQ("942", v) << p;
+              } else {
+                EXPECT_TRUE(v == "992" || v == "994" || v == "992 994" || v == "944") << p << " " << v;
+              }
+            }));
   const std::string celanese = str(run().at(13146, P::DENSITY, 0).getReference());
   for (long uid : {13146L, 13147L})
     for (int p : {P::FLEXURAL_MODULUS, P::FLEXURAL_STRENGTH})
@@ -103,9 +89,7 @@ TEST(NylonsP11_EcomidExtem, SetCountsCitationsAndVersions) {
 
 TEST(NylonsP11_EcomidExtem, ElasticConstantsFollowEAndV) {
   for (long uid : {13141L, 13145L, 13147L}) {
-    const double e = at(uid, P::ELASTIC_MODULUS, 0, 0, 293.15), v = at(uid, P::POISSONS_RATIO, 0, -1, 293.15);
-    EXPECT_NEAR(e / (2 * (1 + v)), at(uid, P::SHEAR_MODULUS, 0, -1, 293.15), 1e-6 * e) << uid;
-    EXPECT_NEAR(e / (3 * (1 - 2 * v)), at(uid, P::BULK_MODULUS, 0, -1, 293.15), 1e-6 * e) << uid;
+    expectModuliFollowEAndV(run(), uid, 0, -1);
     EXPECT_EQ("", str(run().at(uid, P::POISSONS_RATIO, 0).note)) << uid;
     EXPECT_EQ("dry", run().phaseLabel(uid, P::POISSONS_RATIO, 0)) << uid;
   }

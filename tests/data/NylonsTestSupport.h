@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,54 @@ void expectAurumExpansion(const Run& run, long uid, double top, double a0, doubl
   EXPECT_NEAR(density, valueAt(rho, P::DENSITY, 293), 2e-5);
   for (double x = 293; x <= top; x += 10)
     EXPECT_NEAR(density / std::pow(1 + a[2] * (x - 293), 3), valueAt(rho, P::DENSITY, x), 1e-4) << x;
+}
+
+/// Expects the shear and bulk moduli of a grade's state to be E / (2 (1 + v))
+/// and E / (3 (1 - 2 v)) of its elastic modulus (in `eOrientation`) and
+/// Poisson's ratio at 293.15 K, v, G and K in `orientation`; the single
+/// values are stored to seven digits.
+template <class Run>
+void expectModuliFollowEAndV(const Run& run, long uid, int eOrientation, int orientation) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(testing::Message() << uid << " orientation " << eOrientation << " " << orientation);
+  const auto at = [&](int property, int o) { return valueAt(run.at(uid, property, 0, o), property, 293.15); };
+  const double e = at(P::ELASTIC_MODULUS, eOrientation), v = at(P::POISSONS_RATIO, orientation);
+  EXPECT_NEAR(e / (2 * (1 + v)), at(P::SHEAR_MODULUS, orientation), 1e-6 * e);
+  EXPECT_NEAR(e / (3 * (1 - 2 * v)), at(P::BULK_MODULUS, orientation), 1e-6 * e);
+}
+
+/// A grade's curves, single values and engineering stress-strain curves (-1:
+/// not counted).
+struct SetCountRow {
+  long uid;
+  int curves, singles, stressStrain;
+};
+
+/// Expects each row's counts, no phase holding both a phase-level set and
+/// orientations, and `each` (when given) over every set of the row's grade;
+/// returns the sets counted.
+template <class Run>
+int expectSetCounts(const Run& run, const std::vector<SetCountRow>& rows,
+                    const std::function<void(long uid, int property, const BlockOfData&)>& each = nullptr) {
+  using P = DefinePropNames;
+  int total = 0;
+  for (const SetCountRow& r : rows) {
+    SCOPED_TRACE(r.uid);
+    const auto n = countSets(run.byId(r.uid));
+    EXPECT_EQ(r.curves, n.curves);
+    EXPECT_EQ(r.singles, n.singles);
+    if (r.stressStrain >= 0) {
+      EXPECT_EQ(r.stressStrain, countSets(run.byId(r.uid), P::ENG_STRESS_ENG_STRAIN).curves);
+    }
+    total += n.curves + n.singles;
+    DataTest::forEachDataSet(run.byId(r.uid), [&](int p, int q, int o, const BlockOfData& d) {
+      if (o >= 0) {
+        EXPECT_EQ(nullptr, run.find(r.uid, p, q, -1)) << p << " " << q;
+      }
+      if (each) each(r.uid, p, d);
+    });
+  }
+  return total;
 }
 
 }  // namespace NylonsTest
