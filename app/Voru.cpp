@@ -368,6 +368,10 @@ Voru::~Voru() {
   getApp()->removeTimeout(this, ID_MAIN_WINDOW_POSITION_TIMER);
   getApp()->removeTimeout(this, ID_CHECK_FOR_UPDATES_TIMER);
   getApp()->removeTimeout(this, ID_QUICK_SEARCH_AGAIN_TIMER);
+  getApp()->removeTimeout(this, ID_USER_MAT_ERROR_TIMER);
+  // A setting chosen in the CAD/FEA pane just before the window closes leaves
+  // the pane's re-post pending; it must not reach a window that is gone.
+  getApp()->removeChore(this, ID_SHOW_DATABASE_MENU_AGAIN);
   cleanUpPopUpPane();
   delete databaseWindow;
   delete classicFile;

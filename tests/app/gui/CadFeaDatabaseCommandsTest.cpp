@@ -522,3 +522,15 @@ TEST_F(CadFeaDatabaseCommands, ASettingChosenInThePaneShowsThePaneAgain) {
   GuiTest::runEventsFor(200);
   EXPECT_FALSE(menu->shown());
 }
+
+// A window closed right after a setting was chosen in its pane leaves no
+// re-post pending for the next window's event loop to deliver to it.
+TEST_F(CadFeaDatabaseCommands, ClosingTheWindowDropsThePanesPendingRepost) {
+  clickCheck(nameCheck());
+  FXApp* app = window->getApp();
+  Voru* closed = window;
+  ASSERT_TRUE(app->hasChore(closed, Voru::ID_SHOW_DATABASE_MENU_AGAIN));
+  delete window;
+  window = nullptr;
+  EXPECT_FALSE(app->hasChore(closed, Voru::ID_SHOW_DATABASE_MENU_AGAIN));
+}
