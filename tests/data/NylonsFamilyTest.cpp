@@ -35,6 +35,7 @@ const ClassRow LANDED[] = {
     {9, 2, 1, 3, -1},
     {10, 10, 2, 64, -1},
     {11, 10, 1, 150, 13141},
+    {12, 8, 1, 179, 18844},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
