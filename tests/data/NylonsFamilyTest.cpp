@@ -30,6 +30,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {9, 2, 1, 3, -1},
     {10, 10, 2, 64, -1},
     {11, 10, 1, 150, 13141},
+    {12, 8, 1, 179, 18844},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

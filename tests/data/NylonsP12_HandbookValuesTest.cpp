@@ -1,0 +1,82 @@
+// The EXTEM polyimides and the Frianyl polyamides from
+// zDefineNylonsPolyamidesP12 on against well-established handbook values of
+// their polymer and filling: room temperature and one elevated temperature,
+// the sheets' own deviations, and every supplied curve sampled for sign and
+// trend.
+#include <gtest/gtest.h>
+
+#include "data/HandbookCheckSupport.h"
+#include "data/NylonsTestSupport.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using HandbookCheck::Source;
+using namespace HandbookCheck::Shorthand;
+
+constexpr int SS = DefinePropNames::ENG_STRESS_ENG_STRAIN;
+
+const HandbookCheck::Family& grades() {
+  static const HandbookCheck::Family f(NylonsTest::classNames(12, 12), 80, HandbookCheck::Family::BY_UNIQUE_ID);
+  return f;
+}
+
+// Amorphous thermoplastic polyimide and polyetherimide, unfilled: E
+// 3.2-3.5 GPa, tensile strength 95-105 MPa, density 1.27-1.31 g/cm3,
+// conductivity 0.0022 W/cm-K, expansion 5-5.6e-5 1/K up to the glass
+// transition; 10 % glass fibre 1.34-1.38 g/cm3; 30 % glass fibre E 9-10.5
+// GPa, 160 MPa, 1.51 g/cm3, 2.0e-5 1/K along the flow.  PA66 with 25 %
+// glass fibre, dry: E 8.5-9.5 GPa, conditioned 5.5-6 GPa; flame-retardant
+// grades 1.37-1.42 g/cm3 and 130-140 MPa at break; along the flow 1.5-2.5e-5
+// 1/K.
+const Case CASES[] = {
+    {18844, "EXTEM VH1003F", E, 0, 0, 293.15, 3.4, 0.08},
+    {18844, "EXTEM VH1003F", K, 0, -1, 293.15, 0.0022, 0.10},
+    {18844, "EXTEM VH1003F", RHO, 0, -1, 293, 1.29, 0.02},
+    {18844, "EXTEM VH1003F", MTE, 0, 2, 400, 5.3e-5, 0.10},
+    {18847, "EXTEM XH1015UCL", E, 0, 0, 293.15, 3.4, 0.08},
+    {18847, "EXTEM XH1015UCL", RHO, 0, -1, 293, 1.30, 0.02},
+    {18847, "EXTEM XH1015UCL", MTE, 0, 2, 400, 5.3e-5, 0.10},
+    {18847, "EXTEM XH1015UCL", UTS, 0, 0, 293.15, 100, 0.08},
+    {18848, "EXTEM XH2115", RHO, 0, -1, 293.15, 1.36, 0.03},
+    {18849, "EXTEM XH2315", E, 0, 0, 293.15, 9.8, 0.08},
+    {18849, "EXTEM XH2315", UTS, 0, 0, 293.15, 160, 0.05},
+    {18849, "EXTEM XH2315", RHO, 0, -1, 293, 1.51, 0.02},
+    {18849, "EXTEM XH2315", MTE, 0, 0, 400, 2.0e-5, 0.10},
+    {13148, "Frianyl A3 GF25 V0 BK 9005", E, 0, 0, 293.15, 9.0, 0.06},
+    {13148, "Frianyl A3 GF25 V0 BK 9005", E, 0, 1, 293.15, 5.7, 0.10},
+    {13148, "Frianyl A3 GF25 V0 BK 9005", UTS, 0, 0, 293.15, 135, 0.06},
+    {13148, "Frianyl A3 GF25 V0 BK 9005", RHO, 0, -1, 293, 1.40, 0.03},
+    {13148, "Frianyl A3 GF25 V0 BK 9005", MTE, 0, 0, 400, 2.2e-5, 0.15},
+    // XH1015UCL's ISO tensile strength, 74 MPa against 96 by ASTM on the same sheet.
+    {18847, "EXTEM XH1015UCL", UTS, 1, 0, 293.15, 100, 0.08, Source::STATED},
+};
+
+}  // namespace
+
+TEST(NylonsP12_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  int checked = 0;
+  for (const Case& c : CASES)
+    if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
+  EXPECT_EQ(18, checked);
+}
+
+TEST(NylonsP12_HandbookValues, DeviationsAreTheSourcesOwn) {
+  for (const Case& c : CASES)
+    if (c.source != Source::NONE) grades().expectSourcesOwn(c);
+}
+
+TEST(NylonsP12_HandbookValues, SuppliedCurvesArePositive) {
+  grades().expectNonNegative({RHO, E, UTS, YS, DefinePropNames::PERCENT_ELONGATION, SS, MTE, CTE});
+}
+
+// Below the glass transition and melting of these grades the density falls
+// with temperature and the expansion grows, the mean coefficient with it
+// (within fit ripple of 1e-4); a tensile curve rises with strain up to where
+// its source stops it.
+TEST(NylonsP12_HandbookValues, SuppliedCurvesRunTheRightWay) {
+  grades().expectTrend(RHO, -1, 0.0, 1e9);
+  grades().expectTrend(DLL, 1, 0.0, 1e9);
+  grades().expectTrend(MTE, 1, 1e-4, 1e9);
+  grades().expectTrend(SS, 1, 0.0, 1e9);
+}
