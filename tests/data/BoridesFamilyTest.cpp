@@ -19,6 +19,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 30, 10, 96, 15819},
     {1, 13, 5, 65, -1},
     {2, 23, 7, 87, -1},
+    {3, 26, 9, 131, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -27,18 +28,25 @@ TEST(BoridesFamily, TheLandedClassesAreTheRegisteredOnes) {
   FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
 }
 
-// Every separator is a bare divider with a family tag; every material has a
-// unique ID of its own, a composition with its molecular weight, and data.
+// Every separator is a bare divider with a family tag, but for the one that
+// sets the rhodium borides apart; every material has a unique ID of its own,
+// a composition with its molecular weight, and data.
 TEST(BoridesFamily, ClassesAppendTheirRecordsInLoadOrder) {
+  int untagged = 0;
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, atomicWeights(),
-                                            [](const Material& r, bool separator) {
-                                              EXPECT_FALSE(str(r.getElementFamily()).empty()) << str(r.getFullName());
+                                            [&untagged](const Material& r, bool separator) {
+                                              if (separator && str(r.getElementFamily()).empty()) {
+                                                ++untagged;
+                                              } else {
+                                                EXPECT_FALSE(str(r.getElementFamily()).empty()) << str(r.getFullName());
+                                              }
                                               if (!separator) {
                                                 EXPECT_NE(std::string::npos, str(r.getComposition()).find("MW ="))
                                                     << str(r.getFullName());
                                                 EXPECT_GT(r.getMolecularWeight(), 1.0) << str(r.getFullName());
                                               }
                                             });
+  EXPECT_EQ(0, untagged);
 }
 
 }  // namespace
