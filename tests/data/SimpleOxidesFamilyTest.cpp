@@ -21,6 +21,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 1, 0, 118, 2648},
     {2, 13, 4, 87, 2649},
     {3, 8, 4, 77, -1},
+    {4, 5, 2, 142, 2658},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
