@@ -24,7 +24,9 @@ using HandbookCheck::Source;
 
 using namespace HandbookCheck::Shorthand;
 
+constexpr int ST = DefinePropNames::SURFACE_TENSION;
 constexpr int S = DefinePropNames::SEEBECK_COEFF;
+constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
 
 // Units: g/cm^3, 1/K, W/(cm-K), cm^2/s, cal/(g-K), ohm-m, GPa, MPa, N/m, uV/K, %.
 const Case CASES[] = {

@@ -32,6 +32,7 @@ using namespace HandbookCheck::Shorthand;
 
 constexpr int CS = DefinePropNames::CREEP_STRENGTH;
 constexpr int SR = DefinePropNames::STRESS_RUPTURE;
+constexpr int ST = DefinePropNames::SURFACE_TENSION;
 
 // Units: g/cm^3, 1/K, W/(cm-K), cm^2/s, cal/(g-K), ohm-m, GPa, MPa, N/m.
 const Case CASES[] = {

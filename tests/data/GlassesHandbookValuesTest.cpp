@@ -13,7 +13,9 @@ using HandbookCheck::Case;
 using HandbookCheck::Source;
 using namespace HandbookCheck::Shorthand;
 
+constexpr int VISC = DefinePropNames::VISCOSITY;
 constexpr int EMIS = DefinePropNames::NORMAL_TOTAL_EMISSIVITY;
+constexpr int COND = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
 
 const HandbookCheck::Family& glasses() {
   static const HandbookCheck::Family f(GlassesTest::classNames(0, 0), 20, HandbookCheck::Family::BY_UNIQUE_ID);

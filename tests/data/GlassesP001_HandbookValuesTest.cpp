@@ -15,6 +15,13 @@ using HandbookCheck::Case;
 using HandbookCheck::Source;
 using namespace HandbookCheck::Shorthand;
 
+constexpr int VISC = DefinePropNames::VISCOSITY;
+constexpr int COND = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
+constexpr int NEMIS = DefinePropNames::NORMAL_TOTAL_EMISSIVITY;
+constexpr int HEMIS = DefinePropNames::HEMI_TOTAL_EMISSIVITY;
+constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
+constexpr int DF = DefinePropNames::DISSIPATION_FACTOR;
+constexpr int HC = DefinePropNames::HEAT_CAPACITY;
 
 const HandbookCheck::Family& glasses() {
   static const HandbookCheck::Family f(GlassesTest::classNames(1, 5), 100, HandbookCheck::Family::BY_UNIQUE_ID);

@@ -13,6 +13,11 @@ using HandbookCheck::Case;
 using HandbookCheck::Source;
 using namespace HandbookCheck::Shorthand;
 
+constexpr int VISC = DefinePropNames::VISCOSITY;
+constexpr int COND = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
+constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
+constexpr int DF = DefinePropNames::DISSIPATION_FACTOR;
+constexpr int NWL = DefinePropNames::REFRACTIVE_INDEX_VS_WL;
 
 const HandbookCheck::Family& glasses() {
   static const HandbookCheck::Family f(GlassesTest::classNames(6, 6), 100, HandbookCheck::Family::BY_UNIQUE_ID);

@@ -16,6 +16,7 @@ using HandbookCheck::Case;
 using HandbookCheck::Source;
 using namespace HandbookCheck::Shorthand;
 
+constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
 constexpr int SSC = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
 constexpr int SSCC = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
 constexpr int YSC = DefinePropNames::COMP_YIELD_STRENGTH;

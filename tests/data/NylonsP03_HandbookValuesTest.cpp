@@ -14,6 +14,9 @@ using HandbookCheck::Case;
 using HandbookCheck::Source;
 using namespace HandbookCheck::Shorthand;
 
+constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
+constexpr int FS = DefinePropNames::FLEXURAL_STRENGTH;
+constexpr int FM = DefinePropNames::FLEXURAL_MODULUS;
 constexpr int SS = DefinePropNames::ENG_STRESS_ENG_STRAIN;
 
 const HandbookCheck::Family& grades() {

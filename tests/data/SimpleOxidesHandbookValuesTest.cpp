@@ -37,6 +37,7 @@ const char* const BI2O3 = "CC(Bi2O3)CC";
 const char* const BKO2 = "CC(BkO2)CC";
 const char* const CO = "CO";
 constexpr int EPS = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
+constexpr int ST = DefinePropNames::SURFACE_TENSION;
 constexpr int VIS = DefinePropNames::VISCOSITY;
 
 // Silver oxide: density 7.14 to 7.22 g/cm3 at room temperature; heat

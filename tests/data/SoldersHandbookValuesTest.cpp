@@ -17,6 +17,9 @@ using HandbookCheck::Source;
 using namespace HandbookCheck::Shorthand;
 
 constexpr int VIS = DefinePropNames::VISCOSITY;
+constexpr int ST = DefinePropNames::SURFACE_TENSION;
+constexpr int COND = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
+constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
 
 const HandbookCheck::Family& solders() {
   static const HandbookCheck::Family f(SoldersTest::classNames(0, 5), 100, HandbookCheck::Family::BY_UNIQUE_ID);

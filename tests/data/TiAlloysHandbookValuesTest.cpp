@@ -13,6 +13,7 @@ using HandbookCheck::Case;
 using HandbookCheck::Source;
 using namespace HandbookCheck::Shorthand;
 
+constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
 constexpr int EMIS = DefinePropNames::HEMI_TOTAL_EMISSIVITY;
 
 const HandbookCheck::Family& titanium() {

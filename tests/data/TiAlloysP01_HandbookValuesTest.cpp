@@ -12,6 +12,8 @@ using HandbookCheck::Case;
 using HandbookCheck::Source;
 using namespace HandbookCheck::Shorthand;
 
+constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
+constexpr int COND = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
 constexpr int SS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
 constexpr int SN = DefinePropNames::FATIGUE_S_N_CURVE;
 constexpr int RUPTURE = DefinePropNames::STRESS_RUPTURE;
