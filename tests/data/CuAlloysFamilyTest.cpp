@@ -27,6 +27,7 @@ const ClassRun LANDED[] = {
     {9, 5, 0, 753},
     {10, 4, 0, 757},
     {11, 3, 1, -1},
+    {12, 3, 0, 9745},
 };
 const int LANDED_CLASSES = sizeof LANDED / sizeof LANDED[0];
 
