@@ -28,6 +28,7 @@ const ClassRun LANDED[] = {
     {10, 4, 0, 757},
     {11, 3, 1, -1},
     {12, 3, 0, 9745},
+    {13, 3, 1, 9667},
 };
 const int LANDED_CLASSES = sizeof LANDED / sizeof LANDED[0];
 
