@@ -30,6 +30,7 @@ const ClassRun LANDED[] = {
     {12, 3, 0, 9745},
     {13, 3, 1, 9667},
     {14, 2, 0, 764},
+    {15, 3, 1, -1},
 };
 const int LANDED_CLASSES = sizeof LANDED / sizeof LANDED[0];
 

@@ -22,8 +22,8 @@ const HandbookCheck::Family& coppers() {
 // Records whose supplied conductivity or diffusivity follows a quoted set
 // of the record that rises above room temperature: the cadmium coppers'
 // quoted conductivity, the cadmium-tin copper's quoted resistivity through
-// the Wiedemann-Franz ratio.
-const long FOLLOW_RISING_QUOTED[] = {763, 764, 9668};
+// the Wiedemann-Franz ratio, the beryllium coppers' quoted conductivity.
+const long FOLLOW_RISING_QUOTED[] = {763, 764, 9668, 9752, 765};
 
 }  // namespace
 

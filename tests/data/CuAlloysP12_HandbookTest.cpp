@@ -40,12 +40,64 @@ const Case CASES[] = {
     {9666, "UNS C15720", RES, 0, -1, 293.15, 1.94e-8, 0.02},
     {9666, "UNS C15720", MTE, 0, -1, 573, 16.6e-6, 0.03},
     {9666, "UNS C15720", CP, 0, -1, 373, 0.0942, 0.02},
+    // C15760 (CDA and its producer: 8.81 g/cm^3, 78 % IACS, 2.21e-8 ohm-m,
+    // 3.22 W/(cm-K); 16.6e-6/K from 293 K to 573 K)
+    {9667, "UNS C15760", RHO, 0, -1, 293, 8.81, 0.005},
+    {9667, "UNS C15760", K, 0, -1, 293, 3.22, 0.03},
+    {9667, "UNS C15760", RES, 0, -1, 293.15, 2.21e-8, 0.02},
+    {9667, "UNS C15760", MTE, 0, -1, 573, 16.6e-6, 0.03},
+    // cadmium copper C16200 (CDA: 8.89 g/cm^3, 90 % IACS, 1.92e-8 ohm-m,
+    // 3.60 W/(cm-K), 208 Btu/(ft-h-F), at 293 K; 17,000 ksi, 117 GPa;
+    // annealed rod 241 MPa, 35 ksi) and C16210
+    {763, "UNS C16200", RHO, 0, -1, 293, 8.89, 0.005},
+    {763, "UNS C16200", RHO, 0, -1, 573, 8.76, 0.005},
+    {763, "UNS C16200", K, 0, -1, 293, 3.60, 0.03},
+    {763, "UNS C16200", RES, 0, -1, 293.15, 1.92e-8, 0.02},
+    {763, "UNS C16200", E, 0, -1, 293.15, 117, 0.04},
+    {763, "UNS C16200", CP, 0, -1, 600, 0.0972, 0.03},
+    {763, "UNS C16200", UTS, 0, 0, 293, 241, 0.05},
+    {764, "UNS C16210", RHO, 0, -1, 293, 8.89, 0.005},
+    {764, "UNS C16210", UTS, 0, 0, 293, 241, 0.05},
+    // cadmium-tin copper C16500 (CDA: 8.83 g/cm^3, 2.51 W/(cm-K), 145
+    // Btu/(ft-h-F), at 293 K; 17.8e-6/K from 293 K to 573 K)
+    {9668, "UNS C16500", RHO, 0, -1, 293, 8.83, 0.005},
+    {9668, "UNS C16500", K, 0, -1, 293, 2.51, 0.03},
+    {9668, "UNS C16500", MTE, 0, -1, 573, 17.8e-6, 0.03},
+    {9668, "UNS C16500", CP, 0, -1, 373, 0.0942, 0.02},
+    // beryllium coppers (CDA: C17000 8.26 g/cm^3 and C17200 8.25 at 293 K;
+    // 17.8e-6/K from 293 K to 573 K; specific heat 0.10 cal/(g-K); modulus
+    // 18,500 ksi, 128 GPa; shear modulus 50 GPa; C17200 aged 105 W/(m-K);
+    // solution-treated rod about 480 MPa, aged 1240 MPa (C17000) and 1280
+    // MPa (C17200, 3 h at 600 F))
+    {9752, "UNS C17000", RHO, 0, -1, 293, 8.26, 0.005},
+    {9752, "UNS C17000", MTE, 0, -1, 573, 17.8e-6, 0.03},
+    {9752, "UNS C17000", CP, 0, -1, 293.15, 0.10, 0.02},
+    {9752, "UNS C17000", E, 0, -1, 293.15, 128, 0.03},
+    {9752, "UNS C17000", UTS, 0, 0, 300, 480, 0.1},
+    {9752, "UNS C17000", UTS, 2, 0, 300, 1240, 0.05},
+    {765, "UNS C17200", RHO, 0, -1, 293, 8.25, 0.005},
+    {765, "UNS C17200", MTE, 0, -1, 573, 17.8e-6, 0.03},
+    {765, "UNS C17200", K, 0, -1, 293, 1.05, 0.05},
+    {765, "UNS C17200", CP, 0, -1, 293, 0.10, 0.05},
+    {765, "UNS C17200", E, 0, -1, 293, 128, 0.03},
+    {765, "UNS C17200", G, 0, -1, 293, 50, 0.03},
+    {765, "UNS C17200", UTS, 0, 2, 300, 1280, 0.05},
 };
 
 // The sources' own: C15720's handbook diffusivity, 1.107 cm^2/s at 293 K,
 // was computed with a density of 8.33 g/cm^3; the grade's 8.86 gives 1.041.
 const Case DEVIATIONS[] = {
     {9666, "UNS C15720", DIF, 0, -1, 293, 1.041, 0.02, Q},
+    // C16200's quoted expansion gives 17.7e-6/K from 293 K to 573 K, 5 %
+    // above the handbook's 16.9e-6/K (9.4e-6/F)
+    {763, "UNS C16200", MTE, 0, -1, 573, 16.9e-6, 0.03, DQ, DLL, "derived from the quoted expansion"},
+    // C16210's annealed batch (0.9 Cd, 0.07 Fe) conducts 23 % less heat
+    // and electricity than the grade: 2.76 W/(cm-K) and 2.57e-8 ohm-m
+    {764, "UNS C16210", K, 0, 0, 293, 3.60, 0.05, Q},
+    {764, "UNS C16210", RES, 0, 0, 293, 1.92e-8, 0.05, Q},
+    // C16500's annealed resistivity, 2.58e-8 ohm-m at 293 K, is 10 % under
+    // the 2.87e-8 of 60 % IACS, within its note's +/- 10 % spread
+    {9668, "UNS C16500", RES, 0, 0, 293, 2.87e-8, 0.05, Q},
 };
 
 }  // namespace
