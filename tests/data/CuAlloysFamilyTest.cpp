@@ -31,6 +31,7 @@ const ClassRun LANDED[] = {
     {13, 3, 1, 9667},
     {14, 2, 0, 764},
     {15, 3, 1, -1},
+    {16, 5, 0, 9753},
 };
 const int LANDED_CLASSES = sizeof LANDED / sizeof LANDED[0];
 

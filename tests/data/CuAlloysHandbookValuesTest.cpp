@@ -22,8 +22,9 @@ const HandbookCheck::Family& coppers() {
 // Records whose supplied conductivity or diffusivity follows a quoted set
 // of the record that rises above room temperature: the cadmium coppers'
 // quoted conductivity, the cadmium-tin copper's quoted resistivity through
-// the Wiedemann-Franz ratio, the beryllium coppers' quoted conductivity.
-const long FOLLOW_RISING_QUOTED[] = {763, 764, 9668, 9752, 765};
+// the Wiedemann-Franz ratio, the beryllium coppers' quoted conductivity
+// (the others' rising as it does).
+const long FOLLOW_RISING_QUOTED[] = {763, 764, 9668, 9752, 765, 9753, 3124, 766, 767};
 
 }  // namespace
 
