@@ -27,6 +27,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {9, 5, 0, -1, 753},
     {10, 4, 0, -1, 757},
     {11, 3, 1, -1, -1},
+    {12, 3, 0, -1, 9745},
+    {13, 3, 1, -1, 9667},
+    {14, 2, 0, -1, 764},
+    {15, 3, 1, -1, -1},
+    {16, 5, 0, -1, 9753},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -19,6 +19,13 @@ const HandbookCheck::Family& coppers() {
   return f;
 }
 
+// Records whose supplied conductivity or diffusivity follows a quoted set
+// of the record that rises above room temperature: the cadmium coppers'
+// quoted conductivity, the cadmium-tin copper's quoted resistivity through
+// the Wiedemann-Franz ratio, the beryllium coppers' quoted conductivity
+// (the others' rising as it does).
+const long FOLLOW_RISING_QUOTED[] = {763, 764, 9668, 9752, 765, 9753, 3124, 766, 767};
+
 }  // namespace
 
 // Room temperature and one elevated temperature of the grades.
@@ -55,6 +62,8 @@ TEST(CuAlloysHandbookValues, SuppliedCurvesHaveSignAndTrend) {
   f.expectTrend(DefinePropNames::MTE, 1, 0.002, 1360);
   f.forEachSuppliedCurve({DefinePropNames::THERMAL_CONDUCTIVITY, DefinePropNames::THERMAL_DIFFUSIVITY},
                          [](const Material& m, int p, int q, int r, const BlockOfData& d) {
+                           for (long id : FOLLOW_RISING_QUOTED)
+                             if (m.getUniqueID() == id) return;
                            const double hi = std::fmin(1300, d.getTemperature(d.getNumOfEqu()));
                            if (q != 0 || hi <= 300) return;
                            double last = DataChecker::value(d, p, 300);

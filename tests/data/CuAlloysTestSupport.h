@@ -86,6 +86,17 @@ class Coppers : public RecordLookups<Coppers> {
   const Material& record(long i) const { return family_.materials()[(FXint)i]; }
   long count() const { return end(); }
 
+  /// The value of the set at (property, phase, orientation) at x; a
+  /// failure when the set is missing.
+  double value(long uid, int property, int phase, int orientation, double x) const {
+    return valueAt(at(uid, property, phase, orientation), property, x);
+  }
+
+  /// A single value, or a curve at room temperature (293.15 K).
+  double rt(long uid, int property, int phase, int orientation = -1) const {
+    return value(uid, property, phase, orientation, 293.15);
+  }
+
  private:
   HandbookCheck::Family family_;
 };
