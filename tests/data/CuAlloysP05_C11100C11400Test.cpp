@@ -30,10 +30,6 @@ const Coppers& coppers() {
   return c;
 }
 
-const BlockOfData& set(long uid, int property, int phase, int orientation = -1) {
-  return coppers().at(uid, property, phase, orientation);
-}
-
 std::map<int, int> perProperty(const Material& m) {
   std::map<int, int> n;
   std::set<std::tuple<int, int, int>> places;
@@ -111,28 +107,28 @@ TEST(CuAlloysP05, SharedDataGiveTheSameTexts) {
                 {DP::THERMAL_DIFFUSIVITY, 1}};
   for (const auto& s : shared) {
     SCOPED_TRACE(testing::Message() << s.property << "|" << s.phase);
-    const BlockOfData& a = set(C11100, s.property, s.phase);
-    const BlockOfData& b = set(C11400, s.property, s.phase);
+    const BlockOfData& a = coppers().at(C11100, s.property, s.phase);
+    const BlockOfData& b = coppers().at(C11400, s.property, s.phase);
     expectSameSegments(a, b);
     EXPECT_EQ(str(a.reference), str(b.reference));
     if (s.property != DP::SPECIFIC_HEAT) {
       EXPECT_EQ(str(a.note), str(b.note));
     }
   }
-  EXPECT_EQ("error less than 2%, oxygen free high conductivity", str(set(C11100, DP::SPECIFIC_HEAT, 1).note));
-  EXPECT_EQ("error less than 2%", str(set(C11400, DP::SPECIFIC_HEAT, 0).note));
+  EXPECT_EQ("error less than 2%, oxygen free high conductivity", str(coppers().at(C11100, DP::SPECIFIC_HEAT, 1).note));
+  EXPECT_EQ("error less than 2%", str(coppers().at(C11400, DP::SPECIFIC_HEAT, 0).note));
   // the liquid's expansion coefficients are one constant
-  EXPECT_EQ(str(set(C11100, DP::MTE, 1).getEquation(0)), str(set(C11100, DP::CTE, 1).getEquation(0)));
-  EXPECT_EQ(1474, set(C11400, DP::THERMAL_DIFFUSIVITY, 1).getTemperature(1));
+  EXPECT_EQ(str(coppers().at(C11100, DP::MTE, 1).getEquation(0)), str(coppers().at(C11100, DP::CTE, 1).getEquation(0)));
+  EXPECT_EQ(1474, coppers().at(C11400, DP::THERMAL_DIFFUSIVITY, 1).getTemperature(1));
   // the solid's diffusivity follows each record's own conductivity
-  EXPECT_NE(str(set(C11100, DP::THERMAL_DIFFUSIVITY, 0).getEquation(0)),
-            str(set(C11400, DP::THERMAL_DIFFUSIVITY, 0).getEquation(0)));
+  EXPECT_NE(str(coppers().at(C11100, DP::THERMAL_DIFFUSIVITY, 0).getEquation(0)),
+            str(coppers().at(C11400, DP::THERMAL_DIFFUSIVITY, 0).getEquation(0)));
 }
 
 // Each loop writes one resistivity twice; only the notes differ.
 TEST(CuAlloysP05, ResistivityAndConductivityPairs) {
-  const BlockOfData& rho1 = set(C11100, DP::ELECTRICAL_RESISTIVITY, 0);
-  const BlockOfData& sigma1 = set(C11100, DP::ELECTRICAL_CONDUCTIVITY, 0);
+  const BlockOfData& rho1 = coppers().at(C11100, DP::ELECTRICAL_RESISTIVITY, 0);
+  const BlockOfData& sigma1 = coppers().at(C11100, DP::ELECTRICAL_CONDUCTIVITY, 0);
   EXPECT_TRUE(rho1.isSinglePointData());
   expectTwin(rho1, sigma1, "");
   EXPECT_EQ("", str(rho1.note));
@@ -141,8 +137,8 @@ TEST(CuAlloysP05, ResistivityAndConductivityPairs) {
   EXPECT_NEAR(5.814e7, valueAt(sigma1, DP::ELECTRICAL_CONDUCTIVITY, 293.15), 1e4);
   EXPECT_EQ("948", str(sigma1.getAddEditHistoryVersionStr()));
 
-  const BlockOfData& rho2 = set(C11400, DP::ELECTRICAL_RESISTIVITY, 0, 0);
-  const BlockOfData& sigma2 = set(C11400, DP::ELECTRICAL_CONDUCTIVITY, 0, 0);
+  const BlockOfData& rho2 = coppers().at(C11400, DP::ELECTRICAL_RESISTIVITY, 0, 0);
+  const BlockOfData& sigma2 = coppers().at(C11400, DP::ELECTRICAL_CONDUCTIVITY, 0, 0);
   expectTwin(rho2, sigma2, str(rho2.note));
   EXPECT_NEAR(1.7231e-08, valueAt(rho2, DP::ELECTRICAL_RESISTIVITY, 293), 1e-12);
   EXPECT_NEAR(5.8035e7, valueAt(sigma2, DP::ELECTRICAL_CONDUCTIVITY, 293), 1e4);
@@ -154,11 +150,12 @@ TEST(CuAlloysP05, ResistivityAndConductivityPairs) {
 // temperatures in Celsius and Fahrenheit are converted, the master curves
 // have none.
 TEST(CuAlloysP05, ValuesConvertedAtLoad) {
-  EXPECT_DOUBLE_EQ(66 * 6.895, valueAt(set(C11100, DP::ULTIMATE_TENSILE_STRENGTH, 0, 0), DP::ULTIMATE_TENSILE_STRENGTH, 293.15));
-  EXPECT_DOUBLE_EQ(1.5, valueAt(set(C11100, DP::PERCENT_ELONGATION, 0, 0), DP::PERCENT_ELONGATION, 293.15));
+  EXPECT_DOUBLE_EQ(66 * 6.895, valueAt(coppers().at(C11100, DP::ULTIMATE_TENSILE_STRENGTH, 0, 0),
+                                       DP::ULTIMATE_TENSILE_STRENGTH, 293.15));
+  EXPECT_DOUBLE_EQ(1.5, valueAt(coppers().at(C11100, DP::PERCENT_ELONGATION, 0, 0), DP::PERCENT_ELONGATION, 293.15));
   for (int p : {DP::ULTIMATE_TENSILE_STRENGTH, DP::PERCENT_ELONGATION})
-    EXPECT_EQ("978", str(set(C11100, p, 0, 0).getAddEditHistoryVersionStr()));
-  EXPECT_EQ("948 978", str(set(C11400, DP::THERMAL_CONDUCTIVITY, 0).getAddEditHistoryVersionStr()));
+    EXPECT_EQ("978", str(coppers().at(C11100, p, 0, 0).getAddEditHistoryVersionStr()));
+  EXPECT_EQ("948 978", str(coppers().at(C11400, DP::THERMAL_CONDUCTIVITY, 0).getAddEditHistoryVersionStr()));
   const struct {
     int property, phase, orientation;
     double kelvin;
@@ -176,11 +173,11 @@ TEST(CuAlloysP05, ValuesConvertedAtLoad) {
       {DP::CREEP_STRENGTH, 1, 2, 0},
   };
   for (const auto& r : rows)
-    EXPECT_DOUBLE_EQ(r.kelvin, set(C11400, r.property, r.phase, r.orientation).getRefTemperatureK())
+    EXPECT_DOUBLE_EQ(r.kelvin, coppers().at(C11400, r.property, r.phase, r.orientation).getRefTemperatureK())
         << r.property << "|" << r.phase << "|" << r.orientation;
-  EXPECT_NEAR(560.9278, set(C11400, DP::STRESS_RUPTURE, 3, 0).getRefTemperatureK(), 1e-4);
+  EXPECT_NEAR(560.9278, coppers().at(C11400, DP::STRESS_RUPTURE, 3, 0).getRefTemperatureK(), 1e-4);
   for (int q : {0, 1})
-    for (int o : {0, 1, 2}) expectExtras(set(C11400, DP::CREEP_STRENGTH, q, o), 1, 1e10, 1.0);
+    for (int o : {0, 1, 2}) expectExtras(coppers().at(C11400, DP::CREEP_STRENGTH, q, o), 1, 1e10, 1.0);
 }
 
 // Phase 0 carries a label per property.
@@ -194,10 +191,10 @@ TEST(CuAlloysP05, PhaseLabelsPerProperty) {
   EXPECT_EQ("1% plastic strain, cold worked 20%", coppers().phaseLabel(C11400, DP::CREEP_STRENGTH, 1));
   // the creep notes of both tempers name the 86 HV sheet, the rupture notes of 20% the 98 HV
   for (int q : {0, 1})
-    EXPECT_NE(std::string::npos, str(set(C11400, DP::CREEP_STRENGTH, q, 0).note).find("hardness 86 HV")) << q;
-  EXPECT_NE(std::string::npos, str(set(C11400, DP::STRESS_RUPTURE, 2, 0).note).find("hardness 98 HV"));
-  EXPECT_NE(std::string::npos, str(set(C11400, DP::STRESS_RUPTURE, 0, 2).note).find("(Cu-OFS)"));
-  EXPECT_NE(std::string::npos, str(set(C11400, DP::STRESS_RUPTURE, 3, 0).note).find("(Cu-LSTP)"));
+    EXPECT_NE(std::string::npos, str(coppers().at(C11400, DP::CREEP_STRENGTH, q, 0).note).find("hardness 86 HV")) << q;
+  EXPECT_NE(std::string::npos, str(coppers().at(C11400, DP::STRESS_RUPTURE, 2, 0).note).find("hardness 98 HV"));
+  EXPECT_NE(std::string::npos, str(coppers().at(C11400, DP::STRESS_RUPTURE, 0, 2).note).find("(Cu-OFS)"));
+  EXPECT_NE(std::string::npos, str(coppers().at(C11400, DP::STRESS_RUPTURE, 3, 0).note).find("(Cu-LSTP)"));
 }
 
 // Cold work raises strength and lowers elongation and modulus, at every
@@ -205,27 +202,29 @@ TEST(CuAlloysP05, PhaseLabelsPerProperty) {
 TEST(CuAlloysP05, TempersInOrder) {
   for (double T = 293; T <= 523.16; T += 10) {
     SCOPED_TRACE(T);
-    double uts = valueAt(set(C11400, DP::ULTIMATE_TENSILE_STRENGTH, 0, 0), DP::ULTIMATE_TENSILE_STRENGTH, T);
-    double el = valueAt(set(C11400, DP::PERCENT_ELONGATION, 0, 0), DP::PERCENT_ELONGATION, T);
-    double e = valueAt(set(C11400, DP::ELASTIC_MODULUS, 0, 0), DP::ELASTIC_MODULUS, T);
+    double uts = valueAt(coppers().at(C11400, DP::ULTIMATE_TENSILE_STRENGTH, 0, 0), DP::ULTIMATE_TENSILE_STRENGTH, T);
+    double el = valueAt(coppers().at(C11400, DP::PERCENT_ELONGATION, 0, 0), DP::PERCENT_ELONGATION, T);
+    double e = valueAt(coppers().at(C11400, DP::ELASTIC_MODULUS, 0, 0), DP::ELASTIC_MODULUS, T);
     for (int o = 0; o < 3; ++o) {
-      const double u = valueAt(set(C11400, DP::ULTIMATE_TENSILE_STRENGTH, 1, o), DP::ULTIMATE_TENSILE_STRENGTH, T);
-      const double y = valueAt(set(C11400, DP::YIELD_STRENGTH, 1, o), DP::YIELD_STRENGTH, T);
-      const double l = valueAt(set(C11400, DP::PERCENT_ELONGATION, 1, o), DP::PERCENT_ELONGATION, T);
-      const double m = valueAt(set(C11400, DP::ELASTIC_MODULUS, 0, o + 1), DP::ELASTIC_MODULUS, T);
+      const double u =
+          valueAt(coppers().at(C11400, DP::ULTIMATE_TENSILE_STRENGTH, 1, o), DP::ULTIMATE_TENSILE_STRENGTH, T);
+      const double y = valueAt(coppers().at(C11400, DP::YIELD_STRENGTH, 1, o), DP::YIELD_STRENGTH, T);
+      const double l = valueAt(coppers().at(C11400, DP::PERCENT_ELONGATION, 1, o), DP::PERCENT_ELONGATION, T);
+      const double m = valueAt(coppers().at(C11400, DP::ELASTIC_MODULUS, 0, o + 1), DP::ELASTIC_MODULUS, T);
       EXPECT_GT(u, uts);
       EXPECT_LT(y, u);
       EXPECT_LT(l, el);
       EXPECT_LT(m, e);
-      EXPECT_LT(valueAt(set(C11400, DP::ULTIMATE_TENSILE_STRENGTH, 1, o), DP::ULTIMATE_TENSILE_STRENGTH, T + 10), u);
+      EXPECT_LT(
+          valueAt(coppers().at(C11400, DP::ULTIMATE_TENSILE_STRENGTH, 1, o), DP::ULTIMATE_TENSILE_STRENGTH, T + 10), u);
       uts = u;
       el = l;
       e = m;
     }
   }
-  EXPECT_NEAR(103.1, valueAt(set(C11400, DP::ELASTIC_MODULUS, 0, 0), DP::ELASTIC_MODULUS, 293), 0.05);
+  EXPECT_NEAR(103.1, valueAt(coppers().at(C11400, DP::ELASTIC_MODULUS, 0, 0), DP::ELASTIC_MODULUS, 293), 0.05);
   // the three-segment yield meets 73 and 59 MPa at its inner break points and ends at 524 K
-  const BlockOfData& ys = set(C11400, DP::YIELD_STRENGTH, 0, 0);
+  const BlockOfData& ys = coppers().at(C11400, DP::YIELD_STRENGTH, 0, 0);
   EXPECT_EQ(3, ys.getNumOfEqu());
   EXPECT_EQ(524, ys.getTemperature(3));
   EXPECT_NEAR(73, valueAt(ys, DP::YIELD_STRENGTH, 373.01), 0.05);
@@ -235,9 +234,9 @@ TEST(CuAlloysP05, TempersInOrder) {
 // Stress rupture and creep strength: the source's worked values, the master
 // curves' information, and rupture outlasting the creep strain of a temper.
 TEST(CuAlloysP05, RuptureAndCreepCurves) {
-  EXPECT_NEAR(170.1, valueAt(set(C11400, DP::STRESS_RUPTURE, 0, 0), DP::STRESS_RUPTURE, 100), 0.1);
-  EXPECT_NEAR(181.2, valueAt(set(C11400, DP::CREEP_STRENGTH, 0, 0), DP::CREEP_STRENGTH, 100), 0.1);
-  EXPECT_EQ(10000, set(C11400, DP::STRESS_RUPTURE, 0, 1).getTemperature(1));
+  EXPECT_NEAR(170.1, valueAt(coppers().at(C11400, DP::STRESS_RUPTURE, 0, 0), DP::STRESS_RUPTURE, 100), 0.1);
+  EXPECT_NEAR(181.2, valueAt(coppers().at(C11400, DP::CREEP_STRENGTH, 0, 0), DP::CREEP_STRENGTH, 100), 0.1);
+  EXPECT_EQ(10000, coppers().at(C11400, DP::STRESS_RUPTURE, 0, 1).getTemperature(1));
   const struct {
     int property, phase, orientation;
     ElementTest::Lmp lmp;
@@ -252,13 +251,14 @@ TEST(CuAlloysP05, RuptureAndCreepCurves) {
   for (const auto& m : masters) {
     SCOPED_TRACE(testing::Message() << m.property << "|" << m.phase);
     const BlockOfData* d = coppers().find(C11400, m.property, m.phase, m.orientation);
-    FeAlloysTest::expectMasterCurve(d, coppers().orientation(C11400, m.property, m.phase, m.orientation), m.lmp, m.first, m.last);
+    FeAlloysTest::expectMasterCurve(d, coppers().orientation(C11400, m.property, m.phase, m.orientation), m.lmp,
+                                    m.first, m.last);
     // the cold-worked master curves carry their tested curves' note, the annealed one its temper alone
     if (d && !(m.property == DP::STRESS_RUPTURE && m.phase == 0)) {
-      EXPECT_EQ(str(set(C11400, m.property, m.phase, 0).note), str(d->note));
+      EXPECT_EQ(str(coppers().at(C11400, m.property, m.phase, 0).note), str(d->note));
     }
   }
-  const BlockOfData& annealed = set(C11400, DP::STRESS_RUPTURE, 0, 4);
+  const BlockOfData& annealed = coppers().at(C11400, DP::STRESS_RUPTURE, 0, 4);
   EXPECT_EQ("annealed", str(annealed.note));
   EXPECT_NEAR(204.5, valueAt(annealed, DP::STRESS_RUPTURE, 2.395), 0.1);
   EXPECT_NEAR(116.4, valueAt(annealed, DP::STRESS_RUPTURE, 4.475), 0.1);
@@ -266,8 +266,9 @@ TEST(CuAlloysP05, RuptureAndCreepCurves) {
   for (int q : {0, 1})
     for (int o : {0, 1})
       for (double t = 100; t < 100000; t *= 10) {
-        const double rupture = valueAt(set(C11400, DP::STRESS_RUPTURE, q + 1, o), DP::STRESS_RUPTURE, t);
-        EXPECT_GT(rupture, valueAt(set(C11400, DP::CREEP_STRENGTH, q, o), DP::CREEP_STRENGTH, t)) << q << "|" << o << "|" << t;
-        EXPECT_LT(valueAt(set(C11400, DP::STRESS_RUPTURE, q + 1, o), DP::STRESS_RUPTURE, t * 1.5), rupture);
+        const double rupture = valueAt(coppers().at(C11400, DP::STRESS_RUPTURE, q + 1, o), DP::STRESS_RUPTURE, t);
+        EXPECT_GT(rupture, valueAt(coppers().at(C11400, DP::CREEP_STRENGTH, q, o), DP::CREEP_STRENGTH, t))
+            << q << "|" << o << "|" << t;
+        EXPECT_LT(valueAt(coppers().at(C11400, DP::STRESS_RUPTURE, q + 1, o), DP::STRESS_RUPTURE, t * 1.5), rupture);
       }
 }

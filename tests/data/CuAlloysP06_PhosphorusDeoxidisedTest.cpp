@@ -32,14 +32,6 @@ const Coppers& coppers() {
   return c;
 }
 
-const BlockOfData& set(long uid, int property, int phase, int orientation = -1) {
-  return coppers().at(uid, property, phase, orientation);
-}
-
-double at(long uid, int property, int phase, int orientation, double x) {
-  return valueAt(set(uid, property, phase, orientation), property, x);
-}
-
 std::map<int, int> perProperty(const Material& m) {
   std::map<int, int> n;
   std::set<std::tuple<int, int, int>> places;
@@ -148,8 +140,8 @@ TEST(CuAlloysP06, ResistivityAndConductivityPairs) {
   } rows[] = {{C12000, 0, 1.7771e-8}, {C12100, -1, 1.76e-8}, {C12200, 0, 2.0281e-8}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.uid);
-    const BlockOfData& rho = set(r.uid, DP::ELECTRICAL_RESISTIVITY, 0, r.orientation);
-    const BlockOfData& sigma = set(r.uid, DP::ELECTRICAL_CONDUCTIVITY, 0, r.orientation);
+    const BlockOfData& rho = coppers().at(r.uid, DP::ELECTRICAL_RESISTIVITY, 0, r.orientation);
+    const BlockOfData& sigma = coppers().at(r.uid, DP::ELECTRICAL_CONDUCTIVITY, 0, r.orientation);
     // the tested curves name their annealed material, the handbook's value nothing
     const std::string note = str(rho.note);
     EXPECT_EQ(r.orientation < 0 ? std::string::npos : 0u, note.find("annealed material"));
@@ -161,13 +153,13 @@ TEST(CuAlloysP06, ResistivityAndConductivityPairs) {
     EXPECT_EQ(r.orientation < 0, rho.isSinglePointData());
   }
   // C12100's conductivity stores the resistivity itself
-  EXPECT_EQ(str(set(C12100, DP::ELECTRICAL_RESISTIVITY, 0).getEquation(0)),
-            str(set(C12100, DP::ELECTRICAL_CONDUCTIVITY, 0).getEquation(0)));
+  EXPECT_EQ(str(coppers().at(C12100, DP::ELECTRICAL_RESISTIVITY, 0).getEquation(0)),
+            str(coppers().at(C12100, DP::ELECTRICAL_CONDUCTIVITY, 0).getEquation(0)));
   EXPECT_EQ("annealed", coppers().phaseLabel(C12100, DP::ELECTRICAL_CONDUCTIVITY, 0));
   for (long uid : {C12000, C12200}) {
     EXPECT_EQ("solid", coppers().phaseLabel(uid, DP::ELECTRICAL_RESISTIVITY, 0));
     EXPECT_EQ("annealed", coppers().orientationLabel(uid, DP::ELECTRICAL_CONDUCTIVITY, 0, 0));
-    EXPECT_EQ(473.16, set(uid, DP::ELECTRICAL_RESISTIVITY, 0, 0).getTemperature(1));
+    EXPECT_EQ(473.16, coppers().at(uid, DP::ELECTRICAL_RESISTIVITY, 0, 0).getTemperature(1));
   }
 }
 
@@ -194,10 +186,12 @@ TEST(CuAlloysP06, LabelsPerProperty) {
                 ", annealed, LL(0.1 inch)LL strip, LL(0.03 mm)LL grain size",
             coppers().phaseLabel(C12200, DP::CREEP_STRENGTH, 0));
   // the sheet's note is one text under every rupture and creep curve
-  const std::string sheet = str(set(C12200, DP::STRESS_RUPTURE, 0, 0).note);
+  const std::string sheet = str(coppers().at(C12200, DP::STRESS_RUPTURE, 0, 0).note);
   for (int o = 0; o < 5; ++o) {
-    EXPECT_EQ(sheet, str(set(C12200, DP::STRESS_RUPTURE, 0, o).note)) << o;
-    EXPECT_EQ(str(ConstantsForCreepFatigueData::PLASTIC_STRAIN_CREEP_NOTE) + ", " + sheet, str(set(C12200, DP::CREEP_STRENGTH, 0, o).note)) << o;
+    EXPECT_EQ(sheet, str(coppers().at(C12200, DP::STRESS_RUPTURE, 0, o).note)) << o;
+    EXPECT_EQ(str(ConstantsForCreepFatigueData::PLASTIC_STRAIN_CREEP_NOTE) + ", " + sheet,
+              str(coppers().at(C12200, DP::CREEP_STRENGTH, 0, o).note))
+        << o;
   }
 }
 
@@ -212,19 +206,19 @@ TEST(CuAlloysP06, TemperTableInKsi) {
               {"extra spring", 57, 53, 4}, {"hot-rolled", 33, 10, 47}};
   for (int q = 0; q < 8; ++q) {
     SCOPED_TRACE(q);
-    EXPECT_DOUBLE_EQ(rows[q].uts * 6.895, at(C12100, DP::ULTIMATE_TENSILE_STRENGTH, q, 0, 293.15));
-    EXPECT_DOUBLE_EQ(rows[q].ys * 6.895, at(C12100, DP::YIELD_STRENGTH, q, 0, 293.15));
-    EXPECT_DOUBLE_EQ(rows[q].el, at(C12100, DP::PERCENT_ELONGATION, q, 0, 293.15));
-    const std::string n = str(set(C12100, DP::ULTIMATE_TENSILE_STRENGTH, q, 0).note);
+    EXPECT_DOUBLE_EQ(rows[q].uts * 6.895, coppers().value(C12100, DP::ULTIMATE_TENSILE_STRENGTH, q, 0, 293.15));
+    EXPECT_DOUBLE_EQ(rows[q].ys * 6.895, coppers().value(C12100, DP::YIELD_STRENGTH, q, 0, 293.15));
+    EXPECT_DOUBLE_EQ(rows[q].el, coppers().value(C12100, DP::PERCENT_ELONGATION, q, 0, 293.15));
+    const std::string n = str(coppers().at(C12100, DP::ULTIMATE_TENSILE_STRENGTH, q, 0).note);
     EXPECT_EQ(0u, n.find(std::string(rows[q].label) + ", "));
-    EXPECT_EQ(n + ", 0.5% extension under load", str(set(C12100, DP::YIELD_STRENGTH, q, 0).note));
-    EXPECT_EQ(n + ", in LL(2 inch)LL", str(set(C12100, DP::PERCENT_ELONGATION, q, 0).note));
+    EXPECT_EQ(n + ", 0.5% extension under load", str(coppers().at(C12100, DP::YIELD_STRENGTH, q, 0).note));
+    EXPECT_EQ(n + ", in LL(2 inch)LL", str(coppers().at(C12100, DP::PERCENT_ELONGATION, q, 0).note));
     for (int p : {DP::ULTIMATE_TENSILE_STRENGTH, DP::YIELD_STRENGTH, DP::PERCENT_ELONGATION}) {
-      EXPECT_EQ("978", str(set(C12100, p, q, 0).getAddEditHistoryVersionStr()));
+      EXPECT_EQ("978", str(coppers().at(C12100, p, q, 0).getAddEditHistoryVersionStr()));
       EXPECT_EQ(rows[q].label, coppers().phaseLabel(C12100, p, q));
     }
   }
-  EXPECT_NEAR(75.845, at(C12100, DP::YIELD_STRENGTH, 0, 0, 293.15), 1e-9);
+  EXPECT_NEAR(75.845, coppers().value(C12100, DP::YIELD_STRENGTH, 0, 0, 293.15), 1e-9);
 }
 
 // Celsius and Fahrenheit test temperatures are converted at load; the
@@ -233,12 +227,13 @@ TEST(CuAlloysP06, ValuesConvertedAtLoad) {
   const double minus110F = TempConversion::convertFtoK(-110);
   EXPECT_NEAR(194.26111, minus110F, 1e-5);
   for (int q : {0, 1}) {
-    const BlockOfData& d = set(C12200, DP::TRUE_STRESS_TRUE_STRAIN, q, 3);
+    const BlockOfData& d = coppers().at(C12200, DP::TRUE_STRESS_TRUE_STRAIN, q, 3);
     EXPECT_DOUBLE_EQ(minus110F, d.getRefTemperatureK());
-    EXPECT_EQ("tested at $$-110F$$, EE(3.3^-4)EE/s", coppers().orientationLabel(C12200, DP::TRUE_STRESS_TRUE_STRAIN, q, 3));
+    EXPECT_EQ("tested at $$-110F$$, EE(3.3^-4)EE/s",
+              coppers().orientationLabel(C12200, DP::TRUE_STRESS_TRUE_STRAIN, q, 3));
     const double refT[] = {4, 20, 76, minus110F, 295};
     for (int o = 0; o < 5; ++o) {
-      const BlockOfData& s = set(C12200, DP::TRUE_STRESS_TRUE_STRAIN, q, o);
+      const BlockOfData& s = coppers().at(C12200, DP::TRUE_STRESS_TRUE_STRAIN, q, o);
       EXPECT_DOUBLE_EQ(refT[o], s.getRefTemperatureK()) << q << "|" << o;
       expectExtras(s, 0.00033, 1e10, 1.0);
       EXPECT_EQ(0, s.getTemperature(0));
@@ -246,24 +241,26 @@ TEST(CuAlloysP06, ValuesConvertedAtLoad) {
   }
   const double celsius[] = {100, 150, 200, 250};
   for (int o = 0; o < 4; ++o) {
-    EXPECT_DOUBLE_EQ(TempConversion::convertCtoK(celsius[o]), set(C12200, DP::STRESS_RUPTURE, 0, o).getRefTemperatureK());
-    EXPECT_DOUBLE_EQ(TempConversion::convertCtoK(celsius[o]), set(C12200, DP::CREEP_STRENGTH, 0, o).getRefTemperatureK());
+    EXPECT_DOUBLE_EQ(TempConversion::convertCtoK(celsius[o]),
+                     coppers().at(C12200, DP::STRESS_RUPTURE, 0, o).getRefTemperatureK());
+    EXPECT_DOUBLE_EQ(TempConversion::convertCtoK(celsius[o]),
+                     coppers().at(C12200, DP::CREEP_STRENGTH, 0, o).getRefTemperatureK());
   }
-  for (int o = 0; o < 5; ++o) expectExtras(set(C12200, DP::CREEP_STRENGTH, 0, o), 1, 1e10, 1.0);
-  EXPECT_EQ(0, set(C12200, DP::STRESS_RUPTURE, 0, 4).getRefTemperatureK());
-  EXPECT_EQ(0, set(C12200, DP::CREEP_STRENGTH, 0, 4).getRefTemperatureK());
+  for (int o = 0; o < 5; ++o) expectExtras(coppers().at(C12200, DP::CREEP_STRENGTH, 0, o), 1, 1e10, 1.0);
+  EXPECT_EQ(0, coppers().at(C12200, DP::STRESS_RUPTURE, 0, 4).getRefTemperatureK());
+  EXPECT_EQ(0, coppers().at(C12200, DP::CREEP_STRENGTH, 0, 4).getRefTemperatureK());
   // dL/L and the mean coefficient refer to 293 K, and to the melting point in the melt
-  EXPECT_EQ(293, set(C12000, DP::DL_L, 0).getRefTemperatureK());
-  EXPECT_EQ(1358, set(C12000, DP::MTE, 1).getRefTemperatureK());
-  EXPECT_EQ(0, set(C12000, DP::CTE, 1).getRefTemperatureK());
-  EXPECT_EQ(293, set(C12100, DP::MTE, 0).getRefTemperatureK());
-  EXPECT_EQ(0, set(C12200, DP::DENSITY, 0).getRefTemperatureK());
+  EXPECT_EQ(293, coppers().at(C12000, DP::DL_L, 0).getRefTemperatureK());
+  EXPECT_EQ(1358, coppers().at(C12000, DP::MTE, 1).getRefTemperatureK());
+  EXPECT_EQ(0, coppers().at(C12000, DP::CTE, 1).getRefTemperatureK());
+  EXPECT_EQ(293, coppers().at(C12100, DP::MTE, 0).getRefTemperatureK());
+  EXPECT_EQ(0, coppers().at(C12200, DP::DENSITY, 0).getRefTemperatureK());
   // break points stay as written: 373.16, 298.16, 477.61
-  EXPECT_EQ(373.16, set(C12000, DP::THERMAL_CONDUCTIVITY, 0).getTemperature(1));
-  EXPECT_EQ(298.16, set(C12200, DP::ELASTIC_MODULUS, 0, 1).getTemperature(1));
-  EXPECT_EQ(477.61, set(C12200, DP::YIELD_STRENGTH, 0, 4).getTemperature(1));
-  EXPECT_EQ(1356, set(C12000, DP::SPECIFIC_HEAT, 1).getTemperature(0));
-  EXPECT_EQ(1358, set(C12000, DP::THERMAL_DIFFUSIVITY, 1).getTemperature(0));
+  EXPECT_EQ(373.16, coppers().at(C12000, DP::THERMAL_CONDUCTIVITY, 0).getTemperature(1));
+  EXPECT_EQ(298.16, coppers().at(C12200, DP::ELASTIC_MODULUS, 0, 1).getTemperature(1));
+  EXPECT_EQ(477.61, coppers().at(C12200, DP::YIELD_STRENGTH, 0, 4).getTemperature(1));
+  EXPECT_EQ(1356, coppers().at(C12000, DP::SPECIFIC_HEAT, 1).getTemperature(0));
+  EXPECT_EQ(1358, coppers().at(C12000, DP::THERMAL_DIFFUSIVITY, 1).getTemperature(0));
 }
 
 // The specific heat is one copper's for all three records (and C12210's);
@@ -272,31 +269,33 @@ TEST(CuAlloysP06, ValuesConvertedAtLoad) {
 TEST(CuAlloysP06, SharedDataGiveTheSameTexts) {
   for (long uid : {C12100, C12200, C12210}) {
     SCOPED_TRACE(uid);
-    expectSameSegments(set(C12000, DP::SPECIFIC_HEAT, 0), set(uid, DP::SPECIFIC_HEAT, 0));
-    EXPECT_EQ(str(set(C12000, DP::SPECIFIC_HEAT, 0).reference), str(set(uid, DP::SPECIFIC_HEAT, 0).reference));
+    expectSameSegments(coppers().at(C12000, DP::SPECIFIC_HEAT, 0), coppers().at(uid, DP::SPECIFIC_HEAT, 0));
+    EXPECT_EQ(str(coppers().at(C12000, DP::SPECIFIC_HEAT, 0).reference),
+              str(coppers().at(uid, DP::SPECIFIC_HEAT, 0).reference));
   }
-  expectSameSegments(set(C12000, DP::SPECIFIC_HEAT, 1), set(C12100, DP::SPECIFIC_HEAT, 1));
+  expectSameSegments(coppers().at(C12000, DP::SPECIFIC_HEAT, 1), coppers().at(C12100, DP::SPECIFIC_HEAT, 1));
   EXPECT_EQ(nullptr, coppers().find(C12200, DP::SPECIFIC_HEAT, 1));
-  EXPECT_EQ("error less than 2%", str(set(C12100, DP::SPECIFIC_HEAT, 1).note));
+  EXPECT_EQ("error less than 2%", str(coppers().at(C12100, DP::SPECIFIC_HEAT, 1).note));
   EXPECT_EQ("error less than 2%, same data as for oxygen free high conductivity",
-            str(set(C12200, DP::SPECIFIC_HEAT, 0).note));
-  expectSameSegments(set(C12000, DP::THERMAL_CONDUCTIVITY, 0), set(C12100, DP::THERMAL_CONDUCTIVITY, 0));
-  EXPECT_NE(str(set(C12000, DP::THERMAL_DIFFUSIVITY, 0).getEquation(0)),
-            str(set(C12100, DP::THERMAL_DIFFUSIVITY, 0).getEquation(0)));
-  EXPECT_NEAR(valueAt(set(C12000, DP::THERMAL_DIFFUSIVITY, 0), DP::THERMAL_DIFFUSIVITY, 293),
-              valueAt(set(C12100, DP::THERMAL_DIFFUSIVITY, 0), DP::THERMAL_DIFFUSIVITY, 293), 1e-3);
+            str(coppers().at(C12200, DP::SPECIFIC_HEAT, 0).note));
+  expectSameSegments(coppers().at(C12000, DP::THERMAL_CONDUCTIVITY, 0),
+                     coppers().at(C12100, DP::THERMAL_CONDUCTIVITY, 0));
+  EXPECT_NE(str(coppers().at(C12000, DP::THERMAL_DIFFUSIVITY, 0).getEquation(0)),
+            str(coppers().at(C12100, DP::THERMAL_DIFFUSIVITY, 0).getEquation(0)));
+  EXPECT_NEAR(valueAt(coppers().at(C12000, DP::THERMAL_DIFFUSIVITY, 0), DP::THERMAL_DIFFUSIVITY, 293),
+              valueAt(coppers().at(C12100, DP::THERMAL_DIFFUSIVITY, 0), DP::THERMAL_DIFFUSIVITY, 293), 1e-3);
   for (int p : {DP::DL_L, DP::CTE, DP::MTE, DP::DENSITY, DP::THERMAL_CONDUCTIVITY, DP::THERMAL_DIFFUSIVITY}) {
     SCOPED_TRACE(p);
-    expectSameSegments(set(C12200, p, 0), set(C12210, p, 0));
-    EXPECT_EQ(str(set(C12200, p, 0).note), str(set(C12210, p, 0).note));
+    expectSameSegments(coppers().at(C12200, p, 0), coppers().at(C12210, p, 0));
+    EXPECT_EQ(str(coppers().at(C12200, p, 0).note), str(coppers().at(C12210, p, 0).note));
   }
   // the four elastic constants of C12000 and C12100 are one set of values
   for (int p : {DP::ELASTIC_MODULUS, DP::SHEAR_MODULUS, DP::POISSONS_RATIO, DP::BULK_MODULUS}) {
-    EXPECT_EQ(at(C12000, p, 0, -1, 293.15), at(C12100, p, 0, -1, 293.15)) << p;
-    EXPECT_EQ(str(set(C12000, p, 0).note), str(set(C12100, p, 0).note)) << p;
+    EXPECT_EQ(coppers().value(C12000, p, 0, -1, 293.15), coppers().value(C12100, p, 0, -1, 293.15)) << p;
+    EXPECT_EQ(str(coppers().at(C12000, p, 0).note), str(coppers().at(C12100, p, 0).note)) << p;
   }
   // the melt's expansion coefficients are one constant
-  EXPECT_EQ(str(set(C12000, DP::MTE, 1).getEquation(0)), str(set(C12000, DP::CTE, 1).getEquation(0)));
+  EXPECT_EQ(str(coppers().at(C12000, DP::MTE, 1).getEquation(0)), str(coppers().at(C12000, DP::CTE, 1).getEquation(0)));
 }
 
 // C12100's and C12200's expansion is their mean coefficient times
@@ -305,13 +304,14 @@ TEST(CuAlloysP06, ExpansionRelations) {
   for (long uid : {C12100, C12200})
     for (double T = 300; T <= 573; T += 25) {
       SCOPED_TRACE(testing::Message() << uid << " at " << T);
-      EXPECT_NEAR(at(uid, DP::MTE, 0, -1, T) * (T - 293), at(uid, DP::DL_L, 0, -1, T), 1e-9);
-      const double slope = (at(uid, DP::DL_L, 0, -1, T + 0.5) - at(uid, DP::DL_L, 0, -1, T - 0.5));
-      EXPECT_NEAR(at(uid, DP::CTE, 0, -1, T), slope, 1e-10);
+      EXPECT_NEAR(coppers().value(uid, DP::MTE, 0, -1, T) * (T - 293), coppers().value(uid, DP::DL_L, 0, -1, T), 1e-9);
+      const double slope =
+          (coppers().value(uid, DP::DL_L, 0, -1, T + 0.5) - coppers().value(uid, DP::DL_L, 0, -1, T - 0.5));
+      EXPECT_NEAR(coppers().value(uid, DP::CTE, 0, -1, T), slope, 1e-10);
     }
-  EXPECT_EQ(0, at(C12100, DP::DL_L, 0, -1, 293));
-  EXPECT_NEAR(8.94, at(C12100, DP::DENSITY, 0, -1, 293), 1e-4);
-  EXPECT_NEAR(8.94, at(C12000, DP::DENSITY, 0, -1, 293), 1e-3);
+  EXPECT_EQ(0, coppers().value(C12100, DP::DL_L, 0, -1, 293));
+  EXPECT_NEAR(8.94, coppers().value(C12100, DP::DENSITY, 0, -1, 293), 1e-4);
+  EXPECT_NEAR(8.94, coppers().value(C12000, DP::DENSITY, 0, -1, 293), 1e-3);
 }
 
 // The moduli of the bar agree with the record's shear moduli and Poisson's
@@ -319,18 +319,20 @@ TEST(CuAlloysP06, ExpansionRelations) {
 TEST(CuAlloysP06, ModuliOfTheBar) {
   for (int o : {0, 1}) {
     SCOPED_TRACE(o);
-    const double G = at(C12200, DP::SHEAR_MODULUS, 0, o, 293.15), nu = at(C12200, DP::POISSONS_RATIO, 0, o, 293.15);
+    const double G = coppers().value(C12200, DP::SHEAR_MODULUS, 0, o, 293.15),
+                 nu = coppers().value(C12200, DP::POISSONS_RATIO, 0, o, 293.15);
     const double E = 2 * G * (1 + nu);
-    EXPECT_NEAR(E, at(C12200, DP::ELASTIC_MODULUS, 0, o, 293), 0.003 * E);
-    EXPECT_NEAR(E / (3 * (1 - 2 * nu)), at(C12200, DP::BULK_MODULUS, 0, o, 293.15), 1e-6 * E);
-    EXPECT_GT(at(C12200, DP::ELASTIC_MODULUS, 0, o, 4), 1.05 * E);
+    EXPECT_NEAR(E, coppers().value(C12200, DP::ELASTIC_MODULUS, 0, o, 293), 0.003 * E);
+    EXPECT_NEAR(E / (3 * (1 - 2 * nu)), coppers().value(C12200, DP::BULK_MODULUS, 0, o, 293.15), 1e-6 * E);
+    EXPECT_GT(coppers().value(C12200, DP::ELASTIC_MODULUS, 0, o, 4), 1.05 * E);
   }
   // a blank, no comma, before the derivation in the cold-drawn bulk modulus
   const std::string derived = str(ConstantsForEstimatedFrom::CALCULATED_FROM_E_V);
-  EXPECT_EQ("cold-drawn 26% " + derived, str(set(C12200, DP::BULK_MODULUS, 0, 1).note));
-  EXPECT_EQ("cold-drawn 26%, " + derived, str(set(C12200, DP::SHEAR_MODULUS, 0, 1).note));
-  const double E = at(C12000, DP::ELASTIC_MODULUS, 0, -1, 293.15), G = at(C12000, DP::SHEAR_MODULUS, 0, -1, 293.15);
-  EXPECT_NEAR(E / (2 * G) - 1, at(C12000, DP::POISSONS_RATIO, 0, -1, 293.15), 1e-4);
+  EXPECT_EQ("cold-drawn 26% " + derived, str(coppers().at(C12200, DP::BULK_MODULUS, 0, 1).note));
+  EXPECT_EQ("cold-drawn 26%, " + derived, str(coppers().at(C12200, DP::SHEAR_MODULUS, 0, 1).note));
+  const double E = coppers().value(C12000, DP::ELASTIC_MODULUS, 0, -1, 293.15),
+               G = coppers().value(C12000, DP::SHEAR_MODULUS, 0, -1, 293.15);
+  EXPECT_NEAR(E / (2 * G) - 1, coppers().value(C12000, DP::POISSONS_RATIO, 0, -1, 293.15), 1e-4);
 }
 
 // Strength falls with temperature and rises with cold work; annealed metal
@@ -338,35 +340,46 @@ TEST(CuAlloysP06, ModuliOfTheBar) {
 TEST(CuAlloysP06, TempersInOrder) {
   for (double T = 293; T <= 477; T += 12) {
     SCOPED_TRACE(T);
-    const double soft = at(C12200, DP::ULTIMATE_TENSILE_STRENGTH, 0, 1, T);
-    const double half = at(C12200, DP::ULTIMATE_TENSILE_STRENGTH, 0, 2, T);
-    const double hard = at(C12200, DP::ULTIMATE_TENSILE_STRENGTH, 0, 4, T);
+    const double soft = coppers().value(C12200, DP::ULTIMATE_TENSILE_STRENGTH, 0, 1, T);
+    const double half = coppers().value(C12200, DP::ULTIMATE_TENSILE_STRENGTH, 0, 2, T);
+    const double hard = coppers().value(C12200, DP::ULTIMATE_TENSILE_STRENGTH, 0, 4, T);
     EXPECT_LT(soft, half);
     EXPECT_LT(half, hard);
-    EXPECT_LT(at(C12200, DP::ULTIMATE_TENSILE_STRENGTH, 0, 0, T), soft);
+    EXPECT_LT(coppers().value(C12200, DP::ULTIMATE_TENSILE_STRENGTH, 0, 0, T), soft);
     for (int o : {0, 1, 2, 4}) {
-      EXPECT_LT(at(C12200, DP::YIELD_STRENGTH, 0, o, T), at(C12200, DP::ULTIMATE_TENSILE_STRENGTH, 0, o, T)) << o;
-      EXPECT_LT(at(C12200, DP::ULTIMATE_TENSILE_STRENGTH, 0, o, T + 5), at(C12200, DP::ULTIMATE_TENSILE_STRENGTH, 0, o, T));
+      EXPECT_LT(coppers().value(C12200, DP::YIELD_STRENGTH, 0, o, T),
+                coppers().value(C12200, DP::ULTIMATE_TENSILE_STRENGTH, 0, o, T))
+          << o;
+      EXPECT_LT(coppers().value(C12200, DP::ULTIMATE_TENSILE_STRENGTH, 0, o, T + 5),
+                coppers().value(C12200, DP::ULTIMATE_TENSILE_STRENGTH, 0, o, T));
     }
-    EXPECT_GT(at(C12200, DP::PERCENT_ELONGATION, 0, 1, T), at(C12200, DP::PERCENT_ELONGATION, 0, 2, T));
-    EXPECT_GT(at(C12200, DP::PERCENT_ELONGATION, 0, 2, T), at(C12200, DP::PERCENT_ELONGATION, 0, 4, T));
+    EXPECT_GT(coppers().value(C12200, DP::PERCENT_ELONGATION, 0, 1, T),
+              coppers().value(C12200, DP::PERCENT_ELONGATION, 0, 2, T));
+    EXPECT_GT(coppers().value(C12200, DP::PERCENT_ELONGATION, 0, 2, T),
+              coppers().value(C12200, DP::PERCENT_ELONGATION, 0, 4, T));
   }
   for (double T = 4; T <= 295; T += 7) {
     SCOPED_TRACE(T);
-    EXPECT_LT(at(C12200, DP::YIELD_STRENGTH, 0, 0, T), at(C12200, DP::YIELD_STRENGTH, 0, 3, T));
-    EXPECT_LT(at(C12200, DP::YIELD_STRENGTH, 0, 3, T), at(C12200, DP::ULTIMATE_TENSILE_STRENGTH, 0, 3, T));
-    EXPECT_GT(at(C12200, DP::PERCENT_ELONGATION, 0, 0, T), at(C12200, DP::PERCENT_ELONGATION, 0, 3, T));
+    EXPECT_LT(coppers().value(C12200, DP::YIELD_STRENGTH, 0, 0, T),
+              coppers().value(C12200, DP::YIELD_STRENGTH, 0, 3, T));
+    EXPECT_LT(coppers().value(C12200, DP::YIELD_STRENGTH, 0, 3, T),
+              coppers().value(C12200, DP::ULTIMATE_TENSILE_STRENGTH, 0, 3, T));
+    EXPECT_GT(coppers().value(C12200, DP::PERCENT_ELONGATION, 0, 0, T),
+              coppers().value(C12200, DP::PERCENT_ELONGATION, 0, 3, T));
   }
   for (double T = 77; T <= 298; T += 13) {
     SCOPED_TRACE(T);
-    EXPECT_LT(at(C12000, DP::YIELD_STRENGTH, 0, -1, T), at(C12000, DP::YIELD_STRENGTH, 2, -1, T));
-    EXPECT_LT(at(C12000, DP::ULTIMATE_TENSILE_STRENGTH, 0, -1, T), at(C12000, DP::ULTIMATE_TENSILE_STRENGTH, 2, -1, T));
+    EXPECT_LT(coppers().value(C12000, DP::YIELD_STRENGTH, 0, -1, T),
+              coppers().value(C12000, DP::YIELD_STRENGTH, 2, -1, T));
+    EXPECT_LT(coppers().value(C12000, DP::ULTIMATE_TENSILE_STRENGTH, 0, -1, T),
+              coppers().value(C12000, DP::ULTIMATE_TENSILE_STRENGTH, 2, -1, T));
     // the same cold-worked sheet in both records
-    EXPECT_NEAR(at(C12000, DP::ULTIMATE_TENSILE_STRENGTH, 2, -1, T), at(C12200, DP::ULTIMATE_TENSILE_STRENGTH, 0, 5, T),
-                0.04 * at(C12000, DP::ULTIMATE_TENSILE_STRENGTH, 2, -1, T));
+    EXPECT_NEAR(coppers().value(C12000, DP::ULTIMATE_TENSILE_STRENGTH, 2, -1, T),
+                coppers().value(C12200, DP::ULTIMATE_TENSILE_STRENGTH, 0, 5, T),
+                0.04 * coppers().value(C12000, DP::ULTIMATE_TENSILE_STRENGTH, 2, -1, T));
   }
   // the hot-worked rod's elongation is lowest at its inner break point
-  const BlockOfData& el = set(C12000, DP::PERCENT_ELONGATION, 1);
+  const BlockOfData& el = coppers().at(C12000, DP::PERCENT_ELONGATION, 1);
   EXPECT_NEAR(valueAt(el, DP::PERCENT_ELONGATION, 698.99), valueAt(el, DP::PERCENT_ELONGATION, 699.01), 0.01);
   EXPECT_LT(valueAt(el, DP::PERCENT_ELONGATION, 699), valueAt(el, DP::PERCENT_ELONGATION, 600));
   EXPECT_LT(valueAt(el, DP::PERCENT_ELONGATION, 699), valueAt(el, DP::PERCENT_ELONGATION, 800));
@@ -378,7 +391,7 @@ TEST(CuAlloysP06, StressStrainCurves) {
   for (int q : {0, 1})
     for (int o = 0; o < 5; ++o) {
       SCOPED_TRACE(testing::Message() << q << "|" << o);
-      const BlockOfData& d = set(C12200, DP::TRUE_STRESS_TRUE_STRAIN, q, o);
+      const BlockOfData& d = coppers().at(C12200, DP::TRUE_STRESS_TRUE_STRAIN, q, o);
       const double end = d.getTemperature(1);
       double last = valueAt(d, DP::TRUE_STRESS_TRUE_STRAIN, 0);
       for (int k = 1; k <= 20; ++k) {
@@ -387,15 +400,19 @@ TEST(CuAlloysP06, StressStrainCurves) {
         last = v;
       }
       if (o > 0) {
-        EXPECT_LT(end, set(C12200, DP::TRUE_STRESS_TRUE_STRAIN, q, o - 1).getTemperature(1) + 1e-9);
-        EXPECT_LT(last, valueAt(set(C12200, DP::TRUE_STRESS_TRUE_STRAIN, q, o - 1), DP::TRUE_STRESS_TRUE_STRAIN,
-                                set(C12200, DP::TRUE_STRESS_TRUE_STRAIN, q, o - 1).getTemperature(1)) + 30);
+        EXPECT_LT(end, coppers().at(C12200, DP::TRUE_STRESS_TRUE_STRAIN, q, o - 1).getTemperature(1) + 1e-9);
+        EXPECT_LT(last,
+                  valueAt(coppers().at(C12200, DP::TRUE_STRESS_TRUE_STRAIN, q, o - 1), DP::TRUE_STRESS_TRUE_STRAIN,
+                          coppers().at(C12200, DP::TRUE_STRESS_TRUE_STRAIN, q, o - 1).getTemperature(1)) +
+                      30);
       }
-      EXPECT_GT(valueAt(set(C12200, DP::TRUE_STRESS_TRUE_STRAIN, 1, o), DP::TRUE_STRESS_TRUE_STRAIN, 0),
-                valueAt(set(C12200, DP::TRUE_STRESS_TRUE_STRAIN, 0, o), DP::TRUE_STRESS_TRUE_STRAIN, 0));
+      EXPECT_GT(valueAt(coppers().at(C12200, DP::TRUE_STRESS_TRUE_STRAIN, 1, o), DP::TRUE_STRESS_TRUE_STRAIN, 0),
+                valueAt(coppers().at(C12200, DP::TRUE_STRESS_TRUE_STRAIN, 0, o), DP::TRUE_STRESS_TRUE_STRAIN, 0));
     }
-  EXPECT_NEAR(668.2, valueAt(set(C12200, DP::TRUE_STRESS_TRUE_STRAIN, 0, 0), DP::TRUE_STRESS_TRUE_STRAIN, 0.46), 0.1);
-  EXPECT_NEAR(369.6, valueAt(set(C12200, DP::TRUE_STRESS_TRUE_STRAIN, 1, 4), DP::TRUE_STRESS_TRUE_STRAIN, 0.05), 0.1);
+  EXPECT_NEAR(668.2,
+              valueAt(coppers().at(C12200, DP::TRUE_STRESS_TRUE_STRAIN, 0, 0), DP::TRUE_STRESS_TRUE_STRAIN, 0.46), 0.1);
+  EXPECT_NEAR(369.6,
+              valueAt(coppers().at(C12200, DP::TRUE_STRESS_TRUE_STRAIN, 1, 4), DP::TRUE_STRESS_TRUE_STRAIN, 0.05), 0.1);
 }
 
 // Rupture and creep: the master curves' information, the tested curves on
@@ -405,10 +422,11 @@ TEST(CuAlloysP06, RuptureAndCreepCurves) {
   FeAlloysTest::expectMasterCurve(coppers().find(C12200, DP::STRESS_RUPTURE, 0, 4),
                                   coppers().orientation(C12200, DP::STRESS_RUPTURE, 0, 4), {5, 373, 524, 5}, 2.6, 4.27);
   FeAlloysTest::expectMasterCurve(coppers().find(C12200, DP::CREEP_STRENGTH, 0, 4),
-                                  coppers().orientation(C12200, DP::CREEP_STRENGTH, 0, 4), {14, 373, 524, 5}, 6.71, 8.9);
-  EXPECT_EQ(10000, set(C12200, DP::CREEP_STRENGTH, 0, 0).getTemperature(0));
-  for (int o = 1; o < 4; ++o) EXPECT_EQ(100, set(C12200, DP::CREEP_STRENGTH, 0, o).getTemperature(0)) << o;
-  for (int o = 0; o < 4; ++o) EXPECT_EQ(100, set(C12200, DP::STRESS_RUPTURE, 0, o).getTemperature(0)) << o;
+                                  coppers().orientation(C12200, DP::CREEP_STRENGTH, 0, 4), {14, 373, 524, 5}, 6.71,
+                                  8.9);
+  EXPECT_EQ(10000, coppers().at(C12200, DP::CREEP_STRENGTH, 0, 0).getTemperature(0));
+  for (int o = 1; o < 4; ++o) EXPECT_EQ(100, coppers().at(C12200, DP::CREEP_STRENGTH, 0, o).getTemperature(0)) << o;
+  for (int o = 0; o < 4; ++o) EXPECT_EQ(100, coppers().at(C12200, DP::STRESS_RUPTURE, 0, o).getTemperature(0)) << o;
   const struct {
     int property;
     double c, tolerance;
@@ -416,8 +434,8 @@ TEST(CuAlloysP06, RuptureAndCreepCurves) {
   for (const auto& k : kinds)
     for (int o = 0; o < 4; ++o) {
       SCOPED_TRACE(testing::Message() << k.property << "|" << o);
-      const BlockOfData& d = set(C12200, k.property, 0, o);
-      const BlockOfData& master = set(C12200, k.property, 0, 4);
+      const BlockOfData& d = coppers().at(C12200, k.property, 0, o);
+      const BlockOfData& master = coppers().at(C12200, k.property, 0, 4);
       const double T = d.getRefTemperatureK();
       const double lo = d.getTemperature(0), hi = d.getTemperature(1);
       for (double t = lo; t <= hi * 1.0001; t *= 1.78) {
@@ -426,7 +444,7 @@ TEST(CuAlloysP06, RuptureAndCreepCurves) {
         EXPECT_NEAR(valueAt(master, k.property, lmp), v, k.tolerance * v) << t;
         EXPECT_LT(valueAt(d, k.property, t * 1.5), v) << t;
         if (o == 0) continue;
-        const BlockOfData& colder = set(C12200, k.property, 0, o - 1);
+        const BlockOfData& colder = coppers().at(C12200, k.property, 0, o - 1);
         if (t >= colder.getTemperature(0) && t <= colder.getTemperature(1)) {
           EXPECT_LT(v, valueAt(colder, k.property, t)) << t;
         }
@@ -434,6 +452,6 @@ TEST(CuAlloysP06, RuptureAndCreepCurves) {
     }
   // at a temperature the sheet ruptures at a higher stress than it creeps 1%
   for (int o = 0; o < 4; ++o)
-    EXPECT_GT(valueAt(set(C12200, DP::STRESS_RUPTURE, 0, o), DP::STRESS_RUPTURE, 1000),
-              valueAt(set(C12200, DP::CREEP_STRENGTH, 0, o), DP::CREEP_STRENGTH, o == 0 ? 10000 : 1000));
+    EXPECT_GT(valueAt(coppers().at(C12200, DP::STRESS_RUPTURE, 0, o), DP::STRESS_RUPTURE, 1000),
+              valueAt(coppers().at(C12200, DP::CREEP_STRENGTH, 0, o), DP::CREEP_STRENGTH, o == 0 ? 10000 : 1000));
 }

@@ -29,14 +29,6 @@ const Coppers& coppers() {
   return c;
 }
 
-const BlockOfData& set(long uid, int property, int phase, int orientation = -1) {
-  return coppers().at(uid, property, phase, orientation);
-}
-
-double rt(long uid, int property, int phase, int orientation = -1) {
-  return valueAt(set(uid, property, phase, orientation), property, 293.15);
-}
-
 }  // namespace
 
 TEST(CuAlloysP07, AppendsSevenRecordsAndTouchesNothingElse) {
@@ -129,20 +121,20 @@ TEST(CuAlloysP07, TemperTableInKsi) {
   for (long uid : FIRE_REFINED) {
     for (const auto& r : rows) {
       SCOPED_TRACE(testing::Message() << uid << " phase " << r.phase << " orientation " << r.orientation);
-      EXPECT_DOUBLE_EQ(r.uts * 6.895, rt(uid, DP::ULTIMATE_TENSILE_STRENGTH, r.phase, r.orientation));
-      EXPECT_DOUBLE_EQ(r.ys * 6.895, rt(uid, DP::YIELD_STRENGTH, r.phase, r.orientation));
-      EXPECT_DOUBLE_EQ(r.el, rt(uid, DP::PERCENT_ELONGATION, r.phase, r.orientation));
+      EXPECT_DOUBLE_EQ(r.uts * 6.895, coppers().rt(uid, DP::ULTIMATE_TENSILE_STRENGTH, r.phase, r.orientation));
+      EXPECT_DOUBLE_EQ(r.ys * 6.895, coppers().rt(uid, DP::YIELD_STRENGTH, r.phase, r.orientation));
+      EXPECT_DOUBLE_EQ(r.el, coppers().rt(uid, DP::PERCENT_ELONGATION, r.phase, r.orientation));
       for (int p : {DP::ULTIMATE_TENSILE_STRENGTH, DP::YIELD_STRENGTH, DP::PERCENT_ELONGATION}) {
-        const BlockOfData& d = set(uid, p, r.phase, r.orientation);
+        const BlockOfData& d = coppers().at(uid, p, r.phase, r.orientation);
         EXPECT_TRUE(d.isSinglePointData());
         EXPECT_EQ("978", str(d.getAddEditHistoryVersionStr()));
         EXPECT_EQ(r.label, coppers().phaseLabel(uid, p, r.phase));
       }
       // the yield and elongation notes extend the tensile strength's
-      const std::string n = str(set(uid, DP::ULTIMATE_TENSILE_STRENGTH, r.phase, r.orientation).note);
-      const std::string ys = str(set(uid, DP::YIELD_STRENGTH, r.phase, r.orientation).note);
+      const std::string n = str(coppers().at(uid, DP::ULTIMATE_TENSILE_STRENGTH, r.phase, r.orientation).note);
+      const std::string ys = str(coppers().at(uid, DP::YIELD_STRENGTH, r.phase, r.orientation).note);
       EXPECT_EQ(n + (r.phase == 5 ? ", 0.5% extension under load" : ", 0.2% offset"), ys);
-      EXPECT_EQ(n + ", in LL(2 inch)LL", str(set(uid, DP::PERCENT_ELONGATION, r.phase, r.orientation).note));
+      EXPECT_EQ(n + ", in LL(2 inch)LL", str(coppers().at(uid, DP::PERCENT_ELONGATION, r.phase, r.orientation).note));
       EXPECT_EQ(0u, n.find(r.label));
     }
     EXPECT_EQ(nullptr, coppers().find(uid, DP::ULTIMATE_TENSILE_STRENGTH, 4, 1));
@@ -161,11 +153,11 @@ TEST(CuAlloysP07, ResistivityAndConductivityPairs) {
   } rows[] = {{747, 2.03e-8}, {748, 1.76e-8}, {749, 1.76e-8}, {750, 1.76e-8}, {751, 1.76e-8}, {752, 1.76e-8}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.uid);
-    const BlockOfData& rho = set(r.uid, DP::ELECTRICAL_RESISTIVITY, 0);
-    const BlockOfData& sigma = set(r.uid, DP::ELECTRICAL_CONDUCTIVITY, 0);
+    const BlockOfData& rho = coppers().at(r.uid, DP::ELECTRICAL_RESISTIVITY, 0);
+    const BlockOfData& sigma = coppers().at(r.uid, DP::ELECTRICAL_CONDUCTIVITY, 0);
     EXPECT_TRUE(rho.isSinglePointData());
-    EXPECT_DOUBLE_EQ(r.rho, rt(r.uid, DP::ELECTRICAL_RESISTIVITY, 0));
-    EXPECT_NEAR(1 / r.rho, rt(r.uid, DP::ELECTRICAL_CONDUCTIVITY, 0), 1e-6 / r.rho);
+    EXPECT_DOUBLE_EQ(r.rho, coppers().rt(r.uid, DP::ELECTRICAL_RESISTIVITY, 0));
+    EXPECT_NEAR(1 / r.rho, coppers().rt(r.uid, DP::ELECTRICAL_CONDUCTIVITY, 0), 1e-6 / r.rho);
     EXPECT_EQ("", str(rho.note));
     EXPECT_EQ("calculated as the reciprocal of the resistivity", str(sigma.note));
     EXPECT_EQ(str(rho.reference), str(sigma.reference));
@@ -186,7 +178,7 @@ TEST(CuAlloysP07, SharedDataGiveTheSameTexts) {
     SCOPED_TRACE(uid);
     DataTest::forEachDataSet(first, [&](int p, int q, int o, const BlockOfData& d) {
       SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << o);
-      const BlockOfData& other = set(uid, p, q, o);
+      const BlockOfData& other = coppers().at(uid, p, q, o);
       expectSameSegments(d, other);
       EXPECT_EQ(str(d.note), str(other.note));
       EXPECT_EQ(str(d.reference), str(other.reference));
@@ -198,27 +190,28 @@ TEST(CuAlloysP07, SharedDataGiveTheSameTexts) {
   }
   for (int p : {DP::SPECIFIC_HEAT, DP::ELASTIC_MODULUS, DP::SHEAR_MODULUS, DP::POISSONS_RATIO, DP::BULK_MODULUS}) {
     SCOPED_TRACE(p);
-    expectSameSegments(set(747, p, 0), set(748, p, 0));
-    EXPECT_EQ(str(set(747, p, 0).note), str(set(748, p, 0).note));
-    EXPECT_EQ(valueAt(set(747, p, 0), p, 293.15), valueAt(set(748, p, 0), p, 293.15));
+    expectSameSegments(coppers().at(747, p, 0), coppers().at(748, p, 0));
+    EXPECT_EQ(str(coppers().at(747, p, 0).note), str(coppers().at(748, p, 0).note));
+    EXPECT_EQ(valueAt(coppers().at(747, p, 0), p, 293.15), valueAt(coppers().at(748, p, 0), p, 293.15));
   }
   // Poisson's ratio and the bulk modulus follow from E and G
-  const double E = rt(748, DP::ELASTIC_MODULUS, 0), G = rt(748, DP::SHEAR_MODULUS, 0);
-  EXPECT_NEAR(E / (2 * G) - 1, rt(748, DP::POISSONS_RATIO, 0), 1e-4);
-  EXPECT_NEAR(E / (3 * (1 - 2 * rt(748, DP::POISSONS_RATIO, 0))), rt(748, DP::BULK_MODULUS, 0), 0.05);
+  const double E = coppers().rt(748, DP::ELASTIC_MODULUS, 0), G = coppers().rt(748, DP::SHEAR_MODULUS, 0);
+  EXPECT_NEAR(E / (2 * G) - 1, coppers().rt(748, DP::POISSONS_RATIO, 0), 1e-4);
+  EXPECT_NEAR(E / (3 * (1 - 2 * coppers().rt(748, DP::POISSONS_RATIO, 0))), coppers().rt(748, DP::BULK_MODULUS, 0),
+              0.05);
 }
 
 // The melt's surface tension sits on phase 1 with the composition it was
 // measured on, not the record's; its version is later than the rest.
 TEST(CuAlloysP07, LiquidSurfaceTensionCarriesItsOwnComposition) {
-  const BlockOfData& st = set(C12210, DP::SURFACE_TENSION, 1);
+  const BlockOfData& st = coppers().at(C12210, DP::SURFACE_TENSION, 1);
   EXPECT_EQ("liquid", coppers().phaseLabel(C12210, DP::SURFACE_TENSION, 1));
   EXPECT_EQ("bal. Cu, 0.025 P (wt %)", str(st.getComposition()));
   EXPECT_NE(str(coppers().byId(C12210).getComposition()), str(st.getComposition()));
   EXPECT_EQ("982", str(st.getAddEditHistoryVersionStr()));
   EXPECT_EQ(1373, st.getTemperature(0));
   EXPECT_EQ(1583.16, st.getTemperature(1));
-  EXPECT_EQ("", str(set(748, DP::DENSITY, 0).getComposition()));
+  EXPECT_EQ("", str(coppers().at(748, DP::DENSITY, 0).getComposition()));
   for (long uid : FIRE_REFINED) EXPECT_EQ(nullptr, coppers().find(uid, DP::SURFACE_TENSION, 1));
 }
 
@@ -239,31 +232,31 @@ TEST(CuAlloysP07, ReferenceTemperaturesAndBreakpoints) {
   for (long uid : {747L, 748L, 752L})
     for (const auto& r : rows) {
       SCOPED_TRACE(testing::Message() << uid << " property " << r.property);
-      const BlockOfData& d = set(uid, r.property, 0);
+      const BlockOfData& d = coppers().at(uid, r.property, 0);
       EXPECT_EQ(r.refT, d.getRefTemperatureK());
       EXPECT_EQ(r.segments, d.getNumOfEqu());
       EXPECT_EQ(r.lo, d.getTemperature(0));
       EXPECT_EQ(r.hi, d.getTemperature(d.getNumOfEqu()));
       EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr()));
     }
-  EXPECT_EQ(300, set(747, DP::SPECIFIC_HEAT, 0).getTemperature(1));
+  EXPECT_EQ(300, coppers().at(747, DP::SPECIFIC_HEAT, 0).getTemperature(1));
 }
 
 // The values these coppers are known by at 293 K, and C12210's expansion
 // as its mean coefficient times (T - 293 K).
 TEST(CuAlloysP07, StatedRoomTemperatureValues) {
-  EXPECT_NEAR(8.94, rt(747, DP::DENSITY, 0), 0.005);
-  EXPECT_NEAR(8.90, rt(748, DP::DENSITY, 0), 0.005);
-  EXPECT_NEAR(3.393, valueAt(set(747, DP::THERMAL_CONDUCTIVITY, 0), DP::THERMAL_CONDUCTIVITY, 293), 0.001);
-  EXPECT_NEAR(1.107, valueAt(set(748, DP::THERMAL_DIFFUSIVITY, 0), DP::THERMAL_DIFFUSIVITY, 293), 0.002);
-  EXPECT_NEAR(1.633e-5, valueAt(set(748, DP::MTE, 0), DP::MTE, 293), 2e-9);
-  EXPECT_NEAR(1.653e-5, valueAt(set(748, DP::CTE, 0), DP::CTE, 293), 2e-9);
-  EXPECT_NEAR(4.96e-3, valueAt(set(748, DP::DL_L, 0), DP::DL_L, 573.16), 1e-6);
+  EXPECT_NEAR(8.94, coppers().rt(747, DP::DENSITY, 0), 0.005);
+  EXPECT_NEAR(8.90, coppers().rt(748, DP::DENSITY, 0), 0.005);
+  EXPECT_NEAR(3.393, valueAt(coppers().at(747, DP::THERMAL_CONDUCTIVITY, 0), DP::THERMAL_CONDUCTIVITY, 293), 0.001);
+  EXPECT_NEAR(1.107, valueAt(coppers().at(748, DP::THERMAL_DIFFUSIVITY, 0), DP::THERMAL_DIFFUSIVITY, 293), 0.002);
+  EXPECT_NEAR(1.633e-5, valueAt(coppers().at(748, DP::MTE, 0), DP::MTE, 293), 2e-9);
+  EXPECT_NEAR(1.653e-5, valueAt(coppers().at(748, DP::CTE, 0), DP::CTE, 293), 2e-9);
+  EXPECT_NEAR(4.96e-3, valueAt(coppers().at(748, DP::DL_L, 0), DP::DL_L, 573.16), 1e-6);
   for (double T = 300; T <= 573; T += 20)
-    EXPECT_NEAR(valueAt(set(747, DP::MTE, 0), DP::MTE, T) * (T - 293), valueAt(set(747, DP::DL_L, 0), DP::DL_L, T),
-                1e-9)
+    EXPECT_NEAR(valueAt(coppers().at(747, DP::MTE, 0), DP::MTE, T) * (T - 293),
+                valueAt(coppers().at(747, DP::DL_L, 0), DP::DL_L, T), 1e-9)
         << T;
   // 1.128 cm2/s is the line's value at 0 K; at 293 K the conductivity,
   // specific heat and density give 0.99
-  EXPECT_NEAR(0.991, valueAt(set(747, DP::THERMAL_DIFFUSIVITY, 0), DP::THERMAL_DIFFUSIVITY, 293), 0.002);
+  EXPECT_NEAR(0.991, valueAt(coppers().at(747, DP::THERMAL_DIFFUSIVITY, 0), DP::THERMAL_DIFFUSIVITY, 293), 0.002);
 }

@@ -34,14 +34,6 @@ const Coppers& coppers() {
   return c;
 }
 
-const BlockOfData& set(long uid, int property, int phase, int orientation = -1) {
-  return coppers().at(uid, property, phase, orientation);
-}
-
-double rt(long uid, int property, int phase, int orientation = -1) {
-  return valueAt(set(uid, property, phase, orientation), property, 293.15);
-}
-
 }  // namespace
 
 TEST(CuAlloysP09, AppendsFiveRecordsAndNoSeparator) {
@@ -120,8 +112,8 @@ TEST(CuAlloysP09, RepeatedRecordsGiveTheSameSets) {
                              DP::THERMAL_DIFFUSIVITY};
   for (const Place& p : a) {
     SCOPED_TRACE(testing::Message() << std::get<0>(p) << "|" << std::get<1>(p) << "|" << std::get<2>(p));
-    const BlockOfData& x = set(C14300, std::get<0>(p), std::get<1>(p), std::get<2>(p));
-    const BlockOfData& y = set(C14310, std::get<0>(p), std::get<1>(p), std::get<2>(p));
+    const BlockOfData& x = coppers().at(C14300, std::get<0>(p), std::get<1>(p), std::get<2>(p));
+    const BlockOfData& y = coppers().at(C14310, std::get<0>(p), std::get<1>(p), std::get<2>(p));
     if (own.count(std::get<0>(p))) {
       EXPECT_NE(valueAt(x, std::get<0>(p), 293.15), valueAt(y, std::get<0>(p), 293.15));
     } else {
@@ -136,13 +128,13 @@ TEST(CuAlloysP09, RepeatedRecordsGiveTheSameSets) {
   ASSERT_EQ(b, places(coppers().byId(C14510)));
   for (const Place& p : b) {
     SCOPED_TRACE(testing::Message() << std::get<0>(p) << "|" << std::get<1>(p) << "|" << std::get<2>(p));
-    expectSameSet(set(C14500, std::get<0>(p), std::get<1>(p), std::get<2>(p)),
-                  set(C14510, std::get<0>(p), std::get<1>(p), std::get<2>(p)), std::get<0>(p));
+    expectSameSet(coppers().at(C14500, std::get<0>(p), std::get<1>(p), std::get<2>(p)),
+                  coppers().at(C14510, std::get<0>(p), std::get<1>(p), std::get<2>(p)), std::get<0>(p));
   }
   // the specific heat and the elastic constants are one copper's in four records
   for (long uid : {C14310, C14500, C14510})
     for (int p : {DP::SPECIFIC_HEAT, DP::ELASTIC_MODULUS, DP::SHEAR_MODULUS, DP::POISSONS_RATIO, DP::BULK_MODULUS})
-      expectSameSet(set(C14300, p, 0), set(uid, p, 0), p);
+      expectSameSet(coppers().at(C14300, p, 0), coppers().at(uid, p, 0), p);
 }
 
 // The pairs: single values on phase 0 "annealed" for three records, a
@@ -155,20 +147,20 @@ TEST(CuAlloysP09, ResistivityAndConductivityPairs) {
   } singles[] = {{C14300, 1.8e-8}, {C14310, 2.03e-8}, {C14415, 1.959205e-8}};
   for (const auto& r : singles) {
     SCOPED_TRACE(r.uid);
-    const BlockOfData& rho = set(r.uid, DP::ELECTRICAL_RESISTIVITY, 0);
-    const BlockOfData& sigma = set(r.uid, DP::ELECTRICAL_CONDUCTIVITY, 0);
+    const BlockOfData& rho = coppers().at(r.uid, DP::ELECTRICAL_RESISTIVITY, 0);
+    const BlockOfData& sigma = coppers().at(r.uid, DP::ELECTRICAL_CONDUCTIVITY, 0);
     EXPECT_TRUE(rho.isSinglePointData());
     expectTwin(rho, sigma, "");
     EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY), str(sigma.note));
-    EXPECT_DOUBLE_EQ(r.rho, rt(r.uid, DP::ELECTRICAL_RESISTIVITY, 0));
-    EXPECT_NEAR(1 / r.rho, rt(r.uid, DP::ELECTRICAL_CONDUCTIVITY, 0), 1e-6 / r.rho);
+    EXPECT_DOUBLE_EQ(r.rho, coppers().rt(r.uid, DP::ELECTRICAL_RESISTIVITY, 0));
+    EXPECT_NEAR(1 / r.rho, coppers().rt(r.uid, DP::ELECTRICAL_CONDUCTIVITY, 0), 1e-6 / r.rho);
     EXPECT_EQ("annealed", coppers().phaseLabel(r.uid, DP::ELECTRICAL_CONDUCTIVITY, 0));
     EXPECT_EQ("solid", coppers().phaseLabel(r.uid, DP::ELASTIC_MODULUS, 0));
   }
   EXPECT_EQ("annealed", coppers().phaseLabel(C14300, DP::ULTIMATE_TENSILE_STRENGTH, 0));
   EXPECT_EQ("R250 temper", coppers().phaseLabel(C14415, DP::ULTIMATE_TENSILE_STRENGTH, 0));
-  const BlockOfData& rho = set(C14500, DP::ELECTRICAL_RESISTIVITY, 0, 0);
-  const BlockOfData& sigma = set(C14500, DP::ELECTRICAL_CONDUCTIVITY, 0, 0);
+  const BlockOfData& rho = coppers().at(C14500, DP::ELECTRICAL_RESISTIVITY, 0, 0);
+  const BlockOfData& sigma = coppers().at(C14500, DP::ELECTRICAL_CONDUCTIVITY, 0, 0);
   expectTwin(rho, sigma, "annealed material");
   EXPECT_EQ("solid", coppers().phaseLabel(C14500, DP::ELECTRICAL_RESISTIVITY, 0));
   EXPECT_EQ("annealed", coppers().orientationLabel(C14500, DP::ELECTRICAL_CONDUCTIVITY, 0, 0));
@@ -186,16 +178,16 @@ TEST(CuAlloysP09, TemperTables) {
   for (long uid : {C14300, C14310})
     for (int q = 0; q < 4; ++q) {
       SCOPED_TRACE(testing::Message() << uid << " phase " << q);
-      EXPECT_DOUBLE_EQ(strip[q].uts * 6.895, rt(uid, DP::ULTIMATE_TENSILE_STRENGTH, q, 0));
-      EXPECT_DOUBLE_EQ(strip[q].ys * 6.895, rt(uid, DP::YIELD_STRENGTH, q, 0));
-      EXPECT_DOUBLE_EQ(strip[q].el, rt(uid, DP::PERCENT_ELONGATION, q, 0));
+      EXPECT_DOUBLE_EQ(strip[q].uts * 6.895, coppers().rt(uid, DP::ULTIMATE_TENSILE_STRENGTH, q, 0));
+      EXPECT_DOUBLE_EQ(strip[q].ys * 6.895, coppers().rt(uid, DP::YIELD_STRENGTH, q, 0));
+      EXPECT_DOUBLE_EQ(strip[q].el, coppers().rt(uid, DP::PERCENT_ELONGATION, q, 0));
       EXPECT_EQ(strip[q].label, coppers().phaseLabel(uid, DP::YIELD_STRENGTH, q));
-      const std::string n = str(set(uid, DP::ULTIMATE_TENSILE_STRENGTH, q, 0).note);
-      EXPECT_EQ(n + ", 0.2% offset", str(set(uid, DP::YIELD_STRENGTH, q, 0).note));
-      EXPECT_EQ(n + ", in LL(2 inch)LL", str(set(uid, DP::PERCENT_ELONGATION, q, 0).note));
-      EXPECT_EQ("978", str(set(uid, DP::PERCENT_ELONGATION, q, 0).getAddEditHistoryVersionStr()));
+      const std::string n = str(coppers().at(uid, DP::ULTIMATE_TENSILE_STRENGTH, q, 0).note);
+      EXPECT_EQ(n + ", 0.2% offset", str(coppers().at(uid, DP::YIELD_STRENGTH, q, 0).note));
+      EXPECT_EQ(n + ", in LL(2 inch)LL", str(coppers().at(uid, DP::PERCENT_ELONGATION, q, 0).note));
+      EXPECT_EQ("978", str(coppers().at(uid, DP::PERCENT_ELONGATION, q, 0).getAddEditHistoryVersionStr()));
     }
-  EXPECT_DOUBLE_EQ(275.8, rt(C14310, DP::YIELD_STRENGTH, 1, 0));
+  EXPECT_DOUBLE_EQ(275.8, coppers().rt(C14310, DP::YIELD_STRENGTH, 1, 0));
   const struct {
     double uts, ys, el;
   } sheet[] = {{285, 200, 9}, {335, 250, 4}, {395, 300, 3}, {455, 350, 2}};
@@ -203,50 +195,51 @@ TEST(CuAlloysP09, TemperTables) {
   const std::string minimum = str(ConstantsForEstimatedFrom::MINIMUM_VALUE);
   for (int q = 0; q < 4; ++q) {
     SCOPED_TRACE(q);
-    EXPECT_EQ(sheet[q].uts, rt(C14415, DP::ULTIMATE_TENSILE_STRENGTH, q, 0));
-    EXPECT_EQ(sheet[q].ys, rt(C14415, DP::YIELD_STRENGTH, q, 0));
-    EXPECT_EQ(sheet[q].el, rt(C14415, DP::PERCENT_ELONGATION, q, 0));
+    EXPECT_EQ(sheet[q].uts, coppers().rt(C14415, DP::ULTIMATE_TENSILE_STRENGTH, q, 0));
+    EXPECT_EQ(sheet[q].ys, coppers().rt(C14415, DP::YIELD_STRENGTH, q, 0));
+    EXPECT_EQ(sheet[q].el, coppers().rt(C14415, DP::PERCENT_ELONGATION, q, 0));
     EXPECT_EQ(typical, coppers().orientationLabel(C14415, DP::ULTIMATE_TENSILE_STRENGTH, q, 0));
     EXPECT_EQ(minimum, coppers().orientationLabel(C14415, DP::YIELD_STRENGTH, q, 0));
     EXPECT_EQ(minimum, coppers().orientationLabel(C14415, DP::PERCENT_ELONGATION, q, 0));
     const std::string label = coppers().phaseLabel(C14415, DP::YIELD_STRENGTH, q);
-    EXPECT_EQ(0u, str(set(C14415, DP::ULTIMATE_TENSILE_STRENGTH, q, 0).note).find(label + ", " + typical + " +/- "));
-    EXPECT_EQ(label + ", " + minimum + ", 0.2% offset", str(set(C14415, DP::YIELD_STRENGTH, q, 0).note));
-    EXPECT_EQ("948", str(set(C14415, DP::YIELD_STRENGTH, q, 0).getAddEditHistoryVersionStr()));
+    EXPECT_EQ(
+        0u, str(coppers().at(C14415, DP::ULTIMATE_TENSILE_STRENGTH, q, 0).note).find(label + ", " + typical + " +/- "));
+    EXPECT_EQ(label + ", " + minimum + ", 0.2% offset", str(coppers().at(C14415, DP::YIELD_STRENGTH, q, 0).note));
+    EXPECT_EQ("948", str(coppers().at(C14415, DP::YIELD_STRENGTH, q, 0).getAddEditHistoryVersionStr()));
   }
   // the data sheet's shear and bulk moduli follow from E and nu
-  const double E = rt(C14415, DP::ELASTIC_MODULUS, 0), nu = rt(C14415, DP::POISSONS_RATIO, 0);
-  EXPECT_NEAR(E / (2 * (1 + nu)), rt(C14415, DP::SHEAR_MODULUS, 0), 1e-7);
-  EXPECT_NEAR(E / (3 * (1 - 2 * nu)), rt(C14415, DP::BULK_MODULUS, 0), 1e-6);
+  const double E = coppers().rt(C14415, DP::ELASTIC_MODULUS, 0), nu = coppers().rt(C14415, DP::POISSONS_RATIO, 0);
+  EXPECT_NEAR(E / (2 * (1 + nu)), coppers().rt(C14415, DP::SHEAR_MODULUS, 0), 1e-7);
+  EXPECT_NEAR(E / (3 * (1 - 2 * nu)), coppers().rt(C14415, DP::BULK_MODULUS, 0), 1e-6);
 }
 
 // Tellurium copper rod: the annealed rod's single values beside the curves
 // of the cold-worked rod, which carry the tested batch's composition.
 TEST(CuAlloysP09, TelluriumRod) {
   for (int p : {DP::ULTIMATE_TENSILE_STRENGTH, DP::PERCENT_ELONGATION}) {
-    EXPECT_TRUE(set(C14500, p, 0, 0).isSinglePointData()) << p;
-    EXPECT_FALSE(set(C14500, p, 1, 0).isSinglePointData()) << p;
+    EXPECT_TRUE(coppers().at(C14500, p, 0, 0).isSinglePointData()) << p;
+    EXPECT_FALSE(coppers().at(C14500, p, 1, 0).isSinglePointData()) << p;
     EXPECT_EQ("LL(0.5 inch)LL rod", coppers().orientationLabel(C14500, p, 0, 0));
     EXPECT_EQ("cold worked 21%", coppers().orientationLabel(C14500, p, 1, 0));
-    EXPECT_EQ("", str(set(C14500, p, 0, 0).getComposition()));
+    EXPECT_EQ("", str(coppers().at(C14500, p, 0, 0).getComposition()));
   }
-  EXPECT_DOUBLE_EQ(32.5 * 6.895, rt(C14500, DP::ULTIMATE_TENSILE_STRENGTH, 0, 0));
+  EXPECT_DOUBLE_EQ(32.5 * 6.895, coppers().rt(C14500, DP::ULTIMATE_TENSILE_STRENGTH, 0, 0));
   EXPECT_EQ("25 micron grain size", coppers().orientationLabel(C14500, DP::YIELD_STRENGTH, 0, 0));
   EXPECT_EQ("cold worked 37%", coppers().orientationLabel(C14500, DP::YIELD_STRENGTH, 1, 0));
-  EXPECT_EQ("948 978", str(set(C14500, DP::YIELD_STRENGTH, 0, 0).getAddEditHistoryVersionStr()));
-  const std::string batch = str(set(C14500, DP::YIELD_STRENGTH, 1, 0).getComposition());
+  EXPECT_EQ("948 978", str(coppers().at(C14500, DP::YIELD_STRENGTH, 0, 0).getAddEditHistoryVersionStr()));
+  const std::string batch = str(coppers().at(C14500, DP::YIELD_STRENGTH, 1, 0).getComposition());
   EXPECT_NE("", batch);
   for (int p : {DP::ULTIMATE_TENSILE_STRENGTH, DP::PERCENT_ELONGATION})
-    EXPECT_EQ(batch, str(set(C14500, p, 1, 0).getComposition())) << p;
-  EXPECT_EQ(batch, str(set(C14500, DP::YIELD_STRENGTH, 0, 0).getComposition()));
+    EXPECT_EQ(batch, str(coppers().at(C14500, p, 1, 0).getComposition())) << p;
+  EXPECT_EQ(batch, str(coppers().at(C14500, DP::YIELD_STRENGTH, 0, 0).getComposition()));
   // strength falls with temperature; cold work is stronger than annealing
   for (double T = 293; T <= 533; T += 20) {
-    EXPECT_GT(valueAt(set(C14500, DP::YIELD_STRENGTH, 1, 0), DP::YIELD_STRENGTH, T),
-              valueAt(set(C14500, DP::YIELD_STRENGTH, 0, 0), DP::YIELD_STRENGTH, T));
-    EXPECT_GT(valueAt(set(C14500, DP::YIELD_STRENGTH, 0, 0), DP::YIELD_STRENGTH, T),
-              valueAt(set(C14500, DP::YIELD_STRENGTH, 0, 0), DP::YIELD_STRENGTH, T + 10));
-    EXPECT_GT(valueAt(set(C14500, DP::ULTIMATE_TENSILE_STRENGTH, 1, 0), DP::ULTIMATE_TENSILE_STRENGTH, T),
-              valueAt(set(C14500, DP::YIELD_STRENGTH, 1, 0), DP::YIELD_STRENGTH, T) - 30);
+    EXPECT_GT(valueAt(coppers().at(C14500, DP::YIELD_STRENGTH, 1, 0), DP::YIELD_STRENGTH, T),
+              valueAt(coppers().at(C14500, DP::YIELD_STRENGTH, 0, 0), DP::YIELD_STRENGTH, T));
+    EXPECT_GT(valueAt(coppers().at(C14500, DP::YIELD_STRENGTH, 0, 0), DP::YIELD_STRENGTH, T),
+              valueAt(coppers().at(C14500, DP::YIELD_STRENGTH, 0, 0), DP::YIELD_STRENGTH, T + 10));
+    EXPECT_GT(valueAt(coppers().at(C14500, DP::ULTIMATE_TENSILE_STRENGTH, 1, 0), DP::ULTIMATE_TENSILE_STRENGTH, T),
+              valueAt(coppers().at(C14500, DP::YIELD_STRENGTH, 1, 0), DP::YIELD_STRENGTH, T) - 30);
   }
 }
 
@@ -257,23 +250,25 @@ TEST(CuAlloysP09, Expansion) {
     for (double T = 280; T <= 573; T += 23) {
       if (uid != C14415 && T < 293) continue;
       SCOPED_TRACE(testing::Message() << uid << " at " << T);
-      const double mte = valueAt(set(uid, DP::MTE, 0), DP::MTE, T), dl = valueAt(set(uid, DP::DL_L, 0), DP::DL_L, T);
+      const double mte = valueAt(coppers().at(uid, DP::MTE, 0), DP::MTE, T),
+                   dl = valueAt(coppers().at(uid, DP::DL_L, 0), DP::DL_L, T);
       EXPECT_NEAR(mte * (T - 293), dl, 2e-9);
-      const double slope = valueAt(set(uid, DP::DL_L, 0), DP::DL_L, T + 0.5) - valueAt(set(uid, DP::DL_L, 0), DP::DL_L, T - 0.5);
-      EXPECT_NEAR(valueAt(set(uid, DP::CTE, 0), DP::CTE, T), slope, 1e-10);
+      const double slope = valueAt(coppers().at(uid, DP::DL_L, 0), DP::DL_L, T + 0.5) -
+                           valueAt(coppers().at(uid, DP::DL_L, 0), DP::DL_L, T - 0.5);
+      EXPECT_NEAR(valueAt(coppers().at(uid, DP::CTE, 0), DP::CTE, T), slope, 1e-10);
     }
-  EXPECT_EQ(273, set(C14415, DP::DL_L, 0).getTemperature(0));
-  EXPECT_EQ(293, set(C14415, DP::DL_L, 0).getRefTemperatureK());
-  EXPECT_EQ(0, set(C14415, DP::CTE, 0).getRefTemperatureK());
-  EXPECT_NEAR(8.93, valueAt(set(C14415, DP::DENSITY, 0), DP::DENSITY, 293), 1e-4);
-  EXPECT_NEAR(8.94, valueAt(set(C14500, DP::DENSITY, 0), DP::DENSITY, 293), 1e-4);
-  EXPECT_EQ("", str(set(C14500, DP::MTE, 0).note));
+  EXPECT_EQ(273, coppers().at(C14415, DP::DL_L, 0).getTemperature(0));
+  EXPECT_EQ(293, coppers().at(C14415, DP::DL_L, 0).getRefTemperatureK());
+  EXPECT_EQ(0, coppers().at(C14415, DP::CTE, 0).getRefTemperatureK());
+  EXPECT_NEAR(8.93, valueAt(coppers().at(C14415, DP::DENSITY, 0), DP::DENSITY, 293), 1e-4);
+  EXPECT_NEAR(8.94, valueAt(coppers().at(C14500, DP::DENSITY, 0), DP::DENSITY, 293), 1e-4);
+  EXPECT_EQ("", str(coppers().at(C14500, DP::MTE, 0).note));
 }
 
 // The annealed bar's creep rate: its three measured points, the batch
 // tested and the test temperature converted from 300 F.
 TEST(CuAlloysP09, CreepRateWithMeasuredPoints) {
-  const BlockOfData& d = set(C14500, DP::CREEP_RATE, 0, 0);
+  const BlockOfData& d = coppers().at(C14500, DP::CREEP_RATE, 0, 0);
   EXPECT_NEAR(422.0388888888889, d.getRefTemperatureK(), 1e-9);
   EXPECT_DOUBLE_EQ(TempConversion::convertFtoK(300), d.getRefTemperatureK());
   EXPECT_EQ("tested at $$300F$$", coppers().orientationLabel(C14500, DP::CREEP_RATE, 0, 0));

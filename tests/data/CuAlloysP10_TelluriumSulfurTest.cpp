@@ -30,14 +30,6 @@ const Coppers& coppers() {
   return c;
 }
 
-const BlockOfData& set(long uid, int property, int phase, int orientation = -1) {
-  return coppers().at(uid, property, phase, orientation);
-}
-
-double rt(long uid, int property, int phase, int orientation = -1) {
-  return valueAt(set(uid, property, phase, orientation), property, 293.15);
-}
-
 }  // namespace
 
 TEST(CuAlloysP10, AppendsFourRecordsAndNoSeparator) {
@@ -109,11 +101,11 @@ TEST(CuAlloysP10, SharedDataGiveTheSameTexts) {
   ASSERT_EQ(a, places(coppers().byId(C14720)));
   for (const Place& p : a) {
     SCOPED_TRACE(testing::Message() << std::get<0>(p) << "|" << std::get<1>(p) << "|" << std::get<2>(p));
-    expectSameSet(set(C14710, std::get<0>(p), std::get<1>(p), std::get<2>(p)),
-                  set(C14720, std::get<0>(p), std::get<1>(p), std::get<2>(p)), std::get<0>(p));
+    expectSameSet(coppers().at(C14710, std::get<0>(p), std::get<1>(p), std::get<2>(p)),
+                  coppers().at(C14720, std::get<0>(p), std::get<1>(p), std::get<2>(p)), std::get<0>(p));
     if (std::get<0>(p) != DP::ELECTRICAL_RESISTIVITY && std::get<0>(p) != DP::ELECTRICAL_CONDUCTIVITY)
-      expectSameSet(set(C14710, std::get<0>(p), std::get<1>(p), std::get<2>(p)),
-                    set(C14700, std::get<0>(p), std::get<1>(p), std::get<2>(p)), std::get<0>(p));
+      expectSameSet(coppers().at(C14710, std::get<0>(p), std::get<1>(p), std::get<2>(p)),
+                    coppers().at(C14700, std::get<0>(p), std::get<1>(p), std::get<2>(p)), std::get<0>(p));
   }
   for (const Place& p : places(coppers().byId(C14520))) {
     const int property = std::get<0>(p);
@@ -121,15 +113,15 @@ TEST(CuAlloysP10, SharedDataGiveTheSameTexts) {
         property == DP::THERMAL_CONDUCTIVITY || property == DP::THERMAL_DIFFUSIVITY)
       continue;
     SCOPED_TRACE(testing::Message() << property << "|" << std::get<1>(p) << "|" << std::get<2>(p));
-    expectSameSet(set(C14520, property, std::get<1>(p), std::get<2>(p)),
-                  set(C14500, property, std::get<1>(p), std::get<2>(p)), property);
+    expectSameSet(coppers().at(C14520, property, std::get<1>(p), std::get<2>(p)),
+                  coppers().at(C14500, property, std::get<1>(p), std::get<2>(p)), property);
   }
   // the specific heat of all four starts at 223 K and breaks at 300 K
   for (long uid : {C14520, C14700, C14710}) {
-    EXPECT_EQ(223, set(uid, DP::SPECIFIC_HEAT, 0).getTemperature(0));
-    EXPECT_EQ(300, set(uid, DP::SPECIFIC_HEAT, 0).getTemperature(1));
+    EXPECT_EQ(223, coppers().at(uid, DP::SPECIFIC_HEAT, 0).getTemperature(0));
+    EXPECT_EQ(300, coppers().at(uid, DP::SPECIFIC_HEAT, 0).getTemperature(1));
   }
-  EXPECT_NE(rt(C14520, DP::THERMAL_CONDUCTIVITY, 0), rt(C14500, DP::THERMAL_CONDUCTIVITY, 0));
+  EXPECT_NE(coppers().rt(C14520, DP::THERMAL_CONDUCTIVITY, 0), coppers().rt(C14500, DP::THERMAL_CONDUCTIVITY, 0));
 }
 
 // The pairs: single values on phase 0 "annealed" but for C14700's curve
@@ -141,19 +133,20 @@ TEST(CuAlloysP10, ResistivityAndConductivityPairs) {
   } singles[] = {{C14520, 2.03e-8}, {C14710, 1.81e-8}, {C14720, 1.81e-8}};
   for (const auto& r : singles) {
     SCOPED_TRACE(r.uid);
-    const BlockOfData& rho = set(r.uid, DP::ELECTRICAL_RESISTIVITY, 0);
-    const BlockOfData& sigma = set(r.uid, DP::ELECTRICAL_CONDUCTIVITY, 0);
+    const BlockOfData& rho = coppers().at(r.uid, DP::ELECTRICAL_RESISTIVITY, 0);
+    const BlockOfData& sigma = coppers().at(r.uid, DP::ELECTRICAL_CONDUCTIVITY, 0);
     EXPECT_TRUE(sigma.isSinglePointData());
     expectTwin(rho, sigma, "");
     EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY), str(sigma.note));
-    EXPECT_DOUBLE_EQ(r.rho, rt(r.uid, DP::ELECTRICAL_RESISTIVITY, 0));
-    EXPECT_NEAR(1 / r.rho, rt(r.uid, DP::ELECTRICAL_CONDUCTIVITY, 0), 1e-6 / r.rho);
-    for (int p : {DP::ELECTRICAL_CONDUCTIVITY, DP::ULTIMATE_TENSILE_STRENGTH, DP::YIELD_STRENGTH, DP::PERCENT_ELONGATION})
+    EXPECT_DOUBLE_EQ(r.rho, coppers().rt(r.uid, DP::ELECTRICAL_RESISTIVITY, 0));
+    EXPECT_NEAR(1 / r.rho, coppers().rt(r.uid, DP::ELECTRICAL_CONDUCTIVITY, 0), 1e-6 / r.rho);
+    for (int p :
+         {DP::ELECTRICAL_CONDUCTIVITY, DP::ULTIMATE_TENSILE_STRENGTH, DP::YIELD_STRENGTH, DP::PERCENT_ELONGATION})
       EXPECT_EQ("annealed", coppers().phaseLabel(r.uid, p, 0)) << p;
     EXPECT_EQ("solid", coppers().phaseLabel(r.uid, DP::DENSITY, 0));
   }
-  const BlockOfData& rho = set(C14700, DP::ELECTRICAL_RESISTIVITY, 0, 0);
-  expectTwin(rho, set(C14700, DP::ELECTRICAL_CONDUCTIVITY, 0, 0), "annealed material");
+  const BlockOfData& rho = coppers().at(C14700, DP::ELECTRICAL_RESISTIVITY, 0, 0);
+  expectTwin(rho, coppers().at(C14700, DP::ELECTRICAL_CONDUCTIVITY, 0, 0), "annealed material");
   EXPECT_EQ("solid", coppers().phaseLabel(C14700, DP::ELECTRICAL_CONDUCTIVITY, 0));
   EXPECT_EQ("annealed", coppers().phaseLabel(C14700, DP::YIELD_STRENGTH, 0));
   EXPECT_EQ("annealed", coppers().orientationLabel(C14700, DP::ELECTRICAL_RESISTIVITY, 0, 0));
@@ -165,29 +158,31 @@ TEST(CuAlloysP10, RodTempersInKsi) {
   const struct {
     const char* label;
     double uts, ys, el;
-  } rows[] = {{"annealed", 32.5, 10.5, 51}, {"eighth hard", 38, 30, 26}, {"half hard", 43, 40, 20}, {"hard", 48, 44, 12}};
+  } rows[] = {
+      {"annealed", 32.5, 10.5, 51}, {"eighth hard", 38, 30, 26}, {"half hard", 43, 40, 20}, {"hard", 48, 44, 12}};
   for (long uid : {C14700, C14710, C14720})
     for (int q = 0; q < 4; ++q) {
       SCOPED_TRACE(testing::Message() << uid << " phase " << q);
-      EXPECT_DOUBLE_EQ(rows[q].uts * 6.895, rt(uid, DP::ULTIMATE_TENSILE_STRENGTH, q, 0));
-      EXPECT_DOUBLE_EQ(rows[q].ys * 6.895, rt(uid, DP::YIELD_STRENGTH, q, 0));
-      EXPECT_DOUBLE_EQ(rows[q].el, rt(uid, DP::PERCENT_ELONGATION, q, 0));
+      EXPECT_DOUBLE_EQ(rows[q].uts * 6.895, coppers().rt(uid, DP::ULTIMATE_TENSILE_STRENGTH, q, 0));
+      EXPECT_DOUBLE_EQ(rows[q].ys * 6.895, coppers().rt(uid, DP::YIELD_STRENGTH, q, 0));
+      EXPECT_DOUBLE_EQ(rows[q].el, coppers().rt(uid, DP::PERCENT_ELONGATION, q, 0));
       EXPECT_EQ(rows[q].label, coppers().phaseLabel(uid, DP::PERCENT_ELONGATION, q));
       EXPECT_EQ("LL(0.5 inch)LL rod", coppers().orientationLabel(uid, DP::YIELD_STRENGTH, q, 0));
-      const std::string n = str(set(uid, DP::ULTIMATE_TENSILE_STRENGTH, q, 0).note);
-      EXPECT_EQ(n + ", 0.5% extension under load", str(set(uid, DP::YIELD_STRENGTH, q, 0).note));
-      EXPECT_EQ(n + ", in LL(2 inch)LL", str(set(uid, DP::PERCENT_ELONGATION, q, 0).note));
+      const std::string n = str(coppers().at(uid, DP::ULTIMATE_TENSILE_STRENGTH, q, 0).note);
+      EXPECT_EQ(n + ", 0.5% extension under load", str(coppers().at(uid, DP::YIELD_STRENGTH, q, 0).note));
+      EXPECT_EQ(n + ", in LL(2 inch)LL", str(coppers().at(uid, DP::PERCENT_ELONGATION, q, 0).note));
     }
-  EXPECT_NEAR(224.0875, rt(C14700, DP::ULTIMATE_TENSILE_STRENGTH, 0, 0), 1e-9);
-  EXPECT_NEAR(72.3975, rt(C14700, DP::YIELD_STRENGTH, 0, 0), 1e-9);
+  EXPECT_NEAR(224.0875, coppers().rt(C14700, DP::ULTIMATE_TENSILE_STRENGTH, 0, 0), 1e-9);
+  EXPECT_NEAR(72.3975, coppers().rt(C14700, DP::YIELD_STRENGTH, 0, 0), 1e-9);
   // C14520's annealed rod: the table's values, its elongation without the gauge length
-  EXPECT_EQ(rt(C14700, DP::ULTIMATE_TENSILE_STRENGTH, 0, 0), rt(C14520, DP::ULTIMATE_TENSILE_STRENGTH, 0, 0));
-  EXPECT_EQ(str(set(C14700, DP::ULTIMATE_TENSILE_STRENGTH, 0, 0).note),
-            str(set(C14520, DP::PERCENT_ELONGATION, 0, 0).note));
+  EXPECT_EQ(coppers().rt(C14700, DP::ULTIMATE_TENSILE_STRENGTH, 0, 0),
+            coppers().rt(C14520, DP::ULTIMATE_TENSILE_STRENGTH, 0, 0));
+  EXPECT_EQ(str(coppers().at(C14700, DP::ULTIMATE_TENSILE_STRENGTH, 0, 0).note),
+            str(coppers().at(C14520, DP::PERCENT_ELONGATION, 0, 0).note));
   EXPECT_EQ("25 micron grain size", coppers().orientationLabel(C14520, DP::YIELD_STRENGTH, 0, 0));
   EXPECT_EQ("cold worked 37%", coppers().orientationLabel(C14520, DP::YIELD_STRENGTH, 1, 0));
   EXPECT_EQ("cold worked 21%", coppers().orientationLabel(C14520, DP::PERCENT_ELONGATION, 1, 0));
-  EXPECT_EQ("948 978", str(set(C14520, DP::YIELD_STRENGTH, 0, 0).getAddEditHistoryVersionStr()));
+  EXPECT_EQ("948 978", str(coppers().at(C14520, DP::YIELD_STRENGTH, 0, 0).getAddEditHistoryVersionStr()));
 }
 
 // The cold-worked rod of C14700 on phase 4: its tested composition, two
@@ -195,7 +190,7 @@ TEST(CuAlloysP10, RodTempersInKsi) {
 TEST(CuAlloysP10, ColdWorkedRod) {
   for (int p : {DP::ULTIMATE_TENSILE_STRENGTH, DP::PERCENT_ELONGATION}) {
     SCOPED_TRACE(p);
-    const BlockOfData& d = set(C14700, p, 4, 0);
+    const BlockOfData& d = coppers().at(C14700, p, 4, 0);
     EXPECT_EQ("cold worked", coppers().phaseLabel(C14700, p, 4));
     EXPECT_EQ("LL(1 inch)LL rod", coppers().orientationLabel(C14700, p, 4, 0));
     EXPECT_EQ("bal. Cu, (0.2-0.5) S (wt %)", str(d.getComposition()));
@@ -205,10 +200,11 @@ TEST(CuAlloysP10, ColdWorkedRod) {
     EXPECT_EQ(0, d.getRefTemperatureK());
   }
   for (double T = 293; T < 773; T += 20) {
-    EXPECT_GT(valueAt(set(C14700, DP::ULTIMATE_TENSILE_STRENGTH, 4, 0), DP::ULTIMATE_TENSILE_STRENGTH, T),
-              valueAt(set(C14700, DP::ULTIMATE_TENSILE_STRENGTH, 4, 0), DP::ULTIMATE_TENSILE_STRENGTH, T + 20));
-    EXPECT_GT(valueAt(set(C14700, DP::PERCENT_ELONGATION, 4, 0), DP::PERCENT_ELONGATION, T), 10);
+    EXPECT_GT(
+        valueAt(coppers().at(C14700, DP::ULTIMATE_TENSILE_STRENGTH, 4, 0), DP::ULTIMATE_TENSILE_STRENGTH, T),
+        valueAt(coppers().at(C14700, DP::ULTIMATE_TENSILE_STRENGTH, 4, 0), DP::ULTIMATE_TENSILE_STRENGTH, T + 20));
+    EXPECT_GT(valueAt(coppers().at(C14700, DP::PERCENT_ELONGATION, 4, 0), DP::PERCENT_ELONGATION, T), 10);
   }
-  EXPECT_GT(valueAt(set(C14700, DP::PERCENT_ELONGATION, 4, 0), DP::PERCENT_ELONGATION, 773),
-            3 * valueAt(set(C14700, DP::PERCENT_ELONGATION, 4, 0), DP::PERCENT_ELONGATION, 400));
+  EXPECT_GT(valueAt(coppers().at(C14700, DP::PERCENT_ELONGATION, 4, 0), DP::PERCENT_ELONGATION, 773),
+            3 * valueAt(coppers().at(C14700, DP::PERCENT_ELONGATION, 4, 0), DP::PERCENT_ELONGATION, 400));
 }
