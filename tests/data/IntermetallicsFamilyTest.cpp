@@ -17,6 +17,7 @@ using namespace IntermetallicsTest;
 // record's unique ID (-1: the class opens with a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 15, 0, 65, 1549},
+    {1, 8, 1, 64, 1558},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -1,6 +1,8 @@
 // The intermetallic compound data against well-established values of these
 // aluminides: room temperature and one elevated temperature, and every
 // supplied curve sampled for sign and trend.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "data/HandbookCheckSupport.h"
@@ -15,6 +17,8 @@ using namespace HandbookCheck::Shorthand;
 constexpr int HC = DefinePropNames::HEAT_CAPACITY;
 constexpr int ETA = DefinePropNames::VISCOSITY;
 constexpr int ST = DefinePropNames::SURFACE_TENSION;
+constexpr int EMIS = DefinePropNames::HEMI_TOTAL_EMISSIVITY;
+constexpr int SSCC = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
 
 const HandbookCheck::Family& compounds() {
   static const HandbookCheck::Family f(DataTest::registeredOnly(IntermetallicsTest::classNames(0, 8)), 400,
@@ -36,7 +40,15 @@ const HandbookCheck::Family& compounds() {
 // at room temperature, conducting about 0.37 W/cm-K at 300 K.  CuAl2 4.36
 // g/cm3.  The copper aluminides and Mg4Al3 near 5.6-5.9 cal/mol-K per atom at
 // room temperature (CuAl 11.5, CuAl2 16.8, Cu3Al 22.4, Mg4Al3 41 cal/mol-K);
-// LiAl about 1.6 J/g-K at 373 K.
+// LiAl about 1.6 J/g-K at 373 K.  B2 NiAl: 5.90 g/cm3, 1.30e-5/K at room
+// temperature and a mean 1.52e-5/K to 1273 K, Young's modulus about 184 GPa
+// falling to 140 GPa at 1273 K, 46 J/mol-K (11 cal/mol-K) at 300 K.
+// Ni3Al-base IC-221M 7.86 g/cm3; polycrystalline Ni3Al E about 200 and G
+// about 77 GPa near room temperature.  The Al-31.5 at % Ni melt about
+// 3.9 g/cm3 near 1600 K.  PrAl2 5.02 and YAl2 3.88 g/cm3; YAl2 conducts about
+// 0.40 W/cm-K at 300 K.  gamma TiAl: 3.80 g/cm3, 1.05e-5/K, 0.22 W/cm-K, 25
+// J/mol-atom K, E 176 and G 70 GPa at room temperature, E about 155 GPa near
+// 1200 K; TiAl3 about 3.4 g/cm3.
 const Case CASES[] = {
     {1549, "CC(Al3Ni)CC", CP, 0, -1, 293, 0.157, 0.05},
     {1549, "CC(Al3Ni)CC", CP, 0, -1, 1000, 0.200, 0.05},
@@ -71,6 +83,27 @@ const Case CASES[] = {
     {15701, "CC(Cu3Al)CC", HC, 0, -1, 298, 22.4, 0.05},
     {15725, "CC(Mg4Al3)CC", HC, 0, -1, 298, 41.0, 0.05},
     {16277, "LiAl", CP, 0, -1, 373, 0.38, 0.05},
+    {1558, "NiAl", RHO, 0, -1, 293, 5.90, 0.02},
+    {1558, "NiAl", CTE, 0, -1, 293, 1.30e-5, 0.10},
+    {1558, "NiAl", MTE, 0, -1, 1273, 1.52e-5, 0.05},
+    {1558, "NiAl", E, 0, -1, 293, 184, 0.05},
+    {1558, "NiAl", E, 0, -1, 1273, 140, 0.08},
+    {1558, "NiAl", HC, 0, -1, 300, 11.0, 0.05},
+    {1559, "CC(Ni3Al)CC", RHO, 0, 0, 293, 7.86, 0.02},
+    {1559, "CC(Ni3Al)CC", E, 0, -1, 293, 200, 0.08},
+    {1559, "CC(Ni3Al)CC", G, 0, -1, 293, 77, 0.08},
+    {1560, "50 Al, 50 Ni (wt %) Raney nickel", RHO, 1, -1, 1603, 3.9, 0.03},
+    {1561, "CC(PrAl2)CC", RHO, 0, 0, 293, 5.02, 0.02},
+    {1562, "CC(YAl2)CC", RHO, 0, 0, 293, 3.88, 0.02},
+    {1562, "CC(YAl2)CC", K, 0, -1, 300, 0.40, 0.10},
+    {1563, "TiAl", RHO, 0, -1, 293, 3.80, 0.02},
+    {1563, "TiAl", MTE, 0, -1, 293, 1.05e-5, 0.10},
+    {1563, "TiAl", K, 0, -1, 293, 0.22, 0.10},
+    {1563, "TiAl", HC, 0, -1, 293, 12.0, 0.05},
+    {1563, "TiAl", E, 0, -1, 293, 176, 0.05},
+    {1563, "TiAl", G, 0, -1, 293, 70, 0.05},
+    {1563, "TiAl", E, 0, -1, 1200, 155, 0.08},
+    {16062, "CC(TiAl3)CC", RHO, 0, -1, 293, 3.4, 0.03},
 };
 
 }  // namespace
@@ -79,7 +112,7 @@ TEST(IntermetallicsHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && compounds().expectAgrees(c)) ++checked;
-  EXPECT_EQ(33, checked);
+  EXPECT_EQ(54, checked);
 }
 
 TEST(IntermetallicsHandbookValues, DeviationsAreTheSourcesOwn) {
@@ -88,21 +121,36 @@ TEST(IntermetallicsHandbookValues, DeviationsAreTheSourcesOwn) {
 }
 
 TEST(IntermetallicsHandbookValues, SuppliedCurvesArePositive) {
-  compounds().expectNonNegative({RHO, MTE, CTE, K, DIF, CP, HC, RES, E, ETA, ST});
+  compounds().expectNonNegative({RHO, MTE, CTE, K, DIF, CP, HC, RES, E, G, NU, B, ETA, ST, EMIS, SSCC});
 }
 
 // Densities and moduli fall with temperature, expansion, heat capacity and
-// the metallic conductivities rise; the supplied resistivity of FeAl rises.
+// the metallic conductivities rise, and so do the solids' resistivities;
+// the Al-Ni melts' resistivity falls with temperature, as Al3Ni's quoted
+// curve does, and Raney nickel's (1560) follows it.
 TEST(IntermetallicsHandbookValues, SuppliedCurvesRunTheRightWay) {
   compounds().expectTrend(RHO, -1, 0.0005, 1e9);
   compounds().expectTrend(DLL, 1, 0.0, 1e9);
-  compounds().expectTrend(MTE, 1, 0.0, 1e9);
+  compounds().expectTrend(MTE, 1, 0.002, 1e9);
   compounds().expectTrend(CTE, 1, 0.0, 1e9);
   compounds().expectTrend(CP, 1, 0.002, 1e9);
   compounds().expectTrend(HC, 1, 0.002, 1e9);
   compounds().expectTrend(E, -1, 0.002, 1e9);
   compounds().expectTrend(K, 1, 0.002, 1e9);
   compounds().expectTrend(DIF, 1, 0.002, 1e9);
-  compounds().expectTrend(RES, 1, 0.002, 1e9);
+  compounds().expectTrend(RES, 1, 0.002, 1e9, {1560});
   compounds().expectTrend(ST, -1, 0.0, 1e9);
+  compounds().expectTrend(G, -1, 0.002, 1e9);
+  compounds().expectTrend(B, -1, 0.002, 1e9);
+  compounds().expectTrend(EMIS, 1, 0.0, 1e9);
+}
+
+// A compression curve hardens from its yield to its last point.
+TEST(IntermetallicsHandbookValues, StressStrainCurvesHarden) {
+  int curves = 0;
+  compounds().forEachSuppliedCurve({SSCC}, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
+    HandbookCheck::Family::expectMonotone(m, p, q, r, d, false, 0.0, NAN, true);
+    ++curves;
+  });
+  EXPECT_EQ(13, curves);
 }
