@@ -19,6 +19,8 @@ constexpr int ETA = DefinePropNames::VISCOSITY;
 constexpr int ST = DefinePropNames::SURFACE_TENSION;
 constexpr int EMIS = DefinePropNames::HEMI_TOTAL_EMISSIVITY;
 constexpr int SSCC = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
+constexpr int SSC = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
+constexpr int SR = DefinePropNames::STRESS_RUPTURE;
 
 const HandbookCheck::Family& compounds() {
   static const HandbookCheck::Family f(DataTest::registeredOnly(IntermetallicsTest::classNames(0, 8)), 400,
@@ -48,7 +50,13 @@ const HandbookCheck::Family& compounds() {
 // 3.9 g/cm3 near 1600 K.  PrAl2 5.02 and YAl2 3.88 g/cm3; YAl2 conducts about
 // 0.40 W/cm-K at 300 K.  gamma TiAl: 3.80 g/cm3, 1.05e-5/K, 0.22 W/cm-K, 25
 // J/mol-atom K, E 176 and G 70 GPa at room temperature, E about 155 GPa near
-// 1200 K; TiAl3 about 3.4 g/cm3.
+// 1200 K; TiAl3 about 3.4 g/cm3.  Duplex Ti-46.5Al-2Nb-2Cr yields about
+// 420 MPa at room temperature and 305 MPa near 1100 K at 0.001/s.  Cast
+// ABB-2 at 700 C breaks near 500 MPa in 30 h.  Ti-47Al-4(Nb,W,B) about
+// 4.0 g/cm3, 0.20 W/cm-K and 170 GPa at room temperature.  Ti3Al: about
+// 4.2 g/cm3, 1.1e-5/K, 0.135 cal/g-K, E 145 and G 56 GPa at room temperature,
+// E about 120 GPa near 1150 K; the Ti3Al-Nb alloys about 1.0e-5/K at room
+// temperature, E near 130-140 GPa for the Ti-16/17 Al lots.
 const Case CASES[] = {
     {1549, "CC(Al3Ni)CC", CP, 0, -1, 293, 0.157, 0.05},
     {1549, "CC(Al3Ni)CC", CP, 0, -1, 1000, 0.200, 0.05},
@@ -104,6 +112,22 @@ const Case CASES[] = {
     {1563, "TiAl", G, 0, -1, 293, 70, 0.05},
     {1563, "TiAl", E, 0, -1, 1200, 155, 0.08},
     {16062, "CC(TiAl3)CC", RHO, 0, -1, 293, 3.4, 0.03},
+    {1564, "Ti - 46.5 Al - 2 Nb - 2 Cr (at %)", YS, 0, 0, 293, 420, 0.05},
+    {1564, "Ti - 46.5 Al - 2 Nb - 2 Cr (at %)", YS, 0, 0, 1100, 305, 0.05},
+    {1565, "Ti - 46 Al - 2 W - 0.5 Si (at %) (ABB-2)", SR, 0, 0, 30, 500, 0.05},
+    {1566, "Ti - 47 Al - 4 (Nb, W, B) (at %)", RHO, 0, -1, 293, 4.0, 0.02},
+    {1566, "Ti - 47 Al - 4 (Nb, W, B) (at %)", K, 0, 0, 293, 0.20, 0.10},
+    {1566, "Ti - 47 Al - 4 (Nb, W, B) (at %)", E, 0, -1, 293, 170, 0.05},
+    {1567, "CC(Ti3Al)CC", RHO, 0, -1, 293, 4.2, 0.02},
+    {1567, "CC(Ti3Al)CC", MTE, 0, 0, 350, 1.1e-5, 0.10},
+    {1567, "CC(Ti3Al)CC", CP, 0, -1, 293, 0.135, 0.05},
+    {1567, "CC(Ti3Al)CC", E, 0, -1, 293, 145, 0.05},
+    {1567, "CC(Ti3Al)CC", G, 0, -1, 293, 56, 0.05},
+    {1567, "CC(Ti3Al)CC", E, 0, -1, 1150, 120, 0.08},
+    {1568, "CC(Ti3Al)CC (Ti - 17 Al (wt %))", E, 0, -1, 293, 140, 0.05},
+    {1569, "CC(Ti3Al)CC - 5 Nb (at %)", CTE, 0, 1, 293, 1.0e-5, 0.10},
+    {1570, "CC(Ti3Al)CC - 7.5 Nb (at %)", MTE, 0, 0, 350, 1.0e-5, 0.10},
+    {1571, "CC(Ti3Al)CC (Ti - 16 Al - 10 Nb (wt %))", E, 0, -1, 293, 130, 0.05},
 };
 
 }  // namespace
@@ -112,7 +136,7 @@ TEST(IntermetallicsHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && compounds().expectAgrees(c)) ++checked;
-  EXPECT_EQ(54, checked);
+  EXPECT_EQ(70, checked);
 }
 
 TEST(IntermetallicsHandbookValues, DeviationsAreTheSourcesOwn) {
@@ -121,17 +145,19 @@ TEST(IntermetallicsHandbookValues, DeviationsAreTheSourcesOwn) {
 }
 
 TEST(IntermetallicsHandbookValues, SuppliedCurvesArePositive) {
-  compounds().expectNonNegative({RHO, MTE, CTE, K, DIF, CP, HC, RES, E, G, NU, B, ETA, ST, EMIS, SSCC});
+  compounds().expectNonNegative({RHO, MTE, CTE, K, DIF, CP, HC, RES, E, G, NU, B, ETA, ST, EMIS, SSCC, SSC, YS, SR});
 }
 
 // Densities and moduli fall with temperature, expansion, heat capacity and
 // the metallic conductivities rise, and so do the solids' resistivities;
 // the Al-Ni melts' resistivity falls with temperature, as Al3Ni's quoted
-// curve does, and Raney nickel's (1560) follows it.
+// curve does, and Raney nickel's (1560) follows it.  Ti3Al's polycrystal
+// mean coefficient (1567) is (2a + c) / 3 of its axes and follows the
+// quoted c-axis curve, which falls from 313 to 600 K.
 TEST(IntermetallicsHandbookValues, SuppliedCurvesRunTheRightWay) {
   compounds().expectTrend(RHO, -1, 0.0005, 1e9);
   compounds().expectTrend(DLL, 1, 0.0, 1e9);
-  compounds().expectTrend(MTE, 1, 0.002, 1e9);
+  compounds().expectTrend(MTE, 1, 0.002, 1e9, {1567});
   compounds().expectTrend(CTE, 1, 0.0, 1e9);
   compounds().expectTrend(CP, 1, 0.002, 1e9);
   compounds().expectTrend(HC, 1, 0.002, 1e9);
@@ -143,14 +169,22 @@ TEST(IntermetallicsHandbookValues, SuppliedCurvesRunTheRightWay) {
   compounds().expectTrend(G, -1, 0.002, 1e9);
   compounds().expectTrend(B, -1, 0.002, 1e9);
   compounds().expectTrend(EMIS, 1, 0.0, 1e9);
+  compounds().expectTrend(YS, -1, 0.002, 1e9);
 }
 
-// A compression curve hardens from its yield to its last point.
-TEST(IntermetallicsHandbookValues, StressStrainCurvesHarden) {
+// A tensile or compression curve hardens from its yield to its last point;
+// a stress-rupture curve falls with the time to rupture.
+TEST(IntermetallicsHandbookValues, StressStrainCurvesHardenAndRuptureStressFalls) {
   int curves = 0;
-  compounds().forEachSuppliedCurve({SSCC}, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
+  compounds().forEachSuppliedCurve({SSCC, SSC}, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
     HandbookCheck::Family::expectMonotone(m, p, q, r, d, false, 0.0, NAN, true);
     ++curves;
   });
-  EXPECT_EQ(13, curves);
+  EXPECT_EQ(13 + 11, curves);
+  int rupture = 0;
+  compounds().forEachSuppliedCurve({SR}, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
+    HandbookCheck::Family::expectMonotone(m, p, q, r, d, true, 0.0, NAN, true);
+    ++rupture;
+  });
+  EXPECT_EQ(3, rupture);
 }
