@@ -90,9 +90,11 @@ TEST(IntermetallicsP02_TitaniumAluminideAlloys, ImpactTestsCarryTheirRatesAndTem
   for (int o = 0; o < 4; ++o) {
     EXPECT_EQ(rates[o], a().at(TI_46_5, P::YIELD_STRENGTH, 0, o).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
     EXPECT_EQ("can forged", a().phaseLabel(TI_46_5, P::YIELD_STRENGTH, 0));
-    if (o > 0)
-      for (double Tk : {293.0, 700.0, 1113.16})
+    for (double Tk : {293.0, 700.0, 1113.16}) {
+      if (o > 0) {
         EXPECT_LT(at(TI_46_5, P::YIELD_STRENGTH, 0, Tk, o - 1), at(TI_46_5, P::YIELD_STRENGTH, 0, Tk, o)) << o << " " << Tk;
+      }
+    }
   }
   // Each impact curve starts at the yield of its rate at its temperature.
   for (int q = 0; q < 3; ++q)
@@ -114,9 +116,11 @@ TEST(IntermetallicsP02_TitaniumAluminideAlloys, StressRuptureFallsWithTemperatur
     EXPECT_EQ(o == 0 ? 30.0 : 3.0, d.getTemperature(0));
     EXPECT_EQ(10000.0, d.getTemperature(1));
     EXPECT_EQ("cast bar", a().phaseLabel(ABB2, P::STRESS_RUPTURE, 0));
-    if (o > 0)
-      for (double t : {30.0, 1000.0, 10000.0})
+    for (double t : {30.0, 1000.0, 10000.0}) {
+      if (o > 0) {
         EXPECT_LT(at(ABB2, P::STRESS_RUPTURE, 0, t, o), at(ABB2, P::STRESS_RUPTURE, 0, t, o - 1)) << o << " " << t;
+      }
+    }
   }
   EXPECT_NEAR(std::exp(-3.859363E-03 * std::pow(std::log(100.0), 2) - 5.828984E-02 * std::log(100.0) + 6.456666),
               at(ABB2, P::STRESS_RUPTURE, 0, 100, 0), 1e-6);

@@ -13,6 +13,7 @@
 
 #include "data/ElementTestSupport.h"
 #include "data/FeAlloysTestSupport.h"
+#include "data/HighEntropyAlloysTestSupport.h"
 #include "data/WeightedClassRun.h"
 #include "model/CompoStr.h"
 #include "model/Material.h"
@@ -23,6 +24,9 @@ namespace IntermetallicsTest {
 using ElementTest::atomicWeights;
 using ElementTest::str;
 using FeAlloysTest::countSets;
+// A separator: the break name, the element family some classes give it,
+// and nothing else, as in the high-entropy alloy family.
+using HighEntropyAlloysTest::expectSeparator;
 
 /// Names of the family's classes first to last
 /// ("zDefineIntermetallicsAlloysP00" ...).
@@ -30,11 +34,9 @@ inline std::vector<std::string> classNames(int first, int last) {
   return DataTest::range("zDefineIntermetallicsAlloysP", first, last, 2);
 }
 
-/// One element of a compound and its amount (atoms of the formula or at %).
-struct Amount {
-  int element;  // atomic number - 1
-  double amount;
-};
+/// One element of a compound and its amount (atoms of the formula or at %),
+/// as the high-entropy alloy family writes it.
+using HighEntropyAlloysTest::Amount;
 
 /// How a record's composition is written: by the builder with the
 /// molecular weight, by the builder without it, or as a literal.
@@ -42,17 +44,13 @@ enum class Compo { WITH_MW, AT, LITERAL };
 
 /// The composition text the builder makes of the amounts with the atomic
 /// weights of the element records.
-inline std::string compositionOf(Compo kind, std::vector<Amount> amounts) {
-  std::vector<int> elements;
-  std::vector<double> at;
-  for (const Amount& a : amounts) {
-    elements.push_back(a.element);
-    at.push_back(a.amount);
-  }
-  int count = (int)amounts.size();
-  return str(kind == Compo::WITH_MW
-                 ? CompoStr::getCompoStrWithMW_from_at(atomicWeights(), &count, elements.data(), at.data())
-                 : CompoStr::getCompoStr_from_at(atomicWeights(), &count, elements.data(), at.data()));
+inline std::string compositionOf(Compo kind, const std::vector<Amount>& amounts) {
+  if (kind != Compo::WITH_MW) return HighEntropyAlloysTest::compositionOf(amounts);
+  std::vector<int> e;
+  std::vector<double> n;
+  for (const Amount& x : amounts) e.push_back(x.element), n.push_back(x.atPct);
+  int count = (int)e.size();
+  return str(CompoStr::getCompoStrWithMW_from_at(atomicWeights(), &count, e.data(), n.data()));
 }
 
 /// What a compound's record says of itself.
@@ -82,17 +80,6 @@ inline void expectIdentity(const Material& m, const Identity& id) {
   EXPECT_DOUBLE_EQ(id.meltingK, m.getTmp());
 }
 
-/// Expects a separator record: the break name, the element family some
-/// classes give it, and nothing else.
-inline void expectSeparator(const Material& m, const std::string& family = "") {
-  EXPECT_TRUE(m.getFullName() == Material::BREAK_STRING) << str(m.getFullName());
-  EXPECT_EQ(-1, m.getUniqueID());
-  EXPECT_EQ(family, str(m.getElementFamily()));
-  EXPECT_EQ("", str(m.getComposition()));
-  EXPECT_EQ("", str(m.getOtherNames()));
-  EXPECT_EQ(0, DataTest::countDataSets(m));
-}
-
 /// One record of a class in append order and the sets it holds; a
 /// separator has the unique ID -1 and names only its element family.
 struct Row {
@@ -107,23 +94,20 @@ template <class Run>
 void expectRecords(const Run& run, const std::vector<Row>& rows, int curves, int singles) {
   EXPECT_EQ(run.start() + (long)rows.size(), run.end());
   EXPECT_EQ(-1, run.materials()[(FXint)run.end()].getUniqueID());  // nothing written past them
-  int allCurves = 0, allSingles = 0;
+  FeAlloysTest::SetCounts all;
   for (size_t i = 0; i < rows.size(); ++i) {
-    const Row& r = rows[i];
-    SCOPED_TRACE(testing::Message() << i + 1 << " " << r.id.fullName);
+    SCOPED_TRACE(testing::Message() << i + 1 << " " << rows[i].id.fullName);
     const Material& m = run.record((int)i);
-    if (r.id.uid == -1) {
-      expectSeparator(m, r.id.family);
-      continue;
-    }
-    expectIdentity(m, r.id);
-    EXPECT_EQ(r.curves, countSets(m).curves);
-    EXPECT_EQ(r.singles, countSets(m).singles);
-    allCurves += countSets(m).curves;
-    allSingles += countSets(m).singles;
+    const FeAlloysTest::SetCounts n = countSets(m);
+    if (rows[i].id.uid == -1) expectSeparator(m, rows[i].id.family);
+    else expectIdentity(m, rows[i].id);
+    EXPECT_EQ(rows[i].curves, n.curves);
+    EXPECT_EQ(rows[i].singles, n.singles);
+    all.curves += n.curves;
+    all.singles += n.singles;
   }
-  EXPECT_EQ(curves, allCurves);
-  EXPECT_EQ(singles, allSingles);
+  EXPECT_EQ(curves, all.curves);
+  EXPECT_EQ(singles, all.singles);
 }
 
 /// Expects the two sets of a two-pass pair to hold one curve: the same
