@@ -1,0 +1,43 @@
+// The intermetallic compound classes landed so far: each appends its
+// records in load order, materials and separators as counted here, and no
+// further class of the family is registered without a row in this table.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "data/FamilyCountTable.h"
+#include "data/IntermetallicsTestSupport.h"
+#include "model/Material.h"
+
+namespace {
+
+using namespace IntermetallicsTest;
+
+// Class part, records, of which separators, data sets, and the first
+// record's unique ID (-1: the class opens with a separator).
+const FamilyCountTable::ClassRow LANDED[] = {
+    {0, 15, 0, 65, 1549},
+    {1, 8, 1, 64, 1558},
+    {2, 8, 0, 63, 1564},
+};
+
+std::string className(int part) { return classNames(part, part)[0]; }
+
+TEST(IntermetallicsFamily, TheLandedClassesAreTheRegisteredOnes) {
+  FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
+}
+
+// A separator has no unique ID and no data (some classes give it the
+// element family of the group it opens); every compound names its elements
+// as its family, has a composition and has data.
+TEST(IntermetallicsFamily, ClassesAppendTheirRecordsInLoadOrder) {
+  FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, atomicWeights(),
+                                            [](const Material& r, bool separator) {
+                                              if (!separator) {
+                                                EXPECT_FALSE(r.getElementFamily().empty()) << str(r.getFullName());
+                                                EXPECT_FALSE(r.getComposition().empty()) << str(r.getFullName());
+                                              }
+                                            });
+}
+
+}  // namespace
