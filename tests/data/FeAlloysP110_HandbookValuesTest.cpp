@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/FeAlloysP110_HandbookTable.h"
+#include "data/FeAlloysP111_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -31,6 +32,7 @@ struct Audit {
 const std::vector<Audit>& audits() {
   static const std::vector<Audit> a = {
       {"zDefineFeAlloysP110", rows(FeAlloysP110Handbook::CASES), rows(FeAlloysP110Handbook::SOURCES_OWN)},
+      {"zDefineFeAlloysP111", rows(FeAlloysP111Handbook::CASES), rows(FeAlloysP111Handbook::SOURCES_OWN)},
   };
   return a;
 }
