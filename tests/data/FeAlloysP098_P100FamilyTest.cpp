@@ -33,6 +33,7 @@ const ClassCounts CLASSES[] = {
     {109, 1, 1, 0, 1026},  // 15-7 Mo PH
     {110, 1, 1, 0, 1027},  // 17-4 PH
     {111, 1, 1, 0, 1028},  // 17-7 PH
+    {112, 6, 5, 1, -1},  // separator, Gall-tough to THERMAK 17
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "data/FeAlloysP110_HandbookTable.h"
 #include "data/FeAlloysP111_HandbookTable.h"
+#include "data/FeAlloysP112_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -33,6 +34,7 @@ const std::vector<Audit>& audits() {
   static const std::vector<Audit> a = {
       {"zDefineFeAlloysP110", rows(FeAlloysP110Handbook::CASES), rows(FeAlloysP110Handbook::SOURCES_OWN)},
       {"zDefineFeAlloysP111", rows(FeAlloysP111Handbook::CASES), rows(FeAlloysP111Handbook::SOURCES_OWN)},
+      {"zDefineFeAlloysP112", rows(FeAlloysP112Handbook::CASES), rows(FeAlloysP112Handbook::SOURCES_OWN)},
   };
   return a;
 }
