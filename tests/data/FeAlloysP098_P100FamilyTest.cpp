@@ -34,6 +34,7 @@ const ClassCounts CLASSES[] = {
     {110, 1, 1, 0, 1027},  // 17-4 PH
     {111, 1, 1, 0, 1028},  // 17-7 PH
     {112, 6, 5, 1, -1},  // separator, Gall-tough to THERMAK 17
+    {113, 2, 2, 0, 1031},  // Custom 450, Custom 455
 };
 
 }  // namespace

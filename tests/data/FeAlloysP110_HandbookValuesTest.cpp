@@ -11,6 +11,7 @@
 #include "data/FeAlloysP110_HandbookTable.h"
 #include "data/FeAlloysP111_HandbookTable.h"
 #include "data/FeAlloysP112_HandbookTable.h"
+#include "data/FeAlloysP113_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -35,6 +36,7 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP110", rows(FeAlloysP110Handbook::CASES), rows(FeAlloysP110Handbook::SOURCES_OWN)},
       {"zDefineFeAlloysP111", rows(FeAlloysP111Handbook::CASES), rows(FeAlloysP111Handbook::SOURCES_OWN)},
       {"zDefineFeAlloysP112", rows(FeAlloysP112Handbook::CASES), rows(FeAlloysP112Handbook::SOURCES_OWN)},
+      {"zDefineFeAlloysP113", rows(FeAlloysP113Handbook::CASES), {}},
   };
   return a;
 }
