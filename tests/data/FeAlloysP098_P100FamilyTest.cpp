@@ -31,6 +31,10 @@ const ClassCounts CLASSES[] = {
     {107, 1, 1, 0, 1024},  // 14-8 Mo PH
     {108, 1, 1, 0, 1025},  // 15-5 PH
     {109, 1, 1, 0, 1026},  // 15-7 Mo PH
+    {110, 1, 1, 0, 1027},  // 17-4 PH
+    {111, 1, 1, 0, 1028},  // 17-7 PH
+    {112, 6, 5, 1, -1},  // separator, Gall-tough to THERMAK 17
+    {113, 2, 2, 0, 1031},  // Custom 450, Custom 455
 };
 
 }  // namespace
@@ -61,7 +65,7 @@ TEST(FeAlloysP098_P100, TogetherInLoadOrder) {
   }
   ASSERT_FALSE(family.empty());
   FXArray<Material> m;
-  const long start = 700, end = DataTest::load(m, family, start, start + 40);
+  const long start = 700, end = DataTest::load(m, family, start, start + 60);
   ASSERT_EQ(start + entries, end);
   int counted = 0, separators = 0;
   countEntries(m, start, end, counted, separators);

@@ -1,0 +1,103 @@
+// The precipitation-hardening and related stainless steels of
+// zDefineFeAlloysP110 onwards against handbook values of the grade or its
+// class, the sources' own departures from them, and their supplied curves
+// against plain physics over their range.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "data/FeAlloysP110_HandbookTable.h"
+#include "data/FeAlloysP111_HandbookTable.h"
+#include "data/FeAlloysP112_HandbookTable.h"
+#include "data/FeAlloysP113_HandbookTable.h"
+#include "data/HandbookCheckSupport.h"
+#include "support/DataTestSupport.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using HandbookCheck::Family;
+
+template <size_t N>
+std::vector<Case> rows(const Case (&cases)[N]) {
+  return std::vector<Case>(cases, cases + N);
+}
+
+/// One class of the audit: its handbook rows and the sources' own rows.
+struct Audit {
+  const char* name;
+  std::vector<Case> cases, sourcesOwn;
+};
+
+const std::vector<Audit>& audits() {
+  static const std::vector<Audit> a = {
+      {"zDefineFeAlloysP110", rows(FeAlloysP110Handbook::CASES), rows(FeAlloysP110Handbook::SOURCES_OWN)},
+      {"zDefineFeAlloysP111", rows(FeAlloysP111Handbook::CASES), rows(FeAlloysP111Handbook::SOURCES_OWN)},
+      {"zDefineFeAlloysP112", rows(FeAlloysP112Handbook::CASES), rows(FeAlloysP112Handbook::SOURCES_OWN)},
+      {"zDefineFeAlloysP113", rows(FeAlloysP113Handbook::CASES), {}},
+  };
+  return a;
+}
+
+const Family& family(const Audit& a) {
+  static std::vector<Family> families;
+  if (families.empty()) {
+    families.reserve(audits().size());
+    for (const Audit& each : audits()) families.emplace_back(std::vector<std::string>{each.name}, 20, Family::BY_UNIQUE_ID);
+  }
+  return families[&a - &audits()[0]];
+}
+
+}  // namespace
+
+// Room temperature and one elevated temperature of each grade.
+TEST(FeAlloysP110Handbook, ValuesAgreeWithTheHandbook) {
+  for (const Audit& a : audits()) {
+    if (!DataTest::isRegistered(a.name)) continue;
+    SCOPED_TRACE(a.name);
+    int checked = 0;
+    for (const Case& c : a.cases)
+      if (family(a).expectAgrees(c)) ++checked;
+    EXPECT_EQ((int)a.cases.size(), checked);
+  }
+}
+
+// A source's value that parts from the handbook stays recorded as the
+// source's: a corrected one fails here and goes back to the table of cases.
+TEST(FeAlloysP110Handbook, SourcesOwnValuesAreRecorded) {
+  for (const Audit& a : audits()) {
+    if (!DataTest::isRegistered(a.name)) continue;
+    for (const Case& c : a.sourcesOwn) family(a).expectSourcesOwn(c);
+  }
+}
+
+TEST(FeAlloysP110Handbook, SuppliedCurvesHaveSignAndTrend) {
+  for (const Audit& a : audits()) {
+    if (!DataTest::isRegistered(a.name)) continue;
+    SCOPED_TRACE(a.name);
+    const Family& f = family(a);
+    f.expectNonNegative({DefinePropNames::DENSITY, DefinePropNames::ELASTIC_MODULUS, DefinePropNames::SHEAR_MODULUS,
+                         DefinePropNames::BULK_MODULUS, DefinePropNames::POISSONS_RATIO, DefinePropNames::MTE,
+                         DefinePropNames::CTE, DefinePropNames::THERMAL_CONDUCTIVITY, DefinePropNames::SPECIFIC_HEAT,
+                         DefinePropNames::THERMAL_DIFFUSIVITY, DefinePropNames::ULTIMATE_TENSILE_STRENGTH,
+                         DefinePropNames::YIELD_STRENGTH, DefinePropNames::COMP_YIELD_STRENGTH,
+                         DefinePropNames::PERCENT_ELONGATION, DefinePropNames::TRUE_STRESS_TRUE_STRAIN,
+                         DefinePropNames::COMP_TRUE_STRESS_STRAIN, DefinePropNames::CREEP_STRENGTH,
+                         DefinePropNames::ISOCHRONOUS_CREEP, DefinePropNames::STRESS_RUPTURE,
+                         DefinePropNames::FATIGUE_S_N_CURVE, DefinePropNames::FATIGUE_E_N_CURVE,
+                         DefinePropNames::MAGNETIC_FLUX_DENSITY_B});
+    f.expectSteelTrends();
+    f.expectTrend(DefinePropNames::ULTIMATE_TENSILE_STRENGTH, -1, 0.002, 1200);
+    f.expectTrend(DefinePropNames::YIELD_STRENGTH, -1, 0.002, 1200);
+    f.expectTrend(DefinePropNames::COMP_YIELD_STRENGTH, -1, 0.002, 1200);
+    // the expansion coefficients rise up to the reversion of the martensite
+    f.expectTrend(DefinePropNames::MTE, 1, 0.002, 800);
+    f.expectTrend(DefinePropNames::CTE, 1, 0.002, 800);
+    // a hardened steel conducts more heat as it warms, up to the ferrite's
+    // magnetic change
+    f.expectTrend(DefinePropNames::THERMAL_CONDUCTIVITY, 1, 0.002, 800);
+    f.expectYieldBelowTensile();
+  }
+}
