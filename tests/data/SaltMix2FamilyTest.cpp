@@ -61,6 +61,7 @@ const ClassCounts LANDED[] = {
     {36, 18, 0, 72, 8554, 3799},
     {37, 18, 3, 66, -1, 3818},
     {38, 22, 2, 65, 3819, 6822},
+    {39, 27, 5, 71, -1, 3829},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
