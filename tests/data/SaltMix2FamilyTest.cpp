@@ -62,6 +62,7 @@ const ClassCounts LANDED[] = {
     {37, 18, 3, 66, -1, 3818},
     {38, 22, 2, 65, 3819, 6822},
     {39, 27, 5, 71, -1, 3829},
+    {40, 24, 1, 126, 3830, 18309},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -208,9 +208,10 @@ inline void expectWorkedValues(const Mixtures& run, const std::vector<Worked>& w
 }
 
 /// The checks every class of these mixtures shares: each record's
-/// expansion as the compilation computed it from its density.  Its printed
-/// coefficient is the dL/L's derivative term by term except where the dL/L
-/// is quartic (8579) or printed with fewer digits than its coefficient.
+/// expansion as the compilation computed it from its density, within the
+/// bounds it states (dL/L 0 at x0 within 5e-10, 6e-4 of the cube-root
+/// relation, the mean coefficient within 4.1e-4).  The printed coefficient
+/// is the dL/L's derivative term by term except on `printedApart`.
 inline void expectExpansionAsPrinted(const Mixtures& run, const std::set<long>& printedApart = {}) {
   for (long i = 0; i < run.count(); ++i) {
     const Material& m = run.record(i);
