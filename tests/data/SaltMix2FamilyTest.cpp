@@ -63,6 +63,7 @@ const ClassCounts LANDED[] = {
     {38, 22, 2, 65, 3819, 6822},
     {39, 27, 5, 71, -1, 3829},
     {40, 24, 1, 126, 3830, 18309},
+    {41, 12, 0, 99, 6097, 3842},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
