@@ -64,6 +64,7 @@ const ClassCounts LANDED[] = {
     {39, 27, 5, 71, -1, 3829},
     {40, 24, 1, 126, 3830, 18309},
     {41, 12, 0, 99, 6097, 3842},
+    {42, 19, 4, 70, 8583, 6840},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
