@@ -65,6 +65,7 @@ const ClassCounts LANDED[] = {
     {40, 24, 1, 126, 3830, 18309},
     {41, 12, 0, 99, 6097, 3842},
     {42, 19, 4, 70, 8583, 6840},
+    {43, 23, 6, 67, -1, 6102},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
