@@ -135,6 +135,13 @@ ViscosityClass viscosityClass(const std::vector<Salt>& salts, double T) {
   return {3.0e-3, 0.67};
 }
 
+/// The aluminium fluoride, alumina and boron oxide melts hold to classes of
+/// their own (SaltMix2P039_HandbookValuesTest.cpp): the fluorides and
+/// cryolite near 1300 K, the glass-forming borates at hundreds of Pa s.
+bool fluorideOrOxideMelt(const std::vector<Salt>& salts) {
+  return salts[0].formula == "AlF3" || salts[0].formula == "Al2O3" || salts[0].formula == "B2O3";
+}
+
 /// Melts whose viscosity the class above does not cover: the chloro- and
 /// bromoaluminates (several times more viscous near their low liquidus,
 /// below 1 mPa s as potassium chloride melts near 1170 K) and the
@@ -142,7 +149,7 @@ ViscosityClass viscosityClass(const std::vector<Salt>& salts, double T) {
 bool ownViscosityClass(const std::vector<Salt>& salts) {
   for (const Salt& s : salts)
     if (s.formula == "AlBr3" || s.formula == "AlCl3" || s.formula.find("SCN") != std::string::npos) return true;
-  return false;
+  return fluorideOrOxideMelt(salts);
 }
 
 /// The sources' own deviations: the case of a quoted set that parts from
@@ -196,7 +203,7 @@ std::vector<OwnedCase> cases() {
       // classes of their own (SaltMix2P027_HandbookValuesTest.cpp).
       if (const BlockOfData* d = ownViscosityClass(salts) ? nullptr : all.find(uid, VIS, LIQUID))
         for (double T : {low(*d), high(*d)}) add(VIS, T, viscosityClass(salts, T).value, viscosityClass(salts, T).tolerance);
-      if (const BlockOfData* d = all.find(uid, ST, LIQUID))
+      if (const BlockOfData* d = fluorideOrOxideMelt(salts) ? nullptr : all.find(uid, ST, LIQUID))
         for (double T : {low(*d), high(*d)}) add(ST, T, surfaceTensionClass(salts), 0.24);
       continue;
     }

@@ -29,6 +29,7 @@
 #include "model/CompoStr.h"
 #include "model/Elements.h"
 #include "model/Material.h"
+#include "model/NoteAndReference.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/PhaseOrientationNames.h"
 #include "notes/ReferencesSalts.h"
@@ -49,14 +50,30 @@ constexpr int CTE = DefinePropNames::CTE;
 constexpr int VIS = DefinePropNames::VISCOSITY;
 constexpr int ST = DefinePropNames::SURFACE_TENSION;
 constexpr int VP = DefinePropNames::VAPOR_PRESSURE;
+constexpr int TC = DefinePropNames::THERMAL_CONDUCTIVITY;
+constexpr int SOLID = 0;
 
 /// The conductance pairs the compilation fitted as a polynomial of T (or of
 /// ln y, 3759) instead of the Arrhenius form: aluminium bromide with sodium
 /// bromide, aluminium chloride with sodium chloride.
 inline bool conductanceFittedAsPolynomial(long uid) {
-  static const std::set<long> ids = {3759, 3760, 8573, 8574, 8575, 8576, 8577, 8578};
+  static const std::set<long> ids = {3759, 3760, 8573, 8574, 8575, 8576, 8577, 8578,
+                                     // arsenic(III) sulfide with potassium sulfide: ln y of T
+                                     6849, 6850, 6851, 6852, 6853, 6854};
   return ids.count(uid) > 0;
 }
+
+/// The names that round the first salt to whole mol % while the composition
+/// was built from the amounts measured: the mol % of the first salt the atom
+/// amounts give (aluminium fluoride with lithium fluoride).
+inline const std::map<long, double>& roundedNames() {
+  static const std::map<long, double> measured = {{18305, 64.6}, {18306, 57.8}, {18307, 47.7}};
+  return measured;
+}
+
+/// The eutectic melts, which carry their melting point and say so in their
+/// material note.
+inline const char* eutecticNote() { return "eutectic composition"; }
 
 /// Names of the family's classes first to last ("zDefine2SaltMixP000" ...).
 inline std::vector<std::string> classNames(int first, int last) {
@@ -210,11 +227,12 @@ inline std::map<std::string, double> listBefore(const std::string& composition, 
 /// Expects a composition text to be that of the mixture name: the name's
 /// salts and mol %, the atom per cents of its formulas, a molecular weight
 /// and no error.
-inline void expectCompositionOf(const std::string& composition, const std::string& name) {
+inline void expectCompositionOf(const std::string& composition, const std::string& name,
+                                const std::vector<Salt>* atomsCountedFrom = nullptr) {
   SCOPED_TRACE(composition);
   const std::vector<Salt> salts = saltsOf(name);
   ASSERT_FALSE(salts.empty()) << name;
-  const std::map<int, double> atoms = mixtureAtoms(salts);
+  const std::map<int, double> atoms = mixtureAtoms(atomsCountedFrom ? *atomsCountedFrom : salts);
   const std::map<std::string, double> moles = listBefore(composition, " (mol %)");
   ASSERT_EQ(2u, moles.size());
   for (const Salt& s : salts) {
@@ -255,7 +273,10 @@ inline void expectMixtureIdentity(const Material& m) {
   for (const auto& a : mixtureAtoms(salts)) expected.insert(Elements::ELEMENT_SYMBOLS[a.first].text());
   EXPECT_EQ(expected, named) << "element family " << str(m.getElementFamily());
 
-  expectCompositionOf(str(m.getComposition()), name);
+  std::vector<Salt> measured = salts;
+  const auto rounded = roundedNames().find(m.getUniqueID());
+  if (rounded != roundedNames().end()) measured = {{rounded->second, salts[0].formula}, {100 - rounded->second, salts[1].formula}};
+  expectCompositionOf(str(m.getComposition()), name, &measured);
   EXPECT_NEAR(meanMolecularWeight(salts), m.getMolecularWeight(), 1e-3 * m.getMolecularWeight());
 }
 
@@ -279,46 +300,120 @@ inline void expectMeasuredOnNeighbour(const Material& m, const BlockOfData& d) {
   EXPECT_NE(str(m.getComposition()), str(d.getComposition()));
 }
 
+/// Expects a set whose note names only the method of measurement to carry
+/// the composition of a neighbouring melt of the record's own two salts.
+inline void expectOnUnnamedNeighbour(const Material& m, const BlockOfData& d) {
+  const std::string composition = str(d.getComposition());
+  SCOPED_TRACE(composition);
+  const std::map<std::string, double> moles = listBefore(composition, " (mol %)");
+  ASSERT_EQ(2u, moles.size());
+  for (const Salt& s : saltsOf(str(m.getFullName()))) EXPECT_EQ(1u, moles.count(s.formula)) << s.formula;
+  EXPECT_NE(str(m.getComposition()), composition);
+  EXPECT_EQ(std::string::npos, composition.find(CompoStr::COMPO_ERROR.text()));
+}
+
+/// Expects a set's reference and version to be those one of the family's
+/// sources gives that property: the 1988 correlations (878; 990 where their
+/// later revision estimated the set from the neighbouring melts, and for
+/// two conductances of that revision; "878 952" for one viscosity edited
+/// since), the 1979 survey's vapour pressures over the chloroaluminates
+/// (990), the 1981 compilation's conductance polynomials, thermal
+/// conductivities and vapour pressures of the fluoride melts (990, "878 990"
+/// where its pair replaced an estimate; one thermal conductivity joins the
+/// 2014 review's uncertainty to the reference), and the surface tensions
+/// of the 1949 zinc borate study (992).
+inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& d) {
+  const std::string ref = str(d.getReference()), version = str(d.getAddEditHistoryVersionStr());
+  const std::string compilation1981 = ReferencesSalts::NSRDS_61_PT_4_1981.text();
+  const bool conductance = p == RES || p == SIGMA;
+  if (ref.rfind(compilation1981, 0) == 0) {
+    EXPECT_TRUE(conductance || p == TC || p == VP);
+    EXPECT_TRUE(version == "990" || (conductance && version == "878 990")) << version;
+    if (ref != compilation1981) {
+      EXPECT_EQ(TC, p);
+      EXPECT_EQ(compilation1981 + NoteAndReference::getReferenceSeparator().text() +
+                    ReferencesSalts::SEMSC_2014_TC_ERROR.text(),
+                ref);
+    }
+    return;
+  }
+  if (ref == ReferencesSalts::ZINC_BORATES_SURFACE_TENSION_1949.text()) {
+    EXPECT_EQ(ST, p);
+    EXPECT_EQ("992", version);
+    return;
+  }
+  if (p == VP) {
+    EXPECT_EQ(ReferencesSalts::NSRDS_61_PT_2_1979.text(), ref);
+    EXPECT_EQ("990", version);
+    return;
+  }
+  EXPECT_EQ(ReferencesSalts::PHYS_CHEM_REF_DATA_1988.text(), ref);
+  const long uid = m.getUniqueID();
+  const bool revised = (uid == 18371 || uid == 18372) && conductance;
+  const bool revisedEstimate =
+      version == "990" && str(d.getNote()).find(ConstantsForEstimatedFrom::ESTIMATED_FROM_NEIGHBORING_COMPOS.text()) !=
+                              std::string::npos;
+  const bool editedSince = uid == 7045 && p == VIS;
+  EXPECT_EQ(revised || revisedEstimate ? "990" : editedSince ? "878 952" : "878", version);
+}
+
+/// Expects a room-temperature density of the solid as the zinc borate study
+/// states it: phase 0 "solid", the single value, its note and source.
+inline void expectSolidDensity(int p, int q, int r, const BlockOfData& d) {
+  EXPECT_EQ(RHO, p);
+  EXPECT_EQ(SOLID, q);
+  EXPECT_EQ(-1, r);
+  EXPECT_TRUE(d.isSinglePointData());
+  EXPECT_EQ(ReferencesSalts::ZINC_BORATES_SURFACE_TENSION_1949.text(), str(d.getReference()));
+  EXPECT_EQ("992", str(d.getAddEditHistoryVersionStr()));
+  EXPECT_EQ(0u, str(d.getNote()).find("approximate value"));
+}
+
 /// Expects every set of a mixture record to be a liquid curve of the melt
-/// correlations: phase 1 "liquid", one segment, the compilation's reference,
-/// version "878", its own identifier, an Arrhenius text for the
-/// conductance and viscosity and a polynomial otherwise, a reference
+/// correlations or of the compilations beside them: phase 1 "liquid", one
+/// segment, a source and version as expectSourceAndVersion says, its own
+/// identifier, an Arrhenius text for the conductance, viscosity and vapour
+/// pressure (the conductance polynomials of the 1981 compilation and the
+/// pairs listed excepted) and a polynomial otherwise, a reference
 /// temperature only on dL/L and the mean coefficient; a composition only on
-/// a set measured on a neighbouring melt.
+/// a set measured on a neighbouring melt.  A solid's density is the single
+/// value of expectSolidDensity.
 inline void expectMeltSets(const Material& m) {
   SCOPED_TRACE(str(m.getFullName()));
-  const std::set<int> properties = {RES, SIGMA, RHO, DLL, MTE, CTE, VIS, ST, VP};
+  const std::set<int> properties = {RES, SIGMA, RHO, DLL, MTE, CTE, VIS, ST, VP, TC};
   DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
     SCOPED_TRACE(testing::Message() << "property " << p);
+    char id[64];
+    std::snprintf(id, sizeof id, "%ld|%d|%d|%d", m.getUniqueID(), p, q, r);
+    EXPECT_EQ(id, str(d.getDatasetUniqueIdentifierStr()));
+    if (q == SOLID) {
+      expectSolidDensity(p, q, r, d);
+      return;
+    }
     EXPECT_EQ(1u, properties.count(p));
     EXPECT_EQ(LIQUID, q);
     EXPECT_EQ(-1, r);
     EXPECT_EQ(PhaseOrientationNames::LIQUID_PHASE.text(), str(DataTest::phaseLabel(m, p, q)));
     EXPECT_FALSE(d.isSinglePointData());
     EXPECT_EQ(1, d.getNumOfEqu());
-    // The vapour pressures come from the 1979 survey of molten salts.
-    const bool survey = p == VP;
-    EXPECT_EQ((survey ? ReferencesSalts::NSRDS_61_PT_2_1979 : ReferencesSalts::PHYS_CHEM_REF_DATA_1988).text(),
-              str(d.getReference()));
-    // Two conductances come from a later revision of the tables.
-    const bool revised = (m.getUniqueID() == 18371 || m.getUniqueID() == 18372) && (p == RES || p == SIGMA);
-    EXPECT_EQ(revised || survey ? "990" : "878", str(d.getAddEditHistoryVersionStr()));
-    char id[64];
-    std::snprintf(id, sizeof id, "%ld|%d|%d|%d", m.getUniqueID(), p, q, r);
-    EXPECT_EQ(id, str(d.getDatasetUniqueIdentifierStr()));
+    expectSourceAndVersion(m, p, d);
     const bool conductance = p == RES || p == SIGMA;
     const bool arrhenius = conductance || p == VIS || p == VP;
+    const bool compilation1981 = str(d.getReference()).rfind(ReferencesSalts::NSRDS_61_PT_4_1981.text(), 0) == 0;
     if (conductance && conductanceFittedAsPolynomial(m.getUniqueID())) {
       EXPECT_TRUE(d.getEquationType() == EquationTypeEnums::POLYNOMINAL ||
                   d.getEquationType() == EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y);
     } else {
-      EXPECT_EQ(arrhenius ? EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS : EquationTypeEnums::POLYNOMINAL,
+      const bool polynomial = !arrhenius || (conductance && compilation1981);
+      EXPECT_EQ(polynomial ? EquationTypeEnums::POLYNOMINAL : EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS,
                 d.getEquationType());
     }
     EXPECT_EQ(p == DLL || p == MTE ? low(d) : 0.0, d.getRefTemperatureK());
     const bool onNeighbour = str(d.getNote()).rfind("data for ", 0) == 0;
-    if (onNeighbour || !str(d.getComposition()).empty()) {
+    if (onNeighbour) {
       expectMeasuredOnNeighbour(m, d);
+    } else if (!str(d.getComposition()).empty()) {
+      expectOnUnnamedNeighbour(m, d);
     }
   });
 }
@@ -356,7 +451,13 @@ inline void expectExpansionFromDensity(const Material& m) {
   for (const BlockOfData* d : {dll, mte, cte}) {
     EXPECT_EQ(x0, low(*d));
     EXPECT_EQ(x1, high(*d));
-    EXPECT_EQ(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY.text(), str(d->getNote()));
+    // Calculated from the density, joined with the estimate of a density
+    // estimated from the neighbouring melts in either order.
+    const std::string calculated = ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY.text();
+    const std::string estimated = ConstantsForEstimatedFrom::ESTIMATED_FROM_NEIGHBORING_COMPOS.text();
+    const std::string note = str(d->getNote());
+    EXPECT_TRUE(note == calculated || note == estimated + ", " + calculated || note == calculated + ", " + estimated)
+        << note;
   }
   const double l1 = valueAt(*dll, DLL, x1), a1 = valueAt(*cte, CTE, x1);
   EXPECT_NEAR(0.0, valueAt(*dll, DLL, x0), 1e-6);
@@ -373,15 +474,23 @@ inline void expectExpansionFromDensity(const Material& m) {
 
 /// Expects every curve of a melt positive over its range, and the density,
 /// surface tension, resistivity and viscosity falling and dL/L and the
-/// vapour pressure rising with temperature (61 samples).  The resistivity
+/// vapour pressure rising with temperature (61 samples).  The surface
+/// tension of the zinc borates (1949) runs as boron oxide melts' does,
+/// rising with temperature where boron oxide is rich and passing through a
+/// minimum between; it keeps its sign only.  A single value has no trend.  The resistivity
 /// of 66.7 AlBr3 - 33.3 NaBr (3759), a sextic in T, passes through a
 /// minimum near 1100 K (0.00976 ohm-m) and rises to 0.01031 at 1275 K: the
 /// conductance maximum the compilation gives for that melt, kept as quoted.
 inline void expectMeltTrends(const Material& m) {
   DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
+    if (d.isSinglePointData()) {
+      EXPECT_GT(valueAt(d, p, low(d)), 0) << str(m.getFullName()) << ", property " << p;
+      return;
+    }
     const bool conductanceMaximum = m.getUniqueID() == 3759 && (p == RES || p == SIGMA);
+    const bool zincBorate = str(d.getReference()) == ReferencesSalts::ZINC_BORATES_SURFACE_TENSION_1949.text();
     const int direction = p == DLL || p == VP ? 1
-                          : conductanceMaximum ? 0
+                          : conductanceMaximum || zincBorate ? 0
                           : p == RHO || p == ST || p == RES || p == VIS ? -1 : 0;
     double before = 0;
     for (int k = 0; k <= 60; ++k) {
@@ -399,13 +508,18 @@ inline void expectMeltTrends(const Material& m) {
 }
 
 /// All the family checks of one record, a mixture or a separator (no unique
-/// ID, no composition, no data, an element family after the SALTS tag).
+/// ID, no composition, no data, an element family after the SALTS tag, or
+/// the tag alone).  A eutectic melt carries its melting point, below the
+/// range of every liquid set, and says so in its note.
 inline void expectFamilyRecord(const Material& m) {
   if (isSeparator(m)) {
     EXPECT_EQ(-1, m.getUniqueID());
     EXPECT_EQ("", str(m.getComposition()));
     EXPECT_EQ(0, DataTest::countDataSets(m));
-    EXPECT_EQ(0u, str(m.getElementFamily()).find(std::string(CompoStr::SALTS_FAMILY.text()) + " "));
+    const std::string family = str(m.getElementFamily());
+    EXPECT_TRUE(family == CompoStr::SALTS_FAMILY.text() ||
+                family.find(std::string(CompoStr::SALTS_FAMILY.text()) + " ") == 0)
+        << family;
     return;
   }
   expectMixtureIdentity(m);
@@ -414,9 +528,17 @@ inline void expectFamilyRecord(const Material& m) {
   expectExpansionFromDensity(m);
   expectMeltTrends(m);
   EXPECT_EQ("", str(m.getOtherNames()));
-  EXPECT_EQ("", str(m.getMaterialNote()));
   EXPECT_EQ("", str(m.getChemicalCompoundName()));
-  EXPECT_EQ(0.0, m.getTmp());
+  if (m.getTmp() == 0.0) {
+    EXPECT_EQ("", str(m.getMaterialNote()));
+    return;
+  }
+  EXPECT_EQ(eutecticNote(), str(m.getMaterialNote()));
+  DataTest::forEachDataSet(m, [&](int p, int q, int, const BlockOfData& d) {
+    if (q == LIQUID) {
+      EXPECT_LE(m.getTmp(), low(d)) << str(m.getFullName()) << ", property " << p;
+    }
+  });
 }
 
 /// A class's table of counts: its records in order as "data sets per record"
