@@ -26,6 +26,7 @@ const ClassRow LANDED[] = {
     {4, 7, 0, 1419},
     {5, 7, 1, 1405},
     {6, 18, 2, 14985},
+    {7, 25, 1, 14995},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
@@ -51,7 +52,9 @@ TEST(GlassesFamily, ClassesAppendTheirRecordsInLoadOrder) {
       const bool separator = m[(FXint)i].getFullName() == Material::BREAK_STRING;
       (separator ? separators : materials)++;
       if (separator) ++classSeparators;
-      EXPECT_TRUE(endsWith(str(m[(FXint)i].getElementFamily()), " GLASSES")) << i;
+      // Some classes tag their separators with the bare "Si".
+      const std::string family = str(m[(FXint)i].getElementFamily());
+      EXPECT_TRUE(endsWith(family, " GLASSES") || (separator && family == "Si")) << i;
       EXPECT_EQ(separator, m[(FXint)i].getUniqueID() == -1) << i;
       EXPECT_EQ(separator, DataTest::countDataSets(m[(FXint)i]) == 0) << i;
     }
