@@ -27,6 +27,7 @@ const ClassRow LANDED[] = {
     {5, 7, 1, 1405},
     {6, 18, 2, 14985},
     {7, 25, 1, 14995},
+    {8, 5, 0, 1414},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
