@@ -29,6 +29,7 @@ const ClassRow LANDED[] = {
     {7, 25, 1, 14995},
     {8, 5, 0, 1414},
     {9, 5, 1, -1},
+    {10, 6, 1, -1},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -1,0 +1,219 @@
+// The Hoya optical glasses BAC4 to BACD11 (zDefineGlassesP010): the
+// separator and five records with their data sets by number, the glass
+// codes and fixed points, the converted specific heats, the expansion and
+// density relations, the melts, the refractive-index series and the
+// transmission curves.
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "catalog/DefinePropNames.h"
+#include "catalog/UserLabels.h"
+#include "data/DataChecker.h"
+#include "data/GlassesP001_Support.h"
+#include "notes/ConstantsForRefractiveIndexData.h"
+
+namespace {
+
+using namespace GlassesTest;
+using P = DefinePropNames;
+
+const Glasses& g() {
+  static const Glasses glasses(10, 10, 40, 6);
+  return glasses;
+}
+
+const CountRow ROWS[] = {
+    {-1, "-----", 0, 0},         {14088, "Hoya BAC4", 29, 7},  {14094, "Hoya BACD2", 9, 7},
+    {14095, "Hoya BACD4", 9, 7}, {14096, "Hoya BACD5", 29, 7}, {14089, "Hoya BACD11", 9, 7},
+};
+
+struct HoyaRow {
+  long uid;
+  const char* code;
+  int strain, annealing, softening;
+  double tg, e, nu, bulk, k, cpJ, dif, rho, nd;
+  bool series;  // the full series of index curves and a 2 mm transmission curve
+};
+const HoyaRow HOYA[] = {
+    {14088, "569-560", 565, 583, 748, 863.15, 81.0, 0.253, 54.7, 0.0119, 0.703, 0.0059395, 2.85, 1.5689, true},
+    {14094, "607-567", 615, 636, 780, 917.15, 77.0, 0.268, 55.3, 0.00811, 0.541, 0.0042467, 3.53, 1.6074, false},
+    {14095, "613-586", 622, 638, 762, 919.15, 81.0, 0.271, 59.0, 0.00864, 0.557, 0.0043329, 3.58, 1.6128, false},
+    {14096, "589-613", 579, 603, 724, 885.15, 87.0, 0.254, 58.9, 0.0106, 0.59, 0.0054942, 3.27, 1.5892, true},
+    {14089, "564-608", 569, 588, 728, 870.15, 80.0, 0.241, 51.5, 0.00903, 0.598, 0.0049187, 3.07, 1.5639, false},
+};
+
+TEST(GlassesP010_Hoya, AppendsASeparatorAndFiveGlasses) {
+  const SetCounts total = expectCounts(g(), ROWS);
+  EXPECT_EQ(85, total.curves);
+  EXPECT_EQ(35, total.singles);
+  const Material& sep = g().record(0);
+  EXPECT_EQ("Si", str(sep.getElementFamily()));
+  EXPECT_EQ(0, DataTest::countDataSets(sep));
+  EXPECT_EQ("14088|45|0|3", str(g().at(14088, P::REFRACTIVE_INDEX_VS_WL, 0, 3).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ("14094|45|0|0", str(g().at(14094, P::REFRACTIVE_INDEX_VS_WL, 0, 0).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ("14088|0|0|-1", str(g().at(14088, P::DL_L, 0).getDatasetUniqueIdentifierStr()));
+}
+
+TEST(GlassesP010_Hoya, IdentityAndRoomTemperatureValues) {
+  for (const HoyaRow& r : HOYA) {
+    SCOPED_TRACE(r.uid);
+    const Material& m = g().byId(r.uid);
+    EXPECT_EQ("Si GLASSES", str(m.getElementFamily()));
+    EXPECT_EQ(str(ConstantsForRefractiveIndexData::getGlassCodeStr(r.code) + ", " +
+                  UserLabels::getGlassCriticalTempsC(r.strain, r.annealing, r.softening)),
+              str(m.getMaterialNote()));
+    EXPECT_EQ(0, str(m.getOtherNames()).find(r.code));
+    EXPECT_DOUBLE_EQ(r.tg, m.getTg());
+    EXPECT_EQ("", str(m.getComposition()));
+    auto rt = [&](int p) { return DataChecker::value(g().at(r.uid, p, 0), p, 293.15); };
+    EXPECT_DOUBLE_EQ(r.e, rt(P::ELASTIC_MODULUS));
+    EXPECT_DOUBLE_EQ(r.bulk, rt(P::BULK_MODULUS));
+    EXPECT_NEAR(r.bulk, r.e / (3 * (1 - 2 * r.nu)), 0.0051 * r.bulk);
+    EXPECT_NEAR(rt(P::SHEAR_MODULUS), r.e / (2 * (1 + r.nu)), 0.005 * rt(P::SHEAR_MODULUS));
+    EXPECT_NEAR(r.cpJ / 4.184, rt(P::SPECIFIC_HEAT), 1e-9 * r.cpJ);
+    EXPECT_NEAR(r.dif, r.k / (r.cpJ * r.rho), 5e-5 * r.dif);
+    EXPECT_TRUE(startsWith(g().at(r.uid, P::SPECIFIC_HEAT, 0).getNote(), "average value"));
+    EXPECT_TRUE(startsWith(g().at(r.uid, P::BULK_MODULUS, 0).getNote(), ConstantsForEstimatedFrom::CALCULATED_FROM_E_V));
+  }
+  EXPECT_EQ("607-567 N-SK2 S-BSM 2 J-SK2 H-ZK50", str(g().byId(14094).getOtherNames()));
+  EXPECT_EQ("1.68021033E-01", str(g().at(14088, P::SPECIFIC_HEAT, 0).getEquation(0)));
+}
+
+// dL/L zero at 293 K, the instantaneous coefficient its derivative, the mean
+// coefficient dL/L / (T - 293 K), the density carried along dL/L.
+TEST(GlassesP010_Hoya, ExpansionAndDensity) {
+  for (const HoyaRow& r : HOYA) {
+    SCOPED_TRACE(r.uid);
+    const BlockOfData& dll = g().at(r.uid, P::DL_L, 0);
+    const BlockOfData& mte = g().at(r.uid, P::MTE, 0);
+    const BlockOfData& cte = g().at(r.uid, P::CTE, 0);
+    const BlockOfData& rho = g().at(r.uid, P::DENSITY, 0);
+    EXPECT_EQ(r.series ? 233 : 243, dll.getTemperature(0));
+    EXPECT_NEAR(0, DataChecker::value(dll, P::DL_L, 293), 1e-11);
+    // BAC4's quoted density gives 2.84998 g/cm3 at 293 K.
+    const double rho293 = DataChecker::value(rho, P::DENSITY, 293);
+    EXPECT_NEAR(r.rho, rho293, r.uid == 14088 ? 3e-5 : 3e-6);
+    for (double T = dll.getTemperature(0); T <= 573.16; T += 10) {
+      const double h = 0.01;
+      EXPECT_NEAR((DataChecker::value(dll, P::DL_L, T + h) - DataChecker::value(dll, P::DL_L, T - h)) / (2 * h),
+                  DataChecker::value(cte, P::CTE, T), 1e-12) << T;
+      EXPECT_NEAR((T - 293) * DataChecker::value(mte, P::MTE, T), DataChecker::value(dll, P::DL_L, T), 1e-8) << T;
+      EXPECT_NEAR(rho293 / std::pow(1 + DataChecker::value(dll, P::DL_L, T), 3), DataChecker::value(rho, P::DENSITY, T),
+                  3e-6) << T;
+    }
+    const bool limited = r.uid == 14094 || r.uid == 14089;
+    EXPECT_EQ(limited ? "limited data" : "", str(mte.getNote()));
+    EXPECT_DOUBLE_EQ(293, mte.getRefTemperatureK());
+  }
+}
+
+TEST(GlassesP010_Hoya, Melts) {
+  for (const HoyaRow& r : HOYA) {
+    SCOPED_TRACE(r.uid);
+    expectViscosity(g(), r.uid, r.strain + 273, std::round((r.softening + 273.16) * 100) / 100, 6.6);
+    const BlockOfData& v = g().at(r.uid, P::VISCOSITY, 1);
+    const int points[] = {r.strain, r.annealing, r.softening};
+    const double decades[] = {13.5, 12.0, 6.6};
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(decades[k], std::log10(DataChecker::value(v, P::VISCOSITY, points[k] + 273)), 1e-4) << k;
+    EXPECT_EQ(r.uid == 14088 ? "952" : "944", str(v.getAddEditHistoryVersionStr()));
+  }
+}
+
+// The 20 C dispersion curve: n_d at 587.6 nm and the glass code's first
+// group, the three zones meeting; the temperature series at its orientations
+// (-30 to 145 C, the 20 C curve at orientation 3) and the temperature curves
+// agreeing with it at 293.15 K.
+TEST(GlassesP010_Hoya, RefractiveIndexSeries) {
+  const int temps[] = {-30, -10, 10, 20, 30, 50, 70, 90, 110, 130, 145};
+  const double wavelengths[] = {404.7, 435.8, 480.0, 486.1, 546.1, 587.6, 632.8, 643.9, 656.3, 706.5};
+  for (const HoyaRow& r : HOYA) {
+    SCOPED_TRACE(r.uid);
+    const int o20 = r.series ? 3 : 0;
+    const BlockOfData& n = g().at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o20);
+    EXPECT_EQ("measured in air", g().phaseLabel(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0));
+    EXPECT_EQ("tested at $$20C$$", g().orientationLabel(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o20));
+    EXPECT_DOUBLE_EQ(293.15, n.getRefTemperatureK());
+    ASSERT_EQ(3, n.getNumOfEqu());
+    const double nd = DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, 587.6);
+    EXPECT_NEAR(r.nd, nd, 1e-4);
+    EXPECT_EQ(std::stoi(r.code), (int)std::lround((nd - 1) * 1000));
+    for (int k = 1; k < 3; ++k) {
+      const double x = n.getTemperature(k);
+      EXPECT_NEAR(DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, x - 1e-9),
+                  DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, x + 1e-9), 1e-8) << x;
+    }
+    for (double wl = 365; wl < 1530; wl += 5)
+      EXPECT_GT(DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, wl), DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, wl + 5))
+          << wl;
+    const int curves = r.series ? 11 : 1;
+    for (int o = 0; o < curves; ++o) {
+      const int t = r.series ? temps[o] : 20;
+      EXPECT_EQ("tested at $$" + std::to_string(t) + "C$$", g().orientationLabel(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o));
+      EXPECT_DOUBLE_EQ(t + 273.15, g().at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o).getRefTemperatureK()) << o;
+    }
+    EXPECT_EQ(nullptr, g().find(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, curves));
+    const int indexCurves = r.series ? 10 : 1;
+    for (int o = 0; o < indexCurves; ++o) {
+      const double wl = r.series ? wavelengths[o] : 632.8;
+      const BlockOfData& nt = g().at(r.uid, P::REFRACTIVE_INDEX_VS_T, 0, o);
+      EXPECT_DOUBLE_EQ(wl, nt.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << o;
+      EXPECT_EQ(str(ConstantsForRefractiveIndexData::getRIwavelengthLabelNote(wl)),
+                g().orientationLabel(r.uid, P::REFRACTIVE_INDEX_VS_T, 0, o));
+      EXPECT_EQ(243, nt.getTemperature(0));
+      EXPECT_EQ(r.series ? 418.16 : 343.16, nt.getTemperature(1));
+      EXPECT_EQ(0, nt.getRefTemperatureK());
+      EXPECT_NEAR(DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, wl), DataChecker::value(nt, P::REFRACTIVE_INDEX_VS_T, 293.15),
+                  6e-5) << wl;
+    }
+  }
+  EXPECT_EQ("measured at 480 nm", g().orientationLabel(14088, P::REFRACTIVE_INDEX_VS_T, 0, 2));
+  EXPECT_EQ("measured at 404.7 nm", g().orientationLabel(14088, P::REFRACTIVE_INDEX_VS_T, 0, 0));
+  EXPECT_DOUBLE_EQ(243.14999999999998, g().at(14096, P::REFRACTIVE_INDEX_VS_WL, 0, 0).getRefTemperatureK());
+}
+
+// Internal transmission: a fraction of 1, continuous over its zones, one
+// phase per thickness, a thinner sample transmitting more.
+TEST(GlassesP010_Hoya, TransmissionCurves) {
+  const char* thickness[] = {"LL(10 mm)LL thick", "LL(5 mm)LL thick", "LL(2 mm)LL thick"};
+  for (const HoyaRow& r : HOYA) {
+    SCOPED_TRACE(r.uid);
+    const int phases = r.series ? 3 : 2;
+    EXPECT_EQ(nullptr, g().find(r.uid, P::TRANSMISSION_VS_WL, phases, 0));
+    for (int q = 0; q < phases; ++q) {
+      const BlockOfData& t = g().at(r.uid, P::TRANSMISSION_VS_WL, q, 0);
+      EXPECT_EQ(thickness[q], g().phaseLabel(r.uid, P::TRANSMISSION_VS_WL, q));
+      EXPECT_EQ("tested at $$20C$$, internal transmission", g().orientationLabel(r.uid, P::TRANSMISSION_VS_WL, q, 0));
+      EXPECT_EQ(std::string(thickness[q]) + ", internal transmission", str(t.getNote()));
+      EXPECT_DOUBLE_EQ(293.15, t.getRefTemperatureK());
+      EXPECT_EQ("984", str(t.getAddEditHistoryVersionStr()));
+      EXPECT_EQ(1550, t.getTemperature(t.getNumOfEqu()));
+      for (int k = 1; k < t.getNumOfEqu(); ++k) {
+        const double x = t.getTemperature(k);
+        EXPECT_NEAR(DataChecker::value(t, P::TRANSMISSION_VS_WL, x - 1e-9), DataChecker::value(t, P::TRANSMISSION_VS_WL, x + 1e-9),
+                    2e-7) << q << " " << x;
+      }
+      for (double wl = t.getTemperature(0); wl <= 1550; wl += 2) {
+        const double v = DataChecker::value(t, P::TRANSMISSION_VS_WL, wl);
+        EXPECT_GE(v, -1e-9) << q << " " << wl;
+        EXPECT_LE(v, 1.0) << q << " " << wl;
+      }
+      EXPECT_GT(DataChecker::value(t, P::TRANSMISSION_VS_WL, 600), 0.99) << q;
+      if (q > 0) {
+        const BlockOfData& thicker = g().at(r.uid, P::TRANSMISSION_VS_WL, q - 1, 0);
+        for (double wl : {340.0, 360.0, 1400.0})
+          EXPECT_GT(DataChecker::value(t, P::TRANSMISSION_VS_WL, wl), DataChecker::value(thicker, P::TRANSMISSION_VS_WL, wl))
+              << q << " " << wl;
+      }
+    }
+  }
+  const BlockOfData& bacd2 = g().at(14094, P::TRANSMISSION_VS_WL, 0, 0);
+  EXPECT_EQ("0.000000000E+00", str(bacd2.getEquation(0)));
+  EXPECT_NEAR(0.25, DataChecker::value(bacd2, P::TRANSMISSION_VS_WL, 310), 0.02);
+  EXPECT_NEAR(0.999, DataChecker::value(bacd2, P::TRANSMISSION_VS_WL, 500), 5e-4);
+  EXPECT_EQ("-3.769608836E-18x + 9.990239862E-01", str(g().at(14096, P::TRANSMISSION_VS_WL, 1, 0).getEquation(5)));
+}
+
+}  // namespace
