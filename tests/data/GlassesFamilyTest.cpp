@@ -30,6 +30,7 @@ const ClassRow LANDED[] = {
     {8, 5, 0, 1414},
     {9, 5, 1, -1},
     {10, 6, 1, -1},
+    {11, 8, 0, 14090},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
