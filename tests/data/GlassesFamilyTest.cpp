@@ -31,6 +31,7 @@ const ClassRow LANDED[] = {
     {9, 5, 1, -1},
     {10, 6, 1, -1},
     {11, 8, 0, 14090},
+    {12, 10, 1, 14118},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

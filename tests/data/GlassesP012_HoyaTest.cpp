@@ -1,0 +1,188 @@
+// The Hoya optical glasses BAFD8 to E-CF6 (zDefineGlassesP012): the nine
+// records and the separator with their data sets by number, BSC7's
+// specific-heat curve with its joined citations, the relations of the
+// room-temperature values, the expansion groups, the melts, the index curves
+// and the transmission curves.
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "catalog/DefinePropNames.h"
+#include "catalog/UserLabels.h"
+#include "data/DataChecker.h"
+#include "data/GlassesP001_Support.h"
+#include "model/NoteAndReference.h"
+#include "notes/ConstantsForRefractiveIndexData.h"
+#include "notes/ReferencesInternationalJournalOfThermophysics.h"
+
+namespace {
+
+using namespace GlassesTest;
+using P = DefinePropNames;
+
+const Glasses& g() {
+  static const Glasses glasses(12, 12, 40, 10);
+  return glasses;
+}
+
+const CountRow ROWS[] = {
+    {14118, "Hoya BAFD8", 10, 7},    {14101, "Hoya BSC7", 11, 6},      {-1, "-----", 0, 0},
+    {14102, "Hoya E-ADF10", 9, 3},   {14103, "Hoya E-ADF50", 9, 3},    {14104, "Hoya E-BACD10", 9, 7},
+    {14105, "Hoya E-BACED20", 9, 3}, {14106, "Hoya E-BAF8", 9, 3},     {14107, "Hoya E-C3", 10, 3},
+    {14108, "Hoya E-CF6", 10, 3},
+};
+
+struct HoyaRow {
+  long uid;
+  const char* code;
+  int strain, annealing, softening;
+  double tg, k, cpJ, dif, rho;  // cpJ 0: a curve
+  int visDegree;
+};
+const HoyaRow HOYA[] = {
+    {14118, "723-380", 573, 592, 718, 871.15, 0.0101, 0.565, 4.9382E-03, 3.62, 2},
+    {14101, "517-642", 529, 550, 711, 829.15, 0.0121, 0, 6.334621E-03, 2.52, 2},
+    {14102, "613-444", 468, 486, 570, 769.15, 0.00706, 0.622, 3.7337E-03, 3.04, 2},
+    {14103, "654-396", 474, 488, 568, 770.15, 0.00753, 0.614, 3.6284E-03, 3.38, 2},
+    {14104, "623-569", 605, 623, 745, 903.15, 0.00824, 0.558, 4.0347E-03, 3.66, 2},
+    {14105, "649-530", 585, 601, 748, 882.15, 0.00806, 0.545, 4.0187E-03, 3.68, 3},
+    {14106, "624-471", 537, 554, 696, 834.15, 0.00766, 0.589, 3.9172E-03, 3.32, 2},
+    {14107, "518-590", 471, 492, 652, 774.15, 0.00987, 0.756, 5.1603E-03, 2.53, 2},
+    {14108, "517-522", 471, 487, 681, 767.15, 0.0097, 0.715, 5.5829E-03, 2.43, 3},
+};
+
+TEST(GlassesP012_Hoya, AppendsNineGlassesAndASeparator) {
+  const SetCounts total = expectCounts(g(), ROWS);
+  EXPECT_EQ(86, total.curves);
+  EXPECT_EQ(38, total.singles);
+  const Material& sep = g().record(2);
+  EXPECT_EQ("Si GLASSES", str(sep.getElementFamily()));
+  EXPECT_EQ("", str(sep.getMaterialNote()));
+  EXPECT_EQ(0.0, sep.getTg());
+  EXPECT_EQ("624-471 J-BAF8 K-BaF8 ", str(g().byId(14106).getOtherNames()));
+  EXPECT_EQ("14118|45|0|0", str(g().at(14118, P::REFRACTIVE_INDEX_VS_WL, 0, 0).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ("14118|26|1|-1", str(g().at(14118, P::VISCOSITY, 1).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ("14118|49|2|0", str(g().at(14118, P::TRANSMISSION_VS_WL, 2, 0).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ("14101|9|0|-1", str(g().at(14101, P::SPECIFIC_HEAT, 0).getDatasetUniqueIdentifierStr()));
+  for (long uid : {14118L, 14101L, 14104L}) EXPECT_NE(nullptr, g().find(uid, P::ELASTIC_MODULUS, 0)) << uid;
+  for (long uid : {14102L, 14103L, 14105L, 14106L, 14107L, 14108L}) EXPECT_EQ(nullptr, g().find(uid, P::ELASTIC_MODULUS, 0)) << uid;
+}
+
+TEST(GlassesP012_Hoya, IdentityAndRoomTemperatureValues) {
+  for (const HoyaRow& r : HOYA) {
+    SCOPED_TRACE(r.uid);
+    const Material& m = g().byId(r.uid);
+    EXPECT_EQ(str(ConstantsForRefractiveIndexData::getGlassCodeStr(r.code) + ", " +
+                  UserLabels::getGlassCriticalTempsC(r.strain, r.annealing, r.softening)),
+              str(m.getMaterialNote()));
+    EXPECT_EQ(0, str(m.getOtherNames()).find(r.code));
+    EXPECT_DOUBLE_EQ(r.tg, m.getTg());
+    const double k = DataChecker::value(g().at(r.uid, P::THERMAL_CONDUCTIVITY, 0), P::THERMAL_CONDUCTIVITY, 293.15);
+    EXPECT_DOUBLE_EQ(r.k, k);
+    const BlockOfData& cp = g().at(r.uid, P::SPECIFIC_HEAT, 0);
+    EXPECT_EQ(r.cpJ == 0, !cp.isSinglePointData());
+    const double cpJ = r.cpJ > 0 ? r.cpJ : 4.184 * DataChecker::value(cp, P::SPECIFIC_HEAT, 293);
+    const double rho = r.cpJ > 0 ? r.rho : DataChecker::value(g().at(r.uid, P::DENSITY, 0), P::DENSITY, 293);
+    EXPECT_NEAR(r.dif, r.k / (cpJ * rho), (r.cpJ > 0 ? 5e-5 : 1e-6) * r.dif);
+    if (r.cpJ > 0) {
+      EXPECT_NEAR(r.cpJ / 4.184, DataChecker::value(cp, P::SPECIFIC_HEAT, 293.15), 1e-9);
+    }
+  }
+  const BlockOfData& bsc7cp = g().at(14101, P::SPECIFIC_HEAT, 0);
+  const FXString sep = NoteAndReference::getReferenceSeparator();
+  EXPECT_EQ(str(FXString(ReferencesInternationalJournalOfThermophysics::IJTP_2005_THERMAL_CONDUCTIVITY_PMMA_BK7) + sep +
+                FXString(ReferencesInternationalJournalOfThermophysics::IJTP_2020_THERMAL_CONDUCTIVITY_REFERENCE_CORRELATIONS) +
+                sep + FXString(ReferencesInternationalJournalOfThermophysics::IJTP_2008_THERMAL_CONDUCTIVITY_PMMA_BK7_7740)),
+            str(bsc7cp.getReference()));
+  EXPECT_EQ("944 988", str(bsc7cp.getAddEditHistoryVersionStr()));
+  EXPECT_EQ(498.16, bsc7cp.getTemperature(1));
+  const BlockOfData& bsc7dif = g().at(14101, P::THERMAL_DIFFUSIVITY, 0);
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::SEE_REFERENCES_FOR_TC_SH_DENSITY), str(bsc7dif.getReference()));
+  EXPECT_EQ("944 988", str(bsc7dif.getAddEditHistoryVersionStr()));
+  const double E = 106.0, nu = 0.251;
+  EXPECT_NEAR(71.0, E / (3 * (1 - 2 * nu)), 0.05);
+  EXPECT_DOUBLE_EQ(71.0, DataChecker::value(g().at(14118, P::BULK_MODULUS, 0), P::BULK_MODULUS, 293.15));
+}
+
+TEST(GlassesP012_Hoya, ExpansionDensityAndMelts) {
+  for (const HoyaRow& r : HOYA) {
+    SCOPED_TRACE(r.uid);
+    const BlockOfData& dll = g().at(r.uid, P::DL_L, 0);
+    const BlockOfData& mte = g().at(r.uid, P::MTE, 0);
+    const BlockOfData& cte = g().at(r.uid, P::CTE, 0);
+    const BlockOfData& rho = g().at(r.uid, P::DENSITY, 0);
+    EXPECT_EQ("limited data", str(mte.getNote()));
+    EXPECT_DOUBLE_EQ(293, dll.getRefTemperatureK());
+    EXPECT_EQ(0, cte.getRefTemperatureK());
+    EXPECT_NEAR(r.rho, DataChecker::value(rho, P::DENSITY, 293), 2e-6);
+    for (double T = 243; T <= 573.16; T += 10) {
+      const double h = 0.01;
+      EXPECT_NEAR((DataChecker::value(dll, P::DL_L, T + h) - DataChecker::value(dll, P::DL_L, T - h)) / (2 * h),
+                  DataChecker::value(cte, P::CTE, T), 1e-12) << T;
+      EXPECT_NEAR((T - 293) * DataChecker::value(mte, P::MTE, T), DataChecker::value(dll, P::DL_L, T), 1e-10) << T;
+      EXPECT_NEAR(r.rho / std::pow(1 + DataChecker::value(dll, P::DL_L, T), 3), DataChecker::value(rho, P::DENSITY, T),
+                  4e-6) << T;
+    }
+    expectViscosity(g(), r.uid, r.strain + 273, std::round((r.softening + 273.16) * 100) / 100, 6.6);
+    const BlockOfData& v = g().at(r.uid, P::VISCOSITY, 1);
+    const int points[] = {r.strain, r.annealing, r.softening};
+    const double decades[] = {13.5, 12.0, 6.6};
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(decades[k], std::log10(DataChecker::value(v, P::VISCOSITY, points[k] + 273)), 1e-5) << k;
+    EXPECT_EQ(r.visDegree == 3 ? "952" : "944", str(v.getAddEditHistoryVersionStr()));
+  }
+}
+
+TEST(GlassesP012_Hoya, RefractiveIndex) {
+  for (const HoyaRow& r : HOYA) {
+    SCOPED_TRACE(r.uid);
+    const BlockOfData& n = g().at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0);
+    EXPECT_DOUBLE_EQ(293.15, n.getRefTemperatureK());
+    ASSERT_EQ(3, n.getNumOfEqu());
+    const double nd = DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, 587.56);
+    // BAFD8's quoted curve gives 1.72357 at the d line, past its code's 723.
+    EXPECT_NEAR(std::stoi(r.code), (nd - 1) * 1000, r.uid == 14118 ? 0.6 : 0.5);
+    const double nF = DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, 486.13);
+    const double nC = DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, 656.27);
+    EXPECT_NEAR(std::stoi(std::string(r.code).substr(4)) / 10.0, (nd - 1) / (nF - nC), 0.6);
+    for (int k = 1; k < 3; ++k) {
+      const double x = n.getTemperature(k);
+      EXPECT_NEAR(DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, x - 1e-9),
+                  DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, x + 1e-9), 1e-8) << x;
+    }
+    const BlockOfData& nt = g().at(r.uid, P::REFRACTIVE_INDEX_VS_T, 0, 0);
+    EXPECT_EQ("measured at 632.8 nm", g().orientationLabel(r.uid, P::REFRACTIVE_INDEX_VS_T, 0, 0));
+    EXPECT_DOUBLE_EQ(632.8, nt.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_NEAR(DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, 632.8), DataChecker::value(nt, P::REFRACTIVE_INDEX_VS_T, 293.15),
+                4e-6);
+  }
+}
+
+TEST(GlassesP012_Hoya, TransmissionCurves) {
+  for (const HoyaRow& r : HOYA) {
+    SCOPED_TRACE(r.uid);
+    const bool thin = r.uid == 14118 || r.uid == 14101 || r.uid == 14107 || r.uid == 14108;
+    EXPECT_EQ(thin, g().find(r.uid, P::TRANSMISSION_VS_WL, 2, 0) != nullptr);
+    for (int q = 0; q < (thin ? 3 : 2); ++q) {
+      const BlockOfData& t = g().at(r.uid, P::TRANSMISSION_VS_WL, q, 0);
+      EXPECT_EQ("984", str(t.getAddEditHistoryVersionStr()));
+      EXPECT_EQ(1550, t.getTemperature(t.getNumOfEqu()));
+      for (int k = 1; k < t.getNumOfEqu(); ++k) {
+        const double x = t.getTemperature(k);
+        EXPECT_NEAR(DataChecker::value(t, P::TRANSMISSION_VS_WL, x - 1e-9), DataChecker::value(t, P::TRANSMISSION_VS_WL, x + 1e-9),
+                    1e-6) << q << " " << x;
+      }
+      for (double wl = t.getTemperature(0); wl <= 1550; wl += 2) {
+        const double v = DataChecker::value(t, P::TRANSMISSION_VS_WL, wl);
+        EXPECT_GE(v, -1e-14) << q << " " << wl;
+        EXPECT_LE(v, 1.0) << q << " " << wl;
+      }
+      EXPECT_GT(DataChecker::value(t, P::TRANSMISSION_VS_WL, 600), 0.99) << q;
+    }
+  }
+  EXPECT_EQ("8.881784197E-16", str(g().at(14108, P::TRANSMISSION_VS_WL, 2, 0).getEquation(0)));
+  EXPECT_GT(DataChecker::value(g().at(14108, P::TRANSMISSION_VS_WL, 2, 0), P::TRANSMISSION_VS_WL, 300), 0.0);
+}
+
+}  // namespace
