@@ -4,25 +4,14 @@
 // and trend.
 #include <gtest/gtest.h>
 
-#include "data/GlassesTestSupport.h"
-#include "data/HandbookCheckSupport.h"
+#include "data/GlassesP007_HandbookSupport.h"
 
 namespace {
 
-using HandbookCheck::Case;
-using HandbookCheck::Source;
+using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
-constexpr int VISC = DefinePropNames::VISCOSITY;
-constexpr int COND = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
-constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
-constexpr int DF = DefinePropNames::DISSIPATION_FACTOR;
-constexpr int NWL = DefinePropNames::REFRACTIVE_INDEX_VS_WL;
-
-const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(7, 7), 100, HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+const HandbookCheck::Family& glasses() { return glassClass(7); }
 
 // The fixed points by definition: 10^12.3 Pa-s near the glass transition,
 // 10^6.6 at the Littleton softening point and 10^3 at the working point.
@@ -59,12 +48,7 @@ const Case CASES[] = {
 
 }  // namespace
 
-TEST(GlassesP007_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (c.source == Source::NONE && glasses().expectAgrees(c)) ++checked;
-  EXPECT_EQ(21, checked);
-}
+TEST(GlassesP007_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 21); }
 
 TEST(GlassesP007_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, K, CP, DIF, RES, COND, VISC, DK, DF, NWL});

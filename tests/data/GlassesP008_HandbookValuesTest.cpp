@@ -5,25 +5,14 @@
 // trend.
 #include <gtest/gtest.h>
 
-#include "data/GlassesTestSupport.h"
-#include "data/HandbookCheckSupport.h"
+#include "data/GlassesP007_HandbookSupport.h"
 
 namespace {
 
-using HandbookCheck::Case;
-using HandbookCheck::Source;
+using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
-constexpr int VISC = DefinePropNames::VISCOSITY;
-constexpr int COND = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
-constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
-constexpr int DF = DefinePropNames::DISSIPATION_FACTOR;
-constexpr int NWL = DefinePropNames::REFRACTIVE_INDEX_VS_WL;
-
-const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(8, 8), 100, HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+const HandbookCheck::Family& glasses() { return glassClass(8); }
 
 // Corning Eagle XG: 2.38 g/cm3, 73.6 GPa, 3.17e-6/K from 0 to 300 C, strain
 // point 669 C (10^13.5 Pa-s at 942 K), softening point 971 C (10^6.6 Pa-s),
@@ -60,17 +49,9 @@ const Case CASES[] = {
 
 }  // namespace
 
-TEST(GlassesP008_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (c.source == Source::NONE && glasses().expectAgrees(c)) ++checked;
-  EXPECT_EQ(21, checked);
-}
+TEST(GlassesP008_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 21); }
 
-TEST(GlassesP008_HandbookValues, TheSourcesOwnDeviationsAreRecorded) {
-  for (const Case& c : CASES)
-    if (c.source != Source::NONE) glasses().expectSourcesOwn(c);
-}
+TEST(GlassesP008_HandbookValues, TheSourcesOwnDeviationsAreRecorded) { expectSources(glasses(), CASES); }
 
 TEST(GlassesP008_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, K, CP, DIF, RES, COND, VISC, DK, DF, NWL});

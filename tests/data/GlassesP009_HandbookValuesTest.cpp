@@ -4,22 +4,14 @@
 // supplied curve sampled for sign and trend.
 #include <gtest/gtest.h>
 
-#include "data/GlassesTestSupport.h"
-#include "data/HandbookCheckSupport.h"
+#include "data/GlassesP007_HandbookSupport.h"
 
 namespace {
 
-using HandbookCheck::Case;
-using HandbookCheck::Source;
+using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
-constexpr int VISC = DefinePropNames::VISCOSITY;
-constexpr int NT = DefinePropNames::REFRACTIVE_INDEX_VS_T;
-
-const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(9, 9), 100, HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+const HandbookCheck::Family& glasses() { return glassClass(9); }
 
 // Low-expansion borosilicate 3.3 (Corning 33, the 7740 type): 2.23 g/cm3,
 // 3.25e-6/K from 0 to 300 C, n_d 1.47, strain point 515 C (10^13.5 Pa-s),
@@ -45,12 +37,7 @@ const Case CASES[] = {
 
 }  // namespace
 
-TEST(GlassesP009_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (c.source == Source::NONE && glasses().expectAgrees(c)) ++checked;
-  EXPECT_EQ(14, checked);
-}
+TEST(GlassesP009_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 14); }
 
 TEST(GlassesP009_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, VISC});

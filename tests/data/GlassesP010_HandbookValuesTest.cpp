@@ -4,24 +4,14 @@
 // sampled for sign and trend.
 #include <gtest/gtest.h>
 
-#include "data/GlassesTestSupport.h"
-#include "data/HandbookCheckSupport.h"
+#include "data/GlassesP007_HandbookSupport.h"
 
 namespace {
 
-using HandbookCheck::Case;
-using HandbookCheck::Source;
+using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
-constexpr int VISC = DefinePropNames::VISCOSITY;
-constexpr int NWL = DefinePropNames::REFRACTIVE_INDEX_VS_WL;
-constexpr int NT = DefinePropNames::REFRACTIVE_INDEX_VS_T;
-constexpr int TR = DefinePropNames::TRANSMISSION_VS_WL;
-
-const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(10, 10), 100, HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+const HandbookCheck::Family& glasses() { return glassClass(10); }
 
 // The glass codes' n_d (569, 607, 613, 589 and 564 with their Abbe numbers
 // 56.0, 56.7, 58.6, 61.3 and 60.8: n_F - n_C = (n_d - 1) / v_d), the
@@ -57,12 +47,7 @@ const Case CASES[] = {
 
 }  // namespace
 
-TEST(GlassesP010_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (c.source == Source::NONE && glasses().expectAgrees(c)) ++checked;
-  EXPECT_EQ(21, checked);
-}
+TEST(GlassesP010_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 21); }
 
 TEST(GlassesP010_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, VISC, NWL, NT, TR});

@@ -11,7 +11,7 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/UserLabels.h"
 #include "data/DataChecker.h"
-#include "data/GlassesP001_Support.h"
+#include "data/GlassesP010_Support.h"
 #include "notes/ConstantsForRefractiveIndexData.h"
 
 namespace {
@@ -82,30 +82,13 @@ TEST(GlassesP010_Hoya, IdentityAndRoomTemperatureValues) {
 }
 
 // dL/L zero at 293 K, the instantaneous coefficient its derivative, the mean
-// coefficient dL/L / (T - 293 K), the density carried along dL/L.
+// coefficient dL/L / (T - 293 K), the density carried along dL/L (BAC4's
+// quoted density gives 2.84998 g/cm3 at 293 K).
 TEST(GlassesP010_Hoya, ExpansionAndDensity) {
   for (const HoyaRow& r : HOYA) {
-    SCOPED_TRACE(r.uid);
-    const BlockOfData& dll = g().at(r.uid, P::DL_L, 0);
-    const BlockOfData& mte = g().at(r.uid, P::MTE, 0);
-    const BlockOfData& cte = g().at(r.uid, P::CTE, 0);
-    const BlockOfData& rho = g().at(r.uid, P::DENSITY, 0);
-    EXPECT_EQ(r.series ? 233 : 243, dll.getTemperature(0));
-    EXPECT_NEAR(0, DataChecker::value(dll, P::DL_L, 293), 1e-11);
-    // BAC4's quoted density gives 2.84998 g/cm3 at 293 K.
-    const double rho293 = DataChecker::value(rho, P::DENSITY, 293);
-    EXPECT_NEAR(r.rho, rho293, r.uid == 14088 ? 3e-5 : 3e-6);
-    for (double T = dll.getTemperature(0); T <= 573.16; T += 10) {
-      const double h = 0.01;
-      EXPECT_NEAR((DataChecker::value(dll, P::DL_L, T + h) - DataChecker::value(dll, P::DL_L, T - h)) / (2 * h),
-                  DataChecker::value(cte, P::CTE, T), 1e-12) << T;
-      EXPECT_NEAR((T - 293) * DataChecker::value(mte, P::MTE, T), DataChecker::value(dll, P::DL_L, T), 1e-8) << T;
-      EXPECT_NEAR(rho293 / std::pow(1 + DataChecker::value(dll, P::DL_L, T), 3), DataChecker::value(rho, P::DENSITY, T),
-                  3e-6) << T;
-    }
+    expectHoyaExpansion(g(), r.uid, r.series ? 233 : 243, r.rho, r.uid == 14088 ? 3e-5 : 3e-6, 1e-8, r.uid == 14088);
     const bool limited = r.uid == 14094 || r.uid == 14089;
-    EXPECT_EQ(limited ? "limited data" : "", str(mte.getNote()));
-    EXPECT_DOUBLE_EQ(293, mte.getRefTemperatureK());
+    EXPECT_EQ(limited ? "limited data" : "", str(g().at(r.uid, P::MTE, 0).getNote())) << r.uid;
   }
 }
 
@@ -132,22 +115,9 @@ TEST(GlassesP010_Hoya, RefractiveIndexSeries) {
   for (const HoyaRow& r : HOYA) {
     SCOPED_TRACE(r.uid);
     const int o20 = r.series ? 3 : 0;
+    expectHoyaDispersion(g(), r.uid, o20, r.code);
     const BlockOfData& n = g().at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o20);
-    EXPECT_EQ("measured in air", g().phaseLabel(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0));
-    EXPECT_EQ("tested at $$20C$$", g().orientationLabel(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o20));
-    EXPECT_DOUBLE_EQ(293.15, n.getRefTemperatureK());
-    ASSERT_EQ(3, n.getNumOfEqu());
-    const double nd = DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, 587.6);
-    EXPECT_NEAR(r.nd, nd, 1e-4);
-    EXPECT_EQ(std::stoi(r.code), (int)std::lround((nd - 1) * 1000));
-    for (int k = 1; k < 3; ++k) {
-      const double x = n.getTemperature(k);
-      EXPECT_NEAR(DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, x - 1e-9),
-                  DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, x + 1e-9), 1e-8) << x;
-    }
-    for (double wl = 365; wl < 1530; wl += 5)
-      EXPECT_GT(DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, wl), DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, wl + 5))
-          << wl;
+    EXPECT_NEAR(r.nd, DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, 587.6), 1e-4);
     const int curves = r.series ? 11 : 1;
     for (int o = 0; o < curves; ++o) {
       const int t = r.series ? temps[o] : 20;
@@ -155,19 +125,8 @@ TEST(GlassesP010_Hoya, RefractiveIndexSeries) {
       EXPECT_DOUBLE_EQ(t + 273.15, g().at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o).getRefTemperatureK()) << o;
     }
     EXPECT_EQ(nullptr, g().find(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, curves));
-    const int indexCurves = r.series ? 10 : 1;
-    for (int o = 0; o < indexCurves; ++o) {
-      const double wl = r.series ? wavelengths[o] : 632.8;
-      const BlockOfData& nt = g().at(r.uid, P::REFRACTIVE_INDEX_VS_T, 0, o);
-      EXPECT_DOUBLE_EQ(wl, nt.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << o;
-      EXPECT_EQ(str(ConstantsForRefractiveIndexData::getRIwavelengthLabelNote(wl)),
-                g().orientationLabel(r.uid, P::REFRACTIVE_INDEX_VS_T, 0, o));
-      EXPECT_EQ(243, nt.getTemperature(0));
-      EXPECT_EQ(r.series ? 418.16 : 343.16, nt.getTemperature(1));
-      EXPECT_EQ(0, nt.getRefTemperatureK());
-      EXPECT_NEAR(DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, wl), DataChecker::value(nt, P::REFRACTIVE_INDEX_VS_T, 293.15),
-                  6e-5) << wl;
-    }
+    for (int o = 0; o < (r.series ? 10 : 1); ++o)
+      expectHoyaIndexVsT(g(), r.uid, o, r.series ? wavelengths[o] : 632.8, r.series ? 418.16 : 343.16, n, 6e-5);
   }
   EXPECT_EQ("measured at 480 nm", g().orientationLabel(14088, P::REFRACTIVE_INDEX_VS_T, 0, 2));
   EXPECT_EQ("measured at 404.7 nm", g().orientationLabel(14088, P::REFRACTIVE_INDEX_VS_T, 0, 0));
@@ -177,31 +136,14 @@ TEST(GlassesP010_Hoya, RefractiveIndexSeries) {
 // Internal transmission: a fraction of 1, continuous over its zones, one
 // phase per thickness, a thinner sample transmitting more.
 TEST(GlassesP010_Hoya, TransmissionCurves) {
-  const char* thickness[] = {"LL(10 mm)LL thick", "LL(5 mm)LL thick", "LL(2 mm)LL thick"};
   for (const HoyaRow& r : HOYA) {
     SCOPED_TRACE(r.uid);
     const int phases = r.series ? 3 : 2;
     EXPECT_EQ(nullptr, g().find(r.uid, P::TRANSMISSION_VS_WL, phases, 0));
     for (int q = 0; q < phases; ++q) {
-      const BlockOfData& t = g().at(r.uid, P::TRANSMISSION_VS_WL, q, 0);
-      EXPECT_EQ(thickness[q], g().phaseLabel(r.uid, P::TRANSMISSION_VS_WL, q));
-      EXPECT_EQ("tested at $$20C$$, internal transmission", g().orientationLabel(r.uid, P::TRANSMISSION_VS_WL, q, 0));
-      EXPECT_EQ(std::string(thickness[q]) + ", internal transmission", str(t.getNote()));
-      EXPECT_DOUBLE_EQ(293.15, t.getRefTemperatureK());
-      EXPECT_EQ("984", str(t.getAddEditHistoryVersionStr()));
-      EXPECT_EQ(1550, t.getTemperature(t.getNumOfEqu()));
-      for (int k = 1; k < t.getNumOfEqu(); ++k) {
-        const double x = t.getTemperature(k);
-        EXPECT_NEAR(DataChecker::value(t, P::TRANSMISSION_VS_WL, x - 1e-9), DataChecker::value(t, P::TRANSMISSION_VS_WL, x + 1e-9),
-                    2e-7) << q << " " << x;
-      }
-      for (double wl = t.getTemperature(0); wl <= 1550; wl += 2) {
-        const double v = DataChecker::value(t, P::TRANSMISSION_VS_WL, wl);
-        EXPECT_GE(v, -1e-9) << q << " " << wl;
-        EXPECT_LE(v, 1.0) << q << " " << wl;
-      }
-      EXPECT_GT(DataChecker::value(t, P::TRANSMISSION_VS_WL, 600), 0.99) << q;
+      expectHoyaTransmission(g(), r.uid, q, 1550, 2e-7);
       if (q > 0) {
+        const BlockOfData& t = g().at(r.uid, P::TRANSMISSION_VS_WL, q, 0);
         const BlockOfData& thicker = g().at(r.uid, P::TRANSMISSION_VS_WL, q - 1, 0);
         for (double wl : {340.0, 360.0, 1400.0})
           EXPECT_GT(DataChecker::value(t, P::TRANSMISSION_VS_WL, wl), DataChecker::value(thicker, P::TRANSMISSION_VS_WL, wl))

@@ -4,24 +4,14 @@
 // sampled for sign and trend.
 #include <gtest/gtest.h>
 
-#include "data/GlassesTestSupport.h"
-#include "data/HandbookCheckSupport.h"
+#include "data/GlassesP007_HandbookSupport.h"
 
 namespace {
 
-using HandbookCheck::Case;
-using HandbookCheck::Source;
+using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
-constexpr int VISC = DefinePropNames::VISCOSITY;
-constexpr int NWL = DefinePropNames::REFRACTIVE_INDEX_VS_WL;
-constexpr int NT = DefinePropNames::REFRACTIVE_INDEX_VS_T;
-constexpr int TR = DefinePropNames::TRANSMISSION_VS_WL;
-
-const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(11, 11), 100, HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+const HandbookCheck::Family& glasses() { return glassClass(11); }
 
 // The equivalents' n_d (N-SK14 1.6031, N-SK16 1.6204, N-SSK5 1.6584,
 // N-BAF10 1.6700) and densities (N-SK14 3.44, N-SK16 3.58, N-BAF10 3.75,
@@ -47,12 +37,7 @@ const Case CASES[] = {
 
 }  // namespace
 
-TEST(GlassesP011_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (c.source == Source::NONE && glasses().expectAgrees(c)) ++checked;
-  EXPECT_EQ(14, checked);
-}
+TEST(GlassesP011_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 14); }
 
 TEST(GlassesP011_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, VISC, NWL, NT});

@@ -11,7 +11,7 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/UserLabels.h"
 #include "data/DataChecker.h"
-#include "data/GlassesP001_Support.h"
+#include "data/GlassesP010_Support.h"
 #include "notes/ConstantsForRefractiveIndexData.h"
 
 namespace {
@@ -80,25 +80,9 @@ TEST(GlassesP011_Hoya, IdentityAndRoomTemperatureValues) {
 // instantaneous coefficient 2 a x + m - 293 a, the density carried along.
 TEST(GlassesP011_Hoya, ExpansionAndDensity) {
   for (const HoyaRow& r : HOYA) {
-    SCOPED_TRACE(r.uid);
-    const BlockOfData& dll = g().at(r.uid, P::DL_L, 0);
-    const BlockOfData& mte = g().at(r.uid, P::MTE, 0);
-    const BlockOfData& cte = g().at(r.uid, P::CTE, 0);
-    const BlockOfData& rho = g().at(r.uid, P::DENSITY, 0);
-    EXPECT_EQ(r.mte, str(mte.getEquation(0)));
-    EXPECT_EQ("limited data", str(mte.getNote()));
-    EXPECT_EQ(243, dll.getTemperature(0));
-    EXPECT_EQ(573.16, dll.getTemperature(1));
-    EXPECT_NEAR(0, DataChecker::value(dll, P::DL_L, 293), 1e-11);
-    EXPECT_NEAR(r.rho, DataChecker::value(rho, P::DENSITY, 293), 3e-6);
-    for (double T = 243; T <= 573.16; T += 10) {
-      const double h = 0.01;
-      EXPECT_NEAR((DataChecker::value(dll, P::DL_L, T + h) - DataChecker::value(dll, P::DL_L, T - h)) / (2 * h),
-                  DataChecker::value(cte, P::CTE, T), 1e-12) << T;
-      EXPECT_NEAR((T - 293) * DataChecker::value(mte, P::MTE, T), DataChecker::value(dll, P::DL_L, T), 1e-10) << T;
-      EXPECT_NEAR(r.rho / std::pow(1 + DataChecker::value(dll, P::DL_L, T), 3), DataChecker::value(rho, P::DENSITY, T),
-                  3e-6) << T;
-    }
+    expectHoyaExpansion(g(), r.uid, 243, r.rho, 3e-6, 1e-10);
+    EXPECT_EQ(r.mte, str(g().at(r.uid, P::MTE, 0).getEquation(0))) << r.uid;
+    EXPECT_EQ("limited data", str(g().at(r.uid, P::MTE, 0).getNote())) << r.uid;
   }
 }
 
@@ -119,27 +103,8 @@ TEST(GlassesP011_Hoya, Melts) {
 // curve at 632.8 nm meets it at 293.15 K.
 TEST(GlassesP011_Hoya, RefractiveIndex) {
   for (const HoyaRow& r : HOYA) {
-    SCOPED_TRACE(r.uid);
-    const BlockOfData& n = g().at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0);
-    EXPECT_EQ("tested at $$20C$$", g().orientationLabel(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0));
-    EXPECT_DOUBLE_EQ(293.15, n.getRefTemperatureK());
-    ASSERT_EQ(3, n.getNumOfEqu());
-    const double nd = DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, 587.56);
-    EXPECT_EQ(std::stoi(r.code), (int)std::lround((nd - 1) * 1000));
-    const double nF = DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, 486.13);
-    const double nC = DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, 656.27);
-    EXPECT_NEAR(std::stoi(std::string(r.code).substr(4)) / 10.0, (nd - 1) / (nF - nC), 0.6);
-    for (int k = 1; k < 3; ++k) {
-      const double x = n.getTemperature(k);
-      EXPECT_NEAR(DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, x - 1e-9),
-                  DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, x + 1e-9), 1e-8) << x;
-    }
-    const BlockOfData& nt = g().at(r.uid, P::REFRACTIVE_INDEX_VS_T, 0, 0);
-    EXPECT_EQ("measured at 632.8 nm", g().orientationLabel(r.uid, P::REFRACTIVE_INDEX_VS_T, 0, 0));
-    EXPECT_DOUBLE_EQ(632.8, nt.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    EXPECT_EQ(343.16, nt.getTemperature(1));
-    EXPECT_NEAR(DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, 632.8), DataChecker::value(nt, P::REFRACTIVE_INDEX_VS_T, 293.15),
-                1e-5);
+    expectHoyaDispersion(g(), r.uid, 0, r.code);
+    expectHoyaIndexVsT(g(), r.uid, 0, 632.8, 343.16, g().at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0), 1e-5);
   }
   EXPECT_NEAR(1.6032, DataChecker::value(g().at(14090, P::REFRACTIVE_INDEX_VS_WL, 0, 0), P::REFRACTIVE_INDEX_VS_WL, 587.56),
               5e-5);
@@ -147,27 +112,9 @@ TEST(GlassesP011_Hoya, RefractiveIndex) {
 
 TEST(GlassesP011_Hoya, TransmissionCurves) {
   for (const HoyaRow& r : HOYA) {
-    SCOPED_TRACE(r.uid);
     const bool baf = r.uid == 14098 || r.uid == 14099;
-    const int phases = baf ? 2 : 3;
-    EXPECT_EQ(nullptr, g().find(r.uid, P::TRANSMISSION_VS_WL, phases, 0));
-    for (int q = 0; q < phases; ++q) {
-      const BlockOfData& t = g().at(r.uid, P::TRANSMISSION_VS_WL, q, 0);
-      EXPECT_EQ("984", str(t.getAddEditHistoryVersionStr()));
-      EXPECT_DOUBLE_EQ(293.15, t.getRefTemperatureK());
-      EXPECT_EQ(r.uid == 14098 ? 700 : 1550, t.getTemperature(t.getNumOfEqu()));
-      for (int k = 1; k < t.getNumOfEqu(); ++k) {
-        const double x = t.getTemperature(k);
-        EXPECT_NEAR(DataChecker::value(t, P::TRANSMISSION_VS_WL, x - 1e-9), DataChecker::value(t, P::TRANSMISSION_VS_WL, x + 1e-9),
-                    4e-7) << q << " " << x;
-      }
-      for (double wl = t.getTemperature(0); wl <= t.getTemperature(t.getNumOfEqu()); wl += 2) {
-        const double v = DataChecker::value(t, P::TRANSMISSION_VS_WL, wl);
-        EXPECT_GE(v, -1e-14) << q << " " << wl;
-        EXPECT_LE(v, 1.0) << q << " " << wl;
-      }
-      EXPECT_GT(DataChecker::value(t, P::TRANSMISSION_VS_WL, 600), 0.99) << q;
-    }
+    EXPECT_EQ(nullptr, g().find(r.uid, P::TRANSMISSION_VS_WL, baf ? 2 : 3, 0)) << r.uid;
+    for (int q = 0; q < (baf ? 2 : 3); ++q) expectHoyaTransmission(g(), r.uid, q, r.uid == 14098 ? 700 : 1550, 4e-7);
   }
   EXPECT_EQ(290, g().at(14098, P::TRANSMISSION_VS_WL, 1, 0).getTemperature(0));
   EXPECT_EQ("7.105427358E-15", str(g().at(14100, P::TRANSMISSION_VS_WL, 2, 0).getEquation(0)));

@@ -4,24 +4,14 @@
 // sampled for sign and trend.
 #include <gtest/gtest.h>
 
-#include "data/GlassesTestSupport.h"
-#include "data/HandbookCheckSupport.h"
+#include "data/GlassesP007_HandbookSupport.h"
 
 namespace {
 
-using HandbookCheck::Case;
-using HandbookCheck::Source;
+using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
-constexpr int VISC = DefinePropNames::VISCOSITY;
-constexpr int NWL = DefinePropNames::REFRACTIVE_INDEX_VS_WL;
-constexpr int NT = DefinePropNames::REFRACTIVE_INDEX_VS_T;
-constexpr int TR = DefinePropNames::TRANSMISSION_VS_WL;
-
-const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(12, 12), 100, HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+const HandbookCheck::Family& glasses() { return glassClass(12); }
 
 // N-BK7 (BSC7): n_d 1.5168, 2.51 g/cm3, 82 GPa, 1.114 W/m-K, specific heat
 // 0.858 J/g-K at 20 C rising to about 1.0 at 200 C, mean expansion 8.3e-6/K
@@ -47,17 +37,9 @@ const Case CASES[] = {
 
 }  // namespace
 
-TEST(GlassesP012_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (c.source == Source::NONE && glasses().expectAgrees(c)) ++checked;
-  EXPECT_EQ(13, checked);
-}
+TEST(GlassesP012_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 13); }
 
-TEST(GlassesP012_HandbookValues, TheSourcesOwnDeviationsAreRecorded) {
-  for (const Case& c : CASES)
-    if (c.source != Source::NONE) glasses().expectSourcesOwn(c);
-}
+TEST(GlassesP012_HandbookValues, TheSourcesOwnDeviationsAreRecorded) { expectSources(glasses(), CASES); }
 
 TEST(GlassesP012_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, CP, VISC, NWL, NT});

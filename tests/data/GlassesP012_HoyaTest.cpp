@@ -11,7 +11,7 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/UserLabels.h"
 #include "data/DataChecker.h"
-#include "data/GlassesP001_Support.h"
+#include "data/GlassesP010_Support.h"
 #include "model/NoteAndReference.h"
 #include "notes/ConstantsForRefractiveIndexData.h"
 #include "notes/ReferencesInternationalJournalOfThermophysics.h"
@@ -108,22 +108,8 @@ TEST(GlassesP012_Hoya, IdentityAndRoomTemperatureValues) {
 TEST(GlassesP012_Hoya, ExpansionDensityAndMelts) {
   for (const HoyaRow& r : HOYA) {
     SCOPED_TRACE(r.uid);
-    const BlockOfData& dll = g().at(r.uid, P::DL_L, 0);
-    const BlockOfData& mte = g().at(r.uid, P::MTE, 0);
-    const BlockOfData& cte = g().at(r.uid, P::CTE, 0);
-    const BlockOfData& rho = g().at(r.uid, P::DENSITY, 0);
-    EXPECT_EQ("limited data", str(mte.getNote()));
-    EXPECT_DOUBLE_EQ(293, dll.getRefTemperatureK());
-    EXPECT_EQ(0, cte.getRefTemperatureK());
-    EXPECT_NEAR(r.rho, DataChecker::value(rho, P::DENSITY, 293), 2e-6);
-    for (double T = 243; T <= 573.16; T += 10) {
-      const double h = 0.01;
-      EXPECT_NEAR((DataChecker::value(dll, P::DL_L, T + h) - DataChecker::value(dll, P::DL_L, T - h)) / (2 * h),
-                  DataChecker::value(cte, P::CTE, T), 1e-12) << T;
-      EXPECT_NEAR((T - 293) * DataChecker::value(mte, P::MTE, T), DataChecker::value(dll, P::DL_L, T), 1e-10) << T;
-      EXPECT_NEAR(r.rho / std::pow(1 + DataChecker::value(dll, P::DL_L, T), 3), DataChecker::value(rho, P::DENSITY, T),
-                  4e-6) << T;
-    }
+    expectHoyaExpansion(g(), r.uid, 243, r.rho, 2e-6, 1e-10);
+    EXPECT_EQ("limited data", str(g().at(r.uid, P::MTE, 0).getNote()));
     expectViscosity(g(), r.uid, r.strain + 273, std::round((r.softening + 273.16) * 100) / 100, 6.6);
     const BlockOfData& v = g().at(r.uid, P::VISCOSITY, 1);
     const int points[] = {r.strain, r.annealing, r.softening};
@@ -134,52 +120,19 @@ TEST(GlassesP012_Hoya, ExpansionDensityAndMelts) {
   }
 }
 
+// BAFD8's quoted curve gives 1.72357 at the d line, past its code's 723.
 TEST(GlassesP012_Hoya, RefractiveIndex) {
   for (const HoyaRow& r : HOYA) {
-    SCOPED_TRACE(r.uid);
-    const BlockOfData& n = g().at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0);
-    EXPECT_DOUBLE_EQ(293.15, n.getRefTemperatureK());
-    ASSERT_EQ(3, n.getNumOfEqu());
-    const double nd = DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, 587.56);
-    // BAFD8's quoted curve gives 1.72357 at the d line, past its code's 723.
-    EXPECT_NEAR(std::stoi(r.code), (nd - 1) * 1000, r.uid == 14118 ? 0.6 : 0.5);
-    const double nF = DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, 486.13);
-    const double nC = DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, 656.27);
-    EXPECT_NEAR(std::stoi(std::string(r.code).substr(4)) / 10.0, (nd - 1) / (nF - nC), 0.6);
-    for (int k = 1; k < 3; ++k) {
-      const double x = n.getTemperature(k);
-      EXPECT_NEAR(DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, x - 1e-9),
-                  DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, x + 1e-9), 1e-8) << x;
-    }
-    const BlockOfData& nt = g().at(r.uid, P::REFRACTIVE_INDEX_VS_T, 0, 0);
-    EXPECT_EQ("measured at 632.8 nm", g().orientationLabel(r.uid, P::REFRACTIVE_INDEX_VS_T, 0, 0));
-    EXPECT_DOUBLE_EQ(632.8, nt.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    EXPECT_NEAR(DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, 632.8), DataChecker::value(nt, P::REFRACTIVE_INDEX_VS_T, 293.15),
-                4e-6);
+    expectHoyaDispersion(g(), r.uid, 0, r.code, r.uid == 14118 ? 0.6 : 0.5);
+    expectHoyaIndexVsT(g(), r.uid, 0, 632.8, 343.16, g().at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0), 4e-6);
   }
 }
 
 TEST(GlassesP012_Hoya, TransmissionCurves) {
   for (const HoyaRow& r : HOYA) {
-    SCOPED_TRACE(r.uid);
     const bool thin = r.uid == 14118 || r.uid == 14101 || r.uid == 14107 || r.uid == 14108;
-    EXPECT_EQ(thin, g().find(r.uid, P::TRANSMISSION_VS_WL, 2, 0) != nullptr);
-    for (int q = 0; q < (thin ? 3 : 2); ++q) {
-      const BlockOfData& t = g().at(r.uid, P::TRANSMISSION_VS_WL, q, 0);
-      EXPECT_EQ("984", str(t.getAddEditHistoryVersionStr()));
-      EXPECT_EQ(1550, t.getTemperature(t.getNumOfEqu()));
-      for (int k = 1; k < t.getNumOfEqu(); ++k) {
-        const double x = t.getTemperature(k);
-        EXPECT_NEAR(DataChecker::value(t, P::TRANSMISSION_VS_WL, x - 1e-9), DataChecker::value(t, P::TRANSMISSION_VS_WL, x + 1e-9),
-                    1e-6) << q << " " << x;
-      }
-      for (double wl = t.getTemperature(0); wl <= 1550; wl += 2) {
-        const double v = DataChecker::value(t, P::TRANSMISSION_VS_WL, wl);
-        EXPECT_GE(v, -1e-14) << q << " " << wl;
-        EXPECT_LE(v, 1.0) << q << " " << wl;
-      }
-      EXPECT_GT(DataChecker::value(t, P::TRANSMISSION_VS_WL, 600), 0.99) << q;
-    }
+    EXPECT_EQ(thin, g().find(r.uid, P::TRANSMISSION_VS_WL, 2, 0) != nullptr) << r.uid;
+    for (int q = 0; q < (thin ? 3 : 2); ++q) expectHoyaTransmission(g(), r.uid, q, 1550, 1e-6);
   }
   EXPECT_EQ("8.881784197E-16", str(g().at(14108, P::TRANSMISSION_VS_WL, 2, 0).getEquation(0)));
   EXPECT_GT(DataChecker::value(g().at(14108, P::TRANSMISSION_VS_WL, 2, 0), P::TRANSMISSION_VS_WL, 300), 0.0);
