@@ -94,14 +94,7 @@ TEST(GlassesP010_Hoya, ExpansionAndDensity) {
 
 TEST(GlassesP010_Hoya, Melts) {
   for (const HoyaRow& r : HOYA) {
-    SCOPED_TRACE(r.uid);
-    expectViscosity(g(), r.uid, r.strain + 273, std::round((r.softening + 273.16) * 100) / 100, 6.6);
-    const BlockOfData& v = g().at(r.uid, P::VISCOSITY, 1);
-    const int points[] = {r.strain, r.annealing, r.softening};
-    const double decades[] = {13.5, 12.0, 6.6};
-    for (int k = 0; k < 3; ++k)
-      EXPECT_NEAR(decades[k], std::log10(DataChecker::value(v, P::VISCOSITY, points[k] + 273)), 1e-4) << k;
-    EXPECT_EQ(r.uid == 14088 ? "952" : "944", str(v.getAddEditHistoryVersionStr()));
+    expectHoyaMelt(g(), r.uid, r.strain, r.annealing, r.softening, 1e-4, r.uid == 14088 ? "952" : "944");
   }
 }
 

@@ -47,6 +47,21 @@ inline void expectHoyaExpansion(const Glasses& g, long uid, double lo, double rh
   }
 }
 
+/// Expects the melt from the strain point + 273 K to the softening point +
+/// 273.16 K through 10^13.5, 10^12 and 10^6.6 Pa-s at the strain, annealing
+/// and softening points + 273 K (within slack decades), with its version.
+inline void expectHoyaMelt(const Glasses& g, long uid, int strain, int annealing, int softening, double slack,
+                           const char* version) {
+  SCOPED_TRACE(uid);
+  expectViscosity(g, uid, strain + 273, std::round((softening + 273.16) * 100) / 100, 6.6);
+  const BlockOfData& v = g.at(uid, DefinePropNames::VISCOSITY, 1);
+  const int points[] = {strain, annealing, softening};
+  const double decades[] = {13.5, 12.0, 6.6};
+  for (int k = 0; k < 3; ++k)
+    EXPECT_NEAR(decades[k], std::log10(DataChecker::value(v, DefinePropNames::VISCOSITY, points[k] + 273)), slack) << k;
+  EXPECT_EQ(version, str(v.getAddEditHistoryVersionStr()));
+}
+
 /// Expects the three-zone 20 C dispersion curve at the orientation to give
 /// the glass code's n_d (within codeSlack of its first group) and Abbe
 /// number (within 0.6), its zones meeting within 1e-8, the index falling
