@@ -24,6 +24,12 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 7, 0, -1, 1419},
     {5, 7, 1, -1, 1405},
     {6, 18, 2, -1, 14985},
+    {7, 25, 1, -1, 14995},
+    {8, 5, 0, -1, 1414},
+    {9, 5, 1, -1, -1},
+    {10, 6, 1, -1, -1},
+    {11, 8, 0, -1, 14090},
+    {12, 10, 1, -1, 14118},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -38,8 +44,10 @@ TEST(GlassesFamily, TheLandedClassesAreTheRegisteredOnes) {
 
 TEST(GlassesFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, atomicWeights(),
-                                            [](const Material& r, bool) {
-                                              EXPECT_TRUE(endsWith(str(r.getElementFamily()), " GLASSES"))
+                                            [](const Material& r, bool separator) {
+                                              // Some classes tag their separators with the bare "Si".
+                                              const std::string family = str(r.getElementFamily());
+                                              EXPECT_TRUE(endsWith(family, " GLASSES") || (separator && family == "Si"))
                                                   << str(r.getFullName());
                                             });
 }

@@ -1,0 +1,53 @@
+// The handbook audit of the glass classes from zDefineGlassesP007 on: one
+// class loaded once per test run, its table of cases compared, the sources'
+// own deviations recorded, and the short names the tables write.  Header
+// only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "data/GlassesTestSupport.h"
+#include "data/HandbookCheckSupport.h"
+
+namespace GlassesHandbook {
+
+using HandbookCheck::Case;
+using HandbookCheck::Source;
+
+constexpr int VISC = DefinePropNames::VISCOSITY;
+constexpr int COND = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
+constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
+constexpr int DF = DefinePropNames::DISSIPATION_FACTOR;
+constexpr int NWL = DefinePropNames::REFRACTIVE_INDEX_VS_WL;
+constexpr int NT = DefinePropNames::REFRACTIVE_INDEX_VS_T;
+constexpr int TR = DefinePropNames::TRANSMISSION_VS_WL;
+
+/// The records of the class zDefineGlassesP<part>, looked up by unique ID.
+inline const HandbookCheck::Family& glassClass(int part) {
+  static std::map<int, std::unique_ptr<HandbookCheck::Family>> loaded;
+  auto& f = loaded[part];
+  if (!f) f.reset(new HandbookCheck::Family(GlassesTest::classNames(part, part), 100, HandbookCheck::Family::BY_UNIQUE_ID));
+  return *f;
+}
+
+/// Expects every case without a source to agree, `compared` of them in all.
+template <size_t N>
+void expectCases(const HandbookCheck::Family& f, const Case (&cases)[N], int compared) {
+  int checked = 0;
+  for (const Case& c : cases)
+    if (c.source == Source::NONE && f.expectAgrees(c)) ++checked;
+  EXPECT_EQ(compared, checked);
+}
+
+/// Expects every case with a source to part from the handbook as its source
+/// says.
+template <size_t N>
+void expectSources(const HandbookCheck::Family& f, const Case (&cases)[N]) {
+  for (const Case& c : cases)
+    if (c.source != Source::NONE) f.expectSourcesOwn(c);
+}
+
+}  // namespace GlassesHandbook
