@@ -36,6 +36,7 @@ const ClassRow LANDED[] = {
     {10, 10, 2, 64, -1},
     {11, 10, 1, 150, 13141},
     {12, 8, 1, 179, 18844},
+    {13, 14, 0, 173, 13149},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
