@@ -37,6 +37,7 @@ const ClassRow LANDED[] = {
     {11, 10, 1, 150, 13141},
     {12, 8, 1, 179, 18844},
     {13, 14, 0, 173, 13149},
+    {14, 2, 0, 17, 13163},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

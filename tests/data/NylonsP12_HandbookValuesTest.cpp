@@ -17,7 +17,7 @@ using namespace HandbookCheck::Shorthand;
 constexpr int SS = DefinePropNames::ENG_STRESS_ENG_STRAIN;
 
 const HandbookCheck::Family& grades() {
-  static const HandbookCheck::Family f(NylonsTest::classNames(12, 13), 80, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(NylonsTest::classNames(12, 14), 80, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -33,7 +33,8 @@ const HandbookCheck::Family& grades() {
 // E 3.1-3.3 GPa, yield 82 MPa at 23 C and 45-50 MPa at 80 C, 1.14-1.16
 // g/cm3.  PA6 with 25-30 % glass fibre, dry: E 8.5-10 GPa, 140-150 MPa,
 // flame-retardant 1.36-1.41 g/cm3, Poisson's ratio 0.35.  Semi-aromatic
-// polyamide with 30 % glass fibre 1.41-1.43 g/cm3.
+// polyamide with 30 % glass fibre 1.41-1.43 g/cm3; polyphthalamide with 30 %
+// glass fibre E 11-11.5 GPa, 1.42-1.45 g/cm3.
 const Case CASES[] = {
     {18844, "EXTEM VH1003F", E, 0, 0, 293.15, 3.4, 0.08},
     {18844, "EXTEM VH1003F", K, 0, -1, 293.15, 0.0022, 0.10},
@@ -72,6 +73,8 @@ const Case CASES[] = {
     {13157, "Frianyl B3 GF30 V0 BK 9005", UTS, 0, 0, 296, 145, 0.06},
     {13157, "Frianyl B3 GF30 V0 BK 9005", UTS, 0, 0, 393, 68, 0.12},
     {13161, "Frianyl XS3 E GF30 V0", RHO, 0, -1, 293.15, 1.42, 0.02},
+    {13163, "Frianyl XT4 GF30 V0I BK 9005/CC", E, 0, -1, 293.15, 11.2, 0.05},
+    {13163, "Frianyl XT4 GF30 V0I BK 9005/CC", RHO, 0, -1, 293.15, 1.43, 0.02},
     // XH1015UCL's ISO tensile strength, 74 MPa against 96 by ASTM on the same sheet.
     {18847, "EXTEM XH1015UCL", UTS, 1, 0, 293.15, 100, 0.08, Source::STATED},
 };
@@ -82,7 +85,7 @@ TEST(NylonsP12_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(37, checked);
+  EXPECT_EQ(39, checked);
 }
 
 TEST(NylonsP12_HandbookValues, DeviationsAreTheSourcesOwn) {
