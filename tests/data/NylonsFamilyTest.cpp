@@ -38,6 +38,7 @@ const ClassRow LANDED[] = {
     {12, 8, 1, 179, 18844},
     {13, 14, 0, 173, 13149},
     {14, 2, 0, 17, 13163},
+    {15, 4, 1, 33, -1},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

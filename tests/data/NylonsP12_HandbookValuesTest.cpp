@@ -17,7 +17,7 @@ using namespace HandbookCheck::Shorthand;
 constexpr int SS = DefinePropNames::ENG_STRESS_ENG_STRAIN;
 
 const HandbookCheck::Family& grades() {
-  static const HandbookCheck::Family f(NylonsTest::classNames(12, 14), 80, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(NylonsTest::classNames(12, 15), 80, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -34,7 +34,9 @@ const HandbookCheck::Family& grades() {
 // g/cm3.  PA6 with 25-30 % glass fibre, dry: E 8.5-10 GPa, 140-150 MPa,
 // flame-retardant 1.36-1.41 g/cm3, Poisson's ratio 0.35.  Semi-aromatic
 // polyamide with 30 % glass fibre 1.41-1.43 g/cm3; polyphthalamide with 30 %
-// glass fibre E 11-11.5 GPa, 1.42-1.45 g/cm3.
+// glass fibre E 11-11.5 GPa, 1.42-1.45 g/cm3.  Glass-fibre aromatic
+// polyamides: 40 % E 13-14 GPa and 1.45-1.50 g/cm3, 50 % E 17-19 GPa and
+// 1.60-1.64 g/cm3, 1.5-2e-5 1/K.
 const Case CASES[] = {
     {18844, "EXTEM VH1003F", E, 0, 0, 293.15, 3.4, 0.08},
     {18844, "EXTEM VH1003F", K, 0, -1, 293.15, 0.0022, 0.10},
@@ -75,6 +77,14 @@ const Case CASES[] = {
     {13161, "Frianyl XS3 E GF30 V0", RHO, 0, -1, 293.15, 1.42, 0.02},
     {13163, "Frianyl XT4 GF30 V0I BK 9005/CC", E, 0, -1, 293.15, 11.2, 0.05},
     {13163, "Frianyl XT4 GF30 V0I BK 9005/CC", RHO, 0, -1, 293.15, 1.43, 0.02},
+    {12814, "Kalix 2940", E, 0, -1, 293.15, 13.5, 0.05},
+    {12815, "Kalix 7650", RHO, 0, -1, 293, 1.62, 0.02},
+    {12815, "Kalix 7650", E, 0, -1, 293.15, 18, 0.08},
+    {12815, "Kalix 7650", MTE, 0, 2, 350, 1.8e-5, 0.15},
+    {12816, "Kalix 9950", RHO, 0, -1, 293.15, 1.62, 0.02},
+    {12816, "Kalix 9950", E, 0, 0, 293.15, 18, 0.05},
+    // Kalix 2940's density: 1.40 g/cm3 with 40 % glass, against 1.45-1.50.
+    {12814, "Kalix 2940", RHO, 0, -1, 293.15, 1.47, 0.03, Source::STATED},
     // XH1015UCL's ISO tensile strength, 74 MPa against 96 by ASTM on the same sheet.
     {18847, "EXTEM XH1015UCL", UTS, 1, 0, 293.15, 100, 0.08, Source::STATED},
 };
@@ -85,7 +95,7 @@ TEST(NylonsP12_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(39, checked);
+  EXPECT_EQ(45, checked);
 }
 
 TEST(NylonsP12_HandbookValues, DeviationsAreTheSourcesOwn) {
