@@ -39,6 +39,7 @@ const ClassRow LANDED[] = {
     {13, 14, 0, 173, 13149},
     {14, 2, 0, 17, 13163},
     {15, 4, 1, 33, -1},
+    {16, 10, 2, 79, -1},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
@@ -90,7 +91,9 @@ TEST(NylonsFamily, MaterialsNameTheirPolymer) {
     SCOPED_TRACE(str(r.getFullName()));
     EXPECT_NE(0, (int)r.getGenericPolymerType());
     const std::string composition = str(r.getComposition());
-    EXPECT_FALSE(composition.empty());
+    // The UPILEX films' definitions give no composition.
+    const bool noComposition = r.getUniqueID() == 17324 || r.getUniqueID() == 17325;
+    EXPECT_EQ(noComposition, composition.empty());
     if (composition.find("MW =") != std::string::npos) {
       EXPECT_GT(r.getMolecularWeight(), 100.0);
     } else {

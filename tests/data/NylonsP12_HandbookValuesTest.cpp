@@ -17,7 +17,7 @@ using namespace HandbookCheck::Shorthand;
 constexpr int SS = DefinePropNames::ENG_STRESS_ENG_STRAIN;
 
 const HandbookCheck::Family& grades() {
-  static const HandbookCheck::Family f(NylonsTest::classNames(12, 15), 80, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(NylonsTest::classNames(12, 16), 80, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -36,7 +36,10 @@ const HandbookCheck::Family& grades() {
 // polyamide with 30 % glass fibre 1.41-1.43 g/cm3; polyphthalamide with 30 %
 // glass fibre E 11-11.5 GPa, 1.42-1.45 g/cm3.  Glass-fibre aromatic
 // polyamides: 40 % E 13-14 GPa and 1.45-1.50 g/cm3, 50 % E 17-19 GPa and
-// 1.60-1.64 g/cm3, 1.5-2e-5 1/K.
+// 1.60-1.64 g/cm3, 1.5-2e-5 1/K.  Polyimide (Kapton) film: 1.42 g/cm3, E
+// 2.5 GPa, 231 MPa at 23 C and 139 MPa at 200 C, 2e-5 1/K, specific heat
+// 1.09 J/g-K (0.26 cal/g-K) at 300 K, conductivity 0.0012-0.0019 W/cm-K at
+// room temperature and 1.1e-3 at 77 K.
 const Case CASES[] = {
     {18844, "EXTEM VH1003F", E, 0, 0, 293.15, 3.4, 0.08},
     {18844, "EXTEM VH1003F", K, 0, -1, 293.15, 0.0022, 0.10},
@@ -83,6 +86,14 @@ const Case CASES[] = {
     {12815, "Kalix 7650", MTE, 0, 2, 350, 1.8e-5, 0.15},
     {12816, "Kalix 9950", RHO, 0, -1, 293.15, 1.62, 0.02},
     {12816, "Kalix 9950", E, 0, 0, 293.15, 18, 0.05},
+    {1994, "Kapton HN", RHO, 0, -1, 293, 1.42, 0.01},
+    {1994, "Kapton HN", E, 0, -1, 296.15, 2.5, 0.05},
+    {1994, "Kapton HN", UTS, 0, -1, 296.15, 231, 0.05},
+    {1994, "Kapton HN", UTS, 0, -1, 473.15, 139, 0.05},
+    {1994, "Kapton HN", MTE, 0, -1, 300, 2.0e-5, 0.10},
+    {1994, "Kapton HN", CP, 0, -1, 300, 0.26, 0.08},
+    {1993, "Kapton H", K, 0, 2, 300, 0.0016, 0.15},
+    {1993, "Kapton H", K, 0, 2, 77, 0.0011, 0.10},
     // Kalix 2940's density: 1.40 g/cm3 with 40 % glass, against 1.45-1.50.
     {12814, "Kalix 2940", RHO, 0, -1, 293.15, 1.47, 0.03, Source::STATED},
     // XH1015UCL's ISO tensile strength, 74 MPa against 96 by ASTM on the same sheet.
@@ -95,7 +106,7 @@ TEST(NylonsP12_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(45, checked);
+  EXPECT_EQ(53, checked);
 }
 
 TEST(NylonsP12_HandbookValues, DeviationsAreTheSourcesOwn) {
@@ -118,4 +129,5 @@ TEST(NylonsP12_HandbookValues, SuppliedCurvesRunTheRightWay) {
   grades().expectTrend(DLL, 1, 0.0, 1e9);
   grades().expectTrend(MTE, 1, 1e-4, 1e9);
   grades().expectTrend(SS, 1, 0.0, 1e9);
+  grades().expectTrend(CP, 1, 0.0, 1e9);
 }
