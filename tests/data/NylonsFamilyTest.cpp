@@ -31,6 +31,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {10, 10, 2, 64, -1},
     {11, 10, 1, 150, 13141},
     {12, 8, 1, 179, 18844},
+    {13, 14, 0, 173, 13149},
+    {14, 2, 0, 17, 13163},
+    {15, 4, 1, 33, -1},
+    {16, 10, 2, 79, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -59,7 +63,9 @@ TEST(NylonsFamily, MaterialsNameTheirPolymer) {
     SCOPED_TRACE(str(r.getFullName()));
     EXPECT_NE(0, (int)r.getGenericPolymerType());
     const std::string composition = str(r.getComposition());
-    EXPECT_FALSE(composition.empty());
+    // The UPILEX films' definitions give no composition.
+    const bool noComposition = r.getUniqueID() == 17324 || r.getUniqueID() == 17325;
+    EXPECT_EQ(noComposition, composition.empty());
     if (composition.find("MW =") != std::string::npos) {
       EXPECT_GT(r.getMolecularWeight(), 100.0);
     } else {

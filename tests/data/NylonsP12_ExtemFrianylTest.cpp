@@ -244,7 +244,7 @@ TEST(NylonsP12_ExtemFrianyl, FrianylExpansionThroughTheGlassTransition) {
 // flow and in the cold.  The sheet's conditioned curve flattens and dips by
 // 0.2 % before its end.
 TEST(NylonsP12_ExtemFrianyl, FrianylTensileCurves) {
-  EXPECT_EQ(10, expectTensileCurves(run(), 13148, 3e-3));
+  EXPECT_EQ(10, expectTensileCurves(run(), 13148, {{1, 0}}));
   const double refT[] = {296.15, 233.15, 233.15, 296.15, 296.15, 358.15, 358.15};
   for (int o = 0; o < 7; ++o) {
     const BlockOfData& d = run().at(13148, P::ENG_STRESS_ENG_STRAIN, 0, o);

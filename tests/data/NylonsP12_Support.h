@@ -84,11 +84,17 @@ inline void expectResistivityPair(const Nylons& run, long uid, int phase, int or
   EXPECT_NEAR(1.0, valueAt(r, P::ELECTRICAL_RESISTIVITY, x) * valueAt(c, P::ELECTRICAL_CONDUCTIVITY, x), 1e-9);
 }
 
+/// A curve by its phase and orientation.
+struct Place {
+  int phase, orientation;
+};
+
 /// Expects every engineering stress-strain curve of the record to start at
-/// zero stress at zero strain, rise with strain up to its end (within
-/// `slack` of the highest value so far), stay continuous and carry a strain
-/// rate; returns how many curves there are.
-inline int expectTensileCurves(const Nylons& run, long uid, double slack = 1e-3) {
+/// zero stress at zero strain, rise with strain up to its end (within 0.1 %
+/// of the highest value so far; the quoted curves in `fallsAsQuoted` fall
+/// after their yield as their sources draw them), stay continuous and carry
+/// a strain rate; returns how many curves there are.
+inline int expectTensileCurves(const Nylons& run, long uid, const std::vector<Place>& fallsAsQuoted = {}) {
   using P = DefinePropNames;
   int curves = 0;
   DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int o, const BlockOfData& d) {
@@ -101,6 +107,9 @@ inline int expectTensileCurves(const Nylons& run, long uid, double slack = 1e-3)
     EXPECT_LT(d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz(), 1.0);
     const int n = d.getNumOfEqu();
     const double top = d.getTemperature(n);
+    double slack = 1e-3;
+    for (const Place& f : fallsAsQuoted)
+      if (f.phase == q && f.orientation == o) slack = 1.0;
     double best = 0;
     for (int k = 1; k <= 200; ++k) {
       const double v = valueAt(d, p, top * k / 200);
