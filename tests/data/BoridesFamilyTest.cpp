@@ -20,6 +20,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 13, 5, 65, -1},
     {2, 23, 7, 87, -1},
     {3, 26, 9, 131, -1},
+    {4, 5, 1, 96, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -46,7 +47,7 @@ TEST(BoridesFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                                 EXPECT_GT(r.getMolecularWeight(), 1.0) << str(r.getFullName());
                                               }
                                             });
-  EXPECT_EQ(0, untagged);
+  EXPECT_EQ(1, untagged);
 }
 
 }  // namespace

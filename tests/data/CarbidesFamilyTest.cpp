@@ -1,0 +1,46 @@
+// The carbide classes landed so far: each appends its records in load order,
+// materials and separators as counted here, and no further class of the
+// family is registered without a row in this table.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "data/CarbidesTestSupport.h"
+#include "data/FamilyCountTable.h"
+#include "model/Material.h"
+
+namespace {
+
+using namespace CarbidesTest;
+
+// Class part, records, of which separators, data sets, and the first
+// record's unique ID (-1 for a separator).
+const FamilyCountTable::ClassRow LANDED[] = {
+    {0, 28, 10, 108, 181},
+};
+
+std::string className(int part) { return classNames(part, part)[0]; }
+
+TEST(CarbidesFamily, TheLandedClassesAreTheRegisteredOnes) {
+  FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
+}
+
+// Every separator is a bare divider tagged "C" (or, in the tungsten group,
+// "W C"); every material has a unique ID of its own, a composition with its
+// molecular weight, and data.
+TEST(CarbidesFamily, ClassesAppendTheirRecordsInLoadOrder) {
+  FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, atomicWeights(),
+                                            [](const Material& r, bool separator) {
+                                              const std::string family = str(r.getElementFamily());
+                                              if (separator) {
+                                                EXPECT_TRUE(family == "C" || family == "W C") << family;
+                                              } else {
+                                                EXPECT_FALSE(family.empty()) << str(r.getFullName());
+                                                EXPECT_NE(std::string::npos, str(r.getComposition()).find("MW ="))
+                                                    << str(r.getFullName());
+                                                EXPECT_GT(r.getMolecularWeight(), 1.0) << str(r.getFullName());
+                                              }
+                                            });
+}
+
+}  // namespace
