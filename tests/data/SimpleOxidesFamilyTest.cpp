@@ -22,6 +22,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 13, 4, 87, 2649},
     {3, 8, 4, 77, -1},
     {4, 5, 2, 142, 2658},
+    {5, 26, 10, 117, -1},
+    {6, 7, 2, 95, 2673},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
