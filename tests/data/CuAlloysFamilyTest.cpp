@@ -32,6 +32,7 @@ const ClassRun LANDED[] = {
     {14, 2, 0, 764},
     {15, 3, 1, -1},
     {16, 5, 0, 9753},
+    {17, 6, 1, -1},
 };
 const int LANDED_CLASSES = sizeof LANDED / sizeof LANDED[0];
 
