@@ -32,6 +32,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {14, 2, 0, -1, 764},
     {15, 3, 1, -1, -1},
     {16, 5, 0, -1, 9753},
+    {17, 6, 1, -1, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

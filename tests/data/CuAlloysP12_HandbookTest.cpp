@@ -98,6 +98,22 @@ const Case CASES[] = {
     {767, "UNS C17510", MTE, 0, -1, 573, 17.6e-6, 0.03},
     {767, "UNS C17510", K, 0, -1, 293, 2.40, 0.05},
     {767, "UNS C17510", E, 0, -1, 293, 138, 0.03},
+    // chromium coppers (the maker: C18070 8.88 g/cm^3, 83 % IACS, 330
+    // W/(m-K); CDA: C18090 8.87 g/cm^3 and 133 Btu/(h-ft-F), C18100 8.89
+    // g/cm^3, 80 % IACS and 187 Btu/(h-ft-F), C18135 8.94 g/cm^3 and 210
+    // Btu/(h-ft-F); 17.6e-6/K to 17.8e-6/K from 293 K to 573 K)
+    {12443, "UNS C18070", RHO, 0, -1, 293, 8.88, 0.005},
+    {12443, "UNS C18070", RES, 0, -1, 293.15, 2.08e-8, 0.02},
+    {12443, "UNS C18070", K, 0, -1, 293.15, 3.30, 0.03},
+    {12447, "UNS C18080", MTE, 0, -1, 573, 17.6e-6, 0.03},
+    {9669, "UNS C18090", RHO, 0, -1, 293, 8.87, 0.005},
+    {9669, "UNS C18090", K, 0, -1, 293, 2.30, 0.03},
+    {768, "UNS C18100", RHO, 0, -1, 293, 8.89, 0.005},
+    {768, "UNS C18100", K, 0, -1, 293, 3.24, 0.03},
+    {768, "UNS C18100", RES, 0, -1, 293.15, 2.16e-8, 0.02},
+    {9670, "UNS C18135", RHO, 0, -1, 293, 8.94, 0.005},
+    {9670, "UNS C18135", K, 0, -1, 293, 3.63, 0.03},
+    {9670, "UNS C18135", MTE, 0, -1, 573, 17.7e-6, 0.03},
 };
 
 // The sources' own: C15720's handbook diffusivity, 1.107 cm^2/s at 293 K,
@@ -114,6 +130,9 @@ const Case DEVIATIONS[] = {
     // C16500's annealed resistivity, 2.58e-8 ohm-m at 293 K, is 10 % under
     // the 2.87e-8 of 60 % IACS, within its note's +/- 10 % spread
     {9668, "UNS C16500", RES, 0, 0, 293, 2.87e-8, 0.05, Q},
+    // C18100's quoted mean coefficient, a curve of its own, gives 19.3e-6/K
+    // from 293 K to 573 K, 10 % above the handbook's 17.6e-6/K (9.8e-6/F)
+    {768, "UNS C18100", MTE, 0, -1, 573, 17.6e-6, 0.03, Q},
 };
 
 }  // namespace
