@@ -1,6 +1,7 @@
 #include "support/ModalDriverSupport.h"
 
 #include <chrono>
+#include <cstdio>
 #include <deque>
 
 namespace ModalDriver {
@@ -42,6 +43,10 @@ class Driver : public FXObject {
         straySince = std::chrono::steady_clock::now();
       } else if (std::chrono::steady_clock::now() - straySince > std::chrono::seconds(2)) {
         ++unexpectedCount;
+        // Say which window it was: the count alone leaves a failure under load unexplained.
+        std::fprintf(stderr, "ModalDriver: closing unexpected %s \"%s\" (waiting for %s)\n", modal->getClassName(),
+                     static_cast<FXTopWindow*>(modal)->getTitle().text(),
+                     queue.empty() ? "nothing" : queue.front().className.c_str());
         strayWindow = nullptr;
         app->stopModal(modal, 0);
       }
