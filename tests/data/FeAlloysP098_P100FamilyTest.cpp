@@ -35,6 +35,7 @@ const ClassCounts CLASSES[] = {
     {111, 1, 1, 0, 1028},  // 17-7 PH
     {112, 6, 5, 1, -1},  // separator, Gall-tough to THERMAK 17
     {113, 2, 2, 0, 1031},  // Custom 450, Custom 455
+    {114, 4, 4, 0, 1033},  // Custom 465, JETHETE M-152, Stainless W, 182-FM
 };
 
 }  // namespace
