@@ -13,6 +13,7 @@
 #include "data/FeAlloysP112_HandbookTable.h"
 #include "data/FeAlloysP113_HandbookTable.h"
 #include "data/FeAlloysP114_HandbookTable.h"
+#include "data/FeAlloysP115_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -37,13 +38,14 @@ struct Audit {
 
 const std::vector<Audit>& audits() {
   static const std::vector<Audit> a = {
-      {"zDefineFeAlloysP110", rows(FeAlloysP110Handbook::CASES), rows(FeAlloysP110Handbook::SOURCES_OWN)},
-      {"zDefineFeAlloysP111", rows(FeAlloysP111Handbook::CASES), rows(FeAlloysP111Handbook::SOURCES_OWN)},
-      {"zDefineFeAlloysP112", rows(FeAlloysP112Handbook::CASES), rows(FeAlloysP112Handbook::SOURCES_OWN)},
-      {"zDefineFeAlloysP113", rows(FeAlloysP113Handbook::CASES), {}},
+      {"zDefineFeAlloysP110", rows(FeAlloysP110Handbook::CASES), rows(FeAlloysP110Handbook::SOURCES_OWN), {}},
+      {"zDefineFeAlloysP111", rows(FeAlloysP111Handbook::CASES), rows(FeAlloysP111Handbook::SOURCES_OWN), {}},
+      {"zDefineFeAlloysP112", rows(FeAlloysP112Handbook::CASES), rows(FeAlloysP112Handbook::SOURCES_OWN), {}},
+      {"zDefineFeAlloysP113", rows(FeAlloysP113Handbook::CASES), {}, {}},
       // Custom 465: the producer's mean coefficients fall above about 750 K
       // (reverted austenite), the slope of its annealed expansion below 0
       {"zDefineFeAlloysP114", rows(FeAlloysP114Handbook::CASES), rows(FeAlloysP114Handbook::SOURCES_OWN), {1033}},
+      {"zDefineFeAlloysP115", rows(FeAlloysP115Handbook::CASES), rows(FeAlloysP115Handbook::SOURCES_OWN), {}},
   };
   return a;
 }
