@@ -35,6 +35,8 @@ const ClassCounts CLASSES[] = {
     {111, 1, 1, 0, 1028},  // 17-7 PH
     {112, 6, 5, 1, -1},  // separator, Gall-tough to THERMAK 17
     {113, 2, 2, 0, 1031},  // Custom 450, Custom 455
+    {114, 4, 4, 0, 1033},  // Custom 465, JETHETE M-152, Stainless W, 182-FM
+    {115, 5, 5, 0, 1037},  // SCF 19 Max, NAS H840, NAS NM15M, NAS NM17, Datalloy 2 ESR
 };
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "data/FeAlloysP111_HandbookTable.h"
 #include "data/FeAlloysP112_HandbookTable.h"
 #include "data/FeAlloysP113_HandbookTable.h"
+#include "data/FeAlloysP114_HandbookTable.h"
+#include "data/FeAlloysP115_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -25,18 +27,25 @@ std::vector<Case> rows(const Case (&cases)[N]) {
   return std::vector<Case>(cases, cases + N);
 }
 
-/// One class of the audit: its handbook rows and the sources' own rows.
+/// One class of the audit: its handbook rows, the sources' own rows, and
+/// the records whose expansion coefficients follow a quoted expansion that
+/// bends back (left out of the sign and trend of MTE and CTE).
 struct Audit {
   const char* name;
   std::vector<Case> cases, sourcesOwn;
+  std::vector<long> expansionFollowsQuoted;
 };
 
 const std::vector<Audit>& audits() {
   static const std::vector<Audit> a = {
-      {"zDefineFeAlloysP110", rows(FeAlloysP110Handbook::CASES), rows(FeAlloysP110Handbook::SOURCES_OWN)},
-      {"zDefineFeAlloysP111", rows(FeAlloysP111Handbook::CASES), rows(FeAlloysP111Handbook::SOURCES_OWN)},
-      {"zDefineFeAlloysP112", rows(FeAlloysP112Handbook::CASES), rows(FeAlloysP112Handbook::SOURCES_OWN)},
-      {"zDefineFeAlloysP113", rows(FeAlloysP113Handbook::CASES), {}},
+      {"zDefineFeAlloysP110", rows(FeAlloysP110Handbook::CASES), rows(FeAlloysP110Handbook::SOURCES_OWN), {}},
+      {"zDefineFeAlloysP111", rows(FeAlloysP111Handbook::CASES), rows(FeAlloysP111Handbook::SOURCES_OWN), {}},
+      {"zDefineFeAlloysP112", rows(FeAlloysP112Handbook::CASES), rows(FeAlloysP112Handbook::SOURCES_OWN), {}},
+      {"zDefineFeAlloysP113", rows(FeAlloysP113Handbook::CASES), {}, {}},
+      // Custom 465: the producer's mean coefficients fall above about 750 K
+      // (reverted austenite), the slope of its annealed expansion below 0
+      {"zDefineFeAlloysP114", rows(FeAlloysP114Handbook::CASES), rows(FeAlloysP114Handbook::SOURCES_OWN), {1033}},
+      {"zDefineFeAlloysP115", rows(FeAlloysP115Handbook::CASES), rows(FeAlloysP115Handbook::SOURCES_OWN), {}},
   };
   return a;
 }
@@ -80,7 +89,7 @@ TEST(FeAlloysP110Handbook, SuppliedCurvesHaveSignAndTrend) {
     const Family& f = family(a);
     f.expectNonNegative({DefinePropNames::DENSITY, DefinePropNames::ELASTIC_MODULUS, DefinePropNames::SHEAR_MODULUS,
                          DefinePropNames::BULK_MODULUS, DefinePropNames::POISSONS_RATIO, DefinePropNames::MTE,
-                         DefinePropNames::CTE, DefinePropNames::THERMAL_CONDUCTIVITY, DefinePropNames::SPECIFIC_HEAT,
+                         DefinePropNames::THERMAL_CONDUCTIVITY, DefinePropNames::SPECIFIC_HEAT,
                          DefinePropNames::THERMAL_DIFFUSIVITY, DefinePropNames::ULTIMATE_TENSILE_STRENGTH,
                          DefinePropNames::YIELD_STRENGTH, DefinePropNames::COMP_YIELD_STRENGTH,
                          DefinePropNames::PERCENT_ELONGATION, DefinePropNames::TRUE_STRESS_TRUE_STRAIN,
@@ -93,8 +102,18 @@ TEST(FeAlloysP110Handbook, SuppliedCurvesHaveSignAndTrend) {
     f.expectTrend(DefinePropNames::YIELD_STRENGTH, -1, 0.002, 1200);
     f.expectTrend(DefinePropNames::COMP_YIELD_STRENGTH, -1, 0.002, 1200);
     // the expansion coefficients rise up to the reversion of the martensite
-    f.expectTrend(DefinePropNames::MTE, 1, 0.002, 800);
-    f.expectTrend(DefinePropNames::CTE, 1, 0.002, 800);
+    f.expectTrend(DefinePropNames::MTE, 1, 0.002, 800, a.expansionFollowsQuoted);
+    f.expectTrend(DefinePropNames::CTE, 1, 0.002, 800, a.expansionFollowsQuoted);
+    // the instantaneous coefficient is positive wherever it does not follow
+    // a quoted expansion that bends back
+    f.forEachSuppliedCurve({DefinePropNames::CTE}, [&](const Material& m, int, int q, int r, const BlockOfData& d) {
+      for (long uid : a.expansionFollowsQuoted)
+        if (m.getUniqueID() == uid) return;
+      for (int i = 0; i <= 100; ++i) {
+        const double t = d.getTemperature(0) + (d.getTemperature(d.getNumOfEqu()) - d.getTemperature(0)) * i / 100;
+        EXPECT_GT(DataChecker::value(d, DefinePropNames::CTE, t), 0) << m.getUniqueID() << " " << q << " " << r << " " << t;
+      }
+    });
     // a hardened steel conducts more heat as it warms, up to the ferrite's
     // magnetic change
     f.expectTrend(DefinePropNames::THERMAL_CONDUCTIVITY, 1, 0.002, 800);

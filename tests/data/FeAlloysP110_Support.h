@@ -42,6 +42,22 @@ inline const Steels& custom450And455() {
 
 constexpr long CUSTOM450 = 1031, CUSTOM455 = 1032;
 
+/// zDefineFeAlloysP114: Custom 465, JETHETE M-152, Stainless W and 182-FM.
+inline const Steels& custom465To182FM() {
+  static const Steels s(114, 114, 6500, 4);
+  return s;
+}
+
+constexpr long CUSTOM465 = 1033, JETHETE = 1034, STAINLESS_W = 1035, FM182 = 1036;
+
+/// zDefineFeAlloysP115: SCF 19 Max, NAS H840, NAS NM15M, NAS NM17 and Datalloy 2 ESR.
+inline const Steels& scf19ToDatalloy() {
+  static const Steels s(115, 115, 6600, 5);
+  return s;
+}
+
+constexpr long SCF19 = 1037, NAS_H840 = 1038, NAS_NM15M = 1039, NAS_NM17 = 1040, DATALLOY2 = 3254;
+
 /// A test temperature in Celsius as the data convert it at load (K).
 inline double celsius(double c) { return c + 273.15; }
 

@@ -265,9 +265,11 @@ class Family {
     // E / (2 (1 + v)) of the quoted type 304 modulus, which rises 2 % from 5
     // to 60 K.  316 (1259): its shear and bulk moduli and those of 316H
     // (12277) and 316L (1260), the same sets, follow their quoted dynamic
-    // modulus, which rises 1 % from 5 to 60 K.
+    // modulus, which rises 1 % from 5 to 60 K.  Stainless W (1035): its
+    // bulk moduli follow the quoted line of its tempered bar, which rises
+    // with its Poisson's ratio.
     const std::vector<long> shearFollowsQuotedModulus = {1250, 1251, 1259, 1260, 9641, 12277};
-    const std::vector<long> bulkFollowsQuotedModulus = {1259, 1260, 12277};
+    const std::vector<long> bulkFollowsQuotedModulus = {1035, 1259, 1260, 12277};
     const struct {
       int property, direction;
       double slack;
