@@ -33,6 +33,7 @@ const ClassRun LANDED[] = {
     {15, 3, 1, -1},
     {16, 5, 0, 9753},
     {17, 6, 1, -1},
+    {18, 1, 0, 769},
 };
 const int LANDED_CLASSES = sizeof LANDED / sizeof LANDED[0];
 
