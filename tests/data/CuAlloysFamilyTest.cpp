@@ -33,6 +33,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {15, 3, 1, -1, -1},
     {16, 5, 0, -1, 9753},
     {17, 6, 1, -1, -1},
+    {18, 1, 0, -1, 769},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -23,8 +23,8 @@ const HandbookCheck::Family& coppers() {
 // of the record that rises above room temperature: the cadmium coppers'
 // quoted conductivity, the cadmium-tin copper's quoted resistivity through
 // the Wiedemann-Franz ratio, the beryllium coppers' quoted conductivity
-// (the others' rising as it does).
-const long FOLLOW_RISING_QUOTED[] = {763, 764, 9668, 9752, 765, 9753, 3124, 766, 767};
+// (the others' rising as it does), the measured rise of CuCrZr's.
+const long FOLLOW_RISING_QUOTED[] = {763, 764, 9668, 9752, 765, 9753, 3124, 766, 767, 769};
 
 }  // namespace
 

@@ -114,6 +114,15 @@ const Case CASES[] = {
     {9670, "UNS C18135", RHO, 0, -1, 293, 8.94, 0.005},
     {9670, "UNS C18135", K, 0, -1, 293, 3.63, 0.03},
     {9670, "UNS C18135", MTE, 0, -1, 573, 17.7e-6, 0.03},
+    // CuCrZr C18150 (the fusion materials handbooks: 8.90 g/cm^3, 318
+    // W/(m-K), 390 J/(kg-K) at 293 K, 430 J/(kg-K) at 673 K; solution
+    // annealed and aged plate 400 MPa at 293 K and 270 MPa at 773 K)
+    {769, "UNS C18150", RHO, 0, -1, 293, 8.90, 0.005},
+    {769, "UNS C18150", K, 0, 0, 293, 3.18, 0.03},
+    {769, "UNS C18150", CP, 0, 0, 293, 0.0932, 0.02},
+    {769, "UNS C18150", CP, 0, 0, 673, 0.1028, 0.02},
+    {769, "UNS C18150", UTS, 0, -1, 293, 400, 0.05},
+    {769, "UNS C18150", UTS, 0, -1, 773, 270, 0.06},
 };
 
 // The sources' own: C15720's handbook diffusivity, 1.107 cm^2/s at 293 K,
