@@ -17,6 +17,7 @@ using namespace CarbidesTest;
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 28, 10, 108, 181},
+    {1, 17, 6, 113, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -19,7 +19,7 @@ constexpr int NE = DefinePropNames::NORMAL_TOTAL_EMISSIVITY;
 constexpr int SEEBECK = DefinePropNames::SEEBECK_COEFF;
 
 const HandbookCheck::Family& carbides() {
-  static const HandbookCheck::Family f(CarbidesTest::classNames(0, 0), 60, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(CarbidesTest::classNames(0, 1), 80, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -31,6 +31,9 @@ const char* const CR3C2 = "CC(Cr3C2)CC";
 const char* const CR7C3 = "CC(Cr7C3)CC";
 const char* const FE3C = "CC(Fe3C)CC";
 const char* const HFC = "HfC";
+const char* const MGC2 = "CC(MgC2)CC";
+const char* const MO2C = "CC(Mo2C)CC";
+const char* const NBC = "NbC";
 
 const Case CASES[] = {
     // Al4C3: 2.99 g/cm3, 116.8 J/mol-K at 298 K and 165 J/mol-K at 1000 K.
@@ -71,6 +74,17 @@ const Case CASES[] = {
     {187, HFC, CPM, 0, -1, 1000, 52.7 / 4.184, 0.03},
     {187, HFC, E, 0, -1, 293, 424.0, 0.05},
     {187, HFC, RES, 0, 0, 293, 4.5e-7, 0.15},
+    // MgC2 52.8 J/mol-K at 298 K.  Mo2C: 9.06 g/cm3, 66.6 J/mol-K at 298 K.
+    // NbC: 7.82 g/cm3, 36.8 J/mol-K at 298 K and 52 J/mol-K at 1000 K,
+    // 6.6e-6 /K to 1000 C, E about 500 GPa near stoichiometry.
+    {15938, MGC2, CPM, 0, -1, 298, 52.8 / 4.184, 0.05},
+    {190, MO2C, RHO, 0, 0, 293, 9.06, 0.01},
+    {190, MO2C, CPM, 0, -1, 298, 66.6 / 4.184, 0.05},
+    {191, NBC, RHO, 0, 0, 293, 7.82, 0.01},
+    {191, NBC, CPM, 0, -1, 298, 36.8 / 4.184, 0.03},
+    {191, NBC, CPM, 0, -1, 1000, 52.0 / 4.184, 0.03},
+    {191, NBC, MTE, 0, 1, 1273, 6.6e-6, 0.08},
+    {191, NBC, E, 0, 0, 293, 500.0, 0.06},
     // The sources' own: Al8B4C7's constant CTE sits 5 % above its mean
     // coefficient, which holds from room temperature.
     {225, "CC(Al8B4C7)CC", CTE, 0, -1, 300, 6.478621e-6, 0.03, Source::QUOTED},
@@ -82,7 +96,7 @@ TEST(CarbidesHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && carbides().expectAgrees(c)) ++checked;
-  EXPECT_EQ(27, checked);
+  EXPECT_EQ(35, checked);
 }
 
 TEST(CarbidesHandbookValues, DeviationsAreTheSourcesOwn) {
@@ -96,8 +110,8 @@ TEST(CarbidesHandbookValues, SuppliedCurvesArePositive) {
 
 // Below their melting points the carbides' densities and moduli fall with
 // temperature, their heat capacities and mean expansion coefficients rise;
-// B4C conducts and spreads heat less as it warms, HfC more (its electrons
-// carry a growing share).
+// B4C conducts and spreads heat less as it warms, HfC, Mo2C and NbC more
+// (their electrons carry a growing share).
 TEST(CarbidesHandbookValues, SuppliedCurvesRunTheRightWay) {
   carbides().expectTrend(RHO, -1, 0.0005, 1e9);
   // The fits ripple by a few tenths of a per cent at their breakpoints;
@@ -108,7 +122,7 @@ TEST(CarbidesHandbookValues, SuppliedCurvesRunTheRightWay) {
   carbides().expectTrend(MTE, 1, 0.01, 1e9);
   carbides().expectTrend(E, -1, 0.002, 1e9);
   carbides().expectTrend(RES, 1, 0.002, 1e9);
-  carbides().expectTrend(K, -1, 0.002, 1e9, {187});
-  carbides().expectTrend(DIF, -1, 0.002, 1e9, {187});
+  carbides().expectTrend(K, -1, 0.002, 1e9, {187, 190, 191});
+  carbides().expectTrend(DIF, -1, 0.002, 1e9, {187, 190, 191});
   carbides().expectTrend(SEEBECK, 1, 0.002, 1e9);
 }
