@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/HandbookCheckSupport.h"
+#include "data/SimpleOxidesP04_HandbookSupport.h"
 #include "data/SimpleOxidesTestSupport.h"
 
 namespace {
@@ -12,10 +13,7 @@ using namespace HandbookCheck::Shorthand;
 
 constexpr int CPM = DefinePropNames::HEAT_CAPACITY;
 
-const HandbookCheck::Family& germania() {
-  static const HandbookCheck::Family f(SimpleOxidesTest::classNames(7, 7), 10, HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+const HandbookCheck::Family& germania() { return SimpleOxidesHandbook::family(7, 10); }
 
 // Quartz-type GeO2 4.25 g/cm3, 52.1 J/mol-K at 298 K and about 71.5 at
 // 1000 K; rutile-type GeO2 50.2 J/mol-K at 298 K; germania glass 3.66
@@ -32,10 +30,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(SimpleOxidesP07_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (germania().expectAgrees(c)) ++checked;
-  EXPECT_EQ(6, checked);
+  EXPECT_EQ(6, SimpleOxidesHandbook::expectAgree(germania(), CASES));
 }
 
 TEST(SimpleOxidesP07_HandbookValues, SuppliedCurvesRunTheRightWay) {
