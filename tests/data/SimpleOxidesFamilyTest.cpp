@@ -24,6 +24,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 5, 2, 142, 2658},
     {5, 26, 10, 117, -1},
     {6, 7, 2, 95, 2673},
+    {7, 3, 1, 29, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

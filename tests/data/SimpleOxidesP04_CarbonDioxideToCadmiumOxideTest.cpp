@@ -33,7 +33,7 @@ TEST(SimpleOxidesP04_CarbonDioxideToCadmiumOxide, FiveRecordsWithTheirCounts) {
   EXPECT_EQ(-1, run().materials()[(FXint)run().end()].getUniqueID());
   expectSeparator(run().record(1), "O");
   expectSeparator(run().record(3), "O");
-  // Calcium oxide melts at 2886 K (2613 C), not at the 1112 K of its table.
+  // Calcium oxide melts at 2886 K (2613 C), not at calcium metal's 1112 K.
   expectIdentity(run().record(0), {CO2, "CC(CO2)CC", "carbon dioxide", "carbon dioxide", "C O", {{5, 1}, {7, 2}}, 0});
   expectIdentity(run().record(2), {CAO, "CaO", "calcium oxide", "calcium oxide quicklime", "Ca O", {{19, 1}, {7, 1}}, 2886});
   expectIdentity(run().record(4), {CDO, "CdO", "cadmium oxide", "cadmium oxide", "Cd O", {{47, 1}, {7, 1}}, 0});
@@ -137,7 +137,7 @@ TEST(SimpleOxidesP04_CarbonDioxideToCadmiumOxide, PhasesOfCarbonDioxide) {
   EXPECT_NEAR(1.976e-3, value(CO2, P::DENSITY, 3, -1, 273.15), 2e-6);
   EXPECT_EQ(E::POLYNOMINAL_FIT_OF_LN_Y, run().at(CO2, P::VAPOR_PRESSURE, 0).getEquationType());
   EXPECT_NEAR(760, value(CO2, P::VAPOR_PRESSURE, 0, -1, 194.7), 10);  // dry ice sublimes at 1 atm
-  // The saturated sets and the solid's density join their segments where the table says.
+  // The saturated sets and the solid's density join their segments where their sources do.
   EXPECT_EQ(298.0, run().at(CO2, P::DL_L, 2).getTemperature(1));
   EXPECT_EQ(299.7, run().at(CO2, P::MTE, 2).getTemperature(1));
   EXPECT_EQ(300.0, run().at(CO2, P::DENSITY, 2).getTemperature(1));
@@ -243,7 +243,7 @@ TEST(SimpleOxidesP04_CarbonDioxideToCadmiumOxide, HeatsAndDiffusivityKeepTheirRe
       EXPECT_NEAR(mw, value(h.uid, P::HEAT_CAPACITY, h.phase, -1, x) / value(h.uid, P::SPECIFIC_HEAT, h.phase, -1, x), 1e-6 * mw)
           << h.uid << " phase " << h.phase << " at " << x;
   }
-  // The solid's sets end where the liquid's begin, at the table's 1112 K.
+  // The solid's sets end where the liquid's begin, at 1112 K.
   EXPECT_EQ(1112.0, run().at(CAO, P::HEAT_CAPACITY, 0).getTemperature(1));
   EXPECT_EQ(1112.0, run().at(CAO, P::HEAT_CAPACITY, 1).getTemperature(0));
   for (double x = 293; x <= 1112; x += 13) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/HandbookCheckSupport.h"
+#include "data/SimpleOxidesP04_HandbookSupport.h"
 #include "data/SimpleOxidesP04_Support.h"
 #include "notes/PhaseOrientationNames.h"
 
@@ -18,10 +19,7 @@ constexpr int VIS = DefinePropNames::VISCOSITY;
 constexpr int VP = DefinePropNames::VAPOR_PRESSURE;
 constexpr int SB = DefinePropNames::SEEBECK_COEFF;
 
-const HandbookCheck::Family& oxides() {
-  static const HandbookCheck::Family f(SimpleOxidesTest::classNames(4, 4), 20, HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+const HandbookCheck::Family& oxides() { return SimpleOxidesHandbook::family(4, 20); }
 
 const char* const CO2 = "CC(CO2)CC";
 const char* const CAO = "CaO";
@@ -57,10 +55,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(SimpleOxidesP04_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (oxides().expectAgrees(c)) ++checked;
-  EXPECT_EQ(16, checked);
+  EXPECT_EQ(16, SimpleOxidesHandbook::expectAgree(oxides(), CASES));
 }
 
 TEST(SimpleOxidesP04_HandbookValues, SuppliedCurvesHaveTheirSign) {

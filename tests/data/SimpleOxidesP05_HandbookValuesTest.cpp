@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/HandbookCheckSupport.h"
+#include "data/SimpleOxidesP04_HandbookSupport.h"
 #include "data/SimpleOxidesP05_Support.h"
 
 namespace {
@@ -14,10 +15,7 @@ using namespace SimpleOxidesP05;
 
 constexpr int CPM = DefinePropNames::HEAT_CAPACITY;
 
-const HandbookCheck::Family& oxides() {
-  static const HandbookCheck::Family f(SimpleOxidesTest::classNames(5, 5), 40, HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+const HandbookCheck::Family& oxides() { return SimpleOxidesHandbook::family(5, 40); }
 
 // Densities at room temperature (X-ray or dense-body values): CeO2 7.215,
 // CmO2 11.92, CoO 6.44, Co3O4 6.11, CrO2 4.89, Cr2O3 5.22, Cu2O 6.00,
@@ -59,10 +57,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(SimpleOxidesP05_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (oxides().expectAgrees(c)) ++checked;
-  EXPECT_EQ(26, checked);
+  EXPECT_EQ(26, SimpleOxidesHandbook::expectAgree(oxides(), CASES));
 }
 
 TEST(SimpleOxidesP05_HandbookValues, SuppliedCurvesArePositive) {

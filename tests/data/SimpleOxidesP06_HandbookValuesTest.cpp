@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/HandbookCheckSupport.h"
+#include "data/SimpleOxidesP04_HandbookSupport.h"
 #include "data/SimpleOxidesP06_Support.h"
 
 namespace {
@@ -14,10 +15,7 @@ using namespace SimpleOxidesP06;
 
 constexpr int CPM = DefinePropNames::HEAT_CAPACITY;
 
-const HandbookCheck::Family& oxides() {
-  static const HandbookCheck::Family f(SimpleOxidesTest::classNames(6, 6), 20, HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+const HandbookCheck::Family& oxides() { return SimpleOxidesHandbook::family(6, 20); }
 
 const char* const FE2O3 = "CC(Fe2O3)CC (hematite)";
 const char* const FE3O4 = "CC(Fe3O4)CC (magnetite)";
@@ -44,10 +42,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(SimpleOxidesP06_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (oxides().expectAgrees(c)) ++checked;
-  EXPECT_EQ(10, checked);
+  EXPECT_EQ(10, SimpleOxidesHandbook::expectAgree(oxides(), CASES));
 }
 
 TEST(SimpleOxidesP06_HandbookValues, SuppliedCurvesHaveTheirSign) {

@@ -24,7 +24,7 @@ TEST(SimpleOxidesP06_IronGalliumGadoliniumOxides, SevenRecordsWithTheirCounts) {
   EXPECT_EQ(run().start() + 7, run().end());
   expectSeparator(run().record(3), "O");
   expectSeparator(run().record(5), "Gd O");
-  // Hematite's element family, which its table leaves empty, is its iron group's.
+  // Hematite's element family is its iron group's, so that searches by element find it.
   expectIdentity(run().record(0), {HEMATITE, "CC(Fe2O3)CC (hematite)", "iron trioxide", "iron oxide hematite", "Fe O", {{25, 2}, {7, 3}}, 0});
   expectIdentity(run().record(1), {MAGNETITE, "CC(Fe3O4)CC (magnetite)", "iron tetraoxide", "iron oxide magnetite", "Fe O", {{25, 3}, {7, 4}}, 1870});
   expectIdentity(run().record(2), {DOPED, "CC(Fe3O4)CC (Co, Mn, & Zn doped)", "iron tetraoxide", "iron oxide magnetite", "Fe O", {{25, 3}, {7, 4}}, 1870});
