@@ -40,6 +40,7 @@ const ClassRow LANDED[] = {
     {14, 2, 0, 17, 13163},
     {15, 4, 1, 33, -1},
     {16, 10, 2, 79, -1},
+    {17, 10, 2, 55, -1},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
