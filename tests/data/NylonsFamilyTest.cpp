@@ -35,6 +35,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {14, 2, 0, 17, 13163},
     {15, 4, 1, 33, -1},
     {16, 10, 2, 79, -1},
+    {17, 10, 2, 55, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -17,7 +17,7 @@ using namespace HandbookCheck::Shorthand;
 constexpr int SS = DefinePropNames::ENG_STRESS_ENG_STRAIN;
 
 const HandbookCheck::Family& grades() {
-  static const HandbookCheck::Family f(NylonsTest::classNames(12, 16), 80, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(NylonsTest::classNames(12, 17), 80, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
