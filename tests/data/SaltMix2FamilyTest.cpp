@@ -66,6 +66,7 @@ const ClassCounts LANDED[] = {
     {41, 12, 0, 99, 6097, 3842},
     {42, 19, 4, 70, 8583, 6840},
     {43, 23, 6, 67, -1, 6102},
+    {44, 17, 1, 76, 3871, 6851},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
