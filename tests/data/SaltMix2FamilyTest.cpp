@@ -67,6 +67,7 @@ const ClassCounts LANDED[] = {
     {42, 19, 4, 70, 8583, 6840},
     {43, 23, 6, 67, -1, 6102},
     {44, 17, 1, 76, 3871, 6851},
+    {45, 33, 7, 50, 6852, 8645},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
