@@ -41,6 +41,7 @@ const ClassRow LANDED[] = {
     {15, 4, 1, 33, -1},
     {16, 10, 2, 79, -1},
     {17, 10, 2, 55, -1},
+    {18, 9, 1, 100, 10417},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
