@@ -36,6 +36,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {15, 4, 1, 33, -1},
     {16, 10, 2, 79, -1},
     {17, 10, 2, 55, -1},
+    {18, 9, 1, 100, 10417},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -17,7 +17,7 @@ using namespace HandbookCheck::Shorthand;
 constexpr int SS = DefinePropNames::ENG_STRESS_ENG_STRAIN;
 
 const HandbookCheck::Family& grades() {
-  static const HandbookCheck::Family f(NylonsTest::classNames(12, 17), 80, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(NylonsTest::classNames(12, 18), 80, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -39,7 +39,8 @@ const HandbookCheck::Family& grades() {
 // 1.60-1.64 g/cm3, 1.5-2e-5 1/K.  Polyimide (Kapton) film: 1.42 g/cm3, E
 // 2.5 GPa, 231 MPa at 23 C and 139 MPa at 200 C, 2e-5 1/K, specific heat
 // 1.09 J/g-K (0.26 cal/g-K) at 300 K, conductivity 0.0012-0.0019 W/cm-K at
-// room temperature and 1.1e-3 at 77 K.
+// room temperature and 1.1e-3 at 77 K.  Unfilled polyimide parts: 86 MPa at
+// 23 C and about 45 MPa at 260 C, 0.0035 W/cm-K.
 const Case CASES[] = {
     {18844, "EXTEM VH1003F", E, 0, 0, 293.15, 3.4, 0.08},
     {18844, "EXTEM VH1003F", K, 0, -1, 293.15, 0.0022, 0.10},
@@ -94,6 +95,9 @@ const Case CASES[] = {
     {1994, "Kapton HN", CP, 0, -1, 300, 0.26, 0.08},
     {1993, "Kapton H", K, 0, 2, 300, 0.0016, 0.15},
     {1993, "Kapton H", K, 0, 2, 77, 0.0011, 0.10},
+    {12241, "Meldin 7001", UTS, 0, -1, 293, 86, 0.06},
+    {12241, "Meldin 7001", UTS, 0, -1, 533, 45, 0.20},
+    {12241, "Meldin 7001", K, 0, -1, 293.15, 0.0035, 0.05},
     // Kalix 2940's density: 1.40 g/cm3 with 40 % glass, against 1.45-1.50.
     {12814, "Kalix 2940", RHO, 0, -1, 293.15, 1.47, 0.03, Source::STATED},
     // XH1015UCL's ISO tensile strength, 74 MPa against 96 by ASTM on the same sheet.
@@ -106,7 +110,7 @@ TEST(NylonsP12_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(53, checked);
+  EXPECT_EQ(56, checked);
 }
 
 TEST(NylonsP12_HandbookValues, DeviationsAreTheSourcesOwn) {
