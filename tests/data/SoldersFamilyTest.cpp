@@ -26,6 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 6, 0, 70, 2747},
     {5, 10, 1, 105, 2750},
     {6, 27, 6, 124, -1},
+    {7, 15, 2, 84, 9529},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
