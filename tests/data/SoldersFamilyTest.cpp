@@ -25,6 +25,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 5, 1, 91, -1},
     {4, 6, 0, 70, 2747},
     {5, 10, 1, 105, 2750},
+    {6, 27, 6, 124, -1},
+    {7, 15, 2, 84, 9529},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
