@@ -25,47 +25,23 @@ constexpr int AG = 46, CU = 28, BI = 82, CO = 26;
 TEST(SoldersP05_LeadFreeAndLeadBismuth, AppendsTenRecordsWithTheSeparatorNinth) {
   EXPECT_EQ(s().start() + 10, s().end());
   EXPECT_EQ(-1, s().materials()[(FXint)s().end()].getUniqueID());
-  const struct {
-    long uid;
-    const char* name;
-    const char* family;
-    std::string composition;
-    double tsol, tliq;
-    int curves, singles;
-  } rows[] = {
-      {2750, "Sn - 3.8 Ag - 0.7 Cu (wt %)", "Sn", byWeight({{SN, 95.5}, {AG, 3.8}, {CU, 0.7}}), 0, 0, 48, 0},
-      {17328, "Sn - 3 Ag - 0.5 Cu (wt %)", "Sn", byWeight({{SN, 96.5}, {AG, 3}, {CU, 0.5}}), 0, 494.09, 1, 1},
-      {3280, "Sn - 2.9 Ag - 0.4 Cu - 3 Bi (wt %)", "Sn", byWeight({{SN, 0}, {AG, 2.9}, {CU, 0.4}, {BI, 3.01}}), 0, 0, 5, 0},
-      {17327, "Sn - 2.5 Ag - 0.5 Cu (wt %)", "Sn", byWeight({{SN, 97}, {AG, 2.5}, {CU, 0.5}}), 0, 493.38, 1, 1},
-      {3132, "Sn - 1.25 Ag - 2 Cu (wt %)", "Sn", byWeight({{SN, 96.75}, {AG, 1.25}, {CU, 2}}), 0, 0, 6, 1},
-      {2751, "Sn - 1 Ag - 0.5 Cu (wt %)", "Sn", byWeight({{SN, 98.5}, {AG, 1}, {CU, 0.5}}), 0, 493.78, 9, 1},
-      {3134, "Sn - 3 Cu (wt %)", "Sn", byWeight({{SN, 97}, {CU, 3}}), 499.15, 598.15, 6, 1},
-      {3131, "Sn - 1 Cu (wt %)", "Sn", byWeight({{SN, 99}, {CU, 1}}), 499.15, 511.15, 11, 0},
-      {-1, "", "", "", 0, 0, 0, 0},
-      {9341, "Pb - 56 Bi (at %) (eutectic)", "Pb Bi", byAtoms({{PB, 44}, {BI, 56}}), 398.1, 398.1, 13, 0},
+  const std::vector<RecordRow> rows = {
+      {2750, "Sn - 3.8 Ag - 0.7 Cu (wt %)", "Sn", byWeight({{SN, 95.5}, {AG, 3.8}, {CU, 0.7}}), nullptr, 0, 0, 48, 0},
+      {17328, "Sn - 3 Ag - 0.5 Cu (wt %)", "Sn", byWeight({{SN, 96.5}, {AG, 3}, {CU, 0.5}}), nullptr, 0, 494.09, 1, 1},
+      {3280, "Sn - 2.9 Ag - 0.4 Cu - 3 Bi (wt %)", "Sn", byWeight({{SN, 0}, {AG, 2.9}, {CU, 0.4}, {BI, 3.01}}), nullptr,
+       0, 0, 5, 0},
+      {17327, "Sn - 2.5 Ag - 0.5 Cu (wt %)", "Sn", byWeight({{SN, 97}, {AG, 2.5}, {CU, 0.5}}), nullptr, 0, 493.38, 1,
+       1},
+      {3132, "Sn - 1.25 Ag - 2 Cu (wt %)", "Sn", byWeight({{SN, 96.75}, {AG, 1.25}, {CU, 2}}), nullptr, 0, 0, 6, 1},
+      {2751, "Sn - 1 Ag - 0.5 Cu (wt %)", "Sn", byWeight({{SN, 98.5}, {AG, 1}, {CU, 0.5}}), nullptr, 0, 493.78, 9, 1},
+      {3134, "Sn - 3 Cu (wt %)", "Sn", byWeight({{SN, 97}, {CU, 3}}), nullptr, 499.15, 598.15, 6, 1},
+      {3131, "Sn - 1 Cu (wt %)", "Sn", byWeight({{SN, 99}, {CU, 1}}), nullptr, 499.15, 511.15, 11, 0},
+      {-1, "", "Pb", "", nullptr, 0, 0, 0, 0},
+      {9341, "Pb - 56 Bi (at %) (eutectic)", "Pb Bi", byAtoms({{PB, 44}, {BI, 56}}), nullptr, 398.1, 398.1, 13, 0},
   };
-  int curves = 0, singles = 0;
-  for (int i = 0; i < 10; ++i) {
-    const auto& r = rows[i];
-    const Material& m = s().record(i);
-    if (r.uid < 0) {
-      expectSeparator(m, "Pb");
-      continue;
-    }
-    SCOPED_TRACE(r.name);
-    EXPECT_EQ(r.uid, m.getUniqueID());
-    EXPECT_EQ(r.name, str(m.getFullName()));
-    EXPECT_EQ(r.family, str(m.getElementFamily()));
-    EXPECT_EQ(r.composition, str(m.getComposition()));
-    EXPECT_EQ(r.tsol, m.getTsol());
-    EXPECT_EQ(r.tliq, m.getTliq());
-    EXPECT_EQ(r.curves, countSets(m).curves);
-    EXPECT_EQ(r.singles, countSets(m).singles);
-    curves += countSets(m).curves;
-    singles += countSets(m).singles;
-  }
-  EXPECT_EQ(100, curves);
-  EXPECT_EQ(5, singles);
+  const RecordTotals t = expectRecordRows(s(), rows);
+  EXPECT_EQ(100, t.curves);
+  EXPECT_EQ(5, t.singles);
   EXPECT_EQ("SAC387", str(s().byId(2750).getOtherNames()));
   EXPECT_EQ("eutectic composition", str(s().byId(9341).getMaterialNote()));
 }
@@ -75,7 +51,8 @@ TEST(SoldersP05_LeadFreeAndLeadBismuth, SolidDensitiesAreSingleValues) {
     long uid;
     double value;
     const char* version;
-  } rows[] = {{17328, 7.357, "982"}, {17327, 7.351, "982"}, {3132, 7.36, "958"}, {2751, 7.329, "958"}, {3134, 7.34, "958"}};
+  } rows[] = {
+      {17328, 7.357, "982"}, {17327, 7.351, "982"}, {3132, 7.36, "958"}, {2751, 7.329, "958"}, {3134, 7.34, "958"}};
   for (const auto& r : rows) {
     const BlockOfData& d = s().at(r.uid, P::DENSITY, 0);
     EXPECT_TRUE(d.isSinglePointData()) << r.uid;
@@ -97,8 +74,9 @@ TEST(SoldersP05_LeadFreeAndLeadBismuth, TheCobaltSeriesDilutesTheBaseAlloy) {
   for (int o = 0; o < 5; ++o) {
     SCOPED_TRACE(labels[o]);
     const double c = cobalt[o];
-    const std::string want = c == 0 ? byAtoms({{SN, 9550}, {AG, 380}, {CU, 70}})
-                                    : byAtoms({{SN, 95.5 * (100 - c)}, {AG, 3.8 * (100 - c)}, {CU, 0.7 * (100 - c)}, {CO, 100 * c}});
+    const std::string want =
+        c == 0 ? byAtoms({{SN, 9550}, {AG, 380}, {CU, 70}})
+               : byAtoms({{SN, 95.5 * (100 - c)}, {AG, 3.8 * (100 - c)}, {CU, 0.7 * (100 - c)}, {CO, 100 * c}});
     for (int p : {P::VISCOSITY, P::ELECTRICAL_RESISTIVITY, P::ELECTRICAL_CONDUCTIVITY}) {
       EXPECT_EQ(labels[o], s().orientationLabel(2750, p, 2, o));
       EXPECT_EQ(want, str(s().at(2750, p, 2, o).getComposition())) << p;
@@ -108,7 +86,10 @@ TEST(SoldersP05_LeadFreeAndLeadBismuth, TheCobaltSeriesDilutesTheBaseAlloy) {
     const BlockOfData& sigma = s().at(2750, P::ELECTRICAL_CONDUCTIVITY, 2, o);
     EXPECT_EQ(rho.getEquation(0), sigma.getEquation(0));
     const double T = rho.getTemperature(0);
-    EXPECT_NEAR(1.0, DataChecker::value(rho, P::ELECTRICAL_RESISTIVITY, T) * DataChecker::value(sigma, P::ELECTRICAL_CONDUCTIVITY, T), 1e-9);
+    EXPECT_NEAR(1.0,
+                DataChecker::value(rho, P::ELECTRICAL_RESISTIVITY, T) *
+                    DataChecker::value(sigma, P::ELECTRICAL_CONDUCTIVITY, T),
+                1e-9);
   }
   EXPECT_EQ(std::string::npos, str(s().at(2750, P::VISCOSITY, 2, 0).getComposition()).find("Co"));
   EXPECT_TRUE(s().find(2750, P::VISCOSITY, 1));  // and the phase-level melt
@@ -134,7 +115,9 @@ TEST(SoldersP05_LeadFreeAndLeadBismuth, CompressionCurvesAreNumberedByRateAndTem
     }
   EXPECT_EQ(8, sac387);
   EXPECT_EQ(8, sac105);
-  EXPECT_EQ(4.02e-5, s().at(2750, P::COMP_TRUE_STRESS_STRAIN, 3, 0).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(
+      4.02e-5,
+      s().at(2750, P::COMP_TRUE_STRESS_STRAIN, 3, 0).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
   EXPECT_EQ(0.03, s().at(2750, P::COMP_TRUE_STRESS_STRAIN, 3, 2).getTemperature(1));
   EXPECT_EQ(1, s().at(2750, P::COMP_TRUE_STRESS_STRAIN, 4, 0).getNumOfEqu());
   EXPECT_EQ("EE(4.02^-5)EE/s", s().phaseLabel(2750, P::COMP_TRUE_STRESS_STRAIN, 3));
@@ -161,7 +144,8 @@ TEST(SoldersP05_LeadFreeAndLeadBismuth, TheLeadBismuthMelt) {
   EXPECT_EQ("9341|9|1|-1", str(cp.getDatasetUniqueIdentifierStr()));
   EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, s().at(9341, P::VAPOR_PRESSURE, 1).getEquationType());
   EXPECT_EQ(400, s().at(9341, P::DL_L, 1).getRefTemperatureK());
-  EXPECT_EQ(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY) + " 976", str(s().at(9341, P::SURFACE_TENSION, 1).getAddEditHistoryVersionStr()));
+  EXPECT_EQ(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY) + " 976",
+            str(s().at(9341, P::SURFACE_TENSION, 1).getAddEditHistoryVersionStr()));
 }
 
 }  // namespace

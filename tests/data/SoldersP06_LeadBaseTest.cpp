@@ -27,16 +27,8 @@ constexpr int IN = 48, SB = 50, MG = 11, AL = 12, B = 4, Y = 38;
 
 TEST(SoldersP06_LeadBase, AppendsTwentySevenRecordsInSixGroups) {
   EXPECT_EQ(s().start() + 27, s().end());
-  const struct {
-    long uid;
-    const char* name;
-    const char* family;
-    std::string composition;
-    const char* uns;
-    double tsol, tliq;
-    int curves, singles;
-  } rows[] = {
-      {-1, "Pb", "", "", "", 0, 0, 0, 0},
+  const std::vector<RecordRow> rows = {
+      {-1, "", "Pb", "", nullptr, 0, 0, 0, 0},
       {16431, "Pb - 20 In (at %)", "Pb In", byAtoms({{PB, 80}, {IN, 20}}), "", 560.15, 567.15, 1, 0},
       {16432, "Pb - 40 In (at %)", "Pb In", byAtoms({{PB, 60}, {IN, 40}}), "", 517.15, 532.15, 1, 0},
       {17539, "Pb - 55 In (at %)", "In", byAtoms({{PB, 45.4}, {IN, 54.6}}), "L51540", 484.15, 503.15, 5, 0},
@@ -46,50 +38,37 @@ TEST(SoldersP06_LeadBase, AppendsTwentySevenRecordsInSixGroups) {
       {17537, "Pb - 73 In (at %)", "In", byAtoms({{PB, 27}, {IN, 73}}), "", 449.15, 465.15, 5, 0},
       {16434, "Pb - 80 In (at %)", "Pb In", byAtoms({{PB, 20}, {IN, 80}}), "", 441.15, 449.15, 5, 0},
       {17540, "Pb - 88 In (at %)", "In", byAtoms({{PB, 0}, {IN, 87.8}}), "", 432.15, 440.15, 5, 0},
-      {-1, "Pb", "", "", "", 0, 0, 0, 0},
+      {-1, "", "Pb", "", nullptr, 0, 0, 0, 0},
       {2955, "Pb - 2 Sb (wt %)", "Pb", byWeight({{PB, 98}, {SB, 2}}), "L52705", 568.15, 588.15, 4, 0},
       {2956, "Pb - 7 Sb (wt %)", "Pb", byWeight({{PB, 93.1}, {SB, 6.9}}), "", 525.15, 557.15, 4, 0},
       {2957, "Pb - 11 Sb (wt %)", "Pb", byWeight({{PB, 89}, {SB, 11}}), "L53405", 525.15, 525.15, 4, 0},
       {16380, "Pb - 13 Sb (wt %)", "Pb", byWeight({{PB, 87}, {SB, 13}}), "", 525.15, 542.15, 1, 0},
-      {-1, "Pb", "", "", "", 0, 0, 0, 0},
-      {2958, "Pb - 2.5 Sb - 2.5 Sn (wt %)", "Pb", byWeight({{PB, 95}, {SB, 2.5}, {SN, 2.5}}), "L52730", 519.15, 576.15, 4, 0},
+      {-1, "", "Pb", "", nullptr, 0, 0, 0, 0},
+      {2958, "Pb - 2.5 Sb - 2.5 Sn (wt %)", "Pb", byWeight({{PB, 95}, {SB, 2.5}, {SN, 2.5}}), "L52730", 519.15, 576.15,
+       4, 0},
       {2959, "Pb - 5 Sb - 5 Sn (wt %)", "Pb", byWeight({{PB, 90}, {SB, 5}, {SN, 5}}), "L53020", 0, 0, 4, 0},
-      {2960, "Pb - 10 Sb - 5 Sn (wt %)", "Pb", byWeight({{PB, 84.8}, {SB, 10.2}, {SN, 5}}), "L05120 / L53343 / L53345 / L53346", 0, 0, 4, 0},
+      {2960, "Pb - 10 Sb - 5 Sn (wt %)", "Pb", byWeight({{PB, 84.8}, {SB, 10.2}, {SN, 5}}),
+       "L05120 / L53343 / L53345 / L53346", 0, 0, 4, 0},
       {2961, "Pb - 10 Sb - 10 Sn (wt %)", "Pb", byWeight({{PB, 80}, {SB, 10}, {SN, 10}}), "", 0, 0, 4, 0},
-      {-1, "Sn Pb", "", "", "", 0, 0, 0, 0},
+      {-1, "", "Sn Pb", "", nullptr, 0, 0, 0, 0},
       {10224, "Pb - 30 Mg - 9 Al - 1 B (wt %)", "Pb", byWeight({{PB, 60}, {MG, 30}, {AL, 9}, {B, 1}}), "", 0, 0, 16, 1},
-      {10225, "Pb - 39 Mg - 10 Al - 1 B - 0.4 Y (wt %)", "Pb", byWeight({{PB, 49.6}, {MG, 39}, {AL, 10}, {B, 1}, {Y, 0.4}}), "", 0, 0, 16, 1},
-      {-1, "Sn Pb", "", "", "", 0, 0, 0, 0},
-      {9122, "44 Pd - 33 Ni - 23 Cr (wt %) (GE-76 brazing alloy)", "Pd", "bal. Pd, 33 Ni, 23 Cr, 0.05 Si, 0.014 S (wt %)", "", 0, 0, 4, 0},
-      {-1, "Sn Pb", "", "", "", 0, 0, 0, 0},
+      {10225, "Pb - 39 Mg - 10 Al - 1 B - 0.4 Y (wt %)", "Pb",
+       byWeight({{PB, 49.6}, {MG, 39}, {AL, 10}, {B, 1}, {Y, 0.4}}), "", 0, 0, 16, 1},
+      {-1, "", "Sn Pb", "", nullptr, 0, 0, 0, 0},
+      {9122, "44 Pd - 33 Ni - 23 Cr (wt %) (GE-76 brazing alloy)", "Pd",
+       "bal. Pd, 33 Ni, 23 Cr, 0.05 Si, 0.014 S (wt %)", "", 0, 0, 4, 0},
+      {-1, "", "Sn Pb", "", nullptr, 0, 0, 0, 0},
       {3133, "Sn - 5 Sb (wt %)", "Sn", byWeight({{SN, 95}, {SB, 5}}), "L13950", 508.15, 520.15, 11, 1},
   };
-  int curves = 0, singles = 0, separators = 0;
-  for (int i = 0; i < 27; ++i) {
-    const auto& r = rows[i];
-    const Material& m = s().record(i);
-    if (r.uid < 0) {
-      expectSeparator(m, r.name);
-      ++separators;
-      continue;
+  const RecordTotals t = expectRecordRows(s(), rows);
+  for (const RecordRow& r : rows) {
+    if (r.uid > 0) {
+      EXPECT_EQ(r.uid == 2957 ? "eutectic composition" : "", str(s().byId(r.uid).getMaterialNote())) << r.name;
     }
-    SCOPED_TRACE(r.name);
-    EXPECT_EQ(r.uid, m.getUniqueID());
-    EXPECT_EQ(r.name, str(m.getFullName()));
-    EXPECT_EQ(r.family, str(m.getElementFamily()));
-    EXPECT_EQ(r.composition, str(m.getComposition()));
-    EXPECT_EQ(r.uns, str(m.getMaterialStandard(MaterialStandardsEnums::UNS)));
-    EXPECT_EQ(r.tsol, m.getTsol());
-    EXPECT_EQ(r.tliq, m.getTliq());
-    EXPECT_EQ(r.curves, countSets(m).curves);
-    EXPECT_EQ(r.singles, countSets(m).singles);
-    EXPECT_EQ(r.uid == 2957 ? "eutectic composition" : "", str(m.getMaterialNote()));
-    curves += countSets(m).curves;
-    singles += countSets(m).singles;
   }
-  EXPECT_EQ(6, separators);
-  EXPECT_EQ(120, curves);
-  EXPECT_EQ(4, singles);
+  EXPECT_EQ(6, t.separators);
+  EXPECT_EQ(120, t.curves);
+  EXPECT_EQ(4, t.singles);
 }
 
 TEST(SoldersP06_LeadBase, SingleValuesAndVersions) {
@@ -138,9 +117,11 @@ TEST(SoldersP06_LeadBase, MeltExpansionFollowsFromTheDensity) {
     for (double T : {t0 + 20, 0.5 * (t0 + t1), t1 - 5}) {
       const double slope = (DataChecker::value(dll, P::DL_L, T + 0.5) - DataChecker::value(dll, P::DL_L, T - 0.5));
       EXPECT_NEAR(slope, DataChecker::value(cte, P::CTE, T), 1e-3 * slope) << T;
-      EXPECT_NEAR(DataChecker::value(dll, P::DL_L, T) / (T - t0), DataChecker::value(mte, P::MTE, T), 1e-3 * slope) << T;
+      EXPECT_NEAR(DataChecker::value(dll, P::DL_L, T) / (T - t0), DataChecker::value(mte, P::MTE, T), 1e-3 * slope)
+          << T;
       const double cube = std::pow(1 + DataChecker::value(dll, P::DL_L, T), 3);
-      EXPECT_NEAR(DataChecker::value(rho, P::DENSITY, t0) / cube, DataChecker::value(rho, P::DENSITY, std::fmin(T, rho.getTemperature(1))),
+      EXPECT_NEAR(DataChecker::value(rho, P::DENSITY, t0) / cube,
+                  DataChecker::value(rho, P::DENSITY, std::fmin(T, rho.getTemperature(1))),
                   2e-3 * DataChecker::value(rho, P::DENSITY, t0))
           << T;
     }
@@ -165,11 +146,13 @@ TEST(SoldersP06_LeadBase, HotCompressionCurvesAreNumberedByRateAndTemperature) {
     const BlockOfData& first = s().at(a.uid, P::COMP_TRUE_STRESS_STRAIN, 0, 0);
     int threeSegments = 0, oneSegment = 0;
     for (int q = 0; q < 4; ++q) {
-      EXPECT_EQ(std::string("homogenized, ") + a.rateLabels[q] + "/s", s().phaseLabel(a.uid, P::COMP_TRUE_STRESS_STRAIN, q));
+      EXPECT_EQ(std::string("homogenized, ") + a.rateLabels[q] + "/s",
+                s().phaseLabel(a.uid, P::COMP_TRUE_STRESS_STRAIN, q));
       for (int o = 0; o < 4; ++o) {
         SCOPED_TRACE(std::to_string(a.uid) + " " + std::to_string(q) + " " + std::to_string(o));
         const BlockOfData& d = s().at(a.uid, P::COMP_TRUE_STRESS_STRAIN, q, o);
-        EXPECT_EQ("tested at $$" + std::to_string(a.celsius[o]) + "C$$", s().orientationLabel(a.uid, P::COMP_TRUE_STRESS_STRAIN, q, o));
+        EXPECT_EQ("tested at $$" + std::to_string(a.celsius[o]) + "C$$",
+                  s().orientationLabel(a.uid, P::COMP_TRUE_STRESS_STRAIN, q, o));
         EXPECT_DOUBLE_EQ(a.celsius[o] + 273.15, d.getRefTemperatureK());
         EXPECT_EQ(a.rates[q], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
         EXPECT_EQ(0, d.getTemperature(0));
@@ -198,7 +181,10 @@ TEST(SoldersP06_LeadBase, ResistivityTwinsAndJoinedReferences) {
     EXPECT_EQ("", str(rho.getNote()));
     EXPECT_EQ("calculated as the reciprocal of the resistivity", str(sigma.getNote()));
     const double T = 0.5 * (rho.getTemperature(0) + rho.getTemperature(1));
-    EXPECT_NEAR(1.0, DataChecker::value(rho, P::ELECTRICAL_RESISTIVITY, T) * DataChecker::value(sigma, P::ELECTRICAL_CONDUCTIVITY, T), 1e-9);
+    EXPECT_NEAR(1.0,
+                DataChecker::value(rho, P::ELECTRICAL_RESISTIVITY, T) *
+                    DataChecker::value(sigma, P::ELECTRICAL_CONDUCTIVITY, T),
+                1e-9);
   }
   EXPECT_NE(std::string::npos, str(s().at(17540, P::VISCOSITY, 1).getReference()).find("|||"));
   EXPECT_NE(std::string::npos, str(s().at(3133, P::DENSITY, 1).getReference()).find("|||"));

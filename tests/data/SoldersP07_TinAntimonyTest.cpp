@@ -27,50 +27,31 @@ constexpr int SB = 50, CU = 28, AG = 46;
 
 TEST(SoldersP07_TinAntimony, AppendsFifteenRecordsInThreeGroups) {
   EXPECT_EQ(s().start() + 15, s().end());
-  const struct {
-    long uid;
-    const char* name;
-    std::string composition;
-    double tsol, tliq;
-    int curves;
-  } rows[] = {
-      {9529, "Sn - 10 Sb (wt %)", byWeight({{SN, 89.77}, {SB, 10.23}}), 523.15, 544.15, 8},
-      {9530, "Sn - 20 Sb (wt %)", byWeight({{SN, 79.59}, {SB, 20.41}}), 523.15, 593.15, 8},
-      {17173, "Sn - 25 Sb (wt %)", byWeight({{SN, 74.52}, {SB, 25.48}}), 523.15, 613.15, 8},
-      {18749, "Sn - 30 Sb (wt %)", byWeight({{SN, 70}, {SB, 30}}), 595.15, 640.15, 7},
-      {18750, "Sn - 42 Sb (wt %)", byWeight({{SN, 0}, {SB, 42}}), 673.15, 753.15, 7},
-      {17174, "Sn - 50 Sb (wt %)", byWeight({{SN, 49.36}, {SB, 50.64}}), 625.15, 696.15, 8},
-      {18751, "Sn - 70 Sb (wt %)", byWeight({{SN, 0}, {SB, 70}}), 697.15, 808.15, 7},
-      {17175, "Sn - 75 Sb (wt %)", byWeight({{SN, 100 - 75.48}, {SB, 75.48}}), 698.15, 818.15, 8},
-      {17405, "Sn - 80 Sb (wt %)", byWeight({{SN, 0}, {SB, 80}}), 523.15, 838.15, 7},
-      {-1, "", "", 0, 0, 0},
-      {9531, "Sn - 8 Sb - 1 Cu (wt %)", byWeight({{SN, 91.39}, {SB, 7.64}, {CU, 0.97}}), 0, 0, 5},
-      {9532, "Sn - 13 Sb - 2 Cu (wt %)", byWeight({{SN, 84.8}, {SB, 13.48}, {CU, 1.72}}), 0, 0, 5},
-      {9533, "Sn - 21 Sb - 2 Cu (wt %)", byWeight({{SN, 77.03}, {SB, 20.97}, {CU, 2}}), 0, 0, 5},
-      {-1, "", "", 0, 0, 0},
-      {3129, "Sn - 6 Sb - 5 Ag (wt %)", byWeight({{SN, 89}, {SB, 6}, {AG, 5}}), 0, 0, 1},
+  const std::vector<RecordRow> rows = {
+      {9529, "Sn - 10 Sb (wt %)", "Sn", byWeight({{SN, 89.77}, {SB, 10.23}}), nullptr, 523.15, 544.15, 8, 0},
+      {9530, "Sn - 20 Sb (wt %)", "Sn", byWeight({{SN, 79.59}, {SB, 20.41}}), nullptr, 523.15, 593.15, 8, 0},
+      {17173, "Sn - 25 Sb (wt %)", "Sn", byWeight({{SN, 74.52}, {SB, 25.48}}), nullptr, 523.15, 613.15, 8, 0},
+      {18749, "Sn - 30 Sb (wt %)", "Sn", byWeight({{SN, 70}, {SB, 30}}), nullptr, 595.15, 640.15, 7, 0},
+      {18750, "Sn - 42 Sb (wt %)", "Sn", byWeight({{SN, 0}, {SB, 42}}), nullptr, 673.15, 753.15, 7, 0},
+      {17174, "Sn - 50 Sb (wt %)", "Sn", byWeight({{SN, 49.36}, {SB, 50.64}}), nullptr, 625.15, 696.15, 8, 0},
+      {18751, "Sn - 70 Sb (wt %)", "Sn", byWeight({{SN, 0}, {SB, 70}}), nullptr, 697.15, 808.15, 7, 0},
+      {17175, "Sn - 75 Sb (wt %)", "Sn", byWeight({{SN, 100 - 75.48}, {SB, 75.48}}), nullptr, 698.15, 818.15, 8, 0},
+      {17405, "Sn - 80 Sb (wt %)", "Sn", byWeight({{SN, 0}, {SB, 80}}), nullptr, 523.15, 838.15, 7, 0},
+      {-1, "", "Sn", "", nullptr, 0, 0, 0, 0},
+      {9531, "Sn - 8 Sb - 1 Cu (wt %)", "Sn", byWeight({{SN, 91.39}, {SB, 7.64}, {CU, 0.97}}), nullptr, 0, 0, 5, 0},
+      {9532, "Sn - 13 Sb - 2 Cu (wt %)", "Sn", byWeight({{SN, 84.8}, {SB, 13.48}, {CU, 1.72}}), nullptr, 0, 0, 5, 0},
+      {9533, "Sn - 21 Sb - 2 Cu (wt %)", "Sn", byWeight({{SN, 77.03}, {SB, 20.97}, {CU, 2}}), nullptr, 0, 0, 5, 0},
+      {-1, "", "Sn", "", nullptr, 0, 0, 0, 0},
+      {3129, "Sn - 6 Sb - 5 Ag (wt %)", "Sn", byWeight({{SN, 89}, {SB, 6}, {AG, 5}}), nullptr, 0, 0, 1, 0},
   };
-  int curves = 0;
-  for (int i = 0; i < 15; ++i) {
-    const auto& r = rows[i];
-    const Material& m = s().record(i);
-    if (r.uid < 0) {
-      expectSeparator(m, "Sn");
-      continue;
+  const RecordTotals t = expectRecordRows(s(), rows);
+  for (const RecordRow& r : rows) {
+    if (r.uid > 0) {
+      EXPECT_EQ("", str(s().byId(r.uid).getMaterialNote())) << r.name;
     }
-    SCOPED_TRACE(r.name);
-    EXPECT_EQ(r.uid, m.getUniqueID());
-    EXPECT_EQ(r.name, str(m.getFullName()));
-    EXPECT_EQ("Sn", str(m.getElementFamily()));
-    EXPECT_EQ(r.composition, str(m.getComposition()));
-    EXPECT_EQ(r.tsol, m.getTsol());
-    EXPECT_EQ(r.tliq, m.getTliq());
-    EXPECT_EQ(r.curves, countSets(m).curves);
-    EXPECT_EQ(0, countSets(m).singles);
-    EXPECT_EQ("", str(m.getMaterialNote()));
-    curves += countSets(m).curves;
   }
-  EXPECT_EQ(84, curves);
+  EXPECT_EQ(84, t.curves);
+  EXPECT_EQ(0, t.singles);
 }
 
 TEST(SoldersP07_TinAntimony, MeltExpansionFollowsFromTheDensity) {
@@ -89,9 +70,12 @@ TEST(SoldersP07_TinAntimony, MeltExpansionFollowsFromTheDensity) {
     for (double T : {t0 + 10, 0.5 * (t0 + t1), t1 - 5}) {
       const double slope = DataChecker::value(dll, P::DL_L, T + 0.5) - DataChecker::value(dll, P::DL_L, T - 0.5);
       EXPECT_NEAR(slope, DataChecker::value(cte, P::CTE, T), 1e-3 * slope) << T;
-      EXPECT_NEAR(DataChecker::value(dll, P::DL_L, T) / (T - t0), DataChecker::value(mte, P::MTE, T), 2e-3 * slope) << T;
+      EXPECT_NEAR(DataChecker::value(dll, P::DL_L, T) / (T - t0), DataChecker::value(mte, P::MTE, T), 2e-3 * slope)
+          << T;
       const double cube = std::pow(1 + DataChecker::value(dll, P::DL_L, T), 3);
-      EXPECT_NEAR(DataChecker::value(rho, P::DENSITY, t0) / cube, DataChecker::value(rho, P::DENSITY, T), 2e-3 * DataChecker::value(rho, P::DENSITY, t0)) << T;
+      EXPECT_NEAR(DataChecker::value(rho, P::DENSITY, t0) / cube, DataChecker::value(rho, P::DENSITY, T),
+                  2e-3 * DataChecker::value(rho, P::DENSITY, t0))
+          << T;
     }
   }
 }
@@ -105,10 +89,15 @@ TEST(SoldersP07_TinAntimony, ResistivityTwinsShareOneCurve) {
     for (int k = 0; k < rho.getNumOfEqu(); ++k) EXPECT_EQ(rho.getEquation(k), sigma.getEquation(k));
     for (int k = 0; k <= rho.getNumOfEqu(); ++k) EXPECT_EQ(rho.getTemperature(k), sigma.getTemperature(k));
     const std::string note = str(rho.getNote());
-    EXPECT_EQ(note.empty() ? "calculated as the reciprocal of the resistivity" : note + ", calculated as the reciprocal of the resistivity",
+    EXPECT_EQ(note.empty() ? "calculated as the reciprocal of the resistivity"
+                           : note + ", calculated as the reciprocal of the resistivity",
               str(sigma.getNote()));
     for (double T = rho.getTemperature(0); T <= rho.getTemperature(rho.getNumOfEqu()); T += 37)
-      EXPECT_NEAR(1.0, DataChecker::value(rho, P::ELECTRICAL_RESISTIVITY, T) * DataChecker::value(sigma, P::ELECTRICAL_CONDUCTIVITY, T), 1e-9) << T;
+      EXPECT_NEAR(1.0,
+                  DataChecker::value(rho, P::ELECTRICAL_RESISTIVITY, T) *
+                      DataChecker::value(sigma, P::ELECTRICAL_CONDUCTIVITY, T),
+                  1e-9)
+          << T;
   }
   const BlockOfData& sn30 = s().at(18749, P::ELECTRICAL_RESISTIVITY, 1);
   ASSERT_EQ(3, sn30.getNumOfEqu());
@@ -129,7 +118,8 @@ TEST(SoldersP07_TinAntimony, VersionsAndJoinedReferences) {
   EXPECT_EQ("988", str(s().at(17405, P::ELECTRICAL_CONDUCTIVITY, 1).getAddEditHistoryVersionStr()));
   for (int p : {P::DENSITY, P::DL_L, P::CTE, P::MTE, P::VISCOSITY})
     EXPECT_EQ("992", str(s().at(17405, p, 1).getAddEditHistoryVersionStr())) << p;
-  EXPECT_EQ(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY), str(s().at(9529, P::DENSITY, 1).getAddEditHistoryVersionStr()));
+  EXPECT_EQ(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
+            str(s().at(9529, P::DENSITY, 1).getAddEditHistoryVersionStr()));
   // Two or three citations are joined by the separator.
   const auto citations = [](long uid, int p) {
     const std::string r = str(s().at(uid, p, 1).getReference());

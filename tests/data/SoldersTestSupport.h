@@ -65,6 +65,54 @@ inline void expectSeparator(const Material& m, const std::string& family) {
   EXPECT_EQ(0, DataTest::countDataSets(m));
 }
 
+/// A record of a class's append-order table: a separator (unique ID -1,
+/// tagged with `family`) or a material with its identity, UNS designation
+/// (nullptr: not checked), solidus, liquidus and numbers of curves and
+/// single values.
+struct RecordRow {
+  long uid;
+  const char* name;
+  const char* family;
+  std::string composition;
+  const char* uns;
+  double tsol, tliq;
+  int curves, singles;
+};
+
+/// The curves, single values and separators of a run's table.
+struct RecordTotals {
+  int curves = 0, singles = 0, separators = 0;
+};
+
+/// Expects the run's records, from its first, to be the rows in order.
+inline RecordTotals expectRecordRows(const WeightedClassRun& run, const std::vector<RecordRow>& rows) {
+  RecordTotals t;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const RecordRow& r = rows[i];
+    const Material& m = run.record((long)i);
+    if (r.uid < 0) {
+      expectSeparator(m, r.family);
+      ++t.separators;
+      continue;
+    }
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(r.uid, m.getUniqueID());
+    EXPECT_EQ(r.name, str(m.getFullName()));
+    EXPECT_EQ(r.family, str(m.getElementFamily()));
+    EXPECT_EQ(r.composition, str(m.getComposition()));
+    if (r.uns) {
+      EXPECT_EQ(r.uns, str(m.getMaterialStandard(MaterialStandardsEnums::UNS)));
+    }
+    EXPECT_EQ(r.tsol, m.getTsol());
+    EXPECT_EQ(r.tliq, m.getTliq());
+    EXPECT_EQ(r.curves, countSets(m).curves);
+    EXPECT_EQ(r.singles, countSets(m).singles);
+    t.curves += countSets(m).curves;
+    t.singles += countSets(m).singles;
+  }
+  return t;
+}
+
 /// A run of the family's classes, first to last (see WeightedClassRun).
 class Solders : public WeightedClassRun {
  public:
