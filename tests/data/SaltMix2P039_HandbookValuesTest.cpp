@@ -42,11 +42,8 @@ double kbrDensity(double T) { return 2.9525 - 8.253e-4 * T; }
 double babr2Density(double T) { return 5.035 - 9.24e-4 * T; }
 constexpr double KBR_CONDUCTIVITY_1120K = 170;  // S/m
 
-double formulaWeight(const std::string& formula) {
-  double w = 0;
-  for (const auto& a : atomsOf(formula)) w += a.second * atomicWeights()[a.first];
-  return w;
-}
+/// The molar mass of one salt: the mean of a "mixture" of it alone.
+double formulaWeight(const std::string& formula) { return meanMolecularWeight({{100, formula}}); }
 
 /// The density of a BaBr2 - KBr melt with the two melts' molar volumes added.
 double bromideMixDensity(double babr2MolPercent, double T) {
