@@ -69,6 +69,7 @@ const ClassCounts LANDED[] = {
     {44, 17, 1, 76, 3871, 6851},
     {45, 33, 7, 50, 6852, 8645},
     {46, 41, 7, 63, 4027, 3878},
+    {47, 14, 1, 66, 3879, 3912},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

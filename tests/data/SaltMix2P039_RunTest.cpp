@@ -1,0 +1,112 @@
+// The nine classes zDefine2SaltMixP039 to P047 loaded together: what they
+// append, the salt systems running on across class seams with no separator,
+// the separator that closes the last group of zDefine2SaltMixP038, and the
+// densities estimated from neighbouring melts lying on the line between them.
+#include <cmath>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "data/SaltMix2P039_Support.h"
+
+using namespace SaltMix2P039Test;
+
+namespace {
+
+const Mixtures& run() {
+  static const Mixtures m(39, 47, 6);
+  return m;
+}
+
+bool estimatedDensity(const Material& m) {
+  const BlockOfData* d = isSeparator(m) ? nullptr : DataTest::dataSet(m, RHO, LIQUID);
+  return d && str(d->getNote()) == estimated();
+}
+
+double firstSaltPercent(const Material& m) { return saltsOf(str(m.getFullName())).at(0).molPercent; }
+
+/// The nearest melt of the same group on one side (step -1 or +1) whose
+/// density is not itself estimated; nullptr when the group ends first.
+const Material* measuredNeighbour(long i, int step) {
+  for (long k = i + step; k >= 0 && k < run().count() && !isSeparator(run().record(k)); k += step) {
+    const Material& m = run().record(k);
+    if (DataTest::dataSet(m, RHO, LIQUID) && !estimatedDensity(m)) return &m;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// 210 records, 32 of them separators, and 688 data sets.
+TEST(SaltMix2P039Run, TheNineClassesAppendTheirRecords) {
+  ASSERT_EQ(210, run().count());
+  long separators = 0, sets = 0;
+  std::set<long> ids;
+  for (long i = 0; i < run().count(); ++i) {
+    if (isSeparator(run().record(i))) ++separators;
+    else EXPECT_TRUE(ids.insert(run().record(i).getUniqueID()).second) << run().record(i).getUniqueID();
+    sets += DataTest::countDataSets(run().record(i));
+  }
+  EXPECT_EQ(32, separators);
+  EXPECT_EQ(688, sets);
+}
+
+// Between two separators the melts share their two salts; the groups run on
+// across every seam but P042-P043 (P043 opens with a separator, as P039
+// does).  The separators whose texts are the compilation's own: CdI for
+// CdI2 (78) and the zinc borates' tag alone (182, 194).
+TEST(SaltMix2P039Run, GroupsRunOnAcrossTheClassSeams) {
+  expectSeparatorsBetweenGroups(run(), {78, 182, 194});
+  for (int part = 39; part <= 47; ++part) {
+    const Mixtures one(part, part, 3);
+    SCOPED_TRACE(part);
+    EXPECT_EQ(part == 39 || part == 43, isSeparator(one.record(0)));
+  }
+}
+
+// The first separator stands between aluminium chloride with ammonium
+// chloride, the last group of zDefine2SaltMixP038, and with rubidium
+// chloride.
+TEST(SaltMix2P039Run, TheFirstSeparatorClosesTheGroupBefore) {
+  const Mixtures seam(38, 39, 6);
+  const long at = Mixtures(38, 38, 6).count();
+  ASSERT_TRUE(isSeparator(seam.record(at)));
+  std::istringstream in(str(seam.record(at).getElementFamily()));
+  std::set<std::string> named;
+  for (std::string w; in >> w;) named.insert(w);
+  for (long k : {at - 1, at + 1}) {
+    EXPECT_EQ(1u, named.count(firstSalt(seam.record(k))));
+    EXPECT_EQ(1u, named.count(secondSalt(seam.record(k))));
+  }
+}
+
+// An estimated density is the line in mol % between the nearest melts of
+// its group whose densities are not estimated, on the overlap of their
+// ranges: to its printed digits, or within 0.05 % for the melts around
+// cryolite (6098, 18310, 6099, 8582), whose lines the compilation smoothed.
+TEST(SaltMix2P039Run, EstimatedDensitiesLieBetweenTheirNeighbours) {
+  const std::set<long> smoothed = {6098, 18310, 6099, 8582};
+  int checked = 0;
+  for (long i = 0; i < run().count(); ++i) {
+    const Material& m = run().record(i);
+    if (!estimatedDensity(m)) continue;
+    const BlockOfData& d = *DataTest::dataSet(m, RHO, LIQUID);
+    const Material* below = measuredNeighbour(i, -1);
+    const Material* above = measuredNeighbour(i, +1);
+    SCOPED_TRACE(m.getUniqueID());
+    ASSERT_TRUE(below && above);
+    const double f = (firstSaltPercent(m) - firstSaltPercent(*below)) /
+                     (firstSaltPercent(*above) - firstSaltPercent(*below));
+    const BlockOfData& lo = *DataTest::dataSet(*below, RHO, LIQUID);
+    const BlockOfData& hi = *DataTest::dataSet(*above, RHO, LIQUID);
+    EXPECT_EQ(std::fmax(low(lo), low(hi)), low(d));
+    EXPECT_EQ(std::fmin(high(lo), high(hi)), high(d));
+    for (double T : {low(d), high(d)}) {
+      const double line = (1 - f) * valueAt(lo, RHO, T) + f * valueAt(hi, RHO, T);
+      EXPECT_NEAR(line, valueAt(d, RHO, T), (smoothed.count(m.getUniqueID()) ? 5e-4 : 1e-6) * line) << T << " K";
+    }
+    ++checked;
+  }
+  EXPECT_EQ(23, checked);
+}
