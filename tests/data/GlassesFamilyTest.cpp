@@ -32,6 +32,7 @@ const ClassRow LANDED[] = {
     {10, 6, 1, -1},
     {11, 8, 0, 14090},
     {12, 10, 1, 14118},
+    {13, 7, 0, 14109},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

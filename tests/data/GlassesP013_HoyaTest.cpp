@@ -1,0 +1,203 @@
+// The Hoya optical glasses E-F1 to E-FD1L (zDefineGlassesP013): the seven
+// records with their data sets by number, the relations of the
+// room-temperature values, the expansion groups, the melts, the index curves
+// (E-FD1L's at eleven temperatures and ten wavelengths) and the transmission
+// curves.
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "catalog/DefinePropNames.h"
+#include "catalog/UserLabels.h"
+#include "data/DataChecker.h"
+#include "data/GlassesP010_Support.h"
+#include "notes/ConstantsForRefractiveIndexData.h"
+#include "notes/ConstantsForSinglePointData.h"
+#include "notes/ReferencesGlasses.h"
+
+namespace {
+
+using namespace GlassesTest;
+using P = DefinePropNames;
+
+const Glasses& g() {
+  static const Glasses glasses(13, 13, 40, 7);
+  return glasses;
+}
+
+const long FD1L = 15026;
+
+const CountRow ROWS[] = {
+    {14109, "Hoya E-F1", 9, 7},  {14110, "Hoya E-F2", 10, 3},  {14111, "Hoya E-F3", 9, 7},    {14112, "Hoya E-F5", 10, 7},
+    {14113, "Hoya E-F8", 9, 3},  {14114, "Hoya E-FD1", 10, 7}, {FD1L, "Hoya E-FD1L", 29, 7},
+};
+
+struct HoyaRow {
+  long uid;
+  const char* code;
+  int strain, annealing, softening;
+  double tg, k, cpJ, dif, rho;
+  bool thin;  // has a 2 mm transmission curve
+};
+const HoyaRow HOYA[] = {
+    {14109, "626-357", 540, 562, 679, 842.15, 0.0109, 0.752, 0.0053684, 2.7, false},
+    {14110, "620-363", 544, 569, 684, 852.15, 0.00968, 0.69, 0.0052543, 2.67, true},
+    {14111, "613-370", 545, 572, 694, 854.15, 0.0102, 0.742, 0.0052071, 2.64, false},
+    {14112, "603-380", 547, 573, 692, 856.15, 0.0111, 0.771, 0.0054741, 2.63, true},
+    {14113, "596-392", 539, 564, 686, 847.15, 0.0102, 0.73, 0.0053331, 2.62, false},
+    {14114, "717-295", 566, 583, 680, 865.15, 0.00965, 0.664, 0.0047185, 3.08, true},
+    {FD1L, "717-295", 581, 601, 687, 881.15, 0.00977, 0.68, 0.0047107, 3.05, true},
+};
+
+const double WAVELENGTHS[] = {404.7, 435.8, 480.0, 486.1, 546.1, 587.6, 632.8, 643.9, 656.3, 706.5};
+const int TEST_TEMPERATURES_C[] = {-30, -10, 10, 20, 30, 50, 70, 90, 110, 130, 145};
+
+TEST(GlassesP013_Hoya, AppendsSevenGlasses) {
+  const SetCounts total = expectCounts(g(), ROWS);
+  EXPECT_EQ(86, total.curves);
+  EXPECT_EQ(41, total.singles);
+  for (long uid : {14110L, 14113L}) EXPECT_EQ(nullptr, g().find(uid, P::ELASTIC_MODULUS, 0)) << uid;
+  EXPECT_EQ(g().byId(14114).getOtherNames(), g().byId(FD1L).getOtherNames());
+  EXPECT_EQ(g().byId(14114).getMaterialNote().find("717-295"), g().byId(FD1L).getMaterialNote().find("717-295"));
+  EXPECT_EQ("15026|45|0|3", str(g().at(FD1L, P::REFRACTIVE_INDEX_VS_WL, 0, 3).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ("14109|26|1|-1", str(g().at(14109, P::VISCOSITY, 1).getDatasetUniqueIdentifierStr()));
+}
+
+TEST(GlassesP013_Hoya, IdentityAndRoomTemperatureValues) {
+  for (const HoyaRow& r : HOYA) {
+    SCOPED_TRACE(r.uid);
+    const Material& m = g().byId(r.uid);
+    EXPECT_EQ(str(ConstantsForRefractiveIndexData::getGlassCodeStr(r.code) + ", " +
+                  UserLabels::getGlassCriticalTempsC(r.strain, r.annealing, r.softening)),
+              str(m.getMaterialNote()));
+    EXPECT_EQ(0, str(m.getOtherNames()).find(r.code));
+    EXPECT_EQ("Si GLASSES", str(m.getElementFamily()));
+    EXPECT_DOUBLE_EQ(r.tg, m.getTg());
+    EXPECT_DOUBLE_EQ(r.k, DataChecker::value(g().at(r.uid, P::THERMAL_CONDUCTIVITY, 0), P::THERMAL_CONDUCTIVITY, 293.15));
+    const BlockOfData& cp = g().at(r.uid, P::SPECIFIC_HEAT, 0);
+    EXPECT_TRUE(cp.isSinglePointData());
+    EXPECT_NEAR(r.cpJ * ConstantsForSinglePointData::JOULES_TO_CALS, DataChecker::value(cp, P::SPECIFIC_HEAT, 293.15), 1e-9);
+    const double rho = DataChecker::value(g().at(r.uid, P::DENSITY, 0), P::DENSITY, 293);
+    EXPECT_NEAR(r.rho, rho, 5e-5);
+    EXPECT_NEAR(r.dif, r.k / (r.cpJ * rho), 5e-5 * r.dif);
+    if (const BlockOfData* e = g().find(r.uid, P::ELASTIC_MODULUS, 0)) {
+      const double E = DataChecker::value(*e, P::ELASTIC_MODULUS, 293.15);
+      const double nu = DataChecker::value(g().at(r.uid, P::POISSONS_RATIO, 0), P::POISSONS_RATIO, 293.15);
+      EXPECT_NEAR(E / (3 * (1 - 2 * nu)), DataChecker::value(g().at(r.uid, P::BULK_MODULUS, 0), P::BULK_MODULUS, 293.15),
+                  0.06);
+    }
+  }
+  EXPECT_NEAR(0.1744741873804971, DataChecker::value(g().at(14113, P::SPECIFIC_HEAT, 0), P::SPECIFIC_HEAT, 293.15), 1e-9);
+}
+
+// Every data set but the transmission curves cites the record's catalogue.
+TEST(GlassesP013_Hoya, CatalogueAndVersionByRecord) {
+  for (const HoyaRow& r : HOYA) {
+    const bool full = r.uid == FD1L;
+    for (int prop : {P::THERMAL_CONDUCTIVITY, P::DL_L, P::DENSITY}) {
+      const BlockOfData& d = g().at(r.uid, prop, 0);
+      EXPECT_EQ(full ? "952" : "944", str(d.getAddEditHistoryVersionStr())) << r.uid << " " << prop;
+      EXPECT_EQ(str(full ? FXString(ReferencesGlasses::HOYA_OPTICAL_GLASS_EXCEL_FILE_2021)
+                         : FXString(ReferencesGlasses::HOYA_OPTICAL_GLASS_EXCEL_FILE_2017)),
+                str(d.getReference()));
+    }
+    EXPECT_EQ(str(ReferencesGlasses::HOYA_OPTICAL_GLASS_EXCEL_FILE_2021),
+              str(g().at(r.uid, P::TRANSMISSION_VS_WL, 0, 0).getReference()));
+  }
+}
+
+TEST(GlassesP013_Hoya, ExpansionDensityAndMelts) {
+  for (const HoyaRow& r : HOYA) {
+    SCOPED_TRACE(r.uid);
+    if (r.uid != FD1L) {
+      expectHoyaExpansion(g(), r.uid, 243, r.rho, 5e-6, 1e-11);
+      EXPECT_EQ("limited data", str(g().at(r.uid, P::MTE, 0).getNote()));
+    }
+    expectHoyaMelt(g(), r.uid, r.strain, r.annealing, r.softening, 1e-4, r.uid == FD1L ? "952" : "944");
+  }
+  // The full record's cubic dL/L on 233 to 573 K.
+  const BlockOfData& dll = g().at(FD1L, P::DL_L, 0);
+  const BlockOfData& mte = g().at(FD1L, P::MTE, 0);
+  const BlockOfData& cte = g().at(FD1L, P::CTE, 0);
+  const BlockOfData& rho = g().at(FD1L, P::DENSITY, 0);
+  EXPECT_EQ(233, dll.getTemperature(0));
+  EXPECT_EQ(573, rho.getTemperature(1));
+  EXPECT_EQ("", str(mte.getNote()));
+  EXPECT_NEAR(0, DataChecker::value(dll, P::DL_L, 293), 1e-11);
+  // The density curve carries its own 293 K value, 3.04997 g/cm3, along dL/L.
+  const double rho293 = DataChecker::value(rho, P::DENSITY, 293);
+  EXPECT_NEAR(3.05, rho293, 5e-5);
+  for (double T = 233; T <= 573; T += 10) {
+    const double h = 0.01;
+    EXPECT_NEAR((DataChecker::value(dll, P::DL_L, T + h) - DataChecker::value(dll, P::DL_L, T - h)) / (2 * h),
+                DataChecker::value(cte, P::CTE, T), 1e-11) << T;
+    EXPECT_NEAR((T - 293) * DataChecker::value(mte, P::MTE, T), DataChecker::value(dll, P::DL_L, T), 2e-8) << T;
+    EXPECT_NEAR(rho293 / std::pow(1 + DataChecker::value(dll, P::DL_L, T), 3), DataChecker::value(rho, P::DENSITY, T),
+                2e-6 * rho293) << T;
+  }
+}
+
+TEST(GlassesP013_Hoya, RefractiveIndexOfTheBasicRecords) {
+  for (const HoyaRow& r : HOYA) {
+    if (r.uid == FD1L) continue;
+    const BlockOfData& n20 = g().at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0);
+    expectHoyaDispersion(g(), r.uid, 0, r.code, 0.7);
+    expectHoyaIndexVsT(g(), r.uid, 0, 632.8, 343.16, n20, 1e-4);
+    EXPECT_EQ(nullptr, g().find(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 1));
+  }
+}
+
+// E-FD1L: the 20 C curve at orientation 3, the others by test temperature,
+// each meeting the 632.8 nm temperature curve at its temperature; the ten
+// temperature curves meeting the 20 C curve at 20 C.  The file's own 20 C
+// zones meet only within 5e-5 at 633 and 769 nm and its middle zone strays by
+// up to 2.6e-4 from the first zone's course, so the one-zone curves fitted over
+// 404 to 707 nm stay within 2.5e-4 of it.
+TEST(GlassesP013_Hoya, RefractiveIndexOfTheFullRecord) {
+  const int N = P::REFRACTIVE_INDEX_VS_WL;
+  const BlockOfData& n20 = g().at(FD1L, N, 0, 3);
+  ASSERT_EQ(3, n20.getNumOfEqu());
+  const double nd = DataChecker::value(n20, N, 587.56);
+  EXPECT_NEAR(717, (nd - 1) * 1000, 0.7);
+  EXPECT_NEAR(29.5, (nd - 1) / (DataChecker::value(n20, N, 486.13) - DataChecker::value(n20, N, 656.27)), 0.6);
+  for (int k = 1; k < 3; ++k) {
+    const double x = n20.getTemperature(k);
+    EXPECT_NEAR(DataChecker::value(n20, N, x - 1e-9), DataChecker::value(n20, N, x + 1e-9), 5e-5) << x;
+  }
+  const BlockOfData& n632 = g().at(FD1L, P::REFRACTIVE_INDEX_VS_T, 0, 6);
+  for (int o = 0; o < 11; ++o) {
+    SCOPED_TRACE(o);
+    const int c = TEST_TEMPERATURES_C[o];
+    const BlockOfData& n = g().at(FD1L, N, 0, o);
+    EXPECT_EQ("tested at $$" + std::to_string(c) + "C$$", g().orientationLabel(FD1L, N, 0, o));
+    EXPECT_EQ(c + 273.15, n.getRefTemperatureK());
+    if (o == 3) continue;
+    EXPECT_EQ(404, n.getTemperature(0));
+    EXPECT_EQ(707, n.getTemperature(1));
+    EXPECT_NEAR(DataChecker::value(n632, P::REFRACTIVE_INDEX_VS_T, c + 273.15), DataChecker::value(n, N, 632.8), 2.5e-4);
+    for (double wl = 404; wl < 707; wl += 5) EXPECT_GT(DataChecker::value(n, N, wl), DataChecker::value(n, N, wl + 5));
+  }
+  EXPECT_EQ(243.14999999999998, g().at(FD1L, N, 0, 0).getRefTemperatureK());
+  EXPECT_EQ(nullptr, g().find(FD1L, N, 0, 11));
+  for (int o = 0; o < 10; ++o) expectHoyaIndexVsT(g(), FD1L, o, WAVELENGTHS[o], 418.16, n20, 1e-5);
+  EXPECT_EQ("measured at 480 nm", g().orientationLabel(FD1L, P::REFRACTIVE_INDEX_VS_T, 0, 2));
+  EXPECT_EQ(nullptr, g().find(FD1L, P::REFRACTIVE_INDEX_VS_T, 0, 10));
+}
+
+TEST(GlassesP013_Hoya, TransmissionCurves) {
+  for (const HoyaRow& r : HOYA) {
+    EXPECT_EQ(r.thin, g().find(r.uid, P::TRANSMISSION_VS_WL, 2, 0) != nullptr) << r.uid;
+    // E-F8's quoted 10 mm curve jumps by 4e-6 at 370 and 420 nm.
+    for (int q = 0; q < (r.thin ? 3 : 2); ++q)
+      expectHoyaTransmission(g(), r.uid, q, r.uid == FD1L ? 2500 : 1550, r.uid == 14113 && q == 0 ? 5e-6 : 1e-6);
+  }
+  // Residues of the maker's fit, stored as written rather than as zero.
+  EXPECT_EQ("1.776356839E-15", str(g().at(14109, P::TRANSMISSION_VS_WL, 1, 0).getEquation(0)));
+  EXPECT_EQ("3.552713679E-15", str(g().at(14110, P::TRANSMISSION_VS_WL, 2, 0).getEquation(0)));
+  EXPECT_EQ("7.105427358E-15", str(g().at(14112, P::TRANSMISSION_VS_WL, 2, 0).getEquation(0)));
+  EXPECT_GT(DataChecker::value(g().at(14114, P::TRANSMISSION_VS_WL, 0, 0), P::TRANSMISSION_VS_WL, 300), 0.0);
+  EXPECT_EQ(9, g().at(FD1L, P::TRANSMISSION_VS_WL, 2, 0).getNumOfEqu());
+}
+
+}  // namespace
