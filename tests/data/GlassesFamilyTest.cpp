@@ -33,6 +33,7 @@ const ClassRow LANDED[] = {
     {11, 8, 0, 14090},
     {12, 10, 1, 14118},
     {13, 7, 0, 14109},
+    {14, 6, 0, 14119},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

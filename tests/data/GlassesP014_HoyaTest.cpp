@@ -1,0 +1,209 @@
+// The Hoya optical glasses E-FD2 to E-FD8 (zDefineGlassesP014): the six
+// records with their data sets by number, the relations of the
+// room-temperature values, the expansion groups, the melts (E-FD2's a cubic
+// under the 2017 file with its own version), the index curves (E-FD4L's at
+// eleven temperatures and ten wavelengths) and the transmission curves.
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "catalog/DefinePropNames.h"
+#include "catalog/UserLabels.h"
+#include "data/DataChecker.h"
+#include "data/GlassesP010_Support.h"
+#include "notes/ConstantsForRefractiveIndexData.h"
+#include "notes/ConstantsForSinglePointData.h"
+#include "notes/ReferencesGlasses.h"
+
+namespace {
+
+using namespace GlassesTest;
+using P = DefinePropNames;
+
+const Glasses& g() {
+  static const Glasses glasses(14, 14, 40, 6);
+  return glasses;
+}
+
+const long FD4L = 15029;
+
+const CountRow ROWS[] = {
+    {14119, "Hoya E-FD2", 10, 3}, {14120, "Hoya E-FD4", 10, 7}, {FD4L, "Hoya E-FD4L", 29, 7},
+    {14121, "Hoya E-FD5", 10, 7}, {14122, "Hoya E-FD7", 9, 7},  {14123, "Hoya E-FD8", 10, 7},
+};
+
+struct HoyaRow {
+  long uid;
+  const char* code;
+  int strain, annealing, softening;
+  double tg, k, cpJ, dif, rho;
+  bool thin;  // has a 2 mm transmission curve
+  double visHi;
+  const char* visVersion;
+};
+const HoyaRow HOYA[] = {
+    {14119, "648-338", 555, 565, 677, 847.15, 0.00986, 0.717, 0.0049645, 2.77, true, 950.16, "952"},
+    {14120, "755-275", 583, 602, 697, 881.15, 0.00943, 0.627, 0.0046563, 3.23, true, 970, "944"},
+    {FD4L, "755-275", 594, 613, 700, 891.15, 0.00919, 0.629, 0.004609, 3.17, true, 973.16, "952"},
+    {14121, "673-322", 557, 570, 678, 853.15, 0.0103, 0.721, 0.0049261, 2.90, true, 951, "944"},
+    {14122, "640-346", 543, 561, 677, 843.15, 0.00988, 0.725, 0.0049555, 2.75, false, 950, "944"},
+    {14123, "689-312", 545, 566, 665, 847.15, 0.00987, 0.708, 0.0046938, 2.97, true, 938, "944"},
+};
+
+const double WAVELENGTHS[] = {404.7, 435.8, 480.0, 486.1, 546.1, 587.6, 632.8, 643.9, 656.3, 706.5};
+const int TEST_TEMPERATURES_C[] = {-30, -10, 10, 20, 30, 50, 70, 90, 110, 130, 145};
+
+TEST(GlassesP014_Hoya, AppendsSixGlasses) {
+  const SetCounts total = expectCounts(g(), ROWS);
+  EXPECT_EQ(78, total.curves);
+  EXPECT_EQ(38, total.singles);
+  EXPECT_EQ(nullptr, g().find(14119, P::ELASTIC_MODULUS, 0));
+  EXPECT_EQ(g().byId(14120).getOtherNames(), g().byId(FD4L).getOtherNames());
+  EXPECT_EQ("15029|45|0|3", str(g().at(FD4L, P::REFRACTIVE_INDEX_VS_WL, 0, 3).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ("14119|26|1|-1", str(g().at(14119, P::VISCOSITY, 1).getDatasetUniqueIdentifierStr()));
+}
+
+TEST(GlassesP014_Hoya, IdentityAndRoomTemperatureValues) {
+  for (const HoyaRow& r : HOYA) {
+    SCOPED_TRACE(r.uid);
+    const Material& m = g().byId(r.uid);
+    EXPECT_EQ(str(ConstantsForRefractiveIndexData::getGlassCodeStr(r.code) + ", " +
+                  UserLabels::getGlassCriticalTempsC(r.strain, r.annealing, r.softening)),
+              str(m.getMaterialNote()));
+    EXPECT_EQ(0, str(m.getOtherNames()).find(r.code));
+    EXPECT_EQ("Si GLASSES", str(m.getElementFamily()));
+    EXPECT_DOUBLE_EQ(r.tg, m.getTg());
+    EXPECT_DOUBLE_EQ(r.k, DataChecker::value(g().at(r.uid, P::THERMAL_CONDUCTIVITY, 0), P::THERMAL_CONDUCTIVITY, 293.15));
+    const BlockOfData& cp = g().at(r.uid, P::SPECIFIC_HEAT, 0);
+    EXPECT_TRUE(cp.isSinglePointData());
+    EXPECT_NEAR(r.cpJ * ConstantsForSinglePointData::JOULES_TO_CALS, DataChecker::value(cp, P::SPECIFIC_HEAT, 293.15), 1e-9);
+    const double rho = DataChecker::value(g().at(r.uid, P::DENSITY, 0), P::DENSITY, 293);
+    EXPECT_NEAR(r.rho, rho, 5e-5);
+    EXPECT_NEAR(r.dif, r.k / (r.cpJ * rho), 5e-5 * r.dif);
+    if (const BlockOfData* e = g().find(r.uid, P::ELASTIC_MODULUS, 0)) {
+      const double E = DataChecker::value(*e, P::ELASTIC_MODULUS, 293.15);
+      const double nu = DataChecker::value(g().at(r.uid, P::POISSONS_RATIO, 0), P::POISSONS_RATIO, 293.15);
+      EXPECT_NEAR(E / (3 * (1 - 2 * nu)), DataChecker::value(g().at(r.uid, P::BULK_MODULUS, 0), P::BULK_MODULUS, 293.15),
+                  0.06);
+    }
+  }
+  EXPECT_NEAR(0.1498565965583174, DataChecker::value(g().at(14120, P::SPECIFIC_HEAT, 0), P::SPECIFIC_HEAT, 293.15), 1e-9);
+}
+
+// Every data set but the transmission curves cites the record's catalogue.
+TEST(GlassesP014_Hoya, CatalogueAndVersionByRecord) {
+  for (const HoyaRow& r : HOYA) {
+    const bool full = r.uid == FD4L;
+    for (int prop : {P::THERMAL_CONDUCTIVITY, P::DL_L, P::DENSITY}) {
+      const BlockOfData& d = g().at(r.uid, prop, 0);
+      EXPECT_EQ(full ? "952" : "944", str(d.getAddEditHistoryVersionStr())) << r.uid << " " << prop;
+      EXPECT_EQ(str(full ? FXString(ReferencesGlasses::HOYA_OPTICAL_GLASS_EXCEL_FILE_2021)
+                         : FXString(ReferencesGlasses::HOYA_OPTICAL_GLASS_EXCEL_FILE_2017)),
+                str(d.getReference()));
+    }
+    EXPECT_EQ(str(ReferencesGlasses::HOYA_OPTICAL_GLASS_EXCEL_FILE_2021),
+              str(g().at(r.uid, P::TRANSMISSION_VS_WL, 0, 0).getReference()));
+  }
+}
+
+TEST(GlassesP014_Hoya, ExpansionDensityAndMelts) {
+  for (const HoyaRow& r : HOYA) {
+    SCOPED_TRACE(r.uid);
+    if (r.uid != FD4L) {
+      expectHoyaExpansion(g(), r.uid, 243, r.rho, 5e-6, 1e-11);
+      EXPECT_EQ("limited data", str(g().at(r.uid, P::MTE, 0).getNote()));
+    }
+    // The melt's upper end is the softening point + 273 K in some records,
+    // where the shared check rounds it to the + 273.16 K the others have.
+    const BlockOfData& v = g().at(r.uid, P::VISCOSITY, 1);
+    EXPECT_EQ(r.visHi, v.getTemperature(1));
+    EXPECT_EQ(r.strain + 273, v.getTemperature(0));
+    EXPECT_EQ(r.visVersion, str(v.getAddEditHistoryVersionStr()));
+    const int points[] = {r.strain, r.annealing, r.softening};
+    const double decades[] = {13.5, 12.0, 6.6};
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(decades[k], std::log10(DataChecker::value(v, P::VISCOSITY, points[k] + 273)), 1e-4) << k;
+    EXPECT_EQ(str(ReferencesGlasses::HOYA_OPTICAL_GLASS_EXCEL_FILE_2017), str(g().at(14119, P::VISCOSITY, 1).getReference()));
+  }
+  // The full record's cubic dL/L on 233 to 573 K.
+  const BlockOfData& dll = g().at(FD4L, P::DL_L, 0);
+  const BlockOfData& mte = g().at(FD4L, P::MTE, 0);
+  const BlockOfData& cte = g().at(FD4L, P::CTE, 0);
+  const BlockOfData& rho = g().at(FD4L, P::DENSITY, 0);
+  EXPECT_EQ(233, dll.getTemperature(0));
+  EXPECT_EQ(573, rho.getTemperature(1));
+  EXPECT_EQ("", str(mte.getNote()));
+  EXPECT_NEAR(0, DataChecker::value(dll, P::DL_L, 293), 1e-11);
+  // The density curve carries its own 293 K value, 3.17 g/cm3, along dL/L.
+  const double rho293 = DataChecker::value(rho, P::DENSITY, 293);
+  EXPECT_NEAR(3.17, rho293, 5e-4);
+  for (double T = 233; T <= 573; T += 10) {
+    const double h = 0.01;
+    EXPECT_NEAR((DataChecker::value(dll, P::DL_L, T + h) - DataChecker::value(dll, P::DL_L, T - h)) / (2 * h),
+                DataChecker::value(cte, P::CTE, T), 1e-11) << T;
+    EXPECT_NEAR((T - 293) * DataChecker::value(mte, P::MTE, T), DataChecker::value(dll, P::DL_L, T), 2e-8) << T;
+    EXPECT_NEAR(rho293 / std::pow(1 + DataChecker::value(dll, P::DL_L, T), 3), DataChecker::value(rho, P::DENSITY, T),
+                2e-6 * rho293) << T;
+  }
+}
+
+TEST(GlassesP014_Hoya, RefractiveIndexOfTheBasicRecords) {
+  for (const HoyaRow& r : HOYA) {
+    if (r.uid == FD4L) continue;
+    const BlockOfData& n20 = g().at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0);
+    expectHoyaDispersion(g(), r.uid, 0, r.code, 0.7);
+    expectHoyaIndexVsT(g(), r.uid, 0, 632.8, 343.16, n20, 1e-4);
+    EXPECT_EQ(nullptr, g().find(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 1));
+  }
+}
+
+// E-FD4L: the 20 C curve at orientation 3, the others by test temperature,
+// each meeting the 632.8 nm temperature curve at its temperature; the ten
+// temperature curves meeting the 20 C curve at 20 C.  The file's own 20 C
+// zones meet only within 7e-5 at 633 and 769 nm and its middle zone strays
+// from the first zone's course, so the one-zone curves fitted over 404 to
+// 707 nm stay within 2.5e-4 of it.
+TEST(GlassesP014_Hoya, RefractiveIndexOfTheFullRecord) {
+  const int N = P::REFRACTIVE_INDEX_VS_WL;
+  const BlockOfData& n20 = g().at(FD4L, N, 0, 3);
+  ASSERT_EQ(3, n20.getNumOfEqu());
+  const double nd = DataChecker::value(n20, N, 587.56);
+  EXPECT_NEAR(755, (nd - 1) * 1000, 0.7);
+  EXPECT_NEAR(27.5, (nd - 1) / (DataChecker::value(n20, N, 486.13) - DataChecker::value(n20, N, 656.27)), 0.6);
+  for (int k = 1; k < 3; ++k) {
+    const double x = n20.getTemperature(k);
+    EXPECT_NEAR(DataChecker::value(n20, N, x - 1e-9), DataChecker::value(n20, N, x + 1e-9), 7e-5) << x;
+  }
+  const BlockOfData& n632 = g().at(FD4L, P::REFRACTIVE_INDEX_VS_T, 0, 6);
+  for (int o = 0; o < 11; ++o) {
+    SCOPED_TRACE(o);
+    const int c = TEST_TEMPERATURES_C[o];
+    const BlockOfData& n = g().at(FD4L, N, 0, o);
+    EXPECT_EQ("tested at $$" + std::to_string(c) + "C$$", g().orientationLabel(FD4L, N, 0, o));
+    EXPECT_EQ(c + 273.15, n.getRefTemperatureK());
+    if (o == 3) continue;
+    EXPECT_EQ(404, n.getTemperature(0));
+    EXPECT_EQ(707, n.getTemperature(1));
+    EXPECT_NEAR(DataChecker::value(n632, P::REFRACTIVE_INDEX_VS_T, c + 273.15), DataChecker::value(n, N, 632.8), 2.5e-4);
+    for (double wl = 404; wl < 707; wl += 5) EXPECT_GT(DataChecker::value(n, N, wl), DataChecker::value(n, N, wl + 5));
+  }
+  EXPECT_EQ(243.14999999999998, g().at(FD4L, N, 0, 0).getRefTemperatureK());
+  EXPECT_EQ(nullptr, g().find(FD4L, N, 0, 11));
+  for (int o = 0; o < 10; ++o) expectHoyaIndexVsT(g(), FD4L, o, WAVELENGTHS[o], 418.16, n20, 1e-5);
+  EXPECT_EQ("measured at 480 nm", g().orientationLabel(FD4L, P::REFRACTIVE_INDEX_VS_T, 0, 2));
+  EXPECT_EQ(nullptr, g().find(FD4L, P::REFRACTIVE_INDEX_VS_T, 0, 10));
+}
+
+TEST(GlassesP014_Hoya, TransmissionCurves) {
+  for (const HoyaRow& r : HOYA) {
+    EXPECT_EQ(r.thin, g().find(r.uid, P::TRANSMISSION_VS_WL, 2, 0) != nullptr) << r.uid;
+    for (int q = 0; q < (r.thin ? 3 : 2); ++q) expectHoyaTransmission(g(), r.uid, q, r.uid == FD4L ? 2500 : 1550, 1e-6);
+  }
+  // Residues of the maker's fit, stored as written rather than as zero.
+  EXPECT_EQ("2.220446049E-16", str(g().at(14119, P::TRANSMISSION_VS_WL, 1, 0).getEquation(0)));
+  EXPECT_EQ("1.421085472E-14", str(g().at(14123, P::TRANSMISSION_VS_WL, 2, 0).getEquation(0)));
+  EXPECT_EQ(11, g().at(FD4L, P::TRANSMISSION_VS_WL, 0, 0).getNumOfEqu());
+}
+
+}  // namespace
