@@ -34,6 +34,7 @@ const ClassRow LANDED[] = {
     {12, 10, 1, 14118},
     {13, 7, 0, 14109},
     {14, 6, 0, 14119},
+    {15, 5, 0, 14115},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -12,6 +12,7 @@
 #include "catalog/UserLabels.h"
 #include "data/DataChecker.h"
 #include "data/GlassesP010_Support.h"
+#include "data/GlassesP013_Support.h"
 #include "notes/ConstantsForRefractiveIndexData.h"
 #include "notes/ConstantsForSinglePointData.h"
 #include "notes/ReferencesGlasses.h"
@@ -49,9 +50,6 @@ const HoyaRow HOYA[] = {
     {14114, "717-295", 566, 583, 680, 865.15, 0.00965, 0.664, 0.0047185, 3.08, true},
     {FD1L, "717-295", 581, 601, 687, 881.15, 0.00977, 0.68, 0.0047107, 3.05, true},
 };
-
-const double WAVELENGTHS[] = {404.7, 435.8, 480.0, 486.1, 546.1, 587.6, 632.8, 643.9, 656.3, 706.5};
-const int TEST_TEMPERATURES_C[] = {-30, -10, 10, 20, 30, 50, 70, 90, 110, 130, 145};
 
 TEST(GlassesP013_Hoya, AppendsSevenGlasses) {
   const SetCounts total = expectCounts(g(), ROWS);
@@ -116,26 +114,7 @@ TEST(GlassesP013_Hoya, ExpansionDensityAndMelts) {
     }
     expectHoyaMelt(g(), r.uid, r.strain, r.annealing, r.softening, 1e-4, r.uid == FD1L ? "952" : "944");
   }
-  // The full record's cubic dL/L on 233 to 573 K.
-  const BlockOfData& dll = g().at(FD1L, P::DL_L, 0);
-  const BlockOfData& mte = g().at(FD1L, P::MTE, 0);
-  const BlockOfData& cte = g().at(FD1L, P::CTE, 0);
-  const BlockOfData& rho = g().at(FD1L, P::DENSITY, 0);
-  EXPECT_EQ(233, dll.getTemperature(0));
-  EXPECT_EQ(573, rho.getTemperature(1));
-  EXPECT_EQ("", str(mte.getNote()));
-  EXPECT_NEAR(0, DataChecker::value(dll, P::DL_L, 293), 1e-11);
-  // The density curve carries its own 293 K value, 3.04997 g/cm3, along dL/L.
-  const double rho293 = DataChecker::value(rho, P::DENSITY, 293);
-  EXPECT_NEAR(3.05, rho293, 5e-5);
-  for (double T = 233; T <= 573; T += 10) {
-    const double h = 0.01;
-    EXPECT_NEAR((DataChecker::value(dll, P::DL_L, T + h) - DataChecker::value(dll, P::DL_L, T - h)) / (2 * h),
-                DataChecker::value(cte, P::CTE, T), 1e-11) << T;
-    EXPECT_NEAR((T - 293) * DataChecker::value(mte, P::MTE, T), DataChecker::value(dll, P::DL_L, T), 2e-8) << T;
-    EXPECT_NEAR(rho293 / std::pow(1 + DataChecker::value(dll, P::DL_L, T), 3), DataChecker::value(rho, P::DENSITY, T),
-                2e-6 * rho293) << T;
-  }
+  expectFullExpansion(g(), FD1L, 3.05);
 }
 
 TEST(GlassesP013_Hoya, RefractiveIndexOfTheBasicRecords) {
@@ -148,41 +127,10 @@ TEST(GlassesP013_Hoya, RefractiveIndexOfTheBasicRecords) {
   }
 }
 
-// E-FD1L: the 20 C curve at orientation 3, the others by test temperature,
-// each meeting the 632.8 nm temperature curve at its temperature; the ten
-// temperature curves meeting the 20 C curve at 20 C.  The file's own 20 C
-// zones meet only within 5e-5 at 633 and 769 nm and its middle zone strays by
-// up to 2.6e-4 from the first zone's course, so the one-zone curves fitted over
-// 404 to 707 nm stay within 2.5e-4 of it.
+// E-FD1L: its index at eleven temperatures and ten wavelengths; the file's
+// own 20 C zones meet only within 5e-5.
 TEST(GlassesP013_Hoya, RefractiveIndexOfTheFullRecord) {
-  const int N = P::REFRACTIVE_INDEX_VS_WL;
-  const BlockOfData& n20 = g().at(FD1L, N, 0, 3);
-  ASSERT_EQ(3, n20.getNumOfEqu());
-  const double nd = DataChecker::value(n20, N, 587.56);
-  EXPECT_NEAR(717, (nd - 1) * 1000, 0.7);
-  EXPECT_NEAR(29.5, (nd - 1) / (DataChecker::value(n20, N, 486.13) - DataChecker::value(n20, N, 656.27)), 0.6);
-  for (int k = 1; k < 3; ++k) {
-    const double x = n20.getTemperature(k);
-    EXPECT_NEAR(DataChecker::value(n20, N, x - 1e-9), DataChecker::value(n20, N, x + 1e-9), 5e-5) << x;
-  }
-  const BlockOfData& n632 = g().at(FD1L, P::REFRACTIVE_INDEX_VS_T, 0, 6);
-  for (int o = 0; o < 11; ++o) {
-    SCOPED_TRACE(o);
-    const int c = TEST_TEMPERATURES_C[o];
-    const BlockOfData& n = g().at(FD1L, N, 0, o);
-    EXPECT_EQ("tested at $$" + std::to_string(c) + "C$$", g().orientationLabel(FD1L, N, 0, o));
-    EXPECT_EQ(c + 273.15, n.getRefTemperatureK());
-    if (o == 3) continue;
-    EXPECT_EQ(404, n.getTemperature(0));
-    EXPECT_EQ(707, n.getTemperature(1));
-    EXPECT_NEAR(DataChecker::value(n632, P::REFRACTIVE_INDEX_VS_T, c + 273.15), DataChecker::value(n, N, 632.8), 2.5e-4);
-    for (double wl = 404; wl < 707; wl += 5) EXPECT_GT(DataChecker::value(n, N, wl), DataChecker::value(n, N, wl + 5));
-  }
-  EXPECT_EQ(243.14999999999998, g().at(FD1L, N, 0, 0).getRefTemperatureK());
-  EXPECT_EQ(nullptr, g().find(FD1L, N, 0, 11));
-  for (int o = 0; o < 10; ++o) expectHoyaIndexVsT(g(), FD1L, o, WAVELENGTHS[o], 418.16, n20, 1e-5);
-  EXPECT_EQ("measured at 480 nm", g().orientationLabel(FD1L, P::REFRACTIVE_INDEX_VS_T, 0, 2));
-  EXPECT_EQ(nullptr, g().find(FD1L, P::REFRACTIVE_INDEX_VS_T, 0, 10));
+  expectFullIndex(g(), FD1L, "717-295", 5e-5);
 }
 
 TEST(GlassesP013_Hoya, TransmissionCurves) {

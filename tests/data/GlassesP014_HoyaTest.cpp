@@ -12,6 +12,7 @@
 #include "catalog/UserLabels.h"
 #include "data/DataChecker.h"
 #include "data/GlassesP010_Support.h"
+#include "data/GlassesP013_Support.h"
 #include "notes/ConstantsForRefractiveIndexData.h"
 #include "notes/ConstantsForSinglePointData.h"
 #include "notes/ReferencesGlasses.h"
@@ -50,9 +51,6 @@ const HoyaRow HOYA[] = {
     {14122, "640-346", 543, 561, 677, 843.15, 0.00988, 0.725, 0.0049555, 2.75, false, 950, "944"},
     {14123, "689-312", 545, 566, 665, 847.15, 0.00987, 0.708, 0.0046938, 2.97, true, 938, "944"},
 };
-
-const double WAVELENGTHS[] = {404.7, 435.8, 480.0, 486.1, 546.1, 587.6, 632.8, 643.9, 656.3, 706.5};
-const int TEST_TEMPERATURES_C[] = {-30, -10, 10, 20, 30, 50, 70, 90, 110, 130, 145};
 
 TEST(GlassesP014_Hoya, AppendsSixGlasses) {
   const SetCounts total = expectCounts(g(), ROWS);
@@ -114,38 +112,10 @@ TEST(GlassesP014_Hoya, ExpansionDensityAndMelts) {
       expectHoyaExpansion(g(), r.uid, 243, r.rho, 5e-6, 1e-11);
       EXPECT_EQ("limited data", str(g().at(r.uid, P::MTE, 0).getNote()));
     }
-    // The melt's upper end is the softening point + 273 K in some records,
-    // where the shared check rounds it to the + 273.16 K the others have.
-    const BlockOfData& v = g().at(r.uid, P::VISCOSITY, 1);
-    EXPECT_EQ(r.visHi, v.getTemperature(1));
-    EXPECT_EQ(r.strain + 273, v.getTemperature(0));
-    EXPECT_EQ(r.visVersion, str(v.getAddEditHistoryVersionStr()));
-    const int points[] = {r.strain, r.annealing, r.softening};
-    const double decades[] = {13.5, 12.0, 6.6};
-    for (int k = 0; k < 3; ++k)
-      EXPECT_NEAR(decades[k], std::log10(DataChecker::value(v, P::VISCOSITY, points[k] + 273)), 1e-4) << k;
-    EXPECT_EQ(str(ReferencesGlasses::HOYA_OPTICAL_GLASS_EXCEL_FILE_2017), str(g().at(14119, P::VISCOSITY, 1).getReference()));
+    expectMeltOn(g(), r.uid, r.strain, r.annealing, r.softening, r.visHi, r.visVersion);
   }
-  // The full record's cubic dL/L on 233 to 573 K.
-  const BlockOfData& dll = g().at(FD4L, P::DL_L, 0);
-  const BlockOfData& mte = g().at(FD4L, P::MTE, 0);
-  const BlockOfData& cte = g().at(FD4L, P::CTE, 0);
-  const BlockOfData& rho = g().at(FD4L, P::DENSITY, 0);
-  EXPECT_EQ(233, dll.getTemperature(0));
-  EXPECT_EQ(573, rho.getTemperature(1));
-  EXPECT_EQ("", str(mte.getNote()));
-  EXPECT_NEAR(0, DataChecker::value(dll, P::DL_L, 293), 1e-11);
-  // The density curve carries its own 293 K value, 3.17 g/cm3, along dL/L.
-  const double rho293 = DataChecker::value(rho, P::DENSITY, 293);
-  EXPECT_NEAR(3.17, rho293, 5e-4);
-  for (double T = 233; T <= 573; T += 10) {
-    const double h = 0.01;
-    EXPECT_NEAR((DataChecker::value(dll, P::DL_L, T + h) - DataChecker::value(dll, P::DL_L, T - h)) / (2 * h),
-                DataChecker::value(cte, P::CTE, T), 1e-11) << T;
-    EXPECT_NEAR((T - 293) * DataChecker::value(mte, P::MTE, T), DataChecker::value(dll, P::DL_L, T), 2e-8) << T;
-    EXPECT_NEAR(rho293 / std::pow(1 + DataChecker::value(dll, P::DL_L, T), 3), DataChecker::value(rho, P::DENSITY, T),
-                2e-6 * rho293) << T;
-  }
+  EXPECT_EQ(str(ReferencesGlasses::HOYA_OPTICAL_GLASS_EXCEL_FILE_2017), str(g().at(14119, P::VISCOSITY, 1).getReference()));
+  expectFullExpansion(g(), FD4L, 3.17);
 }
 
 TEST(GlassesP014_Hoya, RefractiveIndexOfTheBasicRecords) {
@@ -158,41 +128,10 @@ TEST(GlassesP014_Hoya, RefractiveIndexOfTheBasicRecords) {
   }
 }
 
-// E-FD4L: the 20 C curve at orientation 3, the others by test temperature,
-// each meeting the 632.8 nm temperature curve at its temperature; the ten
-// temperature curves meeting the 20 C curve at 20 C.  The file's own 20 C
-// zones meet only within 7e-5 at 633 and 769 nm and its middle zone strays
-// from the first zone's course, so the one-zone curves fitted over 404 to
-// 707 nm stay within 2.5e-4 of it.
+// E-FD4L: its index at eleven temperatures and ten wavelengths; the file's
+// own 20 C zones meet only within 7e-5.
 TEST(GlassesP014_Hoya, RefractiveIndexOfTheFullRecord) {
-  const int N = P::REFRACTIVE_INDEX_VS_WL;
-  const BlockOfData& n20 = g().at(FD4L, N, 0, 3);
-  ASSERT_EQ(3, n20.getNumOfEqu());
-  const double nd = DataChecker::value(n20, N, 587.56);
-  EXPECT_NEAR(755, (nd - 1) * 1000, 0.7);
-  EXPECT_NEAR(27.5, (nd - 1) / (DataChecker::value(n20, N, 486.13) - DataChecker::value(n20, N, 656.27)), 0.6);
-  for (int k = 1; k < 3; ++k) {
-    const double x = n20.getTemperature(k);
-    EXPECT_NEAR(DataChecker::value(n20, N, x - 1e-9), DataChecker::value(n20, N, x + 1e-9), 7e-5) << x;
-  }
-  const BlockOfData& n632 = g().at(FD4L, P::REFRACTIVE_INDEX_VS_T, 0, 6);
-  for (int o = 0; o < 11; ++o) {
-    SCOPED_TRACE(o);
-    const int c = TEST_TEMPERATURES_C[o];
-    const BlockOfData& n = g().at(FD4L, N, 0, o);
-    EXPECT_EQ("tested at $$" + std::to_string(c) + "C$$", g().orientationLabel(FD4L, N, 0, o));
-    EXPECT_EQ(c + 273.15, n.getRefTemperatureK());
-    if (o == 3) continue;
-    EXPECT_EQ(404, n.getTemperature(0));
-    EXPECT_EQ(707, n.getTemperature(1));
-    EXPECT_NEAR(DataChecker::value(n632, P::REFRACTIVE_INDEX_VS_T, c + 273.15), DataChecker::value(n, N, 632.8), 2.5e-4);
-    for (double wl = 404; wl < 707; wl += 5) EXPECT_GT(DataChecker::value(n, N, wl), DataChecker::value(n, N, wl + 5));
-  }
-  EXPECT_EQ(243.14999999999998, g().at(FD4L, N, 0, 0).getRefTemperatureK());
-  EXPECT_EQ(nullptr, g().find(FD4L, N, 0, 11));
-  for (int o = 0; o < 10; ++o) expectHoyaIndexVsT(g(), FD4L, o, WAVELENGTHS[o], 418.16, n20, 1e-5);
-  EXPECT_EQ("measured at 480 nm", g().orientationLabel(FD4L, P::REFRACTIVE_INDEX_VS_T, 0, 2));
-  EXPECT_EQ(nullptr, g().find(FD4L, P::REFRACTIVE_INDEX_VS_T, 0, 10));
+  expectFullIndex(g(), FD4L, "755-275", 7e-5);
 }
 
 TEST(GlassesP014_Hoya, TransmissionCurves) {

@@ -1,0 +1,105 @@
+// The checks the Hoya classes from zDefineGlassesP013 on share for their full
+// records (the glasses of the later data files): the cubic expansion group on
+// 233 to 573 K, the melt on its stated range, and the index at eleven test
+// temperatures and ten wavelengths.  Header only.
+#pragma once
+
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "catalog/DefinePropNames.h"
+#include "data/DataChecker.h"
+#include "data/GlassesP010_Support.h"
+
+namespace GlassesTest {
+
+/// Expects the full record's dL/L zero at 293 K (within 2e-11) on 233 to 573 K, the
+/// instantaneous coefficient its derivative, the mean coefficient (empty
+/// note) dL/L / (T - 293 K) within 2e-8, and the density its own 293 K value
+/// (within 5e-4 of rho293) carried along dL/L.
+inline void expectFullExpansion(const Glasses& g, long uid, double rho293) {
+  SCOPED_TRACE(uid);
+  using P = DefinePropNames;
+  const BlockOfData& dll = g.at(uid, P::DL_L, 0);
+  const BlockOfData& mte = g.at(uid, P::MTE, 0);
+  const BlockOfData& cte = g.at(uid, P::CTE, 0);
+  const BlockOfData& rho = g.at(uid, P::DENSITY, 0);
+  EXPECT_EQ(233, dll.getTemperature(0));
+  EXPECT_EQ(573, rho.getTemperature(1));
+  EXPECT_EQ("", str(mte.getNote()));
+  EXPECT_NEAR(0, DataChecker::value(dll, P::DL_L, 293), 2e-11);
+  const double own = DataChecker::value(rho, P::DENSITY, 293);
+  EXPECT_NEAR(rho293, own, 5e-4);
+  for (double T = 233; T <= 573; T += 10) {
+    const double h = 0.01;
+    EXPECT_NEAR((DataChecker::value(dll, P::DL_L, T + h) - DataChecker::value(dll, P::DL_L, T - h)) / (2 * h),
+                DataChecker::value(cte, P::CTE, T), 1e-11) << T;
+    EXPECT_NEAR((T - 293) * DataChecker::value(mte, P::MTE, T), DataChecker::value(dll, P::DL_L, T), 2e-8) << T;
+    EXPECT_NEAR(own / std::pow(1 + DataChecker::value(dll, P::DL_L, T), 3), DataChecker::value(rho, P::DENSITY, T),
+                2e-6 * own) << T;
+  }
+}
+
+/// Expects the melt on strain point + 273 K to hi through 10^13.5, 10^12 and
+/// 10^6.6 Pa-s at the three points + 273 K, with its version; the shared
+/// check would round an upper end of softening point + 273 K up.
+inline void expectMeltOn(const Glasses& g, long uid, int strain, int annealing, int softening, double hi,
+                         const char* version) {
+  SCOPED_TRACE(uid);
+  using P = DefinePropNames;
+  const BlockOfData& v = g.at(uid, P::VISCOSITY, 1);
+  EXPECT_EQ(strain + 273, v.getTemperature(0));
+  EXPECT_EQ(hi, v.getTemperature(1));
+  EXPECT_EQ(version, str(v.getAddEditHistoryVersionStr()));
+  const int points[] = {strain, annealing, softening};
+  const double decades[] = {13.5, 12.0, 6.6};
+  for (int k = 0; k < 3; ++k)
+    EXPECT_NEAR(decades[k], std::log10(DataChecker::value(v, P::VISCOSITY, points[k] + 273)), 1e-4) << k;
+}
+
+/// Expects the full record's index: the three-zone 20 C curve at orientation
+/// 3 giving the code's n_d and Abbe number, its zones meeting within
+/// zoneSlack (the file's own); the one-zone curves at the other test
+/// temperatures on 404 to 707 nm, falling with wavelength and within 2.5e-4
+/// of the 632.8 nm temperature curve (the 20 C curve's middle zone strays
+/// from its first zone's course by about that much); the ten temperature
+/// curves by wavelength meeting the 20 C curve at 20 C.
+inline void expectFullIndex(const Glasses& g, long uid, const std::string& code, double zoneSlack) {
+  SCOPED_TRACE(uid);
+  using P = DefinePropNames;
+  const int N = P::REFRACTIVE_INDEX_VS_WL;
+  static const double WAVELENGTHS[] = {404.7, 435.8, 480.0, 486.1, 546.1, 587.6, 632.8, 643.9, 656.3, 706.5};
+  static const int TEST_TEMPERATURES_C[] = {-30, -10, 10, 20, 30, 50, 70, 90, 110, 130, 145};
+  const BlockOfData& n20 = g.at(uid, N, 0, 3);
+  ASSERT_EQ(3, n20.getNumOfEqu());
+  const double nd = DataChecker::value(n20, N, 587.56);
+  EXPECT_NEAR(std::stoi(code), (nd - 1) * 1000, 0.7);
+  EXPECT_NEAR(std::stoi(code.substr(4)) / 10.0,
+              (nd - 1) / (DataChecker::value(n20, N, 486.13) - DataChecker::value(n20, N, 656.27)), 0.6);
+  for (int k = 1; k < 3; ++k) {
+    const double x = n20.getTemperature(k);
+    EXPECT_NEAR(DataChecker::value(n20, N, x - 1e-9), DataChecker::value(n20, N, x + 1e-9), zoneSlack) << x;
+  }
+  const BlockOfData& n632 = g.at(uid, P::REFRACTIVE_INDEX_VS_T, 0, 6);
+  for (int o = 0; o < 11; ++o) {
+    SCOPED_TRACE(o);
+    const int c = TEST_TEMPERATURES_C[o];
+    const BlockOfData& n = g.at(uid, N, 0, o);
+    EXPECT_EQ("tested at $$" + std::to_string(c) + "C$$", g.orientationLabel(uid, N, 0, o));
+    EXPECT_EQ(c + 273.15, n.getRefTemperatureK());
+    if (o == 3) continue;
+    EXPECT_EQ(404, n.getTemperature(0));
+    EXPECT_EQ(707, n.getTemperature(1));
+    EXPECT_NEAR(DataChecker::value(n632, P::REFRACTIVE_INDEX_VS_T, c + 273.15), DataChecker::value(n, N, 632.8), 2.5e-4);
+    for (double wl = 404; wl < 707; wl += 5) EXPECT_GT(DataChecker::value(n, N, wl), DataChecker::value(n, N, wl + 5));
+  }
+  EXPECT_EQ(243.14999999999998, g.at(uid, N, 0, 0).getRefTemperatureK());
+  EXPECT_EQ(nullptr, g.find(uid, N, 0, 11));
+  for (int o = 0; o < 10; ++o) expectHoyaIndexVsT(g, uid, o, WAVELENGTHS[o], 418.16, n20, 1e-5);
+  EXPECT_EQ("measured at 480 nm", g.orientationLabel(uid, P::REFRACTIVE_INDEX_VS_T, 0, 2));
+  EXPECT_EQ(nullptr, g.find(uid, P::REFRACTIVE_INDEX_VS_T, 0, 10));
+}
+
+}  // namespace GlassesTest
