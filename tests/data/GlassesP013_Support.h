@@ -11,7 +11,11 @@
 
 #include "catalog/DefinePropNames.h"
 #include "data/DataChecker.h"
+#include "catalog/UserLabels.h"
 #include "data/GlassesP010_Support.h"
+#include "notes/ConstantsForRefractiveIndexData.h"
+#include "notes/ConstantsForSinglePointData.h"
+#include "notes/ReferencesGlasses.h"
 
 namespace GlassesTest {
 
@@ -100,6 +104,46 @@ inline void expectFullIndex(const Glasses& g, long uid, const std::string& code,
   for (int o = 0; o < 10; ++o) expectHoyaIndexVsT(g, uid, o, WAVELENGTHS[o], 418.16, n20, 1e-5);
   EXPECT_EQ("measured at 480 nm", g.orientationLabel(uid, P::REFRACTIVE_INDEX_VS_T, 0, 2));
   EXPECT_EQ(nullptr, g.find(uid, P::REFRACTIVE_INDEX_VS_T, 0, 10));
+}
+
+/// Expects a Hoya record's identity (material note from the code and the
+/// three points, other names led by the code, Tg), its room-temperature
+/// values (specific heat given in J/g-K, diffusivity k / (cp rho) with the
+/// density curve at 293 K within 5e-5 of rho, bulk modulus from E and v) and
+/// its catalogue: the 2021 file with "952" in a full record, the 2017 file
+/// with "944" in a basic one, the transmission curves the 2021 file.
+inline void expectHoyaRecord(const Glasses& g, long uid, const char* code, int strain, int annealing, int softening,
+                             double tg, double k, double cpJ, double dif, double rho293, bool full) {
+  SCOPED_TRACE(uid);
+  using P = DefinePropNames;
+  const Material& m = g.byId(uid);
+  EXPECT_EQ(str(ConstantsForRefractiveIndexData::getGlassCodeStr(code) + ", " +
+                UserLabels::getGlassCriticalTempsC(strain, annealing, softening)),
+            str(m.getMaterialNote()));
+  EXPECT_EQ(0, str(m.getOtherNames()).find(code));
+  EXPECT_EQ("Si GLASSES", str(m.getElementFamily()));
+  EXPECT_DOUBLE_EQ(tg, m.getTg());
+  EXPECT_DOUBLE_EQ(k, DataChecker::value(g.at(uid, P::THERMAL_CONDUCTIVITY, 0), P::THERMAL_CONDUCTIVITY, 293.15));
+  const BlockOfData& cp = g.at(uid, P::SPECIFIC_HEAT, 0);
+  EXPECT_TRUE(cp.isSinglePointData());
+  EXPECT_NEAR(cpJ * ConstantsForSinglePointData::JOULES_TO_CALS, DataChecker::value(cp, P::SPECIFIC_HEAT, 293.15), 1e-9);
+  const double rho = DataChecker::value(g.at(uid, P::DENSITY, 0), P::DENSITY, 293);
+  EXPECT_NEAR(rho293, rho, 5e-5);
+  EXPECT_NEAR(dif, k / (cpJ * rho), 5e-5 * dif);
+  if (const BlockOfData* e = g.find(uid, P::ELASTIC_MODULUS, 0)) {
+    const double E = DataChecker::value(*e, P::ELASTIC_MODULUS, 293.15);
+    const double nu = DataChecker::value(g.at(uid, P::POISSONS_RATIO, 0), P::POISSONS_RATIO, 293.15);
+    EXPECT_NEAR(E / (3 * (1 - 2 * nu)), DataChecker::value(g.at(uid, P::BULK_MODULUS, 0), P::BULK_MODULUS, 293.15), 0.06);
+  }
+  for (int prop : {P::THERMAL_CONDUCTIVITY, P::DL_L, P::DENSITY}) {
+    const BlockOfData& d = g.at(uid, prop, 0);
+    EXPECT_EQ(full ? "952" : "944", str(d.getAddEditHistoryVersionStr())) << prop;
+    EXPECT_EQ(str(full ? FXString(ReferencesGlasses::HOYA_OPTICAL_GLASS_EXCEL_FILE_2021)
+                       : FXString(ReferencesGlasses::HOYA_OPTICAL_GLASS_EXCEL_FILE_2017)),
+              str(d.getReference()));
+  }
+  EXPECT_EQ(str(ReferencesGlasses::HOYA_OPTICAL_GLASS_EXCEL_FILE_2021),
+            str(g.at(uid, P::TRANSMISSION_VS_WL, 0, 0).getReference()));
 }
 
 }  // namespace GlassesTest

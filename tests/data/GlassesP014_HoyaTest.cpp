@@ -62,47 +62,11 @@ TEST(GlassesP014_Hoya, AppendsSixGlasses) {
   EXPECT_EQ("14119|26|1|-1", str(g().at(14119, P::VISCOSITY, 1).getDatasetUniqueIdentifierStr()));
 }
 
-TEST(GlassesP014_Hoya, IdentityAndRoomTemperatureValues) {
-  for (const HoyaRow& r : HOYA) {
-    SCOPED_TRACE(r.uid);
-    const Material& m = g().byId(r.uid);
-    EXPECT_EQ(str(ConstantsForRefractiveIndexData::getGlassCodeStr(r.code) + ", " +
-                  UserLabels::getGlassCriticalTempsC(r.strain, r.annealing, r.softening)),
-              str(m.getMaterialNote()));
-    EXPECT_EQ(0, str(m.getOtherNames()).find(r.code));
-    EXPECT_EQ("Si GLASSES", str(m.getElementFamily()));
-    EXPECT_DOUBLE_EQ(r.tg, m.getTg());
-    EXPECT_DOUBLE_EQ(r.k, DataChecker::value(g().at(r.uid, P::THERMAL_CONDUCTIVITY, 0), P::THERMAL_CONDUCTIVITY, 293.15));
-    const BlockOfData& cp = g().at(r.uid, P::SPECIFIC_HEAT, 0);
-    EXPECT_TRUE(cp.isSinglePointData());
-    EXPECT_NEAR(r.cpJ * ConstantsForSinglePointData::JOULES_TO_CALS, DataChecker::value(cp, P::SPECIFIC_HEAT, 293.15), 1e-9);
-    const double rho = DataChecker::value(g().at(r.uid, P::DENSITY, 0), P::DENSITY, 293);
-    EXPECT_NEAR(r.rho, rho, 5e-5);
-    EXPECT_NEAR(r.dif, r.k / (r.cpJ * rho), 5e-5 * r.dif);
-    if (const BlockOfData* e = g().find(r.uid, P::ELASTIC_MODULUS, 0)) {
-      const double E = DataChecker::value(*e, P::ELASTIC_MODULUS, 293.15);
-      const double nu = DataChecker::value(g().at(r.uid, P::POISSONS_RATIO, 0), P::POISSONS_RATIO, 293.15);
-      EXPECT_NEAR(E / (3 * (1 - 2 * nu)), DataChecker::value(g().at(r.uid, P::BULK_MODULUS, 0), P::BULK_MODULUS, 293.15),
-                  0.06);
-    }
-  }
-  EXPECT_NEAR(0.1498565965583174, DataChecker::value(g().at(14120, P::SPECIFIC_HEAT, 0), P::SPECIFIC_HEAT, 293.15), 1e-9);
-}
+TEST(GlassesP014_Hoya, IdentityRoomTemperatureValuesAndCatalogue) {
+  for (const HoyaRow& r : HOYA)
+    expectHoyaRecord(g(), r.uid, r.code, r.strain, r.annealing, r.softening, r.tg, r.k, r.cpJ, r.dif, r.rho, r.uid == FD4L);
 
-// Every data set but the transmission curves cites the record's catalogue.
-TEST(GlassesP014_Hoya, CatalogueAndVersionByRecord) {
-  for (const HoyaRow& r : HOYA) {
-    const bool full = r.uid == FD4L;
-    for (int prop : {P::THERMAL_CONDUCTIVITY, P::DL_L, P::DENSITY}) {
-      const BlockOfData& d = g().at(r.uid, prop, 0);
-      EXPECT_EQ(full ? "952" : "944", str(d.getAddEditHistoryVersionStr())) << r.uid << " " << prop;
-      EXPECT_EQ(str(full ? FXString(ReferencesGlasses::HOYA_OPTICAL_GLASS_EXCEL_FILE_2021)
-                         : FXString(ReferencesGlasses::HOYA_OPTICAL_GLASS_EXCEL_FILE_2017)),
-                str(d.getReference()));
-    }
-    EXPECT_EQ(str(ReferencesGlasses::HOYA_OPTICAL_GLASS_EXCEL_FILE_2021),
-              str(g().at(r.uid, P::TRANSMISSION_VS_WL, 0, 0).getReference()));
-  }
+  EXPECT_NEAR(0.1498565965583174, DataChecker::value(g().at(14120, P::SPECIFIC_HEAT, 0), P::SPECIFIC_HEAT, 293.15), 1e-9);
 }
 
 TEST(GlassesP014_Hoya, ExpansionDensityAndMelts) {
