@@ -30,6 +30,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {10, 6, 1, -1, -1},
     {11, 8, 0, -1, 14090},
     {12, 10, 1, -1, 14118},
+    {13, 7, 0, -1, 14109},
+    {14, 6, 0, -1, 14119},
+    {15, 5, 0, -1, 14115},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
