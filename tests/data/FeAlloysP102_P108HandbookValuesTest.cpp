@@ -15,6 +15,7 @@
 #include "data/FeAlloysP107_HandbookTable.h"
 #include "data/FeAlloysP108_HandbookTable.h"
 #include "data/FeAlloysP109_HandbookTable.h"
+#include "data/ClassAuditSupport.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -23,10 +24,7 @@ namespace {
 using HandbookCheck::Case;
 using HandbookCheck::Family;
 
-template <size_t N>
-std::vector<Case> rows(const Case (&cases)[N]) {
-  return std::vector<Case>(cases, cases + N);
-}
+using ClassAudit::rows;
 
 /// One class of the audit: its handbook rows, the producers' own rows, and
 /// what its supplied curves are held to.
@@ -57,37 +55,16 @@ const std::vector<Audit>& audits() {
   return a;
 }
 
-const Family& family(const Audit& a) {
-  static std::vector<Family> families;
-  if (families.empty()) {
-    families.reserve(audits().size());
-    for (const Audit& each : audits()) families.emplace_back(std::vector<std::string>{each.name}, 20, Family::BY_UNIQUE_ID);
-  }
-  return families[&a - &audits()[0]];
-}
+const Family& family(const Audit& a) { return ClassAudit::familyOf(audits(), a); }
 
 }  // namespace
 
 // Room temperature and one elevated temperature of each grade.
-TEST(FeAlloysP102_P108Handbook, ValuesAgreeWithTheHandbook) {
-  for (const Audit& a : audits()) {
-    if (!DataTest::isRegistered(a.name)) continue;
-    SCOPED_TRACE(a.name);
-    int checked = 0;
-    for (const Case& c : a.cases)
-      if (family(a).expectAgrees(c)) ++checked;
-    EXPECT_EQ((int)a.cases.size(), checked);
-  }
-}
+TEST(FeAlloysP102_P108Handbook, ValuesAgreeWithTheHandbook) { ClassAudit::expectValuesAgree(audits()); }
 
 // The sheets' single values that part from the handbook stay recorded as
 // theirs: a corrected one fails here and goes back to the table of cases.
-TEST(FeAlloysP102_P108Handbook, ProducersOwnValuesAreRecorded) {
-  for (const Audit& a : audits()) {
-    if (!DataTest::isRegistered(a.name)) continue;
-    for (const Case& c : a.sourcesOwn) family(a).expectSourcesOwn(c);
-  }
-}
+TEST(FeAlloysP102_P108Handbook, ProducersOwnValuesAreRecorded) { ClassAudit::expectSourcesOwnRecorded(audits()); }
 
 TEST(FeAlloysP102_P108Handbook, SuppliedCurvesHaveSignAndTrend) {
   for (const Audit& a : audits()) {

@@ -14,6 +14,7 @@
 #include "data/FeAlloysP113_HandbookTable.h"
 #include "data/FeAlloysP114_HandbookTable.h"
 #include "data/FeAlloysP115_HandbookTable.h"
+#include "data/ClassAuditSupport.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -22,10 +23,7 @@ namespace {
 using HandbookCheck::Case;
 using HandbookCheck::Family;
 
-template <size_t N>
-std::vector<Case> rows(const Case (&cases)[N]) {
-  return std::vector<Case>(cases, cases + N);
-}
+using ClassAudit::rows;
 
 /// One class of the audit: its handbook rows, the sources' own rows, and
 /// the records whose expansion coefficients follow a quoted expansion that
@@ -50,37 +48,16 @@ const std::vector<Audit>& audits() {
   return a;
 }
 
-const Family& family(const Audit& a) {
-  static std::vector<Family> families;
-  if (families.empty()) {
-    families.reserve(audits().size());
-    for (const Audit& each : audits()) families.emplace_back(std::vector<std::string>{each.name}, 20, Family::BY_UNIQUE_ID);
-  }
-  return families[&a - &audits()[0]];
-}
+const Family& family(const Audit& a) { return ClassAudit::familyOf(audits(), a); }
 
 }  // namespace
 
 // Room temperature and one elevated temperature of each grade.
-TEST(FeAlloysP110Handbook, ValuesAgreeWithTheHandbook) {
-  for (const Audit& a : audits()) {
-    if (!DataTest::isRegistered(a.name)) continue;
-    SCOPED_TRACE(a.name);
-    int checked = 0;
-    for (const Case& c : a.cases)
-      if (family(a).expectAgrees(c)) ++checked;
-    EXPECT_EQ((int)a.cases.size(), checked);
-  }
-}
+TEST(FeAlloysP110Handbook, ValuesAgreeWithTheHandbook) { ClassAudit::expectValuesAgree(audits()); }
 
 // A source's value that parts from the handbook stays recorded as the
 // source's: a corrected one fails here and goes back to the table of cases.
-TEST(FeAlloysP110Handbook, SourcesOwnValuesAreRecorded) {
-  for (const Audit& a : audits()) {
-    if (!DataTest::isRegistered(a.name)) continue;
-    for (const Case& c : a.sourcesOwn) family(a).expectSourcesOwn(c);
-  }
-}
+TEST(FeAlloysP110Handbook, SourcesOwnValuesAreRecorded) { ClassAudit::expectSourcesOwnRecorded(audits()); }
 
 TEST(FeAlloysP110Handbook, SuppliedCurvesHaveSignAndTrend) {
   for (const Audit& a : audits()) {
