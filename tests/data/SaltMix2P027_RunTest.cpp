@@ -2,7 +2,6 @@
 // append, the salt systems running on across class seams with no separator,
 // and the densities estimated from neighbouring melts lying on the line
 // between them.
-#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,23 +15,6 @@ namespace {
 const Mixtures& run() {
   static const Mixtures m(27, 38, 6);
   return m;
-}
-
-bool estimatedDensity(const Material& m) {
-  const BlockOfData* d = isSeparator(m) ? nullptr : DataTest::dataSet(m, RHO, LIQUID);
-  return d && str(d->getNote()) == estimated();
-}
-
-double firstSaltPercent(const Material& m) { return saltsOf(str(m.getFullName())).at(0).molPercent; }
-
-/// The nearest melt of the same group on one side (step -1 or +1) whose
-/// density is not itself estimated; nullptr when the group ends first.
-const Material* measuredNeighbour(long i, int step) {
-  for (long k = i + step; k >= 0 && k < run().count() && !isSeparator(run().record(k)); k += step) {
-    const Material& m = run().record(k);
-    if (DataTest::dataSet(m, RHO, LIQUID) && !estimatedDensity(m)) return &m;
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -68,27 +50,6 @@ TEST(SaltMix2P027Run, GroupsRunOnAcrossTheClassSeams) {
 // overlap of their ranges; 6755 and 6757 are the compilation's own lines,
 // within 0.5 % of that.
 TEST(SaltMix2P027Run, EstimatedDensitiesLieBetweenTheirNeighbours) {
-  int checked = 0;
-  for (long i = 0; i < run().count(); ++i) {
-    const Material& m = run().record(i);
-    if (!estimatedDensity(m)) continue;
-    const BlockOfData& d = *DataTest::dataSet(m, RHO, LIQUID);
-    const Material* below = measuredNeighbour(i, -1);
-    const Material* above = measuredNeighbour(i, +1);
-    SCOPED_TRACE(m.getUniqueID());
-    ASSERT_TRUE(below && above);
-    const double f = (firstSaltPercent(m) - firstSaltPercent(*below)) /
-                     (firstSaltPercent(*above) - firstSaltPercent(*below));
-    const BlockOfData& lo = *DataTest::dataSet(*below, RHO, LIQUID);
-    const BlockOfData& hi = *DataTest::dataSet(*above, RHO, LIQUID);
-    EXPECT_EQ(std::fmax(low(lo), low(hi)), low(d));
-    EXPECT_EQ(std::fmin(high(lo), high(hi)), high(d));
-    const bool ownLine = m.getUniqueID() == 6755 || m.getUniqueID() == 6757;
-    for (double T : {low(d), high(d)}) {
-      const double line = (1 - f) * valueAt(lo, RHO, T) + f * valueAt(hi, RHO, T);
-      EXPECT_NEAR(line, valueAt(d, RHO, T), (ownLine ? 5e-3 : 2e-6) * line) << T << " K";
-    }
-    ++checked;
-  }
-  EXPECT_EQ(24, checked);
+  const auto tolerance = [](long uid) { return uid == 6755 || uid == 6757 ? 5e-3 : 2e-6; };
+  EXPECT_EQ(24, expectEstimatedDensitiesOnTheLine(run(), tolerance));
 }

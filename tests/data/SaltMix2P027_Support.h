@@ -5,6 +5,8 @@
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
+#include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -174,6 +176,53 @@ inline void expectClassChecks(const Mixtures& run, long repeatedSeparator = -1) 
       expectExpansionAsComputed(m, printedApart().count(m.getUniqueID()) > 0, DL_L_AT_REFERENCE, DL_L_SPREAD,
                                 MEAN_SPREAD);
   }
+}
+
+/// Whether a melt's liquid density is estimated from neighbouring melts.
+inline bool estimatedDensity(const Material& m) {
+  const BlockOfData* d = isSeparator(m) ? nullptr : DataTest::dataSet(m, RHO, LIQUID);
+  return d && str(d->getNote()) == estimated();
+}
+
+/// The nearest melt of the same group of `run`, on one side (step -1 or +1)
+/// of record i, whose density is not itself estimated; nullptr when the
+/// group ends first.
+inline const Material* measuredNeighbour(const Mixtures& run, long i, int step) {
+  for (long k = i + step; k >= 0 && k < run.count() && !isSeparator(run.record(k)); k += step) {
+    const Material& m = run.record(k);
+    if (DataTest::dataSet(m, RHO, LIQUID) && !estimatedDensity(m)) return &m;
+  }
+  return nullptr;
+}
+
+/// Expects every estimated density of `run` to be the line in mol % of the
+/// first salt between the nearest measured melts of its group, on the
+/// overlap of their ranges, within `tolerance(uid)` (relative); returns the
+/// melts checked.
+inline int expectEstimatedDensitiesOnTheLine(const Mixtures& run, const std::function<double(long uid)>& tolerance) {
+  const auto firstSalt = [](const Material& m) { return saltsOf(str(m.getFullName())).at(0).molPercent; };
+  int checked = 0;
+  for (long i = 0; i < run.count(); ++i) {
+    const Material& m = run.record(i);
+    if (!estimatedDensity(m)) continue;
+    const BlockOfData& d = *DataTest::dataSet(m, RHO, LIQUID);
+    const Material* below = measuredNeighbour(run, i, -1);
+    const Material* above = measuredNeighbour(run, i, +1);
+    SCOPED_TRACE(m.getUniqueID());
+    EXPECT_TRUE(below && above);
+    if (!below || !above) continue;
+    const double f = (firstSalt(m) - firstSalt(*below)) / (firstSalt(*above) - firstSalt(*below));
+    const BlockOfData& lo = *DataTest::dataSet(*below, RHO, LIQUID);
+    const BlockOfData& hi = *DataTest::dataSet(*above, RHO, LIQUID);
+    EXPECT_EQ(std::fmax(low(lo), low(hi)), low(d));
+    EXPECT_EQ(std::fmin(high(lo), high(hi)), high(d));
+    for (double T : {low(d), high(d)}) {
+      const double line = (1 - f) * valueAt(lo, RHO, T) + f * valueAt(hi, RHO, T);
+      EXPECT_NEAR(line, valueAt(d, RHO, T), tolerance(m.getUniqueID()) * line) << T << " K";
+    }
+    ++checked;
+  }
+  return checked;
 }
 
 }  // namespace SaltMix2P027Test
