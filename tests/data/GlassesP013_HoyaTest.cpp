@@ -83,11 +83,7 @@ TEST(GlassesP013_Hoya, ExpansionDensityAndMelts) {
 
 TEST(GlassesP013_Hoya, RefractiveIndexOfTheBasicRecords) {
   for (const HoyaRow& r : HOYA) {
-    if (r.uid == FD1L) continue;
-    const BlockOfData& n20 = g().at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0);
-    expectHoyaDispersion(g(), r.uid, 0, r.code, 0.7);
-    expectHoyaIndexVsT(g(), r.uid, 0, 632.8, 343.16, n20, 1e-4);
-    EXPECT_EQ(nullptr, g().find(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 1));
+    if (r.uid != FD1L) expectBasicIndex(g(), r.uid, r.code);
   }
 }
 

@@ -146,4 +146,16 @@ inline void expectHoyaRecord(const Glasses& g, long uid, const char* code, int s
             str(g.at(uid, P::TRANSMISSION_VS_WL, 0, 0).getReference()));
 }
 
+/// Expects a basic record's index (one that is not a full record): its
+/// 20 C dispersion against the glass code, the 632.8 nm curve from 20 C to
+/// 70 C, and no index in a further orientation.
+inline void expectBasicIndex(const Glasses& g, long uid, const char* code) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData& n20 = g.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0);
+  expectHoyaDispersion(g, uid, 0, code, 0.7);
+  expectHoyaIndexVsT(g, uid, 0, 632.8, 343.16, n20, 1e-4);
+  EXPECT_EQ(nullptr, g.find(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 1));
+}
+
 }  // namespace GlassesTest
