@@ -5,11 +5,13 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "catalog/DefinePropNames.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -59,6 +61,19 @@ void expectSourcesOwnRecorded(const std::vector<Audit>& audits) {
     if (!DataTest::isRegistered(a.name)) continue;
     for (const Case& c : a.sourcesOwn) familyOf(audits, a).expectSourcesOwn(c);
   }
+}
+
+/// The properties a steel class's supplied curves keep non-negative, and
+/// `more` of the class's own.
+inline std::vector<int> steelNonNegative(std::initializer_list<int> more) {
+  using P = DefinePropNames;
+  std::vector<int> all = {P::DENSITY, P::ELASTIC_MODULUS, P::SHEAR_MODULUS, P::BULK_MODULUS, P::POISSONS_RATIO,
+                          P::MTE, P::THERMAL_CONDUCTIVITY, P::SPECIFIC_HEAT, P::THERMAL_DIFFUSIVITY,
+                          P::ULTIMATE_TENSILE_STRENGTH, P::YIELD_STRENGTH, P::COMP_YIELD_STRENGTH,
+                          P::PERCENT_ELONGATION, P::TRUE_STRESS_TRUE_STRAIN, P::CREEP_STRENGTH, P::ISOCHRONOUS_CREEP,
+                          P::STRESS_RUPTURE, P::FATIGUE_S_N_CURVE, P::FATIGUE_E_N_CURVE};
+  all.insert(all.end(), more.begin(), more.end());
+  return all;
 }
 
 }  // namespace ClassAudit

@@ -12,6 +12,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/TempConversion.h"
+#include "data/CuAlloysP0x_Support.h"
 #include "data/CuAlloysTestSupport.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
@@ -28,16 +29,6 @@ const long C11400 = 743;
 const Coppers& coppers() {
   static const Coppers c(5, 5);
   return c;
-}
-
-std::map<int, int> perProperty(const Material& m) {
-  std::map<int, int> n;
-  std::set<std::tuple<int, int, int>> places;
-  DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData&) {
-    ++n[p];
-    EXPECT_TRUE(places.insert(std::make_tuple(p, q, o)).second) << p << "|" << q << "|" << o;
-  });
-  return n;
 }
 
 }  // namespace

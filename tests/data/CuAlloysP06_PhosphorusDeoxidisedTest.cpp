@@ -13,6 +13,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/TempConversion.h"
+#include "data/CuAlloysP0x_Support.h"
 #include "data/CuAlloysTestSupport.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
@@ -30,16 +31,6 @@ const long C12000 = 744, C12100 = 745, C12200 = 746, C12210 = 747;
 const Coppers& coppers() {
   static const Coppers c(6, 7);
   return c;
-}
-
-std::map<int, int> perProperty(const Material& m) {
-  std::map<int, int> n;
-  std::set<std::tuple<int, int, int>> places;
-  DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData&) {
-    ++n[p];
-    EXPECT_TRUE(places.insert(std::make_tuple(p, q, o)).second) << p << "|" << q << "|" << o;
-  });
-  return n;
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
-// Checks the copper tests of C12000 onwards share: the places of a record's
-// data sets in write order, and two sets that must be one in every field a
-// record shows.  Header only.
+// Checks the copper tests of C11100 onwards share: the places of a record's
+// data sets in write order and their number by property, and two sets that
+// must be one in every field a record shows.  Header only.
 #pragma once
 
+#include <map>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -18,6 +20,18 @@ inline std::vector<Place> places(const Material& m) {
   std::vector<Place> out;
   DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData&) { out.push_back(Place(p, q, o)); });
   return out;
+}
+
+/// The number of a record's data sets by property, expecting no place
+/// (property, phase, orientation) to hold two sets.
+inline std::map<int, int> perProperty(const Material& m) {
+  std::map<int, int> n;
+  std::set<Place> seen;
+  DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData&) {
+    ++n[p];
+    EXPECT_TRUE(seen.insert(Place(p, q, o)).second) << p << "|" << q << "|" << o;
+  });
+  return n;
 }
 
 /// Expects two sets to be one: segments, note, reference, version, tested

@@ -64,16 +64,8 @@ TEST(FeAlloysP110Handbook, SuppliedCurvesHaveSignAndTrend) {
     if (!DataTest::isRegistered(a.name)) continue;
     SCOPED_TRACE(a.name);
     const Family& f = family(a);
-    f.expectNonNegative({DefinePropNames::DENSITY, DefinePropNames::ELASTIC_MODULUS, DefinePropNames::SHEAR_MODULUS,
-                         DefinePropNames::BULK_MODULUS, DefinePropNames::POISSONS_RATIO, DefinePropNames::MTE,
-                         DefinePropNames::THERMAL_CONDUCTIVITY, DefinePropNames::SPECIFIC_HEAT,
-                         DefinePropNames::THERMAL_DIFFUSIVITY, DefinePropNames::ULTIMATE_TENSILE_STRENGTH,
-                         DefinePropNames::YIELD_STRENGTH, DefinePropNames::COMP_YIELD_STRENGTH,
-                         DefinePropNames::PERCENT_ELONGATION, DefinePropNames::TRUE_STRESS_TRUE_STRAIN,
-                         DefinePropNames::COMP_TRUE_STRESS_STRAIN, DefinePropNames::CREEP_STRENGTH,
-                         DefinePropNames::ISOCHRONOUS_CREEP, DefinePropNames::STRESS_RUPTURE,
-                         DefinePropNames::FATIGUE_S_N_CURVE, DefinePropNames::FATIGUE_E_N_CURVE,
-                         DefinePropNames::MAGNETIC_FLUX_DENSITY_B});
+    f.expectNonNegative(
+        ClassAudit::steelNonNegative({DefinePropNames::COMP_TRUE_STRESS_STRAIN, DefinePropNames::MAGNETIC_FLUX_DENSITY_B}));
     f.expectSteelTrends();
     f.expectTrend(DefinePropNames::ULTIMATE_TENSILE_STRENGTH, -1, 0.002, 1200);
     f.expectTrend(DefinePropNames::YIELD_STRENGTH, -1, 0.002, 1200);

@@ -4,23 +4,16 @@
 // curve sampled for sign and trend.
 #include <gtest/gtest.h>
 
-#include "data/GlassesTestSupport.h"
-#include "data/HandbookCheckSupport.h"
+#include "data/GlassesP007_HandbookSupport.h"
 
 namespace {
 
-using HandbookCheck::Case;
-using HandbookCheck::Source;
+using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
-constexpr int VISC = DefinePropNames::VISCOSITY;
 constexpr int EMIS = DefinePropNames::NORMAL_TOTAL_EMISSIVITY;
-constexpr int COND = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
 
-const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(0, 0), 20, HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+const HandbookCheck::Family& glasses() { return glassClass(0); }
 
 // Soda-lime 0080: 2.47 g/cm3, mean expansion 9.35e-6/K from 0 to 300 C,
 // Young's modulus 70 GPa, conductivity 1.0 W/m-K at room temperature and
@@ -55,17 +48,9 @@ const Case CASES[] = {
 
 }  // namespace
 
-TEST(GlassesHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (c.source == Source::NONE && glasses().expectAgrees(c)) ++checked;
-  EXPECT_EQ(18, checked);
-}
+TEST(GlassesHandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 18); }
 
-TEST(GlassesHandbookValues, DeviationsAreTheSourcesOwn) {
-  for (const Case& c : CASES)
-    if (c.source != Source::NONE) glasses().expectSourcesOwn(c);
-}
+TEST(GlassesHandbookValues, DeviationsAreTheSourcesOwn) { expectSources(glasses(), CASES); }
 
 TEST(GlassesHandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, K, DIF, CP, RES, COND, E, G, NU, B, VISC, EMIS});

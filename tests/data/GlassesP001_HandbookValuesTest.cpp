@@ -6,21 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include "data/GlassesTestSupport.h"
-#include "data/HandbookCheckSupport.h"
+#include "data/GlassesP007_HandbookSupport.h"
 
 namespace {
 
-using HandbookCheck::Case;
-using HandbookCheck::Source;
+using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
-constexpr int VISC = DefinePropNames::VISCOSITY;
-constexpr int COND = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
 constexpr int NEMIS = DefinePropNames::NORMAL_TOTAL_EMISSIVITY;
 constexpr int HEMIS = DefinePropNames::HEMI_TOTAL_EMISSIVITY;
-constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
-constexpr int DF = DefinePropNames::DISSIPATION_FACTOR;
 constexpr int HC = DefinePropNames::HEAT_CAPACITY;
 
 const HandbookCheck::Family& glasses() {
@@ -81,17 +75,9 @@ const Case CASES[] = {
 
 }  // namespace
 
-TEST(GlassesP001_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (c.source == Source::NONE && glasses().expectAgrees(c)) ++checked;
-  EXPECT_EQ(34, checked);
-}
+TEST(GlassesP001_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 34); }
 
-TEST(GlassesP001_HandbookValues, DeviationsAreTheSourcesOwn) {
-  for (const Case& c : CASES)
-    if (c.source != Source::NONE) glasses().expectSourcesOwn(c);
-}
+TEST(GlassesP001_HandbookValues, DeviationsAreTheSourcesOwn) { expectSources(glasses(), CASES); }
 
 // The expansion coefficients too, except those of vitreous silica (7940)
 // and the ULE glasses (7971 to 7973), which are negative at low temperature.

@@ -4,25 +4,14 @@
 // for sign and trend.
 #include <gtest/gtest.h>
 
-#include "data/GlassesTestSupport.h"
-#include "data/HandbookCheckSupport.h"
+#include "data/GlassesP007_HandbookSupport.h"
 
 namespace {
 
-using HandbookCheck::Case;
-using HandbookCheck::Source;
+using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
-constexpr int VISC = DefinePropNames::VISCOSITY;
-constexpr int COND = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
-constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
-constexpr int DF = DefinePropNames::DISSIPATION_FACTOR;
-constexpr int NWL = DefinePropNames::REFRACTIVE_INDEX_VS_WL;
-
-const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(6, 6), 100, HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+const HandbookCheck::Family& glasses() { return glassClass(6); }
 
 // Corning's sealing-glass table: potash-lead 8161 3.97 g/cm3 and 9.0e-6/K
 // (0 to 300 C), alkali-barium 9010 and 9013 2.64 g/cm3 and 8.9e-6/K, the
@@ -56,12 +45,7 @@ const Case CASES[] = {
 
 }  // namespace
 
-TEST(GlassesP006_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (c.source == Source::NONE && glasses().expectAgrees(c)) ++checked;
-  EXPECT_EQ(19, checked);
-}
+TEST(GlassesP006_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 19); }
 
 TEST(GlassesP006_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, K, RES, COND, VISC, DK, DF, NWL});

@@ -1,4 +1,4 @@
-// The handbook audit of the glass classes from zDefineGlassesP007 on: one
+// The handbook audit of the glass classes: one
 // class loaded once per test run, its table of cases compared, the sources'
 // own deviations recorded, and the short names the tables write.  Header
 // only: the test folder builds its *Test.cpp files.
