@@ -39,7 +39,7 @@ public:
   const FX::FXString& str() const { return *reinterpret_cast<const FX::FXString*>(this); }
 
 private:
-  const char* chars_;  // where FXString keeps its one pointer
+  [[maybe_unused]] const char* chars_;  // where FXString keeps its one pointer (read through str())
 };
 static_assert(sizeof(FX::FXString) == sizeof(const char*), "FXString is one pointer to its characters");
 static_assert(sizeof(StringInPlace) == sizeof(FX::FXString), "StringInPlace is laid out as an FXString");
