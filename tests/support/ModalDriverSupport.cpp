@@ -32,7 +32,11 @@ class Driver : public FXObject {
     armed = false;
     FXApp* app = FXApp::instance();
     FXWindow* modal = app->getModalWindow();
-    if (modal && modal->shown() && modal->isMemberOf(FXMETACLASS(FXTopWindow))) {
+    // The start-up splash (a plain FXMainWindow) is modal only while the
+    // loader pumps its events; a slow load keeps it up for seconds, and it
+    // is no dialog a test answers.
+    const bool splash = modal && modal->getMetaClass() == FXMETACLASS(FXMainWindow);
+    if (modal && !splash && modal->shown() && modal->isMemberOf(FXMETACLASS(FXTopWindow))) {
       if (!queue.empty() && queue.front().className == modal->getClassName()) {
         Expectation next = queue.front();
         queue.pop_front();

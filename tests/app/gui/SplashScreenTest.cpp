@@ -1,8 +1,12 @@
 // The splash screen that the loader shows while the database is built.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
 
 #include "app/LoadMaterials.h"
 #include "support/GuiTestSupport.h"
+#include "support/ModalDriverSupport.h"
 
 namespace {
 
@@ -72,6 +76,24 @@ TEST_F(SplashScreen, NoSplashWhenTheOptionIsOff) {
   loader.splashScreenAnimationTimer(50L);
   loader.splashScreenAnimationTimer(true, 100L);
   EXPECT_TRUE(loader.getLoadingLineText().empty());
+}
+
+// A load that keeps the splash up for seconds (a loaded machine) pumps its
+// events modally: the window tests' dialog driver must leave it alone.
+TEST_F(SplashScreen, ASlowLoadIsNoStrayDialogToTheWindowTests) {
+  ModalDriver::reset();
+  LoadMaterials loader(GuiTest::app(), 1, 0, 0, 800, 600, 100, "9", "95");
+  loader.setProcessorClock(&fakeClock);
+  loader.runSplashScreen();
+  const auto start = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(2600)) {
+    advanceMs(101);
+    loader.splashScreenAnimationTimer(50L);
+    usleep(20000);
+  }
+  EXPECT_EQ(ModalDriver::unexpected(), 0);
+  ASSERT_NE(loader.getSplashWindow(), nullptr);
+  EXPECT_TRUE(loader.getSplashWindow()->shown());
 }
 
 TEST_F(SplashScreen, DeletingTheLoaderRemovesTheSplash) {
