@@ -20,6 +20,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 1, 0, -1, 2832},
     {2, 1, 0, -1, 2833},
     {3, 1, 0, -1, 2834},
+    {4, 2, 1, 431, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
