@@ -37,6 +37,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {16, 10, 2, 79, -1},
     {17, 10, 2, 55, -1},
     {18, 9, 1, 100, 10417},
+    {19, 4, 1, 76, 12244},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
