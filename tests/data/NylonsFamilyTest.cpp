@@ -38,6 +38,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {17, 10, 2, 55, -1},
     {18, 9, 1, 100, 10417},
     {19, 4, 1, 76, 12244},
+    {20, 3, 0, 88, 2024},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -20,7 +20,7 @@ constexpr int SN = DefinePropNames::FATIGUE_S_N_CURVE;
 constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
 
 const HandbookCheck::Family& grades() {
-  static const HandbookCheck::Family f(NylonsTest::classNames(19, 19), 40, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(NylonsTest::classNames(19, 20), 40, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -55,6 +55,11 @@ const Case CASES[] = {
     {2023, "Minlon 10B140", E, 0, -1, 293.15, 6.6, 0.08},
     {2023, "Minlon 10B140", E, 1, -1, 293.15, 4.0, 0.08},
     {2023, "Minlon 10B140", RHO, 1, 0, 540, 1.30, 0.03},
+    {2024, "Minlon 11C40", RHO, 0, 0, 293, 1.48, 0.02},
+    {2024, "Minlon 11C40", UTS, 0, -1, 296, 90, 0.06},
+    {2024, "Minlon 11C40", UTS, 0, -1, 394, 40, 0.15},
+    {2024, "Minlon 11C40", E, 0, 0, 293.15, 6.0, 0.08},
+    {2026, "Minlon 12T", E, 0, 0, 293.15, 4.8, 0.08},
     // 10B40's tensile modulus on the brochure, 9.6 GPa dry, against 6-7 GPa
     // for its class and 6.6 GPa for 10B140 of the same filling.
     {2022, "Minlon 10B40", E, 0, 0, 293.15, 6.8, 0.15, Source::STATED},
@@ -69,7 +74,7 @@ TEST(NylonsP19_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(19, checked);
+  EXPECT_EQ(24, checked);
 }
 
 TEST(NylonsP19_HandbookValues, DeviationsAreTheSourcesOwn) {
