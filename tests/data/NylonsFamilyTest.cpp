@@ -39,6 +39,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {18, 9, 1, 100, 10417},
     {19, 4, 1, 76, 12244},
     {20, 3, 0, 88, 2024},
+    {21, 6, 0, 82, 11876},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -20,7 +20,7 @@ constexpr int SN = DefinePropNames::FATIGUE_S_N_CURVE;
 constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
 
 const HandbookCheck::Family& grades() {
-  static const HandbookCheck::Family f(NylonsTest::classNames(19, 20), 40, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(NylonsTest::classNames(19, 21), 40, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -60,6 +60,8 @@ const Case CASES[] = {
     {2024, "Minlon 11C40", UTS, 0, -1, 394, 40, 0.15},
     {2024, "Minlon 11C40", E, 0, 0, 293.15, 6.0, 0.08},
     {2026, "Minlon 12T", E, 0, 0, 293.15, 4.8, 0.08},
+    {2027, "Minlon 20B", RHO, 0, -1, 293.15, 1.43, 0.02},
+    {2028, "Minlon 22C", E, 0, 0, 293.15, 7.5, 0.08},
     // 10B40's tensile modulus on the brochure, 9.6 GPa dry, against 6-7 GPa
     // for its class and 6.6 GPa for 10B140 of the same filling.
     {2022, "Minlon 10B40", E, 0, 0, 293.15, 6.8, 0.15, Source::STATED},
@@ -74,7 +76,7 @@ TEST(NylonsP19_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(24, checked);
+  EXPECT_EQ(26, checked);
 }
 
 TEST(NylonsP19_HandbookValues, DeviationsAreTheSourcesOwn) {
