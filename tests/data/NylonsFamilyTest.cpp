@@ -40,6 +40,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {19, 4, 1, 76, 12244},
     {20, 3, 0, 88, 2024},
     {21, 6, 0, 82, 11876},
+    {22, 1, 0, 97, 2031},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -20,7 +20,7 @@ constexpr int SN = DefinePropNames::FATIGUE_S_N_CURVE;
 constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
 
 const HandbookCheck::Family& grades() {
-  static const HandbookCheck::Family f(NylonsTest::classNames(19, 21), 40, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(NylonsTest::classNames(19, 22), 40, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -34,7 +34,11 @@ const HandbookCheck::Family& grades() {
 // mineral PA66 about 1.30 g/cm3 and 1.9 J/g-K (0.45 cal/g-K).  Toughened
 // PA66 with 36 % mineral, dry: E 4.5-5 GPa.  PA66 with 36-40 % glass and
 // mineral, dry: 1.42-1.49 g/cm3, E 7-8 GPa (40 % with more glass 9.5-11
-// GPa and 150-165 MPa), expansion along the flow 2.5-3e-5 1/K.
+// GPa and 150-165 MPa), expansion along the flow 2.5-3e-5 1/K.  Nylon 6
+// dry: 1.13 g/cm3, shear modulus 1.0-1.2 GPa at 20 C; with 30 % glass fibre
+// 1.35-1.37 g/cm3; with 40 % mineral and glass 1.45-1.50 g/cm3.  Polyamide
+// MXD6 with 30 % glass fibre, dry: 1.43-1.46 g/cm3, E 11-12 GPa, 180-190
+// MPa; with 50 % glass fibre 1.63-1.66 g/cm3.
 const Case CASES[] = {
     {12244, "Meldin 7211", RHO, 0, 0, 293, 1.55, 0.02},
     {12244, "Meldin 7211", K, 0, -1, 293.15, 0.0076, 0.05},
@@ -62,6 +66,11 @@ const Case CASES[] = {
     {2026, "Minlon 12T", E, 0, 0, 293.15, 4.8, 0.08},
     {2027, "Minlon 20B", RHO, 0, -1, 293.15, 1.43, 0.02},
     {2028, "Minlon 22C", E, 0, 0, 293.15, 7.5, 0.08},
+    {2031, "Minlon EFE6053", E, 0, 0, 293.15, 10, 0.08},
+    {2031, "Minlon EFE6053", UTS, 0, 0, 293.15, 155, 0.08},
+    {2031, "Minlon EFE6053", RHO, 0, 0, 293, 1.48, 0.02},
+    {2031, "Minlon EFE6053", MTE, 0, 0, 310, 2.8e-5, 0.10},
+    {2031, "Minlon EFE6053", RHO, 1, 0, 540, 1.29, 0.05},
     // 10B40's tensile modulus on the brochure, 9.6 GPa dry, against 6-7 GPa
     // for its class and 6.6 GPa for 10B140 of the same filling.
     {2022, "Minlon 10B40", E, 0, 0, 293.15, 6.8, 0.15, Source::STATED},
@@ -76,7 +85,7 @@ TEST(NylonsP19_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(26, checked);
+  EXPECT_EQ(31, checked);
 }
 
 TEST(NylonsP19_HandbookValues, DeviationsAreTheSourcesOwn) {

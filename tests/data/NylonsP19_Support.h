@@ -1,5 +1,5 @@
 // What the tests of the nylon classes from zDefineNylonsPolyamidesP19 on
-// share: the sets tested at a stated temperature, the melt of a Minlon grade, the expansion
+// share: the sets tested at a stated temperature, values at given points, the melt of a Minlon grade, the expansion
 // of one direction against its dL/L, and the joins of a curve's segments.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
@@ -126,6 +126,22 @@ inline void expectJoins(const Nylons& run, long uid, const std::vector<Join>& jo
     EXPECT_EQ(j.x, d.getTemperature(j.segment + 1));
     EXPECT_NEAR(j.value, segmentValue(d, j.segment, j.x), j.tolerance);
     EXPECT_NEAR(j.value, segmentValue(d, j.segment + 1, j.x), j.tolerance);
+  }
+}
+
+/// A value a record's set gives at one x (temperature, strain, frequency,
+/// cycles or time), with its tolerance.
+struct ValueAt {
+  long uid;
+  int property, phase, orientation;
+  double x, value, tolerance;
+};
+
+/// Expects each set to give its value at its x.
+inline void expectValuesAt(const Nylons& run, const std::vector<ValueAt>& values) {
+  for (const ValueAt& v : values) {
+    EXPECT_NEAR(v.value, valueAt(run.at(v.uid, v.property, v.phase, v.orientation), v.property, v.x), v.tolerance)
+        << v.uid << " property " << v.property << " at " << v.x;
   }
 }
 

@@ -114,21 +114,15 @@ TEST(NylonsP21_MinlonGrades, QuotedCurvesJoin) {
                {P::FATIGUE_S_N_CURVE, 0, 0, 0, 14100, 34.726, 2e-3},
                {P::COMP_ENG_STRESS_ENG_STRAIN, 0, 0, 0, 0.026, 88.339, 2e-3}});
   expectJoins(run(), 2028, {{P::PERCENT_ELONGATION, 0, 0, 0, 296, 4, 1e-4}});
-  const struct {
-    long uid;
-    int property, phase, orientation;
-    double x, value, tolerance;
-  } ends[] = {{2027, P::FLEXURAL_MODULUS, 0, -1, 233, 7.7239, 1e-4},
-              {2027, P::FLEXURAL_MODULUS, 0, -1, 418.16, 1.7365, 1e-4},
-              {2027, P::FATIGUE_S_N_CURVE, 0, 0, 220, 43.029, 2e-3},
-              {2027, P::FATIGUE_S_N_CURVE, 0, 0, 1e6, 31.884, 2e-3},
-              {2027, P::COMP_ENG_STRESS_ENG_STRAIN, 0, 0, 0.039, 124.82, 0.01},
-              {2027, P::ENG_STRESS_ENG_STRAIN, 0, 0, 0, 0, 1e-12},
-              {2027, P::ENG_STRESS_ENG_STRAIN, 0, 0, 0.032, 124.32, 0.01},
-              {2028, P::PERCENT_ELONGATION, 0, 0, 233, 3, 1e-4},
-              {2028, P::PERCENT_ELONGATION, 0, 0, 394, 17, 1e-3}};
-  for (const auto& e : ends)
-    EXPECT_NEAR(e.value, at(e.uid, e.property, e.phase, e.orientation, e.x), e.tolerance) << e.uid << " " << e.x;
+  expectValuesAt(run(), {{2027, P::FLEXURAL_MODULUS, 0, -1, 233, 7.7239, 1e-4},
+                         {2027, P::FLEXURAL_MODULUS, 0, -1, 418.16, 1.7365, 1e-4},
+                         {2027, P::FATIGUE_S_N_CURVE, 0, 0, 220, 43.029, 2e-3},
+                         {2027, P::FATIGUE_S_N_CURVE, 0, 0, 1e6, 31.884, 2e-3},
+                         {2027, P::COMP_ENG_STRESS_ENG_STRAIN, 0, 0, 0.039, 124.82, 0.01},
+                         {2027, P::ENG_STRESS_ENG_STRAIN, 0, 0, 0, 0, 1e-12},
+                         {2027, P::ENG_STRESS_ENG_STRAIN, 0, 0, 0.032, 124.32, 0.01},
+                         {2028, P::PERCENT_ELONGATION, 0, 0, 233, 3, 1e-4},
+                         {2028, P::PERCENT_ELONGATION, 0, 0, 394, 17, 1e-3}});
   EXPECT_EQ(-1, run().at(2027, P::FATIGUE_S_N_CURVE, 0, 0).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
   EXPECT_EQ(1.0, run().at(2029, P::FATIGUE_S_N_CURVE, 0, 0).getKtForFatigue());
 }
