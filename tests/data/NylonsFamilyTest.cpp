@@ -41,6 +41,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {20, 3, 0, 88, 2024},
     {21, 6, 0, 82, 11876},
     {22, 1, 0, 97, 2031},
+    {23, 15, 2, 60, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
