@@ -42,6 +42,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {21, 6, 0, 82, 11876},
     {22, 1, 0, 97, 2031},
     {23, 15, 2, 60, -1},
+    {24, 2, 0, 45, 2060},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
