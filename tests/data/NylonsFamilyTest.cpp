@@ -43,6 +43,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {22, 1, 0, 97, 2031},
     {23, 15, 2, 60, -1},
     {24, 2, 0, 45, 2060},
+    {25, 2, 0, 62, 2062},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

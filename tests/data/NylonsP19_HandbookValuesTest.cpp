@@ -20,7 +20,7 @@ constexpr int SN = DefinePropNames::FATIGUE_S_N_CURVE;
 constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
 
 const HandbookCheck::Family& grades() {
-  static const HandbookCheck::Family f(NylonsTest::classNames(19, 24), 60, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(NylonsTest::classNames(19, 25), 60, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
