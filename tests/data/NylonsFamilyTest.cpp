@@ -44,6 +44,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {23, 15, 2, 60, -1},
     {24, 2, 0, 45, 2060},
     {25, 2, 0, 62, 2062},
+    {26, 6, 0, 78, 2064},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -20,7 +20,7 @@ constexpr int SN = DefinePropNames::FATIGUE_S_N_CURVE;
 constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
 
 const HandbookCheck::Family& grades() {
-  static const HandbookCheck::Family f(NylonsTest::classNames(19, 25), 60, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(NylonsTest::classNames(19, 26), 70, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -81,6 +81,13 @@ const Case CASES[] = {
     // 10B140's melt specific heat, 0.543 cal/g-K, above the 0.45 of the
     // unfilled melt and the mineral mixed by weight.
     {2023, "Minlon 10B140", CP, 1, 0, 540, 0.45, 0.10, Source::QUOTED},
+    // RS 6030 NAT's dynamic shear modulus, 7.1 GPa at 23 C, against E / 2.8
+    // = 3.2 GPa of its own 8.9 GPa tensile modulus: above E / 2, which no
+    // Poisson's ratio allows.
+    {2064, "Orgalloy RS 6030 NAT", G, 0, 0, 296.15, 3.2, 0.15, Source::QUOTED},
+    // RS 6600 Black's specific volume at 0.1 MPa, 0.773 cm3/g at 313 K,
+    // against 0.96 cm3/g from its own density of 1.04 g/cm3.
+    {2066, "Orgalloy RS 6600 Black", DefinePropNames::SPECIFIC_VOLUME, 0, -1, 313, 0.96, 0.05, Source::QUOTED},
 };
 
 }  // namespace
