@@ -45,6 +45,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {24, 2, 0, 45, 2060},
     {25, 2, 0, 62, 2062},
     {26, 6, 0, 78, 2064},
+    {27, 5, 1, 101, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

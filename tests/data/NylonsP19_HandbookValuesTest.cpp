@@ -20,7 +20,7 @@ constexpr int SN = DefinePropNames::FATIGUE_S_N_CURVE;
 constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
 
 const HandbookCheck::Family& grades() {
-  static const HandbookCheck::Family f(NylonsTest::classNames(19, 26), 70, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(NylonsTest::classNames(19, 27), 80, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -75,6 +75,10 @@ const Case CASES[] = {
     {2047, "Nypel 2314", G, 0, -1, 293, 1.10, 0.10},
     {2048, "Nypel 2367G", RHO, 0, -1, 293.15, 1.47, 0.02},
     {2049, "Nypel 6030G", RHO, 0, -1, 293.15, 1.36, 0.02},
+    {3315, "Reny 1002H", RHO, 0, -1, 293, 1.45, 0.02},
+    {3315, "Reny 1002H", E, 0, 0, 293.15, 11.5, 0.08},
+    {3315, "Reny 1002H", UTS, 0, 0, 293.15, 185, 0.08},
+    {3316, "Reny 1022H", RHO, 0, -1, 293, 1.64, 0.02},
     // 10B40's tensile modulus on the brochure, 9.6 GPa dry, against 6-7 GPa
     // for its class and 6.6 GPa for 10B140 of the same filling.
     {2022, "Minlon 10B40", E, 0, 0, 293.15, 6.8, 0.15, Source::STATED},
@@ -96,7 +100,7 @@ TEST(NylonsP19_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(35, checked);
+  EXPECT_EQ(39, checked);
 }
 
 TEST(NylonsP19_HandbookValues, DeviationsAreTheSourcesOwn) {
