@@ -133,17 +133,12 @@ TEST(NylonsP20_MinlonMineral, QuotedCurvesAndMetadata) {
     EXPECT_EQ(1e10, sn.getTrueStrainAtOnsetOfNecking_eNStrainRate());
     EXPECT_EQ(1.0, sn.getKtForFatigue());
   }
-  const struct {
-    long uid;
-    int property, phase;
-    double f, value;
-  } dielectric[] = {{2024, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 1e3, 3.8},
-                    {2024, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 1e6, 3.6},
-                    {2024, P::DISSIPATION_FACTOR, 1, 1e3, 0.16},
-                    {2024, P::DISSIPATION_FACTOR, 1, 1e6, 0.07},
-                    {2025, P::DISSIPATION_FACTOR, 0, 1e3, 0.015},
-                    {2025, P::DISSIPATION_FACTOR, 0, 1e6, 0.024}};
-  for (const auto& c : dielectric) EXPECT_NEAR(c.value, at(c.uid, c.property, c.phase, 0, c.f), 1e-4) << c.uid << " " << c.f;
+  expectValuesAt(run(), {{2024, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 1e3, 3.8, 1e-4},
+                         {2024, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 1e6, 3.6, 1e-4},
+                         {2024, P::DISSIPATION_FACTOR, 1, 0, 1e3, 0.16, 1e-4},
+                         {2024, P::DISSIPATION_FACTOR, 1, 0, 1e6, 0.07, 1e-4},
+                         {2025, P::DISSIPATION_FACTOR, 0, 0, 1e3, 0.015, 1e-4},
+                         {2025, P::DISSIPATION_FACTOR, 0, 0, 1e6, 0.024, 1e-4}});
   EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_LN, run().at(2025, P::DISSIPATION_FACTOR, 0, 0).getEquationType());
   EXPECT_EQ("50% RH, NC010", run().phaseLabel(2026, P::DISSIPATION_FACTOR, 1));
 }

@@ -67,16 +67,11 @@ TEST(NylonsP21_MinlonGrades, GuideValuesAndDielectricCurves) {
     for (int p : {P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, P::DISSIPATION_FACTOR})
       for (int q = 0; q < 2; ++q) EXPECT_EQ(100, run().at(uid, p, q, 0).getTemperature(0));
   }
-  const struct {
-    long uid;
-    int property, phase;
-    double f, value;
-  } cases[] = {{11876, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 100, 4.2},
-               {11876, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 1e3, 4.175},
-               {11876, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 1e6, 4.1},
-               {11876, P::DISSIPATION_FACTOR, 1, 100, 0.36},
-               {11876, P::DISSIPATION_FACTOR, 1, 1e6, 0.055}};
-  for (const auto& c : cases) EXPECT_NEAR(c.value, at(c.uid, c.property, c.phase, 0, c.f), 1e-4) << c.f;
+  expectValuesAt(run(), {{11876, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 100, 4.2, 1e-4},
+                         {11876, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 1e3, 4.175, 1e-4},
+                         {11876, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 1e6, 4.1, 1e-4},
+                         {11876, P::DISSIPATION_FACTOR, 1, 0, 100, 0.36, 1e-4},
+                         {11876, P::DISSIPATION_FACTOR, 1, 0, 1e6, 0.055, 1e-4}});
   for (long uid : {2027L, 2028L}) EXPECT_EQ(1000, run().at(uid, P::DISSIPATION_FACTOR, 1, 0).getTemperature(0));
   EXPECT_EQ(20, expectTestedAtTheirLabelTemperature(run(), {11876, 11877, 2027, 2028, 2029, 2030}));
 }
