@@ -36,6 +36,7 @@ const ClassCounts CLASSES[] = {
     {12, 1, 1, 0, 154, 0},
     {13, 2, 2, 0, 79, 2},
     {14, 1, 1, 0, 229, 78},
+    {15, 3, 3, 0, 73, 0},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];

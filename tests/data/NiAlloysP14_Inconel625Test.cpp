@@ -117,7 +117,9 @@ TEST(NiAlloysP14, TensileOrientationsAndColdWork) {
     }
     // the yield notes are the tensile notes with the offset
     for (int o = 0; o < 3; ++o)
-      if (p == YS) EXPECT_EQ(str(a.at(I625, UTS, 0, o).note) + ", 0.2% offset", str(a.at(I625, YS, 0, o).note));
+      if (p == YS) {
+        EXPECT_EQ(str(a.at(I625, UTS, 0, o).note) + ", 0.2% offset", str(a.at(I625, YS, 0, o).note));
+      }
   }
   EXPECT_EQ(forms[3], a.phaseLabel(I625, TRUE_SS, 5));
   for (int o = 0; o < 2; ++o)
@@ -157,8 +159,12 @@ TEST(NiAlloysP14, TensileOrientationsAndColdWork) {
       EXPECT_EQ(h13, has(str(a.at(I625, YS, q, o).note), "hardness"));
       EXPECT_EQ(q == 1, has(str(a.at(I625, ELONGATION, q, o).note), "hardness"));
       const double el = valueAt(a.at(I625, ELONGATION, q, o), ELONGATION, 293.15);
-      if (q == 1) EXPECT_LT(el, lastElongation);
-      if (q > 1) EXPECT_TRUE(el >= 42 && el <= 58) << el;
+      if (q == 1) {
+        EXPECT_LT(el, lastElongation);
+      }
+      if (q > 1) {
+        EXPECT_TRUE(el >= 42 && el <= 58) << el;
+      }
       lastElongation = el;
       EXPECT_LT(valueAt(a.at(I625, YS, q, o), YS, 293.15), valueAt(a.at(I625, UTS, q, o), UTS, 293.15));
     }
@@ -258,8 +264,12 @@ TEST(NiAlloysP14, HotCompressionGrid) {
       EXPECT_EQ(2, d.getNumOfEqu());
       EXPECT_NEAR(valueAt(d, COMP_SS, d.getTemperature(1)), valueAt(d, COMP_SS, d.getTemperature(1) + 1e-7), 0.05);
       for (double e : {0.0, 0.3, 0.55}) {
-        if (q > 0) EXPECT_GT(valueAt(d, COMP_SS, e), valueAt(a.at(I625, COMP_SS, q - 1, o), COMP_SS, e)) << e;
-        if (o > 0) EXPECT_LT(valueAt(d, COMP_SS, e), valueAt(a.at(I625, COMP_SS, q, o - 1), COMP_SS, e)) << e;
+        if (q > 0) {
+          EXPECT_GT(valueAt(d, COMP_SS, e), valueAt(a.at(I625, COMP_SS, q - 1, o), COMP_SS, e)) << e;
+        }
+        if (o > 0) {
+          EXPECT_LT(valueAt(d, COMP_SS, e), valueAt(a.at(I625, COMP_SS, q, o - 1), COMP_SS, e)) << e;
+        }
       }
     }
   }
@@ -340,7 +350,9 @@ TEST(NiAlloysP14, IsochronousCreepGridReadsTheMasterCurves) {
       EXPECT_NEAR(1, valueAt(half, CREEP_STRENGTH, P) / s1, 1e-3);
       EXPECT_NEAR(1, valueAt(one, CREEP_STRENGTH, P) / valueAt(*d, ISOCHRONOUS, 0.01), 1e-3);
       // equal times carry equal notes at every temperature
-      if (q > 0 && a.find(I625, ISOCHRONOUS, q - 1, o)) EXPECT_EQ(str(a.at(I625, ISOCHRONOUS, q - 1, o).note), str(d->note));
+      if (q > 0 && a.find(I625, ISOCHRONOUS, q - 1, o)) {
+        EXPECT_EQ(str(a.at(I625, ISOCHRONOUS, q - 1, o).note), str(d->note));
+      }
     }
   }
   EXPECT_EQ(103, sets);
@@ -382,7 +394,9 @@ TEST(NiAlloysP14, RuptureOnItsMasterCurves) {
         // longest times: 190 MPa at 100,000 h, 23 % under the master curve
         const double spread = q == 1 && o == 1 && t == 100000 ? 0.25 : ph.info.spread / 100.0;
         EXPECT_NEAR(1, valueAt(master, RUPTURE, P) / valueAt(d, RUPTURE, t), spread) << t;
-        if (i > 0 && i < d.getNumOfEqu()) EXPECT_NEAR(1, valueAt(d, RUPTURE, t * (1 + 1e-9)) / valueAt(d, RUPTURE, t), 1e-4);
+        if (i > 0 && i < d.getNumOfEqu()) {
+          EXPECT_NEAR(1, valueAt(d, RUPTURE, t * (1 + 1e-9)) / valueAt(d, RUPTURE, t), 1e-4);
+        }
       }
     }
   }
