@@ -37,6 +37,7 @@ const ClassCounts CLASSES[] = {
     {13, 2, 2, 0, 79, 2},
     {14, 1, 1, 0, 229, 78},
     {15, 3, 3, 0, 73, 0},
+    {16, 1, 1, 0, 17, 5},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
