@@ -38,6 +38,7 @@ const ClassCounts CLASSES[] = {
     {14, 1, 1, 0, 229, 78},
     {15, 3, 3, 0, 73, 0},
     {16, 1, 1, 0, 17, 5},
+    {17, 1, 1, 0, 72, 0},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
