@@ -35,6 +35,10 @@ const ClassCounts CLASSES[] = {
     {11, 1, 1, 0, 134, 0},
     {12, 1, 1, 0, 154, 0},
     {13, 2, 2, 0, 79, 2},
+    {14, 1, 1, 0, 229, 78},
+    {15, 3, 3, 0, 73, 0},
+    {16, 1, 1, 0, 17, 5},
+    {17, 1, 1, 0, 72, 0},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
