@@ -30,28 +30,13 @@ const Carbides& run() {
 double value(long uid, int p, int phase, int o, double x) { return FeAlloysTest::valueAt(run().at(uid, p, phase, o), p, x); }
 
 TEST(CarbidesP02_NiobiumToStrontium, EighteenRecordsInSevenGroups) {
-  EXPECT_EQ(run().start() + 18, run().end());
-  EXPECT_EQ(-1, run().materials()[(FXint)run().end()].getUniqueID());
-  for (int pos : {3, 6, 8, 11, 14, 17}) {
-    SCOPED_TRACE(pos);
-    expectSeparator(run().record(pos - 1), "C");
-  }
-  const std::vector<BoridesTest::MaterialRow> rows = {
-      {1, NB2C, 24, 0}, {2, NB4C3, 2, 0}, {4, NDC2, 2, 1},   {5, ND2C3, 2, 1},  {7, NI3C, 2, 0},   {9, PRC2, 2, 3},
-      {10, PR2C3, 2, 1}, {12, SIC_A, 35, 1}, {13, SIC_B, 7, 9}, {15, SMC2, 2, 1}, {16, SM2C3, 2, 1}, {18, SRC2, 2, 0}};
-  int curves = 0, singles = 0;
-  for (const auto& r : rows) {
-    SCOPED_TRACE(r.uid);
-    const Material& m = run().record(r.pos - 1);
-    EXPECT_EQ(r.uid, m.getUniqueID());
-    EXPECT_EQ(r.curves, FeAlloysTest::countSets(m).curves);
-    EXPECT_EQ(r.singles, FeAlloysTest::countSets(m).singles);
-    EXPECT_EQ(r.uid == PRC2 ? 2535 + 273.15 : 0.0, m.getTmp());
-    curves += r.curves;
-    singles += r.singles;
-  }
-  EXPECT_EQ(84, curves);
-  EXPECT_EQ(18, singles);
+  expectRecords(run(), 18, {3, 6, 8, 11, 14, 17},
+                {{1, NB2C, 24, 0}, {2, NB4C3, 2, 0}, {4, NDC2, 2, 1}, {5, ND2C3, 2, 1}, {7, NI3C, 2, 0}, {9, PRC2, 2, 3},
+                 {10, PR2C3, 2, 1}, {12, SIC_A, 35, 1}, {13, SIC_B, 7, 9}, {15, SMC2, 2, 1}, {16, SM2C3, 2, 1},
+                 {18, SRC2, 2, 0}},
+                84, 18);
+  for (long uid : {NB2C, NB4C3, NDC2, ND2C3, NI3C, PRC2, PR2C3, SIC_A, SIC_B, SMC2, SM2C3, SRC2})
+    EXPECT_EQ(uid == PRC2 ? 2535 + 273.15 : 0.0, run().byId(uid).getTmp()) << uid;
   expectIdentity(run().byId(NB2C), {NB2C, "CC(Nb2C)CC", "diniobium carbide", "niobium carbide NbC0.5", "Nb C", {{40, 2}, {5, 1}}, 0});
   expectIdentity(run().byId(PR2C3), {PR2C3, "CC(Pr2C3)CC", "praseodymium carbide", "praseodymium carbide", "Pr C", {{58, 2}, {5, 3}}, 0});
   expectIdentity(run().byId(SIC_B), {SIC_B, "SiC (beta)", "silicon carbide", "silicon carbide", "Si C", {{13, 1}, {5, 1}}, 0});
@@ -69,17 +54,8 @@ TEST(CarbidesP02_NiobiumToStrontium, SpecificHeatsFollowTheirHeatCapacities) {
   }
   for (long uid : {NDC2, ND2C3, PRC2, PR2C3, SMC2, SM2C3, SIC_A, SIC_B}) {
     SCOPED_TRACE(uid);
-    const BlockOfData& hc = run().at(uid, P::HEAT_CAPACITY, 0);
-    const BlockOfData& sh = run().at(uid, P::SPECIFIC_HEAT, 0);
-    EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, sh.getEquationType());
-    ASSERT_EQ(hc.getNumOfEqu(), sh.getNumOfEqu());
-    for (int k = 0; k <= hc.getNumOfEqu(); ++k) EXPECT_EQ(hc.getTemperature(k), sh.getTemperature(k));
-    EXPECT_EQ(str(hc.note), str(sh.note));
-    const double mw = run().byId(uid).getMolecularWeight(), lo = hc.getTemperature(0), hi = hc.getTemperature(hc.getNumOfEqu());
-    for (int i = 0; i <= 8; ++i) {
-      const double x = lo + (hi - lo) * (0.01 + 0.98 * i / 8);
-      EXPECT_NEAR(mw, value(uid, P::HEAT_CAPACITY, 0, -1, x) / value(uid, P::SPECIFIC_HEAT, 0, -1, x), 1e-3 * mw) << x;
-    }
+    expectSpecificHeatOfCurve(run().byId(uid), run().at(uid, P::HEAT_CAPACITY, 0), run().at(uid, P::SPECIFIC_HEAT, 0));
+    EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, run().at(uid, P::SPECIFIC_HEAT, 0).getEquationType());
   }
   // The rare-earth sets are continuous at 750 K, and the sesquicarbides
   // hold more heat than the dicarbides of their metal.
@@ -141,7 +117,6 @@ TEST(CarbidesP02_NiobiumToStrontium, ExpansionByStructureAndAxis) {
 // Resistivity and conductivity come from one call site: identical texts,
 // the conductivity's note adds how it is derived.
 TEST(CarbidesP02_NiobiumToStrontium, ResistivityPairsShareTheirTexts) {
-  const std::string reciprocal = str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY);
   struct Pair {
     long uid;
     int orientation;
@@ -152,11 +127,8 @@ TEST(CarbidesP02_NiobiumToStrontium, ResistivityPairsShareTheirTexts) {
     SCOPED_TRACE(std::to_string(c.uid) + " " + std::to_string(c.orientation));
     const BlockOfData& r = run().at(c.uid, P::ELECTRICAL_RESISTIVITY, 0, c.orientation);
     const BlockOfData& k = run().at(c.uid, P::ELECTRICAL_CONDUCTIVITY, 0, c.orientation);
-    EXPECT_TRUE(FeAlloysTest::sameCurve(r, k));
+    expectResistivityPair(r, k, false);
     EXPECT_EQ(c.single, r.isSinglePointData());
-    EXPECT_EQ(str(r.getReference()), str(k.getReference()));
-    const std::string note = str(r.note);
-    EXPECT_EQ(note.empty() ? reciprocal : note + ", " + reciprocal, str(k.note));
     if (c.orientation >= 0)
       EXPECT_EQ(run().orientationLabel(c.uid, P::ELECTRICAL_RESISTIVITY, 0, c.orientation),
                 run().orientationLabel(c.uid, P::ELECTRICAL_CONDUCTIVITY, 0, c.orientation));
