@@ -129,9 +129,10 @@ TEST(CarbidesP02_NiobiumToStrontium, ResistivityPairsShareTheirTexts) {
     const BlockOfData& k = run().at(c.uid, P::ELECTRICAL_CONDUCTIVITY, 0, c.orientation);
     expectResistivityPair(r, k, false);
     EXPECT_EQ(c.single, r.isSinglePointData());
-    if (c.orientation >= 0)
+    if (c.orientation >= 0) {
       EXPECT_EQ(run().orientationLabel(c.uid, P::ELECTRICAL_RESISTIVITY, 0, c.orientation),
                 run().orientationLabel(c.uid, P::ELECTRICAL_CONDUCTIVITY, 0, c.orientation));
+    }
     const double x = c.single ? 293.15 : 600.0;
     EXPECT_NEAR(1.0, value(c.uid, P::ELECTRICAL_RESISTIVITY, 0, c.orientation, x) *
                          value(c.uid, P::ELECTRICAL_CONDUCTIVITY, 0, c.orientation, x), 1e-9);
@@ -168,14 +169,19 @@ TEST(CarbidesP02_NiobiumToStrontium, CreepTestsKeepTheirPoints) {
     for (size_t i = 0; i < points.size(); ++i) {
       const std::string line = str(points[i]);
       const double rate = std::strtod(line.c_str(), nullptr), stress = std::strtod(line.c_str() + line.find(' '), nullptr);
-      if (i == 0) EXPECT_DOUBLE_EQ(rate, d.getTemperature(0));
-      if (i + 1 == points.size()) EXPECT_DOUBLE_EQ(rate, d.getTemperature(1));
+      if (i == 0) {
+        EXPECT_DOUBLE_EQ(rate, d.getTemperature(0));
+      }
+      if (i + 1 == points.size()) {
+        EXPECT_DOUBLE_EQ(rate, d.getTemperature(1));
+      }
       worst = std::fmax(worst, std::fabs(FeAlloysTest::valueAt(d, P::CREEP_RATE, rate) / stress - 1));
     }
-    if (t.celsius == 900)
+    if (t.celsius == 900) {
       EXPECT_GT(worst, 0.25);
-    else
+    } else {
       EXPECT_LT(worst, 0.02);
+    }
     const std::string note = str(d.note);
     EXPECT_NE(std::string::npos, note.find(t.phase == 0 ? "45 degrees from the " : "along the ")) << note;
   }
@@ -233,13 +239,7 @@ TEST(CarbidesP02_NiobiumToStrontium, SiliconCarbideDerivedSets) {
 // away from their neighbours'.
 TEST(CarbidesP02_NiobiumToStrontium, VersionsAndRanges) {
   const std::string def = str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY);
-  struct Set {
-    long uid;
-    int p, phase, o;
-    std::string version;
-    double from, to;  // NAN: a single value
-  };
-  const Set sets[] = {
+  expectVersionsAndRanges(run(), {
       {SIC_A, P::DL_L, 0, 0, def + " 988", 20, 1273.16},
       {SIC_A, P::THERMAL_DIFFUSIVITY, 0, 0, def + " 978", 273, 1273.16},
       {SIC_A, P::THERMAL_CONDUCTIVITY, 0, 0, def, 283, 1273.16},
@@ -254,14 +254,7 @@ TEST(CarbidesP02_NiobiumToStrontium, VersionsAndRanges) {
       {NB4C3, P::SPECIFIC_HEAT, 0, -1, "970", 293, 2000.16},
       {NB2C, P::SPECIFIC_HEAT, 0, -1, def, 293, 2000.16},
       {NI3C, P::HEAT_CAPACITY, 0, -1, "970", 293, 800.16},
-  };
-  for (const Set& s : sets) {
-    SCOPED_TRACE(std::to_string(s.uid) + " " + std::to_string(s.p));
-    const BlockOfData& d = run().at(s.uid, s.p, s.phase, s.o);
-    EXPECT_EQ(s.version, str(d.getAddEditHistoryVersionStr()));
-    EXPECT_DOUBLE_EQ(s.from, d.getTemperature(0));
-    EXPECT_DOUBLE_EQ(s.to, d.getTemperature(d.getNumOfEqu()));
-  }
+  });
 }
 
 }  // namespace

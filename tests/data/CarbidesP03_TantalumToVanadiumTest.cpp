@@ -180,13 +180,7 @@ TEST(CarbidesP03_TantalumToVanadium, TitaniumCarbideElasticSetsAndVersions) {
   EXPECT_EQ("", str(run().at(TIC, P::BULK_MODULUS, 0).getComposition()));
   EXPECT_NE(str(run().at(TIC, P::ELASTIC_MODULUS, 0).getComposition()), str(run().at(TIC, P::SHEAR_MODULUS, 0).getComposition()));
   const std::string def = str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY);
-  struct Set {
-    long uid;
-    int p, phase, o;
-    std::string version;
-    double from, to;
-  };
-  const Set sets[] = {
+  expectVersionsAndRanges(run(), {
       {TAC, P::DENSITY, 0, 0, def + " 988", 293, 1273.16},
       {TAC, P::HEMI_TOTAL_EMISSIVITY, 0, 0, "976", 394, 1398.16},
       {TAC, P::ELASTIC_MODULUS, 0, -1, def, 293, 2373.16},
@@ -199,14 +193,7 @@ TEST(CarbidesP03_TantalumToVanadium, TitaniumCarbideElasticSetsAndVersions) {
       {TIC, P::ELASTIC_MODULUS, 0, -1, def, 273, 1823.16},
       {V2C, P::DL_L, 0, 1, def, 293, 876},
       {V2C, P::SPECIFIC_HEAT, 0, -1, def, 293, 1800.16},
-  };
-  for (const Set& s : sets) {
-    SCOPED_TRACE(std::to_string(s.uid) + " " + std::to_string(s.p));
-    const BlockOfData& d = run().at(s.uid, s.p, s.phase, s.o);
-    EXPECT_EQ(s.version, str(d.getAddEditHistoryVersionStr()));
-    EXPECT_DOUBLE_EQ(s.from, d.getTemperature(0));
-    EXPECT_DOUBLE_EQ(s.to, d.getTemperature(d.getNumOfEqu()));
-  }
+  });
   EXPECT_EQ(75.0, run().at(TIC, P::BULK_MODULUS, 0).getTemperature(1));
 }
 

@@ -92,6 +92,26 @@ inline void expectSpecificHeatOfCurve(const Material& m, const BlockOfData& hc, 
   }
 }
 
+/// A set's version code and range as its class writes them.
+struct VersionAndRange {
+  long uid;
+  int property, phase, orientation;
+  std::string version;
+  double from, to;
+};
+
+/// Expects each set of the rows to carry its version code and to run from
+/// its first to its last breakpoint.
+inline void expectVersionsAndRanges(const Carbides& run, const std::vector<VersionAndRange>& sets) {
+  for (const VersionAndRange& s : sets) {
+    SCOPED_TRACE(std::to_string(s.uid) + " " + std::to_string(s.property));
+    const BlockOfData& d = run.at(s.uid, s.property, s.phase, s.orientation);
+    EXPECT_EQ(s.version, str(d.getAddEditHistoryVersionStr()));
+    EXPECT_DOUBLE_EQ(s.from, d.getTemperature(0));
+    EXPECT_DOUBLE_EQ(s.to, d.getTemperature(d.getNumOfEqu()));
+  }
+}
+
 /// The aluminium to lanthanum carbides (zDefineCarbidesP00), loaded at an
 /// index away from 0.
 inline const Carbides& aluminiumToLanthanum() { static const Carbides c(0, 0, 60, 28); return c; }
