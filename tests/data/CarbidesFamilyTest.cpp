@@ -18,6 +18,8 @@ using namespace CarbidesTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 28, 10, 108, 181},
     {1, 17, 6, 113, -1},
+    {2, 18, 6, 102, 192},
+    {3, 7, 3, 91, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
