@@ -34,6 +34,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {16, 5, 0, -1, 9753},
     {17, 6, 1, -1, -1},
     {18, 1, 0, -1, 769},
+    {19, 4, 0, 90, 9746},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
