@@ -35,6 +35,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {17, 6, 1, -1, -1},
     {18, 1, 0, -1, 769},
     {19, 4, 0, 90, 9746},
+    {20, 5, 1, 94, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -8,6 +8,7 @@
 
 #include "data/ClassAuditSupport.h"
 #include "data/CuAlloysP19_HandbookTable.h"
+#include "data/CuAlloysP20_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -27,6 +28,7 @@ struct Audit {
 const std::vector<Audit>& audits() {
   static const std::vector<Audit> a = {
       {"zDefineCuAlloysP19", rows(CuAlloysP19Handbook::CASES), rows(CuAlloysP19Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP20", rows(CuAlloysP20Handbook::CASES), {}},
   };
   return a;
 }
