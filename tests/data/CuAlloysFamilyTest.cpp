@@ -36,6 +36,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {18, 1, 0, -1, 769},
     {19, 4, 0, 90, 9746},
     {20, 5, 1, 94, -1},
+    {21, 4, 0, 126, 12437},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -9,6 +9,7 @@
 #include "data/ClassAuditSupport.h"
 #include "data/CuAlloysP19_HandbookTable.h"
 #include "data/CuAlloysP20_HandbookTable.h"
+#include "data/CuAlloysP21_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -29,6 +30,7 @@ const std::vector<Audit>& audits() {
   static const std::vector<Audit> a = {
       {"zDefineCuAlloysP19", rows(CuAlloysP19Handbook::CASES), rows(CuAlloysP19Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP20", rows(CuAlloysP20Handbook::CASES), {}},
+      {"zDefineCuAlloysP21", rows(CuAlloysP21Handbook::CASES), {}},
   };
   return a;
 }
