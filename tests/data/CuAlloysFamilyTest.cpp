@@ -37,6 +37,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {19, 4, 0, 90, 9746},
     {20, 5, 1, 94, -1},
     {21, 4, 0, 126, 12437},
+    {22, 5, 0, 114, 9675},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -10,6 +10,7 @@
 #include "data/CuAlloysP19_HandbookTable.h"
 #include "data/CuAlloysP20_HandbookTable.h"
 #include "data/CuAlloysP21_HandbookTable.h"
+#include "data/CuAlloysP22_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -31,6 +32,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP19", rows(CuAlloysP19Handbook::CASES), rows(CuAlloysP19Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP20", rows(CuAlloysP20Handbook::CASES), {}},
       {"zDefineCuAlloysP21", rows(CuAlloysP21Handbook::CASES), {}},
+      {"zDefineCuAlloysP22", rows(CuAlloysP22Handbook::CASES), rows(CuAlloysP22Handbook::SOURCES_OWN)},
   };
   return a;
 }
