@@ -12,6 +12,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "data/CuAlloysP0x_Support.h"
+#include "data/CuAlloysP19_Support.h"
 #include "data/CuAlloysTestSupport.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
@@ -151,25 +152,7 @@ TEST(CuAlloysP19, CurvesThatFollowTheExpansion) {
     long uid;
     double hi, rho;
   } rows[] = {{C18200, 873.16, 8.90}, {C18400, 373.16, 8.89}, {C18500, 373.16, 8.89}, {C18700, 573.16, 8.94}};
-  for (const auto& r : rows) {
-    SCOPED_TRACE(r.uid);
-    for (int p : {DP::DL_L, DP::MTE, DP::CTE, DP::DENSITY}) {
-      EXPECT_EQ(293, run.at(r.uid, p, 0).getTemperature(0)) << p;
-      EXPECT_EQ(r.hi, run.at(r.uid, p, 0).getTemperature(1)) << p;
-    }
-    EXPECT_EQ(293, run.at(r.uid, DP::DL_L, 0).getRefTemperatureK());
-    EXPECT_EQ(293, run.at(r.uid, DP::MTE, 0).getRefTemperatureK());
-    EXPECT_EQ(0, run.at(r.uid, DP::CTE, 0).getRefTemperatureK());
-    EXPECT_NEAR(0, run.value(r.uid, DP::DL_L, 0, -1, 293), 1e-9);
-    for (double T = 300; T <= r.hi; T += 20) {
-      const double e = run.value(r.uid, DP::DL_L, 0, -1, T);
-      EXPECT_NEAR(run.value(r.uid, DP::MTE, 0, -1, T) * (T - 293), e, 1e-8) << T;
-      EXPECT_NEAR(run.value(r.uid, DP::CTE, 0, -1, T),
-                  run.value(r.uid, DP::DL_L, 0, -1, T + 0.5) - run.value(r.uid, DP::DL_L, 0, -1, T - 0.5), 1e-10)
-          << T;
-      EXPECT_NEAR(r.rho / std::pow(1 + e, 3), run.value(r.uid, DP::DENSITY, 0, -1, T), 1e-4) << T;
-    }
-  }
+  for (const auto& r : rows) expectExpansionChain(run, r.uid, 293, r.hi, r.rho, 1e-5);
   EXPECT_EQ(373.16, run.at(C18700, DP::THERMAL_CONDUCTIVITY, 0).getTemperature(1));
   EXPECT_EQ(573.16, run.at(C18200, DP::THERMAL_DIFFUSIVITY, 0, 1).getTemperature(1));
   const BlockOfData& cp = run.at(C18200, DP::SPECIFIC_HEAT, 0);
@@ -296,19 +279,7 @@ TEST(CuAlloysP19, StressRuptureAndFatigue) {
 // C18700's tempers: strengths are ksi figures times 6.895 (42 ksi twice,
 // the half-hard tensile and the hard yield strength).
 TEST(CuAlloysP19, C18700KsiTempers) {
-  const struct {
-    int q;
-    double uts, ys, el;
-  } tempers[] = {{0, 32, 10, 45}, {1, 42, 38, 25}, {2, 48, 42, 15}};
-  for (const auto& t : tempers) {
-    SCOPED_TRACE(t.q);
-    EXPECT_DOUBLE_EQ(t.uts * 6.895, run.rt(C18700, DP::ULTIMATE_TENSILE_STRENGTH, t.q, 0));
-    EXPECT_DOUBLE_EQ(t.ys * 6.895, run.rt(C18700, DP::YIELD_STRENGTH, t.q, 0));
-    EXPECT_EQ(t.el, run.rt(C18700, DP::PERCENT_ELONGATION, t.q, 0));
-    EXPECT_EQ("LL(1 inch)LL rod", run.orientationLabel(C18700, DP::YIELD_STRENGTH, t.q, 0));
-    const std::string stem = str(run.at(C18700, DP::ULTIMATE_TENSILE_STRENGTH, t.q, 0).note);
-    EXPECT_EQ(stem + ", 0.5% extension under load", str(run.at(C18700, DP::YIELD_STRENGTH, t.q, 0).note));
-    EXPECT_EQ(stem + ", in LL(2 inch)LL", str(run.at(C18700, DP::PERCENT_ELONGATION, t.q, 0).note));
-  }
+  const KsiTemper tempers[] = {{0, 32, 10, 45}, {1, 42, 38, 25}, {2, 48, 42, 15}};
+  for (const KsiTemper& t : tempers) expectKsiTemper(run, C18700, t, "LL(1 inch)LL rod", ", 0.5% extension under load");
   EXPECT_EQ(run.rt(C18700, DP::ULTIMATE_TENSILE_STRENGTH, 1, 0), run.rt(C18700, DP::YIELD_STRENGTH, 2, 0));
 }

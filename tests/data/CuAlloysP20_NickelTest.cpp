@@ -5,12 +5,12 @@
 // the curves that follow the expansion.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
 #include "data/CuAlloysP0x_Support.h"
+#include "data/CuAlloysP19_Support.h"
 #include "data/CuAlloysTestSupport.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
@@ -101,21 +101,8 @@ TEST(CuAlloysP20, ResistivityPairs) {
 // each value as the orientation's label, the typical tensile strength with
 // its spread, the hardest C19020 temper in minimum values only.
 TEST(CuAlloysP20, Tempers) {
-  const struct {
-    int q;
-    double uts, ys, el;
-  } ksi[] = {{0, 38, 20, 50}, {1, 65, 45, 30}};
-  for (const auto& t : ksi) {
-    SCOPED_TRACE(t.q);
-    EXPECT_DOUBLE_EQ(t.uts * 6.895, run.rt(C19000, DP::ULTIMATE_TENSILE_STRENGTH, t.q, 0));
-    EXPECT_DOUBLE_EQ(t.ys * 6.895, run.rt(C19000, DP::YIELD_STRENGTH, t.q, 0));
-    EXPECT_EQ(t.el, run.rt(C19000, DP::PERCENT_ELONGATION, t.q, 0));
-    const std::string stem = str(run.at(C19000, DP::ULTIMATE_TENSILE_STRENGTH, t.q, 0).note);
-    EXPECT_EQ(0u, stem.find(run.phaseLabel(C19000, DP::ULTIMATE_TENSILE_STRENGTH, t.q) + ", LL(1 inch)LL rod, hardness Rockwell "));
-    EXPECT_EQ(stem + ", 0.2% offset", str(run.at(C19000, DP::YIELD_STRENGTH, t.q, 0).note));
-    EXPECT_EQ(stem + ", in LL(2 inch)LL", str(run.at(C19000, DP::PERCENT_ELONGATION, t.q, 0).note));
-    EXPECT_EQ("LL(1 inch)LL rod", run.orientationLabel(C19000, DP::PERCENT_ELONGATION, t.q, 0));
-  }
+  const KsiTemper ksi[] = {{0, 38, 20, 50}, {1, 65, 45, 30}};
+  for (const KsiTemper& t : ksi) expectKsiTemper(run, C19000, t, "LL(1 inch)LL rod", ", 0.2% offset");
   const std::string typical = str(ConstantsForEstimatedFrom::TYPICAL_VALUE);
   const std::string minimum = str(ConstantsForEstimatedFrom::MINIMUM_VALUE);
   for (long uid : DATA_SHEET)
@@ -175,21 +162,7 @@ TEST(CuAlloysP20, CurvesThatFollowTheExpansion) {
     long uid;
     double lo, rho;
   } rows[] = {{C19000, 293, 8.94}, {C19005, 273, 8.89}, {C19010, 273, 8.89}, {C19020, 273, 8.91}};
-  for (const auto& r : rows) {
-    SCOPED_TRACE(r.uid);
-    for (int p : {DP::DL_L, DP::MTE, DP::CTE, DP::DENSITY}) {
-      EXPECT_EQ(r.lo, run.at(r.uid, p, 0).getTemperature(0)) << p;
-      EXPECT_EQ(573.16, run.at(r.uid, p, 0).getTemperature(1)) << p;
-    }
-    for (double T = r.lo; T <= 573.16; T += 20) {
-      const double e = run.value(r.uid, DP::DL_L, 0, -1, T);
-      EXPECT_NEAR(run.value(r.uid, DP::MTE, 0, -1, T) * (T - 293), e, 1e-10) << T;
-      EXPECT_NEAR(run.value(r.uid, DP::CTE, 0, -1, T + 1),
-                  run.value(r.uid, DP::DL_L, 0, -1, T + 1.5) - run.value(r.uid, DP::DL_L, 0, -1, T + 0.5), 1e-11)
-          << T;
-      EXPECT_NEAR(r.rho / std::pow(1 + e, 3), run.value(r.uid, DP::DENSITY, 0, -1, T), 2e-5) << T;
-    }
-  }
+  for (const auto& r : rows) expectExpansionChain(run, r.uid, r.lo, 573.16, r.rho, 2.5e-6);
   EXPECT_NEAR(-3.14e-4, run.value(C19005, DP::DL_L, 0, -1, 273), 0.01e-4);
   EXPECT_NEAR(1.763859e-05, run.value(C19000, DP::MTE, 0, -1, 573.16), 1e-11);
   EXPECT_NEAR(2.046260e-05, run.value(C19000, DP::CTE, 0, -1, 573.16), 1e-11);

@@ -6,11 +6,11 @@
 // expansion coefficient.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "catalog/DefinePropNames.h"
 #include "data/CuAlloysP0x_Support.h"
+#include "data/CuAlloysP19_Support.h"
 #include "data/CuAlloysTestSupport.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
@@ -140,20 +140,10 @@ TEST(CuAlloysP21, Tempers) {
       EXPECT_LT(run.rt(s.uid, DP::YIELD_STRENGTH, q, 0), run.rt(s.uid, DP::ULTIMATE_TENSILE_STRENGTH, q, 0));
     }
   EXPECT_EQ("annealed", run.phaseLabel(C19210, DP::PERCENT_ELONGATION, 0));
-  const struct {
-    int q;
-    double uts, ys, el;
-  } ksi[] = {{0, 45, 20, 25}, {1, 50, 37, 25}, {2, 65, 45, 18}, {3, 65, 60, 7}, {4, 70, 66, 3}, {5, 74, 71, 2}, {6, 77, 74, 2}};
-  for (const auto& t : ksi) {
-    SCOPED_TRACE(t.q);
-    EXPECT_DOUBLE_EQ(t.uts * 6.895, run.rt(C19200, DP::ULTIMATE_TENSILE_STRENGTH, t.q, 0));
-    EXPECT_DOUBLE_EQ(t.ys * 6.895, run.rt(C19200, DP::YIELD_STRENGTH, t.q, 0));
-    EXPECT_EQ(t.el, run.rt(C19200, DP::PERCENT_ELONGATION, t.q, 0));
-    EXPECT_EQ("LL(0.04 inch)LL sheet", run.orientationLabel(C19200, DP::YIELD_STRENGTH, t.q, 0));
-    const std::string stem = str(run.at(C19200, DP::ULTIMATE_TENSILE_STRENGTH, t.q, 0).note);
-    EXPECT_EQ(0u, stem.find(run.phaseLabel(C19200, DP::ULTIMATE_TENSILE_STRENGTH, t.q) + ", LL(0.04 inch)LL sheet, hardness Rockwell "));
-    EXPECT_EQ(stem + ", 0.2% offset", str(run.at(C19200, DP::YIELD_STRENGTH, t.q, 0).note));
-    EXPECT_EQ(stem + ", in LL(2 inch)LL", str(run.at(C19200, DP::PERCENT_ELONGATION, t.q, 0).note));
+  const KsiTemper ksi[] = {{0, 45, 20, 25}, {1, 50, 37, 25}, {2, 65, 45, 18}, {3, 65, 60, 7}, {4, 70, 66, 3}, {5, 74, 71, 2}, {6, 77, 74, 2}};
+  for (const KsiTemper& t : ksi) {
+    expectKsiTemper(run, C19200, t, "LL(0.04 inch)LL sheet", ", 0.2% offset");
+    EXPECT_NE(std::string::npos, str(run.at(C19200, DP::ULTIMATE_TENSILE_STRENGTH, t.q, 0).note).find(", hardness Rockwell ")) << t.q;
   }
 }
 
@@ -196,22 +186,10 @@ TEST(CuAlloysP21, CurvesThatFollowTheExpansion) {
     double lo, hi, rho;
   } rows[] = {{C19025, 273, 573.16, 8.91}, {C19100, 293, 573.16, 8.94}, {C19200, 293, 373.16, 8.87}, {C19210, 273, 573.16, 8.89}};
   for (const auto& r : rows) {
-    SCOPED_TRACE(r.uid);
-    for (int p : {DP::DL_L, DP::MTE, DP::CTE, DP::DENSITY}) {
-      EXPECT_EQ(r.lo, run.at(r.uid, p, 0).getTemperature(0)) << p;
-      EXPECT_EQ(r.hi, run.at(r.uid, p, 0).getTemperature(1)) << p;
-    }
-    EXPECT_NEAR(0, run.value(r.uid, DP::DL_L, 0, -1, 293), 5e-12);
-    EXPECT_NEAR(run.value(r.uid, DP::MTE, 0, -1, 293), run.value(r.uid, DP::CTE, 0, -1, 293), 1e-12);
-    EXPECT_NEAR(r.rho, run.value(r.uid, DP::DENSITY, 0, -1, 293), 1e-5);
-    for (double T = r.lo; T <= r.hi; T += 20) {
-      const double e = run.value(r.uid, DP::DL_L, 0, -1, T);
-      EXPECT_NEAR(run.value(r.uid, DP::MTE, 0, -1, T) * (T - 293), e, 1e-10) << T;
-      EXPECT_NEAR(run.value(r.uid, DP::CTE, 0, -1, T + 1),
-                  run.value(r.uid, DP::DL_L, 0, -1, T + 1.5) - run.value(r.uid, DP::DL_L, 0, -1, T + 0.5), 1e-11)
-          << T;
-      EXPECT_NEAR(r.rho / std::pow(1 + e, 3), run.value(r.uid, DP::DENSITY, 0, -1, T), 2.5e-6 * r.rho) << T;
-    }
+    expectExpansionChain(run, r.uid, r.lo, r.hi, r.rho, 2.5e-6);
+    EXPECT_NEAR(0, run.value(r.uid, DP::DL_L, 0, -1, 293), 5e-12) << r.uid;
+    EXPECT_NEAR(run.value(r.uid, DP::MTE, 0, -1, 293), run.value(r.uid, DP::CTE, 0, -1, 293), 1e-12) << r.uid;
+    EXPECT_NEAR(r.rho, run.value(r.uid, DP::DENSITY, 0, -1, 293), 1e-5) << r.uid;
   }
   const struct {
     long uid;

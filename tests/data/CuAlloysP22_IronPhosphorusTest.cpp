@@ -5,11 +5,11 @@
 // chains.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "catalog/DefinePropNames.h"
 #include "data/CuAlloysP0x_Support.h"
+#include "data/CuAlloysP19_Support.h"
 #include "data/CuAlloysTestSupport.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
@@ -159,25 +159,8 @@ TEST(CuAlloysP22, DerivedConstants) {
 // derivative, the density from the room-temperature density; C19700's from
 // 273 K with the two citations in one reference.
 TEST(CuAlloysP22, ExpansionChains) {
-  for (long uid : RECORDS) {
-    SCOPED_TRACE(uid);
-    const double lo = uid == C19700 ? 273 : 293;
-    const double rho293 = run.value(uid, DP::DENSITY, 0, -1, 293);
-    for (int p : {DP::DL_L, DP::MTE, DP::CTE, DP::DENSITY}) {
-      EXPECT_EQ(lo, run.at(uid, p, 0).getTemperature(0)) << p;
-      EXPECT_EQ(573.16, run.at(uid, p, 0).getTemperature(1)) << p;
-    }
-    EXPECT_EQ(293, run.at(uid, DP::MTE, 0).getRefTemperatureK());
-    EXPECT_EQ(0, run.at(uid, DP::DENSITY, 0).getRefTemperatureK());
-    for (double T = lo; T <= 573.16; T += 20) {
-      const double e = run.value(uid, DP::DL_L, 0, -1, T);
-      EXPECT_NEAR(run.value(uid, DP::MTE, 0, -1, T) * (T - 293), e, 1e-9) << T;
-      EXPECT_NEAR(run.value(uid, DP::CTE, 0, -1, T + 1),
-                  run.value(uid, DP::DL_L, 0, -1, T + 1.5) - run.value(uid, DP::DL_L, 0, -1, T + 0.5), 1e-10)
-          << T;
-      EXPECT_NEAR(rho293 / std::pow(1 + e, 3), run.value(uid, DP::DENSITY, 0, -1, T), 2e-3) << T;
-    }
-  }
+  for (long uid : RECORDS)
+    expectExpansionChain(run, uid, uid == C19700 ? 273 : 293, 573.16, run.value(uid, DP::DENSITY, 0, -1, 293), 2e-4);
   EXPECT_EQ(std::string::npos, str(run.at(C19400, DP::DL_L, 0).note).find("limited data"));
   EXPECT_EQ("Olin Brass datasheet", str(run.at(C19400, DP::DENSITY, 0).reference));
   EXPECT_NE("Olin Brass datasheet", str(run.at(C19400, DP::THERMAL_CONDUCTIVITY, 0).reference));
