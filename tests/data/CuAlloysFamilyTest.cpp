@@ -34,6 +34,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {16, 5, 0, -1, 9753},
     {17, 6, 1, -1, -1},
     {18, 1, 0, -1, 769},
+    {19, 4, 0, 90, 9746},
+    {20, 5, 1, 94, -1},
+    {21, 4, 0, 126, 12437},
+    {22, 5, 0, 114, 9675},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

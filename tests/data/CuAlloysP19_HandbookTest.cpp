@@ -1,0 +1,68 @@
+// The chromium, leaded and further high coppers of zDefineCuAlloysP19
+// onwards against handbook values of the grade or its class, the sources'
+// own departures from them, and their supplied strength and rupture curves
+// against plain physics over their range.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "data/ClassAuditSupport.h"
+#include "data/CuAlloysP19_HandbookTable.h"
+#include "data/CuAlloysP20_HandbookTable.h"
+#include "data/CuAlloysP21_HandbookTable.h"
+#include "data/CuAlloysP22_HandbookTable.h"
+#include "data/HandbookCheckSupport.h"
+#include "support/DataTestSupport.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using HandbookCheck::Family;
+
+using ClassAudit::rows;
+
+/// One class of the audit: its handbook rows and the sources' own rows.
+struct Audit {
+  const char* name;
+  std::vector<Case> cases, sourcesOwn;
+};
+
+const std::vector<Audit>& audits() {
+  static const std::vector<Audit> a = {
+      {"zDefineCuAlloysP19", rows(CuAlloysP19Handbook::CASES), rows(CuAlloysP19Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP20", rows(CuAlloysP20Handbook::CASES), {}},
+      {"zDefineCuAlloysP21", rows(CuAlloysP21Handbook::CASES), {}},
+      {"zDefineCuAlloysP22", rows(CuAlloysP22Handbook::CASES), rows(CuAlloysP22Handbook::SOURCES_OWN)},
+  };
+  return a;
+}
+
+}  // namespace
+
+// Room temperature and one elevated temperature of each grade.
+TEST(CuAlloysP19Handbook, ValuesAgreeWithTheHandbook) { ClassAudit::expectValuesAgree(audits()); }
+
+// A source's value that parts from the handbook stays recorded as the
+// source's: a corrected one fails here and goes back to the table of cases.
+TEST(CuAlloysP19Handbook, SourcesOwnValuesAreRecorded) { ClassAudit::expectSourcesOwnRecorded(audits()); }
+
+// Short-time strength falls as the alloy warms and the yield stays under
+// the tensile strength; elongations are positive; rupture strength falls
+// with the time to rupture.  (Density, conductivity, expansion and the
+// other thermal curves are sampled with the whole family's.)
+TEST(CuAlloysP19Handbook, SuppliedStrengthAndRuptureCurves) {
+  for (const Audit& a : audits()) {
+    if (!DataTest::isRegistered(a.name)) continue;
+    SCOPED_TRACE(a.name);
+    const Family& f = ClassAudit::familyOf(audits(), a);
+    f.expectNonNegative({DefinePropNames::ULTIMATE_TENSILE_STRENGTH, DefinePropNames::YIELD_STRENGTH,
+                         DefinePropNames::PERCENT_ELONGATION, DefinePropNames::STRESS_RUPTURE});
+    f.expectTrend(DefinePropNames::ULTIMATE_TENSILE_STRENGTH, -1, 0.002, 1300);
+    f.expectTrend(DefinePropNames::YIELD_STRENGTH, -1, 0.002, 1300);
+    f.expectYieldBelowTensile();
+    f.forEachSuppliedCurve({DefinePropNames::STRESS_RUPTURE},
+                           [](const Material& m, int p, int q, int r, const BlockOfData& d) {
+                             Family::expectMonotone(m, p, q, r, d, true, 0.001, NAN, true);
+                           });
+  }
+}

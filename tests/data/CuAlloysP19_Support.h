@@ -1,0 +1,69 @@
+// The checks the copper tests of C18200 onwards share: a record's
+// expansion chain, the dL/L, mean coefficient, coefficient and density
+// curves on one pair of breakpoints, and a temper of the handbook's ksi
+// tables.  Header only.
+#pragma once
+
+#include <cmath>
+#include <string>
+
+#include "catalog/DefinePropNames.h"
+#include "data/CuAlloysTestSupport.h"
+
+namespace CuAlloysTest {
+
+/// Expects the chain of `uid` on [lo, hi]: dL/L and the mean coefficient
+/// referred to 293 K, the coefficient and the density to none; dL/L zero at
+/// 293 K and MTE (T - 293 K), the coefficient its derivative, the density
+/// rho293 / (1 + dL/L)^3 within `densityTolerance` of rho293.
+inline void expectExpansionChain(const Coppers& run, long uid, double lo, double hi, double rho293,
+                                 double densityTolerance) {
+  using DP = DefinePropNames;
+  SCOPED_TRACE(testing::Message() << "expansion of " << uid);
+  for (int p : {DP::DL_L, DP::MTE, DP::CTE, DP::DENSITY}) {
+    EXPECT_EQ(lo, run.at(uid, p, 0).getTemperature(0)) << p;
+    EXPECT_EQ(hi, run.at(uid, p, 0).getTemperature(1)) << p;
+  }
+  EXPECT_EQ(293, run.at(uid, DP::DL_L, 0).getRefTemperatureK());
+  EXPECT_EQ(293, run.at(uid, DP::MTE, 0).getRefTemperatureK());
+  EXPECT_EQ(0, run.at(uid, DP::CTE, 0).getRefTemperatureK());
+  EXPECT_EQ(0, run.at(uid, DP::DENSITY, 0).getRefTemperatureK());
+  EXPECT_NEAR(0, run.value(uid, DP::DL_L, 0, -1, 293), 1e-11);
+  for (double T = lo + 1; T < hi; T += 20) {
+    const double e = run.value(uid, DP::DL_L, 0, -1, T);
+    EXPECT_NEAR(run.value(uid, DP::MTE, 0, -1, T) * (T - 293), e, 1e-9) << T;
+    EXPECT_NEAR(run.value(uid, DP::CTE, 0, -1, T),
+                run.value(uid, DP::DL_L, 0, -1, T + 0.5) - run.value(uid, DP::DL_L, 0, -1, T - 0.5), 1e-10)
+        << T;
+    EXPECT_NEAR(rho293 / std::pow(1 + e, 3), run.value(uid, DP::DENSITY, 0, -1, T), densityTolerance * rho293) << T;
+  }
+}
+
+/// A temper of the handbook's tables: phase, tensile and yield strength in
+/// ksi, elongation in per cent.
+struct KsiTemper {
+  int q;
+  double uts, ys, el;
+};
+
+/// Expects the temper's three values on orientation 0, the product form
+/// `product`: the strengths stored as ksi times 6.895, the yield note the
+/// tensile note followed by `ysSuffix`, the elongation's by ", in LL(2
+/// inch)LL"; the tensile note opens with the temper and the product form.
+inline void expectKsiTemper(const Coppers& run, long uid, const KsiTemper& t, const std::string& product,
+                            const std::string& ysSuffix) {
+  using DP = DefinePropNames;
+  SCOPED_TRACE(testing::Message() << "temper " << t.q << " of " << uid);
+  EXPECT_DOUBLE_EQ(t.uts * 6.895, run.rt(uid, DP::ULTIMATE_TENSILE_STRENGTH, t.q, 0));
+  EXPECT_DOUBLE_EQ(t.ys * 6.895, run.rt(uid, DP::YIELD_STRENGTH, t.q, 0));
+  EXPECT_EQ(t.el, run.rt(uid, DP::PERCENT_ELONGATION, t.q, 0));
+  for (int p : {DP::ULTIMATE_TENSILE_STRENGTH, DP::YIELD_STRENGTH, DP::PERCENT_ELONGATION})
+    EXPECT_EQ(product, run.orientationLabel(uid, p, t.q, 0)) << p;
+  const std::string stem = str(run.at(uid, DP::ULTIMATE_TENSILE_STRENGTH, t.q, 0).note);
+  EXPECT_EQ(0u, stem.find(run.phaseLabel(uid, DP::ULTIMATE_TENSILE_STRENGTH, t.q) + ", "));
+  EXPECT_NE(std::string::npos, stem.find(product));
+  EXPECT_EQ(stem + ysSuffix, str(run.at(uid, DP::YIELD_STRENGTH, t.q, 0).note));
+  EXPECT_EQ(stem + ", in LL(2 inch)LL", str(run.at(uid, DP::PERCENT_ELONGATION, t.q, 0).note));
+}
+
+}  // namespace CuAlloysTest
