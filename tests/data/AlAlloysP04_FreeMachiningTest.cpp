@@ -192,6 +192,8 @@ TEST(AlAlloysP04, IsochronousCurvesFollowTheCreepStrength) {
       EXPECT_EQ(0.0, d.getTemperature(0));
       EXPECT_EQ(0.01, d.getTemperature(d.getNumOfEqu()));
       EXPECT_EQ(0.0, valueAt(d, IC, 0.0));
+      // the first segment has no constant term: its text ends in the x term
+      EXPECT_EQ('x', str(d.getEquation(0)).back()) << str(d.getEquation(0));
       for (int q2 = 0; q2 < 4; ++q2) {
         const double strain = STRAIN_PERCENT[q2] / 100;
         bool atBreak = false;
