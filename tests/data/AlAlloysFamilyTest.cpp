@@ -20,6 +20,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 2, 1, -1, -1},
     {2, 2, 0, -1, 24},
     {3, 2, 1, -1, -1},
+    {4, 2, 1, 73, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
