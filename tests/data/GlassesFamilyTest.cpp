@@ -33,6 +33,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {13, 7, 0, -1, 14109},
     {14, 6, 0, -1, 14119},
     {15, 5, 0, -1, 14115},
+    {16, 3, 0, -1, 15024},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
