@@ -9,6 +9,7 @@
 
 #include "data/ClassAuditSupport.h"
 #include "data/FeAlloysP116_HandbookTable.h"
+#include "data/FeAlloysP117_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -27,6 +28,7 @@ struct Audit {
 const std::vector<Audit>& audits() {
   static const std::vector<Audit> a = {
       {"zDefineFeAlloysP116", rows(FeAlloysP116Handbook::CASES), rows(FeAlloysP116Handbook::SOURCES_OWN)},
+      {"zDefineFeAlloysP117", rows(FeAlloysP117Handbook::CASES), {}},
   };
   return a;
 }
