@@ -39,6 +39,7 @@ const ClassCounts CLASSES[] = {
     {115, 5, 5, 0, 1037},  // SCF 19 Max, NAS H840, NAS NM15M, NAS NM17, Datalloy 2 ESR
     {116, 6, 5, 1, 3255},  // Staballoy AG17, 15-15HS, 15-15LC, separator, Nitronic 19D, Nitronic 30
     {117, 2, 2, 0, 12299},  // Nitronic 32, Nitronic 33
+    {118, 1, 1, 0, 1043},  // Nitronic 40
 };
 
 }  // namespace

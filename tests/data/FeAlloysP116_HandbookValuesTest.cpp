@@ -10,6 +10,7 @@
 #include "data/ClassAuditSupport.h"
 #include "data/FeAlloysP116_HandbookTable.h"
 #include "data/FeAlloysP117_HandbookTable.h"
+#include "data/FeAlloysP118_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -29,6 +30,7 @@ const std::vector<Audit>& audits() {
   static const std::vector<Audit> a = {
       {"zDefineFeAlloysP116", rows(FeAlloysP116Handbook::CASES), rows(FeAlloysP116Handbook::SOURCES_OWN)},
       {"zDefineFeAlloysP117", rows(FeAlloysP117Handbook::CASES), {}},
+      {"zDefineFeAlloysP118", rows(FeAlloysP118Handbook::CASES), {}},
   };
   return a;
 }

@@ -1,5 +1,5 @@
 // The chromium-manganese-nitrogen stainless steels of zDefineFeAlloysP116
-// onwards (Staballoy AG17 to Nitronic 33), for their tests: each class
+// onwards (Staballoy AG17 to Nitronic 40), for their tests: each class
 // loaded once on its own, with the unique IDs of its records.  Header only.
 #pragma once
 
@@ -28,6 +28,14 @@ inline const Steels& nitronic32And33() {
 }
 
 constexpr long NITRONIC32 = 12299, NITRONIC33 = 10318;
+
+/// zDefineFeAlloysP118: Nitronic 40.
+inline const Steels& nitronic40() {
+  static const Steels s(118, 118, 7000, 1);
+  return s;
+}
+
+constexpr long NITRONIC40 = 1043;
 
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
