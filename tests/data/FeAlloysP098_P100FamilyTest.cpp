@@ -40,6 +40,7 @@ const ClassCounts CLASSES[] = {
     {116, 6, 5, 1, 3255},  // Staballoy AG17, 15-15HS, 15-15LC, separator, Nitronic 19D, Nitronic 30
     {117, 2, 2, 0, 12299},  // Nitronic 32, Nitronic 33
     {118, 1, 1, 0, 1043},  // Nitronic 40
+    {119, 1, 1, 0, 1090},  // Nitronic 50
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "data/FeAlloysP116_HandbookTable.h"
 #include "data/FeAlloysP117_HandbookTable.h"
 #include "data/FeAlloysP118_HandbookTable.h"
+#include "data/FeAlloysP119_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -31,6 +32,7 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP116", rows(FeAlloysP116Handbook::CASES), rows(FeAlloysP116Handbook::SOURCES_OWN)},
       {"zDefineFeAlloysP117", rows(FeAlloysP117Handbook::CASES), {}},
       {"zDefineFeAlloysP118", rows(FeAlloysP118Handbook::CASES), {}},
+      {"zDefineFeAlloysP119", rows(FeAlloysP119Handbook::CASES), {}},
   };
   return a;
 }

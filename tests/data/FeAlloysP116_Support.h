@@ -1,5 +1,5 @@
 // The chromium-manganese-nitrogen stainless steels of zDefineFeAlloysP116
-// onwards (Staballoy AG17 to Nitronic 40), for their tests: each class
+// onwards (Staballoy AG17 to Nitronic 50), for their tests: each class
 // loaded once on its own, with the unique IDs of its records.  Header only.
 #pragma once
 
@@ -36,6 +36,14 @@ inline const Steels& nitronic40() {
 }
 
 constexpr long NITRONIC40 = 1043;
+
+/// zDefineFeAlloysP119: Nitronic 50.
+inline const Steels& nitronic50() {
+  static const Steels s(119, 119, 7100, 1);
+  return s;
+}
+
+constexpr long NITRONIC50 = 1090;
 
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
