@@ -41,6 +41,7 @@ const ClassCounts CLASSES[] = {
     {117, 2, 2, 0, 12299},  // Nitronic 32, Nitronic 33
     {118, 1, 1, 0, 1043},  // Nitronic 40
     {119, 1, 1, 0, 1090},  // Nitronic 50
+    {120, 7, 6, 1, 1044},  // Nitronic 60, separator, SINOXX 3816 to 4748
 };
 
 }  // namespace
@@ -71,7 +72,7 @@ TEST(FeAlloysP098_P100, TogetherInLoadOrder) {
   }
   ASSERT_FALSE(family.empty());
   FXArray<Material> m;
-  const long start = 700, end = DataTest::load(m, family, start, start + 60);
+  const long start = 700, end = DataTest::load(m, family, start, start + 120);
   ASSERT_EQ(start + entries, end);
   int counted = 0, separators = 0;
   countEntries(m, start, end, counted, separators);

@@ -12,6 +12,7 @@
 #include "data/FeAlloysP117_HandbookTable.h"
 #include "data/FeAlloysP118_HandbookTable.h"
 #include "data/FeAlloysP119_HandbookTable.h"
+#include "data/FeAlloysP120_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -33,6 +34,7 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP117", rows(FeAlloysP117Handbook::CASES), {}},
       {"zDefineFeAlloysP118", rows(FeAlloysP118Handbook::CASES), {}},
       {"zDefineFeAlloysP119", rows(FeAlloysP119Handbook::CASES), {}},
+      {"zDefineFeAlloysP120", rows(FeAlloysP120Handbook::CASES), rows(FeAlloysP120Handbook::SOURCES_OWN)},
   };
   return a;
 }

@@ -1,5 +1,5 @@
 // The chromium-manganese-nitrogen stainless steels of zDefineFeAlloysP116
-// onwards (Staballoy AG17 to Nitronic 50), for their tests: each class
+// onwards (Staballoy AG17 to the SINOXX grades), for their tests: each class
 // loaded once on its own, with the unique IDs of its records.  Header only.
 #pragma once
 
@@ -44,6 +44,16 @@ inline const Steels& nitronic50() {
 }
 
 constexpr long NITRONIC50 = 1090;
+
+/// zDefineFeAlloysP120: Nitronic 60, the separator and SINOXX 3816, 4120,
+/// 4580, 4747 and 4748.
+inline const Steels& nitronic60AndSinoxx() {
+  static const Steels s(120, 120, 7200, 7);
+  return s;
+}
+
+constexpr long NITRONIC60 = 1044, SINOXX3816 = 11632, SINOXX4120 = 11686, SINOXX4580 = 11683, SINOXX4747 = 11682,
+               SINOXX4748 = 11689;
 
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
