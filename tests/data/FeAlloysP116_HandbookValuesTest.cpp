@@ -13,6 +13,7 @@
 #include "data/FeAlloysP118_HandbookTable.h"
 #include "data/FeAlloysP119_HandbookTable.h"
 #include "data/FeAlloysP120_HandbookTable.h"
+#include "data/FeAlloysP121_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -35,6 +36,7 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP118", rows(FeAlloysP118Handbook::CASES), {}},
       {"zDefineFeAlloysP119", rows(FeAlloysP119Handbook::CASES), {}},
       {"zDefineFeAlloysP120", rows(FeAlloysP120Handbook::CASES), rows(FeAlloysP120Handbook::SOURCES_OWN)},
+      {"zDefineFeAlloysP121", rows(FeAlloysP121Handbook::CASES), {}},
   };
   return a;
 }

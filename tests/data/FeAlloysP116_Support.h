@@ -55,6 +55,16 @@ inline const Steels& nitronic60AndSinoxx() {
 constexpr long NITRONIC60 = 1044, SINOXX3816 = 11632, SINOXX4120 = 11686, SINOXX4580 = 11683, SINOXX4747 = 11682,
                SINOXX4748 = 11689;
 
+/// zDefineFeAlloysP121: SINOXX 4871, 4875 and 4913, the separator, SCF 260
+/// alloy, 21-6-9 and 18-18 Plus.
+inline const Steels& sinoxxValveSteelsTo18_18Plus() {
+  static const Steels s(121, 121, 7300, 7);
+  return s;
+}
+
+constexpr long SINOXX4871 = 11636, SINOXX4875 = 11635, SINOXX4913 = 11687, SCF260 = 8952, CR21NI6MN9 = 1045,
+               PLUS18_18 = 1046;
+
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
 /// over its cube, at the temperatures given.
