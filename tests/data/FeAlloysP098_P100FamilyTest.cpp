@@ -37,6 +37,12 @@ const ClassCounts CLASSES[] = {
     {113, 2, 2, 0, 1031},  // Custom 450, Custom 455
     {114, 4, 4, 0, 1033},  // Custom 465, JETHETE M-152, Stainless W, 182-FM
     {115, 5, 5, 0, 1037},  // SCF 19 Max, NAS H840, NAS NM15M, NAS NM17, Datalloy 2 ESR
+    {116, 6, 5, 1, 3255},  // Staballoy AG17, 15-15HS, 15-15LC, separator, Nitronic 19D, Nitronic 30
+    {117, 2, 2, 0, 12299},  // Nitronic 32, Nitronic 33
+    {118, 1, 1, 0, 1043},  // Nitronic 40
+    {119, 1, 1, 0, 1090},  // Nitronic 50
+    {120, 7, 6, 1, 1044},  // Nitronic 60, separator, SINOXX 3816 to 4748
+    {121, 7, 6, 1, 11636},  // SINOXX 4871, 4875, 4913, separator, SCF 260, 21-6-9, 18-18 Plus
 };
 
 }  // namespace
@@ -67,7 +73,7 @@ TEST(FeAlloysP098_P100, TogetherInLoadOrder) {
   }
   ASSERT_FALSE(family.empty());
   FXArray<Material> m;
-  const long start = 700, end = DataTest::load(m, family, start, start + 60);
+  const long start = 700, end = DataTest::load(m, family, start, start + 120);
   ASSERT_EQ(start + entries, end);
   int counted = 0, separators = 0;
   countEntries(m, start, end, counted, separators);

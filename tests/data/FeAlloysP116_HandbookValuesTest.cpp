@@ -1,0 +1,75 @@
+// The chromium-manganese-nitrogen stainless steels of zDefineFeAlloysP116
+// onwards against handbook values of the grade or its class, the sources'
+// own departures from them, and their supplied curves against plain physics
+// over their range.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/ClassAuditSupport.h"
+#include "data/FeAlloysP116_HandbookTable.h"
+#include "data/FeAlloysP117_HandbookTable.h"
+#include "data/FeAlloysP118_HandbookTable.h"
+#include "data/FeAlloysP119_HandbookTable.h"
+#include "data/FeAlloysP120_HandbookTable.h"
+#include "data/FeAlloysP121_HandbookTable.h"
+#include "data/HandbookCheckSupport.h"
+#include "support/DataTestSupport.h"
+
+namespace {
+
+using HandbookCheck::Case;
+
+using ClassAudit::rows;
+
+/// One class of the audit: its handbook rows and the sources' own rows.
+struct Audit {
+  const char* name;
+  std::vector<Case> cases, sourcesOwn;
+};
+
+const std::vector<Audit>& audits() {
+  static const std::vector<Audit> a = {
+      {"zDefineFeAlloysP116", rows(FeAlloysP116Handbook::CASES), rows(FeAlloysP116Handbook::SOURCES_OWN)},
+      {"zDefineFeAlloysP117", rows(FeAlloysP117Handbook::CASES), {}},
+      {"zDefineFeAlloysP118", rows(FeAlloysP118Handbook::CASES), {}},
+      {"zDefineFeAlloysP119", rows(FeAlloysP119Handbook::CASES), {}},
+      {"zDefineFeAlloysP120", rows(FeAlloysP120Handbook::CASES), rows(FeAlloysP120Handbook::SOURCES_OWN)},
+      {"zDefineFeAlloysP121", rows(FeAlloysP121Handbook::CASES), {}},
+  };
+  return a;
+}
+
+}  // namespace
+
+// Room temperature and one elevated temperature of each grade.
+TEST(FeAlloysP116Handbook, ValuesAgreeWithTheHandbook) { ClassAudit::expectValuesAgree(audits()); }
+
+// A source's value that parts from the handbook stays recorded as the
+// source's: a corrected one fails here and goes back to the table of cases.
+TEST(FeAlloysP116Handbook, SourcesOwnValuesAreRecorded) { ClassAudit::expectSourcesOwnRecorded(audits()); }
+
+// The curves these classes supply (expansion and density, conductivity,
+// tensile curves over temperature) keep their sign and the trend of an
+// austenitic steel: the coefficients and the conductivity rise, the density
+// and the strengths fall, the yield stays under the tensile strength.
+TEST(FeAlloysP116Handbook, SuppliedCurvesHaveSignAndTrend) {
+  for (const Audit& a : audits()) {
+    if (!DataTest::isRegistered(a.name)) continue;
+    SCOPED_TRACE(a.name);
+    const HandbookCheck::Family& f = ClassAudit::familyOf(audits(), a);
+    f.expectNonNegative({DefinePropNames::DENSITY, DefinePropNames::MTE, DefinePropNames::CTE,
+                         DefinePropNames::THERMAL_CONDUCTIVITY, DefinePropNames::ULTIMATE_TENSILE_STRENGTH,
+                         DefinePropNames::YIELD_STRENGTH, DefinePropNames::PERCENT_ELONGATION});
+    f.expectSteelTrends();
+    f.expectTrend(DefinePropNames::ULTIMATE_TENSILE_STRENGTH, -1, 0.002, 1400);
+    f.expectTrend(DefinePropNames::YIELD_STRENGTH, -1, 0.002, 1400);
+    // an austenite has no martensite to revert: its coefficients rise over
+    // the whole range
+    f.expectTrend(DefinePropNames::MTE, 1, 0.002, 1300);
+    f.expectTrend(DefinePropNames::CTE, 1, 0.002, 1300);
+    f.expectTrend(DefinePropNames::THERMAL_CONDUCTIVITY, 1, 0.002, 1100);
+    f.expectYieldBelowTensile();
+  }
+}

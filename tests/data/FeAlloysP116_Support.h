@@ -1,0 +1,85 @@
+// The chromium-manganese-nitrogen stainless steels of zDefineFeAlloysP116
+// onwards (Staballoy AG17 to the SINOXX grades), for their tests: each class
+// loaded once on its own, with the unique IDs of its records.  Header only.
+#pragma once
+
+#include <cmath>
+#include <initializer_list>
+
+#include "data/FeAlloysP110_Support.h"
+
+namespace FeAlloysP116Test {
+
+using namespace FeAlloysP110Test;
+
+/// zDefineFeAlloysP116: Staballoy AG17, 15-15HS, 15-15LC, the separator,
+/// Nitronic 19D and Nitronic 30.
+inline const Steels& staballoyToNitronic30() {
+  static const Steels s(116, 116, 6700, 6);
+  return s;
+}
+
+constexpr long STABALLOY = 3255, HS15_15 = 8944, LC15_15 = 1041, NITRONIC19D = 10320, NITRONIC30 = 1042;
+
+/// zDefineFeAlloysP117: Nitronic 32 and Nitronic 33.
+inline const Steels& nitronic32And33() {
+  static const Steels s(117, 117, 6800, 2);
+  return s;
+}
+
+constexpr long NITRONIC32 = 12299, NITRONIC33 = 10318;
+
+/// zDefineFeAlloysP118: Nitronic 40.
+inline const Steels& nitronic40() {
+  static const Steels s(118, 118, 7000, 1);
+  return s;
+}
+
+constexpr long NITRONIC40 = 1043;
+
+/// zDefineFeAlloysP119: Nitronic 50.
+inline const Steels& nitronic50() {
+  static const Steels s(119, 119, 7100, 1);
+  return s;
+}
+
+constexpr long NITRONIC50 = 1090;
+
+/// zDefineFeAlloysP120: Nitronic 60, the separator and SINOXX 3816, 4120,
+/// 4580, 4747 and 4748.
+inline const Steels& nitronic60AndSinoxx() {
+  static const Steels s(120, 120, 7200, 7);
+  return s;
+}
+
+constexpr long NITRONIC60 = 1044, SINOXX3816 = 11632, SINOXX4120 = 11686, SINOXX4580 = 11683, SINOXX4747 = 11682,
+               SINOXX4748 = 11689;
+
+/// zDefineFeAlloysP121: SINOXX 4871, 4875 and 4913, the separator, SCF 260
+/// alloy, 21-6-9 and 18-18 Plus.
+inline const Steels& sinoxxValveSteelsTo18_18Plus() {
+  static const Steels s(121, 121, 7300, 7);
+  return s;
+}
+
+constexpr long SINOXX4871 = 11636, SINOXX4875 = 11635, SINOXX4913 = 11687, SCF260 = 8952, CR21NI6MN9 = 1045,
+               PLUS18_18 = 1046;
+
+/// Expects the supplied expansion of a record to be zero at 293 K, its mean
+/// coefficient and slope to follow from it, and its density to be rho293
+/// over its cube, at the temperatures given.
+inline void expectExpansionRelations(const Steels& s, long uid, double rho293, std::initializer_list<double> at,
+                                     double densityTolerance) {
+  SCOPED_TRACE(uid);
+  const BlockOfData& dl = s.at(uid, 0, 0, -1);
+  EXPECT_NEAR(0, valueAt(dl, 0, 293), 1e-9);
+  for (double t : at) {
+    SCOPED_TRACE(t);
+    EXPECT_NEAR(valueAt(dl, 0, t) / (t - 293), valueAt(s.at(uid, 8, 0, -1), 8, t), 1e-9);
+    EXPECT_NEAR(valueAt(dl, 0, t + 0.5) - valueAt(dl, 0, t - 0.5), valueAt(s.at(uid, 16, 0, -1), 16, t), 1e-10);
+    EXPECT_NEAR(rho293 / std::pow(1 + valueAt(dl, 0, t), 3), valueAt(s.at(uid, 24, 0, -1), 24, t),
+                densityTolerance * rho293);
+  }
+}
+
+}  // namespace FeAlloysP116Test
