@@ -26,6 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {6, 7, 2, 95, 2673},
     {7, 3, 1, 29, -1},
     {8, 2, 1, 66, -1},
+    {9, 16, 7, 82, 2680},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
