@@ -27,6 +27,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {7, 3, 1, 29, -1},
     {8, 2, 1, 66, -1},
     {9, 16, 7, 82, 2680},
+    {10, 9, 4, 77, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
