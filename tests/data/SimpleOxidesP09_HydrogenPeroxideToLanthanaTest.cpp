@@ -9,7 +9,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "data/DataChecker.h"
-#include "data/SimpleOxidesTestSupport.h"
+#include "data/SimpleOxidesP08_Support.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/PhaseOrientationNames.h"
 
@@ -23,17 +23,8 @@ const Oxides& run() { static const Oxides o(9, 9, 230, 16); return o; }
 double value(long uid, int p, int phase, int o, double x) { return FeAlloysTest::valueAt(run().at(uid, p, phase, o), p, x); }
 
 TEST(SimpleOxidesP09_HydrogenPeroxideToLanthana, SixteenRecordsWithTheirCounts) {
-  EXPECT_EQ(run().start() + 16, run().end());
-  const struct {
-    int position;
-    const char* family;
-  } separators[] = {{1, "O"}, {3, "H Ho O"}, {5, "Ho Hf O"}, {7, "Hf In O"}, {9, "In Ir O"}, {11, "O"}, {14, "Ir La O"}};
-  for (const auto& s : separators) expectSeparator(run().record(s.position), s.family);
-  const struct {
-    int position;
-    Identity id;
-    int curves, singles;
-  } materials[] = {
+  const SimpleOxidesP08::SeparatorRow separators[] = {{1, "O"}, {3, "H Ho O"}, {5, "Ho Hf O"}, {7, "Hf In O"}, {9, "In Ir O"}, {11, "O"}, {14, "Ir La O"}};
+  const SimpleOxidesP08::MaterialRow materials[] = {
       {0, {H2O2, "CC(H2O2)CC", "hydrogen peroxide", "hydrogen peroxide", "H O", {{0, 2}, {7, 2}}, 0}, 10, 0},
       {2, {HGO, "HgO", "mercuric oxide", "mercury oxide mercuric oxide", "Hg O", {{79, 1}, {7, 1}}, 763}, 2, 1},
       {4, {HO2O3, "CC(Ho2O3)CC", "holmium trioxide", "holmium oxide", "Ho O", {{66, 2}, {7, 3}}, 2685}, 10, 0},
@@ -44,11 +35,7 @@ TEST(SimpleOxidesP09_HydrogenPeroxideToLanthana, SixteenRecordsWithTheirCounts) 
       {13, {K2O2, "CC(K2O2)CC", "dipotassium dioxide", "potassium oxide", "K O", {{18, 2}, {7, 2}}, 683}, 2, 1},
       {15, {LA2O3, "CC(La2O3)CC", "lanthanum trioxide", "lanthanum oxide", "La O", {{56, 2}, {7, 3}}, 2573.15}, 13, 0},
   };
-  for (const auto& m : materials) {
-    expectIdentity(run().record(m.position), m.id);
-    EXPECT_EQ(m.curves, countSets(run().record(m.position)).curves) << m.id.fullName;
-    EXPECT_EQ(m.singles, countSets(run().record(m.position)).singles) << m.id.fullName;
-  }
+  SimpleOxidesP08::expectRecords(run(), separators, materials);
 }
 
 TEST(SimpleOxidesP09_HydrogenPeroxideToLanthana, EachPropertyKeepsItsOwnPhases) {

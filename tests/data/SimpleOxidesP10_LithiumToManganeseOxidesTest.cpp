@@ -9,7 +9,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "data/DataChecker.h"
-#include "data/SimpleOxidesTestSupport.h"
+#include "data/SimpleOxidesP08_Support.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/PhaseOrientationNames.h"
 
@@ -23,28 +23,15 @@ const Oxides& run() { static const Oxides o(10, 10, 260, 9); return o; }
 double value(long uid, int p, int phase, int o, double x) { return FeAlloysTest::valueAt(run().at(uid, p, phase, o), p, x); }
 
 TEST(SimpleOxidesP10_LithiumToManganeseOxides, NineRecordsWithTheirCounts) {
-  EXPECT_EQ(run().start() + 9, run().end());
-  const struct {
-    int position;
-    const char* family;
-  } separators[] = {{0, "La Li O"}, {3, "Li Lu O"}, {5, "Lu Mg O"}, {7, "Mg Mn O"}};
-  for (const auto& s : separators) expectSeparator(run().record(s.position), s.family);
-  const struct {
-    int position;
-    Identity id;
-    int curves, singles;
-  } materials[] = {
+  const SimpleOxidesP08::SeparatorRow separators[] = {{0, "La Li O"}, {3, "Li Lu O"}, {5, "Lu Mg O"}, {7, "Mg Mn O"}};
+  const SimpleOxidesP08::MaterialRow materials[] = {
       {1, {LI2O, "CC(Li2O)CC", "dilithium oxide", "lithium oxide", "Li O", {{2, 2}, {7, 1}}, 0}, 18, 0},
       {2, {LI2O2, "CC(Li2O2)CC", "dilithium dioxide", "lithium oxide", "Li O", {{2, 2}, {7, 2}}, 0}, 2, 2},
       {4, {LU2O3, "CC(Lu2O3)CC", "dilutetium trioxide", "lutetium oxide", "Lu O", {{70, 2}, {7, 3}}, 2763}, 14, 0},
       {6, {MGO, "MgO", "magnesium oxide", "magnesium oxide magnesia", "Mg O", {{11, 1}, {7, 1}}, 3100}, 32, 0},
       {8, {MNO, "MnO", "manganese oxide", "manganese oxide", "Mn O", {{24, 1}, {7, 1}}, 2058}, 9, 0},
   };
-  for (const auto& m : materials) {
-    expectIdentity(run().record(m.position), m.id);
-    EXPECT_EQ(m.curves, countSets(run().record(m.position)).curves) << m.id.fullName;
-    EXPECT_EQ(m.singles, countSets(run().record(m.position)).singles) << m.id.fullName;
-  }
+  SimpleOxidesP08::expectRecords(run(), separators, materials);
   EXPECT_EQ(nullptr, run().find(LI2O2, P::DENSITY, 0));
   EXPECT_NEAR(2.26, value(LI2O2, P::DENSITY, 0, 0, 293.15), 1e-12);
   EXPECT_NEAR(2.5, value(LI2O2, P::DENSITY, 0, 1, 293.15), 1e-12);
