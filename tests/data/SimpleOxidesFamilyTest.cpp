@@ -25,6 +25,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {5, 26, 10, 117, -1},
     {6, 7, 2, 95, 2673},
     {7, 3, 1, 29, -1},
+    {8, 2, 1, 66, -1},
+    {9, 16, 7, 82, 2680},
+    {10, 9, 4, 77, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
