@@ -27,6 +27,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {5, 10, 1, 105, 2750},
     {6, 27, 6, 124, -1},
     {7, 15, 2, 84, 9529},
+    {8, 14, 1, 91, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
