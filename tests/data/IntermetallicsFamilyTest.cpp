@@ -19,6 +19,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 15, 0, 65, 1549},
     {1, 8, 1, 64, 1558},
     {2, 8, 0, 63, 1564},
+    {3, 16, 3, 75, 1572},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -22,8 +22,10 @@ constexpr int SSCC = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
 constexpr int SSC = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
 constexpr int SR = DefinePropNames::STRESS_RUPTURE;
 
+// The classes from zDefineIntermetallicsAlloysP03 on have their own audit
+// (IntermetallicsP03_HandbookValuesTest.cpp).
 const HandbookCheck::Family& compounds() {
-  static const HandbookCheck::Family f(DataTest::registeredOnly(IntermetallicsTest::classNames(0, 8)), 400,
+  static const HandbookCheck::Family f(DataTest::registeredOnly(IntermetallicsTest::classNames(0, 2)), 400,
                                        HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }

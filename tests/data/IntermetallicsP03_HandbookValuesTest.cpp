@@ -1,0 +1,143 @@
+// The intermetallic compounds from the Ti3Al-base alloy in hot compression
+// onwards (zDefineIntermetallicsAlloysP03 and later) against well-established
+// values of these compounds: room temperature and one elevated temperature,
+// every supplied curve sampled for sign and trend, and the hot-compression
+// curves checked for the shape of hot working.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "data/HandbookCheckSupport.h"
+#include "data/IntermetallicsTestSupport.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+
+constexpr int HC = DefinePropNames::HEAT_CAPACITY;
+constexpr int SSCC = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
+
+// DyCo2 (15184): its expansion sets follow the quoted 0 T dL/L of the
+// first-order Curie transition, which falls by about 7e-4 across 134 to
+// 138 K; its mean coefficients from 200 K are negative below it.
+// Ru0.4Ge0.6 (1577): the specific heat follows the quoted heat capacity,
+// which steps down at the phase change at 855 K.
+constexpr long DYCO2 = 15184, RU2GE3 = 1577;
+
+const HandbookCheck::Family& compounds() {
+  static const HandbookCheck::Family f(DataTest::registeredOnly(IntermetallicsTest::classNames(3, 8)), 400,
+                                       HandbookCheck::Family::BY_UNIQUE_ID);
+  return f;
+}
+
+// Ti-24Al-20Nb peaks near 113 MPa at 900 C and 0.001/s and near 90 MPa at
+// 1000 C and 0.01/s in hot compression.  TbCo2 and Tb0.3Dy0.7Co2 expand
+// about 1.0e-5/K at room temperature, as paramagnetic RCo2 Laves phases do.
+// B2 ZrCo: E about 88 GPa at room temperature, 87 GPa at 375 K, G about
+// 32.5 GPa.  B2 RuAl: 7.97 g/cm3 by its lattice parameter, 6.6e-6/K at room
+// temperature, a mean 7.6e-6/K to 1273 K, about 0.62 W/cm-K at room
+// temperature; ruthenium-rich Ru53Al47 about 0.45 W/cm-K.  The ruthenium
+// germanides and stannides near Dulong-Petit (5.96 cal/mol-K of atoms):
+// RuGe 5.55 at room temperature and 6.2 at 1080 K, Ru2Sn3 5.87, Ru3Sn7 5.96
+// at room temperature.  LaNi5 8.26 g/cm3 by its cell and LaNi4.25Co0.75
+// 8.21 g/cm3, the latter expanding about 1.30e-5/K at 300 K.
+const Case CASES[] = {
+    {1572, "CC(Ti3Al)CC (Ti - 24 Al - 20 Nb (at %))", SSCC, 0, 0, 0.05, 113, 0.15},
+    {1572, "CC(Ti3Al)CC (Ti - 24 Al - 20 Nb (at %))", SSCC, 1, 1, 0.05, 90, 0.15},
+    {15182, "CC(TbCo2)CC", MTE, 0, 0, 300, 1.0e-5, 0.15},
+    {15183, "CC(Tb0.3Dy0.7Co2)CC", MTE, 0, 0, 300, 1.0e-5, 0.15},
+    {1573, "ZrCo", E, 0, -1, 293, 88, 0.08},
+    {1573, "ZrCo", E, 0, -1, 375, 87, 0.08},
+    {1573, "ZrCo", G, 0, -1, 293, 32.5, 0.08},
+    {1574, "RuAl", RHO, 0, -1, 293, 7.97, 0.02},
+    {1574, "RuAl", CTE, 0, -1, 293, 6.6e-6, 0.15},
+    {1574, "RuAl", MTE, 0, -1, 1273, 7.6e-6, 0.10},
+    {1574, "RuAl", K, 0, 0, 293, 0.62, 0.15},
+    {1575, "CC(Ru53Al47)CC", K, 0, 0, 293, 0.45, 0.15},
+    {1576, "CC(Ru0.5Ge0.5)CC", HC, 0, -1, 293, 5.55, 0.05},
+    {1576, "CC(Ru0.5Ge0.5)CC", HC, 0, -1, 1080, 6.2, 0.05},
+    {1578, "CC(Ru0.4Sn0.6)CC", HC, 0, -1, 293, 5.87, 0.05},
+    {1579, "CC(Ru0.3Sn0.7)CC", HC, 0, -1, 293, 5.96, 0.05},
+    {1580, "CC(LaNi5)CC", RHO, 0, -1, 293, 8.26, 0.02},
+    {1581, "CC(LaNi4.25Co0.75)CC", RHO, 0, -1, 293, 8.21, 0.02},
+    {1581, "CC(LaNi4.25Co0.75)CC", CTE, 0, 0, 300, 1.30e-5, 0.10},
+};
+
+bool followsQuoted(const Material& m) { return m.getUniqueID() == DYCO2; }
+
+}  // namespace
+
+TEST(IntermetallicsP03_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  int checked = 0;
+  for (const Case& c : CASES)
+    if (compounds().expectAgrees(c)) ++checked;
+  EXPECT_EQ(19, checked);
+}
+
+TEST(IntermetallicsP03_HandbookValues, SuppliedCurvesArePositive) {
+  compounds().expectNonNegative({RHO, CTE, K, CP, HC, RES, E, G, NU, B, SSCC});
+  compounds().forEachSuppliedCurve({MTE}, [](const Material& m, int p, int q, int r, const BlockOfData& d) {
+    if (followsQuoted(m)) return;
+    for (int k = 0; k <= 400; ++k) {
+      const double x = d.getTemperature(0) + (d.getTemperature(d.getNumOfEqu()) - d.getTemperature(0)) * k / 400;
+      EXPECT_GT(DataChecker::value(d, p, x), 0) << m.getFullName().text() << " " << q << " " << r << " at " << x;
+    }
+  });
+}
+
+// Densities and moduli fall with temperature; expansion, heat capacity,
+// conductivity and resistivity rise (the Laves phases' expansion only
+// flattens below their ordering points, except DyCo2's, see above).
+TEST(IntermetallicsP03_HandbookValues, SuppliedCurvesRunTheRightWay) {
+  compounds().expectTrend(RHO, -1, 0.0005, 1e9);
+  compounds().expectTrend(DLL, 1, 0.0, 1e9, {DYCO2});
+  compounds().expectTrend(MTE, 1, 0.002, 1e9, {DYCO2});
+  compounds().expectTrend(CTE, 1, 0.0, 1e9);
+  compounds().expectTrend(CP, 1, 0.002, 1e9, {RU2GE3});
+  compounds().expectTrend(HC, 1, 0.002, 1e9);
+  compounds().expectTrend(E, -1, 0.002, 1e9);
+  compounds().expectTrend(G, -1, 0.002, 1e9);
+  compounds().expectTrend(B, -1, 0.002, 1e9);
+  compounds().expectTrend(K, 1, 0.002, 1e9);
+  compounds().expectTrend(RES, 1, 0.002, 1e9);
+}
+
+// A hot-compression curve hardens to its peak at the inner breakpoint and
+// then softens, by less than a fifth of the peak at strain 0.5; the peak
+// rises with the strain rate and falls with the test temperature, the
+// quoted curve included.
+TEST(IntermetallicsP03_HandbookValues, HotCompressionCurvesPeakAndSoften) {
+  int curves = 0;
+  compounds().forEachSuppliedCurve({SSCC}, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
+    ASSERT_EQ(2, d.getNumOfEqu());
+    const double peak = d.getTemperature(1), sp = DataChecker::value(d, p, peak);
+    HandbookCheck::Family::expectMonotone(m, p, q, r, d, false, 0.0, peak, true);
+    double last = sp;
+    for (int k = 1; k <= 100; ++k) {
+      const double x = peak + (0.5 - peak) * k / 100, v = DataChecker::value(d, p, x);
+      EXPECT_LE(v, last * (1 + 1e-9)) << q << " " << r << " at " << x;
+      last = v;
+    }
+    EXPECT_GT(last, 0.8 * sp) << q << " " << r;
+    ++curves;
+  });
+  EXPECT_EQ(19, curves);
+  const Material* alloy = nullptr;
+  for (long i = 0; i < compounds().size(); ++i)
+    if (compounds().materials()[(FXint)i].getUniqueID() == 1572) alloy = &compounds().materials()[(FXint)i];
+  ASSERT_TRUE(alloy);
+  auto peak = [&](int q, int r) {
+    const BlockOfData* d = DataTest::dataSet(*alloy, SSCC, q, r);
+    return d ? DataChecker::value(*d, SSCC, d->getTemperature(1)) : NAN;
+  };
+  for (int q = 0; q < 5; ++q)
+    for (int r = 0; r < 4; ++r) {
+      if (q > 0) {
+        EXPECT_GT(peak(q, r), peak(q - 1, r)) << q << " " << r;
+      }
+      if (r > 0) {
+        EXPECT_LT(peak(q, r), peak(q, r - 1)) << q << " " << r;
+      }
+    }
+}
