@@ -70,6 +70,7 @@ const ClassCounts LANDED[] = {
     {45, 33, 7, 50, 6852, 8645},
     {46, 41, 7, 63, 4027, 3878},
     {47, 14, 1, 66, 3879, 3912},
+    {48, 24, 4, 58, 3913, 6105},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
