@@ -71,6 +71,8 @@ const ClassCounts LANDED[] = {
     {46, 41, 7, 63, 4027, 3878},
     {47, 14, 1, 66, 3879, 3912},
     {48, 24, 4, 58, 3913, 6105},
+    {49, 9, 0, 72, 3889, 3892},
+    {50, 9, 0, 72, 6109, 6112},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

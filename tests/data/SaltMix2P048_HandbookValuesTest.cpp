@@ -1,4 +1,4 @@
-// The barium chloride melts of zDefine2SaltMixP048 on against
+// The barium chloride melts of zDefine2SaltMixP048 to P050 against
 // well-established molten-salt values: near the melting end and at an
 // elevated temperature, the densities against their salts' molar volumes
 // added, the conductance against the molten salts at either end of each
@@ -16,7 +16,7 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 48;
+constexpr int FIRST_PART = 48, LAST_PART = 50;
 
 const HandbookCheck::Family& melts() {
   static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 200, HandbookCheck::Family::BY_UNIQUE_ID);
@@ -86,7 +86,16 @@ std::vector<OwnedCase> cases() {
   add(6105, SIGMA, 1200, 150, 0.15);
   add(6105, VIS, 1100, 1.1e-3, 0.25);
   add(6105, ST, 1100, 0.076, 0.08);
-  for (OwnedCase& o : out) o.c.name = o.name.c_str();
+  // The barium chloride end: 80 BaCl2 - 20 CsCl near molten BaCl2's
+  // conductance.
+  add(6112, SIGMA, 1273, 190, 0.15);
+  for (OwnedCase& o : out) {
+    o.c.name = o.name.c_str();
+    // 50 BaCl2 - 50 CsCl (6109): the compilation's estimated density lies
+    // 2.6 % (980 K) to 3.9 % (1270 K) below the molar volumes added, and
+    // below its measured neighbour at 53.37 mol %; kept as quoted.
+    if (o.c.record == 6109 && o.c.property == RHO) o.c.source = HandbookCheck::Source::QUOTED;
+  }
   return out;
 }
 
@@ -98,10 +107,17 @@ const std::vector<OwnedCase>& allCases() {
 }  // namespace
 
 TEST(SaltMix2P048HandbookValues, TheMeltsAgreeWithTheHandbooks) {
-  int checked = 0;
+  int checked = 0, own = 0;
   for (const OwnedCase& o : allCases())
-    if (melts().expectAgrees(o.c)) ++checked;
-  EXPECT_EQ((int)allCases().size(), checked);
+    if (o.c.source == HandbookCheck::Source::NONE && melts().expectAgrees(o.c)) ++checked;
+  // The source's own deviations part from the handbook and are quoted.
+  for (const OwnedCase& o : allCases())
+    if (o.c.source != HandbookCheck::Source::NONE) {
+      melts().expectSourcesOwn(o.c);
+      ++own;
+    }
+  EXPECT_EQ((int)allCases().size(), checked + own);
+  EXPECT_EQ(2, own);
   EXPECT_GT(checked, 15);
 }
 
