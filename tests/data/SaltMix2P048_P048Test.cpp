@@ -4,9 +4,9 @@
 // density.
 #include <gtest/gtest.h>
 
-#include "data/SaltMix2P039_Support.h"
+#include "data/SaltMix2P048_Support.h"
 
-using namespace SaltMix2P039Test;
+using namespace SaltMix2P048Test;
 
 namespace {
 
@@ -19,10 +19,8 @@ const Mixtures& p048() {
 
 TEST(SaltMix2P048, AppendsItsRecordsInOrder) {
   expectClassCounts(48, {4, -1, 2, 2, 2, 2, -1, 2, 2, 3, 3, 3, 2, 2, 2, 2, 2, -1, 4, 4, 4, -1, 3, 8});
-  const long ids[] = {3913, -1,   6864, 6865, 6866, 6867, -1,   6868, 6869, 6103, 6870, 6104,
-                      6871, 6872, 6873, 6874, 6875, -1,   3886, 3887, 3888, -1,   6876, 6105};
-  ASSERT_EQ((long)(sizeof ids / sizeof ids[0]), p048().count());
-  for (long i = 0; i < p048().count(); ++i) EXPECT_EQ(ids[i], p048().record(i).getUniqueID()) << i;
+  expectIds(p048(), {3913, -1,   6864, 6865, 6866, 6867, -1,   6868, 6869, 6103, 6870, 6104,
+                      6871, 6872, 6873, 6874, 6875, -1,   3886, 3887, 3888, -1,   6876, 6105});
 }
 
 TEST(SaltMix2P048, EachMeltHoldsItsOwnSets) {
@@ -59,19 +57,10 @@ TEST(SaltMix2P048, ValuesWorkedFromTheTexts) {
 // chloride melts beside their conductance pair, and the four groups of
 // 10 BaCl2 - 90 CsCl on four ranges.
 TEST(SaltMix2P048, GroupsKeepTheirOwnRanges) {
-  const struct {
-    long uid;
-    int property;
-    double lo, hi;
-  } ranges[] = {{6103, ST, 930, 1070},  {6103, RES, 980, 1360}, {6870, ST, 913, 1070}, {6870, SIGMA, 980, 1360},
+  expectRanges(p048(), {{6103, ST, 930, 1070},  {6103, RES, 980, 1360}, {6870, ST, 913, 1070}, {6870, SIGMA, 980, 1360},
                 {6104, ST, 880, 1070},  {6104, RES, 980, 1360}, {6876, RES, 1070, 1280}, {6876, VIS, 1041, 1205},
                 {6105, RHO, 980, 1270}, {6105, CTE, 980, 1270}, {6105, ST, 1080, 1260}, {6105, SIGMA, 1070, 1280},
-                {6105, VIS, 1053, 1223}, {3888, MTE, 880, 960}, {6867, RES, 1275, 1370}};
-  for (const auto& r : ranges) {
-    const BlockOfData& d = p048().at(r.uid, r.property, LIQUID);
-    EXPECT_EQ(r.lo, low(d)) << r.uid << ", property " << r.property;
-    EXPECT_EQ(r.hi, high(d)) << r.uid << ", property " << r.property;
-  }
+                {6105, VIS, 1053, 1223}, {3888, MTE, 880, 960}, {6867, RES, 1275, 1370}});
 }
 
 // The coefficient of 10 BaCl2 - 90 CsCl (6105) is the compilation's

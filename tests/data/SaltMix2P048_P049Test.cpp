@@ -5,9 +5,9 @@
 // zDefine2SaltMixP048.
 #include <gtest/gtest.h>
 
-#include "data/SaltMix2P039_Support.h"
+#include "data/SaltMix2P048_Support.h"
 
-using namespace SaltMix2P039Test;
+using namespace SaltMix2P048Test;
 
 namespace {
 
@@ -20,9 +20,7 @@ const Mixtures& p049() {
 
 TEST(SaltMix2P049, AppendsItsRecordsInOrder) {
   expectClassCounts(49, {8, 8, 8, 8, 8, 8, 8, 8, 8});
-  const long ids[] = {3889, 6877, 6106, 3890, 6878, 6107, 3891, 6108, 3892};
-  ASSERT_EQ((long)(sizeof ids / sizeof ids[0]), p049().count());
-  for (long i = 0; i < p049().count(); ++i) EXPECT_EQ(ids[i], p049().record(i).getUniqueID()) << i;
+  expectIds(p049(), {3889, 6877, 6106, 3890, 6878, 6107, 3891, 6108, 3892});
   expectHoldsAll(p049(), {"DPVS", "DPVS", "DPVS", "DPVS", "DPVS", "DPVS", "DPVS", "DPVS", "DPVS"});
 }
 
@@ -60,19 +58,10 @@ TEST(SaltMix2P049, ValuesWorkedFromTheTexts) {
 // Within one record the groups lie on ranges of their own; two surface
 // tensions end at 1273.16 K.
 TEST(SaltMix2P049, GroupsKeepTheirOwnRanges) {
-  const struct {
-    long uid;
-    int property;
-    double lo, hi;
-  } ranges[] = {{6106, RHO, 980, 1270}, {6106, ST, 1080, 1260},     {6106, RES, 1062, 1280},
+  expectRanges(p049(), {{6106, RHO, 980, 1270}, {6106, ST, 1080, 1260},     {6106, RES, 1062, 1280},
                 {6106, VIS, 1023, 1244}, {6878, ST, 1080, 1273.16}, {3891, ST, 1092, 1273.16},
                 {6877, VIS, 1070, 1280}, {3890, SIGMA, 1048, 1280}, {6108, ST, 1120, 1260},
-                {3892, VIS, 1030, 1200}, {3892, MTE, 980, 1270}};
-  for (const auto& r : ranges) {
-    const BlockOfData& d = p049().at(r.uid, r.property, LIQUID);
-    EXPECT_EQ(r.lo, low(d)) << r.uid << ", property " << r.property;
-    EXPECT_EQ(r.hi, high(d)) << r.uid << ", property " << r.property;
-  }
+                {3892, VIS, 1030, 1200}, {3892, MTE, 980, 1270}});
 }
 
 // The estimated densities' coefficients are quadratics fitted to their

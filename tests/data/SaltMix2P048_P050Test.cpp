@@ -5,9 +5,9 @@
 // zDefine2SaltMixP049.
 #include <gtest/gtest.h>
 
-#include "data/SaltMix2P039_Support.h"
+#include "data/SaltMix2P048_Support.h"
 
-using namespace SaltMix2P039Test;
+using namespace SaltMix2P048Test;
 
 namespace {
 
@@ -20,9 +20,7 @@ const Mixtures& p050() {
 
 TEST(SaltMix2P050, AppendsItsRecordsInOrder) {
   expectClassCounts(50, {8, 8, 8, 8, 8, 8, 8, 8, 8});
-  const long ids[] = {6109, 3893, 6879, 6110, 3894, 6111, 3895, 3896, 6112};
-  ASSERT_EQ((long)(sizeof ids / sizeof ids[0]), p050().count());
-  for (long i = 0; i < p050().count(); ++i) EXPECT_EQ(ids[i], p050().record(i).getUniqueID()) << i;
+  expectIds(p050(), {6109, 3893, 6879, 6110, 3894, 6111, 3895, 3896, 6112});
   expectHoldsAll(p050(), {"DPVS", "DPVS", "DPVS", "DPVS", "DPVS", "DPVS", "DPVS", "DPVS", "DPVS"});
 }
 
@@ -63,19 +61,10 @@ TEST(SaltMix2P050, ValuesWorkedFromTheTexts) {
 }
 
 TEST(SaltMix2P050, GroupsKeepTheirOwnRanges) {
-  const struct {
-    long uid;
-    int property;
-    double lo, hi;
-  } ranges[] = {{6109, ST, 1100, 1260},  {6879, ST, 1110, 1260},  {6879, VIS, 1040, 1206},
+  expectRanges(p050(), {{6109, ST, 1100, 1260},  {6879, ST, 1110, 1260},  {6879, VIS, 1040, 1206},
                 {6110, VIS, 1070, 1224}, {3894, ST, 1130, 1270},  {6111, RES, 1070, 1280},
                 {3895, ST, 1154, 1285},  {3896, VIS, 1130, 1290}, {6112, SIGMA, 1120, 1280},
-                {6112, CTE, 980, 1270}};
-  for (const auto& r : ranges) {
-    const BlockOfData& d = p050().at(r.uid, r.property, LIQUID);
-    EXPECT_EQ(r.lo, low(d)) << r.uid << ", property " << r.property;
-    EXPECT_EQ(r.hi, high(d)) << r.uid << ", property " << r.property;
-  }
+                {6112, CTE, 980, 1270}});
 }
 
 // The estimated densities' coefficients are quadratics fitted to their
