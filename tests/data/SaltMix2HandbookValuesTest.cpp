@@ -152,6 +152,14 @@ bool ownViscosityClass(const std::vector<Salt>& salts) {
   return fluorideOrOxideMelt(salts);
 }
 
+/// The barium halide melts (barium chloride, chloride fluoride or fluoride
+/// first) hold to classes of their own, near molten BaCl2's surface tension
+/// (about 0.17 N/m) and, with caesium chloride, below 1 mPa s at their top
+/// temperatures (SaltMix2P048_HandbookValuesTest.cpp).
+bool bariumHalideMelt(const std::vector<Salt>& salts) {
+  return salts[0].formula == "BaCl2" || salts[0].formula == "BaFCl" || salts[0].formula == "BaF2";
+}
+
 /// The sources' own deviations: the case of a quoted set that parts from
 /// its class by more than the case's tolerance.
 struct SourcesOwn {
@@ -196,6 +204,7 @@ std::vector<OwnedCase> cases() {
       for (double T : {low(*d), high(*d)})
         if (idealDensity(salts, T) > 0) add(RHO, T, idealDensity(salts, T), densityTolerance(salts));
     }
+    if (bariumHalideMelt(salts)) continue;
     if (!silverHalides(salts)) {
       // Silver bromide with an alkali or mercury(II) bromide: a few mPa s
       // (1 to 5); the surface tension within 24 % of its class.

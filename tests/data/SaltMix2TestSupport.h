@@ -315,7 +315,7 @@ inline void expectOnUnnamedNeighbour(const Material& m, const BlockOfData& d) {
 /// Expects a set's reference and version to be those one of the family's
 /// sources gives that property: the 1988 correlations (878; 990 where their
 /// later revision estimated the set from the neighbouring melts, and for
-/// two conductances of that revision; "878 952" for one viscosity edited
+/// two conductances of that revision; "878 952" for two viscosities edited
 /// since), the 1979 survey's vapour pressures over the chloroaluminates
 /// (990), the 1981 compilation's conductance polynomials, thermal
 /// conductivities and vapour pressures of the fluoride melts (990, "878 990"
@@ -353,7 +353,7 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
   const bool revisedEstimate =
       version == "990" && str(d.getNote()).find(ConstantsForEstimatedFrom::ESTIMATED_FROM_NEIGHBORING_COMPOS.text()) !=
                               std::string::npos;
-  const bool editedSince = uid == 7045 && p == VIS;
+  const bool editedSince = (uid == 7045 || uid == 6877) && p == VIS;
   EXPECT_EQ(revised || revisedEstimate ? "990" : editedSince ? "878 952" : "878", version);
 }
 

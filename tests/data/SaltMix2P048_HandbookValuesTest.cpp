@@ -1,0 +1,133 @@
+// The barium chloride melts of zDefine2SaltMixP048 to P050 against
+// well-established molten-salt values: near the melting end and at an
+// elevated temperature, the densities against their salts' molar volumes
+// added, the conductance against the molten salts at either end of each
+// system, and every supplied curve sampled over its range.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/HandbookCheckSupport.h"
+#include "data/SaltMix2P039_Support.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using namespace SaltMix2P039Test;
+
+constexpr int FIRST_PART = 48, LAST_PART = 50;
+
+const HandbookCheck::Family& melts() {
+  static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 200, HandbookCheck::Family::BY_UNIQUE_ID);
+  return f;
+}
+
+const Mixtures& all() {
+  static const Mixtures m(FIRST_PART, LAST_PART);
+  return m;
+}
+
+// Melt densities (g/cm3): CdCl2 4.078 - 8.2e-4 T, CsCl 3.7692 - 1.065e-3 T,
+// BaCl2 4.015 - 6.81e-4 T (below its melting point, 1235 K, extrapolated).
+double meltDensity(const std::string& salt, double T) {
+  if (salt == "CdCl2") return 4.078 - 8.2e-4 * T;
+  if (salt == "CsCl") return 3.7692 - 1.065e-3 * T;
+  return 4.015 - 6.81e-4 * T;
+}
+
+double formulaWeight(const std::string& formula) { return meanMolecularWeight({{100, formula}}); }
+
+/// The density of a melt of the record's two salts with their molar volumes added.
+double additiveDensity(const Material& m, double T) {
+  double mass = 0, volume = 0;
+  for (const Salt& s : saltsOf(str(m.getFullName()))) {
+    const double w = s.molPercent / 100 * formulaWeight(s.formula);
+    mass += w;
+    volume += w / meltDensity(s.formula, T);
+  }
+  return mass / volume;
+}
+
+struct OwnedCase {
+  std::string name;
+  Case c;
+};
+
+std::vector<OwnedCase> cases() {
+  std::vector<OwnedCase> out;
+  auto add = [&](long uid, int property, double T, double value, double tolerance) {
+    out.push_back({str(all().byId(uid).getFullName()), {uid, nullptr, property, LIQUID, -1, T, value, tolerance}});
+  };
+  // Every density at both ends of its range, within 2 %.
+  for (long i = 0; i < all().count(); ++i) {
+    const Material& m = all().record(i);
+    if (isSeparator(m)) continue;
+    const std::string second = secondSalt(m);
+    const BlockOfData* d = DataTest::dataSet(m, RHO, LIQUID);
+    if (!d || (second != "CdCl2" && second != "CsCl" && second != "AlCl3")) continue;
+    // Barium chloride with a little aluminium chloride lies within 2 % of
+    // molten barium chloride.
+    for (double T : {low(*d), high(*d)})
+      add(m.getUniqueID(), RHO, T, second == "AlCl3" ? meltDensity("BaCl2", T) : additiveDensity(m, T), 0.02);
+  }
+  // Molten CaCl2 conducts about 2.02 S/cm at 1073 K and molten BaCl2 about
+  // 1.9 S/cm at 1273 K: the melts richest in either salt lie within 15 %.
+  add(6868, SIGMA, 1073, 202, 0.15);
+  add(6875, SIGMA, 1273, 190, 0.15);
+  add(6867, SIGMA, 1300, 190, 0.15);
+  // Calcium chloride melts: about 0.152 N/m at 1000 K.
+  add(6103, ST, 1000, 0.152, 0.06);
+  add(6104, ST, 1000, 0.152, 0.06);
+  // The caesium chloride end: molten CsCl conducts about 1.5 S/cm at
+  // 1200 K, flows at about 1.1 mPa s at 1100 K and has a surface tension of
+  // about 0.076 N/m there.
+  add(6876, SIGMA, 1200, 150, 0.15);
+  add(6105, SIGMA, 1200, 150, 0.15);
+  add(6105, VIS, 1100, 1.1e-3, 0.25);
+  add(6105, ST, 1100, 0.076, 0.08);
+  // The barium chloride end: 80 BaCl2 - 20 CsCl near molten BaCl2's
+  // conductance.
+  add(6112, SIGMA, 1273, 190, 0.15);
+  for (OwnedCase& o : out) {
+    o.c.name = o.name.c_str();
+    // 50 BaCl2 - 50 CsCl (6109): the compilation's estimated density lies
+    // 2.6 % (980 K) to 3.9 % (1270 K) below the molar volumes added, and
+    // below its measured neighbour at 53.37 mol %; kept as quoted.
+    if (o.c.record == 6109 && o.c.property == RHO) o.c.source = HandbookCheck::Source::QUOTED;
+  }
+  return out;
+}
+
+const std::vector<OwnedCase>& allCases() {
+  static const std::vector<OwnedCase> c = cases();
+  return c;
+}
+
+}  // namespace
+
+TEST(SaltMix2P048HandbookValues, TheMeltsAgreeWithTheHandbooks) {
+  int checked = 0, own = 0;
+  for (const OwnedCase& o : allCases())
+    if (o.c.source == HandbookCheck::Source::NONE && melts().expectAgrees(o.c)) ++checked;
+  // The source's own deviations part from the handbook and are quoted.
+  for (const OwnedCase& o : allCases())
+    if (o.c.source != HandbookCheck::Source::NONE) {
+      melts().expectSourcesOwn(o.c);
+      ++own;
+    }
+  EXPECT_EQ((int)allCases().size(), checked + own);
+  EXPECT_EQ(2, own);
+  EXPECT_GT(checked, 15);
+}
+
+// The supplied curves (those fitted here) stay positive and fall with
+// temperature as a melt's density, surface tension, resistivity and
+// viscosity do; their dL/L rises from 0 (to its printed digits) at the
+// reference temperature.
+TEST(SaltMix2P048HandbookValues, EverySuppliedCurveRunsAsAMeltsDoes) {
+  melts().expectNonNegative({RHO, MTE, CTE, ST, RES, SIGMA, VIS});
+  for (int p : {RHO, ST, RES, VIS}) melts().expectTrend(p, -1, 0.0, 1e4);
+  melts().expectTrend(DLL, 1, 0.0, 1e4);
+  melts().expectTrend(SIGMA, 1, 0.0, 1e4);
+}

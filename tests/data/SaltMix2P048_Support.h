@@ -1,0 +1,40 @@
+// The barium chloride melts of zDefine2SaltMixP048 on, for their tests:
+// the records' unique IDs in order and the ranges their groups keep.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/SaltMix2P039_Support.h"
+
+namespace SaltMix2P048Test {
+
+using namespace SaltMix2P039Test;
+
+/// Expects the run's records to carry these unique IDs in order (-1 for a
+/// separator).
+inline void expectIds(const Mixtures& run, const std::vector<long>& ids) {
+  ASSERT_EQ((long)ids.size(), run.count());
+  for (long i = 0; i < run.count(); ++i) EXPECT_EQ(ids[(size_t)i], run.record(i).getUniqueID()) << i;
+}
+
+/// A liquid set's range as the record table gives it.
+struct Range {
+  long uid;
+  int property;
+  double lo, hi;
+};
+
+/// Expects each listed set to keep its own range, whatever the ranges of
+/// the record's other groups.
+inline void expectRanges(const Mixtures& run, const std::vector<Range>& ranges) {
+  for (const Range& r : ranges) {
+    const BlockOfData& d = run.at(r.uid, r.property, LIQUID);
+    EXPECT_EQ(r.lo, low(d)) << r.uid << ", property " << r.property;
+    EXPECT_EQ(r.hi, high(d)) << r.uid << ", property " << r.property;
+  }
+}
+
+}  // namespace SaltMix2P048Test
