@@ -47,13 +47,18 @@ else()
   list(APPEND VORU_DATAGEN_ARGS --lenient)
 endif()
 
+# The tables are byproducts, not outputs: the compiler rewrites only the
+# tables whose content changed, and as outputs the Makefile build would
+# touch every one of them after each run and recompile the whole database
+# for a change to one data file.
 add_custom_command(
-    OUTPUT ${VORU_DATA_GEN}/stamp ${VORU_DATA_OUTPUTS}
+    OUTPUT ${VORU_DATA_GEN}/stamp
+    BYPRODUCTS ${VORU_DATA_OUTPUTS}
     COMMAND voru_datagen ${VORU_DATAGEN_ARGS}
     DEPENDS ${VORU_DATAGEN_DEPENDS}
     COMMENT "Compiling the material data files"
     VERBATIM)
-target_sources(voru_data PRIVATE ${VORU_DATA_SOURCES})
+target_sources(voru_data PRIVATE ${VORU_DATA_SOURCES} ${VORU_DATA_GEN}/stamp)
 
 # Prints the compiled records in their canonical text form (for reviewers).
 add_executable(voru_datadump tools/datadump/main.cpp)
