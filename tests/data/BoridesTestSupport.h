@@ -65,7 +65,8 @@ struct MaterialRow {
 /// Expects the run to hold exactly `records` records, separators of the
 /// family tag at the positions given, and the materials of the rows with
 /// their counts and compositions; the counts add up to the class's.
-inline void expectRecords(const Borides& run, int records, const std::vector<std::pair<int, const char*>>& separators,
+inline void expectRecords(const WeightedClassRun& run, int records,
+                          const std::vector<std::pair<int, const char*>>& separators,
                           const std::vector<MaterialRow>& rows, int curves, int singles) {
   EXPECT_EQ(run.start() + records, run.end());
   EXPECT_EQ(-1, run.materials()[(FXint)run.end()].getUniqueID());

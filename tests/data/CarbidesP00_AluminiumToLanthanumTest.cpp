@@ -31,28 +31,12 @@ std::string version(long uid, int p, int phase = 0, int o = -1) {
 }
 
 TEST(CarbidesP00_AluminiumToLanthanum, TwentyEightRecordsInElevenGroups) {
-  EXPECT_EQ(run().start() + 28, run().end());
-  for (int pos : {4, 6, 8, 10, 12, 15, 19, 21, 24, 26}) {
-    SCOPED_TRACE(pos);
-    expectSeparator(run().record(pos - 1), "C");
-  }
-  const std::vector<BoridesTest::MaterialRow> rows = {
-      {1, AL4C3, 2, 1},   {2, AL8B4C7, 4, 0}, {3, AL4SIC4, 2, 1}, {5, B4C, 21, 0},   {7, BAC2, 2, 1},
-      {9, BE2C, 6, 4},    {11, CAC2, 2, 1},   {13, CEC2, 2, 3},   {14, CE2C3, 2, 3}, {16, CR3C2, 2, 1},
-      {17, CR7C3, 2, 1},  {18, CR23C6, 2, 1}, {20, FE3C, 10, 0},  {22, GDC2, 2, 1},  {23, GD2C3, 2, 1},
-      {25, HFC, 17, 0},   {27, LAC2, 2, 2},   {28, LA2C3, 2, 3}};
-  int curves = 0, singles = 0;
-  for (const auto& r : rows) {
-    SCOPED_TRACE(r.uid);
-    const Material& m = run().record(r.pos - 1);
-    EXPECT_EQ(r.uid, m.getUniqueID());
-    EXPECT_EQ(r.curves, FeAlloysTest::countSets(m).curves);
-    EXPECT_EQ(r.singles, FeAlloysTest::countSets(m).singles);
-    curves += r.curves;
-    singles += r.singles;
-  }
-  EXPECT_EQ(84, curves);
-  EXPECT_EQ(24, singles);
+  expectRecords(run(), 28, {4, 6, 8, 10, 12, 15, 19, 21, 24, 26},
+                {{1, AL4C3, 2, 1},   {2, AL8B4C7, 4, 0}, {3, AL4SIC4, 2, 1}, {5, B4C, 21, 0},   {7, BAC2, 2, 1},
+                 {9, BE2C, 6, 4},    {11, CAC2, 2, 1},   {13, CEC2, 2, 3},   {14, CE2C3, 2, 3}, {16, CR3C2, 2, 1},
+                 {17, CR7C3, 2, 1},  {18, CR23C6, 2, 1}, {20, FE3C, 10, 0},  {22, GDC2, 2, 1},  {23, GD2C3, 2, 1},
+                 {25, HFC, 17, 0},   {27, LAC2, 2, 2},   {28, LA2C3, 2, 3}},
+                84, 24);
   expectIdentity(run().byId(CAC2), {CAC2, "CC(CaC2)CC", "calcium dicarbide", "calcium carbide calcium dicarbide", "Ca C",
                                     {{19, 1}, {5, 2}}, 2430});
   expectIdentity(run().byId(AL8B4C7), {AL8B4C7, "CC(Al8B4C7)CC", "", "", "Al B C", {{12, 8}, {4, 4}, {5, 7}}, 0});

@@ -31,27 +31,13 @@ const Carbides& run() {
 double value(long uid, int p, int phase, int o, double x) { return FeAlloysTest::valueAt(run().at(uid, p, phase, o), p, x); }
 
 TEST(CarbidesP01_LithiumToNiobium, SeventeenRecordsInSixGroups) {
-  EXPECT_EQ(run().start() + 17, run().end());
-  for (int pos : {1, 3, 6, 11, 14, 16}) {
-    SCOPED_TRACE(pos);
-    expectSeparator(run().record(pos - 1), "C");
-  }
-  const std::vector<BoridesTest::MaterialRow> rows = {
-      {2, LI2C2, 2, 1},  {4, MGC2, 2, 0},    {5, MG2C3, 2, 0},  {7, MN3C, 2, 0},  {8, MN7C3, 2, 0}, {9, MN15C4, 2, 0},
-      {10, MN23C6, 2, 0}, {12, MOC, 3, 0},   {13, MO2C, 29, 0}, {15, NA2C2, 2, 0}, {17, NBC, 44, 20}};
-  int curves = 0, singles = 0;
-  for (const auto& r : rows) {
-    SCOPED_TRACE(r.uid);
-    const Material& m = run().record(r.pos - 1);
-    EXPECT_EQ(r.uid, m.getUniqueID());
-    EXPECT_EQ(r.curves, FeAlloysTest::countSets(m).curves);
-    EXPECT_EQ(r.singles, FeAlloysTest::countSets(m).singles);
-    EXPECT_EQ(r.uid == LI2C2 ? 725.0 : r.uid == MO2C ? 2795.0 : 0.0, m.getTmp());
-    curves += r.curves;
-    singles += r.singles;
-  }
-  EXPECT_EQ(92, curves);
-  EXPECT_EQ(21, singles);
+  expectRecords(run(), 17, {1, 3, 6, 11, 14, 16},
+                {{2, LI2C2, 2, 1},  {4, MGC2, 2, 0},    {5, MG2C3, 2, 0},  {7, MN3C, 2, 0},  {8, MN7C3, 2, 0},
+                 {9, MN15C4, 2, 0}, {10, MN23C6, 2, 0}, {12, MOC, 3, 0},   {13, MO2C, 29, 0}, {15, NA2C2, 2, 0},
+                 {17, NBC, 44, 20}},
+                92, 21);
+  for (long uid : {LI2C2, MGC2, MG2C3, MN3C, MN7C3, MN15C4, MN23C6, MOC, MO2C, NA2C2, NBC})
+    EXPECT_EQ(uid == LI2C2 ? 725.0 : uid == MO2C ? 2795.0 : 0.0, run().byId(uid).getTmp()) << uid;
   expectIdentity(run().byId(NA2C2), {NA2C2, "CC(Na2C2)CC", "disodium dicarbide",
                                      "disodium acetylite disodium carbide disodium dicarbide", "Na C", {{10, 2}, {5, 2}}, 0});
   expectIdentity(run().byId(NBC), {NBC, "NbC", "niobium carbide", "niobium carbide", "Nb C", {{40, 1}, {5, 1}}, 0});

@@ -41,25 +41,9 @@ class Carbides : public WeightedClassRun {
 /// add up to the class's curves and single values.
 inline void expectRecords(const Carbides& run, int records, const std::vector<int>& separators,
                           const std::vector<BoridesTest::MaterialRow>& rows, int curves, int singles) {
-  EXPECT_EQ(run.start() + records, run.end());
-  EXPECT_EQ(-1, run.materials()[(FXint)run.end()].getUniqueID());
-  EXPECT_EQ((size_t)records, separators.size() + rows.size());
-  for (int pos : separators) {
-    SCOPED_TRACE(pos);
-    expectSeparator(run.record(pos - 1), "C");
-  }
-  int c = 0, n = 0;
-  for (const auto& r : rows) {
-    SCOPED_TRACE(r.uid);
-    const Material& m = run.record(r.pos - 1);
-    EXPECT_EQ(r.uid, m.getUniqueID());
-    EXPECT_EQ(r.curves, FeAlloysTest::countSets(m).curves);
-    EXPECT_EQ(r.singles, FeAlloysTest::countSets(m).singles);
-    c += r.curves;
-    n += r.singles;
-  }
-  EXPECT_EQ(curves, c);
-  EXPECT_EQ(singles, n);
+  std::vector<std::pair<int, const char*>> tagged;
+  for (int pos : separators) tagged.push_back({pos, "C"});
+  BoridesTest::expectRecords(run, records, tagged, rows, curves, singles);
 }
 
 /// Expects a resistivity and conductivity pair written by one call site:

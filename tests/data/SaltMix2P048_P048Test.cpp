@@ -37,8 +37,7 @@ TEST(SaltMix2P048, NotesSourcesAndVersions) {
   expectNotedSets(p048(), VIS, {6876, 6105});
   expectMeasuredOn(p048(), {});
   expectVersionsAndSources(p048(), {{"878", 58}}, {{"1988", 58}});
-  for (int p : {DLL, MTE, CTE})
-    EXPECT_EQ(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY.text(), str(p048().at(6105, p, LIQUID).getNote())) << p;
+  expectExpansionFromDensity(p048(), {6105});
 }
 
 TEST(SaltMix2P048, ValuesWorkedFromTheTexts) {

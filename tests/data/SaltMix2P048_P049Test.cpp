@@ -35,10 +35,7 @@ TEST(SaltMix2P049, NotesSourcesAndVersions) {
   expectMeasuredOn(p049(), {{6108, RES, 39.65, true}});
   expectVersionsAndSources(p049(), {{"878", 71}, {"878 952", 1}}, {{"1988", 72}});
   EXPECT_EQ("878 952", str(p049().at(6877, VIS, LIQUID).getAddEditHistoryVersionStr()));
-  for (long uid : estimatedDensity)
-    for (int p : {DLL, MTE, CTE})
-      EXPECT_EQ(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY.text(), str(p049().at(uid, p, LIQUID).getNote()))
-          << uid << ", property " << p;
+  expectExpansionFromDensity(p049(), estimatedDensity);
 }
 
 TEST(SaltMix2P049, ValuesWorkedFromTheTexts) {

@@ -37,10 +37,7 @@ TEST(SaltMix2P050, NotesSourcesAndVersions) {
   expectVersionsAndSources(p050(), {{"878", 72}}, {{"1988", 72}});
   EXPECT_EQ(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_CONDUCTIVITY.text(),
             str(p050().at(6879, RES, LIQUID).getNote()));
-  for (long uid : estimatedDensity)
-    for (int p : {DLL, MTE, CTE})
-      EXPECT_EQ(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY.text(), str(p050().at(uid, p, LIQUID).getNote()))
-          << uid << ", property " << p;
+  expectExpansionFromDensity(p050(), estimatedDensity);
 }
 
 // 50 BaCl2 - 50 CsCl: dL/L 0.035256 at 1270 K where the density has fallen

@@ -1,13 +1,16 @@
 // The barium chloride melts of zDefine2SaltMixP048 on, for their tests:
-// the records' unique IDs in order and the ranges their groups keep.
+// the records' unique IDs in order, the ranges their groups keep and the
+// expansion noted as calculated from an estimated density.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "data/SaltMix2P039_Support.h"
+#include "notes/ConstantsForEstimatedFrom.h"
 
 namespace SaltMix2P048Test {
 
@@ -35,6 +38,15 @@ inline void expectRanges(const Mixtures& run, const std::vector<Range>& ranges) 
     EXPECT_EQ(r.lo, low(d)) << r.uid << ", property " << r.property;
     EXPECT_EQ(r.hi, high(d)) << r.uid << ", property " << r.property;
   }
+}
+
+/// Expects the expansion sets (dL/L, mean and instantaneous coefficient) of
+/// each listed melt to be noted as calculated from its density.
+inline void expectExpansionFromDensity(const Mixtures& run, const std::set<long>& uids) {
+  for (long uid : uids)
+    for (int p : {DLL, MTE, CTE})
+      EXPECT_EQ(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY.text(), str(run.at(uid, p, LIQUID).getNote()))
+          << uid << ", property " << p;
 }
 
 }  // namespace SaltMix2P048Test
