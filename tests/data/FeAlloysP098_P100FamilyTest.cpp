@@ -43,6 +43,7 @@ const ClassCounts CLASSES[] = {
     {119, 1, 1, 0, 1090},  // Nitronic 50
     {120, 7, 6, 1, 1044},  // Nitronic 60, separator, SINOXX 3816 to 4748
     {121, 7, 6, 1, 11636},  // SINOXX 4871, 4875, 4913, separator, SCF 260, 21-6-9, 18-18 Plus
+    {122, 4, 4, 0, 1047},  // Type 204-Cu, Pyrowear 53, Pyrowear 675, Greek Ascoloy
 };
 
 }  // namespace

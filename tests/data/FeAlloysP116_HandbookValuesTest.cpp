@@ -14,6 +14,7 @@
 #include "data/FeAlloysP119_HandbookTable.h"
 #include "data/FeAlloysP120_HandbookTable.h"
 #include "data/FeAlloysP121_HandbookTable.h"
+#include "data/FeAlloysP122_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -37,6 +38,7 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP119", rows(FeAlloysP119Handbook::CASES), {}},
       {"zDefineFeAlloysP120", rows(FeAlloysP120Handbook::CASES), rows(FeAlloysP120Handbook::SOURCES_OWN)},
       {"zDefineFeAlloysP121", rows(FeAlloysP121Handbook::CASES), {}},
+      {"zDefineFeAlloysP122", rows(FeAlloysP122Handbook::CASES), rows(FeAlloysP122Handbook::SOURCES_OWN)},
   };
   return a;
 }

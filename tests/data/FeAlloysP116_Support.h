@@ -65,6 +65,15 @@ inline const Steels& sinoxxValveSteelsTo18_18Plus() {
 constexpr long SINOXX4871 = 11636, SINOXX4875 = 11635, SINOXX4913 = 11687, SCF260 = 8952, CR21NI6MN9 = 1045,
                PLUS18_18 = 1046;
 
+/// zDefineFeAlloysP122: Type 204-Cu, Pyrowear 53, Pyrowear 675 and Greek
+/// Ascoloy.
+inline const Steels& type204CuToGreekAscoloy() {
+  static const Steels s(122, 122, 7400, 4);
+  return s;
+}
+
+constexpr long T204CU = 1047, PYROWEAR53 = 3106, PYROWEAR675 = 1048, GREEK_ASCOLOY = 1049;
+
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
 /// over its cube, at the temperatures given.
