@@ -15,6 +15,7 @@
 #include "data/FeAlloysP120_HandbookTable.h"
 #include "data/FeAlloysP121_HandbookTable.h"
 #include "data/FeAlloysP122_HandbookTable.h"
+#include "data/FeAlloysP123_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -39,6 +40,7 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP120", rows(FeAlloysP120Handbook::CASES), rows(FeAlloysP120Handbook::SOURCES_OWN)},
       {"zDefineFeAlloysP121", rows(FeAlloysP121Handbook::CASES), {}},
       {"zDefineFeAlloysP122", rows(FeAlloysP122Handbook::CASES), rows(FeAlloysP122Handbook::SOURCES_OWN)},
+      {"zDefineFeAlloysP123", rows(FeAlloysP123Handbook::CASES), rows(FeAlloysP123Handbook::SOURCES_OWN)},
   };
   return a;
 }

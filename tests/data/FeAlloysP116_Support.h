@@ -74,6 +74,16 @@ inline const Steels& type204CuToGreekAscoloy() {
 
 constexpr long T204CU = 1047, PYROWEAR53 = 3106, PYROWEAR675 = 1048, GREEK_ASCOLOY = 1049;
 
+/// zDefineFeAlloysP123: RR2450, S04, SAF 2707 HD, SAF 3207 HD, the
+/// separator, AISI 613, 16-25-6 and 17-14 CuMo.
+inline const Steels& rr2450ToAisi653() {
+  static const Steels s(123, 123, 7500, 8);
+  return s;
+}
+
+constexpr long RR2450 = 15113, S04 = 10228, SAF2707HD = 10291, SAF3207HD = 10292, AISI613 = 1050, AISI650 = 1051,
+               AISI653 = 1052;
+
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
 /// over its cube, at the temperatures given.
@@ -89,6 +99,27 @@ inline void expectExpansionRelations(const Steels& s, long uid, double rho293, s
     EXPECT_NEAR(rho293 / std::pow(1 + valueAt(dl, 0, t), 3), valueAt(s.at(uid, 24, 0, -1), 24, t),
                 densityTolerance * rho293);
   }
+}
+
+/// Expects the phase-level diffusivity of a record to be its conductivity
+/// over density times specific heat (cal converted to J), within the
+/// relative tolerance, at the temperatures given.
+inline void expectDiffusivityRelation(const Steels& s, long uid, std::initializer_list<double> at, double tolerance) {
+  SCOPED_TRACE(uid);
+  for (double t : at) {
+    SCOPED_TRACE(t);
+    const double expected = valueAt(s.at(uid, 1, 0, -1), 1, t) /
+                            (valueAt(s.at(uid, 24, 0, -1), 24, t) * valueAt(s.at(uid, 9, 0, -1), 9, t) * 4.184);
+    EXPECT_NEAR(expected, valueAt(s.at(uid, 25, 0, -1), 25, t), tolerance * expected);
+  }
+}
+
+/// Expects segment `segment` of a set to be flat (the same value at both of
+/// its breakpoints).
+inline void expectFlatSegment(const BlockOfData& d, int property, int segment) {
+  const double lo = d.getTemperature(segment), hi = d.getTemperature(segment + 1);
+  EXPECT_EQ(valueAt(d, property, lo + 1e-9 * (hi - lo)), valueAt(d, property, hi - 1e-9 * (hi - lo)))
+      << "segment " << segment;
 }
 
 }  // namespace FeAlloysP116Test
