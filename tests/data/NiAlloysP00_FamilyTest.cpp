@@ -39,6 +39,8 @@ const ClassCounts CLASSES[] = {
     {15, 3, 3, 0, 73, 0},
     {16, 1, 1, 0, 17, 5},
     {17, 1, 1, 0, 72, 0},
+    {18, 1, 1, 0, 109, 0},
+    {19, 1, 1, 0, 62, 0},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
