@@ -21,6 +21,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 2, 0, -1, 24},
     {3, 2, 1, -1, -1},
     {4, 2, 1, 73, -1},
+    {5, 1, 0, 214, 28},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
