@@ -13,6 +13,7 @@
 #include "catalog/DefinePropNames.h"
 #include "data/CuAlloysP0x_Support.h"
 #include "data/CuAlloysP19_Support.h"
+#include "data/CuAlloysP23_Support.h"
 #include "data/CuAlloysTestSupport.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
@@ -126,53 +127,20 @@ TEST(CuAlloysP23, ResistivityPairs) {
   EXPECT_GT(run.value(C21000, DP::ELECTRICAL_RESISTIVITY, 0, 1, 293), run.value(C21000, DP::ELECTRICAL_RESISTIVITY, 0, 0, 293));
 }
 
-// The data sheet's tempers: each value's kind is its orientation's label
-// and stands in its note after the temper; the tensile spread, the yield
-// offset and the gauge length close the notes.  C21000's hardest three
-// elongations are maxima, its R tempers' minima, and R340's tensile
-// strength, a minimum, has no spread.  Its phase after the tempers holds
-// the short-time curves of cold-worked material.
+// The data sheet's tempers, each value labelled by its kind: C21000's
+// hardest three elongations are maxima, its R tempers' minima, and R340's
+// tensile strength, a minimum, has no spread.  Its phase after the tempers
+// holds the short-time curves of cold-worked material.
 TEST(CuAlloysP23, DataSheetTempers) {
-  const std::string typical = str(ConstantsForEstimatedFrom::TYPICAL_VALUE);
   const std::string minimum = str(ConstantsForEstimatedFrom::MINIMUM_VALUE);
-  const struct {
-    long uid;
-    int tempers;
-    std::map<int, std::string> elongationKinds, yieldKinds;
-  } records[] = {
-      {C19720, 3, {}, {}},
-      {C21000, 10,
-       {{5, "maximum value"}, {6, "maximum value"}, {7, "maximum value"}, {8, minimum}, {9, minimum}},
-       {{8, minimum}, {9, minimum}}},
-  };
-  for (const auto& r : records) {
-    for (int q = 0; q < r.tempers; ++q) {
-      SCOPED_TRACE(testing::Message() << r.uid << "|" << q);
-      const std::string temper = run.phaseLabel(r.uid, DP::ULTIMATE_TENSILE_STRENGTH, q);
-      const std::string utsKind = run.orientationLabel(r.uid, DP::ULTIMATE_TENSILE_STRENGTH, q, 0);
-      const bool r340 = r.uid == C21000 && q == 9;
-      EXPECT_EQ(r340 ? minimum : typical, utsKind);
-      const std::string utsNote = str(run.at(r.uid, DP::ULTIMATE_TENSILE_STRENGTH, q, 0).note);
-      if (r340) {
-        EXPECT_EQ(temper + ", " + minimum, utsNote);
-      } else {
-        EXPECT_EQ(0u, utsNote.find(temper + ", " + typical + " +/- 1"));
-      }
-      const std::string ysKind = r.yieldKinds.count(q) ? r.yieldKinds.at(q) : typical;
-      EXPECT_EQ(ysKind, run.orientationLabel(r.uid, DP::YIELD_STRENGTH, q, 0));
-      EXPECT_EQ(temper + ", " + ysKind + ", 0.2% offset", str(run.at(r.uid, DP::YIELD_STRENGTH, q, 0).note));
-      const std::string elKind = r.elongationKinds.count(q) ? r.elongationKinds.at(q) : typical;
-      EXPECT_EQ(elKind, run.orientationLabel(r.uid, DP::PERCENT_ELONGATION, q, 0));
-      EXPECT_EQ(temper + ", " + elKind + ", in LL(2 inch)LL", str(run.at(r.uid, DP::PERCENT_ELONGATION, q, 0).note));
-      for (int p : {DP::ULTIMATE_TENSILE_STRENGTH, DP::YIELD_STRENGTH, DP::PERCENT_ELONGATION}) {
-        EXPECT_EQ(temper, run.phaseLabel(r.uid, p, q)) << p;
-        EXPECT_TRUE(run.at(r.uid, p, q, 0).isSinglePointData()) << p;
-        EXPECT_EQ(nullptr, run.find(r.uid, p, q)) << p;
-      }
-      EXPECT_LE(run.rt(r.uid, DP::YIELD_STRENGTH, q, 0), run.rt(r.uid, DP::ULTIMATE_TENSILE_STRENGTH, q, 0));
-    }
-    EXPECT_EQ(nullptr, run.find(r.uid, DP::ULTIMATE_TENSILE_STRENGTH, r.tempers, 0)) << r.uid;
-  }
+  expectDataSheetTempers(run, C19720, {3, {}, {}, {}, {}, {}});
+  expectDataSheetTempers(run, C21000,
+                         {10,
+                          {{9, minimum}},
+                          {{8, minimum}, {9, minimum}},
+                          {{5, "maximum value"}, {6, "maximum value"}, {7, "maximum value"}, {8, minimum}, {9, minimum}},
+                          {9},
+                          {}});
   for (int p : {DP::ULTIMATE_TENSILE_STRENGTH, DP::YIELD_STRENGTH, DP::PERCENT_ELONGATION}) {
     SCOPED_TRACE(p);
     EXPECT_EQ("cold worked 51%", run.phaseLabel(C21000, p, 10));
@@ -244,32 +212,13 @@ TEST(CuAlloysP23, ConvertedTemperaturesAndCreepTimes) {
     }
     EXPECT_EQ("1,000 h", run.orientationLabel(uid, DP::ISOCHRONOUS_CREEP, 0, 0));
   }
-  EXPECT_EQ((-110 - 32.0) / 1.8 + 273.15, run.at(C22000, DP::TRUE_STRESS_TRUE_STRAIN, 0, 1).getRefTemperatureK());
   EXPECT_EQ((390 - 32.0) / 1.8 + 273.15, run.at(C22000, DP::CREEP_RATE, 0, 0).getRefTemperatureK());
   EXPECT_EQ("994", versionOf(run.at(C22000, DP::CREEP_RATE, 0, 0)));
 }
 
-// The stress-strain slots run from the warmest test to the coldest, each
-// at the monograph's strain rate; the colder, the stronger at a true
-// strain of 0.3.
-TEST(CuAlloysP23, StressStrainSlots) {
-  double last = 0;
-  for (int o = 0; o < 5; ++o) {
-    SCOPED_TRACE(o);
-    const BlockOfData& d = run.at(C22000, DP::TRUE_STRESS_TRUE_STRAIN, 0, o);
-    if (o > 0) {
-      EXPECT_LT(d.getRefTemperatureK(), run.at(C22000, DP::TRUE_STRESS_TRUE_STRAIN, 0, o - 1).getRefTemperatureK());
-      EXPECT_GT(run.value(C22000, DP::TRUE_STRESS_TRUE_STRAIN, 0, o, 0.3), last);
-    }
-    last = run.value(C22000, DP::TRUE_STRESS_TRUE_STRAIN, 0, o, 0.3);
-    expectExtras(d, 0.00033, 1e10, 1.0);
-    EXPECT_EQ(0, d.getTemperature(0));
-    EXPECT_EQ("annealed", run.phaseLabel(C22000, DP::TRUE_STRESS_TRUE_STRAIN, 0));
-    EXPECT_EQ(str(run.at(C22000, DP::TRUE_STRESS_TRUE_STRAIN, 0, 0).note), str(d.note));
-  }
-  EXPECT_EQ(295, run.at(C22000, DP::TRUE_STRESS_TRUE_STRAIN, 0, 0).getRefTemperatureK());
-  EXPECT_EQ(4, run.at(C22000, DP::TRUE_STRESS_TRUE_STRAIN, 0, 4).getRefTemperatureK());
-}
+// The stress-strain slots run from the warmest test to the coldest, the
+// colder the stronger.
+TEST(CuAlloysP23, StressStrainSlots) { expectStressStrainSlots(run, C22000, "annealed", 5); }
 
 // The liquid viscosities name the batch measured; the fatigue curve
 // carries the R ratio alone (smooth specimen, no strain rate).
