@@ -38,6 +38,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {20, 5, 1, 94, -1},
     {21, 4, 0, 126, 12437},
     {22, 5, 0, 114, 9675},
+    {23, 5, 2, 104, 12438},
+    {24, 4, 1, 111, 9680},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -1,7 +1,7 @@
-// The chromium, leaded and further high coppers of zDefineCuAlloysP19
-// onwards against handbook values of the grade or its class, the sources'
-// own departures from them, and their supplied strength and rupture curves
-// against plain physics over their range.
+// The chromium, leaded and further high coppers and the first brasses of
+// zDefineCuAlloysP19 onwards against handbook values of the grade or its
+// class, the sources' own departures from them, and their supplied
+// strength and rupture curves against plain physics over their range.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -11,6 +11,8 @@
 #include "data/CuAlloysP20_HandbookTable.h"
 #include "data/CuAlloysP21_HandbookTable.h"
 #include "data/CuAlloysP22_HandbookTable.h"
+#include "data/CuAlloysP23_HandbookTable.h"
+#include "data/CuAlloysP24_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -33,6 +35,8 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP20", rows(CuAlloysP20Handbook::CASES), {}},
       {"zDefineCuAlloysP21", rows(CuAlloysP21Handbook::CASES), {}},
       {"zDefineCuAlloysP22", rows(CuAlloysP22Handbook::CASES), rows(CuAlloysP22Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP23", rows(CuAlloysP23Handbook::CASES), rows(CuAlloysP23Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP24", rows(CuAlloysP24Handbook::CASES), rows(CuAlloysP24Handbook::SOURCES_OWN)},
   };
   return a;
 }

@@ -1,0 +1,93 @@
+// The checks the copper tests of C19720 onwards share: a data sheet's
+// temper table whose values each carry their kind (typical, minimum or
+// maximum value) as their orientation's label, and the stress-strain
+// curves of the low temperature monograph in their slots.  Header only.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "catalog/DefinePropNames.h"
+#include "data/CuAlloysTestSupport.h"
+#include "notes/ConstantsForEstimatedFrom.h"
+
+namespace CuAlloysTest {
+
+/// A temper table: its number of tempers, the phases whose tensile, yield
+/// or elongation value is not typical (with the kind it is), the phases
+/// whose tensile note has no spread and those without an elongation.
+struct TemperKinds {
+  int tempers;
+  std::map<int, std::string> uts, ys, el;
+  std::set<int> noSpread, noElongation;
+};
+
+/// Expects each temper's values on orientation 0 of its phase, labelled by
+/// their kind; the notes the temper, ", ", the kind and the property's
+/// close (the tensile spread " +/- 10%" or " +/- 15%", ", 0.2% offset",
+/// ", in LL(2 inch)LL"); the yield under the tensile strength; no phase
+/// past the table.
+inline void expectDataSheetTempers(const Coppers& run, long uid, const TemperKinds& k) {
+  using DP = DefinePropNames;
+  const std::string typical = str(ConstantsForEstimatedFrom::TYPICAL_VALUE);
+  auto kind = [&](const std::map<int, std::string>& m, int q) { return m.count(q) ? m.at(q) : typical; };
+  for (int q = 0; q < k.tempers; ++q) {
+    SCOPED_TRACE(testing::Message() << "temper " << q << " of " << uid);
+    const std::string temper = run.phaseLabel(uid, DP::ULTIMATE_TENSILE_STRENGTH, q);
+    const std::string uts = kind(k.uts, q), ys = kind(k.ys, q), el = kind(k.el, q);
+    EXPECT_EQ(uts, run.orientationLabel(uid, DP::ULTIMATE_TENSILE_STRENGTH, q, 0));
+    const std::string utsNote = str(run.at(uid, DP::ULTIMATE_TENSILE_STRENGTH, q, 0).note);
+    if (k.noSpread.count(q)) {
+      EXPECT_EQ(temper + ", " + uts, utsNote);
+    } else {
+      EXPECT_TRUE(utsNote == temper + ", " + uts + " +/- 10%" || utsNote == temper + ", " + uts + " +/- 15%") << utsNote;
+    }
+    EXPECT_EQ(ys, run.orientationLabel(uid, DP::YIELD_STRENGTH, q, 0));
+    EXPECT_EQ(temper + ", " + ys + ", 0.2% offset", str(run.at(uid, DP::YIELD_STRENGTH, q, 0).note));
+    if (k.noElongation.count(q)) {
+      EXPECT_EQ(nullptr, run.find(uid, DP::PERCENT_ELONGATION, q, 0));
+    } else {
+      EXPECT_EQ(el, run.orientationLabel(uid, DP::PERCENT_ELONGATION, q, 0));
+      EXPECT_EQ(temper + ", " + el + ", in LL(2 inch)LL", str(run.at(uid, DP::PERCENT_ELONGATION, q, 0).note));
+      EXPECT_TRUE(run.at(uid, DP::PERCENT_ELONGATION, q, 0).isSinglePointData());
+    }
+    for (int p : {DP::ULTIMATE_TENSILE_STRENGTH, DP::YIELD_STRENGTH}) {
+      EXPECT_EQ(temper, run.phaseLabel(uid, p, q)) << p;
+      EXPECT_TRUE(run.at(uid, p, q, 0).isSinglePointData()) << p;
+      EXPECT_EQ(nullptr, run.find(uid, p, q)) << p;
+    }
+    EXPECT_LE(run.rt(uid, DP::YIELD_STRENGTH, q, 0), run.rt(uid, DP::ULTIMATE_TENSILE_STRENGTH, q, 0));
+  }
+  EXPECT_EQ(nullptr, run.find(uid, DP::ULTIMATE_TENSILE_STRENGTH, k.tempers, 0)) << uid;
+}
+
+/// Expects the monograph's five stress-strain curves of `uid` on phase 0
+/// (`phase`), written in any order, in the slots 0 to 4 from the warmest
+/// test (295 K) to the coldest (4 K), each at 3.3e-4/s from no plastic
+/// strain with one note; the first `stronger` slots the stronger at a true
+/// strain of 0.3 the colder the test.
+inline void expectStressStrainSlots(const Coppers& run, long uid, const std::string& phase, int stronger) {
+  using DP = DefinePropNames;
+  const int SS = DP::TRUE_STRESS_TRUE_STRAIN;
+  EXPECT_EQ(phase, run.phaseLabel(uid, SS, 0));
+  EXPECT_EQ(nullptr, run.find(uid, SS, 0, 5));
+  for (int o = 0; o < 5; ++o) {
+    SCOPED_TRACE(testing::Message() << "stress-strain slot " << o << " of " << uid);
+    const BlockOfData& d = run.at(uid, SS, 0, o);
+    if (o > 0) {
+      EXPECT_LT(d.getRefTemperatureK(), run.at(uid, SS, 0, o - 1).getRefTemperatureK());
+      if (o < stronger) {
+        EXPECT_GT(run.value(uid, SS, 0, o, 0.3), run.value(uid, SS, 0, o - 1, 0.3));
+      }
+    }
+    expectExtras(d, 0.00033, 1e10, 1.0);
+    EXPECT_EQ(0, d.getTemperature(0));
+    EXPECT_EQ(str(run.at(uid, SS, 0, 0).note), str(d.note));
+  }
+  EXPECT_EQ(295, run.at(uid, SS, 0, 0).getRefTemperatureK());
+  EXPECT_EQ((-110 - 32.0) / 1.8 + 273.15, run.at(uid, SS, 0, 1).getRefTemperatureK());
+  EXPECT_EQ(4, run.at(uid, SS, 0, 4).getRefTemperatureK());
+}
+
+}  // namespace CuAlloysTest
