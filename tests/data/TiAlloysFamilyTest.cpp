@@ -21,6 +21,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 1, 0, -1, 2833},
     {3, 1, 0, -1, 2834},
     {4, 2, 1, 431, -1},
+    {5, 1, 0, 74, 8958},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
