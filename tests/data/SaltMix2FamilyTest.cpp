@@ -73,6 +73,7 @@ const ClassCounts LANDED[] = {
     {48, 24, 4, 58, 3913, 6105},
     {49, 9, 0, 72, 3889, 3892},
     {50, 9, 0, 72, 6109, 6112},
+    {51, 13, 1, 66, 3897, 3906},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
