@@ -75,6 +75,7 @@ const ClassCounts LANDED[] = {
     {50, 9, 0, 72, 6109, 6112},
     {51, 13, 1, 66, 3897, 3906},
     {52, 22, 3, 54, -1, 3915},
+    {53, 15, 1, 64, 6881, 6141},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

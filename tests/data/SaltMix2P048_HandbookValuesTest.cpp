@@ -16,7 +16,7 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 52;
+constexpr int FIRST_PART = 48, LAST_PART = 53;
 
 const HandbookCheck::Family& melts() {
   static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 200, HandbookCheck::Family::BY_UNIQUE_ID);
@@ -107,6 +107,9 @@ std::vector<OwnedCase> cases() {
   add(6121, ST, 1173, 0.136, 0.08);
   add(6122, ST, 1173, 0.136, 0.08);
   add(3914, VIS, 1100, 1.1e-3, 0.3);
+  // The barium chloride end of the lithium chloride melts: a tenth of LiCl
+  // raises molten BaCl2's conductance by up to a fifth.
+  add(6885, SIGMA, 1273, 190, 0.2);
   for (OwnedCase& o : out) {
     o.c.name = o.name.c_str();
     // 50 BaCl2 - 50 CsCl (6109): the compilation's estimated density lies
