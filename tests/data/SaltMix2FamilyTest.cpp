@@ -76,6 +76,7 @@ const ClassCounts LANDED[] = {
     {51, 13, 1, 66, 3897, 3906},
     {52, 22, 3, 54, -1, 3915},
     {53, 15, 1, 64, 6881, 6141},
+    {54, 11, 1, 80, -1, 3923},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
