@@ -1,4 +1,4 @@
-// The barium chloride melts of zDefine2SaltMixP048 to P050 against
+// The barium chloride melts of zDefine2SaltMixP048 on against
 // well-established molten-salt values: near the melting end and at an
 // elevated temperature, the densities against their salts' molar volumes
 // added, the conductance against the molten salts at either end of each
@@ -16,7 +16,7 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 50;
+constexpr int FIRST_PART = 48, LAST_PART = 54;
 
 const HandbookCheck::Family& melts() {
   static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 200, HandbookCheck::Family::BY_UNIQUE_ID);
@@ -29,10 +29,15 @@ const Mixtures& all() {
 }
 
 // Melt densities (g/cm3): CdCl2 4.078 - 8.2e-4 T, CsCl 3.7692 - 1.065e-3 T,
-// BaCl2 4.015 - 6.81e-4 T (below its melting point, 1235 K, extrapolated).
+// KCl 2.1359 - 5.831e-4 T, LiCl 1.8842 - 4.328e-4 T, MgCl2 1.976 -
+// 3.02e-4 T, BaCl2 4.015 - 6.81e-4 T (below its melting point, 1235 K,
+// extrapolated).
 double meltDensity(const std::string& salt, double T) {
   if (salt == "CdCl2") return 4.078 - 8.2e-4 * T;
   if (salt == "CsCl") return 3.7692 - 1.065e-3 * T;
+  if (salt == "KCl") return 2.1359 - 5.831e-4 * T;
+  if (salt == "LiCl") return 1.8842 - 4.328e-4 * T;
+  if (salt == "MgCl2") return 1.976 - 3.02e-4 * T;
   return 4.015 - 6.81e-4 * T;
 }
 
@@ -65,11 +70,18 @@ std::vector<OwnedCase> cases() {
     if (isSeparator(m)) continue;
     const std::string second = secondSalt(m);
     const BlockOfData* d = DataTest::dataSet(m, RHO, LIQUID);
-    if (!d || (second != "CdCl2" && second != "CsCl" && second != "AlCl3")) continue;
+    if (!d || (second != "CdCl2" && second != "CsCl" && second != "KCl" && second != "LiCl" && second != "MgCl2" &&
+               second != "AlCl3"))
+      continue;
     // Barium chloride with a little aluminium chloride lies within 2 % of
-    // molten barium chloride.
+    // molten barium chloride.  The lithium chloride melts are measured down
+    // to 880 K, where molten BaCl2's line is extended 350 K below its
+    // melting point: they lie up to 4.5 % above the molar volumes added.
+    // The magnesium chloride melts contract on mixing: the compilation's
+    // own lines lie 2.5 % (4.8 mol %) to 5 % (60 mol %) above them.
     for (double T : {low(*d), high(*d)})
-      add(m.getUniqueID(), RHO, T, second == "AlCl3" ? meltDensity("BaCl2", T) : additiveDensity(m, T), 0.02);
+      add(m.getUniqueID(), RHO, T, second == "AlCl3" ? meltDensity("BaCl2", T) : additiveDensity(m, T),
+          second == "LiCl" ? 0.045 : second == "MgCl2" ? 0.055 : 0.02);
   }
   // Molten CaCl2 conducts about 2.02 S/cm at 1073 K and molten BaCl2 about
   // 1.9 S/cm at 1273 K: the melts richest in either salt lie within 15 %.
@@ -89,6 +101,20 @@ std::vector<OwnedCase> cases() {
   // The barium chloride end: 80 BaCl2 - 20 CsCl near molten BaCl2's
   // conductance.
   add(6112, SIGMA, 1273, 190, 0.15);
+  add(3897, SIGMA, 1273, 190, 0.15);
+  add(6113, SIGMA, 1273, 190, 0.15);
+  // Molten KCl: about 0.098 N/m near its melting point (1044 K), 0.097 at
+  // 1100 K; the melts richest in it lie within 8 %.
+  add(6114, ST, 1100, 0.097, 0.08);
+  add(3898, ST, 1100, 0.097, 0.08);
+  // Molten KF: about 0.136 N/m at 1173 K; molten LiCl flows at about
+  // 1.1 mPa s at 1100 K.
+  add(6121, ST, 1173, 0.136, 0.08);
+  add(6122, ST, 1173, 0.136, 0.08);
+  add(3914, VIS, 1100, 1.1e-3, 0.3);
+  // The barium chloride end of the lithium chloride melts: a tenth of LiCl
+  // raises molten BaCl2's conductance by up to a fifth.
+  add(6885, SIGMA, 1273, 190, 0.2);
   for (OwnedCase& o : out) {
     o.c.name = o.name.c_str();
     // 50 BaCl2 - 50 CsCl (6109): the compilation's estimated density lies

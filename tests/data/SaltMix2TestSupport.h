@@ -72,7 +72,7 @@ inline const std::map<long, double>& roundedNames() {
 }
 
 /// The eutectic melts, which carry their melting point and say so in their
-/// material note.
+/// material note (or that they lie close to the eutectic).
 inline const char* eutecticNote() { return "eutectic composition"; }
 
 /// Names of the family's classes first to last ("zDefine2SaltMixP000" ...).
@@ -510,7 +510,8 @@ inline void expectMeltTrends(const Material& m) {
 /// All the family checks of one record, a mixture or a separator (no unique
 /// ID, no composition, no data, an element family after the SALTS tag, or
 /// the tag alone).  A eutectic melt carries its melting point, below the
-/// range of every liquid set, and says so in its note.
+/// range of every liquid set, and says so in its note: the eutectic
+/// composition, or one close to it.
 inline void expectFamilyRecord(const Material& m) {
   if (isSeparator(m)) {
     EXPECT_EQ(-1, m.getUniqueID());
@@ -533,7 +534,9 @@ inline void expectFamilyRecord(const Material& m) {
     EXPECT_EQ("", str(m.getMaterialNote()));
     return;
   }
-  EXPECT_EQ(eutecticNote(), str(m.getMaterialNote()));
+  const std::string note = str(m.getMaterialNote());
+  EXPECT_TRUE(note == eutecticNote() || note.find(std::string(" ") + eutecticNote() + " at ") != std::string::npos)
+      << note;
   DataTest::forEachDataSet(m, [&](int p, int q, int, const BlockOfData& d) {
     if (q == LIQUID) {
       EXPECT_LE(m.getTmp(), low(d)) << str(m.getFullName()) << ", property " << p;
