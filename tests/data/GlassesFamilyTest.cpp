@@ -34,6 +34,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {14, 6, 0, -1, 14119},
     {15, 5, 0, -1, 14115},
     {16, 3, 0, -1, 15024},
+    {17, 6, 0, -1, 14126},
+    {18, 6, 1, -1, 14131},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

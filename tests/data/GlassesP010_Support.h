@@ -62,6 +62,11 @@ inline void expectHoyaMelt(const Glasses& g, long uid, int strain, int annealing
   EXPECT_EQ(version, str(v.getAddEditHistoryVersionStr()));
 }
 
+/// The first group of a glass code for the index n_d: its first three
+/// decimals, (n_d - 1) * 1000; an index of 2 or more keeps only those three
+/// digits (the code has no room for a fourth), so 2.003 is "003".
+inline double codeIndexDigits(double nd) { return std::fmod((nd - 1) * 1000, 1000.0); }
+
 /// Expects the three-zone 20 C dispersion curve at the orientation to give
 /// the glass code's n_d (within codeSlack of its first group) and Abbe
 /// number (within 0.6), its zones meeting within 1e-8, the index falling
@@ -77,7 +82,7 @@ inline void expectHoyaDispersion(const Glasses& g, long uid, int orientation, co
   EXPECT_DOUBLE_EQ(293.15, n.getRefTemperatureK());
   ASSERT_EQ(3, n.getNumOfEqu());
   const double nd = DataChecker::value(n, N, 587.56);
-  EXPECT_NEAR(std::stoi(code), (nd - 1) * 1000, codeSlack);
+  EXPECT_NEAR(std::stoi(code), codeIndexDigits(nd), codeSlack);
   const double abbe = (nd - 1) / (DataChecker::value(n, N, 486.13) - DataChecker::value(n, N, 656.27));
   EXPECT_NEAR(std::stoi(code.substr(4)) / 10.0, abbe, 0.6);
   for (int k = 1; k < 3; ++k) {
@@ -107,8 +112,10 @@ inline void expectHoyaIndexVsT(const Glasses& g, long uid, int orientation, doub
 
 /// Expects the internal-transmission curve of the thickness phase: tested
 /// at 20 C, ending at `end` nm, its zones meeting within jumpSlack, between
-/// 0 and 1, above 0.99 at 600 nm.
-inline void expectHoyaTransmission(const Glasses& g, long uid, int phase, double end, double jumpSlack) {
+/// 0 and 1, above `least` (0.99 unless the glass absorbs more in the
+/// visible) at 600 nm.
+inline void expectHoyaTransmission(const Glasses& g, long uid, int phase, double end, double jumpSlack,
+                                   double least = 0.99) {
   SCOPED_TRACE(testing::Message() << uid << " " << phase);
   using P = DefinePropNames;
   const int T = P::TRANSMISSION_VS_WL;
@@ -129,7 +136,7 @@ inline void expectHoyaTransmission(const Glasses& g, long uid, int phase, double
     EXPECT_GE(v, -1e-9) << wl;
     EXPECT_LE(v, 1.0) << wl;
   }
-  EXPECT_GT(DataChecker::value(t, T, 600), 0.99);
+  EXPECT_GT(DataChecker::value(t, T, 600), least);
 }
 
 }  // namespace GlassesTest

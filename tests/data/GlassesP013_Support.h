@@ -19,11 +19,12 @@
 
 namespace GlassesTest {
 
-/// Expects the full record's dL/L zero at 293 K (within 2e-11) on 233 to 573 K, the
+/// Expects the full record's dL/L zero at 293 K (within 2e-11) on 233 K to
+/// hi (573 K in the later files, 573.16 K in the 2017 file), the
 /// instantaneous coefficient its derivative, the mean coefficient (empty
 /// note) dL/L / (T - 293 K) within 2e-8, and the density its own 293 K value
 /// (within 5e-4 of rho293) carried along dL/L.
-inline void expectFullExpansion(const Glasses& g, long uid, double rho293) {
+inline void expectFullExpansion(const Glasses& g, long uid, double rho293, double hi = 573) {
   SCOPED_TRACE(uid);
   using P = DefinePropNames;
   const BlockOfData& dll = g.at(uid, P::DL_L, 0);
@@ -31,12 +32,12 @@ inline void expectFullExpansion(const Glasses& g, long uid, double rho293) {
   const BlockOfData& cte = g.at(uid, P::CTE, 0);
   const BlockOfData& rho = g.at(uid, P::DENSITY, 0);
   EXPECT_EQ(233, dll.getTemperature(0));
-  EXPECT_EQ(573, rho.getTemperature(1));
+  for (const BlockOfData* d : {&dll, &mte, &cte, &rho}) EXPECT_EQ(hi, d->getTemperature(1));
   EXPECT_EQ("", str(mte.getNote()));
   EXPECT_NEAR(0, DataChecker::value(dll, P::DL_L, 293), 2e-11);
   const double own = DataChecker::value(rho, P::DENSITY, 293);
   EXPECT_NEAR(rho293, own, 5e-4);
-  for (double T = 233; T <= 573; T += 10) {
+  for (double T = 233; T <= hi; T += 10) {
     const double h = 0.01;
     EXPECT_NEAR((DataChecker::value(dll, P::DL_L, T + h) - DataChecker::value(dll, P::DL_L, T - h)) / (2 * h),
                 DataChecker::value(cte, P::CTE, T), 1e-11) << T;
@@ -66,11 +67,17 @@ inline void expectMeltOn(const Glasses& g, long uid, int strain, int annealing, 
 /// Expects the full record's index: the three-zone 20 C curve at orientation
 /// 3 giving the code's n_d and Abbe number, its zones meeting within
 /// zoneSlack (the file's own); the one-zone curves at the other test
-/// temperatures on 404 to 707 nm, falling with wavelength and within 2.5e-4
-/// of the 632.8 nm temperature curve (the 20 C curve's middle zone strays
-/// from its first zone's course by about that much); the ten temperature
-/// curves by wavelength meeting the 20 C curve at 20 C.
-inline void expectFullIndex(const Glasses& g, long uid, const std::string& code, double zoneSlack) {
+/// temperatures on lo (404 nm unless the file starts them later) to 707 nm,
+/// falling with wavelength and within 2.5e-4 of the 632.8 nm temperature
+/// curve (the 20 C curve's middle zone strays from its first zone's course
+/// by about that much); the temperature curves by wavelength meeting the
+/// 20 C curve at 20 C (the file's own curve, the ownWavelength-th of the
+/// ten, within indexSlack), from the ten wavelengths' firstWavelength-th on
+/// (a record without the shortest ones numbers the rest from 0); codeSlack:
+/// how far the 20 C curve's n_d may stray from the code's.
+inline void expectFullIndex(const Glasses& g, long uid, const std::string& code, double zoneSlack, double lo = 404,
+                            int firstWavelength = 0, double codeSlack = 0.7, double indexSlack = 1e-5,
+                            int ownWavelength = 6) {
   SCOPED_TRACE(uid);
   using P = DefinePropNames;
   const int N = P::REFRACTIVE_INDEX_VS_WL;
@@ -79,14 +86,15 @@ inline void expectFullIndex(const Glasses& g, long uid, const std::string& code,
   const BlockOfData& n20 = g.at(uid, N, 0, 3);
   ASSERT_EQ(3, n20.getNumOfEqu());
   const double nd = DataChecker::value(n20, N, 587.56);
-  EXPECT_NEAR(std::stoi(code), (nd - 1) * 1000, 0.7);
+  EXPECT_NEAR(std::stoi(code), codeIndexDigits(nd), codeSlack);
   EXPECT_NEAR(std::stoi(code.substr(4)) / 10.0,
               (nd - 1) / (DataChecker::value(n20, N, 486.13) - DataChecker::value(n20, N, 656.27)), 0.6);
   for (int k = 1; k < 3; ++k) {
     const double x = n20.getTemperature(k);
     EXPECT_NEAR(DataChecker::value(n20, N, x - 1e-9), DataChecker::value(n20, N, x + 1e-9), zoneSlack) << x;
   }
-  const BlockOfData& n632 = g.at(uid, P::REFRACTIVE_INDEX_VS_T, 0, 6);
+  const BlockOfData& n632 = g.at(uid, P::REFRACTIVE_INDEX_VS_T, 0, 6 - firstWavelength);
+  EXPECT_DOUBLE_EQ(632.8, n632.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
   for (int o = 0; o < 11; ++o) {
     SCOPED_TRACE(o);
     const int c = TEST_TEMPERATURES_C[o];
@@ -94,26 +102,28 @@ inline void expectFullIndex(const Glasses& g, long uid, const std::string& code,
     EXPECT_EQ("tested at $$" + std::to_string(c) + "C$$", g.orientationLabel(uid, N, 0, o));
     EXPECT_EQ(c + 273.15, n.getRefTemperatureK());
     if (o == 3) continue;
-    EXPECT_EQ(404, n.getTemperature(0));
+    EXPECT_EQ(lo, n.getTemperature(0));
     EXPECT_EQ(707, n.getTemperature(1));
     EXPECT_NEAR(DataChecker::value(n632, P::REFRACTIVE_INDEX_VS_T, c + 273.15), DataChecker::value(n, N, 632.8), 2.5e-4);
-    for (double wl = 404; wl < 707; wl += 5) EXPECT_GT(DataChecker::value(n, N, wl), DataChecker::value(n, N, wl + 5));
+    for (double wl = lo; wl < 707; wl += 5) EXPECT_GT(DataChecker::value(n, N, wl), DataChecker::value(n, N, wl + 5));
   }
   EXPECT_EQ(243.14999999999998, g.at(uid, N, 0, 0).getRefTemperatureK());
   EXPECT_EQ(nullptr, g.find(uid, N, 0, 11));
-  for (int o = 0; o < 10; ++o) expectHoyaIndexVsT(g, uid, o, WAVELENGTHS[o], 418.16, n20, 1e-5);
-  EXPECT_EQ("measured at 480 nm", g.orientationLabel(uid, P::REFRACTIVE_INDEX_VS_T, 0, 2));
-  EXPECT_EQ(nullptr, g.find(uid, P::REFRACTIVE_INDEX_VS_T, 0, 10));
+  for (int w = firstWavelength; w < 10; ++w)
+    expectHoyaIndexVsT(g, uid, w - firstWavelength, WAVELENGTHS[w], 418.16, n20, w == ownWavelength ? indexSlack : 1e-5);
+  EXPECT_EQ("measured at 480 nm", g.orientationLabel(uid, P::REFRACTIVE_INDEX_VS_T, 0, 2 - firstWavelength));
+  EXPECT_EQ(nullptr, g.find(uid, P::REFRACTIVE_INDEX_VS_T, 0, 10 - firstWavelength));
 }
 
 /// Expects a Hoya record's identity (material note from the code and the
 /// three points, other names led by the code, Tg), its room-temperature
 /// values (specific heat given in J/g-K, diffusivity k / (cp rho) with the
 /// density curve at 293 K within 5e-5 of rho, bulk modulus from E and v) and
-/// its catalogue: the 2021 file with "952" in a full record, the 2017 file
-/// with "944" in a basic one, the transmission curves the 2021 file.
-inline void expectHoyaRecord(const Glasses& g, long uid, const char* code, int strain, int annealing, int softening,
-                             double tg, double k, double cpJ, double dif, double rho293, bool full) {
+/// its catalogue: the data file `file` with `version`, the transmission
+/// curves the file `transmissionFile`.
+inline void expectHoyaRecordOf(const Glasses& g, long uid, const char* code, int strain, int annealing, int softening,
+                               double tg, double k, double cpJ, double dif, double rho293, const FXString& file,
+                               const char* version, const FXString& transmissionFile) {
   SCOPED_TRACE(uid);
   using P = DefinePropNames;
   const Material& m = g.byId(uid);
@@ -137,13 +147,20 @@ inline void expectHoyaRecord(const Glasses& g, long uid, const char* code, int s
   }
   for (int prop : {P::THERMAL_CONDUCTIVITY, P::DL_L, P::DENSITY}) {
     const BlockOfData& d = g.at(uid, prop, 0);
-    EXPECT_EQ(full ? "952" : "944", str(d.getAddEditHistoryVersionStr())) << prop;
-    EXPECT_EQ(str(full ? FXString(ReferencesGlasses::HOYA_OPTICAL_GLASS_EXCEL_FILE_2021)
-                       : FXString(ReferencesGlasses::HOYA_OPTICAL_GLASS_EXCEL_FILE_2017)),
-              str(d.getReference()));
+    EXPECT_EQ(version, str(d.getAddEditHistoryVersionStr())) << prop;
+    EXPECT_EQ(str(file), str(d.getReference()));
   }
-  EXPECT_EQ(str(ReferencesGlasses::HOYA_OPTICAL_GLASS_EXCEL_FILE_2021),
-            str(g.at(uid, P::TRANSMISSION_VS_WL, 0, 0).getReference()));
+  EXPECT_EQ(str(transmissionFile), str(g.at(uid, P::TRANSMISSION_VS_WL, 0, 0).getReference()));
+}
+
+/// The same for a record of the 2021 data file with "952" (full) or of the
+/// 2017 file with "944" (not full), the transmission curves the 2021 file.
+inline void expectHoyaRecord(const Glasses& g, long uid, const char* code, int strain, int annealing, int softening,
+                             double tg, double k, double cpJ, double dif, double rho293, bool full) {
+  expectHoyaRecordOf(g, uid, code, strain, annealing, softening, tg, k, cpJ, dif, rho293,
+                     full ? FXString(ReferencesGlasses::HOYA_OPTICAL_GLASS_EXCEL_FILE_2021)
+                          : FXString(ReferencesGlasses::HOYA_OPTICAL_GLASS_EXCEL_FILE_2017),
+                     full ? "952" : "944", FXString(ReferencesGlasses::HOYA_OPTICAL_GLASS_EXCEL_FILE_2021));
 }
 
 /// Expects a basic record's index (one that is not a full record): its
