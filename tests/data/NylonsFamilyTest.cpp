@@ -46,6 +46,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {25, 2, 0, 62, 2062},
     {26, 6, 0, 78, 2064},
     {27, 5, 1, 101, -1},
+    {28, 5, 0, 124, 12037},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
