@@ -47,6 +47,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {26, 6, 0, 78, 2064},
     {27, 5, 1, 101, -1},
     {28, 5, 0, 124, 12037},
+    {29, 4, 0, 90, 10014},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -53,9 +53,15 @@ const Case CASES[] = {
     {10017, "Reny 1313H", RHO, 0, -1, 293, 1.50, 0.03},
     {10015, "Reny 1501AH", RHO, 0, -1, 293, 1.575, 0.02},
     {10015, "Reny 1501AH", MTE, 0, 0, 330, 2.0e-5, 0.10},
+    {10016, "Reny 2502AH", MTE, 0, 0, 330, 2.0e-5, 0.10},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
+    // 2620, named a 20 % glass fibre grade, has the density and modulus of
+    // a grade with about 50 % glass (1022HS's 1.66 g/cm3): 20 % glass fibre
+    // polyamide MXD6 is 1.34-1.36 g/cm3 with E 8-9 GPa.
+    {12039, "Reny 2620", RHO, 0, -1, 293, 1.35, 0.05, Source::QUOTED},
+    {12039, "Reny 2620", E, 0, 0, 293.15, 8.5, 0.10, Source::STATED},
 };
 
 }  // namespace
@@ -64,7 +70,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(14, checked);
+  EXPECT_EQ(15, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
