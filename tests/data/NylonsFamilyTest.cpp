@@ -48,6 +48,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {27, 5, 1, 101, -1},
     {28, 5, 0, 124, 12037},
     {29, 4, 0, 90, 10014},
+    {30, 5, 1, 101, 12041},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

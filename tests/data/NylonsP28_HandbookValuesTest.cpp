@@ -36,7 +36,8 @@ const HandbookCheck::Family& grades() {
 // about 2e-5 1/K; 40 % impact-modified 1.48-1.52 g/cm3; 50 % 1.63-1.66
 // g/cm3, E 19-20 GPa, tensile strength 265-280 MPa, flexural modulus 18-19
 // GPa, expansion across the flow about 4e-5 1/K; 60 % 1.77-1.79 g/cm3, E
-// 23-25 GPa, 250-270 MPa.  The glass-filled solids lose about 0.6 % of
+// 23-25 GPa, 250-270 MPa.  With carbon fibre: 30 % 1.33-1.36 g/cm3 and E
+// 24-28 GPa, 50 % 1.44-1.47 g/cm3 and E 40-45 GPa.  The filled solids lose about 0.6 % of
 // their density from 20 to 90 C.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
@@ -54,6 +55,11 @@ const Case CASES[] = {
     {10015, "Reny 1501AH", RHO, 0, -1, 293, 1.575, 0.02},
     {10015, "Reny 1501AH", MTE, 0, 0, 330, 2.0e-5, 0.10},
     {10016, "Reny 2502AH", MTE, 0, 0, 330, 2.0e-5, 0.10},
+    {12044, "Reny C-36", RHO, 0, -1, 293, 1.345, 0.02},
+    {12044, "Reny C-36", RHO, 0, -1, 363, 1.335, 0.02},
+    {12044, "Reny C-36", E, 0, 0, 293.15, 26, 0.08},
+    {12045, "Reny C-56", RHO, 0, -1, 293, 1.455, 0.02},
+    {12045, "Reny C-56", E, 0, 0, 293.15, 42.5, 0.08},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -62,6 +68,12 @@ const Case CASES[] = {
     // polyamide MXD6 is 1.34-1.36 g/cm3 with E 8-9 GPa.
     {12039, "Reny 2620", RHO, 0, -1, 293, 1.35, 0.05, Source::QUOTED},
     {12039, "Reny 2620", E, 0, 0, 293.15, 8.5, 0.10, Source::STATED},
+    // 4011 and 4511, named 40 % glass fibre grades, at 1.66 and 1.77 g/cm3
+    // against 1.54-1.56 for 40 % glass fibre polyamide MXD6; their surface
+    // and volume resistivities (300 and 3 ohm-m dry) are those of a
+    // conductive filling their names do not state.
+    {12041, "Reny 4011", RHO, 0, -1, 293, 1.55, 0.05, Source::QUOTED},
+    {12042, "Reny 4511", RHO, 0, -1, 293, 1.55, 0.05, Source::QUOTED},
 };
 
 }  // namespace
@@ -70,7 +82,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(15, checked);
+  EXPECT_EQ(20, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
