@@ -37,7 +37,8 @@ const HandbookCheck::Family& grades() {
 // g/cm3, E 19-20 GPa, tensile strength 265-280 MPa, flexural modulus 18-19
 // GPa, expansion across the flow about 4e-5 1/K; 60 % 1.77-1.79 g/cm3, E
 // 23-25 GPa, 250-270 MPa.  With carbon fibre: 30 % 1.33-1.36 g/cm3 and E
-// 24-28 GPa, 50 % 1.44-1.47 g/cm3 and E 40-45 GPa.  The filled solids lose about 0.6 % of
+// 24-28 GPa, 50 % 1.44-1.47 g/cm3 and E 40-45 GPa.  Glass-filled
+// polyamides dry: permittivity 4-4.5 at 1 MHz.  The filled solids lose about 0.6 % of
 // their density from 20 to 90 C.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
@@ -60,6 +61,12 @@ const Case CASES[] = {
     {12044, "Reny C-36", E, 0, 0, 293.15, 26, 0.08},
     {12045, "Reny C-56", RHO, 0, -1, 293, 1.455, 0.02},
     {12045, "Reny C-56", E, 0, 0, 293.15, 42.5, 0.08},
+    {10019, "Reny NXG5050", RHO, 0, -1, 293, 1.645, 0.02},
+    {10019, "Reny NXG5050", RHO, 0, -1, 363, 1.635, 0.02},
+    {10019, "Reny NXG5050", E, 0, 0, 293.15, 19.5, 0.05},
+    {12645, "Reny NXG5050NF", RHO, 0, -1, 293, 1.645, 0.025},
+    {12645, "Reny NXG5050NF", E, 0, -1, 293.15, 20.5, 0.08},
+    {10020, "Reny NXG5945S", DK, 0, 0, 1e6, 4.2, 0.05},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -82,7 +89,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(20, checked);
+  EXPECT_EQ(26, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {

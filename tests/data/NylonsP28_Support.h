@@ -49,7 +49,8 @@ inline void expectRenyMetadata(const Nylons& run, const RenyGrade& g) {
 
 /// Expects a Reny grade's expansion block: in each direction (parallel 0,
 /// transverse 1, weighted average 2) one constant coefficient, the same text
-/// for the mean coefficient and the coefficient, dL/L from 293 K made of it,
+/// for the mean coefficient and the coefficient (the mean coefficient's note
+/// may add the test standard), dL/L from 293 K made of it,
 /// the weighted average (a0 + 2 a1) / 3, all from 293 to 363.16 K; the dL/L
 /// notes of the two directions say they were calculated from the mean
 /// coefficient, that of the weighted average does not; the phase-level
@@ -75,11 +76,11 @@ inline void expectRenyExpansion(const Nylons& run, long uid, double density) {
     EXPECT_EQ(293, dll.getRefTemperatureK());
     EXPECT_EQ(0, cte.getRefTemperatureK());
     EXPECT_EQ(str(mte.getEquation(0)), str(cte.getEquation(0)));
-    EXPECT_EQ(str(mte.note), str(cte.note));
+    EXPECT_EQ(0u, str(mte.note).find(str(cte.note))) << str(mte.note);
     EXPECT_EQ(run.orientationLabel(uid, P::MTE, 0, o), run.orientationLabel(uid, P::DL_L, 0, o));
     EXPECT_EQ(run.orientationLabel(uid, P::MTE, 0, o), run.orientationLabel(uid, P::CTE, 0, o));
     a[o] = valueAt(mte, P::MTE, 330);
-    const std::string mn = str(mte.note), dn = str(dll.note);
+    const std::string mn = str(cte.note), dn = str(dll.note);
     ASSERT_EQ(0u, dn.find(mn)) << dn;
     tail[o] = dn.substr(mn.size());
   }
