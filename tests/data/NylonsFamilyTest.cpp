@@ -46,6 +46,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {25, 2, 0, 62, 2062},
     {26, 6, 0, 78, 2064},
     {27, 5, 1, 101, -1},
+    {28, 5, 0, 124, 12037},
+    {29, 4, 0, 90, 10014},
+    {30, 5, 1, 101, 12041},
+    {31, 6, 2, 97, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

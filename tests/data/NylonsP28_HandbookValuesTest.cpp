@@ -1,0 +1,110 @@
+// The Reny polyamide MXD6 grades and the polyamide 11 and 12 grades from
+// zDefineNylonsPolyamidesP28 on against well-established handbook values of
+// their polymer and filling: room temperature and one elevated temperature,
+// the sources' own deviations, and every supplied curve sampled for sign
+// and trend.
+#include <gtest/gtest.h>
+
+#include "data/HandbookCheckSupport.h"
+#include "data/NylonsTestSupport.h"
+#include "support/DataTestSupport.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using HandbookCheck::Source;
+using namespace HandbookCheck::Shorthand;
+
+constexpr int FM = DefinePropNames::FLEXURAL_MODULUS;
+constexpr int FS = DefinePropNames::FLEXURAL_STRENGTH;
+constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
+constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
+constexpr int DF = DefinePropNames::DISSIPATION_FACTOR;
+
+// The classes of the family registered from P28 on.
+const HandbookCheck::Family& grades() {
+  static const HandbookCheck::Family f = [] {
+    int last = 28;
+    while (DataTest::isRegistered(NylonsTest::classNames(last + 1, last + 1)[0])) ++last;
+    return HandbookCheck::Family(NylonsTest::classNames(28, last), 200, HandbookCheck::Family::BY_UNIQUE_ID);
+  }();
+  return f;
+}
+
+// Polyamide MXD6 with glass fibre, dry as moulded: 30 % 1.43-1.46 g/cm3,
+// flame-retardant 30 % grades 1.55-1.60 g/cm3, expansion along the flow
+// about 2e-5 1/K; 40 % impact-modified 1.48-1.52 g/cm3; 50 % 1.63-1.66
+// g/cm3, E 19-20 GPa, tensile strength 265-280 MPa, flexural modulus 18-19
+// GPa, expansion across the flow about 4e-5 1/K; 60 % 1.77-1.79 g/cm3, E
+// 23-25 GPa, 250-270 MPa.  With carbon fibre: 30 % 1.33-1.36 g/cm3 and E
+// 24-28 GPa, 50 % 1.44-1.47 g/cm3 and E 40-45 GPa.  Glass-filled
+// polyamides dry: permittivity 4-4.5 at 1 MHz.  The filled solids lose about 0.6 % of
+// their density from 20 to 90 C.
+const Case CASES[] = {
+    {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
+    {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
+    {12037, "Reny 1025", E, 0, 0, 293.15, 19.5, 0.05},
+    {12037, "Reny 1025", UTS, 0, 0, 293.15, 272, 0.05},
+    {12037, "Reny 1025", FM, 0, 0, 293.15, 18.5, 0.05},
+    {12037, "Reny 1025", MTE, 0, 1, 330, 4.0e-5, 0.15},
+    {10013, "Reny 1032H", RHO, 0, -1, 293, 1.78, 0.02},
+    {10013, "Reny 1032H", RHO, 0, -1, 363, 1.77, 0.02},
+    {10013, "Reny 1032H", E, 0, 0, 293.15, 24, 0.06},
+    {10013, "Reny 1032H", UTS, 0, 0, 293.15, 260, 0.06},
+    {12038, "Reny 1071", RHO, 0, -1, 293, 1.645, 0.04},
+    {10017, "Reny 1313H", RHO, 0, -1, 293, 1.50, 0.03},
+    {10015, "Reny 1501AH", RHO, 0, -1, 293, 1.575, 0.02},
+    {10015, "Reny 1501AH", MTE, 0, 0, 330, 2.0e-5, 0.10},
+    {10016, "Reny 2502AH", MTE, 0, 0, 330, 2.0e-5, 0.10},
+    {12044, "Reny C-36", RHO, 0, -1, 293, 1.345, 0.02},
+    {12044, "Reny C-36", RHO, 0, -1, 363, 1.335, 0.02},
+    {12044, "Reny C-36", E, 0, 0, 293.15, 26, 0.08},
+    {12045, "Reny C-56", RHO, 0, -1, 293, 1.455, 0.02},
+    {12045, "Reny C-56", E, 0, 0, 293.15, 42.5, 0.08},
+    {10019, "Reny NXG5050", RHO, 0, -1, 293, 1.645, 0.02},
+    {10019, "Reny NXG5050", RHO, 0, -1, 363, 1.635, 0.02},
+    {10019, "Reny NXG5050", E, 0, 0, 293.15, 19.5, 0.05},
+    {12645, "Reny NXG5050NF", RHO, 0, -1, 293, 1.645, 0.025},
+    {12645, "Reny NXG5050NF", E, 0, -1, 293.15, 20.5, 0.08},
+    {10020, "Reny NXG5945S", DK, 0, 0, 1e6, 4.2, 0.05},
+    // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
+    // glass fibre and 19.6 GPa of 1025 of the same filling.
+    {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
+    // 2620, named a 20 % glass fibre grade, has the density and modulus of
+    // a grade with about 50 % glass (1022HS's 1.66 g/cm3): 20 % glass fibre
+    // polyamide MXD6 is 1.34-1.36 g/cm3 with E 8-9 GPa.
+    {12039, "Reny 2620", RHO, 0, -1, 293, 1.35, 0.05, Source::QUOTED},
+    {12039, "Reny 2620", E, 0, 0, 293.15, 8.5, 0.10, Source::STATED},
+    // 4011 and 4511, named 40 % glass fibre grades, at 1.66 and 1.77 g/cm3
+    // against 1.54-1.56 for 40 % glass fibre polyamide MXD6; their surface
+    // and volume resistivities (300 and 3 ohm-m dry) are those of a
+    // conductive filling their names do not state.
+    {12041, "Reny 4011", RHO, 0, -1, 293, 1.55, 0.05, Source::QUOTED},
+    {12042, "Reny 4511", RHO, 0, -1, 293, 1.55, 0.05, Source::QUOTED},
+};
+
+}  // namespace
+
+TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  int checked = 0;
+  for (const Case& c : CASES)
+    if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
+  EXPECT_EQ(26, checked);
+}
+
+TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
+  for (const Case& c : CASES)
+    if (c.source != Source::NONE) grades().expectSourcesOwn(c);
+}
+
+TEST(NylonsP28_HandbookValues, SuppliedCurvesArePositive) {
+  grades().expectNonNegative({RHO, E, G, UTS, YS, FS, FM, EL, DK, DF, MTE, CTE});
+}
+
+// Below the melting of these grades the density, moduli and strengths fall
+// with temperature and the expansion grows; permittivity falls with
+// frequency.
+TEST(NylonsP28_HandbookValues, SuppliedCurvesRunTheRightWay) {
+  for (int p : {RHO, E, G, UTS, YS, FS, FM, DK}) grades().expectTrend(p, -1, 0.0, 1e9);
+  for (int p : {DLL, MTE, CTE}) grades().expectTrend(p, 1, 0.0, 1e9);
+}

@@ -1,0 +1,131 @@
+// What the tests of the Reny polyamide MXD6 classes from
+// zDefineNylonsPolyamidesP28 on share: the metadata of a Reny grade, its
+// expansion block over the Reny range with the density made of it, and its
+// dielectric curves through the values the guide gives at 100 Hz and 1 MHz.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "catalog/DefinePropNames.h"
+#include "data/NylonsP19_Support.h"
+
+namespace NylonsP28Test {
+
+using namespace NylonsP19Test;
+
+/// The lower and upper ends of every Reny expansion and density curve, K.
+constexpr double RENY_LOW = 293.0, RENY_HIGH = 363.16;
+
+/// The generic polymer type of polyamide MXD6.
+constexpr int PA_MXD6 = 39;
+
+/// What a Reny grade's record holds besides its texts: its filler content,
+/// whether it has a material note, and no melting or glass temperature or
+/// molecular weight.
+struct RenyGrade {
+  long uid;
+  double filler;
+  bool hasNote;
+};
+
+inline void expectRenyMetadata(const Nylons& run, const RenyGrade& g) {
+  SCOPED_TRACE(g.uid);
+  const Material& m = run.byId(g.uid);
+  EXPECT_EQ(family(), str(m.getElementFamily()));
+  EXPECT_EQ(g.filler, m.getFillerContentWtPct());
+  EXPECT_EQ(PA_MXD6, (int)m.getGenericPolymerType());
+  EXPECT_EQ(0.0, m.getTmp());
+  EXPECT_EQ(0.0, m.getTg());
+  EXPECT_EQ(0.0, m.getMolecularWeight());
+  EXPECT_FALSE(str(m.getFullName()).empty());
+  EXPECT_FALSE(str(m.getComposition()).empty());
+  EXPECT_EQ(g.hasNote, !str(m.getMaterialNote()).empty());
+}
+
+/// Expects a Reny grade's expansion block: in each direction (parallel 0,
+/// transverse 1, weighted average 2) one constant coefficient, the same text
+/// for the mean coefficient and the coefficient (the mean coefficient's note
+/// may add the test standard), dL/L from 293 K made of it,
+/// the weighted average (a0 + 2 a1) / 3, all from 293 to 363.16 K; the dL/L
+/// notes of the two directions say they were calculated from the mean
+/// coefficient, that of the weighted average does not; the phase-level
+/// density is `density` at 293 K and that density over (1 + a2 (T - 293))^3
+/// to six decimals.
+inline void expectRenyExpansion(const Nylons& run, long uid, double density) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  double a[3];
+  std::string tail[3];
+  for (int o = 0; o < 3; ++o) {
+    expectExpansionFollowsDlL(run, uid, {0, o, o, o}, 1e-6);
+    const BlockOfData& mte = run.at(uid, P::MTE, 0, o);
+    const BlockOfData& cte = run.at(uid, P::CTE, 0, o);
+    const BlockOfData& dll = run.at(uid, P::DL_L, 0, o);
+    for (const BlockOfData* d : {&mte, &cte, &dll}) {
+      EXPECT_EQ(1, d->getNumOfEqu());
+      EXPECT_EQ(RENY_LOW, d->getTemperature(0));
+      EXPECT_EQ(RENY_HIGH, d->getTemperature(1));
+      EXPECT_EQ(str(mte.getReference()), str(d->getReference()));
+    }
+    EXPECT_EQ(293, mte.getRefTemperatureK());
+    EXPECT_EQ(293, dll.getRefTemperatureK());
+    EXPECT_EQ(0, cte.getRefTemperatureK());
+    EXPECT_EQ(str(mte.getEquation(0)), str(cte.getEquation(0)));
+    EXPECT_EQ(0u, str(mte.note).find(str(cte.note))) << str(mte.note);
+    EXPECT_EQ(run.orientationLabel(uid, P::MTE, 0, o), run.orientationLabel(uid, P::DL_L, 0, o));
+    EXPECT_EQ(run.orientationLabel(uid, P::MTE, 0, o), run.orientationLabel(uid, P::CTE, 0, o));
+    a[o] = valueAt(mte, P::MTE, 330);
+    const std::string mn = str(cte.note), dn = str(dll.note);
+    ASSERT_EQ(0u, dn.find(mn)) << dn;
+    tail[o] = dn.substr(mn.size());
+  }
+  EXPECT_NEAR((a[0] + 2 * a[1]) / 3, a[2], 1e-13);
+  EXPECT_FALSE(tail[0].empty());
+  EXPECT_EQ(tail[0], tail[1]);
+  EXPECT_EQ("", tail[2]);
+  EXPECT_EQ(nullptr, run.orientation(uid, P::DENSITY, 0, 0));
+  const BlockOfData& rho = run.at(uid, P::DENSITY, 0);
+  EXPECT_EQ(RENY_LOW, rho.getTemperature(0));
+  EXPECT_EQ(RENY_HIGH, rho.getTemperature(1));
+  EXPECT_EQ(0, rho.getRefTemperatureK());
+  EXPECT_NEAR(density, valueAt(rho, P::DENSITY, RENY_LOW), 1e-6);
+  for (int k = 0; k <= 20; ++k) {
+    const double x = RENY_LOW + (RENY_HIGH - RENY_LOW) * k / 20;
+    EXPECT_NEAR(density / std::pow(1 + a[2] * (x - 293), 3), valueAt(rho, P::DENSITY, x), 1e-6) << x;
+  }
+}
+
+/// The permittivity and dissipation factor of one conditioning (the
+/// phase) at 100 Hz and 1 MHz.
+struct Dielectric {
+  long uid;
+  int phase;
+  double dk100, dk1M, df100, df1M;
+};
+
+/// Expects each grade's dielectric curves, one segment from 100 Hz to 1 MHz
+/// tested at 23 C, to pass through the guide's values at both ends.
+inline void expectRenyDielectrics(const Nylons& run, const std::vector<Dielectric>& rows) {
+  using P = DefinePropNames;
+  for (const Dielectric& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.uid << " phase " << r.phase);
+    for (int p : {P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, P::DISSIPATION_FACTOR}) {
+      const BlockOfData& d = run.at(r.uid, p, r.phase, 0);
+      EXPECT_EQ(1, d.getNumOfEqu());
+      EXPECT_EQ(100, d.getTemperature(0));
+      EXPECT_EQ(1e6, d.getTemperature(1));
+      EXPECT_EQ(296.15, d.getRefTemperatureK());
+    }
+    expectValuesAt(run, {{r.uid, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, r.phase, 0, 100, r.dk100, 1e-6},
+                         {r.uid, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, r.phase, 0, 1e6, r.dk1M, 1e-6},
+                         {r.uid, P::DISSIPATION_FACTOR, r.phase, 0, 100, r.df100, 1e-6},
+                         {r.uid, P::DISSIPATION_FACTOR, r.phase, 0, 1e6, r.df1M, 1e-6}});
+  }
+}
+
+}  // namespace NylonsP28Test
