@@ -28,6 +28,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {6, 27, 6, 124, -1},
     {7, 15, 2, 84, 9529},
     {8, 14, 1, 91, -1},
+    {9, 24, 3, 108, 9574},
+    {10, 11, 2, 65, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

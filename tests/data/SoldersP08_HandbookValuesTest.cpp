@@ -1,7 +1,6 @@
 // The indium-tin alloys of zDefineSoldersEtcP08 against well-established
 // values of indium, tin and their eutectic, the source's own deviation
 // recorded, and every set of the class sampled for sign and trend.
-#include <cmath>
 #include <map>
 #include <string>
 
@@ -64,26 +63,7 @@ TEST(SoldersP08_HandbookValues, RoomAndMeltValuesAgree) {
 TEST(SoldersP08_HandbookValues, EverySetRunsTheRightWayAndStaysPositive) {
   const std::map<int, int> direction = {{RHO, -1}, {DLL, 1}, {MTE, 1}, {CTE, 1}, {ST, -1}, {RES, 1},
                                         {COND, 1}, {K, 1},   {DIF, 1}, {E, -1},  {UTS, -1}};
-  int sampled = 0;
-  const FXArray<Material>& m = indiumTin().materials();
-  for (long i = 0; i < indiumTin().size(); ++i) {
-    DataTest::forEachDataSet(m[(FXint)i], [&](int p, int q, int o, const BlockOfData& d) {
-      if (d.isSinglePointData()) return;
-      SCOPED_TRACE(ElementTest::str(m[(FXint)i].getFullName()) + " " + HandbookCheck::propertyName(p));
-      ASSERT_EQ(1u, direction.count(p));
-      const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
-      double before = DataTest::curveValue(d, lo);
-      for (int k = 1; k <= 100; ++k) {
-        const double T = lo + (hi - lo) * k / 100.0;
-        const double v = DataTest::curveValue(d, T);
-        EXPECT_GT(direction.at(p) * (v - before), 0) << T << " K, phase " << q << ", orientation " << o;
-        EXPECT_GT(v, p == DLL ? 0 : 1e-12) << T << " K";
-        before = v;
-      }
-      ++sampled;
-    });
-  }
-  EXPECT_EQ(89, sampled);
+  EXPECT_EQ(89, SoldersTest::expectEveryCurveRuns(indiumTin().materials(), indiumTin().size(), direction));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // the sets each holds, the melt expansion that goes with each melt density,
 // the resistivity and conductivity twins, the solid sets the two eutectic
 // alloys share, the tested samples and the joined references.
-#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -73,63 +72,28 @@ TEST(SoldersP08_IndiumTin, AppendsTheSeparatorAndThirteenAlloys) {
 TEST(SoldersP08_IndiumTin, MeltExpansionGoesWithTheDensity) {
   for (long uid : MELTS) {
     SCOPED_TRACE(uid);
+    expectMeltExpansionFromDensity(s(), uid, 673);
     const BlockOfData& rho = s().at(uid, P::DENSITY, 1);
-    const BlockOfData& dll = s().at(uid, P::DL_L, 1);
-    const BlockOfData& cte = s().at(uid, P::CTE, 1);
-    const BlockOfData& mte = s().at(uid, P::MTE, 1);
-    for (const BlockOfData* d : {&rho, &dll, &cte, &mte}) {
-      EXPECT_EQ(673, d->getTemperature(0));
-      EXPECT_EQ(1073.16, d->getTemperature(1));
-      EXPECT_EQ(str(rho.getReference()), str(d->getReference()));
-    }
+    EXPECT_EQ(673, rho.getTemperature(0));
+    EXPECT_EQ(1073.16, rho.getTemperature(1));
     // Measured melts compute their expansion from the density; estimated
     // ones are estimated throughout.
     const bool measured = str(rho.getNote()).empty();
     EXPECT_EQ(measured, uid == 16564 || uid == 9569 || uid == 16565);
-    for (const BlockOfData* d : {&dll, &cte, &mte})
-      EXPECT_EQ(measured ? "calculated from the density" : "estimated from neighboring compositions", str(d->getNote()));
-    EXPECT_EQ(673, dll.getRefTemperatureK());
-    EXPECT_EQ(673, mte.getRefTemperatureK());
-    EXPECT_EQ(0, cte.getRefTemperatureK());
-    EXPECT_NEAR(0, DataChecker::value(dll, P::DL_L, 673), 1e-7);
-    const double rho0 = DataChecker::value(rho, P::DENSITY, 673);
-    for (double T : {700.0, 873.0, 1060.0}) {
-      const double slope = DataChecker::value(dll, P::DL_L, T + 0.5) - DataChecker::value(dll, P::DL_L, T - 0.5);
-      EXPECT_NEAR(slope, DataChecker::value(cte, P::CTE, T), 1e-3 * slope) << T;
-      EXPECT_NEAR(DataChecker::value(dll, P::DL_L, T) / (T - 673), DataChecker::value(mte, P::MTE, T), 1e-3 * slope)
-          << T;
-      const double cube = std::pow(1 + DataChecker::value(dll, P::DL_L, T), 3);
-      EXPECT_NEAR(rho0 / cube, DataChecker::value(rho, P::DENSITY, T), 1e-3 * rho0) << T;
-    }
+    for (int p : {P::DL_L, P::CTE, P::MTE})
+      EXPECT_EQ(measured ? "calculated from the density" : "estimated from neighboring compositions",
+                str(s().at(uid, p, 1).getNote()));
   }
 }
 
 TEST(SoldersP08_IndiumTin, ResistivityTwinsShareOneCurve) {
   for (long uid : RESISTIVE) {
-    SCOPED_TRACE(uid);
-    const BlockOfData& rho = s().at(uid, P::ELECTRICAL_RESISTIVITY, 1);
-    const BlockOfData& sigma = s().at(uid, P::ELECTRICAL_CONDUCTIVITY, 1);
-    ASSERT_EQ(1, rho.getNumOfEqu());
-    ASSERT_EQ(1, sigma.getNumOfEqu());
-    EXPECT_EQ(rho.getEquation(0), sigma.getEquation(0));
-    for (int k = 0; k <= 1; ++k) EXPECT_EQ(rho.getTemperature(k), sigma.getTemperature(k));
-    // The melt ranges end 0.16 K past where the density ranges begin.
-    EXPECT_EQ(673.16, rho.getTemperature(1));
-    EXPECT_LT(rho.getTemperature(0), 500);
-    EXPECT_EQ(str(rho.getReference()), str(sigma.getReference()));
-    EXPECT_EQ(str(rho.getAddEditHistoryVersionStr()), str(sigma.getAddEditHistoryVersionStr()));
     // Only the 19.5 Sn melt is estimated from its neighbours.
-    const std::string note = uid == 17435 ? "estimated from neighboring compositions" : "";
-    EXPECT_EQ(note, str(rho.getNote()));
-    EXPECT_EQ(note.empty() ? "calculated as the reciprocal of the resistivity"
-                           : note + ", calculated as the reciprocal of the resistivity",
-              str(sigma.getNote()));
-    for (double T = rho.getTemperature(0); T <= 673.16; T += 41)
-      EXPECT_NEAR(1.0,
-                  DataChecker::value(rho, P::ELECTRICAL_RESISTIVITY, T) *
-                      DataChecker::value(sigma, P::ELECTRICAL_CONDUCTIVITY, T),
-                  1e-9)
-          << T;
+    expectResistivityTwins(s(), uid, uid == 17435 ? "estimated from neighboring compositions" : "");
+    // The melt ranges end 0.16 K past where the density ranges begin.
+    const BlockOfData& rho = s().at(uid, P::ELECTRICAL_RESISTIVITY, 1);
+    EXPECT_EQ(673.16, rho.getTemperature(1)) << uid;
+    EXPECT_LT(rho.getTemperature(0), 500) << uid;
   }
   for (long uid : {16564L, 16565L}) {
     EXPECT_EQ(nullptr, DataTest::dataSet(s().byId(uid), P::ELECTRICAL_RESISTIVITY, 1, -1)) << uid;

@@ -5,11 +5,15 @@
 // builds its *Test.cpp files.
 #pragma once
 
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "catalog/DefinePropNames.h"
+#include "data/DataChecker.h"
 #include "data/ElementTestSupport.h"
 #include "data/FeAlloysTestSupport.h"
 #include "data/WeightedClassRun.h"
@@ -111,6 +115,114 @@ inline RecordTotals expectRecordRows(const WeightedClassRun& run, const std::vec
     t.singles += countSets(m).singles;
   }
   return t;
+}
+
+/// Expects the melt expansion of record `uid` to go with its melt density:
+/// dL/L, its mean coefficient and the coefficient on the density's
+/// breakpoints with its reference, dL/L zero at `zeroAt` (the reference of
+/// dL/L and of the mean coefficient), the coefficient its slope, the mean
+/// coefficient dL/L over the rise from `zeroAt`, and the density the one at
+/// `zeroAt` over (1 + dL/L)^3; all four at the liquid's phase level or at
+/// one orientation of it.  The sets are the sources' own, so the data
+/// checker does not try these relations.
+inline void expectMeltExpansionFromDensity(const WeightedClassRun& run, long uid, double zeroAt,
+                                           int orientation = -1) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(testing::Message() << uid << ", orientation " << orientation);
+  const BlockOfData& rho = run.at(uid, P::DENSITY, 1, orientation);
+  const BlockOfData& dll = run.at(uid, P::DL_L, 1, orientation);
+  const BlockOfData& cte = run.at(uid, P::CTE, 1, orientation);
+  const BlockOfData& mte = run.at(uid, P::MTE, 1, orientation);
+  const double lo = rho.getTemperature(0), hi = rho.getTemperature(rho.getNumOfEqu());
+  for (const BlockOfData* d : {&dll, &cte, &mte}) {
+    EXPECT_EQ(lo, d->getTemperature(0));
+    EXPECT_EQ(hi, d->getTemperature(d->getNumOfEqu()));
+    EXPECT_EQ(str(rho.getReference()), str(d->getReference()));
+  }
+  EXPECT_EQ(zeroAt, dll.getRefTemperatureK());
+  EXPECT_EQ(zeroAt, mte.getRefTemperatureK());
+  EXPECT_EQ(0, cte.getRefTemperatureK());
+  EXPECT_NEAR(0, DataChecker::value(dll, P::DL_L, zeroAt), 1e-7);
+  const double rho0 = DataChecker::value(rho, P::DENSITY, zeroAt);
+  for (int k = 1; k <= 3; ++k) {
+    const double T = lo + (hi - lo) * k / 4.0;
+    const double slope = DataChecker::value(dll, P::DL_L, T + 0.5) - DataChecker::value(dll, P::DL_L, T - 0.5);
+    EXPECT_NEAR(slope, DataChecker::value(cte, P::CTE, T), 1e-3 * slope) << T;
+    EXPECT_NEAR(DataChecker::value(dll, P::DL_L, T) / (T - zeroAt), DataChecker::value(mte, P::MTE, T), 1e-3 * slope)
+        << T;
+    const double cube = std::pow(1 + DataChecker::value(dll, P::DL_L, T), 3);
+    EXPECT_NEAR(rho0 / cube, DataChecker::value(rho, P::DENSITY, T), 1e-3 * rho0) << T;
+  }
+}
+
+/// Expects record `uid`'s resistivity and conductivity (the liquid's by
+/// default) to be one curve stored twice: the same texts, breakpoints,
+/// reference and version, the resistivity's note `note` and the
+/// conductivity's the reciprocal's note after it, the two reading as
+/// reciprocals.
+inline void expectResistivityTwins(const WeightedClassRun& run, long uid, const std::string& note, int phase = 1,
+                                   int orientation = -1) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(testing::Message() << uid << ", phase " << phase << ", orientation " << orientation);
+  const BlockOfData& rho = run.at(uid, P::ELECTRICAL_RESISTIVITY, phase, orientation);
+  const BlockOfData& sigma = run.at(uid, P::ELECTRICAL_CONDUCTIVITY, phase, orientation);
+  const int n = rho.getNumOfEqu();
+  ASSERT_EQ(n, sigma.getNumOfEqu());
+  for (int k = 0; k < n; ++k) EXPECT_EQ(rho.getEquation(k), sigma.getEquation(k));
+  for (int k = 0; k <= n; ++k) EXPECT_EQ(rho.getTemperature(k), sigma.getTemperature(k));
+  EXPECT_EQ(rho.getEquationType(), sigma.getEquationType());
+  EXPECT_EQ(str(rho.getReference()), str(sigma.getReference()));
+  EXPECT_EQ(str(rho.getAddEditHistoryVersionStr()), str(sigma.getAddEditHistoryVersionStr()));
+  EXPECT_EQ(note, str(rho.getNote()));
+  EXPECT_EQ(note.empty() ? "calculated as the reciprocal of the resistivity"
+                         : note + ", calculated as the reciprocal of the resistivity",
+            str(sigma.getNote()));
+  const double lo = rho.getTemperature(0), hi = rho.getTemperature(n);
+  for (double T = lo; T <= hi; T += (hi - lo) / 4)
+    EXPECT_NEAR(1.0,
+                DataChecker::value(rho, P::ELECTRICAL_RESISTIVITY, T) *
+                    DataChecker::value(sigma, P::ELECTRICAL_CONDUCTIVITY, T),
+                1e-9)
+        << T;
+}
+
+/// Samples every curve of the first `size` records of `m` (100 steps over
+/// its range) and expects it to run the way `direction` gives for its
+/// property (-1 falling, +1 rising; every property of the records must be
+/// listed): no sample comes back past the best one so far by more than
+/// `slack` of it.  `byRecord` gives a record's own way by unique ID and
+/// property, 0 for a curve that turns (a source's own, sampled for its sign
+/// only).  Every curve stays positive, dL/L aside (it is zero at its
+/// reference).  Returns the number of curves sampled.
+inline int expectEveryCurveRuns(const FXArray<Material>& m, long size, const std::map<int, int>& direction,
+                                const std::map<long, std::map<int, int>>& byRecord = {}, double slack = 0) {
+  int sampled = 0;
+  for (long i = 0; i < size; ++i) {
+    DataTest::forEachDataSet(m[(FXint)i], [&](int p, int q, int o, const BlockOfData& d) {
+      if (d.isSinglePointData()) return;
+      SCOPED_TRACE(str(m[(FXint)i].getFullName()) + ", property " + std::to_string(p) + ", phase " +
+                   std::to_string(q) + ", orientation " + std::to_string(o));
+      ASSERT_EQ(1u, direction.count(p));
+      int way = direction.at(p);
+      const auto own = byRecord.find(m[(FXint)i].getUniqueID());
+      if (own != byRecord.end() && own->second.count(p)) way = own->second.at(p);
+      const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+      double best = DataTest::curveValue(d, lo);
+      for (int k = 1; k <= 100; ++k) {
+        const double x = lo + (hi - lo) * k / 100.0;
+        const double v = DataTest::curveValue(d, x);
+        if (way != 0) {
+          EXPECT_LT(way * (best - v), slack * std::fabs(best)) << x;
+          if (way * (v - best) > 0) best = v;
+        }
+        if (p != DefinePropNames::DL_L) {
+          EXPECT_GT(v, 1e-12) << x;
+        }
+      }
+      ++sampled;
+    });
+  }
+  return sampled;
 }
 
 /// A run of the family's classes, first to last (see WeightedClassRun).
