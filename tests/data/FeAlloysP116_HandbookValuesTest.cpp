@@ -16,6 +16,7 @@
 #include "data/FeAlloysP121_HandbookTable.h"
 #include "data/FeAlloysP122_HandbookTable.h"
 #include "data/FeAlloysP123_HandbookTable.h"
+#include "data/FeAlloysP124_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -41,6 +42,7 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP121", rows(FeAlloysP121Handbook::CASES), {}},
       {"zDefineFeAlloysP122", rows(FeAlloysP122Handbook::CASES), rows(FeAlloysP122Handbook::SOURCES_OWN)},
       {"zDefineFeAlloysP123", rows(FeAlloysP123Handbook::CASES), rows(FeAlloysP123Handbook::SOURCES_OWN)},
+      {"zDefineFeAlloysP124", rows(FeAlloysP124Handbook::CASES), rows(FeAlloysP124Handbook::SOURCES_OWN)},
   };
   return a;
 }

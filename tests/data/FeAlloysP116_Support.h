@@ -84,6 +84,14 @@ inline const Steels& rr2450ToAisi653() {
 constexpr long RR2450 = 15113, S04 = 10228, SAF2707HD = 10291, SAF3207HD = 10292, AISI613 = 1050, AISI650 = 1051,
                AISI653 = 1052;
 
+/// zDefineFeAlloysP124: V-57 (AISI 663) and W545 (AISI 665).
+inline const Steels& v57AndW545() {
+  static const Steels s(124, 124, 7600, 2);
+  return s;
+}
+
+constexpr long V57 = 1053, W545 = 1054;
+
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
 /// over its cube, at the temperatures given.
