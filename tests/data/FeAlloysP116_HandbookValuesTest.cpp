@@ -17,6 +17,7 @@
 #include "data/FeAlloysP122_HandbookTable.h"
 #include "data/FeAlloysP123_HandbookTable.h"
 #include "data/FeAlloysP124_HandbookTable.h"
+#include "data/FeAlloysP125_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -43,6 +44,7 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP122", rows(FeAlloysP122Handbook::CASES), rows(FeAlloysP122Handbook::SOURCES_OWN)},
       {"zDefineFeAlloysP123", rows(FeAlloysP123Handbook::CASES), rows(FeAlloysP123Handbook::SOURCES_OWN)},
       {"zDefineFeAlloysP124", rows(FeAlloysP124Handbook::CASES), rows(FeAlloysP124Handbook::SOURCES_OWN)},
+      {"zDefineFeAlloysP125", rows(FeAlloysP125Handbook::CASES), {}},
   };
   return a;
 }

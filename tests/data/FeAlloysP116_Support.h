@@ -92,6 +92,14 @@ inline const Steels& v57AndW545() {
 
 constexpr long V57 = 1053, W545 = 1054;
 
+/// zDefineFeAlloysP125: Ni-SPAN C alloy 902, the separator, 2003 and 2102.
+inline const Steels& niSpanCAndLeanDuplex() {
+  static const Steels s(125, 125, 7700, 4);
+  return s;
+}
+
+constexpr long NISPAN_C = 1055, DUPLEX2003 = 8969, DUPLEX2102 = 8970;
+
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
 /// over its cube, at the temperatures given.
