@@ -47,6 +47,7 @@ const ClassCounts CLASSES[] = {
     {123, 8, 7, 1, 15113},  // RR2450, S04, SAF 2707 HD, SAF 3207 HD, separator, AISI 613, 650, 653
     {124, 2, 2, 0, 1053},  // V-57, W545
     {125, 4, 3, 1, 1055},  // Ni-SPAN C alloy 902, separator, 2003, 2102
+    {126, 1, 1, 0, 1056},  // 2205
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "data/FeAlloysP123_HandbookTable.h"
 #include "data/FeAlloysP124_HandbookTable.h"
 #include "data/FeAlloysP125_HandbookTable.h"
+#include "data/FeAlloysP126_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -45,6 +46,7 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP123", rows(FeAlloysP123Handbook::CASES), rows(FeAlloysP123Handbook::SOURCES_OWN)},
       {"zDefineFeAlloysP124", rows(FeAlloysP124Handbook::CASES), rows(FeAlloysP124Handbook::SOURCES_OWN)},
       {"zDefineFeAlloysP125", rows(FeAlloysP125Handbook::CASES), {}},
+      {"zDefineFeAlloysP126", rows(FeAlloysP126Handbook::CASES), rows(FeAlloysP126Handbook::SOURCES_OWN)},
   };
   return a;
 }

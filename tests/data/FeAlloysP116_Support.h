@@ -100,6 +100,14 @@ inline const Steels& niSpanCAndLeanDuplex() {
 
 constexpr long NISPAN_C = 1055, DUPLEX2003 = 8969, DUPLEX2102 = 8970;
 
+/// zDefineFeAlloysP126: 2205.
+inline const Steels& duplex2205() {
+  static const Steels s(126, 126, 7800, 1);
+  return s;
+}
+
+constexpr long DUPLEX2205 = 1056;
+
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
 /// over its cube, at the temperatures given.
