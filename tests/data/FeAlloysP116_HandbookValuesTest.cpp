@@ -19,6 +19,7 @@
 #include "data/FeAlloysP124_HandbookTable.h"
 #include "data/FeAlloysP125_HandbookTable.h"
 #include "data/FeAlloysP126_HandbookTable.h"
+#include "data/FeAlloysP127_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -47,6 +48,7 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP124", rows(FeAlloysP124Handbook::CASES), rows(FeAlloysP124Handbook::SOURCES_OWN)},
       {"zDefineFeAlloysP125", rows(FeAlloysP125Handbook::CASES), {}},
       {"zDefineFeAlloysP126", rows(FeAlloysP126Handbook::CASES), rows(FeAlloysP126Handbook::SOURCES_OWN)},
+      {"zDefineFeAlloysP127", rows(FeAlloysP127Handbook::CASES), rows(FeAlloysP127Handbook::SOURCES_OWN)},
   };
   return a;
 }

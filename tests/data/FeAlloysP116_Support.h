@@ -108,6 +108,14 @@ inline const Steels& duplex2205() {
 
 constexpr long DUPLEX2205 = 1056;
 
+/// zDefineFeAlloysP127: 2304, 2315 and 2330.
+inline const Steels& duplex2304AndNickelSteels() {
+  static const Steels s(127, 127, 7900, 3);
+  return s;
+}
+
+constexpr long DUPLEX2304 = 1057, NICKEL2315 = 1058, NICKEL2330 = 8925;
+
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
 /// over its cube, at the temperatures given.
