@@ -45,6 +45,10 @@ const ClassCounts CLASSES[] = {
     {121, 7, 6, 1, 11636},  // SINOXX 4871, 4875, 4913, separator, SCF 260, 21-6-9, 18-18 Plus
     {122, 4, 4, 0, 1047},  // Type 204-Cu, Pyrowear 53, Pyrowear 675, Greek Ascoloy
     {123, 8, 7, 1, 15113},  // RR2450, S04, SAF 2707 HD, SAF 3207 HD, separator, AISI 613, 650, 653
+    {124, 2, 2, 0, 1053},  // V-57, W545
+    {125, 4, 3, 1, 1055},  // Ni-SPAN C alloy 902, separator, 2003, 2102
+    {126, 1, 1, 0, 1056},  // 2205
+    {127, 3, 3, 0, 1057},  // 2304, 2315, 2330
 };
 
 }  // namespace

@@ -16,6 +16,10 @@
 #include "data/FeAlloysP121_HandbookTable.h"
 #include "data/FeAlloysP122_HandbookTable.h"
 #include "data/FeAlloysP123_HandbookTable.h"
+#include "data/FeAlloysP124_HandbookTable.h"
+#include "data/FeAlloysP125_HandbookTable.h"
+#include "data/FeAlloysP126_HandbookTable.h"
+#include "data/FeAlloysP127_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -41,6 +45,10 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP121", rows(FeAlloysP121Handbook::CASES), {}},
       {"zDefineFeAlloysP122", rows(FeAlloysP122Handbook::CASES), rows(FeAlloysP122Handbook::SOURCES_OWN)},
       {"zDefineFeAlloysP123", rows(FeAlloysP123Handbook::CASES), rows(FeAlloysP123Handbook::SOURCES_OWN)},
+      {"zDefineFeAlloysP124", rows(FeAlloysP124Handbook::CASES), rows(FeAlloysP124Handbook::SOURCES_OWN)},
+      {"zDefineFeAlloysP125", rows(FeAlloysP125Handbook::CASES), {}},
+      {"zDefineFeAlloysP126", rows(FeAlloysP126Handbook::CASES), rows(FeAlloysP126Handbook::SOURCES_OWN)},
+      {"zDefineFeAlloysP127", rows(FeAlloysP127Handbook::CASES), rows(FeAlloysP127Handbook::SOURCES_OWN)},
   };
   return a;
 }

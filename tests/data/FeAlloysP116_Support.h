@@ -84,6 +84,38 @@ inline const Steels& rr2450ToAisi653() {
 constexpr long RR2450 = 15113, S04 = 10228, SAF2707HD = 10291, SAF3207HD = 10292, AISI613 = 1050, AISI650 = 1051,
                AISI653 = 1052;
 
+/// zDefineFeAlloysP124: V-57 (AISI 663) and W545 (AISI 665).
+inline const Steels& v57AndW545() {
+  static const Steels s(124, 124, 7600, 2);
+  return s;
+}
+
+constexpr long V57 = 1053, W545 = 1054;
+
+/// zDefineFeAlloysP125: Ni-SPAN C alloy 902, the separator, 2003 and 2102.
+inline const Steels& niSpanCAndLeanDuplex() {
+  static const Steels s(125, 125, 7700, 4);
+  return s;
+}
+
+constexpr long NISPAN_C = 1055, DUPLEX2003 = 8969, DUPLEX2102 = 8970;
+
+/// zDefineFeAlloysP126: 2205.
+inline const Steels& duplex2205() {
+  static const Steels s(126, 126, 7800, 1);
+  return s;
+}
+
+constexpr long DUPLEX2205 = 1056;
+
+/// zDefineFeAlloysP127: 2304, 2315 and 2330.
+inline const Steels& duplex2304AndNickelSteels() {
+  static const Steels s(127, 127, 7900, 3);
+  return s;
+}
+
+constexpr long DUPLEX2304 = 1057, NICKEL2315 = 1058, NICKEL2330 = 8925;
+
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
 /// over its cube, at the temperatures given.
