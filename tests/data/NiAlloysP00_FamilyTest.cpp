@@ -41,6 +41,8 @@ const ClassCounts CLASSES[] = {
     {17, 1, 1, 0, 72, 0},
     {18, 1, 1, 0, 109, 0},
     {19, 1, 1, 0, 62, 0},
+    {20, 1, 1, 0, 75, 0},
+    {21, 1, 1, 0, 32, 0},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];

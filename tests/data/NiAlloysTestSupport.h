@@ -5,6 +5,7 @@
 // hold for any family.  Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -144,6 +145,31 @@ inline void expectFlowCurveGrid(const Alloys& a, long uid, const std::vector<dou
         EXPECT_LT(valueAt(d, P, strain), valueAt(a.at(uid, P, p, o - 1), P, strain));
       }
     }
+}
+
+/// Expects an isochronous creep curve at T (K) and `hours` to start at zero
+/// and to pass, within the relative `tolerance`, through each creep-strength
+/// master curve of `masters` (strain as a fraction, phase, orientation of
+/// the master curve) at its strain, where the curve reaches it, rising from
+/// one strain to the next.
+struct StrainMaster {
+  double strain;
+  int phase, orientation;
+};
+inline void expectThroughMasterCurves(const Alloys& a, long uid, const BlockOfData& iso, double T, double hours,
+                                      const std::vector<StrainMaster>& masters, double tolerance) {
+  const int ISO = DefinePropNames::ISOCHRONOUS_CREEP, CREEP = DefinePropNames::CREEP_STRENGTH;
+  EXPECT_EQ(0, valueAt(iso, ISO, 0));
+  double before = 0;
+  for (const StrainMaster& s : masters) {
+    if (s.strain > iso.getTemperature(iso.getNumOfEqu()) * (1 + 1e-9)) continue;
+    const BlockOfData& m = a.at(uid, CREEP, s.phase, s.orientation);
+    const double lmp = T * (m.getLMP_Constant() + std::log10(hours)) / 1000;
+    const double stress = valueAt(iso, ISO, s.strain);
+    EXPECT_NEAR(1, valueAt(m, CREEP, lmp) / stress, tolerance) << "strain " << s.strain;
+    EXPECT_GT(stress, before) << "strain " << s.strain;
+    before = stress;
+  }
 }
 
 }  // namespace NiAlloysTest
