@@ -22,6 +22,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 2, 1, -1, -1},
     {4, 2, 1, 73, -1},
     {5, 1, 0, 214, 28},
+    {6, 1, 0, 43, 29},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
