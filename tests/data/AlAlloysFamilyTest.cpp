@@ -23,6 +23,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 2, 1, 73, -1},
     {5, 1, 0, 214, 28},
     {6, 1, 0, 43, 29},
+    {7, 1, 0, 41, 30},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
