@@ -1,5 +1,6 @@
 // The aluminium alloy classes landed so far: each appends its records in load
-// order, materials and separators as counted here (every record in the "Al" family), and no further class
+// order, materials and separators as counted here (every record in the "Al" family but the
+// aluminium-lithium alloy 2020, "Al Li"), and no further class
 // of the family is registered without a row in this table.
 #include <string>
 
@@ -22,6 +23,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 2, 1, -1, -1},
     {4, 2, 1, 73, -1},
     {5, 1, 0, 214, 28},
+    {6, 1, 0, 43, 29},
+    {7, 1, 0, 41, 30},
+    {8, 1, 0, 90, 31},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -33,7 +37,9 @@ TEST(AlAlloysFamily, TheLandedClassesAreTheRegisteredOnes) {
 TEST(AlAlloysFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, nullptr,
                                             [](const Material& r, bool) {
-                                              EXPECT_EQ("Al", str(r.getElementFamily())) << str(r.getFullName());
+                                              EXPECT_EQ(str(r.getFullName()) == "2020" ? "Al Li" : "Al",
+                                                        str(r.getElementFamily()))
+                                                  << str(r.getFullName());
                                             });
 }
 
