@@ -41,6 +41,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {23, 5, 2, 104, 12438},
     {24, 4, 1, 111, 9680},
     {25, 4, 1, 205, -1},
+    {26, 4, 1, 127, 9756},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

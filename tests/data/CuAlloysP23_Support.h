@@ -14,13 +14,15 @@
 
 namespace CuAlloysTest {
 
-/// A temper table: its number of tempers, the phases whose tensile, yield
-/// or elongation value is not typical (with the kind it is), the phases
-/// whose tensile note has no spread and those without an elongation.
+/// A temper table: the phase after its last temper, the phases whose
+/// tensile, yield or elongation value is not typical (with the kind it
+/// is), the phases whose tensile note has no spread, those without an
+/// elongation, and its first phase.
 struct TemperKinds {
   int tempers;
   std::map<int, std::string> uts, ys, el;
   std::set<int> noSpread, noElongation;
+  int first = 0;
 };
 
 /// Expects each temper's values on orientation 0 of its phase, labelled by
@@ -32,7 +34,7 @@ inline void expectDataSheetTempers(const Coppers& run, long uid, const TemperKin
   using DP = DefinePropNames;
   const std::string typical = str(ConstantsForEstimatedFrom::TYPICAL_VALUE);
   auto kind = [&](const std::map<int, std::string>& m, int q) { return m.count(q) ? m.at(q) : typical; };
-  for (int q = 0; q < k.tempers; ++q) {
+  for (int q = k.first; q < k.tempers; ++q) {
     SCOPED_TRACE(testing::Message() << "temper " << q << " of " << uid);
     const std::string temper = run.phaseLabel(uid, DP::ULTIMATE_TENSILE_STRENGTH, q);
     const std::string uts = kind(k.uts, q), ys = kind(k.ys, q), el = kind(k.el, q);
