@@ -40,6 +40,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {22, 5, 0, 114, 9675},
     {23, 5, 2, 104, 12438},
     {24, 4, 1, 111, 9680},
+    {25, 4, 1, 205, -1},
+    {26, 4, 1, 127, 9756},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

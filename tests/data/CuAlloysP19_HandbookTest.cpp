@@ -13,6 +13,8 @@
 #include "data/CuAlloysP22_HandbookTable.h"
 #include "data/CuAlloysP23_HandbookTable.h"
 #include "data/CuAlloysP24_HandbookTable.h"
+#include "data/CuAlloysP25_HandbookTable.h"
+#include "data/CuAlloysP26_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -37,6 +39,8 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP22", rows(CuAlloysP22Handbook::CASES), rows(CuAlloysP22Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP23", rows(CuAlloysP23Handbook::CASES), rows(CuAlloysP23Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP24", rows(CuAlloysP24Handbook::CASES), rows(CuAlloysP24Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP25", rows(CuAlloysP25Handbook::CASES), {}},
+      {"zDefineCuAlloysP26", rows(CuAlloysP26Handbook::CASES), rows(CuAlloysP26Handbook::SOURCES_OWN)},
   };
   return a;
 }

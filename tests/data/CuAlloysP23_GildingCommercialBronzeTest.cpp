@@ -218,7 +218,7 @@ TEST(CuAlloysP23, ConvertedTemperaturesAndCreepTimes) {
 
 // The stress-strain slots run from the warmest test to the coldest, the
 // colder the stronger.
-TEST(CuAlloysP23, StressStrainSlots) { expectStressStrainSlots(run, C22000, "annealed", 5); }
+TEST(CuAlloysP23, StressStrainSlots) { expectStressStrainSlots(run, C22000, 0, "annealed", 5); }
 
 // The liquid viscosities name the batch measured; the fatigue curve
 // carries the R ratio alone (smooth specimen, no strain rate).

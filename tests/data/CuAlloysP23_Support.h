@@ -14,13 +14,15 @@
 
 namespace CuAlloysTest {
 
-/// A temper table: its number of tempers, the phases whose tensile, yield
-/// or elongation value is not typical (with the kind it is), the phases
-/// whose tensile note has no spread and those without an elongation.
+/// A temper table: the phase after its last temper, the phases whose
+/// tensile, yield or elongation value is not typical (with the kind it
+/// is), the phases whose tensile note has no spread, those without an
+/// elongation, and its first phase.
 struct TemperKinds {
   int tempers;
   std::map<int, std::string> uts, ys, el;
   std::set<int> noSpread, noElongation;
+  int first = 0;
 };
 
 /// Expects each temper's values on orientation 0 of its phase, labelled by
@@ -32,7 +34,7 @@ inline void expectDataSheetTempers(const Coppers& run, long uid, const TemperKin
   using DP = DefinePropNames;
   const std::string typical = str(ConstantsForEstimatedFrom::TYPICAL_VALUE);
   auto kind = [&](const std::map<int, std::string>& m, int q) { return m.count(q) ? m.at(q) : typical; };
-  for (int q = 0; q < k.tempers; ++q) {
+  for (int q = k.first; q < k.tempers; ++q) {
     SCOPED_TRACE(testing::Message() << "temper " << q << " of " << uid);
     const std::string temper = run.phaseLabel(uid, DP::ULTIMATE_TENSILE_STRENGTH, q);
     const std::string uts = kind(k.uts, q), ys = kind(k.ys, q), el = kind(k.el, q);
@@ -62,32 +64,33 @@ inline void expectDataSheetTempers(const Coppers& run, long uid, const TemperKin
   EXPECT_EQ(nullptr, run.find(uid, DP::ULTIMATE_TENSILE_STRENGTH, k.tempers, 0)) << uid;
 }
 
-/// Expects the monograph's five stress-strain curves of `uid` on phase 0
-/// (`phase`), written in any order, in the slots 0 to 4 from the warmest
-/// test (295 K) to the coldest (4 K), each at 3.3e-4/s from no plastic
-/// strain with one note; the first `stronger` slots the stronger at a true
-/// strain of 0.3 the colder the test.
-inline void expectStressStrainSlots(const Coppers& run, long uid, const std::string& phase, int stronger) {
+/// Expects the monograph's five stress-strain curves of `uid` on phase
+/// `q` (labelled `phase`), written in any order, in the slots 0 to 4 from
+/// the warmest test (295 K) to the coldest (4 K), each at 3.3e-4/s from no
+/// plastic strain, its note the warmest one's or that note continued; the
+/// first `stronger` slots the stronger at a true strain of 0.3 the colder
+/// the test.
+inline void expectStressStrainSlots(const Coppers& run, long uid, int q, const std::string& phase, int stronger) {
   using DP = DefinePropNames;
   const int SS = DP::TRUE_STRESS_TRUE_STRAIN;
-  EXPECT_EQ(phase, run.phaseLabel(uid, SS, 0));
-  EXPECT_EQ(nullptr, run.find(uid, SS, 0, 5));
+  EXPECT_EQ(phase, run.phaseLabel(uid, SS, q));
+  EXPECT_EQ(nullptr, run.find(uid, SS, q, 5));
   for (int o = 0; o < 5; ++o) {
     SCOPED_TRACE(testing::Message() << "stress-strain slot " << o << " of " << uid);
-    const BlockOfData& d = run.at(uid, SS, 0, o);
+    const BlockOfData& d = run.at(uid, SS, q, o);
     if (o > 0) {
-      EXPECT_LT(d.getRefTemperatureK(), run.at(uid, SS, 0, o - 1).getRefTemperatureK());
+      EXPECT_LT(d.getRefTemperatureK(), run.at(uid, SS, q, o - 1).getRefTemperatureK());
       if (o < stronger) {
-        EXPECT_GT(run.value(uid, SS, 0, o, 0.3), run.value(uid, SS, 0, o - 1, 0.3));
+        EXPECT_GT(run.value(uid, SS, q, o, 0.3), run.value(uid, SS, q, o - 1, 0.3));
       }
     }
     expectExtras(d, 0.00033, 1e10, 1.0);
     EXPECT_EQ(0, d.getTemperature(0));
-    EXPECT_EQ(str(run.at(uid, SS, 0, 0).note), str(d.note));
+    EXPECT_EQ(0u, str(d.note).find(str(run.at(uid, SS, q, 0).note)));
   }
-  EXPECT_EQ(295, run.at(uid, SS, 0, 0).getRefTemperatureK());
-  EXPECT_EQ((-110 - 32.0) / 1.8 + 273.15, run.at(uid, SS, 0, 1).getRefTemperatureK());
-  EXPECT_EQ(4, run.at(uid, SS, 0, 4).getRefTemperatureK());
+  EXPECT_EQ(295, run.at(uid, SS, q, 0).getRefTemperatureK());
+  EXPECT_EQ((-110 - 32.0) / 1.8 + 273.15, run.at(uid, SS, q, 1).getRefTemperatureK());
+  EXPECT_EQ(4, run.at(uid, SS, q, 4).getRefTemperatureK());
 }
 
 }  // namespace CuAlloysTest

@@ -200,7 +200,7 @@ TEST(CuAlloysP24, RedBrassByColdWork) {
 // curve is commercial bronze's to the digit and weaker than the 20 K one,
 // so only the four warmer slots rise in strength as they cool.
 TEST(CuAlloysP24, StressStrainSlots) {
-  expectStressStrainSlots(run, C23000, "cold-drawn 14%", 4);
+  expectStressStrainSlots(run, C23000, 0, "cold-drawn 14%", 4);
   EXPECT_EQ(2, run.at(C23000, DP::TRUE_STRESS_TRUE_STRAIN, 0, 2).getNumOfEqu());
   expectSameSegments(run.at(C22000, DP::TRUE_STRESS_TRUE_STRAIN, 0, 4), run.at(C23000, DP::TRUE_STRESS_TRUE_STRAIN, 0, 4));
 }
