@@ -22,6 +22,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 1, 0, -1, 2834},
     {4, 2, 1, 431, -1},
     {5, 1, 0, 74, 8958},
+    {6, 1, 0, 64, 8960},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

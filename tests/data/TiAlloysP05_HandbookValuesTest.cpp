@@ -85,45 +85,41 @@ TEST(TiAlloysP05_HandbookValues, DeviationsAreTheSourcesOwn) {
 // temperature, expansion, conductivity, specific heat, diffusivity and
 // resistivity rise; S-N, rupture and creep-strength stresses fall with
 // cycles, time or the Larson-Miller parameter; the isochronous stress rises
-// with strain up to 0.005 and the injection-molded flow stress with strain.
-// The hot compression curves may soften and are sampled for sign only.
+// with strain from zero and the injection-molded flow stress with strain.
+// The hot compression curves may soften, the elongation has no set trend
+// and the source's bulk modulus a flat maximum: those are sampled for sign.
 TEST(TiAlloysP05_HandbookValues, EveryCurveHasTheRightSignAndTrend) {
   const Material& m = grade5().materials()[0];
   ASSERT_EQ(UID, m.getUniqueID());
   int sampled = 0;
-  DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
+  TiAlloysTest::expectCurvesRunTheirWay(m, [&](int p, int, int) {
     ++sampled;
-    int direction = 0;
+    TiAlloysTest::CurveRule c;
     switch (p) {
-      case P::DENSITY: case P::ELASTIC_MODULUS: case P::SHEAR_MODULUS: case P::BULK_MODULUS:
-      case P::ULTIMATE_TENSILE_STRENGTH: case P::YIELD_STRENGTH: case P::FATIGUE_S_N_CURVE:
-      case P::STRESS_RUPTURE: case P::CREEP_STRENGTH:
-        direction = -1;
+      case P::DENSITY: case P::ELASTIC_MODULUS: case P::SHEAR_MODULUS: case P::ULTIMATE_TENSILE_STRENGTH:
+      case P::YIELD_STRENGTH: case P::FATIGUE_S_N_CURVE: case P::STRESS_RUPTURE: case P::CREEP_STRENGTH:
+        c.direction = -1;
         break;
       case P::MTE: case P::CTE: case P::THERMAL_CONDUCTIVITY: case P::SPECIFIC_HEAT: case P::THERMAL_DIFFUSIVITY:
-      case P::ELECTRICAL_RESISTIVITY: case P::POISSONS_RATIO: case P::ISOCHRONOUS_CREEP: case P::TRUE_STRESS_TRUE_STRAIN:
-        direction = 1;
+      case P::POISSONS_RATIO: case P::TRUE_STRESS_TRUE_STRAIN:
+        c.direction = 1;
         break;
-      case P::ELECTRICAL_CONDUCTIVITY:
-        direction = -1;
+      case P::ELECTRICAL_RESISTIVITY: case P::ELECTRICAL_CONDUCTIVITY:
+        // The data sheet's resistivity peaks at 870 K and falls 7 % to
+        // 1240 K (toward the beta transus).
+        c.direction = p == P::ELECTRICAL_RESISTIVITY ? 1 : -1;
+        c.upTo = 870;
+        break;
+      case P::DL_L: case P::ISOCHRONOUS_CREEP:
+        // Zero at the reference temperature or at no strain.
+        c.direction = 1;
+        c.positive = false;
+        c.slack = 1e-9;
         break;
       default:
         break;
     }
-    // dL/L is zero at its reference temperature and rises from there; the
-    // bulk modulus of the source has a flat maximum (see the deviations).
-    if (p == P::DL_L) direction = 1;
-    if (p == P::BULK_MODULUS) direction = 0;
-    const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
-    if (direction == 0) {
-      for (int k = 0; k <= 200; ++k) {
-        const double x = lo + (hi - lo) * k / 200;
-        EXPECT_GT(DataChecker::value(d, p, x), 0) << p << "|" << q << "|" << r << " at " << x;
-      }
-      return;
-    }
-    // dL/L and the isochronous stress start from zero.
-    HandbookCheck::Family::expectMonotone(m, p, q, r, d, direction < 0, 0.002, NAN, p != P::DL_L && p != P::ISOCHRONOUS_CREEP);
+    return c;
   });
   EXPECT_EQ(74, sampled);
 }

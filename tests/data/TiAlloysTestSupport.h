@@ -4,6 +4,8 @@
 // records.  Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,46 @@ inline void expectIdentity(const Material& m, long uid, const std::string& name,
   EXPECT_EQ(0.0, m.getMolecularWeight());
   EXPECT_DOUBLE_EQ(solidus, m.getTsol());
   EXPECT_DOUBLE_EQ(liquidus, m.getTliq());
+}
+
+/// How a record's curve is sampled: the way it runs (-1 falls, +1 rises, 0
+/// sign only) up to x = upTo, whether it stays above zero, and the slack
+/// allowed back from the best value reached so far (relative, or absolute
+/// where the values cross zero).
+struct CurveRule {
+  int direction = 0;
+  bool positive = true;
+  double slack = 0.002;
+  double upTo = 1e300;
+};
+
+/// Samples every curve of the record over its range (on a log scale where
+/// x spans more than a factor of 20): positive where the rule says so, and
+/// never coming back from the best value reached by more than the slack,
+/// so that a slow drift the wrong way is caught as well as a jump.
+inline void expectCurvesRunTheirWay(const Material& m, const std::function<CurveRule(int, int, int)>& rule) {
+  DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
+    if (d.isSinglePointData()) return;
+    const CurveRule c = rule(p, q, r);
+    const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+    const bool logX = lo > 0 && d.getEquationType() != 6 && hi / lo > 20;
+    double best = 0;
+    for (int k = 0; k <= 400; ++k) {
+      const double x = logX ? lo * std::pow(hi / lo, k / 400.0) : lo + (hi - lo) * k / 400;
+      const double v = FeAlloysTest::valueAt(d, p, x);
+      if (c.positive && !(v > 0)) {
+        ADD_FAILURE() << str(m.getFullName()) << " " << p << "|" << q << "|" << r << ": " << v << " at " << x;
+        return;
+      }
+      if (k == 0 || c.direction * (v - best) > 0) best = v;
+      const double allowed = c.positive ? c.slack * std::fabs(best) : c.slack;
+      if (c.direction != 0 && x <= c.upTo && c.direction * (best - v) > allowed) {
+        ADD_FAILURE() << str(m.getFullName()) << " " << p << "|" << q << "|" << r << ": " << v << " at " << x
+                      << ", past " << best;
+        return;
+      }
+    }
+  });
 }
 
 /// A run of the family's classes, first to last (see WeightedClassRun).
