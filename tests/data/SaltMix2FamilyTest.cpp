@@ -77,6 +77,7 @@ const ClassCounts LANDED[] = {
     {52, 22, 3, 54, -1, 3915},
     {53, 15, 1, 64, 6881, 6141},
     {54, 11, 1, 80, -1, 3923},
+    {55, 11, 1, 77, 6144, 3928},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -16,7 +16,7 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 54;
+constexpr int FIRST_PART = 48, LAST_PART = 55;
 
 const HandbookCheck::Family& melts() {
   static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 200, HandbookCheck::Family::BY_UNIQUE_ID);
@@ -30,7 +30,7 @@ const Mixtures& all() {
 
 // Melt densities (g/cm3): CdCl2 4.078 - 8.2e-4 T, CsCl 3.7692 - 1.065e-3 T,
 // KCl 2.1359 - 5.831e-4 T, LiCl 1.8842 - 4.328e-4 T, MgCl2 1.976 -
-// 3.02e-4 T, BaCl2 4.015 - 6.81e-4 T (below its melting point, 1235 K,
+// 3.02e-4 T, NaCl 2.1389 - 5.426e-4 T, BaCl2 4.015 - 6.81e-4 T (below its melting point, 1235 K,
 // extrapolated).
 double meltDensity(const std::string& salt, double T) {
   if (salt == "CdCl2") return 4.078 - 8.2e-4 * T;
@@ -38,6 +38,7 @@ double meltDensity(const std::string& salt, double T) {
   if (salt == "KCl") return 2.1359 - 5.831e-4 * T;
   if (salt == "LiCl") return 1.8842 - 4.328e-4 * T;
   if (salt == "MgCl2") return 1.976 - 3.02e-4 * T;
+  if (salt == "NaCl") return 2.1389 - 5.426e-4 * T;
   return 4.015 - 6.81e-4 * T;
 }
 
@@ -71,7 +72,7 @@ std::vector<OwnedCase> cases() {
     const std::string second = secondSalt(m);
     const BlockOfData* d = DataTest::dataSet(m, RHO, LIQUID);
     if (!d || (second != "CdCl2" && second != "CsCl" && second != "KCl" && second != "LiCl" && second != "MgCl2" &&
-               second != "AlCl3"))
+               second != "NaCl" && second != "AlCl3"))
       continue;
     // Barium chloride with a little aluminium chloride lies within 2 % of
     // molten barium chloride.  The lithium chloride melts are measured down
@@ -115,6 +116,9 @@ std::vector<OwnedCase> cases() {
   // The barium chloride end of the lithium chloride melts: a tenth of LiCl
   // raises molten BaCl2's conductance by up to a fifth.
   add(6885, SIGMA, 1273, 190, 0.2);
+  // Molten NaCl: about 0.113 N/m at 1100 K; the melt richest in it within
+  // 8 %.
+  add(3925, ST, 1100, 0.113, 0.08);
   for (OwnedCase& o : out) {
     o.c.name = o.name.c_str();
     // 50 BaCl2 - 50 CsCl (6109): the compilation's estimated density lies
