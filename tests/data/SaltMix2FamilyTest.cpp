@@ -78,6 +78,7 @@ const ClassCounts LANDED[] = {
     {53, 15, 1, 64, 6881, 6141},
     {54, 11, 1, 80, -1, 3923},
     {55, 11, 1, 77, 6144, 3928},
+    {56, 9, 0, 72, 3929, 3937},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -16,7 +16,7 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 55;
+constexpr int FIRST_PART = 48, LAST_PART = 56;
 
 const HandbookCheck::Family& melts() {
   static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 200, HandbookCheck::Family::BY_UNIQUE_ID);
@@ -79,10 +79,12 @@ std::vector<OwnedCase> cases() {
     // to 880 K, where molten BaCl2's line is extended 350 K below its
     // melting point: they lie up to 4.5 % above the molar volumes added.
     // The magnesium chloride melts contract on mixing: the compilation's
-    // own lines lie 2.5 % (4.8 mol %) to 5 % (60 mol %) above them.
+    // own lines lie 2.5 % (4.8 mol %) to 5 % (60 mol %) above them.  The
+    // sodium chloride melts' lie up to 2.8 % below them (48 mol % at
+    // 1120 K).
     for (double T : {low(*d), high(*d)})
       add(m.getUniqueID(), RHO, T, second == "AlCl3" ? meltDensity("BaCl2", T) : additiveDensity(m, T),
-          second == "LiCl" ? 0.045 : second == "MgCl2" ? 0.055 : 0.02);
+          second == "LiCl" ? 0.045 : second == "MgCl2" ? 0.055 : second == "NaCl" ? 0.03 : 0.02);
   }
   // Molten CaCl2 conducts about 2.02 S/cm at 1073 K and molten BaCl2 about
   // 1.9 S/cm at 1273 K: the melts richest in either salt lie within 15 %.
