@@ -79,6 +79,7 @@ const ClassCounts LANDED[] = {
     {54, 11, 1, 80, -1, 3923},
     {55, 11, 1, 77, 6144, 3928},
     {56, 9, 0, 72, 3929, 3937},
+    {57, 22, 3, 60, 6890, 6904},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -16,7 +16,7 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 56;
+constexpr int FIRST_PART = 48, LAST_PART = 57;
 
 const HandbookCheck::Family& melts() {
   static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 200, HandbookCheck::Family::BY_UNIQUE_ID);
@@ -121,6 +121,12 @@ std::vector<OwnedCase> cases() {
   // Molten NaCl: about 0.113 N/m at 1100 K; the melt richest in it within
   // 8 %.
   add(3925, ST, 1100, 0.113, 0.08);
+  // Molten NaNO3 conducts about 1.1 S/cm at 620 K and molten cryolite
+  // about 2.8 S/cm at 1300 K: the melts with the least BaCl2 within 15 %.
+  add(6897, SIGMA, 620, 110, 0.15);
+  add(6898, SIGMA, 620, 110, 0.15);
+  add(6901, SIGMA, 1300, 280, 0.15);
+  add(6902, SIGMA, 1300, 280, 0.15);
   for (OwnedCase& o : out) {
     o.c.name = o.name.c_str();
     // 50 BaCl2 - 50 CsCl (6109): the compilation's estimated density lies
