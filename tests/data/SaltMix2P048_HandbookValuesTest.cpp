@@ -16,7 +16,7 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 54;
+constexpr int FIRST_PART = 48, LAST_PART = 58;
 
 const HandbookCheck::Family& melts() {
   static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 200, HandbookCheck::Family::BY_UNIQUE_ID);
@@ -30,7 +30,8 @@ const Mixtures& all() {
 
 // Melt densities (g/cm3): CdCl2 4.078 - 8.2e-4 T, CsCl 3.7692 - 1.065e-3 T,
 // KCl 2.1359 - 5.831e-4 T, LiCl 1.8842 - 4.328e-4 T, MgCl2 1.976 -
-// 3.02e-4 T, BaCl2 4.015 - 6.81e-4 T (below its melting point, 1235 K,
+// 3.02e-4 T, NaCl 2.1389 - 5.426e-4 T, PbCl2 6.112 - 1.5e-3 T, ZnCl2
+// 2.7831 - 4.703e-4 T, Na3AlF6 3.115 - 8.0e-4 T (2.097 at 1273 K), BaCl2 4.015 - 6.81e-4 T (below its melting point, 1235 K,
 // extrapolated).
 double meltDensity(const std::string& salt, double T) {
   if (salt == "CdCl2") return 4.078 - 8.2e-4 * T;
@@ -38,6 +39,10 @@ double meltDensity(const std::string& salt, double T) {
   if (salt == "KCl") return 2.1359 - 5.831e-4 * T;
   if (salt == "LiCl") return 1.8842 - 4.328e-4 * T;
   if (salt == "MgCl2") return 1.976 - 3.02e-4 * T;
+  if (salt == "NaCl") return 2.1389 - 5.426e-4 * T;
+  if (salt == "PbCl2") return 6.112 - 1.5e-3 * T;
+  if (salt == "ZnCl2") return 2.7831 - 4.703e-4 * T;
+  if (salt == "Na3AlF6") return 3.115 - 8.0e-4 * T;
   return 4.015 - 6.81e-4 * T;
 }
 
@@ -71,6 +76,7 @@ std::vector<OwnedCase> cases() {
     const std::string second = secondSalt(m);
     const BlockOfData* d = DataTest::dataSet(m, RHO, LIQUID);
     if (!d || (second != "CdCl2" && second != "CsCl" && second != "KCl" && second != "LiCl" && second != "MgCl2" &&
+               second != "NaCl" && second != "PbCl2" && second != "ZnCl2" && second != "Na3AlF6" &&
                second != "AlCl3"))
       continue;
     // Barium chloride with a little aluminium chloride lies within 2 % of
@@ -78,10 +84,17 @@ std::vector<OwnedCase> cases() {
     // to 880 K, where molten BaCl2's line is extended 350 K below its
     // melting point: they lie up to 4.5 % above the molar volumes added.
     // The magnesium chloride melts contract on mixing: the compilation's
-    // own lines lie 2.5 % (4.8 mol %) to 5 % (60 mol %) above them.
+    // own lines lie 2.5 % (4.8 mol %) to 5 % (60 mol %) above them.  The
+    // sodium chloride melts' lie up to 2.8 % below them (48 mol % at
+    // 1120 K), and the cryolite melts expand on mixing: the compilation's
+    // 25 and 40.2 mol % lines lie 2.6 % to 4.8 % below them.
     for (double T : {low(*d), high(*d)})
       add(m.getUniqueID(), RHO, T, second == "AlCl3" ? meltDensity("BaCl2", T) : additiveDensity(m, T),
-          second == "LiCl" ? 0.045 : second == "MgCl2" ? 0.055 : 0.02);
+          second == "LiCl"      ? 0.045
+          : second == "MgCl2"   ? 0.055
+          : second == "NaCl"    ? 0.03
+          : second == "Na3AlF6" ? 0.05
+                                : 0.02);
   }
   // Molten CaCl2 conducts about 2.02 S/cm at 1073 K and molten BaCl2 about
   // 1.9 S/cm at 1273 K: the melts richest in either salt lie within 15 %.
@@ -115,6 +128,19 @@ std::vector<OwnedCase> cases() {
   // The barium chloride end of the lithium chloride melts: a tenth of LiCl
   // raises molten BaCl2's conductance by up to a fifth.
   add(6885, SIGMA, 1273, 190, 0.2);
+  // Molten NaCl: about 0.113 N/m at 1100 K; the melt richest in it within
+  // 8 %.
+  add(3925, ST, 1100, 0.113, 0.08);
+  // Molten NaNO3 conducts about 1.1 S/cm at 620 K and molten cryolite
+  // about 2.8 S/cm at 1300 K: the melts with the least BaCl2 within 15 %.
+  add(6897, SIGMA, 620, 110, 0.15);
+  add(6898, SIGMA, 620, 110, 0.15);
+  add(6901, SIGMA, 1300, 280, 0.15);
+  add(6902, SIGMA, 1300, 280, 0.15);
+  add(3940, SIGMA, 1300, 280, 0.2);
+  // Barium chloride fluoride with a tenth of it in molten KCl: about
+  // 0.094 N/m at 1173 K, as molten KCl's 0.092.
+  add(6156, ST, 1173, 0.094, 0.08);
   for (OwnedCase& o : out) {
     o.c.name = o.name.c_str();
     // 50 BaCl2 - 50 CsCl (6109): the compilation's estimated density lies
