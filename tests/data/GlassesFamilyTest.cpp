@@ -36,6 +36,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {16, 3, 0, -1, 15024},
     {17, 6, 0, -1, 14126},
     {18, 6, 1, -1, 14131},
+    {19, 3, 0, -1, 14139},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -22,9 +22,10 @@ namespace GlassesTest {
 /// Expects the full record's dL/L zero at 293 K (within 2e-11) on 233 K to
 /// hi (573 K in the later files, 573.16 K in the 2017 file), the
 /// instantaneous coefficient its derivative, the mean coefficient (empty
-/// note) dL/L / (T - 293 K) within 2e-8, and the density its own 293 K value
-/// (within 5e-4 of rho293) carried along dL/L.
-inline void expectFullExpansion(const Glasses& g, long uid, double rho293, double hi = 573) {
+/// note) dL/L / (T - 293 K) within mteSlack (2e-8 unless the file rounds
+/// more coarsely), and the density its own 293 K value (within 5e-4 of
+/// rho293) carried along dL/L.
+inline void expectFullExpansion(const Glasses& g, long uid, double rho293, double hi = 573, double mteSlack = 2e-8) {
   SCOPED_TRACE(uid);
   using P = DefinePropNames;
   const BlockOfData& dll = g.at(uid, P::DL_L, 0);
@@ -41,7 +42,7 @@ inline void expectFullExpansion(const Glasses& g, long uid, double rho293, doubl
     const double h = 0.01;
     EXPECT_NEAR((DataChecker::value(dll, P::DL_L, T + h) - DataChecker::value(dll, P::DL_L, T - h)) / (2 * h),
                 DataChecker::value(cte, P::CTE, T), 1e-11) << T;
-    EXPECT_NEAR((T - 293) * DataChecker::value(mte, P::MTE, T), DataChecker::value(dll, P::DL_L, T), 2e-8) << T;
+    EXPECT_NEAR((T - 293) * DataChecker::value(mte, P::MTE, T), DataChecker::value(dll, P::DL_L, T), mteSlack) << T;
     EXPECT_NEAR(own / std::pow(1 + DataChecker::value(dll, P::DL_L, T), 3), DataChecker::value(rho, P::DENSITY, T),
                 2e-6 * own) << T;
   }
