@@ -37,6 +37,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {17, 6, 0, -1, 14126},
     {18, 6, 1, -1, 14131},
     {19, 3, 0, -1, 14139},
+    {20, 4, 0, -1, 14137},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
