@@ -38,6 +38,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {18, 6, 1, -1, 14131},
     {19, 3, 0, -1, 14139},
     {20, 4, 0, -1, 14137},
+    {21, 5, 0, -1, 15019},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
