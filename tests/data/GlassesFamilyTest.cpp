@@ -39,6 +39,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {19, 3, 0, -1, 14139},
     {20, 4, 0, -1, 14137},
     {21, 5, 0, -1, 15019},
+    {22, 4, 0, -1, 14144},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
