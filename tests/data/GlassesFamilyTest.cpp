@@ -36,6 +36,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {16, 3, 0, -1, 15024},
     {17, 6, 0, -1, 14126},
     {18, 6, 1, -1, 14131},
+    {19, 3, 0, -1, 14139},
+    {20, 4, 0, -1, 14137},
+    {21, 5, 0, -1, 15019},
+    {22, 4, 0, -1, 14144},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -20,9 +20,10 @@ namespace GlassesTest {
 /// Expects dL/L zero at 293 K with the instantaneous coefficient its
 /// derivative and the mean coefficient dL/L / (T - 293 K) (within mteSlack),
 /// and the density rho293 at 293 K (within rhoSlack) carried along dL/L
-/// (with ownRoomValue: the curve's own value at 293 K carried along).
+/// within carrySlack (with ownRoomValue: the curve's own value at 293 K
+/// carried along).
 inline void expectHoyaExpansion(const Glasses& g, long uid, double lo, double rho293, double rhoSlack, double mteSlack,
-                                bool ownRoomValue = false) {
+                                bool ownRoomValue = false, double carrySlack = 4e-6) {
   SCOPED_TRACE(uid);
   using P = DefinePropNames;
   const BlockOfData& dll = g.at(uid, P::DL_L, 0);
@@ -43,7 +44,7 @@ inline void expectHoyaExpansion(const Glasses& g, long uid, double lo, double rh
                 DataChecker::value(cte, P::CTE, T), 1e-12) << T;
     EXPECT_NEAR((T - 293) * DataChecker::value(mte, P::MTE, T), DataChecker::value(dll, P::DL_L, T), mteSlack) << T;
     EXPECT_NEAR((ownRoomValue ? atRoom : rho293) / std::pow(1 + DataChecker::value(dll, P::DL_L, T), 3),
-                DataChecker::value(rho, P::DENSITY, T), 4e-6) << T;
+                DataChecker::value(rho, P::DENSITY, T), carrySlack) << T;
   }
 }
 

@@ -22,9 +22,12 @@ namespace GlassesTest {
 /// Expects the full record's dL/L zero at 293 K (within 2e-11) on 233 K to
 /// hi (573 K in the later files, 573.16 K in the 2017 file), the
 /// instantaneous coefficient its derivative, the mean coefficient (empty
-/// note) dL/L / (T - 293 K) within 2e-8, and the density its own 293 K value
-/// (within 5e-4 of rho293) carried along dL/L.
-inline void expectFullExpansion(const Glasses& g, long uid, double rho293, double hi = 573) {
+/// note) dL/L / (T - 293 K) within mteSlack (2e-8 unless the file rounds
+/// more coarsely), and the density its own 293 K value (within 5e-4 of
+/// rho293) carried along dL/L within rhoSlack of it (2e-6 unless the file's
+/// density curve is of a higher degree than dL/L's).
+inline void expectFullExpansion(const Glasses& g, long uid, double rho293, double hi = 573, double mteSlack = 2e-8,
+                                double rhoSlack = 2e-6) {
   SCOPED_TRACE(uid);
   using P = DefinePropNames;
   const BlockOfData& dll = g.at(uid, P::DL_L, 0);
@@ -41,9 +44,9 @@ inline void expectFullExpansion(const Glasses& g, long uid, double rho293, doubl
     const double h = 0.01;
     EXPECT_NEAR((DataChecker::value(dll, P::DL_L, T + h) - DataChecker::value(dll, P::DL_L, T - h)) / (2 * h),
                 DataChecker::value(cte, P::CTE, T), 1e-11) << T;
-    EXPECT_NEAR((T - 293) * DataChecker::value(mte, P::MTE, T), DataChecker::value(dll, P::DL_L, T), 2e-8) << T;
+    EXPECT_NEAR((T - 293) * DataChecker::value(mte, P::MTE, T), DataChecker::value(dll, P::DL_L, T), mteSlack) << T;
     EXPECT_NEAR(own / std::pow(1 + DataChecker::value(dll, P::DL_L, T), 3), DataChecker::value(rho, P::DENSITY, T),
-                2e-6 * own) << T;
+                rhoSlack * own) << T;
   }
 }
 
@@ -64,7 +67,7 @@ inline void expectMeltOn(const Glasses& g, long uid, int strain, int annealing, 
     EXPECT_NEAR(decades[k], std::log10(DataChecker::value(v, P::VISCOSITY, points[k] + 273)), 1e-4) << k;
 }
 
-/// Expects the full record's index: the three-zone 20 C curve at orientation
+/// Expects the full record's index: the three-zone (or two-zone) 20 C curve at orientation
 /// 3 giving the code's n_d and Abbe number, its zones meeting within
 /// zoneSlack (the file's own); the one-zone curves at the other test
 /// temperatures on lo (404 nm unless the file starts them later) to 707 nm,
@@ -84,12 +87,13 @@ inline void expectFullIndex(const Glasses& g, long uid, const std::string& code,
   static const double WAVELENGTHS[] = {404.7, 435.8, 480.0, 486.1, 546.1, 587.6, 632.8, 643.9, 656.3, 706.5};
   static const int TEST_TEMPERATURES_C[] = {-30, -10, 10, 20, 30, 50, 70, 90, 110, 130, 145};
   const BlockOfData& n20 = g.at(uid, N, 0, 3);
-  ASSERT_EQ(3, n20.getNumOfEqu());
+  ASSERT_LE(2, n20.getNumOfEqu());
+  ASSERT_GE(3, n20.getNumOfEqu());
   const double nd = DataChecker::value(n20, N, 587.56);
   EXPECT_NEAR(std::stoi(code), codeIndexDigits(nd), codeSlack);
   EXPECT_NEAR(std::stoi(code.substr(4)) / 10.0,
               (nd - 1) / (DataChecker::value(n20, N, 486.13) - DataChecker::value(n20, N, 656.27)), 0.6);
-  for (int k = 1; k < 3; ++k) {
+  for (int k = 1; k < n20.getNumOfEqu(); ++k) {
     const double x = n20.getTemperature(k);
     EXPECT_NEAR(DataChecker::value(n20, N, x - 1e-9), DataChecker::value(n20, N, x + 1e-9), zoneSlack) << x;
   }
@@ -120,15 +124,17 @@ inline void expectFullIndex(const Glasses& g, long uid, const std::string& code,
 /// values (specific heat given in J/g-K, diffusivity k / (cp rho) with the
 /// density curve at 293 K within 5e-5 of rho, bulk modulus from E and v) and
 /// its catalogue: the data file `file` with `version`, the transmission
-/// curves the file `transmissionFile`.
+/// curves the file `transmissionFile`.  A glass whose file gives no fixed
+/// points (all three 0) has the code's text alone as note; with
+/// bulkFromShear the file gives the bulk modulus as E G / (3 (3 G - E)).
 inline void expectHoyaRecordOf(const Glasses& g, long uid, const char* code, int strain, int annealing, int softening,
                                double tg, double k, double cpJ, double dif, double rho293, const FXString& file,
-                               const char* version, const FXString& transmissionFile) {
+                               const char* version, const FXString& transmissionFile, bool bulkFromShear = false) {
   SCOPED_TRACE(uid);
   using P = DefinePropNames;
   const Material& m = g.byId(uid);
-  EXPECT_EQ(str(ConstantsForRefractiveIndexData::getGlassCodeStr(code) + ", " +
-                UserLabels::getGlassCriticalTempsC(strain, annealing, softening)),
+  const FXString points = UserLabels::getGlassCriticalTempsC(strain, annealing, softening);
+  EXPECT_EQ(str(ConstantsForRefractiveIndexData::getGlassCodeStr(code) + (points.empty() ? FXString() : ", " + points)),
             str(m.getMaterialNote()));
   EXPECT_EQ(0, str(m.getOtherNames()).find(code));
   EXPECT_EQ("Si GLASSES", str(m.getElementFamily()));
@@ -143,7 +149,9 @@ inline void expectHoyaRecordOf(const Glasses& g, long uid, const char* code, int
   if (const BlockOfData* e = g.find(uid, P::ELASTIC_MODULUS, 0)) {
     const double E = DataChecker::value(*e, P::ELASTIC_MODULUS, 293.15);
     const double nu = DataChecker::value(g.at(uid, P::POISSONS_RATIO, 0), P::POISSONS_RATIO, 293.15);
-    EXPECT_NEAR(E / (3 * (1 - 2 * nu)), DataChecker::value(g.at(uid, P::BULK_MODULUS, 0), P::BULK_MODULUS, 293.15), 0.06);
+    const double G = DataChecker::value(g.at(uid, P::SHEAR_MODULUS, 0), P::SHEAR_MODULUS, 293.15);
+    EXPECT_NEAR(bulkFromShear ? E * G / (3 * (3 * G - E)) : E / (3 * (1 - 2 * nu)),
+                DataChecker::value(g.at(uid, P::BULK_MODULUS, 0), P::BULK_MODULUS, 293.15), 0.06);
   }
   for (int prop : {P::THERMAL_CONDUCTIVITY, P::DL_L, P::DENSITY}) {
     const BlockOfData& d = g.at(uid, prop, 0);
