@@ -50,6 +50,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {29, 4, 0, 90, 10014},
     {30, 5, 1, 101, 12041},
     {31, 6, 2, 97, -1},
+    {32, 9, 4, 91, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
