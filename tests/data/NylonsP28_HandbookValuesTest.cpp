@@ -22,6 +22,10 @@ constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
 constexpr int DF = DefinePropNames::DISSIPATION_FACTOR;
 constexpr int SS = DefinePropNames::ENG_STRESS_ENG_STRAIN;
 constexpr int ETA = DefinePropNames::APPARENT_VISCOSITY;
+constexpr int SV = DefinePropNames::SPECIFIC_VOLUME;
+constexpr int CM = DefinePropNames::CREEP_MODULUS_PLASTICS;
+constexpr int CS = DefinePropNames::CREEP_STRENGTH;
+constexpr int IC = DefinePropNames::ISOCHRONOUS_CREEP;
 
 // The classes of the family registered from P28 on.
 const HandbookCheck::Family& grades() {
@@ -42,7 +46,10 @@ const HandbookCheck::Family& grades() {
 // 24-28 GPa, 50 % 1.44-1.47 g/cm3 and E 40-45 GPa.  Glass-filled
 // polyamides dry: permittivity 4-4.5 at 1 MHz.  Polyamide 12 unfilled:
 // 1.01-1.02 g/cm3, E 1.3-1.45 GPa dry and 1.1-1.25 GPa conditioned, yield
-// strength 40-45 MPa at 23 C, about 68 MPa at -30 C and 21-25 MPa at 60 C.  The filled solids lose about 0.6 % of
+// strength 40-45 MPa at 23 C, about 68 MPa at -30 C and 21-25 MPa at 60 C;
+// plasticised grades 1.03 g/cm3 and E 0.4-0.45 GPa; specific volume of the
+// solid 0.98 cm3/g at 40 C and of the melt 1.10-1.11 cm3/g at 200 C, 0.1
+// MPa.  The filled solids lose about 0.6 % of
 // their density from 20 to 90 C.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
@@ -79,6 +86,10 @@ const Case CASES[] = {
     {11763, "Rilsamid AECNO TL", YS, 0, -1, 333.15, 23, 0.12},
     {11764, "Rilsamid AECV Black T8L", E, 0, 0, 293.15, 1.38, 0.06},
     {11764, "Rilsamid AECV Black T8L", YS, 0, -1, 243.15, 68, 0.06},
+    {11767, "Rilsamid AESNO P40 TL", RHO, 0, -1, 293.15, 1.03, 0.01},
+    {11767, "Rilsamid AESNO P40 TL", E, 0, 0, 293.15, 0.42, 0.06},
+    {11767, "Rilsamid AESNO P40 TL", SV, 0, -1, 313, 0.98, 0.01},
+    {11767, "Rilsamid AESNO P40 TL", SV, 0, -1, 473.15, 1.105, 0.01},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -105,7 +116,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(34, checked);
+  EXPECT_EQ(38, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
@@ -114,16 +125,18 @@ TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
 }
 
 TEST(NylonsP28_HandbookValues, SuppliedCurvesArePositive) {
-  grades().expectNonNegative({RHO, E, G, UTS, YS, FS, FM, EL, DK, DF, MTE, CTE, SS, ETA});
+  grades().expectNonNegative({RHO, E, G, UTS, YS, FS, FM, EL, DK, DF, MTE, CTE, SS, ETA, SV, CM, CS, IC});
 }
 
 // Below the melting of these grades the density, moduli and strengths fall
 // with temperature and the expansion grows; permittivity falls with
-// frequency, melt viscosity with shear rate; a tensile curve rises with
-// strain up to where these sources stop it.
+// frequency, melt viscosity with shear rate, creep modulus and creep
+// strength with time; specific volume grows with temperature and an
+// isochronous curve with strain; a tensile curve rises with strain up to
+// where these sources stop it.
 TEST(NylonsP28_HandbookValues, SuppliedCurvesRunTheRightWay) {
-  for (int p : {RHO, E, G, UTS, YS, FS, FM, DK, ETA}) grades().expectTrend(p, -1, 0.0, 1e9);
-  for (int p : {DLL, MTE, CTE}) grades().expectTrend(p, 1, 0.0, 1e9);
+  for (int p : {RHO, E, G, UTS, YS, FS, FM, DK, ETA, CM, CS}) grades().expectTrend(p, -1, 0.0, 1e9);
+  for (int p : {DLL, MTE, CTE, SV, IC}) grades().expectTrend(p, 1, 0.0, 1e9);
   // A curve tested to yield is level at its end, within the rounding of
   // its printed coefficients.
   grades().expectTrend(SS, 1, 1e-6, 1e9);
