@@ -90,6 +90,9 @@ const Case CASES[] = {
     {11767, "Rilsamid AESNO P40 TL", E, 0, 0, 293.15, 0.42, 0.06},
     {11767, "Rilsamid AESNO P40 TL", SV, 0, -1, 313, 0.98, 0.01},
     {11767, "Rilsamid AESNO P40 TL", SV, 0, -1, 473.15, 1.105, 0.01},
+    {11770, "Rilsamid AMNO P20 TLD", RHO, 0, -1, 293.15, 1.02, 0.01},
+    {11770, "Rilsamid AMNO P20 TLD", YS, 0, -1, 243.15, 68, 0.06},
+    {11771, "Rilsamid AMNO P40 TLD", E, 0, 0, 293.15, 0.42, 0.06},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -116,7 +119,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(38, checked);
+  EXPECT_EQ(41, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {

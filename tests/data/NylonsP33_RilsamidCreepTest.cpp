@@ -77,86 +77,29 @@ TEST(NylonsP33_RilsamidCreep, TensileCurvesMeetTheYieldStrength) {
 
 // AESN Black P202 T6L's melt at 200, 220 and 240 C, thinning with the shear
 // rate and the hotter the thinner.
-TEST(NylonsP33_RilsamidCreep, MeltViscosity) {
-  EXPECT_EQ(0, countSets(run().byId(11765), P::APPARENT_VISCOSITY).singles);
-  EXPECT_EQ(nullptr, run().find(11765, P::APPARENT_VISCOSITY, 0, 0));
-  for (double rate = 20; rate <= 1250; rate *= 1.5) {
-    double last = 1e30;
-    for (int o = 0; o < 3; ++o) {
-      const double v = at(run().at(11765, P::APPARENT_VISCOSITY, 1, o), P::APPARENT_VISCOSITY, rate);
-      EXPECT_LT(v, last) << o << " at " << rate;
-      EXPECT_LT(at(run().at(11765, P::APPARENT_VISCOSITY, 1, o), P::APPARENT_VISCOSITY, rate * 1.2), v);
-      last = v;
-    }
-  }
-}
+TEST(NylonsP33_RilsamidCreep, MeltViscosity) { expectMeltThins(run(), 11765, 3); }
 
 // The creep moduli at 23 and 80 C fall with time and with the stress; the
-// stress is each set's test-condition number and the 1 MPa curve at 23 C is
-// the sheet's own.  The isochronous curve of a time passes through the
-// strain stress / creep modulus of each stress at that time, within its
-// range of strain.
+// 1 MPa curve at 23 C is the sheet's own; the isochronous curves agree with
+// them, and hotter, the same stress strains further.
 TEST(NylonsP33_RilsamidCreep, CreepModuliAndIsochronousCurvesAgree) {
-  const struct {
-    int phase;
-    std::vector<double> stresses;
-  } temps[] = {{0, {1, 2, 3, 4, 5}}, {1, {0.5, 1, 1.5, 2, 2.5, 3}}};
-  const double hours[] = {1, 10, 100, 1000, 10000};
-  int compared = 0;
-  for (const auto& t : temps) {
-    for (size_t o = 0; o < t.stresses.size(); ++o) {
-      const BlockOfData& e = run().at(11767, P::CREEP_MODULUS_PLASTICS, t.phase, (int)o);
-      EXPECT_EQ(t.stresses[o], e.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-      EXPECT_EQ(1, e.getTemperature(0));
-      EXPECT_EQ(10000, e.getTemperature(1));
-      for (int k = 0; k < 4; ++k) {
-        EXPECT_GT(at(e, P::CREEP_MODULUS_PLASTICS, hours[k]), at(e, P::CREEP_MODULUS_PLASTICS, hours[k + 1]));
-      }
-      if (o > 0) {
-        const BlockOfData& lower = run().at(11767, P::CREEP_MODULUS_PLASTICS, t.phase, (int)o - 1);
-        EXPECT_LT(at(e, P::CREEP_MODULUS_PLASTICS, 100), at(lower, P::CREEP_MODULUS_PLASTICS, 100));
-      }
-      for (int k = 0; k < 5; ++k) {
-        const BlockOfData& iso = run().at(11767, P::ISOCHRONOUS_CREEP, t.phase, k);
-        EXPECT_EQ(hours[k], iso.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-        const double strain = t.stresses[o] / (1000 * at(e, P::CREEP_MODULUS_PLASTICS, hours[k]));
-        if (strain > iso.getTemperature(1)) continue;
-        ++compared;
-        EXPECT_NEAR(t.stresses[o], at(iso, P::ISOCHRONOUS_CREEP, strain), 0.02 * t.stresses[o])
-            << "phase " << t.phase << ", " << t.stresses[o] << " MPa, " << hours[k] << " h";
-      }
-    }
-  }
-  EXPECT_GE(compared, 50);
+  EXPECT_GE(expectCreepSetsAgree(run(), 11767, 0, {1, 2, 3, 4, 5}), 25);
+  EXPECT_GE(expectCreepSetsAgree(run(), 11767, 1, {0.5, 1, 1.5, 2, 2.5, 3}), 25);
   EXPECT_NEAR(0.3602, at(run().at(11767, P::CREEP_MODULUS_PLASTICS, 0, 0), P::CREEP_MODULUS_PLASTICS, 1), 1e-4);
-  // Hotter, the same stress strains further.
   EXPECT_LT(at(run().at(11767, P::CREEP_MODULUS_PLASTICS, 1, 1), P::CREEP_MODULUS_PLASTICS, 100),
             0.5 * at(run().at(11767, P::CREEP_MODULUS_PLASTICS, 0, 0), P::CREEP_MODULUS_PLASTICS, 100));
 }
 
 // Creep strength: one phase per plastic strain, one orientation per
-// temperature; it falls with time, grows with the strain and is lower at
-// 80 C; the 3 % level is given at 80 C alone.
+// temperature, lower at 80 C; the 3 % level is given at 80 C alone.
 TEST(NylonsP33_RilsamidCreep, CreepStrength) {
-  const double levels[] = {0.5, 1, 1.5, 2, 2.5, 3};
-  for (int q = 0; q < 6; ++q) {
-    for (int o = 0; o < 2; ++o) {
-      const BlockOfData* d = run().find(11767, P::CREEP_STRENGTH, q, o);
-      ASSERT_EQ(q == 5 && o == 0, d == nullptr) << q << " " << o;
-      if (!d) continue;
-      EXPECT_EQ(levels[q], d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-      EXPECT_EQ(10000, d->getTemperature(1));
-      EXPECT_GT(at(*d, P::CREEP_STRENGTH, d->getTemperature(0)), at(*d, P::CREEP_STRENGTH, 10000));
-      if (q > 0) {
-        EXPECT_GT(at(*d, P::CREEP_STRENGTH, 10000), at(run().at(11767, P::CREEP_STRENGTH, q - 1, o), P::CREEP_STRENGTH, 10000));
-      }
-      if (o == 1 && q < 5) {
-        EXPECT_LT(at(*d, P::CREEP_STRENGTH, 10000), at(run().at(11767, P::CREEP_STRENGTH, q, 0), P::CREEP_STRENGTH, 10000));
-      }
-    }
+  expectCreepStrengths(run(), 11767, 0, {{0.5, 1}, {1, 1}, {1.5, 1}, {2, 10}, {2.5, 1000}});
+  expectCreepStrengths(run(), 11767, 1, {{0.5, 1}, {1, 1}, {1.5, 1}, {2, 1}, {2.5, 10}, {3, 1000}});
+  EXPECT_EQ(nullptr, run().find(11767, P::CREEP_STRENGTH, 5, 0));
+  for (int q = 0; q < 5; ++q) {
+    EXPECT_LT(at(run().at(11767, P::CREEP_STRENGTH, q, 1), P::CREEP_STRENGTH, 10000),
+              at(run().at(11767, P::CREEP_STRENGTH, q, 0), P::CREEP_STRENGTH, 10000)) << q;
   }
-  EXPECT_EQ(10, run().at(11767, P::CREEP_STRENGTH, 3, 0).getTemperature(0));
-  EXPECT_EQ(1000, run().at(11767, P::CREEP_STRENGTH, 4, 0).getTemperature(0));
 }
 
 // Specific volume at 0.1, 20 and 40 MPa, phase-level, from 313 to 473.16 K:
