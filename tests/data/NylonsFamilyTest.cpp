@@ -50,6 +50,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {29, 4, 0, 90, 10014},
     {30, 5, 1, 101, 12041},
     {31, 6, 2, 97, -1},
+    {32, 9, 4, 91, -1},
+    {33, 4, 0, 69, 11765},
+    {34, 3, 0, 79, 11769},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -20,6 +20,12 @@ constexpr int FS = DefinePropNames::FLEXURAL_STRENGTH;
 constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
 constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
 constexpr int DF = DefinePropNames::DISSIPATION_FACTOR;
+constexpr int SS = DefinePropNames::ENG_STRESS_ENG_STRAIN;
+constexpr int ETA = DefinePropNames::APPARENT_VISCOSITY;
+constexpr int SV = DefinePropNames::SPECIFIC_VOLUME;
+constexpr int CM = DefinePropNames::CREEP_MODULUS_PLASTICS;
+constexpr int CS = DefinePropNames::CREEP_STRENGTH;
+constexpr int IC = DefinePropNames::ISOCHRONOUS_CREEP;
 
 // The classes of the family registered from P28 on.
 const HandbookCheck::Family& grades() {
@@ -38,7 +44,12 @@ const HandbookCheck::Family& grades() {
 // GPa, expansion across the flow about 4e-5 1/K; 60 % 1.77-1.79 g/cm3, E
 // 23-25 GPa, 250-270 MPa.  With carbon fibre: 30 % 1.33-1.36 g/cm3 and E
 // 24-28 GPa, 50 % 1.44-1.47 g/cm3 and E 40-45 GPa.  Glass-filled
-// polyamides dry: permittivity 4-4.5 at 1 MHz.  The filled solids lose about 0.6 % of
+// polyamides dry: permittivity 4-4.5 at 1 MHz.  Polyamide 12 unfilled:
+// 1.01-1.02 g/cm3, E 1.3-1.45 GPa dry and 1.1-1.25 GPa conditioned, yield
+// strength 40-45 MPa at 23 C, about 68 MPa at -30 C and 21-25 MPa at 60 C;
+// plasticised grades 1.03 g/cm3 and E 0.4-0.45 GPa; specific volume of the
+// solid 0.98 cm3/g at 40 C and of the melt 1.10-1.11 cm3/g at 200 C, 0.1
+// MPa.  The filled solids lose about 0.6 % of
 // their density from 20 to 90 C.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
@@ -67,6 +78,21 @@ const Case CASES[] = {
     {12645, "Reny NXG5050NF", RHO, 0, -1, 293, 1.645, 0.025},
     {12645, "Reny NXG5050NF", E, 0, -1, 293.15, 20.5, 0.08},
     {10020, "Reny NXG5945S", DK, 0, 0, 1e6, 4.2, 0.05},
+    {10021, "Reny PG-1050A", E, 0, 0, 293.15, 19.5, 0.05},
+    {12646, "Reny XJ1521L", E, 0, -1, 293.15, 19.5, 0.05},
+    {11763, "Rilsamid AECNO TL", RHO, 0, -1, 293.15, 1.015, 0.01},
+    {11763, "Rilsamid AECNO TL", E, 0, 0, 293.15, 1.18, 0.08},
+    {11763, "Rilsamid AECNO TL", YS, 0, -1, 296.15, 42, 0.08},
+    {11763, "Rilsamid AECNO TL", YS, 0, -1, 333.15, 23, 0.12},
+    {11764, "Rilsamid AECV Black T8L", E, 0, 0, 293.15, 1.38, 0.06},
+    {11764, "Rilsamid AECV Black T8L", YS, 0, -1, 243.15, 68, 0.06},
+    {11767, "Rilsamid AESNO P40 TL", RHO, 0, -1, 293.15, 1.03, 0.01},
+    {11767, "Rilsamid AESNO P40 TL", E, 0, 0, 293.15, 0.42, 0.06},
+    {11767, "Rilsamid AESNO P40 TL", SV, 0, -1, 313, 0.98, 0.01},
+    {11767, "Rilsamid AESNO P40 TL", SV, 0, -1, 473.15, 1.105, 0.01},
+    {11770, "Rilsamid AMNO P20 TLD", RHO, 0, -1, 293.15, 1.02, 0.01},
+    {11770, "Rilsamid AMNO P20 TLD", YS, 0, -1, 243.15, 68, 0.06},
+    {11771, "Rilsamid AMNO P40 TLD", E, 0, 0, 293.15, 0.42, 0.06},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -81,6 +107,10 @@ const Case CASES[] = {
     // conductive filling their names do not state.
     {12041, "Reny 4011", RHO, 0, -1, 293, 1.55, 0.05, Source::QUOTED},
     {12042, "Reny 4511", RHO, 0, -1, 293, 1.55, 0.05, Source::QUOTED},
+    // PG-1050A and XJ1521L, both 50 % glass fibre, at 1.57 and 1.74 g/cm3
+    // against 1.63-1.66 for the filling.
+    {10021, "Reny PG-1050A", RHO, 0, -1, 293, 1.645, 0.03, Source::QUOTED},
+    {12646, "Reny XJ1521L", RHO, 0, -1, 293, 1.645, 0.04, Source::QUOTED},
 };
 
 }  // namespace
@@ -89,7 +119,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(26, checked);
+  EXPECT_EQ(41, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
@@ -98,13 +128,19 @@ TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
 }
 
 TEST(NylonsP28_HandbookValues, SuppliedCurvesArePositive) {
-  grades().expectNonNegative({RHO, E, G, UTS, YS, FS, FM, EL, DK, DF, MTE, CTE});
+  grades().expectNonNegative({RHO, E, G, UTS, YS, FS, FM, EL, DK, DF, MTE, CTE, SS, ETA, SV, CM, CS, IC});
 }
 
 // Below the melting of these grades the density, moduli and strengths fall
 // with temperature and the expansion grows; permittivity falls with
-// frequency.
+// frequency, melt viscosity with shear rate, creep modulus and creep
+// strength with time; specific volume grows with temperature and an
+// isochronous curve with strain; a tensile curve rises with strain up to
+// where these sources stop it.
 TEST(NylonsP28_HandbookValues, SuppliedCurvesRunTheRightWay) {
-  for (int p : {RHO, E, G, UTS, YS, FS, FM, DK}) grades().expectTrend(p, -1, 0.0, 1e9);
-  for (int p : {DLL, MTE, CTE}) grades().expectTrend(p, 1, 0.0, 1e9);
+  for (int p : {RHO, E, G, UTS, YS, FS, FM, DK, ETA, CM, CS}) grades().expectTrend(p, -1, 0.0, 1e9);
+  for (int p : {DLL, MTE, CTE, SV, IC}) grades().expectTrend(p, 1, 0.0, 1e9);
+  // A curve tested to yield is level at its end, within the rounding of
+  // its printed coefficients.
+  grades().expectTrend(SS, 1, 1e-6, 1e9);
 }

@@ -128,4 +128,88 @@ inline void expectRenyDielectrics(const Nylons& run, const std::vector<Dielectri
   }
 }
 
+/// Expects a grade's creep moduli at the phase `phase` (one orientation per
+/// stress in `stresses`, the stress its test-condition number, from 1 to
+/// 10,000 h) to fall with time and with the stress, and its isochronous
+/// curves of 1 to 10,000 h at the same phase to pass, within 2 %, through
+/// the strain stress / creep modulus of each stress at their time wherever
+/// that strain lies within their range; returns how many points agreed.
+inline int expectCreepSetsAgree(const Nylons& run, long uid, int phase, const std::vector<double>& stresses) {
+  using P = DefinePropNames;
+  const double hours[] = {1, 10, 100, 1000, 10000};
+  int compared = 0;
+  for (size_t o = 0; o < stresses.size(); ++o) {
+    SCOPED_TRACE(testing::Message() << uid << " phase " << phase << ", " << stresses[o] << " MPa");
+    const BlockOfData& e = run.at(uid, P::CREEP_MODULUS_PLASTICS, phase, (int)o);
+    EXPECT_EQ(stresses[o], e.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(1, e.getTemperature(0));
+    EXPECT_EQ(10000, e.getTemperature(1));
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_GT(valueAt(e, P::CREEP_MODULUS_PLASTICS, hours[k]), valueAt(e, P::CREEP_MODULUS_PLASTICS, hours[k + 1]));
+    }
+    if (o > 0) {
+      const BlockOfData& lower = run.at(uid, P::CREEP_MODULUS_PLASTICS, phase, (int)o - 1);
+      EXPECT_LT(valueAt(e, P::CREEP_MODULUS_PLASTICS, 100), valueAt(lower, P::CREEP_MODULUS_PLASTICS, 100));
+    }
+    for (int k = 0; k < 5; ++k) {
+      const BlockOfData& iso = run.at(uid, P::ISOCHRONOUS_CREEP, phase, k);
+      EXPECT_EQ(hours[k], iso.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      const double strain = stresses[o] / (1000 * valueAt(e, P::CREEP_MODULUS_PLASTICS, hours[k]));
+      if (strain > iso.getTemperature(1)) continue;
+      ++compared;
+      EXPECT_NEAR(stresses[o], valueAt(iso, P::ISOCHRONOUS_CREEP, strain), 0.02 * stresses[o]) << hours[k] << " h";
+    }
+  }
+  return compared;
+}
+
+/// One creep-strength level: its plastic strain in % and the time in h its
+/// curve starts at.
+struct CreepLevel {
+  double strain, from;
+};
+
+/// Expects a grade's creep strengths in the orientation `orientation`, one
+/// phase per level, the level its test-condition number, to run from their
+/// start to 10,000 h, fall with time and grow with the level.
+inline void expectCreepStrengths(const Nylons& run, long uid, int orientation, const std::vector<CreepLevel>& levels) {
+  using P = DefinePropNames;
+  for (size_t q = 0; q < levels.size(); ++q) {
+    SCOPED_TRACE(testing::Message() << uid << " level " << levels[q].strain << " orientation " << orientation);
+    const BlockOfData& d = run.at(uid, P::CREEP_STRENGTH, (int)q, orientation);
+    EXPECT_EQ(levels[q].strain, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(levels[q].from, d.getTemperature(0));
+    EXPECT_EQ(10000, d.getTemperature(1));
+    EXPECT_GT(valueAt(d, P::CREEP_STRENGTH, levels[q].from), valueAt(d, P::CREEP_STRENGTH, 10000));
+    if (q > 0) {
+      EXPECT_GT(valueAt(d, P::CREEP_STRENGTH, 10000),
+                valueAt(run.at(uid, P::CREEP_STRENGTH, (int)q - 1, orientation), P::CREEP_STRENGTH, 10000));
+    }
+  }
+}
+
+/// Expects a grade's melt viscosity curves in "liquid", one orientation per
+/// melt temperature in rising order, to thin with the shear rate and, at
+/// the rates they share, with the temperature.
+inline void expectMeltThins(const Nylons& run, long uid, int curves) {
+  using P = DefinePropNames;
+  for (int o = 0; o < curves; ++o) {
+    SCOPED_TRACE(testing::Message() << uid << " orientation " << o);
+    const BlockOfData& d = run.at(uid, P::APPARENT_VISCOSITY, 1, o);
+    const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+    double last = 1e30;
+    for (double rate = lo; rate <= hi; rate *= 1.1) {
+      const double v = valueAt(d, P::APPARENT_VISCOSITY, rate);
+      EXPECT_LT(v, last) << rate;
+      last = v;
+      if (o == 0) continue;
+      const BlockOfData& colder = run.at(uid, P::APPARENT_VISCOSITY, 1, o - 1);
+      if (rate >= colder.getTemperature(0) && rate <= colder.getTemperature(colder.getNumOfEqu())) {
+        EXPECT_LT(v, valueAt(colder, P::APPARENT_VISCOSITY, rate)) << rate;
+      }
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, P::APPARENT_VISCOSITY, 0, 0));
+}
+
 }  // namespace NylonsP28Test
