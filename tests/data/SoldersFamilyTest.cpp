@@ -30,6 +30,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {8, 14, 1, 91, -1},
     {9, 24, 3, 108, 9574},
     {10, 11, 2, 65, -1},
+    {11, 22, 2, 95, 2757},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
