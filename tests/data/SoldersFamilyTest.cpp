@@ -31,6 +31,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {9, 24, 3, 108, 9574},
     {10, 11, 2, 65, -1},
     {11, 22, 2, 95, 2757},
+    {12, 31, 5, 82, 16453},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
