@@ -32,6 +32,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {10, 11, 2, 65, -1},
     {11, 22, 2, 95, 2757},
     {12, 31, 5, 82, 16453},
+    {13, 15, 2, 65, 9506},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
