@@ -33,6 +33,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {11, 22, 2, 95, 2757},
     {12, 31, 5, 82, 16453},
     {13, 15, 2, 65, 9506},
+    {14, 24, 5, 80, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
