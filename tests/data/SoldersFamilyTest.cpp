@@ -30,6 +30,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {8, 14, 1, 91, -1},
     {9, 24, 3, 108, 9574},
     {10, 11, 2, 65, -1},
+    {11, 22, 2, 95, 2757},
+    {12, 31, 5, 82, 16453},
+    {13, 15, 2, 65, 9506},
+    {14, 24, 5, 80, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -122,17 +122,17 @@ inline RecordTotals expectRecordRows(const WeightedClassRun& run, const std::vec
 /// breakpoints with its reference, dL/L zero at `zeroAt` (the reference of
 /// dL/L and of the mean coefficient), the coefficient its slope, the mean
 /// coefficient dL/L over the rise from `zeroAt`, and the density the one at
-/// `zeroAt` over (1 + dL/L)^3; all four at the liquid's phase level or at
-/// one orientation of it.  The sets are the sources' own, so the data
-/// checker does not try these relations.
+/// `zeroAt` over (1 + dL/L)^3; all four at the liquid's phase level (or the
+/// given phase's) or at one orientation of it.  The sets are the sources'
+/// own, so the data checker does not try these relations.
 inline void expectMeltExpansionFromDensity(const WeightedClassRun& run, long uid, double zeroAt,
-                                           int orientation = -1) {
+                                           int orientation = -1, int phase = 1) {
   using P = DefinePropNames;
-  SCOPED_TRACE(testing::Message() << uid << ", orientation " << orientation);
-  const BlockOfData& rho = run.at(uid, P::DENSITY, 1, orientation);
-  const BlockOfData& dll = run.at(uid, P::DL_L, 1, orientation);
-  const BlockOfData& cte = run.at(uid, P::CTE, 1, orientation);
-  const BlockOfData& mte = run.at(uid, P::MTE, 1, orientation);
+  SCOPED_TRACE(testing::Message() << uid << ", phase " << phase << ", orientation " << orientation);
+  const BlockOfData& rho = run.at(uid, P::DENSITY, phase, orientation);
+  const BlockOfData& dll = run.at(uid, P::DL_L, phase, orientation);
+  const BlockOfData& cte = run.at(uid, P::CTE, phase, orientation);
+  const BlockOfData& mte = run.at(uid, P::MTE, phase, orientation);
   const double lo = rho.getTemperature(0), hi = rho.getTemperature(rho.getNumOfEqu());
   for (const BlockOfData* d : {&dll, &cte, &mte}) {
     EXPECT_EQ(lo, d->getTemperature(0));
