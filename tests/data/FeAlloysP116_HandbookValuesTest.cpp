@@ -20,6 +20,7 @@
 #include "data/FeAlloysP125_HandbookTable.h"
 #include "data/FeAlloysP126_HandbookTable.h"
 #include "data/FeAlloysP127_HandbookTable.h"
+#include "data/FeAlloysP128_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -49,6 +50,7 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP125", rows(FeAlloysP125Handbook::CASES), {}},
       {"zDefineFeAlloysP126", rows(FeAlloysP126Handbook::CASES), rows(FeAlloysP126Handbook::SOURCES_OWN)},
       {"zDefineFeAlloysP127", rows(FeAlloysP127Handbook::CASES), rows(FeAlloysP127Handbook::SOURCES_OWN)},
+      {"zDefineFeAlloysP128", rows(FeAlloysP128Handbook::CASES), rows(FeAlloysP128Handbook::SOURCES_OWN)},
   };
   return a;
 }

@@ -116,6 +116,14 @@ inline const Steels& duplex2304AndNickelSteels() {
 
 constexpr long DUPLEX2304 = 1057, NICKEL2315 = 1058, NICKEL2330 = 8925;
 
+/// zDefineFeAlloysP128: 2507, 2515, the separator and Maraging 200 (C-type).
+inline const Steels& duplex2507ToMaraging200() {
+  static const Steels s(128, 128, 8000, 4);
+  return s;
+}
+
+constexpr long DUPLEX2507 = 1059, NICKEL2515 = 1060, MARAGING200 = 1061;
+
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
 /// over its cube, at the temperatures given.
