@@ -43,6 +43,9 @@ const ClassCounts CLASSES[] = {
     {19, 1, 1, 0, 62, 0},
     {20, 1, 1, 0, 75, 0},
     {21, 1, 1, 0, 32, 0},
+    {22, 1, 1, 0, 273, 4},
+    {23, 3, 3, 0, 83, 23},
+    {24, 1, 1, 0, 307, 0},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
