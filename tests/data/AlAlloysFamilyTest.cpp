@@ -26,6 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {6, 1, 0, 43, 29},
     {7, 1, 0, 41, 30},
     {8, 1, 0, 90, 31},
+    {9, 1, 0, 160, 32},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
