@@ -42,6 +42,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {24, 4, 1, 111, 9680},
     {25, 4, 1, 205, -1},
     {26, 4, 1, 127, 9756},
+    {27, 8, 2, 127, 12448},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -15,6 +15,7 @@
 #include "data/CuAlloysP24_HandbookTable.h"
 #include "data/CuAlloysP25_HandbookTable.h"
 #include "data/CuAlloysP26_HandbookTable.h"
+#include "data/CuAlloysP27_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -41,6 +42,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP24", rows(CuAlloysP24Handbook::CASES), rows(CuAlloysP24Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP25", rows(CuAlloysP25Handbook::CASES), {}},
       {"zDefineCuAlloysP26", rows(CuAlloysP26Handbook::CASES), rows(CuAlloysP26Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP27", rows(CuAlloysP27Handbook::CASES), rows(CuAlloysP27Handbook::SOURCES_OWN)},
   };
   return a;
 }
