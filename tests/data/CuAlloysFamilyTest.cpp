@@ -43,6 +43,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {25, 4, 1, 205, -1},
     {26, 4, 1, 127, 9756},
     {27, 8, 2, 127, 12448},
+    {28, 10, 3, 181, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -16,6 +16,7 @@
 #include "data/CuAlloysP25_HandbookTable.h"
 #include "data/CuAlloysP26_HandbookTable.h"
 #include "data/CuAlloysP27_HandbookTable.h"
+#include "data/CuAlloysP28_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -43,6 +44,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP25", rows(CuAlloysP25Handbook::CASES), {}},
       {"zDefineCuAlloysP26", rows(CuAlloysP26Handbook::CASES), rows(CuAlloysP26Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP27", rows(CuAlloysP27Handbook::CASES), rows(CuAlloysP27Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP28", rows(CuAlloysP28Handbook::CASES), {}},
   };
   return a;
 }
