@@ -44,6 +44,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {26, 4, 1, 127, 9756},
     {27, 8, 2, 127, 12448},
     {28, 10, 3, 181, -1},
+    {29, 7, 2, 172, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -17,6 +17,7 @@
 #include "data/CuAlloysP26_HandbookTable.h"
 #include "data/CuAlloysP27_HandbookTable.h"
 #include "data/CuAlloysP28_HandbookTable.h"
+#include "data/CuAlloysP29_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -45,6 +46,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP26", rows(CuAlloysP26Handbook::CASES), rows(CuAlloysP26Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP27", rows(CuAlloysP27Handbook::CASES), rows(CuAlloysP27Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP28", rows(CuAlloysP28Handbook::CASES), {}},
+      {"zDefineCuAlloysP29", rows(CuAlloysP29Handbook::CASES), rows(CuAlloysP29Handbook::SOURCES_OWN)},
   };
   return a;
 }
