@@ -45,6 +45,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {27, 8, 2, 127, 12448},
     {28, 10, 3, 181, -1},
     {29, 7, 2, 172, -1},
+    {30, 8, 1, 146, 9697},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -18,6 +18,7 @@
 #include "data/CuAlloysP27_HandbookTable.h"
 #include "data/CuAlloysP28_HandbookTable.h"
 #include "data/CuAlloysP29_HandbookTable.h"
+#include "data/CuAlloysP30_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -47,6 +48,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP27", rows(CuAlloysP27Handbook::CASES), rows(CuAlloysP27Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP28", rows(CuAlloysP28Handbook::CASES), {}},
       {"zDefineCuAlloysP29", rows(CuAlloysP29Handbook::CASES), rows(CuAlloysP29Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP30", rows(CuAlloysP30Handbook::CASES), rows(CuAlloysP30Handbook::SOURCES_OWN)},
   };
   return a;
 }
