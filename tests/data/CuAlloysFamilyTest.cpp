@@ -46,6 +46,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {28, 10, 3, 181, -1},
     {29, 7, 2, 172, -1},
     {30, 8, 1, 146, 9697},
+    {31, 8, 3, 191, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -19,6 +19,7 @@
 #include "data/CuAlloysP28_HandbookTable.h"
 #include "data/CuAlloysP29_HandbookTable.h"
 #include "data/CuAlloysP30_HandbookTable.h"
+#include "data/CuAlloysP31_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -49,6 +50,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP28", rows(CuAlloysP28Handbook::CASES), {}},
       {"zDefineCuAlloysP29", rows(CuAlloysP29Handbook::CASES), rows(CuAlloysP29Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP30", rows(CuAlloysP30Handbook::CASES), rows(CuAlloysP30Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP31", rows(CuAlloysP31Handbook::CASES), {}},
   };
   return a;
 }
