@@ -42,6 +42,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {24, 4, 1, 111, 9680},
     {25, 4, 1, 205, -1},
     {26, 4, 1, 127, 9756},
+    {27, 8, 2, 127, 12448},
+    {28, 10, 3, 181, -1},
+    {29, 7, 2, 172, -1},
+    {30, 8, 1, 146, 9697},
+    {31, 8, 3, 191, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

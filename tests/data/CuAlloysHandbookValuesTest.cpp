@@ -23,8 +23,10 @@ const HandbookCheck::Family& coppers() {
 // of the record that rises above room temperature: the cadmium coppers'
 // quoted conductivity, the cadmium-tin copper's quoted resistivity through
 // the Wiedemann-Franz ratio, the beryllium coppers' quoted conductivity
-// (the others' rising as it does), the measured rise of CuCrZr's.
-const long FOLLOW_RISING_QUOTED[] = {763, 764, 9668, 9752, 765, 9753, 3124, 766, 767, 769};
+// (the others' rising as it does), the measured rise of CuCrZr's, and
+// yellow brass C27200's, its source's rising text in a tenth of the unit
+// stored ten times over.
+const long FOLLOW_RISING_QUOTED[] = {763, 764, 9668, 9752, 765, 9753, 3124, 766, 767, 769, 12448};
 
 }  // namespace
 

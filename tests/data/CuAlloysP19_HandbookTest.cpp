@@ -15,6 +15,11 @@
 #include "data/CuAlloysP24_HandbookTable.h"
 #include "data/CuAlloysP25_HandbookTable.h"
 #include "data/CuAlloysP26_HandbookTable.h"
+#include "data/CuAlloysP27_HandbookTable.h"
+#include "data/CuAlloysP28_HandbookTable.h"
+#include "data/CuAlloysP29_HandbookTable.h"
+#include "data/CuAlloysP30_HandbookTable.h"
+#include "data/CuAlloysP31_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -41,6 +46,11 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP24", rows(CuAlloysP24Handbook::CASES), rows(CuAlloysP24Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP25", rows(CuAlloysP25Handbook::CASES), {}},
       {"zDefineCuAlloysP26", rows(CuAlloysP26Handbook::CASES), rows(CuAlloysP26Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP27", rows(CuAlloysP27Handbook::CASES), rows(CuAlloysP27Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP28", rows(CuAlloysP28Handbook::CASES), {}},
+      {"zDefineCuAlloysP29", rows(CuAlloysP29Handbook::CASES), rows(CuAlloysP29Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP30", rows(CuAlloysP30Handbook::CASES), rows(CuAlloysP30Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP31", rows(CuAlloysP31Handbook::CASES), {}},
   };
   return a;
 }

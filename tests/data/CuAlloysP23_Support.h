@@ -17,12 +17,14 @@ namespace CuAlloysTest {
 /// A temper table: the phase after its last temper, the phases whose
 /// tensile, yield or elongation value is not typical (with the kind it
 /// is), the phases whose tensile note has no spread, those without an
-/// elongation, and its first phase.
+/// elongation, its first phase, and the phases that give only a tensile
+/// strength.
 struct TemperKinds {
   int tempers;
   std::map<int, std::string> uts, ys, el;
   std::set<int> noSpread, noElongation;
   int first = 0;
+  std::set<int> tensileOnly = {};
 };
 
 /// Expects each temper's values on orientation 0 of its phase, labelled by
@@ -44,6 +46,11 @@ inline void expectDataSheetTempers(const Coppers& run, long uid, const TemperKin
       EXPECT_EQ(temper + ", " + uts, utsNote);
     } else {
       EXPECT_TRUE(utsNote == temper + ", " + uts + " +/- 10%" || utsNote == temper + ", " + uts + " +/- 15%") << utsNote;
+    }
+    if (k.tensileOnly.count(q)) {
+      EXPECT_EQ(nullptr, run.find(uid, DP::YIELD_STRENGTH, q, 0));
+      EXPECT_EQ(nullptr, run.find(uid, DP::PERCENT_ELONGATION, q, 0));
+      continue;
     }
     EXPECT_EQ(ys, run.orientationLabel(uid, DP::YIELD_STRENGTH, q, 0));
     EXPECT_EQ(temper + ", " + ys + ", 0.2% offset", str(run.at(uid, DP::YIELD_STRENGTH, q, 0).note));
