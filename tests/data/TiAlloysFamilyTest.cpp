@@ -23,6 +23,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 2, 1, 431, -1},
     {5, 1, 0, 74, 8958},
     {6, 1, 0, 64, 8960},
+    {7, 2, 1, 210, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
