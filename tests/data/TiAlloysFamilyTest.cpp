@@ -24,6 +24,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {5, 1, 0, 74, 8958},
     {6, 1, 0, 64, 8960},
     {7, 2, 1, 210, -1},
+    {8, 4, 0, 75, 9356},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
