@@ -134,6 +134,16 @@ TEST(TiAlloysP08, TestedMaterialFromTheAtomicWeights) {
   EXPECT_EQ(0u, cp.find("99.4 Ti, 0.241 Al, 0.272 V"));
   EXPECT_NE(std::string::npos, cp.find(" (wt %) or 99.18 Ti, 0.426 Al"));
   EXPECT_EQ("99.99% Ti from Goodfellow", str(ti().at(G7, P::HEMI_TOTAL_EMISSIVITY, 0, 1).getComposition()));
+  // The element's solid conductivity and liquid specific heat, from the
+  // commercially pure grades' block.
+  for (const auto& s : {std::make_pair(P::THERMAL_CONDUCTIVITY, 0), std::make_pair(P::SPECIFIC_HEAT, 1)}) {
+    const BlockOfData& g1 = grade1.at(2831, s.first, s.second, s.second == 0 ? 0 : -1);
+    const BlockOfData& g7 = ti().at(G7, s.first, s.second, s.second == 0 ? 0 : -1);
+    EXPECT_TRUE(FeAlloysTest::sameCurve(g1, g7)) << s.first;
+    EXPECT_EQ(str(g1.note), str(g7.note));
+    EXPECT_EQ(str(g1.getReference()), str(g7.getReference()));
+    EXPECT_EQ(str(g1.getAddEditHistoryVersionStr()), str(g7.getAddEditHistoryVersionStr()));
+  }
   EXPECT_TRUE(str(ti().at(G7, P::POISSONS_RATIO, 0).getComposition()).empty());
 }
 
