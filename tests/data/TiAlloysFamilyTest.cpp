@@ -25,6 +25,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {6, 1, 0, 64, 8960},
     {7, 2, 1, 210, -1},
     {8, 4, 0, 75, 9356},
+    {9, 3, 0, 66, 9351},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
