@@ -26,6 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {7, 2, 1, 210, -1},
     {8, 4, 0, 75, 9356},
     {9, 3, 0, 66, 9351},
+    {10, 3, 0, 63, 9353},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
