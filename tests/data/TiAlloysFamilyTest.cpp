@@ -27,6 +27,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {8, 4, 0, 75, 9356},
     {9, 3, 0, 66, 9351},
     {10, 3, 0, 63, 9353},
+    {11, 3, 0, 55, 9349},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
