@@ -23,6 +23,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 2, 1, 431, -1},
     {5, 1, 0, 74, 8958},
     {6, 1, 0, 64, 8960},
+    {7, 2, 1, 210, -1},
+    {8, 4, 0, 75, 9356},
+    {9, 3, 0, 66, 9351},
+    {10, 3, 0, 63, 9353},
+    {11, 3, 0, 55, 9349},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
