@@ -81,6 +81,7 @@ const ClassCounts LANDED[] = {
     {56, 9, 0, 72, 3929, 3937},
     {57, 22, 3, 60, 6890, 6904},
     {58, 21, 3, 56, 3940, 6164},
+    {59, 29, 5, 46, -1, 3953},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

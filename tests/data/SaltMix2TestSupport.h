@@ -127,12 +127,14 @@ struct Salt {
 };
 
 /// The salts of a name "x A - y B (mol %)" (label markup CC( )CC removed);
-/// empty when the name is not of that form.
-inline std::vector<Salt> saltsOf(std::string name) {
+/// empty when the name is not of that form.  With `unitOptional` the name
+/// may end without " (mol %)", as the few whose composition holds the
+/// atoms alone do.
+inline std::vector<Salt> saltsOf(std::string name, bool unitOptional = false) {
   for (const char* mark : {"CC(", ")CC"})
     for (size_t at; (at = name.find(mark)) != std::string::npos;) name.erase(at, 3);
   const size_t unit = name.find(" (mol %)");
-  if (unit == std::string::npos) return {};
+  if (unit == std::string::npos && !unitOptional) return {};
   name = name.substr(0, unit);
   std::vector<Salt> salts;
   size_t from = 0;
@@ -261,7 +263,8 @@ inline void expectMixtureIdentity(const Material& m) {
   const std::string name = str(m.getFullName());
   SCOPED_TRACE(name);
   EXPECT_GE(m.getUniqueID(), 0);
-  const std::vector<Salt> salts = saltsOf(name);
+  const bool inMolPercent = !saltsOf(name).empty();
+  const std::vector<Salt> salts = saltsOf(name, true);
   ASSERT_EQ(2u, salts.size()) << "not a binary mixture name";
   EXPECT_NEAR(100.0, salts[0].molPercent + salts[1].molPercent, 1e-9);
   std::istringstream family(str(m.getElementFamily()));
@@ -273,6 +276,27 @@ inline void expectMixtureIdentity(const Material& m) {
   for (const auto& a : mixtureAtoms(salts)) expected.insert(Elements::ELEMENT_SYMBOLS[a.first].text());
   EXPECT_EQ(expected, named) << "element family " << str(m.getElementFamily());
 
+  if (!inMolPercent) {
+    // A name without its unit: the composition holds the atom list alone,
+    // in weight and atom per cent, no compounds and no molecular weight.
+    const std::string composition = str(m.getComposition());
+    SCOPED_TRACE(composition);
+    EXPECT_EQ(std::string::npos, composition.find("(mol %)"));
+    EXPECT_EQ(std::string::npos, composition.find(CompoStr::MW_LEAD_STR.text()));
+    EXPECT_EQ(std::string::npos, composition.find(CompoStr::COMPO_ERROR.text()));
+    const std::map<int, double> atoms = mixtureAtoms(salts);
+    const std::map<std::string, double> atomPercent = listBefore(composition, " (at %)");
+    ASSERT_EQ(atoms.size(), atomPercent.size());
+    double total = 0;
+    for (const auto& a : atoms) total += a.second;
+    for (const auto& a : atoms) {
+      auto it = atomPercent.find(Elements::ELEMENT_SYMBOLS[a.first].text());
+      ASSERT_NE(atomPercent.end(), it);
+      EXPECT_NEAR(100 * a.second / total, it->second, 0.0051 + 1e-3 * it->second);
+    }
+    EXPECT_EQ(0.0, m.getMolecularWeight());
+    return;
+  }
   std::vector<Salt> measured = salts;
   const auto rounded = roundedNames().find(m.getUniqueID());
   if (rounded != roundedNames().end()) measured = {{rounded->second, salts[0].formula}, {100 - rounded->second, salts[1].formula}};
