@@ -82,6 +82,7 @@ const ClassCounts LANDED[] = {
     {57, 22, 3, 60, 6890, 6904},
     {58, 21, 3, 56, 3940, 6164},
     {59, 29, 5, 46, -1, 3953},
+    {60, 20, 3, 59, 6150, 6911},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -16,10 +16,10 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 59;
+constexpr int FIRST_PART = 48, LAST_PART = 60;
 
 const HandbookCheck::Family& melts() {
-  static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 200, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 400, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -32,7 +32,8 @@ const Mixtures& all() {
 // KCl 2.1359 - 5.831e-4 T, LiCl 1.8842 - 4.328e-4 T, MgCl2 1.976 -
 // 3.02e-4 T, NaCl 2.1389 - 5.426e-4 T, PbCl2 6.112 - 1.5e-3 T, ZnCl2
 // 2.7831 - 4.703e-4 T, Na3AlF6 3.115 - 8.0e-4 T (2.097 at 1273 K), KF
-// 2.6464 - 6.515e-4 T, BaF2 5.775 - 9.99e-4 T (4.14 at its melting point,
+// 2.6464 - 6.515e-4 T, NaF 2.755 - 6.36e-4 T, BaF2 5.775 - 9.99e-4 T (4.14
+// at its melting point,
 // 1641 K, extended below it), BaCl2 4.015 - 6.81e-4 T (below its melting point, 1235 K,
 // extrapolated).
 double meltDensity(const std::string& salt, double T) {
@@ -46,6 +47,7 @@ double meltDensity(const std::string& salt, double T) {
   if (salt == "ZnCl2") return 2.7831 - 4.703e-4 * T;
   if (salt == "Na3AlF6") return 3.115 - 8.0e-4 * T;
   if (salt == "KF") return 2.6464 - 6.515e-4 * T;
+  if (salt == "NaF") return 2.755 - 6.36e-4 * T;
   if (salt == "BaF2") return 5.775 - 9.99e-4 * T;
   return 4.015 - 6.81e-4 * T;
 }
@@ -81,7 +83,7 @@ std::vector<OwnedCase> cases() {
     const BlockOfData* d = DataTest::dataSet(m, RHO, LIQUID);
     if (!d || (second != "CdCl2" && second != "CsCl" && second != "KCl" && second != "LiCl" && second != "MgCl2" &&
                second != "NaCl" && second != "PbCl2" && second != "ZnCl2" && second != "Na3AlF6" &&
-               second != "KF" && second != "AlCl3"))
+               second != "KF" && second != "NaF" && second != "AlCl3"))
       continue;
     // Barium chloride with a little aluminium chloride lies within 2 % of
     // molten barium chloride.  The lithium chloride melts are measured down
@@ -154,6 +156,18 @@ std::vector<OwnedCase> cases() {
     // 2.6 % (980 K) to 3.9 % (1270 K) below the molar volumes added, and
     // below its measured neighbour at 53.37 mol %; kept as quoted.
     if (o.c.record == 6109 && o.c.property == RHO) o.c.source = HandbookCheck::Source::QUOTED;
+    // 16.5 BaF2 - 83.5 NaF (3953): the compilation's line is molten NaF's
+    // own (1.99 g/cm3 at 1230 K), 25 % below the molar volumes added; kept
+    // as quoted.  The 20 mol % line (6150) estimated from it and the
+    // 33.2 mol % line by the compilation's rule lies 19 % below them.
+    // Barium fluoride with cryolite (3956 to 3958): the compilation's lines
+    // lie 16 % to 25 % above the molar volumes added; kept as quoted.
+    if (o.c.property == RHO && (o.c.record == 3953 || (o.c.record >= 3956 && o.c.record <= 3958)))
+      o.c.source = HandbookCheck::Source::QUOTED;
+    if (o.c.property == RHO && o.c.record == 6150) {
+      o.c.source = HandbookCheck::Source::NOTED;
+      o.c.why = "estimated from neighboring compositions";
+    }
   }
   return out;
 }
@@ -176,7 +190,7 @@ TEST(SaltMix2P048HandbookValues, TheMeltsAgreeWithTheHandbooks) {
       ++own;
     }
   EXPECT_EQ((int)allCases().size(), checked + own);
-  EXPECT_EQ(2, own);
+  EXPECT_EQ(12, own);
   EXPECT_GT(checked, 15);
 }
 

@@ -310,9 +310,18 @@ inline double valueAt(const BlockOfData& d, int property, double x) { return Dat
 inline double low(const BlockOfData& d) { return d.getTemperature(0); }
 inline double high(const BlockOfData& d) { return d.getTemperature(d.getNumOfEqu()); }
 
+/// Whether a neighbour's name gives the record's own mol % (the source
+/// names the record's own composition so where it measured on that).
+inline bool namesOwnComposition(const Material& m, const std::string& tested) {
+  const std::vector<Salt> own = saltsOf(str(m.getFullName()), true), other = saltsOf(tested);
+  return own.size() == 2 && other.size() == 2 && own[0].molPercent == other[0].molPercent &&
+         own[0].formula == other[0].formula && own[1].formula == other[1].formula;
+}
+
 /// Expects a set measured on a neighbouring composition: its note starts
 /// "data for " and names that melt, and it carries that melt's composition,
-/// not the record's own.
+/// not the record's own (the same text where the note names the record's
+/// own mol %).
 inline void expectMeasuredOnNeighbour(const Material& m, const BlockOfData& d) {
   const std::string lead = "data for ";
   const std::string note = str(d.getNote());
@@ -321,7 +330,11 @@ inline void expectMeasuredOnNeighbour(const Material& m, const BlockOfData& d) {
   ASSERT_NE(std::string::npos, unit) << note;
   const std::string tested = note.substr(lead.size(), unit + 8 - lead.size());
   expectCompositionOf(str(d.getComposition()), tested);
-  EXPECT_NE(str(m.getComposition()), str(d.getComposition()));
+  if (namesOwnComposition(m, tested)) {
+    EXPECT_EQ(str(m.getComposition()), str(d.getComposition()));
+  } else {
+    EXPECT_NE(str(m.getComposition()), str(d.getComposition()));
+  }
 }
 
 /// Expects a set whose note names only the method of measurement to carry
