@@ -83,6 +83,7 @@ const ClassCounts LANDED[] = {
     {58, 21, 3, 56, 3940, 6164},
     {59, 29, 5, 46, -1, 3953},
     {60, 20, 3, 59, 6150, 6911},
+    {61, 27, 2, 55, 6912, 3963},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
