@@ -195,7 +195,7 @@ std::vector<OwnedCase> cases() {
     const Material& m = all.record(i);
     if (isSeparator(m)) continue;
     const std::string name = str(m.getFullName());
-    const std::vector<Salt> salts = saltsOf(name);
+    const std::vector<Salt> salts = saltsOf(name, true);
     const long uid = m.getUniqueID();
     auto add = [&](int property, double T, double value, double tolerance) {
       out.push_back({name, {uid, nullptr, property, LIQUID, -1, T, value, tolerance}});

@@ -36,7 +36,13 @@ TEST(SaltMix2ListBox, TheLandedMixturesFillBox85AsSaltMixtures) {
     EXPECT_EQ(MaterialTypes::SALT_MIXTURES, m.getMaterialType());
     if (!isSeparator(m)) {
       ++materials;
-      EXPECT_GT(m.getMolecularWeight(), 0);
+      // A name without " (mol %)" has a composition of the atoms alone and
+      // no molecular weight.
+      if (saltsOf(str(m.getFullName())).empty()) {
+        EXPECT_EQ(0.0, m.getMolecularWeight());
+      } else {
+        EXPECT_GT(m.getMolecularWeight(), 0);
+      }
     }
   }
   EXPECT_EQ(materials, box.count);

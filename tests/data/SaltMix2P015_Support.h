@@ -49,7 +49,7 @@ inline void expectHolds(const Mixtures& run, const std::vector<std::string>& tab
 
 /// The second salt of a mixture record ("KNO3" for "x AgNO3 - y KNO3").
 inline std::string secondSalt(const Material& m) {
-  const std::vector<Salt> salts = saltsOf(str(m.getFullName()));
+  const std::vector<Salt> salts = saltsOf(str(m.getFullName()), true);
   return salts.size() == 2 ? salts[1].formula : "";
 }
 

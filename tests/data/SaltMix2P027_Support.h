@@ -105,7 +105,7 @@ inline void expectNotes(const Mixtures& run, int property, const std::set<long>&
 
 /// The first salt of a mixture record ("AlBr3" for "x AlBr3 - y KBr").
 inline std::string firstSalt(const Material& m) {
-  const std::vector<Salt> salts = saltsOf(str(m.getFullName()));
+  const std::vector<Salt> salts = saltsOf(str(m.getFullName()), true);
   return salts.size() == 2 ? salts[0].formula : "";
 }
 

@@ -108,7 +108,9 @@ inline void expectMeasuredOn(const Mixtures& run, const std::vector<MeasuredOn>&
       ASSERT_EQ(2u, moles.size()) << str(d.getComposition());
       EXPECT_NEAR(listed->firstSalt, moles.at(own.at(0).formula), 1e-9);
       EXPECT_NEAR(100 - listed->firstSalt, moles.at(own.at(1).formula), 1e-9);
-      EXPECT_NE(str(m.getComposition()), str(d.getComposition()));
+      if (listed->firstSalt != own.at(0).molPercent) {
+        EXPECT_NE(str(m.getComposition()), str(d.getComposition()));
+      }
       const std::string note = str(d.getNote());
       EXPECT_EQ(listed->named, note.rfind("data for ", 0) == 0) << note;
       if (listed->named) expectMeasuredOnNeighbour(m, d);

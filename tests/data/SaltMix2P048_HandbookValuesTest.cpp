@@ -16,10 +16,10 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 58;
+constexpr int FIRST_PART = 48, LAST_PART = 61;
 
 const HandbookCheck::Family& melts() {
-  static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 200, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 400, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -31,7 +31,10 @@ const Mixtures& all() {
 // Melt densities (g/cm3): CdCl2 4.078 - 8.2e-4 T, CsCl 3.7692 - 1.065e-3 T,
 // KCl 2.1359 - 5.831e-4 T, LiCl 1.8842 - 4.328e-4 T, MgCl2 1.976 -
 // 3.02e-4 T, NaCl 2.1389 - 5.426e-4 T, PbCl2 6.112 - 1.5e-3 T, ZnCl2
-// 2.7831 - 4.703e-4 T, Na3AlF6 3.115 - 8.0e-4 T (2.097 at 1273 K), BaCl2 4.015 - 6.81e-4 T (below its melting point, 1235 K,
+// 2.7831 - 4.703e-4 T, Na3AlF6 3.115 - 8.0e-4 T (2.097 at 1273 K), KF
+// 2.6464 - 6.515e-4 T, NaF 2.755 - 6.36e-4 T, BaF2 5.775 - 9.99e-4 T (4.14
+// at its melting point,
+// 1641 K, extended below it), BaCl2 4.015 - 6.81e-4 T (below its melting point, 1235 K,
 // extrapolated).
 double meltDensity(const std::string& salt, double T) {
   if (salt == "CdCl2") return 4.078 - 8.2e-4 * T;
@@ -43,6 +46,9 @@ double meltDensity(const std::string& salt, double T) {
   if (salt == "PbCl2") return 6.112 - 1.5e-3 * T;
   if (salt == "ZnCl2") return 2.7831 - 4.703e-4 * T;
   if (salt == "Na3AlF6") return 3.115 - 8.0e-4 * T;
+  if (salt == "KF") return 2.6464 - 6.515e-4 * T;
+  if (salt == "NaF") return 2.755 - 6.36e-4 * T;
+  if (salt == "BaF2") return 5.775 - 9.99e-4 * T;
   return 4.015 - 6.81e-4 * T;
 }
 
@@ -77,7 +83,7 @@ std::vector<OwnedCase> cases() {
     const BlockOfData* d = DataTest::dataSet(m, RHO, LIQUID);
     if (!d || (second != "CdCl2" && second != "CsCl" && second != "KCl" && second != "LiCl" && second != "MgCl2" &&
                second != "NaCl" && second != "PbCl2" && second != "ZnCl2" && second != "Na3AlF6" &&
-               second != "AlCl3"))
+               second != "KF" && second != "NaF" && second != "AlCl3"))
       continue;
     // Barium chloride with a little aluminium chloride lies within 2 % of
     // molten barium chloride.  The lithium chloride melts are measured down
@@ -87,14 +93,16 @@ std::vector<OwnedCase> cases() {
     // own lines lie 2.5 % (4.8 mol %) to 5 % (60 mol %) above them.  The
     // sodium chloride melts' lie up to 2.8 % below them (48 mol % at
     // 1120 K), and the cryolite melts expand on mixing: the compilation's
-    // 25 and 40.2 mol % lines lie 2.6 % to 4.8 % below them.
+    // 25 and 40.2 mol % lines lie 2.6 % to 4.8 % below them.  The barium
+    // fluoride - potassium fluoride melts contract: the compilation's
+    // 10 mol % line lies 4.1 % (1473 K) and 1.9 % (1573 K) above them.
     for (double T : {low(*d), high(*d)})
       add(m.getUniqueID(), RHO, T, second == "AlCl3" ? meltDensity("BaCl2", T) : additiveDensity(m, T),
-          second == "LiCl"      ? 0.045
-          : second == "MgCl2"   ? 0.055
-          : second == "NaCl"    ? 0.03
-          : second == "Na3AlF6" ? 0.05
-                                : 0.02);
+          second == "LiCl"                        ? 0.045
+          : second == "MgCl2" || second == "KF"   ? 0.055
+          : second == "NaCl"                      ? 0.03
+          : second == "Na3AlF6"                   ? 0.05
+                                                  : 0.02);
   }
   // Molten CaCl2 conducts about 2.02 S/cm at 1073 K and molten BaCl2 about
   // 1.9 S/cm at 1273 K: the melts richest in either salt lie within 15 %.
@@ -141,12 +149,25 @@ std::vector<OwnedCase> cases() {
   // Barium chloride fluoride with a tenth of it in molten KCl: about
   // 0.094 N/m at 1173 K, as molten KCl's 0.092.
   add(6156, ST, 1173, 0.094, 0.08);
+  add(6169, ST, 1173, 0.094, 0.08);
   for (OwnedCase& o : out) {
     o.c.name = o.name.c_str();
     // 50 BaCl2 - 50 CsCl (6109): the compilation's estimated density lies
     // 2.6 % (980 K) to 3.9 % (1270 K) below the molar volumes added, and
     // below its measured neighbour at 53.37 mol %; kept as quoted.
     if (o.c.record == 6109 && o.c.property == RHO) o.c.source = HandbookCheck::Source::QUOTED;
+    // 16.5 BaF2 - 83.5 NaF (3953): the compilation's line is molten NaF's
+    // own (1.99 g/cm3 at 1230 K), 25 % below the molar volumes added; kept
+    // as quoted.  The 20 mol % line (6150) estimated from it and the
+    // 33.2 mol % line by the compilation's rule lies 19 % below them.
+    // Barium fluoride with cryolite (3956 to 3958): the compilation's lines
+    // lie 16 % to 25 % above the molar volumes added; kept as quoted.
+    if (o.c.property == RHO && (o.c.record == 3953 || (o.c.record >= 3956 && o.c.record <= 3958)))
+      o.c.source = HandbookCheck::Source::QUOTED;
+    if (o.c.property == RHO && o.c.record == 6150) {
+      o.c.source = HandbookCheck::Source::NOTED;
+      o.c.why = "estimated from neighboring compositions";
+    }
   }
   return out;
 }
@@ -169,7 +190,7 @@ TEST(SaltMix2P048HandbookValues, TheMeltsAgreeWithTheHandbooks) {
       ++own;
     }
   EXPECT_EQ((int)allCases().size(), checked + own);
-  EXPECT_EQ(2, own);
+  EXPECT_EQ(12, own);
   EXPECT_GT(checked, 15);
 }
 

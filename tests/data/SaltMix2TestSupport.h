@@ -127,12 +127,14 @@ struct Salt {
 };
 
 /// The salts of a name "x A - y B (mol %)" (label markup CC( )CC removed);
-/// empty when the name is not of that form.
-inline std::vector<Salt> saltsOf(std::string name) {
+/// empty when the name is not of that form.  With `unitOptional` the name
+/// may end without " (mol %)", as the few whose composition holds the
+/// atoms alone do.
+inline std::vector<Salt> saltsOf(std::string name, bool unitOptional = false) {
   for (const char* mark : {"CC(", ")CC"})
     for (size_t at; (at = name.find(mark)) != std::string::npos;) name.erase(at, 3);
   const size_t unit = name.find(" (mol %)");
-  if (unit == std::string::npos) return {};
+  if (unit == std::string::npos && !unitOptional) return {};
   name = name.substr(0, unit);
   std::vector<Salt> salts;
   size_t from = 0;
@@ -261,7 +263,8 @@ inline void expectMixtureIdentity(const Material& m) {
   const std::string name = str(m.getFullName());
   SCOPED_TRACE(name);
   EXPECT_GE(m.getUniqueID(), 0);
-  const std::vector<Salt> salts = saltsOf(name);
+  const bool inMolPercent = !saltsOf(name).empty();
+  const std::vector<Salt> salts = saltsOf(name, true);
   ASSERT_EQ(2u, salts.size()) << "not a binary mixture name";
   EXPECT_NEAR(100.0, salts[0].molPercent + salts[1].molPercent, 1e-9);
   std::istringstream family(str(m.getElementFamily()));
@@ -273,6 +276,27 @@ inline void expectMixtureIdentity(const Material& m) {
   for (const auto& a : mixtureAtoms(salts)) expected.insert(Elements::ELEMENT_SYMBOLS[a.first].text());
   EXPECT_EQ(expected, named) << "element family " << str(m.getElementFamily());
 
+  if (!inMolPercent) {
+    // A name without its unit: the composition holds the atom list alone,
+    // in weight and atom per cent, no compounds and no molecular weight.
+    const std::string composition = str(m.getComposition());
+    SCOPED_TRACE(composition);
+    EXPECT_EQ(std::string::npos, composition.find("(mol %)"));
+    EXPECT_EQ(std::string::npos, composition.find(CompoStr::MW_LEAD_STR.text()));
+    EXPECT_EQ(std::string::npos, composition.find(CompoStr::COMPO_ERROR.text()));
+    const std::map<int, double> atoms = mixtureAtoms(salts);
+    const std::map<std::string, double> atomPercent = listBefore(composition, " (at %)");
+    ASSERT_EQ(atoms.size(), atomPercent.size());
+    double total = 0;
+    for (const auto& a : atoms) total += a.second;
+    for (const auto& a : atoms) {
+      auto it = atomPercent.find(Elements::ELEMENT_SYMBOLS[a.first].text());
+      ASSERT_NE(atomPercent.end(), it);
+      EXPECT_NEAR(100 * a.second / total, it->second, 0.0051 + 1e-3 * it->second);
+    }
+    EXPECT_EQ(0.0, m.getMolecularWeight());
+    return;
+  }
   std::vector<Salt> measured = salts;
   const auto rounded = roundedNames().find(m.getUniqueID());
   if (rounded != roundedNames().end()) measured = {{rounded->second, salts[0].formula}, {100 - rounded->second, salts[1].formula}};
@@ -286,9 +310,18 @@ inline double valueAt(const BlockOfData& d, int property, double x) { return Dat
 inline double low(const BlockOfData& d) { return d.getTemperature(0); }
 inline double high(const BlockOfData& d) { return d.getTemperature(d.getNumOfEqu()); }
 
+/// Whether a neighbour's name gives the record's own mol % (the source
+/// names the record's own composition so where it measured on that).
+inline bool namesOwnComposition(const Material& m, const std::string& tested) {
+  const std::vector<Salt> own = saltsOf(str(m.getFullName()), true), other = saltsOf(tested);
+  return own.size() == 2 && other.size() == 2 && own[0].molPercent == other[0].molPercent &&
+         own[0].formula == other[0].formula && own[1].formula == other[1].formula;
+}
+
 /// Expects a set measured on a neighbouring composition: its note starts
 /// "data for " and names that melt, and it carries that melt's composition,
-/// not the record's own.
+/// not the record's own (the same text where the note names the record's
+/// own mol %).
 inline void expectMeasuredOnNeighbour(const Material& m, const BlockOfData& d) {
   const std::string lead = "data for ";
   const std::string note = str(d.getNote());
@@ -297,7 +330,11 @@ inline void expectMeasuredOnNeighbour(const Material& m, const BlockOfData& d) {
   ASSERT_NE(std::string::npos, unit) << note;
   const std::string tested = note.substr(lead.size(), unit + 8 - lead.size());
   expectCompositionOf(str(d.getComposition()), tested);
-  EXPECT_NE(str(m.getComposition()), str(d.getComposition()));
+  if (namesOwnComposition(m, tested)) {
+    EXPECT_EQ(str(m.getComposition()), str(d.getComposition()));
+  } else {
+    EXPECT_NE(str(m.getComposition()), str(d.getComposition()));
+  }
 }
 
 /// Expects a set whose note names only the method of measurement to carry
