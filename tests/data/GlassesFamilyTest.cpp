@@ -40,6 +40,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {20, 4, 0, -1, 14137},
     {21, 5, 0, -1, 15019},
     {22, 4, 0, -1, 14144},
+    {23, 3, 0, -1, 14147},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
