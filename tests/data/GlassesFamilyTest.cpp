@@ -41,6 +41,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {21, 5, 0, -1, 15019},
     {22, 4, 0, -1, 14144},
     {23, 3, 0, -1, 14147},
+    {24, 2, 0, -1, 14149},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
