@@ -42,6 +42,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {22, 4, 0, -1, 14144},
     {23, 3, 0, -1, 14147},
     {24, 2, 0, -1, 14149},
+    {25, 4, 0, -1, 14150},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
