@@ -43,6 +43,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {23, 3, 0, -1, 14147},
     {24, 2, 0, -1, 14149},
     {25, 4, 0, -1, 14150},
+    {26, 4, 0, -1, 14151},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
