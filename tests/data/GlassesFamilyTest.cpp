@@ -40,6 +40,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {20, 4, 0, -1, 14137},
     {21, 5, 0, -1, 15019},
     {22, 4, 0, -1, 14144},
+    {23, 3, 0, -1, 14147},
+    {24, 2, 0, -1, 14149},
+    {25, 4, 0, -1, 14150},
+    {26, 4, 0, -1, 14151},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

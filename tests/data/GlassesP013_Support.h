@@ -126,17 +126,19 @@ inline void expectFullIndex(const Glasses& g, long uid, const std::string& code,
 /// its catalogue: the data file `file` with `version`, the transmission
 /// curves the file `transmissionFile`.  A glass whose file gives no fixed
 /// points (all three 0) has the code's text alone as note; with
-/// bulkFromShear the file gives the bulk modulus as E G / (3 (3 G - E)).
+/// bulkFromShear the file gives the bulk modulus as E G / (3 (3 G - E));
+/// without codeFirst the other names hold the equivalents alone.
 inline void expectHoyaRecordOf(const Glasses& g, long uid, const char* code, int strain, int annealing, int softening,
                                double tg, double k, double cpJ, double dif, double rho293, const FXString& file,
-                               const char* version, const FXString& transmissionFile, bool bulkFromShear = false) {
+                               const char* version, const FXString& transmissionFile, bool bulkFromShear = false,
+                               bool codeFirst = true) {
   SCOPED_TRACE(uid);
   using P = DefinePropNames;
   const Material& m = g.byId(uid);
   const FXString points = UserLabels::getGlassCriticalTempsC(strain, annealing, softening);
   EXPECT_EQ(str(ConstantsForRefractiveIndexData::getGlassCodeStr(code) + (points.empty() ? FXString() : ", " + points)),
             str(m.getMaterialNote()));
-  EXPECT_EQ(0, str(m.getOtherNames()).find(code));
+  EXPECT_EQ(codeFirst ? 0 : std::string::npos, str(m.getOtherNames()).find(code));
   EXPECT_EQ("Si GLASSES", str(m.getElementFamily()));
   EXPECT_DOUBLE_EQ(tg, m.getTg());
   EXPECT_DOUBLE_EQ(k, DataChecker::value(g.at(uid, P::THERMAL_CONDUCTIVITY, 0), P::THERMAL_CONDUCTIVITY, 293.15));
