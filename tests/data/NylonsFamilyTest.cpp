@@ -53,6 +53,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {32, 9, 4, 91, -1},
     {33, 4, 0, 69, 11765},
     {34, 3, 0, 79, 11769},
+    {35, 10, 1, 88, 11772},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

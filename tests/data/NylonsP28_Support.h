@@ -189,7 +189,8 @@ inline void expectCreepStrengths(const Nylons& run, long uid, int orientation, c
 }
 
 /// Expects a grade's melt viscosity curves in "liquid", one orientation per
-/// melt temperature in rising order, to thin with the shear rate and, at
+/// melt temperature in rising order, to thin with the shear rate (level at
+/// a Newtonian plateau) and, at
 /// the rates they share, with the temperature.
 inline void expectMeltThins(const Nylons& run, long uid, int curves) {
   using P = DefinePropNames;
@@ -200,7 +201,7 @@ inline void expectMeltThins(const Nylons& run, long uid, int curves) {
     double last = 1e30;
     for (double rate = lo; rate <= hi; rate *= 1.1) {
       const double v = valueAt(d, P::APPARENT_VISCOSITY, rate);
-      EXPECT_LT(v, last) << rate;
+      EXPECT_LE(v, last * (1 + 1e-9)) << rate;
       last = v;
       if (o == 0) continue;
       const BlockOfData& colder = run.at(uid, P::APPARENT_VISCOSITY, 1, o - 1);
