@@ -54,6 +54,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {33, 4, 0, 69, 11765},
     {34, 3, 0, 79, 11769},
     {35, 10, 1, 88, 11772},
+    {36, 13, 0, 71, 2073},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -51,7 +51,8 @@ const HandbookCheck::Family& grades() {
 // solid 0.98 cm3/g at 40 C and of the melt 1.10-1.11 cm3/g at 200 C, 0.1
 // MPa.  Polyamide 12 with 30 % glass fibre: 1.23-1.25 g/cm3, E 6.5-7.5 GPa,
 // tensile strength 110-130 MPa at 23 C; with 23 % 1.17-1.19 g/cm3 and E
-// 5-6 GPa.  Polyamide 11: 1.03-1.05 g/cm3.  The filled solids lose about 0.6 % of
+// 5-6 GPa.  Polyamide 11: 1.03-1.05 g/cm3, E 1.4-1.5 GPa dry, yield
+// strength 38-40 MPa at 23 C and about 64 MPa at -30 C.  The filled solids lose about 0.6 % of
 // their density from 20 to 90 C.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
@@ -101,6 +102,11 @@ const Case CASES[] = {
     {11774, "Rilsamid AZM 23 Black T6LD", RHO, 0, -1, 293.15, 1.18, 0.01},
     {11774, "Rilsamid AZM 23 Black T6LD", E, 0, 0, 293.15, 5.5, 0.06},
     {2070, "Rilsan AESN P302 TL", RHO, 0, -1, 293.15, 1.04, 0.01},
+    {11777, "Rilsan BECNO TL", RHO, 0, -1, 293.15, 1.03, 0.01},
+    {11777, "Rilsan BECNO TL", E, 0, 0, 293.15, 1.45, 0.06},
+    {11777, "Rilsan BECNO TL", YS, 0, -1, 296, 39, 0.08},
+    {11777, "Rilsan BECNO TL", YS, 0, -1, 243.15, 64, 0.08},
+    {2082, "Rilsan BESN TL", RHO, 0, -1, 293.15, 1.03, 0.01},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -127,7 +133,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(47, checked);
+  EXPECT_EQ(52, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
