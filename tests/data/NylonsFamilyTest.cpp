@@ -55,6 +55,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {34, 3, 0, 79, 11769},
     {35, 10, 1, 88, 11772},
     {36, 13, 0, 71, 2073},
+    {37, 1, 0, 25, 11780},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
