@@ -130,6 +130,7 @@ TEST(NylonsP36_Rilsan, CreepAt40C) {
   EXPECT_NEAR(0.1729, at(run().at(11779, P::CREEP_MODULUS_PLASTICS, 0, 0), P::CREEP_MODULUS_PLASTICS, 1), 1e-4);
   EXPECT_EQ(313.15, run().at(11779, P::CREEP_MODULUS_PLASTICS, 0, 0).getRefTemperatureK());
   expectCreepStrengths(run(), 11779, 0, {{0.5, 1}, {1, 1}, {1.5, 1}, {2, 10}, {2.5, 100}});
+  EXPECT_GE(expectCreepStrengthsMeetIsochronous(run(), 11779, 0, 0), 10);
   for (long uid : {11777L, 11778L}) EXPECT_EQ(0, countSets(run().byId(uid), P::CREEP_MODULUS_PLASTICS).curves);
 }
 

@@ -67,17 +67,7 @@ TEST(NylonsP37_RilsanBesno, CreepSetsAgree) {
     EXPECT_NEAR(3.0, at(iso, P::ISOCHRONOUS_CREEP, iso.getTemperature(1)), 0.25) << k;
   }
   expectCreepStrengths(run(), 11780, 0, {{0.5, 1}, {1, 1}, {1.5, 1}, {2, 10}, {2.5, 100}});
-  const double hours[] = {1, 10, 100, 1000, 10000};
-  for (int q = 0; q < 3; ++q) {
-    const BlockOfData& cs = run().at(11780, P::CREEP_STRENGTH, q, 0);
-    const double strain = cs.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz() / 100;
-    for (int k = 0; k < 5; ++k) {
-      const double s = at(cs, P::CREEP_STRENGTH, hours[k]);
-      const BlockOfData& iso = run().at(11780, P::ISOCHRONOUS_CREEP, 0, k);
-      if (strain > iso.getTemperature(1)) continue;
-      EXPECT_NEAR(s, at(iso, P::ISOCHRONOUS_CREEP, strain), 0.03 * s) << q << " at " << hours[k] << " h";
-    }
-  }
+  EXPECT_GE(expectCreepStrengthsMeetIsochronous(run(), 11780, 0, 0), 10);
 }
 
 }  // namespace
