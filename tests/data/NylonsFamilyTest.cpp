@@ -56,6 +56,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {35, 10, 1, 88, 11772},
     {36, 13, 0, 71, 2073},
     {37, 1, 0, 25, 11780},
+    {38, 1, 0, 55, 11781},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -107,6 +107,7 @@ const Case CASES[] = {
     {11777, "Rilsan BECNO TL", YS, 0, -1, 296, 39, 0.08},
     {11777, "Rilsan BECNO TL", YS, 0, -1, 243.15, 64, 0.08},
     {2082, "Rilsan BESN TL", RHO, 0, -1, 293.15, 1.03, 0.01},
+    {11781, "Rilsan BESNO P40 TL", RHO, 0, -1, 293.15, 1.04, 0.01},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -121,6 +122,12 @@ const Case CASES[] = {
     // conductive filling their names do not state.
     {12041, "Reny 4011", RHO, 0, -1, 293, 1.55, 0.05, Source::QUOTED},
     {12042, "Reny 4511", RHO, 0, -1, 293, 1.55, 0.05, Source::QUOTED},
+    // BESNO P40 TL's specific volume at 0.1 MPa, 0.790 cm3/g at 313 K and
+    // 0.933 in the melt at 493 K, against 0.97 from its own density of 1.04
+    // g/cm3 and 1.10-1.11 for a polyamide 11 melt; the sheet's curve is kept
+    // and the higher pressures follow it.
+    {11781, "Rilsan BESNO P40 TL", SV, 0, -1, 313, 0.97, 0.05, Source::QUOTED},
+    {11781, "Rilsan BESNO P40 TL", SV, 0, -1, 493, 1.105, 0.05, Source::QUOTED},
     // PG-1050A and XJ1521L, both 50 % glass fibre, at 1.57 and 1.74 g/cm3
     // against 1.63-1.66 for the filling.
     {10021, "Reny PG-1050A", RHO, 0, -1, 293, 1.645, 0.03, Source::QUOTED},
@@ -133,7 +140,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(52, checked);
+  EXPECT_EQ(53, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
