@@ -53,6 +53,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {32, 9, 4, 91, -1},
     {33, 4, 0, 69, 11765},
     {34, 3, 0, 79, 11769},
+    {35, 10, 1, 88, 11772},
+    {36, 13, 0, 71, 2073},
+    {37, 1, 0, 25, 11780},
+    {38, 1, 0, 55, 11781},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -49,7 +49,10 @@ const HandbookCheck::Family& grades() {
 // strength 40-45 MPa at 23 C, about 68 MPa at -30 C and 21-25 MPa at 60 C;
 // plasticised grades 1.03 g/cm3 and E 0.4-0.45 GPa; specific volume of the
 // solid 0.98 cm3/g at 40 C and of the melt 1.10-1.11 cm3/g at 200 C, 0.1
-// MPa.  The filled solids lose about 0.6 % of
+// MPa.  Polyamide 12 with 30 % glass fibre: 1.23-1.25 g/cm3, E 6.5-7.5 GPa,
+// tensile strength 110-130 MPa at 23 C; with 23 % 1.17-1.19 g/cm3 and E
+// 5-6 GPa.  Polyamide 11: 1.03-1.05 g/cm3, E 1.4-1.5 GPa dry, yield
+// strength 38-40 MPa at 23 C and about 64 MPa at -30 C.  The filled solids lose about 0.6 % of
 // their density from 20 to 90 C.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
@@ -93,6 +96,18 @@ const Case CASES[] = {
     {11770, "Rilsamid AMNO P20 TLD", RHO, 0, -1, 293.15, 1.02, 0.01},
     {11770, "Rilsamid AMNO P20 TLD", YS, 0, -1, 243.15, 68, 0.06},
     {11771, "Rilsamid AMNO P40 TLD", E, 0, 0, 293.15, 0.42, 0.06},
+    {11775, "Rilsamid AZM 30 Black T6LD", RHO, 0, -1, 293.15, 1.24, 0.01},
+    {11775, "Rilsamid AZM 30 Black T6LD", E, 0, 0, 293.15, 7.0, 0.06},
+    {11775, "Rilsamid AZM 30 Black T6LD", UTS, 0, -1, 296.15, 120, 0.12},
+    {11774, "Rilsamid AZM 23 Black T6LD", RHO, 0, -1, 293.15, 1.18, 0.01},
+    {11774, "Rilsamid AZM 23 Black T6LD", E, 0, 0, 293.15, 5.5, 0.06},
+    {2070, "Rilsan AESN P302 TL", RHO, 0, -1, 293.15, 1.04, 0.01},
+    {11777, "Rilsan BECNO TL", RHO, 0, -1, 293.15, 1.03, 0.01},
+    {11777, "Rilsan BECNO TL", E, 0, 0, 293.15, 1.45, 0.06},
+    {11777, "Rilsan BECNO TL", YS, 0, -1, 296, 39, 0.08},
+    {11777, "Rilsan BECNO TL", YS, 0, -1, 243.15, 64, 0.08},
+    {2082, "Rilsan BESN TL", RHO, 0, -1, 293.15, 1.03, 0.01},
+    {11781, "Rilsan BESNO P40 TL", RHO, 0, -1, 293.15, 1.04, 0.01},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -107,6 +122,12 @@ const Case CASES[] = {
     // conductive filling their names do not state.
     {12041, "Reny 4011", RHO, 0, -1, 293, 1.55, 0.05, Source::QUOTED},
     {12042, "Reny 4511", RHO, 0, -1, 293, 1.55, 0.05, Source::QUOTED},
+    // BESNO P40 TL's specific volume at 0.1 MPa, 0.790 cm3/g at 313 K and
+    // 0.933 in the melt at 493 K, against 0.97 from its own density of 1.04
+    // g/cm3 and 1.10-1.11 for a polyamide 11 melt; the sheet's curve is kept
+    // and the higher pressures follow it.
+    {11781, "Rilsan BESNO P40 TL", SV, 0, -1, 313, 0.97, 0.05, Source::QUOTED},
+    {11781, "Rilsan BESNO P40 TL", SV, 0, -1, 493, 1.105, 0.05, Source::QUOTED},
     // PG-1050A and XJ1521L, both 50 % glass fibre, at 1.57 and 1.74 g/cm3
     // against 1.63-1.66 for the filling.
     {10021, "Reny PG-1050A", RHO, 0, -1, 293, 1.645, 0.03, Source::QUOTED},
@@ -119,7 +140,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(41, checked);
+  EXPECT_EQ(53, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
@@ -138,7 +159,9 @@ TEST(NylonsP28_HandbookValues, SuppliedCurvesArePositive) {
 // isochronous curve with strain; a tensile curve rises with strain up to
 // where these sources stop it.
 TEST(NylonsP28_HandbookValues, SuppliedCurvesRunTheRightWay) {
-  for (int p : {RHO, E, G, UTS, YS, FS, FM, DK, ETA, CM, CS}) grades().expectTrend(p, -1, 0.0, 1e9);
+  for (int p : {RHO, E, G, UTS, YS, FS, FM, DK, CM, CS}) grades().expectTrend(p, -1, 0.0, 1e9);
+  // A melt is level at its Newtonian plateau, to rounding.
+  grades().expectTrend(ETA, -1, 1e-9, 1e9);
   for (int p : {DLL, MTE, CTE, SV, IC}) grades().expectTrend(p, 1, 0.0, 1e9);
   // A curve tested to yield is level at its end, within the rounding of
   // its printed coefficients.

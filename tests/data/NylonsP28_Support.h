@@ -188,8 +188,33 @@ inline void expectCreepStrengths(const Nylons& run, long uid, int orientation, c
   }
 }
 
+/// Expects a grade's creep strengths in the orientation `orientation` (one
+/// phase per strain level) to be, within 3 %, the stresses at which its
+/// isochronous curves of 1 to 10,000 h at the phase `isoPhase` reach the
+/// level, wherever both cover it; returns how many points agreed.
+inline int expectCreepStrengthsMeetIsochronous(const Nylons& run, long uid, int isoPhase, int orientation) {
+  using P = DefinePropNames;
+  const double hours[] = {1, 10, 100, 1000, 10000};
+  int compared = 0;
+  for (int q = 0; q < 8; ++q) {
+    const BlockOfData* cs = run.find(uid, P::CREEP_STRENGTH, q, orientation);
+    if (!cs) continue;
+    const double strain = cs->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz() / 100;
+    for (int k = 0; k < 5; ++k) {
+      const BlockOfData& iso = run.at(uid, P::ISOCHRONOUS_CREEP, isoPhase, k);
+      if (strain > iso.getTemperature(1) || hours[k] < cs->getTemperature(0)) continue;
+      ++compared;
+      const double s = valueAt(*cs, P::CREEP_STRENGTH, hours[k]);
+      EXPECT_NEAR(s, valueAt(iso, P::ISOCHRONOUS_CREEP, strain), 0.03 * s)
+          << uid << " level " << strain << " at " << hours[k] << " h";
+    }
+  }
+  return compared;
+}
+
 /// Expects a grade's melt viscosity curves in "liquid", one orientation per
-/// melt temperature in rising order, to thin with the shear rate and, at
+/// melt temperature in rising order, to thin with the shear rate (level at
+/// a Newtonian plateau) and, at
 /// the rates they share, with the temperature.
 inline void expectMeltThins(const Nylons& run, long uid, int curves) {
   using P = DefinePropNames;
@@ -200,7 +225,7 @@ inline void expectMeltThins(const Nylons& run, long uid, int curves) {
     double last = 1e30;
     for (double rate = lo; rate <= hi; rate *= 1.1) {
       const double v = valueAt(d, P::APPARENT_VISCOSITY, rate);
-      EXPECT_LT(v, last) << rate;
+      EXPECT_LE(v, last * (1 + 1e-9)) << rate;
       last = v;
       if (o == 0) continue;
       const BlockOfData& colder = run.at(uid, P::APPARENT_VISCOSITY, 1, o - 1);

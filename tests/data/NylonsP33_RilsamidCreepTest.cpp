@@ -91,11 +91,14 @@ TEST(NylonsP33_RilsamidCreep, CreepModuliAndIsochronousCurvesAgree) {
 }
 
 // Creep strength: one phase per plastic strain, one orientation per
-// temperature, lower at 80 C; the 3 % level is given at 80 C alone.
+// temperature, lower at 80 C, each the stress its isochronous curves reach
+// the strain at; the 3 % level is given at 80 C alone.
 TEST(NylonsP33_RilsamidCreep, CreepStrength) {
   expectCreepStrengths(run(), 11767, 0, {{0.5, 1}, {1, 1}, {1.5, 1}, {2, 10}, {2.5, 1000}});
   expectCreepStrengths(run(), 11767, 1, {{0.5, 1}, {1, 1}, {1.5, 1}, {2, 1}, {2.5, 10}, {3, 1000}});
   EXPECT_EQ(nullptr, run().find(11767, P::CREEP_STRENGTH, 5, 0));
+  EXPECT_GE(expectCreepStrengthsMeetIsochronous(run(), 11767, 0, 0), 10);
+  EXPECT_GE(expectCreepStrengthsMeetIsochronous(run(), 11767, 1, 1), 10);
   for (int q = 0; q < 5; ++q) {
     EXPECT_LT(at(run().at(11767, P::CREEP_STRENGTH, q, 1), P::CREEP_STRENGTH, 10000),
               at(run().at(11767, P::CREEP_STRENGTH, q, 0), P::CREEP_STRENGTH, 10000)) << q;

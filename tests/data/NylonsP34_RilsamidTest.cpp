@@ -103,6 +103,7 @@ TEST(NylonsP34_Rilsamid, CreepAt23C) {
   EXPECT_NEAR(0.3263, at(run().at(11769, P::CREEP_MODULUS_PLASTICS, 0, 0), P::CREEP_MODULUS_PLASTICS, 1), 1e-4);
   expectCreepStrengths(run(), 11769, 0, {{0.5, 1}, {1, 1}, {1.5, 1}, {2, 1}, {2.5, 1000}});
   expectCreepStrengths(run(), 11771, 0, {{0.5, 1}, {1, 1}, {1.5, 1}, {2, 1}, {2.5, 100}});
+  for (long uid : {11769L, 11771L}) EXPECT_GE(expectCreepStrengthsMeetIsochronous(run(), uid, 0, 0), 10) << uid;
   for (int p : {P::CREEP_MODULUS_PLASTICS, P::ISOCHRONOUS_CREEP, P::CREEP_STRENGTH})
     EXPECT_EQ(0, countSets(run().byId(11770), p).curves) << p;
 }
