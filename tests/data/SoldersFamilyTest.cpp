@@ -35,6 +35,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {13, 15, 2, 65, 9506},
     {14, 24, 5, 80, -1},
     {15, 19, 4, 91, -1},
+    {16, 37, 6, 97, 2764},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
