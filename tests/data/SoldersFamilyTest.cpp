@@ -34,6 +34,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {12, 31, 5, 82, 16453},
     {13, 15, 2, 65, 9506},
     {14, 24, 5, 80, -1},
+    {15, 19, 4, 91, -1},
+    {16, 37, 6, 97, 2764},
+    {17, 28, 3, 120, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

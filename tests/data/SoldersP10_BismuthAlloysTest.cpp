@@ -118,18 +118,9 @@ TEST(SoldersP10_BismuthAlloys, TheEutecticsSolidSets) {
     EXPECT_EQ(e.inner, d.getTemperature(1)) << e.property;
     EXPECT_EQ(0, d.getRefTemperatureK());
   }
-  // Poisson's ratio and the shear and bulk moduli go with the modulus:
-  // G = E / 2(1 + v) and K = E / 3(1 - 2v) at room temperature and below.
-  for (double T : {233.0, 273.0, 300.0}) {
-    const double E = DataChecker::value(s().at(EUTECTIC, P::ELASTIC_MODULUS, 0), P::ELASTIC_MODULUS, T);
-    const double v = DataChecker::value(s().at(EUTECTIC, P::POISSONS_RATIO, 0), P::POISSONS_RATIO, T);
-    EXPECT_NEAR(E / (2 * (1 + v)), DataChecker::value(s().at(EUTECTIC, P::SHEAR_MODULUS, 0), P::SHEAR_MODULUS, T),
-                0.02 * E)
-        << T;
-    EXPECT_NEAR(E / (3 * (1 - 2 * v)), DataChecker::value(s().at(EUTECTIC, P::BULK_MODULUS, 0), P::BULK_MODULUS, T),
-                0.05 * E)
-        << T;
-  }
+  // Poisson's ratio and the shear and bulk moduli go with the modulus at
+  // room temperature and below.
+  expectElasticConstantsAgree(s(), EUTECTIC, {233, 273, 300}, 0.02, 0.05);
   // The viscosity is Bi - 46 Sn's on the eutectic's own range.
   const BlockOfData& eta = s().at(EUTECTIC, P::VISCOSITY, 1);
   EXPECT_EQ(s().at(BI_46_SN, P::VISCOSITY, 1).getEquation(0), eta.getEquation(0));

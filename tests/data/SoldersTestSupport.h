@@ -123,10 +123,11 @@ inline RecordTotals expectRecordRows(const WeightedClassRun& run, const std::vec
 /// dL/L and of the mean coefficient), the coefficient its slope, the mean
 /// coefficient dL/L over the rise from `zeroAt`, and the density the one at
 /// `zeroAt` over (1 + dL/L)^3; all four at the liquid's phase level (or the
-/// given phase's) or at one orientation of it.  The sets are the sources'
-/// own, so the data checker does not try these relations.
+/// given phase's) or at one orientation of it, the relations within
+/// `tolerance`.  The sets are the sources' own, so the data checker does not
+/// try these relations.
 inline void expectMeltExpansionFromDensity(const WeightedClassRun& run, long uid, double zeroAt,
-                                           int orientation = -1, int phase = 1) {
+                                           int orientation = -1, int phase = 1, double tolerance = 1e-3) {
   using P = DefinePropNames;
   SCOPED_TRACE(testing::Message() << uid << ", phase " << phase << ", orientation " << orientation);
   const BlockOfData& rho = run.at(uid, P::DENSITY, phase, orientation);
@@ -147,11 +148,12 @@ inline void expectMeltExpansionFromDensity(const WeightedClassRun& run, long uid
   for (int k = 1; k <= 3; ++k) {
     const double T = lo + (hi - lo) * k / 4.0;
     const double slope = DataChecker::value(dll, P::DL_L, T + 0.5) - DataChecker::value(dll, P::DL_L, T - 0.5);
-    EXPECT_NEAR(slope, DataChecker::value(cte, P::CTE, T), 1e-3 * slope) << T;
-    EXPECT_NEAR(DataChecker::value(dll, P::DL_L, T) / (T - zeroAt), DataChecker::value(mte, P::MTE, T), 1e-3 * slope)
+    EXPECT_NEAR(slope, DataChecker::value(cte, P::CTE, T), tolerance * slope) << T;
+    EXPECT_NEAR(DataChecker::value(dll, P::DL_L, T) / (T - zeroAt), DataChecker::value(mte, P::MTE, T),
+                tolerance * slope)
         << T;
     const double cube = std::pow(1 + DataChecker::value(dll, P::DL_L, T), 3);
-    EXPECT_NEAR(rho0 / cube, DataChecker::value(rho, P::DENSITY, T), 1e-3 * rho0) << T;
+    EXPECT_NEAR(rho0 / cube, DataChecker::value(rho, P::DENSITY, T), tolerance * rho0) << T;
   }
 }
 
@@ -186,6 +188,25 @@ inline void expectResistivityTwins(const WeightedClassRun& run, long uid, const 
         << T;
 }
 
+/// Expects record `uid`'s solid shear and bulk moduli to go with its modulus
+/// and Poisson's ratio, G = E / 2(1 + v) within `shear` and K = E / 3(1 - 2v)
+/// within `bulk` of E, at each of `temperatures`.
+inline void expectElasticConstantsAgree(const WeightedClassRun& run, long uid, const std::vector<double>& temperatures,
+                                        double shear, double bulk) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  for (double T : temperatures) {
+    const double E = DataChecker::value(run.at(uid, P::ELASTIC_MODULUS, 0), P::ELASTIC_MODULUS, T);
+    const double v = DataChecker::value(run.at(uid, P::POISSONS_RATIO, 0), P::POISSONS_RATIO, T);
+    EXPECT_NEAR(E / (2 * (1 + v)), DataChecker::value(run.at(uid, P::SHEAR_MODULUS, 0), P::SHEAR_MODULUS, T),
+                shear * E)
+        << T;
+    EXPECT_NEAR(E / (3 * (1 - 2 * v)), DataChecker::value(run.at(uid, P::BULK_MODULUS, 0), P::BULK_MODULUS, T),
+                bulk * E)
+        << T;
+  }
+}
+
 /// Samples every curve of the first `size` records of `m` (100 steps over
 /// its range) and expects it to run the way `direction` gives for its
 /// property (-1 falling, +1 rising; every property of the records must be
@@ -212,7 +233,7 @@ inline int expectEveryCurveRuns(const FXArray<Material>& m, long size, const std
         const double x = lo + (hi - lo) * k / 100.0;
         const double v = DataTest::curveValue(d, x);
         if (way != 0) {
-          EXPECT_LT(way * (best - v), slack * std::fabs(best)) << x;
+          EXPECT_LE(way * (best - v), slack * std::fabs(best)) << x;
           if (way * (v - best) > 0) best = v;
         }
         if (p != DefinePropNames::DL_L) {
