@@ -28,6 +28,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {8, 2, 1, 66, -1},
     {9, 16, 7, 82, 2680},
     {10, 9, 4, 77, -1},
+    {11, 13, 3, 70, 2689},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
