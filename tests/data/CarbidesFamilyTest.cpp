@@ -20,6 +20,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 17, 6, 113, -1},
     {2, 18, 6, 102, 192},
     {3, 7, 3, 91, -1},
+    {4, 9, 3, 94, 205},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
