@@ -17,21 +17,6 @@ using namespace AlAlloy2014;
 using AlAlloysTest::str;
 using AlAlloysTest::valueAt;
 
-namespace {
-
-bool endsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-// Orientations per phase of a property (0 when the phase is missing).
-int orientations(int property, int phase) {
-  int n = 0;
-  DataTest::forEachDataSet(alloy(), [&](int p, int q, int o, const BlockOfData&) { n += p == property && q == phase && o >= 0; });
-  return n;
-}
-
-}  // namespace
-
 TEST(AlAlloysP05, AppendsTheAlloyAlone) {
   const AlAlloysTest::Grades& g = records();
   EXPECT_EQ(g.start() + 1, g.end());
@@ -42,7 +27,7 @@ TEST(AlAlloysP05, AppendsTheAlloyAlone) {
   AlAlloysTest::expectDesignations(m, {{0, "A92014"}, {8, "A-U4SG"}, {2, "AlCu4SiMg / AlCuSiMn"}, {3, "A2014"}});
   EXPECT_EQ("AlCu4SiMn", str(m.getOtherNames()));
   EXPECT_EQ(0u, str(m.getComposition()).find("bal. Al, (3.9-5) Cu"));
-  EXPECT_TRUE(endsWith(str(m.getComposition()), "(wt %)"));
+  EXPECT_TRUE(AlAlloysTest::endsWith(str(m.getComposition()), "(wt %)"));
   EXPECT_EQ(0.0, m.getMolecularWeight());
   EXPECT_EQ(778.15, m.getTsol());
   EXPECT_EQ(913.15, m.getTliq());
@@ -73,7 +58,9 @@ TEST(AlAlloysP05, SetsPerProperty) {
   });
   // no phase holds both a phase-level set and orientations
   DataTest::forEachDataSet(alloy(), [&](int p, int q, int o, const BlockOfData&) {
-    if (o < 0) EXPECT_EQ(0, orientations(p, q)) << p << "|" << q;
+    if (o < 0) {
+      EXPECT_EQ(0, AlAlloysTest::orientations(alloy(), p, q)) << p << "|" << q;
+    }
   });
 }
 
@@ -121,7 +108,7 @@ TEST(AlAlloysP05, PhysicalSetsStartsTwinAndReferences) {
   EXPECT_EQ("T651 temper", str(DataTest::orientationLabel(alloy(), RES, 0, 0)));
   EXPECT_EQ("T651 temper", str(DataTest::orientationLabel(alloy(), SIG, 0, 0)));
   AlAlloysTest::expectTwin(set(RES, 0, 0), set(SIG, 0, 0), str(set(RES, 0, 0).note));
-  EXPECT_TRUE(endsWith(str(set(SIG, 0, 0).note), ", calculated as the reciprocal of the resistivity"));
+  EXPECT_TRUE(AlAlloysTest::endsWith(str(set(SIG, 0, 0).note), ", calculated as the reciprocal of the resistivity"));
 }
 
 // The strengths after 10,000 h by temper: orientation 0 is the forgings,
@@ -130,13 +117,13 @@ TEST(AlAlloysP05, PhysicalSetsStartsTwinAndReferences) {
 TEST(AlAlloysP05, StrengthsByTemperAfterTheHold) {
   for (int p : {UTS, YS}) {
     EXPECT_EQ("10,000 h hold", str(DataTest::phaseLabel(alloy(), p, 0)));
-    EXPECT_EQ(6, orientations(p, 0));
+    EXPECT_EQ(6, AlAlloysTest::orientations(alloy(), p, 0));
     EXPECT_NE(std::string::npos, str(DataTest::orientationLabel(alloy(), p, 0, 0)).find("forgings"));
     EXPECT_EQ(4, set(p, 0, 0).getTemperature(0));
     for (int o = 0; o < 6; ++o) {
       const std::string note = str(set(p, 0, o).note);
       EXPECT_NE(std::string::npos, note.find("value after hold of 10,000 h")) << p << "|" << o;
-      EXPECT_EQ(p == YS, endsWith(note, ", 0.2% offset")) << p << "|" << o;
+      EXPECT_EQ(p == YS, AlAlloysTest::endsWith(note, ", 0.2% offset")) << p << "|" << o;
       EXPECT_EQ(0.0, set(p, 0, o).getRefTemperatureK());
     }
   }
@@ -155,7 +142,7 @@ TEST(AlAlloysP05, TrueStressStrainCurves) {
   const int perPhase[] = {2, 7, 4, 1, 2};
   int n = 0;
   for (int q = 0; q < 5; ++q) {
-    EXPECT_EQ(perPhase[q], orientations(SSC, q)) << q;
+    EXPECT_EQ(perPhase[q], AlAlloysTest::orientations(alloy(), SSC, q)) << q;
     for (int o = 0; o < perPhase[q]; ++o, ++n) {
       const BlockOfData& d = set(SSC, q, o);
       EXPECT_EQ(0, d.getTemperature(0)) << q << "|" << o;
@@ -188,15 +175,15 @@ TEST(AlAlloysP05, FatigueMetadata) {
               {8, {-1}, 8.0}};
   int n = 0;
   for (const auto& row : rows) {
-    EXPECT_EQ(int(row.r.size()), orientations(AlAlloysTest::FSN, row.phase)) << row.phase;
+    EXPECT_EQ(int(row.r.size()), AlAlloysTest::orientations(alloy(), AlAlloysTest::FSN, row.phase)) << row.phase;
     for (int o = 0; o < int(row.r.size()); ++o, ++n) {
       SCOPED_TRACE(testing::Message() << row.phase << "|" << o);
       const BlockOfData& d = set(AlAlloysTest::FSN, row.phase, o);
       const double kt = row.phase == 2 && (o == 2 || o == 3) ? (o == 2 ? 3.5 : 8.0) : row.kt;
       AlAlloysTest::expectExtras(d, row.r[o], 1e10, kt);
       EXPECT_EQ(7, d.getEquationType());
-      EXPECT_TRUE(endsWith(str(DataTest::orientationLabel(alloy(), AlAlloysTest::FSN, row.phase, o)), ", maximum stress"));
-      EXPECT_TRUE(endsWith(str(d.note), ", maximum stress"));
+      EXPECT_TRUE(AlAlloysTest::endsWith(str(DataTest::orientationLabel(alloy(), AlAlloysTest::FSN, row.phase, o)), ", maximum stress"));
+      EXPECT_TRUE(AlAlloysTest::endsWith(str(d.note), ", maximum stress"));
     }
   }
   EXPECT_EQ(37, n);
@@ -209,8 +196,8 @@ TEST(AlAlloysP05, FatigueMetadata) {
   for (int o = 0; o < 3; ++o) {
     EXPECT_EQ(T[o], set(FEN, 0, o).getRefTemperatureK()) << o;
     AlAlloysTest::expectExtras(set(FEN, 0, o), -1, 1e10, 1);
-    EXPECT_TRUE(endsWith(str(DataTest::orientationLabel(alloy(), FEN, 0, o)), "axial, total strain range"));
-    EXPECT_TRUE(endsWith(str(set(FEN, 0, o).note), "longitudinal total strain range"));
+    EXPECT_TRUE(AlAlloysTest::endsWith(str(DataTest::orientationLabel(alloy(), FEN, 0, o)), "axial, total strain range"));
+    EXPECT_TRUE(AlAlloysTest::endsWith(str(set(FEN, 0, o).note), "longitudinal total strain range"));
   }
 }
 
@@ -219,7 +206,7 @@ TEST(AlAlloysP05, FatigueMetadata) {
 // and the plate's is the forgings' 300 F curve; 75 F is converted at load.
 TEST(AlAlloysP05, StressRuptureCurvesAndMasterCurves) {
   const int perPhase[] = {9, 9, 7, 1};
-  for (int q = 0; q < 4; ++q) EXPECT_EQ(perPhase[q], orientations(SR, q)) << q;
+  for (int q = 0; q < 4; ++q) EXPECT_EQ(perPhase[q], AlAlloysTest::orientations(alloy(), SR, q)) << q;
   const struct {
     int phase, orientation;
     ElementTest::Lmp lmp;
@@ -284,8 +271,8 @@ TEST(AlAlloysP05, CreepStrengthLevelsAndMasterCurves) {
   const int spread[] = {15, 10, 10, 10};
   for (int q = 0; q < 4; ++q) {
     SCOPED_TRACE(q);
-    EXPECT_EQ(6, orientations(CS, q));
-    EXPECT_TRUE(endsWith(str(DataTest::phaseLabel(alloy(), CS, q)), "% total strain, T6 & T652 tempers, forgings"));
+    EXPECT_EQ(6, AlAlloysTest::orientations(alloy(), CS, q));
+    EXPECT_TRUE(AlAlloysTest::endsWith(str(DataTest::phaseLabel(alloy(), CS, q)), "% total strain, T6 & T652 tempers, forgings"));
     const BlockOfData* m = DataTest::dataSet(alloy(), CS, q, 5);
     FeAlloysTest::expectMasterCurve(m, DataTest::orientation(alloy(), CS, q, 5), {24, 297, 478, spread[q]}, 6.83, last[q]);
     for (int o = 0; o < 6; ++o) {
@@ -311,7 +298,7 @@ TEST(AlAlloysP05, IsochronousCurvesTimesLabelsAndNotes) {
   const char* labels[] = {"0.1 h", "1 h", "10 h", "30 h", "100 h", "300 h", "1,000 h", "3,000 h", "10,000 h",
                           "30,000 h", "100,000 h", "300,000 h", "1,000,000 h"};
   const int perPhase[] = {12, 13, 11, 10, 8, 7, 6, 5, 5};
-  for (int q = 0; q < 9; ++q) EXPECT_EQ(perPhase[q], orientations(IC, q)) << q;
+  for (int q = 0; q < 9; ++q) EXPECT_EQ(perPhase[q], AlAlloysTest::orientations(alloy(), IC, q)) << q;
   EXPECT_EQ(nullptr, DataTest::dataSet(alloy(), IC, 0, 0));
   for (int q = 0; q < 9; ++q)
     for (int o = q == 0 ? 1 : 0; o < (q == 0 ? 13 : perPhase[q]); ++o) {

@@ -16,20 +16,6 @@ using namespace AlAlloy2017;
 using AlAlloysTest::str;
 using AlAlloysTest::valueAt;
 
-namespace {
-
-bool endsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-int orientations(int property, int phase) {
-  int n = 0;
-  DataTest::forEachDataSet(alloy(), [&](int p, int q, int o, const BlockOfData&) { n += p == property && q == phase && o >= 0; });
-  return n;
-}
-
-}  // namespace
-
 TEST(AlAlloysP06, AppendsTheAlloyAlone) {
   const AlAlloysTest::Grades& g = records();
   EXPECT_EQ(g.start() + 1, g.end());
@@ -40,7 +26,7 @@ TEST(AlAlloysP06, AppendsTheAlloyAlone) {
   EXPECT_EQ("", str(m.getOtherNames()));
   AlAlloysTest::expectDesignations(m, {{0, "A92017"}, {2, "AlCu4MgSi / AlCuMg1"}, {8, "A-U4G"}, {1, "3.1325"}});
   EXPECT_EQ(0u, str(m.getComposition()).find("bal. Al, (3.5-4.5) Cu"));
-  EXPECT_TRUE(endsWith(str(m.getComposition()), "(wt %)"));
+  EXPECT_TRUE(AlAlloysTest::endsWith(str(m.getComposition()), "(wt %)"));
   EXPECT_EQ(0.0, m.getMolecularWeight());
   EXPECT_EQ(786.15, m.getTsol());
   EXPECT_EQ(913.15, m.getTliq());
@@ -86,13 +72,13 @@ TEST(AlAlloysP06, StrengthsByHoldTime) {
       SCOPED_TRACE(testing::Message() << p << "|" << q);
       EXPECT_EQ(holds[q], str(DataTest::phaseLabel(alloy(), p, q)));
       EXPECT_EQ("T4 temper", str(DataTest::orientationLabel(alloy(), p, q, 0)));
-      EXPECT_EQ(1, orientations(p, q));
+      EXPECT_EQ(1, AlAlloysTest::orientations(alloy(), p, q));
       const BlockOfData& d = set(p, q, 0);
       EXPECT_EQ(3, d.getNumOfEqu());
       EXPECT_EQ(20, d.getTemperature(0));
       EXPECT_EQ(643.16, d.getTemperature(3));
       EXPECT_NE(std::string::npos, str(d.note).find(inNote[q]));
-      EXPECT_EQ(p == YS, endsWith(str(d.note), ", 0.2% offset"));
+      EXPECT_EQ(p == YS, AlAlloysTest::endsWith(str(d.note), ", 0.2% offset"));
     }
   // the 1,000 h yield holds 275 MPa from 298 K to 423 K
   EXPECT_EQ(std::string::npos, str(set(YS, 3, 0).getEquation(1)).find('x'));
@@ -115,8 +101,8 @@ TEST(AlAlloysP06, TensionRuptureAndCreepSets) {
   EXPECT_EQ(0.01, ss.getTemperature(1));
   EXPECT_EQ(0.14, ss.getTemperature(2));
   EXPECT_EQ(1e10, ss.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-  EXPECT_TRUE(endsWith(str(DataTest::orientationLabel(alloy(), SSC, 0, 0)), ", unknown strain rate"));
-  EXPECT_TRUE(endsWith(str(ss.note), "YS = SS(302.00 MPa)SS, 16.7% elongation"));
+  EXPECT_TRUE(AlAlloysTest::endsWith(str(DataTest::orientationLabel(alloy(), SSC, 0, 0)), ", unknown strain rate"));
+  EXPECT_TRUE(AlAlloysTest::endsWith(str(ss.note), "YS = SS(302.00 MPa)SS, 16.7% elongation"));
   EXPECT_DOUBLE_EQ(TempConversion::convertFtoK(400), set(SR, 0, 0).getRefTemperatureK());
   EXPECT_DOUBLE_EQ(TempConversion::convertFtoK(600), set(SR, 0, 1).getRefTemperatureK());
   EXPECT_EQ(10, set(SR, 0, 0).getTemperature(0));
@@ -124,8 +110,8 @@ TEST(AlAlloysP06, TensionRuptureAndCreepSets) {
                                   {25, 477, 589, 10}, 12.41, 16.48);
   const double percent[] = {0.1, 0.2, 0.5, 1};
   for (int q = 0; q < 4; ++q) {
-    EXPECT_TRUE(endsWith(str(DataTest::phaseLabel(alloy(), CS, q)), "% total strain, T4 temper")) << q;
-    EXPECT_EQ(2, orientations(CS, q));
+    EXPECT_TRUE(AlAlloysTest::endsWith(str(DataTest::phaseLabel(alloy(), CS, q)), "% total strain, T4 temper")) << q;
+    EXPECT_EQ(2, AlAlloysTest::orientations(alloy(), CS, q));
     for (int o = 0; o < 2; ++o) {
       const BlockOfData& d = set(CS, q, o);
       EXPECT_EQ(percent[q], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
@@ -147,7 +133,7 @@ TEST(AlAlloysP06, IsochronousCurves) {
   const double T[] = {TempConversion::convertFtoK(300), TempConversion::convertFtoK(400),
                       TempConversion::convertFtoK(600)};
   for (int q = 0; q < 3; ++q) {
-    EXPECT_EQ(5 - first[q], orientations(IC, q)) << q;
+    EXPECT_EQ(5 - first[q], AlAlloysTest::orientations(alloy(), IC, q)) << q;
     for (int o = first[q]; o < 5; ++o) {
       SCOPED_TRACE(testing::Message() << q << "|" << o);
       const BlockOfData& d = set(IC, q, o);
@@ -156,7 +142,7 @@ TEST(AlAlloysP06, IsochronousCurves) {
       EXPECT_EQ(labels[o], str(DataTest::orientationLabel(alloy(), IC, q, o)));
       const std::string note = str(d.note);
       EXPECT_EQ(0u, note.find("T4 temper, the data between 0 and EE("));
-      EXPECT_TRUE(endsWith(note, std::string("data for ") + labels[o] + ", total (plastic + elastic) strain"));
+      EXPECT_TRUE(AlAlloysTest::endsWith(note, std::string("data for ") + labels[o] + ", total (plastic + elastic) strain"));
       const double x1 = d.getTemperature(1);
       EXPECT_NE(std::string::npos, note.find(x1 == 0.005 ? "EE(5^-3)EE" : (x1 == 0.002 ? "EE(2^-3)EE" : "EE(1^-3)EE")));
       EXPECT_EQ(0.0, valueAt(d, IC, 0.0));

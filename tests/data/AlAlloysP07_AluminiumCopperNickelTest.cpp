@@ -15,20 +15,6 @@ using namespace AlAlloy2018;
 using AlAlloysTest::str;
 using AlAlloysTest::valueAt;
 
-namespace {
-
-bool endsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-int orientations(int property, int phase) {
-  int n = 0;
-  DataTest::forEachDataSet(alloy(), [&](int p, int q, int o, const BlockOfData&) { n += p == property && q == phase && o >= 0; });
-  return n;
-}
-
-}  // namespace
-
 TEST(AlAlloysP07, AppendsTheAlloyAfter2017) {
   const AlAlloysTest::Grades& g = records();
   EXPECT_EQ(g.start() + 2, g.end());
@@ -68,10 +54,10 @@ TEST(AlAlloysP07, SetsPerPropertyAndSlot) {
     EXPECT_EQ(i.id, str(set(i.property, i.phase, i.orientation).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ(nullptr, DataTest::dataSet(alloy(), CS, 0, 0));
   // creep strength: 400 F only at 0.1 and 0.2 %, 300 F only at 0.5 %, both at 1 %
-  EXPECT_EQ(1, orientations(CS, 0));
-  EXPECT_EQ(1, orientations(CS, 1));
-  EXPECT_EQ(1, orientations(CS, 2));
-  EXPECT_EQ(2, orientations(CS, 3));
+  EXPECT_EQ(1, AlAlloysTest::orientations(alloy(), CS, 0));
+  EXPECT_EQ(1, AlAlloysTest::orientations(alloy(), CS, 1));
+  EXPECT_EQ(1, AlAlloysTest::orientations(alloy(), CS, 2));
+  EXPECT_EQ(2, AlAlloysTest::orientations(alloy(), CS, 3));
   EXPECT_NE(nullptr, DataTest::dataSet(alloy(), CS, 2, 0));
 }
 
@@ -90,7 +76,9 @@ TEST(AlAlloysP07, PhysicalDataAreThoseOf2017) {
       ASSERT_TRUE(mine && theirs) << p << "|" << q;
       EXPECT_TRUE(sameCurve(*mine, *theirs)) << p << "|" << q;
       EXPECT_EQ(str(mine->getComposition()), str(theirs->getComposition()));
-      if (p != E) EXPECT_EQ(str(mine->getReference()), str(theirs->getReference())) << p << "|" << q;
+      if (p != E) {
+        EXPECT_EQ(str(mine->getReference()), str(theirs->getReference())) << p << "|" << q;
+      }
       ++same;
     }
   EXPECT_EQ(12, same);
@@ -125,7 +113,7 @@ TEST(AlAlloysP07, StrengthsByHoldTime) {
       EXPECT_EQ(77, d.getTemperature(0));
       EXPECT_EQ(643.16, d.getTemperature(d.getNumOfEqu()));
       EXPECT_EQ(0u, str(d.note).find("T61 temper, value after hold of "));
-      EXPECT_EQ(p == YS, endsWith(str(d.note), ", 0.2% offset"));
+      EXPECT_EQ(p == YS, AlAlloysTest::endsWith(str(d.note), ", 0.2% offset"));
       if (p == YS && q != 4) {
         EXPECT_EQ(245, d.getTemperature(1));
         EXPECT_EQ(315, valueAt(d, YS, 270));
@@ -156,7 +144,7 @@ TEST(AlAlloysP07, RuptureFatigueCreepAndIsochronousSets) {
     const BlockOfData& d = set(AlAlloysTest::FSN, 0, o);
     AlAlloysTest::expectExtras(d, -1, 1e10, 1);
     EXPECT_EQ(o == 0 ? 1e4 : 1e5, d.getTemperature(0));
-    EXPECT_TRUE(endsWith(str(DataTest::orientationLabel(alloy(), AlAlloysTest::FSN, 0, o)), "rotating beam, maximum stress"));
+    EXPECT_TRUE(AlAlloysTest::endsWith(str(DataTest::orientationLabel(alloy(), AlAlloysTest::FSN, 0, o)), "rotating beam, maximum stress"));
   }
   EXPECT_EQ("tested at $$20C$$, R = -1, rotating beam, maximum stress",
             str(DataTest::orientationLabel(alloy(), AlAlloysTest::FSN, 0, 0)));

@@ -16,14 +16,6 @@ using namespace AlAlloy2020;
 using AlAlloysTest::str;
 using AlAlloysTest::valueAt;
 
-namespace {
-
-bool endsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-}  // namespace
-
 TEST(AlAlloysP08, AppendsTheAlloyAlone) {
   const AlAlloysTest::Grades& g = records();
   EXPECT_EQ(g.start() + 1, g.end());
@@ -81,7 +73,7 @@ TEST(AlAlloysP08, StrengthsByHoldTime) {
       EXPECT_EQ(20, d.getTemperature(0));
       EXPECT_EQ(643.16, d.getTemperature(d.getNumOfEqu()));
       EXPECT_NE(std::string::npos, str(d.note).find(inNote[q]));
-      EXPECT_EQ(p == YS, endsWith(str(d.note), ", 0.2% offset"));
+      EXPECT_EQ(p == YS, AlAlloysTest::endsWith(str(d.note), ", 0.2% offset"));
     }
   EXPECT_EQ(str(set(UTS, 3, 0).getEquation(2)), str(set(UTS, 0, 0).getEquation(2)));
   EXPECT_EQ(533, set(UTS, 0, 0).getTemperature(2));
@@ -103,7 +95,7 @@ TEST(AlAlloysP08, TensionAndFatigueMetadata) {
     EXPECT_EQ(0, d.getTemperature(0));
     EXPECT_EQ(end[o], d.getTemperature(1));
     EXPECT_EQ(1e10, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    EXPECT_TRUE(endsWith(str(DataTest::orientationLabel(alloy(), SSC, 0, o)), ", unknown strain rate"));
+    EXPECT_TRUE(AlAlloysTest::endsWith(str(DataTest::orientationLabel(alloy(), SSC, 0, o)), ", unknown strain rate"));
   }
   // colder, stronger
   for (int o = 0; o < 3; ++o) EXPECT_LT(valueAt(set(SSC, 0, o), SSC, 0), valueAt(set(SSC, 0, o + 1), SSC, 0));
@@ -113,9 +105,11 @@ TEST(AlAlloysP08, TensionAndFatigueMetadata) {
       SCOPED_TRACE(testing::Message() << q << "|" << o);
       const BlockOfData& d = set(AlAlloysTest::FSN, q, o);
       AlAlloysTest::expectExtras(d, -1, 1e10, 1);
-      EXPECT_TRUE(endsWith(str(d.note), ", maximum stress"));
-      EXPECT_TRUE(endsWith(str(DataTest::orientationLabel(alloy(), AlAlloysTest::FSN, q, o)), ", maximum stress"));
-      if (q == 0) EXPECT_EQ(std::string::npos, str(d.getEquation(d.getNumOfEqu() - 1)).find('x'));
+      EXPECT_TRUE(AlAlloysTest::endsWith(str(d.note), ", maximum stress"));
+      EXPECT_TRUE(AlAlloysTest::endsWith(str(DataTest::orientationLabel(alloy(), AlAlloysTest::FSN, q, o)), ", maximum stress"));
+      if (q == 0) {
+        EXPECT_EQ(std::string::npos, str(d.getEquation(d.getNumOfEqu() - 1)).find('x'));
+      }
     }
   EXPECT_DOUBLE_EQ(77.6, set(AlAlloysTest::FSN, 0, 1).getRefTemperatureK());
   EXPECT_EQ(nullptr, DataTest::dataSet(alloy(), AlAlloysTest::FSN, 0, 3));
@@ -181,7 +175,7 @@ TEST(AlAlloysP08, IsochronousCurvesTakeTheCreepStrength) {
       EXPECT_DOUBLE_EQ(testTemperature(q), d->getRefTemperatureK());
       const std::string note = str(d->note);
       EXPECT_EQ(0u, note.find("T6 temper, calculated from the creep strength Larson-Miller parameter, "));
-      EXPECT_TRUE(endsWith(note, std::string("data for ") + labels[o] + ", total (plastic + elastic) strain"));
+      EXPECT_TRUE(AlAlloysTest::endsWith(note, std::string("data for ") + labels[o] + ", total (plastic + elastic) strain"));
       EXPECT_NE(std::string::npos, note.find(q == 5 && o >= 3 ? "EE(2^-3)EE" : "EE(1^-3)EE"));
       EXPECT_EQ(0.0, valueAt(*d, IC, 0.0));
       for (int k = 1; k <= d->getNumOfEqu(); ++k) {

@@ -18,10 +18,6 @@ using AlAlloysTest::valueAt;
 
 namespace {
 
-bool endsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 int references(const BlockOfData& d) {
   const std::string ref = str(d.getReference());
   int n = 1;
@@ -105,7 +101,7 @@ TEST(AlAlloysP09, StrengthsByHoldTime) {
         EXPECT_EQ(std::string::npos, str(d.getEquation(0)).find('x'));
       }
       EXPECT_NE(std::string::npos, str(d.note).find(inNote[q]));
-      EXPECT_EQ(p == YS, endsWith(str(d.note), ", 0.2% offset"));
+      EXPECT_EQ(p == YS, AlAlloysTest::endsWith(str(d.note), ", 0.2% offset"));
     }
   for (double T : {478.0, 588.0})
     for (int q = 1; q < 5; ++q) {
@@ -132,7 +128,7 @@ TEST(AlAlloysP09, RuptureAndCreepMasterCurves) {
     FeAlloysTest::expectMasterCurve(DataTest::dataSet(alloy(), CS, q, 8), DataTest::orientation(alloy(), CS, q, 8),
                                     masters[q].lmp, masters[q].first, masters[q].last);
     EXPECT_EQ("total (plastic + elastic) strain, T81 temper", str(set(CS, q, 8).note));
-    EXPECT_TRUE(endsWith(str(DataTest::phaseLabel(alloy(), CS, q)), "% total strain, T81 temper, plate"));
+    EXPECT_TRUE(AlAlloysTest::endsWith(str(DataTest::phaseLabel(alloy(), CS, q)), "% total strain, T81 temper, plate"));
     for (int o = 0; o < 9; ++o) {
       const BlockOfData& d = set(CS, q, o);
       EXPECT_EQ(percent[q], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
@@ -174,10 +170,10 @@ TEST(AlAlloysP09, IsochronousCurves) {
       EXPECT_DOUBLE_EQ(icTemperature(q), d->getRefTemperatureK());
       EXPECT_EQ(hours[o], d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
       EXPECT_EQ(labels[o], str(DataTest::orientationLabel(alloy(), IC, q, o)));
-      EXPECT_TRUE(endsWith(str(DataTest::phaseLabel(alloy(), IC, q)), ", T81 temper, plate"));
+      EXPECT_TRUE(AlAlloysTest::endsWith(str(DataTest::phaseLabel(alloy(), IC, q)), ", T81 temper, plate"));
       const std::string note = str(d->note);
       EXPECT_EQ(0u, note.find(q == 0 ? "T81 temper, plate, calculated from" : "T81 temper, calculated from"));
-      EXPECT_TRUE(endsWith(note, std::string("data for ") + labels[o] + ", total (plastic + elastic) strain"));
+      EXPECT_TRUE(AlAlloysTest::endsWith(note, std::string("data for ") + labels[o] + ", total (plastic + elastic) strain"));
       EXPECT_NE(std::string::npos, note.find("EE(1^-3)EE"));
       const bool short83 = q == 7 && o == 8;
       EXPECT_EQ(short83 ? 3 : 5, d->getNumOfEqu());

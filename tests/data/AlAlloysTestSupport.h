@@ -40,6 +40,19 @@ constexpr int DLL = DefinePropNames::DL_L, CTE = DefinePropNames::CTE, MTE = Def
               RES = DefinePropNames::ELECTRICAL_RESISTIVITY, SIG = DefinePropNames::ELECTRICAL_CONDUCTIVITY,
               EMI = DefinePropNames::HEMI_TOTAL_EMISSIVITY, FSN = DefinePropNames::FATIGUE_S_N_CURVE;
 
+/// True when `s` ends in `tail`.
+inline bool endsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+/// The orientation-level sets of a property's phase (0 when the phase is
+/// missing).
+inline int orientations(const Material& m, int property, int phase) {
+  int n = 0;
+  DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData&) { n += p == property && q == phase && o >= 0; });
+  return n;
+}
+
 /// The aluminium element record, whose data the pure grades share.
 inline const Material& elementalAluminium() { return ElementTest::element(12); }
 

@@ -38,7 +38,9 @@ TEST(FeAlloysP128, AppendsItsRecords) {
   EXPECT_EQ(0, countSets(sep).all());
   s().expectVersionCounts(56, {{"958", 5}});
   s().forEachSet([](const Material& m, int, int, int, const BlockOfData& d) {
-    if (d.isSinglePointData()) EXPECT_EQ(MARAGING200, m.getUniqueID());
+    if (d.isSinglePointData()) {
+      EXPECT_EQ(MARAGING200, m.getUniqueID());
+    }
     EXPECT_EQ(d.isSinglePointData() ? "958" : "948", str(d.getAddEditHistoryVersionStr()));
   });
   EXPECT_EQ(56u, identifiers(s()).size());
