@@ -110,16 +110,7 @@ TEST(TiAlloysP04_Ti6Al4V, SetsByPropertyPhaseAndOrientation) {
       {P::CREEP_RATE, 0, false, run(0, 2)}, {P::CREEP_RATE, 1, false, run(0, 2)}, {P::CREEP_RATE, 3, false, run(0, 2)},
       {P::CREEP_RATE, 4, false, {0, 1}},
   };
-  int total = 0;
-  for (const auto& r : rows) {
-    SCOPED_TRACE(testing::Message() << "property " << r.property << " phase " << r.phase);
-    EXPECT_EQ(r.phaseLevel, ti().find(UID, r.property, r.phase) != nullptr);
-    std::vector<int> found;
-    for (int o = 0; o < 64; ++o)
-      if (ti().find(UID, r.property, r.phase, o)) found.push_back(o);
-    EXPECT_EQ(r.orientations, found);
-    total += (r.phaseLevel ? 1 : 0) + (int)found.size();
-  }
+  const int total = TiAlloysTest::expectSetSlots(ti(), UID, rows);
   EXPECT_EQ(431, total);
   EXPECT_EQ(431, countSets(ti().byId(UID)).all());
   // Slots the record leaves empty.

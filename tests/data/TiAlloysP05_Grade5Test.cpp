@@ -75,16 +75,7 @@ TEST(TiAlloysP05_Grade5, SetsByPropertyPhaseAndOrientation) {
       {P::ISOCHRONOUS_CREEP, 0, false, {1, 2, 3, 4}}, {P::ISOCHRONOUS_CREEP, 1, false, {0, 1, 2, 3}},
       {P::ISOCHRONOUS_CREEP, 2, false, three},
   };
-  int total = 0;
-  for (const auto& r : rows) {
-    SCOPED_TRACE(testing::Message() << "property " << r.property << " phase " << r.phase);
-    EXPECT_EQ(r.phaseLevel, ti().find(UID, r.property, r.phase) != nullptr);
-    std::vector<int> found;
-    for (int o = 0; o < 64; ++o)
-      if (ti().find(UID, r.property, r.phase, o)) found.push_back(o);
-    EXPECT_EQ(r.orientations, found);
-    total += (r.phaseLevel ? 1 : 0) + (int)found.size();
-  }
+  const int total = TiAlloysTest::expectSetSlots(ti(), UID, rows);
   EXPECT_EQ(74, total);
   EXPECT_EQ(74, countSets(ti().byId(UID)).all());
 }

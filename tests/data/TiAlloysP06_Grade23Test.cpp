@@ -65,16 +65,7 @@ TEST(TiAlloysP06_Grade23, SetsByPropertyPhaseAndOrientation) {
       {P::COMP_TRUE_STRESS_STRAIN, 2, false, seven}, {P::COMP_TRUE_STRESS_STRAIN, 3, false, seven},
       {P::COMP_TRUE_STRESS_STRAIN, 4, false, seven}, {P::COMP_TRUE_STRESS_STRAIN, 5, false, seven},
   };
-  int total = 0;
-  for (const auto& r : rows) {
-    SCOPED_TRACE(testing::Message() << "property " << r.property << " phase " << r.phase);
-    EXPECT_EQ(r.phaseLevel, ti().find(UID, r.property, r.phase) != nullptr);
-    std::vector<int> found;
-    for (int o = 0; o < 64; ++o)
-      if (ti().find(UID, r.property, r.phase, o)) found.push_back(o);
-    EXPECT_EQ(r.orientations, found);
-    total += (r.phaseLevel ? 1 : 0) + (int)found.size();
-  }
+  const int total = TiAlloysTest::expectSetSlots(ti(), UID, rows);
   EXPECT_EQ(64, total);
   EXPECT_EQ(64, countSets(ti().byId(UID)).all());
   EXPECT_EQ("polished", ti().orientationLabel(UID, P::NORMAL_TOTAL_EMISSIVITY, 0, 0));

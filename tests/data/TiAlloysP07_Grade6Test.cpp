@@ -85,16 +85,7 @@ TEST(TiAlloysP07_Grade6, SetsByPropertyPhaseAndOrientation) {
       {P::ISOCHRONOUS_CREEP, 8, false, run(0, 5)}, {P::CREEP_RATE, 0, false, four}, {P::CREEP_RATE, 1, false, two},
   };
   for (int ph = 0; ph < 18; ++ph) rows.push_back({P::CREEP_STRENGTH, ph, false, ph == 7 ? two : ph == 12 ? std::vector<int>{1} : three});
-  int total = 0;
-  for (const auto& r : rows) {
-    SCOPED_TRACE(testing::Message() << "property " << r.property << " phase " << r.phase);
-    EXPECT_EQ(r.phaseLevel, ti().find(UID, r.property, r.phase) != nullptr);
-    std::vector<int> found;
-    for (int o = 0; o < 64; ++o)
-      if (ti().find(UID, r.property, r.phase, o)) found.push_back(o);
-    EXPECT_EQ(r.orientations, found);
-    total += (r.phaseLevel ? 1 : 0) + (int)found.size();
-  }
+  const int total = TiAlloysTest::expectSetSlots(ti(), UID, rows);
   EXPECT_EQ(210, total);
   EXPECT_EQ(210, countSets(ti().byId(UID)).all());
   EXPECT_EQ("9355|39|4|13", str(ti().at(UID, P::ISOCHRONOUS_CREEP, 4, 13).getDatasetUniqueIdentifierStr()));

@@ -83,16 +83,7 @@ TEST(TiAlloysP08, SetsByPropertyPhaseAndOrientation) {
     rows.push_back({G9, p, 0, true, none});
   for (int p : {P::ULTIMATE_TENSILE_STRENGTH, P::YIELD_STRENGTH, P::PERCENT_ELONGATION})
     for (int ph = 0; ph < 3; ++ph) rows.push_back({G9, p, ph, true, none});
-  int total = 0;
-  for (const auto& r : rows) {
-    SCOPED_TRACE(testing::Message() << r.uid << " property " << r.property << " phase " << r.phase);
-    EXPECT_EQ(r.phaseLevel, ti().find(r.uid, r.property, r.phase) != nullptr);
-    std::vector<int> found;
-    for (int o = 0; o < 64; ++o)
-      if (ti().find(r.uid, r.property, r.phase, o)) found.push_back(o);
-    EXPECT_EQ(r.orientations, found);
-    total += (r.phaseLevel ? 1 : 0) + (int)found.size();
-  }
+  const int total = TiAlloysTest::expectSetSlots(ti(), -1, rows);
   EXPECT_EQ(75, total);
   EXPECT_EQ(nullptr, ti().find(G7, P::CTE, 0));
 }

@@ -81,16 +81,7 @@ TEST(TiAlloysP10, SetsByPropertyPhaseAndOrientation) {
   rows.push_back({G19, P::STRESS_RUPTURE, 0, false, three});
   rows.push_back({G19, P::CREEP_STRENGTH, 0, false, three});
   for (int p : {P::ULTIMATE_TENSILE_STRENGTH, P::YIELD_STRENGTH, P::PERCENT_ELONGATION}) rows.push_back({G20, p, 0, true, none});
-  int total = 0;
-  for (const auto& r : rows) {
-    SCOPED_TRACE(testing::Message() << r.uid << " property " << r.property << " phase " << r.phase);
-    EXPECT_EQ(r.phaseLevel, ti().find(r.uid, r.property, r.phase) != nullptr);
-    std::vector<int> found;
-    for (int o = 0; o < 64; ++o)
-      if (ti().find(r.uid, r.property, r.phase, o)) found.push_back(o);
-    EXPECT_EQ(r.orientations, found);
-    total += (r.phaseLevel ? 1 : 0) + (int)found.size();
-  }
+  const int total = TiAlloysTest::expectSetSlots(ti(), -1, rows);
   EXPECT_EQ(63, total);
 }
 

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -97,5 +99,31 @@ class Titanium : public WeightedClassRun {
 
 /// Ti Grade 1 (zDefineTiAlloysP00), loaded at an index away from 0.
 inline const Titanium& grade1() { static const Titanium t(0, 0, 40, 1); return t; }
+
+/// Whether a table row names its record (a `uid` field).
+template <class Row, class = void>
+struct NamesRecord : std::false_type {};
+template <class Row>
+struct NamesRecord<Row, std::void_t<decltype(std::declval<Row>().uid)>> : std::true_type {};
+
+/// Expects each row's property and phase of record `uid` (or of the row's
+/// own `uid`) to hold a phase-level set as `phaseLevel` says and exactly the
+/// orientations the row lists; returns the sets found.
+template <class Run, class Rows>
+int expectSetSlots(const Run& run, long uid, const Rows& rows) {
+  int total = 0;
+  for (const auto& r : rows) {
+    long id = uid;
+    if constexpr (NamesRecord<std::decay_t<decltype(r)>>::value) id = r.uid;
+    SCOPED_TRACE(testing::Message() << id << " property " << r.property << " phase " << r.phase);
+    EXPECT_EQ(r.phaseLevel, run.find(id, r.property, r.phase) != nullptr);
+    std::vector<int> found;
+    for (int o = 0; o < 64; ++o)
+      if (run.find(id, r.property, r.phase, o)) found.push_back(o);
+    EXPECT_EQ(r.orientations, found);
+    total += (r.phaseLevel ? 1 : 0) + (int)found.size();
+  }
+  return total;
+}
 
 }  // namespace TiAlloysTest
