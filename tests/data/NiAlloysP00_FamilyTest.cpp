@@ -48,6 +48,7 @@ const ClassCounts CLASSES[] = {
     {24, 1, 1, 0, 307, 0},
     {25, 1, 1, 0, 20, 8},
     {26, 1, 1, 0, 81, 2},
+    {27, 1, 1, 0, 11, 2},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
