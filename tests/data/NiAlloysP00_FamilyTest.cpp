@@ -46,6 +46,9 @@ const ClassCounts CLASSES[] = {
     {22, 1, 1, 0, 273, 4},
     {23, 3, 3, 0, 83, 23},
     {24, 1, 1, 0, 307, 0},
+    {25, 1, 1, 0, 20, 8},
+    {26, 1, 1, 0, 81, 2},
+    {27, 1, 1, 0, 11, 2},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
