@@ -48,6 +48,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {30, 8, 1, 146, 9697},
     {31, 8, 3, 191, -1},
     {32, 6, 2, 165, -1},
+    {33, 5, 1, 82, 9710},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

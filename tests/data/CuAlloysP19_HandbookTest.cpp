@@ -21,6 +21,7 @@
 #include "data/CuAlloysP30_HandbookTable.h"
 #include "data/CuAlloysP31_HandbookTable.h"
 #include "data/CuAlloysP32_HandbookTable.h"
+#include "data/CuAlloysP33_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -53,6 +54,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP30", rows(CuAlloysP30Handbook::CASES), rows(CuAlloysP30Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP31", rows(CuAlloysP31Handbook::CASES), {}},
       {"zDefineCuAlloysP32", rows(CuAlloysP32Handbook::CASES), {}},
+      {"zDefineCuAlloysP33", rows(CuAlloysP33Handbook::CASES), rows(CuAlloysP33Handbook::SOURCES_OWN)},
   };
   return a;
 }
