@@ -49,6 +49,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {31, 8, 3, 191, -1},
     {32, 6, 2, 165, -1},
     {33, 5, 1, 82, 9710},
+    {34, 7, 2, 152, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

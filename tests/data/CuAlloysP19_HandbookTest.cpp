@@ -22,6 +22,7 @@
 #include "data/CuAlloysP31_HandbookTable.h"
 #include "data/CuAlloysP32_HandbookTable.h"
 #include "data/CuAlloysP33_HandbookTable.h"
+#include "data/CuAlloysP34_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -55,6 +56,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP31", rows(CuAlloysP31Handbook::CASES), {}},
       {"zDefineCuAlloysP32", rows(CuAlloysP32Handbook::CASES), {}},
       {"zDefineCuAlloysP33", rows(CuAlloysP33Handbook::CASES), rows(CuAlloysP33Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP34", rows(CuAlloysP34Handbook::CASES), {}},
   };
   return a;
 }

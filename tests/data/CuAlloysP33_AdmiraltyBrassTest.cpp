@@ -29,27 +29,6 @@ const Coppers run(33, 33);
 
 std::string versionOf(const BlockOfData& d) { return str(d.getAddEditHistoryVersionStr()); }
 
-// Expects the master curve (orientation 4) of property p to give each test
-// curve's value at the Larson-Miller parameter of its temperature and time
-// within `spread`.
-void expectMasterFollowsTests(int p, double C, double spread) {
-  const BlockOfData& m = run.at(C44300, p, 0, 4);
-  const double lo = m.getTemperature(0), hi = m.getTemperature(m.getNumOfEqu());
-  int compared = 0;
-  for (int o = 0; o < 4; ++o) {
-    const BlockOfData& t = run.at(C44300, p, 0, o);
-    for (int k = 0; k <= 4; ++k) {
-      const double h = t.getTemperature(0) * std::pow(t.getTemperature(1) / t.getTemperature(0), k / 4.0);
-      const double P = t.getRefTemperatureK() * (C + std::log10(h)) / 1000;
-      if (P < lo || P > hi) continue;
-      ++compared;
-      const double test = run.value(C44300, p, 0, o, h);
-      EXPECT_NEAR(test, run.value(C44300, p, 0, 4, P), spread * test) << p << " " << o << " at " << h << " h";
-    }
-  }
-  EXPECT_GE(compared, 8) << p;
-}
-
 }  // namespace
 
 TEST(CuAlloysP33, AppendsFourAlloysAndASeparator) {
@@ -166,9 +145,9 @@ TEST(CuAlloysP33, AdmiraltyBrassCurves) {
   expectStressStrainSlots(run, C44300, 0, "annealed LL(0.75 inch)LL diameter bar", 5);
   ElementTest::expectLmp(&run.at(C44300, DP::STRESS_RUPTURE, 0, 4), run.orientation(C44300, DP::STRESS_RUPTURE, 0, 4), {9, 373, 524, 5});
   ElementTest::expectLmp(&run.at(C44300, DP::CREEP_STRENGTH, 0, 4), run.orientation(C44300, DP::CREEP_STRENGTH, 0, 4), {12.7, 373, 474, 5});
-  expectMasterFollowsTests(DP::STRESS_RUPTURE, 9, 0.15);
+  expectMasterFollowsTests(run, C44300, DP::STRESS_RUPTURE, 0, 4, 9, 0.15, 8);
   EXPECT_NEAR(387.0, run.value(C44300, DP::STRESS_RUPTURE, 0, 4, 373.15 * (9 + 4) / 1000), 1.0);
-  expectMasterFollowsTests(DP::CREEP_STRENGTH, 12.7, 0.05);
+  expectMasterFollowsTests(run, C44300, DP::CREEP_STRENGTH, 0, 4, 12.7, 0.05, 8);
   for (int o = 0; o < 5; ++o) expectExtras(run.at(C44300, DP::CREEP_STRENGTH, 0, o), 1, 1e10, 1.0);
   EXPECT_EQ(100 + 273.15, run.at(C44300, DP::STRESS_RUPTURE, 0, 0).getRefTemperatureK());
 }
