@@ -50,6 +50,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {32, 6, 2, 165, -1},
     {33, 5, 1, 82, 9710},
     {34, 7, 2, 152, -1},
+    {35, 6, 3, 112, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -23,6 +23,7 @@
 #include "data/CuAlloysP32_HandbookTable.h"
 #include "data/CuAlloysP33_HandbookTable.h"
 #include "data/CuAlloysP34_HandbookTable.h"
+#include "data/CuAlloysP35_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -57,6 +58,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP32", rows(CuAlloysP32Handbook::CASES), {}},
       {"zDefineCuAlloysP33", rows(CuAlloysP33Handbook::CASES), rows(CuAlloysP33Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP34", rows(CuAlloysP34Handbook::CASES), {}},
+      {"zDefineCuAlloysP35", rows(CuAlloysP35Handbook::CASES), rows(CuAlloysP35Handbook::SOURCES_OWN)},
   };
   return a;
 }
