@@ -47,6 +47,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {29, 7, 2, 172, -1},
     {30, 8, 1, 146, 9697},
     {31, 8, 3, 191, -1},
+    {32, 6, 2, 165, -1},
+    {33, 5, 1, 82, 9710},
+    {34, 7, 2, 152, -1},
+    {35, 6, 3, 112, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -20,6 +20,10 @@
 #include "data/CuAlloysP29_HandbookTable.h"
 #include "data/CuAlloysP30_HandbookTable.h"
 #include "data/CuAlloysP31_HandbookTable.h"
+#include "data/CuAlloysP32_HandbookTable.h"
+#include "data/CuAlloysP33_HandbookTable.h"
+#include "data/CuAlloysP34_HandbookTable.h"
+#include "data/CuAlloysP35_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -51,6 +55,10 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP29", rows(CuAlloysP29Handbook::CASES), rows(CuAlloysP29Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP30", rows(CuAlloysP30Handbook::CASES), rows(CuAlloysP30Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP31", rows(CuAlloysP31Handbook::CASES), {}},
+      {"zDefineCuAlloysP32", rows(CuAlloysP32Handbook::CASES), {}},
+      {"zDefineCuAlloysP33", rows(CuAlloysP33Handbook::CASES), rows(CuAlloysP33Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP34", rows(CuAlloysP34Handbook::CASES), {}},
+      {"zDefineCuAlloysP35", rows(CuAlloysP35Handbook::CASES), rows(CuAlloysP35Handbook::SOURCES_OWN)},
   };
   return a;
 }

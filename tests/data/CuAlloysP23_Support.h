@@ -1,9 +1,11 @@
 // The checks the copper tests of C19720 onwards share: a data sheet's
 // temper table whose values each carry their kind (typical, minimum or
 // maximum value) as their orientation's label, and the stress-strain
-// curves of the low temperature monograph in their slots.  Header only.
+// curves of the low temperature monograph in their slots, and a
+// Larson-Miller master curve against its test curves.  Header only.
 #pragma once
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -98,6 +100,31 @@ inline void expectStressStrainSlots(const Coppers& run, long uid, int q, const s
   EXPECT_EQ(295, run.at(uid, SS, q, 0).getRefTemperatureK());
   EXPECT_EQ((-110 - 32.0) / 1.8 + 273.15, run.at(uid, SS, q, 1).getRefTemperatureK());
   EXPECT_EQ(4, run.at(uid, SS, q, 4).getRefTemperatureK());
+}
+
+/// Expects the master curve at orientation `master` of property `p`,
+/// phase `q`, to give each test curve's value (orientations 0 to master -
+/// 1) within `spread` at the Larson-Miller parameter T (C + log10 t) / 1000
+/// of its temperature and five times across its range, where the parameter
+/// lies on the master curve; at least `least` such points.
+inline void expectMasterFollowsTests(const Coppers& run, long uid, int p, int q, int master, double C, double spread,
+                                     int least) {
+  SCOPED_TRACE(testing::Message() << "master curve " << p << "|" << q << " of " << uid);
+  const BlockOfData& m = run.at(uid, p, q, master);
+  const double lo = m.getTemperature(0), hi = m.getTemperature(m.getNumOfEqu());
+  int compared = 0;
+  for (int o = 0; o < master; ++o) {
+    const BlockOfData& t = run.at(uid, p, q, o);
+    for (int k = 0; k <= 4; ++k) {
+      const double h = t.getTemperature(0) * std::pow(t.getTemperature(1) / t.getTemperature(0), k / 4.0);
+      const double P = t.getRefTemperatureK() * (C + std::log10(h)) / 1000;
+      if (P < lo - 1e-9 || P > hi + 1e-9) continue;
+      ++compared;
+      const double test = run.value(uid, p, q, o, h);
+      EXPECT_NEAR(test, run.value(uid, p, q, master, std::fmin(hi, std::fmax(lo, P))), spread * test) << o << " at " << h << " h";
+    }
+  }
+  EXPECT_GE(compared, least);
 }
 
 }  // namespace CuAlloysTest

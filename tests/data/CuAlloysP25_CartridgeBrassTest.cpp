@@ -190,20 +190,12 @@ TEST(CuAlloysP25, MasterCurveFollowsItsTests) {
   const BlockOfData& m = run.at(C26000, DP::STRESS_RUPTURE, 0, 4);
   FeAlloysTest::expectMasterCurve(&m, run.orientation(C26000, DP::STRESS_RUPTURE, 0, 4), {10.5, 597, 823, 15}, 5.015, 8.684);
   EXPECT_EQ("978", versionOf(m));
+  expectMasterFollowsTests(run, C26000, DP::STRESS_RUPTURE, 0, 4, 10.5, 0.15, 8);
   for (int o = 0; o < 4; ++o) {
     const BlockOfData& t = run.at(C26000, DP::STRESS_RUPTURE, 0, o);
     EXPECT_EQ(0, t.getLMP_Constant()) << o;
-    const double T = t.getRefTemperatureK();
-    for (int k = 0; k <= 4; ++k) {
-      const double h = t.getTemperature(0) * std::pow(t.getTemperature(1) / t.getTemperature(0), k / 4.0);
-      const double P = T * (10.5 + std::log10(h)) / 1000;
-      if (P < 5.015 || P > 8.684) continue;
-      const double test = run.value(C26000, DP::STRESS_RUPTURE, 0, o, h);
-      EXPECT_NEAR(test, run.value(C26000, DP::STRESS_RUPTURE, 0, 4, P), 0.15 * test) << o << " at " << h << " h";
-      if (k > 0) {
-        EXPECT_LT(test, run.value(C26000, DP::STRESS_RUPTURE, 0, o, h / 2)) << o;
-      }
-    }
+    // the longer the test, the lower the rupture stress
+    EXPECT_LT(run.value(C26000, DP::STRESS_RUPTURE, 0, o, t.getTemperature(1)), run.value(C26000, DP::STRESS_RUPTURE, 0, o, t.getTemperature(0))) << o;
   }
 }
 

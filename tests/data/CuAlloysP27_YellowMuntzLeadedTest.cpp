@@ -183,20 +183,7 @@ TEST(CuAlloysP27, MasterCurveFollowsItsTests) {
   ElementTest::expectLmp(&m, run.orientation(C28000, DP::STRESS_RUPTURE, 0, 3), {18.0, 373, 474, 5});
   EXPECT_EQ(2, m.getNumOfEqu());
   EXPECT_EQ(9.94, m.getTemperature(2));
-  int compared = 0;
-  for (int o = 0; o < 3; ++o) {
-    const BlockOfData& t = run.at(C28000, DP::STRESS_RUPTURE, 0, o);
-    const double T = t.getRefTemperatureK();
-    for (int k = 0; k <= 4; ++k) {
-      const double h = t.getTemperature(0) * std::pow(t.getTemperature(1) / t.getTemperature(0), k / 4.0);
-      const double P = T * (18.0 + std::log10(h)) / 1000;
-      if (P < 7.46 || P > 9.94) continue;
-      ++compared;
-      const double test = run.value(C28000, DP::STRESS_RUPTURE, 0, o, h);
-      EXPECT_NEAR(test, run.value(C28000, DP::STRESS_RUPTURE, 0, 3, P), 0.05 * test) << o << " at " << h << " h";
-    }
-  }
-  EXPECT_GE(compared, 14);
+  expectMasterFollowsTests(run, C28000, DP::STRESS_RUPTURE, 0, 3, 18.0, 0.05, 14);
 }
 
 // Each stress-strain curve carries the strain rate its label names; the
