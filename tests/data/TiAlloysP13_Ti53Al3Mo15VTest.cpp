@@ -111,7 +111,7 @@ const HandbookCheck::Family& alloy() {
 }
 
 // Alpha-beta titanium alloys (the class; the alloy has no handbook values
-// of its own): density 4.43 g/cm3; fine-grained bar about 1050 MPa
+// of its own): density about 4.5 g/cm3; fine-grained bar about 1050 MPa
 // tensile, 970 MPa yield and 14 % elongation at room temperature, about
 // 1550 MPa tensile and 1450 MPa yield at 77 K.
 const char* const NAME = "Ti - 5.3 Al - 3 Mo - 1.5 V (wt %)";
@@ -120,8 +120,10 @@ const Case CASES[] = {
     {UID, NAME, DefinePropNames::PERCENT_ELONGATION, 0, 0, 300, 14, 0.2},
     {UID, NAME, UTS, 0, 0, 77, 1550, 0.1},   {UID, NAME, YS, 0, 0, 77, 1450, 0.1},
     {UID, NAME, UTS, 0, 4, 300, 1050, 0.1},
-    // The density is the source's estimate, a stated value.
-    {UID, NAME, RHO, 0, -1, 293.15, 4.6, 0.03, Source::STATED},
+    // The density is the source's estimate, a stated value 1.6 % under the
+    // class's 4.5 g/cm3 (molybdenum-bearing alpha-beta alloys run from
+    // 4.43 to 4.65 g/cm3).
+    {UID, NAME, RHO, 0, -1, 293.15, 4.5, 0.01, Source::STATED},
 };
 
 TEST(TiAlloysP13_HandbookValues, RoomAndLowTemperatureValuesAgree) {
