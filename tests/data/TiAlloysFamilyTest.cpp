@@ -28,6 +28,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {9, 3, 0, 66, 9351},
     {10, 3, 0, 63, 9353},
     {11, 3, 0, 55, 9349},
+    {12, 1, 0, 37, 8968},
+    {13, 2, 1, 16, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
