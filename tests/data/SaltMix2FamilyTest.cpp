@@ -85,6 +85,7 @@ const ClassCounts LANDED[] = {
     {60, 20, 3, 59, 6150, 6911},
     {61, 27, 2, 55, 6912, 3963},
     {62, 10, 0, 70, 3964, 3970},
+    {63, 10, 0, 70, 8595, 6940},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
