@@ -86,6 +86,7 @@ const ClassCounts LANDED[] = {
     {61, 27, 2, 55, 6912, 3963},
     {62, 10, 0, 70, 3964, 3970},
     {63, 10, 0, 70, 8595, 6940},
+    {64, 21, 2, 64, 8596, 6955},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -52,15 +52,16 @@ TEST(SaltMix2P063, ValuesWorkedFromTheTexts) {
     EXPECT_NEAR(0.0, valueAt(p063().at(p063().record(i).getUniqueID(), DLL, LIQUID), DLL, 613), 2e-10) << i;
 }
 
-// Across the seam: 50 and 50.9 mol % lie between zDefine2SaltMixP062's
-// 48.2 mol % line and 53.8.  (77.8 mol %, 6940, lies between 73.9 and the
-// 81.8 mol % line of zDefine2SaltMixP064, which has not landed yet.)
+// Across the seams: 50 and 50.9 mol % lie between zDefine2SaltMixP062's
+// 48.2 mol % line and 53.8, 77.8 between 73.9 and zDefine2SaltMixP064's
+// 81.8.
 TEST(SaltMix2P063, EstimatedDensitiesAreInterpolated) {
-  expectInterpolatedDensities(Mixtures(62, 63, 6), {{8595, 3970, 3971, 50, 48.2, 53.8},
+  expectInterpolatedDensities(Mixtures(62, 64, 6), {{8595, 3970, 3971, 50, 48.2, 53.8},
                                                     {6936, 3970, 3971, 50.9, 48.2, 53.8},
                                                     {6937, 3971, 3972, 56.9, 53.8, 60},
                                                     {6938, 3972, 3973, 63.3, 60, 66.7},
-                                                    {6939, 3973, 3974, 70.2, 66.7, 73.9}});
+                                                    {6939, 3973, 3974, 70.2, 66.7, 73.9},
+                                                    {6940, 3974, 3975, 77.8, 73.9, 81.8}});
 }
 
 TEST(SaltMix2P063, GroupsKeepTheirOwnRanges) {
