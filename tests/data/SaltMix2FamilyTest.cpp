@@ -87,6 +87,7 @@ const ClassCounts LANDED[] = {
     {62, 10, 0, 70, 3964, 3970},
     {63, 10, 0, 70, 8595, 6940},
     {64, 21, 2, 64, 8596, 6955},
+    {65, 25, 1, 64, 8600, 6973},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
