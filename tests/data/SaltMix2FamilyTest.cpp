@@ -88,6 +88,7 @@ const ClassCounts LANDED[] = {
     {63, 10, 0, 70, 8595, 6940},
     {64, 21, 2, 64, 8596, 6955},
     {65, 25, 1, 64, 8600, 6973},
+    {66, 20, 3, 66, 6974, 3980},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
