@@ -64,26 +64,7 @@ TEST(SaltMix2P060, ValuesWorkedFromTheTexts) {
 // 20 mol % between 16.5 (zDefine2SaltMixP059) and 33.2, 43 between 33.2
 // and 50.
 TEST(SaltMix2P060, EstimatedDensitiesAreInterpolated) {
-  const Mixtures both(59, 60, 6);
-  struct Between {
-    long uid, below, above;
-    double x, xBelow, xAbove;
-  };
-  for (const Between& b : {Between{6150, 3953, 3954, 20, 16.5, 33.2}, Between{6151, 3954, 3955, 43, 33.2, 50}}) {
-    SCOPED_TRACE(b.uid);
-    const BlockOfData& d = both.at(b.uid, RHO, LIQUID);
-    const BlockOfData& lo = both.at(b.below, RHO, LIQUID);
-    const BlockOfData& hi = both.at(b.above, RHO, LIQUID);
-    EXPECT_EQ(std::fmax(low(lo), low(hi)), low(d));
-    EXPECT_EQ(std::fmin(high(lo), high(hi)), high(d));
-    const double f = (b.x - b.xBelow) / (b.xAbove - b.xBelow);
-    const std::map<int, double> own = powerTerms(d.getEquation(0));
-    const std::map<int, double> below = powerTerms(lo.getEquation(0)), above = powerTerms(hi.getEquation(0));
-    for (int power : {0, 1})
-      EXPECT_NEAR(below.at(power) + f * (above.at(power) - below.at(power)), own.at(power),
-                  5e-7 * std::fabs(own.at(power)))
-          << "power " << power;
-  }
+  expectInterpolatedDensities(Mixtures(59, 60, 6), {{6150, 3953, 3954, 20, 16.5, 33.2}, {6151, 3954, 3955, 43, 33.2, 50}});
 }
 
 // The pairs keep ranges of their own beside the density groups.

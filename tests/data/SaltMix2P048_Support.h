@@ -1,9 +1,12 @@
 // The barium chloride melts of zDefine2SaltMixP048 on, for their tests:
-// the records' unique IDs in order, the ranges their groups keep and the
-// expansion noted as calculated from an estimated density.
+// the records' unique IDs in order, the ranges their groups keep, the
+// expansion noted as calculated from an estimated density and the
+// estimated densities interpolated between the measured lines.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
+#include <cmath>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -47,6 +50,34 @@ inline void expectExpansionFromDensity(const Mixtures& run, const std::set<long>
     for (int p : {DLL, MTE, CTE})
       EXPECT_EQ(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY.text(), str(run.at(uid, p, LIQUID).getNote()))
           << uid << ", property " << p;
+}
+
+/// An estimated density and the measured lines it lies between: the
+/// records and the mol % of the first salt of each.
+struct Between {
+  long uid, below, above;
+  double x, xBelow, xAbove;
+};
+
+/// Expects each estimated density to be the line whose slope and constant
+/// are interpolated linearly in mol % between the measured lines on either
+/// side (to the 7 digits printed), on the overlap of their ranges.
+inline void expectInterpolatedDensities(const Mixtures& run, const std::vector<Between>& estimated) {
+  for (const Between& b : estimated) {
+    SCOPED_TRACE(b.uid);
+    const BlockOfData& d = run.at(b.uid, RHO, LIQUID);
+    const BlockOfData& lo = run.at(b.below, RHO, LIQUID);
+    const BlockOfData& hi = run.at(b.above, RHO, LIQUID);
+    EXPECT_EQ(std::fmax(low(lo), low(hi)), low(d));
+    EXPECT_EQ(std::fmin(high(lo), high(hi)), high(d));
+    const double f = (b.x - b.xBelow) / (b.xAbove - b.xBelow);
+    const std::map<int, double> own = powerTerms(d.getEquation(0));
+    const std::map<int, double> below = powerTerms(lo.getEquation(0)), above = powerTerms(hi.getEquation(0));
+    for (int power : {0, 1})
+      EXPECT_NEAR(below.at(power) + f * (above.at(power) - below.at(power)), own.at(power),
+                  5e-7 * std::fabs(own.at(power)))
+          << "power " << power;
+  }
 }
 
 }  // namespace SaltMix2P048Test
