@@ -44,6 +44,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {24, 2, 0, -1, 14149},
     {25, 4, 0, -1, 14150},
     {26, 4, 0, -1, 14151},
+    {27, 8, 1, -1, 14154},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
