@@ -57,6 +57,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {36, 13, 0, 71, 2073},
     {37, 1, 0, 25, 11780},
     {38, 1, 0, 55, 11781},
+    {39, 1, 0, 54, 11782},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -108,6 +108,8 @@ const Case CASES[] = {
     {11777, "Rilsan BECNO TL", YS, 0, -1, 243.15, 64, 0.08},
     {2082, "Rilsan BESN TL", RHO, 0, -1, 293.15, 1.03, 0.01},
     {11781, "Rilsan BESNO P40 TL", RHO, 0, -1, 293.15, 1.04, 0.01},
+    {11782, "Rilsan BESNO TL", E, 0, 0, 293.15, 1.3, 0.06},
+    {11782, "Rilsan BESNO TL", RHO, 0, -1, 293.15, 1.03, 0.015},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -140,7 +142,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(53, checked);
+  EXPECT_EQ(55, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
