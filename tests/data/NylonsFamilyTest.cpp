@@ -58,6 +58,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {37, 1, 0, 25, 11780},
     {38, 1, 0, 55, 11781},
     {39, 1, 0, 54, 11782},
+    {40, 3, 0, 66, 11783},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
