@@ -59,6 +59,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {38, 1, 0, 55, 11781},
     {39, 1, 0, 54, 11782},
     {40, 3, 0, 66, 11783},
+    {41, 6, 0, 66, 11786},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

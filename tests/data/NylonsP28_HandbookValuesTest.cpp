@@ -110,6 +110,8 @@ const Case CASES[] = {
     {11781, "Rilsan BESNO P40 TL", RHO, 0, -1, 293.15, 1.04, 0.01},
     {11782, "Rilsan BESNO TL", E, 0, 0, 293.15, 1.3, 0.06},
     {11782, "Rilsan BESNO TL", RHO, 0, -1, 293.15, 1.03, 0.015},
+    {11786, "Rilsan BMN Black TLD", E, 0, 0, 293.15, 1.45, 0.06},
+    {11786, "Rilsan BMN Black TLD", RHO, 0, -1, 293.15, 1.03, 0.015},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -142,7 +144,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(55, checked);
+  EXPECT_EQ(57, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
