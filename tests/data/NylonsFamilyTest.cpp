@@ -60,6 +60,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {39, 1, 0, 54, 11782},
     {40, 3, 0, 66, 11783},
     {41, 6, 0, 66, 11786},
+    {42, 4, 0, 73, 11788},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
