@@ -61,6 +61,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {40, 3, 0, 66, 11783},
     {41, 6, 0, 66, 11786},
     {42, 4, 0, 73, 11788},
+    {43, 4, 0, 76, 11792},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
