@@ -57,6 +57,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {36, 13, 0, 71, 2073},
     {37, 1, 0, 25, 11780},
     {38, 1, 0, 55, 11781},
+    {39, 1, 0, 54, 11782},
+    {40, 3, 0, 66, 11783},
+    {41, 6, 0, 66, 11786},
+    {42, 4, 0, 73, 11788},
+    {43, 4, 0, 76, 11792},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

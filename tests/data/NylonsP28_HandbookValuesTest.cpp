@@ -52,7 +52,8 @@ const HandbookCheck::Family& grades() {
 // MPa.  Polyamide 12 with 30 % glass fibre: 1.23-1.25 g/cm3, E 6.5-7.5 GPa,
 // tensile strength 110-130 MPa at 23 C; with 23 % 1.17-1.19 g/cm3 and E
 // 5-6 GPa.  Polyamide 11: 1.03-1.05 g/cm3, E 1.4-1.5 GPa dry, yield
-// strength 38-40 MPa at 23 C and about 64 MPa at -30 C.  The filled solids lose about 0.6 % of
+// strength 38-40 MPa at 23 C and about 64 MPa at -30 C; with 30 % glass
+// fibre 1.23-1.25 g/cm3 and 110-130 MPa at 23 C.  The filled solids lose about 0.6 % of
 // their density from 20 to 90 C.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
@@ -108,6 +109,12 @@ const Case CASES[] = {
     {11777, "Rilsan BECNO TL", YS, 0, -1, 243.15, 64, 0.08},
     {2082, "Rilsan BESN TL", RHO, 0, -1, 293.15, 1.03, 0.01},
     {11781, "Rilsan BESNO P40 TL", RHO, 0, -1, 293.15, 1.04, 0.01},
+    {11782, "Rilsan BESNO TL", E, 0, 0, 293.15, 1.3, 0.06},
+    {11782, "Rilsan BESNO TL", RHO, 0, -1, 293.15, 1.03, 0.015},
+    {11786, "Rilsan BMN Black TLD", E, 0, 0, 293.15, 1.45, 0.06},
+    {11786, "Rilsan BMN Black TLD", RHO, 0, -1, 293.15, 1.03, 0.015},
+    {11794, "Rilsan BZM 30 0 TL", RHO, 0, -1, 293.15, 1.24, 0.02},
+    {11794, "Rilsan BZM 30 0 TL", UTS, 0, -1, 296.15, 120, 0.12},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -140,7 +147,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(53, checked);
+  EXPECT_EQ(59, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -143,7 +143,7 @@ inline int expectCreepSetsAgree(const Nylons& run, long uid, int phase, const st
     const BlockOfData& e = run.at(uid, P::CREEP_MODULUS_PLASTICS, phase, (int)o);
     EXPECT_EQ(stresses[o], e.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
     EXPECT_EQ(1, e.getTemperature(0));
-    EXPECT_EQ(10000, e.getTemperature(1));
+    EXPECT_EQ(10000, e.getTemperature(e.getNumOfEqu()));
     for (int k = 0; k < 4; ++k) {
       EXPECT_GT(valueAt(e, P::CREEP_MODULUS_PLASTICS, hours[k]), valueAt(e, P::CREEP_MODULUS_PLASTICS, hours[k + 1]));
     }
