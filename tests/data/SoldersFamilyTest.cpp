@@ -37,6 +37,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {15, 19, 4, 91, -1},
     {16, 37, 6, 97, 2764},
     {17, 28, 3, 120, -1},
+    {18, 28, 3, 117, 17211},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
