@@ -29,6 +29,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {9, 16, 7, 82, 2680},
     {10, 9, 4, 77, -1},
     {11, 13, 3, 70, 2689},
+    {12, 13, 5, 81, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
