@@ -32,6 +32,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {12, 13, 5, 81, -1},
     {13, 13, 4, 72, -1},
     {14, 13, 5, 62, -1},
+    {15, 2, 1, 78, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
