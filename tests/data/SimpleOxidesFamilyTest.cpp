@@ -29,6 +29,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {9, 16, 7, 82, 2680},
     {10, 9, 4, 77, -1},
     {11, 13, 3, 70, 2689},
+    {12, 13, 5, 81, -1},
+    {13, 13, 4, 72, -1},
+    {14, 13, 5, 62, -1},
+    {15, 2, 1, 78, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
