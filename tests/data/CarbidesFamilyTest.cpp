@@ -21,6 +21,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 18, 6, 102, 192},
     {3, 7, 3, 91, -1},
     {4, 9, 3, 94, 205},
+    {5, 10, 3, 68, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
