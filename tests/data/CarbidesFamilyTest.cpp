@@ -21,6 +21,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 18, 6, 102, 192},
     {3, 7, 3, 91, -1},
     {4, 9, 3, 94, 205},
+    {5, 10, 3, 68, -1},
+    {6, 8, 1, 48, 218},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -31,13 +33,17 @@ TEST(CarbidesFamily, TheLandedClassesAreTheRegisteredOnes) {
 
 // Every separator is a bare divider tagged "C" (or, in the tungsten group,
 // "W C"); every material has a unique ID of its own, a composition with its
-// molecular weight, and data.
+// molecular weight, and data.  The solid solution Ti3Si0.5Al0.5C2 (218)
+// alone is described by its atom fractions, without a molecular weight.
 TEST(CarbidesFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, atomicWeights(),
                                             [](const Material& r, bool separator) {
                                               const std::string family = str(r.getElementFamily());
                                               if (separator) {
                                                 EXPECT_TRUE(family == "C" || family == "W C") << family;
+                                              } else if (r.getUniqueID() == 218) {
+                                                EXPECT_EQ(std::string::npos, str(r.getComposition()).find("MW ="));
+                                                EXPECT_EQ(0.0, r.getMolecularWeight());
                                               } else {
                                                 EXPECT_FALSE(family.empty()) << str(r.getFullName());
                                                 EXPECT_NE(std::string::npos, str(r.getComposition()).find("MW ="))
