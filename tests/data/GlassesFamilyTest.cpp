@@ -44,6 +44,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {24, 2, 0, -1, 14149},
     {25, 4, 0, -1, 14150},
     {26, 4, 0, -1, 14151},
+    {28, 2, 0, -1, 14158},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
