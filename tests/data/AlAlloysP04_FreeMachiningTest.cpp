@@ -53,17 +53,9 @@ TEST(AlAlloysP04, AppendsTheSeparatorAnd2011) {
 // heat or fatigue); every set of the first version.
 TEST(AlAlloysP04, SetsPerProperty) {
   using namespace AlAlloysTest;
-  const struct {
-    int property, sets;
-  } rows[] = {{DLL, 1}, {E, 1},  {UTS, 6}, {MTE, 1}, {G, 1},  {YS, 6}, {CTE, 1},
+  const AlAlloysTest::PropertySets rows[] = {{DLL, 1}, {E, 1},  {UTS, 6}, {MTE, 1}, {G, 1},  {YS, 6}, {CTE, 1},
               {NU, 1},  {SR, 6}, {RHO, 1}, {B, 1},   {CS, 22}, {IC, 25}};
-  int total = 0;
-  for (const auto& r : rows) {
-    int n = 0;
-    DataTest::forEachDataSet(alloy(), [&](int p, int, int, const BlockOfData&) { n += p == r.property; });
-    EXPECT_EQ(r.sets, n) << "property " << r.property;
-    total += r.sets;
-  }
+  const int total = AlAlloysTest::expectSetsPerProperty(alloy(), rows);
   EXPECT_EQ(DataTest::countDataSets(alloy()), total);
   DataTest::forEachDataSet(alloy(), [&](int p, int q, int o, const BlockOfData& d) {
     EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr())) << p << "|" << q << "|" << o;

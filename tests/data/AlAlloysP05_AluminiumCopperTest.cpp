@@ -37,18 +37,10 @@ TEST(AlAlloysP05, AppendsTheAlloyAlone) {
 // 23 properties, 214 sets, every one of the first version.
 TEST(AlAlloysP05, SetsPerProperty) {
   using namespace AlAlloysTest;
-  const struct {
-    int property, sets;
-  } rows[] = {{DLL, 2}, {K, 1},  {RES, 1}, {E, 1},   {SSC, 16}, {UTS, 6}, {FSN, 37}, {MTE, 2},
+  const AlAlloysTest::PropertySets rows[] = {{DLL, 2}, {K, 1},  {RES, 1}, {E, 1},   {SSC, 16}, {UTS, 6}, {FSN, 37}, {MTE, 2},
               {CP, 1},  {SIG, 1}, {G, 1},  {YS, 6},  {FEN, 3},  {CTE, 2}, {NU, 1},   {CYS, 1},
               {SR, 26}, {RHO, 2}, {DIF, 1}, {B, 1},  {EL, 1},   {CS, 24}, {IC, 77}};
-  int total = 0;
-  for (const auto& r : rows) {
-    int n = 0;
-    DataTest::forEachDataSet(alloy(), [&](int p, int, int, const BlockOfData&) { n += p == r.property; });
-    EXPECT_EQ(r.sets, n) << "property " << r.property;
-    total += r.sets;
-  }
+  const int total = AlAlloysTest::expectSetsPerProperty(alloy(), rows);
   EXPECT_EQ(214, total);
   EXPECT_EQ(total, DataTest::countDataSets(alloy()));
   DataTest::forEachDataSet(alloy(), [&](int p, int q, int o, const BlockOfData& d) {

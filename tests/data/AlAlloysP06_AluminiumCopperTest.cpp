@@ -34,17 +34,9 @@ TEST(AlAlloysP06, AppendsTheAlloyAlone) {
 
 TEST(AlAlloysP06, SetsPerProperty) {
   using namespace AlAlloysTest;
-  const struct {
-    int property, sets;
-  } rows[] = {{DLL, 2}, {CTE, 2}, {MTE, 2}, {RHO, 2}, {E, 1},  {G, 1},  {NU, 1},
+  const AlAlloysTest::PropertySets rows[] = {{DLL, 2}, {CTE, 2}, {MTE, 2}, {RHO, 2}, {E, 1},  {G, 1},  {NU, 1},
               {B, 1},   {UTS, 5}, {YS, 5},  {SSC, 1}, {SR, 3}, {CS, 8}, {IC, 9}};
-  int total = 0;
-  for (const auto& r : rows) {
-    int n = 0;
-    DataTest::forEachDataSet(alloy(), [&](int p, int, int, const BlockOfData&) { n += p == r.property; });
-    EXPECT_EQ(r.sets, n) << "property " << r.property;
-    total += r.sets;
-  }
+  const int total = AlAlloysTest::expectSetsPerProperty(alloy(), rows);
   EXPECT_EQ(43, total);
   EXPECT_EQ(total, DataTest::countDataSets(alloy()));
   DataTest::forEachDataSet(alloy(), [&](int p, int q, int o, const BlockOfData& d) {

@@ -32,17 +32,9 @@ TEST(AlAlloysP07, AppendsTheAlloyAfter2017) {
 
 TEST(AlAlloysP07, SetsPerPropertyAndSlot) {
   using namespace AlAlloysTest;
-  const struct {
-    int property, sets;
-  } rows[] = {{DLL, 2}, {CTE, 2}, {MTE, 2}, {RHO, 2}, {E, 1},  {G, 1},  {NU, 1},
+  const AlAlloysTest::PropertySets rows[] = {{DLL, 2}, {CTE, 2}, {MTE, 2}, {RHO, 2}, {E, 1},  {G, 1},  {NU, 1},
               {B, 1},   {UTS, 5}, {YS, 5},  {SR, 4},  {FSN, 4}, {CS, 5}, {IC, 6}};
-  int total = 0;
-  for (const auto& r : rows) {
-    int n = 0;
-    DataTest::forEachDataSet(alloy(), [&](int p, int, int, const BlockOfData&) { n += p == r.property; });
-    EXPECT_EQ(r.sets, n) << "property " << r.property;
-    total += r.sets;
-  }
+  const int total = AlAlloysTest::expectSetsPerProperty(alloy(), rows);
   EXPECT_EQ(41, total);
   EXPECT_EQ(total, DataTest::countDataSets(alloy()));
   const struct {

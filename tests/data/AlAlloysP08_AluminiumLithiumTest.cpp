@@ -32,17 +32,9 @@ TEST(AlAlloysP08, AppendsTheAlloyAlone) {
 
 TEST(AlAlloysP08, SetsPerProperty) {
   using namespace AlAlloysTest;
-  const struct {
-    int property, sets;
-  } rows[] = {{DLL, 1}, {CTE, 1}, {MTE, 1}, {RHO, 1}, {E, 1},   {G, 1},  {NU, 1},  {B, 1},
+  const AlAlloysTest::PropertySets rows[] = {{DLL, 1}, {CTE, 1}, {MTE, 1}, {RHO, 1}, {E, 1},   {G, 1},  {NU, 1},  {B, 1},
               {UTS, 5}, {YS, 5},  {SSC, 4}, {FSN, 11}, {SR, 7}, {CS, 22}, {IC, 28}};
-  int total = 0;
-  for (const auto& r : rows) {
-    int n = 0;
-    DataTest::forEachDataSet(alloy(), [&](int p, int, int, const BlockOfData&) { n += p == r.property; });
-    EXPECT_EQ(r.sets, n) << "property " << r.property;
-    total += r.sets;
-  }
+  const int total = AlAlloysTest::expectSetsPerProperty(alloy(), rows);
   EXPECT_EQ(90, total);
   EXPECT_EQ(total, DataTest::countDataSets(alloy()));
   DataTest::forEachDataSet(alloy(), [&](int p, int q, int o, const BlockOfData& d) {

@@ -53,16 +53,8 @@ TEST(AlAlloysP09, AppendsTheAlloyAlone) {
 
 TEST(AlAlloysP09, SetsPerPropertyAndSlot) {
   using namespace AlAlloysTest;
-  const struct {
-    int property, sets;
-  } rows[] = {{RHO, 1}, {E, 1}, {G, 1}, {NU, 1}, {B, 1}, {UTS, 6}, {YS, 6}, {SR, 9}, {CS, 36}, {IC, 98}};
-  int total = 0;
-  for (const auto& r : rows) {
-    int n = 0;
-    DataTest::forEachDataSet(alloy(), [&](int p, int, int, const BlockOfData&) { n += p == r.property; });
-    EXPECT_EQ(r.sets, n) << "property " << r.property;
-    total += r.sets;
-  }
+  const AlAlloysTest::PropertySets rows[] = {{RHO, 1}, {E, 1}, {G, 1}, {NU, 1}, {B, 1}, {UTS, 6}, {YS, 6}, {SR, 9}, {CS, 36}, {IC, 98}};
+  const int total = AlAlloysTest::expectSetsPerProperty(alloy(), rows);
   EXPECT_EQ(160, total);
   EXPECT_EQ(total, DataTest::countDataSets(alloy()));
   const BlockOfData& rho = set(RHO, 0);

@@ -5,6 +5,7 @@
 // the steel family.  Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -39,6 +40,25 @@ constexpr int DLL = DefinePropNames::DL_L, CTE = DefinePropNames::CTE, MTE = Def
               NU = DefinePropNames::POISSONS_RATIO, B = DefinePropNames::BULK_MODULUS,
               RES = DefinePropNames::ELECTRICAL_RESISTIVITY, SIG = DefinePropNames::ELECTRICAL_CONDUCTIVITY,
               EMI = DefinePropNames::HEMI_TOTAL_EMISSIVITY, FSN = DefinePropNames::FATIGUE_S_N_CURVE;
+
+/// A property and the number of sets a record holds of it.
+struct PropertySets {
+  int property, sets;
+};
+
+/// Expects the record to hold each row's number of sets of its property;
+/// returns the rows' total.
+template <std::size_t N>
+int expectSetsPerProperty(const Material& m, const PropertySets (&rows)[N]) {
+  int total = 0;
+  for (const PropertySets& r : rows) {
+    int n = 0;
+    DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData&) { n += p == r.property; });
+    EXPECT_EQ(r.sets, n) << "property " << r.property;
+    total += r.sets;
+  }
+  return total;
+}
 
 /// True when `s` ends in `tail`.
 inline bool endsWith(const std::string& s, const std::string& tail) {
