@@ -51,6 +51,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {33, 5, 1, 82, 9710},
     {34, 7, 2, 152, -1},
     {35, 6, 3, 112, -1},
+    {36, 2, 0, 86, 782},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -24,6 +24,7 @@
 #include "data/CuAlloysP33_HandbookTable.h"
 #include "data/CuAlloysP34_HandbookTable.h"
 #include "data/CuAlloysP35_HandbookTable.h"
+#include "data/CuAlloysP36_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -59,6 +60,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP33", rows(CuAlloysP33Handbook::CASES), rows(CuAlloysP33Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP34", rows(CuAlloysP34Handbook::CASES), {}},
       {"zDefineCuAlloysP35", rows(CuAlloysP35Handbook::CASES), rows(CuAlloysP35Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP36", rows(CuAlloysP36Handbook::CASES), rows(CuAlloysP36Handbook::SOURCES_OWN)},
   };
   return a;
 }
