@@ -126,8 +126,9 @@ TEST(NiAlloysP18, ModuliAndTensileSets) {
         expectExtras(*d, r.rate, 1e10, 1.0);
         EXPECT_EQ(0, d->getRefTemperatureK());
         EXPECT_EQ(o == 0 ? "0.5 h" : "1000 h", a.orientationLabel(I702, r.property, phase, o));
-        if (o == 1)
+        if (o == 1) {
           EXPECT_EQ(replaced(str(a.at(I702, r.property, phase, 0).note), "held 0.5 h", "held 1000 h"), str(d->note));
+        }
       }
   // elongation: phase level in both products, beyond the strength curves' ranges
   const double elongationEnds[] = {2173.16, 2073.16};

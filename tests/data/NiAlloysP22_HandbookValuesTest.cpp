@@ -29,7 +29,7 @@ TEST(NiAlloysP22HandbookValues, SuppliedTensileAndEmissivitySets) {
                                   P::COMP_TRUE_STRESS_STRAIN});
   inconel718().expectTrend(P::ULTIMATE_TENSILE_STRENGTH, -1, 0.01, 1400);
   inconel718().expectYieldBelowTensile();
-  inconel718().forEachSuppliedCurve({P::HEMI_TOTAL_EMISSIVITY}, [](const Material& m, int p, int q, int r, const BlockOfData& d) {
+  inconel718().forEachSuppliedCurve({P::HEMI_TOTAL_EMISSIVITY}, [](const Material&, int p, int q, int r, const BlockOfData& d) {
     for (int k = 0; k <= 20; ++k) {
       const double T = d.getTemperature(0) + (d.getTemperature(1) - d.getTemperature(0)) * k / 20;
       EXPECT_LT(NiAlloysTest::valueAt(d, p, T), 1.0) << q << " " << r << " " << T;

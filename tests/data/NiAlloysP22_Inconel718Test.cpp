@@ -135,8 +135,12 @@ TEST(NiAlloysP22, StressStrainCurves) {
       } else {
         EXPECT_TRUE(has(note, b) && note != b);
       }
-      if (o > 0) EXPECT_LT(valueAt(d, HOT, 0.1), valueAt(a.at(I718, HOT, p, o - 1), HOT, 0.1));
-      if (p > 0) EXPECT_GT(valueAt(d, HOT, 0.1), valueAt(a.at(I718, HOT, p - 1, o), HOT, 0.1));
+      if (o > 0) {
+        EXPECT_LT(valueAt(d, HOT, 0.1), valueAt(a.at(I718, HOT, p, o - 1), HOT, 0.1));
+      }
+      if (p > 0) {
+        EXPECT_GT(valueAt(d, HOT, 0.1), valueAt(a.at(I718, HOT, p - 1, o), HOT, 0.1));
+      }
     }
   int unknown = 0, sets = 0;
   DataTest::forEachDataSet(a.byId(I718), [&](int p, int q, int r, const BlockOfData& d) {

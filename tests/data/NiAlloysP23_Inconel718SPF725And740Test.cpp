@@ -156,11 +156,15 @@ TEST(NiAlloysP23, TensileAndRuptureOfInconel740) {
   for (int o = 0; o < 8; ++o) {
     const BlockOfData& d = a.at(I740, RUPTURE, 0, o);
     EXPECT_EQ(lot, str(d.getComposition()));
-    if (o < 7) EXPECT_DOUBLE_EQ(TempConversion::convertCtoK(base[o]), d.getRefTemperatureK());
+    if (o < 7) {
+      EXPECT_DOUBLE_EQ(TempConversion::convertCtoK(base[o]), d.getRefTemperatureK());
+    }
   }
   for (int o = 0; o < 4; ++o) {
     const BlockOfData& d = a.at(I740, RUPTURE, 1, o);
     EXPECT_EQ("", str(d.getComposition()));
-    if (o < 3) EXPECT_DOUBLE_EQ(TempConversion::convertCtoK(welds[o]), d.getRefTemperatureK());
+    if (o < 3) {
+      EXPECT_DOUBLE_EQ(TempConversion::convertCtoK(welds[o]), d.getRefTemperatureK());
+    }
   }
 }

@@ -63,7 +63,9 @@ TEST(NiAlloysP24, PhysicalCurvesAndTheResistivityTwins) {
     const BlockOfData &r = a.at(X750, RHO_E, 0, o), &s = a.at(X750, SIGMA, 0, o);
     expectTwin(r, s, str(r.note));
     EXPECT_DOUBLE_EQ(1 / valueAt(r, RHO_E, 200), valueAt(s, SIGMA, 200));
-    if (o > 0) EXPECT_EQ(293.16, r.getTemperature(r.getNumOfEqu()));
+    if (o > 0) {
+      EXPECT_EQ(293.16, r.getTemperature(r.getNumOfEqu()));
+    }
   }
   // only condition e of the tensile sets carries a strain rate
   for (int p : {5, 13, 29}) {
