@@ -45,6 +45,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {25, 4, 0, -1, 14150},
     {26, 4, 0, -1, 14151},
     {28, 2, 0, -1, 14158},
+    {29, 9, 1, -1, 14164},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
