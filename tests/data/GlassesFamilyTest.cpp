@@ -47,6 +47,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {28, 2, 0, -1, 14158},
     {29, 9, 1, -1, 14164},
     {30, 4, 0, -1, 14170},
+    {31, 2, 0, -1, 14174},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
