@@ -48,6 +48,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {29, 9, 1, -1, 14164},
     {30, 4, 0, -1, 14170},
     {31, 2, 0, -1, 14174},
+    {32, 4, 0, -1, 17353},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
