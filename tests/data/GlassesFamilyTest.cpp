@@ -46,6 +46,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {26, 4, 0, -1, 14151},
     {27, 8, 1, -1, 14154},
     {28, 2, 0, -1, 14158},
+    {29, 9, 1, -1, 14164},
+    {30, 4, 0, -1, 14170},
+    {31, 2, 0, -1, 14174},
+    {32, 4, 0, -1, 17353},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
