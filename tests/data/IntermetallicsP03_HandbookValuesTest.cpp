@@ -150,7 +150,9 @@ TEST(IntermetallicsP03_HandbookValues, SuppliedCurvesRunTheRightWay) {
 // activation of 91 K), three times and more the 3 to 5 mPa-s of Cu-Sn melts;
 // the supplied Cu3Sn melt of the same study follows the handbook (4.5 mPa-s
 // at 1000 K).  Cu3Au's mean coefficient and density change segment at 702 K,
-// its quoted dL/L at 722 K.
+// its quoted dL/L at 722 K.  Rb73Bi27's solid specific heat runs to 914 K,
+// above the 904 K liquidus of the record, and RbBi's melt curves start at
+// 610 K, below its 643.9 K solidus (the source's supercooled melt).
 TEST(IntermetallicsP03_HandbookValues, SourceDeviationsAreKept) {
   const auto value = [](long uid, int p, int phase, double T) -> double {
     for (long i = 0; i < compounds().size(); ++i) {
@@ -165,6 +167,17 @@ TEST(IntermetallicsP03_HandbookValues, SourceDeviationsAreKept) {
   EXPECT_NEAR(11.3e-3, value(1588, VIS, 1, 1573.16), 0.1e-3);
   EXPECT_NEAR(4.5e-3, value(1589, VIS, 1, 1000), 0.05e-3);
   EXPECT_GT(value(1588, VIS, 1, 1100), 2.5 * value(1589, VIS, 1, 1100));
+  const auto material = [](long uid) -> const Material& {
+    long i = 0;
+    while (i + 1 < compounds().size() && compounds().materials()[(FXint)i].getUniqueID() != uid) ++i;
+    return compounds().materials()[(FXint)i];
+  };
+  const BlockOfData* rb73 = DataTest::dataSet(material(17534), CP, 0);
+  ASSERT_TRUE(rb73);
+  EXPECT_GT(rb73->getTemperature(rb73->getNumOfEqu()), material(17534).getTliq());
+  const BlockOfData* rbbi = DataTest::dataSet(material(18549), RHO, 1);
+  ASSERT_TRUE(rbbi);
+  EXPECT_LT(rbbi->getTemperature(0), material(18549).getTsol());
 }
 
 // A hot-compression curve hardens to its peak at the inner breakpoint and
