@@ -20,6 +20,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 8, 1, 64, 1558},
     {2, 8, 0, 63, 1564},
     {3, 16, 3, 75, 1572},
+    {4, 27, 2, 140, 1582},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -17,13 +17,18 @@ using namespace HandbookCheck::Shorthand;
 
 constexpr int HC = DefinePropNames::HEAT_CAPACITY;
 constexpr int SSCC = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
+constexpr int TD = DefinePropNames::THERMAL_DIFFUSIVITY;
+constexpr int VIS = DefinePropNames::VISCOSITY;
 
 // DyCo2 (15184): its expansion sets follow the quoted 0 T dL/L of the
 // first-order Curie transition, which falls by about 7e-4 across 134 to
 // 138 K; its mean coefficients from 200 K are negative below it.
 // Ru0.4Ge0.6 (1577): the specific heat follows the quoted heat capacity,
 // which steps down at the phase change at 855 K.
-constexpr long DYCO2 = 15184, RU2GE3 = 1577;
+// Cs3Bi2 (18548): its melt expansion follows the quoted density, which falls
+// steeply in the supercooled melt near 795 K and flattens towards 1125 K, so
+// its mean coefficient and CTE fall with temperature at first.
+constexpr long DYCO2 = 15184, RU2GE3 = 1577, CS3BI2 = 18548;
 
 const HandbookCheck::Family& compounds() {
   static const HandbookCheck::Family f(DataTest::registeredOnly(IntermetallicsTest::classNames(3, 8)), 400,
@@ -62,6 +67,41 @@ const Case CASES[] = {
     {1580, "CC(LaNi5)CC", RHO, 0, -1, 293, 8.26, 0.02},
     {1581, "CC(LaNi4.25Co0.75)CC", RHO, 0, -1, 293, 8.21, 0.02},
     {1581, "CC(LaNi4.25Co0.75)CC", CTE, 0, 0, 300, 1.30e-5, 0.10},
+    // The substituted LaNi5 alloys by their cells (LaNi4.7Al0.3 7.96 g/cm3,
+    // LaNi4.6Mn0.4 8.06), expanding like LaNi5 (1.2e-5 to 1.4e-5/K at 300 K).
+    // The Bi-In melt BiIn2 near the ideal mixture of its liquid elements
+    // (8.17 g/cm3 at 400 K).  The NaCl-type monobismuthides by their cells
+    // (CeBi 8.44, LaBi 8.12, SmBi 9.27 g/cm3), expanding about 1.1e-5/K at room
+    // temperature and 1.3e-5/K in the mean to 1073 K.  The cesium bismuthides
+    // near Dulong-Petit per atom (CsBi 12.7, Cs3Bi2 31.6 cal/mol-K at 293 K).
+    // Ordered Cu3Au 12.21 g/cm3 by its cell, CuAu3 17.24, expanding 1.42e-5/K.
+    // The solder-joint compounds Cu6Sn5 (8.28 g/cm3, 16.3e-6/K, 66.5
+    // cal/mol-K) and Cu3Sn (8.90 g/cm3, 19.0e-6/K, 24.3 cal/mol-K).  CuPd and
+    // Co2Sn near Neumann-Kopp (12.05 and 18.8 cal/mol-K at 293 K, CuPd 14.7 at
+    // 1200 K).
+    {1582, "CC(LaNi4.7Al0.3)CC", RHO, 0, -1, 293, 7.96, 0.02},
+    {1582, "CC(LaNi4.7Al0.3)CC", CTE, 0, 0, 300, 1.3e-5, 0.15},
+    {1583, "CC(LaNi4.6Mn0.4)CC", RHO, 0, -1, 293, 8.06, 0.02},
+    {18451, "CC(BiIn2)CC", RHO, 1, -1, 400, 8.17, 0.02},
+    {1585, "CeBi", RHO, 0, 0, 293, 8.44, 0.02},
+    {1585, "CeBi", CTE, 0, -1, 293, 1.1e-5, 0.15},
+    {1586, "LaBi", RHO, 0, 0, 293, 8.12, 0.02},
+    {1586, "LaBi", MTE, 0, -1, 1073, 1.3e-5, 0.10},
+    {1587, "SmBi", RHO, 0, 0, 293, 9.27, 0.02},
+    {17533, "CsBi", HC, 0, -1, 293, 12.7, 0.05},
+    {18548, "CC(Cs3Bi2)CC", HC, 0, -1, 293, 31.6, 0.05},
+    {9070, "CC(Cu3Au)CC", RHO, 0, -1, 293, 12.21, 0.01},
+    {9071, "CC(CuAu3)CC", RHO, 0, -1, 293, 17.24, 0.01},
+    {9071, "CC(CuAu3)CC", CTE, 0, -1, 293, 1.42e-5, 0.10},
+    {1588, "CC(Cu6Sn5)CC", RHO, 0, -1, 293, 8.28, 0.02},
+    {1588, "CC(Cu6Sn5)CC", CTE, 0, -1, 298, 1.63e-5, 0.10},
+    {1588, "CC(Cu6Sn5)CC", HC, 0, -1, 293, 66.5, 0.05},
+    {1589, "CC(Cu3Sn)CC", RHO, 0, -1, 293, 8.90, 0.02},
+    {1589, "CC(Cu3Sn)CC", CTE, 0, -1, 298, 1.90e-5, 0.10},
+    {1589, "CC(Cu3Sn)CC", HC, 0, -1, 293, 24.3, 0.05},
+    {15708, "CuPd", HC, 0, -1, 293, 12.05, 0.05},
+    {15708, "CuPd", HC, 0, -1, 1200, 14.7, 0.05},
+    {15698, "CC(Co2Sn)CC", HC, 0, -1, 293, 18.8, 0.05},
 };
 
 bool followsQuoted(const Material& m) { return m.getUniqueID() == DYCO2; }
@@ -72,11 +112,11 @@ TEST(IntermetallicsP03_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (compounds().expectAgrees(c)) ++checked;
-  EXPECT_EQ(19, checked);
+  EXPECT_EQ(42, checked);
 }
 
 TEST(IntermetallicsP03_HandbookValues, SuppliedCurvesArePositive) {
-  compounds().expectNonNegative({RHO, CTE, K, CP, HC, RES, E, G, NU, B, SSCC});
+  compounds().expectNonNegative({RHO, CTE, K, CP, HC, RES, E, G, NU, B, SSCC, TD, VIS});
   compounds().forEachSuppliedCurve({MTE}, [](const Material& m, int p, int q, int r, const BlockOfData& d) {
     if (followsQuoted(m)) return;
     for (int k = 0; k <= 400; ++k) {
@@ -92,8 +132,8 @@ TEST(IntermetallicsP03_HandbookValues, SuppliedCurvesArePositive) {
 TEST(IntermetallicsP03_HandbookValues, SuppliedCurvesRunTheRightWay) {
   compounds().expectTrend(RHO, -1, 0.0005, 1e9);
   compounds().expectTrend(DLL, 1, 0.0, 1e9, {DYCO2});
-  compounds().expectTrend(MTE, 1, 0.002, 1e9, {DYCO2});
-  compounds().expectTrend(CTE, 1, 0.0, 1e9);
+  compounds().expectTrend(MTE, 1, 0.002, 1e9, {DYCO2, CS3BI2});
+  compounds().expectTrend(CTE, 1, 0.0, 1e9, {CS3BI2});
   compounds().expectTrend(CP, 1, 0.002, 1e9, {RU2GE3});
   compounds().expectTrend(HC, 1, 0.002, 1e9);
   compounds().expectTrend(E, -1, 0.002, 1e9);
@@ -101,6 +141,43 @@ TEST(IntermetallicsP03_HandbookValues, SuppliedCurvesRunTheRightWay) {
   compounds().expectTrend(B, -1, 0.002, 1e9);
   compounds().expectTrend(K, 1, 0.002, 1e9);
   compounds().expectTrend(RES, 1, 0.002, 1e9);
+  compounds().expectTrend(TD, 1, 0.002, 1e9);
+  compounds().expectTrend(VIS, -1, 0.002, 1e9);
+}
+
+// The sources' own deviations, kept as they give them.  Cu6Sn5's quoted melt
+// viscosity is about 11.8 mPa-s and nearly flat from 903 K to 1573 K (an
+// activation of 91 K), three times and more the 3 to 5 mPa-s of Cu-Sn melts;
+// the supplied Cu3Sn melt of the same study follows the handbook (4.5 mPa-s
+// at 1000 K).  Cu3Au's mean coefficient and density change segment at 702 K,
+// its quoted dL/L at 722 K.  Rb73Bi27's solid specific heat runs to 914 K,
+// above the 904 K liquidus of the record, and RbBi's melt curves start at
+// 610 K, below its 643.9 K solidus (the source's supercooled melt).
+TEST(IntermetallicsP03_HandbookValues, SourceDeviationsAreKept) {
+  const auto value = [](long uid, int p, int phase, double T) -> double {
+    for (long i = 0; i < compounds().size(); ++i) {
+      const Material& m = compounds().materials()[(FXint)i];
+      if (m.getUniqueID() != uid) continue;
+      const BlockOfData* d = DataTest::dataSet(m, p, phase, -1);
+      return d ? DataChecker::value(*d, p, T) : NAN;
+    }
+    return NAN;
+  };
+  EXPECT_NEAR(11.8e-3, value(1588, VIS, 1, 903), 0.1e-3);
+  EXPECT_NEAR(11.3e-3, value(1588, VIS, 1, 1573.16), 0.1e-3);
+  EXPECT_NEAR(4.5e-3, value(1589, VIS, 1, 1000), 0.05e-3);
+  EXPECT_GT(value(1588, VIS, 1, 1100), 2.5 * value(1589, VIS, 1, 1100));
+  const auto material = [](long uid) -> const Material& {
+    long i = 0;
+    while (i + 1 < compounds().size() && compounds().materials()[(FXint)i].getUniqueID() != uid) ++i;
+    return compounds().materials()[(FXint)i];
+  };
+  const BlockOfData* rb73 = DataTest::dataSet(material(17534), CP, 0);
+  ASSERT_TRUE(rb73);
+  EXPECT_GT(rb73->getTemperature(rb73->getNumOfEqu()), material(17534).getTliq());
+  const BlockOfData* rbbi = DataTest::dataSet(material(18549), RHO, 1);
+  ASSERT_TRUE(rbbi);
+  EXPECT_LT(rbbi->getTemperature(0), material(18549).getTsol());
 }
 
 // A hot-compression curve hardens to its peak at the inner breakpoint and
