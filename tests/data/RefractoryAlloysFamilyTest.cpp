@@ -17,6 +17,7 @@ using namespace RefractoryAlloysTest;
 // record's unique ID (-1: the class opens with a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 18, 4, 72, 16351},
+    {1, 5, 2, 41, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

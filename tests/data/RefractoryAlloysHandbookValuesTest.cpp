@@ -13,6 +13,9 @@ using HandbookCheck::Source;
 using namespace HandbookCheck::Shorthand;
 
 constexpr int EMIS = DefinePropNames::HEMI_TOTAL_EMISSIVITY;
+constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
+constexpr int SSC = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
+constexpr int SR = DefinePropNames::STRESS_RUPTURE;
 
 const HandbookCheck::Family& alloys() {
   static const HandbookCheck::Family f(DataTest::registeredOnly(RefractoryAlloysTest::classNames(0, 10)), 400,
@@ -33,7 +36,12 @@ const HandbookCheck::Family& alloys() {
 // emittance near 0.32 at 2000 K and about 0.36 W/cm-K near its melting
 // point.  Hf-20Ta-2Mo near hafnium's 0.22 W/cm-K at 477 K and 0.10 cm2/s at
 // room temperature.  Mo-30Cu: 9.7-9.8 g/cm3, 7.2e-6/K and about 1.95
-// W/cm-K at room temperature, 1.8 W/cm-K at 873 K.
+// W/cm-K at room temperature, 1.8 W/cm-K at 873 K.  Mo-1.5Nb near
+// molybdenum's 10.2 g/cm3, stress-relieved sheet about 850 MPa tensile
+// strength at room temperature.  The Mo-Re alloys: 13.3 (44.5 Re) and 13.5
+// g/cm3 (47.5 Re), Mo-47.5Re about 1100 MPa tensile strength at room
+// temperature and 450 MPa at 1473 K, conducting about 0.36 W/cm-K at room
+// temperature and 0.5 W/cm-K near 2000 K, expanding about 5.5e-6/K.
 const Case CASES[] = {
     {16351, "Cr - 40 Fe (wt %)", RHO, 1, -1, 2006, 6.59, 0.03},
     {16347, "Cr - 43 Ni (wt %)", RHO, 1, -1, 1710, 7.10, 0.03},
@@ -65,6 +73,15 @@ const Case CASES[] = {
     {2302, "Mo - 30 Cu (wt %)", CTE, 0, -1, 293, 7.2e-6, 0.10},
     {2302, "Mo - 30 Cu (wt %)", K, 0, -1, 293, 1.95, 0.10},
     {2302, "Mo - 30 Cu (wt %)", K, 0, -1, 873, 1.8, 0.10},
+    {9774, "Mo - 1.5 Nb (wt %)", RHO, 0, -1, 293.15, 10.2, 0.02},
+    {9774, "Mo - 1.5 Nb (wt %)", UTS, 0, 0, 293, 850, 0.10},
+    {2303, "Mo - 44.5 Re (wt %)", RHO, 0, -1, 293, 13.3, 0.02},
+    {2304, "Mo - 47.5 Re (wt %)", RHO, 0, -1, 293, 13.5, 0.02},
+    {2304, "Mo - 47.5 Re (wt %)", MTE, 0, -1, 293, 5.5e-6, 0.10},
+    {2304, "Mo - 47.5 Re (wt %)", UTS, 0, -1, 293, 1100, 0.10},
+    {2304, "Mo - 47.5 Re (wt %)", UTS, 0, -1, 1473, 450, 0.15},
+    {2304, "Mo - 47.5 Re (wt %)", K, 0, -1, 293, 0.36, 0.10},
+    {2304, "Mo - 47.5 Re (wt %)", K, 0, -1, 2000, 0.51, 0.10},
 };
 
 }  // namespace
@@ -73,16 +90,20 @@ TEST(RefractoryAlloysHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && alloys().expectAgrees(c)) ++checked;
-  EXPECT_EQ(30, checked);
+  EXPECT_EQ(39, checked);
 }
 
 TEST(RefractoryAlloysHandbookValues, SuppliedCurvesArePositive) {
-  alloys().expectNonNegative({RHO, MTE, CTE, K, DIF, CP, RES, EMIS});
+  alloys().expectNonNegative({RHO, MTE, CTE, K, DIF, CP, RES, EMIS, UTS, YS, EL, SSC, SR});
 }
 
 // Densities fall with temperature; expansion, specific heat, resistivity,
 // emittance and the conductivity and diffusivity of the refractory solids
 // and melts rise.  Mo-30Cu's conductivity falls, as its copper's does.
+// Strengths fall with temperature and elongation rises, but for Mo-1.5Nb's
+// stress-relieved longitudinal sheet (9774), whose elongation the source
+// gives falling from 10.3 % at 254 K to 9.4 % at 297 K; a stress-strain
+// curve hardens over its strain range.
 TEST(RefractoryAlloysHandbookValues, SuppliedCurvesRunTheRightWay) {
   alloys().expectTrend(RHO, -1, 0.0, 1e9);
   alloys().expectTrend(DLL, 1, 0.0, 1e9);
@@ -93,5 +114,9 @@ TEST(RefractoryAlloysHandbookValues, SuppliedCurvesRunTheRightWay) {
   alloys().expectTrend(CP, 1, 0.0, 1e9);
   alloys().expectTrend(RES, 1, 0.0, 1e9);
   alloys().expectTrend(EMIS, 1, 0.0, 1e9);
+  alloys().expectTrend(UTS, -1, 0.0, 1e9);
+  alloys().expectTrend(YS, -1, 0.0, 1e9);
+  alloys().expectTrend(EL, 1, 0.0, 1e9, {9774});
+  alloys().expectTrend(SSC, 1, 0.0, 1e9);
 }
 

@@ -99,4 +99,8 @@ class Alloys : public WeightedClassRun {
 /// loaded at an index away from 0.
 inline const Alloys& chromiumHafniumAlloys() { static const Alloys a(0, 0, 30, 18); return a; }
 
+/// The molybdenum alloys Mo-1.5Nb and Mo-Re (zDefineRefractoryAlloysP01),
+/// loaded at an index away from 0.
+inline const Alloys& molybdenumAlloys() { static const Alloys a(1, 1, 50, 5); return a; }
+
 }  // namespace RefractoryAlloysTest
