@@ -42,6 +42,10 @@ const HandbookCheck::Family& alloys() {
 // g/cm3 (47.5 Re), Mo-47.5Re about 1100 MPa tensile strength at room
 // temperature and 450 MPa at 1473 K, conducting about 0.36 W/cm-K at room
 // temperature and 0.5 W/cm-K near 2000 K, expanding about 5.5e-6/K.
+// TZM: 10.22 g/cm3, about 5.0-5.3e-6/K, 1.26 W/cm-K and 320 GPa at room
+// temperature, 0.98 W/cm-K near 1273 K; its plate about 880 MPa tensile
+// strength at room temperature; 0.06 cal/g-K (0.25 J/g-K) at room
+// temperature.  TZC about 10.0 g/cm3.
 const Case CASES[] = {
     {16351, "Cr - 40 Fe (wt %)", RHO, 1, -1, 2006, 6.59, 0.03},
     {16347, "Cr - 43 Ni (wt %)", RHO, 1, -1, 1710, 7.10, 0.03},
@@ -82,6 +86,14 @@ const Case CASES[] = {
     {2304, "Mo - 47.5 Re (wt %)", UTS, 0, -1, 1473, 450, 0.15},
     {2304, "Mo - 47.5 Re (wt %)", K, 0, -1, 293, 0.36, 0.10},
     {2304, "Mo - 47.5 Re (wt %)", K, 0, -1, 2000, 0.51, 0.10},
+    {2300, "TZM", RHO, 0, -1, 293, 10.22, 0.02},
+    {2300, "TZM", CTE, 0, -1, 293, 5.2e-6, 0.10},
+    {2300, "TZM", K, 0, 0, 293, 1.26, 0.05},
+    {2300, "TZM", K, 0, 0, 1273, 0.98, 0.08},
+    {2300, "TZM", E, 0, 0, 293, 320, 0.05},
+    {2300, "TZM", CP, 0, -1, 293, 0.060, 0.05},
+    {2300, "TZM", UTS, 0, 1, 293, 880, 0.10},
+    {9775, "TZC", RHO, 0, -1, 293.15, 10.0, 0.02},
 };
 
 }  // namespace
@@ -90,7 +102,7 @@ TEST(RefractoryAlloysHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && alloys().expectAgrees(c)) ++checked;
-  EXPECT_EQ(39, checked);
+  EXPECT_EQ(47, checked);
 }
 
 TEST(RefractoryAlloysHandbookValues, SuppliedCurvesArePositive) {
@@ -99,7 +111,8 @@ TEST(RefractoryAlloysHandbookValues, SuppliedCurvesArePositive) {
 
 // Densities fall with temperature; expansion, specific heat, resistivity,
 // emittance and the conductivity and diffusivity of the refractory solids
-// and melts rise.  Mo-30Cu's conductivity falls, as its copper's does.
+// and melts rise.  Mo-30Cu's and TZM's conductivity and diffusivity fall,
+// as copper's and molybdenum's do.
 // Strengths fall with temperature and elongation rises, but for Mo-1.5Nb's
 // stress-relieved longitudinal sheet (9774), whose elongation the source
 // gives falling from 10.3 % at 254 K to 9.4 % at 297 K; a stress-strain
@@ -109,8 +122,8 @@ TEST(RefractoryAlloysHandbookValues, SuppliedCurvesRunTheRightWay) {
   alloys().expectTrend(DLL, 1, 0.0, 1e9);
   alloys().expectTrend(MTE, 1, 0.0, 1e9);
   alloys().expectTrend(CTE, 1, 0.0, 1e9);
-  alloys().expectTrend(K, 1, 0.0, 1e9, {2302});
-  alloys().expectTrend(DIF, 1, 0.0, 1e9);
+  alloys().expectTrend(K, 1, 0.0, 1e9, {2302, 2300});
+  alloys().expectTrend(DIF, 1, 0.0, 1e9, {2300});
   alloys().expectTrend(CP, 1, 0.0, 1e9);
   alloys().expectTrend(RES, 1, 0.0, 1e9);
   alloys().expectTrend(EMIS, 1, 0.0, 1e9);

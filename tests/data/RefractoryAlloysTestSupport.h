@@ -103,4 +103,8 @@ inline const Alloys& chromiumHafniumAlloys() { static const Alloys a(0, 0, 30, 1
 /// loaded at an index away from 0.
 inline const Alloys& molybdenumAlloys() { static const Alloys a(1, 1, 50, 5); return a; }
 
+/// TZM and TZC (zDefineRefractoryAlloysP02), loaded at an index away
+/// from 0.
+inline const Alloys& tzmTzc() { static const Alloys a(2, 2, 70, 3); return a; }
+
 }  // namespace RefractoryAlloysTest
