@@ -1,0 +1,42 @@
+// The refractory alloy classes landed so far: each appends its records in
+// load order, materials and separators as counted here, and no further
+// class of the family is registered without a row in this table.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "data/FamilyCountTable.h"
+#include "data/RefractoryAlloysTestSupport.h"
+#include "model/Material.h"
+
+namespace {
+
+using namespace RefractoryAlloysTest;
+
+// Class part, records, of which separators, data sets, and the first
+// record's unique ID (-1: the class opens with a separator).
+const FamilyCountTable::ClassRow LANDED[] = {
+    {0, 18, 4, 72, 16351},
+    {1, 5, 2, 41, -1},
+    {2, 3, 1, 81, -1},
+};
+
+std::string className(int part) { return classNames(part, part)[0]; }
+
+TEST(RefractoryAlloysFamily, TheLandedClassesAreTheRegisteredOnes) {
+  FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
+}
+
+// A separator has no unique ID and no data; every alloy names its family
+// and has a composition built from its amounts and data.
+TEST(RefractoryAlloysFamily, ClassesAppendTheirRecordsInLoadOrder) {
+  FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, atomicWeights(),
+                                            [](const Material& r, bool separator) {
+                                              if (!separator) {
+                                                EXPECT_FALSE(r.getElementFamily().empty()) << str(r.getFullName());
+                                                EXPECT_FALSE(r.getComposition().empty()) << str(r.getFullName());
+                                              }
+                                            });
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// The refractory alloy data against well-established values of these
+// alloys or their base metals: room temperature and one elevated
+// temperature, and every supplied curve sampled for sign and trend.
+#include <gtest/gtest.h>
+
+#include "data/HandbookCheckSupport.h"
+#include "data/RefractoryAlloysTestSupport.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using HandbookCheck::Source;
+using namespace HandbookCheck::Shorthand;
+
+constexpr int EMIS = DefinePropNames::HEMI_TOTAL_EMISSIVITY;
+constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
+constexpr int SSC = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
+constexpr int SR = DefinePropNames::STRESS_RUPTURE;
+
+const HandbookCheck::Family& alloys() {
+  static const HandbookCheck::Family f(DataTest::registeredOnly(RefractoryAlloysTest::classNames(0, 10)), 400,
+                                       HandbookCheck::Family::BY_UNIQUE_ID);
+  return f;
+}
+
+// The chromium melts near the ideal mixture of liquid Cr (6.28 g/cm3 at
+// 2180 K), Fe (7.03 at 1811 K) and Ni (7.85 at 1728 K): Cr-40Fe about 6.59
+// g/cm3 at 2006 K, Cr-43Ni 7.10 at 1710 K, Cr40Fe36Ni24 7.08 at 1723 K and
+// Cr40Fe24Ni36 7.24 at 1635 K.  The solid chromium alloys: densities the
+// weight-averaged ones of Cr 7.19, Fe 7.874, Ni 8.90, Mo 10.22 and W 19.3
+// g/cm3; expansion about chromium's 6.2e-6/K at room temperature, less with
+// Mo or W and more with Fe or Ni, a mean near 7.6e-6/K (Cr-20Mo) and
+// 9.5e-6/K (Cr-35Fe-5Mo) to 1273 K.  Hf-3Zr: 12.9 g/cm3 and 5.9e-6/K at
+// room temperature, the melt 12.0 g/cm3 at 2504 K, about 1.6e-6 ohm-m in
+// the beta solid near 2400 K, 30 J/mol-K (0.040 cal/g-K) at 1500 K, an
+// emittance near 0.32 at 2000 K and about 0.36 W/cm-K near its melting
+// point.  Hf-20Ta-2Mo near hafnium's 0.22 W/cm-K at 477 K and 0.10 cm2/s at
+// room temperature.  Mo-30Cu: 9.7-9.8 g/cm3, 7.2e-6/K and about 1.95
+// W/cm-K at room temperature, 1.8 W/cm-K at 873 K.  Mo-1.5Nb near
+// molybdenum's 10.2 g/cm3, stress-relieved sheet about 850 MPa tensile
+// strength at room temperature.  The Mo-Re alloys: 13.3 (44.5 Re) and 13.5
+// g/cm3 (47.5 Re), Mo-47.5Re about 1100 MPa tensile strength at room
+// temperature and 450 MPa at 1473 K, conducting about 0.36 W/cm-K at room
+// temperature and 0.5 W/cm-K near 2000 K, expanding about 5.5e-6/K.
+// TZM: 10.22 g/cm3, about 5.0-5.3e-6/K, 1.26 W/cm-K and 320 GPa at room
+// temperature, 0.98 W/cm-K near 1273 K; its plate about 880 MPa tensile
+// strength at room temperature; 0.06 cal/g-K (0.25 J/g-K) at room
+// temperature.  TZC about 10.0 g/cm3.
+const Case CASES[] = {
+    {16351, "Cr - 40 Fe (wt %)", RHO, 1, -1, 2006, 6.59, 0.03},
+    {16347, "Cr - 43 Ni (wt %)", RHO, 1, -1, 1710, 7.10, 0.03},
+    {17526, "CC(Cr40Fe36Ni24)CC", RHO, 1, -1, 1723, 7.08, 0.03},
+    {17527, "CC(Cr40Fe24Ni36)CC", RHO, 1, -1, 1635, 7.24, 0.03},
+    {9034, "Cr - 20 Mo (wt %)", RHO, 0, -1, 293, 7.64, 0.02},
+    {9034, "Cr - 20 Mo (wt %)", CTE, 0, -1, 293, 6.0e-6, 0.15},
+    {9034, "Cr - 20 Mo (wt %)", MTE, 0, -1, 1273, 7.6e-6, 0.15},
+    {9032, "Cr - 10 Ni (wt %)", RHO, 0, -1, 293, 7.33, 0.02},
+    {9032, "Cr - 10 Ni (wt %)", CTE, 0, -1, 293, 6.8e-6, 0.15},
+    {9038, "Cr - 35 W (wt %)", RHO, 0, -1, 293, 9.21, 0.02},
+    {9038, "Cr - 35 W (wt %)", CTE, 0, -1, 293, 5.6e-6, 0.15},
+    {9033, "Cr - 15 Fe - 25 Mo (wt %)", RHO, 0, -1, 293, 7.88, 0.02},
+    {9035, "Cr - 25 Fe - 15 Mo (wt %)", RHO, 0, -1, 293, 7.70, 0.02},
+    {9036, "Cr - 30 Fe - 10 Mo (wt %)", RHO, 0, -1, 293, 7.61, 0.02},
+    {9037, "Cr - 35 Fe - 5 Mo (wt %)", RHO, 0, -1, 293, 7.53, 0.02},
+    {9037, "Cr - 35 Fe - 5 Mo (wt %)", CTE, 0, -1, 293, 7.6e-6, 0.15},
+    {9037, "Cr - 35 Fe - 5 Mo (wt %)", MTE, 0, -1, 1273, 9.5e-6, 0.15},
+    {2298, "Hf - 3 Zr (wt %)", RHO, 0, -1, 293, 12.9, 0.02},
+    {2298, "Hf - 3 Zr (wt %)", CTE, 0, -1, 293, 5.9e-6, 0.10},
+    {2298, "Hf - 3 Zr (wt %)", RHO, 1, -1, 2504, 12.0, 0.02},
+    {2298, "Hf - 3 Zr (wt %)", RES, 0, 1, 2400, 1.6e-6, 0.10},
+    {2298, "Hf - 3 Zr (wt %)", CP, 0, 0, 1500, 0.040, 0.10},
+    {2298, "Hf - 3 Zr (wt %)", EMIS, 0, -1, 2000, 0.32, 0.10},
+    {2298, "Hf - 3 Zr (wt %)", K, 0, -1, 2400, 0.36, 0.10},
+    {2299, "Hf - 20 Ta - 2 Mo (wt %)", K, 0, -1, 477, 0.22, 0.10},
+    {2299, "Hf - 20 Ta - 2 Mo (wt %)", DIF, 0, -1, 293, 0.10, 0.15},
+    {2302, "Mo - 30 Cu (wt %)", RHO, 0, -1, 293, 9.75, 0.02},
+    {2302, "Mo - 30 Cu (wt %)", CTE, 0, -1, 293, 7.2e-6, 0.10},
+    {2302, "Mo - 30 Cu (wt %)", K, 0, -1, 293, 1.95, 0.10},
+    {2302, "Mo - 30 Cu (wt %)", K, 0, -1, 873, 1.8, 0.10},
+    {9774, "Mo - 1.5 Nb (wt %)", RHO, 0, -1, 293.15, 10.2, 0.02},
+    {9774, "Mo - 1.5 Nb (wt %)", UTS, 0, 0, 293, 850, 0.10},
+    {2303, "Mo - 44.5 Re (wt %)", RHO, 0, -1, 293, 13.3, 0.02},
+    {2304, "Mo - 47.5 Re (wt %)", RHO, 0, -1, 293, 13.5, 0.02},
+    {2304, "Mo - 47.5 Re (wt %)", MTE, 0, -1, 293, 5.5e-6, 0.10},
+    {2304, "Mo - 47.5 Re (wt %)", UTS, 0, -1, 293, 1100, 0.10},
+    {2304, "Mo - 47.5 Re (wt %)", UTS, 0, -1, 1473, 450, 0.15},
+    {2304, "Mo - 47.5 Re (wt %)", K, 0, -1, 293, 0.36, 0.10},
+    {2304, "Mo - 47.5 Re (wt %)", K, 0, -1, 2000, 0.51, 0.10},
+    {2300, "TZM", RHO, 0, -1, 293, 10.22, 0.02},
+    {2300, "TZM", CTE, 0, -1, 293, 5.2e-6, 0.10},
+    {2300, "TZM", K, 0, 0, 293, 1.26, 0.05},
+    {2300, "TZM", K, 0, 0, 1273, 0.98, 0.08},
+    {2300, "TZM", E, 0, 0, 293, 320, 0.05},
+    {2300, "TZM", CP, 0, -1, 293, 0.060, 0.05},
+    {2300, "TZM", UTS, 0, 1, 293, 880, 0.10},
+    {9775, "TZC", RHO, 0, -1, 293.15, 10.0, 0.02},
+};
+
+}  // namespace
+
+TEST(RefractoryAlloysHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  int checked = 0;
+  for (const Case& c : CASES)
+    if (c.source == Source::NONE && alloys().expectAgrees(c)) ++checked;
+  EXPECT_EQ(47, checked);
+}
+
+TEST(RefractoryAlloysHandbookValues, SuppliedCurvesArePositive) {
+  alloys().expectNonNegative({RHO, MTE, CTE, K, DIF, CP, RES, EMIS, UTS, YS, EL, SSC, SR});
+}
+
+// Densities fall with temperature; expansion, specific heat, resistivity,
+// emittance and the conductivity and diffusivity of the refractory solids
+// and melts rise.  Mo-30Cu's and TZM's conductivity and diffusivity fall,
+// as copper's and molybdenum's do.
+// Strengths fall with temperature and elongation rises, but for Mo-1.5Nb's
+// stress-relieved longitudinal sheet (9774), whose elongation the source
+// gives falling from 10.3 % at 254 K to 9.4 % at 297 K; a stress-strain
+// curve hardens over its strain range.
+TEST(RefractoryAlloysHandbookValues, SuppliedCurvesRunTheRightWay) {
+  alloys().expectTrend(RHO, -1, 0.0, 1e9);
+  alloys().expectTrend(DLL, 1, 0.0, 1e9);
+  alloys().expectTrend(MTE, 1, 0.0, 1e9);
+  alloys().expectTrend(CTE, 1, 0.0, 1e9);
+  alloys().expectTrend(K, 1, 0.0, 1e9, {2302, 2300});
+  alloys().expectTrend(DIF, 1, 0.0, 1e9, {2300});
+  alloys().expectTrend(CP, 1, 0.0, 1e9);
+  alloys().expectTrend(RES, 1, 0.0, 1e9);
+  alloys().expectTrend(EMIS, 1, 0.0, 1e9);
+  alloys().expectTrend(UTS, -1, 0.0, 1e9);
+  alloys().expectTrend(YS, -1, 0.0, 1e9);
+  alloys().expectTrend(EL, 1, 0.0, 1e9, {9774});
+  alloys().expectTrend(SSC, 1, 0.0, 1e9);
+}
+

@@ -1,0 +1,110 @@
+// The refractory alloy family, zDefineRefractoryAlloysP00 onwards, for its
+// tests: a run of its classes loaded with the atomic weights of the element
+// records, the identity and separator checks of its record tables (the
+// compositions made from atom or weight per cent), and the resistivity and
+// conductivity pairs that must come from one curve.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/IntermetallicsTestSupport.h"
+#include "data/WeightedClassRun.h"
+#include "model/CompoStr.h"
+#include "model/Material.h"
+#include "support/DataTestSupport.h"
+
+namespace RefractoryAlloysTest {
+
+using ElementTest::atomicWeights;
+using ElementTest::str;
+using IntermetallicsTest::Amount;
+using IntermetallicsTest::expectPair;
+using IntermetallicsTest::expectSeparator;
+
+/// Names of the family's classes first to last
+/// ("zDefineRefractoryAlloysP00" ...).
+inline std::vector<std::string> classNames(int first, int last) {
+  return DataTest::range("zDefineRefractoryAlloysP", first, last, 2);
+}
+
+/// How the amounts of a composition are given to the builder.
+enum class Per { AT, WT };
+
+/// The composition text the builder makes of the amounts with the atomic
+/// weights of the element records (a first amount 0 is the balance).
+inline std::string compositionOf(Per per, const std::vector<Amount>& amounts) {
+  std::vector<int> e;
+  std::vector<double> n;
+  for (const Amount& x : amounts) e.push_back(x.element), n.push_back(x.atPct);
+  int count = (int)e.size();
+  return str(per == Per::AT ? CompoStr::getCompoStr_from_at(atomicWeights(), &count, e.data(), n.data())
+                            : CompoStr::getCompoStr_from_wt(atomicWeights(), &count, e.data(), n.data()));
+}
+
+/// What an alloy's record says of itself; a separator has the unique ID -1.
+struct Row {
+  long uid;
+  const char* fullName;
+  const char* family;
+  Per per;
+  std::vector<Amount> composition;
+  double solidusK, liquidusK;  // 0: not given
+  int curves, singles;
+};
+
+/// Expects the run to hold exactly the rows, each with its identity and its
+/// numbers of curves and single values, and nothing written past them.
+template <class Run>
+void expectRecords(const Run& run, const std::vector<Row>& rows) {
+  EXPECT_EQ(run.start() + (long)rows.size(), run.end());
+  EXPECT_EQ(-1, run.materials()[(FXint)run.end()].getUniqueID());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const Row& r = rows[i];
+    SCOPED_TRACE(testing::Message() << i + 1 << " " << r.fullName);
+    const Material& m = run.record((int)i);
+    if (r.uid == -1) {
+      expectSeparator(m, r.family);
+      continue;
+    }
+    EXPECT_EQ(r.uid, m.getUniqueID());
+    EXPECT_EQ(r.fullName, str(m.getFullName()));
+    EXPECT_EQ(r.family, str(m.getElementFamily()));
+    const std::string compo = compositionOf(r.per, r.composition);
+    EXPECT_EQ(std::string::npos, compo.find(CompoStr::COMPO_ERROR.text()));
+    EXPECT_EQ(compo, str(m.getComposition()));
+    EXPECT_EQ(r.solidusK, m.getTsol());
+    EXPECT_EQ(r.liquidusK, m.getTliq());
+    EXPECT_EQ("", str(m.getOtherNames()));
+    EXPECT_EQ("", str(m.getMaterialNote()));
+    EXPECT_EQ(0.0, m.getTmp());
+    EXPECT_EQ(0.0, m.getTg());
+    const FeAlloysTest::SetCounts n = FeAlloysTest::countSets(m);
+    EXPECT_EQ(r.curves, n.curves);
+    EXPECT_EQ(r.singles, n.singles);
+  }
+}
+
+/// A run of the family's classes, first to last (see WeightedClassRun).
+class Alloys : public WeightedClassRun {
+ public:
+  Alloys(int first, int last, long start, int records)
+      : WeightedClassRun(classNames(first, last), start, records) {}
+};
+
+/// The chromium, hafnium and Mo-Cu alloys (zDefineRefractoryAlloysP00),
+/// loaded at an index away from 0.
+inline const Alloys& chromiumHafniumAlloys() { static const Alloys a(0, 0, 30, 18); return a; }
+
+/// The molybdenum alloys Mo-1.5Nb and Mo-Re (zDefineRefractoryAlloysP01),
+/// loaded at an index away from 0.
+inline const Alloys& molybdenumAlloys() { static const Alloys a(1, 1, 50, 5); return a; }
+
+/// TZM and TZC (zDefineRefractoryAlloysP02), loaded at an index away
+/// from 0.
+inline const Alloys& tzmTzc() { static const Alloys a(2, 2, 70, 3); return a; }
+
+}  // namespace RefractoryAlloysTest
