@@ -33,6 +33,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {13, 13, 4, 72, -1},
     {14, 13, 5, 62, -1},
     {15, 2, 1, 78, -1},
+    {16, 4, 0, 78, 2710},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
