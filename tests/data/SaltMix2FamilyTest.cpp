@@ -89,6 +89,8 @@ const ClassCounts LANDED[] = {
     {64, 21, 2, 64, 8596, 6955},
     {65, 25, 1, 64, 8600, 6973},
     {66, 20, 3, 66, 6974, 3980},
+    {67, 26, 5, 52, 3981, 6986},
+    {68, 20, 2, 64, 6987, 6999},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

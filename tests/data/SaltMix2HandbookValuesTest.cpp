@@ -152,16 +152,13 @@ bool ownViscosityClass(const std::vector<Salt>& salts) {
   return fluorideOrOxideMelt(salts);
 }
 
-/// The barium salt melts (barium chloride, chloride fluoride, fluoride,
-/// nitrite or nitrate first) hold to classes of their own, near molten
-/// BaCl2's surface tension (about 0.17 N/m) and, with caesium chloride,
-/// below 1 mPa s at their top temperatures; the nitrite melts rich in
-/// barium nitrite flow at several mPa s near their liquidus
-/// (SaltMix2P048_HandbookValuesTest.cpp).
-bool bariumHalideMelt(const std::vector<Salt>& salts) {
-  return salts[0].formula == "BaCl2" || salts[0].formula == "BaFCl" || salts[0].formula == "BaF2" ||
-         salts[0].formula == "Ba(NO2)2" || salts[0].formula == "Ba(NO3)2";
-}
+/// The barium salt melts (a barium halide, nitrite, nitrate, oxide,
+/// metaphosphate or sulfate first) hold to classes of their own, near
+/// molten BaCl2's surface tension (about 0.17 N/m; the metaphosphates'
+/// 0.14 to 0.21) and, with caesium chloride, below 1 mPa s at their top
+/// temperatures; the nitrite melts rich in barium nitrite flow at several
+/// mPa s near their liquidus (SaltMix2P048_HandbookValuesTest.cpp).
+bool bariumHalideMelt(const std::vector<Salt>& salts) { return salts[0].formula.rfind("Ba", 0) == 0; }
 
 /// The sources' own deviations: the case of a quoted set that parts from
 /// its class by more than the case's tolerance.

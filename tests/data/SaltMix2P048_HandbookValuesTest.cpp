@@ -16,7 +16,7 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 66;
+constexpr int FIRST_PART = 48, LAST_PART = 68;
 
 const HandbookCheck::Family& melts() {
   static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 400, HandbookCheck::Family::BY_UNIQUE_ID);
@@ -80,6 +80,8 @@ std::vector<OwnedCase> cases() {
     const Material& m = all().record(i);
     if (isSeparator(m)) continue;
     const std::string second = secondSalt(m);
+    // The beryllium chloride melts have no molten BeCl2 line to add.
+    if (firstSalt(m).rfind("Ba", 0) != 0) continue;
     const BlockOfData* d = DataTest::dataSet(m, RHO, LIQUID);
     if (!d || (second != "CdCl2" && second != "CsCl" && second != "KCl" && second != "LiCl" && second != "MgCl2" &&
                second != "NaCl" && second != "PbCl2" && second != "ZnCl2" && second != "Na3AlF6" &&

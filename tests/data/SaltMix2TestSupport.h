@@ -158,8 +158,9 @@ inline int elementIndex(const std::string& symbol) {
 }
 
 /// Atoms per formula unit by element index ("AgNO3": Ag 1, N 1, O 3; one
-/// level of brackets, "Ca(NO2)2"); a failure for an unknown symbol.
-inline std::map<int, double> atomsOf(const std::string& formula) {
+/// level of brackets, "Ca(NO2)2") as the formula is written; a failure for
+/// an unknown symbol.
+inline std::map<int, double> atomsAsWritten(const std::string& formula) {
   std::map<int, double> atoms, group;
   bool inGroup = false;
   for (size_t i = 0; i < formula.size();) {
@@ -189,6 +190,13 @@ inline std::map<int, double> atomsOf(const std::string& formula) {
   return atoms;
 }
 
+/// Atoms per formula unit of a salt: as written, but the barium sulfate
+/// that the names write "Ba2SO4", as the salt list of the composition
+/// search does, counts as the BaSO4 it is.
+inline std::map<int, double> atomsOf(const std::string& formula) {
+  return atomsAsWritten(formula == "Ba2SO4" ? "BaSO4" : formula);
+}
+
 /// The atoms in 100 formula units of the mixture the name gives.
 inline std::map<int, double> mixtureAtoms(const std::vector<Salt>& salts) {
   std::map<int, double> atoms;
@@ -197,11 +205,13 @@ inline std::map<int, double> mixtureAtoms(const std::vector<Salt>& salts) {
   return atoms;
 }
 
-/// Mean molecular weight of the mixture, with the element records' weights.
+/// Mean molecular weight of the mixture, with the element records' weights,
+/// from the formulas as the name writes them (as the composition builder
+/// takes them: "Ba2SO4" with two barium).
 inline double meanMolecularWeight(const std::vector<Salt>& salts) {
   double mw = 0;
   for (const Salt& s : salts)
-    for (const auto& a : atomsOf(s.formula)) mw += s.molPercent / 100 * a.second * atomicWeights()[a.first];
+    for (const auto& a : atomsAsWritten(s.formula)) mw += s.molPercent / 100 * a.second * atomicWeights()[a.first];
   return mw;
 }
 
