@@ -16,10 +16,10 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 69;
+constexpr int FIRST_PART = 48, LAST_PART = 70;
 
 const HandbookCheck::Family& melts() {
-  static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 400, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 600, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
