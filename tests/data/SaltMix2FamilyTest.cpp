@@ -91,6 +91,8 @@ const ClassCounts LANDED[] = {
     {66, 20, 3, 66, 6974, 3980},
     {67, 26, 5, 52, 3981, 6986},
     {68, 20, 2, 64, 6987, 6999},
+    {69, 20, 2, 64, 7000, 8613},
+    {70, 9, 0, 72, 7012, 6192},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -160,6 +160,12 @@ bool ownViscosityClass(const std::vector<Salt>& salts) {
 /// mPa s near their liquidus (SaltMix2P048_HandbookValuesTest.cpp).
 bool bariumHalideMelt(const std::vector<Salt>& salts) { return salts[0].formula.rfind("Ba", 0) == 0; }
 
+/// The beryllium fluoride melts are far more viscous and hold a higher
+/// surface tension than the alkali halide class; with the beryllium
+/// chloride melts (conductance alone) they are checked against FLiBe's own
+/// values (SaltMix2P048_HandbookValuesTest.cpp).
+bool berylliumMelt(const std::vector<Salt>& salts) { return salts[0].formula.rfind("Be", 0) == 0; }
+
 /// The sources' own deviations: the case of a quoted set that parts from
 /// its class by more than the case's tolerance.
 struct SourcesOwn {
@@ -204,7 +210,7 @@ std::vector<OwnedCase> cases() {
       for (double T : {low(*d), high(*d)})
         if (idealDensity(salts, T) > 0) add(RHO, T, idealDensity(salts, T), densityTolerance(salts));
     }
-    if (bariumHalideMelt(salts)) continue;
+    if (bariumHalideMelt(salts) || berylliumMelt(salts)) continue;
     if (!silverHalides(salts)) {
       // Silver bromide with an alkali or mercury(II) bromide: a few mPa s
       // (1 to 5); the surface tension within 24 % of its class.

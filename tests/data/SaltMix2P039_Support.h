@@ -120,7 +120,8 @@ inline void expectMeasuredOn(const Mixtures& run, const std::vector<MeasuredOn>&
 }
 
 /// Expects the stored sets of a run to carry these version codes, this many
-/// each, and these references (by their source's short name), this many each.
+/// each, and these references (by their source's short name; "2013 report"
+/// for the national-laboratory report), this many each.
 inline void expectVersionsAndSources(const Mixtures& run, const std::map<std::string, int>& versions,
                                      const std::map<std::string, int>& sources) {
   const std::map<std::string, std::string> shortNames = {
@@ -135,7 +136,7 @@ inline void expectVersionsAndSources(const Mixtures& run, const std::map<std::st
     DataTest::forEachDataSet(run.record(i), [&](int, int, int, const BlockOfData& d) {
       ++v[str(d.getAddEditHistoryVersionStr())];
       const auto it = shortNames.find(str(d.getReference()));
-      ++s[it == shortNames.end() ? str(d.getReference()) : it->second];
+      ++s[it != shortNames.end() ? it->second : fromReport2013(str(d.getReference())) ? "2013 report" : str(d.getReference())];
     });
   EXPECT_EQ(versions, v);
   EXPECT_EQ(sources, s);

@@ -16,10 +16,10 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 68;
+constexpr int FIRST_PART = 48, LAST_PART = 70;
 
 const HandbookCheck::Family& melts() {
-  static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 400, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 600, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -152,6 +152,15 @@ std::vector<OwnedCase> cases() {
   // 0.094 N/m at 1173 K, as molten KCl's 0.092.
   add(6156, ST, 1173, 0.094, 0.08);
   add(6169, ST, 1173, 0.094, 0.08);
+  // FLiBe (34 BeF2 - 66 LiF): about 1.94 g/cm3 at 973 K, a viscosity of
+  // about 5.6 mPa s there, a surface tension of about 0.195 N/m at 873 K
+  // and a thermal conductivity of about 1.1 W/(m K) in the melt; the
+  // compilation and the 2013 report within these bounds.
+  add(3997, RHO, 973, 1.94, 0.02);
+  add(3997, RHO, 1073, 1.89, 0.02);
+  add(3997, VIS, 973, 5.6e-3, 0.15);
+  add(3997, ST, 873, 0.195, 0.08);
+  add(3997, TC, 800, 1.1e-2, 0.15);
   for (OwnedCase& o : out) {
     o.c.name = o.name.c_str();
     // 50 BaCl2 - 50 CsCl (6109): the compilation's estimated density lies

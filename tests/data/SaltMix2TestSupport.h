@@ -368,9 +368,21 @@ inline void expectOnUnnamedNeighbour(const Material& m, const BlockOfData& d) {
 /// conductivities and vapour pressures of the fluoride melts (990, "878 990"
 /// where its pair replaced an estimate; one thermal conductivity joins the
 /// 2014 review's uncertainty to the reference), and the surface tensions
-/// of the 1949 zinc borate study (992).
+/// of the 1949 zinc borate study (992), and FLiBe's (3997) thermal
+/// conductivity and viscosity of the 2013 national-laboratory report (952).
+inline bool fromReport2013(const std::string& ref) {
+  return ref.find("national laboratory report") != std::string::npos && ref.find("(2013)") != std::string::npos;
+}
+
 inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& d) {
   const std::string ref = str(d.getReference()), version = str(d.getAddEditHistoryVersionStr());
+  if (fromReport2013(ref)) {
+    EXPECT_EQ(3997, m.getUniqueID());
+    EXPECT_TRUE(p == TC || p == VIS) << p;
+    EXPECT_EQ("952", version);
+    EXPECT_EQ(std::string::npos, ref.find("|||"));
+    return;
+  }
   const std::string compilation1981 = ReferencesSalts::NSRDS_61_PT_4_1981.text();
   const bool conductance = p == RES || p == SIGMA;
   if (ref.rfind(compilation1981, 0) == 0) {
@@ -575,7 +587,8 @@ inline void expectFamilyRecord(const Material& m) {
   expectConductancePair(m);
   expectExpansionFromDensity(m);
   expectMeltTrends(m);
-  EXPECT_EQ("", str(m.getOtherNames()));
+  // 34 BeF2 - 66 LiF (3997) alone is known by another name.
+  EXPECT_EQ(m.getUniqueID() == 3997 ? "FLiBe" : "", str(m.getOtherNames()));
   EXPECT_EQ("", str(m.getChemicalCompoundName()));
   if (m.getTmp() == 0.0) {
     EXPECT_EQ("", str(m.getMaterialNote()));
