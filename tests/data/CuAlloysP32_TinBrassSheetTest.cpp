@@ -36,7 +36,9 @@ TEST(CuAlloysP32, AppendsFourTinBrassesInTwoGroups) {
     const Material& r = run.record(i);
     EXPECT_EQ(RECORDS[i], r.getUniqueID()) << i;
     EXPECT_EQ("Cu", str(r.getElementFamily())) << i;
-    if (RECORDS[i] < 0) EXPECT_EQ(0, DataTest::countDataSets(r)) << i;
+    if (RECORDS[i] < 0) {
+      EXPECT_EQ(0, DataTest::countDataSets(r)) << i;
+    }
   }
   expectDesignations(run.byId(C42200), {{0, "C42200"}, {2, "CuZn12Sn1"}});
   expectIdentity(run.byId(C42500), C42500, "UNS C42500", "S12 CW454K",

@@ -43,7 +43,9 @@ TEST(CuAlloysP34, AppendsFiveNavalBrassesInTwoGroups) {
     const Material& r = run.record(i);
     EXPECT_EQ(RECORDS[i], r.getUniqueID()) << i;
     EXPECT_EQ("Cu", str(r.getElementFamily())) << i;
-    if (RECORDS[i] < 0) EXPECT_EQ(0, DataTest::countDataSets(r)) << i;
+    if (RECORDS[i] < 0) {
+      EXPECT_EQ(0, DataTest::countDataSets(r)) << i;
+    }
   }
   expectIdentity(run.byId(C46400), C46400, "UNS C46400", "Naval Brass", "bal. Cu, (38-40) Zn, (0.5-1) Sn, 0.2 Pb max, 0.1 Fe max (wt %)");
   expectDesignations(run.byId(C46400), {{0, "C46400"}, {1, "1.7660"}, {2, "CuZn38Sn1 / CuZn39Sn1"}, {4, "B21 / B124 / B171 / B432 / B283"}});
@@ -75,7 +77,9 @@ TEST(CuAlloysP34, TableOfCounts) {
   EXPECT_EQ(152, all);
   for (int p : {DP::ELECTRICAL_RESISTIVITY, DP::ELASTIC_MODULUS, DP::SHEAR_MODULUS}) {
     DataTest::forEachDataSet(run.byId(C46400), [&](int prop, int, int, const BlockOfData& d) {
-      if (prop == p) EXPECT_FALSE(d.isSinglePointData()) << p;
+      if (prop == p) {
+        EXPECT_FALSE(d.isSinglePointData()) << p;
+      }
     });
   }
   EXPECT_EQ(nullptr, run.find(C46400, DP::YIELD_STRENGTH, 3));

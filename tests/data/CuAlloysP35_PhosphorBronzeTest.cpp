@@ -42,7 +42,9 @@ TEST(CuAlloysP35, AppendsThreeAlloysInThreeGroups) {
     const Material& r = run.record(FIRST + i);
     EXPECT_EQ(RECORDS[i], r.getUniqueID()) << i;
     EXPECT_EQ("Cu", str(r.getElementFamily())) << i;
-    if (RECORDS[i] < 0) EXPECT_EQ(0, DataTest::countDataSets(r)) << i;
+    if (RECORDS[i] < 0) {
+      EXPECT_EQ(0, DataTest::countDataSets(r)) << i;
+    }
   }
   expectIdentity(run.byId(C50500), C50500, "UNS C50500", "phosphor bronze",
                  "bal. Cu, (1-1.7) Sn, (0.03-0.35) P, 0.3 Zn max, 0.1 Fe max, 0.05 Pb max (wt %)");
@@ -160,7 +162,9 @@ TEST(CuAlloysP35, StressStrainAndCreepRates) {
     expectExtras(d, 1e10, 1e10, 1.0);
     if (o > 0) {
       EXPECT_LT(d.getRefTemperatureK(), run.at(C51000, DP::TRUE_STRESS_TRUE_STRAIN, 0, o - 1).getRefTemperatureK());
-      if (o < 4) EXPECT_GT(run.value(C51000, DP::TRUE_STRESS_TRUE_STRAIN, 0, o, 0), run.value(C51000, DP::TRUE_STRESS_TRUE_STRAIN, 0, o - 1, 0));
+      if (o < 4) {
+        EXPECT_GT(run.value(C51000, DP::TRUE_STRESS_TRUE_STRAIN, 0, o, 0), run.value(C51000, DP::TRUE_STRESS_TRUE_STRAIN, 0, o - 1, 0));
+      }
     }
   }
   EXPECT_EQ((-110 - 32.0) / 1.8 + 273.15, run.at(C51000, DP::TRUE_STRESS_TRUE_STRAIN, 0, 1).getRefTemperatureK());

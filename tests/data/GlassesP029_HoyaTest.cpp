@@ -81,7 +81,9 @@ TEST(GlassesP029_Hoya, IdentityRoomTemperatureValuesAndCatalogue) {
     expectHoyaRecordOf(g(), r.uid, r.code, r.strain, r.annealing, r.softening, r.tg, r.k, r.cpJ, r.dif, r.rho,
                        r.later ? f2024 : f2017, r.later ? "984" : "944", r.later ? f2024 : f2021, false, r.uid != LAF45);
     for (int q = 0; q < 3; ++q)
-      if (r.transmissionSegments[q]) EXPECT_EQ("984", str(tr(r.uid, q).getAddEditHistoryVersionStr())) << r.uid;
+      if (r.transmissionSegments[q]) {
+        EXPECT_EQ("984", str(tr(r.uid, q).getAddEditHistoryVersionStr())) << r.uid;
+      }
   }
   EXPECT_EQ("606-637", str(g().byId(LBC3N).getOtherNames()));
   EXPECT_NEAR(0.1663479923518164, at(g().at(LACL60, P::SPECIFIC_HEAT, 0), P::SPECIFIC_HEAT, 293.15), 1e-9);
@@ -100,7 +102,9 @@ TEST(GlassesP029_Hoya, ExpansionDensityAndMelts) {
     }
     expectMeltOn(g(), r.uid, r.strain, r.annealing, r.softening, r.visHi, r.uid == LAF2 ? "952" : r.later ? "984" : "944");
     const double atEnd = std::log10(at(g().at(r.uid, P::VISCOSITY, 1), P::VISCOSITY, r.visHi));
-    if (r.later) EXPECT_NEAR(6.6, atEnd, 1e-6);
+    if (r.later) {
+      EXPECT_NEAR(6.6, atEnd, 1e-6);
+    }
     else EXPECT_LT(atEnd, 6.6);
   }
   EXPECT_EQ("944", str(g().at(LAF2, P::DENSITY, 0).getAddEditHistoryVersionStr()));
