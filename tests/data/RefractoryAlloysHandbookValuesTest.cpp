@@ -35,7 +35,8 @@ const HandbookCheck::Family& alloys() {
 // the beta solid near 2400 K, 30 J/mol-K (0.040 cal/g-K) at 1500 K, an
 // emittance near 0.32 at 2000 K and about 0.36 W/cm-K near its melting
 // point.  Hf-20Ta-2Mo near hafnium's 0.22 W/cm-K at 477 K and 0.10 cm2/s at
-// room temperature.  Mo-30Cu: 9.7-9.8 g/cm3, 7.2e-6/K and about 1.95
+// room temperature.  80Mn-20Cu about 7.5 g/cm3 and 1.7e-6 ohm-m, Mn-Ni
+// alloys about 7.4-7.6 g/cm3 and 2.6-3.0e-5/K at room temperature.  Mo-30Cu: 9.7-9.8 g/cm3, 7.2e-6/K and about 1.95
 // W/cm-K at room temperature, 1.8 W/cm-K at 873 K.  Mo-1.5Nb near
 // molybdenum's 10.2 g/cm3, stress-relieved sheet about 850 MPa tensile
 // strength at room temperature.  The Mo-Re alloys: 13.3 (44.5 Re) and 13.5
@@ -112,6 +113,12 @@ const Case CASES[] = {
     {9155, "94 Mn - 6 Cu (wt %)", MTE, 0, -1, 293, 2.2e-5, 0.10},
     {9153, "84 Mn - 16 Cu (wt %)", CTE, 0, -1, 293, 2.3e-5, 0.10},
     {9154, "89 Mn - 11 Cu (wt %)", RES, 0, -1, 293, 1.45e-6, 0.10},
+    {9152, "80 Mn - 20 Cu (wt %)", RHO, 0, -1, 293, 7.52, 0.02},
+    {9152, "80 Mn - 20 Cu (wt %)", RES, 0, -1, 293, 1.7e-6, 0.10},
+    {9156, "52 Mn - 48 Cu (wt %)", MTE, 0, -1, 1073, 2.1e-5, 0.15},
+    {9183, "90 Mn - 10 Ni (wt %)", RHO, 0, -1, 293, 7.36, 0.02},
+    {9183, "90 Mn - 10 Ni (wt %)", CTE, 0, -1, 293, 2.6e-5, 0.10},
+    {9187, "70 Mn - 30 Ni (wt %)", RHO, 0, -1, 293, 7.67, 0.02},
 };
 
 }  // namespace
@@ -120,7 +127,7 @@ TEST(RefractoryAlloysHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && alloys().expectAgrees(c)) ++checked;
-  EXPECT_EQ(59, checked);
+  EXPECT_EQ(65, checked);
 }
 
 TEST(RefractoryAlloysHandbookValues, SuppliedCurvesArePositive) {

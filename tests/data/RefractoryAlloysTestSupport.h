@@ -112,4 +112,8 @@ inline const Alloys& tzmTzc() { static const Alloys a(2, 2, 70, 3); return a; }
 /// (zDefineRefractoryAlloysP03), loaded at an index away from 0.
 inline const Alloys& molybdenumVanadiumManganeseCopper() { static const Alloys a(3, 3, 80, 19); return a; }
 
+/// The Mn-Cu alloys from 80 Mn - 20 Cu on and the Mn-Ni alloys
+/// (zDefineRefractoryAlloysP04), loaded at an index away from 0.
+inline const Alloys& manganeseCopperNickel() { static const Alloys a(4, 4, 110, 15); return a; }
+
 }  // namespace RefractoryAlloysTest
