@@ -19,6 +19,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 18, 4, 72, 16351},
     {1, 5, 2, 41, -1},
     {2, 3, 1, 81, -1},
+    {3, 19, 5, 68, 2953},
+    {4, 15, 1, 69, 9152},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -35,7 +35,8 @@ const HandbookCheck::Family& alloys() {
 // the beta solid near 2400 K, 30 J/mol-K (0.040 cal/g-K) at 1500 K, an
 // emittance near 0.32 at 2000 K and about 0.36 W/cm-K near its melting
 // point.  Hf-20Ta-2Mo near hafnium's 0.22 W/cm-K at 477 K and 0.10 cm2/s at
-// room temperature.  Mo-30Cu: 9.7-9.8 g/cm3, 7.2e-6/K and about 1.95
+// room temperature.  80Mn-20Cu about 7.5 g/cm3 and 1.7e-6 ohm-m, Mn-Ni
+// alloys about 7.4-7.6 g/cm3 and 2.6-3.0e-5/K at room temperature.  Mo-30Cu: 9.7-9.8 g/cm3, 7.2e-6/K and about 1.95
 // W/cm-K at room temperature, 1.8 W/cm-K at 873 K.  Mo-1.5Nb near
 // molybdenum's 10.2 g/cm3, stress-relieved sheet about 850 MPa tensile
 // strength at room temperature.  The Mo-Re alloys: 13.3 (44.5 Re) and 13.5
@@ -45,7 +46,13 @@ const HandbookCheck::Family& alloys() {
 // TZM: 10.22 g/cm3, about 5.0-5.3e-6/K, 1.26 W/cm-K and 320 GPa at room
 // temperature, 0.98 W/cm-K near 1273 K; its plate about 880 MPa tensile
 // strength at room temperature; 0.06 cal/g-K (0.25 J/g-K) at room
-// temperature.  TZC about 10.0 g/cm3.
+// temperature.  TZC about 10.0 g/cm3.  Mo-V alloys between molybdenum
+// (10.22 g/cm3, 4.8e-6/K) and vanadium (6.11, 8.4e-6/K): Mo-10.9V 9.52
+// g/cm3 and 5.2e-6/K, Mo-29V 8.55 g/cm3.  Mo-30W 11.9 g/cm3, 4.9e-6/K,
+// about 0.95 W/cm-K at room temperature.  Lanthana-strengthened molybdenum
+// about 325 GPa and 800-850 MPa tensile strength at room temperature.  The
+// Mn-Cu alloys about 7.3-7.4 g/cm3, 2.2-2.3e-5/K and 1.3-1.6e-6 ohm-m at
+// room temperature.
 const Case CASES[] = {
     {16351, "Cr - 40 Fe (wt %)", RHO, 1, -1, 2006, 6.59, 0.03},
     {16347, "Cr - 43 Ni (wt %)", RHO, 1, -1, 1710, 7.10, 0.03},
@@ -94,6 +101,24 @@ const Case CASES[] = {
     {2300, "TZM", CP, 0, -1, 293, 0.060, 0.05},
     {2300, "TZM", UTS, 0, 1, 293, 880, 0.10},
     {9775, "TZC", RHO, 0, -1, 293.15, 10.0, 0.02},
+    {2305, "Mo - 10.9 V (wt %)", RHO, 0, -1, 293, 9.52, 0.02},
+    {2305, "Mo - 10.9 V (wt %)", CTE, 0, -1, 293, 5.2e-6, 0.10},
+    {2308, "Mo - 29 V (wt %)", RHO, 0, -1, 293, 8.55, 0.02},
+    {10261, "Mo - 30 W (wt %)", RHO, 0, -1, 293, 11.9, 0.02},
+    {10261, "Mo - 30 W (wt %)", CTE, 0, -1, 293, 4.9e-6, 0.10},
+    {10261, "Mo - 30 W (wt %)", K, 0, -1, 293, 0.95, 0.10},
+    {2301, "ODS Mo (CC(La2O3)CC)", E, 0, 1, 293, 325, 0.05},
+    {2301, "ODS Mo (CC(La2O3)CC)", UTS, 0, 1, 293, 830, 0.10},
+    {9155, "94 Mn - 6 Cu (wt %)", RHO, 0, -1, 293, 7.29, 0.02},
+    {9155, "94 Mn - 6 Cu (wt %)", MTE, 0, -1, 293, 2.2e-5, 0.10},
+    {9153, "84 Mn - 16 Cu (wt %)", CTE, 0, -1, 293, 2.3e-5, 0.10},
+    {9154, "89 Mn - 11 Cu (wt %)", RES, 0, -1, 293, 1.45e-6, 0.10},
+    {9152, "80 Mn - 20 Cu (wt %)", RHO, 0, -1, 293, 7.52, 0.02},
+    {9152, "80 Mn - 20 Cu (wt %)", RES, 0, -1, 293, 1.7e-6, 0.10},
+    {9156, "52 Mn - 48 Cu (wt %)", MTE, 0, -1, 1073, 2.1e-5, 0.15},
+    {9183, "90 Mn - 10 Ni (wt %)", RHO, 0, -1, 293, 7.36, 0.02},
+    {9183, "90 Mn - 10 Ni (wt %)", CTE, 0, -1, 293, 2.6e-5, 0.10},
+    {9187, "70 Mn - 30 Ni (wt %)", RHO, 0, -1, 293, 7.67, 0.02},
 };
 
 }  // namespace
@@ -102,7 +127,7 @@ TEST(RefractoryAlloysHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && alloys().expectAgrees(c)) ++checked;
-  EXPECT_EQ(47, checked);
+  EXPECT_EQ(65, checked);
 }
 
 TEST(RefractoryAlloysHandbookValues, SuppliedCurvesArePositive) {
@@ -111,8 +136,8 @@ TEST(RefractoryAlloysHandbookValues, SuppliedCurvesArePositive) {
 
 // Densities fall with temperature; expansion, specific heat, resistivity,
 // emittance and the conductivity and diffusivity of the refractory solids
-// and melts rise.  Mo-30Cu's and TZM's conductivity and diffusivity fall,
-// as copper's and molybdenum's do.
+// and melts rise.  Mo-30Cu's, TZM's and Mo-30W's conductivity and
+// diffusivity fall, as copper's and molybdenum's do.
 // Strengths fall with temperature and elongation rises, but for Mo-1.5Nb's
 // stress-relieved longitudinal sheet (9774), whose elongation the source
 // gives falling from 10.3 % at 254 K to 9.4 % at 297 K; a stress-strain
@@ -122,8 +147,8 @@ TEST(RefractoryAlloysHandbookValues, SuppliedCurvesRunTheRightWay) {
   alloys().expectTrend(DLL, 1, 0.0, 1e9);
   alloys().expectTrend(MTE, 1, 0.0, 1e9);
   alloys().expectTrend(CTE, 1, 0.0, 1e9);
-  alloys().expectTrend(K, 1, 0.0, 1e9, {2302, 2300});
-  alloys().expectTrend(DIF, 1, 0.0, 1e9, {2300});
+  alloys().expectTrend(K, 1, 0.0, 1e9, {2302, 2300, 10261});
+  alloys().expectTrend(DIF, 1, 0.0, 1e9, {2300, 10261});
   alloys().expectTrend(CP, 1, 0.0, 1e9);
   alloys().expectTrend(RES, 1, 0.0, 1e9);
   alloys().expectTrend(EMIS, 1, 0.0, 1e9);

@@ -54,6 +54,7 @@ struct Row {
   std::vector<Amount> composition;
   double solidusK, liquidusK;  // 0: not given
   int curves, singles;
+  const char* literal = nullptr;  // a composition given as a literal text
 };
 
 /// Expects the run to hold exactly the rows, each with its identity and its
@@ -73,7 +74,7 @@ void expectRecords(const Run& run, const std::vector<Row>& rows) {
     EXPECT_EQ(r.uid, m.getUniqueID());
     EXPECT_EQ(r.fullName, str(m.getFullName()));
     EXPECT_EQ(r.family, str(m.getElementFamily()));
-    const std::string compo = compositionOf(r.per, r.composition);
+    const std::string compo = r.literal ? r.literal : compositionOf(r.per, r.composition);
     EXPECT_EQ(std::string::npos, compo.find(CompoStr::COMPO_ERROR.text()));
     EXPECT_EQ(compo, str(m.getComposition()));
     EXPECT_EQ(r.solidusK, m.getTsol());
@@ -106,5 +107,13 @@ inline const Alloys& molybdenumAlloys() { static const Alloys a(1, 1, 50, 5); re
 /// TZM and TZC (zDefineRefractoryAlloysP02), loaded at an index away
 /// from 0.
 inline const Alloys& tzmTzc() { static const Alloys a(2, 2, 70, 3); return a; }
+
+/// The Mo-Ti, Mo-V, Mo-W, ODS Mo and first Mn-Cu alloys
+/// (zDefineRefractoryAlloysP03), loaded at an index away from 0.
+inline const Alloys& molybdenumVanadiumManganeseCopper() { static const Alloys a(3, 3, 80, 19); return a; }
+
+/// The Mn-Cu alloys from 80 Mn - 20 Cu on and the Mn-Ni alloys
+/// (zDefineRefractoryAlloysP04), loaded at an index away from 0.
+inline const Alloys& manganeseCopperNickel() { static const Alloys a(4, 4, 110, 15); return a; }
 
 }  // namespace RefractoryAlloysTest
