@@ -34,6 +34,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {14, 13, 5, 62, -1},
     {15, 2, 1, 78, -1},
     {16, 4, 0, 78, 2710},
+    {17, 10, 4, 79, 2714},
+    {18, 8, 4, 58, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
