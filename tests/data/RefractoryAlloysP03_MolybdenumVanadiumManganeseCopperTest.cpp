@@ -85,8 +85,9 @@ TEST(RefractoryAlloysP03_MolybdenumVanadiumManganeseCopper, ExpansionGroupsHoldT
     const double hi = dll.getTemperature(dll.getNumOfEqu());
     for (double T : {400.0, 600.0, hi - 1}) {
       EXPECT_NEAR(at(uid, P::DL_L, T) / (T - 293), at(uid, P::MTE, T), 2e-3 * at(uid, P::MTE, T)) << T;
-      if (a().find(uid, P::CTE, 0))
+      if (a().find(uid, P::CTE, 0)) {
         EXPECT_NEAR((at(uid, P::DL_L, T + 0.5) - at(uid, P::DL_L, T - 0.5)), at(uid, P::CTE, T), 1e-3 * at(uid, P::CTE, T)) << T;
+      }
     }
   }
   for (long uid : MO_V) {

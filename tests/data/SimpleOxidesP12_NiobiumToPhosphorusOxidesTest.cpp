@@ -142,10 +142,12 @@ TEST(SimpleOxidesP12_NiobiumToPhosphorusOxides, DerivedSetsKeepTheirRelations) {
     for (double x = lo + 1; x < hi; x += (hi - lo) / 17) {
       const double slope = (value(t.uid, P::DL_L, 0, t.orientation, x + 0.01) - value(t.uid, P::DL_L, 0, t.orientation, x - 0.01)) / 0.02;
       EXPECT_NEAR(slope, value(t.uid, P::CTE, 0, t.orientation, x), 1e-9) << t.uid << " at " << x;
-      if (std::fabs(x - 293) > 5)
+      if (std::fabs(x - 293) > 5) {
         EXPECT_NEAR(value(t.uid, P::DL_L, 0, t.orientation, x), value(t.uid, P::MTE, 0, t.orientation, x) * (x - 293), 1e-9) << t.uid << " at " << x;
-      if (t.rho0 > 0)
+      }
+      if (t.rho0 > 0) {
         EXPECT_NEAR(t.rho0 / std::pow(1 + value(t.uid, P::DL_L, 0, t.orientation, x), 3), value(t.uid, P::DENSITY, 0, -1, x), 1e-5 * t.rho0) << t.uid << " at " << x;
+      }
     }
   }
   // Specific heat = heat capacity / the molar mass of each set.

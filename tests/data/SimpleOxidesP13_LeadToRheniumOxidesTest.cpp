@@ -154,10 +154,12 @@ TEST(SimpleOxidesP13_LeadToRheniumOxides, DerivedSetsKeepTheirRelations) {
       // ReO3's mean coefficient above 298 K is the source's own fit, within
       // 4e-6 of the ratio; below it the exact ratio.
       const double within = t.uid == REO3 && x > 298 ? 4e-6 : 1e-9;
-      if (std::fabs(x - 293) > 5)
+      if (std::fabs(x - 293) > 5) {
         EXPECT_NEAR(value(t.uid, P::DL_L, 0, t.orientation, x), value(t.uid, P::MTE, 0, t.orientation, x) * (x - 293), within) << t.uid << " at " << x;
-      if (t.rho0 > 0)
+      }
+      if (t.rho0 > 0) {
         EXPECT_NEAR(t.rho0 / std::pow(1 + value(t.uid, P::DL_L, 0, t.orientation, x), 3), value(t.uid, P::DENSITY, 0, -1, x), 1e-5 * t.rho0) << t.uid << " at " << x;
+      }
     }
   }
   for (long uid : {PBO2, PR2O3})

@@ -120,8 +120,9 @@ TEST(SimpleOxidesP15_FusedQuartz, DerivedSetsKeepTheirRelations) {
       EXPECT_NEAR(slope, value(P::CTE, 0, o, x), 1e-11) << o << " at " << x;
       if (std::fabs(x - 293) < 30) continue;
       const double ratio = value(P::DL_L, 0, o, x) / (x - 293);
-      if (o == 0 || o == 5)
+      if (o == 0 || o == 5) {
         EXPECT_NEAR(ratio, value(P::MTE, 0, o, x), 0.05e-6) << o << " at " << x;
+      }
       else
         EXPECT_NEAR(ratio, value(P::MTE, 0, o, x), 1e-12) << o << " at " << x;
     }

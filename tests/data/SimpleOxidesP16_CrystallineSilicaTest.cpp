@@ -145,7 +145,9 @@ TEST(SimpleOxidesP16_CrystallineSilica, ExpansionByAxis) {
   for (double x = 80; x < 1770; x += 85) {
     const double slope = (value(COESITE, P::DL_L, 0, 0, x + 0.01) - value(COESITE, P::DL_L, 0, 0, x - 0.01)) / 0.02;
     EXPECT_NEAR(slope, value(COESITE, P::CTE, 0, 0, x), 1e-11) << x;
-    if (std::fabs(x - 293) > 5) EXPECT_NEAR(value(COESITE, P::DL_L, 0, 0, x) / (x - 293), value(COESITE, P::MTE, 0, 0, x), 1e-11) << x;
+    if (std::fabs(x - 293) > 5) {
+      EXPECT_NEAR(value(COESITE, P::DL_L, 0, 0, x) / (x - 293), value(COESITE, P::MTE, 0, 0, x), 1e-11) << x;
+    }
   }
 }
 

@@ -84,8 +84,9 @@ TEST(SimpleOxidesP17_KeatiteToTantalumOxides, DerivedSetsKeepTheirRelations) {
       for (double x = e.lo + 1; x < e.hi; x += (e.hi - e.lo) / 13) {
         const double slope = (value(e.id, P::DL_L, 0, o, x + 0.01) - value(e.id, P::DL_L, 0, o, x - 0.01)) / 0.02;
         EXPECT_NEAR(slope, value(e.id, P::CTE, 0, o, x), 1e-11) << e.id << " " << o << " at " << x;
-        if (std::fabs(x - 293) > 5)
+        if (std::fabs(x - 293) > 5) {
           EXPECT_NEAR(value(e.id, P::DL_L, 0, o, x) / (x - 293), value(e.id, P::MTE, 0, o, x), 1e-11) << e.id << " " << o << " at " << x;
+        }
       }
       if (o == -1) break;
     }
