@@ -78,6 +78,27 @@ TEST(MagneticAlloysP00_ElectricalIrons, OneBHCurveServesTheFluxDensityAndBothPer
   EXPECT_EQ("solid", m().phaseLabel(HP49, P::DENSITY, 0));
 }
 
+// Carpenter electrical iron's magnetisation curves are ARMCO iron's, from
+// the one shared block: the same texts, breakpoints and notes.
+TEST(MagneticAlloysP00_ElectricalIrons, TheCarpenterIronsCurvesAreArmcoIrons) {
+  FXArray<Material> fe;
+  const long end = DataTest::load(fe, {"zDefineFeAlloysP000"}, 10, 200, ElementTest::atomicWeights());
+  const Material* armco = nullptr;
+  for (long i = 10; i < end; ++i)
+    if (fe[(FXint)i].getUniqueID() == 974) armco = &fe[(FXint)i];
+  ASSERT_TRUE(armco);
+  for (int p : {P::MAGNETIC_FLUX_DENSITY_B, P::ABSOLUTE_PERMEABILITY, P::RELATIVE_PERMEABILITY,
+                P::MAGNETIC_FIELD_INTENSITY_H})
+    for (int q = 0; q < 3; ++q) {
+      const BlockOfData* a = DataTest::dataSet(*armco, p, q, 0);
+      ASSERT_TRUE(a) << p << " " << q;
+      const BlockOfData& c = m().at(CARPENTER, p, q, 0);
+      EXPECT_TRUE(sameCurve(*a, c)) << p << " " << q;
+      EXPECT_EQ(str(a->note), str(c.note)) << p << " " << q;
+      EXPECT_EQ(str(a->getReference()), str(c.getReference())) << p << " " << q;
+    }
+}
+
 TEST(MagneticAlloysP00_ElectricalIrons, TheSuppliedHBCurvesReadTheirBHCurvesBack) {
   for (const Slot& s : SLOTS) {
     if (s.uid == CARPENTER) continue;  // the shared iron curves, tested with ARMCO iron
