@@ -1,0 +1,115 @@
+// The magnetic alloy family, zDefineMagneticAlloysP00 onwards, for its
+// tests: a run of its classes loaded once at an index away from 0, and the
+// checks of its magnetisation data: one B-H curve stored for the flux
+// density and both permeabilities, the H-B curve beside it, and the test
+// temperature and frequency each magnetic set carries.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "catalog/DefinePropNames.h"
+#include "data/ElementTestSupport.h"
+#include "data/FeAlloysTestSupport.h"
+#include "data/SoldersTestSupport.h"
+#include "data/WeightedClassRun.h"
+#include "model/BlockOfData.h"
+#include "model/Material.h"
+#include "support/DataTestSupport.h"
+
+namespace MagneticAlloysTest {
+
+using ElementTest::str;
+using FeAlloysTest::countSets;
+using FeAlloysTest::sameCurve;
+
+/// Names of the family's classes first to last ("zDefineMagneticAlloysP00" ...).
+inline std::vector<std::string> classNames(int first, int last) {
+  return DataTest::range("zDefineMagneticAlloysP", first, last, 2);
+}
+
+/// A run of the family's classes, first to last (see WeightedClassRun; the
+/// classes take no atomic weights and ignore the ones handed on).
+class MagneticAlloys : public WeightedClassRun {
+ public:
+  MagneticAlloys(int first, int last, long start, int records)
+      : WeightedClassRun(classNames(first, last), start, records) {}
+};
+
+/// No optional number: a set measured with a DC field.
+constexpr double DC = 1e10;
+
+/// One slot of a B-H curve: record, phase, orientation and the AC frequency
+/// in Hz (DC for none).
+struct Slot {
+  long uid;
+  int phase, orientation;
+  double hz;
+};
+
+/// Expects the slot's flux density and both permeabilities to be one B-H
+/// curve stored three times (texts, breakpoints, fit, labels, test
+/// temperature, frequency, reference and version alike), the flux density's
+/// note the base text and the permeabilities' that text and how they are
+/// found; and the H-B curve of the slot to carry the slot's labels, test
+/// temperature, frequency, reference and version, with `hbNoteTail` after
+/// the base text as its note.  Returns the base text.
+inline std::string expectMagnetisationSlot(const WeightedClassRun& run, const Slot& s,
+                                           const std::string& hbNoteTail = "") {
+  using P = DefinePropNames;
+  SCOPED_TRACE(testing::Message() << s.uid << ", phase " << s.phase << ", orientation " << s.orientation);
+  const BlockOfData& b = run.at(s.uid, P::MAGNETIC_FLUX_DENSITY_B, s.phase, s.orientation);
+  const std::string base = str(b.getNote());
+  EXPECT_FALSE(base.empty());
+  for (int p : {P::ABSOLUTE_PERMEABILITY, P::RELATIVE_PERMEABILITY}) {
+    const BlockOfData& mu = run.at(s.uid, p, s.phase, s.orientation);
+    EXPECT_TRUE(sameCurve(b, mu)) << p;
+    EXPECT_EQ(b.getEquationType(), mu.getEquationType()) << p;
+    EXPECT_EQ(base + ", calculated from the B v H curve", str(mu.getNote())) << p;
+    EXPECT_EQ(run.phaseLabel(s.uid, P::MAGNETIC_FLUX_DENSITY_B, s.phase), run.phaseLabel(s.uid, p, s.phase));
+    EXPECT_EQ(run.orientationLabel(s.uid, P::MAGNETIC_FLUX_DENSITY_B, s.phase, s.orientation),
+              run.orientationLabel(s.uid, p, s.phase, s.orientation));
+  }
+  const BlockOfData& h = run.at(s.uid, P::MAGNETIC_FIELD_INTENSITY_H, s.phase, s.orientation);
+  EXPECT_EQ(base + hbNoteTail, str(h.getNote()));
+  EXPECT_EQ(b.getEquationType(), h.getEquationType());
+  EXPECT_EQ(run.phaseLabel(s.uid, P::MAGNETIC_FLUX_DENSITY_B, s.phase),
+            run.phaseLabel(s.uid, P::MAGNETIC_FIELD_INTENSITY_H, s.phase));
+  EXPECT_EQ(run.orientationLabel(s.uid, P::MAGNETIC_FLUX_DENSITY_B, s.phase, s.orientation),
+            run.orientationLabel(s.uid, P::MAGNETIC_FIELD_INTENSITY_H, s.phase, s.orientation));
+  for (int p : {P::MAGNETIC_FLUX_DENSITY_B, P::ABSOLUTE_PERMEABILITY, P::RELATIVE_PERMEABILITY,
+                P::MAGNETIC_FIELD_INTENSITY_H}) {
+    const BlockOfData& d = run.at(s.uid, p, s.phase, s.orientation);
+    EXPECT_EQ(293.15, d.getRefTemperatureK()) << p;
+    EXPECT_EQ(s.hz, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << p;
+    EXPECT_EQ(str(b.getReference()), str(d.getReference())) << p;
+    EXPECT_EQ(str(b.getAddEditHistoryVersionStr()), str(d.getAddEditHistoryVersionStr())) << p;
+  }
+  EXPECT_EQ(0u, run.orientationLabel(s.uid, P::MAGNETIC_FLUX_DENSITY_B, s.phase, s.orientation).find("tested at $$20C$$"));
+  return base;
+}
+
+/// Expects the slot's H-B curve to read its B-H curve back: at `points`
+/// fields inside both ranges, H(B(H)) within `tolerance` of H.
+inline void expectHBReadsBHBack(const WeightedClassRun& run, const Slot& s, double tolerance, int points = 8) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(testing::Message() << s.uid << ", phase " << s.phase << ", orientation " << s.orientation);
+  const BlockOfData& b = run.at(s.uid, P::MAGNETIC_FLUX_DENSITY_B, s.phase, s.orientation);
+  const BlockOfData& h = run.at(s.uid, P::MAGNETIC_FIELD_INTENSITY_H, s.phase, s.orientation);
+  const double lo = std::log(b.getTemperature(0)), hi = std::log(b.getTemperature(b.getNumOfEqu()));
+  int compared = 0;
+  for (int k = 1; k < points; ++k) {
+    const double H = std::exp(lo + (hi - lo) * k / points);
+    const double B = DataTest::curveValue(b, H);
+    if (B < h.getTemperature(0) || B > h.getTemperature(h.getNumOfEqu())) continue;
+    EXPECT_NEAR(H, DataTest::curveValue(h, B), tolerance * H) << "at " << H << " A/m, " << B << " T";
+    ++compared;
+  }
+  EXPECT_GE(compared, points / 2);
+}
+
+}  // namespace MagneticAlloysTest
