@@ -21,6 +21,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 8, 0, 63, 1564},
     {3, 16, 3, 75, 1572},
     {4, 27, 2, 140, 1582},
+    {5, 23, 1, 138, 15711},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

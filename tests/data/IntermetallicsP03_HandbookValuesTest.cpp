@@ -28,7 +28,12 @@ constexpr int VIS = DefinePropNames::VISCOSITY;
 // Cs3Bi2 (18548): its melt expansion follows the quoted density, which falls
 // steeply in the supercooled melt near 795 K and flattens towards 1125 K, so
 // its mean coefficient and CTE fall with temperature at first.
-constexpr long DYCO2 = 15184, RU2GE3 = 1577, CS3BI2 = 18548;
+// Nb3Sn (1596): its shear and bulk moduli follow the quoted modulus, which
+// softens on cooling towards the lattice change near 43 K.  Mg2Ge (10241) is a
+// semiconductor: its lattice conduction and diffusivity fall as 1/T and its
+// films' resistivity falls with temperature; its dL/L is flat within 4e-6
+// below 30 K.
+constexpr long DYCO2 = 15184, RU2GE3 = 1577, CS3BI2 = 18548, NB3SN = 1596, MG2GE = 10241;
 
 const HandbookCheck::Family& compounds() {
   static const HandbookCheck::Family f(DataTest::registeredOnly(IntermetallicsTest::classNames(3, 8)), 400,
@@ -102,6 +107,24 @@ const Case CASES[] = {
     {15708, "CuPd", HC, 0, -1, 293, 12.05, 0.05},
     {15708, "CuPd", HC, 0, -1, 1200, 14.7, 0.05},
     {15698, "CC(Co2Sn)CC", HC, 0, -1, 293, 18.8, 0.05},
+    // AuPb2 and AuZn near Neumann-Kopp (18.7 and 12.1 cal/mol-K at 293 K);
+    // orthorhombic AuSn4 8.98 g/cm3 by its cell, expanding 1.57e-5/K in the
+    // mean of its axes; Mg2Ca 1.72 g/cm3 and 2.2e-5/K; antifluorite Mg2Ge
+    // 3.086 g/cm3, 16.6 cal/mol-K (Debye, theta about 380 K), 0.066 W/cm-K at
+    // 300 K and a bulk modulus near 55 GPa; Mg2Pb 5.32 g/cm3; Nb3Sn's bulk
+    // modulus near 159 GPa at 300 K.
+    {15712, "CC(AuPb2)CC", HC, 0, -1, 293, 18.7, 0.05},
+    {15715, "AuZn", HC, 0, -1, 293, 12.1, 0.05},
+    {1591, "CC(AuSn4)CC", RHO, 0, -1, 293, 8.98, 0.02},
+    {1591, "CC(AuSn4)CC", CTE, 0, 0, 293, 1.57e-5, 0.10},
+    {17189, "CC(Mg2Ca)CC", RHO, 0, -1, 293, 1.72, 0.02},
+    {17189, "CC(Mg2Ca)CC", CTE, 0, -1, 293, 2.2e-5, 0.10},
+    {10241, "CC(Mg2Ge)CC", RHO, 0, -1, 293, 3.086, 0.01},
+    {10241, "CC(Mg2Ge)CC", HC, 0, -1, 293, 16.6, 0.05},
+    {10241, "CC(Mg2Ge)CC", K, 0, 0, 300, 0.066, 0.10},
+    {10241, "CC(Mg2Ge)CC", B, 0, -1, 293, 55, 0.08},
+    {1599, "CC(Mg2Pb)CC", RHO, 0, -1, 293, 5.32, 0.02},
+    {1596, "CC(Nb3Sn)CC", B, 0, -1, 300, 159, 0.05},
 };
 
 bool followsQuoted(const Material& m) { return m.getUniqueID() == DYCO2; }
@@ -112,7 +135,7 @@ TEST(IntermetallicsP03_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (compounds().expectAgrees(c)) ++checked;
-  EXPECT_EQ(42, checked);
+  EXPECT_EQ(54, checked);
 }
 
 TEST(IntermetallicsP03_HandbookValues, SuppliedCurvesArePositive) {
@@ -131,17 +154,17 @@ TEST(IntermetallicsP03_HandbookValues, SuppliedCurvesArePositive) {
 // flattens below their ordering points, except DyCo2's, see above).
 TEST(IntermetallicsP03_HandbookValues, SuppliedCurvesRunTheRightWay) {
   compounds().expectTrend(RHO, -1, 0.0005, 1e9);
-  compounds().expectTrend(DLL, 1, 0.0, 1e9, {DYCO2});
+  compounds().expectTrend(DLL, 1, 0.0, 1e9, {DYCO2, MG2GE});
   compounds().expectTrend(MTE, 1, 0.002, 1e9, {DYCO2, CS3BI2});
   compounds().expectTrend(CTE, 1, 0.0, 1e9, {CS3BI2});
   compounds().expectTrend(CP, 1, 0.002, 1e9, {RU2GE3});
   compounds().expectTrend(HC, 1, 0.002, 1e9);
   compounds().expectTrend(E, -1, 0.002, 1e9);
-  compounds().expectTrend(G, -1, 0.002, 1e9);
-  compounds().expectTrend(B, -1, 0.002, 1e9);
-  compounds().expectTrend(K, 1, 0.002, 1e9);
-  compounds().expectTrend(RES, 1, 0.002, 1e9);
-  compounds().expectTrend(TD, 1, 0.002, 1e9);
+  compounds().expectTrend(G, -1, 0.002, 1e9, {NB3SN});
+  compounds().expectTrend(B, -1, 0.002, 1e9, {NB3SN});
+  compounds().expectTrend(K, 1, 0.002, 1e9, {MG2GE});
+  compounds().expectTrend(RES, 1, 0.002, 1e9, {MG2GE});
+  compounds().expectTrend(TD, 1, 0.002, 1e9, {MG2GE});
   compounds().expectTrend(VIS, -1, 0.002, 1e9);
 }
 
