@@ -141,11 +141,13 @@ TEST(RefractoryAlloysHandbookValues, SuppliedCurvesArePositive) {
 // Strengths fall with temperature and elongation rises, but for Mo-1.5Nb's
 // stress-relieved longitudinal sheet (9774), whose elongation the source
 // gives falling from 10.3 % at 254 K to 9.4 % at 297 K; a stress-strain
-// curve hardens over its strain range.
+// curve hardens over its strain range.  The mean coefficients of
+// 67 Mn - 33 Ni (9191) and 75 Mn - 15 Cu - 10 Ni (9145) follow the source's
+// expansion and density, which give them a shallow maximum near 700 K.
 TEST(RefractoryAlloysHandbookValues, SuppliedCurvesRunTheRightWay) {
   alloys().expectTrend(RHO, -1, 0.0, 1e9);
   alloys().expectTrend(DLL, 1, 0.0, 1e9);
-  alloys().expectTrend(MTE, 1, 0.0, 1e9);
+  alloys().expectTrend(MTE, 1, 0.0, 1e9, {9191, 9145});
   alloys().expectTrend(CTE, 1, 0.0, 1e9);
   alloys().expectTrend(K, 1, 0.0, 1e9, {2302, 2300, 10261});
   alloys().expectTrend(DIF, 1, 0.0, 1e9, {2300, 10261});
