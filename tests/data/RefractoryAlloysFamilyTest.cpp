@@ -22,6 +22,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 19, 5, 68, 2953},
     {4, 15, 1, 69, 9152},
     {5, 18, 1, 63, 9191},
+    {6, 17, 0, 65, 9177},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -145,13 +145,13 @@ TEST(RefractoryAlloysHandbookValues, SuppliedCurvesArePositive) {
 // 67 Mn - 33 Ni (9191) and 75 Mn - 15 Cu - 10 Ni (9145) follow the source's
 // expansion and density, which give them a shallow maximum near 700 K;
 // the four alloys with the expansion given alike for 70 Mn - 6 Cu - 24 Ni
-// (9178, 9179, 9180, 9176) follow that quoted cubic, whose slope peaks at
+// (9178, 9179, 9180, 9176) and 70 Mn - 6 Cu - 24 Ni itself (9177) follow that quoted cubic, whose slope peaks at
 // 3.09e-5/K near 644 K.
 TEST(RefractoryAlloysHandbookValues, SuppliedCurvesRunTheRightWay) {
   alloys().expectTrend(RHO, -1, 0.0, 1e9);
   alloys().expectTrend(DLL, 1, 0.0, 1e9);
-  alloys().expectTrend(MTE, 1, 0.0, 1e9, {9191, 9145, 9178, 9179, 9180, 9176});
-  alloys().expectTrend(CTE, 1, 0.0, 1e9, {9178, 9179, 9180, 9176});
+  alloys().expectTrend(MTE, 1, 0.0, 1e9, {9191, 9145, 9178, 9179, 9180, 9176, 9177});
+  alloys().expectTrend(CTE, 1, 0.0, 1e9, {9178, 9179, 9180, 9176, 9177});
   alloys().expectTrend(K, 1, 0.0, 1e9, {2302, 2300, 10261});
   alloys().expectTrend(DIF, 1, 0.0, 1e9, {2300, 10261});
   alloys().expectTrend(CP, 1, 0.0, 1e9);

@@ -120,4 +120,8 @@ inline const Alloys& manganeseCopperNickel() { static const Alloys a(4, 4, 110, 
 /// an index away from 0.
 inline const Alloys& manganeseNickelCopper() { static const Alloys a(5, 5, 130, 18); return a; }
 
+/// The Mn-Cu-Ni alloys with 54 to 70 wt % Mn (zDefineRefractoryAlloysP06),
+/// loaded right after zDefineRefractoryAlloysP05 (the two share data).
+inline const Alloys& manganeseCopperNickelRich() { static const Alloys a(5, 6, 150, 35); return a; }
+
 }  // namespace RefractoryAlloysTest
