@@ -21,6 +21,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 3, 1, 81, -1},
     {3, 19, 5, 68, 2953},
     {4, 15, 1, 69, 9152},
+    {5, 18, 1, 63, 9191},
+    {6, 17, 0, 65, 9177},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

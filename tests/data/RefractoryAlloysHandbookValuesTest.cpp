@@ -141,12 +141,17 @@ TEST(RefractoryAlloysHandbookValues, SuppliedCurvesArePositive) {
 // Strengths fall with temperature and elongation rises, but for Mo-1.5Nb's
 // stress-relieved longitudinal sheet (9774), whose elongation the source
 // gives falling from 10.3 % at 254 K to 9.4 % at 297 K; a stress-strain
-// curve hardens over its strain range.
+// curve hardens over its strain range.  The mean coefficients of
+// 67 Mn - 33 Ni (9191) and 75 Mn - 15 Cu - 10 Ni (9145) follow the source's
+// expansion and density, which give them a shallow maximum near 700 K;
+// the four alloys with the expansion given alike for 70 Mn - 6 Cu - 24 Ni
+// (9178, 9179, 9180, 9176) and 70 Mn - 6 Cu - 24 Ni itself (9177) follow that quoted cubic, whose slope peaks at
+// 3.09e-5/K near 644 K.
 TEST(RefractoryAlloysHandbookValues, SuppliedCurvesRunTheRightWay) {
   alloys().expectTrend(RHO, -1, 0.0, 1e9);
   alloys().expectTrend(DLL, 1, 0.0, 1e9);
-  alloys().expectTrend(MTE, 1, 0.0, 1e9);
-  alloys().expectTrend(CTE, 1, 0.0, 1e9);
+  alloys().expectTrend(MTE, 1, 0.0, 1e9, {9191, 9145, 9178, 9179, 9180, 9176, 9177});
+  alloys().expectTrend(CTE, 1, 0.0, 1e9, {9178, 9179, 9180, 9176, 9177});
   alloys().expectTrend(K, 1, 0.0, 1e9, {2302, 2300, 10261});
   alloys().expectTrend(DIF, 1, 0.0, 1e9, {2300, 10261});
   alloys().expectTrend(CP, 1, 0.0, 1e9);

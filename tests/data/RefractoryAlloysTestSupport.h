@@ -116,4 +116,12 @@ inline const Alloys& molybdenumVanadiumManganeseCopper() { static const Alloys a
 /// (zDefineRefractoryAlloysP04), loaded at an index away from 0.
 inline const Alloys& manganeseCopperNickel() { static const Alloys a(4, 4, 110, 15); return a; }
 
+/// The Mn-Ni and Mn-Cu-Ni alloys (zDefineRefractoryAlloysP05), loaded at
+/// an index away from 0.
+inline const Alloys& manganeseNickelCopper() { static const Alloys a(5, 5, 130, 18); return a; }
+
+/// The Mn-Cu-Ni alloys with 54 to 70 wt % Mn (zDefineRefractoryAlloysP06),
+/// loaded right after zDefineRefractoryAlloysP05 (the two share data).
+inline const Alloys& manganeseCopperNickelRich() { static const Alloys a(5, 6, 150, 35); return a; }
+
 }  // namespace RefractoryAlloysTest
