@@ -159,7 +159,9 @@ TEST(IntermetallicsP04_BismuthidesCopperCompounds, MeltExpansionIsZeroAtItsRefer
       EXPECT_EQ(m.low, d.getTemperature(0));
       EXPECT_EQ(m.high, d.getTemperature(1));
       EXPECT_EQ(p == P::DL_L || p == P::MTE ? m.refT : 0.0, d.getRefTemperatureK()) << p;
-      if (p != P::DENSITY) EXPECT_NE(std::string::npos, note(m.uid, p, 1).find(str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY)));
+      if (p != P::DENSITY) {
+        EXPECT_NE(std::string::npos, note(m.uid, p, 1).find(str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY)));
+      }
     }
     EXPECT_NEAR(0.0, at(m.uid, P::DL_L, 1, m.refT), 1e-9);
     EXPECT_NEAR(std::cbrt(at(m.uid, P::DENSITY, 1, m.refT) / at(m.uid, P::DENSITY, 1, m.high)) - 1,

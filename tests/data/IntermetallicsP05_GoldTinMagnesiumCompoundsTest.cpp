@@ -76,7 +76,9 @@ TEST(IntermetallicsP05_GoldTinMagnesiumCompounds, AppendsTwentyThreeRecords) {
   expectRecords(a(), ROWS, 122, 16);
   EXPECT_EQ(str(ConstantsForDiscontinuities::PHASE_CHANGE) + " at $$628K$$", str(a().byId(AUSB2).getMaterialNote()));
   for (int i = 0; i < a().records(); ++i)
-    if (a().record(i).getUniqueID() != AUSB2) EXPECT_EQ("", str(a().record(i).getMaterialNote())) << i;
+    if (a().record(i).getUniqueID() != AUSB2) {
+      EXPECT_EQ("", str(a().record(i).getMaterialNote())) << i;
+    }
 }
 
 // The twelve type-4 loops: the specific heat is the heat-capacity text with
@@ -174,7 +176,9 @@ TEST(IntermetallicsP05_GoldTinMagnesiumCompounds, Nb3SnElasticConstants) {
   for (int p : {P::ELASTIC_MODULUS, P::POISSONS_RATIO, P::SHEAR_MODULUS, P::BULK_MODULUS}) {
     EXPECT_EQ(nullptr, a().find(NI3SN4, p, 0));
     EXPECT_EQ("calculated value", a().orientationLabel(NI3SN4, p, 0, 0));
-    if (p != P::ELASTIC_MODULUS) EXPECT_EQ(ref(NI3SN4, P::POISSONS_RATIO, 0, 0), ref(NI3SN4, p, 0, 0));
+    if (p != P::ELASTIC_MODULUS) {
+      EXPECT_EQ(ref(NI3SN4, P::POISSONS_RATIO, 0, 0), ref(NI3SN4, p, 0, 0));
+    }
   }
   EXPECT_NE(ref(NI3SN4, P::ELASTIC_MODULUS, 0, 0), ref(NI3SN4, P::POISSONS_RATIO, 0, 0));
   EXPECT_DOUBLE_EQ(128.48, DataTest::curveValue(a().at(NI3SN4, P::ELASTIC_MODULUS, 0, 0), 293));
