@@ -52,6 +52,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {34, 7, 2, 152, -1},
     {35, 6, 3, 112, -1},
     {36, 2, 0, 86, 782},
+    {37, 10, 4, 163, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
