@@ -53,6 +53,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {35, 6, 3, 112, -1},
     {36, 2, 0, 86, 782},
     {37, 10, 4, 163, -1},
+    {38, 6, 1, 150, 786},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

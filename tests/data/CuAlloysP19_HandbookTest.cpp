@@ -26,6 +26,7 @@
 #include "data/CuAlloysP35_HandbookTable.h"
 #include "data/CuAlloysP36_HandbookTable.h"
 #include "data/CuAlloysP37_HandbookTable.h"
+#include "data/CuAlloysP38_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -63,6 +64,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP35", rows(CuAlloysP35Handbook::CASES), rows(CuAlloysP35Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP36", rows(CuAlloysP36Handbook::CASES), rows(CuAlloysP36Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP37", rows(CuAlloysP37Handbook::CASES), rows(CuAlloysP37Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP38", rows(CuAlloysP38Handbook::CASES), {}},
   };
   return a;
 }
