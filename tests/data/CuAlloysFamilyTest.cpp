@@ -54,6 +54,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {36, 2, 0, 86, 782},
     {37, 10, 4, 163, -1},
     {38, 6, 1, 150, 786},
+    {39, 2, 0, 47, 9722},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -27,6 +27,7 @@
 #include "data/CuAlloysP36_HandbookTable.h"
 #include "data/CuAlloysP37_HandbookTable.h"
 #include "data/CuAlloysP38_HandbookTable.h"
+#include "data/CuAlloysP39_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -65,6 +66,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP36", rows(CuAlloysP36Handbook::CASES), rows(CuAlloysP36Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP37", rows(CuAlloysP37Handbook::CASES), rows(CuAlloysP37Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP38", rows(CuAlloysP38Handbook::CASES), {}},
+      {"zDefineCuAlloysP39", rows(CuAlloysP39Handbook::CASES), {}},
   };
   return a;
 }
