@@ -52,6 +52,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {34, 7, 2, 152, -1},
     {35, 6, 3, 112, -1},
     {36, 2, 0, 86, 782},
+    {37, 10, 4, 163, -1},
+    {38, 6, 1, 150, 786},
+    {39, 2, 0, 47, 9722},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -25,6 +25,9 @@
 #include "data/CuAlloysP34_HandbookTable.h"
 #include "data/CuAlloysP35_HandbookTable.h"
 #include "data/CuAlloysP36_HandbookTable.h"
+#include "data/CuAlloysP37_HandbookTable.h"
+#include "data/CuAlloysP38_HandbookTable.h"
+#include "data/CuAlloysP39_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -61,6 +64,9 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP34", rows(CuAlloysP34Handbook::CASES), {}},
       {"zDefineCuAlloysP35", rows(CuAlloysP35Handbook::CASES), rows(CuAlloysP35Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP36", rows(CuAlloysP36Handbook::CASES), rows(CuAlloysP36Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP37", rows(CuAlloysP37Handbook::CASES), rows(CuAlloysP37Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP38", rows(CuAlloysP38Handbook::CASES), {}},
+      {"zDefineCuAlloysP39", rows(CuAlloysP39Handbook::CASES), {}},
   };
   return a;
 }
