@@ -50,6 +50,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {30, 4, 0, -1, 14170},
     {31, 2, 0, -1, 14174},
     {32, 4, 0, -1, 17353},
+    {33, 5, 1, -1, 15028},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
