@@ -50,6 +50,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {30, 4, 0, -1, 14170},
     {31, 2, 0, -1, 14174},
     {32, 4, 0, -1, 17353},
+    {34, 7, 1, 155, 14178},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
