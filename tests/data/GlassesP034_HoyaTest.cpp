@@ -163,7 +163,11 @@ TEST(GlassesP034_Hoya, TransmissionCurves) {
       if (!(r.uid == TAC2 && q == 0)) expectHoyaTransmission(g(), r.uid, q, r.trEnd, 1e-6);
       EXPECT_EQ(r.transmissionSegments[q], t.getNumOfEqu());
       EXPECT_EQ(280, t.getTemperature(0));
-      EXPECT_EQ(0.0, at(t, P::TRANSMISSION_VS_WL, (t.getTemperature(0) + t.getTemperature(1)) / 2));
+      // TAC8's curves pass the ultraviolet edge from 280 nm on; the others are
+      // zero up to their second breakpoint.
+      const double first = at(t, P::TRANSMISSION_VS_WL, (t.getTemperature(0) + t.getTemperature(1)) / 2);
+      if (r.uid == TAC8) EXPECT_GT(first, 0.0);
+      else EXPECT_EQ(0.0, first);
       EXPECT_EQ(str(ReferencesGlasses::HOYA_OPTICAL_GLASS_EXCEL_FILE_2021), str(t.getReference()));
     }
   // TAC2's 10 mm curve mends the file's 310 nm value and says so in its note.
