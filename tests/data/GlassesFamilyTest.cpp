@@ -51,6 +51,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {31, 2, 0, -1, 14174},
     {32, 4, 0, -1, 17353},
     {34, 7, 1, 155, 14178},
+    {35, 4, 0, 124, 17355},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
