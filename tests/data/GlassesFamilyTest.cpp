@@ -52,6 +52,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {32, 4, 0, -1, 17353},
     {34, 7, 1, 155, 14178},
     {35, 4, 0, 124, 17355},
+    {36, 6, 1, 140, 14186},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
