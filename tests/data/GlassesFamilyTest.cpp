@@ -53,6 +53,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {34, 7, 1, 155, 14178},
     {35, 4, 0, 124, 17355},
     {36, 6, 1, 140, 14186},
+    {37, 4, 0, 144, 14200},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
