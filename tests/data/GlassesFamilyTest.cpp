@@ -54,6 +54,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {35, 4, 0, 124, 17355},
     {36, 6, 1, 140, 14186},
     {37, 4, 0, 144, 14200},
+    {38, 3, 0, 108, 14193},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
