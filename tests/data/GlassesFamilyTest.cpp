@@ -51,6 +51,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {31, 2, 0, -1, 14174},
     {32, 4, 0, -1, 17353},
     {33, 5, 1, -1, 15028},
+    {34, 7, 1, 155, 14178},
+    {35, 4, 0, 124, 17355},
+    {36, 6, 1, 140, 14186},
+    {37, 4, 0, 144, 14200},
+    {38, 3, 0, 108, 14193},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
