@@ -87,7 +87,9 @@ TEST(GlassesP033_Hoya, ExpansionDensityAndMelts) {
     if (r.uid != PCD4) expectFullExpansion(g(), r.uid, r.rho, 573);
     expectMeltOn(g(), r.uid, r.strain, r.annealing, r.softening, r.visHi, versionOf(r.file));
     const double atEnd = std::log10(at(g().at(r.uid, P::VISCOSITY, 1), P::VISCOSITY, r.visHi));
-    if (r.file == F2024) EXPECT_NEAR(6.6, atEnd, 1e-6);
+    if (r.file == F2024) {
+      EXPECT_NEAR(6.6, atEnd, 1e-6);
+    }
     else EXPECT_LT(atEnd, 6.6);
   }
   EXPECT_NEAR(6.59, std::log10(at(g().at(PCD4, P::VISCOSITY, 1), P::VISCOSITY, 963.16)), 5e-3);
@@ -115,7 +117,9 @@ TEST(GlassesP033_Hoya, PCD4sTwoZoneExpansion) {
   for (const auto& v : VALUES) {
     EXPECT_NEAR(v.dll, at(dll, P::DL_L, v.T), 5e-7) << v.T;
     EXPECT_NEAR(v.mte, at(mte, P::MTE, v.T), 5e-10) << v.T;
-    if (v.rho) EXPECT_NEAR(v.rho, at(rho, P::DENSITY, v.T), 1e-4) << v.T;
+    if (v.rho) {
+      EXPECT_NEAR(v.rho, at(rho, P::DENSITY, v.T), 1e-4) << v.T;
+    }
   }
   const double own = at(rho, P::DENSITY, 293);
   for (double T = 233; T <= 573.16; T += 10)
@@ -162,7 +166,9 @@ TEST(GlassesP033_Hoya, TransmissionCurves) {
       EXPECT_EQ(r.transmissionSegments[q], t.getNumOfEqu());
       EXPECT_EQ(280, t.getTemperature(0));
       const double first = at(t, P::TRANSMISSION_VS_WL, (t.getTemperature(0) + t.getTemperature(1)) / 2);
-      if (r.uid == PCD4) EXPECT_GT(first, 0.02);
+      if (r.uid == PCD4) {
+        EXPECT_GT(first, 0.02);
+      }
       else if (r.uid == NBFD38 && q == 2) EXPECT_DOUBLE_EQ(3.469446952E-18, first);
       else EXPECT_EQ(0.0, first);
       if (r.uid != PCD4)

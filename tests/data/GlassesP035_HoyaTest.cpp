@@ -55,7 +55,6 @@ const HoyaRow HOYA[] = {
 double rhoOf(const HoyaRow& r) { return std::round(r.k / (r.cpJ * r.dif) * 1e4) / 1e4; }
 double at(const BlockOfData& d, int property, double x) { return DataChecker::value(d, property, x); }
 const BlockOfData& tr(long uid, int phase) { return g().at(uid, P::TRANSMISSION_VS_WL, phase, 0); }
-std::string f(const char* s) { return str(FXString(s)); }
 
 TEST(GlassesP035_Hoya, AppendsFourGlasses) {
   const SetCounts total = expectCounts(g(), ROWS);
