@@ -171,8 +171,9 @@ TEST(GlassesP033_Hoya, TransmissionCurves) {
       }
       else if (r.uid == NBFD38 && q == 2) EXPECT_DOUBLE_EQ(3.469446952E-18, first);
       else EXPECT_EQ(0.0, first);
-      if (r.uid != PCD4)
+      if (r.uid != PCD4) {
         for (double x = 280; x <= 2500; x += 5) EXPECT_LE(at(t, P::TRANSMISSION_VS_WL, x), 0.999 + 1e-8) << x;
+      }
     }
   const struct {
     int phase;
