@@ -93,6 +93,7 @@ const ClassCounts LANDED[] = {
     {68, 20, 2, 64, 6987, 6999},
     {69, 20, 2, 64, 7000, 8613},
     {70, 9, 0, 72, 7012, 6192},
+    {71, 19, 1, 57, 7018, 4005},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
