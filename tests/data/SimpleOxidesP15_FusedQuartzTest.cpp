@@ -147,6 +147,10 @@ TEST(SimpleOxidesP15_FusedQuartz, DerivedSetsKeepTheirRelations) {
   // The vapour's viscosity is its own curve, not its conductivity's texts.
   EXPECT_NE(str(run().at(SIO2, P::VISCOSITY, 2).getEquation(0)), str(run().at(SIO2, P::THERMAL_CONDUCTIVITY, 2).getEquation(0)));
   EXPECT_NEAR(1.3e-5, value(P::VISCOSITY, 2, -1, 293), 2e-7);
+  // The melt's surface tension is the one given for every form of silica,
+  // rising from 0.2982 N/m at 1773 K to 0.3075 N/m at 2073.16 K.
+  EXPECT_NEAR(0.2982, value(P::SURFACE_TENSION, 1, -1, 1773), 1e-4);
+  EXPECT_NEAR(0.3075, value(P::SURFACE_TENSION, 1, -1, 2073.16), 1e-4);
 }
 
 }  // namespace
