@@ -235,8 +235,11 @@ void MultiplePropOutput::setData(const Setup& s) {
 
 void MultiplePropOutput::getData(bool* sheetFlag, int* width, int* height) const {
   *sheetFlag = setup.sheetFlag;
-  *width = getWidth();
-  *height = getHeight();
+  // A size event that arrives late can leave the window its first default
+  // size for a moment; the size kept for the next opening never falls below
+  // the one the dialog opens with at the least.
+  *width = FXMAX(getWidth(), MIN_WIDTH);
+  *height = FXMAX(getHeight(), MIN_HEIGHT);
 }
 
 void MultiplePropOutput::setPoissonsRatioType() {
