@@ -14,7 +14,7 @@
 #include "data/GlassesP001_Support.h"
 #include "data/GlassesP010_Support.h"
 #include "data/GlassesP013_Support.h"
-#include "notes/ReferencesGlasses.h"
+#include "data/GlassesP036_Support.h"
 
 namespace {
 
@@ -33,15 +33,6 @@ const CountRow ROWS[] = {
     {TAF48, "Hoya TAF48", 29, 7}, {-1, "-----", 0, 0},           {TAFD5F, "Hoya TAFD5F", 29, 7},
 };
 
-struct HoyaRow {
-  long uid;
-  const char* code;
-  int strain, annealing, softening;
-  double tg, k, cpJ, dif;
-  bool full, of2024;
-  double expansionHi, visHi, topDecade, trEnd, nd;
-  int transmissionSegments[3];
-};
 const HoyaRow HOYA[] = {
     {TAF3D, "804-465", 661, 679, 749, 965.15, 0.00817, 0.496, 0.0037436, true, false, 573.16, 1022.16, 6.59, 2500, 1.8043, {12, 11, 9}},
     {TAF4, "788-475", 631, 647, 717, 928.15, 0.0083, 0.491, 0.0037234, false, false, 573.16, 990.16, 6.59, 1550, 1.7881, {9, 9, 0}},
@@ -50,9 +41,6 @@ const HoyaRow HOYA[] = {
     {TAFD5F, "835-427", 637, 657, 727, 938.15, 0.00799, 0.467, 0.0036248, true, false, 573.16, 1000.16, 6.59, 2500, 1.8349, {13, 12, 9}},
 };
 
-double rhoOf(const HoyaRow& r) { return std::round(r.k / (r.cpJ * r.dif) * 1e4) / 1e4; }
-double at(const BlockOfData& d, int property, double x) { return DataChecker::value(d, property, x); }
-const BlockOfData& tr(long uid, int phase) { return g().at(uid, P::TRANSMISSION_VS_WL, phase, 0); }
 
 TEST(GlassesP036_Hoya, AppendsFiveGlassesAndASeparator) {
   const SetCounts total = expectCounts(g(), ROWS);
@@ -66,15 +54,7 @@ TEST(GlassesP036_Hoya, AppendsFiveGlassesAndASeparator) {
 }
 
 TEST(GlassesP036_Hoya, IdentityRoomTemperatureValuesAndCatalogue) {
-  const FXString f2017(ReferencesGlasses::HOYA_OPTICAL_GLASS_EXCEL_FILE_2017);
-  const FXString f2021(ReferencesGlasses::HOYA_OPTICAL_GLASS_EXCEL_FILE_2021);
-  const FXString f2024(ReferencesGlasses::HOYA_OPTICAL_GLASS_EXCEL_FILE_2024);
-  for (const HoyaRow& r : HOYA) {
-    expectHoyaRecordOf(g(), r.uid, r.code, r.strain, r.annealing, r.softening, r.tg, r.k, r.cpJ, r.dif, rhoOf(r),
-                       r.of2024 ? f2024 : f2017, r.of2024 ? "984" : "944", r.of2024 ? f2024 : f2021);
-    const BlockOfData& v = g().at(r.uid, P::VISCOSITY, 1);
-    EXPECT_EQ(str(r.of2024 ? f2024 : f2017), str(v.getReference())) << r.uid;
-  }
+  expectHoyaRows(g(), HOYA);
   // TAF3D and TAF3 share their other names; TAF3D's own.
   EXPECT_EQ(0u, str(g().byId(TAF3D).getOtherNames()).find("804-465 "));
   EXPECT_EQ("791-481", str(g().byId(TAF48).getOtherNames()));
@@ -88,45 +68,17 @@ TEST(GlassesP036_Hoya, ExpansionGroupsAndMelts) {
     expectHoyaExpansion(g(), HOYA[i].uid, 243, rhoOf(HOYA[i]), 5e-5, 2e-8, false, 1e-5);
     EXPECT_EQ("limited data", str(g().at(HOYA[i].uid, P::MTE, 0).getNote()));
   }
-  for (const HoyaRow& r : HOYA) {
-    SCOPED_TRACE(r.uid);
-    const BlockOfData& v = g().at(r.uid, P::VISCOSITY, 1);
-    EXPECT_EQ(r.strain + 273, v.getTemperature(0));
-    EXPECT_EQ(r.visHi, v.getTemperature(1));
-    EXPECT_NEAR(13.5, std::log10(at(v, P::VISCOSITY, r.strain + 273)), 0.005);
-    EXPECT_NEAR(r.topDecade, std::log10(at(v, P::VISCOSITY, r.visHi)), 0.005);
-  }
+  expectHoyaMelts(g(), HOYA);
 }
 
 TEST(GlassesP036_Hoya, RefractiveIndex) {
-  for (const HoyaRow& r : HOYA) {
-    if (r.full) expectFullIndex(g(), r.uid, r.code, 1e-6);
-    else expectBasicIndex(g(), r.uid, r.code);
-    const BlockOfData& n20 = g().at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, r.full ? 3 : 0);
-    EXPECT_NEAR(r.nd, at(n20, P::REFRACTIVE_INDEX_VS_WL, 587.6), 5e-5) << r.uid;
-  }
+  expectHoyaIndex(g(), HOYA);
 }
 
 TEST(GlassesP036_Hoya, TransmissionCurves) {
-  for (const HoyaRow& r : HOYA)
-    for (int q = 0; q < 3; ++q) {
-      SCOPED_TRACE(testing::Message() << r.uid << " " << q);
-      if (!r.full && q == 2) {
-        EXPECT_EQ(nullptr, g().find(r.uid, P::TRANSMISSION_VS_WL, 2, 0));
-        continue;
-      }
-      const BlockOfData& t = tr(r.uid, q);
-      expectHoyaTransmission(g(), r.uid, q, r.trEnd, 1e-6);
-      EXPECT_EQ(r.transmissionSegments[q], t.getNumOfEqu());
-      const double first = at(t, P::TRANSMISSION_VS_WL, (t.getTemperature(0) + t.getTemperature(1)) / 2);
-      const bool residue = (r.uid == TAF3D && q == 0) || (r.uid == TAF5 && q == 1);
-      if (residue) {
-        EXPECT_GT(first, 0.0);
-        EXPECT_LT(first, 1e-15);
-      } else {
-        EXPECT_EQ(0.0, first);
-      }
-    }
+  expectHoyaTransmissions(g(), HOYA, 1e-6, [](long uid, int q) {
+    return (uid == TAF3D && q == 0) || (uid == TAF5 && q == 1);
+  });
 }
 
 }  // namespace

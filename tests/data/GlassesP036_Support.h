@@ -1,0 +1,113 @@
+// The rows the Hoya lanthanum flint classes (zDefineGlassesP036 on) list
+// their glasses by, and the checks every row of them passes: identity and the
+// files cited, the melt's ends, the index at the d line and the transmission
+// curves.  Header only.
+#pragma once
+
+#include <cmath>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "catalog/DefinePropNames.h"
+#include "data/DataChecker.h"
+#include "data/GlassesP001_Support.h"
+#include "data/GlassesP010_Support.h"
+#include "data/GlassesP013_Support.h"
+#include "notes/ReferencesGlasses.h"
+
+namespace GlassesTest {
+
+struct HoyaRow {
+  long uid;
+  const char* code;
+  int strain, annealing, softening;
+  double tg, k, cpJ, dif;
+  bool full, of2024;
+  double expansionHi, visHi, topDecade, trEnd, nd;
+  int transmissionSegments[3];
+};
+
+/// The density the row's conductivity, specific heat and diffusivity give,
+/// to four decimals.
+inline double rhoOf(const HoyaRow& r) { return std::round(r.k / (r.cpJ * r.dif) * 1e4) / 1e4; }
+
+/// Expects each row's identity and room-temperature values, the catalogue it
+/// cites (the 2024 file or the 2017 and 2021 ones), and its melt citing the
+/// same file.
+template <size_t N>
+void expectHoyaRows(const Glasses& g, const HoyaRow (&rows)[N]) {
+  using P = DefinePropNames;
+  const FXString f2017(ReferencesGlasses::HOYA_OPTICAL_GLASS_EXCEL_FILE_2017);
+  const FXString f2021(ReferencesGlasses::HOYA_OPTICAL_GLASS_EXCEL_FILE_2021);
+  const FXString f2024(ReferencesGlasses::HOYA_OPTICAL_GLASS_EXCEL_FILE_2024);
+  for (const HoyaRow& r : rows) {
+    expectHoyaRecordOf(g, r.uid, r.code, r.strain, r.annealing, r.softening, r.tg, r.k, r.cpJ, r.dif, rhoOf(r),
+                       r.of2024 ? f2024 : f2017, r.of2024 ? "984" : "944", r.of2024 ? f2024 : f2021);
+    const BlockOfData& v = g.at(r.uid, P::VISCOSITY, 1);
+    EXPECT_EQ(str(r.of2024 ? f2024 : f2017), str(v.getReference())) << r.uid;
+  }
+}
+
+/// Expects each row's melt to run from the strain point (10^13.5 Pa-s) to
+/// visHi, where it reaches 10^topDecade Pa-s.
+template <size_t N>
+void expectHoyaMelts(const Glasses& g, const HoyaRow (&rows)[N]) {
+  using P = DefinePropNames;
+  for (const HoyaRow& r : rows) {
+    SCOPED_TRACE(r.uid);
+    const BlockOfData& v = g.at(r.uid, P::VISCOSITY, 1);
+    EXPECT_EQ(r.strain + 273, v.getTemperature(0));
+    EXPECT_EQ(r.visHi, v.getTemperature(1));
+    EXPECT_NEAR(13.5, std::log10(DataChecker::value(v, P::VISCOSITY, r.strain + 273)), 0.005);
+    EXPECT_NEAR(r.topDecade, std::log10(DataChecker::value(v, P::VISCOSITY, r.visHi)), 0.005);
+  }
+}
+
+/// Expects the row's 20 C index curve to give nd at 587.6 nm.
+inline void expectHoyaNd(const Glasses& g, const HoyaRow& r) {
+  using P = DefinePropNames;
+  const BlockOfData& n20 = g.at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, r.full ? 3 : 0);
+  EXPECT_NEAR(r.nd, DataChecker::value(n20, P::REFRACTIVE_INDEX_VS_WL, 587.6), 5e-5) << r.uid;
+}
+
+/// Expects each row's index, the full set or the basic one, and nd.
+template <size_t N>
+void expectHoyaIndex(const Glasses& g, const HoyaRow (&rows)[N]) {
+  for (const HoyaRow& r : rows) {
+    if (r.full) expectFullIndex(g, r.uid, r.code, 1e-6);
+    else expectBasicIndex(g, r.uid, r.code);
+    expectHoyaNd(g, r);
+  }
+}
+
+/// Expects each row's transmission curves (the third thickness only on full
+/// records) ending at trEnd with their number of segments, and the leading
+/// zone zero; where residue(uid, thickness) holds, the file leaves it at a
+/// round-off residue below 1e-15 instead.
+template <size_t N>
+void expectHoyaTransmissions(const Glasses& g, const HoyaRow (&rows)[N], double slack,
+                             const std::function<bool(long, int)>& residue = {}) {
+  using P = DefinePropNames;
+  for (const HoyaRow& r : rows)
+    for (int q = 0; q < 3; ++q) {
+      SCOPED_TRACE(testing::Message() << r.uid << " " << q);
+      if (!r.full && q == 2) {
+        EXPECT_EQ(nullptr, g.find(r.uid, P::TRANSMISSION_VS_WL, 2, 0));
+        continue;
+      }
+      const BlockOfData& t = g.at(r.uid, P::TRANSMISSION_VS_WL, q, 0);
+      expectHoyaTransmission(g, r.uid, q, r.trEnd, slack);
+      EXPECT_EQ(r.transmissionSegments[q], t.getNumOfEqu());
+      const double first =
+          DataChecker::value(t, P::TRANSMISSION_VS_WL, (t.getTemperature(0) + t.getTemperature(1)) / 2);
+      if (residue && residue(r.uid, q)) {
+        EXPECT_GT(first, 0.0);
+        EXPECT_LT(first, 1e-15);
+      } else {
+        EXPECT_EQ(0.0, first);
+      }
+    }
+}
+
+}  // namespace GlassesTest
