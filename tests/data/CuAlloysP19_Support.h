@@ -1,10 +1,11 @@
 // The checks the copper tests of C18200 onwards share: a record's
 // expansion chain, the dL/L, mean coefficient, coefficient and density
-// curves on one pair of breakpoints, and a temper of the handbook's ksi
-// tables.  Header only.
+// curves on one pair of breakpoints, a temper of the handbook's ksi
+// tables, and the melting range.  Header only.
 #pragma once
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "catalog/DefinePropNames.h"
@@ -64,6 +65,20 @@ inline void expectKsiTemper(const Coppers& run, long uid, const KsiTemper& t, co
   EXPECT_NE(std::string::npos, stem.find(product));
   EXPECT_EQ(stem + ysSuffix, str(run.at(uid, DP::YIELD_STRENGTH, t.q, 0).note));
   EXPECT_EQ(stem + ", in LL(2 inch)LL", str(run.at(uid, DP::PERCENT_ELONGATION, t.q, 0).note));
+}
+
+/// A record's solidus and liquidus, K.
+struct Melting {
+  long uid;
+  double sol, liq;
+};
+
+/// Expects each record's solidus and liquidus as given.
+inline void expectMelting(const Coppers& run, std::initializer_list<Melting> rows) {
+  for (const Melting& r : rows) {
+    EXPECT_EQ(r.sol, run.byId(r.uid).getTsol()) << r.uid;
+    EXPECT_EQ(r.liq, run.byId(r.uid).getTliq()) << r.uid;
+  }
 }
 
 }  // namespace CuAlloysTest

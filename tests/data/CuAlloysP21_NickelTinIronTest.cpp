@@ -40,14 +40,8 @@ TEST(CuAlloysP21, AppendsFourRecordsAndNoSeparator) {
   expectDesignations(run.byId(C19200), {{0, "C19200"}});
   expectIdentity(run.byId(C19210), C19210, "UNS C19210", "K80", "bal. Cu, (0.05-0.15) Fe, (0.025-0.04) P (wt %)");
   expectDesignations(run.byId(C19210), {{0, "C19210"}, {2, "CuFeP"}});
-  const struct {
-    long uid;
-    double sol, liq;
-  } melting[] = {{C19025, 0, 1353.15}, {C19100, 1311.15, 1355.15}, {C19200, 1350.15, 1357.15}, {C19210, 0, 1355.15}};
-  for (const auto& r : melting) {
-    EXPECT_EQ(r.sol, run.byId(r.uid).getTsol()) << r.uid;
-    EXPECT_EQ(r.liq, run.byId(r.uid).getTliq()) << r.uid;
-  }
+  expectMelting(run,
+                {{C19025, 0, 1353.15}, {C19100, 1311.15, 1355.15}, {C19200, 1350.15, 1357.15}, {C19210, 0, 1355.15}});
 }
 
 TEST(CuAlloysP21, TableOfCounts) {

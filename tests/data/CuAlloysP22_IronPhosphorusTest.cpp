@@ -37,14 +37,11 @@ TEST(CuAlloysP22, AppendsFiveRecordsAndNoSeparator) {
   expectDesignations(run.byId(C19700), {{0, "C19700"}, {2, "CuFe1MgP"}});
   expectDesignations(run.byId(C19220), {{0, "C19220"}});
   EXPECT_EQ("", str(run.byId(C19500).getOtherNames()));
-  const struct {
-    long uid;
-    double sol, liq;
-  } melting[] = {{C19220, 0, 1356.15}, {C19280, 0, 1343.15}, {C19400, 1353.15, 1363.15}, {C19500, 1358.15, 1363.15}, {C19700, 1342.15, 1359.15}};
-  for (const auto& r : melting) {
-    EXPECT_EQ(r.sol, run.byId(r.uid).getTsol()) << r.uid;
-    EXPECT_EQ(r.liq, run.byId(r.uid).getTliq()) << r.uid;
-  }
+  expectMelting(run, {{C19220, 0, 1356.15},
+                      {C19280, 0, 1343.15},
+                      {C19400, 1353.15, 1363.15},
+                      {C19500, 1358.15, 1363.15},
+                      {C19700, 1342.15, 1359.15}});
 }
 
 TEST(CuAlloysP22, TableOfCounts) {

@@ -55,14 +55,7 @@ TEST(CuAlloysP23, AppendsThreeMaterialsBetweenTwoSeparators) {
                  "bal. Cu, (9-11) Zn, 0.05 Fe max, 0.05 Pb max (wt %)");
   expectDesignations(run.byId(C22000),
                      {{0, "C22000"}, {1, "2.0230"}, {2, "CuZn10"}, {4, "B36 / B130 / B131 / B135 / B372 / B587 / B134"}});
-  const struct {
-    long uid;
-    double sol, liq;
-  } melting[] = {{C19720, 1342.15, 1359.15}, {C21000, 1323.15, 1338.15}, {C22000, 1293.15, 1318.15}};
-  for (const auto& r : melting) {
-    EXPECT_EQ(r.sol, run.byId(r.uid).getTsol()) << r.uid;
-    EXPECT_EQ(r.liq, run.byId(r.uid).getTliq()) << r.uid;
-  }
+  expectMelting(run, {{C19720, 1342.15, 1359.15}, {C21000, 1323.15, 1338.15}, {C22000, 1293.15, 1318.15}});
 }
 
 // Sets by kind and by version history, and by property where a record has

@@ -58,14 +58,7 @@ TEST(CuAlloysP24, AppendsThreeBrassesAndASeparator) {
   expectIdentity(run.byId(C24000), C24000, "UNS C24000", "low brass CW503L M20 Gilding metal",
                  "bal. Cu, (18.5-21.5) Zn, 0.05 Fe max, 0.05 Pb max (wt %)");
   expectDesignations(run.byId(C24000), {{0, "C24000"}, {1, "2.0250"}, {2, "CuZn20"}});
-  const struct {
-    long uid;
-    double sol, liq;
-  } melting[] = {{C22600, 1278.15, 1308.15}, {C23000, 1263.15, 1298.15}, {C24000, 1238.15, 1273.15}};
-  for (const auto& r : melting) {
-    EXPECT_EQ(r.sol, run.byId(r.uid).getTsol()) << r.uid;
-    EXPECT_EQ(r.liq, run.byId(r.uid).getTliq()) << r.uid;
-  }
+  expectMelting(run, {{C22600, 1278.15, 1308.15}, {C23000, 1263.15, 1298.15}, {C24000, 1238.15, 1273.15}});
 }
 
 TEST(CuAlloysP24, TableOfCounts) {

@@ -51,14 +51,7 @@ TEST(CuAlloysP26, AppendsThreeBrassesAndASeparator) {
   expectIdentity(run.byId(C27000), C27000, "UNS C27000", "yellow brass M36 CW507L",
                  "bal. Cu, (33-36) Zn, 0.05 Fe max, 0.15 Pb max (wt %)");
   expectDesignations(run.byId(C27000), {{0, "C27000"}, {2, "CuZn36 / CW507L"}});
-  const struct {
-    long uid;
-    double sol, liq;
-  } melting[] = {{C26200, 1188.15, 1228.15}, {C26800, 1178.15, 1203.15}, {C27000, 1178.15, 1203.15}};
-  for (const auto& r : melting) {
-    EXPECT_EQ(r.sol, run.byId(r.uid).getTsol()) << r.uid;
-    EXPECT_EQ(r.liq, run.byId(r.uid).getTliq()) << r.uid;
-  }
+  expectMelting(run, {{C26200, 1188.15, 1228.15}, {C26800, 1178.15, 1203.15}, {C27000, 1178.15, 1203.15}});
 }
 
 TEST(CuAlloysP26, TableOfCounts) {

@@ -63,15 +63,12 @@ TEST(CuAlloysP27, AppendsSixMaterialsInThreeGroups) {
   expectDesignations(run.byId(C31400), {{0, "C31400"}, {2, "CuZn9Pb2"}, {4, "B140"}});
   expectIdentity(run.byId(C31600), C31600, "UNS C31600", "leaded commercial bronze, nickel bearing",
                  "bal. Cu, (9-11) Zn, (1.3-2.5) Pb, (0.7-1.2) Ni, 0.1 Fe max, 0.1 P max (wt %)");
-  const struct {
-    long uid;
-    double sol, liq;
-  } melting[] = {{C27200, 0, 1189.15}, {C27400, 0, 1189.15}, {C28000, 1173.15, 1178.15},
-                 {C28580, 0, 0},       {C31400, 1283.15, 1313.15}, {C31600, 1283.15, 1313.15}};
-  for (const auto& r : melting) {
-    EXPECT_EQ(r.sol, run.byId(r.uid).getTsol()) << r.uid;
-    EXPECT_EQ(r.liq, run.byId(r.uid).getTliq()) << r.uid;
-  }
+  expectMelting(run, {{C27200, 0, 1189.15},
+                      {C27400, 0, 1189.15},
+                      {C28000, 1173.15, 1178.15},
+                      {C28580, 0, 0},
+                      {C31400, 1283.15, 1313.15},
+                      {C31600, 1283.15, 1313.15}});
 }
 
 TEST(CuAlloysP27, TableOfCounts) {

@@ -66,15 +66,13 @@ TEST(CuAlloysP28, AppendsSevenBrassesInThreeGroups) {
   expectIdentity(run.byId(C34200), C34200, "UNS C34200", "high leaded brass",
                  "bal. Cu, (33-36) Zn, (1.5-2.5) Pb, 0.1 Fe max (wt %)");
   expectDesignations(run.byId(C34200), {{0, "C34200"}, {1, "2.0332"}, {2, "CW600N / CuZn37Pb0.5"}});
-  const struct {
-    long uid;
-    double sol, liq;
-  } melting[] = {{C32000, 1268.15, 1298.15}, {C33000, 1213.15, 1213.15}, {C33100, 1213.15, 1213.15}, {C33200, 1173.15, 1203.15},
-                 {C33500, 1173.15, 1198.15}, {C34000, 1158.15, 1198.15}, {C34200, 1158.15, 1183.15}};
-  for (const auto& r : melting) {
-    EXPECT_EQ(r.sol, run.byId(r.uid).getTsol()) << r.uid;
-    EXPECT_EQ(r.liq, run.byId(r.uid).getTliq()) << r.uid;
-  }
+  expectMelting(run, {{C32000, 1268.15, 1298.15},
+                      {C33000, 1213.15, 1213.15},
+                      {C33100, 1213.15, 1213.15},
+                      {C33200, 1173.15, 1203.15},
+                      {C33500, 1173.15, 1198.15},
+                      {C34000, 1158.15, 1198.15},
+                      {C34200, 1158.15, 1183.15}});
 }
 
 // Each record: its tempers' three values per row in version 978, then the

@@ -51,15 +51,11 @@ TEST(CuAlloysP29, AppendsFiveBrassesInTwoGroups) {
                  "bal. Cu, (34-37) Zn, (2.5-3.7) Pb, 0.35 Fe max (wt %)");
   expectDesignations(run.byId(C36000), {{0, "C36000"}, {2, "CuZn36Pb3 / CW603N"}, {3, "C3601 / C3602"}, {4, "B16"}});
   expectDesignations(run.byId(C36200), {{0, "C36200"}, {2, "CW609N"}});
-  const struct {
-    long uid;
-    double sol, liq;
-  } melting[] = {{C35000, 1168.15, 1188.15}, {C35300, 1158.15, 1183.15}, {C35600, 1158.15, 1178.15},
-                 {C36000, 1158.15, 1173.15}, {C36200, 1158.15, 1173.15}};
-  for (const auto& r : melting) {
-    EXPECT_EQ(r.sol, run.byId(r.uid).getTsol()) << r.uid;
-    EXPECT_EQ(r.liq, run.byId(r.uid).getTliq()) << r.uid;
-  }
+  expectMelting(run, {{C35000, 1168.15, 1188.15},
+                      {C35300, 1158.15, 1183.15},
+                      {C35600, 1158.15, 1178.15},
+                      {C36000, 1158.15, 1173.15},
+                      {C36200, 1158.15, 1173.15}});
 }
 
 TEST(CuAlloysP29, TableOfCounts) {

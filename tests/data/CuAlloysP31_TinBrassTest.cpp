@@ -45,15 +45,11 @@ TEST(CuAlloysP31, AppendsFiveAlloysInThreeGroups) {
   expectDesignations(run.byId(C38500), {{0, "C38500"}, {1, "2.0401"}, {2, "CuZn39Pb3 / CW614N"}, {8, "UZ39 / CuZn40Pb3"}});
   expectIdentity(run.byId(C41100), C41100, "UNS C41100", "", "bal. Cu, (7-10) Zn, (0.3-0.7) Sn, 0.1 Pb max, 0.05 Fe max (wt %)");
   expectDesignations(run.byId(C41500), {{0, "C41500"}});
-  const struct {
-    long uid;
-    double sol, liq;
-  } melting[] = {{C38500, 1148.15, 1163.15}, {C40800, 1311.15, 1327.15}, {C41100, 1293.15, 1313.15},
-                 {C41300, 1283.15, 1311.15}, {C41500, 1283.15, 1305.15}};
-  for (const auto& r : melting) {
-    EXPECT_EQ(r.sol, run.byId(r.uid).getTsol()) << r.uid;
-    EXPECT_EQ(r.liq, run.byId(r.uid).getTliq()) << r.uid;
-  }
+  expectMelting(run, {{C38500, 1148.15, 1163.15},
+                      {C40800, 1311.15, 1327.15},
+                      {C41100, 1293.15, 1313.15},
+                      {C41300, 1283.15, 1311.15},
+                      {C41500, 1283.15, 1305.15}});
 }
 
 TEST(CuAlloysP31, TableOfCounts) {

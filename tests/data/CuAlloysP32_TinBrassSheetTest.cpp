@@ -44,14 +44,9 @@ TEST(CuAlloysP32, AppendsFourTinBrassesInTwoGroups) {
   expectIdentity(run.byId(C42500), C42500, "UNS C42500", "S12 CW454K",
                  "bal. Cu, (8-11) Zn, (1.5-3) Sn, 0.35 P max, 0.05 Pb max, 0.05 Fe max (wt %)");
   expectDesignations(run.byId(C43000), {{0, "C43000"}});
-  const struct {
-    long uid;
-    double sol, liq;
-  } melting[] = {{C42200, 1293.15, 1313.15}, {C42500, 1283.15, 1303.15}, {C43000, 1273.15, 1298.15}, {C43400, 1263.15, 1293.15}};
-  for (const auto& r : melting) {
-    EXPECT_EQ(r.sol, run.byId(r.uid).getTsol()) << r.uid;
-    EXPECT_EQ(r.liq, run.byId(r.uid).getTliq()) << r.uid;
-  }
+  expectMelting(
+      run,
+      {{C42200, 1293.15, 1313.15}, {C42500, 1283.15, 1303.15}, {C43000, 1273.15, 1298.15}, {C43400, 1263.15, 1293.15}});
 }
 
 TEST(CuAlloysP32, TableOfCounts) {

@@ -51,14 +51,7 @@ TEST(CuAlloysP35, AppendsThreeAlloysInThreeGroups) {
   expectDesignations(run.byId(C50500), {{0, "C50500"}, {2, "CuSn2"}, {4, "B9 / B508 / B105"}});
   expectDesignations(run.byId(C51000), {{0, "C51000"}, {2, "CuSn4 / CuSn5 / CW451K"}, {4, "B100 / B103 / B139 / B159"}});
   expectDesignations(run.byId(C48500), {{0, "C48500"}, {1, "2.0371"}, {2, "CW711R / CuZn38Pb1.5"}});
-  const struct {
-    long uid;
-    double sol, liq;
-  } melting[] = {{C48500, 1158.15, 1173.15}, {C50500, 1308.15, 1348.15}, {C51000, 1223.15, 1323.15}};
-  for (const auto& r : melting) {
-    EXPECT_EQ(r.sol, run.byId(r.uid).getTsol()) << r.uid;
-    EXPECT_EQ(r.liq, run.byId(r.uid).getTliq()) << r.uid;
-  }
+  expectMelting(run, {{C48500, 1158.15, 1173.15}, {C50500, 1308.15, 1348.15}, {C51000, 1223.15, 1323.15}});
 }
 
 TEST(CuAlloysP35, TableOfCounts) {
