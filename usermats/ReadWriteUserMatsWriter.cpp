@@ -70,8 +70,8 @@ public:
     if (n < 1) return false;
     FXString header;
     header.format("%d %d \"%s\"  \"%s\"\n", phase, orientation,
-                  ReadWriteUserMats::fileSafeText(label(phaseName)).text(),
-                  ReadWriteUserMats::fileSafeText(label(orientationName)).text());
+                  ReadWriteUserMats::fileSafeText(nameLabel(phaseName)).text(),
+                  ReadWriteUserMats::fileSafeText(nameLabel(orientationName)).text());
     out += header;
     out += quoted(level.getReference(true, false, UserLabels::PLAIN_TEXT_ENCODING));
     out += quoted(label(data->getNote()));
@@ -103,6 +103,10 @@ private:
   FXString label(const FXString& text) const {
     return UserLabels::getLabel(UserLabels::PLAIN_TEXT_ENCODING, formatting, text);
   }
+
+  // Phase and orientation names are stored trimmed: a label whose markup
+  // leaves blanks at its ends would read back as another name.
+  FXString nameLabel(const FXString& text) const { return label(text).trim(); }
 
   static bool finite(double v) { return std::isfinite(v); }
 
