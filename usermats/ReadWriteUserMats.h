@@ -39,6 +39,9 @@ public:
   /// A text as a file line holds it: CR and LF become blanks, double quotes
   /// single ones (the format has no escapes).
   static FXString fileSafeText(FXString text);
+  /// The material's name as its record line holds it: plain text, trimmed
+  /// as the reader trims it.
+  static FXString writtenName(const Material& material);
 
   /// Parses the lines of a file and appends one Material per record; false
   /// when the file is damaged (the problems text then says why, when it can).

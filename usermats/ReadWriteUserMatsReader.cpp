@@ -90,8 +90,14 @@ public:
   bool readRecord(LineCursor& in, Material& material) {
     in.next();
     FXString name = textOf(in.next());
-    if (name.empty()) name.format("Unknown mat #%d", ++unknownNames);
     material.setFullName(name);
+    // A name that is blank once trimmed and its markup converted would be
+    // written as an empty name and read back under the stand-in: it takes
+    // the stand-in now, so the list shows it and a save keeps it.
+    if (ReadWriteUserMats::writtenName(material).empty()) {
+      name.format("Unknown mat #%d", ++unknownNames);
+      material.setFullName(name);
+    }
     material.setFullNamePlainText(name);
     if (version > 8.001) {
       const int k = readInt(in.next());

@@ -70,11 +70,11 @@ public:
     if (n < 1) return false;
     FXString header;
     header.format("%d %d \"%s\"  \"%s\"\n", phase, orientation,
-                  ReadWriteUserMats::fileSafeText(nameLabel(phaseName)).text(),
-                  ReadWriteUserMats::fileSafeText(nameLabel(orientationName)).text());
+                  ReadWriteUserMats::fileSafeText(storedLabel(phaseName)).text(),
+                  ReadWriteUserMats::fileSafeText(storedLabel(orientationName)).text());
     out += header;
-    out += quoted(level.getReference(true, false, UserLabels::PLAIN_TEXT_ENCODING));
-    out += quoted(label(data->getNote()));
+    out += quoted(FXString(level.getReference(true, false, UserLabels::PLAIN_TEXT_ENCODING)).trim());
+    out += quoted(storedLabel(data->getNote()));
     if (DefinePropNames::userMatHasMetaData(propertyId))
       out += number("%.6le\n", level.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
     else
@@ -104,9 +104,9 @@ private:
     return UserLabels::getLabel(UserLabels::PLAIN_TEXT_ENCODING, formatting, text);
   }
 
-  // Phase and orientation names are stored trimmed: a label whose markup
-  // leaves blanks at its ends would read back as another name.
-  FXString nameLabel(const FXString& text) const { return label(text).trim(); }
+  // Names, notes and references are stored trimmed: a label whose markup
+  // leaves blanks at its ends would read back as another text.
+  FXString storedLabel(const FXString& text) const { return label(text).trim(); }
 
   static bool finite(double v) { return std::isfinite(v); }
 
@@ -201,8 +201,7 @@ bool composeProperty(const Property& property, int propertyId, OutputOptions::Fo
 
 bool composeRecord(const Material& material, OutputOptions::Formatting formatting, FXString& out) {
   out += quoted(ReadWriteUserMats::USER_MAT_DATA_SEPERATOR);
-  out += quoted(UserLabels::getCompoWithSubScripts(UserLabels::PLAIN_TEXT_ENCODING,
-                                                   material.getFullName()));
+  out += quoted(ReadWriteUserMats::writtenName(material));
   const int fields = material.getNumberOfUserFields();
   out += integer(fields);
   for (int i = 0; i < fields; ++i) out += quoted(material.getUserField(i));
@@ -228,6 +227,10 @@ FXString ReadWriteUserMats::fileSafeText(FXString text) {
   text.substitute('\n', ' ');
   text.substitute('"', '\'');
   return text;
+}
+
+FXString ReadWriteUserMats::writtenName(const Material& material) {
+  return UserLabels::getCompoWithSubScripts(UserLabels::PLAIN_TEXT_ENCODING, material.getFullName()).trim();
 }
 
 bool ReadWriteUserMats::composeUserMats(const FXArray<Material>& materials,

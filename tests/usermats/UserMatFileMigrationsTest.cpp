@@ -163,12 +163,16 @@ TEST(UserMatFileMigrations, NamesAndQuotes) {
   EXPECT_STREQ(phase.text(), "unknown phase");
   EXPECT_EQ(ReadWriteUserMats::getPropertyIDIndex("CREEPRATE"), 51);
   EXPECT_EQ(ReadWriteUserMats::getPropertyIDIndex("nothing"), 0);
-  const FXString twoEmpty = FXString("version 9 95\n") + SEP + "\"\"\n1\n\"\"\n\"not used\"\n\"DLL\"\n" +
-                            PSEP + "\"DLL\"\n0\n" + SEP + "\"\"\n1\n\"\"\n\"not used\"\n\"\"\n" + END;
+  const FXString twoEmpty = FXString("version 9 95\n") + SEP + "\"\"\n1\n\"\"\n\"not used\"\n\"DLL\"\n" + PSEP +
+                            "\"DLL\"\n0\n" + SEP + "\"\t\"\n1\n\"\"\n\"not used\"\n\"\"\n" + END;
+  // The second name is a tab: trimmed, it would be written as an empty name.
   const ReadResult r = read(twoEmpty);
   ASSERT_EQ(r.materials.no(), 2);
   EXPECT_STREQ(r.materials[0].getFullName().text(), "Unknown mat #1");
   EXPECT_STREQ(r.materials[1].getFullName().text(), "Unknown mat #2");
+  const ReadResult again = read(compose(r.materials));
+  ASSERT_EQ(again.materials.no(), 2);
+  EXPECT_STREQ(again.materials[1].getFullName().text(), "Unknown mat #2");
 }
 
 TEST(UserMatFileDamage, DamagedFilesAreRefused) {
