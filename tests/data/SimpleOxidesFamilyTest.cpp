@@ -36,6 +36,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {16, 4, 0, 78, 2710},
     {17, 10, 4, 79, 2714},
     {18, 8, 4, 58, -1},
+    {19, 9, 2, 110, 2725},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
