@@ -23,13 +23,8 @@ using namespace SimpleOxidesTest;
 using P = DefinePropNames;
 
 constexpr long TIO2 = 2725, TI2O3 = 2726, TI3O5 = 15757, TM2O3 = 2727, VO = 2728, VO2 = 2729, V2O3 = 2730;
-const Oxides& run() {
-  static const Oxides o(19, 19, 470, 9);
-  return o;
-}
-double value(long uid, int p, int phase, int o, double x) {
-  return FeAlloysTest::valueAt(run().at(uid, p, phase, o), p, x);
-}
+const Oxides& run() { return SimpleOxidesP08::classRun(19, 470, 9); }
+double value(long id, int p, int q, int o, double x) { return SimpleOxidesP08::valueIn(run(), id, p, q, o, x); }
 
 TEST(SimpleOxidesP19_TitaniumToVanadiumOxides, RecordsAndSeparators) {
   const SimpleOxidesP08::SeparatorRow separators[] = {{3, "O"}, {5, "O"}};
@@ -214,22 +209,13 @@ TEST(SimpleOxidesP19_TitaniumToVanadiumOxides, RutileConductivitiesAndFilms) {
 
 TEST(SimpleOxidesP19_TitaniumToVanadiumOxides, HeatsAndTheThuliaMelt) {
   // Specific heats per molar mass, the divisor fixed per set.
-  const struct {
-    long id;
-    int phase;
-    double divisor, x;
-  } heats[] = {{TIO2, 0, 79.90, 30},       {TIO2, 0, 79.90, 1000},     {TIO2, 1, 79.867, 200},
-               {TIO2, 2, 79.8788, 4000},   {TIO2, 3, 79.8788, 600},    {TIO2, 3, 79.8788, 3000},
-               {TI2O3, 0, 143.734, 90},    {TI2O3, 0, 143.734, 1000},  {TI2O3, 1, 143.7582, 3000},
-               {TM2O3, 0, 385.8685, 1200}, {TM2O3, 0, 385.8685, 1900}, {VO, 0, 66.9415, 1000},
-               {VO, 2, 66.9415, 2000},     {VO, 1, 66.9409, 3000},     {VO2, 2, 82.9403, 2500},
-               {V2O3, 0, 149.883, 900},    {V2O3, 1, 149.8812, 3000}};
-  for (const auto& h : heats)
-    EXPECT_NEAR(
-        1.0,
-        value(h.id, P::HEAT_CAPACITY, h.phase, -1, h.x) / value(h.id, P::SPECIFIC_HEAT, h.phase, -1, h.x) / h.divisor,
-        1e-6)
-        << h.id << " at " << h.x;
+  const SimpleOxidesP08::MolarHeat heats[] = {
+      {TIO2, 0, 79.90, 30},       {TIO2, 0, 79.90, 1000},     {TIO2, 1, 79.867, 200},     {TIO2, 2, 79.8788, 4000},
+      {TIO2, 3, 79.8788, 600},    {TIO2, 3, 79.8788, 3000},   {TI2O3, 0, 143.734, 90},    {TI2O3, 0, 143.734, 1000},
+      {TI2O3, 1, 143.7582, 3000}, {TM2O3, 0, 385.8685, 1200}, {TM2O3, 0, 385.8685, 1900}, {VO, 0, 66.9415, 1000},
+      {VO, 2, 66.9415, 2000},     {VO, 1, 66.9409, 3000},     {VO2, 2, 82.9403, 2500},    {V2O3, 0, 149.883, 900},
+      {V2O3, 1, 149.8812, 3000}};
+  SimpleOxidesP08::expectHeatsPerMolarMass(run(), heats);
   // Ti2O3 and V2O3 melts share one constant; every melt's heat runs to 5000 K.
   EXPECT_EQ(str(run().at(TI2O3, P::HEAT_CAPACITY, 1).getEquation(0)),
             str(run().at(V2O3, P::HEAT_CAPACITY, 1).getEquation(0)));
