@@ -37,6 +37,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {17, 10, 4, 79, 2714},
     {18, 8, 4, 58, -1},
     {19, 9, 2, 110, 2725},
+    {20, 9, 4, 83, 2731},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
