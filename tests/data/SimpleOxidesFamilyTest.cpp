@@ -38,6 +38,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {18, 8, 4, 58, -1},
     {19, 9, 2, 110, 2725},
     {20, 9, 4, 83, 2731},
+    {21, 2, 1, 33, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
