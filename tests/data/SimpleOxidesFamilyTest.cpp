@@ -54,6 +54,22 @@ TEST(SimpleOxidesFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                             });
 }
 
+// The whole family has landed, zirconia's class last: 119 materials and 69
+// separators, of which the classes from part 11 on append 96 records, 33
+// of them separators.
+TEST(SimpleOxidesFamily, TheTwoHalvesOfTheFamily) {
+  long records[2] = {0, 0}, separators[2] = {0, 0};
+  for (const FamilyCountTable::ClassRow& r : LANDED) {
+    records[r.part >= 11] += r.records;
+    separators[r.part >= 11] += r.separators;
+  }
+  EXPECT_EQ(21, LANDED[sizeof LANDED / sizeof LANDED[0] - 1].part);
+  EXPECT_EQ(96, records[1]);
+  EXPECT_EQ(33, separators[1]);
+  EXPECT_EQ(119 + 69, records[0] + records[1]);
+  EXPECT_EQ(69, separators[0] + separators[1]);
+}
+
 // Every material of the family has a composition; where it states a
 // molecular weight the record holds that weight, and none otherwise.
 TEST(SimpleOxidesFamily, MaterialsCarryTheMolecularWeightTheirCompositionStates) {
