@@ -36,6 +36,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {16, 4, 0, 78, 2710},
     {17, 10, 4, 79, 2714},
     {18, 8, 4, 58, -1},
+    {19, 9, 2, 110, 2725},
+    {20, 9, 4, 83, 2731},
+    {21, 2, 1, 33, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -49,6 +52,22 @@ TEST(SimpleOxidesFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                             [](const Material& r, bool) {
                                               EXPECT_FALSE(str(r.getElementFamily()).empty()) << str(r.getFullName());
                                             });
+}
+
+// The whole family has landed, zirconia's class last: 119 materials and 69
+// separators, of which the classes from part 11 on append 96 records, 33
+// of them separators.
+TEST(SimpleOxidesFamily, TheTwoHalvesOfTheFamily) {
+  long records[2] = {0, 0}, separators[2] = {0, 0};
+  for (const FamilyCountTable::ClassRow& r : LANDED) {
+    records[r.part >= 11] += r.records;
+    separators[r.part >= 11] += r.separators;
+  }
+  EXPECT_EQ(21, LANDED[sizeof LANDED / sizeof LANDED[0] - 1].part);
+  EXPECT_EQ(96, records[1]);
+  EXPECT_EQ(33, separators[1]);
+  EXPECT_EQ(119 + 69, records[0] + records[1]);
+  EXPECT_EQ(69, separators[0] + separators[1]);
 }
 
 // Every material of the family has a composition; where it states a
