@@ -17,6 +17,7 @@ using namespace CermetsTest;
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 9, 0, 132, 449},
+    {1, 20, 3, 98, 456},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -25,13 +26,18 @@ TEST(CermetsFamily, TheLandedClassesAreTheRegisteredOnes) {
   FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
 }
 
-// The hard metals name their phases in a literal composition without a
-// molecular weight, so theirs stays 0.
+// Every material names its phases in a literal composition without a
+// molecular weight, so its own stays 0; a separator is tagged "Fe" or, the
+// first of the cermets proper, not at all.
 TEST(CermetsFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
                                             [](const Material& r, bool separator) {
-                                              if (separator) return;
-                                              EXPECT_EQ("W C", str(r.getElementFamily())) << str(r.getFullName());
+                                              const std::string family = str(r.getElementFamily());
+                                              if (separator) {
+                                                EXPECT_TRUE(family.empty() || family == "Fe") << family;
+                                                return;
+                                              }
+                                              EXPECT_FALSE(family.empty()) << str(r.getFullName());
                                               EXPECT_EQ(std::string::npos, str(r.getComposition()).find("MW ="));
                                               EXPECT_EQ(0.0, r.getMolecularWeight());
                                             });
