@@ -22,6 +22,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 16, 3, 75, 1572},
     {4, 27, 2, 140, 1582},
     {5, 23, 1, 138, 15711},
+    {6, 25, 4, 109, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

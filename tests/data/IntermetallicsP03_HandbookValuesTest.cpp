@@ -32,8 +32,10 @@ constexpr int VIS = DefinePropNames::VISCOSITY;
 // softens on cooling towards the lattice change near 43 K.  Mg2Ge (10241) is a
 // semiconductor: its lattice conduction and diffusivity fall as 1/T and its
 // films' resistivity falls with temperature; its dL/L is flat within 4e-6
-// below 30 K.
-constexpr long DYCO2 = 15184, RU2GE3 = 1577, CS3BI2 = 18548, NB3SN = 1596, MG2GE = 10241;
+// below 30 K.  The potassium plumbide melts KPb (18568) and KPb2 (18569) form
+// compounds in the melt: their heat capacity falls with temperature, as that
+// of liquid K and Pb does.
+constexpr long DYCO2 = 15184, RU2GE3 = 1577, CS3BI2 = 18548, NB3SN = 1596, MG2GE = 10241, KPB = 18568, KPB2 = 18569;
 
 const HandbookCheck::Family& compounds() {
   static const HandbookCheck::Family f(DataTest::registeredOnly(IntermetallicsTest::classNames(3, 8)), 400,
@@ -125,6 +127,29 @@ const Case CASES[] = {
     {10241, "CC(Mg2Ge)CC", B, 0, -1, 293, 55, 0.08},
     {1599, "CC(Mg2Pb)CC", RHO, 0, -1, 293, 5.32, 0.02},
     {1596, "CC(Nb3Sn)CC", B, 0, -1, 300, 159, 0.05},
+    // L1_2 Al3Sc 3.03 g/cm3 by its cell (a 4.103 A), about 1.3e-5/K and 21.5
+    // cal/mol-K (its four atoms below Dulong-Petit, theta near 480 K) at room
+    // temperature.  Fluorite-type AuIn2 10.25 g/cm3 (a 6.515 A), about
+    // 1.3e-5/K.  The silver, Laves and B2 compounds near Neumann-Kopp at
+    // 293 K: Ag2Al 17.9, AgMg 12.1, MgCu2 17.7 and MgZn2 18.1 cal/mol-K;
+    // MgCu2 E near 83 GPa.  Tetragonal CuGa2 7.21 g/cm3 by its cell.  The A15
+    // compounds by their cells (Cr3Ir 11.28, Mo3Os 12.94, Nb3Au 11.22 g/cm3),
+    // expanding 6e-6 to 8e-6/K at room temperature.
+    {1602, "CC(Al3Sc)CC", RHO, 0, -1, 293, 3.03, 0.02},
+    {1602, "CC(Al3Sc)CC", CTE, 0, -1, 293, 1.3e-5, 0.15},
+    {1602, "CC(Al3Sc)CC", HC, 0, -1, 293, 21.5, 0.06},
+    {1604, "CC(AuIn2)CC", RHO, 0, -1, 293, 10.25, 0.02},
+    {1604, "CC(AuIn2)CC", CTE, 0, -1, 293, 1.3e-5, 0.15},
+    {15750, "CC(Ag2Al)CC", HC, 0, -1, 293, 17.9, 0.05},
+    {1603, "AgMg", HC, 0, -1, 293, 12.1, 0.05},
+    {1607, "CC(MgCu2)CC", HC, 0, -1, 293, 17.7, 0.05},
+    {1607, "CC(MgCu2)CC", E, 0, -1, 293, 83, 0.10},
+    {15731, "CC(MgZn2)CC", HC, 0, -1, 293, 18.1, 0.05},
+    {14652, "CC(CuGa2)CC", RHO, 0, 0, 293, 7.21, 0.02},
+    {1606, "CC(Cr3Ir)CC", RHO, 0, 0, 293, 11.28, 0.02},
+    {1608, "CC(Mo3Os)CC", RHO, 0, 0, 293, 12.94, 0.02},
+    {1610, "CC(Nb3Au)CC", RHO, 0, 0, 293, 11.22, 0.02},
+    {1610, "CC(Nb3Au)CC", CTE, 0, -1, 293, 7.0e-6, 0.15},
 };
 
 bool followsQuoted(const Material& m) { return m.getUniqueID() == DYCO2; }
@@ -135,7 +160,7 @@ TEST(IntermetallicsP03_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (compounds().expectAgrees(c)) ++checked;
-  EXPECT_EQ(54, checked);
+  EXPECT_EQ(69, checked);
 }
 
 TEST(IntermetallicsP03_HandbookValues, SuppliedCurvesArePositive) {
@@ -157,8 +182,8 @@ TEST(IntermetallicsP03_HandbookValues, SuppliedCurvesRunTheRightWay) {
   compounds().expectTrend(DLL, 1, 0.0, 1e9, {DYCO2, MG2GE});
   compounds().expectTrend(MTE, 1, 0.002, 1e9, {DYCO2, CS3BI2});
   compounds().expectTrend(CTE, 1, 0.0, 1e9, {CS3BI2});
-  compounds().expectTrend(CP, 1, 0.002, 1e9, {RU2GE3});
-  compounds().expectTrend(HC, 1, 0.002, 1e9);
+  compounds().expectTrend(CP, 1, 0.002, 1e9, {RU2GE3, KPB, KPB2});
+  compounds().expectTrend(HC, 1, 0.002, 1e9, {KPB, KPB2});
   compounds().expectTrend(E, -1, 0.002, 1e9);
   compounds().expectTrend(G, -1, 0.002, 1e9, {NB3SN});
   compounds().expectTrend(B, -1, 0.002, 1e9, {NB3SN});

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/DataChecker.h"
 #include "data/ElementTestSupport.h"
 #include "data/FeAlloysTestSupport.h"
 #include "data/HighEntropyAlloysTestSupport.h"
@@ -135,6 +136,17 @@ class Compounds : public WeightedClassRun {
  public:
   Compounds(int first, int last, long start, int records)
       : WeightedClassRun(classNames(first, last), start, records) {}
+
+  /// The set's value at x, as the data sheet evaluates it.
+  double value(long uid, int property, int phase, double x, int orientation = -1) const {
+    return DataChecker::value(at(uid, property, phase, orientation), property, x);
+  }
+  std::string note(long uid, int property, int phase, int orientation = -1) const {
+    return str(at(uid, property, phase, orientation).getNote());
+  }
+  std::string reference(long uid, int property, int phase, int orientation = -1) const {
+    return str(at(uid, property, phase, orientation).getReference());
+  }
 };
 
 /// The aluminides (zDefineIntermetallicsAlloysP00), loaded at an index away
