@@ -2,7 +2,8 @@
 // (zDefineIntermetallicsAlloysP06): the twenty-five records and their data
 // sets by number, the resistivity and heat-capacity loops, the melts of the
 // KPb2 lot, the expansion by axis, the A15 expansion sets, the elastic
-// constants and the element families and names stored in their sound form.
+// constants and the element families, names and units stored in their sound
+// form.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -108,8 +109,14 @@ TEST(IntermetallicsP06_PlumbidesSilverA15Compounds, ResistivityLoopPairs) {
   EXPECT_NEAR(at(GA2MG5, P::ELECTRICAL_RESISTIVITY, 0, 260, 0), at(TL2MG5, P::ELECTRICAL_RESISTIVITY, 0, 260, 0),
               0.3 * at(GA2MG5, P::ELECTRICAL_RESISTIVITY, 0, 260, 0));
   expectPair(a().byId(NB3IR), P::ELECTRICAL_RESISTIVITY, P::ELECTRICAL_CONDUCTIVITY, 0, -1, "");
-  EXPECT_NEAR(1.35862e-05, at(NB3IR, P::ELECTRICAL_RESISTIVITY, 0, 298), 1e-10);
-  EXPECT_NEAR(7.36043e+04, at(NB3IR, P::ELECTRICAL_CONDUCTIVITY, 0, 298), 1);
+  // Nb3Ir's fit in ohm-m: 13.6 uohm-cm at 298 K, where the source's ohm-cm
+  // coefficients read as ohm-m would give a hundred times that.
+  EXPECT_NEAR(1.35862e-07, at(NB3IR, P::ELECTRICAL_RESISTIVITY, 0, 298), 1e-12);
+  EXPECT_NEAR(7.36043e+06, at(NB3IR, P::ELECTRICAL_CONDUCTIVITY, 0, 298), 100);
+  const BlockOfData& nb3ir = a().at(NB3IR, P::ELECTRICAL_RESISTIVITY, 0);
+  EXPECT_EQ("9.52009924E-14x2 + 9.59913572E-11x + 9.88019972E-08", str(nb3ir.getEquation(2)));
+  EXPECT_NEAR(DataTest::polynomialValue(nb3ir.getEquation(0), 43), DataTest::polynomialValue(nb3ir.getEquation(1), 43),
+              1e-10);
   EXPECT_EQ("", note(NB3IR, P::ELECTRICAL_RESISTIVITY, 0));
   EXPECT_EQ(reciprocal, note(NB3IR, P::ELECTRICAL_CONDUCTIVITY, 0));
 }
