@@ -23,6 +23,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 27, 2, 140, 1582},
     {5, 23, 1, 138, 15711},
     {6, 25, 4, 109, -1},
+    {7, 30, 6, 85, 1612},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -34,8 +34,13 @@ constexpr int VIS = DefinePropNames::VISCOSITY;
 // films' resistivity falls with temperature; its dL/L is flat within 4e-6
 // below 30 K.  The potassium plumbide melts KPb (18568) and KPb2 (18569) form
 // compounds in the melt: their heat capacity falls with temperature, as that
-// of liquid K and Pb does.
-constexpr long DYCO2 = 15184, RU2GE3 = 1577, CS3BI2 = 18548, NB3SN = 1596, MG2GE = 10241, KPB = 18568, KPB2 = 18569;
+// of liquid K and Pb does.  The Fe-Pd(-Pt) shape-memory alloys (1615 to 1618)
+// soften towards their martensitic transformation on cooling, so their
+// modulus rises with temperature above it.  IrSb3 (1621) is a semiconductor
+// whose lattice conduction falls as T^-0.8; YbInCu4's (3236) conduction
+// falls through its valence transition near 42 K.
+constexpr long DYCO2 = 15184, RU2GE3 = 1577, CS3BI2 = 18548, NB3SN = 1596, MG2GE = 10241, KPB = 18568, KPB2 = 18569,
+               FEPD = 1615, FEPDPT1 = 1616, FEPDPT4 = 1618, IRSB3 = 1621, YBINCU4 = 3236;
 
 const HandbookCheck::Family& compounds() {
   static const HandbookCheck::Family f(DataTest::registeredOnly(IntermetallicsTest::classNames(3, 8)), 400,
@@ -150,6 +155,23 @@ const Case CASES[] = {
     {1608, "CC(Mo3Os)CC", RHO, 0, 0, 293, 12.94, 0.02},
     {1610, "CC(Nb3Au)CC", RHO, 0, 0, 293, 11.22, 0.02},
     {1610, "CC(Nb3Au)CC", CTE, 0, -1, 293, 7.0e-6, 0.15},
+    // The A15 compounds Ti3Ir (a 5.012 A) 8.86, Ti3Pt (a 5.031 A) 8.83 and
+    // V3Ga (a 4.817 A) 6.61 g/cm3 by their cells.  Icosahedral Al-Cu-Fe
+    // expands about 1.1e-5/K at room temperature.  The antimonides near
+    // Neumann-Kopp at 293 K: CoSb 12.0, Cu2Sb 17.7, Cu3Sb 23.6, PdSb 12.2 and
+    // Pd3Sb 24.6 cal/mol-K.  Skutterudite IrSb3 9.36 g/cm3 by its cell (a
+    // 9.250 A) and about 0.16 W/cm-K at room temperature.
+    {1613, "CC(Ti3Ir)CC", RHO, 0, 0, 293, 8.86, 0.02},
+    {1614, "CC(Ti3Pt)CC", RHO, 0, 0, 293, 8.83, 0.02},
+    {14891, "CC(V3Ga)CC", RHO, 0, 0, 293, 6.61, 0.02},
+    {1619, "CC(Al62Cu25.5Fe12.5)CC", CTE, 0, -1, 293, 1.1e-5, 0.15},
+    {15697, "CoSb", HC, 0, -1, 293, 12.0, 0.05},
+    {15705, "CC(Cu2Sb)CC", HC, 0, -1, 293, 17.7, 0.05},
+    {15704, "CC(Cu3Sb)CC", HC, 0, -1, 293, 23.6, 0.05},
+    {15679, "SbPd", HC, 0, -1, 293, 12.2, 0.05},
+    {15681, "CC(SbPd3)CC", HC, 0, -1, 293, 24.6, 0.05},
+    {1621, "CC(IrSb3)CC", RHO, 0, -1, 293, 9.36, 0.02},
+    {1621, "CC(IrSb3)CC", K, 0, 0, 300, 0.16, 0.15},
 };
 
 bool followsQuoted(const Material& m) { return m.getUniqueID() == DYCO2; }
@@ -160,7 +182,7 @@ TEST(IntermetallicsP03_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (compounds().expectAgrees(c)) ++checked;
-  EXPECT_EQ(69, checked);
+  EXPECT_EQ(80, checked);
 }
 
 TEST(IntermetallicsP03_HandbookValues, SuppliedCurvesArePositive) {
@@ -184,10 +206,10 @@ TEST(IntermetallicsP03_HandbookValues, SuppliedCurvesRunTheRightWay) {
   compounds().expectTrend(CTE, 1, 0.0, 1e9, {CS3BI2});
   compounds().expectTrend(CP, 1, 0.002, 1e9, {RU2GE3, KPB, KPB2});
   compounds().expectTrend(HC, 1, 0.002, 1e9, {KPB, KPB2});
-  compounds().expectTrend(E, -1, 0.002, 1e9);
+  compounds().expectTrend(E, -1, 0.002, 1e9, {FEPD, FEPDPT1, FEPDPT4});
   compounds().expectTrend(G, -1, 0.002, 1e9, {NB3SN});
   compounds().expectTrend(B, -1, 0.002, 1e9, {NB3SN});
-  compounds().expectTrend(K, 1, 0.002, 1e9, {MG2GE});
+  compounds().expectTrend(K, 1, 0.002, 1e9, {MG2GE, IRSB3, YBINCU4});
   compounds().expectTrend(RES, 1, 0.002, 1e9, {MG2GE});
   compounds().expectTrend(TD, 1, 0.002, 1e9, {MG2GE});
   compounds().expectTrend(VIS, -1, 0.002, 1e9);

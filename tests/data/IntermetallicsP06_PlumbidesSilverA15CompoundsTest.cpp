@@ -76,10 +76,7 @@ TEST(IntermetallicsP06_PlumbidesSilverA15Compounds, AppendsTwentyFiveRecords) {
   expectRecords(a(), ROWS, 97, 12);
   EXPECT_EQ(620.15, a().byId(KPB2).getTsol());
   EXPECT_EQ(685.15, a().byId(KPB2).getTliq());
-  for (int i = 0; i < a().records(); ++i) {
-    const Material& m = a().record(i);
-    EXPECT_EQ(m.getUniqueID() == NB3IR ? "Debye temperature near $$409K$$" : "", str(m.getMaterialNote())) << i;
-  }
+  expectOnlyMaterialNote(a(), NB3IR, "Debye temperature near $$409K$$");
   // Every ID from 1600 to 1611, not in that order.
   for (long uid = 1600; uid <= 1611; ++uid) EXPECT_EQ(uid, a().byId(uid).getUniqueID());
 }
@@ -181,16 +178,7 @@ TEST(IntermetallicsP06_PlumbidesSilverA15Compounds, PotassiumPlumbideMelts) {
 // carries the label of its tetragonal (P4/mmm) cell, where the cubic label
 // would contradict its note.
 TEST(IntermetallicsP06_PlumbidesSilverA15Compounds, ExpansionByAxis) {
-  for (long uid : {NDGEFE, CUGA2}) {
-    const BlockOfData& poly = a().at(uid, P::DL_L, 0, 0);
-    for (double T : {poly.getTemperature(0), 400.0, poly.getTemperature(1)})
-      for (int p : {P::DL_L, P::CTE, P::MTE}) {
-        const double mean = (2 * at(uid, p, 0, T, 1) + at(uid, p, 0, T, 2)) / 3;
-        EXPECT_NEAR(mean, at(uid, p, 0, T, 0), 1e-3 * std::fabs(mean) + 1e-12) << uid << " " << p << " " << T;
-      }
-    const char* labels[] = {"polycrystal", "a-axis", "c-axis"};
-    for (int o = 0; o < 3; ++o) EXPECT_EQ(labels[o], a().orientationLabel(uid, P::MTE, 0, o)) << uid;
-  }
+  for (long uid : {NDGEFE, CUGA2}) expectPolycrystalOfTwoAxes(a(), uid, 400);
   EXPECT_NEAR(4.8e-14, at(NDGEFE, P::DL_L, 0, 293, 0), 1e-13);
   EXPECT_NEAR(4.70732e-03, at(NDGEFE, P::DL_L, 0, 923.16, 0), 1e-8);
   EXPECT_EQ("tetragonal", a().orientationLabel(CUGA2, P::DENSITY, 0, 0));
