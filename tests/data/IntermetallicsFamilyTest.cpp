@@ -24,6 +24,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {5, 23, 1, 138, 15711},
     {6, 25, 4, 109, -1},
     {7, 30, 6, 85, 1612},
+    {8, 18, 6, 64, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

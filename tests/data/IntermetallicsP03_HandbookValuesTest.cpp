@@ -38,9 +38,15 @@ constexpr int VIS = DefinePropNames::VISCOSITY;
 // soften towards their martensitic transformation on cooling, so their
 // modulus rises with temperature above it.  IrSb3 (1621) is a semiconductor
 // whose lattice conduction falls as T^-0.8; YbInCu4's (3236) conduction
-// falls through its valence transition near 42 K.
+// falls through its valence transition near 42 K.  Dy2AlFe10Mn6 (3397)
+// follows the quoted dL/L of its polycrystal, which falls from 145 K to 250 K
+// (negative thermal expansion below and near its Curie point): its mean
+// coefficients are negative there.  The Zintl phase KBaBi (18850) is a
+// semiconductor: its resistivity falls with temperature.  Ce4RuMg's (15409)
+// heat capacity peaks at its magnetic order near 1.8 K and falls after it.
 constexpr long DYCO2 = 15184, RU2GE3 = 1577, CS3BI2 = 18548, NB3SN = 1596, MG2GE = 10241, KPB = 18568, KPB2 = 18569,
-               FEPD = 1615, FEPDPT1 = 1616, FEPDPT4 = 1618, IRSB3 = 1621, YBINCU4 = 3236;
+               FEPD = 1615, FEPDPT1 = 1616, FEPDPT4 = 1618, IRSB3 = 1621, YBINCU4 = 3236, KBABI = 18850,
+               DY2ALFE10MN6 = 3397, CE4RUMG = 15409;
 
 const HandbookCheck::Family& compounds() {
   static const HandbookCheck::Family f(DataTest::registeredOnly(IntermetallicsTest::classNames(3, 8)), 400,
@@ -172,9 +178,18 @@ const Case CASES[] = {
     {15681, "CC(SbPd3)CC", HC, 0, -1, 293, 24.6, 0.05},
     {1621, "CC(IrSb3)CC", RHO, 0, -1, 293, 9.36, 0.02},
     {1621, "CC(IrSb3)CC", K, 0, 0, 300, 0.16, 0.15},
+    // Hcp Tc-Ru by Vegard's law between Tc (11.50 g/cm3) and Ru (12.37):
+    // Tc0.51Ru0.49 11.92 g/cm3, Tc0.26Ru0.74 expanding near 6.6e-6/K as both
+    // metals do at room temperature.  C15 DyFe2 9.27 g/cm3 by its cell (a
+    // 7.325 A).  Ce4RuMg's six atoms near Dulong-Petit with their electronic
+    // share, about 37.5 cal/mol-K at 300 K.
+    {1625, "CC(Tc0.51Ru0.49)CC", RHO, 0, -1, 293, 11.92, 0.02},
+    {1626, "CC(Tc0.26Ru0.74)CC", CTE, 0, -1, 293, 6.6e-6, 0.15},
+    {16563, "CC(Dy(Fe1-xAlx)2)CC", RHO, 0, 0, 293, 9.27, 0.02},
+    {15409, "CC(Ce4RuMg)CC", HC, 0, -1, 300, 37.5, 0.06},
 };
 
-bool followsQuoted(const Material& m) { return m.getUniqueID() == DYCO2; }
+bool followsQuoted(const Material& m) { return m.getUniqueID() == DYCO2 || m.getUniqueID() == DY2ALFE10MN6; }
 
 }  // namespace
 
@@ -182,7 +197,7 @@ TEST(IntermetallicsP03_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (compounds().expectAgrees(c)) ++checked;
-  EXPECT_EQ(80, checked);
+  EXPECT_EQ(84, checked);
 }
 
 TEST(IntermetallicsP03_HandbookValues, SuppliedCurvesArePositive) {
@@ -201,16 +216,16 @@ TEST(IntermetallicsP03_HandbookValues, SuppliedCurvesArePositive) {
 // flattens below their ordering points, except DyCo2's, see above).
 TEST(IntermetallicsP03_HandbookValues, SuppliedCurvesRunTheRightWay) {
   compounds().expectTrend(RHO, -1, 0.0005, 1e9);
-  compounds().expectTrend(DLL, 1, 0.0, 1e9, {DYCO2, MG2GE});
-  compounds().expectTrend(MTE, 1, 0.002, 1e9, {DYCO2, CS3BI2});
+  compounds().expectTrend(DLL, 1, 0.0, 1e9, {DYCO2, MG2GE, DY2ALFE10MN6});
+  compounds().expectTrend(MTE, 1, 0.002, 1e9, {DYCO2, CS3BI2, DY2ALFE10MN6});
   compounds().expectTrend(CTE, 1, 0.0, 1e9, {CS3BI2});
-  compounds().expectTrend(CP, 1, 0.002, 1e9, {RU2GE3, KPB, KPB2});
-  compounds().expectTrend(HC, 1, 0.002, 1e9, {KPB, KPB2});
+  compounds().expectTrend(CP, 1, 0.002, 1e9, {RU2GE3, KPB, KPB2, CE4RUMG});
+  compounds().expectTrend(HC, 1, 0.002, 1e9, {KPB, KPB2, CE4RUMG});
   compounds().expectTrend(E, -1, 0.002, 1e9, {FEPD, FEPDPT1, FEPDPT4});
   compounds().expectTrend(G, -1, 0.002, 1e9, {NB3SN});
   compounds().expectTrend(B, -1, 0.002, 1e9, {NB3SN});
   compounds().expectTrend(K, 1, 0.002, 1e9, {MG2GE, IRSB3, YBINCU4});
-  compounds().expectTrend(RES, 1, 0.002, 1e9, {MG2GE});
+  compounds().expectTrend(RES, 1, 0.002, 1e9, {MG2GE, KBABI});
   compounds().expectTrend(TD, 1, 0.002, 1e9, {MG2GE});
   compounds().expectTrend(VIS, -1, 0.002, 1e9);
 }
