@@ -1,6 +1,7 @@
 // The intermetallic compound classes landed so far: each appends its
 // records in load order, materials and separators as counted here, and no
 // further class of the family is registered without a row in this table.
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 16, 3, 75, 1572},
     {4, 27, 2, 140, 1582},
     {5, 23, 1, 138, 15711},
+    {6, 25, 4, 109, -1},
+    {7, 30, 6, 85, 1612},
+    {8, 18, 6, 64, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -41,6 +45,26 @@ TEST(IntermetallicsFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                                 EXPECT_FALSE(r.getComposition().empty()) << str(r.getFullName());
                                               }
                                             });
+}
+
+// The nine classes together: 170 records from Al3Ni (1549) to the
+// Dy(Fe1-xAlx)2 series (16563), whose 147 compounds bear distinct names;
+// 1598 and 1620 are no compound's ID.
+TEST(IntermetallicsFamily, TheNineClassesHold147DistinctCompounds) {
+  const Compounds all(0, 8, 25, 170);
+  ASSERT_EQ(all.start() + 170, all.end());
+  EXPECT_EQ(1549, all.record(0).getUniqueID());
+  EXPECT_EQ(16563, all.record(169).getUniqueID());
+  std::set<std::string> names;
+  for (int i = 0; i < all.records(); ++i) {
+    const Material& m = all.record(i);
+    EXPECT_NE(1598, m.getUniqueID());
+    EXPECT_NE(1620, m.getUniqueID());
+    if (m.getUniqueID() != -1) {
+      EXPECT_TRUE(names.insert(str(m.getFullName())).second) << str(m.getFullName()) << " twice";
+    }
+  }
+  EXPECT_EQ(147u, names.size());
 }
 
 }  // namespace

@@ -32,8 +32,21 @@ constexpr int VIS = DefinePropNames::VISCOSITY;
 // softens on cooling towards the lattice change near 43 K.  Mg2Ge (10241) is a
 // semiconductor: its lattice conduction and diffusivity fall as 1/T and its
 // films' resistivity falls with temperature; its dL/L is flat within 4e-6
-// below 30 K.
-constexpr long DYCO2 = 15184, RU2GE3 = 1577, CS3BI2 = 18548, NB3SN = 1596, MG2GE = 10241;
+// below 30 K.  The potassium plumbide melts KPb (18568) and KPb2 (18569) form
+// compounds in the melt: their heat capacity falls with temperature, as that
+// of liquid K and Pb does.  The Fe-Pd(-Pt) shape-memory alloys (1615 to 1618)
+// soften towards their martensitic transformation on cooling, so their
+// modulus rises with temperature above it.  IrSb3 (1621) is a semiconductor
+// whose lattice conduction falls as T^-0.8; YbInCu4's (3236) conduction
+// falls through its valence transition near 42 K.  Dy2AlFe10Mn6 (3397)
+// follows the quoted dL/L of its polycrystal, which falls from 145 K to 250 K
+// (negative thermal expansion below and near its Curie point): its mean
+// coefficients are negative there.  The Zintl phase KBaBi (18850) is a
+// semiconductor: its resistivity falls with temperature.  Ce4RuMg's (15409)
+// heat capacity peaks at its magnetic order near 1.8 K and falls after it.
+constexpr long DYCO2 = 15184, RU2GE3 = 1577, CS3BI2 = 18548, NB3SN = 1596, MG2GE = 10241, KPB = 18568, KPB2 = 18569,
+               FEPD = 1615, FEPDPT1 = 1616, FEPDPT4 = 1618, IRSB3 = 1621, YBINCU4 = 3236, KBABI = 18850,
+               DY2ALFE10MN6 = 3397, CE4RUMG = 15409;
 
 const HandbookCheck::Family& compounds() {
   static const HandbookCheck::Family f(DataTest::registeredOnly(IntermetallicsTest::classNames(3, 8)), 400,
@@ -125,9 +138,58 @@ const Case CASES[] = {
     {10241, "CC(Mg2Ge)CC", B, 0, -1, 293, 55, 0.08},
     {1599, "CC(Mg2Pb)CC", RHO, 0, -1, 293, 5.32, 0.02},
     {1596, "CC(Nb3Sn)CC", B, 0, -1, 300, 159, 0.05},
+    // L1_2 Al3Sc 3.03 g/cm3 by its cell (a 4.103 A), about 1.3e-5/K and 21.5
+    // cal/mol-K (its four atoms below Dulong-Petit, theta near 480 K) at room
+    // temperature.  Fluorite-type AuIn2 10.25 g/cm3 (a 6.515 A), about
+    // 1.3e-5/K.  The silver, Laves and B2 compounds near Neumann-Kopp at
+    // 293 K: Ag2Al 17.9, AgMg 12.1, MgCu2 17.7 and MgZn2 18.1 cal/mol-K;
+    // MgCu2 E near 83 GPa.  Tetragonal CuGa2 7.21 g/cm3 by its cell.  The A15
+    // compounds by their cells (Cr3Ir 11.28, Mo3Os 12.94, Nb3Au 11.22 g/cm3),
+    // expanding 6e-6 to 8e-6/K at room temperature.
+    {1602, "CC(Al3Sc)CC", RHO, 0, -1, 293, 3.03, 0.02},
+    {1602, "CC(Al3Sc)CC", CTE, 0, -1, 293, 1.3e-5, 0.15},
+    {1602, "CC(Al3Sc)CC", HC, 0, -1, 293, 21.5, 0.06},
+    {1604, "CC(AuIn2)CC", RHO, 0, -1, 293, 10.25, 0.02},
+    {1604, "CC(AuIn2)CC", CTE, 0, -1, 293, 1.3e-5, 0.15},
+    {15750, "CC(Ag2Al)CC", HC, 0, -1, 293, 17.9, 0.05},
+    {1603, "AgMg", HC, 0, -1, 293, 12.1, 0.05},
+    {1607, "CC(MgCu2)CC", HC, 0, -1, 293, 17.7, 0.05},
+    {1607, "CC(MgCu2)CC", E, 0, -1, 293, 83, 0.10},
+    {15731, "CC(MgZn2)CC", HC, 0, -1, 293, 18.1, 0.05},
+    {14652, "CC(CuGa2)CC", RHO, 0, 0, 293, 7.21, 0.02},
+    {1606, "CC(Cr3Ir)CC", RHO, 0, 0, 293, 11.28, 0.02},
+    {1608, "CC(Mo3Os)CC", RHO, 0, 0, 293, 12.94, 0.02},
+    {1610, "CC(Nb3Au)CC", RHO, 0, 0, 293, 11.22, 0.02},
+    {1610, "CC(Nb3Au)CC", CTE, 0, -1, 293, 7.0e-6, 0.15},
+    // The A15 compounds Ti3Ir (a 5.012 A) 8.86, Ti3Pt (a 5.031 A) 8.83 and
+    // V3Ga (a 4.817 A) 6.61 g/cm3 by their cells.  Icosahedral Al-Cu-Fe
+    // expands about 1.1e-5/K at room temperature.  The antimonides near
+    // Neumann-Kopp at 293 K: CoSb 12.0, Cu2Sb 17.7, Cu3Sb 23.6, PdSb 12.2 and
+    // Pd3Sb 24.6 cal/mol-K.  Skutterudite IrSb3 9.36 g/cm3 by its cell (a
+    // 9.250 A) and about 0.16 W/cm-K at room temperature.
+    {1613, "CC(Ti3Ir)CC", RHO, 0, 0, 293, 8.86, 0.02},
+    {1614, "CC(Ti3Pt)CC", RHO, 0, 0, 293, 8.83, 0.02},
+    {14891, "CC(V3Ga)CC", RHO, 0, 0, 293, 6.61, 0.02},
+    {1619, "CC(Al62Cu25.5Fe12.5)CC", CTE, 0, -1, 293, 1.1e-5, 0.15},
+    {15697, "CoSb", HC, 0, -1, 293, 12.0, 0.05},
+    {15705, "CC(Cu2Sb)CC", HC, 0, -1, 293, 17.7, 0.05},
+    {15704, "CC(Cu3Sb)CC", HC, 0, -1, 293, 23.6, 0.05},
+    {15679, "SbPd", HC, 0, -1, 293, 12.2, 0.05},
+    {15681, "CC(SbPd3)CC", HC, 0, -1, 293, 24.6, 0.05},
+    {1621, "CC(IrSb3)CC", RHO, 0, -1, 293, 9.36, 0.02},
+    {1621, "CC(IrSb3)CC", K, 0, 0, 300, 0.16, 0.15},
+    // Hcp Tc-Ru by Vegard's law between Tc (11.50 g/cm3) and Ru (12.37):
+    // Tc0.51Ru0.49 11.92 g/cm3, Tc0.26Ru0.74 expanding near 6.6e-6/K as both
+    // metals do at room temperature.  C15 DyFe2 9.27 g/cm3 by its cell (a
+    // 7.325 A).  Ce4RuMg's six atoms near Dulong-Petit with their electronic
+    // share, about 37.5 cal/mol-K at 300 K.
+    {1625, "CC(Tc0.51Ru0.49)CC", RHO, 0, -1, 293, 11.92, 0.02},
+    {1626, "CC(Tc0.26Ru0.74)CC", CTE, 0, -1, 293, 6.6e-6, 0.15},
+    {16563, "CC(Dy(Fe1-xAlx)2)CC", RHO, 0, 0, 293, 9.27, 0.02},
+    {15409, "CC(Ce4RuMg)CC", HC, 0, -1, 300, 37.5, 0.06},
 };
 
-bool followsQuoted(const Material& m) { return m.getUniqueID() == DYCO2; }
+bool followsQuoted(const Material& m) { return m.getUniqueID() == DYCO2 || m.getUniqueID() == DY2ALFE10MN6; }
 
 }  // namespace
 
@@ -135,7 +197,7 @@ TEST(IntermetallicsP03_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (compounds().expectAgrees(c)) ++checked;
-  EXPECT_EQ(54, checked);
+  EXPECT_EQ(84, checked);
 }
 
 TEST(IntermetallicsP03_HandbookValues, SuppliedCurvesArePositive) {
@@ -154,16 +216,16 @@ TEST(IntermetallicsP03_HandbookValues, SuppliedCurvesArePositive) {
 // flattens below their ordering points, except DyCo2's, see above).
 TEST(IntermetallicsP03_HandbookValues, SuppliedCurvesRunTheRightWay) {
   compounds().expectTrend(RHO, -1, 0.0005, 1e9);
-  compounds().expectTrend(DLL, 1, 0.0, 1e9, {DYCO2, MG2GE});
-  compounds().expectTrend(MTE, 1, 0.002, 1e9, {DYCO2, CS3BI2});
+  compounds().expectTrend(DLL, 1, 0.0, 1e9, {DYCO2, MG2GE, DY2ALFE10MN6});
+  compounds().expectTrend(MTE, 1, 0.002, 1e9, {DYCO2, CS3BI2, DY2ALFE10MN6});
   compounds().expectTrend(CTE, 1, 0.0, 1e9, {CS3BI2});
-  compounds().expectTrend(CP, 1, 0.002, 1e9, {RU2GE3});
-  compounds().expectTrend(HC, 1, 0.002, 1e9);
-  compounds().expectTrend(E, -1, 0.002, 1e9);
+  compounds().expectTrend(CP, 1, 0.002, 1e9, {RU2GE3, KPB, KPB2, CE4RUMG});
+  compounds().expectTrend(HC, 1, 0.002, 1e9, {KPB, KPB2, CE4RUMG});
+  compounds().expectTrend(E, -1, 0.002, 1e9, {FEPD, FEPDPT1, FEPDPT4});
   compounds().expectTrend(G, -1, 0.002, 1e9, {NB3SN});
   compounds().expectTrend(B, -1, 0.002, 1e9, {NB3SN});
-  compounds().expectTrend(K, 1, 0.002, 1e9, {MG2GE});
-  compounds().expectTrend(RES, 1, 0.002, 1e9, {MG2GE});
+  compounds().expectTrend(K, 1, 0.002, 1e9, {MG2GE, IRSB3, YBINCU4});
+  compounds().expectTrend(RES, 1, 0.002, 1e9, {MG2GE, KBABI});
   compounds().expectTrend(TD, 1, 0.002, 1e9, {MG2GE});
   compounds().expectTrend(VIS, -1, 0.002, 1e9);
 }

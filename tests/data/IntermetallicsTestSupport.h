@@ -6,11 +6,14 @@
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "catalog/DefinePropNames.h"
+#include "data/DataChecker.h"
 #include "data/ElementTestSupport.h"
 #include "data/FeAlloysTestSupport.h"
 #include "data/HighEntropyAlloysTestSupport.h"
@@ -135,7 +138,46 @@ class Compounds : public WeightedClassRun {
  public:
   Compounds(int first, int last, long start, int records)
       : WeightedClassRun(classNames(first, last), start, records) {}
+
+  /// The set's value at x, as the data sheet evaluates it.
+  double value(long uid, int property, int phase, double x, int orientation = -1) const {
+    return DataChecker::value(at(uid, property, phase, orientation), property, x);
+  }
+  std::string note(long uid, int property, int phase, int orientation = -1) const {
+    return str(at(uid, property, phase, orientation).getNote());
+  }
+  std::string reference(long uid, int property, int phase, int orientation = -1) const {
+    return str(at(uid, property, phase, orientation).getReference());
+  }
 };
+
+/// Expects the record `uid` of the run to carry the material note `text`
+/// and every other record none.
+template <class Run>
+void expectOnlyMaterialNote(const Run& run, long uid, const std::string& text) {
+  for (int i = 0; i < run.records(); ++i) {
+    const Material& m = run.record(i);
+    EXPECT_EQ(m.getUniqueID() == uid ? text : "", str(m.getMaterialNote())) << i;
+  }
+}
+
+/// Expects a compound given along two axes (a-axis at orientation 1, c-axis
+/// at 2, the polycrystal at 0, as a tetragonal or hexagonal cell has them)
+/// to hold its polycrystal at (2a + c) / 3 in dL/L, CTE and mean
+/// coefficient, from the first breakpoint of its polycrystal dL/L to the
+/// last and at `inner`.
+template <class Run>
+void expectPolycrystalOfTwoAxes(const Run& run, long uid, double inner) {
+  const BlockOfData& poly = run.at(uid, DefinePropNames::DL_L, 0, 0);
+  const char* labels[] = {"polycrystal", "a-axis", "c-axis"};
+  for (int p : {DefinePropNames::DL_L, DefinePropNames::CTE, DefinePropNames::MTE}) {
+    for (int o = 0; o < 3; ++o) EXPECT_EQ(labels[o], run.orientationLabel(uid, p, 0, o)) << uid << " " << p;
+    for (double T : {poly.getTemperature(0), inner, poly.getTemperature(poly.getNumOfEqu())}) {
+      const double mean = (2 * run.value(uid, p, 0, T, 1) + run.value(uid, p, 0, T, 2)) / 3;
+      EXPECT_NEAR(mean, run.value(uid, p, 0, T, 0), 1e-3 * std::fabs(mean) + 1e-12) << uid << " " << p << " " << T;
+    }
+  }
+}
 
 /// The aluminides (zDefineIntermetallicsAlloysP00), loaded at an index away
 /// from 0.
