@@ -17,6 +17,7 @@ using namespace SilicidesTest;
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 16, 5, 82, 2589},
+    {1, 15, 5, 77, 2597},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -23,18 +23,10 @@ const Silicides& first() {
 
 TEST(SilicidesP00, RecordsSeparatorsAndSetCounts) {
   const Silicides& r = first();
-  EXPECT_EQ(r.start() + 16, r.end());
-  const long ids[] = {2589, -1, 2590, -1, 15870, 2592, 15871, 2591, -1, 15710, -1, 2593, 2594, 2595, -1, 2596};
-  const int sets[] = {10, 0, 5, 0, 2, 18, 2, 5, 0, 2, 0, 10, 9, 10, 0, 9};
-  int curves = 0, singles = 0;
-  for (int i = 0; i < 16; ++i) {
-    const Material& m = r.record(i);
-    EXPECT_EQ(ids[i], m.getUniqueID()) << i;
-    EXPECT_EQ(sets[i], countSets(m).curves + countSets(m).singles) << i;
-    curves += countSets(m).curves;
-    singles += countSets(m).singles;
-  }
-  EXPECT_EQ(80, curves);
+  expectRecordsAndSets(r, {2589, -1, 2590, -1, 15870, 2592, 15871, 2591, -1, 15710, -1, 2593, 2594, 2595, -1, 2596},
+                       {10, 0, 5, 0, 2, 18, 2, 5, 0, 2, 0, 10, 9, 10, 0, 9});
+  int singles = 0;
+  for (int i = 0; i < 16; ++i) singles += countSets(r.record(i)).singles;
   EXPECT_EQ(2, singles);
   EXPECT_EQ(0.0, r.byId(2594).getMolecularWeight());
   EXPECT_EQ(0.0, r.byId(2596).getMolecularWeight());
@@ -45,20 +37,9 @@ TEST(SilicidesP00, RecordsSeparatorsAndSetCounts) {
 // Each heat capacity is stored again as a specific heat with the record's
 // molecular weight; the chromium and copper silicides added later carry 970.
 TEST(SilicidesP00, HeatCapacitiesAndTheirSpecificHeats) {
-  const Silicides& r = first();
-  const struct {
-    long uid;
-    int phases;
-    const char* version;
-  } rows[] = {{2590, 2, "948"},  {15870, 1, "970"}, {2592, 2, "948"},
-              {15871, 1, "970"}, {2591, 1, "948"},  {15710, 1, "970"}};
-  for (const auto& row : rows)
-    for (int q = 0; q < row.phases; ++q) {
-      SCOPED_TRACE(std::to_string(row.uid) + " " + std::to_string(q));
-      const BlockOfData& hc = r.at(row.uid, P::HEAT_CAPACITY, q);
-      expectSpecificHeatOfFit(r.byId(row.uid), hc, r.at(row.uid, P::SPECIFIC_HEAT, q));
-      EXPECT_EQ(row.version, str(hc.getAddEditHistoryVersionStr()));
-    }
+  expectHeatCapacityPairs(
+      first(),
+      {{2590, 2, "948"}, {15870, 1, "970"}, {2592, 2, "948"}, {15871, 1, "970"}, {2591, 1, "948"}, {15710, 1, "970"}});
 }
 
 // The axis expansions: orientation sets only; the disilicides' polycrystal

@@ -43,4 +43,34 @@ inline void expectAxisSets(const Silicides& run, long uid) {
   }
 }
 
+/// Expects the run's records to carry the unique IDs (-1 for a separator)
+/// and set counts (curves and single values together) given, in order.
+inline void expectRecordsAndSets(const Silicides& run, const std::vector<long>& ids, const std::vector<int>& sets) {
+  EXPECT_EQ(run.start() + (long)ids.size(), run.end());
+  for (size_t i = 0; i < ids.size(); ++i) {
+    EXPECT_EQ(ids[i], run.record((int)i).getUniqueID()) << i;
+    EXPECT_EQ(sets[i], countSets(run.record((int)i)).curves + countSets(run.record((int)i)).singles) << i;
+  }
+}
+
+/// A record's heat-capacity loop: how many phases it writes and the
+/// version code they carry.
+struct HeatCapacityRow {
+  long uid;
+  int phases;
+  const char* version;
+};
+
+/// Expects each phase's heat capacity stored again as a specific heat with
+/// the record's molecular weight, both with the row's version code.
+inline void expectHeatCapacityPairs(const Silicides& run, const std::vector<HeatCapacityRow>& rows) {
+  for (const HeatCapacityRow& row : rows)
+    for (int q = 0; q < row.phases; ++q) {
+      SCOPED_TRACE(std::to_string(row.uid) + " " + std::to_string(q));
+      const BlockOfData& hc = run.at(row.uid, DefinePropNames::HEAT_CAPACITY, q);
+      expectSpecificHeatOfFit(run.byId(row.uid), hc, run.at(row.uid, DefinePropNames::SPECIFIC_HEAT, q));
+      EXPECT_EQ(row.version, str(hc.getAddEditHistoryVersionStr()));
+    }
+}
+
 }  // namespace SilicidesTest
