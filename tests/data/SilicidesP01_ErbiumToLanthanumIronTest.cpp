@@ -30,6 +30,7 @@ TEST(SilicidesP01, RecordsSeparatorsAndSetCounts) {
   for (long uid : {2600, 2602, 2604}) EXPECT_EQ(0.0, r.byId(uid).getMolecularWeight()) << uid;
   EXPECT_EQ("", str(r.byId(2604).getChemicalCompoundName()));
   EXPECT_EQ(1683.0, r.byId(2599).getTmp());
+  EXPECT_EQ("hafnium disilicide", str(r.byId(2601).getChemicalCompoundName()));
 }
 
 TEST(SilicidesP01, HeatCapacitiesAndTheirSpecificHeats) {
