@@ -27,6 +27,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {7, 1, 0, 41, 30},
     {8, 1, 0, 90, 31},
     {9, 1, 0, 160, 32},
+    {10, 1, 0, 471, 33},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
