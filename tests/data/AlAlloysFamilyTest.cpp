@@ -28,6 +28,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {8, 1, 0, 90, 31},
     {9, 1, 0, 160, 32},
     {10, 1, 0, 471, 33},
+    {11, 5, 0, 88, 34},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
