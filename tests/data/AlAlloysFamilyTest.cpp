@@ -30,6 +30,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {10, 1, 0, 471, 33},
     {11, 5, 0, 88, 34},
     {12, 3, 1, 70, 36},
+    {13, 1, 0, 349, 38},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
