@@ -1,6 +1,6 @@
 // The aluminium alloy classes landed so far: each appends its records in load
 // order, materials and separators as counted here (every record in the "Al" family but the
-// aluminium-lithium alloy 2020, "Al Li"), and no further class
+// aluminium-lithium alloys 2020 and 2090, "Al Li"), and no further class
 // of the family is registered without a row in this table.
 #include <string>
 
@@ -27,6 +27,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {7, 1, 0, 41, 30},
     {8, 1, 0, 90, 31},
     {9, 1, 0, 160, 32},
+    {10, 1, 0, 471, 33},
+    {11, 5, 0, 88, 34},
+    {12, 3, 1, 70, 36},
+    {13, 1, 0, 349, 38},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -38,9 +42,10 @@ TEST(AlAlloysFamily, TheLandedClassesAreTheRegisteredOnes) {
 TEST(AlAlloysFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, nullptr,
                                             [](const Material& r, bool) {
-                                              EXPECT_EQ(str(r.getFullName()) == "2020" ? "Al Li" : "Al",
+                                              const std::string name = str(r.getFullName());
+                                              EXPECT_EQ(name == "2020" || name == "2090" ? "Al Li" : "Al",
                                                         str(r.getElementFamily()))
-                                                  << str(r.getFullName());
+                                                  << name;
                                             });
 }
 
