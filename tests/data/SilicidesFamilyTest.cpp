@@ -18,6 +18,7 @@ using namespace SilicidesTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 16, 5, 82, 2589},
     {1, 15, 5, 77, 2597},
+    {2, 12, 2, 49, 2605},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
