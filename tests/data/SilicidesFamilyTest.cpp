@@ -19,6 +19,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 16, 5, 82, 2589},
     {1, 15, 5, 77, 2597},
     {2, 12, 2, 49, 2605},
+    {3, 7, 1, 71, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
