@@ -1,11 +1,15 @@
 // The titanium family, zDefineTiAlloysP00 onwards, for its tests: a run of
 // its classes loaded once with the atomic weights of the element records,
-// its records and data sets by unique ID, and the identity check of its
-// records.  Header only: the test folder builds its *Test.cpp files.
+// its records and data sets by unique ID, the identity check of its
+// records, the sampling of their curves and the checks of a class's
+// handbook cases.  Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -15,6 +19,7 @@
 
 #include "data/ElementTestSupport.h"
 #include "data/FeAlloysTestSupport.h"
+#include "data/HandbookCheckSupport.h"
 #include "data/RecordLookups.h"
 #include "data/WeightedClassRun.h"
 #include "model/BlockOfData.h"
@@ -90,6 +95,51 @@ inline void expectCurvesRunTheirWay(const Material& m, const std::function<Curve
   });
 }
 
+/// The rule of a property from the lists of those that fall and rise with
+/// x (staying positive) and of those that rise from zero or below; any
+/// other property is sampled for sign only.
+inline CurveRule ruleFor(int property, const std::vector<int>& falling, const std::vector<int>& rising,
+                         const std::vector<int>& risingFromZero) {
+  auto in = [property](const std::vector<int>& v) {
+    for (int p : v)
+      if (p == property) return true;
+    return false;
+  };
+  CurveRule c;
+  if (in(falling)) c.direction = -1;
+  if (in(rising)) c.direction = 1;
+  if (in(risingFromZero)) {
+    c.direction = 1;
+    c.positive = false;
+    c.slack = 1e-9;
+  }
+  return c;
+}
+
+/// One class of the family loaded on its own (records by unique ID), for
+/// its handbook audit.
+inline const HandbookCheck::Family& auditedClass(int part) {
+  static std::map<int, std::unique_ptr<HandbookCheck::Family>> classes;
+  std::unique_ptr<HandbookCheck::Family>& f = classes[part];
+  if (!f) f.reset(new HandbookCheck::Family(classNames(part, part), 20, HandbookCheck::Family::BY_UNIQUE_ID));
+  return *f;
+}
+
+/// The checks of a class's table of handbook cases: each case without a
+/// source agrees (`agreeing` of them are compared), each other one parts
+/// from the handbook as its source says.
+template <std::size_t N>
+void expectHandbookCases(const HandbookCheck::Family& f, const HandbookCheck::Case (&cases)[N], int agreeing) {
+  int checked = 0;
+  for (const HandbookCheck::Case& c : cases) {
+    if (c.source == HandbookCheck::Source::NONE)
+      checked += f.expectAgrees(c) ? 1 : 0;
+    else
+      f.expectSourcesOwn(c);
+  }
+  EXPECT_EQ(agreeing, checked);
+}
+
 /// A run of the family's classes, first to last (see WeightedClassRun).
 class Titanium : public WeightedClassRun {
  public:
@@ -99,6 +149,21 @@ class Titanium : public WeightedClassRun {
 
 /// Ti Grade 1 (zDefineTiAlloysP00), loaded at an index away from 0.
 inline const Titanium& grade1() { static const Titanium t(0, 0, 40, 1); return t; }
+
+/// One row of a table of set slots: a property and phase of one record,
+/// whether it holds a phase-level set, and the orientations that hold sets.
+struct SetSlots {
+  int property, phase;
+  bool phaseLevel;
+  std::vector<int> orientations;
+};
+
+/// The orientation indices first to last.
+inline std::vector<int> slotRun(int first, int last) {
+  std::vector<int> v;
+  for (int o = first; o <= last; ++o) v.push_back(o);
+  return v;
+}
 
 /// Whether a table row names its record (a `uid` field).
 template <class Row, class = void>
