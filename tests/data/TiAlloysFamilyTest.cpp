@@ -31,6 +31,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {12, 1, 0, 37, 8968},
     {13, 2, 1, 16, -1},
     {14, 1, 0, 150, 2840},
+    {15, 2, 0, 68, 2838},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

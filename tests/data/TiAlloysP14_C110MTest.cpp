@@ -1,10 +1,10 @@
 // C-110M (Ti - 8 Mn), zDefineTiAlloysP14: the record and the keys of its
 // 150 data sets, the version codes, strain rates and test temperatures of
 // its groups, the interstitial batches, the resistivity pair, and the creep
-// data held together: the isochronous curves run through the creep
-// strengths of their condition, the creep strengths stay below the rupture
-// stress, and the creep-rate lines are the least-squares lines of their
-// measured points.
+// data held together: the creep strengths rise with the strain and stay
+// below the rupture stress, the isochronous curves run through them, and
+// the creep-rate lines are the least-squares lines of their measured
+// points.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
-#include "data/FunctionsForDataInput.h"
 #include "data/TiAlloysTestSupport.h"
 #include "model/RawData.h"
 #include "notes/ConstantsForEstimatedFrom.h"
@@ -28,14 +27,6 @@ constexpr long UID = 2840;
 const Titanium& ti() {
   static const Titanium t(14, 14, 23, 1);
   return t;
-}
-double F(double f) { return (f - 32) / 1.8 + 273.15; }
-
-// The number that follows `marker` in a label (700 after "tested at $$" in
-// "tested at $$700F$$").
-double numberAfter(const std::string& label, const std::string& marker) {
-  const size_t at = label.find(marker);
-  return at == std::string::npos ? NAN : std::atof(label.c_str() + at + marker.size());
 }
 
 TEST(TiAlloysP14_C110M, AppendsOneRecord) {
@@ -79,24 +70,12 @@ TEST(TiAlloysP14_C110M, SetsByPropertyPhaseAndOrientation) {
 // the expansion sets, the test temperature of its label (converted from
 // Fahrenheit) for the creep data, 0 for every other set.
 TEST(TiAlloysP14_C110M, VersionsAndTestTemperatures) {
-  int creep = 0;
-  DataTest::forEachDataSet(ti().record(0), [&](int p, int q, int r, const BlockOfData& d) {
-    SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << r);
-    std::string version = "948";
-    if (p == P::NORMAL_TOTAL_EMISSIVITY) version = "976";
-    if ((p == P::ULTIMATE_TENSILE_STRENGTH && q >= 8) || p == P::CREEP_RATE) version = "994";
-    if (p == P::ISOCHRONOUS_CREEP) version = "948 982";
-    EXPECT_EQ(version, str(d.getAddEditHistoryVersionStr()));
-    double refT = p == P::DL_L || p == P::MTE ? 293 : 0;
-    if (p == P::STRESS_RUPTURE || p == P::CREEP_STRENGTH || p == P::ISOCHRONOUS_CREEP || p == P::CREEP_RATE) {
-      ++creep;
-      const std::string label =
-          p == P::ISOCHRONOUS_CREEP ? ti().phaseLabel(UID, p, q) : ti().orientationLabel(UID, p, q, r);
-      refT = F(numberAfter(label, "tested at $$"));
-    }
-    EXPECT_NEAR(refT, d.getRefTemperatureK(), 1e-9);
-  });
-  EXPECT_EQ(78, creep);
+  EXPECT_EQ(78, expectVersionsAndTestTemperatures(ti(), UID, [](int p, int q) -> std::string {
+              if (p == P::NORMAL_TOTAL_EMISSIVITY) return "976";
+              if ((p == P::ULTIMATE_TENSILE_STRENGTH && q >= 8) || p == P::CREEP_RATE) return "994";
+              if (p == P::ISOCHRONOUS_CREEP) return "948 982";
+              return "948";
+            }));
   EXPECT_NEAR(727.5944444, ti().at(UID, P::CREEP_RATE, 0, 3).getRefTemperatureK(), 1e-6);
 }
 
@@ -112,21 +91,17 @@ TEST(TiAlloysP14_C110M, SheetAndInterstitialBatches) {
         EXPECT_EQ(293, d.getTemperature(0));
         EXPECT_EQ(644.3, d.getTemperature(1));
       }
-  const std::string annealed = "annealed, ";
+  EXPECT_EQ(10, expectInterstitialBatches(ti(), UID, P::ULTIMATE_TENSILE_STRENGTH, {{8, 0.02}, {9, 2.0}},
+                                          "bal. Ti, 8.3 Mn, "));
   int singles = 0;
   for (int ph : {8, 9})
     for (int o = 0; o < 6; ++o) {
       const BlockOfData* d = ti().find(UID, P::ULTIMATE_TENSILE_STRENGTH, ph, o);
       if (!d) continue;
-      SCOPED_TRACE(testing::Message() << ph << "|" << o);
       singles += d->isSinglePointData() ? 1 : 0;
-      EXPECT_EQ(ph == 8 ? 0.02 : 2.0, d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-      std::string batch = ti().orientationLabel(UID, P::ULTIMATE_TENSILE_STRENGTH, ph, o);
-      EXPECT_EQ(o == 0, batch.rfind(annealed, 0) == 0);
-      if (o == 0) batch = batch.substr(annealed.size());
-      EXPECT_EQ("bal. Ti, 8.3 Mn, " + batch, str(d->getComposition()));
-      const std::string note = str(d->note);
-      EXPECT_EQ(o == 0, note.size() > 10 && note.substr(note.size() - 10) == ", annealed");
+      const std::string note = str(d->note), label = ti().orientationLabel(UID, P::ULTIMATE_TENSILE_STRENGTH, ph, o);
+      EXPECT_EQ(o == 0, label.rfind("annealed, ", 0) == 0);
+      EXPECT_EQ(o == 0, note.size() > 10 && note.substr(note.size() - 10) == ", annealed") << ph << "|" << o;
     }
   EXPECT_EQ(6, singles);
   // The quoted line of the 0.125 N batch and the stated values.
@@ -147,13 +122,12 @@ TEST(TiAlloysP14_C110M, ResistivityAndConductivityPair) {
   EXPECT_NEAR(1.0 / valueAt(res, P::ELECTRICAL_RESISTIVITY, 273), valueAt(con, P::ELECTRICAL_CONDUCTIVITY, 273), 1.0);
 }
 
-// Creep strength: the strain of the phase label is the set's extra value.
-// Isochronous curves: the time of the label is the extra value and the
-// note's time, the note's strain the second breakpoint, and each curve
-// starts at zero and runs through the creep strengths of its condition (the
-// creep-strength orientation of the same index) at its time and strains.
+// Creep strength: the strain of the phase label is the set's extra value,
+// and the stress rises with the strain.  The isochronous curves run
+// through the creep strengths of their condition (the creep-strength
+// orientation of the same index) at their time and strains.
 TEST(TiAlloysP14_C110M, IsochronousCurvesRunThroughTheCreepStrengths) {
-  const double strains[] = {0.001, 0.002, 0.003, 0.005, 0.01, 0.02, 0.05};
+  const std::vector<double> strains = {0.001, 0.002, 0.003, 0.005, 0.01, 0.02, 0.05};
   for (int ph = 0; ph < 7; ++ph) {
     const double pct = std::atof(ti().phaseLabel(UID, P::CREEP_STRENGTH, ph).c_str());
     EXPECT_DOUBLE_EQ(100 * strains[ph], pct);
@@ -163,32 +137,8 @@ TEST(TiAlloysP14_C110M, IsochronousCurvesRunThroughTheCreepStrengths) {
       }
     }
   }
-  int curves = 0;
-  DataTest::forEachDataSet(ti().record(0), [&](int p, int q, int r, const BlockOfData& d) {
-    if (p != P::ISOCHRONOUS_CREEP) return;
-    ++curves;
-    SCOPED_TRACE(testing::Message() << q << "|" << r);
-    const std::string label = ti().orientationLabel(UID, p, q, r);
-    const std::string time = label.substr(0, label.size() - 2);
-    EXPECT_EQ(time + " h", label);
-    const double hours = d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
-    EXPECT_EQ(std::atof(time.c_str()), hours);
-    const std::string tail =
-        str(FunctionsForDataInput::getPlasticStrain_IC_Note_no_LMP(d.getTemperature(1), time.c_str()));
-    const std::string note = str(d.note);
-    EXPECT_EQ(note.size() - tail.size(), note.rfind(tail));
-    EXPECT_EQ(0, d.getTemperature(0));
-    EXPECT_EQ(0, valueAt(d, p, 0));
-    for (int k = 1; k <= d.getNumOfEqu(); ++k) {
-      const double e = d.getTemperature(k);
-      int strain = 0;
-      while (strain < 6 && std::fabs(strains[strain] - e) > 1e-9) ++strain;
-      ASSERT_DOUBLE_EQ(strains[strain], e);
-      const double cs = valueAt(ti().at(UID, P::CREEP_STRENGTH, strain, q), P::CREEP_STRENGTH, hours);
-      EXPECT_NEAR(cs, valueAt(d, p, e), 0.0005 * cs) << e;
-    }
-  });
-  EXPECT_EQ(44, curves);
+  expectCreepStrengthRisesWithStrain(ti(), UID, 7, 4);
+  EXPECT_EQ(44, expectIsochronousThroughCreepStrengths(ti(), UID, strains));
 }
 
 // No creep strength of a condition above the rupture stress of that

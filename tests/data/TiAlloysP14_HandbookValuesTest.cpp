@@ -69,12 +69,7 @@ TEST(TiAlloysP14_HandbookValues, EveryCurveHasTheRightSignAndTrend) {
   const std::vector<int> fromZero = {DLL, P::ISOCHRONOUS_CREEP};
   const Material& m = c110m().materials()[0];
   ASSERT_EQ(UID, m.getUniqueID());
-  int sampled = 0;
-  TiAlloysTest::expectCurvesRunTheirWay(m, [&](int p, int, int) {
-    ++sampled;
-    return TiAlloysTest::ruleFor(p, falling, rising, fromZero);
-  });
-  EXPECT_EQ(144, sampled);
+  EXPECT_EQ(144, TiAlloysTest::expectCurvesRunTheirWay(m, falling, rising, fromZero));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +20,7 @@
 
 #include "data/ElementTestSupport.h"
 #include "data/FeAlloysTestSupport.h"
+#include "data/FunctionsForDataInput.h"
 #include "data/HandbookCheckSupport.h"
 #include "data/RecordLookups.h"
 #include "data/WeightedClassRun.h"
@@ -116,6 +118,18 @@ inline CurveRule ruleFor(int property, const std::vector<int>& falling, const st
   return c;
 }
 
+/// Samples every curve of the record by the rules of `ruleFor` and returns
+/// the number of curves sampled.
+inline int expectCurvesRunTheirWay(const Material& m, const std::vector<int>& falling, const std::vector<int>& rising,
+                                   const std::vector<int>& risingFromZero) {
+  int sampled = 0;
+  expectCurvesRunTheirWay(m, [&](int p, int, int) {
+    ++sampled;
+    return ruleFor(p, falling, rising, risingFromZero);
+  });
+  return sampled;
+}
+
 /// One class of the family loaded on its own (records by unique ID), for
 /// its handbook audit.
 inline const HandbookCheck::Family& auditedClass(int part) {
@@ -189,6 +203,122 @@ int expectSetSlots(const Run& run, long uid, const Rows& rows) {
     total += (r.phaseLevel ? 1 : 0) + (int)found.size();
   }
   return total;
+}
+
+/// Expects each set of a record to carry the version code `version` gives
+/// its property and phase, and its reference temperature: 293 K for dL/L
+/// and the mean coefficient; for the creep data (stress rupture, creep
+/// strength, isochronous creep, creep rate) the test temperature its label
+/// names in degrees Fahrenheit ("tested at $$700F$$": the phase label of an
+/// isochronous curve, the orientation label otherwise), in kelvin; 0 for
+/// every other set.  Returns the number of creep sets.
+template <class Run>
+int expectVersionsAndTestTemperatures(const Run& run, long uid, const std::function<std::string(int, int)>& version) {
+  using P = DefinePropNames;
+  int creep = 0;
+  DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
+    SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << r);
+    EXPECT_EQ(version(p, q), str(d.getAddEditHistoryVersionStr()));
+    double refT = p == P::DL_L || p == P::MTE ? 293 : 0;
+    if (p == P::STRESS_RUPTURE || p == P::CREEP_STRENGTH || p == P::ISOCHRONOUS_CREEP || p == P::CREEP_RATE) {
+      ++creep;
+      const std::string label =
+          p == P::ISOCHRONOUS_CREEP ? run.phaseLabel(uid, p, q) : run.orientationLabel(uid, p, q, r);
+      const std::string marker = "tested at $$";
+      const size_t at = label.find(marker);
+      EXPECT_NE(std::string::npos, at) << label;
+      if (at != std::string::npos) refT = (std::atof(label.c_str() + at + marker.size()) - 32) / 1.8 + 273.15;
+    }
+    EXPECT_NEAR(refT, d.getRefTemperatureK(), 1e-9);
+  });
+  return creep;
+}
+
+/// The interstitial-batch sets of `property` in the phases given with their
+/// strain rates: every set carries its phase's rate (a single value as its
+/// second number) and the composition `base` followed by its orientation
+/// label without a leading "annealed, " or "as-received, "; returns the
+/// number of sets found.
+template <class Run>
+int expectInterstitialBatches(const Run& run, long uid, int property,
+                              const std::vector<std::pair<int, double>>& phaseRates, const std::string& base) {
+  int found = 0;
+  for (const auto& pr : phaseRates)
+    for (int o = 0; o < 64; ++o) {
+      const BlockOfData* d = run.find(uid, property, pr.first, o);
+      if (!d) continue;
+      ++found;
+      SCOPED_TRACE(testing::Message() << property << "|" << pr.first << "|" << o);
+      EXPECT_EQ(pr.second, d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      std::string batch = run.orientationLabel(uid, property, pr.first, o);
+      for (const char* state : {"annealed, ", "as-received, "})
+        if (batch.rfind(state, 0) == 0) batch = batch.substr(std::string(state).size());
+      EXPECT_EQ(base + batch, str(d->getComposition()));
+    }
+  return found;
+}
+
+/// The isochronous curves of a record against its creep-strength curves.
+/// Each starts at zero stress at strain 0; its time (the orientation label
+/// "<time> h") is its extra value and the time of the strain note its note
+/// ends with (the note for its second breakpoint, or for the strain
+/// `noteStrains` gives its phase and orientation); at each breakpoint it
+/// gives, within 0.05 %, the creep strength of that strain (the
+/// creep-strength phase at which `strains` holds it) in the creep-strength
+/// orientation of its own phase index at its time.  Returns the number of
+/// curves.
+template <class Run>
+int expectIsochronousThroughCreepStrengths(const Run& run, long uid, const std::vector<double>& strains,
+                                           const std::map<std::pair<int, int>, double>& noteStrains = {}) {
+  const int P39 = DefinePropNames::ISOCHRONOUS_CREEP, P30 = DefinePropNames::CREEP_STRENGTH;
+  int curves = 0;
+  DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
+    if (p != P39) return;
+    ++curves;
+    SCOPED_TRACE(testing::Message() << q << "|" << r);
+    const std::string label = run.orientationLabel(uid, p, q, r);
+    const std::string time = label.substr(0, label.size() - 2);
+    EXPECT_EQ(time + " h", label);
+    const double hours = d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
+    EXPECT_EQ(std::atof(time.c_str()), hours);
+    const auto given = noteStrains.find({q, r});
+    const double noteStrain = given == noteStrains.end() ? d.getTemperature(1) : given->second;
+    const std::string tail = str(FunctionsForDataInput::getPlasticStrain_IC_Note_no_LMP(noteStrain, time.c_str()));
+    const std::string note = str(d.note);
+    EXPECT_EQ(note.size() - tail.size(), note.rfind(tail));
+    EXPECT_EQ(0, d.getTemperature(0));
+    EXPECT_EQ(0, FeAlloysTest::valueAt(d, p, 0));
+    for (int k = 1; k <= d.getNumOfEqu(); ++k) {
+      const double e = d.getTemperature(k);
+      int phase = 0;
+      while (phase + 1 < (int)strains.size() && std::fabs(strains[phase] - e) > 1e-9) ++phase;
+      ASSERT_DOUBLE_EQ(strains[phase], e);
+      const double cs = FeAlloysTest::valueAt(run.at(uid, P30, phase, q), P30, hours);
+      EXPECT_NEAR(cs, FeAlloysTest::valueAt(d, p, e), 0.0005 * cs) << e;
+    }
+  });
+  return curves;
+}
+
+/// The creep-strength curves of a record, phases by rising strain: each
+/// stands above the curve of the next lower strain at the same orientation
+/// wherever their times overlap.
+template <class Run>
+void expectCreepStrengthRisesWithStrain(const Run& run, long uid, int phases, int orientations) {
+  const int P30 = DefinePropNames::CREEP_STRENGTH;
+  for (int o = 0; o < orientations; ++o)
+    for (int ph = 1; ph < phases; ++ph) {
+      const BlockOfData* lower = run.find(uid, P30, ph - 1, o);
+      const BlockOfData* upper = run.find(uid, P30, ph, o);
+      if (!lower || !upper) continue;
+      const double lo = std::fmax(lower->getTemperature(0), upper->getTemperature(0));
+      const double hi = std::fmin(lower->getTemperature(1), upper->getTemperature(1));
+      for (int k = 0; k <= 50 && hi > lo; ++k) {
+        const double t = lo * std::pow(hi / lo, k / 50.0);
+        EXPECT_LT(FeAlloysTest::valueAt(*lower, P30, t), FeAlloysTest::valueAt(*upper, P30, t))
+            << "phase " << ph << ", orientation " << o << ", " << t << " h";
+      }
+    }
 }
 
 }  // namespace TiAlloysTest
