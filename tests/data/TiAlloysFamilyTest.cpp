@@ -32,6 +32,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {13, 2, 1, 16, -1},
     {14, 1, 0, 150, 2840},
     {15, 2, 0, 68, 2838},
+    {16, 1, 0, 77, 2841},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

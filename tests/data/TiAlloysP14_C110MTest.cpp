@@ -24,10 +24,7 @@ using P = DefinePropNames;
 using FeAlloysTest::valueAt;
 
 constexpr long UID = 2840;
-const Titanium& ti() {
-  static const Titanium t(14, 14, 23, 1);
-  return t;
-}
+const Titanium& ti() { return classRun(14, 23, 1); }
 
 TEST(TiAlloysP14_C110M, AppendsOneRecord) {
   EXPECT_EQ(ti().start() + 1, ti().end());

@@ -21,10 +21,7 @@ using P = DefinePropNames;
 using FeAlloysTest::valueAt;
 
 constexpr long UID = 2838, RS120 = 2842;
-const Titanium& ti() {
-  static const Titanium t(15, 15, 31, 2);
-  return t;
-}
+const Titanium& ti() { return classRun(15, 31, 2); }
 
 TEST(TiAlloysP15_Ti4Al4Mn, AppendsTwoRecords) {
   EXPECT_EQ(ti().start() + 2, ti().end());

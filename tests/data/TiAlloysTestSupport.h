@@ -161,6 +161,14 @@ class Titanium : public WeightedClassRun {
       : WeightedClassRun(classNames(first, last), start, records) {}
 };
 
+/// One class of the family (`records` records) loaded once at `start`.
+inline const Titanium& classRun(int part, long start, int records) {
+  static std::map<int, std::unique_ptr<Titanium>> runs;
+  std::unique_ptr<Titanium>& r = runs[part];
+  if (!r) r.reset(new Titanium(part, part, start, records));
+  return *r;
+}
+
 /// Ti Grade 1 (zDefineTiAlloysP00), loaded at an index away from 0.
 inline const Titanium& grade1() { static const Titanium t(0, 0, 40, 1); return t; }
 
@@ -210,8 +218,9 @@ int expectSetSlots(const Run& run, long uid, const Rows& rows) {
 /// and the mean coefficient; for the creep data (stress rupture, creep
 /// strength, isochronous creep, creep rate) the test temperature its label
 /// names in degrees Fahrenheit ("tested at $$700F$$": the phase label of an
-/// isochronous curve, the orientation label otherwise), in kelvin; 0 for
-/// every other set.  Returns the number of creep sets.
+/// isochronous curve, the orientation label otherwise), in kelvin, and 0
+/// for a Larson-Miller master curve; 0 for every other set.  Returns the
+/// number of creep sets.
 template <class Run>
 int expectVersionsAndTestTemperatures(const Run& run, long uid, const std::function<std::string(int, int)>& version) {
   using P = DefinePropNames;
@@ -226,7 +235,7 @@ int expectVersionsAndTestTemperatures(const Run& run, long uid, const std::funct
           p == P::ISOCHRONOUS_CREEP ? run.phaseLabel(uid, p, q) : run.orientationLabel(uid, p, q, r);
       const std::string marker = "tested at $$";
       const size_t at = label.find(marker);
-      EXPECT_NE(std::string::npos, at) << label;
+      EXPECT_EQ(d.getEquationType() == 6, at == std::string::npos) << label;  // a master curve has none
       if (at != std::string::npos) refT = (std::atof(label.c_str() + at + marker.size()) - 32) / 1.8 + 273.15;
     }
     EXPECT_NEAR(refT, d.getRefTemperatureK(), 1e-9);
@@ -265,11 +274,15 @@ int expectInterstitialBatches(const Run& run, long uid, int property,
 /// `noteStrains` gives its phase and orientation); at each breakpoint it
 /// gives, within 0.05 %, the creep strength of that strain (the
 /// creep-strength phase at which `strains` holds it) in the creep-strength
-/// orientation of its own phase index at its time.  Returns the number of
-/// curves.
+/// orientation of its own phase index plus `orientationOffset` at its
+/// time, except the curves `sourcesOwn` names (phase, orientation), which
+/// the source gives apart from its creep-strength curves.  Returns the
+/// number of curves.
 template <class Run>
 int expectIsochronousThroughCreepStrengths(const Run& run, long uid, const std::vector<double>& strains,
-                                           const std::map<std::pair<int, int>, double>& noteStrains = {}) {
+                                           const std::map<std::pair<int, int>, double>& noteStrains = {},
+                                           int orientationOffset = 0,
+                                           const std::vector<std::pair<int, int>>& sourcesOwn = {}) {
   const int P39 = DefinePropNames::ISOCHRONOUS_CREEP, P30 = DefinePropNames::CREEP_STRENGTH;
   int curves = 0;
   DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
@@ -288,16 +301,44 @@ int expectIsochronousThroughCreepStrengths(const Run& run, long uid, const std::
     EXPECT_EQ(note.size() - tail.size(), note.rfind(tail));
     EXPECT_EQ(0, d.getTemperature(0));
     EXPECT_EQ(0, FeAlloysTest::valueAt(d, p, 0));
+    for (const auto& own : sourcesOwn)
+      if (own == std::make_pair(q, r)) return;
     for (int k = 1; k <= d.getNumOfEqu(); ++k) {
       const double e = d.getTemperature(k);
       int phase = 0;
       while (phase + 1 < (int)strains.size() && std::fabs(strains[phase] - e) > 1e-9) ++phase;
       ASSERT_DOUBLE_EQ(strains[phase], e);
-      const double cs = FeAlloysTest::valueAt(run.at(uid, P30, phase, q), P30, hours);
+      const double cs = FeAlloysTest::valueAt(run.at(uid, P30, phase, q + orientationOffset), P30, hours);
       EXPECT_NEAR(cs, FeAlloysTest::valueAt(d, p, e), 0.0005 * cs) << e;
     }
   });
   return curves;
+}
+
+/// The curves of `property` and `phase` at a test temperature follow the
+/// phase's Larson-Miller master curve (orientation `master`): at each
+/// time, within `tolerance`, the master curve's stress at the parameter
+/// T (C + log10 t) / 1000 of the set's test temperature T and the master's
+/// constant C.  Returns the number of curves compared.
+template <class Run>
+int expectFollowMasterCurve(const Run& run, long uid, int property, int phase, int master, double tolerance) {
+  const BlockOfData& m = run.at(uid, property, phase, master);
+  const double C = run.orientation(uid, property, phase, master)->getLMP_Constant();
+  int compared = 0;
+  for (int o = 0; o < 64; ++o) {
+    const BlockOfData* d = run.find(uid, property, phase, o);
+    if (!d || o == master) continue;
+    ++compared;
+    const double lo = d->getTemperature(0), hi = d->getTemperature(d->getNumOfEqu());
+    for (int k = 0; k <= 20; ++k) {
+      const double t = lo * std::pow(hi / lo, k / 20.0);
+      const double lmp = d->getRefTemperatureK() * (C + std::log10(t)) / 1000;
+      const double expected = FeAlloysTest::valueAt(m, property, lmp);
+      EXPECT_NEAR(expected, FeAlloysTest::valueAt(*d, property, t), tolerance * expected)
+          << property << "|" << phase << "|" << o << " at " << t << " h";
+    }
+  }
+  return compared;
 }
 
 /// The creep-strength curves of a record, phases by rising strain: each
