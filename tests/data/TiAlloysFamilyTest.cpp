@@ -30,6 +30,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {11, 3, 0, 55, 9349},
     {12, 1, 0, 37, 8968},
     {13, 2, 1, 16, -1},
+    {14, 1, 0, 150, 2840},
+    {15, 2, 0, 68, 2838},
+    {16, 1, 0, 77, 2841},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -1,11 +1,16 @@
 // The titanium family, zDefineTiAlloysP00 onwards, for its tests: a run of
 // its classes loaded once with the atomic weights of the element records,
-// its records and data sets by unique ID, and the identity check of its
-// records.  Header only: the test folder builds its *Test.cpp files.
+// its records and data sets by unique ID, the identity check of its
+// records, the sampling of their curves and the checks of a class's
+// handbook cases.  Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
 #include <cmath>
+#include <cstddef>
+#include <cstdlib>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -15,6 +20,8 @@
 
 #include "data/ElementTestSupport.h"
 #include "data/FeAlloysTestSupport.h"
+#include "data/FunctionsForDataInput.h"
+#include "data/HandbookCheckSupport.h"
 #include "data/RecordLookups.h"
 #include "data/WeightedClassRun.h"
 #include "model/BlockOfData.h"
@@ -90,6 +97,63 @@ inline void expectCurvesRunTheirWay(const Material& m, const std::function<Curve
   });
 }
 
+/// The rule of a property from the lists of those that fall and rise with
+/// x (staying positive) and of those that rise from zero or below; any
+/// other property is sampled for sign only.
+inline CurveRule ruleFor(int property, const std::vector<int>& falling, const std::vector<int>& rising,
+                         const std::vector<int>& risingFromZero) {
+  auto in = [property](const std::vector<int>& v) {
+    for (int p : v)
+      if (p == property) return true;
+    return false;
+  };
+  CurveRule c;
+  if (in(falling)) c.direction = -1;
+  if (in(rising)) c.direction = 1;
+  if (in(risingFromZero)) {
+    c.direction = 1;
+    c.positive = false;
+    c.slack = 1e-9;
+  }
+  return c;
+}
+
+/// Samples every curve of the record by the rules of `ruleFor` and returns
+/// the number of curves sampled.
+inline int expectCurvesRunTheirWay(const Material& m, const std::vector<int>& falling, const std::vector<int>& rising,
+                                   const std::vector<int>& risingFromZero) {
+  int sampled = 0;
+  expectCurvesRunTheirWay(m, [&](int p, int, int) {
+    ++sampled;
+    return ruleFor(p, falling, rising, risingFromZero);
+  });
+  return sampled;
+}
+
+/// One class of the family loaded on its own (records by unique ID), for
+/// its handbook audit.
+inline const HandbookCheck::Family& auditedClass(int part) {
+  static std::map<int, std::unique_ptr<HandbookCheck::Family>> classes;
+  std::unique_ptr<HandbookCheck::Family>& f = classes[part];
+  if (!f) f.reset(new HandbookCheck::Family(classNames(part, part), 20, HandbookCheck::Family::BY_UNIQUE_ID));
+  return *f;
+}
+
+/// The checks of a class's table of handbook cases: each case without a
+/// source agrees (`agreeing` of them are compared), each other one parts
+/// from the handbook as its source says.
+template <std::size_t N>
+void expectHandbookCases(const HandbookCheck::Family& f, const HandbookCheck::Case (&cases)[N], int agreeing) {
+  int checked = 0;
+  for (const HandbookCheck::Case& c : cases) {
+    if (c.source == HandbookCheck::Source::NONE)
+      checked += f.expectAgrees(c) ? 1 : 0;
+    else
+      f.expectSourcesOwn(c);
+  }
+  EXPECT_EQ(agreeing, checked);
+}
+
 /// A run of the family's classes, first to last (see WeightedClassRun).
 class Titanium : public WeightedClassRun {
  public:
@@ -97,8 +161,31 @@ class Titanium : public WeightedClassRun {
       : WeightedClassRun(classNames(first, last), start, records) {}
 };
 
+/// One class of the family (`records` records) loaded once at `start`.
+inline const Titanium& classRun(int part, long start, int records) {
+  static std::map<int, std::unique_ptr<Titanium>> runs;
+  std::unique_ptr<Titanium>& r = runs[part];
+  if (!r) r.reset(new Titanium(part, part, start, records));
+  return *r;
+}
+
 /// Ti Grade 1 (zDefineTiAlloysP00), loaded at an index away from 0.
 inline const Titanium& grade1() { static const Titanium t(0, 0, 40, 1); return t; }
+
+/// One row of a table of set slots: a property and phase of one record,
+/// whether it holds a phase-level set, and the orientations that hold sets.
+struct SetSlots {
+  int property, phase;
+  bool phaseLevel;
+  std::vector<int> orientations;
+};
+
+/// The orientation indices first to last.
+inline std::vector<int> slotRun(int first, int last) {
+  std::vector<int> v;
+  for (int o = first; o <= last; ++o) v.push_back(o);
+  return v;
+}
 
 /// Whether a table row names its record (a `uid` field).
 template <class Row, class = void>
@@ -124,6 +211,155 @@ int expectSetSlots(const Run& run, long uid, const Rows& rows) {
     total += (r.phaseLevel ? 1 : 0) + (int)found.size();
   }
   return total;
+}
+
+/// Expects each set of a record to carry the version code `version` gives
+/// its property and phase, and its reference temperature: 293 K for dL/L
+/// and the mean coefficient; for the creep data (stress rupture, creep
+/// strength, isochronous creep, creep rate) the test temperature its label
+/// names in degrees Fahrenheit ("tested at $$700F$$": the phase label of an
+/// isochronous curve, the orientation label otherwise), in kelvin, and 0
+/// for a Larson-Miller master curve; 0 for every other set.  Returns the
+/// number of creep sets.
+template <class Run>
+int expectVersionsAndTestTemperatures(const Run& run, long uid, const std::function<std::string(int, int)>& version) {
+  using P = DefinePropNames;
+  int creep = 0;
+  DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
+    SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << r);
+    EXPECT_EQ(version(p, q), str(d.getAddEditHistoryVersionStr()));
+    double refT = p == P::DL_L || p == P::MTE ? 293 : 0;
+    if (p == P::STRESS_RUPTURE || p == P::CREEP_STRENGTH || p == P::ISOCHRONOUS_CREEP || p == P::CREEP_RATE) {
+      ++creep;
+      const std::string label =
+          p == P::ISOCHRONOUS_CREEP ? run.phaseLabel(uid, p, q) : run.orientationLabel(uid, p, q, r);
+      const std::string marker = "tested at $$";
+      const size_t at = label.find(marker);
+      EXPECT_EQ(d.getEquationType() == 6, at == std::string::npos) << label;  // a master curve has none
+      if (at != std::string::npos) refT = (std::atof(label.c_str() + at + marker.size()) - 32) / 1.8 + 273.15;
+    }
+    EXPECT_NEAR(refT, d.getRefTemperatureK(), 1e-9);
+  });
+  return creep;
+}
+
+/// The interstitial-batch sets of `property` in the phases given with their
+/// strain rates: every set carries its phase's rate (a single value as its
+/// second number) and the composition `base` followed by its orientation
+/// label without a leading "annealed, " or "as-received, "; returns the
+/// number of sets found.
+template <class Run>
+int expectInterstitialBatches(const Run& run, long uid, int property,
+                              const std::vector<std::pair<int, double>>& phaseRates, const std::string& base) {
+  int found = 0;
+  for (const auto& pr : phaseRates)
+    for (int o = 0; o < 64; ++o) {
+      const BlockOfData* d = run.find(uid, property, pr.first, o);
+      if (!d) continue;
+      ++found;
+      SCOPED_TRACE(testing::Message() << property << "|" << pr.first << "|" << o);
+      EXPECT_EQ(pr.second, d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      std::string batch = run.orientationLabel(uid, property, pr.first, o);
+      for (const char* state : {"annealed, ", "as-received, "})
+        if (batch.rfind(state, 0) == 0) batch = batch.substr(std::string(state).size());
+      EXPECT_EQ(base + batch, str(d->getComposition()));
+    }
+  return found;
+}
+
+/// The isochronous curves of a record against its creep-strength curves.
+/// Each starts at zero stress at strain 0; its time (the orientation label
+/// "<time> h") is its extra value and the time of the strain note its note
+/// ends with (the note for its second breakpoint, or for the strain
+/// `noteStrains` gives its phase and orientation); at each breakpoint it
+/// gives, within 0.05 %, the creep strength of that strain (the
+/// creep-strength phase at which `strains` holds it) in the creep-strength
+/// orientation of its own phase index plus `orientationOffset` at its
+/// time, except the curves `sourcesOwn` names (phase, orientation), which
+/// the source gives apart from its creep-strength curves.  Returns the
+/// number of curves.
+template <class Run>
+int expectIsochronousThroughCreepStrengths(const Run& run, long uid, const std::vector<double>& strains,
+                                           const std::map<std::pair<int, int>, double>& noteStrains = {},
+                                           int orientationOffset = 0,
+                                           const std::vector<std::pair<int, int>>& sourcesOwn = {}) {
+  const int P39 = DefinePropNames::ISOCHRONOUS_CREEP, P30 = DefinePropNames::CREEP_STRENGTH;
+  int curves = 0;
+  DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
+    if (p != P39) return;
+    ++curves;
+    SCOPED_TRACE(testing::Message() << q << "|" << r);
+    const std::string label = run.orientationLabel(uid, p, q, r);
+    const std::string time = label.substr(0, label.size() - 2);
+    EXPECT_EQ(time + " h", label);
+    const double hours = d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
+    EXPECT_EQ(std::atof(time.c_str()), hours);
+    const auto given = noteStrains.find({q, r});
+    const double noteStrain = given == noteStrains.end() ? d.getTemperature(1) : given->second;
+    const std::string tail = str(FunctionsForDataInput::getPlasticStrain_IC_Note_no_LMP(noteStrain, time.c_str()));
+    const std::string note = str(d.note);
+    EXPECT_EQ(note.size() - tail.size(), note.rfind(tail));
+    EXPECT_EQ(0, d.getTemperature(0));
+    EXPECT_EQ(0, FeAlloysTest::valueAt(d, p, 0));
+    for (const auto& own : sourcesOwn)
+      if (own == std::make_pair(q, r)) return;
+    for (int k = 1; k <= d.getNumOfEqu(); ++k) {
+      const double e = d.getTemperature(k);
+      int phase = 0;
+      while (phase + 1 < (int)strains.size() && std::fabs(strains[phase] - e) > 1e-9) ++phase;
+      ASSERT_DOUBLE_EQ(strains[phase], e);
+      const double cs = FeAlloysTest::valueAt(run.at(uid, P30, phase, q + orientationOffset), P30, hours);
+      EXPECT_NEAR(cs, FeAlloysTest::valueAt(d, p, e), 0.0005 * cs) << e;
+    }
+  });
+  return curves;
+}
+
+/// The curves of `property` and `phase` at a test temperature follow the
+/// phase's Larson-Miller master curve (orientation `master`): at each
+/// time, within `tolerance`, the master curve's stress at the parameter
+/// T (C + log10 t) / 1000 of the set's test temperature T and the master's
+/// constant C.  Returns the number of curves compared.
+template <class Run>
+int expectFollowMasterCurve(const Run& run, long uid, int property, int phase, int master, double tolerance) {
+  const BlockOfData& m = run.at(uid, property, phase, master);
+  const double C = run.orientation(uid, property, phase, master)->getLMP_Constant();
+  int compared = 0;
+  for (int o = 0; o < 64; ++o) {
+    const BlockOfData* d = run.find(uid, property, phase, o);
+    if (!d || o == master) continue;
+    ++compared;
+    const double lo = d->getTemperature(0), hi = d->getTemperature(d->getNumOfEqu());
+    for (int k = 0; k <= 20; ++k) {
+      const double t = lo * std::pow(hi / lo, k / 20.0);
+      const double lmp = d->getRefTemperatureK() * (C + std::log10(t)) / 1000;
+      const double expected = FeAlloysTest::valueAt(m, property, lmp);
+      EXPECT_NEAR(expected, FeAlloysTest::valueAt(*d, property, t), tolerance * expected)
+          << property << "|" << phase << "|" << o << " at " << t << " h";
+    }
+  }
+  return compared;
+}
+
+/// The creep-strength curves of a record, phases by rising strain: each
+/// stands above the curve of the next lower strain at the same orientation
+/// wherever their times overlap.
+template <class Run>
+void expectCreepStrengthRisesWithStrain(const Run& run, long uid, int phases, int orientations) {
+  const int P30 = DefinePropNames::CREEP_STRENGTH;
+  for (int o = 0; o < orientations; ++o)
+    for (int ph = 1; ph < phases; ++ph) {
+      const BlockOfData* lower = run.find(uid, P30, ph - 1, o);
+      const BlockOfData* upper = run.find(uid, P30, ph, o);
+      if (!lower || !upper) continue;
+      const double lo = std::fmax(lower->getTemperature(0), upper->getTemperature(0));
+      const double hi = std::fmin(lower->getTemperature(1), upper->getTemperature(1));
+      for (int k = 0; k <= 50 && hi > lo; ++k) {
+        const double t = lo * std::pow(hi / lo, k / 50.0);
+        EXPECT_LT(FeAlloysTest::valueAt(*lower, P30, t), FeAlloysTest::valueAt(*upper, P30, t))
+            << "phase " << ph << ", orientation " << o << ", " << t << " h";
+      }
+    }
 }
 
 }  // namespace TiAlloysTest
