@@ -18,6 +18,7 @@ using namespace MetallicGlassesTest;
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 22, 4, 92, 9394},
+    {1, 5, 1, 25, 9391},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
