@@ -89,10 +89,12 @@ TEST(MetallicGlassesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
 }
 
 // A glass softens as it warms, more steeply past its transition; its
-// Poisson's ratio rises; a melt grows more fluid; nothing supplied goes
-// below zero.
+// Poisson's ratio rises; below the melts (1000 K) the heat capacity of a
+// glass or a crystal only rises; a melt grows more fluid; nothing supplied
+// goes below zero.
 TEST(MetallicGlassesP00_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
   glasses().expectNonNegative({E, G, NU, B, K, CP, HC, RES, VIS, EPS, RHO});
   for (int p : {E, G, B, RHO, VIS}) glasses().expectTrend(p, -1, 1e-4, 2000);
   glasses().expectTrend(NU, +1, 1e-4, 2000);
+  for (int p : {HC, CP}) glasses().expectTrend(p, +1, 1e-4, 1000);
 }
