@@ -23,6 +23,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 15, 1, 69, 9152},
     {5, 18, 1, 63, 9191},
     {6, 17, 0, 65, 9177},
+    {7, 11, 2, 76, 9135},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -16,6 +16,8 @@ constexpr int EMIS = DefinePropNames::HEMI_TOTAL_EMISSIVITY;
 constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
 constexpr int SSC = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
 constexpr int SR = DefinePropNames::STRESS_RUPTURE;
+constexpr int CRS = DefinePropNames::CREEP_STRENGTH;
+constexpr int CRR = DefinePropNames::CREEP_RATE;
 
 const HandbookCheck::Family& alloys() {
   static const HandbookCheck::Family f(DataTest::registeredOnly(RefractoryAlloysTest::classNames(0, 10)), 400,
@@ -52,7 +54,15 @@ const HandbookCheck::Family& alloys() {
 // about 0.95 W/cm-K at room temperature.  Lanthana-strengthened molybdenum
 // about 325 GPa and 800-850 MPa tensile strength at room temperature.  The
 // Mn-Cu alloys about 7.3-7.4 g/cm3, 2.2-2.3e-5/K and 1.3-1.6e-6 ohm-m at
-// room temperature.
+// room temperature.  The Mn-Cu-Ni alloys with 48 to 53 % Mn: 7.9-8.0
+// g/cm3 and about 2.1e-5/K at room temperature, 2.2e-5/K on average to
+// 1073 K.  Nb-2Cr the weight-averaged 8.54 g/cm3 of Nb 8.57 and Cr 7.19.
+// C-103: 8.86 g/cm3, about 7.3e-6/K (niobium's) at room temperature and
+// 8.1e-6/K on average to 2000 F, 0.30-0.42 W/cm-K, 90 GPa, an emittance
+// near 0.19 at 1500 K, and recrystallized sheet about 400 MPa tensile and
+// 296 MPa yield strength at room temperature and 185 MPa tensile strength
+// at 2000 F.  Its specific heat, by the Kopp-Neumann rule from Nb 0.064
+// and Hf 0.035 cal/g-K, near 0.061 cal/g-K; the source's 0.082 is kept.
 const Case CASES[] = {
     {16351, "Cr - 40 Fe (wt %)", RHO, 1, -1, 2006, 6.59, 0.03},
     {16347, "Cr - 43 Ni (wt %)", RHO, 1, -1, 1710, 7.10, 0.03},
@@ -119,6 +129,22 @@ const Case CASES[] = {
     {9183, "90 Mn - 10 Ni (wt %)", RHO, 0, -1, 293, 7.36, 0.02},
     {9183, "90 Mn - 10 Ni (wt %)", CTE, 0, -1, 293, 2.6e-5, 0.10},
     {9187, "70 Mn - 30 Ni (wt %)", RHO, 0, -1, 293, 7.67, 0.02},
+    {9135, "53 Mn - 41 Cu - 6 Ni (wt %)", RHO, 0, -1, 293, 7.93, 0.02},
+    {9135, "53 Mn - 41 Cu - 6 Ni (wt %)", CTE, 0, -1, 293, 2.1e-5, 0.10},
+    {9133, "50 Mn - 45 Cu - 5 Ni (wt %)", MTE, 0, -1, 1073, 2.2e-5, 0.15},
+    {9168, "50 Mn - 5 Cu - 45 Ni (wt %)", RHO, 0, -1, 293, 7.97, 0.02},
+    {9169, "48 Mn - 9 Cu - 43 Ni (wt %)", RHO, 0, -1, 293, 8.00, 0.02},
+    {18992, "Nb - 2 Cr (wt %)", RHO, 0, -1, 293.15, 8.54, 0.02},
+    {2318, "Nb - 10 Hf - 1 Ti (wt %) (C-103)", RHO, 0, -1, 293, 8.86, 0.01},
+    {2318, "Nb - 10 Hf - 1 Ti (wt %) (C-103)", CTE, 0, -1, 293, 7.3e-6, 0.10},
+    {2318, "Nb - 10 Hf - 1 Ti (wt %) (C-103)", MTE, 0, -1, 1366, 8.1e-6, 0.10},
+    {2318, "Nb - 10 Hf - 1 Ti (wt %) (C-103)", K, 0, -1, 293, 0.35, 0.20},
+    {2318, "Nb - 10 Hf - 1 Ti (wt %) (C-103)", E, 0, -1, 293, 90, 0.05},
+    {2318, "Nb - 10 Hf - 1 Ti (wt %) (C-103)", EMIS, 0, -1, 1500, 0.19, 0.15},
+    {2318, "Nb - 10 Hf - 1 Ti (wt %) (C-103)", UTS, 0, -1, 293, 400, 0.10},
+    {2318, "Nb - 10 Hf - 1 Ti (wt %) (C-103)", YS, 0, -1, 293, 296, 0.10},
+    {2318, "Nb - 10 Hf - 1 Ti (wt %) (C-103)", UTS, 0, -1, 1366, 185, 0.15},
+    {2318, "Nb - 10 Hf - 1 Ti (wt %) (C-103)", CP, 0, -1, 293.15, 0.061, 0.10, S},
 };
 
 }  // namespace
@@ -127,11 +153,18 @@ TEST(RefractoryAlloysHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && alloys().expectAgrees(c)) ++checked;
-  EXPECT_EQ(65, checked);
+  EXPECT_EQ(80, checked);
+}
+
+TEST(RefractoryAlloysHandbookValues, DeviationsAreTheSourcesOwn) {
+  int checked = 0;
+  for (const Case& c : CASES)
+    if (c.source != Source::NONE) alloys().expectSourcesOwn(c), ++checked;
+  EXPECT_EQ(1, checked);
 }
 
 TEST(RefractoryAlloysHandbookValues, SuppliedCurvesArePositive) {
-  alloys().expectNonNegative({RHO, MTE, CTE, K, DIF, CP, RES, EMIS, UTS, YS, EL, SSC, SR});
+  alloys().expectNonNegative({RHO, MTE, CTE, K, DIF, CP, RES, EMIS, UTS, YS, EL, SSC, SR, CRS, CRR});
 }
 
 // Densities fall with temperature; expansion, specific heat, resistivity,
@@ -141,7 +174,9 @@ TEST(RefractoryAlloysHandbookValues, SuppliedCurvesArePositive) {
 // Strengths fall with temperature and elongation rises, but for Mo-1.5Nb's
 // stress-relieved longitudinal sheet (9774), whose elongation the source
 // gives falling from 10.3 % at 254 K to 9.4 % at 297 K; a stress-strain
-// curve hardens over its strain range.  The mean coefficients of
+// curve hardens over its strain range; creep strength falls with time and
+// with the Larson-Miller parameter, and the stress rises with the creep
+// rate.  The mean coefficients of
 // 67 Mn - 33 Ni (9191) and 75 Mn - 15 Cu - 10 Ni (9145) follow the source's
 // expansion and density, which give them a shallow maximum near 700 K;
 // the four alloys with the expansion given alike for 70 Mn - 6 Cu - 24 Ni
@@ -161,5 +196,9 @@ TEST(RefractoryAlloysHandbookValues, SuppliedCurvesRunTheRightWay) {
   alloys().expectTrend(YS, -1, 0.0, 1e9);
   alloys().expectTrend(EL, 1, 0.0, 1e9, {9774});
   alloys().expectTrend(SSC, 1, 0.0, 1e9);
+  alloys().expectTrend(CRS, -1, 0.0, 1e9);
+  alloys().expectTrend(CRR, 1, 0.0, 1e9);
 }
 
+// A yield curve stays under the tensile curve of the same condition.
+TEST(RefractoryAlloysHandbookValues, YieldStaysBelowTensile) { alloys().expectYieldBelowTensile(); }

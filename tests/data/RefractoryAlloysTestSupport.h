@@ -1,8 +1,9 @@
 // The refractory alloy family, zDefineRefractoryAlloysP00 onwards, for its
 // tests: a run of its classes loaded with the atomic weights of the element
 // records, the identity and separator checks of its record tables (the
-// compositions made from atom or weight per cent), and the resistivity and
-// conductivity pairs that must come from one curve.
+// compositions made from atom or weight per cent), the resistivity and
+// conductivity pairs that must come from one curve, and the metadata of
+// the Larson-Miller master curves.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
@@ -13,6 +14,7 @@
 
 #include "data/IntermetallicsTestSupport.h"
 #include "data/WeightedClassRun.h"
+#include "model/BlockOfData.h"
 #include "model/CompoStr.h"
 #include "model/Material.h"
 #include "support/DataTestSupport.h"
@@ -89,6 +91,17 @@ void expectRecords(const Run& run, const std::vector<Row>& rows) {
   }
 }
 
+/// Expects a Larson-Miller master curve: type LMP, no reference
+/// temperature, and its constant, temperature range (K) and spread (%).
+inline void expectMasterCurve(const BlockOfData& d, double c, int minT, int maxT, int spread) {
+  EXPECT_EQ(6, (int)d.getEquationType());
+  EXPECT_EQ(0.0, d.getRefTemperatureK());
+  EXPECT_DOUBLE_EQ(c, d.getLMP_Constant());
+  EXPECT_EQ(minT, d.getLMP_MinT());
+  EXPECT_EQ(maxT, d.getLMP_MaxT());
+  EXPECT_EQ(spread, d.getLMP_info().getPercentSpread());
+}
+
 /// A run of the family's classes, first to last (see WeightedClassRun).
 class Alloys : public WeightedClassRun {
  public:
@@ -123,5 +136,9 @@ inline const Alloys& manganeseNickelCopper() { static const Alloys a(5, 5, 130, 
 /// The Mn-Cu-Ni alloys with 54 to 70 wt % Mn (zDefineRefractoryAlloysP06),
 /// loaded right after zDefineRefractoryAlloysP05 (the two share data).
 inline const Alloys& manganeseCopperNickelRich() { static const Alloys a(5, 6, 150, 35); return a; }
+
+/// The Mn-Cu-Ni alloys with 48 to 53 wt % Mn, Nb-2Cr and C-103
+/// (zDefineRefractoryAlloysP07), loaded at an index away from 0.
+inline const Alloys& manganeseNiobiumC103() { static const Alloys a(7, 7, 200, 11); return a; }
 
 }  // namespace RefractoryAlloysTest
