@@ -63,6 +63,15 @@ const HandbookCheck::Family& alloys() {
 // 296 MPa yield strength at room temperature and 185 MPa tensile strength
 // at 2000 F.  Its specific heat, by the Kopp-Neumann rule from Nb 0.064
 // and Hf 0.035 cal/g-K, near 0.061 cal/g-K; the source's 0.082 is kept.
+// The niobium alloys: niobium's 15.2e-8 ohm-m at room temperature and
+// about 59e-8 at 1600 K raised by the solutes (Nb-5Mo 16e-8, Nb-10Mo
+// 17e-8), the densities the volume averages of their elements (Nb 8.57,
+// Mo 10.22, V 6.11, Zr 6.51, Ta 16.65, Si 2.33 g/cm3), FS-85 10.61 g/cm3;
+// expansion near niobium's 7.3e-6/K at room temperature, less with tantalum
+// and tungsten; B-66 near 0.45 W/cm-K and the weight-averaged specific
+// heats (Nb 0.064, Mo 0.060, V 0.117, Ta 0.033, W 0.032 cal/g-K);
+// recrystallized FS-85 sheet about 585 MPa tensile and 460 MPa yield
+// strength at room temperature.
 const Case CASES[] = {
     {16351, "Cr - 40 Fe (wt %)", RHO, 1, -1, 2006, 6.59, 0.03},
     {16347, "Cr - 43 Ni (wt %)", RHO, 1, -1, 1710, 7.10, 0.03},
@@ -145,6 +154,23 @@ const Case CASES[] = {
     {2318, "Nb - 10 Hf - 1 Ti (wt %) (C-103)", YS, 0, -1, 293, 296, 0.10},
     {2318, "Nb - 10 Hf - 1 Ti (wt %) (C-103)", UTS, 0, -1, 1366, 185, 0.15},
     {2318, "Nb - 10 Hf - 1 Ti (wt %) (C-103)", CP, 0, -1, 293.15, 0.061, 0.10, S},
+    {2315, "Nb - 5 Mo (at %)", RES, 0, -1, 293, 1.6e-7, 0.10},
+    {2316, "Nb - 10 Mo (at %)", RES, 0, -1, 293, 1.7e-7, 0.10},
+    {2316, "Nb - 10 Mo (at %)", RES, 0, -1, 1600, 6.1e-7, 0.10},
+    {2316, "Nb - 10 Mo (at %)", RHO, 0, -1, 293.15, 8.72, 0.02},
+    {2317, "Nb - 2.48 Mo - 2.36 Zr (at %)", RHO, 0, -1, 293.15, 8.55, 0.02},
+    {3399, "Nb - 5 Mo - 5 V - 1 Zr (wt %)", RHO, 0, -1, 293, 8.44, 0.02},
+    {3399, "Nb - 5 Mo - 5 V - 1 Zr (wt %)", CTE, 0, -1, 293, 7.0e-6, 0.10},
+    {3399, "Nb - 5 Mo - 5 V - 1 Zr (wt %)", CP, 0, -1, 293, 0.066, 0.10},
+    {3399, "Nb - 5 Mo - 5 V - 1 Zr (wt %)", K, 0, -1, 293, 0.45, 0.15},
+    {2312, "Nb - 0.38 Si (wt %)", RHO, 0, -1, 293.15, 8.48, 0.02},
+    {9791, "Nb - 32 Ta - 1 Zr (wt %) (FS-82)", RHO, 0, 0, 293, 10.1, 0.02},
+    {9791, "Nb - 32 Ta - 1 Zr (wt %) (FS-82)", CTE, 0, 0, 293, 7.0e-6, 0.10},
+    {2321, "Nb - 28 Ta - 10 W - 1 Zr (wt %) (FS-85)", RHO, 0, -1, 293, 10.61, 0.01},
+    {2321, "Nb - 28 Ta - 10 W - 1 Zr (wt %) (FS-85)", CTE, 0, -1, 293, 6.7e-6, 0.10},
+    {2321, "Nb - 28 Ta - 10 W - 1 Zr (wt %) (FS-85)", CP, 0, -1, 293, 0.0513, 0.10},
+    {2321, "Nb - 28 Ta - 10 W - 1 Zr (wt %) (FS-85)", UTS, 0, -1, 293, 585, 0.10},
+    {2321, "Nb - 28 Ta - 10 W - 1 Zr (wt %) (FS-85)", YS, 0, -1, 293, 460, 0.10},
 };
 
 }  // namespace
@@ -153,7 +179,7 @@ TEST(RefractoryAlloysHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && alloys().expectAgrees(c)) ++checked;
-  EXPECT_EQ(80, checked);
+  EXPECT_EQ(97, checked);
 }
 
 TEST(RefractoryAlloysHandbookValues, DeviationsAreTheSourcesOwn) {
@@ -170,7 +196,9 @@ TEST(RefractoryAlloysHandbookValues, SuppliedCurvesArePositive) {
 // Densities fall with temperature; expansion, specific heat, resistivity,
 // emittance and the conductivity and diffusivity of the refractory solids
 // and melts rise.  Mo-30Cu's, TZM's and Mo-30W's conductivity and
-// diffusivity fall, as copper's and molybdenum's do.
+// diffusivity fall, as copper's and molybdenum's do; B-66's and FS-85's
+// diffusivity levels off above 2300 K, where their specific heat rises
+// fastest.
 // Strengths fall with temperature and elongation rises, but for Mo-1.5Nb's
 // stress-relieved longitudinal sheet (9774), whose elongation the source
 // gives falling from 10.3 % at 254 K to 9.4 % at 297 K; a stress-strain
@@ -188,7 +216,7 @@ TEST(RefractoryAlloysHandbookValues, SuppliedCurvesRunTheRightWay) {
   alloys().expectTrend(MTE, 1, 0.0, 1e9, {9191, 9145, 9178, 9179, 9180, 9176, 9177});
   alloys().expectTrend(CTE, 1, 0.0, 1e9, {9178, 9179, 9180, 9176, 9177});
   alloys().expectTrend(K, 1, 0.0, 1e9, {2302, 2300, 10261});
-  alloys().expectTrend(DIF, 1, 0.0, 1e9, {2300, 10261});
+  alloys().expectTrend(DIF, 1, 0.0, 1e9, {2300, 10261, 3399, 2321});
   alloys().expectTrend(CP, 1, 0.0, 1e9);
   alloys().expectTrend(RES, 1, 0.0, 1e9);
   alloys().expectTrend(EMIS, 1, 0.0, 1e9);

@@ -57,6 +57,8 @@ struct Row {
   double solidusK, liquidusK;  // 0: not given
   int curves, singles;
   const char* literal = nullptr;  // a composition given as a literal text
+  const char* otherNames = "";
+  double meltingK = 0;  // not given
 };
 
 /// Expects the run to hold exactly the rows, each with its identity and its
@@ -81,9 +83,9 @@ void expectRecords(const Run& run, const std::vector<Row>& rows) {
     EXPECT_EQ(compo, str(m.getComposition()));
     EXPECT_EQ(r.solidusK, m.getTsol());
     EXPECT_EQ(r.liquidusK, m.getTliq());
-    EXPECT_EQ("", str(m.getOtherNames()));
+    EXPECT_EQ(r.otherNames, str(m.getOtherNames()));
     EXPECT_EQ("", str(m.getMaterialNote()));
-    EXPECT_EQ(0.0, m.getTmp());
+    EXPECT_EQ(r.meltingK, m.getTmp());
     EXPECT_EQ(0.0, m.getTg());
     const FeAlloysTest::SetCounts n = FeAlloysTest::countSets(m);
     EXPECT_EQ(r.curves, n.curves);
@@ -140,5 +142,9 @@ inline const Alloys& manganeseCopperNickelRich() { static const Alloys a(5, 6, 1
 /// The Mn-Cu-Ni alloys with 48 to 53 wt % Mn, Nb-2Cr and C-103
 /// (zDefineRefractoryAlloysP07), loaded at an index away from 0.
 inline const Alloys& manganeseNiobiumC103() { static const Alloys a(7, 7, 200, 11); return a; }
+
+/// The Nb-Mo, B-66, Nb-Si, FS-82 and FS-85 alloys
+/// (zDefineRefractoryAlloysP08), loaded at an index away from 0.
+inline const Alloys& niobiumAlloys() { static const Alloys a(8, 8, 220, 10); return a; }
 
 }  // namespace RefractoryAlloysTest
