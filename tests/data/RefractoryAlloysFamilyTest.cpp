@@ -25,6 +25,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {6, 17, 0, 65, 9177},
     {7, 11, 2, 76, 9135},
     {8, 10, 3, 74, -1},
+    {9, 15, 5, 72, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

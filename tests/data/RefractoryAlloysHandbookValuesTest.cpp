@@ -71,7 +71,13 @@ const HandbookCheck::Family& alloys() {
 // and tungsten; B-66 near 0.45 W/cm-K and the weight-averaged specific
 // heats (Nb 0.064, Mo 0.060, V 0.117, Ta 0.033, W 0.032 cal/g-K);
 // recrystallized FS-85 sheet about 585 MPa tensile and 460 MPa yield
-// strength at room temperature.
+// strength at room temperature.  NbTi47 about 68e-8 ohm-m at room
+// temperature and the weight-averaged 0.092 cal/g-K of Nb and Ti 0.125;
+// D-31, D-36, B-33, Nb-9.1W and C-129Y the volume-averaged densities of
+// their elements (Ti 4.51, W 19.3, Hf 13.31 g/cm3); Nb-9.1W niobium's
+// resistivity and about 4e-8 ohm-m for its 5 at. % W; recrystallized
+// B-33 about 550 MPa and C-129Y sheet about 620 MPa tensile strength at
+// room temperature.
 const Case CASES[] = {
     {16351, "Cr - 40 Fe (wt %)", RHO, 1, -1, 2006, 6.59, 0.03},
     {16347, "Cr - 43 Ni (wt %)", RHO, 1, -1, 1710, 7.10, 0.03},
@@ -171,6 +177,18 @@ const Case CASES[] = {
     {2321, "Nb - 28 Ta - 10 W - 1 Zr (wt %) (FS-85)", CP, 0, -1, 293, 0.0513, 0.10},
     {2321, "Nb - 28 Ta - 10 W - 1 Zr (wt %) (FS-85)", UTS, 0, -1, 293, 585, 0.10},
     {2321, "Nb - 28 Ta - 10 W - 1 Zr (wt %) (FS-85)", YS, 0, -1, 293, 460, 0.10},
+    {17384, "Nb - 47 Ti (wt %)", RES, 0, -1, 290, 6.8e-7, 0.15},
+    {17384, "Nb - 47 Ti (wt %)", CP, 0, -1, 293, 0.092, 0.10},
+    {9792, "Nb - 10 Ti - 10 Mo (wt %) (D-31)", RHO, 0, -1, 293.15, 7.98, 0.02},
+    {3401, "Nb - 10 Ti - 5 Zr (wt %) (D-36)", RHO, 0, -1, 293, 7.75, 0.02},
+    {3401, "Nb - 10 Ti - 5 Zr (wt %) (D-36)", CP, 0, -1, 293, 0.0697, 0.10},
+    {9760, "Nb - 5 V (wt %) (B-33)", RHO, 0, -1, 293, 8.40, 0.02},
+    {9760, "Nb - 5 V (wt %) (B-33)", MTE, 0, -1, 293, 7.3e-6, 0.10},
+    {9760, "Nb - 5 V (wt %) (B-33)", UTS, 0, -1, 293, 550, 0.10},
+    {2314, "Nb - 9.1 W (wt %)", RHO, 0, -1, 293.15, 9.03, 0.02},
+    {2314, "Nb - 9.1 W (wt %)", RES, 0, -1, 293, 1.95e-7, 0.10},
+    {2319, "Nb - 10 W - 10 Hf (wt %) (C-129Y)", RHO, 0, -1, 293.15, 9.43, 0.01},
+    {2319, "Nb - 10 W - 10 Hf (wt %) (C-129Y)", UTS, 1, 0, 293, 620, 0.10},
 };
 
 }  // namespace
@@ -179,7 +197,7 @@ TEST(RefractoryAlloysHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && alloys().expectAgrees(c)) ++checked;
-  EXPECT_EQ(97, checked);
+  EXPECT_EQ(109, checked);
 }
 
 TEST(RefractoryAlloysHandbookValues, DeviationsAreTheSourcesOwn) {

@@ -129,14 +129,7 @@ TEST(RefractoryAlloysP07_ManganeseNiobium, C103CreepStrengthFollowsItsMasterCurv
         EXPECT_EQ(0.167, d.getTemperature(0));
         EXPECT_EQ(2.0, d.getTemperature(1));
       }
-      const double t0 = d.getTemperature(0), t1 = d.getTemperature(1);
-      for (int s = 0; s <= 4; ++s) {
-        const double t = t0 * std::pow(t1 / t0, s / 4.0);
-        const double lmp = T * (k.c + std::log10(t)) / 1000;
-        EXPECT_NEAR(
-            1.0, DataChecker::value(d, P::CREEP_STRENGTH, t) / DataChecker::value(master, P::CREEP_STRENGTH, lmp), 0.16)
-            << fahrenheit << " F, " << t << " h";
-      }
+      expectOnMasterCurve(d, master, P::CREEP_STRENGTH, k.c, 0.16, 4);
     }
   }
   EXPECT_NEAR(1199.8167, a().at(C103, P::CREEP_STRENGTH, 0, 0).getRefTemperatureK(), 1e-4);

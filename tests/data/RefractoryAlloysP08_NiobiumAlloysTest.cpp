@@ -141,14 +141,7 @@ TEST(RefractoryAlloysP08_NiobiumAlloys, Fs82CreepStrengthMatchesIsochronousCreep
       if (!d) continue;
       const double T = d->getRefTemperatureK();
       EXPECT_EQ(STRAIN[phase], d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-      for (int k = 0; k <= 1; ++k) {
-        const double t = d->getTemperature(k);
-        EXPECT_NEAR(1.0,
-                    DataChecker::value(*d, P::CREEP_STRENGTH, t) /
-                        DataChecker::value(master, P::CREEP_STRENGTH, T * (C[phase] + std::log10(t)) / 1000),
-                    0.03)
-            << phase << " " << o << " " << t;
-      }
+      expectOnMasterCurve(*d, master, P::CREEP_STRENGTH, C[phase], 0.03);
       const double HOURS[] = {0.3, 1, 3, 10};
       for (int h = 0; h < 4; ++h) {
         const BlockOfData* ic = a().find(FS82, P::ISOCHRONOUS_CREEP, o, h);

@@ -7,11 +7,13 @@
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "data/DataChecker.h"
 #include "data/IntermetallicsTestSupport.h"
 #include "data/WeightedClassRun.h"
 #include "model/BlockOfData.h"
@@ -104,6 +106,21 @@ inline void expectMasterCurve(const BlockOfData& d, double c, int minT, int maxT
   EXPECT_EQ(spread, d.getLMP_info().getPercentSpread());
 }
 
+/// Expects a curve at one test temperature (its reference temperature) to
+/// follow its master curve within the relative tolerance at `samples` + 1
+/// times spread evenly in log time over its range: the master curve taken
+/// at the Larson-Miller parameter T (c + log10 t) / 1000.
+inline void expectOnMasterCurve(const BlockOfData& d, const BlockOfData& master, int property, double c,
+                                double tolerance, int samples = 1) {
+  const double t0 = d.getTemperature(0), t1 = d.getTemperature(d.getNumOfEqu()), T = d.getRefTemperatureK();
+  for (int s = 0; s <= samples; ++s) {
+    const double t = t0 * std::pow(t1 / t0, (double)s / samples);
+    const double lmp = T * (c + std::log10(t)) / 1000;
+    EXPECT_NEAR(1.0, DataChecker::value(d, property, t) / DataChecker::value(master, property, lmp), tolerance)
+        << T << " K, " << t << " h";
+  }
+}
+
 /// A run of the family's classes, first to last (see WeightedClassRun).
 class Alloys : public WeightedClassRun {
  public:
@@ -146,5 +163,9 @@ inline const Alloys& manganeseNiobiumC103() { static const Alloys a(7, 7, 200, 1
 /// The Nb-Mo, B-66, Nb-Si, FS-82 and FS-85 alloys
 /// (zDefineRefractoryAlloysP08), loaded at an index away from 0.
 inline const Alloys& niobiumAlloys() { static const Alloys a(8, 8, 220, 10); return a; }
+
+/// The Nb-Ti alloys, D-31, D-36, B-33, Nb-9.1W and C-129Y
+/// (zDefineRefractoryAlloysP09), loaded at an index away from 0.
+inline const Alloys& niobiumTitaniumAlloys() { static const Alloys a(9, 9, 240, 15); return a; }
 
 }  // namespace RefractoryAlloysTest
