@@ -26,6 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {7, 11, 2, 76, 9135},
     {8, 10, 3, 74, -1},
     {9, 15, 5, 72, -1},
+    {10, 6, 1, 73, 9758},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

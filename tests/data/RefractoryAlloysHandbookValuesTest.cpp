@@ -77,6 +77,8 @@ const HandbookCheck::Family& alloys() {
 // their elements (Ti 4.51, W 19.3, Hf 13.31 g/cm3); Nb-9.1W niobium's
 // resistivity and about 4e-8 ohm-m for its 5 at. % W; recrystallized
 // B-33 about 550 MPa and C-129Y sheet about 620 MPa tensile strength at
+// room temperature.  The Nb-W alloys the volume-averaged densities of
+// their elements, Cb-752 9.03 g/cm3 and about 585 MPa tensile strength at
 // room temperature.
 const Case CASES[] = {
     {16351, "Cr - 40 Fe (wt %)", RHO, 1, -1, 2006, 6.59, 0.03},
@@ -189,6 +191,14 @@ const Case CASES[] = {
     {2314, "Nb - 9.1 W (wt %)", RES, 0, -1, 293, 1.95e-7, 0.10},
     {2319, "Nb - 10 W - 10 Hf (wt %) (C-129Y)", RHO, 0, -1, 293.15, 9.43, 0.01},
     {2319, "Nb - 10 W - 10 Hf (wt %) (C-129Y)", UTS, 1, 0, 293, 620, 0.10},
+    {9758, "Nb - 10 W - 10 Ta (wt %) (SCb-291)", RHO, 0, -1, 293.15, 9.57, 0.02},
+    {9793, "Nb - 5 W - 1 Zr (wt %) (AS-55)", RHO, 0, -1, 293.15, 8.80, 0.02},
+    {3398, "Nb - 10 W - 1 Zr (wt %)", RHO, 0, -1, 293, 9.04, 0.02},
+    {3398, "Nb - 10 W - 1 Zr (wt %)", CTE, 0, -1, 293, 7.0e-6, 0.10},
+    {3398, "Nb - 10 W - 1 Zr (wt %)", CP, 0, -1, 293, 0.0603, 0.10},
+    {2320, "Nb - 10 W - 2.5 Zr (wt %) (Cb-752)", RHO, 0, -1, 293, 9.03, 0.01},
+    {2320, "Nb - 10 W - 2.5 Zr (wt %) (Cb-752)", UTS, 0, 0, 293, 585, 0.10},
+    {3400, "Nb - 10 W - 5 Zr (wt %)", RHO, 0, -1, 293, 8.99, 0.02},
 };
 
 }  // namespace
@@ -197,7 +207,7 @@ TEST(RefractoryAlloysHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && alloys().expectAgrees(c)) ++checked;
-  EXPECT_EQ(109, checked);
+  EXPECT_EQ(117, checked);
 }
 
 TEST(RefractoryAlloysHandbookValues, DeviationsAreTheSourcesOwn) {
@@ -214,9 +224,9 @@ TEST(RefractoryAlloysHandbookValues, SuppliedCurvesArePositive) {
 // Densities fall with temperature; expansion, specific heat, resistivity,
 // emittance and the conductivity and diffusivity of the refractory solids
 // and melts rise.  Mo-30Cu's, TZM's and Mo-30W's conductivity and
-// diffusivity fall, as copper's and molybdenum's do; B-66's and FS-85's
+// diffusivity fall, as copper's and molybdenum's do; the niobium alloys'
 // diffusivity levels off above 2300 K, where their specific heat rises
-// fastest.
+// fastest (within 0.2 %).
 // Strengths fall with temperature and elongation rises, but for Mo-1.5Nb's
 // stress-relieved longitudinal sheet (9774), whose elongation the source
 // gives falling from 10.3 % at 254 K to 9.4 % at 297 K; a stress-strain
@@ -234,7 +244,7 @@ TEST(RefractoryAlloysHandbookValues, SuppliedCurvesRunTheRightWay) {
   alloys().expectTrend(MTE, 1, 0.0, 1e9, {9191, 9145, 9178, 9179, 9180, 9176, 9177});
   alloys().expectTrend(CTE, 1, 0.0, 1e9, {9178, 9179, 9180, 9176, 9177});
   alloys().expectTrend(K, 1, 0.0, 1e9, {2302, 2300, 10261});
-  alloys().expectTrend(DIF, 1, 0.0, 1e9, {2300, 10261, 3399, 2321});
+  alloys().expectTrend(DIF, 1, 0.002, 1e9, {2300, 10261});
   alloys().expectTrend(CP, 1, 0.0, 1e9);
   alloys().expectTrend(RES, 1, 0.0, 1e9);
   alloys().expectTrend(EMIS, 1, 0.0, 1e9);

@@ -168,4 +168,8 @@ inline const Alloys& niobiumAlloys() { static const Alloys a(8, 8, 220, 10); ret
 /// (zDefineRefractoryAlloysP09), loaded at an index away from 0.
 inline const Alloys& niobiumTitaniumAlloys() { static const Alloys a(9, 9, 240, 15); return a; }
 
+/// The Nb-W alloys SCb-291, AS-55, Nb-10W-1Zr, Cb-752 and Nb-10W-5Zr
+/// (zDefineRefractoryAlloysP10), loaded at an index away from 0.
+inline const Alloys& niobiumTungstenAlloys() { static const Alloys a(10, 10, 260, 6); return a; }
+
 }  // namespace RefractoryAlloysTest
