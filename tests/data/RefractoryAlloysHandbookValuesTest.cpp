@@ -20,7 +20,7 @@ constexpr int CRS = DefinePropNames::CREEP_STRENGTH;
 constexpr int CRR = DefinePropNames::CREEP_RATE;
 
 const HandbookCheck::Family& alloys() {
-  static const HandbookCheck::Family f(DataTest::registeredOnly(RefractoryAlloysTest::classNames(0, 10)), 400,
+  static const HandbookCheck::Family f(DataTest::registeredOnly(RefractoryAlloysTest::classNames(0, 25)), 400,
                                        HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
@@ -79,7 +79,7 @@ const HandbookCheck::Family& alloys() {
 // B-33 about 550 MPa and C-129Y sheet about 620 MPa tensile strength at
 // room temperature.  The Nb-W alloys the volume-averaged densities of
 // their elements, Cb-752 9.03 g/cm3 and about 585 MPa tensile strength at
-// room temperature.
+// room temperature; F-48 the weight-averaged 0.0584 cal/g-K.
 const Case CASES[] = {
     {16351, "Cr - 40 Fe (wt %)", RHO, 1, -1, 2006, 6.59, 0.03},
     {16347, "Cr - 43 Ni (wt %)", RHO, 1, -1, 1710, 7.10, 0.03},
@@ -199,6 +199,12 @@ const Case CASES[] = {
     {2320, "Nb - 10 W - 2.5 Zr (wt %) (Cb-752)", RHO, 0, -1, 293, 9.03, 0.01},
     {2320, "Nb - 10 W - 2.5 Zr (wt %) (Cb-752)", UTS, 0, 0, 293, 585, 0.10},
     {3400, "Nb - 10 W - 5 Zr (wt %)", RHO, 0, -1, 293, 8.99, 0.02},
+    {3402, "Nb - 15 W - 5 Mo - 1 Zr (wt %)", RHO, 0, -1, 293, 9.43, 0.02},
+    {3402, "Nb - 15 W - 5 Mo - 1 Zr (wt %)", CTE, 0, -1, 293, 6.8e-6, 0.10},
+    {3402, "Nb - 15 W - 5 Mo - 1 Zr (wt %)", CP, 0, -1, 293, 0.0584, 0.10},
+    {9795, "Nb - 15 W - 5 Mo - 5 Ti - 1 Zr (wt %)", RHO, 0, -1, 293.15, 8.96, 0.03},
+    {9796, "Nb - 20 W - 1 Zr (wt %)", RHO, 0, -1, 293.15, 9.61, 0.01},
+    {9797, "Nb - 20 W - 10 Ti - 6 Mo (wt %)", RHO, 0, -1, 293.15, 8.84, 0.02},
 };
 
 }  // namespace
@@ -207,7 +213,7 @@ TEST(RefractoryAlloysHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && alloys().expectAgrees(c)) ++checked;
-  EXPECT_EQ(117, checked);
+  EXPECT_EQ(123, checked);
 }
 
 TEST(RefractoryAlloysHandbookValues, DeviationsAreTheSourcesOwn) {

@@ -3,13 +3,11 @@
 // and creep-strength curves against its master curve at the converted test
 // temperatures, the creep notes with and without tensile values, and
 // Cb-752's tested lot, strain rates and averaged specific heat.
-#include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "catalog/DefinePropNames.h"
-#include "catalog/TempConversion.h"
 #include "data/DataChecker.h"
 #include "data/RefractoryAlloysTestSupport.h"
 
@@ -59,38 +57,15 @@ TEST(RefractoryAlloysP10_NiobiumTungstenAlloys, AppendsSixRecordsAtTheIndex) {
 // temperature, each at its label's Fahrenheit value converted) closes with
 // its master curve, which every curve follows within the tolerance.
 TEST(RefractoryAlloysP10_NiobiumTungstenAlloys, FamiliesFollowTheirMasterCurves) {
-  struct Family {
-    long uid;
-    int p, phase, master;
-    double c;
-    int minT, maxT, spread;
-    double tolerance;
-  };
-  const Family FAMILIES[] = {
-      {SCB291, P::CREEP_STRENGTH, 0, 3, 15.5, 1810, 2145, 13, 0.001},
-      {AS55, P::STRESS_RUPTURE, 0, 5, 15, 1255, 1700, 99999, 0.04},
-      {NB_10W_1ZR, P::STRESS_RUPTURE, 0, 4, 20, 1366, 1700, 99999, 0.02},
-      {CB752, P::STRESS_RUPTURE, 0, 3, 20, 1366, 1589, 7, 0.045},
-      {CB752, P::STRESS_RUPTURE, 1, 3, 11, 1366, 1700, 14, 0.02},
-      {CB752, P::CREEP_STRENGTH, 0, 3, 7, 1810, 2145, 11, 0.001},
-      {NB_10W_5ZR, P::CREEP_STRENGTH, 0, 3, 6, 1810, 2145, 10, 0.12},
-  };
-  for (const Family& f : FAMILIES) {
-    SCOPED_TRACE(testing::Message() << f.uid << " " << f.p << " " << f.phase);
-    const BlockOfData& master = a().at(f.uid, f.p, f.phase, f.master);
-    expectMasterCurve(master, f.c, f.minT, f.maxT, f.spread);
-    EXPECT_EQ(nullptr, a().find(f.uid, f.p, f.phase, f.master + 1));
-    double lastT = 0;
-    for (int o = 0; o < f.master; ++o) {
-      const BlockOfData& d = a().at(f.uid, f.p, f.phase, o);
-      int fahrenheit = 0;
-      ASSERT_EQ(1, std::sscanf(a().orientationLabel(f.uid, f.p, f.phase, o).c_str(), "tested at $$%dF$$", &fahrenheit));
-      EXPECT_EQ(TempConversion::convertFtoK(fahrenheit), d.getRefTemperatureK());
-      EXPECT_GT(d.getRefTemperatureK(), lastT);
-      lastT = d.getRefTemperatureK();
-      expectOnMasterCurve(d, master, f.p, f.c, f.tolerance, 4);
-    }
-  }
+  expectFamiliesFollowMasters(a(), {
+                                       {SCB291, P::CREEP_STRENGTH, 0, 3, 15.5, 1810, 2145, 13, 0.001},
+                                       {AS55, P::STRESS_RUPTURE, 0, 5, 15, 1255, 1700, 99999, 0.04},
+                                       {NB_10W_1ZR, P::STRESS_RUPTURE, 0, 4, 20, 1366, 1700, 99999, 0.02},
+                                       {CB752, P::STRESS_RUPTURE, 0, 3, 20, 1366, 1589, 7, 0.045},
+                                       {CB752, P::STRESS_RUPTURE, 1, 3, 11, 1366, 1700, 14, 0.02},
+                                       {CB752, P::CREEP_STRENGTH, 0, 3, 7, 1810, 2145, 11, 0.001},
+                                       {NB_10W_5ZR, P::CREEP_STRENGTH, 0, 3, 6, 1810, 2145, 10, 0.12},
+                                   });
 }
 
 // A creep note carries the tensile values of its test temperature where the

@@ -8,11 +8,13 @@
 #pragma once
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "catalog/TempConversion.h"
 #include "data/DataChecker.h"
 #include "data/IntermetallicsTestSupport.h"
 #include "data/WeightedClassRun.h"
@@ -121,6 +123,42 @@ inline void expectOnMasterCurve(const BlockOfData& d, const BlockOfData& master,
   }
 }
 
+/// A family of curves at test temperatures closed by its master curve: the
+/// record, property and phase, the master curve's orientation, its
+/// constant, temperature range and spread, and how closely the curves
+/// follow it.
+struct MasterFamily {
+  long uid;
+  int property, phase, master;
+  double c;
+  int minT, maxT, spread;
+  double tolerance;
+};
+
+/// Expects each family's test temperatures in orientations 0 up, rising,
+/// each at its label's Fahrenheit value converted, and its master curve
+/// next, with nothing after it; every curve follows the master curve.
+template <class Run>
+void expectFamiliesFollowMasters(const Run& run, const std::vector<MasterFamily>& families) {
+  for (const MasterFamily& f : families) {
+    SCOPED_TRACE(testing::Message() << f.uid << " " << f.property << " " << f.phase);
+    const BlockOfData& master = run.at(f.uid, f.property, f.phase, f.master);
+    expectMasterCurve(master, f.c, f.minT, f.maxT, f.spread);
+    EXPECT_EQ(nullptr, run.find(f.uid, f.property, f.phase, f.master + 1));
+    double lastT = 0;
+    for (int o = 0; o < f.master; ++o) {
+      const BlockOfData& d = run.at(f.uid, f.property, f.phase, o);
+      int fahrenheit = 0;
+      ASSERT_EQ(1, std::sscanf(run.orientationLabel(f.uid, f.property, f.phase, o).c_str(), "tested at $$%dF$$",
+                               &fahrenheit));
+      EXPECT_EQ(TempConversion::convertFtoK(fahrenheit), d.getRefTemperatureK());
+      EXPECT_GT(d.getRefTemperatureK(), lastT);
+      lastT = d.getRefTemperatureK();
+      expectOnMasterCurve(d, master, f.property, f.c, f.tolerance, 4);
+    }
+  }
+}
+
 /// A run of the family's classes, first to last (see WeightedClassRun).
 class Alloys : public WeightedClassRun {
  public:
@@ -171,5 +209,9 @@ inline const Alloys& niobiumTitaniumAlloys() { static const Alloys a(9, 9, 240, 
 /// The Nb-W alloys SCb-291, AS-55, Nb-10W-1Zr, Cb-752 and Nb-10W-5Zr
 /// (zDefineRefractoryAlloysP10), loaded at an index away from 0.
 inline const Alloys& niobiumTungstenAlloys() { static const Alloys a(10, 10, 260, 6); return a; }
+
+/// The Nb-W alloys F-48, F-50, AS-30 and D-41 (zDefineRefractoryAlloysP11),
+/// loaded at an index away from 0.
+inline const Alloys& niobiumTungstenMolybdenumAlloys() { static const Alloys a(11, 11, 280, 6); return a; }
 
 }  // namespace RefractoryAlloysTest
