@@ -28,6 +28,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {9, 15, 5, 72, -1},
     {10, 6, 1, 73, 9758},
     {11, 6, 2, 69, -1},
+    {12, 12, 2, 50, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -79,7 +79,11 @@ const HandbookCheck::Family& alloys() {
 // B-33 about 550 MPa and C-129Y sheet about 620 MPa tensile strength at
 // room temperature.  The Nb-W alloys the volume-averaged densities of
 // their elements, Cb-752 9.03 g/cm3 and about 585 MPa tensile strength at
-// room temperature; F-48 the weight-averaged 0.0584 cal/g-K.
+// room temperature; F-48 the weight-averaged 0.0584 cal/g-K.  The Nb-Zr
+// and Ta-Nb alloys the volume-averaged densities of their elements, Nb-1Zr
+// 8.59 g/cm3, about 7.1e-6/K, 0.52 W/cm-K, niobium's 0.064 cal/g-K and
+// 14.6e-8 ohm-m near room temperature, annealed about 275 MPa tensile
+// strength.
 const Case CASES[] = {
     {16351, "Cr - 40 Fe (wt %)", RHO, 1, -1, 2006, 6.59, 0.03},
     {16347, "Cr - 43 Ni (wt %)", RHO, 1, -1, 1710, 7.10, 0.03},
@@ -205,6 +209,17 @@ const Case CASES[] = {
     {9795, "Nb - 15 W - 5 Mo - 5 Ti - 1 Zr (wt %)", RHO, 0, -1, 293.15, 8.96, 0.03},
     {9796, "Nb - 20 W - 1 Zr (wt %)", RHO, 0, -1, 293.15, 9.61, 0.01},
     {9797, "Nb - 20 W - 10 Ti - 6 Mo (wt %)", RHO, 0, -1, 293.15, 8.84, 0.02},
+    {9270, "Nb - 0.5 Zr (wt %)", RHO, 0, -1, 293.15, 8.56, 0.01},
+    {2313, "Nb - 1 Zr (wt %) (F-80)", RHO, 0, -1, 293, 8.59, 0.01},
+    {2313, "Nb - 1 Zr (wt %) (F-80)", CTE, 0, -1, 293, 7.1e-6, 0.10},
+    {2313, "Nb - 1 Zr (wt %) (F-80)", K, 0, -1, 293, 0.52, 0.10},
+    {2313, "Nb - 1 Zr (wt %) (F-80)", CP, 0, -1, 293, 0.064, 0.05},
+    {2313, "Nb - 1 Zr (wt %) (F-80)", RES, 0, -1, 273, 1.46e-7, 0.10},
+    {2313, "Nb - 1 Zr (wt %) (F-80)", UTS, 0, 0, 293, 275, 0.10},
+    {18993, "Nb - 3 Zr (wt %)", RHO, 0, -1, 293.15, 8.49, 0.01},
+    {9790, "Nb - 5 Zr (wt %) (D-14)", RHO, 0, -1, 293, 8.44, 0.02},
+    {10262, "Ta - 30 Nb - 7.5 V (wt %)", RHO, 0, -1, 293, 11.77, 0.02},
+    {2325, "Ta - 40 Nb (wt %)", RHO, 0, -1, 293.15, 12.09, 0.01},
 };
 
 }  // namespace
@@ -213,7 +228,7 @@ TEST(RefractoryAlloysHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && alloys().expectAgrees(c)) ++checked;
-  EXPECT_EQ(123, checked);
+  EXPECT_EQ(134, checked);
 }
 
 TEST(RefractoryAlloysHandbookValues, DeviationsAreTheSourcesOwn) {

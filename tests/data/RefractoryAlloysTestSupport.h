@@ -214,4 +214,8 @@ inline const Alloys& niobiumTungstenAlloys() { static const Alloys a(10, 10, 260
 /// loaded at an index away from 0.
 inline const Alloys& niobiumTungstenMolybdenumAlloys() { static const Alloys a(11, 11, 280, 6); return a; }
 
+/// The Nb-Zr and Ta-Nb alloys (zDefineRefractoryAlloysP12), loaded at an
+/// index away from 0.
+inline const Alloys& niobiumZirconiumAlloys() { static const Alloys a(12, 12, 300, 12); return a; }
+
 }  // namespace RefractoryAlloysTest
