@@ -29,6 +29,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {10, 6, 1, 73, 9758},
     {11, 6, 2, 69, -1},
     {12, 12, 2, 50, -1},
+    {13, 7, 2, 60, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

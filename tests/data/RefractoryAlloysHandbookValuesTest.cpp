@@ -18,6 +18,8 @@ constexpr int SSC = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
 constexpr int SR = DefinePropNames::STRESS_RUPTURE;
 constexpr int CRS = DefinePropNames::CREEP_STRENGTH;
 constexpr int CRR = DefinePropNames::CREEP_RATE;
+constexpr int CYS = DefinePropNames::COMP_YIELD_STRENGTH;
+constexpr int CSSC = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
 
 const HandbookCheck::Family& alloys() {
   static const HandbookCheck::Family f(DataTest::registeredOnly(RefractoryAlloysTest::classNames(0, 25)), 400,
@@ -83,7 +85,9 @@ const HandbookCheck::Family& alloys() {
 // and Ta-Nb alloys the volume-averaged densities of their elements, Nb-1Zr
 // 8.59 g/cm3, about 7.1e-6/K, 0.52 W/cm-K, niobium's 0.064 cal/g-K and
 // 14.6e-8 ohm-m near room temperature, annealed about 275 MPa tensile
-// strength.
+// strength.  The Ta-Mo alloys and Ta-2.5W the volume-averaged densities
+// of Ta 16.65, Mo 10.22 and W 19.3 g/cm3; Ta-2.5W about 360 MPa tensile
+// strength at room temperature.
 const Case CASES[] = {
     {16351, "Cr - 40 Fe (wt %)", RHO, 1, -1, 2006, 6.59, 0.03},
     {16347, "Cr - 43 Ni (wt %)", RHO, 1, -1, 1710, 7.10, 0.03},
@@ -220,6 +224,10 @@ const Case CASES[] = {
     {9790, "Nb - 5 Zr (wt %) (D-14)", RHO, 0, -1, 293, 8.44, 0.02},
     {10262, "Ta - 30 Nb - 7.5 V (wt %)", RHO, 0, -1, 293, 11.77, 0.02},
     {2325, "Ta - 40 Nb (wt %)", RHO, 0, -1, 293.15, 12.09, 0.01},
+    {18982, "Ta - 2.5 Mo (wt %)", RHO, 0, -1, 293.15, 16.39, 0.02},
+    {18985, "Ta - 10 Mo (wt %)", RHO, 0, -1, 293.15, 15.67, 0.02},
+    {2322, "Ta - 2.5 W (wt %)", RHO, 0, -1, 293.15, 16.70, 0.01},
+    {2322, "Ta - 2.5 W (wt %)", UTS, 0, -1, 293, 360, 0.10},
 };
 
 }  // namespace
@@ -228,7 +236,7 @@ TEST(RefractoryAlloysHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && alloys().expectAgrees(c)) ++checked;
-  EXPECT_EQ(134, checked);
+  EXPECT_EQ(138, checked);
 }
 
 TEST(RefractoryAlloysHandbookValues, DeviationsAreTheSourcesOwn) {
@@ -239,7 +247,7 @@ TEST(RefractoryAlloysHandbookValues, DeviationsAreTheSourcesOwn) {
 }
 
 TEST(RefractoryAlloysHandbookValues, SuppliedCurvesArePositive) {
-  alloys().expectNonNegative({RHO, MTE, CTE, K, DIF, CP, RES, EMIS, UTS, YS, EL, SSC, SR, CRS, CRR});
+  alloys().expectNonNegative({RHO, MTE, CTE, K, DIF, CP, RES, EMIS, UTS, YS, EL, SSC, SR, CRS, CRR, CYS, CSSC});
 }
 
 // Densities fall with temperature; expansion, specific heat, resistivity,
@@ -253,7 +261,9 @@ TEST(RefractoryAlloysHandbookValues, SuppliedCurvesArePositive) {
 // gives falling from 10.3 % at 254 K to 9.4 % at 297 K; a stress-strain
 // curve hardens over its strain range; creep strength falls with time and
 // with the Larson-Miller parameter, and the stress rises with the creep
-// rate.  The mean coefficients of
+// rate; compressive yield strength falls with temperature (to the athermal
+// stress, within 0.2 %) and the
+// compressive flow stress rises with strain.  The mean coefficients of
 // 67 Mn - 33 Ni (9191) and 75 Mn - 15 Cu - 10 Ni (9145) follow the source's
 // expansion and density, which give them a shallow maximum near 700 K;
 // the four alloys with the expansion given alike for 70 Mn - 6 Cu - 24 Ni
@@ -275,6 +285,8 @@ TEST(RefractoryAlloysHandbookValues, SuppliedCurvesRunTheRightWay) {
   alloys().expectTrend(SSC, 1, 0.0, 1e9);
   alloys().expectTrend(CRS, -1, 0.0, 1e9);
   alloys().expectTrend(CRR, 1, 0.0, 1e9);
+  alloys().expectTrend(CYS, -1, 0.002, 1e9);
+  alloys().expectTrend(CSSC, 1, 0.0, 1e9);
 }
 
 // A yield curve stays under the tensile curve of the same condition.

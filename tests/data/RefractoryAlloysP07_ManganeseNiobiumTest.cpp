@@ -73,17 +73,12 @@ TEST(RefractoryAlloysP07_ManganeseNiobium, NiobiumChromiumCreepRatesFollowTheirP
     const BlockOfData& d = a().at(NB_CR, P::CREEP_RATE, 0, o);
     EXPECT_EQ(3, (int)d.getEquationType());
     EXPECT_EQ(TempConversion::convertCtoK(CELSIUS[o]), d.getRefTemperatureK());
-    const Orientation* slot = a().orientation(NB_CR, P::CREEP_RATE, 0, o);
-    ASSERT_TRUE(slot && slot->hasRawData());
-    FXArray<double> rate, stress;
-    RawData::getData(slot->getRawData().getDataPoints(), &rate, &stress);
-    ASSERT_EQ(POINTS[o], rate.no());
-    for (int k = 0; k < rate.no(); ++k)
-      EXPECT_NEAR(1.0, DataChecker::value(d, P::CREEP_RATE, rate[k]) / stress[k], 0.05) << rate[k];
-    if (o == 1) {
-      EXPECT_EQ(rate[0], rate[1]);
-    }
+    expectThroughMeasuredPoints(a(), NB_CR, P::CREEP_RATE, 0, o, POINTS[o], 0.05);
   }
+  // The 800 C set holds two stresses at one rate.
+  FXArray<double> rate, stress;
+  RawData::getData(a().orientation(NB_CR, P::CREEP_RATE, 0, 1)->getRawData().getDataPoints(), &rate, &stress);
+  EXPECT_EQ(rate[0], rate[1]);
   int sets = 0;
   DataTest::forEachDataSet(a().byId(NB_CR), [&](int p, int, int, const BlockOfData& d) {
     ++sets;

@@ -151,17 +151,10 @@ TEST(RefractoryAlloysP09_NiobiumTitaniumAlloys, B33CreepAndTwoLots) {
     expectOnMasterCurve(d, master, P::CREEP_STRENGTH, 20.5, 0.02);
   }
   EXPECT_EQ(0.2, master.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  // The quoted 650 C line: its points scatter by 13 %.
   const int POINTS[] = {4, 3, 2};
-  for (int o = 0; o < 3; ++o) {
-    const Orientation* slot = a().orientation(B33, P::CREEP_RATE, 0, o);
-    ASSERT_TRUE(slot && slot->hasRawData());
-    FXArray<double> rate, stress;
-    RawData::getData(slot->getRawData().getDataPoints(), &rate, &stress);
-    ASSERT_EQ(POINTS[o], rate.no());
-    if (o == 0) continue;  // the quoted 650 C line: the points scatter by 13 %
-    for (int k = 0; k < rate.no(); ++k)
-      EXPECT_NEAR(1.0, at(B33, P::CREEP_RATE, 0, rate[k], o) / stress[k], 0.05) << o << " " << rate[k];
-  }
+  for (int o = 0; o < 3; ++o)
+    expectThroughMeasuredPoints(a(), B33, P::CREEP_RATE, 0, o, POINTS[o], o == 0 ? 0.15 : 0.05);
   struct Lot {
     int p, phase;
     double rate;

@@ -80,15 +80,7 @@ TEST(RefractoryAlloysP12_NiobiumZirconium, ResistivityPairsAndZirconium) {
 TEST(RefractoryAlloysP12_NiobiumZirconium, RuptureCreepRatesAndExpansion) {
   expectFamiliesFollowMasters(a(), {{NB_1ZR, P::STRESS_RUPTURE, 0, 2, 19, 1255, 1367, 11, 0.08}});
   const int POINTS[] = {7, 4};
-  for (int o : {0, 1}) {
-    const Orientation* slot = a().orientation(NB_3ZR, P::CREEP_RATE, 0, o);
-    ASSERT_TRUE(slot && slot->hasRawData());
-    FXArray<double> rate, stress;
-    RawData::getData(slot->getRawData().getDataPoints(), &rate, &stress);
-    ASSERT_EQ(POINTS[o], rate.no());
-    for (int k = 0; k < rate.no(); ++k)
-      EXPECT_NEAR(1.0, at(NB_3ZR, P::CREEP_RATE, 0, rate[k], o) / stress[k], 0.06) << o << " " << rate[k];
-  }
+  for (int o : {0, 1}) expectThroughMeasuredPoints(a(), NB_3ZR, P::CREEP_RATE, 0, o, POINTS[o], 0.06);
   const BlockOfData& dll = a().at(D14, P::DL_L, 0);
   EXPECT_EQ(283.0, dll.getTemperature(0));
   EXPECT_EQ(293.0, dll.getRefTemperatureK());

@@ -21,6 +21,7 @@
 #include "model/BlockOfData.h"
 #include "model/CompoStr.h"
 #include "model/Material.h"
+#include "model/Orientation.h"
 #include "support/DataTestSupport.h"
 
 namespace RefractoryAlloysTest {
@@ -123,6 +124,21 @@ inline void expectOnMasterCurve(const BlockOfData& d, const BlockOfData& master,
   }
 }
 
+/// Expects the set at (property, phase, orientation) to keep `points`
+/// measured points and to pass within the relative tolerance of each.
+template <class Run>
+void expectThroughMeasuredPoints(const Run& run, long uid, int property, int phase, int orientation, int points,
+                                 double tolerance) {
+  SCOPED_TRACE(testing::Message() << uid << " " << property << " " << phase << " " << orientation);
+  const Orientation* slot = run.orientation(uid, property, phase, orientation);
+  ASSERT_TRUE(slot && slot->hasRawData());
+  FXArray<double> x, y;
+  RawData::getData(slot->getRawData().getDataPoints(), &x, &y);
+  ASSERT_EQ(points, x.no());
+  const BlockOfData& d = run.at(uid, property, phase, orientation);
+  for (int k = 0; k < x.no(); ++k) EXPECT_NEAR(1.0, DataChecker::value(d, property, x[k]) / y[k], tolerance) << x[k];
+}
+
 /// A family of curves at test temperatures closed by its master curve: the
 /// record, property and phase, the master curve's orientation, its
 /// constant, temperature range and spread, and how closely the curves
@@ -217,5 +233,9 @@ inline const Alloys& niobiumTungstenMolybdenumAlloys() { static const Alloys a(1
 /// The Nb-Zr and Ta-Nb alloys (zDefineRefractoryAlloysP12), loaded at an
 /// index away from 0.
 inline const Alloys& niobiumZirconiumAlloys() { static const Alloys a(12, 12, 300, 12); return a; }
+
+/// The Ta-Mo alloys and Ta-2.5W (zDefineRefractoryAlloysP13), loaded at an
+/// index away from 0.
+inline const Alloys& tantalumMolybdenumAlloys() { static const Alloys a(13, 13, 320, 7); return a; }
 
 }  // namespace RefractoryAlloysTest
