@@ -30,6 +30,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {11, 6, 2, 69, -1},
     {12, 12, 2, 50, -1},
     {13, 7, 2, 60, -1},
+    {14, 1, 0, 46, 2323},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -86,8 +86,8 @@ const HandbookCheck::Family& alloys() {
 // 8.59 g/cm3, about 7.1e-6/K, 0.52 W/cm-K, niobium's 0.064 cal/g-K and
 // 14.6e-8 ohm-m near room temperature, annealed about 275 MPa tensile
 // strength.  The Ta-Mo alloys and Ta-2.5W the volume-averaged densities
-// of Ta 16.65, Mo 10.22 and W 19.3 g/cm3; Ta-2.5W about 360 MPa tensile
-// strength at room temperature.
+// of Ta 16.65, Mo 10.22 and W 19.3 g/cm3 (Ta-5W too); Ta-2.5W about 360
+// MPa tensile strength at room temperature.
 const Case CASES[] = {
     {16351, "Cr - 40 Fe (wt %)", RHO, 1, -1, 2006, 6.59, 0.03},
     {16347, "Cr - 43 Ni (wt %)", RHO, 1, -1, 1710, 7.10, 0.03},
@@ -228,6 +228,7 @@ const Case CASES[] = {
     {18985, "Ta - 10 Mo (wt %)", RHO, 0, -1, 293.15, 15.67, 0.02},
     {2322, "Ta - 2.5 W (wt %)", RHO, 0, -1, 293.15, 16.70, 0.01},
     {2322, "Ta - 2.5 W (wt %)", UTS, 0, -1, 293, 360, 0.10},
+    {2323, "Ta - 5 W (wt %)", RHO, 0, -1, 293.15, 16.77, 0.01},
 };
 
 }  // namespace
@@ -236,7 +237,7 @@ TEST(RefractoryAlloysHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && alloys().expectAgrees(c)) ++checked;
-  EXPECT_EQ(138, checked);
+  EXPECT_EQ(139, checked);
 }
 
 TEST(RefractoryAlloysHandbookValues, DeviationsAreTheSourcesOwn) {

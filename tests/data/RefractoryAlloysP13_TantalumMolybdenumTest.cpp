@@ -3,15 +3,12 @@
 // their master curves and creep-rate lines through their measured points,
 // and Ta-2.5W's compressive curves and yield strengths, which follow the
 // source's Zerilli-Armstrong law.
-#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "catalog/DefinePropNames.h"
-#include "data/DataChecker.h"
 #include "data/RefractoryAlloysTestSupport.h"
-#include "model/Orientation.h"
 
 namespace {
 
@@ -34,14 +31,6 @@ const std::vector<Row> ROWS = {
     {-1, "", "", Per::WT, {}, 0, 0, 0, 0},
     {TA_W, "Ta - 2.5 W (wt %)", "Ta", Per::WT, {}, 3300, 3305, 41, 1, TA_W_COMPO},
 };
-
-// The source's Zerilli-Armstrong parameters (MPa, 1/K, 1/K/s).
-constexpr double C0 = 55, C1 = 1300, C3 = 0.00825, C4 = 0.000525;
-double thermalStress(double T, double rate) { return C0 + C1 * std::exp(-C3 * T + C4 * T * std::log(rate)); }
-
-double at(long uid, int p, int phase, double x, int orientation = -1) {
-  return DataChecker::value(a().at(uid, p, phase, orientation), p, x);
-}
 
 TEST(RefractoryAlloysP13_TantalumMolybdenum, AppendsSevenRecordsAtTheIndex) {
   expectRecords(a(), ROWS);
@@ -73,44 +62,9 @@ TEST(RefractoryAlloysP13_TantalumMolybdenum, RuptureAndCreepRates) {
   }
 }
 
-// Each compressive curve starts at the thermal stress of its temperature
-// and rate and hardens by the same amount over its strains; the yield
-// strength of each rate is the curve's stress at 0.2 % strain (within
-// 1 %, to 1000 K), and it rises with the rate, the orientations in the order of the
-// rates.
+// Ta-2.5W's compressive data follow the source's Zerilli-Armstrong law.
 TEST(RefractoryAlloysP13_TantalumMolybdenum, CompressiveDataFollowTheLaw) {
-  const double PHASE_RATE[] = {5000, 1000, 10, 0.001};
-  const double hardening =
-      at(TA_W, P::COMP_TRUE_STRESS_STRAIN, 0, 0.25, 0) - at(TA_W, P::COMP_TRUE_STRESS_STRAIN, 0, 0, 0);
-  for (int phase = 0; phase < 4; ++phase) {
-    for (int o = 0; o < 8; ++o) {
-      const BlockOfData& d = a().at(TA_W, P::COMP_TRUE_STRESS_STRAIN, phase, o);
-      const double T = d.getRefTemperatureK(), rate = PHASE_RATE[phase];
-      EXPECT_EQ(rate, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-      EXPECT_NEAR(thermalStress(T, rate), at(TA_W, P::COMP_TRUE_STRESS_STRAIN, phase, 0, o),
-                  1e-6 * thermalStress(T, rate))
-          << phase << " " << o;
-      EXPECT_NEAR(
-          hardening,
-          at(TA_W, P::COMP_TRUE_STRESS_STRAIN, phase, 0.25, o) - at(TA_W, P::COMP_TRUE_STRESS_STRAIN, phase, 0, o),
-          1e-4 * hardening);
-      const int byRate[] = {7, 6, 4, 0};  // the yield orientation of the phase's rate
-      if (T > 1000) continue;             // beyond the yield curves (to 1000 K)
-      EXPECT_NEAR(
-          1.0,
-          at(TA_W, P::COMP_YIELD_STRENGTH, 0, T, byRate[phase]) / at(TA_W, P::COMP_TRUE_STRESS_STRAIN, phase, 0.002, o),
-          0.01)
-          << phase << " " << o;
-    }
-  }
-  const double RATES[] = {0.001, 0.01, 0.1, 1, 10, 100, 1000, 5000};
-  for (int o = 0; o < 8; ++o) {
-    EXPECT_EQ(RATES[o],
-              a().at(TA_W, P::COMP_YIELD_STRENGTH, 0, o).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    if (o > 0) {
-      EXPECT_LT(at(TA_W, P::COMP_YIELD_STRENGTH, 0, 500, o - 1), at(TA_W, P::COMP_YIELD_STRENGTH, 0, 500, o)) << o;
-    }
-  }
+  expectCompressiveDataFollow(a(), TA_W, ZerilliArmstrong{55, 1300, 0.00825, 0.000525});
 }
 
 }  // namespace

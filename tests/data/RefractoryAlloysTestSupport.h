@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "catalog/DefinePropNames.h"
 #include "catalog/TempConversion.h"
 #include "data/DataChecker.h"
 #include "data/IntermetallicsTestSupport.h"
@@ -139,6 +140,48 @@ void expectThroughMeasuredPoints(const Run& run, long uid, int property, int pha
   for (int k = 0; k < x.no(); ++k) EXPECT_NEAR(1.0, DataChecker::value(d, property, x[k]) / y[k], tolerance) << x[k];
 }
 
+/// The thermal stress C0 + C1 exp(-C3 T + C4 T ln(rate)) of a Zerilli-
+/// Armstrong law (MPa, 1/K, 1/K/s).
+struct ZerilliArmstrong {
+  double c0, c1, c3, c4;
+  double thermalStress(double T, double rate) const { return c0 + c1 * std::exp(-c3 * T + c4 * T * std::log(rate)); }
+};
+
+/// Expects a tantalum alloy's compressive data to follow the law: each true
+/// stress-strain curve (phases 0 to 3 at 5000, 1000, 10 and 0.001/s,
+/// orientations 0 to 7 the test temperatures) starts at the thermal stress
+/// of its temperature and rate and hardens by the same amount as the
+/// first; the yield strength of each rate (orientations 0 to 7 at 0.001 to
+/// 5000/s) is the curve's stress at zero plastic strain within 1 % up to
+/// 1000 K, and rises with the rate.
+template <class Run>
+void expectCompressiveDataFollow(const Run& run, long uid, const ZerilliArmstrong& law) {
+  const int SSC = DefinePropNames::COMP_TRUE_STRESS_STRAIN, YIELD = DefinePropNames::COMP_YIELD_STRENGTH;
+  auto at = [&](int p, int phase, double x, int o) { return DataChecker::value(run.at(uid, p, phase, o), p, x); };
+  const double PHASE_RATE[] = {5000, 1000, 10, 0.001};
+  const int YIELD_OF_PHASE[] = {7, 6, 4, 0};
+  const double hardening = at(SSC, 0, 0.25, 0) - at(SSC, 0, 0, 0);
+  for (int phase = 0; phase < 4; ++phase) {
+    for (int o = 0; o < 8; ++o) {
+      SCOPED_TRACE(testing::Message() << phase << " " << o);
+      const BlockOfData& d = run.at(uid, SSC, phase, o);
+      const double T = d.getRefTemperatureK(), rate = PHASE_RATE[phase];
+      EXPECT_EQ(rate, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_NEAR(law.thermalStress(T, rate), at(SSC, phase, 0, o), 1e-6 * law.thermalStress(T, rate));
+      EXPECT_NEAR(hardening, at(SSC, phase, 0.25, o) - at(SSC, phase, 0, o), 1e-4 * hardening);
+      if (T > 1000) continue;  // beyond the yield curves
+      EXPECT_NEAR(1.0, at(YIELD, 0, T, YIELD_OF_PHASE[phase]) / at(SSC, phase, 0, o), 0.01);
+    }
+  }
+  const double RATES[] = {0.001, 0.01, 0.1, 1, 10, 100, 1000, 5000};
+  for (int o = 0; o < 8; ++o) {
+    EXPECT_EQ(RATES[o], run.at(uid, YIELD, 0, o).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    if (o > 0) {
+      EXPECT_LT(at(YIELD, 0, 500, o - 1), at(YIELD, 0, 500, o)) << o;
+    }
+  }
+}
+
 /// A family of curves at test temperatures closed by its master curve: the
 /// record, property and phase, the master curve's orientation, its
 /// constant, temperature range and spread, and how closely the curves
@@ -237,5 +280,8 @@ inline const Alloys& niobiumZirconiumAlloys() { static const Alloys a(12, 12, 30
 /// The Ta-Mo alloys and Ta-2.5W (zDefineRefractoryAlloysP13), loaded at an
 /// index away from 0.
 inline const Alloys& tantalumMolybdenumAlloys() { static const Alloys a(13, 13, 320, 7); return a; }
+
+/// Ta-5W (zDefineRefractoryAlloysP14), loaded at an index away from 0.
+inline const Alloys& tantalumTungsten5() { static const Alloys a(14, 14, 340, 1); return a; }
 
 }  // namespace RefractoryAlloysTest
