@@ -16,9 +16,13 @@ constexpr int EMIS = DefinePropNames::HEMI_TOTAL_EMISSIVITY;
 constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
 constexpr int SSC = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
 constexpr int SR = DefinePropNames::STRESS_RUPTURE;
+constexpr int CRS = DefinePropNames::CREEP_STRENGTH;
+constexpr int CRR = DefinePropNames::CREEP_RATE;
+constexpr int CYS = DefinePropNames::COMP_YIELD_STRENGTH;
+constexpr int CSSC = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
 
 const HandbookCheck::Family& alloys() {
-  static const HandbookCheck::Family f(DataTest::registeredOnly(RefractoryAlloysTest::classNames(0, 10)), 400,
+  static const HandbookCheck::Family f(DataTest::registeredOnly(RefractoryAlloysTest::classNames(0, 25)), 400,
                                        HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
@@ -52,7 +56,38 @@ const HandbookCheck::Family& alloys() {
 // about 0.95 W/cm-K at room temperature.  Lanthana-strengthened molybdenum
 // about 325 GPa and 800-850 MPa tensile strength at room temperature.  The
 // Mn-Cu alloys about 7.3-7.4 g/cm3, 2.2-2.3e-5/K and 1.3-1.6e-6 ohm-m at
-// room temperature.
+// room temperature.  The Mn-Cu-Ni alloys with 48 to 53 % Mn: 7.9-8.0
+// g/cm3 and about 2.1e-5/K at room temperature, 2.2e-5/K on average to
+// 1073 K.  Nb-2Cr the weight-averaged 8.54 g/cm3 of Nb 8.57 and Cr 7.19.
+// C-103: 8.86 g/cm3, about 7.3e-6/K (niobium's) at room temperature and
+// 8.1e-6/K on average to 2000 F, 0.30-0.42 W/cm-K, 90 GPa, an emittance
+// near 0.19 at 1500 K, and recrystallized sheet about 400 MPa tensile and
+// 296 MPa yield strength at room temperature and 185 MPa tensile strength
+// at 2000 F.  Its specific heat, by the Kopp-Neumann rule from Nb 0.064
+// and Hf 0.035 cal/g-K, near 0.061 cal/g-K; the source's 0.082 is kept.
+// The niobium alloys: niobium's 15.2e-8 ohm-m at room temperature and
+// about 59e-8 at 1600 K raised by the solutes (Nb-5Mo 16e-8, Nb-10Mo
+// 17e-8), the densities the volume averages of their elements (Nb 8.57,
+// Mo 10.22, V 6.11, Zr 6.51, Ta 16.65, Si 2.33 g/cm3), FS-85 10.61 g/cm3;
+// expansion near niobium's 7.3e-6/K at room temperature, less with tantalum
+// and tungsten; B-66 near 0.45 W/cm-K and the weight-averaged specific
+// heats (Nb 0.064, Mo 0.060, V 0.117, Ta 0.033, W 0.032 cal/g-K);
+// recrystallized FS-85 sheet about 585 MPa tensile and 460 MPa yield
+// strength at room temperature.  NbTi47 about 68e-8 ohm-m at room
+// temperature and the weight-averaged 0.092 cal/g-K of Nb and Ti 0.125;
+// D-31, D-36, B-33, Nb-9.1W and C-129Y the volume-averaged densities of
+// their elements (Ti 4.51, W 19.3, Hf 13.31 g/cm3); Nb-9.1W niobium's
+// resistivity and about 4e-8 ohm-m for its 5 at. % W; recrystallized
+// B-33 about 550 MPa and C-129Y sheet about 620 MPa tensile strength at
+// room temperature.  The Nb-W alloys the volume-averaged densities of
+// their elements, Cb-752 9.03 g/cm3 and about 585 MPa tensile strength at
+// room temperature; F-48 the weight-averaged 0.0584 cal/g-K.  The Nb-Zr
+// and Ta-Nb alloys the volume-averaged densities of their elements, Nb-1Zr
+// 8.59 g/cm3, about 7.1e-6/K, 0.52 W/cm-K, niobium's 0.064 cal/g-K and
+// 14.6e-8 ohm-m near room temperature, annealed about 275 MPa tensile
+// strength.  The Ta-Mo alloys and Ta-2.5W the volume-averaged densities
+// of Ta 16.65, Mo 10.22 and W 19.3 g/cm3 (Ta-5W too); Ta-2.5W about 360
+// MPa tensile strength at room temperature.
 const Case CASES[] = {
     {16351, "Cr - 40 Fe (wt %)", RHO, 1, -1, 2006, 6.59, 0.03},
     {16347, "Cr - 43 Ni (wt %)", RHO, 1, -1, 1710, 7.10, 0.03},
@@ -119,6 +154,81 @@ const Case CASES[] = {
     {9183, "90 Mn - 10 Ni (wt %)", RHO, 0, -1, 293, 7.36, 0.02},
     {9183, "90 Mn - 10 Ni (wt %)", CTE, 0, -1, 293, 2.6e-5, 0.10},
     {9187, "70 Mn - 30 Ni (wt %)", RHO, 0, -1, 293, 7.67, 0.02},
+    {9135, "53 Mn - 41 Cu - 6 Ni (wt %)", RHO, 0, -1, 293, 7.93, 0.02},
+    {9135, "53 Mn - 41 Cu - 6 Ni (wt %)", CTE, 0, -1, 293, 2.1e-5, 0.10},
+    {9133, "50 Mn - 45 Cu - 5 Ni (wt %)", MTE, 0, -1, 1073, 2.2e-5, 0.15},
+    {9168, "50 Mn - 5 Cu - 45 Ni (wt %)", RHO, 0, -1, 293, 7.97, 0.02},
+    {9169, "48 Mn - 9 Cu - 43 Ni (wt %)", RHO, 0, -1, 293, 8.00, 0.02},
+    {18992, "Nb - 2 Cr (wt %)", RHO, 0, -1, 293.15, 8.54, 0.02},
+    {2318, "Nb - 10 Hf - 1 Ti (wt %) (C-103)", RHO, 0, -1, 293, 8.86, 0.01},
+    {2318, "Nb - 10 Hf - 1 Ti (wt %) (C-103)", CTE, 0, -1, 293, 7.3e-6, 0.10},
+    {2318, "Nb - 10 Hf - 1 Ti (wt %) (C-103)", MTE, 0, -1, 1366, 8.1e-6, 0.10},
+    {2318, "Nb - 10 Hf - 1 Ti (wt %) (C-103)", K, 0, -1, 293, 0.35, 0.20},
+    {2318, "Nb - 10 Hf - 1 Ti (wt %) (C-103)", E, 0, -1, 293, 90, 0.05},
+    {2318, "Nb - 10 Hf - 1 Ti (wt %) (C-103)", EMIS, 0, -1, 1500, 0.19, 0.15},
+    {2318, "Nb - 10 Hf - 1 Ti (wt %) (C-103)", UTS, 0, -1, 293, 400, 0.10},
+    {2318, "Nb - 10 Hf - 1 Ti (wt %) (C-103)", YS, 0, -1, 293, 296, 0.10},
+    {2318, "Nb - 10 Hf - 1 Ti (wt %) (C-103)", UTS, 0, -1, 1366, 185, 0.15},
+    {2318, "Nb - 10 Hf - 1 Ti (wt %) (C-103)", CP, 0, -1, 293.15, 0.061, 0.10, S},
+    {2315, "Nb - 5 Mo (at %)", RES, 0, -1, 293, 1.6e-7, 0.10},
+    {2316, "Nb - 10 Mo (at %)", RES, 0, -1, 293, 1.7e-7, 0.10},
+    {2316, "Nb - 10 Mo (at %)", RES, 0, -1, 1600, 6.1e-7, 0.10},
+    {2316, "Nb - 10 Mo (at %)", RHO, 0, -1, 293.15, 8.72, 0.02},
+    {2317, "Nb - 2.48 Mo - 2.36 Zr (at %)", RHO, 0, -1, 293.15, 8.55, 0.02},
+    {3399, "Nb - 5 Mo - 5 V - 1 Zr (wt %)", RHO, 0, -1, 293, 8.44, 0.02},
+    {3399, "Nb - 5 Mo - 5 V - 1 Zr (wt %)", CTE, 0, -1, 293, 7.0e-6, 0.10},
+    {3399, "Nb - 5 Mo - 5 V - 1 Zr (wt %)", CP, 0, -1, 293, 0.066, 0.10},
+    {3399, "Nb - 5 Mo - 5 V - 1 Zr (wt %)", K, 0, -1, 293, 0.45, 0.15},
+    {2312, "Nb - 0.38 Si (wt %)", RHO, 0, -1, 293.15, 8.48, 0.02},
+    {9791, "Nb - 32 Ta - 1 Zr (wt %) (FS-82)", RHO, 0, 0, 293, 10.1, 0.02},
+    {9791, "Nb - 32 Ta - 1 Zr (wt %) (FS-82)", CTE, 0, 0, 293, 7.0e-6, 0.10},
+    {2321, "Nb - 28 Ta - 10 W - 1 Zr (wt %) (FS-85)", RHO, 0, -1, 293, 10.61, 0.01},
+    {2321, "Nb - 28 Ta - 10 W - 1 Zr (wt %) (FS-85)", CTE, 0, -1, 293, 6.7e-6, 0.10},
+    {2321, "Nb - 28 Ta - 10 W - 1 Zr (wt %) (FS-85)", CP, 0, -1, 293, 0.0513, 0.10},
+    {2321, "Nb - 28 Ta - 10 W - 1 Zr (wt %) (FS-85)", UTS, 0, -1, 293, 585, 0.10},
+    {2321, "Nb - 28 Ta - 10 W - 1 Zr (wt %) (FS-85)", YS, 0, -1, 293, 460, 0.10},
+    {17384, "Nb - 47 Ti (wt %)", RES, 0, -1, 290, 6.8e-7, 0.15},
+    {17384, "Nb - 47 Ti (wt %)", CP, 0, -1, 293, 0.092, 0.10},
+    {9792, "Nb - 10 Ti - 10 Mo (wt %) (D-31)", RHO, 0, -1, 293.15, 7.98, 0.02},
+    {3401, "Nb - 10 Ti - 5 Zr (wt %) (D-36)", RHO, 0, -1, 293, 7.75, 0.02},
+    {3401, "Nb - 10 Ti - 5 Zr (wt %) (D-36)", CP, 0, -1, 293, 0.0697, 0.10},
+    {9760, "Nb - 5 V (wt %) (B-33)", RHO, 0, -1, 293, 8.40, 0.02},
+    {9760, "Nb - 5 V (wt %) (B-33)", MTE, 0, -1, 293, 7.3e-6, 0.10},
+    {9760, "Nb - 5 V (wt %) (B-33)", UTS, 0, -1, 293, 550, 0.10},
+    {2314, "Nb - 9.1 W (wt %)", RHO, 0, -1, 293.15, 9.03, 0.02},
+    {2314, "Nb - 9.1 W (wt %)", RES, 0, -1, 293, 1.95e-7, 0.10},
+    {2319, "Nb - 10 W - 10 Hf (wt %) (C-129Y)", RHO, 0, -1, 293.15, 9.43, 0.01},
+    {2319, "Nb - 10 W - 10 Hf (wt %) (C-129Y)", UTS, 1, 0, 293, 620, 0.10},
+    {9758, "Nb - 10 W - 10 Ta (wt %) (SCb-291)", RHO, 0, -1, 293.15, 9.57, 0.02},
+    {9793, "Nb - 5 W - 1 Zr (wt %) (AS-55)", RHO, 0, -1, 293.15, 8.80, 0.02},
+    {3398, "Nb - 10 W - 1 Zr (wt %)", RHO, 0, -1, 293, 9.04, 0.02},
+    {3398, "Nb - 10 W - 1 Zr (wt %)", CTE, 0, -1, 293, 7.0e-6, 0.10},
+    {3398, "Nb - 10 W - 1 Zr (wt %)", CP, 0, -1, 293, 0.0603, 0.10},
+    {2320, "Nb - 10 W - 2.5 Zr (wt %) (Cb-752)", RHO, 0, -1, 293, 9.03, 0.01},
+    {2320, "Nb - 10 W - 2.5 Zr (wt %) (Cb-752)", UTS, 0, 0, 293, 585, 0.10},
+    {3400, "Nb - 10 W - 5 Zr (wt %)", RHO, 0, -1, 293, 8.99, 0.02},
+    {3402, "Nb - 15 W - 5 Mo - 1 Zr (wt %)", RHO, 0, -1, 293, 9.43, 0.02},
+    {3402, "Nb - 15 W - 5 Mo - 1 Zr (wt %)", CTE, 0, -1, 293, 6.8e-6, 0.10},
+    {3402, "Nb - 15 W - 5 Mo - 1 Zr (wt %)", CP, 0, -1, 293, 0.0584, 0.10},
+    {9795, "Nb - 15 W - 5 Mo - 5 Ti - 1 Zr (wt %)", RHO, 0, -1, 293.15, 8.96, 0.03},
+    {9796, "Nb - 20 W - 1 Zr (wt %)", RHO, 0, -1, 293.15, 9.61, 0.01},
+    {9797, "Nb - 20 W - 10 Ti - 6 Mo (wt %)", RHO, 0, -1, 293.15, 8.84, 0.02},
+    {9270, "Nb - 0.5 Zr (wt %)", RHO, 0, -1, 293.15, 8.56, 0.01},
+    {2313, "Nb - 1 Zr (wt %) (F-80)", RHO, 0, -1, 293, 8.59, 0.01},
+    {2313, "Nb - 1 Zr (wt %) (F-80)", CTE, 0, -1, 293, 7.1e-6, 0.10},
+    {2313, "Nb - 1 Zr (wt %) (F-80)", K, 0, -1, 293, 0.52, 0.10},
+    {2313, "Nb - 1 Zr (wt %) (F-80)", CP, 0, -1, 293, 0.064, 0.05},
+    {2313, "Nb - 1 Zr (wt %) (F-80)", RES, 0, -1, 273, 1.46e-7, 0.10},
+    {2313, "Nb - 1 Zr (wt %) (F-80)", UTS, 0, 0, 293, 275, 0.10},
+    {18993, "Nb - 3 Zr (wt %)", RHO, 0, -1, 293.15, 8.49, 0.01},
+    {9790, "Nb - 5 Zr (wt %) (D-14)", RHO, 0, -1, 293, 8.44, 0.02},
+    {10262, "Ta - 30 Nb - 7.5 V (wt %)", RHO, 0, -1, 293, 11.77, 0.02},
+    {2325, "Ta - 40 Nb (wt %)", RHO, 0, -1, 293.15, 12.09, 0.01},
+    {18982, "Ta - 2.5 Mo (wt %)", RHO, 0, -1, 293.15, 16.39, 0.02},
+    {18985, "Ta - 10 Mo (wt %)", RHO, 0, -1, 293.15, 15.67, 0.02},
+    {2322, "Ta - 2.5 W (wt %)", RHO, 0, -1, 293.15, 16.70, 0.01},
+    {2322, "Ta - 2.5 W (wt %)", UTS, 0, -1, 293, 360, 0.10},
+    {2323, "Ta - 5 W (wt %)", RHO, 0, -1, 293.15, 16.77, 0.01},
 };
 
 }  // namespace
@@ -127,21 +237,34 @@ TEST(RefractoryAlloysHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && alloys().expectAgrees(c)) ++checked;
-  EXPECT_EQ(65, checked);
+  EXPECT_EQ(139, checked);
+}
+
+TEST(RefractoryAlloysHandbookValues, DeviationsAreTheSourcesOwn) {
+  int checked = 0;
+  for (const Case& c : CASES)
+    if (c.source != Source::NONE) alloys().expectSourcesOwn(c), ++checked;
+  EXPECT_EQ(1, checked);
 }
 
 TEST(RefractoryAlloysHandbookValues, SuppliedCurvesArePositive) {
-  alloys().expectNonNegative({RHO, MTE, CTE, K, DIF, CP, RES, EMIS, UTS, YS, EL, SSC, SR});
+  alloys().expectNonNegative({RHO, MTE, CTE, K, DIF, CP, RES, EMIS, UTS, YS, EL, SSC, SR, CRS, CRR, CYS, CSSC});
 }
 
 // Densities fall with temperature; expansion, specific heat, resistivity,
 // emittance and the conductivity and diffusivity of the refractory solids
 // and melts rise.  Mo-30Cu's, TZM's and Mo-30W's conductivity and
-// diffusivity fall, as copper's and molybdenum's do.
+// diffusivity fall, as copper's and molybdenum's do; the niobium alloys'
+// diffusivity levels off above 2300 K, where their specific heat rises
+// fastest (within 0.2 %).
 // Strengths fall with temperature and elongation rises, but for Mo-1.5Nb's
 // stress-relieved longitudinal sheet (9774), whose elongation the source
 // gives falling from 10.3 % at 254 K to 9.4 % at 297 K; a stress-strain
-// curve hardens over its strain range.  The mean coefficients of
+// curve hardens over its strain range; creep strength falls with time and
+// with the Larson-Miller parameter, and the stress rises with the creep
+// rate; compressive yield strength falls with temperature (to the athermal
+// stress, within 0.2 %) and the
+// compressive flow stress rises with strain.  The mean coefficients of
 // 67 Mn - 33 Ni (9191) and 75 Mn - 15 Cu - 10 Ni (9145) follow the source's
 // expansion and density, which give them a shallow maximum near 700 K;
 // the four alloys with the expansion given alike for 70 Mn - 6 Cu - 24 Ni
@@ -153,7 +276,7 @@ TEST(RefractoryAlloysHandbookValues, SuppliedCurvesRunTheRightWay) {
   alloys().expectTrend(MTE, 1, 0.0, 1e9, {9191, 9145, 9178, 9179, 9180, 9176, 9177});
   alloys().expectTrend(CTE, 1, 0.0, 1e9, {9178, 9179, 9180, 9176, 9177});
   alloys().expectTrend(K, 1, 0.0, 1e9, {2302, 2300, 10261});
-  alloys().expectTrend(DIF, 1, 0.0, 1e9, {2300, 10261});
+  alloys().expectTrend(DIF, 1, 0.002, 1e9, {2300, 10261});
   alloys().expectTrend(CP, 1, 0.0, 1e9);
   alloys().expectTrend(RES, 1, 0.0, 1e9);
   alloys().expectTrend(EMIS, 1, 0.0, 1e9);
@@ -161,5 +284,11 @@ TEST(RefractoryAlloysHandbookValues, SuppliedCurvesRunTheRightWay) {
   alloys().expectTrend(YS, -1, 0.0, 1e9);
   alloys().expectTrend(EL, 1, 0.0, 1e9, {9774});
   alloys().expectTrend(SSC, 1, 0.0, 1e9);
+  alloys().expectTrend(CRS, -1, 0.0, 1e9);
+  alloys().expectTrend(CRR, 1, 0.0, 1e9);
+  alloys().expectTrend(CYS, -1, 0.002, 1e9);
+  alloys().expectTrend(CSSC, 1, 0.0, 1e9);
 }
 
+// A yield curve stays under the tensile curve of the same condition.
+TEST(RefractoryAlloysHandbookValues, YieldStaysBelowTensile) { alloys().expectYieldBelowTensile(); }

@@ -92,12 +92,7 @@ TEST(RefractoryAlloysP02_TzmTzc, ConvertedTestTemperaturesAndMasterCurves) {
   };
   for (const Master& m : {Master{TZM, 16, 1366, 1589, 4}, Master{TZC, 14, 1588, 1923, 21}}) {
     const BlockOfData& d = a().at(m.uid, P::STRESS_RUPTURE, 0, 2);
-    EXPECT_EQ(6, (int)d.getEquationType());
-    EXPECT_EQ(0.0, d.getRefTemperatureK());
-    EXPECT_DOUBLE_EQ(m.c, d.getLMP_Constant());
-    EXPECT_EQ(m.minT, d.getLMP_MinT());
-    EXPECT_EQ(m.maxT, d.getLMP_MaxT());
-    EXPECT_EQ(m.spread, d.getLMP_info().getPercentSpread());
+    expectMasterCurve(d, m.c, m.minT, m.maxT, m.spread);
     // Each test-temperature line agrees with its master curve.
     for (int o : {0, 1}) {
       const BlockOfData& t = a().at(m.uid, P::STRESS_RUPTURE, 0, o);

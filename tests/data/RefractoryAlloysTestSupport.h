@@ -1,20 +1,28 @@
 // The refractory alloy family, zDefineRefractoryAlloysP00 onwards, for its
 // tests: a run of its classes loaded with the atomic weights of the element
 // records, the identity and separator checks of its record tables (the
-// compositions made from atom or weight per cent), and the resistivity and
-// conductivity pairs that must come from one curve.
+// compositions made from atom or weight per cent), the resistivity and
+// conductivity pairs that must come from one curve, and the metadata of
+// the Larson-Miller master curves.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "catalog/DefinePropNames.h"
+#include "catalog/TempConversion.h"
+#include "data/DataChecker.h"
 #include "data/IntermetallicsTestSupport.h"
 #include "data/WeightedClassRun.h"
+#include "model/BlockOfData.h"
 #include "model/CompoStr.h"
 #include "model/Material.h"
+#include "model/Orientation.h"
 #include "support/DataTestSupport.h"
 
 namespace RefractoryAlloysTest {
@@ -55,6 +63,8 @@ struct Row {
   double solidusK, liquidusK;  // 0: not given
   int curves, singles;
   const char* literal = nullptr;  // a composition given as a literal text
+  const char* otherNames = "";
+  double meltingK = 0;  // not given
 };
 
 /// Expects the run to hold exactly the rows, each with its identity and its
@@ -79,13 +89,132 @@ void expectRecords(const Run& run, const std::vector<Row>& rows) {
     EXPECT_EQ(compo, str(m.getComposition()));
     EXPECT_EQ(r.solidusK, m.getTsol());
     EXPECT_EQ(r.liquidusK, m.getTliq());
-    EXPECT_EQ("", str(m.getOtherNames()));
+    EXPECT_EQ(r.otherNames, str(m.getOtherNames()));
     EXPECT_EQ("", str(m.getMaterialNote()));
-    EXPECT_EQ(0.0, m.getTmp());
+    EXPECT_EQ(r.meltingK, m.getTmp());
     EXPECT_EQ(0.0, m.getTg());
     const FeAlloysTest::SetCounts n = FeAlloysTest::countSets(m);
     EXPECT_EQ(r.curves, n.curves);
     EXPECT_EQ(r.singles, n.singles);
+  }
+}
+
+/// Expects a Larson-Miller master curve: type LMP, no reference
+/// temperature, and its constant, temperature range (K) and spread (%).
+inline void expectMasterCurve(const BlockOfData& d, double c, int minT, int maxT, int spread) {
+  EXPECT_EQ(6, (int)d.getEquationType());
+  EXPECT_EQ(0.0, d.getRefTemperatureK());
+  EXPECT_DOUBLE_EQ(c, d.getLMP_Constant());
+  EXPECT_EQ(minT, d.getLMP_MinT());
+  EXPECT_EQ(maxT, d.getLMP_MaxT());
+  EXPECT_EQ(spread, d.getLMP_info().getPercentSpread());
+}
+
+/// Expects a curve at one test temperature (its reference temperature) to
+/// follow its master curve within the relative tolerance at `samples` + 1
+/// times spread evenly in log time over its range: the master curve taken
+/// at the Larson-Miller parameter T (c + log10 t) / 1000.
+inline void expectOnMasterCurve(const BlockOfData& d, const BlockOfData& master, int property, double c,
+                                double tolerance, int samples = 1) {
+  const double t0 = d.getTemperature(0), t1 = d.getTemperature(d.getNumOfEqu()), T = d.getRefTemperatureK();
+  for (int s = 0; s <= samples; ++s) {
+    const double t = t0 * std::pow(t1 / t0, (double)s / samples);
+    const double lmp = T * (c + std::log10(t)) / 1000;
+    EXPECT_NEAR(1.0, DataChecker::value(d, property, t) / DataChecker::value(master, property, lmp), tolerance)
+        << T << " K, " << t << " h";
+  }
+}
+
+/// Expects the set at (property, phase, orientation) to keep `points`
+/// measured points and to pass within the relative tolerance of each.
+template <class Run>
+void expectThroughMeasuredPoints(const Run& run, long uid, int property, int phase, int orientation, int points,
+                                 double tolerance) {
+  SCOPED_TRACE(testing::Message() << uid << " " << property << " " << phase << " " << orientation);
+  const Orientation* slot = run.orientation(uid, property, phase, orientation);
+  ASSERT_TRUE(slot && slot->hasRawData());
+  FXArray<double> x, y;
+  RawData::getData(slot->getRawData().getDataPoints(), &x, &y);
+  ASSERT_EQ(points, x.no());
+  const BlockOfData& d = run.at(uid, property, phase, orientation);
+  for (int k = 0; k < x.no(); ++k) EXPECT_NEAR(1.0, DataChecker::value(d, property, x[k]) / y[k], tolerance) << x[k];
+}
+
+/// The thermal stress C0 + C1 exp(-C3 T + C4 T ln(rate)) of a Zerilli-
+/// Armstrong law (MPa, 1/K, 1/K/s).
+struct ZerilliArmstrong {
+  double c0, c1, c3, c4;
+  double thermalStress(double T, double rate) const { return c0 + c1 * std::exp(-c3 * T + c4 * T * std::log(rate)); }
+};
+
+/// Expects a tantalum alloy's compressive data to follow the law: each true
+/// stress-strain curve (phases 0 to 3 at 5000, 1000, 10 and 0.001/s,
+/// orientations 0 to 7 the test temperatures) starts at the thermal stress
+/// of its temperature and rate and hardens by the same amount as the
+/// first; the yield strength of each rate (orientations 0 to 7 at 0.001 to
+/// 5000/s) is the curve's stress at zero plastic strain within 1 % up to
+/// 1000 K, and rises with the rate.
+template <class Run>
+void expectCompressiveDataFollow(const Run& run, long uid, const ZerilliArmstrong& law) {
+  const int SSC = DefinePropNames::COMP_TRUE_STRESS_STRAIN, YIELD = DefinePropNames::COMP_YIELD_STRENGTH;
+  auto at = [&](int p, int phase, double x, int o) { return DataChecker::value(run.at(uid, p, phase, o), p, x); };
+  const double PHASE_RATE[] = {5000, 1000, 10, 0.001};
+  const int YIELD_OF_PHASE[] = {7, 6, 4, 0};
+  const double hardening = at(SSC, 0, 0.25, 0) - at(SSC, 0, 0, 0);
+  for (int phase = 0; phase < 4; ++phase) {
+    for (int o = 0; o < 8; ++o) {
+      SCOPED_TRACE(testing::Message() << phase << " " << o);
+      const BlockOfData& d = run.at(uid, SSC, phase, o);
+      const double T = d.getRefTemperatureK(), rate = PHASE_RATE[phase];
+      EXPECT_EQ(rate, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_NEAR(law.thermalStress(T, rate), at(SSC, phase, 0, o), 1e-6 * law.thermalStress(T, rate));
+      EXPECT_NEAR(hardening, at(SSC, phase, 0.25, o) - at(SSC, phase, 0, o), 1e-4 * hardening);
+      if (T > 1000) continue;  // beyond the yield curves
+      EXPECT_NEAR(1.0, at(YIELD, 0, T, YIELD_OF_PHASE[phase]) / at(SSC, phase, 0, o), 0.01);
+    }
+  }
+  const double RATES[] = {0.001, 0.01, 0.1, 1, 10, 100, 1000, 5000};
+  for (int o = 0; o < 8; ++o) {
+    EXPECT_EQ(RATES[o], run.at(uid, YIELD, 0, o).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    if (o > 0) {
+      EXPECT_LT(at(YIELD, 0, 500, o - 1), at(YIELD, 0, 500, o)) << o;
+    }
+  }
+}
+
+/// A family of curves at test temperatures closed by its master curve: the
+/// record, property and phase, the master curve's orientation, its
+/// constant, temperature range and spread, and how closely the curves
+/// follow it.
+struct MasterFamily {
+  long uid;
+  int property, phase, master;
+  double c;
+  int minT, maxT, spread;
+  double tolerance;
+};
+
+/// Expects each family's test temperatures in orientations 0 up, rising,
+/// each at its label's Fahrenheit value converted, and its master curve
+/// next, with nothing after it; every curve follows the master curve.
+template <class Run>
+void expectFamiliesFollowMasters(const Run& run, const std::vector<MasterFamily>& families) {
+  for (const MasterFamily& f : families) {
+    SCOPED_TRACE(testing::Message() << f.uid << " " << f.property << " " << f.phase);
+    const BlockOfData& master = run.at(f.uid, f.property, f.phase, f.master);
+    expectMasterCurve(master, f.c, f.minT, f.maxT, f.spread);
+    EXPECT_EQ(nullptr, run.find(f.uid, f.property, f.phase, f.master + 1));
+    double lastT = 0;
+    for (int o = 0; o < f.master; ++o) {
+      const BlockOfData& d = run.at(f.uid, f.property, f.phase, o);
+      int fahrenheit = 0;
+      ASSERT_EQ(1, std::sscanf(run.orientationLabel(f.uid, f.property, f.phase, o).c_str(), "tested at $$%dF$$",
+                               &fahrenheit));
+      EXPECT_EQ(TempConversion::convertFtoK(fahrenheit), d.getRefTemperatureK());
+      EXPECT_GT(d.getRefTemperatureK(), lastT);
+      lastT = d.getRefTemperatureK();
+      expectOnMasterCurve(d, master, f.property, f.c, f.tolerance, 4);
+    }
   }
 }
 
@@ -123,5 +252,36 @@ inline const Alloys& manganeseNickelCopper() { static const Alloys a(5, 5, 130, 
 /// The Mn-Cu-Ni alloys with 54 to 70 wt % Mn (zDefineRefractoryAlloysP06),
 /// loaded right after zDefineRefractoryAlloysP05 (the two share data).
 inline const Alloys& manganeseCopperNickelRich() { static const Alloys a(5, 6, 150, 35); return a; }
+
+/// The Mn-Cu-Ni alloys with 48 to 53 wt % Mn, Nb-2Cr and C-103
+/// (zDefineRefractoryAlloysP07), loaded at an index away from 0.
+inline const Alloys& manganeseNiobiumC103() { static const Alloys a(7, 7, 200, 11); return a; }
+
+/// The Nb-Mo, B-66, Nb-Si, FS-82 and FS-85 alloys
+/// (zDefineRefractoryAlloysP08), loaded at an index away from 0.
+inline const Alloys& niobiumAlloys() { static const Alloys a(8, 8, 220, 10); return a; }
+
+/// The Nb-Ti alloys, D-31, D-36, B-33, Nb-9.1W and C-129Y
+/// (zDefineRefractoryAlloysP09), loaded at an index away from 0.
+inline const Alloys& niobiumTitaniumAlloys() { static const Alloys a(9, 9, 240, 15); return a; }
+
+/// The Nb-W alloys SCb-291, AS-55, Nb-10W-1Zr, Cb-752 and Nb-10W-5Zr
+/// (zDefineRefractoryAlloysP10), loaded at an index away from 0.
+inline const Alloys& niobiumTungstenAlloys() { static const Alloys a(10, 10, 260, 6); return a; }
+
+/// The Nb-W alloys F-48, F-50, AS-30 and D-41 (zDefineRefractoryAlloysP11),
+/// loaded at an index away from 0.
+inline const Alloys& niobiumTungstenMolybdenumAlloys() { static const Alloys a(11, 11, 280, 6); return a; }
+
+/// The Nb-Zr and Ta-Nb alloys (zDefineRefractoryAlloysP12), loaded at an
+/// index away from 0.
+inline const Alloys& niobiumZirconiumAlloys() { static const Alloys a(12, 12, 300, 12); return a; }
+
+/// The Ta-Mo alloys and Ta-2.5W (zDefineRefractoryAlloysP13), loaded at an
+/// index away from 0.
+inline const Alloys& tantalumMolybdenumAlloys() { static const Alloys a(13, 13, 320, 7); return a; }
+
+/// Ta-5W (zDefineRefractoryAlloysP14), loaded at an index away from 0.
+inline const Alloys& tantalumTungsten5() { static const Alloys a(14, 14, 340, 1); return a; }
 
 }  // namespace RefractoryAlloysTest
