@@ -56,6 +56,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {36, 6, 1, 140, 14186},
     {37, 4, 0, 144, 14200},
     {38, 3, 0, 108, 14193},
+    {39, 3, 0, 108, 17358},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -29,21 +29,25 @@ struct HoyaRow {
 };
 
 /// The density the row's conductivity, specific heat and diffusivity give,
-/// to four decimals.
-inline double rhoOf(const HoyaRow& r) { return std::round(r.k / (r.cpJ * r.dif) * 1e4) / 1e4; }
+/// to four decimals (or as many as the file rounded it to before dividing).
+inline double rhoOf(const HoyaRow& r, int decimals = 4) {
+  const double scale = std::pow(10.0, decimals);
+  return std::round(r.k / (r.cpJ * r.dif) * scale) / scale;
+}
 
 /// Expects each row's identity and room-temperature values, the catalogue it
 /// cites (the 2024 file or the 2017 and 2021 ones), and its melt citing the
-/// same file.
+/// same file; rhoDecimals as for rhoOf.
 template <size_t N>
-void expectHoyaRows(const Glasses& g, const HoyaRow (&rows)[N]) {
+void expectHoyaRows(const Glasses& g, const HoyaRow (&rows)[N], int rhoDecimals = 4) {
   using P = DefinePropNames;
   const FXString f2017(ReferencesGlasses::HOYA_OPTICAL_GLASS_EXCEL_FILE_2017);
   const FXString f2021(ReferencesGlasses::HOYA_OPTICAL_GLASS_EXCEL_FILE_2021);
   const FXString f2024(ReferencesGlasses::HOYA_OPTICAL_GLASS_EXCEL_FILE_2024);
   for (const HoyaRow& r : rows) {
-    expectHoyaRecordOf(g, r.uid, r.code, r.strain, r.annealing, r.softening, r.tg, r.k, r.cpJ, r.dif, rhoOf(r),
-                       r.of2024 ? f2024 : f2017, r.of2024 ? "984" : "944", r.of2024 ? f2024 : f2021);
+    expectHoyaRecordOf(g, r.uid, r.code, r.strain, r.annealing, r.softening, r.tg, r.k, r.cpJ, r.dif,
+                       rhoOf(r, rhoDecimals), r.of2024 ? f2024 : f2017, r.of2024 ? "984" : "944",
+                       r.of2024 ? f2024 : f2021);
     const BlockOfData& v = g.at(r.uid, P::VISCOSITY, 1);
     EXPECT_EQ(str(r.of2024 ? f2024 : f2017), str(v.getReference())) << r.uid;
   }
@@ -71,12 +75,16 @@ inline void expectHoyaNd(const Glasses& g, const HoyaRow& r) {
   EXPECT_NEAR(r.nd, DataChecker::value(n20, P::REFRACTIVE_INDEX_VS_WL, 587.6), 5e-5) << r.uid;
 }
 
-/// Expects each row's index, the full set or the basic one, and nd.
+/// Expects each row's index, the full set (its 20 C zones meeting within
+/// zoneSlack) or the basic one, and nd.
 template <size_t N>
-void expectHoyaIndex(const Glasses& g, const HoyaRow (&rows)[N]) {
+void expectHoyaIndex(const Glasses& g, const HoyaRow (&rows)[N], double zoneSlack = 1e-6) {
   for (const HoyaRow& r : rows) {
-    if (r.full) expectFullIndex(g, r.uid, r.code, 1e-6);
-    else expectBasicIndex(g, r.uid, r.code);
+    if (r.full) {
+      expectFullIndex(g, r.uid, r.code, zoneSlack);
+    } else {
+      expectBasicIndex(g, r.uid, r.code);
+    }
     expectHoyaNd(g, r);
   }
 }
