@@ -57,6 +57,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {37, 4, 0, 144, 14200},
     {38, 3, 0, 108, 14193},
     {39, 3, 0, 108, 17358},
+    {40, 4, 0, 144, 14196},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -1,7 +1,7 @@
 // The rows the Hoya lanthanum flint classes (zDefineGlassesP036 on) list
 // their glasses by, and the checks every row of them passes: identity and the
 // files cited, the melt's ends, the index at the d line and the transmission
-// curves.  Header only.
+// curves; and how two glasses of one code compare.  Header only.
 #pragma once
 
 #include <cmath>
@@ -26,6 +26,7 @@ struct HoyaRow {
   bool full, of2024;
   double expansionHi, visHi, topDecade, trEnd, nd;
   int transmissionSegments[3];
+  bool of2021 = false;  // the 2021 file with "952" (of2024 unset)
 };
 
 /// The density the row's conductivity, specific heat and diffusivity give,
@@ -34,6 +35,10 @@ inline double rhoOf(const HoyaRow& r, int decimals = 4) {
   const double scale = std::pow(10.0, decimals);
   return std::round(r.k / (r.cpJ * r.dif) * scale) / scale;
 }
+
+/// The version of the row's data file: "984" (2024), "952" (2021) or "944"
+/// (2017).
+inline const char* hoyaVersion(const HoyaRow& r) { return r.of2024 ? "984" : r.of2021 ? "952" : "944"; }
 
 /// Expects each row's identity and room-temperature values, the catalogue it
 /// cites (the 2024 file or the 2017 and 2021 ones), and its melt citing the
@@ -45,11 +50,11 @@ void expectHoyaRows(const Glasses& g, const HoyaRow (&rows)[N], int rhoDecimals 
   const FXString f2021(ReferencesGlasses::HOYA_OPTICAL_GLASS_EXCEL_FILE_2021);
   const FXString f2024(ReferencesGlasses::HOYA_OPTICAL_GLASS_EXCEL_FILE_2024);
   for (const HoyaRow& r : rows) {
+    const FXString& file = r.of2024 ? f2024 : r.of2021 ? f2021 : f2017;
     expectHoyaRecordOf(g, r.uid, r.code, r.strain, r.annealing, r.softening, r.tg, r.k, r.cpJ, r.dif,
-                       rhoOf(r, rhoDecimals), r.of2024 ? f2024 : f2017, r.of2024 ? "984" : "944",
-                       r.of2024 ? f2024 : f2021);
+                       rhoOf(r, rhoDecimals), file, hoyaVersion(r), r.of2024 ? f2024 : f2021);
     const BlockOfData& v = g.at(r.uid, P::VISCOSITY, 1);
-    EXPECT_EQ(str(r.of2024 ? f2024 : f2017), str(v.getReference())) << r.uid;
+    EXPECT_EQ(str(file), str(v.getReference())) << r.uid;
   }
 }
 
@@ -66,6 +71,19 @@ void expectHoyaMelts(const Glasses& g, const HoyaRow (&rows)[N]) {
     EXPECT_NEAR(13.5, std::log10(DataChecker::value(v, P::VISCOSITY, r.strain + 273)), 0.005);
     EXPECT_NEAR(r.topDecade, std::log10(DataChecker::value(v, P::VISCOSITY, r.visHi)), 0.005);
   }
+}
+
+/// Expects each row's file expansion group on 233 K to its expansionHi
+/// (dL/L the mean coefficient times (T - 293 K) within 1e-8, the density
+/// carried along within rhoSlack, relative; rhoDecimals as for rhoOf) and
+/// its melt through the three fixed points to visHi, with its version.
+template <size_t N>
+void expectHoyaFileExpansionsAndMelts(const Glasses& g, const HoyaRow (&rows)[N], int rhoDecimals, double rhoSlack) {
+  for (const HoyaRow& r : rows) {
+    expectFullExpansion(g, r.uid, rhoOf(r, rhoDecimals), r.expansionHi, 1e-8, rhoSlack);
+    expectMeltOn(g, r.uid, r.strain, r.annealing, r.softening, r.visHi, hoyaVersion(r));
+  }
+  expectHoyaMelts(g, rows);
 }
 
 /// Expects the row's 20 C index curve to give nd at 587.6 nm.
@@ -92,10 +110,11 @@ void expectHoyaIndex(const Glasses& g, const HoyaRow (&rows)[N], double zoneSlac
 /// Expects each row's transmission curves (the third thickness only on full
 /// records) ending at trEnd with their number of segments, and the leading
 /// zone zero; where residue(uid, thickness) holds, the file leaves it at a
-/// round-off residue below 1e-15 instead.
+/// round-off residue below residueBelow (1e-15 unless the file's is coarser)
+/// instead.
 template <size_t N>
 void expectHoyaTransmissions(const Glasses& g, const HoyaRow (&rows)[N], double slack,
-                             const std::function<bool(long, int)>& residue = {}) {
+                             const std::function<bool(long, int)>& residue = {}, double residueBelow = 1e-15) {
   using P = DefinePropNames;
   for (const HoyaRow& r : rows)
     for (int q = 0; q < 3; ++q) {
@@ -111,11 +130,42 @@ void expectHoyaTransmissions(const Glasses& g, const HoyaRow (&rows)[N], double 
           DataChecker::value(t, P::TRANSMISSION_VS_WL, (t.getTemperature(0) + t.getTemperature(1)) / 2);
       if (residue && residue(r.uid, q)) {
         EXPECT_GT(first, 0.0);
-        EXPECT_LT(first, 1e-15);
+        EXPECT_LT(first, residueBelow);
       } else {
         EXPECT_EQ(0.0, first);
       }
     }
+}
+
+/// One data set's equation texts and breakpoints, the whole of what two
+/// glasses could share.
+inline std::string setTexts(const BlockOfData& d) {
+  std::string s;
+  for (int k = 0; k < d.getNumOfEqu(); ++k)
+    s += str(d.getEquation(k)) + "|" + std::to_string(d.getTemperature(k)) + "|";
+  return s + std::to_string(d.getTemperature(d.getNumOfEqu()));
+}
+
+/// Expects the records a and b to hold data sets at the same places, each
+/// pair the same (texts and breakpoints) exactly where same(property, phase,
+/// orientation) holds; returns how many pairs were compared.
+inline int expectSetsSameWhere(const Glasses& g, long a, long b, const std::function<bool(int, int, int)>& same) {
+  int compared = 0;
+  DataTest::forEachDataSet(g.byId(a), [&](int property, int phase, int orientation, const BlockOfData& d) {
+    SCOPED_TRACE(testing::Message() << a << " " << b << ": " << property << " " << phase << " " << orientation);
+    EXPECT_EQ(same(property, phase, orientation), setTexts(d) == setTexts(g.at(b, property, phase, orientation)));
+    ++compared;
+  });
+  EXPECT_EQ(DataTest::countDataSets(g.byId(b)), compared);
+  return compared;
+}
+
+/// How much the record's index at 587.6 nm rises from 10 to 30 C.
+inline double indexRiseAt20C(const Glasses& g, long uid) {
+  using P = DefinePropNames;
+  const BlockOfData& n = g.at(uid, P::REFRACTIVE_INDEX_VS_T, 0, 5);
+  return DataChecker::value(n, P::REFRACTIVE_INDEX_VS_T, 303.15) -
+         DataChecker::value(n, P::REFRACTIVE_INDEX_VS_T, 283.15);
 }
 
 }  // namespace GlassesTest

@@ -47,14 +47,6 @@ const int FILE_DENSITY_DECIMALS = 2;
 
 double at(const BlockOfData& d, int property, double x) { return DataChecker::value(d, property, x); }
 
-// One data set's texts and breakpoints, the whole of what two glasses could share.
-std::string textsOf(const BlockOfData& d) {
-  std::string s;
-  for (int k = 0; k < d.getNumOfEqu(); ++k)
-    s += str(d.getEquation(k)) + "|" + std::to_string(d.getTemperature(k)) + "|";
-  return s + std::to_string(d.getTemperature(d.getNumOfEqu()));
-}
-
 TEST(GlassesP039_Hoya, AppendsThreeGlassesHighestIdFirst) {
   const SetCounts total = expectCounts(g(), ROWS);
   EXPECT_EQ(87, total.curves);
@@ -70,11 +62,7 @@ TEST(GlassesP039_Hoya, IdentityRoomTemperatureValuesAndCatalogue) {
 }
 
 TEST(GlassesP039_Hoya, ExpansionGroupsAndMeltsOnTheirFilesRanges) {
-  for (const HoyaRow& r : HOYA) {
-    expectFullExpansion(g(), r.uid, rhoOf(r, FILE_DENSITY_DECIMALS), r.expansionHi, 1e-8, 3e-7);
-    expectMeltOn(g(), r.uid, r.strain, r.annealing, r.softening, r.visHi, r.of2024 ? "984" : "944");
-  }
-  expectHoyaMelts(g(), HOYA);
+  expectHoyaFileExpansionsAndMelts(g(), HOYA, FILE_DENSITY_DECIMALS, 3e-7);
 }
 
 TEST(GlassesP039_Hoya, RefractiveIndex) {
@@ -95,25 +83,14 @@ TEST(GlassesP039_Hoya, TransmissionCurves) {
 }
 
 TEST(GlassesP039_Hoya, TheTwoGlassesOfOneCodeDifferInAllButTheCodesOwnCurve) {
-  const Material& a = g().byId(TAFD37);
-  EXPECT_EQ(str(a.getOtherNames()), str(g().byId(TAFD37A).getOtherNames()));
-  int compared = 0;
-  DataTest::forEachDataSet(a, [&](int property, int phase, int orientation, const BlockOfData& d) {
-    SCOPED_TRACE(testing::Message() << property << " " << phase << " " << orientation);
-    const BlockOfData& b = g().at(TAFD37A, property, phase, orientation);
-    // The 20 C index is made from the glass code alone, which the two share.
-    const bool codesOwn = property == P::REFRACTIVE_INDEX_VS_WL && orientation == 3;
-    EXPECT_EQ(codesOwn, textsOf(d) == textsOf(b));
-    ++compared;
-  });
-  EXPECT_EQ(36, compared);
+  EXPECT_EQ(str(g().byId(TAFD37).getOtherNames()), str(g().byId(TAFD37A).getOtherNames()));
+  // The 20 C index is made from the glass code alone, which the two share.
+  EXPECT_EQ(36, expectSetsSameWhere(g(), TAFD37, TAFD37A, [](int property, int, int orientation) {
+              return property == P::REFRACTIVE_INDEX_VS_WL && orientation == 3;
+            }));
   // TAFD37A expands a little more at room temperature, so its index rises
   // a little less with temperature.
-  const auto rise = [](long uid) {
-    const BlockOfData& n = g().at(uid, P::REFRACTIVE_INDEX_VS_T, 0, 5);
-    return at(n, P::REFRACTIVE_INDEX_VS_T, 303.15) - at(n, P::REFRACTIVE_INDEX_VS_T, 283.15);
-  };
-  EXPECT_LT(rise(TAFD37A), rise(TAFD37));
+  EXPECT_LT(indexRiseAt20C(g(), TAFD37A), indexRiseAt20C(g(), TAFD37));
 }
 
 }  // namespace
