@@ -76,11 +76,12 @@ inline void expectMeltOn(const Glasses& g, long uid, int strain, int annealing, 
 /// by about that much); the temperature curves by wavelength meeting the
 /// 20 C curve at 20 C (the file's own curve, the ownWavelength-th of the
 /// ten, within indexSlack), from the ten wavelengths' firstWavelength-th on
-/// (a record without the shortest ones numbers the rest from 0); codeSlack:
-/// how far the 20 C curve's n_d may stray from the code's.
+/// (a record without the shortest ones numbers the rest from 0; the others
+/// within otherSlack); codeSlack: how far the 20 C curve's n_d may stray
+/// from the code's.
 inline void expectFullIndex(const Glasses& g, long uid, const std::string& code, double zoneSlack, double lo = 404,
                             int firstWavelength = 0, double codeSlack = 0.7, double indexSlack = 1e-5,
-                            int ownWavelength = 6) {
+                            int ownWavelength = 6, double otherSlack = 1e-5) {
   SCOPED_TRACE(uid);
   using P = DefinePropNames;
   const int N = P::REFRACTIVE_INDEX_VS_WL;
@@ -114,7 +115,8 @@ inline void expectFullIndex(const Glasses& g, long uid, const std::string& code,
   EXPECT_EQ(243.14999999999998, g.at(uid, N, 0, 0).getRefTemperatureK());
   EXPECT_EQ(nullptr, g.find(uid, N, 0, 11));
   for (int w = firstWavelength; w < 10; ++w)
-    expectHoyaIndexVsT(g, uid, w - firstWavelength, WAVELENGTHS[w], 418.16, n20, w == ownWavelength ? indexSlack : 1e-5);
+    expectHoyaIndexVsT(g, uid, w - firstWavelength, WAVELENGTHS[w], 418.16, n20,
+                       w == ownWavelength ? indexSlack : otherSlack);
   EXPECT_EQ("measured at 480 nm", g.orientationLabel(uid, P::REFRACTIVE_INDEX_VS_T, 0, 2 - firstWavelength));
   EXPECT_EQ(nullptr, g.find(uid, P::REFRACTIVE_INDEX_VS_T, 0, 10 - firstWavelength));
 }

@@ -160,6 +160,27 @@ inline int expectSetsSameWhere(const Glasses& g, long a, long b, const std::func
   return compared;
 }
 
+/// True for the seven room-temperature values of a Hoya record (moduli,
+/// Poisson's ratio, conductivity, specific heat and diffusivity).
+inline bool isHoyaRoomValue(int property) {
+  using P = DefinePropNames;
+  for (int p : {P::ELASTIC_MODULUS, P::SHEAR_MODULUS, P::POISSONS_RATIO, P::BULK_MODULUS, P::THERMAL_CONDUCTIVITY,
+                P::SPECIFIC_HEAT, P::THERMAL_DIFFUSIVITY})
+    if (p == property) return true;
+  return false;
+}
+
+/// Expects the expansion groups of records a and b to give the same values
+/// from 233 K to hi, where both ranges reach.
+inline void expectSameExpansionTo(const Glasses& g, long a, long b, double hi) {
+  using P = DefinePropNames;
+  for (int property : {P::DL_L, P::MTE, P::CTE, P::DENSITY})
+    for (double T = 233; T <= hi; T += 20)
+      EXPECT_EQ(DataChecker::value(g.at(a, property, 0), property, T),
+                DataChecker::value(g.at(b, property, 0), property, T))
+          << property << " " << T;
+}
+
 /// How much the record's index at 587.6 nm rises from 10 to 30 C.
 inline double indexRiseAt20C(const Glasses& g, long uid) {
   using P = DefinePropNames;

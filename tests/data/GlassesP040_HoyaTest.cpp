@@ -80,13 +80,10 @@ TEST(GlassesP040_Hoya, TAFD40WIsTAFD40InThe2021FileWithItsOwnOpticalCurves) {
   // Equal: the single values and, inside both ranges, rows 8 to 12; the
   // index against temperature but at 435.8 nm.
   EXPECT_EQ(36, expectSetsSameWhere(g(), TAFD40, TAFD40W, [](int property, int, int orientation) {
-              return orientation == -1 ? property != P::DL_L && property != P::MTE && property != P::CTE &&
-                                             property != P::DENSITY && property != P::VISCOSITY
+              return orientation == -1 ? isHoyaRoomValue(property)
                                        : property == P::REFRACTIVE_INDEX_VS_T && orientation != 1;
             }));
-  for (int property : {P::DL_L, P::MTE, P::CTE, P::DENSITY})
-    for (double T = 233; T <= 573; T += 20)
-      EXPECT_EQ(at(g().at(TAFD40, property, 0), property, T), at(g().at(TAFD40W, property, 0), property, T));
+  expectSameExpansionTo(g(), TAFD40, TAFD40W, 573);
   // TAFD40-W's 435.8 nm curve lies 1e-5 above TAFD40's at every temperature.
   const int NT = P::REFRACTIVE_INDEX_VS_T;
   for (double T = 243; T <= 418; T += 25)
