@@ -59,6 +59,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {39, 3, 0, 108, 17358},
     {40, 4, 0, 144, 14196},
     {41, 2, 0, 72, 14198},
+    {42, 1, 0, 36, 14201},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

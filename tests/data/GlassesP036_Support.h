@@ -74,13 +74,14 @@ void expectHoyaMelts(const Glasses& g, const HoyaRow (&rows)[N]) {
 }
 
 /// Expects each row's file expansion group on 233 K to its expansionHi
-/// (dL/L the mean coefficient times (T - 293 K) within 1e-8, the density
+/// (dL/L the mean coefficient times (T - 293 K) within mteSlack, the density
 /// carried along within rhoSlack, relative; rhoDecimals as for rhoOf) and
 /// its melt through the three fixed points to visHi, with its version.
 template <size_t N>
-void expectHoyaFileExpansionsAndMelts(const Glasses& g, const HoyaRow (&rows)[N], int rhoDecimals, double rhoSlack) {
+void expectHoyaFileExpansionsAndMelts(const Glasses& g, const HoyaRow (&rows)[N], int rhoDecimals, double rhoSlack,
+                                      double mteSlack = 1e-8) {
   for (const HoyaRow& r : rows) {
-    expectFullExpansion(g, r.uid, rhoOf(r, rhoDecimals), r.expansionHi, 1e-8, rhoSlack);
+    expectFullExpansion(g, r.uid, rhoOf(r, rhoDecimals), r.expansionHi, mteSlack, rhoSlack);
     expectMeltOn(g, r.uid, r.strain, r.annealing, r.softening, r.visHi, hoyaVersion(r));
   }
   expectHoyaMelts(g, rows);
