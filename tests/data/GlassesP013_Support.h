@@ -129,11 +129,12 @@ inline void expectFullIndex(const Glasses& g, long uid, const std::string& code,
 /// curves the file `transmissionFile`.  A glass whose file gives no fixed
 /// points (all three 0) has the code's text alone as note; with
 /// bulkFromShear the file gives the bulk modulus as E G / (3 (3 G - E));
-/// without codeFirst the other names hold the equivalents alone.
+/// without codeFirst the other names hold the equivalents alone; rhoSlack:
+/// how far the density curve at 293 K may lie from rho293.
 inline void expectHoyaRecordOf(const Glasses& g, long uid, const char* code, int strain, int annealing, int softening,
                                double tg, double k, double cpJ, double dif, double rho293, const FXString& file,
                                const char* version, const FXString& transmissionFile, bool bulkFromShear = false,
-                               bool codeFirst = true) {
+                               bool codeFirst = true, double rhoSlack = 5e-5) {
   SCOPED_TRACE(uid);
   using P = DefinePropNames;
   const Material& m = g.byId(uid);
@@ -148,7 +149,7 @@ inline void expectHoyaRecordOf(const Glasses& g, long uid, const char* code, int
   EXPECT_TRUE(cp.isSinglePointData());
   EXPECT_NEAR(cpJ * ConstantsForSinglePointData::JOULES_TO_CALS, DataChecker::value(cp, P::SPECIFIC_HEAT, 293.15), 1e-9);
   const double rho = DataChecker::value(g.at(uid, P::DENSITY, 0), P::DENSITY, 293);
-  EXPECT_NEAR(rho293, rho, 5e-5);
+  EXPECT_NEAR(rho293, rho, rhoSlack);
   EXPECT_NEAR(dif, k / (cpJ * rho), 5e-5 * dif);
   if (const BlockOfData* e = g.find(uid, P::ELASTIC_MODULUS, 0)) {
     const double E = DataChecker::value(*e, P::ELASTIC_MODULUS, 293.15);

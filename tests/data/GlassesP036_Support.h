@@ -27,6 +27,7 @@ struct HoyaRow {
   double expansionHi, visHi, topDecade, trEnd, nd;
   int transmissionSegments[3];
   bool of2021 = false;  // the 2021 file with "952" (of2024 unset)
+  double thinEnd = 0;   // where the 5 and 2 mm curves end when not at trEnd
 };
 
 /// The density the row's conductivity, specific heat and diffusivity give,
@@ -42,7 +43,8 @@ inline const char* hoyaVersion(const HoyaRow& r) { return r.of2024 ? "984" : r.o
 
 /// Expects each row's identity and room-temperature values, the catalogue it
 /// cites (the 2024 file or the 2017 and 2021 ones), and its melt citing the
-/// same file; rhoDecimals as for rhoOf.
+/// same file; rhoDecimals as for rhoOf, the density curve at 293 K within
+/// half a unit of its last decimal.
 template <size_t N>
 void expectHoyaRows(const Glasses& g, const HoyaRow (&rows)[N], int rhoDecimals = 4) {
   using P = DefinePropNames;
@@ -52,7 +54,8 @@ void expectHoyaRows(const Glasses& g, const HoyaRow (&rows)[N], int rhoDecimals 
   for (const HoyaRow& r : rows) {
     const FXString& file = r.of2024 ? f2024 : r.of2021 ? f2021 : f2017;
     expectHoyaRecordOf(g, r.uid, r.code, r.strain, r.annealing, r.softening, r.tg, r.k, r.cpJ, r.dif,
-                       rhoOf(r, rhoDecimals), file, hoyaVersion(r), r.of2024 ? f2024 : f2021);
+                       rhoOf(r, rhoDecimals), file, hoyaVersion(r), r.of2024 ? f2024 : f2021, false, true,
+                       0.5 * std::pow(10.0, -rhoDecimals));
     const BlockOfData& v = g.at(r.uid, P::VISCOSITY, 1);
     EXPECT_EQ(str(file), str(v.getReference())) << r.uid;
   }
@@ -109,10 +112,11 @@ void expectHoyaIndex(const Glasses& g, const HoyaRow (&rows)[N], double zoneSlac
 }
 
 /// Expects each row's transmission curves (the third thickness only on full
-/// records) ending at trEnd with their number of segments, and the leading
-/// zone zero; where residue(uid, thickness) holds, the file leaves it at a
-/// round-off residue below residueBelow (1e-15 unless the file's is coarser)
-/// instead.
+/// records) ending at trEnd (the thinner ones at thinEnd where set) with
+/// their number of segments, and the leading zone zero; where
+/// residue(uid, thickness) holds, the file leaves it at a round-off residue
+/// below residueBelow (1e-15 unless the file's is coarser; 1 for a curve
+/// that is above zero from its first breakpoint) instead.
 template <size_t N>
 void expectHoyaTransmissions(const Glasses& g, const HoyaRow (&rows)[N], double slack,
                              const std::function<bool(long, int)>& residue = {}, double residueBelow = 1e-15) {
@@ -125,7 +129,7 @@ void expectHoyaTransmissions(const Glasses& g, const HoyaRow (&rows)[N], double 
         continue;
       }
       const BlockOfData& t = g.at(r.uid, P::TRANSMISSION_VS_WL, q, 0);
-      expectHoyaTransmission(g, r.uid, q, r.trEnd, slack);
+      expectHoyaTransmission(g, r.uid, q, q > 0 && r.thinEnd > 0 ? r.thinEnd : r.trEnd, slack);
       EXPECT_EQ(r.transmissionSegments[q], t.getNumOfEqu());
       const double first =
           DataChecker::value(t, P::TRANSMISSION_VS_WL, (t.getTemperature(0) + t.getTemperature(1)) / 2);
@@ -159,6 +163,18 @@ inline int expectSetsSameWhere(const Glasses& g, long a, long b, const std::func
   });
   EXPECT_EQ(DataTest::countDataSets(g.byId(b)), compared);
   return compared;
+}
+
+/// Expects a separator record of the glass list: its full name and the
+/// glasses' element family, and nothing else.
+inline void expectGlassSeparator(const Material& sep) {
+  EXPECT_EQ(-1, sep.getUniqueID());
+  EXPECT_EQ("-----", str(sep.getFullName()));
+  EXPECT_EQ("Si GLASSES", str(sep.getElementFamily()));
+  EXPECT_EQ("", str(sep.getOtherNames()));
+  EXPECT_EQ("", str(sep.getMaterialNote()));
+  EXPECT_EQ(0, sep.getTg());
+  EXPECT_EQ(0, DataTest::countDataSets(sep));
 }
 
 /// True for the seven room-temperature values of a Hoya record (moduli,
