@@ -61,6 +61,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {41, 2, 0, 72, 14198},
     {42, 1, 0, 36, 14201},
     {43, 4, 1, 108, -1},
+    {44, 4, 1, 108, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -4,10 +4,12 @@
 // curves; and how two glasses of one code compare.  Header only.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cmath>
 #include <functional>
-
-#include <gtest/gtest.h>
+#include <initializer_list>
 
 #include "catalog/DefinePropNames.h"
 #include "data/DataChecker.h"
@@ -196,6 +198,29 @@ inline void expectSameExpansionTo(const Glasses& g, long a, long b, double hi) {
       EXPECT_EQ(DataChecker::value(g.at(a, property, 0), property, T),
                 DataChecker::value(g.at(b, property, 0), property, T))
           << property << " " << T;
+}
+
+/// Expects the grade's index to lie gap (within slack; negative: below) off
+/// the base glass's at every other test temperature from 404 to 707 nm and
+/// against temperature at 243 K, the latter by one constant over the whole
+/// range but at the temperature curves numbered in ownCurves.
+inline void expectIndexGap(const Glasses& g, long base, long grade, double gap, double slack,
+                           std::initializer_list<int> ownCurves) {
+  using P = DefinePropNames;
+  const int N = P::REFRACTIVE_INDEX_VS_WL, NT = P::REFRACTIVE_INDEX_VS_T;
+  const auto off = [&](int property, int o, double x) {
+    return DataChecker::value(g.at(grade, property, 0, o), property, x) -
+           DataChecker::value(g.at(base, property, 0, o), property, x);
+  };
+  for (int o = 0; o < 11; ++o) {
+    if (o == 3) continue;  // the 20 C curve, the grade's own
+    for (double wl = 404; wl <= 707; wl += 30) EXPECT_NEAR(gap, off(N, o, wl), slack) << o << " " << wl;
+  }
+  for (int o = 0; o < 10; ++o) {
+    EXPECT_NEAR(gap, off(NT, o, 243), slack) << o;
+    if (std::find(ownCurves.begin(), ownCurves.end(), o) != ownCurves.end()) continue;
+    EXPECT_NEAR(off(NT, o, 243), off(NT, o, 418), 1e-9) << o;
+  }
 }
 
 /// How much the record's index at 587.6 nm rises from 10 to 30 C.

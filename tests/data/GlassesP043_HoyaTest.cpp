@@ -73,20 +73,12 @@ TEST(GlassesP043_Hoya, RefractiveIndexTheMouldedGradesLower) {
     expectFullIndex(g(), r.uid, r.code, 1e-8);
     expectHoyaNd(g(), r);
   }
-  const int N = P::REFRACTIVE_INDEX_VS_WL, NT = P::REFRACTIVE_INDEX_VS_T;
+  const int N = P::REFRACTIVE_INDEX_VS_WL;
   for (double wl = 365; wl <= 769; wl += 20)
     EXPECT_NEAR(2.2e-4, at(g().at(M_FCD1, N, 0, 3), N, wl) - at(g().at(MC_M20, N, 0, 3), N, wl), 3.5e-5) << wl;
   EXPECT_NEAR(5.8e-4, at(g().at(M_FCD1, N, 0, 3), N, 1530) - at(g().at(MC_M20, N, 0, 3), N, 1530), 1e-5);
-  for (int o = 0; o < 11; ++o)
-    for (double wl = 404; wl <= 707; wl += 30)
-      EXPECT_NEAR(2.2e-4, at(g().at(M_FCD1, N, 0, o), N, wl) - at(g().at(MC_M20, N, 0, o), N, wl), 3.5e-5) << o;
   // Against temperature the gap is one constant but at 435.8 and 480 nm.
-  for (int o = 0; o < 10; ++o) {
-    const double gap = at(g().at(M_FCD1, NT, 0, o), NT, 243) - at(g().at(MC_M20, NT, 0, o), NT, 243);
-    EXPECT_NEAR(2.2e-4, gap, 3e-5) << o;
-    if (o == 1 || o == 2) continue;
-    EXPECT_NEAR(gap, at(g().at(M_FCD1, NT, 0, o), NT, 418) - at(g().at(MC_M20, NT, 0, o), NT, 418), 1e-9) << o;
-  }
+  expectIndexGap(g(), M_FCD1, MC_M20, -2.2e-4, 3.5e-5, {1, 2});
 }
 
 TEST(GlassesP043_Hoya, TransmissionCurves) {
