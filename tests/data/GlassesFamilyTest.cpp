@@ -62,6 +62,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {42, 1, 0, 36, 14201},
     {43, 4, 1, 108, -1},
     {44, 4, 1, 108, -1},
+    {45, 4, 1, 105, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
