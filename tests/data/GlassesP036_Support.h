@@ -223,6 +223,16 @@ inline void expectIndexGap(const Glasses& g, long base, long grade, double gap, 
   }
 }
 
+/// Expects the glasses of one melt to share their room-temperature values,
+/// expansion and melt (sets at phase level), and its two moulded grades to
+/// share everything but the transmission; sets: how many each glass holds.
+inline void expectOneMelt(const Glasses& g, long glass, long grade, long otherGrade, int sets) {
+  using P = DefinePropNames;
+  EXPECT_EQ(sets, expectSetsSameWhere(g, glass, grade, [](int, int, int orientation) { return orientation == -1; }));
+  EXPECT_EQ(sets, expectSetsSameWhere(g, grade, otherGrade,
+                                      [](int property, int, int) { return property != P::TRANSMISSION_VS_WL; }));
+}
+
 /// How much the record's index at 587.6 nm rises from 10 to 30 C.
 inline double indexRiseAt20C(const Glasses& g, long uid) {
   using P = DefinePropNames;

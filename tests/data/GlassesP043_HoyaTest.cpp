@@ -88,9 +88,7 @@ TEST(GlassesP043_Hoya, TransmissionCurves) {
 }
 
 TEST(GlassesP043_Hoya, TheMeltsGlassesShareRowsOneToTwelveTheM20GradesAllButTheTransmission) {
-  EXPECT_EQ(36, expectSetsSameWhere(g(), M_FCD1, MC_M20, [](int, int, int orientation) { return orientation == -1; }));
-  EXPECT_EQ(36, expectSetsSameWhere(g(), MC_M20, MP_M20,
-                                    [](int property, int, int) { return property != P::TRANSMISSION_VS_WL; }));
+  expectOneMelt(g(), M_FCD1, MC_M20, MP_M20, 36);
 }
 
 }  // namespace

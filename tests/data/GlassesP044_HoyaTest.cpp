@@ -82,9 +82,7 @@ TEST(GlassesP044_Hoya, TransmissionCurves) {
 }
 
 TEST(GlassesP044_Hoya, TheMeltsGlassesShareRowsOneToTwelveTheMouldedGradesAllButTheTransmission) {
-  EXPECT_EQ(36, expectSetsSameWhere(g(), M_FCD500, MC_20, [](int, int, int orientation) { return orientation == -1; }));
-  EXPECT_EQ(36, expectSetsSameWhere(g(), MC_20, MP_20,
-                                    [](int property, int, int) { return property != P::TRANSMISSION_VS_WL; }));
+  expectOneMelt(g(), M_FCD500, MC_20, MP_20, 36);
 }
 
 }  // namespace

@@ -102,9 +102,7 @@ TEST(GlassesP045_Hoya, TransmissionTo1550nm) {
 }
 
 TEST(GlassesP045_Hoya, TheMeltsGlassesShareRowsOneToTwelveTheMouldedGradesAllButTheTransmission) {
-  EXPECT_EQ(35, expectSetsSameWhere(g(), M_PCD4, MC_40, [](int, int, int orientation) { return orientation == -1; }));
-  EXPECT_EQ(35, expectSetsSameWhere(g(), MC_40, MP_40,
-                                    [](int property, int, int) { return property != P::TRANSMISSION_VS_WL; }));
+  expectOneMelt(g(), M_PCD4, MC_40, MP_40, 35);
 }
 
 }  // namespace
