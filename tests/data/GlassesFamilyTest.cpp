@@ -63,6 +63,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {43, 4, 1, 108, -1},
     {44, 4, 1, 108, -1},
     {45, 4, 1, 105, -1},
+    {46, 4, 1, 108, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
