@@ -64,6 +64,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {44, 4, 1, 108, -1},
     {45, 4, 1, 105, -1},
     {46, 4, 1, 108, -1},
+    {47, 3, 1, 72, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
