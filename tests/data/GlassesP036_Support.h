@@ -29,7 +29,8 @@ struct HoyaRow {
   double expansionHi, visHi, topDecade, trEnd, nd;
   int transmissionSegments[3];
   bool of2021 = false;  // the 2021 file with "952" (of2024 unset)
-  double thinEnd = 0;   // where the 5 and 2 mm curves end when not at trEnd
+  double thinEnd = 0;   // where the thinner curves end when not at trEnd
+  int thinFrom = 1;     // the first of them: 1 (5 mm) or 2 (2 mm)
 };
 
 /// The density the row's conductivity, specific heat and diffusivity give,
@@ -114,11 +115,11 @@ void expectHoyaIndex(const Glasses& g, const HoyaRow (&rows)[N], double zoneSlac
 }
 
 /// Expects each row's transmission curves (the third thickness only on full
-/// records) ending at trEnd (the thinner ones at thinEnd where set) with
-/// their number of segments, and the leading zone zero; where
-/// residue(uid, thickness) holds, the file leaves it at a round-off residue
-/// below residueBelow (1e-15 unless the file's is coarser; 1 for a curve
-/// that is above zero from its first breakpoint) instead.
+/// records) ending at trEnd (the thinner ones from thinFrom on at thinEnd
+/// where set) with their number of segments, and the leading zone zero;
+/// where residue(uid, thickness) holds, the file leaves it at a round-off
+/// residue below residueBelow (1e-15 unless the file's is coarser; 1 for a
+/// curve that is above zero from its first breakpoint) instead.
 template <size_t N>
 void expectHoyaTransmissions(const Glasses& g, const HoyaRow (&rows)[N], double slack,
                              const std::function<bool(long, int)>& residue = {}, double residueBelow = 1e-15) {
@@ -131,7 +132,7 @@ void expectHoyaTransmissions(const Glasses& g, const HoyaRow (&rows)[N], double 
         continue;
       }
       const BlockOfData& t = g.at(r.uid, P::TRANSMISSION_VS_WL, q, 0);
-      expectHoyaTransmission(g, r.uid, q, q > 0 && r.thinEnd > 0 ? r.thinEnd : r.trEnd, slack);
+      expectHoyaTransmission(g, r.uid, q, q >= r.thinFrom && r.thinEnd > 0 ? r.thinEnd : r.trEnd, slack);
       EXPECT_EQ(r.transmissionSegments[q], t.getNumOfEqu());
       const double first =
           DataChecker::value(t, P::TRANSMISSION_VS_WL, (t.getTemperature(0) + t.getTemperature(1)) / 2);
