@@ -100,6 +100,17 @@ inline void expectHoyaNd(const Glasses& g, const HoyaRow& r) {
   EXPECT_NEAR(r.nd, DataChecker::value(n20, P::REFRACTIVE_INDEX_VS_WL, 587.6), 5e-5) << r.uid;
 }
 
+/// Expects each row's full index set as the file gives it: the 20 C zones
+/// meeting within zoneSlack, the curves against temperature at 20 C within
+/// tSlack of the 20 C curve; and nd.
+template <size_t N>
+void expectHoyaFileIndex(const Glasses& g, const HoyaRow (&rows)[N], double zoneSlack, double tSlack) {
+  for (const HoyaRow& r : rows) {
+    expectFullIndex(g, r.uid, r.code, zoneSlack, 404, 0, 0.7, tSlack, 6, tSlack);
+    expectHoyaNd(g, r);
+  }
+}
+
 /// Expects each row's index, the full set (its 20 C zones meeting within
 /// zoneSlack) or the basic one, and nd.
 template <size_t N>

@@ -66,8 +66,7 @@ TEST(GlassesP042_Hoya, ExpansionGroupAndMelt) {
 TEST(GlassesP042_Hoya, RefractiveIndex) {
   // The file's curves against temperature meet its 20 C curve only within
   // 7.5e-4 at 20 C (at 404.7 nm; 4.2e-4 at 587.6 nm).
-  expectFullIndex(g(), TAFD65, "051-269", 1e-8, 404, 0, 0.7, 7.5e-4, 6, 7.5e-4);
-  expectHoyaNd(g(), HOYA[0]);
+  expectHoyaFileIndex(g(), HOYA, 1e-8, 7.5e-4);
 }
 
 TEST(GlassesP042_Hoya, TransmissionWithItsFlatStretches) {

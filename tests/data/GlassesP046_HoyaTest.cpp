@@ -66,10 +66,7 @@ TEST(GlassesP046_Hoya, OneExpansionGroupAndMelt) {
 
 TEST(GlassesP046_Hoya, RefractiveIndexOfTheFile) {
   // The file's curves against temperature meet its 20 C curve within 9e-5.
-  for (const HoyaRow& r : HOYA) {
-    expectFullIndex(g(), r.uid, r.code, 1e-8, 404, 0, 0.7, 9e-5, 6, 9e-5);
-    expectHoyaNd(g(), r);
-  }
+  expectHoyaFileIndex(g(), HOYA, 1e-8, 9e-5);
   EXPECT_NEAR(1.59201, at(g().at(M_PCD51, P::REFRACTIVE_INDEX_VS_T, 0, 5), P::REFRACTIVE_INDEX_VS_T, 293.15), 5e-6);
 }
 

@@ -72,10 +72,7 @@ TEST(GlassesP047_Hoya, ExpansionTo573KAndTheMeltThroughTheUnroundedPoints) {
 TEST(GlassesP047_Hoya, RefractiveIndexOfTheFile) {
   // The file's zones at 20 C meet within 8e-6, its curves against
   // temperature its 20 C curve within 9e-5.
-  for (const HoyaRow& r : HOYA) {
-    expectFullIndex(g(), r.uid, r.code, 8e-6, 404, 0, 0.7, 9e-5, 6, 9e-5);
-    expectHoyaNd(g(), r);
-  }
+  expectHoyaFileIndex(g(), HOYA, 8e-6, 9e-5);
   EXPECT_DOUBLE_EQ(
       587.6,
       g().at(M_PCD55AR, P::REFRACTIVE_INDEX_VS_T, 0, 5).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());

@@ -65,10 +65,7 @@ TEST(GlassesP048_Hoya, OneExpansionGroupAndMelt) {
 
 TEST(GlassesP048_Hoya, RefractiveIndexOfTheFile) {
   // The file's curves against temperature meet its 20 C curve within 9e-5.
-  for (const HoyaRow& r : HOYA) {
-    expectFullIndex(g(), r.uid, r.code, 1e-8, 404, 0, 0.7, 9e-5, 6, 9e-5);
-    expectHoyaNd(g(), r);
-  }
+  expectHoyaFileIndex(g(), HOYA, 1e-8, 9e-5);
   const int N = P::REFRACTIVE_INDEX_VS_WL;
   EXPECT_NEAR(1.58895, at(g().at(M_BACD5N, N, 0, 0), N, 587.6), 2e-5);
   EXPECT_NEAR(1.58958, at(g().at(M_BACD5N, N, 0, 10), N, 587.6), 2e-5);
