@@ -66,6 +66,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {46, 4, 1, 108, -1},
     {47, 3, 1, 72, -1},
     {48, 4, 1, 108, -1},
+    {49, 4, 1, 108, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
