@@ -67,6 +67,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {47, 3, 1, 72, -1},
     {48, 4, 1, 108, -1},
     {49, 4, 1, 108, -1},
+    {50, 3, 1, 34, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

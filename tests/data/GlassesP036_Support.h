@@ -31,6 +31,7 @@ struct HoyaRow {
   bool of2021 = false;  // the 2021 file with "952" (of2024 unset)
   double thinEnd = 0;   // where the thinner curves end when not at trEnd
   int thinFrom = 1;     // the first of them: 1 (5 mm) or 2 (2 mm)
+  int thicknesses = 0;  // transmission curves, when not 3 (full) or 2 (short)
 };
 
 /// The density the row's conductivity, specific heat and diffusivity give,
@@ -126,7 +127,7 @@ void expectHoyaIndex(const Glasses& g, const HoyaRow (&rows)[N], double zoneSlac
 }
 
 /// Expects each row's transmission curves (the third thickness only on full
-/// records) ending at trEnd (the thinner ones from thinFrom on at thinEnd
+/// records unless the row says otherwise) ending at trEnd (the thinner ones from thinFrom on at thinEnd
 /// where set) with their number of segments, and the leading zone zero;
 /// where residue(uid, thickness) holds, the file leaves it at a round-off
 /// residue below residueBelow (1e-15 unless the file's is coarser; 1 for a
@@ -138,7 +139,7 @@ void expectHoyaTransmissions(const Glasses& g, const HoyaRow (&rows)[N], double 
   for (const HoyaRow& r : rows)
     for (int q = 0; q < 3; ++q) {
       SCOPED_TRACE(testing::Message() << r.uid << " " << q);
-      if (!r.full && q == 2) {
+      if (q >= (r.thicknesses ? r.thicknesses : r.full ? 3 : 2)) {
         EXPECT_EQ(nullptr, g.find(r.uid, P::TRANSMISSION_VS_WL, 2, 0));
         continue;
       }
