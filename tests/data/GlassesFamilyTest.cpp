@@ -68,6 +68,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {48, 4, 1, 108, -1},
     {49, 4, 1, 108, -1},
     {50, 3, 1, 34, -1},
+    {51, 4, 1, 108, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

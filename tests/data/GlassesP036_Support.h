@@ -131,10 +131,12 @@ void expectHoyaIndex(const Glasses& g, const HoyaRow (&rows)[N], double zoneSlac
 /// where set) with their number of segments, and the leading zone zero;
 /// where residue(uid, thickness) holds, the file leaves it at a round-off
 /// residue below residueBelow (1e-15 unless the file's is coarser; 1 for a
-/// curve that is above zero from its first breakpoint) instead.
+/// curve that is above zero from its first breakpoint) instead; no curve
+/// below floor.
 template <size_t N>
 void expectHoyaTransmissions(const Glasses& g, const HoyaRow (&rows)[N], double slack,
-                             const std::function<bool(long, int)>& residue = {}, double residueBelow = 1e-15) {
+                             const std::function<bool(long, int)>& residue = {}, double residueBelow = 1e-15,
+                             double floor = -1e-9) {
   using P = DefinePropNames;
   for (const HoyaRow& r : rows)
     for (int q = 0; q < 3; ++q) {
@@ -144,7 +146,7 @@ void expectHoyaTransmissions(const Glasses& g, const HoyaRow (&rows)[N], double 
         continue;
       }
       const BlockOfData& t = g.at(r.uid, P::TRANSMISSION_VS_WL, q, 0);
-      expectHoyaTransmission(g, r.uid, q, q >= r.thinFrom && r.thinEnd > 0 ? r.thinEnd : r.trEnd, slack);
+      expectHoyaTransmission(g, r.uid, q, q >= r.thinFrom && r.thinEnd > 0 ? r.thinEnd : r.trEnd, slack, 0.99, floor);
       EXPECT_EQ(r.transmissionSegments[q], t.getNumOfEqu());
       const double first =
           DataChecker::value(t, P::TRANSMISSION_VS_WL, (t.getTemperature(0) + t.getTemperature(1)) / 2);
