@@ -194,6 +194,16 @@ inline void expectGlassSeparator(const Material& sep) {
   EXPECT_EQ(0, DataTest::countDataSets(sep));
 }
 
+/// Expects a class that opens with a separator record to have appended the
+/// rows (the separator first) with curves and singles data sets in all.
+template <size_t N>
+void expectGroupCounts(const Glasses& g, const CountRow (&rows)[N], int curves, int singles) {
+  const SetCounts total = expectCounts(g, rows);
+  EXPECT_EQ(curves, total.curves);
+  EXPECT_EQ(singles, total.singles);
+  expectGlassSeparator(g.record(0));
+}
+
 /// True for the seven room-temperature values of a Hoya record (moduli,
 /// Poisson's ratio, conductivity, specific heat and diffusivity).
 inline bool isHoyaRoomValue(int property) {

@@ -42,12 +42,7 @@ const HoyaRow HOYA[] = {
 
 double at(const BlockOfData& d, int property, double x) { return DataChecker::value(d, property, x); }
 
-TEST(GlassesP043_Hoya, AppendsASeparatorAndThreeGlassesIdsNotAscending) {
-  const SetCounts total = expectCounts(g(), ROWS);
-  EXPECT_EQ(87, total.curves);
-  EXPECT_EQ(21, total.singles);
-  expectGlassSeparator(g().record(0));
-}
+TEST(GlassesP043_Hoya, AppendsASeparatorAndThreeGlassesIdsNotAscending) { expectGroupCounts(g(), ROWS, 87, 21); }
 
 TEST(GlassesP043_Hoya, IdentityRoomTemperatureValuesAndCatalogue) {
   // The file divides by the density rounded to two decimals, 3.64 g/cm3.

@@ -44,10 +44,7 @@ const HoyaRow HOYA[] = {
 double at(const BlockOfData& d, int property, double x) { return DataChecker::value(d, property, x); }
 
 TEST(GlassesP045_Hoya, AppendsASeparatorAndThreeGlassesWithoutAnInstantaneousCoefficient) {
-  const SetCounts total = expectCounts(g(), ROWS);
-  EXPECT_EQ(84, total.curves);
-  EXPECT_EQ(21, total.singles);
-  expectGlassSeparator(g().record(0));
+  expectGroupCounts(g(), ROWS, 84, 21);
   for (const HoyaRow& r : HOYA) EXPECT_EQ(nullptr, g().find(r.uid, P::CTE, 0)) << r.uid;
 }
 

@@ -39,12 +39,7 @@ const HoyaRow HOYA[] = {
 
 double at(const BlockOfData& d, int property, double x) { return DataChecker::value(d, property, x); }
 
-TEST(GlassesP047_Hoya, AppendsASeparatorAndTwoGlasses) {
-  const SetCounts total = expectCounts(g(), ROWS);
-  EXPECT_EQ(58, total.curves);
-  EXPECT_EQ(14, total.singles);
-  expectGlassSeparator(g().record(0));
-}
+TEST(GlassesP047_Hoya, AppendsASeparatorAndTwoGlasses) { expectGroupCounts(g(), ROWS, 58, 14); }
 
 TEST(GlassesP047_Hoya, IdentityRoomTemperatureValuesAndCatalogue) {
   // The file divides by the density rounded to two decimals, 3.57 g/cm3.

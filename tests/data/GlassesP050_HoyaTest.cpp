@@ -39,12 +39,7 @@ const HoyaRow HOYA[] = {
 
 double at(const BlockOfData& d, int property, double x) { return DataChecker::value(d, property, x); }
 
-TEST(GlassesP050_Hoya, AppendsASeparatorAndTwoGlassesOfTheShortForm) {
-  const SetCounts total = expectCounts(g(), ROWS);
-  EXPECT_EQ(20, total.curves);
-  EXPECT_EQ(14, total.singles);
-  expectGlassSeparator(g().record(0));
-}
+TEST(GlassesP050_Hoya, AppendsASeparatorAndTwoGlassesOfTheShortForm) { expectGroupCounts(g(), ROWS, 20, 14); }
 
 TEST(GlassesP050_Hoya, IdentityRoomTemperatureValuesAndCatalogue) {
   // The file divides by the density rounded to two decimals, 3.02 g/cm3.
