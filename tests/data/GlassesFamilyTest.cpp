@@ -69,6 +69,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {49, 4, 1, 108, -1},
     {50, 3, 1, 34, -1},
     {51, 4, 1, 108, -1},
+    {52, 11, 4, 119, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
