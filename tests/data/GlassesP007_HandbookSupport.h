@@ -50,4 +50,19 @@ void expectSources(const HandbookCheck::Family& f, const Case (&cases)[N]) {
     if (c.source != Source::NONE) f.expectSourcesOwn(c);
 }
 
+/// Expects the curves of a class of optical glasses to run as a glass's do:
+/// the density falling and dL/L rising with temperature, the melt thinning,
+/// the index falling with wavelength and rising with temperature (falling,
+/// with indexWithT -1, as a fluorophosphate crown's), and the transmission
+/// rising from the absorption edge into the blue (to 430 nm).
+inline void expectOpticalGlassTrends(const HandbookCheck::Family& f, int indexWithT = 1) {
+  using namespace HandbookCheck::Shorthand;
+  f.expectTrend(RHO, -1, 0.0, 1e9);
+  f.expectTrend(DLL, 1, 0.0, 1e9);
+  f.expectTrend(VISC, -1, 0.0, 1e9);
+  f.expectTrend(NWL, -1, 0.0, 1e9);
+  f.expectTrend(NT, indexWithT, 0.0, 1e9);
+  f.expectTrend(TR, 1, 0.0, 430);
+}
+
 }  // namespace GlassesHandbook

@@ -113,10 +113,10 @@ inline void expectHoyaIndexVsT(const Glasses& g, long uid, int orientation, doub
 
 /// Expects the internal-transmission curve of the thickness phase: tested
 /// at 20 C, ending at `end` nm, its zones meeting within jumpSlack, between
-/// 0 and 1, above `least` (0.99 unless the glass absorbs more in the
-/// visible) at 600 nm.
+/// `floor` (the file's round-off, -1e-9 unless it dips further) and 1, above
+/// `least` (0.99 unless the glass absorbs more in the visible) at 600 nm.
 inline void expectHoyaTransmission(const Glasses& g, long uid, int phase, double end, double jumpSlack,
-                                   double least = 0.99) {
+                                   double least = 0.99, double floor = -1e-9) {
   SCOPED_TRACE(testing::Message() << uid << " " << phase);
   using P = DefinePropNames;
   const int T = P::TRANSMISSION_VS_WL;
@@ -134,7 +134,7 @@ inline void expectHoyaTransmission(const Glasses& g, long uid, int phase, double
   }
   for (double wl = t.getTemperature(0); wl <= end; wl += 2) {
     const double v = DataChecker::value(t, T, wl);
-    EXPECT_GE(v, -1e-9) << wl;
+    EXPECT_GE(v, floor) << wl;
     EXPECT_LE(v, 1.0) << wl;
   }
   EXPECT_GT(DataChecker::value(t, T, 600), least);

@@ -76,11 +76,12 @@ inline void expectMeltOn(const Glasses& g, long uid, int strain, int annealing, 
 /// by about that much); the temperature curves by wavelength meeting the
 /// 20 C curve at 20 C (the file's own curve, the ownWavelength-th of the
 /// ten, within indexSlack), from the ten wavelengths' firstWavelength-th on
-/// (a record without the shortest ones numbers the rest from 0); codeSlack:
-/// how far the 20 C curve's n_d may stray from the code's.
+/// (a record without the shortest ones numbers the rest from 0; the others
+/// within otherSlack); codeSlack: how far the 20 C curve's n_d may stray
+/// from the code's.
 inline void expectFullIndex(const Glasses& g, long uid, const std::string& code, double zoneSlack, double lo = 404,
                             int firstWavelength = 0, double codeSlack = 0.7, double indexSlack = 1e-5,
-                            int ownWavelength = 6) {
+                            int ownWavelength = 6, double otherSlack = 1e-5) {
   SCOPED_TRACE(uid);
   using P = DefinePropNames;
   const int N = P::REFRACTIVE_INDEX_VS_WL;
@@ -114,7 +115,8 @@ inline void expectFullIndex(const Glasses& g, long uid, const std::string& code,
   EXPECT_EQ(243.14999999999998, g.at(uid, N, 0, 0).getRefTemperatureK());
   EXPECT_EQ(nullptr, g.find(uid, N, 0, 11));
   for (int w = firstWavelength; w < 10; ++w)
-    expectHoyaIndexVsT(g, uid, w - firstWavelength, WAVELENGTHS[w], 418.16, n20, w == ownWavelength ? indexSlack : 1e-5);
+    expectHoyaIndexVsT(g, uid, w - firstWavelength, WAVELENGTHS[w], 418.16, n20,
+                       w == ownWavelength ? indexSlack : otherSlack);
   EXPECT_EQ("measured at 480 nm", g.orientationLabel(uid, P::REFRACTIVE_INDEX_VS_T, 0, 2 - firstWavelength));
   EXPECT_EQ(nullptr, g.find(uid, P::REFRACTIVE_INDEX_VS_T, 0, 10 - firstWavelength));
 }
@@ -127,11 +129,12 @@ inline void expectFullIndex(const Glasses& g, long uid, const std::string& code,
 /// curves the file `transmissionFile`.  A glass whose file gives no fixed
 /// points (all three 0) has the code's text alone as note; with
 /// bulkFromShear the file gives the bulk modulus as E G / (3 (3 G - E));
-/// without codeFirst the other names hold the equivalents alone.
+/// without codeFirst the other names hold the equivalents alone; rhoSlack:
+/// how far the density curve at 293 K may lie from rho293.
 inline void expectHoyaRecordOf(const Glasses& g, long uid, const char* code, int strain, int annealing, int softening,
                                double tg, double k, double cpJ, double dif, double rho293, const FXString& file,
                                const char* version, const FXString& transmissionFile, bool bulkFromShear = false,
-                               bool codeFirst = true) {
+                               bool codeFirst = true, double rhoSlack = 5e-5) {
   SCOPED_TRACE(uid);
   using P = DefinePropNames;
   const Material& m = g.byId(uid);
@@ -146,7 +149,7 @@ inline void expectHoyaRecordOf(const Glasses& g, long uid, const char* code, int
   EXPECT_TRUE(cp.isSinglePointData());
   EXPECT_NEAR(cpJ * ConstantsForSinglePointData::JOULES_TO_CALS, DataChecker::value(cp, P::SPECIFIC_HEAT, 293.15), 1e-9);
   const double rho = DataChecker::value(g.at(uid, P::DENSITY, 0), P::DENSITY, 293);
-  EXPECT_NEAR(rho293, rho, 5e-5);
+  EXPECT_NEAR(rho293, rho, rhoSlack);
   EXPECT_NEAR(dif, k / (cpJ * rho), 5e-5 * dif);
   if (const BlockOfData* e = g.find(uid, P::ELASTIC_MODULUS, 0)) {
     const double E = DataChecker::value(*e, P::ELASTIC_MODULUS, 293.15);

@@ -34,12 +34,4 @@ TEST(GlassesP037_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, CP, VISC, NWL, NT, TR});
 }
 
-TEST(GlassesP037_HandbookValues, SuppliedCurvesRunTheRightWay) {
-  glasses().expectTrend(RHO, -1, 0.0, 1e9);
-  glasses().expectTrend(DLL, 1, 0.0, 1e9);
-  glasses().expectTrend(VISC, -1, 0.0, 1e9);
-  glasses().expectTrend(NWL, -1, 0.0, 1e9);
-  glasses().expectTrend(NT, 1, 0.0, 1e9);
-  // The transmission rises from the absorption edge into the blue.
-  glasses().expectTrend(TR, 1, 0.0, 430);
-}
+TEST(GlassesP037_HandbookValues, SuppliedCurvesRunTheRightWay) { expectOpticalGlassTrends(glasses()); }
