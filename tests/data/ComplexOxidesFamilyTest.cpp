@@ -17,6 +17,7 @@ using namespace ComplexOxidesTest;
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 7, 1, 65, 15145},
+    {1, 10, 1, 77, 488},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
