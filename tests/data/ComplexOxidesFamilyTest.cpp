@@ -18,6 +18,7 @@ using namespace ComplexOxidesTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 7, 1, 65, 15145},
     {1, 10, 1, 77, 488},
+    {2, 21, 3, 115, 15163},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -26,8 +27,8 @@ TEST(ComplexOxidesFamily, TheLandedClassesAreTheRegisteredOnes) {
   FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
 }
 
-// Every material names its elements and has a composition; a separator's
-// family is oxygen.
+// Every material names its elements; one without a composition has no
+// molecular weight; a separator's family is oxygen.
 TEST(ComplexOxidesFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, atomicWeights(),
                                             [](const Material& r, bool separator) {
@@ -37,7 +38,9 @@ TEST(ComplexOxidesFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                                 return;
                                               }
                                               EXPECT_NE(std::string::npos, family.find('O')) << str(r.getFullName());
-                                              EXPECT_FALSE(str(r.getComposition()).empty()) << str(r.getFullName());
+                                              if (str(r.getComposition()).empty()) {
+                                                EXPECT_EQ(0.0, r.getMolecularWeight()) << str(r.getFullName());
+                                              }
                                             });
 }
 

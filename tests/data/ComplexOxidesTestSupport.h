@@ -61,6 +61,7 @@ struct MaterialRow {
   std::string family;
   std::string composition;  // the text the record's builder gives
   int curves, singles;
+  double meltingK = 0;  // 0: not given
 };
 
 /// The composition text and molecular weight a compound of that formula
@@ -70,7 +71,8 @@ inline std::string formula(const std::vector<SimpleOxidesTest::Atoms>& atoms) {
 }
 
 /// Expects the run to hold exactly these separators (by position) and
-/// materials, with their molecular weight where the composition states one.
+/// materials, with their molecular weight where the composition states one
+/// and their melting point.
 template <std::size_t S, std::size_t M>
 void expectRecords(const Oxides& run, const int (&separators)[S], const MaterialRow (&materials)[M]) {
   EXPECT_EQ(run.start() + (long)(S + M), run.end());
@@ -84,7 +86,7 @@ void expectRecords(const Oxides& run, const int (&separators)[S], const Material
     EXPECT_EQ(m.composition.find("MW =") != std::string::npos, r.getMolecularWeight() > 1.0) << m.fullName;
     EXPECT_EQ(m.curves, FeAlloysTest::countSets(r).curves) << m.fullName;
     EXPECT_EQ(m.singles, FeAlloysTest::countSets(r).singles) << m.fullName;
-    EXPECT_EQ(0.0, r.getTmp()) << m.fullName;
+    EXPECT_DOUBLE_EQ(m.meltingK, r.getTmp()) << m.fullName;
   }
 }
 
