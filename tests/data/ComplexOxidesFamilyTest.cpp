@@ -19,6 +19,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 7, 1, 65, 15145},
     {1, 10, 1, 77, 488},
     {2, 21, 3, 115, 15163},
+    {3, 15, 0, 54, 6248},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

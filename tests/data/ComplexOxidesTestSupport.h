@@ -70,13 +70,10 @@ inline std::string formula(const std::vector<SimpleOxidesTest::Atoms>& atoms) {
   return SimpleOxidesTest::formulaComposition(atoms);
 }
 
-/// Expects the run to hold exactly these separators (by position) and
-/// materials, with their molecular weight where the composition states one
-/// and their melting point.
-template <std::size_t S, std::size_t M>
-void expectRecords(const Oxides& run, const int (&separators)[S], const MaterialRow (&materials)[M]) {
-  EXPECT_EQ(run.start() + (long)(S + M), run.end());
-  for (int s : separators) SimpleOxidesTest::expectSeparator(run.record(s), "O");
+/// Expects each material of the table at its position, with its molecular
+/// weight where the composition states one and its melting point.
+template <std::size_t M>
+void expectMaterials(const Oxides& run, const MaterialRow (&materials)[M]) {
   for (const MaterialRow& m : materials) {
     const Material& r = run.record(m.position);
     EXPECT_EQ(m.uid, r.getUniqueID());
@@ -88,6 +85,15 @@ void expectRecords(const Oxides& run, const int (&separators)[S], const Material
     EXPECT_EQ(m.singles, FeAlloysTest::countSets(r).singles) << m.fullName;
     EXPECT_DOUBLE_EQ(m.meltingK, r.getTmp()) << m.fullName;
   }
+}
+
+/// Expects the run to hold exactly these separators (by position) and
+/// materials.
+template <std::size_t S, std::size_t M>
+void expectRecords(const Oxides& run, const int (&separators)[S], const MaterialRow (&materials)[M]) {
+  EXPECT_EQ(run.start() + (long)(S + M), run.end());
+  for (int s : separators) SimpleOxidesTest::expectSeparator(run.record(s), "O");
+  expectMaterials(run, materials);
 }
 
 /// Expects a phase-level density to be its value at 293 K over the cube of
