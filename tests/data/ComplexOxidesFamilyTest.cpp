@@ -1,0 +1,48 @@
+// The complex-oxide classes landed so far: each appends its records in load
+// order, materials and separators as counted here, and no further class of
+// the family is registered without a row in this table.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/ComplexOxidesTestSupport.h"
+#include "data/FamilyCountTable.h"
+#include "model/Material.h"
+
+namespace {
+
+using namespace ComplexOxidesTest;
+
+// Class part, records, of which separators, data sets, and the first
+// record's unique ID (-1 for a separator).
+const FamilyCountTable::ClassRow LANDED[] = {
+    {0, 7, 1, 65, 15145},
+    {1, 10, 1, 77, 488},
+    {2, 21, 3, 115, 15163},
+    {3, 15, 0, 54, 6248},
+};
+
+std::string className(int part) { return classNames(part, part)[0]; }
+
+TEST(ComplexOxidesFamily, TheLandedClassesAreTheRegisteredOnes) {
+  FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
+}
+
+// Every material names its elements; one without a composition has no
+// molecular weight; a separator's family is oxygen.
+TEST(ComplexOxidesFamily, ClassesAppendTheirRecordsInLoadOrder) {
+  FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, atomicWeights(),
+                                            [](const Material& r, bool separator) {
+                                              const std::string family = str(r.getElementFamily());
+                                              if (separator) {
+                                                EXPECT_EQ("O", family);
+                                                return;
+                                              }
+                                              EXPECT_NE(std::string::npos, family.find('O')) << str(r.getFullName());
+                                              if (str(r.getComposition()).empty()) {
+                                                EXPECT_EQ(0.0, r.getMolecularWeight()) << str(r.getFullName());
+                                              }
+                                            });
+}
+
+}  // namespace
