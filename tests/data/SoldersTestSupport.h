@@ -5,17 +5,19 @@
 // builds its *Test.cpp files.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "catalog/DefinePropNames.h"
 #include "data/DataChecker.h"
 #include "data/ElementTestSupport.h"
 #include "data/FeAlloysTestSupport.h"
+#include "data/HandbookCheckSupport.h"
 #include "data/WeightedClassRun.h"
 #include "model/BlockOfData.h"
 #include "model/CompoStr.h"
@@ -188,6 +190,44 @@ inline void expectResistivityTwins(const WeightedClassRun& run, long uid, const 
         << T;
 }
 
+/// Expects record `uid`'s heat capacity to be its specific heat times the
+/// molar mass `weight` (g/mol) over the heat capacity's range (within 1e-8,
+/// the rounding of ten-digit texts), both of the liquid (or the given phase).
+inline void expectHeatCapacityPerMole(const WeightedClassRun& run, long uid, double weight, int phase = 1) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData& hc = run.at(uid, P::HEAT_CAPACITY, phase);
+  const BlockOfData& cp = run.at(uid, P::SPECIFIC_HEAT, phase);
+  const double lo = hc.getTemperature(0), hi = hc.getTemperature(hc.getNumOfEqu());
+  for (int k = 0; k <= 4; ++k) {
+    const double T = lo + (hi - lo) * k / 4;
+    const double c = DataTest::curveValue(hc, T);
+    EXPECT_NEAR(weight * DataTest::curveValue(cp, T), c, 1e-8 * std::fabs(c)) << T;
+  }
+}
+
+/// Expects record `uid`'s thermal diffusivity (the liquid's) to be its
+/// conductivity over 4.184 rho cp within `tolerance`, sampled where the four
+/// sets overlap.
+inline void expectDiffusivityFromConduction(const WeightedClassRun& run, long uid, double tolerance) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData* sets[] = {&run.at(uid, P::THERMAL_DIFFUSIVITY, 1), &run.at(uid, P::THERMAL_CONDUCTIVITY, 1),
+                               &run.at(uid, P::DENSITY, 1), &run.at(uid, P::SPECIFIC_HEAT, 1)};
+  double lo = 0, hi = 1e10;
+  for (const BlockOfData* d : sets) {
+    lo = std::fmax(lo, d->getTemperature(0));
+    hi = std::fmin(hi, d->getTemperature(d->getNumOfEqu()));
+  }
+  ASSERT_LT(lo, hi);
+  for (int k = 0; k <= 8; ++k) {
+    const double T = lo + (hi - lo) * k / 8;
+    const double expected = DataTest::curveValue(*sets[1], T) /
+                            (4.184 * DataTest::curveValue(*sets[2], T) * DataTest::curveValue(*sets[3], T));
+    EXPECT_NEAR(expected, DataTest::curveValue(*sets[0], T), tolerance * expected) << T;
+  }
+}
+
 /// Expects record `uid`'s solid shear and bulk moduli to go with its modulus
 /// and Poisson's ratio, G = E / 2(1 + v) within `shear` and K = E / 3(1 - 2v)
 /// within `bulk` of E, at each of `temperatures`.
@@ -244,6 +284,34 @@ inline int expectEveryCurveRuns(const FXArray<Material>& m, long size, const std
     });
   }
   return sampled;
+}
+
+/// Short names of the melt properties the handbook tables write their rows
+/// with, beside HandbookCheck::Shorthand.
+namespace MeltShorthand {
+constexpr int ST = DefinePropNames::SURFACE_TENSION;
+constexpr int COND = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
+constexpr int ETA = DefinePropNames::VISCOSITY;
+constexpr int HC = DefinePropNames::HEAT_CAPACITY;
+constexpr int VP = DefinePropNames::VAPOR_PRESSURE;
+}  // namespace MeltShorthand
+
+/// The records of one class of the family for its handbook audit, loaded
+/// once and looked up by unique ID.
+inline const HandbookCheck::Family& handbookRun(int part) {
+  static std::map<int, std::unique_ptr<HandbookCheck::Family>> runs;
+  auto& run = runs[part];
+  if (!run) run.reset(new HandbookCheck::Family(classNames(part, part), 40, HandbookCheck::Family::BY_UNIQUE_ID));
+  return *run;
+}
+
+/// Expects every case to agree with its handbook value; returns how many
+/// could be checked (their sets found at their temperatures).
+inline int expectAllAgree(const HandbookCheck::Family& run, const std::vector<HandbookCheck::Case>& cases) {
+  int checked = 0;
+  for (const HandbookCheck::Case& c : cases)
+    if (run.expectAgrees(c)) ++checked;
+  return checked;
 }
 
 /// A run of the family's classes, first to last (see WeightedClassRun).
