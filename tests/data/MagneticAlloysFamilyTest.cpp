@@ -18,6 +18,7 @@ using namespace MagneticAlloysTest;
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 4, 1, 145, 1633},
+    {1, 2, 0, 101, 16213},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -6,11 +6,11 @@
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "catalog/DefinePropNames.h"
 #include "data/ElementTestSupport.h"
@@ -40,6 +40,23 @@ class MagneticAlloys : public WeightedClassRun {
       : WeightedClassRun(classNames(first, last), start, records) {}
 };
 
+/// Short names of the magnetic and flow properties the handbook tables
+/// write their rows with, beside HandbookCheck::Shorthand.
+namespace MagneticShorthand {
+constexpr int BH = DefinePropNames::MAGNETIC_FLUX_DENSITY_B;
+constexpr int HB = DefinePropNames::MAGNETIC_FIELD_INTENSITY_H;
+constexpr int MU = DefinePropNames::ABSOLUTE_PERMEABILITY;
+constexpr int MUR = DefinePropNames::RELATIVE_PERMEABILITY;
+constexpr int LOSS = DefinePropNames::MAGNETIC_CORE_LOSS;
+constexpr int COND = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
+constexpr int FLOW = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
+}  // namespace MagneticShorthand
+
+/// The records of one class of the family for its handbook audit.
+inline const HandbookCheck::Family& handbookRun(int part) {
+  return SoldersTest::handbookRunOf(classNames(part, part), 10);
+}
+
 /// No optional number: a set measured with a DC field.
 constexpr double DC = 1e10;
 
@@ -57,9 +74,12 @@ struct Slot {
 /// note the base text and the permeabilities' that text and how they are
 /// found; and the H-B curve of the slot to carry the slot's labels, test
 /// temperature, frequency, reference and version, with `hbNoteTail` after
-/// the base text as its note.  Returns the base text.
+/// the base text as its note (and `hbOrientation` as its orientation label
+/// where the source names it otherwise), of the B-H curve's fit type unless
+/// `sameFit` is false.  Returns the base text.
 inline std::string expectMagnetisationSlot(const WeightedClassRun& run, const Slot& s,
-                                           const std::string& hbNoteTail = "") {
+                                           const std::string& hbNoteTail = "", const std::string& hbOrientation = "",
+                                           bool sameFit = true) {
   using P = DefinePropNames;
   SCOPED_TRACE(testing::Message() << s.uid << ", phase " << s.phase << ", orientation " << s.orientation);
   const BlockOfData& b = run.at(s.uid, P::MAGNETIC_FLUX_DENSITY_B, s.phase, s.orientation);
@@ -76,10 +96,13 @@ inline std::string expectMagnetisationSlot(const WeightedClassRun& run, const Sl
   }
   const BlockOfData& h = run.at(s.uid, P::MAGNETIC_FIELD_INTENSITY_H, s.phase, s.orientation);
   EXPECT_EQ(base + hbNoteTail, str(h.getNote()));
-  EXPECT_EQ(b.getEquationType(), h.getEquationType());
+  if (sameFit) {
+    EXPECT_EQ(b.getEquationType(), h.getEquationType());
+  }
   EXPECT_EQ(run.phaseLabel(s.uid, P::MAGNETIC_FLUX_DENSITY_B, s.phase),
             run.phaseLabel(s.uid, P::MAGNETIC_FIELD_INTENSITY_H, s.phase));
-  EXPECT_EQ(run.orientationLabel(s.uid, P::MAGNETIC_FLUX_DENSITY_B, s.phase, s.orientation),
+  EXPECT_EQ(hbOrientation.empty() ? run.orientationLabel(s.uid, P::MAGNETIC_FLUX_DENSITY_B, s.phase, s.orientation)
+                                  : hbOrientation,
             run.orientationLabel(s.uid, P::MAGNETIC_FIELD_INTENSITY_H, s.phase, s.orientation));
   for (int p : {P::MAGNETIC_FLUX_DENSITY_B, P::ABSOLUTE_PERMEABILITY, P::RELATIVE_PERMEABILITY,
                 P::MAGNETIC_FIELD_INTENSITY_H}) {
@@ -94,13 +117,16 @@ inline std::string expectMagnetisationSlot(const WeightedClassRun& run, const Sl
 }
 
 /// Expects the slot's H-B curve to read its B-H curve back: at `points`
-/// fields inside both ranges, H(B(H)) within `tolerance` of H.
-inline void expectHBReadsBHBack(const WeightedClassRun& run, const Slot& s, double tolerance, int points = 8) {
+/// fields inside both ranges (from `lowestField` up, where given), H(B(H))
+/// within `tolerance` of H.
+inline void expectHBReadsBHBack(const WeightedClassRun& run, const Slot& s, double tolerance, int points = 8,
+                                double lowestField = 0) {
   using P = DefinePropNames;
   SCOPED_TRACE(testing::Message() << s.uid << ", phase " << s.phase << ", orientation " << s.orientation);
   const BlockOfData& b = run.at(s.uid, P::MAGNETIC_FLUX_DENSITY_B, s.phase, s.orientation);
   const BlockOfData& h = run.at(s.uid, P::MAGNETIC_FIELD_INTENSITY_H, s.phase, s.orientation);
-  const double lo = std::log(b.getTemperature(0)), hi = std::log(b.getTemperature(b.getNumOfEqu()));
+  const double lo = std::log(std::fmax(lowestField, b.getTemperature(0)));
+  const double hi = std::log(b.getTemperature(b.getNumOfEqu()));
   int compared = 0;
   for (int k = 1; k < points; ++k) {
     const double H = std::exp(lo + (hi - lo) * k / points);

@@ -296,14 +296,18 @@ constexpr int HC = DefinePropNames::HEAT_CAPACITY;
 constexpr int VP = DefinePropNames::VAPOR_PRESSURE;
 }  // namespace MeltShorthand
 
-/// The records of one class of the family for its handbook audit, loaded
-/// once and looked up by unique ID.
-inline const HandbookCheck::Family& handbookRun(int part) {
-  static std::map<int, std::unique_ptr<HandbookCheck::Family>> runs;
-  auto& run = runs[part];
-  if (!run) run.reset(new HandbookCheck::Family(classNames(part, part), 40, HandbookCheck::Family::BY_UNIQUE_ID));
+/// The records of a run of classes for a handbook audit, loaded once (on
+/// first use) and looked up by unique ID; the magnetic alloy family's
+/// audits share it.
+inline const HandbookCheck::Family& handbookRunOf(const std::vector<std::string>& classes, long capacity) {
+  static std::map<std::string, std::unique_ptr<HandbookCheck::Family>> runs;
+  auto& run = runs[classes.front()];
+  if (!run) run.reset(new HandbookCheck::Family(classes, capacity, HandbookCheck::Family::BY_UNIQUE_ID));
   return *run;
 }
+
+/// The records of one class of the family for its handbook audit.
+inline const HandbookCheck::Family& handbookRun(int part) { return handbookRunOf(classNames(part, part), 40); }
 
 /// Expects every case to agree with its handbook value; returns how many
 /// could be checked (their sets found at their temperatures).
