@@ -19,6 +19,7 @@ using namespace MagneticAlloysTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 4, 1, 145, 1633},
     {1, 2, 0, 101, 16213},
+    {2, 5, 0, 153, 1637},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
