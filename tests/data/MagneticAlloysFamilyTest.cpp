@@ -20,6 +20,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 4, 1, 145, 1633},
     {1, 2, 0, 101, 16213},
     {2, 5, 0, 153, 1637},
+    {3, 3, 0, 93, 1641},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

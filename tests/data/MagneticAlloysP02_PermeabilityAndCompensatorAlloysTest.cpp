@@ -28,38 +28,20 @@ constexpr long HYMU800 = 1637, HYMU800A = 1639, HYRA80 = 1640, MAGNEDUR = 8954, 
 
 TEST(MagneticAlloysP02_PermeabilityAndCompensatorAlloys, AppendsFiveAlloysAndNoSeparator) {
   EXPECT_EQ(m().start() + 5, m().end());
-  const struct {
-    long uid;
-    const char *name, *otherNames, *family, *composition, *uns, *note;
-    int curves, singles;
-  } rows[] = {
-      {HYMU800, "HyMu 800 alloy", "magnetic Vacumet", "Ni", "14 Fe, 80 Ni, 5 Mo, 0.15 Si, 0.5 Mn, 0.01 C (wt %)",
-       "N14050", "Curie point near $$860F$$", 62, 4},
-      {HYMU800A, "Wear Resistant HyMu 800A alloy", "magnetic", "Ni",
-       "14 Fe, 80 Ni, 5 Mo, 0.3 CC(Al2O3)CC, 0.01 Si, 0.01 Mn, 0.005 C max (wt %)", "", "Curie point near $$460C$$", 46,
-       3},
-      {HYRA80, "Hy-Ra 80 alloy", "magnetic", "Ni", "80 Ni, 15 Fe, 4.2 Mo, 0.35 Si, 0.5 Mn, 0.02 C (wt %)", "K94840",
-       "Curie point near $$460C$$", 6, 4},
-      {MAGNEDUR, "MagneDur 20-4 alloy", "magnetic", "Fe", "bal. Fe, 20 Ni, 4 Mo, 0.3 Mn, 0.2 Si, 0.01 C (wt %)", "", "",
-       4, 0},
-      {COMPENSATOR, "Temperature compensator 30 (types 2, 3, 4)", "", "Fe",
-       "bal. Fe, 30 Ni, 0.25 Si, 0.6 Mn, 0.12 C (wt %)", "", "Curie point near $$300F$$", 18, 6},
-  };
-  for (int i = 0; i < 5; ++i) {
-    const auto& r = rows[i];
-    const Material& mat = m().record(i);
-    SCOPED_TRACE(r.name);
-    EXPECT_EQ(r.uid, mat.getUniqueID());
-    EXPECT_EQ(r.name, str(mat.getFullName()));
-    EXPECT_EQ(r.otherNames, str(mat.getOtherNames()));
-    EXPECT_EQ(r.family, str(mat.getElementFamily()));
-    EXPECT_EQ(r.composition, str(mat.getComposition()));
-    EXPECT_EQ(r.uns, str(mat.getMaterialStandard(MaterialStandardsEnums::UNS)));
-    EXPECT_EQ(r.note, str(mat.getMaterialNote()));
-    EXPECT_EQ(r.curves, countSets(mat).curves);
-    EXPECT_EQ(r.singles, countSets(mat).singles);
-    EXPECT_EQ(0, mat.getMolecularWeight());
-  }
+  expectIdentityRows(
+      m(), {
+               {HYMU800, "HyMu 800 alloy", "magnetic Vacumet", "Ni",
+                "14 Fe, 80 Ni, 5 Mo, 0.15 Si, 0.5 Mn, 0.01 C (wt %)", "N14050", "Curie point near $$860F$$", 62, 4},
+               {HYMU800A, "Wear Resistant HyMu 800A alloy", "magnetic", "Ni",
+                "14 Fe, 80 Ni, 5 Mo, 0.3 CC(Al2O3)CC, 0.01 Si, 0.01 Mn, 0.005 C max (wt %)", "",
+                "Curie point near $$460C$$", 46, 3},
+               {HYRA80, "Hy-Ra 80 alloy", "magnetic", "Ni", "80 Ni, 15 Fe, 4.2 Mo, 0.35 Si, 0.5 Mn, 0.02 C (wt %)",
+                "K94840", "Curie point near $$460C$$", 6, 4},
+               {MAGNEDUR, "MagneDur 20-4 alloy", "magnetic", "Fe",
+                "bal. Fe, 20 Ni, 4 Mo, 0.3 Mn, 0.2 Si, 0.01 C (wt %)", "", "", 4, 0},
+               {COMPENSATOR, "Temperature compensator 30 (types 2, 3, 4)", "", "Fe",
+                "bal. Fe, 30 Ni, 0.25 Si, 0.6 Mn, 0.12 C (wt %)", "", "Curie point near $$300F$$", 18, 6},
+           });
 }
 
 TEST(MagneticAlloysP02_PermeabilityAndCompensatorAlloys, OneBHCurveServesTheFluxDensityAndBothPermeabilities) {

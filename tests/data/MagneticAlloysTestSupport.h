@@ -57,15 +57,44 @@ inline const HandbookCheck::Family& handbookRun(int part) {
   return SoldersTest::handbookRunOf(classNames(part, part), 10);
 }
 
+/// A record of a class's append-order table: its identity, UNS designation
+/// (empty for none), material note and numbers of curves and single values.
+struct IdentityRow {
+  long uid;
+  const char *name, *otherNames, *family, *composition, *uns, *note;
+  int curves, singles;
+};
+
+/// Expects the run's records, from its first, to be the rows in order, none
+/// with a molecular weight.
+inline void expectIdentityRows(const WeightedClassRun& run, const std::vector<IdentityRow>& rows) {
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const IdentityRow& r = rows[i];
+    const Material& mat = run.record((int)i);
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(r.uid, mat.getUniqueID());
+    EXPECT_EQ(r.name, str(mat.getFullName()));
+    EXPECT_EQ(r.otherNames, str(mat.getOtherNames()));
+    EXPECT_EQ(r.family, str(mat.getElementFamily()));
+    EXPECT_EQ(r.composition, str(mat.getComposition()));
+    EXPECT_EQ(r.uns, str(mat.getMaterialStandard(MaterialStandardsEnums::UNS)));
+    EXPECT_EQ(r.note, str(mat.getMaterialNote()));
+    EXPECT_EQ(r.curves, countSets(mat).curves);
+    EXPECT_EQ(r.singles, countSets(mat).singles);
+    EXPECT_EQ(0, mat.getMolecularWeight());
+  }
+}
+
 /// No optional number: a set measured with a DC field.
 constexpr double DC = 1e10;
 
-/// One slot of a B-H curve: record, phase, orientation and the AC frequency
-/// in Hz (DC for none).
+/// One slot of a B-H curve: record, phase, orientation, the AC frequency
+/// in Hz (DC for none) and the test temperature in deg C.
 struct Slot {
   long uid;
   int phase, orientation;
   double hz;
+  int celsius = 20;
 };
 
 /// Expects the slot's flux density and both permeabilities to be one B-H
@@ -107,12 +136,13 @@ inline std::string expectMagnetisationSlot(const WeightedClassRun& run, const Sl
   for (int p : {P::MAGNETIC_FLUX_DENSITY_B, P::ABSOLUTE_PERMEABILITY, P::RELATIVE_PERMEABILITY,
                 P::MAGNETIC_FIELD_INTENSITY_H}) {
     const BlockOfData& d = run.at(s.uid, p, s.phase, s.orientation);
-    EXPECT_EQ(293.15, d.getRefTemperatureK()) << p;
+    EXPECT_DOUBLE_EQ(s.celsius + 273.15, d.getRefTemperatureK()) << p;
     EXPECT_EQ(s.hz, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << p;
     EXPECT_EQ(str(b.getReference()), str(d.getReference())) << p;
     EXPECT_EQ(str(b.getAddEditHistoryVersionStr()), str(d.getAddEditHistoryVersionStr())) << p;
   }
-  EXPECT_EQ(0u, run.orientationLabel(s.uid, P::MAGNETIC_FLUX_DENSITY_B, s.phase, s.orientation).find("tested at $$20C$$"));
+  EXPECT_EQ(0u, run.orientationLabel(s.uid, P::MAGNETIC_FLUX_DENSITY_B, s.phase, s.orientation)
+                    .find("tested at $$" + std::to_string(s.celsius) + "C$$"));
   return base;
 }
 

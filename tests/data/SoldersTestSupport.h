@@ -10,6 +10,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -182,12 +183,14 @@ inline void expectResistivityTwins(const WeightedClassRun& run, long uid, const 
                          : note + ", calculated as the reciprocal of the resistivity",
             str(sigma.getNote()));
   const double lo = rho.getTemperature(0), hi = rho.getTemperature(n);
-  for (double T = lo; T <= hi; T += (hi - lo) / 4)
+  for (int k = 0; k <= 4; ++k) {
+    const double T = lo + (hi - lo) * k / 4;  // a single value's one temperature, or across the curve
     EXPECT_NEAR(1.0,
                 DataChecker::value(rho, P::ELECTRICAL_RESISTIVITY, T) *
                     DataChecker::value(sigma, P::ELECTRICAL_CONDUCTIVITY, T),
                 1e-9)
         << T;
+  }
 }
 
 /// Expects record `uid`'s heat capacity to be its specific heat times the
@@ -254,9 +257,11 @@ inline void expectElasticConstantsAgree(const WeightedClassRun& run, long uid, c
 /// `slack` of it.  `byRecord` gives a record's own way by unique ID and
 /// property, 0 for a curve that turns (a source's own, sampled for its sign
 /// only).  Every curve stays positive, dL/L aside (it is zero at its
-/// reference).  Returns the number of curves sampled.
+/// reference), and the (unique ID, property) curves of `signFree`, whose
+/// source leaves them crossing zero.  Returns the number of curves sampled.
 inline int expectEveryCurveRuns(const FXArray<Material>& m, long size, const std::map<int, int>& direction,
-                                const std::map<long, std::map<int, int>>& byRecord = {}, double slack = 0) {
+                                const std::map<long, std::map<int, int>>& byRecord = {}, double slack = 0,
+                                const std::set<std::pair<long, int>>& signFree = {}) {
   int sampled = 0;
   for (long i = 0; i < size; ++i) {
     DataTest::forEachDataSet(m[(FXint)i], [&](int p, int q, int o, const BlockOfData& d) {
@@ -276,7 +281,7 @@ inline int expectEveryCurveRuns(const FXArray<Material>& m, long size, const std
           EXPECT_LE(way * (best - v), slack * std::fabs(best)) << x;
           if (way * (v - best) > 0) best = v;
         }
-        if (p != DefinePropNames::DL_L) {
+        if (p != DefinePropNames::DL_L && !signFree.count({m[(FXint)i].getUniqueID(), p})) {
           EXPECT_GT(v, 1e-12) << x;
         }
       }
