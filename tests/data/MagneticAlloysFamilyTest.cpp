@@ -18,6 +18,9 @@ using namespace MagneticAlloysTest;
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 4, 1, 145, 1633},
+    {1, 2, 0, 101, 16213},
+    {2, 5, 0, 153, 1637},
+    {3, 3, 0, 93, 1641},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -1,11 +1,10 @@
 // The electrical irons and High Permeability 49 (zDefineMagneticAlloysP00)
 // against well-established values of iron and of 48 % nickel-iron, and
 // every curve of the class sampled for sign and trend.
-#include <map>
-
 #include <gtest/gtest.h>
 
-#include "data/HandbookCheckSupport.h"
+#include <map>
+
 #include "data/MagneticAlloysTestSupport.h"
 #include "data/SoldersTestSupport.h"
 
@@ -13,18 +12,9 @@ namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
+using namespace MagneticAlloysTest::MagneticShorthand;
 
-constexpr int BH = DefinePropNames::MAGNETIC_FLUX_DENSITY_B;
-constexpr int HB = DefinePropNames::MAGNETIC_FIELD_INTENSITY_H;
-constexpr int MU = DefinePropNames::ABSOLUTE_PERMEABILITY;
-constexpr int MUR = DefinePropNames::RELATIVE_PERMEABILITY;
-constexpr int LOSS = DefinePropNames::MAGNETIC_CORE_LOSS;
-constexpr int COND = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
-
-const HandbookCheck::Family& irons() {
-  static const HandbookCheck::Family f(MagneticAlloysTest::classNames(0, 0), 10, HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+const HandbookCheck::Family& irons() { return MagneticAlloysTest::handbookRun(0); }
 
 // Iron: 7.87 g/cm3 at 293 K, 7.65 at 973 K, 9.7 uohm-cm at 293 K, mean
 // expansion 11.8e-6/K near room temperature and 14.5e-6/K to 973 K; the
@@ -35,7 +25,7 @@ const HandbookCheck::Family& irons() {
 // at 800 K; saturation near 1.55 T, so about 1.45-1.5 T at 750 A/m, and
 // its DC curve after a hydrogen anneal near 1.2 T at 10 A/m; 60 Hz loss of
 // a 0.014 inch lamination at 1 T about 0.3 W/kg.
-const Case AGREE[] = {
+const std::vector<Case> AGREE = {
     {1633, "Carpenter electrical iron", RHO, 0, 0, 293, 7.87, 0.01},
     {1633, "Carpenter electrical iron", RHO, 0, 0, 973.16, 7.65, 0.01},
     {1633, "Carpenter electrical iron", MTE, 0, 0, 973.16, 14.5e-6, 0.1},
@@ -52,10 +42,7 @@ const Case AGREE[] = {
 };
 
 TEST(MagneticAlloysP00_HandbookValues, IronAndNickelIronValuesAgree) {
-  int checked = 0;
-  for (const Case& c : AGREE)
-    if (irons().expectAgrees(c)) ++checked;
-  EXPECT_EQ(13, checked);
+  EXPECT_EQ(13, SoldersTest::expectAllAgree(irons(), AGREE));
 }
 
 // The source's own mean coefficient is 10.5e-6/K at room temperature, 11 %

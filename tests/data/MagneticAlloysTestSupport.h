@@ -6,11 +6,11 @@
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "catalog/DefinePropNames.h"
 #include "data/ElementTestSupport.h"
@@ -40,15 +40,61 @@ class MagneticAlloys : public WeightedClassRun {
       : WeightedClassRun(classNames(first, last), start, records) {}
 };
 
+/// Short names of the magnetic and flow properties the handbook tables
+/// write their rows with, beside HandbookCheck::Shorthand.
+namespace MagneticShorthand {
+constexpr int BH = DefinePropNames::MAGNETIC_FLUX_DENSITY_B;
+constexpr int HB = DefinePropNames::MAGNETIC_FIELD_INTENSITY_H;
+constexpr int MU = DefinePropNames::ABSOLUTE_PERMEABILITY;
+constexpr int MUR = DefinePropNames::RELATIVE_PERMEABILITY;
+constexpr int LOSS = DefinePropNames::MAGNETIC_CORE_LOSS;
+constexpr int COND = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
+constexpr int FLOW = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
+}  // namespace MagneticShorthand
+
+/// The records of one class of the family for its handbook audit.
+inline const HandbookCheck::Family& handbookRun(int part) {
+  return SoldersTest::handbookRunOf(classNames(part, part), 10);
+}
+
+/// A record of a class's append-order table: its identity, UNS designation
+/// (empty for none), material note and numbers of curves and single values.
+struct IdentityRow {
+  long uid;
+  const char *name, *otherNames, *family, *composition, *uns, *note;
+  int curves, singles;
+};
+
+/// Expects the run's records, from its first, to be the rows in order, none
+/// with a molecular weight.
+inline void expectIdentityRows(const WeightedClassRun& run, const std::vector<IdentityRow>& rows) {
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const IdentityRow& r = rows[i];
+    const Material& mat = run.record((int)i);
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(r.uid, mat.getUniqueID());
+    EXPECT_EQ(r.name, str(mat.getFullName()));
+    EXPECT_EQ(r.otherNames, str(mat.getOtherNames()));
+    EXPECT_EQ(r.family, str(mat.getElementFamily()));
+    EXPECT_EQ(r.composition, str(mat.getComposition()));
+    EXPECT_EQ(r.uns, str(mat.getMaterialStandard(MaterialStandardsEnums::UNS)));
+    EXPECT_EQ(r.note, str(mat.getMaterialNote()));
+    EXPECT_EQ(r.curves, countSets(mat).curves);
+    EXPECT_EQ(r.singles, countSets(mat).singles);
+    EXPECT_EQ(0, mat.getMolecularWeight());
+  }
+}
+
 /// No optional number: a set measured with a DC field.
 constexpr double DC = 1e10;
 
-/// One slot of a B-H curve: record, phase, orientation and the AC frequency
-/// in Hz (DC for none).
+/// One slot of a B-H curve: record, phase, orientation, the AC frequency
+/// in Hz (DC for none) and the test temperature in deg C.
 struct Slot {
   long uid;
   int phase, orientation;
   double hz;
+  int celsius = 20;
 };
 
 /// Expects the slot's flux density and both permeabilities to be one B-H
@@ -57,9 +103,12 @@ struct Slot {
 /// note the base text and the permeabilities' that text and how they are
 /// found; and the H-B curve of the slot to carry the slot's labels, test
 /// temperature, frequency, reference and version, with `hbNoteTail` after
-/// the base text as its note.  Returns the base text.
+/// the base text as its note (and `hbOrientation` as its orientation label
+/// where the source names it otherwise), of the B-H curve's fit type unless
+/// `sameFit` is false.  Returns the base text.
 inline std::string expectMagnetisationSlot(const WeightedClassRun& run, const Slot& s,
-                                           const std::string& hbNoteTail = "") {
+                                           const std::string& hbNoteTail = "", const std::string& hbOrientation = "",
+                                           bool sameFit = true) {
   using P = DefinePropNames;
   SCOPED_TRACE(testing::Message() << s.uid << ", phase " << s.phase << ", orientation " << s.orientation);
   const BlockOfData& b = run.at(s.uid, P::MAGNETIC_FLUX_DENSITY_B, s.phase, s.orientation);
@@ -76,31 +125,38 @@ inline std::string expectMagnetisationSlot(const WeightedClassRun& run, const Sl
   }
   const BlockOfData& h = run.at(s.uid, P::MAGNETIC_FIELD_INTENSITY_H, s.phase, s.orientation);
   EXPECT_EQ(base + hbNoteTail, str(h.getNote()));
-  EXPECT_EQ(b.getEquationType(), h.getEquationType());
+  if (sameFit) {
+    EXPECT_EQ(b.getEquationType(), h.getEquationType());
+  }
   EXPECT_EQ(run.phaseLabel(s.uid, P::MAGNETIC_FLUX_DENSITY_B, s.phase),
             run.phaseLabel(s.uid, P::MAGNETIC_FIELD_INTENSITY_H, s.phase));
-  EXPECT_EQ(run.orientationLabel(s.uid, P::MAGNETIC_FLUX_DENSITY_B, s.phase, s.orientation),
+  EXPECT_EQ(hbOrientation.empty() ? run.orientationLabel(s.uid, P::MAGNETIC_FLUX_DENSITY_B, s.phase, s.orientation)
+                                  : hbOrientation,
             run.orientationLabel(s.uid, P::MAGNETIC_FIELD_INTENSITY_H, s.phase, s.orientation));
   for (int p : {P::MAGNETIC_FLUX_DENSITY_B, P::ABSOLUTE_PERMEABILITY, P::RELATIVE_PERMEABILITY,
                 P::MAGNETIC_FIELD_INTENSITY_H}) {
     const BlockOfData& d = run.at(s.uid, p, s.phase, s.orientation);
-    EXPECT_EQ(293.15, d.getRefTemperatureK()) << p;
+    EXPECT_DOUBLE_EQ(s.celsius + 273.15, d.getRefTemperatureK()) << p;
     EXPECT_EQ(s.hz, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << p;
     EXPECT_EQ(str(b.getReference()), str(d.getReference())) << p;
     EXPECT_EQ(str(b.getAddEditHistoryVersionStr()), str(d.getAddEditHistoryVersionStr())) << p;
   }
-  EXPECT_EQ(0u, run.orientationLabel(s.uid, P::MAGNETIC_FLUX_DENSITY_B, s.phase, s.orientation).find("tested at $$20C$$"));
+  EXPECT_EQ(0u, run.orientationLabel(s.uid, P::MAGNETIC_FLUX_DENSITY_B, s.phase, s.orientation)
+                    .find("tested at $$" + std::to_string(s.celsius) + "C$$"));
   return base;
 }
 
 /// Expects the slot's H-B curve to read its B-H curve back: at `points`
-/// fields inside both ranges, H(B(H)) within `tolerance` of H.
-inline void expectHBReadsBHBack(const WeightedClassRun& run, const Slot& s, double tolerance, int points = 8) {
+/// fields inside both ranges (from `lowestField` up, where given), H(B(H))
+/// within `tolerance` of H.
+inline void expectHBReadsBHBack(const WeightedClassRun& run, const Slot& s, double tolerance, int points = 8,
+                                double lowestField = 0) {
   using P = DefinePropNames;
   SCOPED_TRACE(testing::Message() << s.uid << ", phase " << s.phase << ", orientation " << s.orientation);
   const BlockOfData& b = run.at(s.uid, P::MAGNETIC_FLUX_DENSITY_B, s.phase, s.orientation);
   const BlockOfData& h = run.at(s.uid, P::MAGNETIC_FIELD_INTENSITY_H, s.phase, s.orientation);
-  const double lo = std::log(b.getTemperature(0)), hi = std::log(b.getTemperature(b.getNumOfEqu()));
+  const double lo = std::log(std::fmax(lowestField, b.getTemperature(0)));
+  const double hi = std::log(b.getTemperature(b.getNumOfEqu()));
   int compared = 0;
   for (int k = 1; k < points; ++k) {
     const double H = std::exp(lo + (hi - lo) * k / points);

@@ -38,6 +38,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {16, 37, 6, 97, 2764},
     {17, 28, 3, 120, -1},
     {18, 28, 3, 117, 17211},
+    {19, 23, 4, 96, -1},
+    {20, 19, 4, 105, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

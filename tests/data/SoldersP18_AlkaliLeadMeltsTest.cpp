@@ -94,27 +94,10 @@ TEST(SoldersP18_AlkaliLeadMelts, ExpansionIsComputedFromEveryDensity) {
 }
 
 TEST(SoldersP18_AlkaliLeadMelts, HeatCapacitiesAreTheSpecificHeatsPerMole) {
-  const struct {
-    long uid;
-    double weight;
-  } compounds[] = {{KPB, 246.3}, {KPB2, 453.5}};
-  for (const auto& c : compounds) {
-    const BlockOfData& hc = s().at(c.uid, P::HEAT_CAPACITY, 1);
-    const BlockOfData& cp = s().at(c.uid, P::SPECIFIC_HEAT, 1);
-    for (int k = 0; k <= 4; ++k) {
-      const double T = hc.getTemperature(0) + (hc.getTemperature(1) - hc.getTemperature(0)) * k / 4;
-      EXPECT_NEAR(c.weight * DataTest::curveValue(cp, T), DataTest::curveValue(hc, T), 1e-9 * DataTest::curveValue(hc, T))
-          << c.uid << " at " << T;
-    }
-  }
+  expectHeatCapacityPerMole(s(), KPB, 246.3);
+  expectHeatCapacityPerMole(s(), KPB2, 453.5);
   // The eutectic's diffusivity is its conductivity over rho cp, within 0.3 %.
-  for (double T = 300; T <= 1550; T += 125) {
-    const double k = DataTest::curveValue(s().at(NAK, P::THERMAL_CONDUCTIVITY, 1), T);
-    const double rho = DataTest::curveValue(s().at(NAK, P::DENSITY, 1), T);
-    const double cp = DataTest::curveValue(s().at(NAK, P::SPECIFIC_HEAT, 1), T);
-    EXPECT_NEAR(k / (4.184 * rho * cp), DataTest::curveValue(s().at(NAK, P::THERMAL_DIFFUSIVITY, 1), T), 3e-3 * k / (4.184 * rho * cp))
-        << T;
-  }
+  expectDiffusivityFromConduction(s(), NAK, 3e-3);
 }
 
 TEST(SoldersP18_AlkaliLeadMelts, TheSodiumPotassiumEutecticsOtherSets) {

@@ -1,34 +1,25 @@
 // The alkali and lead melts of zDefineSoldersEtcP18 against well-established
 // values of NaK-78, liquid lead and magnesium, and every curve of the class
 // sampled for sign and trend.
-#include <map>
-
 #include <gtest/gtest.h>
 
-#include "data/HandbookCheckSupport.h"
+#include <map>
+
 #include "data/SoldersTestSupport.h"
 
 namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
+using namespace SoldersTest::MeltShorthand;
 
-constexpr int ST = DefinePropNames::SURFACE_TENSION;
-constexpr int COND = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
-constexpr int ETA = DefinePropNames::VISCOSITY;
-constexpr int HC = DefinePropNames::HEAT_CAPACITY;
-constexpr int VP = DefinePropNames::VAPOR_PRESSURE;
-
-const HandbookCheck::Family& melts() {
-  static const HandbookCheck::Family f(SoldersTest::classNames(18, 18), 40, HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+const HandbookCheck::Family& melts() { return SoldersTest::handbookRun(18); }
 
 // NaK-78 at 100 C: 0.847 g/cm3, 0.224 cal/g-K, 23.4 W/m-K, 0.468 mPa s,
 // 0.114 N/m; Mg2Pb's melt from the molar volumes of liquid magnesium (1.59
 // g/cm3 at 900 K) and lead (10.29): 5.04 g/cm3; the lead-rich eutectic's
 // specific heat is liquid lead's with its potassium, 0.039 cal/g-K at 600 K.
-const Case AGREE[] = {
+const std::vector<Case> AGREE = {
     {16334, "32.4 Na - 67.6 K (at %)", RHO, 1, -1, 373, 0.847, 0.01},
     {16334, "32.4 Na - 67.6 K (at %)", CP, 1, -1, 373, 0.224, 0.02},
     {16334, "32.4 Na - 67.6 K (at %)", K, 1, -1, 373, 0.234, 0.03},
@@ -38,12 +29,7 @@ const Case AGREE[] = {
     {1770, "K - 90.7 Pb (at %) eutectic", CP, 1, -1, 600, 0.039, 0.05},
 };
 
-TEST(SoldersP18_HandbookValues, MeltValuesAgree) {
-  int checked = 0;
-  for (const Case& c : AGREE)
-    if (melts().expectAgrees(c)) ++checked;
-  EXPECT_EQ(7, checked);
-}
+TEST(SoldersP18_HandbookValues, MeltValuesAgree) { EXPECT_EQ(7, SoldersTest::expectAllAgree(melts(), AGREE)); }
 
 // Every curve of the class is sampled: the melts thin out and expand with
 // temperature, their vapour pressure and resistivity rise, their tension and

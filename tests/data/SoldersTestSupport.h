@@ -5,17 +5,20 @@
 // builds its *Test.cpp files.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "catalog/DefinePropNames.h"
 #include "data/DataChecker.h"
 #include "data/ElementTestSupport.h"
 #include "data/FeAlloysTestSupport.h"
+#include "data/HandbookCheckSupport.h"
 #include "data/WeightedClassRun.h"
 #include "model/BlockOfData.h"
 #include "model/CompoStr.h"
@@ -180,12 +183,52 @@ inline void expectResistivityTwins(const WeightedClassRun& run, long uid, const 
                          : note + ", calculated as the reciprocal of the resistivity",
             str(sigma.getNote()));
   const double lo = rho.getTemperature(0), hi = rho.getTemperature(n);
-  for (double T = lo; T <= hi; T += (hi - lo) / 4)
+  for (int k = 0; k <= 4; ++k) {
+    const double T = lo + (hi - lo) * k / 4;  // a single value's one temperature, or across the curve
     EXPECT_NEAR(1.0,
                 DataChecker::value(rho, P::ELECTRICAL_RESISTIVITY, T) *
                     DataChecker::value(sigma, P::ELECTRICAL_CONDUCTIVITY, T),
                 1e-9)
         << T;
+  }
+}
+
+/// Expects record `uid`'s heat capacity to be its specific heat times the
+/// molar mass `weight` (g/mol) over the heat capacity's range (within 1e-8,
+/// the rounding of ten-digit texts), both of the liquid (or the given phase).
+inline void expectHeatCapacityPerMole(const WeightedClassRun& run, long uid, double weight, int phase = 1) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData& hc = run.at(uid, P::HEAT_CAPACITY, phase);
+  const BlockOfData& cp = run.at(uid, P::SPECIFIC_HEAT, phase);
+  const double lo = hc.getTemperature(0), hi = hc.getTemperature(hc.getNumOfEqu());
+  for (int k = 0; k <= 4; ++k) {
+    const double T = lo + (hi - lo) * k / 4;
+    const double c = DataTest::curveValue(hc, T);
+    EXPECT_NEAR(weight * DataTest::curveValue(cp, T), c, 1e-8 * std::fabs(c)) << T;
+  }
+}
+
+/// Expects record `uid`'s thermal diffusivity (the liquid's) to be its
+/// conductivity over 4.184 rho cp within `tolerance`, sampled where the four
+/// sets overlap.
+inline void expectDiffusivityFromConduction(const WeightedClassRun& run, long uid, double tolerance) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData* sets[] = {&run.at(uid, P::THERMAL_DIFFUSIVITY, 1), &run.at(uid, P::THERMAL_CONDUCTIVITY, 1),
+                               &run.at(uid, P::DENSITY, 1), &run.at(uid, P::SPECIFIC_HEAT, 1)};
+  double lo = 0, hi = 1e10;
+  for (const BlockOfData* d : sets) {
+    lo = std::fmax(lo, d->getTemperature(0));
+    hi = std::fmin(hi, d->getTemperature(d->getNumOfEqu()));
+  }
+  ASSERT_LT(lo, hi);
+  for (int k = 0; k <= 8; ++k) {
+    const double T = lo + (hi - lo) * k / 8;
+    const double expected = DataTest::curveValue(*sets[1], T) /
+                            (4.184 * DataTest::curveValue(*sets[2], T) * DataTest::curveValue(*sets[3], T));
+    EXPECT_NEAR(expected, DataTest::curveValue(*sets[0], T), tolerance * expected) << T;
+  }
 }
 
 /// Expects record `uid`'s solid shear and bulk moduli to go with its modulus
@@ -214,9 +257,11 @@ inline void expectElasticConstantsAgree(const WeightedClassRun& run, long uid, c
 /// `slack` of it.  `byRecord` gives a record's own way by unique ID and
 /// property, 0 for a curve that turns (a source's own, sampled for its sign
 /// only).  Every curve stays positive, dL/L aside (it is zero at its
-/// reference).  Returns the number of curves sampled.
+/// reference), and the (unique ID, property) curves of `signFree`, whose
+/// source leaves them crossing zero.  Returns the number of curves sampled.
 inline int expectEveryCurveRuns(const FXArray<Material>& m, long size, const std::map<int, int>& direction,
-                                const std::map<long, std::map<int, int>>& byRecord = {}, double slack = 0) {
+                                const std::map<long, std::map<int, int>>& byRecord = {}, double slack = 0,
+                                const std::set<std::pair<long, int>>& signFree = {}) {
   int sampled = 0;
   for (long i = 0; i < size; ++i) {
     DataTest::forEachDataSet(m[(FXint)i], [&](int p, int q, int o, const BlockOfData& d) {
@@ -236,7 +281,7 @@ inline int expectEveryCurveRuns(const FXArray<Material>& m, long size, const std
           EXPECT_LE(way * (best - v), slack * std::fabs(best)) << x;
           if (way * (v - best) > 0) best = v;
         }
-        if (p != DefinePropNames::DL_L) {
+        if (p != DefinePropNames::DL_L && !signFree.count({m[(FXint)i].getUniqueID(), p})) {
           EXPECT_GT(v, 1e-12) << x;
         }
       }
@@ -244,6 +289,38 @@ inline int expectEveryCurveRuns(const FXArray<Material>& m, long size, const std
     });
   }
   return sampled;
+}
+
+/// Short names of the melt properties the handbook tables write their rows
+/// with, beside HandbookCheck::Shorthand.
+namespace MeltShorthand {
+constexpr int ST = DefinePropNames::SURFACE_TENSION;
+constexpr int COND = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
+constexpr int ETA = DefinePropNames::VISCOSITY;
+constexpr int HC = DefinePropNames::HEAT_CAPACITY;
+constexpr int VP = DefinePropNames::VAPOR_PRESSURE;
+}  // namespace MeltShorthand
+
+/// The records of a run of classes for a handbook audit, loaded once (on
+/// first use) and looked up by unique ID; the magnetic alloy family's
+/// audits share it.
+inline const HandbookCheck::Family& handbookRunOf(const std::vector<std::string>& classes, long capacity) {
+  static std::map<std::string, std::unique_ptr<HandbookCheck::Family>> runs;
+  auto& run = runs[classes.front()];
+  if (!run) run.reset(new HandbookCheck::Family(classes, capacity, HandbookCheck::Family::BY_UNIQUE_ID));
+  return *run;
+}
+
+/// The records of one class of the family for its handbook audit.
+inline const HandbookCheck::Family& handbookRun(int part) { return handbookRunOf(classNames(part, part), 40); }
+
+/// Expects every case to agree with its handbook value; returns how many
+/// could be checked (their sets found at their temperatures).
+inline int expectAllAgree(const HandbookCheck::Family& run, const std::vector<HandbookCheck::Case>& cases) {
+  int checked = 0;
+  for (const HandbookCheck::Case& c : cases)
+    if (run.expectAgrees(c)) ++checked;
+  return checked;
 }
 
 /// A run of the family's classes, first to last (see WeightedClassRun).
