@@ -55,6 +55,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {37, 10, 4, 163, -1},
     {38, 6, 1, 150, 786},
     {39, 2, 0, 47, 9722},
+    {40, 1, 0, 150, 789},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

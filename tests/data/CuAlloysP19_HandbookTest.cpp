@@ -28,6 +28,7 @@
 #include "data/CuAlloysP37_HandbookTable.h"
 #include "data/CuAlloysP38_HandbookTable.h"
 #include "data/CuAlloysP39_HandbookTable.h"
+#include "data/CuAlloysP40_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -67,6 +68,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP37", rows(CuAlloysP37Handbook::CASES), rows(CuAlloysP37Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP38", rows(CuAlloysP38Handbook::CASES), {}},
       {"zDefineCuAlloysP39", rows(CuAlloysP39Handbook::CASES), {}},
+      {"zDefineCuAlloysP40", rows(CuAlloysP40Handbook::CASES), rows(CuAlloysP40Handbook::SOURCES_OWN)},
   };
   return a;
 }
