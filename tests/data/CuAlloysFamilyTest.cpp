@@ -56,6 +56,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {38, 6, 1, 150, 786},
     {39, 2, 0, 47, 9722},
     {40, 1, 0, 150, 789},
+    {41, 4, 0, 113, 16373},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

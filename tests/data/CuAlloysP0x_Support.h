@@ -1,8 +1,10 @@
 // Checks the copper tests of C11100 onwards share: the places of a record's
-// data sets in write order and their number by property, and two sets that
-// must be one in every field a record shows.  Header only.
+// data sets in write order and their number by property, the counts of a
+// record's curves and single values, and two sets that must be one in every
+// field a record shows.  Header only.
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <tuple>
@@ -32,6 +34,24 @@ inline std::map<int, int> perProperty(const Material& m) {
     EXPECT_TRUE(seen.insert(Place(p, q, o)).second) << p << "|" << q << "|" << o;
   });
   return n;
+}
+
+/// A record's number of curves and single values.
+struct RecordCounts {
+  long uid;
+  int curves, singles;
+};
+
+/// Expects each record of `run` to hold its curves and single values, no
+/// place holding two sets.
+inline void expectRecordCounts(const Coppers& run, std::initializer_list<RecordCounts> rows) {
+  for (const RecordCounts& r : rows) {
+    SCOPED_TRACE(r.uid);
+    const SetCounts n = countSets(run.byId(r.uid));
+    EXPECT_EQ(r.curves, n.curves);
+    EXPECT_EQ(r.singles, n.singles);
+    perProperty(run.byId(r.uid));
+  }
 }
 
 /// Expects two sets to be one: segments, note, reference, version, tested

@@ -29,6 +29,7 @@
 #include "data/CuAlloysP38_HandbookTable.h"
 #include "data/CuAlloysP39_HandbookTable.h"
 #include "data/CuAlloysP40_HandbookTable.h"
+#include "data/CuAlloysP41_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -69,6 +70,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP38", rows(CuAlloysP38Handbook::CASES), {}},
       {"zDefineCuAlloysP39", rows(CuAlloysP39Handbook::CASES), {}},
       {"zDefineCuAlloysP40", rows(CuAlloysP40Handbook::CASES), rows(CuAlloysP40Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP41", rows(CuAlloysP41Handbook::CASES), {}},
   };
   return a;
 }

@@ -44,8 +44,7 @@ TEST(CuAlloysP40, AppendsOneRecord) {
                          {4, "SB150 / SB171 / B124 / B150 / B171 / B283 / F468"},
                          {7, "4640"}});
   expectMelting(run, {{C63000, 1308.15, 1327.15}});
-  EXPECT_EQ(32, countSets(m).singles);
-  EXPECT_EQ(118, countSets(m).curves);
+  expectRecordCounts(run, {{C63000, 118, 32}});
   const std::map<int, int> n = perProperty(m);
   const struct {
     int property, sets;
