@@ -57,6 +57,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {39, 2, 0, 47, 9722},
     {40, 1, 0, 150, 789},
     {41, 4, 0, 113, 16373},
+    {42, 4, 1, 113, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

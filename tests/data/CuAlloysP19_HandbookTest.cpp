@@ -30,6 +30,7 @@
 #include "data/CuAlloysP39_HandbookTable.h"
 #include "data/CuAlloysP40_HandbookTable.h"
 #include "data/CuAlloysP41_HandbookTable.h"
+#include "data/CuAlloysP42_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -71,6 +72,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP39", rows(CuAlloysP39Handbook::CASES), {}},
       {"zDefineCuAlloysP40", rows(CuAlloysP40Handbook::CASES), rows(CuAlloysP40Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP41", rows(CuAlloysP41Handbook::CASES), {}},
+      {"zDefineCuAlloysP42", rows(CuAlloysP42Handbook::CASES), {}},
   };
   return a;
 }

@@ -75,11 +75,12 @@ inline void expectDataSheetTempers(const Coppers& run, long uid, const TemperKin
 
 /// Expects the monograph's five stress-strain curves of `uid` on phase
 /// `q` (labelled `phase`), written in any order, in the slots 0 to 4 from
-/// the warmest test (295 K) to the coldest (4 K), each at 3.3e-4/s from no
-/// plastic strain, its note the warmest one's or that note continued; the
-/// first `stronger` slots the stronger at a true strain of 0.3 the colder
-/// the test.
-inline void expectStressStrainSlots(const Coppers& run, long uid, int q, const std::string& phase, int stronger) {
+/// the warmest test (295 K) to the coldest (4 K), each at `rate` (3.3e-4/s,
+/// or 1e10 where the monograph gives none) from no plastic strain, its note
+/// the warmest one's or that note continued; the first `stronger` slots the
+/// stronger at a true strain of 0.3 the colder the test.
+inline void expectStressStrainSlots(const Coppers& run, long uid, int q, const std::string& phase, int stronger,
+                                    double rate = 0.00033) {
   using DP = DefinePropNames;
   const int SS = DP::TRUE_STRESS_TRUE_STRAIN;
   EXPECT_EQ(phase, run.phaseLabel(uid, SS, q));
@@ -93,7 +94,7 @@ inline void expectStressStrainSlots(const Coppers& run, long uid, int q, const s
         EXPECT_GT(run.value(uid, SS, q, o, 0.3), run.value(uid, SS, q, o - 1, 0.3));
       }
     }
-    expectExtras(d, 0.00033, 1e10, 1.0);
+    expectExtras(d, rate, 1e10, 1.0);
     EXPECT_EQ(0, d.getTemperature(0));
     EXPECT_EQ(0u, str(d.note).find(str(run.at(uid, SS, q, 0).note)));
   }

@@ -109,18 +109,7 @@ TEST(CuAlloysP40, ExpansionAndComputedConstants) {
 }
 
 // Every curve of several segments is continuous at its inner breakpoints.
-TEST(CuAlloysP40, SegmentsMeet) {
-  int joins = 0;
-  DataTest::forEachDataSet(run.byId(C63000), [&](int p, int q, int o, const BlockOfData& d) {
-    for (int i = 1; i < d.getNumOfEqu(); ++i) {
-      const double x = d.getTemperature(i), below = DataChecker::value(d, p, x * (1 - 1e-12));
-      EXPECT_NEAR(below, DataChecker::value(d, p, x * (1 + 1e-12)), 2e-4 * std::fabs(below))
-          << p << "|" << q << "|" << o << " at " << x;
-      ++joins;
-    }
-  });
-  EXPECT_EQ(127, joins);
-}
+TEST(CuAlloysP40, SegmentsMeet) { EXPECT_EQ(127, expectSegmentsMeet(run.byId(C63000), 2e-4)); }
 
 // The monograph's slots: sand cast from the coldest test at 3.3e-4/s, as
 // cast from the warmest at a rate not given.
