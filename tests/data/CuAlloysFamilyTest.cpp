@@ -58,6 +58,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {40, 1, 0, 150, 789},
     {41, 4, 0, 113, 16373},
     {42, 4, 1, 113, -1},
+    {43, 6, 2, 170, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -31,6 +31,7 @@
 #include "data/CuAlloysP40_HandbookTable.h"
 #include "data/CuAlloysP41_HandbookTable.h"
 #include "data/CuAlloysP42_HandbookTable.h"
+#include "data/CuAlloysP43_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -73,6 +74,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP40", rows(CuAlloysP40Handbook::CASES), rows(CuAlloysP40Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP41", rows(CuAlloysP41Handbook::CASES), {}},
       {"zDefineCuAlloysP42", rows(CuAlloysP42Handbook::CASES), {}},
+      {"zDefineCuAlloysP43", rows(CuAlloysP43Handbook::CASES), rows(CuAlloysP43Handbook::SOURCES_OWN)},
   };
   return a;
 }

@@ -6,7 +6,6 @@
 // curves, and C63800's spring sheet.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "catalog/DefinePropNames.h"
@@ -49,27 +48,15 @@ TEST(CuAlloysP41, AppendsFourAluminiumBronzes) {
 // C63200's plate modulus at 293 K.
 TEST(CuAlloysP41, ConstantsFromTheRecordsOwnValues) {
   for (long uid : {C63020, C63200, C63600, C63800}) {
-    SCOPED_TRACE(uid);
     const BlockOfData& rho = run.at(uid, DP::ELECTRICAL_RESISTIVITY, 0);
-    EXPECT_EQ(run.rt(uid, DP::ELECTRICAL_RESISTIVITY, 0), 1 / run.rt(uid, DP::ELECTRICAL_CONDUCTIVITY, 0));
+    EXPECT_EQ(run.rt(uid, DP::ELECTRICAL_RESISTIVITY, 0), 1 / run.rt(uid, DP::ELECTRICAL_CONDUCTIVITY, 0)) << uid;
     EXPECT_EQ(str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(DP::ELECTRICAL_CONDUCTIVITY, rho.note)),
               str(run.at(uid, DP::ELECTRICAL_CONDUCTIVITY, 0).note));
-    const double k = run.value(uid, DP::THERMAL_CONDUCTIVITY, 0, -1, 293);
-    const double d = run.value(uid, DP::DENSITY, 0, -1, 293), cp = run.rt(uid, DP::SPECIFIC_HEAT, 0);
-    EXPECT_NEAR(k / (d * cp * 4.184), run.rt(uid, DP::THERMAL_DIFFUSIVITY, 0), 1e-4 * k / (d * cp * 4.184));
+    expectDiffusivityFromOwnValues(run, uid, -1, -1);
   }
   EXPECT_NEAR(0.42, run.rt(C63020, DP::SPECIFIC_HEAT, 0) / ConstantsForSinglePointData::JOULES_TO_CALS, 1e-7);
-  const struct {
-    long uid;
-    double E;
-  } moduli[] = {{C63020, run.rt(C63020, DP::ELASTIC_MODULUS, 0)},
-                {C63200, run.value(C63200, DP::ELASTIC_MODULUS, 0, 0, 293)}};
-  for (const auto& m : moduli) {
-    SCOPED_TRACE(m.uid);
-    const double G = run.rt(m.uid, DP::SHEAR_MODULUS, 0);
-    EXPECT_NEAR(m.E / (2 * G) - 1, run.rt(m.uid, DP::POISSONS_RATIO, 0), 1e-3);
-    EXPECT_NEAR(m.E * G / (3 * (3 * G - m.E)), run.rt(m.uid, DP::BULK_MODULUS, 0), 0.05);
-  }
+  expectElasticFromEG(run, C63020, -1, run.rt(C63020, DP::ELASTIC_MODULUS, 0));
+  expectElasticFromEG(run, C63200, -1, run.value(C63200, DP::ELASTIC_MODULUS, 0, 0, 293));
 }
 
 // The expansion chains: C63020's from 273 K, C63200's the handbook's of
@@ -84,15 +71,7 @@ TEST(CuAlloysP41, ExpansionChains) {
     expectSameSet(run.at(C63000, p, 0), run.at(C63200, p, 0), p);
     expectSameSet(ironCobaltCopper.at(C19500, p, 0), run.at(C63600, p, 0), p);
   }
-  EXPECT_NEAR(0, run.value(C63800, DP::DL_L, 0, -1, 293), 1e-8);
-  for (double T = 313; T < 573; T += 40) {
-    const double e = run.value(C63800, DP::DL_L, 0, -1, T);
-    EXPECT_NEAR(run.value(C63800, DP::MTE, 0, -1, T) * (T - 293), e, 5e-5) << T;
-    EXPECT_NEAR(run.value(C63800, DP::DL_L, 0, -1, T + 0.5) - run.value(C63800, DP::DL_L, 0, -1, T - 0.5),
-                run.value(C63800, DP::CTE, 0, -1, T), 1e-10)
-        << T;
-    EXPECT_NEAR(8.28 / std::pow(1 + e, 3), run.value(C63800, DP::DENSITY, 0, -1, T), 1e-3 * 8.28) << T;
-  }
+  expectInterpolatedExpansion(run, C63800, 293, 8.28, 1e-8, 5e-5);
 }
 
 // C63600 gives no yield strength; C63800's sheet tempers with the yield

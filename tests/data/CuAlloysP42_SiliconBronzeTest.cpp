@@ -6,7 +6,6 @@
 // the master curves against their tests.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "catalog/DefinePropNames.h"
@@ -14,7 +13,6 @@
 #include "data/CuAlloysP19_Support.h"
 #include "data/CuAlloysP23_Support.h"
 #include "data/CuAlloysTestSupport.h"
-#include "data/DataChecker.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
 #include "notes/ConstantsForSinglePointData.h"
@@ -54,23 +52,12 @@ TEST(CuAlloysP42, ConstantsFromTheRecordsOwnValues) {
     long uid;
     int orientation;
   } conditions[] = {{C64200, -1}, {C64400, 0}, {C64400, 1}, {C64400, 2}, {C64700, 0}, {C64700, 1}};
-  for (const auto& c : conditions) {
-    SCOPED_TRACE(testing::Message() << c.uid << " " << c.orientation);
-    const double k = run.value(c.uid, DP::THERMAL_CONDUCTIVITY, 0, c.orientation, 293);
-    const double d = run.value(c.uid, DP::DENSITY, 0, -1, 293), cp = run.rt(c.uid, DP::SPECIFIC_HEAT, 0);
-    const double expected = k / (d * cp * 4.184);
-    EXPECT_NEAR(expected, run.rt(c.uid, DP::THERMAL_DIFFUSIVITY, 0, c.orientation), 1e-4 * expected);
-  }
+  for (const auto& c : conditions) expectDiffusivityFromOwnValues(run, c.uid, c.orientation, c.orientation);
   EXPECT_NEAR(0.8368, run.rt(C64700, DP::THERMAL_CONDUCTIVITY, 0, 0), 1e-6);
   EXPECT_NEAR(0.45006, run.value(C64200, DP::THERMAL_CONDUCTIVITY, 0, -1, 293), 1e-5);
   const double E[] = {run.rt(C64700, DP::ELASTIC_MODULUS, 0, 0), run.value(C64700, DP::ELASTIC_MODULUS, 0, 1, 293)};
   EXPECT_NEAR(127.53, E[0], 1e-6);
-  for (int o = 0; o < 2; ++o) {
-    SCOPED_TRACE(o);
-    const double G = run.rt(C64700, DP::SHEAR_MODULUS, 0, o);
-    EXPECT_NEAR(E[o] / (2 * G) - 1, run.rt(C64700, DP::POISSONS_RATIO, 0, o), 1e-3);
-    EXPECT_NEAR(E[o] * G / (3 * (3 * G - E[o])), run.rt(C64700, DP::BULK_MODULUS, 0, o), 0.05);
-  }
+  for (int o = 0; o < 2; ++o) expectElasticFromEG(run, C64700, o, E[o]);
 }
 
 // Every resistivity is stored twice, its conductivity twin with the
