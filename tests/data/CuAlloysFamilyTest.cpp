@@ -59,6 +59,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {41, 4, 0, 113, 16373},
     {42, 4, 1, 113, -1},
     {43, 6, 2, 170, -1},
+    {44, 5, 1, 93, 12440},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

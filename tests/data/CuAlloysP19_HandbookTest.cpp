@@ -32,6 +32,7 @@
 #include "data/CuAlloysP41_HandbookTable.h"
 #include "data/CuAlloysP42_HandbookTable.h"
 #include "data/CuAlloysP43_HandbookTable.h"
+#include "data/CuAlloysP44_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -75,6 +76,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP41", rows(CuAlloysP41Handbook::CASES), {}},
       {"zDefineCuAlloysP42", rows(CuAlloysP42Handbook::CASES), {}},
       {"zDefineCuAlloysP43", rows(CuAlloysP43Handbook::CASES), rows(CuAlloysP43Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP44", rows(CuAlloysP44Handbook::CASES), {}},
   };
   return a;
 }
