@@ -60,6 +60,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {42, 4, 1, 113, -1},
     {43, 6, 2, 170, -1},
     {44, 5, 1, 93, 12440},
+    {45, 5, 2, 111, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -33,6 +33,7 @@
 #include "data/CuAlloysP42_HandbookTable.h"
 #include "data/CuAlloysP43_HandbookTable.h"
 #include "data/CuAlloysP44_HandbookTable.h"
+#include "data/CuAlloysP45_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -77,6 +78,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP42", rows(CuAlloysP42Handbook::CASES), {}},
       {"zDefineCuAlloysP43", rows(CuAlloysP43Handbook::CASES), rows(CuAlloysP43Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP44", rows(CuAlloysP44Handbook::CASES), {}},
+      {"zDefineCuAlloysP45", rows(CuAlloysP45Handbook::CASES), rows(CuAlloysP45Handbook::SOURCES_OWN)},
   };
   return a;
 }
