@@ -61,6 +61,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {43, 6, 2, 170, -1},
     {44, 5, 1, 93, 12440},
     {45, 5, 2, 111, -1},
+    {46, 5, 1, 120, 9733},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

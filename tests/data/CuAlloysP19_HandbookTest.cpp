@@ -34,6 +34,7 @@
 #include "data/CuAlloysP43_HandbookTable.h"
 #include "data/CuAlloysP44_HandbookTable.h"
 #include "data/CuAlloysP45_HandbookTable.h"
+#include "data/CuAlloysP46_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -79,6 +80,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP43", rows(CuAlloysP43Handbook::CASES), rows(CuAlloysP43Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP44", rows(CuAlloysP44Handbook::CASES), {}},
       {"zDefineCuAlloysP45", rows(CuAlloysP45Handbook::CASES), rows(CuAlloysP45Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP46", rows(CuAlloysP46Handbook::CASES), {}},
   };
   return a;
 }

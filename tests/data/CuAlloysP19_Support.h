@@ -2,8 +2,10 @@
 // expansion chain, the dL/L, mean coefficient, coefficient and density
 // curves on one pair of breakpoints (strictly, or as far as an
 // interpolating source keeps to it), the diffusivity and the elastic
-// constants computed from a record's own values, a temper of the
-// handbook's ksi tables, and the melting range.  Header only.
+// constants computed from a record's own values (v and K from E and G, or
+// G and K from E and v), a room-temperature resistivity pair, the yield
+// under the tensile strength, a temper of the handbook's ksi tables, and
+// the melting range.  Header only.
 #pragma once
 
 #include <cmath>
@@ -12,6 +14,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "data/CuAlloysTestSupport.h"
+#include "notes/ConstantsForEstimatedFrom.h"
 
 namespace CuAlloysTest {
 
@@ -78,6 +81,43 @@ inline void expectElasticFromEG(const Coppers& run, long uid, int o, double E) {
   const double G = run.rt(uid, DP::SHEAR_MODULUS, 0, o);
   EXPECT_NEAR(E / (2 * G) - 1, run.rt(uid, DP::POISSONS_RATIO, 0, o), 1e-3) << uid << " " << o;
   EXPECT_NEAR(E * G / (3 * (3 * G - E)), run.rt(uid, DP::BULK_MODULUS, 0, o), 0.05) << uid << " " << o;
+}
+
+/// Expects the shear modulus G = E / (2 (1 + v)) and the bulk modulus K = E
+/// / (3 (1 - 2 v)) of `uid` from its modulus and Poisson's ratio.
+inline void expectElasticFromEV(const Coppers& run, long uid) {
+  using DP = DefinePropNames;
+  const double E = run.rt(uid, DP::ELASTIC_MODULUS, 0), v = run.rt(uid, DP::POISSONS_RATIO, 0);
+  EXPECT_NEAR(E / (2 * (1 + v)), run.rt(uid, DP::SHEAR_MODULUS, 0), 1e-6) << uid;
+  EXPECT_NEAR(E / (3 * (1 - 2 * v)), run.rt(uid, DP::BULK_MODULUS, 0), 1e-5) << uid;
+}
+
+/// Expects the room-temperature resistivity `rho` of `uid` on phase 0
+/// labelled `phase`, stored again as the conductivity with the note the
+/// builder makes of the resistivity's.
+inline void expectResistivityPair(const Coppers& run, long uid, double rho, const std::string& phase) {
+  using DP = DefinePropNames;
+  SCOPED_TRACE(testing::Message() << "resistivity of " << uid);
+  EXPECT_EQ(rho, run.rt(uid, DP::ELECTRICAL_RESISTIVITY, 0));
+  EXPECT_DOUBLE_EQ(rho, 1 / run.rt(uid, DP::ELECTRICAL_CONDUCTIVITY, 0));
+  EXPECT_EQ(phase, run.phaseLabel(uid, DP::ELECTRICAL_CONDUCTIVITY, 0));
+  const BlockOfData& r = run.at(uid, DP::ELECTRICAL_RESISTIVITY, 0);
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(DP::ELECTRICAL_CONDUCTIVITY, r.note)),
+            str(run.at(uid, DP::ELECTRICAL_CONDUCTIVITY, 0).note));
+}
+
+/// Expects every room-temperature yield strength of `uid` under the
+/// tensile strength of its phase and orientation; returns how many there
+/// are.
+inline int expectYieldBelowTensileValues(const Coppers& run, long uid) {
+  using DP = DefinePropNames;
+  int pairs = 0;
+  DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int o, const BlockOfData& d) {
+    if (p != DP::YIELD_STRENGTH || !d.isSinglePointData()) return;
+    ++pairs;
+    EXPECT_LT(run.rt(uid, p, q, o), run.rt(uid, DP::ULTIMATE_TENSILE_STRENGTH, q, o)) << uid << " " << q << " " << o;
+  });
+  return pairs;
 }
 
 /// A temper of the handbook's tables: phase, tensile and yield strength in

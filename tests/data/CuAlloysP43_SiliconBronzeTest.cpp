@@ -109,12 +109,7 @@ TEST(CuAlloysP43, Tempers) {
     }
     EXPECT_EQ(nullptr, run.find(C65400, DP::ULTIMATE_TENSILE_STRENGTH, q, 0));
   }
-  for (int q = 0; q < 8; ++q)
-    for (int o = 0; o < 6; ++o)
-      if (run.find(C66700, DP::YIELD_STRENGTH, q, o)) {
-        EXPECT_LT(run.rt(C66700, DP::YIELD_STRENGTH, q, o), run.rt(C66700, DP::ULTIMATE_TENSILE_STRENGTH, q, o))
-            << q << " " << o;
-      }
+  EXPECT_EQ(13, expectYieldBelowTensileValues(run, C66700));
   EXPECT_EQ(nullptr, run.find(C66700, DP::PERCENT_ELONGATION, 0, 0));
   EXPECT_EQ(nullptr, run.find(C66700, DP::YIELD_STRENGTH, 2, 1));
   EXPECT_DOUBLE_EQ(45.8 * ConstantsForSinglePointData::KSI_TO_MPA, run.rt(C66700, DP::ULTIMATE_TENSILE_STRENGTH, 0, 0));

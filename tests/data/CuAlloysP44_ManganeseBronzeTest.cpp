@@ -52,9 +52,7 @@ TEST(CuAlloysP44, ConstantsFromTheRecordsOwnValues) {
   const double a673 = run.rt(C67300, DP::THERMAL_CONDUCTIVITY, 0) /
                       (run.value(C67300, DP::DENSITY, 0, -1, 293) * run.rt(C67300, DP::SPECIFIC_HEAT, 0) * 4.184);
   EXPECT_NEAR(0.95 * a673, run.rt(C67300, DP::THERMAL_DIFFUSIVITY, 0), 0.01 * a673);
-  const double E = run.rt(C66950, DP::ELASTIC_MODULUS, 0), v = run.rt(C66950, DP::POISSONS_RATIO, 0);
-  EXPECT_NEAR(E / (2 * (1 + v)), run.rt(C66950, DP::SHEAR_MODULUS, 0), 1e-6);
-  EXPECT_NEAR(E / (3 * (1 - 2 * v)), run.rt(C66950, DP::BULK_MODULUS, 0), 1e-5);
+  expectElasticFromEV(run, C66950);
   for (long uid : {C67300, C67400, C67500}) expectElasticFromEG(run, uid, -1, run.rt(uid, DP::ELASTIC_MODULUS, 0));
   for (long uid : {C67300, C67400})
     EXPECT_NEAR(0.38, run.rt(uid, DP::SPECIFIC_HEAT, 0) / ConstantsForSinglePointData::JOULES_TO_CALS, 1e-7) << uid;
@@ -71,16 +69,8 @@ TEST(CuAlloysP44, ResistivityPairs) {
                {C67300, 9.58e-8, "wrought"},
                {C67400, 7.5e-8, "wrought"},
                {C67500, 7.18e-8, "annealed"}};
-  for (const auto& p : pairs) {
-    SCOPED_TRACE(p.uid);
-    EXPECT_EQ(p.rho, run.rt(p.uid, DP::ELECTRICAL_RESISTIVITY, 0));
-    EXPECT_DOUBLE_EQ(p.rho, 1 / run.rt(p.uid, DP::ELECTRICAL_CONDUCTIVITY, 0));
-    EXPECT_EQ(p.phase, run.phaseLabel(p.uid, DP::ELECTRICAL_RESISTIVITY, 0));
-    const std::string note = str(run.at(p.uid, DP::ELECTRICAL_RESISTIVITY, 0).note);
-    EXPECT_EQ(
-        str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(DP::ELECTRICAL_CONDUCTIVITY, note.c_str())),
-        str(run.at(p.uid, DP::ELECTRICAL_CONDUCTIVITY, 0).note));
-  }
+  for (const auto& p : pairs) expectResistivityPair(run, p.uid, p.rho, p.phase);
+  EXPECT_EQ("wrought", str(run.at(C67300, DP::ELECTRICAL_RESISTIVITY, 0).note));
 }
 
 // The expansion chains, C66950's from 273 K; C67500's mean coefficient is
@@ -110,11 +100,5 @@ TEST(CuAlloysP44, Tempers) {
   EXPECT_EQ(v978, str(run.at(C67400, DP::YIELD_STRENGTH, 2, 1).getAddEditHistoryVersionStr()));
   EXPECT_EQ(v948, str(run.at(C67400, DP::YIELD_STRENGTH, 3, 0).getAddEditHistoryVersionStr()));
   EXPECT_DOUBLE_EQ(55 * ConstantsForSinglePointData::KSI_TO_MPA, run.rt(C67400, DP::YIELD_STRENGTH, 2, 0));
-  for (long uid : {C66950, C67300, C67400, C67500})
-    for (int q = 0; q < 4; ++q)
-      for (int o = 0; o < 2; ++o)
-        if (run.find(uid, DP::YIELD_STRENGTH, q, o)) {
-          EXPECT_LT(run.rt(uid, DP::YIELD_STRENGTH, q, o), run.rt(uid, DP::ULTIMATE_TENSILE_STRENGTH, q, o))
-              << uid << " " << q << " " << o;
-        }
+  for (long uid : {C66950, C67300, C67400, C67500}) expectYieldBelowTensileValues(run, uid);
 }

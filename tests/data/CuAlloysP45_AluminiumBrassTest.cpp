@@ -47,9 +47,7 @@ TEST(CuAlloysP45, ConstantsFromTheRecordsOwnValues) {
   const double k = run.value(C68800, DP::THERMAL_CONDUCTIVITY, 0, -1, 293);
   const double s23 = k / (run.value(C68800, DP::DENSITY, 0, -1, 293) * 0.09 * 4.184);
   EXPECT_NEAR(s23, run.rt(C68800, DP::THERMAL_DIFFUSIVITY, 0), 0.005 * s23);
-  const double E = run.rt(C68800, DP::ELASTIC_MODULUS, 0), v = run.rt(C68800, DP::POISSONS_RATIO, 0);
-  EXPECT_NEAR(E / (2 * (1 + v)), run.rt(C68800, DP::SHEAR_MODULUS, 0), 1e-6);
-  EXPECT_NEAR(E / (3 * (1 - 2 * v)), run.rt(C68800, DP::BULK_MODULUS, 0), 1e-6);
+  expectElasticFromEV(run, C68800);
 }
 
 // C68700's resistivity curve from 273 K stored twice on its annealed
@@ -61,11 +59,8 @@ TEST(CuAlloysP45, ResistivityPairs) {
   EXPECT_LT(run.value(C68700, DP::ELECTRICAL_RESISTIVITY, 0, 0, 273),
             run.value(C68700, DP::ELECTRICAL_RESISTIVITY, 0, 0, 473));
   for (long uid : {C68800, C69000}) {
-    EXPECT_EQ(9.6e-8, run.rt(uid, DP::ELECTRICAL_RESISTIVITY, 0)) << uid;
-    EXPECT_DOUBLE_EQ(9.6e-8, 1 / run.rt(uid, DP::ELECTRICAL_CONDUCTIVITY, 0)) << uid;
-    EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY),
-              str(run.at(uid, DP::ELECTRICAL_CONDUCTIVITY, 0).note))
-        << uid;
+    expectResistivityPair(run, uid, 9.6e-8, "annealed");
+    EXPECT_EQ("", str(run.at(uid, DP::ELECTRICAL_RESISTIVITY, 0).note)) << uid;
   }
 }
 
@@ -122,10 +117,6 @@ TEST(CuAlloysP45, Tempers) {
   const std::string minimum = str(ConstantsForEstimatedFrom::MINIMUM_VALUE);
   const std::string note = str(run.at(C69000, DP::YIELD_STRENGTH, 6, 0).note);
   EXPECT_EQ(note.size() - minimum.size(), note.rfind(minimum));
-  for (long uid : {C68800, C69000})
-    for (int q = 0; q < 12; ++q)
-      if (run.find(uid, DP::YIELD_STRENGTH, q, 0)) {
-        EXPECT_LT(run.rt(uid, DP::YIELD_STRENGTH, q, 0), run.rt(uid, DP::ULTIMATE_TENSILE_STRENGTH, q, 0))
-            << uid << " " << q;
-      }
+  EXPECT_EQ(12, expectYieldBelowTensileValues(run, C68800));
+  EXPECT_EQ(7, expectYieldBelowTensileValues(run, C69000));
 }
