@@ -62,6 +62,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {44, 5, 1, 93, 12440},
     {45, 5, 2, 111, -1},
     {46, 5, 1, 120, 9733},
+    {47, 5, 1, 85, 16214},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -35,6 +35,7 @@
 #include "data/CuAlloysP44_HandbookTable.h"
 #include "data/CuAlloysP45_HandbookTable.h"
 #include "data/CuAlloysP46_HandbookTable.h"
+#include "data/CuAlloysP47_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -81,6 +82,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP44", rows(CuAlloysP44Handbook::CASES), {}},
       {"zDefineCuAlloysP45", rows(CuAlloysP45Handbook::CASES), rows(CuAlloysP45Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP46", rows(CuAlloysP46Handbook::CASES), {}},
+      {"zDefineCuAlloysP47", rows(CuAlloysP47Handbook::CASES), {}},
   };
   return a;
 }
