@@ -63,6 +63,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {45, 5, 2, 111, -1},
     {46, 5, 1, 120, 9733},
     {47, 5, 1, 85, 16214},
+    {48, 4, 1, 108, 797},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

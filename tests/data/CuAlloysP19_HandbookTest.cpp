@@ -36,6 +36,7 @@
 #include "data/CuAlloysP45_HandbookTable.h"
 #include "data/CuAlloysP46_HandbookTable.h"
 #include "data/CuAlloysP47_HandbookTable.h"
+#include "data/CuAlloysP48_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -83,6 +84,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP45", rows(CuAlloysP45Handbook::CASES), rows(CuAlloysP45Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP46", rows(CuAlloysP46Handbook::CASES), {}},
       {"zDefineCuAlloysP47", rows(CuAlloysP47Handbook::CASES), {}},
+      {"zDefineCuAlloysP48", rows(CuAlloysP48Handbook::CASES), {}},
   };
   return a;
 }
