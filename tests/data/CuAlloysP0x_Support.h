@@ -1,14 +1,18 @@
 // Checks the copper tests of C11100 onwards share: the places of a record's
-// data sets in write order and their number by property, and two sets that
-// must be one in every field a record shows.  Header only.
+// data sets in write order and their number by property, the counts of a
+// record's curves and single values, curves that meet at their
+// breakpoints, and two sets that must be one in every field a record shows.  Header only.
 #pragma once
 
+#include <cmath>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <tuple>
 #include <vector>
 
 #include "data/CuAlloysTestSupport.h"
+#include "data/DataChecker.h"
 
 namespace CuAlloysTest {
 
@@ -32,6 +36,38 @@ inline std::map<int, int> perProperty(const Material& m) {
     EXPECT_TRUE(seen.insert(Place(p, q, o)).second) << p << "|" << q << "|" << o;
   });
   return n;
+}
+
+/// A record's number of curves and single values.
+struct RecordCounts {
+  long uid;
+  int curves, singles;
+};
+
+/// Expects each record of `run` to hold its curves and single values, no
+/// place holding two sets.
+inline void expectRecordCounts(const Coppers& run, std::initializer_list<RecordCounts> rows) {
+  for (const RecordCounts& r : rows) {
+    SCOPED_TRACE(r.uid);
+    const SetCounts n = countSets(run.byId(r.uid));
+    EXPECT_EQ(r.curves, n.curves);
+    EXPECT_EQ(r.singles, n.singles);
+    perProperty(run.byId(r.uid));
+  }
+}
+
+/// Expects every curve of several segments of `m` to be continuous at its
+/// inner breakpoints within `relative`; returns the number of joins seen.
+inline int expectSegmentsMeet(const Material& m, double relative) {
+  int joins = 0;
+  DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
+    for (int i = 1; i < d.getNumOfEqu(); ++i, ++joins) {
+      const double x = d.getTemperature(i), below = DataChecker::value(d, p, x * (1 - 1e-12));
+      EXPECT_NEAR(below, DataChecker::value(d, p, x * (1 + 1e-12)), relative * std::fabs(below))
+          << m.getUniqueID() << ": " << p << "|" << q << "|" << o << " at " << x;
+    }
+  });
+  return joins;
 }
 
 /// Expects two sets to be one: segments, note, reference, version, tested

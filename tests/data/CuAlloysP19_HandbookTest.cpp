@@ -28,6 +28,15 @@
 #include "data/CuAlloysP37_HandbookTable.h"
 #include "data/CuAlloysP38_HandbookTable.h"
 #include "data/CuAlloysP39_HandbookTable.h"
+#include "data/CuAlloysP40_HandbookTable.h"
+#include "data/CuAlloysP41_HandbookTable.h"
+#include "data/CuAlloysP42_HandbookTable.h"
+#include "data/CuAlloysP43_HandbookTable.h"
+#include "data/CuAlloysP44_HandbookTable.h"
+#include "data/CuAlloysP45_HandbookTable.h"
+#include "data/CuAlloysP46_HandbookTable.h"
+#include "data/CuAlloysP47_HandbookTable.h"
+#include "data/CuAlloysP48_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -67,6 +76,15 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP37", rows(CuAlloysP37Handbook::CASES), rows(CuAlloysP37Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP38", rows(CuAlloysP38Handbook::CASES), {}},
       {"zDefineCuAlloysP39", rows(CuAlloysP39Handbook::CASES), {}},
+      {"zDefineCuAlloysP40", rows(CuAlloysP40Handbook::CASES), rows(CuAlloysP40Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP41", rows(CuAlloysP41Handbook::CASES), {}},
+      {"zDefineCuAlloysP42", rows(CuAlloysP42Handbook::CASES), {}},
+      {"zDefineCuAlloysP43", rows(CuAlloysP43Handbook::CASES), rows(CuAlloysP43Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP44", rows(CuAlloysP44Handbook::CASES), {}},
+      {"zDefineCuAlloysP45", rows(CuAlloysP45Handbook::CASES), rows(CuAlloysP45Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP46", rows(CuAlloysP46Handbook::CASES), {}},
+      {"zDefineCuAlloysP47", rows(CuAlloysP47Handbook::CASES), {}},
+      {"zDefineCuAlloysP48", rows(CuAlloysP48Handbook::CASES), {}},
   };
   return a;
 }

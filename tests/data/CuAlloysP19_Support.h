@@ -1,7 +1,11 @@
 // The checks the copper tests of C18200 onwards share: a record's
 // expansion chain, the dL/L, mean coefficient, coefficient and density
-// curves on one pair of breakpoints, a temper of the handbook's ksi
-// tables, and the melting range.  Header only.
+// curves on one pair of breakpoints (strictly, or as far as an
+// interpolating source keeps to it), the diffusivity and the elastic
+// constants computed from a record's own values (v and K from E and G, or
+// G and K from E and v), a room-temperature resistivity pair, the yield
+// under the tensile strength, a temper of the handbook's ksi tables, and
+// the melting range.  Header only.
 #pragma once
 
 #include <cmath>
@@ -10,6 +14,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "data/CuAlloysTestSupport.h"
+#include "notes/ConstantsForEstimatedFrom.h"
 
 namespace CuAlloysTest {
 
@@ -38,6 +43,81 @@ inline void expectExpansionChain(const Coppers& run, long uid, double lo, double
         << T;
     EXPECT_NEAR(rho293 / std::pow(1 + e, 3), run.value(uid, DP::DENSITY, 0, -1, T), densityTolerance * rho293) << T;
   }
+}
+
+/// Expects the chain of `uid` from `lo` to 573 K as far as a source that
+/// interpolates keeps to it: dL/L within `zero` of 0 at 293 K and within
+/// `spread` of the mean coefficient times (T - 293 K), the coefficient its
+/// slope, the density rho293 / (1 + dL/L)^3 within 0.1%.
+inline void expectInterpolatedExpansion(const Coppers& run, long uid, double lo, double rho293, double zero,
+                                        double spread) {
+  using DP = DefinePropNames;
+  SCOPED_TRACE(testing::Message() << "expansion of " << uid);
+  EXPECT_NEAR(0, run.value(uid, DP::DL_L, 0, -1, 293), zero);
+  for (double T = lo + 10; T < 573; T += 40) {
+    const double e = run.value(uid, DP::DL_L, 0, -1, T);
+    EXPECT_NEAR(run.value(uid, DP::MTE, 0, -1, T) * (T - 293), e, spread) << T;
+    EXPECT_NEAR(run.value(uid, DP::DL_L, 0, -1, T + 0.5) - run.value(uid, DP::DL_L, 0, -1, T - 0.5),
+                run.value(uid, DP::CTE, 0, -1, T), 1e-10)
+        << T;
+    EXPECT_NEAR(rho293 / std::pow(1 + e, 3), run.value(uid, DP::DENSITY, 0, -1, T), 1e-3 * rho293) << T;
+  }
+}
+
+/// Expects the diffusivity of `uid` (orientation `dif`, -1 at phase level)
+/// to be k / (rho cp) at 293 K within 0.01%, k that of orientation `k`.
+inline void expectDiffusivityFromOwnValues(const Coppers& run, long uid, int k, int dif) {
+  using DP = DefinePropNames;
+  const double kappa = run.value(uid, DP::THERMAL_CONDUCTIVITY, 0, k, 293);
+  const double d = run.value(uid, DP::DENSITY, 0, -1, 293), cp = run.rt(uid, DP::SPECIFIC_HEAT, 0);
+  const double expected = kappa / (d * cp * 4.184);
+  EXPECT_NEAR(expected, run.rt(uid, DP::THERMAL_DIFFUSIVITY, 0, dif), 1e-4 * expected) << uid << " " << dif;
+}
+
+/// Expects the ratio v = E / (2 G) - 1 and the bulk modulus K = E G / (3 (3
+/// G - E)) of `uid` (orientation `o`) from its shear modulus and `E`.
+inline void expectElasticFromEG(const Coppers& run, long uid, int o, double E) {
+  using DP = DefinePropNames;
+  const double G = run.rt(uid, DP::SHEAR_MODULUS, 0, o);
+  EXPECT_NEAR(E / (2 * G) - 1, run.rt(uid, DP::POISSONS_RATIO, 0, o), 1e-3) << uid << " " << o;
+  EXPECT_NEAR(E * G / (3 * (3 * G - E)), run.rt(uid, DP::BULK_MODULUS, 0, o), 0.05) << uid << " " << o;
+}
+
+/// Expects the shear modulus G = E / (2 (1 + v)) and the bulk modulus K = E
+/// / (3 (1 - 2 v)) of `uid` from its modulus and Poisson's ratio.
+inline void expectElasticFromEV(const Coppers& run, long uid) {
+  using DP = DefinePropNames;
+  const double E = run.rt(uid, DP::ELASTIC_MODULUS, 0), v = run.rt(uid, DP::POISSONS_RATIO, 0);
+  EXPECT_NEAR(E / (2 * (1 + v)), run.rt(uid, DP::SHEAR_MODULUS, 0), 1e-6) << uid;
+  EXPECT_NEAR(E / (3 * (1 - 2 * v)), run.rt(uid, DP::BULK_MODULUS, 0), 1e-5) << uid;
+}
+
+/// Expects the room-temperature resistivity `rho` of `uid` on phase 0
+/// labelled `phase`, stored again as the conductivity with the note the
+/// builder makes of the resistivity's.
+inline void expectResistivityPair(const Coppers& run, long uid, double rho, const std::string& phase) {
+  using DP = DefinePropNames;
+  SCOPED_TRACE(testing::Message() << "resistivity of " << uid);
+  EXPECT_EQ(rho, run.rt(uid, DP::ELECTRICAL_RESISTIVITY, 0));
+  EXPECT_DOUBLE_EQ(rho, 1 / run.rt(uid, DP::ELECTRICAL_CONDUCTIVITY, 0));
+  EXPECT_EQ(phase, run.phaseLabel(uid, DP::ELECTRICAL_CONDUCTIVITY, 0));
+  const BlockOfData& r = run.at(uid, DP::ELECTRICAL_RESISTIVITY, 0);
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(DP::ELECTRICAL_CONDUCTIVITY, r.note)),
+            str(run.at(uid, DP::ELECTRICAL_CONDUCTIVITY, 0).note));
+}
+
+/// Expects every room-temperature yield strength of `uid` under the
+/// tensile strength of its phase and orientation; returns how many there
+/// are.
+inline int expectYieldBelowTensileValues(const Coppers& run, long uid) {
+  using DP = DefinePropNames;
+  int pairs = 0;
+  DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int o, const BlockOfData& d) {
+    if (p != DP::YIELD_STRENGTH || !d.isSinglePointData()) return;
+    ++pairs;
+    EXPECT_LT(run.rt(uid, p, q, o), run.rt(uid, DP::ULTIMATE_TENSILE_STRENGTH, q, o)) << uid << " " << q << " " << o;
+  });
+  return pairs;
 }
 
 /// A temper of the handbook's tables: phase, tensile and yield strength in

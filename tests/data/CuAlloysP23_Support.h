@@ -75,11 +75,12 @@ inline void expectDataSheetTempers(const Coppers& run, long uid, const TemperKin
 
 /// Expects the monograph's five stress-strain curves of `uid` on phase
 /// `q` (labelled `phase`), written in any order, in the slots 0 to 4 from
-/// the warmest test (295 K) to the coldest (4 K), each at 3.3e-4/s from no
-/// plastic strain, its note the warmest one's or that note continued; the
-/// first `stronger` slots the stronger at a true strain of 0.3 the colder
-/// the test.
-inline void expectStressStrainSlots(const Coppers& run, long uid, int q, const std::string& phase, int stronger) {
+/// the warmest test (295 K) to the coldest (4 K), each at `rate` (3.3e-4/s,
+/// or 1e10 where the monograph gives none) from no plastic strain, its note
+/// the warmest one's or that note continued; the first `stronger` slots the
+/// stronger at a true strain of 0.3 the colder the test.
+inline void expectStressStrainSlots(const Coppers& run, long uid, int q, const std::string& phase, int stronger,
+                                    double rate = 0.00033) {
   using DP = DefinePropNames;
   const int SS = DP::TRUE_STRESS_TRUE_STRAIN;
   EXPECT_EQ(phase, run.phaseLabel(uid, SS, q));
@@ -93,7 +94,7 @@ inline void expectStressStrainSlots(const Coppers& run, long uid, int q, const s
         EXPECT_GT(run.value(uid, SS, q, o, 0.3), run.value(uid, SS, q, o - 1, 0.3));
       }
     }
-    expectExtras(d, 0.00033, 1e10, 1.0);
+    expectExtras(d, rate, 1e10, 1.0);
     EXPECT_EQ(0, d.getTemperature(0));
     EXPECT_EQ(0u, str(d.note).find(str(run.at(uid, SS, q, 0).note)));
   }
@@ -104,16 +105,17 @@ inline void expectStressStrainSlots(const Coppers& run, long uid, int q, const s
 
 /// Expects the master curve at orientation `master` of property `p`,
 /// phase `q`, to give each test curve's value (orientations 0 to master -
-/// 1) within `spread` at the Larson-Miller parameter T (C + log10 t) / 1000
-/// of its temperature and five times across its range, where the parameter
-/// lies on the master curve; at least `least` such points.
+/// 1, or the first `fitted` of them) within `spread` at the Larson-Miller
+/// parameter T (C + log10 t) / 1000 of its temperature and five times
+/// across its range, where the parameter lies on the master curve; at least
+/// `least` such points.
 inline void expectMasterFollowsTests(const Coppers& run, long uid, int p, int q, int master, double C, double spread,
-                                     int least) {
+                                     int least, int fitted = -1) {
   SCOPED_TRACE(testing::Message() << "master curve " << p << "|" << q << " of " << uid);
   const BlockOfData& m = run.at(uid, p, q, master);
   const double lo = m.getTemperature(0), hi = m.getTemperature(m.getNumOfEqu());
   int compared = 0;
-  for (int o = 0; o < master; ++o) {
+  for (int o = 0; o < (fitted < 0 ? master : fitted); ++o) {
     const BlockOfData& t = run.at(uid, p, q, o);
     for (int k = 0; k <= 4; ++k) {
       const double h = t.getTemperature(0) * std::pow(t.getTemperature(1) / t.getTemperature(0), k / 4.0);
