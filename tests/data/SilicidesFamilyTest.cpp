@@ -16,8 +16,8 @@ using namespace SilicidesTest;
 // Class part, records, of which separators, data sets, and the first
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
-    {0, 16, 5, 82, 2589}, {1, 15, 5, 77, 2597}, {2, 12, 2, 49, 2605},
-    {3, 7, 1, 71, -1},    {4, 15, 4, 91, -1},   {5, 12, 5, 64, -1},
+    {0, 16, 5, 82, 2589}, {1, 15, 5, 77, 2597}, {2, 12, 2, 49, 2605}, {3, 7, 1, 71, -1},
+    {4, 15, 4, 91, -1},   {5, 12, 5, 64, -1},   {6, 9, 3, 71, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
