@@ -1,0 +1,43 @@
+// The fuel-cell, battery and electrochemical classes landed so far: each
+// appends its records in load order, materials and separators as counted
+// here, and no further class of the family is registered without a row in
+// this table.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/FamilyCountTable.h"
+#include "data/FuelCellBatteryElectroMatsTestSupport.h"
+#include "model/Material.h"
+
+namespace {
+
+using namespace ElectroMatsTest;
+
+// Class part, records, of which separators, data sets, and the first
+// record's unique ID (-1 for a separator).
+const FamilyCountTable::ClassRow LANDED[] = {
+    {0, 10, 1, 87, 1274},
+};
+
+std::string className(int part) { return classNames(part, part)[0]; }
+
+TEST(FuelCellBatteryElectroMatsFamily, TheLandedClassesAreTheRegisteredOnes) {
+  FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
+}
+
+// Separators are tagged "O"; every material names its elements and has a
+// composition.
+TEST(FuelCellBatteryElectroMatsFamily, ClassesAppendTheirRecordsInLoadOrder) {
+  FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
+                                            [](const Material& r, bool separator) {
+                                              if (separator) {
+                                                EXPECT_EQ("O", str(r.getElementFamily()));
+                                                return;
+                                              }
+                                              EXPECT_FALSE(str(r.getElementFamily()).empty());
+                                              EXPECT_FALSE(str(r.getComposition()).empty()) << str(r.getFullName());
+                                            });
+}
+
+}  // namespace
