@@ -3,6 +3,8 @@
 // their sources are compared once, as the source's own where they part.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "data/HandbookCheckSupport.h"
 #include "data/NitridesBeryllidesTestSupport.h"
 
@@ -13,13 +15,7 @@ using namespace HandbookCheck::Shorthand;
 
 constexpr int CPM = DefinePropNames::HEAT_CAPACITY;
 
-const HandbookCheck::Family& nitrides() {
-  static const HandbookCheck::Family f(NitridesBeryllidesTest::classNames(0, 0), 20,
-                                       HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
-
-const Case CASES[] = {
+const std::vector<Case> CASES = {
     // AlN: 30.1 J/mol-K at 298 K, 3.26 g/cm3, the intrinsic 3.2 W/cm-K of a
     // pure crystal and about 310 GPa for dense hot-pressed material.
     {1965, "AlN", CPM, 0, -1, 298, 30.1 / 4.184, 0.03},
@@ -42,8 +38,5 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(NitridesBeryllidesP00_HandbookValues, RoomTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (nitrides().expectAgrees(c)) ++checked;
-  EXPECT_EQ(12, checked);
+  NitridesBeryllidesTest::expectHandbookCasesAgree(0, CASES);
 }

@@ -2,12 +2,15 @@
 // for its tests: a run of its classes loaded with the atomic weights of the
 // element records, and the checks several of its classes share (a
 // polycrystal's expansion as the mean of its axes', a diffusivity as the
-// conductivity over heat capacity and density).
+// conductivity over heat capacity and density) and the handbook audit of a
+// class's records.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "data/BoridesTestSupport.h"
 #include "data/CarbidesTestSupport.h"
 #include "data/FeAlloysTestSupport.h"
+#include "data/HandbookCheckSupport.h"
 #include "data/WeightedClassRun.h"
 #include "support/DataTestSupport.h"
 
@@ -68,6 +72,18 @@ inline void expectDiffusivityFromConductivity(const WeightedClassRun& run, long 
     const double a = valueAt(run.at(uid, P::THERMAL_DIFFUSIVITY, 0, diffusivityOrientation), P::THERMAL_DIFFUSIVITY, T);
     EXPECT_NEAR(k / (4.184 * cp * rho), a, tolerance * a) << uid << " " << kOrientation << " " << T;
   }
+}
+
+/// Expects every case to agree with the records of the family's class
+/// `part`, loaded once per class and looked up by unique ID.
+inline void expectHandbookCasesAgree(int part, const std::vector<HandbookCheck::Case>& cases) {
+  static std::map<int, std::unique_ptr<HandbookCheck::Family>> runs;
+  std::unique_ptr<HandbookCheck::Family>& run = runs[part];
+  if (!run) run.reset(new HandbookCheck::Family(classNames(part, part), 40, HandbookCheck::Family::BY_UNIQUE_ID));
+  int checked = 0;
+  for (const HandbookCheck::Case& c : cases)
+    if (run->expectAgrees(c)) ++checked;
+  EXPECT_EQ((int)cases.size(), checked);
 }
 
 }  // namespace NitridesBeryllidesTest
