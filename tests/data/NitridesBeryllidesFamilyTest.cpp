@@ -1,0 +1,45 @@
+// The nitride and beryllide classes landed so far: each appends its records
+// in load order, materials and separators as counted here, and no further
+// class of the family is registered without a row in this table.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/FamilyCountTable.h"
+#include "data/NitridesBeryllidesTestSupport.h"
+#include "model/Material.h"
+
+namespace {
+
+using namespace NitridesBeryllidesTest;
+
+// Class part, records, of which separators, data sets, and the first
+// record's unique ID (-1 for a separator).
+const FamilyCountTable::ClassRow LANDED[] = {
+    {0, 12, 4, 95, 1965},
+    {1, 25, 11, 82, -1},
+};
+
+std::string className(int part) { return classNames(part, part)[0]; }
+
+TEST(NitridesBeryllidesFamily, TheLandedClassesAreTheRegisteredOnes) {
+  FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
+}
+
+// Separators are tagged "N" (the cobalt and chromium groups' "C", as their
+// class writes them); every material names its elements and has a
+// composition.
+TEST(NitridesBeryllidesFamily, ClassesAppendTheirRecordsInLoadOrder) {
+  FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
+                                            [](const Material& r, bool separator) {
+                                              if (separator) {
+                                                const std::string tag = str(r.getElementFamily());
+                                                EXPECT_TRUE(tag == "N" || tag == "C") << tag;
+                                                return;
+                                              }
+                                              EXPECT_FALSE(str(r.getElementFamily()).empty());
+                                              EXPECT_FALSE(str(r.getComposition()).empty()) << str(r.getFullName());
+                                            });
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// The nitride and beryllide family, zDefineNitridesBeryllidesP00 onwards,
+// for its tests: a run of its classes loaded with the atomic weights of the
+// element records, and the checks several of its classes share (a
+// polycrystal's expansion as the mean of its axes', a diffusivity as the
+// conductivity over heat capacity and density) and the handbook audit of a
+// class's records.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalog/DefinePropNames.h"
+#include "data/BoridesTestSupport.h"
+#include "data/CarbidesTestSupport.h"
+#include "data/FeAlloysTestSupport.h"
+#include "data/HandbookCheckSupport.h"
+#include "data/WeightedClassRun.h"
+#include "support/DataTestSupport.h"
+
+namespace NitridesBeryllidesTest {
+
+using BoridesTest::expectRecords;
+using BoridesTest::expectSpecificHeatOfFit;
+using BoridesTest::MaterialRow;
+using CarbidesTest::expectSpecificHeatOfCurve;
+using ElementTest::str;
+using FeAlloysTest::valueAt;
+
+/// Names of the family's classes first to last ("zDefineNitridesBeryllidesP00" ...).
+inline std::vector<std::string> classNames(int first, int last) {
+  return DataTest::range("zDefineNitridesBeryllidesP", first, last, 2);
+}
+
+/// A run of the family's classes, first to last (see WeightedClassRun).
+class NitridesBeryllides : public WeightedClassRun {
+ public:
+  NitridesBeryllides(int first, int last, long start, int records)
+      : WeightedClassRun(classNames(first, last), start, records) {}
+};
+
+/// Expects the polycrystal's coefficient (orientation 0) of each expansion
+/// property to be the mean of the axes' (orientations 1 to `axes`, the
+/// a-axis counted `aWeight` times: 2 for a hexagonal cell) at the
+/// temperatures given.
+inline void expectPolycrystalIsAxisMean(const WeightedClassRun& run, long uid, int axes, int aWeight,
+                                        const std::vector<double>& temperatures) {
+  for (int p : {DefinePropNames::CTE, DefinePropNames::MTE})
+    for (double T : temperatures) {
+      double sum = aWeight * valueAt(run.at(uid, p, 0, 1), p, T);
+      for (int o = 2; o <= axes; ++o) sum += valueAt(run.at(uid, p, 0, o), p, T);
+      const double poly = valueAt(run.at(uid, p, 0, 0), p, T);
+      EXPECT_NEAR(poly, sum / (aWeight + axes - 1), 1e-3 * std::fabs(poly) + 1e-12) << uid << " " << p << " " << T;
+    }
+}
+
+/// Expects the diffusivity of an orientation to be the conductivity of the
+/// same orientation over 4.184 times the phase's specific heat and density,
+/// within `tolerance`, at the temperatures given.
+inline void expectDiffusivityFromConductivity(const WeightedClassRun& run, long uid, int kOrientation,
+                                              int diffusivityOrientation, const std::vector<double>& temperatures,
+                                              double tolerance) {
+  using P = DefinePropNames;
+  for (double T : temperatures) {
+    const double k = valueAt(run.at(uid, P::THERMAL_CONDUCTIVITY, 0, kOrientation), P::THERMAL_CONDUCTIVITY, T);
+    const double cp = valueAt(run.at(uid, P::SPECIFIC_HEAT, 0), P::SPECIFIC_HEAT, T);
+    const double rho = valueAt(run.at(uid, P::DENSITY, 0), P::DENSITY, T);
+    const double a = valueAt(run.at(uid, P::THERMAL_DIFFUSIVITY, 0, diffusivityOrientation), P::THERMAL_DIFFUSIVITY, T);
+    EXPECT_NEAR(k / (4.184 * cp * rho), a, tolerance * a) << uid << " " << kOrientation << " " << T;
+  }
+}
+
+/// Expects every case to agree with the records of the family's class
+/// `part`, loaded once per class and looked up by unique ID.
+inline void expectHandbookCasesAgree(int part, const std::vector<HandbookCheck::Case>& cases) {
+  static std::map<int, std::unique_ptr<HandbookCheck::Family>> runs;
+  std::unique_ptr<HandbookCheck::Family>& run = runs[part];
+  if (!run) run.reset(new HandbookCheck::Family(classNames(part, part), 40, HandbookCheck::Family::BY_UNIQUE_ID));
+  int checked = 0;
+  for (const HandbookCheck::Case& c : cases)
+    if (run->expectAgrees(c)) ++checked;
+  EXPECT_EQ((int)cases.size(), checked);
+}
+
+}  // namespace NitridesBeryllidesTest
