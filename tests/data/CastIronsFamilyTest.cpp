@@ -17,6 +17,7 @@ using namespace CastIronsTest;
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 12, 1, 65, 3136},
+    {1, 5, 0, 77, 267},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -25,16 +26,16 @@ TEST(CastIronsFamily, TheLandedClassesAreTheRegisteredOnes) {
   FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
 }
 
-// Every record, separators too, is of the iron family; a material's
-// composition is a literal without a molecular weight.
+// Every record, separators too, is of the iron family ("Fe", HL "Fe Cr"); a
+// material's composition is a literal without a molecular weight.
 TEST(CastIronsFamily, ClassesAppendTheirRecordsInLoadOrder) {
-  FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
-                                            [](const Material& r, bool separator) {
-                                              EXPECT_EQ("Fe", str(r.getElementFamily())) << str(r.getFullName());
-                                              if (separator) return;
-                                              EXPECT_EQ(0u, str(r.getComposition()).find("bal. Fe, "));
-                                              EXPECT_EQ(0.0, r.getMolecularWeight());
-                                            });
+  FamilyCountTable::expectAppendInLoadOrder(
+      FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(), [](const Material& r, bool separator) {
+        EXPECT_EQ(0u, str(r.getElementFamily()).find("Fe")) << str(r.getFullName());
+        if (separator) return;
+        EXPECT_EQ(0u, str(r.getComposition()).find("bal. Fe, "));
+        EXPECT_EQ(0.0, r.getMolecularWeight());
+      });
 }
 
 }  // namespace

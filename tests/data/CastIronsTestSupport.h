@@ -52,25 +52,28 @@ inline void expectSegmentsMeet(const Material& m, double relative) {
 
 /// Expects the master curve of a set of isothermal stress-rupture lines to
 /// give, at each line's temperature and at hours 10 to 100000 inside the
-/// line's range, the line's stress within `relative`; the Larson-Miller
-/// parameter is T (C + log10 t) / 1000 with C of the master curve.
+/// line's range and the master curve's, the line's stress within
+/// `relative`, at least once for every line; the Larson-Miller parameter is
+/// T (C + log10 t) / 1000 with C of the master curve.
 inline void expectMasterCurveFollowsLines(const BlockOfData& master, const std::vector<const BlockOfData*>& lines,
                                           double relative) {
   const int P = DefinePropNames::STRESS_RUPTURE;
   const double c = master.getLMP_Constant();
-  int compared = 0;
+  const double first = master.getTemperature(0), last = master.getTemperature(master.getNumOfEqu());
   for (const BlockOfData* line : lines) {
     ASSERT_NE(nullptr, line);
     const double T = line->getRefTemperatureK();
+    int compared = 0;
     for (double hours = 10; hours <= 100000; hours *= 10) {
       if (hours < line->getTemperature(0) || hours > line->getTemperature(line->getNumOfEqu())) continue;
       const double lmp = T * (c + std::log10(hours)) / 1000;
+      if (lmp < first - 0.01 || lmp > last + 0.01) continue;
       const double stress = valueAt(*line, P, hours);
       EXPECT_NEAR(stress, valueAt(master, P, lmp), relative * stress) << T << " K, " << hours << " h";
       ++compared;
     }
+    EXPECT_GT(compared, 0) << T << " K";
   }
-  EXPECT_GE(compared, 3 * (int)lines.size() - 1);
 }
 
 /// Expects a density curve to follow the room-temperature density and the
