@@ -1,0 +1,41 @@
+// The cast-iron and cast-steel classes landed so far: each appends its
+// records in load order, materials and separators as counted here, and no
+// further class of the family is registered without a row in this table.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/CastIronsTestSupport.h"
+#include "data/FamilyCountTable.h"
+#include "model/Material.h"
+
+namespace {
+
+using namespace CastIronsTest;
+
+// Class part, records, of which separators, data sets, and the first
+// record's unique ID (-1 for a separator).
+const FamilyCountTable::ClassRow LANDED[] = {
+    {0, 12, 1, 65, 3136},
+    {1, 5, 0, 77, 267},
+};
+
+std::string className(int part) { return classNames(part, part)[0]; }
+
+TEST(CastIronsFamily, TheLandedClassesAreTheRegisteredOnes) {
+  FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
+}
+
+// Every record, separators too, is of the iron family ("Fe", HL "Fe Cr"); a
+// material's composition is a literal without a molecular weight.
+TEST(CastIronsFamily, ClassesAppendTheirRecordsInLoadOrder) {
+  FamilyCountTable::expectAppendInLoadOrder(
+      FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(), [](const Material& r, bool separator) {
+        EXPECT_EQ(0u, str(r.getElementFamily()).find("Fe")) << str(r.getFullName());
+        if (separator) return;
+        EXPECT_EQ(0u, str(r.getComposition()).find("bal. Fe, "));
+        EXPECT_EQ(0.0, r.getMolecularWeight());
+      });
+}
+
+}  // namespace

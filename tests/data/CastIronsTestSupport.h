@@ -1,0 +1,100 @@
+// The cast-iron and cast-steel family, zDefineCastIronsP00 onwards, for its
+// tests: a run of its classes loaded once, and the checks its curves share:
+// segments that meet at their breakpoints, Larson-Miller master curves that
+// follow the isothermal rupture lines they were drawn through, and densities
+// and expansion coefficients that follow the linear expansion.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "catalog/DefinePropNames.h"
+#include "data/FeAlloysTestSupport.h"
+#include "data/WeightedClassRun.h"
+#include "model/BlockOfData.h"
+#include "model/Material.h"
+#include "support/DataTestSupport.h"
+
+namespace CastIronsTest {
+
+using ElementTest::str;
+using FeAlloysTest::valueAt;
+
+/// Names of the family's classes first to last ("zDefineCastIronsP00" ...).
+inline std::vector<std::string> classNames(int first, int last) {
+  return DataTest::range("zDefineCastIronsP", first, last, 2);
+}
+
+/// A run of the family's classes, first to last (see WeightedClassRun).
+class CastIrons : public WeightedClassRun {
+ public:
+  CastIrons(int first, int last, long start, int records) : WeightedClassRun(classNames(first, last), start, records) {}
+};
+
+/// Expects every piecewise set of the record to meet at its inner
+/// breakpoints: the two segments' values there within `relative` of each
+/// other.
+inline void expectSegmentsMeet(const Material& m, double relative) {
+  DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
+    for (int k = 1; k < d.getNumOfEqu(); ++k) {
+      const double x = d.getTemperature(k);
+      const double below = DataTest::polynomialValue(d.getEquation(k - 1), x);
+      const double above = DataTest::polynomialValue(d.getEquation(k), x);
+      EXPECT_NEAR(below, above, relative * std::fabs(below))
+          << m.getUniqueID() << "|" << p << "|" << q << "|" << r << " at " << x;
+    }
+  });
+}
+
+/// Expects the master curve of a set of isothermal stress-rupture lines to
+/// give, at each line's temperature and at hours 10 to 100000 inside the
+/// line's range and the master curve's, the line's stress within
+/// `relative`, at least once for every line; the Larson-Miller parameter is
+/// T (C + log10 t) / 1000 with C of the master curve.
+inline void expectMasterCurveFollowsLines(const BlockOfData& master, const std::vector<const BlockOfData*>& lines,
+                                          double relative) {
+  const int P = DefinePropNames::STRESS_RUPTURE;
+  const double c = master.getLMP_Constant();
+  const double first = master.getTemperature(0), last = master.getTemperature(master.getNumOfEqu());
+  for (const BlockOfData* line : lines) {
+    ASSERT_NE(nullptr, line);
+    const double T = line->getRefTemperatureK();
+    int compared = 0;
+    for (double hours = 10; hours <= 100000; hours *= 10) {
+      if (hours < line->getTemperature(0) || hours > line->getTemperature(line->getNumOfEqu())) continue;
+      const double lmp = T * (c + std::log10(hours)) / 1000;
+      if (lmp < first - 0.01 || lmp > last + 0.01) continue;
+      const double stress = valueAt(*line, P, hours);
+      EXPECT_NEAR(stress, valueAt(master, P, lmp), relative * stress) << T << " K, " << hours << " h";
+      ++compared;
+    }
+    EXPECT_GT(compared, 0) << T << " K";
+  }
+}
+
+/// Expects a density curve to follow the room-temperature density and the
+/// linear expansion, rho(T) = rho(293) / (1 + dL/L)^3, and, when `cte` is
+/// given, the expansion coefficient to be the slope of the linear expansion,
+/// each within `relative`, over the expansion's range.
+inline void expectFollowsLinearExpansion(const BlockOfData& dll, const BlockOfData& rho, const BlockOfData* cte,
+                                         double relative) {
+  const double lo = dll.getTemperature(0), hi = dll.getTemperature(dll.getNumOfEqu());
+  const double rho0 = valueAt(rho, DefinePropNames::DENSITY, 293);
+  for (int i = 0; i <= 10; ++i) {
+    const double T = lo + (hi - lo) * i / 10;
+    const double strain = valueAt(dll, DefinePropNames::DL_L, T);
+    const double expected = rho0 / std::pow(1 + strain, 3);
+    EXPECT_NEAR(expected, valueAt(rho, DefinePropNames::DENSITY, T), relative * expected) << T;
+    if (!cte) continue;
+    const double h = 0.5;
+    const double slope =
+        (valueAt(dll, DefinePropNames::DL_L, T + h) - valueAt(dll, DefinePropNames::DL_L, T - h)) / (2 * h);
+    EXPECT_NEAR(slope, valueAt(*cte, DefinePropNames::CTE, T), relative * slope) << T;
+  }
+}
+
+}  // namespace CastIronsTest
