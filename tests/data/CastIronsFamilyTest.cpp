@@ -18,6 +18,7 @@ using namespace CastIronsTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 12, 1, 65, 3136},
     {1, 5, 0, 77, 267},
+    {2, 5, 0, 62, 272},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -26,12 +27,14 @@ TEST(CastIronsFamily, TheLandedClassesAreTheRegisteredOnes) {
   FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
 }
 
-// Every record, separators too, is of the iron family ("Fe", HL "Fe Cr"); a
-// material's composition is a literal without a molecular weight.
+// Every record, separators too, is of the iron family ("Fe", HL "Fe Cr",
+// the high-nickel grades "Fe Ni", HW "Ni Fe"); a material's composition is
+// a literal without a molecular weight.
 TEST(CastIronsFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(
       FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(), [](const Material& r, bool separator) {
-        EXPECT_EQ(0u, str(r.getElementFamily()).find("Fe")) << str(r.getFullName());
+        const std::string family = str(r.getElementFamily());
+        EXPECT_TRUE(family.find("Fe") == 0 || family == "Ni Fe") << str(r.getFullName());
         if (separator) return;
         EXPECT_EQ(0u, str(r.getComposition()).find("bal. Fe, "));
         EXPECT_EQ(0.0, r.getMolecularWeight());

@@ -4,8 +4,6 @@
 // constants from E and v, and segments that meet.
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "data/CastIronsTestSupport.h"
 #include "model/Material.h"
 
@@ -25,9 +23,7 @@ constexpr long HH = 267, HI = 268, HK = 269, HL = 270, HN = 271;
 
 TEST(CastIronsP01, FiveRecordsInARowWithHKsMeltingRange) {
   const CastIrons& r = ironChromiumNickel();
-  EXPECT_EQ(r.start() + 5, r.end());
-  const long ids[] = {HH, HI, HK, HL, HN};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(ids[i], r.record(i).getUniqueID()) << i;
+  expectRecordsInARow(r, {HH, HI, HK, HL, HN});
   EXPECT_EQ("Fe Cr", str(r.byId(HL).getElementFamily()));
   EXPECT_EQ(1503.15, r.byId(HK).getTsol());
   EXPECT_EQ(1728.15, r.byId(HK).getTliq());
@@ -48,20 +44,7 @@ TEST(CastIronsP01, MasterCurvesFollowTheirLotsRuptureLines) {
       {HH, 0, 3, {12, 1033, 1256, 15}}, {HH, 1, 5, {12, 922, 1367, 15}}, {HI, 0, 4, {14, 1033, 1367, 10}},
       {HK, 0, 5, {15, 1033, 1367, 5}},  {HL, 0, 3, {14, 1033, 1256, 7}}, {HN, 0, 4, {16, 1144, 1367, 20}},
   };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(testing::Message() << row.uid << "|22|" << row.phase);
-    const BlockOfData* master = r.find(row.uid, P::STRESS_RUPTURE, row.phase, row.lines);
-    ElementTest::expectLmp(master, r.orientation(row.uid, P::STRESS_RUPTURE, row.phase, row.lines), row.lmp);
-    if (!master) continue;
-    std::vector<const BlockOfData*> lines;
-    for (int o = 0; o < row.lines; ++o) {
-      lines.push_back(r.find(row.uid, P::STRESS_RUPTURE, row.phase, o));
-      if (o > 0 && lines[o] && lines[o - 1]) {
-        EXPECT_GT(lines[o]->getRefTemperatureK(), lines[o - 1]->getRefTemperatureK());
-      }
-    }
-    expectMasterCurveFollowsLines(*master, lines, row.lmp.spread / 100.0 + 0.05);
-  }
+  for (const auto& row : rows) expectLotClosedByMasterCurve(r, row.uid, row.phase, row.lines, row.lmp);
   const BlockOfData& hk30 = r.at(HK, P::STRESS_RUPTURE, 1, 0);
   EXPECT_EQ(1023.15, hk30.getRefTemperatureK());
   EXPECT_EQ(nullptr, r.orientation(HK, P::STRESS_RUPTURE, 1, 1));

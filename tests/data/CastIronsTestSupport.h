@@ -2,7 +2,8 @@
 // tests: a run of its classes loaded once, and the checks its curves share:
 // segments that meet at their breakpoints, Larson-Miller master curves that
 // follow the isothermal rupture lines they were drawn through, and densities
-// and expansion coefficients that follow the linear expansion.
+// and expansion coefficients that follow the linear expansion, records in a
+// row and lots of rupture lines closed by their master curves.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
@@ -74,6 +75,33 @@ inline void expectMasterCurveFollowsLines(const BlockOfData& master, const std::
     }
     EXPECT_GT(compared, 0) << T << " K";
   }
+}
+
+/// Expects the run to hold exactly the records of `ids`, in that order.
+inline void expectRecordsInARow(const CastIrons& run, const std::vector<long>& ids) {
+  EXPECT_EQ(run.start() + (long)ids.size(), run.end());
+  for (size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(ids[i], run.record((int)i).getUniqueID()) << i;
+}
+
+/// Expects a lot's `lines` isothermal rupture lines, orientations 0 on in
+/// rising test temperature, to be closed by the master curve at the next
+/// orientation with its Larson-Miller information, the master curve giving
+/// the lines' stresses within its spread and another 5 %.
+inline void expectLotClosedByMasterCurve(const CastIrons& run, long uid, int phase, int lines,
+                                         const ElementTest::Lmp& lmp) {
+  const int P = DefinePropNames::STRESS_RUPTURE;
+  SCOPED_TRACE(testing::Message() << uid << "|22|" << phase);
+  const BlockOfData* master = run.find(uid, P, phase, lines);
+  ElementTest::expectLmp(master, run.orientation(uid, P, phase, lines), lmp);
+  if (!master) return;
+  std::vector<const BlockOfData*> isothermals;
+  for (int o = 0; o < lines; ++o) {
+    isothermals.push_back(run.find(uid, P, phase, o));
+    if (o > 0 && isothermals[o] && isothermals[o - 1]) {
+      EXPECT_GT(isothermals[o]->getRefTemperatureK(), isothermals[o - 1]->getRefTemperatureK());
+    }
+  }
+  expectMasterCurveFollowsLines(*master, isothermals, lmp.spread / 100.0 + 0.05);
 }
 
 /// Expects a density curve to follow the room-temperature density and the
