@@ -70,6 +70,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {50, 3, 1, 34, -1},
     {51, 4, 1, 108, -1},
     {52, 11, 4, 119, -1},
+    {53, 4, 1, 89, 15023},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -54,14 +54,15 @@ void expectSources(const HandbookCheck::Family& f, const Case (&cases)[N]) {
 /// the density falling and dL/L rising with temperature, the melt thinning,
 /// the index falling with wavelength and rising with temperature (falling,
 /// with indexWithT -1, as a fluorophosphate crown's), and the transmission
-/// rising from the absorption edge into the blue (to 430 nm).
-inline void expectOpticalGlassTrends(const HandbookCheck::Family& f, int indexWithT = 1) {
+/// rising from the absorption edge into the blue (to 430 nm); the index
+/// against temperature from indexFrom (K) on.
+inline void expectOpticalGlassTrends(const HandbookCheck::Family& f, int indexWithT = 1, double indexFrom = 0.0) {
   using namespace HandbookCheck::Shorthand;
   f.expectTrend(RHO, -1, 0.0, 1e9);
   f.expectTrend(DLL, 1, 0.0, 1e9);
   f.expectTrend(VISC, -1, 0.0, 1e9);
   f.expectTrend(NWL, -1, 0.0, 1e9);
-  f.expectTrend(NT, indexWithT, 0.0, 1e9);
+  f.expectTrend(NT, indexWithT, indexFrom, 1e9);
   f.expectTrend(TR, 1, 0.0, 430);
 }
 
