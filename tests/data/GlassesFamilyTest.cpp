@@ -71,6 +71,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {51, 4, 1, 108, -1},
     {52, 11, 4, 119, -1},
     {53, 4, 1, 89, 15023},
+    {54, 2, 0, 72, 14235},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

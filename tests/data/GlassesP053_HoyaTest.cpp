@@ -77,11 +77,11 @@ TEST(GlassesP053_Hoya, ExpansionGroupsAndMelts) {
 }
 
 // MC-FD80's own 404.7 nm curve lies 4.3e-4 below its 20 C curve at 20 C and
-// its 20 C zones meet within 4.1e-5 (the file's own); the other wavelengths
-// start from that curve.
+// its 20 C zones meet within 4.1e-5, M-FDS2's 404.7 nm curve 1.5e-4 above
+// (the file's own); the other wavelengths start from 20 C.
 TEST(GlassesP053_Hoya, RefractiveIndex) {
   expectFullIndex(g(), MC_FD80, "689-312", 5e-5, 404, 0, 0.7, 5e-4, 0);
-  expectFullIndex(g(), M_FDS2, "002-193", 1e-5);
+  expectFullIndex(g(), M_FDS2, "002-193", 1e-5, 404, 0, 0.7, 2e-4, 0);
   expectBasicIndex(g(), MP_FD80, "689-312");
   for (const HoyaRow& r : HOYA) expectHoyaNd(g(), r);
   EXPECT_EQ(365, g().at(MC_FD80, P::REFRACTIVE_INDEX_VS_WL, 0, 3).getTemperature(0));
@@ -97,14 +97,7 @@ TEST(GlassesP053_Hoya, TransmissionAtThreeThicknesses) {
   const int T = P::TRANSMISSION_VS_WL;
   for (long uid : {MC_FD80, MP_FD80, M_FDS2})
     for (int q = 0; q < 3; ++q) EXPECT_EQ(280, g().at(uid, T, q, 0).getTemperature(0)) << uid << " " << q;
-  // Beer-Lambert: away from the absorption edge a thinner sample passes the
-  // 10 mm curve to the power d / 10 mm.
-  const double powers[] = {1, 0.5, 0.2};
-  for (long uid : {MC_FD80, M_FDS2})
-    for (int q = 1; q < 3; ++q)
-      for (double wl = 440; wl <= 1550; wl += 10)
-        EXPECT_NEAR(std::pow(at(g().at(uid, T, 0, 0), T, wl), powers[q]), at(g().at(uid, T, q, 0), T, wl), 5e-3)
-            << uid << " " << q << " " << wl;
+  for (long uid : {MC_FD80, M_FDS2}) expectBeerLambertThicknesses(g(), uid, 440, 1550, 5e-3);
 }
 
 // The MP- grade is moulded from M-FD80 (zDefineGlassesP052): all but its 10 mm
