@@ -72,6 +72,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {52, 11, 4, 119, -1},
     {53, 4, 1, 89, 15023},
     {54, 2, 0, 72, 14235},
+    {55, 7, 2, 85, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

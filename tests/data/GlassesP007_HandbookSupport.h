@@ -4,10 +4,11 @@
 // only: the test folder builds its *Test.cpp files.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <memory>
-
-#include <gtest/gtest.h>
+#include <vector>
 
 #include "data/GlassesTestSupport.h"
 #include "data/HandbookCheckSupport.h"
@@ -55,14 +56,17 @@ void expectSources(const HandbookCheck::Family& f, const Case (&cases)[N]) {
 /// the index falling with wavelength and rising with temperature (falling,
 /// with indexWithT -1, as a fluorophosphate crown's), and the transmission
 /// rising from the absorption edge into the blue (to 430 nm); the index
-/// against temperature from indexFrom (K) on.
-inline void expectOpticalGlassTrends(const HandbookCheck::Family& f, int indexWithT = 1, double indexFrom = 0.0) {
+/// against temperature from indexFrom (K) on, but in the records of
+/// indexFollowsQuoted, whose index follows a quoted curve that runs the other
+/// way.
+inline void expectOpticalGlassTrends(const HandbookCheck::Family& f, int indexWithT = 1, double indexFrom = 0.0,
+                                     const std::vector<long>& indexFollowsQuoted = {}) {
   using namespace HandbookCheck::Shorthand;
   f.expectTrend(RHO, -1, 0.0, 1e9);
   f.expectTrend(DLL, 1, 0.0, 1e9);
   f.expectTrend(VISC, -1, 0.0, 1e9);
   f.expectTrend(NWL, -1, 0.0, 1e9);
-  f.expectTrend(NT, indexWithT, indexFrom, 1e9);
+  f.expectTrend(NT, indexWithT, indexFrom, 1e9, indexFollowsQuoted);
   f.expectTrend(TR, 1, 0.0, 430);
 }
 
