@@ -18,7 +18,12 @@ using namespace NitridesBeryllidesTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 12, 4, 95, 1965},
     {1, 25, 11, 82, -1},
+    {2, 29, 12, 87, -1},
 };
+
+// The aluminium scandium nitride films: their data sets carry the film
+// compositions, the record none.
+const long FILMS_WITHOUT_COMPOSITION = 16134;
 
 std::string className(int part) { return classNames(part, part)[0]; }
 
@@ -26,9 +31,9 @@ TEST(NitridesBeryllidesFamily, TheLandedClassesAreTheRegisteredOnes) {
   FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
 }
 
-// Separators are tagged "N" (the cobalt and chromium groups' "C", as their
-// class writes them); every material names its elements and has a
-// composition.
+// Separators are tagged "N" (the cobalt, chromium, manganese and sodium
+// groups' "C", as their classes write them); every material names its
+// elements and has a composition but the film record.
 TEST(NitridesBeryllidesFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
                                             [](const Material& r, bool separator) {
@@ -38,7 +43,9 @@ TEST(NitridesBeryllidesFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                                 return;
                                               }
                                               EXPECT_FALSE(str(r.getElementFamily()).empty());
-                                              EXPECT_FALSE(str(r.getComposition()).empty()) << str(r.getFullName());
+                                              EXPECT_EQ(r.getUniqueID() == FILMS_WITHOUT_COMPOSITION,
+                                                        str(r.getComposition()).empty())
+                                                  << str(r.getFullName());
                                             });
 }
 

@@ -74,15 +74,22 @@ inline void expectDiffusivityFromConductivity(const WeightedClassRun& run, long 
   }
 }
 
-/// Expects every case to agree with the records of the family's class
-/// `part`, loaded once per class and looked up by unique ID.
-inline void expectHandbookCasesAgree(int part, const std::vector<HandbookCheck::Case>& cases) {
+/// The records of the family's class `part` for the handbook audits,
+/// loaded once per class and looked up by unique ID.
+inline const HandbookCheck::Family& handbookRun(int part) {
   static std::map<int, std::unique_ptr<HandbookCheck::Family>> runs;
   std::unique_ptr<HandbookCheck::Family>& run = runs[part];
   if (!run) run.reset(new HandbookCheck::Family(classNames(part, part), 40, HandbookCheck::Family::BY_UNIQUE_ID));
+  return *run;
+}
+
+/// Expects every case to agree with the records of the family's class
+/// `part`.
+inline void expectHandbookCasesAgree(int part, const std::vector<HandbookCheck::Case>& cases) {
+  const HandbookCheck::Family& run = handbookRun(part);
   int checked = 0;
   for (const HandbookCheck::Case& c : cases)
-    if (run->expectAgrees(c)) ++checked;
+    if (run.expectAgrees(c)) ++checked;
   EXPECT_EQ((int)cases.size(), checked);
 }
 
