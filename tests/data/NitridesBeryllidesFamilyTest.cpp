@@ -19,6 +19,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 12, 4, 95, 1965},
     {1, 25, 11, 82, -1},
     {2, 29, 12, 87, -1},
+    {3, 6, 1, 74, -1},
 };
 
 // The aluminium scandium nitride films: their data sets carry the film

@@ -136,11 +136,7 @@ TEST(NitridesBeryllidesP02, AxisExpansions) {
     const double slope = valueAt(r.at(ND2ALO3N, P::DL_L, 0, o), P::DL_L, 723.0) / (723.0 - 293.0);
     EXPECT_NEAR(valueAt(r.at(ND2ALO3N, P::CTE, 0, o), P::CTE, 500.0), slope, 1e-6 * slope) << o;
   }
-  const double rho293 = valueAt(r.at(KN3, P::DENSITY, 0), P::DENSITY, 293.0);
-  for (double T : {110.0, 200.0, 400.0, 570.0}) {
-    const double e = valueAt(r.at(KN3, P::DL_L, 0, 0), P::DL_L, T);
-    EXPECT_NEAR(rho293, valueAt(r.at(KN3, P::DENSITY, 0), P::DENSITY, T) * std::pow(1 + e, 3), 1e-4 * rho293) << T;
-  }
+  expectDensityFromPolycrystalExpansion(r, KN3, {110.0, 200.0, 400.0, 570.0});
 }
 
 // MgSiN2: the diffusivity from its conductivity, specific heat and constant

@@ -1,14 +1,15 @@
 // The nitride and beryllide family, zDefineNitridesBeryllidesP00 onwards,
 // for its tests: a run of its classes loaded with the atomic weights of the
 // element records, and the checks several of its classes share (a
-// polycrystal's expansion as the mean of its axes', a diffusivity as the
-// conductivity over heat capacity and density) and the handbook audit of a
-// class's records.
+// polycrystal's expansion as the mean of its axes', a density from the
+// polycrystal's expansion, a diffusivity as the conductivity over heat
+// capacity and density) and the handbook audit of a class's records.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -56,6 +57,19 @@ inline void expectPolycrystalIsAxisMean(const WeightedClassRun& run, long uid, i
       const double poly = valueAt(run.at(uid, p, 0, 0), p, T);
       EXPECT_NEAR(poly, sum / (aWeight + axes - 1), 1e-3 * std::fabs(poly) + 1e-12) << uid << " " << p << " " << T;
     }
+}
+
+/// Expects the phase-level density to be its value at 293 K over (1 +
+/// dL/L)^3 of the polycrystal (orientation 0) at the temperatures given.
+inline void expectDensityFromPolycrystalExpansion(const WeightedClassRun& run, long uid,
+                                                  const std::vector<double>& temperatures) {
+  using P = DefinePropNames;
+  const double rho293 = valueAt(run.at(uid, P::DENSITY, 0), P::DENSITY, 293.0);
+  for (double T : temperatures) {
+    const double e = valueAt(run.at(uid, P::DL_L, 0, 0), P::DL_L, T);
+    EXPECT_NEAR(rho293, valueAt(run.at(uid, P::DENSITY, 0), P::DENSITY, T) * std::pow(1 + e, 3), 1e-4 * rho293)
+        << uid << " " << T;
+  }
 }
 
 /// Expects the diffusivity of an orientation to be the conductivity of the
