@@ -16,10 +16,7 @@ using namespace NitridesBeryllidesTest;
 // Class part, records, of which separators, data sets, and the first
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
-    {0, 12, 4, 95, 1965},
-    {1, 25, 11, 82, -1},
-    {2, 29, 12, 87, -1},
-    {3, 6, 1, 74, -1},
+    {0, 12, 4, 95, 1965}, {1, 25, 11, 82, -1}, {2, 29, 12, 87, -1}, {3, 6, 1, 74, -1}, {4, 30, 12, 107, -1},
 };
 
 // The aluminium scandium nitride films: their data sets carry the film

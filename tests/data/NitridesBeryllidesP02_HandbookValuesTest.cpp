@@ -13,8 +13,7 @@ namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
-
-constexpr int CPM = DefinePropNames::HEAT_CAPACITY;
+using namespace NitridesBeryllidesTest::Shorthand;
 
 const std::vector<Case> CASES = {
     // Potassium azide 2.04 g/cm3, about 77 J/mol-K at 298 K (between NaN3
@@ -45,8 +44,5 @@ TEST(NitridesBeryllidesP02_HandbookValues, RoomTemperatureValuesAgree) {
 // resistivities stay positive; specific heats rise and the density falls on
 // heating.
 TEST(NitridesBeryllidesP02_HandbookValues, SuppliedCurvesKeepSignAndTrend) {
-  const HandbookCheck::Family& run = NitridesBeryllidesTest::handbookRun(2);
-  run.expectNonNegative({CPM, CP, K, DIF, RHO, RES, E});
-  run.expectTrend(CP, 1, 0.002, 2000);
-  run.expectTrend(RHO, -1, 0.0005, 2000);
+  NitridesBeryllidesTest::expectSuppliedCurvesKeepSignAndTrend(2, {CPM, CP, K, DIF, RHO, RES, E}, 2000);
 }

@@ -12,9 +12,7 @@ namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
-
-constexpr int CPM = DefinePropNames::HEAT_CAPACITY;
-constexpr int EMIS = DefinePropNames::NORMAL_TOTAL_EMISSIVITY;
+using namespace NitridesBeryllidesTest::Shorthand;
 
 const std::vector<Case> CASES = {
     // Alpha Si3N4: mean expansion 3.3e-6 /K to 1273 K, E about 310 GPa for
@@ -48,10 +46,6 @@ TEST(NitridesBeryllidesP03_HandbookValues, RoomTemperatureValuesAgree) {
 // strengths stay positive; specific heats rise and densities and moduli fall
 // on heating.
 TEST(NitridesBeryllidesP03_HandbookValues, SuppliedCurvesKeepSignAndTrend) {
-  const HandbookCheck::Family& run = NitridesBeryllidesTest::handbookRun(3);
-  run.expectNonNegative({CPM, CP, K, DIF, RHO, E, G, B, NU, UTS, EMIS});
-  run.expectTrend(CP, 1, 0.002, 4000);
-  run.expectTrend(RHO, -1, 0.0005, 2000);
-  run.expectTrend(E, -1, 0.002, 2000);
-  run.expectTrend(UTS, -1, 0.002, 2000);
+  NitridesBeryllidesTest::expectSuppliedCurvesKeepSignAndTrend(3, {CPM, CP, K, DIF, RHO, E, G, B, NU, UTS, EMIS}, 4000,
+                                                               {E, UTS});
 }

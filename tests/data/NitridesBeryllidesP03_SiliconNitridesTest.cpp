@@ -24,10 +24,6 @@ const NitridesBeryllides& fourth() {
   return n;
 }
 
-double at(long uid, int property, double T, int phase = 0, int orientation = -1) {
-  return valueAt(fourth().at(uid, property, phase, orientation), property, T);
-}
-
 }  // namespace
 
 TEST(NitridesBeryllidesP03, RecordsSeparatorAndSetCounts) {
@@ -63,7 +59,7 @@ TEST(NitridesBeryllidesP03, AxisExpansionsAndDensities) {
       EXPECT_EQ(293.0, r.at(c.uid, P::DL_L, 0, o).getRefTemperatureK());
       EXPECT_EQ(293.0, r.at(c.uid, P::MTE, 0, o).getRefTemperatureK());
       EXPECT_EQ(0.0, r.at(c.uid, P::CTE, 0, o).getRefTemperatureK());
-      EXPECT_NEAR(0.0, at(c.uid, P::DL_L, 293.0, 0, o), 1e-9);
+      EXPECT_NEAR(0.0, valueOf(fourth(), c.uid, P::DL_L, 293.0, 0, o), 1e-9);
     }
   }
   EXPECT_EQ("c-axis", r.orientationLabel(ALPHA, P::DL_L, 0, 2));
@@ -84,7 +80,9 @@ TEST(NitridesBeryllidesP03, HeatCapacitiesAndSpecificHeats) {
   }
   const double mw = r.byId(ALPHA).getMolecularWeight();
   for (double T : {50.0, 200.0, 400.0, 1000.0, 2500.0, 3900.0})
-    EXPECT_NEAR(mw, at(ALPHA, P::HEAT_CAPACITY, T) / at(ALPHA, P::SPECIFIC_HEAT, T), 0.005 * mw) << T;
+    EXPECT_NEAR(mw, valueOf(fourth(), ALPHA, P::HEAT_CAPACITY, T) / valueOf(fourth(), ALPHA, P::SPECIFIC_HEAT, T),
+                0.005 * mw)
+        << T;
   EXPECT_EQ(5.0, r.at(ALPHA, P::SPECIFIC_HEAT, 0).getTemperature(0));
   EXPECT_EQ(4000.0, r.at(ALPHA, P::SPECIFIC_HEAT, 0).getTemperature(3));
   EXPECT_NE(r.at(ALPHA, P::SPECIFIC_HEAT, 0).getTemperature(1), r.at(ALPHA, P::HEAT_CAPACITY, 0).getTemperature(1));
@@ -95,14 +93,14 @@ TEST(NitridesBeryllidesP03, HeatCapacitiesAndSpecificHeats) {
 // specific heat and density.
 TEST(NitridesBeryllidesP03, ElasticConstantsAndDiffusivities) {
   for (double T : {293.0, 700.0, 1273.0, 1470.0}) {
-    const double E = at(ALPHA, P::ELASTIC_MODULUS, T), G = at(ALPHA, P::SHEAR_MODULUS, T);
-    EXPECT_NEAR(E / (2 * G) - 1, at(ALPHA, P::POISSONS_RATIO, T), 1e-4) << T;
-    EXPECT_NEAR(E * G / (3 * (3 * G - E)), at(ALPHA, P::BULK_MODULUS, T), 0.1) << T;
+    const double E = valueOf(fourth(), ALPHA, P::ELASTIC_MODULUS, T), G = valueOf(fourth(), ALPHA, P::SHEAR_MODULUS, T);
+    EXPECT_NEAR(E / (2 * G) - 1, valueOf(fourth(), ALPHA, P::POISSONS_RATIO, T), 1e-4) << T;
+    EXPECT_NEAR(E * G / (3 * (3 * G - E)), valueOf(fourth(), ALPHA, P::BULK_MODULUS, T), 0.1) << T;
   }
   for (double T : {150.0, 220.0, 295.0}) {
-    const double E = at(BETA, P::ELASTIC_MODULUS, T), K = at(BETA, P::BULK_MODULUS, T);
-    EXPECT_NEAR(3 * K * E / (9 * K - E), at(BETA, P::SHEAR_MODULUS, T), 0.01) << T;
-    EXPECT_NEAR((3 * K - E) / (6 * K), at(BETA, P::POISSONS_RATIO, T), 1e-5) << T;
+    const double E = valueOf(fourth(), BETA, P::ELASTIC_MODULUS, T), K = valueOf(fourth(), BETA, P::BULK_MODULUS, T);
+    EXPECT_NEAR(3 * K * E / (9 * K - E), valueOf(fourth(), BETA, P::SHEAR_MODULUS, T), 0.01) << T;
+    EXPECT_NEAR((3 * K - E) / (6 * K), valueOf(fourth(), BETA, P::POISSONS_RATIO, T), 1e-5) << T;
   }
   expectDiffusivityFromConductivity(fourth(), ALPHA, -1, -1, {300.0, 500.0, 750.0, 970.0}, 0.01);
   expectDiffusivityFromConductivity(fourth(), BETA, -1, -1, {300.0, 500.0, 700.0, 890.0}, 0.02);
@@ -120,8 +118,8 @@ TEST(NitridesBeryllidesP03, BendStrengthsByGrade) {
         r.at(ALPHA, P::ULTIMATE_TENSILE_STRENGTH, 0, o).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz())
         << o;
   for (int o = 3; o <= 5; ++o)
-    EXPECT_GT(at(ALPHA, P::ULTIMATE_TENSILE_STRENGTH, 293.0, 0, o),
-              at(ALPHA, P::ULTIMATE_TENSILE_STRENGTH, 293.0, 0, o - 1))
+    EXPECT_GT(valueOf(fourth(), ALPHA, P::ULTIMATE_TENSILE_STRENGTH, 293.0, 0, o),
+              valueOf(fourth(), ALPHA, P::ULTIMATE_TENSILE_STRENGTH, 293.0, 0, o - 1))
         << o;
 }
 
@@ -130,7 +128,8 @@ TEST(NitridesBeryllidesP03, BendStrengthsByGrade) {
 TEST(NitridesBeryllidesP03, FilmConductivityAndFatigue) {
   const NitridesBeryllides& r = fourth();
   for (int o = 1; o <= 5; ++o)
-    EXPECT_LT(at(FILM, P::THERMAL_CONDUCTIVITY, 293.15, 0, o), at(FILM, P::THERMAL_CONDUCTIVITY, 293.15, 0, o - 1))
+    EXPECT_LT(valueOf(fourth(), FILM, P::THERMAL_CONDUCTIVITY, 293.15, 0, o),
+              valueOf(fourth(), FILM, P::THERMAL_CONDUCTIVITY, 293.15, 0, o - 1))
         << o;
   EXPECT_EQ("amorphous", r.phaseLabel(FILM, P::THERMAL_CONDUCTIVITY, 0));
   const BlockOfData& sn = r.at(FILM, P::FATIGUE_S_N_CURVE, 0, 0);

@@ -97,6 +97,32 @@ inline const HandbookCheck::Family& handbookRun(int part) {
   return *run;
 }
 
+/// Short names the family's handbook audits write their rows with, beside
+/// HandbookCheck::Shorthand.
+namespace Shorthand {
+constexpr int CPM = DefinePropNames::HEAT_CAPACITY;
+constexpr int EMIS = DefinePropNames::NORMAL_TOTAL_EMISSIVITY;
+}  // namespace Shorthand
+
+/// Expects the curves the class `part` supplies (neither quoted nor single
+/// values) of the `positive` properties to stay non-negative, its specific
+/// heats to rise and its densities and the `falling` properties to fall on
+/// heating, up to `upTo` K.
+inline void expectSuppliedCurvesKeepSignAndTrend(int part, const std::vector<int>& positive, double upTo,
+                                                 const std::vector<int>& falling = {}) {
+  const HandbookCheck::Family& run = handbookRun(part);
+  run.expectNonNegative(positive);
+  run.expectTrend(DefinePropNames::SPECIFIC_HEAT, 1, 0.002, upTo);
+  run.expectTrend(DefinePropNames::DENSITY, -1, 0.0005, upTo);
+  for (int p : falling) run.expectTrend(p, -1, 0.002, upTo);
+}
+
+/// The value of a run's set at a temperature (orientation -1: phase level).
+inline double valueOf(const WeightedClassRun& run, long uid, int property, double T, int phase = 0,
+                      int orientation = -1) {
+  return valueAt(run.at(uid, property, phase, orientation), property, T);
+}
+
 /// Expects every case to agree with the records of the family's class
 /// `part`.
 inline void expectHandbookCasesAgree(int part, const std::vector<HandbookCheck::Case>& cases) {
