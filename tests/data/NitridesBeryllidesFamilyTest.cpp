@@ -16,9 +16,17 @@ using namespace NitridesBeryllidesTest;
 // Class part, records, of which separators, data sets, and the first
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
-    {0, 12, 4, 95, 1965},
-    {1, 25, 11, 82, -1},
+    {0, 12, 4, 95, 1965},  // AlN to berkelium nitride
+    {1, 25, 11, 82, -1},   // calcium to holmium
+    {2, 29, 12, 87, -1},   // the alkali azides, lanthanum to scandium
+    {3, 6, 1, 74, -1},     // the silicon nitrides and oxynitride
+    {4, 30, 12, 107, -1},  // samarium to zirconium
+    {5, 7, 0, 19, 1986},   // the SiAlONs
 };
+
+// The records without a composition: the aluminium scandium nitride films,
+// whose data sets carry the film compositions, and beta SiAlON.
+bool hasNoComposition(long uid) { return uid == 16134 || uid == 1988; }
 
 std::string className(int part) { return classNames(part, part)[0]; }
 
@@ -26,9 +34,9 @@ TEST(NitridesBeryllidesFamily, TheLandedClassesAreTheRegisteredOnes) {
   FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
 }
 
-// Separators are tagged "N" (the cobalt and chromium groups' "C", as their
-// class writes them); every material names its elements and has a
-// composition.
+// Separators are tagged "N" (the cobalt, chromium, manganese and sodium
+// groups' "C", as their classes write them); every material names its
+// elements and has a composition but the two records named.
 TEST(NitridesBeryllidesFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
                                             [](const Material& r, bool separator) {
@@ -38,7 +46,9 @@ TEST(NitridesBeryllidesFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                                 return;
                                               }
                                               EXPECT_FALSE(str(r.getElementFamily()).empty());
-                                              EXPECT_FALSE(str(r.getComposition()).empty()) << str(r.getFullName());
+                                              EXPECT_EQ(hasNoComposition(r.getUniqueID()),
+                                                        str(r.getComposition()).empty())
+                                                  << str(r.getFullName());
                                             });
 }
 
