@@ -103,11 +103,14 @@ inline void expectHoyaNd(const Glasses& g, const HoyaRow& r) {
 
 /// Expects each row's full index set as the file gives it: the 20 C zones
 /// meeting within zoneSlack, the curves against temperature at 20 C within
-/// tSlack of the 20 C curve; and nd.
+/// tSlack of the 20 C curve (but those worked from the file's one curve at
+/// the ownWavelength-th wavelength, when it is not 6, within 1e-5); and nd.
 template <size_t N>
-void expectHoyaFileIndex(const Glasses& g, const HoyaRow (&rows)[N], double zoneSlack, double tSlack) {
+void expectHoyaFileIndex(const Glasses& g, const HoyaRow (&rows)[N], double zoneSlack, double tSlack,
+                         int ownWavelength = 6) {
   for (const HoyaRow& r : rows) {
-    expectFullIndex(g, r.uid, r.code, zoneSlack, 404, 0, 0.7, tSlack, 6, tSlack);
+    expectFullIndex(g, r.uid, r.code, zoneSlack, 404, 0, 0.7, tSlack, ownWavelength,
+                    ownWavelength == 6 ? tSlack : 1e-5);
     expectHoyaNd(g, r);
   }
 }

@@ -53,20 +53,11 @@ TEST(GlassesP054_Hoya, AppendsTwoGradesWithoutSeparator) {
 
 TEST(GlassesP054_Hoya, IdentityRoomTemperatureValuesExpansionAndMelt) {
   expectHoyaRows(g(), HOYA, 2);
-  for (const HoyaRow& r : HOYA) {
-    expectFullExpansion(g(), r.uid, 5.09, r.expansionHi);
-    expectMeltOn(g(), r.uid, r.strain, r.annealing, r.softening, r.visHi, "944");
-  }
-  expectHoyaMelts(g(), HOYA);
+  expectHoyaFileExpansionsAndMelts(g(), HOYA, 2, 2e-6, 2e-8);
 }
 
 // The file's 404.7 nm curve lies 1.5e-4 above the 20 C curve at 20 C.
-TEST(GlassesP054_Hoya, RefractiveIndex) {
-  for (const HoyaRow& r : HOYA) {
-    expectFullIndex(g(), r.uid, r.code, 1e-5, 404, 0, 0.7, 2e-4, 0);
-    expectHoyaNd(g(), r);
-  }
-}
+TEST(GlassesP054_Hoya, RefractiveIndex) { expectHoyaFileIndex(g(), HOYA, 1e-5, 2e-4, 0); }
 
 TEST(GlassesP054_Hoya, TransmissionOfEachGrade) {
   expectHoyaTransmissions(g(), HOYA, 1e-5);
