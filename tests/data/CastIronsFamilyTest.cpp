@@ -19,6 +19,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 12, 1, 65, 3136},
     {1, 5, 0, 77, 267},
     {2, 5, 0, 62, 272},
+    {3, 8, 1, 62, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -125,4 +125,28 @@ inline void expectFollowsLinearExpansion(const BlockOfData& dll, const BlockOfDa
   }
 }
 
+/// Expects an expansion coefficient to be the slope of the linear expansion
+/// over the coefficient's own range, and the mean coefficient to be the
+/// secant dL/L / (T - T0) from the expansion's reference temperature T0, from
+/// `meanFrom` K up (close to T0 the two fits part by more), each within
+/// `relative` and inside the expansion's range.
+inline void expectCoefficientsFollowLinearExpansion(const BlockOfData& dll, const BlockOfData& cte,
+                                                    const BlockOfData& mte, double meanFrom, double relative) {
+  const double T0 = dll.getRefTemperatureK(), top = dll.getTemperature(dll.getNumOfEqu());
+  const double h = 0.5;
+  const double cteLo = cte.getTemperature(0) + h, cteHi = std::fmin(top, cte.getTemperature(cte.getNumOfEqu())) - h;
+  for (int i = 0; i <= 10; ++i) {
+    const double T = cteLo + (cteHi - cteLo) * i / 10;
+    const double slope =
+        (valueAt(dll, DefinePropNames::DL_L, T + h) - valueAt(dll, DefinePropNames::DL_L, T - h)) / (2 * h);
+    EXPECT_NEAR(slope, valueAt(cte, DefinePropNames::CTE, T), relative * slope) << "slope at " << T;
+  }
+  const double mteHi = std::fmin(top, mte.getTemperature(mte.getNumOfEqu()));
+  for (int i = 0; i <= 10; ++i) {
+    const double T = meanFrom + (mteHi - meanFrom) * i / 10;
+    const double secant = valueAt(dll, DefinePropNames::DL_L, T) / (T - T0);
+    EXPECT_NEAR(secant, valueAt(mte, DefinePropNames::MTE, T), relative * secant) << "secant at " << T;
+  }
+}
+
 }  // namespace CastIronsTest
