@@ -55,10 +55,12 @@ inline void expectSegmentsMeet(const Material& m, double relative) {
 /// give, at each line's temperature and at hours 10 to 100000 inside the
 /// line's range and the master curve's, the line's stress within
 /// `relative`, at least once for every line; the Larson-Miller parameter is
-/// T (C + log10 t) / 1000 with C of the master curve.
+/// T (C + log10 t) / 1000 with C of the master curve.  The lines are
+/// stress-rupture lines unless `property` names another time curve (creep
+/// strength).
 inline void expectMasterCurveFollowsLines(const BlockOfData& master, const std::vector<const BlockOfData*>& lines,
-                                          double relative) {
-  const int P = DefinePropNames::STRESS_RUPTURE;
+                                          double relative, int property = DefinePropNames::STRESS_RUPTURE) {
+  const int P = property;
   const double c = master.getLMP_Constant();
   const double first = master.getTemperature(0), last = master.getTemperature(master.getNumOfEqu());
   for (const BlockOfData* line : lines) {
