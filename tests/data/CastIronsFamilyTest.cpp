@@ -16,7 +16,8 @@ using namespace CastIronsTest;
 // Class part, records, of which separators, data sets, and the first
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
-    {0, 12, 1, 65, 3136}, {1, 5, 0, 77, 267}, {2, 5, 0, 62, 272}, {3, 8, 1, 62, -1}, {4, 1, 0, 104, 10308},
+    {0, 12, 1, 65, 3136}, {1, 5, 0, 77, 267},    {2, 5, 0, 62, 272},
+    {3, 8, 1, 62, -1},    {4, 1, 0, 104, 10308}, {5, 12, 3, 77, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
