@@ -117,31 +117,7 @@ TEST(CastIronsP05, WheelsShareTheCarbonSteelPhysicalData) {
   const CastIrons& r = whiteGrayWheels();
   static const WeightedClassRun axleSteels({"zDefineFeAlloysP009"}, 90, 4);
   const long LZ50 = 10222;
-  const struct {
-    int property, orientation;
-  } shared[] = {{P::DL_L, -1},
-                {P::CTE, -1},
-                {P::MTE, -1},
-                {P::DENSITY, -1},
-                {P::THERMAL_CONDUCTIVITY, -1},
-                {P::THERMAL_DIFFUSIVITY, -1},
-                {P::SPECIFIC_HEAT, -1},
-                {P::HEMI_TOTAL_EMISSIVITY, 0},
-                {P::HEMI_TOTAL_EMISSIVITY, 1},
-                {P::ELASTIC_MODULUS, -1},
-                {P::SHEAR_MODULUS, -1},
-                {P::POISSONS_RATIO, -1},
-                {P::BULK_MODULUS, -1}};
-  for (const auto& s : shared) {
-    SCOPED_TRACE(testing::Message() << s.property << "|0|" << s.orientation);
-    const BlockOfData& steel = axleSteels.at(LZ50, s.property, 0, s.orientation);
-    for (long uid : {AAR_A, AAR_B, AAR_C}) {
-      const BlockOfData& d = r.at(uid, s.property, 0, s.orientation);
-      EXPECT_TRUE(FeAlloysTest::sameCurve(steel, d)) << uid;
-      EXPECT_EQ(str(steel.getNote()), str(d.getNote())) << uid;
-      EXPECT_EQ(str(steel.getReference()), str(d.getReference())) << uid;
-    }
-  }
+  for (long uid : {AAR_A, AAR_B, AAR_C}) expectSameSets(axleSteels, LZ50, r, uid, carbonSteelPhysicalSlots());
   for (long uid : {AAR_A, AAR_B, AAR_C}) {
     SCOPED_TRACE(uid);
     const BlockOfData& res = r.at(uid, P::ELECTRICAL_RESISTIVITY, 0, 0);

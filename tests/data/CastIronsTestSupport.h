@@ -36,19 +36,69 @@ class CastIrons : public WeightedClassRun {
   CastIrons(int first, int last, long start, int records) : WeightedClassRun(classNames(first, last), start, records) {}
 };
 
+/// Value at x of segment k of a set in the set's polynomial form: in x or
+/// ln x, the value or its logarithm (equation types 0, 3, 6, 7 and 8).
+inline double segmentValue(const BlockOfData& d, int k, double x) {
+  const int type = d.getEquationType();
+  const bool lnX = type == 3 || type == 7, lnY = type == 3 || type == 6 || type == 8;
+  const double v = DataTest::polynomialValue(d.getEquation(k), lnX ? std::log(x) : x);
+  return lnY ? std::exp(v) : v;
+}
+
+/// A set by property, phase and orientation (-1 at phase level).
+struct SetSlot {
+  int property, phase, orientation;
+};
+
 /// Expects every piecewise set of the record to meet at its inner
 /// breakpoints: the two segments' values there within `relative` of each
-/// other.
-inline void expectSegmentsMeet(const Material& m, double relative) {
+/// other; `steps` are the sets whose source steps at a breakpoint.
+inline void expectSegmentsMeet(const Material& m, double relative, const std::vector<SetSlot>& steps = {}) {
   DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
+    for (const SetSlot& s : steps)
+      if (s.property == p && s.phase == q && s.orientation == r) return;
     for (int k = 1; k < d.getNumOfEqu(); ++k) {
       const double x = d.getTemperature(k);
-      const double below = DataTest::polynomialValue(d.getEquation(k - 1), x);
-      const double above = DataTest::polynomialValue(d.getEquation(k), x);
+      const double below = segmentValue(d, k - 1, x);
+      const double above = segmentValue(d, k, x);
       EXPECT_NEAR(below, above, relative * std::fabs(below))
           << m.getUniqueID() << "|" << p << "|" << q << "|" << r << " at " << x;
     }
   });
+}
+
+/// The sets an AAR cast steel takes over from the carbon steels (phase 0):
+/// 1025 steel's expansion, 1045 steel's thermal data, the oxidized and the
+/// polished emissivity and the plain-carbon elastic constants.
+inline std::vector<SetSlot> carbonSteelPhysicalSlots() {
+  using P = DefinePropNames;
+  return {{P::DL_L, 0, -1},
+          {P::CTE, 0, -1},
+          {P::MTE, 0, -1},
+          {P::DENSITY, 0, -1},
+          {P::THERMAL_CONDUCTIVITY, 0, -1},
+          {P::THERMAL_DIFFUSIVITY, 0, -1},
+          {P::SPECIFIC_HEAT, 0, -1},
+          {P::HEMI_TOTAL_EMISSIVITY, 0, 0},
+          {P::HEMI_TOTAL_EMISSIVITY, 0, 1},
+          {P::ELASTIC_MODULUS, 0, -1},
+          {P::SHEAR_MODULUS, 0, -1},
+          {P::POISSONS_RATIO, 0, -1},
+          {P::BULK_MODULUS, 0, -1}};
+}
+
+/// Expects the sets of `slots` of record `uid` to be those of record
+/// `refUid` of `reference`: the same curve, note and reference.
+inline void expectSameSets(const WeightedClassRun& reference, long refUid, const WeightedClassRun& run, long uid,
+                           const std::vector<SetSlot>& slots) {
+  for (const SetSlot& s : slots) {
+    SCOPED_TRACE(testing::Message() << uid << "|" << s.property << "|" << s.phase << "|" << s.orientation);
+    const BlockOfData& want = reference.at(refUid, s.property, s.phase, s.orientation);
+    const BlockOfData& got = run.at(uid, s.property, s.phase, s.orientation);
+    EXPECT_TRUE(FeAlloysTest::sameCurve(want, got));
+    EXPECT_EQ(str(want.getNote()), str(got.getNote()));
+    EXPECT_EQ(str(want.getReference()), str(got.getReference()));
+  }
 }
 
 /// Expects the master curve of a set of isothermal stress-rupture lines to
