@@ -16,9 +16,15 @@ using namespace CastIronsTest;
 // Class part, records, of which separators, data sets, and the first
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
+    // clang-format off
     {0, 12, 1, 65, 3136},
     {1, 5, 0, 77, 267},
     {2, 5, 0, 62, 272},
+    {3, 8, 1, 62, -1},
+    {4, 1, 0, 104, 10308},
+    {5, 12, 3, 77, -1},
+    {6, 13, 1, 99, 290},
+    // clang-format on
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -36,7 +42,10 @@ TEST(CastIronsFamily, ClassesAppendTheirRecordsInLoadOrder) {
         const std::string family = str(r.getElementFamily());
         EXPECT_TRUE(family.find("Fe") == 0 || family == "Ni Fe") << str(r.getFullName());
         if (separator) return;
-        EXPECT_EQ(0u, str(r.getComposition()).find("bal. Fe, "));
+        // The ferritic ductile iron 292 has no composition.
+        if (r.getUniqueID() != 292) {
+          EXPECT_EQ(0u, str(r.getComposition()).find("bal. Fe, "));
+        }
         EXPECT_EQ(0.0, r.getMolecularWeight());
       });
 }

@@ -36,29 +36,81 @@ class CastIrons : public WeightedClassRun {
   CastIrons(int first, int last, long start, int records) : WeightedClassRun(classNames(first, last), start, records) {}
 };
 
+/// Value at x of segment k of a set in the set's polynomial form: in x or
+/// ln x, the value or its logarithm (equation types 0, 3, 6, 7 and 8).
+inline double segmentValue(const BlockOfData& d, int k, double x) {
+  const int type = d.getEquationType();
+  const bool lnX = type == 3 || type == 7, lnY = type == 3 || type == 6 || type == 8;
+  const double v = DataTest::polynomialValue(d.getEquation(k), lnX ? std::log(x) : x);
+  return lnY ? std::exp(v) : v;
+}
+
+/// A set by property, phase and orientation (-1 at phase level).
+struct SetSlot {
+  int property, phase, orientation;
+};
+
 /// Expects every piecewise set of the record to meet at its inner
 /// breakpoints: the two segments' values there within `relative` of each
-/// other.
-inline void expectSegmentsMeet(const Material& m, double relative) {
+/// other; `steps` are the sets whose source steps at a breakpoint.
+inline void expectSegmentsMeet(const Material& m, double relative, const std::vector<SetSlot>& steps = {}) {
   DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
+    for (const SetSlot& s : steps)
+      if (s.property == p && s.phase == q && s.orientation == r) return;
     for (int k = 1; k < d.getNumOfEqu(); ++k) {
       const double x = d.getTemperature(k);
-      const double below = DataTest::polynomialValue(d.getEquation(k - 1), x);
-      const double above = DataTest::polynomialValue(d.getEquation(k), x);
+      const double below = segmentValue(d, k - 1, x);
+      const double above = segmentValue(d, k, x);
       EXPECT_NEAR(below, above, relative * std::fabs(below))
           << m.getUniqueID() << "|" << p << "|" << q << "|" << r << " at " << x;
     }
   });
 }
 
+/// The sets an AAR cast steel takes over from the carbon steels (phase 0):
+/// 1025 steel's expansion, 1045 steel's thermal data, the oxidized and the
+/// polished emissivity and the plain-carbon elastic constants.
+inline std::vector<SetSlot> carbonSteelPhysicalSlots() {
+  using P = DefinePropNames;
+  return {{P::DL_L, 0, -1},
+          {P::CTE, 0, -1},
+          {P::MTE, 0, -1},
+          {P::DENSITY, 0, -1},
+          {P::THERMAL_CONDUCTIVITY, 0, -1},
+          {P::THERMAL_DIFFUSIVITY, 0, -1},
+          {P::SPECIFIC_HEAT, 0, -1},
+          {P::HEMI_TOTAL_EMISSIVITY, 0, 0},
+          {P::HEMI_TOTAL_EMISSIVITY, 0, 1},
+          {P::ELASTIC_MODULUS, 0, -1},
+          {P::SHEAR_MODULUS, 0, -1},
+          {P::POISSONS_RATIO, 0, -1},
+          {P::BULK_MODULUS, 0, -1}};
+}
+
+/// Expects the sets of `slots` of record `uid` to be those of record
+/// `refUid` of `reference`: the same curve, note and reference.
+inline void expectSameSets(const WeightedClassRun& reference, long refUid, const WeightedClassRun& run, long uid,
+                           const std::vector<SetSlot>& slots) {
+  for (const SetSlot& s : slots) {
+    SCOPED_TRACE(testing::Message() << uid << "|" << s.property << "|" << s.phase << "|" << s.orientation);
+    const BlockOfData& want = reference.at(refUid, s.property, s.phase, s.orientation);
+    const BlockOfData& got = run.at(uid, s.property, s.phase, s.orientation);
+    EXPECT_TRUE(FeAlloysTest::sameCurve(want, got));
+    EXPECT_EQ(str(want.getNote()), str(got.getNote()));
+    EXPECT_EQ(str(want.getReference()), str(got.getReference()));
+  }
+}
+
 /// Expects the master curve of a set of isothermal stress-rupture lines to
 /// give, at each line's temperature and at hours 10 to 100000 inside the
 /// line's range and the master curve's, the line's stress within
 /// `relative`, at least once for every line; the Larson-Miller parameter is
-/// T (C + log10 t) / 1000 with C of the master curve.
+/// T (C + log10 t) / 1000 with C of the master curve.  The lines are
+/// stress-rupture lines unless `property` names another time curve (creep
+/// strength).
 inline void expectMasterCurveFollowsLines(const BlockOfData& master, const std::vector<const BlockOfData*>& lines,
-                                          double relative) {
-  const int P = DefinePropNames::STRESS_RUPTURE;
+                                          double relative, int property = DefinePropNames::STRESS_RUPTURE) {
+  const int P = property;
   const double c = master.getLMP_Constant();
   const double first = master.getTemperature(0), last = master.getTemperature(master.getNumOfEqu());
   for (const BlockOfData* line : lines) {
@@ -122,6 +174,30 @@ inline void expectFollowsLinearExpansion(const BlockOfData& dll, const BlockOfDa
     const double slope =
         (valueAt(dll, DefinePropNames::DL_L, T + h) - valueAt(dll, DefinePropNames::DL_L, T - h)) / (2 * h);
     EXPECT_NEAR(slope, valueAt(*cte, DefinePropNames::CTE, T), relative * slope) << T;
+  }
+}
+
+/// Expects an expansion coefficient to be the slope of the linear expansion
+/// over the coefficient's own range, and the mean coefficient to be the
+/// secant dL/L / (T - T0) from the expansion's reference temperature T0, from
+/// `meanFrom` K up (close to T0 the two fits part by more), each within
+/// `relative` and inside the expansion's range.
+inline void expectCoefficientsFollowLinearExpansion(const BlockOfData& dll, const BlockOfData& cte,
+                                                    const BlockOfData& mte, double meanFrom, double relative) {
+  const double T0 = dll.getRefTemperatureK(), top = dll.getTemperature(dll.getNumOfEqu());
+  const double h = 0.5;
+  const double cteLo = cte.getTemperature(0) + h, cteHi = std::fmin(top, cte.getTemperature(cte.getNumOfEqu())) - h;
+  for (int i = 0; i <= 10; ++i) {
+    const double T = cteLo + (cteHi - cteLo) * i / 10;
+    const double slope =
+        (valueAt(dll, DefinePropNames::DL_L, T + h) - valueAt(dll, DefinePropNames::DL_L, T - h)) / (2 * h);
+    EXPECT_NEAR(slope, valueAt(cte, DefinePropNames::CTE, T), relative * slope) << "slope at " << T;
+  }
+  const double mteHi = std::fmin(top, mte.getTemperature(mte.getNumOfEqu()));
+  for (int i = 0; i <= 10; ++i) {
+    const double T = meanFrom + (mteHi - meanFrom) * i / 10;
+    const double secant = valueAt(dll, DefinePropNames::DL_L, T) / (T - T0);
+    EXPECT_NEAR(secant, valueAt(mte, DefinePropNames::MTE, T), relative * secant) << "secant at " << T;
   }
 }
 
