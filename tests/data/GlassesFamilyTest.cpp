@@ -76,6 +76,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {56, 6, 2, 87, -1},
     {57, 8, 2, 102, -1},
     {58, 4, 1, 108, -1},
+    {59, 10, 3, 138, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -80,6 +80,22 @@ void expectHoyaMelts(const Glasses& g, const HoyaRow (&rows)[N]) {
   }
 }
 
+/// Expects each row of the file's short form to carry the straight mean
+/// expansion from 243 K (limited data) with the density the file divides by
+/// (rounded to two decimals) carried along dL/L, and its melt through the
+/// three fixed points to visHi, with its version.
+template <size_t N>
+void expectHoyaShortExpansionsAndMelts(const Glasses& g, const HoyaRow (&rows)[N]) {
+  using P = DefinePropNames;
+  for (const HoyaRow& r : rows) {
+    const double rho = rhoOf(r, 2);
+    expectHoyaExpansion(g, r.uid, 243, rho, 1.5e-5 * rho, 1e-11, false, 1.5e-5 * rho);
+    EXPECT_EQ("limited data", str(g.at(r.uid, P::MTE, 0).getNote())) << r.uid;
+    expectMeltOn(g, r.uid, r.strain, r.annealing, r.softening, r.visHi, hoyaVersion(r));
+  }
+  expectHoyaMelts(g, rows);
+}
+
 /// Expects each row's file expansion group on 233 K to its expansionHi
 /// (dL/L the mean coefficient times (T - 293 K) within mteSlack, the density
 /// carried along within rhoSlack, relative; rhoDecimals as for rhoOf) and

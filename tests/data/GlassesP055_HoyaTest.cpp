@@ -44,9 +44,6 @@ const HoyaRow HOYA[] = {
 };
 // clang-format on
 
-// The room-temperature densities the file divides by.
-const double RHO[] = {3.69, 3.69, 3.69, 4.39, 4.39};
-
 double at(const BlockOfData& d, int property, double x) { return DataChecker::value(d, property, x); }
 
 TEST(GlassesP055_Hoya, AppendsTwoTypesEachAfterASeparator) {
@@ -60,15 +57,7 @@ TEST(GlassesP055_Hoya, AppendsTwoTypesEachAfterASeparator) {
 
 TEST(GlassesP055_Hoya, IdentityRoomTemperatureValuesAndCatalogue) { expectHoyaRows(g(), HOYA, 2); }
 
-TEST(GlassesP055_Hoya, StraightMeanExpansionFrom243KAndMelt) {
-  for (size_t i = 0; i < 5; ++i) {
-    const HoyaRow& r = HOYA[i];
-    expectHoyaExpansion(g(), r.uid, 243, RHO[i], 1.5e-5 * RHO[i], 1e-11, false, 1.5e-5 * RHO[i]);
-    EXPECT_EQ("limited data", str(g().at(r.uid, P::MTE, 0).getNote()));
-    expectMeltOn(g(), r.uid, r.strain, r.annealing, r.softening, r.visHi, "944");
-  }
-  expectHoyaMelts(g(), HOYA);
-}
+TEST(GlassesP055_Hoya, StraightMeanExpansionFrom243KAndMelt) { expectHoyaShortExpansionsAndMelts(g(), HOYA); }
 
 TEST(GlassesP055_Hoya, IndexAt20CAndAt632nm) {
   for (const HoyaRow& r : HOYA) {
