@@ -77,6 +77,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {57, 8, 2, 102, -1},
     {58, 4, 1, 108, -1},
     {59, 10, 3, 138, -1},
+    {60, 7, 2, 139, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
