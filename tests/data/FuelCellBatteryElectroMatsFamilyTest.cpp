@@ -18,6 +18,7 @@ using namespace ElectroMatsTest;
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 10, 1, 87, 1274},
+    {1, 15, 6, 60, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

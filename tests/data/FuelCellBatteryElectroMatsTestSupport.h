@@ -1,12 +1,14 @@
 // The fuel-cell, battery and electrochemical family,
 // zDefineFuelCellBatteryElectroMatsP00 onwards, for its tests: a run of its
 // classes loaded once with the atomic weights of the element records, and
-// the check of a resistivity and conductivity pair.
+// the checks of a resistivity and conductivity pair and of a specific heat
+// written apart from its heat capacity.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,11 @@ namespace ElectroMatsTest {
 using ElementTest::str;
 using FeAlloysTest::countSets;
 using FeAlloysTest::valueAt;
+
+/// Whether the text ends with the tail (a note ending with a label).
+inline bool endsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
 
 /// Names of the family's classes first to last
 /// ("zDefineFuelCellBatteryElectroMatsP00" ...).
@@ -56,6 +63,25 @@ inline void expectReciprocalPair(const BlockOfData& res, const BlockOfData& con)
       EXPECT_GT(rho, 0.0) << T;
       EXPECT_NEAR(1.0 / rho, valueAt(con, DefinePropNames::ELECTRICAL_CONDUCTIVITY, T), 1e-9 / rho) << T;
     }
+}
+
+/// Expects a specific heat written with texts of its own to read as the
+/// heat capacity divided by the record's molecular weight at the bounds of
+/// every segment and between them, to 0.1 %: the texts' 13 digits hold a
+/// quartic over a window of a few kelvin near 1000 K to about 0.05 %.
+inline void expectSpecificHeatPerGram(const Material& m, const BlockOfData& hc, const BlockOfData& cp) {
+  ASSERT_EQ(hc.getNumOfEqu(), cp.getNumOfEqu());
+  ASSERT_GT(m.getMolecularWeight(), 0.0);
+  for (int k = 0; k < hc.getNumOfEqu(); ++k) {
+    EXPECT_EQ(hc.getTemperature(k), cp.getTemperature(k)) << k;
+    for (double f : {0.0, 0.5, 1.0}) {
+      double T = hc.getTemperature(k) + f * (hc.getTemperature(k + 1) - hc.getTemperature(k));
+      double perMole = valueAt(hc, DefinePropNames::HEAT_CAPACITY, T);
+      EXPECT_NEAR(perMole / m.getMolecularWeight(), valueAt(cp, DefinePropNames::SPECIFIC_HEAT, T),
+                  1e-3 * std::fabs(perMole / m.getMolecularWeight()))
+          << T;
+    }
+  }
 }
 
 }  // namespace ElectroMatsTest
