@@ -19,6 +19,7 @@ using namespace ElectroMatsTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 10, 1, 87, 1274},
     {1, 15, 6, 60, -1},
+    {2, 10, 3, 90, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -38,16 +38,6 @@ double peakOf(const BlockOfData& d, int property) {
   return best;
 }
 
-// The frequency an "AC at ..." label names, in Hz; 0 when none.
-double labelledFrequency(const std::string& label) {
-  const std::string head = "AC at ";
-  if (label.compare(0, head.size(), head) != 0) return 0.0;
-  char* unit = nullptr;
-  double f = std::strtod(label.c_str() + head.size(), &unit);
-  std::string u = std::string(unit);
-  return u == " Hz" ? f : u == " kHz" ? f * 1e3 : u == " MHz" ? f * 1e6 : 0.0;
-}
-
 // The temperature a note names after "near $$" (kelvin); 0 when none.
 double namedTemperature(const FXString& note) {
   std::string s = str(note);
@@ -135,27 +125,8 @@ TEST(FuelCellBatteryElectroMatsP01, HexaferriteDielectricAndDopedSets) {
 // the AC conductivity rises with the temperature and with the frequency,
 // the orientations being the frequencies in rising order.
 TEST(FuelCellBatteryElectroMatsP01, StannateConductivityRisesWithFrequencyAndTemperature) {
-  const ElectroMats& r = oxides();
-  for (int o = 0; o < 18; ++o) {
-    SCOPED_TRACE(o);
-    std::string label = r.orientationLabel(14620, P::ELECTRICAL_CONDUCTIVITY, 0, o);
-    EXPECT_GT(labelledFrequency(label), 0.0) << label;
-    if (o > 0) {
-      EXPECT_GT(labelledFrequency(label),
-                labelledFrequency(r.orientationLabel(14620, P::ELECTRICAL_CONDUCTIVITY, 0, o - 1)));
-    }
-    EXPECT_NE(std::string::npos, str(r.at(14620, P::ELECTRICAL_CONDUCTIVITY, 0, o).note).find(label + ", "));
-    for (double T = 293; T < 600; T += 7) {
-      EXPECT_LT(conductivity(14620, 0, o, T), conductivity(14620, 0, o, T + 7)) << T;
-      // Above 400 K the low frequencies merge into the DC plateau: there
-      // the curves keep their order within the fits' 3 %.
-      if (o > 0) {
-        EXPECT_LT(conductivity(14620, 0, o - 1, T) * (T > 400 ? 0.97 : 1.0), conductivity(14620, 0, o, T)) << T;
-      }
-    }
-  }
-  EXPECT_EQ(nullptr, r.find(14620, P::ELECTRICAL_CONDUCTIVITY, 0, 18));
-  EXPECT_EQ("tetragonal", r.orientationLabel(14620, P::DENSITY, 0, 0));
+  expectAcSeries(oxides(), 14620, 0, 18, 400, 0.03);
+  EXPECT_EQ("tetragonal", oxides().orientationLabel(14620, P::DENSITY, 0, 0));
 }
 
 // The single crystal and the sintered body each store one resistivity

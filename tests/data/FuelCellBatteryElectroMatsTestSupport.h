@@ -1,14 +1,15 @@
 // The fuel-cell, battery and electrochemical family,
 // zDefineFuelCellBatteryElectroMatsP00 onwards, for its tests: a run of its
 // classes loaded once with the atomic weights of the element records, and
-// the checks of a resistivity and conductivity pair and of a specific heat
-// written apart from its heat capacity.
+// the checks of a resistivity and conductivity pair, of a specific heat
+// written apart from its heat capacity and of an AC frequency series.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,45 @@ inline void expectSpecificHeatPerGram(const Material& m, const BlockOfData& hc, 
           << T;
     }
   }
+}
+
+/// The frequency an "AC at ..." label names, in Hz; 0 when none.
+inline double labelledFrequency(const std::string& label) {
+  const std::string head = "AC at ";
+  if (label.compare(0, head.size(), head) != 0) return 0.0;
+  char* unit = nullptr;
+  double f = std::strtod(label.c_str() + head.size(), &unit);
+  std::string u = std::string(unit);
+  return u == " Hz" ? f * 1.0 : u == " kHz" ? f * 1e3 : u == " MHz" ? f * 1e6 : 0.0;
+}
+
+/// Expects the AC conductivity of a phase to be a frequency series in
+/// orientations 0 to count - 1: labels naming rising frequencies, each
+/// label ending its note or followed there by ", ", and a conductivity
+/// that rises with temperature and with frequency.  Above `strictUpTo` K
+/// the low frequencies merge into the DC plateau: there a curve may fall
+/// short of the next lower frequency's by the fits' `slack`.
+inline void expectAcSeries(const ElectroMats& run, long uid, int phase, int count, double strictUpTo, double slack) {
+  const int COND = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
+  for (int o = 0; o < count; ++o) {
+    SCOPED_TRACE(o);
+    const std::string label = run.orientationLabel(uid, COND, phase, o);
+    const BlockOfData& d = run.at(uid, COND, phase, o);
+    EXPECT_GT(labelledFrequency(label), 0.0) << label;
+    EXPECT_TRUE(endsWith(str(d.note), label) || str(d.note).find(label + ", ") != std::string::npos) << str(d.note);
+    const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu()), step = (hi - lo) / 40;
+    for (double T = lo; T + step <= hi + 1e-9; T += step) {
+      EXPECT_LT(valueAt(d, COND, T), valueAt(d, COND, T + step)) << T;
+      if (o > 0) {
+        const BlockOfData& below = run.at(uid, COND, phase, o - 1);
+        EXPECT_LT(valueAt(below, COND, T) * (T > strictUpTo ? 1.0 - slack : 1.0), valueAt(d, COND, T)) << T;
+      }
+    }
+    if (o > 0) {
+      EXPECT_GT(labelledFrequency(label), labelledFrequency(run.orientationLabel(uid, COND, phase, o - 1)));
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, COND, phase, count));
 }
 
 }  // namespace ElectroMatsTest
