@@ -20,6 +20,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 10, 1, 87, 1274},
     {1, 15, 6, 60, -1},
     {2, 10, 3, 90, -1},
+    {3, 29, 9, 90, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -29,7 +30,8 @@ TEST(FuelCellBatteryElectroMatsFamily, TheLandedClassesAreTheRegisteredOnes) {
 }
 
 // Separators are tagged "O"; every material names its elements and has a
-// composition.
+// composition, or else every one of its data sets names the sample it was
+// measured on.
 TEST(FuelCellBatteryElectroMatsFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
                                             [](const Material& r, bool separator) {
@@ -38,7 +40,13 @@ TEST(FuelCellBatteryElectroMatsFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                                 return;
                                               }
                                               EXPECT_FALSE(str(r.getElementFamily()).empty());
-                                              EXPECT_FALSE(str(r.getComposition()).empty()) << str(r.getFullName());
+                                              if (!str(r.getComposition()).empty()) return;
+                                              int sets = 0;
+                                              DataTest::forEachDataSet(r, [&](int, int, int, const BlockOfData& d) {
+                                                EXPECT_FALSE(str(d.getComposition()).empty()) << str(r.getFullName());
+                                                ++sets;
+                                              });
+                                              EXPECT_GT(sets, 0) << str(r.getFullName());
                                             });
 }
 

@@ -70,8 +70,7 @@ TEST(FuelCellBatteryElectroMatsP01_HandbookValues, SuppliedCurvesArePositive) {
 // 7.3 MHz, past which it turns up with the quoted permittivity.
 TEST(FuelCellBatteryElectroMatsP01_HandbookValues, SuppliedCurvesRunTheRightWay) {
   const HandbookCheck::Family& f = oxides();
-  f.expectTrend(RHO, -1, 0.0005, 1e9);
-  f.expectTrend(DLL, 1, 0.002, 1e9);
+  ElectroMatsTest::expectExpansionTrends(f);
   f.expectTrend(COND, 1, 0.002, 1e9);
   for (int p : {CPM, CP}) f.expectTrend(p, 1, 0.002, 988, {18556});
   f.expectTrend(EPS, -1, 0.002, 1e12);

@@ -31,15 +31,6 @@ double amountInLabel(const std::string& label, const std::string& element) {
   return at == std::string::npos ? -1.0 : std::atof(label.c_str() + at + 3 + element.size());
 }
 
-// The atomic per cent a composition text gives the element.
-double atomicPercent(const std::string& composition, const std::string& element) {
-  size_t at = composition.find("(wt %) or ");
-  size_t e = composition.find(" " + element + ",", at);
-  if (at == std::string::npos || e == std::string::npos) return -1.0;
-  size_t start = composition.rfind(' ', e - 1);
-  return std::atof(composition.c_str() + start + 1);
-}
-
 }  // namespace
 
 TEST(FuelCellBatteryElectroMatsP02, RecordsAndSetCounts) {

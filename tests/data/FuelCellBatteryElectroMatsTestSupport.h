@@ -15,6 +15,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "data/FeAlloysTestSupport.h"
+#include "data/HandbookCheckSupport.h"
 #include "data/WeightedClassRun.h"
 #include "support/DataTestSupport.h"
 
@@ -27,6 +28,18 @@ using FeAlloysTest::valueAt;
 /// Whether the text ends with the tail (a note ending with a label).
 inline bool endsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+/// The atomic per cent a composition text gives the element (its
+/// "(at %)" part); -1 when it is not there.
+inline double atomicPercent(const std::string& composition, const std::string& element) {
+  size_t at = composition.find("(wt %) or ");
+  if (at == std::string::npos) return -1.0;
+  size_t e = composition.find(" " + element + ",", at);
+  if (e == std::string::npos) e = composition.find(" " + element + " (at %)", at);
+  if (e == std::string::npos) return -1.0;
+  size_t start = composition.rfind(' ', e - 1);
+  return std::atof(composition.c_str() + start + 1);
 }
 
 /// Names of the family's classes first to last
@@ -122,6 +135,13 @@ inline void expectAcSeries(const ElectroMats& run, long uid, int phase, int coun
     }
   }
   EXPECT_EQ(nullptr, run.find(uid, COND, phase, count));
+}
+
+/// Expects the supplied densities of a run to fall and its supplied dL/L
+/// to rise with temperature, as every solid's and melt's do.
+inline void expectExpansionTrends(const HandbookCheck::Family& f) {
+  f.expectTrend(DefinePropNames::DENSITY, -1, 0.0005, 1e9);
+  f.expectTrend(DefinePropNames::DL_L, 1, 0.002, 1e9);
 }
 
 }  // namespace ElectroMatsTest
