@@ -17,10 +17,7 @@ using namespace ElectroMatsTest;
 // Class part, records, of which separators, data sets, and the first
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
-    {0, 10, 1, 87, 1274},
-    {1, 15, 6, 60, -1},
-    {2, 10, 3, 90, -1},
-    {3, 29, 9, 90, -1},
+    {0, 10, 1, 87, 1274}, {1, 15, 6, 60, -1}, {2, 10, 3, 90, -1}, {3, 29, 9, 90, -1}, {4, 22, 7, 119, 15532},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -29,14 +26,16 @@ TEST(FuelCellBatteryElectroMatsFamily, TheLandedClassesAreTheRegisteredOnes) {
   FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
 }
 
-// Separators are tagged "O"; every material names its elements and has a
+// Separators are tagged "O" (a few "N" or nothing, as their classes say);
+// every material names its elements and has a
 // composition, or else every one of its data sets names the sample it was
 // measured on.
 TEST(FuelCellBatteryElectroMatsFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
                                             [](const Material& r, bool separator) {
                                               if (separator) {
-                                                EXPECT_EQ("O", str(r.getElementFamily()));
+                                                const std::string tag = str(r.getElementFamily());
+                                                EXPECT_TRUE(tag == "O" || tag == "N" || tag.empty()) << tag;
                                                 return;
                                               }
                                               EXPECT_FALSE(str(r.getElementFamily()).empty());

@@ -13,11 +13,7 @@ namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
-
-constexpr int CPM = DefinePropNames::HEAT_CAPACITY;
-constexpr int COND = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
-constexpr int EPS = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
-constexpr int TAND = DefinePropNames::DISSIPATION_FACTOR;
+using namespace ElectroMatsTest::Shorthand;
 
 const HandbookCheck::Family& oxides() {
   static const HandbookCheck::Family f(ElectroMatsTest::classNames(1, 1), 20, HandbookCheck::Family::BY_UNIQUE_ID);

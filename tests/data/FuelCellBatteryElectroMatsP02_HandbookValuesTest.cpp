@@ -11,10 +11,7 @@ namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
-
-constexpr int CPM = DefinePropNames::HEAT_CAPACITY;
-constexpr int COND = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
-constexpr int SEEBECK = DefinePropNames::SEEBECK_COEFF;
+using namespace ElectroMatsTest::Shorthand;
 
 const HandbookCheck::Family& oxides() {
   static const HandbookCheck::Family f(ElectroMatsTest::classNames(2, 2), 20, HandbookCheck::Family::BY_UNIQUE_ID);

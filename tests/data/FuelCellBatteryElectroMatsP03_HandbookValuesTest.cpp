@@ -10,10 +10,7 @@ namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
-
-constexpr int CPM = DefinePropNames::HEAT_CAPACITY;
-constexpr int COND = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
-constexpr int EMISSIVITY = DefinePropNames::NORMAL_TOTAL_EMISSIVITY;
+using namespace ElectroMatsTest::Shorthand;
 
 const HandbookCheck::Family& oxides() {
   static const HandbookCheck::Family f(ElectroMatsTest::classNames(3, 3), 40, HandbookCheck::Family::BY_UNIQUE_ID);

@@ -42,6 +42,17 @@ inline double atomicPercent(const std::string& composition, const std::string& e
   return std::atof(composition.c_str() + start + 1);
 }
 
+/// Short names the family's handbook tables write their rows with, beside
+/// HandbookCheck::Shorthand.
+namespace Shorthand {
+constexpr int CPM = DefinePropNames::HEAT_CAPACITY;
+constexpr int COND = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
+constexpr int SEEBECK = DefinePropNames::SEEBECK_COEFF;
+constexpr int EPS = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
+constexpr int TAND = DefinePropNames::DISSIPATION_FACTOR;
+constexpr int EMISSIVITY = DefinePropNames::NORMAL_TOTAL_EMISSIVITY;
+}  // namespace Shorthand
+
 /// Names of the family's classes first to last
 /// ("zDefineFuelCellBatteryElectroMatsP00" ...).
 inline std::vector<std::string> classNames(int first, int last) {
