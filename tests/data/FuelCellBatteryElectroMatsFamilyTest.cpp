@@ -50,3 +50,23 @@ TEST(FuelCellBatteryElectroMatsFamily, ClassesAppendTheirRecordsInLoadOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The perovskites' expansion sets of the 1985 tables cite the part on the
+// perovskites, part VIII, not part VII on the other complex oxides.
+TEST(FuelCellBatteryElectroMatsFamily, PerovskiteTablesCiteTheirOwnPart) {
+  ElectroMats run(0, 4, 40, 86);
+  int citing = 0;
+  for (int i = 0; i < run.records(); ++i)
+    DataTest::forEachDataSet(run.record(i), [&](int, int, int, const BlockOfData& d) {
+      const std::string ref = str(d.getReference());
+      if (ref.find("Thermal expansion data") == std::string::npos) return;
+      EXPECT_NE(std::string::npos, ref.find("Thermal expansion data VIII: complex oxides CC(ABO3)CC, the perovskites"))
+          << str(run.record(i).getFullName()) << ": " << ref;
+      ++citing;
+    });
+  EXPECT_GT(citing, 40);
+}
+
+}  // namespace
