@@ -17,7 +17,7 @@ using namespace ElectroMatsTest;
 // Class part, records, of which separators, data sets, and the first
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
-    {0, 10, 1, 87, 1274},
+    {0, 10, 1, 87, 1274}, {1, 15, 6, 60, -1}, {2, 10, 3, 90, -1}, {3, 29, 9, 90, -1}, {4, 22, 7, 119, 15532},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -26,18 +26,47 @@ TEST(FuelCellBatteryElectroMatsFamily, TheLandedClassesAreTheRegisteredOnes) {
   FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
 }
 
-// Separators are tagged "O"; every material names its elements and has a
-// composition.
+// Separators are tagged "O" (a few "N" or nothing, as their classes say);
+// every material names its elements and has a
+// composition, or else every one of its data sets names the sample it was
+// measured on.
 TEST(FuelCellBatteryElectroMatsFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
                                             [](const Material& r, bool separator) {
                                               if (separator) {
-                                                EXPECT_EQ("O", str(r.getElementFamily()));
+                                                const std::string tag = str(r.getElementFamily());
+                                                EXPECT_TRUE(tag == "O" || tag == "N" || tag.empty()) << tag;
                                                 return;
                                               }
                                               EXPECT_FALSE(str(r.getElementFamily()).empty());
-                                              EXPECT_FALSE(str(r.getComposition()).empty()) << str(r.getFullName());
+                                              if (!str(r.getComposition()).empty()) return;
+                                              int sets = 0;
+                                              DataTest::forEachDataSet(r, [&](int, int, int, const BlockOfData& d) {
+                                                EXPECT_FALSE(str(d.getComposition()).empty()) << str(r.getFullName());
+                                                ++sets;
+                                              });
+                                              EXPECT_GT(sets, 0) << str(r.getFullName());
                                             });
+}
+
+}  // namespace
+
+namespace {
+
+// The perovskites' expansion sets of the 1985 tables cite the part on the
+// perovskites, part VIII, not part VII on the other complex oxides.
+TEST(FuelCellBatteryElectroMatsFamily, PerovskiteTablesCiteTheirOwnPart) {
+  ElectroMats run(0, 4, 40, 86);
+  int citing = 0;
+  for (int i = 0; i < run.records(); ++i)
+    DataTest::forEachDataSet(run.record(i), [&](int, int, int, const BlockOfData& d) {
+      const std::string ref = str(d.getReference());
+      if (ref.find("Thermal expansion data") == std::string::npos) return;
+      EXPECT_NE(std::string::npos, ref.find("Thermal expansion data VIII: complex oxides CC(ABO3)CC, the perovskites"))
+          << str(run.record(i).getFullName()) << ": " << ref;
+      ++citing;
+    });
+  EXPECT_GT(citing, 40);
 }
 
 }  // namespace

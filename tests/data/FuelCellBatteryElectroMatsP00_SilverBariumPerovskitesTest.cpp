@@ -22,10 +22,6 @@ const ElectroMats& perovskites() {
   return s;
 }
 
-bool endsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 // The films' carrier concentration (cm^-3) and Hall mobility (cm^2/V-s).
 struct Film {
   double n, mu;

@@ -1,17 +1,21 @@
 // The fuel-cell, battery and electrochemical family,
 // zDefineFuelCellBatteryElectroMatsP00 onwards, for its tests: a run of its
 // classes loaded once with the atomic weights of the element records, and
-// the check of a resistivity and conductivity pair.
+// the checks of a resistivity and conductivity pair, of a specific heat
+// written apart from its heat capacity and of an AC frequency series.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
 #include "data/FeAlloysTestSupport.h"
+#include "data/HandbookCheckSupport.h"
 #include "data/WeightedClassRun.h"
 #include "support/DataTestSupport.h"
 
@@ -20,6 +24,34 @@ namespace ElectroMatsTest {
 using ElementTest::str;
 using FeAlloysTest::countSets;
 using FeAlloysTest::valueAt;
+
+/// Whether the text ends with the tail (a note ending with a label).
+inline bool endsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+/// The atomic per cent a composition text gives the element (its
+/// "(at %)" part); -1 when it is not there.
+inline double atomicPercent(const std::string& composition, const std::string& element) {
+  size_t at = composition.find("(wt %) or ");
+  if (at == std::string::npos) return -1.0;
+  size_t e = composition.find(" " + element + ",", at);
+  if (e == std::string::npos) e = composition.find(" " + element + " (at %)", at);
+  if (e == std::string::npos) return -1.0;
+  size_t start = composition.rfind(' ', e - 1);
+  return std::atof(composition.c_str() + start + 1);
+}
+
+/// Short names the family's handbook tables write their rows with, beside
+/// HandbookCheck::Shorthand.
+namespace Shorthand {
+constexpr int CPM = DefinePropNames::HEAT_CAPACITY;
+constexpr int COND = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
+constexpr int SEEBECK = DefinePropNames::SEEBECK_COEFF;
+constexpr int EPS = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
+constexpr int TAND = DefinePropNames::DISSIPATION_FACTOR;
+constexpr int EMISSIVITY = DefinePropNames::NORMAL_TOTAL_EMISSIVITY;
+}  // namespace Shorthand
 
 /// Names of the family's classes first to last
 /// ("zDefineFuelCellBatteryElectroMatsP00" ...).
@@ -56,6 +88,71 @@ inline void expectReciprocalPair(const BlockOfData& res, const BlockOfData& con)
       EXPECT_GT(rho, 0.0) << T;
       EXPECT_NEAR(1.0 / rho, valueAt(con, DefinePropNames::ELECTRICAL_CONDUCTIVITY, T), 1e-9 / rho) << T;
     }
+}
+
+/// Expects a specific heat written with texts of its own to read as the
+/// heat capacity divided by the record's molecular weight at the bounds of
+/// every segment and between them, to 0.1 %: the texts' 13 digits hold a
+/// quartic over a window of a few kelvin near 1000 K to about 0.05 %.
+inline void expectSpecificHeatPerGram(const Material& m, const BlockOfData& hc, const BlockOfData& cp) {
+  ASSERT_EQ(hc.getNumOfEqu(), cp.getNumOfEqu());
+  ASSERT_GT(m.getMolecularWeight(), 0.0);
+  for (int k = 0; k < hc.getNumOfEqu(); ++k) {
+    EXPECT_EQ(hc.getTemperature(k), cp.getTemperature(k)) << k;
+    for (double f : {0.0, 0.5, 1.0}) {
+      double T = hc.getTemperature(k) + f * (hc.getTemperature(k + 1) - hc.getTemperature(k));
+      double perMole = valueAt(hc, DefinePropNames::HEAT_CAPACITY, T);
+      EXPECT_NEAR(perMole / m.getMolecularWeight(), valueAt(cp, DefinePropNames::SPECIFIC_HEAT, T),
+                  1e-3 * std::fabs(perMole / m.getMolecularWeight()))
+          << T;
+    }
+  }
+}
+
+/// The frequency an "AC at ..." label names, in Hz; 0 when none.
+inline double labelledFrequency(const std::string& label) {
+  const std::string head = "AC at ";
+  if (label.compare(0, head.size(), head) != 0) return 0.0;
+  char* unit = nullptr;
+  double f = std::strtod(label.c_str() + head.size(), &unit);
+  std::string u = std::string(unit);
+  return u == " Hz" ? f * 1.0 : u == " kHz" ? f * 1e3 : u == " MHz" ? f * 1e6 : 0.0;
+}
+
+/// Expects the AC conductivity of a phase to be a frequency series in
+/// orientations 0 to count - 1: labels naming rising frequencies, each
+/// label ending its note or followed there by ", ", and a conductivity
+/// that rises with temperature and with frequency.  Above `strictUpTo` K
+/// the low frequencies merge into the DC plateau: there a curve may fall
+/// short of the next lower frequency's by the fits' `slack`.
+inline void expectAcSeries(const ElectroMats& run, long uid, int phase, int count, double strictUpTo, double slack) {
+  const int COND = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
+  for (int o = 0; o < count; ++o) {
+    SCOPED_TRACE(o);
+    const std::string label = run.orientationLabel(uid, COND, phase, o);
+    const BlockOfData& d = run.at(uid, COND, phase, o);
+    EXPECT_GT(labelledFrequency(label), 0.0) << label;
+    EXPECT_TRUE(endsWith(str(d.note), label) || str(d.note).find(label + ", ") != std::string::npos) << str(d.note);
+    const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu()), step = (hi - lo) / 40;
+    for (double T = lo; T + step <= hi + 1e-9; T += step) {
+      EXPECT_LT(valueAt(d, COND, T), valueAt(d, COND, T + step)) << T;
+      if (o > 0) {
+        const BlockOfData& below = run.at(uid, COND, phase, o - 1);
+        EXPECT_LT(valueAt(below, COND, T) * (T > strictUpTo ? 1.0 - slack : 1.0), valueAt(d, COND, T)) << T;
+      }
+    }
+    if (o > 0) {
+      EXPECT_GT(labelledFrequency(label), labelledFrequency(run.orientationLabel(uid, COND, phase, o - 1)));
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, COND, phase, count));
+}
+
+/// Expects the supplied densities of a run to fall and its supplied dL/L
+/// to rise with temperature, as every solid's and melt's do.
+inline void expectExpansionTrends(const HandbookCheck::Family& f) {
+  f.expectTrend(DefinePropNames::DENSITY, -1, 0.0005, 1e9);
+  f.expectTrend(DefinePropNames::DL_L, 1, 0.002, 1e9);
 }
 
 }  // namespace ElectroMatsTest
