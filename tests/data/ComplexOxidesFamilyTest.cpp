@@ -20,6 +20,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 10, 1, 77, 488},
     {2, 21, 3, 115, 15163},
     {3, 15, 0, 54, 6248},
+    {4, 27, 5, 105, 514},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

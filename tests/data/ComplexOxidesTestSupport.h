@@ -19,6 +19,7 @@
 #include "data/SimpleOxidesTestSupport.h"
 #include "data/WeightedClassRun.h"
 #include "model/BlockOfData.h"
+#include "model/CompoStr.h"
 #include "model/Material.h"
 #include "support/DataTestSupport.h"
 
@@ -70,6 +71,25 @@ inline std::string formula(const std::vector<SimpleOxidesTest::Atoms>& atoms) {
   return SimpleOxidesTest::formulaComposition(atoms);
 }
 
+/// The composition text of a formula in atom counts without the molecular
+/// weight (getCompoStr_from_at).
+inline std::string atomic(const std::vector<SimpleOxidesTest::Atoms>& atoms) {
+  std::vector<int> elements;
+  std::vector<double> amounts;
+  for (const SimpleOxidesTest::Atoms& a : atoms) {
+    elements.push_back(a.element);
+    amounts.push_back(a.atoms);
+  }
+  int count = (int)atoms.size();
+  return str(CompoStr::getCompoStr_from_at(atomicWeights(), &count, elements.data(), amounts.data()));
+}
+
+/// The composition text of a mixture of compounds named as in its full name
+/// ("85 CC(CeO2)CC - 15 CC(Gd2O3)CC (wt %)").
+inline std::string compounds(const char* name) {
+  return str(CompoStr::getCompoStrForSaltMixesAsCompounds(atomicWeights(), name));
+}
+
 /// Expects each material of the table at its position, with its molecular
 /// weight where the composition states one and its melting point.
 template <std::size_t M>
@@ -108,6 +128,39 @@ inline void expectDensityFollowsExpansion(const BlockOfData& density, const Bloc
     EXPECT_NEAR(1.0, FeAlloysTest::valueAt(density, DefinePropNames::DENSITY, x) * std::pow(1 + e, 3) / rho293,
                 tolerance)
         << x;
+  }
+}
+
+/// Expects every loop-made specific heat of the records to be its heat
+/// capacity's text with the record's molecular-weight text after each
+/// segment, both of the four-coefficient form.
+inline void expectHeatPairsCarryTheMolecularWeight(const Oxides& run, const std::vector<long>& uids) {
+  for (long uid : uids) {
+    const Material& m = run.byId(uid);
+    const BlockOfData& hc = run.at(uid, DefinePropNames::HEAT_CAPACITY, 0);
+    const BlockOfData& sh = run.at(uid, DefinePropNames::SPECIFIC_HEAT, 0);
+    ASSERT_EQ(hc.getNumOfEqu(), sh.getNumOfEqu()) << uid;
+    for (int k = 0; k < hc.getNumOfEqu(); ++k)
+      EXPECT_EQ(str(hc.getEquation(k)) + str(m.getMolecularWeightStr()), str(sh.getEquation(k))) << uid << " " << k;
+    EXPECT_EQ(4, hc.getEquationType()) << uid;
+    EXPECT_EQ(4, sh.getEquationType()) << uid;
+  }
+}
+
+/// Expects a polynomial heat capacity and specific heat of one phase to
+/// differ by the record's molecular weight over the sets' range, within
+/// `tolerance` (relative).
+inline void expectSpecificHeatPerMolarMass(const Oxides& run, long uid, int phase, double tolerance) {
+  const BlockOfData& hc = run.at(uid, DefinePropNames::HEAT_CAPACITY, phase);
+  const double lo = hc.getTemperature(0), hi = hc.getTemperature(hc.getNumOfEqu());
+  const double mw = run.byId(uid).getMolecularWeight();
+  for (int i = 0; i <= 40; ++i) {
+    const double x = lo * std::pow(hi / lo, i / 40.0);
+    EXPECT_NEAR(mw,
+                run.value(uid, DefinePropNames::HEAT_CAPACITY, phase, -1, x) /
+                    run.value(uid, DefinePropNames::SPECIFIC_HEAT, phase, -1, x),
+                tolerance * mw)
+        << uid << " at " << x;
   }
 }
 
