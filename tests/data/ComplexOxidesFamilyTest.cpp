@@ -21,6 +21,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 21, 3, 115, 15163},
     {3, 15, 0, 54, 6248},
     {4, 27, 5, 105, 514},
+    {5, 9, 2, 60, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
