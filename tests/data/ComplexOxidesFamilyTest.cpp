@@ -22,6 +22,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 15, 0, 54, 6248},
     {4, 27, 5, 105, 514},
     {5, 9, 2, 60, -1},
+    {6, 10, 2, 59, 534},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
