@@ -23,6 +23,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 27, 5, 105, 514},
     {5, 9, 2, 60, -1},
     {6, 10, 2, 59, 534},
+    {7, 15, 1, 119, 15721},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
