@@ -71,23 +71,39 @@ inline std::string formula(const std::vector<SimpleOxidesTest::Atoms>& atoms) {
   return SimpleOxidesTest::formulaComposition(atoms);
 }
 
+/// A formula's element indices and amounts as the composition builders take
+/// them.
+struct AtomArrays {
+  std::vector<int> elements;
+  std::vector<double> amounts;
+  int count;
+  explicit AtomArrays(const std::vector<SimpleOxidesTest::Atoms>& atoms) : count((int)atoms.size()) {
+    for (const SimpleOxidesTest::Atoms& a : atoms) {
+      elements.push_back(a.element);
+      amounts.push_back(a.atoms);
+    }
+  }
+};
+
 /// The composition text of a formula in atom counts without the molecular
 /// weight (getCompoStr_from_at).
 inline std::string atomic(const std::vector<SimpleOxidesTest::Atoms>& atoms) {
-  std::vector<int> elements;
-  std::vector<double> amounts;
-  for (const SimpleOxidesTest::Atoms& a : atoms) {
-    elements.push_back(a.element);
-    amounts.push_back(a.atoms);
-  }
-  int count = (int)atoms.size();
-  return str(CompoStr::getCompoStr_from_at(atomicWeights(), &count, elements.data(), amounts.data()));
+  AtomArrays a(atoms);
+  return str(CompoStr::getCompoStr_from_at(atomicWeights(), &a.count, a.elements.data(), a.amounts.data()));
 }
 
 /// The composition text of a mixture of compounds named as in its full name
 /// ("85 CC(CeO2)CC - 15 CC(Gd2O3)CC (wt %)").
 inline std::string compounds(const char* name) {
   return str(CompoStr::getCompoStrForSaltMixesAsCompounds(atomicWeights(), name));
+}
+
+/// The composition text of a mixture named by its compounds and given by
+/// its atoms (getCompoStrForSaltMixesCompoundsAndAtoms).
+inline std::string compoundsAndAtoms(const char* name, const std::vector<SimpleOxidesTest::Atoms>& atoms) {
+  AtomArrays a(atoms);
+  return str(CompoStr::getCompoStrForSaltMixesCompoundsAndAtoms(atomicWeights(), &a.count, a.elements.data(),
+                                                                a.amounts.data(), name));
 }
 
 /// Expects each material of the table at its position, with its molecular
