@@ -25,6 +25,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {6, 10, 2, 59, 534},
     {7, 15, 1, 119, 15721},
     {8, 21, 3, 62, -1},
+    {9, 13, 2, 78, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -105,14 +105,10 @@ TEST(ComplexOxidesP08_HafniumToPotassium, PotassiumHeatPairs) {
   for (long uid : POTASSIUM) {
     const Material& m = run().byId(uid);
     int pairs = 0;
-    DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& hc) {
+    DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData&) {
       if (p != P::HEAT_CAPACITY) return;
-      const BlockOfData& sh = run().at(uid, P::SPECIFIC_HEAT, q, o);
-      ASSERT_EQ(hc.getNumOfEqu(), sh.getNumOfEqu());
-      for (int k = 0; k < hc.getNumOfEqu(); ++k)
-        EXPECT_EQ(str(hc.getEquation(k)) + str(m.getMolecularWeightStr()), str(sh.getEquation(k))) << uid;
-      EXPECT_EQ(4, hc.getEquationType());
-      EXPECT_EQ("970", str(sh.getAddEditHistoryVersionStr()));
+      expectHeatPairCarriesTheMolecularWeight(run(), uid, q, o);
+      EXPECT_EQ("970", str(run().at(uid, P::SPECIFIC_HEAT, q, o).getAddEditHistoryVersionStr()));
       if (o >= 0) {
         EXPECT_EQ(run().orientationLabel(uid, P::HEAT_CAPACITY, q, o),
                   run().orientationLabel(uid, P::SPECIFIC_HEAT, q, o));

@@ -147,20 +147,24 @@ inline void expectDensityFollowsExpansion(const BlockOfData& density, const Bloc
   }
 }
 
-/// Expects every loop-made specific heat of the records to be its heat
-/// capacity's text with the record's molecular-weight text after each
-/// segment, both of the four-coefficient form.
+/// Expects the loop-made specific heat of one slot (orientation -1: the
+/// phase-level set) to be its heat capacity's text with the record's
+/// molecular-weight text after each segment, both of the four-coefficient
+/// form.
+inline void expectHeatPairCarriesTheMolecularWeight(const Oxides& run, long uid, int phase, int orientation) {
+  const Material& m = run.byId(uid);
+  const BlockOfData& hc = run.at(uid, DefinePropNames::HEAT_CAPACITY, phase, orientation);
+  const BlockOfData& sh = run.at(uid, DefinePropNames::SPECIFIC_HEAT, phase, orientation);
+  ASSERT_EQ(hc.getNumOfEqu(), sh.getNumOfEqu()) << uid;
+  for (int k = 0; k < hc.getNumOfEqu(); ++k)
+    EXPECT_EQ(str(hc.getEquation(k)) + str(m.getMolecularWeightStr()), str(sh.getEquation(k))) << uid << " " << k;
+  EXPECT_EQ(4, hc.getEquationType()) << uid;
+  EXPECT_EQ(4, sh.getEquationType()) << uid;
+}
+
+/// The same for the phase-level pair of each record.
 inline void expectHeatPairsCarryTheMolecularWeight(const Oxides& run, const std::vector<long>& uids) {
-  for (long uid : uids) {
-    const Material& m = run.byId(uid);
-    const BlockOfData& hc = run.at(uid, DefinePropNames::HEAT_CAPACITY, 0);
-    const BlockOfData& sh = run.at(uid, DefinePropNames::SPECIFIC_HEAT, 0);
-    ASSERT_EQ(hc.getNumOfEqu(), sh.getNumOfEqu()) << uid;
-    for (int k = 0; k < hc.getNumOfEqu(); ++k)
-      EXPECT_EQ(str(hc.getEquation(k)) + str(m.getMolecularWeightStr()), str(sh.getEquation(k))) << uid << " " << k;
-    EXPECT_EQ(4, hc.getEquationType()) << uid;
-    EXPECT_EQ(4, sh.getEquationType()) << uid;
-  }
+  for (long uid : uids) expectHeatPairCarriesTheMolecularWeight(run, uid, 0, -1);
 }
 
 /// Expects a polynomial heat capacity and specific heat of one phase to
