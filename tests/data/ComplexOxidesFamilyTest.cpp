@@ -26,6 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {7, 15, 1, 119, 15721},
     {8, 21, 3, 62, -1},
     {9, 13, 2, 78, -1},
+    {10, 13, 0, 90, 570},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
