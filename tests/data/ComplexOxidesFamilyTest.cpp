@@ -27,6 +27,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {8, 21, 3, 62, -1},
     {9, 13, 2, 78, -1},
     {10, 13, 0, 90, 570},
+    {11, 10, 2, 53, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
