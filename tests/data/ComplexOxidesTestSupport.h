@@ -19,6 +19,7 @@
 #include "data/SimpleOxidesTestSupport.h"
 #include "data/WeightedClassRun.h"
 #include "model/BlockOfData.h"
+#include "model/CompoStr.h"
 #include "model/Material.h"
 #include "support/DataTestSupport.h"
 
@@ -70,6 +71,41 @@ inline std::string formula(const std::vector<SimpleOxidesTest::Atoms>& atoms) {
   return SimpleOxidesTest::formulaComposition(atoms);
 }
 
+/// A formula's element indices and amounts as the composition builders take
+/// them.
+struct AtomArrays {
+  std::vector<int> elements;
+  std::vector<double> amounts;
+  int count;
+  explicit AtomArrays(const std::vector<SimpleOxidesTest::Atoms>& atoms) : count((int)atoms.size()) {
+    for (const SimpleOxidesTest::Atoms& a : atoms) {
+      elements.push_back(a.element);
+      amounts.push_back(a.atoms);
+    }
+  }
+};
+
+/// The composition text of a formula in atom counts without the molecular
+/// weight (getCompoStr_from_at).
+inline std::string atomic(const std::vector<SimpleOxidesTest::Atoms>& atoms) {
+  AtomArrays a(atoms);
+  return str(CompoStr::getCompoStr_from_at(atomicWeights(), &a.count, a.elements.data(), a.amounts.data()));
+}
+
+/// The composition text of a mixture of compounds named as in its full name
+/// ("85 CC(CeO2)CC - 15 CC(Gd2O3)CC (wt %)").
+inline std::string compounds(const char* name) {
+  return str(CompoStr::getCompoStrForSaltMixesAsCompounds(atomicWeights(), name));
+}
+
+/// The composition text of a mixture named by its compounds and given by
+/// its atoms (getCompoStrForSaltMixesCompoundsAndAtoms).
+inline std::string compoundsAndAtoms(const char* name, const std::vector<SimpleOxidesTest::Atoms>& atoms) {
+  AtomArrays a(atoms);
+  return str(CompoStr::getCompoStrForSaltMixesCompoundsAndAtoms(atomicWeights(), &a.count, a.elements.data(),
+                                                                a.amounts.data(), name));
+}
+
 /// Expects each material of the table at its position, with its molecular
 /// weight where the composition states one and its melting point.
 template <std::size_t M>
@@ -108,6 +144,43 @@ inline void expectDensityFollowsExpansion(const BlockOfData& density, const Bloc
     EXPECT_NEAR(1.0, FeAlloysTest::valueAt(density, DefinePropNames::DENSITY, x) * std::pow(1 + e, 3) / rho293,
                 tolerance)
         << x;
+  }
+}
+
+/// Expects the loop-made specific heat of one slot (orientation -1: the
+/// phase-level set) to be its heat capacity's text with the record's
+/// molecular-weight text after each segment, both of the four-coefficient
+/// form.
+inline void expectHeatPairCarriesTheMolecularWeight(const Oxides& run, long uid, int phase, int orientation) {
+  const Material& m = run.byId(uid);
+  const BlockOfData& hc = run.at(uid, DefinePropNames::HEAT_CAPACITY, phase, orientation);
+  const BlockOfData& sh = run.at(uid, DefinePropNames::SPECIFIC_HEAT, phase, orientation);
+  ASSERT_EQ(hc.getNumOfEqu(), sh.getNumOfEqu()) << uid;
+  for (int k = 0; k < hc.getNumOfEqu(); ++k)
+    EXPECT_EQ(str(hc.getEquation(k)) + str(m.getMolecularWeightStr()), str(sh.getEquation(k))) << uid << " " << k;
+  EXPECT_EQ(4, hc.getEquationType()) << uid;
+  EXPECT_EQ(4, sh.getEquationType()) << uid;
+}
+
+/// The same for the phase-level pair of each record.
+inline void expectHeatPairsCarryTheMolecularWeight(const Oxides& run, const std::vector<long>& uids) {
+  for (long uid : uids) expectHeatPairCarriesTheMolecularWeight(run, uid, 0, -1);
+}
+
+/// Expects a polynomial heat capacity and specific heat of one phase to
+/// differ by the record's molecular weight over the sets' range, within
+/// `tolerance` (relative).
+inline void expectSpecificHeatPerMolarMass(const Oxides& run, long uid, int phase, double tolerance) {
+  const BlockOfData& hc = run.at(uid, DefinePropNames::HEAT_CAPACITY, phase);
+  const double lo = hc.getTemperature(0), hi = hc.getTemperature(hc.getNumOfEqu());
+  const double mw = run.byId(uid).getMolecularWeight();
+  for (int i = 0; i <= 40; ++i) {
+    const double x = lo * std::pow(hi / lo, i / 40.0);
+    EXPECT_NEAR(mw,
+                run.value(uid, DefinePropNames::HEAT_CAPACITY, phase, -1, x) /
+                    run.value(uid, DefinePropNames::SPECIFIC_HEAT, phase, -1, x),
+                tolerance * mw)
+        << uid << " at " << x;
   }
 }
 
