@@ -31,6 +31,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {12, 12, 2, 50, -1},
     {13, 7, 2, 60, -1},
     {14, 1, 0, 46, 2323},
+    {15, 2, 0, 120, 2324},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

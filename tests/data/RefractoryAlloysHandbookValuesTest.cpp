@@ -87,7 +87,14 @@ const HandbookCheck::Family& alloys() {
 // 14.6e-8 ohm-m near room temperature, annealed about 275 MPa tensile
 // strength.  The Ta-Mo alloys and Ta-2.5W the volume-averaged densities
 // of Ta 16.65, Mo 10.22 and W 19.3 g/cm3 (Ta-5W too); Ta-2.5W about 360
-// MPa tensile strength at room temperature.
+// MPa tensile strength at room temperature.  Ta-10W: 16.9 g/cm3, about
+// 6.4e-6/K at room temperature and a mean of 6.9e-6/K to 1273 K (tantalum's
+// 6.5e-6 and 7.0e-6, less with tungsten), 0.54 W/cm-K, 0.22 cm2/s and 205
+// GPa near room temperature, tantalum's 0.156 J/g-K (0.0373 cal/g-K) at
+// 1500 K and its emittance near 0.24 at 2000 K, about 60e-8 ohm-m at 1500 K
+// (tantalum's 54e-8 and the tungsten's share); annealed sheet about 560 MPa
+// and 90 % cold worked sheet about 1000 MPa tensile strength at room
+// temperature.  Ta-20W the volume-averaged 17.12 g/cm3.
 const Case CASES[] = {
     {16351, "Cr - 40 Fe (wt %)", RHO, 1, -1, 2006, 6.59, 0.03},
     {16347, "Cr - 43 Ni (wt %)", RHO, 1, -1, 1710, 7.10, 0.03},
@@ -229,6 +236,18 @@ const Case CASES[] = {
     {2322, "Ta - 2.5 W (wt %)", RHO, 0, -1, 293.15, 16.70, 0.01},
     {2322, "Ta - 2.5 W (wt %)", UTS, 0, -1, 293, 360, 0.10},
     {2323, "Ta - 5 W (wt %)", RHO, 0, -1, 293.15, 16.77, 0.01},
+    {2324, "Ta - 10 W (wt %)", RHO, 0, -1, 293, 16.9, 0.01},
+    {2324, "Ta - 10 W (wt %)", CTE, 0, -1, 293, 6.4e-6, 0.10},
+    {2324, "Ta - 10 W (wt %)", MTE, 0, -1, 1273, 6.9e-6, 0.10},
+    {2324, "Ta - 10 W (wt %)", K, 0, -1, 477, 0.54, 0.10},
+    {2324, "Ta - 10 W (wt %)", DIF, 0, -1, 293, 0.22, 0.10},
+    {2324, "Ta - 10 W (wt %)", E, 0, -1, 293, 205, 0.05},
+    {2324, "Ta - 10 W (wt %)", CP, 0, -1, 1500, 0.0373, 0.08},
+    {2324, "Ta - 10 W (wt %)", EMIS, 0, -1, 2000, 0.24, 0.15},
+    {2324, "Ta - 10 W (wt %)", RES, 0, -1, 1500, 6.0e-7, 0.10},
+    {2324, "Ta - 10 W (wt %)", UTS, 1, 0, 293, 560, 0.10},
+    {2324, "Ta - 10 W (wt %)", UTS, 1, 1, 293, 1000, 0.10},
+    {18986, "Ta - 20 W (wt %)", RHO, 0, -1, 293.15, 17.12, 0.01},
 };
 
 }  // namespace
@@ -237,7 +256,7 @@ TEST(RefractoryAlloysHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && alloys().expectAgrees(c)) ++checked;
-  EXPECT_EQ(139, checked);
+  EXPECT_EQ(151, checked);
 }
 
 TEST(RefractoryAlloysHandbookValues, DeviationsAreTheSourcesOwn) {

@@ -284,4 +284,8 @@ inline const Alloys& tantalumMolybdenumAlloys() { static const Alloys a(13, 13, 
 /// Ta-5W (zDefineRefractoryAlloysP14), loaded at an index away from 0.
 inline const Alloys& tantalumTungsten5() { static const Alloys a(14, 14, 340, 1); return a; }
 
+/// Ta-10W and Ta-20W (zDefineRefractoryAlloysP15), loaded at an index away
+/// from 0.
+inline const Alloys& tantalumTungsten10And20() { static const Alloys a(15, 15, 360, 2); return a; }
+
 }  // namespace RefractoryAlloysTest
