@@ -32,6 +32,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {13, 7, 2, 60, -1},
     {14, 1, 0, 46, 2323},
     {15, 2, 0, 120, 2324},
+    {16, 8, 1, 118, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

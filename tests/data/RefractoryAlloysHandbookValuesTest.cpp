@@ -94,7 +94,11 @@ const HandbookCheck::Family& alloys() {
 // 1500 K and its emittance near 0.24 at 2000 K, about 60e-8 ohm-m at 1500 K
 // (tantalum's 54e-8 and the tungsten's share); annealed sheet about 560 MPa
 // and 90 % cold worked sheet about 1000 MPa tensile strength at room
-// temperature.  Ta-20W the volume-averaged 17.12 g/cm3.
+// temperature.  Ta-20W the volume-averaged 17.12 g/cm3.  The Ta-W-Mo alloys
+// and T-222 the volume-averaged densities of their elements; T-111 16.7
+// g/cm3, about 6.9e-6/K on average to 1273 K, 0.45 W/cm-K, tantalum's 0.14
+// J/g-K (0.0335 cal/g-K) and 200 GPa at room temperature, recrystallized
+// sheet about 620 MPa tensile and 480 MPa yield strength.
 const Case CASES[] = {
     {16351, "Cr - 40 Fe (wt %)", RHO, 1, -1, 2006, 6.59, 0.03},
     {16347, "Cr - 43 Ni (wt %)", RHO, 1, -1, 1710, 7.10, 0.03},
@@ -248,6 +252,19 @@ const Case CASES[] = {
     {2324, "Ta - 10 W (wt %)", UTS, 1, 0, 293, 560, 0.10},
     {2324, "Ta - 10 W (wt %)", UTS, 1, 1, 293, 1000, 0.10},
     {18986, "Ta - 20 W (wt %)", RHO, 0, -1, 293.15, 17.12, 0.01},
+    {18978, "Ta - 5 W - 2.5 Mo (wt %)", RHO, 0, -1, 293.15, 16.50, 0.01},
+    {18987, "Ta - 5 W - 5 Mo (wt %)", RHO, 0, -1, 293.15, 16.25, 0.01},
+    {18981, "Ta - 5 W - 2.5 Mo - 0.5 Zr - 0.07 C (wt %)", RHO, 0, -1, 293.15, 16.31, 0.01},
+    {18988, "Ta - 7.5 W - 2.5 Mo (wt %)", RHO, 0, -1, 293.15, 16.56, 0.01},
+    {2326, "Ta - 8 W - 2 Hf (wt %) (T-111)", RHO, 0, -1, 293, 16.7, 0.01},
+    {2326, "Ta - 8 W - 2 Hf (wt %) (T-111)", MTE, 0, -1, 1273, 6.9e-6, 0.10},
+    {2326, "Ta - 8 W - 2 Hf (wt %) (T-111)", K, 0, -1, 293, 0.45, 0.15},
+    {2326, "Ta - 8 W - 2 Hf (wt %) (T-111)", CP, 0, -1, 293, 0.0335, 0.05},
+    {2326, "Ta - 8 W - 2 Hf (wt %) (T-111)", E, 0, -1, 293, 200, 0.05},
+    {2326, "Ta - 8 W - 2 Hf (wt %) (T-111)", UTS, 1, -1, 293, 620, 0.10},
+    {2326, "Ta - 8 W - 2 Hf (wt %) (T-111)", YS, 1, -1, 293, 480, 0.10},
+    {18979, "Ta - 10 W - 2.5 Hf (wt %) (T-222)", RHO, 0, -1, 293.15, 16.78, 0.01},
+    {18980, "Ta - 10 W - 2.5 Mo (wt %)", RHO, 0, -1, 293.15, 16.62, 0.01},
 };
 
 }  // namespace
@@ -256,7 +273,7 @@ TEST(RefractoryAlloysHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && alloys().expectAgrees(c)) ++checked;
-  EXPECT_EQ(151, checked);
+  EXPECT_EQ(164, checked);
 }
 
 TEST(RefractoryAlloysHandbookValues, DeviationsAreTheSourcesOwn) {

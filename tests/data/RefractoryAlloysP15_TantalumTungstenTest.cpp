@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
-#include "data/FunctionsForDataInput.h"
 #include "data/RefractoryAlloysTestSupport.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ReferencesGovernment.h"
@@ -99,51 +98,20 @@ TEST(RefractoryAlloysP15_TantalumTungsten, RuptureAndCreepFollowTheirMasterCurve
   EXPECT_EQ(10, a().at(TA_10W, P::CREEP_STRENGTH, 4, 3).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
 }
 
-// The isochronous curves at 2200, 2600 and 3000 F (phases 0 to 2, the
-// creep strengths' orientations 0 to 2): each after its hours, from the
-// origin, its note naming the end of its first segment (0.02 for 2600 F
-// from 150 h on, else 0.01); at 1, 2, 5 and 10 % (creep-strength phases 1
-// to 4) within 3 % of the creep strength at the same time, and at 10 %
-// below the same sheet's rupture stress of that time.
+// The isochronous curves at 2200, 2600 and 3000 F (phases 0 to 2): the
+// first segment ends at 0.02 for 2600 F from 150 h on, else at 0.01, and
+// its note says so; within 3 % of the creep strengths of the same sheet,
+// and below its rupture lines at 2200, 2600 and 3000 F.
 TEST(RefractoryAlloysP15_TantalumTungsten, IsochronousCreepMatchesCreepStrength) {
-  const char* HOURS[] = {"1", "2", "4", "10", "30", "50", "100", "150", "200", "250", "300"};
-  const int TIMES[] = {11, 11, 7};
-  const double STRAINS[] = {0.01, 0.02, 0.05, 0.1};
-  const int RUPTURE_OF_PHASE[] = {1, 3, 4};  // the report's rupture lines at 2200, 2600 and 3000 F
-  int compared = 0;
-  for (int phase = 0; phase < 3; ++phase) {
-    EXPECT_EQ(nullptr, a().find(TA_10W, P::ISOCHRONOUS_CREEP, phase, TIMES[phase]));
-    for (int o = 0; o < TIMES[phase]; ++o) {
-      SCOPED_TRACE(testing::Message() << phase << " " << o);
-      const BlockOfData& d = a().at(TA_10W, P::ISOCHRONOUS_CREEP, phase, o);
-      const std::string t = HOURS[o];
-      const double hours = std::stod(t), x1 = d.getTemperature(1);
-      EXPECT_EQ(t + " h", a().orientationLabel(TA_10W, P::ISOCHRONOUS_CREEP, phase, o));
-      EXPECT_EQ(hours, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-      EXPECT_EQ(phase == 1 && o >= 7 ? 0.02 : 0.01, x1);
-      EXPECT_EQ(str(ReferencesGovernment::ORNL_TM_1994_1967_BASE_NOTE) + ", " +
-                    str(FunctionsForDataInput::getPlasticStrain_IC_Note_no_LMP(x1, t.c_str())),
-                str(d.getNote()));
-      EXPECT_EQ(0.0, DataChecker::value(d, P::ISOCHRONOUS_CREEP, 0));
-      for (int s = 0; s < 4; ++s) {
-        const BlockOfData& c = a().at(TA_10W, P::CREEP_STRENGTH, s + 1, phase);
-        EXPECT_DOUBLE_EQ(c.getRefTemperatureK(), d.getRefTemperatureK());
-        if (hours < c.getTemperature(0) || hours > c.getTemperature(c.getNumOfEqu()) ||
-            STRAINS[s] > d.getTemperature(d.getNumOfEqu()))
-          continue;
-        const double creep = DataChecker::value(c, P::CREEP_STRENGTH, hours);
-        EXPECT_NEAR(1.0, creep / DataChecker::value(d, P::ISOCHRONOUS_CREEP, STRAINS[s]), 0.03) << STRAINS[s];
-        ++compared;
-        if (s < 3) continue;
-        const BlockOfData& rupture = a().at(TA_10W, P::STRESS_RUPTURE, 1, RUPTURE_OF_PHASE[phase]);
-        EXPECT_DOUBLE_EQ(rupture.getRefTemperatureK(), d.getRefTemperatureK());
-        if (hours >= rupture.getTemperature(0) && hours <= rupture.getTemperature(1)) {
-          EXPECT_LT(creep, DataChecker::value(rupture, P::STRESS_RUPTURE, hours)) << hours;
-        }
-      }
-    }
-  }
-  EXPECT_EQ(101, compared);
+  const std::vector<std::string> HOURS = {"1", "2", "4", "10", "30", "50", "100", "150", "200", "250", "300"};
+  const IsochronousFamily f{TA_10W,    {HOURS, HOURS, std::vector<std::string>(HOURS.begin(), HOURS.begin() + 7)},
+                            1,         1,
+                            {1, 3, 4}, str(ReferencesGovernment::ORNL_TM_1994_1967_BASE_NOTE) + ", ",
+                            0.03};
+  EXPECT_EQ(101, expectIsochronousMatchCreepStrength(a(), f, [](int phase, const std::string& t, double x1) {
+              EXPECT_EQ(phase == 1 && std::stod(t) >= 150 ? 0.02 : 0.01, x1) << phase << " " << t;
+              return x1;
+            }));
 }
 
 // Every creep-rate line keeps its measured points and passes within 5 %
