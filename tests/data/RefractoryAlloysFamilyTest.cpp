@@ -33,6 +33,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {14, 1, 0, 46, 2323},
     {15, 2, 0, 120, 2324},
     {16, 8, 1, 118, -1},
+    {17, 20, 5, 60, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -98,7 +98,12 @@ const HandbookCheck::Family& alloys() {
 // and T-222 the volume-averaged densities of their elements; T-111 16.7
 // g/cm3, about 6.9e-6/K on average to 1273 K, 0.45 W/cm-K, tantalum's 0.14
 // J/g-K (0.0335 cal/g-K) and 200 GPa at room temperature, recrystallized
-// sheet about 620 MPa tensile and 480 MPa yield strength.
+// sheet about 620 MPa tensile and 480 MPa yield strength.  The vanadium
+// alloys' densities are the volume averages of V 6.11, Al 2.70, Cr 7.19,
+// Fe 7.874, Mo 10.22 and Nb 8.57 g/cm3; the estimates stated for them are
+// 3 to 5 % lower throughout, as an average with about 5.8 g/cm3 for
+// vanadium gives, and are kept as stated.  Annealed V-2.7Al about
+// vanadium's 270 MPa tensile strength at room temperature.
 const Case CASES[] = {
     {16351, "Cr - 40 Fe (wt %)", RHO, 1, -1, 2006, 6.59, 0.03},
     {16347, "Cr - 43 Ni (wt %)", RHO, 1, -1, 1710, 7.10, 0.03},
@@ -265,6 +270,22 @@ const Case CASES[] = {
     {2326, "Ta - 8 W - 2 Hf (wt %) (T-111)", YS, 1, -1, 293, 480, 0.10},
     {18979, "Ta - 10 W - 2.5 Hf (wt %) (T-222)", RHO, 0, -1, 293.15, 16.78, 0.01},
     {18980, "Ta - 10 W - 2.5 Mo (wt %)", RHO, 0, -1, 293.15, 16.62, 0.01},
+    {2327, "V - 2.7 Al (wt %)", RHO, 0, -1, 293.15, 5.91, 0.025, S},
+    {2327, "V - 2.7 Al (wt %)", UTS, 0, -1, 293, 270, 0.10},
+    {2328, "V - 5.7 Al (wt %)", RHO, 0, -1, 293.15, 5.70, 0.025, S},
+    {2329, "V - 8 Al (wt %)", RHO, 0, -1, 293.15, 5.55, 0.025, S},
+    {2330, "V - 11.7 Al (wt %)", RHO, 0, -1, 293.15, 5.32, 0.025, S},
+    {2331, "V - 4.7 Cr (wt %)", RHO, 0, -1, 293.15, 6.15, 0.025, S},
+    {2332, "V - 15.1 Cr (wt %)", RHO, 0, -1, 293.15, 6.25, 0.025, S},
+    {2333, "V - 5.2 Fe (wt %)", RHO, 0, -1, 293.15, 6.18, 0.025, S},
+    {2334, "V - 11 Fe (wt %)", RHO, 0, -1, 293.15, 6.26, 0.025, S},
+    {2335, "V - 16.2 Fe (wt %)", RHO, 0, -1, 293.15, 6.34, 0.025, S},
+    {2336, "V - 9 Mo (wt %)", RHO, 0, -1, 293.15, 6.34, 0.025, S},
+    {2337, "V - 16.5 Mo (wt %)", RHO, 0, -1, 293.15, 6.54, 0.025, S},
+    {2338, "V - 25.2 Mo (wt %)", RHO, 0, -1, 293.15, 6.80, 0.025, S},
+    {2339, "V - 10.8 Nb (wt %)", RHO, 0, -1, 293.15, 6.31, 0.025, S},
+    {2340, "V - 19.6 Nb (wt %)", RHO, 0, -1, 293.15, 6.47, 0.025, S},
+    {2341, "V - 49.4 Nb (wt %)", RHO, 0, -1, 293.15, 7.12, 0.025, S},
 };
 
 }  // namespace
@@ -273,14 +294,14 @@ TEST(RefractoryAlloysHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && alloys().expectAgrees(c)) ++checked;
-  EXPECT_EQ(164, checked);
+  EXPECT_EQ(165, checked);
 }
 
 TEST(RefractoryAlloysHandbookValues, DeviationsAreTheSourcesOwn) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source != Source::NONE) alloys().expectSourcesOwn(c), ++checked;
-  EXPECT_EQ(1, checked);
+  EXPECT_EQ(16, checked);
 }
 
 TEST(RefractoryAlloysHandbookValues, SuppliedCurvesArePositive) {

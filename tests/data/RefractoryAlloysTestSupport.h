@@ -356,4 +356,8 @@ inline const Alloys& tantalumTungsten10And20() { static const Alloys a(15, 15, 3
 /// loaded at an index away from 0.
 inline const Alloys& tantalumTungstenMolybdenumHafnium() { static const Alloys a(16, 16, 370, 8); return a; }
 
+/// The vanadium alloys with one alloying element (zDefineRefractoryAlloysP17),
+/// loaded at an index away from 0.
+inline const Alloys& vanadiumBinaryAlloys() { static const Alloys a(17, 17, 390, 20); return a; }
+
 }  // namespace RefractoryAlloysTest
