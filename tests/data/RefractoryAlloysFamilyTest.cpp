@@ -34,6 +34,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {15, 2, 0, 120, 2324},
     {16, 8, 1, 118, -1},
     {17, 20, 5, 60, -1},
+    {18, 28, 5, 92, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

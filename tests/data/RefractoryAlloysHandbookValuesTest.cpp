@@ -103,7 +103,11 @@ const HandbookCheck::Family& alloys() {
 // Fe 7.874, Mo 10.22 and Nb 8.57 g/cm3; the estimates stated for them are
 // 3 to 5 % lower throughout, as an average with about 5.8 g/cm3 for
 // vanadium gives, and are kept as stated.  Annealed V-2.7Al about
-// vanadium's 270 MPa tensile strength at room temperature.
+// vanadium's 270 MPa tensile strength at room temperature.  The V-Ta,
+// V-Ti and V-Cr-Ti alloys the volume averages of their elements (Ta 16.65,
+// Ti 4.51 g/cm3), their stated estimates 3 to 5 % lower in the same way;
+// V-5Cr-5Ti 6.05 g/cm3, about 0.31 W/cm-K, vanadium's 0.49 J/g-K (0.117
+// cal/g-K) and 127 GPa at room temperature.
 const Case CASES[] = {
     {16351, "Cr - 40 Fe (wt %)", RHO, 1, -1, 2006, 6.59, 0.03},
     {16347, "Cr - 43 Ni (wt %)", RHO, 1, -1, 1710, 7.10, 0.03},
@@ -286,6 +290,19 @@ const Case CASES[] = {
     {2339, "V - 10.8 Nb (wt %)", RHO, 0, -1, 293.15, 6.31, 0.025, S},
     {2340, "V - 19.6 Nb (wt %)", RHO, 0, -1, 293.15, 6.47, 0.025, S},
     {2341, "V - 49.4 Nb (wt %)", RHO, 0, -1, 293.15, 7.12, 0.025, S},
+    {2342, "V - 22.6 Ta (wt %)", RHO, 0, -1, 293.15, 7.13, 0.025, S},
+    {2343, "V - 35.9 Ta (wt %)", RHO, 0, -1, 293.15, 7.91, 0.025, S},
+    {2344, "V - 46.4 Ta (wt %)", RHO, 0, -1, 293.15, 8.65, 0.025, S},
+    {2345, "V - 63.4 Ta (wt %)", RHO, 0, -1, 293.15, 10.21, 0.025, S},
+    {2346, "V - 4.7 Ti (wt %)", RHO, 0, -1, 293.15, 6.01, 0.025, S},
+    {2347, "V - 9.4 Ti (wt %)", RHO, 0, -1, 293.15, 5.91, 0.025, S},
+    {2348, "V - 14.2 Ti (wt %)", RHO, 0, -1, 293.15, 5.82, 0.025, S},
+    {2349, "V - 20 Ti (wt %)", RHO, 0, -1, 293.15, 5.71, 0.025, S},
+    {2350, "V - 4 Cr - 4 Ti (wt %)", RHO, 0, -1, 293.15, 6.06, 0.025, S},
+    {16304, "V - 5 Cr - 5 Ti (wt %)", RHO, 0, -1, 293, 6.05, 0.01},
+    {16304, "V - 5 Cr - 5 Ti (wt %)", K, 0, -1, 293, 0.31, 0.10},
+    {16304, "V - 5 Cr - 5 Ti (wt %)", CP, 0, -1, 293, 0.117, 0.05},
+    {16304, "V - 5 Cr - 5 Ti (wt %)", E, 0, -1, 293, 127, 0.05},
 };
 
 }  // namespace
@@ -294,14 +311,14 @@ TEST(RefractoryAlloysHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && alloys().expectAgrees(c)) ++checked;
-  EXPECT_EQ(165, checked);
+  EXPECT_EQ(169, checked);
 }
 
 TEST(RefractoryAlloysHandbookValues, DeviationsAreTheSourcesOwn) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source != Source::NONE) alloys().expectSourcesOwn(c), ++checked;
-  EXPECT_EQ(16, checked);
+  EXPECT_EQ(25, checked);
 }
 
 TEST(RefractoryAlloysHandbookValues, SuppliedCurvesArePositive) {
@@ -316,7 +333,9 @@ TEST(RefractoryAlloysHandbookValues, SuppliedCurvesArePositive) {
 // fastest (within 0.2 %).
 // Strengths fall with temperature and elongation rises, but for Mo-1.5Nb's
 // stress-relieved longitudinal sheet (9774), whose elongation the source
-// gives falling from 10.3 % at 254 K to 9.4 % at 297 K; a stress-strain
+// gives falling from 10.3 % at 254 K to 9.4 % at 297 K, and V-4Cr-4Ti's
+// un-irradiated sheet (2350), which the source gives 30 % at room
+// temperature and 17 to 22 % at 600 to 800 C; a stress-strain
 // curve hardens over its strain range; creep strength falls with time and
 // with the Larson-Miller parameter, and the stress rises with the creep
 // rate; compressive yield strength falls with temperature (to the athermal
@@ -339,7 +358,7 @@ TEST(RefractoryAlloysHandbookValues, SuppliedCurvesRunTheRightWay) {
   alloys().expectTrend(EMIS, 1, 0.0, 1e9);
   alloys().expectTrend(UTS, -1, 0.0, 1e9);
   alloys().expectTrend(YS, -1, 0.0, 1e9);
-  alloys().expectTrend(EL, 1, 0.0, 1e9, {9774});
+  alloys().expectTrend(EL, 1, 0.0, 1e9, {9774, 2350});
   alloys().expectTrend(SSC, 1, 0.0, 1e9);
   alloys().expectTrend(CRS, -1, 0.0, 1e9);
   alloys().expectTrend(CRR, 1, 0.0, 1e9);

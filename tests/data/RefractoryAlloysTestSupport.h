@@ -360,4 +360,8 @@ inline const Alloys& tantalumTungstenMolybdenumHafnium() { static const Alloys a
 /// loaded at an index away from 0.
 inline const Alloys& vanadiumBinaryAlloys() { static const Alloys a(17, 17, 390, 20); return a; }
 
+/// The V-Ta, V-Ti-O, V-Ti, V-Ti-Al and V-Cr-Ti alloys
+/// (zDefineRefractoryAlloysP18), loaded at an index away from 0.
+inline const Alloys& vanadiumBaseAlloys() { static const Alloys a(18, 18, 420, 28); return a; }
+
 }  // namespace RefractoryAlloysTest
