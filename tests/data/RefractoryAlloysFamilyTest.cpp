@@ -35,6 +35,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {16, 8, 1, 118, -1},
     {17, 20, 5, 60, -1},
     {18, 28, 5, 92, -1},
+    {19, 15, 3, 68, 16303},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

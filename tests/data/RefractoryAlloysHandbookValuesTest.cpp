@@ -107,7 +107,10 @@ const HandbookCheck::Family& alloys() {
 // V-Ti and V-Cr-Ti alloys the volume averages of their elements (Ta 16.65,
 // Ti 4.51 g/cm3), their stated estimates 3 to 5 % lower in the same way;
 // V-5Cr-5Ti 6.05 g/cm3, about 0.31 W/cm-K, vanadium's 0.49 J/g-K (0.117
-// cal/g-K) and 127 GPa at room temperature.
+// cal/g-K) and 127 GPa at room temperature.  V-15Cr-5Ti and the W-Cu
+// composites the volume averages of their elements (Cu 8.96 g/cm3); W-10Cu
+// about 6.5e-6/K and 1.9 W/cm-K, W-20Cu 8.3e-6/K and 2.0 W/cm-K, W-40Cu
+// 11e-6/K at room temperature.
 const Case CASES[] = {
     {16351, "Cr - 40 Fe (wt %)", RHO, 1, -1, 2006, 6.59, 0.03},
     {16347, "Cr - 43 Ni (wt %)", RHO, 1, -1, 1710, 7.10, 0.03},
@@ -303,6 +306,15 @@ const Case CASES[] = {
     {16304, "V - 5 Cr - 5 Ti (wt %)", K, 0, -1, 293, 0.31, 0.10},
     {16304, "V - 5 Cr - 5 Ti (wt %)", CP, 0, -1, 293, 0.117, 0.05},
     {16304, "V - 5 Cr - 5 Ti (wt %)", E, 0, -1, 293, 127, 0.05},
+    {2351, "V - 15 Cr - 5 Ti (wt %)", RHO, 0, -1, 293, 6.14, 0.01},
+    {2356, "W - 10 Cu (wt %)", RHO, 0, -1, 293, 17.30, 0.01},
+    {2356, "W - 10 Cu (wt %)", CTE, 0, -1, 293, 6.5e-6, 0.10},
+    {2356, "W - 10 Cu (wt %)", K, 0, -1, 293, 1.9, 0.10},
+    {2357, "W - 20 Cu (wt %)", RHO, 0, -1, 293, 15.68, 0.01},
+    {2357, "W - 20 Cu (wt %)", CTE, 0, -1, 293, 8.3e-6, 0.10},
+    {2357, "W - 20 Cu (wt %)", K, 0, -1, 293, 2.0, 0.10},
+    {9031, "W - 40 Cu (wt %)", RHO, 0, -1, 293, 13.20, 0.01},
+    {9031, "W - 40 Cu (wt %)", CTE, 0, -1, 293, 11.0e-6, 0.10},
 };
 
 }  // namespace
@@ -311,7 +323,7 @@ TEST(RefractoryAlloysHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && alloys().expectAgrees(c)) ++checked;
-  EXPECT_EQ(169, checked);
+  EXPECT_EQ(178, checked);
 }
 
 TEST(RefractoryAlloysHandbookValues, DeviationsAreTheSourcesOwn) {
@@ -327,15 +339,18 @@ TEST(RefractoryAlloysHandbookValues, SuppliedCurvesArePositive) {
 
 // Densities fall with temperature; expansion, specific heat, resistivity,
 // emittance and the conductivity and diffusivity of the refractory solids
-// and melts rise.  Mo-30Cu's, TZM's and Mo-30W's conductivity and
-// diffusivity fall, as copper's and molybdenum's do; the niobium alloys'
+// and melts rise.  Mo-30Cu's, TZM's, Mo-30W's, W-10Cu's and W-20Cu's
+// conductivity and diffusivity fall, as copper's, molybdenum's and
+// tungsten's do; the niobium alloys'
 // diffusivity levels off above 2300 K, where their specific heat rises
 // fastest (within 0.2 %).
 // Strengths fall with temperature and elongation rises, but for Mo-1.5Nb's
 // stress-relieved longitudinal sheet (9774), whose elongation the source
 // gives falling from 10.3 % at 254 K to 9.4 % at 297 K, and V-4Cr-4Ti's
 // un-irradiated sheet (2350), which the source gives 30 % at room
-// temperature and 17 to 22 % at 600 to 800 C; a stress-strain
+// temperature and 17 to 22 % at 600 to 800 C, and the V-Nb and V-Ta
+// ternaries (2353 to 2355), whose elongation follows the quoted V-21Nb-4.7Al
+// curve's fall above 973 K; a stress-strain
 // curve hardens over its strain range; creep strength falls with time and
 // with the Larson-Miller parameter, and the stress rises with the creep
 // rate; compressive yield strength falls with temperature (to the athermal
@@ -351,14 +366,14 @@ TEST(RefractoryAlloysHandbookValues, SuppliedCurvesRunTheRightWay) {
   alloys().expectTrend(DLL, 1, 0.0, 1e9);
   alloys().expectTrend(MTE, 1, 0.0, 1e9, {9191, 9145, 9178, 9179, 9180, 9176, 9177});
   alloys().expectTrend(CTE, 1, 0.0, 1e9, {9178, 9179, 9180, 9176, 9177});
-  alloys().expectTrend(K, 1, 0.0, 1e9, {2302, 2300, 10261});
-  alloys().expectTrend(DIF, 1, 0.002, 1e9, {2300, 10261});
+  alloys().expectTrend(K, 1, 0.0, 1e9, {2302, 2300, 10261, 2356, 2357});
+  alloys().expectTrend(DIF, 1, 0.002, 1e9, {2300, 10261, 2356, 2357});
   alloys().expectTrend(CP, 1, 0.0, 1e9);
   alloys().expectTrend(RES, 1, 0.0, 1e9);
   alloys().expectTrend(EMIS, 1, 0.0, 1e9);
   alloys().expectTrend(UTS, -1, 0.0, 1e9);
   alloys().expectTrend(YS, -1, 0.0, 1e9);
-  alloys().expectTrend(EL, 1, 0.0, 1e9, {9774, 2350});
+  alloys().expectTrend(EL, 1, 0.0, 1e9, {9774, 2350, 2353, 2354, 2355});
   alloys().expectTrend(SSC, 1, 0.0, 1e9);
   alloys().expectTrend(CRS, -1, 0.0, 1e9);
   alloys().expectTrend(CRR, 1, 0.0, 1e9);

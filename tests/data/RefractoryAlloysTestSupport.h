@@ -364,4 +364,8 @@ inline const Alloys& vanadiumBinaryAlloys() { static const Alloys a(17, 17, 390,
 /// (zDefineRefractoryAlloysP18), loaded at an index away from 0.
 inline const Alloys& vanadiumBaseAlloys() { static const Alloys a(18, 18, 420, 28); return a; }
 
+/// The V-Cr-Ti, V-Ti-Cr, V-Nb and V-Ta alloys and the W-Cu composites
+/// (zDefineRefractoryAlloysP19), loaded at an index away from 0.
+inline const Alloys& vanadiumTungstenCopperAlloys() { static const Alloys a(19, 19, 460, 15); return a; }
+
 }  // namespace RefractoryAlloysTest
