@@ -36,6 +36,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {17, 20, 5, 60, -1},
     {18, 28, 5, 92, -1},
     {19, 15, 3, 68, 16303},
+    {20, 16, 5, 70, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -110,7 +110,10 @@ const HandbookCheck::Family& alloys() {
 // cal/g-K) and 127 GPa at room temperature.  V-15Cr-5Ti and the W-Cu
 // composites the volume averages of their elements (Cu 8.96 g/cm3); W-10Cu
 // about 6.5e-6/K and 1.9 W/cm-K, W-20Cu 8.3e-6/K and 2.0 W/cm-K, W-40Cu
-// 11e-6/K at room temperature.
+// 11e-6/K at room temperature.  The tungsten alloys: W-2Mo, W-15Mo and
+// W-0.6Nb the volume averages of their elements (18.96, 17.03 and 19.16
+// g/cm3); the heavy alloys near 0.9
+// W/cm-K, Anviloy 17.0 g/cm3 and about 5.3e-6/K at room temperature.
 const Case CASES[] = {
     {16351, "Cr - 40 Fe (wt %)", RHO, 1, -1, 2006, 6.59, 0.03},
     {16347, "Cr - 43 Ni (wt %)", RHO, 1, -1, 1710, 7.10, 0.03},
@@ -315,6 +318,12 @@ const Case CASES[] = {
     {2357, "W - 20 Cu (wt %)", K, 0, -1, 293, 2.0, 0.10},
     {9031, "W - 40 Cu (wt %)", RHO, 0, -1, 293, 13.20, 0.01},
     {9031, "W - 40 Cu (wt %)", CTE, 0, -1, 293, 11.0e-6, 0.10},
+    {9787, "W - 2 Mo (wt %)", RHO, 0, -1, 293.15, 18.96, 0.01},
+    {9788, "W - 15 Mo (wt %)", RHO, 0, -1, 293.15, 17.03, 0.01},
+    {9786, "W - 0.6 Nb (wt %)", RHO, 0, -1, 293.15, 19.16, 0.01},
+    {2360, "W - 6 Ni - 4 Cu (wt %)", K, 0, -1, 293, 0.9, 0.10},
+    {2364, "W - 4 Mo - 4 Ni - 2 Fe (wt %) (Anviloy)", RHO, 0, -1, 293, 17.0, 0.01},
+    {2364, "W - 4 Mo - 4 Ni - 2 Fe (wt %) (Anviloy)", MTE, 0, -1, 400, 5.4e-6, 0.10},
 };
 
 }  // namespace
@@ -323,7 +332,7 @@ TEST(RefractoryAlloysHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && alloys().expectAgrees(c)) ++checked;
-  EXPECT_EQ(178, checked);
+  EXPECT_EQ(184, checked);
 }
 
 TEST(RefractoryAlloysHandbookValues, DeviationsAreTheSourcesOwn) {
@@ -339,9 +348,9 @@ TEST(RefractoryAlloysHandbookValues, SuppliedCurvesArePositive) {
 
 // Densities fall with temperature; expansion, specific heat, resistivity,
 // emittance and the conductivity and diffusivity of the refractory solids
-// and melts rise.  Mo-30Cu's, TZM's, Mo-30W's, W-10Cu's and W-20Cu's
-// conductivity and diffusivity fall, as copper's, molybdenum's and
-// tungsten's do; the niobium alloys'
+// and melts rise.  Mo-30Cu's, TZM's, Mo-30W's, the W-Cu composites' and
+// the tungsten heavy alloys' (2360 to 2364) conductivity and diffusivity
+// fall, as copper's, molybdenum's and tungsten's do; the niobium alloys'
 // diffusivity levels off above 2300 K, where their specific heat rises
 // fastest (within 0.2 %).
 // Strengths fall with temperature and elongation rises, but for Mo-1.5Nb's
@@ -366,8 +375,8 @@ TEST(RefractoryAlloysHandbookValues, SuppliedCurvesRunTheRightWay) {
   alloys().expectTrend(DLL, 1, 0.0, 1e9);
   alloys().expectTrend(MTE, 1, 0.0, 1e9, {9191, 9145, 9178, 9179, 9180, 9176, 9177});
   alloys().expectTrend(CTE, 1, 0.0, 1e9, {9178, 9179, 9180, 9176, 9177});
-  alloys().expectTrend(K, 1, 0.0, 1e9, {2302, 2300, 10261, 2356, 2357});
-  alloys().expectTrend(DIF, 1, 0.002, 1e9, {2300, 10261, 2356, 2357});
+  alloys().expectTrend(K, 1, 0.0, 1e9, {2302, 2300, 10261, 2356, 2357, 2360, 2361, 2362, 2363, 2364});
+  alloys().expectTrend(DIF, 1, 0.002, 1e9, {2300, 10261, 2356, 2357, 2364});
   alloys().expectTrend(CP, 1, 0.0, 1e9);
   alloys().expectTrend(RES, 1, 0.0, 1e9);
   alloys().expectTrend(EMIS, 1, 0.0, 1e9);

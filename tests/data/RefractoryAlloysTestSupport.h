@@ -368,4 +368,8 @@ inline const Alloys& vanadiumBaseAlloys() { static const Alloys a(18, 18, 420, 2
 /// (zDefineRefractoryAlloysP19), loaded at an index away from 0.
 inline const Alloys& vanadiumTungstenCopperAlloys() { static const Alloys a(19, 19, 460, 15); return a; }
 
+/// The W-Mo, W-Nb and tungsten heavy alloys (zDefineRefractoryAlloysP20),
+/// loaded at an index away from 0.
+inline const Alloys& tungstenAlloys() { static const Alloys a(20, 20, 480, 16); return a; }
+
 }  // namespace RefractoryAlloysTest
