@@ -31,6 +31,12 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {12, 12, 2, 50, -1},
     {13, 7, 2, 60, -1},
     {14, 1, 0, 46, 2323},
+    {15, 2, 0, 120, 2324},
+    {16, 8, 1, 118, -1},
+    {17, 20, 5, 60, -1},
+    {18, 28, 5, 92, -1},
+    {19, 15, 3, 68, 16303},
+    {20, 16, 5, 70, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -87,7 +87,33 @@ const HandbookCheck::Family& alloys() {
 // 14.6e-8 ohm-m near room temperature, annealed about 275 MPa tensile
 // strength.  The Ta-Mo alloys and Ta-2.5W the volume-averaged densities
 // of Ta 16.65, Mo 10.22 and W 19.3 g/cm3 (Ta-5W too); Ta-2.5W about 360
-// MPa tensile strength at room temperature.
+// MPa tensile strength at room temperature.  Ta-10W: 16.9 g/cm3, about
+// 6.4e-6/K at room temperature and a mean of 6.9e-6/K to 1273 K (tantalum's
+// 6.5e-6 and 7.0e-6, less with tungsten), 0.54 W/cm-K, 0.22 cm2/s and 205
+// GPa near room temperature, tantalum's 0.156 J/g-K (0.0373 cal/g-K) at
+// 1500 K and its emittance near 0.24 at 2000 K, about 60e-8 ohm-m at 1500 K
+// (tantalum's 54e-8 and the tungsten's share); annealed sheet about 560 MPa
+// and 90 % cold worked sheet about 1000 MPa tensile strength at room
+// temperature.  Ta-20W the volume-averaged 17.12 g/cm3.  The Ta-W-Mo alloys
+// and T-222 the volume-averaged densities of their elements; T-111 16.7
+// g/cm3, about 6.9e-6/K on average to 1273 K, 0.45 W/cm-K, tantalum's 0.14
+// J/g-K (0.0335 cal/g-K) and 200 GPa at room temperature, recrystallized
+// sheet about 620 MPa tensile and 480 MPa yield strength.  The vanadium
+// alloys' densities are the volume averages of V 6.11, Al 2.70, Cr 7.19,
+// Fe 7.874, Mo 10.22 and Nb 8.57 g/cm3; the estimates stated for them are
+// 3 to 5 % lower throughout, as an average with about 5.8 g/cm3 for
+// vanadium gives, and are kept as stated.  Annealed V-2.7Al about
+// vanadium's 270 MPa tensile strength at room temperature.  The V-Ta,
+// V-Ti and V-Cr-Ti alloys the volume averages of their elements (Ta 16.65,
+// Ti 4.51 g/cm3), their stated estimates 3 to 5 % lower in the same way;
+// V-5Cr-5Ti 6.05 g/cm3, about 0.31 W/cm-K, vanadium's 0.49 J/g-K (0.117
+// cal/g-K) and 127 GPa at room temperature.  V-15Cr-5Ti and the W-Cu
+// composites the volume averages of their elements (Cu 8.96 g/cm3); W-10Cu
+// about 6.5e-6/K and 1.9 W/cm-K, W-20Cu 8.3e-6/K and 2.0 W/cm-K, W-40Cu
+// 11e-6/K at room temperature.  The tungsten alloys: W-2Mo, W-15Mo and
+// W-0.6Nb the volume averages of their elements (18.96, 17.03 and 19.16
+// g/cm3); the heavy alloys near 0.9
+// W/cm-K, Anviloy 17.0 g/cm3 and about 5.3e-6/K at room temperature.
 const Case CASES[] = {
     {16351, "Cr - 40 Fe (wt %)", RHO, 1, -1, 2006, 6.59, 0.03},
     {16347, "Cr - 43 Ni (wt %)", RHO, 1, -1, 1710, 7.10, 0.03},
@@ -229,6 +255,75 @@ const Case CASES[] = {
     {2322, "Ta - 2.5 W (wt %)", RHO, 0, -1, 293.15, 16.70, 0.01},
     {2322, "Ta - 2.5 W (wt %)", UTS, 0, -1, 293, 360, 0.10},
     {2323, "Ta - 5 W (wt %)", RHO, 0, -1, 293.15, 16.77, 0.01},
+    {2324, "Ta - 10 W (wt %)", RHO, 0, -1, 293, 16.9, 0.01},
+    {2324, "Ta - 10 W (wt %)", CTE, 0, -1, 293, 6.4e-6, 0.10},
+    {2324, "Ta - 10 W (wt %)", MTE, 0, -1, 1273, 6.9e-6, 0.10},
+    {2324, "Ta - 10 W (wt %)", K, 0, -1, 477, 0.54, 0.10},
+    {2324, "Ta - 10 W (wt %)", DIF, 0, -1, 293, 0.22, 0.10},
+    {2324, "Ta - 10 W (wt %)", E, 0, -1, 293, 205, 0.05},
+    {2324, "Ta - 10 W (wt %)", CP, 0, -1, 1500, 0.0373, 0.08},
+    {2324, "Ta - 10 W (wt %)", EMIS, 0, -1, 2000, 0.24, 0.15},
+    {2324, "Ta - 10 W (wt %)", RES, 0, -1, 1500, 6.0e-7, 0.10},
+    {2324, "Ta - 10 W (wt %)", UTS, 1, 0, 293, 560, 0.10},
+    {2324, "Ta - 10 W (wt %)", UTS, 1, 1, 293, 1000, 0.10},
+    {18986, "Ta - 20 W (wt %)", RHO, 0, -1, 293.15, 17.12, 0.01},
+    {18978, "Ta - 5 W - 2.5 Mo (wt %)", RHO, 0, -1, 293.15, 16.50, 0.01},
+    {18987, "Ta - 5 W - 5 Mo (wt %)", RHO, 0, -1, 293.15, 16.25, 0.01},
+    {18981, "Ta - 5 W - 2.5 Mo - 0.5 Zr - 0.07 C (wt %)", RHO, 0, -1, 293.15, 16.31, 0.01},
+    {18988, "Ta - 7.5 W - 2.5 Mo (wt %)", RHO, 0, -1, 293.15, 16.56, 0.01},
+    {2326, "Ta - 8 W - 2 Hf (wt %) (T-111)", RHO, 0, -1, 293, 16.7, 0.01},
+    {2326, "Ta - 8 W - 2 Hf (wt %) (T-111)", MTE, 0, -1, 1273, 6.9e-6, 0.10},
+    {2326, "Ta - 8 W - 2 Hf (wt %) (T-111)", K, 0, -1, 293, 0.45, 0.15},
+    {2326, "Ta - 8 W - 2 Hf (wt %) (T-111)", CP, 0, -1, 293, 0.0335, 0.05},
+    {2326, "Ta - 8 W - 2 Hf (wt %) (T-111)", E, 0, -1, 293, 200, 0.05},
+    {2326, "Ta - 8 W - 2 Hf (wt %) (T-111)", UTS, 1, -1, 293, 620, 0.10},
+    {2326, "Ta - 8 W - 2 Hf (wt %) (T-111)", YS, 1, -1, 293, 480, 0.10},
+    {18979, "Ta - 10 W - 2.5 Hf (wt %) (T-222)", RHO, 0, -1, 293.15, 16.78, 0.01},
+    {18980, "Ta - 10 W - 2.5 Mo (wt %)", RHO, 0, -1, 293.15, 16.62, 0.01},
+    {2327, "V - 2.7 Al (wt %)", RHO, 0, -1, 293.15, 5.91, 0.025, S},
+    {2327, "V - 2.7 Al (wt %)", UTS, 0, -1, 293, 270, 0.10},
+    {2328, "V - 5.7 Al (wt %)", RHO, 0, -1, 293.15, 5.70, 0.025, S},
+    {2329, "V - 8 Al (wt %)", RHO, 0, -1, 293.15, 5.55, 0.025, S},
+    {2330, "V - 11.7 Al (wt %)", RHO, 0, -1, 293.15, 5.32, 0.025, S},
+    {2331, "V - 4.7 Cr (wt %)", RHO, 0, -1, 293.15, 6.15, 0.025, S},
+    {2332, "V - 15.1 Cr (wt %)", RHO, 0, -1, 293.15, 6.25, 0.025, S},
+    {2333, "V - 5.2 Fe (wt %)", RHO, 0, -1, 293.15, 6.18, 0.025, S},
+    {2334, "V - 11 Fe (wt %)", RHO, 0, -1, 293.15, 6.26, 0.025, S},
+    {2335, "V - 16.2 Fe (wt %)", RHO, 0, -1, 293.15, 6.34, 0.025, S},
+    {2336, "V - 9 Mo (wt %)", RHO, 0, -1, 293.15, 6.34, 0.025, S},
+    {2337, "V - 16.5 Mo (wt %)", RHO, 0, -1, 293.15, 6.54, 0.025, S},
+    {2338, "V - 25.2 Mo (wt %)", RHO, 0, -1, 293.15, 6.80, 0.025, S},
+    {2339, "V - 10.8 Nb (wt %)", RHO, 0, -1, 293.15, 6.31, 0.025, S},
+    {2340, "V - 19.6 Nb (wt %)", RHO, 0, -1, 293.15, 6.47, 0.025, S},
+    {2341, "V - 49.4 Nb (wt %)", RHO, 0, -1, 293.15, 7.12, 0.025, S},
+    {2342, "V - 22.6 Ta (wt %)", RHO, 0, -1, 293.15, 7.13, 0.025, S},
+    {2343, "V - 35.9 Ta (wt %)", RHO, 0, -1, 293.15, 7.91, 0.025, S},
+    {2344, "V - 46.4 Ta (wt %)", RHO, 0, -1, 293.15, 8.65, 0.025, S},
+    {2345, "V - 63.4 Ta (wt %)", RHO, 0, -1, 293.15, 10.21, 0.025, S},
+    {2346, "V - 4.7 Ti (wt %)", RHO, 0, -1, 293.15, 6.01, 0.025, S},
+    {2347, "V - 9.4 Ti (wt %)", RHO, 0, -1, 293.15, 5.91, 0.025, S},
+    {2348, "V - 14.2 Ti (wt %)", RHO, 0, -1, 293.15, 5.82, 0.025, S},
+    {2349, "V - 20 Ti (wt %)", RHO, 0, -1, 293.15, 5.71, 0.025, S},
+    {2350, "V - 4 Cr - 4 Ti (wt %)", RHO, 0, -1, 293.15, 6.06, 0.025, S},
+    {16304, "V - 5 Cr - 5 Ti (wt %)", RHO, 0, -1, 293, 6.05, 0.01},
+    {16304, "V - 5 Cr - 5 Ti (wt %)", K, 0, -1, 293, 0.31, 0.10},
+    {16304, "V - 5 Cr - 5 Ti (wt %)", CP, 0, -1, 293, 0.117, 0.05},
+    {16304, "V - 5 Cr - 5 Ti (wt %)", E, 0, -1, 293, 127, 0.05},
+    {2351, "V - 15 Cr - 5 Ti (wt %)", RHO, 0, -1, 293, 6.14, 0.01},
+    {2356, "W - 10 Cu (wt %)", RHO, 0, -1, 293, 17.30, 0.01},
+    {2356, "W - 10 Cu (wt %)", CTE, 0, -1, 293, 6.5e-6, 0.10},
+    {2356, "W - 10 Cu (wt %)", K, 0, -1, 293, 1.9, 0.10},
+    {2357, "W - 20 Cu (wt %)", RHO, 0, -1, 293, 15.68, 0.01},
+    {2357, "W - 20 Cu (wt %)", CTE, 0, -1, 293, 8.3e-6, 0.10},
+    {2357, "W - 20 Cu (wt %)", K, 0, -1, 293, 2.0, 0.10},
+    {9031, "W - 40 Cu (wt %)", RHO, 0, -1, 293, 13.20, 0.01},
+    {9031, "W - 40 Cu (wt %)", CTE, 0, -1, 293, 11.0e-6, 0.10},
+    {9787, "W - 2 Mo (wt %)", RHO, 0, -1, 293.15, 18.96, 0.01},
+    {9788, "W - 15 Mo (wt %)", RHO, 0, -1, 293.15, 17.03, 0.01},
+    {9786, "W - 0.6 Nb (wt %)", RHO, 0, -1, 293.15, 19.16, 0.01},
+    {2360, "W - 6 Ni - 4 Cu (wt %)", K, 0, -1, 293, 0.9, 0.10},
+    {2364, "W - 4 Mo - 4 Ni - 2 Fe (wt %) (Anviloy)", RHO, 0, -1, 293, 17.0, 0.01},
+    {2364, "W - 4 Mo - 4 Ni - 2 Fe (wt %) (Anviloy)", MTE, 0, -1, 400, 5.4e-6, 0.10},
 };
 
 }  // namespace
@@ -237,14 +332,14 @@ TEST(RefractoryAlloysHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && alloys().expectAgrees(c)) ++checked;
-  EXPECT_EQ(139, checked);
+  EXPECT_EQ(184, checked);
 }
 
 TEST(RefractoryAlloysHandbookValues, DeviationsAreTheSourcesOwn) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source != Source::NONE) alloys().expectSourcesOwn(c), ++checked;
-  EXPECT_EQ(1, checked);
+  EXPECT_EQ(25, checked);
 }
 
 TEST(RefractoryAlloysHandbookValues, SuppliedCurvesArePositive) {
@@ -253,13 +348,18 @@ TEST(RefractoryAlloysHandbookValues, SuppliedCurvesArePositive) {
 
 // Densities fall with temperature; expansion, specific heat, resistivity,
 // emittance and the conductivity and diffusivity of the refractory solids
-// and melts rise.  Mo-30Cu's, TZM's and Mo-30W's conductivity and
-// diffusivity fall, as copper's and molybdenum's do; the niobium alloys'
+// and melts rise.  Mo-30Cu's, TZM's, Mo-30W's, the W-Cu composites' and
+// the tungsten heavy alloys' (2360 to 2364) conductivity and diffusivity
+// fall, as copper's, molybdenum's and tungsten's do; the niobium alloys'
 // diffusivity levels off above 2300 K, where their specific heat rises
 // fastest (within 0.2 %).
 // Strengths fall with temperature and elongation rises, but for Mo-1.5Nb's
 // stress-relieved longitudinal sheet (9774), whose elongation the source
-// gives falling from 10.3 % at 254 K to 9.4 % at 297 K; a stress-strain
+// gives falling from 10.3 % at 254 K to 9.4 % at 297 K, and V-4Cr-4Ti's
+// un-irradiated sheet (2350), which the source gives 30 % at room
+// temperature and 17 to 22 % at 600 to 800 C, and the V-Nb and V-Ta
+// ternaries (2353 to 2355), whose elongation follows the quoted V-21Nb-4.7Al
+// curve's fall above 973 K; a stress-strain
 // curve hardens over its strain range; creep strength falls with time and
 // with the Larson-Miller parameter, and the stress rises with the creep
 // rate; compressive yield strength falls with temperature (to the athermal
@@ -275,14 +375,14 @@ TEST(RefractoryAlloysHandbookValues, SuppliedCurvesRunTheRightWay) {
   alloys().expectTrend(DLL, 1, 0.0, 1e9);
   alloys().expectTrend(MTE, 1, 0.0, 1e9, {9191, 9145, 9178, 9179, 9180, 9176, 9177});
   alloys().expectTrend(CTE, 1, 0.0, 1e9, {9178, 9179, 9180, 9176, 9177});
-  alloys().expectTrend(K, 1, 0.0, 1e9, {2302, 2300, 10261});
-  alloys().expectTrend(DIF, 1, 0.002, 1e9, {2300, 10261});
+  alloys().expectTrend(K, 1, 0.0, 1e9, {2302, 2300, 10261, 2356, 2357, 2360, 2361, 2362, 2363, 2364});
+  alloys().expectTrend(DIF, 1, 0.002, 1e9, {2300, 10261, 2356, 2357, 2364});
   alloys().expectTrend(CP, 1, 0.0, 1e9);
   alloys().expectTrend(RES, 1, 0.0, 1e9);
   alloys().expectTrend(EMIS, 1, 0.0, 1e9);
   alloys().expectTrend(UTS, -1, 0.0, 1e9);
   alloys().expectTrend(YS, -1, 0.0, 1e9);
-  alloys().expectTrend(EL, 1, 0.0, 1e9, {9774});
+  alloys().expectTrend(EL, 1, 0.0, 1e9, {9774, 2350, 2353, 2354, 2355});
   alloys().expectTrend(SSC, 1, 0.0, 1e9);
   alloys().expectTrend(CRS, -1, 0.0, 1e9);
   alloys().expectTrend(CRR, 1, 0.0, 1e9);

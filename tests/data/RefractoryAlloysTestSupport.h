@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/TempConversion.h"
 #include "data/DataChecker.h"
+#include "data/FunctionsForDataInput.h"
 #include "data/IntermetallicsTestSupport.h"
 #include "data/WeightedClassRun.h"
 #include "model/BlockOfData.h"
@@ -218,6 +220,68 @@ void expectFamiliesFollowMasters(const Run& run, const std::vector<MasterFamily>
   }
 }
 
+/// The isochronous creep curves of one sheet beside its creep strengths
+/// and rupture lines: per isochronous phase (a test temperature) its hours
+/// in orientations 0 up; the creep-strength phase of 1 % strain (2, 5 and
+/// 10 % the next three), whose orientation of the same index as the
+/// isochronous phase is that temperature; the rupture phase and its
+/// orientation per isochronous phase; the note's text before the
+/// interpolation remark; and how closely the curves agree.
+struct IsochronousFamily {
+  long uid;
+  std::vector<std::vector<std::string>> hours;
+  int firstCreepPhase, rupturePhase;
+  std::vector<int> ruptureOrientation;
+  std::string notePrefix;
+  double tolerance;
+};
+
+/// Expects each isochronous curve after its hours (label and extra value),
+/// from the origin, its note the prefix and the interpolation remark for
+/// `minStrain` (of the phase, hours text and the end of the first
+/// segment); at 1, 2, 5 and 10 % within the tolerance of the creep
+/// strength at the same time, and at 10 % below the rupture stress of that
+/// time.  Returns the number of strengths compared.
+template <class Run>
+int expectIsochronousMatchCreepStrength(const Run& run, const IsochronousFamily& f,
+                                        const std::function<double(int, const std::string&, double)>& minStrain) {
+  const int IC = DefinePropNames::ISOCHRONOUS_CREEP, CS = DefinePropNames::CREEP_STRENGTH,
+            SR = DefinePropNames::STRESS_RUPTURE;
+  const double STRAINS[] = {0.01, 0.02, 0.05, 0.1};
+  int compared = 0;
+  for (int phase = 0; phase < (int)f.hours.size(); ++phase) {
+    EXPECT_EQ(nullptr, run.find(f.uid, IC, phase, (int)f.hours[phase].size()));
+    const BlockOfData& rupture = run.at(f.uid, SR, f.rupturePhase, f.ruptureOrientation[phase]);
+    for (int o = 0; o < (int)f.hours[phase].size(); ++o) {
+      SCOPED_TRACE(testing::Message() << phase << " " << o);
+      const BlockOfData& d = run.at(f.uid, IC, phase, o);
+      const std::string& t = f.hours[phase][o];
+      const double hours = std::stod(t);
+      EXPECT_EQ(t + " h", run.orientationLabel(f.uid, IC, phase, o));
+      EXPECT_EQ(hours, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(f.notePrefix + str(FunctionsForDataInput::getPlasticStrain_IC_Note_no_LMP(
+                                   minStrain(phase, t, d.getTemperature(1)), t.c_str())),
+                str(d.getNote()));
+      EXPECT_EQ(0.0, DataChecker::value(d, IC, 0));
+      EXPECT_DOUBLE_EQ(rupture.getRefTemperatureK(), d.getRefTemperatureK());
+      for (int s = 0; s < 4; ++s) {
+        const BlockOfData& c = run.at(f.uid, CS, f.firstCreepPhase + s, phase);
+        EXPECT_DOUBLE_EQ(c.getRefTemperatureK(), d.getRefTemperatureK());
+        if (hours < c.getTemperature(0) || hours > c.getTemperature(c.getNumOfEqu()) ||
+            STRAINS[s] > d.getTemperature(d.getNumOfEqu()))
+          continue;
+        const double creep = DataChecker::value(c, CS, hours);
+        EXPECT_NEAR(1.0, creep / DataChecker::value(d, IC, STRAINS[s]), f.tolerance) << STRAINS[s];
+        ++compared;
+        if (s == 3 && hours >= rupture.getTemperature(0) && hours <= rupture.getTemperature(1)) {
+          EXPECT_LT(creep, DataChecker::value(rupture, SR, hours)) << hours;
+        }
+      }
+    }
+  }
+  return compared;
+}
+
 /// A run of the family's classes, first to last (see WeightedClassRun).
 class Alloys : public WeightedClassRun {
  public:
@@ -283,5 +347,29 @@ inline const Alloys& tantalumMolybdenumAlloys() { static const Alloys a(13, 13, 
 
 /// Ta-5W (zDefineRefractoryAlloysP14), loaded at an index away from 0.
 inline const Alloys& tantalumTungsten5() { static const Alloys a(14, 14, 340, 1); return a; }
+
+/// Ta-10W and Ta-20W (zDefineRefractoryAlloysP15), loaded at an index away
+/// from 0.
+inline const Alloys& tantalumTungsten10And20() { static const Alloys a(15, 15, 360, 2); return a; }
+
+/// The Ta-W-Mo alloys, T-111 and T-222 (zDefineRefractoryAlloysP16),
+/// loaded at an index away from 0.
+inline const Alloys& tantalumTungstenMolybdenumHafnium() { static const Alloys a(16, 16, 370, 8); return a; }
+
+/// The vanadium alloys with one alloying element (zDefineRefractoryAlloysP17),
+/// loaded at an index away from 0.
+inline const Alloys& vanadiumBinaryAlloys() { static const Alloys a(17, 17, 390, 20); return a; }
+
+/// The V-Ta, V-Ti-O, V-Ti, V-Ti-Al and V-Cr-Ti alloys
+/// (zDefineRefractoryAlloysP18), loaded at an index away from 0.
+inline const Alloys& vanadiumBaseAlloys() { static const Alloys a(18, 18, 420, 28); return a; }
+
+/// The V-Cr-Ti, V-Ti-Cr, V-Nb and V-Ta alloys and the W-Cu composites
+/// (zDefineRefractoryAlloysP19), loaded at an index away from 0.
+inline const Alloys& vanadiumTungstenCopperAlloys() { static const Alloys a(19, 19, 460, 15); return a; }
+
+/// The W-Mo, W-Nb and tungsten heavy alloys (zDefineRefractoryAlloysP20),
+/// loaded at an index away from 0.
+inline const Alloys& tungstenAlloys() { static const Alloys a(20, 20, 480, 16); return a; }
 
 }  // namespace RefractoryAlloysTest
