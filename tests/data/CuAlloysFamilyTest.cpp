@@ -64,6 +64,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {46, 5, 1, 120, 9733},
     {47, 5, 1, 85, 16214},
     {48, 4, 1, 108, 797},
+    {49, 5, 1, 177, 9737},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -37,6 +37,7 @@
 #include "data/CuAlloysP46_HandbookTable.h"
 #include "data/CuAlloysP47_HandbookTable.h"
 #include "data/CuAlloysP48_HandbookTable.h"
+#include "data/CuAlloysP49_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -85,6 +86,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP46", rows(CuAlloysP46Handbook::CASES), {}},
       {"zDefineCuAlloysP47", rows(CuAlloysP47Handbook::CASES), {}},
       {"zDefineCuAlloysP48", rows(CuAlloysP48Handbook::CASES), {}},
+      {"zDefineCuAlloysP49", rows(CuAlloysP49Handbook::CASES), rows(CuAlloysP49Handbook::SOURCES_OWN)},
   };
   return a;
 }

@@ -31,7 +31,7 @@ struct TemperKinds {
 
 /// Expects each temper's values on orientation 0 of its phase, labelled by
 /// their kind; the notes the temper, ", ", the kind and the property's
-/// close (the tensile spread " +/- 10%" or " +/- 15%", ", 0.2% offset",
+/// close (the tensile spread " +/- 10%", " +/- 15%" or " +/- 20%", ", 0.2% offset",
 /// ", in LL(2 inch)LL"); the yield under the tensile strength; no phase
 /// past the table.
 inline void expectDataSheetTempers(const Coppers& run, long uid, const TemperKinds& k) {
@@ -47,7 +47,8 @@ inline void expectDataSheetTempers(const Coppers& run, long uid, const TemperKin
     if (k.noSpread.count(q)) {
       EXPECT_EQ(temper + ", " + uts, utsNote);
     } else {
-      EXPECT_TRUE(utsNote == temper + ", " + uts + " +/- 10%" || utsNote == temper + ", " + uts + " +/- 15%") << utsNote;
+      const std::string lead = temper + ", " + uts + " +/- ";
+      EXPECT_TRUE(utsNote == lead + "10%" || utsNote == lead + "15%" || utsNote == lead + "20%") << utsNote;
     }
     if (k.tensileOnly.count(q)) {
       EXPECT_EQ(nullptr, run.find(uid, DP::YIELD_STRENGTH, q, 0));

@@ -7,6 +7,7 @@
 // test folder builds its *Test.cpp files.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -100,5 +101,16 @@ class Coppers : public RecordLookups<Coppers> {
  private:
   HandbookCheck::Family family_;
 };
+
+/// Expects the records of `run` to be those of `ids` in order (-1 for a
+/// separator) and no more.
+inline void expectRecordIds(const Coppers& run, std::initializer_list<long> ids) {
+  ASSERT_EQ((long)ids.size(), run.end());
+  long i = 0;
+  for (long id : ids) {
+    EXPECT_EQ(id, run.record(i).getUniqueID()) << i;
+    ++i;
+  }
+}
 
 }  // namespace CuAlloysTest
