@@ -65,6 +65,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {47, 5, 1, 85, 16214},
     {48, 4, 1, 108, 797},
     {49, 5, 1, 177, 9737},
+    {50, 6, 1, 138, 9739},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

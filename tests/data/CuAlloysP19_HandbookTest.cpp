@@ -38,6 +38,7 @@
 #include "data/CuAlloysP47_HandbookTable.h"
 #include "data/CuAlloysP48_HandbookTable.h"
 #include "data/CuAlloysP49_HandbookTable.h"
+#include "data/CuAlloysP50_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -87,6 +88,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP47", rows(CuAlloysP47Handbook::CASES), {}},
       {"zDefineCuAlloysP48", rows(CuAlloysP48Handbook::CASES), {}},
       {"zDefineCuAlloysP49", rows(CuAlloysP49Handbook::CASES), rows(CuAlloysP49Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP50", rows(CuAlloysP50Handbook::CASES), rows(CuAlloysP50Handbook::SOURCES_OWN)},
   };
   return a;
 }
