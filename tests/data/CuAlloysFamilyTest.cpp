@@ -66,6 +66,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {48, 4, 1, 108, 797},
     {49, 5, 1, 177, 9737},
     {50, 6, 1, 138, 9739},
+    {51, 5, 2, 112, 12449},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -39,6 +39,7 @@
 #include "data/CuAlloysP48_HandbookTable.h"
 #include "data/CuAlloysP49_HandbookTable.h"
 #include "data/CuAlloysP50_HandbookTable.h"
+#include "data/CuAlloysP51_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -89,6 +90,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP48", rows(CuAlloysP48Handbook::CASES), {}},
       {"zDefineCuAlloysP49", rows(CuAlloysP49Handbook::CASES), rows(CuAlloysP49Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP50", rows(CuAlloysP50Handbook::CASES), rows(CuAlloysP50Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP51", rows(CuAlloysP51Handbook::CASES), {}},
   };
   return a;
 }
