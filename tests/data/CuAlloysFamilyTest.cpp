@@ -67,6 +67,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {49, 5, 1, 177, 9737},
     {50, 6, 1, 138, 9739},
     {51, 5, 2, 112, 12449},
+    {52, 9, 3, 87, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -40,6 +40,7 @@
 #include "data/CuAlloysP49_HandbookTable.h"
 #include "data/CuAlloysP50_HandbookTable.h"
 #include "data/CuAlloysP51_HandbookTable.h"
+#include "data/CuAlloysP52_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -91,6 +92,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP49", rows(CuAlloysP49Handbook::CASES), rows(CuAlloysP49Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP50", rows(CuAlloysP50Handbook::CASES), rows(CuAlloysP50Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP51", rows(CuAlloysP51Handbook::CASES), {}},
+      {"zDefineCuAlloysP52", rows(CuAlloysP52Handbook::CASES), {}},
   };
   return a;
 }
