@@ -68,6 +68,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {50, 6, 1, 138, 9739},
     {51, 5, 2, 112, 12449},
     {52, 9, 3, 87, -1},
+    {53, 6, 1, 107, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

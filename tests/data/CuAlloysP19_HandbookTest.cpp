@@ -41,6 +41,7 @@
 #include "data/CuAlloysP50_HandbookTable.h"
 #include "data/CuAlloysP51_HandbookTable.h"
 #include "data/CuAlloysP52_HandbookTable.h"
+#include "data/CuAlloysP53_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -93,6 +94,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP50", rows(CuAlloysP50Handbook::CASES), rows(CuAlloysP50Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP51", rows(CuAlloysP51Handbook::CASES), {}},
       {"zDefineCuAlloysP52", rows(CuAlloysP52Handbook::CASES), {}},
+      {"zDefineCuAlloysP53", rows(CuAlloysP53Handbook::CASES), {}},
   };
   return a;
 }
