@@ -69,6 +69,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {51, 5, 2, 112, 12449},
     {52, 9, 3, 87, -1},
     {53, 6, 1, 107, -1},
+    {54, 4, 1, 45, 12384},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -42,6 +42,7 @@
 #include "data/CuAlloysP51_HandbookTable.h"
 #include "data/CuAlloysP52_HandbookTable.h"
 #include "data/CuAlloysP53_HandbookTable.h"
+#include "data/CuAlloysP54_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -95,6 +96,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP51", rows(CuAlloysP51Handbook::CASES), {}},
       {"zDefineCuAlloysP52", rows(CuAlloysP52Handbook::CASES), {}},
       {"zDefineCuAlloysP53", rows(CuAlloysP53Handbook::CASES), {}},
+      {"zDefineCuAlloysP54", rows(CuAlloysP54Handbook::CASES), {}},
   };
   return a;
 }
