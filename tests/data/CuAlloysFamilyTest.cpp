@@ -70,6 +70,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {52, 9, 3, 87, -1},
     {53, 6, 1, 107, -1},
     {54, 4, 1, 45, 12384},
+    {55, 2, 0, 66, 799},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -43,6 +43,7 @@
 #include "data/CuAlloysP52_HandbookTable.h"
 #include "data/CuAlloysP53_HandbookTable.h"
 #include "data/CuAlloysP54_HandbookTable.h"
+#include "data/CuAlloysP55_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -97,6 +98,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP52", rows(CuAlloysP52Handbook::CASES), {}},
       {"zDefineCuAlloysP53", rows(CuAlloysP53Handbook::CASES), {}},
       {"zDefineCuAlloysP54", rows(CuAlloysP54Handbook::CASES), {}},
+      {"zDefineCuAlloysP55", rows(CuAlloysP55Handbook::CASES), {}},
   };
   return a;
 }
