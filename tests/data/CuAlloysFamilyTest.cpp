@@ -71,6 +71,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {53, 6, 1, 107, -1},
     {54, 4, 1, 45, 12384},
     {55, 2, 0, 66, 799},
+    {56, 9, 2, 91, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -44,6 +44,7 @@
 #include "data/CuAlloysP53_HandbookTable.h"
 #include "data/CuAlloysP54_HandbookTable.h"
 #include "data/CuAlloysP55_HandbookTable.h"
+#include "data/CuAlloysP56_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -99,6 +100,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP53", rows(CuAlloysP53Handbook::CASES), {}},
       {"zDefineCuAlloysP54", rows(CuAlloysP54Handbook::CASES), {}},
       {"zDefineCuAlloysP55", rows(CuAlloysP55Handbook::CASES), {}},
+      {"zDefineCuAlloysP56", rows(CuAlloysP56Handbook::CASES), {}},
   };
   return a;
 }
