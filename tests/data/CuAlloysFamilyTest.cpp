@@ -72,6 +72,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {54, 4, 1, 45, 12384},
     {55, 2, 0, 66, 799},
     {56, 9, 2, 91, -1},
+    {57, 8, 1, 90, 12394},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

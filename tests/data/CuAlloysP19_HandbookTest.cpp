@@ -45,6 +45,7 @@
 #include "data/CuAlloysP54_HandbookTable.h"
 #include "data/CuAlloysP55_HandbookTable.h"
 #include "data/CuAlloysP56_HandbookTable.h"
+#include "data/CuAlloysP57_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -101,6 +102,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP54", rows(CuAlloysP54Handbook::CASES), {}},
       {"zDefineCuAlloysP55", rows(CuAlloysP55Handbook::CASES), {}},
       {"zDefineCuAlloysP56", rows(CuAlloysP56Handbook::CASES), {}},
+      {"zDefineCuAlloysP57", rows(CuAlloysP57Handbook::CASES), rows(CuAlloysP57Handbook::SOURCES_OWN)},
   };
   return a;
 }
