@@ -73,6 +73,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {55, 2, 0, 66, 799},
     {56, 9, 2, 91, -1},
     {57, 8, 1, 90, 12394},
+    {58, 9, 3, 81, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -46,6 +46,7 @@
 #include "data/CuAlloysP55_HandbookTable.h"
 #include "data/CuAlloysP56_HandbookTable.h"
 #include "data/CuAlloysP57_HandbookTable.h"
+#include "data/CuAlloysP58_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -103,6 +104,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP55", rows(CuAlloysP55Handbook::CASES), {}},
       {"zDefineCuAlloysP56", rows(CuAlloysP56Handbook::CASES), {}},
       {"zDefineCuAlloysP57", rows(CuAlloysP57Handbook::CASES), rows(CuAlloysP57Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP58", rows(CuAlloysP58Handbook::CASES), {}},
   };
   return a;
 }

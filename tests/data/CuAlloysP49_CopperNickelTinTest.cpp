@@ -34,8 +34,7 @@ const Coppers run(49, 49);
 TEST(CuAlloysP49, AppendsFourAlloysAndASeparator) {
   expectAppends({49, 5, 1, C72500}, 240);
   expectRecordIds(run, {C72500, C72800, C72900, -1, C74500});
-  EXPECT_EQ("Cu", str(run.record(3).getElementFamily()));
-  expectDesignations(run.record(3), {});
+  expectSeparatorsAt(run, {3});
   expectMelting(
       run, {{C72500, 1333.15, 1403.15}, {C72800, 1190.15, 1355.15}, {C72900, 1223.15, 1388.15}, {C74500, 0, 1293.15}});
   expectRecordCounts(run, {{C72500, 5, 40}, {C72800, 5, 38}, {C72900, 10, 14}, {C74500, 5, 60}});

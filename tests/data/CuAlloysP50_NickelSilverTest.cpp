@@ -33,7 +33,7 @@ const Coppers previous(49, 49);
 TEST(CuAlloysP50, AppendsFiveNickelSilversInTwoGroups) {
   expectAppends({50, 6, 1, C75200}, 245);
   expectRecordIds(run, {C75200, C75400, C75700, -1, C76300, C76390});
-  expectDesignations(run.record(3), {});
+  expectSeparatorsAt(run, {3});
   EXPECT_EQ("", str(run.byId(C76390).getOtherNames()));
   expectMelting(run, {{C75200, 1343.15, 1383.15},
                       {C75400, 1313.15, 1348.15},

@@ -32,7 +32,7 @@ const Coppers run(51, 51);
 TEST(CuAlloysP51, AppendsThreeNickelSilversInThreeGroups) {
   expectAppends({51, 5, 2, C76400}, 250);
   expectRecordIds(run, {C76400, -1, C77000, -1, C78200});
-  for (int i : {1, 3}) expectDesignations(run.record(i), {});
+  expectSeparatorsAt(run, {1, 3});
   expectMelting(run, {{C76400, 0, 0}, {C77000, 0, 1328.15}, {C78200, 1243.15, 1273.15}});
   expectRecordCounts(run, {{C76400, 4, 22}, {C77000, 5, 47}, {C78200, 5, 29}});
   EXPECT_EQ("", str(run.byId(C78200).getOtherNames()));

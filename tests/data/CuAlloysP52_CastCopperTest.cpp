@@ -30,10 +30,7 @@ const Coppers run(52, 52);
 TEST(CuAlloysP52, AppendsSixAlloysInThreeGroups) {
   expectAppends({52, 9, 3, -1}, 255);
   expectRecordIds(run, {-1, C79200, -1, C80100, C81100, C81200, -1, C81400, C81500});
-  for (int i : {0, 2, 6}) {
-    expectDesignations(run.record(i), {});
-    EXPECT_EQ("Cu", str(run.record(i).getElementFamily())) << i;
-  }
+  expectSeparatorsAt(run, {0, 2, 6});
   expectMelting(run, {{C79200, 1148.15, 1183.15},
                       {C80100, 1337.15, 1356.15},
                       {C81100, 1338.15, 1356.15},

@@ -28,7 +28,7 @@ const Coppers run(53, 53);
 TEST(CuAlloysP53, AppendsASeparatorAndFiveBerylliumCoppers) {
   expectAppends({53, 6, 1, -1}, 265);
   expectRecordIds(run, {-1, C82000, C82200, C82400, C82500, C82600});
-  expectDesignations(run.record(0), {});
+  expectSeparatorsAt(run, {0});
   expectMelting(run, {{C82000, 1243.15, 1363.15},
                       {C82200, 1313.15, 1373.15},
                       {C82400, 1173.15, 1268.15},

@@ -27,7 +27,7 @@ const Coppers run(54, 54);
 TEST(CuAlloysP54, AppendsTwoBerylliumCoppersAndACommercialBronze) {
   expectAppends({54, 4, 1, C82700}, 270);
   expectRecordIds(run, {C82700, C82800, -1, C83400});
-  expectDesignations(run.record(2), {});
+  expectSeparatorsAt(run, {2});
   expectMelting(run, {{C82700, 1130.15, 1227.15}, {C82800, 1133.15, 1203.15}, {C83400, 1294.15, 1316.15}});
   expectRecordCounts(run, {{C82700, 4, 6}, {C82800, 4, 18}, {C83400, 4, 9}});
   EXPECT_EQ("", str(run.byId(C82700).getOtherNames()));

@@ -30,7 +30,7 @@ const Coppers run(56, 56);
 TEST(CuAlloysP56, AppendsSevenBrassesInTwoGroups) {
   expectAppends({56, 9, 2, -1}, 280);
   expectRecordIds(run, {-1, C84200, C84400, C84500, C84800, -1, C85200, C85400, C85500});
-  for (int i : {0, 5}) expectDesignations(run.record(i), {});
+  expectSeparatorsAt(run, {0, 5});
   expectMelting(run, {{C84200, 1111.15, 1266.15},
                       {C84400, 1113.15, 1278.15},
                       {C84500, 1111.15, 1250.15},

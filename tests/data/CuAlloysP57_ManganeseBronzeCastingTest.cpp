@@ -28,7 +28,7 @@ const Coppers run(57, 57);
 TEST(CuAlloysP57, AppendsABrassAndSixManganeseBronzes) {
   expectAppends({57, 8, 1, C85700}, 290);
   expectRecordIds(run, {C85700, -1, C86100, C86200, C86300, C86400, C86500, C86700});
-  expectDesignations(run.record(1), {});
+  expectSeparatorsAt(run, {1});
   expectMelting(run, {{C85700, 1176.15, 1193.15},
                       {C86100, 1173.15, 1213.15},
                       {C86200, 1173.15, 1213.15},

@@ -113,4 +113,18 @@ inline void expectRecordIds(const Coppers& run, std::initializer_list<long> ids)
   }
 }
 
+/// Expects the records of `run` at `places` to be separators: the name
+/// "-----", family "Cu", no unique ID, designation, composition or data set.
+inline void expectSeparatorsAt(const Coppers& run, std::initializer_list<long> places) {
+  for (long i : places) {
+    const Material& m = run.record(i);
+    EXPECT_EQ("-----", str(m.getFullName())) << i;
+    EXPECT_EQ("Cu", str(m.getElementFamily())) << i;
+    EXPECT_EQ(-1, m.getUniqueID()) << i;
+    EXPECT_EQ("", str(m.getComposition())) << i;
+    expectDesignations(m, {});
+    EXPECT_EQ(0, DataTest::countDataSets(m)) << i;
+  }
+}
+
 }  // namespace CuAlloysTest
