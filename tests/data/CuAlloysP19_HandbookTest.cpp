@@ -37,6 +37,16 @@
 #include "data/CuAlloysP46_HandbookTable.h"
 #include "data/CuAlloysP47_HandbookTable.h"
 #include "data/CuAlloysP48_HandbookTable.h"
+#include "data/CuAlloysP49_HandbookTable.h"
+#include "data/CuAlloysP50_HandbookTable.h"
+#include "data/CuAlloysP51_HandbookTable.h"
+#include "data/CuAlloysP52_HandbookTable.h"
+#include "data/CuAlloysP53_HandbookTable.h"
+#include "data/CuAlloysP54_HandbookTable.h"
+#include "data/CuAlloysP55_HandbookTable.h"
+#include "data/CuAlloysP56_HandbookTable.h"
+#include "data/CuAlloysP57_HandbookTable.h"
+#include "data/CuAlloysP58_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -85,6 +95,16 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP46", rows(CuAlloysP46Handbook::CASES), {}},
       {"zDefineCuAlloysP47", rows(CuAlloysP47Handbook::CASES), {}},
       {"zDefineCuAlloysP48", rows(CuAlloysP48Handbook::CASES), {}},
+      {"zDefineCuAlloysP49", rows(CuAlloysP49Handbook::CASES), rows(CuAlloysP49Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP50", rows(CuAlloysP50Handbook::CASES), rows(CuAlloysP50Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP51", rows(CuAlloysP51Handbook::CASES), {}},
+      {"zDefineCuAlloysP52", rows(CuAlloysP52Handbook::CASES), {}},
+      {"zDefineCuAlloysP53", rows(CuAlloysP53Handbook::CASES), {}},
+      {"zDefineCuAlloysP54", rows(CuAlloysP54Handbook::CASES), {}},
+      {"zDefineCuAlloysP55", rows(CuAlloysP55Handbook::CASES), {}},
+      {"zDefineCuAlloysP56", rows(CuAlloysP56Handbook::CASES), {}},
+      {"zDefineCuAlloysP57", rows(CuAlloysP57Handbook::CASES), rows(CuAlloysP57Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP58", rows(CuAlloysP58Handbook::CASES), {}},
   };
   return a;
 }

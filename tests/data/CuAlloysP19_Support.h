@@ -20,10 +20,11 @@ namespace CuAlloysTest {
 
 /// Expects the chain of `uid` on [lo, hi]: dL/L and the mean coefficient
 /// referred to 293 K, the coefficient and the density to none; dL/L zero at
-/// 293 K and MTE (T - 293 K), the coefficient its derivative, the density
-/// rho293 / (1 + dL/L)^3 within `densityTolerance` of rho293.
+/// 293 K (within `zero`, for texts the source rounds) and MTE (T - 293 K),
+/// the coefficient its derivative, the density rho293 / (1 + dL/L)^3
+/// within `densityTolerance` of rho293.
 inline void expectExpansionChain(const Coppers& run, long uid, double lo, double hi, double rho293,
-                                 double densityTolerance) {
+                                 double densityTolerance, double zero = 1e-11) {
   using DP = DefinePropNames;
   SCOPED_TRACE(testing::Message() << "expansion of " << uid);
   for (int p : {DP::DL_L, DP::MTE, DP::CTE, DP::DENSITY}) {
@@ -34,7 +35,7 @@ inline void expectExpansionChain(const Coppers& run, long uid, double lo, double
   EXPECT_EQ(293, run.at(uid, DP::MTE, 0).getRefTemperatureK());
   EXPECT_EQ(0, run.at(uid, DP::CTE, 0).getRefTemperatureK());
   EXPECT_EQ(0, run.at(uid, DP::DENSITY, 0).getRefTemperatureK());
-  EXPECT_NEAR(0, run.value(uid, DP::DL_L, 0, -1, 293), 1e-11);
+  EXPECT_NEAR(0, run.value(uid, DP::DL_L, 0, -1, 293), zero);
   for (double T = lo + 1; T < hi; T += 20) {
     const double e = run.value(uid, DP::DL_L, 0, -1, T);
     EXPECT_NEAR(run.value(uid, DP::MTE, 0, -1, T) * (T - 293), e, 1e-9) << T;

@@ -19,21 +19,22 @@ namespace CuAlloysTest {
 /// A temper table: the phase after its last temper, the phases whose
 /// tensile, yield or elongation value is not typical (with the kind it
 /// is), the phases whose tensile note has no spread, those without an
-/// elongation, its first phase, and the phases that give only a tensile
-/// strength.
+/// elongation, its first phase, the phases that give only a tensile
+/// strength, and whether the table is the last of its property.
 struct TemperKinds {
   int tempers;
   std::map<int, std::string> uts, ys, el;
   std::set<int> noSpread, noElongation;
   int first = 0;
   std::set<int> tensileOnly = {};
+  bool last = true;  // no tensile strength on the phase after the table
 };
 
 /// Expects each temper's values on orientation 0 of its phase, labelled by
 /// their kind; the notes the temper, ", ", the kind and the property's
-/// close (the tensile spread " +/- 10%" or " +/- 15%", ", 0.2% offset",
+/// close (the tensile spread " +/- 10%", " +/- 15%" or " +/- 20%", ", 0.2% offset",
 /// ", in LL(2 inch)LL"); the yield under the tensile strength; no phase
-/// past the table.
+/// past the last table.
 inline void expectDataSheetTempers(const Coppers& run, long uid, const TemperKinds& k) {
   using DP = DefinePropNames;
   const std::string typical = str(ConstantsForEstimatedFrom::TYPICAL_VALUE);
@@ -47,7 +48,8 @@ inline void expectDataSheetTempers(const Coppers& run, long uid, const TemperKin
     if (k.noSpread.count(q)) {
       EXPECT_EQ(temper + ", " + uts, utsNote);
     } else {
-      EXPECT_TRUE(utsNote == temper + ", " + uts + " +/- 10%" || utsNote == temper + ", " + uts + " +/- 15%") << utsNote;
+      const std::string lead = temper + ", " + uts + " +/- ";
+      EXPECT_TRUE(utsNote == lead + "10%" || utsNote == lead + "15%" || utsNote == lead + "20%") << utsNote;
     }
     if (k.tensileOnly.count(q)) {
       EXPECT_EQ(nullptr, run.find(uid, DP::YIELD_STRENGTH, q, 0));
@@ -70,7 +72,9 @@ inline void expectDataSheetTempers(const Coppers& run, long uid, const TemperKin
     }
     EXPECT_LE(run.rt(uid, DP::YIELD_STRENGTH, q, 0), run.rt(uid, DP::ULTIMATE_TENSILE_STRENGTH, q, 0));
   }
-  EXPECT_EQ(nullptr, run.find(uid, DP::ULTIMATE_TENSILE_STRENGTH, k.tempers, 0)) << uid;
+  if (k.last) {
+    EXPECT_EQ(nullptr, run.find(uid, DP::ULTIMATE_TENSILE_STRENGTH, k.tempers, 0)) << uid;
+  }
 }
 
 /// Expects the monograph's five stress-strain curves of `uid` on phase

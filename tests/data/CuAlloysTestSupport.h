@@ -7,6 +7,7 @@
 // test folder builds its *Test.cpp files.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -100,5 +101,30 @@ class Coppers : public RecordLookups<Coppers> {
  private:
   HandbookCheck::Family family_;
 };
+
+/// Expects the records of `run` to be those of `ids` in order (-1 for a
+/// separator) and no more.
+inline void expectRecordIds(const Coppers& run, std::initializer_list<long> ids) {
+  ASSERT_EQ((long)ids.size(), run.end());
+  long i = 0;
+  for (long id : ids) {
+    EXPECT_EQ(id, run.record(i).getUniqueID()) << i;
+    ++i;
+  }
+}
+
+/// Expects the records of `run` at `places` to be separators: the name
+/// "-----", family "Cu", no unique ID, designation, composition or data set.
+inline void expectSeparatorsAt(const Coppers& run, std::initializer_list<long> places) {
+  for (long i : places) {
+    const Material& m = run.record(i);
+    EXPECT_EQ("-----", str(m.getFullName())) << i;
+    EXPECT_EQ("Cu", str(m.getElementFamily())) << i;
+    EXPECT_EQ(-1, m.getUniqueID()) << i;
+    EXPECT_EQ("", str(m.getComposition())) << i;
+    expectDesignations(m, {});
+    EXPECT_EQ(0, DataTest::countDataSets(m)) << i;
+  }
+}
 
 }  // namespace CuAlloysTest
