@@ -78,6 +78,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {58, 4, 1, 108, -1},
     {59, 10, 3, 138, -1},
     {60, 7, 2, 139, -1},
+    {61, 8, 3, 142, 14263},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
