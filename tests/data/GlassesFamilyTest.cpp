@@ -79,6 +79,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {59, 10, 3, 138, -1},
     {60, 7, 2, 139, -1},
     {61, 8, 3, 142, 14263},
+    {62, 13, 4, 145, 14265},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -140,14 +140,16 @@ inline void expectHoyaTransmission(const Glasses& g, long uid, int phase, double
   EXPECT_GT(DataChecker::value(t, T, 600), least);
 }
 
-/// Expects the thinner samples' curves of the record (5 mm and 2 mm) to pass
-/// the 10 mm curve to the power d / 10 mm (Beer-Lambert) within slack, from
-/// `from` nm (clear of the absorption edge) to `to` nm.
-inline void expectBeerLambertThicknesses(const Glasses& g, long uid, double from, double to, double slack) {
+/// Expects the thinner samples' curves of the record (5 mm and, with three
+/// thicknesses, 2 mm) to pass the 10 mm curve to the power d / 10 mm
+/// (Beer-Lambert) within slack, from `from` nm (clear of the absorption edge)
+/// to `to` nm.
+inline void expectBeerLambertThicknesses(const Glasses& g, long uid, double from, double to, double slack,
+                                         int thicknesses = 3) {
   using P = DefinePropNames;
   const int T = P::TRANSMISSION_VS_WL;
   const double powers[] = {1, 0.5, 0.2};
-  for (int q = 1; q < 3; ++q)
+  for (int q = 1; q < thicknesses; ++q)
     for (double wl = from; wl <= to; wl += 10)
       EXPECT_NEAR(std::pow(DataChecker::value(g.at(uid, T, 0, 0), T, wl), powers[q]),
                   DataChecker::value(g.at(uid, T, q, 0), T, wl), slack)
