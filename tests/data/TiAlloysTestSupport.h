@@ -213,14 +213,24 @@ int expectSetSlots(const Run& run, long uid, const Rows& rows) {
   return total;
 }
 
+/// The test temperature, in kelvin, a label names after `at`
+/// ("tested at $$700F$$", "$$20C$$" or "$$77K$$"; degrees Fahrenheit when
+/// no unit follows the number).
+inline double testTemperatureK(const std::string& label, size_t at) {
+  char* unit = nullptr;
+  const double t = std::strtod(label.c_str() + at, &unit);
+  if (*unit == 'K') return t;
+  if (*unit == 'C') return t + 273.15;
+  return (t - 32) / 1.8 + 273.15;
+}
+
 /// Expects each set of a record to carry the version code `version` gives
 /// its property and phase, and its reference temperature: 293 K for dL/L
 /// and the mean coefficient; for the creep data (stress rupture, creep
 /// strength, isochronous creep, creep rate) the test temperature its label
-/// names in degrees Fahrenheit ("tested at $$700F$$": the phase label of an
-/// isochronous curve, the orientation label otherwise), in kelvin, and 0
-/// for a Larson-Miller master curve; 0 for every other set.  Returns the
-/// number of creep sets.
+/// names ("tested at $$700F$$": the phase label of an isochronous curve,
+/// the orientation label otherwise), in kelvin, and 0 for a Larson-Miller
+/// master curve; 0 for every other set.  Returns the number of creep sets.
 template <class Run>
 int expectVersionsAndTestTemperatures(const Run& run, long uid, const std::function<std::string(int, int)>& version) {
   using P = DefinePropNames;
@@ -236,7 +246,7 @@ int expectVersionsAndTestTemperatures(const Run& run, long uid, const std::funct
       const std::string marker = "tested at $$";
       const size_t at = label.find(marker);
       EXPECT_EQ(d.getEquationType() == 6, at == std::string::npos) << label;  // a master curve has none
-      if (at != std::string::npos) refT = (std::atof(label.c_str() + at + marker.size()) - 32) / 1.8 + 273.15;
+      if (at != std::string::npos) refT = testTemperatureK(label, at + marker.size());
     }
     EXPECT_NEAR(refT, d.getRefTemperatureK(), 1e-9);
   });
