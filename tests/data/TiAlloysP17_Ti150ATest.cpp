@@ -267,13 +267,6 @@ TEST(TiAlloysP17, Ti155ABar) {
                                 ti().at(TI155A, P::ELECTRICAL_CONDUCTIVITY, 0));
 }
 
-// The number a note gives after `name` ("UTS = SS(659.00 MPa)SS").
-double noteValue(const std::string& note, const std::string& name) {
-  const size_t at = note.find(name + " = SS(");
-  EXPECT_NE(std::string::npos, at) << name << " in " << note;
-  return at == std::string::npos ? 0 : std::atof(note.c_str() + at + name.size() + 6);
-}
-
 // A tensile true stress-strain curve runs to the true tensile strength of
 // its note, UTS exp(e), at its last strain, with the engineering stress
 // s exp(-e) never above the UTS on the way (within 1 %); a supplied curve

@@ -72,23 +72,11 @@ TEST(TiAlloysP18_Ti4Al3Mo1V, SetsByPropertyPhaseAndOrientation) {
 // orientation label otherwise) for the 44 tested sets, 0 for the master
 // curves and every other set.
 TEST(TiAlloysP18_Ti4Al3Mo1V, VersionsAndTestTemperatures) {
-  int tested = 0;
-  DataTest::forEachDataSet(ti().record(0), [&](int p, int q, int r, const BlockOfData& d) {
-    SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << r);
-    const bool lowT =
-        ((p == P::ULTIMATE_TENSILE_STRENGTH || p == P::YIELD_STRENGTH) && q == 4) || p == P::PERCENT_ELONGATION;
-    EXPECT_EQ(lowT ? "976" : "948", str(d.getAddEditHistoryVersionStr()));
-    double refT = p == P::DL_L || p == P::MTE ? 293 : 0;
-    const std::string label =
-        p == P::ISOCHRONOUS_CREEP ? ti().phaseLabel(UID, p, q) : ti().orientationLabel(UID, p, q, r);
-    const std::string marker = "tested at $$";
-    if (r >= 0 && label.find(marker) == 0) {
-      ++tested;
-      refT = testTemperatureK(label, marker.size());
-    }
-    EXPECT_NEAR(refT, d.getRefTemperatureK(), 1e-9);
-  });
-  EXPECT_EQ(44, tested);
+  EXPECT_EQ(44, expectTestTemperaturesOfLabels(ti(), UID, [](int p, int q) -> std::string {
+              const bool lowT = ((p == P::ULTIMATE_TENSILE_STRENGTH || p == P::YIELD_STRENGTH) && q == 4) ||
+                                p == P::PERCENT_ELONGATION;
+              return lowT ? "976" : "948";
+            }));
 }
 
 // Every sheet modulus is a fraction of the quoted average of all tests of
