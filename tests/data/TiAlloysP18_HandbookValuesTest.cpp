@@ -44,16 +44,7 @@ TEST(TiAlloysP18_HandbookValues, YieldBelowTensile) { alloy().expectYieldBelowTe
 // strain.  The elongations, the diffusivity and the true stress-strain
 // curve are sampled for sign.
 TEST(TiAlloysP18_HandbookValues, EveryCurveHasTheRightSignAndTrend) {
-  const std::vector<int> falling = {RHO,
-                                    E,
-                                    G,
-                                    B,
-                                    UTS,
-                                    YS,
-                                    DefinePropNames::COMP_YIELD_STRENGTH,
-                                    DefinePropNames::FATIGUE_S_N_CURVE,
-                                    DefinePropNames::STRESS_RUPTURE,
-                                    DefinePropNames::CREEP_STRENGTH};
+  const std::vector<int> falling = TiAlloysTest::fallingProperties();
   const std::vector<int> rising = {MTE, CTE, K, CP, NU};
   const std::vector<int> fromZero = {DLL, DefinePropNames::ISOCHRONOUS_CREEP};
   const Material& m = alloy().materials()[0];

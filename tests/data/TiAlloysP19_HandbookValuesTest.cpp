@@ -58,14 +58,7 @@ TEST(TiAlloysP19_HandbookValues, YieldBelowTensile) { p19().expectYieldBelowTens
 // stress-strain curves (rising at room temperature, softening when hot)
 // are sampled for sign.
 TEST(TiAlloysP19_HandbookValues, EveryCurveHasTheRightSignAndTrend) {
-  const std::vector<int> falling = {RHO,
-                                    E,
-                                    UTS,
-                                    YS,
-                                    CYS,
-                                    DefinePropNames::FATIGUE_S_N_CURVE,
-                                    DefinePropNames::STRESS_RUPTURE,
-                                    DefinePropNames::CREEP_STRENGTH};
+  const std::vector<int> falling = TiAlloysTest::fallingProperties();
   const std::vector<int> rising = {MTE, CTE};
   const std::vector<int> fromZero = {DLL, DefinePropNames::ISOCHRONOUS_CREEP};
   int sampled = 0;

@@ -131,6 +131,17 @@ inline int expectCurvesRunTheirWay(const Material& m, const std::vector<int>& fa
   return sampled;
 }
 
+/// The properties whose curves fall with their variable in the family's
+/// alloys: density, moduli and strengths with temperature, the S-N stress
+/// with the cycles, rupture and creep-strength stresses with time or the
+/// Larson-Miller parameter.
+inline std::vector<int> fallingProperties() {
+  using P = DefinePropNames;
+  return {
+      P::DENSITY,        P::ELASTIC_MODULUS,     P::SHEAR_MODULUS,     P::BULK_MODULUS,   P::ULTIMATE_TENSILE_STRENGTH,
+      P::YIELD_STRENGTH, P::COMP_YIELD_STRENGTH, P::FATIGUE_S_N_CURVE, P::STRESS_RUPTURE, P::CREEP_STRENGTH};
+}
+
 /// One class of the family loaded on its own (records by unique ID), for
 /// its handbook audit.
 inline const HandbookCheck::Family& auditedClass(int part) {
