@@ -5,6 +5,9 @@
 // handbook cases.  Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -15,8 +18,6 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "data/ElementTestSupport.h"
 #include "data/FeAlloysTestSupport.h"
@@ -130,6 +131,17 @@ inline int expectCurvesRunTheirWay(const Material& m, const std::vector<int>& fa
   return sampled;
 }
 
+/// The properties whose curves fall with their variable in the family's
+/// alloys: density, moduli and strengths with temperature, the S-N stress
+/// with the cycles, rupture and creep-strength stresses with time or the
+/// Larson-Miller parameter.
+inline std::vector<int> fallingProperties() {
+  using P = DefinePropNames;
+  return {
+      P::DENSITY,        P::ELASTIC_MODULUS,     P::SHEAR_MODULUS,     P::BULK_MODULUS,   P::ULTIMATE_TENSILE_STRENGTH,
+      P::YIELD_STRENGTH, P::COMP_YIELD_STRENGTH, P::FATIGUE_S_N_CURVE, P::STRESS_RUPTURE, P::CREEP_STRENGTH};
+}
+
 /// One class of the family loaded on its own (records by unique ID), for
 /// its handbook audit.
 inline const HandbookCheck::Family& auditedClass(int part) {
@@ -213,34 +225,89 @@ int expectSetSlots(const Run& run, long uid, const Rows& rows) {
   return total;
 }
 
+/// The test temperature, in kelvin, a label names after `at`
+/// ("tested at $$700F$$", "$$20C$$" or "$$77K$$"; degrees Fahrenheit when
+/// no unit follows the number).
+inline double testTemperatureK(const std::string& label, size_t at) {
+  char* unit = nullptr;
+  const double t = std::strtod(label.c_str() + at, &unit);
+  if (*unit == 'K') return t;
+  if (*unit == 'C') return t + 273.15;
+  return (t - 32) / 1.8 + 273.15;
+}
+
+/// Expects each set of a record to carry the version code `version` gives
+/// its property and phase and the reference temperature `refT` gives it
+/// (property, phase, orientation, set, the label that names its test
+/// temperature), or 293 K for dL/L and the mean coefficient and 0 where
+/// `refT` gives a negative value.  The label is the phase label of an
+/// isochronous curve, the orientation label of any other orientation-level
+/// set.
+template <class Run>
+void expectVersionsAndReferenceTemperatures(
+    const Run& run, long uid, const std::function<std::string(int, int)>& version,
+    const std::function<double(int, int, int, const BlockOfData&, const std::string&)>& refT) {
+  using P = DefinePropNames;
+  DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
+    SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << r);
+    EXPECT_EQ(version(p, q), str(d.getAddEditHistoryVersionStr()));
+    const std::string label = p == P::ISOCHRONOUS_CREEP ? run.phaseLabel(uid, p, q)
+                              : r < 0                   ? ""
+                                                        : run.orientationLabel(uid, p, q, r);
+    double t = refT(p, q, r, d, label);
+    if (t < 0) t = p == P::DL_L || p == P::MTE ? 293 : 0;
+    EXPECT_NEAR(t, d.getRefTemperatureK(), 1e-9);
+  });
+}
+
 /// Expects each set of a record to carry the version code `version` gives
 /// its property and phase, and its reference temperature: 293 K for dL/L
 /// and the mean coefficient; for the creep data (stress rupture, creep
 /// strength, isochronous creep, creep rate) the test temperature its label
-/// names in degrees Fahrenheit ("tested at $$700F$$": the phase label of an
-/// isochronous curve, the orientation label otherwise), in kelvin, and 0
-/// for a Larson-Miller master curve; 0 for every other set.  Returns the
-/// number of creep sets.
+/// names ("tested at $$700F$$"), in kelvin, and 0 for a Larson-Miller
+/// master curve; 0 for every other set.  Returns the number of creep sets.
 template <class Run>
 int expectVersionsAndTestTemperatures(const Run& run, long uid, const std::function<std::string(int, int)>& version) {
   using P = DefinePropNames;
   int creep = 0;
-  DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
-    SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << r);
-    EXPECT_EQ(version(p, q), str(d.getAddEditHistoryVersionStr()));
-    double refT = p == P::DL_L || p == P::MTE ? 293 : 0;
-    if (p == P::STRESS_RUPTURE || p == P::CREEP_STRENGTH || p == P::ISOCHRONOUS_CREEP || p == P::CREEP_RATE) {
-      ++creep;
-      const std::string label =
-          p == P::ISOCHRONOUS_CREEP ? run.phaseLabel(uid, p, q) : run.orientationLabel(uid, p, q, r);
-      const std::string marker = "tested at $$";
-      const size_t at = label.find(marker);
-      EXPECT_EQ(d.getEquationType() == 6, at == std::string::npos) << label;  // a master curve has none
-      if (at != std::string::npos) refT = (std::atof(label.c_str() + at + marker.size()) - 32) / 1.8 + 273.15;
-    }
-    EXPECT_NEAR(refT, d.getRefTemperatureK(), 1e-9);
-  });
+  expectVersionsAndReferenceTemperatures(
+      run, uid, version, [&](int p, int, int, const BlockOfData& d, const std::string& label) {
+        if (p != P::STRESS_RUPTURE && p != P::CREEP_STRENGTH && p != P::ISOCHRONOUS_CREEP && p != P::CREEP_RATE)
+          return -1.0;
+        ++creep;
+        const std::string marker = "tested at $$";
+        const size_t at = label.find(marker);
+        EXPECT_EQ(d.getEquationType() == 6, at == std::string::npos) << label;  // a master curve has none
+        return at == std::string::npos ? 0.0 : testTemperatureK(label, at + marker.size());
+      });
   return creep;
+}
+
+/// Expects each set of a record to carry the version code `version` gives
+/// its property and phase, and its reference temperature: the test
+/// temperature of a label that starts "tested at $$" ("$$70F$$",
+/// "$$20C$$"), 293 K for dL/L and the mean coefficient, 0 for a master
+/// curve and every other set.  Returns the number of sets with a test
+/// temperature.
+template <class Run>
+int expectTestTemperaturesOfLabels(const Run& run, long uid, const std::function<std::string(int, int)>& version) {
+  int tested = 0;
+  expectVersionsAndReferenceTemperatures(run, uid, version,
+                                         [&](int, int, int, const BlockOfData&, const std::string& label) {
+                                           const std::string marker = "tested at $$";
+                                           if (label.find(marker) != 0) return -1.0;
+                                           ++tested;
+                                           return testTemperatureK(label, marker.size());
+                                         });
+  return tested;
+}
+
+/// The number a note gives after `name` ("UTS = SS(659.00 MPa)SS"); 0, with
+/// a failure, when the note has none.
+inline double noteValue(const std::string& note, const std::string& name) {
+  const size_t at = note.find(name + " = SS(");
+  EXPECT_NE(std::string::npos, at) << name << " in " << note;
+  return at == std::string::npos ? 0 : std::atof(note.c_str() + at + name.size() + 6);
 }
 
 /// The interstitial-batch sets of `property` in the phases given with their
@@ -269,7 +336,7 @@ int expectInterstitialBatches(const Run& run, long uid, int property,
 
 /// The isochronous curves of a record against its creep-strength curves.
 /// Each starts at zero stress at strain 0; its time (the orientation label
-/// "<time> h") is its extra value and the time of the strain note its note
+/// "<time> h", "1,000 h") is its extra value and the time of the strain note its note
 /// ends with (the note for its second breakpoint, or for the strain
 /// `noteStrains` gives its phase and orientation); at each breakpoint it
 /// gives, within 0.05 %, the creep strength of that strain (the
@@ -293,7 +360,9 @@ int expectIsochronousThroughCreepStrengths(const Run& run, long uid, const std::
     const std::string time = label.substr(0, label.size() - 2);
     EXPECT_EQ(time + " h", label);
     const double hours = d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
-    EXPECT_EQ(std::atof(time.c_str()), hours);
+    std::string digits = time;  // "1,000"
+    digits.erase(std::remove(digits.begin(), digits.end(), ','), digits.end());
+    EXPECT_EQ(std::atof(digits.c_str()), hours);
     const auto given = noteStrains.find({q, r});
     const double noteStrain = given == noteStrains.end() ? d.getTemperature(1) : given->second;
     const std::string tail = str(FunctionsForDataInput::getPlasticStrain_IC_Note_no_LMP(noteStrain, time.c_str()));
