@@ -65,12 +65,12 @@ struct IdentityRow {
   int curves, singles;
 };
 
-/// Expects the run's records, from its first, to be the rows in order, none
-/// with a molecular weight.
-inline void expectIdentityRows(const WeightedClassRun& run, const std::vector<IdentityRow>& rows) {
+/// Expects the run's records, from its `first`, to be the rows in order,
+/// none with a molecular weight.
+inline void expectIdentityRows(const WeightedClassRun& run, const std::vector<IdentityRow>& rows, int first = 0) {
   for (size_t i = 0; i < rows.size(); ++i) {
     const IdentityRow& r = rows[i];
-    const Material& mat = run.record((int)i);
+    const Material& mat = run.record(first + (int)i);
     SCOPED_TRACE(r.name);
     EXPECT_EQ(r.uid, mat.getUniqueID());
     EXPECT_EQ(r.name, str(mat.getFullName()));
@@ -89,17 +89,33 @@ inline void expectIdentityRows(const WeightedClassRun& run, const std::vector<Id
 constexpr double DC = 1e10;
 
 /// One slot of a B-H curve: record, phase, orientation, the AC frequency
-/// in Hz (DC for none) and the test temperature in deg C.
+/// in Hz (DC for none), the test temperature in deg C, and the first field
+/// of the permeability sets where it is not the B-H curve's (B over H has
+/// no value at 0 A/m), -1 for none.
 struct Slot {
   long uid;
   int phase, orientation;
   double hz;
   int celsius = 20;
+  double permeabilityFrom = -1;
 };
+
+/// Whether `mu` holds the B-H curve `b` from `from` on: the same texts, fit,
+/// reference temperature and inner breakpoints, its first breakpoint `from`.
+inline bool sameCurveFrom(const BlockOfData& b, const BlockOfData& mu, double from) {
+  if (b.getNumOfEqu() != mu.getNumOfEqu() || b.getEquationType() != mu.getEquationType()) return false;
+  if (mu.getTemperature(0) != from || b.getRefTemperatureK() != mu.getRefTemperatureK()) return false;
+  for (int i = 1; i <= b.getNumOfEqu(); ++i)
+    if (b.getTemperature(i) != mu.getTemperature(i)) return false;
+  for (int i = 0; i < b.getNumOfEqu(); ++i)
+    if (b.getEquation(i) != mu.getEquation(i)) return false;
+  return true;
+}
 
 /// Expects the slot's flux density and both permeabilities to be one B-H
 /// curve stored three times (texts, breakpoints, fit, labels, test
-/// temperature, frequency, reference and version alike), the flux density's
+/// temperature, frequency, reference and version alike; the permeabilities'
+/// first breakpoint the slot's where it names one), the flux density's
 /// note the base text and the permeabilities' that text and how they are
 /// found; and the H-B curve of the slot to carry the slot's labels, test
 /// temperature, frequency, reference and version, with `hbNoteTail` after
@@ -116,7 +132,7 @@ inline std::string expectMagnetisationSlot(const WeightedClassRun& run, const Sl
   EXPECT_FALSE(base.empty());
   for (int p : {P::ABSOLUTE_PERMEABILITY, P::RELATIVE_PERMEABILITY}) {
     const BlockOfData& mu = run.at(s.uid, p, s.phase, s.orientation);
-    EXPECT_TRUE(sameCurve(b, mu)) << p;
+    EXPECT_TRUE(s.permeabilityFrom < 0 ? sameCurve(b, mu) : sameCurveFrom(b, mu, s.permeabilityFrom)) << p;
     EXPECT_EQ(b.getEquationType(), mu.getEquationType()) << p;
     EXPECT_EQ(base + ", calculated from the B v H curve", str(mu.getNote())) << p;
     EXPECT_EQ(run.phaseLabel(s.uid, P::MAGNETIC_FLUX_DENSITY_B, s.phase), run.phaseLabel(s.uid, p, s.phase));
