@@ -89,15 +89,17 @@ inline void expectIdentityRows(const WeightedClassRun& run, const std::vector<Id
 constexpr double DC = 1e10;
 
 /// One slot of a B-H curve: record, phase, orientation, the AC frequency
-/// in Hz (DC for none), the test temperature in deg C, and the first field
-/// of the permeability sets where it is not the B-H curve's (B over H has
-/// no value at 0 A/m), -1 for none.
+/// in Hz (DC for none), the test temperature in deg C, the first field of
+/// the permeability sets where it is not the B-H curve's (B over H has no
+/// value at 0 A/m), -1 for none, and the H-B curve's version where it is
+/// not the B-H curve's.
 struct Slot {
   long uid;
   int phase, orientation;
   double hz;
   int celsius = 20;
   double permeabilityFrom = -1;
+  const char* hbVersion = nullptr;
 };
 
 /// Whether `mu` holds the B-H curve `b` from `from` on: the same texts, fit,
@@ -118,10 +120,11 @@ inline bool sameCurveFrom(const BlockOfData& b, const BlockOfData& mu, double fr
 /// first breakpoint the slot's where it names one), the flux density's
 /// note the base text and the permeabilities' that text and how they are
 /// found; and the H-B curve of the slot to carry the slot's labels, test
-/// temperature, frequency, reference and version, with `hbNoteTail` after
-/// the base text as its note (and `hbOrientation` as its orientation label
-/// where the source names it otherwise), of the B-H curve's fit type unless
-/// `sameFit` is false.  Returns the base text.
+/// temperature, frequency, reference and version (or the slot's own H-B
+/// version), with `hbNoteTail` after the base text as its note (and
+/// `hbOrientation` as its orientation label where the source names it
+/// otherwise), of the B-H curve's fit type unless `sameFit` is false.
+/// Returns the base text.
 inline std::string expectMagnetisationSlot(const WeightedClassRun& run, const Slot& s,
                                            const std::string& hbNoteTail = "", const std::string& hbOrientation = "",
                                            bool sameFit = true) {
@@ -155,7 +158,9 @@ inline std::string expectMagnetisationSlot(const WeightedClassRun& run, const Sl
     EXPECT_DOUBLE_EQ(s.celsius + 273.15, d.getRefTemperatureK()) << p;
     EXPECT_EQ(s.hz, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << p;
     EXPECT_EQ(str(b.getReference()), str(d.getReference())) << p;
-    EXPECT_EQ(str(b.getAddEditHistoryVersionStr()), str(d.getAddEditHistoryVersionStr())) << p;
+    const bool ownVersion = p == P::MAGNETIC_FIELD_INTENSITY_H && s.hbVersion;
+    EXPECT_EQ(ownVersion ? s.hbVersion : str(b.getAddEditHistoryVersionStr()), str(d.getAddEditHistoryVersionStr()))
+        << p;
   }
   EXPECT_EQ(0u, run.orientationLabel(s.uid, P::MAGNETIC_FLUX_DENSITY_B, s.phase, s.orientation)
                     .find("tested at $$" + std::to_string(s.celsius) + "C$$"));
