@@ -17,8 +17,8 @@ using namespace MagneticAlloysTest;
 // Class part, records, of which separators, data sets, and the first
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
-    {0, 4, 1, 145, 1633}, {1, 2, 0, 101, 16213}, {2, 5, 0, 153, 1637},
-    {3, 3, 0, 93, 1641},  {4, 4, 1, 71, -1},     {5, 3, 0, 152, 1646},
+    {0, 4, 1, 145, 1633}, {1, 2, 0, 101, 16213}, {2, 5, 0, 153, 1637}, {3, 3, 0, 93, 1641},
+    {4, 4, 1, 71, -1},    {5, 3, 0, 152, 1646},  {6, 2, 1, 68, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
