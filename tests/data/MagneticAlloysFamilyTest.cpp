@@ -18,12 +18,12 @@ using namespace MagneticAlloysTest;
 // Class part, records, of which separators, data sets, and the first
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
-    {0, 4, 1, 145, 1633}, {1, 2, 0, 101, 16213}, {2, 5, 0, 153, 1637}, {3, 3, 0, 93, 1641},
-    {4, 4, 1, 71, -1},    {5, 3, 0, 152, 1646},  {6, 2, 1, 68, -1},    {7, 2, 0, 83, 14934},
+    {0, 4, 1, 145, 1633}, {1, 2, 0, 101, 16213}, {2, 5, 0, 153, 1637}, {3, 3, 0, 93, 1641},  {4, 4, 1, 71, -1},
+    {5, 3, 0, 152, 1646}, {6, 2, 1, 68, -1},     {7, 2, 0, 83, 14934}, {8, 4, 0, 73, 14937},
 };
 
 // The materials whose source gives no composition.
-const std::set<long> WITHOUT_COMPOSITION = {14936};
+const std::set<long> WITHOUT_COMPOSITION = {14936, 14937, 14939, 14940, 14941};
 
 std::string className(int part) { return classNames(part, part)[0]; }
 

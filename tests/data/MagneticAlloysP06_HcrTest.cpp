@@ -38,13 +38,9 @@ TEST(MagneticAlloysP06_Hcr, AppendsTheNickelSeparatorAndHcr) {
                      {{HCR, "HCR", "", "Fe Ni", "50 Fe, 50 Ni (wt %)", "",
                        "Curie point near $$840F$$, hard rolled hardness HV 275", 60, 8}},
                      1);
-  DataTest::forEachDataSet(m().byId(HCR), [&](int p, int, int o, const BlockOfData& d) {
-    SCOPED_TRACE(str(d.getDatasetUniqueIdentifierStr()));
-    EXPECT_EQ("TT(Nickel Iron Alloys)TT, Data Sheet, 10-99 / 3M, Carpenter Specialty Alloys (1999)",
-              str(d.getReference()));
-    EXPECT_EQ("950", str(d.getAddEditHistoryVersionStr()));
-    EXPECT_EQ(d.isSinglePointData(), o < 0) << p;
-  });
+  expectEverySetCites(m(), HCR, NI_FE_SHEET, "950");
+  DataTest::forEachDataSet(
+      m().byId(HCR), [&](int p, int, int o, const BlockOfData& d) { EXPECT_EQ(d.isSinglePointData(), o < 0) << p; });
   EXPECT_EQ("14945|43|2|3", str(m().at(HCR, P::MAGNETIC_CORE_LOSS, 2, 3).getDatasetUniqueIdentifierStr()));
 }
 

@@ -44,13 +44,9 @@ TEST(MagneticAlloysP07_ShieldingAlloys, AppendsTwoShieldingAlloysAndNoSeparator)
     EXPECT_EQ("", str(m().byId(PLUS).getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)t))) << t;
   }
   for (long uid : {MUMETAL, PLUS}) {
+    expectEverySetCites(m(), uid, NI_FE_SHEET, "950", EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_LN);
     DataTest::forEachDataSet(m().byId(uid), [&](int, int, int, const BlockOfData& d) {
-      SCOPED_TRACE(str(d.getDatasetUniqueIdentifierStr()));
-      EXPECT_EQ("TT(Nickel Iron Alloys)TT, Data Sheet, 10-99 / 3M, Carpenter Specialty Alloys (1999)",
-                str(d.getReference()));
-      EXPECT_EQ("950", str(d.getAddEditHistoryVersionStr()));
       if (!d.isSinglePointData()) {
-        EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_LN, d.getEquationType());
         EXPECT_EQ(293.15, d.getRefTemperatureK());
       }
     });
@@ -97,34 +93,9 @@ TEST(MagneticAlloysP07_ShieldingAlloys, DcAndStripCurvesByComponent) {
     EXPECT_GT(at(PLUS, P::MAGNETIC_FLUX_DENSITY_B, 0, 0, H), at(MUMETAL, P::MAGNETIC_FLUX_DENSITY_B, 0, 0, H)) << H;
   }
   for (const auto& s : STRIPS) {
-    SCOPED_TRACE(testing::Message() << s.uid << ", phase " << s.phase);
-    const std::string base = expectMagnetisationSlot(m(), {s.uid, s.phase, 0, 50});
+    const std::string base = str(m().at(s.uid, P::MAGNETIC_FLUX_DENSITY_B, s.phase, 0).getNote());
     EXPECT_NE(std::string::npos, base.find("total RMS field"));
-    double fieldAtTop = 0;
-    for (int o = 0; o < 3; ++o) {
-      const Slot c = {s.uid, s.phase, o, 50};
-      expectHBReadsBHBack(m(), c, 0.03);
-      const BlockOfData& b = m().at(s.uid, P::MAGNETIC_FLUX_DENSITY_B, s.phase, o);
-      const BlockOfData& h = m().at(s.uid, P::MAGNETIC_FIELD_INTENSITY_H, s.phase, o);
-      EXPECT_EQ(str(b.getNote()), str(h.getNote()));
-      EXPECT_EQ(50, b.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-      // Each runs from 0.01 T to 0.6 T over its range of field.
-      EXPECT_NEAR(0.01, DataTest::curveValue(b, b.getTemperature(0)), 2e-4);
-      EXPECT_NEAR(0.6, DataTest::curveValue(b, b.getTemperature(b.getNumOfEqu())), 0.005);
-      EXPECT_EQ(0.01, h.getTemperature(0));
-      EXPECT_EQ(0.6, h.getTemperature(h.getNumOfEqu()));
-      // The components need less field than the total.
-      const double top = b.getTemperature(b.getNumOfEqu());
-      if (o == 0) fieldAtTop = top;
-      if (o > 0) {
-        EXPECT_LT(top, fieldAtTop);
-      }
-      // The permeabilities belong to the total field only.
-      if (o > 0) {
-        EXPECT_EQ(nullptr, m().find(s.uid, P::ABSOLUTE_PERMEABILITY, s.phase, o));
-        EXPECT_EQ(nullptr, m().find(s.uid, P::RELATIVE_PERMEABILITY, s.phase, o));
-      }
-    }
+    expectStripComponents(m(), s.uid, s.phase, 50, 0.03, false);
   }
   // The 0.2 mm strip is phase 2 of the first alloy and phase 1 of Plus.
   EXPECT_EQ(m().phaseLabel(MUMETAL, P::MAGNETIC_FLUX_DENSITY_B, 2),

@@ -85,6 +85,25 @@ inline void expectIdentityRows(const WeightedClassRun& run, const std::vector<Id
   }
 }
 
+/// The Carpenter nickel-iron data sheet the nickel-iron alloys cite.
+inline const std::string NI_FE_SHEET =
+    "TT(Nickel Iron Alloys)TT, Data Sheet, 10-99 / 3M, Carpenter Specialty Alloys (1999)";
+
+/// Expects every data set of record `uid` to cite `reference` with the
+/// version `version`, and every curve to be of the fit `curveFit` (any fit
+/// where it is -1).
+inline void expectEverySetCites(const WeightedClassRun& run, long uid, const std::string& reference,
+                                const std::string& version, int curveFit = -1) {
+  DataTest::forEachDataSet(run.byId(uid), [&](int, int, int, const BlockOfData& d) {
+    SCOPED_TRACE(str(d.getDatasetUniqueIdentifierStr()));
+    EXPECT_EQ(reference, str(d.getReference()));
+    EXPECT_EQ(version, str(d.getAddEditHistoryVersionStr()));
+    if (curveFit >= 0 && !d.isSinglePointData()) {
+      EXPECT_EQ(curveFit, (int)d.getEquationType());
+    }
+  });
+}
+
 /// No optional number: a set measured with a DC field.
 constexpr double DC = 1e10;
 
@@ -187,6 +206,42 @@ inline void expectHBReadsBHBack(const WeightedClassRun& run, const Slot& s, doub
     ++compared;
   }
   EXPECT_GE(compared, points / 2);
+}
+
+/// Expects a strip phase measured at `hz` to hold its total-field B-H group
+/// at orientation 0 and its reactive and loss components at orientations 1
+/// and 2: each component's B-H curve (with permeabilities where
+/// `componentPermeabilities`, else none) and H-B curve of one note, each H-B
+/// curve reading its B-H curve back within `tolerance` and running between
+/// the B-H curve's flux densities at its ends (within `endTolerance`), and
+/// each component reaching the top flux density at less field than the
+/// total does.
+inline void expectStripComponents(const WeightedClassRun& run, long uid, int phase, double hz, double tolerance,
+                                  bool componentPermeabilities, double endTolerance = 0.005) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(testing::Message() << uid << ", strip phase " << phase);
+  expectMagnetisationSlot(run, {uid, phase, 0, hz});
+  double totalTop = 0;
+  for (int o = 0; o < 3; ++o) {
+    const Slot c = {uid, phase, o, hz};
+    if (o > 0 && componentPermeabilities) expectMagnetisationSlot(run, c);
+    expectHBReadsBHBack(run, c, tolerance);
+    const BlockOfData& b = run.at(uid, P::MAGNETIC_FLUX_DENSITY_B, phase, o);
+    const BlockOfData& h = run.at(uid, P::MAGNETIC_FIELD_INTENSITY_H, phase, o);
+    EXPECT_EQ(str(b.getNote()), str(h.getNote())) << o;
+    EXPECT_EQ(hz, b.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << o;
+    EXPECT_NEAR(h.getTemperature(0), DataTest::curveValue(b, b.getTemperature(0)), endTolerance * 0.1) << o;
+    const double top = b.getTemperature(b.getNumOfEqu());
+    EXPECT_NEAR(h.getTemperature(h.getNumOfEqu()), DataTest::curveValue(b, top), endTolerance) << o;
+    if (o == 0) totalTop = top;
+    if (o > 0) {
+      EXPECT_LT(top, totalTop) << o;
+      if (!componentPermeabilities) {
+        EXPECT_EQ(nullptr, run.find(uid, P::ABSOLUTE_PERMEABILITY, phase, o)) << o;
+        EXPECT_EQ(nullptr, run.find(uid, P::RELATIVE_PERMEABILITY, phase, o)) << o;
+      }
+    }
+  }
 }
 
 }  // namespace MagneticAlloysTest
