@@ -110,8 +110,8 @@ constexpr double DC = 1e10;
 /// One slot of a B-H curve: record, phase, orientation, the AC frequency
 /// in Hz (DC for none), the test temperature in deg C, the first field of
 /// the permeability sets where it is not the B-H curve's (B over H has no
-/// value at 0 A/m), -1 for none, and the H-B curve's version where it is
-/// not the B-H curve's.
+/// value at 0 A/m), -1 for none, and the H-B curve's version and phase
+/// label where they are not the B-H curve's.
 struct Slot {
   long uid;
   int phase, orientation;
@@ -119,6 +119,7 @@ struct Slot {
   int celsius = 20;
   double permeabilityFrom = -1;
   const char* hbVersion = nullptr;
+  const char* hbPhase = nullptr;
 };
 
 /// Whether `mu` holds the B-H curve `b` from `from` on: the same texts, fit,
@@ -140,7 +141,7 @@ inline bool sameCurveFrom(const BlockOfData& b, const BlockOfData& mu, double fr
 /// note the base text and the permeabilities' that text and how they are
 /// found; and the H-B curve of the slot to carry the slot's labels, test
 /// temperature, frequency, reference and version (or the slot's own H-B
-/// version), with `hbNoteTail` after the base text as its note (and
+/// version and phase label), with `hbNoteTail` after the base text as its note (and
 /// `hbOrientation` as its orientation label where the source names it
 /// otherwise), of the B-H curve's fit type unless `sameFit` is false.
 /// Returns the base text.
@@ -166,7 +167,7 @@ inline std::string expectMagnetisationSlot(const WeightedClassRun& run, const Sl
   if (sameFit) {
     EXPECT_EQ(b.getEquationType(), h.getEquationType());
   }
-  EXPECT_EQ(run.phaseLabel(s.uid, P::MAGNETIC_FLUX_DENSITY_B, s.phase),
+  EXPECT_EQ(s.hbPhase ? s.hbPhase : run.phaseLabel(s.uid, P::MAGNETIC_FLUX_DENSITY_B, s.phase),
             run.phaseLabel(s.uid, P::MAGNETIC_FIELD_INTENSITY_H, s.phase));
   EXPECT_EQ(hbOrientation.empty() ? run.orientationLabel(s.uid, P::MAGNETIC_FLUX_DENSITY_B, s.phase, s.orientation)
                                   : hbOrientation,
