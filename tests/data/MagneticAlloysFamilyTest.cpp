@@ -18,8 +18,9 @@ using namespace MagneticAlloysTest;
 // Class part, records, of which separators, data sets, and the first
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
-    {0, 4, 1, 145, 1633}, {1, 2, 0, 101, 16213}, {2, 5, 0, 153, 1637}, {3, 3, 0, 93, 1641},  {4, 4, 1, 71, -1},
-    {5, 3, 0, 152, 1646}, {6, 2, 1, 68, -1},     {7, 2, 0, 83, 14934}, {8, 4, 0, 73, 14937}, {9, 3, 0, 97, 14942},
+    {0, 4, 1, 145, 1633}, {1, 2, 0, 101, 16213}, {2, 5, 0, 153, 1637},   {3, 3, 0, 93, 1641},
+    {4, 4, 1, 71, -1},    {5, 3, 0, 152, 1646},  {6, 2, 1, 68, -1},      {7, 2, 0, 83, 14934},
+    {8, 4, 0, 73, 14937}, {9, 3, 0, 97, 14942},  {10, 2, 0, 108, 14935},
 };
 
 // The materials whose source gives no composition.
