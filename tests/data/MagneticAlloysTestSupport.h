@@ -110,8 +110,8 @@ constexpr double DC = 1e10;
 /// One slot of a B-H curve: record, phase, orientation, the AC frequency
 /// in Hz (DC for none), the test temperature in deg C, the first field of
 /// the permeability sets where it is not the B-H curve's (B over H has no
-/// value at 0 A/m), -1 for none, and the H-B curve's version and phase
-/// label where they are not the B-H curve's.
+/// value at 0 A/m), -1 for none, and the H-B curve's version, phase label
+/// and note where they are not the B-H curve's (its note its base text).
 struct Slot {
   long uid;
   int phase, orientation;
@@ -120,6 +120,7 @@ struct Slot {
   double permeabilityFrom = -1;
   const char* hbVersion = nullptr;
   const char* hbPhase = nullptr;
+  const char* hbNote = nullptr;
 };
 
 /// Whether `mu` holds the B-H curve `b` from `from` on: the same texts, fit,
@@ -163,7 +164,7 @@ inline std::string expectMagnetisationSlot(const WeightedClassRun& run, const Sl
               run.orientationLabel(s.uid, p, s.phase, s.orientation));
   }
   const BlockOfData& h = run.at(s.uid, P::MAGNETIC_FIELD_INTENSITY_H, s.phase, s.orientation);
-  EXPECT_EQ(base + hbNoteTail, str(h.getNote()));
+  EXPECT_EQ(s.hbNote ? s.hbNote : base + hbNoteTail, str(h.getNote()));
   if (sameFit) {
     EXPECT_EQ(b.getEquationType(), h.getEquationType());
   }
