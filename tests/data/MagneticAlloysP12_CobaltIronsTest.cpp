@@ -22,7 +22,6 @@ const MagneticAlloys& m() {
 }
 
 constexpr long HS50 = 14955, PERMENDUR24 = 14953, PERMENDUR49 = 14956;
-const std::string CO_FE_SHEET = "TT(Cobalt Iron Alloys)TT, Data Sheet, 10-99 / 1.5M, Carpenter Specialty Alloys (1999)";
 
 TEST(MagneticAlloysP12_CobaltIrons, AppendsASeparatorAndThreeCobaltIrons) {
   EXPECT_EQ(m().start() + 4, m().end());
@@ -36,17 +35,7 @@ TEST(MagneticAlloysP12_CobaltIrons, AppendsASeparatorAndThreeCobaltIrons) {
            10},
       },
       1);
-  for (long uid : {HS50, PERMENDUR24, PERMENDUR49}) {
-    DataTest::forEachDataSet(m().byId(uid), [&](int p, int, int o, const BlockOfData& d) {
-      SCOPED_TRACE(str(d.getDatasetUniqueIdentifierStr()));
-      EXPECT_EQ(p == P::THERMAL_DIFFUSIVITY ? NI_FE_SHEET : CO_FE_SHEET, str(d.getReference()));
-      EXPECT_EQ("950", str(d.getAddEditHistoryVersionStr()));
-      // Only the core loss is measured with an AC field.
-      if (o >= 0) {
-        EXPECT_EQ(p == P::MAGNETIC_CORE_LOSS, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz() != DC);
-      }
-    });
-  }
+  for (long uid : {HS50, PERMENDUR24, PERMENDUR49}) expectCobaltIronSheetSets(m(), uid);
 }
 
 TEST(MagneticAlloysP12_CobaltIrons, RoomTemperatureValues) {

@@ -104,6 +104,26 @@ inline void expectEverySetCites(const WeightedClassRun& run, long uid, const std
   });
 }
 
+/// The Carpenter cobalt-iron data sheet the cobalt-iron alloys cite.
+inline const std::string CO_FE_SHEET =
+    "TT(Cobalt Iron Alloys)TT, Data Sheet, 10-99 / 1.5M, Carpenter Specialty Alloys (1999)";
+
+/// Expects every data set of the cobalt-iron record `uid` to cite the
+/// cobalt-iron sheet with release 950 but its thermal diffusivity, which
+/// cites the nickel-iron sheet, and only its core-loss curves to carry an AC
+/// frequency (the magnetisation curves are DC ones).
+inline void expectCobaltIronSheetSets(const WeightedClassRun& run, long uid) {
+  using P = DefinePropNames;
+  DataTest::forEachDataSet(run.byId(uid), [&](int p, int, int o, const BlockOfData& d) {
+    SCOPED_TRACE(str(d.getDatasetUniqueIdentifierStr()));
+    EXPECT_EQ(p == P::THERMAL_DIFFUSIVITY ? NI_FE_SHEET : CO_FE_SHEET, str(d.getReference()));
+    EXPECT_EQ("950", str(d.getAddEditHistoryVersionStr()));
+    if (o >= 0) {
+      EXPECT_EQ(p == P::MAGNETIC_CORE_LOSS, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz() != 1e10);
+    }
+  });
+}
+
 /// No optional number: a set measured with a DC field.
 constexpr double DC = 1e10;
 
