@@ -1,10 +1,11 @@
 // The magnetic alloy classes landed so far: each appends its records in load
 // order, materials and separators as counted here, every material with an
-// element family and a composition, and no further class of the family is
-// registered without a row in this table.
-#include <string>
-
+// element family and a composition (but those whose source gives none), and
+// no further class of the family is registered without a row in this table.
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 #include "data/FamilyCountTable.h"
 #include "data/MagneticAlloysTestSupport.h"
@@ -17,11 +18,13 @@ using namespace MagneticAlloysTest;
 // Class part, records, of which separators, data sets, and the first
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
-    {0, 4, 1, 145, 1633},
-    {1, 2, 0, 101, 16213},
-    {2, 5, 0, 153, 1637},
-    {3, 3, 0, 93, 1641},
+    {0, 4, 1, 145, 1633},   {1, 2, 0, 101, 16213}, {2, 5, 0, 153, 1637}, {3, 3, 0, 93, 1641},   {4, 4, 1, 71, -1},
+    {5, 3, 0, 152, 1646},   {6, 2, 1, 68, -1},     {7, 2, 0, 83, 14934}, {8, 4, 0, 73, 14937},  {9, 3, 0, 97, 14942},
+    {10, 2, 0, 108, 14935}, {11, 7, 1, 42, -1},    {12, 4, 1, 62, -1},   {13, 2, 0, 86, 14952},
 };
+
+// The materials whose source gives no composition.
+const std::set<long> WITHOUT_COMPOSITION = {14936, 14937, 14939, 14940, 14941};
 
 std::string className(int part) { return classNames(part, part)[0]; }
 
@@ -34,7 +37,9 @@ TEST(MagneticAlloysFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                             ElementTest::atomicWeights(), [](const Material& r, bool separator) {
                                               if (separator) return;
                                               EXPECT_FALSE(str(r.getElementFamily()).empty()) << str(r.getFullName());
-                                              EXPECT_FALSE(str(r.getComposition()).empty()) << str(r.getFullName());
+                                              EXPECT_NE(WITHOUT_COMPOSITION.count(r.getUniqueID()) > 0,
+                                                        !str(r.getComposition()).empty())
+                                                  << str(r.getFullName());
                                             });
 }
 

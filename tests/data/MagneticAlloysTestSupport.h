@@ -65,12 +65,12 @@ struct IdentityRow {
   int curves, singles;
 };
 
-/// Expects the run's records, from its first, to be the rows in order, none
-/// with a molecular weight.
-inline void expectIdentityRows(const WeightedClassRun& run, const std::vector<IdentityRow>& rows) {
+/// Expects the run's records, from its `first`, to be the rows in order,
+/// none with a molecular weight.
+inline void expectIdentityRows(const WeightedClassRun& run, const std::vector<IdentityRow>& rows, int first = 0) {
   for (size_t i = 0; i < rows.size(); ++i) {
     const IdentityRow& r = rows[i];
-    const Material& mat = run.record((int)i);
+    const Material& mat = run.record(first + (int)i);
     SCOPED_TRACE(r.name);
     EXPECT_EQ(r.uid, mat.getUniqueID());
     EXPECT_EQ(r.name, str(mat.getFullName()));
@@ -85,27 +85,87 @@ inline void expectIdentityRows(const WeightedClassRun& run, const std::vector<Id
   }
 }
 
+/// The Carpenter nickel-iron data sheet the nickel-iron alloys cite.
+inline const std::string NI_FE_SHEET =
+    "TT(Nickel Iron Alloys)TT, Data Sheet, 10-99 / 3M, Carpenter Specialty Alloys (1999)";
+
+/// Expects every data set of record `uid` to cite `reference` with the
+/// version `version`, and every curve to be of the fit `curveFit` (any fit
+/// where it is -1).
+inline void expectEverySetCites(const WeightedClassRun& run, long uid, const std::string& reference,
+                                const std::string& version, int curveFit = -1) {
+  DataTest::forEachDataSet(run.byId(uid), [&](int, int, int, const BlockOfData& d) {
+    SCOPED_TRACE(str(d.getDatasetUniqueIdentifierStr()));
+    EXPECT_EQ(reference, str(d.getReference()));
+    EXPECT_EQ(version, str(d.getAddEditHistoryVersionStr()));
+    if (curveFit >= 0 && !d.isSinglePointData()) {
+      EXPECT_EQ(curveFit, (int)d.getEquationType());
+    }
+  });
+}
+
+/// The Carpenter cobalt-iron data sheet the cobalt-iron alloys cite.
+inline const std::string CO_FE_SHEET =
+    "TT(Cobalt Iron Alloys)TT, Data Sheet, 10-99 / 1.5M, Carpenter Specialty Alloys (1999)";
+
+/// Expects every data set of the cobalt-iron record `uid` to cite the
+/// cobalt-iron sheet with release 950 but its thermal diffusivity, which
+/// cites the nickel-iron sheet, and only its core-loss curves to carry an AC
+/// frequency (the magnetisation curves are DC ones).
+inline void expectCobaltIronSheetSets(const WeightedClassRun& run, long uid) {
+  using P = DefinePropNames;
+  DataTest::forEachDataSet(run.byId(uid), [&](int p, int, int o, const BlockOfData& d) {
+    SCOPED_TRACE(str(d.getDatasetUniqueIdentifierStr()));
+    EXPECT_EQ(p == P::THERMAL_DIFFUSIVITY ? NI_FE_SHEET : CO_FE_SHEET, str(d.getReference()));
+    EXPECT_EQ("950", str(d.getAddEditHistoryVersionStr()));
+    if (o >= 0) {
+      EXPECT_EQ(p == P::MAGNETIC_CORE_LOSS, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz() != 1e10);
+    }
+  });
+}
+
 /// No optional number: a set measured with a DC field.
 constexpr double DC = 1e10;
 
 /// One slot of a B-H curve: record, phase, orientation, the AC frequency
-/// in Hz (DC for none) and the test temperature in deg C.
+/// in Hz (DC for none), the test temperature in deg C, the first field of
+/// the permeability sets where it is not the B-H curve's (B over H has no
+/// value at 0 A/m), -1 for none, and the H-B curve's version, phase label
+/// and note where they are not the B-H curve's (its note its base text).
 struct Slot {
   long uid;
   int phase, orientation;
   double hz;
   int celsius = 20;
+  double permeabilityFrom = -1;
+  const char* hbVersion = nullptr;
+  const char* hbPhase = nullptr;
+  const char* hbNote = nullptr;
 };
+
+/// Whether `mu` holds the B-H curve `b` from `from` on: the same texts, fit,
+/// reference temperature and inner breakpoints, its first breakpoint `from`.
+inline bool sameCurveFrom(const BlockOfData& b, const BlockOfData& mu, double from) {
+  if (b.getNumOfEqu() != mu.getNumOfEqu() || b.getEquationType() != mu.getEquationType()) return false;
+  if (mu.getTemperature(0) != from || b.getRefTemperatureK() != mu.getRefTemperatureK()) return false;
+  for (int i = 1; i <= b.getNumOfEqu(); ++i)
+    if (b.getTemperature(i) != mu.getTemperature(i)) return false;
+  for (int i = 0; i < b.getNumOfEqu(); ++i)
+    if (b.getEquation(i) != mu.getEquation(i)) return false;
+  return true;
+}
 
 /// Expects the slot's flux density and both permeabilities to be one B-H
 /// curve stored three times (texts, breakpoints, fit, labels, test
-/// temperature, frequency, reference and version alike), the flux density's
+/// temperature, frequency, reference and version alike; the permeabilities'
+/// first breakpoint the slot's where it names one), the flux density's
 /// note the base text and the permeabilities' that text and how they are
 /// found; and the H-B curve of the slot to carry the slot's labels, test
-/// temperature, frequency, reference and version, with `hbNoteTail` after
-/// the base text as its note (and `hbOrientation` as its orientation label
-/// where the source names it otherwise), of the B-H curve's fit type unless
-/// `sameFit` is false.  Returns the base text.
+/// temperature, frequency, reference and version (or the slot's own H-B
+/// version and phase label), with `hbNoteTail` after the base text as its note (and
+/// `hbOrientation` as its orientation label where the source names it
+/// otherwise), of the B-H curve's fit type unless `sameFit` is false.
+/// Returns the base text.
 inline std::string expectMagnetisationSlot(const WeightedClassRun& run, const Slot& s,
                                            const std::string& hbNoteTail = "", const std::string& hbOrientation = "",
                                            bool sameFit = true) {
@@ -116,7 +176,7 @@ inline std::string expectMagnetisationSlot(const WeightedClassRun& run, const Sl
   EXPECT_FALSE(base.empty());
   for (int p : {P::ABSOLUTE_PERMEABILITY, P::RELATIVE_PERMEABILITY}) {
     const BlockOfData& mu = run.at(s.uid, p, s.phase, s.orientation);
-    EXPECT_TRUE(sameCurve(b, mu)) << p;
+    EXPECT_TRUE(s.permeabilityFrom < 0 ? sameCurve(b, mu) : sameCurveFrom(b, mu, s.permeabilityFrom)) << p;
     EXPECT_EQ(b.getEquationType(), mu.getEquationType()) << p;
     EXPECT_EQ(base + ", calculated from the B v H curve", str(mu.getNote())) << p;
     EXPECT_EQ(run.phaseLabel(s.uid, P::MAGNETIC_FLUX_DENSITY_B, s.phase), run.phaseLabel(s.uid, p, s.phase));
@@ -124,11 +184,11 @@ inline std::string expectMagnetisationSlot(const WeightedClassRun& run, const Sl
               run.orientationLabel(s.uid, p, s.phase, s.orientation));
   }
   const BlockOfData& h = run.at(s.uid, P::MAGNETIC_FIELD_INTENSITY_H, s.phase, s.orientation);
-  EXPECT_EQ(base + hbNoteTail, str(h.getNote()));
+  EXPECT_EQ(s.hbNote ? s.hbNote : base + hbNoteTail, str(h.getNote()));
   if (sameFit) {
     EXPECT_EQ(b.getEquationType(), h.getEquationType());
   }
-  EXPECT_EQ(run.phaseLabel(s.uid, P::MAGNETIC_FLUX_DENSITY_B, s.phase),
+  EXPECT_EQ(s.hbPhase ? s.hbPhase : run.phaseLabel(s.uid, P::MAGNETIC_FLUX_DENSITY_B, s.phase),
             run.phaseLabel(s.uid, P::MAGNETIC_FIELD_INTENSITY_H, s.phase));
   EXPECT_EQ(hbOrientation.empty() ? run.orientationLabel(s.uid, P::MAGNETIC_FLUX_DENSITY_B, s.phase, s.orientation)
                                   : hbOrientation,
@@ -139,7 +199,9 @@ inline std::string expectMagnetisationSlot(const WeightedClassRun& run, const Sl
     EXPECT_DOUBLE_EQ(s.celsius + 273.15, d.getRefTemperatureK()) << p;
     EXPECT_EQ(s.hz, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << p;
     EXPECT_EQ(str(b.getReference()), str(d.getReference())) << p;
-    EXPECT_EQ(str(b.getAddEditHistoryVersionStr()), str(d.getAddEditHistoryVersionStr())) << p;
+    const bool ownVersion = p == P::MAGNETIC_FIELD_INTENSITY_H && s.hbVersion;
+    EXPECT_EQ(ownVersion ? s.hbVersion : str(b.getAddEditHistoryVersionStr()), str(d.getAddEditHistoryVersionStr()))
+        << p;
   }
   EXPECT_EQ(0u, run.orientationLabel(s.uid, P::MAGNETIC_FLUX_DENSITY_B, s.phase, s.orientation)
                     .find("tested at $$" + std::to_string(s.celsius) + "C$$"));
@@ -166,6 +228,42 @@ inline void expectHBReadsBHBack(const WeightedClassRun& run, const Slot& s, doub
     ++compared;
   }
   EXPECT_GE(compared, points / 2);
+}
+
+/// Expects a strip phase measured at `hz` to hold its total-field B-H group
+/// at orientation 0 and its reactive and loss components at orientations 1
+/// and 2: each component's B-H curve (with permeabilities where
+/// `componentPermeabilities`, else none) and H-B curve of one note, each H-B
+/// curve reading its B-H curve back within `tolerance` and running between
+/// the B-H curve's flux densities at its ends (within `endTolerance`), and
+/// each component reaching the top flux density at less field than the
+/// total does.
+inline void expectStripComponents(const WeightedClassRun& run, long uid, int phase, double hz, double tolerance,
+                                  bool componentPermeabilities, double endTolerance = 0.005) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(testing::Message() << uid << ", strip phase " << phase);
+  expectMagnetisationSlot(run, {uid, phase, 0, hz});
+  double totalTop = 0;
+  for (int o = 0; o < 3; ++o) {
+    const Slot c = {uid, phase, o, hz};
+    if (o > 0 && componentPermeabilities) expectMagnetisationSlot(run, c);
+    expectHBReadsBHBack(run, c, tolerance);
+    const BlockOfData& b = run.at(uid, P::MAGNETIC_FLUX_DENSITY_B, phase, o);
+    const BlockOfData& h = run.at(uid, P::MAGNETIC_FIELD_INTENSITY_H, phase, o);
+    EXPECT_EQ(str(b.getNote()), str(h.getNote())) << o;
+    EXPECT_EQ(hz, b.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << o;
+    EXPECT_NEAR(h.getTemperature(0), DataTest::curveValue(b, b.getTemperature(0)), endTolerance * 0.1) << o;
+    const double top = b.getTemperature(b.getNumOfEqu());
+    EXPECT_NEAR(h.getTemperature(h.getNumOfEqu()), DataTest::curveValue(b, top), endTolerance) << o;
+    if (o == 0) totalTop = top;
+    if (o > 0) {
+      EXPECT_LT(top, totalTop) << o;
+      if (!componentPermeabilities) {
+        EXPECT_EQ(nullptr, run.find(uid, P::ABSOLUTE_PERMEABILITY, phase, o)) << o;
+        EXPECT_EQ(nullptr, run.find(uid, P::RELATIVE_PERMEABILITY, phase, o)) << o;
+      }
+    }
+  }
 }
 
 }  // namespace MagneticAlloysTest
