@@ -50,6 +50,7 @@ const ClassCounts CLASSES[] = {
     {126, 1, 1, 0, 1056},  // 2205
     {127, 3, 3, 0, 1057},  // 2304, 2315, 2330
     {128, 4, 3, 1, 1059},  // 2507, 2515, separator, Maraging 200 (C-type)
+    {129, 1, 1, 0, 1062},  // Maraging 250 (C-type)
 };
 
 }  // namespace

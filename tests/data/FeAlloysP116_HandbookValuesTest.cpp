@@ -21,6 +21,7 @@
 #include "data/FeAlloysP126_HandbookTable.h"
 #include "data/FeAlloysP127_HandbookTable.h"
 #include "data/FeAlloysP128_HandbookTable.h"
+#include "data/FeAlloysP129_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -51,6 +52,7 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP126", rows(FeAlloysP126Handbook::CASES), rows(FeAlloysP126Handbook::SOURCES_OWN)},
       {"zDefineFeAlloysP127", rows(FeAlloysP127Handbook::CASES), rows(FeAlloysP127Handbook::SOURCES_OWN)},
       {"zDefineFeAlloysP128", rows(FeAlloysP128Handbook::CASES), rows(FeAlloysP128Handbook::SOURCES_OWN)},
+      {"zDefineFeAlloysP129", rows(FeAlloysP129Handbook::CASES), {}},
   };
   return a;
 }

@@ -124,6 +124,14 @@ inline const Steels& duplex2507ToMaraging200() {
 
 constexpr long DUPLEX2507 = 1059, NICKEL2515 = 1060, MARAGING200 = 1061;
 
+/// zDefineFeAlloysP129: Maraging 250 (C-type).
+inline const Steels& maraging250() {
+  static const Steels s(129, 129, 8100, 1);
+  return s;
+}
+
+constexpr long MARAGING250 = 1062;
+
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
 /// over its cube, at the temperatures given.
