@@ -174,6 +174,29 @@ class Grades : public RecordLookups<Grades> {
   mutable std::map<long, const Material*> byId_;
 };
 
+/// A class of one alloy, loaded on its own at a fixed index: the record and
+/// its sets by key.
+class SingleAlloy {
+ public:
+  SingleAlloy(int part, long start, long uid) : grades_(part, part, start, 1), uid_(uid) {}
+
+  const Grades& grades() const { return grades_; }
+  const Material& record() const { return grades_.byId(uid_); }
+
+  /// The set at (property, phase, orientation); a failure when there is none.
+  const BlockOfData& set(int property, int phase, int orientation = -1) const {
+    return grades_.at(uid_, property, phase, orientation);
+  }
+  /// The set at (property, phase, orientation), or null.
+  const BlockOfData* find(int property, int phase, int orientation = -1) const {
+    return DataTest::dataSet(record(), property, phase, orientation);
+  }
+
+ private:
+  Grades grades_;
+  long uid_;
+};
+
 // ---- The parts of the family, as their tests load them ----
 
 /// Commercially pure aluminium 1050, 1060 and 1085 (zDefineAlAlloysP00).
