@@ -80,6 +80,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {60, 7, 2, 139, -1},
     {61, 8, 3, 142, 14263},
     {62, 13, 4, 145, 14265},
+    {63, 23, 4, 122, 14273},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
