@@ -89,19 +89,10 @@ TEST(FuelCellBatteryElectroMatsP03, BulletinHeatCapacityPairs) {
 // form, and the undoped phase of the doped series is the same conduction.
 TEST(FuelCellBatteryElectroMatsP03, ResistivityPairs) {
   const ElectroMats& r = oxides();
-  const struct {
-    long uid;
-    int phase, orientation;
-  } PAIRS[] = {{16210, 0, -1}, {9253, 0, 0},   {9253, 0, 1},  {16365, 0, 0}, {16365, 1, 0},  {16365, 1, 1},
-               {16365, 1, 2},  {17143, 0, -1}, {16367, 0, 0}, {1295, 0, -1}, {17192, 0, -1}, {17192, 1, 0},
-               {17192, 2, 0},  {17192, 2, 1},  {17192, 2, 2}, {2477, 0, -1}};
-  for (const auto& q : PAIRS) {
-    SCOPED_TRACE(std::to_string(q.uid) + " " + std::to_string(q.phase) + " " + std::to_string(q.orientation));
-    const BlockOfData& res = r.at(q.uid, P::ELECTRICAL_RESISTIVITY, q.phase, q.orientation);
-    const BlockOfData& con = r.at(q.uid, P::ELECTRICAL_CONDUCTIVITY, q.phase, q.orientation);
-    expectReciprocalPair(res, con);
-    EXPECT_EQ(str(res.getComposition()), str(con.getComposition()));
-  }
+  const PairSite PAIRS[] = {{16210, 0, -1}, {9253, 0, 0},   {9253, 0, 1},  {16365, 0, 0}, {16365, 1, 0},  {16365, 1, 1},
+                            {16365, 1, 2},  {17143, 0, -1}, {16367, 0, 0}, {1295, 0, -1}, {17192, 0, -1}, {17192, 1, 0},
+                            {17192, 2, 0},  {17192, 2, 1},  {17192, 2, 2}, {2477, 0, -1}};
+  for (const PairSite& q : PAIRS) expectPairAt(r, q);
   EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_CONDUCTIVITY),
             str(r.at(1295, P::ELECTRICAL_RESISTIVITY, 0).note));
   EXPECT_EQ("", str(r.at(1295, P::ELECTRICAL_CONDUCTIVITY, 0).note));

@@ -90,6 +90,23 @@ inline void expectReciprocalPair(const BlockOfData& res, const BlockOfData& con)
     }
 }
 
+/// Where a resistivity and conductivity pair stands in a run.
+struct PairSite {
+  long uid;
+  int phase, orientation;
+};
+
+/// Expects the pair at the site to be one text stored twice (see
+/// expectReciprocalPair) for one measured lot.
+template <class Run>
+inline void expectPairAt(const Run& run, const PairSite& q) {
+  SCOPED_TRACE(std::to_string(q.uid) + " " + std::to_string(q.phase) + " " + std::to_string(q.orientation));
+  const BlockOfData& res = run.at(q.uid, DefinePropNames::ELECTRICAL_RESISTIVITY, q.phase, q.orientation);
+  const BlockOfData& con = run.at(q.uid, DefinePropNames::ELECTRICAL_CONDUCTIVITY, q.phase, q.orientation);
+  expectReciprocalPair(res, con);
+  EXPECT_EQ(str(res.getComposition()), str(con.getComposition()));
+}
+
 /// Expects a specific heat written with texts of its own to read as the
 /// heat capacity divided by the record's molecular weight at the bounds of
 /// every segment and between them, to 0.1 %: the texts' 13 digits hold a
