@@ -170,7 +170,8 @@ TEST(ComplexOxidesP12_MagnesiumCompounds, MetavanadateExpansionAndHistory) {
 // Mg2TiO4's CTE is the derivative and its MTE the secant of its quadratic
 // dL/L; its density follows the expansion.  MgTi2O5's conductivities are
 // 4.184 rho cp a at its single density, by orientation, each ending where
-// its diffusivity ends.
+// its diffusivity ends; its modulus's batch names the record's own
+// titanate, not the source's "MgTi2O2".
 TEST(ComplexOxidesP12_MagnesiumCompounds, TitanateRelations) {
   for (double x = 100; x <= 2000; x += 100) {
     const double h = 0.5;
@@ -197,6 +198,9 @@ TEST(ComplexOxidesP12_MagnesiumCompounds, TitanateRelations) {
           0.01)
           << o << " at " << x;
   }
+  const std::string batch = str(run().at(MGTI2O5, P::ELASTIC_MODULUS, 0).composition.getComposition());
+  EXPECT_NE(std::string::npos, batch.find("CC(MgTi2O5)CC")) << batch;
+  EXPECT_EQ(std::string::npos, batch.find("MgTi2O2")) << batch;
 }
 
 // The moduli of the tested steatite and forsterite bodies are one isotropic
