@@ -28,6 +28,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {9, 13, 2, 78, -1},
     {10, 13, 0, 90, 570},
     {11, 10, 2, 53, -1},
+    {12, 10, 1, 87, 589},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
