@@ -81,6 +81,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {61, 8, 3, 142, 14263},
     {62, 13, 4, 145, 14265},
     {63, 23, 4, 122, 14273},
+    {64, 16, 2, 70, 14463},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -15,6 +15,7 @@
 #include "data/GlassesP010_Support.h"
 #include "data/GlassesP013_Support.h"
 #include "data/GlassesP036_Support.h"
+#include "data/GlassesP063_Support.h"
 
 namespace {
 
@@ -50,14 +51,6 @@ const HoyaRow HOYA[] = {
     {MC_TAF1, "773-495", 536, 551, 651, 831.15, 0.00921, 0.49, 0.0038915, false, false, 573.16, 924.16, 6.596, 1550, 1.77259, {10, 10}, false, 0, 1, 2},
 };
 
-// The filter glasses with an expansion group: unique ID, Tg, density at 293 K,
-// segments of the index.
-struct FilterRow {
-  long uid;
-  const char* type;
-  double tg, rho;
-  int segments;
-};
 const FilterRow FILTERS[] = {
     {B410, "blue filter", 683.15, 2.27, 2}, {14455, "blue filter", 753.15, 2.70, 1}, {14456, "blue filter", 778.15, 2.60, 1},
     {14457, "blue filter", 758.15, 2.57, 3}, {14458, "color compensating filter", 888.15, 2.54, 1},
@@ -68,8 +61,6 @@ const FilterRow FILTERS[] = {
     {14462, "light balancing filter", 788.15, 2.68, 2},
 };
 // clang-format on
-
-double at(const BlockOfData& d, int property, double x) { return DataChecker::value(d, property, x); }
 
 TEST(GlassesP063_Hoya, AppendsTheOpticalGlassesAndTheFirstFilterGroups) {
   const SetCounts total = expectCounts(g(), ROWS);
@@ -102,42 +93,12 @@ TEST(GlassesP063_Hoya, OpticalGlasses) {
 }
 
 TEST(GlassesP063_Hoya, FilterGlasses) {
-  for (const FilterRow& r : FILTERS) {
-    SCOPED_TRACE(r.uid);
-    const Material& m = g().byId(r.uid);
-    EXPECT_EQ(r.type, str(m.getOtherNames()));
-    EXPECT_EQ(r.type, str(m.getMaterialNote()));
-    EXPECT_EQ("Si GLASSES", str(m.getElementFamily()));
-    EXPECT_EQ(r.tg, m.getTg());
-    const BlockOfData& dll = g().at(r.uid, P::DL_L, 0);
-    const BlockOfData& mte = g().at(r.uid, P::MTE, 0);
-    const BlockOfData& cte = g().at(r.uid, P::CTE, 0);
-    const BlockOfData& rho = g().at(r.uid, P::DENSITY, 0);
-    EXPECT_EQ("limited data, mean values of several melts", str(mte.getNote()));
-    EXPECT_EQ(str(ReferencesGlasses::HOYA_COLORED_GLASS_FILTERS_PDFS), str(mte.getReference()));
-    EXPECT_EQ("944", str(mte.getAddEditHistoryVersionStr()));
-    EXPECT_NEAR(0, at(dll, P::DL_L, 293), 1e-11);
-    for (double T = 243; T <= 573.16; T += 10) {
-      const double d = at(dll, P::DL_L, T);
-      EXPECT_NEAR((T - 293) * at(mte, P::MTE, T), d, 1e-5 * 2.5e-3) << T;
-      EXPECT_NEAR((at(dll, P::DL_L, T + 0.01) - at(dll, P::DL_L, T - 0.01)) / 0.02, at(cte, P::CTE, T), 1e-11) << T;
-      EXPECT_NEAR(r.rho, at(rho, P::DENSITY, T) * std::pow(1 + d, 3), 1e-5 * r.rho) << T;
-    }
-    const BlockOfData& n = g().at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0);
-    EXPECT_EQ("measured in air, mean values of several melts", str(n.getNote()));
-    EXPECT_EQ(r.segments, n.getNumOfEqu());
-    EXPECT_EQ(400, n.getTemperature(0));
-    EXPECT_EQ(1000, n.getTemperature(r.segments));
-    EXPECT_DOUBLE_EQ(293.15, n.getRefTemperatureK());
-    for (int k = 1; k < r.segments; ++k)
-      EXPECT_NEAR(at(n, P::REFRACTIVE_INDEX_VS_WL, n.getTemperature(k) - 1e-9),
-                  at(n, P::REFRACTIVE_INDEX_VS_WL, n.getTemperature(k) + 1e-9), 1e-5);
-  }
+  expectFilterGlasses(g(), FILTERS);
   // The two filters of the sheets' density alone.
   for (const auto& d : {std::pair<long, double>{B370, 2.62}, {CM500, 2.6}}) {
     EXPECT_EQ(nullptr, g().find(d.first, P::DL_L, 0));
     EXPECT_EQ(nullptr, g().find(d.first, P::MTE, 0));
-    EXPECT_NEAR(d.second, at(g().at(d.first, P::DENSITY, 0), P::DENSITY, 293), 1e-12);
+    EXPECT_NEAR(d.second, DataChecker::value(g().at(d.first, P::DENSITY, 0), P::DENSITY, 293), 1e-12);
   }
   EXPECT_EQ(setTexts(g().at(CM700, P::REFRACTIVE_INDEX_VS_WL, 0, 0)),
             setTexts(g().at(CM500, P::REFRACTIVE_INDEX_VS_WL, 0, 0)));
