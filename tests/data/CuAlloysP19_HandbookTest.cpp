@@ -48,6 +48,7 @@
 #include "data/CuAlloysP57_HandbookTable.h"
 #include "data/CuAlloysP58_HandbookTable.h"
 #include "data/CuAlloysP59_HandbookTable.h"
+#include "data/CuAlloysP60_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -107,6 +108,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP57", rows(CuAlloysP57Handbook::CASES), rows(CuAlloysP57Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP58", rows(CuAlloysP58Handbook::CASES), {}},
       {"zDefineCuAlloysP59", rows(CuAlloysP59Handbook::CASES), rows(CuAlloysP59Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP60", rows(CuAlloysP60Handbook::CASES), rows(CuAlloysP60Handbook::SOURCES_OWN)},
   };
   return a;
 }

@@ -80,15 +80,7 @@ TEST(CuAlloysP59, ExpansionChains) {
     double rho;
   } chains[] = {{C90300, 8.80}, {C90700, 8.77}, {C91600, 8.87}};
   for (const auto& c : chains) expectExpansionChain(run, c.uid, 293, 473.16, c.rho, 1e-4);
-  EXPECT_NEAR(0, run.value(C90500, DP::DL_L, 0, -1, 293), 1e-8);
-  for (double T = 313; T <= 673; T += 40) {
-    const double e = run.value(C90500, DP::DL_L, 0, -1, T);
-    const double slope = (run.value(C90500, DP::DL_L, 0, -1, T + 0.5) - run.value(C90500, DP::DL_L, 0, -1, T - 0.5));
-    EXPECT_NEAR(slope, run.value(C90500, DP::CTE, 0, -1, T), 1e-11) << T;
-    EXPECT_NEAR(8.7302 / std::pow(1 + e, 3), run.value(C90500, DP::DENSITY, 0, -1, T), 2e-4) << T;
-    EXPECT_NEAR(e / (T - 293), run.value(C90500, DP::MTE, 0, -1, T), 0.02 * e / (T - 293)) << T;
-  }
-  EXPECT_EQ(673.16, run.at(C90500, DP::DL_L, 0).getTemperature(1));
+  expectStudyExpansion(run, C90500, 673.16, 8.7302);
 }
 
 // The casting tempers: the yield labelled with its offset, the notes the
@@ -101,15 +93,7 @@ TEST(CuAlloysP59, CastingTempers) {
     long uid;
     int q;
   } tempers[] = {{C90300, 0}, {C90700, 0}, {C91600, 0}, {C91600, 1}};
-  for (const auto& t : tempers) {
-    SCOPED_TRACE(testing::Message() << t.uid << " phase " << t.q);
-    const std::string temper = run.orientationLabel(t.uid, DP::ULTIMATE_TENSILE_STRENGTH, t.q, 0);
-    const std::string lead = str(run.at(t.uid, DP::ULTIMATE_TENSILE_STRENGTH, t.q, 0).note);
-    EXPECT_EQ(temper + ", 0.5% offset", run.orientationLabel(t.uid, DP::YIELD_STRENGTH, t.q, 0));
-    EXPECT_EQ(lead + ", 0.5% offset", str(run.at(t.uid, DP::YIELD_STRENGTH, t.q, 0).note));
-    EXPECT_EQ(lead + ", in LL(2 inch)LL", str(run.at(t.uid, DP::PERCENT_ELONGATION, t.q, 0).note));
-    EXPECT_NE(std::string::npos, lead.find(", Brinell hardness ")) << lead;
-  }
+  for (const auto& t : tempers) expectCastingTemper(run, t.uid, t.q);
   for (long uid : {C90300, C90700, C91600}) EXPECT_EQ(uid == C91600 ? 2 : 1, expectYieldBelowTensileValues(run, uid));
   EXPECT_EQ("sand casting", run.phaseLabel(C90700, DP::PERCENT_ELONGATION, 0));
   EXPECT_EQ("centrifugal & permanent mold castings", run.phaseLabel(C91600, DP::YIELD_STRENGTH, 1));
