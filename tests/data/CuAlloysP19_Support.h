@@ -151,9 +151,10 @@ inline void expectKsiTemper(const Coppers& run, long uid, const KsiTemper& t, co
 
 /// Expects the 1943 bronze study's chain of `uid` from 293 K to `hi`: dL/L
 /// zero at 293 K, the coefficient its derivative, the density rho293 / (1 +
-/// dL/L)^3 within 2e-4 g/cm3, and the mean coefficient, a line fitted of
-/// its own, within 2% of dL/L over (T - 293 K).
-inline void expectStudyExpansion(const Coppers& run, long uid, double hi, double rho293) {
+/// dL/L)^3 within `density` g/cm3, and the mean coefficient, a curve fitted
+/// of its own, within `spread` of dL/L over (T - 293 K).
+inline void expectStudyExpansion(const Coppers& run, long uid, double hi, double rho293, double density = 2e-4,
+                                 double spread = 0.02) {
   using DP = DefinePropNames;
   SCOPED_TRACE(testing::Message() << "expansion of " << uid);
   for (int p : {DP::DL_L, DP::MTE, DP::CTE, DP::DENSITY}) EXPECT_EQ(hi, run.at(uid, p, 0).getTemperature(1)) << p;
@@ -163,8 +164,8 @@ inline void expectStudyExpansion(const Coppers& run, long uid, double hi, double
     EXPECT_NEAR(run.value(uid, DP::DL_L, 0, -1, T + 0.5) - run.value(uid, DP::DL_L, 0, -1, T - 0.5),
                 run.value(uid, DP::CTE, 0, -1, T), 1e-11)
         << T;
-    EXPECT_NEAR(rho293 / std::pow(1 + e, 3), run.value(uid, DP::DENSITY, 0, -1, T), 2e-4) << T;
-    EXPECT_NEAR(e / (T - 293), run.value(uid, DP::MTE, 0, -1, T), 0.02 * e / (T - 293)) << T;
+    EXPECT_NEAR(rho293 / std::pow(1 + e, 3), run.value(uid, DP::DENSITY, 0, -1, T), density) << T;
+    EXPECT_NEAR(e / (T - 293), run.value(uid, DP::MTE, 0, -1, T), spread * e / (T - 293)) << T;
   }
 }
 
