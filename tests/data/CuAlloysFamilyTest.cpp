@@ -74,6 +74,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {56, 9, 2, 91, -1},
     {57, 8, 1, 90, 12394},
     {58, 9, 3, 81, -1},
+    {59, 5, 1, 78, 12403},
+    {60, 9, 2, 92, 12406},
+    {61, 8, 1, 91, 12412},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -47,6 +47,9 @@
 #include "data/CuAlloysP56_HandbookTable.h"
 #include "data/CuAlloysP57_HandbookTable.h"
 #include "data/CuAlloysP58_HandbookTable.h"
+#include "data/CuAlloysP59_HandbookTable.h"
+#include "data/CuAlloysP60_HandbookTable.h"
+#include "data/CuAlloysP61_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -105,6 +108,9 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP56", rows(CuAlloysP56Handbook::CASES), {}},
       {"zDefineCuAlloysP57", rows(CuAlloysP57Handbook::CASES), rows(CuAlloysP57Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP58", rows(CuAlloysP58Handbook::CASES), {}},
+      {"zDefineCuAlloysP59", rows(CuAlloysP59Handbook::CASES), rows(CuAlloysP59Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP60", rows(CuAlloysP60Handbook::CASES), rows(CuAlloysP60Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP61", rows(CuAlloysP61Handbook::CASES), rows(CuAlloysP61Handbook::SOURCES_OWN)},
   };
   return a;
 }

@@ -4,8 +4,9 @@
 // interpolating source keeps to it), the diffusivity and the elastic
 // constants computed from a record's own values (v and K from E and G, or
 // G and K from E and v), a room-temperature resistivity pair, the yield
-// under the tensile strength, a temper of the handbook's ksi tables, and
-// the melting range.  Header only.
+// under the tensile strength, a temper of the handbook's ksi tables, the
+// 1943 bronze study's expansion, a casting temper, and the melting range.
+// Header only.
 #pragma once
 
 #include <cmath>
@@ -146,6 +147,49 @@ inline void expectKsiTemper(const Coppers& run, long uid, const KsiTemper& t, co
   EXPECT_NE(std::string::npos, stem.find(product));
   EXPECT_EQ(stem + ysSuffix, str(run.at(uid, DP::YIELD_STRENGTH, t.q, 0).note));
   EXPECT_EQ(stem + ", in LL(2 inch)LL", str(run.at(uid, DP::PERCENT_ELONGATION, t.q, 0).note));
+}
+
+/// Expects the 1943 bronze study's chain of `uid` from 293 K to `hi`: dL/L
+/// zero at 293 K, the coefficient its derivative, the density rho293 / (1 +
+/// dL/L)^3 within `density` g/cm3, and the mean coefficient, a curve fitted
+/// of its own, within `spread` of dL/L over (T - 293 K).
+inline void expectStudyExpansion(const Coppers& run, long uid, double hi, double rho293, double density = 2e-4,
+                                 double spread = 0.02) {
+  using DP = DefinePropNames;
+  SCOPED_TRACE(testing::Message() << "expansion of " << uid);
+  for (int p : {DP::DL_L, DP::MTE, DP::CTE, DP::DENSITY}) EXPECT_EQ(hi, run.at(uid, p, 0).getTemperature(1)) << p;
+  EXPECT_NEAR(0, run.value(uid, DP::DL_L, 0, -1, 293), 1e-8);
+  for (double T = 313; T <= hi; T += 40) {
+    const double e = run.value(uid, DP::DL_L, 0, -1, T);
+    EXPECT_NEAR(run.value(uid, DP::DL_L, 0, -1, T + 0.5) - run.value(uid, DP::DL_L, 0, -1, T - 0.5),
+                run.value(uid, DP::CTE, 0, -1, T), 1e-11)
+        << T;
+    EXPECT_NEAR(rho293 / std::pow(1 + e, 3), run.value(uid, DP::DENSITY, 0, -1, T), density) << T;
+    EXPECT_NEAR(e / (T - 293), run.value(uid, DP::MTE, 0, -1, T), spread * e / (T - 293)) << T;
+  }
+}
+
+/// Expects the casting temper on orientation 0 of phase `q` of `uid`: the
+/// yield labelled with the temper and its 0.5% offset, the elongation's
+/// note the casting, temper and hardness followed by ", in LL(2 inch)LL",
+/// the yield's that lead and the offset and, where `tensileShares`, the
+/// tensile strength's the lead alone; the yield under the tensile strength.
+inline void expectCastingTemper(const Coppers& run, long uid, int q, bool tensileShares = true) {
+  using DP = DefinePropNames;
+  SCOPED_TRACE(testing::Message() << "temper of " << uid << " phase " << q);
+  const std::string temper = run.orientationLabel(uid, DP::ULTIMATE_TENSILE_STRENGTH, q, 0);
+  std::string lead = str(run.at(uid, DP::PERCENT_ELONGATION, q, 0).note);
+  const std::string close = ", in LL(2 inch)LL";
+  ASSERT_GT(lead.size(), close.size());
+  EXPECT_EQ(close, lead.substr(lead.size() - close.size()));
+  lead.resize(lead.size() - close.size());
+  EXPECT_NE(std::string::npos, lead.find(" hardness ")) << lead;
+  EXPECT_EQ(temper + ", 0.5% offset", run.orientationLabel(uid, DP::YIELD_STRENGTH, q, 0));
+  EXPECT_EQ(lead + ", 0.5% offset", str(run.at(uid, DP::YIELD_STRENGTH, q, 0).note));
+  if (tensileShares) {
+    EXPECT_EQ(lead, str(run.at(uid, DP::ULTIMATE_TENSILE_STRENGTH, q, 0).note));
+  }
+  EXPECT_LT(run.rt(uid, DP::YIELD_STRENGTH, q, 0), run.rt(uid, DP::ULTIMATE_TENSILE_STRENGTH, q, 0));
 }
 
 /// A record's solidus and liquidus, K.

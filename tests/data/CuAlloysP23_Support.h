@@ -1,17 +1,20 @@
 // The checks the copper tests of C19720 onwards share: a data sheet's
 // temper table whose values each carry their kind (typical, minimum or
 // maximum value) as their orientation's label, and the stress-strain
-// curves of the low temperature monograph in their slots, and a
-// Larson-Miller master curve against its test curves.  Header only.
+// curves of the low temperature monograph in their slots, a Larson-Miller
+// master curve against its test curves, and the isochronous creep curves
+// of a 0.25 inch sand casting by time.  Header only.
 #pragma once
 
 #include <cmath>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "catalog/DefinePropNames.h"
 #include "data/CuAlloysTestSupport.h"
+#include "data/FunctionsForDataInput.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 
 namespace CuAlloysTest {
@@ -131,6 +134,44 @@ inline void expectMasterFollowsTests(const Coppers& run, long uid, int p, int q,
     }
   }
   EXPECT_GE(compared, least);
+}
+
+/// The isochronous creep curves of a record: the times in hours, one
+/// orientation per time in every phase (test temperature), and the first
+/// and last orientation each phase holds.
+struct IsochronousTimes {
+  std::vector<double> hours;
+  std::vector<int> first, last;
+};
+
+/// Expects the isochronous curves of `uid` (a 0.25 inch thick sand casting)
+/// in the slots `t` gives and in no other: each labelled by its time (with
+/// thousands separators from 1,000 h), its note the interpolation note for
+/// that time, the time its extra, from zero stress, and the stress at 0.0015
+/// plastic strain falling with time.
+inline void expectIsochronousByTime(const Coppers& run, long uid, const IsochronousTimes& t) {
+  using DP = DefinePropNames;
+  for (size_t q = 0; q < t.first.size(); ++q) {
+    SCOPED_TRACE(testing::Message() << "isochronous phase " << q << " of " << uid);
+    double previous = 1e9;
+    for (int o = 0; o < (int)t.hours.size(); ++o) {
+      const BlockOfData* d = run.find(uid, DP::ISOCHRONOUS_CREEP, (int)q, o);
+      EXPECT_EQ(o >= t.first[q] && o <= t.last[q], d != nullptr) << o;
+      if (!d) continue;
+      const double h = t.hours[o];
+      const std::string time =
+          h < 1000 ? std::to_string((int)h) : str(FunctionsForDataInput::getValueAsStringWithCommas(h));
+      EXPECT_EQ(time + " h", run.orientationLabel(uid, DP::ISOCHRONOUS_CREEP, (int)q, o));
+      EXPECT_EQ("LL(0.25 inch)LL thick sand casting, " +
+                    str(FunctionsForDataInput::getPlasticStrain_IC_Note(0.001, time.c_str())),
+                str(d->note));
+      expectExtras(*d, h, 1e10, 1.0);
+      EXPECT_NEAR(0, run.value(uid, DP::ISOCHRONOUS_CREEP, (int)q, o, 0), 1e-9);
+      const double s = run.value(uid, DP::ISOCHRONOUS_CREEP, (int)q, o, 0.0015);
+      EXPECT_LT(s, previous) << o;
+      previous = s;
+    }
+  }
 }
 
 }  // namespace CuAlloysTest

@@ -12,7 +12,6 @@
 #include "data/CuAlloysP19_Support.h"
 #include "data/CuAlloysP23_Support.h"
 #include "data/CuAlloysTestSupport.h"
-#include "data/FunctionsForDataInput.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
 
@@ -88,29 +87,9 @@ TEST(CuAlloysP55, HighTemperatureStrength) {
 // 1,000,000 h), each from zero stress, its two segments meeting at 0.001
 // plastic strain; stress falling with time at a given strain.
 TEST(CuAlloysP55, IsochronousCreep) {
-  const double hours[] = {30, 100, 300, 1000, 3000, 10000, 30000, 100000, 300000, 1000000};
-  const int first[] = {3, 2, 1, 0}, last[] = {9, 7, 6, 5};
   EXPECT_EQ(25, expectSegmentsMeet(run.byId(C83600), 1e-3));
-  for (int q = 0; q < 4; ++q) {
-    SCOPED_TRACE(q);
-    double previous = 1e9;
-    for (int o = 0; o < 10; ++o) {
-      const BlockOfData* d = run.find(C83600, DP::ISOCHRONOUS_CREEP, q, o);
-      EXPECT_EQ(o >= first[q] && o <= last[q], d != nullptr) << o;
-      if (!d) continue;
-      const std::string time = hours[o] < 1000 ? std::to_string((int)hours[o])
-                                               : str(FunctionsForDataInput::getValueAsStringWithCommas(hours[o]));
-      EXPECT_EQ(time + " h", run.orientationLabel(C83600, DP::ISOCHRONOUS_CREEP, q, o));
-      EXPECT_EQ("LL(0.25 inch)LL thick sand casting, " +
-                    str(FunctionsForDataInput::getPlasticStrain_IC_Note(0.001, time.c_str())),
-                str(d->note));
-      expectExtras(*d, hours[o], 1e10, 1.0);
-      EXPECT_NEAR(0, run.value(C83600, DP::ISOCHRONOUS_CREEP, q, o, 0), 1e-9);
-      const double s = run.value(C83600, DP::ISOCHRONOUS_CREEP, q, o, 0.0015);
-      EXPECT_LT(s, previous) << o;
-      previous = s;
-    }
-  }
+  expectIsochronousByTime(
+      run, C83600, {{30, 100, 300, 1000, 3000, 10000, 30000, 100000, 300000, 1000000}, {3, 2, 1, 0}, {9, 7, 6, 5}});
   EXPECT_EQ("1,000,000 h", run.orientationLabel(C83600, DP::ISOCHRONOUS_CREEP, 0, 9));
 }
 
