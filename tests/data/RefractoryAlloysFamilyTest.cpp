@@ -37,6 +37,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {18, 28, 5, 92, -1},
     {19, 15, 3, 68, 16303},
     {20, 16, 5, 70, -1},
+    {21, 16, 1, 103, 2366},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -372,4 +372,11 @@ inline const Alloys& vanadiumTungstenCopperAlloys() { static const Alloys a(19, 
 /// loaded at an index away from 0.
 inline const Alloys& tungstenAlloys() { static const Alloys a(20, 20, 480, 16); return a; }
 
+/// The tungsten heavy alloys and tungsten-rhenium alloys
+/// (zDefineRefractoryAlloysP21), loaded at an index away from 0.
+inline const Alloys& tungstenNickelIronRhenium() {
+  static const Alloys a(21, 21, 500, 16);
+  return a;
+}
+
 }  // namespace RefractoryAlloysTest
