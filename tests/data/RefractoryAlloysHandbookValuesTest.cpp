@@ -350,6 +350,20 @@ const Case CASES[] = {
     {2374, "W - 25 Re (wt %)", UTS, 0, -1, 293, 1400, 0.10},
     {2375, "W - 27 Re (wt %)", RES, 0, -1, 293, 2.8e-7, 0.15},
     {17437, "W - 31 Re (wt %)", K, 0, -1, 3000, 0.82, 0.10},
+    {9519, "W - 20 Ta - 12 Mo (wt %)", UTS, 0, -1, 1650, 460, 0.15},
+    {9785, "W - 2 CC(ThO2)CC (wt %)", RHO, 0, -1, 293.15, 18.9, 0.01},
+    {9785, "W - 2 CC(ThO2)CC (wt %)", UTS, 0, -1, 2000, 230, 0.15},
+    {9039, "Zr - 0.14 Hf (wt %)", K, 0, -1, 293, 0.227, 0.05},
+    {9039, "Zr - 0.14 Hf (wt %)", RES, 0, -1, 293, 4.2e-7, 0.10, Q},
+    {9040, "Zr - 1 Hf (wt %)", K, 0, -1, 600, 0.205, 0.05},
+    {2377, "Zr 702", RHO, 0, -1, 293, 6.51, 0.01},
+    {2377, "Zr 702", MTE, 0, -1, 800, 6.5e-6, 0.10},
+    {2377, "Zr 702", CP, 0, -1, 298, 0.0671, 0.03},
+    {2377, "Zr 702", E, 0, -1, 293, 99.3, 0.03},
+    {2377, "Zr 702", UTS, 0, -1, 293, 430, 0.10},
+    {2377, "Zr 702", YS, 0, -1, 293, 300, 0.15},
+    {2378, "Zr 705", E, 0, -1, 293, 94.8, 0.03},
+    {2378, "Zr 705", UTS, 0, -1, 293, 552, 0.10},
 };
 
 }  // namespace
@@ -358,14 +372,14 @@ TEST(RefractoryAlloysHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && alloys().expectAgrees(c)) ++checked;
-  EXPECT_EQ(210, checked);
+  EXPECT_EQ(223, checked);
 }
 
 TEST(RefractoryAlloysHandbookValues, DeviationsAreTheSourcesOwn) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source != Source::NONE) alloys().expectSourcesOwn(c), ++checked;
-  EXPECT_EQ(25, checked);
+  EXPECT_EQ(26, checked);
 }
 
 TEST(RefractoryAlloysHandbookValues, SuppliedCurvesArePositive) {
@@ -399,13 +413,16 @@ TEST(RefractoryAlloysHandbookValues, SuppliedCurvesArePositive) {
 // lose diffusivity above 2500 K as tungsten does, their specific heat
 // rising faster than their conductivity; W-5Ni-2Fe's Hopkinson curves
 // (3362) soften with strain by adiabatic heating, as its quoted 5000/s
-// curve does.
+// curve does.  Zr 702 and Zr 705 (2377, 2378) share zirconium's expansion,
+// whose mean coefficient drops and density rises at the alpha-beta change
+// near 1137 K; the Zr-Hf alloys' conductivity (9039 to 9041) passes
+// through zirconium's shallow minimum near 500-600 K.
 TEST(RefractoryAlloysHandbookValues, SuppliedCurvesRunTheRightWay) {
-  alloys().expectTrend(RHO, -1, 0.0, 1e9);
+  alloys().expectTrend(RHO, -1, 0.0, 1e9, {2377, 2378});
   alloys().expectTrend(DLL, 1, 0.0, 1e9);
-  alloys().expectTrend(MTE, 1, 0.0, 1e9, {9191, 9145, 9178, 9179, 9180, 9176, 9177});
+  alloys().expectTrend(MTE, 1, 0.0, 1e9, {9191, 9145, 9178, 9179, 9180, 9176, 9177, 2377, 2378});
   alloys().expectTrend(CTE, 1, 0.0, 1e9, {9178, 9179, 9180, 9176, 9177});
-  alloys().expectTrend(K, 1, 0.0, 1e9, {2302, 2300, 10261, 2356, 2357, 2360, 2361, 2362, 2363, 2364});
+  alloys().expectTrend(K, 1, 0.0, 1e9, {2302, 2300, 10261, 2356, 2357, 2360, 2361, 2362, 2363, 2364, 9039, 9040, 9041});
   alloys().expectTrend(DIF, 1, 0.002, 1e9, {2300, 10261, 2356, 2357, 2364, 17436, 2373, 17437});
   alloys().expectTrend(CP, 1, 0.0, 1e9);
   alloys().expectTrend(RES, 1, 0.0, 1e9);

@@ -379,4 +379,11 @@ inline const Alloys& tungstenNickelIronRhenium() {
   return a;
 }
 
+/// The W-Ta-Mo, doped and thoriated tungstens, Zr-Hf alloys, Zr 702 and
+/// Zr 705 (zDefineRefractoryAlloysP22), loaded at an index away from 0.
+inline const Alloys& tungstenZirconiumHafnium() {
+  static const Alloys a(22, 22, 520, 13);
+  return a;
+}
+
 }  // namespace RefractoryAlloysTest
