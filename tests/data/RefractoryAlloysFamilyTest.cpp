@@ -37,6 +37,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {18, 28, 5, 92, -1},
     {19, 15, 3, 68, 16303},
     {20, 16, 5, 70, -1},
+    {21, 16, 1, 103, 2366},
+    {22, 13, 4, 62, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -324,6 +324,46 @@ const Case CASES[] = {
     {2360, "W - 6 Ni - 4 Cu (wt %)", K, 0, -1, 293, 0.9, 0.10},
     {2364, "W - 4 Mo - 4 Ni - 2 Fe (wt %) (Anviloy)", RHO, 0, -1, 293, 17.0, 0.01},
     {2364, "W - 4 Mo - 4 Ni - 2 Fe (wt %) (Anviloy)", MTE, 0, -1, 400, 5.4e-6, 0.10},
+    {2366, "W - 3 Ni - 2 Fe (wt %)", RHO, 0, -1, 293.15, 18.1, 0.01},
+    {2366, "W - 3 Ni - 2 Fe (wt %)", E, 0, -1, 293, 360, 0.05},
+    {2366, "W - 3 Ni - 2 Fe (wt %)", E, 0, -1, 1000, 335, 0.05},
+    {2368, "W - 6 Ni - 3 Fe (wt %)", E, 0, -1, 293, 340, 0.10},
+    {2368, "W - 6 Ni - 3 Fe (wt %)", E, 0, -1, 1000, 310, 0.10},
+    {2369, "W - 7 Ni - 3 Fe (wt %)", RHO, 0, -1, 293.15, 17.1, 0.01},
+    {2370, "W - 10 Ni - 5 Fe (wt %)", E, 0, -1, 293, 300, 0.10},
+    {3362, "W - 5 Ni - 2 Fe (wt %)", UTS, 0, -1, 293, 1100, 0.10},
+    {3362, "W - 5 Ni - 2 Fe (wt %)", UTS, 0, -1, 813, 700, 0.15},
+    {9789, "W - 3 Re (wt %)", RHO, 0, -1, 293.15, 19.4, 0.01},
+    {9789, "W - 3 Re (wt %)", RES, 0, -1, 293, 1.0e-7, 0.10},
+    {9789, "W - 3 Re (wt %)", RES, 0, -1, 3000, 9.6e-7, 0.10},
+    {9789, "W - 3 Re (wt %)", CP, 0, -1, 1500, 0.036, 0.05},
+    {9789, "W - 3 Re (wt %)", EMIS, 0, -1, 2000, 0.24, 0.10},
+    {17436, "W - 4 Re (wt %)", K, 0, -1, 2500, 0.90, 0.10},
+    {2372, "W - 5 Re (wt %)", RES, 0, -1, 293, 1.2e-7, 0.15},
+    {2372, "W - 5 Re (wt %)", RES, 0, -1, 2500, 8.2e-7, 0.10},
+    {2372, "W - 5 Re (wt %)", K, 0, -1, 1273, 0.90, 0.10},
+    {2372, "W - 5 Re (wt %)", EMIS, 0, -1, 3000, 0.31, 0.10},
+    {2373, "W - 22 Re (wt %)", RES, 0, -1, 293, 2.8e-7, 0.15},
+    {2374, "W - 25 Re (wt %)", RHO, 0, -1, 293, 19.7, 0.01},
+    {2374, "W - 25 Re (wt %)", K, 0, -1, 293, 0.60, 0.10},
+    {2374, "W - 25 Re (wt %)", CP, 0, -1, 293, 0.032, 0.05},
+    {2374, "W - 25 Re (wt %)", UTS, 0, -1, 293, 1400, 0.10},
+    {2375, "W - 27 Re (wt %)", RES, 0, -1, 293, 2.8e-7, 0.15},
+    {17437, "W - 31 Re (wt %)", K, 0, -1, 3000, 0.82, 0.10},
+    {9519, "W - 20 Ta - 12 Mo (wt %)", UTS, 0, -1, 1650, 460, 0.15},
+    {9785, "W - 2 CC(ThO2)CC (wt %)", RHO, 0, -1, 293.15, 18.9, 0.01},
+    {9785, "W - 2 CC(ThO2)CC (wt %)", UTS, 0, -1, 2000, 230, 0.15},
+    {9039, "Zr - 0.14 Hf (wt %)", K, 0, -1, 293, 0.227, 0.05},
+    {9039, "Zr - 0.14 Hf (wt %)", RES, 0, -1, 293, 4.2e-7, 0.10, Q},
+    {9040, "Zr - 1 Hf (wt %)", K, 0, -1, 600, 0.205, 0.05},
+    {2377, "Zr 702", RHO, 0, -1, 293, 6.51, 0.01},
+    {2377, "Zr 702", MTE, 0, -1, 800, 6.5e-6, 0.10},
+    {2377, "Zr 702", CP, 0, -1, 298, 0.0671, 0.03},
+    {2377, "Zr 702", E, 0, -1, 293, 99.3, 0.03},
+    {2377, "Zr 702", UTS, 0, -1, 293, 430, 0.10},
+    {2377, "Zr 702", YS, 0, -1, 293, 300, 0.15},
+    {2378, "Zr 705", E, 0, -1, 293, 94.8, 0.03},
+    {2378, "Zr 705", UTS, 0, -1, 293, 552, 0.10},
 };
 
 }  // namespace
@@ -332,14 +372,14 @@ TEST(RefractoryAlloysHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && alloys().expectAgrees(c)) ++checked;
-  EXPECT_EQ(184, checked);
+  EXPECT_EQ(223, checked);
 }
 
 TEST(RefractoryAlloysHandbookValues, DeviationsAreTheSourcesOwn) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source != Source::NONE) alloys().expectSourcesOwn(c), ++checked;
-  EXPECT_EQ(25, checked);
+  EXPECT_EQ(26, checked);
 }
 
 TEST(RefractoryAlloysHandbookValues, SuppliedCurvesArePositive) {
@@ -369,14 +409,21 @@ TEST(RefractoryAlloysHandbookValues, SuppliedCurvesArePositive) {
 // expansion and density, which give them a shallow maximum near 700 K;
 // the four alloys with the expansion given alike for 70 Mn - 6 Cu - 24 Ni
 // (9178, 9179, 9180, 9176) and 70 Mn - 6 Cu - 24 Ni itself (9177) follow that quoted cubic, whose slope peaks at
-// 3.09e-5/K near 644 K.
+// 3.09e-5/K near 644 K.  The pulse-heated W-Re solids (17436, 2373, 17437)
+// lose diffusivity above 2500 K as tungsten does, their specific heat
+// rising faster than their conductivity; W-5Ni-2Fe's Hopkinson curves
+// (3362) soften with strain by adiabatic heating, as its quoted 5000/s
+// curve does.  Zr 702 and Zr 705 (2377, 2378) share zirconium's expansion,
+// whose mean coefficient drops and density rises at the alpha-beta change
+// near 1137 K; the Zr-Hf alloys' conductivity (9039 to 9041) passes
+// through zirconium's shallow minimum near 500-600 K.
 TEST(RefractoryAlloysHandbookValues, SuppliedCurvesRunTheRightWay) {
-  alloys().expectTrend(RHO, -1, 0.0, 1e9);
+  alloys().expectTrend(RHO, -1, 0.0, 1e9, {2377, 2378});
   alloys().expectTrend(DLL, 1, 0.0, 1e9);
-  alloys().expectTrend(MTE, 1, 0.0, 1e9, {9191, 9145, 9178, 9179, 9180, 9176, 9177});
+  alloys().expectTrend(MTE, 1, 0.0, 1e9, {9191, 9145, 9178, 9179, 9180, 9176, 9177, 2377, 2378});
   alloys().expectTrend(CTE, 1, 0.0, 1e9, {9178, 9179, 9180, 9176, 9177});
-  alloys().expectTrend(K, 1, 0.0, 1e9, {2302, 2300, 10261, 2356, 2357, 2360, 2361, 2362, 2363, 2364});
-  alloys().expectTrend(DIF, 1, 0.002, 1e9, {2300, 10261, 2356, 2357, 2364});
+  alloys().expectTrend(K, 1, 0.0, 1e9, {2302, 2300, 10261, 2356, 2357, 2360, 2361, 2362, 2363, 2364, 9039, 9040, 9041});
+  alloys().expectTrend(DIF, 1, 0.002, 1e9, {2300, 10261, 2356, 2357, 2364, 17436, 2373, 17437});
   alloys().expectTrend(CP, 1, 0.0, 1e9);
   alloys().expectTrend(RES, 1, 0.0, 1e9);
   alloys().expectTrend(EMIS, 1, 0.0, 1e9);
@@ -387,7 +434,7 @@ TEST(RefractoryAlloysHandbookValues, SuppliedCurvesRunTheRightWay) {
   alloys().expectTrend(CRS, -1, 0.0, 1e9);
   alloys().expectTrend(CRR, 1, 0.0, 1e9);
   alloys().expectTrend(CYS, -1, 0.002, 1e9);
-  alloys().expectTrend(CSSC, 1, 0.0, 1e9);
+  alloys().expectTrend(CSSC, 1, 0.0, 1e9, {3362});
 }
 
 // A yield curve stays under the tensile curve of the same condition.

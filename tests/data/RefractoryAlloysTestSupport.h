@@ -372,4 +372,18 @@ inline const Alloys& vanadiumTungstenCopperAlloys() { static const Alloys a(19, 
 /// loaded at an index away from 0.
 inline const Alloys& tungstenAlloys() { static const Alloys a(20, 20, 480, 16); return a; }
 
+/// The tungsten heavy alloys and tungsten-rhenium alloys
+/// (zDefineRefractoryAlloysP21), loaded at an index away from 0.
+inline const Alloys& tungstenNickelIronRhenium() {
+  static const Alloys a(21, 21, 500, 16);
+  return a;
+}
+
+/// The W-Ta-Mo, doped and thoriated tungstens, Zr-Hf alloys, Zr 702 and
+/// Zr 705 (zDefineRefractoryAlloysP22), loaded at an index away from 0.
+inline const Alloys& tungstenZirconiumHafnium() {
+  static const Alloys a(22, 22, 520, 13);
+  return a;
+}
+
 }  // namespace RefractoryAlloysTest
