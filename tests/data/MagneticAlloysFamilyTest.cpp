@@ -20,11 +20,11 @@ using namespace MagneticAlloysTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 4, 1, 145, 1633},   {1, 2, 0, 101, 16213}, {2, 5, 0, 153, 1637}, {3, 3, 0, 93, 1641},   {4, 4, 1, 71, -1},
     {5, 3, 0, 152, 1646},   {6, 2, 1, 68, -1},     {7, 2, 0, 83, 14934}, {8, 4, 0, 73, 14937},  {9, 3, 0, 97, 14942},
-    {10, 2, 0, 108, 14935}, {11, 7, 1, 42, -1},    {12, 4, 1, 62, -1},   {13, 2, 0, 86, 14952},
+    {10, 2, 0, 108, 14935}, {11, 7, 1, 42, -1},    {12, 4, 1, 62, -1},   {13, 2, 0, 86, 14952}, {14, 8, 2, 101, -1},
 };
 
 // The materials whose source gives no composition.
-const std::set<long> WITHOUT_COMPOSITION = {14936, 14937, 14939, 14940, 14941};
+const std::set<long> WITHOUT_COMPOSITION = {14936, 14937, 14939, 14940, 14941, 10289};
 
 std::string className(int part) { return classNames(part, part)[0]; }
 
