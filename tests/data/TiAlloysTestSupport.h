@@ -431,4 +431,29 @@ void expectCreepStrengthRisesWithStrain(const Run& run, long uid, int phases, in
     }
 }
 
+/// The S-N curves of phases 0 to `phases` - 1, orientations 0 to
+/// `orientations` - 1, of a record: each at R `r`, Kt 3 in the phases
+/// `notched` marks and 1 elsewhere, running from 1000 to 1e7 cycles and
+/// meeting itself (within 0.1 %) at its inner breakpoints.
+template <class Run>
+void expectSNCurvesAt(const Run& run, long uid, int phases, int orientations, double r,
+                      const std::function<bool(int)>& notched) {
+  const int S = DefinePropNames::FATIGUE_S_N_CURVE;
+  for (int ph = 0; ph < phases; ++ph)
+    for (int o = 0; o < orientations; ++o) {
+      SCOPED_TRACE(testing::Message() << "S-N " << ph << "|" << o);
+      const BlockOfData& d = run.at(uid, S, ph, o);
+      EXPECT_EQ(r, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(notched(ph) ? 3.0 : 1.0, run.orientation(uid, S, ph, o)->getKtForFatigue());
+      EXPECT_EQ(1000, d.getTemperature(0));
+      EXPECT_EQ(1e7, d.getTemperature(d.getNumOfEqu()));
+      for (int k = 1; k < d.getNumOfEqu(); ++k) {
+        const double x = d.getTemperature(k);
+        EXPECT_NEAR(FeAlloysTest::valueAt(d, S, x * (1 - 1e-9)), FeAlloysTest::valueAt(d, S, x * (1 + 1e-9)),
+                    0.001 * FeAlloysTest::valueAt(d, S, x))
+            << x;
+      }
+    }
+}
+
 }  // namespace TiAlloysTest
