@@ -145,6 +145,23 @@ void expectHoyaIndex(const Glasses& g, const HoyaRow (&rows)[N], double zoneSlac
   }
 }
 
+/// Expects the short-form grade's 20 C index (from lo nm) and its 632.8 nm
+/// curve against temperature to lie one constant off the base glass's, and
+/// returns that constant, taken at the d line.
+inline double expectShortIndexGap(const Glasses& g, long base, long grade, double lo) {
+  SCOPED_TRACE(testing::Message() << base << " " << grade);
+  using P = DefinePropNames;
+  const int N = P::REFRACTIVE_INDEX_VS_WL, NT = P::REFRACTIVE_INDEX_VS_T;
+  const auto off = [&](int property, double x) {
+    return DataChecker::value(g.at(grade, property, 0, 0), property, x) -
+           DataChecker::value(g.at(base, property, 0, 0), property, x);
+  };
+  const double gap = off(N, 587.56);
+  for (double wl = lo; wl <= 1530; wl += 25) EXPECT_NEAR(gap, off(N, wl), 1e-8) << wl;
+  for (double t = 243; t <= 343; t += 20) EXPECT_NEAR(gap, off(NT, t), 1e-8) << t;
+  return gap;
+}
+
 /// Expects each row's transmission curves (the third thickness only on full
 /// records unless the row says otherwise) ending at trEnd (the thinner ones from thinFrom on at thinEnd
 /// where set) with their number of segments, and the leading zone zero;

@@ -58,10 +58,7 @@ TEST(GlassesP050_Hoya, StraightMeanExpansionFrom243KAndMelt) {
 }
 
 TEST(GlassesP050_Hoya, IndexAt20CAndAt632nm) {
-  for (const HoyaRow& r : HOYA) {
-    expectBasicIndex(g(), r.uid, r.code);
-    expectHoyaNd(g(), r);
-  }
+  expectHoyaIndex(g(), HOYA);
   EXPECT_NEAR(1.62036, at(g().at(M_BACD15, P::REFRACTIVE_INDEX_VS_WL, 0, 0), P::REFRACTIVE_INDEX_VS_WL, 632.8), 5e-6);
 }
 

@@ -76,12 +76,7 @@ TEST(GlassesP052_Hoya, StraightMeanExpansionFrom243KAndMelt) {
   expectHoyaMelts(g(), HOYA);
 }
 
-TEST(GlassesP052_Hoya, IndexAt20CAndAt632nm) {
-  for (const HoyaRow& r : HOYA) {
-    expectBasicIndex(g(), r.uid, r.code);
-    expectHoyaNd(g(), r);
-  }
-}
+TEST(GlassesP052_Hoya, IndexAt20CAndAt632nm) { expectHoyaIndex(g(), HOYA); }
 
 TEST(GlassesP052_Hoya, TransmissionOfTheFile) {
   // The melts' curves pass light from 280 nm on; M-FD80's start from the

@@ -44,8 +44,6 @@ const HoyaRow HOYA[] = {
 };
 // clang-format on
 
-double at(const BlockOfData& d, int property, double x) { return DataChecker::value(d, property, x); }
-
 TEST(GlassesP055_Hoya, AppendsTwoTypesEachAfterASeparator) {
   const SetCounts total = expectCounts(g(), ROWS);
   EXPECT_EQ(50, total.curves);
@@ -60,22 +58,12 @@ TEST(GlassesP055_Hoya, IdentityRoomTemperatureValuesAndCatalogue) { expectHoyaRo
 TEST(GlassesP055_Hoya, StraightMeanExpansionFrom243KAndMelt) { expectHoyaShortExpansionsAndMelts(g(), HOYA); }
 
 TEST(GlassesP055_Hoya, IndexAt20CAndAt632nm) {
-  for (const HoyaRow& r : HOYA) {
-    expectBasicIndex(g(), r.uid, r.code);
-    expectHoyaNd(g(), r);
-  }
+  expectHoyaIndex(g(), HOYA);
   EXPECT_EQ(404, g().at(M_FDS910, P::REFRACTIVE_INDEX_VS_WL, 0, 0).getTemperature(0));
   EXPECT_EQ(365, g().at(M_NBFD10, P::REFRACTIVE_INDEX_VS_WL, 0, 0).getTemperature(0));
   // The moulded grades' index lies one step of the code above their M- glass's.
-  const int N = P::REFRACTIVE_INDEX_VS_WL, NT = P::REFRACTIVE_INDEX_VS_T;
-  for (const auto& pair : {std::pair<long, long>{M_FDS910, MC_FDS910}, {M_NBFD10, MP_NBFD10}}) {
-    const double gap = at(g().at(pair.second, N, 0, 0), N, 587.56) - at(g().at(pair.first, N, 0, 0), N, 587.56);
-    EXPECT_NEAR(0.001, gap, 3e-4);
-    for (double wl = 404; wl <= 1530; wl += 25)
-      EXPECT_NEAR(gap, at(g().at(pair.second, N, 0, 0), N, wl) - at(g().at(pair.first, N, 0, 0), N, wl), 1e-8) << wl;
-    for (double t = 243; t <= 343; t += 20)
-      EXPECT_NEAR(gap, at(g().at(pair.second, NT, 0, 0), NT, t) - at(g().at(pair.first, NT, 0, 0), NT, t), 1e-8) << t;
-  }
+  EXPECT_NEAR(0.001, expectShortIndexGap(g(), M_FDS910, MC_FDS910, 404), 3e-4);
+  EXPECT_NEAR(0.001, expectShortIndexGap(g(), M_NBFD10, MP_NBFD10, 404), 3e-4);
 }
 
 TEST(GlassesP055_Hoya, TransmissionOfEachGlass) {

@@ -33,17 +33,17 @@ const CountRow ROWS[] = {
     {MP_NBFD130, "Hoya MP-NBFD130", 10, 7}, {-1, "-----", 0, 0}, {MC_NBFD135, "Hoya MC-NBFD135", 10, 7},
 };
 
-const HoyaRow HOYA[] = {
+// The short-form glasses of the file.
+const HoyaRow SHORT[] = {
     {M_NBFD130, "806-407", 538, 559, 647, 840.15, 0.00917, 0.548, 0.0036696, false, false, 573.16, 920.16, 6.591, 2500, 1.80625, {11, 11, 8}, false, 0, 1, 3},
-    {MC_NBFD130, "806-407", 538, 559, 647, 840.15, 0.00917, 0.548, 0.0036696, true, false, 573, 920.16, 6.591, 2500, 1.80625, {10, 11, 10}, true},
     {MP_NBFD130, "806-407", 538, 559, 647, 840.15, 0.00917, 0.548, 0.0036696, false, false, 573.16, 920.16, 6.591, 2500, 1.80625, {11, 11, 9}, false, 0, 1, 3},
     {MC_NBFD135, "808-409", 522, 539, 625, 820.15, 0.00794, 0.463, 0.0036722, false, false, 573.16, 898.16, 6.593, 2500, 1.80800, {10, 12, 9}, false, 0, 1, 3},
 };
+// MC-NBFD130, the full record.
+const HoyaRow FULL[] = {
+    {MC_NBFD130, "806-407", 538, 559, 647, 840.15, 0.00917, 0.548, 0.0036696, true, false, 573, 920.16, 6.591, 2500, 1.80625, {10, 11, 10}, true},
+};
 // clang-format on
-
-// The room-temperature densities the file divides by, of the short-form glasses.
-const double RHO[] = {4.56, 4.56, 4.67};
-const long SHORT[] = {M_NBFD130, MP_NBFD130, MC_NBFD135};
 
 TEST(GlassesP056_Hoya, AppendsTwoTypesEachAfterASeparator) {
   const SetCounts total = expectCounts(g(), ROWS);
@@ -53,27 +53,26 @@ TEST(GlassesP056_Hoya, AppendsTwoTypesEachAfterASeparator) {
   EXPECT_EQ("806-407 P-LASF47 L-LAH53 Q-LASF03S (K-VC89) (D-ZLaF81)", str(g().byId(M_NBFD130).getOtherNames()));
 }
 
-TEST(GlassesP056_Hoya, IdentityRoomTemperatureValuesAndCatalogue) { expectHoyaRows(g(), HOYA, 2); }
+TEST(GlassesP056_Hoya, IdentityRoomTemperatureValuesAndCatalogue) {
+  expectHoyaRows(g(), SHORT, 2);
+  expectHoyaRows(g(), FULL, 2);
+}
 
 TEST(GlassesP056_Hoya, ExpansionAndMelt) {
-  for (int i = 0; i < 3; ++i) {
-    expectHoyaExpansion(g(), SHORT[i], 243, RHO[i], 1.5e-5 * RHO[i], 1e-11, false, 1.5e-5 * RHO[i]);
-    EXPECT_EQ("limited data", str(g().at(SHORT[i], P::MTE, 0).getNote()));
-  }
-  expectFullExpansion(g(), MC_NBFD130, 4.56, 573);
-  for (const HoyaRow& r : HOYA) expectMeltOn(g(), r.uid, r.strain, r.annealing, r.softening, r.visHi, hoyaVersion(r));
-  expectHoyaMelts(g(), HOYA);
+  expectHoyaShortExpansionsAndMelts(g(), SHORT);
+  expectHoyaFileExpansionsAndMelts(g(), FULL, 2, 2e-6, 2e-8);
 }
 
 TEST(GlassesP056_Hoya, RefractiveIndex) {
-  for (long uid : SHORT) expectBasicIndex(g(), uid, str(g().byId(uid).getOtherNames()).substr(0, 7).c_str());
-  expectFullIndex(g(), MC_NBFD130, "806-407", 1e-6);
-  for (const HoyaRow& r : HOYA) expectHoyaNd(g(), r);
+  expectHoyaIndex(g(), SHORT);
+  expectHoyaIndex(g(), FULL);
 }
 
 TEST(GlassesP056_Hoya, TransmissionOfEachGlass) {
-  expectHoyaTransmissions(g(), HOYA, 1e-5);
-  for (const HoyaRow& r : HOYA) expectBeerLambertThicknesses(g(), r.uid, 440, 2500, 5e-3);
+  expectHoyaTransmissions(g(), SHORT, 1e-5);
+  expectHoyaTransmissions(g(), FULL, 1e-5);
+  for (const HoyaRow& r : SHORT) expectBeerLambertThicknesses(g(), r.uid, 440, 2500, 5e-3);
+  for (const HoyaRow& r : FULL) expectBeerLambertThicknesses(g(), r.uid, 440, 2500, 5e-3);
 }
 
 // M-NBFD130 and MP-NBFD130 differ in their transmission alone; MC-NBFD130

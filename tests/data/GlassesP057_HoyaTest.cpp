@@ -46,8 +46,6 @@ const HoyaRow HOYA[] = {
 };
 // clang-format on
 
-double at(const BlockOfData& d, int property, double x) { return DataChecker::value(d, property, x); }
-
 TEST(GlassesP057_Hoya, AppendsTwoTypesEachAfterASeparator) {
   const SetCounts total = expectCounts(g(), ROWS);
   EXPECT_EQ(60, total.curves);
@@ -62,22 +60,14 @@ TEST(GlassesP057_Hoya, IdentityRoomTemperatureValuesAndCatalogue) { expectHoyaRo
 TEST(GlassesP057_Hoya, StraightMeanExpansionFrom243KAndMelt) { expectHoyaShortExpansionsAndMelts(g(), HOYA); }
 
 TEST(GlassesP057_Hoya, IndexAt20CAndAt632nm) {
-  for (const HoyaRow& r : HOYA) {
-    expectBasicIndex(g(), r.uid, r.code);
-    expectHoyaNd(g(), r);
-  }
+  expectHoyaIndex(g(), HOYA);
   // The moulded grades' index lies a constant above their M- glass's, up to
   // the next code (M-TAF31's n_d 1.8015 lies at the top of its code); the
   // 632.8 nm curves differ in their constant term alone.
-  const int N = P::REFRACTIVE_INDEX_VS_WL, NT = P::REFRACTIVE_INDEX_VS_T;
   for (const auto& pair : {std::pair<long, long>{M_TAF31, MC_TAF31}, {M_TAF101, MP_TAF101}}) {
-    const double gap = at(g().at(pair.second, N, 0, 0), N, 587.56) - at(g().at(pair.first, N, 0, 0), N, 587.56);
+    const double gap = expectShortIndexGap(g(), pair.first, pair.second, 365);
     EXPECT_GT(gap, 4e-4);
     EXPECT_LT(gap, 1.5e-3);
-    for (double wl = 365; wl <= 1530; wl += 25)
-      EXPECT_NEAR(gap, at(g().at(pair.second, N, 0, 0), N, wl) - at(g().at(pair.first, N, 0, 0), N, wl), 1e-8) << wl;
-    for (double t = 243; t <= 343; t += 20)
-      EXPECT_NEAR(gap, at(g().at(pair.second, NT, 0, 0), NT, t) - at(g().at(pair.first, NT, 0, 0), NT, t), 1e-8) << t;
   }
 }
 

@@ -49,8 +49,6 @@ const HoyaRow SHORT[] = {
 };
 // clang-format on
 
-double at(const BlockOfData& d, int property, double x) { return DataChecker::value(d, property, x); }
-
 TEST(GlassesP059_Hoya, AppendsThreeTypesEachAfterASeparator) {
   const SetCounts total = expectCounts(g(), ROWS);
   EXPECT_EQ(89, total.curves);
@@ -76,15 +74,10 @@ TEST(GlassesP059_Hoya, ExpansionAndMelt) {
 // MC-TAF115's own 404.7 nm curve lies 1.1e-4 below its 20 C curve at 20 C.
 TEST(GlassesP059_Hoya, RefractiveIndex) {
   expectHoyaFileIndex(g(), TAF115, 1e-6, 2e-4, 0);
-  for (const HoyaRow& r : SHORT) {
-    expectBasicIndex(g(), r.uid, r.code);
-    expectHoyaNd(g(), r);
-  }
+  expectHoyaIndex(g(), SHORT);
   // The TAFD51 grades' index lies 0.0005 above M-TAFD51's, as their 632.8 nm
   // curve's constant term says.
-  const int N = P::REFRACTIVE_INDEX_VS_WL;
-  for (double wl = 365; wl <= 1530; wl += 25)
-    EXPECT_NEAR(5e-4, at(g().at(MC_TAFD51, N, 0, 0), N, wl) - at(g().at(M_TAFD51, N, 0, 0), N, wl), 1e-8) << wl;
+  EXPECT_NEAR(5e-4, expectShortIndexGap(g(), M_TAFD51, MC_TAFD51, 365), 1e-8);
   EXPECT_EQ("5.78703701E-11x3 - 4.58680553E-08x2 + 1.79788707E-05x + 1.81453426E+00",
             str(g().at(MP_TAFD51, P::REFRACTIVE_INDEX_VS_T, 0, 0).getEquation(0)));
 }

@@ -66,8 +66,7 @@ TEST(GlassesP060_Hoya, IdentityRoomTemperatureValuesExpansionAndMelt) {
 TEST(GlassesP060_Hoya, RefractiveIndex) {
   // The file's 632.8 nm curve lies 3.6e-5 below the 20 C curve at 20 C.
   expectHoyaFileIndex(g(), TAFD305, 1e-6, 5e-5);
-  expectBasicIndex(g(), M_TAFD307, "882-372");
-  expectHoyaNd(g(), TAFD307[0]);
+  expectHoyaIndex(g(), TAFD307);
   EXPECT_EQ(243.14999999999998, g().at(M_TAFD305, P::REFRACTIVE_INDEX_VS_WL, 0, 0).getRefTemperatureK());
 }
 

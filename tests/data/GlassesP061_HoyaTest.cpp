@@ -74,10 +74,7 @@ TEST(GlassesP061_Hoya, IdentityRoomTemperatureValuesExpansionAndMelt) {
 TEST(GlassesP061_Hoya, RefractiveIndex) {
   // TAFD315's file curve at 587.6 nm lies 1.2e-4 above its 20 C curve at 20 C.
   expectHoyaFileIndex(g(), FULL, 1e-6, 2e-4, 5);
-  for (const HoyaRow& r : SHORT) {
-    expectBasicIndex(g(), r.uid, r.code);
-    expectHoyaNd(g(), r);
-  }
+  expectHoyaIndex(g(), SHORT);
   EXPECT_EQ("measured at 587.6 nm", g().orientationLabel(MC_TAFD317, P::REFRACTIVE_INDEX_VS_T, 0, 5));
 }
 

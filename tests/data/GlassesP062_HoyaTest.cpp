@@ -76,23 +76,12 @@ TEST(GlassesP062_Hoya, IdentityRoomTemperatureValuesExpansionAndMelt) {
 }
 
 TEST(GlassesP062_Hoya, IndexAt20CAndAt632nm) {
-  for (const HoyaRow& r : HOYA) {
-    expectBasicIndex(g(), r.uid, r.code);
-    expectHoyaNd(g(), r);
-  }
-  for (const HoyaRow& r : FDS1) {
-    expectBasicIndex(g(), r.uid, r.code);
-    expectHoyaNd(g(), r);
-  }
+  expectHoyaIndex(g(), HOYA);
+  expectHoyaIndex(g(), FDS1);
   EXPECT_EQ(404, g().at(M_FDS1, P::REFRACTIVE_INDEX_VS_WL, 0, 0).getTemperature(0));
   // MP-LAC8-30's index lies 0.0003 above M-LAC8's, as the file's 632.8 nm
   // curves, which differ in their constant term alone, have it.
-  const int N = P::REFRACTIVE_INDEX_VS_WL;
-  for (double wl = 365; wl <= 1530; wl += 25)
-    EXPECT_NEAR(
-        3e-4, DataChecker::value(g().at(MP_LAC8, N, 0, 0), N, wl) - DataChecker::value(g().at(M_LAC8, N, 0, 0), N, wl),
-        1e-8)
-        << wl;
+  EXPECT_NEAR(3e-4, expectShortIndexGap(g(), M_LAC8, MP_LAC8, 365), 1e-8);
 }
 
 TEST(GlassesP062_Hoya, TransmissionOfEachGlass) {

@@ -77,10 +77,7 @@ TEST(GlassesP063_Hoya, AppendsTheOpticalGlassesAndTheFirstFilterGroups) {
 TEST(GlassesP063_Hoya, OpticalGlasses) {
   expectHoyaRows(g(), HOYA, 2);
   expectHoyaShortExpansionsAndMelts(g(), HOYA);
-  for (const HoyaRow& r : HOYA) {
-    expectBasicIndex(g(), r.uid, r.code);
-    expectHoyaNd(g(), r);
-  }
+  expectHoyaIndex(g(), HOYA);
   // The NBF1 curves pass light from 280 nm on, and so do M-TAF105's that the
   // TAF1 grades take.
   expectHoyaTransmissions(
