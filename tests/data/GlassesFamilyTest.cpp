@@ -82,6 +82,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {62, 13, 4, 145, 14265},
     {63, 23, 4, 122, 14273},
     {64, 16, 2, 70, 14463},
+    {65, 26, 4, 68, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
