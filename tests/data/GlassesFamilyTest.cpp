@@ -83,6 +83,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {63, 23, 4, 122, 14273},
     {64, 16, 2, 70, 14463},
     {65, 26, 4, 68, -1},
+    {66, 19, 1, 72, 14564},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -8,6 +8,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "data/DataChecker.h"
+#include "data/GlassesP001_Support.h"
 #include "data/GlassesTestSupport.h"
 
 namespace GlassesTest {
@@ -60,6 +61,63 @@ void expectFilterGlasses(const Glasses& g, const FilterRow (&rows)[N], double dl
     for (int k = 1; k < r.segments; ++k)
       EXPECT_NEAR(at(n, P::REFRACTIVE_INDEX_VS_WL, n.getTemperature(k) - 1e-9),
                   at(n, P::REFRACTIVE_INDEX_VS_WL, n.getTemperature(k) + 1e-9), 1e-5);
+  }
+}
+
+/// A filter glass of the sheets' density alone: unique ID, filter type, Tg,
+/// density and the segments of its index.
+struct DensityOnlyRow {
+  long uid;
+  const char* type;
+  double tg, rho;
+  int segments;
+};
+
+/// Expects each such glass's identity, its single density and no expansion
+/// group, and the segments of its index.
+template <size_t N>
+void expectDensityOnlyFilters(const Glasses& g, const DensityOnlyRow (&rows)[N]) {
+  using P = DefinePropNames;
+  for (const DensityOnlyRow& r : rows) {
+    SCOPED_TRACE(r.uid);
+    const Material& m = g.byId(r.uid);
+    EXPECT_EQ(r.type, str(m.getOtherNames()));
+    EXPECT_EQ(r.type, str(m.getMaterialNote()));
+    EXPECT_EQ("Si GLASSES", str(m.getElementFamily()));
+    EXPECT_EQ(r.tg, m.getTg());
+    for (int property : {P::DL_L, P::MTE, P::CTE}) EXPECT_EQ(nullptr, g.find(r.uid, property, 0)) << property;
+    EXPECT_NEAR(r.rho, DataChecker::value(g.at(r.uid, P::DENSITY, 0), P::DENSITY, 293), 1e-12);
+    EXPECT_EQ(r.segments, g.at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0).getNumOfEqu());
+  }
+}
+
+/// The index at 20 C of a glass at a wavelength.
+inline double filterIndex(const Glasses& g, long uid, double wl) {
+  using P = DefinePropNames;
+  return DataChecker::value(g.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0), P::REFRACTIVE_INDEX_VS_WL, wl);
+}
+
+/// Expects every glass of the rows to have its index on 400 to 1000 nm,
+/// falling with the wavelength (level where a zone is constant), its zones
+/// meeting, between lo and hi.
+template <size_t N>
+void expectFilterIndexFalls(const Glasses& g, const CountRow (&rows)[N], double lo, double hi) {
+  using P = DefinePropNames;
+  for (const CountRow& r : rows) {
+    if (r.uid < 0) continue;
+    SCOPED_TRACE(r.uid);
+    const BlockOfData& n = g.at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0);
+    EXPECT_EQ(400, n.getTemperature(0));
+    EXPECT_EQ(1000, n.getTemperature(n.getNumOfEqu()));
+    for (int k = 1; k < n.getNumOfEqu(); ++k) {
+      const double x = n.getTemperature(k);
+      EXPECT_NEAR(filterIndex(g, r.uid, x - 1e-9), filterIndex(g, r.uid, x + 1e-9), 1e-6) << x;
+    }
+    for (double wl = 400; wl < 1000; wl += 5) {
+      EXPECT_GE(filterIndex(g, r.uid, wl) + 1e-12, filterIndex(g, r.uid, wl + 5)) << wl;
+      EXPECT_GT(filterIndex(g, r.uid, wl), lo) << wl;
+      EXPECT_LT(filterIndex(g, r.uid, wl), hi) << wl;
+    }
   }
 }
 

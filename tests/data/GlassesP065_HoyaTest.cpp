@@ -5,9 +5,6 @@
 // the values the sheets give, and what the records share.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <utility>
-
 #include "catalog/DefinePropNames.h"
 #include "data/DataChecker.h"
 #include "data/GlassesP001_Support.h"
@@ -26,15 +23,6 @@ const Glasses& g() {
 
 const long HA5 = 14473, HA15 = 14474, HA30 = 14475, IR76N = 14477, RM100 = 14482, RT830 = 14483, HY1 = 14484,
            V10 = 14485, V11 = 14486, ND0 = 14559, ND001 = 14487, ND006 = 14488, ND03 = 14489;
-
-// The filters of the sheets' density alone: unique ID, type, Tg, density and
-// the segments of the index.
-struct DensityOnlyRow {
-  long uid;
-  const char* type;
-  double tg, rho;
-  int segments;
-};
 
 // clang-format off
 const CountRow ROWS[] = {
@@ -65,9 +53,7 @@ const DensityOnlyRow DENSITY_ONLY[] = {
 };
 // clang-format on
 
-double index(long uid, double wl) {
-  return DataChecker::value(g().at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0), P::REFRACTIVE_INDEX_VS_WL, wl);
-}
+double index(long uid, double wl) { return filterIndex(g(), uid, wl); }
 
 TEST(GlassesP065_Hoya, AppendsTheFilterGroups) {
   const SetCounts total = expectCounts(g(), ROWS);
@@ -87,40 +73,11 @@ TEST(GlassesP065_Hoya, FilterGlasses) {
   EXPECT_NEAR(2.81706, DataChecker::value(g().at(IR76N, P::DENSITY, 0), P::DENSITY, 573.16), 1e-5);
 }
 
-TEST(GlassesP065_Hoya, FiltersOfTheirDensityAlone) {
-  for (const DensityOnlyRow& r : DENSITY_ONLY) {
-    SCOPED_TRACE(r.uid);
-    const Material& m = g().byId(r.uid);
-    EXPECT_EQ(r.type, str(m.getOtherNames()));
-    EXPECT_EQ(r.type, str(m.getMaterialNote()));
-    EXPECT_EQ("Si GLASSES", str(m.getElementFamily()));
-    EXPECT_EQ(r.tg, m.getTg());
-    for (int property : {P::DL_L, P::MTE, P::CTE}) EXPECT_EQ(nullptr, g().find(r.uid, property, 0)) << property;
-    EXPECT_NEAR(r.rho, DataChecker::value(g().at(r.uid, P::DENSITY, 0), P::DENSITY, 293), 1e-12);
-    EXPECT_EQ(r.segments, g().at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0).getNumOfEqu());
-  }
-}
+TEST(GlassesP065_Hoya, FiltersOfTheirDensityAlone) { expectDensityOnlyFilters(g(), DENSITY_ONLY); }
 
 // Every index of the class falls with the wavelength (HY1 level on its two
 // constant zones), its zones meeting, between 1.50 and 1.65.
-TEST(GlassesP065_Hoya, IndexFallsAndZonesMeet) {
-  for (const CountRow& r : ROWS) {
-    if (r.uid < 0) continue;
-    SCOPED_TRACE(r.uid);
-    const BlockOfData& n = g().at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0);
-    EXPECT_EQ(400, n.getTemperature(0));
-    EXPECT_EQ(1000, n.getTemperature(n.getNumOfEqu()));
-    for (int k = 1; k < n.getNumOfEqu(); ++k) {
-      const double x = n.getTemperature(k);
-      EXPECT_NEAR(index(r.uid, x - 1e-9), index(r.uid, x + 1e-9), 1e-6) << x;
-    }
-    for (double wl = 400; wl < 1000; wl += 5) {
-      EXPECT_GE(index(r.uid, wl) + 1e-12, index(r.uid, wl + 5)) << wl;
-      EXPECT_GT(index(r.uid, wl), 1.50) << wl;
-      EXPECT_LT(index(r.uid, wl), 1.65) << wl;
-    }
-  }
-}
+TEST(GlassesP065_Hoya, IndexFallsAndZonesMeet) { expectFilterIndexFalls(g(), ROWS, 1.50, 1.65); }
 
 // The values the sheets give: where a supplied curve must pass through them,
 // and the quoted curves' own.
