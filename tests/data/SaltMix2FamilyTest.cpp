@@ -94,6 +94,7 @@ const ClassCounts LANDED[] = {
     {69, 20, 2, 64, 7000, 8613},
     {70, 9, 0, 72, 7012, 6192},
     {71, 19, 1, 57, 7018, 4005},
+    {72, 11, 0, 74, 4006, 8632},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

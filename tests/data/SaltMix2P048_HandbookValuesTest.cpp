@@ -16,7 +16,7 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 71;
+constexpr int FIRST_PART = 48, LAST_PART = 72;
 
 const HandbookCheck::Family& melts() {
   static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 600, HandbookCheck::Family::BY_UNIQUE_ID);
@@ -161,6 +161,10 @@ std::vector<OwnedCase> cases() {
   add(3997, VIS, 973, 5.6e-3, 0.15);
   add(3997, ST, 873, 0.195, 0.08);
   add(3997, TC, 800, 1.1e-2, 0.15);
+  // The sodium coolant salt 43 BeF2 - 57 NaF: about 2.01 g/cm3 and 7 mPa s at
+  // 973 K.
+  add(8629, RHO, 973, 2.01, 0.04);
+  add(8629, VIS, 973, 7.0e-3, 0.15);
   for (OwnedCase& o : out) {
     o.c.name = o.name.c_str();
     // 50 BaCl2 - 50 CsCl (6109): the compilation's estimated density lies
