@@ -114,6 +114,11 @@ const HandbookCheck::Family& alloys() {
 // W-0.6Nb the volume averages of their elements (18.96, 17.03 and 19.16
 // g/cm3); the heavy alloys near 0.9
 // W/cm-K, Anviloy 17.0 g/cm3 and about 5.3e-6/K at room temperature.
+// Zircaloy-2: 6.55 g/cm3, about 13.5 W/m-K at room temperature rising to
+// 21 W/m-K at 1000 K, 0.286 J/g-K (0.0685 cal/g-K), 0.071 cm2/s, 74e-8
+// ohm-m and 99.3 GPa at room temperature; annealed sheet about 470 MPa
+// tensile and 310 MPa yield strength with 25 % elongation; bare metal
+// emitting about 0.33 near 1000 K.
 const Case CASES[] = {
     {16351, "Cr - 40 Fe (wt %)", RHO, 1, -1, 2006, 6.59, 0.03},
     {16347, "Cr - 43 Ni (wt %)", RHO, 1, -1, 1710, 7.10, 0.03},
@@ -364,6 +369,17 @@ const Case CASES[] = {
     {2377, "Zr 702", YS, 0, -1, 293, 300, 0.15},
     {2378, "Zr 705", E, 0, -1, 293, 94.8, 0.03},
     {2378, "Zr 705", UTS, 0, -1, 293, 552, 0.10},
+    {2379, "Zircaloy-2", RHO, 0, -1, 293, 6.55, 0.01},
+    {2379, "Zircaloy-2", K, 0, -1, 300, 0.135, 0.05},
+    {2379, "Zircaloy-2", K, 0, -1, 1000, 0.21, 0.05},
+    {2379, "Zircaloy-2", CP, 0, -1, 300, 0.0685, 0.03},
+    {2379, "Zircaloy-2", DIF, 0, 2, 293, 0.071, 0.05},
+    {2379, "Zircaloy-2", RES, 0, -1, 293, 7.4e-7, 0.10},
+    {2379, "Zircaloy-2", E, 0, -1, 293, 99.3, 0.03},
+    {2379, "Zircaloy-2", UTS, 0, -1, 293, 470, 0.10},
+    {2379, "Zircaloy-2", YS, 0, -1, 293, 310, 0.10},
+    {2379, "Zircaloy-2", EL, 0, -1, 293, 25, 0.15},
+    {2379, "Zircaloy-2", EMIS, 0, 0, 1000, 0.33, 0.10},
 };
 
 }  // namespace
@@ -372,7 +388,7 @@ TEST(RefractoryAlloysHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && alloys().expectAgrees(c)) ++checked;
-  EXPECT_EQ(223, checked);
+  EXPECT_EQ(234, checked);
 }
 
 TEST(RefractoryAlloysHandbookValues, DeviationsAreTheSourcesOwn) {
@@ -416,11 +432,13 @@ TEST(RefractoryAlloysHandbookValues, SuppliedCurvesArePositive) {
 // curve does.  Zr 702 and Zr 705 (2377, 2378) share zirconium's expansion,
 // whose mean coefficient drops and density rises at the alpha-beta change
 // near 1137 K; the Zr-Hf alloys' conductivity (9039 to 9041) passes
-// through zirconium's shallow minimum near 500-600 K.
+// through zirconium's shallow minimum near 500-600 K.  Zircaloy-2's crystal
+// axes (2379) follow its quoted polycrystal, which contracts through the
+// alpha-beta change from 1083 to 1244 K.
 TEST(RefractoryAlloysHandbookValues, SuppliedCurvesRunTheRightWay) {
   alloys().expectTrend(RHO, -1, 0.0, 1e9, {2377, 2378});
-  alloys().expectTrend(DLL, 1, 0.0, 1e9);
-  alloys().expectTrend(MTE, 1, 0.0, 1e9, {9191, 9145, 9178, 9179, 9180, 9176, 9177, 2377, 2378});
+  alloys().expectTrend(DLL, 1, 0.0, 1e9, {2379});
+  alloys().expectTrend(MTE, 1, 0.0, 1e9, {9191, 9145, 9178, 9179, 9180, 9176, 9177, 2377, 2378, 2379});
   alloys().expectTrend(CTE, 1, 0.0, 1e9, {9178, 9179, 9180, 9176, 9177});
   alloys().expectTrend(K, 1, 0.0, 1e9, {2302, 2300, 10261, 2356, 2357, 2360, 2361, 2362, 2363, 2364, 9039, 9040, 9041});
   alloys().expectTrend(DIF, 1, 0.002, 1e9, {2300, 10261, 2356, 2357, 2364, 17436, 2373, 17437});
