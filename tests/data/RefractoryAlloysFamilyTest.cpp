@@ -40,6 +40,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {21, 16, 1, 103, 2366},
     {22, 13, 4, 62, -1},
     {23, 1, 0, 157, 2379},
+    {24, 10, 3, 76, 2380},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

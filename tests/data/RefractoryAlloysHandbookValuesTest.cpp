@@ -118,7 +118,12 @@ const HandbookCheck::Family& alloys() {
 // 21 W/m-K at 1000 K, 0.286 J/g-K (0.0685 cal/g-K), 0.071 cm2/s, 74e-8
 // ohm-m and 99.3 GPa at room temperature; annealed sheet about 470 MPa
 // tensile and 310 MPa yield strength with 25 % elongation; bare metal
-// emitting about 0.33 near 1000 K.
+// emitting about 0.33 near 1000 K.  Zircaloy-4 6.56 g/cm3 (the 6.63
+// stated for its density curve is 1 % above) with Zircaloy-2's
+// conductivity, specific heat and diffusivity and 99.3 GPa; Zr-1.24Cr near
+// zirconium's 97 GPa; Zr-1Nb about 18 W/m-K and 0.275 J/g-K, Zr-1.5Nb about
+// 18.5 W/m-K, Zr-2.5Nb 6.55 g/cm3, about 17 W/m-K and 96 GPa at room
+// temperature; Zr-1Sn near zirconium's 6.52 g/cm3 and 5.7e-6/K.
 const Case CASES[] = {
     {16351, "Cr - 40 Fe (wt %)", RHO, 1, -1, 2006, 6.59, 0.03},
     {16347, "Cr - 43 Ni (wt %)", RHO, 1, -1, 1710, 7.10, 0.03},
@@ -380,6 +385,20 @@ const Case CASES[] = {
     {2379, "Zircaloy-2", YS, 0, -1, 293, 310, 0.10},
     {2379, "Zircaloy-2", EL, 0, -1, 293, 25, 0.15},
     {2379, "Zircaloy-2", EMIS, 0, 0, 1000, 0.33, 0.10},
+    {2380, "Zircaloy-4", RHO, 0, -1, 293, 6.56, 0.015},
+    {2380, "Zircaloy-4", K, 0, -1, 300, 0.135, 0.05},
+    {2380, "Zircaloy-4", CP, 0, -1, 300, 0.0685, 0.03},
+    {2380, "Zircaloy-4", DIF, 0, -1, 300, 0.071, 0.05},
+    {2380, "Zircaloy-4", E, 0, 1, 293, 99.3, 0.03},
+    {2381, "Zr - 1.24 Cr (wt %)", E, 0, -1, 293, 97, 0.05},
+    {2382, "Zr - 1 Nb (wt %)", K, 0, -1, 293, 0.18, 0.10},
+    {2382, "Zr - 1 Nb (wt %)", CP, 0, -1, 300, 0.0657, 0.05},
+    {9042, "Zr - 1.5 Nb (wt %)", K, 0, -1, 293, 0.185, 0.10},
+    {2383, "Zr - 2.5 Nb (wt %)", RHO, 0, -1, 293.15, 6.55, 0.01},
+    {2383, "Zr - 2.5 Nb (wt %)", K, 0, -1, 293, 0.17, 0.10},
+    {2383, "Zr - 2.5 Nb (wt %)", E, 0, 0, 293, 96, 0.05},
+    {2384, "Zr - 1 Sn (wt %)", RHO, 0, -1, 293, 6.52, 0.01},
+    {2384, "Zr - 1 Sn (wt %)", CTE, 0, -1, 293, 5.7e-6, 0.10},
 };
 
 }  // namespace
@@ -388,7 +407,7 @@ TEST(RefractoryAlloysHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && alloys().expectAgrees(c)) ++checked;
-  EXPECT_EQ(234, checked);
+  EXPECT_EQ(248, checked);
 }
 
 TEST(RefractoryAlloysHandbookValues, DeviationsAreTheSourcesOwn) {
@@ -432,16 +451,17 @@ TEST(RefractoryAlloysHandbookValues, SuppliedCurvesArePositive) {
 // curve does.  Zr 702 and Zr 705 (2377, 2378) share zirconium's expansion,
 // whose mean coefficient drops and density rises at the alpha-beta change
 // near 1137 K; the Zr-Hf alloys' conductivity (9039 to 9041) passes
-// through zirconium's shallow minimum near 500-600 K.  Zircaloy-2's crystal
-// axes (2379) follow its quoted polycrystal, which contracts through the
-// alpha-beta change from 1083 to 1244 K.
+// through zirconium's shallow minimum near 500-600 K.  The Zircaloys' crystal
+// axes (2379, 2380) follow their quoted polycrystal, which contracts through
+// the alpha-beta change from 1083 to 1244 K; Zr-1Nb's diffusivity (2382)
+// follows its quoted conductivity's minimum near 571 K.
 TEST(RefractoryAlloysHandbookValues, SuppliedCurvesRunTheRightWay) {
   alloys().expectTrend(RHO, -1, 0.0, 1e9, {2377, 2378});
-  alloys().expectTrend(DLL, 1, 0.0, 1e9, {2379});
-  alloys().expectTrend(MTE, 1, 0.0, 1e9, {9191, 9145, 9178, 9179, 9180, 9176, 9177, 2377, 2378, 2379});
+  alloys().expectTrend(DLL, 1, 0.0, 1e9, {2379, 2380});
+  alloys().expectTrend(MTE, 1, 0.0, 1e9, {9191, 9145, 9178, 9179, 9180, 9176, 9177, 2377, 2378, 2379, 2380});
   alloys().expectTrend(CTE, 1, 0.0, 1e9, {9178, 9179, 9180, 9176, 9177});
   alloys().expectTrend(K, 1, 0.0, 1e9, {2302, 2300, 10261, 2356, 2357, 2360, 2361, 2362, 2363, 2364, 9039, 9040, 9041});
-  alloys().expectTrend(DIF, 1, 0.002, 1e9, {2300, 10261, 2356, 2357, 2364, 17436, 2373, 17437});
+  alloys().expectTrend(DIF, 1, 0.002, 1e9, {2300, 10261, 2356, 2357, 2364, 17436, 2373, 17437, 2382});
   alloys().expectTrend(CP, 1, 0.0, 1e9);
   alloys().expectTrend(RES, 1, 0.0, 1e9);
   alloys().expectTrend(EMIS, 1, 0.0, 1e9);

@@ -395,4 +395,18 @@ inline const Alloys& zircaloy2() {
   return a;
 }
 
+/// Zircaloy-4 and the Zr-Cr, Zr-Nb, Zr-Ni and Zr-Sn alloys
+/// (zDefineRefractoryAlloysP24), loaded at an index away from 0.
+inline const Alloys& zirconiumAlloys() {
+  static const Alloys a(24, 24, 560, 10);
+  return a;
+}
+
+/// Zircaloy-2 and the next class's records (zDefineRefractoryAlloysP23 and
+/// P24), loaded together.
+inline const Alloys& zircaloys() {
+  static const Alloys a(23, 24, 580, 11);
+  return a;
+}
+
 }  // namespace RefractoryAlloysTest
