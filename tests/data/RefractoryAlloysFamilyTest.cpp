@@ -41,6 +41,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {22, 13, 4, 62, -1},
     {23, 1, 0, 157, 2379},
     {24, 10, 3, 76, 2380},
+    {25, 5, 1, 21, 2385},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -20,6 +20,7 @@ constexpr int CRS = DefinePropNames::CREEP_STRENGTH;
 constexpr int CRR = DefinePropNames::CREEP_RATE;
 constexpr int CYS = DefinePropNames::COMP_YIELD_STRENGTH;
 constexpr int CSSC = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
+constexpr int ST = DefinePropNames::SURFACE_TENSION;
 
 const HandbookCheck::Family& alloys() {
   static const HandbookCheck::Family f(DataTest::registeredOnly(RefractoryAlloysTest::classNames(0, 25)), 400,
@@ -123,7 +124,10 @@ const HandbookCheck::Family& alloys() {
 // conductivity, specific heat and diffusivity and 99.3 GPa; Zr-1.24Cr near
 // zirconium's 97 GPa; Zr-1Nb about 18 W/m-K and 0.275 J/g-K, Zr-1.5Nb about
 // 18.5 W/m-K, Zr-2.5Nb 6.55 g/cm3, about 17 W/m-K and 96 GPa at room
-// temperature; Zr-1Sn near zirconium's 6.52 g/cm3 and 5.7e-6/K.
+// temperature; Zr-1Sn near zirconium's 6.52 g/cm3 and 5.7e-6/K, Zr-3Sn and
+// Zr-5Sn about 6.53 and 6.54 g/cm3 and 6.0e-6/K (the quoted Zr-7Sn's 6.7e-6
+// lies 12 % above); the Zr-Ni-Al-Nb melt near 6.4 g/cm3 and 1.46 N/m at its
+// liquidus, as zirconium-rich glass-forming melts are.
 const Case CASES[] = {
     {16351, "Cr - 40 Fe (wt %)", RHO, 1, -1, 2006, 6.59, 0.03},
     {16347, "Cr - 43 Ni (wt %)", RHO, 1, -1, 1710, 7.10, 0.03},
@@ -399,6 +403,14 @@ const Case CASES[] = {
     {2383, "Zr - 2.5 Nb (wt %)", E, 0, 0, 293, 96, 0.05},
     {2384, "Zr - 1 Sn (wt %)", RHO, 0, -1, 293, 6.52, 0.01},
     {2384, "Zr - 1 Sn (wt %)", CTE, 0, -1, 293, 5.7e-6, 0.10},
+    {2385, "Zr - 3 Sn (wt %)", RHO, 0, -1, 293, 6.53, 0.01},
+    {2385, "Zr - 3 Sn (wt %)", CTE, 0, -1, 293, 6.0e-6, 0.10},
+    {2386, "Zr - 5 Sn (wt %)", RHO, 0, -1, 293, 6.54, 0.01},
+    {2386, "Zr - 5 Sn (wt %)", CTE, 0, -1, 293, 6.0e-6, 0.10},
+    {2387, "Zr - 7 Sn (wt %)", CTE, 0, -1, 293, 6.0e-6, 0.10, Q},
+    {2387, "Zr - 7 Sn (wt %)", CP, 0, -1, 293, 0.0657, 0.03},
+    {17310, "Zr - 25 Ni - 15 Al - 4 Nb (at %)", RHO, 1, -1, 1273, 6.4, 0.03},
+    {17310, "Zr - 25 Ni - 15 Al - 4 Nb (at %)", ST, 1, -1, 1273, 1.46, 0.05},
 };
 
 }  // namespace
@@ -407,14 +419,14 @@ TEST(RefractoryAlloysHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && alloys().expectAgrees(c)) ++checked;
-  EXPECT_EQ(248, checked);
+  EXPECT_EQ(255, checked);
 }
 
 TEST(RefractoryAlloysHandbookValues, DeviationsAreTheSourcesOwn) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source != Source::NONE) alloys().expectSourcesOwn(c), ++checked;
-  EXPECT_EQ(26, checked);
+  EXPECT_EQ(27, checked);
 }
 
 TEST(RefractoryAlloysHandbookValues, SuppliedCurvesArePositive) {

@@ -402,6 +402,13 @@ inline const Alloys& zirconiumAlloys() {
   return a;
 }
 
+/// The Zr-Sn alloys and Zr-25Ni-15Al-4Nb (zDefineRefractoryAlloysP25),
+/// loaded at an index away from 0.
+inline const Alloys& zirconiumTinNickelAlloys() {
+  static const Alloys a(25, 25, 600, 5);
+  return a;
+}
+
 /// Zircaloy-2 and the next class's records (zDefineRefractoryAlloysP23 and
 /// P24), loaded together.
 inline const Alloys& zircaloys() {
