@@ -15,6 +15,7 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/FormattedEquation.h"
 #include "catalog/TempConversion.h"
+#include "data/HandbookCheckSupport.h"
 #include "data/RefractoryAlloysTestSupport.h"
 #include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForEstimatedFrom.h"
@@ -117,6 +118,19 @@ TEST(RefractoryAlloysP23_Zircaloy2, TestTemperaturesAreConvertedAtLoad) {
   });
   EXPECT_EQ(3 + 10 + 43 + 46 + 14, sets);
   EXPECT_EQ("1,000 h", a().orientationLabel(ZR2, P::ISOCHRONOUS_CREEP, 2, 6));
+}
+
+// Every isochronous curve rises with strain from the origin, every creep
+// strength falls with time and stays positive.
+TEST(RefractoryAlloysP23_Zircaloy2, CreepCurvesRunTheRightWay) {
+  int curves = 0;
+  DataTest::forEachDataSet(zr2(), [&](int p, int q, int o, const BlockOfData& d) {
+    if (p != P::ISOCHRONOUS_CREEP && p != P::CREEP_STRENGTH) return;
+    const bool strength = p == P::CREEP_STRENGTH;
+    HandbookCheck::Family::expectMonotone(zr2(), p, q, o, d, strength, 0.0, NAN, strength);
+    ++curves;
+  });
+  EXPECT_EQ(46 + 43, curves);
 }
 
 // The resistivity curve serves the conductivity, whose note says so.
