@@ -39,6 +39,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {20, 16, 5, 70, -1},
     {21, 16, 1, 103, 2366},
     {22, 13, 4, 62, -1},
+    {23, 1, 0, 157, 2379},
+    {24, 10, 3, 76, 2380},
+    {25, 5, 1, 21, 2385},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -20,6 +20,7 @@ constexpr int CRS = DefinePropNames::CREEP_STRENGTH;
 constexpr int CRR = DefinePropNames::CREEP_RATE;
 constexpr int CYS = DefinePropNames::COMP_YIELD_STRENGTH;
 constexpr int CSSC = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
+constexpr int ST = DefinePropNames::SURFACE_TENSION;
 
 const HandbookCheck::Family& alloys() {
   static const HandbookCheck::Family f(DataTest::registeredOnly(RefractoryAlloysTest::classNames(0, 25)), 400,
@@ -114,6 +115,19 @@ const HandbookCheck::Family& alloys() {
 // W-0.6Nb the volume averages of their elements (18.96, 17.03 and 19.16
 // g/cm3); the heavy alloys near 0.9
 // W/cm-K, Anviloy 17.0 g/cm3 and about 5.3e-6/K at room temperature.
+// Zircaloy-2: 6.55 g/cm3, about 13.5 W/m-K at room temperature rising to
+// 21 W/m-K at 1000 K, 0.286 J/g-K (0.0685 cal/g-K), 0.071 cm2/s, 74e-8
+// ohm-m and 99.3 GPa at room temperature; annealed sheet about 470 MPa
+// tensile and 310 MPa yield strength with 25 % elongation; bare metal
+// emitting about 0.33 near 1000 K.  Zircaloy-4 6.56 g/cm3 (the 6.63
+// stated for its density curve is 1 % above) with Zircaloy-2's
+// conductivity, specific heat and diffusivity and 99.3 GPa; Zr-1.24Cr near
+// zirconium's 97 GPa; Zr-1Nb about 18 W/m-K and 0.275 J/g-K, Zr-1.5Nb about
+// 18.5 W/m-K, Zr-2.5Nb 6.55 g/cm3, about 17 W/m-K and 96 GPa at room
+// temperature; Zr-1Sn near zirconium's 6.52 g/cm3 and 5.7e-6/K, Zr-3Sn and
+// Zr-5Sn about 6.53 and 6.54 g/cm3 and 6.0e-6/K (the quoted Zr-7Sn's 6.7e-6
+// lies 12 % above); the Zr-Ni-Al-Nb melt near 6.4 g/cm3 and 1.46 N/m at its
+// liquidus, as zirconium-rich glass-forming melts are.
 const Case CASES[] = {
     {16351, "Cr - 40 Fe (wt %)", RHO, 1, -1, 2006, 6.59, 0.03},
     {16347, "Cr - 43 Ni (wt %)", RHO, 1, -1, 1710, 7.10, 0.03},
@@ -364,6 +378,39 @@ const Case CASES[] = {
     {2377, "Zr 702", YS, 0, -1, 293, 300, 0.15},
     {2378, "Zr 705", E, 0, -1, 293, 94.8, 0.03},
     {2378, "Zr 705", UTS, 0, -1, 293, 552, 0.10},
+    {2379, "Zircaloy-2", RHO, 0, -1, 293, 6.55, 0.01},
+    {2379, "Zircaloy-2", K, 0, -1, 300, 0.135, 0.05},
+    {2379, "Zircaloy-2", K, 0, -1, 1000, 0.21, 0.05},
+    {2379, "Zircaloy-2", CP, 0, -1, 300, 0.0685, 0.03},
+    {2379, "Zircaloy-2", DIF, 0, 2, 293, 0.071, 0.05},
+    {2379, "Zircaloy-2", RES, 0, -1, 293, 7.4e-7, 0.10},
+    {2379, "Zircaloy-2", E, 0, -1, 293, 99.3, 0.03},
+    {2379, "Zircaloy-2", UTS, 0, -1, 293, 470, 0.10},
+    {2379, "Zircaloy-2", YS, 0, -1, 293, 310, 0.10},
+    {2379, "Zircaloy-2", EL, 0, -1, 293, 25, 0.15},
+    {2379, "Zircaloy-2", EMIS, 0, 0, 1000, 0.33, 0.10},
+    {2380, "Zircaloy-4", RHO, 0, -1, 293, 6.56, 0.015},
+    {2380, "Zircaloy-4", K, 0, -1, 300, 0.135, 0.05},
+    {2380, "Zircaloy-4", CP, 0, -1, 300, 0.0685, 0.03},
+    {2380, "Zircaloy-4", DIF, 0, -1, 300, 0.071, 0.05},
+    {2380, "Zircaloy-4", E, 0, 1, 293, 99.3, 0.03},
+    {2381, "Zr - 1.24 Cr (wt %)", E, 0, -1, 293, 97, 0.05},
+    {2382, "Zr - 1 Nb (wt %)", K, 0, -1, 293, 0.18, 0.10},
+    {2382, "Zr - 1 Nb (wt %)", CP, 0, -1, 300, 0.0657, 0.05},
+    {9042, "Zr - 1.5 Nb (wt %)", K, 0, -1, 293, 0.185, 0.10},
+    {2383, "Zr - 2.5 Nb (wt %)", RHO, 0, -1, 293.15, 6.55, 0.01},
+    {2383, "Zr - 2.5 Nb (wt %)", K, 0, -1, 293, 0.17, 0.10},
+    {2383, "Zr - 2.5 Nb (wt %)", E, 0, 0, 293, 96, 0.05},
+    {2384, "Zr - 1 Sn (wt %)", RHO, 0, -1, 293, 6.52, 0.01},
+    {2384, "Zr - 1 Sn (wt %)", CTE, 0, -1, 293, 5.7e-6, 0.10},
+    {2385, "Zr - 3 Sn (wt %)", RHO, 0, -1, 293, 6.53, 0.01},
+    {2385, "Zr - 3 Sn (wt %)", CTE, 0, -1, 293, 6.0e-6, 0.10},
+    {2386, "Zr - 5 Sn (wt %)", RHO, 0, -1, 293, 6.54, 0.01},
+    {2386, "Zr - 5 Sn (wt %)", CTE, 0, -1, 293, 6.0e-6, 0.10},
+    {2387, "Zr - 7 Sn (wt %)", CTE, 0, -1, 293, 6.0e-6, 0.10, Q},
+    {2387, "Zr - 7 Sn (wt %)", CP, 0, -1, 293, 0.0657, 0.03},
+    {17310, "Zr - 25 Ni - 15 Al - 4 Nb (at %)", RHO, 1, -1, 1273, 6.4, 0.03},
+    {17310, "Zr - 25 Ni - 15 Al - 4 Nb (at %)", ST, 1, -1, 1273, 1.46, 0.05},
 };
 
 }  // namespace
@@ -372,14 +419,14 @@ TEST(RefractoryAlloysHandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && alloys().expectAgrees(c)) ++checked;
-  EXPECT_EQ(223, checked);
+  EXPECT_EQ(255, checked);
 }
 
 TEST(RefractoryAlloysHandbookValues, DeviationsAreTheSourcesOwn) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source != Source::NONE) alloys().expectSourcesOwn(c), ++checked;
-  EXPECT_EQ(26, checked);
+  EXPECT_EQ(27, checked);
 }
 
 TEST(RefractoryAlloysHandbookValues, SuppliedCurvesArePositive) {
@@ -416,14 +463,17 @@ TEST(RefractoryAlloysHandbookValues, SuppliedCurvesArePositive) {
 // curve does.  Zr 702 and Zr 705 (2377, 2378) share zirconium's expansion,
 // whose mean coefficient drops and density rises at the alpha-beta change
 // near 1137 K; the Zr-Hf alloys' conductivity (9039 to 9041) passes
-// through zirconium's shallow minimum near 500-600 K.
+// through zirconium's shallow minimum near 500-600 K.  The Zircaloys' crystal
+// axes (2379, 2380) follow their quoted polycrystal, which contracts through
+// the alpha-beta change from 1083 to 1244 K; Zr-1Nb's diffusivity (2382)
+// follows its quoted conductivity's minimum near 571 K.
 TEST(RefractoryAlloysHandbookValues, SuppliedCurvesRunTheRightWay) {
   alloys().expectTrend(RHO, -1, 0.0, 1e9, {2377, 2378});
-  alloys().expectTrend(DLL, 1, 0.0, 1e9);
-  alloys().expectTrend(MTE, 1, 0.0, 1e9, {9191, 9145, 9178, 9179, 9180, 9176, 9177, 2377, 2378});
+  alloys().expectTrend(DLL, 1, 0.0, 1e9, {2379, 2380});
+  alloys().expectTrend(MTE, 1, 0.0, 1e9, {9191, 9145, 9178, 9179, 9180, 9176, 9177, 2377, 2378, 2379, 2380});
   alloys().expectTrend(CTE, 1, 0.0, 1e9, {9178, 9179, 9180, 9176, 9177});
   alloys().expectTrend(K, 1, 0.0, 1e9, {2302, 2300, 10261, 2356, 2357, 2360, 2361, 2362, 2363, 2364, 9039, 9040, 9041});
-  alloys().expectTrend(DIF, 1, 0.002, 1e9, {2300, 10261, 2356, 2357, 2364, 17436, 2373, 17437});
+  alloys().expectTrend(DIF, 1, 0.002, 1e9, {2300, 10261, 2356, 2357, 2364, 17436, 2373, 17437, 2382});
   alloys().expectTrend(CP, 1, 0.0, 1e9);
   alloys().expectTrend(RES, 1, 0.0, 1e9);
   alloys().expectTrend(EMIS, 1, 0.0, 1e9);

@@ -186,19 +186,21 @@ void expectCompressiveDataFollow(const Run& run, long uid, const ZerilliArmstron
 
 /// A family of curves at test temperatures closed by its master curve: the
 /// record, property and phase, the master curve's orientation, its
-/// constant, temperature range and spread, and how closely the curves
-/// follow it.
+/// constant, temperature range and spread, how closely the curves follow
+/// it, and whether the labels give the temperatures in Celsius.
 struct MasterFamily {
   long uid;
   int property, phase, master;
   double c;
   int minT, maxT, spread;
   double tolerance;
+  bool celsius = false;
 };
 
 /// Expects each family's test temperatures in orientations 0 up, rising,
-/// each at its label's Fahrenheit value converted, and its master curve
-/// next, with nothing after it; every curve follows the master curve.
+/// each at its label's Fahrenheit (or Celsius) value converted, and its
+/// master curve next, with nothing after it; every curve follows the
+/// master curve.
 template <class Run>
 void expectFamiliesFollowMasters(const Run& run, const std::vector<MasterFamily>& families) {
   for (const MasterFamily& f : families) {
@@ -209,10 +211,11 @@ void expectFamiliesFollowMasters(const Run& run, const std::vector<MasterFamily>
     double lastT = 0;
     for (int o = 0; o < f.master; ++o) {
       const BlockOfData& d = run.at(f.uid, f.property, f.phase, o);
-      int fahrenheit = 0;
-      ASSERT_EQ(1, std::sscanf(run.orientationLabel(f.uid, f.property, f.phase, o).c_str(), "tested at $$%dF$$",
-                               &fahrenheit));
-      EXPECT_EQ(TempConversion::convertFtoK(fahrenheit), d.getRefTemperatureK());
+      int degrees = 0;
+      ASSERT_EQ(1, std::sscanf(run.orientationLabel(f.uid, f.property, f.phase, o).c_str(),
+                               f.celsius ? "tested at $$%dC$$" : "tested at $$%dF$$", &degrees));
+      EXPECT_EQ(f.celsius ? TempConversion::convertCtoK(degrees) : TempConversion::convertFtoK(degrees),
+                d.getRefTemperatureK());
       EXPECT_GT(d.getRefTemperatureK(), lastT);
       lastT = d.getRefTemperatureK();
       expectOnMasterCurve(d, master, f.property, f.c, f.tolerance, 4);
@@ -383,6 +386,33 @@ inline const Alloys& tungstenNickelIronRhenium() {
 /// Zr 705 (zDefineRefractoryAlloysP22), loaded at an index away from 0.
 inline const Alloys& tungstenZirconiumHafnium() {
   static const Alloys a(22, 22, 520, 13);
+  return a;
+}
+
+/// Zircaloy-2 (zDefineRefractoryAlloysP23), loaded at an index away from 0.
+inline const Alloys& zircaloy2() {
+  static const Alloys a(23, 23, 540, 1);
+  return a;
+}
+
+/// Zircaloy-4 and the Zr-Cr, Zr-Nb, Zr-Ni and Zr-Sn alloys
+/// (zDefineRefractoryAlloysP24), loaded at an index away from 0.
+inline const Alloys& zirconiumAlloys() {
+  static const Alloys a(24, 24, 560, 10);
+  return a;
+}
+
+/// The Zr-Sn alloys and Zr-25Ni-15Al-4Nb (zDefineRefractoryAlloysP25),
+/// loaded at an index away from 0.
+inline const Alloys& zirconiumTinNickelAlloys() {
+  static const Alloys a(25, 25, 600, 5);
+  return a;
+}
+
+/// Zircaloy-2 and the next class's records (zDefineRefractoryAlloysP23 and
+/// P24), loaded together.
+inline const Alloys& zircaloys() {
+  static const Alloys a(23, 24, 580, 11);
   return a;
 }
 
