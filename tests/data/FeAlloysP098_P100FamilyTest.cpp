@@ -51,6 +51,7 @@ const ClassCounts CLASSES[] = {
     {127, 3, 3, 0, 1057},  // 2304, 2315, 2330
     {128, 4, 3, 1, 1059},  // 2507, 2515, separator, Maraging 200 (C-type)
     {129, 1, 1, 0, 1062},  // Maraging 250 (C-type)
+    {130, 2, 2, 0, 1063},  // Maraging 300 and 350 (C-type)
 };
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "data/FeAlloysP127_HandbookTable.h"
 #include "data/FeAlloysP128_HandbookTable.h"
 #include "data/FeAlloysP129_HandbookTable.h"
+#include "data/FeAlloysP130_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -53,6 +54,7 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP127", rows(FeAlloysP127Handbook::CASES), rows(FeAlloysP127Handbook::SOURCES_OWN)},
       {"zDefineFeAlloysP128", rows(FeAlloysP128Handbook::CASES), rows(FeAlloysP128Handbook::SOURCES_OWN)},
       {"zDefineFeAlloysP129", rows(FeAlloysP129Handbook::CASES), {}},
+      {"zDefineFeAlloysP130", rows(FeAlloysP130Handbook::CASES), {}},
   };
   return a;
 }

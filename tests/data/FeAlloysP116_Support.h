@@ -132,6 +132,14 @@ inline const Steels& maraging250() {
 
 constexpr long MARAGING250 = 1062;
 
+/// zDefineFeAlloysP130: Maraging 300 and 350 (C-type).
+inline const Steels& maraging300And350() {
+  static const Steels s(130, 130, 8200, 2);
+  return s;
+}
+
+constexpr long MARAGING300 = 1063, MARAGING350 = 1064;
+
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
 /// over its cube, at the temperatures given.
