@@ -206,3 +206,17 @@ TEST(RefractoryAlloysP24_ZirconiumAlloys, FlowCurvesMeetTheirTensileValues) {
 }
 
 }  // namespace
+
+// The sources' misspelt notes read mended: Zircaloy-2's bar "hot rolled with
+// a 5% reduction ... hot swaging", the hydrided sheet "to homogenize the
+// hydrogen", the melt's "oscillating drop method".
+TEST(RefractoryAlloysP24_ZirconiumAlloys, MisspeltNotesReadMended) {
+  for (const Alloys* run : {&zircaloy2(), &a()})
+    for (int i = 0; i < run->count(); ++i)
+      DataTest::forEachDataSet(run->record(i), [&](int p, int q, int o, const BlockOfData& d) {
+        const std::string note = str(d.getNote());
+        for (const char* wrong : {"rollled", "wioth", "reduciton", "swagging", "deop", "to homogenized"})
+          EXPECT_EQ(std::string::npos, note.find(wrong)) << p << "|" << q << "|" << o << ": " << note;
+      });
+  EXPECT_EQ("oscillating drop method", str(a().at(17402, P::SURFACE_TENSION, 1, -1).getNote()));
+}
