@@ -84,6 +84,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {64, 16, 2, 70, 14463},
     {65, 26, 4, 68, -1},
     {66, 19, 1, 72, 14564},
+    {72, 4, 1, 83, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
