@@ -85,6 +85,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {65, 26, 4, 68, -1},
     {66, 19, 1, 72, 14564},
     {72, 4, 1, 83, -1},
+    {73, 3, 0, 83, 13949},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
