@@ -49,6 +49,7 @@ const ClassCounts CLASSES[] = {
     {25, 1, 1, 0, 20, 8},
     {26, 1, 1, 0, 81, 2},
     {27, 1, 1, 0, 11, 2},
+    {28, 1, 1, 0, 357, 0},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];

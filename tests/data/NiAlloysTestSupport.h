@@ -5,16 +5,16 @@
 // hold for any family.  Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "catalog/TempConversion.h"
-
 #include "data/FeAlloysTestSupport.h"
 #include "data/HandbookCheckSupport.h"
 #include "data/RecordLookups.h"
@@ -116,6 +116,17 @@ inline void expectOwnIdentifiers(const Material& m) {
     std::snprintf(id, sizeof id, "%ld|%d|%d|%d", m.getUniqueID(), p, q, r);
     EXPECT_EQ(id, str(d.getDatasetUniqueIdentifierStr())) << str(m.getFullName());
   });
+}
+
+/// Expects the record to hold, per property, the number of sets each pair
+/// {property, sets} gives, and the pairs to add up to `total`.
+inline void expectSetsPerProperty(const Material& m, const std::vector<std::pair<int, int>>& counts, int total) {
+  int all = 0;
+  for (const auto& c : counts) {
+    EXPECT_EQ(c.second, countSets(m, c.first).all()) << "property " << c.first;
+    all += c.second;
+  }
+  EXPECT_EQ(total, all);
 }
 
 /// Expects a grid of hot compression curves (property 12): phase p at the
