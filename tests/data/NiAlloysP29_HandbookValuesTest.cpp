@@ -1,8 +1,8 @@
 // Inconel MA 754 against handbook values of the alloy and its class, and its
 // supplied curves against plain physics: conductivity and specific heat
-// rising with temperature, modulus and strength falling, flow and creep
-// stresses rising with strain and with creep rate, rupture stress and fatigue
-// strain falling with time and cycles.
+// rising with temperature, modulus and strength falling, yield strength under
+// the tensile strength, flow and creep stresses rising with strain and with
+// creep rate, rupture stress and fatigue strain falling with time and cycles.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,4 +40,5 @@ TEST(NiAlloysP29HandbookValues, SuppliedCurvesKeepTheirTrends) {
         HandbookCheck::Family::expectMonotone(m, p, q, r, d, down, 1e-7, NAN, true);
       });
   EXPECT_EQ(1 + 1 + 2 + 2 + 1 + 1 + 59 + 6 + 5 + 8 + 1, supplied);
+  inconelMA754().expectYieldBelowTensile();
 }
