@@ -21,12 +21,5 @@ TEST(NiAlloysP28HandbookValues, ValuesAgreeWithTheHandbook) {
 }
 
 TEST(NiAlloysP28HandbookValues, SuppliedCurvesRiseWithStrain) {
-  using P = DefinePropNames;
-  int supplied = 0;
-  hastelloyX().forEachSuppliedCurve({P::ISOCHRONOUS_CREEP},
-                                    [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
-                                      ++supplied;
-                                      HandbookCheck::Family::expectMonotone(m, p, q, r, d, false, 0.0, NAN, false);
-                                    });
-  EXPECT_EQ(129 + 131, supplied);
+  EXPECT_EQ(129 + 131, NiAlloysTest::expectSuppliedTrends(hastelloyX(), {DefinePropNames::ISOCHRONOUS_CREEP}, {}));
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -127,6 +128,25 @@ inline void expectSetsPerProperty(const Material& m, const std::vector<std::pair
     all += c.second;
   }
   EXPECT_EQ(total, all);
+}
+
+/// Samples every supplied curve of the `rising` and `falling` properties over
+/// its range: each keeps its direction (to 1e-7 of its value, the rounding of
+/// a plateau) and stays above zero, but for the properties that start at zero
+/// (dL/L at its reference temperature, isochronous creep at zero strain).
+/// Returns the number of curves sampled.
+inline int expectSuppliedTrends(const HandbookCheck::Family& family, const std::vector<int>& rising,
+                                const std::vector<int>& falling) {
+  std::vector<int> all = rising;
+  all.insert(all.end(), falling.begin(), falling.end());
+  int sampled = 0;
+  family.forEachSuppliedCurve(all, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
+    ++sampled;
+    const bool down = std::find(falling.begin(), falling.end(), p) != falling.end();
+    const bool fromZero = p == DefinePropNames::DL_L || p == DefinePropNames::ISOCHRONOUS_CREEP;
+    HandbookCheck::Family::expectMonotone(m, p, q, r, d, down, 1e-7, NAN, !fromZero);
+  });
+  return sampled;
 }
 
 /// Expects a grid of hot compression curves (property 12): phase p at the
