@@ -51,6 +51,7 @@ const ClassCounts CLASSES[] = {
     {27, 1, 1, 0, 11, 2},
     {28, 1, 1, 0, 357, 0},
     {29, 2, 2, 0, 100, 1},
+    {30, 5, 4, 1, 70, 1},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
