@@ -52,6 +52,7 @@ const ClassCounts CLASSES[] = {
     {28, 1, 1, 0, 357, 0},
     {29, 2, 2, 0, 100, 1},
     {30, 5, 4, 1, 70, 1},
+    {31, 4, 3, 1, 83, 1},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];

@@ -122,15 +122,13 @@ TEST(NiAlloysP28, StrainLifeFatigue) {
     EXPECT_EQ("950", str(d.getAddEditHistoryVersionStr()));
     EXPECT_EQ(7, (int)d.getEquationType());
     // the label and the note end with the same strain-life kind
-    const std::string label = a.orientationLabel(HX, EN, 0, o), note = str(d.note);
-    const std::string kind = label.substr(label.rfind(", ") + 2);
-    EXPECT_EQ(kind, note.substr(note.size() - kind.size())) << o;
+    expectNoteEndsWithLabelKind(a.orientationLabel(HX, EN, 0, o), str(d.note));
   }
   const BlockOfData& twoSegments = a.at(HX, EN, 0, 3);
   ASSERT_EQ(2, twoSegments.getNumOfEqu());
   const double meet = twoSegments.getTemperature(1);
   EXPECT_EQ(462.066366, meet);
-  EXPECT_NEAR(valueAt(twoSegments, EN, meet * (1 - 1e-9)), valueAt(twoSegments, EN, meet * (1 + 1e-9)), 1e-6);
+  expectZonesMeet(twoSegments, EN, 1e-4);
   const BlockOfData& lpbf = a.at(HX, EN, 1, 0);
   expectExtras(lpbf, -1, 1e10, 1.0);
   EXPECT_EQ("994", str(lpbf.getAddEditHistoryVersionStr()));

@@ -139,14 +139,10 @@ TEST(NiAlloysP30, FatigueMetadata) {
     const BlockOfData& d = a.at(s.uid, s.property, s.phase, s.orientation);
     expectExtras(d, s.R, s.rate, 1.0);
     EXPECT_EQ(s.version, str(d.getAddEditHistoryVersionStr()));
-    const std::string label = a.orientationLabel(s.uid, s.property, s.phase, s.orientation), note = str(d.note);
+    const std::string label = a.orientationLabel(s.uid, s.property, s.phase, s.orientation);
     EXPECT_EQ(s.R < 1e9, label.find("R = ") != std::string::npos);
-    const std::string kind = label.substr(label.rfind(", ") + 2);
-    EXPECT_EQ(kind, note.substr(note.size() - kind.size()));
-    for (int i = 1; i < d.getNumOfEqu(); ++i) {
-      const double x = d.getTemperature(i);
-      EXPECT_NEAR(1, valueAt(d, s.property, x * (1 - 1e-9)) / valueAt(d, s.property, x * (1 + 1e-9)), 1e-4);
-    }
+    expectNoteEndsWithLabelKind(label, str(d.note));
+    expectZonesMeet(d, s.property, 1e-4);
   }
   // the plastic part of MAR-M200's strain range stays under the total
   for (double n : {190.0, 1000.0, 15400.0})

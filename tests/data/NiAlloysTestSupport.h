@@ -130,6 +130,23 @@ inline void expectSetsPerProperty(const Material& m, const std::vector<std::pair
   EXPECT_EQ(total, all);
 }
 
+/// Expects a fatigue set's note to end with the stress or strain kind that
+/// ends its orientation label (the text after the label's last ", ").
+inline void expectNoteEndsWithLabelKind(const std::string& label, const std::string& note) {
+  const std::string kind = label.substr(label.rfind(", ") + 2);
+  ASSERT_LE(kind.size(), note.size()) << note;
+  EXPECT_EQ(kind, note.substr(note.size() - kind.size()));
+}
+
+/// Expects a curve's zones to meet at its inner breakpoints, within
+/// `tolerance` of the value.
+inline void expectZonesMeet(const BlockOfData& d, int property, double tolerance) {
+  for (int i = 1; i < d.getNumOfEqu(); ++i) {
+    const double x = d.getTemperature(i), below = valueAt(d, property, x * (1 - 1e-9));
+    EXPECT_NEAR(below, valueAt(d, property, x * (1 + 1e-9)), tolerance * std::fabs(below)) << "at " << x;
+  }
+}
+
 /// Samples every supplied curve of the `rising` and `falling` properties over
 /// its range: each keeps its direction (to 1e-7 of its value, the rounding of
 /// a plateau) and stays above zero, but for the properties that start at zero
