@@ -160,13 +160,8 @@ TEST(NiAlloysP31, FatigueMetadata) {
     expectExtras(d, s.R, 1e10, 1.0);
     EXPECT_DOUBLE_EQ(s.T, d.getRefTemperatureK());
     EXPECT_EQ(s.lot, !str(d.getComposition()).empty());
-    const std::string label = a.orientationLabel(s.uid, s.property, 0, s.orientation), note = str(d.note);
-    const std::string kind = label.substr(label.rfind(", ") + 2);
-    EXPECT_EQ(kind, note.substr(note.size() - kind.size()));
-    for (int i = 1; i < d.getNumOfEqu(); ++i) {
-      const double x = d.getTemperature(i);
-      EXPECT_NEAR(valueAt(d, s.property, x * (1 - 1e-9)), valueAt(d, s.property, x * (1 + 1e-9)), 0.5);
-    }
+    expectNoteEndsWithLabelKind(a.orientationLabel(s.uid, s.property, 0, s.orientation), str(d.note));
+    expectZonesMeet(d, s.property, 1e-4);
   }
   // the S-N curves of MAR-M247 end in their endurance limit; corrosion lowers the curve at 850 C
   for (int o = 0; o < 2; ++o) {
