@@ -53,6 +53,7 @@ const ClassCounts CLASSES[] = {
     {29, 2, 2, 0, 100, 1},
     {30, 5, 4, 1, 70, 1},
     {31, 4, 3, 1, 83, 1},
+    {32, 8, 7, 1, 86, 2},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
