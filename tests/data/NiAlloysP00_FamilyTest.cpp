@@ -54,6 +54,7 @@ const ClassCounts CLASSES[] = {
     {30, 5, 4, 1, 70, 1},
     {31, 4, 3, 1, 83, 1},
     {32, 8, 7, 1, 86, 2},
+    {33, 3, 3, 0, 81, 1},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
