@@ -55,6 +55,7 @@ const ClassCounts CLASSES[] = {
     {31, 4, 3, 1, 83, 1},
     {32, 8, 7, 1, 86, 2},
     {33, 3, 3, 0, 81, 1},
+    {34, 3, 3, 0, 96, 2},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
