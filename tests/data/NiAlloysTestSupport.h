@@ -5,16 +5,17 @@
 // hold for any family.  Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "catalog/TempConversion.h"
-
 #include "data/FeAlloysTestSupport.h"
 #include "data/HandbookCheckSupport.h"
 #include "data/RecordLookups.h"
@@ -116,6 +117,53 @@ inline void expectOwnIdentifiers(const Material& m) {
     std::snprintf(id, sizeof id, "%ld|%d|%d|%d", m.getUniqueID(), p, q, r);
     EXPECT_EQ(id, str(d.getDatasetUniqueIdentifierStr())) << str(m.getFullName());
   });
+}
+
+/// Expects the record to hold, per property, the number of sets each pair
+/// {property, sets} gives, and the pairs to add up to `total`.
+inline void expectSetsPerProperty(const Material& m, const std::vector<std::pair<int, int>>& counts, int total) {
+  int all = 0;
+  for (const auto& c : counts) {
+    EXPECT_EQ(c.second, countSets(m, c.first).all()) << "property " << c.first;
+    all += c.second;
+  }
+  EXPECT_EQ(total, all);
+}
+
+/// Expects a fatigue set's note to end with the stress or strain kind that
+/// ends its orientation label (the text after the label's last ", ").
+inline void expectNoteEndsWithLabelKind(const std::string& label, const std::string& note) {
+  const std::string kind = label.substr(label.rfind(", ") + 2);
+  ASSERT_LE(kind.size(), note.size()) << note;
+  EXPECT_EQ(kind, note.substr(note.size() - kind.size()));
+}
+
+/// Expects a curve's zones to meet at its inner breakpoints, within
+/// `tolerance` of the value.
+inline void expectZonesMeet(const BlockOfData& d, int property, double tolerance) {
+  for (int i = 1; i < d.getNumOfEqu(); ++i) {
+    const double x = d.getTemperature(i), below = valueAt(d, property, x * (1 - 1e-9));
+    EXPECT_NEAR(below, valueAt(d, property, x * (1 + 1e-9)), tolerance * std::fabs(below)) << "at " << x;
+  }
+}
+
+/// Samples every supplied curve of the `rising` and `falling` properties over
+/// its range: each keeps its direction (to 1e-7 of its value, the rounding of
+/// a plateau) and stays above zero, but for the properties that start at zero
+/// (dL/L at its reference temperature, isochronous creep at zero strain).
+/// Returns the number of curves sampled.
+inline int expectSuppliedTrends(const HandbookCheck::Family& family, const std::vector<int>& rising,
+                                const std::vector<int>& falling) {
+  std::vector<int> all = rising;
+  all.insert(all.end(), falling.begin(), falling.end());
+  int sampled = 0;
+  family.forEachSuppliedCurve(all, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
+    ++sampled;
+    const bool down = std::find(falling.begin(), falling.end(), p) != falling.end();
+    const bool fromZero = p == DefinePropNames::DL_L || p == DefinePropNames::ISOCHRONOUS_CREEP;
+    HandbookCheck::Family::expectMonotone(m, p, q, r, d, down, 1e-7, NAN, !fromZero);
+  });
+  return sampled;
 }
 
 /// Expects a grid of hot compression curves (property 12): phase p at the
