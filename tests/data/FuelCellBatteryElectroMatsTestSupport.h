@@ -17,6 +17,7 @@
 #include "data/FeAlloysTestSupport.h"
 #include "data/HandbookCheckSupport.h"
 #include "data/WeightedClassRun.h"
+#include "notes/ConstantsForEstimatedFrom.h"
 #include "support/DataTestSupport.h"
 
 namespace ElectroMatsTest {
@@ -90,6 +91,15 @@ inline void expectReciprocalPair(const BlockOfData& res, const BlockOfData& con)
     }
 }
 
+/// The tails of the note of a conductivity written from a given resistivity
+/// and of a resistivity written from a measured conductivity.
+inline std::string byResistivity() {
+  return ", " + str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY);
+}
+inline std::string byConductivity() {
+  return ", " + str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_CONDUCTIVITY);
+}
+
 /// Where a resistivity and conductivity pair stands in a run.
 struct PairSite {
   long uid;
@@ -123,6 +133,35 @@ inline void expectSpecificHeatPerGram(const Material& m, const BlockOfData& hc, 
                   1e-3 * std::fabs(perMole / m.getMolecularWeight()))
           << T;
     }
+  }
+}
+
+/// Expects a diffusivity written from its conductivity, specific heat and
+/// density to read as k / (4.184 rho cp) at its bounds and between them,
+/// to 1 %: the checker pairs sets only at the same orientation label, and
+/// these parents often stand at phase level.
+inline void expectDiffusivityOf(const BlockOfData& a, const BlockOfData& k, const BlockOfData& cp,
+                                const BlockOfData& rho) {
+  const double lo = a.getTemperature(0), hi = a.getTemperature(a.getNumOfEqu());
+  for (int i = 0; i <= 8; ++i) {
+    const double T = lo + (hi - lo) * i / 8;
+    const double expected =
+        valueAt(k, DefinePropNames::THERMAL_CONDUCTIVITY, T) /
+        (4.184 * valueAt(cp, DefinePropNames::SPECIFIC_HEAT, T) * valueAt(rho, DefinePropNames::DENSITY, T));
+    EXPECT_NEAR(expected, valueAt(a, DefinePropNames::THERMAL_DIFFUSIVITY, T), 0.01 * expected) << T;
+  }
+}
+
+/// Expects Poisson's ratio and the bulk modulus to follow from E and G
+/// (E / 2G - 1 and E G / (3 (3G - E))) at the temperatures, to `tolerance`.
+template <class ValueAt>
+inline void expectElasticRelations(ValueAt value, const std::vector<double>& temperatures, double tolerance) {
+  for (double T : temperatures) {
+    const double e = value(DefinePropNames::ELASTIC_MODULUS, T), g = value(DefinePropNames::SHEAR_MODULUS, T);
+    EXPECT_NEAR(e / (2 * g) - 1, value(DefinePropNames::POISSONS_RATIO, T), tolerance * (e / (2 * g) - 1)) << T;
+    EXPECT_NEAR(e * g / (3 * (3 * g - e)), value(DefinePropNames::BULK_MODULUS, T),
+                tolerance * e * g / (3 * (3 * g - e)))
+        << T;
   }
 }
 
