@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "data/FuelCellBatteryElectroMatsTestSupport.h"
 #include "model/Material.h"
@@ -158,16 +159,7 @@ TEST(FuelCellBatteryElectroMatsP07, CuprateSeriesPhasesAndBatches) {
 // expansion coefficient the same, dL/L zero at 293 K.
 TEST(FuelCellBatteryElectroMatsP07, InterconnectsExpandAtAConstantRate) {
   const ElectroMats& r = oxides();
-  for (long uid : {1351L, 1352L, 1353L, 1354L}) {
-    SCOPED_TRACE(uid);
-    const BlockOfData& dll = r.at(uid, P::DL_L, 0);
-    EXPECT_NEAR(0.0, valueAt(dll, P::DL_L, 293), 1e-12);
-    const double a = valueAt(r.at(uid, P::MTE, 0), P::MTE, 800);
-    for (double T : {293.0, 800.0, 1273.0}) {
-      EXPECT_DOUBLE_EQ(a, valueAt(r.at(uid, P::CTE, 0), P::CTE, T));
-      EXPECT_DOUBLE_EQ(a, valueAt(r.at(uid, P::MTE, 0), P::MTE, T));
-    }
-    EXPECT_NEAR(a * (1273 - 293), valueAt(dll, P::DL_L, 1273), 1e-12);
-  }
-  EXPECT_DOUBLE_EQ(0.9e-5, valueAt(r.at(1351, P::CTE, 0), P::CTE, 600));
+  for (const auto& c : {std::make_pair(1351L, 0.9e-5), std::make_pair(1352L, 0.96e-5), std::make_pair(1353L, 0.93e-5),
+                        std::make_pair(1354L, 0.9e-5)})
+    expectConstantExpansion(r, c.first, c.second);
 }

@@ -204,6 +204,22 @@ inline void expectAcSeries(const ElectroMats& run, long uid, int phase, int coun
   EXPECT_EQ(nullptr, run.find(uid, COND, phase, count));
 }
 
+/// Expects a record's expansion to be one constant coefficient a: the
+/// expansion coefficient and the mean coefficient a over the whole range,
+/// dL/L a (T - 293), zero at 293 K.
+template <class Run>
+inline void expectConstantExpansion(const Run& run, long uid, double a) {
+  SCOPED_TRACE(uid);
+  const BlockOfData& dll = run.at(uid, DefinePropNames::DL_L, 0);
+  const double hi = dll.getTemperature(dll.getNumOfEqu());
+  EXPECT_NEAR(0.0, valueAt(dll, DefinePropNames::DL_L, 293), 1e-12);
+  EXPECT_NEAR(a * (hi - 293), valueAt(dll, DefinePropNames::DL_L, hi), 1e-12);
+  for (double T : {293.0, 0.5 * (293 + hi), hi}) {
+    EXPECT_DOUBLE_EQ(a, valueAt(run.at(uid, DefinePropNames::CTE, 0), DefinePropNames::CTE, T)) << T;
+    EXPECT_DOUBLE_EQ(a, valueAt(run.at(uid, DefinePropNames::MTE, 0), DefinePropNames::MTE, T)) << T;
+  }
+}
+
 /// Expects the supplied densities of a run to fall and its supplied dL/L
 /// to rise with temperature, as every solid's and melt's do.
 inline void expectExpansionTrends(const HandbookCheck::Family& f) {
