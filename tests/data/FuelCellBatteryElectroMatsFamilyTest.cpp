@@ -18,7 +18,7 @@ using namespace ElectroMatsTest;
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 10, 1, 87, 1274}, {1, 15, 6, 60, -1},     {2, 10, 3, 90, -1},  {3, 29, 9, 90, -1},   {4, 22, 7, 119, 15532},
-    {5, 36, 8, 126, -1},  {6, 32, 10, 104, 1311}, {7, 31, 5, 113, -1}, {8, 11, 2, 69, 1355},
+    {5, 36, 8, 126, -1},  {6, 32, 10, 104, 1311}, {7, 31, 5, 113, -1}, {8, 11, 2, 69, 1355}, {9, 23, 5, 67, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -62,7 +62,7 @@ namespace {
 // The perovskites' expansion sets of the 1985 tables cite the part on the
 // perovskites, part VIII, not part VII on the other complex oxides.
 TEST(FuelCellBatteryElectroMatsFamily, PerovskiteTablesCiteTheirOwnPart) {
-  ElectroMats run(0, 8, 40, 196);
+  ElectroMats run(0, 9, 40, 219);
   int citing = 0;
   for (int i = 0; i < run.records(); ++i)
     DataTest::forEachDataSet(run.record(i), [&](int, int, int, const BlockOfData& d) {

@@ -111,14 +111,5 @@ TEST(FuelCellBatteryElectroMatsP06_HandbookValues, SuppliedCurvesRunTheRightWay)
 // Undoped and chromium-doped SrTiO3 are n-type: every Seebeck coefficient
 // stays negative over its range.
 TEST(FuelCellBatteryElectroMatsP06_HandbookValues, SeebeckCoefficientsAreNegative) {
-  const HandbookCheck::Family& f = materials();
-  int checked = 0;
-  for (long i = 0; i < (long)f.materials().no(); ++i)
-    DataTest::forEachDataSet(f.materials()[(FXint)i], [&](int p, int, int, const BlockOfData& d) {
-      if (p != SEEBECK) return;
-      const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
-      for (int k = 0; k <= 100; ++k) EXPECT_LT(DataChecker::value(d, p, lo + (hi - lo) * k / 100), 0.0) << i;
-      ++checked;
-    });
-  EXPECT_EQ(5, checked);
+  EXPECT_EQ(5, ElectroMatsTest::expectSeebeckSign(materials(), -1));
 }

@@ -227,4 +227,19 @@ inline void expectExpansionTrends(const HandbookCheck::Family& f) {
   f.expectTrend(DefinePropNames::DL_L, 1, 0.002, 1e9);
 }
 
+/// Expects every Seebeck coefficient of a family's run to keep the sign of
+/// its carriers (-1 n-type, +1 p-type) over its whole range; returns how
+/// many sets it sampled.
+inline int expectSeebeckSign(const HandbookCheck::Family& f, double sign) {
+  int sampled = 0;
+  for (long i = 0; i < (long)f.materials().no(); ++i)
+    DataTest::forEachDataSet(f.materials()[(FXint)i], [&](int p, int, int, const BlockOfData& d) {
+      if (p != DefinePropNames::SEEBECK_COEFF) return;
+      const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+      for (int k = 0; k <= 100; ++k) EXPECT_GT(sign * DataChecker::value(d, p, lo + (hi - lo) * k / 100), 0.0) << i;
+      ++sampled;
+    });
+  return sampled;
+}
+
 }  // namespace ElectroMatsTest
