@@ -17,14 +17,17 @@ using namespace ElectroMatsTest;
 // Class part, records, of which separators, data sets, and the first
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
-    {0, 10, 1, 87, 1274}, {1, 15, 6, 60, -1},     {2, 10, 3, 90, -1},
-    {3, 29, 9, 90, -1},   {4, 22, 7, 119, 15532}, {5, 36, 8, 126, -1},
+    {0, 10, 1, 87, 1274},   {1, 15, 6, 60, -1},  {2, 10, 3, 90, -1},     {3, 29, 9, 90, -1},
+    {4, 22, 7, 119, 15532}, {5, 36, 8, 126, -1}, {6, 32, 10, 104, 1311}, {7, 31, 5, 113, -1},
+    {8, 11, 2, 69, 1355},   {9, 23, 5, 67, -1},  {10, 17, 2, 22, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
 
-// CC(NaxCo2O4)CC: its sources name neither a composition nor their lots'.
-constexpr long UNSTATED_SODIUM_COBALTATE = 1369;
+// Records whose sources name neither a composition nor their lots': gamma
+// CC(NaxCo2O4)CC, the PEO - lithium salt electrolytes and the ferrite -
+// polymer composites.
+bool compositionUnstated(long uid) { return uid == 1369 || (uid >= 1391 && uid <= 1404); }
 
 TEST(FuelCellBatteryElectroMatsFamily, TheLandedClassesAreTheRegisteredOnes) {
   FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
@@ -33,8 +36,8 @@ TEST(FuelCellBatteryElectroMatsFamily, TheLandedClassesAreTheRegisteredOnes) {
 // Separators are tagged "O" (a few "N" or nothing, as their classes say);
 // every material names its elements and has a
 // composition, or else every one of its data sets names the sample it was
-// measured on; only gamma NaxCo2O4, of no fixed sodium content, has
-// neither.
+// measured on; only gamma NaxCo2O4, of no fixed sodium content, and the
+// polymer electrolytes and composites have neither.
 TEST(FuelCellBatteryElectroMatsFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
                                             [](const Material& r, bool separator) {
@@ -45,7 +48,7 @@ TEST(FuelCellBatteryElectroMatsFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                               }
                                               EXPECT_FALSE(str(r.getElementFamily()).empty());
                                               if (!str(r.getComposition()).empty()) return;
-                                              if (r.getUniqueID() == UNSTATED_SODIUM_COBALTATE) return;
+                                              if (compositionUnstated(r.getUniqueID())) return;
                                               int sets = 0;
                                               DataTest::forEachDataSet(r, [&](int, int, int, const BlockOfData& d) {
                                                 EXPECT_FALSE(str(d.getComposition()).empty()) << str(r.getFullName());
@@ -62,7 +65,7 @@ namespace {
 // The perovskites' expansion sets of the 1985 tables cite the part on the
 // perovskites, part VIII, not part VII on the other complex oxides.
 TEST(FuelCellBatteryElectroMatsFamily, PerovskiteTablesCiteTheirOwnPart) {
-  ElectroMats run(0, 5, 40, 122);
+  ElectroMats run(0, 10, 40, 236);
   int citing = 0;
   for (int i = 0; i < run.records(); ++i)
     DataTest::forEachDataSet(run.record(i), [&](int, int, int, const BlockOfData& d) {

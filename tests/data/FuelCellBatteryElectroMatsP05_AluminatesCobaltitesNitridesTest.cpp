@@ -23,9 +23,6 @@ const ElectroMats& oxides() {
   return s;
 }
 
-const std::string BY_RESISTIVITY = ", " + str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY);
-const std::string BY_CONDUCTIVITY = ", " + str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_CONDUCTIVITY);
-
 }  // namespace
 
 TEST(FuelCellBatteryElectroMatsP05, RecordsAndSetCounts) {
@@ -63,7 +60,7 @@ TEST(FuelCellBatteryElectroMatsP05, ResistivityPairs) {
     const bool titanate = q.uid == 15490 || q.uid == 15491 || q.uid == 15492;
     const std::string& derived = titanate ? res : con;
     const std::string& measured = titanate ? con : res;
-    EXPECT_EQ(measured + (titanate ? BY_CONDUCTIVITY : BY_RESISTIVITY), derived) << q.uid;
+    EXPECT_EQ(measured + (titanate ? byConductivity() : byResistivity()), derived) << q.uid;
   }
 }
 

@@ -17,6 +17,7 @@
 #include "data/FeAlloysTestSupport.h"
 #include "data/HandbookCheckSupport.h"
 #include "data/WeightedClassRun.h"
+#include "notes/ConstantsForEstimatedFrom.h"
 #include "support/DataTestSupport.h"
 
 namespace ElectroMatsTest {
@@ -90,6 +91,15 @@ inline void expectReciprocalPair(const BlockOfData& res, const BlockOfData& con)
     }
 }
 
+/// The tails of the note of a conductivity written from a given resistivity
+/// and of a resistivity written from a measured conductivity.
+inline std::string byResistivity() {
+  return ", " + str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY);
+}
+inline std::string byConductivity() {
+  return ", " + str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_CONDUCTIVITY);
+}
+
 /// Where a resistivity and conductivity pair stands in a run.
 struct PairSite {
   long uid;
@@ -123,6 +133,35 @@ inline void expectSpecificHeatPerGram(const Material& m, const BlockOfData& hc, 
                   1e-3 * std::fabs(perMole / m.getMolecularWeight()))
           << T;
     }
+  }
+}
+
+/// Expects a diffusivity written from its conductivity, specific heat and
+/// density to read as k / (4.184 rho cp) at its bounds and between them,
+/// to 1 %: the checker pairs sets only at the same orientation label, and
+/// these parents often stand at phase level.
+inline void expectDiffusivityOf(const BlockOfData& a, const BlockOfData& k, const BlockOfData& cp,
+                                const BlockOfData& rho) {
+  const double lo = a.getTemperature(0), hi = a.getTemperature(a.getNumOfEqu());
+  for (int i = 0; i <= 8; ++i) {
+    const double T = lo + (hi - lo) * i / 8;
+    const double expected =
+        valueAt(k, DefinePropNames::THERMAL_CONDUCTIVITY, T) /
+        (4.184 * valueAt(cp, DefinePropNames::SPECIFIC_HEAT, T) * valueAt(rho, DefinePropNames::DENSITY, T));
+    EXPECT_NEAR(expected, valueAt(a, DefinePropNames::THERMAL_DIFFUSIVITY, T), 0.01 * expected) << T;
+  }
+}
+
+/// Expects Poisson's ratio and the bulk modulus to follow from E and G
+/// (E / 2G - 1 and E G / (3 (3G - E))) at the temperatures, to `tolerance`.
+template <class ValueAt>
+inline void expectElasticRelations(ValueAt value, const std::vector<double>& temperatures, double tolerance) {
+  for (double T : temperatures) {
+    const double e = value(DefinePropNames::ELASTIC_MODULUS, T), g = value(DefinePropNames::SHEAR_MODULUS, T);
+    EXPECT_NEAR(e / (2 * g) - 1, value(DefinePropNames::POISSONS_RATIO, T), tolerance * (e / (2 * g) - 1)) << T;
+    EXPECT_NEAR(e * g / (3 * (3 * g - e)), value(DefinePropNames::BULK_MODULUS, T),
+                tolerance * e * g / (3 * (3 * g - e)))
+        << T;
   }
 }
 
@@ -165,11 +204,42 @@ inline void expectAcSeries(const ElectroMats& run, long uid, int phase, int coun
   EXPECT_EQ(nullptr, run.find(uid, COND, phase, count));
 }
 
+/// Expects a record's expansion to be one constant coefficient a: the
+/// expansion coefficient and the mean coefficient a over the whole range,
+/// dL/L a (T - 293), zero at 293 K.
+template <class Run>
+inline void expectConstantExpansion(const Run& run, long uid, double a) {
+  SCOPED_TRACE(uid);
+  const BlockOfData& dll = run.at(uid, DefinePropNames::DL_L, 0);
+  const double hi = dll.getTemperature(dll.getNumOfEqu());
+  EXPECT_NEAR(0.0, valueAt(dll, DefinePropNames::DL_L, 293), 1e-12);
+  EXPECT_NEAR(a * (hi - 293), valueAt(dll, DefinePropNames::DL_L, hi), 1e-12);
+  for (double T : {293.0, 0.5 * (293 + hi), hi}) {
+    EXPECT_DOUBLE_EQ(a, valueAt(run.at(uid, DefinePropNames::CTE, 0), DefinePropNames::CTE, T)) << T;
+    EXPECT_DOUBLE_EQ(a, valueAt(run.at(uid, DefinePropNames::MTE, 0), DefinePropNames::MTE, T)) << T;
+  }
+}
+
 /// Expects the supplied densities of a run to fall and its supplied dL/L
 /// to rise with temperature, as every solid's and melt's do.
 inline void expectExpansionTrends(const HandbookCheck::Family& f) {
   f.expectTrend(DefinePropNames::DENSITY, -1, 0.0005, 1e9);
   f.expectTrend(DefinePropNames::DL_L, 1, 0.002, 1e9);
+}
+
+/// Expects every Seebeck coefficient of a family's run to keep the sign of
+/// its carriers (-1 n-type, +1 p-type) over its whole range; returns how
+/// many sets it sampled.
+inline int expectSeebeckSign(const HandbookCheck::Family& f, double sign) {
+  int sampled = 0;
+  for (long i = 0; i < (long)f.materials().no(); ++i)
+    DataTest::forEachDataSet(f.materials()[(FXint)i], [&](int p, int, int, const BlockOfData& d) {
+      if (p != DefinePropNames::SEEBECK_COEFF) return;
+      const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+      for (int k = 0; k <= 100; ++k) EXPECT_GT(sign * DataChecker::value(d, p, lo + (hi - lo) * k / 100), 0.0) << i;
+      ++sampled;
+    });
+  return sampled;
 }
 
 }  // namespace ElectroMatsTest
