@@ -77,6 +77,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {59, 5, 1, 78, 12403},
     {60, 9, 2, 92, 12406},
     {61, 8, 1, 91, 12412},
+    {62, 7, 1, 145, 12418},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -50,6 +50,7 @@
 #include "data/CuAlloysP59_HandbookTable.h"
 #include "data/CuAlloysP60_HandbookTable.h"
 #include "data/CuAlloysP61_HandbookTable.h"
+#include "data/CuAlloysP62_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -111,6 +112,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP59", rows(CuAlloysP59Handbook::CASES), rows(CuAlloysP59Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP60", rows(CuAlloysP60Handbook::CASES), rows(CuAlloysP60Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP61", rows(CuAlloysP61Handbook::CASES), rows(CuAlloysP61Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP62", rows(CuAlloysP62Handbook::CASES), rows(CuAlloysP62Handbook::SOURCES_OWN)},
   };
   return a;
 }

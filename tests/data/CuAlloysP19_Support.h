@@ -169,27 +169,28 @@ inline void expectStudyExpansion(const Coppers& run, long uid, double hi, double
   }
 }
 
-/// Expects the casting temper on orientation 0 of phase `q` of `uid`: the
-/// yield labelled with the temper and its 0.5% offset, the elongation's
-/// note the casting, temper and hardness followed by ", in LL(2 inch)LL",
-/// the yield's that lead and the offset and, where `tensileShares`, the
-/// tensile strength's the lead alone; the yield under the tensile strength.
-inline void expectCastingTemper(const Coppers& run, long uid, int q, bool tensileShares = true) {
+/// Expects the casting temper on orientation `o` (0 unless given) of phase
+/// `q` of `uid`: the yield labelled with the temper and its 0.5% offset, the
+/// elongation's note the casting, temper and hardness followed by ", in
+/// LL(2 inch)LL", the yield's that lead and the offset and, where
+/// `tensileShares`, the tensile strength's the lead alone; the yield under
+/// the tensile strength.
+inline void expectCastingTemper(const Coppers& run, long uid, int q, bool tensileShares = true, int o = 0) {
   using DP = DefinePropNames;
-  SCOPED_TRACE(testing::Message() << "temper of " << uid << " phase " << q);
-  const std::string temper = run.orientationLabel(uid, DP::ULTIMATE_TENSILE_STRENGTH, q, 0);
-  std::string lead = str(run.at(uid, DP::PERCENT_ELONGATION, q, 0).note);
+  SCOPED_TRACE(testing::Message() << "temper of " << uid << " phase " << q << " orientation " << o);
+  const std::string temper = run.orientationLabel(uid, DP::ULTIMATE_TENSILE_STRENGTH, q, o);
+  std::string lead = str(run.at(uid, DP::PERCENT_ELONGATION, q, o).note);
   const std::string close = ", in LL(2 inch)LL";
   ASSERT_GT(lead.size(), close.size());
   EXPECT_EQ(close, lead.substr(lead.size() - close.size()));
   lead.resize(lead.size() - close.size());
   EXPECT_NE(std::string::npos, lead.find(" hardness ")) << lead;
-  EXPECT_EQ(temper + ", 0.5% offset", run.orientationLabel(uid, DP::YIELD_STRENGTH, q, 0));
-  EXPECT_EQ(lead + ", 0.5% offset", str(run.at(uid, DP::YIELD_STRENGTH, q, 0).note));
+  EXPECT_EQ(temper + ", 0.5% offset", run.orientationLabel(uid, DP::YIELD_STRENGTH, q, o));
+  EXPECT_EQ(lead + ", 0.5% offset", str(run.at(uid, DP::YIELD_STRENGTH, q, o).note));
   if (tensileShares) {
-    EXPECT_EQ(lead, str(run.at(uid, DP::ULTIMATE_TENSILE_STRENGTH, q, 0).note));
+    EXPECT_EQ(lead, str(run.at(uid, DP::ULTIMATE_TENSILE_STRENGTH, q, o).note));
   }
-  EXPECT_LT(run.rt(uid, DP::YIELD_STRENGTH, q, 0), run.rt(uid, DP::ULTIMATE_TENSILE_STRENGTH, q, 0));
+  EXPECT_LT(run.rt(uid, DP::YIELD_STRENGTH, q, o), run.rt(uid, DP::ULTIMATE_TENSILE_STRENGTH, q, o));
 }
 
 /// A record's solidus and liquidus, K.
