@@ -78,6 +78,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {60, 9, 2, 92, 12406},
     {61, 8, 1, 91, 12412},
     {62, 7, 1, 145, 12418},
+    {63, 7, 1, 99, 808},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

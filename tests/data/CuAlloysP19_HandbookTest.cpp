@@ -51,6 +51,7 @@
 #include "data/CuAlloysP60_HandbookTable.h"
 #include "data/CuAlloysP61_HandbookTable.h"
 #include "data/CuAlloysP62_HandbookTable.h"
+#include "data/CuAlloysP63_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -113,6 +114,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP60", rows(CuAlloysP60Handbook::CASES), rows(CuAlloysP60Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP61", rows(CuAlloysP61Handbook::CASES), rows(CuAlloysP61Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP62", rows(CuAlloysP62Handbook::CASES), rows(CuAlloysP62Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP63", rows(CuAlloysP63Handbook::CASES), rows(CuAlloysP63Handbook::SOURCES_OWN)},
   };
   return a;
 }
