@@ -79,6 +79,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {61, 8, 1, 91, 12412},
     {62, 7, 1, 145, 12418},
     {63, 7, 1, 99, 808},
+    {64, 8, 1, 92, 12427},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -52,6 +52,7 @@
 #include "data/CuAlloysP61_HandbookTable.h"
 #include "data/CuAlloysP62_HandbookTable.h"
 #include "data/CuAlloysP63_HandbookTable.h"
+#include "data/CuAlloysP64_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -115,6 +116,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP61", rows(CuAlloysP61Handbook::CASES), rows(CuAlloysP61Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP62", rows(CuAlloysP62Handbook::CASES), rows(CuAlloysP62Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP63", rows(CuAlloysP63Handbook::CASES), rows(CuAlloysP63Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP64", rows(CuAlloysP64Handbook::CASES), {}},
   };
   return a;
 }
