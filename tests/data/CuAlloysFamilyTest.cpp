@@ -80,6 +80,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {62, 7, 1, 145, 12418},
     {63, 7, 1, 99, 808},
     {64, 8, 1, 92, 12427},
+    {65, 9, 3, 114, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -53,6 +53,7 @@
 #include "data/CuAlloysP62_HandbookTable.h"
 #include "data/CuAlloysP63_HandbookTable.h"
 #include "data/CuAlloysP64_HandbookTable.h"
+#include "data/CuAlloysP65_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -117,6 +118,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP62", rows(CuAlloysP62Handbook::CASES), rows(CuAlloysP62Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP63", rows(CuAlloysP63Handbook::CASES), rows(CuAlloysP63Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP64", rows(CuAlloysP64Handbook::CASES), {}},
+      {"zDefineCuAlloysP65", rows(CuAlloysP65Handbook::CASES), {}},
   };
   return a;
 }
