@@ -81,6 +81,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {63, 7, 1, 99, 808},
     {64, 8, 1, 92, 12427},
     {65, 9, 3, 114, -1},
+    {66, 4, 0, 101, 12352},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

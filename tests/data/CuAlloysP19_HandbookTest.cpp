@@ -54,6 +54,7 @@
 #include "data/CuAlloysP63_HandbookTable.h"
 #include "data/CuAlloysP64_HandbookTable.h"
 #include "data/CuAlloysP65_HandbookTable.h"
+#include "data/CuAlloysP66_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -119,6 +120,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP63", rows(CuAlloysP63Handbook::CASES), rows(CuAlloysP63Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP64", rows(CuAlloysP64Handbook::CASES), {}},
       {"zDefineCuAlloysP65", rows(CuAlloysP65Handbook::CASES), {}},
+      {"zDefineCuAlloysP66", rows(CuAlloysP66Handbook::CASES), {}},
   };
   return a;
 }
