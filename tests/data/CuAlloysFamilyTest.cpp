@@ -82,6 +82,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {64, 8, 1, 92, 12427},
     {65, 9, 3, 114, -1},
     {66, 4, 0, 101, 12352},
+    {67, 5, 0, 107, 12356},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

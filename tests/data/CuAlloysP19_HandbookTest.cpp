@@ -55,6 +55,7 @@
 #include "data/CuAlloysP64_HandbookTable.h"
 #include "data/CuAlloysP65_HandbookTable.h"
 #include "data/CuAlloysP66_HandbookTable.h"
+#include "data/CuAlloysP67_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -121,6 +122,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP64", rows(CuAlloysP64Handbook::CASES), {}},
       {"zDefineCuAlloysP65", rows(CuAlloysP65Handbook::CASES), {}},
       {"zDefineCuAlloysP66", rows(CuAlloysP66Handbook::CASES), {}},
+      {"zDefineCuAlloysP67", rows(CuAlloysP67Handbook::CASES), {}},
   };
   return a;
 }

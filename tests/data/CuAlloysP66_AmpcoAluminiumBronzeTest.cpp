@@ -9,8 +9,10 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 #include "catalog/DefinePropNames.h"
+#include "data/CuAlloysAmpcoSupport.h"
 #include "data/CuAlloysP0x_Support.h"
 #include "data/CuAlloysP19_Support.h"
 #include "data/CuAlloysTestSupport.h"
@@ -45,12 +47,7 @@ TEST(CuAlloysP66, AppendsFourAmpcoBronzes) {
 // three later grades citing AMPCO 18.22's data sheet for their
 // resistivity and AMPCO 18.23's for the rest.
 TEST(CuAlloysP66, ValuesForAllFormsAndResistivityPairs) {
-  for (long uid : ALL) {
-    expectResistivityPair(run, uid, uid == AMPCO18 ? 1.2315e-7 : 1.326231e-7, "all forms");
-    expectDiffusivityFromOwnValues(run, uid, -1, -1);
-    EXPECT_EQ(run.rt(AMPCO18, DP::SPECIFIC_HEAT, 0), run.rt(uid, DP::SPECIFIC_HEAT, 0)) << uid;
-  }
-  EXPECT_NEAR(0.42 / 4.184, run.rt(AMPCO18, DP::SPECIFIC_HEAT, 0), 1e-9);
+  for (long uid : ALL) expectAmpcoAllForms(run, uid, uid == AMPCO18 ? 1.2315e-7 : 1.326231e-7, 0.42);
   for (long uid : {AMPCO1823, AMPCO18136}) {
     EXPECT_EQ(ref(AMPCO1822, DP::ELECTRICAL_RESISTIVITY, 0), ref(uid, DP::ELECTRICAL_CONDUCTIVITY, 0)) << uid;
     EXPECT_EQ(ref(AMPCO1823, DP::THERMAL_CONDUCTIVITY, 0), ref(uid, DP::ELASTIC_MODULUS, 0)) << uid;
@@ -100,24 +97,18 @@ TEST(CuAlloysP66, ModuliByProductForm) {
 // castings, 148% at the source, mended to 14.8%); the notes open with the
 // form but for AMPCO 18's rectangular bars; thirteen data sheets in all.
 TEST(CuAlloysP66, TensileValuesByFormAndSize) {
-  std::set<std::string> sheets;
-  for (long uid : ALL) {
-    DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int o, const BlockOfData& d) {
-      sheets.insert(str(d.getReference()));
-      if (p != DP::ULTIMATE_TENSILE_STRENGTH) return;
-      SCOPED_TRACE(testing::Message() << uid << " " << q << " " << o);
-      for (int other : {DP::YIELD_STRENGTH, DP::PERCENT_ELONGATION}) {
-        EXPECT_EQ(str(d.note), str(run.at(uid, other, q, o).note));
-        EXPECT_EQ(str(d.getReference()), ref(uid, other, q, o));
-      }
-      EXPECT_LT(run.rt(uid, DP::YIELD_STRENGTH, q, o), run.rt(uid, p, q, o));
-      EXPECT_GE(run.rt(uid, DP::PERCENT_ELONGATION, q, o), 8);
-      EXPECT_LE(run.rt(uid, DP::PERCENT_ELONGATION, q, o), 20);
-      const bool opensWithForm = str(d.note).find(run.phaseLabel(uid, p, q) + ", ") == 0;
-      EXPECT_EQ(!(uid == AMPCO18 && q == 0 && o == 3), opensWithForm);
+  const int places[] = {11, 2, 3, 2};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(places[i], expectAmpcoTensilePlaces(run, ALL[i],
+                                                  ALL[i] == AMPCO18 ? std::set<std::pair<int, int>>{{0, 3}}
+                                                                    : std::set<std::pair<int, int>>{}));
+    DataTest::forEachDataSet(run.byId(ALL[i]), [&](int p, int q, int o, const BlockOfData&) {
+      if (p != DP::PERCENT_ELONGATION) return;
+      EXPECT_GE(run.rt(ALL[i], p, q, o), 8) << ALL[i] << " " << q << " " << o;
+      EXPECT_LE(run.rt(ALL[i], p, q, o), 20) << ALL[i] << " " << q << " " << o;
     });
   }
-  EXPECT_EQ(13u, sheets.size());
+  EXPECT_EQ(13u, dataSheetsOf(run, {AMPCO18, AMPCO1822, AMPCO1823, AMPCO18136}).size());
   EXPECT_EQ(14.8, run.rt(AMPCO18136, DP::PERCENT_ELONGATION, 1));
   EXPECT_EQ(nullptr, run.find(AMPCO18, DP::ULTIMATE_TENSILE_STRENGTH, 0, -1));
   EXPECT_EQ("continuous castings", run.phaseLabel(AMPCO1823, DP::YIELD_STRENGTH, 1));
