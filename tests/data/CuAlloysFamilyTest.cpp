@@ -83,6 +83,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {65, 9, 3, 114, -1},
     {66, 4, 0, 101, 12352},
     {67, 5, 0, 107, 12356},
+    {68, 7, 2, 98, 12362},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -56,6 +56,7 @@
 #include "data/CuAlloysP65_HandbookTable.h"
 #include "data/CuAlloysP66_HandbookTable.h"
 #include "data/CuAlloysP67_HandbookTable.h"
+#include "data/CuAlloysP68_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -123,6 +124,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP65", rows(CuAlloysP65Handbook::CASES), {}},
       {"zDefineCuAlloysP66", rows(CuAlloysP66Handbook::CASES), {}},
       {"zDefineCuAlloysP67", rows(CuAlloysP67Handbook::CASES), {}},
+      {"zDefineCuAlloysP68", rows(CuAlloysP68Handbook::CASES), rows(CuAlloysP68Handbook::SOURCES_OWN)},
   };
   return a;
 }
