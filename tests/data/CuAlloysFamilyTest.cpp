@@ -84,6 +84,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {66, 4, 0, 101, 12352},
     {67, 5, 0, 107, 12356},
     {68, 7, 2, 98, 12362},
+    {69, 7, 2, 89, 12366},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -57,6 +57,7 @@
 #include "data/CuAlloysP66_HandbookTable.h"
 #include "data/CuAlloysP67_HandbookTable.h"
 #include "data/CuAlloysP68_HandbookTable.h"
+#include "data/CuAlloysP69_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -125,6 +126,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP66", rows(CuAlloysP66Handbook::CASES), {}},
       {"zDefineCuAlloysP67", rows(CuAlloysP67Handbook::CASES), {}},
       {"zDefineCuAlloysP68", rows(CuAlloysP68Handbook::CASES), rows(CuAlloysP68Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP69", rows(CuAlloysP69Handbook::CASES), rows(CuAlloysP69Handbook::SOURCES_OWN)},
   };
   return a;
 }

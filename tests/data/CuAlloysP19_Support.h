@@ -47,6 +47,26 @@ inline void expectExpansionChain(const Coppers& run, long uid, double lo, double
   }
 }
 
+/// Expects the chain of `uid` on orientation `o` of phase 0 from 293 K to
+/// `hi`, sampled every `step` K: dL/L zero at 293 K (within `zero`) and MTE
+/// (T - 293 K), the coefficient its derivative, and the density of
+/// orientation `densityO` (-1 at phase level) rho293 / (1 + dL/L)^3 within
+/// `density` g/cm3.
+inline void expectOrientedExpansion(const Coppers& run, long uid, int o, int densityO, double hi, double step,
+                                    double rho293, double density, double zero) {
+  using DP = DefinePropNames;
+  SCOPED_TRACE(testing::Message() << "expansion of " << uid << " orientation " << o);
+  EXPECT_NEAR(0, run.value(uid, DP::DL_L, 0, o, 293), zero);
+  for (double T = 313; T < hi; T += step) {
+    const double e = run.value(uid, DP::DL_L, 0, o, T);
+    EXPECT_NEAR(run.value(uid, DP::MTE, 0, o, T) * (T - 293), e, 1e-9) << T;
+    EXPECT_NEAR(run.value(uid, DP::DL_L, 0, o, T + 0.5) - run.value(uid, DP::DL_L, 0, o, T - 0.5),
+                run.value(uid, DP::CTE, 0, o, T), 1e-10)
+        << T;
+    EXPECT_NEAR(rho293 / std::pow(1 + e, 3), run.value(uid, DP::DENSITY, 0, densityO, T), density) << T;
+  }
+}
+
 /// Expects the chain of `uid` from `lo` to 573 K as far as a source that
 /// interpolates keeps to it: dL/L within `zero` of 0 at 293 K and within
 /// `spread` of the mean coefficient times (T - 293 K), the coefficient its
