@@ -85,6 +85,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {67, 5, 0, 107, 12356},
     {68, 7, 2, 98, 12362},
     {69, 7, 2, 89, 12366},
+    {70, 2, 0, 21, 813},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -58,6 +58,7 @@
 #include "data/CuAlloysP67_HandbookTable.h"
 #include "data/CuAlloysP68_HandbookTable.h"
 #include "data/CuAlloysP69_HandbookTable.h"
+#include "data/CuAlloysP70_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -127,6 +128,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP67", rows(CuAlloysP67Handbook::CASES), {}},
       {"zDefineCuAlloysP68", rows(CuAlloysP68Handbook::CASES), rows(CuAlloysP68Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP69", rows(CuAlloysP69Handbook::CASES), rows(CuAlloysP69Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP70", rows(CuAlloysP70Handbook::CASES), {}},
   };
   return a;
 }
