@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "data/CuAlloysHandbookTable.h"
 #include "data/CuAlloysTestSupport.h"
@@ -25,8 +27,13 @@ const HandbookCheck::Family& coppers() {
 // the Wiedemann-Franz ratio, the beryllium coppers' quoted conductivity
 // (the others' rising as it does), the measured rise of CuCrZr's, and
 // yellow brass C27200's, its source's rising text in a tenth of the unit
-// stored ten times over.
-const long FOLLOW_RISING_QUOTED[] = {763, 764, 9668, 9752, 765, 9753, 3124, 766, 767, 769, 12448};
+// stored ten times over, and AMPCOLOY 940's, the shape of AMPCOLOY 944's
+// quoted curve.
+const long FOLLOW_RISING_QUOTED[] = {763, 764, 9668, 9752, 765, 9753, 3124, 766, 767, 769, 12448, 12346};
+
+// GLIDCOP AL-15, whose transverse and averaged expansion coefficients take
+// its quoted longitudinal one, which peaks near 980 K.
+const long FOLLOW_PEAKING_QUOTED_CTE[] = {812};
 
 }  // namespace
 
@@ -60,7 +67,8 @@ TEST(CuAlloysHandbookValues, SuppliedCurvesHaveSignAndTrend) {
   f.expectTrend(DefinePropNames::BULK_MODULUS, -1, 0.002, 1360);
   f.expectTrend(DefinePropNames::SPECIFIC_HEAT, 1, 0.002, 1360);
   f.expectTrend(DefinePropNames::ELECTRICAL_RESISTIVITY, 1, 0.001, 1360);
-  f.expectTrend(DefinePropNames::CTE, 1, 0.002, 1360);
+  f.expectTrend(DefinePropNames::CTE, 1, 0.002, 1360,
+                std::vector<long>(std::begin(FOLLOW_PEAKING_QUOTED_CTE), std::end(FOLLOW_PEAKING_QUOTED_CTE)));
   f.expectTrend(DefinePropNames::MTE, 1, 0.002, 1360);
   f.forEachSuppliedCurve({DefinePropNames::THERMAL_CONDUCTIVITY, DefinePropNames::THERMAL_DIFFUSIVITY},
                          [](const Material& m, int p, int q, int r, const BlockOfData& d) {

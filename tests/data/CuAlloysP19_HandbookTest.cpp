@@ -50,6 +50,15 @@
 #include "data/CuAlloysP59_HandbookTable.h"
 #include "data/CuAlloysP60_HandbookTable.h"
 #include "data/CuAlloysP61_HandbookTable.h"
+#include "data/CuAlloysP62_HandbookTable.h"
+#include "data/CuAlloysP63_HandbookTable.h"
+#include "data/CuAlloysP64_HandbookTable.h"
+#include "data/CuAlloysP65_HandbookTable.h"
+#include "data/CuAlloysP66_HandbookTable.h"
+#include "data/CuAlloysP67_HandbookTable.h"
+#include "data/CuAlloysP68_HandbookTable.h"
+#include "data/CuAlloysP69_HandbookTable.h"
+#include "data/CuAlloysP70_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -111,6 +120,15 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP59", rows(CuAlloysP59Handbook::CASES), rows(CuAlloysP59Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP60", rows(CuAlloysP60Handbook::CASES), rows(CuAlloysP60Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP61", rows(CuAlloysP61Handbook::CASES), rows(CuAlloysP61Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP62", rows(CuAlloysP62Handbook::CASES), rows(CuAlloysP62Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP63", rows(CuAlloysP63Handbook::CASES), rows(CuAlloysP63Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP64", rows(CuAlloysP64Handbook::CASES), {}},
+      {"zDefineCuAlloysP65", rows(CuAlloysP65Handbook::CASES), {}},
+      {"zDefineCuAlloysP66", rows(CuAlloysP66Handbook::CASES), {}},
+      {"zDefineCuAlloysP67", rows(CuAlloysP67Handbook::CASES), {}},
+      {"zDefineCuAlloysP68", rows(CuAlloysP68Handbook::CASES), rows(CuAlloysP68Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP69", rows(CuAlloysP69Handbook::CASES), rows(CuAlloysP69Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP70", rows(CuAlloysP70Handbook::CASES), {}},
   };
   return a;
 }

@@ -47,6 +47,26 @@ inline void expectExpansionChain(const Coppers& run, long uid, double lo, double
   }
 }
 
+/// Expects the chain of `uid` on orientation `o` of phase 0 from 293 K to
+/// `hi`, sampled every `step` K: dL/L zero at 293 K (within `zero`) and MTE
+/// (T - 293 K), the coefficient its derivative, and the density of
+/// orientation `densityO` (-1 at phase level) rho293 / (1 + dL/L)^3 within
+/// `density` g/cm3.
+inline void expectOrientedExpansion(const Coppers& run, long uid, int o, int densityO, double hi, double step,
+                                    double rho293, double density, double zero) {
+  using DP = DefinePropNames;
+  SCOPED_TRACE(testing::Message() << "expansion of " << uid << " orientation " << o);
+  EXPECT_NEAR(0, run.value(uid, DP::DL_L, 0, o, 293), zero);
+  for (double T = 313; T < hi; T += step) {
+    const double e = run.value(uid, DP::DL_L, 0, o, T);
+    EXPECT_NEAR(run.value(uid, DP::MTE, 0, o, T) * (T - 293), e, 1e-9) << T;
+    EXPECT_NEAR(run.value(uid, DP::DL_L, 0, o, T + 0.5) - run.value(uid, DP::DL_L, 0, o, T - 0.5),
+                run.value(uid, DP::CTE, 0, o, T), 1e-10)
+        << T;
+    EXPECT_NEAR(rho293 / std::pow(1 + e, 3), run.value(uid, DP::DENSITY, 0, densityO, T), density) << T;
+  }
+}
+
 /// Expects the chain of `uid` from `lo` to 573 K as far as a source that
 /// interpolates keeps to it: dL/L within `zero` of 0 at 293 K and within
 /// `spread` of the mean coefficient times (T - 293 K), the coefficient its
@@ -169,27 +189,28 @@ inline void expectStudyExpansion(const Coppers& run, long uid, double hi, double
   }
 }
 
-/// Expects the casting temper on orientation 0 of phase `q` of `uid`: the
-/// yield labelled with the temper and its 0.5% offset, the elongation's
-/// note the casting, temper and hardness followed by ", in LL(2 inch)LL",
-/// the yield's that lead and the offset and, where `tensileShares`, the
-/// tensile strength's the lead alone; the yield under the tensile strength.
-inline void expectCastingTemper(const Coppers& run, long uid, int q, bool tensileShares = true) {
+/// Expects the casting temper on orientation `o` (0 unless given) of phase
+/// `q` of `uid`: the yield labelled with the temper and its 0.5% offset, the
+/// elongation's note the casting, temper and hardness followed by ", in
+/// LL(2 inch)LL", the yield's that lead and the offset and, where
+/// `tensileShares`, the tensile strength's the lead alone; the yield under
+/// the tensile strength.
+inline void expectCastingTemper(const Coppers& run, long uid, int q, bool tensileShares = true, int o = 0) {
   using DP = DefinePropNames;
-  SCOPED_TRACE(testing::Message() << "temper of " << uid << " phase " << q);
-  const std::string temper = run.orientationLabel(uid, DP::ULTIMATE_TENSILE_STRENGTH, q, 0);
-  std::string lead = str(run.at(uid, DP::PERCENT_ELONGATION, q, 0).note);
+  SCOPED_TRACE(testing::Message() << "temper of " << uid << " phase " << q << " orientation " << o);
+  const std::string temper = run.orientationLabel(uid, DP::ULTIMATE_TENSILE_STRENGTH, q, o);
+  std::string lead = str(run.at(uid, DP::PERCENT_ELONGATION, q, o).note);
   const std::string close = ", in LL(2 inch)LL";
   ASSERT_GT(lead.size(), close.size());
   EXPECT_EQ(close, lead.substr(lead.size() - close.size()));
   lead.resize(lead.size() - close.size());
   EXPECT_NE(std::string::npos, lead.find(" hardness ")) << lead;
-  EXPECT_EQ(temper + ", 0.5% offset", run.orientationLabel(uid, DP::YIELD_STRENGTH, q, 0));
-  EXPECT_EQ(lead + ", 0.5% offset", str(run.at(uid, DP::YIELD_STRENGTH, q, 0).note));
+  EXPECT_EQ(temper + ", 0.5% offset", run.orientationLabel(uid, DP::YIELD_STRENGTH, q, o));
+  EXPECT_EQ(lead + ", 0.5% offset", str(run.at(uid, DP::YIELD_STRENGTH, q, o).note));
   if (tensileShares) {
-    EXPECT_EQ(lead, str(run.at(uid, DP::ULTIMATE_TENSILE_STRENGTH, q, 0).note));
+    EXPECT_EQ(lead, str(run.at(uid, DP::ULTIMATE_TENSILE_STRENGTH, q, o).note));
   }
-  EXPECT_LT(run.rt(uid, DP::YIELD_STRENGTH, q, 0), run.rt(uid, DP::ULTIMATE_TENSILE_STRENGTH, q, 0));
+  EXPECT_LT(run.rt(uid, DP::YIELD_STRENGTH, q, o), run.rt(uid, DP::ULTIMATE_TENSILE_STRENGTH, q, o));
 }
 
 /// A record's solidus and liquidus, K.

@@ -112,17 +112,17 @@ inline void expectStressStrainSlots(const Coppers& run, long uid, int q, const s
 
 /// Expects the master curve at orientation `master` of property `p`,
 /// phase `q`, to give each test curve's value (orientations 0 to master -
-/// 1, or the first `fitted` of them) within `spread` at the Larson-Miller
-/// parameter T (C + log10 t) / 1000 of its temperature and five times
-/// across its range, where the parameter lies on the master curve; at least
-/// `least` such points.
+/// 1, or the first `fitted` of them, from orientation `first`) within
+/// `spread` at the Larson-Miller parameter T (C + log10 t) / 1000 of its
+/// temperature and five times across its range, where the parameter lies
+/// on the master curve; at least `least` such points.
 inline void expectMasterFollowsTests(const Coppers& run, long uid, int p, int q, int master, double C, double spread,
-                                     int least, int fitted = -1) {
+                                     int least, int fitted = -1, int first = 0) {
   SCOPED_TRACE(testing::Message() << "master curve " << p << "|" << q << " of " << uid);
   const BlockOfData& m = run.at(uid, p, q, master);
   const double lo = m.getTemperature(0), hi = m.getTemperature(m.getNumOfEqu());
   int compared = 0;
-  for (int o = 0; o < (fitted < 0 ? master : fitted); ++o) {
+  for (int o = first; o < (fitted < 0 ? master : first + fitted); ++o) {
     const BlockOfData& t = run.at(uid, p, q, o);
     for (int k = 0; k <= 4; ++k) {
       const double h = t.getTemperature(0) * std::pow(t.getTemperature(1) / t.getTemperature(0), k / 4.0);

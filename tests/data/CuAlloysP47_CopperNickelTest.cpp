@@ -6,7 +6,6 @@
 // creep rates through their measured points.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "catalog/DefinePropNames.h"
@@ -80,15 +79,7 @@ TEST(CuAlloysP47, ExpansionChains) {
   expectExpansionChain(run, C71000, 293, 573.16, 8.94, 1e-4);
   for (int p : {DP::DL_L, DP::MTE, DP::CTE, DP::DENSITY})
     expectSameSet(run.at(C70500, p, 0, 0), run.at(C71100, p, 0, 0), p);
-  EXPECT_NEAR(0, run.value(C70500, DP::DL_L, 0, 0, 293), 1e-11);
-  for (double T = 313; T < 673; T += 60) {
-    const double e = run.value(C70500, DP::DL_L, 0, 0, T);
-    EXPECT_NEAR(run.value(C70500, DP::MTE, 0, 0, T) * (T - 293), e, 1e-9) << T;
-    EXPECT_NEAR(run.value(C70500, DP::DL_L, 0, 0, T + 0.5) - run.value(C70500, DP::DL_L, 0, 0, T - 0.5),
-                run.value(C70500, DP::CTE, 0, 0, T), 1e-10)
-        << T;
-    EXPECT_NEAR(8.90 / std::pow(1 + e, 3), run.value(C70500, DP::DENSITY, 0, 0, T), 1e-3) << T;
-  }
+  expectOrientedExpansion(run, C70500, 0, 0, 673, 60, 8.90, 1e-3, 1e-11);
 }
 
 // C70600: its curves meet at their breakpoints, the yield under the tensile
