@@ -29,6 +29,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {10, 13, 0, 90, 570},
     {11, 10, 2, 53, -1},
     {12, 10, 1, 87, 589},
+    {13, 27, 3, 91, 597},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

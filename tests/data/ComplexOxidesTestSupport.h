@@ -16,6 +16,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "data/FeAlloysTestSupport.h"
+#include "data/HandbookCheckSupport.h"
 #include "data/SimpleOxidesTestSupport.h"
 #include "data/WeightedClassRun.h"
 #include "model/BlockOfData.h"
@@ -162,6 +163,29 @@ inline void expectHeatPairCarriesTheMolecularWeight(const Oxides& run, long uid,
   EXPECT_EQ(4, sh.getEquationType()) << uid;
 }
 
+/// Expects the loop-made heat pair of one slot to be one data set written
+/// twice: the specific heat carries the molecular weight (as above) and
+/// repeats the heat capacity's breakpoints, labels, note, reference and
+/// version history.
+inline void expectLoopedHeatPair(const Oxides& run, long uid, int phase, int orientation) {
+  expectHeatPairCarriesTheMolecularWeight(run, uid, phase, orientation);
+  const BlockOfData& hc = run.at(uid, DefinePropNames::HEAT_CAPACITY, phase, orientation);
+  const BlockOfData& sh = run.at(uid, DefinePropNames::SPECIFIC_HEAT, phase, orientation);
+  for (int k = 0; k <= hc.getNumOfEqu() && k <= sh.getNumOfEqu(); ++k)
+    EXPECT_EQ(hc.getTemperature(k), sh.getTemperature(k)) << uid << " breakpoint " << k;
+  EXPECT_EQ(str(hc.note), str(sh.note)) << uid;
+  EXPECT_EQ(str(hc.getReference()), str(sh.getReference())) << uid;
+  EXPECT_EQ(str(hc.getAddEditHistoryVersionStr()), str(sh.getAddEditHistoryVersionStr())) << uid;
+  EXPECT_EQ(run.phaseLabel(uid, DefinePropNames::HEAT_CAPACITY, phase),
+            run.phaseLabel(uid, DefinePropNames::SPECIFIC_HEAT, phase))
+      << uid;
+  if (orientation >= 0) {
+    EXPECT_EQ(run.orientationLabel(uid, DefinePropNames::HEAT_CAPACITY, phase, orientation),
+              run.orientationLabel(uid, DefinePropNames::SPECIFIC_HEAT, phase, orientation))
+        << uid;
+  }
+}
+
 /// The same for the phase-level pair of each record.
 inline void expectHeatPairsCarryTheMolecularWeight(const Oxides& run, const std::vector<long>& uids) {
   for (long uid : uids) expectHeatPairCarriesTheMolecularWeight(run, uid, 0, -1);
@@ -196,6 +220,21 @@ inline void expectIsotropicModuli(const Oxides& run, long uid, double lo, double
     EXPECT_NEAR(1.0, 2 * g * (1 + v) / e, tolerance) << uid << " at " << x;
     EXPECT_NEAR(1.0, e / (3 * (1 - 2 * v)) / b, tolerance) << uid << " at " << x;
   }
+}
+
+/// Expects the handbook cases of a class: each row without a source agrees
+/// with the data (`agreeing` of them compared), each source's own row stays
+/// recorded as the source's.
+template <std::size_t N>
+void expectHandbookCases(const HandbookCheck::Family& f, const HandbookCheck::Case (&cases)[N], int agreeing) {
+  int checked = 0;
+  for (const HandbookCheck::Case& c : cases) {
+    if (c.source != HandbookCheck::Source::NONE)
+      f.expectSourcesOwn(c);
+    else if (f.expectAgrees(c))
+      ++checked;
+  }
+  EXPECT_EQ(agreeing, checked);
 }
 
 }  // namespace ComplexOxidesTest
