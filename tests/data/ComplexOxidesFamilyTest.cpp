@@ -30,6 +30,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {11, 10, 2, 53, -1},
     {12, 10, 1, 87, 589},
     {13, 27, 3, 91, 597},
+    {14, 15, 2, 96, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

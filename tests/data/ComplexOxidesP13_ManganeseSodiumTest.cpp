@@ -113,19 +113,13 @@ TEST(ComplexOxidesP13_ManganeseSodium, TransitionsAtInnerBreakpoints) {
 // default.
 TEST(ComplexOxidesP13_ManganeseSodium, VersionHistories) {
   const std::string byDefault = str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY);
-  for (int i = 0; i < 27; ++i)
-    DataTest::forEachDataSet(run().record(i), [&](int p, int q, int o, const BlockOfData& d) {
-      const long uid = run().record(i).getUniqueID();
-      const bool heat = p == P::HEAT_CAPACITY || p == P::SPECIFIC_HEAT;
-      std::string expected = byDefault;
-      if (uid == RHODONITE || uid == NA2SIO3)
-        expected = "878";
-      else if (uid == JACOBSITE && heat)
-        expected = byDefault + " 970";
-      else if (heat && uid != TEPHROITE)
-        expected = "970";
-      EXPECT_EQ(expected, str(d.getAddEditHistoryVersionStr())) << uid << " " << p << " " << q << " " << o;
-    });
+  expectHistories(run(), 27, [&](long uid, int p, int, int) {
+    const bool heat = p == P::HEAT_CAPACITY || p == P::SPECIFIC_HEAT;
+    if (uid == RHODONITE || uid == NA2SIO3) return std::string("878");
+    if (uid == JACOBSITE && heat) return byDefault + " 970";
+    if (heat && uid != TEPHROITE) return std::string("970");
+    return byDefault;
+  });
 }
 
 // Tephroite: the polycrystal expands as the mean of its axes and its

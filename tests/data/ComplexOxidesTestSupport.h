@@ -222,6 +222,19 @@ inline void expectIsotropicModuli(const Oxides& run, long uid, double lo, double
   }
 }
 
+/// Expects every data set of the run's first `records` records to carry the
+/// version history `expected(uid, property, phase, orientation)` names.
+template <class Expected>
+void expectHistories(const Oxides& run, int records, Expected expected) {
+  for (int i = 0; i < records; ++i) {
+    const long uid = run.record(i).getUniqueID();
+    DataTest::forEachDataSet(run.record(i), [&](int p, int q, int o, const BlockOfData& d) {
+      EXPECT_EQ(expected(uid, p, q, o), str(d.getAddEditHistoryVersionStr()))
+          << uid << " " << p << " " << q << " " << o;
+    });
+  }
+}
+
 /// Expects the handbook cases of a class: each row without a source agrees
 /// with the data (`agreeing` of them compared), each source's own row stays
 /// recorded as the source's.
