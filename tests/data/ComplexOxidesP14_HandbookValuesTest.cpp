@@ -33,7 +33,7 @@ const Case CASES[] = {
     {618, "CC(Nd2Zr2O7)CC", E, 0, -1, 293.15, 260.0, 0.1},               // dense pyrochlore
     {618, "CC(Nd2Zr2O7)CC", K, 0, 0, 293, 0.018, 0.2},                   // 1.6 to 2 W/m-K
     {623, "CC(Nd3TaO7)CC", HC, 0, -1, 298.15, 56.0, 0.04},               // 1.5 Nd2O3 + 0.5 Ta2O5
-    {1743, "CC(Nd3Ga5O12)CC", RHO, 0, -1, 293, 7.09, 0.01},              // NGG, a = 12.51 A
+    {1743, "CC(Nd3Ga5O12)CC", RHO, 0, -1, 293, 6.61, 0.01},              // NGG, a = 12.51 A, Z = 8
     {1743, "CC(Nd3Ga5O12)CC", MTE, 0, -1, 1273, 8.8e-6, 0.12},           // the gallium garnets
     {1743, "CC(Nd3Ga5O12)CC", CP, 0, -1, 298.15, 0.0975, 0.05},          // as GGG, 395 J/mol-K
     {619, "CC(NiAl2O4)CC", RHO, 0, -1, 293, 4.50, 0.01},                 // a = 8.05 A
