@@ -31,6 +31,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {12, 10, 1, 87, 589},
     {13, 27, 3, 91, 597},
     {14, 15, 2, 96, -1},
+    {15, 29, 7, 103, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -122,26 +122,14 @@ TEST(ComplexOxidesP14_NeodymiumNickel, ExpansionAxesAndDensities) {
     expectDensityFollowsExpansion(run().at(p.uid, P::DENSITY, p.phase, p.densityOrientation),
                                   run().at(p.uid, P::DL_L, p.phase, p.dllOrientation), 3e-4);
   }
-  const BlockOfData& melt = run().at(NGG, P::DL_L, 1);
-  EXPECT_DOUBLE_EQ(1794, melt.getRefTemperatureK());
-  EXPECT_NEAR(0, value(NGG, P::DL_L, 1, -1, 1794), 1e-9);
-  for (int p : {P::CTE, P::MTE}) EXPECT_NEAR(3.333333333e-5, value(NGG, p, 1, -1, 1900), 1e-14) << p;
-  const double rho1794 = value(NGG, P::DENSITY, 1, -1, 1794);
-  for (double x = 1794; x <= 1994; x += 20)
-    EXPECT_NEAR(1.0, value(NGG, P::DENSITY, 1, -1, x) * std::pow(1 + value(NGG, P::DL_L, 1, -1, x), 3) / rho1794, 1e-4)
-        << x;
+  expectMeltExpansion(run(), NGG, 1794, 3.333333333e-5);
 }
 
 // The pyrochlore's stated moduli are one isotropic solid; the gallate's
 // single density has neither note nor reference, and its diffusivity is
 // k / (4.184 rho cp) at that density.
 TEST(ComplexOxidesP14_NeodymiumNickel, StatedValuesAndTheirRelations) {
-  const double e = value(ND2ZR2O7, P::ELASTIC_MODULUS, 0, -1, 293.15),
-               g = value(ND2ZR2O7, P::SHEAR_MODULUS, 0, -1, 293.15);
-  const double v = value(ND2ZR2O7, P::POISSONS_RATIO, 0, -1, 293.15),
-               b = value(ND2ZR2O7, P::BULK_MODULUS, 0, -1, 293.15);
-  EXPECT_NEAR(1.0, 2 * g * (1 + v) / e, 0.005);
-  EXPECT_NEAR(1.0, e / (3 * (1 - 2 * v)) / b, 0.005);
+  expectIsotropicSingleModuli(run(), ND2ZR2O7, 0.005);
   const BlockOfData& rho = run().at(NDGAO3, P::DENSITY, 0);
   EXPECT_EQ("", str(rho.note));
   EXPECT_EQ("", str(rho.getReference()));

@@ -222,6 +222,40 @@ inline void expectIsotropicModuli(const Oxides& run, long uid, double lo, double
   }
 }
 
+/// Expects a melt (phase 1) to expand from its melting point `from` with the
+/// constant coefficient `cte`: dL/L and the MTE referred to `from`, dL/L 0
+/// there, CTE and MTE the constant, the density falling with (1 + dL/L)^3.
+inline void expectMeltExpansion(const Oxides& run, long uid, double from, double cte) {
+  using P = DefinePropNames;
+  EXPECT_DOUBLE_EQ(from, run.at(uid, P::DL_L, 1).getRefTemperatureK()) << uid;
+  EXPECT_DOUBLE_EQ(from, run.at(uid, P::MTE, 1).getRefTemperatureK()) << uid;
+  EXPECT_NEAR(0, run.value(uid, P::DL_L, 1, -1, from), 1e-9) << uid;
+  const BlockOfData& dll = run.at(uid, P::DL_L, 1);
+  const double to = dll.getTemperature(dll.getNumOfEqu());
+  const double rho = run.value(uid, P::DENSITY, 1, -1, from);
+  for (int i = 0; i <= 10; ++i) {
+    const double x = from + (to - from) * i / 10;
+    for (int p : {P::CTE, P::MTE}) EXPECT_NEAR(cte, run.value(uid, p, 1, -1, x), 1e-14) << uid << " " << p << " " << x;
+    EXPECT_NEAR(1.0, run.value(uid, P::DENSITY, 1, -1, x) * std::pow(1 + run.value(uid, P::DL_L, 1, -1, x), 3) / rho,
+                1e-4)
+        << uid << " at " << x;
+  }
+}
+
+/// Expects a record's single room-temperature E, G, Poisson's ratio and bulk
+/// modulus to be one isotropic solid, E = 2G (1 + v) and B = E / 3 (1 - 2v),
+/// within `tolerance` (relative).
+inline void expectIsotropicSingleModuli(const Oxides& run, long uid, double tolerance) {
+  using P = DefinePropNames;
+  const double e = run.value(uid, P::ELASTIC_MODULUS, 0, -1, 293.15),
+               g = run.value(uid, P::SHEAR_MODULUS, 0, -1, 293.15);
+  const double v = run.value(uid, P::POISSONS_RATIO, 0, -1, 293.15), b = run.value(uid, P::BULK_MODULUS, 0, -1, 293.15);
+  for (int p : {P::ELASTIC_MODULUS, P::SHEAR_MODULUS, P::POISSONS_RATIO, P::BULK_MODULUS})
+    EXPECT_TRUE(run.at(uid, p, 0).isSinglePointData()) << uid << " " << p;
+  EXPECT_NEAR(1.0, 2 * g * (1 + v) / e, tolerance) << uid;
+  EXPECT_NEAR(1.0, e / (3 * (1 - 2 * v)) / b, tolerance) << uid;
+}
+
 /// Expects every data set of the run's first `records` records to carry the
 /// version history `expected(uid, property, phase, orientation)` names.
 template <class Expected>
