@@ -32,6 +32,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {13, 27, 3, 91, 597},
     {14, 15, 2, 96, -1},
     {15, 29, 7, 103, -1},
+    {16, 7, 2, 67, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
