@@ -33,6 +33,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {14, 15, 2, 96, -1},
     {15, 29, 7, 103, -1},
     {16, 7, 2, 67, -1},
+    {17, 11, 0, 78, 641},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
