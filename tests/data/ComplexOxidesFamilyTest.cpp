@@ -34,6 +34,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {15, 29, 7, 103, -1},
     {16, 7, 2, 67, -1},
     {17, 11, 0, 78, 641},
+    {18, 12, 2, 71, 9381},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
