@@ -35,6 +35,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {16, 7, 2, 67, -1},
     {17, 11, 0, 78, 641},
     {18, 12, 2, 71, 9381},
+    {19, 5, 1, 38, 659},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
