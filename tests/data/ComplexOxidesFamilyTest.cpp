@@ -36,6 +36,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {17, 11, 0, 78, 641},
     {18, 12, 2, 71, 9381},
     {19, 5, 1, 38, 659},
+    {20, 22, 4, 99, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "catalog/DefinePropNames.h"
@@ -160,14 +159,7 @@ TEST(ComplexOxidesP16_GarnetsYttria, CreepCurves) {
                     1e-9)
             << q << " " << o;
       }
-      const RawData raw = run().orientation(YAG, P::CREEP_RATE, q, o)->getRawData();
-      EXPECT_LE(2, raw.getNumDataPoints()) << q << " " << o;
-      for (const FXString& text : raw.getDataPoints()) {
-        const std::string point = str(text);
-        const double rate = std::strtod(point.c_str(), nullptr);
-        const double stress = std::strtod(point.c_str() + point.find(' '), nullptr);
-        EXPECT_NEAR(1.0, value(YAG, P::CREEP_RATE, q, o, rate) / stress, 0.15) << q << " " << o << " " << point;
-      }
+      EXPECT_LE(2, expectCreepThroughItsPoints(run(), YAG, q, o, 0.15)) << q << " " << o;
     }
   }
   EXPECT_EQ(11, sets);

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@
 #include "model/BlockOfData.h"
 #include "model/CompoStr.h"
 #include "model/Material.h"
+#include "model/RawData.h"
 #include "support/DataTestSupport.h"
 
 namespace ComplexOxidesTest {
@@ -254,6 +256,21 @@ inline void expectIsotropicSingleModuli(const Oxides& run, long uid, double tole
     EXPECT_TRUE(run.at(uid, p, 0).isSinglePointData()) << uid << " " << p;
   EXPECT_NEAR(1.0, 2 * g * (1 + v) / e, tolerance) << uid;
   EXPECT_NEAR(1.0, e / (3 * (1 - 2 * v)) / b, tolerance) << uid;
+}
+
+/// Expects a creep-rate curve (stress over minimum creep rate) of one slot to
+/// run through each of its measured points ("rate stress") within
+/// `tolerance` of the stress (relative), and returns the number of points.
+inline int expectCreepThroughItsPoints(const Oxides& run, long uid, int phase, int orientation, double tolerance) {
+  const RawData raw = run.orientation(uid, DefinePropNames::CREEP_RATE, phase, orientation)->getRawData();
+  for (const FXString& text : raw.getDataPoints()) {
+    const std::string point = str(text);
+    const double rate = std::strtod(point.c_str(), nullptr);
+    const double stress = std::strtod(point.c_str() + point.find(' '), nullptr);
+    EXPECT_NEAR(1.0, run.value(uid, DefinePropNames::CREEP_RATE, phase, orientation, rate) / stress, tolerance)
+        << uid << " " << phase << " " << orientation << " " << point;
+  }
+  return raw.getNumDataPoints();
 }
 
 /// Expects every data set of the run's first `records` records to carry the
