@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,11 +17,13 @@
 
 #include "catalog/DefinePropNames.h"
 #include "data/FeAlloysTestSupport.h"
+#include "data/HandbookCheckSupport.h"
 #include "data/SimpleOxidesTestSupport.h"
 #include "data/WeightedClassRun.h"
 #include "model/BlockOfData.h"
 #include "model/CompoStr.h"
 #include "model/Material.h"
+#include "model/RawData.h"
 #include "support/DataTestSupport.h"
 
 namespace ComplexOxidesTest {
@@ -162,6 +165,29 @@ inline void expectHeatPairCarriesTheMolecularWeight(const Oxides& run, long uid,
   EXPECT_EQ(4, sh.getEquationType()) << uid;
 }
 
+/// Expects the loop-made heat pair of one slot to be one data set written
+/// twice: the specific heat carries the molecular weight (as above) and
+/// repeats the heat capacity's breakpoints, labels, note, reference and
+/// version history.
+inline void expectLoopedHeatPair(const Oxides& run, long uid, int phase, int orientation) {
+  expectHeatPairCarriesTheMolecularWeight(run, uid, phase, orientation);
+  const BlockOfData& hc = run.at(uid, DefinePropNames::HEAT_CAPACITY, phase, orientation);
+  const BlockOfData& sh = run.at(uid, DefinePropNames::SPECIFIC_HEAT, phase, orientation);
+  for (int k = 0; k <= hc.getNumOfEqu() && k <= sh.getNumOfEqu(); ++k)
+    EXPECT_EQ(hc.getTemperature(k), sh.getTemperature(k)) << uid << " breakpoint " << k;
+  EXPECT_EQ(str(hc.note), str(sh.note)) << uid;
+  EXPECT_EQ(str(hc.getReference()), str(sh.getReference())) << uid;
+  EXPECT_EQ(str(hc.getAddEditHistoryVersionStr()), str(sh.getAddEditHistoryVersionStr())) << uid;
+  EXPECT_EQ(run.phaseLabel(uid, DefinePropNames::HEAT_CAPACITY, phase),
+            run.phaseLabel(uid, DefinePropNames::SPECIFIC_HEAT, phase))
+      << uid;
+  if (orientation >= 0) {
+    EXPECT_EQ(run.orientationLabel(uid, DefinePropNames::HEAT_CAPACITY, phase, orientation),
+              run.orientationLabel(uid, DefinePropNames::SPECIFIC_HEAT, phase, orientation))
+        << uid;
+  }
+}
+
 /// The same for the phase-level pair of each record.
 inline void expectHeatPairsCarryTheMolecularWeight(const Oxides& run, const std::vector<long>& uids) {
   for (long uid : uids) expectHeatPairCarriesTheMolecularWeight(run, uid, 0, -1);
@@ -196,6 +222,83 @@ inline void expectIsotropicModuli(const Oxides& run, long uid, double lo, double
     EXPECT_NEAR(1.0, 2 * g * (1 + v) / e, tolerance) << uid << " at " << x;
     EXPECT_NEAR(1.0, e / (3 * (1 - 2 * v)) / b, tolerance) << uid << " at " << x;
   }
+}
+
+/// Expects a melt (phase 1) to expand from its melting point `from` with the
+/// constant coefficient `cte`: dL/L and the MTE referred to `from`, dL/L 0
+/// there, CTE and MTE the constant, the density falling with (1 + dL/L)^3.
+inline void expectMeltExpansion(const Oxides& run, long uid, double from, double cte) {
+  using P = DefinePropNames;
+  EXPECT_DOUBLE_EQ(from, run.at(uid, P::DL_L, 1).getRefTemperatureK()) << uid;
+  EXPECT_DOUBLE_EQ(from, run.at(uid, P::MTE, 1).getRefTemperatureK()) << uid;
+  EXPECT_NEAR(0, run.value(uid, P::DL_L, 1, -1, from), 1e-9) << uid;
+  const BlockOfData& dll = run.at(uid, P::DL_L, 1);
+  const double to = dll.getTemperature(dll.getNumOfEqu());
+  const double rho = run.value(uid, P::DENSITY, 1, -1, from);
+  for (int i = 0; i <= 10; ++i) {
+    const double x = from + (to - from) * i / 10;
+    for (int p : {P::CTE, P::MTE}) EXPECT_NEAR(cte, run.value(uid, p, 1, -1, x), 1e-14) << uid << " " << p << " " << x;
+    EXPECT_NEAR(1.0, run.value(uid, P::DENSITY, 1, -1, x) * std::pow(1 + run.value(uid, P::DL_L, 1, -1, x), 3) / rho,
+                1e-4)
+        << uid << " at " << x;
+  }
+}
+
+/// Expects a record's single room-temperature E, G, Poisson's ratio and bulk
+/// modulus to be one isotropic solid, E = 2G (1 + v) and B = E / 3 (1 - 2v),
+/// within `tolerance` (relative).
+inline void expectIsotropicSingleModuli(const Oxides& run, long uid, double tolerance) {
+  using P = DefinePropNames;
+  const double e = run.value(uid, P::ELASTIC_MODULUS, 0, -1, 293.15),
+               g = run.value(uid, P::SHEAR_MODULUS, 0, -1, 293.15);
+  const double v = run.value(uid, P::POISSONS_RATIO, 0, -1, 293.15), b = run.value(uid, P::BULK_MODULUS, 0, -1, 293.15);
+  for (int p : {P::ELASTIC_MODULUS, P::SHEAR_MODULUS, P::POISSONS_RATIO, P::BULK_MODULUS})
+    EXPECT_TRUE(run.at(uid, p, 0).isSinglePointData()) << uid << " " << p;
+  EXPECT_NEAR(1.0, 2 * g * (1 + v) / e, tolerance) << uid;
+  EXPECT_NEAR(1.0, e / (3 * (1 - 2 * v)) / b, tolerance) << uid;
+}
+
+/// Expects a creep-rate curve (stress over minimum creep rate) of one slot to
+/// run through each of its measured points ("rate stress") within
+/// `tolerance` of the stress (relative), and returns the number of points.
+inline int expectCreepThroughItsPoints(const Oxides& run, long uid, int phase, int orientation, double tolerance) {
+  const RawData raw = run.orientation(uid, DefinePropNames::CREEP_RATE, phase, orientation)->getRawData();
+  for (const FXString& text : raw.getDataPoints()) {
+    const std::string point = str(text);
+    const double rate = std::strtod(point.c_str(), nullptr);
+    const double stress = std::strtod(point.c_str() + point.find(' '), nullptr);
+    EXPECT_NEAR(1.0, run.value(uid, DefinePropNames::CREEP_RATE, phase, orientation, rate) / stress, tolerance)
+        << uid << " " << phase << " " << orientation << " " << point;
+  }
+  return raw.getNumDataPoints();
+}
+
+/// Expects every data set of the run's first `records` records to carry the
+/// version history `expected(uid, property, phase, orientation)` names.
+template <class Expected>
+void expectHistories(const Oxides& run, int records, Expected expected) {
+  for (int i = 0; i < records; ++i) {
+    const long uid = run.record(i).getUniqueID();
+    DataTest::forEachDataSet(run.record(i), [&](int p, int q, int o, const BlockOfData& d) {
+      EXPECT_EQ(expected(uid, p, q, o), str(d.getAddEditHistoryVersionStr()))
+          << uid << " " << p << " " << q << " " << o;
+    });
+  }
+}
+
+/// Expects the handbook cases of a class: each row without a source agrees
+/// with the data (`agreeing` of them compared), each source's own row stays
+/// recorded as the source's.
+template <std::size_t N>
+void expectHandbookCases(const HandbookCheck::Family& f, const HandbookCheck::Case (&cases)[N], int agreeing) {
+  int checked = 0;
+  for (const HandbookCheck::Case& c : cases) {
+    if (c.source != HandbookCheck::Source::NONE)
+      f.expectSourcesOwn(c);
+    else if (f.expectAgrees(c))
+      ++checked;
+  }
+  EXPECT_EQ(agreeing, checked);
 }
 
 }  // namespace ComplexOxidesTest
