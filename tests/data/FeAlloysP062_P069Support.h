@@ -21,6 +21,7 @@ struct Row {
   const char* composition;
   int curves, singles;
   double solidus, liquidus;
+  const char* family = "Fe";
 };
 
 inline const Row SEPARATOR = {-1, "-----", {}, "", "", 0, 0, 0, 0};
@@ -33,7 +34,7 @@ inline void expectRows(const Steels& steels, int part, const std::vector<Row>& r
     const Row& r = rows[i];
     const Material& rec = steels.record(i);
     SCOPED_TRACE(r.name);
-    expectIdentity(rec, r.uid, r.name, r.otherNames, r.composition);
+    expectIdentity(rec, r.uid, r.name, r.otherNames, r.composition, r.family);
     expectDesignations(rec, r.designations);
     EXPECT_EQ(r.solidus, rec.getTsol());
     EXPECT_EQ(r.liquidus, rec.getTliq());

@@ -52,6 +52,7 @@ const ClassCounts CLASSES[] = {
     {128, 4, 3, 1, 1059},  // 2507, 2515, separator, Maraging 200 (C-type)
     {129, 1, 1, 0, 1062},  // Maraging 250 (C-type)
     {130, 2, 2, 0, 1063},  // Maraging 300 and 350 (C-type)
+    {131, 5, 4, 1, 1065},  // Maraging 200, 250 and 300 (T-type), separator, Incoloy
 };
 
 }  // namespace

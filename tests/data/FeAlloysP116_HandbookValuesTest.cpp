@@ -23,6 +23,7 @@
 #include "data/FeAlloysP128_HandbookTable.h"
 #include "data/FeAlloysP129_HandbookTable.h"
 #include "data/FeAlloysP130_HandbookTable.h"
+#include "data/FeAlloysP131_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -55,6 +56,7 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP128", rows(FeAlloysP128Handbook::CASES), rows(FeAlloysP128Handbook::SOURCES_OWN)},
       {"zDefineFeAlloysP129", rows(FeAlloysP129Handbook::CASES), {}},
       {"zDefineFeAlloysP130", rows(FeAlloysP130Handbook::CASES), {}},
+      {"zDefineFeAlloysP131", rows(FeAlloysP131Handbook::CASES), rows(FeAlloysP131Handbook::SOURCES_OWN)},
   };
   return a;
 }

@@ -140,6 +140,15 @@ inline const Steels& maraging300And350() {
 
 constexpr long MARAGING300 = 1063, MARAGING350 = 1064;
 
+/// zDefineFeAlloysP131: Maraging 200, 250 and 300 (T-type), the separator
+/// and Incoloy.
+inline const Steels& maragingTTypeAndIncoloy() {
+  static const Steels s(131, 131, 8300, 5);
+  return s;
+}
+
+constexpr long MARAGING200T = 1065, MARAGING250T = 1066, MARAGING300T = 1067, INCOLOY = 1068;
+
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
 /// over its cube, at the temperatures given.

@@ -92,13 +92,13 @@ struct Designation {
 };
 
 /// Expects the identity every record of the family shows: unique ID, full
-/// name, element family "Fe", other names, composition and no molecular
-/// weight.
+/// name, element family ("Fe", or "Fe Ni" for the high-nickel alloys),
+/// other names, composition and no molecular weight.
 inline void expectIdentity(const Material& m, long uid, const std::string& name, const std::string& otherNames,
-                           const std::string& composition) {
+                           const std::string& composition, const std::string& family = "Fe") {
   EXPECT_EQ(uid, m.getUniqueID());
   EXPECT_EQ(name, str(m.getFullName()));
-  EXPECT_EQ("Fe", str(m.getElementFamily()));
+  EXPECT_EQ(family, str(m.getElementFamily()));
   EXPECT_EQ(otherNames, str(m.getOtherNames()));
   EXPECT_EQ(composition, str(m.getComposition()));
   EXPECT_EQ(0.0, m.getMolecularWeight());
