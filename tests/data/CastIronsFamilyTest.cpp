@@ -24,6 +24,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 1, 0, 104, 10308},
     {5, 12, 3, 77, -1},
     {6, 13, 1, 99, 290},
+    {7, 11, 1, 77, 294},
     // clang-format on
 };
 
