@@ -59,8 +59,8 @@ const Case CASES[] = {
     {295, MO_07, YS, 0, -1, 293, 320.0, 0.06},
     {295, MO_07, UTS, 0, -1, 923, 150.0, 0.15},
     {296, MO_28, UTS, 0, -1, 293, 520.0, 0.06},
-    // Class 40 gray iron's modulus about 115 GPa at 20 C.
-    {301, GRAY_20, E, 0, -1, 293, 115.0, 0.05},
+    // Class 40 gray iron's modulus 110 to 138 GPa at 20 C.
+    {301, GRAY_20, E, 0, -1, 293, 124.0, 0.1},
 };
 
 }  // namespace
