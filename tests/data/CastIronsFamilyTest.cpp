@@ -25,6 +25,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {5, 12, 3, 77, -1},
     {6, 13, 1, 99, 290},
     {7, 11, 1, 77, 294},
+    {8, 11, 0, 92, 9306},
     // clang-format on
 };
 

@@ -27,7 +27,6 @@ const CastIrons& ferriticAndGray() {
 
 constexpr long THERMOPHYSICAL = 294, MO_IRONS[] = {295, 296, 297, 298}, SOLUTION_STRENGTHENED = 3391, A1 = 299,
                A2 = 300, SI_MO = 3292, GRAY_20 = 301;
-constexpr double CAL_TO_J = 4.184;
 // The Lorenz number of the Wiedemann-Franz law (W-ohm/K^2); the stored
 // conductivity is in W/cm-K.
 constexpr double LORENZ = 2.443e-8;
@@ -113,13 +112,7 @@ TEST(CastIronsP07, ThermophysicalCurvesFollowOneAnother) {
   EXPECT_EQ(1463.0, mte.getRefTemperatureK());
   for (double T = 1493; T <= 1623; T += 30)
     EXPECT_NEAR(valueAt(dll, P::DL_L, T) / (T - 1463), valueAt(mte, P::MTE, T), 0.01 * valueAt(mte, P::MTE, T)) << T;
-  const BlockOfData& cp = r.at(U, P::SPECIFIC_HEAT, 0);
-  for (double T = 293; T <= cp.getTemperature(1); T += 35) {
-    const double k = valueAt(r.at(U, P::THERMAL_CONDUCTIVITY, 0), P::THERMAL_CONDUCTIVITY, T);
-    const double rhoCp = valueAt(r.at(U, P::DENSITY, 0), P::DENSITY, T) * valueAt(cp, P::SPECIFIC_HEAT, T) * CAL_TO_J;
-    EXPECT_NEAR(k / rhoCp, valueAt(r.at(U, P::THERMAL_DIFFUSIVITY, 0), P::THERMAL_DIFFUSIVITY, T), 0.02 * k / rhoCp)
-        << T;
-  }
+  expectDiffusivityFollows(r, U, r.at(U, P::SPECIFIC_HEAT, 0).getTemperature(1), 0.02);
   // The solid curves end at 1373.16 K, the melt's start at 1373 K.
   for (int p : {P::DL_L, P::DENSITY, P::THERMAL_CONDUCTIVITY, P::THERMAL_DIFFUSIVITY}) {
     const BlockOfData& solid = r.at(U, p, 0);
