@@ -26,6 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {6, 13, 1, 99, 290},
     {7, 11, 1, 77, 294},
     {8, 11, 0, 92, 9306},
+    {9, 19, 0, 87, 307},
     // clang-format on
 };
 
@@ -44,8 +45,9 @@ TEST(CastIronsFamily, ClassesAppendTheirRecordsInLoadOrder) {
         const std::string family = str(r.getElementFamily());
         EXPECT_TRUE(family.find("Fe") == 0 || family == "Ni Fe") << str(r.getFullName());
         if (separator) return;
-        // The ferritic ductile iron 292 has no composition.
-        if (r.getUniqueID() != 292) {
+        // The ferritic ductile iron 292 and the water-pipe gray iron 18887
+        // have no composition.
+        if (r.getUniqueID() != 292 && r.getUniqueID() != 18887) {
           EXPECT_EQ(0u, str(r.getComposition()).find("bal. Fe, "));
         }
         EXPECT_EQ(0.0, r.getMolecularWeight());

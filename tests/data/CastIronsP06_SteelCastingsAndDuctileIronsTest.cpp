@@ -73,7 +73,10 @@ TEST(CastIronsP06, M101CastingsShareTheWheelsPhysicalData) {
 // its resistivity pair and density "solid".
 TEST(CastIronsP06, MagnetizationCurvesStoredOncePerPropertyBesideTheirInverses) {
   const CastIrons& r = castingsAndDuctile();
-  for (long uid : {IRON_C, IRON_A, IRON_B, ANNEALED}) expectMagnetizationPair(r, uid);
+  for (long uid : {IRON_C, IRON_A, IRON_B, ANNEALED}) {
+    expectMagnetizationPair(r, uid);
+    EXPECT_DOUBLE_EQ(293.15, r.at(uid, P::MAGNETIC_FLUX_DENSITY_B, 0).getRefTemperatureK()) << uid;
+  }
   EXPECT_EQ("annealed", r.phaseLabel(ANNEALED, P::MAGNETIC_FLUX_DENSITY_B, 0));
   EXPECT_EQ("solid", r.phaseLabel(ANNEALED, P::DENSITY, 0));
   const BlockOfData& res = r.at(ANNEALED, P::ELECTRICAL_RESISTIVITY, 0);

@@ -76,6 +76,8 @@ TEST(CastIronsP08, MagnetizationCurvesBesideTheirInverses) {
   const CastIrons& r = grayIrons();
   expectMagnetizationPair(r, CLASS_25, 0.03);
   for (long uid : {CLASS_40, HIGH_SI, ANNEALED}) expectMagnetizationPair(r, uid);
+  for (long uid : {CLASS_25, CLASS_40, HIGH_SI, ANNEALED})
+    EXPECT_DOUBLE_EQ(293.15, r.at(uid, P::MAGNETIC_FLUX_DENSITY_B, 0).getRefTemperatureK()) << uid;
   EXPECT_EQ(7, r.at(CLASS_40, P::MAGNETIC_FLUX_DENSITY_B, 0).getEquationType());
   EXPECT_EQ(8, r.at(CLASS_40, P::MAGNETIC_FIELD_INTENSITY_H, 0).getEquationType());
   EXPECT_EQ(0u, str(r.at(CLASS_25, P::MAGNETIC_FIELD_INTENSITY_H, 0).getComposition()).find("bal. Fe, 3.5 C"));

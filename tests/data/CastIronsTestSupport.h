@@ -133,7 +133,7 @@ inline void expectMasterCurveFollowsLines(const BlockOfData& master, const std::
 
 /// Expects a record's B-H curve (phase `phase`) to be stored once for the
 /// flux density and both permeabilities, whose notes add that they come
-/// from it; its H-B curve to share the note and the 20 C test temperature;
+/// from it; its H-B curve to share the note and the test temperature;
 /// the two curves to pair their end values within `ends`; and, at fields
 /// spread over the B-H curve's range in ln H, B to rise and the H-B curve to
 /// give the field back within `inverse`.
@@ -149,7 +149,7 @@ inline void expectMagnetizationPair(const WeightedClassRun& run, long uid, doubl
     EXPECT_EQ(str(b.getNote()) + ", calculated from the B v H curve", str(mu.getNote())) << p;
   }
   EXPECT_EQ(str(b.getNote()), str(h.getNote()));
-  EXPECT_DOUBLE_EQ(293.15, h.getRefTemperatureK());
+  EXPECT_EQ(b.getRefTemperatureK(), h.getRefTemperatureK());
   const double lowH = b.getTemperature(0), highH = b.getTemperature(b.getNumOfEqu());
   const double lowB = h.getTemperature(0), highB = h.getTemperature(h.getNumOfEqu());
   EXPECT_NEAR(lowB, valueAt(b, P::MAGNETIC_FLUX_DENSITY_B, lowH), ends * lowB);
