@@ -27,6 +27,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {7, 11, 1, 77, 294},
     {8, 11, 0, 92, 9306},
     {9, 19, 0, 87, 307},
+    {10, 23, 0, 64, 319},
     // clang-format on
 };
 
