@@ -28,6 +28,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {8, 11, 0, 92, 9306},
     {9, 19, 0, 87, 307},
     {10, 23, 0, 64, 319},
+    {11, 15, 2, 73, 342},
     // clang-format on
 };
 
