@@ -29,6 +29,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {9, 19, 0, 87, 307},
     {10, 23, 0, 64, 319},
     {11, 15, 2, 73, 342},
+    {12, 10, 0, 72, 352},
     // clang-format on
 };
 

@@ -84,20 +84,17 @@ TEST(CastIronsP11, PearliticDuctileIronMagnetization) {
   EXPECT_DOUBLE_EQ(293.15, r.at(PEARLITIC_DUCTILE, P::MAGNETIC_FLUX_DENSITY_B, 0).getRefTemperatureK());
 }
 
-// The flake-graphite irons' tensile strength is phase "pearlitic" (every
-// other property "solid"), constant to 573.0 K and falling to 973.16 K; the
-// Mo iron keeps more of it than the plain iron of the same carbon.
-TEST(CastIronsP11, FlakeGraphiteTensileStrength) {
+// The flake-graphite irons keep the relations of their series; their
+// tensile strength is constant to 573.0 K and falls to 973.16 K, the Mo iron
+// keeping more of it than the plain iron of the same carbon.
+TEST(CastIronsP11, FlakeGraphiteSeries) {
   const CastIrons& r = alloyedAndFlake();
   const int UTS = P::ULTIMATE_TENSILE_STRENGTH;
   for (long uid : FLAKE) {
-    SCOPED_TRACE(uid);
-    EXPECT_EQ("pearlitic", r.phaseLabel(uid, UTS, 0));
-    EXPECT_EQ("solid", r.phaseLabel(uid, P::ELASTIC_MODULUS, 0));
+    expectFlakeGraphiteSeries(r, uid);
     const BlockOfData& d = r.at(uid, UTS, 0);
-    EXPECT_EQ(573.0, d.getTemperature(1));
-    EXPECT_EQ(973.16, d.getTemperature(2));
-    EXPECT_EQ(valueAt(d, UTS, 293), valueAt(d, UTS, 560));
+    EXPECT_EQ(973.16, d.getTemperature(2)) << uid;
+    EXPECT_EQ(valueAt(d, UTS, 293), valueAt(d, UTS, 560)) << uid;
   }
   const double plain = valueAt(r.at(349, UTS, 0), UTS, 873), mo = valueAt(r.at(351, UTS, 0), UTS, 873);
   EXPECT_GT(mo / valueAt(r.at(351, UTS, 0), UTS, 293), plain / valueAt(r.at(349, UTS, 0), UTS, 293));

@@ -4,8 +4,8 @@
 // follow the isothermal rupture lines they were drawn through, and densities
 // and expansion coefficients that follow the linear expansion, records in a
 // row, lots of rupture lines closed by their master curves, magnetization
-// curves stored beside their inverses and diffusivities that are
-// k / (rho cp).
+// curves stored beside their inverses, diffusivities that are
+// k / (rho cp) and the relations of the flake-graphite series.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
@@ -177,6 +177,36 @@ inline void expectDiffusivityFollows(const WeightedClassRun& run, long uid, doub
                 relative * k / rhoCp)
         << T;
   }
+}
+
+/// Expects a flake-graphite iron of the 1987 thermal-fatigue series to keep
+/// the series' relations: its mean expansion coefficient linear in T, the
+/// expansion MTE (T - 293 K) (0 at 293 K), the coefficient its slope, the
+/// density 7.15 g/cm3 at 293.0 K and 7.15 / (1 + dL/L)^3 within 0.0003, the
+/// two tensile-strength segments meeting within 0.001 MPa, and the
+/// strength's phase "pearlitic" beside "solid" for every other property.
+inline void expectFlakeGraphiteSeries(const WeightedClassRun& run, long uid) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(testing::Message() << uid << " flake-graphite series");
+  const BlockOfData& dll = run.at(uid, P::DL_L, 0);
+  const BlockOfData& cte = run.at(uid, P::CTE, 0);
+  const BlockOfData& mte = run.at(uid, P::MTE, 0);
+  const BlockOfData& rho = run.at(uid, P::DENSITY, 0);
+  EXPECT_NEAR(0.0, valueAt(dll, P::DL_L, 293.0), 1e-10);
+  EXPECT_NEAR(7.15, valueAt(rho, P::DENSITY, 293.0), 1e-6);
+  const double m0 = valueAt(mte, P::MTE, 293.0), slope = (valueAt(mte, P::MTE, 973.16) - m0) / 680.16;
+  for (double T = 293.0; T <= 973.16; T += 40) {
+    EXPECT_NEAR(m0 + slope * (T - 293.0), valueAt(mte, P::MTE, T), 1e-12) << T;
+    EXPECT_NEAR(valueAt(mte, P::MTE, T) * (T - 293.0), valueAt(dll, P::DL_L, T), 1e-8) << T;
+    EXPECT_NEAR(m0 + 2 * slope * (T - 293.0), valueAt(cte, P::CTE, T), 1e-9) << T;
+    EXPECT_NEAR(7.15 / std::pow(1 + valueAt(dll, P::DL_L, T), 3), valueAt(rho, P::DENSITY, T), 0.0003) << T;
+  }
+  const BlockOfData& uts = run.at(uid, P::ULTIMATE_TENSILE_STRENGTH, 0);
+  EXPECT_EQ(573.0, uts.getTemperature(1));
+  EXPECT_NEAR(segmentValue(uts, 0, 573.0), segmentValue(uts, 1, 573.0), 0.001);
+  EXPECT_EQ("pearlitic", run.phaseLabel(uid, P::ULTIMATE_TENSILE_STRENGTH, 0));
+  for (int p : {P::DL_L, P::CTE, P::MTE, P::DENSITY, P::THERMAL_CONDUCTIVITY, P::ELASTIC_MODULUS})
+    EXPECT_EQ("solid", run.phaseLabel(uid, p, 0)) << p;
 }
 
 /// Expects the run to hold exactly the records of `ids`, in that order.
