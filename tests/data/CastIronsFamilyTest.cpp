@@ -30,6 +30,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {10, 23, 0, 64, 319},
     {11, 15, 2, 73, 342},
     {12, 10, 0, 72, 352},
+    {13, 10, 0, 70, 362},
     // clang-format on
 };
 

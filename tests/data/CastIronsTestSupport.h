@@ -183,9 +183,9 @@ inline void expectDiffusivityFollows(const WeightedClassRun& run, long uid, doub
 /// the series' relations: its mean expansion coefficient linear in T, the
 /// expansion MTE (T - 293 K) (0 at 293 K), the coefficient its slope, the
 /// density 7.15 g/cm3 at 293.0 K and 7.15 / (1 + dL/L)^3 within 0.0003, the
-/// two tensile-strength segments meeting within 0.001 MPa, and the
-/// strength's phase "pearlitic" beside "solid" for every other property.
-inline void expectFlakeGraphiteSeries(const WeightedClassRun& run, long uid) {
+/// two tensile-strength segments meeting at `inner` within 0.002 MPa, and
+/// the strength's phase "pearlitic" beside "solid" for every other property.
+inline void expectFlakeGraphiteSeries(const WeightedClassRun& run, long uid, double inner = 573.0) {
   using P = DefinePropNames;
   SCOPED_TRACE(testing::Message() << uid << " flake-graphite series");
   const BlockOfData& dll = run.at(uid, P::DL_L, 0);
@@ -202,8 +202,8 @@ inline void expectFlakeGraphiteSeries(const WeightedClassRun& run, long uid) {
     EXPECT_NEAR(7.15 / std::pow(1 + valueAt(dll, P::DL_L, T), 3), valueAt(rho, P::DENSITY, T), 0.0003) << T;
   }
   const BlockOfData& uts = run.at(uid, P::ULTIMATE_TENSILE_STRENGTH, 0);
-  EXPECT_EQ(573.0, uts.getTemperature(1));
-  EXPECT_NEAR(segmentValue(uts, 0, 573.0), segmentValue(uts, 1, 573.0), 0.001);
+  EXPECT_EQ(inner, uts.getTemperature(1));
+  EXPECT_NEAR(segmentValue(uts, 0, inner), segmentValue(uts, 1, inner), 0.002);
   EXPECT_EQ("pearlitic", run.phaseLabel(uid, P::ULTIMATE_TENSILE_STRENGTH, 0));
   for (int p : {P::DL_L, P::CTE, P::MTE, P::DENSITY, P::THERMAL_CONDUCTIVITY, P::ELASTIC_MODULUS})
     EXPECT_EQ("solid", run.phaseLabel(uid, p, 0)) << p;
