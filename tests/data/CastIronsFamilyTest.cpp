@@ -31,6 +31,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {11, 15, 2, 73, 342},
     {12, 10, 0, 72, 352},
     {13, 10, 0, 70, 362},
+    {14, 18, 2, 69, 372},
     // clang-format on
 };
 
@@ -49,9 +50,10 @@ TEST(CastIronsFamily, ClassesAppendTheirRecordsInLoadOrder) {
         const std::string family = str(r.getElementFamily());
         EXPECT_TRUE(family.find("Fe") == 0 || family == "Ni Fe") << str(r.getFullName());
         if (separator) return;
-        // The ferritic ductile iron 292 and the water-pipe gray iron 18887
-        // have no composition.
-        if (r.getUniqueID() != 292 && r.getUniqueID() != 18887) {
+        // The ferritic ductile iron 292, the water-pipe gray iron 18887 and
+        // the pearlitic ductile iron 375 have no composition.
+        const long uid = r.getUniqueID();
+        if (uid != 292 && uid != 18887 && uid != 375) {
           EXPECT_EQ(0u, str(r.getComposition()).find("bal. Fe, "));
         }
         EXPECT_EQ(0.0, r.getMolecularWeight());
