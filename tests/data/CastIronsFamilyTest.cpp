@@ -32,6 +32,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {12, 10, 0, 72, 352},
     {13, 10, 0, 70, 362},
     {14, 18, 2, 69, 372},
+    {15, 15, 3, 71, 377},
     // clang-format on
 };
 
