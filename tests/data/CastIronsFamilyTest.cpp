@@ -24,6 +24,15 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 1, 0, 104, 10308},
     {5, 12, 3, 77, -1},
     {6, 13, 1, 99, 290},
+    {7, 11, 1, 77, 294},
+    {8, 11, 0, 92, 9306},
+    {9, 19, 0, 87, 307},
+    {10, 23, 0, 64, 319},
+    {11, 15, 2, 73, 342},
+    {12, 10, 0, 72, 352},
+    {13, 10, 0, 70, 362},
+    {14, 18, 2, 69, 372},
+    {15, 15, 3, 71, 377},
     // clang-format on
 };
 
@@ -42,8 +51,10 @@ TEST(CastIronsFamily, ClassesAppendTheirRecordsInLoadOrder) {
         const std::string family = str(r.getElementFamily());
         EXPECT_TRUE(family.find("Fe") == 0 || family == "Ni Fe") << str(r.getFullName());
         if (separator) return;
-        // The ferritic ductile iron 292 has no composition.
-        if (r.getUniqueID() != 292) {
+        // The ferritic ductile iron 292, the water-pipe gray iron 18887 and
+        // the pearlitic ductile iron 375 have no composition.
+        const long uid = r.getUniqueID();
+        if (uid != 292 && uid != 18887 && uid != 375) {
           EXPECT_EQ(0u, str(r.getComposition()).find("bal. Fe, "));
         }
         EXPECT_EQ(0.0, r.getMolecularWeight());

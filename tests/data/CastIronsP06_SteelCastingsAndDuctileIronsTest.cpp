@@ -74,25 +74,8 @@ TEST(CastIronsP06, M101CastingsShareTheWheelsPhysicalData) {
 TEST(CastIronsP06, MagnetizationCurvesStoredOncePerPropertyBesideTheirInverses) {
   const CastIrons& r = castingsAndDuctile();
   for (long uid : {IRON_C, IRON_A, IRON_B, ANNEALED}) {
-    SCOPED_TRACE(uid);
-    const BlockOfData& b = r.at(uid, P::MAGNETIC_FLUX_DENSITY_B, 0);
-    const BlockOfData& h = r.at(uid, P::MAGNETIC_FIELD_INTENSITY_H, 0);
-    for (int p : {P::ABSOLUTE_PERMEABILITY, P::RELATIVE_PERMEABILITY}) {
-      const BlockOfData& mu = r.at(uid, p, 0);
-      EXPECT_TRUE(FeAlloysTest::sameCurve(b, mu)) << p;
-      EXPECT_EQ(str(b.getNote()) + ", calculated from the B v H curve", str(mu.getNote())) << p;
-    }
-    EXPECT_EQ(str(b.getNote()), str(h.getNote()));
-    EXPECT_DOUBLE_EQ(293.15, h.getRefTemperatureK());
-    const double lowH = b.getTemperature(0), highH = b.getTemperature(2);
-    EXPECT_NEAR(h.getTemperature(0), valueAt(b, P::MAGNETIC_FLUX_DENSITY_B, lowH), 0.02 * h.getTemperature(0));
-    EXPECT_NEAR(h.getTemperature(2), valueAt(b, P::MAGNETIC_FLUX_DENSITY_B, highH), 0.02 * h.getTemperature(2));
-    for (int k = 1; k < 10; ++k) {
-      const double H = lowH * std::pow(highH / lowH, k / 10.0);
-      const double B = valueAt(b, P::MAGNETIC_FLUX_DENSITY_B, H);
-      EXPECT_GT(B, valueAt(b, P::MAGNETIC_FLUX_DENSITY_B, H / 1.2)) << H;
-      EXPECT_NEAR(H, valueAt(h, P::MAGNETIC_FIELD_INTENSITY_H, B), 0.03 * H) << H << " A/m";
-    }
+    expectMagnetizationPair(r, uid);
+    EXPECT_DOUBLE_EQ(293.15, r.at(uid, P::MAGNETIC_FLUX_DENSITY_B, 0).getRefTemperatureK()) << uid;
   }
   EXPECT_EQ("annealed", r.phaseLabel(ANNEALED, P::MAGNETIC_FLUX_DENSITY_B, 0));
   EXPECT_EQ("solid", r.phaseLabel(ANNEALED, P::DENSITY, 0));

@@ -3,7 +3,9 @@
 // segments that meet at their breakpoints, Larson-Miller master curves that
 // follow the isothermal rupture lines they were drawn through, and densities
 // and expansion coefficients that follow the linear expansion, records in a
-// row and lots of rupture lines closed by their master curves.
+// row, lots of rupture lines closed by their master curves, magnetization
+// curves stored beside their inverses, diffusivities that are
+// k / (rho cp) and the relations of the flake-graphite series.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
@@ -127,6 +129,84 @@ inline void expectMasterCurveFollowsLines(const BlockOfData& master, const std::
     }
     EXPECT_GT(compared, 0) << T << " K";
   }
+}
+
+/// Expects a record's B-H curve (phase `phase`) to be stored once for the
+/// flux density and both permeabilities, whose notes add that they come
+/// from it; its H-B curve to share the note and the test temperature;
+/// the two curves to pair their end values within `ends`; and, at fields
+/// spread over the B-H curve's range in ln H, B to rise and the H-B curve to
+/// give the field back within `inverse`.
+inline void expectMagnetizationPair(const WeightedClassRun& run, long uid, double ends = 0.02, double inverse = 0.03,
+                                    int phase = 0) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(testing::Message() << uid << " magnetization");
+  const BlockOfData& b = run.at(uid, P::MAGNETIC_FLUX_DENSITY_B, phase);
+  const BlockOfData& h = run.at(uid, P::MAGNETIC_FIELD_INTENSITY_H, phase);
+  for (int p : {P::ABSOLUTE_PERMEABILITY, P::RELATIVE_PERMEABILITY}) {
+    const BlockOfData& mu = run.at(uid, p, phase);
+    EXPECT_TRUE(FeAlloysTest::sameCurve(b, mu)) << p;
+    EXPECT_EQ(str(b.getNote()) + ", calculated from the B v H curve", str(mu.getNote())) << p;
+  }
+  EXPECT_EQ(str(b.getNote()), str(h.getNote()));
+  EXPECT_EQ(b.getRefTemperatureK(), h.getRefTemperatureK());
+  const double lowH = b.getTemperature(0), highH = b.getTemperature(b.getNumOfEqu());
+  const double lowB = h.getTemperature(0), highB = h.getTemperature(h.getNumOfEqu());
+  EXPECT_NEAR(lowB, valueAt(b, P::MAGNETIC_FLUX_DENSITY_B, lowH), ends * lowB);
+  EXPECT_NEAR(highB, valueAt(b, P::MAGNETIC_FLUX_DENSITY_B, highH), ends * highB);
+  for (int k = 1; k < 10; ++k) {
+    const double H = lowH * std::pow(highH / lowH, k / 10.0);
+    const double B = valueAt(b, P::MAGNETIC_FLUX_DENSITY_B, H);
+    EXPECT_GT(B, valueAt(b, P::MAGNETIC_FLUX_DENSITY_B, H / 1.2)) << H;
+    EXPECT_NEAR(H, valueAt(h, P::MAGNETIC_FIELD_INTENSITY_H, B), inverse * H) << H << " A/m";
+  }
+}
+
+/// Expects a record's solid diffusivity to be k / (rho cp) of its solid
+/// conductivity, density and specific heat within `relative`, from 293 K to
+/// `upTo`.
+inline void expectDiffusivityFollows(const WeightedClassRun& run, long uid, double upTo, double relative) {
+  using P = DefinePropNames;
+  constexpr double CAL_TO_J = 4.184;
+  SCOPED_TRACE(testing::Message() << uid << " diffusivity");
+  for (double T = 293; T <= upTo; T += 35) {
+    const double k = valueAt(run.at(uid, P::THERMAL_CONDUCTIVITY, 0), P::THERMAL_CONDUCTIVITY, T);
+    const double rhoCp = valueAt(run.at(uid, P::DENSITY, 0), P::DENSITY, T) *
+                         valueAt(run.at(uid, P::SPECIFIC_HEAT, 0), P::SPECIFIC_HEAT, T) * CAL_TO_J;
+    EXPECT_NEAR(k / rhoCp, valueAt(run.at(uid, P::THERMAL_DIFFUSIVITY, 0), P::THERMAL_DIFFUSIVITY, T),
+                relative * k / rhoCp)
+        << T;
+  }
+}
+
+/// Expects a flake-graphite iron of the 1987 thermal-fatigue series to keep
+/// the series' relations: its mean expansion coefficient linear in T, the
+/// expansion MTE (T - 293 K) (0 at 293 K), the coefficient its slope, the
+/// density 7.15 g/cm3 at 293.0 K and 7.15 / (1 + dL/L)^3 within 0.0003, the
+/// two tensile-strength segments meeting at `inner` within 0.002 MPa, and
+/// the strength's phase "pearlitic" beside "solid" for every other property.
+inline void expectFlakeGraphiteSeries(const WeightedClassRun& run, long uid, double inner = 573.0) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(testing::Message() << uid << " flake-graphite series");
+  const BlockOfData& dll = run.at(uid, P::DL_L, 0);
+  const BlockOfData& cte = run.at(uid, P::CTE, 0);
+  const BlockOfData& mte = run.at(uid, P::MTE, 0);
+  const BlockOfData& rho = run.at(uid, P::DENSITY, 0);
+  EXPECT_NEAR(0.0, valueAt(dll, P::DL_L, 293.0), 1e-10);
+  EXPECT_NEAR(7.15, valueAt(rho, P::DENSITY, 293.0), 1e-6);
+  const double m0 = valueAt(mte, P::MTE, 293.0), slope = (valueAt(mte, P::MTE, 973.16) - m0) / 680.16;
+  for (double T = 293.0; T <= 973.16; T += 40) {
+    EXPECT_NEAR(m0 + slope * (T - 293.0), valueAt(mte, P::MTE, T), 1e-12) << T;
+    EXPECT_NEAR(valueAt(mte, P::MTE, T) * (T - 293.0), valueAt(dll, P::DL_L, T), 1e-8) << T;
+    EXPECT_NEAR(m0 + 2 * slope * (T - 293.0), valueAt(cte, P::CTE, T), 1e-9) << T;
+    EXPECT_NEAR(7.15 / std::pow(1 + valueAt(dll, P::DL_L, T), 3), valueAt(rho, P::DENSITY, T), 0.0003) << T;
+  }
+  const BlockOfData& uts = run.at(uid, P::ULTIMATE_TENSILE_STRENGTH, 0);
+  EXPECT_EQ(inner, uts.getTemperature(1));
+  EXPECT_NEAR(segmentValue(uts, 0, inner), segmentValue(uts, 1, inner), 0.002);
+  EXPECT_EQ("pearlitic", run.phaseLabel(uid, P::ULTIMATE_TENSILE_STRENGTH, 0));
+  for (int p : {P::DL_L, P::CTE, P::MTE, P::DENSITY, P::THERMAL_CONDUCTIVITY, P::ELASTIC_MODULUS})
+    EXPECT_EQ("solid", run.phaseLabel(uid, p, 0)) << p;
 }
 
 /// Expects the run to hold exactly the records of `ids`, in that order.
