@@ -433,11 +433,13 @@ void expectCreepStrengthRisesWithStrain(const Run& run, long uid, int phases, in
 
 /// The S-N curves of phases 0 to `phases` - 1, orientations 0 to
 /// `orientations` - 1, of a record: each at R `r`, Kt 3 in the phases
-/// `notched` marks and 1 elsewhere, running from 1000 to 1e7 cycles and
+/// `notched` marks and 1 elsewhere, running from 1000 cycles (or the
+/// cycles `firstCycles` gives its phase and orientation) to 1e7 cycles and
 /// meeting itself (within 0.1 %) at its inner breakpoints.
 template <class Run>
 void expectSNCurvesAt(const Run& run, long uid, int phases, int orientations, double r,
-                      const std::function<bool(int)>& notched) {
+                      const std::function<bool(int)>& notched,
+                      const std::function<double(int, int)>& firstCycles = nullptr) {
   const int S = DefinePropNames::FATIGUE_S_N_CURVE;
   for (int ph = 0; ph < phases; ++ph)
     for (int o = 0; o < orientations; ++o) {
@@ -445,7 +447,7 @@ void expectSNCurvesAt(const Run& run, long uid, int phases, int orientations, do
       const BlockOfData& d = run.at(uid, S, ph, o);
       EXPECT_EQ(r, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
       EXPECT_EQ(notched(ph) ? 3.0 : 1.0, run.orientation(uid, S, ph, o)->getKtForFatigue());
-      EXPECT_EQ(1000, d.getTemperature(0));
+      EXPECT_EQ(firstCycles ? firstCycles(ph, o) : 1000, d.getTemperature(0));
       EXPECT_EQ(1e7, d.getTemperature(d.getNumOfEqu()));
       for (int k = 1; k < d.getNumOfEqu(); ++k) {
         const double x = d.getTemperature(k);
