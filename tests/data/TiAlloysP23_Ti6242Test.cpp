@@ -153,13 +153,10 @@ TEST(TiAlloysP23, RuptureAndCreepHoldTogether) {
       const BlockOfData* c = ti().find(TI6242, P::CREEP_STRENGTH, ph, o);
       if (!c) continue;
       EXPECT_EQ(strains[ph], c->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-      if (o == 2) continue;
-      const BlockOfData& r = ti().at(TI6242, P::STRESS_RUPTURE, 0, o);
-      const double lo = std::fmax(c->getTemperature(0), r.getTemperature(0));
-      const double hi = std::fmin(c->getTemperature(c->getNumOfEqu()), r.getTemperature(r.getNumOfEqu()));
-      for (double t = lo; t <= hi; t *= 1.5)
-        EXPECT_LT(valueAt(*c, P::CREEP_STRENGTH, t), valueAt(r, P::STRESS_RUPTURE, t)) << ph << "|" << o << " " << t;
     }
+  int belowRupture = 0;
+  for (int ph = 0; ph < 3; ++ph) belowRupture += expectCreepBelowRupture(ti(), TI6242, ph, 0, 2);
+  EXPECT_EQ(5, belowRupture);
   EXPECT_EQ(12, expectIsochronousThroughCreepStrengths(ti(), TI6242, {0.002, 0.005, 0.01}, {}, 0, {{1, 0}}));
   for (int o = 1; o < 6; ++o)
     EXPECT_EQ(ti().at(TI6242, P::ISOCHRONOUS_CREEP, 0, o).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz(),

@@ -192,6 +192,16 @@ struct SetSlots {
   std::vector<int> orientations;
 };
 
+/// A table row of set slots that names its record: a property and phase
+/// of record `uid`, whether it holds a phase-level set, and the
+/// orientations that hold sets.
+struct RecordSlots {
+  long uid;
+  int property, phase;
+  bool phaseLevel;
+  std::vector<int> orientations;
+};
+
 /// The orientation indices first to last.
 inline std::vector<int> slotRun(int first, int last) {
   std::vector<int> v;
@@ -429,6 +439,30 @@ void expectCreepStrengthRisesWithStrain(const Run& run, long uid, int phases, in
             << "phase " << ph << ", orientation " << o << ", " << t << " h";
       }
     }
+}
+
+/// The creep-strength curves of `creepPhase` stand below the stress-rupture
+/// curves of `rupturePhase` at the same orientation (the same test
+/// temperature), orientations 0 to `orientations` - 1, wherever their times
+/// overlap.  Returns the number of pairs compared.
+template <class Run>
+int expectCreepBelowRupture(const Run& run, long uid, int creepPhase, int rupturePhase, int orientations) {
+  const int P30 = DefinePropNames::CREEP_STRENGTH, P22 = DefinePropNames::STRESS_RUPTURE;
+  int pairs = 0;
+  for (int o = 0; o < orientations; ++o) {
+    const BlockOfData* c = run.find(uid, P30, creepPhase, o);
+    const BlockOfData* r = run.find(uid, P22, rupturePhase, o);
+    if (!c || !r) continue;
+    ++pairs;
+    const double lo = std::fmax(c->getTemperature(0), r->getTemperature(0));
+    const double hi = std::fmin(c->getTemperature(c->getNumOfEqu()), r->getTemperature(r->getNumOfEqu()));
+    for (int k = 0; k <= 20 && hi > lo; ++k) {
+      const double t = lo * std::pow(hi / lo, k / 20.0);
+      EXPECT_LT(FeAlloysTest::valueAt(*c, P30, t), FeAlloysTest::valueAt(*r, P22, t))
+          << "creep phase " << creepPhase << ", orientation " << o << ", " << t << " h";
+    }
+  }
+  return pairs;
 }
 
 /// The S-N curves of phases 0 to `phases` - 1, orientations 0 to
