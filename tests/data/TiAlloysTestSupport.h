@@ -27,6 +27,7 @@
 #include "data/WeightedClassRun.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
+#include "model/RawData.h"
 #include "support/DataTestSupport.h"
 
 namespace TiAlloysTest {
@@ -463,6 +464,32 @@ int expectCreepBelowRupture(const Run& run, long uid, int creepPhase, int ruptur
     }
   }
   return pairs;
+}
+
+/// A stress-against-creep-rate curve (phase 0, orientation `o`) and its
+/// measured points: `points` of them, kept in the order given, bracketed by
+/// the breakpoints, and a least-squares line of stress over ln(rate)
+/// through them gives the stored line within 0.5 % at both ends.
+template <class Run>
+void expectCreepRateLineFitsItsPoints(const Run& run, long uid, int o, int points) {
+  const int P51 = DefinePropNames::CREEP_RATE;
+  SCOPED_TRACE(testing::Message() << "creep rate " << o);
+  FXArray<double> x, y;
+  RawData::getData(run.orientation(uid, P51, 0, o)->getRawData().getDataPoints(), &x, &y);
+  ASSERT_EQ(points, x.no());
+  const BlockOfData& d = run.at(uid, P51, 0, o);
+  double sx = 0, sy = 0, sxx = 0, sxy = 0;
+  for (int i = 0; i < x.no(); ++i) {
+    EXPECT_LE(d.getTemperature(0), x[i]);
+    EXPECT_GE(d.getTemperature(1), x[i]);
+    const double l = std::log(x[i]);
+    sx += l, sy += y[i], sxx += l * l, sxy += l * y[i];
+  }
+  const double n = x.no(), slope = (n * sxy - sx * sy) / (n * sxx - sx * sx), intercept = (sy - slope * sx) / n;
+  for (double rate : {d.getTemperature(0), d.getTemperature(1)}) {
+    const double line = slope * std::log(rate) + intercept;
+    EXPECT_NEAR(line, FeAlloysTest::valueAt(d, P51, rate), 0.005 * line) << rate;
+  }
 }
 
 /// The S-N curves of phases 0 to `phases` - 1, orientations 0 to
