@@ -164,15 +164,7 @@ TEST(TiAlloysP25, Ti8Al1TaCreepData) {
   EXPECT_EQ(54, tested);
   EXPECT_NEAR(930.825, valueAt(ti().at(TI81TA, P::ULTIMATE_TENSILE_STRENGTH, 0), P::ULTIMATE_TENSILE_STRENGTH, 293.15),
               1e-9);
-  for (int o = 0; o < 3; ++o) {
-    const std::string note = str(ti().at(TI81TA, P::CREEP_RATE, 0, o).note);
-    const std::string hot = note.substr(note.find(", at $$"));
-    const double T = testTemperatureK(hot, hot.find("$$") + 2);
-    for (int p : {P::ULTIMATE_TENSILE_STRENGTH, P::YIELD_STRENGTH})
-      EXPECT_NEAR(6.895 * noteValue(hot, p == P::YIELD_STRENGTH ? "YS" : "UTS"), valueAt(ti().at(TI81TA, p, 1), p, T),
-                  0.5)
-          << o << " " << p;
-  }
+  expectHotStrengthsOfCreepRateNotes(ti(), TI81TA, 1, 3);
   expectCreepStrengthRisesWithStrain(ti(), TI81TA, 4, 2);
   std::map<std::pair<int, int>, double> noteStrains;
   for (int o = 15; o < 25; ++o) noteStrains[{0, o}] = 0.003;

@@ -492,6 +492,26 @@ void expectCreepRateLineFitsItsPoints(const Run& run, long uid, int o, int point
   }
 }
 
+/// The high-temperature tensile and yield curves (phase-level sets of
+/// `hotPhase`) of a sheet heat run through the strengths in ksi that the
+/// notes of its creep-rate sets (phase 0, orientations 0 to `orientations`
+/// - 1) state at their test temperature ("..., at $$1000F$$: UTS =
+/// SS(85 ksi)SS, YS = ...").
+template <class Run>
+void expectHotStrengthsOfCreepRateNotes(const Run& run, long uid, int hotPhase, int orientations) {
+  using P = DefinePropNames;
+  constexpr double MPA_PER_KSI = 6.895;
+  for (int o = 0; o < orientations; ++o) {
+    const std::string note = str(run.at(uid, P::CREEP_RATE, 0, o).note);
+    const std::string hot = note.substr(note.find(", at $$"));
+    const double T = testTemperatureK(hot, hot.find("$$") + 2);
+    for (int p : {P::ULTIMATE_TENSILE_STRENGTH, P::YIELD_STRENGTH})
+      EXPECT_NEAR(MPA_PER_KSI * noteValue(hot, p == P::YIELD_STRENGTH ? "YS" : "UTS"),
+                  FeAlloysTest::valueAt(run.at(uid, p, hotPhase), p, T), 0.5)
+          << "creep rate " << o << ", property " << p;
+  }
+}
+
 /// The S-N curves of phases 0 to `phases` - 1, orientations 0 to
 /// `orientations` - 1, of a record: each at R `r`, Kt 3 in the phases
 /// `notched` marks and 1 elsewhere, running from 1000 cycles (or the
