@@ -163,25 +163,7 @@ TEST(TiAlloysP14_C110M, CreepStrengthStaysBelowRupture) {
 // ln(rate) through them gives the stored line within 0.5 %.
 TEST(TiAlloysP14_C110M, CreepRateLinesFitTheirPoints) {
   const int points[] = {4, 9, 6, 3};
-  for (int o = 0; o < 4; ++o) {
-    SCOPED_TRACE(o);
-    FXArray<double> x, y;
-    RawData::getData(ti().orientation(UID, P::CREEP_RATE, 0, o)->getRawData().getDataPoints(), &x, &y);
-    ASSERT_EQ(points[o], x.no());
-    const BlockOfData& d = ti().at(UID, P::CREEP_RATE, 0, o);
-    double sx = 0, sy = 0, sxx = 0, sxy = 0;
-    for (int i = 0; i < x.no(); ++i) {
-      EXPECT_LE(d.getTemperature(0), x[i]);
-      EXPECT_GE(d.getTemperature(1), x[i]);
-      const double l = std::log(x[i]);
-      sx += l, sy += y[i], sxx += l * l, sxy += l * y[i];
-    }
-    const double n = x.no(), slope = (n * sxy - sx * sy) / (n * sxx - sx * sx), intercept = (sy - slope * sx) / n;
-    for (double rate : {d.getTemperature(0), d.getTemperature(1)}) {
-      const double line = slope * std::log(rate) + intercept;
-      EXPECT_NEAR(line, valueAt(d, P::CREEP_RATE, rate), 0.005 * line) << rate;
-    }
-  }
+  for (int o = 0; o < 4; ++o) expectCreepRateLineFitsItsPoints(ti(), UID, o, points[o]);
   FXArray<double> x, y;
   RawData::getData(ti().orientation(UID, P::CREEP_RATE, 0, 0)->getRawData().getDataPoints(), &x, &y);
   EXPECT_GT(x[1], x[2]);

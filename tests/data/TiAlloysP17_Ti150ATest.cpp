@@ -56,13 +56,6 @@ TEST(TiAlloysP17, AppendsSixRecords) {
   }
 }
 
-struct RecordSlots {
-  long uid;
-  int property, phase;
-  bool phaseLevel;
-  std::vector<int> orientations;
-};
-
 // Every key once: a creep-rate condition holds only the test temperatures
 // it was tested at (the orientation is the temperature, not a count).
 TEST(TiAlloysP17, SetsByPropertyPhaseAndOrientation) {

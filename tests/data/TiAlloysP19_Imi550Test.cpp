@@ -56,13 +56,6 @@ TEST(TiAlloysP19, AppendsFiveRecords) {
   }
 }
 
-struct RecordSlots {
-  long uid;
-  int property, phase;
-  bool phaseLevel;
-  std::vector<int> orientations;
-};
-
 // Every key once: IMI550's creep strength at 0.2 % has no 500 C curve and
 // its master curve at orientation 3, the isochronous curves at 500 C stop
 // at 100 h.

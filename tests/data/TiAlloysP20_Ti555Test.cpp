@@ -55,13 +55,6 @@ TEST(TiAlloysP20, AppendsFourRecords) {
   }
 }
 
-struct RecordSlots {
-  long uid;
-  int property, phase;
-  bool phaseLevel;
-  std::vector<int> orientations;
-};
-
 // Every key once: an isochronous curve's orientation is its place in the
 // series 1, 3, 10, 30, 100, 300, 1000 h; 5621-S's physical sets and
 // Ti-17's tensile sets sit at orientation and phase level.

@@ -27,6 +27,7 @@
 #include "data/WeightedClassRun.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
+#include "model/RawData.h"
 #include "support/DataTestSupport.h"
 
 namespace TiAlloysTest {
@@ -187,6 +188,16 @@ inline const Titanium& grade1() { static const Titanium t(0, 0, 40, 1); return t
 /// One row of a table of set slots: a property and phase of one record,
 /// whether it holds a phase-level set, and the orientations that hold sets.
 struct SetSlots {
+  int property, phase;
+  bool phaseLevel;
+  std::vector<int> orientations;
+};
+
+/// A table row of set slots that names its record: a property and phase
+/// of record `uid`, whether it holds a phase-level set, and the
+/// orientations that hold sets.
+struct RecordSlots {
+  long uid;
   int property, phase;
   bool phaseLevel;
   std::vector<int> orientations;
@@ -431,13 +442,85 @@ void expectCreepStrengthRisesWithStrain(const Run& run, long uid, int phases, in
     }
 }
 
+/// The creep-strength curves of `creepPhase` stand below the stress-rupture
+/// curves of `rupturePhase` at the same orientation (the same test
+/// temperature), orientations 0 to `orientations` - 1, wherever their times
+/// overlap.  Returns the number of pairs compared.
+template <class Run>
+int expectCreepBelowRupture(const Run& run, long uid, int creepPhase, int rupturePhase, int orientations) {
+  const int P30 = DefinePropNames::CREEP_STRENGTH, P22 = DefinePropNames::STRESS_RUPTURE;
+  int pairs = 0;
+  for (int o = 0; o < orientations; ++o) {
+    const BlockOfData* c = run.find(uid, P30, creepPhase, o);
+    const BlockOfData* r = run.find(uid, P22, rupturePhase, o);
+    if (!c || !r) continue;
+    ++pairs;
+    const double lo = std::fmax(c->getTemperature(0), r->getTemperature(0));
+    const double hi = std::fmin(c->getTemperature(c->getNumOfEqu()), r->getTemperature(r->getNumOfEqu()));
+    for (int k = 0; k <= 20 && hi > lo; ++k) {
+      const double t = lo * std::pow(hi / lo, k / 20.0);
+      EXPECT_LT(FeAlloysTest::valueAt(*c, P30, t), FeAlloysTest::valueAt(*r, P22, t))
+          << "creep phase " << creepPhase << ", orientation " << o << ", " << t << " h";
+    }
+  }
+  return pairs;
+}
+
+/// A stress-against-creep-rate curve (phase 0, orientation `o`) and its
+/// measured points: `points` of them, kept in the order given, bracketed by
+/// the breakpoints, and a least-squares line of stress over ln(rate)
+/// through them gives the stored line within 0.5 % at both ends.
+template <class Run>
+void expectCreepRateLineFitsItsPoints(const Run& run, long uid, int o, int points) {
+  const int P51 = DefinePropNames::CREEP_RATE;
+  SCOPED_TRACE(testing::Message() << "creep rate " << o);
+  FXArray<double> x, y;
+  RawData::getData(run.orientation(uid, P51, 0, o)->getRawData().getDataPoints(), &x, &y);
+  ASSERT_EQ(points, x.no());
+  const BlockOfData& d = run.at(uid, P51, 0, o);
+  double sx = 0, sy = 0, sxx = 0, sxy = 0;
+  for (int i = 0; i < x.no(); ++i) {
+    EXPECT_LE(d.getTemperature(0), x[i]);
+    EXPECT_GE(d.getTemperature(1), x[i]);
+    const double l = std::log(x[i]);
+    sx += l, sy += y[i], sxx += l * l, sxy += l * y[i];
+  }
+  const double n = x.no(), slope = (n * sxy - sx * sy) / (n * sxx - sx * sx), intercept = (sy - slope * sx) / n;
+  for (double rate : {d.getTemperature(0), d.getTemperature(1)}) {
+    const double line = slope * std::log(rate) + intercept;
+    EXPECT_NEAR(line, FeAlloysTest::valueAt(d, P51, rate), 0.005 * line) << rate;
+  }
+}
+
+/// The high-temperature tensile and yield curves (phase-level sets of
+/// `hotPhase`) of a sheet heat run through the strengths in ksi that the
+/// notes of its creep-rate sets (phase 0, orientations 0 to `orientations`
+/// - 1) state at their test temperature ("..., at $$1000F$$: UTS =
+/// SS(85 ksi)SS, YS = ...").
+template <class Run>
+void expectHotStrengthsOfCreepRateNotes(const Run& run, long uid, int hotPhase, int orientations) {
+  using P = DefinePropNames;
+  constexpr double MPA_PER_KSI = 6.895;
+  for (int o = 0; o < orientations; ++o) {
+    const std::string note = str(run.at(uid, P::CREEP_RATE, 0, o).note);
+    const std::string hot = note.substr(note.find(", at $$"));
+    const double T = testTemperatureK(hot, hot.find("$$") + 2);
+    for (int p : {P::ULTIMATE_TENSILE_STRENGTH, P::YIELD_STRENGTH})
+      EXPECT_NEAR(MPA_PER_KSI * noteValue(hot, p == P::YIELD_STRENGTH ? "YS" : "UTS"),
+                  FeAlloysTest::valueAt(run.at(uid, p, hotPhase), p, T), 0.5)
+          << "creep rate " << o << ", property " << p;
+  }
+}
+
 /// The S-N curves of phases 0 to `phases` - 1, orientations 0 to
 /// `orientations` - 1, of a record: each at R `r`, Kt 3 in the phases
-/// `notched` marks and 1 elsewhere, running from 1000 to 1e7 cycles and
+/// `notched` marks and 1 elsewhere, running from 1000 cycles (or the
+/// cycles `firstCycles` gives its phase and orientation) to 1e7 cycles and
 /// meeting itself (within 0.1 %) at its inner breakpoints.
 template <class Run>
 void expectSNCurvesAt(const Run& run, long uid, int phases, int orientations, double r,
-                      const std::function<bool(int)>& notched) {
+                      const std::function<bool(int)>& notched,
+                      const std::function<double(int, int)>& firstCycles = nullptr) {
   const int S = DefinePropNames::FATIGUE_S_N_CURVE;
   for (int ph = 0; ph < phases; ++ph)
     for (int o = 0; o < orientations; ++o) {
@@ -445,7 +528,7 @@ void expectSNCurvesAt(const Run& run, long uid, int phases, int orientations, do
       const BlockOfData& d = run.at(uid, S, ph, o);
       EXPECT_EQ(r, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
       EXPECT_EQ(notched(ph) ? 3.0 : 1.0, run.orientation(uid, S, ph, o)->getKtForFatigue());
-      EXPECT_EQ(1000, d.getTemperature(0));
+      EXPECT_EQ(firstCycles ? firstCycles(ph, o) : 1000, d.getTemperature(0));
       EXPECT_EQ(1e7, d.getTemperature(d.getNumOfEqu()));
       for (int k = 1; k < d.getNumOfEqu(); ++k) {
         const double x = d.getTemperature(k);
