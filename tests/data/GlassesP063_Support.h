@@ -13,6 +13,15 @@
 
 namespace GlassesTest {
 
+/// Expects a filter glass's type as its other names and note, its glass
+/// family and Tg.
+inline void expectFilterIdentity(const Material& m, const char* type, double tg) {
+  EXPECT_EQ(type, str(m.getOtherNames()));
+  EXPECT_EQ(type, str(m.getMaterialNote()));
+  EXPECT_EQ("Si GLASSES", str(m.getElementFamily()));
+  EXPECT_EQ(tg, m.getTg());
+}
+
 /// A filter glass with an expansion group: unique ID, filter type (its other
 /// names and note), Tg, the density at 293 K its density curve rests on, and
 /// the segments of its index.
@@ -33,11 +42,7 @@ void expectFilterGlasses(const Glasses& g, const FilterRow (&rows)[N], double dl
   const auto at = [](const BlockOfData& d, int property, double x) { return DataChecker::value(d, property, x); };
   for (const FilterRow& r : rows) {
     SCOPED_TRACE(r.uid);
-    const Material& m = g.byId(r.uid);
-    EXPECT_EQ(r.type, str(m.getOtherNames()));
-    EXPECT_EQ(r.type, str(m.getMaterialNote()));
-    EXPECT_EQ("Si GLASSES", str(m.getElementFamily()));
-    EXPECT_EQ(r.tg, m.getTg());
+    expectFilterIdentity(g.byId(r.uid), r.type, r.tg);
     const BlockOfData& dll = g.at(r.uid, P::DL_L, 0);
     const BlockOfData& mte = g.at(r.uid, P::MTE, 0);
     const BlockOfData& cte = g.at(r.uid, P::CTE, 0);
@@ -80,11 +85,7 @@ void expectDensityOnlyFilters(const Glasses& g, const DensityOnlyRow (&rows)[N])
   using P = DefinePropNames;
   for (const DensityOnlyRow& r : rows) {
     SCOPED_TRACE(r.uid);
-    const Material& m = g.byId(r.uid);
-    EXPECT_EQ(r.type, str(m.getOtherNames()));
-    EXPECT_EQ(r.type, str(m.getMaterialNote()));
-    EXPECT_EQ("Si GLASSES", str(m.getElementFamily()));
-    EXPECT_EQ(r.tg, m.getTg());
+    expectFilterIdentity(g.byId(r.uid), r.type, r.tg);
     for (int property : {P::DL_L, P::MTE, P::CTE}) EXPECT_EQ(nullptr, g.find(r.uid, property, 0)) << property;
     EXPECT_NEAR(r.rho, DataChecker::value(g.at(r.uid, P::DENSITY, 0), P::DENSITY, 293), 1e-12);
     EXPECT_EQ(r.segments, g.at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0).getNumOfEqu());
