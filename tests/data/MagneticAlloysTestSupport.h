@@ -124,6 +124,25 @@ inline void expectCobaltIronSheetSets(const WeightedClassRun& run, long uid) {
   });
 }
 
+/// Expects record `uid`'s thermal expansion block at phase 0 "solid": dL/L,
+/// the mean coefficient, the coefficient and the density on one range from
+/// `from` to `to` K, dL/L and the mean coefficient with the reference
+/// temperature 293 K and the others 0, dL/L zero and the density `density`
+/// at 293 K.
+inline void expectExpansionBlock(const WeightedClassRun& run, long uid, double from, double to, double density) {
+  using P = DefinePropNames;
+  for (int p : {P::DL_L, P::MTE, P::CTE, P::DENSITY}) {
+    SCOPED_TRACE(testing::Message() << uid << ", property " << p);
+    const BlockOfData& d = run.at(uid, p, 0);
+    EXPECT_EQ(from, d.getTemperature(0));
+    EXPECT_EQ(to, d.getTemperature(d.getNumOfEqu()));
+    EXPECT_EQ(p == P::DL_L || p == P::MTE ? 293 : 0, d.getRefTemperatureK());
+    EXPECT_EQ("solid", run.phaseLabel(uid, p, 0));
+  }
+  EXPECT_NEAR(density, DataTest::curveValue(run.at(uid, P::DENSITY, 0), 293), 1e-4) << uid;
+  EXPECT_NEAR(0, DataTest::curveValue(run.at(uid, P::DL_L, 0), 293), 1e-8) << uid;
+}
+
 /// No optional number: a set measured with a DC field.
 constexpr double DC = 1e10;
 
