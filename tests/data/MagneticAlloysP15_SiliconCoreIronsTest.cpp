@@ -230,15 +230,8 @@ TEST(MagneticAlloysP15_SiliconCoreIrons, StainlessPhysicalData) {
   EXPECT_NEAR(0.7004, DataTest::curveValue(ne, 1922), 1e-4);
   // Conductivity and diffusivity at orientation level, the diffusivity k
   // over 4.184 rho cp of the record's own curves.
-  const BlockOfData& k = m().at(SS430F, P::THERMAL_CONDUCTIVITY, 0, 0);
-  const BlockOfData& td = m().at(SS430F, P::THERMAL_DIFFUSIVITY, 0, 0);
   EXPECT_EQ("annealed", m().orientationLabel(SS430F, P::THERMAL_DIFFUSIVITY, 0, 0));
-  for (double T = 293; T <= 1023.16; T += 73) {
-    const double expected =
-        DataTest::curveValue(k, T) / (4.184 * DataTest::curveValue(m().at(SS430F, P::DENSITY, 0), T) *
-                                      DataTest::curveValue(m().at(SS430F, P::SPECIFIC_HEAT, 0), T));
-    EXPECT_NEAR(expected, DataTest::curveValue(td, T), 0.02 * expected) << T;
-  }
+  expectDiffusivityFromOwnCurves(m(), SS430F, 293, 1023.16, 0.02);
   // The values the source gives at 293 K.
   const struct {
     int property, orientation;

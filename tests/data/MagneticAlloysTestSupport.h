@@ -143,6 +143,26 @@ inline void expectExpansionBlock(const WeightedClassRun& run, long uid, double f
   EXPECT_NEAR(0, DataTest::curveValue(run.at(uid, P::DL_L, 0), 293), 1e-8) << uid;
 }
 
+/// Expects record `uid`'s thermal diffusivity (orientation 0 of phase 0,
+/// beside the conductivity there) to be that conductivity over 4.184 times
+/// the phase-level density and specific heat, within `tolerance`, from `lo`
+/// to `hi` K.
+inline void expectDiffusivityFromOwnCurves(const WeightedClassRun& run, long uid, double lo, double hi,
+                                           double tolerance) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData& k = run.at(uid, P::THERMAL_CONDUCTIVITY, 0, 0);
+  const BlockOfData& td = run.at(uid, P::THERMAL_DIFFUSIVITY, 0, 0);
+  EXPECT_EQ(run.orientationLabel(uid, P::THERMAL_CONDUCTIVITY, 0, 0),
+            run.orientationLabel(uid, P::THERMAL_DIFFUSIVITY, 0, 0));
+  for (int i = 0; i <= 10; ++i) {
+    const double T = lo + (hi - lo) * i / 10;
+    const double expected = DataTest::curveValue(k, T) / (4.184 * DataTest::curveValue(run.at(uid, P::DENSITY, 0), T) *
+                                                          DataTest::curveValue(run.at(uid, P::SPECIFIC_HEAT, 0), T));
+    EXPECT_NEAR(expected, DataTest::curveValue(td, T), tolerance * expected) << T;
+  }
+}
+
 /// No optional number: a set measured with a DC field.
 constexpr double DC = 1e10;
 
