@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "catalog/DefinePropNames.h"
 #include "data/MagneticAlloysTestSupport.h"
@@ -24,9 +25,7 @@ const MagneticAlloys& m() {
 
 constexpr long CC29 = 3108, HF10 = 10263;
 const std::string AK_SHEET = "AK Steel Corporation Technical Data Sheet, West Chester, Ohio, USA";
-const double HZ[] = {50, 60, 100, 200, 400, 700, 1000, 1500, 2500, 5000, 10000};
-const char* LABELS[] = {"50 Hz", "60 Hz",   "100 Hz",  "200 Hz", "400 Hz", "700 Hz",
-                        "1 kHz", "1.5 kHz", "2.5 kHz", "5 kHz",  "10 kHz"};
+const std::vector<double> HZ = {50, 60, 100, 200, 400, 700, 1000, 1500, 2500, 5000, 10000};
 
 TEST(MagneticAlloysP17_DiMaxHf10, AppendsThreeRecordsWithASeparatorBetween) {
   EXPECT_EQ(m().start() + 3, m().end());
@@ -94,30 +93,12 @@ TEST(MagneticAlloysP17_DiMaxHf10, AcSeriesByFrequency) {
       "stress relief annealed 1 h at $$830C$$ in 95% CC(N2)CC, 5% CC(H2)CC, average of parallel and transverse, "
       "ASTM(A343)ASTM, LL(0.25 mm)LL thick, cold-rolled, fully processed, non-orientated, hardness B78"};
   for (int q = 0; q < 2; ++q) {
-    double lastLoss = 0;
-    for (int o = 0; o < 11; ++o) {
-      SCOPED_TRACE(testing::Message() << "phase " << q << ", " << LABELS[o]);
-      const BlockOfData& loss = m().at(HF10, P::MAGNETIC_CORE_LOSS, q, o);
-      const BlockOfData& power = m().at(HF10, P::MAGNETIC_EXCITING_POWER, q, o);
-      for (int p : {P::MAGNETIC_CORE_LOSS, P::MAGNETIC_EXCITING_POWER}) {
-        const BlockOfData& d = m().at(HF10, p, q, o);
-        EXPECT_EQ(HZ[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-        EXPECT_EQ(std::string("tested at $$20C$$, ") + LABELS[o], m().orientationLabel(HF10, p, q, o));
-        EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, d.getEquationType());
-        EXPECT_EQ(notes[q], str(d.getNote()));
-        EXPECT_DOUBLE_EQ(293.15, d.getRefTemperatureK());
-      }
-      // The loss rises with the frequency; the exciting (apparent) power is
-      // never below it.
-      const double atTenth = DataTest::curveValue(loss, 0.1);
-      EXPECT_GT(atTenth, lastLoss);
-      lastLoss = atTenth;
-      for (double B : {0.2, 0.4}) EXPECT_GT(DataTest::curveValue(power, B), DataTest::curveValue(loss, B)) << B;
-      // The anneal lowers the loss.
-      if (q == 1) {
-        EXPECT_LT(atTenth, DataTest::curveValue(m().at(HF10, P::MAGNETIC_CORE_LOSS, 0, o), 0.1));
-      }
-    }
+    expectAcSeries(m(), HF10, q, HZ, notes[q], 0.1, {0.2, 0.4});
+    // The anneal lowers the loss.
+    for (int o = 0; q == 1 && o < 11; ++o)
+      EXPECT_LT(DataTest::curveValue(m().at(HF10, P::MAGNETIC_CORE_LOSS, 1, o), 0.1),
+                DataTest::curveValue(m().at(HF10, P::MAGNETIC_CORE_LOSS, 0, o), 0.1))
+          << o;
   }
   // The sheared sheet's own 50 Hz loss; at 2500 Hz only the annealed
   // exciting power reaches 1.3 T.
@@ -125,6 +106,8 @@ TEST(MagneticAlloysP17_DiMaxHf10, AcSeriesByFrequency) {
   EXPECT_NEAR(0.0124, DataTest::curveValue(loss50, 0.1), 1e-4);
   EXPECT_NEAR(2.45, DataTest::curveValue(loss50, 1.5), 0.01);
   EXPECT_NEAR(3.64, DataTest::curveValue(loss50, 1.8), 0.01);
+  EXPECT_EQ("tested at $$20C$$, 2.5 kHz", m().orientationLabel(HF10, P::MAGNETIC_CORE_LOSS, 0, 8));
+  EXPECT_EQ("tested at $$20C$$, 700 Hz", m().orientationLabel(HF10, P::MAGNETIC_EXCITING_POWER, 1, 5));
   EXPECT_EQ(1, m().at(HF10, P::MAGNETIC_EXCITING_POWER, 1, 8).getNumOfEqu());
   EXPECT_EQ(1.3, m().at(HF10, P::MAGNETIC_EXCITING_POWER, 1, 8).getTemperature(1));
   for (int p : {P::MAGNETIC_CORE_LOSS, P::MAGNETIC_EXCITING_POWER}) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,53 @@ inline void expectDiffusivityFromOwnCurves(const WeightedClassRun& run, long uid
                                                           DataTest::curveValue(run.at(uid, P::SPECIFIC_HEAT, 0), T));
     EXPECT_NEAR(expected, DataTest::curveValue(td, T), tolerance * expected) << T;
   }
+}
+
+/// The orientation label of an AC set measured at `hz` Hz: the test
+/// temperature, then the frequency in Hz below 1 kHz and in kHz (one
+/// decimal, a trailing ".0" cut) from there.
+inline std::string acLabel(double hz) {
+  char text[40];
+  if (hz < 999.95) {
+    std::snprintf(text, sizeof text, "%.0f Hz", hz);
+  } else {
+    std::snprintf(text, sizeof text, "%.1f", hz / 1000);
+    std::string k = text;
+    if (k.size() > 2 && k.compare(k.size() - 2, 2, ".0") == 0) k.erase(k.size() - 2);
+    std::snprintf(text, sizeof text, "%s kHz", k.c_str());
+  }
+  return std::string("tested at $$20C$$, ") + text;
+}
+
+/// Expects the core loss and exciting power of record `uid`'s condition
+/// `phase` at orientations 0, 1, ... to be measured at the frequencies `hz`
+/// in order (their labels, ln-y fits, test temperature 20 C and note
+/// `note`), the loss at `low` T to rise with the frequency, and the
+/// exciting (apparent) power to exceed the loss at each of `inductions`.
+inline void expectAcSeries(const WeightedClassRun& run, long uid, int phase, const std::vector<double>& hz,
+                           const std::string& note, double low, const std::vector<double>& inductions) {
+  using P = DefinePropNames;
+  double lastLoss = 0;
+  for (int o = 0; o < (int)hz.size(); ++o) {
+    SCOPED_TRACE(testing::Message() << uid << ", phase " << phase << ", " << hz[o] << " Hz");
+    for (int p : {P::MAGNETIC_CORE_LOSS, P::MAGNETIC_EXCITING_POWER}) {
+      const BlockOfData& d = run.at(uid, p, phase, o);
+      EXPECT_EQ(hz[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(acLabel(hz[o]), run.orientationLabel(uid, p, phase, o));
+      EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, d.getEquationType());
+      EXPECT_EQ(note, str(d.getNote()));
+      EXPECT_DOUBLE_EQ(293.15, d.getRefTemperatureK());
+    }
+    const BlockOfData& loss = run.at(uid, P::MAGNETIC_CORE_LOSS, phase, o);
+    const double atLow = DataTest::curveValue(loss, low);
+    EXPECT_GT(atLow, lastLoss);
+    lastLoss = atLow;
+    for (double B : inductions)
+      EXPECT_GT(DataTest::curveValue(run.at(uid, P::MAGNETIC_EXCITING_POWER, phase, o), B),
+                DataTest::curveValue(loss, B))
+          << B;
+  }
+  EXPECT_EQ(nullptr, run.find(uid, P::MAGNETIC_CORE_LOSS, phase, (int)hz.size()));
 }
 
 /// No optional number: a set measured with a DC field.
