@@ -61,23 +61,7 @@ TEST(MagneticAlloysP21_DiMaxM13LiteCarlite, AppendsTwoSteelsAroundASeparator) {
 }
 
 TEST(MagneticAlloysP21_DiMaxM13LiteCarlite, GrainOrientedValuesByDirection) {
-  const struct {
-    int property, orientation;
-    const char* direction;
-    double value;
-  } rows[] = {{P::ULTIMATE_TENSILE_STRENGTH, 0, "parallel to rolling direction", 352},
-              {P::YIELD_STRENGTH, 0, "parallel to rolling direction", 331},
-              {P::PERCENT_ELONGATION, 0, "parallel to rolling direction", 9},
-              {P::ELASTIC_MODULUS, 0, "parallel to rolling direction", 122},
-              {P::ELASTIC_MODULUS, 1, "45 degrees to rolling direction", 236},
-              {P::ELASTIC_MODULUS, 2, "transverse to rolling direction", 200}};
-  for (const auto& r : rows) {
-    const BlockOfData& d = m().at(M2, r.property, 0, r.orientation);
-    EXPECT_EQ(r.direction, m().orientationLabel(M2, r.property, 0, r.orientation));
-    EXPECT_EQ(r.direction, str(d.note));
-    EXPECT_EQ(r.value, DataTest::curveValue(d, 293.15));
-  }
-  EXPECT_EQ(nullptr, m().find(M2, P::ELASTIC_MODULUS, 0));
+  expectGrainOrientedValues(m(), M2, 5.1e-7);
 }
 
 TEST(MagneticAlloysP21_DiMaxM13LiteCarlite, DcGroups) {

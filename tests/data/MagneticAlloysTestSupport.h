@@ -211,6 +211,36 @@ inline void expectAcSeries(const WeightedClassRun& run, long uid, int phase, con
   EXPECT_EQ(nullptr, run.find(uid, P::MAGNETIC_CORE_LOSS, phase, (int)hz.size()));
 }
 
+/// Expects record `uid` to hold the room temperature values the
+/// grain-oriented grades share: strength and elongation along the rolling
+/// direction, the modulus in three directions (each label also the note),
+/// the resistivity pair of `rho` ohm-m and the density 7.65 g/cm3.
+inline void expectGrainOrientedValues(const WeightedClassRun& run, long uid, double rho) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const struct {
+    int property, orientation;
+    const char* direction;
+    double value;
+  } rows[] = {{P::ULTIMATE_TENSILE_STRENGTH, 0, "parallel to rolling direction", 352},
+              {P::YIELD_STRENGTH, 0, "parallel to rolling direction", 331},
+              {P::PERCENT_ELONGATION, 0, "parallel to rolling direction", 9},
+              {P::ELASTIC_MODULUS, 0, "parallel to rolling direction", 122},
+              {P::ELASTIC_MODULUS, 1, "45 degrees to rolling direction", 236},
+              {P::ELASTIC_MODULUS, 2, "transverse to rolling direction", 200}};
+  for (const auto& r : rows) {
+    const BlockOfData& d = run.at(uid, r.property, 0, r.orientation);
+    EXPECT_EQ(r.direction, run.orientationLabel(uid, r.property, 0, r.orientation));
+    EXPECT_EQ(r.direction, str(d.note));
+    EXPECT_EQ(r.value, DataTest::curveValue(d, 293.15));
+  }
+  EXPECT_EQ(nullptr, run.find(uid, P::ELASTIC_MODULUS, 0));
+  FeAlloysTest::expectTwin(run.at(uid, P::ELECTRICAL_RESISTIVITY, 0), run.at(uid, P::ELECTRICAL_CONDUCTIVITY, 0), "");
+  EXPECT_EQ(rho, DataTest::curveValue(run.at(uid, P::ELECTRICAL_RESISTIVITY, 0), 293.15));
+  EXPECT_EQ(7.65, DataTest::curveValue(run.at(uid, P::DENSITY, 0), 293.15));
+  EXPECT_EQ("", str(run.at(uid, P::DENSITY, 0).note));
+}
+
 /// No optional number: a set measured with a DC field.
 constexpr double DC = 1e10;
 

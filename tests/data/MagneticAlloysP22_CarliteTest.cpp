@@ -1,0 +1,124 @@
+// M-3X and M-3 LITE CARLITE and, after a separator, M-3 and M-4 CARLITE
+// electrical steel (zDefineMagneticAlloysP22): the five records, the
+// sources and versions, the values the grain-oriented grades share, their DC
+// groups and their loss curves by frequency and test method.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "catalog/DefinePropNames.h"
+#include "data/MagneticAlloysTestSupport.h"
+#include "data/SoldersTestSupport.h"
+
+namespace {
+
+using namespace MagneticAlloysTest;
+using P = DefinePropNames;
+
+// Loaded away from 0 and from the other classes' runs.
+const MagneticAlloys& m() {
+  static const MagneticAlloys run(22, 22, 420, 5);
+  return run;
+}
+
+constexpr long M3X_LITE = 10273, M3_LITE = 10274, M3 = 10268, M4 = 10269;
+const long GRADES[] = {M3X_LITE, M3_LITE, M3, M4};
+
+TEST(MagneticAlloysP22_Carlite, AppendsFourGradesWithASeparator) {
+  EXPECT_EQ(m().start() + 5, m().end());
+  SoldersTest::expectSeparator(m().record(2), "");
+  expectIdentityRows(m(),
+                     {{M3X_LITE, "M-3X LITE CARLITE electrical steel", "magnetic", "Fe", "", "", "hardness B81", 8, 9},
+                      {M3_LITE, "M-3 LITE CARLITE electrical steel", "magnetic", "Fe", "", "", "hardness B81", 8, 9}});
+  expectIdentityRows(m(),
+                     {{M3, "M-3 CARLITE electrical steel", "magnetic", "Fe", "", "", "hardness B81", 16, 9},
+                      {M4, "M-4 CARLITE electrical steel", "magnetic", "Fe",
+                       "bal. Fe, 3.1 Si, 0.003 C, 0.07 Mn, 0.01 P, 0.001 S (wt %)", "", "hardness B81", 16, 9}},
+                     3);
+  EXPECT_EQ("23G045 / 23H070", str(m().byId(M3).getMaterialStandard(MaterialStandardsEnums::ASTM)));
+  EXPECT_EQ("27G051 / 27H074", str(m().byId(M4).getMaterialStandard(MaterialStandardsEnums::ASTM)));
+  for (long uid : GRADES) {
+    DataTest::forEachDataSet(m().byId(uid), [&](int p, int, int, const BlockOfData& d) {
+      SCOPED_TRACE(str(d.getDatasetUniqueIdentifierStr()));
+      EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr()));
+      EXPECT_EQ(p == P::DENSITY ? "" : "AK Steel Corporation Technical Data Sheet, West Chester, Ohio, USA",
+                str(d.getReference()));
+    });
+    expectGrainOrientedValues(m(), uid, uid == M3 || uid == M4 ? 5.25e-7 : 5.1e-7);
+  }
+}
+
+TEST(MagneticAlloysP22_Carlite, DcGroups) {
+  double lastField = 0;
+  for (long uid : GRADES) {
+    const Slot slot = {uid, 0, 0, DC};
+    expectMagnetisationSlot(m(), slot, "", "", false);
+    expectHBReadsBHBack(m(), slot, 0.06);
+    EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_X,
+              m().at(uid, P::MAGNETIC_FLUX_DENSITY_B, 0, 0).getEquationType());
+    // M-3X needs the least field at 1.7 T, then M-3 LITE, M-3 and M-4.
+    const double field = DataTest::curveValue(m().at(uid, P::MAGNETIC_FIELD_INTENSITY_H, 0, 0), 1.7);
+    EXPECT_GT(field, lastField) << uid;
+    lastField = field;
+  }
+  const BlockOfData& b = m().at(M3, P::MAGNETIC_FLUX_DENSITY_B, 0, 0);
+  EXPECT_NEAR(0.0085, DataTest::curveValue(b, 0.8), 5e-4);
+  EXPECT_NEAR(1.62, DataTest::curveValue(b, 76.2), 0.005);
+  EXPECT_NEAR(1.95, DataTest::curveValue(b, 7900), 0.01);
+  EXPECT_EQ("stress relief annealed, GOES, 50/50", m().phaseLabel(M3_LITE, P::MAGNETIC_FLUX_DENSITY_B, 0));
+  EXPECT_EQ("stress relief annealed, GOES", m().phaseLabel(M4, P::MAGNETIC_FIELD_INTENSITY_H, 0));
+}
+
+TEST(MagneticAlloysP22_Carlite, LossByFrequencyAndTestMethod) {
+  // The LITE grades: annealed Epstein strips at 50 and 60 Hz on phase 0.
+  for (long uid : {M3X_LITE, M3_LITE}) {
+    for (int o = 0; o < 2; ++o) {
+      for (int p : {P::MAGNETIC_CORE_LOSS, P::MAGNETIC_EXCITING_POWER}) {
+        const BlockOfData& d = m().at(uid, p, 0, o);
+        EXPECT_EQ(o == 0 ? 50 : 60, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+        EXPECT_EQ(o == 0 ? "tested at $$20C$$, 50 Hz, ASTM A343" : "tested at $$20C$$, 60 Hz, ASTM A343",
+                  m().orientationLabel(uid, p, 0, o));
+        EXPECT_EQ("stress relief annealed, GOES", m().phaseLabel(uid, p, 0));
+      }
+    }
+    EXPECT_EQ(nullptr, m().find(uid, P::MAGNETIC_CORE_LOSS, 1, 0));
+  }
+  // The CARLITE grades: sheared strips on phase 1, sheet tester, Epstein and
+  // their average at 50 and 60 Hz.
+  const char* labels[] = {"tested at $$20C$$, 50 Hz, ASTM A804", "tested at $$20C$$, 60 Hz, ASTM A804",
+                          "tested at $$20C$$, 50 Hz, ASTM A343", "tested at $$20C$$, 60 Hz, ASTM A343",
+                          "tested at $$20C$$, 50 Hz, average",   "tested at $$20C$$, 60 Hz, average"};
+  for (long uid : {M3, M4}) {
+    SCOPED_TRACE(uid);
+    EXPECT_EQ(nullptr, m().find(uid, P::MAGNETIC_CORE_LOSS, 0, 0));
+    for (int o = 0; o < 6; ++o) {
+      for (int p : {P::MAGNETIC_CORE_LOSS, P::MAGNETIC_EXCITING_POWER}) {
+        const BlockOfData& d = m().at(uid, p, 1, o);
+        EXPECT_EQ(o % 2 == 0 ? 50 : 60, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+        EXPECT_EQ(labels[o], m().orientationLabel(uid, p, 1, o));
+        EXPECT_EQ(p == P::MAGNETIC_CORE_LOSS ? 2 : 3, d.getNumOfEqu());
+      }
+      for (double B : {0.5, 1.5, 1.8})
+        EXPECT_GT(DataTest::curveValue(m().at(uid, P::MAGNETIC_EXCITING_POWER, 1, o), B),
+                  DataTest::curveValue(m().at(uid, P::MAGNETIC_CORE_LOSS, 1, o), B))
+            << o << ", " << B;
+    }
+    // 60 Hz above 50 Hz; the Epstein test above the sheet tester.
+    const auto loss = [&](int o) { return DataTest::curveValue(m().at(uid, P::MAGNETIC_CORE_LOSS, 1, o), 1.5); };
+    EXPECT_GT(loss(1), loss(0));
+    EXPECT_GT(loss(2), loss(0));
+    EXPECT_GT(loss(2), loss(4));
+  }
+  // The notes of M-4 name the test by property.
+  EXPECT_NE(str(m().at(M4, P::MAGNETIC_CORE_LOSS, 1, 0).getNote()),
+            str(m().at(M4, P::MAGNETIC_EXCITING_POWER, 1, 0).getNote()));
+  EXPECT_EQ(str(m().at(M4, P::MAGNETIC_CORE_LOSS, 1, 1).getNote()),
+            str(m().at(M4, P::MAGNETIC_EXCITING_POWER, 1, 1).getNote()));
+  const BlockOfData& loss50 = m().at(M3, P::MAGNETIC_CORE_LOSS, 1, 0);
+  EXPECT_NEAR(0.0032, DataTest::curveValue(loss50, 0.1), 2e-4);
+  EXPECT_NEAR(0.34, DataTest::curveValue(loss50, 1.1), 0.005);
+  EXPECT_NEAR(1.00, DataTest::curveValue(loss50, 1.7), 0.01);
+  EXPECT_NEAR(1.75, DataTest::curveValue(loss50, 1.9), 0.01);
+}
+
+}  // namespace
