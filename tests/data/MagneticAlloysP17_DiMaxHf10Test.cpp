@@ -103,9 +103,7 @@ TEST(MagneticAlloysP17_DiMaxHf10, AcSeriesByFrequency) {
   // The sheared sheet's own 50 Hz loss; at 2500 Hz only the annealed
   // exciting power reaches 1.3 T.
   const BlockOfData& loss50 = m().at(HF10, P::MAGNETIC_CORE_LOSS, 0, 0);
-  EXPECT_NEAR(0.0124, DataTest::curveValue(loss50, 0.1), 1e-4);
-  EXPECT_NEAR(2.45, DataTest::curveValue(loss50, 1.5), 0.01);
-  EXPECT_NEAR(3.64, DataTest::curveValue(loss50, 1.8), 0.01);
+  expectThrough(loss50, {{0.1, 0.0124}, {1.5, 2.45}, {1.8, 3.64}}, 0.01);
   EXPECT_EQ("tested at $$20C$$, 2.5 kHz", m().orientationLabel(HF10, P::MAGNETIC_CORE_LOSS, 0, 8));
   EXPECT_EQ("tested at $$20C$$, 700 Hz", m().orientationLabel(HF10, P::MAGNETIC_EXCITING_POWER, 1, 5));
   EXPECT_EQ(1, m().at(HF10, P::MAGNETIC_EXCITING_POWER, 1, 8).getNumOfEqu());

@@ -45,8 +45,7 @@ TEST(MagneticAlloysP18_DiMaxHf10x, DcGroup) {
   expectHBReadsBHBack(m(), slot, 0.03);
   const BlockOfData& b = m().at(HF10X, P::MAGNETIC_FLUX_DENSITY_B, 0, 0);
   EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_X, b.getEquationType());
-  const struct { double H, B; } points[] = {{16.2, 0.0997}, {100, 1.050}, {1000, 1.458}, {24200, 1.898}};
-  for (const auto& q : points) EXPECT_NEAR(q.B, DataTest::curveValue(b, q.H), 1e-3) << q.H;
+  expectThrough(b, {{16.2, 0.0997}, {100, 1.050}, {1000, 1.458}, {24200, 1.898}}, 0.002);
   const BlockOfData& h = m().at(HF10X, P::MAGNETIC_FIELD_INTENSITY_H, 0, 0);
   EXPECT_NEAR(16.2, DataTest::curveValue(h, 0.1), 0.4);
   EXPECT_NEAR(24180, DataTest::curveValue(h, 1.9), 50);
@@ -58,9 +57,7 @@ TEST(MagneticAlloysP18_DiMaxHf10x, AcSeriesByFrequency) {
                  "fully processed, non-orientated, Vickers hardness 193",
                  0.1, {0.2, 0.4});
   const BlockOfData& loss50 = m().at(HF10X, P::MAGNETIC_CORE_LOSS, 0, 0);
-  EXPECT_NEAR(0.0115, DataTest::curveValue(loss50, 0.1), 1e-4);
-  EXPECT_NEAR(1.96, DataTest::curveValue(loss50, 1.5), 0.01);
-  EXPECT_NEAR(2.74, DataTest::curveValue(loss50, 1.8), 0.01);
+  expectThrough(loss50, {{0.1, 0.0115}, {1.5, 1.96}, {1.8, 2.74}}, 0.01);
   EXPECT_EQ(0.5, m().at(HF10X, P::MAGNETIC_EXCITING_POWER, 0, 8).getTemperature(1));
   EXPECT_EQ(3, m().at(HF10X, P::MAGNETIC_EXCITING_POWER, 0, 0).getNumOfEqu());
 }

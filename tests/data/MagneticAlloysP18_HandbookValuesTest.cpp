@@ -3,8 +3,6 @@
 // sampled for sign and trend.
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "catalog/DefinePropNames.h"
 #include "data/MagneticAlloysTestSupport.h"
 #include "data/SoldersTestSupport.h"
@@ -36,9 +34,8 @@ TEST(MagneticAlloysP18_HandbookValues, ElectricalSteelValuesAgree) {
 // and exciting power rise; the permeabilities, stored as the B-H curve, are
 // sampled for their sign.
 TEST(MagneticAlloysP18_HandbookValues, EveryCurveRunsTheRightWayAndStaysPositive) {
-  const std::map<int, int> direction = {{BH, 1},  {HB, 1},   {MU, 0},
-                                        {MUR, 0}, {LOSS, 1}, {DefinePropNames::MAGNETIC_EXCITING_POWER, 1}};
-  EXPECT_EQ(22, SoldersTest::expectEveryCurveRuns(steel().materials(), steel().size(), direction));
+  EXPECT_EQ(22, SoldersTest::expectEveryCurveRuns(steel().materials(), steel().size(),
+                                                  MagneticAlloysTest::electricalSteelCurveWays()));
 }
 
 }  // namespace

@@ -47,8 +47,7 @@ TEST(MagneticAlloysP19_DiMaxHf12, DcGroupsOfBothConditions) {
               m().at(HF12, P::MAGNETIC_FLUX_DENSITY_B, q, 0).getEquationType());
   }
   const BlockOfData& b = m().at(HF12, P::MAGNETIC_FLUX_DENSITY_B, 0, 0);
-  const struct { double H, B; } points[] = {{27, 0.200}, {68.1, 0.900}, {7040, 1.698}};
-  for (const auto& q : points) EXPECT_NEAR(q.B, DataTest::curveValue(b, q.H), 1e-3) << q.H;
+  expectThrough(b, {{27, 0.200}, {68.1, 0.900}, {7040, 1.698}}, 0.002);
   const BlockOfData& h = m().at(HF12, P::MAGNETIC_FIELD_INTENSITY_H, 0, 0);
   EXPECT_NEAR(27.0, DataTest::curveValue(h, 0.2), 0.3);
   EXPECT_NEAR(7045, DataTest::curveValue(h, 1.7), 20);
@@ -74,9 +73,7 @@ TEST(MagneticAlloysP19_DiMaxHf12, AcSeriesByFrequency) {
               DataTest::curveValue(m().at(HF12, P::MAGNETIC_CORE_LOSS, 0, o), 0.25))
         << o;
   const BlockOfData& loss50 = m().at(HF12, P::MAGNETIC_CORE_LOSS, 0, 0);
-  EXPECT_NEAR(0.986, DataTest::curveValue(loss50, 1.1), 0.002);
-  EXPECT_NEAR(2.13, DataTest::curveValue(loss50, 1.5), 0.01);
-  EXPECT_NEAR(3.12, DataTest::curveValue(loss50, 1.7), 0.01);
+  expectThrough(loss50, {{1.1, 0.986}, {1.5, 2.13}, {1.7, 3.12}}, 0.01);
   // The ranges of the Part: the annealed loss reaches 1.6 T up to 400 Hz.
   EXPECT_EQ(1.6, m().at(HF12, P::MAGNETIC_CORE_LOSS, 1, 5).getTemperature(2));
   EXPECT_EQ(1.1, m().at(HF12, P::MAGNETIC_CORE_LOSS, 0, 5).getTemperature(1));

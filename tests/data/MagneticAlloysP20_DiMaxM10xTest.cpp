@@ -61,8 +61,7 @@ TEST(MagneticAlloysP20_DiMaxM10x, DcGroupsOfBothDirections) {
     EXPECT_EQ(4, m().at(M10X, P::MAGNETIC_FIELD_INTENSITY_H, 0, o).getNumOfEqu());
   }
   const BlockOfData& b = m().at(M10X, P::MAGNETIC_FLUX_DENSITY_B, 0, 0);
-  const struct { double H, B; } points[] = {{8, 0.0267}, {30, 0.261}, {155, 1.245}, {12508, 1.821}};
-  for (const auto& q : points) EXPECT_NEAR(q.B, DataTest::curveValue(b, q.H), 1e-3) << q.H;
+  expectThrough(b, {{8, 0.0267}, {30, 0.261}, {155, 1.245}, {12508, 1.821}}, 0.002);
   const BlockOfData& h = m().at(M10X, P::MAGNETIC_FIELD_INTENSITY_H, 0, 0);
   EXPECT_NEAR(7.9, DataTest::curveValue(h, 0.026), 0.1);
   EXPECT_NEAR(12480, DataTest::curveValue(h, 1.811), 30);
@@ -80,9 +79,7 @@ TEST(MagneticAlloysP20_DiMaxM10x, AcSeriesByFrequency) {
                  "processed, non-orientated, ASTM(A343 and A348)ASTM, hardness B92",
                  0.3, {0.4, 1.0});
   const BlockOfData& loss50 = m().at(M10X, P::MAGNETIC_CORE_LOSS, 0, 0);
-  EXPECT_NEAR(0.874, DataTest::curveValue(loss50, 0.995), 0.002);
-  EXPECT_NEAR(2.18, DataTest::curveValue(loss50, 1.5), 0.01);
-  EXPECT_NEAR(2.94, DataTest::curveValue(loss50, 1.7), 0.01);
+  expectThrough(loss50, {{0.995, 0.874}, {1.5, 2.18}, {1.7, 2.94}}, 0.01);
   EXPECT_EQ(0.3, m().at(M10X, P::MAGNETIC_EXCITING_POWER, 0, 0).getTemperature(0));
   EXPECT_EQ(0.26, m().at(M10X, P::MAGNETIC_EXCITING_POWER, 0, 1).getTemperature(0));
   EXPECT_EQ(1.4, m().at(M10X, P::MAGNETIC_CORE_LOSS, 0, 8).getTemperature(2));

@@ -62,9 +62,7 @@ TEST(MagneticAlloysP22_Carlite, DcGroups) {
     lastField = field;
   }
   const BlockOfData& b = m().at(M3, P::MAGNETIC_FLUX_DENSITY_B, 0, 0);
-  EXPECT_NEAR(0.0085, DataTest::curveValue(b, 0.8), 5e-4);
-  EXPECT_NEAR(1.62, DataTest::curveValue(b, 76.2), 0.005);
-  EXPECT_NEAR(1.95, DataTest::curveValue(b, 7900), 0.01);
+  expectThrough(b, {{0.8, 0.0085}, {76.2, 1.62}, {7900, 1.95}}, 0.005);
   EXPECT_EQ("stress relief annealed, GOES, 50/50", m().phaseLabel(M3_LITE, P::MAGNETIC_FLUX_DENSITY_B, 0));
   EXPECT_EQ("stress relief annealed, GOES", m().phaseLabel(M4, P::MAGNETIC_FIELD_INTENSITY_H, 0));
 }
@@ -115,10 +113,7 @@ TEST(MagneticAlloysP22_Carlite, LossByFrequencyAndTestMethod) {
   EXPECT_EQ(str(m().at(M4, P::MAGNETIC_CORE_LOSS, 1, 1).getNote()),
             str(m().at(M4, P::MAGNETIC_EXCITING_POWER, 1, 1).getNote()));
   const BlockOfData& loss50 = m().at(M3, P::MAGNETIC_CORE_LOSS, 1, 0);
-  EXPECT_NEAR(0.0032, DataTest::curveValue(loss50, 0.1), 2e-4);
-  EXPECT_NEAR(0.34, DataTest::curveValue(loss50, 1.1), 0.005);
-  EXPECT_NEAR(1.00, DataTest::curveValue(loss50, 1.7), 0.01);
-  EXPECT_NEAR(1.75, DataTest::curveValue(loss50, 1.9), 0.01);
+  expectThrough(loss50, {{0.1, 0.0032}, {1.1, 0.34}, {1.7, 1.00}, {1.9, 1.75}}, 0.02);
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 // and every curve of the class sampled for sign and trend.
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "catalog/DefinePropNames.h"
 #include "data/MagneticAlloysTestSupport.h"
 #include "data/SoldersTestSupport.h"
@@ -41,9 +39,8 @@ TEST(MagneticAlloysP22_HandbookValues, GrainOrientedValuesAgree) {
 // loss and exciting power rise; the permeabilities, stored as the B-H
 // curves, are sampled for their sign.
 TEST(MagneticAlloysP22_HandbookValues, EveryCurveRunsTheRightWayAndStaysPositive) {
-  const std::map<int, int> direction = {{BH, 1},  {HB, 1},   {MU, 0},
-                                        {MUR, 0}, {LOSS, 1}, {DefinePropNames::MAGNETIC_EXCITING_POWER, 1}};
-  EXPECT_EQ(48, SoldersTest::expectEveryCurveRuns(steels().materials(), steels().size(), direction));
+  EXPECT_EQ(48, SoldersTest::expectEveryCurveRuns(steels().materials(), steels().size(),
+                                                  MagneticAlloysTest::electricalSteelCurveWays()));
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
@@ -52,6 +54,16 @@ constexpr int LOSS = DefinePropNames::MAGNETIC_CORE_LOSS;
 constexpr int COND = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
 constexpr int FLOW = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
 }  // namespace MagneticShorthand
+
+/// The way the curves of an electrical steel run for the handbook audits'
+/// sampling: magnetisation, H-B curve, core loss and exciting power rise;
+/// the permeabilities, stored as their B-H curve, are sampled for their sign.
+inline const std::map<int, int>& electricalSteelCurveWays() {
+  using namespace MagneticShorthand;
+  static const std::map<int, int> ways = {{BH, 1},  {HB, 1},   {MU, 0},
+                                          {MUR, 0}, {LOSS, 1}, {DefinePropNames::MAGNETIC_EXCITING_POWER, 1}};
+  return ways;
+}
 
 /// The records of one class of the family for its handbook audit.
 inline const HandbookCheck::Family& handbookRun(int part) {
@@ -239,6 +251,14 @@ inline void expectGrainOrientedValues(const WeightedClassRun& run, long uid, dou
   EXPECT_EQ(rho, DataTest::curveValue(run.at(uid, P::ELECTRICAL_RESISTIVITY, 0), 293.15));
   EXPECT_EQ(7.65, DataTest::curveValue(run.at(uid, P::DENSITY, 0), 293.15));
   EXPECT_EQ("", str(run.at(uid, P::DENSITY, 0).note));
+}
+
+/// Expects curve `d` to pass through each (x, value) of `points` within
+/// `tolerance` of the value (relative): the values a source states.
+inline void expectThrough(const BlockOfData& d, const std::vector<std::pair<double, double>>& points,
+                          double tolerance) {
+  for (const auto& q : points)
+    EXPECT_NEAR(q.second, DataTest::curveValue(d, q.first), tolerance * q.second) << "at " << q.first;
 }
 
 /// No optional number: a set measured with a DC field.
