@@ -137,12 +137,14 @@ inline void expectCobaltIronSheetSets(const WeightedClassRun& run, long uid) {
   });
 }
 
-/// Expects record `uid`'s thermal expansion block at phase 0 "solid": dL/L,
+/// Expects record `uid`'s thermal expansion block at phase 0 (labelled
+/// `phase`, "solid" by default): dL/L,
 /// the mean coefficient, the coefficient and the density on one range from
 /// `from` to `to` K, dL/L and the mean coefficient with the reference
 /// temperature 293 K and the others 0, dL/L zero and the density `density`
 /// at 293 K.
-inline void expectExpansionBlock(const WeightedClassRun& run, long uid, double from, double to, double density) {
+inline void expectExpansionBlock(const WeightedClassRun& run, long uid, double from, double to, double density,
+                                 const std::string& phase = "solid") {
   using P = DefinePropNames;
   for (int p : {P::DL_L, P::MTE, P::CTE, P::DENSITY}) {
     SCOPED_TRACE(testing::Message() << uid << ", property " << p);
@@ -150,7 +152,7 @@ inline void expectExpansionBlock(const WeightedClassRun& run, long uid, double f
     EXPECT_EQ(from, d.getTemperature(0));
     EXPECT_EQ(to, d.getTemperature(d.getNumOfEqu()));
     EXPECT_EQ(p == P::DL_L || p == P::MTE ? 293 : 0, d.getRefTemperatureK());
-    EXPECT_EQ("solid", run.phaseLabel(uid, p, 0));
+    EXPECT_EQ(phase, run.phaseLabel(uid, p, 0));
   }
   EXPECT_NEAR(density, DataTest::curveValue(run.at(uid, P::DENSITY, 0), 293), 1e-4) << uid;
   EXPECT_NEAR(0, DataTest::curveValue(run.at(uid, P::DL_L, 0), 293), 1e-8) << uid;
@@ -258,7 +260,7 @@ inline void expectGrainOrientedValues(const WeightedClassRun& run, long uid, dou
 inline void expectThrough(const BlockOfData& d, const std::vector<std::pair<double, double>>& points,
                           double tolerance) {
   for (const auto& q : points)
-    EXPECT_NEAR(q.second, DataTest::curveValue(d, q.first), tolerance * q.second) << "at " << q.first;
+    EXPECT_NEAR(q.second, DataTest::curveValue(d, q.first), tolerance * std::fabs(q.second)) << "at " << q.first;
 }
 
 /// No optional number: a set measured with a DC field.
