@@ -70,33 +70,20 @@ TEST(MagneticAlloysP22_Carlite, DcGroups) {
 TEST(MagneticAlloysP22_Carlite, LossByFrequencyAndTestMethod) {
   // The LITE grades: annealed Epstein strips at 50 and 60 Hz on phase 0.
   for (long uid : {M3X_LITE, M3_LITE}) {
-    for (int o = 0; o < 2; ++o) {
-      for (int p : {P::MAGNETIC_CORE_LOSS, P::MAGNETIC_EXCITING_POWER}) {
-        const BlockOfData& d = m().at(uid, p, 0, o);
-        EXPECT_EQ(o == 0 ? 50 : 60, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-        EXPECT_EQ(o == 0 ? "tested at $$20C$$, 50 Hz, ASTM A343" : "tested at $$20C$$, 60 Hz, ASTM A343",
-                  m().orientationLabel(uid, p, 0, o));
-        EXPECT_EQ("stress relief annealed, GOES", m().phaseLabel(uid, p, 0));
-      }
-    }
+    expectGoLossByMethod(m(), uid, 0, {"ASTM A343", "ASTM A343"});
+    EXPECT_EQ("stress relief annealed, GOES", m().phaseLabel(uid, P::MAGNETIC_CORE_LOSS, 0));
     EXPECT_EQ(nullptr, m().find(uid, P::MAGNETIC_CORE_LOSS, 1, 0));
   }
   // The CARLITE grades: sheared strips on phase 1, sheet tester, Epstein and
   // their average at 50 and 60 Hz.
-  const char* labels[] = {"tested at $$20C$$, 50 Hz, ASTM A804", "tested at $$20C$$, 60 Hz, ASTM A804",
-                          "tested at $$20C$$, 50 Hz, ASTM A343", "tested at $$20C$$, 60 Hz, ASTM A343",
-                          "tested at $$20C$$, 50 Hz, average",   "tested at $$20C$$, 60 Hz, average"};
   for (long uid : {M3, M4}) {
     SCOPED_TRACE(uid);
     EXPECT_EQ(nullptr, m().find(uid, P::MAGNETIC_CORE_LOSS, 0, 0));
+    expectGoLossByMethod(m(), uid, 1, goTestMethods());
     for (int o = 0; o < 6; ++o) {
-      for (int p : {P::MAGNETIC_CORE_LOSS, P::MAGNETIC_EXCITING_POWER}) {
-        const BlockOfData& d = m().at(uid, p, 1, o);
-        EXPECT_EQ(o % 2 == 0 ? 50 : 60, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-        EXPECT_EQ(labels[o], m().orientationLabel(uid, p, 1, o));
-        EXPECT_EQ(p == P::MAGNETIC_CORE_LOSS ? 2 : 3, d.getNumOfEqu());
-      }
-      for (double B : {0.5, 1.5, 1.8})
+      EXPECT_EQ(2, m().at(uid, P::MAGNETIC_CORE_LOSS, 1, o).getNumOfEqu());
+      EXPECT_EQ(3, m().at(uid, P::MAGNETIC_EXCITING_POWER, 1, o).getNumOfEqu());
+      for (double B : {0.5, 1.8})
         EXPECT_GT(DataTest::curveValue(m().at(uid, P::MAGNETIC_EXCITING_POWER, 1, o), B),
                   DataTest::curveValue(m().at(uid, P::MAGNETIC_CORE_LOSS, 1, o), B))
             << o << ", " << B;

@@ -72,21 +72,15 @@ TEST(MagneticAlloysP23_CarliteMillAnneal, DcGroups) {
 }
 
 TEST(MagneticAlloysP23_CarliteMillAnneal, LossByFrequencyAndTestMethod) {
-  const char* labels[] = {"tested at $$20C$$, 50 Hz, ASTM A804", "tested at $$20C$$, 60 Hz, ASTM A804",
-                          "tested at $$20C$$, 50 Hz, ASTM A343", "tested at $$20C$$, 60 Hz, ASTM A343",
-                          "tested at $$20C$$, 50 Hz, average",   "tested at $$20C$$, 60 Hz, average"};
   for (long uid : {M5, M6}) {
     SCOPED_TRACE(uid);
     EXPECT_EQ(nullptr, m().find(uid, P::MAGNETIC_CORE_LOSS, 0, 0));
+    expectGoLossByMethod(m(), uid, 1, goTestMethods());
     for (int o = 0; o < 6; ++o) {
       for (int p : {P::MAGNETIC_CORE_LOSS, P::MAGNETIC_EXCITING_POWER}) {
-        const BlockOfData& d = m().at(uid, p, 1, o);
-        EXPECT_EQ(o % 2 == 0 ? 50 : 60, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-        EXPECT_EQ(labels[o], m().orientationLabel(uid, p, 1, o));
-        EXPECT_NE(std::string::npos, str(d.getNote()).find(uid == M5 ? "LL(0.3 mm)LL" : "LL(0.35 mm)LL"));
+        const std::string note = str(m().at(uid, p, 1, o).getNote());
+        EXPECT_NE(std::string::npos, note.find(uid == M5 ? "LL(0.3 mm)LL" : "LL(0.35 mm)LL"));
       }
-      EXPECT_GT(DataTest::curveValue(m().at(uid, P::MAGNETIC_EXCITING_POWER, 1, o), 1.5),
-                DataTest::curveValue(m().at(uid, P::MAGNETIC_CORE_LOSS, 1, o), 1.5));
     }
     // Only the exciting power's average notes name the average again.
     const std::string tail = ", average of ASTM A343 and A804";

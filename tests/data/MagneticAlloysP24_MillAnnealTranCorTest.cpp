@@ -115,16 +115,7 @@ TEST(MagneticAlloysP24_MillAnnealTranCor, EpsteinLossAndTheSharedYieldStrength) 
   double last = 0;
   for (long uid : MILL_ANNEAL) {
     SCOPED_TRACE(uid);
-    for (int o = 0; o < 2; ++o) {
-      for (int p : {P::MAGNETIC_CORE_LOSS, P::MAGNETIC_EXCITING_POWER}) {
-        const BlockOfData& d = m().at(uid, p, 0, o);
-        EXPECT_EQ(o == 0 ? 50 : 60, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-        EXPECT_EQ(o == 0 ? "tested at $$20C$$, 50 Hz, ASTM A343" : "tested at $$20C$$, 60 Hz, ASTM A343",
-                  m().orientationLabel(uid, p, 0, o));
-      }
-      EXPECT_GT(DataTest::curveValue(m().at(uid, P::MAGNETIC_EXCITING_POWER, 0, o), 1.5),
-                DataTest::curveValue(m().at(uid, P::MAGNETIC_CORE_LOSS, 0, o), 1.5));
-    }
+    expectGoLossByMethod(m(), uid, 0, {"ASTM A343", "ASTM A343"});
     // The thicker the strip, the more it loses.
     const double loss = DataTest::curveValue(m().at(uid, P::MAGNETIC_CORE_LOSS, 0, 0), 1.7);
     EXPECT_GT(loss, last);

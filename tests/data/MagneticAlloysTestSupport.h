@@ -263,6 +263,35 @@ inline void expectThrough(const BlockOfData& d, const std::vector<std::pair<doub
     EXPECT_NEAR(q.second, DataTest::curveValue(d, q.first), tolerance * std::fabs(q.second)) << "at " << q.first;
 }
 
+/// The test methods of grain-oriented loss curves: sheet tester, Epstein
+/// frame and their average, each at 50 and then 60 Hz.
+inline const std::vector<std::string>& goTestMethods() {
+  static const std::vector<std::string> methods = {"ASTM A804", "ASTM A804", "ASTM A343",
+                                                   "ASTM A343", "average",   "average"};
+  return methods;
+}
+
+/// Expects the core loss and exciting power of record `uid` on `phase` at
+/// orientations 0, 1, ... to be measured at 50 and 60 Hz in turn with the
+/// test `methods` (one per orientation, named in the label after the
+/// frequency), and the exciting power to exceed the loss at 1.5 T.
+inline void expectGoLossByMethod(const WeightedClassRun& run, long uid, int phase,
+                                 const std::vector<std::string>& methods) {
+  using P = DefinePropNames;
+  for (int o = 0; o < (int)methods.size(); ++o) {
+    SCOPED_TRACE(testing::Message() << uid << ", orientation " << o);
+    for (int p : {P::MAGNETIC_CORE_LOSS, P::MAGNETIC_EXCITING_POWER}) {
+      const BlockOfData& d = run.at(uid, p, phase, o);
+      EXPECT_EQ(o % 2 == 0 ? 50 : 60, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(std::string("tested at $$20C$$, ") + (o % 2 == 0 ? "50 Hz, " : "60 Hz, ") + methods[o],
+                run.orientationLabel(uid, p, phase, o));
+    }
+    EXPECT_GT(DataTest::curveValue(run.at(uid, P::MAGNETIC_EXCITING_POWER, phase, o), 1.5),
+              DataTest::curveValue(run.at(uid, P::MAGNETIC_CORE_LOSS, phase, o), 1.5));
+  }
+  EXPECT_EQ(nullptr, run.find(uid, P::MAGNETIC_CORE_LOSS, phase, (int)methods.size()));
+}
+
 /// No optional number: a set measured with a DC field.
 constexpr double DC = 1e10;
 
