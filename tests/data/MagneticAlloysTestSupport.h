@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
@@ -51,6 +54,16 @@ constexpr int LOSS = DefinePropNames::MAGNETIC_CORE_LOSS;
 constexpr int COND = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
 constexpr int FLOW = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
 }  // namespace MagneticShorthand
+
+/// The way the curves of an electrical steel run for the handbook audits'
+/// sampling: magnetisation, H-B curve, core loss and exciting power rise;
+/// the permeabilities, stored as their B-H curve, are sampled for their sign.
+inline const std::map<int, int>& electricalSteelCurveWays() {
+  using namespace MagneticShorthand;
+  static const std::map<int, int> ways = {{BH, 1},  {HB, 1},   {MU, 0},
+                                          {MUR, 0}, {LOSS, 1}, {DefinePropNames::MAGNETIC_EXCITING_POWER, 1}};
+  return ways;
+}
 
 /// The records of one class of the family for its handbook audit.
 inline const HandbookCheck::Family& handbookRun(int part) {
@@ -122,6 +135,161 @@ inline void expectCobaltIronSheetSets(const WeightedClassRun& run, long uid) {
       EXPECT_EQ(p == P::MAGNETIC_CORE_LOSS, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz() != 1e10);
     }
   });
+}
+
+/// Expects record `uid`'s thermal expansion block at phase 0 (labelled
+/// `phase`, "solid" by default): dL/L,
+/// the mean coefficient, the coefficient and the density on one range from
+/// `from` to `to` K, dL/L and the mean coefficient with the reference
+/// temperature 293 K and the others 0, dL/L zero and the density `density`
+/// at 293 K.
+inline void expectExpansionBlock(const WeightedClassRun& run, long uid, double from, double to, double density,
+                                 const std::string& phase = "solid") {
+  using P = DefinePropNames;
+  for (int p : {P::DL_L, P::MTE, P::CTE, P::DENSITY}) {
+    SCOPED_TRACE(testing::Message() << uid << ", property " << p);
+    const BlockOfData& d = run.at(uid, p, 0);
+    EXPECT_EQ(from, d.getTemperature(0));
+    EXPECT_EQ(to, d.getTemperature(d.getNumOfEqu()));
+    EXPECT_EQ(p == P::DL_L || p == P::MTE ? 293 : 0, d.getRefTemperatureK());
+    EXPECT_EQ(phase, run.phaseLabel(uid, p, 0));
+  }
+  EXPECT_NEAR(density, DataTest::curveValue(run.at(uid, P::DENSITY, 0), 293), 1e-4) << uid;
+  EXPECT_NEAR(0, DataTest::curveValue(run.at(uid, P::DL_L, 0), 293), 1e-8) << uid;
+}
+
+/// Expects record `uid`'s thermal diffusivity (orientation 0 of phase 0,
+/// beside the conductivity there) to be that conductivity over 4.184 times
+/// the phase-level density and specific heat, within `tolerance`, from `lo`
+/// to `hi` K.
+inline void expectDiffusivityFromOwnCurves(const WeightedClassRun& run, long uid, double lo, double hi,
+                                           double tolerance) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData& k = run.at(uid, P::THERMAL_CONDUCTIVITY, 0, 0);
+  const BlockOfData& td = run.at(uid, P::THERMAL_DIFFUSIVITY, 0, 0);
+  EXPECT_EQ(run.orientationLabel(uid, P::THERMAL_CONDUCTIVITY, 0, 0),
+            run.orientationLabel(uid, P::THERMAL_DIFFUSIVITY, 0, 0));
+  for (int i = 0; i <= 10; ++i) {
+    const double T = lo + (hi - lo) * i / 10;
+    const double expected = DataTest::curveValue(k, T) / (4.184 * DataTest::curveValue(run.at(uid, P::DENSITY, 0), T) *
+                                                          DataTest::curveValue(run.at(uid, P::SPECIFIC_HEAT, 0), T));
+    EXPECT_NEAR(expected, DataTest::curveValue(td, T), tolerance * expected) << T;
+  }
+}
+
+/// The orientation label of an AC set measured at `hz` Hz: the test
+/// temperature, then the frequency in Hz below 1 kHz and in kHz (one
+/// decimal, a trailing ".0" cut) from there.
+inline std::string acLabel(double hz) {
+  char text[40];
+  if (hz < 999.95) {
+    std::snprintf(text, sizeof text, "%.0f Hz", hz);
+  } else {
+    std::snprintf(text, sizeof text, "%.1f", hz / 1000);
+    std::string k = text;
+    if (k.size() > 2 && k.compare(k.size() - 2, 2, ".0") == 0) k.erase(k.size() - 2);
+    std::snprintf(text, sizeof text, "%s kHz", k.c_str());
+  }
+  return std::string("tested at $$20C$$, ") + text;
+}
+
+/// Expects the core loss and exciting power of record `uid`'s condition
+/// `phase` at orientations 0, 1, ... to be measured at the frequencies `hz`
+/// in order (their labels, ln-y fits, test temperature 20 C and note
+/// `note`), the loss at `low` T to rise with the frequency, and the
+/// exciting (apparent) power to exceed the loss at each of `inductions`.
+inline void expectAcSeries(const WeightedClassRun& run, long uid, int phase, const std::vector<double>& hz,
+                           const std::string& note, double low, const std::vector<double>& inductions) {
+  using P = DefinePropNames;
+  double lastLoss = 0;
+  for (int o = 0; o < (int)hz.size(); ++o) {
+    SCOPED_TRACE(testing::Message() << uid << ", phase " << phase << ", " << hz[o] << " Hz");
+    for (int p : {P::MAGNETIC_CORE_LOSS, P::MAGNETIC_EXCITING_POWER}) {
+      const BlockOfData& d = run.at(uid, p, phase, o);
+      EXPECT_EQ(hz[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(acLabel(hz[o]), run.orientationLabel(uid, p, phase, o));
+      EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, d.getEquationType());
+      EXPECT_EQ(note, str(d.getNote()));
+      EXPECT_DOUBLE_EQ(293.15, d.getRefTemperatureK());
+    }
+    const BlockOfData& loss = run.at(uid, P::MAGNETIC_CORE_LOSS, phase, o);
+    const double atLow = DataTest::curveValue(loss, low);
+    EXPECT_GT(atLow, lastLoss);
+    lastLoss = atLow;
+    for (double B : inductions)
+      EXPECT_GT(DataTest::curveValue(run.at(uid, P::MAGNETIC_EXCITING_POWER, phase, o), B),
+                DataTest::curveValue(loss, B))
+          << B;
+  }
+  EXPECT_EQ(nullptr, run.find(uid, P::MAGNETIC_CORE_LOSS, phase, (int)hz.size()));
+}
+
+/// Expects record `uid` to hold the room temperature values the
+/// grain-oriented grades share: strength and elongation along the rolling
+/// direction, the modulus in three directions (each label also the note),
+/// the resistivity pair of `rho` ohm-m and the density 7.65 g/cm3.
+inline void expectGrainOrientedValues(const WeightedClassRun& run, long uid, double rho) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const struct {
+    int property, orientation;
+    const char* direction;
+    double value;
+  } rows[] = {{P::ULTIMATE_TENSILE_STRENGTH, 0, "parallel to rolling direction", 352},
+              {P::YIELD_STRENGTH, 0, "parallel to rolling direction", 331},
+              {P::PERCENT_ELONGATION, 0, "parallel to rolling direction", 9},
+              {P::ELASTIC_MODULUS, 0, "parallel to rolling direction", 122},
+              {P::ELASTIC_MODULUS, 1, "45 degrees to rolling direction", 236},
+              {P::ELASTIC_MODULUS, 2, "transverse to rolling direction", 200}};
+  for (const auto& r : rows) {
+    const BlockOfData& d = run.at(uid, r.property, 0, r.orientation);
+    EXPECT_EQ(r.direction, run.orientationLabel(uid, r.property, 0, r.orientation));
+    EXPECT_EQ(r.direction, str(d.note));
+    EXPECT_EQ(r.value, DataTest::curveValue(d, 293.15));
+  }
+  EXPECT_EQ(nullptr, run.find(uid, P::ELASTIC_MODULUS, 0));
+  FeAlloysTest::expectTwin(run.at(uid, P::ELECTRICAL_RESISTIVITY, 0), run.at(uid, P::ELECTRICAL_CONDUCTIVITY, 0), "");
+  EXPECT_EQ(rho, DataTest::curveValue(run.at(uid, P::ELECTRICAL_RESISTIVITY, 0), 293.15));
+  EXPECT_EQ(7.65, DataTest::curveValue(run.at(uid, P::DENSITY, 0), 293.15));
+  EXPECT_EQ("", str(run.at(uid, P::DENSITY, 0).note));
+}
+
+/// Expects curve `d` to pass through each (x, value) of `points` within
+/// `tolerance` of the value (relative): the values a source states.
+inline void expectThrough(const BlockOfData& d, const std::vector<std::pair<double, double>>& points,
+                          double tolerance) {
+  for (const auto& q : points)
+    EXPECT_NEAR(q.second, DataTest::curveValue(d, q.first), tolerance * std::fabs(q.second)) << "at " << q.first;
+}
+
+/// The test methods of grain-oriented loss curves: sheet tester, Epstein
+/// frame and their average, each at 50 and then 60 Hz.
+inline const std::vector<std::string>& goTestMethods() {
+  static const std::vector<std::string> methods = {"ASTM A804", "ASTM A804", "ASTM A343",
+                                                   "ASTM A343", "average",   "average"};
+  return methods;
+}
+
+/// Expects the core loss and exciting power of record `uid` on `phase` at
+/// orientations 0, 1, ... to be measured at 50 and 60 Hz in turn with the
+/// test `methods` (one per orientation, named in the label after the
+/// frequency), and the exciting power to exceed the loss at 1.5 T.
+inline void expectGoLossByMethod(const WeightedClassRun& run, long uid, int phase,
+                                 const std::vector<std::string>& methods) {
+  using P = DefinePropNames;
+  for (int o = 0; o < (int)methods.size(); ++o) {
+    SCOPED_TRACE(testing::Message() << uid << ", orientation " << o);
+    for (int p : {P::MAGNETIC_CORE_LOSS, P::MAGNETIC_EXCITING_POWER}) {
+      const BlockOfData& d = run.at(uid, p, phase, o);
+      EXPECT_EQ(o % 2 == 0 ? 50 : 60, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(std::string("tested at $$20C$$, ") + (o % 2 == 0 ? "50 Hz, " : "60 Hz, ") + methods[o],
+                run.orientationLabel(uid, p, phase, o));
+    }
+    EXPECT_GT(DataTest::curveValue(run.at(uid, P::MAGNETIC_EXCITING_POWER, phase, o), 1.5),
+              DataTest::curveValue(run.at(uid, P::MAGNETIC_CORE_LOSS, phase, o), 1.5));
+  }
+  EXPECT_EQ(nullptr, run.find(uid, P::MAGNETIC_CORE_LOSS, phase, (int)methods.size()));
 }
 
 /// No optional number: a set measured with a DC field.
