@@ -56,6 +56,7 @@ const ClassCounts CLASSES[] = {
     {32, 8, 7, 1, 86, 2},
     {33, 3, 3, 0, 81, 1},
     {34, 3, 3, 0, 96, 2},
+    {35, 6, 5, 1, 84, 6},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
