@@ -56,6 +56,8 @@ const ClassCounts CLASSES[] = {
     {32, 8, 7, 1, 86, 2},
     {33, 3, 3, 0, 81, 1},
     {34, 3, 3, 0, 96, 2},
+    {35, 6, 5, 1, 84, 6},
+    {36, 5, 5, 0, 56, 61},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
@@ -119,7 +121,8 @@ TEST(NiAlloysFamily, UniqueIdsAreDistinctAndFamiliesNamed) {
   for (long i = 0; i < all.records(); ++i) {
     const Material& m = all.record(i);
     const std::string family = str(m.getElementFamily());
-    EXPECT_TRUE(family == "Ni" || family == "Ni Fe" || family == "Fe") << str(m.getFullName()) << ": " << family;
+    EXPECT_TRUE(family == "Ni" || family == "Ni Fe" || family == "Fe Ni" || family == "Fe")
+        << str(m.getFullName()) << ": " << family;
     if (m.getUniqueID() < 0) continue;
     for (long s : seen) EXPECT_NE(s, m.getUniqueID());
     seen.push_back(m.getUniqueID());
