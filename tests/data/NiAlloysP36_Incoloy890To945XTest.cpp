@@ -167,3 +167,17 @@ TEST(NiAlloysP36, FatigueMetadataAndNotes) {
   EXPECT_EQ(n.find(";deg;F/h to 100;deg;F/h"), n.find(";deg;"));
   EXPECT_NE(std::string::npos, n.find(";deg;"));
 }
+
+// The source's "hold for 608 h" in one age-hardening note is a slip for the
+// 6 h to 8 h the alloy's other treatments hold: every note reads the mended
+// hold.
+TEST(NiAlloysP36, AgeHardeningHoldsReadMended) {
+  int holds = 0;
+  for (long uid : {I890, I908, I925, I945, I945X})
+    DataTest::forEachDataSet(alloys().byId(uid), [&](int, int, int, const BlockOfData& d) {
+      const std::string note = str(d.getNote());
+      EXPECT_EQ(std::string::npos, note.find("608 h")) << note;
+      if (note.find("hold for 6 h to 8 h") != std::string::npos) ++holds;
+    });
+  EXPECT_EQ(4, holds);
+}
