@@ -74,7 +74,7 @@ TEST(MagneticAlloysP19_DiMaxHf12, AcSeriesByFrequency) {
         << o;
   const BlockOfData& loss50 = m().at(HF12, P::MAGNETIC_CORE_LOSS, 0, 0);
   expectThrough(loss50, {{1.1, 0.986}, {1.5, 2.13}, {1.7, 3.12}}, 0.01);
-  // The ranges of the Part: the annealed loss reaches 1.6 T up to 400 Hz.
+  // The stated ranges: the annealed loss reaches 1.6 T up to 400 Hz.
   EXPECT_EQ(1.6, m().at(HF12, P::MAGNETIC_CORE_LOSS, 1, 5).getTemperature(2));
   EXPECT_EQ(1.1, m().at(HF12, P::MAGNETIC_CORE_LOSS, 0, 5).getTemperature(1));
   EXPECT_EQ(0.3, m().at(HF12, P::MAGNETIC_EXCITING_POWER, 1, 11).getTemperature(1));
