@@ -80,10 +80,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(CastIronsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (castSteels().expectAgrees(c)) ++checked;
-  EXPECT_EQ(27, checked);
+  EXPECT_EQ(27, castSteels().expectAgreeing(CASES));
 }
 
 // Every set of the class is the sources' own (quoted); their curves keep

@@ -57,8 +57,5 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(CastIronsP01_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (ironChromiumNickel().expectAgrees(c)) ++checked;
-  EXPECT_EQ(20, checked);
+  EXPECT_EQ(20, ironChromiumNickel().expectAgreeing(CASES));
 }

@@ -64,8 +64,5 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(CastIronsP02_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (highNickel().expectAgrees(c)) ++checked;
-  EXPECT_EQ(24, checked);
+  EXPECT_EQ(24, highNickel().expectAgreeing(CASES));
 }

@@ -81,10 +81,7 @@ const Case DEVIATIONS[] = {
 }  // namespace
 
 TEST(CastIronsP03_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (niResist().expectAgrees(c)) ++checked;
-  EXPECT_EQ(23, checked);
+  EXPECT_EQ(23, niResist().expectAgreeing(CASES));
 }
 
 TEST(CastIronsP03_HandbookValues, DeviationsAreTheSourcesOwn) {

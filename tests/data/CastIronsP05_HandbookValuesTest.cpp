@@ -73,10 +73,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(CastIronsP05_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (whiteGrayWheels().expectAgrees(c)) ++checked;
-  EXPECT_EQ(25, checked);
+  EXPECT_EQ(25, whiteGrayWheels().expectAgreeing(CASES));
 }
 
 // The supplied curves stay positive; the densities, moduli and strengths of

@@ -66,10 +66,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(CastIronsP06_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (castingsAndDuctile().expectAgrees(c)) ++checked;
-  EXPECT_EQ(19, checked);
+  EXPECT_EQ(19, castingsAndDuctile().expectAgreeing(CASES));
 }
 
 // The source's own: EN-GJS-500-14's Poisson's ratio, 0.22, is 20 % under

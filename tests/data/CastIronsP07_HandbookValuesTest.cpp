@@ -66,10 +66,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(CastIronsP07_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (ferriticAndGray().expectAgrees(c)) ++checked;
-  EXPECT_EQ(19, checked);
+  EXPECT_EQ(19, ferriticAndGray().expectAgreeing(CASES));
 }
 
 // The source's own: the 2002 iron's resistivity, which its authors

@@ -74,10 +74,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(CastIronsP08_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (grayIrons().expectAgrees(c)) ++checked;
-  EXPECT_EQ(22, checked);
+  EXPECT_EQ(22, grayIrons().expectAgreeing(CASES));
 }
 
 // The source's own: the class 40 iron's resistivity, calculated by its

@@ -48,10 +48,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(CastIronsP09_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (grayIrons().expectAgrees(c)) ++checked;
-  EXPECT_EQ(10, checked);
+  EXPECT_EQ(10, grayIrons().expectAgreeing(CASES));
 }
 
 // The source's own: the cylinder-head iron's quoted expansion gives a mean

@@ -47,10 +47,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(CastIronsP10_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (alloyedGrayIrons().expectAgrees(c)) ++checked;
-  EXPECT_EQ(10, checked);
+  EXPECT_EQ(10, alloyedGrayIrons().expectAgreeing(CASES));
 }
 
 // The supplied curves stay positive; densities and moduli fall with

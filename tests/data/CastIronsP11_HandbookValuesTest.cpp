@@ -50,10 +50,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(CastIronsP11_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (alloyedAndFlake().expectAgrees(c)) ++checked;
-  EXPECT_EQ(10, checked);
+  EXPECT_EQ(10, alloyedAndFlake().expectAgreeing(CASES));
 }
 
 // The source's own: the thesis's lot conducts 55 W/m-K at 20 C, 14 % above

@@ -42,10 +42,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(CastIronsP12_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (flakeGraphite().expectAgrees(c)) ++checked;
-  EXPECT_EQ(8, checked);
+  EXPECT_EQ(8, flakeGraphite().expectAgreeing(CASES));
 }
 
 // The source's own: the series' expansion coefficient, the slope of its

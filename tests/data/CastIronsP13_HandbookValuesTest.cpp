@@ -40,10 +40,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(CastIronsP13_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (flakeGraphite().expectAgrees(c)) ++checked;
-  EXPECT_EQ(7, checked);
+  EXPECT_EQ(7, flakeGraphite().expectAgreeing(CASES));
 }
 
 // The supplied curves stay positive; densities, moduli and conductivity

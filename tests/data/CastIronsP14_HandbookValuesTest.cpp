@@ -53,10 +53,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(CastIronsP14_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (austeniticWhiteNodular().expectAgrees(c)) ++checked;
-  EXPECT_EQ(13, checked);
+  EXPECT_EQ(13, austeniticWhiteNodular().expectAgreeing(CASES));
 }
 
 // The sources' own: the 36 Ni iron's quoted mean expansion, 4.3e-6 /K, is

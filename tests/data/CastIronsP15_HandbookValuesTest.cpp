@@ -47,10 +47,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(CastIronsP15_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (compactedAndMalleable().expectAgrees(c)) ++checked;
-  EXPECT_EQ(11, checked);
+  EXPECT_EQ(11, compactedAndMalleable().expectAgreeing(CASES));
 }
 
 // The source's own: the 2002 study's resistivity, a third of compacted

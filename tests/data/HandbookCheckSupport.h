@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -163,6 +164,16 @@ class Family {
     EXPECT_LE(deviation(c, v), c.tolerance)
         << describe(c) << ": stored " << v << ", handbook " << c.value << " (" << 100 * deviation(c, v) << " % off)";
     return true;
+  }
+
+  /// Expects every case of a table to agree (expectAgrees); the number of
+  /// cases compared.
+  template <size_t N>
+  int expectAgreeing(const Case (&cases)[N]) const {
+    int compared = 0;
+    for (const Case& c : cases)
+      if (expectAgrees(c)) ++compared;
+    return compared;
   }
 
   /// Expects a case with a source to part from the handbook, and the set to

@@ -48,11 +48,7 @@ TEST(TiAlloysP20, AppendsFourRecords) {
   expectDesignations(ti().record(2), {{0, "R58650"}, {7, "4995"}});
   expectDesignations(ti().record(3), {{0, "R56700"}, {4, "F1295"}});
   EXPECT_EQ("beta transus near $$1163.7K$$", str(ti().record(2).getMaterialNote()));
-  const int curves[] = {41, 32, 9, 2}, singles[] = {1, 0, 1, 2};
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(curves[i], countSets(ti().record(i)).curves) << i;
-    EXPECT_EQ(singles[i], countSets(ti().record(i)).singles) << i;
-  }
+  expectSetCounts(ti(), {41, 32, 9, 2}, {1, 0, 1, 2});
 }
 
 // Every key once: an isochronous curve's orientation is its place in the

@@ -45,11 +45,7 @@ TEST(TiAlloysP24, AppendsFourRecords) {
                  0);
   EXPECT_EQ("beta transus $$900C$$ to $$1000C$$", str(ti().record(3).getMaterialNote()));
   for (int i : {2, 3}) expectDesignations(ti().record(i), {});
-  const int curves[] = {34, 22, 18, 13}, singles[] = {0, 0, 2, 0};
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(curves[i], countSets(ti().record(i)).curves) << i;
-    EXPECT_EQ(singles[i], countSets(ti().record(i)).singles) << i;
-  }
+  expectSetCounts(ti(), {34, 22, 18, 13}, {0, 0, 2, 0});
 }
 
 TEST(TiAlloysP24, SetsByPropertyPhaseAndOrientation) {

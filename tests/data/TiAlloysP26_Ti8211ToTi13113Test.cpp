@@ -30,12 +30,8 @@ TEST(TiAlloysP26, AppendsThreeRecords) {
                  "bal. Ti, 8 Mo, 8.2 V, 2 Fe, 3 Al, 0.14 O, 0.011 N (wt %)", 0, 0);
   expectIdentity(ti().record(2), TI13113, "Ti - 13 Cr - 11 V - 3 Al (wt %)", "beta",
                  "bal. Ti, 13 Cr, 11 V, 3 Al (wt %)", 0, 0);
-  const int curves[] = {66, 30, 4}, singles[] = {4, 0, 0};
-  for (int i = 0; i < 3; ++i) {
-    expectDesignations(ti().record(i), {});
-    EXPECT_EQ(curves[i], countSets(ti().record(i)).curves) << i;
-    EXPECT_EQ(singles[i], countSets(ti().record(i)).singles) << i;
-  }
+  for (int i = 0; i < 3; ++i) expectDesignations(ti().record(i), {});
+  expectSetCounts(ti(), {66, 30, 4}, {4, 0, 0});
 }
 
 TEST(TiAlloysP26, SetsByPropertyPhaseAndOrientation) {

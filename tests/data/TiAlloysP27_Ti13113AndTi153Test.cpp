@@ -31,11 +31,7 @@ TEST(TiAlloysP27, AppendsTwoRecords) {
   expectIdentity(ti().record(1), TI153, "Ti - 15 V - 3 Cr - 3 Al - 3 Sn (wt %)", "",
                  "bal. Ti, 15 V, 3 Cr, 3 Sn, 3 Al, 0.13 O max (wt %)", 0, 0);
   expectDesignations(ti().record(1), {{0, "R58153"}, {7, "4914 / 4983 / 4984 / 4986 / 4987"}, {4, "B265"}});
-  const int curves[] = {95, 27};
-  for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(curves[i], countSets(ti().record(i)).curves) << i;
-    EXPECT_EQ(0, countSets(ti().record(i)).singles) << i;
-  }
+  expectSetCounts(ti(), {95, 27}, {0, 0});
 }
 
 TEST(TiAlloysP27, SetsByPropertyPhaseAndOrientation) {

@@ -203,6 +203,18 @@ struct RecordSlots {
   std::vector<int> orientations;
 };
 
+/// Expects the run's records, in order, to hold these numbers of curves and
+/// of single values.
+template <class Run>
+void expectSetCounts(const Run& run, const std::vector<int>& curves, const std::vector<int>& singles) {
+  ASSERT_EQ(curves.size(), singles.size());
+  for (size_t i = 0; i < curves.size(); ++i) {
+    const auto n = countSets(run.record((int)i));
+    EXPECT_EQ(curves[i], n.curves) << i;
+    EXPECT_EQ(singles[i], n.singles) << i;
+  }
+}
+
 /// The orientation indices first to last.
 inline std::vector<int> slotRun(int first, int last) {
   std::vector<int> v;
