@@ -27,8 +27,6 @@ double at350(int p, int q, int o, double x) { return at(MARAGING350, p, q, o, x)
 /// The creep-strength master curve (0.1 %) at temperature T and time t.
 double master(double T, double t) { return at300(30, 1, 2, T * (30 + std::log10(t)) / 1000); }
 
-const char* const BASE = "bal. Fe, 18.5 Ni, ";
-
 }  // namespace
 
 TEST(FeAlloysP130, AppendsItsRecords) {
@@ -56,7 +54,6 @@ TEST(FeAlloysP130, AppendsItsRecords) {
   for (int i = 0; i < 2; ++i) EXPECT_EQ("", str(s().record(i).getMaterialNote()));
   s().expectVersionCounts(146, {{"958", 45}, {"994", 6}, {"988", 9}, {"978", 20}});
   EXPECT_EQ(146u, identifiers(s()).size());
-  EXPECT_EQ(0u, std::string(BASE).find("bal. Fe"));
 }
 
 // The handbook gives one physical-property figure for the 18 Ni grades: the
