@@ -62,6 +62,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {41, 6, 0, 66, 11786},
     {42, 4, 0, 73, 11788},
     {43, 4, 0, 76, 11792},
+    {44, 13, 2, 85, 2088},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -54,7 +54,12 @@ const HandbookCheck::Family& grades() {
 // 5-6 GPa.  Polyamide 11: 1.03-1.05 g/cm3, E 1.4-1.5 GPa dry, yield
 // strength 38-40 MPa at 23 C and about 64 MPa at -30 C; with 30 % glass
 // fibre 1.23-1.25 g/cm3 and 110-130 MPa at 23 C.  The filled solids lose about 0.6 % of
-// their density from 20 to 90 C.
+// their density from 20 to 90 C.  Unplasticised polyamide 11 and 12: dynamic
+// shear modulus 0.42-0.5 GPa at 23 C, 1.1-1.3 GPa at -40 C, 0.12-0.15 GPa at
+// 100 C.  Polyamide 66 with long glass fibre, dry: 40 % 1.45-1.47 g/cm3, E
+// 12.5-13.5 GPa, tensile strength 220-250 MPa at 23 C, about 8.5 GPa at 120 C,
+// expansion along the flow about 2e-5 1/K; 50 % 1.55-1.58 g/cm3, E 15.5-17 GPa,
+// 240-260 MPa.  Polyamide hot melts: permittivity 3-4 at 1 MHz.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
     {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
@@ -115,6 +120,22 @@ const Case CASES[] = {
     {11786, "Rilsan BMN Black TLD", RHO, 0, -1, 293.15, 1.03, 0.015},
     {11794, "Rilsan BZM 30 0 TL", RHO, 0, -1, 293.15, 1.24, 0.02},
     {11794, "Rilsan BZM 30 0 TL", UTS, 0, -1, 296.15, 120, 0.12},
+    {2088, "Rilsan MA 4411", G, 0, 0, 296, 0.46, 0.1},
+    {2088, "Rilsan MA 4411", G, 0, 0, 233, 1.2, 0.1},
+    {2088, "Rilsan MA 4411", G, 0, 0, 373, 0.135, 0.12},
+    {2090, "Rilsan MB 3504 HP", G, 0, 0, 296, 0.46, 0.1},
+    {2091, "Rilsan MB 3750", G, 0, 0, 296, 0.46, 0.1},
+    {2091, "Rilsan MB 3750", RHO, 0, -1, 293.15, 1.04, 0.01},
+    {11797, "Rilsan MB 3610 NAT", RHO, 0, -1, 293.15, 1.03, 0.015},
+    {12866, "Strator C-4", RHO, 0, 0, 293.15, 1.46, 0.04},
+    {12866, "Strator C-4", E, 0, 0, 296.15, 13, 0.06},
+    {12866, "Strator C-4", E, 0, 0, 393.16, 8.5, 0.1},
+    {12866, "Strator C-4", UTS, 0, 0, 296.15, 235, 0.08},
+    {12866, "Strator C-4", MTE, 0, 0, 330, 2.0e-5, 0.2},
+    {12867, "Strator C-5", RHO, 0, 0, 293.15, 1.57, 0.03},
+    {12867, "Strator C-5", E, 0, 0, 296.15, 16, 0.06},
+    {12867, "Strator C-5", UTS, 0, 0, 296.15, 250, 0.06},
+    {11484, "TECHNOMELT PA 633 (e)", DK, 0, 0, 1e6, 3.5, 0.12},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -138,6 +159,12 @@ const Case CASES[] = {
     // PG-1050A and XJ1521L, both 50 % glass fibre, at 1.57 and 1.74 g/cm3
     // against 1.63-1.66 for the filling.
     {10021, "Reny PG-1050A", RHO, 0, -1, 293, 1.645, 0.03, Source::QUOTED},
+    // MB 3000 NAT's density 1.09 g/cm3, conditioned modulus 1.83 GPa and yield
+    // strength 45 MPa against 1.03-1.05 g/cm3, 1.0-1.2 GPa and 38-42 MPa for
+    // polyamide 11.
+    {2089, "Rilsan MB 3000 NAT", RHO, 0, -1, 293.15, 1.04, 0.02, Source::STATED},
+    {2089, "Rilsan MB 3000 NAT", E, 0, 0, 293.15, 1.1, 0.1, Source::STATED},
+    {2089, "Rilsan MB 3000 NAT", YS, 0, 0, 293.15, 40, 0.08, Source::STATED},
     {12646, "Reny XJ1521L", RHO, 0, -1, 293, 1.645, 0.04, Source::QUOTED},
 };
 
@@ -147,7 +174,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(59, checked);
+  EXPECT_EQ(75, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
