@@ -63,6 +63,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {42, 4, 0, 73, 11788},
     {43, 4, 0, 76, 11792},
     {44, 13, 2, 85, 2088},
+    {45, 12, 3, 87, 11487},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -59,7 +59,11 @@ const HandbookCheck::Family& grades() {
 // 100 C.  Polyamide 66 with long glass fibre, dry: 40 % 1.45-1.47 g/cm3, E
 // 12.5-13.5 GPa, tensile strength 220-250 MPa at 23 C, about 8.5 GPa at 120 C,
 // expansion along the flow about 2e-5 1/K; 50 % 1.55-1.58 g/cm3, E 15.5-17 GPa,
-// 240-260 MPa.  Polyamide hot melts: permittivity 3-4 at 1 MHz.
+// 240-260 MPa.  Polyamide hot melts: permittivity 3-4 at 1 MHz, density
+// 0.96-1.0 g/cm3.  Polyamide 66 with 30 % glass fibre, dry: 1.35-1.37 g/cm3,
+// E 9.5-10.5 GPa, 180-200 MPa; with 40 % glass E 12.5-13.5 GPa; with 15 %
+// aramid fibre and PTFE 1.2-1.25 g/cm3 and E 3.5-4 GPa; with 30 % long glass
+// fibre and 12 % PTFE 1.44-1.48 g/cm3.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
     {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
@@ -136,6 +140,14 @@ const Case CASES[] = {
     {12867, "Strator C-5", E, 0, 0, 296.15, 16, 0.06},
     {12867, "Strator C-5", UTS, 0, 0, 296.15, 250, 0.06},
     {11484, "TECHNOMELT PA 633 (e)", DK, 0, 0, 1e6, 3.5, 0.12},
+    {11086, "TECHNOMELT PA 6208 N", RHO, 0, -1, 293.15, 0.98, 0.03},
+    {9423, "TECHNYL A218 V30 Natural", RHO, 0, -1, 293.15, 1.36, 0.02},
+    {9423, "TECHNYL A218 V30 Natural", E, 0, -1, 293.15, 10, 0.06},
+    {9423, "TECHNYL A218 V30 Natural", UTS, 0, -1, 293.15, 190, 0.06},
+    {12869, "Tribocomp PA66 AF15 TS0", RHO, 0, -1, 293.15, 1.225, 0.03},
+    {12869, "Tribocomp PA66 AF15 TS0", E, 0, -1, 296.15, 3.75, 0.08},
+    {12870, "Tribocomp PA66 GF40 TS5", E, 0, -1, 296.15, 13, 0.1},
+    {12871, "Tribocomp PA66 LGF30 PTFE12 N6", RHO, 0, -1, 293.15, 1.46, 0.02},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -174,7 +186,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(75, checked);
+  EXPECT_EQ(83, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -237,4 +237,36 @@ inline void expectMeltThins(const Nylons& run, long uid, int curves) {
   EXPECT_EQ(nullptr, run.find(uid, P::APPARENT_VISCOSITY, 0, 0));
 }
 
+/// What a grade's record holds besides its texts: glass and melting
+/// temperature (0 when not given), filler content, generic polymer type,
+/// and whether its surface resistivity carries the code "992" (every other
+/// set "948").
+struct GradeMetadata {
+  long uid;
+  double tg, tm, filler;
+  int type;
+  bool surface992;
+};
+
+inline void expectGradeMetadata(const Nylons& run, const std::vector<GradeMetadata>& grades) {
+  using P = DefinePropNames;
+  for (const GradeMetadata& g : grades) {
+    SCOPED_TRACE(g.uid);
+    const Material& m = run.byId(g.uid);
+    EXPECT_DOUBLE_EQ(g.tg, m.getTg());
+    EXPECT_DOUBLE_EQ(g.tm, m.getTmp());
+    EXPECT_EQ(g.filler, m.getFillerContentWtPct());
+    EXPECT_EQ(g.type, (int)m.getGenericPolymerType());
+    if (g.surface992)
+      expectVersions(run, g.uid, "948", {{P::SURFACE_ELECTRICAL_RESISTIVITY, "992"}});
+    else
+      expectVersions(run, g.uid, "948", {});
+  }
+}
+
+/// The value the set of `uid` at (property, phase, orientation) gives at x.
+inline double valueOf(const Nylons& run, long uid, int property, int phase, int orientation, double x) {
+  return valueAt(run.at(uid, property, phase, orientation), property, x);
+}
+
 }  // namespace NylonsP28Test

@@ -24,7 +24,7 @@ const Nylons& run() {
 const long TECHNOMELT[] = {11483, 11484, 11485, 11486};
 
 double at(long uid, int p, int phase, int orientation, double x) {
-  return valueAt(run().at(uid, p, phase, orientation), p, x);
+  return valueOf(run(), uid, p, phase, orientation, x);
 }
 
 TEST(NylonsP44_RilsanStratorTechnomelt, AppendsThreeGroups) {
@@ -43,26 +43,17 @@ TEST(NylonsP44_RilsanStratorTechnomelt, AppendsThreeGroups) {
                       {11485, 3, 3},
                       {11486, 3, 3}},
                      85);
-  const struct {
-    long uid;
-    double tm, filler;
-    int type;
-  } grades[] = {{2088, 0, 0, 29},       {2089, 462.15, 0, 28},  {2090, 0, 0, 28},      {11797, 461.15, 0, 28},
-                {2091, 0, 0, 28},       {12866, 0, 40, 36},     {12867, 0, 50, 36},    {11483, 483.15, 0, 27},
-                {11484, 483.15, 0, 27}, {11485, 483.15, 0, 27}, {11486, 483.15, 0, 27}};
-  for (const auto& g : grades) {
-    SCOPED_TRACE(g.uid);
-    const Material& m = run().byId(g.uid);
-    EXPECT_DOUBLE_EQ(g.tm, m.getTmp());
-    EXPECT_EQ(0.0, m.getTg());
-    EXPECT_EQ(g.filler, m.getFillerContentWtPct());
-    EXPECT_EQ(g.type, (int)m.getGenericPolymerType());
-    const bool surface = g.uid == 2089 || g.uid == 12866 || g.uid == 12867;
-    if (surface)
-      expectVersions(run(), g.uid, "948", {{P::SURFACE_ELECTRICAL_RESISTIVITY, "992"}});
-    else
-      expectVersions(run(), g.uid, "948", {});
-  }
+  expectGradeMetadata(run(), {{2088, 0, 0, 0, 29, false},
+                              {2089, 0, 462.15, 0, 28, true},
+                              {2090, 0, 0, 0, 28, false},
+                              {11797, 0, 461.15, 0, 28, false},
+                              {2091, 0, 0, 0, 28, false},
+                              {12866, 0, 0, 40, 36, true},
+                              {12867, 0, 0, 50, 36, true},
+                              {11483, 0, 483.15, 0, 27, false},
+                              {11484, 0, 483.15, 0, 27, false},
+                              {11485, 0, 483.15, 0, 27, false},
+                              {11486, 0, 483.15, 0, 27, false}});
 }
 
 TEST(NylonsP44_RilsanStratorTechnomelt, ResistivityPairs) {
