@@ -64,6 +64,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {43, 4, 0, 76, 11792},
     {44, 13, 2, 85, 2088},
     {45, 12, 3, 87, 11487},
+    {46, 7, 1, 101, 12872},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -63,7 +63,10 @@ const HandbookCheck::Family& grades() {
 // 0.96-1.0 g/cm3.  Polyamide 66 with 30 % glass fibre, dry: 1.35-1.37 g/cm3,
 // E 9.5-10.5 GPa, 180-200 MPa; with 40 % glass E 12.5-13.5 GPa; with 15 %
 // aramid fibre and PTFE 1.2-1.25 g/cm3 and E 3.5-4 GPa; with 30 % long glass
-// fibre and 12 % PTFE 1.44-1.48 g/cm3.
+// fibre and 12 % PTFE 1.44-1.48 g/cm3, with 15 % PTFE about 1.5 g/cm3; with 35
+// % long glass fibre 1.41-1.44 g/cm3 and E 12-13 GPa; with 25 % glass fibre
+// 1.31-1.33 g/cm3, E 8-9 GPa, 170-180 MPa, expansion along the flow 2.5-3e-5
+// 1/K.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
     {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
@@ -148,6 +151,13 @@ const Case CASES[] = {
     {12869, "Tribocomp PA66 AF15 TS0", E, 0, -1, 296.15, 3.75, 0.08},
     {12870, "Tribocomp PA66 GF40 TS5", E, 0, -1, 296.15, 13, 0.1},
     {12871, "Tribocomp PA66 LGF30 PTFE12 N6", RHO, 0, -1, 293.15, 1.46, 0.02},
+    {12872, "Tribocomp PA66 LGF30 PTFE15 MoS0.5", RHO, 0, -1, 293.15, 1.5, 0.03},
+    {12875, "Tribocomp PA66 LGF35 S9 MoS2", RHO, 0, -1, 293.15, 1.425, 0.03},
+    {12875, "Tribocomp PA66 LGF35 S9 MoS2", E, 0, -1, 296.15, 12.5, 0.06},
+    {3064, "Ultramid A3EG5", RHO, 0, -1, 293, 1.32, 0.02},
+    {3064, "Ultramid A3EG5", E, 0, 0, 293.15, 8.5, 0.06},
+    {3064, "Ultramid A3EG5", UTS, 0, 0, 293.15, 175, 0.05},
+    {3064, "Ultramid A3EG5", MTE, 0, 0, 310, 2.75e-5, 0.15},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -186,7 +196,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(83, checked);
+  EXPECT_EQ(90, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
