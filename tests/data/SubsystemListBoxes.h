@@ -1,0 +1,60 @@
+// Checks a data subsystem as a whole: every class the load order names for
+// each of its list boxes is compiled in, and each family, loaded in order,
+// appends the entries and materials counted for its list box.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/WeightedClassRun.h"
+#include "loader/LoadOrder.h"
+
+namespace SubsystemListBoxes {
+
+struct Box {
+  int listBoxId;
+  const char* prefix;
+  int classes, entries, materials;
+};
+
+struct Totals {
+  int entries = 0, materials = 0;
+};
+
+inline Totals expectBoxesFilled(const std::vector<Box>& boxes) {
+  int n = 0;
+  const LoadOrderFamily* families = LoadOrder::families(n);
+  Totals totals;
+  for (const Box& b : boxes) {
+    SCOPED_TRACE(b.prefix);
+    const LoadOrderFamily* family = nullptr;
+    for (int f = 0; f < n; ++f)
+      if (std::string(families[f].classPrefix) == b.prefix) family = &families[f];
+    EXPECT_NE(nullptr, family);
+    if (!family) continue;
+    EXPECT_EQ(b.listBoxId, family->listBoxId);
+    std::vector<std::string> classes;
+    for (int part = family->firstPart; part <= family->lastPart; ++part) {
+      char name[LoadOrder::MAX_CLASS_NAME];
+      LoadOrder::className(*family, part, name);
+      EXPECT_TRUE(DataTest::isRegistered(name)) << name;
+      classes.push_back(name);
+    }
+    EXPECT_EQ(b.classes, (int)classes.size());
+    FXArray<Material> m;
+    const long start = 50,
+               end = DataTest::load(m, classes, start, start + b.entries + 20, ElementTest::atomicWeights());
+    int own = 0;
+    for (long i = start; i < end; ++i)
+      if (m[(FXint)i].getUniqueID() > 0) ++own;
+    EXPECT_EQ(b.entries, end - start);
+    EXPECT_EQ(b.materials, own);
+    totals.entries += (int)(end - start);
+    totals.materials += own;
+  }
+  return totals;
+}
+
+}  // namespace SubsystemListBoxes
