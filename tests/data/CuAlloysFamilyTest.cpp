@@ -86,6 +86,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {68, 7, 2, 98, 12362},
     {69, 7, 2, 89, 12366},
     {70, 2, 0, 21, 813},
+    {71, 2, 1, 139, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -59,6 +59,7 @@
 #include "data/CuAlloysP68_HandbookTable.h"
 #include "data/CuAlloysP69_HandbookTable.h"
 #include "data/CuAlloysP70_HandbookTable.h"
+#include "data/CuAlloysP71_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -129,6 +130,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP68", rows(CuAlloysP68Handbook::CASES), rows(CuAlloysP68Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP69", rows(CuAlloysP69Handbook::CASES), rows(CuAlloysP69Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP70", rows(CuAlloysP70Handbook::CASES), {}},
+      {"zDefineCuAlloysP71", rows(CuAlloysP71Handbook::CASES), rows(CuAlloysP71Handbook::SOURCES_OWN)},
   };
   return a;
 }

@@ -17,6 +17,7 @@
 #include "data/FeAlloysTestSupport.h"
 #include "data/HandbookCheckSupport.h"
 #include "data/RecordLookups.h"
+#include "data/WeightedClassRun.h"
 
 namespace CuAlloysTest {
 
@@ -49,6 +50,17 @@ inline void expectIdentity(const Material& m, long uid, const std::string& name,
   EXPECT_EQ(otherNames, str(m.getOtherNames()));
   EXPECT_EQ(composition, str(m.getComposition()));
   EXPECT_EQ(0.0, m.getMolecularWeight());
+}
+
+/// The composition of the record `uid` of the class `part` loaded, as the
+/// loader loads it, with the element records' atomic weights (a run of
+/// Coppers has none to build a composition from atom per cent with).
+inline std::string compositionWithWeights(int part, long uid) {
+  FXArray<Material> m;
+  const long end = DataTest::load(m, classNames(part, part), 420, 440, ElementTest::atomicWeights());
+  for (long i = 420; i < end; ++i)
+    if (m[(FXint)i].getUniqueID() == uid) return str(m[(FXint)i].getComposition());
+  return "";
 }
 
 /// A class of the family and what it appends: records, of them separators,
