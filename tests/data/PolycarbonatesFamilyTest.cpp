@@ -1,0 +1,43 @@
+// The polycarbonate classes landed so far: each appends its records in load
+// order, materials and separators as counted here, and no further class of
+// the family is registered without a row in this table.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/FamilyCountTable.h"
+#include "data/PolycarbonatesTestSupport.h"
+#include "model/Material.h"
+
+namespace {
+
+using namespace PolycarbonatesTest;
+
+// Class part, records, of which separators, data sets, and the first
+// record's unique ID (-1 for a separator).
+const FamilyCountTable::ClassRow LANDED[] = {
+    {0, 5, 1, 70, 1792},
+};
+
+std::string className(int part) { return classNames(part, part)[0]; }
+
+TEST(PolycarbonatesFamily, TheLandedClassesAreTheRegisteredOnes) {
+  FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
+}
+
+// Every record is tagged "C"; a separator carries nothing else, and every
+// material names a polycarbonate type and a composition without a
+// molecular weight.
+TEST(PolycarbonatesFamily, ClassesAppendTheirRecordsInLoadOrder) {
+  FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
+                                            [](const Material& r, bool separator) {
+                                              EXPECT_EQ("C", str(r.getElementFamily()));
+                                              if (separator) return;
+                                              EXPECT_GE((int)r.getGenericPolymerType(), 45);
+                                              EXPECT_LE((int)r.getGenericPolymerType(), 49);
+                                              EXPECT_FALSE(str(r.getComposition()).empty());
+                                              EXPECT_EQ(0.0, r.getMolecularWeight());
+                                            });
+}
+
+}  // namespace

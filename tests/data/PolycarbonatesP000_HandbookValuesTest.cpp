@@ -1,0 +1,89 @@
+// The polycarbonate classes from zDefinePolycarbonatesP000 on against
+// well-established handbook values of polycarbonate: room temperature and
+// one elevated temperature, the sources' own deviations, and every supplied
+// curve sampled for sign and trend.
+#include <gtest/gtest.h>
+
+#include "data/HandbookCheckSupport.h"
+#include "data/PolycarbonatesTestSupport.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using HandbookCheck::Source;
+using namespace HandbookCheck::Shorthand;
+
+constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
+constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
+constexpr int SS = DefinePropNames::ENG_STRESS_ENG_STRAIN;
+constexpr int ETA = DefinePropNames::APPARENT_VISCOSITY;
+constexpr int RI = DefinePropNames::REFRACTIVE_INDEX_VS_WL;
+constexpr int EPS = DefinePropNames::HEMI_TOTAL_EMISSIVITY;
+constexpr int DIF = DefinePropNames::THERMAL_DIFFUSIVITY;
+constexpr int NU = DefinePropNames::POISSONS_RATIO;
+
+const HandbookCheck::Family& grades() {
+  static const HandbookCheck::Family f = [] {
+    int last = 0;
+    while (DataTest::isRegistered(PolycarbonatesTest::classNames(last + 1, last + 1)[0])) ++last;
+    return HandbookCheck::Family(PolycarbonatesTest::classNames(0, last), 200, HandbookCheck::Family::BY_UNIQUE_ID);
+  }();
+  return f;
+}
+
+// Polycarbonate (bisphenol A): 1.20 g/cm3; thermal conductivity 0.19-0.21
+// W/m-K and diffusivity 1.4-1.5e-3 cm2/s at 23 C; specific heat 1.17-1.22
+// J/g-K at 23 C, about 1.45 at 100 C and 1.85-1.95 in the melt at 200 C; E
+// 2.3-2.4 GPa, Poisson's ratio 0.37-0.38, yield strength 60-70 MPa (the
+// high-temperature grades at the top), expansion 6.5-7e-5 1/K; permittivity
+// 2.9-3.0 at 100 Hz; total emittance about 0.9; refractive index 1.584-1.586
+// at 589 nm.
+const Case CASES[] = {
+    {1792, "Polycarbonate", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {1792, "Polycarbonate", K, 0, -1, 296, 0.0020, 0.08},
+    {1792, "Polycarbonate", DIF, 0, -1, 296, 1.45e-3, 0.08},
+    {1792, "Polycarbonate", CP, 0, -1, 296, 0.286, 0.03},
+    {1792, "Polycarbonate", CP, 0, -1, 373, 0.347, 0.06},
+    {1792, "Polycarbonate", CP, 0, -1, 473, 0.454, 0.05},
+    {1792, "Polycarbonate", NU, 0, -1, 296, 0.375, 0.03},
+    {1792, "Polycarbonate", EPS, 0, -1, 296, 0.9, 0.05},
+    {13713, "Apec 1603", E, 0, 0, 293.15, 2.35, 0.05},
+    {13713, "Apec 1603", YS, 0, 0, 293.15, 68, 0.08},
+    {13713, "Apec 1603", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {13713, "Apec 1603", RHO, 0, -1, 293, 1.18, 0.02},
+    {13713, "Apec 1603", DK, 0, 0, 100, 3.0, 0.05},
+    {13615, "Apec 1695", YS, 0, 0, 296.15, 68, 0.08},
+    {13615, "Apec 1695", RI, 0, 0, 589.26, 1.585, 0.005},
+    // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
+    // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
+    {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
+    {1792, "Polycarbonate", G, 0, -1, 296, 0.85, 0.1, Source::QUOTED},
+};
+
+}  // namespace
+
+TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  int checked = 0;
+  for (const Case& c : CASES)
+    if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
+  EXPECT_EQ(15, checked);
+}
+
+TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
+  for (const Case& c : CASES)
+    if (c.source != Source::NONE) grades().expectSourcesOwn(c);
+}
+
+TEST(PolycarbonatesP000_HandbookValues, SuppliedCurvesArePositive) {
+  grades().expectNonNegative({RHO, CP, E, YS, EL, SS, ETA});
+}
+
+// The specific heat grows with temperature, through the glass transition;
+// the strain at yield falls; a melt thins with shear rate; a tensile curve
+// drawn to yield rises with strain.
+TEST(PolycarbonatesP000_HandbookValues, SuppliedCurvesRunTheRightWay) {
+  grades().expectTrend(CP, 1, 0.0, 1e9);
+  grades().expectTrend(EL, -1, 0.0, 1e9);
+  grades().expectTrend(ETA, -1, 1e-9, 1e9);
+  grades().expectTrend(SS, 1, 1e-6, 1e9);
+}

@@ -1,0 +1,69 @@
+// The polycarbonate family, zDefinePolycarbonatesP000 onwards, for its tests:
+// runs of its classes, the value a set gives at one x, and the check of an
+// expansion triple of one coefficient with its density line.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalog/DefinePropNames.h"
+#include "data/FeAlloysTestSupport.h"
+#include "data/RecordLookups.h"
+#include "data/WeightedClassRun.h"
+#include "support/DataTestSupport.h"
+
+namespace PolycarbonatesTest {
+
+using ElementTest::str;
+using FeAlloysTest::countSets;
+using FeAlloysTest::valueAt;
+
+/// Names of the family's classes first to last ("zDefinePolycarbonatesP000" ...).
+inline std::vector<std::string> classNames(int first, int last) {
+  return DataTest::range("zDefinePolycarbonatesP", first, last, 3);
+}
+
+/// A run of the family's classes, first to last (see WeightedClassRun).
+class Polycarbonates : public WeightedClassRun {
+ public:
+  Polycarbonates(int first, int last, long start, int records)
+      : WeightedClassRun(classNames(first, last), start, records) {}
+};
+
+/// The value the set of `uid` at (property, phase, orientation) gives at x.
+inline double valueOf(const Polycarbonates& run, long uid, int property, int phase, int orientation, double x) {
+  return valueAt(run.at(uid, property, phase, orientation), property, x);
+}
+
+/// Expects a data-sheet grade's expansion: in each orientation (parallel 0,
+/// transverse 1, weighted average 2) dL/L = a (T - 293) with the mean
+/// coefficient and the coefficient a, from 293 to 328.16 K; the weighted
+/// average (a0 + 2 a1) / 3; the density line within `tolerance` of
+/// density / (1 + a2 (T - 293))^3.
+inline void expectDataSheetExpansion(const Polycarbonates& run, long uid, double density, double tolerance) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  double a[3];
+  for (int o = 0; o < 3; ++o) {
+    a[o] = valueOf(run, uid, P::MTE, 0, o, 300);
+    for (int p : {(int)P::DL_L, (int)P::MTE, (int)P::CTE}) {
+      const BlockOfData& d = run.at(uid, p, 0, o);
+      EXPECT_EQ(293.0, d.getTemperature(0));
+      EXPECT_EQ(328.16, d.getTemperature(1));
+    }
+    for (double t = 293; t <= 328.16; t += 5) {
+      EXPECT_NEAR(a[o] * (t - 293), valueOf(run, uid, P::DL_L, 0, o, t), 1e-12) << t;
+      EXPECT_NEAR(a[o], valueOf(run, uid, P::CTE, 0, o, t), 1e-15) << t;
+    }
+  }
+  EXPECT_NEAR((a[0] + 2 * a[1]) / 3, a[2], 1e-13);
+  for (double t = 293; t <= 328.16; t += 5) {
+    const double d = 1 + a[2] * (t - 293);
+    EXPECT_NEAR(density / (d * d * d), valueOf(run, uid, P::DENSITY, 0, -1, t), tolerance) << t;
+  }
+}
+
+}  // namespace PolycarbonatesTest
