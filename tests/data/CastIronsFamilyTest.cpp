@@ -33,6 +33,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {13, 10, 0, 70, 362},
     {14, 18, 2, 69, 372},
     {15, 15, 3, 71, 377},
+    {16, 9, 1, 50, -1},
     // clang-format on
 };
 
