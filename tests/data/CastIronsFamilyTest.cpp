@@ -34,6 +34,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {14, 18, 2, 69, 372},
     {15, 15, 3, 71, 377},
     {16, 9, 1, 50, -1},
+    {17, 1, 0, 88, 10309},
     // clang-format on
 };
 
