@@ -35,6 +35,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {15, 15, 3, 71, 377},
     {16, 9, 1, 50, -1},
     {17, 1, 0, 88, 10309},
+    {18, 1, 0, 86, 10310},
     // clang-format on
 };
 
