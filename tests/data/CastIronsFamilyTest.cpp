@@ -36,6 +36,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {16, 9, 1, 50, -1},
     {17, 1, 0, 88, 10309},
     {18, 1, 0, 86, 10310},
+    {19, 5, 2, 15, -1},
     // clang-format on
 };
 
