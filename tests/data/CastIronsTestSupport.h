@@ -5,7 +5,8 @@
 // and expansion coefficients that follow the linear expansion, records in a
 // row, lots of rupture lines closed by their master curves, magnetization
 // curves stored beside their inverses, diffusivities that are
-// k / (rho cp) and the relations of the flake-graphite series.
+// k / (rho cp), the relations of the flake-graphite series, and the 2018
+// thesis's creep grids with their isochronous curves.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
@@ -278,6 +279,106 @@ inline void expectCoefficientsFollowLinearExpansion(const BlockOfData& dll, cons
     const double T = meanFrom + (mteHi - meanFrom) * i / 10;
     const double secant = valueAt(dll, DefinePropNames::DL_L, T) / (T - T0);
     EXPECT_NEAR(secant, valueAt(mte, DefinePropNames::MTE, T), relative * secant) << "secant at " << T;
+  }
+}
+
+/// A property's number of curve and single-value sets on a record.
+struct PropertySets {
+  int property, curves, singles;
+};
+
+/// Expects a record to hold the sets counted by property, `total` in all,
+/// those of `laterProperties` with the version history `laterVersion` and
+/// every other set "948".
+inline void expectSetsByProperty(const Material& m, const std::vector<PropertySets>& counts, int total,
+                                 const std::vector<int>& laterProperties, const std::string& laterVersion) {
+  for (const PropertySets& c : counts) {
+    const FeAlloysTest::SetCounts n = FeAlloysTest::countSets(m, c.property);
+    EXPECT_EQ(c.curves, n.curves) << c.property;
+    EXPECT_EQ(c.singles, n.singles) << c.property;
+  }
+  EXPECT_EQ(total, DataTest::countDataSets(m));
+  DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
+    bool later = false;
+    for (int l : laterProperties) later = later || l == p;
+    EXPECT_EQ(later ? laterVersion : "948", str(d.getAddEditHistoryVersionStr())) << p << "|" << q << "|" << o;
+  });
+}
+
+/// The 2018 thesis's creep grid of a silicon-molybdenum iron: creep
+/// strains 0.5 % to 5 % (the phases of the creep strength, their extra
+/// numbers), test temperatures 600 C to 800 C (its orientations, the phases
+/// of the isochronous curves) and the isochronous times 0.1 h to 100 h.
+namespace ThesisCreepGrid {
+constexpr double STRAINS_PCT[] = {0.5, 1, 1.5, 2, 3, 4, 5};
+constexpr double CELSIUS[] = {600, 650, 700, 750, 800};
+constexpr double HOURS[] = {0.1, 0.3, 1, 3, 10, 30, 100};
+constexpr int MASTER_ORIENTATION = 5;
+}  // namespace ThesisCreepGrid
+
+/// Expects a record's creep-strength grid to carry each creep strain's
+/// extra number and each temperature converted from Celsius, every curve
+/// from 0.1 h, the strength at 10 h falling with temperature, and each
+/// strain's master curve (after its temperatures, with `masters[q]`) to
+/// follow its five curves within its spread and another 5 %.
+inline void expectCreepGridClosedByMasterCurves(const CastIrons& run, long uid, const ElementTest::Lmp (&masters)[7]) {
+  using namespace ThesisCreepGrid;
+  const int CS = DefinePropNames::CREEP_STRENGTH;
+  for (int q = 0; q < 7; ++q) {
+    SCOPED_TRACE(testing::Message() << uid << "|30|" << q);
+    std::vector<const BlockOfData*> lines;
+    for (int o = 0; o < 5; ++o) {
+      const BlockOfData& d = run.at(uid, CS, q, o);
+      EXPECT_DOUBLE_EQ(CELSIUS[o] + 273.15, d.getRefTemperatureK()) << o;
+      EXPECT_EQ(STRAINS_PCT[q], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << o;
+      EXPECT_EQ(0.1, d.getTemperature(0)) << o;
+      if (o > 0) {
+        EXPECT_LT(valueAt(d, CS, 10), valueAt(*lines.back(), CS, 10)) << o;
+      }
+      lines.push_back(&d);
+    }
+    const BlockOfData* master = run.find(uid, CS, q, MASTER_ORIENTATION);
+    ElementTest::expectLmp(master, run.orientation(uid, CS, q, MASTER_ORIENTATION), masters[q]);
+    if (!master) continue;
+    EXPECT_EQ(0.0, master->getRefTemperatureK());
+    EXPECT_EQ(STRAINS_PCT[q], master->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    expectMasterCurveFollowsLines(*master, lines, masters[q].spread / 100.0 + 0.05, CS);
+  }
+}
+
+/// Expects each isochronous curve of a record's grid (a temperature and a
+/// time) to pass through the creep strengths of the 0.5 % to 5 % strains at
+/// its time, as far as their curves reach, within `relative`; to start at
+/// the origin and rise with strain; to carry its time as extra number and
+/// its temperature converted; and, at 100 h, where the 0.5 % and 1 % curves
+/// have ended, to start its data at 1.5 % in three segments, as its note
+/// says (five from 0.5 % at the other times).
+inline void expectIsochronousFollowCreep(const CastIrons& run, long uid, double relative) {
+  using namespace ThesisCreepGrid;
+  const int IC = DefinePropNames::ISOCHRONOUS_CREEP, CS = DefinePropNames::CREEP_STRENGTH;
+  for (int q = 0; q < 5; ++q) {
+    for (int o = 0; o < 7; ++o) {
+      SCOPED_TRACE(testing::Message() << uid << ", " << CELSIUS[q] << " C, " << HOURS[o] << " h");
+      const bool late = o == 6;
+      const BlockOfData& iso = run.at(uid, IC, q, o);
+      EXPECT_DOUBLE_EQ(CELSIUS[q] + 273.15, iso.getRefTemperatureK());
+      EXPECT_EQ(HOURS[o], iso.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(late ? 3 : 5, iso.getNumOfEqu());
+      EXPECT_EQ(late ? 0.015 : 0.005, iso.getTemperature(1));
+      EXPECT_NE(std::string::npos, str(iso.getNote()).find(late ? "EE(1.5^-2)EE" : "EE(5^-3)EE"));
+      EXPECT_NEAR(0.0, valueAt(iso, IC, 0.0), 1e-9);
+      int compared = 0;
+      for (int level = 0; level < 7; ++level) {
+        const BlockOfData& creep = run.at(uid, CS, level, q);
+        if (HOURS[o] > creep.getTemperature(1)) continue;
+        const double stress = valueAt(creep, CS, HOURS[o]);
+        EXPECT_NEAR(stress, valueAt(iso, IC, STRAINS_PCT[level] / 100), relative * stress)
+            << STRAINS_PCT[level] << " %";
+        ++compared;
+      }
+      EXPECT_EQ(late ? 5 : 7, compared);
+      for (double e = 0.001; e <= 0.05; e += 0.001) EXPECT_GT(valueAt(iso, IC, e), valueAt(iso, IC, e - 0.001)) << e;
+    }
   }
 }
 
