@@ -580,4 +580,20 @@ inline int expectEveryTataCurveRuns(const HandbookCheck::Family& run) {
   return SoldersTest::expectEveryCurveRuns(run.materials(), run.size(), ways);
 }
 
+/// The handbook cases of one NO-series grade `uid` (`name`): non-oriented
+/// silicon steel of 7.65 g/cm3 at 20 C, 0.5 to 0.6 uohm-m, about 0.2
+/// W/cm-K, 12e-6 1/K near 50 C, a modulus near 200 GPa in the rolling
+/// direction and about 1.9 T at 20 kA/m and 50 Hz (the maker's own curve
+/// where `quoted50`), and sheet of its gauge losing `loss400` W/kg at 1.0 T
+/// and 400 Hz (within 15 %).
+inline std::vector<HandbookCheck::Case> tataGradeCases(long uid, const char* name, double loss400, bool quoted50) {
+  using namespace HandbookCheck::Shorthand;
+  using namespace MagneticShorthand;
+  const HandbookCheck::Source bh = quoted50 ? Q : HandbookCheck::Source::NONE;
+  return {{uid, name, RHO, 0, -1, 293, 7.65, 0.01},   {uid, name, RES, 0, -1, 293.15, 5.5e-7, 0.1, S},
+          {uid, name, K, 0, -1, 293.15, 0.2, 0.2, S}, {uid, name, CTE, 0, -1, 323, 12e-6, 0.05},
+          {uid, name, E, 0, 0, 293.15, 200, 0.1, S},  {uid, name, BH, 0, 0, 20000, 1.9, 0.02, bh},
+          {uid, name, LOSS, 0, 3, 1.0, loss400, 0.15}};
+}
+
 }  // namespace MagneticAlloysTest
