@@ -596,4 +596,24 @@ inline std::vector<HandbookCheck::Case> tataGradeCases(long uid, const char* nam
           {uid, name, LOSS, 0, 3, 1.0, loss400, 0.15}};
 }
 
+/// Expects the H-B curve of NO-series record `uid` at orientation `o` to
+/// stay within `tolerance` in B of the inverse of the B-H curve there:
+/// B(H(B)) against B at flux densities through the H-B range wherever H(B)
+/// lies in the B-H range.
+inline void expectHBWithinInB(const WeightedClassRun& run, long uid, int o, double tolerance) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(testing::Message() << uid << ", orientation " << o);
+  const BlockOfData& b = run.at(uid, P::MAGNETIC_FLUX_DENSITY_B, 0, o);
+  const BlockOfData& h = run.at(uid, P::MAGNETIC_FIELD_INTENSITY_H, 0, o);
+  const double lo = h.getTemperature(0), hi = h.getTemperature(h.getNumOfEqu());
+  int compared = 0;
+  for (int k = 0; k <= 40; ++k) {
+    const double B = lo + (hi - lo) * k / 40, H = DataTest::curveValue(h, B);
+    if (H < b.getTemperature(0) || H > b.getTemperature(b.getNumOfEqu())) continue;
+    EXPECT_NEAR(B, DataTest::curveValue(b, H), tolerance * B) << "at " << B << " T, " << H << " A/m";
+    ++compared;
+  }
+  EXPECT_GE(compared, 10);
+}
+
 }  // namespace MagneticAlloysTest
