@@ -465,7 +465,8 @@ inline void expectTataValues(const WeightedClassRun& run, long uid, const std::s
                  {P::PERCENT_ELONGATION, v.elongation, along},
                  {P::ELASTIC_MODULUS, v.modulus, transverse}};
   for (const auto& r : rolling) {
-    EXPECT_EQ(r.value, DataTest::curveValue(run.at(uid, r.property, 0, 0), 293.15)) << r.property;
+    // Orientation-level values keep seven significant digits.
+    EXPECT_NEAR(r.value, DataTest::curveValue(run.at(uid, r.property, 0, 0), 293.15), 1e-6 * r.value) << r.property;
     EXPECT_EQ("in rolling direction", run.orientationLabel(uid, r.property, 0, 0)) << r.property;
     EXPECT_EQ(r.note, str(run.at(uid, r.property, 0, 0).note)) << r.property;
   }
