@@ -37,12 +37,7 @@ TEST(MagneticAlloysP26_HandbookValues, ThinGaugeValuesAgree) {
 // density falls; the permeabilities, stored as the B-H curves, are sampled
 // for their sign.
 TEST(MagneticAlloysP26_HandbookValues, EveryCurveRunsTheRightWayAndStaysPositive) {
-  std::map<int, int> ways = MagneticAlloysTest::electricalSteelCurveWays();
-  ways[DLL] = 1;
-  ways[CTE] = 1;
-  ways[MTE] = 1;
-  ways[RHO] = -1;
-  EXPECT_EQ(147, SoldersTest::expectEveryCurveRuns(steels().materials(), steels().size(), ways));
+  EXPECT_EQ(147, MagneticAlloysTest::expectEveryTataCurveRuns(steels()));
 }
 
 }  // namespace

@@ -26,7 +26,6 @@ constexpr long NO10 = 16169, NO12 = 16170, NO15 = 16171;
 const long GRADES[] = {NO10, NO12, NO15};
 const char* SHEET[] = {"LL(0.1 mm)LL non-oriented sheet", "LL(0.12 mm)LL non-oriented sheet",
                        "LL(0.15 mm)LL non-oriented sheet"};
-const std::vector<double> HZ = {50, 100, 200, 400, 700, 1000, 2500, 5000, 10000};
 
 TEST(MagneticAlloysP26_ThinGauge, AppendsASeparatorAndThreeGrades) {
   EXPECT_EQ(m().start() + 4, m().end());
@@ -50,23 +49,7 @@ TEST(MagneticAlloysP26_ThinGauge, SharedValuesAndExpansion) {
   for (int i = 0; i < 3; ++i) {
     const long uid = GRADES[i];
     SCOPED_TRACE(uid);
-    FeAlloysTest::expectTwin(m().at(uid, P::ELECTRICAL_RESISTIVITY, 0), m().at(uid, P::ELECTRICAL_CONDUCTIVITY, 0),
-                             SHEET[i]);
-    EXPECT_EQ(5.1e-7, DataTest::curveValue(m().at(uid, P::ELECTRICAL_RESISTIVITY, 0), 293.15));
-    EXPECT_EQ(0.23, DataTest::curveValue(m().at(uid, P::THERMAL_CONDUCTIVITY, 0), 293.15));
-    const struct {
-      int property;
-      double value;
-    } rolling[] = {{P::ULTIMATE_TENSILE_STRENGTH, 470},
-                   {P::YIELD_STRENGTH, 370},
-                   {P::PERCENT_ELONGATION, 19},
-                   {P::ELASTIC_MODULUS, 190}};
-    for (const auto& r : rolling) {
-      EXPECT_EQ(r.value, DataTest::curveValue(m().at(uid, r.property, 0, 0), 293.15)) << r.property;
-      EXPECT_EQ("in rolling direction", m().orientationLabel(uid, r.property, 0, 0));
-    }
-    EXPECT_EQ(std::string(SHEET[i]) + ", in rolling direction", str(m().at(uid, P::PERCENT_ELONGATION, 0, 0).note));
-    expectExpansionBlock(m(), uid, 273, 373.16, 7.65, SHEET[i]);
+    expectTataValues(m(), uid, SHEET[i], {5.1e-7, 0.23, 470, 370, 19, 190});
     for (int p : {P::DL_L, P::MTE, P::CTE, P::DENSITY})
       EXPECT_TRUE(sameCurve(m().at(NO10, p, 0), m().at(uid, p, 0))) << p;
   }
@@ -77,33 +60,12 @@ TEST(MagneticAlloysP26_ThinGauge, SharedValuesAndExpansion) {
 
 TEST(MagneticAlloysP26_ThinGauge, MagneticCurvesByFrequency) {
   for (int i = 0; i < 3; ++i) {
-    const long uid = GRADES[i];
-    SCOPED_TRACE(uid);
-    double lastAt400 = 1e9, lastLoss = 0;
-    for (int o = 0; o < 9; ++o) {
-      Slot slot = {uid, 0, o, HZ[o]};
-      const std::string named = std::string(SHEET[i]) + ", 50 Hz";
-      if (uid == NO15 && o == 0) slot.hbNote = named.c_str();
-      const std::string base = expectMagnetisationSlot(m(), slot, "", "", false);
-      expectHBReadsBHBack(m(), slot, 0.08);
-      EXPECT_EQ(acLabel(HZ[o]), m().orientationLabel(uid, P::MAGNETIC_CORE_LOSS, 0, o));
-      EXPECT_EQ(HZ[o],
-                m().at(uid, P::MAGNETIC_CORE_LOSS, 0, o).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-      EXPECT_EQ(SHEET[i], str(m().at(uid, P::MAGNETIC_CORE_LOSS, 0, o).getNote()));
-      EXPECT_EQ(i == 1 && o == 0 ? std::string(SHEET[i]) + ", 50 Hz" : SHEET[i], base) << o;
-      // The faster the field alternates, the less the induction at 400 A/m
-      // (within the estimate's 2 %) and the more the loss at 0.3 T.
-      const double at400 = DataTest::curveValue(m().at(uid, P::MAGNETIC_FLUX_DENSITY_B, 0, o), 400);
-      EXPECT_LE(at400, lastAt400 * 1.02) << o;
-      lastAt400 = at400;
-      const double loss = DataTest::curveValue(m().at(uid, P::MAGNETIC_CORE_LOSS, 0, o), 0.3);
-      EXPECT_GT(loss, lastLoss) << o;
-      lastLoss = loss;
-    }
-    EXPECT_EQ(nullptr, m().find(uid, P::MAGNETIC_EXCITING_POWER, 0, 0));
-    // Only NO12 and NO15 name the frequency in the 50 Hz H-B note.
-    EXPECT_EQ(i == 0 ? SHEET[i] : std::string(SHEET[i]) + ", 50 Hz",
-              str(m().at(uid, P::MAGNETIC_FIELD_INTENSITY_H, 0, 0).getNote()));
+    // Only NO12 names the frequency in its 50 Hz B-H note, and NO12 and
+    // NO15 in their 50 Hz H-B notes.
+    std::vector<std::string> bh(9, SHEET[i]), hb(9, SHEET[i]);
+    if (i == 1) bh[0] = std::string(SHEET[i]) + ", 50 Hz";
+    if (i > 0) hb[0] = std::string(SHEET[i]) + ", 50 Hz";
+    expectTataSeries(m(), GRADES[i], SHEET[i], bh, hb, 0.08);
   }
   // The maker's own curves of 0.1 mm sheet at 50 Hz.
   expectThrough(m().at(NO10, P::MAGNETIC_FLUX_DENSITY_B, 0, 0), {{20, 0.02}, {70, 0.55}, {400, 1.35}, {20000, 1.91}},

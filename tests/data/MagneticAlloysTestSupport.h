@@ -434,4 +434,187 @@ inline void expectStripComponents(const WeightedClassRun& run, long uid, int pha
   }
 }
 
+/// The room temperature values of a steel maker's NO-series grade:
+/// resistivity (ohm-m), thermal conductivity (W/cm-K), and along the rolling
+/// direction tensile and yield strength (MPa), elongation (%) and modulus
+/// (GPa).
+struct TataValues {
+  double rho, k, uts, ys, elongation, modulus;
+};
+
+/// Expects NO-series record `uid` on the sheet `sheet` (its phase label and
+/// the notes' head) to hold `v`: the resistivity stored for the resistivity
+/// and the conductivity, the rolling-direction values with their label and
+/// notes, and the maker's expansion and density from 0 to 100 C.
+inline void expectTataValues(const WeightedClassRun& run, long uid, const std::string& sheet, const TataValues& v) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  FeAlloysTest::expectTwin(run.at(uid, P::ELECTRICAL_RESISTIVITY, 0), run.at(uid, P::ELECTRICAL_CONDUCTIVITY, 0),
+                           sheet);
+  EXPECT_EQ(v.rho, DataTest::curveValue(run.at(uid, P::ELECTRICAL_RESISTIVITY, 0), 293.15));
+  EXPECT_EQ(v.k, DataTest::curveValue(run.at(uid, P::THERMAL_CONDUCTIVITY, 0), 293.15));
+  EXPECT_EQ(sheet, str(run.at(uid, P::THERMAL_CONDUCTIVITY, 0).note));
+  const std::string along = sheet + ", in rolling direction";
+  const std::string transverse = along + ", transverse direction is approximately 2% higher";
+  const struct {
+    int property;
+    double value;
+    const std::string& note;
+  } rolling[] = {{P::ULTIMATE_TENSILE_STRENGTH, v.uts, transverse},
+                 {P::YIELD_STRENGTH, v.ys, transverse},
+                 {P::PERCENT_ELONGATION, v.elongation, along},
+                 {P::ELASTIC_MODULUS, v.modulus, transverse}};
+  for (const auto& r : rolling) {
+    // Orientation-level values keep seven significant digits.
+    EXPECT_NEAR(r.value, DataTest::curveValue(run.at(uid, r.property, 0, 0), 293.15), 1e-6 * r.value) << r.property;
+    EXPECT_EQ("in rolling direction", run.orientationLabel(uid, r.property, 0, 0)) << r.property;
+    EXPECT_EQ(r.note, str(run.at(uid, r.property, 0, 0).note)) << r.property;
+  }
+  expectExpansionBlock(run, uid, 273, 373.16, 7.65, sheet);
+}
+
+/// The test frequencies of the NO-series grades' magnetic curves, Hz.
+inline const std::vector<double>& tataHz() {
+  static const std::vector<double> hz = {50, 100, 200, 400, 700, 1000, 2500, 5000, 10000};
+  return hz;
+}
+
+/// Expects NO-series record `uid` to hold its magnetic curves at the test
+/// frequencies of tataHz, one per orientation: each B-H curve stored for the
+/// flux density and both permeabilities with the note `bhNotes[o]`, the H-B
+/// curve beside it with the note `hbNotes[o]` reading it back within
+/// `tolerance`, and the core loss with the slot's label and frequency and
+/// the sheet `sheet` as its note; no exciting power and no tenth slot.  The
+/// faster the field alternates, the less the induction at 400 A/m (within
+/// 2 %) and the more the loss at 0.3 T.
+inline void expectTataSeries(const WeightedClassRun& run, long uid, const std::string& sheet,
+                             const std::vector<std::string>& bhNotes, const std::vector<std::string>& hbNotes,
+                             double tolerance) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const std::vector<double>& hz = tataHz();
+  double lastAt400 = 1e9, lastLoss = 0;
+  for (int o = 0; o < (int)hz.size(); ++o) {
+    Slot slot = {uid, 0, o, hz[o]};
+    slot.hbNote = hbNotes[o].c_str();
+    EXPECT_EQ(bhNotes[o], expectMagnetisationSlot(run, slot, "", "", false)) << o;
+    expectHBReadsBHBack(run, slot, tolerance);
+    const BlockOfData& loss = run.at(uid, P::MAGNETIC_CORE_LOSS, 0, o);
+    EXPECT_EQ(acLabel(hz[o]), run.orientationLabel(uid, P::MAGNETIC_CORE_LOSS, 0, o));
+    EXPECT_EQ(acLabel(hz[o]), run.orientationLabel(uid, P::MAGNETIC_FLUX_DENSITY_B, 0, o));
+    EXPECT_EQ(hz[o], loss.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(sheet, str(loss.getNote()));
+    const double at400 = DataTest::curveValue(run.at(uid, P::MAGNETIC_FLUX_DENSITY_B, 0, o), 400);
+    EXPECT_LE(at400, lastAt400 * 1.02) << o;
+    lastAt400 = at400;
+    const double atLow = DataTest::curveValue(loss, 0.3);
+    EXPECT_GT(atLow, lastLoss) << o;
+    lastLoss = atLow;
+  }
+  EXPECT_EQ(nullptr, run.find(uid, P::MAGNETIC_EXCITING_POWER, 0, 0));
+  for (int p : {P::MAGNETIC_FLUX_DENSITY_B, P::MAGNETIC_FIELD_INTENSITY_H, P::MAGNETIC_CORE_LOSS})
+    EXPECT_EQ(nullptr, run.find(uid, p, 0, (int)hz.size())) << p;
+}
+
+/// Expects the segments of curve `d` (plain, ln-x or ln-y polynomials) to
+/// meet at each inner breakpoint within `tolerance` of the value.
+inline void expectSegmentsMeet(const BlockOfData& d, double tolerance) {
+  const int type = d.getEquationType();
+  auto segment = [&](int i, double x) {
+    if (type == EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_X)
+      return DataTest::polynomialValue(d.getEquation(i), std::log(x));
+    if (type == EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y)
+      return std::exp(DataTest::polynomialValue(d.getEquation(i), x));
+    return DataTest::polynomialValue(d.getEquation(i), x);
+  };
+  for (int i = 1; i < d.getNumOfEqu(); ++i) {
+    const double x = d.getTemperature(i), right = segment(i, x);
+    EXPECT_NEAR(right, segment(i - 1, x), tolerance * std::fabs(right)) << "at " << x;
+  }
+}
+
+/// The name of the steel maker's data sheet the NO-series grades cite.
+inline const std::string TATA_SHEET = "Tata Steel, product data sheet (electrical steel)";
+
+/// Expects the run's records from its `first` to be the NO-series `grades`
+/// in order (the other names of the series, element family Fe, 49 curves
+/// and 7 single values each), every set citing the maker's sheet with
+/// version 974 at phase 0, labelled `sheets[i]`.
+inline void expectTataRecords(const WeightedClassRun& run, const std::vector<std::pair<long, const char*>>& grades,
+                              const std::vector<std::string>& sheets, int first = 0) {
+  std::vector<IdentityRow> rows;
+  for (const auto& g : grades)
+    rows.push_back({g.first, g.second, "magnetic EN 10303:2015 IEC 60404-8-8:2017", "Fe", "", "", "", 49, 7});
+  expectIdentityRows(run, rows, first);
+  for (size_t i = 0; i < grades.size(); ++i) {
+    const long uid = grades[i].first;
+    expectEverySetCites(run, uid, TATA_SHEET, "974");
+    DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int, const BlockOfData&) {
+      EXPECT_EQ(0, q);
+      EXPECT_EQ(sheets[i], run.phaseLabel(uid, p, 0)) << uid << ", " << p;
+    });
+  }
+}
+
+/// Expects every B-H, H-B and core-loss curve of NO-series record `uid` to
+/// meet at its inner breakpoints within `tolerance` of the value.
+inline void expectTataCurvesJoin(const WeightedClassRun& run, long uid, double tolerance) {
+  using P = DefinePropNames;
+  for (int p : {P::MAGNETIC_FLUX_DENSITY_B, P::MAGNETIC_FIELD_INTENSITY_H, P::MAGNETIC_CORE_LOSS})
+    for (int o = 0; o < (int)tataHz().size(); ++o) {
+      SCOPED_TRACE(testing::Message() << uid << ", property " << p << ", orientation " << o);
+      expectSegmentsMeet(run.at(uid, p, 0, o), tolerance);
+    }
+}
+
+/// Samples every curve of the NO-series records of a handbook run for sign
+/// and trend: the magnetic curves as electricalSteelCurveWays says, dL/L and
+/// the expansion coefficients rising (the coefficients are constant) and the
+/// density falling; returns how many curves were sampled.
+inline int expectEveryTataCurveRuns(const HandbookCheck::Family& run) {
+  using namespace HandbookCheck::Shorthand;
+  std::map<int, int> ways = electricalSteelCurveWays();
+  ways[DLL] = 1;
+  ways[CTE] = 1;
+  ways[MTE] = 1;
+  ways[RHO] = -1;
+  return SoldersTest::expectEveryCurveRuns(run.materials(), run.size(), ways);
+}
+
+/// The handbook cases of one NO-series grade `uid` (`name`): non-oriented
+/// silicon steel of 7.65 g/cm3 at 20 C, 0.5 to 0.6 uohm-m, about 0.2
+/// W/cm-K, 12e-6 1/K near 50 C, a modulus near 200 GPa in the rolling
+/// direction and about 1.9 T at 20 kA/m and 50 Hz (the maker's own curve
+/// where `quoted50`), and sheet of its gauge losing `loss400` W/kg at 1.0 T
+/// and 400 Hz (within 15 %).
+inline std::vector<HandbookCheck::Case> tataGradeCases(long uid, const char* name, double loss400, bool quoted50) {
+  using namespace HandbookCheck::Shorthand;
+  using namespace MagneticShorthand;
+  const HandbookCheck::Source bh = quoted50 ? Q : HandbookCheck::Source::NONE;
+  return {{uid, name, RHO, 0, -1, 293, 7.65, 0.01},   {uid, name, RES, 0, -1, 293.15, 5.5e-7, 0.1, S},
+          {uid, name, K, 0, -1, 293.15, 0.2, 0.2, S}, {uid, name, CTE, 0, -1, 323, 12e-6, 0.05},
+          {uid, name, E, 0, 0, 293.15, 200, 0.1, S},  {uid, name, BH, 0, 0, 20000, 1.9, 0.02, bh},
+          {uid, name, LOSS, 0, 3, 1.0, loss400, 0.15}};
+}
+
+/// Expects the H-B curve of NO-series record `uid` at orientation `o` to
+/// stay within `tolerance` in B of the inverse of the B-H curve there:
+/// B(H(B)) against B at flux densities through the H-B range wherever H(B)
+/// lies in the B-H range.
+inline void expectHBWithinInB(const WeightedClassRun& run, long uid, int o, double tolerance) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(testing::Message() << uid << ", orientation " << o);
+  const BlockOfData& b = run.at(uid, P::MAGNETIC_FLUX_DENSITY_B, 0, o);
+  const BlockOfData& h = run.at(uid, P::MAGNETIC_FIELD_INTENSITY_H, 0, o);
+  const double lo = h.getTemperature(0), hi = h.getTemperature(h.getNumOfEqu());
+  int compared = 0;
+  for (int k = 0; k <= 40; ++k) {
+    const double B = lo + (hi - lo) * k / 40, H = DataTest::curveValue(h, B);
+    if (H < b.getTemperature(0) || H > b.getTemperature(b.getNumOfEqu())) continue;
+    EXPECT_NEAR(B, DataTest::curveValue(b, H), tolerance * B) << "at " << B << " T, " << H << " A/m";
+    ++compared;
+  }
+  EXPECT_GE(compared, 10);
+}
+
 }  // namespace MagneticAlloysTest
