@@ -17,6 +17,7 @@ using namespace PolycarbonatesTest;
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 5, 1, 70, 1792},
+    {1, 3, 0, 76, 13657},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -54,6 +54,10 @@ const Case CASES[] = {
     {13713, "Apec 1603", DK, 0, 0, 100, 3.0, 0.05},
     {13615, "Apec 1695", YS, 0, 0, 296.15, 68, 0.08},
     {13615, "Apec 1695", RI, 0, 0, 589.26, 1.585, 0.005},
+    {13657, "Apec 1697", RHO, 0, -1, 293, 1.18, 0.02},
+    {13658, "Apec 1703", YS, 0, 0, 293.15, 70, 0.08},
+    {13714, "Apec 1745", YS, 0, 0, 296.15, 70, 0.08},
+    {13714, "Apec 1745", E, 0, 0, 293.15, 2.35, 0.05},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -66,7 +70,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(15, checked);
+  EXPECT_EQ(19, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
@@ -80,10 +84,11 @@ TEST(PolycarbonatesP000_HandbookValues, SuppliedCurvesArePositive) {
 
 // The specific heat grows with temperature, through the glass transition;
 // the strain at yield falls; a melt thins with shear rate; a tensile curve
-// drawn to yield rises with strain.
+// drawn to yield rises with strain (Apec 1745's curves drawn past their
+// highest stress fall after it: its class test checks them).
 TEST(PolycarbonatesP000_HandbookValues, SuppliedCurvesRunTheRightWay) {
   grades().expectTrend(CP, 1, 0.0, 1e9);
   grades().expectTrend(EL, -1, 0.0, 1e9);
   grades().expectTrend(ETA, -1, 1e-9, 1e9);
-  grades().expectTrend(SS, 1, 1e-6, 1e9);
+  grades().expectTrend(SS, 1, 1e-6, 1e9, {13714});
 }
