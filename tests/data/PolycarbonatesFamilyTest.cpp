@@ -18,6 +18,7 @@ using namespace PolycarbonatesTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 5, 1, 70, 1792},
     {1, 3, 0, 76, 13657},
+    {2, 3, 0, 89, 13659},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -26,18 +26,7 @@ double at(long uid, int p, int phase, int orientation, double x) {
 }
 
 TEST(PolycarbonatesP000_GenericLexanApec, AppendsFiveRecords) {
-  ASSERT_EQ(run().start() + 5, run().end());
-  const long uids[] = {1792, 1794, -1, 13713, 13615};
-  const int curves[] = {8, 4, 0, 12, 29}, singles[] = {1, 0, 0, 9, 7};
-  for (int i = 0; i < 5; ++i) {
-    const Material& m = run().record(i);
-    SCOPED_TRACE(uids[i]);
-    EXPECT_EQ(uids[i], m.getUniqueID());
-    const auto n = countSets(m);
-    EXPECT_EQ(curves[i], n.curves);
-    EXPECT_EQ(singles[i], n.singles);
-  }
-  EXPECT_EQ(Material::BREAK_STRING, run().record(2).getFullName());
+  expectRecordCounts(run(), {{1792, 8, 1}, {1794, 4, 0}, {-1, 0, 0}, {13713, 12, 9}, {13615, 29, 7}});
   EXPECT_DOUBLE_EQ(433.15, run().byId(1794).getTg());
   EXPECT_EQ("", str(run().at(1792, P::DENSITY, 0).note));
   EXPECT_EQ("", str(run().at(1792, P::DENSITY, 0).getReference()));

@@ -21,6 +21,7 @@ constexpr int RI = DefinePropNames::REFRACTIVE_INDEX_VS_WL;
 constexpr int EPS = DefinePropNames::HEMI_TOTAL_EMISSIVITY;
 constexpr int DIF = DefinePropNames::THERMAL_DIFFUSIVITY;
 constexpr int NU = DefinePropNames::POISSONS_RATIO;
+constexpr int SV = DefinePropNames::SPECIFIC_VOLUME;
 
 const HandbookCheck::Family& grades() {
   static const HandbookCheck::Family f = [] {
@@ -37,7 +38,8 @@ const HandbookCheck::Family& grades() {
 // 2.3-2.4 GPa, Poisson's ratio 0.37-0.38, yield strength 60-70 MPa (the
 // high-temperature grades at the top), expansion 6.5-7e-5 1/K; permittivity
 // 2.9-3.0 at 100 Hz; total emittance about 0.9; refractive index 1.584-1.586
-// at 589 nm.
+// at 589 nm; the high-temperature grades 1.15-1.18 g/cm3, their solid's specific
+// volume the reciprocal.
 const Case CASES[] = {
     {1792, "Polycarbonate", RHO, 0, -1, 293.15, 1.20, 0.01},
     {1792, "Polycarbonate", K, 0, -1, 296, 0.0020, 0.08},
@@ -58,6 +60,9 @@ const Case CASES[] = {
     {13658, "Apec 1703", YS, 0, 0, 293.15, 70, 0.08},
     {13714, "Apec 1745", YS, 0, 0, 296.15, 70, 0.08},
     {13714, "Apec 1745", E, 0, 0, 293.15, 2.35, 0.05},
+    {13659, "Apec 1795", YS, 0, 0, 293.15, 70, 0.08},
+    {13661, "Apec 1803", RHO, 0, -1, 293, 1.15, 0.02},
+    {13661, "Apec 1803", SV, 0, -1, 293, 0.8696, 0.01},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -70,7 +75,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(19, checked);
+  EXPECT_EQ(22, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
@@ -79,7 +84,7 @@ TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
 }
 
 TEST(PolycarbonatesP000_HandbookValues, SuppliedCurvesArePositive) {
-  grades().expectNonNegative({RHO, CP, E, YS, EL, SS, ETA});
+  grades().expectNonNegative({RHO, CP, E, YS, EL, SS, ETA, SV});
 }
 
 // The specific heat grows with temperature, through the glass transition;

@@ -23,16 +23,7 @@ double at(long uid, int p, int phase, int orientation, double x) {
 }
 
 TEST(PolycarbonatesP001_ApecOptical, AppendsThreeGrades) {
-  ASSERT_EQ(run().start() + 3, run().end());
-  const long uids[] = {13657, 13658, 13714};
-  const int curves[] = {14, 13, 25}, singles[] = {9, 9, 6};
-  for (int i = 0; i < 3; ++i) {
-    SCOPED_TRACE(uids[i]);
-    EXPECT_EQ(uids[i], run().record(i).getUniqueID());
-    const auto n = countSets(run().record(i));
-    EXPECT_EQ(curves[i], n.curves);
-    EXPECT_EQ(singles[i], n.singles);
-  }
+  expectRecordCounts(run(), {{13657, 14, 9}, {13658, 13, 9}, {13714, 25, 6}});
   EXPECT_EQ(nullptr, run().find(13714, P::FLEXURAL_STRENGTH, 0, 0));
   EXPECT_EQ(nullptr, run().find(13714, P::REFRACTIVE_INDEX_VS_WL, 0, 0));
   EXPECT_EQ(nullptr, run().find(13658, P::REFRACTIVE_INDEX_VS_T, 0, 0));

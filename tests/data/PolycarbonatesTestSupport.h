@@ -13,6 +13,7 @@
 #include "data/FeAlloysTestSupport.h"
 #include "data/RecordLookups.h"
 #include "data/WeightedClassRun.h"
+#include "model/Material.h"
 #include "support/DataTestSupport.h"
 
 namespace PolycarbonatesTest {
@@ -32,6 +33,30 @@ class Polycarbonates : public WeightedClassRun {
   Polycarbonates(int first, int last, long start, int records)
       : WeightedClassRun(classNames(first, last), start, records) {}
 };
+
+/// One record of a class in append order: its unique ID (-1 for a
+/// separator) and its curves and single values.
+struct RecordCount {
+  long uid;
+  int curves, singles;
+};
+
+/// Expects the run to append exactly the records of the table, in order,
+/// separators (full name "-----", no data) where the table has them.
+inline void expectRecordCounts(const Polycarbonates& run, const std::vector<RecordCount>& rows) {
+  ASSERT_EQ(run.start() + (long)rows.size(), run.end());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const Material& m = run.record((int)i);
+    SCOPED_TRACE(testing::Message() << "position " << i << ", unique ID " << rows[i].uid);
+    EXPECT_EQ(rows[i].uid, m.getUniqueID());
+    if (rows[i].uid < 0) {
+      EXPECT_EQ(Material::BREAK_STRING, m.getFullName());
+    }
+    const auto n = countSets(m);
+    EXPECT_EQ(rows[i].curves, n.curves);
+    EXPECT_EQ(rows[i].singles, n.singles);
+  }
+}
 
 /// The value the set of `uid` at (property, phase, orientation) gives at x.
 inline double valueOf(const Polycarbonates& run, long uid, int property, int phase, int orientation, double x) {

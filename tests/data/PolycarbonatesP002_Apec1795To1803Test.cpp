@@ -1,0 +1,130 @@
+// Apec 1795, Apec 1797 and Apec 1803 (zDefinePolycarbonatesP002): counts,
+// the data-sheet sets, the refractive index scaled between the grades, Apec
+// 1803's tensile family against its yield lines, the melts and the
+// specific-volume isobars.
+#include <gtest/gtest.h>
+
+#include "data/PolycarbonatesTestSupport.h"
+
+namespace {
+
+using namespace PolycarbonatesTest;
+using P = DefinePropNames;
+
+const Polycarbonates& run() {
+  static const Polycarbonates n(2, 2, 8, 3);
+  return n;
+}
+
+double at(long uid, int p, int phase, int orientation, double x) {
+  return valueOf(run(), uid, p, phase, orientation, x);
+}
+
+TEST(PolycarbonatesP002_Apec1795To1803, AppendsThreeGrades) {
+  expectRecordCounts(run(), {{13659, 17, 9}, {13660, 13, 9}, {13661, 34, 7}});
+  EXPECT_EQ(0u, str(run().byId(13660).getMaterialNote()).find("Vicat softening temperature"));
+}
+
+// The expansion, density and dielectric sets of the data sheets; the index
+// of Apec 1803 is Apec 1795's scaled by 1.573 / 1.576.
+TEST(PolycarbonatesP002_Apec1795To1803, DataSheetSetsAndIndex) {
+  const struct {
+    long uid;
+    double density, dk100, dk1M, df1M;
+  } grades[] = {{13659, 1.17, 3.0, 2.9, 0.009}, {13660, 1.17, 3.0, 2.9, 0.009}, {13661, 1.15, 2.9, 2.8, 0.008}};
+  for (const auto& g : grades) {
+    SCOPED_TRACE(g.uid);
+    expectDataSheetExpansion(run(), g.uid, g.density, 4e-5 * g.density);
+    EXPECT_NEAR(g.dk100, at(g.uid, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 100), 1e-9);
+    EXPECT_NEAR(g.dk1M, at(g.uid, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 1e6), 1e-9);
+    EXPECT_NEAR(0.001, at(g.uid, P::DISSIPATION_FACTOR, 0, 0, 100), 1e-9);
+    EXPECT_NEAR(g.df1M, at(g.uid, P::DISSIPATION_FACTOR, 0, 0, 1e6), 1e-9);
+  }
+  for (double w = 400; w <= 700; w += 50) {
+    EXPECT_NEAR(at(13659, P::REFRACTIVE_INDEX_VS_WL, 0, 0, w) * 1.573 / 1.576,
+                at(13661, P::REFRACTIVE_INDEX_VS_WL, 0, 0, w), 1e-6)
+        << w;
+  }
+  EXPECT_NEAR(1.576, at(13659, P::REFRACTIVE_INDEX_VS_WL, 0, 0, 589.26), 1e-6);
+}
+
+// Each curve starts at zero, rises to its stated end stress, within 3 % of
+// the yield-strength line at its temperature, at a strain within 0.4
+// percentage points of the elongation-at-yield line; segments meet.
+TEST(PolycarbonatesP002_Apec1795To1803, TensileFamilyMeetsTheYieldLines) {
+  const double ends[] = {87.11, 83.38, 78.02, 71.13, 65.95, 60.31, 51.81, 44.32, 41.03, 39.02};
+  for (int o = 0; o < 10; ++o) {
+    const BlockOfData& d = run().at(13661, P::ENG_STRESS_ENG_STRAIN, 0, o);
+    SCOPED_TRACE(testing::Message() << "orientation " << o);
+    const double t = d.getRefTemperatureK(), end = d.getTemperature(d.getNumOfEqu());
+    EXPECT_EQ(0.0, valueAt(d, P::ENG_STRESS_ENG_STRAIN, 0));
+    double last = 0;
+    for (int k = 1; k <= 200; ++k) {
+      const double v = valueAt(d, P::ENG_STRESS_ENG_STRAIN, end * k / 200);
+      EXPECT_GE(v, last - 0.005) << k;  // the quoted 120 C curve turns over by 0.004 MPa at its end
+      last = v;
+    }
+    EXPECT_NEAR(ends[o], last, 0.005);
+    const double ys = at(13661, P::YIELD_STRENGTH, 0, 0, t);
+    EXPECT_NEAR(ys, last, 0.03 * ys);
+    EXPECT_NEAR(100 * end, at(13661, P::PERCENT_ELONGATION, 0, 1, t), 0.4);
+    for (int s = 1; s < d.getNumOfEqu(); ++s) {
+      const double x = d.getTemperature(s);
+      EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(s - 1), x), DataTest::polynomialValue(d.getEquation(s), x),
+                  1e-6 * last);
+    }
+  }
+}
+
+// The melts give the stated values and thin with shear rate and with
+// temperature.
+TEST(PolycarbonatesP002_Apec1795To1803, Melts) {
+  const double rates[] = {25, 1300, 50000};
+  const struct {
+    long uid;
+    double v[3][3];
+  } grades[] = {{13659, {{540.5, 260.3, 24.73}, {279.3, 175.8, 20.46}, {157.9, 117.3, 17.28}}},
+                {13661, {{2676, 594.0, 51.71}, {1065, 394.0, 37.67}, {480.9, 256.8, 29.03}}}};
+  for (const auto& g : grades) {
+    for (int o = 0; o < 3; ++o) {
+      SCOPED_TRACE(testing::Message() << g.uid << " orientation " << o);
+      for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(g.v[o][k], at(g.uid, P::APPARENT_VISCOSITY, 1, o, rates[k]), 1e-3 * g.v[o][k]);
+      for (double r = 25; r < 50000; r *= 1.2) {
+        EXPECT_GT(at(g.uid, P::APPARENT_VISCOSITY, 1, o, r), at(g.uid, P::APPARENT_VISCOSITY, 1, o, r * 1.2)) << r;
+        if (o > 0) {
+          EXPECT_LT(at(g.uid, P::APPARENT_VISCOSITY, 1, o, r), at(g.uid, P::APPARENT_VISCOSITY, 1, o - 1, r)) << r;
+        }
+      }
+    }
+  }
+}
+
+// The isobars give the stated volumes at 293 and 613.16 K, meet at their
+// breakpoints within 5e-6 cm3/g, grow with temperature and shrink with
+// pressure.
+TEST(PolycarbonatesP002_Apec1795To1803, SpecificVolumeIsobars) {
+  const double pressures[] = {0.1, 20, 40, 80, 120, 160};
+  const double cold[] = {0.86913, 0.86501, 0.86040, 0.85451, 0.84865, 0.84285};
+  const double hot[] = {0.96783, 0.95148, 0.93593, 0.91236, 0.89900, 0.88020};
+  for (int k = 0; k < 6; ++k) {
+    const BlockOfData& d = run().at(13661, P::SPECIFIC_VOLUME, k);
+    SCOPED_TRACE(testing::Message() << pressures[k] << " MPa");
+    EXPECT_EQ(pressures[k], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_NEAR(cold[k], valueAt(d, P::SPECIFIC_VOLUME, 293), 5e-6);
+    EXPECT_NEAR(hot[k], valueAt(d, P::SPECIFIC_VOLUME, 613.16), 5e-6);
+    for (int s = 1; s < 3; ++s) {
+      const double x = d.getTemperature(s);
+      EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(s - 1), x), DataTest::polynomialValue(d.getEquation(s), x),
+                  5e-6);
+    }
+    for (double t = 293; t < 613; t += 2) {
+      EXPECT_LT(valueAt(d, P::SPECIFIC_VOLUME, t), valueAt(d, P::SPECIFIC_VOLUME, t + 2)) << t;
+      if (k > 0) {
+        EXPECT_LT(valueAt(d, P::SPECIFIC_VOLUME, t), at(13661, P::SPECIFIC_VOLUME, k - 1, -1, t)) << t;
+      }
+    }
+  }
+}
+
+}  // namespace
