@@ -24,6 +24,7 @@
 #include "data/FeAlloysP129_HandbookTable.h"
 #include "data/FeAlloysP130_HandbookTable.h"
 #include "data/FeAlloysP131_HandbookTable.h"
+#include "data/FeAlloysP132_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -57,6 +58,7 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP129", rows(FeAlloysP129Handbook::CASES), {}},
       {"zDefineFeAlloysP130", rows(FeAlloysP130Handbook::CASES), {}},
       {"zDefineFeAlloysP131", rows(FeAlloysP131Handbook::CASES), rows(FeAlloysP131Handbook::SOURCES_OWN)},
+      {"zDefineFeAlloysP132", rows(FeAlloysP132Handbook::CASES), {}},
   };
   return a;
 }

@@ -149,6 +149,14 @@ inline const Steels& maragingTTypeAndIncoloy() {
 
 constexpr long MARAGING200T = 1065, MARAGING250T = 1066, MARAGING300T = 1067, INCOLOY = 1068;
 
+/// zDefineFeAlloysP132: Incoloy 028, ASTM B625 and Incoloy 330 (RA 330).
+inline const Steels& incoloy028To330() {
+  static const Steels s(132, 132, 8400, 3);
+  return s;
+}
+
+constexpr long INCOLOY028 = 1069, ASTM_B625 = 1070, INCOLOY330 = 1071;
+
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
 /// over its cube, at the temperatures given.
