@@ -54,6 +54,7 @@ const ClassCounts CLASSES[] = {
     {130, 2, 2, 0, 1063},  // Maraging 300 and 350 (C-type)
     {131, 5, 4, 1, 1065},  // Maraging 200, 250 and 300 (T-type), separator, Incoloy
     {132, 3, 3, 0, 1069},  // Incoloy 028, ASTM B625, Incoloy 330 (RA 330)
+    {133, 1, 1, 0, 1072},  // Incoloy 800
 };
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "data/FeAlloysP130_HandbookTable.h"
 #include "data/FeAlloysP131_HandbookTable.h"
 #include "data/FeAlloysP132_HandbookTable.h"
+#include "data/FeAlloysP133_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -59,6 +60,7 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP130", rows(FeAlloysP130Handbook::CASES), {}},
       {"zDefineFeAlloysP131", rows(FeAlloysP131Handbook::CASES), rows(FeAlloysP131Handbook::SOURCES_OWN)},
       {"zDefineFeAlloysP132", rows(FeAlloysP132Handbook::CASES), {}},
+      {"zDefineFeAlloysP133", rows(FeAlloysP133Handbook::CASES), {}},
   };
   return a;
 }

@@ -157,6 +157,14 @@ inline const Steels& incoloy028To330() {
 
 constexpr long INCOLOY028 = 1069, ASTM_B625 = 1070, INCOLOY330 = 1071;
 
+/// zDefineFeAlloysP133: Incoloy 800.
+inline const Steels& incoloy800() {
+  static const Steels s(133, 133, 8500, 1);
+  return s;
+}
+
+constexpr long INCOLOY800 = 1072;
+
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
 /// over its cube, at the temperatures given.
