@@ -55,6 +55,7 @@ const ClassCounts CLASSES[] = {
     {131, 5, 4, 1, 1065},  // Maraging 200, 250 and 300 (T-type), separator, Incoloy
     {132, 3, 3, 0, 1069},  // Incoloy 028, ASTM B625, Incoloy 330 (RA 330)
     {133, 1, 1, 0, 1072},  // Incoloy 800
+    {134, 3, 3, 0, 1073},  // Incoloy 800H & 800HT, Incoloy 801, Incoloy 802
 };
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "data/FeAlloysP131_HandbookTable.h"
 #include "data/FeAlloysP132_HandbookTable.h"
 #include "data/FeAlloysP133_HandbookTable.h"
+#include "data/FeAlloysP134_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -61,6 +62,7 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP131", rows(FeAlloysP131Handbook::CASES), rows(FeAlloysP131Handbook::SOURCES_OWN)},
       {"zDefineFeAlloysP132", rows(FeAlloysP132Handbook::CASES), {}},
       {"zDefineFeAlloysP133", rows(FeAlloysP133Handbook::CASES), {}},
+      {"zDefineFeAlloysP134", rows(FeAlloysP134Handbook::CASES), rows(FeAlloysP134Handbook::SOURCES_OWN)},
   };
   return a;
 }

@@ -165,6 +165,14 @@ inline const Steels& incoloy800() {
 
 constexpr long INCOLOY800 = 1072;
 
+/// zDefineFeAlloysP134: Incoloy 800H & 800HT, Incoloy 801 and Incoloy 802.
+inline const Steels& incoloy800HTo802() {
+  static const Steels s(134, 134, 8600, 3);
+  return s;
+}
+
+constexpr long INCOLOY800H = 1073, INCOLOY801 = 1074, INCOLOY802 = 1075;
+
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
 /// over its cube, at the temperatures given.
