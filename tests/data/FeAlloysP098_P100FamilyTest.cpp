@@ -56,6 +56,7 @@ const ClassCounts CLASSES[] = {
     {132, 3, 3, 0, 1069},  // Incoloy 028, ASTM B625, Incoloy 330 (RA 330)
     {133, 1, 1, 0, 1072},  // Incoloy 800
     {134, 3, 3, 0, 1073},  // Incoloy 800H & 800HT, Incoloy 801, Incoloy 802
+    {135, 5, 5, 0, 1076},  // Incoloy 803, 832, 840, 864, 865
 };
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "data/FeAlloysP132_HandbookTable.h"
 #include "data/FeAlloysP133_HandbookTable.h"
 #include "data/FeAlloysP134_HandbookTable.h"
+#include "data/FeAlloysP135_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -63,6 +64,7 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP132", rows(FeAlloysP132Handbook::CASES), {}},
       {"zDefineFeAlloysP133", rows(FeAlloysP133Handbook::CASES), {}},
       {"zDefineFeAlloysP134", rows(FeAlloysP134Handbook::CASES), rows(FeAlloysP134Handbook::SOURCES_OWN)},
+      {"zDefineFeAlloysP135", rows(FeAlloysP135Handbook::CASES), rows(FeAlloysP135Handbook::SOURCES_OWN)},
   };
   return a;
 }

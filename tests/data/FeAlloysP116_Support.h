@@ -173,6 +173,14 @@ inline const Steels& incoloy800HTo802() {
 
 constexpr long INCOLOY800H = 1073, INCOLOY801 = 1074, INCOLOY802 = 1075;
 
+/// zDefineFeAlloysP135: Incoloy 803, 832, 840, 864 and 865.
+inline const Steels& incoloy803To865() {
+  static const Steels s(135, 135, 8700, 5);
+  return s;
+}
+
+constexpr long INCOLOY803 = 1076, INCOLOY832 = 1077, INCOLOY840 = 1078, INCOLOY864 = 1079, INCOLOY865 = 10953;
+
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
 /// over its cube, at the temperatures given.
