@@ -57,6 +57,7 @@ const ClassCounts CLASSES[] = {
     {133, 1, 1, 0, 1072},  // Incoloy 800
     {134, 3, 3, 0, 1073},  // Incoloy 800H & 800HT, Incoloy 801, Incoloy 802
     {135, 5, 5, 0, 1076},  // Incoloy 803, 832, 840, 864, 865
+    {136, 4, 4, 0, 1080},  // Incoloy 904 (904L), 25-6Mo, 25-6HN, 27-7MO
 };
 
 }  // namespace
@@ -87,7 +88,7 @@ TEST(FeAlloysP098_P100, TogetherInLoadOrder) {
   }
   ASSERT_FALSE(family.empty());
   FXArray<Material> m;
-  const long start = 700, end = DataTest::load(m, family, start, start + 120);
+  const long start = 700, end = DataTest::load(m, family, start, start + 200);
   ASSERT_EQ(start + entries, end);
   int counted = 0, separators = 0;
   countEntries(m, start, end, counted, separators);

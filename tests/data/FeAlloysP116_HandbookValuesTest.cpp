@@ -28,6 +28,7 @@
 #include "data/FeAlloysP133_HandbookTable.h"
 #include "data/FeAlloysP134_HandbookTable.h"
 #include "data/FeAlloysP135_HandbookTable.h"
+#include "data/FeAlloysP136_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -65,6 +66,7 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP133", rows(FeAlloysP133Handbook::CASES), {}},
       {"zDefineFeAlloysP134", rows(FeAlloysP134Handbook::CASES), rows(FeAlloysP134Handbook::SOURCES_OWN)},
       {"zDefineFeAlloysP135", rows(FeAlloysP135Handbook::CASES), rows(FeAlloysP135Handbook::SOURCES_OWN)},
+      {"zDefineFeAlloysP136", rows(FeAlloysP136Handbook::CASES), {}},
   };
   return a;
 }

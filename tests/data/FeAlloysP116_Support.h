@@ -181,6 +181,14 @@ inline const Steels& incoloy803To865() {
 
 constexpr long INCOLOY803 = 1076, INCOLOY832 = 1077, INCOLOY840 = 1078, INCOLOY864 = 1079, INCOLOY865 = 10953;
 
+/// zDefineFeAlloysP136: Incoloy 904 (904L), 25-6Mo, 25-6HN and 27-7MO.
+inline const Steels& incoloy904To27_7() {
+  static const Steels s(136, 136, 8800, 4);
+  return s;
+}
+
+constexpr long INCOLOY904 = 1080, INCOLOY25_6MO = 1082, INCOLOY25_6HN = 10300, INCOLOY27_7MO = 1083;
+
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
 /// over its cube, at the temperatures given.
