@@ -53,6 +53,11 @@ const ClassCounts CLASSES[] = {
     {129, 1, 1, 0, 1062},  // Maraging 250 (C-type)
     {130, 2, 2, 0, 1063},  // Maraging 300 and 350 (C-type)
     {131, 5, 4, 1, 1065},  // Maraging 200, 250 and 300 (T-type), separator, Incoloy
+    {132, 3, 3, 0, 1069},  // Incoloy 028, ASTM B625, Incoloy 330 (RA 330)
+    {133, 1, 1, 0, 1072},  // Incoloy 800
+    {134, 3, 3, 0, 1073},  // Incoloy 800H & 800HT, Incoloy 801, Incoloy 802
+    {135, 5, 5, 0, 1076},  // Incoloy 803, 832, 840, 864, 865
+    {136, 4, 4, 0, 1080},  // Incoloy 904 (904L), 25-6Mo, 25-6HN, 27-7MO
 };
 
 }  // namespace
@@ -83,7 +88,7 @@ TEST(FeAlloysP098_P100, TogetherInLoadOrder) {
   }
   ASSERT_FALSE(family.empty());
   FXArray<Material> m;
-  const long start = 700, end = DataTest::load(m, family, start, start + 120);
+  const long start = 700, end = DataTest::load(m, family, start, start + 200);
   ASSERT_EQ(start + entries, end);
   int counted = 0, separators = 0;
   countEntries(m, start, end, counted, separators);

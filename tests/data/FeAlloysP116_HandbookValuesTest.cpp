@@ -24,6 +24,11 @@
 #include "data/FeAlloysP129_HandbookTable.h"
 #include "data/FeAlloysP130_HandbookTable.h"
 #include "data/FeAlloysP131_HandbookTable.h"
+#include "data/FeAlloysP132_HandbookTable.h"
+#include "data/FeAlloysP133_HandbookTable.h"
+#include "data/FeAlloysP134_HandbookTable.h"
+#include "data/FeAlloysP135_HandbookTable.h"
+#include "data/FeAlloysP136_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -57,6 +62,11 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP129", rows(FeAlloysP129Handbook::CASES), {}},
       {"zDefineFeAlloysP130", rows(FeAlloysP130Handbook::CASES), {}},
       {"zDefineFeAlloysP131", rows(FeAlloysP131Handbook::CASES), rows(FeAlloysP131Handbook::SOURCES_OWN)},
+      {"zDefineFeAlloysP132", rows(FeAlloysP132Handbook::CASES), {}},
+      {"zDefineFeAlloysP133", rows(FeAlloysP133Handbook::CASES), {}},
+      {"zDefineFeAlloysP134", rows(FeAlloysP134Handbook::CASES), rows(FeAlloysP134Handbook::SOURCES_OWN)},
+      {"zDefineFeAlloysP135", rows(FeAlloysP135Handbook::CASES), rows(FeAlloysP135Handbook::SOURCES_OWN)},
+      {"zDefineFeAlloysP136", rows(FeAlloysP136Handbook::CASES), {}},
   };
   return a;
 }

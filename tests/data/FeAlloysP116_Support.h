@@ -149,6 +149,46 @@ inline const Steels& maragingTTypeAndIncoloy() {
 
 constexpr long MARAGING200T = 1065, MARAGING250T = 1066, MARAGING300T = 1067, INCOLOY = 1068;
 
+/// zDefineFeAlloysP132: Incoloy 028, ASTM B625 and Incoloy 330 (RA 330).
+inline const Steels& incoloy028To330() {
+  static const Steels s(132, 132, 8400, 3);
+  return s;
+}
+
+constexpr long INCOLOY028 = 1069, ASTM_B625 = 1070, INCOLOY330 = 1071;
+
+/// zDefineFeAlloysP133: Incoloy 800.
+inline const Steels& incoloy800() {
+  static const Steels s(133, 133, 8500, 1);
+  return s;
+}
+
+constexpr long INCOLOY800 = 1072;
+
+/// zDefineFeAlloysP134: Incoloy 800H & 800HT, Incoloy 801 and Incoloy 802.
+inline const Steels& incoloy800HTo802() {
+  static const Steels s(134, 134, 8600, 3);
+  return s;
+}
+
+constexpr long INCOLOY800H = 1073, INCOLOY801 = 1074, INCOLOY802 = 1075;
+
+/// zDefineFeAlloysP135: Incoloy 803, 832, 840, 864 and 865.
+inline const Steels& incoloy803To865() {
+  static const Steels s(135, 135, 8700, 5);
+  return s;
+}
+
+constexpr long INCOLOY803 = 1076, INCOLOY832 = 1077, INCOLOY840 = 1078, INCOLOY864 = 1079, INCOLOY865 = 10953;
+
+/// zDefineFeAlloysP136: Incoloy 904 (904L), 25-6Mo, 25-6HN and 27-7MO.
+inline const Steels& incoloy904To27_7() {
+  static const Steels s(136, 136, 8800, 4);
+  return s;
+}
+
+constexpr long INCOLOY904 = 1080, INCOLOY25_6MO = 1082, INCOLOY25_6HN = 10300, INCOLOY27_7MO = 1083;
+
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
 /// over its cube, at the temperatures given.
