@@ -19,6 +19,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 5, 1, 70, 1792},
     {1, 3, 0, 76, 13657},
     {2, 3, 0, 89, 13659},
+    {3, 2, 0, 74, 13616},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

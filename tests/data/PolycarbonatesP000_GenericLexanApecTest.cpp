@@ -77,27 +77,7 @@ TEST(PolycarbonatesP000_GenericLexanApec, ApecSharedSets) {
 // the elongation-at-yield line, its last stress within 3 % of the yield
 // strength line, its segments meeting.
 TEST(PolycarbonatesP000_GenericLexanApec, TensileFamilyMeetsTheYieldLines) {
-  for (int o = 0; o < 10; ++o) {
-    const BlockOfData& d = run().at(13615, P::ENG_STRESS_ENG_STRAIN, 0, o);
-    SCOPED_TRACE(testing::Message() << "orientation " << o << " at " << d.getRefTemperatureK() << " K");
-    const double t = d.getRefTemperatureK(), end = d.getTemperature(d.getNumOfEqu());
-    EXPECT_EQ(0.0, valueAt(d, P::ENG_STRESS_ENG_STRAIN, 0));
-    double last = 0;
-    for (int k = 1; k <= 100; ++k) {
-      const double v = valueAt(d, P::ENG_STRESS_ENG_STRAIN, end * k / 100);
-      EXPECT_GE(v, last - 1e-6) << k;
-      last = v;
-    }
-    EXPECT_NEAR(100 * end, at(13615, P::PERCENT_ELONGATION, 0, 1, t), 0.4);
-    const double ys = at(13615, P::YIELD_STRENGTH, 0, 0, t);
-    EXPECT_NEAR(ys, last, 0.03 * ys);
-    for (int s = 1; s < d.getNumOfEqu(); ++s) {
-      const double x = d.getTemperature(s);
-      const double a = DataTest::polynomialValue(d.getEquation(s - 1), x),
-                   b = DataTest::polynomialValue(d.getEquation(s), x);
-      EXPECT_NEAR(a, b, 1e-6 * a) << x;
-    }
-  }
+  expectTensileFamilyOnYieldLines(run(), 13615, 10);
 }
 
 // The 340 and 360 C melts share one pair of texts through the stated

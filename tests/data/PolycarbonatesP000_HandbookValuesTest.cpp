@@ -63,6 +63,8 @@ const Case CASES[] = {
     {13659, "Apec 1795", YS, 0, 0, 293.15, 70, 0.08},
     {13661, "Apec 1803", RHO, 0, -1, 293, 1.15, 0.02},
     {13661, "Apec 1803", SV, 0, -1, 293, 0.8696, 0.01},
+    {13616, "Apec 1895", YS, 0, 0, 296.15, 70, 0.08},
+    {13617, "Apec 1897", RHO, 0, -1, 293, 1.15, 0.02},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -75,7 +77,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(22, checked);
+  EXPECT_EQ(24, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {

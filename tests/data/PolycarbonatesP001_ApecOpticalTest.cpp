@@ -72,19 +72,7 @@ TEST(PolycarbonatesP001_ApecOptical, TensileFamilyMeetsTheYieldLine) {
 // The melts thin with shear rate and with temperature and pass through the
 // values stated at the breakpoints ("about" these, to 1 %).
 TEST(PolycarbonatesP001_ApecOptical, MeltsThinWithRateAndTemperature) {
-  const double rates[] = {25, 1300, 50000};
-  const double stated[3][3] = {{2167, 531, 43}, {1039, 384, 34}, {544, 275, 28}};
-  for (int o = 0; o < 3; ++o) {
-    for (int k = 0; k < 3; ++k) {
-      EXPECT_NEAR(stated[o][k], at(13714, P::APPARENT_VISCOSITY, 1, o, rates[k]), 0.01 * stated[o][k]) << o;
-    }
-    for (double r = 25; r < 50000; r *= 1.2) {
-      EXPECT_GT(at(13714, P::APPARENT_VISCOSITY, 1, o, r), at(13714, P::APPARENT_VISCOSITY, 1, o, r * 1.2)) << r;
-      if (o > 0) {
-        EXPECT_LT(at(13714, P::APPARENT_VISCOSITY, 1, o, r), at(13714, P::APPARENT_VISCOSITY, 1, o - 1, r)) << r;
-      }
-    }
-  }
+  expectMeltsThin(run(), 13714, {{2167, 531, 43}, {1039, 384, 34}, {544, 275, 28}}, 0.01);
 }
 
 }  // namespace

@@ -52,52 +52,16 @@ TEST(PolycarbonatesP002_Apec1795To1803, DataSheetSetsAndIndex) {
 // the yield-strength line at its temperature, at a strain within 0.4
 // percentage points of the elongation-at-yield line; segments meet.
 TEST(PolycarbonatesP002_Apec1795To1803, TensileFamilyMeetsTheYieldLines) {
-  const double ends[] = {87.11, 83.38, 78.02, 71.13, 65.95, 60.31, 51.81, 44.32, 41.03, 39.02};
-  for (int o = 0; o < 10; ++o) {
-    const BlockOfData& d = run().at(13661, P::ENG_STRESS_ENG_STRAIN, 0, o);
-    SCOPED_TRACE(testing::Message() << "orientation " << o);
-    const double t = d.getRefTemperatureK(), end = d.getTemperature(d.getNumOfEqu());
-    EXPECT_EQ(0.0, valueAt(d, P::ENG_STRESS_ENG_STRAIN, 0));
-    double last = 0;
-    for (int k = 1; k <= 200; ++k) {
-      const double v = valueAt(d, P::ENG_STRESS_ENG_STRAIN, end * k / 200);
-      EXPECT_GE(v, last - 0.005) << k;  // the quoted 120 C curve turns over by 0.004 MPa at its end
-      last = v;
-    }
-    EXPECT_NEAR(ends[o], last, 0.005);
-    const double ys = at(13661, P::YIELD_STRENGTH, 0, 0, t);
-    EXPECT_NEAR(ys, last, 0.03 * ys);
-    EXPECT_NEAR(100 * end, at(13661, P::PERCENT_ELONGATION, 0, 1, t), 0.4);
-    for (int s = 1; s < d.getNumOfEqu(); ++s) {
-      const double x = d.getTemperature(s);
-      EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(s - 1), x), DataTest::polynomialValue(d.getEquation(s), x),
-                  1e-6 * last);
-    }
-  }
+  // The quoted 120 C curve turns over by 0.004 MPa at its end.
+  expectTensileFamilyOnYieldLines(run(), 13661, 10,
+                                  {87.11, 83.38, 78.02, 71.13, 65.95, 60.31, 51.81, 44.32, 41.03, 39.02}, 0.005);
 }
 
 // The melts give the stated values and thin with shear rate and with
 // temperature.
 TEST(PolycarbonatesP002_Apec1795To1803, Melts) {
-  const double rates[] = {25, 1300, 50000};
-  const struct {
-    long uid;
-    double v[3][3];
-  } grades[] = {{13659, {{540.5, 260.3, 24.73}, {279.3, 175.8, 20.46}, {157.9, 117.3, 17.28}}},
-                {13661, {{2676, 594.0, 51.71}, {1065, 394.0, 37.67}, {480.9, 256.8, 29.03}}}};
-  for (const auto& g : grades) {
-    for (int o = 0; o < 3; ++o) {
-      SCOPED_TRACE(testing::Message() << g.uid << " orientation " << o);
-      for (int k = 0; k < 3; ++k)
-        EXPECT_NEAR(g.v[o][k], at(g.uid, P::APPARENT_VISCOSITY, 1, o, rates[k]), 1e-3 * g.v[o][k]);
-      for (double r = 25; r < 50000; r *= 1.2) {
-        EXPECT_GT(at(g.uid, P::APPARENT_VISCOSITY, 1, o, r), at(g.uid, P::APPARENT_VISCOSITY, 1, o, r * 1.2)) << r;
-        if (o > 0) {
-          EXPECT_LT(at(g.uid, P::APPARENT_VISCOSITY, 1, o, r), at(g.uid, P::APPARENT_VISCOSITY, 1, o - 1, r)) << r;
-        }
-      }
-    }
-  }
+  expectMeltsThin(run(), 13659, {{540.5, 260.3, 24.73}, {279.3, 175.8, 20.46}, {157.9, 117.3, 17.28}}, 1e-3);
+  expectMeltsThin(run(), 13661, {{2676, 594.0, 51.71}, {1065, 394.0, 37.67}, {480.9, 256.8, 29.03}}, 1e-3);
 }
 
 // The isobars give the stated volumes at 293 and 613.16 K, meet at their

@@ -63,6 +63,61 @@ inline double valueOf(const Polycarbonates& run, long uid, int property, int pha
   return valueAt(run.at(uid, property, phase, orientation), property, x);
 }
 
+/// Expects the tensile curves of `uid` (phase 0, orientations 0 to
+/// count - 1) to start at zero and rise (within `slack` MPa) to their end
+/// stress (`ends`, when given, to 0.005 MPa), which lies within 3 % of the
+/// yield-strength line (phase 0, orientation 0) at the curve's temperature,
+/// at a strain within 0.4 percentage points of the elongation-at-yield line
+/// (phase 0, orientation 1); their segments meet.
+inline void expectTensileFamilyOnYieldLines(const Polycarbonates& run, long uid, int count,
+                                            const std::vector<double>& ends = {}, double slack = 1e-6) {
+  using P = DefinePropNames;
+  for (int o = 0; o < count; ++o) {
+    const BlockOfData& d = run.at(uid, P::ENG_STRESS_ENG_STRAIN, 0, o);
+    SCOPED_TRACE(testing::Message() << uid << " orientation " << o);
+    const double t = d.getRefTemperatureK(), end = d.getTemperature(d.getNumOfEqu());
+    EXPECT_EQ(0.0, valueAt(d, P::ENG_STRESS_ENG_STRAIN, 0));
+    double last = 0;
+    for (int k = 1; k <= 200; ++k) {
+      const double v = valueAt(d, P::ENG_STRESS_ENG_STRAIN, end * k / 200);
+      EXPECT_GE(v, last - slack) << k;
+      last = v;
+    }
+    if (!ends.empty()) {
+      EXPECT_NEAR(ends[(size_t)o], last, 0.005);
+    }
+    const double ys = valueOf(run, uid, P::YIELD_STRENGTH, 0, 0, t);
+    EXPECT_NEAR(ys, last, 0.03 * ys);
+    EXPECT_NEAR(100 * end, valueOf(run, uid, P::PERCENT_ELONGATION, 0, 1, t), 0.4);
+    for (int s = 1; s < d.getNumOfEqu(); ++s) {
+      const double x = d.getTemperature(s);
+      EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(s - 1), x), DataTest::polynomialValue(d.getEquation(s), x),
+                  1e-6 * last);
+    }
+  }
+}
+
+/// Expects the three melt curves of `uid` (phase 1, orientations 0 to 2, in
+/// rising temperature) to give `stated` at 25, 1300 and 50000 1/s within
+/// `tolerance` (relative) and to thin with shear rate and with temperature.
+inline void expectMeltsThin(const Polycarbonates& run, long uid, const double (&stated)[3][3], double tolerance) {
+  using P = DefinePropNames;
+  const double rates[] = {25, 1300, 50000};
+  for (int o = 0; o < 3; ++o) {
+    SCOPED_TRACE(testing::Message() << uid << " orientation " << o);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(stated[o][k], valueOf(run, uid, P::APPARENT_VISCOSITY, 1, o, rates[k]), tolerance * stated[o][k]);
+    }
+    for (double r = 25; r < 50000; r *= 1.2) {
+      const double v = valueOf(run, uid, P::APPARENT_VISCOSITY, 1, o, r);
+      EXPECT_GT(v, valueOf(run, uid, P::APPARENT_VISCOSITY, 1, o, r * 1.2)) << r;
+      if (o > 0) {
+        EXPECT_LT(v, valueOf(run, uid, P::APPARENT_VISCOSITY, 1, o - 1, r)) << r;
+      }
+    }
+  }
+}
+
 /// Expects a data-sheet grade's expansion: in each orientation (parallel 0,
 /// transverse 1, weighted average 2) dL/L = a (T - 293) with the mean
 /// coefficient and the coefficient a, from 293 to 328.16 K; the weighted
