@@ -20,6 +20,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 3, 0, 76, 13657},
     {2, 3, 0, 89, 13659},
     {3, 2, 0, 74, 13616},
+    {4, 2, 0, 70, 13618},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

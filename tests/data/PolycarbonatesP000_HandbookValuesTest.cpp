@@ -39,7 +39,8 @@ const HandbookCheck::Family& grades() {
 // high-temperature grades at the top), expansion 6.5-7e-5 1/K; permittivity
 // 2.9-3.0 at 100 Hz; total emittance about 0.9; refractive index 1.584-1.586
 // at 589 nm; the high-temperature grades 1.15-1.18 g/cm3, their solid's specific
-// volume the reciprocal.
+// volume the reciprocal; the highest-temperature grades 1.13 g/cm3 with yield
+// strength 70-75 MPa and index about 1.566.
 const Case CASES[] = {
     {1792, "Polycarbonate", RHO, 0, -1, 293.15, 1.20, 0.01},
     {1792, "Polycarbonate", K, 0, -1, 296, 0.0020, 0.08},
@@ -65,6 +66,8 @@ const Case CASES[] = {
     {13661, "Apec 1803", SV, 0, -1, 293, 0.8696, 0.01},
     {13616, "Apec 1895", YS, 0, 0, 296.15, 70, 0.08},
     {13617, "Apec 1897", RHO, 0, -1, 293, 1.15, 0.02},
+    {13618, "Apec 2095", YS, 0, 0, 296.15, 72, 0.06},
+    {13619, "Apec 2097", RI, 0, 0, 589.26, 1.566, 0.005},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -77,7 +80,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(24, checked);
+  EXPECT_EQ(26, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -65,12 +65,14 @@ inline double valueOf(const Polycarbonates& run, long uid, int property, int pha
 
 /// Expects the tensile curves of `uid` (phase 0, orientations 0 to
 /// count - 1) to start at zero and rise (within `slack` MPa) to their end
-/// stress (`ends`, when given, to 0.005 MPa), which lies within 3 % of the
-/// yield-strength line (phase 0, orientation 0) at the curve's temperature,
-/// at a strain within 0.4 percentage points of the elongation-at-yield line
-/// (phase 0, orientation 1); their segments meet.
+/// stress (`ends`, when given, to `endTolerance` MPa), which lies within `ysTolerance`
+/// (relative) of the yield-strength line (phase 0, orientation 0) at the
+/// curve's temperature, at a strain within `elTolerance` percentage points of
+/// the elongation-at-yield line (phase 0, orientation 1); their segments meet.
 inline void expectTensileFamilyOnYieldLines(const Polycarbonates& run, long uid, int count,
-                                            const std::vector<double>& ends = {}, double slack = 1e-6) {
+                                            const std::vector<double>& ends = {}, double slack = 1e-6,
+                                            double ysTolerance = 0.03, double elTolerance = 0.4,
+                                            double endTolerance = 0.005) {
   using P = DefinePropNames;
   for (int o = 0; o < count; ++o) {
     const BlockOfData& d = run.at(uid, P::ENG_STRESS_ENG_STRAIN, 0, o);
@@ -84,11 +86,11 @@ inline void expectTensileFamilyOnYieldLines(const Polycarbonates& run, long uid,
       last = v;
     }
     if (!ends.empty()) {
-      EXPECT_NEAR(ends[(size_t)o], last, 0.005);
+      EXPECT_NEAR(ends[(size_t)o], last, endTolerance);
     }
     const double ys = valueOf(run, uid, P::YIELD_STRENGTH, 0, 0, t);
-    EXPECT_NEAR(ys, last, 0.03 * ys);
-    EXPECT_NEAR(100 * end, valueOf(run, uid, P::PERCENT_ELONGATION, 0, 1, t), 0.4);
+    EXPECT_NEAR(ys, last, ysTolerance * ys);
+    EXPECT_NEAR(100 * end, valueOf(run, uid, P::PERCENT_ELONGATION, 0, 1, t), elTolerance);
     for (int s = 1; s < d.getNumOfEqu(); ++s) {
       const double x = d.getTemperature(s);
       EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(s - 1), x), DataTest::polynomialValue(d.getEquation(s), x),
