@@ -58,6 +58,7 @@ const ClassCounts CLASSES[] = {
     {34, 3, 3, 0, 96, 2},
     {35, 6, 5, 1, 84, 6},
     {36, 5, 5, 0, 56, 61},
+    {37, 2, 1, 1, 36, 2},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
