@@ -59,6 +59,7 @@ const ClassCounts CLASSES[] = {
     {35, 6, 5, 1, 84, 6},
     {36, 5, 5, 0, 56, 61},
     {37, 2, 1, 1, 36, 2},
+    {38, 1, 1, 0, 232, 0},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];

@@ -112,7 +112,7 @@ TEST(NiAlloysP37, RuptureCurvesOnTheirMasterCurves) {
       EXPECT_DOUBLE_EQ(TempConversion::convertCtoK(f.celsius[o]), d.getRefTemperatureK());
       EXPECT_EQ(7, (int)d.getEquationType());
       EXPECT_EQ(treated + ", calculated from the Larson-Miller data", str(d.note));
-      EXPECT_LT(3, expectOnMasterCurve(a, N75, f.phase, o, master, 0.05)) << f.phase << " " << o;
+      EXPECT_LT(3, expectOnMasterCurve(a, N75, RUPTURE, f.phase, o, master, 0.05)) << f.phase << " " << o;
     }
     EXPECT_EQ(nullptr, a.find(N75, RUPTURE, f.phase, master + 1));
   }
