@@ -61,6 +61,7 @@ const ClassCounts CLASSES[] = {
     {37, 2, 1, 1, 36, 2},
     {38, 1, 1, 0, 232, 0},
     {39, 2, 2, 0, 43, 0},
+    {40, 1, 1, 0, 180, 0},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
