@@ -62,6 +62,7 @@ const ClassCounts CLASSES[] = {
     {38, 1, 1, 0, 232, 0},
     {39, 2, 2, 0, 43, 0},
     {40, 1, 1, 0, 180, 0},
+    {41, 4, 4, 0, 17, 3},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
