@@ -63,6 +63,7 @@ const ClassCounts CLASSES[] = {
     {39, 2, 2, 0, 43, 0},
     {40, 1, 1, 0, 180, 0},
     {41, 4, 4, 0, 17, 3},
+    {42, 1, 1, 0, 268, 0},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
