@@ -64,6 +64,7 @@ const ClassCounts CLASSES[] = {
     {40, 1, 1, 0, 180, 0},
     {41, 4, 4, 0, 17, 3},
     {42, 1, 1, 0, 268, 0},
+    {43, 1, 1, 0, 135, 0},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
