@@ -220,4 +220,26 @@ inline void expectThroughMasterCurves(const Alloys& a, long uid, const BlockOfDa
   }
 }
 
+/// Expects a rupture or creep-strength curve over time (property p, phase q,
+/// orientation o) to give, at its reference temperature, the stresses of its
+/// phase's master curve (at orientation `master`) within the relative
+/// `tolerance`, at nine times spread evenly in log t over the curve, wherever
+/// T (C + log10 t) / 1000 lies within the master curve's range.  Returns the
+/// number of times compared.
+inline int expectOnMasterCurve(const Alloys& a, long uid, int p, int q, int o, int master, double tolerance) {
+  const BlockOfData &d = a.at(uid, p, q, o), &m = a.at(uid, p, q, master);
+  const double t0 = d.getTemperature(0), t1 = d.getTemperature(d.getNumOfEqu());
+  const double lo = m.getTemperature(0), hi = m.getTemperature(m.getNumOfEqu());
+  int compared = 0;
+  for (int k = 0; k <= 8; ++k) {
+    const double t = t0 * std::pow(t1 / t0, k / 8.0);
+    const double lmp = d.getRefTemperatureK() * (m.getLMP_Constant() + std::log10(t)) / 1000;
+    if (lmp < lo * (1 - 1e-9) || lmp > hi * (1 + 1e-9)) continue;
+    EXPECT_NEAR(1, valueAt(d, p, t) / valueAt(m, p, lmp), tolerance)
+        << "phase " << q << ", orientation " << o << ", " << t << " h";
+    ++compared;
+  }
+  return compared;
+}
+
 }  // namespace NiAlloysTest
