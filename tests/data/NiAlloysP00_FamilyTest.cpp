@@ -137,6 +137,17 @@ TEST(NiAlloysFamily, UniqueIdsAreDistinctAndFamiliesNamed) {
   }
 }
 
+// The first two nickel-alloy subsystems, P00 to P43, together: 100 entries,
+// 91 of them materials, the start of list box 2.
+TEST(NiAlloysFamily, TheFirstTwoSubsystemsHoldTheirEntries) {
+  const Alloys both(0, 43);
+  ASSERT_EQ(100, both.records());
+  int materials = 0;
+  for (long i = 0; i < both.records(); ++i)
+    if (both.record(i).getUniqueID() > 0) ++materials;
+  EXPECT_EQ(91, materials);
+}
+
 // The loader runs the family right after the iron alloys and fills list box
 // 2 with it; every landed class is registered under the name it expects.
 TEST(NiAlloysFamily, FollowsTheIronAlloysInListBoxTwo) {
