@@ -37,6 +37,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {18, 12, 2, 71, 9381},
     {19, 5, 1, 38, 659},
     {20, 22, 4, 99, -1},
+    {21, 16, 3, 78, 671},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
