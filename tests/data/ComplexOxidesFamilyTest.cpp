@@ -38,6 +38,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {19, 5, 1, 38, 659},
     {20, 22, 4, 99, -1},
     {21, 16, 3, 78, 671},
+    {22, 5, 2, 8, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
