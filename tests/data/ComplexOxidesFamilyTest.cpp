@@ -39,6 +39,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {20, 22, 4, 99, -1},
     {21, 16, 3, 78, 671},
     {22, 5, 2, 8, -1},
+    {23, 2, 1, 114, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
