@@ -40,6 +40,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {21, 16, 3, 78, 671},
     {22, 5, 2, 8, -1},
     {23, 2, 1, 114, -1},
+    {24, 33, 3, 99, 687},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
