@@ -41,6 +41,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {22, 5, 2, 8, -1},
     {23, 2, 1, 114, -1},
     {24, 33, 3, 99, 687},
+    {25, 69, 7, 102, 16827},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
