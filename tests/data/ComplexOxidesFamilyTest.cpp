@@ -42,6 +42,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {23, 2, 1, 114, -1},
     {24, 33, 3, 99, 687},
     {25, 69, 7, 102, 16827},
+    {26, 54, 5, 92, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
