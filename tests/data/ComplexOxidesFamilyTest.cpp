@@ -43,6 +43,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {24, 33, 3, 99, 687},
     {25, 69, 7, 102, 16827},
     {26, 54, 5, 92, -1},
+    {27, 48, 5, 64, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -52,13 +53,16 @@ TEST(ComplexOxidesFamily, TheLandedClassesAreTheRegisteredOnes) {
 }
 
 // Every material names its elements; one without a composition has no
-// molecular weight; a separator's family is oxygen.
+// molecular weight; a separator's family is oxygen, or (for the slag groups)
+// a list of element symbols that holds it.
 TEST(ComplexOxidesFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, atomicWeights(),
                                             [](const Material& r, bool separator) {
                                               const std::string family = str(r.getElementFamily());
                                               if (separator) {
-                                                EXPECT_EQ("O", family);
+                                                EXPECT_NE(std::string::npos, (" " + family + " ").find(" O "))
+                                                    << family;
+                                                EXPECT_EQ(std::string::npos, family.find("COMPLEX_OXIDES")) << family;
                                                 return;
                                               }
                                               EXPECT_NE(std::string::npos, family.find('O')) << str(r.getFullName());

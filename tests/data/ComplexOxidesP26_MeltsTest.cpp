@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "catalog/DefinePropNames.h"
 #include "data/ComplexOxidesTestSupport.h"
