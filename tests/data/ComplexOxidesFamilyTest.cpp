@@ -44,6 +44,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {25, 69, 7, 102, 16827},
     {26, 54, 5, 92, -1},
     {27, 48, 5, 64, -1},
+    {28, 57, 3, 88, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
