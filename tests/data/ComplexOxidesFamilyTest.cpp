@@ -45,6 +45,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {26, 54, 5, 92, -1},
     {27, 48, 5, 64, -1},
     {28, 57, 3, 88, -1},
+    {29, 61, 6, 96, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
