@@ -46,6 +46,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {27, 48, 5, 64, -1},
     {28, 57, 3, 88, -1},
     {29, 61, 6, 96, -1},
+    {30, 31, 4, 94, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
