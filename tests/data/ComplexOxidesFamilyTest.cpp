@@ -47,6 +47,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {28, 57, 3, 88, -1},
     {29, 61, 6, 96, -1},
     {30, 31, 4, 94, -1},
+    {31, 81, 10, 74, 16406},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
