@@ -48,6 +48,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {29, 61, 6, 96, -1},
     {30, 31, 4, 94, -1},
     {31, 81, 10, 74, 16406},
+    {32, 54, 9, 57, 16477},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
