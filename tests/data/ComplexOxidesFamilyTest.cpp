@@ -57,6 +57,19 @@ TEST(ComplexOxidesFamily, TheLandedClassesAreTheRegisteredOnes) {
   FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
 }
 
+// With its last class landed the family holds its 718 materials and 102
+// separators, P00 to P32 in one run.
+TEST(ComplexOxidesFamily, TheFamilyIsComplete) {
+  long records = 0, separators = 0;
+  for (const FamilyCountTable::ClassRow& row : LANDED) {
+    records += row.records;
+    separators += row.separators;
+  }
+  EXPECT_EQ(33u, sizeof(LANDED) / sizeof(LANDED[0]));
+  EXPECT_EQ(718, records - separators);
+  EXPECT_EQ(102, separators);
+}
+
 // Every material names its elements; one without a composition has no
 // molecular weight; a separator's family is oxygen, or (for the slag groups)
 // a list of element symbols that holds it.
