@@ -37,6 +37,18 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {18, 12, 2, 71, 9381},
     {19, 5, 1, 38, 659},
     {20, 22, 4, 99, -1},
+    {21, 16, 3, 78, 671},
+    {22, 5, 2, 8, -1},
+    {23, 2, 1, 114, -1},
+    {24, 33, 3, 99, 687},
+    {25, 69, 7, 102, 16827},
+    {26, 54, 5, 92, -1},
+    {27, 48, 5, 64, -1},
+    {28, 57, 3, 88, -1},
+    {29, 61, 6, 96, -1},
+    {30, 31, 4, 94, -1},
+    {31, 81, 10, 74, 16406},
+    {32, 54, 9, 57, 16477},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -45,14 +57,30 @@ TEST(ComplexOxidesFamily, TheLandedClassesAreTheRegisteredOnes) {
   FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
 }
 
+// With its last class landed the family holds its 718 materials and 102
+// separators, P00 to P32 in one run.
+TEST(ComplexOxidesFamily, TheFamilyIsComplete) {
+  long records = 0, separators = 0;
+  for (const FamilyCountTable::ClassRow& row : LANDED) {
+    records += row.records;
+    separators += row.separators;
+  }
+  EXPECT_EQ(33u, sizeof(LANDED) / sizeof(LANDED[0]));
+  EXPECT_EQ(718, records - separators);
+  EXPECT_EQ(102, separators);
+}
+
 // Every material names its elements; one without a composition has no
-// molecular weight; a separator's family is oxygen.
+// molecular weight; a separator's family is oxygen, or (for the slag groups)
+// a list of element symbols that holds it.
 TEST(ComplexOxidesFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, atomicWeights(),
                                             [](const Material& r, bool separator) {
                                               const std::string family = str(r.getElementFamily());
                                               if (separator) {
-                                                EXPECT_EQ("O", family);
+                                                EXPECT_NE(std::string::npos, (" " + family + " ").find(" O "))
+                                                    << family;
+                                                EXPECT_EQ(std::string::npos, family.find("COMPLEX_OXIDES")) << family;
                                                 return;
                                               }
                                               EXPECT_NE(std::string::npos, family.find('O')) << str(r.getFullName());
