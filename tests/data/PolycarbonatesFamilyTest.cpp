@@ -21,6 +21,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 3, 0, 89, 13659},
     {3, 2, 0, 74, 13616},
     {4, 2, 0, 70, 13618},
+    {5, 3, 0, 78, 13621},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

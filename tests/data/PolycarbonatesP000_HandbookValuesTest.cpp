@@ -68,6 +68,8 @@ const Case CASES[] = {
     {13617, "Apec 1897", RHO, 0, -1, 293, 1.15, 0.02},
     {13618, "Apec 2095", YS, 0, 0, 296.15, 72, 0.06},
     {13619, "Apec 2097", RI, 0, 0, 589.26, 1.566, 0.005},
+    {13621, "Apec 9354", YS, 0, 0, 293.15, 72, 0.06},
+    {13715, "Apec DP1-9354", YS, 0, 0, 296.15, 71, 0.06},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -80,7 +82,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(26, checked);
+  EXPECT_EQ(28, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {

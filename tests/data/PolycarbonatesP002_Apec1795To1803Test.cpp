@@ -68,27 +68,13 @@ TEST(PolycarbonatesP002_Apec1795To1803, Melts) {
 // breakpoints within 5e-6 cm3/g, grow with temperature and shrink with
 // pressure.
 TEST(PolycarbonatesP002_Apec1795To1803, SpecificVolumeIsobars) {
-  const double pressures[] = {0.1, 20, 40, 80, 120, 160};
-  const double cold[] = {0.86913, 0.86501, 0.86040, 0.85451, 0.84865, 0.84285};
-  const double hot[] = {0.96783, 0.95148, 0.93593, 0.91236, 0.89900, 0.88020};
-  for (int k = 0; k < 6; ++k) {
-    const BlockOfData& d = run().at(13661, P::SPECIFIC_VOLUME, k);
-    SCOPED_TRACE(testing::Message() << pressures[k] << " MPa");
-    EXPECT_EQ(pressures[k], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    EXPECT_NEAR(cold[k], valueAt(d, P::SPECIFIC_VOLUME, 293), 5e-6);
-    EXPECT_NEAR(hot[k], valueAt(d, P::SPECIFIC_VOLUME, 613.16), 5e-6);
-    for (int s = 1; s < 3; ++s) {
-      const double x = d.getTemperature(s);
-      EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(s - 1), x), DataTest::polynomialValue(d.getEquation(s), x),
-                  5e-6);
-    }
-    for (double t = 293; t < 613; t += 2) {
-      EXPECT_LT(valueAt(d, P::SPECIFIC_VOLUME, t), valueAt(d, P::SPECIFIC_VOLUME, t + 2)) << t;
-      if (k > 0) {
-        EXPECT_LT(valueAt(d, P::SPECIFIC_VOLUME, t), at(13661, P::SPECIFIC_VOLUME, k - 1, -1, t)) << t;
-      }
-    }
-  }
+  expectIsobars(run(), 13661,
+                {{0.1, {{293, 0.86913}, {613.16, 0.96783}}},
+                 {20, {{293, 0.86501}, {613.16, 0.95148}}},
+                 {40, {{293, 0.86040}, {613.16, 0.93593}}},
+                 {80, {{293, 0.85451}, {613.16, 0.91236}}},
+                 {120, {{293, 0.84865}, {613.16, 0.89900}}},
+                 {160, {{293, 0.84285}, {613.16, 0.88020}}}});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
@@ -115,6 +116,39 @@ inline void expectMeltsThin(const Polycarbonates& run, long uid, const double (&
       EXPECT_GT(v, valueOf(run, uid, P::APPARENT_VISCOSITY, 1, o, r * 1.2)) << r;
       if (o > 0) {
         EXPECT_LT(v, valueOf(run, uid, P::APPARENT_VISCOSITY, 1, o - 1, r)) << r;
+      }
+    }
+  }
+}
+
+/// One specific-volume isobar: its pressure (MPa, phase k of property 40)
+/// and the volumes it gives at stated temperatures.
+struct Isobar {
+  double pressure;
+  std::vector<std::pair<double, double>> volumes;
+};
+
+/// Expects the isobars of `uid`, one phase each in rising pressure, to carry
+/// their pressure, give their stated volumes within 5e-6 cm3/g, meet at their
+/// breakpoints within 5e-6, grow with temperature and shrink with pressure.
+inline void expectIsobars(const Polycarbonates& run, long uid, const std::vector<Isobar>& isobars) {
+  using P = DefinePropNames;
+  for (size_t k = 0; k < isobars.size(); ++k) {
+    const BlockOfData& d = run.at(uid, P::SPECIFIC_VOLUME, (int)k);
+    SCOPED_TRACE(testing::Message() << uid << " at " << isobars[k].pressure << " MPa");
+    EXPECT_EQ(isobars[k].pressure, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    for (const auto& v : isobars[k].volumes)
+      EXPECT_NEAR(v.second, valueAt(d, P::SPECIFIC_VOLUME, v.first), 5e-6) << v.first;
+    for (int s = 1; s < d.getNumOfEqu(); ++s) {
+      const double x = d.getTemperature(s);
+      EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(s - 1), x), DataTest::polynomialValue(d.getEquation(s), x),
+                  5e-6);
+    }
+    const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+    for (double t = lo; t + 2 <= hi; t += 2) {
+      EXPECT_LT(valueAt(d, P::SPECIFIC_VOLUME, t), valueAt(d, P::SPECIFIC_VOLUME, t + 2)) << t;
+      if (k > 0) {
+        EXPECT_LT(valueAt(d, P::SPECIFIC_VOLUME, t), valueOf(run, uid, P::SPECIFIC_VOLUME, (int)k - 1, -1, t)) << t;
       }
     }
   }
