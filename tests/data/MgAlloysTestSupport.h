@@ -1,0 +1,76 @@
+// The magnesium family, zDefineMgAlloysP00 onwards, for its tests: a class
+// of the family loaded once away from index 0, the identity every record
+// shows and the tensile values the notes of its flow curves state.  Header
+// only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/ElementTestSupport.h"
+#include "data/FeAlloysTestSupport.h"
+#include "data/RecordLookups.h"
+#include "data/WeightedClassRun.h"
+#include "model/BlockOfData.h"
+#include "model/Material.h"
+#include "support/DataTestSupport.h"
+
+namespace MgAlloysTest {
+
+using ElementTest::atomicWeights;
+using ElementTest::str;
+using FeAlloysTest::countSets;
+using FeAlloysTest::Designation;
+using FeAlloysTest::expectDesignations;
+
+/// Names of the family's classes first to last ("zDefineMgAlloysP00" ...).
+inline std::vector<std::string> classNames(int first, int last) {
+  return DataTest::range("zDefineMgAlloysP", first, last, 2);
+}
+
+/// One class of the family (`records` records) loaded once at `start`.
+inline const WeightedClassRun& classRun(int part, long start, int records) {
+  static std::map<int, std::unique_ptr<WeightedClassRun>> runs;
+  std::unique_ptr<WeightedClassRun>& r = runs[part];
+  if (!r) r.reset(new WeightedClassRun(classNames(part, part), start, records));
+  return *r;
+}
+
+/// Expects the identity of a material record of the family: unique ID, full
+/// name, element family "Mg", composition, and no other names, molecular
+/// weight or melting data.
+inline void expectIdentity(const Material& m, long uid, const std::string& name, const std::string& composition) {
+  EXPECT_EQ(uid, m.getUniqueID());
+  EXPECT_EQ(name, str(m.getFullName()));
+  EXPECT_EQ("Mg", str(m.getElementFamily()));
+  EXPECT_EQ(composition, str(m.getComposition()));
+  EXPECT_EQ("", str(m.getOtherNames()));
+  EXPECT_EQ(0.0, m.getMolecularWeight());
+  EXPECT_EQ(0.0, m.getTsol());
+  EXPECT_EQ(0.0, m.getTliq());
+}
+
+/// Expects a separator record of the family: the break string, element
+/// family "Mg", no unique ID, composition or data.
+inline void expectSeparator(const Material& m) {
+  EXPECT_EQ(Material::BREAK_STRING, m.getFullName());
+  EXPECT_EQ(-1, m.getUniqueID());
+  EXPECT_EQ("Mg", str(m.getElementFamily()));
+  EXPECT_EQ("", str(m.getComposition()));
+  EXPECT_EQ(0, DataTest::countDataSets(m));
+}
+
+/// The number a note gives after `name` ("UTS = SS(250.00 MPa)SS"); 0, with
+/// a failure, when the note has none.
+inline double noteValue(const std::string& note, const std::string& name) {
+  const size_t at = note.find(name + " = SS(");
+  EXPECT_NE(std::string::npos, at) << name << " in " << note;
+  return at == std::string::npos ? 0 : std::atof(note.c_str() + at + name.size() + 6);
+}
+
+}  // namespace MgAlloysTest
