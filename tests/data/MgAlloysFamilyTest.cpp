@@ -17,6 +17,7 @@ using namespace MgAlloysTest;
 // the first record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 6, 2, 116, 17391},
+    {1, 6, 1, 104, 10214},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
