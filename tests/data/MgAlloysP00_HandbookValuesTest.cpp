@@ -4,24 +4,11 @@
 // sources' own, and every supplied curve sampled for sign and trend.
 #include <gtest/gtest.h>
 
-#include "data/HandbookCheckSupport.h"
 #include "data/MgAlloysTestSupport.h"
 
 namespace {
 
-using HandbookCheck::Case;
-using HandbookCheck::Source;
-using namespace HandbookCheck::Shorthand;
-
-constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
-constexpr int FLOW = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
-constexpr int COMP_FLOW = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
-constexpr int EN = DefinePropNames::FATIGUE_E_N_CURVE;
-
-const HandbookCheck::Family& magnesium() {
-  static const HandbookCheck::Family f(MgAlloysTest::classNames(0, 0), 20, HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+using namespace MgAlloysTest::Shorthand;
 
 // Die-cast AE42: 1.78 g/cm3, mean expansion 26.1e-6/K from 20 to 100 C and
 // about 27.5e-6/K to 300 C, specific heat 1.0 J/g-K at 20 C and 1.16 J/g-K
@@ -68,31 +55,31 @@ const Case SOURCES_OWN[] = {
 };
 
 TEST(MgAlloysP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(20, magnesium().expectAgreeing(AGREEING));
+  EXPECT_EQ(20, MgAlloysTest::auditOf(0).expectAgreeing(AGREEING));
 }
 
 TEST(MgAlloysP00_HandbookValues, DeviationsAreTheSourcesOwn) {
-  for (const Case& c : SOURCES_OWN) magnesium().expectSourcesOwn(c);
+  for (const Case& c : SOURCES_OWN) MgAlloysTest::auditOf(0).expectSourcesOwn(c);
 }
 
 TEST(MgAlloysP00_HandbookValues, SuppliedCurvesArePositive) {
-  magnesium().expectNonNegative({RHO, MTE, CTE, K, DIF, CP, UTS, YS, EL, FLOW, COMP_FLOW, EN});
+  MgAlloysTest::auditOf(0).expectNonNegative({RHO, MTE, CTE, K, DIF, CP, UTS, YS, EL, FLOW, COMP_FLOW, EN});
 }
 
 // Density and strength fall with temperature, the expansion coefficients
 // and the specific heat rise, the flow stress rises with strain and the
 // strain amplitude falls with the number of cycles.
 TEST(MgAlloysP00_HandbookValues, SuppliedCurvesRunTheRightWay) {
-  magnesium().expectTrend(RHO, -1, 0.0005, 1e9);
-  magnesium().expectTrend(MTE, 1, 0.002, 1e9);
-  magnesium().expectTrend(CTE, 1, 0.002, 1e9);
-  magnesium().expectTrend(CP, 1, 0.002, 1e9);
-  magnesium().expectTrend(UTS, -1, 0.002, 1e9);
-  magnesium().expectTrend(YS, -1, 0.002, 1e9);
-  magnesium().expectTrend(FLOW, 1, 0.002, 1e9);
-  magnesium().expectTrend(COMP_FLOW, 1, 0.002, 1e9);
-  magnesium().expectTrend(EN, -1, 0.002, 1e12);
-  magnesium().expectYieldBelowTensile();
+  MgAlloysTest::auditOf(0).expectTrend(RHO, -1, 0.0005, 1e9);
+  MgAlloysTest::auditOf(0).expectTrend(MTE, 1, 0.002, 1e9);
+  MgAlloysTest::auditOf(0).expectTrend(CTE, 1, 0.002, 1e9);
+  MgAlloysTest::auditOf(0).expectTrend(CP, 1, 0.002, 1e9);
+  MgAlloysTest::auditOf(0).expectTrend(UTS, -1, 0.002, 1e9);
+  MgAlloysTest::auditOf(0).expectTrend(YS, -1, 0.002, 1e9);
+  MgAlloysTest::auditOf(0).expectTrend(FLOW, 1, 0.002, 1e9);
+  MgAlloysTest::auditOf(0).expectTrend(COMP_FLOW, 1, 0.002, 1e9);
+  MgAlloysTest::auditOf(0).expectTrend(EN, -1, 0.002, 1e12);
+  MgAlloysTest::auditOf(0).expectYieldBelowTensile();
 }
 
 }  // namespace

@@ -48,11 +48,7 @@ TEST(MgAlloysP01, AppendsFiveMaterialsAndASeparator) {
   for (const auto& r : rows) {
     const Material& m = run().record(r.position);
     SCOPED_TRACE(r.name);
-    EXPECT_EQ(r.uid, m.getUniqueID());
-    EXPECT_EQ(r.name, str(m.getFullName()));
-    EXPECT_EQ("Mg", str(m.getElementFamily()));
-    EXPECT_EQ(0.0, m.getMolecularWeight());
-    EXPECT_EQ("", str(m.getOtherNames()));
+    expectMaterialRecord(m, r.uid, r.name);
     EXPECT_DOUBLE_EQ(r.solidus, m.getTsol());
     EXPECT_DOUBLE_EQ(r.liquidus, m.getTliq());
     expectDesignations(m, r.designations);

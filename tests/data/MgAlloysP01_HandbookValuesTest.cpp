@@ -4,23 +4,11 @@
 // for sign and trend.
 #include <gtest/gtest.h>
 
-#include "data/HandbookCheckSupport.h"
 #include "data/MgAlloysTestSupport.h"
 
 namespace {
 
-using HandbookCheck::Case;
-using HandbookCheck::Source;
-using namespace HandbookCheck::Shorthand;
-
-constexpr int FLOW = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
-constexpr int COMP_FLOW = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
-constexpr int CYS = DefinePropNames::COMP_YIELD_STRENGTH;
-
-const HandbookCheck::Family& magnesium() {
-  static const HandbookCheck::Family f(MgAlloysTest::classNames(1, 1), 20, HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+using namespace MgAlloysTest::Shorthand;
 
 // Density 1.77 g/cm3 (AM40, AM50), 1.80 (AM60), 1.81 (AM100A); mean
 // expansion from 20 to 100 C 26.0e-6/K (AM50), 25.6e-6 (AM60), 25.2e-6
@@ -48,28 +36,29 @@ const Case SOURCES_OWN[] = {
 };
 
 TEST(MgAlloysP01_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(20, magnesium().expectAgreeing(AGREEING));
+  EXPECT_EQ(20, MgAlloysTest::auditOf(1).expectAgreeing(AGREEING));
 }
 
 TEST(MgAlloysP01_HandbookValues, DeviationsAreTheSourcesOwn) {
-  for (const Case& c : SOURCES_OWN) magnesium().expectSourcesOwn(c);
+  for (const Case& c : SOURCES_OWN) MgAlloysTest::auditOf(1).expectSourcesOwn(c);
 }
 
 TEST(MgAlloysP01_HandbookValues, SuppliedCurvesArePositive) {
-  magnesium().expectNonNegative({RHO, MTE, CTE, YS, CYS, FLOW, COMP_FLOW, DefinePropNames::CREEP_RATE});
+  MgAlloysTest::auditOf(1).expectNonNegative({RHO, MTE, CTE, YS, CYS, FLOW, COMP_FLOW, DefinePropNames::CREEP_RATE});
 }
 
 // Density and yield fall with temperature, the expansion coefficients rise,
 // the flow stress rises with strain and the creep stress with the rate.
 TEST(MgAlloysP01_HandbookValues, SuppliedCurvesRunTheRightWay) {
-  magnesium().expectTrend(RHO, -1, 0.0005, 1e9);
-  magnesium().expectTrend(MTE, 1, 0.002, 1e9);
-  magnesium().expectTrend(CTE, 1, 0.002, 1e9, {3375});  // AMZ40's follows its quoted dL/L, which flattens above 560 K
-  magnesium().expectTrend(YS, -1, 0.002, 1e9);
-  magnesium().expectTrend(CYS, -1, 0.002, 1e9);
-  magnesium().expectTrend(FLOW, 1, 0.002, 1e9);
-  magnesium().expectTrend(COMP_FLOW, 1, 0.002, 1e9);
-  magnesium().expectTrend(DefinePropNames::CREEP_RATE, 1, 0.002, 1e9);
+  MgAlloysTest::auditOf(1).expectTrend(RHO, -1, 0.0005, 1e9);
+  MgAlloysTest::auditOf(1).expectTrend(MTE, 1, 0.002, 1e9);
+  MgAlloysTest::auditOf(1).expectTrend(CTE, 1, 0.002, 1e9,
+                                       {3375});  // AMZ40's follows its quoted dL/L, which flattens above 560 K
+  MgAlloysTest::auditOf(1).expectTrend(YS, -1, 0.002, 1e9);
+  MgAlloysTest::auditOf(1).expectTrend(CYS, -1, 0.002, 1e9);
+  MgAlloysTest::auditOf(1).expectTrend(FLOW, 1, 0.002, 1e9);
+  MgAlloysTest::auditOf(1).expectTrend(COMP_FLOW, 1, 0.002, 1e9);
+  MgAlloysTest::auditOf(1).expectTrend(DefinePropNames::CREEP_RATE, 1, 0.002, 1e9);
 }
 
 }  // namespace
