@@ -1,0 +1,36 @@
+// The magnesium classes landed so far: each appends its records in load
+// order, materials and separators as counted here (every record in the "Mg" family), and no further class
+// of the family is registered without a row in this table.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/FamilyCountTable.h"
+#include "data/MgAlloysTestSupport.h"
+#include "model/Material.h"
+
+namespace {
+
+using namespace MgAlloysTest;
+
+// Class part, records, of which separators, data sets (-1: not counted) and
+// the first record's unique ID (-1 for a separator).
+const FamilyCountTable::ClassRow LANDED[] = {
+    {0, 6, 2, 116, 17391},
+    {1, 6, 1, 104, 10214},
+    {2, 14, 3, 99, -1},
+};
+
+std::string className(int part) { return classNames(part, part)[0]; }
+
+TEST(MgAlloysFamily, TheLandedClassesAreTheRegisteredOnes) {
+  FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
+}
+
+TEST(MgAlloysFamily, ClassesAppendTheirRecordsInLoadOrder) {
+  FamilyCountTable::expectAppendInLoadOrder(
+      FamilyCountTable::rowsOf(LANDED), className, atomicWeights(),
+      [](const Material& r, bool) { EXPECT_EQ("Mg", str(r.getElementFamily())) << str(r.getFullName()); });
+}
+
+}  // namespace
