@@ -65,6 +65,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {44, 13, 2, 85, 2088},
     {45, 12, 3, 87, 11487},
     {46, 7, 1, 101, 12872},
+    {47, 3, 0, 92, 3051},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

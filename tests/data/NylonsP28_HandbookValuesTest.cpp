@@ -66,7 +66,13 @@ const HandbookCheck::Family& grades() {
 // fibre and 12 % PTFE 1.44-1.48 g/cm3, with 15 % PTFE about 1.5 g/cm3; with 35
 // % long glass fibre 1.41-1.44 g/cm3 and E 12-13 GPa; with 25 % glass fibre
 // 1.31-1.33 g/cm3, E 8-9 GPa, 170-180 MPa, expansion along the flow 2.5-3e-5
-// 1/K.
+// 1/K.  Dry short-glass-fibre polyamide 66: with 30 % torsion modulus about
+// 3 GPa at 23 C and 2.1 GPa at 100 C, melt specific volume 0.85-0.86 cm3/g at
+// 300 C and 0.1 MPa; with 35 % 1.40-1.42 g/cm3, E 11-12 GPa, 200-215 MPa,
+// flexural modulus about 10.5 GPa at 23 C and 7 GPa at 100 C; with 50 %
+// 1.55-1.58 g/cm3, E 16-17 GPa at 23 C and about 11.5 GPa at 100 C, 240-260
+// MPa, torsion modulus about 4.5 GPa at 23 C, expansion along the flow about
+// 1.7e-5 1/K, melt specific volume 0.72-0.73 cm3/g at 300 C.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
     {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
@@ -158,6 +164,24 @@ const Case CASES[] = {
     {3064, "Ultramid A3EG5", E, 0, 0, 293.15, 8.5, 0.06},
     {3064, "Ultramid A3EG5", UTS, 0, 0, 293.15, 175, 0.05},
     {3064, "Ultramid A3EG5", MTE, 0, 0, 310, 2.75e-5, 0.15},
+    {3051, "Ultramid A3EG6", RHO, 0, -1, 293, 1.36, 0.02},
+    {3051, "Ultramid A3EG6", E, 0, 0, 293.15, 10, 0.06},
+    {3051, "Ultramid A3EG6", UTS, 0, 0, 293.15, 190, 0.06},
+    {3051, "Ultramid A3EG6", G, 0, -1, 296.15, 3.0, 0.08},
+    {3051, "Ultramid A3EG6", G, 0, -1, 373.15, 2.1, 0.1},
+    {3051, "Ultramid A3EG6", SV, 0, -1, 573.15, 0.855, 0.02},
+    {3062, "Ultramid A3EG7", RHO, 0, -1, 293, 1.41, 0.02},
+    {3062, "Ultramid A3EG7", E, 0, 0, 293.15, 11.5, 0.06},
+    {3062, "Ultramid A3EG7", UTS, 0, 0, 293.15, 207, 0.06},
+    {3062, "Ultramid A3EG7", FM, 0, -1, 296.15, 10.5, 0.06},
+    {3062, "Ultramid A3EG7", FM, 0, -1, 373.15, 7.0, 0.1},
+    {3048, "Ultramid A3EG10", RHO, 0, -1, 293, 1.565, 0.02},
+    {3048, "Ultramid A3EG10", E, 0, -1, 296.15, 16.5, 0.06},
+    {3048, "Ultramid A3EG10", E, 0, -1, 373.15, 11.5, 0.1},
+    {3048, "Ultramid A3EG10", UTS, 0, 0, 293.15, 250, 0.06},
+    {3048, "Ultramid A3EG10", G, 0, -1, 296.15, 4.5, 0.08},
+    {3048, "Ultramid A3EG10", MTE, 0, 0, 310, 1.7e-5, 0.15},
+    {3048, "Ultramid A3EG10", SV, 0, -1, 573.15, 0.725, 0.03},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -196,7 +220,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(90, checked);
+  EXPECT_EQ(108, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
