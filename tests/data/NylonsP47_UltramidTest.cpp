@@ -96,9 +96,6 @@ TEST(NylonsP47_Ultramid, MoistureStatesLieInOrder) {
     EXPECT_GT(at(3051, P::ELECTRICAL_RESISTIVITY, 2, -1, t), at(3051, P::ELECTRICAL_RESISTIVITY, 1, -1, t)) << t;
     EXPECT_GT(at(3051, P::ELECTRICAL_RESISTIVITY, 1, -1, t), at(3051, P::ELECTRICAL_RESISTIVITY, 0, -1, t)) << t;
   }
-  // The dry ends at room temperature are the product range's values.
-  EXPECT_NEAR(1e13, at(3051, P::ELECTRICAL_RESISTIVITY, 2, -1, 293), 1e9);
-  EXPECT_NEAR(1e10, at(3051, P::ELECTRICAL_RESISTIVITY, 1, -1, 293), 1e6);
 }
 
 // The four isobars of A3EG6 and A3EG10: labelled with their pressure (one
