@@ -66,6 +66,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {45, 12, 3, 87, 11487},
     {46, 7, 1, 101, 12872},
     {47, 3, 0, 92, 3051},
+    {48, 4, 0, 107, 3065},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -72,7 +72,9 @@ const HandbookCheck::Family& grades() {
 // flexural modulus about 10.5 GPa at 23 C and 7 GPa at 100 C; with 50 %
 // 1.55-1.58 g/cm3, E 16-17 GPa at 23 C and about 11.5 GPa at 100 C, 240-260
 // MPa, torsion modulus about 4.5 GPa at 23 C, expansion along the flow about
-// 1.7e-5 1/K, melt specific volume 0.72-0.73 cm3/g at 300 C.
+// 1.7e-5 1/K, melt specific volume 0.72-0.73 cm3/g at 300 C; with 25 %
+// flexural modulus about 7.3 GPa at 23 C and 4 GPa at 100 C; with 35 % yield
+// strength 200-215 MPa.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
     {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
@@ -182,6 +184,22 @@ const Case CASES[] = {
     {3048, "Ultramid A3EG10", G, 0, -1, 296.15, 4.5, 0.08},
     {3048, "Ultramid A3EG10", MTE, 0, 0, 310, 1.7e-5, 0.15},
     {3048, "Ultramid A3EG10", SV, 0, -1, 573.15, 0.725, 0.03},
+    {3065, "Ultramid A3HG5", RHO, 0, -1, 293, 1.32, 0.02},
+    {3065, "Ultramid A3HG5", E, 0, 0, 293.15, 8.5, 0.06},
+    {3065, "Ultramid A3HG5", UTS, 0, 0, 293.15, 175, 0.05},
+    {3065, "Ultramid A3HG5", FM, 0, 0, 296.15, 7.3, 0.06},
+    {3065, "Ultramid A3HG5", FM, 0, 0, 373.15, 4.0, 0.1},
+    {11809, "Ultramid A3HG6 HR", RHO, 0, -1, 293, 1.36, 0.02},
+    {11809, "Ultramid A3HG6 HR", E, 0, 0, 293.15, 10, 0.06},
+    {11809, "Ultramid A3HG6 HR", UTS, 0, 0, 293.15, 190, 0.06},
+    {11810, "Ultramid A3HG7", RHO, 0, -1, 293, 1.41, 0.02},
+    {11810, "Ultramid A3HG7", E, 0, 0, 293.15, 11.5, 0.06},
+    {11810, "Ultramid A3HG7", UTS, 0, 0, 293.15, 207, 0.06},
+    {11810, "Ultramid A3HG7", FM, 0, 0, 293.15, 10.5, 0.06},
+    {11811, "Ultramid A3WG7 HRX", RHO, 0, -1, 293, 1.41, 0.02},
+    {11811, "Ultramid A3WG7 HRX", E, 0, 0, 293.15, 11.5, 0.06},
+    {11811, "Ultramid A3WG7 HRX", YS, 0, 0, 293.15, 207, 0.06},
+    {11811, "Ultramid A3WG7 HRX", MTE, 0, 0, 330, 2.2e-5, 0.15},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -220,7 +238,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(108, checked);
+  EXPECT_EQ(124, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "catalog/DefinePropNames.h"
-#include "data/NylonsP28_Support.h"
+#include "data/NylonsP47_Support.h"
 
 namespace {
 
-using namespace NylonsP28Test;
+using namespace NylonsP47Test;
 using P = DefinePropNames;
 
 const Nylons& run() {
@@ -25,18 +25,14 @@ double at(long uid, int p, int phase, int orientation, double x) {
   return valueOf(run(), uid, p, phase, orientation, x);
 }
 
-// Each grade with its room-temperature density (g/cm3), conductivity
-// (W/cm-K) and specific heat as given (J/g-K).
-const struct Grade {
-  long uid;
-  double density, k, cpJoules;
-} GRADES[] = {{3051, 1.36, 0.0035, 1.5}, {3062, 1.41, 0.0035, 1.5}, {3048, 1.56, 0.0037, 1.3}};
+const UltramidGrade GRADES[] = {
+    {3051, 1.36, 0.0035, 1.5, 328.16}, {3062, 1.41, 0.0035, 1.5, 328.16}, {3048, 1.56, 0.0037, 1.3, 328.16}};
 
 TEST(NylonsP47_Ultramid, AppendsTheThreeGrades) {
   expectRecordCounts(run(), {{3051, 21, 13}, {3062, 11, 15}, {3048, 19, 13}}, 92);
   expectGradeMetadata(
       run(), {{3051, 0, 533.15, 30, 36, true}, {3062, 0, 533.15, 35, 36, true}, {3048, 0, 533.15, 50, 36, true}});
-  for (const Grade& g : GRADES) {
+  for (const UltramidGrade& g : GRADES) {
     // The dielectric values live in the note only.
     for (int p : {P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, P::DISSIPATION_FACTOR})
       EXPECT_EQ(nullptr, run().find(g.uid, p, 0, -1)) << g.uid;
@@ -51,37 +47,13 @@ TEST(NylonsP47_Ultramid, AppendsTheThreeGrades) {
 
 // The source calls the grades polyimides; they are polyamide 66.
 TEST(NylonsP47_Ultramid, GradesAreNamedPolyamides) {
-  for (const Grade& g : GRADES) {
-    const Material& m = run().byId(g.uid);
-    for (const std::string& text : {str(m.getComposition()), str(m.getOtherNames())}) {
-      EXPECT_EQ(std::string::npos, text.find("polyimide")) << text;
-      EXPECT_EQ(std::string::npos, text.find("PI")) << text;
-      EXPECT_NE(std::string::npos, text.find("polyamide")) << text;
-    }
-  }
+  for (const UltramidGrade& g : GRADES) expectNamedPolyamide(run(), g.uid);
 }
 
-// Each expansion set is one coefficient; the weighted average is (parallel +
-// 2 transverse) / 3 (A3EG10's sheet gives it 4e-11 1/K above that) and the
-// density the room-temperature one over the cube of 1 + that dL/L; the
-// specific heat is converted from J/(g K) at load and the diffusivity is
-// k / (rho cp) to the four digits given.
+// A3EG10's sheet gives its weighted average 4e-11 1/K above (parallel + 2
+// transverse) / 3.
 TEST(NylonsP47_Ultramid, ExpansionDensityAndDiffusivity) {
-  for (const Grade& g : GRADES) {
-    SCOPED_TRACE(g.uid);
-    for (int o = 0; o < 3; ++o) expectExpansionFollowsDlL(run(), g.uid, {0, o, o, o}, 1e-5);
-    const double a0 = at(g.uid, P::MTE, 0, 0, 300), a1 = at(g.uid, P::MTE, 0, 1, 300);
-    EXPECT_NEAR((a0 + 2 * a1) / 3, at(g.uid, P::MTE, 0, 2, 300), 5e-11);
-    for (double t = 293; t <= 328.16; t += 5) {
-      const double d = at(g.uid, P::DL_L, 0, 2, t);
-      EXPECT_NEAR(g.density / ((1 + d) * (1 + d) * (1 + d)), at(g.uid, P::DENSITY, 0, -1, t), 1e-5) << t;
-    }
-    const double cp = at(g.uid, P::SPECIFIC_HEAT, 0, -1, 293.15);
-    EXPECT_NEAR(g.cpJoules / 4.184, cp, 1e-9);
-    EXPECT_DOUBLE_EQ(g.k, at(g.uid, P::THERMAL_CONDUCTIVITY, 0, -1, 293.15));
-    const double alpha = g.k / (g.density * cp * 4.184);
-    EXPECT_NEAR(alpha, at(g.uid, P::THERMAL_DIFFUSIVITY, 0, -1, 293.15), 2e-4 * alpha);
-  }
+  for (const UltramidGrade& g : GRADES) expectUltramidExpansion(run(), g, 5e-11);
 }
 
 // Wetter polyamide is softer and conducts better: A3EG10's modulus dry, at
@@ -105,7 +77,7 @@ TEST(NylonsP47_Ultramid, SpecificVolumeIsobars) {
   const double pressures[] = {0.1, 50, 100, 150};
   const char* labels[] = {"tested at pressure = SS(0.1 MPA)SS", "tested at pressure = SS(50 MPA)SS",
                           "tested at pressure = SS(100 MPA)SS", "tested at pressure = SS(150 MPA)SS"};
-  for (const Grade& g : {GRADES[0], GRADES[2]}) {
+  for (const UltramidGrade& g : {GRADES[0], GRADES[2]}) {
     for (int q = 0; q < 4; ++q) {
       SCOPED_TRACE(testing::Message() << g.uid << " at " << pressures[q] << " MPa");
       const BlockOfData& d = run().at(g.uid, P::SPECIFIC_VOLUME, q);
@@ -129,7 +101,7 @@ TEST(NylonsP47_Ultramid, SpecificVolumeIsobars) {
 // Every curve of the class joins at its inner breakpoints.
 TEST(NylonsP47_Ultramid, CurvesAreContinuous) {
   int joins = 0;
-  for (const Grade& g : GRADES) {
+  for (const UltramidGrade& g : GRADES) {
     DataTest::forEachDataSet(run().byId(g.uid), [&](int p, int q, int o, const BlockOfData& d) {
       for (int k = 1; k < d.getNumOfEqu(); ++k) {
         const double x = d.getTemperature(k), v = segmentValue(d, k - 1, x);
