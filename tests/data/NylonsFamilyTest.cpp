@@ -67,6 +67,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {46, 7, 1, 101, 12872},
     {47, 3, 0, 92, 3051},
     {48, 4, 0, 107, 3065},
+    {49, 2, 0, 82, 3049},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

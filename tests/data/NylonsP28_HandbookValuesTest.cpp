@@ -74,7 +74,13 @@ const HandbookCheck::Family& grades() {
 // MPa, torsion modulus about 4.5 GPa at 23 C, expansion along the flow about
 // 1.7e-5 1/K, melt specific volume 0.72-0.73 cm3/g at 300 C; with 25 %
 // flexural modulus about 7.3 GPa at 23 C and 4 GPa at 100 C; with 35 % yield
-// strength 200-215 MPa.
+// strength 200-215 MPa.  Unfilled polyamide 66: 1.13-1.14 g/cm3, dry E
+// 2.9-3.2 GPa at 23 C and about 1 GPa at 100 C, yield strength 80-85 MPa,
+// torsion modulus 1.1-1.4 GPa at 23 C dry, expansion 8-10e-5 1/K, melt
+// viscosity 100-200 Pa s at 280 C and 100 1/s, specific volume of the melt
+// 1.02-1.04 cm3/g at 280 C and 0.1 MPa, creep strength at 1 % total strain
+// about 8 MPa after 10 h at 23 C and 50 % RH; flame-retardant unfilled grades
+// 1.17-1.19 g/cm3, E 3.5-3.8 GPa dry.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
     {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
@@ -200,6 +206,17 @@ const Case CASES[] = {
     {11811, "Ultramid A3WG7 HRX", E, 0, 0, 293.15, 11.5, 0.06},
     {11811, "Ultramid A3WG7 HRX", YS, 0, 0, 293.15, 207, 0.06},
     {11811, "Ultramid A3WG7 HRX", MTE, 0, 0, 330, 2.2e-5, 0.15},
+    {3049, "Ultramid A3K", RHO, 0, -1, 293, 1.135, 0.01},
+    {3049, "Ultramid A3K", E, 0, -1, 296.15, 3.0, 0.06},
+    {3049, "Ultramid A3K", E, 0, -1, 373.15, 1.0, 0.15},
+    {3049, "Ultramid A3K", YS, 0, 0, 293.15, 82, 0.05},
+    {3049, "Ultramid A3K", G, 0, -1, 296.15, 1.25, 0.12},
+    {3049, "Ultramid A3K", MTE, 0, 0, 310, 9e-5, 0.12},
+    {3049, "Ultramid A3K", ETA, 1, 0, 100, 150, 0.2},
+    {3049, "Ultramid A3K", SV, 0, -1, 553.15, 1.03, 0.02},
+    {3049, "Ultramid A3K", CS, 0, 0, 10, 8, 0.05},
+    {11834, "Ultramid A3U30", RHO, 0, -1, 293, 1.18, 0.01},
+    {11834, "Ultramid A3U30", E, 0, 0, 293.15, 3.65, 0.05},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -238,7 +255,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(124, checked);
+  EXPECT_EQ(135, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
