@@ -68,6 +68,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {47, 3, 0, 92, 3051},
     {48, 4, 0, 107, 3065},
     {49, 2, 0, 82, 3049},
+    {50, 5, 0, 103, 11844},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

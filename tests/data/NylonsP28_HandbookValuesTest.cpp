@@ -80,7 +80,11 @@ const HandbookCheck::Family& grades() {
 // viscosity 100-200 Pa s at 280 C and 100 1/s, specific volume of the melt
 // 1.02-1.04 cm3/g at 280 C and 0.1 MPa, creep strength at 1 % total strain
 // about 8 MPa after 10 h at 23 C and 50 % RH; flame-retardant unfilled grades
-// 1.17-1.19 g/cm3, E 3.5-3.8 GPa dry.
+// 1.17-1.19 g/cm3, E 3.5-3.8 GPa dry.  Polyamide 66 with 15 % glass fibre,
+// dry: 1.22-1.24 g/cm3, E 5.5-6.5 GPa, 120-140 MPa, torsion modulus about 2.2
+// GPa at 20 C, melt viscosity 300-500 Pa s at 280 C and 100 1/s;
+// flame-retardant polyamide 66 and 6/66 with 25-30 % glass fibre E 9.5-11
+// GPa dry, 140-150 MPa.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
     {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
@@ -217,6 +221,18 @@ const Case CASES[] = {
     {3049, "Ultramid A3K", CS, 0, 0, 10, 8, 0.05},
     {11834, "Ultramid A3U30", RHO, 0, -1, 293, 1.18, 0.01},
     {11834, "Ultramid A3U30", E, 0, 0, 293.15, 3.65, 0.05},
+    {11844, "Ultramid A3U41 G5 SI", E, 0, 0, 293.15, 10, 0.06},
+    {11838, "Ultramid A3U42G6", E, 0, 0, 293.15, 10.5, 0.06},
+    {11838, "Ultramid A3U42G6", UTS, 0, 0, 293.15, 145, 0.05},
+    {11837, "Ultramid A3UG5", E, 0, 0, 293.15, 10, 0.06},
+    {11806, "Ultramid A3W", RHO, 0, -1, 293, 1.135, 0.01},
+    {11806, "Ultramid A3W", E, 0, 0, 293.15, 3.0, 0.06},
+    {11806, "Ultramid A3W", YS, 0, 0, 293.15, 82, 0.05},
+    {3050, "Ultramid A3WG3", RHO, 0, -1, 293, 1.23, 0.02},
+    {3050, "Ultramid A3WG3", E, 0, 0, 293.15, 6, 0.08},
+    {3050, "Ultramid A3WG3", UTS, 0, 0, 293.15, 130, 0.08},
+    {3050, "Ultramid A3WG3", G, 0, -1, 293, 2.2, 0.06},
+    {3050, "Ultramid A3WG3", ETA, 1, 0, 100, 400, 0.2},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -255,7 +271,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(135, checked);
+  EXPECT_EQ(147, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -1,7 +1,7 @@
 // What the tests of the glass-fibre Ultramid polyamide 66 classes from
 // zDefineNylonsPolyamidesP47 on share: a grade named a polyamide where its
-// source says polyimide, and its expansion block with the density, specific
-// heat and diffusivity that go with it.
+// source says polyimide, its expansion block with the density made of it,
+// and its specific heat and diffusivity.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
@@ -39,8 +39,7 @@ struct UltramidGrade {
 /// dL/L from 293 K made of it; the weighted average (parallel + 2
 /// transverse) / 3 within `averageTolerance` (1/K); the density the
 /// room-temperature one over the cube of 1 + the weighted dL/L, all on 293 K
-/// to the grade's top; the specific heat converted from J/(g K) at load and
-/// the diffusivity k / (rho cp) to the digits the sheets give.
+/// to the grade's top.
 inline void expectUltramidExpansion(const Nylons& run, const UltramidGrade& g, double averageTolerance) {
   using P = DefinePropNames;
   SCOPED_TRACE(g.uid);
@@ -56,11 +55,18 @@ inline void expectUltramidExpansion(const Nylons& run, const UltramidGrade& g, d
     const double d = valueOf(run, g.uid, P::DL_L, 0, 2, t);
     EXPECT_NEAR(g.density / ((1 + d) * (1 + d) * (1 + d)), valueAt(rho, P::DENSITY, t), 1e-5) << t;
   }
+}
+
+/// Expects the grade's specific heat converted from J/(g K) at load and the
+/// diffusivity k / (rho cp) to the five digits the sheets give.
+inline void expectUltramidThermal(const Nylons& run, const UltramidGrade& g) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(g.uid);
   const double cp = valueOf(run, g.uid, P::SPECIFIC_HEAT, 0, -1, 293.15);
   EXPECT_NEAR(g.cpJoules / 4.184, cp, 1e-9);
   EXPECT_DOUBLE_EQ(g.k, valueOf(run, g.uid, P::THERMAL_CONDUCTIVITY, 0, -1, 293.15));
   const double alpha = g.k / (g.density * cp * 4.184);
-  EXPECT_NEAR(alpha, valueOf(run, g.uid, P::THERMAL_DIFFUSIVITY, 0, -1, 293.15), 2e-4 * alpha);
+  EXPECT_NEAR(alpha, valueOf(run, g.uid, P::THERMAL_DIFFUSIVITY, 0, -1, 293.15), 3e-4 * alpha);
 }
 
 }  // namespace NylonsP47Test

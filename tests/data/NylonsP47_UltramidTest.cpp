@@ -53,7 +53,10 @@ TEST(NylonsP47_Ultramid, GradesAreNamedPolyamides) {
 // A3EG10's sheet gives its weighted average 4e-11 1/K above (parallel + 2
 // transverse) / 3.
 TEST(NylonsP47_Ultramid, ExpansionDensityAndDiffusivity) {
-  for (const UltramidGrade& g : GRADES) expectUltramidExpansion(run(), g, 5e-11);
+  for (const UltramidGrade& g : GRADES) {
+    expectUltramidExpansion(run(), g, 5e-11);
+    expectUltramidThermal(run(), g);
+  }
 }
 
 // Wetter polyamide is softer and conducts better: A3EG10's modulus dry, at

@@ -84,7 +84,10 @@ TEST(NylonsP48_Ultramid, SharedCurvesAreTheSame) {
 
 // A3WG7 HRX's expansion runs to 80 C; its directions cite the product range.
 TEST(NylonsP48_Ultramid, ExpansionDensityAndDiffusivity) {
-  for (const UltramidGrade& g : GRADES) expectUltramidExpansion(run(), g, 1e-12);
+  for (const UltramidGrade& g : GRADES) {
+    expectUltramidExpansion(run(), g, 1e-12);
+    expectUltramidThermal(run(), g);
+  }
   EXPECT_NE(str(run().at(11811, P::MTE, 0, 0).getReference()), str(run().at(11811, P::MTE, 0, 2).getReference()));
 }
 

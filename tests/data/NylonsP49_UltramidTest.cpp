@@ -168,7 +168,9 @@ TEST(NylonsP49_Ultramid, ExpansionDensityAndDiffusivity) {
   const double cp = at(A3K, P::SPECIFIC_HEAT, 0, -1, 293.15);
   EXPECT_NEAR(1.7 / 4.184, cp, 1e-9);
   EXPECT_NEAR(0.0033 / (1.13 * 1.7), at(A3K, P::THERMAL_DIFFUSIVITY, 0, -1, 293.15), 1e-6);
-  expectUltramidExpansion(run(), {A3U30, 1.18, 0.0033, 1.5, 328.16}, 1e-12);
+  const UltramidGrade a3u30 = {A3U30, 1.18, 0.0033, 1.5, 328.16};
+  expectUltramidExpansion(run(), a3u30, 1e-12);
+  expectUltramidThermal(run(), a3u30);
   EXPECT_EQ("parallel", run().orientationLabel(A3U30, P::DL_L, 0, 0));
   EXPECT_EQ("normal", run().orientationLabel(A3U30, P::DL_L, 0, 1));
 }
