@@ -69,6 +69,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {48, 4, 0, 107, 3065},
     {49, 2, 0, 82, 3049},
     {50, 5, 0, 103, 11844},
+    {51, 3, 0, 87, 3063},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

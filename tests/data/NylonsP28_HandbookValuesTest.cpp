@@ -231,6 +231,15 @@ const Case CASES[] = {
     {3050, "Ultramid A3WG3", UTS, 0, 0, 293.15, 130, 0.08},
     {3050, "Ultramid A3WG3", G, 0, -1, 293, 2.2, 0.06},
     {3050, "Ultramid A3WG3", ETA, 1, 0, 100, 400, 0.2},
+    {3063, "Ultramid A3WG5", RHO, 0, -1, 293, 1.32, 0.02},
+    {3063, "Ultramid A3WG5", E, 0, 0, 293.15, 8.5, 0.06},
+    {3076, "Ultramid A3WG6", RHO, 0, -1, 293, 1.36, 0.02},
+    {3076, "Ultramid A3WG6", E, 0, 0, 293.15, 10, 0.06},
+    {3076, "Ultramid A3WG6", UTS, 0, 0, 293.15, 190, 0.06},
+    {3076, "Ultramid A3WG6", ETA, 1, 0, 100, 400, 0.2},
+    {3061, "Ultramid A3WG7", RHO, 0, -1, 293, 1.41, 0.02},
+    {3061, "Ultramid A3WG7", E, 0, 0, 293.15, 11.5, 0.06},
+    {3061, "Ultramid A3WG7", UTS, 0, 0, 293.15, 207, 0.06},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -274,7 +283,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(145, checked);
+  EXPECT_EQ(154, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {

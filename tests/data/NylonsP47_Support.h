@@ -69,4 +69,18 @@ inline void expectUltramidThermal(const Nylons& run, const UltramidGrade& g) {
   EXPECT_NEAR(alpha, valueOf(run, g.uid, P::THERMAL_DIFFUSIVITY, 0, -1, 293.15), 3e-4 * alpha);
 }
 
+/// Expects the set of `uid` at (property, phase, orientation) to hold the same
+/// curve as that of `other`, as grades whose sources give "same data" do:
+/// breakpoints, texts, note and citation.
+inline void expectSameCurve(const Nylons& run, long uid, long other, int property, int phase, int orientation) {
+  SCOPED_TRACE(testing::Message() << uid << " and " << other << ", property " << property << " phase " << phase);
+  const BlockOfData& a = run.at(uid, property, phase, orientation);
+  const BlockOfData& b = run.at(other, property, phase, orientation);
+  ASSERT_EQ(b.getNumOfEqu(), a.getNumOfEqu());
+  for (int k = 0; k < a.getNumOfEqu(); ++k) EXPECT_EQ(str(b.getEquation(k)), str(a.getEquation(k)));
+  for (int k = 0; k <= a.getNumOfEqu(); ++k) EXPECT_EQ(b.getTemperature(k), a.getTemperature(k));
+  EXPECT_EQ(str(b.note), str(a.note));
+  EXPECT_EQ(str(b.getReference()), str(a.getReference()));
+}
+
 }  // namespace NylonsP47Test

@@ -64,16 +64,7 @@ TEST(NylonsP48_Ultramid, SharedCurvesAreTheSame) {
   } shared[] = {{3064, P::FLEXURAL_MODULUS, 0, 0},         {3051, P::ELECTRICAL_RESISTIVITY, 0, -1},
                 {3051, P::ELECTRICAL_RESISTIVITY, 1, -1},  {3051, P::ELECTRICAL_RESISTIVITY, 2, -1},
                 {3051, P::ELECTRICAL_CONDUCTIVITY, 0, -1}, {3051, P::ELECTRICAL_CONDUCTIVITY, 2, -1}};
-  for (const auto& s : shared) {
-    SCOPED_TRACE(testing::Message() << s.other << " property " << s.property << " phase " << s.phase);
-    const BlockOfData& mine = run().at(3065, s.property, s.phase, s.orientation);
-    const BlockOfData& theirs = run().at(s.other, s.property, s.phase, s.orientation);
-    ASSERT_EQ(theirs.getNumOfEqu(), mine.getNumOfEqu());
-    for (int k = 0; k < mine.getNumOfEqu(); ++k) EXPECT_EQ(str(theirs.getEquation(k)), str(mine.getEquation(k)));
-    for (int k = 0; k <= mine.getNumOfEqu(); ++k) EXPECT_EQ(theirs.getTemperature(k), mine.getTemperature(k));
-    EXPECT_EQ(str(theirs.note), str(mine.note));
-    EXPECT_EQ(str(theirs.getReference()), str(mine.getReference()));
-  }
+  for (const auto& s : shared) expectSameCurve(run(), 3065, s.other, s.property, s.phase, s.orientation);
   for (int q = 0; q < 3; ++q) expectResistivityPair(run(), 3065, q, -1);
   const BlockOfData& wet = run().at(3065, P::ELECTRICAL_CONDUCTIVITY, 0, -1);
   EXPECT_EQ(293, wet.getTemperature(0));
