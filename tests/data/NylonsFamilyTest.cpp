@@ -70,6 +70,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {49, 2, 0, 82, 3049},
     {50, 5, 0, 103, 11844},
     {51, 3, 0, 87, 3063},
+    {52, 2, 0, 39, 11812},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -240,6 +240,11 @@ const Case CASES[] = {
     {3061, "Ultramid A3WG7", RHO, 0, -1, 293, 1.41, 0.02},
     {3061, "Ultramid A3WG7", E, 0, 0, 293.15, 11.5, 0.06},
     {3061, "Ultramid A3WG7", UTS, 0, 0, 293.15, 207, 0.06},
+    {11812, "Ultramid A3WG8", RHO, 0, -1, 293, 1.46, 0.02},
+    {11812, "Ultramid A3WG8", E, 0, 0, 293.15, 13, 0.06},
+    {11812, "Ultramid A3WG8", YS, 0, 0, 293.15, 230, 0.06},
+    {11849, "Ultramid A3WG8 LFX", RHO, 0, -1, 293, 1.46, 0.02},
+    {11849, "Ultramid A3WG8 LFX", E, 0, 0, 293.15, 13, 0.06},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -283,7 +288,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(154, checked);
+  EXPECT_EQ(159, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
