@@ -66,7 +66,25 @@ const HandbookCheck::Family& grades() {
 // fibre and 12 % PTFE 1.44-1.48 g/cm3, with 15 % PTFE about 1.5 g/cm3; with 35
 // % long glass fibre 1.41-1.44 g/cm3 and E 12-13 GPa; with 25 % glass fibre
 // 1.31-1.33 g/cm3, E 8-9 GPa, 170-180 MPa, expansion along the flow 2.5-3e-5
-// 1/K.
+// 1/K.  Dry short-glass-fibre polyamide 66: with 30 % torsion modulus about
+// 3 GPa at 23 C and 2.1 GPa at 100 C, melt specific volume 0.85-0.86 cm3/g at
+// 300 C and 0.1 MPa; with 35 % 1.40-1.42 g/cm3, E 11-12 GPa, 200-215 MPa,
+// flexural modulus 10-10.5 GPa at 23 C; with 50 %
+// 1.55-1.58 g/cm3, E 16-17 GPa at 23 C and about 11.5 GPa at 100 C, 240-260
+// MPa, torsion modulus about 4.5 GPa at 23 C, expansion along the flow about
+// 1.7e-5 1/K, melt specific volume 0.72-0.73 cm3/g at 300 C; with 25 %
+// flexural modulus about 7.3 GPa at 23 C and 4 GPa at 100 C; with 35 % yield
+// strength 200-215 MPa.  Unfilled polyamide 66: 1.13-1.14 g/cm3, dry E
+// 2.9-3.2 GPa at 23 C and about 1 GPa at 100 C, yield strength 80-85 MPa,
+// torsion modulus 1.1-1.4 GPa at 23 C dry, expansion 8-10e-5 1/K, melt
+// viscosity 100-200 Pa s at 280 C and 100 1/s, specific volume of the melt
+// 1.02-1.04 cm3/g at 280 C and 0.1 MPa, creep strength at 1 % total strain
+// about 8 MPa after 10 h at 23 C and 50 % RH; flame-retardant unfilled grades
+// 1.17-1.19 g/cm3, E 3.5-3.8 GPa dry.  Polyamide 66 with 15 % glass fibre,
+// dry: 1.22-1.24 g/cm3, E 5.5-6.5 GPa, 120-140 MPa, torsion modulus about 2.2
+// GPa at 20 C, melt viscosity 300-500 Pa s at 280 C and 100 1/s;
+// flame-retardant polyamide 66 and 6/66 with 25-30 % glass fibre E 9.5-11
+// GPa dry, 140-150 MPa.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
     {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
@@ -158,6 +176,75 @@ const Case CASES[] = {
     {3064, "Ultramid A3EG5", E, 0, 0, 293.15, 8.5, 0.06},
     {3064, "Ultramid A3EG5", UTS, 0, 0, 293.15, 175, 0.05},
     {3064, "Ultramid A3EG5", MTE, 0, 0, 310, 2.75e-5, 0.15},
+    {3051, "Ultramid A3EG6", RHO, 0, -1, 293, 1.36, 0.02},
+    {3051, "Ultramid A3EG6", E, 0, 0, 293.15, 10, 0.06},
+    {3051, "Ultramid A3EG6", UTS, 0, 0, 293.15, 190, 0.06},
+    {3051, "Ultramid A3EG6", G, 0, -1, 296.15, 3.0, 0.08},
+    {3051, "Ultramid A3EG6", G, 0, -1, 373.15, 2.1, 0.1},
+    {3051, "Ultramid A3EG6", SV, 0, -1, 573.15, 0.855, 0.02},
+    {3062, "Ultramid A3EG7", RHO, 0, -1, 293, 1.41, 0.02},
+    {3062, "Ultramid A3EG7", E, 0, 0, 293.15, 11.5, 0.06},
+    {3062, "Ultramid A3EG7", UTS, 0, 0, 293.15, 207, 0.06},
+    {3048, "Ultramid A3EG10", RHO, 0, -1, 293, 1.565, 0.02},
+    {3048, "Ultramid A3EG10", E, 0, -1, 296.15, 16.5, 0.06},
+    {3048, "Ultramid A3EG10", E, 0, -1, 373.15, 11.5, 0.1},
+    {3048, "Ultramid A3EG10", UTS, 0, 0, 293.15, 250, 0.06},
+    {3048, "Ultramid A3EG10", G, 0, -1, 296.15, 4.5, 0.08},
+    {3048, "Ultramid A3EG10", MTE, 0, 0, 310, 1.7e-5, 0.15},
+    {3048, "Ultramid A3EG10", SV, 0, -1, 573.15, 0.725, 0.03},
+    {3065, "Ultramid A3HG5", RHO, 0, -1, 293, 1.32, 0.02},
+    {3065, "Ultramid A3HG5", E, 0, 0, 293.15, 8.5, 0.06},
+    {3065, "Ultramid A3HG5", UTS, 0, 0, 293.15, 175, 0.05},
+    {3065, "Ultramid A3HG5", FM, 0, 0, 296.15, 7.3, 0.06},
+    {3065, "Ultramid A3HG5", FM, 0, 0, 373.15, 4.0, 0.1},
+    {11809, "Ultramid A3HG6 HR", RHO, 0, -1, 293, 1.36, 0.02},
+    {11809, "Ultramid A3HG6 HR", E, 0, 0, 293.15, 10, 0.06},
+    {11809, "Ultramid A3HG6 HR", UTS, 0, 0, 293.15, 190, 0.06},
+    {11810, "Ultramid A3HG7", RHO, 0, -1, 293, 1.41, 0.02},
+    {11810, "Ultramid A3HG7", E, 0, 0, 293.15, 11.5, 0.06},
+    {11810, "Ultramid A3HG7", UTS, 0, 0, 293.15, 207, 0.06},
+    {11810, "Ultramid A3HG7", FM, 0, 0, 293.15, 10.5, 0.06},
+    {11811, "Ultramid A3WG7 HRX", RHO, 0, -1, 293, 1.41, 0.02},
+    {11811, "Ultramid A3WG7 HRX", E, 0, 0, 293.15, 11.5, 0.06},
+    {11811, "Ultramid A3WG7 HRX", YS, 0, 0, 293.15, 207, 0.06},
+    {11811, "Ultramid A3WG7 HRX", MTE, 0, 0, 330, 2.2e-5, 0.15},
+    {3049, "Ultramid A3K", RHO, 0, -1, 293, 1.135, 0.01},
+    {3049, "Ultramid A3K", E, 0, -1, 296.15, 3.0, 0.06},
+    {3049, "Ultramid A3K", E, 0, -1, 373.15, 1.0, 0.15},
+    {3049, "Ultramid A3K", YS, 0, 0, 293.15, 82, 0.05},
+    {3049, "Ultramid A3K", G, 0, -1, 296.15, 1.25, 0.12},
+    {3049, "Ultramid A3K", MTE, 0, 0, 310, 9e-5, 0.12},
+    {3049, "Ultramid A3K", ETA, 1, 0, 100, 150, 0.2},
+    {3049, "Ultramid A3K", SV, 0, -1, 553.15, 1.03, 0.02},
+    {3049, "Ultramid A3K", CS, 0, 0, 10, 8, 0.05},
+    {11834, "Ultramid A3U30", RHO, 0, -1, 293, 1.18, 0.01},
+    {11834, "Ultramid A3U30", E, 0, 0, 293.15, 3.65, 0.05},
+    {11844, "Ultramid A3U41 G5 SI", E, 0, 0, 293.15, 10, 0.06},
+    {11838, "Ultramid A3U42G6", E, 0, 0, 293.15, 10.5, 0.06},
+    {11838, "Ultramid A3U42G6", UTS, 0, 0, 293.15, 145, 0.05},
+    {11837, "Ultramid A3UG5", E, 0, 0, 293.15, 10, 0.06},
+    {11806, "Ultramid A3W", RHO, 0, -1, 293, 1.135, 0.01},
+    {11806, "Ultramid A3W", E, 0, 0, 293.15, 3.0, 0.06},
+    {11806, "Ultramid A3W", YS, 0, 0, 293.15, 82, 0.05},
+    {3050, "Ultramid A3WG3", RHO, 0, -1, 293, 1.23, 0.02},
+    {3050, "Ultramid A3WG3", E, 0, 0, 293.15, 6, 0.08},
+    {3050, "Ultramid A3WG3", UTS, 0, 0, 293.15, 130, 0.08},
+    {3050, "Ultramid A3WG3", G, 0, -1, 293, 2.2, 0.06},
+    {3050, "Ultramid A3WG3", ETA, 1, 0, 100, 400, 0.2},
+    {3063, "Ultramid A3WG5", RHO, 0, -1, 293, 1.32, 0.02},
+    {3063, "Ultramid A3WG5", E, 0, 0, 293.15, 8.5, 0.06},
+    {3076, "Ultramid A3WG6", RHO, 0, -1, 293, 1.36, 0.02},
+    {3076, "Ultramid A3WG6", E, 0, 0, 293.15, 10, 0.06},
+    {3076, "Ultramid A3WG6", UTS, 0, 0, 293.15, 190, 0.06},
+    {3076, "Ultramid A3WG6", ETA, 1, 0, 100, 400, 0.2},
+    {3061, "Ultramid A3WG7", RHO, 0, -1, 293, 1.41, 0.02},
+    {3061, "Ultramid A3WG7", E, 0, 0, 293.15, 11.5, 0.06},
+    {3061, "Ultramid A3WG7", UTS, 0, 0, 293.15, 207, 0.06},
+    {11812, "Ultramid A3WG8", RHO, 0, -1, 293, 1.46, 0.02},
+    {11812, "Ultramid A3WG8", E, 0, 0, 293.15, 13, 0.06},
+    {11812, "Ultramid A3WG8", YS, 0, 0, 293.15, 230, 0.06},
+    {11849, "Ultramid A3WG8 LFX", RHO, 0, -1, 293, 1.46, 0.02},
+    {11849, "Ultramid A3WG8 LFX", E, 0, 0, 293.15, 13, 0.06},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -188,6 +275,11 @@ const Case CASES[] = {
     {2089, "Rilsan MB 3000 NAT", E, 0, 0, 293.15, 1.1, 0.1, Source::STATED},
     {2089, "Rilsan MB 3000 NAT", YS, 0, 0, 293.15, 40, 0.08, Source::STATED},
     {12646, "Reny XJ1521L", RHO, 0, -1, 293, 1.645, 0.04, Source::QUOTED},
+    // The brochure's dry flexural moduli that Ultramid A3EG7 shares with
+    // A3WG7 and A3EG10 with A3WG10, 8.9 and 12.7 GPa at 23 C, against 10-10.5
+    // GPa for 35 % and 14-15 GPa for 50 % glass-fibre polyamide 66.
+    {3062, "Ultramid A3EG7", FM, 0, -1, 296.15, 10.2, 0.08, Source::QUOTED},
+    {3048, "Ultramid A3EG10", FM, 0, -1, 296.15, 14.5, 0.08, Source::QUOTED},
 };
 
 }  // namespace
@@ -196,7 +288,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(90, checked);
+  EXPECT_EQ(159, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {

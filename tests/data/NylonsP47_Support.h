@@ -1,0 +1,86 @@
+// What the tests of the glass-fibre Ultramid polyamide 66 classes from
+// zDefineNylonsPolyamidesP47 on share: a grade named a polyamide where its
+// source says polyimide, its expansion block with the density made of it,
+// and its specific heat and diffusivity.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "catalog/DefinePropNames.h"
+#include "data/NylonsP28_Support.h"
+
+namespace NylonsP47Test {
+
+using namespace NylonsP28Test;
+
+/// Expects the grade's composition and other names to call it a polyamide,
+/// nowhere a polyimide ("polyimide", "PI").
+inline void expectNamedPolyamide(const Nylons& run, long uid) {
+  const Material& m = run.byId(uid);
+  for (const std::string& text : {str(m.getComposition()), str(m.getOtherNames())}) {
+    EXPECT_EQ(std::string::npos, text.find("polyimide")) << uid << ": " << text;
+    EXPECT_EQ(std::string::npos, text.find("PI")) << uid << ": " << text;
+    EXPECT_NE(std::string::npos, text.find("polyamide")) << uid << ": " << text;
+  }
+}
+
+/// An Ultramid grade's room-temperature density (g/cm3), conductivity
+/// (W/cm-K), specific heat as its sheet gives it (J/g-K), and the upper end
+/// of its expansion sets (K).
+struct UltramidGrade {
+  long uid;
+  double density, k, cpJoules, top;
+};
+
+/// Expects the grade's expansion block: in each direction one coefficient,
+/// dL/L from 293 K made of it; the weighted average (parallel + 2
+/// transverse) / 3 within `averageTolerance` (1/K); the density the
+/// room-temperature one over the cube of 1 + the weighted dL/L, all on 293 K
+/// to the grade's top.
+inline void expectUltramidExpansion(const Nylons& run, const UltramidGrade& g, double averageTolerance) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(g.uid);
+  for (int o = 0; o < 3; ++o) {
+    expectExpansionFollowsDlL(run, g.uid, {0, o, o, o}, 1e-5);
+    EXPECT_EQ(g.top, run.at(g.uid, P::DL_L, 0, o).getTemperature(1));
+  }
+  const double a0 = valueOf(run, g.uid, P::MTE, 0, 0, 300), a1 = valueOf(run, g.uid, P::MTE, 0, 1, 300);
+  EXPECT_NEAR((a0 + 2 * a1) / 3, valueOf(run, g.uid, P::MTE, 0, 2, 300), averageTolerance);
+  const BlockOfData& rho = run.at(g.uid, P::DENSITY, 0);
+  EXPECT_EQ(g.top, rho.getTemperature(1));
+  for (double t = 293; t <= g.top; t += 5) {
+    const double d = valueOf(run, g.uid, P::DL_L, 0, 2, t);
+    EXPECT_NEAR(g.density / ((1 + d) * (1 + d) * (1 + d)), valueAt(rho, P::DENSITY, t), 1e-5) << t;
+  }
+}
+
+/// Expects the grade's specific heat converted from J/(g K) at load and the
+/// diffusivity k / (rho cp) to the five digits the sheets give.
+inline void expectUltramidThermal(const Nylons& run, const UltramidGrade& g) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(g.uid);
+  const double cp = valueOf(run, g.uid, P::SPECIFIC_HEAT, 0, -1, 293.15);
+  EXPECT_NEAR(g.cpJoules / 4.184, cp, 1e-9);
+  EXPECT_DOUBLE_EQ(g.k, valueOf(run, g.uid, P::THERMAL_CONDUCTIVITY, 0, -1, 293.15));
+  const double alpha = g.k / (g.density * cp * 4.184);
+  EXPECT_NEAR(alpha, valueOf(run, g.uid, P::THERMAL_DIFFUSIVITY, 0, -1, 293.15), 3e-4 * alpha);
+}
+
+/// Expects the set of `uid` at (property, phase, orientation) to hold the same
+/// curve as that of `other`, as grades whose sources give "same data" do:
+/// breakpoints, texts, note and citation.
+inline void expectSameCurve(const Nylons& run, long uid, long other, int property, int phase, int orientation) {
+  SCOPED_TRACE(testing::Message() << uid << " and " << other << ", property " << property << " phase " << phase);
+  const BlockOfData& a = run.at(uid, property, phase, orientation);
+  const BlockOfData& b = run.at(other, property, phase, orientation);
+  ASSERT_EQ(b.getNumOfEqu(), a.getNumOfEqu());
+  for (int k = 0; k < a.getNumOfEqu(); ++k) EXPECT_EQ(str(b.getEquation(k)), str(a.getEquation(k)));
+  for (int k = 0; k <= a.getNumOfEqu(); ++k) EXPECT_EQ(b.getTemperature(k), a.getTemperature(k));
+  EXPECT_EQ(str(b.note), str(a.note));
+  EXPECT_EQ(str(b.getReference()), str(a.getReference()));
+}
+
+}  // namespace NylonsP47Test
