@@ -136,3 +136,25 @@ TEST(DataFileParser, OverloadsOfOneLengthAreToldApartByTheirArguments) {
   EXPECT_FALSE(steps[0].field.args[0]->args[0]->isText);
   EXPECT_TRUE(steps[1].field.args[0]->args[0]->isText);
 }
+
+// A parameter that stands for a name, followed by a bracketed argument that
+// joins another parameter, gives the inner block two arguments, not a call.
+TEST(DataFileParser, ANameArgumentStaysApartFromABracketAfterIt) {
+  Parsed p = parse(R"(class zDefineTestP09
+block INNER $p $n
+  single $p 0 PhaseOrientationNames::SOLID_PHASE
+    note $n
+    value 1
+end
+block OUTER $p $note
+  use INNER $p ("x, " + $note)
+end
+record
+setUniqueID 1
+setFullName "A"
+use OUTER DENSITY "abc"
+)");
+  ASSERT_TRUE(p.ok) << p.error;
+  ASSERT_EQ(1u, p.def.records.size());
+  EXPECT_EQ(DataExpr::CONCAT, p.def.records[0].steps[2].set.note->kind);
+}

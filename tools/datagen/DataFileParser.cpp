@@ -65,11 +65,13 @@ std::vector<Line> argumentGroups(const Line& l, size_t from) {
       g.push_back(l[i++]);
       g.push_back(l[i++]);
     } else {
-      // A name followed by a bracket is a call or an index; a literal is
-      // followed by the next argument.
+      // A name with a bracket right after it is a call or an index; a
+      // literal, or a name followed by a blank, is followed by the next
+      // argument (a parameter replaced by a name stays apart from a
+      // bracketed argument after it).
       bool name = l[i].kind == DataToken::WORD;
       g.push_back(l[i++]);
-      if (name && i < l.size() && (l[i].isPunct('(') || l[i].isPunct('['))) takeBracketed();
+      if (name && i < l.size() && (l[i].isPunct('(') || l[i].isPunct('[')) && !l[i].spaced) takeBracketed();
     }
     groups.push_back(g);
   }

@@ -73,6 +73,7 @@ bool DataLexer::tokenize(const std::string& s, std::vector<DataToken>& out, std:
     }
     DataToken t;
     t.line = line;
+    t.spaced = i == 0 || s[i - 1] == ' ' || s[i - 1] == '\t' || s[i - 1] == '\n' || s[i - 1] == '\r';
     if (c == '"') {
       t.kind = DataToken::STRING;
       if (!readString(s, i, t.text, error, line)) return false;

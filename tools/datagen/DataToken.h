@@ -15,6 +15,7 @@ struct DataToken {
   Kind kind = END_OF_FILE;
   std::string text;  // WORD/STRING/NUMBER text, PUNCT character
   int line = 0;
+  bool spaced = false;  // blank or line start before it: a '(' so placed opens no call
 
   bool is(Kind k, const char* t) const { return kind == k && text == t; }
   bool isPunct(char c) const { return kind == PUNCT && text.size() == 1 && text[0] == c; }
