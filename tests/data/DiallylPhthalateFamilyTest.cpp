@@ -17,6 +17,7 @@ using namespace DiallylPhthalateTest;
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 10, 0, 80, 11551},
+    {1, 6, 1, 40, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -19,13 +19,8 @@ const DiallylPhthalate& run() {
   return n;
 }
 
-// The data sheets' values: coefficient (1/K), density at 293 K (g/cm^3), and
-// permittivity and dissipation factor at 1 kHz and 1 MHz, dry then wet.
-const struct Grade {
-  long uid;
-  double alpha, density;
-  DielectricEnds dryDk, dryDf, wetDk, wetDf;
-} GRADES[] = {
+// The data sheets' values (see DataSheet).
+const DataSheet GRADES[] = {
     {11551, 4.0e-5, 1.60, {3.4, 3.5}, {0.005, 0.010}, {3.5, 3.6}, {0.006, 0.012}},
     {11552, 4.2e-5, 1.52, {3.2, 3.1}, {0.020, 0.013}, {3.4, 3.3}, {0.022, 0.015}},
     {11553, 1.2e-5, 1.72, {4.2, 4.0}, {0.007, 0.013}, {4.3, 4.2}, {0.011, 0.015}},
@@ -49,12 +44,7 @@ TEST(DiallylPhthalateP00_CosmicOrtho, AppendsTenCompoundsInOrder) {
 }
 
 TEST(DiallylPhthalateP00_CosmicOrtho, DataSheetSetsPassThroughTheStatedValues) {
-  for (const Grade& g : GRADES) {
-    expectCompoundLayout(run(), g.uid);
-    expectExpansion(run(), g.uid, g.alpha, g.density);
-    expectDielectricPair(run(), g.uid, 0, g.dryDk, g.dryDf);
-    expectDielectricPair(run(), g.uid, 1, g.wetDk, g.wetDf);
-  }
+  for (const DataSheet& g : GRADES) expectDataSheetSets(run(), g);
 }
 
 // Cosmic 224's density and dL/L at the ends of the range.
@@ -86,7 +76,7 @@ TEST(DiallylPhthalateP00_CosmicOrtho, SharedSetsAreIdentical) {
 // from a density unit); the loadings of ID-40 and ID-50 are estimated.
 TEST(DiallylPhthalateP00_CosmicOrtho, NotesAndCompositions) {
   const long rated[] = {11551, 11555, 11556, 11558};
-  for (const Grade& g : GRADES) {
+  for (const DataSheet& g : GRADES) {
     const std::string note = str(run().byId(g.uid).getMaterialNote());
     bool isRated = false;
     for (long r : rated) isRated = isRated || r == g.uid;

@@ -122,4 +122,22 @@ inline void expectDielectricPair(const DiallylPhthalate& run, long uid, int phas
   EXPECT_EQ(run.at(uid, properties[0], phase, 0).getNote(), run.at(uid, properties[1], phase, 0).getNote());
 }
 
+/// A compound's data-sheet values: coefficient (1/K), density at 293 K
+/// (g/cm^3), and permittivity and dissipation factor at 1 kHz and 1 MHz, dry
+/// then wet.
+struct DataSheet {
+  long uid;
+  double alpha, density;
+  DielectricEnds dryDk, dryDf, wetDk, wetDf;
+};
+
+/// Expects the compound's eight sets in their places, through its data
+/// sheet's values.
+inline void expectDataSheetSets(const DiallylPhthalate& run, const DataSheet& g) {
+  expectCompoundLayout(run, g.uid);
+  expectExpansion(run, g.uid, g.alpha, g.density);
+  expectDielectricPair(run, g.uid, 0, g.dryDk, g.dryDf);
+  expectDielectricPair(run, g.uid, 1, g.wetDk, g.wetDf);
+}
+
 }  // namespace DiallylPhthalateTest
