@@ -267,13 +267,13 @@ inline double testTemperatureK(const std::string& label, size_t at) {
 /// isochronous curve, the orientation label of any other orientation-level
 /// set.
 template <class Run>
-void expectVersionsAndReferenceTemperatures(
-    const Run& run, long uid, const std::function<std::string(int, int)>& version,
+void expectVersionsBySetAndReferenceTemperatures(
+    const Run& run, long uid, const std::function<std::string(int, int, int)>& version,
     const std::function<double(int, int, int, const BlockOfData&, const std::string&)>& refT) {
   using P = DefinePropNames;
   DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
     SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << r);
-    EXPECT_EQ(version(p, q), str(d.getAddEditHistoryVersionStr()));
+    EXPECT_EQ(version(p, q, r), str(d.getAddEditHistoryVersionStr()));
     const std::string label = p == P::ISOCHRONOUS_CREEP ? run.phaseLabel(uid, p, q)
                               : r < 0                   ? ""
                                                         : run.orientationLabel(uid, p, q, r);
@@ -281,6 +281,15 @@ void expectVersionsAndReferenceTemperatures(
     if (t < 0) t = p == P::DL_L || p == P::MTE ? 293 : 0;
     EXPECT_NEAR(t, d.getRefTemperatureK(), 1e-9);
   });
+}
+
+/// The same, with the version code given by property and phase.
+template <class Run>
+void expectVersionsAndReferenceTemperatures(
+    const Run& run, long uid, const std::function<std::string(int, int)>& version,
+    const std::function<double(int, int, int, const BlockOfData&, const std::string&)>& refT) {
+  expectVersionsBySetAndReferenceTemperatures(
+      run, uid, [&](int p, int q, int) { return version(p, q); }, refT);
 }
 
 /// Expects each set of a record to carry the version code `version` gives
@@ -314,14 +323,22 @@ int expectVersionsAndTestTemperatures(const Run& run, long uid, const std::funct
 /// temperature.
 template <class Run>
 int expectTestTemperaturesOfLabels(const Run& run, long uid, const std::function<std::string(int, int)>& version) {
+  return expectTestTemperaturesOfLabelsBySet(run, uid, [&](int p, int q, int) { return version(p, q); });
+}
+
+/// The same, with the version code given per set (property, phase,
+/// orientation; -1 at phase level).
+template <class Run>
+int expectTestTemperaturesOfLabelsBySet(const Run& run, long uid,
+                                        const std::function<std::string(int, int, int)>& version) {
   int tested = 0;
-  expectVersionsAndReferenceTemperatures(run, uid, version,
-                                         [&](int, int, int, const BlockOfData&, const std::string& label) {
-                                           const std::string marker = "tested at $$";
-                                           if (label.find(marker) != 0) return -1.0;
-                                           ++tested;
-                                           return testTemperatureK(label, marker.size());
-                                         });
+  expectVersionsBySetAndReferenceTemperatures(run, uid, version,
+                                              [&](int, int, int, const BlockOfData&, const std::string& label) {
+                                                const std::string marker = "tested at $$";
+                                                if (label.find(marker) != 0) return -1.0;
+                                                ++tested;
+                                                return testTemperatureK(label, marker.size());
+                                              });
   return tested;
 }
 
@@ -366,17 +383,20 @@ int expectInterstitialBatches(const Run& run, long uid, int property,
 /// creep-strength phase at which `strains` holds it) in the creep-strength
 /// orientation of its own phase index plus `orientationOffset` at its
 /// time, except the curves `sourcesOwn` names (phase, orientation), which
-/// the source gives apart from its creep-strength curves.  Returns the
+/// the source gives apart from its creep-strength curves.  Only the
+/// isochronous phases `firstPhase` to `lastPhase` are taken, and the
+/// creep-strength phases are counted from `firstCreepPhase`.  Returns the
 /// number of curves.
 template <class Run>
 int expectIsochronousThroughCreepStrengths(const Run& run, long uid, const std::vector<double>& strains,
                                            const std::map<std::pair<int, int>, double>& noteStrains = {},
                                            int orientationOffset = 0,
-                                           const std::vector<std::pair<int, int>>& sourcesOwn = {}) {
+                                           const std::vector<std::pair<int, int>>& sourcesOwn = {}, int firstPhase = 0,
+                                           int lastPhase = 85, int firstCreepPhase = 0) {
   const int P39 = DefinePropNames::ISOCHRONOUS_CREEP, P30 = DefinePropNames::CREEP_STRENGTH;
   int curves = 0;
   DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
-    if (p != P39) return;
+    if (p != P39 || q < firstPhase || q > lastPhase) return;
     ++curves;
     SCOPED_TRACE(testing::Message() << q << "|" << r);
     const std::string label = run.orientationLabel(uid, p, q, r);
@@ -400,7 +420,8 @@ int expectIsochronousThroughCreepStrengths(const Run& run, long uid, const std::
       int phase = 0;
       while (phase + 1 < (int)strains.size() && std::fabs(strains[phase] - e) > 1e-9) ++phase;
       ASSERT_DOUBLE_EQ(strains[phase], e);
-      const double cs = FeAlloysTest::valueAt(run.at(uid, P30, phase, q + orientationOffset), P30, hours);
+      const double cs =
+          FeAlloysTest::valueAt(run.at(uid, P30, firstCreepPhase + phase, q + orientationOffset), P30, hours);
       EXPECT_NEAR(cs, FeAlloysTest::valueAt(d, p, e), 0.0005 * cs) << e;
     }
   });
@@ -433,14 +454,15 @@ int expectFollowMasterCurve(const Run& run, long uid, int property, int phase, i
   return compared;
 }
 
-/// The creep-strength curves of a record, phases by rising strain: each
-/// stands above the curve of the next lower strain at the same orientation
-/// wherever their times overlap.
+/// The creep-strength curves of a record, phases by rising strain from
+/// `firstPhase` (phases `firstPhase` to `phases` - 1): each stands above
+/// the curve of the next lower strain at the same orientation wherever
+/// their times overlap.
 template <class Run>
-void expectCreepStrengthRisesWithStrain(const Run& run, long uid, int phases, int orientations) {
+void expectCreepStrengthRisesWithStrain(const Run& run, long uid, int phases, int orientations, int firstPhase = 0) {
   const int P30 = DefinePropNames::CREEP_STRENGTH;
   for (int o = 0; o < orientations; ++o)
-    for (int ph = 1; ph < phases; ++ph) {
+    for (int ph = firstPhase + 1; ph < phases; ++ph) {
       const BlockOfData* lower = run.find(uid, P30, ph - 1, o);
       const BlockOfData* upper = run.find(uid, P30, ph, o);
       if (!lower || !upper) continue;
@@ -457,14 +479,17 @@ void expectCreepStrengthRisesWithStrain(const Run& run, long uid, int phases, in
 /// The creep-strength curves of `creepPhase` stand below the stress-rupture
 /// curves of `rupturePhase` at the same orientation (the same test
 /// temperature), orientations 0 to `orientations` - 1, wherever their times
-/// overlap.  Returns the number of pairs compared.
+/// overlap; the rupture orientation of the same test temperature is the
+/// creep orientation plus `ruptureOffset`.  Returns the number of pairs
+/// compared.
 template <class Run>
-int expectCreepBelowRupture(const Run& run, long uid, int creepPhase, int rupturePhase, int orientations) {
+int expectCreepBelowRupture(const Run& run, long uid, int creepPhase, int rupturePhase, int orientations,
+                            int ruptureOffset = 0) {
   const int P30 = DefinePropNames::CREEP_STRENGTH, P22 = DefinePropNames::STRESS_RUPTURE;
   int pairs = 0;
   for (int o = 0; o < orientations; ++o) {
     const BlockOfData* c = run.find(uid, P30, creepPhase, o);
-    const BlockOfData* r = run.find(uid, P22, rupturePhase, o);
+    const BlockOfData* r = o + ruptureOffset < 0 ? nullptr : run.find(uid, P22, rupturePhase, o + ruptureOffset);
     if (!c || !r) continue;
     ++pairs;
     const double lo = std::fmax(c->getTemperature(0), r->getTemperature(0));
