@@ -353,8 +353,8 @@ inline double noteValue(const std::string& note, const std::string& name) {
 /// The interstitial-batch sets of `property` in the phases given with their
 /// strain rates: every set carries its phase's rate (a single value as its
 /// second number) and the composition `base` followed by its orientation
-/// label without a leading "annealed, " or "as-received, "; returns the
-/// number of sets found.
+/// label without a leading "annealed, ", "as-received, " or "as-forged, ";
+/// returns the number of sets found.
 template <class Run>
 int expectInterstitialBatches(const Run& run, long uid, int property,
                               const std::vector<std::pair<int, double>>& phaseRates, const std::string& base) {
@@ -367,7 +367,7 @@ int expectInterstitialBatches(const Run& run, long uid, int property,
       SCOPED_TRACE(testing::Message() << property << "|" << pr.first << "|" << o);
       EXPECT_EQ(pr.second, d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
       std::string batch = run.orientationLabel(uid, property, pr.first, o);
-      for (const char* state : {"annealed, ", "as-received, "})
+      for (const char* state : {"annealed, ", "as-received, ", "as-forged, "})
         if (batch.rfind(state, 0) == 0) batch = batch.substr(std::string(state).size());
       EXPECT_EQ(base + batch, str(d->getComposition()));
     }
@@ -503,18 +503,18 @@ int expectCreepBelowRupture(const Run& run, long uid, int creepPhase, int ruptur
   return pairs;
 }
 
-/// A stress-against-creep-rate curve (phase 0, orientation `o`) and its
-/// measured points: `points` of them, kept in the order given, bracketed by
-/// the breakpoints, and a least-squares line of stress over ln(rate)
-/// through them gives the stored line within 0.5 % at both ends.
+/// A stress-against-creep-rate curve (phase `phase`, orientation `o`) and
+/// its measured points: `points` of them, kept in the order given,
+/// bracketed by the breakpoints, and a least-squares line of stress over
+/// ln(rate) through them gives the stored line within 0.5 % at both ends.
 template <class Run>
-void expectCreepRateLineFitsItsPoints(const Run& run, long uid, int o, int points) {
+void expectCreepRateLineFitsItsPoints(const Run& run, long uid, int o, int points, int phase = 0) {
   const int P51 = DefinePropNames::CREEP_RATE;
-  SCOPED_TRACE(testing::Message() << "creep rate " << o);
+  SCOPED_TRACE(testing::Message() << "creep rate " << phase << "|" << o);
   FXArray<double> x, y;
-  RawData::getData(run.orientation(uid, P51, 0, o)->getRawData().getDataPoints(), &x, &y);
+  RawData::getData(run.orientation(uid, P51, phase, o)->getRawData().getDataPoints(), &x, &y);
   ASSERT_EQ(points, x.no());
-  const BlockOfData& d = run.at(uid, P51, 0, o);
+  const BlockOfData& d = run.at(uid, P51, phase, o);
   double sx = 0, sy = 0, sxx = 0, sxy = 0;
   for (int i = 0; i < x.no(); ++i) {
     EXPECT_LE(d.getTemperature(0), x[i]);
