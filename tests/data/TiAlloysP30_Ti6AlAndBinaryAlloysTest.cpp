@@ -26,60 +26,37 @@ const long TIAL[] = {10244, 10245, 10246, 10247, 10248, 10249, 10250, 10251, 102
 const long CASTINGS[] = {10295, 10296, 10297};
 const Titanium& ti() { return classRun(30, 85, 20); }
 
-// Unique ID (-1 for a separator), full name, element family, the start or
-// the end of the composition ("...": the text ends so), solidus, liquidus,
-// curves and single values.
-struct Row {
-  long uid;
-  const char *name, *family, *composition;
-  double solidus, liquidus;
-  int curves, singles;
-};
-const Row ROWS[] = {
-    {ATI45NB, "ATI 45Nb alloy", "Ti Nb",
+// The class's records: see RecordRow.
+const RecordRow ROWS[] = {
+    {ATI45NB, "ATI 45Nb alloy", "Ti Nb", "Ti-45 Nb",
      "bal. Ti, (42-47) Nb, 0.16 O max, 0.04 C max, 0.02 N max, 0.0035 H max, 0.03 Fe max (wt %)", 0, 2173.15, 1, 5},
-    {-1, "-----", "Ti", "", 0, 0, 0, 0},
-    {TI6AL, "Ti - 6 Al (wt %)", "Ti", "94 Ti, 6 Al (wt %) or ", 1960.15, 1988.15, 53, 9},
-    {10244, "Ti - 12.4 Al (wt %)", "Ti", "...80 Ti, 20 Al (at %)", 1951.15, 1995.15, 5, 0},
-    {10245, "Ti - 15.8 Al (wt %)", "Ti", "...75 Ti, 25 Al (at %)", 1940.15, 1985.15, 5, 0},
-    {10246, "Ti - 19.5 Al (wt %)", "Ti", "...70 Ti, 30 Al (at %)", 1920.15, 1968.15, 5, 0},
-    {10247, "Ti - 27.3 Al (wt %)", "Ti", "...60 Ti, 40 Al (at %)", 1826.15, 1893.15, 5, 0},
-    {10248, "Ti - 36 Al (wt %)", "Ti Al", "...50 Ti, 50 Al (at %)", 1758.15, 1786.15, 5, 0},
-    {10249, "Ti - 45.8 Al (wt %)", "Ti Al", "...40 Ti, 60 Al (at %)", 1738.15, 1756.15, 5, 0},
-    {10250, "Ti - 56.8 Al (wt %)", "Ti Al", "...30 Ti, 70 Al (at %)", 1691.15, 1709.15, 5, 0},
-    {10251, "Ti - 69.3 Al (wt %)", "Ti Al", "...20 Ti, 80 Al (at %)", 928.15, 1644.15, 5, 0},
-    {10252, "Ti - 83.5 Al (wt %)", "Ti Al", "...10 Ti, 90 Al (at %)", 928.15, 1500.15, 5, 0},
-    {-1, "-----", "Ti", "", 0, 0, 0, 0},
-    {TI1CU, "Ti - 1 Cu (wt %)", "Ti", "99 Ti, 1 Cu (wt %) or ", 1916.15, 1971.15, 2, 1},
-    {-1, "-----", "Ti", "", 0, 0, 0, 0},
-    {TI15CR, "Ti - 15 Cr (wt %)", "Ti", "85 Ti, 15 Cr (wt %) or ", 1790.15, 1837.15, 5, 1},
-    {-1, "-----", "Ti", "", 0, 0, 0, 0},
-    {10295, "Ti - 11 Fe - 7 Sn - 5 Nb (wt %)", "Ti", "77 Ti, 11 Fe, 7 Sn, 5 Nb (wt %) or ", 0, 0, 1, 0},
-    {10296, "Ti - 13 Fe - 7 Sn - 5 Nb (wt %)", "Ti", "75 Ti, 13 Fe, 7 Sn, 5 Nb (wt %) or ", 0, 0, 1, 0},
-    {10297, "Ti - 15 Fe - 7 Sn - 5 Nb (wt %)", "Ti", "73 Ti, 15 Fe, 7 Sn, 5 Nb (wt %) or ", 0, 0, 1, 0},
+    {-1, "-----", "Ti", "", "", 0, 0, 0, 0},
+    {TI6AL, "Ti - 6 Al (wt %)", "Ti", "", "94 Ti, 6 Al (wt %) or ", 1960.15, 1988.15, 53, 9},
+    {10244, "Ti - 12.4 Al (wt %)", "Ti", "", "...80 Ti, 20 Al (at %)", 1951.15, 1995.15, 5, 0},
+    {10245, "Ti - 15.8 Al (wt %)", "Ti", "", "...75 Ti, 25 Al (at %)", 1940.15, 1985.15, 5, 0},
+    {10246, "Ti - 19.5 Al (wt %)", "Ti", "", "...70 Ti, 30 Al (at %)", 1920.15, 1968.15, 5, 0},
+    {10247, "Ti - 27.3 Al (wt %)", "Ti", "", "...60 Ti, 40 Al (at %)", 1826.15, 1893.15, 5, 0},
+    {10248, "Ti - 36 Al (wt %)", "Ti Al", "", "...50 Ti, 50 Al (at %)", 1758.15, 1786.15, 5, 0},
+    {10249, "Ti - 45.8 Al (wt %)", "Ti Al", "", "...40 Ti, 60 Al (at %)", 1738.15, 1756.15, 5, 0},
+    {10250, "Ti - 56.8 Al (wt %)", "Ti Al", "", "...30 Ti, 70 Al (at %)", 1691.15, 1709.15, 5, 0},
+    {10251, "Ti - 69.3 Al (wt %)", "Ti Al", "", "...20 Ti, 80 Al (at %)", 928.15, 1644.15, 5, 0},
+    {10252, "Ti - 83.5 Al (wt %)", "Ti Al", "", "...10 Ti, 90 Al (at %)", 928.15, 1500.15, 5, 0},
+    {-1, "-----", "Ti", "", "", 0, 0, 0, 0},
+    {TI1CU, "Ti - 1 Cu (wt %)", "Ti", "", "99 Ti, 1 Cu (wt %) or ", 1916.15, 1971.15, 2, 1},
+    {-1, "-----", "Ti", "", "", 0, 0, 0, 0},
+    {TI15CR, "Ti - 15 Cr (wt %)", "Ti", "", "85 Ti, 15 Cr (wt %) or ", 1790.15, 1837.15, 5, 1},
+    {-1, "-----", "Ti", "", "", 0, 0, 0, 0},
+    {10295, "Ti - 11 Fe - 7 Sn - 5 Nb (wt %)", "Ti", "", "77 Ti, 11 Fe, 7 Sn, 5 Nb (wt %) or ", 0, 0, 1, 0},
+    {10296, "Ti - 13 Fe - 7 Sn - 5 Nb (wt %)", "Ti", "", "75 Ti, 13 Fe, 7 Sn, 5 Nb (wt %) or ", 0, 0, 1, 0},
+    {10297, "Ti - 15 Fe - 7 Sn - 5 Nb (wt %)", "Ti", "", "73 Ti, 15 Fe, 7 Sn, 5 Nb (wt %) or ", 0, 0, 1, 0},
 };
 
 TEST(TiAlloysP30, AppendsSixteenAlloysAndFourSeparators) {
-  EXPECT_EQ(ti().start() + 20, ti().end());
+  expectRecordRows(ti(), ROWS);
   for (int i = 0; i < 20; ++i) {
-    const Row& r = ROWS[i];
     const Material& m = ti().record(i);
-    SCOPED_TRACE(r.name);
-    EXPECT_EQ(r.uid, m.getUniqueID());
-    EXPECT_EQ(r.name, str(m.getFullName()));
-    EXPECT_EQ(r.family, str(m.getElementFamily()));
-    const std::string composition = str(m.getComposition()), given = r.composition;
-    if (given.rfind("...", 0) == 0)
-      EXPECT_EQ(composition.size() - given.size() + 3, composition.rfind(given.substr(3))) << composition;
-    else
-      EXPECT_EQ(0u, composition.find(given)) << composition;
-    EXPECT_EQ(0, m.getMolecularWeight());
-    EXPECT_DOUBLE_EQ(r.solidus, m.getTsol());
-    EXPECT_DOUBLE_EQ(r.liquidus, m.getTliq());
-    EXPECT_EQ(r.curves, countSets(m).curves);
-    EXPECT_EQ(r.singles, countSets(m).singles);
-    EXPECT_EQ("", str(m.getMaterialNote()));
-    EXPECT_EQ(i == 0 ? "Ti-45 Nb" : "", str(m.getOtherNames()));
+    EXPECT_EQ(0, m.getMolecularWeight()) << i;
+    EXPECT_EQ("", str(m.getMaterialNote())) << i;
     if (i > 0) expectDesignations(m, {});
   }
   expectDesignations(ti().record(0), {{4, "B265 / B338 / B348 / B381 / B363 / B861 / B862 / B863"}});
@@ -118,27 +95,16 @@ TEST(TiAlloysP30, SetsByPropertyPhaseAndOrientation) {
 // converted from F or C at load, the liquid expansion referred to the
 // start of its range, room temperature nowhere else.
 TEST(TiAlloysP30, VersionsAndReferenceTemperatures) {
-  int tested = 0;
-  for (int i = 0; i < 20; ++i) {
-    const long uid = ROWS[i].uid;
-    if (uid < 0) continue;
-    SCOPED_TRACE(uid);
-    expectVersionsBySetAndReferenceTemperatures(
-        ti(), uid,
-        [uid](int p, int q, int) -> std::string {
-          const bool liquid =
-              q == 1 && (p == P::DENSITY || p == P::DL_L || p == P::MTE || p == P::CTE || p == P::SURFACE_TENSION);
-          return uid == TI15CR || (uid == TI6AL && !liquid) ? "994" : "948";
-        },
-        [&](int p, int q, int, const BlockOfData& d, const std::string& label) {
-          const std::string marker = "tested at $$";
-          if (label.find(marker) == 0) {
-            ++tested;
-            return testTemperatureK(label, marker.size());
-          }
-          return (p == P::DL_L || p == P::MTE) && q == 1 ? d.getTemperature(0) : 0.0;
-        });
-  }
+  const int tested = expectVersionsAndTestedLabels(
+      ti(), ROWS,
+      [](long uid, int p, int q, int) -> std::string {
+        const bool liquid =
+            q == 1 && (p == P::DENSITY || p == P::DL_L || p == P::MTE || p == P::CTE || p == P::SURFACE_TENSION);
+        return uid == TI15CR || (uid == TI6AL && !liquid) ? "994" : "948";
+      },
+      [](long, int p, int q, const BlockOfData& d) {
+        return (p == P::DL_L || p == P::MTE) && q == 1 ? d.getTemperature(0) : 0.0;
+      });
   EXPECT_EQ(16, tested);
   EXPECT_NEAR(588.7055555555555, ti().at(TI6AL, P::CREEP_RATE, 4, 0).getRefTemperatureK(), 1e-9);
   EXPECT_EQ(293.15, ti().at(CASTINGS[0], P::TRUE_STRESS_TRUE_STRAIN, 0, 0).getRefTemperatureK());

@@ -144,11 +144,12 @@ inline std::vector<int> fallingProperties() {
 }
 
 /// One class of the family loaded on its own (records by unique ID), for
-/// its handbook audit.
+/// its handbook audit; the array holds the family's largest class.
 inline const HandbookCheck::Family& auditedClass(int part) {
+  constexpr long CAPACITY = 32;
   static std::map<int, std::unique_ptr<HandbookCheck::Family>> classes;
   std::unique_ptr<HandbookCheck::Family>& f = classes[part];
-  if (!f) f.reset(new HandbookCheck::Family(classNames(part, part), 20, HandbookCheck::Family::BY_UNIQUE_ID));
+  if (!f) f.reset(new HandbookCheck::Family(classNames(part, part), CAPACITY, HandbookCheck::Family::BY_UNIQUE_ID));
   return *f;
 }
 
@@ -180,6 +181,41 @@ inline const Titanium& classRun(int part, long start, int records) {
   std::unique_ptr<Titanium>& r = runs[part];
   if (!r) r.reset(new Titanium(part, part, start, records));
   return *r;
+}
+
+/// One record a class appends: unique ID (-1 for a separator), full name,
+/// element family, other names, composition (its start, or its end after
+/// "..."), solidus and liquidus (0 when not given), curves and single
+/// values.
+struct RecordRow {
+  long uid;
+  const char *name, *family, *otherNames, *composition;
+  double solidus, liquidus;
+  int curves, singles;
+};
+
+/// Expects the run's records, in order, as the rows say.
+template <class Run, std::size_t N>
+void expectRecordRows(const Run& run, const RecordRow (&rows)[N]) {
+  EXPECT_EQ(run.start() + (long)N, run.end());
+  for (std::size_t i = 0; i < N; ++i) {
+    const RecordRow& r = rows[i];
+    const Material& m = run.record((int)i);
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(r.uid, m.getUniqueID());
+    EXPECT_EQ(r.name, str(m.getFullName()));
+    EXPECT_EQ(r.family, str(m.getElementFamily()));
+    EXPECT_EQ(r.otherNames, str(m.getOtherNames()));
+    const std::string composition = str(m.getComposition()), given = r.composition;
+    if (given.rfind("...", 0) == 0)
+      EXPECT_EQ(composition.size() - given.size() + 3, composition.rfind(given.substr(3))) << composition;
+    else
+      EXPECT_EQ(0u, composition.find(given)) << composition;
+    EXPECT_DOUBLE_EQ(r.solidus, m.getTsol());
+    EXPECT_DOUBLE_EQ(r.liquidus, m.getTliq());
+    EXPECT_EQ(r.curves, countSets(m).curves);
+    EXPECT_EQ(r.singles, countSets(m).singles);
+  }
 }
 
 /// Ti Grade 1 (zDefineTiAlloysP00), loaded at an index away from 0.
@@ -339,6 +375,34 @@ int expectTestTemperaturesOfLabelsBySet(const Run& run, long uid,
                                                 ++tested;
                                                 return testTemperatureK(label, marker.size());
                                               });
+  return tested;
+}
+
+/// Expects, on the record of each row (its `uid`; separators, -1,
+/// skipped), the version code `version` gives a set (unique ID, property,
+/// phase, orientation) and its reference temperature: the test temperature
+/// of a label that starts "tested at $$", else the one `otherT` gives
+/// (unique ID, property, phase, set; negative: 293 K for dL/L and the mean
+/// coefficient, 0 elsewhere).  Returns the number of sets with a tested
+/// label.
+template <class Run, class Rows>
+int expectVersionsAndTestedLabels(const Run& run, const Rows& rows,
+                                  const std::function<std::string(long, int, int, int)>& version,
+                                  const std::function<double(long, int, int, const BlockOfData&)>& otherT) {
+  int tested = 0;
+  for (const auto& row : rows) {
+    const long uid = row.uid;
+    if (uid < 0) continue;
+    SCOPED_TRACE(uid);
+    expectVersionsBySetAndReferenceTemperatures(
+        run, uid, [&](int p, int q, int r) { return version(uid, p, q, r); },
+        [&](int p, int q, int, const BlockOfData& d, const std::string& label) {
+          const std::string marker = "tested at $$";
+          if (label.find(marker) != 0) return otherT(uid, p, q, d);
+          ++tested;
+          return testTemperatureK(label, marker.size());
+        });
+  }
   return tested;
 }
 
