@@ -144,11 +144,12 @@ inline std::vector<int> fallingProperties() {
 }
 
 /// One class of the family loaded on its own (records by unique ID), for
-/// its handbook audit.
+/// its handbook audit; the array holds the family's largest class.
 inline const HandbookCheck::Family& auditedClass(int part) {
+  constexpr long CAPACITY = 32;
   static std::map<int, std::unique_ptr<HandbookCheck::Family>> classes;
   std::unique_ptr<HandbookCheck::Family>& f = classes[part];
-  if (!f) f.reset(new HandbookCheck::Family(classNames(part, part), 20, HandbookCheck::Family::BY_UNIQUE_ID));
+  if (!f) f.reset(new HandbookCheck::Family(classNames(part, part), CAPACITY, HandbookCheck::Family::BY_UNIQUE_ID));
   return *f;
 }
 
@@ -180,6 +181,41 @@ inline const Titanium& classRun(int part, long start, int records) {
   std::unique_ptr<Titanium>& r = runs[part];
   if (!r) r.reset(new Titanium(part, part, start, records));
   return *r;
+}
+
+/// One record a class appends: unique ID (-1 for a separator), full name,
+/// element family, other names, composition (its start, or its end after
+/// "..."), solidus and liquidus (0 when not given), curves and single
+/// values.
+struct RecordRow {
+  long uid;
+  const char *name, *family, *otherNames, *composition;
+  double solidus, liquidus;
+  int curves, singles;
+};
+
+/// Expects the run's records, in order, as the rows say.
+template <class Run, std::size_t N>
+void expectRecordRows(const Run& run, const RecordRow (&rows)[N]) {
+  EXPECT_EQ(run.start() + (long)N, run.end());
+  for (std::size_t i = 0; i < N; ++i) {
+    const RecordRow& r = rows[i];
+    const Material& m = run.record((int)i);
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(r.uid, m.getUniqueID());
+    EXPECT_EQ(r.name, str(m.getFullName()));
+    EXPECT_EQ(r.family, str(m.getElementFamily()));
+    EXPECT_EQ(r.otherNames, str(m.getOtherNames()));
+    const std::string composition = str(m.getComposition()), given = r.composition;
+    if (given.rfind("...", 0) == 0)
+      EXPECT_EQ(composition.size() - given.size() + 3, composition.rfind(given.substr(3))) << composition;
+    else
+      EXPECT_EQ(0u, composition.find(given)) << composition;
+    EXPECT_DOUBLE_EQ(r.solidus, m.getTsol());
+    EXPECT_DOUBLE_EQ(r.liquidus, m.getTliq());
+    EXPECT_EQ(r.curves, countSets(m).curves);
+    EXPECT_EQ(r.singles, countSets(m).singles);
+  }
 }
 
 /// Ti Grade 1 (zDefineTiAlloysP00), loaded at an index away from 0.
@@ -267,13 +303,13 @@ inline double testTemperatureK(const std::string& label, size_t at) {
 /// isochronous curve, the orientation label of any other orientation-level
 /// set.
 template <class Run>
-void expectVersionsAndReferenceTemperatures(
-    const Run& run, long uid, const std::function<std::string(int, int)>& version,
+void expectVersionsBySetAndReferenceTemperatures(
+    const Run& run, long uid, const std::function<std::string(int, int, int)>& version,
     const std::function<double(int, int, int, const BlockOfData&, const std::string&)>& refT) {
   using P = DefinePropNames;
   DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
     SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << r);
-    EXPECT_EQ(version(p, q), str(d.getAddEditHistoryVersionStr()));
+    EXPECT_EQ(version(p, q, r), str(d.getAddEditHistoryVersionStr()));
     const std::string label = p == P::ISOCHRONOUS_CREEP ? run.phaseLabel(uid, p, q)
                               : r < 0                   ? ""
                                                         : run.orientationLabel(uid, p, q, r);
@@ -281,6 +317,15 @@ void expectVersionsAndReferenceTemperatures(
     if (t < 0) t = p == P::DL_L || p == P::MTE ? 293 : 0;
     EXPECT_NEAR(t, d.getRefTemperatureK(), 1e-9);
   });
+}
+
+/// The same, with the version code given by property and phase.
+template <class Run>
+void expectVersionsAndReferenceTemperatures(
+    const Run& run, long uid, const std::function<std::string(int, int)>& version,
+    const std::function<double(int, int, int, const BlockOfData&, const std::string&)>& refT) {
+  expectVersionsBySetAndReferenceTemperatures(
+      run, uid, [&](int p, int q, int) { return version(p, q); }, refT);
 }
 
 /// Expects each set of a record to carry the version code `version` gives
@@ -314,14 +359,50 @@ int expectVersionsAndTestTemperatures(const Run& run, long uid, const std::funct
 /// temperature.
 template <class Run>
 int expectTestTemperaturesOfLabels(const Run& run, long uid, const std::function<std::string(int, int)>& version) {
+  return expectTestTemperaturesOfLabelsBySet(run, uid, [&](int p, int q, int) { return version(p, q); });
+}
+
+/// The same, with the version code given per set (property, phase,
+/// orientation; -1 at phase level).
+template <class Run>
+int expectTestTemperaturesOfLabelsBySet(const Run& run, long uid,
+                                        const std::function<std::string(int, int, int)>& version) {
   int tested = 0;
-  expectVersionsAndReferenceTemperatures(run, uid, version,
-                                         [&](int, int, int, const BlockOfData&, const std::string& label) {
-                                           const std::string marker = "tested at $$";
-                                           if (label.find(marker) != 0) return -1.0;
-                                           ++tested;
-                                           return testTemperatureK(label, marker.size());
-                                         });
+  expectVersionsBySetAndReferenceTemperatures(run, uid, version,
+                                              [&](int, int, int, const BlockOfData&, const std::string& label) {
+                                                const std::string marker = "tested at $$";
+                                                if (label.find(marker) != 0) return -1.0;
+                                                ++tested;
+                                                return testTemperatureK(label, marker.size());
+                                              });
+  return tested;
+}
+
+/// Expects, on the record of each row (its `uid`; separators, -1,
+/// skipped), the version code `version` gives a set (unique ID, property,
+/// phase, orientation) and its reference temperature: the test temperature
+/// of a label that starts "tested at $$", else the one `otherT` gives
+/// (unique ID, property, phase, set; negative: 293 K for dL/L and the mean
+/// coefficient, 0 elsewhere).  Returns the number of sets with a tested
+/// label.
+template <class Run, class Rows>
+int expectVersionsAndTestedLabels(const Run& run, const Rows& rows,
+                                  const std::function<std::string(long, int, int, int)>& version,
+                                  const std::function<double(long, int, int, const BlockOfData&)>& otherT) {
+  int tested = 0;
+  for (const auto& row : rows) {
+    const long uid = row.uid;
+    if (uid < 0) continue;
+    SCOPED_TRACE(uid);
+    expectVersionsBySetAndReferenceTemperatures(
+        run, uid, [&](int p, int q, int r) { return version(uid, p, q, r); },
+        [&](int p, int q, int, const BlockOfData& d, const std::string& label) {
+          const std::string marker = "tested at $$";
+          if (label.find(marker) != 0) return otherT(uid, p, q, d);
+          ++tested;
+          return testTemperatureK(label, marker.size());
+        });
+  }
   return tested;
 }
 
@@ -336,8 +417,8 @@ inline double noteValue(const std::string& note, const std::string& name) {
 /// The interstitial-batch sets of `property` in the phases given with their
 /// strain rates: every set carries its phase's rate (a single value as its
 /// second number) and the composition `base` followed by its orientation
-/// label without a leading "annealed, " or "as-received, "; returns the
-/// number of sets found.
+/// label without a leading "annealed, ", "as-received, " or "as-forged, ";
+/// returns the number of sets found.
 template <class Run>
 int expectInterstitialBatches(const Run& run, long uid, int property,
                               const std::vector<std::pair<int, double>>& phaseRates, const std::string& base) {
@@ -350,7 +431,7 @@ int expectInterstitialBatches(const Run& run, long uid, int property,
       SCOPED_TRACE(testing::Message() << property << "|" << pr.first << "|" << o);
       EXPECT_EQ(pr.second, d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
       std::string batch = run.orientationLabel(uid, property, pr.first, o);
-      for (const char* state : {"annealed, ", "as-received, "})
+      for (const char* state : {"annealed, ", "as-received, ", "as-forged, "})
         if (batch.rfind(state, 0) == 0) batch = batch.substr(std::string(state).size());
       EXPECT_EQ(base + batch, str(d->getComposition()));
     }
@@ -366,17 +447,20 @@ int expectInterstitialBatches(const Run& run, long uid, int property,
 /// creep-strength phase at which `strains` holds it) in the creep-strength
 /// orientation of its own phase index plus `orientationOffset` at its
 /// time, except the curves `sourcesOwn` names (phase, orientation), which
-/// the source gives apart from its creep-strength curves.  Returns the
+/// the source gives apart from its creep-strength curves.  Only the
+/// isochronous phases `firstPhase` to `lastPhase` are taken, and the
+/// creep-strength phases are counted from `firstCreepPhase`.  Returns the
 /// number of curves.
 template <class Run>
 int expectIsochronousThroughCreepStrengths(const Run& run, long uid, const std::vector<double>& strains,
                                            const std::map<std::pair<int, int>, double>& noteStrains = {},
                                            int orientationOffset = 0,
-                                           const std::vector<std::pair<int, int>>& sourcesOwn = {}) {
+                                           const std::vector<std::pair<int, int>>& sourcesOwn = {}, int firstPhase = 0,
+                                           int lastPhase = 85, int firstCreepPhase = 0) {
   const int P39 = DefinePropNames::ISOCHRONOUS_CREEP, P30 = DefinePropNames::CREEP_STRENGTH;
   int curves = 0;
   DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
-    if (p != P39) return;
+    if (p != P39 || q < firstPhase || q > lastPhase) return;
     ++curves;
     SCOPED_TRACE(testing::Message() << q << "|" << r);
     const std::string label = run.orientationLabel(uid, p, q, r);
@@ -400,7 +484,8 @@ int expectIsochronousThroughCreepStrengths(const Run& run, long uid, const std::
       int phase = 0;
       while (phase + 1 < (int)strains.size() && std::fabs(strains[phase] - e) > 1e-9) ++phase;
       ASSERT_DOUBLE_EQ(strains[phase], e);
-      const double cs = FeAlloysTest::valueAt(run.at(uid, P30, phase, q + orientationOffset), P30, hours);
+      const double cs =
+          FeAlloysTest::valueAt(run.at(uid, P30, firstCreepPhase + phase, q + orientationOffset), P30, hours);
       EXPECT_NEAR(cs, FeAlloysTest::valueAt(d, p, e), 0.0005 * cs) << e;
     }
   });
@@ -433,14 +518,15 @@ int expectFollowMasterCurve(const Run& run, long uid, int property, int phase, i
   return compared;
 }
 
-/// The creep-strength curves of a record, phases by rising strain: each
-/// stands above the curve of the next lower strain at the same orientation
-/// wherever their times overlap.
+/// The creep-strength curves of a record, phases by rising strain from
+/// `firstPhase` (phases `firstPhase` to `phases` - 1): each stands above
+/// the curve of the next lower strain at the same orientation wherever
+/// their times overlap.
 template <class Run>
-void expectCreepStrengthRisesWithStrain(const Run& run, long uid, int phases, int orientations) {
+void expectCreepStrengthRisesWithStrain(const Run& run, long uid, int phases, int orientations, int firstPhase = 0) {
   const int P30 = DefinePropNames::CREEP_STRENGTH;
   for (int o = 0; o < orientations; ++o)
-    for (int ph = 1; ph < phases; ++ph) {
+    for (int ph = firstPhase + 1; ph < phases; ++ph) {
       const BlockOfData* lower = run.find(uid, P30, ph - 1, o);
       const BlockOfData* upper = run.find(uid, P30, ph, o);
       if (!lower || !upper) continue;
@@ -457,14 +543,17 @@ void expectCreepStrengthRisesWithStrain(const Run& run, long uid, int phases, in
 /// The creep-strength curves of `creepPhase` stand below the stress-rupture
 /// curves of `rupturePhase` at the same orientation (the same test
 /// temperature), orientations 0 to `orientations` - 1, wherever their times
-/// overlap.  Returns the number of pairs compared.
+/// overlap; the rupture orientation of the same test temperature is the
+/// creep orientation plus `ruptureOffset`.  Returns the number of pairs
+/// compared.
 template <class Run>
-int expectCreepBelowRupture(const Run& run, long uid, int creepPhase, int rupturePhase, int orientations) {
+int expectCreepBelowRupture(const Run& run, long uid, int creepPhase, int rupturePhase, int orientations,
+                            int ruptureOffset = 0) {
   const int P30 = DefinePropNames::CREEP_STRENGTH, P22 = DefinePropNames::STRESS_RUPTURE;
   int pairs = 0;
   for (int o = 0; o < orientations; ++o) {
     const BlockOfData* c = run.find(uid, P30, creepPhase, o);
-    const BlockOfData* r = run.find(uid, P22, rupturePhase, o);
+    const BlockOfData* r = o + ruptureOffset < 0 ? nullptr : run.find(uid, P22, rupturePhase, o + ruptureOffset);
     if (!c || !r) continue;
     ++pairs;
     const double lo = std::fmax(c->getTemperature(0), r->getTemperature(0));
@@ -478,18 +567,18 @@ int expectCreepBelowRupture(const Run& run, long uid, int creepPhase, int ruptur
   return pairs;
 }
 
-/// A stress-against-creep-rate curve (phase 0, orientation `o`) and its
-/// measured points: `points` of them, kept in the order given, bracketed by
-/// the breakpoints, and a least-squares line of stress over ln(rate)
-/// through them gives the stored line within 0.5 % at both ends.
+/// A stress-against-creep-rate curve (phase `phase`, orientation `o`) and
+/// its measured points: `points` of them, kept in the order given,
+/// bracketed by the breakpoints, and a least-squares line of stress over
+/// ln(rate) through them gives the stored line within 0.5 % at both ends.
 template <class Run>
-void expectCreepRateLineFitsItsPoints(const Run& run, long uid, int o, int points) {
+void expectCreepRateLineFitsItsPoints(const Run& run, long uid, int o, int points, int phase = 0) {
   const int P51 = DefinePropNames::CREEP_RATE;
-  SCOPED_TRACE(testing::Message() << "creep rate " << o);
+  SCOPED_TRACE(testing::Message() << "creep rate " << phase << "|" << o);
   FXArray<double> x, y;
-  RawData::getData(run.orientation(uid, P51, 0, o)->getRawData().getDataPoints(), &x, &y);
+  RawData::getData(run.orientation(uid, P51, phase, o)->getRawData().getDataPoints(), &x, &y);
   ASSERT_EQ(points, x.no());
-  const BlockOfData& d = run.at(uid, P51, 0, o);
+  const BlockOfData& d = run.at(uid, P51, phase, o);
   double sx = 0, sy = 0, sxx = 0, sxy = 0;
   for (int i = 0; i < x.no(); ++i) {
     EXPECT_LE(d.getTemperature(0), x[i]);
