@@ -18,6 +18,7 @@ using namespace ToolSteelsTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     // clang-format off
     {0, 4, 0, 25, 2852},
+    {1, 2, 0, 66, 2855},
     // clang-format on
 };
 

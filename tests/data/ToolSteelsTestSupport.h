@@ -50,9 +50,8 @@ inline void expectRecordsInARow(const ToolSteels& run, const std::vector<long>& 
 /// the linear expansion zero at its reference temperature 293 K, the
 /// density rho(293) / (1 + dL/L)^3, the coefficient the slope and the mean
 /// coefficient the secant of the linear expansion (from `meanFrom` K), each
-/// within `relative`; all four one segment on 293 K to `top` under one
-/// reference, the linear and mean expansion referred to 293 K and the
-/// others to 0.
+/// within `relative`; all four on 293 K to `top` under one reference, the
+/// linear and mean expansion referred to 293 K and the others to 0.
 inline void expectExpansionGroup(const ToolSteels& run, long uid, double top, double meanFrom, double relative) {
   using P = DefinePropNames;
   SCOPED_TRACE(testing::Message() << uid << " expansion group");
@@ -64,9 +63,8 @@ inline void expectExpansionGroup(const ToolSteels& run, long uid, double top, do
   const std::string citation = str(dll.getReference());
   for (int p : {P::DL_L, P::DENSITY, P::CTE, P::MTE}) {
     const BlockOfData& d = set(p);
-    EXPECT_EQ(1, d.getNumOfEqu()) << p;
     EXPECT_EQ(293.0, d.getTemperature(0)) << p;
-    EXPECT_EQ(top, d.getTemperature(1)) << p;
+    EXPECT_EQ(top, d.getTemperature(d.getNumOfEqu())) << p;
     EXPECT_EQ(p == P::DL_L || p == P::MTE ? 293.0 : 0.0, d.getRefTemperatureK()) << p;
     EXPECT_EQ(citation, str(d.getReference())) << p;
     EXPECT_EQ("solid", run.phaseLabel(uid, p, 0)) << p;
