@@ -19,6 +19,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // clang-format off
     {0, 4, 0, 25, 2852},
     {1, 2, 0, 66, 2855},
+    {2, 10, 3, 77, -1},
     // clang-format on
 };
 

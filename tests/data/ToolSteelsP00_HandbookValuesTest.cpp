@@ -57,10 +57,8 @@ TEST(ToolSteelsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
 // strength.
 TEST(ToolSteelsP00_HandbookValues, SuppliedCurvesRunTheRightWay) {
   const HandbookCheck::Family& f = airHardening();
-  f.expectNonNegative({RHO, CTE, MTE, K, E, UTS, YS});
-  f.expectTrend(RHO, -1, 0.0005, 1100);
-  f.expectTrend(E, -1, 0.001, 700);
-  for (int p : {CTE, MTE, K}) f.expectTrend(p, 1, 0.002, 1100);
+  ToolSteelsTest::expectThermalTrends(f, 1100);
+  f.expectNonNegative({UTS, YS});
   for (int p : {UTS, YS}) f.expectTrend(p, -1, 0.001, 900);
   f.expectYieldBelowTensile();
 }

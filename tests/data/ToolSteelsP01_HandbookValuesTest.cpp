@@ -45,10 +45,8 @@ TEST(ToolSteelsP01_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
 // positive, the isochronous curves rise with strain from the origin.
 TEST(ToolSteelsP01_HandbookValues, SuppliedCurvesRunTheRightWay) {
   const HandbookCheck::Family& f = a9AndA11();
-  f.expectNonNegative({RHO, CTE, MTE, K, CP, E, UTS, YS, DIF});
-  f.expectTrend(RHO, -1, 0.0005, 1000);
-  f.expectTrend(E, -1, 0.001, 1000);
-  for (int p : {CTE, MTE, CP, K}) f.expectTrend(p, 1, 0.002, 1000);
+  ToolSteelsTest::expectThermalTrends(f, 1000);
+  f.expectNonNegative({UTS, YS});
   for (int p : {UTS, YS}) f.expectTrend(p, -1, 0.002, 1000);
   f.expectYieldBelowTensile();
   using P = DefinePropNames;

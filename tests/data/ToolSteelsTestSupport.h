@@ -2,7 +2,8 @@
 // of its classes loaded once, and the checks of the form it shares with the
 // cast irons (records in a row, sets counted by property, segments that
 // meet, densities and expansion coefficients that follow the linear
-// expansion), plus the check of a steel's whole thermal-expansion group.
+// expansion), plus the checks of a steel's whole thermal-expansion group and
+// of the trends of its supplied thermal curves.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
@@ -13,6 +14,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "data/CastIronsTestSupport.h"
+#include "data/HandbookCheckSupport.h"
 #include "data/WeightedClassRun.h"
 #include "model/BlockOfData.h"
 #include "support/DataTestSupport.h"
@@ -69,6 +71,18 @@ inline void expectExpansionGroup(const ToolSteels& run, long uid, double top, do
     EXPECT_EQ(citation, str(d.getReference())) << p;
     EXPECT_EQ("solid", run.phaseLabel(uid, p, 0)) << p;
   }
+}
+
+/// Expects a run's supplied thermal and elastic curves to stay positive and,
+/// up to `upTo` K (below the ferrite-austenite change), its density and
+/// modulus to fall and its expansion coefficients, specific heat and
+/// conductivity to rise, within the fit ripple.
+inline void expectThermalTrends(const HandbookCheck::Family& f, double upTo) {
+  using namespace HandbookCheck::Shorthand;
+  f.expectNonNegative({RHO, CTE, MTE, K, CP, DIF, E});
+  f.expectTrend(RHO, -1, 0.0005, upTo);
+  f.expectTrend(E, -1, 0.001, upTo);
+  for (int p : {CTE, MTE, CP, K}) f.expectTrend(p, 1, 0.002, upTo);
 }
 
 }  // namespace ToolSteelsTest
