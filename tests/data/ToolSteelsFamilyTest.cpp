@@ -20,6 +20,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 4, 0, 25, 2852},
     {1, 2, 0, 66, 2855},
     {2, 10, 3, 77, -1},
+    {3, 3, 1, 60, -1},
     // clang-format on
 };
 

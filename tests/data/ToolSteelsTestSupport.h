@@ -75,14 +75,16 @@ inline void expectExpansionGroup(const ToolSteels& run, long uid, double top, do
 
 /// Expects a run's supplied thermal and elastic curves to stay positive and,
 /// up to `upTo` K (below the ferrite-austenite change), its density and
-/// modulus to fall and its expansion coefficients, specific heat and
-/// conductivity to rise, within the fit ripple.
-inline void expectThermalTrends(const HandbookCheck::Family& f, double upTo) {
+/// modulus to fall and its expansion coefficients, specific heat and (with
+/// `conductivityRises`; an annealed steel's falls) conductivity to rise,
+/// within the fit ripple.
+inline void expectThermalTrends(const HandbookCheck::Family& f, double upTo, bool conductivityRises = true) {
   using namespace HandbookCheck::Shorthand;
   f.expectNonNegative({RHO, CTE, MTE, K, CP, DIF, E});
   f.expectTrend(RHO, -1, 0.0005, upTo);
   f.expectTrend(E, -1, 0.001, upTo);
-  for (int p : {CTE, MTE, CP, K}) f.expectTrend(p, 1, 0.002, upTo);
+  for (int p : {CTE, MTE, CP}) f.expectTrend(p, 1, 0.002, upTo);
+  if (conductivityRises) f.expectTrend(K, 1, 0.002, upTo);
 }
 
 }  // namespace ToolSteelsTest
