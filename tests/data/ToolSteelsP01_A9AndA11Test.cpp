@@ -147,7 +147,8 @@ TEST(ToolSteelsP01, A9StressRuptureClosedByItsMasterCurve) {
 // The creep-strength grid holds exactly its 17 sets: no master curve for
 // 0.05 % and 0.1 %, no 600 F line for 1 %.  Each line carries its strain as
 // extra number, its temperature converted and the sheet's batch (that of
-// the sheet's tensile curves); each master curve follows its lines within
+// the sheet's tensile curves), and starts under the sheet's tensile
+// strength at its temperature; each master curve follows its lines within
 // its spread and another 5 %, carries no batch and is referred to 0 K.
 TEST(ToolSteelsP01, A9CreepStrengthGridClosedByMasterCurves) {
   const ToolSteels& r = a9AndA11();
@@ -165,6 +166,10 @@ TEST(ToolSteelsP01, A9CreepStrengthGridClosedByMasterCurves) {
       EXPECT_EQ(STRAINS_PCT[q], d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << o;
       EXPECT_DOUBLE_EQ(kelvin(FAHRENHEIT[o]), d->getRefTemperatureK()) << o;
       EXPECT_EQ(sheet, str(d->getComposition())) << o;
+      const double T = d->getRefTemperatureK(), start = d->getTemperature(0);
+      EXPECT_LT(valueAt(*d, CS, start),
+                valueAt(r.at(A9, P::ULTIMATE_TENSILE_STRENGTH, 1), P::ULTIMATE_TENSILE_STRENGTH, T))
+          << o;
       lines.push_back(d);
     }
     const BlockOfData* master = r.find(A9, CS, q, MASTER);
