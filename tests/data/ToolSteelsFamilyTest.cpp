@@ -21,6 +21,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 2, 0, 66, 2855},
     {2, 10, 3, 77, -1},
     {3, 3, 1, 60, -1},
+    {4, 1, 0, 81, 2861},
     // clang-format on
 };
 
