@@ -22,6 +22,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 10, 3, 77, -1},
     {3, 3, 1, 60, -1},
     {4, 1, 0, 81, 2861},
+    {5, 2, 0, 43, 2862},
     // clang-format on
 };
 
