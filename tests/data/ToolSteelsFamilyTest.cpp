@@ -1,0 +1,47 @@
+// The tool-steel classes landed so far: each appends its records in load
+// order, materials and separators as counted here, and no further class of
+// the family is registered without a row in this table.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/FamilyCountTable.h"
+#include "data/ToolSteelsTestSupport.h"
+#include "model/Material.h"
+
+namespace {
+
+using namespace ToolSteelsTest;
+
+// Class part, records, of which separators, data sets, and the first
+// record's unique ID (-1 for a separator).
+const FamilyCountTable::ClassRow LANDED[] = {
+    // clang-format off
+    {0, 4, 0, 25, 2852},
+    {1, 2, 0, 66, 2855},
+    {2, 10, 3, 77, -1},
+    {3, 3, 1, 60, -1},
+    {4, 1, 0, 81, 2861},
+    {5, 2, 0, 43, 2862},
+    // clang-format on
+};
+
+std::string className(int part) { return classNames(part, part)[0]; }
+
+TEST(ToolSteelsFamily, TheLandedClassesAreTheRegisteredOnes) {
+  FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
+}
+
+// Every record, separators too, is of the iron family "Fe"; a material's
+// composition is a literal without a molecular weight.
+TEST(ToolSteelsFamily, ClassesAppendTheirRecordsInLoadOrder) {
+  FamilyCountTable::expectAppendInLoadOrder(
+      FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(), [](const Material& r, bool separator) {
+        EXPECT_EQ("Fe", str(r.getElementFamily())) << str(r.getFullName());
+        if (separator) return;
+        EXPECT_EQ(0u, str(r.getComposition()).find("bal. Fe, ")) << str(r.getFullName());
+        EXPECT_EQ(0.0, r.getMolecularWeight());
+      });
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// The tool-steel family, zDefineToolSteelsP00 onwards, for its tests: a run
+// of its classes loaded once, and the checks of the form it shares with the
+// cast irons (records in a row, sets counted by property, segments that
+// meet, densities and expansion coefficients that follow the linear
+// expansion), plus the checks of a steel's whole thermal-expansion group and
+// of the trends of its supplied thermal curves.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalog/DefinePropNames.h"
+#include "data/CastIronsTestSupport.h"
+#include "data/HandbookCheckSupport.h"
+#include "data/WeightedClassRun.h"
+#include "model/BlockOfData.h"
+#include "support/DataTestSupport.h"
+
+namespace ToolSteelsTest {
+
+using CastIronsTest::expectCoefficientsFollowLinearExpansion;
+using CastIronsTest::expectFollowsLinearExpansion;
+using CastIronsTest::expectSegmentsMeet;
+using CastIronsTest::expectSetsByProperty;
+using CastIronsTest::PropertySets;
+using CastIronsTest::SetSlot;
+using ElementTest::str;
+using FeAlloysTest::valueAt;
+
+/// Names of the family's classes first to last ("zDefineToolSteelsP00" ...).
+inline std::vector<std::string> classNames(int first, int last) {
+  return DataTest::range("zDefineToolSteelsP", first, last, 2);
+}
+
+/// A run of the family's classes, first to last (see WeightedClassRun).
+class ToolSteels : public WeightedClassRun {
+ public:
+  ToolSteels(int first, int last, long start, int records)
+      : WeightedClassRun(classNames(first, last), start, records) {}
+};
+
+/// Expects the run to hold exactly the records of `ids`, in that order.
+inline void expectRecordsInARow(const ToolSteels& run, const std::vector<long>& ids) {
+  EXPECT_EQ(run.start() + (long)ids.size(), run.end());
+  for (size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(ids[i], run.record((int)i).getUniqueID()) << i;
+}
+
+/// Expects a record's thermal-expansion group (phase 0) to hold together:
+/// the linear expansion zero at its reference temperature 293 K, the
+/// density rho(293) / (1 + dL/L)^3, the coefficient the slope and the mean
+/// coefficient the secant of the linear expansion (from `meanFrom` K), each
+/// within `relative`; all four on 293 K to `top` under one reference, the
+/// linear and mean expansion referred to 293 K and the others to 0.
+inline void expectExpansionGroup(const ToolSteels& run, long uid, double top, double meanFrom, double relative) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(testing::Message() << uid << " expansion group");
+  auto set = [&](int property) -> const BlockOfData& { return run.at(uid, property, 0); };
+  const BlockOfData& dll = set(P::DL_L);
+  EXPECT_NEAR(0.0, valueAt(dll, P::DL_L, 293), 1e-7);
+  expectFollowsLinearExpansion(dll, set(P::DENSITY), &set(P::CTE), relative);
+  expectCoefficientsFollowLinearExpansion(dll, set(P::CTE), set(P::MTE), meanFrom, relative);
+  const std::string citation = str(dll.getReference());
+  for (int p : {P::DL_L, P::DENSITY, P::CTE, P::MTE}) {
+    const BlockOfData& d = set(p);
+    EXPECT_EQ(293.0, d.getTemperature(0)) << p;
+    EXPECT_EQ(top, d.getTemperature(d.getNumOfEqu())) << p;
+    EXPECT_EQ(p == P::DL_L || p == P::MTE ? 293.0 : 0.0, d.getRefTemperatureK()) << p;
+    EXPECT_EQ(citation, str(d.getReference())) << p;
+    EXPECT_EQ("solid", run.phaseLabel(uid, p, 0)) << p;
+  }
+}
+
+/// Expects a run's supplied thermal and elastic curves to stay positive and,
+/// up to `upTo` K (below the ferrite-austenite change), its density and
+/// modulus to fall and its expansion coefficients, specific heat and (with
+/// `conductivityRises`; an annealed steel's falls) conductivity to rise,
+/// within the fit ripple.
+inline void expectThermalTrends(const HandbookCheck::Family& f, double upTo, bool conductivityRises = true) {
+  using namespace HandbookCheck::Shorthand;
+  f.expectNonNegative({RHO, CTE, MTE, K, CP, DIF, E});
+  f.expectTrend(RHO, -1, 0.0005, upTo);
+  f.expectTrend(E, -1, 0.001, upTo);
+  for (int p : {CTE, MTE, CP}) f.expectTrend(p, 1, 0.002, upTo);
+  if (conductivityRises) f.expectTrend(K, 1, 0.002, upTo);
+}
+
+}  // namespace ToolSteelsTest
