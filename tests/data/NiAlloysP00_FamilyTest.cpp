@@ -65,6 +65,8 @@ const ClassCounts CLASSES[] = {
     {41, 4, 4, 0, 17, 3},
     {42, 1, 1, 0, 268, 0},
     {43, 1, 1, 0, 135, 0},
+    {44, 5, 4, 1, 51, 2},
+    {45, 6, 4, 2, 85, 2},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
