@@ -1,11 +1,13 @@
 // AZ31 (zDefineMgAlloysP03): the separator and the AZ31 record, where its
 // sets sit, the expansion tied by temper, the resistivity pair, the H24
 // strength curves by thickness (shared curves, empty slots, continuity),
-// the mended hot-rolled yield curve and the yield by strain rate.
+// the mended hot-rolled yield curve, the yield by strain rate, and the true
+// stress-strain curves against the tensile values their notes state.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,7 +34,7 @@ TEST(MgAlloysP03, AppendsASeparatorAndAZ31) {
   expectDesignations(m, {{0, "M11311"}, {1, "3.5312"}, {2, "MgAl3Zn / Mg-Al3Zn1Mn"}});
   EXPECT_EQ(904.15, m.getTliq());
   EXPECT_EQ(0.0, m.getTsol());
-  EXPECT_EQ(74, countSets(m).curves);
+  EXPECT_EQ(166, countSets(m).curves);
   EXPECT_EQ(4, countSets(m).singles);
 }
 
@@ -192,6 +194,79 @@ TEST(MgAlloysP03, VersionCodes) {
   for (const auto& r : rows)
     EXPECT_EQ(r.version, str(set(r.property, r.phase, r.orientation).getAddEditHistoryVersionStr()))
         << r.property << " " << r.phase << "|" << r.orientation;
+}
+
+// Orientations per phase of the tension and compression curves, their
+// segment counts, strain rates, versions and test temperatures.
+TEST(MgAlloysP03, StressStrainCurvesSitWhereTheirSeriesPut) {
+  const struct {
+    int property;
+    std::vector<int> orientations;  // per phase
+  } rows[] = {{P::TRUE_STRESS_TRUE_STRAIN, {7, 4, 1, 2, 2, 2, 5, 3, 2, 9, 6, 5}},
+              {P::COMP_TRUE_STRESS_STRAIN, {1, 5, 5, 5, 5, 2, 8, 9, 2, 2}}};
+  std::map<int, int> segments;
+  std::map<std::string, int> versions;
+  int unknownRate = 0, at80F = 0;
+  for (const auto& r : rows) {
+    EXPECT_EQ(nullptr, run().find(AZ31, r.property, (int)r.orientations.size(), 0)) << r.property;
+    for (int ph = 0; ph < (int)r.orientations.size(); ++ph) {
+      EXPECT_EQ(nullptr, run().find(AZ31, r.property, ph, r.orientations[ph])) << r.property << "|" << ph;
+      for (int o = 0; o < r.orientations[ph]; ++o) {
+        const BlockOfData& d = set(r.property, ph, o);
+        ++segments[d.getNumOfEqu()];
+        ++versions[str(d.getAddEditHistoryVersionStr())];
+        EXPECT_EQ(0.0, d.getTemperature(0));
+        const double rate = d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
+        const bool unknown =
+            run().orientationLabel(AZ31, r.property, ph, o).find("unknown strain rate") != std::string::npos;
+        EXPECT_EQ(unknown, rate == 1e10) << r.property << " " << ph << "|" << o;
+        unknownRate += unknown;
+        at80F += d.getRefTemperatureK() == 299.82;
+      }
+    }
+  }
+  EXPECT_EQ((std::map<int, int>{{1, 23}, {2, 59}, {3, 7}, {4, 3}}), segments);
+  EXPECT_EQ(17, versions["948"]);
+  EXPECT_EQ(24, versions["956"]);
+  EXPECT_EQ(51, versions["994"]);
+  EXPECT_EQ(9, unknownRate);
+  EXPECT_EQ(2, at80F);
+  EXPECT_DOUBLE_EQ((200 - 32) / 1.8 + 273.15, set(P::TRUE_STRESS_TRUE_STRAIN, 0, 1).getRefTemperatureK());
+  EXPECT_DOUBLE_EQ(533.15, set(P::TRUE_STRESS_TRUE_STRAIN, 1, 3).getRefTemperatureK());
+  EXPECT_DOUBLE_EQ(723.15, set(P::COMP_TRUE_STRESS_STRAIN, 4, 4).getRefTemperatureK());
+  EXPECT_EQ(2620.0, set(P::TRUE_STRESS_TRUE_STRAIN, 6, 4).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+}
+
+// A tension curve whose note states the tensile values starts at the yield
+// strength and ends between the UTS and the UTS as true stress at its last
+// strain.  The twin-roll cast sheet's 211 % elongation is stored as 21.1 %.
+TEST(MgAlloysP03, TensionCurvesMatchTheirStatedTensileValues) {
+  const int F = P::TRUE_STRESS_TRUE_STRAIN;
+  int compared = 0;
+  for (int ph = 0; ph < 12; ++ph)
+    for (int o = 0; run().find(AZ31, F, ph, o); ++o) {
+      const BlockOfData& d = set(F, ph, o);
+      const std::string whole = str(d.getNote());
+      const size_t last = whole.rfind("at room temperature: ");  // a treated batch's values follow the base's
+      if (whole.find("UTS = ") == std::string::npos) continue;
+      const std::string note = whole.substr(last);
+      ++compared;
+      const double uts = noteValue(note, "UTS"), ys = noteValue(note, "YS"), end = d.getTemperature(d.getNumOfEqu());
+      EXPECT_NEAR(ys, at(d, F, 0), 0.03 * ys) << ph << "|" << o;
+      EXPECT_LE(uts, at(d, F, end)) << ph << "|" << o;
+      EXPECT_GE(uts * std::exp(end) * 1.03, at(d, F, end)) << ph << "|" << o;
+    }
+  EXPECT_EQ(26, compared);
+  const std::string mended = str(set(F, 7, 2).getNote());
+  EXPECT_NE(std::string::npos, mended.find("YS = SS(188.00 MPa)SS, 21% elongation, 15.3% uniform")) << mended;
+}
+
+// The 400 C, 0.1/s compression curve runs into its quoted last segment.
+TEST(MgAlloysP03, SuppliedSegmentsJoinTheQuotedOne) {
+  const BlockOfData& d = set(P::COMP_TRUE_STRESS_STRAIN, 7, 7);
+  ASSERT_EQ(4, d.getNumOfEqu());
+  EXPECT_EQ("-4.553234210098E+00x + 1.030351687293E+02", str(d.getEquation(3)));
+  EXPECT_NEAR(at(d, P::COMP_TRUE_STRESS_STRAIN, 0.224 - 1e-9), at(d, P::COMP_TRUE_STRESS_STRAIN, 0.224 + 1e-9), 1e-6);
 }
 
 }  // namespace

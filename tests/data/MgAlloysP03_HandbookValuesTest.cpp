@@ -35,6 +35,11 @@ const Case AGREEING[] = {
     {1684, "AZ31", UTS, 2, 2, 293, 255, 0.05},
     {1684, "AZ31", YS, 2, 2, 293, 150, 0.05},
     {1684, "AZ31", EL, 2, 2, 293, 21, 0.10},
+    // Flow curves at 0 plastic strain: the yield of rolled AZ31B sheet
+    // (150 MPa annealed to 200 MPa rolled) and of extruded bar across the
+    // extrusion (150 MPa).
+    {1684, "AZ31", FLOW, 8, 0, 0, 160, 0.10},
+    {1684, "AZ31", FLOW, 6, 1, 0, 150, 0.10},
 };
 
 const Case SOURCES_OWN[] = {
@@ -47,7 +52,7 @@ const Case SOURCES_OWN[] = {
 };
 
 TEST(MgAlloysP03_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(19, MgAlloysTest::auditOf(3).expectAgreeing(AGREEING));
+  EXPECT_EQ(21, MgAlloysTest::auditOf(3).expectAgreeing(AGREEING));
 }
 
 TEST(MgAlloysP03_HandbookValues, DeviationsAreTheSourcesOwn) {
@@ -56,11 +61,13 @@ TEST(MgAlloysP03_HandbookValues, DeviationsAreTheSourcesOwn) {
 
 // dL/L starts from 0 at 293 K (within rounding) and is not sampled for sign.
 TEST(MgAlloysP03_HandbookValues, SuppliedCurvesArePositive) {
-  MgAlloysTest::auditOf(3).expectNonNegative({MTE, CTE, UTS, YS, CYS, EL});
+  MgAlloysTest::auditOf(3).expectNonNegative({MTE, CTE, UTS, YS, CYS, EL, FLOW, COMP_FLOW});
 }
 
 // The expansion coefficients rise with temperature; the strengths fall;
-// the annealed elongation rises towards room temperature.
+// the annealed elongation rises towards room temperature; the flow stress
+// in tension rises with strain (the hot compression curves soften past
+// their peak and are not sampled for trend).
 TEST(MgAlloysP03_HandbookValues, SuppliedCurvesRunTheRightWay) {
   MgAlloysTest::auditOf(3).expectTrend(MTE, 1, 0.002, 1e9);
   MgAlloysTest::auditOf(3).expectTrend(CTE, 1, 0.002, 1e9);
@@ -68,6 +75,7 @@ TEST(MgAlloysP03_HandbookValues, SuppliedCurvesRunTheRightWay) {
   MgAlloysTest::auditOf(3).expectTrend(YS, -1, 0.002, 1e9);
   MgAlloysTest::auditOf(3).expectTrend(CYS, -1, 0.002, 1e9);
   MgAlloysTest::auditOf(3).expectTrend(EL, 1, 0.002, 1e9);
+  MgAlloysTest::auditOf(3).expectTrend(FLOW, 1, 0.002, 1e9);
   MgAlloysTest::auditOf(3).expectYieldBelowTensile();
 }
 
