@@ -2,7 +2,8 @@
 // sets sit, the expansion tied by temper, the resistivity pair, the H24
 // strength curves by thickness (shared curves, empty slots, continuity),
 // the mended hot-rolled yield curve, the yield by strain rate, and the true
-// stress-strain curves against the tensile values their notes state.
+// stress-strain curves against the tensile values their notes state, the
+// fatigue curves and the rupture curves against their master curves.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -34,7 +35,7 @@ TEST(MgAlloysP03, AppendsASeparatorAndAZ31) {
   expectDesignations(m, {{0, "M11311"}, {1, "3.5312"}, {2, "MgAl3Zn / Mg-Al3Zn1Mn"}});
   EXPECT_EQ(904.15, m.getTliq());
   EXPECT_EQ(0.0, m.getTsol());
-  EXPECT_EQ(166, countSets(m).curves);
+  EXPECT_EQ(183, countSets(m).curves);
   EXPECT_EQ(4, countSets(m).singles);
 }
 
@@ -267,6 +268,58 @@ TEST(MgAlloysP03, SuppliedSegmentsJoinTheQuotedOne) {
   ASSERT_EQ(4, d.getNumOfEqu());
   EXPECT_EQ("-4.553234210098E+00x + 1.030351687293E+02", str(d.getEquation(3)));
   EXPECT_NEAR(at(d, P::COMP_TRUE_STRESS_STRAIN, 0.224 - 1e-9), at(d, P::COMP_TRUE_STRESS_STRAIN, 0.224 + 1e-9), 1e-6);
+}
+
+// The fatigue sets: phases and orientations, the fatigue kind at the end of
+// every label, Kt, and the values the sources state.
+TEST(MgAlloysP03, FatigueCurves) {
+  const int SN = P::FATIGUE_S_N_CURVE, EN = P::FATIGUE_E_N_CURVE;
+  const int orientations[] = {4, 1, 1, 1, 3};
+  int kt = 0;
+  for (int ph = 0; ph < 5; ++ph) {
+    EXPECT_EQ(nullptr, run().find(AZ31, SN, ph, orientations[ph])) << ph;
+    for (int o = 0; o < orientations[ph]; ++o) {
+      const BlockOfData& d = set(SN, ph, o);
+      const std::string label = run().orientationLabel(AZ31, SN, ph, o);
+      EXPECT_EQ("maximum stress", label.substr(label.size() - 14)) << label;
+      EXPECT_EQ(293.15, d.getRefTemperatureK());
+      kt += d.getKtForFatigue() != 1.0;
+    }
+  }
+  EXPECT_EQ(1, kt);
+  EXPECT_EQ(3.3, set(SN, 1, 0).getKtForFatigue());
+  const BlockOfData& first = set(SN, 0, 0);
+  EXPECT_NEAR(196.3, at(first, SN, 1e4), 0.05);
+  EXPECT_NEAR(74.27, at(first, SN, 1e6 * (1 - 1e-9)), 0.01);
+  EXPECT_NEAR(74.27, at(first, SN, 1e6 * (1 + 1e-9)), 0.01);
+  EXPECT_NEAR(0.0518, at(set(EN, 0, 0), EN, 100), 5e-5);
+  EXPECT_NE(std::string::npos, run().orientationLabel(AZ31, EN, 0, 0).find("total strain range"));
+  // At each cycle count the maximum stress rises with the R ratio.
+  for (double n : {5e4, 1e6, 5e7})
+    for (int o = 1; o < 4; ++o) EXPECT_GT(at(set(SN, 0, o), SN, n), at(set(SN, 0, o - 1), SN, n)) << o << " " << n;
+}
+
+// Each rupture curve agrees with its phase's master curve at the same
+// Larson-Miller parameter, T (C + log10 t) / 1000.
+TEST(MgAlloysP03, RuptureCurvesFollowTheirMasterCurves) {
+  const int R = P::STRESS_RUPTURE;
+  for (int ph = 0; ph < 2; ++ph) {
+    const BlockOfData& master = set(R, ph, 2);
+    EXPECT_EQ(0.0, master.getRefTemperatureK());
+    for (int o = 0; o < 2; ++o) {
+      const BlockOfData& d = set(R, ph, o);
+      for (double t : {10.0, 100.0, 1000.0}) {
+        const double lmp = d.getRefTemperatureK() * (master.getLMP_Constant() + std::log10(t)) / 1000;
+        const double stress = at(d, R, t);
+        EXPECT_NEAR(stress, at(master, R, lmp), 0.03 * stress) << ph << "|" << o << " at " << t << " h";
+      }
+    }
+  }
+  EXPECT_NEAR(247.7, at(set(R, 0, 2), R, 5.082), 0.1);
+  EXPECT_NEAR(248.22, at(set(R, 0, 0), R, 10), 0.01);
+  EXPECT_NEAR(44.82, at(set(R, 0, 1), R, 1000), 0.1);
+  EXPECT_EQ(421, set(R, 1, 2).getLMP_MinT());
+  EXPECT_EQ(506, set(R, 1, 2).getLMP_MaxT());
 }
 
 }  // namespace

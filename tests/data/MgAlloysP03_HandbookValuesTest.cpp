@@ -8,6 +8,8 @@
 namespace {
 
 using namespace MgAlloysTest::Shorthand;
+constexpr int SN = DefinePropNames::FATIGUE_S_N_CURVE;
+constexpr int RUP = DefinePropNames::STRESS_RUPTURE;
 
 // AZ31B: 1.77 g/cm3, mean expansion 26.0e-6/K from 20 to 100 C, thermal
 // conductivity 96 W/m-K (wrought) and specific heat 1.0 J/g-K at 20 C, resistivity
@@ -61,13 +63,14 @@ TEST(MgAlloysP03_HandbookValues, DeviationsAreTheSourcesOwn) {
 
 // dL/L starts from 0 at 293 K (within rounding) and is not sampled for sign.
 TEST(MgAlloysP03_HandbookValues, SuppliedCurvesArePositive) {
-  MgAlloysTest::auditOf(3).expectNonNegative({MTE, CTE, UTS, YS, CYS, EL, FLOW, COMP_FLOW});
+  MgAlloysTest::auditOf(3).expectNonNegative({MTE, CTE, UTS, YS, CYS, EL, FLOW, COMP_FLOW, SN, RUP});
 }
 
 // The expansion coefficients rise with temperature; the strengths fall;
 // the annealed elongation rises towards room temperature; the flow stress
 // in tension rises with strain (the hot compression curves soften past
-// their peak and are not sampled for trend).
+// their peak and are not sampled for trend); fatigue and rupture strength
+// fall with cycles and time.
 TEST(MgAlloysP03_HandbookValues, SuppliedCurvesRunTheRightWay) {
   MgAlloysTest::auditOf(3).expectTrend(MTE, 1, 0.002, 1e9);
   MgAlloysTest::auditOf(3).expectTrend(CTE, 1, 0.002, 1e9);
@@ -76,6 +79,8 @@ TEST(MgAlloysP03_HandbookValues, SuppliedCurvesRunTheRightWay) {
   MgAlloysTest::auditOf(3).expectTrend(CYS, -1, 0.002, 1e9);
   MgAlloysTest::auditOf(3).expectTrend(EL, 1, 0.002, 1e9);
   MgAlloysTest::auditOf(3).expectTrend(FLOW, 1, 0.002, 1e9);
+  MgAlloysTest::auditOf(3).expectTrend(SN, -1, 0.002, 1e12);
+  MgAlloysTest::auditOf(3).expectTrend(RUP, -1, 0.002, 1e9);
   MgAlloysTest::auditOf(3).expectYieldBelowTensile();
 }
 
