@@ -3,9 +3,11 @@
 // strength curves by thickness (shared curves, empty slots, continuity),
 // the mended hot-rolled yield curve, the yield by strain rate, and the true
 // stress-strain curves against the tensile values their notes state, the
-// fatigue curves and the rupture curves against their master curves.
+// fatigue curves, the rupture curves against their master curves, and the
+// isochronous curves through the creep strengths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -35,7 +37,7 @@ TEST(MgAlloysP03, AppendsASeparatorAndAZ31) {
   expectDesignations(m, {{0, "M11311"}, {1, "3.5312"}, {2, "MgAl3Zn / Mg-Al3Zn1Mn"}});
   EXPECT_EQ(904.15, m.getTliq());
   EXPECT_EQ(0.0, m.getTsol());
-  EXPECT_EQ(183, countSets(m).curves);
+  EXPECT_EQ(315, countSets(m).curves);
   EXPECT_EQ(4, countSets(m).singles);
 }
 
@@ -320,6 +322,74 @@ TEST(MgAlloysP03, RuptureCurvesFollowTheirMasterCurves) {
   EXPECT_NEAR(44.82, at(set(R, 0, 1), R, 1000), 0.1);
   EXPECT_EQ(421, set(R, 1, 2).getLMP_MinT());
   EXPECT_EQ(506, set(R, 1, 2).getLMP_MaxT());
+}
+
+// Creep strength: twelve phases (temper and strain level) of four test
+// temperatures and a master curve; the strength rises with the strain level
+// and each derived master curve follows its test-temperature curves.
+TEST(MgAlloysP03, CreepStrengthByTemperStrainAndTemperature) {
+  const int CS = P::CREEP_STRENGTH;
+  const double strains[] = {0.1, 0.2, 0.5, 1.0};
+  for (int ph = 0; ph < 12; ++ph) {
+    EXPECT_EQ(nullptr, run().find(AZ31, CS, ph, 5)) << ph;
+    const BlockOfData& master = set(CS, ph, 4);
+    EXPECT_EQ(0.0, master.getRefTemperatureK());
+    for (int o = 0; o < 5; ++o)
+      EXPECT_EQ(strains[ph % 4], set(CS, ph, o).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    for (int o = 0; o < 4; ++o) {
+      const BlockOfData& d = set(CS, ph, o);
+      EXPECT_EQ(o == 3 ? 10.0 : (ph == 8 && o == 2 ? 100.0 : 500.0), d.getTemperature(1)) << ph << "|" << o;
+      if (ph % 4 > 0) {
+        for (double t : {1.0, 10.0})
+          EXPECT_GT(at(d, CS, t), at(set(CS, ph - 1, o), CS, t)) << ph << "|" << o << " at " << t << " h";
+      }
+      if (ph == 0) continue;  // the quoted master curve of the O temper's 0.1 % level
+      for (double t : {1.0, d.getTemperature(1)}) {
+        const double lmp = d.getRefTemperatureK() * (master.getLMP_Constant() + std::log10(t)) / 1000;
+        const double stress = at(d, CS, t);
+        EXPECT_NEAR(stress, at(master, CS, lmp), 0.3 * stress) << ph << "|" << o << " at " << t << " h";
+      }
+    }
+  }
+}
+
+// Isochronous creep: three tempers of four test temperatures; each curve
+// starts at 0, rises, carries its duration as its extra number and meets
+// the creep strength of each strain level at its break points.
+TEST(MgAlloysP03, IsochronousCurvesRunThroughTheCreepStrengths) {
+  const int ISO = P::ISOCHRONOUS_CREEP, CS = P::CREEP_STRENGTH;
+  const double strains[] = {0.001, 0.002, 0.005, 0.01};
+  int sets = 0, threeSegments = 0;
+  for (int ph = 0; ph < 12; ++ph) {
+    const int temper = ph / 4, temperature = ph % 4;
+    const int durations = temperature == 3 ? 3 : 7;
+    EXPECT_EQ(nullptr, run().find(AZ31, ISO, ph, durations)) << ph;
+    for (int o = 0; o < durations; ++o) {
+      const BlockOfData& d = set(ISO, ph, o);
+      ++sets;
+      const std::string label = run().orientationLabel(AZ31, ISO, ph, o);
+      const double hours = d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
+      EXPECT_EQ(std::atof(label.c_str()), hours) << label;
+      EXPECT_EQ(set(CS, 4 * temper, temperature).getRefTemperatureK(), d.getRefTemperatureK());
+      EXPECT_EQ(0, at(d, ISO, 0));
+      threeSegments += d.getNumOfEqu() == 3;
+      double last = 0;
+      for (int k = 1; k <= d.getNumOfEqu(); ++k) {
+        const double x = d.getTemperature(k), level = 4 * temper + std::find(strains, strains + 4, x) - strains;
+        EXPECT_NEAR(at(set(CS, (int)level, temperature), CS, hours), at(d, ISO, x), 1e-6) << ph << "|" << o << " " << x;
+        for (int i = 1; i <= 10; ++i) {
+          const double y = at(d, ISO, d.getTemperature(k - 1) + (x - d.getTemperature(k - 1)) * i / 10);
+          EXPECT_GE(y, last - 1e-9) << ph << "|" << o;
+          last = y;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(72, sets);
+  EXPECT_EQ(2, threeSegments);
+  EXPECT_EQ(0.002, set(ISO, 10, 5).getTemperature(1));
+  EXPECT_NE(std::string::npos, str(set(ISO, 10, 6).getNote()).find("EE(2^-3)EE strain"));
+  EXPECT_DOUBLE_EQ(394.26111111111106, set(ISO, 5, 0).getRefTemperatureK());
 }
 
 }  // namespace

@@ -63,14 +63,15 @@ TEST(MgAlloysP03_HandbookValues, DeviationsAreTheSourcesOwn) {
 
 // dL/L starts from 0 at 293 K (within rounding) and is not sampled for sign.
 TEST(MgAlloysP03_HandbookValues, SuppliedCurvesArePositive) {
-  MgAlloysTest::auditOf(3).expectNonNegative({MTE, CTE, UTS, YS, CYS, EL, FLOW, COMP_FLOW, SN, RUP});
+  MgAlloysTest::auditOf(3).expectNonNegative({MTE, CTE, UTS, YS, CYS, EL, FLOW, COMP_FLOW, SN, RUP, CS, ISO});
 }
 
 // The expansion coefficients rise with temperature; the strengths fall;
 // the annealed elongation rises towards room temperature; the flow stress
 // in tension rises with strain (the hot compression curves soften past
 // their peak and are not sampled for trend); fatigue and rupture strength
-// fall with cycles and time.
+// fall with cycles and time, the creep strength with time; the isochronous
+// stress rises with the strain.
 TEST(MgAlloysP03_HandbookValues, SuppliedCurvesRunTheRightWay) {
   MgAlloysTest::auditOf(3).expectTrend(MTE, 1, 0.002, 1e9);
   MgAlloysTest::auditOf(3).expectTrend(CTE, 1, 0.002, 1e9);
@@ -81,6 +82,8 @@ TEST(MgAlloysP03_HandbookValues, SuppliedCurvesRunTheRightWay) {
   MgAlloysTest::auditOf(3).expectTrend(FLOW, 1, 0.002, 1e9);
   MgAlloysTest::auditOf(3).expectTrend(SN, -1, 0.002, 1e12);
   MgAlloysTest::auditOf(3).expectTrend(RUP, -1, 0.002, 1e9);
+  MgAlloysTest::auditOf(3).expectTrend(CS, -1, 0.002, 1e9);
+  MgAlloysTest::auditOf(3).expectTrend(ISO, 1, 0.002, 1e9);
   MgAlloysTest::auditOf(3).expectYieldBelowTensile();
 }
 
