@@ -19,6 +19,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 6, 2, 116, 17391},
     {1, 6, 1, 104, 10214},
     {2, 14, 3, 99, -1},
+    {3, 2, 1, 319, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
