@@ -22,6 +22,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 2, 0, 74, 13616},
     {4, 2, 0, 70, 13618},
     {5, 3, 0, 78, 13621},
+    {6, 7, 3, 72, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -41,6 +41,11 @@ const HandbookCheck::Family& grades() {
 // at 589 nm; the high-temperature grades 1.15-1.18 g/cm3, their solid's specific
 // volume the reciprocal; the highest-temperature grades 1.13 g/cm3 with yield
 // strength 70-75 MPa and index about 1.566.
+// Flame-retardant PC+ABS blends: 1.17-1.20 g/cm3, E 2.3-2.7 GPa, yield
+// strength 55-65 MPa, expansion 6.5-8.5e-5 1/K, permittivity 3.0-3.3 at
+// 100 Hz; mineral-filled flame-retardant polycarbonates: 10 % filler
+// 1.27-1.32 g/cm3 and E 3.5-4.2 GPa, 20 % filler 1.34-1.40 g/cm3 and E
+// 4.6-5.6 GPa, expansion 4-6e-5 1/K.
 const Case CASES[] = {
     {1792, "Polycarbonate", RHO, 0, -1, 293.15, 1.20, 0.01},
     {1792, "Polycarbonate", K, 0, -1, 296, 0.0020, 0.08},
@@ -70,6 +75,20 @@ const Case CASES[] = {
     {13619, "Apec 2097", RI, 0, 0, 589.26, 1.566, 0.005},
     {13621, "Apec 9354", YS, 0, 0, 293.15, 72, 0.06},
     {13715, "Apec DP1-9354", YS, 0, 0, 296.15, 71, 0.06},
+    {13646, "Bayblend ET3032 FR", RHO, 0, -1, 293, 1.30, 0.03},
+    {13646, "Bayblend ET3032 FR", E, 0, 0, 293.15, 3.85, 0.1},
+    {13646, "Bayblend ET3032 FR", MTE, 0, 2, 310, 5.0e-5, 0.15},
+    {13740, "Bayblend FR411 MT", RHO, 0, -1, 293, 1.37, 0.03},
+    {13740, "Bayblend FR411 MT", E, 0, 0, 293.15, 5.1, 0.12},
+    {13741, "Bayblend FR630 GR", RHO, 0, -1, 293, 1.18, 0.02},
+    {13741, "Bayblend FR630 GR", E, 0, 0, 293.15, 2.5, 0.08},
+    {13741, "Bayblend FR630 GR", YS, 0, 0, 293.15, 60, 0.1},
+    {13741, "Bayblend FR630 GR", MTE, 0, 2, 320, 7.5e-5, 0.13},
+    {13741, "Bayblend FR630 GR", DK, 0, 0, 100, 3.15, 0.06},
+    {13642, "Bayblend FR1514", RHO, 0, -1, 293, 1.185, 0.02},
+    {13642, "Bayblend FR1514", E, 0, 0, 293.15, 2.5, 0.08},
+    {13642, "Bayblend FR1514", YS, 0, 0, 293.15, 60, 0.1},
+    {13642, "Bayblend FR1514", MTE, 0, 2, 320, 7.5e-5, 0.13},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -82,7 +101,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(28, checked);
+  EXPECT_EQ(42, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {

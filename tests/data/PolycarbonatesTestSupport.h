@@ -156,8 +156,9 @@ inline void expectIsobars(const Polycarbonates& run, long uid, const std::vector
 
 /// Expects a data-sheet grade's expansion: in each orientation (parallel 0,
 /// transverse 1, weighted average 2) dL/L = a (T - 293) with the mean
-/// coefficient and the coefficient a, from 293 to 328.16 K; the weighted
-/// average (a0 + 2 a1) / 3; the density line within `tolerance` of
+/// coefficient and the coefficient a, from 293 to 328.16 K (to 1e-10, as
+/// the intercept 293 a is printed with eight decimals); the weighted average
+/// (a0 + 2 a1) / 3; the density line within `tolerance` of
 /// density / (1 + a2 (T - 293))^3.
 inline void expectDataSheetExpansion(const Polycarbonates& run, long uid, double density, double tolerance) {
   using P = DefinePropNames;
@@ -171,7 +172,7 @@ inline void expectDataSheetExpansion(const Polycarbonates& run, long uid, double
       EXPECT_EQ(328.16, d.getTemperature(1));
     }
     for (double t = 293; t <= 328.16; t += 5) {
-      EXPECT_NEAR(a[o] * (t - 293), valueOf(run, uid, P::DL_L, 0, o, t), 1e-12) << t;
+      EXPECT_NEAR(a[o] * (t - 293), valueOf(run, uid, P::DL_L, 0, o, t), 1e-10) << t;
       EXPECT_NEAR(a[o], valueOf(run, uid, P::CTE, 0, o, t), 1e-15) << t;
     }
   }
