@@ -23,6 +23,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 2, 0, 70, 13618},
     {5, 3, 0, 78, 13621},
     {6, 7, 3, 72, -1},
+    {7, 5, 1, 87, 13643},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

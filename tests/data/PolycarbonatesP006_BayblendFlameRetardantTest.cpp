@@ -45,20 +45,10 @@ TEST(PolycarbonatesP006_BayblendFlameRetardant, ExpansionAndDensityFromTheirCoef
 // The conductivity holds the resistivity number and gives its reciprocal;
 // the dielectric lines pass through the values at 100 Hz and 1 MHz.
 TEST(PolycarbonatesP006_BayblendFlameRetardant, ElectricalValuesThroughTheirStatedOnes) {
-  const struct {
-    long uid;
-    double resistivity, df100, df1M;
-  } grades[] = {{13740, 4e15, 0.0061, 0.0075}, {13741, 1e14, 0.005, 0.0075}, {13642, 1e15, 0.002, 0.0085}};
-  for (const auto& g : grades) {
-    SCOPED_TRACE(g.uid);
-    EXPECT_NEAR(g.resistivity, valueOf(run(), g.uid, P::ELECTRICAL_RESISTIVITY, 0, 0, 293.15), 1e-6 * g.resistivity);
-    EXPECT_NEAR(1 / g.resistivity, valueOf(run(), g.uid, P::ELECTRICAL_CONDUCTIVITY, 0, 0, 293.15),
-                1e-6 / g.resistivity);
-    EXPECT_NEAR(3.2, valueOf(run(), g.uid, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 100), 1e-8);
-    EXPECT_NEAR(3.1, valueOf(run(), g.uid, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 1e6), 1e-8);
-    EXPECT_NEAR(g.df100, valueOf(run(), g.uid, P::DISSIPATION_FACTOR, 0, 0, 100), 1e-9);
-    EXPECT_NEAR(g.df1M, valueOf(run(), g.uid, P::DISSIPATION_FACTOR, 0, 0, 1e6), 1e-9);
-  }
+  for (const DataSheetElectrical& g : {DataSheetElectrical{13740, 4e15, 3.2, 3.1, 0.0061, 0.0075},
+                                       DataSheetElectrical{13741, 1e14, 3.2, 3.1, 0.005, 0.0075},
+                                       DataSheetElectrical{13642, 1e15, 3.2, 3.1, 0.002, 0.0085}})
+    expectDataSheetElectrical(run(), g);
 }
 
 // Only the unfilled blends give their elongation at break as a minimum.
@@ -67,10 +57,7 @@ TEST(PolycarbonatesP006_BayblendFlameRetardant, OnlyTheBlendsGiveAMinimumElongat
     long uid;
     bool minimum;
   } grades[] = {{13646, false}, {13740, false}, {13741, true}, {13642, true}};
-  for (const auto& g : grades) {
-    const std::string note = str(run().at(g.uid, P::PERCENT_ELONGATION, 0, 0).getNote());
-    EXPECT_EQ(g.minimum, note.find("minimum value") != std::string::npos) << g.uid << ": " << note;
-  }
+  for (const auto& g : grades) expectBreakElongationIsMinimum(run(), g.uid, g.minimum);
 }
 
 // ET3032 FR's curve rises to its level end at 64.317 MPa, near the yield

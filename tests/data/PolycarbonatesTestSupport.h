@@ -64,6 +64,33 @@ inline double valueOf(const Polycarbonates& run, long uid, int property, int pha
   return valueAt(run.at(uid, property, phase, orientation), property, x);
 }
 
+/// The resistivity and the dielectric values a data sheet states for a grade.
+struct DataSheetElectrical {
+  long uid;
+  double resistivity, dk100, dk1M, df100, df1M;
+};
+
+/// Expects the resistivity pair of a grade (phase 0, orientation 0) to give
+/// the resistivity and its reciprocal, and its dielectric lines to pass
+/// through the values at 100 Hz and 1 MHz.
+inline void expectDataSheetElectrical(const Polycarbonates& run, const DataSheetElectrical& g) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(g.uid);
+  EXPECT_NEAR(g.resistivity, valueOf(run, g.uid, P::ELECTRICAL_RESISTIVITY, 0, 0, 293.15), 1e-6 * g.resistivity);
+  EXPECT_NEAR(1 / g.resistivity, valueOf(run, g.uid, P::ELECTRICAL_CONDUCTIVITY, 0, 0, 293.15), 1e-6 / g.resistivity);
+  EXPECT_NEAR(g.dk100, valueOf(run, g.uid, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 100), 1e-8);
+  EXPECT_NEAR(g.dk1M, valueOf(run, g.uid, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 1e6), 1e-8);
+  EXPECT_NEAR(g.df100, valueOf(run, g.uid, P::DISSIPATION_FACTOR, 0, 0, 100), 1e-9);
+  EXPECT_NEAR(g.df1M, valueOf(run, g.uid, P::DISSIPATION_FACTOR, 0, 0, 1e6), 1e-9);
+}
+
+/// Expects the elongation-at-break note of `uid` (phase 0, orientation 0)
+/// to call the value a minimum exactly when `minimum` says so.
+inline void expectBreakElongationIsMinimum(const Polycarbonates& run, long uid, bool minimum) {
+  const std::string note = str(run.at(uid, DefinePropNames::PERCENT_ELONGATION, 0, 0).getNote());
+  EXPECT_EQ(minimum, note.find("minimum value") != std::string::npos) << uid << ": " << note;
+}
+
 /// Expects the tensile curves of `uid` (phase 0, orientations 0 to
 /// count - 1) to start at zero and rise (within `slack` MPa) to their end
 /// stress (`ends`, when given, to `endTolerance` MPa), which lies within `ysTolerance`
