@@ -24,6 +24,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {5, 3, 0, 78, 13621},
     {6, 7, 3, 72, -1},
     {7, 5, 1, 87, 13643},
+    {8, 5, 0, 96, 13735},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -46,8 +46,9 @@ const HandbookCheck::Family& grades() {
 // 100 Hz; mineral-filled flame-retardant polycarbonates: 10 % filler
 // 1.27-1.32 g/cm3 and E 3.5-4.2 GPa, 20 % filler 1.34-1.40 g/cm3 and E
 // 4.6-5.6 GPa, expansion 4-6e-5 1/K; a flame-retardant PC+ABS melt about
-// 200-250 Pa-s at 1000 1/s and 240 C, 100-150 Pa-s at 280 C; its yield
-// strength about half the room-temperature one at 80 C.
+// 200-250 Pa-s at 1000 1/s and 240 C (the high-flow grades lower, about
+// 150), 100-150 Pa-s at 280 C; its yield strength about half the
+// room-temperature one at 80 C.
 const Case CASES[] = {
     {1792, "Polycarbonate", RHO, 0, -1, 293.15, 1.20, 0.01},
     {1792, "Polycarbonate", K, 0, -1, 296, 0.0020, 0.08},
@@ -100,6 +101,14 @@ const Case CASES[] = {
     {13662, "Bayblend FR3000", ETA, 1, 2, 1000, 120, 0.3},
     {13637, "Bayblend FR3000 HI", YS, 0, 0, 293.15, 60, 0.1},
     {13739, "Bayblend FR3001", RHO, 0, -1, 293, 1.18, 0.02},
+    {13735, "Bayblend FR3002", YS, 0, 0, 293.15, 60, 0.1},
+    {13735, "Bayblend FR3002", ETA, 1, 1, 1000, 190, 0.3},
+    {13742, "Bayblend FR3005 BBS310", E, 0, 0, 293.15, 2.6, 0.08},
+    {13742, "Bayblend FR3005 BBS310", RHO, 0, -1, 293, 1.185, 0.02},
+    {13638, "Bayblend FR3005 HF", ETA, 1, 0, 1000, 160, 0.3},
+    {13638, "Bayblend FR3005 HF", MTE, 0, 2, 320, 7.5e-5, 0.13},
+    {13743, "Bayblend FR3005 BBS314", MTE, 0, 2, 320, 7.5e-5, 0.13},
+    {13744, "Bayblend FR3006 HF", DK, 0, 0, 100, 3.15, 0.06},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -112,7 +121,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(51, checked);
+  EXPECT_EQ(59, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
