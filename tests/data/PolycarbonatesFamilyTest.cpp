@@ -25,6 +25,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {6, 7, 3, 72, -1},
     {7, 5, 1, 87, 13643},
     {8, 5, 0, 96, 13735},
+    {9, 4, 0, 87, 13736},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

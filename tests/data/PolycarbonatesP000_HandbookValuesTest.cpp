@@ -109,6 +109,12 @@ const Case CASES[] = {
     {13638, "Bayblend FR3005 HF", MTE, 0, 2, 320, 7.5e-5, 0.13},
     {13743, "Bayblend FR3005 BBS314", MTE, 0, 2, 320, 7.5e-5, 0.13},
     {13744, "Bayblend FR3006 HF", DK, 0, 0, 100, 3.15, 0.06},
+    {13736, "Bayblend FR3008", E, 0, 0, 293.15, 2.6, 0.08},
+    {13736, "Bayblend FR3008", ETA, 1, 0, 1000, 240, 0.3},
+    {13736, "Bayblend FR3008", ETA, 1, 2, 1000, 130, 0.3},
+    {13639, "Bayblend FR3008 HR", RHO, 0, -1, 293, 1.19, 0.02},
+    {13737, "Bayblend FR3009", MTE, 0, 2, 320, 7.5e-5, 0.13},
+    {13737, "Bayblend FR3009", DK, 0, 0, 100, 3.15, 0.06},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -121,7 +127,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(59, checked);
+  EXPECT_EQ(65, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
@@ -135,11 +141,12 @@ TEST(PolycarbonatesP000_HandbookValues, SuppliedCurvesArePositive) {
 
 // The specific heat grows with temperature, through the glass transition;
 // the strain at yield falls; a melt thins with shear rate; a tensile curve
-// drawn to yield rises with strain (Apec 1745's curves drawn past their
-// highest stress fall after it: its class test checks them).
+// drawn to yield rises with strain (Apec 1745's and Bayblend FR3008's
+// curves drawn past their highest stress fall after it: their class tests
+// check them).
 TEST(PolycarbonatesP000_HandbookValues, SuppliedCurvesRunTheRightWay) {
   grades().expectTrend(CP, 1, 0.0, 1e9);
   grades().expectTrend(EL, -1, 0.0, 1e9);
   grades().expectTrend(ETA, -1, 1e-9, 1e9);
-  grades().expectTrend(SS, 1, 1e-6, 1e9, {13714});
+  grades().expectTrend(SS, 1, 1e-6, 1e9, {13714, 13736});
 }
