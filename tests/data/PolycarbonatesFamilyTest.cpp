@@ -26,6 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {7, 5, 1, 87, 13643},
     {8, 5, 0, 96, 13735},
     {9, 4, 0, 87, 13736},
+    {10, 4, 0, 85, 13640},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

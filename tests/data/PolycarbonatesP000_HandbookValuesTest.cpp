@@ -115,6 +115,11 @@ const Case CASES[] = {
     {13639, "Bayblend FR3008 HR", RHO, 0, -1, 293, 1.19, 0.02},
     {13737, "Bayblend FR3009", MTE, 0, 2, 320, 7.5e-5, 0.13},
     {13737, "Bayblend FR3009", DK, 0, 0, 100, 3.15, 0.06},
+    {13640, "Bayblend FR3010", YS, 0, 0, 296.15, 60, 0.1},
+    {13640, "Bayblend FR3010", YS, 0, 0, 353.15, 36, 0.15},
+    {13640, "Bayblend FR3010", ETA, 1, 1, 1000, 240, 0.3},
+    {13641, "Bayblend FR3010 HF", E, 0, 0, 293.15, 2.5, 0.08},
+    {13746, "Bayblend FR3010 IF", RHO, 0, -1, 293, 1.18, 0.02},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -127,7 +132,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(65, checked);
+  EXPECT_EQ(70, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -53,15 +53,7 @@ TEST(PolycarbonatesP007_BayblendFR3000, TensileFamilyThroughItsStatedStresses) {
     EXPECT_NEAR(i.stress, valueOf(run(), 13662, P::ENG_STRESS_ENG_STRAIN, 0, i.orientation, i.strain), 0.005)
         << i.orientation;
   }
-  const double h = 1e-6;
-  double previous = 1e9;
-  for (int o = 0; o < 8; ++o) {
-    const double slope = valueOf(run(), 13662, P::ENG_STRESS_ENG_STRAIN, 0, o, h) / h;
-    EXPECT_LT(slope, previous) << o;
-    EXPECT_GT(slope, 900) << o;
-    previous = slope;
-  }
-  EXPECT_NEAR(2700, valueOf(run(), 13662, P::ENG_STRESS_ENG_STRAIN, 0, 3, h) / h, 0.02 * 2700);
+  expectModuliFallWithTemperature(run(), 13662, 8, 900, 3, 2700, 0.02);
 }
 
 TEST(PolycarbonatesP007_BayblendFR3000, MeltsThinWithRateAndTemperature) {

@@ -127,6 +127,25 @@ inline void expectTensileFamilyOnYieldLines(const Polycarbonates& run, long uid,
   }
 }
 
+/// Expects the initial slopes of the tensile curves of `uid` (phase 0,
+/// orientations 0 to count - 1, in rising temperature) to fall with
+/// temperature and stay above `lowest` MPa, and that of orientation `room`
+/// to be the tensile modulus `modulus` (MPa) within `tolerance` (relative).
+inline void expectModuliFallWithTemperature(const Polycarbonates& run, long uid, int count, double lowest, int room,
+                                            double modulus, double tolerance) {
+  const double h = 1e-6;
+  double previous = 1e9;
+  for (int o = 0; o < count; ++o) {
+    const double slope = valueOf(run, uid, DefinePropNames::ENG_STRESS_ENG_STRAIN, 0, o, h) / h;
+    EXPECT_LT(slope, previous) << uid << " orientation " << o;
+    EXPECT_GT(slope, lowest) << uid << " orientation " << o;
+    if (o == room) {
+      EXPECT_NEAR(modulus, slope, tolerance * modulus) << uid;
+    }
+    previous = slope;
+  }
+}
+
 /// Expects the three melt curves of `uid` (phase 1, orientations 0 to 2, in
 /// rising temperature) to give `stated` at 25, 1300 and 50000 1/s within
 /// `tolerance` (relative) and to thin with shear rate and with temperature.
