@@ -48,7 +48,9 @@ const HandbookCheck::Family& grades() {
 // 4.6-5.6 GPa, expansion 4-6e-5 1/K; a flame-retardant PC+ABS melt about
 // 200-250 Pa-s at 1000 1/s and 240 C (the high-flow grades lower, about
 // 150), 100-150 Pa-s at 280 C; its yield strength about half the
-// room-temperature one at 80 C.
+// room-temperature one at 80 C; a flame-retardant PC+ASA blend 1.18-1.22
+// g/cm3 with E 2.3-2.7 GPa; 5 % mineral filler raises a PC+ABS blend to
+// 1.20-1.24 g/cm3 and E 2.8-3.4 GPa.
 const Case CASES[] = {
     {1792, "Polycarbonate", RHO, 0, -1, 293.15, 1.20, 0.01},
     {1792, "Polycarbonate", K, 0, -1, 296, 0.0020, 0.08},
@@ -120,6 +122,13 @@ const Case CASES[] = {
     {13640, "Bayblend FR3010", ETA, 1, 1, 1000, 240, 0.3},
     {13641, "Bayblend FR3010 HF", E, 0, 0, 293.15, 2.5, 0.08},
     {13746, "Bayblend FR3010 IF", RHO, 0, -1, 293, 1.18, 0.02},
+    {13738, "Bayblend FR3011", YS, 0, 0, 293.15, 62, 0.08},
+    {13749, "Bayblend FR3013", MTE, 0, 2, 320, 7.5e-5, 0.13},
+    {13750, "Bayblend FR3016 W", RHO, 0, -1, 293, 1.20, 0.03},
+    {13750, "Bayblend FR3016 W", E, 0, 0, 293.15, 2.5, 0.1},
+    {13751, "Bayblend FR3020", E, 0, 0, 293.15, 3.1, 0.1},
+    {13751, "Bayblend FR3020", RHO, 0, -1, 293, 1.22, 0.03},
+    {13751, "Bayblend FR3020", ETA, 1, 0, 1000, 270, 0.3},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -132,7 +141,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(70, checked);
+  EXPECT_EQ(77, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
