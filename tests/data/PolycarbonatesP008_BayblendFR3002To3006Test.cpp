@@ -49,17 +49,9 @@ TEST(PolycarbonatesP008_BayblendFR3002To3006, PhaseLevelResistivityOfFR3005HF) {
 // about 64.5 MPa before its end, FR3005 HF's levels off at its end. Each
 // stays within 8 % of the yield strength of 60 MPa.
 TEST(PolycarbonatesP008_BayblendFR3002To3006, CurvesToYieldThroughTheirStatedStresses) {
-  const struct {
-    long uid;
-    double inner, innerStress, end, endStress;
-  } curves[] = {{13735, 0.027, 58.06, 0.0431, 64.08}, {13638, 0.025, 55.56, 0.0401, 61.73}};
-  for (const auto& c : curves) {
-    SCOPED_TRACE(c.uid);
-    const BlockOfData& d = run().at(c.uid, P::ENG_STRESS_ENG_STRAIN, 0, 0);
-    EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(0), c.inner),
-                DataTest::polynomialValue(d.getEquation(1), c.inner), 1e-4);
-    EXPECT_NEAR(c.innerStress, valueOf(run(), c.uid, P::ENG_STRESS_ENG_STRAIN, 0, 0, c.inner), 0.005);
-    EXPECT_NEAR(c.endStress, valueOf(run(), c.uid, P::ENG_STRESS_ENG_STRAIN, 0, 0, c.end), 0.005);
+  for (const StatedCurve& c :
+       {StatedCurve{13735, 0.027, 58.06, 0.0431, 64.08}, StatedCurve{13638, 0.025, 55.56, 0.0401, 61.73}}) {
+    expectCurveThroughStatedStresses(run(), c);
     double last = 0, highest = 0;
     for (int k = 1; k <= 200; ++k) {
       const double strain = c.end * k / 200, v = valueOf(run(), c.uid, P::ENG_STRESS_ENG_STRAIN, 0, 0, strain);

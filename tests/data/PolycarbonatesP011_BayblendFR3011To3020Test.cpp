@@ -47,18 +47,9 @@ TEST(PolycarbonatesP011_BayblendFR3011To3020, AppendsFiveGrades) {
 // through their stated stresses; FR3020's starts with its modulus and ends
 // level on its yield strength.
 TEST(PolycarbonatesP011_BayblendFR3011To3020, CurvesAt23C) {
-  const struct {
-    long uid;
-    double inner, innerStress, end, endStress;
-  } curves[] = {{13738, 0.028, 57.96, 0.0456, 65.69}, {13751, 0.023, 56.53, 0.0378, 65.46}};
-  for (const auto& c : curves) {
-    SCOPED_TRACE(c.uid);
-    const BlockOfData& d = run().at(c.uid, P::ENG_STRESS_ENG_STRAIN, 0, 0);
-    EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(0), c.inner),
-                DataTest::polynomialValue(d.getEquation(1), c.inner), 1e-4);
-    EXPECT_NEAR(c.innerStress, valueOf(run(), c.uid, P::ENG_STRESS_ENG_STRAIN, 0, 0, c.inner), 0.005);
-    EXPECT_NEAR(c.endStress, valueOf(run(), c.uid, P::ENG_STRESS_ENG_STRAIN, 0, 0, c.end), 0.005);
-  }
+  for (const StatedCurve& c :
+       {StatedCurve{13738, 0.028, 57.96, 0.0456, 65.69}, StatedCurve{13751, 0.023, 56.53, 0.0378, 65.46}})
+    expectCurveThroughStatedStresses(run(), c);
   expectTensileFamilyOnYieldLines(run(), 13751, 1, {65.46}, 1e-6, 0.01, 0.3);
   expectModuliFallWithTemperature(run(), 13751, 1, 3000, 0, 3200, 0.001);
 }

@@ -127,6 +127,25 @@ inline void expectTensileFamilyOnYieldLines(const Polycarbonates& run, long uid,
   }
 }
 
+/// A two-segment curve at 23 C (phase 0, orientation 0) with its stated
+/// stresses at the inner breakpoint and at the end.
+struct StatedCurve {
+  long uid;
+  double inner, innerStress, end, endStress;
+};
+
+/// Expects the curve's segments to meet at the inner breakpoint and the
+/// curve to give the stated stresses (to 0.005 MPa).
+inline void expectCurveThroughStatedStresses(const Polycarbonates& run, const StatedCurve& c) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(c.uid);
+  const BlockOfData& d = run.at(c.uid, P::ENG_STRESS_ENG_STRAIN, 0, 0);
+  EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(0), c.inner),
+              DataTest::polynomialValue(d.getEquation(1), c.inner), 1e-4);
+  EXPECT_NEAR(c.innerStress, valueOf(run, c.uid, P::ENG_STRESS_ENG_STRAIN, 0, 0, c.inner), 0.005);
+  EXPECT_NEAR(c.endStress, valueOf(run, c.uid, P::ENG_STRESS_ENG_STRAIN, 0, 0, c.end), 0.005);
+}
+
 /// Expects the initial slopes of the tensile curves of `uid` (phase 0,
 /// orientations 0 to count - 1, in rising temperature) to fall with
 /// temperature and stay above `lowest` MPa, and that of orientation `room`
