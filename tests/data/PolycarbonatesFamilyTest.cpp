@@ -22,6 +22,12 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 2, 0, 74, 13616},
     {4, 2, 0, 70, 13618},
     {5, 3, 0, 78, 13621},
+    {6, 7, 3, 72, -1},
+    {7, 5, 1, 87, 13643},
+    {8, 5, 0, 96, 13735},
+    {9, 4, 0, 87, 13736},
+    {10, 4, 0, 85, 13640},
+    {11, 5, 0, 94, 13738},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -30,16 +36,19 @@ TEST(PolycarbonatesFamily, TheLandedClassesAreTheRegisteredOnes) {
   FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
 }
 
+// The generic polymer type of the PC+ASA blends, named after their ASA.
+constexpr int PC_ASA_BLEND = 4;
+
 // Every record is tagged "C"; a separator carries nothing else, and every
-// material names a polycarbonate type and a composition without a
-// molecular weight.
+// material names a polycarbonate type (or, for a PC+ASA blend, the ASA
+// type) and a composition without a molecular weight.
 TEST(PolycarbonatesFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
                                             [](const Material& r, bool separator) {
                                               EXPECT_EQ("C", str(r.getElementFamily()));
                                               if (separator) return;
-                                              EXPECT_GE((int)r.getGenericPolymerType(), 45);
-                                              EXPECT_LE((int)r.getGenericPolymerType(), 49);
+                                              const int type = (int)r.getGenericPolymerType();
+                                              EXPECT_TRUE((type >= 45 && type <= 49) || type == PC_ASA_BLEND) << type;
                                               EXPECT_FALSE(str(r.getComposition()).empty());
                                               EXPECT_EQ(0.0, r.getMolecularWeight());
                                             });

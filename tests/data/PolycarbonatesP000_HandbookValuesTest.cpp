@@ -41,6 +41,16 @@ const HandbookCheck::Family& grades() {
 // at 589 nm; the high-temperature grades 1.15-1.18 g/cm3, their solid's specific
 // volume the reciprocal; the highest-temperature grades 1.13 g/cm3 with yield
 // strength 70-75 MPa and index about 1.566.
+// Flame-retardant PC+ABS blends: 1.17-1.20 g/cm3, E 2.3-2.7 GPa, yield
+// strength 55-65 MPa, expansion 6.5-8.5e-5 1/K, permittivity 3.0-3.3 at
+// 100 Hz; mineral-filled flame-retardant polycarbonates: 10 % filler
+// 1.27-1.32 g/cm3 and E 3.5-4.2 GPa, 20 % filler 1.34-1.40 g/cm3 and E
+// 4.6-5.6 GPa, expansion 4-6e-5 1/K; a flame-retardant PC+ABS melt about
+// 200-250 Pa-s at 1000 1/s and 240 C (the high-flow grades lower, about
+// 150), 100-150 Pa-s at 280 C; its yield strength about half the
+// room-temperature one at 80 C; a flame-retardant PC+ASA blend 1.18-1.22
+// g/cm3 with E 2.3-2.7 GPa; 5 % mineral filler raises a PC+ABS blend to
+// 1.20-1.24 g/cm3 and E 2.8-3.4 GPa.
 const Case CASES[] = {
     {1792, "Polycarbonate", RHO, 0, -1, 293.15, 1.20, 0.01},
     {1792, "Polycarbonate", K, 0, -1, 296, 0.0020, 0.08},
@@ -70,6 +80,55 @@ const Case CASES[] = {
     {13619, "Apec 2097", RI, 0, 0, 589.26, 1.566, 0.005},
     {13621, "Apec 9354", YS, 0, 0, 293.15, 72, 0.06},
     {13715, "Apec DP1-9354", YS, 0, 0, 296.15, 71, 0.06},
+    {13646, "Bayblend ET3032 FR", RHO, 0, -1, 293, 1.30, 0.03},
+    {13646, "Bayblend ET3032 FR", E, 0, 0, 293.15, 3.85, 0.1},
+    {13646, "Bayblend ET3032 FR", MTE, 0, 2, 310, 5.0e-5, 0.15},
+    {13740, "Bayblend FR411 MT", RHO, 0, -1, 293, 1.37, 0.03},
+    {13740, "Bayblend FR411 MT", E, 0, 0, 293.15, 5.1, 0.12},
+    {13741, "Bayblend FR630 GR", RHO, 0, -1, 293, 1.18, 0.02},
+    {13741, "Bayblend FR630 GR", E, 0, 0, 293.15, 2.5, 0.08},
+    {13741, "Bayblend FR630 GR", YS, 0, 0, 293.15, 60, 0.1},
+    {13741, "Bayblend FR630 GR", MTE, 0, 2, 320, 7.5e-5, 0.13},
+    {13741, "Bayblend FR630 GR", DK, 0, 0, 100, 3.15, 0.06},
+    {13642, "Bayblend FR1514", RHO, 0, -1, 293, 1.185, 0.02},
+    {13642, "Bayblend FR1514", E, 0, 0, 293.15, 2.5, 0.08},
+    {13642, "Bayblend FR1514", YS, 0, 0, 293.15, 60, 0.1},
+    {13642, "Bayblend FR1514", MTE, 0, 2, 320, 7.5e-5, 0.13},
+    {13643, "Bayblend FR1514 BBSO73", RHO, 0, -1, 293, 1.185, 0.02},
+    {13643, "Bayblend FR1514 BBSO73", MTE, 0, 2, 320, 7.5e-5, 0.13},
+    {13662, "Bayblend FR3000", E, 0, 0, 293.15, 2.6, 0.08},
+    {13662, "Bayblend FR3000", YS, 0, 0, 296.15, 57, 0.1},
+    {13662, "Bayblend FR3000", YS, 0, 0, 353.15, 32, 0.15},
+    {13662, "Bayblend FR3000", ETA, 1, 0, 1000, 220, 0.3},
+    {13662, "Bayblend FR3000", ETA, 1, 2, 1000, 120, 0.3},
+    {13637, "Bayblend FR3000 HI", YS, 0, 0, 293.15, 60, 0.1},
+    {13739, "Bayblend FR3001", RHO, 0, -1, 293, 1.18, 0.02},
+    {13735, "Bayblend FR3002", YS, 0, 0, 293.15, 60, 0.1},
+    {13735, "Bayblend FR3002", ETA, 1, 1, 1000, 190, 0.3},
+    {13742, "Bayblend FR3005 BBS310", E, 0, 0, 293.15, 2.6, 0.08},
+    {13742, "Bayblend FR3005 BBS310", RHO, 0, -1, 293, 1.185, 0.02},
+    {13638, "Bayblend FR3005 HF", ETA, 1, 0, 1000, 160, 0.3},
+    {13638, "Bayblend FR3005 HF", MTE, 0, 2, 320, 7.5e-5, 0.13},
+    {13743, "Bayblend FR3005 BBS314", MTE, 0, 2, 320, 7.5e-5, 0.13},
+    {13744, "Bayblend FR3006 HF", DK, 0, 0, 100, 3.15, 0.06},
+    {13736, "Bayblend FR3008", E, 0, 0, 293.15, 2.6, 0.08},
+    {13736, "Bayblend FR3008", ETA, 1, 0, 1000, 240, 0.3},
+    {13736, "Bayblend FR3008", ETA, 1, 2, 1000, 130, 0.3},
+    {13639, "Bayblend FR3008 HR", RHO, 0, -1, 293, 1.19, 0.02},
+    {13737, "Bayblend FR3009", MTE, 0, 2, 320, 7.5e-5, 0.13},
+    {13737, "Bayblend FR3009", DK, 0, 0, 100, 3.15, 0.06},
+    {13640, "Bayblend FR3010", YS, 0, 0, 296.15, 60, 0.1},
+    {13640, "Bayblend FR3010", YS, 0, 0, 353.15, 36, 0.15},
+    {13640, "Bayblend FR3010", ETA, 1, 1, 1000, 240, 0.3},
+    {13641, "Bayblend FR3010 HF", E, 0, 0, 293.15, 2.5, 0.08},
+    {13746, "Bayblend FR3010 IF", RHO, 0, -1, 293, 1.18, 0.02},
+    {13738, "Bayblend FR3011", YS, 0, 0, 293.15, 62, 0.08},
+    {13749, "Bayblend FR3013", MTE, 0, 2, 320, 7.5e-5, 0.13},
+    {13750, "Bayblend FR3016 W", RHO, 0, -1, 293, 1.20, 0.03},
+    {13750, "Bayblend FR3016 W", E, 0, 0, 293.15, 2.5, 0.1},
+    {13751, "Bayblend FR3020", E, 0, 0, 293.15, 3.1, 0.1},
+    {13751, "Bayblend FR3020", RHO, 0, -1, 293, 1.22, 0.03},
+    {13751, "Bayblend FR3020", ETA, 1, 0, 1000, 270, 0.3},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -82,7 +141,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(28, checked);
+  EXPECT_EQ(77, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
@@ -96,11 +155,12 @@ TEST(PolycarbonatesP000_HandbookValues, SuppliedCurvesArePositive) {
 
 // The specific heat grows with temperature, through the glass transition;
 // the strain at yield falls; a melt thins with shear rate; a tensile curve
-// drawn to yield rises with strain (Apec 1745's curves drawn past their
-// highest stress fall after it: its class test checks them).
+// drawn to yield rises with strain (Apec 1745's and Bayblend FR3008's
+// curves drawn past their highest stress fall after it: their class tests
+// check them).
 TEST(PolycarbonatesP000_HandbookValues, SuppliedCurvesRunTheRightWay) {
   grades().expectTrend(CP, 1, 0.0, 1e9);
   grades().expectTrend(EL, -1, 0.0, 1e9);
   grades().expectTrend(ETA, -1, 1e-9, 1e9);
-  grades().expectTrend(SS, 1, 1e-6, 1e9, {13714});
+  grades().expectTrend(SS, 1, 1e-6, 1e9, {13714, 13736});
 }

@@ -64,6 +64,33 @@ inline double valueOf(const Polycarbonates& run, long uid, int property, int pha
   return valueAt(run.at(uid, property, phase, orientation), property, x);
 }
 
+/// The resistivity and the dielectric values a data sheet states for a grade.
+struct DataSheetElectrical {
+  long uid;
+  double resistivity, dk100, dk1M, df100, df1M;
+};
+
+/// Expects the resistivity pair of a grade (phase 0, orientation 0) to give
+/// the resistivity and its reciprocal, and its dielectric lines to pass
+/// through the values at 100 Hz and 1 MHz.
+inline void expectDataSheetElectrical(const Polycarbonates& run, const DataSheetElectrical& g) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(g.uid);
+  EXPECT_NEAR(g.resistivity, valueOf(run, g.uid, P::ELECTRICAL_RESISTIVITY, 0, 0, 293.15), 1e-6 * g.resistivity);
+  EXPECT_NEAR(1 / g.resistivity, valueOf(run, g.uid, P::ELECTRICAL_CONDUCTIVITY, 0, 0, 293.15), 1e-6 / g.resistivity);
+  EXPECT_NEAR(g.dk100, valueOf(run, g.uid, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 100), 1e-8);
+  EXPECT_NEAR(g.dk1M, valueOf(run, g.uid, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 1e6), 1e-8);
+  EXPECT_NEAR(g.df100, valueOf(run, g.uid, P::DISSIPATION_FACTOR, 0, 0, 100), 1e-9);
+  EXPECT_NEAR(g.df1M, valueOf(run, g.uid, P::DISSIPATION_FACTOR, 0, 0, 1e6), 1e-9);
+}
+
+/// Expects the elongation-at-break note of `uid` (phase 0, orientation 0)
+/// to call the value a minimum exactly when `minimum` says so.
+inline void expectBreakElongationIsMinimum(const Polycarbonates& run, long uid, bool minimum) {
+  const std::string note = str(run.at(uid, DefinePropNames::PERCENT_ELONGATION, 0, 0).getNote());
+  EXPECT_EQ(minimum, note.find("minimum value") != std::string::npos) << uid << ": " << note;
+}
+
 /// Expects the tensile curves of `uid` (phase 0, orientations 0 to
 /// count - 1) to start at zero and rise (within `slack` MPa) to their end
 /// stress (`ends`, when given, to `endTolerance` MPa), which lies within `ysTolerance`
@@ -97,6 +124,44 @@ inline void expectTensileFamilyOnYieldLines(const Polycarbonates& run, long uid,
       EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(s - 1), x), DataTest::polynomialValue(d.getEquation(s), x),
                   1e-6 * last);
     }
+  }
+}
+
+/// A two-segment curve at 23 C (phase 0, orientation 0) with its stated
+/// stresses at the inner breakpoint and at the end.
+struct StatedCurve {
+  long uid;
+  double inner, innerStress, end, endStress;
+};
+
+/// Expects the curve's segments to meet at the inner breakpoint and the
+/// curve to give the stated stresses (to 0.005 MPa).
+inline void expectCurveThroughStatedStresses(const Polycarbonates& run, const StatedCurve& c) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(c.uid);
+  const BlockOfData& d = run.at(c.uid, P::ENG_STRESS_ENG_STRAIN, 0, 0);
+  EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(0), c.inner),
+              DataTest::polynomialValue(d.getEquation(1), c.inner), 1e-4);
+  EXPECT_NEAR(c.innerStress, valueOf(run, c.uid, P::ENG_STRESS_ENG_STRAIN, 0, 0, c.inner), 0.005);
+  EXPECT_NEAR(c.endStress, valueOf(run, c.uid, P::ENG_STRESS_ENG_STRAIN, 0, 0, c.end), 0.005);
+}
+
+/// Expects the initial slopes of the tensile curves of `uid` (phase 0,
+/// orientations 0 to count - 1, in rising temperature) to fall with
+/// temperature and stay above `lowest` MPa, and that of orientation `room`
+/// to be the tensile modulus `modulus` (MPa) within `tolerance` (relative).
+inline void expectModuliFallWithTemperature(const Polycarbonates& run, long uid, int count, double lowest, int room,
+                                            double modulus, double tolerance) {
+  const double h = 1e-6;
+  double previous = 1e9;
+  for (int o = 0; o < count; ++o) {
+    const double slope = valueOf(run, uid, DefinePropNames::ENG_STRESS_ENG_STRAIN, 0, o, h) / h;
+    EXPECT_LT(slope, previous) << uid << " orientation " << o;
+    EXPECT_GT(slope, lowest) << uid << " orientation " << o;
+    if (o == room) {
+      EXPECT_NEAR(modulus, slope, tolerance * modulus) << uid;
+    }
+    previous = slope;
   }
 }
 
@@ -156,8 +221,9 @@ inline void expectIsobars(const Polycarbonates& run, long uid, const std::vector
 
 /// Expects a data-sheet grade's expansion: in each orientation (parallel 0,
 /// transverse 1, weighted average 2) dL/L = a (T - 293) with the mean
-/// coefficient and the coefficient a, from 293 to 328.16 K; the weighted
-/// average (a0 + 2 a1) / 3; the density line within `tolerance` of
+/// coefficient and the coefficient a, from 293 to 328.16 K (to 1e-10, as
+/// the intercept 293 a is printed with eight decimals); the weighted average
+/// (a0 + 2 a1) / 3; the density line within `tolerance` of
 /// density / (1 + a2 (T - 293))^3.
 inline void expectDataSheetExpansion(const Polycarbonates& run, long uid, double density, double tolerance) {
   using P = DefinePropNames;
@@ -171,7 +237,7 @@ inline void expectDataSheetExpansion(const Polycarbonates& run, long uid, double
       EXPECT_EQ(328.16, d.getTemperature(1));
     }
     for (double t = 293; t <= 328.16; t += 5) {
-      EXPECT_NEAR(a[o] * (t - 293), valueOf(run, uid, P::DL_L, 0, o, t), 1e-12) << t;
+      EXPECT_NEAR(a[o] * (t - 293), valueOf(run, uid, P::DL_L, 0, o, t), 1e-10) << t;
       EXPECT_NEAR(a[o], valueOf(run, uid, P::CTE, 0, o, t), 1e-15) << t;
     }
   }
