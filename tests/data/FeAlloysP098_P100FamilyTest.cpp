@@ -58,6 +58,7 @@ const ClassCounts CLASSES[] = {
     {134, 3, 3, 0, 1073},  // Incoloy 800H & 800HT, Incoloy 801, Incoloy 802
     {135, 5, 5, 0, 1076},  // Incoloy 803, 832, 840, 864, 865
     {136, 4, 4, 0, 1080},  // Incoloy 904 (904L), 25-6Mo, 25-6HN, 27-7MO
+    {137, 1, 1, 0, 1084},  // Incoloy A-286
 };
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "data/FeAlloysP134_HandbookTable.h"
 #include "data/FeAlloysP135_HandbookTable.h"
 #include "data/FeAlloysP136_HandbookTable.h"
+#include "data/FeAlloysP137_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -67,6 +68,7 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP134", rows(FeAlloysP134Handbook::CASES), rows(FeAlloysP134Handbook::SOURCES_OWN)},
       {"zDefineFeAlloysP135", rows(FeAlloysP135Handbook::CASES), rows(FeAlloysP135Handbook::SOURCES_OWN)},
       {"zDefineFeAlloysP136", rows(FeAlloysP136Handbook::CASES), {}},
+      {"zDefineFeAlloysP137", rows(FeAlloysP137Handbook::CASES), {}},
   };
   return a;
 }

@@ -189,6 +189,14 @@ inline const Steels& incoloy904To27_7() {
 
 constexpr long INCOLOY904 = 1080, INCOLOY25_6MO = 1082, INCOLOY25_6HN = 10300, INCOLOY27_7MO = 1083;
 
+/// zDefineFeAlloysP137: Incoloy A-286.
+inline const Steels& incoloyA286() {
+  static const Steels s(137, 137, 8900, 1);
+  return s;
+}
+
+constexpr long INCOLOY_A286 = 1084;
+
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
 /// over its cube, at the temperatures given.
