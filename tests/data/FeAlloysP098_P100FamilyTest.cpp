@@ -59,6 +59,7 @@ const ClassCounts CLASSES[] = {
     {135, 5, 5, 0, 1076},  // Incoloy 803, 832, 840, 864, 865
     {136, 4, 4, 0, 1080},  // Incoloy 904 (904L), 25-6Mo, 25-6HN, 27-7MO
     {137, 1, 1, 0, 1084},  // Incoloy A-286
+    {138, 6, 5, 1, 1081},  // Incoloy DS, Incoloy MA 956, separator, ATI JS700, Carpenter 286-LNi alloy, Discaloy
 };
 
 }  // namespace

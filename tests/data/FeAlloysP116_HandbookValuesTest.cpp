@@ -30,6 +30,7 @@
 #include "data/FeAlloysP135_HandbookTable.h"
 #include "data/FeAlloysP136_HandbookTable.h"
 #include "data/FeAlloysP137_HandbookTable.h"
+#include "data/FeAlloysP138_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -69,6 +70,7 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP135", rows(FeAlloysP135Handbook::CASES), rows(FeAlloysP135Handbook::SOURCES_OWN)},
       {"zDefineFeAlloysP136", rows(FeAlloysP136Handbook::CASES), {}},
       {"zDefineFeAlloysP137", rows(FeAlloysP137Handbook::CASES), {}},
+      {"zDefineFeAlloysP138", rows(FeAlloysP138Handbook::CASES), {}},
   };
   return a;
 }

@@ -197,6 +197,15 @@ inline const Steels& incoloyA286() {
 
 constexpr long INCOLOY_A286 = 1084;
 
+/// zDefineFeAlloysP138: Incoloy DS, Incoloy MA 956, the separator, ATI
+/// JS700, Carpenter 286-LNi alloy and Discaloy.
+inline const Steels& incoloyDSToDiscaloy() {
+  static const Steels s(138, 138, 9000, 6);
+  return s;
+}
+
+constexpr long INCOLOY_DS = 1081, INCOLOY_MA956 = 1085, ATI_JS700 = 11733, CARPENTER286LNI = 1086, DISCALOY = 1087;
+
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
 /// over its cube, at the temperatures given.
