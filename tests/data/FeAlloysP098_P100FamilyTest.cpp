@@ -60,6 +60,7 @@ const ClassCounts CLASSES[] = {
     {136, 4, 4, 0, 1080},  // Incoloy 904 (904L), 25-6Mo, 25-6HN, 27-7MO
     {137, 1, 1, 0, 1084},  // Incoloy A-286
     {138, 6, 5, 1, 1081},  // Incoloy DS, Incoloy MA 956, separator, ATI JS700, Carpenter 286-LNi alloy, Discaloy
+    {139, 1, 1, 0, 1088},  // Haynes 556
 };
 
 }  // namespace

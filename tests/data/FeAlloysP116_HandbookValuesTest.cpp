@@ -31,6 +31,7 @@
 #include "data/FeAlloysP136_HandbookTable.h"
 #include "data/FeAlloysP137_HandbookTable.h"
 #include "data/FeAlloysP138_HandbookTable.h"
+#include "data/FeAlloysP139_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -71,6 +72,7 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP136", rows(FeAlloysP136Handbook::CASES), {}},
       {"zDefineFeAlloysP137", rows(FeAlloysP137Handbook::CASES), {}},
       {"zDefineFeAlloysP138", rows(FeAlloysP138Handbook::CASES), {}},
+      {"zDefineFeAlloysP139", rows(FeAlloysP139Handbook::CASES), {}},
   };
   return a;
 }

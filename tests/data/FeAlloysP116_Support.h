@@ -206,6 +206,14 @@ inline const Steels& incoloyDSToDiscaloy() {
 
 constexpr long INCOLOY_DS = 1081, INCOLOY_MA956 = 1085, ATI_JS700 = 11733, CARPENTER286LNI = 1086, DISCALOY = 1087;
 
+/// zDefineFeAlloysP139: Haynes 556.
+inline const Steels& haynes556() {
+  static const Steels s(139, 139, 9100, 1);
+  return s;
+}
+
+constexpr long HAYNES556 = 1088;
+
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
 /// over its cube, at the temperatures given.
