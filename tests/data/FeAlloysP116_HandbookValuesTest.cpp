@@ -32,6 +32,7 @@
 #include "data/FeAlloysP137_HandbookTable.h"
 #include "data/FeAlloysP138_HandbookTable.h"
 #include "data/FeAlloysP139_HandbookTable.h"
+#include "data/FeAlloysP140_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -73,6 +74,7 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP137", rows(FeAlloysP137Handbook::CASES), {}},
       {"zDefineFeAlloysP138", rows(FeAlloysP138Handbook::CASES), {}},
       {"zDefineFeAlloysP139", rows(FeAlloysP139Handbook::CASES), {}},
+      {"zDefineFeAlloysP140", rows(FeAlloysP140Handbook::CASES), {}},
   };
   return a;
 }

@@ -214,6 +214,14 @@ inline const Steels& haynes556() {
 
 constexpr long HAYNES556 = 1088;
 
+/// zDefineFeAlloysP140: S-590 and Haynes Multimet (N-155).
+inline const Steels& s590AndN155() {
+  static const Steels s(140, 140, 9200, 2);
+  return s;
+}
+
+constexpr long S590 = 9457, N155 = 1089;
+
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
 /// over its cube, at the temperatures given.
@@ -241,6 +249,18 @@ inline void expectDiffusivityRelation(const Steels& s, long uid, std::initialize
     const double expected = valueAt(s.at(uid, 1, 0, -1), 1, t) /
                             (valueAt(s.at(uid, 24, 0, -1), 24, t) * valueAt(s.at(uid, 9, 0, -1), 9, t) * 4.184);
     EXPECT_NEAR(expected, valueAt(s.at(uid, 25, 0, -1), 25, t), tolerance * expected);
+  }
+}
+
+/// Expects a curve (stress over hours) to lie on its Larson-Miller master
+/// curve at the temperature given (K), within the relative tolerance, at both
+/// ends and the logarithmic middle of its range.
+inline void expectOnMasterCurve(const BlockOfData& d, int p, const BlockOfData& master, double kelvin,
+                                double tolerance) {
+  const double c = master.getLMP_Constant(), lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+  for (double t : {lo, std::sqrt(lo * hi), hi}) {
+    const double expected = valueAt(master, p, kelvin * (c + std::log10(t)) / 1000);
+    EXPECT_NEAR(expected, valueAt(d, p, t), tolerance * expected) << kelvin << " K, " << t << " h";
   }
 }
 

@@ -160,11 +160,9 @@ TEST(FeAlloysP137, RuptureFollowsItsMasterCurves) {
                 {0, 5, 1200, 20, bar},   {0, 6, 1300, 20, bar},   {0, 7, 1350, 20, bar},
                 {1, 0, 1200, 30, sheet}, {1, 1, 1350, 30, sheet}, {1, 2, 1500, 30, sheet}};
   for (const auto& c : curves) {
-    const BlockOfData& d = set(22, c.q, c.o);
-    for (double t : {d.getTemperature(0), std::sqrt(d.getTemperature(0) * d.getTemperature(1)), d.getTemperature(1)}) {
-      const double lmp = fToK(c.f) * (c.c + std::log10(t)) / 1000, expected = valueAt(c.master, 22, lmp);
-      EXPECT_NEAR(expected, valueAt(d, 22, t), 0.01 * expected) << c.q << "|" << c.o << " at " << t << " h";
-    }
+    SCOPED_TRACE(testing::Message() << c.q << "|" << c.o);
+    EXPECT_EQ(c.c, c.master.getLMP_Constant());
+    expectOnMasterCurve(set(22, c.q, c.o), 22, c.master, fToK(c.f), 0.01);
   }
 }
 

@@ -174,10 +174,7 @@ TEST(FeAlloysP138, TensileCurvesAndDiscaloyRupture) {
     EXPECT_NEAR(kelvin, d.getRefTemperatureK(), 1e-9);
     EXPECT_GT(kelvin, master.getLMP_MinT());
     EXPECT_LT(kelvin, master.getLMP_MaxT());
-    for (double t : {100.0, 1000.0}) {
-      const double expected = valueAt(master, 22, kelvin * (22 + std::log10(t)) / 1000);
-      EXPECT_NEAR(expected, valueAt(d, 22, t), 0.1 * expected) << o << " at " << t << " h";
-    }
+    expectOnMasterCurve(d, 22, master, kelvin, 0.1);
   }
   EXPECT_EQ("bar material", str(DataTest::phaseLabel(s().record(5), 22, 0)));
   EXPECT_NE(nullptr, DataTest::orientation(s().record(5), 1, 0, 0));
