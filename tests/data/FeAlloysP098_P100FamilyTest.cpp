@@ -62,6 +62,7 @@ const ClassCounts CLASSES[] = {
     {138, 6, 5, 1, 1081},  // Incoloy DS, Incoloy MA 956, separator, ATI JS700, Carpenter 286-LNi alloy, Discaloy
     {139, 1, 1, 0, 1088},  // Haynes 556
     {140, 2, 2, 0, 9457},  // S-590, Haynes Multimet (N-155)
+    {141, 2, 1, 1, -1},  // separator, UNS S29108
 };
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "data/FeAlloysP138_HandbookTable.h"
 #include "data/FeAlloysP139_HandbookTable.h"
 #include "data/FeAlloysP140_HandbookTable.h"
+#include "data/FeAlloysP141_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -75,6 +76,7 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP138", rows(FeAlloysP138Handbook::CASES), {}},
       {"zDefineFeAlloysP139", rows(FeAlloysP139Handbook::CASES), {}},
       {"zDefineFeAlloysP140", rows(FeAlloysP140Handbook::CASES), {}},
+      {"zDefineFeAlloysP141", rows(FeAlloysP141Handbook::CASES), {}},
   };
   return a;
 }

@@ -222,6 +222,14 @@ inline const Steels& s590AndN155() {
 
 constexpr long S590 = 9457, N155 = 1089;
 
+/// zDefineFeAlloysP141: the separator and UNS S29108.
+inline const Steels& separatorAndS29108() {
+  static const Steels s(141, 141, 9300, 2);
+  return s;
+}
+
+constexpr long S29108 = 11722;
+
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
 /// over its cube, at the temperatures given.
