@@ -63,6 +63,7 @@ const ClassCounts CLASSES[] = {
     {139, 1, 1, 0, 1088},  // Haynes 556
     {140, 2, 2, 0, 9457},  // S-590, Haynes Multimet (N-155)
     {141, 2, 1, 1, -1},  // separator, UNS S29108
+    {142, 4, 4, 0, 1091},  // UNS S30415, S30600, S30601, S30615
 };
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "data/FeAlloysP139_HandbookTable.h"
 #include "data/FeAlloysP140_HandbookTable.h"
 #include "data/FeAlloysP141_HandbookTable.h"
+#include "data/FeAlloysP142_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -77,6 +78,7 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP139", rows(FeAlloysP139Handbook::CASES), {}},
       {"zDefineFeAlloysP140", rows(FeAlloysP140Handbook::CASES), {}},
       {"zDefineFeAlloysP141", rows(FeAlloysP141Handbook::CASES), {}},
+      {"zDefineFeAlloysP142", rows(FeAlloysP142Handbook::CASES), {}},
   };
   return a;
 }

@@ -230,6 +230,14 @@ inline const Steels& separatorAndS29108() {
 
 constexpr long S29108 = 11722;
 
+/// zDefineFeAlloysP142: UNS S30415, S30600, S30601 and S30615.
+inline const Steels& siliconAusteniticSteels() {
+  static const Steels s(142, 142, 9400, 4);
+  return s;
+}
+
+constexpr long S30415 = 1091, S30600 = 1092, S30601 = 1093, S30615 = 1094;
+
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
 /// over its cube, at the temperatures given.
