@@ -64,6 +64,7 @@ const ClassCounts CLASSES[] = {
     {140, 2, 2, 0, 9457},  // S-590, Haynes Multimet (N-155)
     {141, 2, 1, 1, -1},  // separator, UNS S29108
     {142, 4, 4, 0, 1091},  // UNS S30415, S30600, S30601, S30615
+    {143, 3, 3, 0, 1095},  // UNS S30815, S30908, S31002
 };
 
 }  // namespace

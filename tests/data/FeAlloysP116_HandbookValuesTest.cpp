@@ -35,6 +35,7 @@
 #include "data/FeAlloysP140_HandbookTable.h"
 #include "data/FeAlloysP141_HandbookTable.h"
 #include "data/FeAlloysP142_HandbookTable.h"
+#include "data/FeAlloysP143_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -79,6 +80,7 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP140", rows(FeAlloysP140Handbook::CASES), {}},
       {"zDefineFeAlloysP141", rows(FeAlloysP141Handbook::CASES), {}},
       {"zDefineFeAlloysP142", rows(FeAlloysP142Handbook::CASES), {}},
+      {"zDefineFeAlloysP143", rows(FeAlloysP143Handbook::CASES), {}},
   };
   return a;
 }

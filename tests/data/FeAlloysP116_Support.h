@@ -238,6 +238,14 @@ inline const Steels& siliconAusteniticSteels() {
 
 constexpr long S30415 = 1091, S30600 = 1092, S30601 = 1093, S30615 = 1094;
 
+/// zDefineFeAlloysP143: UNS S30815, S30908 and S31002.
+inline const Steels& heatResistingAusteniticSteels() {
+  static const Steels s(143, 143, 9500, 3);
+  return s;
+}
+
+constexpr long S30815 = 1095, S30908 = 1096, S31002 = 1097;
+
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
 /// over its cube, at the temperatures given.
