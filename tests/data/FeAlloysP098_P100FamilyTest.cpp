@@ -58,6 +58,13 @@ const ClassCounts CLASSES[] = {
     {134, 3, 3, 0, 1073},  // Incoloy 800H & 800HT, Incoloy 801, Incoloy 802
     {135, 5, 5, 0, 1076},  // Incoloy 803, 832, 840, 864, 865
     {136, 4, 4, 0, 1080},  // Incoloy 904 (904L), 25-6Mo, 25-6HN, 27-7MO
+    {137, 1, 1, 0, 1084},  // Incoloy A-286
+    {138, 6, 5, 1, 1081},  // Incoloy DS, Incoloy MA 956, separator, ATI JS700, Carpenter 286-LNi alloy, Discaloy
+    {139, 1, 1, 0, 1088},  // Haynes 556
+    {140, 2, 2, 0, 9457},  // S-590, Haynes Multimet (N-155)
+    {141, 2, 1, 1, -1},  // separator, UNS S29108
+    {142, 4, 4, 0, 1091},  // UNS S30415, S30600, S30601, S30615
+    {143, 3, 3, 0, 1095},  // UNS S30815, S30908, S31002
 };
 
 }  // namespace

@@ -29,6 +29,13 @@
 #include "data/FeAlloysP134_HandbookTable.h"
 #include "data/FeAlloysP135_HandbookTable.h"
 #include "data/FeAlloysP136_HandbookTable.h"
+#include "data/FeAlloysP137_HandbookTable.h"
+#include "data/FeAlloysP138_HandbookTable.h"
+#include "data/FeAlloysP139_HandbookTable.h"
+#include "data/FeAlloysP140_HandbookTable.h"
+#include "data/FeAlloysP141_HandbookTable.h"
+#include "data/FeAlloysP142_HandbookTable.h"
+#include "data/FeAlloysP143_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -67,6 +74,13 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP134", rows(FeAlloysP134Handbook::CASES), rows(FeAlloysP134Handbook::SOURCES_OWN)},
       {"zDefineFeAlloysP135", rows(FeAlloysP135Handbook::CASES), rows(FeAlloysP135Handbook::SOURCES_OWN)},
       {"zDefineFeAlloysP136", rows(FeAlloysP136Handbook::CASES), {}},
+      {"zDefineFeAlloysP137", rows(FeAlloysP137Handbook::CASES), {}},
+      {"zDefineFeAlloysP138", rows(FeAlloysP138Handbook::CASES), {}},
+      {"zDefineFeAlloysP139", rows(FeAlloysP139Handbook::CASES), {}},
+      {"zDefineFeAlloysP140", rows(FeAlloysP140Handbook::CASES), {}},
+      {"zDefineFeAlloysP141", rows(FeAlloysP141Handbook::CASES), {}},
+      {"zDefineFeAlloysP142", rows(FeAlloysP142Handbook::CASES), {}},
+      {"zDefineFeAlloysP143", rows(FeAlloysP143Handbook::CASES), {}},
   };
   return a;
 }

@@ -189,6 +189,63 @@ inline const Steels& incoloy904To27_7() {
 
 constexpr long INCOLOY904 = 1080, INCOLOY25_6MO = 1082, INCOLOY25_6HN = 10300, INCOLOY27_7MO = 1083;
 
+/// zDefineFeAlloysP137: Incoloy A-286.
+inline const Steels& incoloyA286() {
+  static const Steels s(137, 137, 8900, 1);
+  return s;
+}
+
+constexpr long INCOLOY_A286 = 1084;
+
+/// zDefineFeAlloysP138: Incoloy DS, Incoloy MA 956, the separator, ATI
+/// JS700, Carpenter 286-LNi alloy and Discaloy.
+inline const Steels& incoloyDSToDiscaloy() {
+  static const Steels s(138, 138, 9000, 6);
+  return s;
+}
+
+constexpr long INCOLOY_DS = 1081, INCOLOY_MA956 = 1085, ATI_JS700 = 11733, CARPENTER286LNI = 1086, DISCALOY = 1087;
+
+/// zDefineFeAlloysP139: Haynes 556.
+inline const Steels& haynes556() {
+  static const Steels s(139, 139, 9100, 1);
+  return s;
+}
+
+constexpr long HAYNES556 = 1088;
+
+/// zDefineFeAlloysP140: S-590 and Haynes Multimet (N-155).
+inline const Steels& s590AndN155() {
+  static const Steels s(140, 140, 9200, 2);
+  return s;
+}
+
+constexpr long S590 = 9457, N155 = 1089;
+
+/// zDefineFeAlloysP141: the separator and UNS S29108.
+inline const Steels& separatorAndS29108() {
+  static const Steels s(141, 141, 9300, 2);
+  return s;
+}
+
+constexpr long S29108 = 11722;
+
+/// zDefineFeAlloysP142: UNS S30415, S30600, S30601 and S30615.
+inline const Steels& siliconAusteniticSteels() {
+  static const Steels s(142, 142, 9400, 4);
+  return s;
+}
+
+constexpr long S30415 = 1091, S30600 = 1092, S30601 = 1093, S30615 = 1094;
+
+/// zDefineFeAlloysP143: UNS S30815, S30908 and S31002.
+inline const Steels& heatResistingAusteniticSteels() {
+  static const Steels s(143, 143, 9500, 3);
+  return s;
+}
+
+constexpr long S30815 = 1095, S30908 = 1096, S31002 = 1097;
+
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
 /// over its cube, at the temperatures given.
@@ -216,6 +273,18 @@ inline void expectDiffusivityRelation(const Steels& s, long uid, std::initialize
     const double expected = valueAt(s.at(uid, 1, 0, -1), 1, t) /
                             (valueAt(s.at(uid, 24, 0, -1), 24, t) * valueAt(s.at(uid, 9, 0, -1), 9, t) * 4.184);
     EXPECT_NEAR(expected, valueAt(s.at(uid, 25, 0, -1), 25, t), tolerance * expected);
+  }
+}
+
+/// Expects a curve (stress over hours) to lie on its Larson-Miller master
+/// curve at the temperature given (K), within the relative tolerance, at both
+/// ends and the logarithmic middle of its range.
+inline void expectOnMasterCurve(const BlockOfData& d, int p, const BlockOfData& master, double kelvin,
+                                double tolerance) {
+  const double c = master.getLMP_Constant(), lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+  for (double t : {lo, std::sqrt(lo * hi), hi}) {
+    const double expected = valueAt(master, p, kelvin * (c + std::log10(t)) / 1000);
+    EXPECT_NEAR(expected, valueAt(d, p, t), tolerance * expected) << kelvin << " K, " << t << " h";
   }
 }
 
