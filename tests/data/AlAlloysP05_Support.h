@@ -9,6 +9,7 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/TempConversion.h"
 #include "data/AlAlloysTestSupport.h"
+#include "support/LarsonMillerCheck.h"
 
 namespace AlAlloy2014 {
 
@@ -34,7 +35,7 @@ inline const BlockOfData& set(int property, int phase, int orientation = -1) {
 }
 
 /// Larson-Miller parameter / 1000 of T (K) and t (h) for the constant C.
-inline double lmp(double c, double T, double hours) { return T * (c + std::log10(hours)) / 1000; }
+inline double lmp(double c, double T, double hours) { return LarsonMillerCheck::parameter(T, c, hours); }
 
 /// The creep strength of total-strain level q (0.1, 0.2, 0.5, 1 %) by its
 /// master curve at T and t.

@@ -10,6 +10,7 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/TempConversion.h"
 #include "data/AlAlloysTestSupport.h"
+#include "support/LarsonMillerCheck.h"
 
 namespace AlAlloy2024 {
 
@@ -41,7 +42,7 @@ inline const BlockOfData* find(int property, int phase, int orientation) {
 }
 
 /// Larson-Miller parameter / 1000 of T (K) and t (h) for the constant C.
-inline double lmp(double c, double T, double hours) { return T * (c + std::log10(hours)) / 1000; }
+inline double lmp(double c, double T, double hours) { return LarsonMillerCheck::parameter(T, c, hours); }
 
 /// The value of a master curve at T (K) and t (h), by its own constant.
 inline double masterValue(const BlockOfData& m, int property, double T, double hours) {

@@ -22,6 +22,7 @@
 #include "model/BlockOfData.h"
 #include "model/Material.h"
 #include "support/DataTestSupport.h"
+#include "support/LarsonMillerCheck.h"
 
 namespace CastIronsTest {
 
@@ -115,20 +116,17 @@ inline void expectMasterCurveFollowsLines(const BlockOfData& master, const std::
                                           double relative, int property = DefinePropNames::STRESS_RUPTURE) {
   const int P = property;
   const double c = master.getLMP_Constant();
-  const double first = master.getTemperature(0), last = master.getTemperature(master.getNumOfEqu());
   for (const BlockOfData* line : lines) {
     ASSERT_NE(nullptr, line);
     const double T = line->getRefTemperatureK();
-    int compared = 0;
-    for (double hours = 10; hours <= 100000; hours *= 10) {
-      if (hours < line->getTemperature(0) || hours > line->getTemperature(line->getNumOfEqu())) continue;
-      const double lmp = T * (c + std::log10(hours)) / 1000;
-      if (lmp < first - 0.01 || lmp > last + 0.01) continue;
-      const double stress = valueAt(*line, P, hours);
-      EXPECT_NEAR(stress, valueAt(master, P, lmp), relative * stress) << T << " K, " << hours << " h";
-      ++compared;
-    }
-    EXPECT_GT(compared, 0) << T << " K";
+    std::vector<double> decades;
+    for (double hours = 10; hours <= 100000; hours *= 10)
+      if (hours >= line->getTemperature(0) && hours <= line->getTemperature(line->getNumOfEqu()))
+        decades.push_back(hours);
+    EXPECT_GT(LarsonMillerCheck::expectOnMaster(*line, P, master, T, c, decades, relative,
+                                                LarsonMillerCheck::RelativeTo::CURVE, 0.01),
+              0)
+        << T << " K";
   }
 }
 

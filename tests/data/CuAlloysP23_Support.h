@@ -16,6 +16,7 @@
 #include "data/CuAlloysTestSupport.h"
 #include "data/FunctionsForDataInput.h"
 #include "notes/ConstantsForEstimatedFrom.h"
+#include "support/LarsonMillerCheck.h"
 
 namespace CuAlloysTest {
 
@@ -120,18 +121,12 @@ inline void expectMasterFollowsTests(const Coppers& run, long uid, int p, int q,
                                      int least, int fitted = -1, int first = 0) {
   SCOPED_TRACE(testing::Message() << "master curve " << p << "|" << q << " of " << uid);
   const BlockOfData& m = run.at(uid, p, q, master);
-  const double lo = m.getTemperature(0), hi = m.getTemperature(m.getNumOfEqu());
   int compared = 0;
   for (int o = first; o < (fitted < 0 ? master : first + fitted); ++o) {
     const BlockOfData& t = run.at(uid, p, q, o);
-    for (int k = 0; k <= 4; ++k) {
-      const double h = t.getTemperature(0) * std::pow(t.getTemperature(1) / t.getTemperature(0), k / 4.0);
-      const double P = t.getRefTemperatureK() * (C + std::log10(h)) / 1000;
-      if (P < lo - 1e-9 || P > hi + 1e-9) continue;
-      ++compared;
-      const double test = run.value(uid, p, q, o, h);
-      EXPECT_NEAR(test, run.value(uid, p, q, master, std::fmin(hi, std::fmax(lo, P))), spread * test) << o << " at " << h << " h";
-    }
+    SCOPED_TRACE(testing::Message() << "orientation " << o);
+    compared += LarsonMillerCheck::expectOnMaster(t, p, m, t.getRefTemperatureK(), C, LarsonMillerCheck::logTimes(t, 4),
+                                                  spread, LarsonMillerCheck::RelativeTo::CURVE, 1e-9);
   }
   EXPECT_GE(compared, least);
 }

@@ -9,6 +9,7 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/TempConversion.h"
 #include "data/FeAlloysTestSupport.h"
+#include "support/LarsonMillerCheck.h"
 
 namespace FeAlloysP057Test {
 
@@ -23,7 +24,7 @@ inline const Steels& steels() {
 }
 
 /// The Larson-Miller parameter T (C + log10 t) / 1000, T in K and t in hours.
-inline double lmp(double kelvin, double hours, double c) { return kelvin * (c + std::log10(hours)) / 1000; }
+inline double lmp(double kelvin, double hours, double c) { return LarsonMillerCheck::parameter(kelvin, c, hours); }
 
 /// A creep or stress-rupture set's value at x, read as its fit type defines
 /// (a polynomial in ln x, the exponential of one in ln x, or of one in the

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "data/FeAlloysP062_P069Support.h"
+#include "support/LarsonMillerCheck.h"
 
 namespace FeAlloysP078Test {
 
@@ -76,14 +77,8 @@ inline void expectLinesFollowMaster(const Steels& s, long uid, int property, int
   for (int o : orientations) {
     SCOPED_TRACE(testing::Message() << uid << "|" << property << "|" << phase << "|" << o);
     const BlockOfData& d = s.at(uid, property, phase, o);
-    const double T = d.getRefTemperatureK();
-    const double t0 = d.getTemperature(0), t1 = d.getTemperature(d.getNumOfEqu());
-    for (double t : {t0, std::sqrt(t0 * t1), t1}) {
-      if (chords && t != t0 && t != t1) continue;
-      const double P = T * (C + std::log10(t)) / 1000;
-      const double m = valueAt(master, property, P);
-      EXPECT_NEAR(m, valueAt(d, property, t), tolerance * m) << t << " h, P " << P;
-    }
+    LarsonMillerCheck::expectOnMaster(d, property, master, d.getRefTemperatureK(), C,
+                                      LarsonMillerCheck::logTimes(d, chords ? 1 : 2), tolerance);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "data/FeAlloysP062_P069Support.h"
+#include "support/LarsonMillerCheck.h"
 
 namespace FeAlloysP086Test {
 
@@ -46,13 +47,9 @@ inline void expectOnMasterCurve(const Steels& s, long uid, int property, int pha
   for (int o = 0; o < master; ++o) {
     const BlockOfData* d = s.find(uid, property, phase, o);
     if (!d) continue;
-    const double T = d->getRefTemperatureK();
-    for (double t : {d->getTemperature(0), d->getTemperature(d->getNumOfEqu())}) {
-      const double lmp = T * (c + std::log10(t)) / 1000;
-      const double v = valueAt(*d, property, t);
-      EXPECT_NEAR(v, valueAt(m, property, lmp), spread * v) << uid << " " << property << " " << phase << " " << o
-                                                            << " at " << t << " h";
-    }
+    SCOPED_TRACE(testing::Message() << uid << " " << property << " " << phase << " " << o);
+    LarsonMillerCheck::expectOnMaster(*d, property, m, d->getRefTemperatureK(), c, LarsonMillerCheck::logTimes(*d, 1),
+                                      spread, LarsonMillerCheck::RelativeTo::CURVE);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "data/FeAlloysP110_Support.h"
+#include "support/LarsonMillerCheck.h"
 
 namespace FeAlloysP116Test {
 
@@ -281,11 +282,8 @@ inline void expectDiffusivityRelation(const Steels& s, long uid, std::initialize
 /// ends and the logarithmic middle of its range.
 inline void expectOnMasterCurve(const BlockOfData& d, int p, const BlockOfData& master, double kelvin,
                                 double tolerance) {
-  const double c = master.getLMP_Constant(), lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
-  for (double t : {lo, std::sqrt(lo * hi), hi}) {
-    const double expected = valueAt(master, p, kelvin * (c + std::log10(t)) / 1000);
-    EXPECT_NEAR(expected, valueAt(d, p, t), tolerance * expected) << kelvin << " K, " << t << " h";
-  }
+  LarsonMillerCheck::expectOnMaster(d, p, master, kelvin, master.getLMP_Constant(), LarsonMillerCheck::logTimes(d, 2),
+                                    tolerance);
 }
 
 /// Expects segment `segment` of a set to be flat (the same value at both of

@@ -23,6 +23,7 @@
 #include "model/Material.h"
 #include "model/Orientation.h"
 #include "support/DataTestSupport.h"
+#include "support/LarsonMillerCheck.h"
 
 namespace NiAlloysTest {
 
@@ -228,18 +229,10 @@ inline void expectThroughMasterCurves(const Alloys& a, long uid, const BlockOfDa
 /// number of times compared.
 inline int expectOnMasterCurve(const Alloys& a, long uid, int p, int q, int o, int master, double tolerance) {
   const BlockOfData &d = a.at(uid, p, q, o), &m = a.at(uid, p, q, master);
-  const double t0 = d.getTemperature(0), t1 = d.getTemperature(d.getNumOfEqu());
-  const double lo = m.getTemperature(0), hi = m.getTemperature(m.getNumOfEqu());
-  int compared = 0;
-  for (int k = 0; k <= 8; ++k) {
-    const double t = t0 * std::pow(t1 / t0, k / 8.0);
-    const double lmp = d.getRefTemperatureK() * (m.getLMP_Constant() + std::log10(t)) / 1000;
-    if (lmp < lo * (1 - 1e-9) || lmp > hi * (1 + 1e-9)) continue;
-    EXPECT_NEAR(1, valueAt(d, p, t) / valueAt(m, p, lmp), tolerance)
-        << "phase " << q << ", orientation " << o << ", " << t << " h";
-    ++compared;
-  }
-  return compared;
+  SCOPED_TRACE(testing::Message() << "phase " << q << ", orientation " << o);
+  return LarsonMillerCheck::expectOnMaster(d, p, m, d.getRefTemperatureK(), m.getLMP_Constant(),
+                                           LarsonMillerCheck::logTimes(d, 8), tolerance,
+                                           LarsonMillerCheck::RelativeTo::MASTER, 1e-8);
 }
 
 }  // namespace NiAlloysTest

@@ -7,13 +7,13 @@
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/TempConversion.h"
@@ -26,6 +26,7 @@
 #include "model/Material.h"
 #include "model/Orientation.h"
 #include "support/DataTestSupport.h"
+#include "support/LarsonMillerCheck.h"
 
 namespace RefractoryAlloysTest {
 
@@ -118,13 +119,8 @@ inline void expectMasterCurve(const BlockOfData& d, double c, int minT, int maxT
 /// at the Larson-Miller parameter T (c + log10 t) / 1000.
 inline void expectOnMasterCurve(const BlockOfData& d, const BlockOfData& master, int property, double c,
                                 double tolerance, int samples = 1) {
-  const double t0 = d.getTemperature(0), t1 = d.getTemperature(d.getNumOfEqu()), T = d.getRefTemperatureK();
-  for (int s = 0; s <= samples; ++s) {
-    const double t = t0 * std::pow(t1 / t0, (double)s / samples);
-    const double lmp = T * (c + std::log10(t)) / 1000;
-    EXPECT_NEAR(1.0, DataChecker::value(d, property, t) / DataChecker::value(master, property, lmp), tolerance)
-        << T << " K, " << t << " h";
-  }
+  LarsonMillerCheck::expectOnMaster(d, property, master, d.getRefTemperatureK(), c,
+                                    LarsonMillerCheck::logTimes(d, samples), tolerance);
 }
 
 /// Expects the set at (property, phase, orientation) to keep `points`

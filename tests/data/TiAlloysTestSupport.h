@@ -29,6 +29,7 @@
 #include "model/Material.h"
 #include "model/RawData.h"
 #include "support/DataTestSupport.h"
+#include "support/LarsonMillerCheck.h"
 
 namespace TiAlloysTest {
 
@@ -506,14 +507,9 @@ int expectFollowMasterCurve(const Run& run, long uid, int property, int phase, i
     const BlockOfData* d = run.find(uid, property, phase, o);
     if (!d || o == master) continue;
     ++compared;
-    const double lo = d->getTemperature(0), hi = d->getTemperature(d->getNumOfEqu());
-    for (int k = 0; k <= 20; ++k) {
-      const double t = lo * std::pow(hi / lo, k / 20.0);
-      const double lmp = d->getRefTemperatureK() * (C + std::log10(t)) / 1000;
-      const double expected = FeAlloysTest::valueAt(m, property, lmp);
-      EXPECT_NEAR(expected, FeAlloysTest::valueAt(*d, property, t), tolerance * expected)
-          << property << "|" << phase << "|" << o << " at " << t << " h";
-    }
+    SCOPED_TRACE(testing::Message() << property << "|" << phase << "|" << o);
+    LarsonMillerCheck::expectOnMaster(*d, property, m, d->getRefTemperatureK(), C, LarsonMillerCheck::logTimes(*d, 20),
+                                      tolerance);
   }
   return compared;
 }
