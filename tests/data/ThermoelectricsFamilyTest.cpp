@@ -1,0 +1,55 @@
+// The thermoelectric classes landed so far: each appends its records in load
+// order, materials and separators as counted here, and no further class of
+// the family is registered without a row in this table; the loader files
+// them in the list box "Thermoelectrics" (91).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/FamilyCountTable.h"
+#include "data/ThermoelectricsTestSupport.h"
+#include "model/Material.h"
+
+namespace {
+
+using namespace ThermoelectricsTest;
+
+// Class part, records, of which separators, data sets, and the first
+// record's unique ID (-1 for a separator).
+const FamilyCountTable::ClassRow LANDED[] = {
+    {0, 17, 2, 71, 14597},
+};
+
+constexpr int THERMOELECTRICS_BOX = 91;
+
+std::string className(int part) { return classNames(part, part)[0]; }
+
+TEST(ThermoelectricsFamily, TheLandedClassesAreTheRegisteredOnes) {
+  FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
+}
+
+// Separators carry no element family and no data; every material has one.
+TEST(ThermoelectricsFamily, ClassesAppendTheirRecordsInLoadOrder) {
+  FamilyCountTable::expectAppendInLoadOrder(
+      FamilyCountTable::rowsOf(LANDED), className, atomicWeights(), [](const Material& r, bool separator) {
+        EXPECT_EQ(separator, str(r.getElementFamily()).empty()) << str(r.getFullName());
+      });
+}
+
+// The whole database's list box 91 holds exactly the landed classes' records,
+// in their order.
+TEST(ThermoelectricsFamily, TheLandedClassesFillTheThermoelectricsListBox) {
+  const MaterialDatabase& db = DataTest::wholeDatabase();
+  const MaterialDatabase::ListBoxRange& box = db.listBoxes[THERMOELECTRICS_BOX];
+  const Thermoelectrics landed(0, 0, 25, 17);
+  ASSERT_EQ(landed.count(), box.lastIndex - box.firstIndex + 1);
+  EXPECT_EQ(15, box.count);
+  for (long i = 0; i < landed.count(); ++i) {
+    const Material& m = db.materials[(FXint)(box.firstIndex + i)];
+    EXPECT_EQ(landed.record(i).getUniqueID(), m.getUniqueID()) << i;
+    EXPECT_EQ(str(landed.record(i).getFullName()), str(m.getFullName())) << i;
+    EXPECT_EQ(THERMOELECTRICS_BOX, m.getListBoxIndex()) << i;
+  }
+}
+
+}  // namespace
