@@ -6,8 +6,6 @@
 // and the balance composition of the Ag-Te melt.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "data/ThermoelectricsTestSupport.h"
@@ -16,11 +14,6 @@
 namespace {
 
 using namespace ThermoelectricsTest;
-
-constexpr int SEEBECK = DefinePropNames::SEEBECK_COEFF;
-constexpr int RES = DefinePropNames::ELECTRICAL_RESISTIVITY;
-constexpr int CPM = DefinePropNames::HEAT_CAPACITY;
-constexpr int CP = DefinePropNames::SPECIFIC_HEAT;
 
 const Thermoelectrics& p00() {
   static const Thermoelectrics run(0, 0, 25, 17);
@@ -38,21 +31,6 @@ const BlockOfData& set(long uid, int property, int q = 0) {
   const BlockOfData* d = DataTest::dataSet(byId(uid), property, q);
   if (!d) ADD_FAILURE() << uid << " has no set " << property << " in phase " << q;
   return *d;
-}
-
-// The carrier concentration (per cm^3) and mobility (cm^2/V-s) a note
-// states ("carrier concentration = EE(1.4^20)EE/cm^3, mobility = 20
-// cm^2/(V-s)"); false when it states neither.
-bool carriersOf(const std::string& note, double& n, double& mu) {
-  const size_t c = note.find("carrier concentration = EE("), m = note.find("mobility = ");
-  if (c == std::string::npos || m == std::string::npos) return false;
-  const char* at = note.c_str() + c + 27;
-  char* end = nullptr;
-  const double mantissa = std::strtod(at, &end);
-  const double exponent = std::strtod(end + 1, nullptr);
-  n = mantissa * std::pow(10.0, exponent);
-  mu = std::strtod(note.c_str() + m + 11, nullptr);
-  return true;
 }
 
 // Every sample's Seebeck coefficient has the sign of its carriers at both
@@ -80,9 +58,8 @@ TEST(ThermoelectricsP00, ResistivitiesMatchTheStatedCarriers) {
   } rows[] = {{14597, 0.07}, {14600, 0.01}, {14601, 0.01}, {14602, 0.01}, {14604, 0.01}, {14605, 0.01}, {14606, 0.01}};
   for (const auto& r : rows) {
     const BlockOfData& d = set(r.uid, RES);
-    double n = 0, mu = 0;
-    ASSERT_TRUE(carriersOf(str(d.getNote()), n, mu)) << r.uid;
-    const double expected = 1 / (n * 1e6 * 1.602176634e-19 * mu * 1e-4);
+    double expected = 0;
+    ASSERT_TRUE(statedCarrierResistivity(str(d.getNote()), expected)) << r.uid;
     EXPECT_NEAR(expected, valueAt(d, RES, 293), r.tolerance * expected) << r.uid;
   }
 }

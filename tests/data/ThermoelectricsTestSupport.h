@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,14 @@ namespace ThermoelectricsTest {
 using ElementTest::atomicWeights;
 using ElementTest::str;
 using FeAlloysTest::valueAt;
+
+/// Short names of the properties the family's tests read.
+constexpr int SEEBECK = DefinePropNames::SEEBECK_COEFF;
+constexpr int RES = DefinePropNames::ELECTRICAL_RESISTIVITY;
+constexpr int COND = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
+constexpr int K = DefinePropNames::THERMAL_CONDUCTIVITY;
+constexpr int CPM = DefinePropNames::HEAT_CAPACITY;
+constexpr int CP = DefinePropNames::SPECIFIC_HEAT;
 
 /// Names of the family's classes first to last ("zDefineThermoelectricsP00" ...).
 inline std::vector<std::string> classNames(int first, int last) {
@@ -61,27 +71,68 @@ inline double figureOfMerit(const BlockOfData& seebeck, const BlockOfData& resis
   return s * s * T / (rho * kappa);
 }
 
-/// Expects the figure of merit of every record's solid (phase 0) that has
-/// all three curves to stay positive and below `most` wherever the three
-/// overlap (41 samples); returns the number of records checked.
+/// The sets of one record's sample: its Seebeck coefficient, resistivity
+/// and thermal conductivity curves with the same phase and orientation
+/// labels (their indices may differ from property to property).
+struct Sample {
+  const BlockOfData* seebeck = nullptr;
+  const BlockOfData* resistivity = nullptr;
+  const BlockOfData* conductivity = nullptr;
+};
+
+/// The record's samples that have all three curves, by their labels.
+inline std::vector<Sample> samplesOf(const Material& m) {
+  std::map<std::string, Sample> byLabels;
+  DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
+    if (d.isSinglePointData()) return;
+    const std::string key = str(DataTest::phaseLabel(m, p, q)) + "|" +
+                            (o < 0 ? std::string() : str(DataTest::orientationLabel(m, p, q, o)));
+    Sample& s = byLabels[key];
+    if (p == DefinePropNames::SEEBECK_COEFF) s.seebeck = &d;
+    if (p == DefinePropNames::ELECTRICAL_RESISTIVITY) s.resistivity = &d;
+    if (p == DefinePropNames::THERMAL_CONDUCTIVITY) s.conductivity = &d;
+  });
+  std::vector<Sample> all;
+  for (const auto& entry : byLabels)
+    if (entry.second.seebeck && entry.second.resistivity && entry.second.conductivity) all.push_back(entry.second);
+  return all;
+}
+
+/// Expects the figure of merit of every sample of the run that has all three
+/// curves to stay positive and below `most` wherever the three overlap (41
+/// samples); returns the number of samples checked.
 inline int expectPlausibleFigureOfMerit(const WeightedClassRun& run, double most) {
   int checked = 0;
   for (int i = 0; i < run.count(); ++i) {
     const Material& m = run.record(i);
-    const BlockOfData* s = DataTest::dataSet(m, DefinePropNames::SEEBECK_COEFF, 0);
-    const BlockOfData* r = DataTest::dataSet(m, DefinePropNames::ELECTRICAL_RESISTIVITY, 0);
-    const BlockOfData* k = DataTest::dataSet(m, DefinePropNames::THERMAL_CONDUCTIVITY, 0);
-    if (!s || !r || !k) continue;
-    ++checked;
-    const double lo = std::fmax(s->getTemperature(0), std::fmax(r->getTemperature(0), k->getTemperature(0)));
-    const double hi = std::fmin(s->getTemperature(s->getNumOfEqu()),
-                                std::fmin(r->getTemperature(r->getNumOfEqu()), k->getTemperature(k->getNumOfEqu())));
-    for (int j = 0; j <= 40; ++j) {
-      const double T = lo + (hi - lo) * j / 40, zt = figureOfMerit(*s, *r, *k, T);
-      EXPECT_TRUE(zt >= 0 && zt < most) << str(m.getFullName()) << ": zT " << zt << " at " << T << " K";
+    for (const Sample& sample : samplesOf(m)) {
+      const BlockOfData &s = *sample.seebeck, &r = *sample.resistivity, &k = *sample.conductivity;
+      ++checked;
+      const double lo = std::fmax(s.getTemperature(0), std::fmax(r.getTemperature(0), k.getTemperature(0)));
+      const double hi = std::fmin(s.getTemperature(s.getNumOfEqu()),
+                                  std::fmin(r.getTemperature(r.getNumOfEqu()), k.getTemperature(k.getNumOfEqu())));
+      for (int j = 0; j <= 40; ++j) {
+        const double T = lo + (hi - lo) * j / 40, zt = figureOfMerit(s, r, k, T);
+        EXPECT_TRUE(zt >= 0 && zt < most) << str(m.getFullName()) << ": zT " << zt << " at " << T << " K";
+      }
     }
   }
   return checked;
+}
+
+/// The resistivity (ohm-m) 1 / (n e mu) of the carrier concentration (per
+/// cm^3) and mobility (cm^2/V-s) a note states ("carrier concentration =
+/// EE(1.4^20)EE/cm^3, mobility = 20 cm^2/(V-s)"); false when it states
+/// neither.
+inline bool statedCarrierResistivity(const std::string& note, double& rho) {
+  const size_t c = note.find("carrier concentration = EE("), m = note.find("mobility = ");
+  if (c == std::string::npos || m == std::string::npos) return false;
+  char* end = nullptr;
+  const double mantissa = std::strtod(note.c_str() + c + 27, &end);
+  const double n = mantissa * std::pow(10.0, std::strtod(end + 1, nullptr));
+  const double mu = std::strtod(note.c_str() + m + 11, nullptr);
+  rho = 1 / (n * 1e6 * 1.602176634e-19 * mu * 1e-4);
+  return true;
 }
 
 }  // namespace ThermoelectricsTest
