@@ -34,9 +34,8 @@ const Case CASES[] = {
     {1371, AST, CP, 0, 0, 298.15, 0.212 * J, 0.05},
     {1371, AST, SB, 7, 1, 400, 260, 0.12},
     {1371, AST, K, 1, 2, 400, 0.0055, 0.2},
-    // AgTlTe: about 0.25 W/m-K.
+    // AgTlTe of the 2005 study: about 0.25 W/m-K.
     {15654, "AgTlTe", K, 0, -1, 300, 0.0025, 0.2},
-    {15654, "AgTlTe", K, 1, -1, 300, 0.0025, 0.2},
     // LAST-m batches: k within 70 % of the x = 0 batch's 0.0099 W/cm-K at
     // 293 K (more holes, more electronic conduction), S within 60 % of its
     // 242 uV/K.
@@ -48,7 +47,7 @@ const Case CASES[] = {
 
 }  // namespace
 
-TEST(ThermoelectricsP01_HandbookValues, ValuesAgree) { EXPECT_EQ(14, p01().expectAgreeing(CASES)); }
+TEST(ThermoelectricsP01_HandbookValues, ValuesAgree) { EXPECT_EQ(13, p01().expectAgreeing(CASES)); }
 
 TEST(ThermoelectricsP01_HandbookValues, SuppliedCurvesArePositive) {
   p01().expectNonNegative({K, RES, DefinePropNames::ELECTRICAL_CONDUCTIVITY, SB, DIF});

@@ -46,6 +46,14 @@ class Thermoelectrics : public WeightedClassRun {
       : WeightedClassRun(classNames(first, last), start, records) {}
 };
 
+/// The set of property p in phase q (orientation o, or the phase-level set);
+/// a failure when there is none.
+inline const BlockOfData& set(const Material& m, int p, int q, int o = -1) {
+  const BlockOfData* d = DataTest::dataSet(m, p, q, o);
+  if (!d) ADD_FAILURE() << str(m.getFullName()) << " has no set " << p << "|" << q << "|" << o;
+  return *d;
+}
+
 /// Expects a Seebeck coefficient (uV/K) to have the sign of the carriers its
 /// note names at temperature T: positive for p-type, negative for n-type.
 /// A note naming both types, or neither, is not checked.  Returns whether
