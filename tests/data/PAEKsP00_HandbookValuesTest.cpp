@@ -1,0 +1,123 @@
+// The PAEK classes from zDefinePAEKsP00 on against well-established handbook
+// values of unfilled polyaryletherketones (PEEK and its PAEK relatives): room
+// temperature and one elevated temperature below the glass transition, the
+// sources' own deviations, the quoted creep, fatigue and stress-strain curves
+// sampled for their trend, and every supplied curve sampled for sign.
+#include <gtest/gtest.h>
+
+#include "data/HandbookCheckSupport.h"
+#include "data/PAEKsTestSupport.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using HandbookCheck::Source;
+using namespace HandbookCheck::Shorthand;
+
+using P = DefinePropNames;
+
+const HandbookCheck::Family& grades() {
+  static const HandbookCheck::Family f = [] {
+    int last = 0;
+    while (DataTest::isRegistered(PAEKsTest::classNames(last + 1, last + 1)[0])) ++last;
+    return HandbookCheck::Family(PAEKsTest::classNames(0, last), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  }();
+  return f;
+}
+
+// Unfilled PAEK (PEEK and the AvaSpire and similar PAEKs, plastics handbooks
+// and resin makers' tables), at 23 C: 1.26-1.32 g/cm3; thermal conductivity
+// 0.20-0.25 W/m-K, specific heat 1.0-1.1 J/g-K and so a diffusivity of about
+// 1.5-1.9e-3 cm2/s; E 3.0-3.7 GPa, Poisson's ratio 0.38-0.40, yield strength
+// 80-100 MPa, flexural modulus 3.3-4 GPa and strength 125-170 MPa,
+// compressive strength 100-125 MPa; permittivity 3.1-3.3 and dissipation
+// factor 0.003-0.004 at 1 MHz.  At 100 C, below the glass transition of
+// 143-160 C: the mean expansion about 4.5-5e-5 1/K and the yield strength
+// about two thirds of the room-temperature value.
+const Case CASES[] = {
+    {3153, "AvaSpire AV-621 NT", RHO, 0, 0, 293, 1.30, 0.03},
+    {3153, "AvaSpire AV-621 NT", K, 0, 0, 296, 0.00225, 0.15},
+    {3153, "AvaSpire AV-621 NT", CP, 0, -1, 296, 0.25, 0.08},
+    {3153, "AvaSpire AV-621 NT", DIF, 0, -1, 296, 1.7e-3, 0.15},
+    {3153, "AvaSpire AV-621 NT", E, 0, -1, 296, 3.4, 0.15},
+    {3153, "AvaSpire AV-621 NT", NU, 0, -1, 296, 0.39, 0.05},
+    {3153, "AvaSpire AV-621 NT", YS, 0, -1, 296, 88, 0.15},
+    {3153, "AvaSpire AV-621 NT", YS, 0, -1, 373, 60, 0.15},
+    {3153, "AvaSpire AV-621 NT", P::FLEXURAL_MODULUS, 0, -1, 296, 3.6, 0.12},
+    {3153, "AvaSpire AV-621 NT", P::FLEXURAL_STRENGTH, 0, -1, 296, 145, 0.15},
+    {3153, "AvaSpire AV-621 NT", P::COMP_YIELD_STRENGTH, 0, -1, 296, 112, 0.12},
+    {3153, "AvaSpire AV-621 NT", MTE, 0, 2, 373, 4.7e-5, 0.15},
+    {3153, "AvaSpire AV-621 NT", P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 1e6, 3.2, 0.05},
+    {3153, "AvaSpire AV-621 NT", P::DISSIPATION_FACTOR, 0, 0, 1e6, 0.0035, 0.2},
+    {3154, "AvaSpire AV-621 BG20", RHO, 0, -1, 293, 1.30, 0.03},
+    {3154, "AvaSpire AV-621 BG20", E, 0, -1, 296, 3.4, 0.15},
+    {3154, "AvaSpire AV-621 BG20", YS, 0, -1, 296, 88, 0.15},
+    {3154, "AvaSpire AV-621 BG20", YS, 0, -1, 373, 60, 0.15},
+    {3154, "AvaSpire AV-621 BG20", NU, 0, -1, 296, 0.40, 0.08},
+    {3311, "AvaSpire AV-651 BG15", RHO, 0, -1, 293, 1.30, 0.03},
+    {3311, "AvaSpire AV-651 BG15", K, 0, 0, 296, 0.00225, 0.15},
+    {3311, "AvaSpire AV-651 BG15", DIF, 0, -1, 296, 1.7e-3, 0.25},
+    {3311, "AvaSpire AV-651 BG15", E, 0, -1, 296, 3.4, 0.15},
+    {3311, "AvaSpire AV-651 BG15", NU, 0, -1, 296, 0.40, 0.08},
+    {3311, "AvaSpire AV-651 BG15", P::FLEXURAL_MODULUS, 0, -1, 296, 3.6, 0.15},
+    {3311, "AvaSpire AV-651 BG15", P::FLEXURAL_STRENGTH, 0, -1, 296, 145, 0.15},
+    {3311, "AvaSpire AV-651 BG15", P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 1e6, 3.2, 0.05},
+    {3311, "AvaSpire AV-651 BG15", P::DISSIPATION_FACTOR, 0, 0, 1e6, 0.0035, 0.2},
+    // The guide's AV-621 expansion below 100 C is about half the handbook's
+    // (2.4-2.6e-5 1/K at room temperature in both directions); its
+    // dl/L lines are quoted and kept.
+    {3153, "AvaSpire AV-621 NT", MTE, 0, 2, 296, 5.0e-5, 0.2, Source::QUOTED},
+    // Its volume resistivities, 5-6.2e15 ohm-m, lie above PEEK's 1e14-1e15:
+    // the guide's stated values.
+    {3153, "AvaSpire AV-621 NT", RES, 0, -1, 293, 5e14, 0.5, Source::STATED},
+    {3311, "AvaSpire AV-651 BG15", RES, 0, -1, 293, 5e14, 0.5, Source::STATED},
+    // AV-651 BG15's specific heat, 0.91 J/g-K estimated from its 200 C value,
+    // lies below the class's 1.0-1.1.
+    {3311, "AvaSpire AV-651 BG15", CP, 0, -1, 296, 0.25, 0.08, Source::STATED},
+};
+
+}  // namespace
+
+TEST(PAEKsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  int checked = 0;
+  for (const Case& c : CASES)
+    if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
+  EXPECT_EQ(28, checked);
+}
+
+TEST(PAEKsP00_HandbookValues, DeviationsAreTheSourcesOwn) {
+  for (const Case& c : CASES)
+    if (c.source != Source::NONE) grades().expectSourcesOwn(c);
+}
+
+TEST(PAEKsP00_HandbookValues, SuppliedCurvesArePositive) {
+  grades().expectNonNegative({RHO, K, CP, E, YS, UTS, P::FLEXURAL_MODULUS, P::FLEXURAL_STRENGTH, P::COMP_YIELD_STRENGTH,
+                              P::ENG_STRESS_ENG_STRAIN, P::COMP_ENG_STRESS_ENG_STRAIN, P::CREEP_MODULUS_PLASTICS,
+                              P::ISOCHRONOUS_CREEP, P::FATIGUE_S_N_CURVE});
+}
+
+// Every curve of the family, quoted or supplied: the creep modulus falls
+// with time and the fatigue strength with cycles, staying positive; the
+// isochronous stress rises with strain; a stress-strain curve stays positive
+// after zero strain.
+TEST(PAEKsP00_HandbookValues, CreepFatigueAndStressStrainCurvesRunTheRightWay) {
+  const FXArray<Material>& m = grades().materials();
+  int curves = 0;
+  for (long i = 0; i < grades().size(); ++i)
+    DataTest::forEachDataSet(m[(FXint)i], [&](int p, int q, int r, const BlockOfData& d) {
+      if (d.isSinglePointData()) return;
+      if (p == P::CREEP_MODULUS_PLASTICS || p == P::FATIGUE_S_N_CURVE) {
+        HandbookCheck::Family::expectMonotone(m[(FXint)i], p, q, r, d, true, 1e-3, NAN, true);
+        ++curves;
+      } else if (p == P::ISOCHRONOUS_CREEP) {
+        HandbookCheck::Family::expectMonotone(m[(FXint)i], p, q, r, d, false, 1e-6);
+        ++curves;
+      } else if (p == P::ENG_STRESS_ENG_STRAIN || p == P::COMP_ENG_STRESS_ENG_STRAIN) {
+        const double end = d.getTemperature(d.getNumOfEqu());
+        for (int k = 1; k <= 200; ++k)
+          EXPECT_GT(DataChecker::value(d, p, end * k / 200), 0.0) << m[(FXint)i].getUniqueID() << " " << p << " " << r;
+        ++curves;
+      }
+    });
+  EXPECT_GE(curves, 25);
+}
