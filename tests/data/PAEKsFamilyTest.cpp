@@ -17,6 +17,7 @@ using namespace PAEKsTest;
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 3, 0, 74, 3153},
+    {1, 3, 0, 81, 3168},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -23,10 +23,6 @@ const PAEKs& run() {
   return n;
 }
 
-double at(long uid, int p, int phase, int orientation, double x) {
-  return valueOf(run(), uid, p, phase, orientation, x);
-}
-
 TEST(PAEKsP00_AvaSpireAV621AV651, AppendsThreeRecords) {
   EXPECT_EQ((std::vector<RecordCount>{{AV621_NT, 40, 8}, {AV621_BG20, 3, 4}, {AV651_BG15, 7, 12}}),
             recordCounts(run()));
@@ -42,9 +38,9 @@ TEST(PAEKsP00_AvaSpireAV621AV651, AppendsThreeRecords) {
 // temperature (the line at 293 K, or AV-651 BG15's single value) and its
 // Poisson's ratio.
 TEST(PAEKsP00_AvaSpireAV621AV651, ShearAndBulkModuliFollowFromEAndV) {
-  expectModuliFromEAndV(run(), AV621_NT, at(AV621_NT, P::ELASTIC_MODULUS, 0, -1, 293));
-  expectModuliFromEAndV(run(), AV621_BG20, at(AV621_BG20, P::ELASTIC_MODULUS, 0, -1, 293));
-  expectModuliFromEAndV(run(), AV651_BG15, at(AV651_BG15, P::ELASTIC_MODULUS, 0, -1, 293));
+  expectModuliFromEAndV(run(), AV621_NT, run().value(AV621_NT, P::ELASTIC_MODULUS, 0, -1, 293));
+  expectModuliFromEAndV(run(), AV621_BG20, run().value(AV621_BG20, P::ELASTIC_MODULUS, 0, -1, 293));
+  expectModuliFromEAndV(run(), AV651_BG15, run().value(AV651_BG15, P::ELASTIC_MODULUS, 0, -1, 293));
 }
 
 // One number makes each resistivity pair; the specific heats are the room
@@ -53,10 +49,11 @@ TEST(PAEKsP00_AvaSpireAV621AV651, ShearAndBulkModuliFollowFromEAndV) {
 TEST(PAEKsP00_AvaSpireAV621AV651, ElectricalAndThermalValues) {
   expectResistivityPair(run(), AV621_NT, 1.9e17, 6.2e15);
   expectResistivityPair(run(), AV651_BG15, 1.9e17, 5e15);
-  EXPECT_NEAR(ConstantsForSinglePointData::JOULES_TO_CALS, at(AV621_NT, P::SPECIFIC_HEAT, 0, -1, 293), 1e-9);
-  EXPECT_NEAR(0.91 * ConstantsForSinglePointData::JOULES_TO_CALS, at(AV651_BG15, P::SPECIFIC_HEAT, 0, -1, 293), 1e-9);
-  expectDiffusivityFromConductivity(run(), AV621_NT, at(AV621_NT, P::DENSITY, 0, 0, 293));
-  expectDiffusivityFromConductivity(run(), AV651_BG15, at(AV651_BG15, P::DENSITY, 0, -1, 293));
+  EXPECT_NEAR(ConstantsForSinglePointData::JOULES_TO_CALS, run().value(AV621_NT, P::SPECIFIC_HEAT, 0, -1, 293), 1e-9);
+  EXPECT_NEAR(0.91 * ConstantsForSinglePointData::JOULES_TO_CALS, run().value(AV651_BG15, P::SPECIFIC_HEAT, 0, -1, 293),
+              1e-9);
+  expectDiffusivityFromConductivity(run(), AV621_NT, run().value(AV621_NT, P::DENSITY, 0, 0, 293));
+  expectDiffusivityFromConductivity(run(), AV651_BG15, run().value(AV651_BG15, P::DENSITY, 0, -1, 293));
 }
 
 // AV-621 NT's expansion group keeps its relations from 293 to 473.16 K, its
@@ -64,7 +61,7 @@ TEST(PAEKsP00_AvaSpireAV621AV651, ElectricalAndThermalValues) {
 // average.
 TEST(PAEKsP00_AvaSpireAV621AV651, ExpansionGroupAndDensityLine) {
   expectExpansionGroup(run(), AV621_NT, 7e-5);
-  EXPECT_NEAR(1.29, at(AV621_NT, P::DENSITY, 0, 0, 293), 1e-4);
+  EXPECT_NEAR(1.29, run().value(AV621_NT, P::DENSITY, 0, 0, 293), 1e-4);
   EXPECT_EQ(473.16, run().at(AV621_NT, P::DENSITY, 0, 0).getTemperature(1));
 }
 
@@ -121,12 +118,12 @@ TEST(PAEKsP00_AvaSpireAV621AV651, SharedDielectricLines) {
   for (int s = 0; s < 2; ++s)
     EXPECT_EQ(str(run().at(AV621_NT, DF, 0, 0).getEquation(s)), str(run().at(AV651_BG15, DF, 0, 0).getEquation(s)));
   EXPECT_EQ(str(run().at(AV621_NT, DK, 0, 0).getEquation(0)), str(run().at(AV651_BG15, DK, 0, 0).getEquation(0)));
-  EXPECT_NEAR(0.001, at(AV621_NT, DF, 0, 0, 60), 1e-9);
-  EXPECT_NEAR(0.001, at(AV621_NT, DF, 0, 0, 1000 * (1 + 1e-9)), 1e-8);
+  EXPECT_NEAR(0.001, run().value(AV621_NT, DF, 0, 0, 60), 1e-9);
+  EXPECT_NEAR(0.001, run().value(AV621_NT, DF, 0, 0, 1000 * (1 + 1e-9)), 1e-8);
   for (long uid : {AV621_NT, AV651_BG15}) {
-    EXPECT_NEAR(3.10, at(uid, DK, 0, 0, 60), 1e-6) << uid;
-    EXPECT_NEAR(3.12, at(uid, DK, 0, 0, 1000 * (1 - 1e-9)), 1e-6) << uid;
-    EXPECT_NEAR(3.12, at(uid, DK, 0, 0, 1000 * (1 + 1e-9)), 1e-6) << uid;
+    EXPECT_NEAR(3.10, run().value(uid, DK, 0, 0, 60), 1e-6) << uid;
+    EXPECT_NEAR(3.12, run().value(uid, DK, 0, 0, 1000 * (1 - 1e-9)), 1e-6) << uid;
+    EXPECT_NEAR(3.12, run().value(uid, DK, 0, 0, 1000 * (1 + 1e-9)), 1e-6) << uid;
   }
 }
 
@@ -135,10 +132,10 @@ TEST(PAEKsP00_AvaSpireAV621AV651, SharedDielectricLines) {
 // density at room temperature, while its moduli stay those of the unfilled
 // resin; its note is as empty as AV-651 BG15's.
 TEST(PAEKsP00_AvaSpireAV621AV651, BlackAV621HoldsTheUnfilledDensity) {
-  EXPECT_EQ(1.29, at(AV621_BG20, P::DENSITY, 0, -1, 293));
-  EXPECT_NEAR(at(AV621_NT, P::DENSITY, 0, 0, 293), at(AV621_BG20, P::DENSITY, 0, -1, 293), 1e-3);
+  EXPECT_EQ(1.29, run().value(AV621_BG20, P::DENSITY, 0, -1, 293));
+  EXPECT_NEAR(run().value(AV621_NT, P::DENSITY, 0, 0, 293), run().value(AV621_BG20, P::DENSITY, 0, -1, 293), 1e-3);
   EXPECT_EQ(str(run().at(AV651_BG15, P::DENSITY, 0).getNote()), str(run().at(AV621_BG20, P::DENSITY, 0).getNote()));
-  EXPECT_LT(at(AV621_BG20, P::ELASTIC_MODULUS, 0, -1, 293), 4.0);
+  EXPECT_LT(run().value(AV621_BG20, P::ELASTIC_MODULUS, 0, -1, 293), 4.0);
 }
 
 }  // namespace

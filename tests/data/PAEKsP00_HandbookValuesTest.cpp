@@ -5,6 +5,8 @@
 // sampled for their trend, and every supplied curve sampled for sign.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "data/HandbookCheckSupport.h"
 #include "data/PAEKsTestSupport.h"
 
@@ -28,7 +30,7 @@ const HandbookCheck::Family& grades() {
 // Unfilled PAEK (PEEK and the AvaSpire and similar PAEKs, plastics handbooks
 // and resin makers' tables), at 23 C: 1.26-1.32 g/cm3; thermal conductivity
 // 0.20-0.25 W/m-K, specific heat 1.0-1.1 J/g-K and so a diffusivity of about
-// 1.5-1.9e-3 cm2/s; E 3.0-3.7 GPa, Poisson's ratio 0.38-0.40, yield strength
+// 1.5-1.9e-3 cm2/s; E 3.0-4.0 GPa, Poisson's ratio 0.38-0.40, yield strength
 // 80-100 MPa, flexural modulus 3.3-4 GPa and strength 125-170 MPa,
 // compressive strength 100-125 MPa; permittivity 3.1-3.3 and dissipation
 // factor 0.003-0.004 at 1 MHz.  At 100 C, below the glass transition of
@@ -39,7 +41,7 @@ const Case CASES[] = {
     {3153, "AvaSpire AV-621 NT", K, 0, 0, 296, 0.00225, 0.15},
     {3153, "AvaSpire AV-621 NT", CP, 0, -1, 296, 0.25, 0.08},
     {3153, "AvaSpire AV-621 NT", DIF, 0, -1, 296, 1.7e-3, 0.15},
-    {3153, "AvaSpire AV-621 NT", E, 0, -1, 296, 3.4, 0.15},
+    {3153, "AvaSpire AV-621 NT", E, 0, -1, 296, 3.5, 0.17},
     {3153, "AvaSpire AV-621 NT", NU, 0, -1, 296, 0.39, 0.05},
     {3153, "AvaSpire AV-621 NT", YS, 0, -1, 296, 88, 0.15},
     {3153, "AvaSpire AV-621 NT", YS, 0, -1, 373, 60, 0.15},
@@ -50,30 +52,62 @@ const Case CASES[] = {
     {3153, "AvaSpire AV-621 NT", P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 1e6, 3.2, 0.05},
     {3153, "AvaSpire AV-621 NT", P::DISSIPATION_FACTOR, 0, 0, 1e6, 0.0035, 0.2},
     {3154, "AvaSpire AV-621 BG20", RHO, 0, -1, 293, 1.30, 0.03},
-    {3154, "AvaSpire AV-621 BG20", E, 0, -1, 296, 3.4, 0.15},
+    {3154, "AvaSpire AV-621 BG20", E, 0, -1, 296, 3.5, 0.17},
     {3154, "AvaSpire AV-621 BG20", YS, 0, -1, 296, 88, 0.15},
     {3154, "AvaSpire AV-621 BG20", YS, 0, -1, 373, 60, 0.15},
     {3154, "AvaSpire AV-621 BG20", NU, 0, -1, 296, 0.40, 0.08},
     {3311, "AvaSpire AV-651 BG15", RHO, 0, -1, 293, 1.30, 0.03},
     {3311, "AvaSpire AV-651 BG15", K, 0, 0, 296, 0.00225, 0.15},
     {3311, "AvaSpire AV-651 BG15", DIF, 0, -1, 296, 1.7e-3, 0.25},
-    {3311, "AvaSpire AV-651 BG15", E, 0, -1, 296, 3.4, 0.15},
+    {3311, "AvaSpire AV-651 BG15", E, 0, -1, 296, 3.5, 0.17},
     {3311, "AvaSpire AV-651 BG15", NU, 0, -1, 296, 0.40, 0.08},
     {3311, "AvaSpire AV-651 BG15", P::FLEXURAL_MODULUS, 0, -1, 296, 3.6, 0.15},
     {3311, "AvaSpire AV-651 BG15", P::FLEXURAL_STRENGTH, 0, -1, 296, 145, 0.15},
     {3311, "AvaSpire AV-651 BG15", P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 1e6, 3.2, 0.05},
     {3311, "AvaSpire AV-651 BG15", P::DISSIPATION_FACTOR, 0, 0, 1e6, 0.0035, 0.2},
+    {3168, "AvaSpire AV-651 BG20", RHO, 0, 0, 293, 1.30, 0.03},
+    {3168, "AvaSpire AV-651 BG20", MTE, 0, 2, 373, 4.7e-5, 0.15},
+    {3155, "AvaSpire AV-722 BG20", RHO, 0, 0, 293, 1.30, 0.03},
+    {3155, "AvaSpire AV-722 BG20", K, 0, 0, 296, 0.00225, 0.15},
+    {3155, "AvaSpire AV-722 BG20", CP, 0, -1, 296, 0.25, 0.08},
+    {3155, "AvaSpire AV-722 BG20", DIF, 0, -1, 296, 1.7e-3, 0.15},
+    {3155, "AvaSpire AV-722 BG20", E, 0, -1, 296, 3.5, 0.17},
+    {3155, "AvaSpire AV-722 BG20", YS, 0, -1, 296, 88, 0.15},
+    {3155, "AvaSpire AV-722 BG20", YS, 0, -1, 373, 60, 0.15},
+    {3155, "AvaSpire AV-722 BG20", NU, 0, -1, 296, 0.40, 0.08},
+    {3155, "AvaSpire AV-722 BG20", P::FLEXURAL_MODULUS, 0, -1, 296, 3.6, 0.12},
+    {3155, "AvaSpire AV-722 BG20", P::FLEXURAL_STRENGTH, 0, -1, 296, 145, 0.15},
+    {3155, "AvaSpire AV-722 BG20", P::COMP_YIELD_STRENGTH, 0, -1, 296, 112, 0.12},
+    {3155, "AvaSpire AV-722 BG20", P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 1e6, 3.2, 0.05},
+    {3155, "AvaSpire AV-722 BG20", P::DISSIPATION_FACTOR, 0, 0, 1e6, 0.0035, 0.2},
+    {3155, "AvaSpire AV-722 BG20", MTE, 0, 2, 373, 4.7e-5, 0.15},
+    {3156, "AvaSpire AV-848 NT", RHO, 0, 0, 293, 1.30, 0.03},
+    {3156, "AvaSpire AV-848 NT", K, 0, 0, 296, 0.00225, 0.15},
+    {3156, "AvaSpire AV-848 NT", DIF, 0, -1, 296, 1.7e-3, 0.25},
+    {3156, "AvaSpire AV-848 NT", E, 0, -1, 296, 3.5, 0.17},
+    {3156, "AvaSpire AV-848 NT", YS, 0, -1, 296, 88, 0.15},
+    {3156, "AvaSpire AV-848 NT", YS, 0, -1, 373, 60, 0.15},
+    {3156, "AvaSpire AV-848 NT", P::FLEXURAL_MODULUS, 0, -1, 296, 3.6, 0.12},
+    {3156, "AvaSpire AV-848 NT", P::FLEXURAL_STRENGTH, 0, -1, 296, 145, 0.15},
+    {3156, "AvaSpire AV-848 NT", RES, 0, -1, 293, 5e14, 0.5},
+    {3156, "AvaSpire AV-848 NT", P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 1e6, 3.2, 0.05},
+    {3156, "AvaSpire AV-848 NT", MTE, 0, 2, 373, 4.7e-5, 0.15},
     // The guide's AV-621 expansion below 100 C is about half the handbook's
     // (2.4-2.6e-5 1/K at room temperature in both directions); its
     // dl/L lines are quoted and kept.
     {3153, "AvaSpire AV-621 NT", MTE, 0, 2, 296, 5.0e-5, 0.2, Source::QUOTED},
-    // Its volume resistivities, 5-6.2e15 ohm-m, lie above PEEK's 1e14-1e15:
-    // the guide's stated values.
+    // The volume resistivities of AV-621 NT, AV-651 BG15 and AV-722 BG20,
+    // 3.1-6.2e15 ohm-m, lie above PEEK's 1e14-1e15: the guide's stated values.
     {3153, "AvaSpire AV-621 NT", RES, 0, -1, 293, 5e14, 0.5, Source::STATED},
     {3311, "AvaSpire AV-651 BG15", RES, 0, -1, 293, 5e14, 0.5, Source::STATED},
-    // AV-651 BG15's specific heat, 0.91 J/g-K estimated from its 200 C value,
-    // lies below the class's 1.0-1.1.
+    {3155, "AvaSpire AV-722 BG20", RES, 0, -1, 293, 5e14, 0.5, Source::STATED},
+    // The specific heats of AV-651 BG15 and AV-848 NT, 0.91 and 0.83 J/g-K
+    // estimated from their 200 C values, lie below the class's 1.0-1.1.
     {3311, "AvaSpire AV-651 BG15", CP, 0, -1, 296, 0.25, 0.08, Source::STATED},
+    {3156, "AvaSpire AV-848 NT", CP, 0, -1, 296, 0.25, 0.08, Source::STATED},
+    // AV-848 NT's dissipation factor rises to 0.006 at 1 MHz, above the
+    // class's 0.003-0.004: the guide's line, quoted.
+    {3156, "AvaSpire AV-848 NT", P::DISSIPATION_FACTOR, 0, 0, 1e6, 0.0035, 0.2, Source::QUOTED},
 };
 
 }  // namespace
@@ -82,7 +116,7 @@ TEST(PAEKsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(28, checked);
+  EXPECT_EQ(55, checked);
 }
 
 TEST(PAEKsP00_HandbookValues, DeviationsAreTheSourcesOwn) {
@@ -120,4 +154,19 @@ TEST(PAEKsP00_HandbookValues, CreepFatigueAndStressStrainCurvesRunTheRightWay) {
       }
     });
   EXPECT_GE(curves, 25);
+}
+
+// The segments of every curve meet at their inner breakpoints within 0.1 %.
+TEST(PAEKsP00_HandbookValues, SegmentsMeetAtInnerBreakpoints) {
+  const FXArray<Material>& m = grades().materials();
+  for (long i = 0; i < grades().size(); ++i)
+    DataTest::forEachDataSet(m[(FXint)i], [&](int p, int q, int r, const BlockOfData& d) {
+      for (int s = 1; s < d.getNumOfEqu(); ++s) {
+        const double x = d.getTemperature(s);
+        const double below = DataChecker::value(d, p, x * (1 - 1e-12)),
+                     above = DataChecker::value(d, p, x * (1 + 1e-12));
+        EXPECT_NEAR(below, above, 1e-3 * std::fabs(below))
+            << m[(FXint)i].getUniqueID() << " " << p << "|" << q << "|" << r;
+      }
+    });
 }

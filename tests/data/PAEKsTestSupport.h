@@ -36,6 +36,11 @@ inline std::vector<std::string> classNames(int first, int last) {
 class PAEKs : public WeightedClassRun {
  public:
   PAEKs(int first, int last, long start, int records) : WeightedClassRun(classNames(first, last), start, records) {}
+
+  /// The value the set of `uid` at (property, phase, orientation) gives at x.
+  double value(long uid, int property, int phase, int orientation, double x) const {
+    return valueAt(at(uid, property, phase, orientation), property, x);
+  }
 };
 
 /// One record of a class in append order: its unique ID (-1 for a
@@ -63,18 +68,13 @@ inline std::vector<RecordCount> recordCounts(const PAEKs& run) {
   return counts;
 }
 
-/// The value the set of `uid` at (property, phase, orientation) gives at x.
-inline double valueOf(const PAEKs& run, long uid, int property, int phase, int orientation, double x) {
-  return valueAt(run.at(uid, property, phase, orientation), property, x);
-}
-
 /// Expects the shear and bulk moduli of `uid` to be E / (2 (1 + v)) and
 /// E / (3 (1 - 2 v)) of the tensile modulus `e` (GPa) and the stored
 /// Poisson's ratio, to 1e-6 relative.
 inline void expectModuliFromEAndV(const PAEKs& run, long uid, double e) {
   SCOPED_TRACE(uid);
-  const double nu = valueOf(run, uid, P::POISSONS_RATIO, 0, -1, 293);
-  const double g = valueOf(run, uid, P::SHEAR_MODULUS, 0, -1, 293), k = valueOf(run, uid, P::BULK_MODULUS, 0, -1, 293);
+  const double nu = run.value(uid, P::POISSONS_RATIO, 0, -1, 293);
+  const double g = run.value(uid, P::SHEAR_MODULUS, 0, -1, 293), k = run.value(uid, P::BULK_MODULUS, 0, -1, 293);
   EXPECT_NEAR(e / (2 * (1 + nu)), g, 1e-6 * g);
   EXPECT_NEAR(e / (3 * (1 - 2 * nu)), k, 1e-6 * k);
 }
@@ -84,9 +84,9 @@ inline void expectModuliFromEAndV(const PAEKs& run, long uid, double e) {
 /// version "992" while the pair keeps the default version.
 inline void expectResistivityPair(const PAEKs& run, long uid, double surface, double volume) {
   SCOPED_TRACE(uid);
-  EXPECT_EQ(surface, valueOf(run, uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1, 293));
-  EXPECT_EQ(volume, valueOf(run, uid, P::ELECTRICAL_RESISTIVITY, 0, -1, 293));
-  EXPECT_NEAR(1 / volume, valueOf(run, uid, P::ELECTRICAL_CONDUCTIVITY, 0, -1, 293), 1e-12 / volume);
+  EXPECT_EQ(surface, run.value(uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1, 293));
+  EXPECT_EQ(volume, run.value(uid, P::ELECTRICAL_RESISTIVITY, 0, -1, 293));
+  EXPECT_NEAR(1 / volume, run.value(uid, P::ELECTRICAL_CONDUCTIVITY, 0, -1, 293), 1e-12 / volume);
   EXPECT_EQ("992", str(run.at(uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0).getAddEditHistoryVersionStr()));
   for (int p : {(int)P::ELECTRICAL_RESISTIVITY, (int)P::ELECTRICAL_CONDUCTIVITY})
     EXPECT_EQ("948", str(run.at(uid, p, 0).getAddEditHistoryVersionStr())) << p;
@@ -97,9 +97,9 @@ inline void expectResistivityPair(const PAEKs& run, long uid, double surface, do
 /// J/(g K) and the density `density`, to 0.05 %.
 inline void expectDiffusivityFromConductivity(const PAEKs& run, long uid, double density) {
   SCOPED_TRACE(uid);
-  const double k = valueOf(run, uid, P::THERMAL_CONDUCTIVITY, 0, 0, 293);
-  const double cp = valueOf(run, uid, P::SPECIFIC_HEAT, 0, -1, 293) * 4.184;
-  EXPECT_NEAR(k / (density * cp), valueOf(run, uid, P::THERMAL_DIFFUSIVITY, 0, -1, 293), 5e-4 * k / (density * cp));
+  const double k = run.value(uid, P::THERMAL_CONDUCTIVITY, 0, 0, 293);
+  const double cp = run.value(uid, P::SPECIFIC_HEAT, 0, -1, 293) * 4.184;
+  EXPECT_NEAR(k / (density * cp), run.value(uid, P::THERMAL_DIFFUSIVITY, 0, -1, 293), 5e-4 * k / (density * cp));
 }
 
 /// Expects the expansion group of `uid` (phase 0: parallel, transverse and
@@ -111,24 +111,23 @@ inline void expectDiffusivityFromConductivity(const PAEKs& run, long uid, double
 inline void expectExpansionGroup(const PAEKs& run, long uid, double densityTolerance) {
   SCOPED_TRACE(uid);
   const BlockOfData& w = run.at(uid, P::DL_L, 0, 2);
-  const double lo = w.getTemperature(0), hi = w.getTemperature(1), rho = valueOf(run, uid, P::DENSITY, 0, 0, 293);
+  const double lo = w.getTemperature(0), hi = w.getTemperature(1), rho = run.value(uid, P::DENSITY, 0, 0, 293);
   for (int o = 0; o < 3; ++o) {
-    EXPECT_NEAR(0, valueOf(run, uid, P::DL_L, 0, o, 293), 1e-9) << o;
+    EXPECT_NEAR(0, run.value(uid, P::DL_L, 0, o, 293), 1e-9) << o;
     for (double t = lo + 1; t < hi; t += 10) {
-      const double d = valueOf(run, uid, P::DL_L, 0, o, t), h = 0.01;
-      const double slope =
-          (valueOf(run, uid, P::DL_L, 0, o, t + h) - valueOf(run, uid, P::DL_L, 0, o, t - h)) / (2 * h);
-      EXPECT_NEAR(slope, valueOf(run, uid, P::CTE, 0, o, t), 1e-9) << o << " " << t;
+      const double d = run.value(uid, P::DL_L, 0, o, t), h = 0.01;
+      const double slope = (run.value(uid, P::DL_L, 0, o, t + h) - run.value(uid, P::DL_L, 0, o, t - h)) / (2 * h);
+      EXPECT_NEAR(slope, run.value(uid, P::CTE, 0, o, t), 1e-9) << o << " " << t;
       if (std::fabs(t - 293) > 5) {
-        EXPECT_NEAR(d / (t - 293), valueOf(run, uid, P::MTE, 0, o, t), 2e-8) << o << " " << t;
+        EXPECT_NEAR(d / (t - 293), run.value(uid, P::MTE, 0, o, t), 2e-8) << o << " " << t;
       }
     }
   }
   for (double t = lo; t <= hi; t += 10) {
-    const double avg = (valueOf(run, uid, P::DL_L, 0, 0, t) + 2 * valueOf(run, uid, P::DL_L, 0, 1, t)) / 3;
-    const double d = valueOf(run, uid, P::DL_L, 0, 2, t);
+    const double avg = (run.value(uid, P::DL_L, 0, 0, t) + 2 * run.value(uid, P::DL_L, 0, 1, t)) / 3;
+    const double d = run.value(uid, P::DL_L, 0, 2, t);
     EXPECT_NEAR(avg, d, 1e-8) << t;
-    EXPECT_NEAR(rho / std::pow(1 + d, 3), valueOf(run, uid, P::DENSITY, 0, 0, t), densityTolerance) << t;
+    EXPECT_NEAR(rho / std::pow(1 + d, 3), run.value(uid, P::DENSITY, 0, 0, t), densityTolerance) << t;
   }
 }
 
