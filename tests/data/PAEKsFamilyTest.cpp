@@ -18,6 +18,7 @@ using namespace PAEKsTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 3, 0, 74, 3153},
     {1, 3, 0, 81, 3168},
+    {2, 5, 1, 77, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

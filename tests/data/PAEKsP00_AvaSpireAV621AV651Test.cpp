@@ -52,8 +52,10 @@ TEST(PAEKsP00_AvaSpireAV621AV651, ElectricalAndThermalValues) {
   EXPECT_NEAR(ConstantsForSinglePointData::JOULES_TO_CALS, run().value(AV621_NT, P::SPECIFIC_HEAT, 0, -1, 293), 1e-9);
   EXPECT_NEAR(0.91 * ConstantsForSinglePointData::JOULES_TO_CALS, run().value(AV651_BG15, P::SPECIFIC_HEAT, 0, -1, 293),
               1e-9);
-  expectDiffusivityFromConductivity(run(), AV621_NT, run().value(AV621_NT, P::DENSITY, 0, 0, 293));
-  expectDiffusivityFromConductivity(run(), AV651_BG15, run().value(AV651_BG15, P::DENSITY, 0, -1, 293));
+  expectDiffusivity(run(), AV621_NT, run().value(AV621_NT, P::THERMAL_CONDUCTIVITY, 0, 0, 293),
+                    run().value(AV621_NT, P::DENSITY, 0, 0, 293));
+  expectDiffusivity(run(), AV651_BG15, run().value(AV651_BG15, P::THERMAL_CONDUCTIVITY, 0, 0, 293),
+                    run().value(AV651_BG15, P::DENSITY, 0, -1, 293));
 }
 
 // AV-621 NT's expansion group keeps its relations from 293 to 473.16 K, its

@@ -1,8 +1,9 @@
 // The PAEK classes from zDefinePAEKsP00 on against well-established handbook
-// values of unfilled polyaryletherketones (PEEK and its PAEK relatives): room
-// temperature and one elevated temperature below the glass transition, the
-// sources' own deviations, the quoted creep, fatigue and stress-strain curves
-// sampled for their trend, and every supplied curve sampled for sign.
+// values of unfilled and glass-filled polyaryletherketones (PEEK and its PAEK
+// relatives): room temperature and one elevated temperature below the glass
+// transition, the sources' own deviations, the quoted creep, fatigue and
+// stress-strain curves sampled for their trend, every curve's segments
+// meeting, and every supplied curve sampled for sign.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,6 +37,12 @@ const HandbookCheck::Family& grades() {
 // factor 0.003-0.004 at 1 MHz.  At 100 C, below the glass transition of
 // 143-160 C: the mean expansion about 4.5-5e-5 1/K and the yield strength
 // about two thirds of the room-temperature value.
+// 30 % glass-fibre-reinforced PAEK at 23 C: 1.49-1.53 g/cm3, thermal
+// conductivity 0.28-0.43 W/m-K, E and flexural modulus 9.5-11 GPa, Poisson's
+// ratio 0.40-0.45, tensile strength 150-180 MPa (about three quarters of it
+// at 100 C), elongation at break 2-3.5 %, flexural strength 220-270 MPa,
+// mean expansion 1.5-2e-5 1/K along the flow and about 3.5-4e-5 on average,
+// permittivity 3.5-3.8 and dissipation factor 0.003-0.005 at 1 MHz.
 const Case CASES[] = {
     {3153, "AvaSpire AV-621 NT", RHO, 0, 0, 293, 1.30, 0.03},
     {3153, "AvaSpire AV-621 NT", K, 0, 0, 296, 0.00225, 0.15},
@@ -92,19 +99,59 @@ const Case CASES[] = {
     {3156, "AvaSpire AV-848 NT", RES, 0, -1, 293, 5e14, 0.5},
     {3156, "AvaSpire AV-848 NT", P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 1e6, 3.2, 0.05},
     {3156, "AvaSpire AV-848 NT", MTE, 0, 2, 373, 4.7e-5, 0.15},
+    {3157, "AvaSpire AV-621 GF30", RHO, 0, -1, 293, 1.51, 0.03},
+    {3157, "AvaSpire AV-621 GF30", K, 0, 0, 296, 0.0033, 0.2},
+    {3157, "AvaSpire AV-621 GF30", E, 0, -1, 296, 10.5, 0.1},
+    {3157, "AvaSpire AV-621 GF30", UTS, 0, -1, 296, 160, 0.12},
+    {3157, "AvaSpire AV-621 GF30", UTS, 0, -1, 373, 120, 0.15},
+    {3157, "AvaSpire AV-621 GF30", P::PERCENT_ELONGATION, 0, 0, 296, 2.7, 0.3},
+    {3169, "AvaSpire AV-621 GF30 BG20", RHO, 0, 0, 293, 1.51, 0.03},
+    {3169, "AvaSpire AV-621 GF30 BG20", K, 0, -1, 293, 0.0033, 0.2},
+    {3169, "AvaSpire AV-621 GF30 BG20", DIF, 0, -1, 293, 2.28e-3, 0.2},
+    {3169, "AvaSpire AV-621 GF30 BG20", E, 0, -1, 293, 10.5, 0.1},
+    {3169, "AvaSpire AV-621 GF30 BG20", NU, 0, -1, 293, 0.42, 0.08},
+    {3169, "AvaSpire AV-621 GF30 BG20", UTS, 0, -1, 293, 160, 0.12},
+    {3169, "AvaSpire AV-621 GF30 BG20", P::PERCENT_ELONGATION, 0, 0, 293, 2.7, 0.3},
+    {3169, "AvaSpire AV-621 GF30 BG20", P::FLEXURAL_MODULUS, 0, -1, 293, 10, 0.12},
+    {3169, "AvaSpire AV-621 GF30 BG20", P::FLEXURAL_STRENGTH, 0, -1, 293, 245, 0.1},
+    {3169, "AvaSpire AV-621 GF30 BG20", MTE, 0, 0, 296, 1.8e-5, 0.2},
+    {3169, "AvaSpire AV-621 GF30 BG20", MTE, 0, 2, 373, 3.7e-5, 0.2},
+    {3169, "AvaSpire AV-621 GF30 BG20", P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 1e6, 3.6, 0.05},
+    {3169, "AvaSpire AV-621 GF30 BG20", P::DISSIPATION_FACTOR, 0, 0, 1e6, 0.004, 0.3},
+    {3312, "AvaSpire AV-651 GF30", RHO, 0, -1, 293, 1.51, 0.03},
+    {3312, "AvaSpire AV-651 GF30", K, 0, 0, 296, 0.0033, 0.2},
+    {3158, "AvaSpire AV-651 GF30 BG20", RHO, 0, 0, 293, 1.51, 0.03},
+    {3158, "AvaSpire AV-651 GF30 BG20", K, 0, -1, 293, 0.0033, 0.2},
+    {3158, "AvaSpire AV-651 GF30 BG20", DIF, 0, -1, 293, 2.28e-3, 0.2},
+    {3158, "AvaSpire AV-651 GF30 BG20", E, 0, -1, 296, 10.5, 0.1},
+    {3158, "AvaSpire AV-651 GF30 BG20", UTS, 0, -1, 296, 160, 0.12},
+    {3158, "AvaSpire AV-651 GF30 BG20", UTS, 0, -1, 373, 120, 0.15},
+    {3158, "AvaSpire AV-651 GF30 BG20", P::PERCENT_ELONGATION, 0, 0, 296, 2.7, 0.3},
+    {3158, "AvaSpire AV-651 GF30 BG20", P::FLEXURAL_MODULUS, 0, -1, 296, 10, 0.12},
+    {3158, "AvaSpire AV-651 GF30 BG20", P::FLEXURAL_STRENGTH, 0, -1, 296, 245, 0.1},
+    {3158, "AvaSpire AV-651 GF30 BG20", MTE, 0, 2, 373, 3.7e-5, 0.2},
+    {3158, "AvaSpire AV-651 GF30 BG20", P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 1e6, 3.6, 0.05},
+    {3158, "AvaSpire AV-651 GF30 BG20", P::DISSIPATION_FACTOR, 0, 0, 1e6, 0.004, 0.3},
     // The guide's AV-621 expansion below 100 C is about half the handbook's
     // (2.4-2.6e-5 1/K at room temperature in both directions); its
     // dl/L lines are quoted and kept.
     {3153, "AvaSpire AV-621 NT", MTE, 0, 2, 296, 5.0e-5, 0.2, Source::QUOTED},
-    // The volume resistivities of AV-621 NT, AV-651 BG15 and AV-722 BG20,
-    // 3.1-6.2e15 ohm-m, lie above PEEK's 1e14-1e15: the guide's stated values.
+    // The volume resistivities of AV-621 NT, AV-651 BG15, AV-722 BG20 and
+    // the black glass-filled grades, 2-6.2e15 ohm-m, lie above PEEK's
+    // 1e14-1e15: the guide's stated values.
     {3153, "AvaSpire AV-621 NT", RES, 0, -1, 293, 5e14, 0.5, Source::STATED},
     {3311, "AvaSpire AV-651 BG15", RES, 0, -1, 293, 5e14, 0.5, Source::STATED},
     {3155, "AvaSpire AV-722 BG20", RES, 0, -1, 293, 5e14, 0.5, Source::STATED},
+    {3169, "AvaSpire AV-621 GF30 BG20", RES, 0, -1, 293, 5e14, 0.5, Source::STATED},
+    {3158, "AvaSpire AV-651 GF30 BG20", RES, 0, -1, 293, 5e14, 0.5, Source::STATED},
     // The specific heats of AV-651 BG15 and AV-848 NT, 0.91 and 0.83 J/g-K
     // estimated from their 200 C values, lie below the class's 1.0-1.1.
     {3311, "AvaSpire AV-651 BG15", CP, 0, -1, 296, 0.25, 0.08, Source::STATED},
     {3156, "AvaSpire AV-848 NT", CP, 0, -1, 296, 0.25, 0.08, Source::STATED},
+    // The glass-filled grades' 0.83 and 0.825 J/g-K lie below the 0.95-1.0
+    // a 30 % glass-filled PAEK has by the rule of mixtures.
+    {3169, "AvaSpire AV-621 GF30 BG20", CP, 0, -1, 293, 0.23, 0.1, Source::STATED},
+    {3158, "AvaSpire AV-651 GF30 BG20", CP, 0, -1, 293, 0.23, 0.1, Source::STATED},
     // AV-848 NT's dissipation factor rises to 0.006 at 1 MHz, above the
     // class's 0.003-0.004: the guide's line, quoted.
     {3156, "AvaSpire AV-848 NT", P::DISSIPATION_FACTOR, 0, 0, 1e6, 0.0035, 0.2, Source::QUOTED},
@@ -116,7 +163,7 @@ TEST(PAEKsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(55, checked);
+  EXPECT_EQ(88, checked);
 }
 
 TEST(PAEKsP00_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -71,7 +71,8 @@ TEST(PAEKsP01_AvaSpireAV651AV722AV848, SingleValuesKeepTheirRelations) {
             str(run().at(AV848_NT, P::THERMAL_CONDUCTIVITY, 0, 0).getEquation(0)));
   for (long uid : {AV722_BG20, AV848_NT}) {
     EXPECT_EQ(373.16, run().at(uid, P::THERMAL_CONDUCTIVITY, 0, 0).getTemperature(1)) << uid;
-    expectDiffusivityFromConductivity(run(), uid, run().value(uid, P::DENSITY, 0, 0, 293));
+    expectDiffusivity(run(), uid, run().value(uid, P::THERMAL_CONDUCTIVITY, 0, 0, 293),
+                      run().value(uid, P::DENSITY, 0, 0, 293));
   }
 }
 

@@ -93,11 +93,10 @@ inline void expectResistivityPair(const PAEKs& run, long uid, double surface, do
 }
 
 /// Expects the room-temperature diffusivity of `uid` to be k / (rho cp) of
-/// its conductivity line at 293 K, the specific heat (cal/(g K), stored) in
+/// the conductivity `k` (W/(cm K)), the specific heat (cal/(g K), stored) in
 /// J/(g K) and the density `density`, to 0.05 %.
-inline void expectDiffusivityFromConductivity(const PAEKs& run, long uid, double density) {
+inline void expectDiffusivity(const PAEKs& run, long uid, double k, double density) {
   SCOPED_TRACE(uid);
-  const double k = run.value(uid, P::THERMAL_CONDUCTIVITY, 0, 0, 293);
   const double cp = run.value(uid, P::SPECIFIC_HEAT, 0, -1, 293) * 4.184;
   EXPECT_NEAR(k / (density * cp), run.value(uid, P::THERMAL_DIFFUSIVITY, 0, -1, 293), 5e-4 * k / (density * cp));
 }
