@@ -19,6 +19,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 3, 0, 74, 3153},
     {1, 3, 0, 81, 3168},
     {2, 5, 1, 77, -1},
+    {3, 4, 1, 85, 3159},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -42,7 +42,14 @@ const HandbookCheck::Family& grades() {
 // ratio 0.40-0.45, tensile strength 150-180 MPa (about three quarters of it
 // at 100 C), elongation at break 2-3.5 %, flexural strength 220-270 MPa,
 // mean expansion 1.5-2e-5 1/K along the flow and about 3.5-4e-5 on average,
-// permittivity 3.5-3.8 and dissipation factor 0.003-0.005 at 1 MHz.
+// permittivity 3.5-3.8 and dissipation factor 0.003-0.005 at 1 MHz; with
+// 40 % glass 1.60-1.66 g/cm3, E and flexural modulus 13-16 GPa, tensile
+// strength 170-200 MPa, flexural strength 240-300 MPa, mean expansion about
+// 1.5e-5 1/K along the flow, permittivity 3.7-4.0.  30 % carbon-fibre PAEK:
+// 1.40-1.44 g/cm3, specific heat 0.9-1.0 J/g-K, E 20-24 GPa, tensile
+// strength 200-230 MPa (three quarters of it at 100 C), elongation at break
+// 1.5-2 %, flexural modulus 18-22 GPa and strength 280-320 MPa to ISO 178,
+// mean expansion 5-6e-6 1/K along the flow.
 const Case CASES[] = {
     {3153, "AvaSpire AV-621 NT", RHO, 0, 0, 293, 1.30, 0.03},
     {3153, "AvaSpire AV-621 NT", K, 0, 0, 296, 0.00225, 0.15},
@@ -132,29 +139,63 @@ const Case CASES[] = {
     {3158, "AvaSpire AV-651 GF30 BG20", MTE, 0, 2, 373, 3.7e-5, 0.2},
     {3158, "AvaSpire AV-651 GF30 BG20", P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 1e6, 3.6, 0.05},
     {3158, "AvaSpire AV-651 GF30 BG20", P::DISSIPATION_FACTOR, 0, 0, 1e6, 0.004, 0.3},
+    {3159, "AvaSpire AV-750 GF40", RHO, 0, 0, 293, 1.63, 0.03},
+    {3159, "AvaSpire AV-750 GF40", K, 0, 0, 296, 0.0036, 0.2},
+    {3159, "AvaSpire AV-750 GF40", E, 0, -1, 296, 14.5, 0.12},
+    {3159, "AvaSpire AV-750 GF40", UTS, 0, -1, 296, 185, 0.12},
+    {3159, "AvaSpire AV-750 GF40", P::FLEXURAL_MODULUS, 0, -1, 293, 14.5, 0.12},
+    {3159, "AvaSpire AV-750 GF40", P::FLEXURAL_STRENGTH, 0, -1, 293, 270, 0.12},
+    {3159, "AvaSpire AV-750 GF40", MTE, 0, 0, 296, 1.5e-5, 0.2},
+    {3159, "AvaSpire AV-750 GF40", P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 1e6, 3.8, 0.05},
+    {3159, "AvaSpire AV-750 GF40", P::DISSIPATION_FACTOR, 0, 0, 1e6, 0.004, 0.3},
+    {3160, "AvaSpire AV-848 GF30", RHO, 0, 0, 293, 1.51, 0.03},
+    {3160, "AvaSpire AV-848 GF30", K, 0, 0, 296, 0.0033, 0.2},
+    {3160, "AvaSpire AV-848 GF30", E, 0, -1, 296, 10.5, 0.1},
+    {3160, "AvaSpire AV-848 GF30", UTS, 0, -1, 296, 160, 0.12},
+    {3160, "AvaSpire AV-848 GF30", UTS, 0, -1, 373, 120, 0.15},
+    {3160, "AvaSpire AV-848 GF30", P::PERCENT_ELONGATION, 0, 0, 296, 2.7, 0.3},
+    {3160, "AvaSpire AV-848 GF30", P::FLEXURAL_MODULUS, 0, -1, 293, 10, 0.12},
+    {3160, "AvaSpire AV-848 GF30", P::FLEXURAL_STRENGTH, 0, -1, 293, 245, 0.1},
+    {3160, "AvaSpire AV-848 GF30", MTE, 0, 0, 296, 1.8e-5, 0.2},
+    {3160, "AvaSpire AV-848 GF30", P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 1e6, 3.6, 0.05},
+    {3161, "AvaSpire AV-621 CF30", RHO, 0, 0, 293, 1.42, 0.03},
+    {3161, "AvaSpire AV-621 CF30", CP, 0, -1, 293, 0.227, 0.1},
+    {3161, "AvaSpire AV-621 CF30", E, 0, -1, 296, 22, 0.12},
+    {3161, "AvaSpire AV-621 CF30", UTS, 0, -1, 296, 215, 0.12},
+    {3161, "AvaSpire AV-621 CF30", UTS, 0, -1, 373, 161, 0.15},
+    {3161, "AvaSpire AV-621 CF30", P::PERCENT_ELONGATION, 0, 0, 296, 1.7, 0.2},
+    {3161, "AvaSpire AV-621 CF30", P::FLEXURAL_MODULUS, 1, -1, 293, 20, 0.12},
+    {3161, "AvaSpire AV-621 CF30", P::FLEXURAL_STRENGTH, 1, -1, 293, 300, 0.1},
+    {3161, "AvaSpire AV-621 CF30", MTE, 0, 0, 296, 5.5e-6, 0.2},
     // The guide's AV-621 expansion below 100 C is about half the handbook's
     // (2.4-2.6e-5 1/K at room temperature in both directions); its
     // dl/L lines are quoted and kept.
     {3153, "AvaSpire AV-621 NT", MTE, 0, 2, 296, 5.0e-5, 0.2, Source::QUOTED},
     // The volume resistivities of AV-621 NT, AV-651 BG15, AV-722 BG20 and
-    // the black glass-filled grades, 2-6.2e15 ohm-m, lie above PEEK's
-    // 1e14-1e15: the guide's stated values.
+    // the glass-filled grades, 1.8-6.2e15 ohm-m, lie above PEEK's 1e14-1e15:
+    // the guide's stated values.
     {3153, "AvaSpire AV-621 NT", RES, 0, -1, 293, 5e14, 0.5, Source::STATED},
     {3311, "AvaSpire AV-651 BG15", RES, 0, -1, 293, 5e14, 0.5, Source::STATED},
     {3155, "AvaSpire AV-722 BG20", RES, 0, -1, 293, 5e14, 0.5, Source::STATED},
     {3169, "AvaSpire AV-621 GF30 BG20", RES, 0, -1, 293, 5e14, 0.5, Source::STATED},
     {3158, "AvaSpire AV-651 GF30 BG20", RES, 0, -1, 293, 5e14, 0.5, Source::STATED},
+    {3159, "AvaSpire AV-750 GF40", RES, 0, -1, 293, 5e14, 0.5, Source::STATED},
+    {3160, "AvaSpire AV-848 GF30", RES, 0, -1, 293, 5e14, 0.5, Source::STATED},
     // The specific heats of AV-651 BG15 and AV-848 NT, 0.91 and 0.83 J/g-K
     // estimated from their 200 C values, lie below the class's 1.0-1.1.
     {3311, "AvaSpire AV-651 BG15", CP, 0, -1, 296, 0.25, 0.08, Source::STATED},
     {3156, "AvaSpire AV-848 NT", CP, 0, -1, 296, 0.25, 0.08, Source::STATED},
-    // The glass-filled grades' 0.83 and 0.825 J/g-K lie below the 0.95-1.0
-    // a 30 % glass-filled PAEK has by the rule of mixtures.
+    // The glass-filled grades' 0.81-0.855 J/g-K lie below the 0.95-1.0 a 30
+    // or 40 % glass-filled PAEK has by the rule of mixtures.
     {3169, "AvaSpire AV-621 GF30 BG20", CP, 0, -1, 293, 0.23, 0.1, Source::STATED},
     {3158, "AvaSpire AV-651 GF30 BG20", CP, 0, -1, 293, 0.23, 0.1, Source::STATED},
+    {3160, "AvaSpire AV-848 GF30", CP, 0, -1, 293, 0.23, 0.1, Source::STATED},
+    {3159, "AvaSpire AV-750 GF40", CP, 0, -1, 293, 0.227, 0.1, Source::STATED},
     // AV-848 NT's dissipation factor rises to 0.006 at 1 MHz, above the
     // class's 0.003-0.004: the guide's line, quoted.
     {3156, "AvaSpire AV-848 NT", P::DISSIPATION_FACTOR, 0, 0, 1e6, 0.0035, 0.2, Source::QUOTED},
+    // So does AV-848 GF30's, above the glass-filled grades' 0.003-0.005.
+    {3160, "AvaSpire AV-848 GF30", P::DISSIPATION_FACTOR, 0, 0, 1e6, 0.004, 0.3, Source::QUOTED},
 };
 
 }  // namespace
@@ -163,7 +204,7 @@ TEST(PAEKsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(88, checked);
+  EXPECT_EQ(116, checked);
 }
 
 TEST(PAEKsP00_HandbookValues, DeviationsAreTheSourcesOwn) {
