@@ -69,12 +69,7 @@ TEST(PAEKsP03_AvaSpireAV750AV848CF30, ExpansionGroupsAndDensityLines) {
 // CF30's flexural values stand in three phases, ASTM D790, ISO 178 and their
 // average, which lies halfway between the two.
 TEST(PAEKsP03_AvaSpireAV750AV848CF30, CarbonFilledFlexuralValuesToBothStandards) {
-  const char* labels[] = {"ASTM D790", "ISO 178", "average of ASTM and ISO measurements"};
-  for (int p : {(int)P::FLEXURAL_STRENGTH, (int)P::FLEXURAL_MODULUS}) {
-    for (int phase = 0; phase < 3; ++phase) EXPECT_EQ(labels[phase], run().phaseLabel(AV621_CF30, p, phase)) << p;
-    const double astm = run().value(AV621_CF30, p, 0, -1, 293), iso = run().value(AV621_CF30, p, 1, -1, 293);
-    EXPECT_NEAR((astm + iso) / 2, run().value(AV621_CF30, p, 2, -1, 293), 0.005 * (astm + iso) / 2) << p;
-  }
+  expectFlexuralByStandard(run(), AV621_CF30);
 }
 
 // The tensile curves run at 5 mm/min to fracture and CF30's compressive

@@ -101,6 +101,19 @@ inline void expectDiffusivity(const PAEKs& run, long uid, double k, double densi
   EXPECT_NEAR(k / (density * cp), run.value(uid, P::THERMAL_DIFFUSIVITY, 0, -1, 293), 5e-4 * k / (density * cp));
 }
 
+/// Expects the flexural strength and modulus of `uid` in three phases,
+/// ASTM D790, ISO 178 and their average, the average halfway between the two
+/// (to 0.5 %).
+inline void expectFlexuralByStandard(const PAEKs& run, long uid) {
+  const char* labels[] = {"ASTM D790", "ISO 178", "average of ASTM and ISO measurements"};
+  for (int p : {(int)P::FLEXURAL_STRENGTH, (int)P::FLEXURAL_MODULUS}) {
+    SCOPED_TRACE(testing::Message() << uid << " property " << p);
+    for (int phase = 0; phase < 3; ++phase) EXPECT_EQ(labels[phase], run.phaseLabel(uid, p, phase));
+    const double astm = run.value(uid, p, 0, -1, 293), iso = run.value(uid, p, 1, -1, 293);
+    EXPECT_NEAR((astm + iso) / 2, run.value(uid, p, 2, -1, 293), 0.005 * (astm + iso) / 2);
+  }
+}
+
 /// Expects the expansion group of `uid` (phase 0: parallel, transverse and
 /// weighted average at orientations 0 to 2) over its range: dL/L zero at
 /// 293 K, the coefficient its slope, the mean coefficient dL/L / (T - 293),
