@@ -16,7 +16,12 @@ using namespace PAEKsTest;
 // Class part, records, of which separators, data sets, and the first
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
-    {0, 3, 0, 74, 3153}, {1, 3, 0, 81, 3168}, {2, 5, 1, 77, -1}, {3, 4, 1, 85, 3159}, {4, 2, 0, 73, 3162},
+    {0, 3, 0, 74, 3153},
+    {1, 3, 0, 81, 3168},
+    {2, 5, 1, 77, -1},
+    {3, 4, 1, 85, 3159},
+    {4, 2, 0, 73, 3162},
+    {5, 3, 1, 54, 3164},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -49,7 +49,10 @@ const HandbookCheck::Family& grades() {
 // 1.40-1.44 g/cm3, specific heat 0.9-1.0 J/g-K, E 20-24 GPa, tensile
 // strength 200-230 MPa (three quarters of it at 100 C), elongation at break
 // 1.5-2 %, flexural modulus 18-22 GPa and strength 280-320 MPa to ISO 178,
-// mean expansion 5-7e-6 1/K along the flow.
+// mean expansion 5-7e-6 1/K along the flow.  Lubricated (carbon fibre,
+// graphite and PTFE, 30 %) PAEK: 1.44-1.48 g/cm3, E 11-15 GPa, tensile
+// strength 125-155 MPa, elongation at break 2-2.5 %, flexural modulus 10-14
+// GPa to ISO 178.
 const Case CASES[] = {
     {3153, "AvaSpire AV-621 NT", RHO, 0, 0, 293, 1.30, 0.03},
     {3153, "AvaSpire AV-621 NT", K, 0, 0, 296, 0.00225, 0.15},
@@ -183,6 +186,17 @@ const Case CASES[] = {
     {3163, "AvaSpire AV-722 CF30", P::PERCENT_ELONGATION, 0, 0, 296, 1.7, 0.2},
     {3163, "AvaSpire AV-722 CF30", P::FLEXURAL_STRENGTH, 1, -1, 293, 300, 0.12},
     {3163, "AvaSpire AV-722 CF30", MTE, 0, 0, 296, 6e-6, 0.25},
+    {3164, "AvaSpire AV-848 CF30", RHO, 0, -1, 293, 1.42, 0.03},
+    {3164, "AvaSpire AV-848 CF30", E, 0, -1, 296, 22, 0.12},
+    {3164, "AvaSpire AV-848 CF30", UTS, 0, -1, 296, 215, 0.12},
+    {3164, "AvaSpire AV-848 CF30", UTS, 0, -1, 373, 161, 0.15},
+    {3164, "AvaSpire AV-848 CF30", P::PERCENT_ELONGATION, 0, 0, 296, 1.7, 0.2},
+    {3165, "AvaSpire AV-722 SL30", RHO, 0, 0, 293, 1.46, 0.03},
+    {3165, "AvaSpire AV-722 SL30", CP, 0, -1, 293, 0.227, 0.1},
+    {3165, "AvaSpire AV-722 SL30", E, 0, -1, 296, 13, 0.15},
+    {3165, "AvaSpire AV-722 SL30", UTS, 0, -1, 296, 140, 0.12},
+    {3165, "AvaSpire AV-722 SL30", P::PERCENT_ELONGATION, 0, 0, 296, 2.2, 0.2},
+    {3165, "AvaSpire AV-722 SL30", P::FLEXURAL_MODULUS, 1, -1, 293, 12, 0.2},
     // The guide's AV-621 expansion below 100 C is about half the handbook's
     // (2.4-2.6e-5 1/K at room temperature in both directions); its
     // dl/L lines are quoted and kept.
@@ -228,7 +242,7 @@ TEST(PAEKsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(132, checked);
+  EXPECT_EQ(143, checked);
 }
 
 TEST(PAEKsP00_HandbookValues, DeviationsAreTheSourcesOwn) {
