@@ -22,6 +22,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 4, 1, 85, 3159},
     {4, 2, 0, 73, 3162},
     {5, 3, 1, 54, 3164},
+    {6, 2, 0, 48, 3166},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

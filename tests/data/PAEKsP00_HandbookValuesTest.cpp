@@ -52,7 +52,8 @@ const HandbookCheck::Family& grades() {
 // mean expansion 5-7e-6 1/K along the flow.  Lubricated (carbon fibre,
 // graphite and PTFE, 30 %) PAEK: 1.44-1.48 g/cm3, E 11-15 GPa, tensile
 // strength 125-155 MPa, elongation at break 2-2.5 %, flexural modulus 10-14
-// GPa to ISO 178.
+// GPa to ISO 178; with 45 % carbon fibre and graphite about 1.51 g/cm3 by
+// the rule of mixtures.
 const Case CASES[] = {
     {3153, "AvaSpire AV-621 NT", RHO, 0, 0, 293, 1.30, 0.03},
     {3153, "AvaSpire AV-621 NT", K, 0, 0, 296, 0.00225, 0.15},
@@ -197,6 +198,12 @@ const Case CASES[] = {
     {3165, "AvaSpire AV-722 SL30", UTS, 0, -1, 296, 140, 0.12},
     {3165, "AvaSpire AV-722 SL30", P::PERCENT_ELONGATION, 0, 0, 296, 2.2, 0.2},
     {3165, "AvaSpire AV-722 SL30", P::FLEXURAL_MODULUS, 1, -1, 293, 12, 0.2},
+    {3166, "AvaSpire AV-742 SL30", RHO, 0, 0, 293, 1.46, 0.03},
+    {3166, "AvaSpire AV-742 SL30", E, 0, -1, 296, 13, 0.15},
+    {3166, "AvaSpire AV-742 SL30", UTS, 0, -1, 296, 140, 0.12},
+    {3166, "AvaSpire AV-742 SL30", P::PERCENT_ELONGATION, 0, 0, 296, 2.2, 0.2},
+    {3166, "AvaSpire AV-742 SL30", P::FLEXURAL_MODULUS, 1, -1, 293, 12, 0.2},
+    {3167, "AvaSpire AV-755 SL45", RHO, 0, -1, 293, 1.51, 0.03},
     // The guide's AV-621 expansion below 100 C is about half the handbook's
     // (2.4-2.6e-5 1/K at room temperature in both directions); its
     // dl/L lines are quoted and kept.
@@ -242,7 +249,7 @@ TEST(PAEKsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(143, checked);
+  EXPECT_EQ(149, checked);
 }
 
 TEST(PAEKsP00_HandbookValues, DeviationsAreTheSourcesOwn) {
