@@ -62,9 +62,7 @@ TEST(PAEKsP00_AvaSpireAV621AV651, ElectricalAndThermalValues) {
 // density line within 7e-5 g/cm3 of 1.29 g/cm3 carried along the weighted
 // average.
 TEST(PAEKsP00_AvaSpireAV621AV651, ExpansionGroupAndDensityLine) {
-  expectExpansionGroup(run(), AV621_NT, 7e-5);
-  EXPECT_NEAR(1.29, run().value(AV621_NT, P::DENSITY, 0, 0, 293), 1e-4);
-  EXPECT_EQ(473.16, run().at(AV621_NT, P::DENSITY, 0, 0).getTemperature(1));
+  expectExpansionGroup(run(), {AV621_NT, 293, 473.16, 1.29}, 7e-5);
 }
 
 // The test temperatures are Celsius values converted at load; the extra

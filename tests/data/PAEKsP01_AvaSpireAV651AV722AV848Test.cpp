@@ -39,20 +39,9 @@ TEST(PAEKsP01_AvaSpireAV651AV722AV848, AppendsThreeRecords) {
 // density line within 2e-4 g/cm3 of 1.29 or 1.32 g/cm3 carried along the
 // weighted average.
 TEST(PAEKsP01_AvaSpireAV651AV722AV848, ExpansionGroupsAndDensityLines) {
-  const struct {
-    long uid;
-    double lo, hi, density;
-  } groups[] = {{AV651_BG20, 223, 473.16, 1.29}, {AV722_BG20, 273, 423.16, 1.32}, {AV848_NT, 223, 473.16, 1.32}};
-  for (const auto& g : groups) {
-    expectExpansionGroup(run(), g.uid, 2e-4);
-    for (int p : {(int)P::DL_L, (int)P::CTE, (int)P::MTE}) {
-      const BlockOfData& d = run().at(g.uid, p, 0, 2);
-      EXPECT_EQ(g.lo, d.getTemperature(0)) << g.uid << " " << p;
-      EXPECT_EQ(g.hi, d.getTemperature(1)) << g.uid << " " << p;
-      EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK()) << g.uid << " " << p;
-    }
-    EXPECT_NEAR(g.density, run().value(g.uid, P::DENSITY, 0, 0, 293), 1e-4) << g.uid;
-  }
+  const ExpansionGroup groups[] = {
+      {AV651_BG20, 223, 473.16, 1.29}, {AV722_BG20, 273, 423.16, 1.32}, {AV848_NT, 223, 473.16, 1.32}};
+  for (const ExpansionGroup& g : groups) expectExpansionGroup(run(), g, 2e-4);
 }
 
 // AV-722 BG20's shear and bulk moduli follow from its tensile modulus at

@@ -63,13 +63,8 @@ TEST(PAEKsP02_AvaSpireGlassFilled, SingleValuesKeepTheirRelations) {
 // 423.16 K (AV-621) or 473.16 K (AV-651), their density lines within 1e-4
 // g/cm3 of 1.52 g/cm3 carried along the weighted average.
 TEST(PAEKsP02_AvaSpireGlassFilled, ExpansionGroupsAndDensityLines) {
-  for (long uid : {AV621_GF30_BG20, AV651_GF30_BG20}) {
-    expectExpansionGroup(run(), uid, 1e-4);
-    EXPECT_NEAR(1.52, run().value(uid, P::DENSITY, 0, 0, 293), 1e-4) << uid;
-    EXPECT_EQ(223.0, run().at(uid, P::DL_L, 0, 2).getTemperature(0)) << uid;
-  }
-  EXPECT_EQ(423.16, run().at(AV621_GF30_BG20, P::DL_L, 0, 2).getTemperature(1));
-  EXPECT_EQ(473.16, run().at(AV651_GF30_BG20, P::DL_L, 0, 2).getTemperature(1));
+  expectExpansionGroup(run(), {AV621_GF30_BG20, 223, 423.16, 1.52}, 1e-4);
+  expectExpansionGroup(run(), {AV651_GF30_BG20, 223, 473.16, 1.52}, 1e-4);
 }
 
 // The tensile curves run at 5 mm/min to fracture at 23 to 200 C; AV-621

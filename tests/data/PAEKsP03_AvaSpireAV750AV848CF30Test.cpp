@@ -55,15 +55,9 @@ TEST(PAEKsP03_AvaSpireAV750AV848CF30, SingleValuesKeepTheirRelations) {
 // glass-filled grades) or 423.16 K (CF30), the density lines within 1e-4
 // g/cm3 of 1.65, 1.53 and 1.42 g/cm3 carried along the weighted average.
 TEST(PAEKsP03_AvaSpireAV750AV848CF30, ExpansionGroupsAndDensityLines) {
-  const struct {
-    long uid;
-    double hi, density;
-  } groups[] = {{AV750_GF40, 473.16, 1.65}, {AV848_GF30, 473.16, 1.53}, {AV621_CF30, 423.16, 1.42}};
-  for (const auto& g : groups) {
-    expectExpansionGroup(run(), g.uid, 1e-4);
-    EXPECT_NEAR(g.density, run().value(g.uid, P::DENSITY, 0, 0, 293), 1e-4) << g.uid;
-    EXPECT_EQ(g.hi, run().at(g.uid, P::DENSITY, 0, 0).getTemperature(1)) << g.uid;
-  }
+  const ExpansionGroup groups[] = {
+      {AV750_GF40, 223, 473.16, 1.65}, {AV848_GF30, 223, 473.16, 1.53}, {AV621_CF30, 223, 423.16, 1.42}};
+  for (const ExpansionGroup& g : groups) expectExpansionGroup(run(), g, 1e-4);
 }
 
 // CF30's flexural values stand in three phases, ASTM D790, ISO 178 and their

@@ -61,15 +61,8 @@ TEST(PAEKsP04_AvaSpireCarbonFilled, SingleValuesKeepTheirRelations) {
 // CF30) or 473.16 K (AV-722 CF30), the density lines within 2e-4 g/cm3 of
 // 1.42 g/cm3 carried along the weighted average.
 TEST(PAEKsP04_AvaSpireCarbonFilled, ExpansionGroupsAndDensityLines) {
-  const struct {
-    long uid;
-    double hi;
-  } groups[] = {{AV651_CF30, 423.16}, {AV722_CF30, 473.16}};
-  for (const auto& g : groups) {
-    expectExpansionGroup(run(), g.uid, 2e-4);
-    EXPECT_NEAR(1.42, run().value(g.uid, P::DENSITY, 0, 0, 293), 1e-4) << g.uid;
-    EXPECT_EQ(g.hi, run().at(g.uid, P::DL_L, 0, 2).getTemperature(1)) << g.uid;
-  }
+  expectExpansionGroup(run(), {AV651_CF30, 223, 423.16, 1.42}, 2e-4);
+  expectExpansionGroup(run(), {AV722_CF30, 223, 473.16, 1.42}, 2e-4);
 }
 
 // The tensile curves of both grades run at 5 mm/min to fracture, AV-722

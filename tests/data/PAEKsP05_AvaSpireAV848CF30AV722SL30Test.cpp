@@ -65,9 +65,7 @@ TEST(PAEKsP05_AvaSpireAV848CF30AV722SL30, LubricatedGradeSingleValuesAndExpansio
   expectDiffusivity(run(), AV722_SL30, run().value(AV722_SL30, P::THERMAL_CONDUCTIVITY, 0, 0, 293),
                     run().value(AV722_SL30, P::DENSITY, 0, 0, 293));
   expectFlexuralByStandard(run(), AV722_SL30);
-  expectExpansionGroup(run(), AV722_SL30, 1e-4);
-  EXPECT_NEAR(1.46, run().value(AV722_SL30, P::DENSITY, 0, 0, 293), 1e-4);
-  EXPECT_EQ(373.16, run().at(AV722_SL30, P::DENSITY, 0, 0).getTemperature(1));
+  expectExpansionGroup(run(), {AV722_SL30, 223, 373.16, 1.46}, 1e-4);
 }
 
 // The tensile curves run at 5 mm/min, to fracture except AV-722 SL30's at

@@ -52,9 +52,7 @@ TEST(PAEKsP06_AvaSpireLubricated, SingleValuesKeepTheirRelations) {
 // the density line within 1e-4 g/cm3 of 1.47 g/cm3 carried along the
 // weighted average.
 TEST(PAEKsP06_AvaSpireLubricated, ExpansionGroupAndDensityLine) {
-  expectExpansionGroup(run(), AV742_SL30, 1e-4);
-  EXPECT_NEAR(1.47, run().value(AV742_SL30, P::DENSITY, 0, 0, 293), 1e-4);
-  EXPECT_EQ(423.16, run().at(AV742_SL30, P::DENSITY, 0, 0).getTemperature(1));
+  expectExpansionGroup(run(), {AV742_SL30, 223, 423.16, 1.47}, 1e-4);
 }
 
 // The tensile curves run at 5 mm/min to fracture at 23 to 200 C, AV-742

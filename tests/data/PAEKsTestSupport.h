@@ -114,32 +114,48 @@ inline void expectFlexuralByStandard(const PAEKs& run, long uid) {
   }
 }
 
-/// Expects the expansion group of `uid` (phase 0: parallel, transverse and
-/// weighted average at orientations 0 to 2) over its range: dL/L zero at
-/// 293 K, the coefficient its slope, the mean coefficient dL/L / (T - 293),
-/// the weighted average (parallel + 2 transverse) / 3, and the density line
-/// within `densityTolerance` (g/cm^3) of its 293 K value over
-/// (1 + dL/L)^3 of the weighted average.
-inline void expectExpansionGroup(const PAEKs& run, long uid, double densityTolerance) {
-  SCOPED_TRACE(uid);
-  const BlockOfData& w = run.at(uid, P::DL_L, 0, 2);
-  const double lo = w.getTemperature(0), hi = w.getTemperature(1), rho = run.value(uid, P::DENSITY, 0, 0, 293);
+/// An expansion group as its source gives it: the range (K) of its nine
+/// expansion sets and its density line, and the density (g/cm^3) at 293 K.
+struct ExpansionGroup {
+  long uid;
+  double lo, hi, density;
+};
+
+/// Expects the expansion group of `g.uid` (phase 0: parallel, transverse and
+/// weighted average at orientations 0 to 2, and the density line at phase 0,
+/// orientation 0) over its range, dL/L and the mean coefficient referred to
+/// 293 K: dL/L zero at 293 K, the coefficient its slope, the mean coefficient
+/// dL/L / (T - 293), the weighted average (parallel + 2 transverse) / 3, and
+/// the density line through the group's density at 293 K (to 1e-4) and within
+/// `densityTolerance` (g/cm^3) of it over (1 + dL/L)^3 of the weighted
+/// average.
+inline void expectExpansionGroup(const PAEKs& run, const ExpansionGroup& g, double densityTolerance) {
+  SCOPED_TRACE(g.uid);
+  for (int p : {(int)P::DL_L, (int)P::MTE, (int)P::CTE, (int)P::DENSITY})
+    for (int o = 0; o < (p == P::DENSITY ? 1 : 3); ++o) {
+      const BlockOfData& d = run.at(g.uid, p, 0, o);
+      EXPECT_EQ(g.lo, d.getTemperature(0)) << p << " " << o;
+      EXPECT_EQ(g.hi, d.getTemperature(d.getNumOfEqu())) << p << " " << o;
+      EXPECT_EQ(p == P::DL_L || p == P::MTE ? 293.0 : 0.0, d.getRefTemperatureK()) << p << " " << o;
+    }
+  const double rho = run.value(g.uid, P::DENSITY, 0, 0, 293);
+  EXPECT_NEAR(g.density, rho, 1e-4);
   for (int o = 0; o < 3; ++o) {
-    EXPECT_NEAR(0, run.value(uid, P::DL_L, 0, o, 293), 1e-9) << o;
-    for (double t = lo + 1; t < hi; t += 10) {
-      const double d = run.value(uid, P::DL_L, 0, o, t), h = 0.01;
-      const double slope = (run.value(uid, P::DL_L, 0, o, t + h) - run.value(uid, P::DL_L, 0, o, t - h)) / (2 * h);
-      EXPECT_NEAR(slope, run.value(uid, P::CTE, 0, o, t), 1e-9) << o << " " << t;
+    EXPECT_NEAR(0, run.value(g.uid, P::DL_L, 0, o, 293), 1e-9) << o;
+    for (double t = g.lo + 1; t < g.hi; t += 10) {
+      const double d = run.value(g.uid, P::DL_L, 0, o, t), h = 0.01;
+      const double slope = (run.value(g.uid, P::DL_L, 0, o, t + h) - run.value(g.uid, P::DL_L, 0, o, t - h)) / (2 * h);
+      EXPECT_NEAR(slope, run.value(g.uid, P::CTE, 0, o, t), 1e-9) << o << " " << t;
       if (std::fabs(t - 293) > 5) {
-        EXPECT_NEAR(d / (t - 293), run.value(uid, P::MTE, 0, o, t), 2e-8) << o << " " << t;
+        EXPECT_NEAR(d / (t - 293), run.value(g.uid, P::MTE, 0, o, t), 2e-8) << o << " " << t;
       }
     }
   }
-  for (double t = lo; t <= hi; t += 10) {
-    const double avg = (run.value(uid, P::DL_L, 0, 0, t) + 2 * run.value(uid, P::DL_L, 0, 1, t)) / 3;
-    const double d = run.value(uid, P::DL_L, 0, 2, t);
+  for (double t = g.lo; t <= g.hi; t += 10) {
+    const double avg = (run.value(g.uid, P::DL_L, 0, 0, t) + 2 * run.value(g.uid, P::DL_L, 0, 1, t)) / 3;
+    const double d = run.value(g.uid, P::DL_L, 0, 2, t);
     EXPECT_NEAR(avg, d, 1e-8) << t;
-    EXPECT_NEAR(rho / std::pow(1 + d, 3), run.value(uid, P::DENSITY, 0, 0, t), densityTolerance) << t;
+    EXPECT_NEAR(rho / std::pow(1 + d, 3), run.value(g.uid, P::DENSITY, 0, 0, t), densityTolerance) << t;
   }
 }
 
