@@ -28,6 +28,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {9, 4, 0, 87, 13736},
     {10, 4, 0, 85, 13640},
     {11, 5, 0, 94, 13738},
+    {12, 3, 0, 76, 13645},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

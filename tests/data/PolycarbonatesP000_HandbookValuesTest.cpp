@@ -50,7 +50,8 @@ const HandbookCheck::Family& grades() {
 // 150), 100-150 Pa-s at 280 C; its yield strength about half the
 // room-temperature one at 80 C; a flame-retardant PC+ASA blend 1.18-1.22
 // g/cm3 with E 2.3-2.7 GPa; 5 % mineral filler raises a PC+ABS blend to
-// 1.20-1.24 g/cm3 and E 2.8-3.4 GPa.
+// 1.20-1.24 g/cm3 and E 2.8-3.4 GPa, 15 % to 1.27-1.31 g/cm3, E 4.2-5.0 GPa
+// and expansion 5-6e-5 1/K.
 const Case CASES[] = {
     {1792, "Polycarbonate", RHO, 0, -1, 293.15, 1.20, 0.01},
     {1792, "Polycarbonate", K, 0, -1, 296, 0.0020, 0.08},
@@ -129,6 +130,16 @@ const Case CASES[] = {
     {13751, "Bayblend FR3020", E, 0, 0, 293.15, 3.1, 0.1},
     {13751, "Bayblend FR3020", RHO, 0, -1, 293, 1.22, 0.03},
     {13751, "Bayblend FR3020", ETA, 1, 0, 1000, 270, 0.3},
+    {13645, "Bayblend FR3021", RHO, 0, -1, 293, 1.29, 0.02},
+    {13645, "Bayblend FR3021", E, 0, 0, 293.15, 4.6, 0.1},
+    {13645, "Bayblend FR3021", MTE, 0, 2, 310, 5.5e-5, 0.1},
+    {13645, "Bayblend FR3021", ETA, 1, 2, 1000, 125, 0.3},
+    {13752, "Bayblend FR3021 RE", E, 0, 0, 293.15, 4.6, 0.1},
+    {13644, "Bayblend FR3030", RHO, 0, -1, 293, 1.19, 0.02},
+    {13644, "Bayblend FR3030", E, 0, 0, 293.15, 2.6, 0.08},
+    {13644, "Bayblend FR3030", YS, 0, 0, 296.15, 62, 0.1},
+    {13644, "Bayblend FR3030", YS, 0, 0, 353.15, 40, 0.15},
+    {13644, "Bayblend FR3030", ETA, 1, 2, 1000, 240, 0.3},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -141,7 +152,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(77, checked);
+  EXPECT_EQ(87, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -165,13 +165,14 @@ inline void expectModuliFallWithTemperature(const Polycarbonates& run, long uid,
   }
 }
 
-/// Expects the three melt curves of `uid` (phase 1, orientations 0 to 2, in
+/// Expects the N melt curves of `uid` (phase 1, orientations 0 to N - 1, in
 /// rising temperature) to give `stated` at 25, 1300 and 50000 1/s within
 /// `tolerance` (relative) and to thin with shear rate and with temperature.
-inline void expectMeltsThin(const Polycarbonates& run, long uid, const double (&stated)[3][3], double tolerance) {
+template <size_t N>
+void expectMeltsThin(const Polycarbonates& run, long uid, const double (&stated)[N][3], double tolerance) {
   using P = DefinePropNames;
   const double rates[] = {25, 1300, 50000};
-  for (int o = 0; o < 3; ++o) {
+  for (int o = 0; o < (int)N; ++o) {
     SCOPED_TRACE(testing::Message() << uid << " orientation " << o);
     for (int k = 0; k < 3; ++k) {
       EXPECT_NEAR(stated[o][k], valueOf(run, uid, P::APPARENT_VISCOSITY, 1, o, rates[k]), tolerance * stated[o][k]);
