@@ -29,6 +29,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {10, 4, 0, 85, 13640},
     {11, 5, 0, 94, 13738},
     {12, 3, 0, 76, 13645},
+    {13, 5, 0, 95, 13753},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

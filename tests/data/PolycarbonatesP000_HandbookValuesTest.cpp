@@ -140,10 +140,19 @@ const Case CASES[] = {
     {13644, "Bayblend FR3030", YS, 0, 0, 296.15, 62, 0.1},
     {13644, "Bayblend FR3030", YS, 0, 0, 353.15, 40, 0.15},
     {13644, "Bayblend FR3030", ETA, 1, 2, 1000, 240, 0.3},
+    {13753, "Bayblend FR3040 D", RHO, 0, -1, 293, 1.19, 0.02},
+    {13753, "Bayblend FR3040 D", YS, 0, 0, 293.15, 62, 0.1},
+    {13755, "Bayblend FR3040 HR", E, 0, 0, 293.15, 2.5, 0.08},
+    {13755, "Bayblend FR3040 HR", MTE, 0, 2, 320, 7.5e-5, 0.13},
+    {13756, "Bayblend FR3040 W", RHO, 0, -1, 293, 1.19, 0.02},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
     {1792, "Polycarbonate", G, 0, -1, 296, 0.85, 0.1, Source::QUOTED},
+    // Bayblend FR3040 W's data sheet gives 5.7 and 5.6e-5 1/K along and
+    // across the flow, below the 6.5-8.5e-5 of an unfilled flame-retardant
+    // PC+ABS blend.
+    {13756, "Bayblend FR3040 W", MTE, 0, 2, 320, 7.5e-5, 0.13, Source::QUOTED},
 };
 
 }  // namespace
@@ -152,7 +161,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(87, checked);
+  EXPECT_EQ(92, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -39,19 +39,8 @@ TEST(PolycarbonatesP012_BayblendFR3021To3030, AppendsThreeGrades) {
 // FR3021 RE holds FR3021's sets but for its elongation at break, and none of
 // its flexural values, curves or melts.
 TEST(PolycarbonatesP012_BayblendFR3021To3030, FR3021REHoldsFR3021sDataSheetSets) {
-  const Material& fr3021 = run().record(0);
   const Material& re = run().record(1);
-  DataTest::forEachDataSet(re, [&](int p, int q, int r, const BlockOfData& d) {
-    SCOPED_TRACE(testing::Message() << "property " << p << ", phase " << q << ", orientation " << r);
-    const BlockOfData* same = DataTest::dataSet(fr3021, p, q, r);
-    ASSERT_NE(nullptr, same);
-    if (p == P::PERCENT_ELONGATION && r == 0) {
-      EXPECT_NE(str(same->getEquation(0)), str(d.getEquation(0)));
-      return;
-    }
-    FeAlloysTest::expectSameCurve(*same, d);
-    EXPECT_EQ(str(same->getNote()), str(d.getNote()));
-  });
+  expectSetsOf(run().record(0), re, P::PERCENT_ELONGATION, 0);
   for (int p : {P::FLEXURAL_MODULUS, P::FLEXURAL_STRENGTH, P::APPARENT_VISCOSITY, P::ENG_STRESS_ENG_STRAIN}) {
     const auto n = countSets(re, p);
     EXPECT_EQ(0, n.curves + n.singles) << p;

@@ -127,6 +127,25 @@ inline void expectTensileFamilyOnYieldLines(const Polycarbonates& run, long uid,
   }
 }
 
+/// Expects every set of `b` to be the set of `a` at the same property,
+/// phase and orientation, with the same curve, reference and note; only the
+/// set at (`property`, phase 0, `orientation`), when given, holds another
+/// value.
+inline void expectSetsOf(const Material& a, const Material& b, int property = -1, int orientation = -1) {
+  DataTest::forEachDataSet(b, [&](int p, int q, int r, const BlockOfData& d) {
+    SCOPED_TRACE(testing::Message() << b.getUniqueID() << ": property " << p << ", phase " << q << ", orientation "
+                                    << r);
+    const BlockOfData* same = DataTest::dataSet(a, p, q, r);
+    ASSERT_NE(nullptr, same);
+    if (p == property && q == 0 && r == orientation) {
+      EXPECT_NE(str(same->getEquation(0)), str(d.getEquation(0)));
+      return;
+    }
+    FeAlloysTest::expectSameCurve(*same, d);
+    EXPECT_EQ(str(same->getNote()), str(d.getNote()));
+  });
+}
+
 /// A two-segment curve at 23 C (phase 0, orientation 0) with its stated
 /// stresses at the inner breakpoint and at the end.
 struct StatedCurve {
