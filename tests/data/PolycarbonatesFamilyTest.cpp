@@ -30,6 +30,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {11, 5, 0, 94, 13738},
     {12, 3, 0, 76, 13645},
     {13, 5, 0, 95, 13753},
+    {14, 5, 0, 94, 13758},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -51,7 +51,9 @@ const HandbookCheck::Family& grades() {
 // room-temperature one at 80 C; a flame-retardant PC+ASA blend 1.18-1.22
 // g/cm3 with E 2.3-2.7 GPa; 5 % mineral filler raises a PC+ABS blend to
 // 1.20-1.24 g/cm3 and E 2.8-3.4 GPa, 15 % to 1.27-1.31 g/cm3, E 4.2-5.0 GPa
-// and expansion 5-6e-5 1/K.
+// and expansion 5-6e-5 1/K; 15 % glass fibre raises it to 1.27-1.32 g/cm3,
+// E 5-6 GPa and a tensile strength of 85-100 MPa; a flame-retardant PC+ABS
+// melt about 150 Pa-s at 1000 1/s and 260 C.
 const Case CASES[] = {
     {1792, "Polycarbonate", RHO, 0, -1, 293.15, 1.20, 0.01},
     {1792, "Polycarbonate", K, 0, -1, 296, 0.0020, 0.08},
@@ -145,14 +147,23 @@ const Case CASES[] = {
     {13755, "Bayblend FR3040 HR", E, 0, 0, 293.15, 2.5, 0.08},
     {13755, "Bayblend FR3040 HR", MTE, 0, 2, 320, 7.5e-5, 0.13},
     {13756, "Bayblend FR3040 W", RHO, 0, -1, 293, 1.19, 0.02},
+    {13758, "Bayblend FR3042", RHO, 0, -1, 293, 1.19, 0.02},
+    {13758, "Bayblend FR3042", YS, 0, 0, 293.15, 62, 0.1},
+    {13759, "Bayblend FR3050", E, 0, 0, 293.15, 2.5, 0.08},
+    {13760, "Bayblend FR3060 EV", RHO, 0, -1, 293, 1.29, 0.03},
+    {13760, "Bayblend FR3060 EV", E, 0, 0, 293.15, 5.5, 0.1},
+    {13760, "Bayblend FR3060 EV", UTS, 0, 0, 293.15, 92, 0.1},
+    {13762, "Bayblend FR3110 TV", E, 0, 0, 293.15, 2.5, 0.08},
+    {13762, "Bayblend FR3110 TV", ETA, 1, 1, 1000, 150, 0.3},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
     {1792, "Polycarbonate", G, 0, -1, 296, 0.85, 0.1, Source::QUOTED},
-    // Bayblend FR3040 W's data sheet gives 5.7 and 5.6e-5 1/K along and
-    // across the flow, below the 6.5-8.5e-5 of an unfilled flame-retardant
-    // PC+ABS blend.
+    // The data sheets of Bayblend FR3040 W and FR3080 EV give 5.7 and 5.6e-5
+    // 1/K along and across the flow, below the 6.5-8.5e-5 of an unfilled
+    // flame-retardant PC+ABS blend.
     {13756, "Bayblend FR3040 W", MTE, 0, 2, 320, 7.5e-5, 0.13, Source::QUOTED},
+    {13761, "Bayblend FR3080 EV", MTE, 0, 2, 320, 7.5e-5, 0.13, Source::QUOTED},
 };
 
 }  // namespace
@@ -161,7 +172,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(92, checked);
+  EXPECT_EQ(100, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {

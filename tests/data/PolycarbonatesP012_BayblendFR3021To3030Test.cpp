@@ -18,18 +18,7 @@ const Polycarbonates& run() {
 
 TEST(PolycarbonatesP012_BayblendFR3021To3030, AppendsThreeGrades) {
   expectRecordCounts(run(), {{13645, 16, 9}, {13752, 12, 7}, {13644, 27, 5}});
-  const struct {
-    long uid;
-    double density;
-    bool minimum;
-    double filler;
-  } grades[] = {{13645, 1.28, false, 15}, {13752, 1.28, false, 15}, {13644, 1.19, true, 0}};
-  for (int i = 0; i < 3; ++i) {
-    const auto& g = grades[i];
-    expectDataSheetExpansion(run(), g.uid, g.density, 1e-4 * g.density);
-    expectBreakElongationIsMinimum(run(), g.uid, g.minimum);
-    EXPECT_EQ(g.filler, run().record(i).getFillerContentWtPct()) << g.uid;
-  }
+  expectDataSheetGrades(run(), {{13645, 1.28, false, 15}, {13752, 1.28, false, 15}, {13644, 1.19, true}});
   for (const DataSheetElectrical& g : {DataSheetElectrical{13645, 1e14, 3.1, 3.0, 0.005, 0.007},
                                        DataSheetElectrical{13752, 1e14, 3.1, 3.0, 0.005, 0.007},
                                        DataSheetElectrical{13644, 1e15, 3.2, 3.1, 0.0037, 0.0075}})

@@ -20,23 +20,11 @@ const Polycarbonates& run() {
 
 TEST(PolycarbonatesP013_BayblendFR3040, AppendsFiveGrades) {
   expectRecordCounts(run(), {{13753, 12, 7}, {13754, 12, 7}, {13755, 12, 7}, {13756, 10, 9}, {13757, 10, 9}});
-  const struct {
-    long uid;
-    double density;
-    bool minimum;
-    int type;
-  } grades[] = {{13753, 1.19, true, 46},
-                {13754, 1.19, true, 46},
-                {13755, 1.24, true, 45},
-                {13756, 1.19, false, 46},
-                {13757, 1.19, false, 46}};
-  for (int i = 0; i < 5; ++i) {
-    const auto& g = grades[i];
-    expectDataSheetExpansion(run(), g.uid, g.density, 1e-4 * g.density);
-    expectBreakElongationIsMinimum(run(), g.uid, g.minimum);
-    EXPECT_EQ(g.type, (int)run().record(i).getGenericPolymerType()) << g.uid;
-    EXPECT_EQ(0.0, run().record(i).getFillerContentWtPct()) << g.uid;
-  }
+  expectDataSheetGrades(run(), {{13753, 1.19, true},
+                                {13754, 1.19, true},
+                                {13755, 1.24, true, 0, 45},
+                                {13756, 1.19, false},
+                                {13757, 1.19, false}});
   for (const DataSheetElectrical& g : {DataSheetElectrical{13753, 1e15, 3.2, 3.1, 0.005, 0.0075},
                                        DataSheetElectrical{13754, 1e15, 3.2, 3.1, 0.005, 0.0075},
                                        DataSheetElectrical{13755, 1e16, 2.9, 3.1, 0.0061, 0.0113}})

@@ -268,4 +268,30 @@ inline void expectDataSheetExpansion(const Polycarbonates& run, long uid, double
   }
 }
 
+/// A data-sheet grade of a run: its room-temperature density (g/cm3),
+/// whether its elongation at break is a minimum, its filler content (wt %)
+/// and its generic polymer type.
+struct DataSheetGrade {
+  long uid;
+  double density;
+  bool minimum;
+  double filler = 0;
+  int type = 46;
+};
+
+/// Expects the run's records, in order, to be the grades, each with its
+/// expansion and density (expectDataSheetExpansion to 1e-4 of the density),
+/// elongation note, filler content and polymer type.
+inline void expectDataSheetGrades(const Polycarbonates& run, const std::vector<DataSheetGrade>& grades) {
+  for (size_t i = 0; i < grades.size(); ++i) {
+    const DataSheetGrade& g = grades[i];
+    const Material& m = run.record((int)i);
+    EXPECT_EQ(g.uid, m.getUniqueID());
+    expectDataSheetExpansion(run, g.uid, g.density, 1e-4 * g.density);
+    expectBreakElongationIsMinimum(run, g.uid, g.minimum);
+    EXPECT_EQ(g.filler, m.getFillerContentWtPct()) << g.uid;
+    EXPECT_EQ(g.type, (int)m.getGenericPolymerType()) << g.uid;
+  }
+}
+
 }  // namespace PolycarbonatesTest
