@@ -31,6 +31,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {12, 3, 0, 76, 13645},
     {13, 5, 0, 95, 13753},
     {14, 5, 0, 94, 13758},
+    {15, 7, 1, 93, 13763},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

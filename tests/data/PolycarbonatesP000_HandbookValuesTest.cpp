@@ -53,7 +53,8 @@ const HandbookCheck::Family& grades() {
 // 1.20-1.24 g/cm3 and E 2.8-3.4 GPa, 15 % to 1.27-1.31 g/cm3, E 4.2-5.0 GPa
 // and expansion 5-6e-5 1/K; 15 % glass fibre raises it to 1.27-1.32 g/cm3,
 // E 5-6 GPa and a tensile strength of 85-100 MPa; a flame-retardant PC+ABS
-// melt about 150 Pa-s at 1000 1/s and 260 C.
+// melt about 150 Pa-s at 1000 1/s and 260 C; PC+ABS blends without flame
+// retardant 1.10-1.15 g/cm3, E 2.0-2.4 GPa, yield strength 45-55 MPa.
 const Case CASES[] = {
     {1792, "Polycarbonate", RHO, 0, -1, 293.15, 1.20, 0.01},
     {1792, "Polycarbonate", K, 0, -1, 296, 0.0020, 0.08},
@@ -155,6 +156,16 @@ const Case CASES[] = {
     {13760, "Bayblend FR3060 EV", UTS, 0, 0, 293.15, 92, 0.1},
     {13762, "Bayblend FR3110 TV", E, 0, 0, 293.15, 2.5, 0.08},
     {13762, "Bayblend FR3110 TV", ETA, 1, 1, 1000, 150, 0.3},
+    {13763, "Bayblend FR3200 TV", RHO, 0, -1, 293, 1.19, 0.02},
+    {13763, "Bayblend FR3200 TV", MTE, 0, 2, 320, 7.5e-5, 0.13},
+    {13765, "Bayblend FR3311 TV", E, 0, 0, 293.15, 5.5, 0.1},
+    {13765, "Bayblend FR3311 TV", UTS, 0, 0, 293.15, 92, 0.1},
+    {13766, "Bayblend M301 FR", RHO, 0, -1, 293, 1.19, 0.02},
+    {13766, "Bayblend M301 FR", YS, 0, 0, 293.15, 62, 0.1},
+    {13767, "Bayblend M303 FR", YS, 0, 0, 293.15, 65, 0.1},
+    {13767, "Bayblend M303 FR", DK, 0, 0, 100, 3.15, 0.06},
+    {13768, "Bayblend M750", E, 0, 0, 293.15, 2.2, 0.1},
+    {13768, "Bayblend M750", YS, 0, 0, 293.15, 50, 0.1},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -164,6 +175,9 @@ const Case CASES[] = {
     // flame-retardant PC+ABS blend.
     {13756, "Bayblend FR3040 W", MTE, 0, 2, 320, 7.5e-5, 0.13, Source::QUOTED},
     {13761, "Bayblend FR3080 EV", MTE, 0, 2, 320, 7.5e-5, 0.13, Source::QUOTED},
+    // Bayblend M750's data sheet gives 1.12 g/cm3, a PC+ABS blend's without
+    // flame retardant, though its composition names one.
+    {13768, "Bayblend M750", RHO, 0, -1, 293, 1.185, 0.02, Source::QUOTED},
 };
 
 }  // namespace
@@ -172,7 +186,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(100, checked);
+  EXPECT_EQ(110, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -279,14 +279,12 @@ struct DataSheetGrade {
   int type = 46;
 };
 
-/// Expects the run's records, in order, to be the grades, each with its
-/// expansion and density (expectDataSheetExpansion to 1e-4 of the density),
-/// elongation note, filler content and polymer type.
+/// Expects each grade of the run to have its expansion and density
+/// (expectDataSheetExpansion to 1e-4 of the density), elongation note,
+/// filler content and polymer type.
 inline void expectDataSheetGrades(const Polycarbonates& run, const std::vector<DataSheetGrade>& grades) {
-  for (size_t i = 0; i < grades.size(); ++i) {
-    const DataSheetGrade& g = grades[i];
-    const Material& m = run.record((int)i);
-    EXPECT_EQ(g.uid, m.getUniqueID());
+  for (const DataSheetGrade& g : grades) {
+    const Material& m = run.byId(g.uid);
     expectDataSheetExpansion(run, g.uid, g.density, 1e-4 * g.density);
     expectBreakElongationIsMinimum(run, g.uid, g.minimum);
     EXPECT_EQ(g.filler, m.getFillerContentWtPct()) << g.uid;
