@@ -32,6 +32,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {13, 5, 0, 95, 13753},
     {14, 5, 0, 94, 13758},
     {15, 7, 1, 93, 13763},
+    {16, 5, 1, 93, 13769},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

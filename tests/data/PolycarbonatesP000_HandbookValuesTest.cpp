@@ -166,6 +166,13 @@ const Case CASES[] = {
     {13767, "Bayblend M303 FR", DK, 0, 0, 100, 3.15, 0.06},
     {13768, "Bayblend M750", E, 0, 0, 293.15, 2.2, 0.1},
     {13768, "Bayblend M750", YS, 0, 0, 293.15, 50, 0.1},
+    {13769, "Bayblend M850 XF", E, 0, 0, 293.15, 2.3, 0.1},
+    {13771, "Bayblend T40 LG", E, 0, 0, 293.15, 2.2, 0.1},
+    {13771, "Bayblend T40 LG", YS, 0, 0, 293.15, 50, 0.1},
+    {13622, "Bayblend T45 PG", RHO, 0, -1, 293, 1.12, 0.02},
+    {13622, "Bayblend T45 PG", E, 0, 0, 293.15, 2.2, 0.1},
+    {13622, "Bayblend T45 PG", YS, 0, 0, 296.15, 50, 0.1},
+    {13622, "Bayblend T45 PG", ETA, 1, 1, 1000, 125, 0.3},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -178,6 +185,10 @@ const Case CASES[] = {
     // Bayblend M750's data sheet gives 1.12 g/cm3, a PC+ABS blend's without
     // flame retardant, though its composition names one.
     {13768, "Bayblend M750", RHO, 0, -1, 293, 1.185, 0.02, Source::QUOTED},
+    // So do those of Bayblend M850 XF (1.14 g/cm3) and T40 LG (1.11 g/cm3),
+    // rated HB.
+    {13769, "Bayblend M850 XF", RHO, 0, -1, 293, 1.185, 0.02, Source::QUOTED},
+    {13771, "Bayblend T40 LG", RHO, 0, -1, 293, 1.185, 0.02, Source::QUOTED},
 };
 
 }  // namespace
@@ -186,7 +197,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(110, checked);
+  EXPECT_EQ(117, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
