@@ -33,6 +33,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {14, 5, 0, 94, 13758},
     {15, 7, 1, 93, 13763},
     {16, 5, 1, 93, 13769},
+    {17, 3, 0, 66, 13772},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

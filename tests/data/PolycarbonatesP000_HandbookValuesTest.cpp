@@ -54,7 +54,8 @@ const HandbookCheck::Family& grades() {
 // and expansion 5-6e-5 1/K; 15 % glass fibre raises it to 1.27-1.32 g/cm3,
 // E 5-6 GPa and a tensile strength of 85-100 MPa; a flame-retardant PC+ABS
 // melt about 150 Pa-s at 1000 1/s and 260 C; PC+ABS blends without flame
-// retardant 1.10-1.15 g/cm3, E 2.0-2.4 GPa, yield strength 45-55 MPa.
+// retardant 1.10-1.15 g/cm3, E 2.0-2.4 GPa, yield strength 45-55 MPa, their
+// melts about 180 Pa-s at 1000 1/s and 260 C, 130 Pa-s at 280 C.
 const Case CASES[] = {
     {1792, "Polycarbonate", RHO, 0, -1, 293.15, 1.20, 0.01},
     {1792, "Polycarbonate", K, 0, -1, 296, 0.0020, 0.08},
@@ -172,7 +173,16 @@ const Case CASES[] = {
     {13622, "Bayblend T45 PG", RHO, 0, -1, 293, 1.12, 0.02},
     {13622, "Bayblend T45 PG", E, 0, 0, 293.15, 2.2, 0.1},
     {13622, "Bayblend T45 PG", YS, 0, 0, 296.15, 50, 0.1},
-    {13622, "Bayblend T45 PG", ETA, 1, 1, 1000, 125, 0.3},
+    {13622, "Bayblend T45 PG", ETA, 1, 1, 1000, 130, 0.3},
+    {13772, "Bayblend T50 PG", RHO, 0, -1, 293, 1.12, 0.02},
+    {13772, "Bayblend T50 PG", E, 0, 0, 293.15, 2.1, 0.1},
+    {13772, "Bayblend T50 PG", YS, 0, 0, 293.15, 50, 0.1},
+    {13623, "Bayblend T50 XF", RHO, 0, -1, 293, 1.12, 0.02},
+    {13623, "Bayblend T50 XF", YS, 0, 0, 296.15, 50, 0.1},
+    {13623, "Bayblend T50 XF", ETA, 1, 1, 1000, 180, 0.3},
+    {13626, "Bayblend T65 AT", RHO, 0, -1, 293, 1.13, 0.02},
+    {13626, "Bayblend T65 AT", E, 0, 0, 293.15, 2.2, 0.1},
+    {13626, "Bayblend T65 AT", YS, 0, 0, 293.15, 50, 0.1},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -197,7 +207,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(117, checked);
+  EXPECT_EQ(126, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -41,12 +41,8 @@ TEST(PolycarbonatesP012_BayblendFR3021To3030, FR3021REHoldsFR3021sDataSheetSets)
 // elongation-at-yield line) and start with moduli that fall with
 // temperature.
 TEST(PolycarbonatesP012_BayblendFR3021To3030, FR3030TensileFamilyOnItsYieldLines) {
-  for (int p : {P::YIELD_STRENGTH, P::PERCENT_ELONGATION}) {
-    const BlockOfData& d = run().at(13644, p, 0, p == P::YIELD_STRENGTH ? 0 : 1);
-    EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(0), 363), DataTest::polynomialValue(d.getEquation(1), 363),
-                1e-3)
-        << p;
-  }
+  expectSegmentsMeet(run().at(13644, P::YIELD_STRENGTH, 0, 0), 1e-3);
+  expectSegmentsMeet(run().at(13644, P::PERCENT_ELONGATION, 0, 1), 1e-3);
   expectTensileFamilyOnYieldLines(
       run(), 13644, 9, {92.405, 84.868, 77.026, 67.630, 60.426, 51.669, 42.606, 37.924, 28.928}, 1e-6, 1e-4, 0.75);
   expectModuliFallWithTemperature(run(), 13644, 9, 1500, 3, 2650, 0.001);

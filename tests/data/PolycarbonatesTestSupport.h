@@ -91,6 +91,17 @@ inline void expectBreakElongationIsMinimum(const Polycarbonates& run, long uid, 
   EXPECT_EQ(minimum, note.find("minimum value") != std::string::npos) << uid << ": " << note;
 }
 
+/// Expects the polynomial segments of a set to meet at its inner
+/// breakpoints within `tolerance`.
+inline void expectSegmentsMeet(const BlockOfData& d, double tolerance) {
+  for (int s = 1; s < d.getNumOfEqu(); ++s) {
+    const double x = d.getTemperature(s);
+    EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(s - 1), x), DataTest::polynomialValue(d.getEquation(s), x),
+                tolerance)
+        << "at " << x;
+  }
+}
+
 /// Expects the tensile curves of `uid` (phase 0, orientations 0 to
 /// count - 1) to start at zero and rise (within `slack` MPa) to their end
 /// stress (`ends`, when given, to `endTolerance` MPa), which lies within `ysTolerance`
