@@ -34,6 +34,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {15, 7, 1, 93, 13763},
     {16, 5, 1, 93, 13769},
     {17, 3, 0, 66, 13772},
+    {18, 3, 0, 86, 13627},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

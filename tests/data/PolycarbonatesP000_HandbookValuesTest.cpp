@@ -54,8 +54,10 @@ const HandbookCheck::Family& grades() {
 // and expansion 5-6e-5 1/K; 15 % glass fibre raises it to 1.27-1.32 g/cm3,
 // E 5-6 GPa and a tensile strength of 85-100 MPa; a flame-retardant PC+ABS
 // melt about 150 Pa-s at 1000 1/s and 260 C; PC+ABS blends without flame
-// retardant 1.10-1.15 g/cm3, E 2.0-2.4 GPa, yield strength 45-55 MPa, their
-// melts about 180 Pa-s at 1000 1/s and 260 C, 130 Pa-s at 280 C.
+// retardant 1.10-1.15 g/cm3, E 2.0-2.4 GPa, yield strength 45-55 MPa (the
+// high-impact grades at the bottom, about half of it at 80 C), expansion
+// 7-9e-5 1/K, their melts about 180 Pa-s at 1000 1/s and 260 C, 130 Pa-s at
+// 280 C.
 const Case CASES[] = {
     {1792, "Polycarbonate", RHO, 0, -1, 293.15, 1.20, 0.01},
     {1792, "Polycarbonate", K, 0, -1, 296, 0.0020, 0.08},
@@ -183,6 +185,16 @@ const Case CASES[] = {
     {13626, "Bayblend T65 AT", RHO, 0, -1, 293, 1.13, 0.02},
     {13626, "Bayblend T65 AT", E, 0, 0, 293.15, 2.2, 0.1},
     {13626, "Bayblend T65 AT", YS, 0, 0, 293.15, 50, 0.1},
+    {13627, "Bayblend T65 HI", RHO, 0, -1, 293, 1.12, 0.02},
+    {13627, "Bayblend T65 HI", E, 0, 0, 293.15, 2.1, 0.1},
+    {13627, "Bayblend T65 HI", YS, 0, 0, 296.15, 46, 0.1},
+    {13627, "Bayblend T65 HI", YS, 0, 0, 353.15, 25, 0.15},
+    {13628, "Bayblend T65 PG", RHO, 0, -1, 293, 1.12, 0.02},
+    {13628, "Bayblend T65 PG", E, 0, 0, 293.15, 2.2, 0.1},
+    {13628, "Bayblend T65 PG", YS, 0, 0, 293.15, 50, 0.1},
+    {13624, "Bayblend T65 XF", E, 0, 0, 293.15, 2.2, 0.1},
+    {13624, "Bayblend T65 XF", YS, 0, 0, 296.15, 50, 0.1},
+    {13624, "Bayblend T65 XF", MTE, 0, 2, 320, 8.0e-5, 0.13},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -199,6 +211,9 @@ const Case CASES[] = {
     // rated HB.
     {13769, "Bayblend M850 XF", RHO, 0, -1, 293, 1.185, 0.02, Source::QUOTED},
     {13771, "Bayblend T40 LG", RHO, 0, -1, 293, 1.185, 0.02, Source::QUOTED},
+    // Bayblend T65 HI's data-sheet melt at 260 C reads 287 Pa-s at 1000 1/s,
+    // above the 180 of its class.
+    {13627, "Bayblend T65 HI", ETA, 1, 0, 1000, 180, 0.3, Source::QUOTED},
 };
 
 }  // namespace
@@ -207,7 +222,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(126, checked);
+  EXPECT_EQ(136, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {

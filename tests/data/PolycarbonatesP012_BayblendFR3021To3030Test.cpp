@@ -29,7 +29,7 @@ TEST(PolycarbonatesP012_BayblendFR3021To3030, AppendsThreeGrades) {
 // its flexural values, curves or melts.
 TEST(PolycarbonatesP012_BayblendFR3021To3030, FR3021REHoldsFR3021sDataSheetSets) {
   const Material& re = run().record(1);
-  expectSetsOf(run().record(0), re, P::PERCENT_ELONGATION, 0);
+  expectSetsOf(run().record(0), re, {{P::PERCENT_ELONGATION, 0}});
   for (int p : {P::FLEXURAL_MODULUS, P::FLEXURAL_STRENGTH, P::APPARENT_VISCOSITY, P::ENG_STRESS_ENG_STRAIN}) {
     const auto n = countSets(re, p);
     EXPECT_EQ(0, n.curves + n.singles) << p;

@@ -37,7 +37,7 @@ TEST(PolycarbonatesP013_BayblendFR3040, AppendsFiveGrades) {
 // holds FR3040 W's, whose flexural values cite another source than the data
 // sheet and who have no dielectric lines.
 TEST(PolycarbonatesP013_BayblendFR3040, PairsShareTheirSets) {
-  expectSetsOf(run().record(0), run().record(1), P::YIELD_STRENGTH, 0);
+  expectSetsOf(run().record(0), run().record(1), {{P::YIELD_STRENGTH, 0}});
   expectSetsOf(run().record(3), run().record(4));
   const std::string sheet = str(run().at(13756, P::ELASTIC_MODULUS, 0, 0).getReference());
   for (int p : {P::FLEXURAL_MODULUS, P::FLEXURAL_STRENGTH})

@@ -139,19 +139,20 @@ inline void expectTensileFamilyOnYieldLines(const Polycarbonates& run, long uid,
 }
 
 /// Expects every set of `b` to be the set of `a` at the same property,
-/// phase and orientation, with the same curve, reference and note; only the
-/// set at (`property`, phase 0, `orientation`), when given, holds another
-/// value.
-inline void expectSetsOf(const Material& a, const Material& b, int property = -1, int orientation = -1) {
+/// phase and orientation, with the same curve, reference and note, but for
+/// the sets at the (property, orientation) pairs of `differ`, which hold
+/// other values.
+inline void expectSetsOf(const Material& a, const Material& b, const std::vector<std::pair<int, int>>& differ = {}) {
   DataTest::forEachDataSet(b, [&](int p, int q, int r, const BlockOfData& d) {
     SCOPED_TRACE(testing::Message() << b.getUniqueID() << ": property " << p << ", phase " << q << ", orientation "
                                     << r);
     const BlockOfData* same = DataTest::dataSet(a, p, q, r);
     ASSERT_NE(nullptr, same);
-    if (p == property && q == 0 && r == orientation) {
-      EXPECT_NE(str(same->getEquation(0)), str(d.getEquation(0)));
-      return;
-    }
+    for (const auto& x : differ)
+      if (x == std::make_pair(p, r)) {
+        EXPECT_NE(str(same->getEquation(0)), str(d.getEquation(0)));
+        return;
+      }
     FeAlloysTest::expectSameCurve(*same, d);
     EXPECT_EQ(str(same->getNote()), str(d.getNote()));
   });
