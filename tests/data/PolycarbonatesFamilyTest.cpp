@@ -35,6 +35,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {16, 5, 1, 93, 13769},
     {17, 3, 0, 66, 13772},
     {18, 3, 0, 86, 13627},
+    {19, 4, 0, 86, 13773},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -195,6 +195,15 @@ const Case CASES[] = {
     {13624, "Bayblend T65 XF", E, 0, 0, 293.15, 2.2, 0.1},
     {13624, "Bayblend T65 XF", YS, 0, 0, 296.15, 50, 0.1},
     {13624, "Bayblend T65 XF", MTE, 0, 2, 320, 8.0e-5, 0.13},
+    {13773, "Bayblend T70 X", RHO, 0, -1, 293, 1.12, 0.02},
+    {13773, "Bayblend T70 X", E, 0, 0, 293.15, 2.2, 0.1},
+    {13773, "Bayblend T70 X", YS, 0, 0, 293.15, 50, 0.1},
+    {13636, "Bayblend T80 XG", RHO, 0, -1, 293, 1.13, 0.02},
+    {13636, "Bayblend T80 XG", E, 0, 0, 293.15, 2.4, 0.1},
+    {13636, "Bayblend T80 XG", ETA, 1, 1, 1000, 180, 0.3},
+    {13775, "Bayblend T85 HG", E, 0, 0, 293.15, 2.2, 0.1},
+    {13775, "Bayblend T85 HG", YS, 0, 0, 293.15, 52, 0.1},
+    {13775, "Bayblend T85 HG", DK, 0, 0, 100, 3.0, 0.05},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -222,7 +231,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(136, checked);
+  EXPECT_EQ(145, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
