@@ -36,6 +36,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {17, 3, 0, 66, 13772},
     {18, 3, 0, 86, 13627},
     {19, 4, 0, 86, 13773},
+    {20, 4, 0, 92, 13776},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

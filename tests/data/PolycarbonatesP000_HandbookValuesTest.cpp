@@ -57,7 +57,8 @@ const HandbookCheck::Family& grades() {
 // retardant 1.10-1.15 g/cm3, E 2.0-2.4 GPa, yield strength 45-55 MPa (the
 // high-impact grades at the bottom, about half of it at 80 C), expansion
 // 7-9e-5 1/K, their melts about 180 Pa-s at 1000 1/s and 260 C, 130 Pa-s at
-// 280 C.
+// 280 C; 10 % glass fibre raises such a blend to 1.20-1.24 g/cm3 and E
+// 4.2-4.8 GPa, expansion 5-6e-5 1/K.
 const Case CASES[] = {
     {1792, "Polycarbonate", RHO, 0, -1, 293.15, 1.20, 0.01},
     {1792, "Polycarbonate", K, 0, -1, 296, 0.0020, 0.08},
@@ -204,6 +205,13 @@ const Case CASES[] = {
     {13775, "Bayblend T85 HG", E, 0, 0, 293.15, 2.2, 0.1},
     {13775, "Bayblend T85 HG", YS, 0, 0, 293.15, 52, 0.1},
     {13775, "Bayblend T85 HG", DK, 0, 0, 100, 3.0, 0.05},
+    {13776, "Bayblend T85 X RE", RHO, 0, -1, 293, 1.13, 0.02},
+    {13776, "Bayblend T85 X RE", YS, 0, 0, 293.15, 52, 0.1},
+    {13625, "Bayblend T85 XF", E, 0, 0, 293.15, 2.2, 0.1},
+    {13777, "Bayblend T85 XUV", E, 0, 0, 293.15, 2.2, 0.1},
+    {13631, "Bayblend T88 GF-10", RHO, 0, -1, 293, 1.22, 0.02},
+    {13631, "Bayblend T88 GF-10", E, 0, 0, 293.15, 4.5, 0.1},
+    {13631, "Bayblend T88 GF-10", MTE, 0, 2, 320, 5.5e-5, 0.15},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -223,6 +231,9 @@ const Case CASES[] = {
     // Bayblend T65 HI's data-sheet melt at 260 C reads 287 Pa-s at 1000 1/s,
     // above the 180 of its class.
     {13627, "Bayblend T65 HI", ETA, 1, 0, 1000, 180, 0.3, Source::QUOTED},
+    // So does Bayblend T85 XF's at 240 C, 357 Pa-s at 1000 1/s against about
+    // 250.
+    {13625, "Bayblend T85 XF", ETA, 1, 0, 1000, 250, 0.3, Source::QUOTED},
 };
 
 }  // namespace
@@ -231,7 +242,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(145, checked);
+  EXPECT_EQ(152, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
