@@ -37,6 +37,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {18, 3, 0, 86, 13627},
     {19, 4, 0, 86, 13773},
     {20, 4, 0, 92, 13776},
+    {21, 4, 0, 86, 13778},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -58,7 +58,10 @@ const HandbookCheck::Family& grades() {
 // high-impact grades at the bottom, about half of it at 80 C), expansion
 // 7-9e-5 1/K, their melts about 180 Pa-s at 1000 1/s and 260 C, 130 Pa-s at
 // 280 C; 10 % glass fibre raises such a blend to 1.20-1.24 g/cm3 and E
-// 4.2-4.8 GPa, expansion 5-6e-5 1/K.
+// 4.2-4.8 GPa, expansion 5-6e-5 1/K, 20 % to 1.27-1.31 g/cm3, E 6-7.5 GPa,
+// tensile strength 105-125 MPa, expansion 4.5-5.5e-5 1/K and a melt of
+// about 240 Pa-s at 1000 1/s and 260 C, 30 % to 1.35-1.40 g/cm3, E 9-10.5
+// GPa and tensile strength 120-140 MPa.
 const Case CASES[] = {
     {1792, "Polycarbonate", RHO, 0, -1, 293.15, 1.20, 0.01},
     {1792, "Polycarbonate", K, 0, -1, 296, 0.0020, 0.08},
@@ -212,6 +215,17 @@ const Case CASES[] = {
     {13631, "Bayblend T88 GF-10", RHO, 0, -1, 293, 1.22, 0.02},
     {13631, "Bayblend T88 GF-10", E, 0, 0, 293.15, 4.5, 0.1},
     {13631, "Bayblend T88 GF-10", MTE, 0, 2, 320, 5.5e-5, 0.15},
+    {13778, "Bayblend T88 GF-10 HI", RHO, 0, -1, 293, 1.22, 0.02},
+    {13778, "Bayblend T88 GF-10 HI", E, 0, 0, 293.15, 4.5, 0.1},
+    {13632, "Bayblend T88 GF-20", RHO, 0, -1, 293, 1.29, 0.02},
+    {13632, "Bayblend T88 GF-20", E, 0, 0, 293.15, 7.0, 0.1},
+    {13632, "Bayblend T88 GF-20", UTS, 0, 0, 296.15, 115, 0.1},
+    {13632, "Bayblend T88 GF-20", MTE, 0, 2, 320, 5.0e-5, 0.15},
+    {13632, "Bayblend T88 GF-20", ETA, 1, 1, 1000, 240, 0.3},
+    {13779, "Bayblend T88 GF-20 HI", E, 0, 0, 293.15, 6.0, 0.1},
+    {13633, "Bayblend T88 GF-30", RHO, 0, -1, 293, 1.37, 0.02},
+    {13633, "Bayblend T88 GF-30", E, 0, 0, 293.15, 9.5, 0.1},
+    {13633, "Bayblend T88 GF-30", UTS, 0, 0, 293.15, 130, 0.1},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -242,7 +256,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(152, checked);
+  EXPECT_EQ(163, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {

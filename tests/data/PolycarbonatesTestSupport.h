@@ -104,14 +104,14 @@ inline void expectSegmentsMeet(const BlockOfData& d, double tolerance) {
 
 /// Expects the tensile curves of `uid` (phase 0, orientations 0 to
 /// count - 1) to start at zero and rise (within `slack` MPa) to their end
-/// stress (`ends`, when given, to `endTolerance` MPa), which lies within `ysTolerance`
-/// (relative) of the yield-strength line (phase 0, orientation 0) at the
-/// curve's temperature, at a strain within `elTolerance` percentage points of
-/// the elongation-at-yield line (phase 0, orientation 1); their segments meet.
-inline void expectTensileFamilyOnYieldLines(const Polycarbonates& run, long uid, int count,
-                                            const std::vector<double>& ends = {}, double slack = 1e-6,
-                                            double ysTolerance = 0.03, double elTolerance = 0.4,
-                                            double endTolerance = 0.005) {
+/// stress (`ends`, when given, to `endTolerance` MPa), which lies within
+/// `strengthTolerance` (relative) of the strength line `strength` (phase 0,
+/// orientation 0) at the curve's temperature, at a strain within
+/// `elTolerance` percentage points of the elongation line (phase 0,
+/// orientation `elongation`); their segments meet.
+inline void expectTensileFamilyEndingOn(const Polycarbonates& run, long uid, int count, const std::vector<double>& ends,
+                                        double slack, int strength, int elongation, double strengthTolerance,
+                                        double elTolerance, double endTolerance = 0.005) {
   using P = DefinePropNames;
   for (int o = 0; o < count; ++o) {
     const BlockOfData& d = run.at(uid, P::ENG_STRESS_ENG_STRAIN, 0, o);
@@ -127,15 +127,26 @@ inline void expectTensileFamilyOnYieldLines(const Polycarbonates& run, long uid,
     if (!ends.empty()) {
       EXPECT_NEAR(ends[(size_t)o], last, endTolerance);
     }
-    const double ys = valueOf(run, uid, P::YIELD_STRENGTH, 0, 0, t);
-    EXPECT_NEAR(ys, last, ysTolerance * ys);
-    EXPECT_NEAR(100 * end, valueOf(run, uid, P::PERCENT_ELONGATION, 0, 1, t), elTolerance);
-    for (int s = 1; s < d.getNumOfEqu(); ++s) {
-      const double x = d.getTemperature(s);
-      EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(s - 1), x), DataTest::polynomialValue(d.getEquation(s), x),
+    const double s = valueOf(run, uid, strength, 0, 0, t);
+    EXPECT_NEAR(s, last, strengthTolerance * s);
+    EXPECT_NEAR(100 * end, valueOf(run, uid, P::PERCENT_ELONGATION, 0, elongation, t), elTolerance);
+    for (int k = 1; k < d.getNumOfEqu(); ++k) {
+      const double x = d.getTemperature(k);
+      EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(k - 1), x), DataTest::polynomialValue(d.getEquation(k), x),
                   1e-6 * last);
     }
   }
+}
+
+/// The same for curves drawn to yield: their end on the yield-strength line
+/// (within `ysTolerance`) at a strain near the elongation-at-yield line
+/// (orientation 1).
+inline void expectTensileFamilyOnYieldLines(const Polycarbonates& run, long uid, int count,
+                                            const std::vector<double>& ends = {}, double slack = 1e-6,
+                                            double ysTolerance = 0.03, double elTolerance = 0.4,
+                                            double endTolerance = 0.005) {
+  expectTensileFamilyEndingOn(run, uid, count, ends, slack, DefinePropNames::YIELD_STRENGTH, 1, ysTolerance,
+                              elTolerance, endTolerance);
 }
 
 /// Expects every set of `b` to be the set of `a` at the same property,
