@@ -38,6 +38,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {19, 4, 0, 86, 13773},
     {20, 4, 0, 92, 13776},
     {21, 4, 0, 86, 13778},
+    {22, 4, 0, 79, 13629},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

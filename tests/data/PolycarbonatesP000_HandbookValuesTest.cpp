@@ -61,7 +61,8 @@ const HandbookCheck::Family& grades() {
 // 4.2-4.8 GPa, expansion 5-6e-5 1/K, 20 % to 1.27-1.31 g/cm3, E 6-7.5 GPa,
 // tensile strength 105-125 MPa, expansion 4.5-5.5e-5 1/K and a melt of
 // about 240 Pa-s at 1000 1/s and 260 C, 30 % to 1.35-1.40 g/cm3, E 9-10.5
-// GPa and tensile strength 120-140 MPa.
+// GPa and tensile strength 120-140 MPa; 20 % mineral filler 1.28-1.32
+// g/cm3 and E 4.3-5.5 GPa, its melt about 240 Pa-s at 1000 1/s and 260 C.
 const Case CASES[] = {
     {1792, "Polycarbonate", RHO, 0, -1, 293.15, 1.20, 0.01},
     {1792, "Polycarbonate", K, 0, -1, 296, 0.0020, 0.08},
@@ -226,6 +227,13 @@ const Case CASES[] = {
     {13633, "Bayblend T88 GF-30", RHO, 0, -1, 293, 1.37, 0.02},
     {13633, "Bayblend T88 GF-30", E, 0, 0, 293.15, 9.5, 0.1},
     {13633, "Bayblend T88 GF-30", UTS, 0, 0, 293.15, 130, 0.1},
+    {13629, "Bayblend T90 HT", RHO, 0, -1, 293.15, 1.15, 0.02},
+    {13629, "Bayblend T90 HT", E, 0, 0, 293.15, 2.3, 0.1},
+    {13635, "Bayblend T90 MF-20", RHO, 0, -1, 293, 1.30, 0.03},
+    {13635, "Bayblend T90 MF-20", E, 0, 0, 293.15, 4.9, 0.12},
+    {13635, "Bayblend T90 MF-20", ETA, 1, 1, 1000, 240, 0.3},
+    {13781, "Bayblend T90 XF", E, 0, 0, 293.15, 2.2, 0.1},
+    {13780, "Bayblend T90 XG", YS, 0, 0, 293.15, 55, 0.12},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -256,7 +264,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(163, checked);
+  EXPECT_EQ(170, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
