@@ -33,11 +33,9 @@ TEST(PolycarbonatesP019_BayblendT70ToT85, AppendsFourGrades) {
 // line) or on the yield line, and start with moduli that fall with
 // temperature.  Its melts thin with shear rate and temperature.
 TEST(PolycarbonatesP019_BayblendT70ToT85, T80XGTensileFamilyAndMelts) {
-  expectSegmentsMeet(run().at(13636, P::YIELD_STRENGTH, 0, 0), 1e-3);
-  expectSegmentsMeet(run().at(13636, P::PERCENT_ELONGATION, 0, 1), 1e-3);
-  expectTensileFamilyOnYieldLines(
-      run(), 13636, 9, {87.129, 77.883, 70.989, 61.686, 55.052, 47.511, 38.487, 33.224, 23.609}, 1e-6, 0.05, 0.7);
-  expectModuliFallWithTemperature(run(), 13636, 9, 1200, 3, 2500, 0.001);
+  expectYieldFamily(
+      run(),
+      {13636, {87.129, 77.883, 70.989, 61.686, 55.052, 47.511, 38.487, 33.224, 23.609}, 0.05, 0.7, 1200, 3, 2500});
   const double stated[3][3] = {{1721.5, 231.2, 19.74}, {1071.8, 182.7, 16.20}, {662.5, 144.2, 13.47}};
   expectMeltsThin(run(), 13636, stated, 1e-3);
 }

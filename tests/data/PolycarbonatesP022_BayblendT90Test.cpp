@@ -37,11 +37,9 @@ TEST(PolycarbonatesP022_BayblendT90, AppendsFourGrades) {
 // line, and start with moduli that fall with temperature; its melts thin
 // with shear rate and temperature.
 TEST(PolycarbonatesP022_BayblendT90, T90MF20TensileFamilyAndMelts) {
-  expectSegmentsMeet(run().at(13635, P::YIELD_STRENGTH, 0, 0), 1e-3);
-  expectSegmentsMeet(run().at(13635, P::PERCENT_ELONGATION, 0, 1), 1e-3);
-  expectTensileFamilyOnYieldLines(
-      run(), 13635, 9, {87.770, 81.200, 74.134, 66.425, 57.979, 49.962, 40.169, 31.338, 12.397}, 1e-6, 0.02, 0.4);
-  expectModuliFallWithTemperature(run(), 13635, 9, 1000, 3, 5872, 0.001);
+  expectYieldFamily(
+      run(),
+      {13635, {87.770, 81.200, 74.134, 66.425, 57.979, 49.962, 40.169, 31.338, 12.397}, 0.02, 0.4, 1000, 3, 5872});
   const double stated[3][3] = {{2831, 269.0, 20.91}, {1913, 218.7, 17.33}, {1268, 178.6, 14.56}};
   expectMeltsThin(run(), 13635, stated, 1e-3);
 }

@@ -315,4 +315,28 @@ inline void expectDataSheetGrades(const Polycarbonates& run, const std::vector<D
   }
 }
 
+/// A grade's tensile family drawn to yield: its curves' end stresses, the
+/// tolerances of expectTensileFamilyOnYieldLines, and the lowest initial
+/// slope (MPa), the orientation at room temperature and its modulus (MPa)
+/// of expectModuliFallWithTemperature.
+struct YieldFamily {
+  long uid;
+  std::vector<double> ends;
+  double ysTolerance, elTolerance, lowest;
+  int room;
+  double modulus;
+};
+
+/// Expects the grade's yield-strength and elongation-at-yield lines to meet
+/// at their inner breakpoints and its tensile family to end on them with
+/// moduli that fall with temperature (to 0.1 % at room temperature).
+inline void expectYieldFamily(const Polycarbonates& run, const YieldFamily& f) {
+  using P = DefinePropNames;
+  expectSegmentsMeet(run.at(f.uid, P::YIELD_STRENGTH, 0, 0), 1e-3);
+  expectSegmentsMeet(run.at(f.uid, P::PERCENT_ELONGATION, 0, 1), 1e-3);
+  const int count = (int)f.ends.size();
+  expectTensileFamilyOnYieldLines(run, f.uid, count, f.ends, 1e-6, f.ysTolerance, f.elTolerance);
+  expectModuliFallWithTemperature(run, f.uid, count, f.lowest, f.room, f.modulus, 0.001);
+}
+
 }  // namespace PolycarbonatesTest
