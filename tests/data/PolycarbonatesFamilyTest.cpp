@@ -39,6 +39,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {20, 4, 0, 92, 13776},
     {21, 4, 0, 86, 13778},
     {22, 4, 0, 79, 13629},
+    {23, 5, 1, 85, 13634},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

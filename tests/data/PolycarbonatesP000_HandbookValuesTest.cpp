@@ -62,7 +62,10 @@ const HandbookCheck::Family& grades() {
 // tensile strength 105-125 MPa, expansion 4.5-5.5e-5 1/K and a melt of
 // about 240 Pa-s at 1000 1/s and 260 C, 30 % to 1.35-1.40 g/cm3, E 9-10.5
 // GPa and tensile strength 120-140 MPa; 20 % mineral filler 1.28-1.32
-// g/cm3 and E 4.3-5.5 GPa, its melt about 240 Pa-s at 1000 1/s and 260 C.
+// g/cm3 and E 4.3-5.5 GPa, its melt about 240 Pa-s at 1000 1/s and 260 C;
+// 9 % mineral filler raises a PC+ABS blend to 1.21-1.25 g/cm3 and E
+// 3.0-3.6 GPa; PC+ASA blends without flame retardant 1.15-1.20 g/cm3, E
+// 2.2-2.6 GPa, yield strength 55-65 MPa, expansion 7-8e-5 1/K.
 const Case CASES[] = {
     {1792, "Polycarbonate", RHO, 0, -1, 293.15, 1.20, 0.01},
     {1792, "Polycarbonate", K, 0, -1, 296, 0.0020, 0.08},
@@ -234,6 +237,14 @@ const Case CASES[] = {
     {13635, "Bayblend T90 MF-20", ETA, 1, 1, 1000, 240, 0.3},
     {13781, "Bayblend T90 XF", E, 0, 0, 293.15, 2.2, 0.1},
     {13780, "Bayblend T90 XG", YS, 0, 0, 293.15, 55, 0.12},
+    {13634, "Bayblend T95 MF", RHO, 0, -1, 293, 1.23, 0.02},
+    {13634, "Bayblend T95 MF", E, 0, 0, 293.15, 3.3, 0.1},
+    {13634, "Bayblend T95 MF", ETA, 1, 1, 1000, 240, 0.3},
+    {13782, "Bayblend W85 HI", RHO, 0, -1, 293, 1.18, 0.02},
+    {13782, "Bayblend W85 HI", E, 0, 0, 293.15, 2.3, 0.1},
+    {13783, "Bayblend W85 XB", YS, 0, 0, 293.15, 58, 0.1},
+    {13630, "Bayblend W85 XF", E, 0, 0, 293.15, 2.4, 0.1},
+    {13630, "Bayblend W85 XF", MTE, 0, 2, 320, 7.5e-5, 0.1},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -264,7 +275,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(170, checked);
+  EXPECT_EQ(178, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
