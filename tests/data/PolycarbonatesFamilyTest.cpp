@@ -40,6 +40,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {21, 4, 0, 86, 13778},
     {22, 4, 0, 79, 13629},
     {23, 5, 1, 85, 13634},
+    {24, 3, 1, 19, 13784},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -245,6 +245,11 @@ const Case CASES[] = {
     {13783, "Bayblend W85 XB", YS, 0, 0, 293.15, 58, 0.1},
     {13630, "Bayblend W85 XF", E, 0, 0, 293.15, 2.4, 0.1},
     {13630, "Bayblend W85 XF", MTE, 0, 2, 320, 7.5e-5, 0.1},
+    {13784, "Bayblend W90 XG", RHO, 0, -1, 293, 1.15, 0.02},
+    {13784, "Bayblend W90 XG", YS, 0, 0, 293.15, 62, 0.1},
+    {9972, "Iupilon 7025A", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {9972, "Iupilon 7025A", DK, 0, 0, 100, 3.0, 0.07},
+    {9972, "Iupilon 7025A", RI, 0, 0, 589.26, 1.585, 0.006},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -275,7 +280,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(178, checked);
+  EXPECT_EQ(183, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
