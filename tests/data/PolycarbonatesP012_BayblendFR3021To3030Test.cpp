@@ -30,10 +30,7 @@ TEST(PolycarbonatesP012_BayblendFR3021To3030, AppendsThreeGrades) {
 TEST(PolycarbonatesP012_BayblendFR3021To3030, FR3021REHoldsFR3021sDataSheetSets) {
   const Material& re = run().record(1);
   expectSetsOf(run().record(0), re, {{P::PERCENT_ELONGATION, 0}});
-  for (int p : {P::FLEXURAL_MODULUS, P::FLEXURAL_STRENGTH, P::APPARENT_VISCOSITY, P::ENG_STRESS_ENG_STRAIN}) {
-    const auto n = countSets(re, p);
-    EXPECT_EQ(0, n.curves + n.singles) << p;
-  }
+  expectNoSets(re, {P::FLEXURAL_MODULUS, P::FLEXURAL_STRENGTH, P::APPARENT_VISCOSITY, P::ENG_STRESS_ENG_STRAIN});
 }
 
 // FR3030's yield lines meet at 363 K; its curves end on them at their

@@ -42,10 +42,7 @@ TEST(PolycarbonatesP013_BayblendFR3040, PairsShareTheirSets) {
   const std::string sheet = str(run().at(13756, P::ELASTIC_MODULUS, 0, 0).getReference());
   for (int p : {P::FLEXURAL_MODULUS, P::FLEXURAL_STRENGTH})
     EXPECT_NE(sheet, str(run().at(13756, p, 0, 0).getReference())) << p;
-  for (int p : {P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, P::DISSIPATION_FACTOR}) {
-    const auto n = countSets(run().record(3), p);
-    EXPECT_EQ(0, n.curves + n.singles) << p;
-  }
+  expectNoSets(run().record(3), {P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, P::DISSIPATION_FACTOR});
 }
 
 }  // namespace

@@ -30,10 +30,7 @@ TEST(PolycarbonatesP014_BayblendFR3042To3110, AppendsFiveGrades) {
   EXPECT_NEAR(1e-14, valueOf(run(), 13760, P::ELECTRICAL_CONDUCTIVITY, 0, 0, 293.15), 1e-20);
   EXPECT_NEAR(1e-15, valueOf(run(), 13761, P::ELECTRICAL_CONDUCTIVITY, 0, 0, 293.15), 1e-21);
   for (int i : {2, 3})
-    for (int p : {P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, P::DISSIPATION_FACTOR}) {
-      const auto n = countSets(run().record(i), p);
-      EXPECT_EQ(0, n.curves + n.singles) << i << " " << p;
-    }
+    expectNoSets(run().record(i), {P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, P::DISSIPATION_FACTOR});
 }
 
 // FR3060 EV breaks at its tensile strength without a yield: no yield
@@ -42,7 +39,7 @@ TEST(PolycarbonatesP014_BayblendFR3042To3110, AppendsFiveGrades) {
 TEST(PolycarbonatesP014_BayblendFR3042To3110, GlassFilledGradeBreaksWithoutYield) {
   const Material& m = run().record(2);
   EXPECT_NEAR(95, valueOf(run(), 13760, P::ULTIMATE_TENSILE_STRENGTH, 0, 0, 293.15), 1e-9);
-  EXPECT_EQ(0, countSets(m, P::YIELD_STRENGTH).singles);
+  expectNoSets(m, {P::YIELD_STRENGTH});
   EXPECT_EQ(1, countSets(m, P::PERCENT_ELONGATION).singles);
   EXPECT_EQ(nullptr, DataTest::dataSet(m, P::PERCENT_ELONGATION, 0, 1));
   EXPECT_NE(std::string::npos, str(m.getOtherNames()).find("reinforced polycarbonate"));

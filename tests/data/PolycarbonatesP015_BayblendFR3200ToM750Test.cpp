@@ -18,11 +18,6 @@ const Polycarbonates& run() {
   return n;
 }
 
-int setsOf(long uid, int property) {
-  const auto n = countSets(run().byId(uid), property);
-  return n.curves + n.singles;
-}
-
 TEST(PolycarbonatesP015_BayblendFR3200ToM750, AppendsSixGradesAndASeparator) {
   expectRecordCounts(
       run(),
@@ -42,12 +37,12 @@ TEST(PolycarbonatesP015_BayblendFR3200ToM750, AppendsSixGradesAndASeparator) {
 // its tensile strength without a yield and has no expansion or density.
 TEST(PolycarbonatesP015_BayblendFR3200ToM750, GradesWithoutElectricalOrThermalSets) {
   for (long uid : {13763L, 13764L})
-    for (int p : {P::SURFACE_ELECTRICAL_RESISTIVITY, P::ELECTRICAL_RESISTIVITY, P::ELECTRICAL_CONDUCTIVITY,
-                  P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, P::DISSIPATION_FACTOR})
-      EXPECT_EQ(0, setsOf(uid, p)) << uid << " " << p;
-  for (int p : {P::DL_L, P::MTE, P::CTE, P::DENSITY, P::YIELD_STRENGTH}) EXPECT_EQ(0, setsOf(13765, p)) << p;
+    expectNoSets(run().byId(uid),
+                 {P::SURFACE_ELECTRICAL_RESISTIVITY, P::ELECTRICAL_RESISTIVITY, P::ELECTRICAL_CONDUCTIVITY,
+                  P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, P::DISSIPATION_FACTOR});
+  expectNoSets(run().byId(13765), {P::DL_L, P::MTE, P::CTE, P::DENSITY, P::YIELD_STRENGTH});
   EXPECT_NEAR(94, valueOf(run(), 13765, P::ULTIMATE_TENSILE_STRENGTH, 0, 0, 293.15), 1e-9);
-  EXPECT_EQ(1, setsOf(13765, P::PERCENT_ELONGATION));
+  EXPECT_EQ(1, countSets(run().byId(13765), P::PERCENT_ELONGATION).singles);
   expectBreakElongationIsMinimum(run(), 13765, true);
   EXPECT_EQ(15.0, run().byId(13765).getFillerContentWtPct());
 }

@@ -24,11 +24,8 @@ TEST(PolycarbonatesP017_BayblendT50ToT65, AppendsThreeGrades) {
                                        DataSheetElectrical{13623, 1e17, 3.1, 3.0, 0.0025, 0.009}})
     expectDataSheetElectrical(run(), g);
   EXPECT_NEAR(1e-13, valueOf(run(), 13626, P::ELECTRICAL_CONDUCTIVITY, 0, 0, 293.15), 1e-19);
-  for (int p : {P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, P::DISSIPATION_FACTOR, P::APPARENT_VISCOSITY,
-                P::ENG_STRESS_ENG_STRAIN}) {
-    const auto n = countSets(run().byId(13626), p);
-    EXPECT_EQ(0, n.curves + n.singles) << p;
-  }
+  expectNoSets(run().byId(13626), {P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, P::DISSIPATION_FACTOR,
+                                   P::APPARENT_VISCOSITY, P::ENG_STRESS_ENG_STRAIN});
   EXPECT_EQ(0, str(run().byId(13772).getMaterialNote()).find("Vicat softening temperature"));
 }
 

@@ -24,8 +24,7 @@ TEST(PolycarbonatesP019_BayblendT70ToT85, AppendsFourGrades) {
     expectDataSheetElectrical(run(), g);
   expectSetsOf(run().byId(13773), run().byId(13774), {{P::PERCENT_ELONGATION, 0}});
   EXPECT_NEAR(1e-14, valueOf(run(), 13636, P::ELECTRICAL_CONDUCTIVITY, 0, 0, 293.15), 1e-20);
-  for (int p : {P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, P::DISSIPATION_FACTOR})
-    EXPECT_EQ(0, countSets(run().byId(13636), p).curves) << p;
+  expectNoSets(run().byId(13636), {P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, P::DISSIPATION_FACTOR});
 }
 
 // T80 XG's yield lines meet at their inner breakpoints; its curves end on

@@ -26,12 +26,10 @@ TEST(PolycarbonatesP021_BayblendT88GlassFibre, AppendsFourGrades) {
                                        DataSheetElectrical{13632, 1e14, 3.3, 3.2, 0.0025, 0.0085},
                                        DataSheetElectrical{13633, 1e14, 3.6, 3.4, 0.0030, 0.0085}})
     expectDataSheetElectrical(run(), g);
-  for (int p : {P::ELECTRICAL_RESISTIVITY, P::ULTIMATE_TENSILE_STRENGTH, P::ELECTRICAL_CONDUCTIVITY,
+  expectNoSets(run().byId(13779),
+               {P::ELECTRICAL_RESISTIVITY, P::ULTIMATE_TENSILE_STRENGTH, P::ELECTRICAL_CONDUCTIVITY,
                 P::APPARENT_VISCOSITY, P::ENG_STRESS_ENG_STRAIN, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY,
-                P::DISSIPATION_FACTOR, P::SURFACE_ELECTRICAL_RESISTIVITY}) {
-    const auto n = countSets(run().byId(13779), p);
-    EXPECT_EQ(0, n.curves + n.singles) << p;
-  }
+                P::DISSIPATION_FACTOR, P::SURFACE_ELECTRICAL_RESISTIVITY});
 }
 
 // The curves at 5 mm/min end at fracture on the tensile-strength line (the

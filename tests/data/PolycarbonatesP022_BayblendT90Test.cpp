@@ -29,7 +29,7 @@ TEST(PolycarbonatesP022_BayblendT90, AppendsFourGrades) {
   EXPECT_TRUE(density.isSinglePointData());
   EXPECT_NEAR(1.16, valueAt(density, P::DENSITY, 293.15), 1e-9);
   expectBreakElongationIsMinimum(run(), 13629, true);
-  for (int p : {P::DL_L, P::MTE, P::CTE}) EXPECT_EQ(0, countSets(run().byId(13629), p).curves) << p;
+  expectNoSets(run().byId(13629), {P::DL_L, P::MTE, P::CTE});
 }
 
 // T90 MF-20's curves end on its yield line or the plateaus its data sheet

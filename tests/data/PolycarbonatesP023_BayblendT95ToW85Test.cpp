@@ -27,9 +27,8 @@ TEST(PolycarbonatesP023_BayblendT95ToW85, AppendsFourGradesAndASeparator) {
                                        DataSheetElectrical{13782, 1e14, 3.1, 3.0, 0.0025, 0.0105},
                                        DataSheetElectrical{13630, 1e14, 3.1, 2.8, 0.0025, 0.0105}})
     expectDataSheetElectrical(run(), g);
-  for (int p : {P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, P::DISSIPATION_FACTOR, P::APPARENT_VISCOSITY,
-                P::ENG_STRESS_ENG_STRAIN})
-    EXPECT_EQ(0, countSets(run().byId(13783), p).curves) << p;
+  expectNoSets(run().byId(13783), {P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, P::DISSIPATION_FACTOR,
+                                   P::APPARENT_VISCOSITY, P::ENG_STRESS_ENG_STRAIN});
   EXPECT_NE(std::string::npos, str(run().byId(13634).getOtherNames()).find("filled polycarbonate"));
 }
 

@@ -22,11 +22,9 @@ const Polycarbonates& run() {
 TEST(PolycarbonatesP024_BayblendW90AndIupilon7025A, AppendsAGradeASeparatorAndAPolycarbonate) {
   expectRecordCounts(run(), {{13784, 10, 4}, {-1, 0, 0}, {9972, 4, 1}});
   expectDataSheetGrades(run(), {{13784, 1.138, true, 0, 4}});
-  for (int p : {P::ELECTRICAL_RESISTIVITY, P::ELECTRICAL_CONDUCTIVITY, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY,
-                P::DISSIPATION_FACTOR, P::SURFACE_ELECTRICAL_RESISTIVITY}) {
-    const auto n = countSets(run().byId(13784), p);
-    EXPECT_EQ(0, n.curves + n.singles) << p;
-  }
+  expectNoSets(run().byId(13784),
+               {P::ELECTRICAL_RESISTIVITY, P::ELECTRICAL_CONDUCTIVITY, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY,
+                P::DISSIPATION_FACTOR, P::SURFACE_ELECTRICAL_RESISTIVITY});
 }
 
 // Iupilon 7025A: the polycarbonate's glass transition, no designation, a

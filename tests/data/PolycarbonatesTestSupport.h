@@ -149,6 +149,14 @@ inline void expectTensileFamilyOnYieldLines(const Polycarbonates& run, long uid,
                               elTolerance, endTolerance);
 }
 
+/// Expects `m` to hold no data set of any of the properties.
+inline void expectNoSets(const Material& m, const std::vector<int>& properties) {
+  for (int p : properties) {
+    const auto n = countSets(m, p);
+    EXPECT_EQ(0, n.curves + n.singles) << m.getUniqueID() << ": property " << p;
+  }
+}
+
 /// Expects every set of `b` to be the set of `a` at the same property,
 /// phase and orientation, with the same curve, reference and note, but for
 /// the sets at the (property, orientation) pairs of `differ`, which hold
