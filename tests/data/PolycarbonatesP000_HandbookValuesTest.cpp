@@ -50,7 +50,22 @@ const HandbookCheck::Family& grades() {
 // 150), 100-150 Pa-s at 280 C; its yield strength about half the
 // room-temperature one at 80 C; a flame-retardant PC+ASA blend 1.18-1.22
 // g/cm3 with E 2.3-2.7 GPa; 5 % mineral filler raises a PC+ABS blend to
-// 1.20-1.24 g/cm3 and E 2.8-3.4 GPa.
+// 1.20-1.24 g/cm3 and E 2.8-3.4 GPa, 15 % to 1.27-1.31 g/cm3, E 4.2-5.0 GPa
+// and expansion 5-6e-5 1/K; 15 % glass fibre raises it to 1.27-1.32 g/cm3,
+// E 5-6 GPa and a tensile strength of 85-100 MPa; a flame-retardant PC+ABS
+// melt about 150 Pa-s at 1000 1/s and 260 C; PC+ABS blends without flame
+// retardant 1.10-1.15 g/cm3, E 2.0-2.4 GPa, yield strength 45-55 MPa (the
+// high-impact grades at the bottom, about half of it at 80 C), expansion
+// 7-9e-5 1/K, their melts about 180 Pa-s at 1000 1/s and 260 C, 130 Pa-s at
+// 280 C; 10 % glass fibre raises such a blend to 1.20-1.24 g/cm3 and E
+// 4.2-4.8 GPa, expansion 5-6e-5 1/K, 20 % to 1.27-1.31 g/cm3, E 6-7.5 GPa,
+// tensile strength 105-125 MPa, expansion 4.5-5.5e-5 1/K and a melt of
+// about 240 Pa-s at 1000 1/s and 260 C, 30 % to 1.35-1.40 g/cm3, E 9-10.5
+// GPa and tensile strength 120-140 MPa; 20 % mineral filler 1.28-1.32
+// g/cm3 and E 4.3-5.5 GPa, its melt about 240 Pa-s at 1000 1/s and 260 C;
+// 9 % mineral filler raises a PC+ABS blend to 1.21-1.25 g/cm3 and E
+// 3.0-3.6 GPa; PC+ASA blends without flame retardant 1.15-1.20 g/cm3, E
+// 2.2-2.6 GPa, yield strength 55-65 MPa, expansion 7-8e-5 1/K.
 const Case CASES[] = {
     {1792, "Polycarbonate", RHO, 0, -1, 293.15, 1.20, 0.01},
     {1792, "Polycarbonate", K, 0, -1, 296, 0.0020, 0.08},
@@ -129,10 +144,134 @@ const Case CASES[] = {
     {13751, "Bayblend FR3020", E, 0, 0, 293.15, 3.1, 0.1},
     {13751, "Bayblend FR3020", RHO, 0, -1, 293, 1.22, 0.03},
     {13751, "Bayblend FR3020", ETA, 1, 0, 1000, 270, 0.3},
+    {13645, "Bayblend FR3021", RHO, 0, -1, 293, 1.29, 0.02},
+    {13645, "Bayblend FR3021", E, 0, 0, 293.15, 4.6, 0.1},
+    {13645, "Bayblend FR3021", MTE, 0, 2, 310, 5.5e-5, 0.1},
+    {13645, "Bayblend FR3021", ETA, 1, 2, 1000, 125, 0.3},
+    {13752, "Bayblend FR3021 RE", E, 0, 0, 293.15, 4.6, 0.1},
+    {13644, "Bayblend FR3030", RHO, 0, -1, 293, 1.19, 0.02},
+    {13644, "Bayblend FR3030", E, 0, 0, 293.15, 2.6, 0.08},
+    {13644, "Bayblend FR3030", YS, 0, 0, 296.15, 62, 0.1},
+    {13644, "Bayblend FR3030", YS, 0, 0, 353.15, 40, 0.15},
+    {13644, "Bayblend FR3030", ETA, 1, 2, 1000, 240, 0.3},
+    {13753, "Bayblend FR3040 D", RHO, 0, -1, 293, 1.19, 0.02},
+    {13753, "Bayblend FR3040 D", YS, 0, 0, 293.15, 62, 0.1},
+    {13755, "Bayblend FR3040 HR", E, 0, 0, 293.15, 2.5, 0.08},
+    {13755, "Bayblend FR3040 HR", MTE, 0, 2, 320, 7.5e-5, 0.13},
+    {13756, "Bayblend FR3040 W", RHO, 0, -1, 293, 1.19, 0.02},
+    {13758, "Bayblend FR3042", RHO, 0, -1, 293, 1.19, 0.02},
+    {13758, "Bayblend FR3042", YS, 0, 0, 293.15, 62, 0.1},
+    {13759, "Bayblend FR3050", E, 0, 0, 293.15, 2.5, 0.08},
+    {13760, "Bayblend FR3060 EV", RHO, 0, -1, 293, 1.29, 0.03},
+    {13760, "Bayblend FR3060 EV", E, 0, 0, 293.15, 5.5, 0.1},
+    {13760, "Bayblend FR3060 EV", UTS, 0, 0, 293.15, 92, 0.1},
+    {13762, "Bayblend FR3110 TV", E, 0, 0, 293.15, 2.5, 0.08},
+    {13762, "Bayblend FR3110 TV", ETA, 1, 1, 1000, 150, 0.3},
+    {13763, "Bayblend FR3200 TV", RHO, 0, -1, 293, 1.19, 0.02},
+    {13763, "Bayblend FR3200 TV", MTE, 0, 2, 320, 7.5e-5, 0.13},
+    {13765, "Bayblend FR3311 TV", E, 0, 0, 293.15, 5.5, 0.1},
+    {13765, "Bayblend FR3311 TV", UTS, 0, 0, 293.15, 92, 0.1},
+    {13766, "Bayblend M301 FR", RHO, 0, -1, 293, 1.19, 0.02},
+    {13766, "Bayblend M301 FR", YS, 0, 0, 293.15, 62, 0.1},
+    {13767, "Bayblend M303 FR", YS, 0, 0, 293.15, 65, 0.1},
+    {13767, "Bayblend M303 FR", DK, 0, 0, 100, 3.15, 0.06},
+    {13768, "Bayblend M750", E, 0, 0, 293.15, 2.2, 0.1},
+    {13768, "Bayblend M750", YS, 0, 0, 293.15, 50, 0.1},
+    {13769, "Bayblend M850 XF", E, 0, 0, 293.15, 2.3, 0.1},
+    {13771, "Bayblend T40 LG", E, 0, 0, 293.15, 2.2, 0.1},
+    {13771, "Bayblend T40 LG", YS, 0, 0, 293.15, 50, 0.1},
+    {13622, "Bayblend T45 PG", RHO, 0, -1, 293, 1.12, 0.02},
+    {13622, "Bayblend T45 PG", E, 0, 0, 293.15, 2.2, 0.1},
+    {13622, "Bayblend T45 PG", YS, 0, 0, 296.15, 50, 0.1},
+    {13622, "Bayblend T45 PG", ETA, 1, 1, 1000, 130, 0.3},
+    {13772, "Bayblend T50 PG", RHO, 0, -1, 293, 1.12, 0.02},
+    {13772, "Bayblend T50 PG", E, 0, 0, 293.15, 2.1, 0.1},
+    {13772, "Bayblend T50 PG", YS, 0, 0, 293.15, 50, 0.1},
+    {13623, "Bayblend T50 XF", RHO, 0, -1, 293, 1.12, 0.02},
+    {13623, "Bayblend T50 XF", YS, 0, 0, 296.15, 50, 0.1},
+    {13623, "Bayblend T50 XF", ETA, 1, 1, 1000, 180, 0.3},
+    {13626, "Bayblend T65 AT", RHO, 0, -1, 293, 1.13, 0.02},
+    {13626, "Bayblend T65 AT", E, 0, 0, 293.15, 2.2, 0.1},
+    {13626, "Bayblend T65 AT", YS, 0, 0, 293.15, 50, 0.1},
+    {13627, "Bayblend T65 HI", RHO, 0, -1, 293, 1.12, 0.02},
+    {13627, "Bayblend T65 HI", E, 0, 0, 293.15, 2.1, 0.1},
+    {13627, "Bayblend T65 HI", YS, 0, 0, 296.15, 46, 0.1},
+    {13627, "Bayblend T65 HI", YS, 0, 0, 353.15, 25, 0.15},
+    {13628, "Bayblend T65 PG", RHO, 0, -1, 293, 1.12, 0.02},
+    {13628, "Bayblend T65 PG", E, 0, 0, 293.15, 2.2, 0.1},
+    {13628, "Bayblend T65 PG", YS, 0, 0, 293.15, 50, 0.1},
+    {13624, "Bayblend T65 XF", E, 0, 0, 293.15, 2.2, 0.1},
+    {13624, "Bayblend T65 XF", YS, 0, 0, 296.15, 50, 0.1},
+    {13624, "Bayblend T65 XF", MTE, 0, 2, 320, 8.0e-5, 0.13},
+    {13773, "Bayblend T70 X", RHO, 0, -1, 293, 1.12, 0.02},
+    {13773, "Bayblend T70 X", E, 0, 0, 293.15, 2.2, 0.1},
+    {13773, "Bayblend T70 X", YS, 0, 0, 293.15, 50, 0.1},
+    {13636, "Bayblend T80 XG", RHO, 0, -1, 293, 1.13, 0.02},
+    {13636, "Bayblend T80 XG", E, 0, 0, 293.15, 2.4, 0.1},
+    {13636, "Bayblend T80 XG", ETA, 1, 1, 1000, 180, 0.3},
+    {13775, "Bayblend T85 HG", E, 0, 0, 293.15, 2.2, 0.1},
+    {13775, "Bayblend T85 HG", YS, 0, 0, 293.15, 52, 0.1},
+    {13775, "Bayblend T85 HG", DK, 0, 0, 100, 3.0, 0.05},
+    {13776, "Bayblend T85 X RE", RHO, 0, -1, 293, 1.13, 0.02},
+    {13776, "Bayblend T85 X RE", YS, 0, 0, 293.15, 52, 0.1},
+    {13625, "Bayblend T85 XF", E, 0, 0, 293.15, 2.2, 0.1},
+    {13777, "Bayblend T85 XUV", E, 0, 0, 293.15, 2.2, 0.1},
+    {13631, "Bayblend T88 GF-10", RHO, 0, -1, 293, 1.22, 0.02},
+    {13631, "Bayblend T88 GF-10", E, 0, 0, 293.15, 4.5, 0.1},
+    {13631, "Bayblend T88 GF-10", MTE, 0, 2, 320, 5.5e-5, 0.15},
+    {13778, "Bayblend T88 GF-10 HI", RHO, 0, -1, 293, 1.22, 0.02},
+    {13778, "Bayblend T88 GF-10 HI", E, 0, 0, 293.15, 4.5, 0.1},
+    {13632, "Bayblend T88 GF-20", RHO, 0, -1, 293, 1.29, 0.02},
+    {13632, "Bayblend T88 GF-20", E, 0, 0, 293.15, 7.0, 0.1},
+    {13632, "Bayblend T88 GF-20", UTS, 0, 0, 296.15, 115, 0.1},
+    {13632, "Bayblend T88 GF-20", MTE, 0, 2, 320, 5.0e-5, 0.15},
+    {13632, "Bayblend T88 GF-20", ETA, 1, 1, 1000, 240, 0.3},
+    {13779, "Bayblend T88 GF-20 HI", E, 0, 0, 293.15, 6.0, 0.1},
+    {13633, "Bayblend T88 GF-30", RHO, 0, -1, 293, 1.37, 0.02},
+    {13633, "Bayblend T88 GF-30", E, 0, 0, 293.15, 9.5, 0.1},
+    {13633, "Bayblend T88 GF-30", UTS, 0, 0, 293.15, 130, 0.1},
+    {13629, "Bayblend T90 HT", RHO, 0, -1, 293.15, 1.15, 0.02},
+    {13629, "Bayblend T90 HT", E, 0, 0, 293.15, 2.3, 0.1},
+    {13635, "Bayblend T90 MF-20", RHO, 0, -1, 293, 1.30, 0.03},
+    {13635, "Bayblend T90 MF-20", E, 0, 0, 293.15, 4.9, 0.12},
+    {13635, "Bayblend T90 MF-20", ETA, 1, 1, 1000, 240, 0.3},
+    {13781, "Bayblend T90 XF", E, 0, 0, 293.15, 2.2, 0.1},
+    {13780, "Bayblend T90 XG", YS, 0, 0, 293.15, 55, 0.12},
+    {13634, "Bayblend T95 MF", RHO, 0, -1, 293, 1.23, 0.02},
+    {13634, "Bayblend T95 MF", E, 0, 0, 293.15, 3.3, 0.1},
+    {13634, "Bayblend T95 MF", ETA, 1, 1, 1000, 240, 0.3},
+    {13782, "Bayblend W85 HI", RHO, 0, -1, 293, 1.18, 0.02},
+    {13782, "Bayblend W85 HI", E, 0, 0, 293.15, 2.3, 0.1},
+    {13783, "Bayblend W85 XB", YS, 0, 0, 293.15, 58, 0.1},
+    {13630, "Bayblend W85 XF", E, 0, 0, 293.15, 2.4, 0.1},
+    {13630, "Bayblend W85 XF", MTE, 0, 2, 320, 7.5e-5, 0.1},
+    {13784, "Bayblend W90 XG", RHO, 0, -1, 293, 1.15, 0.02},
+    {13784, "Bayblend W90 XG", YS, 0, 0, 293.15, 62, 0.1},
+    {9972, "Iupilon 7025A", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {9972, "Iupilon 7025A", DK, 0, 0, 100, 3.0, 0.07},
+    {9972, "Iupilon 7025A", RI, 0, 0, 589.26, 1.585, 0.006},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
     {1792, "Polycarbonate", G, 0, -1, 296, 0.85, 0.1, Source::QUOTED},
+    // The data sheets of Bayblend FR3040 W and FR3080 EV give 5.7 and 5.6e-5
+    // 1/K along and across the flow, below the 6.5-8.5e-5 of an unfilled
+    // flame-retardant PC+ABS blend.
+    {13756, "Bayblend FR3040 W", MTE, 0, 2, 320, 7.5e-5, 0.13, Source::QUOTED},
+    {13761, "Bayblend FR3080 EV", MTE, 0, 2, 320, 7.5e-5, 0.13, Source::QUOTED},
+    // Bayblend M750's data sheet gives 1.12 g/cm3, a PC+ABS blend's without
+    // flame retardant, though its composition names one.
+    {13768, "Bayblend M750", RHO, 0, -1, 293, 1.185, 0.02, Source::QUOTED},
+    // So do those of Bayblend M850 XF (1.14 g/cm3) and T40 LG (1.11 g/cm3),
+    // rated HB.
+    {13769, "Bayblend M850 XF", RHO, 0, -1, 293, 1.185, 0.02, Source::QUOTED},
+    {13771, "Bayblend T40 LG", RHO, 0, -1, 293, 1.185, 0.02, Source::QUOTED},
+    // Bayblend T65 HI's data-sheet melt at 260 C reads 287 Pa-s at 1000 1/s,
+    // above the 180 of its class.
+    {13627, "Bayblend T65 HI", ETA, 1, 0, 1000, 180, 0.3, Source::QUOTED},
+    // So does Bayblend T85 XF's at 240 C, 357 Pa-s at 1000 1/s against about
+    // 250.
+    {13625, "Bayblend T85 XF", ETA, 1, 0, 1000, 250, 0.3, Source::QUOTED},
 };
 
 }  // namespace
@@ -141,7 +280,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(77, checked);
+  EXPECT_EQ(183, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {

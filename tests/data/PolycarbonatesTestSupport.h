@@ -91,16 +91,27 @@ inline void expectBreakElongationIsMinimum(const Polycarbonates& run, long uid, 
   EXPECT_EQ(minimum, note.find("minimum value") != std::string::npos) << uid << ": " << note;
 }
 
+/// Expects the polynomial segments of a set to meet at its inner
+/// breakpoints within `tolerance`.
+inline void expectSegmentsMeet(const BlockOfData& d, double tolerance) {
+  for (int s = 1; s < d.getNumOfEqu(); ++s) {
+    const double x = d.getTemperature(s);
+    EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(s - 1), x), DataTest::polynomialValue(d.getEquation(s), x),
+                tolerance)
+        << "at " << x;
+  }
+}
+
 /// Expects the tensile curves of `uid` (phase 0, orientations 0 to
 /// count - 1) to start at zero and rise (within `slack` MPa) to their end
-/// stress (`ends`, when given, to `endTolerance` MPa), which lies within `ysTolerance`
-/// (relative) of the yield-strength line (phase 0, orientation 0) at the
-/// curve's temperature, at a strain within `elTolerance` percentage points of
-/// the elongation-at-yield line (phase 0, orientation 1); their segments meet.
-inline void expectTensileFamilyOnYieldLines(const Polycarbonates& run, long uid, int count,
-                                            const std::vector<double>& ends = {}, double slack = 1e-6,
-                                            double ysTolerance = 0.03, double elTolerance = 0.4,
-                                            double endTolerance = 0.005) {
+/// stress (`ends`, when given, to `endTolerance` MPa), which lies within
+/// `strengthTolerance` (relative) of the strength line `strength` (phase 0,
+/// orientation 0) at the curve's temperature, at a strain within
+/// `elTolerance` percentage points of the elongation line (phase 0,
+/// orientation `elongation`); their segments meet.
+inline void expectTensileFamilyEndingOn(const Polycarbonates& run, long uid, int count, const std::vector<double>& ends,
+                                        double slack, int strength, int elongation, double strengthTolerance,
+                                        double elTolerance, double endTolerance = 0.005) {
   using P = DefinePropNames;
   for (int o = 0; o < count; ++o) {
     const BlockOfData& d = run.at(uid, P::ENG_STRESS_ENG_STRAIN, 0, o);
@@ -116,15 +127,54 @@ inline void expectTensileFamilyOnYieldLines(const Polycarbonates& run, long uid,
     if (!ends.empty()) {
       EXPECT_NEAR(ends[(size_t)o], last, endTolerance);
     }
-    const double ys = valueOf(run, uid, P::YIELD_STRENGTH, 0, 0, t);
-    EXPECT_NEAR(ys, last, ysTolerance * ys);
-    EXPECT_NEAR(100 * end, valueOf(run, uid, P::PERCENT_ELONGATION, 0, 1, t), elTolerance);
-    for (int s = 1; s < d.getNumOfEqu(); ++s) {
-      const double x = d.getTemperature(s);
-      EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(s - 1), x), DataTest::polynomialValue(d.getEquation(s), x),
+    const double s = valueOf(run, uid, strength, 0, 0, t);
+    EXPECT_NEAR(s, last, strengthTolerance * s);
+    EXPECT_NEAR(100 * end, valueOf(run, uid, P::PERCENT_ELONGATION, 0, elongation, t), elTolerance);
+    for (int k = 1; k < d.getNumOfEqu(); ++k) {
+      const double x = d.getTemperature(k);
+      EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(k - 1), x), DataTest::polynomialValue(d.getEquation(k), x),
                   1e-6 * last);
     }
   }
+}
+
+/// The same for curves drawn to yield: their end on the yield-strength line
+/// (within `ysTolerance`) at a strain near the elongation-at-yield line
+/// (orientation 1).
+inline void expectTensileFamilyOnYieldLines(const Polycarbonates& run, long uid, int count,
+                                            const std::vector<double>& ends = {}, double slack = 1e-6,
+                                            double ysTolerance = 0.03, double elTolerance = 0.4,
+                                            double endTolerance = 0.005) {
+  expectTensileFamilyEndingOn(run, uid, count, ends, slack, DefinePropNames::YIELD_STRENGTH, 1, ysTolerance,
+                              elTolerance, endTolerance);
+}
+
+/// Expects `m` to hold no data set of any of the properties.
+inline void expectNoSets(const Material& m, const std::vector<int>& properties) {
+  for (int p : properties) {
+    const auto n = countSets(m, p);
+    EXPECT_EQ(0, n.curves + n.singles) << m.getUniqueID() << ": property " << p;
+  }
+}
+
+/// Expects every set of `b` to be the set of `a` at the same property,
+/// phase and orientation, with the same curve, reference and note, but for
+/// the sets at the (property, orientation) pairs of `differ`, which hold
+/// other values.
+inline void expectSetsOf(const Material& a, const Material& b, const std::vector<std::pair<int, int>>& differ = {}) {
+  DataTest::forEachDataSet(b, [&](int p, int q, int r, const BlockOfData& d) {
+    SCOPED_TRACE(testing::Message() << b.getUniqueID() << ": property " << p << ", phase " << q << ", orientation "
+                                    << r);
+    const BlockOfData* same = DataTest::dataSet(a, p, q, r);
+    ASSERT_NE(nullptr, same);
+    for (const auto& x : differ)
+      if (x == std::make_pair(p, r)) {
+        EXPECT_NE(str(same->getEquation(0)), str(d.getEquation(0)));
+        return;
+      }
+    FeAlloysTest::expectSameCurve(*same, d);
+    EXPECT_EQ(str(same->getNote()), str(d.getNote()));
+  });
 }
 
 /// A two-segment curve at 23 C (phase 0, orientation 0) with its stated
@@ -165,13 +215,14 @@ inline void expectModuliFallWithTemperature(const Polycarbonates& run, long uid,
   }
 }
 
-/// Expects the three melt curves of `uid` (phase 1, orientations 0 to 2, in
+/// Expects the N melt curves of `uid` (phase 1, orientations 0 to N - 1, in
 /// rising temperature) to give `stated` at 25, 1300 and 50000 1/s within
 /// `tolerance` (relative) and to thin with shear rate and with temperature.
-inline void expectMeltsThin(const Polycarbonates& run, long uid, const double (&stated)[3][3], double tolerance) {
+template <size_t N>
+void expectMeltsThin(const Polycarbonates& run, long uid, const double (&stated)[N][3], double tolerance) {
   using P = DefinePropNames;
   const double rates[] = {25, 1300, 50000};
-  for (int o = 0; o < 3; ++o) {
+  for (int o = 0; o < (int)N; ++o) {
     SCOPED_TRACE(testing::Message() << uid << " orientation " << o);
     for (int k = 0; k < 3; ++k) {
       EXPECT_NEAR(stated[o][k], valueOf(run, uid, P::APPARENT_VISCOSITY, 1, o, rates[k]), tolerance * stated[o][k]);
@@ -246,6 +297,54 @@ inline void expectDataSheetExpansion(const Polycarbonates& run, long uid, double
     const double d = 1 + a[2] * (t - 293);
     EXPECT_NEAR(density / (d * d * d), valueOf(run, uid, P::DENSITY, 0, -1, t), tolerance) << t;
   }
+}
+
+/// A data-sheet grade of a run: its room-temperature density (g/cm3),
+/// whether its elongation at break is a minimum, its filler content (wt %)
+/// and its generic polymer type.
+struct DataSheetGrade {
+  long uid;
+  double density;
+  bool minimum;
+  double filler = 0;
+  int type = 46;
+};
+
+/// Expects each grade of the run to have its expansion and density
+/// (expectDataSheetExpansion to 1e-4 of the density), elongation note,
+/// filler content and polymer type.
+inline void expectDataSheetGrades(const Polycarbonates& run, const std::vector<DataSheetGrade>& grades) {
+  for (const DataSheetGrade& g : grades) {
+    const Material& m = run.byId(g.uid);
+    expectDataSheetExpansion(run, g.uid, g.density, 1e-4 * g.density);
+    expectBreakElongationIsMinimum(run, g.uid, g.minimum);
+    EXPECT_EQ(g.filler, m.getFillerContentWtPct()) << g.uid;
+    EXPECT_EQ(g.type, (int)m.getGenericPolymerType()) << g.uid;
+  }
+}
+
+/// A grade's tensile family drawn to yield: its curves' end stresses, the
+/// tolerances of expectTensileFamilyOnYieldLines, and the lowest initial
+/// slope (MPa), the orientation at room temperature and its modulus (MPa)
+/// of expectModuliFallWithTemperature.
+struct YieldFamily {
+  long uid;
+  std::vector<double> ends;
+  double ysTolerance, elTolerance, lowest;
+  int room;
+  double modulus;
+};
+
+/// Expects the grade's yield-strength and elongation-at-yield lines to meet
+/// at their inner breakpoints and its tensile family to end on them with
+/// moduli that fall with temperature (to 0.1 % at room temperature).
+inline void expectYieldFamily(const Polycarbonates& run, const YieldFamily& f) {
+  using P = DefinePropNames;
+  expectSegmentsMeet(run.at(f.uid, P::YIELD_STRENGTH, 0, 0), 1e-3);
+  expectSegmentsMeet(run.at(f.uid, P::PERCENT_ELONGATION, 0, 1), 1e-3);
+  const int count = (int)f.ends.size();
+  expectTensileFamilyOnYieldLines(run, f.uid, count, f.ends, 1e-6, f.ysTolerance, f.elTolerance);
+  expectModuliFallWithTemperature(run, f.uid, count, f.lowest, f.room, f.modulus, 0.001);
 }
 
 }  // namespace PolycarbonatesTest
