@@ -23,6 +23,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 3, 1, 60, -1},
     {4, 1, 0, 81, 2861},
     {5, 2, 0, 43, 2862},
+    {6, 2, 0, 71, 2863},
     // clang-format on
 };
 
