@@ -24,6 +24,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 1, 0, 81, 2861},
     {5, 2, 0, 43, 2862},
     {6, 2, 0, 71, 2863},
+    {7, 2, 0, 47, 10202},
     // clang-format on
 };
 

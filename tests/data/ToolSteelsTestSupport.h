@@ -77,13 +77,16 @@ inline void expectExpansionGroup(const ToolSteels& run, long uid, double top, do
 /// up to `upTo` K (below the ferrite-austenite change), its density and
 /// modulus to fall and its expansion coefficients, specific heat and (with
 /// `conductivityRises`; an annealed steel's falls) conductivity to rise,
-/// within the fit ripple.
-inline void expectThermalTrends(const HandbookCheck::Family& f, double upTo, bool conductivityRises = true) {
+/// within the fit ripple.  The expansion coefficients of the records in
+/// `followQuoted` follow a quoted linear expansion that bends the other way.
+inline void expectThermalTrends(const HandbookCheck::Family& f, double upTo, bool conductivityRises = true,
+                                const std::vector<long>& followQuoted = {}) {
   using namespace HandbookCheck::Shorthand;
   f.expectNonNegative({RHO, CTE, MTE, K, CP, DIF, E});
   f.expectTrend(RHO, -1, 0.0005, upTo);
   f.expectTrend(E, -1, 0.001, upTo);
-  for (int p : {CTE, MTE, CP}) f.expectTrend(p, 1, 0.002, upTo);
+  for (int p : {CTE, MTE}) f.expectTrend(p, 1, 0.002, upTo, followQuoted);
+  f.expectTrend(CP, 1, 0.002, upTo);
   if (conductivityRises) f.expectTrend(K, 1, 0.002, upTo);
 }
 
