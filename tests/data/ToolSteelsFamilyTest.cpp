@@ -25,6 +25,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {5, 2, 0, 43, 2862},
     {6, 2, 0, 71, 2863},
     {7, 2, 0, 47, 10202},
+    {8, 6, 1, 72, 2865},
     // clang-format on
 };
 
