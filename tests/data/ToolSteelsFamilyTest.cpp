@@ -26,6 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {6, 2, 0, 71, 2863},
     {7, 2, 0, 47, 10202},
     {8, 6, 1, 72, 2865},
+    {9, 9, 1, 84, 2975},
     // clang-format on
 };
 

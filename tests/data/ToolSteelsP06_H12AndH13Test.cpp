@@ -22,7 +22,6 @@ const ToolSteels& h12h13() {
 }
 
 constexpr long H12 = 2863, H13 = 2864;
-constexpr double CAL_TO_J = 4.184;
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -64,13 +63,8 @@ TEST(ToolSteelsP06, ThermalAndElectricalSets) {
   const ToolSteels& r = h12h13();
   expectExpansionGroup(r, H12, 1061, 323, 0.002);
   expectExpansionGroup(r, H13, 1073.16, 323, 0.002);
-  for (double T = 293; T <= 873; T += 29) {
-    const double k = valueAt(r.at(H13, P::THERMAL_CONDUCTIVITY, 0), P::THERMAL_CONDUCTIVITY, T);
-    const double rhoCp = valueAt(r.at(H13, P::DENSITY, 0), P::DENSITY, T) *
-                         valueAt(r.at(H13, P::SPECIFIC_HEAT, 0), P::SPECIFIC_HEAT, T) * CAL_TO_J;
-    EXPECT_NEAR(k / rhoCp, valueAt(r.at(H13, P::THERMAL_DIFFUSIVITY, 0), P::THERMAL_DIFFUSIVITY, T), 0.002 * k / rhoCp)
-        << T;
-  }
+  expectDiffusivityFollows(r.at(H13, P::THERMAL_DIFFUSIVITY, 0), r.at(H13, P::THERMAL_CONDUCTIVITY, 0),
+                           r.at(H13, P::DENSITY, 0), r.at(H13, P::SPECIFIC_HEAT, 0), 873.16, 0.002);
   EXPECT_EQ(526.0, r.at(H13, P::THERMAL_DIFFUSIVITY, 0).getTemperature(1));
   FeAlloysTest::expectTwin(r.at(H13, P::ELECTRICAL_RESISTIVITY, 0), r.at(H13, P::ELECTRICAL_CONDUCTIVITY, 0), "");
 }

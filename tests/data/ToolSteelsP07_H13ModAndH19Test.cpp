@@ -23,7 +23,6 @@ const ToolSteels& h13modH19() {
 }
 
 constexpr long H13 = 2864, H13MOD = 10202, H19 = 716;
-constexpr double CAL_TO_J = 4.184;
 
 }  // namespace
 
@@ -94,14 +93,8 @@ TEST(ToolSteelsP07, DataSharedWithH13) {
     const double h13 = valueAt(r.at(H13, P::MTE, 0), P::MTE, T);
     EXPECT_NEAR(h13, valueAt(r.at(H13MOD, P::MTE, 0), P::MTE, T), 0.05 * h13) << T;
   }
-  for (double T = 293; T <= 811; T += 37) {
-    const double k = valueAt(r.at(H13MOD, P::THERMAL_CONDUCTIVITY, 0), P::THERMAL_CONDUCTIVITY, T);
-    const double rhoCp = valueAt(r.at(H13MOD, P::DENSITY, 0), P::DENSITY, T) *
-                         valueAt(r.at(H13MOD, P::SPECIFIC_HEAT, 0), P::SPECIFIC_HEAT, T) * CAL_TO_J;
-    EXPECT_NEAR(k / rhoCp, valueAt(r.at(H13MOD, P::THERMAL_DIFFUSIVITY, 0), P::THERMAL_DIFFUSIVITY, T),
-                0.002 * k / rhoCp)
-        << T;
-  }
+  expectDiffusivityFollows(r.at(H13MOD, P::THERMAL_DIFFUSIVITY, 0), r.at(H13MOD, P::THERMAL_CONDUCTIVITY, 0),
+                           r.at(H13MOD, P::DENSITY, 0), r.at(H13MOD, P::SPECIFIC_HEAT, 0), 811, 0.002);
 }
 
 // The hot-deformation grid: phase q at the rate in its label (also the extra

@@ -73,6 +73,19 @@ inline void expectExpansionGroup(const ToolSteels& run, long uid, double top, do
   }
 }
 
+/// Expects a diffusivity to be k / (rho cp) of a conductivity, density and
+/// specific heat (cal/(g K)), within `relative`, from 293 K to `top`.
+inline void expectDiffusivityFollows(const BlockOfData& dif, const BlockOfData& k, const BlockOfData& rho,
+                                     const BlockOfData& cp, double top, double relative) {
+  using P = DefinePropNames;
+  constexpr double CAL_TO_J = 4.184;
+  for (double T = 293; T <= top; T += (top - 293) / 20) {
+    const double expected = valueAt(k, P::THERMAL_CONDUCTIVITY, T) /
+                            (valueAt(rho, P::DENSITY, T) * valueAt(cp, P::SPECIFIC_HEAT, T) * CAL_TO_J);
+    EXPECT_NEAR(expected, valueAt(dif, P::THERMAL_DIFFUSIVITY, T), relative * expected) << T;
+  }
+}
+
 /// Expects a run's supplied thermal and elastic curves to stay positive and,
 /// up to `upTo` K (below the ferrite-austenite change), its density and
 /// modulus to fall and its expansion coefficients, specific heat and (with
