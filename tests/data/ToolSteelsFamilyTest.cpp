@@ -27,6 +27,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {7, 2, 0, 47, 10202},
     {8, 6, 1, 72, 2865},
     {9, 9, 1, 84, 2975},
+    {10, 6, 0, 76, 2874},
     // clang-format on
 };
 

@@ -120,10 +120,7 @@ TEST(ToolSteelsP07, HotDeformationGrid) {
       EXPECT_EQ("tested at $$" + std::to_string(900 + 50 * o) + "C$$", r.orientationLabel(H13MOD, SS, q, o));
       EXPECT_EQ(0.0, d.getTemperature(0));
       EXPECT_EQ(0.9, d.getTemperature(n));
-      double peak = 0;
-      for (double e = 0; e <= 0.9; e += 0.01) peak = std::fmax(peak, valueAt(d, SS, e));
-      EXPECT_GT(peak, 1.2 * valueAt(d, SS, 0));
-      EXPECT_GT(peak, 1.05 * valueAt(d, SS, 0.9));
+      expectFlowCurveWithAPeak(d, SS);
       for (double e : {0.3, 0.6}) {
         if (q > 0) {
           EXPECT_GT(valueAt(d, SS, e), valueAt(r.at(H13MOD, SS, q - 1, o), SS, e)) << e;

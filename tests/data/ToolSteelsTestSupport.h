@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,17 @@ inline void expectExpansionGroup(const ToolSteels& run, long uid, double top, do
     EXPECT_EQ(citation, str(d.getReference())) << p;
     EXPECT_EQ("solid", run.phaseLabel(uid, p, 0)) << p;
   }
+}
+
+/// Expects a hot-working flow curve to rise from its estimated value at zero
+/// strain to a peak (above 1.2 times it) and soften again by the end of its
+/// range (the peak above 1.05 times the last value).
+inline void expectFlowCurveWithAPeak(const BlockOfData& d, int property) {
+  const double last = d.getTemperature(d.getNumOfEqu());
+  double peak = 0;
+  for (double e = 0; e <= last; e += 0.01) peak = std::fmax(peak, valueAt(d, property, e));
+  EXPECT_GT(peak, 1.2 * valueAt(d, property, 0));
+  EXPECT_GT(peak, 1.05 * valueAt(d, property, last));
 }
 
 /// Expects a diffusivity to be k / (rho cp) of a conductivity, density and
