@@ -28,6 +28,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {8, 6, 1, 72, 2865},
     {9, 9, 1, 84, 2975},
     {10, 6, 0, 76, 2874},
+    {11, 12, 3, 90, 2877},
     // clang-format on
 };
 

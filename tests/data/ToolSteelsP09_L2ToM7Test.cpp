@@ -205,16 +205,8 @@ TEST(ToolSteelsP09, CompressiveYieldsAgainstTemperature) {
 // and fall with cycles.
 TEST(ToolSteelsP09, StressStrainAndFatigueCurves) {
   const ToolSteels& r = l2ToM7();
-  const int CSS = P::COMP_TRUE_STRESS_STRAIN, SN = P::FATIGUE_S_N_CURVE;
-  const BlockOfData &fast = r.at(M2, CSS, 0, 0), &slow = r.at(M2, CSS, 1, 0);
-  EXPECT_EQ(2000.0, fast.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-  EXPECT_EQ(0.001, slow.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-  for (const BlockOfData* d : {&fast, &slow}) {
-    EXPECT_DOUBLE_EQ(293.15, d->getRefTemperatureK());
-    for (double e = 0.01; e <= d->getTemperature(2); e += 0.01)
-      EXPECT_GT(valueAt(*d, CSS, e), valueAt(*d, CSS, e - 0.01));
-  }
-  for (double e = 0; e <= 0.26; e += 0.02) EXPECT_GT(valueAt(fast, CSS, e), valueAt(slow, CSS, e)) << e;
+  const int SN = P::FATIGUE_S_N_CURVE;
+  expectSplitBarAboveQuasiStatic(r, M2, 0.26);
   for (long uid : {M2, M3}) {
     SCOPED_TRACE(uid);
     const BlockOfData& d = r.at(uid, SN, 0, 0);
