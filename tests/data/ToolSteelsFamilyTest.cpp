@@ -29,6 +29,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {9, 9, 1, 84, 2975},
     {10, 6, 0, 76, 2874},
     {11, 12, 3, 90, 2877},
+    {12, 9, 1, 66, 2982},
     // clang-format on
 };
 
