@@ -30,6 +30,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {10, 6, 0, 76, 2874},
     {11, 12, 3, 90, 2877},
     {12, 9, 1, 66, 2982},
+    {13, 9, 2, 63, -1},
     // clang-format on
 };
 

@@ -87,16 +87,17 @@ inline void expectFlowCurveWithAPeak(const BlockOfData& d, int property) {
 
 /// Expects a record's pair of compressive stress-strain curves at 20 C, phase
 /// 0 by split Hopkinson bar at 2000/s and phase 1 at 0.001/s (each its rate
-/// as extra number, converted from 20 C), to rise with strain, the fast one
-/// above the slow one up to `common` strain.
-inline void expectSplitBarAboveQuasiStatic(const WeightedClassRun& r, long uid, double common) {
+/// as extra number, converted from 20 C), to rise with strain (unless
+/// `bothRise` is false: a quoted split-bar curve may soften at its end as
+/// the sample heats), the fast one above the slow one up to `common` strain.
+inline void expectSplitBarAboveQuasiStatic(const WeightedClassRun& r, long uid, double common, bool bothRise = true) {
   const int CSS = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
   const BlockOfData &fast = r.at(uid, CSS, 0, 0), &slow = r.at(uid, CSS, 1, 0);
   EXPECT_EQ(2000.0, fast.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
   EXPECT_EQ(0.001, slow.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
   for (const BlockOfData* d : {&fast, &slow}) {
     EXPECT_DOUBLE_EQ(293.15, d->getRefTemperatureK());
-    for (double e = 0.01; e <= d->getTemperature(d->getNumOfEqu()); e += 0.01)
+    for (double e = 0.01; bothRise && e <= d->getTemperature(d->getNumOfEqu()); e += 0.01)
       EXPECT_GT(valueAt(*d, CSS, e), valueAt(*d, CSS, e - 0.01)) << e;
   }
   for (double e = 0; e <= common; e += 0.02) EXPECT_GT(valueAt(fast, CSS, e), valueAt(slow, CSS, e)) << e;
