@@ -31,6 +31,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {11, 12, 3, 90, 2877},
     {12, 9, 1, 66, 2982},
     {13, 9, 2, 63, -1},
+    {14, 12, 2, 74, 11714},
     // clang-format on
 };
 
