@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -73,17 +74,62 @@ inline void expectExpansionGroup(const ToolSteels& run, long uid, double top, do
   }
 }
 
+/// Expects a hot-working flow curve to rise from its estimated value at zero
+/// strain to a peak (above 1.2 times it) and soften again by the end of its
+/// range (the peak above 1.05 times the last value).
+inline void expectFlowCurveWithAPeak(const BlockOfData& d, int property) {
+  const double last = d.getTemperature(d.getNumOfEqu());
+  double peak = 0;
+  for (double e = 0; e <= last; e += 0.01) peak = std::fmax(peak, valueAt(d, property, e));
+  EXPECT_GT(peak, 1.2 * valueAt(d, property, 0));
+  EXPECT_GT(peak, 1.05 * valueAt(d, property, last));
+}
+
+/// Expects a record's pair of compressive stress-strain curves at 20 C, phase
+/// 0 by split Hopkinson bar at 2000/s and phase 1 at 0.001/s (each its rate
+/// as extra number, converted from 20 C), to rise with strain (unless
+/// `bothRise` is false: a quoted split-bar curve may soften at its end as
+/// the sample heats), the fast one above the slow one up to `common` strain.
+inline void expectSplitBarAboveQuasiStatic(const WeightedClassRun& r, long uid, double common, bool bothRise = true) {
+  const int CSS = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
+  const BlockOfData &fast = r.at(uid, CSS, 0, 0), &slow = r.at(uid, CSS, 1, 0);
+  EXPECT_EQ(2000.0, fast.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(0.001, slow.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  for (const BlockOfData* d : {&fast, &slow}) {
+    EXPECT_DOUBLE_EQ(293.15, d->getRefTemperatureK());
+    for (double e = 0.01; bothRise && e <= d->getTemperature(d->getNumOfEqu()); e += 0.01)
+      EXPECT_GT(valueAt(*d, CSS, e), valueAt(*d, CSS, e - 0.01)) << e;
+  }
+  for (double e = 0; e <= common; e += 0.02) EXPECT_GT(valueAt(fast, CSS, e), valueAt(slow, CSS, e)) << e;
+}
+
+/// Expects a diffusivity to be k / (rho cp) of a conductivity, density and
+/// specific heat (cal/(g K)), within `relative`, from 293 K to `top`.
+inline void expectDiffusivityFollows(const BlockOfData& dif, const BlockOfData& k, const BlockOfData& rho,
+                                     const BlockOfData& cp, double top, double relative) {
+  using P = DefinePropNames;
+  constexpr double CAL_TO_J = 4.184;
+  for (double T = 293; T <= top; T += (top - 293) / 20) {
+    const double expected = valueAt(k, P::THERMAL_CONDUCTIVITY, T) /
+                            (valueAt(rho, P::DENSITY, T) * valueAt(cp, P::SPECIFIC_HEAT, T) * CAL_TO_J);
+    EXPECT_NEAR(expected, valueAt(dif, P::THERMAL_DIFFUSIVITY, T), relative * expected) << T;
+  }
+}
+
 /// Expects a run's supplied thermal and elastic curves to stay positive and,
 /// up to `upTo` K (below the ferrite-austenite change), its density and
 /// modulus to fall and its expansion coefficients, specific heat and (with
 /// `conductivityRises`; an annealed steel's falls) conductivity to rise,
-/// within the fit ripple.
-inline void expectThermalTrends(const HandbookCheck::Family& f, double upTo, bool conductivityRises = true) {
+/// within the fit ripple.  The expansion coefficients of the records in
+/// `followQuoted` follow a quoted linear expansion that bends the other way.
+inline void expectThermalTrends(const HandbookCheck::Family& f, double upTo, bool conductivityRises = true,
+                                const std::vector<long>& followQuoted = {}) {
   using namespace HandbookCheck::Shorthand;
   f.expectNonNegative({RHO, CTE, MTE, K, CP, DIF, E});
   f.expectTrend(RHO, -1, 0.0005, upTo);
   f.expectTrend(E, -1, 0.001, upTo);
-  for (int p : {CTE, MTE, CP}) f.expectTrend(p, 1, 0.002, upTo);
+  for (int p : {CTE, MTE}) f.expectTrend(p, 1, 0.002, upTo, followQuoted);
+  f.expectTrend(CP, 1, 0.002, upTo);
   if (conductivityRises) f.expectTrend(K, 1, 0.002, upTo);
 }
 
