@@ -20,6 +20,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 6, 1, 104, 10214},
     {2, 14, 3, 99, -1},
     {3, 2, 1, 319, -1},
+    {4, 2, 0, 106, 10260},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

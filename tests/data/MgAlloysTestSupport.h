@@ -56,6 +56,8 @@ constexpr int CYS = DefinePropNames::COMP_YIELD_STRENGTH;
 constexpr int EN = DefinePropNames::FATIGUE_E_N_CURVE;
 constexpr int ISO = DefinePropNames::ISOCHRONOUS_CREEP;
 constexpr int CS = DefinePropNames::CREEP_STRENGTH;
+constexpr int SN = DefinePropNames::FATIGUE_S_N_CURVE;
+constexpr int RUP = DefinePropNames::STRESS_RUPTURE;
 }  // namespace Shorthand
 
 /// Expects what every material record of the family shows: its unique ID
