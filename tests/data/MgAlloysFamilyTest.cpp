@@ -21,6 +21,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 14, 3, 99, -1},
     {3, 2, 1, 319, -1},
     {4, 2, 0, 106, 10260},
+    {5, 2, 0, 80, 18955},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

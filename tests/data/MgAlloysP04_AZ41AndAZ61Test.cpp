@@ -109,28 +109,23 @@ TEST(MgAlloysP04, TensionCurvesMatchTheirStatedTensileValues) {
   const int F = P::TRUE_STRESS_TRUE_STRAIN;
   const std::pair<int, int> stated[] = {{2, 0}, {2, 1}, {3, 0}, {3, 1}};
   for (const auto& s : stated) {
-    const BlockOfData& d = set(AZ61, F, s.first, s.second);
-    const std::string note = str(d.getNote());
-    const double uts = noteValue(note, "UTS"), ys = noteValue(note, "YS"), end = d.getTemperature(d.getNumOfEqu());
-    EXPECT_NEAR(ys, at(d, F, 0), 0.01 * ys) << s.first << "|" << s.second;
-    EXPECT_LE(uts, at(d, F, end)) << s.first << "|" << s.second;
-    EXPECT_GE(uts * std::exp(end) * 1.01, at(d, F, end)) << s.first << "|" << s.second;
-    EXPECT_EQ(0.001, extra(d));
+    expectStatedTension(set(AZ61, F, s.first, s.second), 0.01);
+    EXPECT_EQ(0.001, extra(set(AZ61, F, s.first, s.second)));
   }
   const std::string room = str(set(AZ61, F, 3, 0).getNote());
   EXPECT_NEAR(noteValue(room, "UTS"),
               at(set(AZ61, P::ULTIMATE_TENSILE_STRENGTH, 3), P::ULTIMATE_TENSILE_STRENGTH, 293.15), 1e-9);
   EXPECT_NEAR(noteValue(room, "YS"), at(set(AZ61, P::YIELD_STRENGTH, 3), P::YIELD_STRENGTH, 293.15), 1e-9);
   EXPECT_NEAR(11, at(set(AZ61, P::PERCENT_ELONGATION, 3), P::PERCENT_ELONGATION, 293.15), 1e-9);
-  // The rolled sheet's lines run through the values its flow curves' notes state.
+  // The rolled sheet's lines run through the values its flow curves' notes state, at 123 K and 293 K.
   const struct {
     int property;
     double atMinus150, at20;
   } lines[] = {
       {P::ULTIMATE_TENSILE_STRENGTH, 333, 312}, {P::YIELD_STRENGTH, 224, 178}, {P::PERCENT_ELONGATION, 13, 18}};
   for (const auto& l : lines) {
-    EXPECT_NEAR(l.atMinus150, at(set(AZ61, l.property, 2, 0), l.property, 123.15), 1e-6) << l.property;
-    EXPECT_NEAR(l.at20, at(set(AZ61, l.property, 2, 0), l.property, 293.15), 1e-6) << l.property;
+    EXPECT_NEAR(l.atMinus150, at(set(AZ61, l.property, 2, 0), l.property, 123), 1e-6) << l.property;
+    EXPECT_NEAR(l.at20, at(set(AZ61, l.property, 2, 0), l.property, 293), 1e-6) << l.property;
   }
   EXPECT_EQ("bal. Mg, 5.96 Al, 0.86 Zn, 0.22 Mn, 0.012 Cu, 0.005 Fe, 0.008 (wt %)",
             str(set(AZ61, F, 3, 1).getComposition()));
@@ -262,11 +257,7 @@ TEST(MgAlloysP04, FTemperCreepStrengthAndMasterCurves) {
         EXPECT_GT(at(d, CS, 1), at(set(AZ61, CS, 3 + k, o), CS, 1)) << k << "|" << o;
       }
       if (!run().find(AZ61, CS, 4 + k, 4)) continue;
-      const BlockOfData& master = set(AZ61, CS, 4 + k, 4);
-      for (double t : {1.0, d.getTemperature(1)}) {
-        const double lmp = d.getRefTemperatureK() * (master.getLMP_Constant() + std::log10(t)) / 1000;
-        EXPECT_NEAR(at(d, CS, t), at(master, CS, lmp), 0.03 * at(d, CS, t)) << k << "|" << o << " at " << t << " h";
-      }
+      expectOnMasterCurve(d, set(AZ61, CS, 4 + k, 4), CS, 0.03);
     }
   }
   const BlockOfData& m01 = set(AZ61, CS, 4, 4);
@@ -279,29 +270,10 @@ TEST(MgAlloysP04, FTemperCreepStrengthAndMasterCurves) {
 }
 
 TEST(MgAlloysP04, FTemperIsochronousCurvesRunThroughTheCreepStrengths) {
-  const int ISO = P::ISOCHRONOUS_CREEP, CS = P::CREEP_STRENGTH;
+  const int ISO = P::ISOCHRONOUS_CREEP;
   const int durations[] = {7, 7, 7, 3};
-  const double strains[] = {0.001, 0.002, 0.005, 0.01};
-  int sets = 0;
-  for (int temp = 0; temp < 4; ++temp) {
-    EXPECT_EQ(nullptr, run().find(AZ61, ISO, 1 + temp, durations[temp]));
-    for (int o = 0; o < durations[temp]; ++o) {
-      const BlockOfData& d = set(AZ61, ISO, 1 + temp, o);
-      ++sets;
-      const double hours = extra(d);
-      EXPECT_EQ(std::atof(run().orientationLabel(AZ61, ISO, 1 + temp, o).c_str()), hours);
-      EXPECT_EQ(set(AZ61, CS, 7, temp).getRefTemperatureK(), d.getRefTemperatureK());
-      EXPECT_EQ(0, at(d, ISO, 0));
-      for (int k = 1; k <= d.getNumOfEqu(); ++k) {
-        const double x = d.getTemperature(k);
-        const int level = (int)(std::find(strains, strains + 4, x) - strains);
-        ASSERT_LT(level, 4) << x;
-        const double cs = at(set(AZ61, CS, 4 + level, temp), CS, hours);
-        EXPECT_NEAR(cs, at(d, ISO, x), 1e-4 * cs) << temp << "|" << o << " " << x;
-      }
-    }
-  }
-  EXPECT_EQ(24, sets);
+  for (int temp = 0; temp < 4; ++temp)
+    expectIsochronousThroughCreepStrengths(run(), AZ61, 1 + temp, durations[temp], 4, temp);
   EXPECT_EQ(0.005, set(AZ61, ISO, 3, 5).getTemperature(1));
   EXPECT_NE(std::string::npos, str(set(AZ61, ISO, 3, 5).getNote()).find("EE(5^-3)EE strain"));
   EXPECT_NE(std::string::npos, str(set(AZ61, ISO, 4, 0).getNote()).find("EE(2^-3)EE strain"));

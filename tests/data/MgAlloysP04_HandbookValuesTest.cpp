@@ -47,27 +47,6 @@ TEST(MgAlloysP04_HandbookValues, SuppliedCurvesArePositive) {
       {MTE, CTE, K, DIF, RHO, UTS, YS, EL, FLOW, COMP_FLOW, SN, EN, RUP, CS, ISO});
 }
 
-// Expansion coefficients and conductivity rise with temperature; the
-// strengths fall and the elongation rises; the flow stress in tension rises
-// with strain (the hot compression curves soften past their peak); fatigue,
-// rupture and creep strength fall with cycles and time; the isochronous
-// stress rises with the strain.
-TEST(MgAlloysP04_HandbookValues, SuppliedCurvesRunTheRightWay) {
-  const HandbookCheck::Family& audit = MgAlloysTest::auditOf(4);
-  audit.expectTrend(MTE, 1, 0.002, 1e9);
-  audit.expectTrend(CTE, 1, 0.002, 1e9);
-  audit.expectTrend(K, 1, 0.002, 1e9);
-  audit.expectTrend(RHO, -1, 0.002, 1e9);
-  audit.expectTrend(UTS, -1, 0.002, 1e9);
-  audit.expectTrend(YS, -1, 0.002, 1e9);
-  audit.expectTrend(EL, 1, 0.002, 1e9);
-  audit.expectTrend(FLOW, 1, 0.002, 1e9);
-  audit.expectTrend(SN, -1, 0.002, 1e12);
-  audit.expectTrend(EN, -1, 0.002, 1e12);
-  audit.expectTrend(RUP, -1, 0.002, 1e9);
-  audit.expectTrend(CS, -1, 0.002, 1e9);
-  audit.expectTrend(ISO, 1, 0.002, 1e9);
-  audit.expectYieldBelowTensile();
-}
+TEST(MgAlloysP04_HandbookValues, SuppliedCurvesRunTheRightWay) { MgAlloysTest::expectSuppliedTrends(4); }
 
 }  // namespace
