@@ -22,6 +22,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 2, 1, 319, -1},
     {4, 2, 0, 106, 10260},
     {5, 2, 0, 80, 18955},
+    {6, 2, 0, 78, 1687},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -25,12 +25,9 @@ const WeightedClassRun& run() { return classRun(4, 30, 2); }
 
 double at(const BlockOfData& d, int p, double x) { return FeAlloysTest::valueAt(d, p, x); }
 const BlockOfData& set(long uid, int p, int phase, int o = -1) { return run().at(uid, p, phase, o); }
-double extra(const BlockOfData& d) { return d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz(); }
-double fahrenheit(double f) { return (f - 32) / 1.8 + 273.15; }
 
 TEST(MgAlloysP04, AppendsAZ41AndAZ61) {
-  EXPECT_EQ(run().start() + 2, run().end());
-  EXPECT_EQ(-1, run().materials()[(FXint)run().end()].getUniqueID());  // nothing written past them
+  expectOnlyItsRecords(run());
   expectIdentity(run().record(0), AZ41, "AZ41", "bal. Mg, 4.3 Al, 1.2 Zn, 0.11 Mn, 0.09 Si, 0.02 Fe (wt %)");
   const Material& m = run().record(1);
   expectMaterialRecord(m, AZ61, "AZ61");
@@ -110,7 +107,7 @@ TEST(MgAlloysP04, TensionCurvesMatchTheirStatedTensileValues) {
   const std::pair<int, int> stated[] = {{2, 0}, {2, 1}, {3, 0}, {3, 1}};
   for (const auto& s : stated) {
     expectStatedTension(set(AZ61, F, s.first, s.second), 0.01);
-    EXPECT_EQ(0.001, extra(set(AZ61, F, s.first, s.second)));
+    EXPECT_EQ(0.001, extraValue(set(AZ61, F, s.first, s.second)));
   }
   const std::string room = str(set(AZ61, F, 3, 0).getNote());
   EXPECT_NEAR(noteValue(room, "UTS"),
@@ -136,7 +133,7 @@ TEST(MgAlloysP04, RodFlowStressRisesWithTheStrainRate) {
   const double rates[] = {0.0001, 0.001, 0.01, 0.1, 600, 850, 1150};
   for (int o = 0; o < 7; ++o) {
     const BlockOfData& d = set(AZ41, P::TRUE_STRESS_TRUE_STRAIN, 1, o);
-    EXPECT_EQ(rates[o], extra(d)) << o;
+    EXPECT_EQ(rates[o], extraValue(d)) << o;
     if (o == 0) continue;
     const BlockOfData& slower = set(AZ41, P::TRUE_STRESS_TRUE_STRAIN, 1, o - 1);
     for (double e : {0.0, 0.015, 0.03})
@@ -158,7 +155,7 @@ TEST(MgAlloysP04, HotCompressionPeaks) {
     for (int o = 0; o < 6; ++o) {
       const BlockOfData& d = set(AZ61, CF, ph, o);
       ASSERT_EQ(0.6, d.getTemperature(d.getNumOfEqu())) << ph << "|" << o;
-      EXPECT_EQ(o < 3 ? 0.001 : 0.1, extra(d));
+      EXPECT_EQ(o < 3 ? 0.001 : 0.1, extraValue(d));
       for (int i = 0; i <= 60; ++i) EXPECT_LE(at(d, CF, i * 0.01), peak(ph, o) * 1.002) << ph << "|" << o << " " << i;
       if (o % 3) {
         EXPECT_LT(peak(ph, o), peak(ph, o - 1)) << ph << "|" << o;
@@ -191,7 +188,7 @@ TEST(MgAlloysP04, FatigueCurves) {
     const std::string kind = r.kind;
     EXPECT_EQ(kind, label.substr(label.size() - kind.size())) << label;
     EXPECT_EQ(kind, str(d.getNote()).substr(str(d.getNote()).size() - kind.size()));
-    EXPECT_EQ(-1.0, extra(d));
+    EXPECT_EQ(-1.0, extraValue(d));
     EXPECT_EQ(1e10, d.getTrueStrainAtOnsetOfNecking_eNStrainRate());
     EXPECT_EQ(1.0, d.getKtForFatigue());
     EXPECT_EQ(r.fit, d.getEquationType());
@@ -212,13 +209,13 @@ TEST(MgAlloysP04, PlateCreepAt180C) {
   EXPECT_EQ(nullptr, run().find(AZ61, ISO, 0, 5));
   for (int o = 0; o < 5; ++o) {
     const BlockOfData& d = set(AZ61, ISO, 0, o);
-    EXPECT_EQ(hours[o], extra(d));
+    EXPECT_EQ(hours[o], extraValue(d));
     EXPECT_EQ(hours[o], std::atof(run().orientationLabel(AZ61, ISO, 0, o).c_str()));
     EXPECT_EQ("956", str(d.getAddEditHistoryVersionStr()));
     EXPECT_EQ(0, at(d, ISO, 0));
     for (int ph = 0; ph < 4; ++ph) {
       const BlockOfData& cs = set(AZ61, CS, ph, 0);
-      const double strain = extra(cs) / 100;
+      const double strain = extraValue(cs) / 100;
       if (hours[o] < cs.getTemperature(0) || hours[o] > cs.getTemperature(1) ||
           strain > d.getTemperature(d.getNumOfEqu()))
         continue;
@@ -250,7 +247,7 @@ TEST(MgAlloysP04, FTemperCreepStrengthAndMasterCurves) {
     EXPECT_EQ((int)orientations[k].size(), slots) << k;
     for (int o : orientations[k]) {
       const BlockOfData& d = set(AZ61, CS, 4 + k, o);
-      EXPECT_EQ(strains[k], extra(d)) << k << "|" << o;
+      EXPECT_EQ(strains[k], extraValue(d)) << k << "|" << o;
       if (o == 4) continue;
       EXPECT_DOUBLE_EQ(fahrenheit(temps[o]), d.getRefTemperatureK());
       if (k > 0 && run().find(AZ61, CS, 3 + k, o)) {

@@ -22,12 +22,9 @@ const WeightedClassRun& run() { return classRun(5, 30, 2); }
 
 double at(const BlockOfData& d, int p, double x) { return FeAlloysTest::valueAt(d, p, x); }
 const BlockOfData& set(long uid, int p, int phase, int o = -1) { return run().at(uid, p, phase, o); }
-double extra(const BlockOfData& d) { return d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz(); }
-double fahrenheit(double f) { return (f - 32) / 1.8 + 273.15; }
 
 TEST(MgAlloysP05, AppendsTheCaOSheetsAndAZ63) {
-  EXPECT_EQ(run().start() + 2, run().end());
-  EXPECT_EQ(-1, run().materials()[(FXint)run().end()].getUniqueID());  // nothing written past them
+  expectOnlyItsRecords(run());
   const Material& c = run().record(0);
   expectMaterialRecord(c, CAO, "AZ61 + CaO additions");
   expectDesignations(c, {{0, "M11610"}, {1, "3.5612"}, {2, "MgAl6Zn / Mg-Al6Zn1Mn"}});
@@ -176,7 +173,7 @@ TEST(MgAlloysP05, AZ63RuptureAndCreepStrengthFollowTheirMasterCurves) {
     for (int o = 0; o < 4; ++o) {
       const BlockOfData* d = run().find(AZ63, CS, ph, o);
       if (!d) continue;
-      EXPECT_EQ(strains[ph], extra(*d));
+      EXPECT_EQ(strains[ph], extraValue(*d));
       expectOnMasterCurve(*d, master, CS, 0.03);
       if (ph && run().find(AZ63, CS, ph - 1, o)) {
         EXPECT_GT(at(*d, CS, 1), at(set(AZ63, CS, ph - 1, o), CS, 1)) << ph << "|" << o;
@@ -192,7 +189,7 @@ TEST(MgAlloysP05, AZ63IsochronousCurvesRunThroughTheCreepStrengths) {
   const int durations[] = {7, 7, 3, 3};
   for (int ph = 0; ph < 4; ++ph) expectIsochronousThroughCreepStrengths(run(), AZ63, ph, durations[ph], 0, ph);
   const BlockOfData& longest = set(AZ63, ISO, 1, 6);
-  EXPECT_EQ(1000, extra(longest));
+  EXPECT_EQ(1000, extraValue(longest));
   EXPECT_EQ("1,000 h", run().orientationLabel(AZ63, ISO, 1, 6));
   EXPECT_NE(std::string::npos, str(longest.getNote()).find("data for 1,000 h, total (plastic + elastic) strain"));
   EXPECT_EQ(3, set(AZ63, ISO, 3, 0).getNumOfEqu());

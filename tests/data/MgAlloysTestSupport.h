@@ -63,6 +63,22 @@ constexpr int SN = DefinePropNames::FATIGUE_S_N_CURVE;
 constexpr int RUP = DefinePropNames::STRESS_RUPTURE;
 }  // namespace Shorthand
 
+/// The first extra value of a set: strain rate, R ratio, creep strain or
+/// hours, as the property has it.
+inline double extraValue(const BlockOfData& d) {
+  return d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
+}
+
+/// A Fahrenheit temperature in kelvin, as the data convert it at load.
+inline double fahrenheit(double f) { return (f - 32) / 1.8 + 273.15; }
+
+/// Expects a class run to have written exactly its records and nothing past
+/// them.
+inline void expectOnlyItsRecords(const WeightedClassRun& run) {
+  EXPECT_EQ(run.start() + run.records(), run.end());
+  EXPECT_EQ(-1, run.materials()[(FXint)run.end()].getUniqueID());
+}
+
 /// Expects what every material record of the family shows: its unique ID
 /// and full name, element family "Mg", and no other names or molecular
 /// weight.
