@@ -23,6 +23,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 2, 0, 106, 10260},
     {5, 2, 0, 80, 18955},
     {6, 2, 0, 78, 1687},
+    {7, 1, 0, 93, 1689},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
