@@ -24,6 +24,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {5, 2, 0, 80, 18955},
     {6, 2, 0, 78, 1687},
     {7, 1, 0, 93, 1689},
+    {8, 3, 0, 73, 3374},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
