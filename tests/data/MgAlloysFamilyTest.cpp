@@ -25,6 +25,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {6, 2, 0, 78, 1687},
     {7, 1, 0, 93, 1689},
     {8, 3, 0, 73, 3374},
+    {9, 4, 2, 56, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
