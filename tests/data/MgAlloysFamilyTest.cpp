@@ -26,6 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {7, 1, 0, 93, 1689},
     {8, 3, 0, 73, 3374},
     {9, 4, 2, 56, -1},
+    {10, 1, 0, 39, 1708},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
