@@ -27,6 +27,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {8, 3, 0, 73, 3374},
     {9, 4, 2, 56, -1},
     {10, 1, 0, 39, 1708},
+    {11, 3, 1, 36, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
