@@ -8,8 +8,6 @@
 namespace {
 
 using namespace MgAlloysTest::Shorthand;
-constexpr int SN = DefinePropNames::FATIGUE_S_N_CURVE;
-constexpr int RUP = DefinePropNames::STRESS_RUPTURE;
 
 // AZ31B: 1.77 g/cm3, mean expansion 26.0e-6/K from 20 to 100 C, thermal
 // conductivity 96 W/m-K (wrought) and specific heat 1.0 J/g-K at 20 C, resistivity

@@ -1,11 +1,14 @@
 // The magnesium family, zDefineMgAlloysP00 onwards, for its tests: a class
 // of the family loaded once away from index 0, the identity every record
-// shows and the tensile values the notes of its flow curves state.  Header
-// only: the test folder builds its *Test.cpp files.
+// shows, the tensile values the notes of its flow curves state, and the
+// checks of flow, master and isochronous curves that several classes share.
+// Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -56,7 +59,25 @@ constexpr int CYS = DefinePropNames::COMP_YIELD_STRENGTH;
 constexpr int EN = DefinePropNames::FATIGUE_E_N_CURVE;
 constexpr int ISO = DefinePropNames::ISOCHRONOUS_CREEP;
 constexpr int CS = DefinePropNames::CREEP_STRENGTH;
+constexpr int SN = DefinePropNames::FATIGUE_S_N_CURVE;
+constexpr int RUP = DefinePropNames::STRESS_RUPTURE;
 }  // namespace Shorthand
+
+/// The first extra value of a set: strain rate, R ratio, creep strain or
+/// hours, as the property has it.
+inline double extraValue(const BlockOfData& d) {
+  return d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
+}
+
+/// A Fahrenheit temperature in kelvin, as the data convert it at load.
+inline double fahrenheit(double f) { return (f - 32) / 1.8 + 273.15; }
+
+/// Expects a class run to have written exactly its records and nothing past
+/// them.
+inline void expectOnlyItsRecords(const WeightedClassRun& run) {
+  EXPECT_EQ(run.start() + run.records(), run.end());
+  EXPECT_EQ(-1, run.materials()[(FXint)run.end()].getUniqueID());
+}
 
 /// Expects what every material record of the family shows: its unique ID
 /// and full name, element family "Mg", and no other names or molecular
@@ -96,6 +117,59 @@ inline double noteValue(const std::string& note, const std::string& name) {
   return at == std::string::npos ? 0 : std::atof(note.c_str() + at + name.size() + 6);
 }
 
+/// Expects a tension curve whose note states the tensile values to start
+/// at the stated yield strength (within `tolerance` of it) and to end between
+/// the UTS and the UTS as true stress at its last strain.
+inline void expectStatedTension(const BlockOfData& d, double tolerance) {
+  const int F = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
+  const std::string note = str(d.getNote());
+  const double uts = noteValue(note, "UTS"), ys = noteValue(note, "YS"), end = d.getTemperature(d.getNumOfEqu());
+  EXPECT_NEAR(ys, FeAlloysTest::valueAt(d, F, 0), tolerance * ys) << note;
+  EXPECT_LE(uts, FeAlloysTest::valueAt(d, F, end)) << note;
+  EXPECT_GE(uts * std::exp(end) * (1 + tolerance), FeAlloysTest::valueAt(d, F, end)) << note;
+}
+
+/// Expects a creep-strength or rupture curve at one test temperature to lie
+/// on its master curve, T (C + log10 t) / 1000, at 1 h (or its first time)
+/// and at its last time, within `tolerance`.
+inline void expectOnMasterCurve(const BlockOfData& d, const BlockOfData& master, int property, double tolerance) {
+  for (double t : {d.getTemperature(0), d.getTemperature(d.getNumOfEqu())}) {
+    const double lmp = d.getRefTemperatureK() * (master.getLMP_Constant() + std::log10(t)) / 1000;
+    const double stress = FeAlloysTest::valueAt(d, property, t);
+    EXPECT_NEAR(stress, FeAlloysTest::valueAt(master, property, lmp), tolerance * stress)
+        << d.getRefTemperatureK() << " K at " << t << " h";
+  }
+}
+
+/// Expects the total-strain isochronous curves of phase `isoPhase` (one per
+/// duration, `durations` of them) to start at 0, to carry the hours their
+/// labels name, to sit at the temperature of creep-strength orientation
+/// `csOrientation` and to meet, at each break point 0.001, 0.002, 0.005 or
+/// 0.01, the creep strength of that level (phases `firstLevelPhase` + 0 to
+/// 3) at their duration.
+inline void expectIsochronousThroughCreepStrengths(const WeightedClassRun& run, long uid, int isoPhase, int durations,
+                                                   int firstLevelPhase, int csOrientation) {
+  const int ISO = DefinePropNames::ISOCHRONOUS_CREEP, CS = DefinePropNames::CREEP_STRENGTH;
+  const double strains[] = {0.001, 0.002, 0.005, 0.01};
+  EXPECT_EQ(nullptr, run.find(uid, ISO, isoPhase, durations)) << isoPhase;
+  for (int o = 0; o < durations; ++o) {
+    const BlockOfData& d = run.at(uid, ISO, isoPhase, o);
+    std::string label = run.orientationLabel(uid, ISO, isoPhase, o);
+    label.erase(std::remove(label.begin(), label.end(), ','), label.end());
+    const double hours = d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
+    EXPECT_EQ(std::atof(label.c_str()), hours) << label;
+    EXPECT_EQ(run.at(uid, CS, firstLevelPhase + 3, csOrientation).getRefTemperatureK(), d.getRefTemperatureK());
+    EXPECT_EQ(0, FeAlloysTest::valueAt(d, ISO, 0));
+    for (int k = 1; k <= d.getNumOfEqu(); ++k) {
+      const double x = d.getTemperature(k);
+      const int level = (int)(std::find(strains, strains + 4, x) - strains);
+      ASSERT_LT(level, 4) << x;
+      const double cs = FeAlloysTest::valueAt(run.at(uid, CS, firstLevelPhase + level, csOrientation), CS, hours);
+      EXPECT_NEAR(cs, FeAlloysTest::valueAt(d, ISO, x), 1e-4 * cs) << isoPhase << "|" << o << " " << x;
+    }
+  }
+}
+
 /// One class of the family loaded on its own (records by unique ID), for
 /// its handbook audit.
 inline const HandbookCheck::Family& auditOf(int part) {
@@ -103,6 +177,23 @@ inline const HandbookCheck::Family& auditOf(int part) {
   std::unique_ptr<HandbookCheck::Family>& f = byPart.at(part);
   if (!f) f = std::make_unique<HandbookCheck::Family>(classNames(part, part), 20, HandbookCheck::Family::BY_UNIQUE_ID);
   return *f;
+}
+
+/// Expects the trends every supplied curve of a class follows (a property
+/// the class does not supply is passed over): expansion coefficients and
+/// conductivity rise with temperature and the density falls; strengths fall
+/// and elongation rises; the tensile flow stress rises with strain (hot
+/// compression curves soften past their peak and are not sampled); fatigue,
+/// rupture and creep strength fall with cycles and time; the isochronous
+/// stress rises with the strain; and the yield stays below the tensile
+/// strength.
+inline void expectSuppliedTrends(int part) {
+  using namespace Shorthand;
+  const HandbookCheck::Family& audit = auditOf(part);
+  const std::pair<int, int> trends[] = {{MTE, 1},  {CTE, 1}, {K, 1},   {RHO, -1}, {UTS, -1}, {YS, -1}, {EL, 1},
+                                        {FLOW, 1}, {SN, -1}, {EN, -1}, {RUP, -1}, {CS, -1},  {ISO, 1}};
+  for (const auto& t : trends) audit.expectTrend(t.first, t.second, 0.002, 1e12);
+  audit.expectYieldBelowTensile();
 }
 
 }  // namespace MgAlloysTest
