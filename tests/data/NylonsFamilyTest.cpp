@@ -71,6 +71,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {50, 5, 0, 103, 11844},
     {51, 3, 0, 87, 3063},
     {52, 2, 0, 39, 11812},
+    {53, 1, 0, 71, 3060},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -245,6 +245,11 @@ const Case CASES[] = {
     {11812, "Ultramid A3WG8", YS, 0, 0, 293.15, 230, 0.06},
     {11849, "Ultramid A3WG8 LFX", RHO, 0, -1, 293, 1.46, 0.02},
     {11849, "Ultramid A3WG8 LFX", E, 0, 0, 293.15, 13, 0.06},
+    {3060, "Ultramid A3WG10", RHO, 0, -1, 293, 1.565, 0.02},
+    {3060, "Ultramid A3WG10", RHO, 0, -1, 328.16, 1.56, 0.02},
+    {3060, "Ultramid A3WG10", E, 0, 0, 293.15, 16.5, 0.06},
+    {3060, "Ultramid A3WG10", UTS, 0, 0, 293.15, 250, 0.06},
+    {3060, "Ultramid A3WG10", MTE, 0, 0, 310, 1.7e-5, 0.15},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -280,6 +285,10 @@ const Case CASES[] = {
     // GPa for 35 % and 14-15 GPa for 50 % glass-fibre polyamide 66.
     {3062, "Ultramid A3EG7", FM, 0, -1, 296.15, 10.2, 0.08, Source::QUOTED},
     {3048, "Ultramid A3EG10", FM, 0, -1, 296.15, 14.5, 0.08, Source::QUOTED},
+    // The same curve of Ultramid A3WG10, and at 100 C its 6.2 GPa against
+    // about 11.5 GPa for dry 50 % glass-fibre polyamide 66.
+    {3060, "Ultramid A3WG10", FM, 0, -1, 296.15, 14.5, 0.08, Source::QUOTED},
+    {3060, "Ultramid A3WG10", FM, 0, -1, 373.15, 11.5, 0.1, Source::QUOTED},
 };
 
 }  // namespace
@@ -288,7 +297,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(159, checked);
+  EXPECT_EQ(164, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
