@@ -72,6 +72,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {51, 3, 0, 87, 3063},
     {52, 2, 0, 39, 11812},
     {53, 1, 0, 71, 3060},
+    {54, 4, 0, 105, 11813},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -84,7 +84,12 @@ const HandbookCheck::Family& grades() {
 // dry: 1.22-1.24 g/cm3, E 5.5-6.5 GPa, 120-140 MPa, torsion modulus about 2.2
 // GPa at 20 C, melt viscosity 300-500 Pa s at 280 C and 100 1/s;
 // flame-retardant polyamide 66 and 6/66 with 25-30 % glass fibre E 9.5-11
-// GPa dry, 140-150 MPa.
+// GPa dry, 140-150 MPa.  Polyamide 66 with 25 % glass fibre and 15 % mineral,
+// dry: 1.46-1.50 g/cm3, E 10-12 GPa, 150-170 MPa, expansion along the flow
+// about 3e-5 1/K.  Polyamide 66 with red phosphorus as the flame retardant,
+// dry: with 25 % glass fibre 1.36-1.38 g/cm3, E 8-9 GPa; with 35 % 1.44-1.46
+// g/cm3, E 10.5-11.5 GPa; with 50 % 1.59-1.62 g/cm3, E 16-17 GPa; the
+// expansion along the flow as that of the same glass content.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
     {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
@@ -250,6 +255,22 @@ const Case CASES[] = {
     {3060, "Ultramid A3WG10", E, 0, 0, 293.15, 16.5, 0.06},
     {3060, "Ultramid A3WG10", UTS, 0, 0, 293.15, 250, 0.06},
     {3060, "Ultramid A3WG10", MTE, 0, 0, 310, 1.7e-5, 0.15},
+    {11813, "Ultramid A3WGM53", RHO, 0, -1, 293, 1.48, 0.02},
+    {11813, "Ultramid A3WGM53", RHO, 0, -1, 328.16, 1.475, 0.02},
+    {11813, "Ultramid A3WGM53", E, 0, 0, 293.15, 11, 0.12},
+    {11813, "Ultramid A3WGM53", UTS, 0, 0, 293.15, 160, 0.08},
+    {11813, "Ultramid A3WGM53", MTE, 0, 0, 310, 3e-5, 0.15},
+    {3066, "Ultramid A3X2G5", RHO, 0, -1, 293, 1.37, 0.02},
+    {3066, "Ultramid A3X2G5", RHO, 0, -1, 328.16, 1.365, 0.02},
+    {3066, "Ultramid A3X2G5", E, 0, 0, 293.15, 8.5, 0.08},
+    {3066, "Ultramid A3X2G5", UTS, 0, 0, 293.15, 145, 0.06},
+    {3066, "Ultramid A3X2G5", MTE, 0, 0, 310, 2.75e-5, 0.15},
+    {11840, "Ultramid A3X2G7", RHO, 0, -1, 293, 1.45, 0.02},
+    {11840, "Ultramid A3X2G7", E, 0, 0, 293.15, 11, 0.06},
+    {11840, "Ultramid A3X2G7", MTE, 0, 0, 310, 2.1e-5, 0.15},
+    {11841, "Ultramid A3X2G10", RHO, 0, -1, 293, 1.605, 0.02},
+    {11841, "Ultramid A3X2G10", E, 0, 0, 293.15, 16.5, 0.06},
+    {11841, "Ultramid A3X2G10", MTE, 0, 0, 310, 1.7e-5, 0.15},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -297,7 +318,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(164, checked);
+  EXPECT_EQ(180, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
