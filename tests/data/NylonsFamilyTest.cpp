@@ -73,6 +73,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {52, 2, 0, 39, 11812},
     {53, 1, 0, 71, 3060},
     {54, 4, 0, 105, 11813},
+    {55, 6, 1, 92, 11807},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

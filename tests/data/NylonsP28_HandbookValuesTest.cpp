@@ -90,6 +90,10 @@ const HandbookCheck::Family& grades() {
 // dry: with 25 % glass fibre 1.36-1.38 g/cm3, E 8-9 GPa; with 35 % 1.44-1.46
 // g/cm3, E 10.5-11.5 GPa; with 50 % 1.59-1.62 g/cm3, E 16-17 GPa; the
 // expansion along the flow as that of the same glass content.
+// Impact-modified polyamide 66, dry: 1.06-1.08 g/cm3, E 1.8-2.2 GPa, yield
+// strength 48-55 MPa, expansion 1.1-1.4e-4 1/K; with 30 % glass fibre
+// 1.32-1.34 g/cm3, E 8-9 GPa, 130-150 MPa, expansion along the flow about
+// 2.5e-5 1/K.  Polyamide 6 unfilled: 1.12-1.14 g/cm3.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
     {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
@@ -271,6 +275,21 @@ const Case CASES[] = {
     {11841, "Ultramid A3X2G10", RHO, 0, -1, 293, 1.605, 0.02},
     {11841, "Ultramid A3X2G10", E, 0, 0, 293.15, 16.5, 0.06},
     {11841, "Ultramid A3X2G10", MTE, 0, 0, 310, 1.7e-5, 0.15},
+    {11807, "Ultramid A3Z", RHO, 0, -1, 293, 1.07, 0.02},
+    {11807, "Ultramid A3Z", E, 0, 0, 293.15, 2.0, 0.1},
+    {11807, "Ultramid A3Z", YS, 0, 0, 293.15, 51, 0.08},
+    {11807, "Ultramid A3Z", MTE, 0, 0, 310, 1.25e-4, 0.15},
+    {11839, "Ultramid A3XZG5", RHO, 0, -1, 293, 1.32, 0.03},
+    {11814, "Ultramid A3ZG6", RHO, 0, -1, 293, 1.33, 0.02},
+    {11814, "Ultramid A3ZG6", RHO, 0, -1, 328.16, 1.325, 0.02},
+    {11814, "Ultramid A3ZG6", E, 0, 0, 293.15, 8.5, 0.08},
+    {11814, "Ultramid A3ZG6", UTS, 0, 0, 293.15, 140, 0.08},
+    {11814, "Ultramid A3ZG6", MTE, 0, 0, 310, 2.5e-5, 0.15},
+    {11808, "Ultramid A4H", RHO, 0, -1, 293, 1.135, 0.01},
+    {11808, "Ultramid A4H", RHO, 0, -1, 328.16, 1.12, 0.02},
+    {11808, "Ultramid A4H", E, 0, 0, 293.15, 3.05, 0.06},
+    {11808, "Ultramid A4H", MTE, 0, 0, 310, 9e-5, 0.12},
+    {3073, "Ultramid B3", RHO, 0, -1, 293.15, 1.13, 0.01},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -318,7 +337,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(180, checked);
+  EXPECT_EQ(195, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
