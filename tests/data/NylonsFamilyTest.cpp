@@ -74,6 +74,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {53, 1, 0, 71, 3060},
     {54, 4, 0, 105, 11813},
     {55, 6, 1, 92, 11807},
+    {56, 4, 0, 102, 3057},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -93,7 +93,12 @@ const HandbookCheck::Family& grades() {
 // Impact-modified polyamide 66, dry: 1.06-1.08 g/cm3, E 1.8-2.2 GPa, yield
 // strength 48-55 MPa, expansion 1.1-1.4e-4 1/K; with 30 % glass fibre
 // 1.32-1.34 g/cm3, E 8-9 GPa, 130-150 MPa, expansion along the flow about
-// 2.5e-5 1/K.  Polyamide 6 unfilled: 1.12-1.14 g/cm3.
+// 2.5e-5 1/K.  Polyamide 6 unfilled: 1.12-1.14 g/cm3.  Polyamide 6 with
+// glass fibre, dry: 15 % 1.22-1.24 g/cm3, E 5.5-6 GPa, 120-135 MPa,
+// expansion along the flow 3-4e-5 1/K; 25 % 1.31-1.33 g/cm3, E 7.5-8.5 GPa,
+// 150-165 MPa, 2.5-3e-5 1/K; 30 % 1.35-1.37 g/cm3, E 9.5-10 GPa, 180-190
+// MPa, 2-2.5e-5 1/K, melt specific volume about 0.855 cm3/g at 300 C and 0.1
+// MPa; 40 % 1.45-1.47 g/cm3, E 12.5-13.5 GPa, 200-210 MPa, about 1.7e-5 1/K.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
     {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
@@ -290,6 +295,24 @@ const Case CASES[] = {
     {11808, "Ultramid A4H", E, 0, 0, 293.15, 3.05, 0.06},
     {11808, "Ultramid A4H", MTE, 0, 0, 310, 9e-5, 0.12},
     {3073, "Ultramid B3", RHO, 0, -1, 293.15, 1.13, 0.01},
+    {3057, "Ultramid B3EG3", RHO, 0, -1, 293, 1.23, 0.02},
+    {3057, "Ultramid B3EG3", E, 0, 0, 293.15, 5.75, 0.06},
+    {3057, "Ultramid B3EG3", UTS, 0, 0, 293.15, 128, 0.06},
+    {3057, "Ultramid B3EG3", MTE, 0, 0, 310, 3.5e-5, 0.15},
+    {11816, "Ultramid B3EG5", RHO, 0, -1, 293, 1.32, 0.02},
+    {11816, "Ultramid B3EG5", E, 0, 0, 293.15, 8, 0.08},
+    {11816, "Ultramid B3EG5", UTS, 0, 0, 293.15, 158, 0.06},
+    {11816, "Ultramid B3EG5", MTE, 0, 0, 310, 2.75e-5, 0.15},
+    {3055, "Ultramid B3EG6", RHO, 0, -1, 293, 1.36, 0.02},
+    {3055, "Ultramid B3EG6", RHO, 0, -1, 328.16, 1.355, 0.02},
+    {3055, "Ultramid B3EG6", E, 0, 0, 293.15, 9.75, 0.06},
+    {3055, "Ultramid B3EG6", UTS, 0, 0, 293.15, 185, 0.05},
+    {3055, "Ultramid B3EG6", MTE, 0, 0, 310, 2.25e-5, 0.15},
+    {3055, "Ultramid B3EG6", SV, 0, -1, 573.15, 0.855, 0.02},
+    {11819, "Ultramid B3G8", RHO, 0, -1, 293, 1.46, 0.03},
+    {11819, "Ultramid B3G8", E, 0, 0, 293.15, 13, 0.06},
+    {11819, "Ultramid B3G8", UTS, 0, 0, 293.15, 205, 0.05},
+    {11819, "Ultramid B3G8", MTE, 0, 0, 310, 1.7e-5, 0.15},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -337,7 +360,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(195, checked);
+  EXPECT_EQ(213, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "catalog/DefinePropNames.h"
 #include "data/NylonsP28_Support.h"
@@ -67,6 +68,15 @@ inline void expectUltramidThermal(const Nylons& run, const UltramidGrade& g) {
   EXPECT_DOUBLE_EQ(g.k, valueOf(run, g.uid, P::THERMAL_CONDUCTIVITY, 0, -1, 293.15));
   const double alpha = g.k / (g.density * cp * 4.184);
   EXPECT_NEAR(alpha, valueOf(run, g.uid, P::THERMAL_DIFFUSIVITY, 0, -1, 293.15), 3e-4 * alpha);
+}
+
+/// Expects each grade's expansion block (weighted average to 1e-12 1/K) and
+/// its thermal values, as the two checks above.
+inline void expectUltramidExpansionAndThermal(const Nylons& run, const std::vector<UltramidGrade>& grades) {
+  for (const UltramidGrade& g : grades) {
+    expectUltramidExpansion(run, g, 1e-12);
+    expectUltramidThermal(run, g);
+  }
 }
 
 /// Expects the set of `uid` at (property, phase, orientation) to hold the same

@@ -123,14 +123,10 @@ TEST(NylonsP54_Ultramid, A3X2G5TensileCurves) {
 // The sheets' densities follow the weighted dL/L from their room-temperature
 // values, and the diffusivities the conductivity, specific heat and density.
 TEST(NylonsP54_Ultramid, ExpansionDensityAndThermalValues) {
-  const UltramidGrade grades[] = {{A3WGM53, 1.48, 0.0035, 1.5, 328.16},
-                                  {A3X2G5, 1.37, 0.0033, 1.5, 328.16},
-                                  {A3X2G7, 1.45, 0.0034, 1.4, 328.16},
-                                  {A3X2G10, 1.60, 0.0035, 1.3, 328.16}};
-  for (const UltramidGrade& g : grades) {
-    expectUltramidExpansion(run(), g, 1e-12);
-    expectUltramidThermal(run(), g);
-  }
+  expectUltramidExpansionAndThermal(run(), {{A3WGM53, 1.48, 0.0035, 1.5, 328.16},
+                                            {A3X2G5, 1.37, 0.0033, 1.5, 328.16},
+                                            {A3X2G7, 1.45, 0.0034, 1.4, 328.16},
+                                            {A3X2G10, 1.60, 0.0035, 1.3, 328.16}});
 }
 
 }  // namespace

@@ -81,12 +81,9 @@ TEST(NylonsP55_Ultramid, MechanicalValues) {
 // weighted average is that of its own coefficients, A4H expands along the
 // flow only with the sheet's straight density line.
 TEST(NylonsP55_Ultramid, ExpansionDensityAndThermalValues) {
-  const UltramidGrade grades[] = {
-      {A3Z, 1.06, 0.0033, 1.7, 328.16}, {A3XZG5, 1.32, 0.0033, 1.5, 353.16}, {A3ZG6, 1.33, 0.0035, 1.7, 328.16}};
-  for (const UltramidGrade& g : grades) {
-    expectUltramidExpansion(run(), g, 1e-12);
-    expectUltramidThermal(run(), g);
-  }
+  expectUltramidExpansionAndThermal(
+      run(),
+      {{A3Z, 1.06, 0.0033, 1.7, 328.16}, {A3XZG5, 1.32, 0.0033, 1.5, 353.16}, {A3ZG6, 1.33, 0.0035, 1.7, 328.16}});
   EXPECT_EQ("estimated value", str(run().at(A3XZG5, P::SPECIFIC_HEAT, 0).note));
   EXPECT_NEAR(9.43333333e-5, valueOf(run(), A3ZG6, P::MTE, 0, 2, 300), 1e-13);
   expectUltramidThermal(run(), {A4H, 1.13, 0.0033, 1.7, 328.16});
