@@ -75,6 +75,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {54, 4, 0, 105, 11813},
     {55, 6, 1, 92, 11807},
     {56, 4, 0, 102, 3057},
+    {57, 5, 0, 117, 11825},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

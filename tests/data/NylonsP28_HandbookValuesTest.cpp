@@ -99,6 +99,11 @@ const HandbookCheck::Family& grades() {
 // 150-165 MPa, 2.5-3e-5 1/K; 30 % 1.35-1.37 g/cm3, E 9.5-10 GPa, 180-190
 // MPa, 2-2.5e-5 1/K, melt specific volume about 0.855 cm3/g at 300 C and 0.1
 // MPa; 40 % 1.45-1.47 g/cm3, E 12.5-13.5 GPa, 200-210 MPa, about 1.7e-5 1/K.
+// Unfilled polyamide 6 dry: E 2.8-3.2 GPa, yield strength 80-85 MPa, torsion
+// modulus about 1.05 GPa at 23 C; impact-modified 1.08-1.10 g/cm3.  Filled
+// polyamide 6 dry: 10 % glass fibre and 20 % glass beads 1.34-1.36 g/cm3, E
+// 5.5-6.5 GPa, 100-120 MPa; 15 % glass fibre and 25 % mineral 1.47-1.49
+// g/cm3, E 8-8.5 GPa; 30 % mineral 1.36-1.38 g/cm3, E 4.5-5 GPa.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
     {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
@@ -313,6 +318,19 @@ const Case CASES[] = {
     {11819, "Ultramid B3G8", E, 0, 0, 293.15, 13, 0.06},
     {11819, "Ultramid B3G8", UTS, 0, 0, 293.15, 205, 0.05},
     {11819, "Ultramid B3G8", MTE, 0, 0, 310, 1.7e-5, 0.15},
+    {11825, "Ultramid B3GK24", RHO, 0, -1, 293, 1.35, 0.02},
+    {11825, "Ultramid B3GK24", E, 0, 0, 293.15, 6, 0.1},
+    {11825, "Ultramid B3GK24", UTS, 0, 0, 293.15, 110, 0.1},
+    {11824, "Ultramid B3GM35", RHO, 0, -1, 293, 1.48, 0.02},
+    {11824, "Ultramid B3GM35", E, 0, 0, 293.15, 8.25, 0.06},
+    {3052, "Ultramid B3K", RHO, 0, -1, 293.15, 1.13, 0.01},
+    {3052, "Ultramid B3K", E, 0, 0, 293.15, 3.0, 0.06},
+    {3052, "Ultramid B3K", YS, 0, 0, 293.15, 82, 0.05},
+    {3052, "Ultramid B3K", G, 0, -1, 296.15, 1.05, 0.15},
+    {11815, "Ultramid B3L", RHO, 0, -1, 293, 1.09, 0.02},
+    {3053, "Ultramid B3M6", RHO, 0, -1, 293, 1.37, 0.02},
+    {3053, "Ultramid B3M6", RHO, 0, -1, 328.16, 1.365, 0.02},
+    {3053, "Ultramid B3M6", E, 0, 0, 293.15, 4.75, 0.08},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -360,7 +378,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(213, checked);
+  EXPECT_EQ(226, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
