@@ -76,6 +76,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {55, 6, 1, 92, 11807},
     {56, 4, 0, 102, 3057},
     {57, 5, 0, 117, 11825},
+    {58, 4, 0, 104, 3296},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -103,7 +103,11 @@ const HandbookCheck::Family& grades() {
 // modulus about 1.05 GPa at 23 C; impact-modified 1.08-1.10 g/cm3.  Filled
 // polyamide 6 dry: 10 % glass fibre and 20 % glass beads 1.34-1.36 g/cm3, E
 // 5.5-6.5 GPa, 100-120 MPa; 15 % glass fibre and 25 % mineral 1.47-1.49
-// g/cm3, E 8-8.5 GPa; 30 % mineral 1.36-1.38 g/cm3, E 4.5-5 GPa.
+// g/cm3, E 8-8.5 GPa; 30 % mineral 1.36-1.38 g/cm3, E 4.5-5 GPa.  Nucleated
+// polyamide 6 dry: E 3.2-3.5 GPa, yield strength 85-90 MPa.  Halogen-free
+// flame-retardant polyamide 6: with 30 % glass fibre 1.42-1.46 g/cm3, with
+// 20 % 1.29-1.33 g/cm3; with 10 % glass fibre and 50 % mineral 1.65-1.70
+// g/cm3.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
     {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
@@ -331,6 +335,14 @@ const Case CASES[] = {
     {3053, "Ultramid B3M6", RHO, 0, -1, 293, 1.37, 0.02},
     {3053, "Ultramid B3M6", RHO, 0, -1, 328.16, 1.365, 0.02},
     {3053, "Ultramid B3M6", E, 0, 0, 293.15, 4.75, 0.08},
+    {3296, "Ultramid B3S", RHO, 0, -1, 293, 1.13, 0.01},
+    {3296, "Ultramid B3S", RHO, 0, -1, 328.16, 1.12, 0.02},
+    {3296, "Ultramid B3S", E, 0, 0, 293.15, 3.35, 0.06},
+    {3296, "Ultramid B3S", YS, 0, 0, 293.15, 87, 0.05},
+    {3296, "Ultramid B3S", MTE, 0, 0, 310, 9e-5, 0.15},
+    {11843, "Ultramid B3U30G6", RHO, 0, -1, 293, 1.44, 0.03},
+    {11842, "Ultramid B3UG4", RHO, 0, -1, 293, 1.31, 0.03},
+    {11845, "Ultramid B3UGM210", RHO, 0, -1, 293, 1.675, 0.03},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -378,7 +390,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(226, checked);
+  EXPECT_EQ(234, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
