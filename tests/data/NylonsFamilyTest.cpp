@@ -77,6 +77,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {56, 4, 0, 102, 3057},
     {57, 5, 0, 117, 11825},
     {58, 4, 0, 104, 3296},
+    {59, 4, 0, 106, 3058},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

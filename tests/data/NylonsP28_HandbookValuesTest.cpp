@@ -98,16 +98,13 @@ const HandbookCheck::Family& grades() {
 // expansion along the flow 3-4e-5 1/K; 25 % 1.31-1.33 g/cm3, E 7.5-8.5 GPa,
 // 150-165 MPa, 2.5-3e-5 1/K; 30 % 1.35-1.37 g/cm3, E 9.5-10 GPa, 180-190
 // MPa, 2-2.5e-5 1/K, melt specific volume about 0.855 cm3/g at 300 C and 0.1
-// MPa; 40 % 1.45-1.47 g/cm3, E 12.5-13.5 GPa, 200-210 MPa, about 1.7e-5 1/K.
-// Unfilled polyamide 6 dry: E 2.8-3.2 GPa, yield strength 80-85 MPa, torsion
-// modulus about 1.05 GPa at 23 C; impact-modified 1.08-1.10 g/cm3.  Filled
-// polyamide 6 dry: 10 % glass fibre and 20 % glass beads 1.34-1.36 g/cm3, E
-// 5.5-6.5 GPa, 100-120 MPa; 15 % glass fibre and 25 % mineral 1.47-1.49
-// g/cm3, E 8-8.5 GPa; 30 % mineral 1.36-1.38 g/cm3, E 4.5-5 GPa.  Nucleated
-// polyamide 6 dry: E 3.2-3.5 GPa, yield strength 85-90 MPa.  Halogen-free
-// flame-retardant polyamide 6: with 30 % glass fibre 1.42-1.46 g/cm3, with
-// 20 % 1.29-1.33 g/cm3; with 10 % glass fibre and 50 % mineral 1.65-1.70
-// g/cm3.
+// MPa; 35 % 1.40-1.42 g/cm3, E 10.5-11.5 GPa, 190-200 MPa, about 2e-5 1/K; 40 % 1.45-1.47 g/cm3, E 12.5-13.5 GPa,
+// 200-210 MPa, about 1.7e-5 1/K. Unfilled polyamide 6 dry: E 2.8-3.2 GPa, yield strength 80-85 MPa, torsion modulus
+// about 1.05 GPa at 23 C; impact-modified 1.08-1.10 g/cm3.  Filled polyamide 6 dry: 10 % glass fibre and 20 % glass
+// beads 1.34-1.36 g/cm3, E 5.5-6.5 GPa, 100-120 MPa; 15 % glass fibre and 25 % mineral 1.47-1.49 g/cm3, E 8-8.5 GPa; 30
+// % mineral 1.36-1.38 g/cm3, E 4.5-5 GPa.  Nucleated polyamide 6 dry: E 3.2-3.5 GPa, yield strength 85-90 MPa.
+// Halogen-free flame-retardant polyamide 6: with 30 % glass fibre 1.42-1.46 g/cm3, with 20 % 1.29-1.33 g/cm3; with 10 %
+// glass fibre and 50 % mineral 1.65-1.70 g/cm3.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
     {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
@@ -343,6 +340,21 @@ const Case CASES[] = {
     {11843, "Ultramid B3U30G6", RHO, 0, -1, 293, 1.44, 0.03},
     {11842, "Ultramid B3UG4", RHO, 0, -1, 293, 1.31, 0.03},
     {11845, "Ultramid B3UGM210", RHO, 0, -1, 293, 1.675, 0.03},
+    {3058, "Ultramid B3WG5", RHO, 0, -1, 293, 1.32, 0.02},
+    {3058, "Ultramid B3WG5", E, 0, 0, 293.15, 8, 0.08},
+    {3058, "Ultramid B3WG5", UTS, 0, 0, 293.15, 158, 0.06},
+    {3058, "Ultramid B3WG5", MTE, 0, 0, 310, 2.75e-5, 0.15},
+    {3056, "Ultramid B3WG6", RHO, 0, -1, 293, 1.36, 0.02},
+    {3056, "Ultramid B3WG6", RHO, 0, -1, 328.16, 1.355, 0.02},
+    {3056, "Ultramid B3WG6", E, 0, 0, 293.15, 9.75, 0.06},
+    {3056, "Ultramid B3WG6", UTS, 0, 0, 293.15, 185, 0.05},
+    {3056, "Ultramid B3WG6", MTE, 0, 0, 310, 2.25e-5, 0.15},
+    {3077, "Ultramid B3WG6 high speed", RHO, 0, -1, 293, 1.36, 0.02},
+    {3077, "Ultramid B3WG6 high speed", E, 0, 0, 293.15, 9.75, 0.06},
+    {11817, "Ultramid B3WG7", RHO, 0, -1, 293, 1.41, 0.02},
+    {11817, "Ultramid B3WG7", E, 0, 0, 293.15, 11, 0.06},
+    {11817, "Ultramid B3WG7", UTS, 0, 0, 293.15, 195, 0.05},
+    {11817, "Ultramid B3WG7", MTE, 0, 0, 310, 2e-5, 0.15},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -390,7 +402,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(234, checked);
+  EXPECT_EQ(249, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
