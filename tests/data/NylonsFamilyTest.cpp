@@ -78,6 +78,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {57, 5, 0, 117, 11825},
     {58, 4, 0, 104, 3296},
     {59, 4, 0, 106, 3058},
+    {60, 3, 0, 86, 11818},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -98,7 +98,10 @@ const HandbookCheck::Family& grades() {
 // expansion along the flow 3-4e-5 1/K; 25 % 1.31-1.33 g/cm3, E 7.5-8.5 GPa,
 // 150-165 MPa, 2.5-3e-5 1/K; 30 % 1.35-1.37 g/cm3, E 9.5-10 GPa, 180-190
 // MPa, 2-2.5e-5 1/K, melt specific volume about 0.855 cm3/g at 300 C and 0.1
-// MPa; 35 % 1.40-1.42 g/cm3, E 10.5-11.5 GPa, 190-200 MPa, about 2e-5 1/K; 40 % 1.45-1.47 g/cm3, E 12.5-13.5 GPa,
+// MPa; 35 % 1.40-1.42 g/cm3, E 10.5-11.5 GPa, 190-200 MPa, about 2e-5 1/K;
+// 50 % 1.55-1.57 g/cm3, E 16-17 GPa, 220-235 MPa, about 1.5e-5 1/K; 60 %
+// 1.70-1.73 g/cm3, E 20-22 GPa, 240-260 MPa; 10 % glass fibre and 20 %
+// mineral 1.36-1.38 g/cm3; 40 % 1.45-1.47 g/cm3, E 12.5-13.5 GPa,
 // 200-210 MPa, about 1.7e-5 1/K. Unfilled polyamide 6 dry: E 2.8-3.2 GPa, yield strength 80-85 MPa, torsion modulus
 // about 1.05 GPa at 23 C; impact-modified 1.08-1.10 g/cm3.  Filled polyamide 6 dry: 10 % glass fibre and 20 % glass
 // beads 1.34-1.36 g/cm3, E 5.5-6.5 GPa, 100-120 MPa; 15 % glass fibre and 25 % mineral 1.47-1.49 g/cm3, E 8-8.5 GPa; 30
@@ -355,6 +358,15 @@ const Case CASES[] = {
     {11817, "Ultramid B3WG7", E, 0, 0, 293.15, 11, 0.06},
     {11817, "Ultramid B3WG7", UTS, 0, 0, 293.15, 195, 0.05},
     {11817, "Ultramid B3WG7", MTE, 0, 0, 310, 2e-5, 0.15},
+    {11818, "Ultramid B3WG10", RHO, 0, -1, 293, 1.56, 0.02},
+    {11818, "Ultramid B3WG10", RHO, 0, -1, 328.16, 1.555, 0.02},
+    {11818, "Ultramid B3WG10", E, 0, 0, 293.15, 16.5, 0.06},
+    {11818, "Ultramid B3WG10", UTS, 0, 0, 293.15, 228, 0.05},
+    {11818, "Ultramid B3WG10", MTE, 0, 0, 310, 1.5e-5, 0.15},
+    {3317, "Ultramid B3WG12 HSP", RHO, 0, -1, 293, 1.715, 0.02},
+    {3317, "Ultramid B3WG12 HSP", E, 0, -1, 296.15, 21, 0.06},
+    {3317, "Ultramid B3WG12 HSP", UTS, 0, 0, 293.15, 250, 0.05},
+    {3059, "Ultramid B3WGM24", RHO, 0, -1, 293, 1.37, 0.02},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -402,7 +414,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(249, checked);
+  EXPECT_EQ(258, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
