@@ -79,6 +79,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {58, 4, 0, 104, 3296},
     {59, 4, 0, 106, 3058},
     {60, 3, 0, 86, 11818},
+    {61, 5, 0, 101, 11823},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -101,7 +101,9 @@ const HandbookCheck::Family& grades() {
 // MPa; 35 % 1.40-1.42 g/cm3, E 10.5-11.5 GPa, 190-200 MPa, about 2e-5 1/K;
 // 50 % 1.55-1.57 g/cm3, E 16-17 GPa, 220-235 MPa, about 1.5e-5 1/K; 60 %
 // 1.70-1.73 g/cm3, E 20-22 GPa, 240-260 MPa; 10 % glass fibre and 20 %
-// mineral 1.36-1.38 g/cm3; 40 % 1.45-1.47 g/cm3, E 12.5-13.5 GPa,
+// mineral 1.36-1.38 g/cm3; impact-modified with 15 % 1.21-1.23 g/cm3, E 5-6
+// GPa, with 30 % 1.32-1.34 g/cm3, E 8.5-9.5 GPa, 140-160 MPa, with 40 %
+// 1.39-1.42 g/cm3, E 11-12 GPa; 40 % 1.45-1.47 g/cm3, E 12.5-13.5 GPa,
 // 200-210 MPa, about 1.7e-5 1/K. Unfilled polyamide 6 dry: E 2.8-3.2 GPa, yield strength 80-85 MPa, torsion modulus
 // about 1.05 GPa at 23 C; impact-modified 1.08-1.10 g/cm3.  Filled polyamide 6 dry: 10 % glass fibre and 20 % glass
 // beads 1.34-1.36 g/cm3, E 5.5-6.5 GPa, 100-120 MPa; 15 % glass fibre and 25 % mineral 1.47-1.49 g/cm3, E 8-8.5 GPa; 30
@@ -367,6 +369,16 @@ const Case CASES[] = {
     {3317, "Ultramid B3WG12 HSP", E, 0, -1, 296.15, 21, 0.06},
     {3317, "Ultramid B3WG12 HSP", UTS, 0, 0, 293.15, 250, 0.05},
     {3059, "Ultramid B3WGM24", RHO, 0, -1, 293, 1.37, 0.02},
+    {11823, "Ultramid B3WGM24 HP", RHO, 0, -1, 293, 1.37, 0.02},
+    {11820, "Ultramid B3ZG3", RHO, 0, -1, 293, 1.22, 0.02},
+    {11820, "Ultramid B3ZG3", E, 0, 0, 293.15, 5.5, 0.1},
+    {11821, "Ultramid B3ZG6", RHO, 0, -1, 293, 1.33, 0.02},
+    {11821, "Ultramid B3ZG6", RHO, 0, -1, 328.16, 1.325, 0.02},
+    {11821, "Ultramid B3ZG6", E, 0, 0, 293.15, 9, 0.06},
+    {11821, "Ultramid B3ZG6", UTS, 0, 0, 293.15, 150, 0.07},
+    {11822, "Ultramid B3ZG8", RHO, 0, -1, 293, 1.405, 0.02},
+    {11822, "Ultramid B3ZG8", E, 0, 0, 293.15, 11.5, 0.06},
+    {3074, "Ultramid B35", RHO, 0, -1, 293.15, 1.13, 0.01},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -414,7 +426,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(258, checked);
+  EXPECT_EQ(268, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -100,28 +100,6 @@ TEST(NylonsP55_Ultramid, ExpansionDensityAndThermalValues) {
 // B3's density 1.13 g/cm3 is a single value; its melt at 250 C is level
 // within 7 % below 200 1/s, where the source's curve bulges, and thins from
 // there to 300,000 1/s.
-TEST(NylonsP55_Ultramid, B3DensityAndMelt) {
-  const BlockOfData& rho = run().at(B3, P::DENSITY, 0);
-  EXPECT_TRUE(rho.isSinglePointData());
-  EXPECT_DOUBLE_EQ(1.13, valueAt(rho, P::DENSITY, 293.15));
-  EXPECT_EQ(nullptr, run().find(B3, P::APPARENT_VISCOSITY, 0, 0));
-  const BlockOfData& melt = run().at(B3, P::APPARENT_VISCOSITY, 1, 0);
-  EXPECT_EQ("liquid", run().phaseLabel(B3, P::APPARENT_VISCOSITY, 1));
-  EXPECT_EQ(523.15, melt.getRefTemperatureK());
-  EXPECT_EQ(10, melt.getTemperature(0));
-  EXPECT_EQ(300000, melt.getTemperature(1));
-  const double plateau = valueAt(melt, P::APPARENT_VISCOSITY, 10);
-  double last = 1e30;
-  for (double rate = 10; rate <= 300000; rate *= 1.2) {
-    const double v = valueAt(melt, P::APPARENT_VISCOSITY, rate);
-    if (rate < 200) {
-      EXPECT_NEAR(plateau, v, 0.07 * plateau) << rate;
-    } else {
-      EXPECT_LE(v, last) << rate;
-      last = v;
-    }
-  }
-  EXPECT_LT(valueAt(melt, P::APPARENT_VISCOSITY, 300000), 0.1 * plateau);
-}
+TEST(NylonsP55_Ultramid, B3DensityAndMelt) { expectUnfilledDensityAndMelt(run(), B3, 523.15, 10, 300000, 200, 0.07); }
 
 }  // namespace
