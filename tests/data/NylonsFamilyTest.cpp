@@ -80,6 +80,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {59, 4, 0, 106, 3058},
     {60, 3, 0, 86, 11818},
     {61, 5, 0, 101, 11823},
+    {62, 6, 1, 82, 3054},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

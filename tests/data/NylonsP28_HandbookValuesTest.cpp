@@ -379,6 +379,15 @@ const Case CASES[] = {
     {11822, "Ultramid B3ZG8", RHO, 0, -1, 293, 1.405, 0.02},
     {11822, "Ultramid B3ZG8", E, 0, 0, 293.15, 11.5, 0.06},
     {3074, "Ultramid B35", RHO, 0, -1, 293.15, 1.13, 0.01},
+    {3054, "Ultramid B35EG3", RHO, 0, -1, 293, 1.23, 0.02},
+    {3054, "Ultramid B35EG3", RHO, 0, -1, 328.16, 1.225, 0.02},
+    {3054, "Ultramid B35EG3", E, 0, 0, 293.15, 5.75, 0.06},
+    {3054, "Ultramid B35EG3", UTS, 0, 0, 293.15, 128, 0.06},
+    {3054, "Ultramid B35EG3", MTE, 0, 0, 310, 3.5e-5, 0.15},
+    {11847, "Ultramid B35WZ4", RHO, 0, -1, 293, 1.085, 0.02},
+    {3075, "Ultramid B4", RHO, 0, -1, 293.15, 1.13, 0.01},
+    {11835, "Ultramid C3U", RHO, 0, -1, 293, 1.18, 0.02},
+    {11835, "Ultramid C3U", E, 0, 0, 293.15, 3.65, 0.06},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -426,7 +435,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(268, checked);
+  EXPECT_EQ(277, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
