@@ -81,6 +81,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {60, 3, 0, 86, 11818},
     {61, 5, 0, 101, 11823},
     {62, 6, 1, 82, 3054},
+    {63, 4, 1, 79, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

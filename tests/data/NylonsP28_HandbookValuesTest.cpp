@@ -109,7 +109,8 @@ const HandbookCheck::Family& grades() {
 // beads 1.34-1.36 g/cm3, E 5.5-6.5 GPa, 100-120 MPa; 15 % glass fibre and 25 % mineral 1.47-1.49 g/cm3, E 8-8.5 GPa; 30
 // % mineral 1.36-1.38 g/cm3, E 4.5-5 GPa.  Nucleated polyamide 6 dry: E 3.2-3.5 GPa, yield strength 85-90 MPa.
 // Halogen-free flame-retardant polyamide 6: with 30 % glass fibre 1.42-1.46 g/cm3, with 20 % 1.29-1.33 g/cm3; with 10 %
-// glass fibre and 50 % mineral 1.65-1.70 g/cm3.
+// glass fibre and 50 % mineral 1.65-1.70 g/cm3.  Unfilled polyamide 610 dry: 1.07-1.08 g/cm3, E 2.0-2.5 GPa, yield
+// strength 55-65 MPa, expansion 1.0-1.2e-4 1/K.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
     {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
@@ -388,6 +389,18 @@ const Case CASES[] = {
     {3075, "Ultramid B4", RHO, 0, -1, 293.15, 1.13, 0.01},
     {11835, "Ultramid C3U", RHO, 0, -1, 293, 1.18, 0.02},
     {11835, "Ultramid C3U", E, 0, 0, 293.15, 3.65, 0.06},
+    {11826, "Ultramid D3EG10 FC Aqua", RHO, 0, -1, 293.15, 1.565, 0.02},
+    {11826, "Ultramid D3EG10 FC Aqua", E, 0, 0, 293.15, 16.5, 0.06},
+    {11826, "Ultramid D3EG10 FC Aqua", UTS, 0, 0, 293.15, 250, 0.06},
+    {3350, "Ultramid Endure D3G7", RHO, 0, -1, 293, 1.41, 0.02},
+    {3350, "Ultramid Endure D3G7", RHO, 0, -1, 328.16, 1.405, 0.02},
+    {3350, "Ultramid Endure D3G7", E, 0, 0, 296.15, 11.5, 0.06},
+    {3350, "Ultramid Endure D3G7", UTS, 0, 0, 293.15, 207, 0.06},
+    {3350, "Ultramid Endure D3G7", MTE, 0, 0, 310, 2.2e-5, 0.15},
+    {11827, "Ultramid S3K Balance", RHO, 0, -1, 293, 1.075, 0.01},
+    {11827, "Ultramid S3K Balance", E, 0, 0, 293.15, 2.25, 0.1},
+    {11827, "Ultramid S3K Balance", YS, 0, 0, 293.15, 60, 0.1},
+    {11827, "Ultramid S3K Balance", MTE, 0, 0, 310, 1.1e-4, 0.15},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -435,7 +448,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(277, checked);
+  EXPECT_EQ(289, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
