@@ -82,6 +82,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {61, 5, 0, 101, 11823},
     {62, 6, 1, 82, 3054},
     {63, 4, 1, 79, -1},
+    {64, 5, 1, 95, 11828},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -110,7 +110,8 @@ const HandbookCheck::Family& grades() {
 // % mineral 1.36-1.38 g/cm3, E 4.5-5 GPa.  Nucleated polyamide 6 dry: E 3.2-3.5 GPa, yield strength 85-90 MPa.
 // Halogen-free flame-retardant polyamide 6: with 30 % glass fibre 1.42-1.46 g/cm3, with 20 % 1.29-1.33 g/cm3; with 10 %
 // glass fibre and 50 % mineral 1.65-1.70 g/cm3.  Unfilled polyamide 610 dry: 1.07-1.08 g/cm3, E 2.0-2.5 GPa, yield
-// strength 55-65 MPa, expansion 1.0-1.2e-4 1/K.
+// strength 55-65 MPa, expansion 1.0-1.2e-4 1/K; with 30 % glass fibre 1.31-1.33 g/cm3, E 8-9 GPa.  Polyamide 6T/6
+// unfilled 1.16-1.18 g/cm3, with 30 % glass fibre 1.44-1.47 g/cm3.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
     {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
@@ -401,6 +402,10 @@ const Case CASES[] = {
     {11827, "Ultramid S3K Balance", E, 0, 0, 293.15, 2.25, 0.1},
     {11827, "Ultramid S3K Balance", YS, 0, 0, 293.15, 60, 0.1},
     {11827, "Ultramid S3K Balance", MTE, 0, 0, 310, 1.1e-4, 0.15},
+    {11828, "Ultramid S3WG6 Balance reinforced", RHO, 0, -1, 293, 1.32, 0.02},
+    {11828, "Ultramid S3WG6 Balance reinforced", E, 0, 0, 293.15, 8.5, 0.06},
+    {11848, "Ultramid T KR 4340 G6", RHO, 0, -1, 293, 1.455, 0.02},
+    {11829, "Ultramid T KR 4350 unreinforced", RHO, 0, -1, 293, 1.17, 0.02},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -448,7 +453,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(289, checked);
+  EXPECT_EQ(293, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
