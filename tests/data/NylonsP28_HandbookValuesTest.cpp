@@ -84,7 +84,34 @@ const HandbookCheck::Family& grades() {
 // dry: 1.22-1.24 g/cm3, E 5.5-6.5 GPa, 120-140 MPa, torsion modulus about 2.2
 // GPa at 20 C, melt viscosity 300-500 Pa s at 280 C and 100 1/s;
 // flame-retardant polyamide 66 and 6/66 with 25-30 % glass fibre E 9.5-11
-// GPa dry, 140-150 MPa.
+// GPa dry, 140-150 MPa.  Polyamide 66 with 25 % glass fibre and 15 % mineral,
+// dry: 1.46-1.50 g/cm3, E 10-12 GPa, 150-170 MPa, expansion along the flow
+// about 3e-5 1/K.  Polyamide 66 with red phosphorus as the flame retardant,
+// dry: with 25 % glass fibre 1.36-1.38 g/cm3, E 8-9 GPa; with 35 % 1.44-1.46
+// g/cm3, E 10.5-11.5 GPa; with 50 % 1.59-1.62 g/cm3, E 16-17 GPa; the
+// expansion along the flow as that of the same glass content.
+// Impact-modified polyamide 66, dry: 1.06-1.08 g/cm3, E 1.8-2.2 GPa, yield
+// strength 48-55 MPa, expansion 1.1-1.4e-4 1/K; with 30 % glass fibre
+// 1.32-1.34 g/cm3, E 8-9 GPa, 130-150 MPa, expansion along the flow about
+// 2.5e-5 1/K.  Polyamide 6 unfilled: 1.12-1.14 g/cm3.  Polyamide 6 with
+// glass fibre, dry: 15 % 1.22-1.24 g/cm3, E 5.5-6 GPa, 120-135 MPa,
+// expansion along the flow 3-4e-5 1/K; 25 % 1.31-1.33 g/cm3, E 7.5-8.5 GPa,
+// 150-165 MPa, 2.5-3e-5 1/K; 30 % 1.35-1.37 g/cm3, E 9.5-10 GPa, 180-190
+// MPa, 2-2.5e-5 1/K, melt specific volume about 0.855 cm3/g at 300 C and 0.1
+// MPa; 35 % 1.40-1.42 g/cm3, E 10.5-11.5 GPa, 190-200 MPa, about 2e-5 1/K;
+// 50 % 1.55-1.57 g/cm3, E 16-17 GPa, 220-235 MPa, about 1.5e-5 1/K; 60 %
+// 1.70-1.73 g/cm3, E 20-22 GPa, 240-260 MPa; 10 % glass fibre and 20 %
+// mineral 1.36-1.38 g/cm3; impact-modified with 15 % 1.21-1.23 g/cm3, E 5-6
+// GPa, with 30 % 1.32-1.34 g/cm3, E 8.5-9.5 GPa, 140-160 MPa, with 40 %
+// 1.39-1.42 g/cm3, E 11-12 GPa; 40 % 1.45-1.47 g/cm3, E 12.5-13.5 GPa,
+// 200-210 MPa, about 1.7e-5 1/K. Unfilled polyamide 6 dry: E 2.8-3.2 GPa, yield strength 80-85 MPa, torsion modulus
+// about 1.05 GPa at 23 C; impact-modified 1.08-1.10 g/cm3.  Filled polyamide 6 dry: 10 % glass fibre and 20 % glass
+// beads 1.34-1.36 g/cm3, E 5.5-6.5 GPa, 100-120 MPa; 15 % glass fibre and 25 % mineral 1.47-1.49 g/cm3, E 8-8.5 GPa; 30
+// % mineral 1.36-1.38 g/cm3, E 4.5-5 GPa.  Nucleated polyamide 6 dry: E 3.2-3.5 GPa, yield strength 85-90 MPa.
+// Halogen-free flame-retardant polyamide 6: with 30 % glass fibre 1.42-1.46 g/cm3, with 20 % 1.29-1.33 g/cm3; with 10 %
+// glass fibre and 50 % mineral 1.65-1.70 g/cm3.  Unfilled polyamide 610 dry: 1.07-1.08 g/cm3, E 2.0-2.5 GPa, yield
+// strength 55-65 MPa, expansion 1.0-1.2e-4 1/K; with 30 % glass fibre 1.31-1.33 g/cm3, E 8-9 GPa.  Polyamide 6T/6
+// unfilled 1.16-1.18 g/cm3, with 30 % glass fibre 1.44-1.47 g/cm3.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
     {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
@@ -245,6 +272,140 @@ const Case CASES[] = {
     {11812, "Ultramid A3WG8", YS, 0, 0, 293.15, 230, 0.06},
     {11849, "Ultramid A3WG8 LFX", RHO, 0, -1, 293, 1.46, 0.02},
     {11849, "Ultramid A3WG8 LFX", E, 0, 0, 293.15, 13, 0.06},
+    {3060, "Ultramid A3WG10", RHO, 0, -1, 293, 1.565, 0.02},
+    {3060, "Ultramid A3WG10", RHO, 0, -1, 328.16, 1.56, 0.02},
+    {3060, "Ultramid A3WG10", E, 0, 0, 293.15, 16.5, 0.06},
+    {3060, "Ultramid A3WG10", UTS, 0, 0, 293.15, 250, 0.06},
+    {3060, "Ultramid A3WG10", MTE, 0, 0, 310, 1.7e-5, 0.15},
+    {11813, "Ultramid A3WGM53", RHO, 0, -1, 293, 1.48, 0.02},
+    {11813, "Ultramid A3WGM53", RHO, 0, -1, 328.16, 1.475, 0.02},
+    {11813, "Ultramid A3WGM53", E, 0, 0, 293.15, 11, 0.12},
+    {11813, "Ultramid A3WGM53", UTS, 0, 0, 293.15, 160, 0.08},
+    {11813, "Ultramid A3WGM53", MTE, 0, 0, 310, 3e-5, 0.15},
+    {3066, "Ultramid A3X2G5", RHO, 0, -1, 293, 1.37, 0.02},
+    {3066, "Ultramid A3X2G5", RHO, 0, -1, 328.16, 1.365, 0.02},
+    {3066, "Ultramid A3X2G5", E, 0, 0, 293.15, 8.5, 0.08},
+    {3066, "Ultramid A3X2G5", UTS, 0, 0, 293.15, 145, 0.06},
+    {3066, "Ultramid A3X2G5", MTE, 0, 0, 310, 2.75e-5, 0.15},
+    {11840, "Ultramid A3X2G7", RHO, 0, -1, 293, 1.45, 0.02},
+    {11840, "Ultramid A3X2G7", E, 0, 0, 293.15, 11, 0.06},
+    {11840, "Ultramid A3X2G7", MTE, 0, 0, 310, 2.1e-5, 0.15},
+    {11841, "Ultramid A3X2G10", RHO, 0, -1, 293, 1.605, 0.02},
+    {11841, "Ultramid A3X2G10", E, 0, 0, 293.15, 16.5, 0.06},
+    {11841, "Ultramid A3X2G10", MTE, 0, 0, 310, 1.7e-5, 0.15},
+    {11807, "Ultramid A3Z", RHO, 0, -1, 293, 1.07, 0.02},
+    {11807, "Ultramid A3Z", E, 0, 0, 293.15, 2.0, 0.1},
+    {11807, "Ultramid A3Z", YS, 0, 0, 293.15, 51, 0.08},
+    {11807, "Ultramid A3Z", MTE, 0, 0, 310, 1.25e-4, 0.15},
+    {11839, "Ultramid A3XZG5", RHO, 0, -1, 293, 1.32, 0.03},
+    {11814, "Ultramid A3ZG6", RHO, 0, -1, 293, 1.33, 0.02},
+    {11814, "Ultramid A3ZG6", RHO, 0, -1, 328.16, 1.325, 0.02},
+    {11814, "Ultramid A3ZG6", E, 0, 0, 293.15, 8.5, 0.08},
+    {11814, "Ultramid A3ZG6", UTS, 0, 0, 293.15, 140, 0.08},
+    {11814, "Ultramid A3ZG6", MTE, 0, 0, 310, 2.5e-5, 0.15},
+    {11808, "Ultramid A4H", RHO, 0, -1, 293, 1.135, 0.01},
+    {11808, "Ultramid A4H", RHO, 0, -1, 328.16, 1.12, 0.02},
+    {11808, "Ultramid A4H", E, 0, 0, 293.15, 3.05, 0.06},
+    {11808, "Ultramid A4H", MTE, 0, 0, 310, 9e-5, 0.12},
+    {3073, "Ultramid B3", RHO, 0, -1, 293.15, 1.13, 0.01},
+    {3057, "Ultramid B3EG3", RHO, 0, -1, 293, 1.23, 0.02},
+    {3057, "Ultramid B3EG3", E, 0, 0, 293.15, 5.75, 0.06},
+    {3057, "Ultramid B3EG3", UTS, 0, 0, 293.15, 128, 0.06},
+    {3057, "Ultramid B3EG3", MTE, 0, 0, 310, 3.5e-5, 0.15},
+    {11816, "Ultramid B3EG5", RHO, 0, -1, 293, 1.32, 0.02},
+    {11816, "Ultramid B3EG5", E, 0, 0, 293.15, 8, 0.08},
+    {11816, "Ultramid B3EG5", UTS, 0, 0, 293.15, 158, 0.06},
+    {11816, "Ultramid B3EG5", MTE, 0, 0, 310, 2.75e-5, 0.15},
+    {3055, "Ultramid B3EG6", RHO, 0, -1, 293, 1.36, 0.02},
+    {3055, "Ultramid B3EG6", RHO, 0, -1, 328.16, 1.355, 0.02},
+    {3055, "Ultramid B3EG6", E, 0, 0, 293.15, 9.75, 0.06},
+    {3055, "Ultramid B3EG6", UTS, 0, 0, 293.15, 185, 0.05},
+    {3055, "Ultramid B3EG6", MTE, 0, 0, 310, 2.25e-5, 0.15},
+    {3055, "Ultramid B3EG6", SV, 0, -1, 573.15, 0.855, 0.02},
+    {11819, "Ultramid B3G8", RHO, 0, -1, 293, 1.46, 0.03},
+    {11819, "Ultramid B3G8", E, 0, 0, 293.15, 13, 0.06},
+    {11819, "Ultramid B3G8", UTS, 0, 0, 293.15, 205, 0.05},
+    {11819, "Ultramid B3G8", MTE, 0, 0, 310, 1.7e-5, 0.15},
+    {11825, "Ultramid B3GK24", RHO, 0, -1, 293, 1.35, 0.02},
+    {11825, "Ultramid B3GK24", E, 0, 0, 293.15, 6, 0.1},
+    {11825, "Ultramid B3GK24", UTS, 0, 0, 293.15, 110, 0.1},
+    {11824, "Ultramid B3GM35", RHO, 0, -1, 293, 1.48, 0.02},
+    {11824, "Ultramid B3GM35", E, 0, 0, 293.15, 8.25, 0.06},
+    {3052, "Ultramid B3K", RHO, 0, -1, 293.15, 1.13, 0.01},
+    {3052, "Ultramid B3K", E, 0, 0, 293.15, 3.0, 0.06},
+    {3052, "Ultramid B3K", YS, 0, 0, 293.15, 82, 0.05},
+    {3052, "Ultramid B3K", G, 0, -1, 296.15, 1.05, 0.15},
+    {11815, "Ultramid B3L", RHO, 0, -1, 293, 1.09, 0.02},
+    {3053, "Ultramid B3M6", RHO, 0, -1, 293, 1.37, 0.02},
+    {3053, "Ultramid B3M6", RHO, 0, -1, 328.16, 1.365, 0.02},
+    {3053, "Ultramid B3M6", E, 0, 0, 293.15, 4.75, 0.08},
+    {3296, "Ultramid B3S", RHO, 0, -1, 293, 1.13, 0.01},
+    {3296, "Ultramid B3S", RHO, 0, -1, 328.16, 1.12, 0.02},
+    {3296, "Ultramid B3S", E, 0, 0, 293.15, 3.35, 0.06},
+    {3296, "Ultramid B3S", YS, 0, 0, 293.15, 87, 0.05},
+    {3296, "Ultramid B3S", MTE, 0, 0, 310, 9e-5, 0.15},
+    {11843, "Ultramid B3U30G6", RHO, 0, -1, 293, 1.44, 0.03},
+    {11842, "Ultramid B3UG4", RHO, 0, -1, 293, 1.31, 0.03},
+    {11845, "Ultramid B3UGM210", RHO, 0, -1, 293, 1.675, 0.03},
+    {3058, "Ultramid B3WG5", RHO, 0, -1, 293, 1.32, 0.02},
+    {3058, "Ultramid B3WG5", E, 0, 0, 293.15, 8, 0.08},
+    {3058, "Ultramid B3WG5", UTS, 0, 0, 293.15, 158, 0.06},
+    {3058, "Ultramid B3WG5", MTE, 0, 0, 310, 2.75e-5, 0.15},
+    {3056, "Ultramid B3WG6", RHO, 0, -1, 293, 1.36, 0.02},
+    {3056, "Ultramid B3WG6", RHO, 0, -1, 328.16, 1.355, 0.02},
+    {3056, "Ultramid B3WG6", E, 0, 0, 293.15, 9.75, 0.06},
+    {3056, "Ultramid B3WG6", UTS, 0, 0, 293.15, 185, 0.05},
+    {3056, "Ultramid B3WG6", MTE, 0, 0, 310, 2.25e-5, 0.15},
+    {3077, "Ultramid B3WG6 high speed", RHO, 0, -1, 293, 1.36, 0.02},
+    {3077, "Ultramid B3WG6 high speed", E, 0, 0, 293.15, 9.75, 0.06},
+    {11817, "Ultramid B3WG7", RHO, 0, -1, 293, 1.41, 0.02},
+    {11817, "Ultramid B3WG7", E, 0, 0, 293.15, 11, 0.06},
+    {11817, "Ultramid B3WG7", UTS, 0, 0, 293.15, 195, 0.05},
+    {11817, "Ultramid B3WG7", MTE, 0, 0, 310, 2e-5, 0.15},
+    {11818, "Ultramid B3WG10", RHO, 0, -1, 293, 1.56, 0.02},
+    {11818, "Ultramid B3WG10", RHO, 0, -1, 328.16, 1.555, 0.02},
+    {11818, "Ultramid B3WG10", E, 0, 0, 293.15, 16.5, 0.06},
+    {11818, "Ultramid B3WG10", UTS, 0, 0, 293.15, 228, 0.05},
+    {11818, "Ultramid B3WG10", MTE, 0, 0, 310, 1.5e-5, 0.15},
+    {3317, "Ultramid B3WG12 HSP", RHO, 0, -1, 293, 1.715, 0.02},
+    {3317, "Ultramid B3WG12 HSP", E, 0, -1, 296.15, 21, 0.06},
+    {3317, "Ultramid B3WG12 HSP", UTS, 0, 0, 293.15, 250, 0.05},
+    {3059, "Ultramid B3WGM24", RHO, 0, -1, 293, 1.37, 0.02},
+    {11823, "Ultramid B3WGM24 HP", RHO, 0, -1, 293, 1.37, 0.02},
+    {11820, "Ultramid B3ZG3", RHO, 0, -1, 293, 1.22, 0.02},
+    {11820, "Ultramid B3ZG3", E, 0, 0, 293.15, 5.5, 0.1},
+    {11821, "Ultramid B3ZG6", RHO, 0, -1, 293, 1.33, 0.02},
+    {11821, "Ultramid B3ZG6", RHO, 0, -1, 328.16, 1.325, 0.02},
+    {11821, "Ultramid B3ZG6", E, 0, 0, 293.15, 9, 0.06},
+    {11821, "Ultramid B3ZG6", UTS, 0, 0, 293.15, 150, 0.07},
+    {11822, "Ultramid B3ZG8", RHO, 0, -1, 293, 1.405, 0.02},
+    {11822, "Ultramid B3ZG8", E, 0, 0, 293.15, 11.5, 0.06},
+    {3074, "Ultramid B35", RHO, 0, -1, 293.15, 1.13, 0.01},
+    {3054, "Ultramid B35EG3", RHO, 0, -1, 293, 1.23, 0.02},
+    {3054, "Ultramid B35EG3", RHO, 0, -1, 328.16, 1.225, 0.02},
+    {3054, "Ultramid B35EG3", E, 0, 0, 293.15, 5.75, 0.06},
+    {3054, "Ultramid B35EG3", UTS, 0, 0, 293.15, 128, 0.06},
+    {3054, "Ultramid B35EG3", MTE, 0, 0, 310, 3.5e-5, 0.15},
+    {11847, "Ultramid B35WZ4", RHO, 0, -1, 293, 1.085, 0.02},
+    {3075, "Ultramid B4", RHO, 0, -1, 293.15, 1.13, 0.01},
+    {11835, "Ultramid C3U", RHO, 0, -1, 293, 1.18, 0.02},
+    {11835, "Ultramid C3U", E, 0, 0, 293.15, 3.65, 0.06},
+    {11826, "Ultramid D3EG10 FC Aqua", RHO, 0, -1, 293.15, 1.565, 0.02},
+    {11826, "Ultramid D3EG10 FC Aqua", E, 0, 0, 293.15, 16.5, 0.06},
+    {11826, "Ultramid D3EG10 FC Aqua", UTS, 0, 0, 293.15, 250, 0.06},
+    {3350, "Ultramid Endure D3G7", RHO, 0, -1, 293, 1.41, 0.02},
+    {3350, "Ultramid Endure D3G7", RHO, 0, -1, 328.16, 1.405, 0.02},
+    {3350, "Ultramid Endure D3G7", E, 0, 0, 296.15, 11.5, 0.06},
+    {3350, "Ultramid Endure D3G7", UTS, 0, 0, 293.15, 207, 0.06},
+    {3350, "Ultramid Endure D3G7", MTE, 0, 0, 310, 2.2e-5, 0.15},
+    {11827, "Ultramid S3K Balance", RHO, 0, -1, 293, 1.075, 0.01},
+    {11827, "Ultramid S3K Balance", E, 0, 0, 293.15, 2.25, 0.1},
+    {11827, "Ultramid S3K Balance", YS, 0, 0, 293.15, 60, 0.1},
+    {11827, "Ultramid S3K Balance", MTE, 0, 0, 310, 1.1e-4, 0.15},
+    {11828, "Ultramid S3WG6 Balance reinforced", RHO, 0, -1, 293, 1.32, 0.02},
+    {11828, "Ultramid S3WG6 Balance reinforced", E, 0, 0, 293.15, 8.5, 0.06},
+    {11848, "Ultramid T KR 4340 G6", RHO, 0, -1, 293, 1.455, 0.02},
+    {11829, "Ultramid T KR 4350 unreinforced", RHO, 0, -1, 293, 1.17, 0.02},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -280,6 +441,10 @@ const Case CASES[] = {
     // GPa for 35 % and 14-15 GPa for 50 % glass-fibre polyamide 66.
     {3062, "Ultramid A3EG7", FM, 0, -1, 296.15, 10.2, 0.08, Source::QUOTED},
     {3048, "Ultramid A3EG10", FM, 0, -1, 296.15, 14.5, 0.08, Source::QUOTED},
+    // The same curve of Ultramid A3WG10, and at 100 C its 6.2 GPa against
+    // about 11.5 GPa for dry 50 % glass-fibre polyamide 66.
+    {3060, "Ultramid A3WG10", FM, 0, -1, 296.15, 14.5, 0.08, Source::QUOTED},
+    {3060, "Ultramid A3WG10", FM, 0, -1, 373.15, 11.5, 0.1, Source::QUOTED},
 };
 
 }  // namespace
@@ -288,7 +453,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(159, checked);
+  EXPECT_EQ(293, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {

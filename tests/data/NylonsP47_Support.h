@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "catalog/DefinePropNames.h"
 #include "data/NylonsP28_Support.h"
@@ -67,6 +68,46 @@ inline void expectUltramidThermal(const Nylons& run, const UltramidGrade& g) {
   EXPECT_DOUBLE_EQ(g.k, valueOf(run, g.uid, P::THERMAL_CONDUCTIVITY, 0, -1, 293.15));
   const double alpha = g.k / (g.density * cp * 4.184);
   EXPECT_NEAR(alpha, valueOf(run, g.uid, P::THERMAL_DIFFUSIVITY, 0, -1, 293.15), 3e-4 * alpha);
+}
+
+/// Expects each grade's expansion block (weighted average to 1e-12 1/K) and
+/// its thermal values, as the two checks above.
+inline void expectUltramidExpansionAndThermal(const Nylons& run, const std::vector<UltramidGrade>& grades) {
+  for (const UltramidGrade& g : grades) {
+    expectUltramidExpansion(run, g, 1e-12);
+    expectUltramidThermal(run, g);
+  }
+}
+
+/// Expects an unfilled grade's density 1.13 g/cm3 as a single value and its
+/// melt in "liquid" alone, one curve tested at `melt` K over `from` to `to`
+/// 1/s: level within `tolerance` of its first value below `levelUpTo` 1/s
+/// (where the sources' curves bulge) and thinning from there on.
+inline void expectUnfilledDensityAndMelt(const Nylons& run, long uid, double melt, double from, double to,
+                                         double levelUpTo, double tolerance) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData& rho = run.at(uid, P::DENSITY, 0);
+  EXPECT_TRUE(rho.isSinglePointData());
+  EXPECT_DOUBLE_EQ(1.13, valueAt(rho, P::DENSITY, 293.15));
+  EXPECT_EQ(nullptr, run.find(uid, P::APPARENT_VISCOSITY, 0, 0));
+  EXPECT_EQ("liquid", run.phaseLabel(uid, P::APPARENT_VISCOSITY, 1));
+  const BlockOfData& d = run.at(uid, P::APPARENT_VISCOSITY, 1, 0);
+  EXPECT_EQ(melt, d.getRefTemperatureK());
+  EXPECT_EQ(from, d.getTemperature(0));
+  EXPECT_EQ(to, d.getTemperature(1));
+  const double plateau = valueAt(d, P::APPARENT_VISCOSITY, from);
+  double last = 1e30;
+  for (double rate = from; rate <= to; rate *= 1.2) {
+    const double v = valueAt(d, P::APPARENT_VISCOSITY, rate);
+    if (rate < levelUpTo) {
+      EXPECT_NEAR(plateau, v, tolerance * plateau) << rate;
+    } else {
+      EXPECT_LE(v, last) << rate;
+      last = v;
+    }
+  }
+  EXPECT_LT(valueAt(d, P::APPARENT_VISCOSITY, to), 0.1 * plateau);
 }
 
 /// Expects the set of `uid` at (property, phase, orientation) to hold the same
