@@ -68,6 +68,7 @@ const ClassCounts CLASSES[] = {
     {44, 5, 4, 1, 51, 2},
     {45, 6, 4, 2, 85, 2},
     {46, 6, 6, 0, 97, 1},
+    {47, 1, 1, 0, 84, 0},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
