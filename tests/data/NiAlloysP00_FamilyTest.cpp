@@ -69,6 +69,7 @@ const ClassCounts CLASSES[] = {
     {45, 6, 4, 2, 85, 2},
     {46, 6, 6, 0, 97, 1},
     {47, 1, 1, 0, 84, 0},
+    {48, 1, 1, 0, 15, 4},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
