@@ -70,6 +70,7 @@ const ClassCounts CLASSES[] = {
     {46, 6, 6, 0, 97, 1},
     {47, 1, 1, 0, 84, 0},
     {48, 1, 1, 0, 15, 4},
+    {49, 1, 1, 0, 235, 2},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
