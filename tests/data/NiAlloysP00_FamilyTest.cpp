@@ -71,6 +71,7 @@ const ClassCounts CLASSES[] = {
     {47, 1, 1, 0, 84, 0},
     {48, 1, 1, 0, 15, 4},
     {49, 1, 1, 0, 235, 2},
+    {50, 1, 1, 0, 97, 2},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];

@@ -39,9 +39,9 @@ TEST(NiAlloysP47, AppendsNimonic105) {
         "bal. Ni, (18-22) Co, (14-15.7) Cr, (4.5-5.5) Mo, (4.5-4.9) Al, (0.9-1.5) Ti, 0.17 C max, 1 Si max, 0.2 Cu "
         "max, 1 Fe max, 1 Mn max, 0.15 Zr max, 0.01 S max, 0.0015 Pb max (wt %)",
         84,
-        0};
-  r.solidus = 1563.15;
-  r.liquidus = 1618.15;
+        0,
+        1563.15,
+        1618.15};
   expectRows(alloys(), 47, {r});
   const Material& m = alloys().byId(N105);
   expectOwnIdentifiers(m);
@@ -64,10 +64,7 @@ TEST(NiAlloysP47, AppendsNimonic105) {
                          {CREEP, 14},
                          {ISO, 25}},
                         84);
-  DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
-    EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr())) << p;
-    if (d.getNumOfEqu() > 1) expectZonesMeet(d, p, 1e-6);
-  });
+  expectDefaultVersionsAndContinuity(m);
 }
 
 // The physical sets: dL/L zero at 293 K, the mean coefficient divided out of

@@ -33,9 +33,9 @@ TEST(NiAlloysP48, AppendsNimonic115) {
         "bal. Ni, (14-16) Cr, (13-15.5) Co, (4.5-5.5) Al, (3.5-4.5) Ti, (3-5) Mo, (0.12-0.2) C, 1 Si max, 0.2 Cu max, "
         "1 Fe max, 1 Mn max, 0.015 S max, (0.01-0.025) B, 0.015 Zr max (wt %)",
         15,
-        4};
-  r.solidus = 1533.15;
-  r.liquidus = 1588.15;
+        4,
+        1533.15,
+        1588.15};
   expectRows(alloys(), 48, {r});
   const Material& m = alloys().byId(N115);
   expectOwnIdentifiers(m);
@@ -55,10 +55,7 @@ TEST(NiAlloysP48, AppendsNimonic115) {
                          {EL, 1},
                          {RUPTURE, 6}},
                         19);
-  DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
-    EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr())) << p;
-    if (d.getNumOfEqu() > 1) expectZonesMeet(d, p, 1e-6);
-  });
+  expectDefaultVersionsAndContinuity(m);
   EXPECT_EQ(1143.16, m.getProperty(E) ? alloys().at(N115, E, 0).getTemperature(1) : 0);
 }
 

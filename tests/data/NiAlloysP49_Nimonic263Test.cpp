@@ -67,10 +67,7 @@ TEST(NiAlloysP49, AppendsNimonic263) {
                             {E, 1},  {G, 1},   {NU, 1},   {BULK, 1},     {RES, 1},    {COND, 1}, {UTS, 2},
                             {YS, 2}, {EL, 2},  {FLOW, 1}, {RUPTURE, 17}, {CREEP, 36}, {ISO, 158}},
                         237);
-  DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
-    EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr())) << p;
-    if (d.getNumOfEqu() > 1) expectZonesMeet(d, p, 1e-6);
-  });
+  expectDefaultVersionsAndContinuity(m);
 }
 
 // The single values agree with the curves: the diffusivity is k / (4.184 rho

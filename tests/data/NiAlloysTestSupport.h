@@ -147,6 +147,15 @@ inline void expectZonesMeet(const BlockOfData& d, int property, double tolerance
   }
 }
 
+/// Expects every set of a record to carry the default version code "948"
+/// and every curve of several segments to meet at its inner breakpoints.
+inline void expectDefaultVersionsAndContinuity(const Material& m) {
+  DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
+    EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr())) << p;
+    if (d.getNumOfEqu() > 1) expectZonesMeet(d, p, 1e-6);
+  });
+}
+
 /// Samples every supplied curve of the `rising` and `falling` properties over
 /// its range: each keeps its direction (to 1e-7 of its value, the rounding of
 /// a plateau) and stays above zero, but for the properties that start at zero
