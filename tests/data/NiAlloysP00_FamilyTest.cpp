@@ -72,6 +72,7 @@ const ClassCounts CLASSES[] = {
     {48, 1, 1, 0, 15, 4},
     {49, 1, 1, 0, 235, 2},
     {50, 1, 1, 0, 97, 2},
+    {51, 5, 5, 0, 80, 0},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
