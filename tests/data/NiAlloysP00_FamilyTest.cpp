@@ -73,6 +73,7 @@ const ClassCounts CLASSES[] = {
     {49, 1, 1, 0, 235, 2},
     {50, 1, 1, 0, 97, 2},
     {51, 5, 5, 0, 80, 0},
+    {52, 2, 2, 0, 43, 3},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
