@@ -74,6 +74,7 @@ const ClassCounts CLASSES[] = {
     {50, 1, 1, 0, 97, 2},
     {51, 5, 5, 0, 80, 0},
     {52, 2, 2, 0, 43, 3},
+    {53, 1, 1, 0, 82, 0},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
