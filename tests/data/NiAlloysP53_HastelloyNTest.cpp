@@ -93,18 +93,17 @@ TEST(NiAlloysP53, CreepStrengthGrid) {
   const Alloys& a = alloys();
   for (int q = 0; q < 12; ++q) {
     EXPECT_EQ(q >= 2, a.find(HN, CREEP, q, 3) != nullptr) << q;
+    EXPECT_NE(std::string::npos, a.phaseLabel(HN, CREEP, q).find("total strain, LL(0.063 inch)LL sheet"));
     for (int o = 0; o < 4; ++o) {
       const BlockOfData* d = a.find(HN, CREEP, q, o);
-      if (o == 3 || (q == 0 && o == 0)) {
-        if (o == 0) EXPECT_EQ(nullptr, d);
-        if (!d) continue;
-      }
-      ASSERT_NE(nullptr, d) << q << " " << o;
+      const bool absent = (q == 0 && o == 0) || (q < 2 && o == 3);
+      ASSERT_EQ(absent, d == nullptr) << q << " " << o;
+      if (absent) continue;
       EXPECT_EQ(LEVELS[q], d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-      EXPECT_NE(std::string::npos, a.phaseLabel(HN, CREEP, q).find("total strain, LL(0.063 inch)LL sheet"));
-      if (o < 3) {
-        EXPECT_DOUBLE_EQ(TempConversion::convertFtoK(1300 + 200 * o), d->getRefTemperatureK());
-        if (q >= 2) EXPECT_LE(6, expectOnMasterCurve(a, HN, CREEP, q, o, 3, 0.02)) << q << " " << o;
+      if (o == 3) continue;
+      EXPECT_DOUBLE_EQ(TempConversion::convertFtoK(1300 + 200 * o), d->getRefTemperatureK());
+      if (q >= 2) {
+        EXPECT_LE(6, expectOnMasterCurve(a, HN, CREEP, q, o, 3, 0.02)) << q << " " << o;
       }
     }
   }
