@@ -45,25 +45,11 @@ TEST(NiAlloysP47, AppendsNimonic105) {
   expectRows(alloys(), 47, {r});
   const Material& m = alloys().byId(N105);
   expectOwnIdentifiers(m);
-  expectSetsPerProperty(m,
-                        {{DLL, 1},
-                         {CTE, 1},
-                         {RHO, 1},
-                         {MTE, 1},
-                         {K, 1},
-                         {CP, 1},
-                         {DIF, 1},
-                         {E, 2},
-                         {RES, 1},
-                         {COND, 1},
-                         {UTS, 4},
-                         {YS, 4},
-                         {EL, 4},
-                         {COMP, 12},
-                         {RUPTURE, 10},
-                         {CREEP, 14},
-                         {ISO, 25}},
-                        84);
+  expectSetsPerProperty(
+      m,
+      oneEach({DLL, CTE, RHO, MTE, K, CP, DIF, RES, COND},
+              {{E, 2}, {UTS, 4}, {YS, 4}, {EL, 4}, {COMP, 12}, {RUPTURE, 10}, {CREEP, 14}, {ISO, 25}}),
+      84);
   expectDefaultVersionsAndContinuity(m);
 }
 

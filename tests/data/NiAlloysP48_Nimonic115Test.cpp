@@ -39,22 +39,7 @@ TEST(NiAlloysP48, AppendsNimonic115) {
   expectRows(alloys(), 48, {r});
   const Material& m = alloys().byId(N115);
   expectOwnIdentifiers(m);
-  expectSetsPerProperty(m,
-                        {{CP, 1},
-                         {DIF, 1},
-                         {RES, 1},
-                         {COND, 1},
-                         {DLL, 1},
-                         {CTE, 1},
-                         {RHO, 1},
-                         {MTE, 1},
-                         {K, 1},
-                         {E, 1},
-                         {UTS, 1},
-                         {YS, 1},
-                         {EL, 1},
-                         {RUPTURE, 6}},
-                        19);
+  expectSetsPerProperty(m, oneEach({CP, DIF, RES, COND, DLL, CTE, RHO, MTE, K, E, UTS, YS, EL}, {{RUPTURE, 6}}), 19);
   expectDefaultVersionsAndContinuity(m);
   EXPECT_EQ(1143.16, m.getProperty(E) ? alloys().at(N115, E, 0).getTemperature(1) : 0);
 }

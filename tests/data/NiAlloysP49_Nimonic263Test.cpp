@@ -63,10 +63,11 @@ TEST(NiAlloysP49, AppendsNimonic263) {
         2}});
   const Material& m = alloys().byId(N263);
   expectOwnIdentifiers(m);
-  expectSetsPerProperty(m, {{CP, 1}, {DIF, 1}, {DLL, 3},  {CTE, 3},      {RHO, 1},    {MTE, 3},  {K, 1},
-                            {E, 1},  {G, 1},   {NU, 1},   {BULK, 1},     {RES, 1},    {COND, 1}, {UTS, 2},
-                            {YS, 2}, {EL, 2},  {FLOW, 1}, {RUPTURE, 17}, {CREEP, 36}, {ISO, 158}},
-                        237);
+  expectSetsPerProperty(
+      m,
+      oneEach({CP, DIF, RHO, K, E, G, NU, BULK, RES, COND, FLOW},
+              {{DLL, 3}, {CTE, 3}, {MTE, 3}, {UTS, 2}, {YS, 2}, {EL, 2}, {RUPTURE, 17}, {CREEP, 36}, {ISO, 158}}),
+      237);
   expectDefaultVersionsAndContinuity(m);
 }
 

@@ -44,25 +44,8 @@ TEST(NiAlloysP50, AppendsNimonic901) {
   const Material& m = alloys().byId(N901);
   expectOwnIdentifiers(m);
   expectSetsPerProperty(m,
-                        {{RES, 1},
-                         {COND, 1},
-                         {DLL, 1},
-                         {CTE, 1},
-                         {RHO, 1},
-                         {MTE, 1},
-                         {K, 1},
-                         {CP, 1},
-                         {DIF, 1},
-                         {E, 1},
-                         {UTS, 1},
-                         {YS, 1},
-                         {EL, 1},
-                         {FLOW, 2},
-                         {RUPTURE, 11},
-                         {SN, 26},
-                         {EN, 2},
-                         {CREEP, 22},
-                         {ISO, 23}},
+                        oneEach({RES, COND, DLL, CTE, RHO, MTE, K, CP, DIF, E, UTS, YS, EL},
+                                {{FLOW, 2}, {RUPTURE, 11}, {SN, 26}, {EN, 2}, {CREEP, 22}, {ISO, 23}}),
                         99);
   expectDefaultVersionsAndContinuity(m);
 }

@@ -41,24 +41,9 @@ TEST(NiAlloysP53, AppendsHastelloyN) {
                0}});
   const Material& m = alloys().byId(HN);
   expectOwnIdentifiers(m);
-  expectSetsPerProperty(m,
-                        {{DLL, 1},
-                         {CTE, 1},
-                         {RHO, 1},
-                         {MTE, 1},
-                         {K, 1},
-                         {CP, 1},
-                         {DIF, 1},
-                         {E, 1},
-                         {RES, 1},
-                         {COND, 1},
-                         {UTS, 1},
-                         {YS, 1},
-                         {EL, 1},
-                         {RUPTURE, 10},
-                         {CREEP, 45},
-                         {ISO, 14}},
-                        82);
+  expectSetsPerProperty(
+      m, oneEach({DLL, CTE, RHO, MTE, K, CP, DIF, E, RES, COND, UTS, YS, EL}, {{RUPTURE, 10}, {CREEP, 45}, {ISO, 14}}),
+      82);
   expectDefaultVersionsAndContinuity(m);
   const std::string nc =
       "hot-rolled, Rockwell hardness B90, 60 micron average grain size, 1% error, interpolated between $$0C$$ and "

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,6 +129,17 @@ inline void expectSetsPerProperty(const Material& m, const std::vector<std::pair
     all += c.second;
   }
   EXPECT_EQ(total, all);
+}
+
+/// The pairs {property, 1} of the properties a record holds one set of,
+/// followed by the pairs {property, sets} of `more`: the counts
+/// expectSetsPerProperty takes.
+inline std::vector<std::pair<int, int>> oneEach(std::initializer_list<int> properties,
+                                                std::vector<std::pair<int, int>> more = {}) {
+  std::vector<std::pair<int, int>> counts;
+  for (int p : properties) counts.push_back({p, 1});
+  counts.insert(counts.end(), more.begin(), more.end());
+  return counts;
 }
 
 /// Expects a fatigue set's note to end with the stress or strain kind that
