@@ -75,6 +75,7 @@ const ClassCounts CLASSES[] = {
     {51, 5, 5, 0, 80, 0},
     {52, 2, 2, 0, 43, 3},
     {53, 1, 1, 0, 82, 0},
+    {54, 1, 1, 0, 230, 2},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
