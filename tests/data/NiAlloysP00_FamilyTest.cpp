@@ -76,6 +76,7 @@ const ClassCounts CLASSES[] = {
     {52, 2, 2, 0, 43, 3},
     {53, 1, 1, 0, 82, 0},
     {54, 1, 1, 0, 230, 2},
+    {55, 3, 2, 1, 24, 0},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
