@@ -77,6 +77,7 @@ const ClassCounts CLASSES[] = {
     {53, 1, 1, 0, 82, 0},
     {54, 1, 1, 0, 230, 2},
     {55, 3, 2, 1, 24, 0},
+    {56, 1, 1, 0, 162, 0},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
