@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -131,6 +132,17 @@ inline void expectSetsPerProperty(const Material& m, const std::vector<std::pair
   EXPECT_EQ(total, all);
 }
 
+/// The pairs {property, 1} of the properties a record holds one set of,
+/// followed by the pairs {property, sets} of `more`: the counts
+/// expectSetsPerProperty takes.
+inline std::vector<std::pair<int, int>> oneEach(std::initializer_list<int> properties,
+                                                std::vector<std::pair<int, int>> more = {}) {
+  std::vector<std::pair<int, int>> counts;
+  for (int p : properties) counts.push_back({p, 1});
+  counts.insert(counts.end(), more.begin(), more.end());
+  return counts;
+}
+
 /// Expects a fatigue set's note to end with the stress or strain kind that
 /// ends its orientation label (the text after the label's last ", ").
 inline void expectNoteEndsWithLabelKind(const std::string& label, const std::string& note) {
@@ -146,6 +158,15 @@ inline void expectZonesMeet(const BlockOfData& d, int property, double tolerance
     const double x = d.getTemperature(i), below = valueAt(d, property, x * (1 - 1e-9));
     EXPECT_NEAR(below, valueAt(d, property, x * (1 + 1e-9)), tolerance * std::fabs(below)) << "at " << x;
   }
+}
+
+/// Expects every set of a record to carry the default version code "948"
+/// and every curve of several segments to meet at its inner breakpoints.
+inline void expectDefaultVersionsAndContinuity(const Material& m) {
+  DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
+    EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr())) << p;
+    if (d.getNumOfEqu() > 1) expectZonesMeet(d, p, 1e-6);
+  });
 }
 
 /// Samples every supplied curve of the `rising` and `falling` properties over
