@@ -36,6 +36,7 @@
 #include "data/FeAlloysP141_HandbookTable.h"
 #include "data/FeAlloysP142_HandbookTable.h"
 #include "data/FeAlloysP143_HandbookTable.h"
+#include "data/FeAlloysP144_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -81,6 +82,7 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP141", rows(FeAlloysP141Handbook::CASES), {}},
       {"zDefineFeAlloysP142", rows(FeAlloysP142Handbook::CASES), {}},
       {"zDefineFeAlloysP143", rows(FeAlloysP143Handbook::CASES), {}},
+      {"zDefineFeAlloysP144", rows(FeAlloysP144Handbook::CASES), rows(FeAlloysP144Handbook::SOURCES_OWN)},
   };
   return a;
 }

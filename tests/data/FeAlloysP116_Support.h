@@ -246,6 +246,15 @@ inline const Steels& heatResistingAusteniticSteels() {
 
 constexpr long S30815 = 1095, S30908 = 1096, S31002 = 1097;
 
+/// zDefineFeAlloysP144: UNS S31050, S31254, S31266, S31500, S31725 and
+/// S31726.
+inline const Steels& molybdenumStainlessSteels() {
+  static const Steels s(144, 144, 9600, 6);
+  return s;
+}
+
+constexpr long S31050 = 1098, S31254 = 1099, S31266 = 10321, S31500 = 1100, S31725 = 8964, S31726 = 1111;
+
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
 /// over its cube, at the temperatures given.
