@@ -37,6 +37,7 @@
 #include "data/FeAlloysP142_HandbookTable.h"
 #include "data/FeAlloysP143_HandbookTable.h"
 #include "data/FeAlloysP144_HandbookTable.h"
+#include "data/FeAlloysP145_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -83,6 +84,7 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP142", rows(FeAlloysP142Handbook::CASES), {}},
       {"zDefineFeAlloysP143", rows(FeAlloysP143Handbook::CASES), {}},
       {"zDefineFeAlloysP144", rows(FeAlloysP144Handbook::CASES), rows(FeAlloysP144Handbook::SOURCES_OWN)},
+      {"zDefineFeAlloysP145", rows(FeAlloysP145Handbook::CASES), {}},
   };
   return a;
 }

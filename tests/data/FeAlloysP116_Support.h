@@ -255,6 +255,14 @@ inline const Steels& molybdenumStainlessSteels() {
 
 constexpr long S31050 = 1098, S31254 = 1099, S31266 = 10321, S31500 = 1100, S31725 = 8964, S31726 = 1111;
 
+/// zDefineFeAlloysP145: UNS S32654.
+inline const Steels& s32654() {
+  static const Steels s(145, 145, 9700, 1);
+  return s;
+}
+
+constexpr long S32654 = 1112;
+
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
 /// over its cube, at the temperatures given.
