@@ -38,6 +38,7 @@
 #include "data/FeAlloysP143_HandbookTable.h"
 #include "data/FeAlloysP144_HandbookTable.h"
 #include "data/FeAlloysP145_HandbookTable.h"
+#include "data/FeAlloysP146_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -85,6 +86,7 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP143", rows(FeAlloysP143Handbook::CASES), {}},
       {"zDefineFeAlloysP144", rows(FeAlloysP144Handbook::CASES), rows(FeAlloysP144Handbook::SOURCES_OWN)},
       {"zDefineFeAlloysP145", rows(FeAlloysP145Handbook::CASES), {}},
+      {"zDefineFeAlloysP146", rows(FeAlloysP146Handbook::CASES), {}},
   };
   return a;
 }

@@ -3,6 +3,7 @@
 // loaded once on its own, with the unique IDs of its records.  Header only.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -263,6 +264,14 @@ inline const Steels& s32654() {
 
 constexpr long S32654 = 1112;
 
+/// zDefineFeAlloysP146: UNS S32760 (Zeron 100), 7-Mo Plus and UNS S34565.
+inline const Steels& zeron100To4565() {
+  static const Steels s(146, 146, 9800, 3);
+  return s;
+}
+
+constexpr long S32760 = 1113, MO7_PLUS = 1114, S34565 = 1115;
+
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
 /// over its cube, at the temperatures given.
@@ -303,6 +312,19 @@ inline void expectOnMasterCurve(const BlockOfData& d, int p, const BlockOfData& 
     const double expected = valueAt(master, p, kelvin * (c + std::log10(t)) / 1000);
     EXPECT_NEAR(expected, valueAt(d, p, t), tolerance * expected) << kelvin << " K, " << t << " h";
   }
+}
+
+/// Expects every curve of the listed properties to meet itself at its inner
+/// breakpoints, within the tolerance relative to its value there.
+inline void expectSegmentsMeet(const Steels& s, std::initializer_list<int> properties, double tolerance) {
+  s.forEachSet([&](const Material& m, int p, int, int, const BlockOfData& d) {
+    if (std::find(properties.begin(), properties.end(), p) == properties.end()) return;
+    for (int k = 1; k < d.getNumOfEqu(); ++k) {
+      const double x = d.getTemperature(k), v = valueAt(d, p, x);
+      EXPECT_NEAR(valueAt(d, p, x - 1e-9), valueAt(d, p, x + 1e-9), tolerance * std::fabs(v))
+          << m.getUniqueID() << "|" << p << " at " << x;
+    }
+  });
 }
 
 /// Expects segment `segment` of a set to be flat (the same value at both of
