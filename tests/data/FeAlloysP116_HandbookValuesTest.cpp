@@ -39,6 +39,7 @@
 #include "data/FeAlloysP144_HandbookTable.h"
 #include "data/FeAlloysP145_HandbookTable.h"
 #include "data/FeAlloysP146_HandbookTable.h"
+#include "data/FeAlloysP147_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -87,6 +88,7 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP144", rows(FeAlloysP144Handbook::CASES), rows(FeAlloysP144Handbook::SOURCES_OWN)},
       {"zDefineFeAlloysP145", rows(FeAlloysP145Handbook::CASES), {}},
       {"zDefineFeAlloysP146", rows(FeAlloysP146Handbook::CASES), {}},
+      {"zDefineFeAlloysP147", rows(FeAlloysP147Handbook::CASES), {}},
   };
   return a;
 }

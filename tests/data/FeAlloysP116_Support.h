@@ -272,6 +272,15 @@ inline const Steels& zeron100To4565() {
 
 constexpr long S32760 = 1113, MO7_PLUS = 1114, S34565 = 1115;
 
+/// zDefineFeAlloysP147: UNS S35315 (353 MA), S40977 (3Cr12), S42010 and
+/// S44627 (E-BRITE).
+inline const Steels& ma353ToEBrite() {
+  static const Steels s(147, 147, 9900, 4);
+  return s;
+}
+
+constexpr long S35315 = 1116, S40977 = 1117, S42010 = 11730, S44627 = 8971;
+
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
 /// over its cube, at the temperatures given.
