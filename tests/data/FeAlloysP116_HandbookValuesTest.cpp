@@ -40,6 +40,7 @@
 #include "data/FeAlloysP145_HandbookTable.h"
 #include "data/FeAlloysP146_HandbookTable.h"
 #include "data/FeAlloysP147_HandbookTable.h"
+#include "data/FeAlloysP148_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -89,6 +90,7 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP145", rows(FeAlloysP145Handbook::CASES), {}},
       {"zDefineFeAlloysP146", rows(FeAlloysP146Handbook::CASES), {}},
       {"zDefineFeAlloysP147", rows(FeAlloysP147Handbook::CASES), {}},
+      {"zDefineFeAlloysP148", rows(FeAlloysP148Handbook::CASES), {}},
   };
   return a;
 }

@@ -281,6 +281,16 @@ inline const Steels& ma353ToEBrite() {
 
 constexpr long S35315 = 1116, S40977 = 1117, S42010 = 11730, S44627 = 8971;
 
+/// zDefineFeAlloysP148: the separator, X46Cr13-16, 1.4418, 1.4460, 1.4520,
+/// 1.4589, 1.4872, 1.4877 and 1.7224.
+inline const Steels& europeanNumberedSteels() {
+  static const Steels s(148, 148, 10000, 9);
+  return s;
+}
+
+constexpr long X46CR13_16 = 12451, W14418 = 1118, W14460 = 1119, W14520 = 1120, W14589 = 1121, W14872 = 12733,
+               W14877 = 12734, W17224 = 1122;
+
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
 /// over its cube, at the temperatures given.
@@ -334,6 +344,46 @@ inline void expectSegmentsMeet(const Steels& s, std::initializer_list<int> prope
           << m.getUniqueID() << "|" << p << " at " << x;
     }
   });
+}
+
+/// A rupture or creep family of phase 0: its test temperatures every `step`
+/// Celsius from `firstCelsius`, closed by its master curve at orientation
+/// `master`, with the Larson-Miller constant and the temperature range of the
+/// master curve's record.
+struct MasterFamily {
+  long uid;
+  int property, master;
+  double c, lowK, highK, firstCelsius, step, spread;
+};
+
+/// Expects a family's master curve to carry its record, and each curve of the
+/// family its test temperature, to weaken with temperature and to meet the
+/// master curve at both ends of its time range within the spread.
+inline void expectFamilyOnMaster(const Steels& s, const MasterFamily& f) {
+  SCOPED_TRACE(testing::Message() << f.uid << "|" << f.property);
+  const BlockOfData& master = s.at(f.uid, f.property, 0, f.master);
+  EXPECT_EQ(f.c, master.getLMP_Constant());
+  EXPECT_EQ(f.lowK, master.getLMP_MinT());
+  EXPECT_EQ(f.highK, master.getLMP_MaxT());
+  EXPECT_EQ(0, master.getRefTemperatureK());
+  const double extra = f.property == DefinePropNames::CREEP_STRENGTH ? 1.0 : 1e10;
+  EXPECT_EQ(extra, master.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  for (int o = 0; o < f.master; ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& d = s.at(f.uid, f.property, 0, o);
+    const double kelvin = d.getRefTemperatureK();
+    EXPECT_NEAR(f.firstCelsius + f.step * o + 273.15, kelvin, 1e-9);
+    EXPECT_EQ(extra, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    for (double t : {d.getTemperature(0), d.getTemperature(1)}) {
+      const double stated = valueAt(d, f.property, t);
+      EXPECT_NEAR(stated, valueAt(master, f.property, kelvin * (f.c + std::log10(t)) / 1000), f.spread * stated)
+          << t << " h";
+    }
+    if (o > 0) {
+      const double t = std::sqrt(d.getTemperature(0) * d.getTemperature(1));
+      EXPECT_LT(valueAt(d, f.property, t), valueAt(s.at(f.uid, f.property, 0, o - 1), f.property, t));
+    }
+  }
 }
 
 /// Expects segment `segment` of a set to be flat (the same value at both of

@@ -124,33 +124,10 @@ TEST(FeAlloysP147, ExpansionDensityAndDiffusivity) {
 // master curve that closes it at both ends, within the master curve's spread.
 TEST(FeAlloysP147, RuptureAndCreepFamilies) {
   EXPECT_EQ("-3.34406751E+01x + 5.14000000E+02", str(set(S35315, 22, 0, 0).getEquation(0)));
-  const struct {
-    long uid;
-    int p, master;
-    double c, lo, hi, firstCelsius, spread;
-  } families[] = {{S35315, 22, 12, 10.5, 823, 1374, 550, 0.07},
-                  {S35315, 30, 12, 11.0, 823, 1374, 550, 0.07},
-                  {S40977, 30, 4, 33.0, 673, 824, 400, 0.10}};
-  for (const auto& f : families) {
-    const BlockOfData& master = set(f.uid, f.p, 0, f.master);
-    EXPECT_EQ(f.c, master.getLMP_Constant());
-    EXPECT_EQ(f.lo, master.getLMP_MinT());
-    EXPECT_EQ(f.hi, master.getLMP_MaxT());
-    EXPECT_EQ(0, master.getRefTemperatureK());
-    EXPECT_EQ(f.p == 30 ? 1.0 : 1e10, master.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    for (int o = 0; o < f.master; ++o) {
-      SCOPED_TRACE(testing::Message() << f.uid << "|" << f.p << "|" << o);
-      const BlockOfData& d = set(f.uid, f.p, 0, o);
-      EXPECT_NEAR(f.firstCelsius + 50 * o + 273.15, d.getRefTemperatureK(), 1e-9);
-      const double kelvin = d.getRefTemperatureK();
-      for (double t : {d.getTemperature(0), d.getTemperature(1)}) {
-        const double expected = valueAt(master, f.p, kelvin * (f.c + std::log10(t)) / 1000);
-        EXPECT_NEAR(expected, valueAt(d, f.p, t), f.spread * expected) << t << " h";
-      }
-      if (o > 0) {
-        EXPECT_LT(valueAt(d, f.p, 5e3), at(f.uid, f.p, 0, o - 1, 5e3));
-      }
-    }
+  for (const MasterFamily& f : {MasterFamily{S35315, 22, 12, 10.5, 823, 1374, 550, 50, 0.07},
+                                MasterFamily{S35315, 30, 12, 11.0, 823, 1374, 550, 50, 0.07},
+                                MasterFamily{S40977, 30, 4, 33.0, 673, 824, 400, 50, 0.10}}) {
+    expectFamilyOnMaster(s(), f);
   }
 }
 
