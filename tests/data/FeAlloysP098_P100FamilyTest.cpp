@@ -70,6 +70,7 @@ const ClassCounts CLASSES[] = {
     {146, 3, 3, 0, 1113},  // UNS S32760 / J93380, 7-Mo Plus, UNS S34565
     {147, 4, 4, 0, 1116},  // UNS S35315, S40977 (3Cr12), S42010, S44627 (E-BRITE)
     {148, 9, 8, 1, -1},  // separator, X46Cr13-16, 1.4418, 1.4460, 1.4520, 1.4589, 1.4872, 1.4877, 1.7224
+    {149, 8, 7, 1, 1123},  // F82H, separator, 38MnVS to 25MnCrSiVB6, Fe - 3 Mn, TRIP 9Cr, TRIP/TWIP 15Cr
 };
 
 }  // namespace

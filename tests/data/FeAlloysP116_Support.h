@@ -291,6 +291,16 @@ inline const Steels& europeanNumberedSteels() {
 constexpr long X46CR13_16 = 12451, W14418 = 1118, W14460 = 1119, W14520 = 1120, W14589 = 1121, W14872 = 12733,
                W14877 = 12734, W17224 = 1122;
 
+/// zDefineFeAlloysP149: F82H, the separator, 38MnVS, 25MnCrVS, 25MnCrSiVB6,
+/// Fe - 3 Mn, the TRIP 9Cr-8Ni steel and the TRIP/TWIP 15Cr-6Mn-6Ni steel.
+inline const Steels& f82hToTripTwip() {
+  static const Steels s(149, 149, 10100, 8);
+  return s;
+}
+
+constexpr long F82H = 1123, MN38VS = 3392, MNCR25VS = 3393, MNCRSIVB25 = 3383, FE3MN = 16414, TRIP9CR = 16384,
+               TRIP_TWIP15 = 3289;
+
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
 /// over its cube, at the temperatures given.
