@@ -36,6 +36,12 @@
 #include "data/FeAlloysP141_HandbookTable.h"
 #include "data/FeAlloysP142_HandbookTable.h"
 #include "data/FeAlloysP143_HandbookTable.h"
+#include "data/FeAlloysP144_HandbookTable.h"
+#include "data/FeAlloysP145_HandbookTable.h"
+#include "data/FeAlloysP146_HandbookTable.h"
+#include "data/FeAlloysP147_HandbookTable.h"
+#include "data/FeAlloysP148_HandbookTable.h"
+#include "data/FeAlloysP149_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -45,10 +51,13 @@ using HandbookCheck::Case;
 
 using ClassAudit::rows;
 
-/// One class of the audit: its handbook rows and the sources' own rows.
+/// One class of the audit: its handbook rows, the sources' own rows, and
+/// whether all its steels are austenitic (their supplied curves then keep an
+/// austenite's trends).
 struct Audit {
   const char* name;
   std::vector<Case> cases, sourcesOwn;
+  bool austenitic = true;
 };
 
 const std::vector<Audit>& audits() {
@@ -81,6 +90,12 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP141", rows(FeAlloysP141Handbook::CASES), {}},
       {"zDefineFeAlloysP142", rows(FeAlloysP142Handbook::CASES), {}},
       {"zDefineFeAlloysP143", rows(FeAlloysP143Handbook::CASES), {}},
+      {"zDefineFeAlloysP144", rows(FeAlloysP144Handbook::CASES), rows(FeAlloysP144Handbook::SOURCES_OWN)},
+      {"zDefineFeAlloysP145", rows(FeAlloysP145Handbook::CASES), {}},
+      {"zDefineFeAlloysP146", rows(FeAlloysP146Handbook::CASES), {}},
+      {"zDefineFeAlloysP147", rows(FeAlloysP147Handbook::CASES), {}},
+      {"zDefineFeAlloysP148", rows(FeAlloysP148Handbook::CASES), {}},
+      {"zDefineFeAlloysP149", rows(FeAlloysP149Handbook::CASES), {}, false},
   };
   return a;
 }
@@ -106,6 +121,12 @@ TEST(FeAlloysP116Handbook, SuppliedCurvesHaveSignAndTrend) {
     f.expectNonNegative({DefinePropNames::DENSITY, DefinePropNames::MTE, DefinePropNames::CTE,
                          DefinePropNames::THERMAL_CONDUCTIVITY, DefinePropNames::ULTIMATE_TENSILE_STRENGTH,
                          DefinePropNames::YIELD_STRENGTH, DefinePropNames::PERCENT_ELONGATION});
+    // ferritic, martensitic and mixed classes (their conductivity falls, their
+    // expansion turns at the transformation) keep only sign and order
+    if (!a.austenitic) {
+      f.expectYieldBelowTensile();
+      continue;
+    }
     f.expectSteelTrends();
     f.expectTrend(DefinePropNames::ULTIMATE_TENSILE_STRENGTH, -1, 0.002, 1400);
     f.expectTrend(DefinePropNames::YIELD_STRENGTH, -1, 0.002, 1400);

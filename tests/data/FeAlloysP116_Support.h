@@ -3,6 +3,7 @@
 // loaded once on its own, with the unique IDs of its records.  Header only.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -247,6 +248,60 @@ inline const Steels& heatResistingAusteniticSteels() {
 
 constexpr long S30815 = 1095, S30908 = 1096, S31002 = 1097;
 
+/// zDefineFeAlloysP144: UNS S31050, S31254, S31266, S31500, S31725 and
+/// S31726.
+inline const Steels& molybdenumStainlessSteels() {
+  static const Steels s(144, 144, 9600, 6);
+  return s;
+}
+
+constexpr long S31050 = 1098, S31254 = 1099, S31266 = 10321, S31500 = 1100, S31725 = 8964, S31726 = 1111;
+
+/// zDefineFeAlloysP145: UNS S32654.
+inline const Steels& s32654() {
+  static const Steels s(145, 145, 9700, 1);
+  return s;
+}
+
+constexpr long S32654 = 1112;
+
+/// zDefineFeAlloysP146: UNS S32760 (Zeron 100), 7-Mo Plus and UNS S34565.
+inline const Steels& zeron100To4565() {
+  static const Steels s(146, 146, 9800, 3);
+  return s;
+}
+
+constexpr long S32760 = 1113, MO7_PLUS = 1114, S34565 = 1115;
+
+/// zDefineFeAlloysP147: UNS S35315 (353 MA), S40977 (3Cr12), S42010 and
+/// S44627 (E-BRITE).
+inline const Steels& ma353ToEBrite() {
+  static const Steels s(147, 147, 9900, 4);
+  return s;
+}
+
+constexpr long S35315 = 1116, S40977 = 1117, S42010 = 11730, S44627 = 8971;
+
+/// zDefineFeAlloysP148: the separator, X46Cr13-16, 1.4418, 1.4460, 1.4520,
+/// 1.4589, 1.4872, 1.4877 and 1.7224.
+inline const Steels& europeanNumberedSteels() {
+  static const Steels s(148, 148, 10000, 9);
+  return s;
+}
+
+constexpr long X46CR13_16 = 12451, W14418 = 1118, W14460 = 1119, W14520 = 1120, W14589 = 1121, W14872 = 12733,
+               W14877 = 12734, W17224 = 1122;
+
+/// zDefineFeAlloysP149: F82H, the separator, 38MnVS, 25MnCrVS, 25MnCrSiVB6,
+/// Fe - 3 Mn, the TRIP 9Cr-8Ni steel and the TRIP/TWIP 15Cr-6Mn-6Ni steel.
+inline const Steels& f82hToTripTwip() {
+  static const Steels s(149, 149, 10100, 8);
+  return s;
+}
+
+constexpr long F82H = 1123, MN38VS = 3392, MNCR25VS = 3393, MNCRSIVB25 = 3383, FE3MN = 16414, TRIP9CR = 16384,
+               TRIP_TWIP15 = 3289;
+
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
 /// over its cube, at the temperatures given.
@@ -284,6 +339,59 @@ inline void expectOnMasterCurve(const BlockOfData& d, int p, const BlockOfData& 
                                 double tolerance) {
   LarsonMillerCheck::expectOnMaster(d, p, master, kelvin, master.getLMP_Constant(), LarsonMillerCheck::logTimes(d, 2),
                                     tolerance);
+}
+
+/// Expects every curve of the listed properties to meet itself at its inner
+/// breakpoints, within the tolerance relative to its value there.
+inline void expectSegmentsMeet(const Steels& s, std::initializer_list<int> properties, double tolerance) {
+  s.forEachSet([&](const Material& m, int p, int, int, const BlockOfData& d) {
+    if (std::find(properties.begin(), properties.end(), p) == properties.end()) return;
+    for (int k = 1; k < d.getNumOfEqu(); ++k) {
+      const double x = d.getTemperature(k), v = valueAt(d, p, x);
+      EXPECT_NEAR(valueAt(d, p, x - 1e-9), valueAt(d, p, x + 1e-9), tolerance * std::fabs(v))
+          << m.getUniqueID() << "|" << p << " at " << x;
+    }
+  });
+}
+
+/// A rupture or creep family of phase 0: its test temperatures every `step`
+/// Celsius from `firstCelsius`, closed by its master curve at orientation
+/// `master`, with the Larson-Miller constant and the temperature range of the
+/// master curve's record.
+struct MasterFamily {
+  long uid;
+  int property, master;
+  double c, lowK, highK, firstCelsius, step, spread;
+};
+
+/// Expects a family's master curve to carry its record, and each curve of the
+/// family its test temperature, to weaken with temperature and to meet the
+/// master curve at both ends of its time range within the spread.
+inline void expectFamilyOnMaster(const Steels& s, const MasterFamily& f) {
+  SCOPED_TRACE(testing::Message() << f.uid << "|" << f.property);
+  const BlockOfData& master = s.at(f.uid, f.property, 0, f.master);
+  EXPECT_EQ(f.c, master.getLMP_Constant());
+  EXPECT_EQ(f.lowK, master.getLMP_MinT());
+  EXPECT_EQ(f.highK, master.getLMP_MaxT());
+  EXPECT_EQ(0, master.getRefTemperatureK());
+  const double extra = f.property == DefinePropNames::CREEP_STRENGTH ? 1.0 : 1e10;
+  EXPECT_EQ(extra, master.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  for (int o = 0; o < f.master; ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& d = s.at(f.uid, f.property, 0, o);
+    const double kelvin = d.getRefTemperatureK();
+    EXPECT_NEAR(f.firstCelsius + f.step * o + 273.15, kelvin, 1e-9);
+    EXPECT_EQ(extra, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    for (double t : {d.getTemperature(0), d.getTemperature(1)}) {
+      const double stated = valueAt(d, f.property, t);
+      EXPECT_NEAR(stated, valueAt(master, f.property, kelvin * (f.c + std::log10(t)) / 1000), f.spread * stated)
+          << t << " h";
+    }
+    if (o > 0) {
+      const double t = std::sqrt(d.getTemperature(0) * d.getTemperature(1));
+      EXPECT_LT(valueAt(d, f.property, t), valueAt(s.at(f.uid, f.property, 0, o - 1), f.property, t));
+    }
+  }
 }
 
 /// Expects segment `segment` of a set to be flat (the same value at both of

@@ -16,6 +16,7 @@
 
 #include "data/DataChecker.h"
 #include "data/ElementTestSupport.h"
+#include "data/WeightedClassRun.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
 #include "model/Orientation.h"
@@ -240,7 +241,9 @@ class Steels : public RecordLookups<Steels> {
   const FXArray<Material>& materials() const {
     if (!loaded_) {
       loaded_ = new FXArray<Material>;
-      DataTest::load(*loaded_, classes(), start_, start_ + records_ + 10);
+      // with the element records' weights, for the classes that build a
+      // composition from atom per cent
+      DataTest::load(*loaded_, classes(), start_, start_ + records_ + 10, ElementTest::atomicWeights());
     }
     return *loaded_;
   }
