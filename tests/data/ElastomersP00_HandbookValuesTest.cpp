@@ -1,0 +1,109 @@
+// The elastomer classes from zDefineElastomersP00 on against
+// well-established handbook values of their classes: room temperature and
+// one elevated temperature, the sources' own deviations, and every supplied
+// set sampled for sign and trend.
+#include <gtest/gtest.h>
+
+#include "data/ElastomersTestSupport.h"
+#include "data/HandbookCheckSupport.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using HandbookCheck::Source;
+using namespace HandbookCheck::Shorthand;
+
+constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
+constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
+constexpr int DF = DefinePropNames::DISSIPATION_FACTOR;
+constexpr int RI = DefinePropNames::REFRACTIVE_INDEX_VS_T;
+
+const HandbookCheck::Family& grades() {
+  static const HandbookCheck::Family f(ElastomersTest::registeredClasses(), 200, HandbookCheck::Family::BY_UNIQUE_ID);
+  return f;
+}
+
+// Unfilled addition-cured polydimethylsiloxane (clear potting grades): 1.03-1.05
+// g/cm3, thermal conductivity 0.15-0.2 W/m-K, expansion 3.1-3.4e-4 1/K,
+// tensile strength 6-7.5 MPa at 100-140 % elongation, permittivity 2.6-2.8
+// and dissipation factor below 0.001 at 100 kHz, refractive index 1.40-1.43
+// in the visible, volume resistivity 1e12-1e14 ohm-m; its volume expansion,
+// about 9.6e-4 1/K, takes it to 0.98-0.99 g/cm3 at 67 C.  Mineral-filled
+// thermally conductive silicone encapsulants: 1.55-1.65 g/cm3 at 0.5-0.7
+// W/m-K, the moderately filled ones 1.35-1.40 g/cm3 at 0.4-0.5 W/m-K;
+// expansion 2-2.8e-4 1/K, permittivity 3.1-3.6 at 100 kHz.  Silicone resin
+// varnishes about 0.15 W/m-K.  Fluorosilicone gels: 1.25-1.35 g/cm3,
+// permittivity 6.5-7.5 at 100 Hz.  Carbon-black filled semiconductive
+// shield compounds (ethylene copolymers) for power cables: 1.08-1.16 g/cm3,
+// tensile strength 12-20 MPa, elongation at break 150-350 %, volume
+// resistivity 0.05-0.5 ohm-m at 23 C.
+const Case CASES[] = {
+    {11531, "DOW CORNING 997 Varnish", K, 0, -1, 296, 0.0015, 0.2},
+    {11537, "DOW ENDURANCE HFDA-0580 BK", RHO, 0, -1, 296, 1.12, 0.05},
+    {11537, "DOW ENDURANCE HFDA-0580 BK", UTS, 0, -1, 296, 16, 0.35},
+    {11537, "DOW ENDURANCE HFDA-0580 BK", RES, 0, -1, 296, 0.25, 0.8},
+    {11538, "DOW ENDURANCE HFDA-0587 BK", EL, 0, 0, 296, 250, 0.4},
+    {11538, "DOW ENDURANCE HFDA-0587 BK", RES, 0, -1, 296, 0.25, 0.8},
+    {11539, "DOW ENDURANCE HFDA-0693 BK", RHO, 0, -1, 296, 1.12, 0.05},
+    {11539, "DOW ENDURANCE HFDA-0693 BK", RES, 0, -1, 296, 0.25, 0.8},
+    {11540, "DOW ENDURANCE HFDA-0800 BK EC", RES, 0, -1, 296, 0.25, 0.8},
+    {11541, "DOW ENDURANCE HFDA-0802 BK EC", UTS, 0, -1, 296, 16, 0.35},
+    {11548, "DOW ENDURANCE HFDB-0586 BK", RHO, 0, -1, 296, 1.12, 0.05},
+    {11548, "DOW ENDURANCE HFDB-0586 BK", RES, 0, -1, 296, 0.25, 0.8},
+    {11545, "DOW ENDURANCE HFDB-0801 BK EC", RHO, 0, -1, 296, 1.12, 0.07},
+    {11545, "DOW ENDURANCE HFDB-0801 BK EC", EL, 0, 0, 296, 250, 0.4},
+    {11544, "DOW ENDURANCE HFDC-0586 BK", RES, 0, -1, 296, 0.25, 0.8},
+    {11543, "DOW ENDURANCE HFDK-0587 BK", UTS, 0, -1, 296, 16, 0.35},
+    {11543, "DOW ENDURANCE HFDK-0587 BK", RES, 0, -1, 296, 0.25, 0.8},
+    {11501, "DOW FLUOROGEL Q3-6679 Gel", RHO, 0, -1, 296, 1.30, 0.05},
+    {11501, "DOW FLUOROGEL Q3-6679 Gel", DK, 0, 0, 100, 7.0, 0.08},
+    {11510, "DOW SYLGARD 160", RHO, 0, -1, 293, 1.60, 0.04},
+    {11510, "DOW SYLGARD 160", RHO, 0, -1, 340, 1.57, 0.04},
+    {11510, "DOW SYLGARD 160", K, 0, -1, 296, 0.006, 0.2},
+    {11510, "DOW SYLGARD 160", MTE, 0, -1, 340, 2.4e-4, 0.25},
+    {11510, "DOW SYLGARD 160", DK, 0, 0, 1e5, 3.35, 0.08},
+    {11489, "DOW SYLGARD 164", RHO, 0, -1, 293, 1.60, 0.04},
+    {11489, "DOW SYLGARD 164", K, 0, -1, 296, 0.006, 0.2},
+    {11489, "DOW SYLGARD 164", MTE, 0, -1, 300, 2.4e-4, 0.25},
+    {823, "DOW SYLGARD 165", RHO, 0, -1, 293, 1.60, 0.04},
+    {823, "DOW SYLGARD 165", MTE, 0, -1, 340, 2.4e-4, 0.25},
+    {823, "DOW SYLGARD 165", DK, 0, 0, 1e5, 3.35, 0.08},
+    {11511, "DOW SYLGARD 170", RHO, 0, -1, 293, 1.38, 0.03},
+    {11511, "DOW SYLGARD 170", K, 0, -1, 296, 0.0045, 0.15},
+    {11511, "DOW SYLGARD 170", MTE, 0, -1, 340, 2.6e-4, 0.1},
+    {11512, "DOW SYLGARD 170 Fast Cure", RHO, 0, -1, 296, 1.38, 0.03},
+    {11512, "DOW SYLGARD 170 Fast Cure", K, 0, -1, 296, 0.0045, 0.15},
+    {11512, "DOW SYLGARD 170 Fast Cure", DK, 0, 0, 1e5, 3.35, 0.08},
+    {11490, "DOW SYLGARD 182", RHO, 0, -1, 293, 1.04, 0.02},
+    {11490, "DOW SYLGARD 182", RHO, 0, -1, 340, 0.985, 0.02},
+    {11490, "DOW SYLGARD 182", K, 0, -1, 296, 0.0017, 0.15},
+    {11490, "DOW SYLGARD 182", MTE, 0, -1, 340, 3.25e-4, 0.06},
+    {11490, "DOW SYLGARD 182", UTS, 0, -1, 296, 6.7, 0.15},
+    {11490, "DOW SYLGARD 182", EL, 0, 0, 296, 120, 0.2},
+    {11490, "DOW SYLGARD 182", DK, 0, 0, 1e5, 2.7, 0.05},
+    {11490, "DOW SYLGARD 182", RI, 0, 0, 296, 1.415, 0.01},
+    {11490, "DOW SYLGARD 182", RES, 0, -1, 296, 1e13, 0.9},
+};
+
+// The data sheets' own values that part from their class.
+const Case DEVIATIONS[] = {
+    // SYLGARD 170's data sheet states 5.6E+15 ohm-m, two orders above the
+    // other grades.
+    {11511, "DOW SYLGARD 170", RES, 0, -1, 296, 1e13, 0.9, Source::STATED},
+};
+
+}  // namespace
+
+TEST(ElastomersP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(45, grades().expectAgreeing(CASES));
+}
+
+TEST(ElastomersP00_HandbookValues, DeviationsAreTheSourcesOwn) {
+  for (const Case& c : DEVIATIONS) grades().expectSourcesOwn(c);
+}
+
+TEST(ElastomersP00_HandbookValues, SuppliedCurvesArePositive) { grades().expectNonNegative({CTE, MTE, DK, DF}); }
+
+// The stated dL/L lines rise with temperature (the dielectric lines may run
+// either way with frequency: some gels' losses rise towards 1 MHz).
+TEST(ElastomersP00_HandbookValues, ExpansionRisesWithTemperature) { grades().expectTrend(DLL, 1, 0.0, 1e9); }

@@ -1,0 +1,190 @@
+// The elastomer family, zDefineElastomersP00 onwards, for its tests: runs of
+// its classes and the checks of the kinds of set its data sheets fill (the
+// resistivity stored twice, the expansion set of one coefficient, dielectric
+// lines in ln f, the viscosities of two-part products).
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "catalog/DefinePropNames.h"
+#include "data/FeAlloysTestSupport.h"
+#include "data/RecordLookups.h"
+#include "data/WeightedClassRun.h"
+#include "model/Material.h"
+#include "support/DataTestSupport.h"
+
+namespace ElastomersTest {
+
+using ElementTest::str;
+using FeAlloysTest::countSets;
+using FeAlloysTest::sameCurve;
+using FeAlloysTest::valueAt;
+using P = DefinePropNames;
+
+/// Names of the family's classes first to last ("zDefineElastomersP00" ...).
+inline std::vector<std::string> classNames(int first, int last) {
+  return DataTest::range("zDefineElastomersP", first, last, 2);
+}
+
+/// The family's classes that are registered, P00 to the last landed one.
+inline std::vector<std::string> registeredClasses() {
+  int last = 0;
+  while (DataTest::isRegistered(classNames(last + 1, last + 1)[0])) ++last;
+  return classNames(0, last);
+}
+
+/// A run of the family's classes (see WeightedClassRun: the family takes no
+/// atomic weights, which the run hands on unused).
+using Elastomers = WeightedClassRun;
+
+/// What the conductivity note adds to the resistivity note.
+constexpr const char* RECIPROCAL = "calculated as the reciprocal of the resistivity";
+
+/// The note a data definition gave the set: a single value's stored note
+/// ends in the model's "room temperature value", which this leaves off.
+inline std::string givenNote(const BlockOfData& d) {
+  const std::string note = str(d.getNote());
+  const std::string rt = "room temperature value";
+  if (!d.isSinglePointData() || note.size() < rt.size() || note.compare(note.size() - rt.size(), rt.size(), rt) != 0)
+    return note;
+  const size_t cut = note.size() - rt.size();
+  return note.substr(0, cut >= 2 ? cut - 2 : 0);
+}
+
+/// The value the set of `uid` at (property, phase, orientation) gives at x.
+inline double valueOf(const Elastomers& run, long uid, int property, int phase, int orientation, double x) {
+  return valueAt(run.at(uid, property, phase, orientation), property, x);
+}
+
+/// A separator: no unique ID, the break string, family "C" and no data.
+inline void expectSeparator(const Material& m) {
+  EXPECT_EQ(-1, m.getUniqueID());
+  EXPECT_EQ(Material::BREAK_STRING, m.getFullName());
+  EXPECT_EQ("C", str(m.getElementFamily()));
+  EXPECT_EQ(0, DataTest::countDataSets(m));
+}
+
+/// Every resistivity set of the record is stored again under conductivity
+/// with the same breakpoints and texts (the reciprocal is what is shown),
+/// and the conductivity note is the resistivity note followed by RECIPROCAL
+/// (RECIPROCAL alone where the resistivity note is empty).  The number of
+/// resistivity sets.
+inline int expectConductivityMirrorsResistivity(const Material& m) {
+  SCOPED_TRACE(m.getUniqueID());
+  int pairs = 0;
+  DataTest::forEachDataSet(m, [&](int p, int phase, int orientation, const BlockOfData& rho) {
+    if (p != P::ELECTRICAL_RESISTIVITY) return;
+    ++pairs;
+    const BlockOfData* sigma = DataTest::dataSet(m, P::ELECTRICAL_CONDUCTIVITY, phase, orientation);
+    ASSERT_NE(nullptr, sigma) << phase << "/" << orientation;
+    EXPECT_TRUE(sameCurve(rho, *sigma));
+    EXPECT_EQ(rho.isSinglePointData(), sigma->isSinglePointData());
+    EXPECT_EQ(rho.getReference(), sigma->getReference());
+    EXPECT_EQ(rho.getAddEditHistoryVersionStr(), sigma->getAddEditHistoryVersionStr());
+    const std::string note = givenNote(rho);
+    EXPECT_EQ(note.empty() ? RECIPROCAL : note + ", " + RECIPROCAL, givenNote(*sigma));
+    EXPECT_NE(std::string::npos, str(rho.getEquation(0)).find_first_of("0123456789"));
+    const double x = rho.getTemperature(0);
+    EXPECT_NEAR(1 / valueAt(rho, P::ELECTRICAL_RESISTIVITY, x), valueAt(*sigma, P::ELECTRICAL_CONDUCTIVITY, x),
+                1e-9 / valueAt(rho, P::ELECTRICAL_RESISTIVITY, x));
+  });
+  return pairs;
+}
+
+/// The expansion set of one coefficient alpha (1/K) on [low, high] K with
+/// the room-temperature density `density` (g/cm^3): dL/L = alpha (T - 293),
+/// the coefficient and mean coefficient alpha, and the density line through
+/// `density` at 293 K within `densityTolerance` of density / (1 + dL/L)^3.
+struct Expansion {
+  long uid;
+  double alpha, density, low, high, densityTolerance;
+};
+
+inline void expectExpansion(const Elastomers& run, const Expansion& e) {
+  SCOPED_TRACE(e.uid);
+  for (int p : {(int)P::DENSITY, (int)P::DL_L, (int)P::CTE, (int)P::MTE}) {
+    const BlockOfData& d = run.at(e.uid, p, 0);
+    EXPECT_EQ("solid", run.phaseLabel(e.uid, p, 0)) << p;
+    EXPECT_EQ(1, d.getNumOfEqu()) << p;
+    EXPECT_EQ(e.low, d.getTemperature(0)) << p;
+    EXPECT_EQ(e.high, d.getTemperature(1)) << p;
+  }
+  EXPECT_EQ(293.0, run.at(e.uid, P::DL_L, 0).getRefTemperatureK());
+  EXPECT_EQ(293.0, run.at(e.uid, P::MTE, 0).getRefTemperatureK());
+  EXPECT_EQ(0.0, run.at(e.uid, P::CTE, 0).getRefTemperatureK());
+  EXPECT_EQ(0.0, run.at(e.uid, P::DENSITY, 0).getRefTemperatureK());
+  EXPECT_NEAR(e.density, valueOf(run, e.uid, P::DENSITY, 0, -1, 293), 1e-5);
+  for (double t = e.low; t <= e.high; t += 5) {
+    const double dll = e.alpha * (t - 293);
+    EXPECT_NEAR(dll, valueOf(run, e.uid, P::DL_L, 0, -1, t), 1e-12) << t;
+    EXPECT_NEAR(e.alpha, valueOf(run, e.uid, P::CTE, 0, -1, t), 1e-15) << t;
+    EXPECT_NEAR(e.alpha, valueOf(run, e.uid, P::MTE, 0, -1, t), 1e-15) << t;
+    EXPECT_NEAR(e.density / std::pow(1 + dll, 3), valueOf(run, e.uid, P::DENSITY, 0, -1, t), e.densityTolerance) << t;
+  }
+}
+
+/// The values a dielectric line gives at its two ends.
+struct DielectricEnds {
+  double atLow, atHigh;
+};
+
+/// A permittivity and dissipation-factor pair of one sample condition
+/// (phase), orientation 0 labelled "tested at $$<testedC>C$$", from lowHz to
+/// highHz.
+struct DielectricPair {
+  long uid;
+  int phase;
+  double testedC, lowHz, highHz;
+  DielectricEnds dk, df;
+};
+
+/// Expects both lines to pass through the stated ends, to be straight in
+/// ln f (the mean of the ends at the geometric mean frequency), a bare
+/// constant where the ends are equal, tested at the labelled temperature,
+/// with one phase label, orientation label and note for both.
+inline void expectDielectricPair(const Elastomers& run, const DielectricPair& g) {
+  SCOPED_TRACE(testing::Message() << g.uid << " phase " << g.phase);
+  const int properties[] = {P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, P::DISSIPATION_FACTOR};
+  const DielectricEnds ends[] = {g.dk, g.df};
+  const std::string tested = "tested at $$" + testing::PrintToString((int)g.testedC) + "C$$";
+  for (int k = 0; k < 2; ++k) {
+    const int p = properties[k];
+    const BlockOfData& d = run.at(g.uid, p, g.phase, 0);
+    EXPECT_EQ(1, d.getNumOfEqu()) << p;
+    EXPECT_EQ(g.lowHz, d.getTemperature(0)) << p;
+    EXPECT_EQ(g.highHz, d.getTemperature(1)) << p;
+    EXPECT_NEAR(g.testedC + 273.15, d.getRefTemperatureK(), 1e-9) << p;
+    EXPECT_EQ(tested, run.orientationLabel(g.uid, p, g.phase, 0)) << p;
+    EXPECT_NEAR(ends[k].atLow, valueAt(d, p, g.lowHz), 1e-8) << p;
+    EXPECT_NEAR(ends[k].atHigh, valueAt(d, p, g.highHz), 1e-8) << p;
+    EXPECT_NEAR((ends[k].atLow + ends[k].atHigh) / 2, valueAt(d, p, std::sqrt(g.lowHz * g.highHz)), 1e-8) << p;
+    EXPECT_EQ(ends[k].atLow == ends[k].atHigh, str(d.getEquation(0)).find('x') == std::string::npos) << p;
+  }
+  EXPECT_EQ(run.phaseLabel(g.uid, properties[0], g.phase), run.phaseLabel(g.uid, properties[1], g.phase));
+  EXPECT_EQ(run.at(g.uid, properties[0], g.phase, 0).getNote(), run.at(g.uid, properties[1], g.phase, 0).getNote());
+}
+
+/// Expects the viscosities of the uncured liquid (phase 1) at orientations
+/// 0, 1, ... labelled as given, each note repeating its label, and the
+/// stated values (Pa-s).
+inline void expectPartViscosities(const Elastomers& run, long uid, const std::vector<std::string>& labels,
+                                  const std::vector<double>& values) {
+  SCOPED_TRACE(uid);
+  ASSERT_EQ(labels.size(), values.size());
+  EXPECT_EQ("liquid", run.phaseLabel(uid, P::VISCOSITY, 1));
+  for (int o = 0; o < (int)labels.size(); ++o) {
+    const BlockOfData& d = run.at(uid, P::VISCOSITY, 1, o);
+    EXPECT_TRUE(d.isSinglePointData()) << o;
+    EXPECT_EQ(labels[o], run.orientationLabel(uid, P::VISCOSITY, 1, o)) << o;
+    EXPECT_EQ(labels[o], givenNote(d)) << o;
+    EXPECT_NEAR(values[o], valueAt(d, P::VISCOSITY, 296), 1e-9 * values[o]) << o;
+  }
+  EXPECT_EQ(nullptr, run.find(uid, P::VISCOSITY, 1, (int)labels.size()));
+}
+
+}  // namespace ElastomersTest
