@@ -17,6 +17,7 @@ using namespace ElastomersTest;
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 26, 4, 162, 11531},
+    {1, 20, 3, 134, 11513},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -17,6 +17,7 @@ constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
 constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
 constexpr int DF = DefinePropNames::DISSIPATION_FACTOR;
 constexpr int RI = DefinePropNames::REFRACTIVE_INDEX_VS_T;
+constexpr int TR = DefinePropNames::TRANSMISSION_VS_WL;
 
 const HandbookCheck::Family& grades() {
   static const HandbookCheck::Family f(ElastomersTest::registeredClasses(), 200, HandbookCheck::Family::BY_UNIQUE_ID);
@@ -36,7 +37,11 @@ const HandbookCheck::Family& grades() {
 // permittivity 6.5-7.5 at 100 Hz.  Carbon-black filled semiconductive
 // shield compounds (ethylene copolymers) for power cables: 1.08-1.16 g/cm3,
 // tensile strength 12-20 MPa, elongation at break 150-350 %, volume
-// resistivity 0.05-0.5 ohm-m at 23 C.
+// resistivity 0.05-0.5 ohm-m at 23 C.  Silica-reinforced silicone
+// elastomers: 1.10-1.18 g/cm3.  Soft silicone gels (lightly crosslinked
+// polydimethylsiloxane): 0.96-0.98 g/cm3, permittivity 2.6-3.0, expansion
+// 3-4.8e-4 1/K, clear gels transmitting about 0.9 through 3 mm in the
+// visible.
 const Case CASES[] = {
     {11531, "DOW CORNING 997 Varnish", K, 0, -1, 296, 0.0015, 0.2},
     {11537, "DOW ENDURANCE HFDA-0580 BK", RHO, 0, -1, 296, 1.12, 0.05},
@@ -83,6 +88,39 @@ const Case CASES[] = {
     {11490, "DOW SYLGARD 182", DK, 0, 0, 1e5, 2.7, 0.05},
     {11490, "DOW SYLGARD 182", RI, 0, 0, 296, 1.415, 0.01},
     {11490, "DOW SYLGARD 182", RES, 0, -1, 296, 1e13, 0.9},
+    {11513, "DOW SYLGARD 184", RHO, 0, -1, 293, 1.04, 0.02},
+    {11513, "DOW SYLGARD 184", MTE, 0, -1, 340, 3.25e-4, 0.06},
+    {11513, "DOW SYLGARD 184", UTS, 0, -1, 296, 6.7, 0.15},
+    {11513, "DOW SYLGARD 184", DK, 0, 0, 1e5, 2.7, 0.05},
+    {11513, "DOW SYLGARD 184", RI, 0, 0, 296, 1.415, 0.01},
+    {11513, "DOW SYLGARD 184", RES, 0, -1, 296, 1e13, 0.9},
+    {11491, "DOW SYLGARD 186", RHO, 0, -1, 296, 1.14, 0.05},
+    {11491, "DOW SYLGARD 186", DK, 0, 0, 1e5, 2.7, 0.05},
+    {11514, "DOW SYLGARD 567", DK, 0, 0, 1e5, 2.8, 0.05},
+    {11504, "DOW SYLGARD 527 Gel", RHO, 0, -1, 293, 0.97, 0.02},
+    {11504, "DOW SYLGARD 527 Gel", MTE, 0, -1, 340, 3.8e-4, 0.25},
+    {11495, "DOWSIL 3-4155 HV Gel", DK, 0, 0, 1e5, 2.8, 0.08},
+    {11492, "DOWSIL 3-4150 Gel", RHO, 0, -1, 296, 0.97, 0.02},
+    {11493, "DOWSIL 3-4170 Gel", RHO, 0, -1, 293, 0.97, 0.02},
+    {11493, "DOWSIL 3-4170 Gel", MTE, 0, -1, 300, 3.8e-4, 0.25},
+    {11498, "DOWSIL 3-4222 Gel", RHO, 0, -1, 296, 0.97, 0.02},
+    {11498, "DOWSIL 3-4222 Gel", DK, 0, 0, 1e5, 2.8, 0.08},
+    {11498, "DOWSIL 3-4222 Gel", RES, 0, -1, 296, 1e13, 0.9},
+    {11499, "DOWSIL 3-4241 Gel", DK, 0, 0, 1e5, 2.8, 0.08},
+    {11494, "DOWSIL 3-4680 Gel", RHO, 0, -1, 296, 0.97, 0.02},
+    {11500, "DOWSIL 3-6371 UV Gel", RHO, 0, -1, 296, 0.97, 0.03},
+    {11496, "DOWSIL 3-6635 Gel", RHO, 0, -1, 296, 0.97, 0.05},
+    {11503, "DOWSIL EG-3810 Gel", RHO, 0, -1, 296, 0.97, 0.02},
+    {11503, "DOWSIL EG-3810 Gel", DK, 0, 0, 1e6, 2.8, 0.08},
+    {11506, "DOWSIL EG-3896 Gel", RHO, 0, -1, 296, 0.97, 0.02},
+    {11506, "DOWSIL EG-3896 Gel", DK, 0, 0, 1e6, 2.8, 0.08},
+    {11517, "DOWSIL EG-4131 Gel", MTE, 0, -1, 340, 3.8e-4, 0.25},
+    {11517, "DOWSIL EG-4131 Gel", RI, 0, 0, 296, 1.41, 0.01},
+    {11517, "DOWSIL EG-4131 Gel", TR, 0, 0, 450, 0.91, 0.05},
+    {11520, "DOWSIL EG-4200 Blue Tough Gel", RHO, 0, -1, 293, 0.97, 0.02},
+    {11520, "DOWSIL EG-4200 Blue Tough Gel", MTE, 0, -1, 300, 3.8e-4, 0.25},
+    {11520, "DOWSIL EG-4200 Blue Tough Gel", DK, 0, 0, 1e6, 2.8, 0.08},
+    {11520, "DOWSIL EG-4200 Blue Tough Gel", RES, 0, -1, 296, 1e13, 0.9},
 };
 
 // The data sheets' own values that part from their class.
@@ -90,12 +128,18 @@ const Case DEVIATIONS[] = {
     // SYLGARD 170's data sheet states 5.6E+15 ohm-m, two orders above the
     // other grades.
     {11511, "DOW SYLGARD 170", RES, 0, -1, 296, 1e13, 0.9, Source::STATED},
+    // SYLGARD 184's data sheet states 0.27 W/m-K, above unfilled silicone's
+    // 0.15-0.2.
+    {11513, "DOW SYLGARD 184", K, 0, -1, 296, 0.0017, 0.15, Source::STATED},
+    // The UV-cured gel's data sheet states 1.9E+10 ohm-m, far below the
+    // heat-cured gels.
+    {11500, "DOWSIL 3-6371 UV Gel", RES, 0, -1, 296, 1e13, 0.9, Source::STATED},
 };
 
 }  // namespace
 
 TEST(ElastomersP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(45, grades().expectAgreeing(CASES));
+  EXPECT_EQ(78, grades().expectAgreeing(CASES));
 }
 
 TEST(ElastomersP00_HandbookValues, DeviationsAreTheSourcesOwn) {
@@ -107,3 +151,22 @@ TEST(ElastomersP00_HandbookValues, SuppliedCurvesArePositive) { grades().expectN
 // The stated dL/L lines rise with temperature (the dielectric lines may run
 // either way with frequency: some gels' losses rise towards 1 MHz).
 TEST(ElastomersP00_HandbookValues, ExpansionRisesWithTemperature) { grades().expectTrend(DLL, 1, 0.0, 1e9); }
+
+// Cured silicones insulate: their volume resistivity lies between 1e9 ohm-m
+// (the conductive-filler-free gels at their lowest) and 1e17 ohm-m, within
+// a few orders of the 1e12-1e14 of unfilled silicone rubber.
+TEST(ElastomersP00_HandbookValues, SiliconeResistivitiesInsulate) {
+  int checked = 0;
+  for (long i = 0; i < grades().size(); ++i) {
+    const Material& m = grades().materials()[(FXint)i];
+    if (ElastomersTest::str(m.getElementFamily()) != "Si") continue;
+    DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
+      if (p != RES) return;
+      ++checked;
+      const double rho = DataChecker::value(d, RES, 296);
+      EXPECT_GT(rho, 1e9) << m.getFullName().text();
+      EXPECT_LT(rho, 1e17) << m.getFullName().text();
+    });
+  }
+  EXPECT_GE(checked, 26);
+}

@@ -128,42 +128,51 @@ inline void expectExpansion(const Elastomers& run, const Expansion& e) {
   }
 }
 
-/// The values a dielectric line gives at its two ends.
-struct DielectricEnds {
-  double atLow, atHigh;
-};
+/// Expects a dielectric line (permittivity or dissipation factor) with
+/// breakpoints `hz` to pass through `values` at them, from both sides at an
+/// inner one, to be straight in ln f within each segment (the mean of its
+/// ends at their geometric mean frequency), and a bare constant where a
+/// segment's ends are equal.
+inline void expectDielectricLine(const BlockOfData& d, int property, const std::vector<double>& hz,
+                                 const std::vector<double>& values) {
+  SCOPED_TRACE(testing::Message() << "property " << property);
+  ASSERT_EQ(hz.size(), values.size());
+  ASSERT_EQ((int)hz.size() - 1, d.getNumOfEqu());
+  for (int k = 0; k + 1 < (int)hz.size(); ++k) {
+    EXPECT_EQ(hz[k], d.getTemperature(k)) << k;
+    EXPECT_EQ(hz[k + 1], d.getTemperature(k + 1)) << k;
+    const std::string text = str(d.getEquation(k));
+    EXPECT_NEAR(values[k], DataTest::polynomialValue(d.getEquation(k), std::log(hz[k])), 1e-8) << k;
+    EXPECT_NEAR(values[k + 1], DataTest::polynomialValue(d.getEquation(k), std::log(hz[k + 1])), 1e-8) << k;
+    EXPECT_NEAR((values[k] + values[k + 1]) / 2, valueAt(d, property, std::sqrt(hz[k] * hz[k + 1])), 1e-8) << k;
+    EXPECT_EQ(values[k] == values[k + 1], text.find('x') == std::string::npos) << k << ": " << text;
+  }
+}
 
 /// A permittivity and dissipation-factor pair of one sample condition
-/// (phase), orientation 0 labelled "tested at $$<testedC>C$$", from lowHz to
-/// highHz.
+/// (phase), orientation 0 labelled "tested at $$<testedC>C$$", both with
+/// the breakpoints `hz` and the values stated at them.
 struct DielectricPair {
   long uid;
   int phase;
-  double testedC, lowHz, highHz;
-  DielectricEnds dk, df;
+  double testedC;
+  std::vector<double> hz, dk, df;
 };
 
-/// Expects both lines to pass through the stated ends, to be straight in
-/// ln f (the mean of the ends at the geometric mean frequency), a bare
-/// constant where the ends are equal, tested at the labelled temperature,
-/// with one phase label, orientation label and note for both.
+/// Expects both lines through their stated values (expectDielectricLine),
+/// tested at the labelled temperature, with one phase label and note for
+/// both.
 inline void expectDielectricPair(const Elastomers& run, const DielectricPair& g) {
   SCOPED_TRACE(testing::Message() << g.uid << " phase " << g.phase);
   const int properties[] = {P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, P::DISSIPATION_FACTOR};
-  const DielectricEnds ends[] = {g.dk, g.df};
+  const std::vector<double>* values[] = {&g.dk, &g.df};
   const std::string tested = "tested at $$" + testing::PrintToString((int)g.testedC) + "C$$";
   for (int k = 0; k < 2; ++k) {
     const int p = properties[k];
     const BlockOfData& d = run.at(g.uid, p, g.phase, 0);
-    EXPECT_EQ(1, d.getNumOfEqu()) << p;
-    EXPECT_EQ(g.lowHz, d.getTemperature(0)) << p;
-    EXPECT_EQ(g.highHz, d.getTemperature(1)) << p;
+    expectDielectricLine(d, p, g.hz, *values[k]);
     EXPECT_NEAR(g.testedC + 273.15, d.getRefTemperatureK(), 1e-9) << p;
     EXPECT_EQ(tested, run.orientationLabel(g.uid, p, g.phase, 0)) << p;
-    EXPECT_NEAR(ends[k].atLow, valueAt(d, p, g.lowHz), 1e-8) << p;
-    EXPECT_NEAR(ends[k].atHigh, valueAt(d, p, g.highHz), 1e-8) << p;
-    EXPECT_NEAR((ends[k].atLow + ends[k].atHigh) / 2, valueAt(d, p, std::sqrt(g.lowHz * g.highHz)), 1e-8) << p;
-    EXPECT_EQ(ends[k].atLow == ends[k].atHigh, str(d.getEquation(0)).find('x') == std::string::npos) << p;
   }
   EXPECT_EQ(run.phaseLabel(g.uid, properties[0], g.phase), run.phaseLabel(g.uid, properties[1], g.phase));
   EXPECT_EQ(run.at(g.uid, properties[0], g.phase, 0).getNote(), run.at(g.uid, properties[1], g.phase, 0).getNote());
