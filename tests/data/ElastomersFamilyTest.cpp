@@ -18,6 +18,7 @@ using namespace ElastomersTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 26, 4, 162, 11531},
     {1, 20, 3, 134, 11513},
+    {2, 21, 2, 181, 11529},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -17,7 +17,6 @@ using namespace ElastomersTest;
 constexpr long START = 5;  // away from 0: the class appends from any index
 constexpr int RECORDS = 26;
 constexpr int RES = P::ELECTRICAL_RESISTIVITY, COND = P::ELECTRICAL_CONDUCTIVITY;
-constexpr int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPATION_FACTOR;
 
 const Elastomers& run() {
   static const Elastomers n(classNames(0, 0), START, RECORDS);

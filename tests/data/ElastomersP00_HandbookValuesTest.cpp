@@ -41,7 +41,10 @@ const HandbookCheck::Family& grades() {
 // elastomers: 1.10-1.18 g/cm3.  Soft silicone gels (lightly crosslinked
 // polydimethylsiloxane): 0.96-0.98 g/cm3, permittivity 2.6-3.0, expansion
 // 3-4.8e-4 1/K, clear gels transmitting about 0.9 through 3 mm in the
-// visible.
+// visible.  Alumina-filled thermally conductive silicone adhesives:
+// 2.3-2.8 g/cm3, 0.8-2 W/m-K, expansion 1.2-1.8e-4 1/K, permittivity 4.5-5.7
+// at 100 kHz.  A rubber's Young's modulus lies in the MPa range: under 0.05
+// GPa for a silicone of Shore A 90.
 const Case CASES[] = {
     {11531, "DOW CORNING 997 Varnish", K, 0, -1, 296, 0.0015, 0.2},
     {11537, "DOW ENDURANCE HFDA-0580 BK", RHO, 0, -1, 296, 1.12, 0.05},
@@ -121,6 +124,41 @@ const Case CASES[] = {
     {11520, "DOWSIL EG-4200 Blue Tough Gel", MTE, 0, -1, 300, 3.8e-4, 0.25},
     {11520, "DOWSIL EG-4200 Blue Tough Gel", DK, 0, 0, 1e6, 2.8, 0.08},
     {11520, "DOWSIL EG-4200 Blue Tough Gel", RES, 0, -1, 296, 1e13, 0.9},
+    {11529, "DOWSIL EG-4234 Tough Gel", RHO, 0, -1, 296, 0.97, 0.02},
+    {11529, "DOWSIL EG-4234 Tough Gel", DK, 0, 0, 1e5, 2.8, 0.08},
+    {11519, "DOWSIL EG-4290 Gel", RHO, 0, -1, 296, 0.97, 0.03},
+    {11519, "DOWSIL EG-4290 Gel", DK, 0, 0, 1e5, 2.8, 0.08},
+    {11497, "DOWSIL Q3-6575 Gel", RHO, 0, -1, 296, 0.97, 0.07},
+    {11522, "DOWSIL 6-1104 Space Grade encapsulant", RHO, 0, -1, 293, 1.14, 0.05},
+    {11522, "DOWSIL 6-1104 Space Grade encapsulant", K, 0, -1, 296, 0.0020, 0.2},
+    {11522, "DOWSIL 6-1104 Space Grade encapsulant", MTE, 0, -1, 340, 3.25e-4, 0.1},
+    {11522, "DOWSIL 6-1104 Space Grade encapsulant", DK, 0, 0, 1e5, 2.7, 0.05},
+    {11523, "DOWSIL 6-1125 Space Grade encapsulant", UTS, 0, -1, 296, 6.7, 0.15},
+    {11521, "DOWSIL 93-500 Space Grade encapsulant", RHO, 0, -1, 293, 1.04, 0.02},
+    {11521, "DOWSIL 93-500 Space Grade encapsulant", RHO, 0, -1, 340, 0.995, 0.02},
+    {11521, "DOWSIL 93-500 Space Grade encapsulant", UTS, 0, -1, 296, 6.7, 0.15},
+    {11521, "DOWSIL 93-500 Space Grade encapsulant", K, 0, -1, 296, 0.0020, 0.2},
+    {11502, "DOWSIL 93-500 Thixotropic Space Grade", MTE, 0, -1, 300, 3.25e-4, 0.1},
+    {11502, "DOWSIL 93-500 Thixotropic Space Grade", DK, 0, 0, 1e5, 2.7, 0.05},
+    {18767, "DOWSIL 3140 RTV coating", RHO, 0, -1, 293, 1.04, 0.02},
+    {18767, "DOWSIL 3140 RTV coating", MTE, 0, -1, 320, 3.25e-4, 0.06},
+    {18767, "DOWSIL 3140 RTV coating", DK, 0, 0, 1e5, 2.7, 0.07},
+    {18770, "DOWSIL 3-1944 RTV coating", RHO, 0, -1, 296, 1.04, 0.06},
+    {18781, "DOWSIL 3-1953 coating", RHO, 0, -1, 296, 1.04, 0.06},
+    {18784, "DOWSIL 1-4173 adhesive", RHO, 0, -1, 293, 2.6, 0.12},
+    {18784, "DOWSIL 1-4173 adhesive", K, 0, -1, 296, 0.015, 0.35},
+    {18784, "DOWSIL 1-4173 adhesive", MTE, 0, -1, 320, 1.5e-4, 0.25},
+    {18837, "DOWSIL 1-4174 adhesive", RHO, 0, -1, 320, 2.6, 0.12},
+    {18837, "DOWSIL 1-4174 adhesive", K, 0, -1, 296, 0.015, 0.35},
+    {18837, "DOWSIL 1-4174 adhesive", DK, 0, 0, 1e5, 5.0, 0.15},
+    {18838, "DOWSIL 3-6751 adhesive", RHO, 0, -1, 293, 2.6, 0.12},
+    {18838, "DOWSIL 3-6751 adhesive", K, 0, -1, 296, 0.015, 0.35},
+    {18838, "DOWSIL 3-6751 adhesive", MTE, 0, -1, 300, 1.5e-4, 0.25},
+    {18838, "DOWSIL 3-6751 adhesive", DK, 0, 0, 1e5, 5.0, 0.15},
+    {18786, "DOWSIL 3-6752 adhesive", RHO, 0, -1, 293, 2.6, 0.12},
+    {18786, "DOWSIL 3-6752 adhesive", K, 0, -1, 296, 0.015, 0.35},
+    {18786, "DOWSIL 3-6752 adhesive", MTE, 0, -1, 320, 1.5e-4, 0.25},
+    {18786, "DOWSIL 3-6752 adhesive", DK, 0, 0, 1e5, 5.0, 0.15},
 };
 
 // The data sheets' own values that part from their class.
@@ -134,12 +172,15 @@ const Case DEVIATIONS[] = {
     // The UV-cured gel's data sheet states 1.9E+10 ohm-m, far below the
     // heat-cured gels.
     {11500, "DOWSIL 3-6371 UV Gel", RES, 0, -1, 296, 1e13, 0.9, Source::STATED},
+    // The 7091 sealant's data sheet states 1.0E+08 ohm-m, five orders below
+    // silicone rubber.
+    {18769, "DOWSIL 7091", RES, 0, -1, 296, 1e13, 0.9, Source::STATED},
 };
 
 }  // namespace
 
 TEST(ElastomersP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(78, grades().expectAgreeing(CASES));
+  EXPECT_EQ(113, grades().expectAgreeing(CASES));
 }
 
 TEST(ElastomersP00_HandbookValues, DeviationsAreTheSourcesOwn) {
@@ -154,19 +195,28 @@ TEST(ElastomersP00_HandbookValues, ExpansionRisesWithTemperature) { grades().exp
 
 // Cured silicones insulate: their volume resistivity lies between 1e9 ohm-m
 // (the conductive-filler-free gels at their lowest) and 1e17 ohm-m, within
-// a few orders of the 1e12-1e14 of unfilled silicone rubber.
-TEST(ElastomersP00_HandbookValues, SiliconeResistivitiesInsulate) {
-  int checked = 0;
+// a few orders of the 1e12-1e14 of unfilled silicone rubber (the 7091
+// sealant's stated value is among the deviations).  Their Young's moduli are
+// a rubber's.
+TEST(ElastomersP00_HandbookValues, SiliconesInsulateAndAreRubbery) {
+  int resistivities = 0, moduli = 0;
   for (long i = 0; i < grades().size(); ++i) {
     const Material& m = grades().materials()[(FXint)i];
     if (ElastomersTest::str(m.getElementFamily()) != "Si") continue;
     DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
-      if (p != RES) return;
-      ++checked;
-      const double rho = DataChecker::value(d, RES, 296);
-      EXPECT_GT(rho, 1e9) << m.getFullName().text();
-      EXPECT_LT(rho, 1e17) << m.getFullName().text();
+      const double v = DataChecker::value(d, p, 296);
+      if (p == RES && m.getUniqueID() != 18769) {
+        ++resistivities;
+        EXPECT_GT(v, 1e9) << m.getFullName().text();
+        EXPECT_LT(v, 1e17) << m.getFullName().text();
+      }
+      if (p == E) {
+        ++moduli;
+        EXPECT_LT(v, 0.05) << m.getFullName().text();
+        EXPECT_GT(v, 1e-4) << m.getFullName().text();
+      }
     });
   }
-  EXPECT_GE(checked, 26);
+  EXPECT_GE(resistivities, 26);
+  EXPECT_GE(moduli, 4);
 }

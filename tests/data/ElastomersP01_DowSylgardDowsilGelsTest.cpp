@@ -13,33 +13,16 @@ namespace {
 
 using namespace ElastomersTest;
 
-constexpr long START = 9;  // away from 0: the class appends from any index
 constexpr int RECORDS = 20;
-constexpr int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPATION_FACTOR;
 
-const Elastomers& run() {
-  static const Elastomers n(classNames(1, 1), START, RECORDS);
-  return n;
-}
+const Elastomers& run() { return classRun(1, 9, RECORDS); }
 
 // The unique ID of each position (-1 for a separator).
-const long IDS[RECORDS] = {11513, 11491, 11514, -1,    11504, -1,    11495, 11492, 11493, 11498,
-                           11499, 11494, 11500, 11496, -1,    18803, 11503, 11506, 11517, 11520};
+const std::vector<long> IDS = {11513, 11491, 11514, -1,    11504, -1,    11495, 11492, 11493, 11498,
+                               11499, 11494, 11500, 11496, -1,    18803, 11503, 11506, 11517, 11520};
 
 TEST(ElastomersP01_DowSylgardDowsilGels, AppendsTwentyRecordsInOrder) {
-  ASSERT_EQ(START + RECORDS, run().end());
-  for (int i = 0; i < RECORDS; ++i) {
-    SCOPED_TRACE(i);
-    const Material& m = run().record(i);
-    if (IDS[i] < 0) {
-      expectSeparator(m);
-      continue;
-    }
-    EXPECT_EQ(IDS[i], m.getUniqueID());
-    EXPECT_EQ("Si", str(m.getElementFamily()));
-    EXPECT_EQ(91, (int)m.getGenericPolymerType());
-    EXPECT_EQ(1, expectConductivityMirrorsResistivity(m));
-  }
+  expectSiliconeRecords(run(), IDS);
   EXPECT_EQ("DOW SYLGARD 184", str(run().record(0).getFullName()));
   EXPECT_EQ("DOWSIL EG-4200 Blue Tough Gel", str(run().record(RECORDS - 1).getFullName()));
 }
@@ -47,7 +30,6 @@ TEST(ElastomersP01_DowSylgardDowsilGels, AppendsTwentyRecordsInOrder) {
 // Only SYLGARD 186 states a glass transition, -55 C, stored in kelvin.
 TEST(ElastomersP01_DowSylgardDowsilGels, GlassTransitionInKelvin) {
   for (int i = 0; i < RECORDS; ++i) {
-    if (IDS[i] < 0) continue;
     const double tg = run().record(i).getTg();
     if (IDS[i] == 11491) {
       EXPECT_NEAR(218.15, tg, 1e-9);

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,17 @@ inline std::vector<std::string> registeredClasses() {
 /// A run of the family's classes (see WeightedClassRun: the family takes no
 /// atomic weights, which the run hands on unused).
 using Elastomers = WeightedClassRun;
+
+/// One class of the family loaded at `start` (away from 0: a class appends
+/// from any index), once per test program.
+inline const Elastomers& classRun(int part, long start, int records) {
+  static std::map<int, std::unique_ptr<Elastomers>> runs;
+  std::unique_ptr<Elastomers>& r = runs[part];
+  if (!r) r.reset(new Elastomers(classNames(part, part), start, records));
+  return *r;
+}
+
+constexpr int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPATION_FACTOR;
 
 /// What the conductivity note adds to the resistivity note.
 constexpr const char* RECIPROCAL = "calculated as the reciprocal of the resistivity";
@@ -94,6 +107,25 @@ inline int expectConductivityMirrorsResistivity(const Material& m) {
                 1e-9 / valueAt(rho, P::ELECTRICAL_RESISTIVITY, x));
   });
   return pairs;
+}
+
+/// Expects the class's records in order: a separator where `ids` holds -1,
+/// else a silicone (family "Si", silicone rubber) of that unique ID with one
+/// resistivity stored again as conductivity.
+inline void expectSiliconeRecords(const Elastomers& run, const std::vector<long>& ids) {
+  ASSERT_EQ(run.start() + (long)ids.size(), run.end());
+  for (int i = 0; i < (int)ids.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Material& m = run.record(i);
+    if (ids[i] < 0) {
+      expectSeparator(m);
+      continue;
+    }
+    EXPECT_EQ(ids[i], m.getUniqueID());
+    EXPECT_EQ("Si", str(m.getElementFamily()));
+    EXPECT_EQ(91, (int)m.getGenericPolymerType());
+    EXPECT_EQ(1, expectConductivityMirrorsResistivity(m));
+  }
 }
 
 /// The expansion set of one coefficient alpha (1/K) on [low, high] K with
