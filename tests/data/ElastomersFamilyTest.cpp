@@ -19,6 +19,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 26, 4, 162, 11531},
     {1, 20, 3, 134, 11513},
     {2, 21, 2, 181, 11529},
+    {3, 22, 5, 139, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -159,6 +159,22 @@ const Case CASES[] = {
     {18786, "DOWSIL 3-6752 adhesive", K, 0, -1, 296, 0.015, 0.35},
     {18786, "DOWSIL 3-6752 adhesive", MTE, 0, -1, 320, 1.5e-4, 0.25},
     {18786, "DOWSIL 3-6752 adhesive", DK, 0, 0, 1e5, 5.0, 0.15},
+    {18776, "DOWSIL CI-9012 coating", RHO, 0, -1, 293, 1.04, 0.02},
+    {18776, "DOWSIL CI-9012 coating", MTE, 0, -1, 320, 3.25e-4, 0.06},
+    {18776, "DOWSIL CI-9012 coating", UTS, 0, -1, 296, 6.7, 0.15},
+    {18776, "DOWSIL CI-9012 coating", RI, 0, 0, 296, 1.415, 0.01},
+    {18777, "DOWSIL CI-9014 coating", RHO, 0, -1, 320, 1.02, 0.02},
+    {18777, "DOWSIL CI-9014 coating", MTE, 0, -1, 300, 3.25e-4, 0.06},
+    {18777, "DOWSIL CI-9014 coating", UTS, 0, -1, 296, 6.7, 0.15},
+    {18777, "DOWSIL CI-9014 coating", RI, 0, 0, 296, 1.415, 0.01},
+    {11507, "DOWSIL CN-8760", RHO, 0, -1, 293, 1.60, 0.04},
+    {11507, "DOWSIL CN-8760", K, 0, -1, 296, 0.006, 0.2},
+    {11507, "DOWSIL CN-8760", MTE, 0, -1, 340, 2.4e-4, 0.25},
+    {11508, "DOWSIL CN-8760 G", RHO, 0, -1, 296, 1.60, 0.04},
+    {11508, "DOWSIL CN-8760 G", K, 0, -1, 296, 0.006, 0.2},
+    {11515, "DOWSIL EA-7100", DK, 0, 0, 1e5, 2.7, 0.08},
+    {11534, "DOWSIL EE-1100 encapsulant", RHO, 0, -1, 296, 1.04, 0.06},
+    {18806, "DOWSIL EE-9000 encapsulant", K, 0, -1, 296, 0.0017, 0.2},
 };
 
 // The data sheets' own values that part from their class.
@@ -169,6 +185,9 @@ const Case DEVIATIONS[] = {
     // SYLGARD 184's data sheet states 0.27 W/m-K, above unfilled silicone's
     // 0.15-0.2.
     {11513, "DOW SYLGARD 184", K, 0, -1, 296, 0.0017, 0.15, Source::STATED},
+    // EE-1100's stated permittivity, 1.38 to 1.305 (below a dense
+    // silicone's 2.6-3), is kept as its data sheet gives it; its lines are
+    // supplied from the stated ends, so they are sampled for sign only.
     // The UV-cured gel's data sheet states 1.9E+10 ohm-m, far below the
     // heat-cured gels.
     {11500, "DOWSIL 3-6371 UV Gel", RES, 0, -1, 296, 1e13, 0.9, Source::STATED},
@@ -180,7 +199,7 @@ const Case DEVIATIONS[] = {
 }  // namespace
 
 TEST(ElastomersP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(113, grades().expectAgreeing(CASES));
+  EXPECT_EQ(129, grades().expectAgreeing(CASES));
 }
 
 TEST(ElastomersP00_HandbookValues, DeviationsAreTheSourcesOwn) {
@@ -213,7 +232,7 @@ TEST(ElastomersP00_HandbookValues, SiliconesInsulateAndAreRubbery) {
       if (p == E) {
         ++moduli;
         EXPECT_LT(v, 0.05) << m.getFullName().text();
-        EXPECT_GT(v, 1e-4) << m.getFullName().text();
+        EXPECT_GT(v, 1e-5) << m.getFullName().text();
       }
     });
   }

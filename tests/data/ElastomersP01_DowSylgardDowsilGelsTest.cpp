@@ -27,16 +27,10 @@ TEST(ElastomersP01_DowSylgardDowsilGels, AppendsTwentyRecordsInOrder) {
   EXPECT_EQ("DOWSIL EG-4200 Blue Tough Gel", str(run().record(RECORDS - 1).getFullName()));
 }
 
-// Only SYLGARD 186 states a glass transition, -55 C, stored in kelvin.
+// Only SYLGARD 186 states a glass transition, -55 C, stored in kelvin; no
+// record gives a filler content.
 TEST(ElastomersP01_DowSylgardDowsilGels, GlassTransitionInKelvin) {
-  for (int i = 0; i < RECORDS; ++i) {
-    const double tg = run().record(i).getTg();
-    if (IDS[i] == 11491) {
-      EXPECT_NEAR(218.15, tg, 1e-9);
-    } else {
-      EXPECT_FALSE(tg > 0) << IDS[i];
-    }
-  }
+  expectFillerAndTg(run(), IDS, {}, {{11491, 218.15}});
 }
 
 // The density lines are the data sheets' own quadratics; EG-4131's strays

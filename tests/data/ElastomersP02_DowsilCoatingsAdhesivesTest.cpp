@@ -5,7 +5,6 @@
 // record, and the mended modulus of the 3-1944 coating.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -23,28 +22,11 @@ const Elastomers& run() { return classRun(2, 3, RECORDS); }
 const std::vector<long> IDS = {11529, 11519, 11497, -1,    11522, 11523, 11521, 11502, -1,    18767, 18768,
                                18769, 18778, 18779, 18780, 18784, 18837, 18838, 18786, 18770, 18781};
 
-bool oneOf(long uid, const std::vector<long>& ids) {
-  for (long id : ids)
-    if (id == uid) return true;
-  return false;
-}
-
 // The four filled adhesives give no loading (-1, "not given"); only the
 // thixotropic 93-500 gives a glass transition, -115 C.
 TEST(ElastomersP02_DowsilCoatingsAdhesives, AppendsTwentyOneRecordsInOrder) {
   expectSiliconeRecords(run(), IDS);
-  const std::vector<long> filled = {18784, 18837, 18838, 18786};
-  for (int i = 0; i < RECORDS; ++i) {
-    const Material& m = run().record(i);
-    EXPECT_NEAR(oneOf(IDS[i], filled) ? Material::UNDEFINED_FILLER_CONTENT_WT_PCT : 0.0, m.getFillerContentWtPct(),
-                Material::ZERO_FILLER_CUTOFF)
-        << IDS[i];
-    if (IDS[i] == 11502) {
-      EXPECT_NEAR(158.15, m.getTg(), 1e-9);
-    } else {
-      EXPECT_FALSE(m.getTg() > 0) << IDS[i];
-    }
-  }
+  expectFillerAndTg(run(), IDS, {18784, 18837, 18838, 18786}, {{11502, 158.15}});
   EXPECT_EQ("DOWSIL EG-4234 Tough Gel", str(run().record(0).getFullName()));
   EXPECT_EQ("DOWSIL 3-1953 coating", str(run().record(RECORDS - 1).getFullName()));
 }
@@ -62,13 +44,7 @@ TEST(ElastomersP02_DowsilCoatingsAdhesives, ExpansionSetsFollowTheStatedCoeffici
       {18837, 1.25e-4, 2.7500, 273, 323.16, 5e-6},  {18838, 1.79e-4, 2.3200, 273, 323.16, 5e-6},
       {18786, 1.38e-4, 2.6100, 273, 323.16, 5e-6},
   };
-  for (const Expansion& e : sets) {
-    expectExpansion(run(), e);
-    if (e.high > 330) continue;
-    for (double t : {273.0, 293.0, 323.0})
-      EXPECT_NEAR(e.density / std::pow(1 + e.alpha * (t - 293), 3), valueOf(run(), e.uid, P::DENSITY, 0, -1, t), 1e-8)
-          << e.uid << " at " << t;
-  }
+  expectExpansions(run(), sets);
   for (int p : {(int)P::DENSITY, (int)P::DL_L, (int)P::CTE, (int)P::MTE})
     EXPECT_TRUE(sameCurve(run().at(11522, p, 0), run().at(11523, p, 0))) << p;
   EXPECT_EQ(std::string::npos, str(run().at(18767, P::DL_L, 0).getReference()).find("Data Sheet"));
@@ -129,11 +105,7 @@ TEST(ElastomersP02_DowsilCoatingsAdhesives, LoneDielectricLines) {
 
 // Values the data sheets give in psi or cP, stored in MPa, GPa and Pa-s.
 TEST(ElastomersP02_DowsilCoatingsAdhesives, PsiAndCentipoiseValuesAreConverted) {
-  const struct {
-    long uid;
-    int property, phase, orientation;
-    double stored;
-  } converted[] = {
+  const StoredValue converted[] = {
       {11523, P::ULTIMATE_TENSILE_STRENGTH, 0, -1, 1025 * 0.006895},
       {18767, P::ULTIMATE_TENSILE_STRENGTH, 0, -1, 434 * 0.006895},
       {18767, P::ELASTIC_MODULUS, 0, -1, 103 * 6.895e-6},
@@ -145,9 +117,7 @@ TEST(ElastomersP02_DowsilCoatingsAdhesives, PsiAndCentipoiseValuesAreConverted) 
       {18770, P::VISCOSITY, 1, -1, 63.775},
       {18781, P::ULTIMATE_TENSILE_STRENGTH, 0, -1, 80 * 0.006895},
   };
-  for (const auto& c : converted)
-    EXPECT_NEAR(c.stored, valueOf(run(), c.uid, c.property, c.phase, c.orientation, 296), 1e-9 * c.stored)
-        << c.uid << " " << c.property;
+  expectStoredValues(run(), converted);
 }
 
 // The version code follows the record, except where a set is newer.

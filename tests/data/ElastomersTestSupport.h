@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -82,11 +83,20 @@ inline void expectSeparator(const Material& m) {
   EXPECT_EQ(0, DataTest::countDataSets(m));
 }
 
+/// A resistivity note as the conductivity restates it: a minimum resistivity
+/// is a maximum conductivity.
+inline std::string asConductivityBound(std::string note) {
+  const std::string minimum = "minimum value", maximum = "maximum value";
+  const size_t at = note.find(minimum);
+  if (at != std::string::npos) note.replace(at, minimum.size(), maximum);
+  return note;
+}
+
 /// Every resistivity set of the record is stored again under conductivity
 /// with the same breakpoints and texts (the reciprocal is what is shown),
 /// and the conductivity note is the resistivity note followed by RECIPROCAL
-/// (RECIPROCAL alone where the resistivity note is empty).  The number of
-/// resistivity sets.
+/// (RECIPROCAL alone where the resistivity note is empty; a minimum turned
+/// into a maximum).  The number of resistivity sets.
 inline int expectConductivityMirrorsResistivity(const Material& m) {
   SCOPED_TRACE(m.getUniqueID());
   int pairs = 0;
@@ -99,7 +109,7 @@ inline int expectConductivityMirrorsResistivity(const Material& m) {
     EXPECT_EQ(rho.isSinglePointData(), sigma->isSinglePointData());
     EXPECT_EQ(rho.getReference(), sigma->getReference());
     EXPECT_EQ(rho.getAddEditHistoryVersionStr(), sigma->getAddEditHistoryVersionStr());
-    const std::string note = givenNote(rho);
+    const std::string note = asConductivityBound(givenNote(rho));
     EXPECT_EQ(note.empty() ? RECIPROCAL : note + ", " + RECIPROCAL, givenNote(*sigma));
     EXPECT_NE(std::string::npos, str(rho.getEquation(0)).find_first_of("0123456789"));
     const double x = rho.getTemperature(0);
@@ -111,8 +121,10 @@ inline int expectConductivityMirrorsResistivity(const Material& m) {
 
 /// Expects the class's records in order: a separator where `ids` holds -1,
 /// else a silicone (family "Si", silicone rubber) of that unique ID with one
-/// resistivity stored again as conductivity.
-inline void expectSiliconeRecords(const Elastomers& run, const std::vector<long>& ids) {
+/// resistivity stored again as conductivity (none for the records listed in
+/// `withoutResistivity`).
+inline void expectSiliconeRecords(const Elastomers& run, const std::vector<long>& ids,
+                                  const std::vector<long>& withoutResistivity = {}) {
   ASSERT_EQ(run.start() + (long)ids.size(), run.end());
   for (int i = 0; i < (int)ids.size(); ++i) {
     SCOPED_TRACE(i);
@@ -124,7 +136,9 @@ inline void expectSiliconeRecords(const Elastomers& run, const std::vector<long>
     EXPECT_EQ(ids[i], m.getUniqueID());
     EXPECT_EQ("Si", str(m.getElementFamily()));
     EXPECT_EQ(91, (int)m.getGenericPolymerType());
-    EXPECT_EQ(1, expectConductivityMirrorsResistivity(m));
+    bool without = false;
+    for (long id : withoutResistivity) without = without || id == ids[i];
+    EXPECT_EQ(without ? 0 : 1, expectConductivityMirrorsResistivity(m));
   }
 }
 
@@ -157,6 +171,56 @@ inline void expectExpansion(const Elastomers& run, const Expansion& e) {
     EXPECT_NEAR(e.alpha, valueOf(run, e.uid, P::CTE, 0, -1, t), 1e-15) << t;
     EXPECT_NEAR(e.alpha, valueOf(run, e.uid, P::MTE, 0, -1, t), 1e-15) << t;
     EXPECT_NEAR(e.density / std::pow(1 + dll, 3), valueOf(run, e.uid, P::DENSITY, 0, -1, t), e.densityTolerance) << t;
+  }
+}
+
+/// Expects every expansion set (expectExpansion); a density line on 273 to
+/// 323.16 K is the quadratic through the exact density at 273, 293 and 323 K.
+template <size_t N>
+void expectExpansions(const Elastomers& run, const Expansion (&sets)[N]) {
+  for (const Expansion& e : sets) {
+    expectExpansion(run, e);
+    if (e.low != 273 || e.high != 323.16) continue;
+    for (double t : {273.0, 293.0, 323.0})
+      EXPECT_NEAR(e.density / std::pow(1 + e.alpha * (t - 293), 3), valueOf(run, e.uid, P::DENSITY, 0, -1, t), 1e-8)
+          << e.uid << " at " << t;
+  }
+}
+
+/// A single value as it must be stored.
+struct StoredValue {
+  long uid;
+  int property, phase, orientation;
+  double stored;
+};
+
+/// Expects each value stored to the last bits (values converted from a
+/// supplier's unit are the product as computed in doubles).
+template <size_t N>
+void expectStoredValues(const Elastomers& run, const StoredValue (&values)[N]) {
+  for (const StoredValue& c : values)
+    EXPECT_DOUBLE_EQ(c.stored, valueOf(run, c.uid, c.property, c.phase, c.orientation, 296))
+        << c.uid << " " << c.property;
+}
+
+/// Expects the filler content "not given" (-1) on the records listed and 0
+/// elsewhere, and a glass transition (K) only where `tg` lists one.
+inline void expectFillerAndTg(const Elastomers& run, const std::vector<long>& ids,
+                              const std::vector<long>& fillerNotGiven, const std::map<long, double>& tg) {
+  for (int i = 0; i < (int)ids.size(); ++i) {
+    if (ids[i] < 0) continue;
+    const Material& m = run.record(i);
+    bool notGiven = false;
+    for (long id : fillerNotGiven) notGiven = notGiven || id == ids[i];
+    EXPECT_NEAR(notGiven ? Material::UNDEFINED_FILLER_CONTENT_WT_PCT : 0.0, m.getFillerContentWtPct(),
+                Material::ZERO_FILLER_CUTOFF)
+        << ids[i];
+    const auto t = tg.find(ids[i]);
+    if (t != tg.end()) {
+      EXPECT_NEAR(t->second, m.getTg(), 1e-9) << ids[i];
+    } else {
+      EXPECT_FALSE(m.getTg() > 0) << ids[i];
+    }
   }
 }
 
