@@ -16,10 +16,7 @@ using namespace ElastomersTest;
 // Class part, records, of which separators, data sets, and the first
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
-    {0, 26, 4, 162, 11531},
-    {1, 20, 3, 134, 11513},
-    {2, 21, 2, 181, 11529},
-    {3, 22, 5, 139, -1},
+    {0, 26, 4, 162, 11531}, {1, 20, 3, 134, 11513}, {2, 21, 2, 181, 11529}, {3, 22, 5, 139, -1}, {4, 20, 4, 178, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

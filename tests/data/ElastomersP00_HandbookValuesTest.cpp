@@ -44,7 +44,8 @@ const HandbookCheck::Family& grades() {
 // visible.  Alumina-filled thermally conductive silicone adhesives:
 // 2.3-2.8 g/cm3, 0.8-2 W/m-K, expansion 1.2-1.8e-4 1/K, permittivity 4.5-5.7
 // at 100 kHz.  A rubber's Young's modulus lies in the MPa range: under 0.05
-// GPa for a silicone of Shore A 90.
+// GPa for a silicone of Shore A 90.  Silicone rubber's specific heat:
+// 0.30-0.35 cal/(g K) (1.25-1.46 J/(g K)) at room temperature.
 const Case CASES[] = {
     {11531, "DOW CORNING 997 Varnish", K, 0, -1, 296, 0.0015, 0.2},
     {11537, "DOW ENDURANCE HFDA-0580 BK", RHO, 0, -1, 296, 1.12, 0.05},
@@ -175,6 +176,34 @@ const Case CASES[] = {
     {11515, "DOWSIL EA-7100", DK, 0, 0, 1e5, 2.7, 0.08},
     {11534, "DOWSIL EE-1100 encapsulant", RHO, 0, -1, 296, 1.04, 0.06},
     {18806, "DOWSIL EE-9000 encapsulant", K, 0, -1, 296, 0.0017, 0.2},
+    {11516, "DOWSIL EI-1184 optical encapsulant", RHO, 0, -1, 296, 1.04, 0.02},
+    {11516, "DOWSIL EI-1184 optical encapsulant", RI, 0, 0, 296, 1.415, 0.01},
+    {11516, "DOWSIL EI-1184 optical encapsulant", TR, 0, 0, 450, 0.91, 0.05},
+    {11516, "DOWSIL EI-1184 optical encapsulant", DK, 0, 0, 1e5, 2.7, 0.05},
+    {18797, "DOWSIL EI-2888 encapsulant", RHO, 0, -1, 293, 1.04, 0.02},
+    {18797, "DOWSIL EI-2888 encapsulant", MTE, 0, -1, 320, 3.8e-4, 0.3},
+    {18797, "DOWSIL EI-2888 encapsulant", TR, 0, 0, 450, 0.91, 0.05},
+    {11535, "DOWSIL ME-4125", K, 0, -1, 296, 0.0017, 0.15},
+    {11535, "DOWSIL ME-4125", RHO, 0, -1, 293, 1.0, 0.04},
+    {11535, "DOWSIL ME-4125", MTE, 0, -1, 340, 3.25e-4, 0.06},
+    {11524, "DOWSIL ME-4132", RHO, 0, -1, 293, 1.04, 0.02},
+    {11524, "DOWSIL ME-4132", MTE, 0, -1, 340, 3.25e-4, 0.06},
+    {11525, "DOWSIL ME-1140", RHO, 0, -1, 293, 1.02, 0.02},
+    {18794, "SILASTIC MS-0002 moldable", RHO, 0, -1, 293, 1.04, 0.02},
+    {18795, "SILASTIC MS-1002 moldable", RHO, 0, -1, 320, 1.04, 0.04},
+    {18795, "SILASTIC MS-1002 moldable", RI, 0, 0, 296, 1.415, 0.01},
+    {18795, "SILASTIC MS-1002 moldable", CP, 0, -1, 298, 0.325, 0.08},
+    {18795, "SILASTIC MS-1002 moldable", CP, 0, -1, 323, 0.335, 0.08},
+    {18796, "SILASTIC MS-1003 moldable", RHO, 0, -1, 293, 1.04, 0.02},
+    {18796, "SILASTIC MS-1003 moldable", MTE, 0, -1, 320, 3.25e-4, 0.06},
+    {18796, "SILASTIC MS-1003 moldable", RI, 0, 0, 296, 1.415, 0.01},
+    {18802, "SILASTIC MS-2002 moldable", CP, 0, -1, 296, 0.325, 0.08},
+    {18798, "SILASTIC MS-4002 moldable", CP, 0, -1, 298, 0.325, 0.08},
+    {18798, "SILASTIC MS-4002 moldable", RI, 0, 0, 296, 1.415, 0.01},
+    {18798, "SILASTIC MS-4002 moldable", RHO, 0, -1, 293, 1.06, 0.03},
+    {18799, "SILASTIC MS-4007 moldable", RI, 0, 0, 296, 1.415, 0.01},
+    {18800, "SILASTIC MS-4022 moldable", RI, 0, 0, 296, 1.415, 0.01},
+    {18800, "SILASTIC MS-4022 moldable", TR, 0, 0, 450, 0.91, 0.05},
 };
 
 // The data sheets' own values that part from their class.
@@ -199,14 +228,16 @@ const Case DEVIATIONS[] = {
 }  // namespace
 
 TEST(ElastomersP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(129, grades().expectAgreeing(CASES));
+  EXPECT_EQ(157, grades().expectAgreeing(CASES));
 }
 
 TEST(ElastomersP00_HandbookValues, DeviationsAreTheSourcesOwn) {
   for (const Case& c : DEVIATIONS) grades().expectSourcesOwn(c);
 }
 
-TEST(ElastomersP00_HandbookValues, SuppliedCurvesArePositive) { grades().expectNonNegative({CTE, MTE, DK, DF}); }
+TEST(ElastomersP00_HandbookValues, SuppliedCurvesArePositive) {
+  grades().expectNonNegative({RHO, CTE, MTE, DK, DF, TR});
+}
 
 // The stated dL/L lines rise with temperature (the dielectric lines may run
 // either way with frequency: some gels' losses rise towards 1 MHz).
