@@ -3,6 +3,7 @@
 // the family is registered without a row in this table.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "data/ElastomersTestSupport.h"
@@ -16,7 +17,12 @@ using namespace ElastomersTest;
 // Class part, records, of which separators, data sets, and the first
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
-    {0, 26, 4, 162, 11531}, {1, 20, 3, 134, 11513}, {2, 21, 2, 181, 11529}, {3, 22, 5, 139, -1}, {4, 20, 4, 178, -1},
+    {0, 26, 4, 162, 11531},
+    {1, 20, 3, 134, 11513},
+    {2, 21, 2, 181, 11529},
+    {3, 22, 5, 139, -1},
+    {4, 20, 4, 178, -1},
+    {5, 28, 6, 139, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -25,9 +31,15 @@ TEST(ElastomersFamily, TheLandedClassesAreTheRegisteredOnes) {
   FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
 }
 
-// A separator is tagged "C" and carries nothing else; every silicone is
-// tagged "Si" and typed as silicone rubber, the carbon-black cable
-// compounds "C" without a polymer type; no material has a molecular weight.
+// A separator is tagged "C" and carries nothing else; every silicone (its
+// composition names a silicone or siloxane) is typed as silicone rubber and
+// every "Si" record is a silicone; the carbon-black cable compounds are "C"
+// without a polymer type; no material has a molecular weight.
+bool namesSilicone(std::string composition) {
+  for (char& c : composition) c = (char)std::tolower((unsigned char)c);
+  return composition.find("silicone") != std::string::npos || composition.find("siloxane") != std::string::npos;
+}
+
 TEST(ElastomersFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
                                             [](const Material& r, bool separator) {
@@ -36,9 +48,11 @@ TEST(ElastomersFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                                 EXPECT_EQ("C", family);
                                                 return;
                                               }
+                                              const bool silicone = namesSilicone(str(r.getComposition()));
                                               EXPECT_TRUE(family == "Si" || family == "C") << family;
-                                              EXPECT_EQ(family == "Si" ? 91 : 0, (int)r.getGenericPolymerType());
-                                              EXPECT_FALSE(str(r.getComposition()).empty());
+                                              EXPECT_TRUE(silicone || family != "Si") << r.getUniqueID();
+                                              EXPECT_EQ(silicone ? 91 : 0, (int)r.getGenericPolymerType())
+                                                  << r.getUniqueID();
                                               EXPECT_EQ(0.0, r.getMolecularWeight());
                                             });
 }

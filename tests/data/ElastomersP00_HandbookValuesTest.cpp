@@ -18,6 +18,7 @@ constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
 constexpr int DF = DefinePropNames::DISSIPATION_FACTOR;
 constexpr int RI = DefinePropNames::REFRACTIVE_INDEX_VS_T;
 constexpr int TR = DefinePropNames::TRANSMISSION_VS_WL;
+constexpr int ETA = DefinePropNames::VISCOSITY;
 
 const HandbookCheck::Family& grades() {
   static const HandbookCheck::Family f(ElastomersTest::registeredClasses(), 200, HandbookCheck::Family::BY_UNIQUE_ID);
@@ -46,6 +47,8 @@ const HandbookCheck::Family& grades() {
 // at 100 kHz.  A rubber's Young's modulus lies in the MPa range: under 0.05
 // GPa for a silicone of Shore A 90.  Silicone rubber's specific heat:
 // 0.30-0.35 cal/(g K) (1.25-1.46 J/(g K)) at room temperature.
+// Phenylmethyl silicone fluid of 125 cSt: 1.07 g/cm3 at 25 C, volume
+// expansion 7.5e-4 1/K (linear 2.5e-4), 0.134 Pa-s, 0.15 W/m-K, 1.46 J/(g K).
 const Case CASES[] = {
     {11531, "DOW CORNING 997 Varnish", K, 0, -1, 296, 0.0015, 0.2},
     {11537, "DOW ENDURANCE HFDA-0580 BK", RHO, 0, -1, 296, 1.12, 0.05},
@@ -204,6 +207,25 @@ const Case CASES[] = {
     {18799, "SILASTIC MS-4007 moldable", RI, 0, 0, 296, 1.415, 0.01},
     {18800, "SILASTIC MS-4022 moldable", RI, 0, 0, 296, 1.415, 0.01},
     {18800, "SILASTIC MS-4022 moldable", TR, 0, 0, 450, 0.91, 0.05},
+    {18808, "DOWSIL JCR 6140 optical encapsulant", RHO, 0, -1, 293, 1.04, 0.04},
+    {18808, "DOWSIL JCR 6140 optical encapsulant", MTE, 0, -1, 320, 3.25e-4, 0.06},
+    {18808, "DOWSIL JCR 6140 optical encapsulant", K, 0, -1, 296, 0.0017, 0.2},
+    {11526, "DOWSIL SE 1817 CV M A/B", RHO, 0, -1, 293, 1.37, 0.05},
+    {11526, "DOWSIL SE 1817 CV M A/B", K, 0, -1, 296, 0.0045, 0.15},
+    {18788, "DOWSIL SE 4486 adhesive", RHO, 1, -1, 296, 2.6, 0.12},
+    {18788, "DOWSIL SE 4486 adhesive", K, 1, -1, 296, 0.015, 0.35},
+    {18787, "DOWSIL SE 4485 adhesive", RHO, 1, -1, 296, 2.6, 0.12},
+    {18773, "DOWSIL SE 9186", RHO, 1, -1, 296, 1.04, 0.02},
+    {18774, "DOWSIL SE 9187 L", RHO, 1, -1, 296, 1.04, 0.04},
+    {18811, "DOWSIL 550 fluid", RHO, 1, -1, 293, 1.07, 0.02},
+    {18811, "DOWSIL 550 fluid", RHO, 1, -1, 373, 1.01, 0.02},
+    {18811, "DOWSIL 550 fluid", MTE, 1, -1, 350, 2.5e-4, 0.1},
+    {18811, "DOWSIL 550 fluid", CP, 1, -1, 298, 0.35, 0.08},
+    {18811, "DOWSIL 550 fluid", K, 1, -1, 296, 0.0015, 0.15},
+    {18811, "DOWSIL 550 fluid", ETA, 1, -1, 298, 0.134, 0.15},
+    {11289, "LOCTITE ABLESTIK ABP 8035", K, 0, -1, 296, 0.0017, 0.2},
+    {11289, "LOCTITE ABLESTIK ABP 8035", MTE, 0, -1, 300, 3.25e-4, 0.2},
+    {11292, "LOCTITE ABLESTIK ABP SIL 3142 T", MTE, 0, -1, 300, 3.25e-4, 0.2},
 };
 
 // The data sheets' own values that part from their class.
@@ -228,7 +250,7 @@ const Case DEVIATIONS[] = {
 }  // namespace
 
 TEST(ElastomersP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(157, grades().expectAgreeing(CASES));
+  EXPECT_EQ(176, grades().expectAgreeing(CASES));
 }
 
 TEST(ElastomersP00_HandbookValues, DeviationsAreTheSourcesOwn) {
@@ -252,7 +274,7 @@ TEST(ElastomersP00_HandbookValues, SiliconesInsulateAndAreRubbery) {
   int resistivities = 0, moduli = 0;
   for (long i = 0; i < grades().size(); ++i) {
     const Material& m = grades().materials()[(FXint)i];
-    if (ElastomersTest::str(m.getElementFamily()) != "Si") continue;
+    if ((int)m.getGenericPolymerType() != 91) continue;
     DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
       const double v = DataChecker::value(d, p, 296);
       if (p == RES && m.getUniqueID() != 18769) {

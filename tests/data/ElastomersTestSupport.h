@@ -120,11 +120,12 @@ inline int expectConductivityMirrorsResistivity(const Material& m) {
 }
 
 /// Expects the class's records in order: a separator where `ids` holds -1,
-/// else a silicone (family "Si", silicone rubber) of that unique ID with one
-/// resistivity stored again as conductivity (none for the records listed in
-/// `withoutResistivity`).
+/// else a silicone (family "Si", or "C" for those in `taggedC`; silicone
+/// rubber) of that unique ID with one resistivity stored again as
+/// conductivity (none for the records listed in `withoutResistivity`).
 inline void expectSiliconeRecords(const Elastomers& run, const std::vector<long>& ids,
-                                  const std::vector<long>& withoutResistivity = {}) {
+                                  const std::vector<long>& withoutResistivity = {},
+                                  const std::vector<long>& taggedC = {}) {
   ASSERT_EQ(run.start() + (long)ids.size(), run.end());
   for (int i = 0; i < (int)ids.size(); ++i) {
     SCOPED_TRACE(i);
@@ -134,7 +135,9 @@ inline void expectSiliconeRecords(const Elastomers& run, const std::vector<long>
       continue;
     }
     EXPECT_EQ(ids[i], m.getUniqueID());
-    EXPECT_EQ("Si", str(m.getElementFamily()));
+    bool c = false;
+    for (long id : taggedC) c = c || id == ids[i];
+    EXPECT_EQ(c ? "C" : "Si", str(m.getElementFamily()));
     EXPECT_EQ(91, (int)m.getGenericPolymerType());
     bool without = false;
     for (long id : withoutResistivity) without = without || id == ids[i];
