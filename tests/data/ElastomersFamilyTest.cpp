@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <sstream>
 #include <string>
 
 #include "data/ElastomersTestSupport.h"
@@ -23,6 +24,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 22, 5, 139, -1},
     {4, 20, 4, 178, -1},
     {5, 28, 6, 139, -1},
+    {6, 17, 4, 126, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -34,7 +36,22 @@ TEST(ElastomersFamily, TheLandedClassesAreTheRegisteredOnes) {
 // A separator is tagged "C" and carries nothing else; every silicone (its
 // composition names a silicone or siloxane) is typed as silicone rubber and
 // every "Si" record is a silicone; the carbon-black cable compounds are "C"
-// without a polymer type; no material has a molecular weight.
+// without a polymer type; a filled grade may add its filler's symbol to the
+// tag; no material has a molecular weight.
+// An element-family tag: element symbols separated by blanks ("C", "Si",
+// "C Ag" for a silver-filled grade).
+bool isElementTag(const std::string& family) {
+  std::istringstream in(family);
+  std::string symbol;
+  int symbols = 0;
+  while (in >> symbol) {
+    ++symbols;
+    if (symbol.size() > 2 || !std::isupper((unsigned char)symbol[0])) return false;
+    if (symbol.size() == 2 && !std::islower((unsigned char)symbol[1])) return false;
+  }
+  return symbols > 0;
+}
+
 bool namesSilicone(std::string composition) {
   for (char& c : composition) c = (char)std::tolower((unsigned char)c);
   return composition.find("silicone") != std::string::npos || composition.find("siloxane") != std::string::npos;
@@ -49,7 +66,7 @@ TEST(ElastomersFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                                 return;
                                               }
                                               const bool silicone = namesSilicone(str(r.getComposition()));
-                                              EXPECT_TRUE(family == "Si" || family == "C") << family;
+                                              EXPECT_TRUE(isElementTag(family)) << family;
                                               EXPECT_TRUE(silicone || family != "Si") << r.getUniqueID();
                                               EXPECT_EQ(silicone ? 91 : 0, (int)r.getGenericPolymerType())
                                                   << r.getUniqueID();

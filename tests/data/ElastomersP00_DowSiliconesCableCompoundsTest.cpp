@@ -29,21 +29,18 @@ const long IDS[RECORDS] = {11531, -1,    11537, 11550, 11538, 11542, 11539, 1154
 
 TEST(ElastomersP00_DowSiliconesCableCompounds, AppendsTwentySixRecordsInOrder) {
   ASSERT_EQ(START + RECORDS, run().end());
-  for (int i = 0; i < RECORDS; ++i) {
-    SCOPED_TRACE(i);
-    if (IDS[i] < 0) {
-      expectSeparator(run().record(i));
-      continue;
-    }
-    const Material& m = run().record(i);
-    EXPECT_EQ(IDS[i], m.getUniqueID());
-    const bool cable = i >= 2 && i <= 16;
+  expectRecords(run(), std::vector<long>(IDS, IDS + RECORDS), [](const Material& m) {
+    const bool cable = str(m.getComposition()) == "semiconductive vulcanizable compound";
     EXPECT_EQ(cable ? "C" : "Si", str(m.getElementFamily()));
     EXPECT_EQ(cable ? 0 : 91, (int)m.getGenericPolymerType());
     EXPECT_EQ(0.0, m.getFillerContentWtPct());
     EXPECT_EQ(0.0, m.getMolecularWeight());
     EXPECT_EQ(cable, str(m.getFullName()).find("DOW ENDURANCE HFD") == 0);
-  }
+  });
+  int cables = 0;
+  for (int i = 2; i <= 16; ++i)
+    cables += str(run().record(i).getComposition()) == "semiconductive vulcanizable compound";
+  EXPECT_EQ(14, cables);
   EXPECT_EQ("DOW CORNING 997 Varnish", str(run().record(0).getFullName()));
   EXPECT_EQ("DOW SYLGARD 182", str(run().record(RECORDS - 1).getFullName()));
 }

@@ -42,7 +42,8 @@ const HandbookCheck::Family& grades() {
 // elastomers: 1.10-1.18 g/cm3.  Soft silicone gels (lightly crosslinked
 // polydimethylsiloxane): 0.96-0.98 g/cm3, permittivity 2.6-3.0, expansion
 // 3-4.8e-4 1/K, clear gels transmitting about 0.9 through 3 mm in the
-// visible.  Alumina-filled thermally conductive silicone adhesives:
+// visible.  Silver-filled conductive adhesives: 1e-7 to 3e-6 ohm-m.
+// Alumina-filled thermally conductive silicone adhesives:
 // 2.3-2.8 g/cm3, 0.8-2 W/m-K, expansion 1.2-1.8e-4 1/K, permittivity 4.5-5.7
 // at 100 kHz.  A rubber's Young's modulus lies in the MPa range: under 0.05
 // GPa for a silicone of Shore A 90.  Silicone rubber's specific heat:
@@ -226,6 +227,19 @@ const Case CASES[] = {
     {11289, "LOCTITE ABLESTIK ABP 8035", K, 0, -1, 296, 0.0017, 0.2},
     {11289, "LOCTITE ABLESTIK ABP 8035", MTE, 0, -1, 300, 3.25e-4, 0.2},
     {11292, "LOCTITE ABLESTIK ABP SIL 3142 T", MTE, 0, -1, 300, 3.25e-4, 0.2},
+    {11131, "LOCTITE ABLESTIK ICP 4000", RES, 0, -1, 296, 1.5e-6, 0.9},
+    {11323, "LOCTITE ABLESTIK ICP 4298", RES, 0, -1, 296, 1.5e-6, 0.9},
+    {11325, "LOCTITE ABLESTIK ICP CB 5424", RES, 0, -1, 296, 1.5e-6, 0.9},
+    {11335, "LOCTITE ABLESTIK XCS 80255-1", RES, 0, -1, 296, 1.5e-6, 0.9},
+    {11392, "LOCTITE SI 5092", RHO, 0, -1, 293, 1.04, 0.02},
+    {11392, "LOCTITE SI 5092", MTE, 0, -1, 320, 3.8e-4, 0.25},
+    {11392, "LOCTITE SI 5092", DK, 0, 0, 1e5, 2.9, 0.1},
+    {11060, "LOCTITE SI 5248", RHO, 0, -1, 293, 1.04, 0.03},
+    {11060, "LOCTITE SI 5248", MTE, 0, -1, 350, 3.25e-4, 0.15},
+    {11060, "LOCTITE SI 5248", DK, 0, 0, 1e5, 2.8, 0.05},
+    {11393, "LOCTITE SI 5290", RHO, 0, -1, 293, 1.04, 0.02},
+    {11393, "LOCTITE SI 5290", K, 0, -1, 296, 0.0017, 0.15},
+    {11393, "LOCTITE SI 5290", RES, 0, -1, 296, 1e13, 0.9},
 };
 
 // The data sheets' own values that part from their class.
@@ -250,7 +264,7 @@ const Case DEVIATIONS[] = {
 }  // namespace
 
 TEST(ElastomersP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(176, grades().expectAgreeing(CASES));
+  EXPECT_EQ(189, grades().expectAgreeing(CASES));
 }
 
 TEST(ElastomersP00_HandbookValues, DeviationsAreTheSourcesOwn) {
@@ -265,24 +279,26 @@ TEST(ElastomersP00_HandbookValues, SuppliedCurvesArePositive) {
 // either way with frequency: some gels' losses rise towards 1 MHz).
 TEST(ElastomersP00_HandbookValues, ExpansionRisesWithTemperature) { grades().expectTrend(DLL, 1, 0.0, 1e9); }
 
-// Cured silicones insulate: their volume resistivity lies between 1e9 ohm-m
-// (the conductive-filler-free gels at their lowest) and 1e17 ohm-m, within
-// a few orders of the 1e12-1e14 of unfilled silicone rubber (the 7091
-// sealant's stated value is among the deviations).  Their Young's moduli are
-// a rubber's.
+// Cured silicones without a metal filler insulate: their volume resistivity
+// lies between 1e9 ohm-m (the gels at their lowest) and 1e17 ohm-m, within a
+// few orders of the 1e12-1e14 of unfilled silicone rubber (the 7091
+// sealant's stated value is among the deviations).  The Young's moduli the
+// data sheets state at room temperature are a rubber's (the curves of the
+// rigid die- and lid-attach grades run through their glass transition).
 TEST(ElastomersP00_HandbookValues, SiliconesInsulateAndAreRubbery) {
   int resistivities = 0, moduli = 0;
   for (long i = 0; i < grades().size(); ++i) {
     const Material& m = grades().materials()[(FXint)i];
     if ((int)m.getGenericPolymerType() != 91) continue;
+    const bool metalFilled = ElastomersTest::str(m.getElementFamily()).find("Ag") != std::string::npos;
     DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
       const double v = DataChecker::value(d, p, 296);
-      if (p == RES && m.getUniqueID() != 18769) {
+      if (p == RES && m.getUniqueID() != 18769 && !metalFilled) {
         ++resistivities;
         EXPECT_GT(v, 1e9) << m.getFullName().text();
         EXPECT_LT(v, 1e17) << m.getFullName().text();
       }
-      if (p == E) {
+      if (p == E && d.isSinglePointData()) {
         ++moduli;
         EXPECT_LT(v, 0.05) << m.getFullName().text();
         EXPECT_GT(v, 1e-5) << m.getFullName().text();

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -120,12 +121,9 @@ inline int expectConductivityMirrorsResistivity(const Material& m) {
 }
 
 /// Expects the class's records in order: a separator where `ids` holds -1,
-/// else a silicone (family "Si", or "C" for those in `taggedC`; silicone
-/// rubber) of that unique ID with one resistivity stored again as
-/// conductivity (none for the records listed in `withoutResistivity`).
-inline void expectSiliconeRecords(const Elastomers& run, const std::vector<long>& ids,
-                                  const std::vector<long>& withoutResistivity = {},
-                                  const std::vector<long>& taggedC = {}) {
+/// else a material of that unique ID, which `check` then looks at.
+inline void expectRecords(const Elastomers& run, const std::vector<long>& ids,
+                          const std::function<void(const Material&)>& check) {
   ASSERT_EQ(run.start() + (long)ids.size(), run.end());
   for (int i = 0; i < (int)ids.size(); ++i) {
     SCOPED_TRACE(i);
@@ -135,14 +133,27 @@ inline void expectSiliconeRecords(const Elastomers& run, const std::vector<long>
       continue;
     }
     EXPECT_EQ(ids[i], m.getUniqueID());
-    bool c = false;
-    for (long id : taggedC) c = c || id == ids[i];
-    EXPECT_EQ(c ? "C" : "Si", str(m.getElementFamily()));
-    EXPECT_EQ(91, (int)m.getGenericPolymerType());
-    bool without = false;
-    for (long id : withoutResistivity) without = without || id == ids[i];
-    EXPECT_EQ(without ? 0 : 1, expectConductivityMirrorsResistivity(m));
+    check(m);
   }
+}
+
+/// Expects the class's records in order (expectRecords), each material a
+/// silicone (family "Si", or "C" for those in `taggedC`; silicone rubber)
+/// with one resistivity stored again as conductivity (none for the records
+/// listed in `withoutResistivity`).
+inline void expectSiliconeRecords(const Elastomers& run, const std::vector<long>& ids,
+                                  const std::vector<long>& withoutResistivity = {},
+                                  const std::vector<long>& taggedC = {}) {
+  auto listed = [](const std::vector<long>& list, long uid) {
+    for (long id : list)
+      if (id == uid) return true;
+    return false;
+  };
+  expectRecords(run, ids, [&](const Material& m) {
+    EXPECT_EQ(listed(taggedC, m.getUniqueID()) ? "C" : "Si", str(m.getElementFamily()));
+    EXPECT_EQ(91, (int)m.getGenericPolymerType());
+    EXPECT_EQ(listed(withoutResistivity, m.getUniqueID()) ? 0 : 1, expectConductivityMirrorsResistivity(m));
+  });
 }
 
 /// The expansion set of one coefficient alpha (1/K) on [low, high] K with
