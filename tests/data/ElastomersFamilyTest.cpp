@@ -25,6 +25,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 20, 4, 178, -1},
     {5, 28, 6, 139, -1},
     {6, 17, 4, 126, -1},
+    {7, 15, 3, 94, 11067},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -33,11 +34,10 @@ TEST(ElastomersFamily, TheLandedClassesAreTheRegisteredOnes) {
   FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
 }
 
-// A separator is tagged "C" and carries nothing else; every silicone (its
-// composition names a silicone or siloxane) is typed as silicone rubber and
-// every "Si" record is a silicone; the carbon-black cable compounds are "C"
-// without a polymer type; a filled grade may add its filler's symbol to the
-// tag; no material has a molecular weight.
+// A separator is tagged "C" and carries nothing else; every material has the
+// polymer type its composition names, and every "Si" record is a silicone; a
+// filled grade may add its filler's symbol to the tag; no material has a
+// molecular weight.
 // An element-family tag: element symbols separated by blanks ("C", "Si",
 // "C Ag" for a silver-filled grade).
 bool isElementTag(const std::string& family) {
@@ -52,9 +52,18 @@ bool isElementTag(const std::string& family) {
   return symbols > 0;
 }
 
-bool namesSilicone(std::string composition) {
+// The generic polymer type a composition names: silicone rubber (91) for a
+// silicone or siloxane, modified silane polymer (24); 0 for the rest (the
+// carbon-black cable compounds).
+int polymerTypeNamedBy(std::string composition) {
   for (char& c : composition) c = (char)std::tolower((unsigned char)c);
-  return composition.find("silicone") != std::string::npos || composition.find("siloxane") != std::string::npos;
+  const struct {
+    const char* word;
+    int type;
+  } named[] = {{"modified silane", 24}, {"silicone", 91}, {"siloxane", 91}};
+  for (const auto& n : named)
+    if (composition.find(n.word) != std::string::npos) return n.type;
+  return 0;
 }
 
 TEST(ElastomersFamily, ClassesAppendTheirRecordsInLoadOrder) {
@@ -65,11 +74,10 @@ TEST(ElastomersFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                                 EXPECT_EQ("C", family);
                                                 return;
                                               }
-                                              const bool silicone = namesSilicone(str(r.getComposition()));
+                                              const int type = polymerTypeNamedBy(str(r.getComposition()));
                                               EXPECT_TRUE(isElementTag(family)) << family;
-                                              EXPECT_TRUE(silicone || family != "Si") << r.getUniqueID();
-                                              EXPECT_EQ(silicone ? 91 : 0, (int)r.getGenericPolymerType())
-                                                  << r.getUniqueID();
+                                              EXPECT_TRUE(type == 91 || family != "Si") << r.getUniqueID();
+                                              EXPECT_EQ(type, (int)r.getGenericPolymerType()) << r.getUniqueID();
                                               EXPECT_EQ(0.0, r.getMolecularWeight());
                                             });
 }

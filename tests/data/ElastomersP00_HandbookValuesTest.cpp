@@ -43,6 +43,9 @@ const HandbookCheck::Family& grades() {
 // polydimethylsiloxane): 0.96-0.98 g/cm3, permittivity 2.6-3.0, expansion
 // 3-4.8e-4 1/K, clear gels transmitting about 0.9 through 3 mm in the
 // visible.  Silver-filled conductive adhesives: 1e-7 to 3e-6 ohm-m.
+// Filled modified-silane (silyl-terminated polyether) sealants: 1.4-1.6
+// g/cm3, tensile strength 1.5-3 MPa, elongation at break 200-400 %, volume
+// resistivity 1e9-1e11 ohm-m.
 // Alumina-filled thermally conductive silicone adhesives:
 // 2.3-2.8 g/cm3, 0.8-2 W/m-K, expansion 1.2-1.8e-4 1/K, permittivity 4.5-5.7
 // at 100 kHz.  A rubber's Young's modulus lies in the MPa range: under 0.05
@@ -240,6 +243,21 @@ const Case CASES[] = {
     {11393, "LOCTITE SI 5290", RHO, 0, -1, 293, 1.04, 0.02},
     {11393, "LOCTITE SI 5290", K, 0, -1, 296, 0.0017, 0.15},
     {11393, "LOCTITE SI 5290", RES, 0, -1, 296, 1e13, 0.9},
+    {11394, "LOCTITE SI 5620", K, 0, -1, 296, 0.0017, 0.15},
+    {11394, "LOCTITE SI 5620", DK, 0, 0, 1e5, 2.7, 0.07},
+    {11449, "LOCTITE Stycast 5954", RHO, 0, -1, 293, 2.6, 0.12},
+    {11449, "LOCTITE Stycast 5954", K, 0, -1, 296, 0.015, 0.35},
+    {11449, "LOCTITE Stycast 5954", MTE, 0, -1, 300, 1.5e-4, 0.25},
+    {11079, "LOCTITE TEROSON MS 5510 Grey", RHO, 1, -1, 296, 1.5, 0.07},
+    {11079, "LOCTITE TEROSON MS 5510 Grey", UTS, 0, -1, 296, 2.2, 0.35},
+    {11079, "LOCTITE TEROSON MS 5510 Grey", EL, 0, 0, 296, 300, 0.3},
+    {11079, "LOCTITE TEROSON MS 5510 Grey", RES, 0, -1, 296, 1e10, 0.9},
+    {11080, "LOCTITE TEROSON MS 5510 White", RHO, 1, -1, 296, 1.5, 0.07},
+    {11080, "LOCTITE TEROSON MS 5510 White", EL, 0, 0, 296, 300, 0.3},
+    {11089, "LOCTITE TEROSON MS 5510 Black", RHO, 1, -1, 296, 1.5, 0.07},
+    {11089, "LOCTITE TEROSON MS 5510 Black", RES, 0, -1, 296, 1e10, 0.9},
+    {11078, "LOCTITE TEROSON MS 5510 Clear", UTS, 0, -1, 296, 2.2, 0.35},
+    {11078, "LOCTITE TEROSON MS 5510 Clear", RES, 0, -1, 296, 1e10, 0.9},
 };
 
 // The data sheets' own values that part from their class.
@@ -264,7 +282,7 @@ const Case DEVIATIONS[] = {
 }  // namespace
 
 TEST(ElastomersP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(189, grades().expectAgreeing(CASES));
+  EXPECT_EQ(204, grades().expectAgreeing(CASES));
 }
 
 TEST(ElastomersP00_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -26,7 +26,7 @@ const std::vector<long> IDS = {11529, 11519, 11497, -1,    11522, 11523, 11521, 
 // thixotropic 93-500 gives a glass transition, -115 C.
 TEST(ElastomersP02_DowsilCoatingsAdhesives, AppendsTwentyOneRecordsInOrder) {
   expectSiliconeRecords(run(), IDS);
-  expectFillerAndTg(run(), IDS, {18784, 18837, 18838, 18786}, {{11502, 158.15}});
+  expectFillerAndTg(run(), IDS, notGiven({18784, 18837, 18838, 18786}), {{11502, 158.15}});
   EXPECT_EQ("DOWSIL EG-4234 Tough Gel", str(run().record(0).getFullName()));
   EXPECT_EQ("DOWSIL 3-1953 coating", str(run().record(RECORDS - 1).getFullName()));
 }

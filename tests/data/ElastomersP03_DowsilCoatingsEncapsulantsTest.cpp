@@ -29,7 +29,7 @@ TEST(ElastomersP03_DowsilCoatingsEncapsulants, AppendsTwentyTwoRecordsInOrder) {
   expectSiliconeRecords(run(), IDS, {18807});
   EXPECT_EQ(1, countSets(run().byId(18807)).singles + countSets(run().byId(18807)).curves);
   EXPECT_EQ(3, countSets(run().byId(18806)).singles);
-  expectFillerAndTg(run(), IDS, {18785}, {{11509, 223.15}, {11505, 159.15}});
+  expectFillerAndTg(run(), IDS, notGiven({18785}), {{11509, 223.15}, {11505, 159.15}});
   EXPECT_EQ("DOWSIL CC-2570 coating", str(run().record(1).getFullName()));
   EXPECT_EQ("DOWSIL EE-9100 encapsulant", str(run().record(RECORDS - 1).getFullName()));
 }

@@ -30,7 +30,7 @@ const std::vector<long> LOCTITE = {11161, 11289, 11290, 11292};
 // pour point are stored in kelvin.
 TEST(ElastomersP05_DowsilThermalLoctite, AppendsTwentyEightRecordsInOrder) {
   expectSiliconeRecords(run(), IDS, {18809, 18811, 11289, 11290, 11292}, LOCTITE);
-  expectFillerAndTg(run(), IDS, {18787, 18788, 18789, 18790, 18791, 18792, 11527},
+  expectFillerAndTg(run(), IDS, notGiven({18787, 18788, 18789, 18790, 18791, 18792, 11527}),
                     {{11161, 285.15}, {11289, -56 + 273.15}, {11292, -56 + 273.15}});
   for (long uid : LOCTITE) EXPECT_EQ("", str(run().byId(uid).getOtherNames())) << uid;
   EXPECT_NEAR(223.15, run().byId(18811).getTmp(), 1e-9);

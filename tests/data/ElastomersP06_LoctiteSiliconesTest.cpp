@@ -154,15 +154,7 @@ TEST(ElastomersP06_LoctiteSilicones, SharedDataSheetsAndVersions) {
     });
     EXPECT_EQ(countSets(run().byId(pair[1])).curves + countSets(run().byId(pair[1])).singles, sets);
   }
-  int newer = 0;
-  for (int i = 0; i < RECORDS; ++i)
-    DataTest::forEachDataSet(run().record(i), [&](int p, int, int, const BlockOfData& d) {
-      if (str(d.getAddEditHistoryVersionStr()) == "992") {
-        ++newer;
-        EXPECT_EQ(P::SURFACE_ELECTRICAL_RESISTIVITY, p);
-      }
-    });
-  EXPECT_EQ(3, newer);
+  EXPECT_EQ(3, expectVersionOnlyOn(run(), "992", P::SURFACE_ELECTRICAL_RESISTIVITY));
 }
 
 }  // namespace

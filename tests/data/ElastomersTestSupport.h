@@ -156,6 +156,19 @@ inline void expectSiliconeRecords(const Elastomers& run, const std::vector<long>
   });
 }
 
+/// Expects the version code `code` only on sets of `property` among the
+/// class's records; the number of such sets.
+inline int expectVersionOnlyOn(const Elastomers& run, const std::string& code, int property) {
+  int sets = 0;
+  for (int i = 0; i < run.records(); ++i)
+    DataTest::forEachDataSet(run.record(i), [&](int p, int, int, const BlockOfData& d) {
+      if (str(d.getAddEditHistoryVersionStr()) != code) return;
+      ++sets;
+      EXPECT_EQ(property, p) << run.record(i).getUniqueID();
+    });
+  return sets;
+}
+
 /// The expansion set of one coefficient alpha (1/K) on [low, high] K with
 /// the room-temperature density `density` (g/cm^3): dL/L = alpha (T - 293),
 /// the coefficient and mean coefficient alpha, and the density line through
@@ -217,18 +230,16 @@ void expectStoredValues(const Elastomers& run, const StoredValue (&values)[N]) {
         << c.uid << " " << c.property;
 }
 
-/// Expects the filler content "not given" (-1) on the records listed and 0
-/// elsewhere, and a glass transition (K) only where `tg` lists one.
-inline void expectFillerAndTg(const Elastomers& run, const std::vector<long>& ids,
-                              const std::vector<long>& fillerNotGiven, const std::map<long, double>& tg) {
+/// Expects the filler content of the records listed (-1 where the source
+/// leaves it open) and 0 elsewhere, and a glass transition (K) only where
+/// `tg` lists one.
+inline void expectFillerAndTg(const Elastomers& run, const std::vector<long>& ids, const std::map<long, double>& filler,
+                              const std::map<long, double>& tg) {
   for (int i = 0; i < (int)ids.size(); ++i) {
     if (ids[i] < 0) continue;
     const Material& m = run.record(i);
-    bool notGiven = false;
-    for (long id : fillerNotGiven) notGiven = notGiven || id == ids[i];
-    EXPECT_NEAR(notGiven ? Material::UNDEFINED_FILLER_CONTENT_WT_PCT : 0.0, m.getFillerContentWtPct(),
-                Material::ZERO_FILLER_CUTOFF)
-        << ids[i];
+    const auto f = filler.find(ids[i]);
+    EXPECT_NEAR(f != filler.end() ? f->second : 0.0, m.getFillerContentWtPct(), Material::ZERO_FILLER_CUTOFF) << ids[i];
     const auto t = tg.find(ids[i]);
     if (t != tg.end()) {
       EXPECT_NEAR(t->second, m.getTg(), 1e-9) << ids[i];
@@ -236,6 +247,13 @@ inline void expectFillerAndTg(const Elastomers& run, const std::vector<long>& id
       EXPECT_FALSE(m.getTg() > 0) << ids[i];
     }
   }
+}
+
+/// The filler content "not given" of each record listed.
+inline std::map<long, double> notGiven(const std::vector<long>& uids) {
+  std::map<long, double> m;
+  for (long uid : uids) m[uid] = Material::UNDEFINED_FILLER_CONTENT_WT_PCT;
+  return m;
 }
 
 /// Expects a dielectric line (permittivity or dissipation factor) with
