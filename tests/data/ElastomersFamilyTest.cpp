@@ -26,6 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {5, 28, 6, 139, -1},
     {6, 17, 4, 126, -1},
     {7, 15, 3, 94, 11067},
+    {8, 14, 3, 98, 11090},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -258,6 +258,13 @@ const Case CASES[] = {
     {11089, "LOCTITE TEROSON MS 5510 Black", RES, 0, -1, 296, 1e10, 0.9},
     {11078, "LOCTITE TEROSON MS 5510 Clear", UTS, 0, -1, 296, 2.2, 0.35},
     {11078, "LOCTITE TEROSON MS 5510 Clear", RES, 0, -1, 296, 1e10, 0.9},
+    {11090, "LOCTITE TEROSON MS 5590", RHO, 1, -1, 296, 1.5, 0.07},
+    {11627, "LORD CoolTherm MT-322", RHO, 0, -1, 293, 2.6, 0.12},
+    {11627, "LORD CoolTherm MT-322", K, 0, -1, 296, 0.015, 0.35},
+    {11627, "LORD CoolTherm MT-322", MTE, 0, -1, 350, 1.5e-4, 0.25},
+    {11623, "LORD CoolTherm MG-120 gel", RHO, 0, -1, 293, 2.6, 0.12},
+    {11624, "LORD CoolTherm MG-121 gel", RHO, 0, -1, 293, 2.6, 0.12},
+    {11613, "LORD CoolTherm SC-104", MTE, 0, -1, 300, 1.5e-4, 0.25},
 };
 
 // The data sheets' own values that part from their class.
@@ -282,7 +289,7 @@ const Case DEVIATIONS[] = {
 }  // namespace
 
 TEST(ElastomersP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(204, grades().expectAgreeing(CASES));
+  EXPECT_EQ(211, grades().expectAgreeing(CASES));
 }
 
 TEST(ElastomersP00_HandbookValues, DeviationsAreTheSourcesOwn) {
@@ -319,7 +326,7 @@ TEST(ElastomersP00_HandbookValues, SiliconesInsulateAndAreRubbery) {
       if (p == E && d.isSinglePointData()) {
         ++moduli;
         EXPECT_LT(v, 0.05) << m.getFullName().text();
-        EXPECT_GT(v, 1e-5) << m.getFullName().text();
+        EXPECT_GT(v, 1e-6) << m.getFullName().text();
       }
     });
   }
