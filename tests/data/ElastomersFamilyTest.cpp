@@ -27,6 +27,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {6, 17, 4, 126, -1},
     {7, 15, 3, 94, 11067},
     {8, 14, 3, 98, 11090},
+    {9, 10, 0, 98, 11616},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -46,10 +46,11 @@ const HandbookCheck::Family& grades() {
 // Filled modified-silane (silyl-terminated polyether) sealants: 1.4-1.6
 // g/cm3, tensile strength 1.5-3 MPa, elongation at break 200-400 %, volume
 // resistivity 1e9-1e11 ohm-m.
-// Alumina-filled thermally conductive silicone adhesives:
+// Alumina-filled thermally conductive silicone adhesives and encapsulants:
 // 2.3-2.8 g/cm3, 0.8-2 W/m-K, expansion 1.2-1.8e-4 1/K, permittivity 4.5-5.7
-// at 100 kHz.  A rubber's Young's modulus lies in the MPa range: under 0.05
-// GPa for a silicone of Shore A 90.  Silicone rubber's specific heat:
+// at 100 kHz, volume resistivity 1e11-1e13 ohm-m.  A rubber's Young's
+// modulus lies in the MPa range: under 0.05 GPa for a silicone of Shore A
+// 90.  Silicone rubber's specific heat:
 // 0.30-0.35 cal/(g K) (1.25-1.46 J/(g K)) at room temperature.
 // Phenylmethyl silicone fluid of 125 cSt: 1.07 g/cm3 at 25 C, volume
 // expansion 7.5e-4 1/K (linear 2.5e-4), 0.134 Pa-s, 0.15 W/m-K, 1.46 J/(g K).
@@ -265,6 +266,13 @@ const Case CASES[] = {
     {11623, "LORD CoolTherm MG-120 gel", RHO, 0, -1, 293, 2.6, 0.12},
     {11624, "LORD CoolTherm MG-121 gel", RHO, 0, -1, 293, 2.6, 0.12},
     {11613, "LORD CoolTherm SC-104", MTE, 0, -1, 300, 1.5e-4, 0.25},
+    {11616, "LORD CoolTherm SC-320 LVH", RHO, 0, -1, 293, 2.6, 0.12},
+    {11616, "LORD CoolTherm SC-320 LVH", MTE, 0, -1, 350, 1.5e-4, 0.25},
+    {11619, "LORD CoolTherm SC-322", RHO, 0, -1, 293, 2.6, 0.12},
+    {11619, "LORD CoolTherm SC-322", K, 0, -1, 296, 0.015, 0.35},
+    {11619, "LORD CoolTherm SC-322", RES, 0, -1, 296, 2e12, 0.9},
+    {11622, "LORD CoolTherm SC-420", RES, 0, -1, 296, 2e12, 0.9},
+    {11607, "LORD CoolTherm SC-6703", RES, 0, -1, 296, 2e12, 0.9},
 };
 
 // The data sheets' own values that part from their class.
@@ -289,7 +297,7 @@ const Case DEVIATIONS[] = {
 }  // namespace
 
 TEST(ElastomersP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(211, grades().expectAgreeing(CASES));
+  EXPECT_EQ(218, grades().expectAgreeing(CASES));
 }
 
 TEST(ElastomersP00_HandbookValues, DeviationsAreTheSourcesOwn) {
