@@ -28,6 +28,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {7, 15, 3, 94, 11067},
     {8, 14, 3, 98, 11090},
     {9, 10, 0, 98, 11616},
+    {10, 17, 3, 98, 11608},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -54,17 +55,19 @@ bool isElementTag(const std::string& family) {
   return symbols > 0;
 }
 
-// The generic polymer type a composition names: silicone rubber (91) for a
-// silicone or siloxane, modified silane polymer (24); 0 for the rest (the
-// carbon-black cable compounds).
-int polymerTypeNamedBy(std::string composition) {
-  for (char& c : composition) c = (char)std::tolower((unsigned char)c);
+// The generic polymer type a record's composition (or, where it gives none,
+// its product line) names: silicone rubber (91) for a silicone or siloxane,
+// modified silane polymer (24), acrylic block copolymer (19) for KURARITY;
+// 0 for the rest (the carbon-black cable compounds, a styrenic elastomer).
+int polymerTypeNamedBy(const std::string& composition, const std::string& name) {
+  std::string words = composition + " " + name;
+  for (char& c : words) c = (char)std::tolower((unsigned char)c);
   const struct {
     const char* word;
     int type;
-  } named[] = {{"modified silane", 24}, {"silicone", 91}, {"siloxane", 91}};
+  } named[] = {{"modified silane", 24}, {"silicone", 91}, {"siloxane", 91}, {"kurarity", 19}};
   for (const auto& n : named)
-    if (composition.find(n.word) != std::string::npos) return n.type;
+    if (words.find(n.word) != std::string::npos) return n.type;
   return 0;
 }
 
@@ -76,7 +79,8 @@ TEST(ElastomersFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                                 EXPECT_EQ("C", family);
                                                 return;
                                               }
-                                              const int type = polymerTypeNamedBy(str(r.getComposition()));
+                                              const int type =
+                                                  polymerTypeNamedBy(str(r.getComposition()), str(r.getFullName()));
                                               EXPECT_TRUE(isElementTag(family)) << family;
                                               EXPECT_TRUE(type == 91 || family != "Si") << r.getUniqueID();
                                               EXPECT_EQ(type, (int)r.getGenericPolymerType()) << r.getUniqueID();

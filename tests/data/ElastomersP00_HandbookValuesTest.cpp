@@ -21,7 +21,7 @@ constexpr int TR = DefinePropNames::TRANSMISSION_VS_WL;
 constexpr int ETA = DefinePropNames::VISCOSITY;
 
 const HandbookCheck::Family& grades() {
-  static const HandbookCheck::Family f(ElastomersTest::registeredClasses(), 200, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(ElastomersTest::registeredClasses(), 400, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -54,6 +54,9 @@ const HandbookCheck::Family& grades() {
 // 0.30-0.35 cal/(g K) (1.25-1.46 J/(g K)) at room temperature.
 // Phenylmethyl silicone fluid of 125 cSt: 1.07 g/cm3 at 25 C, volume
 // expansion 7.5e-4 1/K (linear 2.5e-4), 0.134 Pa-s, 0.15 W/m-K, 1.46 J/(g K).
+// Styrenic block-copolymer elastomers: 0.89-0.92 g/cm3.  Acrylic (PMMA-b-
+// PnBA) block copolymers: 1.03-1.10 g/cm3, 0.15-0.17 W/m-K, expansion about
+// 1-1.5e-4 1/K in the hard grades.
 const Case CASES[] = {
     {11531, "DOW CORNING 997 Varnish", K, 0, -1, 296, 0.0015, 0.2},
     {11537, "DOW ENDURANCE HFDA-0580 BK", RHO, 0, -1, 296, 1.12, 0.05},
@@ -273,6 +276,16 @@ const Case CASES[] = {
     {11619, "LORD CoolTherm SC-322", RES, 0, -1, 296, 2e12, 0.9},
     {11622, "LORD CoolTherm SC-420", RES, 0, -1, 296, 2e12, 0.9},
     {11607, "LORD CoolTherm SC-6703", RES, 0, -1, 296, 2e12, 0.9},
+    {11609, "LORD CoolTherm SC-6711 WHT", K, 0, -1, 296, 0.015, 0.35},
+    {11605, "LORD CoolTherm SC-6714", K, 0, -1, 296, 0.015, 0.35},
+    {14894, "HYBAR 7311", RHO, 0, -1, 296, 0.90, 0.03},
+    {16262, "KURARITY KL-LK9333", RHO, 0, -1, 296, 1.07, 0.04},
+    {16262, "KURARITY KL-LK9333", K, 0, -1, 296, 0.0016, 0.1},
+    {14898, "KURARITY LA2250", RHO, 0, -1, 296, 1.07, 0.04},
+    {14898, "KURARITY LA2250", K, 0, -1, 296, 0.0016, 0.1},
+    {14899, "KURARITY LA2270", RHO, 0, -1, 296, 1.07, 0.04},
+    {16259, "KURARITY LA2330", K, 0, -1, 296, 0.0016, 0.1},
+    {14900, "KURARITY LA4285", MTE, 0, -1, 300, 1.2e-4, 0.25},
 };
 
 // The data sheets' own values that part from their class.
@@ -297,7 +310,7 @@ const Case DEVIATIONS[] = {
 }  // namespace
 
 TEST(ElastomersP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(218, grades().expectAgreeing(CASES));
+  EXPECT_EQ(228, grades().expectAgreeing(CASES));
 }
 
 TEST(ElastomersP00_HandbookValues, DeviationsAreTheSourcesOwn) {
