@@ -56,7 +56,10 @@ const HandbookCheck::Family& grades() {
 // expansion 7.5e-4 1/K (linear 2.5e-4), 0.134 Pa-s, 0.15 W/m-K, 1.46 J/(g K).
 // Styrenic block-copolymer elastomers: 0.89-0.92 g/cm3.  Acrylic (PMMA-b-
 // PnBA) block copolymers: 1.03-1.10 g/cm3, 0.15-0.17 W/m-K, expansion about
-// 1-1.5e-4 1/K in the hard grades.
+// 1-1.5e-4 1/K in the hard grades.  Generic rubbers at room temperature:
+// NR 0.91-0.93 g/cm3, 0.13-0.15 W/m-K, 1.88 J/(g K); SBR 0.93-0.95 g/cm3,
+// 0.19-0.25 W/m-K; NBR 0.95-1.0; IIR and PIB 0.92; CR 1.23-1.25; filled
+// red RTV silicone 1.42; ebonite 1.1-1.4 g/cm3.
 const Case CASES[] = {
     {11531, "DOW CORNING 997 Varnish", K, 0, -1, 296, 0.0015, 0.2},
     {11537, "DOW ENDURANCE HFDA-0580 BK", RHO, 0, -1, 296, 1.12, 0.05},
@@ -286,6 +289,18 @@ const Case CASES[] = {
     {14899, "KURARITY LA2270", RHO, 0, -1, 296, 1.07, 0.04},
     {16259, "KURARITY LA2330", K, 0, -1, 296, 0.0016, 0.1},
     {14900, "KURARITY LA4285", MTE, 0, -1, 300, 1.2e-4, 0.25},
+    {14895, "SEPTON BIO-series SF902", RHO, 0, -1, 296, 0.90, 0.03},
+    {14896, "SEPTON BIO-series SF904", RHO, 0, -1, 296, 0.90, 0.03},
+    {830, "NR (polyisoprene)", RHO, 0, -1, 296, 0.92, 0.02},
+    {830, "NR (polyisoprene)", K, 0, -1, 300, 0.0014, 0.15},
+    {830, "NR (polyisoprene)", CP, 0, -1, 300, 0.45, 0.1},
+    {826, "SBR (23 styrene - 77 butadiene)", RHO, 0, -1, 296, 0.94, 0.03},
+    {826, "SBR (23 styrene - 77 butadiene)", K, 0, -1, 300, 0.0022, 0.2},
+    {827, "NBR (25 acrylonitrile - 75 butadiene)", RHO, 0, -1, 296, 0.96, 0.04},
+    {828, "IIR (50 isobutylene - 50 isoprene)", RHO, 0, -1, 296, 0.92, 0.02},
+    {829, "CR (polychloroprene or neoprene)", RHO, 0, -1, 296, 1.24, 0.04},
+    {3141, "RTV-560", RHO, 0, -1, 296, 1.42, 0.03},
+    {1816, "Ebonite", RHO, 0, -1, 296, 1.15, 0.25},
 };
 
 // The data sheets' own values that part from their class.
@@ -305,12 +320,15 @@ const Case DEVIATIONS[] = {
     // The 7091 sealant's data sheet states 1.0E+08 ohm-m, five orders below
     // silicone rubber.
     {18769, "DOWSIL 7091", RES, 0, -1, 296, 1e13, 0.9, Source::STATED},
+    // The PIB record states 1 g/cm3, noting that reported values range from
+    // 0.9 to 1.1 with the molecular weight; the polymer's is 0.92.
+    {831, "PIB (polyisobutylene or butyl rubber)", RHO, 0, -1, 296, 0.92, 0.05, Source::STATED},
 };
 
 }  // namespace
 
 TEST(ElastomersP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(228, grades().expectAgreeing(CASES));
+  EXPECT_EQ(240, grades().expectAgreeing(CASES));
 }
 
 TEST(ElastomersP00_HandbookValues, DeviationsAreTheSourcesOwn) {
