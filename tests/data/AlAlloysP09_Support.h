@@ -9,6 +9,7 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/TempConversion.h"
 #include "data/AlAlloysTestSupport.h"
+#include "support/LarsonMillerCheck.h"
 
 namespace AlAlloy2021 {
 
@@ -35,7 +36,7 @@ inline const BlockOfData& set(int property, int phase, int orientation = -1) {
 /// carries its own constant) at T (K) and t (h).
 inline double masterCreepStrength(int q, double T, double hours) {
   const BlockOfData& m = set(CS, q, 8);
-  return DataChecker::value(m, CS, T * (m.getLMP_Constant() + std::log10(hours)) / 1000);
+  return DataChecker::value(m, CS, LarsonMillerCheck::parameter(T, m.getLMP_Constant(), hours));
 }
 
 }  // namespace AlAlloy2021

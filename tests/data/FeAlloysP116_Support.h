@@ -382,11 +382,8 @@ inline void expectFamilyOnMaster(const Steels& s, const MasterFamily& f) {
     const double kelvin = d.getRefTemperatureK();
     EXPECT_NEAR(f.firstCelsius + f.step * o + 273.15, kelvin, 1e-9);
     EXPECT_EQ(extra, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    for (double t : {d.getTemperature(0), d.getTemperature(1)}) {
-      const double stated = valueAt(d, f.property, t);
-      EXPECT_NEAR(stated, valueAt(master, f.property, kelvin * (f.c + std::log10(t)) / 1000), f.spread * stated)
-          << t << " h";
-    }
+    LarsonMillerCheck::expectOnMaster(d, f.property, master, kelvin, f.c, {d.getTemperature(0), d.getTemperature(1)},
+                                      f.spread, LarsonMillerCheck::RelativeTo::CURVE);
     if (o > 0) {
       const double t = std::sqrt(d.getTemperature(0) * d.getTemperature(1));
       EXPECT_LT(valueAt(d, f.property, t), valueAt(s.at(f.uid, f.property, 0, o - 1), f.property, t));

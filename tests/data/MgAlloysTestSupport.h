@@ -24,6 +24,7 @@
 #include "model/BlockOfData.h"
 #include "model/Material.h"
 #include "support/DataTestSupport.h"
+#include "support/LarsonMillerCheck.h"
 
 namespace MgAlloysTest {
 
@@ -133,12 +134,8 @@ inline void expectStatedTension(const BlockOfData& d, double tolerance) {
 /// on its master curve, T (C + log10 t) / 1000, at 1 h (or its first time)
 /// and at its last time, within `tolerance`.
 inline void expectOnMasterCurve(const BlockOfData& d, const BlockOfData& master, int property, double tolerance) {
-  for (double t : {d.getTemperature(0), d.getTemperature(d.getNumOfEqu())}) {
-    const double lmp = d.getRefTemperatureK() * (master.getLMP_Constant() + std::log10(t)) / 1000;
-    const double stress = FeAlloysTest::valueAt(d, property, t);
-    EXPECT_NEAR(stress, FeAlloysTest::valueAt(master, property, lmp), tolerance * stress)
-        << d.getRefTemperatureK() << " K at " << t << " h";
-  }
+  LarsonMillerCheck::expectOnMaster(d, property, master, d.getRefTemperatureK(), master.getLMP_Constant(),
+                                    LarsonMillerCheck::logTimes(d, 1), tolerance, LarsonMillerCheck::RelativeTo::CURVE);
 }
 
 /// Expects the total-strain isochronous curves of phase `isoPhase` (one per

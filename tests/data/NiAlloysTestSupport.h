@@ -234,7 +234,7 @@ inline void expectThroughMasterCurves(const Alloys& a, long uid, const BlockOfDa
   for (const StrainMaster& s : masters) {
     if (s.strain > iso.getTemperature(iso.getNumOfEqu()) * (1 + 1e-9)) continue;
     const BlockOfData& m = a.at(uid, CREEP, s.phase, s.orientation);
-    const double lmp = T * (m.getLMP_Constant() + std::log10(hours)) / 1000;
+    const double lmp = LarsonMillerCheck::parameter(T, m.getLMP_Constant(), hours);
     const double stress = valueAt(iso, ISO, s.strain);
     EXPECT_NEAR(1, valueAt(m, CREEP, lmp) / stress, tolerance) << "strain " << s.strain;
     EXPECT_GT(stress, before) << "strain " << s.strain;
