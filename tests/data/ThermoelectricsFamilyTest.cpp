@@ -17,10 +17,7 @@ using namespace ThermoelectricsTest;
 // Class part, records, of which separators, data sets, and the first
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
-    {0, 17, 2, 71, 14597},
-    {1, 6, 3, 79, -1},
-    {2, 5, 0, 79, 15663},
-    {3, 13, 3, 80, -1},
+    {0, 17, 2, 71, 14597}, {1, 6, 3, 79, -1}, {2, 5, 0, 79, 15663}, {3, 13, 3, 80, -1}, {4, 12, 4, 87, -1},
 };
 
 constexpr int THERMOELECTRICS_BOX = 91;
@@ -44,9 +41,9 @@ TEST(ThermoelectricsFamily, ClassesAppendTheirRecordsInLoadOrder) {
 TEST(ThermoelectricsFamily, TheLandedClassesFillTheThermoelectricsListBox) {
   const MaterialDatabase& db = DataTest::wholeDatabase();
   const MaterialDatabase::ListBoxRange& box = db.listBoxes[THERMOELECTRICS_BOX];
-  const Thermoelectrics landed(0, 3, 25, 41);
+  const Thermoelectrics landed(0, 4, 25, 53);
   ASSERT_EQ(landed.count(), box.lastIndex - box.firstIndex + 1);
-  EXPECT_EQ(33, box.count);
+  EXPECT_EQ(41, box.count);
   for (long i = 0; i < landed.count(); ++i) {
     const Material& m = db.materials[(FXint)(box.firstIndex + i)];
     EXPECT_EQ(landed.record(i).getUniqueID(), m.getUniqueID()) << i;
