@@ -37,12 +37,7 @@ const BlockOfData& set(long uid, int property, int q = 0) {
 // ends of its range; the Co0.1 sample, of both types, changes sign.
 TEST(ThermoelectricsP00, SeebeckSignsFollowTheCarriers) {
   int checked = 0;
-  for (long uid = 14597; uid <= 14606; ++uid) {
-    const BlockOfData& s = set(uid, SEEBECK);
-    const bool low = expectCarrierSign(byId(uid), s, s.getTemperature(0));
-    expectCarrierSign(byId(uid), s, s.getTemperature(s.getNumOfEqu()));
-    checked += low;
-  }
+  for (int i = 0; i < p00().count(); ++i) checked += expectRecordCarrierSigns(p00().record(i));
   EXPECT_EQ(9, checked);
   const BlockOfData& mixed = set(14598, SEEBECK);
   EXPECT_LT(valueAt(mixed, SEEBECK, 293) * valueAt(mixed, SEEBECK, mixed.getTemperature(2)), 0);

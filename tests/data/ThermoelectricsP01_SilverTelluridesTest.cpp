@@ -101,22 +101,10 @@ TEST(ThermoelectricsP01, DiffusivityFollowsTheAverageConductivity) {
 // and where a note states the carriers, the supplied AgSbTe2 resistivities
 // give 1 / (n e mu) of them at room temperature.
 TEST(ThermoelectricsP01, SignsAndResistivitiesFollowTheCarriers) {
-  int signs = 0, resistivities = 0;
-  for (const Material* m : {&last(), &agSbTe2(), &agTlTe()}) {
-    DataTest::forEachDataSet(*m, [&](int p, int, int, const BlockOfData& d) {
-      if (p == SEEBECK) {
-        signs += expectCarrierSign(*m, d, d.getTemperature(0));
-        expectCarrierSign(*m, d, d.getTemperature(d.getNumOfEqu()));
-      }
-      double rho = 0;
-      if (p != RES || m != &agSbTe2() || !statedCarrierResistivity(str(d.getNote()), rho)) return;
-      const double T = d.getTemperature(0) < 290 ? 300 : 293;
-      EXPECT_NEAR(rho, valueAt(d, RES, T), 0.03 * rho) << str(m->getFullName()) << " " << str(d.getNote());
-      ++resistivities;
-    });
-  }
+  int signs = 0;
+  for (const Material* m : {&last(), &agSbTe2(), &agTlTe()}) signs += expectRecordCarrierSigns(*m);
   EXPECT_EQ(20, signs);
-  EXPECT_EQ(6, resistivities);
+  EXPECT_EQ(6, expectStatedCarrierResistivities(agSbTe2(), 0.03));
 }
 
 }  // namespace

@@ -85,20 +85,10 @@ TEST(ThermoelectricsP02, TheNominalAgTlTeSampleIsTheOneOfTheAgTlTeRecord) {
 TEST(ThermoelectricsP02, SignsAndResistivitiesFollowTheCarriers) {
   int signs = 0, resistivities = 0;
   for (int i = 0; i < p02().count(); ++i) {
-    const Material& m = p02().record(i);
-    DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
-      if (p == SEEBECK) {
-        EXPECT_GT(valueAt(d, p, d.getTemperature(0)), 0) << str(m.getFullName()) << " " << q << " " << o;
-        EXPECT_GT(valueAt(d, p, d.getTemperature(d.getNumOfEqu())), 0) << str(m.getFullName()) << " " << q;
-        ++signs;
-      }
-      double rho = 0;
-      if (p != RES || (i == 0 && q == 0)) return;
-      const std::string carriers = str(d.getNote()) + " " + (o < 0 ? "" : str(DataTest::orientationLabel(m, p, q, o)));
-      if (!statedCarrierResistivity(carriers, rho) || d.getTemperature(0) > 293) return;
-      EXPECT_NEAR(rho, valueAt(d, RES, 293), 0.03 * rho) << str(m.getFullName()) << " " << q << " " << o;
-      ++resistivities;
-    });
+    signs += expectRecordCarrierSigns(p02().record(i));
+    // The undoped AgTlTe sample is the AgTlTe record's, quoted.
+    resistivities +=
+        expectStatedCarrierResistivities(p02().record(i), 0.03, [i](int q, int) { return i == 0 && q == 0; });
   }
   EXPECT_EQ(17, signs);
   EXPECT_EQ(9, resistivities);

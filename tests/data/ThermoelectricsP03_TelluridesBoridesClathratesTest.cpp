@@ -81,14 +81,7 @@ TEST(ThermoelectricsP03, PairNotesNameTheMeasuredProperty) {
 // n-type clathrates negative, at both ends of every curve.
 TEST(ThermoelectricsP03, SeebeckSignsFollowTheCarriers) {
   int checked = 0;
-  for (int i = 0; i < p03().count(); ++i) {
-    const Material& m = p03().record(i);
-    DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
-      if (p != SEEBECK) return;
-      checked += expectCarrierSign(m, d, d.getTemperature(0));
-      expectCarrierSign(m, d, d.getTemperature(d.getNumOfEqu()));
-    });
-  }
+  for (int i = 0; i < p03().count(); ++i) checked += expectRecordCarrierSigns(p03().record(i));
   EXPECT_EQ(18, checked);
 }
 

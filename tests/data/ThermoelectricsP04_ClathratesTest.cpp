@@ -51,17 +51,8 @@ TEST(ThermoelectricsP04, PairNotesAndTheSampleWithoutCarriers) {
 TEST(ThermoelectricsP04, SignsAndResistivitiesFollowTheCarriers) {
   int signs = 0, resistivities = 0;
   for (int i = 0; i < p04().count(); ++i) {
-    const Material& m = p04().record(i);
-    DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
-      if (p == SEEBECK) {
-        signs += expectCarrierSign(m, d, d.getTemperature(0));
-        expectCarrierSign(m, d, d.getTemperature(d.getNumOfEqu()));
-      }
-      double rho = 0;
-      if (p != RES || !statedCarrierResistivity(str(d.getNote()), rho)) return;
-      EXPECT_NEAR(rho, valueAt(d, RES, 293), 0.03 * rho) << str(m.getFullName()) << " " << str(d.getNote());
-      ++resistivities;
-    });
+    signs += expectRecordCarrierSigns(p04().record(i));
+    resistivities += expectStatedCarrierResistivities(p04().record(i), 0.03);
   }
   EXPECT_EQ(24, signs);
   EXPECT_EQ(5, resistivities);

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -66,6 +67,19 @@ inline bool expectCarrierSign(const Material& m, const BlockOfData& seebeck, dou
   const double s = valueAt(seebeck, DefinePropNames::SEEBECK_COEFF, T);
   EXPECT_GT(p ? s : -s, 0) << str(m.getFullName()) << " at " << T << " K: " << s << " uV/K, " << note;
   return true;
+}
+
+/// Expects every Seebeck curve of the record to have the sign of its note's
+/// carriers at both ends of its range (expectCarrierSign); returns the
+/// number of curves whose note names one type.
+inline int expectRecordCarrierSigns(const Material& m) {
+  int checked = 0;
+  DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
+    if (p != DefinePropNames::SEEBECK_COEFF) return;
+    checked += expectCarrierSign(m, d, d.getTemperature(0));
+    expectCarrierSign(m, d, d.getTemperature(d.getNumOfEqu()));
+  });
+  return checked;
 }
 
 /// The figure of merit zT = S^2 T / (rho k) of a solid sample at T from its
@@ -141,6 +155,27 @@ inline bool statedCarrierResistivity(const std::string& note, double& rho) {
   const double mu = std::strtod(note.c_str() + m + 11, nullptr);
   rho = 1 / (n * 1e6 * 1.602176634e-19 * mu * 1e-4);
   return true;
+}
+
+/// Expects every resistivity set of the record whose note or orientation
+/// label states the carriers to give 1 / (n e mu) of them within the
+/// relative `tolerance` at room temperature (300 K for a curve that starts
+/// at low temperature, else 293 K); curves starting above room temperature
+/// and the sets `skip` names (phase, orientation) are left out.  Returns the
+/// number of sets compared.
+inline int expectStatedCarrierResistivities(const Material& m, double tolerance,
+                                            const std::function<bool(int, int)>& skip = nullptr) {
+  int compared = 0;
+  DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
+    if (p != DefinePropNames::ELECTRICAL_RESISTIVITY || d.getTemperature(0) > 293 || (skip && skip(q, o))) return;
+    const std::string carriers = str(d.getNote()) + " " + (o < 0 ? "" : str(DataTest::orientationLabel(m, p, q, o)));
+    double rho = 0;
+    if (!statedCarrierResistivity(carriers, rho)) return;
+    const double T = d.getTemperature(0) < 290 ? 300 : 293;
+    EXPECT_NEAR(rho, valueAt(d, p, T), tolerance * rho) << str(m.getFullName()) << " " << q << " " << o;
+    ++compared;
+  });
+  return compared;
 }
 
 }  // namespace ThermoelectricsTest
