@@ -33,6 +33,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {13, 9, 2, 63, -1},
     {14, 12, 2, 74, 11714},
     {15, 6, 1, 76, 2893},
+    {16, 9, 1, 81, 12304},
     // clang-format on
 };
 
