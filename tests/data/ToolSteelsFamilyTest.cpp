@@ -34,6 +34,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {14, 12, 2, 74, 11714},
     {15, 6, 1, 76, 2893},
     {16, 9, 1, 81, 12304},
+    {17, 13, 1, 73, 2896},
     // clang-format on
 };
 
