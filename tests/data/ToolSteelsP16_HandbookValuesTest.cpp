@@ -20,8 +20,9 @@ const HandbookCheck::Family& p16() {
 
 // The P20 steels 7.85 g/cm3, 12.0-12.3e-6 /K to 100 C and about 0.30
 // W/(cm K); a 3 Mo - 3 Ni steel 7.87 g/cm3 and about 1620 MPa at HRC 48;
-// the 5 % Cr hot-work steels 7.75-7.80 g/cm3, 10.6e-6 /K to 100 C, 0.31
-// W/(cm K) and 210 GPa, about 1480 MPa at 44-46 HRC and 1075 at 500 C; a
+// the 5 % Cr hot-work steels 7.75-7.80 g/cm3, 11.5e-6 /K to 100 C, 12.7e-6
+// to 400 C, 0.31 W/(cm K), 210 GPa and 145 at 600 C, about 1480 MPa at
+// 44-46 HRC and 1075 at 500 C; a
 // 2.25 Cr - 1 Mo steel 0.36 W/(cm K) and 11.9e-6 /K to 100 C; the 440C
 // kind 7.75 g/cm3, 10.1e-6 /K to 100 C and 11.0e-6 to 500 C, 200 GPa.
 const Case CASES[] = {
@@ -42,9 +43,11 @@ const Case CASES[] = {
     {2898, "BG42", MTE, 0, -1, 773.15, 11.0e-6, 0.04},
     {2898, "BG42", E, 0, -1, 293, 200, 0.03},
     {2899, "DIEVAR", RHO, 0, -1, 293, 7.80, 0.01},
-    {2899, "DIEVAR", MTE, 0, -1, 373.15, 10.6e-6, 0.04},
+    {2899, "DIEVAR", MTE, 0, -1, 373.15, 11.5e-6, 0.04},
+    {2899, "DIEVAR", MTE, 0, -1, 673.15, 12.7e-6, 0.03},
     {2899, "DIEVAR", K, 0, -1, 293, 0.31, 0.1},
     {2899, "DIEVAR", E, 0, -1, 293, 210, 0.03},
+    {2899, "DIEVAR", E, 0, -1, 873.15, 145, 0.04},
     {2899, "DIEVAR", UTS, 0, -1, 293, 1480, 0.05},
     {2899, "DIEVAR", UTS, 0, -1, 773, 1075, 0.08},
 };
@@ -52,7 +55,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(ToolSteelsP16_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(22, p16().expectAgreeing(CASES));
+  EXPECT_EQ(24, p16().expectAgreeing(CASES));
 }
 
 // MD states 0.384 J/(g K), MD Xtra and MLQ Xtra a minimum conductivity of
