@@ -2,8 +2,9 @@
 // of its classes loaded once, and the checks of the form it shares with the
 // cast irons (records in a row, sets counted by property, segments that
 // meet, densities and expansion coefficients that follow the linear
-// expansion), plus the checks of a steel's whole thermal-expansion group and
-// of the trends of its supplied thermal curves.
+// expansion), plus the checks of a steel's whole thermal-expansion group, of
+// the trends of its supplied thermal curves, of elastic constants made of E
+// and v, and of the makers' strengths by temper.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
@@ -131,6 +132,47 @@ inline void expectThermalTrends(const HandbookCheck::Family& f, double upTo, boo
   for (int p : {CTE, MTE}) f.expectTrend(p, 1, 0.002, upTo, followQuoted);
   f.expectTrend(CP, 1, 0.002, upTo);
   if (conductivityRises) f.expectTrend(K, 1, 0.002, upTo);
+}
+
+/// Expects a record's shear and bulk moduli to be E / (2 (1 + v)) and
+/// E / (3 (1 - 2 v)) of its modulus and Poisson's ratio (phase 0), within
+/// 1e-6, from 293 K to `top`.
+inline void expectModuliFollowEAndPoisson(const ToolSteels& run, long uid, double top) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(testing::Message() << uid << " elastic constants");
+  for (double T = 293; T <= top; T += (top - 293) / 20) {
+    const double e = valueAt(run.at(uid, P::ELASTIC_MODULUS, 0), P::ELASTIC_MODULUS, T);
+    const double v = valueAt(run.at(uid, P::POISSONS_RATIO, 0), P::POISSONS_RATIO, T);
+    EXPECT_NEAR(e / (2 * (1 + v)), valueAt(run.at(uid, P::SHEAR_MODULUS, 0), P::SHEAR_MODULUS, T), 1e-6 * e) << T;
+    EXPECT_NEAR(e / (3 * (1 - 2 * v)), valueAt(run.at(uid, P::BULK_MODULUS, 0), P::BULK_MODULUS, T), 1e-6 * e) << T;
+  }
+}
+
+/// Expects a Finkl bar's strengths by temper: phases 0 to `tempers` - 1 of
+/// the tensile strength, yield strength and elongation labelled "temper
+/// ..." with one orientation 0 labelled "hardness ..." and no phase-level
+/// set; the yield strength under the tensile strength's note, the
+/// elongation's adding the gauge length.
+inline void expectStrengthsByTemper(const ToolSteels& run, long uid, int tempers) {
+  using P = DefinePropNames;
+  const int UTS = P::ULTIMATE_TENSILE_STRENGTH, YS = P::YIELD_STRENGTH, EL = P::PERCENT_ELONGATION;
+  for (int q = 0; q < tempers; ++q) {
+    SCOPED_TRACE(testing::Message() << uid << " temper phase " << q);
+    const std::string temper = run.phaseLabel(uid, UTS, q), hardness = run.orientationLabel(uid, UTS, q, 0);
+    EXPECT_EQ(0u, temper.find("temper "));
+    EXPECT_EQ(0u, hardness.find("hardness "));
+    const std::string note = str(run.at(uid, UTS, q, 0).note);
+    EXPECT_NE(std::string::npos, note.find(temper + ", " + hardness + ", water quenched"));
+    EXPECT_EQ(note, str(run.at(uid, YS, q, 0).note));
+    EXPECT_EQ(note + ", in LL(2 inch)LL", str(run.at(uid, EL, q, 0).note));
+    for (int p : {UTS, YS, EL}) {
+      EXPECT_EQ(nullptr, run.find(uid, p, q)) << p;
+      EXPECT_EQ(temper, run.phaseLabel(uid, p, q)) << p;
+      EXPECT_EQ(hardness, run.orientationLabel(uid, p, q, 0)) << p;
+      EXPECT_EQ(nullptr, run.find(uid, p, q, 1)) << p;
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, UTS, tempers, 0));
 }
 
 }  // namespace ToolSteelsTest
