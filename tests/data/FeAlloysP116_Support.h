@@ -317,6 +317,17 @@ constexpr long TWIP8MN = 15102, TWIP8MN2AL = 1179, TWIP8MN2SI = 14589, TWIP18MN 
                FE20MN11AL1C = 9441, FE20MN13AL075C = 9442, FE20MN10AL5CR15C = 9443, FE20MN11AL5CR18C = 9444,
                FE20MN12AL5CR1C = 9445, FE20MN13AL5CR13C = 9446;
 
+/// zDefineFeAlloysP151: the separator, the iron-manganese(-carbon) melts and
+/// the high-manganese steels of 22 to 35 wt % Mn.
+inline const Steels& ironManganeseMeltsAndSteels() {
+  static const Steels s(151, 151, 10300, 15);
+  return s;
+}
+
+constexpr long FE3MN_MELT = 16680, FE5MN_MELT = 16681, FE5MN15C_MELT = 16697, FE5MN42C_MELT = 16698,
+               FE10MN_MELT = 16682, FE10MN16C_MELT = 16699, FE10MN41C_MELT = 16700, FE22MN = 3277, FE22MN06C = 3232,
+               FE24MN = 3278, FE27MN10AL1C = 15408, FE30MN1C = 14919, FE30MN3SI3AL = 3233, FE35MN = 15092;
+
 /// The number a tensile note gives after `name` ("YS = SS(383.00 MPa)SS"),
 /// or before it ("80% elongation"); NaN, with a failure, when it has none.
 inline double tensileNoteValue(const std::string& note, const std::string& name) {
