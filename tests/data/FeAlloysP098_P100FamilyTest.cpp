@@ -71,6 +71,8 @@ const ClassCounts CLASSES[] = {
     {147, 4, 4, 0, 1116},  // UNS S35315, S40977 (3Cr12), S42010, S44627 (E-BRITE)
     {148, 9, 8, 1, -1},  // separator, X46Cr13-16, 1.4418, 1.4460, 1.4520, 1.4589, 1.4872, 1.4877, 1.7224
     {149, 8, 7, 1, 1123},  // F82H, separator, 38MnVS to 25MnCrSiVB6, Fe - 3 Mn, TRIP 9Cr, TRIP/TWIP 15Cr
+    {150, 20, 16, 4, 15102},  // TWIP 8 Mn to 18 Mn, A128-E2, Fe - 18 Mn - 0.3 C, Fe - 30 Mn - 5 Al - 1 C, Fe - 20 Mn - Al - C
+    {151, 15, 14, 1, -1},  // separator, Fe-Mn(-C) melts, Fe - 22 Mn to Fe - 35 Mn
 };
 
 }  // namespace
@@ -80,7 +82,7 @@ TEST(FeAlloysP098_P100, EachClassAppendsItsEntries) {
     const std::string name = classNames(c.part, c.part)[0];
     if (!DataTest::isRegistered(name)) continue;
     SCOPED_TRACE(name);
-    expectAppends({c.part, c.entries, c.firstId}, 60, 80, [&](const FXArray<Material>& m) {
+    expectAppends({c.part, c.entries, c.firstId}, 60, 100, [&](const FXArray<Material>& m) {
       int materials = 0, separators = 0;
       countEntries(m, 60, 60 + c.entries, materials, separators);
       EXPECT_EQ(c.materials, materials);
@@ -101,7 +103,7 @@ TEST(FeAlloysP098_P100, TogetherInLoadOrder) {
   }
   ASSERT_FALSE(family.empty());
   FXArray<Material> m;
-  const long start = 700, end = DataTest::load(m, family, start, start + 200);
+  const long start = 700, end = DataTest::load(m, family, start, start + 300);
   ASSERT_EQ(start + entries, end);
   int counted = 0, separators = 0;
   countEntries(m, start, end, counted, separators);

@@ -42,6 +42,8 @@
 #include "data/FeAlloysP147_HandbookTable.h"
 #include "data/FeAlloysP148_HandbookTable.h"
 #include "data/FeAlloysP149_HandbookTable.h"
+#include "data/FeAlloysP150_HandbookTable.h"
+#include "data/FeAlloysP151_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -96,6 +98,10 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP147", rows(FeAlloysP147Handbook::CASES), {}},
       {"zDefineFeAlloysP148", rows(FeAlloysP148Handbook::CASES), {}},
       {"zDefineFeAlloysP149", rows(FeAlloysP149Handbook::CASES), {}, false},
+      // medium-manganese austenite-ferrite steels beside the austenites, and a
+      // molybdenum steel whose yield rises from 200 C to 400 C in its tests
+      {"zDefineFeAlloysP150", rows(FeAlloysP150Handbook::CASES), rows(FeAlloysP150Handbook::SOURCES_OWN), false},
+      {"zDefineFeAlloysP151", rows(FeAlloysP151Handbook::CASES), {}},
   };
   return a;
 }

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
+#include <string>
 
 #include "data/FeAlloysP110_Support.h"
 #include "support/LarsonMillerCheck.h"
@@ -301,6 +303,55 @@ inline const Steels& f82hToTripTwip() {
 
 constexpr long F82H = 1123, MN38VS = 3392, MNCR25VS = 3393, MNCRSIVB25 = 3383, FE3MN = 16414, TRIP9CR = 16384,
                TRIP_TWIP15 = 3289;
+
+/// zDefineFeAlloysP150: the TWIP and medium-manganese steels, A128-E2, the
+/// Fe-18Mn-0.3C and Fe-30Mn-5Al-1C steels and the Fe-20Mn-Al-C low-density
+/// steels, with four separators.
+inline const Steels& twipAndLightweightSteels() {
+  static const Steels s(150, 150, 10200, 20);
+  return s;
+}
+
+constexpr long TWIP8MN = 15102, TWIP8MN2AL = 1179, TWIP8MN2SI = 14589, TWIP18MN = 1180, A128_E2 = 1124,
+               FE18MN03C = 15098, FE30MN5AL = 18972, FE20MN10AL05C = 9439, FE20MN10AL1C = 9440, FE20MN10AL15C = 9438,
+               FE20MN11AL1C = 9441, FE20MN13AL075C = 9442, FE20MN10AL5CR15C = 9443, FE20MN11AL5CR18C = 9444,
+               FE20MN12AL5CR1C = 9445, FE20MN13AL5CR13C = 9446;
+
+/// zDefineFeAlloysP151: the separator, the iron-manganese(-carbon) melts and
+/// the high-manganese steels of 22 to 35 wt % Mn.
+inline const Steels& ironManganeseMeltsAndSteels() {
+  static const Steels s(151, 151, 10300, 15);
+  return s;
+}
+
+constexpr long FE3MN_MELT = 16680, FE5MN_MELT = 16681, FE5MN15C_MELT = 16697, FE5MN42C_MELT = 16698,
+               FE10MN_MELT = 16682, FE10MN16C_MELT = 16699, FE10MN41C_MELT = 16700, FE22MN = 3277, FE22MN06C = 3232,
+               FE24MN = 3278, FE27MN10AL1C = 15408, FE30MN1C = 14919, FE30MN3SI3AL = 3233, FE35MN = 15092;
+
+/// The number a tensile note gives after `name` ("YS = SS(383.00 MPa)SS"),
+/// or before it ("80% elongation"); NaN, with a failure, when it has none.
+inline double tensileNoteValue(const std::string& note, const std::string& name) {
+  const bool percent = name.find("elongation") != std::string::npos;
+  const size_t at = percent ? note.find("% " + name) : note.find(name + " = SS(");
+  EXPECT_NE(std::string::npos, at) << name << " in " << note;
+  if (at == std::string::npos) return NAN;
+  if (!percent) return std::atof(note.c_str() + at + name.size() + 6);
+  size_t from = note.rfind(' ', at);
+  return std::atof(note.c_str() + (from == std::string::npos ? 0 : from + 1));
+}
+
+/// Expects a tension curve whose note states its tensile values to start at
+/// the stated yield (within `tolerance` of it), to rise over its whole range
+/// and to end under the tensile strength as true stress at its last strain.
+inline void expectStatedTension(const BlockOfData& d, double tolerance) {
+  const int p = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
+  const std::string note = d.note.text();
+  const double uts = tensileNoteValue(note, "UTS"), ys = tensileNoteValue(note, "YS");
+  const double end = d.getTemperature(d.getNumOfEqu());
+  EXPECT_NEAR(ys, valueAt(d, p, 0), tolerance * ys);
+  for (int k = 1; k <= 100; ++k) ASSERT_GT(valueAt(d, p, end * k / 100), valueAt(d, p, end * (k - 1) / 100)) << k;
+  EXPECT_LT(valueAt(d, p, end), 1.02 * uts * std::exp(end));
+}
 
 /// Expects the supplied expansion of a record to be zero at 293 K, its mean
 /// coefficient and slope to follow from it, and its density to be rho293
