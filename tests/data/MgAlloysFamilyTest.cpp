@@ -30,6 +30,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {11, 3, 1, 36, -1},
     {12, 4, 2, 102, -1},
     {13, 2, 1, 111, -1},
+    {14, 2, 1, 134, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
