@@ -31,6 +31,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {12, 4, 2, 102, -1},
     {13, 2, 1, 111, -1},
     {14, 2, 1, 134, -1},
+    {15, 4, 2, 18, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
