@@ -32,6 +32,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {13, 2, 1, 111, -1},
     {14, 2, 1, 134, -1},
     {15, 4, 2, 18, -1},
+    {16, 1, 0, 97, 1693},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

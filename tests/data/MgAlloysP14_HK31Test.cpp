@@ -32,32 +32,25 @@ TEST(MgAlloysP14, AppendsASeparatorAndHK31) {
   EXPECT_EQ("bal. Mg, (2.5-4) Th, (0.4-1) Zr, 0.1 Cu max, 0.01 Ni max, 0.3 Zn max (wt %)", str(m.getComposition()));
   EXPECT_EQ(863.15, m.getTsol());
   EXPECT_EQ(923.15, m.getTliq());
-  EXPECT_EQ(0, countSets(m).singles);
-  const int byProperty[][2] = {{P::DL_L, 1},
-                               {P::THERMAL_CONDUCTIVITY, 3},
-                               {P::ELECTRICAL_RESISTIVITY, 4},
-                               {P::ELASTIC_MODULUS, 1},
-                               {P::TRUE_STRESS_TRUE_STRAIN, 19},
-                               {P::ULTIMATE_TENSILE_STRENGTH, 4},
-                               {P::MTE, 1},
-                               {P::SPECIFIC_HEAT, 2},
-                               {P::ELECTRICAL_CONDUCTIVITY, 4},
-                               {P::YIELD_STRENGTH, 9},
-                               {P::CTE, 1},
-                               {P::COMP_YIELD_STRENGTH, 7},
-                               {P::DENSITY, 1},
-                               {P::THERMAL_DIFFUSIVITY, 1},
-                               {P::PERCENT_ELONGATION, 2},
-                               {P::STRESS_RUPTURE, 7},
-                               {P::CREEP_STRENGTH, 35},
-                               {P::ISOCHRONOUS_CREEP, 29},
-                               {P::CREEP_RATE, 3}};
-  int all = 0;
-  for (const auto& n : byProperty) {
-    EXPECT_EQ(n[1], countSets(m, n[0]).curves) << n[0];
-    all += n[1];
-  }
-  EXPECT_EQ(134, all);
+  expectCurvesByProperty(m, {{P::DL_L, 1},
+                             {P::THERMAL_CONDUCTIVITY, 3},
+                             {P::ELECTRICAL_RESISTIVITY, 4},
+                             {P::ELASTIC_MODULUS, 1},
+                             {P::TRUE_STRESS_TRUE_STRAIN, 19},
+                             {P::ULTIMATE_TENSILE_STRENGTH, 4},
+                             {P::MTE, 1},
+                             {P::SPECIFIC_HEAT, 2},
+                             {P::ELECTRICAL_CONDUCTIVITY, 4},
+                             {P::YIELD_STRENGTH, 9},
+                             {P::CTE, 1},
+                             {P::COMP_YIELD_STRENGTH, 7},
+                             {P::DENSITY, 1},
+                             {P::THERMAL_DIFFUSIVITY, 1},
+                             {P::PERCENT_ELONGATION, 2},
+                             {P::STRESS_RUPTURE, 7},
+                             {P::CREEP_STRENGTH, 35},
+                             {P::ISOCHRONOUS_CREEP, 29},
+                             {P::CREEP_RATE, 3}});
   EXPECT_EQ(134, countSets(m).curves);
 }
 
@@ -215,26 +208,10 @@ TEST(MgAlloysP14, CastingsOnTheirMasterCurves) {
 // The minimum creep rates keep their points as measured, unsorted, within
 // the range of their curves; the supplied 600 F curve passes near them.
 TEST(MgAlloysP14, CreepRatesKeepTheirPoints) {
+  expectCreepRatePoints(run(), HK31, {9, 7, 7}, {2}, 0.2);
   const int RATE = P::CREEP_RATE;
-  const int points[] = {9, 7, 7};
-  for (int o = 0; o < 3; ++o) {
-    const Orientation* r = run().orientation(HK31, RATE, 0, o);
-    ASSERT_TRUE(r && r->hasRawData());
-    const std::vector<FXString> raw = r->getRawData().getDataPoints();
-    ASSERT_EQ(points[o], (int)raw.size());
-    const BlockOfData& d = set(RATE, 0, o);
-    for (const FXString& p : raw) {
-      const double rate = std::atof(p.text()), stress = std::atof(p.text() + p.find(' ') + 1);
-      EXPECT_LE(d.getTemperature(0), rate) << str(p);
-      EXPECT_GE(d.getTemperature(d.getNumOfEqu()), rate) << str(p);
-      if (o == 2) {
-        EXPECT_NEAR(stress, at(d, RATE, rate), 0.2 * stress) << str(p);
-      }
-    }
-  }
   EXPECT_EQ("1.116667E-07 127.6", str(run().orientation(HK31, RATE, 0, 0)->getRawData().getDataPoints()[7]));
   EXPECT_EQ("2.944444E-05 31.0", str(run().orientation(HK31, RATE, 0, 2)->getRawData().getDataPoints()[6]));
-  EXPECT_EQ("994", str(set(RATE, 0, 2).getAddEditHistoryVersionStr()));
 }
 
 }  // namespace

@@ -176,6 +176,44 @@ inline void expectIsochronousThroughCreepStrengths(const WeightedClassRun& run, 
   expectIsochronousThroughCreepStrengths(run, uid, isoPhase, 0, durations - 1, firstLevelPhase, csOrientation, 1e-4);
 }
 
+/// Expects a record to hold exactly the curves the table names per property
+/// ({property, curves}), no other sets and no single values.
+inline void expectCurvesByProperty(const Material& m, const std::vector<std::pair<int, int>>& byProperty) {
+  int all = 0;
+  for (const auto& n : byProperty) {
+    EXPECT_EQ(n.second, countSets(m, n.first).curves) << n.first;
+    all += n.second;
+  }
+  EXPECT_EQ(all, countSets(m).curves);
+  EXPECT_EQ(0, countSets(m).singles);
+}
+
+/// Expects the minimum creep rates of phase 0 (orientation o with points[o]
+/// measured points) to keep their points within the range of their curves,
+/// with the version history "994"; the supplied orientations (`fitted`)
+/// pass within `tolerance` of their points.
+inline void expectCreepRatePoints(const WeightedClassRun& run, long uid, const std::vector<int>& points,
+                                  const std::vector<int>& fitted = {}, double tolerance = 0) {
+  const int RATE = DefinePropNames::CREEP_RATE;
+  for (int o = 0; o < (int)points.size(); ++o) {
+    const Orientation* r = run.orientation(uid, RATE, 0, o);
+    ASSERT_TRUE(r && r->hasRawData()) << o;
+    const std::vector<FXString> raw = r->getRawData().getDataPoints();
+    ASSERT_EQ(points[o], (int)raw.size()) << o;
+    const BlockOfData& d = run.at(uid, RATE, 0, o);
+    const bool isFitted = std::find(fitted.begin(), fitted.end(), o) != fitted.end();
+    for (const FXString& p : raw) {
+      const double rate = std::atof(p.text()), stress = std::atof(p.text() + p.find(' ') + 1);
+      EXPECT_LE(d.getTemperature(0), rate) << str(p);
+      EXPECT_GE(d.getTemperature(d.getNumOfEqu()), rate) << str(p);
+      if (isFitted) {
+        EXPECT_NEAR(stress, FeAlloysTest::valueAt(d, RATE, rate), tolerance * stress) << str(p);
+      }
+    }
+    EXPECT_EQ("994", str(d.getAddEditHistoryVersionStr())) << o;
+  }
+}
+
 /// One class of the family loaded on its own (records by unique ID), for
 /// its handbook audit.
 inline const HandbookCheck::Family& auditOf(int part) {
