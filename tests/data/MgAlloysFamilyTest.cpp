@@ -30,6 +30,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {11, 3, 1, 36, -1},
     {12, 4, 2, 102, -1},
     {13, 2, 1, 111, -1},
+    {14, 2, 1, 134, -1},
+    {15, 4, 2, 18, -1},
+    {16, 1, 0, 97, 1693},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -138,18 +138,20 @@ inline void expectOnMasterCurve(const BlockOfData& d, const BlockOfData& master,
                                     LarsonMillerCheck::logTimes(d, 1), tolerance, LarsonMillerCheck::RelativeTo::CURVE);
 }
 
-/// Expects the total-strain isochronous curves of phase `isoPhase` (one per
-/// duration, `durations` of them) to start at 0, to carry the hours their
-/// labels name, to sit at the temperature of creep-strength orientation
-/// `csOrientation` and to meet, at each break point 0.001, 0.002, 0.005 or
-/// 0.01, the creep strength of that level (phases `firstLevelPhase` + 0 to
-/// 3) at their duration.
-inline void expectIsochronousThroughCreepStrengths(const WeightedClassRun& run, long uid, int isoPhase, int durations,
-                                                   int firstLevelPhase, int csOrientation) {
+/// Expects the total-strain isochronous curves of phase `isoPhase`,
+/// orientations (durations) `firstDuration` to `lastDuration` with none
+/// after them, to start at 0, to carry the hours their labels name, to sit
+/// at the temperature of creep-strength orientation `csOrientation` and to
+/// meet, at each break point 0.001, 0.002, 0.005 or 0.01, the creep strength
+/// of that level (phases `firstLevelPhase` + 0 to 3) at their duration,
+/// within `tolerance` of it.
+inline void expectIsochronousThroughCreepStrengths(const WeightedClassRun& run, long uid, int isoPhase,
+                                                   int firstDuration, int lastDuration, int firstLevelPhase,
+                                                   int csOrientation, double tolerance) {
   const int ISO = DefinePropNames::ISOCHRONOUS_CREEP, CS = DefinePropNames::CREEP_STRENGTH;
   const double strains[] = {0.001, 0.002, 0.005, 0.01};
-  EXPECT_EQ(nullptr, run.find(uid, ISO, isoPhase, durations)) << isoPhase;
-  for (int o = 0; o < durations; ++o) {
+  EXPECT_EQ(nullptr, run.find(uid, ISO, isoPhase, lastDuration + 1)) << isoPhase;
+  for (int o = firstDuration; o <= lastDuration; ++o) {
     const BlockOfData& d = run.at(uid, ISO, isoPhase, o);
     std::string label = run.orientationLabel(uid, ISO, isoPhase, o);
     label.erase(std::remove(label.begin(), label.end(), ','), label.end());
@@ -162,8 +164,53 @@ inline void expectIsochronousThroughCreepStrengths(const WeightedClassRun& run, 
       const int level = (int)(std::find(strains, strains + 4, x) - strains);
       ASSERT_LT(level, 4) << x;
       const double cs = FeAlloysTest::valueAt(run.at(uid, CS, firstLevelPhase + level, csOrientation), CS, hours);
-      EXPECT_NEAR(cs, FeAlloysTest::valueAt(d, ISO, x), 1e-4 * cs) << isoPhase << "|" << o << " " << x;
+      EXPECT_NEAR(cs, FeAlloysTest::valueAt(d, ISO, x), tolerance * cs) << isoPhase << "|" << o << " " << x;
     }
+  }
+}
+
+/// The same for curves of the durations 0 to `durations` - 1 that meet the
+/// creep strengths within 1e-4.
+inline void expectIsochronousThroughCreepStrengths(const WeightedClassRun& run, long uid, int isoPhase, int durations,
+                                                   int firstLevelPhase, int csOrientation) {
+  expectIsochronousThroughCreepStrengths(run, uid, isoPhase, 0, durations - 1, firstLevelPhase, csOrientation, 1e-4);
+}
+
+/// Expects a record to hold exactly the curves the table names per property
+/// ({property, curves}), no other sets and no single values.
+inline void expectCurvesByProperty(const Material& m, const std::vector<std::pair<int, int>>& byProperty) {
+  int all = 0;
+  for (const auto& n : byProperty) {
+    EXPECT_EQ(n.second, countSets(m, n.first).curves) << n.first;
+    all += n.second;
+  }
+  EXPECT_EQ(all, countSets(m).curves);
+  EXPECT_EQ(0, countSets(m).singles);
+}
+
+/// Expects the minimum creep rates of phase 0 (orientation o with points[o]
+/// measured points) to keep their points within the range of their curves,
+/// with the version history "994"; the supplied orientations (`fitted`)
+/// pass within `tolerance` of their points.
+inline void expectCreepRatePoints(const WeightedClassRun& run, long uid, const std::vector<int>& points,
+                                  const std::vector<int>& fitted = {}, double tolerance = 0) {
+  const int RATE = DefinePropNames::CREEP_RATE;
+  for (int o = 0; o < (int)points.size(); ++o) {
+    const Orientation* r = run.orientation(uid, RATE, 0, o);
+    ASSERT_TRUE(r && r->hasRawData()) << o;
+    const std::vector<FXString> raw = r->getRawData().getDataPoints();
+    ASSERT_EQ(points[o], (int)raw.size()) << o;
+    const BlockOfData& d = run.at(uid, RATE, 0, o);
+    const bool isFitted = std::find(fitted.begin(), fitted.end(), o) != fitted.end();
+    for (const FXString& p : raw) {
+      const double rate = std::atof(p.text()), stress = std::atof(p.text() + p.find(' ') + 1);
+      EXPECT_LE(d.getTemperature(0), rate) << str(p);
+      EXPECT_GE(d.getTemperature(d.getNumOfEqu()), rate) << str(p);
+      if (isFitted) {
+        EXPECT_NEAR(stress, FeAlloysTest::valueAt(d, RATE, rate), tolerance * stress) << str(p);
+      }
+    }
+    EXPECT_EQ("994", str(d.getAddEditHistoryVersionStr())) << o;
   }
 }
 
@@ -183,13 +230,18 @@ inline const HandbookCheck::Family& auditOf(int part) {
 /// compression curves soften past their peak and are not sampled); fatigue,
 /// rupture and creep strength fall with cycles and time; the isochronous
 /// stress rises with the strain; and the yield stays below the tensile
-/// strength.
-inline void expectSuppliedTrends(int part) {
+/// strength.  `followQuoted` names, per property, the records whose supplied
+/// sets follow a quoted set of theirs that runs the other way.
+inline void expectSuppliedTrends(int part, const std::map<int, std::vector<long>>& followQuoted = {}) {
   using namespace Shorthand;
   const HandbookCheck::Family& audit = auditOf(part);
   const std::pair<int, int> trends[] = {{MTE, 1},  {CTE, 1}, {K, 1},   {RHO, -1}, {UTS, -1}, {YS, -1}, {EL, 1},
                                         {FLOW, 1}, {SN, -1}, {EN, -1}, {RUP, -1}, {CS, -1},  {ISO, 1}};
-  for (const auto& t : trends) audit.expectTrend(t.first, t.second, 0.002, 1e12);
+  for (const auto& t : trends) {
+    const auto follow = followQuoted.find(t.first);
+    audit.expectTrend(t.first, t.second, 0.002, 1e12,
+                      follow == followQuoted.end() ? std::vector<long>() : follow->second);
+  }
   audit.expectYieldBelowTensile();
 }
 
