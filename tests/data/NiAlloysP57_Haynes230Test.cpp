@@ -69,6 +69,11 @@ TEST(NiAlloysP57, AppendsHaynes230) {
   EXPECT_EQ(std::string::npos, one.find("|||"));
   EXPECT_NE(std::string::npos, one.find(" SMC-104 (2007)"));
   for (int p : {NU, B}) EXPECT_EQ(one, str(a.at(H230, p, 0).reference));
+  // the source's bulk modulus is a quarter of E; the stored one is E / (3 (1 - 2 v)) of the two quoted sets
+  for (double T : {293.0, 500.0, 800.0, 1123.16}) {
+    const double nu = valueAt(a.at(H230, NU, 0), NU, T);
+    EXPECT_NEAR(1, valueAt(a.at(H230, B, 0), B, T) * 3 * (1 - 2 * nu) / valueAt(a.at(H230, E, 0), E, T), 2e-4) << T;
+  }
   EXPECT_EQ(1368, a.at(H230, EL, 0, 1).getTemperature(3));
   for (int p : {UTS, YS, EL}) EXPECT_EQ(nullptr, a.find(H230, p, 0));
   for (double T : {293.0, 813.0, 1033.0, 1253.0, 1368.0})
