@@ -78,6 +78,7 @@ const ClassCounts CLASSES[] = {
     {54, 1, 1, 0, 230, 2},
     {55, 3, 2, 1, 24, 0},
     {56, 1, 1, 0, 162, 0},
+    {57, 1, 1, 0, 425, 0},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];

@@ -27,7 +27,7 @@ const Alloys& alloys() {
 
 const int FIRST[13] = {2, 2, 1, 0, 0, 0, 0, 1, 2, 2, 2, 1, 1};
 const int END[13] = {10, 10, 9, 9, 9, 10, 9, 11, 13, 12, 11, 10, 9};
-const double HOURS[13] = {0.1, 1, 10, 30, 100, 300, 1000, 3000, 10000, 30000, 100000, 300000, 1000000};
+const double* const HOURS = TIME_LADDER_HOURS;
 
 /// The creep strength of a strain (phase 0: 0.5%, 1: 1%) at T and t from the
 /// master curves (orientations 7 to 9) whose temperature range holds T: the

@@ -40,6 +40,10 @@ using FeAlloysTest::SetCounts;
 using FeAlloysTest::valueAt;
 using ElementTest::str;
 
+/// The producer's ladder of isochronous creep times in hours, one per
+/// orientation: 0.1 h to 1,000,000 h, with no 3 h.
+constexpr double TIME_LADDER_HOURS[13] = {0.1, 1, 10, 30, 100, 300, 1000, 3000, 10000, 30000, 100000, 300000, 1000000};
+
 /// Names of the family's classes first to last ("zDefineNiAlloysP00" ...).
 inline std::vector<std::string> classNames(int first, int last) {
   return DataTest::range("zDefineNiAlloysP", first, last, 2);
@@ -192,10 +196,11 @@ inline int expectSuppliedTrends(const HandbookCheck::Family& family, const std::
 /// strain rate rates[p], orientation o tested at celsius[o] (converted at
 /// load), segments(p, o) segments from zero strain, one batch and one note
 /// throughout; and the flow stress at `strain` rising with the strain rate
-/// and falling with the test temperature.
+/// and falling with the test temperature, but where `repeatsBefore`(p, o)
+/// says that the source gives orientation o the curve of o - 1.
 inline void expectFlowCurveGrid(const Alloys& a, long uid, const std::vector<double>& rates,
                                 const std::vector<double>& celsius, const std::function<int(int, int)>& segments,
-                                double strain) {
+                                double strain, const std::function<bool(int, int)>& repeatsBefore = nullptr) {
   const int P = 12;
   const BlockOfData& first = a.at(uid, P, 0, 0);
   for (int p = 0; p < (int)rates.size(); ++p)
@@ -211,7 +216,9 @@ inline void expectFlowCurveGrid(const Alloys& a, long uid, const std::vector<dou
       if (p > 0) {
         EXPECT_GT(valueAt(d, P, strain), valueAt(a.at(uid, P, p - 1, o), P, strain));
       }
-      if (o > 0) {
+      if (o > 0 && repeatsBefore && repeatsBefore(p, o)) {
+        ElementTest::expectSameSegments(d, a.at(uid, P, p, o - 1));
+      } else if (o > 0) {
         EXPECT_LT(valueAt(d, P, strain), valueAt(a.at(uid, P, p, o - 1), P, strain));
       }
     }
