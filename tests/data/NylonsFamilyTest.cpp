@@ -83,6 +83,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {62, 6, 1, 82, 3054},
     {63, 4, 1, 79, -1},
     {64, 5, 1, 95, 11828},
+    {65, 6, 1, 120, 11831},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -111,8 +112,9 @@ TEST(NylonsFamily, MaterialsNameTheirPolymer) {
     SCOPED_TRACE(str(r.getFullName()));
     EXPECT_NE(0, (int)r.getGenericPolymerType());
     const std::string composition = str(r.getComposition());
-    // The UPILEX films' definitions give no composition.
-    const bool noComposition = r.getUniqueID() == 17324 || r.getUniqueID() == 17325;
+    // The UPILEX films' and the printed UltiMaker filament's definitions
+    // give no composition.
+    const bool noComposition = r.getUniqueID() == 17324 || r.getUniqueID() == 17325 || r.getUniqueID() == 15594;
     EXPECT_EQ(noComposition, composition.empty());
     if (composition.find("MW =") != std::string::npos) {
       EXPECT_GT(r.getMolecularWeight(), 100.0);

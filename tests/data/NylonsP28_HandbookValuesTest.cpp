@@ -111,7 +111,11 @@ const HandbookCheck::Family& grades() {
 // Halogen-free flame-retardant polyamide 6: with 30 % glass fibre 1.42-1.46 g/cm3, with 20 % 1.29-1.33 g/cm3; with 10 %
 // glass fibre and 50 % mineral 1.65-1.70 g/cm3.  Unfilled polyamide 610 dry: 1.07-1.08 g/cm3, E 2.0-2.5 GPa, yield
 // strength 55-65 MPa, expansion 1.0-1.2e-4 1/K; with 30 % glass fibre 1.31-1.33 g/cm3, E 8-9 GPa.  Polyamide 6T/6
-// unfilled 1.16-1.18 g/cm3, with 30 % glass fibre 1.44-1.47 g/cm3.
+// unfilled 1.16-1.18 g/cm3, with 30 % glass fibre 1.44-1.47 g/cm3; with 35 % 1.43-1.47 g/cm3, E 11.5-12.5 GPa dry,
+// tensile strength 200-220 MPa, expansion along the flow 1.5-2e-5 1/K; with 50 % 1.60-1.65 g/cm3, E 16.5-18 GPa,
+// 230-250 MPa; impact-modified with 30 % 1.36-1.40 g/cm3, E 9-10 GPa; flame-retardant with 25 % 1.36-1.40 g/cm3, E
+// 8-8.5 GPa, 145-155 MPa.  Unfilled polyamides as printed parts: 1.08-1.14 g/cm3, expansion about 1.0-1.2e-4 1/K
+// from 20 to 40 C, conductivity 0.25-0.29 W/m-K and specific heat 1.5-1.7 J/g-K at room temperature.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
     {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
@@ -406,6 +410,22 @@ const Case CASES[] = {
     {11828, "Ultramid S3WG6 Balance reinforced", E, 0, 0, 293.15, 8.5, 0.06},
     {11848, "Ultramid T KR 4340 G6", RHO, 0, -1, 293, 1.455, 0.02},
     {11829, "Ultramid T KR 4350 unreinforced", RHO, 0, -1, 293, 1.17, 0.02},
+    {11831, "Ultramid T KR 4355 G7 reinforced", RHO, 0, -1, 293, 1.45, 0.02},
+    {11831, "Ultramid T KR 4355 G7 reinforced", RHO, 0, -1, 328.16, 1.445, 0.02},
+    {11831, "Ultramid T KR 4355 G7 reinforced", E, 0, 0, 293.15, 12, 0.06},
+    {11831, "Ultramid T KR 4355 G7 reinforced", YS, 0, 0, 293.15, 210, 0.06},
+    {11831, "Ultramid T KR 4355 G7 reinforced", MTE, 0, 0, 310, 1.75e-5, 0.15},
+    {11832, "Ultramid T KR 4355 G10 reinforced", RHO, 0, -1, 293, 1.625, 0.02},
+    {11832, "Ultramid T KR 4355 G10 reinforced", E, 0, 0, 293.15, 17.25, 0.06},
+    {11832, "Ultramid T KR 4355 G10 reinforced", YS, 0, 0, 293.15, 240, 0.06},
+    {11833, "Ultramid T KR 4357 G6 reinforced", RHO, 0, -1, 293, 1.38, 0.02},
+    {11833, "Ultramid T KR 4357 G6 reinforced", E, 0, 0, 293.15, 9.5, 0.06},
+    {11846, "Ultramid T KR 4365 G5", RHO, 0, -1, 293, 1.38, 0.02},
+    {11846, "Ultramid T KR 4365 G5", RHO, 0, -1, 335, 1.375, 0.02},
+    {11846, "Ultramid T KR 4365 G5", E, 0, 0, 293.15, 8.25, 0.06},
+    {11846, "Ultramid T KR 4365 G5", UTS, 0, 0, 293.15, 150, 0.06},
+    {15594, "UltiMaker PA transparent 1647", RHO, 0, 0, 293, 1.11, 0.03},
+    {15594, "UltiMaker PA transparent 1647", MTE, 0, 3, 310, 1.1e-4, 0.15},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -445,6 +465,11 @@ const Case CASES[] = {
     // about 11.5 GPa for dry 50 % glass-fibre polyamide 66.
     {3060, "Ultramid A3WG10", FM, 0, -1, 296.15, 14.5, 0.08, Source::QUOTED},
     {3060, "Ultramid A3WG10", FM, 0, -1, 373.15, 11.5, 0.1, Source::QUOTED},
+    // The printed UltiMaker filament's hot-disk conductivity, 0.334 W/m-K
+    // averaged over its directions, and its DSC specific heat, 1.89 J/g-K,
+    // against 0.25-0.29 W/m-K and 1.5-1.7 J/g-K for polyamides.
+    {15594, "UltiMaker PA transparent 1647", K, 0, 3, 293.15, 0.0027, 0.1, Source::STATED},
+    {15594, "UltiMaker PA transparent 1647", CP, 0, 0, 293.15, 1.6 / 4.184, 0.1, Source::STATED},
 };
 
 }  // namespace
@@ -453,7 +478,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(293, checked);
+  EXPECT_EQ(309, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -29,30 +29,33 @@ inline void expectNamedPolyamide(const Nylons& run, long uid) {
 }
 
 /// An Ultramid grade's room-temperature density (g/cm3), conductivity
-/// (W/cm-K), specific heat as its sheet gives it (J/g-K), and the upper end
-/// of its expansion sets (K).
+/// (W/cm-K), specific heat as its sheet gives it (J/g-K), the upper end of
+/// its expansion sets (K), and that of its weighted average where the sheet
+/// ends it lower (0: the same).
 struct UltramidGrade {
   long uid;
-  double density, k, cpJoules, top;
+  double density, k, cpJoules, top, averageTop = 0;
 };
 
 /// Expects the grade's expansion block: in each direction one coefficient,
 /// dL/L from 293 K made of it; the weighted average (parallel + 2
 /// transverse) / 3 within `averageTolerance` (1/K); the density the
 /// room-temperature one over the cube of 1 + the weighted dL/L, all on 293 K
-/// to the grade's top.
+/// to the grade's top (the weighted average and the density's agreement with
+/// it to its own top).
 inline void expectUltramidExpansion(const Nylons& run, const UltramidGrade& g, double averageTolerance) {
   using P = DefinePropNames;
   SCOPED_TRACE(g.uid);
+  const double averageTop = g.averageTop > 0 ? g.averageTop : g.top;
   for (int o = 0; o < 3; ++o) {
     expectExpansionFollowsDlL(run, g.uid, {0, o, o, o}, 1e-5);
-    EXPECT_EQ(g.top, run.at(g.uid, P::DL_L, 0, o).getTemperature(1));
+    EXPECT_EQ(o == 2 ? averageTop : g.top, run.at(g.uid, P::DL_L, 0, o).getTemperature(1));
   }
   const double a0 = valueOf(run, g.uid, P::MTE, 0, 0, 300), a1 = valueOf(run, g.uid, P::MTE, 0, 1, 300);
   EXPECT_NEAR((a0 + 2 * a1) / 3, valueOf(run, g.uid, P::MTE, 0, 2, 300), averageTolerance);
   const BlockOfData& rho = run.at(g.uid, P::DENSITY, 0);
   EXPECT_EQ(g.top, rho.getTemperature(1));
-  for (double t = 293; t <= g.top; t += 5) {
+  for (double t = 293; t <= averageTop; t += 5) {
     const double d = valueOf(run, g.uid, P::DL_L, 0, 2, t);
     EXPECT_NEAR(g.density / ((1 + d) * (1 + d) * (1 + d)), valueAt(rho, P::DENSITY, t), 1e-5) << t;
   }
