@@ -84,6 +84,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {63, 4, 1, 79, -1},
     {64, 5, 1, 95, 11828},
     {65, 6, 1, 120, 11831},
+    {66, 8, 2, 72, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -105,7 +106,7 @@ TEST(NylonsFamily, ClassesAppendTheirRecordsInLoadOrder) {
 TEST(NylonsFamily, MaterialsNameTheirPolymer) {
   FXArray<Material> m;
   const std::vector<std::string> classes = FamilyCountTable::classesOf(FamilyCountTable::rowsOf(LANDED), className);
-  const long end = DataTest::load(m, classes, 0, 400, atomicWeights());
+  const long end = DataTest::load(m, classes, 0, 500, atomicWeights());
   for (long i = 0; i < end; ++i) {
     const Material& r = m[(FXint)i];
     if (r.getFullName() == Material::BREAK_STRING) continue;

@@ -115,7 +115,11 @@ const HandbookCheck::Family& grades() {
 // tensile strength 200-220 MPa, expansion along the flow 1.5-2e-5 1/K; with 50 % 1.60-1.65 g/cm3, E 16.5-18 GPa,
 // 230-250 MPa; impact-modified with 30 % 1.36-1.40 g/cm3, E 9-10 GPa; flame-retardant with 25 % 1.36-1.40 g/cm3, E
 // 8-8.5 GPa, 145-155 MPa.  Unfilled polyamides as printed parts: 1.08-1.14 g/cm3, expansion about 1.0-1.2e-4 1/K
-// from 20 to 40 C, conductivity 0.25-0.29 W/m-K and specific heat 1.5-1.7 J/g-K at room temperature.
+// from 20 to 40 C, conductivity 0.25-0.29 W/m-K and specific heat 1.5-1.7 J/g-K at room temperature.  Moulded
+// polyimide with chopped carbon fibre 1.52-1.58 g/cm3, conductivity about 0.3-0.4 W/m-K across the sheet; with
+// woven carbon fabric 1.48-1.56 g/cm3, in-plane expansion 1.5-4.5e-6 1/K; with chopped glass fibre 1.78-1.88
+// g/cm3, E 15-17 GPa at 23 C, Poisson's ratio 0.3.  Polyimide foams: conductivity 0.035-0.045 W/m-K, tensile
+// strength 0.35-0.5 MPa at 0.15 g/cm3; the solid polyimide expands 4.5-5.5e-5 1/K and its foam as much.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
     {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
@@ -426,6 +430,20 @@ const Case CASES[] = {
     {11846, "Ultramid T KR 4365 G5", UTS, 0, 0, 293.15, 150, 0.06},
     {15594, "UltiMaker PA transparent 1647", RHO, 0, 0, 293, 1.11, 0.03},
     {15594, "UltiMaker PA transparent 1647", MTE, 0, 3, 310, 1.1e-4, 0.15},
+    {11879, "Vespel CP-0301", RHO, 0, -1, 293, 1.55, 0.03},
+    {11879, "Vespel CP-0301", RHO, 0, -1, 573.16, 1.525, 0.03},
+    {11879, "Vespel CP-0301", K, 0, -1, 293.15, 0.0035, 0.2},
+    {11883, "Vespel CP-0644", RHO, 0, -1, 293, 1.52, 0.03},
+    {11883, "Vespel CP-0644", MTE, 0, 1, 400, 3e-6, 0.5},
+    {11881, "Vespel CP-0648", RHO, 0, -1, 293, 1.52, 0.03},
+    {11881, "Vespel CP-0648", MTE, 0, 1, 400, 3e-6, 0.5},
+    {11882, "Vespel CP-0650", RHO, 0, -1, 293, 1.52, 0.03},
+    {11882, "Vespel CP-0650", MTE, 0, 1, 400, 3e-6, 0.5},
+    {11880, "Vespel CP-0801", RHO, 0, -1, 293.15, 1.83, 0.03},
+    {11880, "Vespel CP-0801", E, 0, -1, 296.15, 16, 0.07},
+    {11880, "Vespel CP-0801", NU, 0, -1, 293.15, 0.3, 0.05},
+    {11886, "Vespel SF-0920", K, 0, 0, 293.15, 0.0004, 0.15},
+    {11886, "Vespel SF-0920", UTS, 0, 0, 293.15, 0.425, 0.15},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -470,6 +488,9 @@ const Case CASES[] = {
     // against 0.25-0.29 W/m-K and 1.5-1.7 J/g-K for polyamides.
     {15594, "UltiMaker PA transparent 1647", K, 0, 3, 293.15, 0.0027, 0.1, Source::STATED},
     {15594, "UltiMaker PA transparent 1647", CP, 0, 0, 293.15, 1.6 / 4.184, 0.1, Source::STATED},
+    // The brochure's expansion of the Vespel SF-0920 foam, 5.04e-7 1/K, a
+    // hundredth of a polyimide's; the density curve is made of it.
+    {11886, "Vespel SF-0920", MTE, 0, -1, 300, 5e-5, 0.3, Source::QUOTED},
 };
 
 }  // namespace
@@ -478,7 +499,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(309, checked);
+  EXPECT_EQ(323, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
