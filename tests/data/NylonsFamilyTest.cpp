@@ -85,6 +85,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {64, 5, 1, 95, 11828},
     {65, 6, 1, 120, 11831},
     {66, 8, 2, 72, -1},
+    {67, 4, 1, 80, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

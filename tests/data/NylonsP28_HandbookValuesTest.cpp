@@ -119,7 +119,10 @@ const HandbookCheck::Family& grades() {
 // polyimide with chopped carbon fibre 1.52-1.58 g/cm3, conductivity about 0.3-0.4 W/m-K across the sheet; with
 // woven carbon fabric 1.48-1.56 g/cm3, in-plane expansion 1.5-4.5e-6 1/K; with chopped glass fibre 1.78-1.88
 // g/cm3, E 15-17 GPa at 23 C, Poisson's ratio 0.3.  Polyimide foams: conductivity 0.035-0.045 W/m-K, tensile
-// strength 0.35-0.5 MPa at 0.15 g/cm3; the solid polyimide expands 4.5-5.5e-5 1/K and its foam as much.
+// strength 0.35-0.5 MPa at 0.15 g/cm3; the solid polyimide expands 4.5-5.5e-5 1/K and its foam as much.  Unfilled
+// polyimide parts: 1.42-1.46 g/cm3, E 3-3.5 GPa at 23 C and 1.75-2.25 GPa at 260 C, permittivity 3.3-3.6 at 1 MHz,
+// specific heat 1.09-1.13 J/g-K; with 15 % graphite 1.49-1.53 g/cm3 isostatic molded, direct-formed parts 4-7 %
+// lighter; with 40 % graphite 1.62-1.68 g/cm3.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
     {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
@@ -444,6 +447,14 @@ const Case CASES[] = {
     {11880, "Vespel CP-0801", NU, 0, -1, 293.15, 0.3, 0.05},
     {11886, "Vespel SF-0920", K, 0, 0, 293.15, 0.0004, 0.15},
     {11886, "Vespel SF-0920", UTS, 0, 0, 293.15, 0.425, 0.15},
+    {11892, "Vespel SCP-5000", RHO, 0, 0, 293, 1.44, 0.03},
+    {11892, "Vespel SCP-5000", E, 0, 0, 296.15, 3.25, 0.25},
+    {11892, "Vespel SCP-5000", E, 0, 0, 533.16, 2.0, 0.25},
+    {11892, "Vespel SCP-5000", MTE, 0, 0, 400, 5e-5, 0.15},
+    {11892, "Vespel SCP-5000", DK, 0, 0, 1e6, 3.45, 0.06},
+    {11901, "Vespel SCP-5050", RHO, 0, 0, 293, 1.65, 0.03},
+    {11891, "Vespel SCP-50094", RHO, 0, 1, 293.15, 1.51, 0.02},
+    {11891, "Vespel SCP-50094", RHO, 0, 0, 293, 1.42, 0.03},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -491,6 +502,9 @@ const Case CASES[] = {
     // The brochure's expansion of the Vespel SF-0920 foam, 5.04e-7 1/K, a
     // hundredth of a polyimide's; the density curve is made of it.
     {11886, "Vespel SF-0920", MTE, 0, -1, 300, 5e-5, 0.3, Source::QUOTED},
+    // Vespel SCP-5000's specific heat, 0.92 J/g-K, against 1.09-1.13 J/g-K
+    // for polyimides.
+    {11892, "Vespel SCP-5000", CP, 0, 0, 293.15, 1.11 / 4.184, 0.1, Source::STATED},
 };
 
 }  // namespace
@@ -499,7 +513,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(323, checked);
+  EXPECT_EQ(331, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,33 @@ inline void expectUltramidExpansion(const Nylons& run, const UltramidGrade& g, d
     const double d = valueOf(run, g.uid, P::DL_L, 0, 2, t);
     EXPECT_NEAR(g.density / ((1 + d) * (1 + d) * (1 + d)), valueAt(rho, P::DENSITY, t), 1e-5) << t;
   }
+}
+
+/// Expects a molded polyimide's expansion: parallel to the molding pressure
+/// (orientation 0), normal to it (1) and their weighted average (2 parallel
+/// + normal) / 3 (2), each one coefficient with dL/L from 293 K made of it.
+inline void expectPressureWeightedExpansion(const Nylons& run, long uid) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  double a[3];
+  for (int o = 0; o < 3; ++o) {
+    expectExpansionFollowsDlL(run, uid, {0, o, o, o}, 1e-6);
+    a[o] = valueOf(run, uid, P::MTE, 0, o, 400);
+  }
+  EXPECT_NEAR((2 * a[0] + a[1]) / 3, a[2], 1e-13);
+}
+
+/// Expects the density set `rho` of a grade to be its own value at 293 K over
+/// the cube of 1 + the grade's dL/L in phase 0 at `orientation` (-1: the
+/// phase's), within `tolerance` of that value, every 10 K from 293 K to `top`.
+inline void expectDensityFollowsDlL(const Nylons& run, long uid, const BlockOfData& rho, int orientation, double top,
+                                    double tolerance) {
+  using P = DefinePropNames;
+  const double rho0 = valueAt(rho, P::DENSITY, 293);
+  for (double t = 293; t <= top; t += 10)
+    EXPECT_NEAR(rho0 / std::pow(1 + valueOf(run, uid, P::DL_L, 0, orientation, t), 3), valueAt(rho, P::DENSITY, t),
+                tolerance * rho0)
+        << uid << " at " << t;
 }
 
 /// Expects the grade's specific heat converted from J/(g K) at load and the

@@ -55,22 +55,13 @@ TEST(NylonsP66_VespelCp, AppendsTheSeparatorsAndTheGrades) {
 TEST(NylonsP66_VespelCp, WeightedExpansionAndDensity) {
   for (long uid : {CP0301, CP0644, CP0648, CP0650}) {
     SCOPED_TRACE(uid);
-    double a[3];
-    for (int o = 0; o < 3; ++o) {
-      expectExpansionFollowsDlL(run(), uid, {0, o, o, o}, 1e-6);
-      EXPECT_EQ(588.71, run().at(uid, P::DL_L, 0, o).getTemperature(1));
-      a[o] = valueOf(run(), uid, P::MTE, 0, o, 400);
-    }
-    EXPECT_GT(a[0], a[1]);
-    EXPECT_NEAR((2 * a[0] + a[1]) / 3, a[2], 1e-13);
+    expectPressureWeightedExpansion(run(), uid);
+    for (int o = 0; o < 3; ++o) EXPECT_EQ(588.71, run().at(uid, P::DL_L, 0, o).getTemperature(1));
+    EXPECT_GT(valueOf(run(), uid, P::MTE, 0, 0, 400), valueOf(run(), uid, P::MTE, 0, 1, 400));
     EXPECT_EQ("normal to the molding pressure direction", run().orientationLabel(uid, P::CTE, 0, 1));
     const BlockOfData& rho = run().at(uid, P::DENSITY, 0);
     EXPECT_EQ(588.71, rho.getTemperature(1));
-    const double rho0 = valueAt(rho, P::DENSITY, 293);
-    for (double t = 293; t <= 588.71; t += 10)
-      EXPECT_NEAR(rho0 / std::pow(1 + valueOf(run(), uid, P::DL_L, 0, 2, t), 3), valueAt(rho, P::DENSITY, t),
-                  1e-6 * rho0)
-          << t;
+    expectDensityFollowsDlL(run(), uid, rho, 2, 588.71, 1e-6);
   }
   // CP-0801 gives the normal direction alone, at the first place, and a
   // single density.
@@ -121,9 +112,7 @@ TEST(NylonsP66_VespelCp, FoamExpansionAndPlaneValues) {
   const BlockOfData& rho = run().at(SF0920, P::DENSITY, 0);
   EXPECT_EQ(1, rho.getNumOfEqu());
   EXPECT_EQ(588.71, rho.getTemperature(1));
-  const double rho0 = valueAt(rho, P::DENSITY, 293);
-  for (double t = 293; t <= 366; t += 8)
-    EXPECT_NEAR(rho0 / std::pow(1 + valueAt(dll, P::DL_L, t), 3), valueAt(rho, P::DENSITY, t), 1e-5 * rho0) << t;
+  expectDensityFollowsDlL(run(), SF0920, rho, -1, 366, 1e-5);
   for (int p : {P::ULTIMATE_TENSILE_STRENGTH, P::THERMAL_CONDUCTIVITY}) {
     EXPECT_EQ("x-y plane", run().phaseLabel(SF0920, p, 0)) << p;
     EXPECT_EQ("in tension", run().orientationLabel(SF0920, p, 0, 0)) << p;
