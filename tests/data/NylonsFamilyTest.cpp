@@ -86,6 +86,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {65, 6, 1, 120, 11831},
     {66, 8, 2, 72, -1},
     {67, 4, 1, 80, -1},
+    {68, 4, 2, 31, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

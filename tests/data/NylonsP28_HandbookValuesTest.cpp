@@ -32,7 +32,7 @@ const HandbookCheck::Family& grades() {
   static const HandbookCheck::Family f = [] {
     int last = 28;
     while (DataTest::isRegistered(NylonsTest::classNames(last + 1, last + 1)[0])) ++last;
-    return HandbookCheck::Family(NylonsTest::classNames(28, last), 200, HandbookCheck::Family::BY_UNIQUE_ID);
+    return HandbookCheck::Family(NylonsTest::classNames(28, last), 300, HandbookCheck::Family::BY_UNIQUE_ID);
   }();
   return f;
 }
@@ -122,7 +122,8 @@ const HandbookCheck::Family& grades() {
 // strength 0.35-0.5 MPa at 0.15 g/cm3; the solid polyimide expands 4.5-5.5e-5 1/K and its foam as much.  Unfilled
 // polyimide parts: 1.42-1.46 g/cm3, E 3-3.5 GPa at 23 C and 1.75-2.25 GPa at 260 C, permittivity 3.3-3.6 at 1 MHz,
 // specific heat 1.09-1.13 J/g-K; with 15 % graphite 1.49-1.53 g/cm3 isostatic molded, direct-formed parts 4-7 %
-// lighter; with 40 % graphite 1.62-1.68 g/cm3.
+// lighter; with 40 % graphite 1.62-1.68 g/cm3.  Direct-formed polyimide parts 1.36-1.43 g/cm3, expansion 5-6e-5 1/K;
+// with carbon fibre and graphite 1.50-1.56 g/cm3, E 11-14 GPa.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
     {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
@@ -455,6 +456,11 @@ const Case CASES[] = {
     {11901, "Vespel SCP-5050", RHO, 0, 0, 293, 1.65, 0.03},
     {11891, "Vespel SCP-50094", RHO, 0, 1, 293.15, 1.51, 0.02},
     {11891, "Vespel SCP-50094", RHO, 0, 0, 293, 1.42, 0.03},
+    {11889, "Vespel SMP-40025", RHO, 0, -1, 293, 1.40, 0.03},
+    {11889, "Vespel SMP-40025", MTE, 0, 0, 400, 5.5e-5, 0.2},
+    {11890, "Vespel SMR-0454", RHO, 0, 0, 293.15, 1.53, 0.03},
+    {11890, "Vespel SMR-0454", RHO, 0, 1, 293.15, 1.53, 0.03},
+    {11890, "Vespel SMR-0454", E, 0, 0, 293.15, 12.5, 0.1},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -513,7 +519,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(331, checked);
+  EXPECT_EQ(336, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -18,6 +18,9 @@ namespace NylonsP47Test {
 
 using namespace NylonsP28Test;
 
+/// The generic polymer type of the polyimides.
+constexpr int POLYIMIDE = 61;
+
 /// Expects the grade's composition and other names to call it a polyamide,
 /// nowhere a polyimide ("polyimide", "PI").
 inline void expectNamedPolyamide(const Nylons& run, long uid) {

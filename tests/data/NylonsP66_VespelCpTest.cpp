@@ -24,9 +24,6 @@ const Nylons& run() {
 
 constexpr long CP0301 = 11879, CP0644 = 11883, CP0648 = 11881, CP0650 = 11882, CP0801 = 11880, SF0920 = 11886;
 
-// The generic polymer type of the polyimides.
-constexpr int POLYIMIDE = 61;
-
 TEST(NylonsP66_VespelCp, AppendsTheSeparatorsAndTheGrades) {
   expectRecordCounts(run(),
                      {{-1, 0, 0},

@@ -24,9 +24,6 @@ const Nylons& run() {
 
 constexpr long SCP5000 = 11892, SCP5050 = 11901, SCP50094 = 11891;
 
-// The generic polymer type of the polyimides.
-constexpr int POLYIMIDE = 61;
-
 TEST(NylonsP67_VespelScp, AppendsTheSeparatorAndTheGrades) {
   expectRecordCounts(run(), {{-1, 0, 0}, {SCP5000, 12, 4}, {SCP5050, 21, 5}, {SCP50094, 30, 8}}, 80);
   const double noFiller = Material().getFillerContentWtPct();
