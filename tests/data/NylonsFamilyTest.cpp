@@ -87,6 +87,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {66, 8, 2, 72, -1},
     {67, 4, 1, 80, -1},
     {68, 4, 2, 31, -1},
+    {69, 2, 1, 78, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -123,7 +123,10 @@ const HandbookCheck::Family& grades() {
 // polyimide parts: 1.42-1.46 g/cm3, E 3-3.5 GPa at 23 C and 1.75-2.25 GPa at 260 C, permittivity 3.3-3.6 at 1 MHz,
 // specific heat 1.09-1.13 J/g-K; with 15 % graphite 1.49-1.53 g/cm3 isostatic molded, direct-formed parts 4-7 %
 // lighter; with 40 % graphite 1.62-1.68 g/cm3.  Direct-formed polyimide parts 1.36-1.43 g/cm3, expansion 5-6e-5 1/K;
-// with carbon fibre and graphite 1.50-1.56 g/cm3, E 11-14 GPa.
+// with carbon fibre and graphite 1.50-1.56 g/cm3, E 11-14 GPa.  Vespel SP-1 machined from isostatic shapes: 1.43
+// g/cm3, E 2.5-3.2 GPa, tensile strength 86 MPa at 23 C and 41 MPa at 260 C, flexural modulus 3.1 GPa at 23 C and
+// 1.7 GPa at 260 C, Poisson's ratio 0.41, conductivity 0.35 W/m-K, specific heat 1.13 J/g-K, mean expansion 5.4e-5
+// 1/K from 23 to 300 C, permittivity 3.55 at 1 MHz; direct-formed parts 1.34 g/cm3.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
     {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
@@ -461,6 +464,18 @@ const Case CASES[] = {
     {11890, "Vespel SMR-0454", RHO, 0, 0, 293.15, 1.53, 0.03},
     {11890, "Vespel SMR-0454", RHO, 0, 1, 293.15, 1.53, 0.03},
     {11890, "Vespel SMR-0454", E, 0, 0, 293.15, 12.5, 0.1},
+    {2098, "Vespel SP-1", RHO, 0, 0, 293, 1.43, 0.01},
+    {2098, "Vespel SP-1", RHO, 0, 1, 293.15, 1.34, 0.02},
+    {2098, "Vespel SP-1", E, 0, 0, 296.15, 3.0, 0.08},
+    {2098, "Vespel SP-1", UTS, 0, 0, 296.15, 86, 0.03},
+    {2098, "Vespel SP-1", UTS, 0, 0, 533.16, 41, 0.05},
+    {2098, "Vespel SP-1", FM, 0, 0, 296.15, 3.1, 0.03},
+    {2098, "Vespel SP-1", FM, 0, 0, 533.16, 1.7, 0.06},
+    {2098, "Vespel SP-1", NU, 0, -1, 293.15, 0.41, 0.03},
+    {2098, "Vespel SP-1", K, 0, 0, 293.15, 0.0035, 0.05},
+    {2098, "Vespel SP-1", CP, 0, 0, 293.15, 1.13 / 4.184, 0.02},
+    {2098, "Vespel SP-1", MTE, 0, 0, 573.16, 5.4e-5, 0.1},
+    {2098, "Vespel SP-1", DK, 0, 0, 1e6, 3.55, 0.03},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -519,7 +534,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(336, checked);
+  EXPECT_EQ(348, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
