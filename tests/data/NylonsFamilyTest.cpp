@@ -88,6 +88,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {67, 4, 1, 80, -1},
     {68, 4, 2, 31, -1},
     {69, 2, 1, 78, -1},
+    {70, 1, 0, 72, 2099},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -126,7 +126,10 @@ const HandbookCheck::Family& grades() {
 // with carbon fibre and graphite 1.50-1.56 g/cm3, E 11-14 GPa.  Vespel SP-1 machined from isostatic shapes: 1.43
 // g/cm3, E 2.5-3.2 GPa, tensile strength 86 MPa at 23 C and 41 MPa at 260 C, flexural modulus 3.1 GPa at 23 C and
 // 1.7 GPa at 260 C, Poisson's ratio 0.41, conductivity 0.35 W/m-K, specific heat 1.13 J/g-K, mean expansion 5.4e-5
-// 1/K from 23 to 300 C, permittivity 3.55 at 1 MHz; direct-formed parts 1.34 g/cm3.
+// 1/K from 23 to 300 C, permittivity 3.55 at 1 MHz; direct-formed parts 1.34 g/cm3.  Vespel SP-21 (15 % graphite)
+// machined: 1.51 g/cm3, compressive modulus 2.9 GPa, tensile strength 65.5 MPa at 23 C and 38 MPa at 260 C,
+// flexural modulus 3.8 GPa at 23 C and 2.07 GPa at 260 C, flexural strength 110 MPa at 23 C, conductivity 0.87
+// W/m-K, mean expansion 4.9e-5 1/K from 23 to 300 C.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
     {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
@@ -476,6 +479,15 @@ const Case CASES[] = {
     {2098, "Vespel SP-1", CP, 0, 0, 293.15, 1.13 / 4.184, 0.02},
     {2098, "Vespel SP-1", MTE, 0, 0, 573.16, 5.4e-5, 0.1},
     {2098, "Vespel SP-1", DK, 0, 0, 1e6, 3.55, 0.03},
+    {2099, "Vespel SP-21", RHO, 0, 0, 293, 1.51, 0.01},
+    {2099, "Vespel SP-21", E, 1, 0, 293.15, 2.9, 0.03},
+    {2099, "Vespel SP-21", UTS, 0, 0, 296.15, 65.5, 0.03},
+    {2099, "Vespel SP-21", UTS, 0, 0, 533.16, 38, 0.05},
+    {2099, "Vespel SP-21", FM, 0, 0, 296.15, 3.8, 0.03},
+    {2099, "Vespel SP-21", FM, 0, 0, 533.16, 2.07, 0.05},
+    {2099, "Vespel SP-21", FS, 0, 0, 296.15, 110, 0.03},
+    {2099, "Vespel SP-21", K, 0, 0, 293.15, 0.0087, 0.05},
+    {2099, "Vespel SP-21", MTE, 0, 0, 573.16, 4.9e-5, 0.15},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -534,7 +546,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(348, checked);
+  EXPECT_EQ(357, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
