@@ -83,6 +83,12 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {62, 6, 1, 82, 3054},
     {63, 4, 1, 79, -1},
     {64, 5, 1, 95, 11828},
+    {65, 6, 1, 120, 11831},
+    {66, 8, 2, 72, -1},
+    {67, 4, 1, 80, -1},
+    {68, 4, 2, 31, -1},
+    {69, 2, 1, 78, -1},
+    {70, 1, 0, 72, 2099},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -104,15 +110,16 @@ TEST(NylonsFamily, ClassesAppendTheirRecordsInLoadOrder) {
 TEST(NylonsFamily, MaterialsNameTheirPolymer) {
   FXArray<Material> m;
   const std::vector<std::string> classes = FamilyCountTable::classesOf(FamilyCountTable::rowsOf(LANDED), className);
-  const long end = DataTest::load(m, classes, 0, 400, atomicWeights());
+  const long end = DataTest::load(m, classes, 0, 500, atomicWeights());
   for (long i = 0; i < end; ++i) {
     const Material& r = m[(FXint)i];
     if (r.getFullName() == Material::BREAK_STRING) continue;
     SCOPED_TRACE(str(r.getFullName()));
     EXPECT_NE(0, (int)r.getGenericPolymerType());
     const std::string composition = str(r.getComposition());
-    // The UPILEX films' definitions give no composition.
-    const bool noComposition = r.getUniqueID() == 17324 || r.getUniqueID() == 17325;
+    // The UPILEX films' and the printed UltiMaker filament's definitions
+    // give no composition.
+    const bool noComposition = r.getUniqueID() == 17324 || r.getUniqueID() == 17325 || r.getUniqueID() == 15594;
     EXPECT_EQ(noComposition, composition.empty());
     if (composition.find("MW =") != std::string::npos) {
       EXPECT_GT(r.getMolecularWeight(), 100.0);

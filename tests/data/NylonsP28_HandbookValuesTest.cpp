@@ -32,7 +32,7 @@ const HandbookCheck::Family& grades() {
   static const HandbookCheck::Family f = [] {
     int last = 28;
     while (DataTest::isRegistered(NylonsTest::classNames(last + 1, last + 1)[0])) ++last;
-    return HandbookCheck::Family(NylonsTest::classNames(28, last), 200, HandbookCheck::Family::BY_UNIQUE_ID);
+    return HandbookCheck::Family(NylonsTest::classNames(28, last), 300, HandbookCheck::Family::BY_UNIQUE_ID);
   }();
   return f;
 }
@@ -111,7 +111,25 @@ const HandbookCheck::Family& grades() {
 // Halogen-free flame-retardant polyamide 6: with 30 % glass fibre 1.42-1.46 g/cm3, with 20 % 1.29-1.33 g/cm3; with 10 %
 // glass fibre and 50 % mineral 1.65-1.70 g/cm3.  Unfilled polyamide 610 dry: 1.07-1.08 g/cm3, E 2.0-2.5 GPa, yield
 // strength 55-65 MPa, expansion 1.0-1.2e-4 1/K; with 30 % glass fibre 1.31-1.33 g/cm3, E 8-9 GPa.  Polyamide 6T/6
-// unfilled 1.16-1.18 g/cm3, with 30 % glass fibre 1.44-1.47 g/cm3.
+// unfilled 1.16-1.18 g/cm3, with 30 % glass fibre 1.44-1.47 g/cm3; with 35 % 1.43-1.47 g/cm3, E 11.5-12.5 GPa dry,
+// tensile strength 200-220 MPa, expansion along the flow 1.5-2e-5 1/K; with 50 % 1.60-1.65 g/cm3, E 16.5-18 GPa,
+// 230-250 MPa; impact-modified with 30 % 1.36-1.40 g/cm3, E 9-10 GPa; flame-retardant with 25 % 1.36-1.40 g/cm3, E
+// 8-8.5 GPa, 145-155 MPa.  Unfilled polyamides as printed parts: 1.08-1.14 g/cm3, expansion about 1.0-1.2e-4 1/K
+// from 20 to 40 C, conductivity 0.25-0.29 W/m-K and specific heat 1.5-1.7 J/g-K at room temperature.  Moulded
+// polyimide with chopped carbon fibre 1.52-1.58 g/cm3, conductivity about 0.3-0.4 W/m-K across the sheet; with
+// woven carbon fabric 1.48-1.56 g/cm3, in-plane expansion 1.5-4.5e-6 1/K; with chopped glass fibre 1.78-1.88
+// g/cm3, E 15-17 GPa at 23 C, Poisson's ratio 0.3.  Polyimide foams: conductivity 0.035-0.045 W/m-K, tensile
+// strength 0.35-0.5 MPa at 0.15 g/cm3; the solid polyimide expands 4.5-5.5e-5 1/K and its foam as much.  Unfilled
+// polyimide parts: 1.42-1.46 g/cm3, E 3-3.5 GPa at 23 C and 1.75-2.25 GPa at 260 C, permittivity 3.3-3.6 at 1 MHz,
+// specific heat 1.09-1.13 J/g-K; with 15 % graphite 1.49-1.53 g/cm3 isostatic molded, direct-formed parts 4-7 %
+// lighter; with 40 % graphite 1.62-1.68 g/cm3.  Direct-formed polyimide parts 1.36-1.43 g/cm3, expansion 5-6e-5 1/K;
+// with carbon fibre and graphite 1.50-1.56 g/cm3, E 11-14 GPa.  Vespel SP-1 machined from isostatic shapes: 1.43
+// g/cm3, E 2.5-3.2 GPa, tensile strength 86 MPa at 23 C and 41 MPa at 260 C, flexural modulus 3.1 GPa at 23 C and
+// 1.7 GPa at 260 C, Poisson's ratio 0.41, conductivity 0.35 W/m-K, specific heat 1.13 J/g-K, mean expansion 5.4e-5
+// 1/K from 23 to 300 C, permittivity 3.55 at 1 MHz; direct-formed parts 1.34 g/cm3.  Vespel SP-21 (15 % graphite)
+// machined: 1.51 g/cm3, compressive modulus 2.9 GPa, tensile strength 65.5 MPa at 23 C and 38 MPa at 260 C,
+// flexural modulus 3.8 GPa at 23 C and 2.07 GPa at 260 C, flexural strength 110 MPa at 23 C, conductivity 0.87
+// W/m-K, mean expansion 4.9e-5 1/K from 23 to 300 C.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
     {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
@@ -406,6 +424,70 @@ const Case CASES[] = {
     {11828, "Ultramid S3WG6 Balance reinforced", E, 0, 0, 293.15, 8.5, 0.06},
     {11848, "Ultramid T KR 4340 G6", RHO, 0, -1, 293, 1.455, 0.02},
     {11829, "Ultramid T KR 4350 unreinforced", RHO, 0, -1, 293, 1.17, 0.02},
+    {11831, "Ultramid T KR 4355 G7 reinforced", RHO, 0, -1, 293, 1.45, 0.02},
+    {11831, "Ultramid T KR 4355 G7 reinforced", RHO, 0, -1, 328.16, 1.445, 0.02},
+    {11831, "Ultramid T KR 4355 G7 reinforced", E, 0, 0, 293.15, 12, 0.06},
+    {11831, "Ultramid T KR 4355 G7 reinforced", YS, 0, 0, 293.15, 210, 0.06},
+    {11831, "Ultramid T KR 4355 G7 reinforced", MTE, 0, 0, 310, 1.75e-5, 0.15},
+    {11832, "Ultramid T KR 4355 G10 reinforced", RHO, 0, -1, 293, 1.625, 0.02},
+    {11832, "Ultramid T KR 4355 G10 reinforced", E, 0, 0, 293.15, 17.25, 0.06},
+    {11832, "Ultramid T KR 4355 G10 reinforced", YS, 0, 0, 293.15, 240, 0.06},
+    {11833, "Ultramid T KR 4357 G6 reinforced", RHO, 0, -1, 293, 1.38, 0.02},
+    {11833, "Ultramid T KR 4357 G6 reinforced", E, 0, 0, 293.15, 9.5, 0.06},
+    {11846, "Ultramid T KR 4365 G5", RHO, 0, -1, 293, 1.38, 0.02},
+    {11846, "Ultramid T KR 4365 G5", RHO, 0, -1, 335, 1.375, 0.02},
+    {11846, "Ultramid T KR 4365 G5", E, 0, 0, 293.15, 8.25, 0.06},
+    {11846, "Ultramid T KR 4365 G5", UTS, 0, 0, 293.15, 150, 0.06},
+    {15594, "UltiMaker PA transparent 1647", RHO, 0, 0, 293, 1.11, 0.03},
+    {15594, "UltiMaker PA transparent 1647", MTE, 0, 3, 310, 1.1e-4, 0.15},
+    {11879, "Vespel CP-0301", RHO, 0, -1, 293, 1.55, 0.03},
+    {11879, "Vespel CP-0301", RHO, 0, -1, 573.16, 1.525, 0.03},
+    {11879, "Vespel CP-0301", K, 0, -1, 293.15, 0.0035, 0.2},
+    {11883, "Vespel CP-0644", RHO, 0, -1, 293, 1.52, 0.03},
+    {11883, "Vespel CP-0644", MTE, 0, 1, 400, 3e-6, 0.5},
+    {11881, "Vespel CP-0648", RHO, 0, -1, 293, 1.52, 0.03},
+    {11881, "Vespel CP-0648", MTE, 0, 1, 400, 3e-6, 0.5},
+    {11882, "Vespel CP-0650", RHO, 0, -1, 293, 1.52, 0.03},
+    {11882, "Vespel CP-0650", MTE, 0, 1, 400, 3e-6, 0.5},
+    {11880, "Vespel CP-0801", RHO, 0, -1, 293.15, 1.83, 0.03},
+    {11880, "Vespel CP-0801", E, 0, -1, 296.15, 16, 0.07},
+    {11880, "Vespel CP-0801", NU, 0, -1, 293.15, 0.3, 0.05},
+    {11886, "Vespel SF-0920", K, 0, 0, 293.15, 0.0004, 0.15},
+    {11886, "Vespel SF-0920", UTS, 0, 0, 293.15, 0.425, 0.15},
+    {11892, "Vespel SCP-5000", RHO, 0, 0, 293, 1.44, 0.03},
+    {11892, "Vespel SCP-5000", E, 0, 0, 296.15, 3.25, 0.25},
+    {11892, "Vespel SCP-5000", E, 0, 0, 533.16, 2.0, 0.25},
+    {11892, "Vespel SCP-5000", MTE, 0, 0, 400, 5e-5, 0.15},
+    {11892, "Vespel SCP-5000", DK, 0, 0, 1e6, 3.45, 0.06},
+    {11901, "Vespel SCP-5050", RHO, 0, 0, 293, 1.65, 0.03},
+    {11891, "Vespel SCP-50094", RHO, 0, 1, 293.15, 1.51, 0.02},
+    {11891, "Vespel SCP-50094", RHO, 0, 0, 293, 1.42, 0.03},
+    {11889, "Vespel SMP-40025", RHO, 0, -1, 293, 1.40, 0.03},
+    {11889, "Vespel SMP-40025", MTE, 0, 0, 400, 5.5e-5, 0.2},
+    {11890, "Vespel SMR-0454", RHO, 0, 0, 293.15, 1.53, 0.03},
+    {11890, "Vespel SMR-0454", RHO, 0, 1, 293.15, 1.53, 0.03},
+    {11890, "Vespel SMR-0454", E, 0, 0, 293.15, 12.5, 0.1},
+    {2098, "Vespel SP-1", RHO, 0, 0, 293, 1.43, 0.01},
+    {2098, "Vespel SP-1", RHO, 0, 1, 293.15, 1.34, 0.02},
+    {2098, "Vespel SP-1", E, 0, 0, 296.15, 3.0, 0.08},
+    {2098, "Vespel SP-1", UTS, 0, 0, 296.15, 86, 0.03},
+    {2098, "Vespel SP-1", UTS, 0, 0, 533.16, 41, 0.05},
+    {2098, "Vespel SP-1", FM, 0, 0, 296.15, 3.1, 0.03},
+    {2098, "Vespel SP-1", FM, 0, 0, 533.16, 1.7, 0.06},
+    {2098, "Vespel SP-1", NU, 0, -1, 293.15, 0.41, 0.03},
+    {2098, "Vespel SP-1", K, 0, 0, 293.15, 0.0035, 0.05},
+    {2098, "Vespel SP-1", CP, 0, 0, 293.15, 1.13 / 4.184, 0.02},
+    {2098, "Vespel SP-1", MTE, 0, 0, 573.16, 5.4e-5, 0.1},
+    {2098, "Vespel SP-1", DK, 0, 0, 1e6, 3.55, 0.03},
+    {2099, "Vespel SP-21", RHO, 0, 0, 293, 1.51, 0.01},
+    {2099, "Vespel SP-21", E, 1, 0, 293.15, 2.9, 0.03},
+    {2099, "Vespel SP-21", UTS, 0, 0, 296.15, 65.5, 0.03},
+    {2099, "Vespel SP-21", UTS, 0, 0, 533.16, 38, 0.05},
+    {2099, "Vespel SP-21", FM, 0, 0, 296.15, 3.8, 0.03},
+    {2099, "Vespel SP-21", FM, 0, 0, 533.16, 2.07, 0.05},
+    {2099, "Vespel SP-21", FS, 0, 0, 296.15, 110, 0.03},
+    {2099, "Vespel SP-21", K, 0, 0, 293.15, 0.0087, 0.05},
+    {2099, "Vespel SP-21", MTE, 0, 0, 573.16, 4.9e-5, 0.15},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -445,6 +527,17 @@ const Case CASES[] = {
     // about 11.5 GPa for dry 50 % glass-fibre polyamide 66.
     {3060, "Ultramid A3WG10", FM, 0, -1, 296.15, 14.5, 0.08, Source::QUOTED},
     {3060, "Ultramid A3WG10", FM, 0, -1, 373.15, 11.5, 0.1, Source::QUOTED},
+    // The printed UltiMaker filament's hot-disk conductivity, 0.334 W/m-K
+    // averaged over its directions, and its DSC specific heat, 1.89 J/g-K,
+    // against 0.25-0.29 W/m-K and 1.5-1.7 J/g-K for polyamides.
+    {15594, "UltiMaker PA transparent 1647", K, 0, 3, 293.15, 0.0027, 0.1, Source::STATED},
+    {15594, "UltiMaker PA transparent 1647", CP, 0, 0, 293.15, 1.6 / 4.184, 0.1, Source::STATED},
+    // The brochure's expansion of the Vespel SF-0920 foam, 5.04e-7 1/K, a
+    // hundredth of a polyimide's; the density curve is made of it.
+    {11886, "Vespel SF-0920", MTE, 0, -1, 300, 5e-5, 0.3, Source::QUOTED},
+    // Vespel SCP-5000's specific heat, 0.92 J/g-K, against 1.09-1.13 J/g-K
+    // for polyimides.
+    {11892, "Vespel SCP-5000", CP, 0, 0, 293.15, 1.11 / 4.184, 0.1, Source::STATED},
 };
 
 }  // namespace
@@ -453,7 +546,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(293, checked);
+  EXPECT_EQ(357, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@
 namespace NylonsP47Test {
 
 using namespace NylonsP28Test;
+
+/// The generic polymer type of the polyimides.
+constexpr int POLYIMIDE = 61;
 
 /// Expects the grade's composition and other names to call it a polyamide,
 /// nowhere a polyimide ("polyimide", "PI").
@@ -29,33 +33,63 @@ inline void expectNamedPolyamide(const Nylons& run, long uid) {
 }
 
 /// An Ultramid grade's room-temperature density (g/cm3), conductivity
-/// (W/cm-K), specific heat as its sheet gives it (J/g-K), and the upper end
-/// of its expansion sets (K).
+/// (W/cm-K), specific heat as its sheet gives it (J/g-K), the upper end of
+/// its expansion sets (K), and that of its weighted average where the sheet
+/// ends it lower (0: the same).
 struct UltramidGrade {
   long uid;
-  double density, k, cpJoules, top;
+  double density, k, cpJoules, top, averageTop = 0;
 };
 
 /// Expects the grade's expansion block: in each direction one coefficient,
 /// dL/L from 293 K made of it; the weighted average (parallel + 2
 /// transverse) / 3 within `averageTolerance` (1/K); the density the
 /// room-temperature one over the cube of 1 + the weighted dL/L, all on 293 K
-/// to the grade's top.
+/// to the grade's top (the weighted average and the density's agreement with
+/// it to its own top).
 inline void expectUltramidExpansion(const Nylons& run, const UltramidGrade& g, double averageTolerance) {
   using P = DefinePropNames;
   SCOPED_TRACE(g.uid);
+  const double averageTop = g.averageTop > 0 ? g.averageTop : g.top;
   for (int o = 0; o < 3; ++o) {
     expectExpansionFollowsDlL(run, g.uid, {0, o, o, o}, 1e-5);
-    EXPECT_EQ(g.top, run.at(g.uid, P::DL_L, 0, o).getTemperature(1));
+    EXPECT_EQ(o == 2 ? averageTop : g.top, run.at(g.uid, P::DL_L, 0, o).getTemperature(1));
   }
   const double a0 = valueOf(run, g.uid, P::MTE, 0, 0, 300), a1 = valueOf(run, g.uid, P::MTE, 0, 1, 300);
   EXPECT_NEAR((a0 + 2 * a1) / 3, valueOf(run, g.uid, P::MTE, 0, 2, 300), averageTolerance);
   const BlockOfData& rho = run.at(g.uid, P::DENSITY, 0);
   EXPECT_EQ(g.top, rho.getTemperature(1));
-  for (double t = 293; t <= g.top; t += 5) {
+  for (double t = 293; t <= averageTop; t += 5) {
     const double d = valueOf(run, g.uid, P::DL_L, 0, 2, t);
     EXPECT_NEAR(g.density / ((1 + d) * (1 + d) * (1 + d)), valueAt(rho, P::DENSITY, t), 1e-5) << t;
   }
+}
+
+/// Expects a molded polyimide's expansion: parallel to the molding pressure
+/// (orientation 0), normal to it (1) and their weighted average (2 parallel
+/// + normal) / 3 (2), each one coefficient with dL/L from 293 K made of it.
+inline void expectPressureWeightedExpansion(const Nylons& run, long uid) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  double a[3];
+  for (int o = 0; o < 3; ++o) {
+    expectExpansionFollowsDlL(run, uid, {0, o, o, o}, 1e-6);
+    a[o] = valueOf(run, uid, P::MTE, 0, o, 400);
+  }
+  EXPECT_NEAR((2 * a[0] + a[1]) / 3, a[2], 1e-13);
+}
+
+/// Expects the density set `rho` of a grade to be its own value at 293 K over
+/// the cube of 1 + the grade's dL/L in phase 0 at `orientation` (-1: the
+/// phase's), within `tolerance` of that value, every 10 K from 293 K to `top`.
+inline void expectDensityFollowsDlL(const Nylons& run, long uid, const BlockOfData& rho, int orientation, double top,
+                                    double tolerance) {
+  using P = DefinePropNames;
+  const double rho0 = valueAt(rho, P::DENSITY, 293);
+  for (double t = 293; t <= top; t += 10)
+    EXPECT_NEAR(rho0 / std::pow(1 + valueOf(run, uid, P::DL_L, 0, orientation, t), 3), valueAt(rho, P::DENSITY, t),
+                tolerance * rho0)
+        << uid << " at " << t;
 }
 
 /// Expects the grade's specific heat converted from J/(g K) at load and the
