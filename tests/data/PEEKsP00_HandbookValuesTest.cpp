@@ -1,0 +1,147 @@
+// The PEEK classes from zDefinePEEKsP00 on against well-established handbook
+// values of unfilled and short-glass-fibre PEEK: room temperature and one
+// elevated temperature below the glass transition, the sources' own
+// deviations, every curve sampled for its trend, every curve's segments
+// meeting, and every supplied curve sampled for sign.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "data/HandbookCheckSupport.h"
+#include "data/PEEKsTestSupport.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using HandbookCheck::Source;
+using namespace HandbookCheck::Shorthand;
+using P = DefinePropNames;
+
+// Every landed class of the family, its records looked up by unique ID.
+const HandbookCheck::Family& grades() {
+  static const HandbookCheck::Family f(PEEKsTest::landedClassNames(), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  return f;
+}
+
+constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCENT_ELONGATION;
+
+// Unfilled PEEK (plastics handbooks and resin makers' tables), at 23 C:
+// 1.30-1.32 g/cm3; E 3.6-4.0 GPa, tensile and yield strength 90-100 MPa,
+// flexural modulus 3.7-4.1 GPa and strength 150-170 MPa; mean expansion
+// below the glass transition (143-150 C) 4.5-5e-5 1/K, so about 4.7e-5 at
+// 100 C.  Short-glass-fibre PEEK with 14 % glass: 1.38-1.40 g/cm3 by the
+// rule of mixtures (E-glass 2.55 g/cm3), tensile strength about 125 MPa
+// between the unfilled 97 and the 30 % glass grade's 160 MPa.
+const Case CASES[] = {
+    {1802, "PEEK (polyetheretherketone)", RHO, 0, -1, 293, 1.31, 0.03},
+    {1802, "PEEK (polyetheretherketone)", RHO, 0, -1, 373, 1.30, 0.03},
+    {1802, "PEEK (polyetheretherketone)", E, 0, -1, 296, 3.7, 0.12},
+    {1802, "PEEK (polyetheretherketone)", UTS, 0, -1, 296, 95, 0.15},
+    {18900, "14% short glass fiber PEEK (PEEK-GF14)", RHO, 0, -1, 293, 1.39, 0.03},
+    {18900, "14% short glass fiber PEEK (PEEK-GF14)", UTS, 0, -1, 293, 125, 0.12},
+    {12821, "KetaSpire KT-820FP", RHO, 0, -1, 293, 1.31, 0.03},
+    {12821, "KetaSpire KT-820FP", MTE, 0, 0, 296, 4.7e-5, 0.12},
+    {12821, "KetaSpire KT-820FP", E, 0, -1, 293, 3.7, 0.12},
+    {12821, "KetaSpire KT-820FP", UTS, 0, -1, 293, 97, 0.1},
+    {12821, "KetaSpire KT-820FP", FM, 0, -1, 293, 3.9, 0.1},
+    {12821, "KetaSpire KT-820FP", FS, 0, -1, 293, 160, 0.1},
+    {12822, "KetaSpire KT-820P", E, 0, -1, 293, 3.7, 0.12},
+    {12822, "KetaSpire KT-820P", UTS, 0, -1, 293, 97, 0.1},
+    {12822, "KetaSpire KT-820P", FM, 0, -1, 293, 3.9, 0.1},
+    {12822, "KetaSpire KT-820P", FS, 0, -1, 293, 160, 0.1},
+    {12823, "KetaSpire KT-820SFP", E, 0, -1, 293, 3.7, 0.12},
+    {12823, "KetaSpire KT-820SFP", UTS, 0, -1, 293, 97, 0.1},
+    {12823, "KetaSpire KT-820SFP", FS, 0, -1, 293, 160, 0.1},
+    {12824, "KetaSpire KT-820UFP", E, 0, -1, 293, 3.7, 0.12},
+    {12824, "KetaSpire KT-820UFP", FM, 0, -1, 293, 3.9, 0.1},
+    {12817, "KetaSpire KT-820 NL", RHO, 0, -1, 293, 1.31, 0.03},
+    {12817, "KetaSpire KT-820 NL", E, 0, 0, 293, 3.7, 0.12},
+    {12817, "KetaSpire KT-820 NL", E, 1, -1, 293, 3.7, 0.12},
+    {12817, "KetaSpire KT-820 NL", YS, 0, 0, 293, 97, 0.1},
+    {12817, "KetaSpire KT-820 NL", YS, 1, -1, 293, 97, 0.1},
+    {12817, "KetaSpire KT-820 NL", FM, 0, -1, 293, 3.9, 0.1},
+    {12817, "KetaSpire KT-820 NL", FS, 0, -1, 293, 160, 0.1},
+    {12817, "KetaSpire KT-820 NL", EL, 1, 0, 293, 25, 0.2},
+    // The 1990 study's expansion, 4.0e-5 1/K at room temperature and a mean
+    // of 4.1e-5 up to 100 C, lies 13-15 % below the handbook's: within the
+    // 15 % error its note gives.
+    {1802, "PEEK (polyetheretherketone)", CTE, 0, -1, 296, 4.7e-5, 0.12, Source::QUOTED},
+    {1802, "PEEK (polyetheretherketone)", MTE, 0, -1, 373, 4.7e-5, 0.12, Source::QUOTED},
+    // The 2018 study's small ISO 527-2-5A bars soften well before the glass
+    // transition (E 2.3 GPa and 45 MPa at 100 C, where PEEK keeps about 3.3
+    // GPa and 63 MPa) and break at 5 % at room temperature, where the
+    // handbook's bars reach 20-40 %: its own lines, quoted.
+    {1802, "PEEK (polyetheretherketone)", E, 0, -1, 373, 3.3, 0.15, Source::QUOTED},
+    {1802, "PEEK (polyetheretherketone)", UTS, 0, -1, 373, 63, 0.15, Source::QUOTED},
+    {1802, "PEEK (polyetheretherketone)", EL, 0, 0, 296, 30, 0.4, Source::QUOTED},
+    // The 2025 study's 8.69 GPa, fibres aligned with the load, lies above
+    // the 6.9 GPa the rule of mixtures gives 14 % glass between unfilled
+    // PEEK and the 30 % glass grade's 10.5 GPa: the study's stated value.
+    {18900, "14% short glass fiber PEEK (PEEK-GF14)", E, 0, -1, 293, 6.9, 0.15, Source::STATED},
+};
+
+}  // namespace
+
+TEST(PEEKsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  int checked = 0;
+  for (const Case& c : CASES)
+    if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
+  EXPECT_EQ(29, checked);
+}
+
+TEST(PEEKsP00_HandbookValues, DeviationsAreTheSourcesOwn) {
+  for (const Case& c : CASES)
+    if (c.source != Source::NONE) grades().expectSourcesOwn(c);
+}
+
+TEST(PEEKsP00_HandbookValues, SuppliedCurvesArePositive) {
+  grades().expectNonNegative({RHO, K, CP, E, YS, UTS, FM, FS, P::COMP_YIELD_STRENGTH, P::ENG_STRESS_ENG_STRAIN,
+                              P::COMP_ENG_STRESS_ENG_STRAIN, P::CREEP_MODULUS_PLASTICS, P::ISOCHRONOUS_CREEP,
+                              P::FATIGUE_S_N_CURVE});
+}
+
+// Every curve of the family, quoted or supplied, over its x axis: density,
+// moduli and strengths fall with temperature, the fatigue strength with
+// cycles and the creep modulus with time, staying positive; dL/L rises with
+// temperature and the isochronous stress with strain.
+TEST(PEEKsP00_HandbookValues, CurvesRunTheRightWay) {
+  struct Trend {
+    int property;
+    bool falling, positive;
+  };
+  const Trend trends[] = {{RHO, true, true},
+                          {E, true, true},
+                          {UTS, true, true},
+                          {YS, true, true},
+                          {P::FATIGUE_S_N_CURVE, true, true},
+                          {P::CREEP_MODULUS_PLASTICS, true, true},
+                          {DLL, false, false},
+                          {P::ISOCHRONOUS_CREEP, false, false}};
+  const FXArray<Material>& m = grades().materials();
+  int curves = 0;
+  for (long i = 0; i < grades().size(); ++i)
+    DataTest::forEachDataSet(m[(FXint)i], [&](int p, int q, int r, const BlockOfData& d) {
+      if (d.isSinglePointData()) return;
+      for (const Trend& t : trends)
+        if (t.property == p) {
+          HandbookCheck::Family::expectMonotone(m[(FXint)i], p, q, r, d, t.falling, 1e-3, NAN, t.positive);
+          ++curves;
+        }
+    });
+  EXPECT_GE(curves, 17);
+}
+
+// Every curve's segments give one value at each inner breakpoint, to 0.1 %.
+TEST(PEEKsP00_HandbookValues, SegmentsJoinAtInnerBreakpoints) {
+  const FXArray<Material>& m = grades().materials();
+  int joins = 0;
+  for (long i = 0; i < grades().size(); ++i)
+    DataTest::forEachDataSet(m[(FXint)i], [&](int p, int q, int r, const BlockOfData& d) {
+      for (int s = 1; s < d.getNumOfEqu(); ++s, ++joins) {
+        const double x = d.getTemperature(s), left = DataChecker::value(d, p, x - 1e-9 * std::fabs(x));
+        EXPECT_NEAR(left, DataChecker::value(d, p, x + 1e-9 * std::fabs(x)), 1e-3 * std::fabs(left))
+            << m[(FXint)i].getUniqueID() << "|" << p << "|" << q << "|" << r << " at " << x;
+      }
+    });
+  EXPECT_GE(joins, 1);
+}
