@@ -17,6 +17,7 @@ using namespace PEEKsTest;
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 10, 3, 66, -1},
+    {1, 5, 2, 81, 3170},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

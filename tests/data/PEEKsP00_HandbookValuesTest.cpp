@@ -23,7 +23,8 @@ const HandbookCheck::Family& grades() {
   return f;
 }
 
-constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCENT_ELONGATION;
+constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCENT_ELONGATION,
+              DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPATION_FACTOR;
 
 // Unfilled PEEK (plastics handbooks and resin makers' tables), at 23 C:
 // 1.30-1.32 g/cm3; E 3.6-4.0 GPa, tensile and yield strength 90-100 MPa,
@@ -31,7 +32,12 @@ constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCE
 // below the glass transition (143-150 C) 4.5-5e-5 1/K, so about 4.7e-5 at
 // 100 C.  Short-glass-fibre PEEK with 14 % glass: 1.38-1.40 g/cm3 by the
 // rule of mixtures (E-glass 2.55 g/cm3), tensile strength about 125 MPa
-// between the unfilled 97 and the 30 % glass grade's 160 MPa.
+// between the unfilled 97 and the 30 % glass grade's 160 MPa.  Unfilled
+// PEEK's thermal conductivity 0.24-0.25 W/m-K, specific heat 1.0-1.1 J/g-K
+// and so a diffusivity of about 1.8e-3 cm2/s; Poisson's ratio 0.38-0.40;
+// compressive strength 118-125 MPa; permittivity 3.2-3.3 and dissipation
+// factor 0.003-0.004 at 1 MHz; at 100 C a modulus of about 3.3 GPa and
+// about two thirds of the room-temperature yield strength.
 const Case CASES[] = {
     {1802, "PEEK (polyetheretherketone)", RHO, 0, -1, 293, 1.31, 0.03},
     {1802, "PEEK (polyetheretherketone)", RHO, 0, -1, 373, 1.30, 0.03},
@@ -62,6 +68,31 @@ const Case CASES[] = {
     {12817, "KetaSpire KT-820 NL", FM, 0, -1, 293, 3.9, 0.1},
     {12817, "KetaSpire KT-820 NL", FS, 0, -1, 293, 160, 0.1},
     {12817, "KetaSpire KT-820 NL", EL, 1, 0, 293, 25, 0.2},
+    {3170, "KetaSpire KT-820 NT", RHO, 0, 0, 293, 1.31, 0.03},
+    {3170, "KetaSpire KT-820 NT", K, 0, -1, 293, 0.0025, 0.1},
+    {3170, "KetaSpire KT-820 NT", CP, 0, -1, 293, 0.25, 0.1},
+    {3170, "KetaSpire KT-820 NT", DIF, 0, -1, 293, 1.8e-3, 0.15},
+    {3170, "KetaSpire KT-820 NT", NU, 0, -1, 293, 0.39, 0.08},
+    {3170, "KetaSpire KT-820 NT", E, 0, -1, 296, 3.7, 0.12},
+    {3170, "KetaSpire KT-820 NT", E, 0, -1, 373, 3.3, 0.15},
+    {3170, "KetaSpire KT-820 NT", YS, 0, -1, 296, 97, 0.1},
+    {3170, "KetaSpire KT-820 NT", YS, 0, -1, 373, 65, 0.15},
+    {3170, "KetaSpire KT-820 NT", FM, 0, -1, 296, 3.9, 0.1},
+    {3170, "KetaSpire KT-820 NT", FS, 0, -1, 296, 160, 0.1},
+    {3170, "KetaSpire KT-820 NT", P::COMP_YIELD_STRENGTH, 0, -1, 296, 120, 0.1},
+    {3170, "KetaSpire KT-820 NT", MTE, 0, 2, 373, 4.7e-5, 0.12},
+    {3170, "KetaSpire KT-820 NT", DK, 0, 0, 1e6, 3.2, 0.05},
+    {3170, "KetaSpire KT-820 NT", DF, 0, 0, 1e6, 0.0035, 0.2},
+    {12825, "KetaSpire KT-850", E, 0, 0, 293, 3.7, 0.12},
+    {12825, "KetaSpire KT-850", FM, 0, -1, 293, 3.9, 0.1},
+    {12825, "KetaSpire KT-850", FS, 0, -1, 293, 160, 0.1},
+    {12825, "KetaSpire KT-850", MTE, 0, 0, 296, 4.7e-5, 0.12},
+    {12826, "KetaSpire KT-851", RHO, 0, -1, 293, 1.31, 0.03},
+    {12826, "KetaSpire KT-851", K, 0, -1, 293, 0.0025, 0.1},
+    {12826, "KetaSpire KT-851", E, 1, -1, 293, 3.7, 0.12},
+    {12826, "KetaSpire KT-851", YS, 1, -1, 293, 97, 0.1},
+    {12826, "KetaSpire KT-851", FM, 1, -1, 293, 3.9, 0.1},
+    {12826, "KetaSpire KT-851", FS, 0, -1, 293, 160, 0.1},
     // The 1990 study's expansion, 4.0e-5 1/K at room temperature and a mean
     // of 4.1e-5 up to 100 C, lies 13-15 % below the handbook's: within the
     // 15 % error its note gives.
@@ -78,6 +109,22 @@ const Case CASES[] = {
     // the 6.9 GPa the rule of mixtures gives 14 % glass between unfilled
     // PEEK and the 30 % glass grade's 10.5 GPa: the study's stated value.
     {18900, "14% short glass fiber PEEK (PEEK-GF14)", E, 0, -1, 293, 6.9, 0.15, Source::STATED},
+    // KT-820 NT's volume resistivity, 1.5e15 ohm-m, lies above PEEK's
+    // 1e14-1e15: the guide's stated value.
+    {3170, "KetaSpire KT-820 NT", RES, 0, -1, 293, 5e14, 0.5, Source::STATED},
+    // Its tensile strength line is the stress at break after necking, 76 MPa
+    // at room temperature, below the 97 MPa at yield the handbook gives as
+    // PEEK's tensile strength: the guide's line, quoted.
+    {3170, "KetaSpire KT-820 NT", UTS, 0, -1, 296, 97, 0.15, Source::QUOTED},
+    // KT-851's specific-heat line, extrapolated from 50 C, gives 1.23 J/g-K
+    // at room temperature, above the class's 1.0-1.1, and so the data
+    // sheet's diffusivity of 1.50e-3 cm2/s lies below 1.8e-3.
+    {12826, "KetaSpire KT-851", CP, 0, -1, 293, 0.25, 0.1, Source::QUOTED},
+    {12826, "KetaSpire KT-851", DIF, 0, -1, 293, 1.8e-3, 0.15, Source::STATED},
+    // Its flexural strength to ISO 178, 112 MPa, lies a quarter below the
+    // 152 MPa to ASTM D790 and the handbook's 150-170: the data sheet's
+    // stated value.
+    {12826, "KetaSpire KT-851", FS, 1, -1, 293, 160, 0.15, Source::STATED},
 };
 
 }  // namespace
@@ -86,7 +133,7 @@ TEST(PEEKsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(29, checked);
+  EXPECT_EQ(54, checked);
 }
 
 TEST(PEEKsP00_HandbookValues, DeviationsAreTheSourcesOwn) {
@@ -102,7 +149,8 @@ TEST(PEEKsP00_HandbookValues, SuppliedCurvesArePositive) {
 
 // Every curve of the family, quoted or supplied, over its x axis: density,
 // moduli and strengths fall with temperature, the fatigue strength with
-// cycles and the creep modulus with time, staying positive; dL/L rises with
+// cycles, the creep modulus with time and the melt viscosity with shear
+// rate, staying positive; dL/L rises with
 // temperature and the isochronous stress with strain.
 TEST(PEEKsP00_HandbookValues, CurvesRunTheRightWay) {
   struct Trend {
@@ -115,6 +163,7 @@ TEST(PEEKsP00_HandbookValues, CurvesRunTheRightWay) {
                           {YS, true, true},
                           {P::FATIGUE_S_N_CURVE, true, true},
                           {P::CREEP_MODULUS_PLASTICS, true, true},
+                          {P::APPARENT_VISCOSITY, true, true},
                           {DLL, false, false},
                           {P::ISOCHRONOUS_CREEP, false, false}};
   const FXArray<Material>& m = grades().materials();
@@ -128,7 +177,7 @@ TEST(PEEKsP00_HandbookValues, CurvesRunTheRightWay) {
           ++curves;
         }
     });
-  EXPECT_GE(curves, 17);
+  EXPECT_GE(curves, 45);
 }
 
 // Every curve's segments give one value at each inner breakpoint, to 0.1 %.
