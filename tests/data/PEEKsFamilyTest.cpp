@@ -18,6 +18,7 @@ using namespace PEEKsTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 10, 3, 66, -1},
     {1, 5, 2, 81, 3170},
+    {2, 4, 1, 87, 12818},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

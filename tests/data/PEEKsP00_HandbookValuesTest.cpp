@@ -93,6 +93,24 @@ const Case CASES[] = {
     {12826, "KetaSpire KT-851", YS, 1, -1, 293, 97, 0.1},
     {12826, "KetaSpire KT-851", FM, 1, -1, 293, 3.9, 0.1},
     {12826, "KetaSpire KT-851", FS, 0, -1, 293, 160, 0.1},
+    {12818, "KetaSpire KT-851 NL", RHO, 0, -1, 293, 1.31, 0.03},
+    {12818, "KetaSpire KT-851 NL", K, 0, -1, 293, 0.0025, 0.1},
+    {12818, "KetaSpire KT-851 NL", E, 1, -1, 293, 3.7, 0.12},
+    {12818, "KetaSpire KT-851 NL", YS, 0, 0, 293, 97, 0.1},
+    {12818, "KetaSpire KT-851 NL", FM, 0, -1, 293, 3.9, 0.1},
+    {12818, "KetaSpire KT-851 NL", FS, 0, -1, 293, 160, 0.1},
+    {12819, "KetaSpire KT-851 NL SP", E, 1, -1, 293, 3.7, 0.12},
+    {12827, "KetaSpire KT-880", RHO, 0, -1, 293, 1.31, 0.03},
+    {12827, "KetaSpire KT-880", K, 0, -1, 293, 0.0025, 0.1},
+    {12827, "KetaSpire KT-880", DIF, 0, -1, 293, 1.8e-3, 0.15},
+    {12827, "KetaSpire KT-880", NU, 0, -1, 293, 0.39, 0.08},
+    {12827, "KetaSpire KT-880", E, 1, -1, 293, 3.7, 0.12},
+    {12827, "KetaSpire KT-880", YS, 1, -1, 293, 97, 0.1},
+    {12827, "KetaSpire KT-880", FM, 1, -1, 293, 3.9, 0.1},
+    {12827, "KetaSpire KT-880", FS, 0, -1, 293, 160, 0.1},
+    {12827, "KetaSpire KT-880", MTE, 0, 0, 296, 4.7e-5, 0.12},
+    {12827, "KetaSpire KT-880", DK, 0, 0, 1e6, 3.2, 0.05},
+    {12827, "KetaSpire KT-880", DF, 0, 0, 1e6, 0.0035, 0.2},
     // The 1990 study's expansion, 4.0e-5 1/K at room temperature and a mean
     // of 4.1e-5 up to 100 C, lies 13-15 % below the handbook's: within the
     // 15 % error its note gives.
@@ -116,15 +134,25 @@ const Case CASES[] = {
     // at room temperature, below the 97 MPa at yield the handbook gives as
     // PEEK's tensile strength: the guide's line, quoted.
     {3170, "KetaSpire KT-820 NT", UTS, 0, -1, 296, 97, 0.15, Source::QUOTED},
-    // KT-851's specific-heat line, extrapolated from 50 C, gives 1.23 J/g-K
-    // at room temperature, above the class's 1.0-1.1, and so the data
-    // sheet's diffusivity of 1.50e-3 cm2/s lies below 1.8e-3.
+    // The data sheets' specific-heat lines, extrapolated from 50 C, give
+    // 1.21-1.23 J/g-K at room temperature, above the class's 1.0-1.1, and
+    // so KT-851's and KT-851 NL's diffusivities of 1.50e-3 cm2/s lie below
+    // 1.8e-3.
     {12826, "KetaSpire KT-851", CP, 0, -1, 293, 0.25, 0.1, Source::QUOTED},
     {12826, "KetaSpire KT-851", DIF, 0, -1, 293, 1.8e-3, 0.15, Source::STATED},
-    // Its flexural strength to ISO 178, 112 MPa, lies a quarter below the
-    // 152 MPa to ASTM D790 and the handbook's 150-170: the data sheet's
-    // stated value.
+    {12818, "KetaSpire KT-851 NL", CP, 0, -1, 293, 0.25, 0.1, Source::QUOTED},
+    {12818, "KetaSpire KT-851 NL", DIF, 0, -1, 293, 1.8e-3, 0.15, Source::STATED},
+    {12827, "KetaSpire KT-880", CP, 0, -1, 293, 0.25, 0.1, Source::QUOTED},
+    // Their flexural strengths to ISO 178, 112 MPa (KT-851, KT-851 NL) and
+    // 134 MPa (KT-880), lie well below their 152-153 MPa to ASTM D790 and
+    // the handbook's 150-170: the data sheets' stated values.
     {12826, "KetaSpire KT-851", FS, 1, -1, 293, 160, 0.15, Source::STATED},
+    {12818, "KetaSpire KT-851 NL", FS, 1, -1, 293, 160, 0.15, Source::STATED},
+    {12827, "KetaSpire KT-880", FS, 1, -1, 293, 160, 0.15, Source::STATED},
+    // The data sheets' volume resistivities, 2.5e15 (KT-851 NL) and 3.8e15
+    // ohm-m (KT-880), lie above PEEK's 1e14-1e15 as KT-820 NT's does.
+    {12818, "KetaSpire KT-851 NL", RES, 0, -1, 293, 5e14, 0.5, Source::STATED},
+    {12827, "KetaSpire KT-880", RES, 0, -1, 293, 5e14, 0.5, Source::STATED},
 };
 
 }  // namespace
@@ -133,7 +161,7 @@ TEST(PEEKsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(54, checked);
+  EXPECT_EQ(72, checked);
 }
 
 TEST(PEEKsP00_HandbookValues, DeviationsAreTheSourcesOwn) {
@@ -177,7 +205,7 @@ TEST(PEEKsP00_HandbookValues, CurvesRunTheRightWay) {
           ++curves;
         }
     });
-  EXPECT_GE(curves, 45);
+  EXPECT_GE(curves, 54);
 }
 
 // Every curve's segments give one value at each inner breakpoint, to 0.1 %.
