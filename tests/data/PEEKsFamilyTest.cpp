@@ -19,6 +19,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 10, 3, 66, -1},
     {1, 5, 2, 81, 3170},
     {2, 4, 1, 87, 12818},
+    {3, 6, 0, 97, 12828},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -111,6 +111,41 @@ const Case CASES[] = {
     {12827, "KetaSpire KT-880", MTE, 0, 0, 296, 4.7e-5, 0.12},
     {12827, "KetaSpire KT-880", DK, 0, 0, 1e6, 3.2, 0.05},
     {12827, "KetaSpire KT-880", DF, 0, 0, 1e6, 0.0035, 0.2},
+    {12828, "KetaSpire KT-880FP", RHO, 0, -1, 293, 1.31, 0.03},
+    {12828, "KetaSpire KT-880FP", K, 0, -1, 293, 0.0025, 0.1},
+    {12828, "KetaSpire KT-880FP", NU, 0, -1, 293, 0.39, 0.08},
+    {12828, "KetaSpire KT-880FP", E, 1, -1, 293, 3.7, 0.12},
+    {12828, "KetaSpire KT-880FP", YS, 1, -1, 293, 97, 0.1},
+    {12828, "KetaSpire KT-880FP", FM, 1, -1, 293, 3.9, 0.1},
+    {12828, "KetaSpire KT-880FP", FS, 0, -1, 293, 160, 0.1},
+    {12828, "KetaSpire KT-880FP", MTE, 0, 0, 296, 4.7e-5, 0.12},
+    {12828, "KetaSpire KT-880FP", DK, 0, 0, 1e6, 3.2, 0.05},
+    {12828, "KetaSpire KT-880FP", DF, 0, 0, 1e6, 0.0035, 0.2},
+    {12829, "KetaSpire KT-880P", E, 0, -1, 293, 3.7, 0.12},
+    {12829, "KetaSpire KT-880P", YS, 0, -1, 293, 97, 0.1},
+    {12829, "KetaSpire KT-880P", FM, 0, -1, 293, 3.9, 0.1},
+    {12829, "KetaSpire KT-880P", FS, 0, -1, 293, 160, 0.1},
+    {12830, "KetaSpire KT-880SFP", E, 0, -1, 293, 3.7, 0.12},
+    {12830, "KetaSpire KT-880SFP", YS, 0, -1, 293, 97, 0.1},
+    {12830, "KetaSpire KT-880SFP", FM, 0, -1, 293, 3.9, 0.1},
+    {12830, "KetaSpire KT-880SFP", FS, 0, -1, 293, 160, 0.1},
+    {12831, "KetaSpire KT-880UFP", E, 0, -1, 293, 3.7, 0.12},
+    {12831, "KetaSpire KT-880UFP", FS, 0, -1, 293, 160, 0.1},
+    {12820, "KetaSpire KT-880 NL", E, 0, -1, 293, 3.7, 0.12},
+    {12820, "KetaSpire KT-880 NL", UTS, 0, -1, 293, 97, 0.1},
+    {12820, "KetaSpire KT-880 NL", FM, 0, -1, 293, 3.9, 0.1},
+    {12820, "KetaSpire KT-880 NL", FS, 0, -1, 293, 160, 0.1},
+    {3171, "KetaSpire KT-880 NT", RHO, 0, 0, 293, 1.31, 0.03},
+    {3171, "KetaSpire KT-880 NT", K, 0, -1, 293, 0.0025, 0.1},
+    {3171, "KetaSpire KT-880 NT", CP, 0, -1, 293, 0.25, 0.1},
+    {3171, "KetaSpire KT-880 NT", DIF, 0, -1, 293, 1.8e-3, 0.15},
+    {3171, "KetaSpire KT-880 NT", NU, 0, -1, 293, 0.39, 0.08},
+    {3171, "KetaSpire KT-880 NT", E, 0, -1, 296, 3.7, 0.12},
+    {3171, "KetaSpire KT-880 NT", YS, 0, -1, 296, 97, 0.1},
+    {3171, "KetaSpire KT-880 NT", YS, 0, -1, 373, 65, 0.15},
+    {3171, "KetaSpire KT-880 NT", MTE, 0, 2, 373, 4.7e-5, 0.12},
+    {3171, "KetaSpire KT-880 NT", DK, 0, 0, 1e6, 3.2, 0.05},
+    {3171, "KetaSpire KT-880 NT", DF, 0, 0, 1e6, 0.0035, 0.2},
     // The 1990 study's expansion, 4.0e-5 1/K at room temperature and a mean
     // of 4.1e-5 up to 100 C, lies 13-15 % below the handbook's: within the
     // 15 % error its note gives.
@@ -130,10 +165,16 @@ const Case CASES[] = {
     // KT-820 NT's volume resistivity, 1.5e15 ohm-m, lies above PEEK's
     // 1e14-1e15: the guide's stated value.
     {3170, "KetaSpire KT-820 NT", RES, 0, -1, 293, 5e14, 0.5, Source::STATED},
-    // Its tensile strength line is the stress at break after necking, 76 MPa
-    // at room temperature, below the 97 MPa at yield the handbook gives as
-    // PEEK's tensile strength: the guide's line, quoted.
+    // The guide's tensile strength lines are the stress at break after
+    // necking, 76 (KT-820 NT) and 69 MPa (KT-880 NT) at room temperature,
+    // below the 97 MPa at yield the handbook gives as PEEK's tensile
+    // strength: the guide's lines, quoted.
     {3170, "KetaSpire KT-820 NT", UTS, 0, -1, 296, 97, 0.15, Source::QUOTED},
+    {3171, "KetaSpire KT-880 NT", UTS, 0, -1, 296, 97, 0.15, Source::QUOTED},
+    // KT-880 NT's modulus line falls to 2.5 GPa at 100 C, below the 3.3 GPa
+    // PEEK keeps there (KT-820 NT's line gives 3.4): the guide's line,
+    // quoted.
+    {3171, "KetaSpire KT-880 NT", E, 0, -1, 373, 3.3, 0.15, Source::QUOTED},
     // The data sheets' specific-heat lines, extrapolated from 50 C, give
     // 1.21-1.23 J/g-K at room temperature, above the class's 1.0-1.1, and
     // so KT-851's and KT-851 NL's diffusivities of 1.50e-3 cm2/s lie below
@@ -143,16 +184,21 @@ const Case CASES[] = {
     {12818, "KetaSpire KT-851 NL", CP, 0, -1, 293, 0.25, 0.1, Source::QUOTED},
     {12818, "KetaSpire KT-851 NL", DIF, 0, -1, 293, 1.8e-3, 0.15, Source::STATED},
     {12827, "KetaSpire KT-880", CP, 0, -1, 293, 0.25, 0.1, Source::QUOTED},
+    {12828, "KetaSpire KT-880FP", CP, 0, -1, 293, 0.25, 0.1, Source::QUOTED},
     // Their flexural strengths to ISO 178, 112 MPa (KT-851, KT-851 NL) and
     // 134 MPa (KT-880), lie well below their 152-153 MPa to ASTM D790 and
     // the handbook's 150-170: the data sheets' stated values.
     {12826, "KetaSpire KT-851", FS, 1, -1, 293, 160, 0.15, Source::STATED},
     {12818, "KetaSpire KT-851 NL", FS, 1, -1, 293, 160, 0.15, Source::STATED},
     {12827, "KetaSpire KT-880", FS, 1, -1, 293, 160, 0.15, Source::STATED},
-    // The data sheets' volume resistivities, 2.5e15 (KT-851 NL) and 3.8e15
-    // ohm-m (KT-880), lie above PEEK's 1e14-1e15 as KT-820 NT's does.
+    {12828, "KetaSpire KT-880FP", FS, 1, -1, 293, 160, 0.15, Source::STATED},
+    // The data sheets' and the guide's volume resistivities, 2.5e15
+    // (KT-851 NL) and 3.8e15 ohm-m (the KT-880 grades), lie above PEEK's
+    // 1e14-1e15 as KT-820 NT's does.
     {12818, "KetaSpire KT-851 NL", RES, 0, -1, 293, 5e14, 0.5, Source::STATED},
     {12827, "KetaSpire KT-880", RES, 0, -1, 293, 5e14, 0.5, Source::STATED},
+    {12828, "KetaSpire KT-880FP", RES, 0, -1, 293, 5e14, 0.5, Source::STATED},
+    {3171, "KetaSpire KT-880 NT", RES, 0, -1, 293, 5e14, 0.5, Source::STATED},
 };
 
 }  // namespace
@@ -161,7 +207,7 @@ TEST(PEEKsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(72, checked);
+  EXPECT_EQ(107, checked);
 }
 
 TEST(PEEKsP00_HandbookValues, DeviationsAreTheSourcesOwn) {
@@ -205,7 +251,7 @@ TEST(PEEKsP00_HandbookValues, CurvesRunTheRightWay) {
           ++curves;
         }
     });
-  EXPECT_GE(curves, 54);
+  EXPECT_GE(curves, 74);
 }
 
 // Every curve's segments give one value at each inner breakpoint, to 0.1 %.
