@@ -20,6 +20,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 5, 2, 81, 3170},
     {2, 4, 1, 87, 12818},
     {3, 6, 0, 97, 12828},
+    {4, 7, 3, 86, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -17,10 +17,7 @@ constexpr long PEEK = 1802, GF14 = 18900, KT820FP = 12821, KT820P = 12822, KT820
                KT820NL = 12817;
 const long KT820[] = {KT820FP, KT820P, KT820SFP, KT820UFP, KT820NL};
 
-const PEEKs& run() {
-  static const PEEKs n(0, 0, 6, 10);
-  return n;
-}
+const PEEKs& run() { return classRun(0, 10); }
 
 // The filler content of a record that sets none.
 const double NONE = Material().getFillerContentWtPct();

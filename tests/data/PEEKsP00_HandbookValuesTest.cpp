@@ -32,7 +32,15 @@ constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCE
 // below the glass transition (143-150 C) 4.5-5e-5 1/K, so about 4.7e-5 at
 // 100 C.  Short-glass-fibre PEEK with 14 % glass: 1.38-1.40 g/cm3 by the
 // rule of mixtures (E-glass 2.55 g/cm3), tensile strength about 125 MPa
-// between the unfilled 97 and the 30 % glass grade's 160 MPa.  Unfilled
+// between the unfilled 97 and the 30 % glass grade's 160 MPa.  30 % glass
+// fibre PEEK: 1.49-1.53 g/cm3, thermal conductivity 0.28-0.43 W/m-K and a
+// diffusivity of about 2.3e-3 cm2/s, Poisson's ratio 0.40-0.45, E and
+// flexural modulus 10-11 GPa, tensile strength 150-180 MPa (three quarters of
+// it at 100 C), elongation at break 2-3.5 %, flexural strength 220-270 MPa,
+// mean expansion 1.5-2e-5 1/K along the flow and 3.5-4e-5 on average; with
+// 20 % glass 1.44-1.46 g/cm3, E and flexural modulus 7-8 GPa, tensile
+// strength 140-150 MPa, elongation 3-4 %, flexural strength 220-240 MPa,
+// dissipation factor 0.003-0.005 at 1 MHz.  Unfilled
 // PEEK's thermal conductivity 0.24-0.25 W/m-K, specific heat 1.0-1.1 J/g-K
 // and so a diffusivity of about 1.8e-3 cm2/s; Poisson's ratio 0.38-0.40;
 // compressive strength 118-125 MPa; permittivity 3.2-3.3 and dissipation
@@ -146,6 +154,37 @@ const Case CASES[] = {
     {3171, "KetaSpire KT-880 NT", MTE, 0, 2, 373, 4.7e-5, 0.12},
     {3171, "KetaSpire KT-880 NT", DK, 0, 0, 1e6, 3.2, 0.05},
     {3171, "KetaSpire KT-880 NT", DF, 0, 0, 1e6, 0.0035, 0.2},
+    {12834, "KetaSpire KT-1211FP", RHO, 0, -1, 293, 1.31, 0.03},
+    {12834, "KetaSpire KT-1211FP", MTE, 0, 0, 296, 4.7e-5, 0.12},
+    {12834, "KetaSpire KT-1211FP", E, 0, -1, 293, 3.7, 0.12},
+    {12834, "KetaSpire KT-1211FP", UTS, 0, -1, 293, 97, 0.1},
+    {12834, "KetaSpire KT-1211FP", FM, 0, -1, 293, 3.9, 0.1},
+    {12834, "KetaSpire KT-1211FP", FS, 0, -1, 293, 160, 0.1},
+    {3172, "KetaSpire KT-820 GF30", RHO, 0, 0, 293, 1.51, 0.03},
+    {3172, "KetaSpire KT-820 GF30", NU, 0, -1, 293, 0.42, 0.08},
+    {3172, "KetaSpire KT-820 GF30", E, 0, -1, 296, 10.5, 0.1},
+    {3172, "KetaSpire KT-820 GF30", UTS, 0, -1, 296, 165, 0.12},
+    {3172, "KetaSpire KT-820 GF30", UTS, 0, -1, 373, 124, 0.15},
+    {3172, "KetaSpire KT-820 GF30", MTE, 0, 0, 296, 1.8e-5, 0.2},
+    {3172, "KetaSpire KT-820 GF30", MTE, 0, 2, 373, 3.7e-5, 0.2},
+    {3179, "KetaSpire KT-820 GF30 BG20", RHO, 0, 0, 293, 1.51, 0.03},
+    {3179, "KetaSpire KT-820 GF30 BG20", K, 0, -1, 293, 0.0033, 0.2},
+    {3179, "KetaSpire KT-820 GF30 BG20", DIF, 0, -1, 293, 2.28e-3, 0.2},
+    {3179, "KetaSpire KT-820 GF30 BG20", NU, 0, -1, 293, 0.42, 0.08},
+    {3179, "KetaSpire KT-820 GF30 BG20", E, 1, -1, 293, 10.5, 0.1},
+    {3179, "KetaSpire KT-820 GF30 BG20", UTS, 0, -1, 293, 165, 0.12},
+    {3179, "KetaSpire KT-820 GF30 BG20", EL, 0, 0, 293, 2.7, 0.3},
+    {3179, "KetaSpire KT-820 GF30 BG20", FM, 0, -1, 296, 10, 0.12},
+    {3179, "KetaSpire KT-820 GF30 BG20", FS, 0, -1, 296, 245, 0.12},
+    {12832, "KetaSpire KT-880 GF20", RHO, 0, -1, 293, 1.45, 0.03},
+    {12832, "KetaSpire KT-880 GF20", E, 0, -1, 293, 7.5, 0.12},
+    {12832, "KetaSpire KT-880 GF20", E, 1, -1, 293, 7.5, 0.12},
+    {12832, "KetaSpire KT-880 GF20", UTS, 0, -1, 293, 145, 0.12},
+    {12832, "KetaSpire KT-880 GF20", UTS, 1, -1, 293, 145, 0.12},
+    {12832, "KetaSpire KT-880 GF20", EL, 0, 0, 293, 3.5, 0.3},
+    {12832, "KetaSpire KT-880 GF20", FM, 0, -1, 293, 7.5, 0.12},
+    {12832, "KetaSpire KT-880 GF20", FS, 0, -1, 293, 230, 0.12},
+    {12832, "KetaSpire KT-880 GF20", DF, 0, 0, 1e6, 0.004, 0.3},
     // The 1990 study's expansion, 4.0e-5 1/K at room temperature and a mean
     // of 4.1e-5 up to 100 C, lies 13-15 % below the handbook's: within the
     // 15 % error its note gives.
@@ -199,6 +238,13 @@ const Case CASES[] = {
     {12827, "KetaSpire KT-880", RES, 0, -1, 293, 5e14, 0.5, Source::STATED},
     {12828, "KetaSpire KT-880FP", RES, 0, -1, 293, 5e14, 0.5, Source::STATED},
     {3171, "KetaSpire KT-880 NT", RES, 0, -1, 293, 5e14, 0.5, Source::STATED},
+    {3179, "KetaSpire KT-820 GF30 BG20", RES, 0, -1, 293, 5e14, 0.5, Source::STATED},
+    // KT-880 GF20's 7e13 ohm-m lies below that range: the data sheet's value.
+    {12832, "KetaSpire KT-880 GF20", RES, 0, -1, 293, 5e14, 0.5, Source::STATED},
+    // KT-820 GF30 BG20's specific heat, 0.865 J/g-K estimated from its 200 C
+    // value, lies below the 0.95-1.0 a 30 % glass-filled PEEK has by the rule
+    // of mixtures.
+    {3179, "KetaSpire KT-820 GF30 BG20", CP, 0, -1, 293, 0.23, 0.1, Source::STATED},
 };
 
 }  // namespace
@@ -207,7 +253,7 @@ TEST(PEEKsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(107, checked);
+  EXPECT_EQ(138, checked);
 }
 
 TEST(PEEKsP00_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -18,16 +18,10 @@ using namespace PEEKsTest;
 
 constexpr long KT820NT = 3170, KT850 = 12825, KT851 = 12826, KT820FP = 12821;
 
-const PEEKs& run() {
-  static const PEEKs n(1, 1, 6, 5);
-  return n;
-}
+const PEEKs& run() { return classRun(1, 5); }
 
 // The data-sheet lines of P00's grades, to compare the shared block with.
-const PEEKs& first() {
-  static const PEEKs n(0, 0, 6, 10);
-  return n;
-}
+const PEEKs& first() { return classRun(0, 10); }
 
 const double NONE = Material().getFillerContentWtPct();
 const Record RECORDS[] = {

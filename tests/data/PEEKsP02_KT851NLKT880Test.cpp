@@ -16,10 +16,7 @@ using namespace PEEKsTest;
 
 constexpr long KT851NL = 12818, KT851NLSP = 12819, KT880 = 12827;
 
-const PEEKs& run() {
-  static const PEEKs n(2, 2, 6, 4);
-  return n;
-}
+const PEEKs& run() { return classRun(2, 4); }
 
 const double NONE = Material().getFillerContentWtPct();
 const Record RECORDS[] = {

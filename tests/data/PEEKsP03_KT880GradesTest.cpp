@@ -18,16 +18,10 @@ using namespace PEEKsTest;
 constexpr long KT880FP = 12828, KT880P = 12829, KT880SFP = 12830, KT880UFP = 12831, KT880NL = 12820, KT880NT = 3171,
                KT880 = 12827;
 
-const PEEKs& run() {
-  static const PEEKs n(3, 3, 6, 6);
-  return n;
-}
+const PEEKs& run() { return classRun(3, 6); }
 
 // KT-880 of the class before, whose data-sheet sets KT-880FP shares.
-const PEEKs& before() {
-  static const PEEKs n(2, 2, 6, 4);
-  return n;
-}
+const PEEKs& before() { return classRun(2, 4); }
 
 const double NONE = Material().getFillerContentWtPct();
 const Record RECORDS[] = {

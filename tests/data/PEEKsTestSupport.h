@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,15 @@ class PEEKs : public WeightedClassRun {
     return valueAt(at(uid, property, phase, orientation), property, x);
   }
 };
+
+/// The run of the family's class `part` alone, its `records` records
+/// loaded once at index 6.
+inline const PEEKs& classRun(int part, int records) {
+  static std::map<int, std::unique_ptr<PEEKs>> runs;
+  std::unique_ptr<PEEKs>& r = runs[part];
+  if (!r) r.reset(new PEEKs(part, part, 6, records));
+  return *r;
+}
 
 /// A record as its class appends it: unique ID (-1 for a separator), full
 /// name, glass transition, melting point (K, 0 when not set), filler content
