@@ -21,6 +21,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 4, 1, 87, 12818},
     {3, 6, 0, 97, 12828},
     {4, 7, 3, 86, -1},
+    {5, 4, 1, 85, 3173},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -37,10 +37,14 @@ constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCE
 // diffusivity of about 2.3e-3 cm2/s, Poisson's ratio 0.40-0.45, E and
 // flexural modulus 10-11 GPa, tensile strength 150-180 MPa (three quarters of
 // it at 100 C), elongation at break 2-3.5 %, flexural strength 220-270 MPa,
-// mean expansion 1.5-2e-5 1/K along the flow and 3.5-4e-5 on average; with
+// mean expansion 1.5-2.2e-5 1/K along the flow and 3.5-4e-5 on average; with
 // 20 % glass 1.44-1.46 g/cm3, E and flexural modulus 7-8 GPa, tensile
 // strength 140-150 MPa, elongation 3-4 %, flexural strength 220-240 MPa,
-// dissipation factor 0.003-0.005 at 1 MHz.  Unfilled
+// dissipation factor 0.003-0.005 at 1 MHz.  30 % carbon-fibre PEEK:
+// 1.40-1.44 g/cm3, Poisson's ratio 0.40-0.45, E 20-24 GPa, tensile strength
+// 200-230 MPa (three quarters of it at 100 C), elongation at break 1.5-2 %,
+// flexural modulus 18-22 GPa and strength 280-320 MPa to ISO 178, specific
+// heat 0.9-1.0 J/g-K, mean expansion 5-7e-6 1/K along the flow.  Unfilled
 // PEEK's thermal conductivity 0.24-0.25 W/m-K, specific heat 1.0-1.1 J/g-K
 // and so a diffusivity of about 1.8e-3 cm2/s; Poisson's ratio 0.38-0.40;
 // compressive strength 118-125 MPa; permittivity 3.2-3.3 and dissipation
@@ -165,7 +169,7 @@ const Case CASES[] = {
     {3172, "KetaSpire KT-820 GF30", E, 0, -1, 296, 10.5, 0.1},
     {3172, "KetaSpire KT-820 GF30", UTS, 0, -1, 296, 165, 0.12},
     {3172, "KetaSpire KT-820 GF30", UTS, 0, -1, 373, 124, 0.15},
-    {3172, "KetaSpire KT-820 GF30", MTE, 0, 0, 296, 1.8e-5, 0.2},
+    {3172, "KetaSpire KT-820 GF30", MTE, 0, 0, 296, 1.85e-5, 0.2},
     {3172, "KetaSpire KT-820 GF30", MTE, 0, 2, 373, 3.7e-5, 0.2},
     {3179, "KetaSpire KT-820 GF30 BG20", RHO, 0, 0, 293, 1.51, 0.03},
     {3179, "KetaSpire KT-820 GF30 BG20", K, 0, -1, 293, 0.0033, 0.2},
@@ -185,6 +189,23 @@ const Case CASES[] = {
     {12832, "KetaSpire KT-880 GF20", FM, 0, -1, 293, 7.5, 0.12},
     {12832, "KetaSpire KT-880 GF20", FS, 0, -1, 293, 230, 0.12},
     {12832, "KetaSpire KT-880 GF20", DF, 0, 0, 1e6, 0.004, 0.3},
+    {3173, "KetaSpire KT-880 GF30", RHO, 0, 0, 293, 1.51, 0.03},
+    {3173, "KetaSpire KT-880 GF30", E, 0, -1, 296, 10.5, 0.1},
+    {3173, "KetaSpire KT-880 GF30", MTE, 0, 0, 296, 1.85e-5, 0.2},
+    {9890, "KetaSpire KT-880 GF30 BG20", RHO, 0, 0, 293, 1.51, 0.03},
+    {9890, "KetaSpire KT-880 GF30 BG20", K, 0, -1, 293, 0.0033, 0.2},
+    {9890, "KetaSpire KT-880 GF30 BG20", DIF, 0, -1, 293, 2.28e-3, 0.2},
+    {9890, "KetaSpire KT-880 GF30 BG20", E, 1, -1, 293, 10.5, 0.1},
+    {9890, "KetaSpire KT-880 GF30 BG20", UTS, 0, -1, 293, 165, 0.12},
+    {9890, "KetaSpire KT-880 GF30 BG20", EL, 0, 0, 293, 2.7, 0.3},
+    {3174, "KetaSpire KT-820 CF30", RHO, 0, 0, 293, 1.42, 0.03},
+    {3174, "KetaSpire KT-820 CF30", NU, 0, -1, 293, 0.42, 0.08},
+    {3174, "KetaSpire KT-820 CF30", E, 0, -1, 296, 21.5, 0.12},
+    {3174, "KetaSpire KT-820 CF30", UTS, 0, -1, 296, 215, 0.12},
+    {3174, "KetaSpire KT-820 CF30", UTS, 0, -1, 373, 161, 0.15},
+    {3174, "KetaSpire KT-820 CF30", FM, 1, -1, 293, 20, 0.12},
+    {3174, "KetaSpire KT-820 CF30", FS, 1, -1, 293, 300, 0.12},
+    {3174, "KetaSpire KT-820 CF30", EL, 0, 0, 293, 1.7, 0.2},
     // The 1990 study's expansion, 4.0e-5 1/K at room temperature and a mean
     // of 4.1e-5 up to 100 C, lies 13-15 % below the handbook's: within the
     // 15 % error its note gives.
@@ -245,6 +266,20 @@ const Case CASES[] = {
     // value, lies below the 0.95-1.0 a 30 % glass-filled PEEK has by the rule
     // of mixtures.
     {3179, "KetaSpire KT-820 GF30 BG20", CP, 0, -1, 293, 0.23, 0.1, Source::STATED},
+    {9890, "KetaSpire KT-880 GF30 BG20", CP, 0, -1, 293, 0.23, 0.1, Source::STATED},
+    {9890, "KetaSpire KT-880 GF30 BG20", RES, 0, -1, 293, 5e14, 0.5, Source::STATED},
+    // KT-820 CF30's 0.81 J/g-K lies below the 0.9-1.0 of a 30 % carbon-filled
+    // PEEK: the guide's stated value.
+    {3174, "KetaSpire KT-820 CF30", CP, 0, -1, 293, 0.227, 0.1, Source::STATED},
+    // Its mean expansion along the flow, 8.8e-6 1/K at room temperature, lies
+    // above the class's 5-7e-6: the guide's line, quoted.
+    {3174, "KetaSpire KT-820 CF30", MTE, 0, 0, 296, 6e-6, 0.25, Source::QUOTED},
+    // KT-880 GF30's tensile strength line gives 196 MPa at room temperature,
+    // above the 150-180 MPa of 30 % glass-filled PEEK, and its weighted
+    // average expansion 4.8e-5 1/K up to 100 C, above the class's 3.5-4e-5:
+    // the guide's lines, quoted.
+    {3173, "KetaSpire KT-880 GF30", UTS, 0, -1, 296, 165, 0.12, Source::QUOTED},
+    {3173, "KetaSpire KT-880 GF30", MTE, 0, 2, 373, 3.7e-5, 0.2, Source::QUOTED},
 };
 
 }  // namespace
@@ -253,7 +288,7 @@ TEST(PEEKsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(138, checked);
+  EXPECT_EQ(155, checked);
 }
 
 TEST(PEEKsP00_HandbookValues, DeviationsAreTheSourcesOwn) {
