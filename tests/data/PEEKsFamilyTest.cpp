@@ -22,6 +22,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 6, 0, 97, 12828},
     {4, 7, 3, 86, -1},
     {5, 4, 1, 85, 3173},
+    {6, 5, 2, 72, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

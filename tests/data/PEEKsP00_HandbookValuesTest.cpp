@@ -44,7 +44,10 @@ constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCE
 // 1.40-1.44 g/cm3, Poisson's ratio 0.40-0.45, E 20-24 GPa, tensile strength
 // 200-230 MPa (three quarters of it at 100 C), elongation at break 1.5-2 %,
 // flexural modulus 18-22 GPa and strength 280-320 MPa to ISO 178, specific
-// heat 0.9-1.0 J/g-K, mean expansion 5-7e-6 1/K along the flow.  Unfilled
+// heat 0.9-1.0 J/g-K, mean expansion 5-7e-6 1/K along the flow.  PEEK
+// lubricated with 10 % PTFE: about 1.35 g/cm3 by the rule of mixtures (PTFE
+// 2.15 g/cm3), yield strength and flexural modulus somewhat below the
+// unfilled resin's, 90-100 MPa and 3.4-3.8 GPa.  Unfilled
 // PEEK's thermal conductivity 0.24-0.25 W/m-K, specific heat 1.0-1.1 J/g-K
 // and so a diffusivity of about 1.8e-3 cm2/s; Poisson's ratio 0.38-0.40;
 // compressive strength 118-125 MPa; permittivity 3.2-3.3 and dissipation
@@ -206,6 +209,20 @@ const Case CASES[] = {
     {3174, "KetaSpire KT-820 CF30", FM, 1, -1, 293, 20, 0.12},
     {3174, "KetaSpire KT-820 CF30", FS, 1, -1, 293, 300, 0.12},
     {3174, "KetaSpire KT-820 CF30", EL, 0, 0, 293, 1.7, 0.2},
+    {12833, "KetaSpire KT-880 ACF30", RHO, 0, 0, 293, 1.42, 0.03},
+    {12833, "KetaSpire KT-880 ACF30", EL, 0, 0, 293, 1.7, 0.2},
+    {3175, "KetaSpire KT-880 CF30", RHO, 0, 0, 293, 1.42, 0.03},
+    {3175, "KetaSpire KT-880 CF30", NU, 0, -1, 293, 0.42, 0.08},
+    {3175, "KetaSpire KT-880 CF30", E, 0, -1, 296, 21.5, 0.12},
+    {3175, "KetaSpire KT-880 CF30", UTS, 0, -1, 296, 215, 0.12},
+    {3175, "KetaSpire KT-880 CF30", UTS, 0, -1, 373, 161, 0.15},
+    {3175, "KetaSpire KT-880 CF30", FM, 1, -1, 293, 20, 0.12},
+    {3175, "KetaSpire KT-880 CF30", FS, 1, -1, 293, 300, 0.12},
+    {3175, "KetaSpire KT-880 CF30", EL, 0, 0, 293, 1.7, 0.2},
+    {3176, "KetaSpire KT-820 SL10", RHO, 0, 0, 293, 1.35, 0.03},
+    {3176, "KetaSpire KT-820 SL10", YS, 0, -1, 296, 95, 0.12},
+    {3176, "KetaSpire KT-820 SL10", YS, 0, -1, 373, 63, 0.15},
+    {3176, "KetaSpire KT-820 SL10", FM, 0, -1, 293, 3.6, 0.12},
     // The 1990 study's expansion, 4.0e-5 1/K at room temperature and a mean
     // of 4.1e-5 up to 100 C, lies 13-15 % below the handbook's: within the
     // 15 % error its note gives.
@@ -274,6 +291,21 @@ const Case CASES[] = {
     // Its mean expansion along the flow, 8.8e-6 1/K at room temperature, lies
     // above the class's 5-7e-6: the guide's line, quoted.
     {3174, "KetaSpire KT-820 CF30", MTE, 0, 0, 296, 6e-6, 0.25, Source::QUOTED},
+    // KT-880 CF30's line gives 7.9e-6 1/K along the flow, above the same
+    // range, and KT-880 ACF30's 2.3e-6, below it: their sources' lines.
+    {3175, "KetaSpire KT-880 CF30", MTE, 0, 0, 296, 6e-6, 0.25, Source::QUOTED},
+    {12833, "KetaSpire KT-880 ACF30", MTE, 0, 0, 296, 6e-6, 0.25, Source::QUOTED},
+    // KT-880 CF30's specific-heat line is the data sheet's unfilled KT-880
+    // value at room temperature, 1.21 J/g-K, above a 30 % carbon-filled
+    // PEEK's 0.9-1.0: the data sheet's line, quoted.
+    {3175, "KetaSpire KT-880 CF30", CP, 0, -1, 293, 0.227, 0.1, Source::QUOTED},
+    // The chopped-fibre KT-880 ACF30's data sheet gives 27.5 GPa, 259 MPa,
+    // and 24.9 GPa and 374 MPa in flexure, above the 20-24 GPa, 200-230 MPa,
+    // 18-22 GPa and 280-320 MPa of 30 % carbon-fibre PEEK: its stated values.
+    {12833, "KetaSpire KT-880 ACF30", E, 0, -1, 293, 21.5, 0.12, Source::STATED},
+    {12833, "KetaSpire KT-880 ACF30", UTS, 0, -1, 293, 215, 0.12, Source::STATED},
+    {12833, "KetaSpire KT-880 ACF30", FM, 0, -1, 293, 20, 0.12, Source::STATED},
+    {12833, "KetaSpire KT-880 ACF30", FS, 0, -1, 293, 300, 0.12, Source::STATED},
     // KT-880 GF30's tensile strength line gives 196 MPa at room temperature,
     // above the 150-180 MPa of 30 % glass-filled PEEK, and its weighted
     // average expansion 4.8e-5 1/K up to 100 C, above the class's 3.5-4e-5:
@@ -288,7 +320,7 @@ TEST(PEEKsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(155, checked);
+  EXPECT_EQ(169, checked);
 }
 
 TEST(PEEKsP00_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -137,6 +137,24 @@ inline void expectExpansionLine(const PEEKs& run, const ExpansionLine& e, double
   }
 }
 
+/// Expects the expansion of `uid` by flow direction (phase 0, orientations
+/// 0 to 2 of dL/L: parallel, transverse, weighted average) from `lo` to `hi`
+/// K: dL/L zero at 293 K, the weighted average (parallel + 2 transverse) / 3
+/// within `averageTolerance`, and the density line (phase 0, orientation 0)
+/// along it from its 293 K value within `densityTolerance` (g/cm^3).
+inline void expectWeightedExpansion(const PEEKs& run, long uid, double lo, double hi, double averageTolerance,
+                                    double densityTolerance) {
+  SCOPED_TRACE(uid);
+  const double rho = run.value(uid, P::DENSITY, 0, 0, 293);
+  for (int o = 0; o < 3; ++o) EXPECT_NEAR(0, run.value(uid, P::DL_L, 0, o, 293), 1e-9) << o;
+  for (int k = 0; k <= 50; ++k) {
+    const double t = lo + (hi - lo) * k / 50, w = run.value(uid, P::DL_L, 0, 2, t);
+    const double average = (run.value(uid, P::DL_L, 0, 0, t) + 2 * run.value(uid, P::DL_L, 0, 1, t)) / 3;
+    EXPECT_NEAR(average, w, averageTolerance) << t;
+    EXPECT_NEAR(rho / std::pow(1 + w, 3), run.value(uid, P::DENSITY, 0, 0, t), densityTolerance) << t;
+  }
+}
+
 /// Expects the property of `uid` in three phases, the ASTM and ISO tests and
 /// their average, with those phase labels, the average halfway between the
 /// two (to 1e-6); the ASTM value sits at `astmOrientation` (-1: phase
