@@ -47,7 +47,10 @@ constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCE
 // heat 0.9-1.0 J/g-K, mean expansion 5-7e-6 1/K along the flow.  PEEK
 // lubricated with 10 % PTFE: about 1.35 g/cm3 by the rule of mixtures (PTFE
 // 2.15 g/cm3), yield strength and flexural modulus somewhat below the
-// unfilled resin's, 90-100 MPa and 3.4-3.8 GPa.  Unfilled
+// unfilled resin's, 90-100 MPa and 3.4-3.8 GPa; lubricated with carbon
+// fibre, graphite and PTFE (30 %) 1.44-1.48 g/cm3, E 11-15 GPa, tensile
+// strength 125-155 MPa, elongation at break 2-2.5 %, flexural modulus 10-14
+// GPa; with 45 % about 1.51 g/cm3 by the rule of mixtures.  Unfilled
 // PEEK's thermal conductivity 0.24-0.25 W/m-K, specific heat 1.0-1.1 J/g-K
 // and so a diffusivity of about 1.8e-3 cm2/s; Poisson's ratio 0.38-0.40;
 // compressive strength 118-125 MPa; permittivity 3.2-3.3 and dissipation
@@ -223,6 +226,17 @@ const Case CASES[] = {
     {3176, "KetaSpire KT-820 SL10", YS, 0, -1, 296, 95, 0.12},
     {3176, "KetaSpire KT-820 SL10", YS, 0, -1, 373, 63, 0.15},
     {3176, "KetaSpire KT-820 SL10", FM, 0, -1, 293, 3.6, 0.12},
+    {3177, "KetaSpire KT-820 SL30", RHO, 0, 0, 293, 1.46, 0.03},
+    {3177, "KetaSpire KT-820 SL30", E, 0, -1, 296, 13, 0.15},
+    {3177, "KetaSpire KT-820 SL30", UTS, 0, -1, 296, 140, 0.12},
+    {3177, "KetaSpire KT-820 SL30", FM, 2, -1, 293, 12, 0.2},
+    {3178, "KetaSpire KT-820 SL45", RHO, 0, 0, 293, 1.51, 0.03},
+    {12835, "KetaSpire XT-920", RHO, 0, -1, 293, 1.31, 0.03},
+    {12835, "KetaSpire XT-920", MTE, 0, 0, 296, 4.7e-5, 0.12},
+    {12835, "KetaSpire XT-920", NU, 0, -1, 293, 0.39, 0.08},
+    {12835, "KetaSpire XT-920", E, 1, -1, 293, 3.7, 0.12},
+    {12835, "KetaSpire XT-920", YS, 1, -1, 293, 97, 0.1},
+    {12835, "KetaSpire XT-920", FM, 0, -1, 293, 3.9, 0.1},
     // The 1990 study's expansion, 4.0e-5 1/K at room temperature and a mean
     // of 4.1e-5 up to 100 C, lies 13-15 % below the handbook's: within the
     // 15 % error its note gives.
@@ -306,6 +320,13 @@ const Case CASES[] = {
     {12833, "KetaSpire KT-880 ACF30", UTS, 0, -1, 293, 215, 0.12, Source::STATED},
     {12833, "KetaSpire KT-880 ACF30", FM, 0, -1, 293, 20, 0.12, Source::STATED},
     {12833, "KetaSpire KT-880 ACF30", FS, 0, -1, 293, 300, 0.12, Source::STATED},
+    // KT-820 SL30's elongation at break, 2.8 %, lies above the 2-2.5 % of
+    // lubricated (carbon fibre, graphite and PTFE, 30 %) PEEK: the guide's
+    // stated value.
+    {3177, "KetaSpire KT-820 SL30", EL, 0, 0, 293, 2.2, 0.2, Source::STATED},
+    // XT-920's flexural strength to ASTM D790, 135 MPa, lies below the
+    // 150-170 MPa of unfilled PEEK: the data sheet's stated value.
+    {12835, "KetaSpire XT-920", FS, 0, -1, 293, 160, 0.12, Source::STATED},
     // KT-880 GF30's tensile strength line gives 196 MPa at room temperature,
     // above the 150-180 MPa of 30 % glass-filled PEEK, and its weighted
     // average expansion 4.8e-5 1/K up to 100 C, above the class's 3.5-4e-5:
@@ -320,7 +341,7 @@ TEST(PEEKsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(169, checked);
+  EXPECT_EQ(180, checked);
 }
 
 TEST(PEEKsP00_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -43,17 +43,7 @@ TEST(PEEKsP06_CarbonFilledKT820SL10, ExpansionByFlowDirectionAndDensity) {
   expectWeightedExpansion(run(), ACF30, 273, 523.16, 1e-6, 1e-4);
   expectWeightedExpansion(run(), CF30, 223, 473.16, 1e-4, 1e-4);
   expectWeightedExpansion(run(), SL10, 273, 473.16, 1e-4, 1e-4);
-  for (int o = 0; o < 3; ++o)
-    for (double t = 274; t < 523; t += 9) {
-      const double h = 0.01;
-      const double slope =
-          (run().value(ACF30, P::DL_L, 0, o, t + h) - run().value(ACF30, P::DL_L, 0, o, t - h)) / (2 * h);
-      EXPECT_NEAR(slope, run().value(ACF30, P::CTE, 0, o, t), 1e-9) << o << " " << t;
-      if (std::fabs(t - 293) > 5) {
-        EXPECT_NEAR(run().value(ACF30, P::DL_L, 0, o, t) / (t - 293), run().value(ACF30, P::MTE, 0, o, t), 1e-9)
-            << o << " " << t;
-      }
-    }
+  expectCoefficientsFromDlL(run(), ACF30, 273, 523.16, 1e-9);
   for (long uid : {CF30, SL10}) EXPECT_EQ(nullptr, run().find(uid, P::CTE, 0, 0)) << uid;
   EXPECT_EQ("LL(2 mm)LL thick injection molded samples", run().orientationLabel(ACF30, P::DENSITY, 0, 0));
   EXPECT_EQ("annealed 2 h at $$200C$$", run().phaseLabel(CF30, P::DL_L, 0));

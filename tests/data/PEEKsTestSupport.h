@@ -155,6 +155,24 @@ inline void expectWeightedExpansion(const PEEKs& run, long uid, double lo, doubl
   }
 }
 
+/// Expects the one-segment expansion of `uid` by flow direction (phase 0,
+/// orientations 0 to 2) from `lo` to `hi` K to keep the coefficient as the
+/// slope of dL/L (1e-9 1/K) and the mean coefficient as dL/L / (T - 293)
+/// (within `meanTolerance` 1/K) in every direction.
+inline void expectCoefficientsFromDlL(const PEEKs& run, long uid, double lo, double hi, double meanTolerance) {
+  SCOPED_TRACE(uid);
+  for (int o = 0; o < 3; ++o)
+    for (int k = 1; k < 30; ++k) {
+      const double t = lo + (hi - lo) * k / 30, h = 0.01;
+      const double slope = (run.value(uid, P::DL_L, 0, o, t + h) - run.value(uid, P::DL_L, 0, o, t - h)) / (2 * h);
+      EXPECT_NEAR(slope, run.value(uid, P::CTE, 0, o, t), 1e-9) << o << " " << t;
+      if (std::fabs(t - 293) > 5) {
+        EXPECT_NEAR(run.value(uid, P::DL_L, 0, o, t) / (t - 293), run.value(uid, P::MTE, 0, o, t), meanTolerance)
+            << o << " " << t;
+      }
+    }
+}
+
 /// Expects the property of `uid` in three phases, the ASTM and ISO tests and
 /// their average, with those phase labels, the average halfway between the
 /// two (to 1e-6); the ASTM value sits at `astmOrientation` (-1: phase
