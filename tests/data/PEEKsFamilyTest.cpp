@@ -16,8 +16,14 @@ using namespace PEEKsTest;
 // Class part, records, of which separators, data sets, and the first
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
-    {0, 10, 3, 66, -1}, {1, 5, 2, 81, 3170}, {2, 4, 1, 87, 12818}, {3, 6, 0, 97, 12828},
-    {4, 7, 3, 86, -1},  {5, 4, 1, 85, 3173}, {6, 5, 2, 72, -1},    {7, 4, 1, 90, 3177},
+    {0, 10, 3, 66, -1},
+    {1, 5, 2, 81, 3170},
+    {2, 4, 1, 87, 12818},
+    {3, 6, 0, 97, 12828},
+    {4, 7, 3, 86, -1},
+    {5, 4, 1, 85, 3173},
+    {6, 5, 2, 72, -1},
+    {7, 4, 1, 90, 3177},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
