@@ -1,0 +1,191 @@
+// The PEEK family, zDefinePEEKsP00 onwards, for its tests: runs of its
+// classes, the identity and set counts of its records, and the checks of the
+// sets its sources keep in one form (an expansion line with its coefficient,
+// mean coefficient and density line; values to ASTM, ISO and their average).
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalog/DefinePropNames.h"
+#include "data/FeAlloysTestSupport.h"
+#include "data/RecordLookups.h"
+#include "data/WeightedClassRun.h"
+#include "model/Material.h"
+#include "support/DataTestSupport.h"
+
+namespace PEEKsTest {
+
+using ElementTest::str;
+using FeAlloysTest::countSets;
+using FeAlloysTest::valueAt;
+using P = DefinePropNames;
+
+/// Names of the family's classes first to last ("zDefinePEEKsP00" ...).
+inline std::vector<std::string> classNames(int first, int last) {
+  return DataTest::range("zDefinePEEKsP", first, last, 2);
+}
+
+/// Names of the family's registered classes, from zDefinePEEKsP00 up to the
+/// first part that is not registered.
+inline std::vector<std::string> landedClassNames() {
+  std::vector<std::string> names;
+  for (int part = 0; DataTest::isRegistered(classNames(part, part)[0]); ++part)
+    names.push_back(classNames(part, part)[0]);
+  return names;
+}
+
+/// A run of the family's classes, first to last (see WeightedClassRun).
+class PEEKs : public WeightedClassRun {
+ public:
+  PEEKs(int first, int last, long start, int records) : WeightedClassRun(classNames(first, last), start, records) {}
+
+  /// The value the set of `uid` at (property, phase, orientation) gives at x.
+  double value(long uid, int property, int phase, int orientation, double x) const {
+    return valueAt(at(uid, property, phase, orientation), property, x);
+  }
+};
+
+/// The run of the family's class `part` alone, its `records` records
+/// loaded once at index 6.
+inline const PEEKs& classRun(int part, int records) {
+  static std::map<int, std::unique_ptr<PEEKs>> runs;
+  std::unique_ptr<PEEKs>& r = runs[part];
+  if (!r) r.reset(new PEEKs(part, part, 6, records));
+  return *r;
+}
+
+/// A record as its class appends it: unique ID (-1 for a separator), full
+/// name, glass transition, melting point (K, 0 when not set), filler content
+/// (wt %, a fresh record's when not set) and its curves and single values.
+struct Record {
+  long uid;
+  const char* name;
+  double tg, tm, filler;
+  int curves, singles;
+};
+
+/// Expects the run's records to be the rows, in append order.
+template <std::size_t N>
+void expectRecords(const PEEKs& run, const Record (&rows)[N]) {
+  ASSERT_EQ((long)N, run.end() - run.start());
+  for (std::size_t i = 0; i < N; ++i) {
+    const Record& want = rows[i];
+    const Material& got = run.record((int)i);
+    SCOPED_TRACE(testing::Message() << "record " << i << " " << want.name);
+    EXPECT_EQ(want.uid, got.getUniqueID());
+    EXPECT_EQ(want.name, str(got.getFullName()));
+    EXPECT_EQ(want.tg, got.getTg());
+    EXPECT_EQ(want.tm, got.getTmp());
+    EXPECT_EQ(want.filler, got.getFillerContentWtPct());
+    const auto n = countSets(got);
+    EXPECT_EQ(want.curves, n.curves);
+    EXPECT_EQ(want.singles, n.singles);
+  }
+}
+
+/// Where an expansion line keeps its sets: dL/L, mean coefficient and
+/// coefficient at (phase, orientation) and the density line at (phase,
+/// densityOrientation); -1 for a phase-level set.
+struct ExpansionLine {
+  long uid;
+  int phase, orientation, densityOrientation;
+  double lo, hi;   // K, the range of all four sets
+  double density;  // g/cm^3 at 293 K
+};
+
+/// Expects an expansion line over its range: dL/L and the mean coefficient
+/// referred to 293 K, the coefficient and density with none; dL/L zero at
+/// 293 K, the coefficient its slope (1e-9 1/K), the mean coefficient dL/L /
+/// (T - 293) (2e-8 1/K), and the density line through `density` at 293 K
+/// (1e-4) and within `densityTolerance` (g/cm^3) of it over (1 + dL/L)^3.
+inline void expectExpansionLine(const PEEKs& run, const ExpansionLine& e, double densityTolerance) {
+  SCOPED_TRACE(e.uid);
+  struct Set {
+    int property, orientation;
+    double refT;
+  };
+  for (const Set& s : {Set{P::DL_L, e.orientation, 293}, Set{P::MTE, e.orientation, 293}, Set{P::CTE, e.orientation, 0},
+                       Set{P::DENSITY, e.densityOrientation, 0}}) {
+    const BlockOfData& d = run.at(e.uid, s.property, e.phase, s.orientation);
+    EXPECT_EQ(e.lo, d.getTemperature(0)) << s.property;
+    EXPECT_EQ(e.hi, d.getTemperature(d.getNumOfEqu())) << s.property;
+    EXPECT_EQ(s.refT, d.getRefTemperatureK()) << s.property;
+  }
+  auto at = [&](int property, double t) {
+    return run.value(e.uid, property, e.phase, property == P::DENSITY ? e.densityOrientation : e.orientation, t);
+  };
+  EXPECT_NEAR(0, at(P::DL_L, 293), 1e-9);
+  EXPECT_NEAR(e.density, at(P::DENSITY, 293), 1e-4);
+  const int samples = 40;
+  for (int k = 0; k <= samples; ++k) {
+    const double t = e.lo + (e.hi - e.lo) * k / samples, dl = at(P::DL_L, t);
+    const double h = 0.01, tc = std::min(std::max(t, e.lo + h), e.hi - h);
+    EXPECT_NEAR((at(P::DL_L, tc + h) - at(P::DL_L, tc - h)) / (2 * h), at(P::CTE, tc), 1e-9) << tc;
+    if (std::fabs(t - 293) > 5) {
+      EXPECT_NEAR(dl / (t - 293), at(P::MTE, t), 2e-8) << t;
+    }
+    EXPECT_NEAR(e.density / std::pow(1 + dl, 3), at(P::DENSITY, t), densityTolerance) << t;
+  }
+}
+
+/// Expects the expansion of `uid` by flow direction (phase 0, orientations
+/// 0 to 2 of dL/L: parallel, transverse, weighted average) from `lo` to `hi`
+/// K: dL/L zero at 293 K, the weighted average (parallel + 2 transverse) / 3
+/// within `averageTolerance`, and the density line (phase 0, orientation 0)
+/// along it from its 293 K value within `densityTolerance` (g/cm^3).
+inline void expectWeightedExpansion(const PEEKs& run, long uid, double lo, double hi, double averageTolerance,
+                                    double densityTolerance) {
+  SCOPED_TRACE(uid);
+  const double rho = run.value(uid, P::DENSITY, 0, 0, 293);
+  for (int o = 0; o < 3; ++o) EXPECT_NEAR(0, run.value(uid, P::DL_L, 0, o, 293), 1e-9) << o;
+  for (int k = 0; k <= 50; ++k) {
+    const double t = lo + (hi - lo) * k / 50, w = run.value(uid, P::DL_L, 0, 2, t);
+    const double average = (run.value(uid, P::DL_L, 0, 0, t) + 2 * run.value(uid, P::DL_L, 0, 1, t)) / 3;
+    EXPECT_NEAR(average, w, averageTolerance) << t;
+    EXPECT_NEAR(rho / std::pow(1 + w, 3), run.value(uid, P::DENSITY, 0, 0, t), densityTolerance) << t;
+  }
+}
+
+/// Expects the one-segment expansion of `uid` by flow direction (phase 0,
+/// orientations 0 to 2) from `lo` to `hi` K to keep the coefficient as the
+/// slope of dL/L (1e-9 1/K) and the mean coefficient as dL/L / (T - 293)
+/// (within `meanTolerance` 1/K) in every direction.
+inline void expectCoefficientsFromDlL(const PEEKs& run, long uid, double lo, double hi, double meanTolerance) {
+  SCOPED_TRACE(uid);
+  for (int o = 0; o < 3; ++o)
+    for (int k = 1; k < 30; ++k) {
+      const double t = lo + (hi - lo) * k / 30, h = 0.01;
+      const double slope = (run.value(uid, P::DL_L, 0, o, t + h) - run.value(uid, P::DL_L, 0, o, t - h)) / (2 * h);
+      EXPECT_NEAR(slope, run.value(uid, P::CTE, 0, o, t), 1e-9) << o << " " << t;
+      if (std::fabs(t - 293) > 5) {
+        EXPECT_NEAR(run.value(uid, P::DL_L, 0, o, t) / (t - 293), run.value(uid, P::MTE, 0, o, t), meanTolerance)
+            << o << " " << t;
+      }
+    }
+}
+
+/// Expects the property of `uid` in three phases, the ASTM and ISO tests and
+/// their average, with those phase labels, the average halfway between the
+/// two (to 1e-6); the ASTM value sits at `astmOrientation` (-1: phase
+/// level), the others at phase level (or at orientation 0 with `atBreak`).
+inline void expectAverageOfStandards(const PEEKs& run, long uid, int property, const std::string& astm,
+                                     const std::string& iso, int astmOrientation, bool atBreak = false) {
+  SCOPED_TRACE(testing::Message() << uid << " property " << property);
+  EXPECT_EQ(astm, run.phaseLabel(uid, property, 0));
+  EXPECT_EQ(iso, run.phaseLabel(uid, property, 1));
+  EXPECT_EQ("average of ASTM and ISO measurements", run.phaseLabel(uid, property, 2));
+  const int o = atBreak ? 0 : -1;
+  const double a = run.value(uid, property, 0, astmOrientation, 293), i = run.value(uid, property, 1, o, 293);
+  EXPECT_NEAR((a + i) / 2, run.value(uid, property, 2, o, 293), 1e-6 * (a + i));
+}
+
+}  // namespace PEEKsTest
