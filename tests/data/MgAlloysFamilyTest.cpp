@@ -34,6 +34,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {15, 4, 2, 18, -1},
     {16, 1, 0, 97, 1693},
     {17, 12, 5, 122, 1694},
+    {18, 4, 2, 96, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
