@@ -33,6 +33,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {14, 2, 1, 134, -1},
     {15, 4, 2, 18, -1},
     {16, 1, 0, 97, 1693},
+    {17, 12, 5, 122, 1694},
+    {18, 4, 2, 96, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
