@@ -81,6 +81,7 @@ const ClassCounts CLASSES[] = {
     {57, 1, 1, 0, 425, 0},
     {58, 3, 3, 0, 62, 0},
     {59, 1, 1, 0, 110, 0},
+    {60, 1, 1, 0, 7, 0},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
