@@ -79,6 +79,9 @@ const ClassCounts CLASSES[] = {
     {55, 3, 2, 1, 24, 0},
     {56, 1, 1, 0, 162, 0},
     {57, 1, 1, 0, 425, 0},
+    {58, 3, 3, 0, 62, 0},
+    {59, 1, 1, 0, 110, 0},
+    {60, 1, 1, 0, 7, 0},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
