@@ -32,6 +32,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {12, 9, 1, 66, 2982},
     {13, 9, 2, 63, -1},
     {14, 12, 2, 74, 11714},
+    {18, 13, 2, 91, 2895},
     // clang-format on
 };
 

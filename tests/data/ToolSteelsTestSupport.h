@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "data/HandbookCheckSupport.h"
 #include "data/WeightedClassRun.h"
 #include "model/BlockOfData.h"
+#include "notes/ConstantsForEstimatedFrom.h"
 #include "support/DataTestSupport.h"
 
 namespace ToolSteelsTest {
@@ -131,6 +133,72 @@ inline void expectThermalTrends(const HandbookCheck::Family& f, double upTo, boo
   for (int p : {CTE, MTE}) f.expectTrend(p, 1, 0.002, upTo, followQuoted);
   f.expectTrend(CP, 1, 0.002, upTo);
   if (conductivityRises) f.expectTrend(K, 1, 0.002, upTo);
+}
+
+/// How a record's curve of one property and phase should run with
+/// temperature: rising (+1), falling (-1) or only staying positive (0), up
+/// to `upTo` K (NaN: its whole range), no sample back past the one before
+/// by more than `slack` of it.
+struct CurveRun {
+  int direction;
+  double upTo = NAN;
+  double slack = 0.0005;
+};
+
+/// Expects every curve of the family's records, the sources' own (quoted)
+/// ones too, to run as `runOf` says and to stay positive (a linear
+/// expansion, 0 at its reference temperature, from there on).
+inline void expectEveryCurveRuns(const HandbookCheck::Family& f,
+                                 const std::function<CurveRun(long uid, int property, int phase)>& runOf) {
+  const FXArray<Material>& m = f.materials();
+  for (long i = 0; i < f.size(); ++i) {
+    const Material& r = m[(FXint)i];
+    DataTest::forEachDataSet(r, [&](int p, int q, int o, const BlockOfData& d) {
+      if (d.isSinglePointData()) return;
+      const CurveRun run = runOf(r.getUniqueID(), p, q);
+      const double slack = run.direction == 0 ? INFINITY : run.slack;
+      const bool linear = p == DefinePropNames::DL_L;
+      HandbookCheck::Family::expectMonotone(r, p, q, o, d, run.direction < 0, slack, run.upTo, !linear);
+      if (linear) {
+        EXPECT_GE(valueAt(d, p, d.getTemperature(d.getNumOfEqu())), 0) << r.getUniqueID();
+      }
+    });
+  }
+}
+
+/// The value of a set at the start of its range (a single value's 293.15 K).
+inline double firstValue(const BlockOfData& d, int property) { return valueAt(d, property, d.getTemperature(0)); }
+
+/// Expects a record's stated room-temperature diffusivity (phase 0) to be
+/// k / (rho cp) of its conductivity, the density `rho` and its specific
+/// heat in cal/(g K), each at the start of its range, within `relative`.
+inline void expectRoomTemperatureDiffusivity(const ToolSteels& run, long uid, const BlockOfData& rho, double relative) {
+  using P = DefinePropNames;
+  constexpr double CAL_TO_J = 4.184;
+  const double k = firstValue(run.at(uid, P::THERMAL_CONDUCTIVITY, 0), P::THERMAL_CONDUCTIVITY);
+  const double cp = firstValue(run.at(uid, P::SPECIFIC_HEAT, 0), P::SPECIFIC_HEAT) * CAL_TO_J;
+  const double expected = k / (firstValue(rho, P::DENSITY) * cp);
+  EXPECT_NEAR(expected, firstValue(run.at(uid, P::THERMAL_DIFFUSIVITY, 0), P::THERMAL_DIFFUSIVITY), relative * expected)
+      << uid;
+}
+
+/// Expects the conductivity set of a resistivity pair to hold the
+/// resistivity's range and reference, its note with the reciprocal's
+/// words, and to evaluate to the reciprocal over the whole range.
+inline void expectReciprocalPair(const BlockOfData& res, const BlockOfData& con) {
+  using P = DefinePropNames;
+  const int n = res.getNumOfEqu();
+  ASSERT_EQ(n, con.getNumOfEqu());
+  EXPECT_EQ(str(res.getReference()), str(con.getReference()));
+  const std::string reciprocal = str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY);
+  EXPECT_EQ(res.note.empty() ? reciprocal : str(res.note) + ", " + reciprocal, str(con.note));
+  const double lo = res.getTemperature(0), hi = res.getTemperature(n);
+  EXPECT_EQ(lo, con.getTemperature(0));
+  EXPECT_EQ(hi, con.getTemperature(n));
+  for (int k = 0; k <= 10; ++k) {
+    const double T = lo + (hi - lo) * k / 10;
+    EXPECT_DOUBLE_EQ(1 / valueAt(res, P::ELECTRICAL_RESISTIVITY, T), valueAt(con, P::ELECTRICAL_CONDUCTIVITY, T)) << T;
+  }
 }
 
 }  // namespace ToolSteelsTest
