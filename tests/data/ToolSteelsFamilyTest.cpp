@@ -33,6 +33,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {13, 9, 2, 63, -1},
     {14, 12, 2, 74, 11714},
     {18, 13, 2, 91, 2895},
+    {19, 12, 1, 108, 2912},
     // clang-format on
 };
 
