@@ -34,6 +34,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {14, 12, 2, 74, 11714},
     {18, 13, 2, 91, 2895},
     {19, 12, 1, 108, 2912},
+    {20, 14, 3, 85, 2923},
     // clang-format on
 };
 

@@ -44,40 +44,25 @@ TEST(ToolSteelsP19, ElevenSteelsInTwoGroups) {
   const ToolSteels& r = p19();
   expectRecordsInARow(r, {M303, M315, M333, M340, M368, M390, -1, S290, S390, S590, S600, S690});
   EXPECT_EQ(0, DataTest::countDataSets(r.record(6)));
-  const struct {
-    long uid;
-    std::vector<PropertySets> sets;
-    int total;
-  } counts[] = {
-      {M303, {{P::THERMAL_DIFFUSIVITY, 1, 0}, {P::ELECTRICAL_RESISTIVITY, 0, 0}}, 8},
-      {M315, {{P::ELECTRICAL_RESISTIVITY, 2, 0}, {P::ELECTRICAL_CONDUCTIVITY, 2, 0}, {P::ELASTIC_MODULUS, 0, 0}}, 11},
-      {M333, {{P::THERMAL_DIFFUSIVITY, 0, 1}, {P::THERMAL_CONDUCTIVITY, 1, 0}, {P::ELASTIC_MODULUS, 0, 0}}, 7},
-      {M340, {{P::THERMAL_CONDUCTIVITY, 0, 1}, {P::ELECTRICAL_CONDUCTIVITY, 0, 1}, {P::ELASTIC_MODULUS, 1, 0}}, 10},
-      {M368, {{P::THERMAL_CONDUCTIVITY, 1, 0}, {P::ELECTRICAL_RESISTIVITY, 0, 0}}, 8},
-      {M390, {{P::SPECIFIC_HEAT, 0, 0}, {P::THERMAL_DIFFUSIVITY, 0, 0}, {P::ELASTIC_MODULUS, 0, 0}}, 5},
-      {S290, {{P::ELASTIC_MODULUS, 0, 1}, {P::ELECTRICAL_CONDUCTIVITY, 0, 1}}, 10},
-      {S600, {{P::DENSITY, 2, 0}, {P::SPECIFIC_HEAT, 1, 1}, {P::ELECTRICAL_CONDUCTIVITY, 1, 1}}, 19},
-  };
-  for (const auto& c : counts) {
-    SCOPED_TRACE(c.uid);
-    for (const PropertySets& s : c.sets) {
-      const FeAlloysTest::SetCounts n = FeAlloysTest::countSets(r.byId(c.uid), s.property);
-      EXPECT_EQ(s.curves, n.curves) << s.property;
-      EXPECT_EQ(s.singles, n.singles) << s.property;
+  expectRecordSets(
+      r,
+      {
+          {M303, {{P::THERMAL_DIFFUSIVITY, 1, 0}, {P::ELECTRICAL_RESISTIVITY, 0, 0}}, 8},
+          {M315,
+           {{P::ELECTRICAL_RESISTIVITY, 2, 0}, {P::ELECTRICAL_CONDUCTIVITY, 2, 0}, {P::ELASTIC_MODULUS, 0, 0}},
+           11},
+          {M333, {{P::THERMAL_DIFFUSIVITY, 0, 1}, {P::THERMAL_CONDUCTIVITY, 1, 0}, {P::ELASTIC_MODULUS, 0, 0}}, 7},
+          {M340, {{P::THERMAL_CONDUCTIVITY, 0, 1}, {P::ELECTRICAL_CONDUCTIVITY, 0, 1}, {P::ELASTIC_MODULUS, 1, 0}}, 10},
+          {M368, {{P::THERMAL_CONDUCTIVITY, 1, 0}, {P::ELECTRICAL_RESISTIVITY, 0, 0}}, 8},
+          {M390, {{P::SPECIFIC_HEAT, 0, 0}, {P::THERMAL_DIFFUSIVITY, 0, 0}, {P::ELASTIC_MODULUS, 0, 0}}, 5},
+          {S290, {{P::ELASTIC_MODULUS, 0, 1}, {P::ELECTRICAL_CONDUCTIVITY, 0, 1}}, 10},
+          {S600, {{P::DENSITY, 2, 0}, {P::SPECIFIC_HEAT, 1, 1}, {P::ELECTRICAL_CONDUCTIVITY, 1, 1}}, 19},
+      });
+  expectVersionsAndPhases(r, 0, 12, versionOf, [](long uid, int p, const BlockOfData& d) {
+    if (!d.isSinglePointData()) {
+      EXPECT_EQ(uid == M303 && p == P::THERMAL_DIFFUSIVITY ? 2 : 1, d.getNumOfEqu());
     }
-    EXPECT_EQ(c.total, DataTest::countDataSets(r.byId(c.uid)));
-  }
-  for (int i = 0; i < 12; ++i) {
-    const long uid = r.record(i).getUniqueID();
-    DataTest::forEachDataSet(r.record(i), [&](int p, int q, int o, const BlockOfData& d) {
-      SCOPED_TRACE(testing::Message() << uid << "|" << p << "|" << q << "|" << o);
-      EXPECT_EQ(versionOf(uid, p, q, o), str(d.getAddEditHistoryVersionStr()));
-      EXPECT_EQ(q == 0 ? "solid" : "liquid", r.phaseLabel(uid, p, q));
-      if (!d.isSinglePointData()) {
-        EXPECT_EQ(uid == M303 && p == P::THERMAL_DIFFUSIVITY ? 2 : 1, d.getNumOfEqu());
-      }
-    });
-  }
+  });
   expectSegmentsMeet(r.byId(M303), 1e-3);
 }
 

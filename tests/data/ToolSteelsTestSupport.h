@@ -135,6 +135,43 @@ inline void expectThermalTrends(const HandbookCheck::Family& f, double upTo, boo
   if (conductivityRises) f.expectTrend(K, 1, 0.002, upTo);
 }
 
+/// A record's sets counted by property, and its number of sets in all.
+struct RecordSets {
+  long uid;
+  std::vector<PropertySets> sets;
+  int total;
+};
+
+/// Expects each record of `counts` to hold its sets as counted there.
+inline void expectRecordSets(const ToolSteels& run, const std::vector<RecordSets>& counts) {
+  for (const RecordSets& c : counts) {
+    SCOPED_TRACE(c.uid);
+    for (const PropertySets& s : c.sets) {
+      const FeAlloysTest::SetCounts n = FeAlloysTest::countSets(run.byId(c.uid), s.property);
+      EXPECT_EQ(s.curves, n.curves) << s.property;
+      EXPECT_EQ(s.singles, n.singles) << s.property;
+    }
+    EXPECT_EQ(c.total, DataTest::countDataSets(run.byId(c.uid)));
+  }
+}
+
+/// Expects every set of the run's records `first` to `first + n - 1` to
+/// carry the version `versionOf` gives it and its phase's label (phase 0
+/// "solid", phase 1 "liquid"), and calls `also` on each.
+inline void expectVersionsAndPhases(
+    const ToolSteels& run, int first, int n, const std::function<std::string(long, int, int, int)>& versionOf,
+    const std::function<void(long uid, int property, const BlockOfData&)>& also = nullptr) {
+  for (int i = first; i < first + n; ++i) {
+    const long uid = run.record(i).getUniqueID();
+    DataTest::forEachDataSet(run.record(i), [&](int p, int q, int o, const BlockOfData& d) {
+      SCOPED_TRACE(testing::Message() << uid << "|" << p << "|" << q << "|" << o);
+      EXPECT_EQ(versionOf(uid, p, q, o), str(d.getAddEditHistoryVersionStr()));
+      EXPECT_EQ(q == 0 ? "solid" : "liquid", run.phaseLabel(uid, p, q));
+      if (also) also(uid, p, d);
+    });
+  }
+}
+
 /// How a record's curve of one property and phase should run with
 /// temperature: rising (+1), falling (-1) or only staying positive (0), up
 /// to `upTo` K (NaN: its whole range), no sample back past the one before
