@@ -35,6 +35,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {18, 13, 2, 91, 2895},
     {19, 12, 1, 108, 2912},
     {20, 14, 3, 85, 2923},
+    {21, 10, 1, 69, 2976},
     // clang-format on
 };
 
