@@ -36,6 +36,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {19, 12, 1, 108, 2912},
     {20, 14, 3, 85, 2923},
     {21, 10, 1, 69, 2976},
+    {22, 17, 3, 96, 2966},
     // clang-format on
 };
 

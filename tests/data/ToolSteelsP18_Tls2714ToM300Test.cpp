@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/ToolSteelsTestSupport.h"
 #include "model/Material.h"
@@ -68,18 +69,13 @@ TEST(ToolSteelsP18, ElevenSteelsInThreeGroups) {
 // K340.
 TEST(ToolSteelsP18, ExpansionGroupsHoldTogether) {
   const ToolSteels& r = p18();
-  const struct {
-    long uid;
-    double top, meanSpread;
-  } groups[] = {{TLS, 873.16, 0.036},   {V4, 673.16, 1e-4},    {V6, 673.16, 1e-4},    {K353, 773.16, 0.022},
-                {K340, 973.16, 1e-4},   {K360, 773.16, 0.027}, {K390, 873.16, 0.006}, {K490, 973.16, 0.0035},
-                {K890, 973.16, 0.0095}, {M261, 773.16, 0.001}, {M300, 773.16, 0.0035}};
-  for (const auto& g : groups) {
-    expectExpansionGroup(r, g.uid, g.top, 323, g.meanSpread);
-    const BlockOfData& dll = r.at(g.uid, P::DL_L, 0);
-    EXPECT_NEAR(0.0, valueAt(dll, P::DL_L, 293), 1e-11) << g.uid;
-    expectFollowsLinearExpansion(dll, r.at(g.uid, P::DENSITY, 0), &r.at(g.uid, P::CTE, 0), 1e-4);
-  }
+  const std::vector<ExpansionGroup> groups = {{TLS, 873.16, 0.036},  {V4, 673.16, 1e-4},     {V6, 673.16, 1e-4},
+                                              {K353, 773.16, 0.022}, {K340, 973.16, 1e-4},   {K360, 773.16, 0.027},
+                                              {K390, 873.16, 0.006}, {K490, 973.16, 0.0035}, {K890, 973.16, 0.0095},
+                                              {M261, 773.16, 0.001}, {M300, 773.16, 0.0035}};
+  expectExpansionGroups(r, groups);
+  for (const ExpansionGroup& g : groups)
+    EXPECT_NEAR(0.0, valueAt(r.at(g.uid, P::DL_L, 0), P::DL_L, 293), 1e-11) << g.uid;
 }
 
 // Curves of one steel cover their own ranges: TLS 2714's conductivity goes

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "data/ToolSteelsTestSupport.h"
 #include "model/Material.h"
@@ -73,16 +74,11 @@ TEST(ToolSteelsP19, ElevenSteelsInTwoGroups) {
 // melt refers its expansion to 1688 K and its density to the melt's own.
 TEST(ToolSteelsP19, ExpansionGroupsHoldTogether) {
   const ToolSteels& r = p19();
-  const struct {
-    long uid;
-    double top, meanSpread;
-  } groups[] = {{M303, 873.16, 0.0025}, {M315, 773.16, 0.013}, {M340, 773.16, 0.02},  {M368, 773.16, 0.007},
-                {M390, 773.16, 0.014},  {S290, 973.16, 0.003}, {S390, 973.16, 0.033}, {S590, 973.16, 0.033},
-                {S600, 973.16, 0.052},  {S690, 973.16, 0.052}};
-  for (const auto& g : groups) {
-    expectExpansionGroup(r, g.uid, g.top, 323, g.meanSpread);
-    expectFollowsLinearExpansion(r.at(g.uid, P::DL_L, 0), r.at(g.uid, P::DENSITY, 0), &r.at(g.uid, P::CTE, 0), 2e-4);
-  }
+  const std::vector<ExpansionGroup> groups = {{M303, 873.16, 0.0025}, {M315, 773.16, 0.013}, {M340, 773.16, 0.02},
+                                              {M368, 773.16, 0.007},  {M390, 773.16, 0.014}, {S290, 973.16, 0.003},
+                                              {S390, 973.16, 0.033},  {S590, 973.16, 0.033}, {S600, 973.16, 0.052},
+                                              {S690, 973.16, 0.052}};
+  expectExpansionGroups(r, groups, 2e-4);
   const BlockOfData& annealed = r.at(M333, P::DL_L, 0, 0);
   EXPECT_EQ("annealed", r.orientationLabel(M333, P::DL_L, 0, 0));
   expectFollowsLinearExpansion(annealed, r.at(M333, P::DENSITY, 0, 0), &r.at(M333, P::CTE, 0, 0), 1e-5);

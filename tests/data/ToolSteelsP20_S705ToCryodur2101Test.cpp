@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "data/ToolSteelsTestSupport.h"
 #include "model/Material.h"
@@ -72,16 +73,11 @@ TEST(ToolSteelsP20, ElevenSteelsInFourGroups) {
 // is 0 (about -3.2e-4 at 1734 K), and follows its density.
 TEST(ToolSteelsP20, ExpansionGroupsHoldTogether) {
   const ToolSteels& r = p19To20();
-  const struct {
-    long uid;
-    double top, meanSpread;
-  } groups[] = {{S705, 973.16, 0.052}, {S790, 973.16, 0.052},   {W350, 873.16, 0.019},
-                {W360, 973.16, 0.001}, {W400, 973.16, 0.006},   {W403, 873.16, 0.012},
-                {W460, 973.16, 0.001}, {CRYODUR, 473.16, 1e-4}, {CORROPLAST, 773.16, 0.016}};
-  for (const auto& g : groups) {
-    expectExpansionGroup(r, g.uid, g.top, 323, g.meanSpread);
-    expectFollowsLinearExpansion(r.at(g.uid, P::DL_L, 0), r.at(g.uid, P::DENSITY, 0), &r.at(g.uid, P::CTE, 0), 1e-4);
-  }
+  const std::vector<ExpansionGroup> groups = {
+      {S705, 973.16, 0.052}, {S790, 973.16, 0.052},   {W350, 873.16, 0.019},
+      {W360, 973.16, 0.001}, {W400, 973.16, 0.006},   {W403, 873.16, 0.012},
+      {W460, 973.16, 0.001}, {CRYODUR, 473.16, 1e-4}, {CORROPLAST, 773.16, 0.016}};
+  expectExpansionGroups(r, groups);
   const BlockOfData &melt = r.at(W360, P::DL_L, 1), &rho = r.at(W360, P::DENSITY, 1);
   EXPECT_EQ(1749.0, melt.getRefTemperatureK());
   EXPECT_EQ(1749.0, r.at(W360, P::MTE, 1).getRefTemperatureK());

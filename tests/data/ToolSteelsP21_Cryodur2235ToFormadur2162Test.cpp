@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/ToolSteelsTestSupport.h"
 #include "model/Material.h"
@@ -64,14 +65,9 @@ TEST(ToolSteelsP21, NineSteelsInTwoGroups) {
 // segment, and 473 K, where the expansion does.
 TEST(ToolSteelsP21, ExpansionGroupsHoldTogether) {
   const ToolSteels& r = p21();
-  const struct {
-    long uid;
-    double top, meanSpread;
-  } groups[] = {{C2436, 973.16, 0.025}, {C2743, 673.16, 1e-4}, {C2990, 773.16, 0.001}, {F2162, 923.16, 0.005}};
-  for (const auto& g : groups) {
-    expectExpansionGroup(r, g.uid, g.top, 323, g.meanSpread);
-    expectFollowsLinearExpansion(r.at(g.uid, P::DL_L, 0), r.at(g.uid, P::DENSITY, 0), &r.at(g.uid, P::CTE, 0), 1e-4);
-  }
+  const std::vector<ExpansionGroup> groups = {
+      {C2436, 973.16, 0.025}, {C2743, 673.16, 1e-4}, {C2990, 773.16, 0.001}, {F2162, 923.16, 0.005}};
+  expectExpansionGroups(r, groups);
   const BlockOfData& dll2550 = r.at(C2550, P::DL_L, 0);
   expectFollowsLinearExpansion(dll2550, r.at(C2550, P::DENSITY, 0), nullptr, 1e-4);
   expectCoefficientsFollowLinearExpansion(dll2550, r.at(C2550, P::CTE, 0), r.at(C2550, P::MTE, 0), 323, 1e-4);

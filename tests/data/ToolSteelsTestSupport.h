@@ -135,6 +135,26 @@ inline void expectThermalTrends(const HandbookCheck::Family& f, double upTo, boo
   if (conductivityRises) f.expectTrend(K, 1, 0.002, upTo);
 }
 
+/// A record's expansion group: its top and the spread its source leaves
+/// between the mean coefficient and the secant of the linear expansion.
+struct ExpansionGroup {
+  long uid;
+  double top, meanSpread;
+};
+
+/// Expects each group to hold together (expectExpansionGroup, the secant
+/// from 323 K within its spread) and its density and coefficient to follow
+/// the linear expansion within `follows`.
+inline void expectExpansionGroups(const ToolSteels& run, const std::vector<ExpansionGroup>& groups,
+                                  double follows = 1e-4) {
+  using P = DefinePropNames;
+  for (const ExpansionGroup& g : groups) {
+    expectExpansionGroup(run, g.uid, g.top, 323, g.meanSpread);
+    const BlockOfData& dll = run.at(g.uid, P::DL_L, 0);
+    expectFollowsLinearExpansion(dll, run.at(g.uid, P::DENSITY, 0), &run.at(g.uid, P::CTE, 0), follows);
+  }
+}
+
 /// A record's sets counted by property, and its number of sets in all.
 struct RecordSets {
   long uid;
