@@ -37,6 +37,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {20, 14, 3, 85, 2923},
     {21, 10, 1, 69, 2976},
     {22, 17, 3, 96, 2966},
+    {23, 13, 2, 82, 11667},
     // clang-format on
 };
 

@@ -135,6 +135,22 @@ inline void expectThermalTrends(const HandbookCheck::Family& f, double upTo, boo
   if (conductivityRises) f.expectTrend(K, 1, 0.002, upTo);
 }
 
+/// Expects a mean coefficient to be the secant dL/L / (T - T0) of the
+/// linear expansion from its reference temperature T0, from `from` K to the
+/// top of both, within `relative` (for groups without an instantaneous
+/// coefficient).
+inline void expectMeanFollowsLinearExpansion(const BlockOfData& dll, const BlockOfData& mte, double from,
+                                             double relative) {
+  using P = DefinePropNames;
+  const double T0 = dll.getRefTemperatureK();
+  const double hi = std::fmin(dll.getTemperature(dll.getNumOfEqu()), mte.getTemperature(mte.getNumOfEqu()));
+  for (int i = 0; i <= 10; ++i) {
+    const double T = from + (hi - from) * i / 10;
+    const double secant = valueAt(dll, P::DL_L, T) / (T - T0);
+    EXPECT_NEAR(secant, valueAt(mte, P::MTE, T), relative * secant) << "secant at " << T;
+  }
+}
+
 /// A record's expansion group: its top and the spread its source leaves
 /// between the mean coefficient and the secant of the linear expansion.
 struct ExpansionGroup {
