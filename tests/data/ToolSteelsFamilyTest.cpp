@@ -38,6 +38,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {21, 10, 1, 69, 2976},
     {22, 17, 3, 96, 2966},
     {23, 13, 2, 82, 11667},
+    {24, 12, 2, 84, 11665},
     // clang-format on
 };
 

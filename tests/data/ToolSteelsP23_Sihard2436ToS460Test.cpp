@@ -64,18 +64,13 @@ TEST(ToolSteelsP23, ExpansionGroupsHoldTogether) {
   const ToolSteels& r = p23();
   expectExpansionGroups(r,
                         {{S2516, 773.16, 0.007}, {S2519, 773.16, 0.011}, {S2838, 973.16, 1e-4}, {S150, 873.16, 0.006}});
-  const struct {
-    long uid;
-    double meanSpread;
-  } withoutCoefficient[] = {{S2552, 0.0015}, {S2601, 0.051}, {S2631, 0.001}, {S2842, 1e-4},
-                            {K561, 0.001},   {S2436, 0.009}, {S460, 0.001}};
-  for (const auto& g : withoutCoefficient) {
-    SCOPED_TRACE(g.uid);
-    const BlockOfData& dll = r.at(g.uid, P::DL_L, 0);
-    EXPECT_NEAR(0.0, valueAt(dll, P::DL_L, 293), 1e-10);
-    expectFollowsLinearExpansion(dll, r.at(g.uid, P::DENSITY, 0), nullptr, 2e-4);
-    expectMeanFollowsLinearExpansion(dll, r.at(g.uid, P::MTE, 0), 323, g.meanSpread);
-  }
+  expectGroupsWithoutCoefficient(r, {{S2552, 0, 0.0015},
+                                     {S2601, 0, 0.051},
+                                     {S2631, 0, 0.001},
+                                     {S2842, 0, 1e-4},
+                                     {K561, 0, 0.001},
+                                     {S2436, 0, 0.009},
+                                     {S460, 0, 0.001}});
   const BlockOfData &dll2436 = r.at(S2436, P::DL_L, 0), &cte2436 = r.at(S2436, P::CTE, 0);
   EXPECT_EQ(448.0, cte2436.getTemperature(1));
   EXPECT_EQ(573.0, dll2436.getTemperature(1));

@@ -171,6 +171,21 @@ inline void expectExpansionGroups(const ToolSteels& run, const std::vector<Expan
   }
 }
 
+/// Expects each group without an instantaneous coefficient to hold
+/// together: the linear expansion zero at 293 K, the density following it
+/// within 0.02 % and the mean coefficient its secant from 323 K within the
+/// group's spread (`top` unused).
+inline void expectGroupsWithoutCoefficient(const ToolSteels& run, const std::vector<ExpansionGroup>& groups) {
+  using P = DefinePropNames;
+  for (const ExpansionGroup& g : groups) {
+    SCOPED_TRACE(g.uid);
+    const BlockOfData& dll = run.at(g.uid, P::DL_L, 0);
+    EXPECT_NEAR(0.0, valueAt(dll, P::DL_L, 293), 1e-10);
+    expectFollowsLinearExpansion(dll, run.at(g.uid, P::DENSITY, 0), nullptr, 2e-4);
+    expectMeanFollowsLinearExpansion(dll, run.at(g.uid, P::MTE, 0), 323, g.meanSpread);
+  }
+}
+
 /// A record's sets counted by property, and its number of sets in all.
 struct RecordSets {
   long uid;
@@ -231,7 +246,8 @@ inline void expectEveryCurveRuns(const HandbookCheck::Family& f,
       const CurveRun run = runOf(r.getUniqueID(), p, q);
       const double slack = run.direction == 0 ? INFINITY : run.slack;
       const bool linear = p == DefinePropNames::DL_L;
-      HandbookCheck::Family::expectMonotone(r, p, q, o, d, run.direction < 0, slack, run.upTo, !linear);
+      const double hi = std::fmin(run.upTo, d.getTemperature(d.getNumOfEqu()));  // NaN: the whole range
+      HandbookCheck::Family::expectMonotone(r, p, q, o, d, run.direction < 0, slack, hi, !linear);
       if (linear) {
         EXPECT_GE(valueAt(d, p, d.getTemperature(d.getNumOfEqu())), 0) << r.getUniqueID();
       }
