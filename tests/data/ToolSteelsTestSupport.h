@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "data/HandbookCheckSupport.h"
 #include "data/WeightedClassRun.h"
 #include "model/BlockOfData.h"
+#include "notes/ConstantsForEstimatedFrom.h"
 #include "support/DataTestSupport.h"
 
 namespace ToolSteelsTest {
@@ -173,6 +175,161 @@ inline void expectStrengthsByTemper(const ToolSteels& run, long uid, int tempers
     }
   }
   EXPECT_EQ(nullptr, run.find(uid, UTS, tempers, 0));
+}
+
+/// Expects a mean coefficient to be the secant dL/L / (T - T0) of the
+/// linear expansion from its reference temperature T0, from `from` K to the
+/// top of both, within `relative` (for groups without an instantaneous
+/// coefficient).
+inline void expectMeanFollowsLinearExpansion(const BlockOfData& dll, const BlockOfData& mte, double from,
+                                             double relative) {
+  using P = DefinePropNames;
+  const double T0 = dll.getRefTemperatureK();
+  const double hi = std::fmin(dll.getTemperature(dll.getNumOfEqu()), mte.getTemperature(mte.getNumOfEqu()));
+  for (int i = 0; i <= 10; ++i) {
+    const double T = from + (hi - from) * i / 10;
+    const double secant = valueAt(dll, P::DL_L, T) / (T - T0);
+    EXPECT_NEAR(secant, valueAt(mte, P::MTE, T), relative * secant) << "secant at " << T;
+  }
+}
+
+/// A record's expansion group: its top and the spread its source leaves
+/// between the mean coefficient and the secant of the linear expansion.
+struct ExpansionGroup {
+  long uid;
+  double top, meanSpread;
+};
+
+/// Expects each group to hold together (expectExpansionGroup, the secant
+/// from 323 K within its spread) and its density and coefficient to follow
+/// the linear expansion within `follows`.
+inline void expectExpansionGroups(const ToolSteels& run, const std::vector<ExpansionGroup>& groups,
+                                  double follows = 1e-4) {
+  using P = DefinePropNames;
+  for (const ExpansionGroup& g : groups) {
+    expectExpansionGroup(run, g.uid, g.top, 323, g.meanSpread);
+    const BlockOfData& dll = run.at(g.uid, P::DL_L, 0);
+    expectFollowsLinearExpansion(dll, run.at(g.uid, P::DENSITY, 0), &run.at(g.uid, P::CTE, 0), follows);
+  }
+}
+
+/// Expects each group without an instantaneous coefficient to hold
+/// together: the linear expansion zero at 293 K, the density following it
+/// within 0.02 % and the mean coefficient its secant from 323 K within the
+/// group's spread (`top` unused).
+inline void expectGroupsWithoutCoefficient(const ToolSteels& run, const std::vector<ExpansionGroup>& groups) {
+  using P = DefinePropNames;
+  for (const ExpansionGroup& g : groups) {
+    SCOPED_TRACE(g.uid);
+    const BlockOfData& dll = run.at(g.uid, P::DL_L, 0);
+    EXPECT_NEAR(0.0, valueAt(dll, P::DL_L, 293), 1e-10);
+    expectFollowsLinearExpansion(dll, run.at(g.uid, P::DENSITY, 0), nullptr, 2e-4);
+    expectMeanFollowsLinearExpansion(dll, run.at(g.uid, P::MTE, 0), 323, g.meanSpread);
+  }
+}
+
+/// A record's sets counted by property, and its number of sets in all.
+struct RecordSets {
+  long uid;
+  std::vector<PropertySets> sets;
+  int total;
+};
+
+/// Expects each record of `counts` to hold its sets as counted there.
+inline void expectRecordSets(const ToolSteels& run, const std::vector<RecordSets>& counts) {
+  for (const RecordSets& c : counts) {
+    SCOPED_TRACE(c.uid);
+    for (const PropertySets& s : c.sets) {
+      const FeAlloysTest::SetCounts n = FeAlloysTest::countSets(run.byId(c.uid), s.property);
+      EXPECT_EQ(s.curves, n.curves) << s.property;
+      EXPECT_EQ(s.singles, n.singles) << s.property;
+    }
+    EXPECT_EQ(c.total, DataTest::countDataSets(run.byId(c.uid)));
+  }
+}
+
+/// Expects every set of the run's records `first` to `first + n - 1` to
+/// carry the version `versionOf` gives it and its phase's label (phase 0
+/// "solid", phase 1 "liquid"), and calls `also` on each.
+inline void expectVersionsAndPhases(
+    const ToolSteels& run, int first, int n, const std::function<std::string(long, int, int, int)>& versionOf,
+    const std::function<void(long uid, int property, const BlockOfData&)>& also = nullptr) {
+  for (int i = first; i < first + n; ++i) {
+    const long uid = run.record(i).getUniqueID();
+    DataTest::forEachDataSet(run.record(i), [&](int p, int q, int o, const BlockOfData& d) {
+      SCOPED_TRACE(testing::Message() << uid << "|" << p << "|" << q << "|" << o);
+      EXPECT_EQ(versionOf(uid, p, q, o), str(d.getAddEditHistoryVersionStr()));
+      EXPECT_EQ(q == 0 ? "solid" : "liquid", run.phaseLabel(uid, p, q));
+      if (also) also(uid, p, d);
+    });
+  }
+}
+
+/// How a record's curve of one property and phase should run with
+/// temperature: rising (+1), falling (-1) or only staying positive (0), up
+/// to `upTo` K (NaN: its whole range), no sample back past the one before
+/// by more than `slack` of it.
+struct CurveRun {
+  int direction;
+  double upTo = NAN;
+  double slack = 0.0005;
+};
+
+/// Expects every curve of the family's records, the sources' own (quoted)
+/// ones too, to run as `runOf` says and to stay positive (a linear
+/// expansion, 0 at its reference temperature, from there on).
+inline void expectEveryCurveRuns(const HandbookCheck::Family& f,
+                                 const std::function<CurveRun(long uid, int property, int phase)>& runOf) {
+  const FXArray<Material>& m = f.materials();
+  for (long i = 0; i < f.size(); ++i) {
+    const Material& r = m[(FXint)i];
+    DataTest::forEachDataSet(r, [&](int p, int q, int o, const BlockOfData& d) {
+      if (d.isSinglePointData()) return;
+      const CurveRun run = runOf(r.getUniqueID(), p, q);
+      const double slack = run.direction == 0 ? INFINITY : run.slack;
+      const bool linear = p == DefinePropNames::DL_L;
+      const double hi = std::fmin(run.upTo, d.getTemperature(d.getNumOfEqu()));  // NaN: the whole range
+      HandbookCheck::Family::expectMonotone(r, p, q, o, d, run.direction < 0, slack, hi, !linear);
+      if (linear) {
+        EXPECT_GE(valueAt(d, p, d.getTemperature(d.getNumOfEqu())), 0) << r.getUniqueID();
+      }
+    });
+  }
+}
+
+/// The value of a set at the start of its range (a single value's 293.15 K).
+inline double firstValue(const BlockOfData& d, int property) { return valueAt(d, property, d.getTemperature(0)); }
+
+/// Expects a record's stated room-temperature diffusivity (phase 0) to be
+/// k / (rho cp) of its conductivity, the density `rho` and its specific
+/// heat in cal/(g K), each at the start of its range, within `relative`.
+inline void expectRoomTemperatureDiffusivity(const ToolSteels& run, long uid, const BlockOfData& rho, double relative) {
+  using P = DefinePropNames;
+  constexpr double CAL_TO_J = 4.184;
+  const double k = firstValue(run.at(uid, P::THERMAL_CONDUCTIVITY, 0), P::THERMAL_CONDUCTIVITY);
+  const double cp = firstValue(run.at(uid, P::SPECIFIC_HEAT, 0), P::SPECIFIC_HEAT) * CAL_TO_J;
+  const double expected = k / (firstValue(rho, P::DENSITY) * cp);
+  EXPECT_NEAR(expected, firstValue(run.at(uid, P::THERMAL_DIFFUSIVITY, 0), P::THERMAL_DIFFUSIVITY), relative * expected)
+      << uid;
+}
+
+/// Expects the conductivity set of a resistivity pair to hold the
+/// resistivity's range and reference, its note with the reciprocal's
+/// words, and to evaluate to the reciprocal over the whole range.
+inline void expectReciprocalPair(const BlockOfData& res, const BlockOfData& con) {
+  using P = DefinePropNames;
+  const int n = res.getNumOfEqu();
+  ASSERT_EQ(n, con.getNumOfEqu());
+  EXPECT_EQ(str(res.getReference()), str(con.getReference()));
+  const std::string reciprocal = str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY);
+  EXPECT_EQ(res.note.empty() ? reciprocal : str(res.note) + ", " + reciprocal, str(con.note));
+  const double lo = res.getTemperature(0), hi = res.getTemperature(n);
+  EXPECT_EQ(lo, con.getTemperature(0));
+  EXPECT_EQ(hi, con.getTemperature(n));
+  for (int k = 0; k <= 10; ++k) {
+    const double T = lo + (hi - lo) * k / 10;
+    EXPECT_DOUBLE_EQ(1 / valueAt(res, P::ELECTRICAL_RESISTIVITY, T), valueAt(con, P::ELECTRICAL_CONDUCTIVITY, T)) << T;
+  }
 }
 
 }  // namespace ToolSteelsTest
