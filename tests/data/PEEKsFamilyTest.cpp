@@ -24,6 +24,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {5, 4, 1, 85, 3173},
     {6, 5, 2, 72, -1},
     {7, 4, 1, 90, 3177},
+    {8, 9, 2, 105, 12836},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

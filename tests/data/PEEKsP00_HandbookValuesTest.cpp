@@ -237,6 +237,42 @@ const Case CASES[] = {
     {12835, "KetaSpire XT-920", E, 1, -1, 293, 3.7, 0.12},
     {12835, "KetaSpire XT-920", YS, 1, -1, 293, 97, 0.1},
     {12835, "KetaSpire XT-920", FM, 0, -1, 293, 3.9, 0.1},
+    {12836, "KetaSpire XT-920FP", RHO, 0, -1, 293, 1.31, 0.03},
+    {12836, "KetaSpire XT-920FP", RHO, 0, -1, 323, 1.30, 0.03},
+    {12836, "KetaSpire XT-920FP", MTE, 0, 0, 296, 4.7e-5, 0.12},
+    {12836, "KetaSpire XT-920FP", E, 0, 0, 293, 3.7, 0.12},
+    {12836, "KetaSpire XT-920FP", YS, 0, 0, 293, 97, 0.1},
+    {12836, "KetaSpire XT-920FP", FM, 0, -1, 293, 3.9, 0.1},
+    {12837, "KetaSpire XT-920 GF30", RHO, 0, -1, 293, 1.51, 0.03},
+    {12837, "KetaSpire XT-920 GF30", MTE, 0, 0, 323, 1.85e-5, 0.2},
+    {12837, "KetaSpire XT-920 GF30", E, 2, -1, 293, 10.5, 0.1},
+    {12837, "KetaSpire XT-920 GF30", UTS, 1, -1, 293, 165, 0.12},
+    {12837, "KetaSpire XT-920 GF30", EL, 2, 0, 293, 2.75, 0.3},
+    {12837, "KetaSpire XT-920 GF30", FM, 2, -1, 293, 10.5, 0.1},
+    {12837, "KetaSpire XT-920 GF30", FS, 2, -1, 293, 245, 0.12},
+    {12838, "KetaSpire XT-920 CF30", RHO, 0, -1, 293, 1.42, 0.03},
+    {12838, "KetaSpire XT-920 CF30", EL, 2, 0, 293, 1.75, 0.2},
+    // The printed grade's values by direction (print direction and average).
+    {15595, "Stratasys PEEK Antero 800NA", K, 0, 0, 293, 0.0025, 0.1},
+    {15595, "Stratasys PEEK Antero 800NA", CP, 0, 0, 293, 0.25, 0.1},
+    {15595, "Stratasys PEEK Antero 800NA", DIF, 0, 0, 293, 1.8e-3, 0.15},
+    {15595, "Stratasys PEEK Antero 800NA", MTE, 0, 3, 296, 4.7e-5, 0.12},
+    {15595, "Stratasys PEEK Antero 800NA", MTE, 0, 3, 373, 4.7e-5, 0.12},
+    {12252, "VICTREX PEEK 90G", RHO, 0, -1, 293, 1.31, 0.03},
+    {12252, "VICTREX PEEK 90G", RHO, 0, -1, 373, 1.30, 0.03},
+    {12252, "VICTREX PEEK 90G", MTE, 0, 0, 296, 4.7e-5, 0.12},
+    {12252, "VICTREX PEEK 90G", MTE, 0, 0, 373, 4.7e-5, 0.12},
+    {12252, "VICTREX PEEK 90G", E, 0, -1, 293, 3.7, 0.12},
+    {12252, "VICTREX PEEK 90G", FM, 0, -1, 293, 3.9, 0.1},
+    // 1e14 ohm-m, the low end of PEEK's 1e14-1e15.
+    {12252, "VICTREX PEEK 90G", RES, 0, -1, 293, 5e14, 0.8},
+    {9424, "VICTREX PEEK 150G", RHO, 0, -1, 293, 1.31, 0.03},
+    {12253, "VICTREX PEEK 151G", RHO, 0, -1, 293, 1.31, 0.03},
+    {12253, "VICTREX PEEK 151G", RHO, 0, -1, 373, 1.30, 0.03},
+    {12253, "VICTREX PEEK 151G", MTE, 0, 0, 373, 4.7e-5, 0.12},
+    {12253, "VICTREX PEEK 151G", E, 0, -1, 293, 3.7, 0.12},
+    {12253, "VICTREX PEEK 151G", FM, 0, -1, 293, 3.9, 0.1},
+    {12253, "VICTREX PEEK 151G", RES, 0, -1, 293, 5e14, 0.8},
     // The 1990 study's expansion, 4.0e-5 1/K at room temperature and a mean
     // of 4.1e-5 up to 100 C, lies 13-15 % below the handbook's: within the
     // 15 % error its note gives.
@@ -333,6 +369,37 @@ const Case CASES[] = {
     // the guide's lines, quoted.
     {3173, "KetaSpire KT-880 GF30", UTS, 0, -1, 296, 165, 0.12, Source::QUOTED},
     {3173, "KetaSpire KT-880 GF30", MTE, 0, 2, 373, 3.7e-5, 0.2, Source::QUOTED},
+    // XT-920FP's flexural strength to ASTM D790 is XT-920's 135 MPa, below
+    // the 150-170 MPa of unfilled PEEK: the data sheet's stated value.
+    {12836, "KetaSpire XT-920FP", FS, 0, -1, 293, 160, 0.12, Source::STATED},
+    // XT-920 GF30's dissipation factor, 0.002 at 1 MHz, lies below the
+    // 0.003-0.005 of glass-filled PEEK: the data sheet's line, quoted.
+    {12837, "KetaSpire XT-920 GF30", DF, 0, 0, 1e6, 0.004, 0.2, Source::QUOTED},
+    // XT-920 CF30's data sheet gives 26.35 GPa, 255 MPa, and 23.0 GPa and
+    // 365.5 MPa in flexure (averages of both standards), above the 20-24 GPa,
+    // 200-230 MPa, 18-22 GPa and 280-320 MPa of 30 % carbon-fibre PEEK, and
+    // 4.1e-6 1/K along the flow, below the class's 5-7e-6: its stated values
+    // and its expansion line, quoted.
+    {12838, "KetaSpire XT-920 CF30", E, 2, -1, 293, 22, 0.12, Source::STATED},
+    {12838, "KetaSpire XT-920 CF30", UTS, 2, -1, 293, 215, 0.12, Source::STATED},
+    {12838, "KetaSpire XT-920 CF30", FM, 2, -1, 293, 20, 0.12, Source::STATED},
+    {12838, "KetaSpire XT-920 CF30", FS, 2, -1, 293, 300, 0.12, Source::STATED},
+    {12838, "KetaSpire XT-920 CF30", MTE, 0, 0, 323, 6e-6, 0.25, Source::QUOTED},
+    // The printed Antero 800NA's density line starts from 1.199 g/cm3, well
+    // below moulded PEEK's 1.30-1.32, and its data sheet's minimum volume
+    // resistivity, 1e12 ohm-m, lies below PEEK's 1e14-1e15: the sources' own.
+    {15595, "Stratasys PEEK Antero 800NA", RHO, 0, 0, 293, 1.31, 0.03, Source::QUOTED},
+    {15595, "Stratasys PEEK Antero 800NA", RES, 0, -1, 293, 5e14, 0.8, Source::STATED},
+    // The guide gives VICTREX 90G and 151G a yield strength of 16 ksi
+    // (110.3 MPa) and a thermal conductivity of 0.29 W/m-K, above unfilled
+    // PEEK's 90-100 MPa and 0.24-0.25 W/m-K, and flexural strength lines
+    // from 181 and 176 MPa, above its 150-170: the guide's values and lines.
+    {12252, "VICTREX PEEK 90G", YS, 0, -1, 293, 97, 0.1, Source::STATED},
+    {12252, "VICTREX PEEK 90G", K, 0, -1, 293, 0.0025, 0.1, Source::STATED},
+    {12252, "VICTREX PEEK 90G", FS, 0, -1, 293, 160, 0.1, Source::QUOTED},
+    {12253, "VICTREX PEEK 151G", YS, 0, -1, 293, 97, 0.1, Source::STATED},
+    {12253, "VICTREX PEEK 151G", K, 0, -1, 293, 0.0025, 0.1, Source::STATED},
+    {12253, "VICTREX PEEK 151G", FS, 0, -1, 293, 160, 0.1, Source::QUOTED},
 };
 
 }  // namespace
@@ -341,7 +408,7 @@ TEST(PEEKsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(180, checked);
+  EXPECT_EQ(214, checked);
 }
 
 TEST(PEEKsP00_HandbookValues, DeviationsAreTheSourcesOwn) {

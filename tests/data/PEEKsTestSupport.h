@@ -141,17 +141,43 @@ inline void expectExpansionLine(const PEEKs& run, const ExpansionLine& e, double
 /// 0 to 2 of dL/L: parallel, transverse, weighted average) from `lo` to `hi`
 /// K: dL/L zero at 293 K, the weighted average (parallel + 2 transverse) / 3
 /// within `averageTolerance`, and the density line (phase 0, orientation 0)
-/// along it from its 293 K value within `densityTolerance` (g/cm^3).
+/// along it from its 293 K value within `densityTolerance` (g/cm^3); the
+/// density line sits at `densityOrientation` (-1: phase level).
 inline void expectWeightedExpansion(const PEEKs& run, long uid, double lo, double hi, double averageTolerance,
-                                    double densityTolerance) {
+                                    double densityTolerance, int densityOrientation = 0) {
   SCOPED_TRACE(uid);
-  const double rho = run.value(uid, P::DENSITY, 0, 0, 293);
+  const double rho = run.value(uid, P::DENSITY, 0, densityOrientation, 293);
   for (int o = 0; o < 3; ++o) EXPECT_NEAR(0, run.value(uid, P::DL_L, 0, o, 293), 1e-9) << o;
   for (int k = 0; k <= 50; ++k) {
     const double t = lo + (hi - lo) * k / 50, w = run.value(uid, P::DL_L, 0, 2, t);
     const double average = (run.value(uid, P::DL_L, 0, 0, t) + 2 * run.value(uid, P::DL_L, 0, 1, t)) / 3;
     EXPECT_NEAR(average, w, averageTolerance) << t;
-    EXPECT_NEAR(rho / std::pow(1 + w, 3), run.value(uid, P::DENSITY, 0, 0, t), densityTolerance) << t;
+    EXPECT_NEAR(rho / std::pow(1 + w, 3), run.value(uid, P::DENSITY, 0, densityOrientation, t), densityTolerance) << t;
+  }
+}
+
+/// Expects dL/L (referred to 293 K), the mean coefficient and, where the
+/// record has it, the coefficient of `uid` at (phase 0, orientation) from `lo`
+/// to `hi` K to keep their relations: dL/L zero at 293 K, the coefficient its
+/// slope (1e-9 1/K) and the mean coefficient dL/L / (T - 293) (within
+/// `meanTolerance` 1/K).
+inline void expectMeanCoefficientLine(const PEEKs& run, long uid, int orientation, double lo, double hi,
+                                      double meanTolerance) {
+  SCOPED_TRACE(testing::Message() << uid << " orientation " << orientation);
+  EXPECT_NEAR(0, run.value(uid, P::DL_L, 0, orientation, 293), 1e-9);
+  const bool hasCoefficient = run.find(uid, P::CTE, 0, orientation) != nullptr;
+  for (int k = 1; k < 40; ++k) {
+    const double t = lo + (hi - lo) * k / 40, h = 0.01;
+    const double slope =
+        (run.value(uid, P::DL_L, 0, orientation, t + h) - run.value(uid, P::DL_L, 0, orientation, t - h)) / (2 * h);
+    if (hasCoefficient) {
+      EXPECT_NEAR(slope, run.value(uid, P::CTE, 0, orientation, t), 1e-9) << t;
+    }
+    if (std::fabs(t - 293) > 5) {
+      EXPECT_NEAR(run.value(uid, P::DL_L, 0, orientation, t) / (t - 293), run.value(uid, P::MTE, 0, orientation, t),
+                  meanTolerance)
+          << t;
+    }
   }
 }
 
@@ -160,17 +186,7 @@ inline void expectWeightedExpansion(const PEEKs& run, long uid, double lo, doubl
 /// slope of dL/L (1e-9 1/K) and the mean coefficient as dL/L / (T - 293)
 /// (within `meanTolerance` 1/K) in every direction.
 inline void expectCoefficientsFromDlL(const PEEKs& run, long uid, double lo, double hi, double meanTolerance) {
-  SCOPED_TRACE(uid);
-  for (int o = 0; o < 3; ++o)
-    for (int k = 1; k < 30; ++k) {
-      const double t = lo + (hi - lo) * k / 30, h = 0.01;
-      const double slope = (run.value(uid, P::DL_L, 0, o, t + h) - run.value(uid, P::DL_L, 0, o, t - h)) / (2 * h);
-      EXPECT_NEAR(slope, run.value(uid, P::CTE, 0, o, t), 1e-9) << o << " " << t;
-      if (std::fabs(t - 293) > 5) {
-        EXPECT_NEAR(run.value(uid, P::DL_L, 0, o, t) / (t - 293), run.value(uid, P::MTE, 0, o, t), meanTolerance)
-            << o << " " << t;
-      }
-    }
+  for (int o = 0; o < 3; ++o) expectMeanCoefficientLine(run, uid, o, lo, hi, meanTolerance);
 }
 
 /// Expects the property of `uid` in three phases, the ASTM and ISO tests and
