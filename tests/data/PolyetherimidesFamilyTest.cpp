@@ -1,0 +1,48 @@
+// The polyetherimide classes landed so far: each appends its records in load
+// order, materials and separators as counted here, and no further class of
+// the family is registered without a row in this table.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/FamilyCountTable.h"
+#include "data/PolyetherimidesTestSupport.h"
+#include "model/Material.h"
+
+namespace {
+
+using namespace PolyetherimidesTest;
+
+// Class part, records, of which separators, data sets, and the first
+// record's unique ID (-1 for a separator).
+const FamilyCountTable::ClassRow LANDED[] = {
+    {0, 4, 0, 90, 2223},
+};
+
+std::string className(int part) { return classNames(part, part)[0]; }
+
+TEST(PolyetherimidesFamily, TheLandedClassesAreTheRegisteredOnes) {
+  FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
+}
+
+// The generic polymer types of the polyetherimides: 55, and 56 of the same
+// name.
+constexpr int PEI_TYPE = 55, PEI_TYPE_ALSO = 56;
+
+// Every record is tagged "C"; a separator carries nothing else, and every
+// material is a polyetherimide with its glass transition, a composition and
+// no molecular weight.
+TEST(PolyetherimidesFamily, ClassesAppendTheirRecordsInLoadOrder) {
+  FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
+                                            [](const Material& r, bool separator) {
+                                              EXPECT_EQ("C", str(r.getElementFamily()));
+                                              if (separator) return;
+                                              const int type = (int)r.getGenericPolymerType();
+                                              EXPECT_TRUE(type == PEI_TYPE || type == PEI_TYPE_ALSO) << type;
+                                              EXPECT_FALSE(str(r.getComposition()).empty());
+                                              EXPECT_GT(r.getTg(), 450.0);
+                                              EXPECT_EQ(0.0, r.getMolecularWeight());
+                                            });
+}
+
+}  // namespace

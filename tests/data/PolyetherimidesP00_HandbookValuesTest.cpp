@@ -1,0 +1,110 @@
+// The polyetherimide classes from zDefinePolyetherimidesP00 on against
+// well-established handbook values of unfilled polyetherimide (ULTEM 1000
+// and its class): room temperature and one elevated temperature below the
+// glass transition, the sources' own deviations, every supplied curve sampled
+// for sign and the permittivity for its fall with frequency, and every
+// curve's segments meeting.
+#include <gtest/gtest.h>
+
+#include "data/CastIronsTestSupport.h"
+#include "data/HandbookCheckSupport.h"
+#include "data/PolyetherimidesTestSupport.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using HandbookCheck::Source;
+using namespace HandbookCheck::Shorthand;
+
+using P = DefinePropNames;
+
+const HandbookCheck::Family& grades() {
+  static const HandbookCheck::Family f = [] {
+    int last = 0;
+    while (DataTest::isRegistered(PolyetherimidesTest::classNames(last + 1, last + 1)[0])) ++last;
+    return HandbookCheck::Family(PolyetherimidesTest::classNames(0, last), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  }();
+  return f;
+}
+
+constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCENT_ELONGATION;
+constexpr int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPATION_FACTOR;
+constexpr int SS = P::ENG_STRESS_ENG_STRAIN, CS = P::COMP_ENG_STRESS_ENG_STRAIN;
+
+// Unfilled polyetherimide (ULTEM 1000 and its class, plastics handbooks and
+// the resin maker's tables), at 23 C: 1.27 g/cm3; thermal conductivity
+// 0.22 W/m-K; tensile modulus 3.2-3.6 GPa, Poisson's ratio 0.36, yield
+// strength 105-110 MPa at about 7 % strain, elongation at break about 60 %,
+// flexural modulus 3.3-3.5 GPa and strength 150-165 MPa, compressive yield
+// strength about 150 MPa; mean expansion 50-56e-6 1/K; volume resistivity
+// about 1e15 ohm-m; permittivity 3.15 at 1 kHz and 3.1 at 1 MHz, dissipation
+// factor 0.0013 at 1 kHz.  At 100 C, well below the glass transition of
+// 217 C: the flexural modulus about 3.0 GPa, the tensile strength about two
+// thirds of its room-temperature value.
+const Case CASES[] = {
+    {2223, "ULTEM 1000", RHO, 0, -1, 293, 1.27, 0.01},
+    {2223, "ULTEM 1000", K, 0, -1, 296, 0.0022, 0.08},
+    {2223, "ULTEM 1000", E, 0, 0, 296, 3.4, 0.1},
+    {2223, "ULTEM 1000", NU, 0, -1, 296, 0.36, 0.05},
+    {2223, "ULTEM 1000", YS, 0, 0, 296, 107, 0.08},
+    {2223, "ULTEM 1000", EL, 0, 0, 296, 60, 0.3},
+    {2223, "ULTEM 1000", FS, 0, 0, 296, 160, 0.08},
+    {2223, "ULTEM 1000", FM, 0, -1, 296, 3.4, 0.1},
+    {2223, "ULTEM 1000", FM, 0, -1, 373, 3.0, 0.12},
+    {2223, "ULTEM 1000", UTS, 0, -1, 296, 105, 0.1},
+    {2223, "ULTEM 1000", UTS, 0, -1, 373, 70, 0.15},
+    {2223, "ULTEM 1000", MTE, 0, 2, 373, 5.3e-5, 0.08},
+    {2223, "ULTEM 1000", RES, 0, -1, 293, 1e15, 0.5},
+    {2223, "ULTEM 1000", DK, 0, 0, 1e3, 3.15, 0.03},
+    {2223, "ULTEM 1000", DK, 0, 0, 1e6, 3.1, 0.03},
+    {2223, "ULTEM 1000", DK, 0, 2, 1e6, 3.1, 0.03},
+    {2223, "ULTEM 1000", DF, 0, 0, 1e3, 0.0013, 0.25},
+    {2223, "ULTEM 1000", SS, 0, 0, 0.07, 107, 0.05},
+    {2223, "ULTEM 1000", CS, 0, 0, 0.063, 150, 0.08},
+    {10111, "ULTEM 1000E", RHO, 0, -1, 293, 1.27, 0.01},
+    {10111, "ULTEM 1000E", K, 0, -1, 296, 0.0022, 0.08},
+    {10111, "ULTEM 1000E", E, 0, 0, 296, 3.4, 0.1},
+    {10111, "ULTEM 1000E", YS, 0, 0, 296, 107, 0.08},
+    {10111, "ULTEM 1000E", FM, 0, 0, 296, 3.4, 0.1},
+    {10111, "ULTEM 1000E", MTE, 0, 2, 373, 5.3e-5, 0.08},
+    {10112, "ULTEM 1000EF", RHO, 0, -1, 293, 1.27, 0.01},
+    {10112, "ULTEM 1000EF", K, 0, -1, 296, 0.0022, 0.08},
+    {10112, "ULTEM 1000EF", E, 0, 0, 296, 3.4, 0.1},
+    {10112, "ULTEM 1000EF", FS, 0, 0, 296, 160, 0.08},
+    {10112, "ULTEM 1000EF", FM, 0, 0, 296, 3.4, 0.1},
+    {10112, "ULTEM 1000EF", MTE, 0, 0, 373, 5.3e-5, 0.08},
+    {10113, "ULTEM 1000F", RHO, 0, -1, 293, 1.27, 0.01},
+    {10113, "ULTEM 1000F", E, 0, 0, 296, 3.4, 0.1},
+    {10113, "ULTEM 1000F", YS, 0, 0, 296, 107, 0.08},
+    {10113, "ULTEM 1000F", FM, 0, 0, 296, 3.4, 0.1},
+    {10113, "ULTEM 1000F", RES, 0, -1, 293, 1e15, 0.5},
+    {10113, "ULTEM 1000F", MTE, 0, 2, 373, 5.3e-5, 0.08},
+};
+
+}  // namespace
+
+TEST(PolyetherimidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  int checked = 0;
+  for (const Case& c : CASES)
+    if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
+  EXPECT_EQ(37, checked);
+}
+
+TEST(PolyetherimidesP00_HandbookValues, DeviationsAreTheSourcesOwn) {
+  for (const Case& c : CASES)
+    if (c.source != Source::NONE) grades().expectSourcesOwn(c);
+}
+
+TEST(PolyetherimidesP00_HandbookValues, SuppliedCurvesArePositive) {
+  grades().expectNonNegative({RHO, K, E, UTS, FM, SS, CS, P::FATIGUE_S_N_CURVE, DK, DF});
+}
+
+// A supplied permittivity falls with frequency, as a polar polymer's does.
+TEST(PolyetherimidesP00_HandbookValues, SuppliedPermittivitiesFallWithFrequency) {
+  grades().expectTrend(DK, -1, 1e-4, 1e11);
+}
+
+// The segments of every curve meet at their inner breakpoints within 0.1 %.
+TEST(PolyetherimidesP00_HandbookValues, SegmentsMeetAtInnerBreakpoints) {
+  for (long i = 0; i < grades().size(); ++i) CastIronsTest::expectSegmentsMeet(grades().materials()[(FXint)i], 1e-3);
+}
