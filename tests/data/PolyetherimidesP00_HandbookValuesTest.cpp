@@ -18,12 +18,9 @@ using namespace HandbookCheck::Shorthand;
 
 using P = DefinePropNames;
 
+// Every landed class's records, looked up by unique ID.
 const HandbookCheck::Family& grades() {
-  static const HandbookCheck::Family f = [] {
-    int last = 0;
-    while (DataTest::isRegistered(PolyetherimidesTest::classNames(last + 1, last + 1)[0])) ++last;
-    return HandbookCheck::Family(PolyetherimidesTest::classNames(0, last), 100, HandbookCheck::Family::BY_UNIQUE_ID);
-  }();
+  static const HandbookCheck::Family f(PolyetherimidesTest::landedClasses(), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 

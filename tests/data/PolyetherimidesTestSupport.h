@@ -32,6 +32,13 @@ inline std::vector<std::string> classNames(int first, int last) {
   return DataTest::range("zDefinePolyetherimidesP", first, last, 2);
 }
 
+/// The classes landed so far, P00 to the last one registered.
+inline std::vector<std::string> landedClasses() {
+  int last = 0;
+  while (DataTest::isRegistered(classNames(last + 1, last + 1)[0])) ++last;
+  return classNames(0, last);
+}
+
 /// A run of the family's classes, first to last (see WeightedClassRun).
 class Polyetherimides : public WeightedClassRun {
  public:
