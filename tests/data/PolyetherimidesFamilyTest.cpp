@@ -17,6 +17,7 @@ using namespace PolyetherimidesTest;
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 4, 0, 90, 2223},
+    {1, 4, 0, 83, 10114},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
