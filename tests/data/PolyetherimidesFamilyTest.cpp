@@ -18,6 +18,7 @@ using namespace PolyetherimidesTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 4, 0, 90, 2223},
     {1, 4, 0, 83, 10114},
+    {2, 4, 0, 85, 10118},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

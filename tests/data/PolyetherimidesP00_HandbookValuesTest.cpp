@@ -95,6 +95,37 @@ const Case CASES[] = {
     // to IEC 60093, 1e13 ohm-m, below its 1e15: the data sheet's values.
     {10117, "ULTEM 1000P200", DK, 0, 0, 1e3, 3.15, 0.04, Source::QUOTED},
     {10117, "ULTEM 1000P200", RES, 0, -1, 293, 1e15, 0.5, Source::STATED},
+    {10118, "ULTEM 1000R", RHO, 0, -1, 293, 1.27, 0.01},
+    {10118, "ULTEM 1000R", E, 0, 0, 296, 3.4, 0.1},
+    {10118, "ULTEM 1000R", NU, 0, -1, 296, 0.36, 0.05},
+    {10118, "ULTEM 1000R", YS, 0, 0, 296, 107, 0.08},
+    {10118, "ULTEM 1000R", FM, 0, 0, 296, 3.4, 0.1},
+    {10118, "ULTEM 1000R", RES, 0, -1, 293, 1e15, 0.5},
+    {10119, "ULTEM 1010", RHO, 0, -1, 293, 1.27, 0.01},
+    {10119, "ULTEM 1010", K, 0, -1, 296, 0.0022, 0.08},
+    {10119, "ULTEM 1010", E, 0, 0, 296, 3.4, 0.1},
+    {10119, "ULTEM 1010", YS, 0, 0, 296, 107, 0.08},
+    {10119, "ULTEM 1010", FS, 0, 0, 296, 160, 0.08},
+    {10119, "ULTEM 1010", MTE, 0, 2, 373, 5.3e-5, 0.08},
+    {10120, "ULTEM 1010AR", RHO, 0, -1, 293, 1.27, 0.01},
+    {10120, "ULTEM 1010AR", K, 0, -1, 296, 0.0022, 0.08},
+    {10120, "ULTEM 1010AR", E, 0, 0, 296, 3.4, 0.1},
+    {10120, "ULTEM 1010AR", YS, 0, 0, 296, 107, 0.08},
+    {10120, "ULTEM 1010AR", FM, 0, 0, 296, 3.4, 0.1},
+    {10120, "ULTEM 1010AR", MTE, 0, 2, 373, 5.3e-5, 0.08},
+    {10121, "ULTEM 1010F", RHO, 0, -1, 293, 1.27, 0.01},
+    {10121, "ULTEM 1010F", E, 0, 0, 296, 3.4, 0.1},
+    {10121, "ULTEM 1010F", YS, 0, 0, 296, 107, 0.08},
+    {10121, "ULTEM 1010F", FM, 0, 0, 296, 3.4, 0.1},
+    {10121, "ULTEM 1010F", MTE, 0, 0, 373, 5.3e-5, 0.08},
+    // The dry-as-moulded permittivity of ULTEM 1010 and the IEC 60250 one of
+    // 1010AR, 2.9 up to 1 MHz, lie below the resin's 3.15 at 1 kHz; the
+    // volume resistivities of 1010AR (IEC 60093) and 1010F, 1e13 ohm-m, below
+    // its 1e15: the data sheet's values.
+    {10119, "ULTEM 1010", DK, 0, 0, 1e3, 3.15, 0.04, Source::QUOTED},
+    {10120, "ULTEM 1010AR", DK, 0, 0, 1e3, 3.15, 0.04, Source::QUOTED},
+    {10120, "ULTEM 1010AR", RES, 0, -1, 293, 1e15, 0.5, Source::STATED},
+    {10121, "ULTEM 1010F", RES, 0, -1, 293, 1e15, 0.5, Source::STATED},
 };
 
 }  // namespace
@@ -103,7 +134,7 @@ TEST(PolyetherimidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(51, checked);
+  EXPECT_EQ(74, checked);
 }
 
 TEST(PolyetherimidesP00_HandbookValues, DeviationsAreTheSourcesOwn) {
