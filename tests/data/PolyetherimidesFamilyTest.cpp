@@ -19,6 +19,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 4, 0, 90, 2223},
     {1, 4, 0, 83, 10114},
     {2, 4, 0, 85, 10118},
+    {3, 4, 0, 80, 10122},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -126,6 +126,36 @@ const Case CASES[] = {
     {10120, "ULTEM 1010AR", DK, 0, 0, 1e3, 3.15, 0.04, Source::QUOTED},
     {10120, "ULTEM 1010AR", RES, 0, -1, 293, 1e15, 0.5, Source::STATED},
     {10121, "ULTEM 1010F", RES, 0, -1, 293, 1e15, 0.5, Source::STATED},
+    {10122, "ULTEM 1010M", RHO, 0, -1, 293, 1.27, 0.01},
+    {10122, "ULTEM 1010M", E, 0, 0, 296, 3.4, 0.1},
+    {10122, "ULTEM 1010M", NU, 0, -1, 296, 0.36, 0.05},
+    {10122, "ULTEM 1010M", YS, 0, 0, 296, 107, 0.08},
+    {10122, "ULTEM 1010M", FM, 0, 0, 296, 3.4, 0.1},
+    {10122, "ULTEM 1010M", MTE, 0, 2, 373, 5.3e-5, 0.08},
+    {10122, "ULTEM 1010M", DF, 0, 0, 1e3, 0.0013, 0.25},
+    {10123, "ULTEM 1010P", RHO, 0, -1, 293, 1.27, 0.01},
+    {10123, "ULTEM 1010P", K, 0, -1, 296, 0.0022, 0.08},
+    {10123, "ULTEM 1010P", E, 0, 0, 296, 3.4, 0.1},
+    {10123, "ULTEM 1010P", FS, 0, 0, 296, 160, 0.08},
+    {10123, "ULTEM 1010P", MTE, 0, 2, 373, 5.3e-5, 0.08},
+    {10123, "ULTEM 1010P", RES, 0, -1, 293, 1e15, 0.5},
+    {10124, "ULTEM 1010P200", RHO, 0, -1, 293, 1.27, 0.01},
+    {10124, "ULTEM 1010P200", K, 0, -1, 296, 0.0022, 0.1},
+    {10124, "ULTEM 1010P200", E, 0, 0, 296, 3.4, 0.1},
+    {10124, "ULTEM 1010P200", YS, 0, 0, 296, 107, 0.08},
+    {10124, "ULTEM 1010P200", MTE, 0, 2, 373, 5.3e-5, 0.08},
+    {10125, "ULTEM 1010R", RHO, 0, -1, 293, 1.27, 0.01},
+    {10125, "ULTEM 1010R", E, 0, 0, 296, 3.4, 0.1},
+    {10125, "ULTEM 1010R", YS, 0, 0, 296, 107, 0.08},
+    {10125, "ULTEM 1010R", FM, 0, 0, 296, 3.4, 0.1},
+    {10125, "ULTEM 1010R", MTE, 0, 2, 373, 5.3e-5, 0.08},
+    {10125, "ULTEM 1010R", DF, 0, 0, 1e3, 0.0013, 0.25},
+    // ULTEM 1010P200's permittivity, 2.9 up to 1 MHz, and the volume
+    // resistivities of 1010M and 1010P200, 1e13 ohm-m: the data sheet's
+    // values, as for 1010AR.
+    {10124, "ULTEM 1010P200", DK, 0, 0, 1e3, 3.15, 0.04, Source::QUOTED},
+    {10122, "ULTEM 1010M", RES, 0, -1, 293, 1e15, 0.5, Source::STATED},
+    {10124, "ULTEM 1010P200", RES, 0, -1, 293, 1e15, 0.5, Source::STATED},
 };
 
 }  // namespace
@@ -134,7 +164,7 @@ TEST(PolyetherimidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(74, checked);
+  EXPECT_EQ(98, checked);
 }
 
 TEST(PolyetherimidesP00_HandbookValues, DeviationsAreTheSourcesOwn) {
