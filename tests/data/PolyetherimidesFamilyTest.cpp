@@ -20,6 +20,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 4, 0, 83, 10114},
     {2, 4, 0, 85, 10118},
     {3, 4, 0, 80, 10122},
+    {4, 5, 1, 73, 10126},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -38,6 +38,12 @@ constexpr int SS = P::ENG_STRESS_ENG_STRAIN, CS = P::COMP_ENG_STRESS_ENG_STRAIN;
 // factor 0.0013 at 1 kHz.  At 100 C, well below the glass transition of
 // 217 C: the flexural modulus about 3.0 GPa, the tensile strength about two
 // thirds of its room-temperature value.
+// 10 % glass-fibre reinforced polyetherimide (ULTEM 2100 and its class) at
+// 23 C: 1.34 g/cm3, thermal conductivity about 0.25 W/m-K, tensile modulus
+// about 4.5 GPa, tensile strength about 114 MPa (about two thirds of it at
+// 100 C), elongation at break about 6 %, flexural modulus 4.5-5.2 GPa and
+// strength about 190 MPa; mean expansion about 3.2e-5 1/K along the flow and
+// 4.4e-5 on average; permittivity 3.5 at 1 kHz.
 const Case CASES[] = {
     {2223, "ULTEM 1000", RHO, 0, -1, 293, 1.27, 0.01},
     {2223, "ULTEM 1000", K, 0, -1, 296, 0.0022, 0.08},
@@ -156,6 +162,40 @@ const Case CASES[] = {
     {10124, "ULTEM 1010P200", DK, 0, 0, 1e3, 3.15, 0.04, Source::QUOTED},
     {10122, "ULTEM 1010M", RES, 0, -1, 293, 1e15, 0.5, Source::STATED},
     {10124, "ULTEM 1010P200", RES, 0, -1, 293, 1e15, 0.5, Source::STATED},
+    {10126, "ULTEM 1010TC", RHO, 0, -1, 293, 1.27, 0.01},
+    {10126, "ULTEM 1010TC", K, 0, -1, 296, 0.0022, 0.08},
+    {10126, "ULTEM 1010TC", E, 0, 0, 296, 3.4, 0.1},
+    {10126, "ULTEM 1010TC", FS, 0, 0, 296, 160, 0.1},
+    {10126, "ULTEM 1010TC", MTE, 0, 2, 373, 5.3e-5, 0.08},
+    {10127, "ULTEM 1040P", RHO, 0, -1, 293, 1.27, 0.01},
+    {10127, "ULTEM 1040P", E, 0, 0, 296, 3.4, 0.1},
+    {10127, "ULTEM 1040P", FS, 0, 0, 296, 160, 0.08},
+    {10127, "ULTEM 1040P", FM, 0, 0, 296, 3.4, 0.1},
+    {10127, "ULTEM 1040P", MTE, 0, 2, 300, 5.3e-5, 0.08},
+    {10128, "ULTEM 1285", RHO, 0, -1, 293, 1.27, 0.03},
+    {10128, "ULTEM 1285", E, 0, 0, 296, 3.4, 0.1},
+    {10128, "ULTEM 1285", YS, 0, 0, 296, 107, 0.08},
+    {10128, "ULTEM 1285", MTE, 0, 2, 300, 5.3e-5, 0.1},
+    {2224, "ULTEM 2100", RHO, 0, -1, 293, 1.34, 0.02},
+    {2224, "ULTEM 2100", K, 0, -1, 296, 0.0025, 0.15},
+    {2224, "ULTEM 2100", E, 0, 0, 296, 4.5, 0.1},
+    {2224, "ULTEM 2100", YS, 0, 0, 296, 114, 0.1},
+    {2224, "ULTEM 2100", EL, 0, 0, 296, 6, 0.3},
+    {2224, "ULTEM 2100", FM, 0, 0, 296, 4.8, 0.12},
+    {2224, "ULTEM 2100", FS, 0, 0, 296, 190, 0.1},
+    {2224, "ULTEM 2100", UTS, 0, -1, 296, 114, 0.1},
+    {2224, "ULTEM 2100", UTS, 0, -1, 373, 76, 0.15},
+    {2224, "ULTEM 2100", MTE, 0, 0, 373, 3.2e-5, 0.1},
+    {2224, "ULTEM 2100", MTE, 0, 2, 373, 4.4e-5, 0.1},
+    // ULTEM 1040P's 10 % elongation at break lies far below the resin's
+    // 60 %: the data sheet's value of this grade.
+    {10127, "ULTEM 1040P", EL, 0, 0, 296, 60, 0.3, Source::STATED},
+    // ULTEM 2100's permittivity to IEC 60250, 3.0 at 50 Hz to 2.9 at 1 MHz,
+    // lies below the 3.5 at 1 kHz of its own note and of a 10 % glass-filled
+    // polyetherimide, and its volume resistivity, 1e13 ohm-m, below the
+    // resin's 1e15: the data sheet's line and value.
+    {2224, "ULTEM 2100", DK, 0, 0, 1e3, 3.5, 0.05, Source::QUOTED},
+    {2224, "ULTEM 2100", RES, 0, -1, 293, 1e15, 0.5, Source::STATED},
 };
 
 }  // namespace
@@ -164,7 +204,7 @@ TEST(PolyetherimidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(98, checked);
+  EXPECT_EQ(123, checked);
 }
 
 TEST(PolyetherimidesP00_HandbookValues, DeviationsAreTheSourcesOwn) {
