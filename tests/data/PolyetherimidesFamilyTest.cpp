@@ -21,6 +21,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 4, 0, 85, 10118},
     {3, 4, 0, 80, 10122},
     {4, 5, 1, 73, 10126},
+    {5, 4, 0, 74, 10129},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -196,6 +196,34 @@ const Case CASES[] = {
     // resin's 1e15: the data sheet's line and value.
     {2224, "ULTEM 2100", DK, 0, 0, 1e3, 3.5, 0.05, Source::QUOTED},
     {2224, "ULTEM 2100", RES, 0, -1, 293, 1e15, 0.5, Source::STATED},
+    {10129, "ULTEM 2100F", RHO, 0, -1, 293, 1.34, 0.02},
+    {10129, "ULTEM 2100F", K, 0, -1, 296, 0.0025, 0.15},
+    {10129, "ULTEM 2100F", E, 0, 0, 296, 4.5, 0.1},
+    {10129, "ULTEM 2100F", UTS, 0, 0, 296, 114, 0.1},
+    {10129, "ULTEM 2100F", FM, 0, 0, 296, 4.8, 0.12},
+    {10129, "ULTEM 2100F", MTE, 0, 0, 373, 3.2e-5, 0.1},
+    {10130, "ULTEM 2100R", RHO, 0, -1, 293, 1.34, 0.02},
+    {10130, "ULTEM 2100R", E, 0, 0, 296, 4.5, 0.1},
+    {10130, "ULTEM 2100R", YS, 0, 0, 296, 114, 0.1},
+    {10130, "ULTEM 2100R", MTE, 0, 2, 373, 4.4e-5, 0.1},
+    {10131, "ULTEM 2110EPR", RHO, 0, -1, 293, 1.34, 0.02},
+    {10131, "ULTEM 2110EPR", E, 0, 0, 296, 4.5, 0.17},
+    {10131, "ULTEM 2110EPR", UTS, 0, 0, 296, 114, 0.1},
+    {10131, "ULTEM 2110EPR", FS, 0, 0, 296, 190, 0.1},
+    {10131, "ULTEM 2110EPR", MTE, 0, 0, 300, 3.2e-5, 0.15},
+    {10132, "ULTEM 2110R", RHO, 0, -1, 293, 1.34, 0.02},
+    {10132, "ULTEM 2110R", E, 0, 0, 296, 4.5, 0.1},
+    {10132, "ULTEM 2110R", UTS, 0, 0, 296, 114, 0.1},
+    {10132, "ULTEM 2110R", FM, 0, 0, 296, 4.8, 0.12},
+    {10132, "ULTEM 2110R", MTE, 0, 0, 373, 3.2e-5, 0.1},
+    {10132, "ULTEM 2110R", MTE, 0, 2, 373, 4.4e-5, 0.1},
+    // ULTEM 2110EPR's cross-flow 8.1e-5 1/K, and so its weighted average of
+    // 6.6e-5, lie above even the unfilled resin's 5.3e-5: the data sheet's
+    // coefficients.
+    {10131, "ULTEM 2110EPR", MTE, 0, 2, 300, 4.4e-5, 0.1, Source::QUOTED},
+    // The 1e13 ohm-m of 2100F and 2100R to IEC 60093, below the resin's 1e15.
+    {10129, "ULTEM 2100F", RES, 0, -1, 293, 1e15, 0.5, Source::STATED},
+    {10130, "ULTEM 2100R", RES, 0, -1, 293, 1e15, 0.5, Source::STATED},
 };
 
 }  // namespace
@@ -204,7 +232,7 @@ TEST(PolyetherimidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(123, checked);
+  EXPECT_EQ(144, checked);
 }
 
 TEST(PolyetherimidesP00_HandbookValues, DeviationsAreTheSourcesOwn) {
