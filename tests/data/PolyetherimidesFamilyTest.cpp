@@ -22,6 +22,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 4, 0, 80, 10122},
     {4, 5, 1, 73, 10126},
     {5, 4, 0, 74, 10129},
+    {6, 5, 1, 76, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -44,6 +44,12 @@ constexpr int SS = P::ENG_STRESS_ENG_STRAIN, CS = P::COMP_ENG_STRESS_ENG_STRAIN;
 // 100 C), elongation at break about 6 %, flexural modulus 4.5-5.2 GPa and
 // strength about 190 MPa; mean expansion about 3.2e-5 1/K along the flow and
 // 4.4e-5 on average; permittivity 3.5 at 1 kHz.
+// 20 % glass-fibre reinforced polyetherimide (ULTEM 2200 and its class) at
+// 23 C: 1.42 g/cm3, thermal conductivity about 0.27 W/m-K, tensile modulus
+// about 6.9 GPa, tensile strength about 140 MPa (about two thirds of it at
+// 100 C), elongation at break about 3 %, flexural modulus about 6.6 GPa and
+// strength about 210 MPa; mean expansion about 2.5e-5 1/K along the flow and
+// 4e-5 on average; permittivity 3.5 at 1 kHz.
 const Case CASES[] = {
     {2223, "ULTEM 1000", RHO, 0, -1, 293, 1.27, 0.01},
     {2223, "ULTEM 1000", K, 0, -1, 296, 0.0022, 0.08},
@@ -224,6 +230,41 @@ const Case CASES[] = {
     // The 1e13 ohm-m of 2100F and 2100R to IEC 60093, below the resin's 1e15.
     {10129, "ULTEM 2100F", RES, 0, -1, 293, 1e15, 0.5, Source::STATED},
     {10130, "ULTEM 2100R", RES, 0, -1, 293, 1e15, 0.5, Source::STATED},
+    {2225, "ULTEM 2200", RHO, 0, -1, 293, 1.42, 0.02},
+    {2225, "ULTEM 2200", K, 0, -1, 296, 0.0027, 0.15},
+    {2225, "ULTEM 2200", E, 0, 0, 296, 6.9, 0.1},
+    {2225, "ULTEM 2200", EL, 0, 0, 296, 3, 0.35},
+    {2225, "ULTEM 2200", FS, 0, 0, 296, 210, 0.1},
+    {2225, "ULTEM 2200", FM, 0, 0, 296, 6.6, 0.1},
+    {2225, "ULTEM 2200", UTS, 0, -1, 296, 140, 0.1},
+    {2225, "ULTEM 2200", UTS, 0, -1, 373, 95, 0.15},
+    {2225, "ULTEM 2200", MTE, 0, 0, 373, 2.5e-5, 0.2},
+    {2225, "ULTEM 2200", MTE, 0, 2, 373, 4.0e-5, 0.1},
+    {10133, "ULTEM 2200F", RHO, 0, -1, 293, 1.42, 0.02},
+    {10133, "ULTEM 2200F", E, 0, 0, 296, 6.9, 0.1},
+    {10133, "ULTEM 2200F", UTS, 0, 0, 296, 140, 0.1},
+    {10133, "ULTEM 2200F", FS, 0, 0, 296, 210, 0.1},
+    {10133, "ULTEM 2200F", FM, 0, 0, 296, 6.6, 0.1},
+    {10133, "ULTEM 2200F", MTE, 0, 0, 373, 2.5e-5, 0.2},
+    {10133, "ULTEM 2200F", RES, 0, -1, 293, 1e15, 0.5},
+    {10134, "ULTEM 2200R", RHO, 0, -1, 293, 1.42, 0.02},
+    {10134, "ULTEM 2200R", K, 0, -1, 296, 0.0027, 0.15},
+    {10134, "ULTEM 2200R", E, 0, 0, 296, 6.9, 0.1},
+    {10134, "ULTEM 2200R", UTS, 0, 0, 296, 140, 0.1},
+    {10134, "ULTEM 2200R", MTE, 0, 2, 373, 4.0e-5, 0.1},
+    {10135, "ULTEM 2210", RHO, 0, -1, 293, 1.42, 0.02},
+    {10135, "ULTEM 2210", E, 0, 0, 296, 6.9, 0.1},
+    {10135, "ULTEM 2210", UTS, 0, 0, 296, 140, 0.1},
+    {10135, "ULTEM 2210", FM, 0, 0, 296, 6.6, 0.1},
+    {10135, "ULTEM 2210", MTE, 0, 0, 373, 2.5e-5, 0.2},
+    // The permittivity of 2200 and 2200R to IEC 60250, 3.1 at 50 Hz to 3.0 at
+    // 1 MHz, lies below the 3.5 at 1 kHz of their notes and of a 20 %
+    // glass-filled polyetherimide; their 1e13 ohm-m to IEC 60093 below the
+    // resin's 1e15: the data sheet's line and values.
+    {2225, "ULTEM 2200", DK, 0, 0, 1e3, 3.5, 0.05, Source::QUOTED},
+    {10134, "ULTEM 2200R", DK, 0, 0, 1e3, 3.5, 0.05, Source::QUOTED},
+    {2225, "ULTEM 2200", RES, 0, -1, 293, 1e15, 0.5, Source::STATED},
+    {10134, "ULTEM 2200R", RES, 0, -1, 293, 1e15, 0.5, Source::STATED},
 };
 
 }  // namespace
@@ -232,7 +273,7 @@ TEST(PolyetherimidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(144, checked);
+  EXPECT_EQ(171, checked);
 }
 
 TEST(PolyetherimidesP00_HandbookValues, DeviationsAreTheSourcesOwn) {
