@@ -23,6 +23,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 5, 1, 73, 10126},
     {5, 4, 0, 74, 10129},
     {6, 5, 1, 76, -1},
+    {7, 5, 1, 77, 10136},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -50,6 +50,12 @@ constexpr int SS = P::ENG_STRESS_ENG_STRAIN, CS = P::COMP_ENG_STRESS_ENG_STRAIN;
 // 100 C), elongation at break about 3 %, flexural modulus about 6.6 GPa and
 // strength about 210 MPa; mean expansion about 2.5e-5 1/K along the flow and
 // 4e-5 on average; permittivity 3.5 at 1 kHz.
+// 30 % glass-fibre reinforced polyetherimide (ULTEM 2300 and its class) at
+// 23 C: 1.51 g/cm3, thermal conductivity about 0.29 W/m-K, tensile modulus
+// and flexural modulus about 9 GPa, tensile strength about 165 MPa (about
+// two thirds of it at 100 C), elongation at break about 3 %, flexural
+// strength about 230 MPa; mean expansion about 2e-5 1/K along the flow and
+// 3.8e-5 on average; permittivity 3.7 at 1 kHz to 1 MHz.
 const Case CASES[] = {
     {2223, "ULTEM 1000", RHO, 0, -1, 293, 1.27, 0.01},
     {2223, "ULTEM 1000", K, 0, -1, 296, 0.0022, 0.08},
@@ -265,6 +271,42 @@ const Case CASES[] = {
     {10134, "ULTEM 2200R", DK, 0, 0, 1e3, 3.5, 0.05, Source::QUOTED},
     {2225, "ULTEM 2200", RES, 0, -1, 293, 1e15, 0.5, Source::STATED},
     {10134, "ULTEM 2200R", RES, 0, -1, 293, 1e15, 0.5, Source::STATED},
+    {10136, "ULTEM 2210EPR", RHO, 0, -1, 293, 1.42, 0.03},
+    {10136, "ULTEM 2210EPR", E, 0, 0, 296, 6.9, 0.1},
+    {10136, "ULTEM 2210EPR", UTS, 0, 0, 296, 140, 0.1},
+    {10136, "ULTEM 2210EPR", FS, 0, 0, 296, 210, 0.1},
+    {10136, "ULTEM 2210EPR", FM, 0, 0, 296, 6.6, 0.1},
+    {2226, "ULTEM 2300", RHO, 0, -1, 293, 1.51, 0.02},
+    {2226, "ULTEM 2300", K, 0, -1, 296, 0.0029, 0.15},
+    {2226, "ULTEM 2300", E, 0, 0, 296, 9.0, 0.1},
+    {2226, "ULTEM 2300", YS, 0, 0, 296, 165, 0.08},
+    {2226, "ULTEM 2300", EL, 0, 0, 296, 3, 0.35},
+    {2226, "ULTEM 2300", FS, 0, 0, 296, 230, 0.1},
+    {2226, "ULTEM 2300", FM, 0, 0, 296, 9.0, 0.1},
+    {2226, "ULTEM 2300", UTS, 0, -1, 296, 165, 0.1},
+    {2226, "ULTEM 2300", UTS, 0, -1, 373, 110, 0.15},
+    {2226, "ULTEM 2300", MTE, 0, 0, 373, 2.0e-5, 0.12},
+    {2226, "ULTEM 2300", MTE, 0, 2, 373, 3.8e-5, 0.1},
+    {10137, "ULTEM 2300F", RHO, 0, -1, 293, 1.51, 0.02},
+    {10137, "ULTEM 2300F", E, 0, 0, 296, 9.0, 0.1},
+    {10137, "ULTEM 2300F", FM, 0, 0, 296, 9.0, 0.1},
+    {10137, "ULTEM 2300F", MTE, 0, 0, 373, 2.0e-5, 0.12},
+    {10137, "ULTEM 2300F", RES, 0, -1, 293, 1e15, 0.75},
+    {10138, "ULTEM 2300R", RHO, 0, -1, 293, 1.51, 0.02},
+    {10138, "ULTEM 2300R", K, 0, -1, 296, 0.0029, 0.15},
+    {10138, "ULTEM 2300R", YS, 0, 0, 296, 165, 0.08},
+    {10138, "ULTEM 2300R", FS, 0, 0, 296, 230, 0.1},
+    {10138, "ULTEM 2300R", MTE, 0, 2, 373, 3.8e-5, 0.1},
+    // ULTEM 2210EPR's cross-flow 7.2e-5 1/K and weighted average of 6e-5 lie
+    // above the unfilled resin's, as 2110EPR's do: the data sheet's
+    // coefficients.
+    {10136, "ULTEM 2210EPR", MTE, 0, 2, 300, 4.0e-5, 0.1, Source::QUOTED},
+    {2226, "ULTEM 2300", RES, 0, -1, 293, 1e15, 0.5, Source::STATED},
+    // The dry-as-moulded permittivity of 2300 and 2300R, 3.3 at 1 kHz and 3.4
+    // at 1 MHz, lies below the 3.7 at 1 kHz of 2300R's note and of a 30 %
+    // glass-filled polyetherimide: the data sheet's line.
+    {10138, "ULTEM 2300R", DK, 0, 0, 1e3, 3.7, 0.05, Source::QUOTED},
+    {2226, "ULTEM 2300", DK, 0, 0, 1e6, 3.7, 0.05, Source::QUOTED},
 };
 
 }  // namespace
@@ -273,7 +315,7 @@ TEST(PolyetherimidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(171, checked);
+  EXPECT_EQ(197, checked);
 }
 
 TEST(PolyetherimidesP00_HandbookValues, DeviationsAreTheSourcesOwn) {
