@@ -24,6 +24,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {5, 4, 0, 74, 10129},
     {6, 5, 1, 76, -1},
     {7, 5, 1, 77, 10136},
+    {8, 5, 0, 78, 10139},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

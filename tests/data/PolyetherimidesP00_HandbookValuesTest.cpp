@@ -307,6 +307,37 @@ const Case CASES[] = {
     // glass-filled polyetherimide: the data sheet's line.
     {10138, "ULTEM 2300R", DK, 0, 0, 1e3, 3.7, 0.05, Source::QUOTED},
     {2226, "ULTEM 2300", DK, 0, 0, 1e6, 3.7, 0.05, Source::QUOTED},
+    {10139, "ULTEM 2310", RHO, 0, -1, 293, 1.51, 0.02},
+    {10139, "ULTEM 2310", E, 0, 0, 296, 9.0, 0.1},
+    {10139, "ULTEM 2310", YS, 0, 0, 296, 165, 0.08},
+    {10139, "ULTEM 2310", FM, 0, 0, 296, 9.0, 0.1},
+    {10139, "ULTEM 2310", MTE, 0, 0, 373, 2.0e-5, 0.2},
+    {10139, "ULTEM 2310", MTE, 0, 2, 373, 3.8e-5, 0.1},
+    {10140, "ULTEM 2310EPR", RHO, 0, -1, 293, 1.51, 0.03},
+    {10140, "ULTEM 2310EPR", K, 0, -1, 296, 0.0029, 0.15},
+    {10140, "ULTEM 2310EPR", E, 0, 0, 296, 9.0, 0.1},
+    {10140, "ULTEM 2310EPR", UTS, 0, 0, 296, 165, 0.08},
+    {10140, "ULTEM 2310EPR", FS, 0, 0, 296, 230, 0.1},
+    {10140, "ULTEM 2310EPR", MTE, 0, 0, 373, 2.0e-5, 0.12},
+    {10141, "ULTEM 2310F", RHO, 0, -1, 293, 1.51, 0.02},
+    {10141, "ULTEM 2310F", YS, 0, 0, 296, 165, 0.08},
+    {10141, "ULTEM 2310F", FS, 0, 0, 296, 230, 0.1},
+    {10141, "ULTEM 2310F", MTE, 0, 2, 373, 3.8e-5, 0.1},
+    {10142, "ULTEM 2310R", RHO, 0, -1, 293, 1.51, 0.02},
+    {10142, "ULTEM 2310R", E, 0, 0, 296, 9.0, 0.1},
+    {10142, "ULTEM 2310R", MTE, 0, 0, 373, 2.0e-5, 0.2},
+    {10142, "ULTEM 2310R", MTE, 0, 2, 373, 3.8e-5, 0.15},
+    // 30 % milled glass stiffens and strengthens the resin less than fibres:
+    // about 1.51 g/cm3, a tensile modulus of about 6 GPa and strength of
+    // about 100 MPa, expansion about 2.5e-5 1/K in every direction.
+    {10143, "ULTEM 2312", RHO, 0, -1, 293, 1.51, 0.02},
+    {10143, "ULTEM 2312", E, 0, 0, 296, 6.0, 0.1},
+    {10143, "ULTEM 2312", UTS, 0, 0, 296, 100, 0.1},
+    {10143, "ULTEM 2312", MTE, 0, 2, 373, 2.5e-5, 0.1},
+    // 2310EPR's weighted average of 2.6e-5 1/K, from 3.0e-5 across the flow,
+    // lies well below the 30 % glass-filled grades' 3.8e-5: the data sheet's
+    // coefficients.
+    {10140, "ULTEM 2310EPR", MTE, 0, 2, 373, 3.8e-5, 0.1, Source::QUOTED},
 };
 
 }  // namespace
@@ -315,7 +346,7 @@ TEST(PolyetherimidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(197, checked);
+  EXPECT_EQ(221, checked);
 }
 
 TEST(PolyetherimidesP00_HandbookValues, DeviationsAreTheSourcesOwn) {
