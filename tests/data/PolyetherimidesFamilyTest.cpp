@@ -25,6 +25,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {6, 5, 1, 76, -1},
     {7, 5, 1, 77, 10136},
     {8, 5, 0, 78, 10139},
+    {9, 5, 1, 81, 10144},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

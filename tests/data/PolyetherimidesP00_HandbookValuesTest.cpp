@@ -56,6 +56,13 @@ constexpr int SS = P::ENG_STRESS_ENG_STRAIN, CS = P::COMP_ENG_STRESS_ENG_STRAIN;
 // two thirds of it at 100 C), elongation at break about 3 %, flexural
 // strength about 230 MPa; mean expansion about 2e-5 1/K along the flow and
 // 3.8e-5 on average; permittivity 3.7 at 1 kHz to 1 MHz.
+// 40 % glass-reinforced polyetherimide (ULTEM 2400 and its class) at 23 C:
+// 1.61 g/cm3, thermal conductivity about 0.32 W/m-K, tensile modulus about
+// 11.7 GPa, tensile strength about 185 MPa (about two thirds of it at
+// 100 C), elongation at break about 2 %, flexural modulus about 11 GPa
+// (about 10 at 100 C, well below the glass transition) and strength about 240 MPa; mean expansion about
+// 1.5e-5 1/K along the flow and 3.5e-5 on average; permittivity 3.7 at
+// 1 kHz.
 const Case CASES[] = {
     {2223, "ULTEM 1000", RHO, 0, -1, 293, 1.27, 0.01},
     {2223, "ULTEM 1000", K, 0, -1, 296, 0.0022, 0.08},
@@ -338,6 +345,43 @@ const Case CASES[] = {
     // lies well below the 30 % glass-filled grades' 3.8e-5: the data sheet's
     // coefficients.
     {10140, "ULTEM 2310EPR", MTE, 0, 2, 373, 3.8e-5, 0.1, Source::QUOTED},
+    {10144, "ULTEM 2312EPR", RHO, 0, -1, 293, 1.51, 0.03},
+    {10144, "ULTEM 2312EPR", K, 0, -1, 296, 0.0029, 0.15},
+    {10144, "ULTEM 2312EPR", E, 0, 0, 296, 6.0, 0.1},
+    {10144, "ULTEM 2312EPR", UTS, 0, 0, 296, 100, 0.1},
+    {10144, "ULTEM 2312EPR", MTE, 0, 2, 373, 3.3e-5, 0.15},
+    {2227, "ULTEM 2400", RHO, 0, -1, 293, 1.61, 0.02},
+    {2227, "ULTEM 2400", K, 0, -1, 296, 0.0032, 0.15},
+    {2227, "ULTEM 2400", E, 0, 0, 296, 11.7, 0.1},
+    {2227, "ULTEM 2400", EL, 0, 0, 296, 2, 0.35},
+    {2227, "ULTEM 2400", FS, 0, 0, 296, 240, 0.1},
+    {2227, "ULTEM 2400", UTS, 0, -1, 296, 185, 0.1},
+    {2227, "ULTEM 2400", UTS, 0, -1, 373, 125, 0.15},
+    {2227, "ULTEM 2400", MTE, 0, 0, 373, 1.5e-5, 0.12},
+    {2227, "ULTEM 2400", MTE, 0, 2, 373, 3.5e-5, 0.1},
+    {10145, "ULTEM 2400F", RHO, 0, -1, 293, 1.61, 0.02},
+    {10145, "ULTEM 2400F", K, 0, -1, 296, 0.0032, 0.15},
+    {10145, "ULTEM 2400F", E, 0, 0, 296, 11.7, 0.1},
+    {10145, "ULTEM 2400F", UTS, 0, 0, 296, 185, 0.1},
+    {10145, "ULTEM 2400F", FS, 0, 0, 296, 240, 0.1},
+    {10145, "ULTEM 2400F", FM, 0, 0, 296, 11.0, 0.12},
+    {10145, "ULTEM 2400F", MTE, 0, 0, 373, 1.5e-5, 0.12},
+    {10146, "ULTEM 2410", RHO, 0, -1, 293, 1.61, 0.02},
+    {10146, "ULTEM 2410", E, 0, 0, 296, 11.7, 0.1},
+    {10146, "ULTEM 2410", YS, 0, 0, 296, 185, 0.08},
+    {10146, "ULTEM 2410", FS, 0, 0, 296, 240, 0.1},
+    {10146, "ULTEM 2410", FM, 0, 0, 296, 11.0, 0.12},
+    {10146, "ULTEM 2410", MTE, 0, 0, 373, 1.5e-5, 0.12},
+    {10146, "ULTEM 2410", MTE, 0, 2, 373, 3.5e-5, 0.1},
+    {10146, "ULTEM 2410", RES, 0, -1, 293, 1e15, 0.9},
+    {2227, "ULTEM 2400", RES, 0, -1, 293, 1e15, 0.5, Source::STATED},
+    // The GE guide's flexural modulus of 2400, 13.9 GPa at 23 C and 13.2 at
+    // 100 C, lies above the 11-11.7 GPa of the data sheets; its permittivity
+    // to IEC 60250, 3.4 at 1 kHz, below the 3.7 of 2410's note: the sources'
+    // lines.
+    {2227, "ULTEM 2400", FM, 0, -1, 296, 11.0, 0.12, Source::QUOTED},
+    {2227, "ULTEM 2400", FM, 0, -1, 373, 10.0, 0.15, Source::QUOTED},
+    {2227, "ULTEM 2400", DK, 0, 0, 1e3, 3.7, 0.05, Source::QUOTED},
 };
 
 }  // namespace
@@ -346,7 +390,7 @@ TEST(PolyetherimidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(221, checked);
+  EXPECT_EQ(250, checked);
 }
 
 TEST(PolyetherimidesP00_HandbookValues, DeviationsAreTheSourcesOwn) {
