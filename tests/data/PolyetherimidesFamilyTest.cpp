@@ -26,6 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {7, 5, 1, 77, 10136},
     {8, 5, 0, 78, 10139},
     {9, 5, 1, 81, 10144},
+    {10, 6, 2, 77, 10147},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
