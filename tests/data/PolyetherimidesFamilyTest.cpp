@@ -27,6 +27,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {8, 5, 0, 78, 10139},
     {9, 5, 1, 81, 10144},
     {10, 6, 2, 77, 10147},
+    {11, 6, 0, 103, 10151},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -40,8 +41,8 @@ TEST(PolyetherimidesFamily, TheLandedClassesAreTheRegisteredOnes) {
 constexpr int PEI_TYPE = 55, PEI_TYPE_ALSO = 56;
 
 // Every record is tagged "C"; a separator carries nothing else, and every
-// material is a polyetherimide with its glass transition, a composition and
-// no molecular weight.
+// material is a polyetherimide with no molecular weight and, unless measured
+// on printed parts alone, its glass transition and a composition.
 TEST(PolyetherimidesFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
                                             [](const Material& r, bool separator) {
@@ -49,9 +50,15 @@ TEST(PolyetherimidesFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                               if (separator) return;
                                               const int type = (int)r.getGenericPolymerType();
                                               EXPECT_TRUE(type == PEI_TYPE || type == PEI_TYPE_ALSO) << type;
+                                              EXPECT_EQ(0.0, r.getMolecularWeight());
+                                              // A grade measured on printed parts alone gives
+                                              // neither a composition nor a glass transition.
+                                              if (r.getTg() < 0.1) {
+                                                EXPECT_TRUE(str(r.getComposition()).empty());
+                                                return;
+                                              }
                                               EXPECT_FALSE(str(r.getComposition()).empty());
                                               EXPECT_GT(r.getTg(), 450.0);
-                                              EXPECT_EQ(0.0, r.getMolecularWeight());
                                             });
 }
 

@@ -421,6 +421,49 @@ const Case CASES[] = {
     {10150, "ULTEM 4000", DF, 0, 0, 1e3, 0.002, 0.5, Source::QUOTED},
     {10148, "ULTEM 2410R", RES, 0, -1, 293, 1e15, 0.5, Source::STATED},
     {10150, "ULTEM 4000", RES, 0, -1, 293, 1e15, 0.5, Source::STATED},
+    // PTFE-lubricated polyetherimide (ULTEM 4002): about 1.33 g/cm3, E about
+    // 3.5 GPa, tensile strength about 100 MPa, mean expansion about 4e-5 1/K.
+    {10151, "ULTEM 4002", RHO, 0, -1, 293, 1.33, 0.02},
+    {10151, "ULTEM 4002", E, 0, 0, 296, 3.5, 0.1},
+    {10151, "ULTEM 4002", YS, 0, 0, 296, 100, 0.1},
+    {10151, "ULTEM 4002", MTE, 0, 2, 373, 4.0e-5, 0.1},
+    {10152, "ULTEM 6202", RHO, 0, -1, 293, 1.42, 0.03},
+    {10152, "ULTEM 6202", YS, 0, 0, 296, 100, 0.1},
+    {10152, "ULTEM 6202", FM, 0, 0, 296, 4.4, 0.1},
+    {10152, "ULTEM 6202", MTE, 0, 2, 373, 4.7e-5, 0.1},
+    {10152, "ULTEM 6202", RES, 0, -1, 293, 1e15, 0.5},
+    // 25 % carbon-fibre polyetherimide: about 1.37-1.40 g/cm3, E about
+    // 17 GPa, tensile strength about 200 MPa at 1.2-1.5 % strain.
+    {3310, "ULTEM 7801", RHO, 0, -1, 293, 1.38, 0.02},
+    {3310, "ULTEM 7801", SS, 0, 0, 0.001, 17, 0.15},
+    {3310, "ULTEM 7801", SS, 0, 0, 0.016, 200, 0.15},
+    {10153, "ULTEM 9011", RHO, 0, -1, 293, 1.27, 0.01},
+    {10153, "ULTEM 9011", E, 0, 0, 296, 3.4, 0.1},
+    {10153, "ULTEM 9011", YS, 0, 0, 296, 107, 0.08},
+    {10153, "ULTEM 9011", FM, 1, 0, 296, 3.4, 0.1},
+    {10153, "ULTEM 9011", MTE, 0, 2, 373, 5.3e-5, 0.08},
+    // Flame-retardant polyetherimide (ULTEM 9085, a PEI/PC copolymer blend)
+    // at 23 C: 1.34 g/cm3, thermal conductivity about 0.18 W/m-K, specific
+    // heat about 1.1 J/g-K, tensile modulus about 3.4 GPa, yield strength
+    // about 84 MPa, elongation at break 60-80 %, flexural modulus about
+    // 2.9 GPa, mean expansion about 5.9e-5 1/K; printed parts 75-95 MPa at
+    // 4-8 % strain.
+    {2229, "ULTEM 9085", RHO, 0, -1, 293, 1.34, 0.01},
+    {2229, "ULTEM 9085", K, 0, -1, 296, 0.00176, 0.1},
+    {2229, "ULTEM 9085", CP, 0, -1, 296, 0.26, 0.08},
+    {2229, "ULTEM 9085", E, 0, 0, 296, 3.4, 0.1},
+    {2229, "ULTEM 9085", YS, 0, 0, 296, 84, 0.08},
+    {2229, "ULTEM 9085", EL, 0, 0, 296, 72, 0.2},
+    {2229, "ULTEM 9085", FM, 0, 0, 296, 2.9, 0.1},
+    {2229, "ULTEM 9085", MTE, 0, 2, 323, 5.9e-5, 0.08},
+    {2229, "ULTEM 9085", SS, 0, 0, 0.05, 62, 0.15},
+    {2229, "ULTEM 9085", SS, 1, 0, 0.05, 70, 0.15},
+    {15596, "ULTEM 9085 CG", CP, 0, 0, 293, 0.26, 0.08},
+    {15596, "ULTEM 9085 CG", K, 0, 3, 293, 0.0020, 0.15},
+    {15596, "ULTEM 9085 CG", MTE, 0, 3, 323, 5.9e-5, 0.2},
+    // The printed parts of 9085 CG weigh 1.20 g/cm3 at room temperature, a
+    // tenth below the moulded resin's 1.34: the study's line.
+    {15596, "ULTEM 9085 CG", RHO, 0, 0, 293, 1.34, 0.02, Source::QUOTED},
 };
 
 }  // namespace
@@ -429,7 +472,7 @@ TEST(PolyetherimidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(275, checked);
+  EXPECT_EQ(305, checked);
 }
 
 TEST(PolyetherimidesP00_HandbookValues, DeviationsAreTheSourcesOwn) {
