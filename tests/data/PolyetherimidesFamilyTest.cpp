@@ -28,6 +28,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {9, 5, 1, 81, 10144},
     {10, 6, 2, 77, 10147},
     {11, 6, 0, 103, 10151},
+    {12, 7, 2, 92, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -464,6 +464,38 @@ const Case CASES[] = {
     // The printed parts of 9085 CG weigh 1.20 g/cm3 at room temperature, a
     // tenth below the moulded resin's 1.34: the study's line.
     {15596, "ULTEM 9085 CG", RHO, 0, 0, 293, 1.34, 0.02, Source::QUOTED},
+    // 50 % glass-fibre and mineral filled polyetherimide: about 1.7 g/cm3,
+    // tensile modulus about 14 GPa, tensile strength about 125 MPa at 2-2.5 %,
+    // flexural modulus about 13 GPa, mean expansion about 1.6e-5 1/K along
+    // the flow.
+    {10154, "ULTEM ATX3562R", RHO, 0, -1, 293, 1.70, 0.02},
+    {10154, "ULTEM ATX3562R", E, 0, 0, 296, 14.0, 0.1},
+    {10154, "ULTEM ATX3562R", UTS, 0, 0, 296, 125, 0.1},
+    {10154, "ULTEM ATX3562R", FM, 0, 0, 296, 13.0, 0.1},
+    {10154, "ULTEM ATX3562R", MTE, 0, 0, 373, 1.6e-5, 0.12},
+    {10155, "ULTEM AUR200G6", RHO, 0, -1, 293, 1.51, 0.03},
+    {10155, "ULTEM AUR200G6", K, 0, -1, 296, 0.0029, 0.1},
+    {10155, "ULTEM AUR200G6", UTS, 0, 0, 296, 130, 0.12},
+    {10155, "ULTEM AUR200G6", MTE, 0, 0, 373, 2.0e-5, 0.25},
+    {10156, "ULTEM AUT195", RHO, 0, -1, 293, 1.27, 0.02},
+    {10156, "ULTEM AUT195", K, 0, -1, 296, 0.0022, 0.08},
+    {10156, "ULTEM AUT195", E, 0, 0, 296, 3.2, 0.1},
+    {10156, "ULTEM AUT195", YS, 0, 0, 296, 100, 0.1},
+    {10156, "ULTEM AUT195", FS, 0, 0, 296, 150, 0.1},
+    {10157, "ULTEM AUT195M", RHO, 0, -1, 293, 1.27, 0.02},
+    {10157, "ULTEM AUT195M", E, 0, 0, 296, 3.4, 0.1},
+    {10157, "ULTEM AUT195M", YS, 0, 0, 296, 100, 0.1},
+    {10157, "ULTEM AUT195M", FM, 1, 0, 296, 3.2, 0.1},
+    {10157, "ULTEM AUT195M", MTE, 0, 2, 373, 5.3e-5, 0.08},
+    {10158, "ULTEM AUT200", RHO, 0, -1, 293, 1.27, 0.01},
+    {10158, "ULTEM AUT200", E, 0, 0, 296, 3.4, 0.1},
+    {10158, "ULTEM AUT200", YS, 0, 0, 296, 107, 0.08},
+    {10158, "ULTEM AUT200", FS, 0, 0, 296, 160, 0.08},
+    {10158, "ULTEM AUT200", MTE, 0, 2, 373, 5.3e-5, 0.08},
+    // AUT195's 6e-5 1/K in every direction lies above the resin's 5.3e-5:
+    // the data sheet's coefficient.
+    {10156, "ULTEM AUT195", MTE, 0, 2, 373, 5.3e-5, 0.08, Source::QUOTED},
+    {10154, "ULTEM ATX3562R", RES, 0, -1, 293, 1e15, 0.5, Source::STATED},
 };
 
 }  // namespace
@@ -472,7 +504,7 @@ TEST(PolyetherimidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(305, checked);
+  EXPECT_EQ(329, checked);
 }
 
 TEST(PolyetherimidesP00_HandbookValues, DeviationsAreTheSourcesOwn) {
