@@ -29,6 +29,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {10, 6, 2, 77, 10147},
     {11, 6, 0, 103, 10151},
     {12, 7, 2, 92, -1},
+    {13, 6, 1, 84, 10159},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -496,6 +496,38 @@ const Case CASES[] = {
     // the data sheet's coefficient.
     {10156, "ULTEM AUT195", MTE, 0, 2, 373, 5.3e-5, 0.08, Source::QUOTED},
     {10154, "ULTEM ATX3562R", RES, 0, -1, 293, 1e15, 0.5, Source::STATED},
+    {10159, "ULTEM AUT200AR", RHO, 0, -1, 293, 1.27, 0.01},
+    {10159, "ULTEM AUT200AR", E, 0, 0, 296, 3.4, 0.1},
+    {10159, "ULTEM AUT200AR", YS, 0, 0, 296, 107, 0.08},
+    {10159, "ULTEM AUT200AR", FS, 0, 0, 296, 160, 0.08},
+    {10159, "ULTEM AUT200AR", MTE, 0, 2, 373, 5.3e-5, 0.08},
+    {10160, "ULTEM AUT200M", RHO, 0, -1, 293, 1.27, 0.01},
+    {10160, "ULTEM AUT200M", K, 0, -1, 296, 0.0022, 0.1},
+    {10160, "ULTEM AUT200M", E, 0, 0, 296, 3.4, 0.1},
+    {10161, "ULTEM AUT210", RHO, 0, -1, 293, 1.27, 0.03},
+    {10161, "ULTEM AUT210", E, 0, 0, 296, 3.4, 0.1},
+    {10161, "ULTEM AUT210", YS, 0, 0, 296, 107, 0.08},
+    {10161, "ULTEM AUT210", FM, 1, 0, 296, 3.3, 0.1},
+    {10161, "ULTEM AUT210", MTE, 0, 2, 373, 5.3e-5, 0.08},
+    {10162, "ULTEM AUT230", RHO, 0, -1, 293, 1.27, 0.03},
+    {10162, "ULTEM AUT230", E, 0, 0, 296, 3.4, 0.1},
+    {10162, "ULTEM AUT230", FM, 0, 0, 296, 3.3, 0.1},
+    {10162, "ULTEM AUT230", MTE, 0, 2, 373, 5.3e-5, 0.08},
+    // A higher-heat polyetherimide (ULTEM CRS5001, Tg 225 C): about
+    // 1.28 g/cm3, tensile modulus about 3 GPa, yield strength about 100 MPa,
+    // flexural modulus about 3.1 GPa, mean expansion about 5.5e-5 1/K; its
+    // tensile strength falls to about two thirds at 100 C.
+    {2228, "ULTEM CRS5001", RHO, 0, -1, 293, 1.28, 0.01},
+    {2228, "ULTEM CRS5001", E, 0, 0, 296, 3.0, 0.1},
+    {2228, "ULTEM CRS5001", YS, 0, 0, 296, 100, 0.08},
+    {2228, "ULTEM CRS5001", FM, 0, 0, 296, 3.1, 0.08},
+    {2228, "ULTEM CRS5001", UTS, 0, -1, 296, 95, 0.1},
+    {2228, "ULTEM CRS5001", UTS, 0, -1, 373, 62, 0.15},
+    {2228, "ULTEM CRS5001", MTE, 0, 2, 373, 5.5e-5, 0.08},
+    {2228, "ULTEM CRS5001", RES, 0, -1, 293, 1e15, 0.5},
+    // AUT230's elongation at break of 25 % lies well below the resin's 60 %:
+    // the data sheet's value.
+    {10162, "ULTEM AUT230", EL, 0, 0, 296, 60, 0.3, Source::STATED},
 };
 
 }  // namespace
@@ -504,7 +536,7 @@ TEST(PolyetherimidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(329, checked);
+  EXPECT_EQ(354, checked);
 }
 
 TEST(PolyetherimidesP00_HandbookValues, DeviationsAreTheSourcesOwn) {
