@@ -528,6 +528,34 @@ const Case CASES[] = {
     // AUT230's elongation at break of 25 % lies well below the resin's 60 %:
     // the data sheet's value.
     {10162, "ULTEM AUT230", EL, 0, 0, 296, 60, 0.3, Source::STATED},
+    {10163, "ULTEM CRS5011R", RHO, 0, -1, 293, 1.28, 0.01},
+    {10163, "ULTEM CRS5011R", E, 0, 0, 296, 3.0, 0.1},
+    {10163, "ULTEM CRS5011R", YS, 0, 0, 296, 100, 0.08},
+    {10163, "ULTEM CRS5011R", FM, 0, 0, 296, 3.1, 0.08},
+    {10163, "ULTEM CRS5011R", MTE, 0, 2, 373, 5.5e-5, 0.08},
+    {10164, "ULTEM CRS5201R", RHO, 0, -1, 293, 1.42, 0.02},
+    {10164, "ULTEM CRS5201R", E, 0, 0, 296, 6.9, 0.1},
+    {10164, "ULTEM CRS5201R", UTS, 0, 0, 296, 140, 0.1},
+    {10164, "ULTEM CRS5201R", MTE, 0, 0, 373, 2.5e-5, 0.12},
+    {10165, "ULTEM DH1004", RHO, 0, -1, 293, 1.28, 0.01},
+    {10165, "ULTEM DH1004", K, 0, -1, 296, 0.0022, 0.15},
+    {10165, "ULTEM DH1004", E, 0, 0, 296, 3.0, 0.1},
+    {10165, "ULTEM DH1004", YS, 0, 0, 296, 100, 0.08},
+    {10165, "ULTEM DH1004", MTE, 0, 2, 373, 5.3e-5, 0.08},
+    {10166, "ULTEM DT1810EV", RHO, 0, -1, 293, 1.27, 0.02},
+    {10166, "ULTEM DT1810EV", E, 0, 0, 296, 3.4, 0.1},
+    {10166, "ULTEM DT1810EV", YS, 0, 0, 296, 107, 0.08},
+    {10166, "ULTEM DT1810EV", FM, 1, 0, 296, 3.2, 0.1},
+    {10166, "ULTEM DT1810EV", MTE, 0, 2, 373, 5.5e-5, 0.08},
+    {10167, "ULTEM DU319", RHO, 0, -1, 293, 1.27, 0.03},
+    {10167, "ULTEM DU319", E, 0, 0, 296, 3.4, 0.1},
+    {10167, "ULTEM DU319", YS, 0, 0, 296, 107, 0.08},
+    {10167, "ULTEM DU319", FS, 0, 0, 296, 160, 0.08},
+    {10167, "ULTEM DU319", MTE, 0, 2, 300, 5.3e-5, 0.1},
+    {10163, "ULTEM CRS5011R", RES, 0, -1, 293, 1e15, 0.5, Source::STATED},
+    // CRS5011R's 0.31 W/m-K at room temperature lies well above the unfilled
+    // resin's 0.22: the data sheet's value, which its curve carries.
+    {10163, "ULTEM CRS5011R", K, 0, -1, 296, 0.0022, 0.15, Source::QUOTED},
 };
 
 }  // namespace
@@ -536,7 +564,7 @@ TEST(PolyetherimidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(354, checked);
+  EXPECT_EQ(378, checked);
 }
 
 TEST(PolyetherimidesP00_HandbookValues, DeviationsAreTheSourcesOwn) {
