@@ -31,6 +31,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {12, 7, 2, 92, -1},
     {13, 6, 1, 84, 10159},
     {14, 6, 1, 88, 10163},
+    {15, 4, 0, 77, 10168},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -556,6 +556,25 @@ const Case CASES[] = {
     // CRS5011R's 0.31 W/m-K at room temperature lies well above the unfilled
     // resin's 0.22: the data sheet's value, which its curve carries.
     {10163, "ULTEM CRS5011R", K, 0, -1, 296, 0.0022, 0.15, Source::QUOTED},
+    {10168, "ULTEM HU1000", RHO, 0, -1, 293, 1.27, 0.01},
+    {10168, "ULTEM HU1000", E, 0, 0, 296, 3.4, 0.1},
+    {10168, "ULTEM HU1000", YS, 0, 0, 296, 107, 0.08},
+    {10168, "ULTEM HU1000", FS, 1, 0, 296, 160, 0.08},
+    {10168, "ULTEM HU1000", MTE, 0, 2, 373, 5.3e-5, 0.08},
+    {10168, "ULTEM HU1000", DF, 0, 0, 1e3, 0.0013, 0.25},
+    {10169, "ULTEM HU1000E", RHO, 0, -1, 293, 1.27, 0.01},
+    {10169, "ULTEM HU1000E", E, 0, 0, 296, 3.4, 0.1},
+    {10169, "ULTEM HU1000E", FM, 1, 0, 296, 3.3, 0.1},
+    {10169, "ULTEM HU1000E", MTE, 0, 2, 373, 5.3e-5, 0.08},
+    {10170, "ULTEM HU1004", RHO, 0, -1, 293, 1.28, 0.01},
+    {10170, "ULTEM HU1004", E, 0, 0, 296, 3.0, 0.1},
+    {10170, "ULTEM HU1004", MTE, 0, 2, 373, 5.3e-5, 0.08},
+    {10171, "ULTEM HU1010", RHO, 0, -1, 293, 1.27, 0.01},
+    {10171, "ULTEM HU1010", K, 0, -1, 296, 0.0022, 0.08},
+    {10171, "ULTEM HU1010", E, 0, 0, 296, 3.4, 0.1},
+    {10171, "ULTEM HU1010", YS, 0, 0, 296, 107, 0.08},
+    {10171, "ULTEM HU1010", MTE, 0, 2, 373, 5.3e-5, 0.08},
+    {10171, "ULTEM HU1010", RES, 0, -1, 293, 1e15, 0.5},
 };
 
 }  // namespace
@@ -564,7 +583,7 @@ TEST(PolyetherimidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(378, checked);
+  EXPECT_EQ(397, checked);
 }
 
 TEST(PolyetherimidesP00_HandbookValues, DeviationsAreTheSourcesOwn) {
