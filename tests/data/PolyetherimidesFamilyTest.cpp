@@ -32,6 +32,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {13, 6, 1, 84, 10159},
     {14, 6, 1, 88, 10163},
     {15, 4, 0, 77, 10168},
+    {16, 7, 2, 93, 10172},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -575,6 +575,31 @@ const Case CASES[] = {
     {10171, "ULTEM HU1010", YS, 0, 0, 296, 107, 0.08},
     {10171, "ULTEM HU1010", MTE, 0, 2, 373, 5.3e-5, 0.08},
     {10171, "ULTEM HU1010", RES, 0, -1, 293, 1e15, 0.5},
+    {10172, "ULTEM HU1100", E, 0, 0, 296, 3.4, 0.1},
+    {10172, "ULTEM HU1100", YS, 0, 0, 296, 107, 0.08},
+    {10172, "ULTEM HU1100", FS, 1, 0, 296, 160, 0.08},
+    {10172, "ULTEM HU1100", MTE, 0, 2, 373, 5.3e-5, 0.08},
+    {10173, "ULTEM HU1110", E, 0, 0, 296, 3.4, 0.1},
+    {10173, "ULTEM HU1110", YS, 0, 0, 296, 107, 0.08},
+    {10173, "ULTEM HU1110", MTE, 0, 2, 300, 5.3e-5, 0.08},
+    {10174, "ULTEM HU2100", RHO, 0, -1, 293, 1.34, 0.02},
+    {10174, "ULTEM HU2100", E, 0, 0, 296, 4.5, 0.1},
+    {10174, "ULTEM HU2100", UTS, 0, 0, 296, 114, 0.1},
+    {10174, "ULTEM HU2100", EL, 0, 0, 296, 6, 0.3},
+    {10174, "ULTEM HU2100", FM, 0, 0, 296, 4.8, 0.15},
+    {10174, "ULTEM HU2100", MTE, 0, 0, 373, 3.2e-5, 0.12},
+    {10175, "ULTEM HU2110", RHO, 0, -1, 293, 1.34, 0.02},
+    {10175, "ULTEM HU2110", E, 0, 0, 296, 4.5, 0.1},
+    {10175, "ULTEM HU2110", UTS, 0, 0, 296, 114, 0.1},
+    {10176, "ULTEM HU2200", RHO, 0, -1, 293, 1.42, 0.02},
+    {10176, "ULTEM HU2200", E, 0, 0, 296, 6.9, 0.1},
+    {10176, "ULTEM HU2200", UTS, 0, 0, 296, 140, 0.1},
+    {10176, "ULTEM HU2200", FM, 1, 0, 296, 6.6, 0.1},
+    {10176, "ULTEM HU2200", MTE, 0, 0, 373, 2.5e-5, 0.12},
+    // HU1100's and HU1110's density line gives 1.36 g/cm3 at room
+    // temperature, above the unfilled resin's 1.27: the data sheet's line.
+    {10172, "ULTEM HU1100", RHO, 0, -1, 293, 1.27, 0.03, Source::QUOTED},
+    {10173, "ULTEM HU1110", RHO, 0, -1, 293, 1.27, 0.03, Source::QUOTED},
 };
 
 }  // namespace
@@ -583,7 +608,7 @@ TEST(PolyetherimidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(397, checked);
+  EXPECT_EQ(418, checked);
 }
 
 TEST(PolyetherimidesP00_HandbookValues, DeviationsAreTheSourcesOwn) {
