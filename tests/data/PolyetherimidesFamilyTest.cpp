@@ -33,6 +33,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {14, 6, 1, 88, 10163},
     {15, 4, 0, 77, 10168},
     {16, 7, 2, 93, 10172},
+    {17, 5, 1, 74, 10177},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

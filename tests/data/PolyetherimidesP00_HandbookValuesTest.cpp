@@ -600,6 +600,28 @@ const Case CASES[] = {
     // temperature, above the unfilled resin's 1.27: the data sheet's line.
     {10172, "ULTEM HU1100", RHO, 0, -1, 293, 1.27, 0.03, Source::QUOTED},
     {10173, "ULTEM HU1110", RHO, 0, -1, 293, 1.27, 0.03, Source::QUOTED},
+    {10177, "ULTEM HU2210", RHO, 0, -1, 293, 1.42, 0.02},
+    {10177, "ULTEM HU2210", E, 0, 0, 296, 6.9, 0.1},
+    {10177, "ULTEM HU2210", UTS, 0, 0, 296, 140, 0.1},
+    {10177, "ULTEM HU2210", MTE, 0, 0, 300, 2.5e-5, 0.12},
+    {10178, "ULTEM HU2300", RHO, 0, -1, 293, 1.51, 0.02},
+    {10178, "ULTEM HU2300", E, 0, 0, 296, 9.0, 0.1},
+    {10178, "ULTEM HU2300", YS, 0, 0, 296, 165, 0.08},
+    {10178, "ULTEM HU2300", FM, 0, 0, 296, 9.0, 0.1},
+    {10178, "ULTEM HU2300", MTE, 0, 0, 373, 1.8e-5, 0.15},
+    {10178, "ULTEM HU2300", MTE, 0, 2, 373, 3.8e-5, 0.15},
+    {10179, "ULTEM HU2310", RHO, 0, -1, 293, 1.51, 0.02},
+    {10179, "ULTEM HU2310", E, 0, 0, 296, 9.0, 0.1},
+    // A flame-retardant polyetherimide (ULTEM LTX300A): about 1.30 g/cm3,
+    // tensile modulus about 3.3 GPa, yield strength about 97 MPa, mean
+    // expansion about 5e-5 1/K.
+    {10180, "ULTEM LTX300A", RHO, 0, -1, 293, 1.30, 0.02},
+    {10180, "ULTEM LTX300A", E, 0, 0, 296, 3.3, 0.1},
+    {10180, "ULTEM LTX300A", YS, 0, 0, 296, 97, 0.08},
+    {10180, "ULTEM LTX300A", MTE, 0, 2, 373, 5.0e-5, 0.08},
+    // LTX300A's 0.26 W/m-K at room temperature lies above the unfilled
+    // resin's 0.22: the data sheet's value, which its curve carries.
+    {10180, "ULTEM LTX300A", K, 0, -1, 296, 0.0022, 0.12, Source::QUOTED},
 };
 
 }  // namespace
@@ -608,7 +630,7 @@ TEST(PolyetherimidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(418, checked);
+  EXPECT_EQ(434, checked);
 }
 
 TEST(PolyetherimidesP00_HandbookValues, DeviationsAreTheSourcesOwn) {
