@@ -34,6 +34,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {15, 4, 0, 77, 10168},
     {16, 7, 2, 93, 10172},
     {17, 5, 1, 74, 10177},
+    {18, 5, 1, 82, 10181},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

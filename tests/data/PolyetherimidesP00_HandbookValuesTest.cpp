@@ -622,6 +622,29 @@ const Case CASES[] = {
     // LTX300A's 0.26 W/m-K at room temperature lies above the unfilled
     // resin's 0.22: the data sheet's value, which its curve carries.
     {10180, "ULTEM LTX300A", K, 0, -1, 296, 0.0022, 0.12, Source::QUOTED},
+    {10181, "ULTEM MD130", RHO, 0, -1, 293, 1.27, 0.01},
+    {10181, "ULTEM MD130", K, 0, -1, 296, 0.0022, 0.08},
+    {10181, "ULTEM MD130", E, 0, 0, 296, 3.4, 0.1},
+    {10181, "ULTEM MD130", YS, 0, 0, 296, 107, 0.08},
+    {10181, "ULTEM MD130", MTE, 0, 2, 373, 5.3e-5, 0.08},
+    {10181, "ULTEM MD130", DK, 0, 0, 1e3, 3.15, 0.03},
+    {10181, "ULTEM MD130", DF, 0, 0, 1e3, 0.0013, 0.25},
+    {10181, "ULTEM MD130", RES, 0, -1, 293, 1e15, 0.5},
+    {10182, "ULTEM MD131", RHO, 0, -1, 293, 1.27, 0.01},
+    {10182, "ULTEM MD131", K, 0, -1, 296, 0.0022, 0.08},
+    {10182, "ULTEM MD131", E, 0, 0, 296, 3.4, 0.1},
+    {10182, "ULTEM MD131", DF, 0, 0, 1e3, 0.0013, 0.25},
+    {10183, "ULTEM PW1000", RHO, 0, -1, 293, 1.27, 0.01},
+    {10183, "ULTEM PW1000", E, 0, 0, 296, 3.4, 0.1},
+    {10183, "ULTEM PW1000", YS, 0, 0, 296, 107, 0.08},
+    {10183, "ULTEM PW1000", MTE, 0, 2, 373, 5.3e-5, 0.08},
+    {10184, "ULTEM PW2100", RHO, 0, -1, 293, 1.34, 0.02},
+    {10184, "ULTEM PW2100", E, 0, 0, 296, 4.5, 0.1},
+    {10184, "ULTEM PW2100", UTS, 0, 0, 296, 114, 0.1},
+    {10184, "ULTEM PW2100", MTE, 0, 0, 373, 3.0e-5, 0.15},
+    // The IEC 60250 permittivity of MD130 and MD131, 2.9, lies below the
+    // resin's 3.15 at 1 kHz that their ASTM D150 line keeps: the data sheet's.
+    {10181, "ULTEM MD130", DK, 1, 0, 1e3, 3.15, 0.04, Source::QUOTED},
 };
 
 }  // namespace
@@ -630,7 +653,7 @@ TEST(PolyetherimidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(434, checked);
+  EXPECT_EQ(454, checked);
 }
 
 TEST(PolyetherimidesP00_HandbookValues, DeviationsAreTheSourcesOwn) {
