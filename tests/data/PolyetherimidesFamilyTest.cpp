@@ -35,6 +35,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {16, 7, 2, 93, 10172},
     {17, 5, 1, 74, 10177},
     {18, 5, 1, 82, 10181},
+    {19, 6, 1, 82, 10185},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -20,7 +20,7 @@ using P = DefinePropNames;
 
 // Every landed class's records, looked up by unique ID.
 const HandbookCheck::Family& grades() {
-  static const HandbookCheck::Family f(PolyetherimidesTest::landedClasses(), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(PolyetherimidesTest::landedClasses(), 250, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -645,6 +645,31 @@ const Case CASES[] = {
     // The IEC 60250 permittivity of MD130 and MD131, 2.9, lies below the
     // resin's 3.15 at 1 kHz that their ASTM D150 line keeps: the data sheet's.
     {10181, "ULTEM MD130", DK, 1, 0, 1e3, 3.15, 0.04, Source::QUOTED},
+    {10185, "ULTEM PW2200", RHO, 0, -1, 293, 1.42, 0.02},
+    {10185, "ULTEM PW2200", K, 0, -1, 296, 0.0027, 0.1},
+    {10185, "ULTEM PW2200", E, 0, 0, 296, 6.9, 0.1},
+    {10185, "ULTEM PW2200", UTS, 0, 0, 296, 140, 0.1},
+    {10185, "ULTEM PW2200", FM, 0, 0, 296, 6.6, 0.1},
+    {10186, "ULTEM PW2300", RHO, 0, -1, 293, 1.51, 0.02},
+    {10186, "ULTEM PW2300", K, 0, -1, 296, 0.0029, 0.1},
+    {10186, "ULTEM PW2300", E, 0, 0, 296, 9.0, 0.1},
+    {10186, "ULTEM PW2300", UTS, 0, 0, 296, 165, 0.08},
+    {10186, "ULTEM PW2300", MTE, 0, 0, 373, 2.0e-5, 0.12},
+    {10187, "ULTEM PW2400", RHO, 0, -1, 293, 1.61, 0.02},
+    {10187, "ULTEM PW2400", E, 0, 0, 296, 11.7, 0.1},
+    {10187, "ULTEM PW2400", YS, 0, 0, 296, 185, 0.08},
+    {10187, "ULTEM PW2400", FM, 0, 0, 296, 11.0, 0.12},
+    {10187, "ULTEM PW2400", MTE, 0, 0, 373, 1.5e-5, 0.12},
+    // Glass-filled structural grades (ULTEM SF2250 and its kind, about 25 %
+    // filler): about 1.44 g/cm3, tensile modulus about 9 GPa, tensile
+    // strength 145-165 MPa at about 2 %, flexural modulus 7-8 GPa.
+    {10188, "ULTEM SF2250", RHO, 0, -1, 293, 1.44, 0.02},
+    {10188, "ULTEM SF2250", E, 0, 0, 296, 9.0, 0.1},
+    {10188, "ULTEM SF2250", UTS, 0, 0, 296, 155, 0.1},
+    {10188, "ULTEM SF2250", FM, 0, 0, 296, 7.5, 0.1},
+    {10189, "ULTEM SF2250EPR", RHO, 0, -1, 293, 1.44, 0.02},
+    {10189, "ULTEM SF2250EPR", E, 0, 0, 296, 9.0, 0.1},
+    {10189, "ULTEM SF2250EPR", UTS, 0, 0, 296, 155, 0.1},
 };
 
 }  // namespace
@@ -653,7 +678,7 @@ TEST(PolyetherimidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(454, checked);
+  EXPECT_EQ(476, checked);
 }
 
 TEST(PolyetherimidesP00_HandbookValues, DeviationsAreTheSourcesOwn) {
