@@ -36,6 +36,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {17, 5, 1, 74, 10177},
     {18, 5, 1, 82, 10181},
     {19, 6, 1, 82, 10185},
+    {20, 4, 0, 65, 10190},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

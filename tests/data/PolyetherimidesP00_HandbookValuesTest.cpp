@@ -670,6 +670,18 @@ const Case CASES[] = {
     {10189, "ULTEM SF2250EPR", RHO, 0, -1, 293, 1.44, 0.02},
     {10189, "ULTEM SF2250EPR", E, 0, 0, 296, 9.0, 0.1},
     {10189, "ULTEM SF2250EPR", UTS, 0, 0, 296, 155, 0.1},
+    {10190, "ULTEM SF2255", RHO, 0, -1, 293, 1.44, 0.02},
+    {10190, "ULTEM SF2255", E, 0, 0, 296, 9.0, 0.15},
+    {10190, "ULTEM SF2255", UTS, 0, 0, 296, 155, 0.1},
+    {10191, "ULTEM SF2260", RHO, 0, -1, 293, 1.44, 0.02},
+    {10191, "ULTEM SF2260", E, 0, 0, 296, 9.0, 0.1},
+    {10191, "ULTEM SF2260", FM, 0, 0, 296, 7.5, 0.1},
+    {10192, "ULTEM SF2270", RHO, 0, -1, 293, 1.44, 0.02},
+    {10192, "ULTEM SF2270", E, 0, 0, 296, 9.0, 0.1},
+    {10192, "ULTEM SF2270", UTS, 0, 0, 296, 155, 0.1},
+    {10193, "ULTEM SF2350", RHO, 0, -1, 293, 1.51, 0.02},
+    {10193, "ULTEM SF2350", E, 0, 0, 296, 11.0, 0.1},
+    {10193, "ULTEM SF2350", UTS, 0, 0, 296, 165, 0.1},
 };
 
 }  // namespace
@@ -678,7 +690,7 @@ TEST(PolyetherimidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(476, checked);
+  EXPECT_EQ(488, checked);
 }
 
 TEST(PolyetherimidesP00_HandbookValues, DeviationsAreTheSourcesOwn) {
