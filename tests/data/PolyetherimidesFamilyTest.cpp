@@ -37,6 +37,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {18, 5, 1, 82, 10181},
     {19, 6, 1, 82, 10185},
     {20, 4, 0, 65, 10190},
+    {21, 2, 0, 37, 10194},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -682,6 +682,13 @@ const Case CASES[] = {
     {10193, "ULTEM SF2350", RHO, 0, -1, 293, 1.51, 0.02},
     {10193, "ULTEM SF2350", E, 0, 0, 296, 11.0, 0.1},
     {10193, "ULTEM SF2350", UTS, 0, 0, 296, 165, 0.1},
+    {10194, "ULTEM SF2360", RHO, 0, -1, 293, 1.51, 0.02},
+    {10194, "ULTEM SF2360", E, 0, 0, 296, 11.0, 0.1},
+    {10194, "ULTEM SF2360", UTS, 0, 0, 296, 165, 0.12},
+    {10195, "ULTEM UF5011S", RHO, 0, -1, 293, 1.28, 0.01},
+    {10195, "ULTEM UF5011S", E, 0, 0, 296, 3.0, 0.1},
+    {10195, "ULTEM UF5011S", YS, 0, 0, 296, 100, 0.08},
+    {10195, "ULTEM UF5011S", MTE, 0, 2, 373, 5.5e-5, 0.08},
 };
 
 }  // namespace
@@ -690,7 +697,7 @@ TEST(PolyetherimidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(488, checked);
+  EXPECT_EQ(495, checked);
 }
 
 TEST(PolyetherimidesP00_HandbookValues, DeviationsAreTheSourcesOwn) {
