@@ -26,6 +26,9 @@ std::vector<Case> rows(const Case (&cases)[N]) {
   return std::vector<Case>(cases, cases + N);
 }
 
+/// The most records one audited class appends.
+constexpr long RECORDS_PER_CLASS = 40;
+
 /// The records of `a`, one of `audits` (each with the class `name`), loaded
 /// once on their own.
 template <class Audit>
@@ -34,7 +37,7 @@ const Family& familyOf(const std::vector<Audit>& audits, const Audit& a) {
   if (families.empty()) {
     families.reserve(audits.size());
     for (const Audit& each : audits)
-      families.emplace_back(std::vector<std::string>{each.name}, 20, Family::BY_UNIQUE_ID);
+      families.emplace_back(std::vector<std::string>{each.name}, RECORDS_PER_CLASS, Family::BY_UNIQUE_ID);
   }
   return families[&a - &audits[0]];
 }

@@ -73,6 +73,7 @@ const ClassCounts CLASSES[] = {
     {149, 8, 7, 1, 1123},  // F82H, separator, 38MnVS to 25MnCrSiVB6, Fe - 3 Mn, TRIP 9Cr, TRIP/TWIP 15Cr
     {150, 20, 16, 4, 15102},  // TWIP 8 Mn to 18 Mn, A128-E2, Fe - 18 Mn - 0.3 C, Fe - 30 Mn - 5 Al - 1 C, Fe - 20 Mn - Al - C
     {151, 15, 14, 1, -1},  // separator, Fe-Mn(-C) melts, Fe - 22 Mn to Fe - 35 Mn
+    {152, 26, 18, 8, -1},  // separators, Fe-Au, Fe-Co, Fe60Co20Si8B12, Fe-Cr, Fe-Cu, Fe-Co-Cu, Fe-Ir, Fe-Ni
 };
 
 }  // namespace

@@ -44,6 +44,7 @@
 #include "data/FeAlloysP149_HandbookTable.h"
 #include "data/FeAlloysP150_HandbookTable.h"
 #include "data/FeAlloysP151_HandbookTable.h"
+#include "data/FeAlloysP152_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -102,6 +103,8 @@ const std::vector<Audit>& audits() {
       // molybdenum steel whose yield rises from 200 C to 400 C in its tests
       {"zDefineFeAlloysP150", rows(FeAlloysP150Handbook::CASES), rows(FeAlloysP150Handbook::SOURCES_OWN), false},
       {"zDefineFeAlloysP151", rows(FeAlloysP151Handbook::CASES), {}},
+      // laboratory ferritic alloys, melts and a glass
+      {"zDefineFeAlloysP152", rows(FeAlloysP152Handbook::CASES), {}, false},
   };
   return a;
 }

@@ -392,6 +392,31 @@ inline void expectOnMasterCurve(const BlockOfData& d, int p, const BlockOfData& 
                                     tolerance);
 }
 
+/// zDefineFeAlloysP152: the laboratory Fe-Au, Fe-Co, Fe-Cr, Fe-Cu, Fe-Ir and
+/// Fe-Ni alloys, Fe-20Co-20Cu and the Fe60Co20Si8B12 glass, in eight groups.
+inline const Steels& binaryIronAlloys() {
+  static const Steels s(152, 152, 10400, 26);
+  return s;
+}
+
+constexpr long FE05AU = 16378, FE8CO = 16409, FE20CO = 16988, FE30CO = 16800, FE40CO = 16801, FE50CO = 16436,
+               FECOSIB_GLASS = 17536, FE10CR = 16348, FE20CR = 16349, FE40CR = 16350, FE167CU = 16379, FE20CU = 16994,
+               FE40CU = 16995, FE20CO20CU = 17187, FE3IR = 16412, FE05NI = 16102, FE1NI = 16103, FE3NI = 16104;
+
+/// Expects the Poisson's ratio and bulk modulus of a place to follow its E and
+/// G, nu = E/(2G) - 1 within `nuTolerance` and K = EG/(3(3G - E)) within
+/// `kRelative`, at the temperatures given.
+inline void expectPoissonAndBulkFromEG(const Steels& s, long uid, int phase, int orientation,
+                                       std::initializer_list<double> at, double nuTolerance, double kRelative) {
+  for (double t : at) {
+    const double e = valueAt(s.at(uid, 3, phase, orientation), 3, t),
+                 g = valueAt(s.at(uid, 11, phase, orientation), 11, t);
+    EXPECT_NEAR(e / (2 * g) - 1, valueAt(s.at(uid, 19, phase, orientation), 19, t), nuTolerance) << uid << " at " << t;
+    const double k = e * g / (3 * (3 * g - e));
+    EXPECT_NEAR(k, valueAt(s.at(uid, 27, phase, orientation), 27, t), kRelative * k) << uid << " at " << t;
+  }
+}
+
 /// Expects every curve of the listed properties to meet itself at its inner
 /// breakpoints, within the tolerance relative to its value there.
 inline void expectSegmentsMeet(const Steels& s, std::initializer_list<int> properties, double tolerance) {

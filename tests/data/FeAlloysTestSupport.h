@@ -208,12 +208,13 @@ inline void expectMasterCurve(const BlockOfData* d, const Orientation* o, const 
 
 /// Counts the entries first..end-1 of a family's load: separators (which
 /// carry unique ID -1) and materials (which carry a positive one), each of
-/// an iron element family ("Fe", or "Fe Ni" for the high-nickel grades).
+/// an iron element family ("Fe", "Fe Ni" for the high-nickel grades, "Co Fe"
+/// for a binary that lists cobalt first).
 inline void countEntries(const FXArray<Material>& m, long first, long end, int& materials, int& separators) {
   materials = separators = 0;
   for (long i = first; i < end; ++i) {
     const Material& rec = m[(FXint)i];
-    EXPECT_EQ(str(rec.getElementFamily()).rfind("Fe", 0), 0u) << i;
+    EXPECT_NE((" " + str(rec.getElementFamily()) + " ").find(" Fe "), std::string::npos) << i;
     if (rec.getFullName() == Material::BREAK_STRING) {
       ++separators;
       EXPECT_EQ(rec.getUniqueID(), -1) << i;
