@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "data/CastIronsTestSupport.h"
 #include "data/HandbookCheckSupport.h"
 #include "data/PAEKsTestSupport.h"
 
@@ -291,15 +292,5 @@ TEST(PAEKsP00_HandbookValues, CreepFatigueAndStressStrainCurvesRunTheRightWay) {
 
 // The segments of every curve meet at their inner breakpoints within 0.1 %.
 TEST(PAEKsP00_HandbookValues, SegmentsMeetAtInnerBreakpoints) {
-  const FXArray<Material>& m = grades().materials();
-  for (long i = 0; i < grades().size(); ++i)
-    DataTest::forEachDataSet(m[(FXint)i], [&](int p, int q, int r, const BlockOfData& d) {
-      for (int s = 1; s < d.getNumOfEqu(); ++s) {
-        const double x = d.getTemperature(s);
-        const double below = DataChecker::value(d, p, x * (1 - 1e-12)),
-                     above = DataChecker::value(d, p, x * (1 + 1e-12));
-        EXPECT_NEAR(below, above, 1e-3 * std::fabs(below))
-            << m[(FXint)i].getUniqueID() << " " << p << "|" << q << "|" << r;
-      }
-    });
+  for (long i = 0; i < grades().size(); ++i) CastIronsTest::expectSegmentsMeet(grades().materials()[(FXint)i], 1e-3);
 }

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "data/CastIronsTestSupport.h"
 #include "data/HandbookCheckSupport.h"
 #include "data/PEEKsTestSupport.h"
 
@@ -457,15 +458,5 @@ TEST(PEEKsP00_HandbookValues, CurvesRunTheRightWay) {
 
 // Every curve's segments give one value at each inner breakpoint, to 0.1 %.
 TEST(PEEKsP00_HandbookValues, SegmentsJoinAtInnerBreakpoints) {
-  const FXArray<Material>& m = grades().materials();
-  int joins = 0;
-  for (long i = 0; i < grades().size(); ++i)
-    DataTest::forEachDataSet(m[(FXint)i], [&](int p, int q, int r, const BlockOfData& d) {
-      for (int s = 1; s < d.getNumOfEqu(); ++s, ++joins) {
-        const double x = d.getTemperature(s), left = DataChecker::value(d, p, x - 1e-9 * std::fabs(x));
-        EXPECT_NEAR(left, DataChecker::value(d, p, x + 1e-9 * std::fabs(x)), 1e-3 * std::fabs(left))
-            << m[(FXint)i].getUniqueID() << "|" << p << "|" << q << "|" << r << " at " << x;
-      }
-    });
-  EXPECT_GE(joins, 1);
+  for (long i = 0; i < grades().size(); ++i) CastIronsTest::expectSegmentsMeet(grades().materials()[(FXint)i], 1e-3);
 }
