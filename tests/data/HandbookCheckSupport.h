@@ -176,6 +176,25 @@ class Family {
     return compared;
   }
 
+  /// Expects the cases of a table that name no source to agree
+  /// (expectAgrees); the number of them compared.  The cases that name one
+  /// are for expectSourcesOwnOf.
+  template <size_t N>
+  int expectAgreeingUnsourced(const Case (&cases)[N]) const {
+    int compared = 0;
+    for (const Case& c : cases)
+      if (c.source == Source::NONE && expectAgrees(c)) ++compared;
+    return compared;
+  }
+
+  /// Expects each case of a table that names a source to be the source's
+  /// own deviation (expectSourcesOwn).
+  template <size_t N>
+  void expectSourcesOwnOf(const Case (&cases)[N]) const {
+    for (const Case& c : cases)
+      if (c.source != Source::NONE) expectSourcesOwn(c);
+  }
+
   /// Expects a case with a source to part from the handbook, and the set to
   /// be what its source says it is.  When such a set is corrected, its row
   /// goes back to an ordinary comparison.

@@ -247,16 +247,10 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PAEKsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(149, checked);
+  EXPECT_EQ(149, grades().expectAgreeingUnsourced(CASES));
 }
 
-TEST(PAEKsP00_HandbookValues, DeviationsAreTheSourcesOwn) {
-  for (const Case& c : CASES)
-    if (c.source != Source::NONE) grades().expectSourcesOwn(c);
-}
+TEST(PAEKsP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }
 
 TEST(PAEKsP00_HandbookValues, SuppliedCurvesArePositive) {
   grades().expectNonNegative({RHO, K, CP, E, YS, UTS, P::FLEXURAL_MODULUS, P::FLEXURAL_STRENGTH, P::COMP_YIELD_STRENGTH,

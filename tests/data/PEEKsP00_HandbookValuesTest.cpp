@@ -406,16 +406,10 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PEEKsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(214, checked);
+  EXPECT_EQ(214, grades().expectAgreeingUnsourced(CASES));
 }
 
-TEST(PEEKsP00_HandbookValues, DeviationsAreTheSourcesOwn) {
-  for (const Case& c : CASES)
-    if (c.source != Source::NONE) grades().expectSourcesOwn(c);
-}
+TEST(PEEKsP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }
 
 TEST(PEEKsP00_HandbookValues, SuppliedCurvesArePositive) {
   grades().expectNonNegative({RHO, K, CP, E, YS, UTS, FM, FS, P::COMP_YIELD_STRENGTH, P::ENG_STRESS_ENG_STRAIN,

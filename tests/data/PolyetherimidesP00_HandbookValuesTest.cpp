@@ -694,16 +694,10 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolyetherimidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(495, checked);
+  EXPECT_EQ(495, grades().expectAgreeingUnsourced(CASES));
 }
 
-TEST(PolyetherimidesP00_HandbookValues, DeviationsAreTheSourcesOwn) {
-  for (const Case& c : CASES)
-    if (c.source != Source::NONE) grades().expectSourcesOwn(c);
-}
+TEST(PolyetherimidesP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }
 
 TEST(PolyetherimidesP00_HandbookValues, SuppliedCurvesArePositive) {
   grades().expectNonNegative({RHO, K, E, UTS, FM, SS, CS, P::FATIGUE_S_N_CURVE, DK, DF});
