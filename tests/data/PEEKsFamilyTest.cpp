@@ -25,6 +25,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {6, 5, 2, 72, -1},
     {7, 4, 1, 90, 3177},
     {8, 9, 2, 105, 12836},
+    {9, 3, 0, 77, 12254},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -54,9 +54,10 @@ constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCE
 // GPa; with 45 % about 1.51 g/cm3 by the rule of mixtures.  Unfilled
 // PEEK's thermal conductivity 0.24-0.25 W/m-K, specific heat 1.0-1.1 J/g-K
 // and so a diffusivity of about 1.8e-3 cm2/s; Poisson's ratio 0.38-0.40;
-// compressive strength 118-125 MPa; permittivity 3.2-3.3 and dissipation
-// factor 0.003-0.004 at 1 MHz; at 100 C a modulus of about 3.3 GPa and
-// about two thirds of the room-temperature yield strength.
+// elongation at break 20-40 %; compressive strength 118-125 MPa;
+// permittivity 3.2-3.3 (about 3.3-3.4 at 160-200 C) and dissipation factor
+// 0.003-0.004 at 1 MHz; at 100 C a modulus of about 3.3 GPa and about two
+// thirds of the room-temperature yield strength.
 const Case CASES[] = {
     {1802, "PEEK (polyetheretherketone)", RHO, 0, -1, 293, 1.31, 0.03},
     {1802, "PEEK (polyetheretherketone)", RHO, 0, -1, 373, 1.30, 0.03},
@@ -274,6 +275,38 @@ const Case CASES[] = {
     {12253, "VICTREX PEEK 151G", E, 0, -1, 293, 3.7, 0.12},
     {12253, "VICTREX PEEK 151G", FM, 0, -1, 293, 3.9, 0.1},
     {12253, "VICTREX PEEK 151G", RES, 0, -1, 293, 5e14, 0.8},
+    {12254, "VICTREX PEEK 381G", RHO, 0, -1, 293, 1.31, 0.03},
+    {12254, "VICTREX PEEK 381G", RHO, 0, -1, 373, 1.30, 0.03},
+    {12254, "VICTREX PEEK 381G", MTE, 0, 0, 296, 4.7e-5, 0.12},
+    {12254, "VICTREX PEEK 381G", MTE, 0, 0, 373, 4.7e-5, 0.12},
+    {12254, "VICTREX PEEK 381G", E, 0, -1, 293, 3.7, 0.12},
+    {12254, "VICTREX PEEK 381G", YS, 0, -1, 293, 97, 0.1},
+    {12254, "VICTREX PEEK 381G", EL, 0, 0, 293, 30, 0.4},
+    {12254, "VICTREX PEEK 381G", FM, 0, -1, 293, 3.9, 0.1},
+    {12254, "VICTREX PEEK 381G", FS, 0, -1, 293, 160, 0.1},
+    {12254, "VICTREX PEEK 381G", RES, 0, -1, 293, 5e14, 0.8},
+    {9425, "VICTREX PEEK 450G", RHO, 0, -1, 293, 1.31, 0.03},
+    {9425, "VICTREX PEEK 450G", RHO, 0, -1, 373, 1.30, 0.03},
+    {9425, "VICTREX PEEK 450G", MTE, 0, 0, 373, 4.7e-5, 0.12},
+    {9425, "VICTREX PEEK 450G", UTS, 0, -1, 296, 95, 0.15},
+    {9425, "VICTREX PEEK 450G", UTS, 0, -1, 373, 63, 0.15},
+    {9425, "VICTREX PEEK 450G", FS, 0, -1, 293, 160, 0.1},
+    // The stress at 0.5 % strain after 1 h at 23 C, about E times the
+    // strain for a creep modulus close to the short-term 3.6-4.0 GPa.
+    {9425, "VICTREX PEEK 450G", P::ISOCHRONOUS_CREEP, 0, 4, 0.005, 18.5, 0.1},
+    // Permittivity at 1 MHz at 23 C and, little changed, at 160 C and
+    // 200 C above the glass transition.
+    {9425, "VICTREX PEEK 450G", DK, 0, 0, 1e6, 3.2, 0.05},
+    {9425, "VICTREX PEEK 450G", DK, 0, 1, 1e6, 3.3, 0.05},
+    {9425, "VICTREX PEEK 450G", DK, 0, 2, 1e6, 3.3, 0.05},
+    {9425, "VICTREX PEEK 450G", RES, 0, -1, 293, 5e14, 0.8},
+    {9426, "VICTREX HT G22", RHO, 0, -1, 293, 1.31, 0.03},
+    {9426, "VICTREX HT G22", RHO, 0, -1, 373, 1.30, 0.03},
+    {9426, "VICTREX HT G22", MTE, 0, 0, 373, 4.7e-5, 0.12},
+    {9426, "VICTREX HT G22", E, 0, -1, 293, 3.7, 0.12},
+    {9426, "VICTREX HT G22", EL, 0, 0, 293, 30, 0.4},
+    {9426, "VICTREX HT G22", FM, 0, -1, 293, 3.9, 0.1},
+    {9426, "VICTREX HT G22", RES, 0, -1, 293, 5e14, 0.8},
     // The 1990 study's expansion, 4.0e-5 1/K at room temperature and a mean
     // of 4.1e-5 up to 100 C, lies 13-15 % below the handbook's: within the
     // 15 % error its note gives.
@@ -401,12 +434,22 @@ const Case CASES[] = {
     {12253, "VICTREX PEEK 151G", YS, 0, -1, 293, 97, 0.1, Source::STATED},
     {12253, "VICTREX PEEK 151G", K, 0, -1, 293, 0.0025, 0.1, Source::STATED},
     {12253, "VICTREX PEEK 151G", FS, 0, -1, 293, 160, 0.1, Source::QUOTED},
+    // The guide's 0.29 W/m-K for 381G, 450G and HT G22 as for 90G, and HT
+    // G22's yield strength of 16.7 ksi (115.1 MPa), well above unfilled
+    // PEEK's 90-100 MPa: the guide's values.
+    {12254, "VICTREX PEEK 381G", K, 0, -1, 293, 0.0025, 0.1, Source::STATED},
+    {9425, "VICTREX PEEK 450G", K, 0, -1, 293, 0.0025, 0.1, Source::STATED},
+    {9426, "VICTREX HT G22", K, 0, -1, 293, 0.0025, 0.1, Source::STATED},
+    {9426, "VICTREX HT G22", YS, 0, -1, 293, 97, 0.1, Source::STATED},
+    // 450G's dissipation factor at 23 C peaks near 1 MHz at 0.0045, above
+    // PEEK's 0.003-0.004 there: the guide's line, quoted.
+    {9425, "VICTREX PEEK 450G", DF, 0, 0, 1e6, 0.0035, 0.2, Source::QUOTED},
 };
 
 }  // namespace
 
 TEST(PEEKsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(214, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(242, grades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PEEKsP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }
@@ -414,14 +457,14 @@ TEST(PEEKsP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourc
 TEST(PEEKsP00_HandbookValues, SuppliedCurvesArePositive) {
   grades().expectNonNegative({RHO, K, CP, E, YS, UTS, FM, FS, P::COMP_YIELD_STRENGTH, P::ENG_STRESS_ENG_STRAIN,
                               P::COMP_ENG_STRESS_ENG_STRAIN, P::CREEP_MODULUS_PLASTICS, P::ISOCHRONOUS_CREEP,
-                              P::FATIGUE_S_N_CURVE});
+                              P::FATIGUE_S_N_CURVE, P::CREEP_STRENGTH, DK, DF});
 }
 
 // Every curve of the family, quoted or supplied, over its x axis: density,
 // moduli and strengths fall with temperature, the fatigue strength with
-// cycles, the creep modulus with time and the melt viscosity with shear
-// rate, staying positive; dL/L rises with
-// temperature and the isochronous stress with strain.
+// cycles, the creep modulus and creep strength with time and the melt
+// viscosity with shear rate, staying positive; dL/L rises with temperature
+// and the isochronous stress with strain.
 TEST(PEEKsP00_HandbookValues, CurvesRunTheRightWay) {
   struct Trend {
     int property;
@@ -431,6 +474,8 @@ TEST(PEEKsP00_HandbookValues, CurvesRunTheRightWay) {
                           {E, true, true},
                           {UTS, true, true},
                           {YS, true, true},
+                          {FS, true, true},
+                          {P::CREEP_STRENGTH, true, true},
                           {P::FATIGUE_S_N_CURVE, true, true},
                           {P::CREEP_MODULUS_PLASTICS, true, true},
                           {P::APPARENT_VISCOSITY, true, true},

@@ -204,4 +204,20 @@ inline void expectAverageOfStandards(const PEEKs& run, long uid, int property, c
   EXPECT_NEAR((a + i) / 2, run.value(uid, property, 2, o, 293), 1e-6 * (a + i));
 }
 
+/// A value a curve gives at x: the set of `uid` at (property, phase 0,
+/// orientation; -1 for a phase-level set), within `tolerance`.
+struct CurvePoint {
+  long uid;
+  int property, orientation;
+  double x, value, tolerance;
+};
+
+/// Expects every point of the table on its curve.
+template <std::size_t N>
+void expectCurvePoints(const PEEKs& run, const CurvePoint (&points)[N]) {
+  for (const CurvePoint& c : points)
+    EXPECT_NEAR(c.value, valueAt(run.at(c.uid, c.property, 0, c.orientation), c.property, c.x), c.tolerance)
+        << c.uid << " " << c.property << " " << c.x;
+}
+
 }  // namespace PEEKsTest
