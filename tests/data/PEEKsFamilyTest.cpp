@@ -26,6 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {7, 4, 1, 90, 3177},
     {8, 9, 2, 105, 12836},
     {9, 3, 0, 77, 12254},
+    {10, 6, 1, 89, 9427},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -307,6 +307,37 @@ const Case CASES[] = {
     {9426, "VICTREX HT G22", EL, 0, 0, 293, 30, 0.4},
     {9426, "VICTREX HT G22", FM, 0, -1, 293, 3.9, 0.1},
     {9426, "VICTREX HT G22", RES, 0, -1, 293, 5e14, 0.8},
+    {9427, "VICTREX ST G45", RHO, 0, -1, 293, 1.31, 0.03},
+    {9427, "VICTREX ST G45", MTE, 0, 0, 296, 4.7e-5, 0.12},
+    {9427, "VICTREX ST G45", EL, 0, 0, 293, 30, 0.4},
+    {9427, "VICTREX ST G45", FM, 0, -1, 293, 3.9, 0.1},
+    {9427, "VICTREX ST G45", RES, 0, -1, 293, 5e14, 0.8},
+    {12255, "VICTREX PEEK 90GL30", RHO, 0, -1, 293, 1.51, 0.03},
+    {12255, "VICTREX PEEK 90GL30", EL, 0, 0, 293, 2.75, 0.3},
+    {12255, "VICTREX PEEK 90GL30", K, 0, -1, 293, 0.0033, 0.2},
+    {12255, "VICTREX PEEK 90GL30", MTE, 0, 0, 373, 1.85e-5, 0.2},
+    {12255, "VICTREX PEEK 90GL30", RES, 0, -1, 293, 5e14, 0.8},
+    {12256, "VICTREX PEEK 150GL30", RHO, 0, -1, 293, 1.51, 0.03},
+    {12256, "VICTREX PEEK 150GL30", EL, 0, 0, 293, 2.75, 0.3},
+    {12256, "VICTREX PEEK 150GL30", K, 0, -1, 293, 0.0033, 0.2},
+    {12256, "VICTREX PEEK 150GL30", FM, 0, -1, 293, 10.5, 0.1},
+    {12256, "VICTREX PEEK 150GL30", MTE, 0, 0, 373, 1.85e-5, 0.2},
+    {12256, "VICTREX PEEK 150GL30", RES, 0, -1, 293, 5e14, 0.8},
+    {9430, "VICTREX PEEK 450GL30", RHO, 0, -1, 293, 1.51, 0.03},
+    {9430, "VICTREX PEEK 450GL30", EL, 0, 0, 293, 2.75, 0.3},
+    {9430, "VICTREX PEEK 450GL30", K, 0, 0, 293, 0.0033, 0.2},
+    {9430, "VICTREX PEEK 450GL30", FM, 0, -1, 293, 10.5, 0.1},
+    {9430, "VICTREX PEEK 450GL30", UTS, 0, -1, 293, 165, 0.12},
+    {9430, "VICTREX PEEK 450GL30", UTS, 0, -1, 373, 124, 0.15},
+    {9430, "VICTREX PEEK 450GL30", FS, 0, -1, 293, 245, 0.12},
+    {9430, "VICTREX PEEK 450GL30", MTE, 0, 0, 373, 1.85e-5, 0.2},
+    {9430, "VICTREX PEEK 450GL30", RES, 0, -1, 293, 5e14, 0.8},
+    {12257, "VICTREX HT 22GL30", RHO, 0, -1, 293, 1.51, 0.03},
+    {12257, "VICTREX HT 22GL30", EL, 0, 0, 293, 2.75, 0.3},
+    {12257, "VICTREX HT 22GL30", K, 0, -1, 293, 0.0033, 0.2},
+    {12257, "VICTREX HT 22GL30", FM, 0, -1, 293, 10.5, 0.1},
+    {12257, "VICTREX HT 22GL30", MTE, 0, 0, 373, 1.85e-5, 0.2},
+    {12257, "VICTREX HT 22GL30", RES, 0, -1, 293, 5e14, 0.8},
     // The 1990 study's expansion, 4.0e-5 1/K at room temperature and a mean
     // of 4.1e-5 up to 100 C, lies 13-15 % below the handbook's: within the
     // 15 % error its note gives.
@@ -444,12 +475,30 @@ const Case CASES[] = {
     // 450G's dissipation factor at 23 C peaks near 1 MHz at 0.0045, above
     // PEEK's 0.003-0.004 there: the guide's line, quoted.
     {9425, "VICTREX PEEK 450G", DF, 0, 0, 1e6, 0.0035, 0.2, Source::QUOTED},
+    // The guide gives ST G45, a stiffer and stronger high-temperature grade,
+    // E = 620 ksi (4.27 GPa) and a yield strength of 16.7 ksi (115.1 MPa),
+    // above unfilled PEEK's 3.6-4.0 GPa and 90-100 MPa, a flexural strength
+    // line from 183 MPa, above its 150-170, and 0.29 W/m-K as for 90G.
+    {9427, "VICTREX ST G45", E, 0, -1, 293, 3.7, 0.12, Source::STATED},
+    {9427, "VICTREX ST G45", YS, 0, -1, 293, 97, 0.1, Source::STATED},
+    {9427, "VICTREX ST G45", FS, 0, -1, 293, 160, 0.1, Source::QUOTED},
+    {9427, "VICTREX ST G45", K, 0, -1, 293, 0.0025, 0.1, Source::STATED},
+    // The guide's glass-fibre grades have E = 1700 ksi (11.7 GPa), above the
+    // 10-11 GPa of 30 % glass-fibre PEEK, 90GL30 a flexural modulus of 1740
+    // ksi (12.0 GPa) and a tensile strength line from 191 MPa, above its
+    // 150-180 MPa: the guide's values and line.
+    {12255, "VICTREX PEEK 90GL30", E, 0, -1, 293, 10.5, 0.1, Source::STATED},
+    {12255, "VICTREX PEEK 90GL30", FM, 0, -1, 293, 10.5, 0.1, Source::STATED},
+    {12255, "VICTREX PEEK 90GL30", UTS, 0, -1, 293, 165, 0.12, Source::QUOTED},
+    {12256, "VICTREX PEEK 150GL30", E, 0, -1, 293, 10.5, 0.1, Source::STATED},
+    {9430, "VICTREX PEEK 450GL30", E, 0, -1, 293, 10.5, 0.1, Source::STATED},
+    {12257, "VICTREX HT 22GL30", E, 0, -1, 293, 10.5, 0.1, Source::STATED},
 };
 
 }  // namespace
 
 TEST(PEEKsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(242, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(273, grades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PEEKsP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }
