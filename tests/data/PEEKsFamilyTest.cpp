@@ -27,6 +27,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {8, 9, 2, 105, 12836},
     {9, 3, 0, 77, 12254},
     {10, 6, 1, 89, 9427},
+    {11, 6, 1, 92, 9432},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -338,6 +338,25 @@ const Case CASES[] = {
     {12257, "VICTREX HT 22GL30", FM, 0, -1, 293, 10.5, 0.1},
     {12257, "VICTREX HT 22GL30", MTE, 0, 0, 373, 1.85e-5, 0.2},
     {12257, "VICTREX HT 22GL30", RES, 0, -1, 293, 5e14, 0.8},
+    {9432, "VICTREX ST 45GL30", RHO, 0, -1, 293, 1.51, 0.03},
+    {9432, "VICTREX ST 45GL30", EL, 0, 0, 293, 2.75, 0.3},
+    {9432, "VICTREX ST 45GL30", FM, 0, -1, 293, 10.5, 0.1},
+    {9432, "VICTREX ST 45GL30", K, 0, 0, 293, 0.0033, 0.2},
+    {9432, "VICTREX ST 45GL30", MTE, 0, 0, 373, 1.85e-5, 0.2},
+    {9432, "VICTREX ST 45GL30", RES, 0, -1, 293, 5e14, 0.8},
+    {12258, "VICTREX PEEK 90CA30", RHO, 0, -1, 293, 1.42, 0.03},
+    {12258, "VICTREX PEEK 90CA30", MTE, 0, 0, 373, 6e-6, 0.25},
+    {3267, "VICTREX PEEK 150CA30", RHO, 0, -1, 293, 1.42, 0.03},
+    {3267, "VICTREX PEEK 150CA30", EL, 0, 0, 293, 1.75, 0.2},
+    {3267, "VICTREX PEEK 150CA30", MTE, 0, 0, 373, 6e-6, 0.25},
+    {9429, "VICTREX PEEK 450CA30", RHO, 0, -1, 293, 1.42, 0.03},
+    {9429, "VICTREX PEEK 450CA30", EL, 0, 0, 293, 1.75, 0.2},
+    {9429, "VICTREX PEEK 450CA30", UTS, 0, -1, 293, 215, 0.12},
+    {9429, "VICTREX PEEK 450CA30", UTS, 0, -1, 373, 161, 0.15},
+    {9429, "VICTREX PEEK 450CA30", MTE, 0, 0, 373, 6e-6, 0.25},
+    {12259, "VICTREX HT 22CA30", RHO, 0, -1, 293, 1.42, 0.03},
+    {12259, "VICTREX HT 22CA30", EL, 0, 0, 293, 1.75, 0.2},
+    {12259, "VICTREX HT 22CA30", MTE, 0, 0, 373, 6e-6, 0.25},
     // The 1990 study's expansion, 4.0e-5 1/K at room temperature and a mean
     // of 4.1e-5 up to 100 C, lies 13-15 % below the handbook's: within the
     // 15 % error its note gives.
@@ -493,12 +512,29 @@ const Case CASES[] = {
     {12256, "VICTREX PEEK 150GL30", E, 0, -1, 293, 10.5, 0.1, Source::STATED},
     {9430, "VICTREX PEEK 450GL30", E, 0, -1, 293, 10.5, 0.1, Source::STATED},
     {12257, "VICTREX HT 22GL30", E, 0, -1, 293, 10.5, 0.1, Source::STATED},
+    {9432, "VICTREX ST 45GL30", E, 0, -1, 293, 10.5, 0.1, Source::STATED},
+    {9432, "VICTREX ST 45GL30", UTS, 0, -1, 293, 165, 0.12, Source::QUOTED},
+    // The guide's carbon-fibre grades are stiffer than 30 % carbon-fibre
+    // PEEK's 20-24 GPa and 18-22 GPa in flexure: E = 3600-3900 ksi (24.8-26.9
+    // GPa) and 3300-3500 ksi (22.8-24.1 GPa); 90CA30 breaks at 1.3 %, below
+    // the class's 1.5-2 %, and 150CA30's representative tensile line starts
+    // at 271 MPa, above its 200-230: the guide's values and line.
+    {12258, "VICTREX PEEK 90CA30", E, 0, -1, 293, 21.5, 0.12, Source::STATED},
+    {12258, "VICTREX PEEK 90CA30", FM, 0, -1, 293, 20, 0.12, Source::STATED},
+    {12258, "VICTREX PEEK 90CA30", EL, 0, 0, 293, 1.75, 0.2, Source::STATED},
+    {3267, "VICTREX PEEK 150CA30", E, 0, -1, 293, 21.5, 0.12, Source::STATED},
+    {3267, "VICTREX PEEK 150CA30", FM, 0, -1, 293, 20, 0.12, Source::STATED},
+    {3267, "VICTREX PEEK 150CA30", UTS, 0, -1, 293, 215, 0.12, Source::QUOTED},
+    {9429, "VICTREX PEEK 450CA30", E, 0, -1, 293, 21.5, 0.12, Source::STATED},
+    {9429, "VICTREX PEEK 450CA30", FM, 0, -1, 293, 20, 0.12, Source::STATED},
+    {12259, "VICTREX HT 22CA30", E, 0, -1, 293, 21.5, 0.12, Source::STATED},
+    {12259, "VICTREX HT 22CA30", FM, 0, -1, 293, 20, 0.12, Source::STATED},
 };
 
 }  // namespace
 
 TEST(PEEKsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(273, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(292, grades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PEEKsP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }

@@ -11,7 +11,6 @@
 
 #include "catalog/TempConversion.h"
 #include "data/PEEKsTestSupport.h"
-#include "notes/ConstantsForSinglePointData.h"
 
 namespace {
 
@@ -46,17 +45,11 @@ TEST(PEEKsP10_VictrexSTG45GlassFibre, AppendsSixRecords) {
 // The guide's ksi values are converted at load (6.895 MPa and 0.006895 GPa
 // per ksi).
 TEST(PEEKsP10_VictrexSTG45GlassFibre, KsiValuesConvertedAtLoad) {
-  struct Ksi {
-    long uid;
-    double e, fm;
-  };
-  const double GPA = ConstantsForSinglePointData::KSI_TO_GPA;
-  for (const Ksi& c : {Ksi{STG45, 620, 590}, Ksi{GL90, 1700, 1740}, Ksi{GL150, 1700, 1670}, Ksi{GL450, 1700, 1640},
-                       Ksi{HTGL, 1700, 1600}}) {
-    EXPECT_NEAR(c.e * GPA, run().value(c.uid, P::ELASTIC_MODULUS, 0, -1, 293), 1e-9) << c.uid;
-    EXPECT_NEAR(c.fm * GPA, run().value(c.uid, P::FLEXURAL_MODULUS, 0, -1, 293), 1e-9) << c.uid;
-    EXPECT_EQ(c.uid == STG45, run().find(c.uid, P::YIELD_STRENGTH, 0) != nullptr) << c.uid;
-  }
+  const KsiModuli MODULI[] = {
+      {STG45, 620, 590}, {GL90, 1700, 1740}, {GL150, 1700, 1670}, {GL450, 1700, 1640}, {HTGL, 1700, 1600}};
+  expectModuliFromKsi(run(), MODULI);
+  for (long uid : {STG45, GL90, GL150, GL450, HTGL})
+    EXPECT_EQ(uid == STG45, run().find(uid, P::YIELD_STRENGTH, 0) != nullptr) << uid;
   EXPECT_NEAR(115.1465, run().value(STG45, P::YIELD_STRENGTH, 0, -1, 293), 1e-9);
   EXPECT_NEAR(11.7215, run().value(GL90, P::ELASTIC_MODULUS, 0, -1, 293), 1e-9);
 }
@@ -68,41 +61,11 @@ TEST(PEEKsP10_VictrexSTG45GlassFibre, KsiValuesConvertedAtLoad) {
 // given the slope of dL/L below the knee, and the density the 293 K value
 // over (1 + dL/L)^3.
 TEST(PEEKsP10_VictrexSTG45GlassFibre, ExpansionLinesAndTheirKnees) {
-  struct Line {
-    long uid;
-    double knee, density;
-    bool parallelKnee, coefficient;
-  };
-  for (const Line& l :
-       {Line{STG45, 435, 1.30, true, false}, Line{GL90, 416, 1.52, false, true}, Line{GL150, 416, 1.52, false, true},
-        Line{GL450, 416, 1.51, false, true}, Line{HTGL, 425, 1.53, true, false}}) {
-    SCOPED_TRACE(l.uid);
-    const double end = l.knee + 50;
-    expectWeightedExpansion(run(), l.uid, 273, end, 1e-9, 1e-6, -1);
-    EXPECT_NEAR(l.density, run().value(l.uid, P::DENSITY, 0, -1, 293), 1e-6);
-    for (int o = 0; o < 3; ++o) {
-      const BlockOfData &dl = run().at(l.uid, P::DL_L, 0, o), &mte = run().at(l.uid, P::MTE, 0, o);
-      const bool knee = o > 0 || l.parallelKnee;
-      EXPECT_EQ(knee ? 2 : 1, dl.getNumOfEqu()) << o;
-      EXPECT_EQ(end, dl.getTemperature(dl.getNumOfEqu())) << o;
-      EXPECT_EQ(end, mte.getTemperature(mte.getNumOfEqu())) << o;
-      if (knee) {
-        EXPECT_EQ(l.knee, dl.getTemperature(1)) << o;
-      }
-      const double cteEnd = knee ? l.knee : end;
-      expectMeanCoefficientLine(run(), l.uid, o, 273, cteEnd, 2e-9);
-      for (int k = 0; k <= 40; ++k) {
-        const double t = cteEnd + (end - cteEnd) * k / 40, mean = valueAt(dl, P::DL_L, t) / (t - 293);
-        EXPECT_NEAR(mean, valueAt(mte, P::MTE, t), 0.0035 * mean) << o << " " << t;
-      }
-      const BlockOfData* cte = run().find(l.uid, P::CTE, 0, o);
-      ASSERT_EQ(l.coefficient, cte != nullptr) << o;
-      if (cte) {
-        EXPECT_EQ(273.0, cte->getTemperature(0)) << o;
-        EXPECT_EQ(cteEnd, cte->getTemperature(cte->getNumOfEqu())) << o;
-      }
-    }
-  }
+  for (const KneeExpansion& l :
+       {KneeExpansion{STG45, 435, 1.30, true, false}, KneeExpansion{GL90, 416, 1.52, false, true},
+        KneeExpansion{GL150, 416, 1.52, false, true}, KneeExpansion{GL450, 416, 1.51, false, true},
+        KneeExpansion{HTGL, 425, 1.53, true, false}})
+    expectKneeExpansion(run(), l, 0.0035, 1e-6);
   EXPECT_NEAR(0.01161, run().value(STG45, P::DL_L, 0, 0, 485), 1e-9);
   EXPECT_NEAR(0.015395, run().value(STG45, P::DL_L, 0, 1, 485), 1e-6);
   EXPECT_NEAR(0.014134, run().value(STG45, P::DL_L, 0, 2, 485), 1e-6);
@@ -134,12 +97,8 @@ TEST(PEEKsP10_VictrexSTG45GlassFibre, GradesShareTheirExpansion) {
 // 450GL30's conductivity is given along the flow and on average only, from
 // the data sheet.
 TEST(PEEKsP10_VictrexSTG45GlassFibre, ResistivityAndConductivity) {
-  for (long uid : {STG45, GL90, GL150, GL450, HTGL}) {
-    EXPECT_NEAR(1.0e14, run().value(uid, P::ELECTRICAL_RESISTIVITY, 0, -1, 293), 1e6) << uid;
-    EXPECT_NEAR(1.0e-14, run().value(uid, P::ELECTRICAL_CONDUCTIVITY, 0, -1, 293), 1e-20) << uid;
-    const std::string note = str(run().at(uid, P::ELECTRICAL_CONDUCTIVITY, 0).getNote());
-    EXPECT_EQ(0u, note.find("IEC(60093)IEC, calculated as the reciprocal of the resistivity")) << note;
-  }
+  const std::string guide = str(run().at(STG45, P::ELASTIC_MODULUS, 0).getReference());
+  for (long uid : {STG45, GL90, GL150, GL450, HTGL}) expectIecResistivityPair(run(), uid, 1.0e14, guide);
   EXPECT_EQ(nullptr, run().find(GL450, P::THERMAL_CONDUCTIVITY, 0));
   EXPECT_NEAR(0.0035, run().value(GL450, P::THERMAL_CONDUCTIVITY, 0, 0, 293), 1e-12);
   EXPECT_NEAR(0.003, run().value(GL450, P::THERMAL_CONDUCTIVITY, 0, 1, 293), 1e-12);
