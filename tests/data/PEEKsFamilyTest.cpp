@@ -28,6 +28,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {9, 3, 0, 77, 12254},
     {10, 6, 1, 89, 9427},
     {11, 6, 1, 92, 9432},
+    {12, 6, 1, 81, 9433},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

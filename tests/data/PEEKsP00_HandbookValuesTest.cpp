@@ -51,7 +51,9 @@ constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCE
 // unfilled resin's, 90-100 MPa and 3.4-3.8 GPa; lubricated with carbon
 // fibre, graphite and PTFE (30 %) 1.44-1.48 g/cm3, E 11-15 GPa, tensile
 // strength 125-155 MPa, elongation at break 2-2.5 %, flexural modulus 10-14
-// GPa; with 45 % about 1.51 g/cm3 by the rule of mixtures.  Unfilled
+// GPa; with 45 % about 1.51 g/cm3 by the rule of mixtures.  With 20 % and
+// 40 % carbon fibre (1.78 g/cm3) the rule of mixtures gives 1.37 and 1.46
+// g/cm3.  Unfilled
 // PEEK's thermal conductivity 0.24-0.25 W/m-K, specific heat 1.0-1.1 J/g-K
 // and so a diffusivity of about 1.8e-3 cm2/s; Poisson's ratio 0.38-0.40;
 // elongation at break 20-40 %; compressive strength 118-125 MPa;
@@ -357,6 +359,22 @@ const Case CASES[] = {
     {12259, "VICTREX HT 22CA30", RHO, 0, -1, 293, 1.42, 0.03},
     {12259, "VICTREX HT 22CA30", EL, 0, 0, 293, 1.75, 0.2},
     {12259, "VICTREX HT 22CA30", MTE, 0, 0, 373, 6e-6, 0.25},
+    {9433, "VICTREX ST 45CA30", RHO, 0, -1, 293, 1.42, 0.03},
+    {9433, "VICTREX ST 45CA30", EL, 0, 0, 293, 1.75, 0.2},
+    {9433, "VICTREX ST 45CA30", FM, 0, -1, 293, 20, 0.12},
+    {12260, "VICTREX PEEK 90HMF20", RHO, 0, -1, 293, 1.37, 0.03},
+    {12260, "VICTREX PEEK 90HMF20", RES, 0, -1, 293, 5e14, 0.8},
+    {9428, "VICTREX PEEK 90HMF40", RHO, 0, -1, 293, 1.46, 0.03},
+    {12261, "VICTREX PEEK 150FC30", RHO, 0, -1, 293, 1.46, 0.03},
+    {12261, "VICTREX PEEK 150FC30", E, 0, -1, 293, 13, 0.15},
+    {12261, "VICTREX PEEK 150FC30", UTS, 0, -1, 293, 140, 0.12},
+    {12261, "VICTREX PEEK 150FC30", EL, 0, 0, 293, 2.25, 0.2},
+    {12261, "VICTREX PEEK 150FC30", FM, 0, -1, 293, 12, 0.2},
+    {9431, "VICTREX PEEK 450FC30", RHO, 0, -1, 293, 1.46, 0.03},
+    {9431, "VICTREX PEEK 450FC30", E, 0, -1, 293, 13, 0.15},
+    {9431, "VICTREX PEEK 450FC30", UTS, 0, -1, 293, 140, 0.12},
+    {9431, "VICTREX PEEK 450FC30", EL, 0, 0, 293, 2.25, 0.2},
+    {9431, "VICTREX PEEK 450FC30", FM, 0, -1, 293, 12, 0.2},
     // The 1990 study's expansion, 4.0e-5 1/K at room temperature and a mean
     // of 4.1e-5 up to 100 C, lies 13-15 % below the handbook's: within the
     // 15 % error its note gives.
@@ -529,12 +547,14 @@ const Case CASES[] = {
     {9429, "VICTREX PEEK 450CA30", FM, 0, -1, 293, 20, 0.12, Source::STATED},
     {12259, "VICTREX HT 22CA30", E, 0, -1, 293, 21.5, 0.12, Source::STATED},
     {12259, "VICTREX HT 22CA30", FM, 0, -1, 293, 20, 0.12, Source::STATED},
+    {9433, "VICTREX ST 45CA30", E, 0, -1, 293, 21.5, 0.12, Source::STATED},
+    {9433, "VICTREX ST 45CA30", UTS, 0, -1, 293, 215, 0.12, Source::QUOTED},
 };
 
 }  // namespace
 
 TEST(PEEKsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(292, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(308, grades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PEEKsP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }
