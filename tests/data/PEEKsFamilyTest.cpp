@@ -29,6 +29,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {10, 6, 1, 89, 9427},
     {11, 6, 1, 92, 9432},
     {12, 6, 1, 81, 9433},
+    {13, 6, 1, 81, 12262},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -53,7 +53,7 @@ constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCE
 // strength 125-155 MPa, elongation at break 2-2.5 %, flexural modulus 10-14
 // GPa; with 45 % about 1.51 g/cm3 by the rule of mixtures.  With 20 % and
 // 40 % carbon fibre (1.78 g/cm3) the rule of mixtures gives 1.37 and 1.46
-// g/cm3.  Unfilled
+// g/cm3, with 20 % PTFE 1.41 g/cm3.  Unfilled
 // PEEK's thermal conductivity 0.24-0.25 W/m-K, specific heat 1.0-1.1 J/g-K
 // and so a diffusivity of about 1.8e-3 cm2/s; Poisson's ratio 0.38-0.40;
 // elongation at break 20-40 %; compressive strength 118-125 MPa;
@@ -375,6 +375,14 @@ const Case CASES[] = {
     {9431, "VICTREX PEEK 450FC30", UTS, 0, -1, 293, 140, 0.12},
     {9431, "VICTREX PEEK 450FC30", EL, 0, 0, 293, 2.25, 0.2},
     {9431, "VICTREX PEEK 450FC30", FM, 0, -1, 293, 12, 0.2},
+    {12262, "VICTREX PEEK 150FW30", RHO, 0, -1, 293, 1.42, 0.03},
+    {12262, "VICTREX PEEK 150FW30", EL, 0, 0, 293, 1.75, 0.2},
+    {12262, "VICTREX PEEK 150FW30", FS, 0, -1, 293, 300, 0.12},
+    {12263, "VICTREX PEEK 450FE20", RHO, 0, -1, 293, 1.41, 0.03},
+    {12263, "VICTREX PEEK 450FE20", EL, 0, 0, 293, 30, 0.4},
+    {12263, "VICTREX PEEK 450FE20", FM, 0, -1, 293, 3.6, 0.12},
+    {12263, "VICTREX PEEK 450FE20", MTE, 0, 0, 296, 4.7e-5, 0.2},
+    {12263, "VICTREX PEEK 450FE20", RES, 0, -1, 293, 5e14, 0.8},
     // The 1990 study's expansion, 4.0e-5 1/K at room temperature and a mean
     // of 4.1e-5 up to 100 C, lies 13-15 % below the handbook's: within the
     // 15 % error its note gives.
@@ -549,12 +557,18 @@ const Case CASES[] = {
     {12259, "VICTREX HT 22CA30", FM, 0, -1, 293, 20, 0.12, Source::STATED},
     {9433, "VICTREX ST 45CA30", E, 0, -1, 293, 21.5, 0.12, Source::STATED},
     {9433, "VICTREX ST 45CA30", UTS, 0, -1, 293, 215, 0.12, Source::QUOTED},
+    // 150FW30's data sheet gives 2200 ksi (15.2 GPa), 26.1 ksi (180 MPa) and
+    // 14.0 GPa in flexure, below 30 % carbon-fibre PEEK's 20-24 GPa, 200-230
+    // MPa and 18-22 GPa: its stated values.
+    {12262, "VICTREX PEEK 150FW30", E, 0, -1, 293, 21.5, 0.12, Source::STATED},
+    {12262, "VICTREX PEEK 150FW30", UTS, 0, -1, 293, 215, 0.12, Source::STATED},
+    {12262, "VICTREX PEEK 150FW30", FM, 0, -1, 293, 20, 0.12, Source::STATED},
 };
 
 }  // namespace
 
 TEST(PEEKsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(308, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(316, grades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PEEKsP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }
