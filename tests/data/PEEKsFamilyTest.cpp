@@ -25,6 +25,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {6, 5, 2, 72, -1},
     {7, 4, 1, 90, 3177},
     {8, 9, 2, 105, 12836},
+    {9, 3, 0, 77, 12254},
+    {10, 6, 1, 89, 9427},
+    {11, 6, 1, 92, 9432},
+    {12, 6, 1, 81, 9433},
+    {13, 6, 1, 81, 12262},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -51,12 +51,15 @@ constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCE
 // unfilled resin's, 90-100 MPa and 3.4-3.8 GPa; lubricated with carbon
 // fibre, graphite and PTFE (30 %) 1.44-1.48 g/cm3, E 11-15 GPa, tensile
 // strength 125-155 MPa, elongation at break 2-2.5 %, flexural modulus 10-14
-// GPa; with 45 % about 1.51 g/cm3 by the rule of mixtures.  Unfilled
+// GPa; with 45 % about 1.51 g/cm3 by the rule of mixtures.  With 20 % and
+// 40 % carbon fibre (1.78 g/cm3) the rule of mixtures gives 1.37 and 1.46
+// g/cm3, with 20 % PTFE 1.41 g/cm3.  Unfilled
 // PEEK's thermal conductivity 0.24-0.25 W/m-K, specific heat 1.0-1.1 J/g-K
 // and so a diffusivity of about 1.8e-3 cm2/s; Poisson's ratio 0.38-0.40;
-// compressive strength 118-125 MPa; permittivity 3.2-3.3 and dissipation
-// factor 0.003-0.004 at 1 MHz; at 100 C a modulus of about 3.3 GPa and
-// about two thirds of the room-temperature yield strength.
+// elongation at break 20-40 %; compressive strength 118-125 MPa;
+// permittivity 3.2-3.3 (about 3.3-3.4 at 160-200 C) and dissipation factor
+// 0.003-0.004 at 1 MHz; at 100 C a modulus of about 3.3 GPa and about two
+// thirds of the room-temperature yield strength.
 const Case CASES[] = {
     {1802, "PEEK (polyetheretherketone)", RHO, 0, -1, 293, 1.31, 0.03},
     {1802, "PEEK (polyetheretherketone)", RHO, 0, -1, 373, 1.30, 0.03},
@@ -274,6 +277,112 @@ const Case CASES[] = {
     {12253, "VICTREX PEEK 151G", E, 0, -1, 293, 3.7, 0.12},
     {12253, "VICTREX PEEK 151G", FM, 0, -1, 293, 3.9, 0.1},
     {12253, "VICTREX PEEK 151G", RES, 0, -1, 293, 5e14, 0.8},
+    {12254, "VICTREX PEEK 381G", RHO, 0, -1, 293, 1.31, 0.03},
+    {12254, "VICTREX PEEK 381G", RHO, 0, -1, 373, 1.30, 0.03},
+    {12254, "VICTREX PEEK 381G", MTE, 0, 0, 296, 4.7e-5, 0.12},
+    {12254, "VICTREX PEEK 381G", MTE, 0, 0, 373, 4.7e-5, 0.12},
+    {12254, "VICTREX PEEK 381G", E, 0, -1, 293, 3.7, 0.12},
+    {12254, "VICTREX PEEK 381G", YS, 0, -1, 293, 97, 0.1},
+    {12254, "VICTREX PEEK 381G", EL, 0, 0, 293, 30, 0.4},
+    {12254, "VICTREX PEEK 381G", FM, 0, -1, 293, 3.9, 0.1},
+    {12254, "VICTREX PEEK 381G", FS, 0, -1, 293, 160, 0.1},
+    {12254, "VICTREX PEEK 381G", RES, 0, -1, 293, 5e14, 0.8},
+    {9425, "VICTREX PEEK 450G", RHO, 0, -1, 293, 1.31, 0.03},
+    {9425, "VICTREX PEEK 450G", RHO, 0, -1, 373, 1.30, 0.03},
+    {9425, "VICTREX PEEK 450G", MTE, 0, 0, 373, 4.7e-5, 0.12},
+    {9425, "VICTREX PEEK 450G", UTS, 0, -1, 296, 95, 0.15},
+    {9425, "VICTREX PEEK 450G", UTS, 0, -1, 373, 63, 0.15},
+    {9425, "VICTREX PEEK 450G", FS, 0, -1, 293, 160, 0.1},
+    // The stress at 0.5 % strain after 1 h at 23 C, about E times the
+    // strain for a creep modulus close to the short-term 3.6-4.0 GPa.
+    {9425, "VICTREX PEEK 450G", P::ISOCHRONOUS_CREEP, 0, 4, 0.005, 18.5, 0.1},
+    // Permittivity at 1 MHz at 23 C and, little changed, at 160 C and
+    // 200 C above the glass transition.
+    {9425, "VICTREX PEEK 450G", DK, 0, 0, 1e6, 3.2, 0.05},
+    {9425, "VICTREX PEEK 450G", DK, 0, 1, 1e6, 3.3, 0.05},
+    {9425, "VICTREX PEEK 450G", DK, 0, 2, 1e6, 3.3, 0.05},
+    {9425, "VICTREX PEEK 450G", RES, 0, -1, 293, 5e14, 0.8},
+    {9426, "VICTREX HT G22", RHO, 0, -1, 293, 1.31, 0.03},
+    {9426, "VICTREX HT G22", RHO, 0, -1, 373, 1.30, 0.03},
+    {9426, "VICTREX HT G22", MTE, 0, 0, 373, 4.7e-5, 0.12},
+    {9426, "VICTREX HT G22", E, 0, -1, 293, 3.7, 0.12},
+    {9426, "VICTREX HT G22", EL, 0, 0, 293, 30, 0.4},
+    {9426, "VICTREX HT G22", FM, 0, -1, 293, 3.9, 0.1},
+    {9426, "VICTREX HT G22", RES, 0, -1, 293, 5e14, 0.8},
+    {9427, "VICTREX ST G45", RHO, 0, -1, 293, 1.31, 0.03},
+    {9427, "VICTREX ST G45", MTE, 0, 0, 296, 4.7e-5, 0.12},
+    {9427, "VICTREX ST G45", EL, 0, 0, 293, 30, 0.4},
+    {9427, "VICTREX ST G45", FM, 0, -1, 293, 3.9, 0.1},
+    {9427, "VICTREX ST G45", RES, 0, -1, 293, 5e14, 0.8},
+    {12255, "VICTREX PEEK 90GL30", RHO, 0, -1, 293, 1.51, 0.03},
+    {12255, "VICTREX PEEK 90GL30", EL, 0, 0, 293, 2.75, 0.3},
+    {12255, "VICTREX PEEK 90GL30", K, 0, -1, 293, 0.0033, 0.2},
+    {12255, "VICTREX PEEK 90GL30", MTE, 0, 0, 373, 1.85e-5, 0.2},
+    {12255, "VICTREX PEEK 90GL30", RES, 0, -1, 293, 5e14, 0.8},
+    {12256, "VICTREX PEEK 150GL30", RHO, 0, -1, 293, 1.51, 0.03},
+    {12256, "VICTREX PEEK 150GL30", EL, 0, 0, 293, 2.75, 0.3},
+    {12256, "VICTREX PEEK 150GL30", K, 0, -1, 293, 0.0033, 0.2},
+    {12256, "VICTREX PEEK 150GL30", FM, 0, -1, 293, 10.5, 0.1},
+    {12256, "VICTREX PEEK 150GL30", MTE, 0, 0, 373, 1.85e-5, 0.2},
+    {12256, "VICTREX PEEK 150GL30", RES, 0, -1, 293, 5e14, 0.8},
+    {9430, "VICTREX PEEK 450GL30", RHO, 0, -1, 293, 1.51, 0.03},
+    {9430, "VICTREX PEEK 450GL30", EL, 0, 0, 293, 2.75, 0.3},
+    {9430, "VICTREX PEEK 450GL30", K, 0, 0, 293, 0.0033, 0.2},
+    {9430, "VICTREX PEEK 450GL30", FM, 0, -1, 293, 10.5, 0.1},
+    {9430, "VICTREX PEEK 450GL30", UTS, 0, -1, 293, 165, 0.12},
+    {9430, "VICTREX PEEK 450GL30", UTS, 0, -1, 373, 124, 0.15},
+    {9430, "VICTREX PEEK 450GL30", FS, 0, -1, 293, 245, 0.12},
+    {9430, "VICTREX PEEK 450GL30", MTE, 0, 0, 373, 1.85e-5, 0.2},
+    {9430, "VICTREX PEEK 450GL30", RES, 0, -1, 293, 5e14, 0.8},
+    {12257, "VICTREX HT 22GL30", RHO, 0, -1, 293, 1.51, 0.03},
+    {12257, "VICTREX HT 22GL30", EL, 0, 0, 293, 2.75, 0.3},
+    {12257, "VICTREX HT 22GL30", K, 0, -1, 293, 0.0033, 0.2},
+    {12257, "VICTREX HT 22GL30", FM, 0, -1, 293, 10.5, 0.1},
+    {12257, "VICTREX HT 22GL30", MTE, 0, 0, 373, 1.85e-5, 0.2},
+    {12257, "VICTREX HT 22GL30", RES, 0, -1, 293, 5e14, 0.8},
+    {9432, "VICTREX ST 45GL30", RHO, 0, -1, 293, 1.51, 0.03},
+    {9432, "VICTREX ST 45GL30", EL, 0, 0, 293, 2.75, 0.3},
+    {9432, "VICTREX ST 45GL30", FM, 0, -1, 293, 10.5, 0.1},
+    {9432, "VICTREX ST 45GL30", K, 0, 0, 293, 0.0033, 0.2},
+    {9432, "VICTREX ST 45GL30", MTE, 0, 0, 373, 1.85e-5, 0.2},
+    {9432, "VICTREX ST 45GL30", RES, 0, -1, 293, 5e14, 0.8},
+    {12258, "VICTREX PEEK 90CA30", RHO, 0, -1, 293, 1.42, 0.03},
+    {12258, "VICTREX PEEK 90CA30", MTE, 0, 0, 373, 6e-6, 0.25},
+    {3267, "VICTREX PEEK 150CA30", RHO, 0, -1, 293, 1.42, 0.03},
+    {3267, "VICTREX PEEK 150CA30", EL, 0, 0, 293, 1.75, 0.2},
+    {3267, "VICTREX PEEK 150CA30", MTE, 0, 0, 373, 6e-6, 0.25},
+    {9429, "VICTREX PEEK 450CA30", RHO, 0, -1, 293, 1.42, 0.03},
+    {9429, "VICTREX PEEK 450CA30", EL, 0, 0, 293, 1.75, 0.2},
+    {9429, "VICTREX PEEK 450CA30", UTS, 0, -1, 293, 215, 0.12},
+    {9429, "VICTREX PEEK 450CA30", UTS, 0, -1, 373, 161, 0.15},
+    {9429, "VICTREX PEEK 450CA30", MTE, 0, 0, 373, 6e-6, 0.25},
+    {12259, "VICTREX HT 22CA30", RHO, 0, -1, 293, 1.42, 0.03},
+    {12259, "VICTREX HT 22CA30", EL, 0, 0, 293, 1.75, 0.2},
+    {12259, "VICTREX HT 22CA30", MTE, 0, 0, 373, 6e-6, 0.25},
+    {9433, "VICTREX ST 45CA30", RHO, 0, -1, 293, 1.42, 0.03},
+    {9433, "VICTREX ST 45CA30", EL, 0, 0, 293, 1.75, 0.2},
+    {9433, "VICTREX ST 45CA30", FM, 0, -1, 293, 20, 0.12},
+    {12260, "VICTREX PEEK 90HMF20", RHO, 0, -1, 293, 1.37, 0.03},
+    {12260, "VICTREX PEEK 90HMF20", RES, 0, -1, 293, 5e14, 0.8},
+    {9428, "VICTREX PEEK 90HMF40", RHO, 0, -1, 293, 1.46, 0.03},
+    {12261, "VICTREX PEEK 150FC30", RHO, 0, -1, 293, 1.46, 0.03},
+    {12261, "VICTREX PEEK 150FC30", E, 0, -1, 293, 13, 0.15},
+    {12261, "VICTREX PEEK 150FC30", UTS, 0, -1, 293, 140, 0.12},
+    {12261, "VICTREX PEEK 150FC30", EL, 0, 0, 293, 2.25, 0.2},
+    {12261, "VICTREX PEEK 150FC30", FM, 0, -1, 293, 12, 0.2},
+    {9431, "VICTREX PEEK 450FC30", RHO, 0, -1, 293, 1.46, 0.03},
+    {9431, "VICTREX PEEK 450FC30", E, 0, -1, 293, 13, 0.15},
+    {9431, "VICTREX PEEK 450FC30", UTS, 0, -1, 293, 140, 0.12},
+    {9431, "VICTREX PEEK 450FC30", EL, 0, 0, 293, 2.25, 0.2},
+    {9431, "VICTREX PEEK 450FC30", FM, 0, -1, 293, 12, 0.2},
+    {12262, "VICTREX PEEK 150FW30", RHO, 0, -1, 293, 1.42, 0.03},
+    {12262, "VICTREX PEEK 150FW30", EL, 0, 0, 293, 1.75, 0.2},
+    {12262, "VICTREX PEEK 150FW30", FS, 0, -1, 293, 300, 0.12},
+    {12263, "VICTREX PEEK 450FE20", RHO, 0, -1, 293, 1.41, 0.03},
+    {12263, "VICTREX PEEK 450FE20", EL, 0, 0, 293, 30, 0.4},
+    {12263, "VICTREX PEEK 450FE20", FM, 0, -1, 293, 3.6, 0.12},
+    {12263, "VICTREX PEEK 450FE20", MTE, 0, 0, 296, 4.7e-5, 0.2},
+    {12263, "VICTREX PEEK 450FE20", RES, 0, -1, 293, 5e14, 0.8},
     // The 1990 study's expansion, 4.0e-5 1/K at room temperature and a mean
     // of 4.1e-5 up to 100 C, lies 13-15 % below the handbook's: within the
     // 15 % error its note gives.
@@ -401,12 +510,65 @@ const Case CASES[] = {
     {12253, "VICTREX PEEK 151G", YS, 0, -1, 293, 97, 0.1, Source::STATED},
     {12253, "VICTREX PEEK 151G", K, 0, -1, 293, 0.0025, 0.1, Source::STATED},
     {12253, "VICTREX PEEK 151G", FS, 0, -1, 293, 160, 0.1, Source::QUOTED},
+    // The guide's 0.29 W/m-K for 381G, 450G and HT G22 as for 90G, and HT
+    // G22's yield strength of 16.7 ksi (115.1 MPa), well above unfilled
+    // PEEK's 90-100 MPa: the guide's values.
+    {12254, "VICTREX PEEK 381G", K, 0, -1, 293, 0.0025, 0.1, Source::STATED},
+    {9425, "VICTREX PEEK 450G", K, 0, -1, 293, 0.0025, 0.1, Source::STATED},
+    {9426, "VICTREX HT G22", K, 0, -1, 293, 0.0025, 0.1, Source::STATED},
+    {9426, "VICTREX HT G22", YS, 0, -1, 293, 97, 0.1, Source::STATED},
+    // 450G's dissipation factor at 23 C peaks near 1 MHz at 0.0045, above
+    // PEEK's 0.003-0.004 there: the guide's line, quoted.
+    {9425, "VICTREX PEEK 450G", DF, 0, 0, 1e6, 0.0035, 0.2, Source::QUOTED},
+    // The guide gives ST G45, a stiffer and stronger high-temperature grade,
+    // E = 620 ksi (4.27 GPa) and a yield strength of 16.7 ksi (115.1 MPa),
+    // above unfilled PEEK's 3.6-4.0 GPa and 90-100 MPa, a flexural strength
+    // line from 183 MPa, above its 150-170, and 0.29 W/m-K as for 90G.
+    {9427, "VICTREX ST G45", E, 0, -1, 293, 3.7, 0.12, Source::STATED},
+    {9427, "VICTREX ST G45", YS, 0, -1, 293, 97, 0.1, Source::STATED},
+    {9427, "VICTREX ST G45", FS, 0, -1, 293, 160, 0.1, Source::QUOTED},
+    {9427, "VICTREX ST G45", K, 0, -1, 293, 0.0025, 0.1, Source::STATED},
+    // The guide's glass-fibre grades have E = 1700 ksi (11.7 GPa), above the
+    // 10-11 GPa of 30 % glass-fibre PEEK, 90GL30 a flexural modulus of 1740
+    // ksi (12.0 GPa) and a tensile strength line from 191 MPa, above its
+    // 150-180 MPa: the guide's values and line.
+    {12255, "VICTREX PEEK 90GL30", E, 0, -1, 293, 10.5, 0.1, Source::STATED},
+    {12255, "VICTREX PEEK 90GL30", FM, 0, -1, 293, 10.5, 0.1, Source::STATED},
+    {12255, "VICTREX PEEK 90GL30", UTS, 0, -1, 293, 165, 0.12, Source::QUOTED},
+    {12256, "VICTREX PEEK 150GL30", E, 0, -1, 293, 10.5, 0.1, Source::STATED},
+    {9430, "VICTREX PEEK 450GL30", E, 0, -1, 293, 10.5, 0.1, Source::STATED},
+    {12257, "VICTREX HT 22GL30", E, 0, -1, 293, 10.5, 0.1, Source::STATED},
+    {9432, "VICTREX ST 45GL30", E, 0, -1, 293, 10.5, 0.1, Source::STATED},
+    {9432, "VICTREX ST 45GL30", UTS, 0, -1, 293, 165, 0.12, Source::QUOTED},
+    // The guide's carbon-fibre grades are stiffer than 30 % carbon-fibre
+    // PEEK's 20-24 GPa and 18-22 GPa in flexure: E = 3600-3900 ksi (24.8-26.9
+    // GPa) and 3300-3500 ksi (22.8-24.1 GPa); 90CA30 breaks at 1.3 %, below
+    // the class's 1.5-2 %, and 150CA30's representative tensile line starts
+    // at 271 MPa, above its 200-230: the guide's values and line.
+    {12258, "VICTREX PEEK 90CA30", E, 0, -1, 293, 21.5, 0.12, Source::STATED},
+    {12258, "VICTREX PEEK 90CA30", FM, 0, -1, 293, 20, 0.12, Source::STATED},
+    {12258, "VICTREX PEEK 90CA30", EL, 0, 0, 293, 1.75, 0.2, Source::STATED},
+    {3267, "VICTREX PEEK 150CA30", E, 0, -1, 293, 21.5, 0.12, Source::STATED},
+    {3267, "VICTREX PEEK 150CA30", FM, 0, -1, 293, 20, 0.12, Source::STATED},
+    {3267, "VICTREX PEEK 150CA30", UTS, 0, -1, 293, 215, 0.12, Source::QUOTED},
+    {9429, "VICTREX PEEK 450CA30", E, 0, -1, 293, 21.5, 0.12, Source::STATED},
+    {9429, "VICTREX PEEK 450CA30", FM, 0, -1, 293, 20, 0.12, Source::STATED},
+    {12259, "VICTREX HT 22CA30", E, 0, -1, 293, 21.5, 0.12, Source::STATED},
+    {12259, "VICTREX HT 22CA30", FM, 0, -1, 293, 20, 0.12, Source::STATED},
+    {9433, "VICTREX ST 45CA30", E, 0, -1, 293, 21.5, 0.12, Source::STATED},
+    {9433, "VICTREX ST 45CA30", UTS, 0, -1, 293, 215, 0.12, Source::QUOTED},
+    // 150FW30's data sheet gives 2200 ksi (15.2 GPa), 26.1 ksi (180 MPa) and
+    // 14.0 GPa in flexure, below 30 % carbon-fibre PEEK's 20-24 GPa, 200-230
+    // MPa and 18-22 GPa: its stated values.
+    {12262, "VICTREX PEEK 150FW30", E, 0, -1, 293, 21.5, 0.12, Source::STATED},
+    {12262, "VICTREX PEEK 150FW30", UTS, 0, -1, 293, 215, 0.12, Source::STATED},
+    {12262, "VICTREX PEEK 150FW30", FM, 0, -1, 293, 20, 0.12, Source::STATED},
 };
 
 }  // namespace
 
 TEST(PEEKsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(214, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(316, grades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PEEKsP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }
@@ -414,14 +576,14 @@ TEST(PEEKsP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourc
 TEST(PEEKsP00_HandbookValues, SuppliedCurvesArePositive) {
   grades().expectNonNegative({RHO, K, CP, E, YS, UTS, FM, FS, P::COMP_YIELD_STRENGTH, P::ENG_STRESS_ENG_STRAIN,
                               P::COMP_ENG_STRESS_ENG_STRAIN, P::CREEP_MODULUS_PLASTICS, P::ISOCHRONOUS_CREEP,
-                              P::FATIGUE_S_N_CURVE});
+                              P::FATIGUE_S_N_CURVE, P::CREEP_STRENGTH, DK, DF});
 }
 
 // Every curve of the family, quoted or supplied, over its x axis: density,
 // moduli and strengths fall with temperature, the fatigue strength with
-// cycles, the creep modulus with time and the melt viscosity with shear
-// rate, staying positive; dL/L rises with
-// temperature and the isochronous stress with strain.
+// cycles, the creep modulus and creep strength with time and the melt
+// viscosity with shear rate, staying positive; dL/L rises with temperature
+// and the isochronous stress with strain.
 TEST(PEEKsP00_HandbookValues, CurvesRunTheRightWay) {
   struct Trend {
     int property;
@@ -431,6 +593,8 @@ TEST(PEEKsP00_HandbookValues, CurvesRunTheRightWay) {
                           {E, true, true},
                           {UTS, true, true},
                           {YS, true, true},
+                          {FS, true, true},
+                          {P::CREEP_STRENGTH, true, true},
                           {P::FATIGUE_S_N_CURVE, true, true},
                           {P::CREEP_MODULUS_PLASTICS, true, true},
                           {P::APPARENT_VISCOSITY, true, true},

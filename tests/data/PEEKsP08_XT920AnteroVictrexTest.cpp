@@ -150,12 +150,7 @@ TEST(PEEKsP08_XT920AnteroVictrex, ValuesToBothStandards) {
 // converted from 23 C, the strain rate, and values at and across their
 // breakpoints.
 TEST(PEEKsP08_XT920AnteroVictrex, CurvesAtTheirBreakpoints) {
-  struct Point {
-    long uid;
-    int property, orientation;
-    double x, value, tolerance;
-  };
-  const Point POINTS[] = {
+  const CurvePoint POINTS[] = {
       {GF30, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 60, 3.38, 0.005},
       {GF30, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 1000, 3.37, 0.005},
       {GF30, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 1e6, 3.33, 0.005},
@@ -169,10 +164,7 @@ TEST(PEEKsP08_XT920AnteroVictrex, CurvesAtTheirBreakpoints) {
       {V90G, P::FLEXURAL_STRENGTH, -1, 448, 20.0, 0.01},
       {V151G, P::FLEXURAL_STRENGTH, -1, 293, 176.31, 0.01},
   };
-  for (const Point& c : POINTS) {
-    const BlockOfData& d = run().at(c.uid, c.property, 0, c.orientation);
-    EXPECT_NEAR(c.value, valueAt(d, c.property, c.x), c.tolerance) << c.uid << " " << c.property << " " << c.x;
-  }
+  expectCurvePoints(run(), POINTS);
   for (int p : {(int)P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, (int)P::DISSIPATION_FACTOR})
     EXPECT_EQ(296.15, run().at(GF30, p, 0, 0).getRefTemperatureK()) << p;
   const BlockOfData& tensile = run().at(V150G, P::ENG_STRESS_ENG_STRAIN, 0, 0);

@@ -20,6 +20,7 @@
 #include "data/RecordLookups.h"
 #include "data/WeightedClassRun.h"
 #include "model/Material.h"
+#include "notes/ConstantsForSinglePointData.h"
 #include "support/DataTestSupport.h"
 
 namespace PEEKsTest {
@@ -202,6 +203,97 @@ inline void expectAverageOfStandards(const PEEKs& run, long uid, int property, c
   const int o = atBreak ? 0 : -1;
   const double a = run.value(uid, property, 0, astmOrientation, 293), i = run.value(uid, property, 1, o, 293);
   EXPECT_NEAR((a + i) / 2, run.value(uid, property, 2, o, 293), 1e-6 * (a + i));
+}
+
+/// A value a curve gives at x: the set of `uid` at (property, phase 0,
+/// orientation; -1 for a phase-level set), within `tolerance`.
+struct CurvePoint {
+  long uid;
+  int property, orientation;
+  double x, value, tolerance;
+};
+
+/// Expects every point of the table on its curve.
+template <std::size_t N>
+void expectCurvePoints(const PEEKs& run, const CurvePoint (&points)[N]) {
+  for (const CurvePoint& c : points)
+    EXPECT_NEAR(c.value, valueAt(run.at(c.uid, c.property, 0, c.orientation), c.property, c.x), c.tolerance)
+        << c.uid << " " << c.property << " " << c.x;
+}
+
+/// A grade's modulus and flexural modulus as its source gives them, in ksi.
+struct KsiModuli {
+  long uid;
+  double e, fm;
+};
+
+/// Expects the rows' moduli (phase 0) converted at load, 0.006895 GPa per
+/// ksi, to the stored precision.
+template <std::size_t N>
+void expectModuliFromKsi(const PEEKs& run, const KsiModuli (&rows)[N]) {
+  const double GPA = ConstantsForSinglePointData::KSI_TO_GPA;
+  for (const KsiModuli& c : rows) {
+    EXPECT_NEAR(c.e * GPA, run.value(c.uid, P::ELASTIC_MODULUS, 0, -1, 293), 1e-9) << c.uid;
+    EXPECT_NEAR(c.fm * GPA, run.value(c.uid, P::FLEXURAL_MODULUS, 0, -1, 293), 1e-9) << c.uid;
+  }
+}
+
+/// An expansion by flow direction (phase 0, orientations 0 to 2) that bends
+/// at a knee and ends 50 K above it, with its density line at phase level.
+struct KneeExpansion {
+  long uid;
+  double knee, density;  // K; g/cm^3 at 293 K
+  bool parallelKnee;     // the parallel dL/L bends too (else one straight piece)
+  bool coefficient;      // the record keeps the coefficient of each direction
+};
+
+/// Expects the expansion from 273 K: the weighted average and density line
+/// as expectWeightedExpansion (density within `densityTolerance` g/cm^3),
+/// each direction's pieces ending at the knee and 50 K above it, the mean
+/// coefficient dL/L / (T - 293) below the knee (2e-9 1/K) and within the
+/// fraction `meanTolerance` of it above, and the coefficient, where kept,
+/// the slope of dL/L from 273 K to the knee (to the end where straight).
+inline void expectKneeExpansion(const PEEKs& run, const KneeExpansion& l, double meanTolerance,
+                                double densityTolerance) {
+  SCOPED_TRACE(l.uid);
+  const double end = l.knee + 50;
+  expectWeightedExpansion(run, l.uid, 273, end, 1e-9, densityTolerance, -1);
+  EXPECT_NEAR(l.density, run.value(l.uid, P::DENSITY, 0, -1, 293), densityTolerance);
+  for (int o = 0; o < 3; ++o) {
+    const BlockOfData &dl = run.at(l.uid, P::DL_L, 0, o), &mte = run.at(l.uid, P::MTE, 0, o);
+    const bool knee = o > 0 || l.parallelKnee;
+    EXPECT_EQ(knee ? 2 : 1, dl.getNumOfEqu()) << o;
+    EXPECT_EQ(end, dl.getTemperature(dl.getNumOfEqu())) << o;
+    EXPECT_EQ(end, mte.getTemperature(mte.getNumOfEqu())) << o;
+    if (knee) {
+      EXPECT_EQ(l.knee, dl.getTemperature(1)) << o;
+    }
+    const double cteEnd = knee ? l.knee : end;
+    expectMeanCoefficientLine(run, l.uid, o, 273, cteEnd, 2e-9);
+    for (int k = 0; k <= 40; ++k) {
+      const double t = cteEnd + (end - cteEnd) * k / 40, mean = valueAt(dl, P::DL_L, t) / (t - 293);
+      EXPECT_NEAR(mean, valueAt(mte, P::MTE, t), meanTolerance * mean) << o << " " << t;
+    }
+    const BlockOfData* cte = run.find(l.uid, P::CTE, 0, o);
+    ASSERT_EQ(l.coefficient, cte != nullptr) << o;
+    if (cte) {
+      EXPECT_EQ(273.0, cte->getTemperature(0)) << o;
+      EXPECT_EQ(cteEnd, cte->getTemperature(cte->getNumOfEqu())) << o;
+    }
+  }
+}
+
+/// Expects the resistivity pair of `uid` (phase 0) to store `volume`
+/// (ohm-m), the conductivity to read its reciprocal with the note of the
+/// IEC 60093 value, and both to cite `reference`.
+inline void expectIecResistivityPair(const PEEKs& run, long uid, double volume, const std::string& reference) {
+  const BlockOfData &r = run.at(uid, P::ELECTRICAL_RESISTIVITY, 0), &c = run.at(uid, P::ELECTRICAL_CONDUCTIVITY, 0);
+  EXPECT_NEAR(volume, valueAt(r, P::ELECTRICAL_RESISTIVITY, 293), 1e-6 * volume) << uid;
+  EXPECT_NEAR(1 / volume, valueAt(c, P::ELECTRICAL_CONDUCTIVITY, 293), 1e-6 / volume) << uid;
+  const std::string note = str(c.getNote());
+  EXPECT_EQ(0u, note.find("IEC(60093)IEC, calculated as the reciprocal of the resistivity")) << note;
+  EXPECT_EQ(reference, str(r.getReference())) << uid;
+  EXPECT_EQ(reference, str(c.getReference())) << uid;
 }
 
 }  // namespace PEEKsTest
