@@ -35,6 +35,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {16, 1, 0, 97, 1693},
     {17, 12, 5, 122, 1694},
     {18, 4, 2, 96, -1},
+    {19, 7, 3, 139, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
