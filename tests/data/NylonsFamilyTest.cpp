@@ -90,6 +90,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {69, 2, 1, 78, -1},
     {70, 1, 0, 72, 2099},
     {71, 2, 0, 73, 2100},
+    {72, 5, 0, 77, 2101},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -2,8 +2,9 @@
 // zDefineNylonsPolyamidesP69 on share: the curve families of machined parts
 // (S-N curves over the test temperatures, isochronous curves over time,
 // creep strengths by strain level), the tensile and compressive curves of
-// both kinds of part, each running the way the material does, and the
-// expansion and density of both kinds of part and their average.
+// both kinds of part, each running the way the material does and the
+// tensile ones ending at break, and the expansion and density of both kinds
+// of part and their average.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
@@ -154,6 +155,24 @@ inline void expectSLineExpansionAndDensity(const Nylons& run, long uid, double m
   EXPECT_EQ(str(run.at(uid, P::DENSITY, 0, DIRECT_FORMED).getEquation(0)),
             str(run.at(uid, P::DENSITY, 0, AVERAGE).getEquation(0)))
       << uid;
+}
+
+/// Expects each tensile curve tested to fracture of both kinds of part
+/// (orientations 0 and 1: tested at 23 and 260 C) to end at the part's
+/// elongation at break at that temperature and, within `tolerance` of it,
+/// at the part's tensile strength there.
+inline void expectTensileCurvesEndAtBreak(const Nylons& run, long uid, double tolerance) {
+  using P = DefinePropNames;
+  for (int q : {MACHINED, DIRECT_FORMED}) {
+    for (int o = 0; o < 2; ++o) {
+      SCOPED_TRACE(testing::Message() << uid << " part " << q << " curve " << o);
+      const BlockOfData& curve = run.at(uid, P::ENG_STRESS_ENG_STRAIN, q, o);
+      const double end = curve.getTemperature(1), t = o == 0 ? 296.15 : 533.15;
+      EXPECT_NEAR(100 * end, valueOf(run, uid, P::PERCENT_ELONGATION, q, 0, t), 0.01);
+      const double uts = valueOf(run, uid, P::ULTIMATE_TENSILE_STRENGTH, 0, q, t);
+      EXPECT_NEAR(uts, valueAt(curve, P::ENG_STRESS_ENG_STRAIN, end), tolerance * uts);
+    }
+  }
 }
 
 }  // namespace NylonsP69Test

@@ -70,16 +70,7 @@ TEST(NylonsP71_VespelSp22Sp202, Sp22DirectFormedParts) {
       EXPECT_LT(valueOf(run(), SP22, p, 0, MACHINED, t + 1), machined);
     }
   }
-  for (int q : {MACHINED, DIRECT_FORMED}) {
-    for (int o = 0; o < 2; ++o) {
-      SCOPED_TRACE(testing::Message() << "part " << q << " curve " << o);
-      const BlockOfData& curve = run().at(SP22, P::ENG_STRESS_ENG_STRAIN, q, o);
-      const double end = curve.getTemperature(1), t = o == 0 ? 296.15 : 533.15;
-      EXPECT_NEAR(100 * end, valueOf(run(), SP22, P::PERCENT_ELONGATION, q, 0, t), 0.01);
-      const double uts = valueOf(run(), SP22, P::ULTIMATE_TENSILE_STRENGTH, 0, q, t);
-      EXPECT_NEAR(uts, valueAt(curve, P::ENG_STRESS_ENG_STRAIN, end), 0.05 * uts);
-    }
-  }
+  expectTensileCurvesEndAtBreak(run(), SP22, 0.05);
   // Each compressive curve starts with its part's compressive modulus.
   for (int q : {MACHINED, DIRECT_FORMED}) {
     const BlockOfData& curve = run().at(SP22, P::COMP_ENG_STRESS_ENG_STRAIN, q, 0);
