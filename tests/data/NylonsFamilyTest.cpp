@@ -89,6 +89,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {68, 4, 2, 31, -1},
     {69, 2, 1, 78, -1},
     {70, 1, 0, 72, 2099},
+    {71, 2, 0, 73, 2100},
+    {72, 5, 0, 77, 2101},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

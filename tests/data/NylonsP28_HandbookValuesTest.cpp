@@ -129,7 +129,16 @@ const HandbookCheck::Family& grades() {
 // 1/K from 23 to 300 C, permittivity 3.55 at 1 MHz; direct-formed parts 1.34 g/cm3.  Vespel SP-21 (15 % graphite)
 // machined: 1.51 g/cm3, compressive modulus 2.9 GPa, tensile strength 65.5 MPa at 23 C and 38 MPa at 260 C,
 // flexural modulus 3.8 GPa at 23 C and 2.07 GPa at 260 C, flexural strength 110 MPa at 23 C, conductivity 0.87
-// W/m-K, mean expansion 4.9e-5 1/K from 23 to 300 C.
+// W/m-K, mean expansion 4.9e-5 1/K from 23 to 300 C.  Vespel SP-22 (40 % graphite) machined: 1.65 g/cm3,
+// direct-formed parts 4-7 % lighter, compressive modulus 3.27 GPa, tensile strength 51.7 MPa at 23 C and 26.2 MPa at
+// 260 C, flexural modulus 4.83 GPa at 23 C and 2.76 GPa at 260 C, flexural strength 89.6 MPa at 23 C, conductivity
+// 1.73 W/m-K, mean expansion about 3.8e-5 1/K from 23 to 300 C.  The conductive Vespel SP-202 against the
+// graphite-filled S-line polyimides (SP-21, SP-22): about 1.5 g/cm3, tensile strength 52-66 MPa, tensile and
+// flexural modulus 3.8-4.8 GPa and flexural strength 90-110 MPa at 23 C.  Vespel SP-211 (15 % graphite and 10 % PTFE)
+// machined: 1.55 g/cm3, compressive modulus 2.07 GPa, tensile strength 44.8 MPa at 23 C and 24.1 MPa at 260 C, flexural
+// modulus 3.1 GPa and flexural strength 68.9 MPa at 23 C, conductivity 0.76 W/m-K, mean expansion 5.4e-5 1/K from 23 to
+// 300 C as SP-1's.  Vespel SP-3 (15 % molybdenum disulphide) machined: 1.60 g/cm3, compressive modulus 2.41 GPa,
+// conductivity 0.47 W/m-K, expansion 5.2e-5 1/K.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
     {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
@@ -488,6 +497,34 @@ const Case CASES[] = {
     {2099, "Vespel SP-21", FS, 0, 0, 296.15, 110, 0.03},
     {2099, "Vespel SP-21", K, 0, 0, 293.15, 0.0087, 0.05},
     {2099, "Vespel SP-21", MTE, 0, 0, 573.16, 4.9e-5, 0.15},
+    {2100, "Vespel SP-22", RHO, 0, 0, 293, 1.65, 0.01},
+    {2100, "Vespel SP-22", RHO, 0, 1, 293, 1.65 * 0.945, 0.02},
+    {2100, "Vespel SP-22", E, 1, 0, 293.15, 3.27, 0.03},
+    {2100, "Vespel SP-22", UTS, 0, 0, 296.15, 51.7, 0.03},
+    {2100, "Vespel SP-22", UTS, 0, 0, 533.16, 26.2, 0.05},
+    {2100, "Vespel SP-22", FM, 0, 0, 296.15, 4.83, 0.03},
+    {2100, "Vespel SP-22", FM, 0, 0, 533.16, 2.76, 0.05},
+    {2100, "Vespel SP-22", FS, 0, 0, 296.15, 89.6, 0.03},
+    {2100, "Vespel SP-22", K, 0, 0, 293.15, 0.0173, 0.05},
+    {2100, "Vespel SP-22", MTE, 0, 0, 573.16, 3.8e-5, 0.1},
+    {11878, "Vespel SP-202", RHO, 0, -1, 293, 1.5, 0.03},
+    {11878, "Vespel SP-202", UTS, 0, 0, 296.15, 59, 0.15},
+    {11878, "Vespel SP-202", UTS, 0, 1, 296.15, 59, 0.15},
+    {11878, "Vespel SP-202", E, 0, 1, 296.15, 4.3, 0.15},
+    {11878, "Vespel SP-202", FM, 0, 1, 296.15, 4.3, 0.15},
+    {11878, "Vespel SP-202", FS, 0, 1, 296.15, 100, 0.15},
+    {2101, "Vespel SP-211", RHO, 0, 0, 293, 1.55, 0.01},
+    {2101, "Vespel SP-211", E, 1, 0, 293.15, 2.07, 0.03},
+    {2101, "Vespel SP-211", UTS, 0, 0, 296.15, 44.8, 0.03},
+    {2101, "Vespel SP-211", UTS, 0, 0, 533.16, 24.1, 0.05},
+    {2101, "Vespel SP-211", FM, 0, 0, 296.15, 3.1, 0.05},
+    {2101, "Vespel SP-211", FS, 0, 0, 296.15, 68.9, 0.05},
+    {2101, "Vespel SP-211", K, 0, 0, 293.15, 0.0076, 0.05},
+    {2101, "Vespel SP-211", MTE, 0, 0, 573.16, 5.4e-5, 0.1},
+    {9397, "Vespel SP-3", RHO, 0, 0, 293, 1.60, 0.01},
+    {9397, "Vespel SP-3", E, 0, 0, 293.15, 2.41, 0.03},
+    {9397, "Vespel SP-3", K, 0, 0, 293.15, 0.0047, 0.05},
+    {9397, "Vespel SP-3", MTE, 0, 0, 400, 5.2e-5, 0.05},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -546,7 +583,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(357, checked);
+  EXPECT_EQ(385, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -1,8 +1,10 @@
 // What the tests of the Vespel S-line polyimide classes from
 // zDefineNylonsPolyamidesP69 on share: the curve families of machined parts
 // (S-N curves over the test temperatures, isochronous curves over time,
-// creep strengths by strain level) and the tensile and compressive curves
-// of both kinds of part, each running the way the material does.
+// creep strengths by strain level), the tensile and compressive curves of
+// both kinds of part, each running the way the material does and the
+// tensile ones ending at break, and the expansion and density of both kinds
+// of part and their average.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
@@ -128,6 +130,48 @@ inline void expectModuliFromTensionCurve(const Nylons& run, long uid, const std:
     const double e = valueOf(run, uid, P::ELASTIC_MODULUS, 0, o, 293);
     EXPECT_NEAR(e / (2 * (1 + v)), valueOf(run, uid, P::SHEAR_MODULUS, 0, o, 293.15), 1e-6 * e);
     EXPECT_NEAR(e / (3 * (1 - 2 * v)), valueOf(run, uid, P::BULK_MODULUS, 0, o, 293.15), 1e-6 * e);
+  }
+}
+
+/// Expects an S-line grade's expansion and density under "solid" (machined
+/// parts, direct-formed parts and their average): each one's coefficient the
+/// slope of its dL/L and its mean coefficient dL/L / (T - 293), the
+/// average's dL/L the mean of the two parts', each part's density following
+/// its dL/L within `machinedTolerance` and `directTolerance` of its own
+/// value, and the average's density the direct-formed parts' curve, as the
+/// handbook gives it.
+inline void expectSLineExpansionAndDensity(const Nylons& run, long uid, double machinedTolerance,
+                                           double directTolerance) {
+  using P = DefinePropNames;
+  constexpr int AVERAGE = 2;
+  for (int o = 0; o <= AVERAGE; ++o) expectExpansionFollowsDlL(run, uid, {0, o, o, o}, 1e-6);
+  for (double t = 283; t <= 573.16; t += 20) {
+    const double mean =
+        (valueOf(run, uid, P::DL_L, 0, MACHINED, t) + valueOf(run, uid, P::DL_L, 0, DIRECT_FORMED, t)) / 2;
+    EXPECT_NEAR(mean, valueOf(run, uid, P::DL_L, 0, AVERAGE, t), 1e-9) << uid << " at " << t;
+  }
+  expectDensityFollowsDlL(run, uid, run.at(uid, P::DENSITY, 0, MACHINED), MACHINED, 573.16, machinedTolerance);
+  expectDensityFollowsDlL(run, uid, run.at(uid, P::DENSITY, 0, DIRECT_FORMED), DIRECT_FORMED, 573.16, directTolerance);
+  EXPECT_EQ(str(run.at(uid, P::DENSITY, 0, DIRECT_FORMED).getEquation(0)),
+            str(run.at(uid, P::DENSITY, 0, AVERAGE).getEquation(0)))
+      << uid;
+}
+
+/// Expects each tensile curve tested to fracture of both kinds of part
+/// (orientations 0 and 1: tested at 23 and 260 C) to end at the part's
+/// elongation at break at that temperature and, within `tolerance` of it,
+/// at the part's tensile strength there.
+inline void expectTensileCurvesEndAtBreak(const Nylons& run, long uid, double tolerance) {
+  using P = DefinePropNames;
+  for (int q : {MACHINED, DIRECT_FORMED}) {
+    for (int o = 0; o < 2; ++o) {
+      SCOPED_TRACE(testing::Message() << uid << " part " << q << " curve " << o);
+      const BlockOfData& curve = run.at(uid, P::ENG_STRESS_ENG_STRAIN, q, o);
+      const double end = curve.getTemperature(1), t = o == 0 ? 296.15 : 533.15;
+      EXPECT_NEAR(100 * end, valueOf(run, uid, P::PERCENT_ELONGATION, q, 0, t), 0.01);
+      const double uts = valueOf(run, uid, P::ULTIMATE_TENSILE_STRENGTH, 0, q, t);
+      EXPECT_NEAR(uts, valueAt(curve, P::ENG_STRESS_ENG_STRAIN, end), tolerance * uts);
+    }
   }
 }
 

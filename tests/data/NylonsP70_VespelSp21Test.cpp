@@ -66,22 +66,9 @@ TEST(NylonsP70_VespelSp21, ModuliAndDirectFormedParts) {
   }
 }
 
-// Each kind of part's coefficient is the slope of its dL/L and its mean
-// coefficient dL/L / (T - 293); the average dL/L is the mean of theirs; the
-// machined parts' density follows their dL/L, and the average's density is
-// the direct-formed parts' curve, as the handbook gives it.
-TEST(NylonsP70_VespelSp21, ExpansionAndDensity) {
-  for (int o = 0; o < 3; ++o) expectExpansionFollowsDlL(run(), SP21, {0, o, o, o}, 1e-6);
-  for (double t = 283; t <= 573.16; t += 20) {
-    const double mean =
-        (valueOf(run(), SP21, P::DL_L, 0, MACHINED, t) + valueOf(run(), SP21, P::DL_L, 0, DIRECT_FORMED, t)) / 2;
-    EXPECT_NEAR(mean, valueOf(run(), SP21, P::DL_L, 0, 2, t), 1e-9) << t;
-  }
-  expectDensityFollowsDlL(run(), SP21, run().at(SP21, P::DENSITY, 0, MACHINED), MACHINED, 573.16, 5e-5);
-  expectDensityFollowsDlL(run(), SP21, run().at(SP21, P::DENSITY, 0, DIRECT_FORMED), DIRECT_FORMED, 573.16, 1e-4);
-  EXPECT_EQ(str(run().at(SP21, P::DENSITY, 0, DIRECT_FORMED).getEquation(0)),
-            str(run().at(SP21, P::DENSITY, 0, 2).getEquation(0)));
-}
+// Each kind of part's expansion follows its dL/L, the average's is their
+// mean, and each part's density follows its dL/L (see the support header).
+TEST(NylonsP70_VespelSp21, ExpansionAndDensity) { expectSLineExpansionAndDensity(run(), SP21, 5e-5, 1e-4); }
 
 // The S-N curves fall with the cycles and the test temperature from 20 to
 // 260 C; the isochronous curves rise with strain and fall with time, with
