@@ -97,21 +97,8 @@ TEST(ThermoelectricsP09, SourcesTakeTheirPhasesPropertyByProperty) {
 TEST(ThermoelectricsP09, PairsNameTheReciprocalOnTheDerivedSet) {
   int pairs = 0;
   for (int i = 0; i < 4; ++i) {
-    const Material& m = p09().record(i);
-    DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& r) {
-      if (p != RES) return;
-      const BlockOfData& c = set(m, COND, q, o);
-      ++pairs;
-      EXPECT_EQ(str(r.getEquation(0)), str(c.getEquation(0)));
-      const bool gaveResistivity = m.getUniqueID() == 3283 && q < 2;
-      const std::string given = str((gaveResistivity ? r : c).getNote());
-      const std::string derived = str((gaveResistivity ? c : r).getNote());
-      EXPECT_EQ(given + ", calculated as the reciprocal of the " + (gaveResistivity ? "resistivity" : "conductivity"),
-                derived)
-          << i << " " << q << " " << o;
-      const double T = r.getTemperature(0) + 50;
-      EXPECT_NEAR(1, valueAt(r, RES, T) * valueAt(c, COND, T), 1e-9);
-    });
+    const bool reference = p09().record(i).getUniqueID() == 3283;
+    pairs += expectResistivityPairs(p09().record(i), [&](int q, const BlockOfData&) { return reference && q < 2; });
   }
   EXPECT_EQ(21, pairs);
 }

@@ -178,4 +178,31 @@ inline int expectStatedCarrierResistivities(const Material& m, double tolerance,
   return compared;
 }
 
+/// Expects every resistivity set of the record to have a conductivity twin
+/// with the same texts whose value is its reciprocal, and the reciprocal to
+/// be named on the set the source did not give: `gaveResistivity` says of a
+/// resistivity set (its phase and the set) whether its source gave the
+/// resistivity.  Returns the number of pairs.
+inline int expectResistivityPairs(const Material& m,
+                                  const std::function<bool(int, const BlockOfData&)>& gaveResistivity) {
+  int pairs = 0;
+  DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& r) {
+    if (p != DefinePropNames::ELECTRICAL_RESISTIVITY) return;
+    const BlockOfData& c = set(m, DefinePropNames::ELECTRICAL_CONDUCTIVITY, q, o);
+    ++pairs;
+    for (int i = 0; i < r.getNumOfEqu(); ++i) EXPECT_EQ(str(r.getEquation(i)), str(c.getEquation(i)));
+    const bool given = gaveResistivity(q, r);
+    EXPECT_EQ(str((given ? r : c).getNote()) + ", calculated as the reciprocal of the " +
+                  (given ? "resistivity" : "conductivity"),
+              str((given ? c : r).getNote()))
+        << str(m.getFullName()) << " " << q << " " << o;
+    const double T = r.getTemperature(0) + 10;
+    EXPECT_NEAR(1,
+                valueAt(r, DefinePropNames::ELECTRICAL_RESISTIVITY, T) *
+                    valueAt(c, DefinePropNames::ELECTRICAL_CONDUCTIVITY, T),
+                1e-9);
+  });
+  return pairs;
+}
+
 }  // namespace ThermoelectricsTest
