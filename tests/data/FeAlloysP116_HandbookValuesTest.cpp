@@ -45,6 +45,7 @@
 #include "data/FeAlloysP150_HandbookTable.h"
 #include "data/FeAlloysP151_HandbookTable.h"
 #include "data/FeAlloysP152_HandbookTable.h"
+#include "data/FeAlloysP153_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -105,6 +106,8 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP151", rows(FeAlloysP151Handbook::CASES), {}},
       // laboratory ferritic alloys, melts and a glass
       {"zDefineFeAlloysP152", rows(FeAlloysP152Handbook::CASES), {}, false},
+      // iron-nickel martensites, austenites and melts
+      {"zDefineFeAlloysP153", rows(FeAlloysP153Handbook::CASES), rows(FeAlloysP153Handbook::SOURCES_OWN), false},
   };
   return a;
 }
