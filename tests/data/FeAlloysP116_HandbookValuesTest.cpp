@@ -46,6 +46,7 @@
 #include "data/FeAlloysP151_HandbookTable.h"
 #include "data/FeAlloysP152_HandbookTable.h"
 #include "data/FeAlloysP153_HandbookTable.h"
+#include "data/FeAlloysP154_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -108,6 +109,8 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP152", rows(FeAlloysP152Handbook::CASES), {}, false},
       // iron-nickel martensites, austenites and melts
       {"zDefineFeAlloysP153", rows(FeAlloysP153Handbook::CASES), rows(FeAlloysP153Handbook::SOURCES_OWN), false},
+      // melts, platinum-metal ferrites and martensites, iron-silicon alloys
+      {"zDefineFeAlloysP154", rows(FeAlloysP154Handbook::CASES), {}, false},
   };
   return a;
 }

@@ -415,6 +415,17 @@ constexpr long FE5NI = 16105, FE10NI = 16106, FE15NI = 16107, FE20NI = 16108, FE
                FE48CU20NI32 = 17000, FE72NI18CR10 = 17519, FE64NI16CR20 = 17522, FE63NI27CR10 = 17520,
                FE56NI24CR20 = 17523, FE54NI36CR10 = 17521;
 
+/// zDefineFeAlloysP154: two Fe-Ni-Cr melts, then after separators the Fe-Pt,
+/// Fe-Re, Fe-Rh and Fe-Ru alloys and the iron-silicon alloys.
+inline const Steels& ironPlatinumMetalsAndSilicon() {
+  static const Steels s(154, 154, 10600, 24);
+  return s;
+}
+
+constexpr long FE48NI32CR20 = 17524, FE48NI12CR40 = 17525, FE3PT = 16415, FE5PT = 16416, FE10PT = 16413, FE3RE = 16417,
+               FE6RE = 16408, FE3RH = 16418, FE6RH = 16419, FE8RH = 16420, FE6RU = 16410, FE9RU = 16411, FE1SI = 1125,
+               FE18SI = 1126, FE28SI = 1127, FE39SI = 1128, FE44SI = 9011, FE8SI = 9013, FE10SI = 9012;
+
 /// Expects a melt's expansion to follow its density: dL/L and the mean
 /// coefficient referred to t1, where dL/L vanishes, dL/L = (rho(t1)/rho)^(1/3)
 /// - 1 within `tolerance`, the mean coefficient times (T - t1) dL/L and the
