@@ -74,6 +74,8 @@ const ClassCounts CLASSES[] = {
     {150, 20, 16, 4, 15102},  // TWIP 8 Mn to 18 Mn, A128-E2, Fe - 18 Mn - 0.3 C, Fe - 30 Mn - 5 Al - 1 C, Fe - 20 Mn - Al - C
     {151, 15, 14, 1, -1},  // separator, Fe-Mn(-C) melts, Fe - 22 Mn to Fe - 35 Mn
     {152, 26, 18, 8, -1},  // separators, Fe-Au, Fe-Co, Fe60Co20Si8B12, Fe-Cr, Fe-Cu, Fe-Co-Cu, Fe-Ir, Fe-Ni
+    {153, 20, 18, 2, 16105},  // Fe - 5 Ni to Fe - 50 Ni, separators, Fe-Cu-Ni and Fe-Ni-Cr melts
+    {154, 24, 19, 5, 17524},  // Fe-Ni-Cr melts, separators, Fe-Pt, Fe-Re, Fe-Rh, Fe-Ru, Fe - 1 Si to Fe - 10 Si
 };
 
 }  // namespace

@@ -45,6 +45,8 @@
 #include "data/FeAlloysP150_HandbookTable.h"
 #include "data/FeAlloysP151_HandbookTable.h"
 #include "data/FeAlloysP152_HandbookTable.h"
+#include "data/FeAlloysP153_HandbookTable.h"
+#include "data/FeAlloysP154_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -105,6 +107,10 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP151", rows(FeAlloysP151Handbook::CASES), {}},
       // laboratory ferritic alloys, melts and a glass
       {"zDefineFeAlloysP152", rows(FeAlloysP152Handbook::CASES), {}, false},
+      // iron-nickel martensites, austenites and melts
+      {"zDefineFeAlloysP153", rows(FeAlloysP153Handbook::CASES), rows(FeAlloysP153Handbook::SOURCES_OWN), false},
+      // melts, platinum-metal ferrites and martensites, iron-silicon alloys
+      {"zDefineFeAlloysP154", rows(FeAlloysP154Handbook::CASES), {}, false},
   };
   return a;
 }

@@ -403,6 +403,57 @@ constexpr long FE05AU = 16378, FE8CO = 16409, FE20CO = 16988, FE30CO = 16800, FE
                FECOSIB_GLASS = 17536, FE10CR = 16348, FE20CR = 16349, FE40CR = 16350, FE167CU = 16379, FE20CU = 16994,
                FE40CU = 16995, FE20CO20CU = 17187, FE3IR = 16412, FE05NI = 16102, FE1NI = 16103, FE3NI = 16104;
 
+/// zDefineFeAlloysP153: the Fe-Ni alloys from 5 to 50 wt % Ni, then after
+/// separators the Fe-Cu-Ni and Fe-Ni-Cr melts.
+inline const Steels& ironNickelAlloys() {
+  static const Steels s(153, 153, 10500, 20);
+  return s;
+}
+
+constexpr long FE5NI = 16105, FE10NI = 16106, FE15NI = 16107, FE20NI = 16108, FE25NI = 16109, FE30NI = 16110,
+               FE34NI = 16435, FE35NI = 16111, FE40NI = 16112, FE45NI = 16113, FE50NI = 16114, FE65CU20NI15 = 16999,
+               FE48CU20NI32 = 17000, FE72NI18CR10 = 17519, FE64NI16CR20 = 17522, FE63NI27CR10 = 17520,
+               FE56NI24CR20 = 17523, FE54NI36CR10 = 17521;
+
+/// zDefineFeAlloysP154: two Fe-Ni-Cr melts, then after separators the Fe-Pt,
+/// Fe-Re, Fe-Rh and Fe-Ru alloys and the iron-silicon alloys.
+inline const Steels& ironPlatinumMetalsAndSilicon() {
+  static const Steels s(154, 154, 10600, 24);
+  return s;
+}
+
+constexpr long FE48NI32CR20 = 17524, FE48NI12CR40 = 17525, FE3PT = 16415, FE5PT = 16416, FE10PT = 16413, FE3RE = 16417,
+               FE6RE = 16408, FE3RH = 16418, FE6RH = 16419, FE8RH = 16420, FE6RU = 16410, FE9RU = 16411, FE1SI = 1125,
+               FE18SI = 1126, FE28SI = 1127, FE39SI = 1128, FE44SI = 9011, FE8SI = 9013, FE10SI = 9012;
+
+/// Expects a melt's expansion to follow its density: dL/L and the mean
+/// coefficient referred to t1, where dL/L vanishes, dL/L = (rho(t1)/rho)^(1/3)
+/// - 1 within `tolerance`, the mean coefficient times (T - t1) dL/L and the
+/// CTE its slope, all on the density's range and with its tested lot.
+inline void expectMeltExpansion(const Steels& s, long uid, double t1, double tolerance) {
+  SCOPED_TRACE(uid);
+  const int liquid = 1;
+  const BlockOfData &dl = s.at(uid, 0, liquid, -1), &rho = s.at(uid, 24, liquid, -1);
+  const double t2 = rho.getTemperature(1);
+  EXPECT_EQ(t1, rho.getTemperature(0));
+  for (int p : {0, 8, 16}) {
+    EXPECT_EQ(t1, s.at(uid, p, liquid, -1).getTemperature(0)) << p;
+    EXPECT_EQ(t2, s.at(uid, p, liquid, -1).getTemperature(1)) << p;
+    EXPECT_EQ(std::string(rho.getComposition().text()), s.at(uid, p, liquid, -1).getComposition().text()) << p;
+  }
+  EXPECT_EQ(t1, dl.getRefTemperatureK());
+  EXPECT_EQ(t1, s.at(uid, 8, liquid, -1).getRefTemperatureK());
+  EXPECT_EQ(0, s.at(uid, 16, liquid, -1).getRefTemperatureK());
+  EXPECT_EQ(0, rho.getRefTemperatureK());
+  EXPECT_NEAR(0, valueAt(dl, 0, t1), 1e-7);
+  for (double t = t1 + 5; t <= t2; t += (t2 - t1) / 8) {
+    EXPECT_NEAR(std::cbrt(valueAt(rho, 24, t1) / valueAt(rho, 24, t)) - 1, valueAt(dl, 0, t), tolerance) << t;
+    EXPECT_NEAR(valueAt(dl, 0, t), valueAt(s.at(uid, 8, liquid, -1), 8, t) * (t - t1), 3e-6) << t;
+    EXPECT_NEAR(valueAt(dl, 0, t + 0.5) - valueAt(dl, 0, t - 0.5), valueAt(s.at(uid, 16, liquid, -1), 16, t), 1e-9)
+        << t;
+  }
+}
+
 /// Expects the Poisson's ratio and bulk modulus of a place to follow its E and
 /// G, nu = E/(2G) - 1 within `nuTolerance` and K = EG/(3(3G - E)) within
 /// `kRelative`, at the temperatures given.
