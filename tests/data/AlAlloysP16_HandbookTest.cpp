@@ -2,8 +2,8 @@
 // supplied curves against their plain trends.
 #include <gtest/gtest.h>
 
+#include "data/AlAlloysHandbookSupport.h"
 #include "data/AlAlloysP16_Support.h"
-#include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
 namespace {
@@ -12,12 +12,10 @@ using namespace HandbookCheck::Shorthand;
 using HandbookCheck::Case;
 using HandbookCheck::Source;
 
-const HandbookCheck::Family& alloy() {
-  static const HandbookCheck::Family f(AlAlloysTest::classNames(16, 16), 20, HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+const HandbookCheck::Family& alloy() { return AlAlloysTest::handbookClass(16); }
 
-constexpr int SIG = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
+constexpr int SR = DefinePropNames::STRESS_RUPTURE, FSN = DefinePropNames::FATIGUE_S_N_CURVE,
+              FEN = DefinePropNames::FATIGUE_E_N_CURVE, SSC = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
 
 // ASM Handbook vol. 2 and the aluminium-alloys data book: 2219 density
 // 2.84 g/cm3, modulus 73.8 GPa, mean expansion 22.3e-6 1/K from 20 C to
@@ -26,7 +24,8 @@ constexpr int SIG = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
 // conductivity 44% IACS (O) and 30% IACS (T62, T8); typical tensile and yield
 // strengths O 175 / 75 MPa, T37 395 / 315, T62 415 / 290, T81 and T851
 // 455 / 350, T8511 440 / 330; T851 after 10,000 h 370 MPa at 150 C and about
-// 160 at 315 C; 2219-T851 plate at 20 K 660 MPa.  The T62 resistivity the
+// 160 at 315 C; 2219-T851 plate at 20 K 660 MPa; 1000 h rupture strength of
+// the T8 tempers about 200 MPa at 300 F and 31 MPa at 600 F.  The T62 resistivity the
 // source states is 5.23e-8 ohm-m, 33% IACS.
 const Case CASES[] = {
     {40, "2219", RHO, 0, -1, 293, 2.84, 0.01},
@@ -53,6 +52,8 @@ const Case CASES[] = {
     {40, "2219", UTS, 0, 2, 423, 370.0, 0.03},
     {40, "2219", UTS, 0, 2, 588, 160.0, 0.1},
     {40, "2219", UTS, 0, 2, 20, 660.0, 0.02},
+    {40, "2219", SR, 8, 2, 1000, 200.0, 0.15},
+    {40, "2219", SR, 1, 5, 1000, 31.0, 0.1},
 };
 
 }  // namespace
@@ -62,8 +63,9 @@ TEST(AlAlloysP16Handbook, ValuesAgreeWithTheHandbook) {
   alloy().expectSourcesOwnOf(CASES);
 }
 
-// Strengths fall with temperature; the yield lies below the tensile
-// strength; no supplied curve goes below zero.  On the pieces worked out
+// Strengths fall with temperature, rupture and fatigue stresses and strains
+// with time and cycles, and true stress rises with strain; the yield lies
+// below the tensile strength; no supplied curve goes below zero.  On the pieces worked out
 // here dL/L, the expansion coefficients and the specific heat rise and the
 // density falls (the quoted pieces below keep the source's own ripple: its
 // coefficient is negative under 36 K, its density peaks at 24 K).
@@ -71,11 +73,12 @@ TEST(AlAlloysP16Handbook, SuppliedCurvesFollowTheirTrend) {
   using AlAlloy2219::CYS;
   using AlAlloy2219::UTS;
   using AlAlloy2219::YS;
-  alloy().expectNonNegative({RHO, K, CP, DIF, UTS, YS, CYS});
+  alloy().expectNonNegative({RHO, K, CP, DIF, UTS, YS, CYS, SR, FSN, FEN, SSC});
   alloy().expectYieldBelowTensile();
-  alloy().forEachSuppliedCurve({UTS, YS, CYS}, [](const Material& m, int p, int q, int r, const BlockOfData& d) {
-    HandbookCheck::Family::expectMonotone(m, p, q, r, d, true, 1e-6);
-  });
+  alloy().forEachSuppliedCurve({UTS, YS, CYS, SR, FSN, FEN, SSC},
+                               [](const Material& m, int p, int q, int r, const BlockOfData& d) {
+                                 HandbookCheck::Family::expectMonotone(m, p, q, r, d, p != SSC, 1e-6, NAN, true);
+                               });
   const struct {
     int property, orientation;
     double from, to;
