@@ -15,7 +15,8 @@ using HandbookCheck::Source;
 const HandbookCheck::Family& alloy() { return AlAlloysTest::handbookClass(16); }
 
 constexpr int SR = DefinePropNames::STRESS_RUPTURE, FSN = DefinePropNames::FATIGUE_S_N_CURVE,
-              FEN = DefinePropNames::FATIGUE_E_N_CURVE, SSC = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
+              FEN = DefinePropNames::FATIGUE_E_N_CURVE, SSC = DefinePropNames::TRUE_STRESS_TRUE_STRAIN,
+              CS = DefinePropNames::CREEP_STRENGTH, IC = DefinePropNames::ISOCHRONOUS_CREEP;
 
 // ASM Handbook vol. 2 and the aluminium-alloys data book: 2219 density
 // 2.84 g/cm3, modulus 73.8 GPa, mean expansion 22.3e-6 1/K from 20 C to
@@ -63,8 +64,9 @@ TEST(AlAlloysP16Handbook, ValuesAgreeWithTheHandbook) {
   alloy().expectSourcesOwnOf(CASES);
 }
 
-// Strengths fall with temperature, rupture and fatigue stresses and strains
-// with time and cycles, and true stress rises with strain; the yield lies
+// Strengths fall with temperature, rupture, creep and fatigue stresses and
+// strains with time and cycles, and true and isochronous stresses rise with
+// strain; the yield lies
 // below the tensile strength; no supplied curve goes below zero.  On the pieces worked out
 // here dL/L, the expansion coefficients and the specific heat rise and the
 // density falls (the quoted pieces below keep the source's own ripple: its
@@ -73,12 +75,12 @@ TEST(AlAlloysP16Handbook, SuppliedCurvesFollowTheirTrend) {
   using AlAlloy2219::CYS;
   using AlAlloy2219::UTS;
   using AlAlloy2219::YS;
-  alloy().expectNonNegative({RHO, K, CP, DIF, UTS, YS, CYS, SR, FSN, FEN, SSC});
+  alloy().expectNonNegative({RHO, K, CP, DIF, UTS, YS, CYS, SR, FSN, FEN, SSC, CS, IC});
   alloy().expectYieldBelowTensile();
-  alloy().forEachSuppliedCurve({UTS, YS, CYS, SR, FSN, FEN, SSC},
-                               [](const Material& m, int p, int q, int r, const BlockOfData& d) {
-                                 HandbookCheck::Family::expectMonotone(m, p, q, r, d, p != SSC, 1e-6, NAN, true);
-                               });
+  alloy().forEachSuppliedCurve(
+      {UTS, YS, CYS, SR, FSN, FEN, SSC, CS, IC}, [](const Material& m, int p, int q, int r, const BlockOfData& d) {
+        HandbookCheck::Family::expectMonotone(m, p, q, r, d, p != SSC && p != IC, 1e-6, NAN, p != IC);
+      });
   const struct {
     int property, orientation;
     double from, to;

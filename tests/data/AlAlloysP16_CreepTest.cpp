@@ -1,0 +1,136 @@
+// Aluminium alloy 2219's creep data of the O and T37 tempers: creep
+// strength by strain level and test temperature with its master curves, and
+// the isochronous curves through it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "data/AlAlloysP16_Support.h"
+#include "data/AlAlloysTestSupport.h"
+#include "model/BlockOfData.h"
+#include "model/Material.h"
+#include "support/LarsonMillerCheck.h"
+
+using namespace AlAlloy2219;
+
+namespace {
+
+constexpr int CS = DefinePropNames::CREEP_STRENGTH, IC = DefinePropNames::ISOCHRONOUS_CREEP,
+              SR = DefinePropNames::STRESS_RUPTURE;
+const double LEVELS[] = {0.1, 0.2, 0.5, 1};
+
+// The creep-strength phases: first phase, levels, test temperatures (the
+// master curve's orientation after them, -1 for none), per level.
+struct Block {
+  int first, levels, temperatures;
+  int masters[4];
+};
+const Block BLOCKS[] = {{0, 3, 1, {-1, -1, -1, -1}}, {3, 4, 2, {2, 2, 2, 2}}, {7, 4, 5, {-1, -1, 5, 5}}};
+
+}  // namespace
+
+TEST(AlAlloysP16Creep, SetsAndKeys) {
+  const AlAlloysTest::PropertySets rows[] = {{CS, 37}, {IC, 37}};
+  EXPECT_EQ(74, AlAlloysTest::expectSetsPerProperty(alloy(), rows));
+  EXPECT_EQ("40|30|0|0", str(set(CS, 0, 0).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ("40|30|3|2", str(set(CS, 3, 2).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ("40|39|0|4", str(set(IC, 0, 4).getDatasetUniqueIdentifierStr()));
+  DataTest::forEachDataSet(alloy(), [](int p, int q, int o, const BlockOfData&) {
+    if (p == CS || p == IC) {
+      EXPECT_GE(o, 0) << p << "|" << q;
+    }
+  });
+  const int orientations[] = {1, 1, 1, 3, 3, 3, 3, 5, 5, 6, 6};
+  for (int q = 0; q < 11; ++q) EXPECT_EQ(orientations[q], AlAlloysTest::orientations(alloy(), CS, q)) << q;
+}
+
+// Creep strength rises with the strain level, stays below the rupture
+// strength of its temper, carries its level as extra value; each master
+// curve is the last orientation and the curves of its level lie on it.
+TEST(AlAlloysP16Creep, CreepStrengthByLevel) {
+  for (const Block& b : BLOCKS)
+    for (int l = 0; l < b.levels; ++l) {
+      const int q = b.first + l;
+      const char* level[] = {"0.1% total strain", "0.2% total strain", "0.5% total strain", "1% total strain"};
+      EXPECT_EQ(0u, str(DataTest::phaseLabel(alloy(), CS, q)).find(level[l])) << q;
+      for (int o = 0; o < b.temperatures; ++o) {
+        const BlockOfData& d = set(CS, q, o);
+        EXPECT_EQ(LEVELS[l], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << q << "|" << o;
+        EXPECT_EQ(0.1, d.getTemperature(0));
+        for (double t : {0.1, 1.0, d.getTemperature(d.getNumOfEqu())}) {
+          const double v = valueAt(d, CS, t);
+          if (l > 0) {
+            EXPECT_GT(v, valueAt(set(CS, q - 1, o), CS, t)) << q << "|" << o << " at " << t;
+          }
+          const BlockOfData* rupture = b.first == 0 ? &set(SR, 0, 0) : b.first == 7 ? &set(SR, 3, o) : nullptr;
+          if (rupture) {
+            EXPECT_LT(v, valueAt(*rupture, SR, t)) << q << "|" << o << " at " << t;
+          }
+        }
+      }
+      const int m = b.masters[l];
+      if (m < 0) {
+        EXPECT_EQ(nullptr, find(CS, q, b.temperatures)) << q;
+        continue;
+      }
+      const BlockOfData& master = set(CS, q, m);
+      EXPECT_EQ("Master curve (LMP)", str(DataTest::orientationLabel(alloy(), CS, q, m)));
+      EXPECT_EQ("calculated from the creep strength data", str(master.getReference()));
+      EXPECT_EQ(6, (int)master.getEquationType());
+      EXPECT_EQ(0.0, master.getRefTemperatureK());
+      EXPECT_EQ(LEVELS[l], master.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      if (b.first != 7) continue;
+      for (int o = 0; o < b.temperatures; ++o) {
+        const BlockOfData& d = set(CS, q, o);
+        LarsonMillerCheck::expectOnMaster(d, CS, master, d.getRefTemperatureK(), master.getLMP_Constant(),
+                                          LarsonMillerCheck::logTimes(d, 8), master.getLMP_info().percentSpread / 100.0,
+                                          LarsonMillerCheck::RelativeTo::MASTER, 0);
+      }
+    }
+  EXPECT_EQ(2, set(CS, 8, 4).getNumOfEqu());
+  EXPECT_EQ(10.0, set(CS, 8, 4).getTemperature(1));
+  EXPECT_EQ(13.0, set(CS, 3, 2).getLMP_Constant());
+  EXPECT_EQ("total (plastic + elastic) strain, T37 temper, longitudinal to the rolling direction",
+            str(set(CS, 3, 0).note));
+  EXPECT_EQ(str(set(CS, 3, 0).note), str(set(CS, 6, 2).note));
+  EXPECT_EQ("total (plastic + elastic) strain, T37 temper, sheet, longitudinal to the rolling direction",
+            str(set(CS, 6, 0).note));
+}
+
+// The isochronous curves start at zero and pass through the creep strengths
+// of their time at each strain level (the T37 sheet's through the master
+// curves at their temperature); hold times of 1000 h and more are written
+// with a separator.
+TEST(AlAlloysP16Creep, IsochronousCurvesThroughTheCreepStrength) {
+  const double hours[] = {0.1, 1, 10, 100, 1000};
+  for (int q = 0; q <= 8; ++q) {
+    const int n = AlAlloysTest::orientations(alloy(), IC, q);
+    for (int o = 0; o < n; ++o) {
+      const BlockOfData& d = set(IC, q, o);
+      const double h = hours[o];
+      EXPECT_EQ(h, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << q << "|" << o;
+      EXPECT_EQ(0.0, valueAt(d, IC, 0.0));
+      EXPECT_NE(std::string::npos, str(d.note).find("EE(1^-3)EE"));
+      EXPECT_EQ(q >= 1 && q <= 3, str(d.note).find("Larson-Miller") != std::string::npos) << q;
+      EXPECT_EQ(q == 0 && o < 2 ? 3 : 4, d.getNumOfEqu()) << q << "|" << o;
+      for (int k = 1; k <= d.getNumOfEqu(); ++k) {
+        const double strain = d.getTemperature(k);
+        EXPECT_EQ(LEVELS[k - 1] / 100, strain);
+        double expected = NAN;
+        if (q == 0 && k < 4) expected = valueAt(set(CS, k - 1, 0), CS, h);
+        if (q >= 4) expected = valueAt(set(CS, 7 + k - 1, q - 4), CS, h);
+        if (q >= 1 && q <= 3) {
+          const BlockOfData& m = set(CS, 3 + k - 1, 2);
+          expected = valueAt(m, CS, LarsonMillerCheck::parameter(d.getRefTemperatureK(), m.getLMP_Constant(), h));
+        }
+        if (std::isnan(expected)) continue;  // the O temper's 1% point has no creep-strength set
+        EXPECT_NEAR(1.0, valueAt(d, IC, strain) / expected, q == 0 && o == 0 ? 0.005 : 1e-6)
+            << q << "|" << o << " at " << strain;
+      }
+    }
+  }
+  EXPECT_EQ("1,000 h", str(DataTest::orientationLabel(alloy(), IC, 0, 4)));
+  EXPECT_NE(std::string::npos, str(set(IC, 0, 4).note).find("data for 1,000 h"));
+  EXPECT_EQ(1000.0, set(IC, 0, 4).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+}
