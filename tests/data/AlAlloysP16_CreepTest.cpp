@@ -27,14 +27,17 @@ struct Block {
   int first, levels, temperatures;
   int masters[4];
 };
-const Block BLOCKS[] = {
-    {0, 3, 1, {-1, -1, -1, -1}}, {3, 4, 2, {2, 2, 2, 2}}, {7, 4, 5, {-1, -1, 5, 5}}, {11, 4, 6, {6, 6, 6, 6}}};
+const Block BLOCKS[] = {{0, 3, 1, {-1, -1, -1, -1}},
+                        {3, 4, 2, {2, 2, 2, 2}},
+                        {7, 4, 5, {-1, -1, 5, 5}},
+                        {11, 4, 6, {6, 6, 6, 6}},
+                        {15, 4, 7, {7, 7, 7, 7}}};
 
 }  // namespace
 
 TEST(AlAlloysP16Creep, SetsAndKeys) {
-  const AlAlloysTest::PropertySets rows[] = {{CS, 65}, {IC, 182}};
-  EXPECT_EQ(247, AlAlloysTest::expectSetsPerProperty(alloy(), rows));
+  const AlAlloysTest::PropertySets rows[] = {{CS, 97}, {IC, 327}};
+  EXPECT_EQ(424, AlAlloysTest::expectSetsPerProperty(alloy(), rows));
   EXPECT_EQ("40|30|0|0", str(set(CS, 0, 0).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("40|30|3|2", str(set(CS, 3, 2).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("40|39|0|4", str(set(IC, 0, 4).getDatasetUniqueIdentifierStr()));
@@ -43,8 +46,8 @@ TEST(AlAlloysP16Creep, SetsAndKeys) {
       EXPECT_GE(o, 0) << p << "|" << q;
     }
   });
-  const int orientations[] = {1, 1, 1, 3, 3, 3, 3, 5, 5, 6, 6, 7, 7, 7, 7};
-  for (int q = 0; q < 15; ++q) EXPECT_EQ(orientations[q], AlAlloysTest::orientations(alloy(), CS, q)) << q;
+  const int orientations[] = {1, 1, 1, 3, 3, 3, 3, 5, 5, 6, 6, 7, 7, 7, 7, 8, 8, 8, 8};
+  for (int q = 0; q < 19; ++q) EXPECT_EQ(orientations[q], AlAlloysTest::orientations(alloy(), CS, q)) << q;
 }
 
 // Creep strength rises with the strain level, stays below the rupture
@@ -137,45 +140,58 @@ TEST(AlAlloysP16Creep, IsochronousCurvesThroughTheCreepStrength) {
   EXPECT_EQ(1000.0, set(IC, 0, 4).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
 }
 
-// The T6 forgings aged at 375 F: four master curves over 297 K to 645 K, the
-// long note on the 400 F curves of the two lowest levels, and isochronous
-// curves at twelve temperatures for every hold time inside all four master
-// curves, passing through them at their four strains.
-TEST(AlAlloysP16Creep, ForgingsAgedAt375F) {
-  const double constants[] = {28, 26, 28, 30};
-  for (int l = 0; l < 4; ++l) {
-    const int q = 11 + l;
-    const BlockOfData& master = set(CS, q, 6);
-    EXPECT_EQ(constants[l], master.getLMP_Constant());
-    EXPECT_EQ(297, master.getLMP_MinT());
-    EXPECT_EQ(645, master.getLMP_MaxT());
-    EXPECT_EQ(20, master.getLMP_info().percentSpread);
-    for (int o = 0; o < 6; ++o) {
-      const BlockOfData& d = set(CS, q, o);
-      EXPECT_EQ(LEVELS[l], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-      EXPECT_EQ(o == 2 && l < 2, str(d.note).find("calculated from the LMP master curve") != std::string::npos) << q;
-      LarsonMillerCheck::expectOnMaster(d, CS, master, d.getRefTemperatureK(), constants[l],
-                                        LarsonMillerCheck::logTimes(d, 8), 0.2);
-    }
-  }
-  EXPECT_EQ("-2.13162821E-14x2 - 7.18670509E+00x + 1.15146500E+02", str(set(CS, 12, 3).getEquation(0)));
-  EXPECT_NEAR(373.15, set(CS, 11, 1).getRefTemperatureK(), 1e-9);
-  const int times[] = {13, 13, 13, 13, 13, 13, 13, 13, 13, 12, 9, 7};
-  for (int q = 9; q <= 20; ++q) {
-    ASSERT_EQ(times[q - 9], AlAlloysTest::orientations(alloy(), IC, q)) << q;
-    for (int o = 0; o < times[q - 9]; ++o) {
-      const BlockOfData& d = set(IC, q, o);
-      const double h = d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
-      EXPECT_EQ(0.0, valueAt(d, IC, 0.0));
-      EXPECT_NE(std::string::npos, str(d.note).find("Larson-Miller parameter"));
-      for (int k = 1; k <= 4; ++k) {
-        const BlockOfData& m = set(CS, 10 + k, 6);
-        const double lmp = LarsonMillerCheck::parameter(d.getRefTemperatureK(), m.getLMP_Constant(), h);
-        EXPECT_NEAR(1.0, valueAt(d, IC, d.getTemperature(k)) / valueAt(m, CS, lmp), 1e-6) << q << "|" << o << "|" << k;
+// The T6 forgings: four master curves each over 297 K to 645 K, the long
+// note on the 400 F curves of the two lowest levels of those aged at 375 F,
+// and isochronous curves at twelve temperatures for every hold time inside
+// all four master curves, passing through them at their four strains.
+struct Forgings {
+  int creepPhase, masterOrientation, isochronousPhase;
+  double constants[4];
+  int spreads[4];
+};
+const Forgings FORGINGS[] = {{11, 6, 9, {28, 26, 28, 30}, {20, 20, 20, 20}},
+                             {15, 7, 21, {28, 26, 29.5, 31.5}, {20, 20, 10, 10}}};
+
+TEST(AlAlloysP16Creep, Forgings) {
+  for (const Forgings& f : FORGINGS) {
+    for (int l = 0; l < 4; ++l) {
+      const int q = f.creepPhase + l;
+      const BlockOfData& master = set(CS, q, f.masterOrientation);
+      EXPECT_EQ(f.constants[l], master.getLMP_Constant());
+      EXPECT_EQ(297, master.getLMP_MinT());
+      EXPECT_EQ(645, master.getLMP_MaxT());
+      EXPECT_EQ(f.spreads[l], master.getLMP_info().percentSpread);
+      for (int o = 0; o < f.masterOrientation; ++o) {
+        const BlockOfData& d = set(CS, q, o);
+        const bool longNote = f.creepPhase == 11 && o == 2 && l < 2;
+        EXPECT_EQ(longNote, str(d.note).find("calculated from the LMP master curve") != std::string::npos) << q;
+        LarsonMillerCheck::expectOnMaster(d, CS, master, d.getRefTemperatureK(), f.constants[l],
+                                          LarsonMillerCheck::logTimes(d, 8), 0.2);
       }
     }
+    const int times[] = {13, 13, 13, 13, 13, 13, 13, 13, 13, 12, 9, 7};
+    for (int i = 0; i < 12; ++i) {
+      const int q = f.isochronousPhase + i;
+      ASSERT_EQ(times[i], AlAlloysTest::orientations(alloy(), IC, q)) << q;
+      for (int o = 0; o < times[i]; ++o) {
+        const BlockOfData& d = set(IC, q, o);
+        const double h = d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
+        EXPECT_EQ(0.0, valueAt(d, IC, 0.0));
+        EXPECT_NE(std::string::npos, str(d.note).find("Larson-Miller parameter"));
+        for (int k = 1; k <= 4; ++k) {
+          const BlockOfData& m = set(CS, f.creepPhase + k - 1, f.masterOrientation);
+          const double lmp = LarsonMillerCheck::parameter(d.getRefTemperatureK(), m.getLMP_Constant(), h);
+          EXPECT_NEAR(1.0, valueAt(d, IC, d.getTemperature(k)) / valueAt(m, CS, lmp), 1e-6)
+              << q << "|" << o << "|" << k;
+        }
+      }
+    }
+    EXPECT_EQ(nullptr, find(IC, f.isochronousPhase + 9, 12));
+    EXPECT_EQ(nullptr, find(IC, f.isochronousPhase + 10, 9));
+    EXPECT_EQ("1,000,000 h", str(DataTest::orientationLabel(alloy(), IC, f.isochronousPhase, 12)));
+    EXPECT_EQ(300.0, set(IC, f.isochronousPhase, 5).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_NEAR(373.15, set(CS, f.creepPhase, 1).getRefTemperatureK(), 1e-9);
   }
-  EXPECT_EQ(nullptr, find(IC, 18, 12));
-  EXPECT_EQ("1,000,000 h", str(DataTest::orientationLabel(alloy(), IC, 9, 12)));
-  EXPECT_EQ(300.0, set(IC, 9, 5).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ("-2.13162821E-14x2 - 7.18670509E+00x + 1.15146500E+02", str(set(CS, 12, 3).getEquation(0)));
+  EXPECT_EQ("-7.18670509E+00x + 1.15146500E+02", str(set(CS, 16, 4).getEquation(0)));
 }
