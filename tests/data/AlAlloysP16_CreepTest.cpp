@@ -27,17 +27,15 @@ struct Block {
   int first, levels, temperatures;
   int masters[4];
 };
-const Block BLOCKS[] = {{0, 3, 1, {-1, -1, -1, -1}},
-                        {3, 4, 2, {2, 2, 2, 2}},
-                        {7, 4, 5, {-1, -1, 5, 5}},
-                        {11, 4, 6, {6, 6, 6, 6}},
-                        {15, 4, 7, {7, 7, 7, 7}}};
+const Block BLOCKS[] = {{0, 3, 1, {-1, -1, -1, -1}}, {3, 4, 2, {2, 2, 2, 2}},  {7, 4, 5, {-1, -1, 5, 5}},
+                        {11, 4, 6, {6, 6, 6, 6}},    {15, 4, 7, {7, 7, 7, 7}}, {19, 4, 7, {7, 7, 7, 7}},
+                        {23, 4, 8, {8, 8, 8, 8}}};
 
 }  // namespace
 
 TEST(AlAlloysP16Creep, SetsAndKeys) {
-  const AlAlloysTest::PropertySets rows[] = {{CS, 97}, {IC, 327}};
-  EXPECT_EQ(424, AlAlloysTest::expectSetsPerProperty(alloy(), rows));
+  const AlAlloysTest::PropertySets rows[] = {{CS, 165}, {IC, 403}};
+  EXPECT_EQ(568, AlAlloysTest::expectSetsPerProperty(alloy(), rows));
   EXPECT_EQ("40|30|0|0", str(set(CS, 0, 0).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("40|30|3|2", str(set(CS, 3, 2).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("40|39|0|4", str(set(IC, 0, 4).getDatasetUniqueIdentifierStr()));
@@ -46,8 +44,8 @@ TEST(AlAlloysP16Creep, SetsAndKeys) {
       EXPECT_GE(o, 0) << p << "|" << q;
     }
   });
-  const int orientations[] = {1, 1, 1, 3, 3, 3, 3, 5, 5, 6, 6, 7, 7, 7, 7, 8, 8, 8, 8};
-  for (int q = 0; q < 19; ++q) EXPECT_EQ(orientations[q], AlAlloysTest::orientations(alloy(), CS, q)) << q;
+  const int orientations[] = {1, 1, 1, 3, 3, 3, 3, 5, 5, 6, 6, 7, 7, 7, 7, 8, 8, 8, 8, 8, 8, 8, 8, 9, 9, 9, 9};
+  for (int q = 0; q < 27; ++q) EXPECT_EQ(orientations[q], AlAlloysTest::orientations(alloy(), CS, q)) << q;
 }
 
 // Creep strength rises with the strain level, stays below the rupture
@@ -194,4 +192,41 @@ TEST(AlAlloysP16Creep, Forgings) {
   }
   EXPECT_EQ("-2.13162821E-14x2 - 7.18670509E+00x + 1.15146500E+02", str(set(CS, 12, 3).getEquation(0)));
   EXPECT_EQ("-7.18670509E+00x + 1.15146500E+02", str(set(CS, 16, 4).getEquation(0)));
+}
+
+// T62 sheet and plate: the sheet's creep phases say T6, its isochronous ones
+// T62; the isochronous curves pass through the creep strengths of their
+// temperature and time; the 700 F curves of plate are the sheet's.
+TEST(AlAlloysP16Creep, T62SheetAndPlate) {
+  EXPECT_EQ("0.1% total strain, T6 temper, sheet", str(DataTest::phaseLabel(alloy(), CS, 19)));
+  EXPECT_EQ("tested at $$300F$$, total strain, T62 temper, sheet", str(DataTest::phaseLabel(alloy(), IC, 34)));
+  EXPECT_EQ(644, set(CS, 21, 7).getLMP_MaxT());
+  const BlockOfData& first = set(IC, 33, 0);
+  EXPECT_EQ(1, AlAlloysTest::orientations(alloy(), IC, 33));
+  EXPECT_EQ(2, first.getNumOfEqu());
+  EXPECT_NE(std::string::npos, str(first.note).find("EE(5^-3)EE"));
+  const double hours[] = {0.1, 1, 10, 100, 1000};
+  // Isochronous phase, creep-strength phase of 0.1% and the orientation of
+  // the same temperature there.
+  for (int q = 34; q <= 48; ++q) {
+    const bool sheet = q <= 40;
+    const int csPhase = sheet ? 19 : 23, o = sheet ? q - 34 : q - 41;
+    ASSERT_EQ(5, AlAlloysTest::orientations(alloy(), IC, q)) << q;
+    for (int k = 0; k < 5; ++k) {
+      const BlockOfData& d = set(IC, q, k);
+      EXPECT_EQ(hours[k], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(std::string::npos, str(d.note).find("Larson-Miller"));
+      EXPECT_EQ(0.0, valueAt(d, IC, 0.0));
+      for (int l = 0; l < 4; ++l) {
+        const BlockOfData& cs = set(CS, csPhase + l, o);
+        EXPECT_EQ(d.getRefTemperatureK(), cs.getRefTemperatureK()) << q;
+        EXPECT_NEAR(1.0, valueAt(d, IC, LEVELS[l] / 100) / valueAt(cs, CS, hours[k]), q == 34 && k == 0 ? 0.005 : 1e-6)
+            << q << "|" << k << "|" << l;
+      }
+    }
+  }
+  for (int l = 0; l < 4; ++l) EXPECT_EQ(str(set(CS, 19 + l, 6).getEquation(0)), str(set(CS, 23 + l, 7).getEquation(0)));
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(str(set(IC, 40, 4).getEquation(k)), str(set(IC, 48, 4).getEquation(k)));
+  EXPECT_EQ("8.47185401E-02x3 - 1.27120536E-13x2 - 1.24270109E+01x + 7.58450000E+01",
+            str(set(CS, 19, 3).getEquation(0)));
 }

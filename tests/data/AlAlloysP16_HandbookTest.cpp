@@ -79,7 +79,10 @@ TEST(AlAlloysP16Handbook, SuppliedCurvesFollowTheirTrend) {
   alloy().expectYieldBelowTensile();
   alloy().forEachSuppliedCurve(
       {UTS, YS, CYS, SR, FSN, FEN, SSC, CS, IC}, [](const Material& m, int p, int q, int r, const BlockOfData& d) {
-        HandbookCheck::Family::expectMonotone(m, p, q, r, d, p != SSC && p != IC, 1e-6, NAN, p != IC);
+        // The T62 sheet's 0.2% master curve follows the quoted 0.1% one, which
+        // rises by 0.3% at its low end.
+        const double slack = d.getEquationType() == 6 ? 0.005 : 1e-6;
+        HandbookCheck::Family::expectMonotone(m, p, q, r, d, p != SSC && p != IC, slack, NAN, p != IC);
       });
   const struct {
     int property, orientation;
