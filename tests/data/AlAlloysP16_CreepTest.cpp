@@ -34,8 +34,8 @@ const Block BLOCKS[] = {{0, 3, 1, {-1, -1, -1, -1}}, {3, 4, 2, {2, 2, 2, 2}},  {
 }  // namespace
 
 TEST(AlAlloysP16Creep, SetsAndKeys) {
-  const AlAlloysTest::PropertySets rows[] = {{CS, 165}, {IC, 403}};
-  EXPECT_EQ(568, AlAlloysTest::expectSetsPerProperty(alloy(), rows));
+  const AlAlloysTest::PropertySets rows[] = {{CS, 236}, {IC, 484}};
+  EXPECT_EQ(720, AlAlloysTest::expectSetsPerProperty(alloy(), rows));
   EXPECT_EQ("40|30|0|0", str(set(CS, 0, 0).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("40|30|3|2", str(set(CS, 3, 2).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("40|39|0|4", str(set(IC, 0, 4).getDatasetUniqueIdentifierStr()));
@@ -44,8 +44,9 @@ TEST(AlAlloysP16Creep, SetsAndKeys) {
       EXPECT_GE(o, 0) << p << "|" << q;
     }
   });
-  const int orientations[] = {1, 1, 1, 3, 3, 3, 3, 5, 5, 6, 6, 7, 7, 7, 7, 8, 8, 8, 8, 8, 8, 8, 8, 9, 9, 9, 9};
-  for (int q = 0; q < 27; ++q) EXPECT_EQ(orientations[q], AlAlloysTest::orientations(alloy(), CS, q)) << q;
+  const int orientations[] = {1, 1, 1, 3, 3, 3, 3, 5, 5, 6, 6, 7, 7, 7, 7,  8,  8, 8,
+                              8, 8, 8, 8, 8, 9, 9, 9, 9, 8, 8, 8, 8, 9, 10, 10, 10};
+  for (int q = 0; q < 35; ++q) EXPECT_EQ(orientations[q], AlAlloysTest::orientations(alloy(), CS, q)) << q;
 }
 
 // Creep strength rises with the strain level, stays below the rupture
@@ -229,4 +230,40 @@ TEST(AlAlloysP16Creep, T62SheetAndPlate) {
   for (int k = 0; k < 4; ++k) EXPECT_EQ(str(set(IC, 40, 4).getEquation(k)), str(set(IC, 48, 4).getEquation(k)));
   EXPECT_EQ("8.47185401E-02x3 - 1.27120536E-13x2 - 1.24270109E+01x + 7.58450000E+01",
             str(set(CS, 19, 3).getEquation(0)));
+}
+
+// T81 sheet and T851 plate: the plate's 0.1% level has no master curve; the
+// isochronous curves pass through the creep strengths of their temperature
+// and time at the strains whose curves reach that time.
+TEST(AlAlloysP16Creep, T81SheetAndT851Plate) {
+  EXPECT_EQ(nullptr, find(CS, 31, 9));
+  const int long10000[][2] = {{33, 5}, {34, 4}, {34, 5}, {34, 6}};
+  for (const auto& k : long10000) EXPECT_EQ(10000.0, set(CS, k[0], k[1]).getTemperature(1));
+  EXPECT_EQ(10.0, set(CS, 31, 8).getTemperature(1));
+  EXPECT_EQ(100.0, set(CS, 32, 8).getTemperature(1));
+  EXPECT_EQ(6, AlAlloysTest::orientations(alloy(), IC, 61));
+  const double hours[] = {0.1, 1, 10, 100, 1000, 10000};
+  for (int q = 49; q <= 64; ++q) {
+    const bool sheet = q <= 55;
+    const int csPhase = sheet ? 27 : 31, o = sheet ? q - 49 : q - 56;
+    for (int k = 0; k < AlAlloysTest::orientations(alloy(), IC, q); ++k) {
+      const BlockOfData& d = set(IC, q, k);
+      EXPECT_EQ(hours[k], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(0.0, valueAt(d, IC, 0.0));
+      const int n = d.getNumOfEqu();
+      EXPECT_EQ(0.01, d.getTemperature(n));
+      for (int j = 1; j <= n; ++j) {
+        const double strain = d.getTemperature(j);
+        const int level = strain == 0.001 ? 0 : strain == 0.002 ? 1 : strain == 0.005 ? 2 : 3;
+        const BlockOfData& cs = set(CS, csPhase + level, o);
+        EXPECT_GE(cs.getTemperature(1), hours[k]) << q << "|" << k;
+        EXPECT_NEAR(1.0, valueAt(d, IC, strain) / valueAt(cs, CS, hours[k]), q == 64 && k == 4 ? 0.005 : 1e-6)
+            << q << "|" << k << "|" << strain;
+      }
+    }
+  }
+  EXPECT_EQ(2, set(IC, 61, 5).getNumOfEqu());
+  EXPECT_EQ(3, set(IC, 64, 3).getNumOfEqu());
+  EXPECT_NE(std::string::npos, str(set(IC, 64, 3).note).find("EE(2^-3)EE"));
+  EXPECT_EQ("10,000 h", str(DataTest::orientationLabel(alloy(), IC, 61, 5)));
 }
