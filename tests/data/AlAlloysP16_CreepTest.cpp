@@ -6,11 +6,13 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "data/AlAlloysP16_Support.h"
 #include "data/AlAlloysTestSupport.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
+#include "model/Orientation.h"
 #include "support/LarsonMillerCheck.h"
 
 using namespace AlAlloy2219;
@@ -266,4 +268,35 @@ TEST(AlAlloysP16Creep, T81SheetAndT851Plate) {
   EXPECT_EQ(3, set(IC, 64, 3).getNumOfEqu());
   EXPECT_NE(std::string::npos, str(set(IC, 64, 3).note).find("EE(2^-3)EE"));
   EXPECT_EQ("10,000 h", str(DataTest::orientationLabel(alloy(), IC, 61, 5)));
+}
+
+// The minimum creep rates of T6 rod and sheet: the measured points as given,
+// in their order (not always of rising rate) and inside the curve's range;
+// the notes carry the batch's room-temperature strengths.
+TEST(AlAlloysP16Creep, MinimumCreepRates) {
+  constexpr int CR = DefinePropNames::CREEP_RATE;
+  const int points[2][3] = {{2, 2, 8}, {5, 6, 7}};
+  const double kelvin[] = {477.5944, 533.15, 588.7056};
+  for (int q = 0; q < 2; ++q)
+    for (int o = 0; o < 3; ++o) {
+      const BlockOfData& d = set(CR, q, o);
+      EXPECT_NEAR(kelvin[o], d.getRefTemperatureK(), 1e-4);
+      EXPECT_EQ("994", str(d.getAddEditHistoryVersionStr()));
+      const Orientation* r = DataTest::orientation(alloy(), CR, q, o);
+      ASSERT_TRUE(r && r->hasRawData());
+      const std::vector<FXString> raw = r->getRawData().getDataPoints();
+      ASSERT_EQ(points[q][o], (int)raw.size()) << q << "|" << o;
+      for (const FXString& p : raw) {
+        const double rate = std::stod(str(p));
+        EXPECT_GE(rate, d.getTemperature(0) * 0.999) << q << "|" << o;
+        EXPECT_LE(rate, d.getTemperature(1) * 1.001) << q << "|" << o;
+      }
+    }
+  EXPECT_EQ("1.708333E-10 56.5", str(DataTest::orientation(alloy(), CR, 0, 2)->getRawData().getDataPoints()[3]));
+  EXPECT_EQ("40|51|1|2", str(set(CR, 1, 2).getDatasetUniqueIdentifierStr()));
+  EXPECT_NE(
+      std::string::npos,
+      str(set(CR, 0, 0).note).find("UTS = SS(58.00 ksi)SS, YS = SS(35.00 ksi)SS, 13% elongation, minimum creep rate"));
+  EXPECT_EQ(0u,
+            str(set(CR, 1, 1).note).find("T6 temper, LL(0.064 inch, 24 inch, 48 inch)LL sheet, at room temperature: "));
 }
