@@ -36,8 +36,8 @@ const Block BLOCKS[] = {{0, 3, 1, {-1, -1, -1, -1}}, {3, 4, 2, {2, 2, 2, 2}},  {
 }  // namespace
 
 TEST(AlAlloysP16Creep, SetsAndKeys) {
-  const AlAlloysTest::PropertySets rows[] = {{CS, 236}, {IC, 484}};
-  EXPECT_EQ(720, AlAlloysTest::expectSetsPerProperty(alloy(), rows));
+  const AlAlloysTest::PropertySets rows[] = {{CS, 304}, {IC, 559}};
+  EXPECT_EQ(863, AlAlloysTest::expectSetsPerProperty(alloy(), rows));
   EXPECT_EQ("40|30|0|0", str(set(CS, 0, 0).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("40|30|3|2", str(set(CS, 3, 2).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("40|39|0|4", str(set(IC, 0, 4).getDatasetUniqueIdentifierStr()));
@@ -299,4 +299,36 @@ TEST(AlAlloysP16Creep, MinimumCreepRates) {
       str(set(CR, 0, 0).note).find("UTS = SS(58.00 ksi)SS, YS = SS(35.00 ksi)SS, 13% elongation, minimum creep rate"));
   EXPECT_EQ(0u,
             str(set(CR, 1, 1).note).find("T6 temper, LL(0.064 inch, 24 inch, 48 inch)LL sheet, at room temperature: "));
+}
+
+// T87 sheet and plate: the isochronous curves pass through the creep
+// strengths of their temperature and time, but the plate's 700 F, 100 h
+// curve, which is the sheet's, as is its 0.1% creep strength at 700 F; the
+// last isochronous phase a property can hold is the plate's 700 F one.
+TEST(AlAlloysP16Creep, T87SheetAndPlate) {
+  for (int q = 43; q <= 50; ++q) EXPECT_EQ(q < 47 ? 8 : 9, AlAlloysTest::orientations(alloy(), CS, q)) << q;
+  const double hours[] = {0.1, 1, 10, 100, 1000};
+  for (int q = 71; q <= 85; ++q) {
+    const bool sheet = q <= 77;
+    const int csPhase = sheet ? 43 : 47, o = sheet ? q - 71 : q - 78;
+    ASSERT_EQ(5, AlAlloysTest::orientations(alloy(), IC, q)) << q;
+    for (int k = 0; k < 5; ++k) {
+      const BlockOfData& d = set(IC, q, k);
+      EXPECT_EQ(hours[k], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(0.0, valueAt(d, IC, 0.0));
+      if (q == 85 && k == 3) continue;  // the sheet's, below
+      for (int l = 0; l < 4; ++l) {
+        const BlockOfData& cs = set(CS, csPhase + l, o);
+        EXPECT_EQ(d.getRefTemperatureK(), cs.getRefTemperatureK()) << q;
+        EXPECT_NEAR(1.0, valueAt(d, IC, LEVELS[l] / 100) / valueAt(cs, CS, hours[k]), q == 71 && k == 0 ? 0.005 : 1e-6)
+            << q << "|" << k << "|" << l;
+      }
+    }
+  }
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(str(set(IC, 77, 3).getEquation(k)), str(set(IC, 85, 3).getEquation(k)));
+  EXPECT_EQ(str(set(CS, 43, 6).getEquation(0)), str(set(CS, 47, 7).getEquation(0)));
+  EXPECT_NE(str(set(CS, 44, 6).getEquation(0)), str(set(CS, 48, 7).getEquation(0)));
+  EXPECT_EQ("40|39|85|4", str(set(IC, 85, 4).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ(set(CS, 49, 8).getLMP_Constant(), set(CS, 50, 8).getLMP_Constant());
+  EXPECT_NE(str(set(CS, 49, 8).getEquation(0)), str(set(CS, 50, 8).getEquation(0)));
 }
