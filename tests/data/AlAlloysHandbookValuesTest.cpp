@@ -107,10 +107,10 @@ TEST(AlAlloysHandbookValues, SuppliedCurvesHaveSignAndTrend) {
   f.expectTrend(DefinePropNames::YIELD_STRENGTH, -1, 0.005, 933);
   // pure aluminium conducts best near 400 K (1 % above its room-temperature
   // value) and less above; 1100 (23) and 1199 (25) start below the peak near
-  // 40 K (their own tests follow the peak), and the alloys 2024 (33) and
-  // 2090 (36) conduct better as they warm, as alloys do (their own tests
-  // follow the rise)
-  f.expectTrend(DefinePropNames::THERMAL_CONDUCTIVITY, -1, 0.015, 933, {23, 25, 33, 36});
+  // 40 K (their own tests follow the peak), and the alloys 2024 (33),
+  // 2090 (36) and 2219 (40) conduct better as they warm, as alloys do (their
+  // own tests follow the rise)
+  f.expectTrend(DefinePropNames::THERMAL_CONDUCTIVITY, -1, 0.015, 933, {23, 25, 33, 36, 40});
   f.expectYieldBelowTensile();
 }
 
