@@ -42,6 +42,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {22, 17, 3, 96, 2966},
     {23, 13, 2, 82, 11667},
     {24, 12, 2, 84, 11665},
+    {25, 10, 3, 73, 11702},
     // clang-format on
 };
 
