@@ -43,6 +43,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {23, 13, 2, 82, 11667},
     {24, 12, 2, 84, 11665},
     {25, 10, 3, 73, 11702},
+    {26, 14, 3, 74, -1},
     // clang-format on
 };
 

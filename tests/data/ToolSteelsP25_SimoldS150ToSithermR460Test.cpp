@@ -67,20 +67,7 @@ TEST(ToolSteelsP25, ExpansionGroupsHoldTogether) {
                          {T2714, 973.16, 0.05},
                          {R460, 1073.16, 0.057}},
                         2e-4);
-  expectGroupsWithoutCoefficient(r, {{R3344, 0, 0.007}, {T2731, 0, 0.003}});
-  const struct {
-    long uid;
-    double cteSplit, top;
-  } split[] = {{R3344, 326, 1073.16}, {T2731, 418, 873.16}};
-  for (const auto& s : split) {
-    SCOPED_TRACE(s.uid);
-    const BlockOfData &dll = r.at(s.uid, P::DL_L, 0), &cte = r.at(s.uid, P::CTE, 0);
-    EXPECT_EQ(s.cteSplit, cte.getTemperature(1));
-    for (int p : {P::DL_L, P::MTE}) EXPECT_EQ(473.0, r.at(s.uid, p, 0).getTemperature(1)) << p;
-    EXPECT_EQ(1, r.at(s.uid, P::DENSITY, 0).getNumOfEqu());
-    expectCoefficientIsSlope(dll, cte, 294, s.top - 1, s.cteSplit - 1, 474, 2e-4);
-    expectSegmentsMeet(r.byId(s.uid), 1e-6);
-  }
+  expectSplitGroups(r, {{R3344, 326, 473, 1073.16, 2e-4, 0.007}, {T2731, 418, 473, 873.16, 2e-4, 0.003}});
 }
 
 // SITHERM 2345's stated diffusivity is k / (rho cp) and cites the sheet;

@@ -346,6 +346,41 @@ inline void expectCoefficientIsSlope(const BlockOfData& dll, const BlockOfData& 
   }
 }
 
+/// A record's expansion group whose coefficient changes segment at
+/// `cteSplit`, below the `split` of its linear expansion and mean
+/// coefficient (in between the coefficient already follows the expansion's
+/// upper piece), all four on 293 K to `top`; the spreads its source leaves
+/// between the density and the linear expansion, between the mean
+/// coefficient and the secant and between the coefficient and the slope.
+struct SplitGroup {
+  long uid;
+  double cteSplit, split, top, densitySpread, meanSpread, slopeSpread = 2e-4;
+};
+
+/// Expects each split group to hold together: the linear expansion zero at
+/// 293 K, the density following it and the mean coefficient its secant from
+/// 323 K within the group's spreads, the coefficient its slope outside the
+/// split within the group's spreads, the density in one segment and every set's
+/// segments meeting.
+inline void expectSplitGroups(const ToolSteels& run, const std::vector<SplitGroup>& groups) {
+  using P = DefinePropNames;
+  for (const SplitGroup& g : groups) {
+    SCOPED_TRACE(testing::Message() << g.uid << " split expansion group");
+    const BlockOfData &dll = run.at(g.uid, P::DL_L, 0), &cte = run.at(g.uid, P::CTE, 0);
+    const BlockOfData &rho = run.at(g.uid, P::DENSITY, 0), &mte = run.at(g.uid, P::MTE, 0);
+    EXPECT_NEAR(0.0, valueAt(dll, P::DL_L, 293), 1e-10);
+    EXPECT_EQ(g.cteSplit, cte.getTemperature(1));
+    EXPECT_EQ(g.split, dll.getTemperature(1));
+    EXPECT_EQ(g.split, mte.getTemperature(1));
+    EXPECT_EQ(1, rho.getNumOfEqu());
+    for (const BlockOfData* d : {&dll, &cte, &rho, &mte}) EXPECT_EQ(g.top, d->getTemperature(d->getNumOfEqu()));
+    expectFollowsLinearExpansion(dll, rho, nullptr, g.densitySpread);
+    expectMeanFollowsLinearExpansion(dll, mte, 323, g.meanSpread);
+    expectCoefficientIsSlope(dll, cte, 294, g.top - 1, g.cteSplit - 1, g.split + 1, g.slopeSpread);
+    expectSegmentsMeet(run.byId(g.uid), 1e-6);
+  }
+}
+
 /// A label's words as a note writes them: each ampersand written out as
 /// "and".
 inline std::string writtenOut(std::string label) {
