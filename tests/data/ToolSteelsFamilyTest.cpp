@@ -45,6 +45,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {25, 10, 3, 73, 11702},
     {26, 14, 3, 74, -1},
     {27, 12, 0, 70, 12758},
+    {28, 12, 0, 80, 12743},
     // clang-format on
 };
 
