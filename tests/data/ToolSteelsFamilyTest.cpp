@@ -42,6 +42,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {22, 17, 3, 96, 2966},
     {23, 13, 2, 82, 11667},
     {24, 12, 2, 84, 11665},
+    {25, 10, 3, 73, 11702},
+    {26, 14, 3, 74, -1},
+    {27, 12, 0, 70, 12758},
+    {28, 12, 0, 80, 12743},
     // clang-format on
 };
 
@@ -52,13 +56,15 @@ TEST(ToolSteelsFamily, TheLandedClassesAreTheRegisteredOnes) {
 }
 
 // Every record, separators too, is of the iron family "Fe"; a material's
-// composition is a literal without a molecular weight.
+// composition, where its sheet gives one, is a literal without a molecular
+// weight.
 TEST(ToolSteelsFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(
       FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(), [](const Material& r, bool separator) {
         EXPECT_EQ("Fe", str(r.getElementFamily())) << str(r.getFullName());
         if (separator) return;
-        EXPECT_EQ(0u, str(r.getComposition()).find("bal. Fe, ")) << str(r.getFullName());
+        const std::string composition = str(r.getComposition());
+        EXPECT_TRUE(composition.empty() || composition.find("bal. Fe, ") == 0) << str(r.getFullName());
         EXPECT_EQ(0.0, r.getMolecularWeight());
       });
 }

@@ -76,16 +76,8 @@ TEST(ToolSteelsP23, ExpansionGroupsHoldTogether) {
   EXPECT_EQ(573.0, dll2436.getTemperature(1));
   const BlockOfData &dll460 = r.at(S460, P::DL_L, 0), &cte460 = r.at(S460, P::CTE, 0);
   EXPECT_EQ(873.16, cte460.getTemperature(1));
-  const struct {
-    const BlockOfData &dll, &cte;
-    double from, to, skipFrom, skipTo;
-  } slopes[] = {{dll2436, cte2436, 294, 972, 447, 574}, {dll460, cte460, 294, 872, 0, 0}};
-  for (const auto& s : slopes)
-    for (double T = s.from; T <= s.to; T += 6) {
-      if (T > s.skipFrom && T < s.skipTo) continue;
-      const double slope = valueAt(s.dll, P::DL_L, T + 0.5) - valueAt(s.dll, P::DL_L, T - 0.5);
-      EXPECT_NEAR(slope, valueAt(s.cte, P::CTE, T), 2e-4 * slope) << T;
-    }
+  expectCoefficientIsSlope(dll2436, cte2436, 294, 972, 447, 574, 2e-4);
+  expectCoefficientIsSlope(dll460, cte460, 294, 872, 0, 0, 2e-4);
   expectSegmentsMeet(r.byId(S2436), 1e-3);
 }
 

@@ -332,4 +332,87 @@ inline void expectReciprocalPair(const BlockOfData& res, const BlockOfData& con)
   }
 }
 
+/// Expects a coefficient to be the slope of the linear expansion, sampled
+/// every 6 K from `from` to `to` K but between `skipFrom` and `skipTo`,
+/// where a sheet's coefficient already follows the next piece of the
+/// expansion, within `relative`.
+inline void expectCoefficientIsSlope(const BlockOfData& dll, const BlockOfData& cte, double from, double to,
+                                     double skipFrom, double skipTo, double relative) {
+  using P = DefinePropNames;
+  for (double T = from; T <= to; T += 6) {
+    if (T > skipFrom && T < skipTo) continue;
+    const double slope = valueAt(dll, P::DL_L, T + 0.5) - valueAt(dll, P::DL_L, T - 0.5);
+    EXPECT_NEAR(slope, valueAt(cte, P::CTE, T), relative * slope) << T;
+  }
+}
+
+/// A record's expansion group whose coefficient changes segment at
+/// `cteSplit`, below the `split` of its linear expansion and mean
+/// coefficient (in between the coefficient already follows the expansion's
+/// upper piece), all four on 293 K to `top`; the spreads its source leaves
+/// between the density and the linear expansion, between the mean
+/// coefficient and the secant and between the coefficient and the slope.
+struct SplitGroup {
+  long uid;
+  double cteSplit, split, top, densitySpread, meanSpread, slopeSpread = 2e-4;
+};
+
+/// Expects each split group to hold together: the linear expansion zero at
+/// 293 K, the density following it and the mean coefficient its secant from
+/// 323 K within the group's spreads, the coefficient its slope outside the
+/// split within the group's spreads, the density in one segment and every set's
+/// segments meeting.
+inline void expectSplitGroups(const ToolSteels& run, const std::vector<SplitGroup>& groups) {
+  using P = DefinePropNames;
+  for (const SplitGroup& g : groups) {
+    SCOPED_TRACE(testing::Message() << g.uid << " split expansion group");
+    const BlockOfData &dll = run.at(g.uid, P::DL_L, 0), &cte = run.at(g.uid, P::CTE, 0);
+    const BlockOfData &rho = run.at(g.uid, P::DENSITY, 0), &mte = run.at(g.uid, P::MTE, 0);
+    EXPECT_NEAR(0.0, valueAt(dll, P::DL_L, 293), 1e-10);
+    EXPECT_EQ(g.cteSplit, cte.getTemperature(1));
+    EXPECT_EQ(g.split, dll.getTemperature(1));
+    EXPECT_EQ(g.split, mte.getTemperature(1));
+    EXPECT_EQ(1, rho.getNumOfEqu());
+    for (const BlockOfData* d : {&dll, &cte, &rho, &mte}) EXPECT_EQ(g.top, d->getTemperature(d->getNumOfEqu()));
+    expectFollowsLinearExpansion(dll, rho, nullptr, g.densitySpread);
+    expectMeanFollowsLinearExpansion(dll, mte, 323, g.meanSpread);
+    expectCoefficientIsSlope(dll, cte, 294, g.top - 1, g.cteSplit - 1, g.split + 1, g.slopeSpread);
+    expectSegmentsMeet(run.byId(g.uid), 1e-6);
+  }
+}
+
+/// A label's words as a note writes them: each ampersand written out as
+/// "and".
+inline std::string writtenOut(std::string label) {
+  for (size_t at = label.find('&'); at != std::string::npos; at = label.find('&', at + 3)) label.replace(at, 1, "and");
+  return label;
+}
+
+/// The stresses a heat-treatment label names, in order: the numbers of its
+/// "SS(... MPa)SS" marks.
+inline std::vector<double> stressesNamed(const std::string& label) {
+  std::vector<double> stresses;
+  for (size_t at = label.find("SS("); at != std::string::npos; at = label.find("SS(", at + 3))
+    stresses.push_back(std::stod(label.substr(at + 3)));
+  return stresses;
+}
+
+/// Expects the tensile strength of a heat-treatment state to start within
+/// `relative` of the middle of the stresses its `label` names, and to stay
+/// above the state's yield strength wherever both are given.
+inline void expectStrengthOfState(const BlockOfData& uts, const BlockOfData& ys, const std::string& label,
+                                  double relative) {
+  using P = DefinePropNames;
+  const std::vector<double> named = stressesNamed(label);
+  ASSERT_FALSE(named.empty()) << label;
+  const double middle = (named.front() + named.back()) / 2;
+  EXPECT_NEAR(middle, firstValue(uts, P::ULTIMATE_TENSILE_STRENGTH), relative * middle) << label;
+  const double lo = std::fmax(uts.getTemperature(0), ys.getTemperature(0));
+  const double hi = std::fmin(uts.getTemperature(uts.getNumOfEqu()), ys.getTemperature(ys.getNumOfEqu()));
+  for (int k = 0; k <= 20; ++k) {
+    const double T = lo + (hi - lo) * k / 20;
+    EXPECT_GT(valueAt(uts, P::ULTIMATE_TENSILE_STRENGTH, T), valueAt(ys, P::YIELD_STRENGTH, T)) << label << " at " << T;
+  }
+}
+
 }  // namespace ToolSteelsTest
