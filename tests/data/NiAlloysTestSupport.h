@@ -249,6 +249,48 @@ inline void expectThroughMasterCurves(const Alloys& a, long uid, const BlockOfDa
   }
 }
 
+/// Expects an isochronous grid on the producer's time ladder
+/// (TIME_LADDER_HOURS): phase q at kelvin(q), with a curve at orientation o
+/// wherever T (c + log10 t) / 1000 lies within [lo, hi] and none elsewhere;
+/// each curve at its hold time, on the breakpoints 0, 0.005 and 0.01, its
+/// note naming its first segment as interpolated and ending with its hold
+/// time, through the creep master curves `masters` within `tolerance`, and
+/// falling with time and temperature.  Returns the number of curves.
+inline int expectIsochronousGrid(const Alloys& a, long uid, int phases, const std::function<double(int)>& kelvin,
+                                 double c, double lo, double hi, const std::vector<StrainMaster>& masters,
+                                 double tolerance) {
+  const int ISO = DefinePropNames::ISOCHRONOUS_CREEP;
+  int curves = 0;
+  for (int q = 0; q < phases; ++q) {
+    const double T = kelvin(q);
+    EXPECT_EQ(nullptr, a.find(uid, ISO, q));
+    for (int o = 0; o < 13; ++o) {
+      SCOPED_TRACE(testing::Message() << "phase " << q << ", orientation " << o);
+      const double hours = TIME_LADDER_HOURS[o], lmp = LarsonMillerCheck::parameter(T, c, hours);
+      const BlockOfData* d = a.find(uid, ISO, q, o);
+      EXPECT_EQ(lmp >= lo && lmp <= hi, d != nullptr) << lmp;
+      if (!d) continue;
+      ++curves;
+      expectExtras(*d, hours, 1e10, 1);
+      EXPECT_DOUBLE_EQ(T, d->getRefTemperatureK());
+      EXPECT_EQ(0.005, d->getTemperature(1));
+      EXPECT_EQ(0.01, d->getTemperature(2));
+      const std::string note = str(d->note);
+      EXPECT_NE(std::string::npos, note.find("EE(5^-3)EE"));
+      EXPECT_EQ("data for " + a.orientationLabel(uid, ISO, q, o) + ", plastic strain, elastic strain is not included",
+                note.substr(std::min(note.size(), note.find("data for "))));
+      expectThroughMasterCurves(a, uid, *d, T, hours, masters, tolerance);
+      if (const BlockOfData* shorter = o > 0 ? a.find(uid, ISO, q, o - 1) : nullptr) {
+        EXPECT_LT(valueAt(*d, ISO, 0.007), valueAt(*shorter, ISO, 0.007));
+      }
+      if (const BlockOfData* cooler = q > 0 ? a.find(uid, ISO, q - 1, o) : nullptr) {
+        EXPECT_LT(valueAt(*d, ISO, 0.003), valueAt(*cooler, ISO, 0.003));
+      }
+    }
+  }
+  return curves;
+}
+
 /// Expects a rupture or creep-strength curve over time (property p, phase q,
 /// orientation o) to give, at its reference temperature, the stresses of its
 /// phase's master curve (at orientation `master`) within the relative
