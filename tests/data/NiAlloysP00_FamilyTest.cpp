@@ -83,6 +83,7 @@ const ClassCounts CLASSES[] = {
     {59, 1, 1, 0, 110, 0},
     {60, 1, 1, 0, 7, 0},
     {61, 1, 1, 0, 249, 24},
+    {62, 2, 2, 0, 47, 0},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];

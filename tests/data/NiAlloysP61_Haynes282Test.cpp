@@ -107,16 +107,12 @@ TEST(NiAlloysP61, PhysicalDataKeepTheirStatedRelations) {
     EXPECT_EQ(nullptr, a.find(H282, p, 0)) << p;
     EXPECT_EQ(nullptr, a.find(H282, p, 0, 1)) << p;
   }
-  const BlockOfData &dll = a.at(H282, DLL, 0), &cte = a.at(H282, CTE, 0), &mte = a.at(H282, MTE, 0);
-  EXPECT_EQ(293, dll.getRefTemperatureK());
-  EXPECT_EQ(293, mte.getRefTemperatureK());
-  EXPECT_NEAR(0, valueAt(dll, DLL, 293), 1e-12);
+  expectExpansionFollowsDlL(a, H282, 1e-6, 1e-6);
+  EXPECT_NEAR(0, valueAt(a.at(H282, DLL, 0), DLL, 293), 1e-12);
+  const BlockOfData& dll = a.at(H282, DLL, 0);
   const double rho293 = valueAt(a.at(H282, RHO, 0), RHO, 293);
   for (double T = 343; T <= 1273; T += 50) {
     SCOPED_TRACE(T);
-    const double h = 0.5, slope = (valueAt(dll, DLL, T + h) - valueAt(dll, DLL, T - h)) / (2 * h);
-    EXPECT_NEAR(1, valueAt(cte, CTE, T) / slope, 1e-6);
-    EXPECT_NEAR(1, valueAt(mte, MTE, T) * (T - 293) / valueAt(dll, DLL, T), 1e-6);
     EXPECT_NEAR(1, valueAt(a.at(H282, RHO, 0), RHO, T) * std::pow(1 + valueAt(dll, DLL, T), 3) / rho293, 1e-4);
     const double e = valueAt(a.at(H282, E, 0), E, T), nu = valueAt(a.at(H282, NU, 0), NU, T);
     EXPECT_NEAR(1, valueAt(a.at(H282, BULK, 0), BULK, T) * 3 * (1 - 2 * nu) / e, 0.003);

@@ -173,6 +173,23 @@ inline void expectDefaultVersionsAndContinuity(const Material& m) {
   });
 }
 
+/// Expects a record's dL/L (phase 0) to be zero at its reference temperature
+/// of 293 K, and its expansion coefficient and mean coefficient from 293 K to
+/// follow from it within the relative tolerances, every 50 K from 343 K to
+/// the end of its range.
+inline void expectExpansionFollowsDlL(const Alloys& a, long uid, double cteTolerance, double mteTolerance) {
+  const int DLL = DefinePropNames::DL_L, CTE = DefinePropNames::CTE, MTE = DefinePropNames::MTE;
+  const BlockOfData &dll = a.at(uid, DLL, 0), &cte = a.at(uid, CTE, 0), &mte = a.at(uid, MTE, 0);
+  EXPECT_EQ(293, dll.getRefTemperatureK());
+  EXPECT_EQ(293, mte.getRefTemperatureK());
+  EXPECT_NEAR(0, valueAt(dll, DLL, 293), 1e-8);
+  for (double T = 343; T <= dll.getTemperature(dll.getNumOfEqu()); T += 50) {
+    const double h = 0.5, slope = (valueAt(dll, DLL, T + h) - valueAt(dll, DLL, T - h)) / (2 * h);
+    EXPECT_NEAR(1, valueAt(cte, CTE, T) / slope, cteTolerance) << T;
+    EXPECT_NEAR(1, valueAt(mte, MTE, T) * (T - 293) / valueAt(dll, DLL, T), mteTolerance) << T;
+  }
+}
+
 /// Samples every supplied curve of the `rising` and `falling` properties over
 /// its range: each keeps its direction (to 1e-7 of its value, the rounding of
 /// a plateau) and stays above zero, but for the properties that start at zero
