@@ -84,6 +84,7 @@ const ClassCounts CLASSES[] = {
     {60, 1, 1, 0, 7, 0},
     {61, 1, 1, 0, 249, 24},
     {62, 2, 2, 0, 47, 0},
+    {63, 1, 1, 0, 111, 33},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
