@@ -85,6 +85,7 @@ const ClassCounts CLASSES[] = {
     {61, 1, 1, 0, 249, 24},
     {62, 2, 2, 0, 47, 0},
     {63, 1, 1, 0, 111, 33},
+    {64, 1, 1, 0, 40, 0},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];

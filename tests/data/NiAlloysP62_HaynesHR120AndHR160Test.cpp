@@ -17,7 +17,6 @@ namespace {
 constexpr long HR120 = 1937, HR160 = 1938;
 constexpr int DLL = 0, K = 1, RES = 2, E = 3, UTS = 5, MTE = 8, CP = 9, COND = 10, YS = 13, CTE = 16, RUPTURE = 22,
               RHO = 24, DIF = 25, EL = 29, CREEP = 30;
-constexpr double JOULES_PER_CALORIE = 4.184;
 
 const Alloys& alloys() {
   static const Alloys a(62, 62);

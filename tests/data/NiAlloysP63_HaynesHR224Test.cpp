@@ -18,7 +18,6 @@ namespace {
 constexpr long HR224 = 14915;
 constexpr int DLL = 0, K = 1, RES = 2, E = 3, UTS = 5, MTE = 8, CP = 9, COND = 10, YS = 13, RUPTURE = 22, RHO = 24,
               DIF = 25, EL = 29, CREEP = 30, ISO = 39;
-constexpr double JOULES_PER_CALORIE = 4.184;
 const char* const HEAT_TREATED = "solution heat treated at $$2025F$$ to $$2075F$$, rapidly cooled or water quenched";
 
 const Alloys& alloys() {

@@ -40,6 +40,10 @@ using FeAlloysTest::SetCounts;
 using FeAlloysTest::valueAt;
 using ElementTest::str;
 
+/// Joules per calorie: specific heat is stored in cal/(g K), diffusivity in
+/// cm^2/s and conductivity in W/(cm K).
+constexpr double JOULES_PER_CALORIE = 4.184;
+
 /// The producer's ladder of isochronous creep times in hours, one per
 /// orientation: 0.1 h to 1,000,000 h, with no 3 h.
 constexpr double TIME_LADDER_HOURS[13] = {0.1, 1, 10, 30, 100, 300, 1000, 3000, 10000, 30000, 100000, 300000, 1000000};
