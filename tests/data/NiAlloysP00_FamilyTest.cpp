@@ -82,6 +82,10 @@ const ClassCounts CLASSES[] = {
     {58, 3, 3, 0, 62, 0},
     {59, 1, 1, 0, 110, 0},
     {60, 1, 1, 0, 7, 0},
+    {61, 1, 1, 0, 249, 24},
+    {62, 2, 2, 0, 47, 0},
+    {63, 1, 1, 0, 111, 33},
+    {64, 1, 1, 0, 40, 0},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
@@ -154,15 +158,24 @@ TEST(NiAlloysFamily, UniqueIdsAreDistinctAndFamiliesNamed) {
   }
 }
 
-// The first two nickel-alloy subsystems, P00 to P43, together: 100 entries,
-// 91 of them materials, the start of list box 2.
-TEST(NiAlloysFamily, TheFirstTwoSubsystemsHoldTheirEntries) {
-  const Alloys both(0, 43);
-  ASSERT_EQ(100, both.records());
-  int materials = 0;
-  for (long i = 0; i < both.records(); ++i)
-    if (both.record(i).getUniqueID() > 0) ++materials;
-  EXPECT_EQ(91, materials);
+// The nickel-alloy subsystems landed whole, each a run of classes: P00 to
+// P43 with 100 entries, 91 of them materials, the start of list box 2, and
+// P44 to P61 with 41 entries, 37 of them materials.
+TEST(NiAlloysFamily, TheSubsystemsHoldTheirEntries) {
+  struct Subsystem {
+    int first, last;
+    long entries;
+    int materials;
+  };
+  for (const Subsystem& s : {Subsystem{0, 43, 100, 91}, Subsystem{44, 61, 41, 37}}) {
+    SCOPED_TRACE(testing::Message() << "P" << s.first << " to P" << s.last);
+    const Alloys run(s.first, s.last);
+    ASSERT_EQ(s.entries, run.records());
+    int materials = 0;
+    for (long i = 0; i < run.records(); ++i)
+      if (run.record(i).getUniqueID() > 0) ++materials;
+    EXPECT_EQ(s.materials, materials);
+  }
 }
 
 // The loader runs the family right after the iron alloys and fills list box

@@ -144,32 +144,8 @@ TEST(NiAlloysP59, RuptureAndCreepOnTheirMasterCurves) {
 TEST(NiAlloysP59, IsochronousGridFollowsTheCreepMasterCurves) {
   const Alloys& a = alloys();
   const std::vector<StrainMaster> masters = {{0.005, 0, 4}, {0.01, 1, 4}};
-  int curves = 0;
-  for (int q = 0; q < 7; ++q) {
-    const double T = TempConversion::convertFtoK(1300 + 50 * q);
-    EXPECT_EQ(nullptr, a.find(H263, ISO, q));
-    for (int o = 0; o < 13; ++o) {
-      SCOPED_TRACE(testing::Message() << "phase " << q << ", orientation " << o);
-      const double hours = TIME_LADDER_HOURS[o], lmp = LarsonMillerCheck::parameter(T, 20, hours);
-      const BlockOfData* d = a.find(H263, ISO, q, o);
-      ASSERT_EQ(lmp >= 20.53 && lmp <= 26.29, d != nullptr) << lmp;
-      if (!d) continue;
-      ++curves;
-      EXPECT_EQ(hours, d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-      EXPECT_DOUBLE_EQ(T, d->getRefTemperatureK());
-      EXPECT_EQ(0.005, d->getTemperature(1));
-      EXPECT_EQ(0.01, d->getTemperature(2));
-      EXPECT_NE(std::string::npos, str(d->note).find("EE(5^-3)EE"));
-      expectThroughMasterCurves(a, H263, *d, T, hours, masters, 1e-6);
-      if (const BlockOfData* shorter = o > 0 ? a.find(H263, ISO, q, o - 1) : nullptr) {
-        EXPECT_LT(valueAt(*d, ISO, 0.007), valueAt(*shorter, ISO, 0.007));
-      }
-      if (const BlockOfData* cooler = q > 0 ? a.find(H263, ISO, q - 1, o) : nullptr) {
-        EXPECT_LT(valueAt(*d, ISO, 0.003), valueAt(*cooler, ISO, 0.003));
-      }
-    }
-  }
-  EXPECT_EQ(63, curves);
+  const auto kelvin = [](int q) { return TempConversion::convertFtoK(1300 + 50 * q); };
+  EXPECT_EQ(63, expectIsochronousGrid(a, H263, 7, kelvin, 20, 20.53, 26.29, masters, 1e-6));
   EXPECT_EQ("tested at $$1300F$$, plastic strain, solution annealed & treated cold-rolled sheet",
             a.phaseLabel(H263, ISO, 0));
   EXPECT_EQ("1,000,000 h", a.orientationLabel(H263, ISO, 1, 12));

@@ -40,6 +40,10 @@ using FeAlloysTest::SetCounts;
 using FeAlloysTest::valueAt;
 using ElementTest::str;
 
+/// Joules per calorie: specific heat is stored in cal/(g K), diffusivity in
+/// cm^2/s and conductivity in W/(cm K).
+constexpr double JOULES_PER_CALORIE = 4.184;
+
 /// The producer's ladder of isochronous creep times in hours, one per
 /// orientation: 0.1 h to 1,000,000 h, with no 3 h.
 constexpr double TIME_LADDER_HOURS[13] = {0.1, 1, 10, 30, 100, 300, 1000, 3000, 10000, 30000, 100000, 300000, 1000000};
@@ -173,6 +177,23 @@ inline void expectDefaultVersionsAndContinuity(const Material& m) {
   });
 }
 
+/// Expects a record's dL/L (phase 0) to be zero at its reference temperature
+/// of 293 K, and its expansion coefficient and mean coefficient from 293 K to
+/// follow from it within the relative tolerances, every 50 K from 343 K to
+/// the end of its range.
+inline void expectExpansionFollowsDlL(const Alloys& a, long uid, double cteTolerance, double mteTolerance) {
+  const int DLL = DefinePropNames::DL_L, CTE = DefinePropNames::CTE, MTE = DefinePropNames::MTE;
+  const BlockOfData &dll = a.at(uid, DLL, 0), &cte = a.at(uid, CTE, 0), &mte = a.at(uid, MTE, 0);
+  EXPECT_EQ(293, dll.getRefTemperatureK());
+  EXPECT_EQ(293, mte.getRefTemperatureK());
+  EXPECT_NEAR(0, valueAt(dll, DLL, 293), 1e-8);
+  for (double T = 343; T <= dll.getTemperature(dll.getNumOfEqu()); T += 50) {
+    const double h = 0.5, slope = (valueAt(dll, DLL, T + h) - valueAt(dll, DLL, T - h)) / (2 * h);
+    EXPECT_NEAR(1, valueAt(cte, CTE, T) / slope, cteTolerance) << T;
+    EXPECT_NEAR(1, valueAt(mte, MTE, T) * (T - 293) / valueAt(dll, DLL, T), mteTolerance) << T;
+  }
+}
+
 /// Samples every supplied curve of the `rising` and `falling` properties over
 /// its range: each keeps its direction (to 1e-7 of its value, the rounding of
 /// a plateau) and stays above zero, but for the properties that start at zero
@@ -247,6 +268,48 @@ inline void expectThroughMasterCurves(const Alloys& a, long uid, const BlockOfDa
     EXPECT_GT(stress, before) << "strain " << s.strain;
     before = stress;
   }
+}
+
+/// Expects an isochronous grid on the producer's time ladder
+/// (TIME_LADDER_HOURS): phase q at kelvin(q), with a curve at orientation o
+/// wherever T (c + log10 t) / 1000 lies within [lo, hi] and none elsewhere;
+/// each curve at its hold time, on the breakpoints 0, 0.005 and 0.01, its
+/// note naming its first segment as interpolated and ending with its hold
+/// time, through the creep master curves `masters` within `tolerance`, and
+/// falling with time and temperature.  Returns the number of curves.
+inline int expectIsochronousGrid(const Alloys& a, long uid, int phases, const std::function<double(int)>& kelvin,
+                                 double c, double lo, double hi, const std::vector<StrainMaster>& masters,
+                                 double tolerance) {
+  const int ISO = DefinePropNames::ISOCHRONOUS_CREEP;
+  int curves = 0;
+  for (int q = 0; q < phases; ++q) {
+    const double T = kelvin(q);
+    EXPECT_EQ(nullptr, a.find(uid, ISO, q));
+    for (int o = 0; o < 13; ++o) {
+      SCOPED_TRACE(testing::Message() << "phase " << q << ", orientation " << o);
+      const double hours = TIME_LADDER_HOURS[o], lmp = LarsonMillerCheck::parameter(T, c, hours);
+      const BlockOfData* d = a.find(uid, ISO, q, o);
+      EXPECT_EQ(lmp >= lo && lmp <= hi, d != nullptr) << lmp;
+      if (!d) continue;
+      ++curves;
+      expectExtras(*d, hours, 1e10, 1);
+      EXPECT_DOUBLE_EQ(T, d->getRefTemperatureK());
+      EXPECT_EQ(0.005, d->getTemperature(1));
+      EXPECT_EQ(0.01, d->getTemperature(2));
+      const std::string note = str(d->note);
+      EXPECT_NE(std::string::npos, note.find("EE(5^-3)EE"));
+      EXPECT_EQ("data for " + a.orientationLabel(uid, ISO, q, o) + ", plastic strain, elastic strain is not included",
+                note.substr(std::min(note.size(), note.find("data for "))));
+      expectThroughMasterCurves(a, uid, *d, T, hours, masters, tolerance);
+      if (const BlockOfData* shorter = o > 0 ? a.find(uid, ISO, q, o - 1) : nullptr) {
+        EXPECT_LT(valueAt(*d, ISO, 0.007), valueAt(*shorter, ISO, 0.007));
+      }
+      if (const BlockOfData* cooler = q > 0 ? a.find(uid, ISO, q - 1, o) : nullptr) {
+        EXPECT_LT(valueAt(*d, ISO, 0.003), valueAt(*cooler, ISO, 0.003));
+      }
+    }
+  }
+  return curves;
 }
 
 /// Expects a rupture or creep-strength curve over time (property p, phase q,
