@@ -41,6 +41,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {22, 4, 0, 79, 13629},
     {23, 5, 1, 85, 13634},
     {24, 3, 1, 19, 13784},
+    {25, 2, 1, 96, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
