@@ -42,6 +42,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {23, 5, 1, 85, 13634},
     {24, 3, 1, 19, 13784},
     {25, 2, 1, 96, -1},
+    {26, 4, 0, 92, 12669},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -261,6 +261,10 @@ const Case CASES[] = {
     {9413, "Iupilon E-2000", DK, 0, 0, 100, 3.0, 0.05},
     {9413, "Iupilon E-2000", SV, 0, -1, 300, 0.8333, 0.015},
     {9413, "Iupilon E-2000", UTS, 0, 3, 296.15, 65, 0.12},
+    {12669, "Iupilon E-2000R", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {12669, "Iupilon E-2000R", E, 0, -1, 293.15, 2.35, 0.05},
+    {12669, "Iupilon E-2000R", YS, 0, -1, 293.15, 65, 0.08},
+    {12669, "Iupilon E-2000R", DK, 0, 0, 100, 3.0, 0.05},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -296,7 +300,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(193, checked);
+  EXPECT_EQ(197, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
