@@ -28,14 +28,7 @@ TEST(PolycarbonatesP026_IupilonE2000Variants, AppendsFourGradesOfOneDataSheet) {
   EXPECT_EQ(45, (int)first.getGenericPolymerType());
   EXPECT_EQ(0.0, first.getFillerContentWtPct());
   EXPECT_FALSE(str(first.getMaterialNote()).empty());
-  for (long uid : VARIANTS) {
-    const Material& m = run().byId(uid);
-    EXPECT_EQ(str(first.getOtherNames()), str(m.getOtherNames())) << uid;
-    EXPECT_EQ(str(first.getComposition()), str(m.getComposition())) << uid;
-    EXPECT_EQ(str(first.getMaterialNote()), str(m.getMaterialNote())) << uid;
-    EXPECT_EQ(first.getTg(), m.getTg()) << uid;
-    expectSetsOf(first, m);
-  }
+  for (long uid : VARIANTS) expectSameDataSheet(first, run().byId(uid));
 }
 
 // The surface resistivity alone carries the version 992; the shear and bulk

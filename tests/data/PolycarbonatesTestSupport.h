@@ -185,6 +185,19 @@ inline void expectSetsOf(const Material& a, const Material& b, const std::vector
   });
 }
 
+/// Expects `b` to be a grade of the data sheet of `a`: the same other names,
+/// composition, material note, glass transition and polymer type, and the
+/// same data sets (expectSetsOf).
+inline void expectSameDataSheet(const Material& a, const Material& b) {
+  SCOPED_TRACE(b.getUniqueID());
+  EXPECT_EQ(str(a.getOtherNames()), str(b.getOtherNames()));
+  EXPECT_EQ(str(a.getComposition()), str(b.getComposition()));
+  EXPECT_EQ(str(a.getMaterialNote()), str(b.getMaterialNote()));
+  EXPECT_EQ(a.getTg(), b.getTg());
+  EXPECT_EQ((int)a.getGenericPolymerType(), (int)b.getGenericPolymerType());
+  expectSetsOf(a, b);
+}
+
 /// A two-segment curve at 23 C (phase 0, orientation 0) with its stated
 /// stresses at the inner breakpoint and at the end.
 struct StatedCurve {
