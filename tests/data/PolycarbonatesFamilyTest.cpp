@@ -44,6 +44,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {25, 2, 1, 96, -1},
     {26, 4, 0, 92, 12669},
     {27, 5, 1, 92, 12673},
+    {28, 5, 1, 92, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
