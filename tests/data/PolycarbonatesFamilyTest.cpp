@@ -45,6 +45,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {26, 4, 0, 92, 12669},
     {27, 5, 1, 92, 12673},
     {28, 5, 1, 92, -1},
+    {29, 3, 0, 69, 12688},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -272,6 +272,8 @@ const Case CASES[] = {
     {9973, "Iupilon H-2000", YS, 0, -1, 293.15, 65, 0.08},
     {12687, "Iupilon H-2000UR", E, 0, -1, 293.15, 2.35, 0.05},
     {12687, "Iupilon H-2000UR", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {12688, "Iupilon H-2000V", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {12690, "Iupilon H-2000VUR", YS, 0, -1, 293.15, 65, 0.08},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -307,7 +309,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(204, checked);
+  EXPECT_EQ(206, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
