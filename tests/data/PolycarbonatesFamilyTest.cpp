@@ -46,6 +46,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {27, 5, 1, 92, 12673},
     {28, 5, 1, 92, -1},
     {29, 3, 0, 69, 12688},
+    {30, 2, 1, 102, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

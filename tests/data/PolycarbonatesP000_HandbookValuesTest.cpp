@@ -274,6 +274,9 @@ const Case CASES[] = {
     {12687, "Iupilon H-2000UR", MTE, 0, 2, 310, 6.7e-5, 0.06},
     {12688, "Iupilon H-2000V", RHO, 0, -1, 293.15, 1.20, 0.01},
     {12690, "Iupilon H-2000VUR", YS, 0, -1, 293.15, 65, 0.08},
+    {9414, "Iupilon H-3000", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {9414, "Iupilon H-3000", E, 0, -1, 296.15, 2.35, 0.05},
+    {9414, "Iupilon H-3000", YS, 0, 2, 353.15, 47, 0.1},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -301,6 +304,10 @@ const Case CASES[] = {
     // cm2/s of polycarbonate.
     {9413, "Iupilon E-2000", K, 0, -1, 296, 0.0020, 0.08, Source::QUOTED},
     {9413, "Iupilon E-2000", DIF, 0, -1, 296, 1.45e-3, 0.08, Source::QUOTED},
+    // Iupilon H-3000's melt, of a melt flow rate of 30 g/10 min, reads 17 Pa-s
+    // at 1000 1/s and 280 C, against the 150-250 Pa-s of such a
+    // polycarbonate, and a tenth of its own Newtonian viscosity.
+    {9414, "Iupilon H-3000", ETA, 1, 1, 1000, 200, 0.5, Source::QUOTED},
 };
 
 }  // namespace
@@ -309,7 +316,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(206, checked);
+  EXPECT_EQ(209, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
