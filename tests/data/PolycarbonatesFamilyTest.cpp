@@ -47,6 +47,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {28, 5, 1, 92, -1},
     {29, 3, 0, 69, 12688},
     {30, 2, 1, 102, -1},
+    {31, 4, 0, 92, 12691},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
