@@ -48,6 +48,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {29, 3, 0, 69, 12688},
     {30, 2, 1, 102, -1},
     {31, 4, 0, 92, 12691},
+    {32, 2, 0, 46, 12695},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
