@@ -49,6 +49,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {30, 2, 1, 102, -1},
     {31, 4, 0, 92, 12691},
     {32, 2, 0, 46, 12695},
+    {33, 2, 1, 102, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
