@@ -50,6 +50,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {31, 4, 0, 92, 12691},
     {32, 2, 0, 46, 12695},
     {33, 2, 1, 102, -1},
+    {34, 2, 1, 101, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

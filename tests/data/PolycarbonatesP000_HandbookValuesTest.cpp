@@ -282,6 +282,8 @@ const Case CASES[] = {
     {12696, "Iupilon H-3000VUR", YS, 0, -1, 293.15, 65, 0.08},
     {9415, "Iupilon H-4000", RHO, 0, -1, 293.15, 1.20, 0.01},
     {9415, "Iupilon H-4000", E, 0, -1, 296.15, 2.35, 0.05},
+    {9418, "Iupilon S-1000", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {9418, "Iupilon S-1000", YS, 0, 2, 296.15, 65, 0.08},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -321,7 +323,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(214, checked);
+  EXPECT_EQ(216, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
