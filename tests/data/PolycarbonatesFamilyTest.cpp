@@ -41,6 +41,16 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {22, 4, 0, 79, 13629},
     {23, 5, 1, 85, 13634},
     {24, 3, 1, 19, 13784},
+    {25, 2, 1, 96, -1},
+    {26, 4, 0, 92, 12669},
+    {27, 5, 1, 92, 12673},
+    {28, 5, 1, 92, -1},
+    {29, 3, 0, 69, 12688},
+    {30, 2, 1, 102, -1},
+    {31, 4, 0, 92, 12691},
+    {32, 2, 0, 46, 12695},
+    {33, 2, 1, 102, -1},
+    {34, 2, 1, 101, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -52,14 +62,19 @@ TEST(PolycarbonatesFamily, TheLandedClassesAreTheRegisteredOnes) {
 // The generic polymer type of the PC+ASA blends, named after their ASA.
 constexpr int PC_ASA_BLEND = 4;
 
-// Every record is tagged "C"; a separator carries nothing else, and every
-// material names a polycarbonate type (or, for a PC+ASA blend, the ASA
-// type) and a composition without a molecular weight.
+// Every material is tagged "C", every separator "C" or, in the Iupilon
+// grades, "C H"; a separator carries nothing else, and every material names
+// a polycarbonate type (or, for a PC+ASA blend, the ASA type) and a
+// composition without a molecular weight.
 TEST(PolycarbonatesFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
                                             [](const Material& r, bool separator) {
-                                              EXPECT_EQ("C", str(r.getElementFamily()));
-                                              if (separator) return;
+                                              const std::string family = str(r.getElementFamily());
+                                              if (separator) {
+                                                EXPECT_TRUE(family == "C" || family == "C H") << family;
+                                                return;
+                                              }
+                                              EXPECT_EQ("C", family);
                                               const int type = (int)r.getGenericPolymerType();
                                               EXPECT_TRUE((type >= 45 && type <= 49) || type == PC_ASA_BLEND) << type;
                                               EXPECT_FALSE(str(r.getComposition()).empty());

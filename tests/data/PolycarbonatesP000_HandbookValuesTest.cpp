@@ -36,7 +36,8 @@ const HandbookCheck::Family& grades() {
 // W/m-K and diffusivity 1.4-1.5e-3 cm2/s at 23 C; specific heat 1.17-1.22
 // J/g-K at 23 C, about 1.45 at 100 C and 1.85-1.95 in the melt at 200 C; E
 // 2.3-2.4 GPa, Poisson's ratio 0.37-0.38, yield strength 60-70 MPa (the
-// high-temperature grades at the top), expansion 6.5-7e-5 1/K; permittivity
+// high-temperature grades at the top) and 45-50 MPa at 80 C, tensile strength
+// 60-70 MPa, expansion 6.5-7e-5 1/K; permittivity
 // 2.9-3.0 at 100 Hz; total emittance about 0.9; refractive index 1.584-1.586
 // at 589 nm; the high-temperature grades 1.15-1.18 g/cm3, their solid's specific
 // volume the reciprocal; the highest-temperature grades 1.13 g/cm3 with yield
@@ -250,6 +251,39 @@ const Case CASES[] = {
     {9972, "Iupilon 7025A", RHO, 0, -1, 293.15, 1.20, 0.01},
     {9972, "Iupilon 7025A", DK, 0, 0, 100, 3.0, 0.07},
     {9972, "Iupilon 7025A", RI, 0, 0, 589.26, 1.585, 0.006},
+    {9413, "Iupilon E-2000", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {9413, "Iupilon E-2000", CP, 0, -1, 296, 0.286, 0.03},
+    {9413, "Iupilon E-2000", E, 0, -1, 296.15, 2.35, 0.05},
+    {9413, "Iupilon E-2000", NU, 0, -1, 296, 0.375, 0.03},
+    {9413, "Iupilon E-2000", YS, 0, 2, 296.15, 65, 0.08},
+    {9413, "Iupilon E-2000", YS, 0, 2, 353.15, 47, 0.1},
+    {9413, "Iupilon E-2000", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {9413, "Iupilon E-2000", DK, 0, 0, 100, 3.0, 0.05},
+    {9413, "Iupilon E-2000", SV, 0, -1, 300, 0.8333, 0.015},
+    {9413, "Iupilon E-2000", UTS, 0, 3, 296.15, 65, 0.12},
+    {12669, "Iupilon E-2000R", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {12669, "Iupilon E-2000R", E, 0, -1, 293.15, 2.35, 0.05},
+    {12669, "Iupilon E-2000R", YS, 0, -1, 293.15, 65, 0.08},
+    {12669, "Iupilon E-2000R", DK, 0, 0, 100, 3.0, 0.05},
+    {12675, "Iupilon E-2001", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {12675, "Iupilon E-2001", E, 0, -1, 293.15, 2.35, 0.05},
+    {12676, "Iupilon E-2001R", YS, 0, -1, 293.15, 65, 0.08},
+    {9973, "Iupilon H-2000", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {9973, "Iupilon H-2000", YS, 0, -1, 293.15, 65, 0.08},
+    {12687, "Iupilon H-2000UR", E, 0, -1, 293.15, 2.35, 0.05},
+    {12687, "Iupilon H-2000UR", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {12688, "Iupilon H-2000V", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {12690, "Iupilon H-2000VUR", YS, 0, -1, 293.15, 65, 0.08},
+    {9414, "Iupilon H-3000", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {9414, "Iupilon H-3000", E, 0, -1, 296.15, 2.35, 0.05},
+    {9414, "Iupilon H-3000", YS, 0, 2, 353.15, 47, 0.1},
+    {12691, "Iupilon H-3000R", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {12694, "Iupilon H-3000V", E, 0, -1, 293.15, 2.35, 0.05},
+    {12696, "Iupilon H-3000VUR", YS, 0, -1, 293.15, 65, 0.08},
+    {9415, "Iupilon H-4000", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {9415, "Iupilon H-4000", E, 0, -1, 296.15, 2.35, 0.05},
+    {9418, "Iupilon S-1000", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {9418, "Iupilon S-1000", YS, 0, 2, 296.15, 65, 0.08},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -272,6 +306,15 @@ const Case CASES[] = {
     // So does Bayblend T85 XF's at 240 C, 357 Pa-s at 1000 1/s against about
     // 250.
     {13625, "Bayblend T85 XF", ETA, 1, 0, 1000, 250, 0.3, Source::QUOTED},
+    // The curves Mitsubishi gives for all basic Iupilon grades read 0.235
+    // W/m-K and 1.66e-3 cm2/s at 23 C, above the 0.19-0.21 W/m-K and 1.4-1.5e-3
+    // cm2/s of polycarbonate.
+    {9413, "Iupilon E-2000", K, 0, -1, 296, 0.0020, 0.08, Source::QUOTED},
+    {9413, "Iupilon E-2000", DIF, 0, -1, 296, 1.45e-3, 0.08, Source::QUOTED},
+    // Iupilon H-3000's melt, of a melt flow rate of 30 g/10 min, reads 17 Pa-s
+    // at 1000 1/s and 280 C, against the 150-250 Pa-s of such a
+    // polycarbonate, and a tenth of its own Newtonian viscosity.
+    {9414, "Iupilon H-3000", ETA, 1, 1, 1000, 200, 0.5, Source::QUOTED},
 };
 
 }  // namespace
@@ -280,7 +323,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(183, checked);
+  EXPECT_EQ(216, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -64,6 +64,15 @@ inline double valueOf(const Polycarbonates& run, long uid, int property, int pha
   return valueAt(run.at(uid, property, phase, orientation), property, x);
 }
 
+/// Expects the resistivity pair of a grade (phase 0, at `orientation`, -1 at
+/// phase level) to give the resistivity and its reciprocal.
+inline void expectResistivityPair(const Polycarbonates& run, long uid, int orientation, double resistivity) {
+  using P = DefinePropNames;
+  EXPECT_NEAR(resistivity, valueOf(run, uid, P::ELECTRICAL_RESISTIVITY, 0, orientation, 293.15), 1e-6 * resistivity);
+  EXPECT_NEAR(1 / resistivity, valueOf(run, uid, P::ELECTRICAL_CONDUCTIVITY, 0, orientation, 293.15),
+              1e-6 / resistivity);
+}
+
 /// The resistivity and the dielectric values a data sheet states for a grade.
 struct DataSheetElectrical {
   long uid;
@@ -76,8 +85,7 @@ struct DataSheetElectrical {
 inline void expectDataSheetElectrical(const Polycarbonates& run, const DataSheetElectrical& g) {
   using P = DefinePropNames;
   SCOPED_TRACE(g.uid);
-  EXPECT_NEAR(g.resistivity, valueOf(run, g.uid, P::ELECTRICAL_RESISTIVITY, 0, 0, 293.15), 1e-6 * g.resistivity);
-  EXPECT_NEAR(1 / g.resistivity, valueOf(run, g.uid, P::ELECTRICAL_CONDUCTIVITY, 0, 0, 293.15), 1e-6 / g.resistivity);
+  expectResistivityPair(run, g.uid, 0, g.resistivity);
   EXPECT_NEAR(g.dk100, valueOf(run, g.uid, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 100), 1e-8);
   EXPECT_NEAR(g.dk1M, valueOf(run, g.uid, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 1e6), 1e-8);
   EXPECT_NEAR(g.df100, valueOf(run, g.uid, P::DISSIPATION_FACTOR, 0, 0, 100), 1e-9);
@@ -177,6 +185,19 @@ inline void expectSetsOf(const Material& a, const Material& b, const std::vector
   });
 }
 
+/// Expects `b` to be a grade of the data sheet of `a`: the same other names,
+/// composition, material note, glass transition and polymer type, and the
+/// same data sets (expectSetsOf).
+inline void expectSameDataSheet(const Material& a, const Material& b) {
+  SCOPED_TRACE(b.getUniqueID());
+  EXPECT_EQ(str(a.getOtherNames()), str(b.getOtherNames()));
+  EXPECT_EQ(str(a.getComposition()), str(b.getComposition()));
+  EXPECT_EQ(str(a.getMaterialNote()), str(b.getMaterialNote()));
+  EXPECT_EQ(a.getTg(), b.getTg());
+  EXPECT_EQ((int)a.getGenericPolymerType(), (int)b.getGenericPolymerType());
+  expectSetsOf(a, b);
+}
+
 /// A two-segment curve at 23 C (phase 0, orientation 0) with its stated
 /// stresses at the inner breakpoint and at the end.
 struct StatedCurve {
@@ -246,8 +267,10 @@ struct Isobar {
 
 /// Expects the isobars of `uid`, one phase each in rising pressure, to carry
 /// their pressure, give their stated volumes within 5e-6 cm3/g, meet at their
-/// breakpoints within 5e-6, grow with temperature and shrink with pressure.
-inline void expectIsobars(const Polycarbonates& run, long uid, const std::vector<Isobar>& isobars) {
+/// breakpoints within `joins` (cm3/g), grow with temperature and shrink with
+/// pressure.
+inline void expectIsobars(const Polycarbonates& run, long uid, const std::vector<Isobar>& isobars,
+                          double joins = 5e-6) {
   using P = DefinePropNames;
   for (size_t k = 0; k < isobars.size(); ++k) {
     const BlockOfData& d = run.at(uid, P::SPECIFIC_VOLUME, (int)k);
@@ -258,7 +281,7 @@ inline void expectIsobars(const Polycarbonates& run, long uid, const std::vector
     for (int s = 1; s < d.getNumOfEqu(); ++s) {
       const double x = d.getTemperature(s);
       EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(s - 1), x), DataTest::polynomialValue(d.getEquation(s), x),
-                  5e-6);
+                  joins);
     }
     const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
     for (double t = lo; t + 2 <= hi; t += 2) {
@@ -270,13 +293,13 @@ inline void expectIsobars(const Polycarbonates& run, long uid, const std::vector
   }
 }
 
-/// Expects a data-sheet grade's expansion: in each orientation (parallel 0,
-/// transverse 1, weighted average 2) dL/L = a (T - 293) with the mean
-/// coefficient and the coefficient a, from 293 to 328.16 K (to 1e-10, as
-/// the intercept 293 a is printed with eight decimals); the weighted average
-/// (a0 + 2 a1) / 3; the density line within `tolerance` of
-/// density / (1 + a2 (T - 293))^3.
-inline void expectDataSheetExpansion(const Polycarbonates& run, long uid, double density, double tolerance) {
+/// Expects a grade's expansion from `lo` to `hi` K: in each orientation
+/// (parallel 0, transverse 1, weighted average 2) dL/L = a (T - 293) with
+/// the mean coefficient and the coefficient a (to 1e-10, as the intercept
+/// 293 a is printed with eight decimals); the weighted average (a0 + 2 a1) /
+/// 3; the density line within `tolerance` of density / (1 + a2 (T - 293))^3.
+inline void expectExpansionTriple(const Polycarbonates& run, long uid, double density, double tolerance, double lo,
+                                  double hi) {
   using P = DefinePropNames;
   SCOPED_TRACE(uid);
   double a[3];
@@ -284,19 +307,66 @@ inline void expectDataSheetExpansion(const Polycarbonates& run, long uid, double
     a[o] = valueOf(run, uid, P::MTE, 0, o, 300);
     for (int p : {(int)P::DL_L, (int)P::MTE, (int)P::CTE}) {
       const BlockOfData& d = run.at(uid, p, 0, o);
-      EXPECT_EQ(293.0, d.getTemperature(0));
-      EXPECT_EQ(328.16, d.getTemperature(1));
+      EXPECT_EQ(lo, d.getTemperature(0));
+      EXPECT_EQ(hi, d.getTemperature(1));
     }
-    for (double t = 293; t <= 328.16; t += 5) {
+    for (double t = lo; t <= hi; t += 5) {
       EXPECT_NEAR(a[o] * (t - 293), valueOf(run, uid, P::DL_L, 0, o, t), 1e-10) << t;
       EXPECT_NEAR(a[o], valueOf(run, uid, P::CTE, 0, o, t), 1e-15) << t;
     }
   }
   EXPECT_NEAR((a[0] + 2 * a[1]) / 3, a[2], 1e-13);
-  for (double t = 293; t <= 328.16; t += 5) {
+  for (double t = lo; t <= hi; t += 5) {
     const double d = 1 + a[2] * (t - 293);
     EXPECT_NEAR(density / (d * d * d), valueOf(run, uid, P::DENSITY, 0, -1, t), tolerance) << t;
   }
+}
+
+/// The same for a data-sheet grade of the first supplier, from 293 to
+/// 328.16 K.
+inline void expectDataSheetExpansion(const Polycarbonates& run, long uid, double density, double tolerance) {
+  expectExpansionTriple(run, uid, density, tolerance, 293, 328.16);
+}
+
+/// An Iupilon grade's data-sheet values: its volume resistivity (ohm-m), its
+/// permittivity (the same at every frequency), its dissipation factors at
+/// 100 Hz and 1 MHz and its room-temperature density (g/cm3).
+struct IupilonDataSheet {
+  long uid;
+  double resistivity, dk, df100, df1M, density;
+};
+
+/// Expects the grade's phase-level resistivity pair to give the resistivity
+/// and its reciprocal, the conductivity's note alone saying so; its
+/// permittivity to be flat and its dissipation factor to run through its two
+/// values, rising between them; and its expansion and density from 248 to
+/// 373.16 K (expectExpansionTriple, to 1e-4 of the density).
+inline void expectIupilonDataSheet(const Polycarbonates& run, const IupilonDataSheet& g) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(g.uid);
+  const std::string reciprocal = "calculated as the reciprocal of the resistivity";
+  expectResistivityPair(run, g.uid, -1, g.resistivity);
+  EXPECT_EQ(std::string::npos, str(run.at(g.uid, P::ELECTRICAL_RESISTIVITY, 0).getNote()).find(reciprocal));
+  EXPECT_NE(std::string::npos, str(run.at(g.uid, P::ELECTRICAL_CONDUCTIVITY, 0).getNote()).find(reciprocal));
+  double last = 0;
+  for (double f = 100; f <= 1e6 * 1.001; f *= 10) {
+    EXPECT_NEAR(g.dk, valueOf(run, g.uid, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, f), 1e-8) << f;
+    const double df = valueOf(run, g.uid, P::DISSIPATION_FACTOR, 0, 0, f);
+    EXPECT_GT(df, last) << f;
+    last = df;
+  }
+  EXPECT_NEAR(g.df100, valueOf(run, g.uid, P::DISSIPATION_FACTOR, 0, 0, 100), 1e-3 * g.df100);
+  EXPECT_NEAR(g.df1M, valueOf(run, g.uid, P::DISSIPATION_FACTOR, 0, 0, 1e6), 1e-3 * g.df1M);
+  expectExpansionTriple(run, g.uid, g.density, 1e-4 * g.density, 248, 373.16);
+}
+
+/// Expects the grade's phase-level shear and bulk moduli to be E / (2 (1 +
+/// v)) and E / (3 (1 - 2 v)) of the modulus `e` (GPa) and its Poisson's ratio.
+inline void expectModuliFromEAndV(const Polycarbonates& run, long uid, double e) {
+  using P = DefinePropNames;
+  const double v = valueOf(run, uid, P::POISSONS_RATIO, 0, -1, 293.15);
+  EXPECT_NEAR(e / (2 * (1 + v)), valueOf(run, uid, P::SHEAR_MODULUS, 0, -1, 293.15), 1e-6) << uid;
+  EXPECT_NEAR(e / (3 * (1 - 2 * v)), valueOf(run, uid, P::BULK_MODULUS, 0, -1, 293.15), 1e-6) << uid;
 }
 
 /// A data-sheet grade of a run: its room-temperature density (g/cm3),
