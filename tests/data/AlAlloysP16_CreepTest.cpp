@@ -36,8 +36,8 @@ const Block BLOCKS[] = {{0, 3, 1, {-1, -1, -1, -1}}, {3, 4, 2, {2, 2, 2, 2}},  {
 }  // namespace
 
 TEST(AlAlloysP16Creep, SetsAndKeys) {
-  const AlAlloysTest::PropertySets rows[] = {{CS, 304}, {IC, 559}};
-  EXPECT_EQ(863, AlAlloysTest::expectSetsPerProperty(alloy(), rows));
+  const AlAlloysTest::PropertySets rows[] = {{CS, 316}, {IC, 572}};
+  EXPECT_EQ(888, AlAlloysTest::expectSetsPerProperty(alloy(), rows));
   EXPECT_EQ("40|30|0|0", str(set(CS, 0, 0).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("40|30|3|2", str(set(CS, 3, 2).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("40|39|0|4", str(set(IC, 0, 4).getDatasetUniqueIdentifierStr()));
@@ -268,6 +268,57 @@ TEST(AlAlloysP16Creep, T81SheetAndT851Plate) {
   EXPECT_EQ(3, set(IC, 64, 3).getNumOfEqu());
   EXPECT_NE(std::string::npos, str(set(IC, 64, 3).note).find("EE(2^-3)EE"));
   EXPECT_EQ("10,000 h", str(DataTest::orientationLabel(alloy(), IC, 61, 5)));
+}
+
+// T8511 extrusions: every creep strength lies below the temper's rupture
+// strength and on its level's master curve inside that curve's range; the
+// isochronous curves pass through the creep strengths of their temperature
+// and time (at 450 F through the master curves) and the quoted 1,000 h curve
+// at 400 F through those of 1,000 h.
+TEST(AlAlloysP16Creep, T8511Extrusions) {
+  const double hours[] = {0.1, 1, 10, 30, 100, 300, 1000};
+  for (int l = 0; l < 4; ++l) {
+    const BlockOfData& master = set(CS, 35 + l, 2);
+    EXPECT_EQ(0.0, master.getRefTemperatureK());
+    EXPECT_EQ(LEVELS[l], master.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    for (int o = 0; o < 2; ++o) {
+      const BlockOfData& d = set(CS, 35 + l, o);
+      EXPECT_EQ(1000.0, d.getTemperature(1));
+      for (double t : hours) {
+        EXPECT_LT(valueAt(d, CS, t) * 1.1, valueAt(set(SR, 9, o), SR, t)) << l << "|" << o << " at " << t;
+        const double lmp = LarsonMillerCheck::parameter(d.getRefTemperatureK(), master.getLMP_Constant(), t);
+        if (lmp <= master.getTemperature(1)) {
+          EXPECT_NEAR(1.0, valueAt(d, CS, t) / valueAt(master, CS, lmp), l == 0 && o == 0 ? 0.02 : 0.002)
+              << l << "|" << o << " at " << t;
+        }
+      }
+    }
+  }
+  const int times[] = {7, 4, 2};
+  for (int q = 65; q <= 67; ++q) {
+    ASSERT_EQ(times[q - 65], AlAlloysTest::orientations(alloy(), IC, q)) << q;
+    for (int k = 0; k < times[q - 65]; ++k) {
+      const BlockOfData& d = set(IC, q, k);
+      EXPECT_EQ(hours[k], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(0.0, valueAt(d, IC, 0.0));
+      EXPECT_NE(std::string::npos, str(d.note).find("Larson-Miller")) << q;
+      for (int l = 0; l < 4; ++l) {
+        double expected = 0;
+        if (q == 66) {
+          const BlockOfData& m = set(CS, 35 + l, 2);
+          expected =
+              valueAt(m, CS, LarsonMillerCheck::parameter(d.getRefTemperatureK(), m.getLMP_Constant(), hours[k]));
+        } else {
+          expected = valueAt(set(CS, 35 + l, q == 65 ? 0 : 1), CS, hours[k]);
+        }
+        EXPECT_NEAR(1.0, valueAt(d, IC, LEVELS[l] / 100) / expected, q == 65 && k == 6 ? 0.005 : 1e-6)
+            << q << "|" << k << "|" << l;
+      }
+    }
+  }
+  EXPECT_EQ("40|30|35|2", str(set(CS, 35, 2).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ("40|39|65|6", str(set(IC, 65, 6).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ("1,000 h", str(DataTest::orientationLabel(alloy(), IC, 65, 6)));
 }
 
 // The minimum creep rates of T6 rod and sheet: the measured points as given,
