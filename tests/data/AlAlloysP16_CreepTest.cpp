@@ -36,8 +36,8 @@ const Block BLOCKS[] = {{0, 3, 1, {-1, -1, -1, -1}}, {3, 4, 2, {2, 2, 2, 2}},  {
 }  // namespace
 
 TEST(AlAlloysP16Creep, SetsAndKeys) {
-  const AlAlloysTest::PropertySets rows[] = {{CS, 304}, {IC, 559}};
-  EXPECT_EQ(863, AlAlloysTest::expectSetsPerProperty(alloy(), rows));
+  const AlAlloysTest::PropertySets rows[] = {{CS, 328}, {IC, 588}};
+  EXPECT_EQ(916, AlAlloysTest::expectSetsPerProperty(alloy(), rows));
   EXPECT_EQ("40|30|0|0", str(set(CS, 0, 0).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("40|30|3|2", str(set(CS, 3, 2).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("40|39|0|4", str(set(IC, 0, 4).getDatasetUniqueIdentifierStr()));
@@ -268,6 +268,67 @@ TEST(AlAlloysP16Creep, T81SheetAndT851Plate) {
   EXPECT_EQ(3, set(IC, 64, 3).getNumOfEqu());
   EXPECT_NE(std::string::npos, str(set(IC, 64, 3).note).find("EE(2^-3)EE"));
   EXPECT_EQ("10,000 h", str(DataTest::orientationLabel(alloy(), IC, 61, 5)));
+}
+
+// T8511 extrusions and T852 forgings: every creep strength lies well below
+// the rupture strength of its temper and on its level's master curve inside
+// that curve's range; the isochronous curves pass through the creep
+// strengths of their temperature and time (at 450 F through the master
+// curves), the quoted 1,000 h curve of the extrusions at 400 F through those
+// of 1,000 h.
+struct T8Block {
+  int creepPhase, rupturePhase, isochronousPhase, times[3];
+};
+const T8Block T8_BLOCKS[] = {{35, 9, 65, {7, 4, 2}}, {39, 10, 68, {7, 5, 4}}};
+
+TEST(AlAlloysP16Creep, T8511ExtrusionsAndT852Forgings) {
+  const double hours[] = {0.1, 1, 10, 30, 100, 300, 1000};
+  for (const T8Block& b : T8_BLOCKS) {
+    for (int l = 0; l < 4; ++l) {
+      const BlockOfData& master = set(CS, b.creepPhase + l, 2);
+      EXPECT_EQ(0.0, master.getRefTemperatureK());
+      EXPECT_EQ(LEVELS[l], master.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      for (int o = 0; o < 2; ++o) {
+        const BlockOfData& d = set(CS, b.creepPhase + l, o);
+        EXPECT_EQ(1000.0, d.getTemperature(1));
+        for (double t : hours) {
+          const double v = valueAt(d, CS, t);
+          EXPECT_LT(v * 1.1, valueAt(set(SR, b.rupturePhase, o), SR, t)) << b.creepPhase + l << "|" << o << " at " << t;
+          if (l > 0) {
+            EXPECT_GT(v, 1.03 * valueAt(set(CS, b.creepPhase + l - 1, o), CS, t)) << b.creepPhase + l << "|" << o;
+          }
+          const double lmp = LarsonMillerCheck::parameter(d.getRefTemperatureK(), master.getLMP_Constant(), t);
+          if (lmp <= master.getTemperature(1)) {
+            const double tolerance = b.creepPhase == 35 && l == 0 && o == 0 ? 0.02 : 0.006;  // the quoted curve
+            EXPECT_NEAR(1.0, v / valueAt(master, CS, lmp), tolerance) << b.creepPhase + l << "|" << o << " at " << t;
+          }
+        }
+      }
+    }
+    for (int i = 0; i < 3; ++i) {
+      const int q = b.isochronousPhase + i;
+      ASSERT_EQ(b.times[i], AlAlloysTest::orientations(alloy(), IC, q)) << q;
+      for (int k = 0; k < b.times[i]; ++k) {
+        const BlockOfData& d = set(IC, q, k);
+        EXPECT_EQ(hours[k], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+        EXPECT_EQ(0.0, valueAt(d, IC, 0.0));
+        EXPECT_NE(std::string::npos, str(d.note).find("Larson-Miller")) << q;
+        for (int l = 0; l < 4; ++l) {
+          const BlockOfData& m = set(CS, b.creepPhase + l, 2);
+          const double expected =
+              i == 1
+                  ? valueAt(m, CS, LarsonMillerCheck::parameter(d.getRefTemperatureK(), m.getLMP_Constant(), hours[k]))
+                  : valueAt(set(CS, b.creepPhase + l, i / 2), CS, hours[k]);
+          EXPECT_NEAR(1.0, valueAt(d, IC, LEVELS[l] / 100) / expected, q == 65 && k == 6 ? 0.005 : 1e-6)
+              << q << "|" << k << "|" << l;
+        }
+      }
+    }
+  }
+  EXPECT_EQ("40|30|35|2", str(set(CS, 35, 2).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ("40|39|65|6", str(set(IC, 65, 6).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ("1,000 h", str(DataTest::orientationLabel(alloy(), IC, 65, 6)));
+  EXPECT_EQ("T852 temper, forgings, ", str(set(IC, 70, 3).note).substr(0, 23));
 }
 
 // The minimum creep rates of T6 rod and sheet: the measured points as given,

@@ -26,7 +26,7 @@ constexpr int SR = DefinePropNames::STRESS_RUPTURE, FSN = DefinePropNames::FATIG
 // strengths O 175 / 75 MPa, T37 395 / 315, T62 415 / 290, T81 and T851
 // 455 / 350, T8511 440 / 330; T851 after 10,000 h 370 MPa at 150 C and about
 // 160 at 315 C; 2219-T851 plate at 20 K 660 MPa; 1000 h rupture strength of
-// the T8 tempers about 200 MPa at 300 F and 31 MPa at 600 F.  The T62 resistivity the
+// the T8 tempers about 200 MPa at 300 F, 175 at 400 F (T8511, T852) and 31 MPa at 600 F.  The T62 resistivity the
 // source states is 5.23e-8 ohm-m, 33% IACS.
 const Case CASES[] = {
     {40, "2219", RHO, 0, -1, 293, 2.84, 0.01},
@@ -54,6 +54,8 @@ const Case CASES[] = {
     {40, "2219", UTS, 0, 2, 588, 160.0, 0.1},
     {40, "2219", UTS, 0, 2, 20, 660.0, 0.02},
     {40, "2219", SR, 8, 2, 1000, 200.0, 0.15},
+    {40, "2219", SR, 9, 0, 1000, 175.0, 0.15},
+    {40, "2219", SR, 10, 0, 1000, 175.0, 0.15},
     {40, "2219", SR, 1, 5, 1000, 31.0, 0.1},
 };
 

@@ -20,7 +20,7 @@ TEST(AlAlloysP16, RecordAndSets) {
   const char* composition =
       "bal. Al, (5.8-6.8) Cu, 0.3 Fe, 0.2 Si, (0.2-0.4) Mn, 0.02 Mg, 0.1 Zn, (0.05-0.15) V, (0.1-0.25) Zr, "
       "(0.02-0.1) Ti (wt %)";
-  expectRecord(alloy(), {UID, "2219", {{0, "A92219"}, {2, "AlCu6Mn"}}, "", composition, 816.15, 916.15, 1044});
+  expectRecord(alloy(), {UID, "2219", {{0, "A92219"}, {2, "AlCu6Mn"}}, "", composition, 816.15, 916.15, 1097});
   const PropertySets rows[] = {{RES, 2}, {SIG, 2}, {DLL, 1}, {CTE, 1}, {RHO, 1}, {MTE, 1}, {K, 3},  {CP, 1}, {DIF, 2},
                                {E, 1},   {G, 1},   {NU, 1},  {B, 1},   {UTS, 7}, {YS, 7},  {EL, 1}, {CYS, 1}};
   EXPECT_EQ(34, expectSetsPerProperty(alloy(), rows));
