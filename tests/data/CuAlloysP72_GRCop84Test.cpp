@@ -24,6 +24,11 @@ namespace {
 const long GRCOP = 815;
 const Coppers run(72, 72);
 
+// The creep strains of the creep-strength phases of each condition (%) and
+// the constants of their master curves, as-extruded and warm rolled plate.
+const double STRAIN[] = {0.5, 1, 1.5, 2, 3, 4, 5};
+const double LMP_C[] = {15.5, 15.5, 15, 15, 15, 14.5, 14.5, 16.5, 16, 16, 15.5, 15.5, 15.5, 15.5};
+
 // The tensile tests' strain rate, 0.005 per minute.
 const double TENSILE_RATE = 8.333333333333333e-05;
 
@@ -39,7 +44,7 @@ std::string brazingCycle(const BlockOfData& d) {
 TEST(CuAlloysP72, AppendsGRCop84) {
   expectAppends({72, 1, 0, GRCOP}, 420);
   expectRecordIds(run, {GRCOP});
-  expectRecordCounts(run, {{GRCOP, 39, 0}});
+  expectRecordCounts(run, {{GRCOP, 95, 0}});
   const std::map<int, int> sets = {
       {DP::DL_L, 1},
       {DP::CTE, 1},
@@ -56,6 +61,7 @@ TEST(CuAlloysP72, AppendsGRCop84) {
       {DP::STRESS_RUPTURE, 4},
       {DP::FATIGUE_E_N_CURVE, 9},
       {DP::FATIGUE_S_N_CURVE, 3},
+      {DP::CREEP_STRENGTH, 56},
   };
   EXPECT_EQ(sets, perProperty(run.byId(GRCOP)));
   EXPECT_EQ("GRCop-84", str(run.byId(GRCOP).getFullName()));
@@ -162,4 +168,40 @@ TEST(CuAlloysP72, FatigueBeforeAndAfterBrazing) {
   EXPECT_EQ(0u, str(run.at(GRCOP, EN, 1, 2).note).find("axial fatigue at in argon of extruded material plus"));
   EXPECT_EQ(0u, str(run.at(GRCOP, EN, 1, 1).note).find("axial fatigue in argon of extruded material plus"));
   EXPECT_EQ("tested at $$400C$$, R = -1, axial, plastic strain range", run.orientationLabel(GRCOP, EN, 0, 4));
+}
+
+// Each creep strain s is reached at the minimum creep rate, so its curve at
+// each temperature is the 0.5% curve of its condition at t x 0.5 / s and
+// its times end at about s / 0.5 times the 0.5% curve's (the source's 90 h
+// and 95 h mended to 9 h and 9.5 h); each strain's master curve follows its
+// three temperatures within its 5% spread, and the 5% masters hold the
+// 0.5% masters' segments with constants of their own.
+TEST(CuAlloysP72, CreepStrengthOnMasterCurves) {
+  const int CS = DP::CREEP_STRENGTH;
+  for (int p = 0; p < 14; ++p) {
+    const int half = p < 7 ? 0 : 7;
+    const double s = STRAIN[p - half];
+    SCOPED_TRACE(testing::Message() << "phase " << p << ", " << s << "%");
+    const BlockOfData& master = run.at(GRCOP, CS, p, 3);
+    ElementTest::expectLmp(&master, run.orientation(GRCOP, CS, p, 3), {LMP_C[p], 773, 1074, 5});
+    EXPECT_EQ(0, master.getRefTemperatureK());
+    EXPECT_EQ(6, master.getEquationType());
+    expectExtras(master, s, 1e10, 1.0);
+    expectMasterFollowsTests(run, GRCOP, CS, p, 3, LMP_C[p], 0.05, 12);
+    for (int o = 0; o < 3; ++o) {
+      const BlockOfData& d = run.at(GRCOP, CS, p, o);
+      expectExtras(d, s, 1e10, 1.0);
+      EXPECT_EQ(773.15 + 150 * o, d.getRefTemperatureK()) << o;
+      EXPECT_EQ(7, d.getEquationType()) << o;
+      const double last = run.at(GRCOP, CS, half, o).getTemperature(1) * s / 0.5;
+      EXPECT_NEAR(last, d.getTemperature(1), 0.15 * last) << o;
+      for (double h = d.getTemperature(0); h <= d.getTemperature(1); h *= 1.5) {
+        const double atHalf = run.value(GRCOP, CS, half, o, h * 0.5 / s);
+        EXPECT_NEAR(atHalf, run.value(GRCOP, CS, p, o, h), 1e-6 * atHalf) << o << " at " << h << " h";
+      }
+    }
+  }
+  expectSameSegments(run.at(GRCOP, CS, 0, 3), run.at(GRCOP, CS, 6, 3));
+  expectSameSegments(run.at(GRCOP, CS, 7, 3), run.at(GRCOP, CS, 13, 3));
+  EXPECT_EQ("1.5% creep strain, warm rolled plate", run.phaseLabel(GRCOP, CS, 9));
 }
