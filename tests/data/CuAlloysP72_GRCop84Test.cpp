@@ -6,15 +6,18 @@
 // temperature, before and after brazing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 
 #include "catalog/DefinePropNames.h"
+#include "data/CuAlloysGRCop_Support.h"
 #include "data/CuAlloysP0x_Support.h"
 #include "data/CuAlloysP23_Support.h"
 #include "data/CuAlloysTestSupport.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
+#include "notes/ReferencesNASA.h"
 
 using namespace CuAlloysTest;
 using DP = DefinePropNames;
@@ -28,6 +31,18 @@ const Coppers run(72, 72);
 // the constants of their master curves, as-extruded and warm rolled plate.
 const double STRAIN[] = {0.5, 1, 1.5, 2, 3, 4, 5};
 const double LMP_C[] = {15.5, 15.5, 15, 15, 15, 14.5, 14.5, 16.5, 16, 16, 15.5, 15.5, 15.5, 15.5};
+
+// The stress at creep strain `strain` (0.005 to 0.05) after `hours` at T on
+// the master curve of the condition whose 0.5% phase is `half`, or NAN where
+// the parameter lies off the curve.
+double onMaster(int half, double strain, double T, double hours) {
+  int k = 0;
+  while (std::fabs(ISOCHRONOUS_STRAINS[k] - strain) > 1e-9) ++k;
+  const BlockOfData& m = run.at(GRCOP, DP::CREEP_STRENGTH, half + k, 3);
+  const double P = T * (LMP_C[half + k] + std::log10(hours)) / 1000;
+  if (P < m.getTemperature(0) - 1e-9 || P > m.getTemperature(1) + 1e-9) return NAN;
+  return run.value(GRCOP, DP::CREEP_STRENGTH, half + k, 3, P);
+}
 
 // The tensile tests' strain rate, 0.005 per minute.
 const double TENSILE_RATE = 8.333333333333333e-05;
@@ -44,7 +59,7 @@ std::string brazingCycle(const BlockOfData& d) {
 TEST(CuAlloysP72, AppendsGRCop84) {
   expectAppends({72, 1, 0, GRCOP}, 420);
   expectRecordIds(run, {GRCOP});
-  expectRecordCounts(run, {{GRCOP, 95, 0}});
+  expectRecordCounts(run, {{GRCOP, 212, 0}});
   const std::map<int, int> sets = {
       {DP::DL_L, 1},
       {DP::CTE, 1},
@@ -62,6 +77,7 @@ TEST(CuAlloysP72, AppendsGRCop84) {
       {DP::FATIGUE_E_N_CURVE, 9},
       {DP::FATIGUE_S_N_CURVE, 3},
       {DP::CREEP_STRENGTH, 56},
+      {DP::ISOCHRONOUS_CREEP, 117},
   };
   EXPECT_EQ(sets, perProperty(run.byId(GRCOP)));
   EXPECT_EQ("GRCop-84", str(run.byId(GRCOP).getFullName()));
@@ -204,4 +220,60 @@ TEST(CuAlloysP72, CreepStrengthOnMasterCurves) {
   expectSameSegments(run.at(GRCOP, CS, 0, 3), run.at(GRCOP, CS, 6, 3));
   expectSameSegments(run.at(GRCOP, CS, 7, 3), run.at(GRCOP, CS, 13, 3));
   EXPECT_EQ("1.5% creep strain, warm rolled plate", run.phaseLabel(GRCOP, CS, 9));
+}
+
+// Each isochronous curve at its temperature and time runs through the
+// stress of every creep strain of its breakpoints (and 0.03 and 0.04 inside
+// the last segment) as that strain's master curve gives it, within 0.5%
+// (within 8% for the source's two quartic curves), from zero stress,
+// rising with strain and falling with time and temperature; it ends at the largest strain
+// whose parameter lies on its master curve.  Labels, notes and extras
+// follow the time.
+TEST(CuAlloysP72, IsochronousCreepFromTheMasterCurves) {
+  const int IC = DP::ISOCHRONOUS_CREEP;
+  int sets = 0;
+  for (int q = 0; q < 14; ++q) {
+    const int half = q < 7 ? 0 : 7;
+    const double T = 773.15 + 50 * (q - half);
+    const std::string cond = q < 7 ? "as-extruded" : "warm rolled plate";
+    EXPECT_EQ("tested at $$" + std::to_string(500 + 50 * (q - half)) + "C$$, creep strain, " + cond,
+              run.phaseLabel(GRCOP, IC, q));
+    int previous = -1;
+    for (int o = 0; o < 15; ++o) {
+      SCOPED_TRACE(testing::Message() << "isochronous " << q << "|" << o);
+      const BlockOfData* d = run.find(GRCOP, IC, q, o);
+      if (!d) continue;
+      ++sets;
+      const double h = ISOCHRONOUS_HOURS[o];
+      expectIsochronousTime(run, GRCOP, q, o, *d, T,
+                            q < 7 ? str(ReferencesNASA::GRCop_42_GRCop_84_BASE_NOTE) + ", " : "warm rolled plate, ");
+      const int n = d->getNumOfEqu();
+      const double last = d->getTemperature(n);
+      EXPECT_EQ(0.005, d->getTemperature(1));
+      EXPECT_NEAR(0, run.value(GRCOP, IC, q, o, 0), 1e-9);
+      const bool quartic = n == 2 && last == 0.05;
+      const bool sourcesQuartic = quartic && ((q == 0 && o == 12) || (q == 7 && o == 14));
+      for (double e : ISOCHRONOUS_STRAINS) {
+        const double s = onMaster(half, e, T, h);
+        if (e <= last + 1e-12) {
+          ASSERT_FALSE(std::isnan(s)) << e;
+          EXPECT_NEAR(s, run.value(GRCOP, IC, q, o, e), (sourcesQuartic ? 0.08 : quartic ? 0.04 : 5e-3) * s) << e;
+        } else {
+          EXPECT_TRUE(std::isnan(s)) << e;
+        }
+      }
+      for (double e = 0.0005; e <= last + 1e-12; e += 0.0005)
+        EXPECT_GT(run.value(GRCOP, IC, q, o, e), run.value(GRCOP, IC, q, o, e - 0.0005)) << e;
+      if (previous >= 0) {
+        EXPECT_LT(run.value(GRCOP, IC, q, o, 0.01), run.value(GRCOP, IC, q, previous, 0.01));
+      }
+      if (q > half && run.find(GRCOP, IC, q - 1, o)) {
+        EXPECT_LT(run.value(GRCOP, IC, q, o, 0.005), run.value(GRCOP, IC, q - 1, o, 0.005));
+      }
+      previous = o;
+    }
+  }
+  EXPECT_EQ(117, sets);
+  EXPECT_EQ(nullptr, run.find(GRCOP, IC, 0, 1));
+  EXPECT_EQ(nullptr, run.find(GRCOP, IC, 0, -1));
 }
