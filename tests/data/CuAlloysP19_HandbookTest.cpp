@@ -61,6 +61,7 @@
 #include "data/CuAlloysP70_HandbookTable.h"
 #include "data/CuAlloysP71_HandbookTable.h"
 #include "data/CuAlloysP72_HandbookTable.h"
+#include "data/CuAlloysP73_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -133,6 +134,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP70", rows(CuAlloysP70Handbook::CASES), {}},
       {"zDefineCuAlloysP71", rows(CuAlloysP71Handbook::CASES), rows(CuAlloysP71Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP72", rows(CuAlloysP72Handbook::CASES), rows(CuAlloysP72Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP73", rows(CuAlloysP73Handbook::CASES), {}},
   };
   return a;
 }
