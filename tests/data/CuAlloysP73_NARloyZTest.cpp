@@ -3,13 +3,15 @@
 // and the melt's density and expansion; strength before and after
 // brazing; stress rupture and creep strength on their master curves, the
 // creep strengths related through the time to each strain; fatigue at 20 C
-// and 1000 F.
+// and 1000 F; the isochronous creep curves read from the creep-strength
+// master curves.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
 
 #include "catalog/DefinePropNames.h"
+#include "data/CuAlloysGRCop_Support.h"
 #include "data/CuAlloysP0x_Support.h"
 #include "data/CuAlloysP23_Support.h"
 #include "data/CuAlloysTestSupport.h"
@@ -29,13 +31,22 @@ const Coppers run(73, 73);
 const double STRAIN[] = {0.5, 1, 1.5, 2, 3, 4, 5};
 const double LMP_C[] = {22, 21.5, 21.5, 21, 21, 21, 21};
 
+// The stress at creep strain phase p after `hours` at T on its master curve,
+// or NAN where the parameter lies off the curve.
+double onMaster(int p, double T, double hours) {
+  const BlockOfData& m = run.at(NARLOY, DP::CREEP_STRENGTH, p, 3);
+  const double P = T * (LMP_C[p] + std::log10(hours)) / 1000;
+  if (P < m.getTemperature(0) - 1e-9 || P > m.getTemperature(1) + 1e-9) return NAN;
+  return run.value(NARLOY, DP::CREEP_STRENGTH, p, 3, P);
+}
+
 }  // namespace
 
 TEST(CuAlloysP73, AppendsASeparatorAndNARloyZ) {
   expectAppends({73, 2, 1, -1}, 420);
   expectRecordIds(run, {-1, NARLOY});
   expectSeparatorsAt(run, {0});
-  expectRecordCounts(run, {{NARLOY, 48, 0}});
+  expectRecordCounts(run, {{NARLOY, 120, 0}});
   const std::map<int, int> sets = {
       {DP::DL_L, 2},
       {DP::DENSITY, 2},
@@ -48,6 +59,7 @@ TEST(CuAlloysP73, AppendsASeparatorAndNARloyZ) {
       {DP::STRESS_RUPTURE, 4},
       {DP::FATIGUE_E_N_CURVE, 2},
       {DP::CREEP_STRENGTH, 28},
+      {DP::ISOCHRONOUS_CREEP, 72},
   };
   EXPECT_EQ(sets, perProperty(run.byId(NARLOY)));
   expectIdentity(run.byId(NARLOY), NARLOY, "NARloy-Z", "", "bal. Cu, 3 Ag, 0.5 Zr (wt %)");
@@ -136,4 +148,49 @@ TEST(CuAlloysP73, RuptureCreepAndFatigue) {
   for (int o = 0; o < 2; ++o) expectExtras(run.at(NARLOY, EN, 0, o), -1, 0.002, 1.0);
   EXPECT_EQ((1000 - 32.0) / 1.8 + 273.15, run.at(NARLOY, EN, 0, 1).getRefTemperatureK());
   EXPECT_EQ("tested at $$1000F$$, R = -1, axial, total strain range", run.orientationLabel(NARLOY, EN, 0, 1));
+}
+
+// Each isochronous curve at its temperature and time runs through the
+// stress of each creep strain up to its last breakpoint as that strain's
+// master curve gives it (within 0.5%), from zero stress, rising with strain
+// and falling with time and temperature; labels, notes and extras follow
+// the time.
+TEST(CuAlloysP73, IsochronousCreepFromTheMasterCurves) {
+  const int IC = DP::ISOCHRONOUS_CREEP;
+  const std::string plate =
+      "hot-rolled plate, solution treated at $$1650F$$ for 1 h, water quenched, aged at $$900F$$ for 3 h, air cooled, ";
+  const int perPhase[] = {12, 14, 15, 12, 9, 6, 4};
+  for (int q = 0; q < 7; ++q) {
+    const double T = 773.15 + 50 * q;
+    int sets = 0, previous = -1;
+    for (int o = 0; o < 15; ++o) {
+      SCOPED_TRACE(testing::Message() << "isochronous " << q << "|" << o);
+      const BlockOfData* d = run.find(NARLOY, IC, q, o);
+      if (!d) continue;
+      ++sets;
+      const double h = ISOCHRONOUS_HOURS[o];
+      expectIsochronousTime(run, NARLOY, q, o, *d, T, plate);
+      const int n = d->getNumOfEqu();
+      const double last = d->getTemperature(n);
+      EXPECT_EQ(0.005, d->getTemperature(1));
+      EXPECT_NEAR(0, run.value(NARLOY, IC, q, o, 0), 1e-9);
+      for (int p = 0; p < 7 && ISOCHRONOUS_STRAINS[p] <= last + 1e-12; ++p) {
+        const double s = onMaster(p, T, h);
+        ASSERT_FALSE(std::isnan(s)) << ISOCHRONOUS_STRAINS[p];
+        EXPECT_NEAR(s, run.value(NARLOY, IC, q, o, ISOCHRONOUS_STRAINS[p]), 5e-3 * s) << ISOCHRONOUS_STRAINS[p];
+      }
+      for (double e = 0.0005; e <= last + 1e-12; e += 0.0005)
+        EXPECT_GT(run.value(NARLOY, IC, q, o, e), run.value(NARLOY, IC, q, o, e - 0.0005)) << e;
+      if (previous >= 0) {
+        EXPECT_LT(run.value(NARLOY, IC, q, o, 0.005), run.value(NARLOY, IC, q, previous, 0.005));
+      }
+      if (q > 0 && run.find(NARLOY, IC, q - 1, o)) {
+        EXPECT_LT(run.value(NARLOY, IC, q, o, 0.005), run.value(NARLOY, IC, q - 1, o, 0.005));
+      }
+      previous = o;
+    }
+    EXPECT_EQ(perPhase[q], sets) << q;
+  }
+  EXPECT_EQ("tested at $$500C$$, creep strain, solution annealed & aged", run.phaseLabel(NARLOY, IC, 0));
+  EXPECT_EQ(nullptr, run.find(NARLOY, IC, 0, 2));
 }
