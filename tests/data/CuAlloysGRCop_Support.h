@@ -1,6 +1,7 @@
-// Checks the GRCop alloys' tests share (zDefineCuAlloysP71, P72): the
-// isochronous creep curves' fixed time scale and the way each curve is
-// labelled by its time.  Header only.
+// Checks the tests of the high-heat-flux alloys share (GRCop-42, GRCop-84
+// and NARloy-Z, zDefineCuAlloysP71 to P73): the isochronous creep curves'
+// fixed time scale and the way each curve is labelled by its time.  Header
+// only.
 #pragma once
 
 #include <gtest/gtest.h>
