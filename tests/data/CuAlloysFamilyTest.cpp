@@ -87,6 +87,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {69, 7, 2, 89, 12366},
     {70, 2, 0, 21, 813},
     {71, 2, 1, 139, -1},
+    {72, 1, 0, 212, 815},
+    {73, 2, 1, 120, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

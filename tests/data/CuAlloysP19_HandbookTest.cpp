@@ -60,6 +60,8 @@
 #include "data/CuAlloysP69_HandbookTable.h"
 #include "data/CuAlloysP70_HandbookTable.h"
 #include "data/CuAlloysP71_HandbookTable.h"
+#include "data/CuAlloysP72_HandbookTable.h"
+#include "data/CuAlloysP73_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -131,6 +133,8 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP69", rows(CuAlloysP69Handbook::CASES), rows(CuAlloysP69Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP70", rows(CuAlloysP70Handbook::CASES), {}},
       {"zDefineCuAlloysP71", rows(CuAlloysP71Handbook::CASES), rows(CuAlloysP71Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP72", rows(CuAlloysP72Handbook::CASES), rows(CuAlloysP72Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP73", rows(CuAlloysP73Handbook::CASES), {}},
   };
   return a;
 }

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
+#include "data/CuAlloysGRCop_Support.h"
 #include "data/CuAlloysP0x_Support.h"
 #include "data/CuAlloysP23_Support.h"
 #include "data/CuAlloysTestSupport.h"
-#include "data/FunctionsForDataInput.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
 #include "notes/ConstantsForCreepFatigueData.h"
@@ -196,9 +196,7 @@ TEST(CuAlloysP71, RuptureAndCreepStrengthOnMasterCurves) {
 // strains, the second-last left inside the last segment.
 TEST(CuAlloysP71, IsochronousCreepFromTheMasterCurves) {
   const int IC = DP::ISOCHRONOUS_CREEP;
-  const double hours[] = {0.1, 0.3, 1, 3, 10, 30, 100, 300, 1000, 3000, 1e4, 3e4, 1e5, 3e5, 1e6};
-  const char* shortTimes[] = {"0.1", "0.3", "1", "3", "10", "30", "100", "300"};
-  const double strains[] = {0.005, 0.01, 0.015, 0.02, 0.03, 0.04, 0.05};
+  const double* strains = ISOCHRONOUS_STRAINS;
   const int first[] = {2, 0, 0, 0, 0, 0, 0}, last[] = {14, 14, 14, 12, 9, 7, 5};
   int sets = 0;
   for (int q = 0; q < 7; ++q) {
@@ -209,14 +207,8 @@ TEST(CuAlloysP71, IsochronousCreepFromTheMasterCurves) {
       ASSERT_EQ(o >= first[q] && o <= last[q], d != nullptr);
       if (!d) continue;
       ++sets;
-      const double h = hours[o];
-      const std::string time = o < 8 ? shortTimes[o] : str(FunctionsForDataInput::getValueAsStringWithCommas(h));
-      EXPECT_EQ(time + " h", run.orientationLabel(GRCOP, IC, q, o));
-      EXPECT_EQ(T, d->getRefTemperatureK());
-      expectExtras(*d, h, 1e10, 1.0);
-      EXPECT_EQ(str(ReferencesNASA::GRCop_42_GRCop_84_BASE_NOTE) + ", " +
-                    str(FunctionsForDataInput::getCreepRateStrain_IC_Note(0.005, time.c_str())),
-                str(d->note));
+      const double h = ISOCHRONOUS_HOURS[o];
+      expectIsochronousTime(run, GRCOP, q, o, *d, T, str(ReferencesNASA::GRCop_42_GRCop_84_BASE_NOTE) + ", ");
       std::vector<double> on;
       for (int p = 0; p < 7 && !std::isnan(onMaster(p, T, h)); ++p) on.push_back(strains[p]);
       ASSERT_GE(on.size(), 4u);
