@@ -37,13 +37,7 @@ TEST(NylonsP73_VespelStTp, AppendsTheGrades) {
   EXPECT_EQ("", str(run().byId(ST2030).getMaterialNote()));
   EXPECT_EQ("", str(run().byId(TP8130).getMaterialNote()));
   for (long uid : {ST2010, ST2030}) expectVersions(run(), uid, "948", {{P::SURFACE_ELECTRICAL_RESISTIVITY, "992"}});
-  for (long uid : {TP8054, TP8130})
-    expectVersions(run(), uid, "948",
-                   {{P::SURFACE_ELECTRICAL_RESISTIVITY, "992"},
-                    {P::ULTIMATE_TENSILE_STRENGTH, "948 978"},
-                    {P::PERCENT_ELONGATION, "948 978"},
-                    {P::ELASTIC_MODULUS, "948 978"},
-                    {P::COMPRESSIVE_STRENGTH, "978"}});
+  for (long uid : {TP8054, TP8130}) expectTpVersions(run(), uid);
   // The compression and dielectric curves of the ST grades, and the TP
   // grades' fatigue, tensile, compressive and dielectric curves.
   EXPECT_EQ(24, expectTestedAtTheirLabelTemperature(run(), {ST2010, ST2030, TP8054, TP8130}));
