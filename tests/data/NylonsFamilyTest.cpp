@@ -91,6 +91,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {70, 1, 0, 72, 2099},
     {71, 2, 0, 73, 2100},
     {72, 5, 0, 77, 2101},
+    {73, 6, 2, 79, -1},
+    {74, 4, 0, 88, 9402},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

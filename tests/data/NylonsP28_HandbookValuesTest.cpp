@@ -138,7 +138,15 @@ const HandbookCheck::Family& grades() {
 // machined: 1.55 g/cm3, compressive modulus 2.07 GPa, tensile strength 44.8 MPa at 23 C and 24.1 MPa at 260 C, flexural
 // modulus 3.1 GPa and flexural strength 68.9 MPa at 23 C, conductivity 0.76 W/m-K, mean expansion 5.4e-5 1/K from 23 to
 // 300 C as SP-1's.  Vespel SP-3 (15 % molybdenum disulphide) machined: 1.60 g/cm3, compressive modulus 2.41 GPa,
-// conductivity 0.47 W/m-K, expansion 5.2e-5 1/K.
+// conductivity 0.47 W/m-K, expansion 5.2e-5 1/K.  Direct-formed graphite-filled polyimides: with 10 % graphite
+// 1.36-1.40 g/cm3, E 2.6-3.0 GPa, tensile strength 60-70 MPa at 23 C and about half at 300 C; with 30 % 1.46-1.52
+// g/cm3, tensile strength 50-60 MPa.  Unfilled thermoplastic polyimide: 1.33 g/cm3, E 3.0-3.3 GPa, tensile strength
+// 85-92 MPa at 23 C and about 55 MPa at 150 C, flexural modulus 2.9-3.2 GPa, conductivity 0.17-0.18 W/m-K, specific
+// heat about 1.0-1.1 J/g-K, permittivity 2.9-3.2, shear modulus 1.1-1.2 GPa; with 30 % carbon fibre 1.41-1.45 g/cm3,
+// E 20-24 GPa, tensile strength 200-230 MPa, flexural modulus 18-21 GPa, Poisson's ratio about 0.35; with 10 % carbon
+// fibre about 1.35 g/cm3, E 10-13 GPa, tensile strength 150-170 MPa; with 30 % glass fibre 1.55-1.58 g/cm3, E 9.5-11
+// GPa, tensile strength 140-150 MPa, conductivity about 0.34 W/m-K, shear modulus about 3.9 GPa; with PTFE and
+// graphite 1.36-1.40 g/cm3, E 2.3-2.9 GPa, tensile strength 55-70 MPa.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
     {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
@@ -525,6 +533,38 @@ const Case CASES[] = {
     {9397, "Vespel SP-3", E, 0, 0, 293.15, 2.41, 0.03},
     {9397, "Vespel SP-3", K, 0, 0, 293.15, 0.0047, 0.05},
     {9397, "Vespel SP-3", MTE, 0, 0, 400, 5.2e-5, 0.05},
+    {9399, "Vespel ST-2010", RHO, 0, 0, 293, 1.38, 0.02},
+    {9399, "Vespel ST-2010", E, 0, 0, 293.15, 2.8, 0.08},
+    {9399, "Vespel ST-2010", UTS, 0, -1, 296.15, 65, 0.08},
+    {9399, "Vespel ST-2010", UTS, 0, -1, 573.16, 33, 0.1},
+    {9412, "Vespel ST-2030", RHO, 0, 0, 293, 1.49, 0.03},
+    {9412, "Vespel ST-2030", UTS, 0, -1, 296.15, 55, 0.1},
+    {9400, "Vespel TP-8054", RHO, 0, -1, 293.15, 1.33, 0.02},
+    {9400, "Vespel TP-8054", E, 0, -1, 296.15, 3.15, 0.06},
+    {9400, "Vespel TP-8054", UTS, 0, -1, 296.15, 88, 0.06},
+    {9400, "Vespel TP-8054", UTS, 0, -1, 423.16, 55, 0.1},
+    {9400, "Vespel TP-8054", FM, 0, -1, 296.15, 3.05, 0.06},
+    {9400, "Vespel TP-8054", K, 0, -1, 293.15, 0.00175, 0.05},
+    {9400, "Vespel TP-8054", CP, 0, -1, 293.15, 1.05 / 4.184, 0.06},
+    {9400, "Vespel TP-8054", DK, 0, 0, 1e6, 3.05, 0.06},
+    {9400, "Vespel TP-8054", G, 0, -1, 293.15, 1.15, 0.06},
+    {9403, "Vespel TP-8130", RHO, 0, -1, 293.15, 1.43, 0.02},
+    {9403, "Vespel TP-8130", E, 0, -1, 296.15, 22, 0.1},
+    {9403, "Vespel TP-8130", UTS, 0, -1, 296.15, 215, 0.08},
+    {9403, "Vespel TP-8130", FM, 0, -1, 296.15, 19.5, 0.08},
+    {9402, "Vespel TP-8212", RHO, 0, -1, 293.15, 1.565, 0.02},
+    {9402, "Vespel TP-8212", E, 0, -1, 296.15, 10.2, 0.07},
+    {9402, "Vespel TP-8212", UTS, 0, -1, 296.15, 145, 0.05},
+    {9402, "Vespel TP-8212", K, 0, -1, 293.15, 0.0034, 0.1},
+    {9404, "Vespel TP-8311", RHO, 0, -1, 293.15, 1.35, 0.03},
+    {9404, "Vespel TP-8311", E, 0, -1, 296.15, 11.5, 0.12},
+    {9404, "Vespel TP-8311", UTS, 0, -1, 296.15, 160, 0.08},
+    {9401, "Vespel TP-8395", RHO, 0, -1, 293.15, 1.38, 0.02},
+    {9401, "Vespel TP-8395", E, 0, -1, 296.15, 2.6, 0.12},
+    {9401, "Vespel TP-8395", UTS, 0, -1, 296.15, 62, 0.12},
+    {9405, "Vespel TP-8549", RHO, 0, -1, 293.15, 1.43, 0.02},
+    {9405, "Vespel TP-8549", E, 0, -1, 296.15, 22, 0.1},
+    {9405, "Vespel TP-8549", UTS, 0, -1, 296.15, 215, 0.08},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -575,6 +615,16 @@ const Case CASES[] = {
     // Vespel SCP-5000's specific heat, 0.92 J/g-K, against 1.09-1.13 J/g-K
     // for polyimides.
     {11892, "Vespel SCP-5000", CP, 0, 0, 293.15, 1.11 / 4.184, 0.1, Source::STATED},
+    // Vespel TP-8130's Poisson's ratio, 0.45, against about 0.35 for carbon-fibre
+    // thermoplastics, and the bulk modulus of 73 GPa it makes of 22 GPa against 24 GPa.
+    {9403, "Vespel TP-8130", NU, 0, -1, 293.15, 0.35, 0.15, Source::STATED},
+    {9403, "Vespel TP-8130", B, 0, -1, 293.15, 24.4, 0.3, Source::STATED},
+    // Vespel TP-8212's shear modulus, 2.83 GPa, of a tensile modulus of 7.36 GPa
+    // against its own 10.2 GPa at 23 C and 3.9 GPa for 30 % glass-fibre polyimide.
+    {9402, "Vespel TP-8212", G, 0, -1, 293.15, 3.9, 0.15, Source::STATED},
+    // Vespel TP-8549's Poisson's ratio, 0.48, and the bulk modulus of 197 GPa it makes.
+    {9405, "Vespel TP-8549", NU, 0, -1, 293.15, 0.35, 0.15, Source::STATED},
+    {9405, "Vespel TP-8549", B, 0, -1, 293.15, 26, 0.3, Source::STATED},
 };
 
 }  // namespace
@@ -583,7 +633,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(385, checked);
+  EXPECT_EQ(417, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {

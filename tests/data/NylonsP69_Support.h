@@ -175,4 +175,17 @@ inline void expectTensileCurvesEndAtBreak(const Nylons& run, long uid, double to
   }
 }
 
+/// Expects a Vespel TP grade's version codes: the surface resistivity's
+/// "992", the tensile strength, elongation and modulus lines' "948 978", the
+/// compressive strength's "978" and "948" for every other set.
+inline void expectTpVersions(const Nylons& run, long uid) {
+  using P = DefinePropNames;
+  expectVersions(run, uid, "948",
+                 {{P::SURFACE_ELECTRICAL_RESISTIVITY, "992"},
+                  {P::ULTIMATE_TENSILE_STRENGTH, "948 978"},
+                  {P::PERCENT_ELONGATION, "948 978"},
+                  {P::ELASTIC_MODULUS, "948 978"},
+                  {P::COMPRESSIVE_STRENGTH, "978"}});
+}
+
 }  // namespace NylonsP69Test
