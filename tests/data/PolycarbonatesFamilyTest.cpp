@@ -51,6 +51,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {32, 2, 0, 46, 12695},
     {33, 2, 1, 102, -1},
     {34, 2, 1, 101, -1},
+    {35, 4, 0, 88, 12699},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -183,6 +184,27 @@ inline void expectSetsOf(const Material& a, const Material& b, const std::vector
     FeAlloysTest::expectSameCurve(*same, d);
     EXPECT_EQ(str(same->getNote()), str(d.getNote()));
   });
+}
+
+/// Expects every set of `b` outside the properties `apart` to be the set of
+/// `a` at the same property, phase and orientation, with the same curve,
+/// reference and note, and `b` to hold a set of each property of `apart`.
+inline void expectSetsOfApartFrom(const Material& a, const Material& b, const std::vector<int>& apart) {
+  std::vector<int> seen;
+  DataTest::forEachDataSet(b, [&](int p, int q, int r, const BlockOfData& d) {
+    for (int x : apart)
+      if (x == p) {
+        seen.push_back(p);
+        return;
+      }
+    SCOPED_TRACE(testing::Message() << b.getUniqueID() << ": property " << p << ", phase " << q << ", orientation "
+                                    << r);
+    const BlockOfData* same = DataTest::dataSet(a, p, q, r);
+    ASSERT_NE(nullptr, same);
+    FeAlloysTest::expectSameCurve(*same, d);
+    EXPECT_EQ(str(same->getNote()), str(d.getNote()));
+  });
+  for (int x : apart) EXPECT_NE(seen.end(), std::find(seen.begin(), seen.end(), x)) << b.getUniqueID() << ": " << x;
 }
 
 /// Expects `b` to be a grade of the data sheet of `a`: the same other names,
