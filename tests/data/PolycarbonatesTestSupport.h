@@ -382,6 +382,16 @@ inline void expectIupilonDataSheet(const Polycarbonates& run, const IupilonDataS
   expectExpansionTriple(run, g.uid, g.density, 1e-4 * g.density, 248, 373.16);
 }
 
+/// Expects each of `grades` to be a grade of the data sheet of `holder`
+/// (expectSameDataSheet), and the last of them to give the data-sheet values
+/// `sheet` (expectIupilonDataSheet, its uid set here).
+inline void expectGradesOfIupilonDataSheet(const Polycarbonates& run, long holder, const std::vector<long>& grades,
+                                           IupilonDataSheet sheet) {
+  for (long uid : grades) expectSameDataSheet(run.byId(holder), run.byId(uid));
+  sheet.uid = grades.back();
+  expectIupilonDataSheet(run, sheet);
+}
+
 /// Expects the grade's phase-level shear and bulk moduli to be E / (2 (1 +
 /// v)) and E / (3 (1 - 2 v)) of the modulus `e` (GPa) and its Poisson's ratio.
 inline void expectModuliFromEAndV(const Polycarbonates& run, long uid, double e) {
