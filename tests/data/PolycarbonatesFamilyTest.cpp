@@ -51,6 +51,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {32, 2, 0, 46, 12695},
     {33, 2, 1, 102, -1},
     {34, 2, 1, 101, -1},
+    {35, 4, 0, 88, 12699},
+    {36, 5, 1, 92, 12703},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

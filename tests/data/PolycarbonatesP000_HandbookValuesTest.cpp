@@ -284,6 +284,15 @@ const Case CASES[] = {
     {9415, "Iupilon H-4000", E, 0, -1, 296.15, 2.35, 0.05},
     {9418, "Iupilon S-1000", RHO, 0, -1, 293.15, 1.20, 0.01},
     {9418, "Iupilon S-1000", YS, 0, 2, 296.15, 65, 0.08},
+    {12699, "Iupilon S-1000R", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {12699, "Iupilon S-1000R", E, 0, -1, 293.15, 2.35, 0.05},
+    {12700, "Iupilon S-1000U", YS, 0, -1, 293.15, 65, 0.08},
+    {12701, "Iupilon S-1000UR", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {12702, "Iupilon S-1000V", DK, 0, 0, 100, 3.0, 0.05},
+    {12703, "Iupilon S-1000VR", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {12704, "Iupilon S-1000VUR", E, 0, -1, 293.15, 2.35, 0.05},
+    {12705, "Iupilon S-1001", YS, 0, -1, 293.15, 65, 0.08},
+    {12706, "Iupilon S-1001R", MTE, 0, 2, 310, 6.7e-5, 0.06},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -323,7 +332,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(216, checked);
+  EXPECT_EQ(225, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -185,6 +186,27 @@ inline void expectSetsOf(const Material& a, const Material& b, const std::vector
   });
 }
 
+/// Expects every set of `b` outside the properties `apart` to be the set of
+/// `a` at the same property, phase and orientation, with the same curve,
+/// reference and note, and `b` to hold a set of each property of `apart`.
+inline void expectSetsOfApartFrom(const Material& a, const Material& b, const std::vector<int>& apart) {
+  std::vector<int> seen;
+  DataTest::forEachDataSet(b, [&](int p, int q, int r, const BlockOfData& d) {
+    for (int x : apart)
+      if (x == p) {
+        seen.push_back(p);
+        return;
+      }
+    SCOPED_TRACE(testing::Message() << b.getUniqueID() << ": property " << p << ", phase " << q << ", orientation "
+                                    << r);
+    const BlockOfData* same = DataTest::dataSet(a, p, q, r);
+    ASSERT_NE(nullptr, same);
+    FeAlloysTest::expectSameCurve(*same, d);
+    EXPECT_EQ(str(same->getNote()), str(d.getNote()));
+  });
+  for (int x : apart) EXPECT_NE(seen.end(), std::find(seen.begin(), seen.end(), x)) << b.getUniqueID() << ": " << x;
+}
+
 /// Expects `b` to be a grade of the data sheet of `a`: the same other names,
 /// composition, material note, glass transition and polymer type, and the
 /// same data sets (expectSetsOf).
@@ -358,6 +380,16 @@ inline void expectIupilonDataSheet(const Polycarbonates& run, const IupilonDataS
   EXPECT_NEAR(g.df100, valueOf(run, g.uid, P::DISSIPATION_FACTOR, 0, 0, 100), 1e-3 * g.df100);
   EXPECT_NEAR(g.df1M, valueOf(run, g.uid, P::DISSIPATION_FACTOR, 0, 0, 1e6), 1e-3 * g.df1M);
   expectExpansionTriple(run, g.uid, g.density, 1e-4 * g.density, 248, 373.16);
+}
+
+/// Expects each of `grades` to be a grade of the data sheet of `holder`
+/// (expectSameDataSheet), and the last of them to give the data-sheet values
+/// `sheet` (expectIupilonDataSheet, its uid set here).
+inline void expectGradesOfIupilonDataSheet(const Polycarbonates& run, long holder, const std::vector<long>& grades,
+                                           IupilonDataSheet sheet) {
+  for (long uid : grades) expectSameDataSheet(run.byId(holder), run.byId(uid));
+  sheet.uid = grades.back();
+  expectIupilonDataSheet(run, sheet);
 }
 
 /// Expects the grade's phase-level shear and bulk moduli to be E / (2 (1 +
