@@ -48,6 +48,7 @@
 #include "data/FeAlloysP153_HandbookTable.h"
 #include "data/FeAlloysP154_HandbookTable.h"
 #include "data/FeAlloysP155_HandbookTable.h"
+#include "data/FeAlloysP156_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -114,6 +115,8 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP154", rows(FeAlloysP154Handbook::CASES), {}, false},
       // ferrosilicons, a hardened Fe-Ni-C steel, a high-silicon steel, TRIP 590
       {"zDefineFeAlloysP155", rows(FeAlloysP155Handbook::CASES), {}, false},
+      // TRIP sheet steels
+      {"zDefineFeAlloysP156", rows(FeAlloysP156Handbook::CASES), {}, false},
   };
   return a;
 }

@@ -438,6 +438,14 @@ constexpr long FE12SI = 9015, FE15SI = 9018, FE20SI = 9230, FE38SI = 9231, FE41S
                FE50SI = 9017, FE53SI = 9234, FE58SI = 9235, FE69SI = 9236, FE75SI = 9237, FE6NI02C = 16407,
                FE11NI65SI25CR = 15070, TRIP590 = 1129;
 
+/// zDefineFeAlloysP156: TRIP 600, 700, 780, 800 and 980.
+inline const Steels& tripSheetSteels() {
+  static const Steels s(156, 156, 10800, 5);
+  return s;
+}
+
+constexpr long TRIP600 = 1130, TRIP700 = 1131, TRIP780 = 1132, TRIP800 = 1133, TRIP980 = 3221;
+
 /// Expects a record to carry the shared steel elastic group unchanged: the
 /// catalogue's E, G, Poisson's ratio and bulk-modulus equations on 4, 300,
 /// 1050 and 1500 K, one note for the first three and the bulk modulus's
