@@ -76,6 +76,8 @@ const ClassCounts CLASSES[] = {
     {152, 26, 18, 8, -1},  // separators, Fe-Au, Fe-Co, Fe60Co20Si8B12, Fe-Cr, Fe-Cu, Fe-Co-Cu, Fe-Ir, Fe-Ni
     {153, 20, 18, 2, 16105},  // Fe - 5 Ni to Fe - 50 Ni, separators, Fe-Cu-Ni and Fe-Ni-Cr melts
     {154, 24, 19, 5, 17524},  // Fe-Ni-Cr melts, separators, Fe-Pt, Fe-Re, Fe-Rh, Fe-Ru, Fe - 1 Si to Fe - 10 Si
+    {155, 17, 15, 2, 9015},  // Fe - 12 Si to Fe - 75 Si, separators, Fe-Ni-C, Fe-Ni-Si-Cr, TRIP 590
+    {156, 5, 5, 0, 1130},  // TRIP 600, TRIP 700, TRIP 780, TRIP 800, TRIP 980
 };
 
 }  // namespace
@@ -106,7 +108,7 @@ TEST(FeAlloysP098_P100, TogetherInLoadOrder) {
   }
   ASSERT_FALSE(family.empty());
   FXArray<Material> m;
-  const long start = 700, end = DataTest::load(m, family, start, start + 300);
+  const long start = 700, end = DataTest::load(m, family, start, start + 400);
   ASSERT_EQ(start + entries, end);
   int counted = 0, separators = 0;
   countEntries(m, start, end, counted, separators);

@@ -47,6 +47,8 @@
 #include "data/FeAlloysP152_HandbookTable.h"
 #include "data/FeAlloysP153_HandbookTable.h"
 #include "data/FeAlloysP154_HandbookTable.h"
+#include "data/FeAlloysP155_HandbookTable.h"
+#include "data/FeAlloysP156_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -111,6 +113,10 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP153", rows(FeAlloysP153Handbook::CASES), rows(FeAlloysP153Handbook::SOURCES_OWN), false},
       // melts, platinum-metal ferrites and martensites, iron-silicon alloys
       {"zDefineFeAlloysP154", rows(FeAlloysP154Handbook::CASES), {}, false},
+      // ferrosilicons, a hardened Fe-Ni-C steel, a high-silicon steel, TRIP 590
+      {"zDefineFeAlloysP155", rows(FeAlloysP155Handbook::CASES), {}, false},
+      // TRIP sheet steels
+      {"zDefineFeAlloysP156", rows(FeAlloysP156Handbook::CASES), {}, false},
   };
   return a;
 }

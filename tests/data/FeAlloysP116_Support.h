@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/FeAlloysP110_Support.h"
+#include "notes/CommonData.h"
 #include "support/LarsonMillerCheck.h"
 
 namespace FeAlloysP116Test {
@@ -425,6 +426,56 @@ inline const Steels& ironPlatinumMetalsAndSilicon() {
 constexpr long FE48NI32CR20 = 17524, FE48NI12CR40 = 17525, FE3PT = 16415, FE5PT = 16416, FE10PT = 16413, FE3RE = 16417,
                FE6RE = 16408, FE3RH = 16418, FE6RH = 16419, FE8RH = 16420, FE6RU = 16410, FE9RU = 16411, FE1SI = 1125,
                FE18SI = 1126, FE28SI = 1127, FE39SI = 1128, FE44SI = 9011, FE8SI = 9013, FE10SI = 9012;
+
+/// zDefineFeAlloysP155: the ferrosilicons from 12 to 75 wt % Si, then after
+/// separators Fe-6Ni-0.2C, Fe-11Ni-6.5Si-2.5Cr and TRIP 590.
+inline const Steels& ferrosiliconsAndTrip590() {
+  static const Steels s(155, 155, 10700, 17);
+  return s;
+}
+
+constexpr long FE12SI = 9015, FE15SI = 9018, FE20SI = 9230, FE38SI = 9231, FE41SI = 9016, FE44SI5 = 9232, FE48SI = 9233,
+               FE50SI = 9017, FE53SI = 9234, FE58SI = 9235, FE69SI = 9236, FE75SI = 9237, FE6NI02C = 16407,
+               FE11NI65SI25CR = 15070, TRIP590 = 1129;
+
+/// zDefineFeAlloysP156: TRIP 600, 700, 780, 800 and 980.
+inline const Steels& tripSheetSteels() {
+  static const Steels s(156, 156, 10800, 5);
+  return s;
+}
+
+constexpr long TRIP600 = 1130, TRIP700 = 1131, TRIP780 = 1132, TRIP800 = 1133, TRIP980 = 3221;
+
+/// Expects a record to carry the shared steel elastic group unchanged: the
+/// catalogue's E, G, Poisson's ratio and bulk-modulus equations on 4, 300,
+/// 1050 and 1500 K, one note for the first three and the bulk modulus's
+/// raised by 6 %, one reference and the default history.
+inline void expectSteelElasticGroup(const Steels& s, long uid) {
+  SCOPED_TRACE(uid);
+  const struct {
+    int property;
+    TextConstant eq[3];
+  } group[] = {{3, {CommonData::EQN_E_0, CommonData::EQN_E_1, CommonData::EQN_E_2}},
+               {11, {CommonData::EQN_G_0, CommonData::EQN_G_1, CommonData::EQN_G_2}},
+               {19, {CommonData::EQN_v_0, CommonData::EQN_v_1, CommonData::EQN_v_2}},
+               {27, {CommonData::EQN_B_0, CommonData::EQN_B_1, CommonData::EQN_B_2}}};
+  const BlockOfData& e = s.at(uid, 3, 0, -1);
+  EXPECT_EQ(0u, std::string(e.note.text()).find("approximate values for plain carbon and low alloy steels"));
+  for (const auto& g : group) {
+    const BlockOfData& d = s.at(uid, g.property, 0, -1);
+    ASSERT_EQ(3, d.getNumOfEqu()) << g.property;
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(FXString(g.eq[k]), d.getEquation(k)) << g.property;
+    const double x[] = {4, 300, 1050, 1500};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(x[k], d.getTemperature(k)) << g.property;
+    EXPECT_EQ(std::string(e.note.text()) +
+                  (g.property == 27 ? " and were increased by 6% to match the high temperature values" : ""),
+              d.note.text())
+        << g.property;
+    EXPECT_EQ(std::string(e.reference.text()), d.reference.text()) << g.property;
+    EXPECT_EQ(0, d.getRefTemperatureK()) << g.property;
+    EXPECT_EQ(std::string("948"), d.getAddEditHistoryVersionStr().text()) << g.property;
+  }
+}
 
 /// Expects a melt's expansion to follow its density: dL/L and the mean
 /// coefficient referred to t1, where dL/L vanishes, dL/L = (rho(t1)/rho)^(1/3)
