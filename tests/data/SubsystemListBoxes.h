@@ -10,6 +10,7 @@
 
 #include "data/WeightedClassRun.h"
 #include "loader/LoadOrder.h"
+#include "model/Material.h"
 
 namespace SubsystemListBoxes {
 
@@ -55,6 +56,23 @@ inline Totals expectBoxesFilled(const std::vector<Box>& boxes) {
     totals.materials += own;
   }
   return totals;
+}
+
+/// Loads the classes in order and expects them to append `entries` records,
+/// `materials` of them with a unique ID and `separators` separator records:
+/// for a subsystem that fills only part of its family's list box.
+inline void expectClassesAppend(const std::vector<std::string>& classes, int entries, int materials, int separators) {
+  for (const std::string& c : classes) EXPECT_TRUE(DataTest::isRegistered(c.c_str())) << c;
+  FXArray<Material> m;
+  const long start = 50, end = DataTest::load(m, classes, start, start + entries + 20, ElementTest::atomicWeights());
+  int own = 0, breaks = 0;
+  for (long i = start; i < end; ++i) {
+    if (m[(FXint)i].getFullName() == Material::BREAK_STRING) ++breaks;
+    if (m[(FXint)i].getUniqueID() > 0) ++own;
+  }
+  EXPECT_EQ(entries, end - start);
+  EXPECT_EQ(materials, own);
+  EXPECT_EQ(separators, breaks);
 }
 
 }  // namespace SubsystemListBoxes
