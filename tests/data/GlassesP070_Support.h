@@ -47,15 +47,15 @@ inline void expectIsuzuCurve(const BlockOfData& d, int property, double meet, do
 }
 
 /// Expects each glass's identity, its index at 25 C (labels, note, 298.15 K,
-/// zones, falling with the wavelength between nLo and nHi) and, where it has
-/// them, its internal and external transmission (labels, notes, 293.15 K,
-/// "984", zones meeting within `meet`, fractions from 0 to 1); the external
-/// transmission is the internal less the surfaces' reflections, 0.868 to
-/// 0.952 times it wherever the internal exceeds `clear`, unless the glass is
-/// one of `sameExternal`.
+/// zones, falling with the wavelength between nLo and nHi; for a glass of
+/// `indexRises` only beyond its first zone, the files' own) and, where it
+/// has them, its internal and external transmission (labels, notes,
+/// 293.15 K, "984", zones meeting within `meet`, fractions from 0 to 1); the
+/// external transmission is the internal less the surfaces' reflections,
+/// 0.868 to 0.952 times it wherever the internal exceeds `clear`.
 template <size_t N>
 void expectIsuzuGlasses(const Glasses& g, const IsuzuRow (&rows)[N], double meet, double nLo, double nHi, double clear,
-                        std::initializer_list<long> sameExternal = {}) {
+                        std::initializer_list<long> indexRises = {}) {
   using P = DefinePropNames;
   for (const IsuzuRow& r : rows) {
     SCOPED_TRACE(r.uid);
@@ -73,8 +73,9 @@ void expectIsuzuGlasses(const Glasses& g, const IsuzuRow (&rows)[N], double meet
     EXPECT_EQ("944", str(n.getAddEditHistoryVersionStr()));
     EXPECT_EQ(r.indexSegments, n.getNumOfEqu());
     expectIsuzuCurve(n, P::REFRACTIVE_INDEX_VS_WL, meet, nLo, nHi);
+    const bool rises = std::find(indexRises.begin(), indexRises.end(), r.uid) != indexRises.end();
     for (int i = 0; i < 200; ++i) {
-      const double a = n.getTemperature(0), b = n.getTemperature(n.getNumOfEqu());
+      const double a = n.getTemperature(rises ? 1 : 0), b = n.getTemperature(n.getNumOfEqu());
       const double x = a + (b - a) * i / 200, step = (b - a) / 200;
       EXPECT_GE(isuzuValue(n, P::REFRACTIVE_INDEX_VS_WL, x) + 1e-9, isuzuValue(n, P::REFRACTIVE_INDEX_VS_WL, x + step))
           << x;
@@ -99,14 +100,11 @@ void expectIsuzuGlasses(const Glasses& g, const IsuzuRow (&rows)[N], double meet
       EXPECT_EQ(str(ReferencesGlasses::ISUZU_GLASS_EXCEL_FILES), str(t->getReference()));
       expectIsuzuCurve(*t, P::TRANSMISSION_VS_WL, meet, -1e-9, 1.0);
     }
-    const bool same = std::find(sameExternal.begin(), sameExternal.end(), r.uid) != sameExternal.end();
     const double a = in.getTemperature(0), b = in.getTemperature(in.getNumOfEqu());
     for (int i = 0; i <= 400; ++i) {
       const double x = a + (b - a) * i / 400, ti = isuzuValue(in, P::TRANSMISSION_VS_WL, x),
                    te = isuzuValue(ex, P::TRANSMISSION_VS_WL, x);
-      if (same) {
-        EXPECT_DOUBLE_EQ(ti, te) << x;
-      } else if (ti > clear) {
+      if (ti > clear) {
         EXPECT_GE(te, 0.868 * ti) << x;
         EXPECT_LE(te, 0.952 * ti) << x;
       }
