@@ -91,6 +91,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {71, 22, 4, 54, -1},
     {72, 4, 1, 83, -1},
     {73, 3, 0, 83, 13949},
+    {74, 3, 0, 84, 13933},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -123,15 +123,15 @@ inline void expectNikonIndexFamiliesAgree(const Glasses& g, const std::vector<st
   }
 }
 
-/// Each transmission from 0.01 at its edge, within 0 to 1, its zones meeting
-/// within `meet`.
-inline void expectNikonTransmissions(const Glasses& g, const std::vector<long>& uids, double meet) {
+/// Each transmission from `edge` at its edge, within 0 to 1, its zones
+/// meeting within `meet`.
+inline void expectNikonTransmissions(const Glasses& g, const std::vector<long>& uids, double meet, double edge = 0.01) {
   using P = DefinePropNames;
   for (long uid : uids) {
     SCOPED_TRACE(uid);
     const BlockOfData& t = g.at(uid, P::TRANSMISSION_VS_WL, 0, 0);
     EXPECT_EQ("984", str(t.getAddEditHistoryVersionStr()));
-    EXPECT_NEAR(0.01, DataChecker::value(t, P::TRANSMISSION_VS_WL, t.getTemperature(0)), 1e-6);
+    EXPECT_NEAR(edge, DataChecker::value(t, P::TRANSMISSION_VS_WL, t.getTemperature(0)), 1e-6);
     for (int k = 1; k < t.getNumOfEqu(); ++k)
       EXPECT_NEAR(DataChecker::value(t, P::TRANSMISSION_VS_WL, t.getTemperature(k) - 1e-9),
                   DataChecker::value(t, P::TRANSMISSION_VS_WL, t.getTemperature(k) + 1e-9), meet);
