@@ -5,13 +5,15 @@
 // the steel family.  Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "catalog/DefinePropNames.h"
 #include "data/ElementTestSupport.h"
@@ -20,6 +22,7 @@
 #include "model/BlockOfData.h"
 #include "model/Material.h"
 #include "support/DataTestSupport.h"
+#include "support/LarsonMillerCheck.h"
 
 namespace AlAlloysTest {
 
@@ -196,6 +199,81 @@ class SingleAlloy {
   Grades grades_;
   long uid_;
 };
+
+/// A temper's creep-strength phases, first to last, and the stress-rupture
+/// phase of the same temper and product form.
+struct CreepAndRupture {
+  int firstCreepPhase, lastCreepPhase, rupturePhase;
+};
+
+/// A creep-strength curve (phase, orientation) that the source itself puts
+/// above its rupture curve.
+struct CreepAboveRupture {
+  int creepPhase, orientation;
+};
+
+/// Expects every temper's rupture strength to lie at or above each of its
+/// creep strengths at the same temperature and time: a stress that breaks
+/// the metal in t hours strains it by more than any creep level in those
+/// hours.  Each creep curve at a test temperature is compared with the
+/// rupture curve of that temperature or, where the temper has none, with
+/// its rupture master curve inside that curve's range, at `samples` + 1
+/// times spread in log time over the times both cover.  The pairs of
+/// `sourcesOwn` are expected to stay below (so that a mend drops them).
+/// Returns the number of curve pairs compared.
+template <std::size_t N>
+int expectRuptureAboveCreep(const Material& m, const CreepAndRupture (&tempers)[N],
+                            const std::vector<CreepAboveRupture>& sourcesOwn = {}, int samples = 24) {
+  constexpr int CS = DefinePropNames::CREEP_STRENGTH, SR = DefinePropNames::STRESS_RUPTURE;
+  constexpr int MAX_ORIENTATIONS = 64;
+  int pairs = 0;
+  for (const CreepAndRupture& t : tempers) {
+    const BlockOfData* master = nullptr;
+    std::vector<const BlockOfData*> rupture;
+    for (int o = 0; o < MAX_ORIENTATIONS; ++o)
+      if (const BlockOfData* d = DataTest::dataSet(m, SR, t.rupturePhase, o)) {
+        if (d->getRefTemperatureK() > 0)
+          rupture.push_back(d);
+        else
+          master = d;
+      }
+    for (int q = t.firstCreepPhase; q <= t.lastCreepPhase; ++q)
+      for (int o = 0; o < MAX_ORIENTATIONS; ++o) {
+        const BlockOfData* c = DataTest::dataSet(m, CS, q, o);
+        if (!c || c->getRefTemperatureK() <= 0) continue;
+        const double kelvin = c->getRefTemperatureK();
+        const BlockOfData* r = nullptr;
+        for (const BlockOfData* d : rupture)
+          if (std::fabs(d->getRefTemperatureK() - kelvin) < 1e-6) r = d;
+        if (!r && !master) continue;
+        bool own = false;
+        for (const CreepAboveRupture& k : sourcesOwn) own = own || (k.creepPhase == q && k.orientation == o);
+        const BlockOfData& in = r ? *r : *master;
+        const double t0 = std::max(c->getTemperature(0), r ? r->getTemperature(0) : 0.0),
+                     t1 =
+                         std::min(c->getTemperature(c->getNumOfEqu()), r ? r->getTemperature(r->getNumOfEqu()) : 1e300);
+        double lowest = INFINITY;
+        for (int s = 0; s <= samples; ++s) {
+          const double hours = t0 * std::pow(t1 / t0, (double)s / samples);
+          double x = hours;
+          if (!r) {
+            x = LarsonMillerCheck::parameter(kelvin, master->getLMP_Constant(), hours);
+            if (x < master->getTemperature(0) || x > master->getTemperature(master->getNumOfEqu())) continue;
+          }
+          lowest = std::min(lowest, DataChecker::value(in, SR, x) / DataChecker::value(*c, CS, hours));
+        }
+        if (std::isinf(lowest)) continue;
+        ++pairs;
+        if (own) {
+          EXPECT_LT(lowest, 1.0) << "creep " << q << "|" << o << " now lies below its rupture curve; drop it";
+        } else {
+          EXPECT_GE(lowest, 1.0) << "creep " << q << "|" << o << " at " << kelvin << " K above rupture phase "
+                                 << t.rupturePhase;
+        }
+      }
+  }
+  return pairs;
+}
 
 // ---- The parts of the family, as their tests load them ----
 
