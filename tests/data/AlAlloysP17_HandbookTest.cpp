@@ -41,10 +41,7 @@ const Case CASES[] = {
 
 }  // namespace
 
-TEST(AlAlloysP17Handbook, ValuesAgreeWithTheHandbook) {
-  EXPECT_EQ(int(sizeof(CASES) / sizeof(CASES[0])) - 1, alloys().expectAgreeingUnsourced(CASES));
-  alloys().expectSourcesOwnOf(CASES);
-}
+TEST(AlAlloysP17Handbook, ValuesAgreeWithTheHandbook) { AlAlloysTest::expectHandbookCases(alloys(), CASES); }
 
 // Every curve of the class is the source's own; strengths still fall with
 // temperature, fatigue, rupture and creep stresses with cycles and time,

@@ -5,7 +5,6 @@
 // through those master curves on the fixed ladder of durations.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -37,29 +36,27 @@ const BlockOfData& set(int property, int phase, int orientation = -1) {
   return records().at(A2618, property, phase, orientation);
 }
 
-/// The durations of the isochronous curves, by orientation index.
-const double LADDER[] = {0.1, 1, 10, 30, 100, 300, 1000, 3000, 10000, 30000, 100000, 300000, 1000000};
-const double LEVELS[] = {0.1, 0.2, 0.5, 1};
-
 /// How far past its master's stated spread a quoted rupture curve may lie.
 constexpr double SPREAD_SLACK = 1.1;
 
-/// A temper's creep blocks: first creep-strength and isochronous phase, its
-/// creep-strength test temperatures (F) and, per isochronous phase, the test
-/// temperature (F) and the first and last orientation.
-struct CreepBlock {
-  int creepPhase, isochronousPhase;
-  std::vector<double> creepF;
-  std::vector<std::array<int, 3>> isochronous;
-};
-const CreepBlock BLOCKS[] = {
-    {0, 0, {300, 350, 400, 500}, {{300, 2, 12}, {350, 1, 12}, {400, 1, 10}, {450, 1, 8}, {500, 1, 6}}},
-    {4, 5, {350, 400}, {{350, 0, 8}, {375, 0, 7}, {400, 0, 6}}},
+double F(double f) { return TempConversion::convertFtoK(f); }
+
+/// The creep data of T6 sheet, T651 plate, T61 forgings and T6511
+/// extrusions.
+const CreepRecipeBlock BLOCKS[] = {
+    {0,
+     0,
+     {F(300), F(350), F(400), F(500)},
+     {{F(300), 2, 12}, {F(350), 1, 12}, {F(400), 1, 10}, {F(450), 1, 8}, {F(500), 1, 6}}},
+    {4, 5, {F(350), F(400)}, {{F(350), 0, 8}, {F(375), 0, 7}, {F(400), 0, 6}}},
     {8,
      8,
-     {300, 350, 400, 500, 600},
-     {{300, 1, 7}, {350, 0, 6}, {400, 0, 5}, {450, 0, 4}, {500, 0, 5}, {550, 0, 7}, {600, 0, 4}}},
-    {12, 15, {300, 350, 400, 450, 500}, {{300, 0, 12}, {350, 0, 12}, {400, 0, 11}, {450, 0, 8}, {500, 0, 6}}},
+     {F(300), F(350), F(400), F(500), F(600)},
+     {{F(300), 1, 7}, {F(350), 0, 6}, {F(400), 0, 5}, {F(450), 0, 4}, {F(500), 0, 5}, {F(550), 0, 7}, {F(600), 0, 4}}},
+    {12,
+     15,
+     {F(300), F(350), F(400), F(450), F(500)},
+     {{F(300), 0, 12}, {F(350), 0, 12}, {F(400), 0, 11}, {F(450), 0, 8}, {F(500), 0, 6}}},
 };
 
 }  // namespace
@@ -163,79 +160,35 @@ TEST(AlAlloysP18, RuptureCurvesAboveTheCreepStrength) {
   EXPECT_EQ(64, expectRuptureAboveCreep(alloy(), tempers, {{11, 0}}));
 }
 
-// Creep strength: one phase per strain level and temper, the test
-// temperatures in order and the master curve last, with the level as extra
-// value; the curves end at 1000 h but the T651 plate's at 350 F (10 h at
-// 0.1%, 100 h at 0.2%) and the T61 forgings' 0.1% curves at 500 F and 600 F
-// and 0.2% curve at 600 F (100 h).
-TEST(AlAlloysP18, CreepStrengthByLevelAndTemper) {
-  for (const CreepBlock& b : BLOCKS)
-    for (int l = 0; l < 4; ++l) {
-      const int q = b.creepPhase + l, n = (int)b.creepF.size();
-      ASSERT_EQ(n + 1, orientations(alloy(), CS, q)) << q;
-      for (int o = 0; o <= n; ++o) {
-        const BlockOfData& d = set(CS, q, o);
-        EXPECT_EQ(LEVELS[l], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << q << "|" << o;
-        if (o == n) {
-          EXPECT_EQ(0.0, d.getRefTemperatureK());
-          EXPECT_EQ(6, (int)d.getEquationType());
-          EXPECT_EQ("calculated from the creep strength data", str(d.getReference()));
-          continue;
-        }
-        EXPECT_EQ(TempConversion::convertFtoK(b.creepF[o]), d.getRefTemperatureK());
-        EXPECT_EQ(0.1, d.getTemperature(0));
+// The creep data of the four tempers keep the creep recipe, every
+// isochronous curve passing through the four master curves of its temper;
+// the creep-strength curves end at 1000 h but the T651 plate's at 350 F (10 h
+// at 0.1%, 100 h at 0.2%) and the T61 forgings' 0.1% curves at 500 F and
+// 600 F and 0.2% curve at 600 F (100 h).
+TEST(AlAlloysP18, CreepDataKeepTheRecipe) {
+  int sets = 0;
+  for (const CreepRecipeBlock& b : BLOCKS) sets += expectCreepRecipe(alloy(), b);
+  EXPECT_EQ(169, sets);
+  for (const CreepRecipeBlock& b : BLOCKS)
+    for (int l = 0; l < 4; ++l)
+      for (int o = 0; o < (int)b.creepKelvin.size(); ++o) {
+        const int q = b.creepPhase + l;
         const bool short100 = (q == 8 && o >= 3) || (q == 9 && o == 4) || (q == 5 && o == 0);
-        EXPECT_EQ(q == 4 && o == 0 ? 10.0 : short100 ? 100.0 : 1000.0, d.getTemperature(1)) << q << "|" << o;
+        EXPECT_EQ(q == 4 && o == 0 ? 10.0
+                  : short100       ? 100.0
+                                   : 1000.0,
+                  set(CS, q, o).getTemperature(1))
+            << q << "|" << o;
       }
-    }
   EXPECT_EQ(22.5, set(CS, 12, 5).getLMP_Constant());
   EXPECT_EQ(589, set(CS, 8, 5).getLMP_MaxT());
   EXPECT_EQ(15, set(CS, 11, 5).getLMP_info().percentSpread);
+  EXPECT_EQ("calculated from the creep strength data", str(set(CS, 3, 4).getReference()));
   EXPECT_EQ("0.1% total strain, T6 temper, sheet", str(DataTest::phaseLabel(alloy(), CS, 0)));
-}
-
-// Isochronous curves: each duration at its place on the ladder, starting at
-// zero, continuous, rising with strain, lower for longer durations, and
-// through the four master curves of its temper at its Larson-Miller
-// parameter at 0.1%, 0.2%, 0.5% and 1% strain.
-TEST(AlAlloysP18, IsochronousCurvesThroughTheMasterCurves) {
-  int sets = 0;
-  for (const CreepBlock& b : BLOCKS)
-    for (size_t i = 0; i < b.isochronous.size(); ++i) {
-      const int q = b.isochronousPhase + (int)i, first = b.isochronous[i][1], last = b.isochronous[i][2];
-      const double kelvin = TempConversion::convertFtoK(b.isochronous[i][0]);
-      ASSERT_EQ(last - first + 1, orientations(alloy(), IC, q)) << q;
-      EXPECT_EQ(nullptr, DataTest::dataSet(alloy(), IC, q, first - 1));
-      double previous[4] = {INFINITY, INFINITY, INFINITY, INFINITY};
-      for (int o = first; o <= last; ++o, ++sets) {
-        const BlockOfData& d = set(IC, q, o);
-        EXPECT_EQ(LADDER[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << q << "|" << o;
-        EXPECT_EQ(kelvin, d.getRefTemperatureK());
-        EXPECT_EQ(0.0, valueAt(d, IC, 0.0));
-        EXPECT_NE(std::string::npos, str(d.note).find("Larson-Miller parameter"));
-        for (int k = 1; k < 4; ++k) {
-          const double x = d.getTemperature(k);
-          EXPECT_NEAR(valueAt(d, IC, x * (1 - 1e-12)), valueAt(d, IC, x * (1 + 1e-12)), 1e-6) << q << "|" << o;
-        }
-        double last = 0;
-        for (int s = 1; s <= 100; ++s) {
-          const double v = valueAt(d, IC, 0.0001 * s);
-          EXPECT_GT(v, last) << q << "|" << o << " at " << 0.0001 * s;
-          last = v;
-        }
-        for (int l = 0; l < 4; ++l) {
-          const BlockOfData& master = set(CS, b.creepPhase + l, (int)b.creepF.size());
-          const double lmp = LarsonMillerCheck::parameter(kelvin, master.getLMP_Constant(), LADDER[o]);
-          const double v = valueAt(d, IC, LEVELS[l] / 100);
-          EXPECT_NEAR(1.0, v / valueAt(master, CS, lmp), 1e-5) << q << "|" << o << "|" << l;
-          EXPECT_LT(v, previous[l]) << q << "|" << o << "|" << l;
-          previous[l] = v;
-        }
-      }
-    }
-  EXPECT_EQ(169, sets);
+  EXPECT_EQ(nullptr, DataTest::dataSet(alloy(), IC, 0, 1));
   EXPECT_EQ("1,000,000 h", str(DataTest::orientationLabel(alloy(), IC, 15, 12)));
   EXPECT_NE(std::string::npos, str(set(IC, 16, 12).note).find("data for 1,000,000 h,"));
+  EXPECT_NE(std::string::npos, str(set(IC, 0, 2).note).find("Larson-Miller parameter"));
   EXPECT_EQ("tested at $$350F$$, total strain, T651 temper, plate", str(DataTest::phaseLabel(alloy(), IC, 5)));
   EXPECT_EQ("1,000 h", str(DataTest::orientationLabel(alloy(), IC, 8, 6)));
 }

@@ -12,8 +12,6 @@ using HandbookCheck::Case;
 
 const HandbookCheck::Family& alloy() { return AlAlloysTest::handbookClass(18); }
 
-constexpr int IC = DefinePropNames::ISOCHRONOUS_CREEP;
-
 // ASM Handbook vol. 2 and the aluminium-alloys data book: 2618 density 2.76
 // g/cm3, modulus 74.5 GPa, mean expansion 22.3e-6 1/K from 20 C to 100 C;
 // T61 forgings 440 / 370 MPa tensile / yield strength at room temperature
@@ -28,19 +26,10 @@ const Case CASES[] = {
 
 }  // namespace
 
-TEST(AlAlloysP18Handbook, ValuesAgreeWithTheHandbook) {
-  EXPECT_EQ(int(sizeof(CASES) / sizeof(CASES[0])), alloy().expectAgreeingUnsourced(CASES));
-}
+TEST(AlAlloysP18Handbook, ValuesAgreeWithTheHandbook) { AlAlloysTest::expectHandbookCases(alloy(), CASES); }
 
 // The isochronous curves worked out here stay positive and rise with
 // strain; the long-hold yield lies below the tensile strength.
 TEST(AlAlloysP18Handbook, SuppliedCurvesFollowTheirTrend) {
-  alloy().expectNonNegative({IC});
-  alloy().expectYieldBelowTensile();
-  int supplied = 0;
-  alloy().forEachSuppliedCurve({IC}, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
-    ++supplied;
-    HandbookCheck::Family::expectMonotone(m, p, q, r, d, false, 1e-9, NAN, false);
-  });
-  EXPECT_EQ(161, supplied);
+  AlAlloysTest::expectSuppliedIsochronousCurvesRise(alloy(), 161);
 }

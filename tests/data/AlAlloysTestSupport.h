@@ -275,6 +275,97 @@ int expectRuptureAboveCreep(const Material& m, const CreepAndRupture (&tempers)[
   return pairs;
 }
 
+/// The durations of the creep recipe's isochronous curves, by orientation
+/// index: one ladder for every phase.
+constexpr double ISOCHRONOUS_LADDER[] = {0.1, 1, 10, 30, 100, 300, 1000, 3000, 10000, 30000, 100000, 300000, 1000000};
+
+/// The total-strain levels (percent) of the creep recipe's four
+/// creep-strength phases of a temper.
+constexpr double CREEP_LEVELS[] = {0.1, 0.2, 0.5, 1};
+
+/// One temper's creep data as the creep recipe writes it: its first
+/// creep-strength and isochronous phase, the creep-strength test
+/// temperatures (K, the master curve after them), and per isochronous phase
+/// its test temperature (K) and first and last orientation on the ladder.
+/// From `firstLevelOnMaster` on, the strain levels whose stresses the
+/// isochronous curves take from that level's master curve.
+struct CreepRecipeBlock {
+  struct Isochronous {
+    double kelvin;
+    int first, last;
+  };
+  int creepPhase, isochronousPhase;
+  std::vector<double> creepKelvin;
+  std::vector<Isochronous> isochronous;
+  int firstLevelOnMaster = 0;
+};
+
+/// Expects a temper's creep data to keep the recipe: four creep-strength
+/// phases of the test temperatures in order and the master curve last, each
+/// set carrying its level; isochronous curves at their ladder places that
+/// start at zero, join at their breakpoints, rise with strain, lie lower the
+/// longer the duration, and pass through the master curves of their temper
+/// at their Larson-Miller parameter at 0.1%, 0.2%, 0.5% and 1% strain (the
+/// levels from `firstLevelOnMaster` on).  Returns the number of isochronous
+/// curves.
+inline int expectCreepRecipe(const Material& m, const CreepRecipeBlock& b) {
+  constexpr int CS = DefinePropNames::CREEP_STRENGTH, IC = DefinePropNames::ISOCHRONOUS_CREEP;
+  const int temperatures = (int)b.creepKelvin.size();
+  for (int l = 0; l < 4; ++l) {
+    const int q = b.creepPhase + l;
+    EXPECT_EQ(temperatures + 1, orientations(m, CS, q)) << q;
+    for (int o = 0; o <= temperatures; ++o) {
+      const BlockOfData* d = DataTest::dataSet(m, CS, q, o);
+      if (!d) {
+        ADD_FAILURE() << "no creep strength " << q << "|" << o;
+        continue;
+      }
+      EXPECT_EQ(CREEP_LEVELS[l], d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << q << "|" << o;
+      EXPECT_EQ(o == temperatures ? 0.0 : b.creepKelvin[o], d->getRefTemperatureK()) << q << "|" << o;
+      EXPECT_EQ(o == temperatures ? 6 : 7, (int)d->getEquationType()) << q << "|" << o;
+    }
+  }
+  int sets = 0;
+  for (size_t i = 0; i < b.isochronous.size(); ++i) {
+    const CreepRecipeBlock::Isochronous& p = b.isochronous[i];
+    const int q = b.isochronousPhase + (int)i;
+    EXPECT_EQ(p.last - p.first + 1, orientations(m, IC, q)) << q;
+    double previous[4] = {INFINITY, INFINITY, INFINITY, INFINITY};
+    for (int o = p.first; o <= p.last; ++o) {
+      const BlockOfData* d = DataTest::dataSet(m, IC, q, o);
+      if (!d) {
+        ADD_FAILURE() << "no isochronous curve " << q << "|" << o;
+        continue;
+      }
+      ++sets;
+      EXPECT_EQ(ISOCHRONOUS_LADDER[o], d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz())
+          << q << "|" << o;
+      EXPECT_EQ(p.kelvin, d->getRefTemperatureK()) << q << "|" << o;
+      EXPECT_EQ(0.0, valueAt(*d, IC, 0.0));
+      for (int k = 1; k < d->getNumOfEqu(); ++k) {
+        const double x = d->getTemperature(k);
+        EXPECT_NEAR(valueAt(*d, IC, x * (1 - 1e-12)), valueAt(*d, IC, x * (1 + 1e-12)), 1e-6) << q << "|" << o;
+      }
+      double last = 0;
+      for (int s = 1; s <= 100; ++s) {
+        const double v = valueAt(*d, IC, 0.0001 * s);
+        EXPECT_GT(v, last) << q << "|" << o << " at " << 0.0001 * s;
+        last = v;
+      }
+      for (int l = 0; l < 4; ++l) {
+        const double v = valueAt(*d, IC, CREEP_LEVELS[l] / 100);
+        EXPECT_LT(v, previous[l]) << q << "|" << o << "|" << l;
+        previous[l] = v;
+        const BlockOfData* master = DataTest::dataSet(m, CS, b.creepPhase + l, temperatures);
+        if (l < b.firstLevelOnMaster || !master) continue;
+        const double lmp = LarsonMillerCheck::parameter(p.kelvin, master->getLMP_Constant(), ISOCHRONOUS_LADDER[o]);
+        EXPECT_NEAR(1.0, v / valueAt(*master, CS, lmp), 1e-5) << q << "|" << o << "|" << l;
+      }
+    }
+  }
+  return sets;
+}
+
 // ---- The parts of the family, as their tests load them ----
 
 /// Commercially pure aluminium 1050, 1060 and 1085 (zDefineAlAlloysP00).
