@@ -1,6 +1,6 @@
 // The aluminium alloy classes landed so far: each appends its records in load
 // order, materials and separators as counted here (every record in the "Al" family but the
-// aluminium-lithium alloys 2020 and 2090, "Al Li"), and no further class
+// aluminium-lithium alloys 2020, 2090 and 2297, "Al Li"), and no further class
 // of the family is registered without a row in this table.
 #include <string>
 
@@ -21,8 +21,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 2, 1, 73, -1},  {5, 1, 0, 214, 28},  {6, 1, 0, 43, 29},      {7, 1, 0, 41, 30},
     {8, 1, 0, 90, 31},  {9, 1, 0, 160, 32},  {10, 1, 0, 471, 33},    {11, 5, 0, 88, 34},
     {12, 3, 1, 70, 36}, {13, 1, 0, 349, 38}, {14, 4, 1, 100, 18895}, {15, 1, 0, 54, 39},
-    {16, 1, 0, 1097, 40},
+    {16, 1, 0, 1097, 40}, {17, 6, 2, 65, 3013}, {18, 2, 1, 294, -1}, {19, 2, 1, 451, -1},
 };
+
+bool isAluminiumLithium(const std::string& name) { return name == "2020" || name == "2090" || name == "2297"; }
 
 std::string className(int part) { return classNames(part, part)[0]; }
 
@@ -34,7 +36,7 @@ TEST(AlAlloysFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, nullptr,
                                             [](const Material& r, bool) {
                                               const std::string name = str(r.getFullName());
-                                              EXPECT_EQ(name == "2020" || name == "2090" ? "Al Li" : "Al",
+                                              EXPECT_EQ(isAluminiumLithium(name) ? "Al Li" : "Al",
                                                         str(r.getElementFamily()))
                                                   << name;
                                             });

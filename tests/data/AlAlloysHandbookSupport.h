@@ -3,6 +3,8 @@
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
+#include <cmath>
+#include <cstddef>
 #include <map>
 #include <memory>
 
@@ -17,6 +19,31 @@ inline const HandbookCheck::Family& handbookClass(int part) {
   auto& f = loaded[part];
   if (!f) f.reset(new HandbookCheck::Family(classNames(part, part), 20, HandbookCheck::Family::BY_UNIQUE_ID));
   return *f;
+}
+
+/// Expects every case of a table without a source to agree with the
+/// handbook and every case with one to be the source's own deviation.
+template <std::size_t N>
+void expectHandbookCases(const HandbookCheck::Family& f, const HandbookCheck::Case (&cases)[N]) {
+  int sourced = 0;
+  for (const HandbookCheck::Case& c : cases) sourced += c.source != HandbookCheck::Source::NONE;
+  EXPECT_EQ(int(N) - sourced, f.expectAgreeingUnsourced(cases));
+  f.expectSourcesOwnOf(cases);
+}
+
+/// Expects the supplied isochronous curves of a class (`count` of them) to
+/// stay positive and rise with strain, and its yield strengths to lie below
+/// its tensile strengths.
+inline void expectSuppliedIsochronousCurvesRise(const HandbookCheck::Family& f, int count) {
+  constexpr int IC = DefinePropNames::ISOCHRONOUS_CREEP;
+  f.expectNonNegative({IC});
+  f.expectYieldBelowTensile();
+  int supplied = 0;
+  f.forEachSuppliedCurve({IC}, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
+    ++supplied;
+    HandbookCheck::Family::expectMonotone(m, p, q, r, d, false, 1e-9, NAN, false);
+  });
+  EXPECT_EQ(count, supplied);
 }
 
 }  // namespace AlAlloysTest

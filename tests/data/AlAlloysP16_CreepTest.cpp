@@ -393,3 +393,15 @@ TEST(AlAlloysP16Creep, T87SheetAndPlate) {
   EXPECT_EQ(set(CS, 49, 8).getLMP_Constant(), set(CS, 50, 8).getLMP_Constant());
   EXPECT_NE(str(set(CS, 49, 8).getEquation(0)), str(set(CS, 50, 8).getEquation(0)));
 }
+
+// Every temper's rupture strength lies at or above each of its creep
+// strengths at the same temperature and time (the T37 sheet's at 300 F and
+// 400 F through its master curve, where that reaches); only the source's
+// quoted 300 F rupture curve of T81 sheet lies below the sheet's 1% creep
+// strength at 300 F.
+TEST(AlAlloysP16Creep, RuptureStrengthAtOrAboveCreepStrength) {
+  const AlAlloysTest::CreepAndRupture tempers[] = {{0, 2, 0},    {3, 6, 2},    {7, 10, 3},  {11, 14, 4}, {15, 18, 5},
+                                                   {19, 22, 6},  {23, 26, 7},  {27, 30, 1}, {31, 34, 8}, {35, 38, 9},
+                                                   {39, 42, 10}, {43, 46, 11}, {47, 50, 12}};
+  EXPECT_EQ(277, AlAlloysTest::expectRuptureAboveCreep(alloy(), tempers, {{30, 0}}));
+}

@@ -5,13 +5,15 @@
 // the steel family.  Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "catalog/DefinePropNames.h"
 #include "data/ElementTestSupport.h"
@@ -20,6 +22,7 @@
 #include "model/BlockOfData.h"
 #include "model/Material.h"
 #include "support/DataTestSupport.h"
+#include "support/LarsonMillerCheck.h"
 
 namespace AlAlloysTest {
 
@@ -196,6 +199,172 @@ class SingleAlloy {
   Grades grades_;
   long uid_;
 };
+
+/// A temper's creep-strength phases, first to last, and the stress-rupture
+/// phase of the same temper and product form.
+struct CreepAndRupture {
+  int firstCreepPhase, lastCreepPhase, rupturePhase;
+};
+
+/// A creep-strength curve (phase, orientation) that the source itself puts
+/// above its rupture curve.
+struct CreepAboveRupture {
+  int creepPhase, orientation;
+};
+
+/// Expects every temper's rupture strength to lie at or above each of its
+/// creep strengths at the same temperature and time: a stress that breaks
+/// the metal in t hours strains it by more than any creep level in those
+/// hours.  Each creep curve at a test temperature is compared with the
+/// rupture curve of that temperature or, where the temper has none, with
+/// its rupture master curve inside that curve's range, at `samples` + 1
+/// times spread in log time over the times both cover.  The pairs of
+/// `sourcesOwn` are expected to stay below (so that a mend drops them).
+/// Returns the number of curve pairs compared.
+template <std::size_t N>
+int expectRuptureAboveCreep(const Material& m, const CreepAndRupture (&tempers)[N],
+                            const std::vector<CreepAboveRupture>& sourcesOwn = {}, int samples = 24) {
+  constexpr int CS = DefinePropNames::CREEP_STRENGTH, SR = DefinePropNames::STRESS_RUPTURE;
+  constexpr int MAX_ORIENTATIONS = 64;
+  int pairs = 0;
+  for (const CreepAndRupture& t : tempers) {
+    const BlockOfData* master = nullptr;
+    std::vector<const BlockOfData*> rupture;
+    for (int o = 0; o < MAX_ORIENTATIONS; ++o)
+      if (const BlockOfData* d = DataTest::dataSet(m, SR, t.rupturePhase, o)) {
+        if (d->getRefTemperatureK() > 0)
+          rupture.push_back(d);
+        else
+          master = d;
+      }
+    for (int q = t.firstCreepPhase; q <= t.lastCreepPhase; ++q)
+      for (int o = 0; o < MAX_ORIENTATIONS; ++o) {
+        const BlockOfData* c = DataTest::dataSet(m, CS, q, o);
+        if (!c || c->getRefTemperatureK() <= 0) continue;
+        const double kelvin = c->getRefTemperatureK();
+        const BlockOfData* r = nullptr;
+        for (const BlockOfData* d : rupture)
+          if (std::fabs(d->getRefTemperatureK() - kelvin) < 1e-6) r = d;
+        if (!r && !master) continue;
+        bool own = false;
+        for (const CreepAboveRupture& k : sourcesOwn) own = own || (k.creepPhase == q && k.orientation == o);
+        const BlockOfData& in = r ? *r : *master;
+        const double t0 = std::max(c->getTemperature(0), r ? r->getTemperature(0) : 0.0),
+                     t1 =
+                         std::min(c->getTemperature(c->getNumOfEqu()), r ? r->getTemperature(r->getNumOfEqu()) : 1e300);
+        double lowest = INFINITY;
+        for (int s = 0; s <= samples; ++s) {
+          const double hours = t0 * std::pow(t1 / t0, (double)s / samples);
+          double x = hours;
+          if (!r) {
+            x = LarsonMillerCheck::parameter(kelvin, master->getLMP_Constant(), hours);
+            if (x < master->getTemperature(0) || x > master->getTemperature(master->getNumOfEqu())) continue;
+          }
+          lowest = std::min(lowest, DataChecker::value(in, SR, x) / DataChecker::value(*c, CS, hours));
+        }
+        if (std::isinf(lowest)) continue;
+        ++pairs;
+        if (own) {
+          EXPECT_LT(lowest, 1.0) << "creep " << q << "|" << o << " now lies below its rupture curve; drop it";
+        } else {
+          EXPECT_GE(lowest, 1.0) << "creep " << q << "|" << o << " at " << kelvin << " K above rupture phase "
+                                 << t.rupturePhase;
+        }
+      }
+  }
+  return pairs;
+}
+
+/// The durations of the creep recipe's isochronous curves, by orientation
+/// index: one ladder for every phase.
+constexpr double ISOCHRONOUS_LADDER[] = {0.1, 1, 10, 30, 100, 300, 1000, 3000, 10000, 30000, 100000, 300000, 1000000};
+
+/// The total-strain levels (percent) of the creep recipe's four
+/// creep-strength phases of a temper.
+constexpr double CREEP_LEVELS[] = {0.1, 0.2, 0.5, 1};
+
+/// One temper's creep data as the creep recipe writes it: its first
+/// creep-strength and isochronous phase, the creep-strength test
+/// temperatures (K, the master curve after them), and per isochronous phase
+/// its test temperature (K) and first and last orientation on the ladder.
+/// From `firstLevelOnMaster` on, the strain levels whose stresses the
+/// isochronous curves take from that level's master curve.
+struct CreepRecipeBlock {
+  struct Isochronous {
+    double kelvin;
+    int first, last;
+  };
+  int creepPhase, isochronousPhase;
+  std::vector<double> creepKelvin;
+  std::vector<Isochronous> isochronous;
+  int firstLevelOnMaster = 0;
+};
+
+/// Expects a temper's creep data to keep the recipe: four creep-strength
+/// phases of the test temperatures in order and the master curve last, each
+/// set carrying its level; isochronous curves at their ladder places that
+/// start at zero, join at their breakpoints, rise with strain, lie lower the
+/// longer the duration, and pass through the master curves of their temper
+/// at their Larson-Miller parameter at 0.1%, 0.2%, 0.5% and 1% strain (the
+/// levels from `firstLevelOnMaster` on).  Returns the number of isochronous
+/// curves.
+inline int expectCreepRecipe(const Material& m, const CreepRecipeBlock& b) {
+  constexpr int CS = DefinePropNames::CREEP_STRENGTH, IC = DefinePropNames::ISOCHRONOUS_CREEP;
+  const int temperatures = (int)b.creepKelvin.size();
+  for (int l = 0; l < 4; ++l) {
+    const int q = b.creepPhase + l;
+    EXPECT_EQ(temperatures + 1, orientations(m, CS, q)) << q;
+    for (int o = 0; o <= temperatures; ++o) {
+      const BlockOfData* d = DataTest::dataSet(m, CS, q, o);
+      if (!d) {
+        ADD_FAILURE() << "no creep strength " << q << "|" << o;
+        continue;
+      }
+      EXPECT_EQ(CREEP_LEVELS[l], d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << q << "|" << o;
+      EXPECT_EQ(o == temperatures ? 0.0 : b.creepKelvin[o], d->getRefTemperatureK()) << q << "|" << o;
+      EXPECT_EQ(o == temperatures ? 6 : 7, (int)d->getEquationType()) << q << "|" << o;
+    }
+  }
+  int sets = 0;
+  for (size_t i = 0; i < b.isochronous.size(); ++i) {
+    const CreepRecipeBlock::Isochronous& p = b.isochronous[i];
+    const int q = b.isochronousPhase + (int)i;
+    EXPECT_EQ(p.last - p.first + 1, orientations(m, IC, q)) << q;
+    double previous[4] = {INFINITY, INFINITY, INFINITY, INFINITY};
+    for (int o = p.first; o <= p.last; ++o) {
+      const BlockOfData* d = DataTest::dataSet(m, IC, q, o);
+      if (!d) {
+        ADD_FAILURE() << "no isochronous curve " << q << "|" << o;
+        continue;
+      }
+      ++sets;
+      EXPECT_EQ(ISOCHRONOUS_LADDER[o], d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz())
+          << q << "|" << o;
+      EXPECT_EQ(p.kelvin, d->getRefTemperatureK()) << q << "|" << o;
+      EXPECT_EQ(0.0, valueAt(*d, IC, 0.0));
+      for (int k = 1; k < d->getNumOfEqu(); ++k) {
+        const double x = d->getTemperature(k);
+        EXPECT_NEAR(valueAt(*d, IC, x * (1 - 1e-12)), valueAt(*d, IC, x * (1 + 1e-12)), 1e-6) << q << "|" << o;
+      }
+      double last = 0;
+      for (int s = 1; s <= 100; ++s) {
+        const double v = valueAt(*d, IC, 0.0001 * s);
+        EXPECT_GT(v, last) << q << "|" << o << " at " << 0.0001 * s;
+        last = v;
+      }
+      for (int l = 0; l < 4; ++l) {
+        const double v = valueAt(*d, IC, CREEP_LEVELS[l] / 100);
+        EXPECT_LT(v, previous[l]) << q << "|" << o << "|" << l;
+        previous[l] = v;
+        const BlockOfData* master = DataTest::dataSet(m, CS, b.creepPhase + l, temperatures);
+        if (l < b.firstLevelOnMaster || !master) continue;
+        const double lmp = LarsonMillerCheck::parameter(p.kelvin, master->getLMP_Constant(), ISOCHRONOUS_LADDER[o]);
+        EXPECT_NEAR(1.0, v / valueAt(*master, CS, lmp), 1e-5) << q << "|" << o << "|" << l;
+      }
+    }
+  }
+  return sets;
+}
 
 // ---- The parts of the family, as their tests load them ----
 
