@@ -89,6 +89,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {71, 2, 1, 139, -1},
     {72, 1, 0, 212, 815},
     {73, 2, 1, 120, -1},
+    {74, 12, 0, 78, 16249},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -35,6 +35,11 @@ const long FOLLOW_RISING_QUOTED[] = {763, 764, 9668, 9752, 765, 9753, 3124, 766,
 // its quoted longitudinal one, which peaks near 980 K.
 const long FOLLOW_PEAKING_QUOTED_CTE[] = {812};
 
+// Cu - 24 Ag, whose solid expansion is the 7 wt % Ag alloy's quoted one
+// (its source gives one for 7 to 30 wt % Ag), its coefficients falling
+// towards the phase change near 640 K.
+const long FOLLOW_FALLING_QUOTED_EXPANSION[] = {853};
+
 }  // namespace
 
 // Room temperature and one elevated temperature of the grades.
@@ -67,9 +72,12 @@ TEST(CuAlloysHandbookValues, SuppliedCurvesHaveSignAndTrend) {
   f.expectTrend(DefinePropNames::BULK_MODULUS, -1, 0.002, 1360);
   f.expectTrend(DefinePropNames::SPECIFIC_HEAT, 1, 0.002, 1360);
   f.expectTrend(DefinePropNames::ELECTRICAL_RESISTIVITY, 1, 0.001, 1360);
-  f.expectTrend(DefinePropNames::CTE, 1, 0.002, 1360,
-                std::vector<long>(std::begin(FOLLOW_PEAKING_QUOTED_CTE), std::end(FOLLOW_PEAKING_QUOTED_CTE)));
-  f.expectTrend(DefinePropNames::MTE, 1, 0.002, 1360);
+  std::vector<long> followQuotedCte(std::begin(FOLLOW_PEAKING_QUOTED_CTE), std::end(FOLLOW_PEAKING_QUOTED_CTE));
+  const std::vector<long> followQuotedExpansion(std::begin(FOLLOW_FALLING_QUOTED_EXPANSION),
+                                                std::end(FOLLOW_FALLING_QUOTED_EXPANSION));
+  followQuotedCte.insert(followQuotedCte.end(), followQuotedExpansion.begin(), followQuotedExpansion.end());
+  f.expectTrend(DefinePropNames::CTE, 1, 0.002, 1360, followQuotedCte);
+  f.expectTrend(DefinePropNames::MTE, 1, 0.002, 1360, followQuotedExpansion);
   f.forEachSuppliedCurve({DefinePropNames::THERMAL_CONDUCTIVITY, DefinePropNames::THERMAL_DIFFUSIVITY},
                          [](const Material& m, int p, int q, int r, const BlockOfData& d) {
                            for (long id : FOLLOW_RISING_QUOTED)

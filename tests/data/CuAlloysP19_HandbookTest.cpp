@@ -62,6 +62,7 @@
 #include "data/CuAlloysP71_HandbookTable.h"
 #include "data/CuAlloysP72_HandbookTable.h"
 #include "data/CuAlloysP73_HandbookTable.h"
+#include "data/CuAlloysP74_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -135,6 +136,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP71", rows(CuAlloysP71Handbook::CASES), rows(CuAlloysP71Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP72", rows(CuAlloysP72Handbook::CASES), rows(CuAlloysP72Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP73", rows(CuAlloysP73Handbook::CASES), {}},
+      {"zDefineCuAlloysP74", rows(CuAlloysP74Handbook::CASES), rows(CuAlloysP74Handbook::SOURCES_OWN)},
   };
   return a;
 }
