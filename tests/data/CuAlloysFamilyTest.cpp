@@ -90,6 +90,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {72, 1, 0, 212, 815},
     {73, 2, 1, 120, -1},
     {74, 12, 0, 78, 16249},
+    {75, 11, 1, 71, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -63,6 +63,7 @@
 #include "data/CuAlloysP72_HandbookTable.h"
 #include "data/CuAlloysP73_HandbookTable.h"
 #include "data/CuAlloysP74_HandbookTable.h"
+#include "data/CuAlloysP75_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -137,6 +138,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP72", rows(CuAlloysP72Handbook::CASES), rows(CuAlloysP72Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP73", rows(CuAlloysP73Handbook::CASES), {}},
       {"zDefineCuAlloysP74", rows(CuAlloysP74Handbook::CASES), rows(CuAlloysP74Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP75", rows(CuAlloysP75Handbook::CASES), rows(CuAlloysP75Handbook::SOURCES_OWN)},
   };
   return a;
 }
