@@ -64,6 +64,7 @@
 #include "data/CuAlloysP73_HandbookTable.h"
 #include "data/CuAlloysP74_HandbookTable.h"
 #include "data/CuAlloysP75_HandbookTable.h"
+#include "data/CuAlloysP76_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -139,6 +140,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP73", rows(CuAlloysP73Handbook::CASES), {}},
       {"zDefineCuAlloysP74", rows(CuAlloysP74Handbook::CASES), rows(CuAlloysP74Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP75", rows(CuAlloysP75Handbook::CASES), rows(CuAlloysP75Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP76", rows(CuAlloysP76Handbook::CASES), {}},
   };
   return a;
 }

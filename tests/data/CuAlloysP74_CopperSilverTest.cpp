@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
+#include "data/CuAlloysMeltSupport.h"
 #include "data/CuAlloysP0x_Support.h"
 #include "data/CuAlloysTestSupport.h"
 #include "data/WeightedClassRun.h"
@@ -48,30 +49,6 @@ const std::vector<Alloy>& binaries() {
 
 // The records with the 2013 paper's melt density and its expansion chain.
 const long MELT_2013[] = {16249, 16250, 16251, 16252, 16253, AG16, 16254, 16255, 16256};
-
-// Expects dL/L on phase `q` of `uid` zero at T0, its mean coefficient dL/L
-// over (T - T0) and its instantaneous one the derivative, on [T0, T1].
-void expectExpansionChain(long uid, int q, double T0, double T1) {
-  SCOPED_TRACE(testing::Message() << uid << " phase " << q);
-  EXPECT_NEAR(0, run.value(uid, DP::DL_L, q, -1, T0), 2e-6);
-  for (double T = T0 + 20; T <= T1; T += 20) {
-    const double dl = run.value(uid, DP::DL_L, q, -1, T);
-    EXPECT_NEAR(dl, run.value(uid, DP::MTE, q, -1, T) * (T - T0), 1e-6) << T;
-    const double slope = (run.value(uid, DP::DL_L, q, -1, T + 0.5) - run.value(uid, DP::DL_L, q, -1, T - 0.5));
-    EXPECT_NEAR(slope, run.value(uid, DP::CTE, q, -1, T), 2e-7) << T;
-  }
-}
-
-// Expects the melt's dL/L from T0 to be (rho(T0) / rho)^(1/3) - 1 within
-// `tolerance`: the sources' own fits come within 3e-5.
-void expectExpansionFromDensity(long uid, double T0, double T1, double tolerance) {
-  SCOPED_TRACE(uid);
-  const double rho0 = run.value(uid, DP::DENSITY, 1, -1, T0);
-  for (double T = T0; T <= T1; T += 20)
-    EXPECT_NEAR(std::cbrt(rho0 / run.value(uid, DP::DENSITY, 1, -1, T)) - 1, run.value(uid, DP::DL_L, 1, -1, T),
-                tolerance)
-        << T;
-}
 
 }  // namespace
 
@@ -130,8 +107,8 @@ TEST(CuAlloysP74, MeltBlocksFollowTheirDensity) {
   double lastRho = 0, lastSt = 2;
   for (long uid : MELT_2013) {
     SCOPED_TRACE(uid);
-    expectExpansionFromDensity(uid, 1373, 1573.16, uid == 16249 ? 3e-5 : 1e-6);
-    expectExpansionChain(uid, 1, 1373, 1573.16);
+    expectExpansionFromDensity(run, uid, 1373, 1573.16, uid == 16249 ? 3e-5 : 1e-6);
+    expectExpansionChain(run, uid, 1, 1373, 1573.16);
     const double rho = run.value(uid, DP::DENSITY, 1, -1, 1473);
     EXPECT_GT(rho, lastRho);
     lastRho = rho;
@@ -166,7 +143,7 @@ TEST(CuAlloysP74, MeltBlocksFollowTheirDensity) {
 TEST(CuAlloysP74, ZirconiumAlloyTakesTheSevenPercentAlloysSets) {
   for (long uid : {AG7, ZR, AG24}) {
     SCOPED_TRACE(uid);
-    expectExpansionFromDensity(uid, 1270, 1383.16, 3e-5);
+    expectExpansionFromDensity(run, uid, 1270, 1383.16, 3e-5);
     EXPECT_NEAR(0, run.value(uid, DP::DL_L, 1, -1, 1270), 1e-6);
     expectSameSegments(run.at(uid, DP::MTE, 1), run.at(uid, DP::CTE, 1));
     EXPECT_NEAR(run.value(uid, DP::DL_L, 1, -1, 1383.16) / 113.16, run.value(uid, DP::MTE, 1, -1, 1300), 1e-9);
@@ -205,7 +182,7 @@ TEST(CuAlloysP74, SolidExpansionAndDensity) {
   }
   EXPECT_EQ(str(dll.getEquation(0)), str(run.at(AG24, DP::DL_L, 0).getEquation(0)));
   EXPECT_EQ(623.16, run.at(AG24, DP::DL_L, 0).getTemperature(1));
-  expectExpansionChain(AG24, 0, 293, 623.16);
+  expectExpansionChain(run, AG24, 0, 293, 623.16);
   const double rho293 = run.value(AG24, DP::DENSITY, 0, -1, 293);
   for (double T = 257; T <= 623.16; T += 20)
     EXPECT_NEAR(rho293 / std::pow(1 + run.value(AG24, DP::DL_L, 0, -1, T), 3), run.value(AG24, DP::DENSITY, 0, -1, T),

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
+#include "data/CuAlloysMeltSupport.h"
 #include "data/CuAlloysP0x_Support.h"
 #include "data/CuAlloysTestSupport.h"
 #include "data/WeightedClassRun.h"
@@ -157,19 +158,17 @@ TEST(CuAlloysP75, MeltFollowsItsDensityAndAluminium) {
   for (const Melt& s : MELTS) {
     SCOPED_TRACE(s.uid);
     const double T1 = s.T0 + 200;
-    EXPECT_NEAR(0, run.value(s.uid, DP::DL_L, 1, -1, s.T0), 1e-9);
+    expectExpansionChain(run, s.uid, 1, s.T0, T1);
     const double rho0 = run.value(s.uid, DP::DENSITY, 1, -1, s.T0);
-    for (double T = s.T0 + 20; T <= T1; T += 20) {
-      const double dl = run.value(s.uid, DP::DL_L, 1, -1, T);
-      EXPECT_NEAR(dl, run.value(s.uid, DP::MTE, 1, -1, T) * (T - s.T0), 2e-6) << T;
-      const double slope = run.value(s.uid, DP::DL_L, 1, -1, T + 0.5) - run.value(s.uid, DP::DL_L, 1, -1, T - 0.5);
-      EXPECT_NEAR(slope, run.value(s.uid, DP::CTE, 1, -1, T), 2e-8) << T;
-      const double fromDensity = std::cbrt(rho0 / run.value(s.uid, DP::DENSITY, 1, -1, T)) - 1;
-      if (s.uid == AL10) {
-        EXPECT_NEAR(0.96, dl / fromDensity, 0.015) << T;
-      } else {
-        EXPECT_NEAR(fromDensity, dl, 1e-6) << T;
-      }
+    if (s.uid == AL10) {
+      for (double T = s.T0 + 20; T <= T1; T += 20)
+        EXPECT_NEAR(
+            0.96,
+            run.value(s.uid, DP::DL_L, 1, -1, T) / (std::cbrt(rho0 / run.value(s.uid, DP::DENSITY, 1, -1, T)) - 1),
+            0.015)
+            << T;
+    } else {
+      expectExpansionFromDensity(run, s.uid, s.T0, T1, 1e-6);
     }
     EXPECT_LT(rho0, lastRho);
     lastRho = rho0;
