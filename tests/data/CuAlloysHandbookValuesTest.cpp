@@ -23,17 +23,17 @@ const HandbookCheck::Family& coppers() {
 
 // Records whose supplied conductivity or diffusivity follows a quoted set
 // of the record (or of a neighbouring alloy) that rises above room
-// temperature: the cadmium coppers'
-// quoted conductivity, the cadmium-tin copper's quoted resistivity through
-// the Wiedemann-Franz ratio, the beryllium coppers' quoted conductivity
-// (the others' rising as it does), the measured rise of CuCrZr's,
-// yellow brass C27200's, its source's rising text in a tenth of the unit
-// stored ten times over, AMPCOLOY 940's, the shape of AMPCOLOY 944's
-// quoted curve, the annealed Cu - 8 Al and Cu - 10 Al's, rising as the
-// measured Cu - 4.5 Al, and Cu - 15 Al and Cu - 22 Al's, rising as the
-// quoted Cu - 25 Al.
-const long FOLLOW_RISING_QUOTED[] = {763, 764, 9668,  9752,  765,  9753, 3124, 766,
-                                     767, 769, 12448, 12346, 9481, 9500, 9499, 9482};
+// temperature: the cadmium coppers' quoted conductivity, the cadmium-tin
+// copper's quoted resistivity through the Wiedemann-Franz ratio, the
+// beryllium coppers' quoted conductivity (the others' rising as it does),
+// the measured rise of CuCrZr's, yellow brass C27200's, its source's
+// rising text in a tenth of the unit stored ten times over, AMPCOLOY 940's,
+// the shape of AMPCOLOY 944's quoted curve, the annealed Cu - 8 Al and
+// Cu - 10 Al's, rising as the measured Cu - 4.5 Al, Cu - 15 Al and
+// Cu - 22 Al's, rising as the quoted Cu - 25 Al, and the Cu-Cr-Al alloys',
+// the Wiedemann-Franz values of quoted resistivities.
+const long FOLLOW_RISING_QUOTED[] = {763,   764,   9668, 9752, 765,  9753, 3124, 766,  767, 769,
+                                     12448, 12346, 9481, 9500, 9499, 9482, 8936, 8937, 8938};
 
 // GLIDCOP AL-15, whose transverse and averaged expansion coefficients take
 // its quoted longitudinal one, which peaks near 980 K.

@@ -1,6 +1,7 @@
 // The checks the copper tests of the liquid alloys (zDefineCuAlloysP74
 // onwards) share: a melt's expansion chain from its first breakpoint and
-// its dL/L against the density it is calculated from.  Header only.
+// its dL/L against the density it is calculated from, the two together over
+// the density's range.  Header only.
 #pragma once
 
 #include <cmath>
@@ -34,6 +35,15 @@ inline void expectExpansionFromDensity(const Coppers& run, long uid, double T0, 
     EXPECT_NEAR(std::cbrt(rho0 / run.value(uid, DP::DENSITY, 1, -1, T)) - 1, run.value(uid, DP::DL_L, 1, -1, T),
                 tolerance)
         << T;
+}
+
+/// Expects the melt of `uid` to follow its density over the density's
+/// breakpoints: dL/L from it within `tolerance` and the expansion chain.
+inline void expectMeltFollowsDensity(const Coppers& run, long uid, double tolerance) {
+  const BlockOfData& d = run.at(uid, DefinePropNames::DENSITY, 1);
+  const double T0 = d.getTemperature(0), T1 = d.getTemperature(d.getNumOfEqu());
+  expectExpansionFromDensity(run, uid, T0, T1, tolerance);
+  expectExpansionChain(run, uid, 1, T0, T1);
 }
 
 }  // namespace CuAlloysTest

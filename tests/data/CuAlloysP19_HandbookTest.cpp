@@ -65,6 +65,7 @@
 #include "data/CuAlloysP74_HandbookTable.h"
 #include "data/CuAlloysP75_HandbookTable.h"
 #include "data/CuAlloysP76_HandbookTable.h"
+#include "data/CuAlloysP77_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -141,6 +142,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP74", rows(CuAlloysP74Handbook::CASES), rows(CuAlloysP74Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP75", rows(CuAlloysP75Handbook::CASES), rows(CuAlloysP75Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP76", rows(CuAlloysP76Handbook::CASES), {}},
+      {"zDefineCuAlloysP77", rows(CuAlloysP77Handbook::CASES), rows(CuAlloysP77Handbook::SOURCES_OWN)},
   };
   return a;
 }

@@ -162,18 +162,13 @@ TEST(CuAlloysP76, ResistivityPairsAndTheLorenzRatio) {
 // denser and their surface tension falls as bismuth is added; the nickel
 // aluminium bronze's solid chain; which alloys have which phases.
 TEST(CuAlloysP76, MeltsAndTheBronzesExpansion) {
-  expectExpansionFromDensity(run, AL39, 900, 1100, 3e-5);
-  expectExpansionChain(run, AL39, 1, 900, 1100);
-  for (long uid : {AL50, SI_111}) {
-    const BlockOfData& d = run.at(uid, DP::DENSITY, 1);
-    expectExpansionFromDensity(run, uid, d.getTemperature(0), d.getTemperature(1), 1e-6);
-    expectExpansionChain(run, uid, 1, d.getTemperature(0), d.getTemperature(1));
-  }
+  expectMeltFollowsDensity(run, AL39, 3e-5);
+  for (long uid : {AL50, SI_111}) expectMeltFollowsDensity(run, uid, 1e-6);
   double lastRho = 0, lastSt = 2;
   for (const Bismuth& b : BISMUTHS) {
     SCOPED_TRACE(b.uid);
-    expectExpansionFromDensity(run, b.uid, b.T0, b.T1, 1e-6);
-    expectExpansionChain(run, b.uid, 1, b.T0, b.T1);
+    expectMeltFollowsDensity(run, b.uid, 1e-6);
+    EXPECT_EQ(b.T1, run.at(b.uid, DP::DENSITY, 1).getTemperature(1));
     const double rho = run.value(b.uid, DP::DENSITY, 1, -1, b.T0);
     EXPECT_GT(rho, lastRho);
     lastRho = rho;
