@@ -89,6 +89,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {71, 2, 1, 139, -1},
     {72, 1, 0, 212, 815},
     {73, 2, 1, 120, -1},
+    {74, 12, 0, 78, 16249},
+    {75, 11, 1, 71, -1},
+    {76, 24, 3, 103, 15349},
+    {77, 24, 6, 60, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -104,12 +108,21 @@ TEST(CuAlloysFamily, EachClassAppendsItsRecords) {
 }
 
 // Loaded one after the other, the classes append their records without gaps
-// and with unique IDs of their own.
+// and with unique IDs of their own; every material names copper in its
+// element family ("Cu", or with its partner as "Al Cu", "Cu Bi", "Co Cu" or
+// "Cu Co") but the bismuth-rich 25 Cu - 75 Bi alloy, filed under bismuth.
 TEST(CuAlloysFamily, TogetherTheyAppendTheirSum) {
-  FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, nullptr,
-                                            [](const Material& r, bool separator) {
-                                              if (!separator) {
-                                                EXPECT_EQ("Cu", str(r.getElementFamily()));
-                                              }
-                                            });
+  const long BISMUTH_RICH = 12273;
+  FamilyCountTable::expectAppendInLoadOrder(
+      FamilyCountTable::rowsOf(LANDED), className, nullptr, [&](const Material& r, bool separator) {
+        if (separator) return;
+        const std::string family = str(r.getElementFamily());
+        if (r.getUniqueID() == BISMUTH_RICH) {
+          EXPECT_EQ("Bi", family);
+        } else {
+          EXPECT_TRUE(family == "Cu" || family == "Al Cu" || family == "Cu Bi" || family == "Co Cu" ||
+                      family == "Cu Co")
+              << r.getUniqueID() << ": " << family;
+        }
+      });
 }

@@ -22,18 +22,27 @@ const HandbookCheck::Family& coppers() {
 }
 
 // Records whose supplied conductivity or diffusivity follows a quoted set
-// of the record that rises above room temperature: the cadmium coppers'
-// quoted conductivity, the cadmium-tin copper's quoted resistivity through
-// the Wiedemann-Franz ratio, the beryllium coppers' quoted conductivity
-// (the others' rising as it does), the measured rise of CuCrZr's, and
-// yellow brass C27200's, its source's rising text in a tenth of the unit
-// stored ten times over, and AMPCOLOY 940's, the shape of AMPCOLOY 944's
-// quoted curve.
-const long FOLLOW_RISING_QUOTED[] = {763, 764, 9668, 9752, 765, 9753, 3124, 766, 767, 769, 12448, 12346};
+// of the record (or of a neighbouring alloy) that rises above room
+// temperature: the cadmium coppers' quoted conductivity, the cadmium-tin
+// copper's quoted resistivity through the Wiedemann-Franz ratio, the
+// beryllium coppers' quoted conductivity (the others' rising as it does),
+// the measured rise of CuCrZr's, yellow brass C27200's, its source's
+// rising text in a tenth of the unit stored ten times over, AMPCOLOY 940's,
+// the shape of AMPCOLOY 944's quoted curve, the annealed Cu - 8 Al and
+// Cu - 10 Al's, rising as the measured Cu - 4.5 Al, Cu - 15 Al and
+// Cu - 22 Al's, rising as the quoted Cu - 25 Al, and the Cu-Cr-Al alloys',
+// the Wiedemann-Franz values of quoted resistivities.
+const long FOLLOW_RISING_QUOTED[] = {763,   764,   9668, 9752, 765,  9753, 3124, 766,  767, 769,
+                                     12448, 12346, 9481, 9500, 9499, 9482, 8936, 8937, 8938};
 
 // GLIDCOP AL-15, whose transverse and averaged expansion coefficients take
 // its quoted longitudinal one, which peaks near 980 K.
 const long FOLLOW_PEAKING_QUOTED_CTE[] = {812};
+
+// Cu - 24 Ag, whose solid expansion is the 7 wt % Ag alloy's quoted one
+// (its source gives one for 7 to 30 wt % Ag), its coefficients falling
+// towards the phase change near 640 K.
+const long FOLLOW_FALLING_QUOTED_EXPANSION[] = {853};
 
 }  // namespace
 
@@ -67,9 +76,12 @@ TEST(CuAlloysHandbookValues, SuppliedCurvesHaveSignAndTrend) {
   f.expectTrend(DefinePropNames::BULK_MODULUS, -1, 0.002, 1360);
   f.expectTrend(DefinePropNames::SPECIFIC_HEAT, 1, 0.002, 1360);
   f.expectTrend(DefinePropNames::ELECTRICAL_RESISTIVITY, 1, 0.001, 1360);
-  f.expectTrend(DefinePropNames::CTE, 1, 0.002, 1360,
-                std::vector<long>(std::begin(FOLLOW_PEAKING_QUOTED_CTE), std::end(FOLLOW_PEAKING_QUOTED_CTE)));
-  f.expectTrend(DefinePropNames::MTE, 1, 0.002, 1360);
+  std::vector<long> followQuotedCte(std::begin(FOLLOW_PEAKING_QUOTED_CTE), std::end(FOLLOW_PEAKING_QUOTED_CTE));
+  const std::vector<long> followQuotedExpansion(std::begin(FOLLOW_FALLING_QUOTED_EXPANSION),
+                                                std::end(FOLLOW_FALLING_QUOTED_EXPANSION));
+  followQuotedCte.insert(followQuotedCte.end(), followQuotedExpansion.begin(), followQuotedExpansion.end());
+  f.expectTrend(DefinePropNames::CTE, 1, 0.002, 1360, followQuotedCte);
+  f.expectTrend(DefinePropNames::MTE, 1, 0.002, 1360, followQuotedExpansion);
   f.forEachSuppliedCurve({DefinePropNames::THERMAL_CONDUCTIVITY, DefinePropNames::THERMAL_DIFFUSIVITY},
                          [](const Material& m, int p, int q, int r, const BlockOfData& d) {
                            for (long id : FOLLOW_RISING_QUOTED)

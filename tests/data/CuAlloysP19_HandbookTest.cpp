@@ -62,6 +62,10 @@
 #include "data/CuAlloysP71_HandbookTable.h"
 #include "data/CuAlloysP72_HandbookTable.h"
 #include "data/CuAlloysP73_HandbookTable.h"
+#include "data/CuAlloysP74_HandbookTable.h"
+#include "data/CuAlloysP75_HandbookTable.h"
+#include "data/CuAlloysP76_HandbookTable.h"
+#include "data/CuAlloysP77_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -135,6 +139,10 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP71", rows(CuAlloysP71Handbook::CASES), rows(CuAlloysP71Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP72", rows(CuAlloysP72Handbook::CASES), rows(CuAlloysP72Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP73", rows(CuAlloysP73Handbook::CASES), {}},
+      {"zDefineCuAlloysP74", rows(CuAlloysP74Handbook::CASES), rows(CuAlloysP74Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP75", rows(CuAlloysP75Handbook::CASES), rows(CuAlloysP75Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP76", rows(CuAlloysP76Handbook::CASES), {}},
+      {"zDefineCuAlloysP77", rows(CuAlloysP77Handbook::CASES), rows(CuAlloysP77Handbook::SOURCES_OWN)},
   };
   return a;
 }
