@@ -92,6 +92,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {72, 4, 1, 83, -1},
     {73, 3, 0, 83, 13949},
     {74, 3, 0, 84, 13933},
+    {75, 3, 0, 84, 13945},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
