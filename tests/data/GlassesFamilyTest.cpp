@@ -93,6 +93,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {73, 3, 0, 83, 13949},
     {74, 3, 0, 84, 13933},
     {75, 3, 0, 84, 13945},
+    {76, 3, 0, 84, 13954},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
