@@ -78,6 +78,7 @@ const ClassCounts CLASSES[] = {
     {154, 24, 19, 5, 17524},  // Fe-Ni-Cr melts, separators, Fe-Pt, Fe-Re, Fe-Rh, Fe-Ru, Fe - 1 Si to Fe - 10 Si
     {155, 17, 15, 2, 9015},  // Fe - 12 Si to Fe - 75 Si, separators, Fe-Ni-C, Fe-Ni-Si-Cr, TRIP 590
     {156, 5, 5, 0, 1130},  // TRIP 600, TRIP 700, TRIP 780, TRIP 800, TRIP 980
+    {157, 8, 8, 0, 8980},  // TRIP 1000, DUAL-TEN 590, 600, 780, 800, HSLA 100, H220LAD, HSLA 280
 };
 
 }  // namespace

@@ -49,6 +49,7 @@
 #include "data/FeAlloysP154_HandbookTable.h"
 #include "data/FeAlloysP155_HandbookTable.h"
 #include "data/FeAlloysP156_HandbookTable.h"
+#include "data/FeAlloysP157_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -117,6 +118,8 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP155", rows(FeAlloysP155Handbook::CASES), {}, false},
       // TRIP sheet steels
       {"zDefineFeAlloysP156", rows(FeAlloysP156Handbook::CASES), {}, false},
+      // TRIP, dual-phase and HSLA sheet steels
+      {"zDefineFeAlloysP157", rows(FeAlloysP157Handbook::CASES), rows(FeAlloysP157Handbook::SOURCES_OWN), false},
   };
   return a;
 }

@@ -446,6 +446,16 @@ inline const Steels& tripSheetSteels() {
 
 constexpr long TRIP600 = 1130, TRIP700 = 1131, TRIP780 = 1132, TRIP800 = 1133, TRIP980 = 3221;
 
+/// zDefineFeAlloysP157: TRIP 1000, DUAL-TEN 590, 600, 780 and 800, HSLA 100,
+/// H220LAD and HSLA 280.
+inline const Steels& tripDualPhaseAndHslaSheet() {
+  static const Steels s(157, 157, 10900, 8);
+  return s;
+}
+
+constexpr long TRIP1000 = 8980, DUALTEN590 = 1134, DUALTEN600 = 1135, DUALTEN780 = 1136, DUALTEN800 = 1137,
+               HSLA100 = 1138, H220LAD = 12764, HSLA280 = 1141;
+
 /// Expects a record to carry the shared steel elastic group unchanged: the
 /// catalogue's E, G, Poisson's ratio and bulk-modulus equations on 4, 300,
 /// 1050 and 1500 K, one note for the first three and the bulk modulus's
@@ -475,6 +485,40 @@ inline void expectSteelElasticGroup(const Steels& s, long uid) {
     EXPECT_EQ(0, d.getRefTemperatureK()) << g.property;
     EXPECT_EQ(std::string("948"), d.getAddEditHistoryVersionStr().text()) << g.property;
   }
+}
+
+/// Expects a record to carry the 1025-steel thermal block unchanged: dL/L,
+/// CTE, mean coefficient and density of 1025 steel on their own breakpoints,
+/// the notes saying so, one two-part reference, the default history, and the
+/// mean coefficient times (T - 293 K) giving dL/L.
+inline void expectC1025ThermalBlock(const Steels& s, long uid) {
+  SCOPED_TRACE(uid);
+  const std::string mte = "same data as 1025 steel",
+                    fromMte = mte + ", calculated from the mean coefficient of thermal expansion";
+  const struct {
+    int property;
+    double first, last, refT;
+    int segments;
+    std::string note;
+  } block[] = {{0, 0, 1144, 293, 5, fromMte},
+               {16, 293, 1065, 0, 1, fromMte},
+               {8, 0, 1144, 293, 4, mte},
+               {24, 0, 1144, 0, 4, "calculated from the linear expansion and the room temperature density"}};
+  const std::string reference = str(s.at(uid, 0, 0, -1).reference);
+  EXPECT_NE(std::string::npos, reference.find(", p2-9|||"));
+  for (const auto& b : block) {
+    const BlockOfData& d = s.at(uid, b.property, 0, -1);
+    EXPECT_EQ(b.segments, d.getNumOfEqu()) << b.property;
+    EXPECT_EQ(b.first, d.getTemperature(0)) << b.property;
+    EXPECT_EQ(b.last, d.getTemperature(d.getNumOfEqu())) << b.property;
+    EXPECT_EQ(b.refT, d.getRefTemperatureK()) << b.property;
+    EXPECT_EQ(b.note, str(d.note)) << b.property;
+    EXPECT_EQ(reference, str(d.reference)) << b.property;
+    EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr())) << b.property;
+  }
+  EXPECT_EQ(FXString("3.918919000E-07x - 2.029891578E-03"), s.at(uid, 0, 0, -1).getEquation(0));
+  for (double t : {100.0, 400.0, 900.0})
+    EXPECT_NEAR(valueAt(s.at(uid, 0, 0, -1), 0, t), valueAt(s.at(uid, 8, 0, -1), 8, t) * (t - 293), 2e-5) << t;
 }
 
 /// Expects a melt's expansion to follow its density: dL/L and the mean
