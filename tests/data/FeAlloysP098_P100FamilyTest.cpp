@@ -79,6 +79,7 @@ const ClassCounts CLASSES[] = {
     {155, 17, 15, 2, 9015},  // Fe - 12 Si to Fe - 75 Si, separators, Fe-Ni-C, Fe-Ni-Si-Cr, TRIP 590
     {156, 5, 5, 0, 1130},  // TRIP 600, TRIP 700, TRIP 780, TRIP 800, TRIP 980
     {157, 8, 8, 0, 8980},  // TRIP 1000, DUAL-TEN 590, 600, 780, 800, HSLA 100, H220LAD, HSLA 280
+    {158, 8, 8, 0, 1139},  // HSLA 340, H380LAD, HSLA 550, HR CP800 SF, HR CP980 SF, DP 450, DP 500, DP 550
 };
 
 }  // namespace

@@ -50,6 +50,7 @@
 #include "data/FeAlloysP155_HandbookTable.h"
 #include "data/FeAlloysP156_HandbookTable.h"
 #include "data/FeAlloysP157_HandbookTable.h"
+#include "data/FeAlloysP158_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -120,6 +121,8 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP156", rows(FeAlloysP156Handbook::CASES), {}, false},
       // TRIP, dual-phase and HSLA sheet steels
       {"zDefineFeAlloysP157", rows(FeAlloysP157Handbook::CASES), rows(FeAlloysP157Handbook::SOURCES_OWN), false},
+      // HSLA, complex-phase and dual-phase sheet steels
+      {"zDefineFeAlloysP158", rows(FeAlloysP158Handbook::CASES), {}, false},
   };
   return a;
 }

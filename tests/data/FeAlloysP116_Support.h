@@ -456,6 +456,16 @@ inline const Steels& tripDualPhaseAndHslaSheet() {
 constexpr long TRIP1000 = 8980, DUALTEN590 = 1134, DUALTEN600 = 1135, DUALTEN780 = 1136, DUALTEN800 = 1137,
                HSLA100 = 1138, H220LAD = 12764, HSLA280 = 1141;
 
+/// zDefineFeAlloysP158: HSLA 340, H380LAD, HSLA 550, HR CP800 SF, HR CP980
+/// SF, DP 450, DP 500 and DP 550.
+inline const Steels& hslaComplexAndDualPhaseSheet() {
+  static const Steels s(158, 158, 11000, 8);
+  return s;
+}
+
+constexpr long HSLA340 = 1139, H380LAD = 12765, HSLA550 = 1140, CP800SF = 18891, CP980SF = 18892, DP450 = 1142,
+               DP500 = 1143, DP550 = 10326;
+
 /// Expects a record to carry the shared steel elastic group unchanged: the
 /// catalogue's E, G, Poisson's ratio and bulk-modulus equations on 4, 300,
 /// 1050 and 1500 K, one note for the first three and the bulk modulus's
