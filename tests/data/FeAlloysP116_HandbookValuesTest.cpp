@@ -51,6 +51,7 @@
 #include "data/FeAlloysP156_HandbookTable.h"
 #include "data/FeAlloysP157_HandbookTable.h"
 #include "data/FeAlloysP158_HandbookTable.h"
+#include "data/FeAlloysP159_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -123,6 +124,8 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP157", rows(FeAlloysP157Handbook::CASES), rows(FeAlloysP157Handbook::SOURCES_OWN), false},
       // HSLA, complex-phase and dual-phase sheet steels
       {"zDefineFeAlloysP158", rows(FeAlloysP158Handbook::CASES), {}, false},
+      // dual-phase sheet steels
+      {"zDefineFeAlloysP159", rows(FeAlloysP159Handbook::CASES), rows(FeAlloysP159Handbook::SOURCES_OWN), false},
   };
   return a;
 }

@@ -466,6 +466,14 @@ inline const Steels& hslaComplexAndDualPhaseSheet() {
 constexpr long HSLA340 = 1139, H380LAD = 12765, HSLA550 = 1140, CP800SF = 18891, CP980SF = 18892, DP450 = 1142,
                DP500 = 1143, DP550 = 10326;
 
+/// zDefineFeAlloysP159: DP 590, DP 600, DP 690, DP 780, DP 800 and DP 820.
+inline const Steels& dualPhaseSheet() {
+  static const Steels s(159, 159, 11100, 6);
+  return s;
+}
+
+constexpr long DP590 = 1144, DP600 = 1145, DP690 = 10327, DP780 = 1146, DP800 = 1147, DP820 = 15103;
+
 /// Expects a record to carry the shared steel elastic group unchanged: the
 /// catalogue's E, G, Poisson's ratio and bulk-modulus equations on 4, 300,
 /// 1050 and 1500 K, one note for the first three and the bulk modulus's
@@ -499,9 +507,10 @@ inline void expectSteelElasticGroup(const Steels& s, long uid) {
 
 /// Expects a record to carry the 1025-steel thermal block unchanged: dL/L,
 /// CTE, mean coefficient and density of 1025 steel on their own breakpoints,
-/// the notes saying so, one two-part reference, the default history, and the
-/// mean coefficient times (T - 293 K) giving dL/L.
-inline void expectC1025ThermalBlock(const Steels& s, long uid) {
+/// the notes saying so, one two-part reference, the history `version` (the
+/// default unless the record says otherwise) and the mean coefficient times
+/// (T - 293 K) giving dL/L.
+inline void expectC1025ThermalBlock(const Steels& s, long uid, const std::string& version = "948") {
   SCOPED_TRACE(uid);
   const std::string mte = "same data as 1025 steel",
                     fromMte = mte + ", calculated from the mean coefficient of thermal expansion";
@@ -524,7 +533,7 @@ inline void expectC1025ThermalBlock(const Steels& s, long uid) {
     EXPECT_EQ(b.refT, d.getRefTemperatureK()) << b.property;
     EXPECT_EQ(b.note, str(d.note)) << b.property;
     EXPECT_EQ(reference, str(d.reference)) << b.property;
-    EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr())) << b.property;
+    EXPECT_EQ(version, str(d.getAddEditHistoryVersionStr())) << b.property;
   }
   EXPECT_EQ(FXString("3.918919000E-07x - 2.029891578E-03"), s.at(uid, 0, 0, -1).getEquation(0));
   for (double t : {100.0, 400.0, 900.0})
