@@ -52,6 +52,7 @@
 #include "data/FeAlloysP157_HandbookTable.h"
 #include "data/FeAlloysP158_HandbookTable.h"
 #include "data/FeAlloysP159_HandbookTable.h"
+#include "data/FeAlloysP160_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -126,6 +127,8 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP158", rows(FeAlloysP158Handbook::CASES), {}, false},
       // dual-phase sheet steels
       {"zDefineFeAlloysP159", rows(FeAlloysP159Handbook::CASES), rows(FeAlloysP159Handbook::SOURCES_OWN), false},
+      // dual-phase, quench-and-partition and drawing sheet steels
+      {"zDefineFeAlloysP160", rows(FeAlloysP160Handbook::CASES), {}, false},
   };
   return a;
 }

@@ -474,6 +474,15 @@ inline const Steels& dualPhaseSheet() {
 
 constexpr long DP590 = 1144, DP600 = 1145, DP690 = 10327, DP780 = 1146, DP800 = 1147, DP820 = 15103;
 
+/// zDefineFeAlloysP160: DP 965, DP 980, QP 980 (3GAHSS), QP 1180, DQSK and
+/// EDDS.
+inline const Steels& dualPhaseQuenchPartitionAndDrawingSheet() {
+  static const Steels s(160, 160, 11200, 6);
+  return s;
+}
+
+constexpr long DP965 = 10328, DP980 = 1148, QP980 = 9447, QP1180 = 15071, DQSK = 1149, EDDS = 1150;
+
 /// Expects a record to carry the shared steel elastic group unchanged: the
 /// catalogue's E, G, Poisson's ratio and bulk-modulus equations on 4, 300,
 /// 1050 and 1500 K, one note for the first three and the bulk modulus's
