@@ -82,6 +82,7 @@ const ClassCounts CLASSES[] = {
     {158, 8, 8, 0, 1139},  // HSLA 340, H380LAD, HSLA 550, HR CP800 SF, HR CP980 SF, DP 450, DP 500, DP 550
     {159, 6, 6, 0, 1144},  // DP 590, DP 600, DP 690, DP 780, DP 800, DP 820
     {160, 6, 6, 0, 10328},  // DP 965, DP 980, QP 980 (3GAHSS), QP 1180, DQSK, EDDS
+    {161, 11, 10, 1, 1151},  // DDS to 55SiCrVNb (nine grades), separator, API 5ST CT80
 };
 
 }  // namespace

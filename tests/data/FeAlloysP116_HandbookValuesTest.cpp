@@ -53,6 +53,7 @@
 #include "data/FeAlloysP158_HandbookTable.h"
 #include "data/FeAlloysP159_HandbookTable.h"
 #include "data/FeAlloysP160_HandbookTable.h"
+#include "data/FeAlloysP161_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -129,6 +130,8 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP159", rows(FeAlloysP159Handbook::CASES), rows(FeAlloysP159Handbook::SOURCES_OWN), false},
       // dual-phase, quench-and-partition and drawing sheet steels
       {"zDefineFeAlloysP160", rows(FeAlloysP160Handbook::CASES), {}, false},
+      // drawing, ferrite-bainite, structural and spring steels
+      {"zDefineFeAlloysP161", rows(FeAlloysP161Handbook::CASES), rows(FeAlloysP161Handbook::SOURCES_OWN), false},
   };
   return a;
 }

@@ -483,6 +483,16 @@ inline const Steels& dualPhaseQuenchPartitionAndDrawingSheet() {
 
 constexpr long DP965 = 10328, DP980 = 1148, QP980 = 9447, QP1180 = 15071, DQSK = 1149, EDDS = 1150;
 
+/// zDefineFeAlloysP161: DDS, DS Type B, SAE 9254, FB 590, FB 780, S700,
+/// 800DH, 980 XG3, 55SiCrVNb, the separator and API 5ST CT80.
+inline const Steels& drawingBainiteStructuralAndSpringSteels() {
+  static const Steels s(161, 161, 11300, 11);
+  return s;
+}
+
+constexpr long DDS = 1151, DS_TYPE_B = 1152, SAE9254 = 18894, FB590 = 10206, FB780 = 10207, S700 = 15115, DH800 = 15081,
+               XG3_980 = 10212, SICRVNB55 = 10219, CT80 = 9663;
+
 /// Expects a record to carry the shared steel elastic group unchanged: the
 /// catalogue's E, G, Poisson's ratio and bulk-modulus equations on 4, 300,
 /// 1050 and 1500 K, one note for the first three and the bulk modulus's
@@ -639,6 +649,25 @@ inline void expectFamilyOnMaster(const Steels& s, const MasterFamily& f) {
       EXPECT_LT(valueAt(d, f.property, t), valueAt(s.at(f.uid, f.property, 0, o - 1), f.property, t));
     }
   }
+}
+
+/// Expects every stress-strain curve of `property` to start at zero strain
+/// and never to fall over its range, sampled in 40 steps (a yield plateau
+/// may stay flat), ending above its start; a curve of a test at 20 C to hold
+/// 293.15 K unless `anyTestTemperature`.
+inline void expectStressStrainRises(const Steels& s, int property, bool anyTestTemperature = false) {
+  s.forEachSet([&](const Material& m, int p, int q, int o, const BlockOfData& d) {
+    if (p != property) return;
+    SCOPED_TRACE(std::to_string(m.getUniqueID()) + "|" + std::to_string(q) + "|" + std::to_string(o));
+    EXPECT_EQ(0, d.getTemperature(0));
+    if (!anyTestTemperature) {
+      EXPECT_NEAR(293.15, d.getRefTemperatureK(), 1e-9);
+    }
+    const double end = d.getTemperature(d.getNumOfEqu());
+    for (double e = 0; e + end / 40 <= end; e += end / 40)
+      EXPECT_LE(valueAt(d, p, e), valueAt(d, p, e + end / 40)) << e;
+    EXPECT_LT(valueAt(d, p, 0), valueAt(d, p, end));
+  });
 }
 
 /// Expects segment `segment` of a set to be flat (the same value at both of

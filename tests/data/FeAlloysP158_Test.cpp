@@ -174,15 +174,7 @@ TEST(FeAlloysP158, ProducerValuesAndCurves) {
     EXPECT_EQ("bare DI-FORM T500, Arcelor Mittal", str(DataTest::phaseLabel(s().record(6), p, 0))) << p;
   EXPECT_EQ("bal. Fe, 0.09 C, (1-1.5) Mn, (0.5-1) Si (wt %)", str(s().at(DP500, SSC, 1, 0).getComposition()));
   EXPECT_LT(at(DP500, UTS, 0, -1, 293.15), at(DP500, UTS, 1, -1, 293.15));
-  s().forEachSet([&](const Material& m, int p, int q, int o, const BlockOfData& d) {
-    if (p != SSC) return;
-    SCOPED_TRACE(std::to_string(m.getUniqueID()) + "|" + std::to_string(q) + "|" + std::to_string(o));
-    EXPECT_EQ(0, d.getTemperature(0));
-    EXPECT_NEAR(293.15, d.getRefTemperatureK(), 1e-9);
-    const double end = d.getTemperature(d.getNumOfEqu());
-    for (double e = 0; e + end / 40 <= end; e += end / 40) EXPECT_LE(valueAt(d, SSC, e), valueAt(d, SSC, e + end / 40));
-    EXPECT_LT(valueAt(d, SSC, 0), valueAt(d, SSC, end));
-  });
+  expectStressStrainRises(s(), SSC);
   for (long uid : {HSLA340, HSLA550}) expectFlatSegment(s().at(uid, SSC, 0, 0), SSC, 0);
   expectSegmentsMeet(s(), {SSC, SN}, 1e-6);
   const BlockOfData& f = s().at(H380LAD, SN, 0, 0);

@@ -155,17 +155,14 @@ TEST(FeAlloysP159, StressStrainCurves) {
   }
   EXPECT_LT(at(DP780, SSC, 1, 2, 0.04), at(DP800, SSC, 2, 2, 0.04));
   EXPECT_LT(at(DP800, SSC, 2, 2, 0.04), at(DP820, SSC, 0, 2, 0.04));
+  expectStressStrainRises(s(), SSC);
   s().forEachSet([&](const Material& m, int p, int q, int o, const BlockOfData& d) {
     if (p != SSC) return;
-    SCOPED_TRACE(std::to_string(m.getUniqueID()) + "|" + std::to_string(q) + "|" + std::to_string(o));
-    EXPECT_EQ(0, d.getTemperature(0));
-    EXPECT_NEAR(293.15, d.getRefTemperatureK(), 1e-9);
     const std::string label = str(DataTest::orientationLabel(m, SSC, q, o));
-    EXPECT_EQ(0u, label.find("tested at $$20C$$, "));
+    EXPECT_EQ(0u, label.find("tested at $$20C$$, ")) << label;
     EXPECT_EQ(label.find("unknown strain rate") != std::string::npos,
-              d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz() > 5e9);
-    const double end = d.getTemperature(d.getNumOfEqu());
-    for (double e = 0; e + end / 40 <= end; e += end / 40) EXPECT_LT(valueAt(d, SSC, e), valueAt(d, SSC, e + end / 40));
+              d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz() > 5e9)
+        << label;
   });
   expectSegmentsMeet(s(), {SSC}, 2e-3);
 }

@@ -137,12 +137,7 @@ TEST(FeAlloysP160, QpStudyAndTensileCurves) {
   EXPECT_NEAR(1173.68, valueAt(q25, SSC, 0.00284), 0.05);
   EXPECT_NEAR(1246.79, valueAt(q25, SSC, 0.0145), 0.05);
   EXPECT_EQ(std::string::npos, str(s().at(DP980, SSC, 2, 0).note).find("YS"));
-  s().forEachSet([&](const Material& m, int p, int q, int o, const BlockOfData& d) {
-    if (p != SSC && p != DefinePropNames::COMP_TRUE_STRESS_STRAIN) return;
-    SCOPED_TRACE(std::to_string(m.getUniqueID()) + "|" + std::to_string(q) + "|" + std::to_string(o));
-    EXPECT_EQ(0, d.getTemperature(0));
-    const double end = d.getTemperature(d.getNumOfEqu());
-    for (double e = 0; e + end / 40 <= end; e += end / 40) EXPECT_LT(valueAt(d, p, e), valueAt(d, p, e + end / 40));
-  });
+  expectStressStrainRises(s(), SSC, true);
+  expectStressStrainRises(s(), DefinePropNames::COMP_TRUE_STRESS_STRAIN);
   expectSegmentsMeet(s(), {SSC, DefinePropNames::COMP_TRUE_STRESS_STRAIN, SN}, 1e-4);
 }
