@@ -83,6 +83,7 @@ const ClassCounts CLASSES[] = {
     {159, 6, 6, 0, 1144},  // DP 590, DP 600, DP 690, DP 780, DP 800, DP 820
     {160, 6, 6, 0, 10328},  // DP 965, DP 980, QP 980 (3GAHSS), QP 1180, DQSK, EDDS
     {161, 11, 10, 1, 1151},  // DDS to 55SiCrVNb (nine grades), separator, API 5ST CT80
+    {162, 4, 3, 1, -1},  // separator, S350, S420, G500
 };
 
 }  // namespace

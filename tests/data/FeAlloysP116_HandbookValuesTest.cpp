@@ -54,6 +54,7 @@
 #include "data/FeAlloysP159_HandbookTable.h"
 #include "data/FeAlloysP160_HandbookTable.h"
 #include "data/FeAlloysP161_HandbookTable.h"
+#include "data/FeAlloysP162_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -132,6 +133,8 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP160", rows(FeAlloysP160Handbook::CASES), {}, false},
       // drawing, ferrite-bainite, structural and spring steels
       {"zDefineFeAlloysP161", rows(FeAlloysP161Handbook::CASES), rows(FeAlloysP161Handbook::SOURCES_OWN), false},
+      // structural sheet steels
+      {"zDefineFeAlloysP162", rows(FeAlloysP162Handbook::CASES), {}, false},
   };
   return a;
 }

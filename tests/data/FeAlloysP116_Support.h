@@ -493,6 +493,14 @@ inline const Steels& drawingBainiteStructuralAndSpringSteels() {
 constexpr long DDS = 1151, DS_TYPE_B = 1152, SAE9254 = 18894, FB590 = 10206, FB780 = 10207, S700 = 15115, DH800 = 15081,
                XG3_980 = 10212, SICRVNB55 = 10219, CT80 = 9663;
 
+/// zDefineFeAlloysP162: the separator, S350, S420 and G500.
+inline const Steels& structuralSheetSteels() {
+  static const Steels s(162, 162, 11400, 4);
+  return s;
+}
+
+constexpr long S350 = 10322, S420 = 10323, G500 = 10324;
+
 /// Expects a record to carry the shared steel elastic group unchanged: the
 /// catalogue's E, G, Poisson's ratio and bulk-modulus equations on 4, 300,
 /// 1050 and 1500 K, one note for the first three and the bulk modulus's
