@@ -78,6 +78,12 @@ const ClassCounts CLASSES[] = {
     {154, 24, 19, 5, 17524},  // Fe-Ni-Cr melts, separators, Fe-Pt, Fe-Re, Fe-Rh, Fe-Ru, Fe - 1 Si to Fe - 10 Si
     {155, 17, 15, 2, 9015},  // Fe - 12 Si to Fe - 75 Si, separators, Fe-Ni-C, Fe-Ni-Si-Cr, TRIP 590
     {156, 5, 5, 0, 1130},  // TRIP 600, TRIP 700, TRIP 780, TRIP 800, TRIP 980
+    {157, 8, 8, 0, 8980},  // TRIP 1000, DUAL-TEN 590, 600, 780, 800, HSLA 100, H220LAD, HSLA 280
+    {158, 8, 8, 0, 1139},  // HSLA 340, H380LAD, HSLA 550, HR CP800 SF, HR CP980 SF, DP 450, DP 500, DP 550
+    {159, 6, 6, 0, 1144},  // DP 590, DP 600, DP 690, DP 780, DP 800, DP 820
+    {160, 6, 6, 0, 10328},  // DP 965, DP 980, QP 980 (3GAHSS), QP 1180, DQSK, EDDS
+    {161, 11, 10, 1, 1151},  // DDS to 55SiCrVNb (nine grades), separator, API 5ST CT80
+    {162, 4, 3, 1, -1},  // separator, S350, S420, G500
 };
 
 }  // namespace

@@ -49,6 +49,12 @@
 #include "data/FeAlloysP154_HandbookTable.h"
 #include "data/FeAlloysP155_HandbookTable.h"
 #include "data/FeAlloysP156_HandbookTable.h"
+#include "data/FeAlloysP157_HandbookTable.h"
+#include "data/FeAlloysP158_HandbookTable.h"
+#include "data/FeAlloysP159_HandbookTable.h"
+#include "data/FeAlloysP160_HandbookTable.h"
+#include "data/FeAlloysP161_HandbookTable.h"
+#include "data/FeAlloysP162_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -117,6 +123,18 @@ const std::vector<Audit>& audits() {
       {"zDefineFeAlloysP155", rows(FeAlloysP155Handbook::CASES), {}, false},
       // TRIP sheet steels
       {"zDefineFeAlloysP156", rows(FeAlloysP156Handbook::CASES), {}, false},
+      // TRIP, dual-phase and HSLA sheet steels
+      {"zDefineFeAlloysP157", rows(FeAlloysP157Handbook::CASES), rows(FeAlloysP157Handbook::SOURCES_OWN), false},
+      // HSLA, complex-phase and dual-phase sheet steels
+      {"zDefineFeAlloysP158", rows(FeAlloysP158Handbook::CASES), {}, false},
+      // dual-phase sheet steels
+      {"zDefineFeAlloysP159", rows(FeAlloysP159Handbook::CASES), rows(FeAlloysP159Handbook::SOURCES_OWN), false},
+      // dual-phase, quench-and-partition and drawing sheet steels
+      {"zDefineFeAlloysP160", rows(FeAlloysP160Handbook::CASES), {}, false},
+      // drawing, ferrite-bainite, structural and spring steels
+      {"zDefineFeAlloysP161", rows(FeAlloysP161Handbook::CASES), rows(FeAlloysP161Handbook::SOURCES_OWN), false},
+      // structural sheet steels
+      {"zDefineFeAlloysP162", rows(FeAlloysP162Handbook::CASES), {}, false},
   };
   return a;
 }

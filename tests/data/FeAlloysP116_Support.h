@@ -446,6 +446,61 @@ inline const Steels& tripSheetSteels() {
 
 constexpr long TRIP600 = 1130, TRIP700 = 1131, TRIP780 = 1132, TRIP800 = 1133, TRIP980 = 3221;
 
+/// zDefineFeAlloysP157: TRIP 1000, DUAL-TEN 590, 600, 780 and 800, HSLA 100,
+/// H220LAD and HSLA 280.
+inline const Steels& tripDualPhaseAndHslaSheet() {
+  static const Steels s(157, 157, 10900, 8);
+  return s;
+}
+
+constexpr long TRIP1000 = 8980, DUALTEN590 = 1134, DUALTEN600 = 1135, DUALTEN780 = 1136, DUALTEN800 = 1137,
+               HSLA100 = 1138, H220LAD = 12764, HSLA280 = 1141;
+
+/// zDefineFeAlloysP158: HSLA 340, H380LAD, HSLA 550, HR CP800 SF, HR CP980
+/// SF, DP 450, DP 500 and DP 550.
+inline const Steels& hslaComplexAndDualPhaseSheet() {
+  static const Steels s(158, 158, 11000, 8);
+  return s;
+}
+
+constexpr long HSLA340 = 1139, H380LAD = 12765, HSLA550 = 1140, CP800SF = 18891, CP980SF = 18892, DP450 = 1142,
+               DP500 = 1143, DP550 = 10326;
+
+/// zDefineFeAlloysP159: DP 590, DP 600, DP 690, DP 780, DP 800 and DP 820.
+inline const Steels& dualPhaseSheet() {
+  static const Steels s(159, 159, 11100, 6);
+  return s;
+}
+
+constexpr long DP590 = 1144, DP600 = 1145, DP690 = 10327, DP780 = 1146, DP800 = 1147, DP820 = 15103;
+
+/// zDefineFeAlloysP160: DP 965, DP 980, QP 980 (3GAHSS), QP 1180, DQSK and
+/// EDDS.
+inline const Steels& dualPhaseQuenchPartitionAndDrawingSheet() {
+  static const Steels s(160, 160, 11200, 6);
+  return s;
+}
+
+constexpr long DP965 = 10328, DP980 = 1148, QP980 = 9447, QP1180 = 15071, DQSK = 1149, EDDS = 1150;
+
+/// zDefineFeAlloysP161: DDS, DS Type B, SAE 9254, FB 590, FB 780, S700,
+/// 800DH, 980 XG3, 55SiCrVNb, the separator and API 5ST CT80.
+inline const Steels& drawingBainiteStructuralAndSpringSteels() {
+  static const Steels s(161, 161, 11300, 11);
+  return s;
+}
+
+constexpr long DDS = 1151, DS_TYPE_B = 1152, SAE9254 = 18894, FB590 = 10206, FB780 = 10207, S700 = 15115, DH800 = 15081,
+               XG3_980 = 10212, SICRVNB55 = 10219, CT80 = 9663;
+
+/// zDefineFeAlloysP162: the separator, S350, S420 and G500.
+inline const Steels& structuralSheetSteels() {
+  static const Steels s(162, 162, 11400, 4);
+  return s;
+}
+
+constexpr long S350 = 10322, S420 = 10323, G500 = 10324;
+
 /// Expects a record to carry the shared steel elastic group unchanged: the
 /// catalogue's E, G, Poisson's ratio and bulk-modulus equations on 4, 300,
 /// 1050 and 1500 K, one note for the first three and the bulk modulus's
@@ -475,6 +530,41 @@ inline void expectSteelElasticGroup(const Steels& s, long uid) {
     EXPECT_EQ(0, d.getRefTemperatureK()) << g.property;
     EXPECT_EQ(std::string("948"), d.getAddEditHistoryVersionStr().text()) << g.property;
   }
+}
+
+/// Expects a record to carry the 1025-steel thermal block unchanged: dL/L,
+/// CTE, mean coefficient and density of 1025 steel on their own breakpoints,
+/// the notes saying so, one two-part reference, the history `version` (the
+/// default unless the record says otherwise) and the mean coefficient times
+/// (T - 293 K) giving dL/L.
+inline void expectC1025ThermalBlock(const Steels& s, long uid, const std::string& version = "948") {
+  SCOPED_TRACE(uid);
+  const std::string mte = "same data as 1025 steel",
+                    fromMte = mte + ", calculated from the mean coefficient of thermal expansion";
+  const struct {
+    int property;
+    double first, last, refT;
+    int segments;
+    std::string note;
+  } block[] = {{0, 0, 1144, 293, 5, fromMte},
+               {16, 293, 1065, 0, 1, fromMte},
+               {8, 0, 1144, 293, 4, mte},
+               {24, 0, 1144, 0, 4, "calculated from the linear expansion and the room temperature density"}};
+  const std::string reference = str(s.at(uid, 0, 0, -1).reference);
+  EXPECT_NE(std::string::npos, reference.find(", p2-9|||"));
+  for (const auto& b : block) {
+    const BlockOfData& d = s.at(uid, b.property, 0, -1);
+    EXPECT_EQ(b.segments, d.getNumOfEqu()) << b.property;
+    EXPECT_EQ(b.first, d.getTemperature(0)) << b.property;
+    EXPECT_EQ(b.last, d.getTemperature(d.getNumOfEqu())) << b.property;
+    EXPECT_EQ(b.refT, d.getRefTemperatureK()) << b.property;
+    EXPECT_EQ(b.note, str(d.note)) << b.property;
+    EXPECT_EQ(reference, str(d.reference)) << b.property;
+    EXPECT_EQ(version, str(d.getAddEditHistoryVersionStr())) << b.property;
+  }
+  EXPECT_EQ(FXString("3.918919000E-07x - 2.029891578E-03"), s.at(uid, 0, 0, -1).getEquation(0));
+  for (double t : {100.0, 400.0, 900.0})
+    EXPECT_NEAR(valueAt(s.at(uid, 0, 0, -1), 0, t), valueAt(s.at(uid, 8, 0, -1), 8, t) * (t - 293), 2e-5) << t;
 }
 
 /// Expects a melt's expansion to follow its density: dL/L and the mean
@@ -567,6 +657,25 @@ inline void expectFamilyOnMaster(const Steels& s, const MasterFamily& f) {
       EXPECT_LT(valueAt(d, f.property, t), valueAt(s.at(f.uid, f.property, 0, o - 1), f.property, t));
     }
   }
+}
+
+/// Expects every stress-strain curve of `property` to start at zero strain
+/// and never to fall over its range, sampled in 40 steps (a yield plateau
+/// may stay flat), ending above its start; a curve of a test at 20 C to hold
+/// 293.15 K unless `anyTestTemperature`.
+inline void expectStressStrainRises(const Steels& s, int property, bool anyTestTemperature = false) {
+  s.forEachSet([&](const Material& m, int p, int q, int o, const BlockOfData& d) {
+    if (p != property) return;
+    SCOPED_TRACE(std::to_string(m.getUniqueID()) + "|" + std::to_string(q) + "|" + std::to_string(o));
+    EXPECT_EQ(0, d.getTemperature(0));
+    if (!anyTestTemperature) {
+      EXPECT_NEAR(293.15, d.getRefTemperatureK(), 1e-9);
+    }
+    const double end = d.getTemperature(d.getNumOfEqu());
+    for (double e = 0; e + end / 40 <= end; e += end / 40)
+      EXPECT_LE(valueAt(d, p, e), valueAt(d, p, e + end / 40)) << e;
+    EXPECT_LT(valueAt(d, p, 0), valueAt(d, p, end));
+  });
 }
 
 /// Expects segment `segment` of a set to be flat (the same value at both of
