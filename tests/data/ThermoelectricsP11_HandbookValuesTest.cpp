@@ -13,19 +13,12 @@
 namespace {
 
 using HandbookCheck::Case;
-using HandbookCheck::Source;
 using namespace HandbookCheck::Shorthand;
 
 constexpr int SB = DefinePropNames::SEEBECK_COEFF;
-constexpr int CTE = DefinePropNames::CTE;
-constexpr int TD = DefinePropNames::THERMAL_DIFFUSIVITY;
 constexpr int CPM = DefinePropNames::HEAT_CAPACITY;
 
-const HandbookCheck::Family& p11() {
-  static const HandbookCheck::Family f(ThermoelectricsTest::classNames(11, 11), 10,
-                                       HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+const HandbookCheck::Family& p11() { return ThermoelectricsTest::handbookFamily(11); }
 
 const char* const BI2TE3 = "CC(Bi2Te3)CC";
 const char* const PB = "CC(Bi2Te3)CC (Pb doped)";
@@ -42,7 +35,7 @@ const Case CASES[] = {
     {3284, BI2TE3, K, 0, 0, 450, 0.017, 0.2},
     {3284, BI2TE3, K, 0, 4, 293, 0.018, 0.15},
     {3284, BI2TE3, K, 1, 0, 293, 0.016, 0.15},
-    {3284, BI2TE3, TD, 0, 0, 293, 0.012, 0.15},
+    {3284, BI2TE3, DIF, 0, 0, 293, 0.012, 0.15},
     {3284, BI2TE3, SB, 0, 0, 293, -200, 0.15},
     {3284, BI2TE3, SB, 0, 0, 450, -205, 0.15},
     {3284, BI2TE3, SB, 2, 0, 293, -225, 0.15},
@@ -53,7 +46,7 @@ const Case CASES[] = {
     {15458, PB, SB, 1, 5, 300, 150, 0.15},
     {15458, PB, RES, 0, -1, 293, 1.8e-5, 0.3},
     {15458, PB, RES, 0, -1, 200, 1.0e-5, 0.3},
-    {3284, BI2TE3, RES, 0, 2, 293, 1.47e-5, 0.3, Source::QUOTED},
+    {3284, BI2TE3, RES, 0, 2, 293, 1.47e-5, 0.3, Q},
 };
 
 }  // namespace
@@ -66,7 +59,7 @@ TEST(ThermoelectricsP11_HandbookValues, TheSourcesOwnDeviations) { p11().expectS
 // the rise is that of the lead-doped crystals.
 TEST(ThermoelectricsP11_HandbookValues, SuppliedCurvesArePositiveAndCrystalResistivitiesRise) {
   p11().expectNonNegative(
-      {K, RES, DefinePropNames::ELECTRICAL_CONDUCTIVITY, RHO, TD, CP, CPM, DefinePropNames::REFRACTIVE_INDEX_VS_WL});
+      {K, RES, DefinePropNames::ELECTRICAL_CONDUCTIVITY, RHO, DIF, CP, CPM, DefinePropNames::REFRACTIVE_INDEX_VS_WL});
   p11().expectTrend(RES, +1, 1e-3, 450, {3284});
   p11().expectTrend(RHO, -1, 1e-4, 800);
 }

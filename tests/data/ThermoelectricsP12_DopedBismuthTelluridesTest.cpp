@@ -113,7 +113,8 @@ TEST(ThermoelectricsP12, OnlyTheCopperDopedResistivitiesStartBelowRoomTemperatur
 // The 0.5 wt % Na sample is p-type, every other sample n-type; a label that
 // ends with carriers ends with the carriers its notes state, and the
 // resistivities are 1 / (n e mu) of them, but for the CuI study's undoped
-// sample (the source's own, 2.2 times it).
+// sample (the source's own, 2.2 times it) and the FeTe2 study's x = 0.02
+// sample (its own, 4.6 % below).
 TEST(ThermoelectricsP12, SignsAndResistivitiesFollowTheCarriers) {
   EXPECT_EQ(7, expectRecordCarrierSigns(cuiPb()));
   EXPECT_EQ(4, expectRecordCarrierSigns(copper()));
@@ -123,7 +124,8 @@ TEST(ThermoelectricsP12, SignsAndResistivitiesFollowTheCarriers) {
   int compared = 0;
   for (int i : {3, 4, 5, 7}) {
     const Material& m = run().record(i);
-    compared += expectStatedCarrierResistivities(m, 0.01, [&](int q, int) { return i == 3 && q == 0; });
+    compared +=
+        expectStatedCarrierResistivities(m, 0.01, [&](int q, int) { return (i == 3 && q == 0) || (i == 7 && q == 1); });
     DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
       const std::string label = str(DataTest::orientationLabel(m, p, q, o));
       const size_t c = label.find("carrier concentration");
@@ -132,7 +134,7 @@ TEST(ThermoelectricsP12, SignsAndResistivitiesFollowTheCarriers) {
       }
     });
   }
-  EXPECT_EQ(14, compared);
+  EXPECT_EQ(13, compared);
 }
 
 // Each FeTe2 content carries its own sample (Te 3 + 2x, Fe x).

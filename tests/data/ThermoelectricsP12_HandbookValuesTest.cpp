@@ -15,11 +15,7 @@ using namespace HandbookCheck::Shorthand;
 
 constexpr int SB = DefinePropNames::SEEBECK_COEFF;
 
-const HandbookCheck::Family& p12() {
-  static const HandbookCheck::Family f(ThermoelectricsTest::classNames(12, 12), 10,
-                                       HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+const HandbookCheck::Family& p12() { return ThermoelectricsTest::handbookFamily(12); }
 
 const char* const CUI = "CC(Bi2Te3)CC (CuI & Pb doped)";
 const char* const CU = "CC(Bi2Te3)CC (Cu doped)";

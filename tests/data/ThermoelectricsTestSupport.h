@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,15 @@ constexpr int CP = DefinePropNames::SPECIFIC_HEAT;
 /// Names of the family's classes first to last ("zDefineThermoelectricsP00" ...).
 inline std::vector<std::string> classNames(int first, int last) {
   return DataTest::range("zDefineThermoelectricsP", first, last, 2);
+}
+
+/// The handbook check of one class of the family, its records looked up by
+/// unique ID; each class is loaded once.
+inline const HandbookCheck::Family& handbookFamily(int part) {
+  static std::map<int, std::unique_ptr<HandbookCheck::Family>> loaded;
+  std::unique_ptr<HandbookCheck::Family>& f = loaded[part];
+  if (!f) f.reset(new HandbookCheck::Family(classNames(part, part), 40, HandbookCheck::Family::BY_UNIQUE_ID));
+  return *f;
 }
 
 /// A run of the family's classes, first to last (see WeightedClassRun).
