@@ -31,12 +31,6 @@ constexpr int RHO = DefinePropNames::DENSITY;
 constexpr int TD = DefinePropNames::THERMAL_DIFFUSIVITY;
 constexpr int RI = DefinePropNames::REFRACTIVE_INDEX_VS_WL;
 
-int countOf(const Material& m, int property) {
-  int n = 0;
-  DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData&) { n += p == property; });
-  return n;
-}
-
 TEST(ThermoelectricsP11, ASeparatorThenTwoTellurides) {
   const long ids[] = {-1, 3284, 15458};
   const int sets[] = {0, 101, 21};
@@ -66,8 +60,8 @@ TEST(ThermoelectricsP11, SetsPerProperty) {
               {MTE, 3, 0},  {CTE, 3, 0},   {CP, 2, 0},       {CPM, 2, 0}, {RHO, 1, 0}, {RI, 1, 0}};
   int all = 0;
   for (const auto& r : rows) {
-    EXPECT_EQ(r.telluride, countOf(telluride(), r.property)) << r.property;
-    EXPECT_EQ(r.leadDoped, countOf(leadDoped(), r.property)) << r.property;
+    EXPECT_EQ(r.telluride, countSetsOf(telluride(), r.property)) << r.property;
+    EXPECT_EQ(r.leadDoped, countSetsOf(leadDoped(), r.property)) << r.property;
     all += r.telluride + r.leadDoped;
   }
   EXPECT_EQ(122, all);

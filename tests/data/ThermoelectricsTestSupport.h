@@ -65,6 +65,13 @@ inline const BlockOfData& set(const Material& m, int p, int q, int o = -1) {
   return *d;
 }
 
+/// The number of data sets of property p the record holds.
+inline int countSetsOf(const Material& m, int p) {
+  int n = 0;
+  DataTest::forEachDataSet(m, [&](int property, int, int, const BlockOfData&) { n += property == p; });
+  return n;
+}
+
 /// Expects a Seebeck coefficient (uV/K) to have the sign of the carriers its
 /// note names at temperature T: positive for p-type, negative for n-type.
 /// A note naming both types, or neither, is not checked.  Returns whether
