@@ -24,11 +24,6 @@ const Thermoelectrics& p15() {
 const Material& record(int i) { return p15().record(i); }
 const Material& byDirection() { return record(1); }
 
-constexpr int DLL = DefinePropNames::DL_L;
-constexpr int MTE = DefinePropNames::MTE;
-constexpr int CTE = DefinePropNames::CTE;
-constexpr int RHO = DefinePropNames::DENSITY;
-
 TEST(ThermoelectricsP15, TenMaterialsAroundASeparator) {
   const long ids[] = {14643, 15420, 14644, 14645, 14646, -1, 2480, 2481, 2482, 2483, 2484};
   const int sets[] = {5, 36, 5, 5, 5, 0, 10, 10, 10, 10, 10};
@@ -86,21 +81,8 @@ TEST(ThermoelectricsP15, DirectionsAndTheirAverage) {
 // density over (1 + dL/L)^3 of the polycrystal, the c-axis first by store order.
 TEST(ThermoelectricsP15, TheAlloysExpansionFitsTogether) {
   for (int i = 6; i < 11; ++i) {
-    const Material& m = record(i);
-    const double hi = set(m, DLL, 0, 0).getTemperature(1), rho293 = valueAt(set(m, RHO, 0), RHO, 293);
-    for (int o = 0; o < 3; ++o) EXPECT_NEAR(0, valueAt(set(m, DLL, 0, o), DLL, 293), 1e-10) << i << " " << o;
-    for (double T : {350.0, 600.0, hi}) {
-      for (int o = 0; o < 3; ++o) {
-        const BlockOfData& e = set(m, DLL, 0, o);
-        EXPECT_NEAR(valueAt(e, DLL, T) / (T - 293), valueAt(set(m, MTE, 0, o), MTE, T), 1e-10) << i << " " << o;
-        const double slope = (valueAt(e, DLL, T) - valueAt(e, DLL, T - 0.02)) / 0.02;
-        EXPECT_NEAR(slope, valueAt(set(m, CTE, 0, o), CTE, T - 0.01), 1e-10) << i << " " << o;
-      }
-      const double c = valueAt(set(m, DLL, 0, 2), DLL, T), a = valueAt(set(m, DLL, 0, 1), DLL, T);
-      EXPECT_NEAR((2 * a + c) / 3, valueAt(set(m, DLL, 0, 0), DLL, T), 1e-9) << i << " " << T;
-      EXPECT_NEAR(rho293 / std::pow(1 + valueAt(set(m, DLL, 0, 0), DLL, T), 3), valueAt(set(m, RHO, 0), RHO, T), 5e-5)
-          << i << " " << T;
-    }
+    SCOPED_TRACE(i);
+    expectExpansionFitsTogether(record(i), 5e-5);
   }
 }
 

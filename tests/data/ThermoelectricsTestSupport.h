@@ -72,6 +72,31 @@ inline int countSetsOf(const Material& m, int p) {
   return n;
 }
 
+/// Expects an expansion record's curves by axis to fit together: dL/L zero
+/// at 293 K, the mean CTE dL/L / (T - 293 K), the CTE its slope, the
+/// polycrystal (orientation 0) (2 a-axis + c-axis) / 3 of orientations 1
+/// and 2, and the phase-level density its 293 K value over (1 + dL/L)^3 of
+/// the polycrystal, at T within `tolerance` g/cm^3.
+inline void expectExpansionFitsTogether(const Material& m, double tolerance) {
+  const int dll = DefinePropNames::DL_L, mte = DefinePropNames::MTE, cte = DefinePropNames::CTE,
+            rho = DefinePropNames::DENSITY;
+  const double hi = set(m, dll, 0, 0).getTemperature(1), rho293 = valueAt(set(m, rho, 0), rho, 293);
+  for (int o = 0; o < 3; ++o) EXPECT_NEAR(0, valueAt(set(m, dll, 0, o), dll, 293), 1e-10) << o;
+  for (double T : {350.0, 600.0, hi}) {
+    for (int o = 0; o < 3; ++o) {
+      const BlockOfData& e = set(m, dll, 0, o);
+      EXPECT_NEAR(valueAt(e, dll, T) / (T - 293), valueAt(set(m, mte, 0, o), mte, T), 1e-10) << o << " " << T;
+      const double slope = (valueAt(e, dll, T) - valueAt(e, dll, T - 0.02)) / 0.02;
+      EXPECT_NEAR(slope, valueAt(set(m, cte, 0, o), cte, T - 0.01), 1e-10) << o << " " << T;
+    }
+    const double c = valueAt(set(m, dll, 0, 2), dll, T), a = valueAt(set(m, dll, 0, 1), dll, T);
+    EXPECT_NEAR((2 * a + c) / 3, valueAt(set(m, dll, 0, 0), dll, T), 1e-9) << T;
+    EXPECT_NEAR(rho293 / std::pow(1 + valueAt(set(m, dll, 0, 0), dll, T), 3), valueAt(set(m, rho, 0), rho, T),
+                tolerance)
+        << T;
+  }
+}
+
 /// Expects a Seebeck coefficient (uV/K) to have the sign of the carriers its
 /// note names at temperature T: positive for p-type, negative for n-type.
 /// A note naming both types, or neither, is not checked.  Returns whether
