@@ -19,7 +19,10 @@ using namespace ThermoelectricsTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 17, 2, 71, 14597}, {1, 6, 3, 79, -1}, {2, 5, 0, 79, 15663}, {3, 13, 3, 80, -1}, {4, 12, 4, 87, -1},
     {5, 16, 4, 88, -1}, {6, 3, 1, 86, -1},
-    {7, 3, 1, 86, -1}, {8, 4, 1, 109, -1}, {9, 4, 0, 101, 15456}, {10, 4, 1, 76, 15625},
+    {7, 3, 1, 86, -1}, {8, 4, 1, 109, -1}, {9, 4, 0, 101, 15456}, {10, 4, 1, 76, 15625}, {11, 3, 1, 122, -1},
+    {12, 5, 1, 83, 15433}, {13, 10, 1, 77, 15425}, {14, 1, 0, 119, 14642},
+    {15, 11, 1, 106, 14643}, {16, 11, 2, 88, 2485},
+    {17, 11, 2, 148, 15552}, {18, 25, 6, 94, -1},
 };
 
 constexpr int THERMOELECTRICS_BOX = 91;
@@ -43,9 +46,9 @@ TEST(ThermoelectricsFamily, ClassesAppendTheirRecordsInLoadOrder) {
 TEST(ThermoelectricsFamily, TheLandedClassesFillTheThermoelectricsListBox) {
   const MaterialDatabase& db = DataTest::wholeDatabase();
   const MaterialDatabase::ListBoxRange& box = db.listBoxes[THERMOELECTRICS_BOX];
-  const Thermoelectrics landed(0, 10, 25, 87);
+  const Thermoelectrics landed(0, 18, 25, 164);
   ASSERT_EQ(landed.count(), box.lastIndex - box.firstIndex + 1);
-  EXPECT_EQ(67, box.count);
+  EXPECT_EQ(130, box.count);
   for (long i = 0; i < landed.count(); ++i) {
     const Material& m = db.materials[(FXint)(box.firstIndex + i)];
     EXPECT_EQ(landed.record(i).getUniqueID(), m.getUniqueID()) << i;

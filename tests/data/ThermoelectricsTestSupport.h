@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,15 @@ inline std::vector<std::string> classNames(int first, int last) {
   return DataTest::range("zDefineThermoelectricsP", first, last, 2);
 }
 
+/// The handbook check of one class of the family, its records looked up by
+/// unique ID; each class is loaded once.
+inline const HandbookCheck::Family& handbookFamily(int part) {
+  static std::map<int, std::unique_ptr<HandbookCheck::Family>> loaded;
+  std::unique_ptr<HandbookCheck::Family>& f = loaded[part];
+  if (!f) f.reset(new HandbookCheck::Family(classNames(part, part), 40, HandbookCheck::Family::BY_UNIQUE_ID));
+  return *f;
+}
+
 /// A run of the family's classes, first to last (see WeightedClassRun).
 class Thermoelectrics : public WeightedClassRun {
  public:
@@ -53,6 +63,38 @@ inline const BlockOfData& set(const Material& m, int p, int q, int o = -1) {
   const BlockOfData* d = DataTest::dataSet(m, p, q, o);
   if (!d) ADD_FAILURE() << str(m.getFullName()) << " has no set " << p << "|" << q << "|" << o;
   return *d;
+}
+
+/// The number of data sets of property p the record holds.
+inline int countSetsOf(const Material& m, int p) {
+  int n = 0;
+  DataTest::forEachDataSet(m, [&](int property, int, int, const BlockOfData&) { n += property == p; });
+  return n;
+}
+
+/// Expects an expansion record's curves by axis to fit together: dL/L zero
+/// at 293 K, the mean CTE dL/L / (T - 293 K), the CTE its slope, the
+/// polycrystal (orientation 0) (2 a-axis + c-axis) / 3 of orientations 1
+/// and 2, and the phase-level density its 293 K value over (1 + dL/L)^3 of
+/// the polycrystal, at T within `tolerance` g/cm^3.
+inline void expectExpansionFitsTogether(const Material& m, double tolerance) {
+  const int dll = DefinePropNames::DL_L, mte = DefinePropNames::MTE, cte = DefinePropNames::CTE,
+            rho = DefinePropNames::DENSITY;
+  const double hi = set(m, dll, 0, 0).getTemperature(1), rho293 = valueAt(set(m, rho, 0), rho, 293);
+  for (int o = 0; o < 3; ++o) EXPECT_NEAR(0, valueAt(set(m, dll, 0, o), dll, 293), 1e-10) << o;
+  for (double T : {350.0, 600.0, hi}) {
+    for (int o = 0; o < 3; ++o) {
+      const BlockOfData& e = set(m, dll, 0, o);
+      EXPECT_NEAR(valueAt(e, dll, T) / (T - 293), valueAt(set(m, mte, 0, o), mte, T), 1e-10) << o << " " << T;
+      const double slope = (valueAt(e, dll, T) - valueAt(e, dll, T - 0.02)) / 0.02;
+      EXPECT_NEAR(slope, valueAt(set(m, cte, 0, o), cte, T - 0.01), 1e-10) << o << " " << T;
+    }
+    const double c = valueAt(set(m, dll, 0, 2), dll, T), a = valueAt(set(m, dll, 0, 1), dll, T);
+    EXPECT_NEAR((2 * a + c) / 3, valueAt(set(m, dll, 0, 0), dll, T), 1e-9) << T;
+    EXPECT_NEAR(rho293 / std::pow(1 + valueAt(set(m, dll, 0, 0), dll, T), 3), valueAt(set(m, rho, 0), rho, T),
+                tolerance)
+        << T;
+  }
 }
 
 /// Expects a Seebeck coefficient (uV/K) to have the sign of the carriers its
