@@ -86,6 +86,7 @@ const ClassCounts CLASSES[] = {
     {62, 2, 2, 0, 47, 0},
     {63, 1, 1, 0, 111, 33},
     {64, 1, 1, 0, 40, 0},
+    {65, 1, 1, 0, 104, 0},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
