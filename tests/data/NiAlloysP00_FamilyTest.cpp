@@ -87,6 +87,7 @@ const ClassCounts CLASSES[] = {
     {63, 1, 1, 0, 111, 33},
     {64, 1, 1, 0, 40, 0},
     {65, 1, 1, 0, 104, 0},
+    {66, 2, 1, 1, 109, 2},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
