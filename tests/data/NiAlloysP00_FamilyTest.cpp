@@ -89,6 +89,7 @@ const ClassCounts CLASSES[] = {
     {65, 1, 1, 0, 104, 0},
     {66, 2, 1, 1, 109, 2},
     {67, 1, 1, 0, 8, 0},
+    {68, 1, 1, 0, 197, 0},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
