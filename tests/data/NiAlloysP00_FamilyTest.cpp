@@ -90,6 +90,7 @@ const ClassCounts CLASSES[] = {
     {66, 2, 1, 1, 109, 2},
     {67, 1, 1, 0, 8, 0},
     {68, 1, 1, 0, 197, 0},
+    {69, 3, 3, 0, 56, 0},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
