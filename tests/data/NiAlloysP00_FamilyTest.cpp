@@ -92,6 +92,7 @@ const ClassCounts CLASSES[] = {
     {68, 1, 1, 0, 197, 0},
     {69, 3, 3, 0, 56, 0},
     {70, 7, 5, 2, 73, 24},
+    {71, 1, 1, 0, 190, 0},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
