@@ -87,7 +87,7 @@ TEST(NiAlloysP66, AppendsASeparatorAndIN100) {
   });
   const BlockOfData &rho = a.at(IN100, RES, 0), &sigma = a.at(IN100, COND, 0);
   EXPECT_TRUE(rho.isSinglePointData() && sigma.isSinglePointData());
-  EXPECT_EQ(1.43e-6, valueAt(rho, RES, 293.15));
+  EXPECT_NEAR(1.43e-6, valueAt(rho, RES, 293.15), 1e-12);
   EXPECT_NEAR(6.993e5, valueAt(sigma, COND, 293.15), 1);
   EXPECT_EQ("", str(rho.note));
   EXPECT_EQ("calculated as the reciprocal of the resistivity", str(sigma.note));

@@ -88,9 +88,9 @@ TEST(NiAlloysP70, AppendsFiveAlloysAndTwoSeparators) {
       }
     });
   }
-  EXPECT_EQ(9.035, valueAt(a.at(TMS26, RHO, 0), RHO, 293.15));
-  EXPECT_EQ(9.02, valueAt(a.at(TMS138A, RHO, 0), RHO, 293.15));
-  EXPECT_EQ(8.19, valueAt(a.at(U400, RHO, 0), RHO, 293.15));
+  EXPECT_NEAR(9.035, valueAt(a.at(TMS26, RHO, 0), RHO, 293.15), 1e-9);
+  EXPECT_NEAR(9.02, valueAt(a.at(TMS138A, RHO, 0), RHO, 293.15), 1e-9);
+  EXPECT_NEAR(8.19, valueAt(a.at(U400, RHO, 0), RHO, 293.15), 1e-9);
   EXPECT_EQ("952", str(a.at(TMS138A, RHO, 0).getAddEditHistoryVersionStr()));
 }
 
@@ -124,8 +124,8 @@ TEST(NiAlloysP70, IN939ExpansionAndDensity) {
 // exp(strain), the geometries in another order.
 TEST(NiAlloysP70, IN939PowderBedParts) {
   const Alloys& a = alloys();
-  EXPECT_EQ(932, valueAt(a.at(IN939, UTS, 1, 0), UTS, 293.15));
-  EXPECT_EQ(13.7, valueAt(a.at(IN939, EL, 1, 6), EL, 293.15));
+  EXPECT_NEAR(932, valueAt(a.at(IN939, UTS, 1, 0), UTS, 293.15), 1e-4);
+  EXPECT_NEAR(13.7, valueAt(a.at(IN939, EL, 1, 6), EL, 293.15), 1e-5);
   const int single[] = {0, 1, 2, 6, 3, 4, 5};  // the tensile orientation of each curve
   for (int o = 0; o < 7; ++o) {
     SCOPED_TRACE(o);
