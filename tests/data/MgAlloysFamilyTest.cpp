@@ -36,6 +36,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {17, 12, 5, 122, 1694},
     {18, 4, 2, 96, -1},
     {19, 7, 3, 139, -1},
+    {20, 6, 2, 107, 18932},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
