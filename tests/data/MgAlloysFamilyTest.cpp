@@ -37,6 +37,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {18, 4, 2, 96, -1},
     {19, 7, 3, 139, -1},
     {20, 6, 2, 107, 18932},
+    {21, 4, 1, 65, 1701},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
