@@ -38,6 +38,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {19, 7, 3, 139, -1},
     {20, 6, 2, 107, 18932},
     {21, 4, 1, 65, 1701},
+    {22, 2, 0, 49, 1703},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -53,24 +53,8 @@ TEST(MgAlloysP21, ResistivityTwinsAndDensities) {
 // level's master curve within its spread; the isochronous curves meet the
 // test curves at their time and temperature.
 TEST(MgAlloysP21, ZH62CreepLevelsAndIsochronousCurves) {
-  const int CS = P::CREEP_STRENGTH, ISO = P::ISOCHRONOUS_CREEP;
-  const double constants[] = {12.7, 14.3, 17.5, 18.4}, spread[] = {14, 15, 16, 16};
-  for (int ph = 0; ph < 4; ++ph) {
-    const BlockOfData& master = run().at(ZH62, CS, ph, 4);
-    EXPECT_EQ(constants[ph], master.getLMP_Constant());
-    EXPECT_EQ(366, master.getLMP_MinT());
-    EXPECT_EQ(533, master.getLMP_MaxT());
-    EXPECT_EQ(spread[ph], master.getLMP_info().percentSpread);
-    EXPECT_EQ(0, master.getRefTemperatureK());
-    for (int o = 0; o < 4; ++o) {
-      const BlockOfData& d = run().at(ZH62, CS, ph, o);
-      EXPECT_DOUBLE_EQ(fahrenheit(200 + 100 * o), d.getRefTemperatureK());
-      EXPECT_EQ("960", str(d.getAddEditHistoryVersionStr()));
-      LarsonMillerCheck::expectOnMaster(d, CS, master, d.getRefTemperatureK(), constants[ph],
-                                        LarsonMillerCheck::logTimes(d, 6), spread[ph] / 100,
-                                        LarsonMillerCheck::RelativeTo::CURVE);
-    }
-  }
+  const int ISO = P::ISOCHRONOUS_CREEP;
+  expectFahrenheitCreepOnMasters(run(), ZH62, 4, {12.7, 14.3, 17.5, 18.4}, {14, 15, 16, 16}, 366, 533, "960");
   for (int ph = 0; ph < 4; ++ph) expectIsochronousThroughCreepStrengths(run(), ZH62, ph, 7, 0, ph);
   EXPECT_EQ("1,000 h", run().orientationLabel(ZH62, ISO, 3, 6));
   EXPECT_EQ(1000, extraValue(run().at(ZH62, ISO, 3, 6)));
