@@ -39,6 +39,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {20, 6, 2, 107, 18932},
     {21, 4, 1, 65, 1701},
     {22, 2, 0, 49, 1703},
+    {23, 1, 0, 144, 1705},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -240,15 +240,17 @@ inline void expectIsochronousThroughMasterCurves(const WeightedClassRun& run, lo
   }
 }
 
-/// Expects the creep-strength levels of a record tested from 200 F on in
-/// steps of 100 F (phase i: level i; orientations 0 to `masterOrientation` - 1:
-/// the test temperatures; `masterOrientation`: the master curve) to carry
+/// Expects the creep-strength levels of a record tested at `fahrenheits` (by
+/// default from 200 F on in steps of 100 F; phase i: level i; orientations 0
+/// to `masterOrientation` - 1: the test temperatures; `masterOrientation`:
+/// the master curve) to carry
 /// on each master curve its level's constant and spread and the lowest and
 /// highest temperature given, and each test curve to lie on its master curve
 /// within that spread; all with the version history `version`.
 inline void expectFahrenheitCreepOnMasters(const WeightedClassRun& run, long uid, int masterOrientation,
                                            const std::vector<double>& constants, const std::vector<int>& spreads,
-                                           int lowestK, int highestK, const std::string& version) {
+                                           int lowestK, int highestK, const std::string& version,
+                                           const std::vector<double>& fahrenheits = {}) {
   const int CS = DefinePropNames::CREEP_STRENGTH;
   for (int ph = 0; ph < (int)constants.size(); ++ph) {
     const BlockOfData& master = run.at(uid, CS, ph, masterOrientation);
@@ -260,7 +262,8 @@ inline void expectFahrenheitCreepOnMasters(const WeightedClassRun& run, long uid
     EXPECT_EQ(version, str(master.getAddEditHistoryVersionStr())) << ph;
     for (int o = 0; o < masterOrientation; ++o) {
       const BlockOfData& d = run.at(uid, CS, ph, o);
-      EXPECT_DOUBLE_EQ(fahrenheit(200 + 100 * o), d.getRefTemperatureK()) << ph << "|" << o;
+      const double f = fahrenheits.empty() ? 200 + 100 * o : fahrenheits[o];
+      EXPECT_DOUBLE_EQ(fahrenheit(f), d.getRefTemperatureK()) << ph << "|" << o;
       EXPECT_EQ(version, str(d.getAddEditHistoryVersionStr())) << ph << "|" << o;
       LarsonMillerCheck::expectOnMaster(d, CS, master, d.getRefTemperatureK(), constants[ph],
                                         LarsonMillerCheck::logTimes(d, 6), spreads[ph] / 100.0,
