@@ -40,6 +40,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {21, 4, 1, 65, 1701},
     {22, 2, 0, 49, 1703},
     {23, 1, 0, 144, 1705},
+    {24, 24, 8, 163, 1706},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

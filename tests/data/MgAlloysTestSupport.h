@@ -316,7 +316,7 @@ inline void expectCreepRatePoints(const WeightedClassRun& run, long uid, const s
 inline const HandbookCheck::Family& auditOf(int part) {
   static std::vector<std::unique_ptr<HandbookCheck::Family>> byPart(40);
   std::unique_ptr<HandbookCheck::Family>& f = byPart.at(part);
-  if (!f) f = std::make_unique<HandbookCheck::Family>(classNames(part, part), 20, HandbookCheck::Family::BY_UNIQUE_ID);
+  if (!f) f = std::make_unique<HandbookCheck::Family>(classNames(part, part), 40, HandbookCheck::Family::BY_UNIQUE_ID);
   return *f;
 }
 
