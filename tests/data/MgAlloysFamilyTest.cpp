@@ -36,6 +36,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {17, 12, 5, 122, 1694},
     {18, 4, 2, 96, -1},
     {19, 7, 3, 139, -1},
+    {20, 6, 2, 107, 18932},
+    {21, 4, 1, 65, 1701},
+    {22, 2, 0, 49, 1703},
+    {23, 1, 0, 144, 1705},
+    {24, 24, 8, 163, 1706},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -110,6 +110,31 @@ inline void expectSeparator(const Material& m) {
   EXPECT_EQ(0, DataTest::countDataSets(m));
 }
 
+/// One row of a class test's count table: a record of the run, a property
+/// (-1: all), and the curves and single values it holds of it.
+struct SetCountRow {
+  int record, property, curves, singles;
+};
+
+/// Expects every row of a count table to hold.
+inline void expectSetCounts(const WeightedClassRun& run, const std::vector<SetCountRow>& rows) {
+  for (const SetCountRow& n : rows) {
+    const FeAlloysTest::SetCounts c = countSets(run.record(n.record), n.property);
+    EXPECT_EQ(n.curves, c.curves) << n.record << " " << n.property;
+    EXPECT_EQ(n.singles, c.singles) << n.record << " " << n.property;
+  }
+}
+
+/// Expects the records of a run ({record, solidus, liquidus}) to melt as
+/// given (0, 0 for a record with neither).
+inline void expectMelting(const WeightedClassRun& run, const std::vector<std::vector<double>>& rows) {
+  for (const std::vector<double>& t : rows) {
+    const Material& m = run.record((int)t[0]);
+    EXPECT_EQ(t[1], m.getTsol()) << t[0];
+    EXPECT_EQ(t[2], m.getTliq()) << t[0];
+  }
+}
+
 /// The number a note gives after `name` ("UTS = SS(250.00 MPa)SS"); 0, with
 /// a failure, when the note has none.
 inline double noteValue(const std::string& note, const std::string& name) {
@@ -138,6 +163,19 @@ inline void expectOnMasterCurve(const BlockOfData& d, const BlockOfData& master,
                                     LarsonMillerCheck::logTimes(d, 1), tolerance, LarsonMillerCheck::RelativeTo::CURVE);
 }
 
+/// Expects isochronous curve `isoPhase`|`o` to start at 0 stress and to
+/// carry the hours its label names ("1,000 h"); those hours.
+inline double expectIsochronousDuration(const WeightedClassRun& run, long uid, int isoPhase, int o) {
+  const int ISO = DefinePropNames::ISOCHRONOUS_CREEP;
+  const BlockOfData& d = run.at(uid, ISO, isoPhase, o);
+  std::string label = run.orientationLabel(uid, ISO, isoPhase, o);
+  label.erase(std::remove(label.begin(), label.end(), ','), label.end());
+  const double hours = d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
+  EXPECT_EQ(std::atof(label.c_str()), hours) << label;
+  EXPECT_EQ(0, FeAlloysTest::valueAt(d, ISO, 0)) << isoPhase << "|" << o;
+  return hours;
+}
+
 /// Expects the total-strain isochronous curves of phase `isoPhase`,
 /// orientations (durations) `firstDuration` to `lastDuration` with none
 /// after them, to start at 0, to carry the hours their labels name, to sit
@@ -153,12 +191,8 @@ inline void expectIsochronousThroughCreepStrengths(const WeightedClassRun& run, 
   EXPECT_EQ(nullptr, run.find(uid, ISO, isoPhase, lastDuration + 1)) << isoPhase;
   for (int o = firstDuration; o <= lastDuration; ++o) {
     const BlockOfData& d = run.at(uid, ISO, isoPhase, o);
-    std::string label = run.orientationLabel(uid, ISO, isoPhase, o);
-    label.erase(std::remove(label.begin(), label.end(), ','), label.end());
-    const double hours = d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
-    EXPECT_EQ(std::atof(label.c_str()), hours) << label;
+    const double hours = expectIsochronousDuration(run, uid, isoPhase, o);
     EXPECT_EQ(run.at(uid, CS, firstLevelPhase + 3, csOrientation).getRefTemperatureK(), d.getRefTemperatureK());
-    EXPECT_EQ(0, FeAlloysTest::valueAt(d, ISO, 0));
     for (int k = 1; k <= d.getNumOfEqu(); ++k) {
       const double x = d.getTemperature(k);
       const int level = (int)(std::find(strains, strains + 4, x) - strains);
@@ -174,6 +208,69 @@ inline void expectIsochronousThroughCreepStrengths(const WeightedClassRun& run, 
 inline void expectIsochronousThroughCreepStrengths(const WeightedClassRun& run, long uid, int isoPhase, int durations,
                                                    int firstLevelPhase, int csOrientation) {
   expectIsochronousThroughCreepStrengths(run, uid, isoPhase, 0, durations - 1, firstLevelPhase, csOrientation, 1e-4);
+}
+
+/// Expects the isochronous curves of phase `isoPhase` at the durations
+/// `orientations` (and at no other of the first `slots`) to meet, at each
+/// inner or last break point, the master curve of the creep-strength level
+/// whose strain (as a fraction) that break point is: level i of `levels` is
+/// creep-strength phase `firstLevelPhase` + i, its master curve orientation
+/// `masterOrientation`, read at the curve's temperature and duration; within
+/// `tolerance` of it.
+inline void expectIsochronousThroughMasterCurves(const WeightedClassRun& run, long uid, int isoPhase,
+                                                 const std::vector<int>& orientations, int slots,
+                                                 const std::vector<double>& levels, int firstLevelPhase,
+                                                 int masterOrientation, double tolerance) {
+  const int ISO = DefinePropNames::ISOCHRONOUS_CREEP, CS = DefinePropNames::CREEP_STRENGTH;
+  for (int o = 0; o < slots; ++o) {
+    const bool listed = std::find(orientations.begin(), orientations.end(), o) != orientations.end();
+    EXPECT_EQ(listed, run.find(uid, ISO, isoPhase, o) != nullptr) << isoPhase << "|" << o;
+    if (!listed) continue;
+    const BlockOfData& d = run.at(uid, ISO, isoPhase, o);
+    const double hours = expectIsochronousDuration(run, uid, isoPhase, o);
+    for (int k = 1; k <= d.getNumOfEqu(); ++k) {
+      const double x = d.getTemperature(k);
+      const size_t level = std::find(levels.begin(), levels.end(), x) - levels.begin();
+      ASSERT_LT(level, levels.size()) << x;
+      const BlockOfData& master = run.at(uid, CS, firstLevelPhase + (int)level, masterOrientation);
+      const double lmp = LarsonMillerCheck::parameter(d.getRefTemperatureK(), master.getLMP_Constant(), hours);
+      const double cs = FeAlloysTest::valueAt(master, CS, lmp);
+      EXPECT_NEAR(cs, FeAlloysTest::valueAt(d, ISO, x), tolerance * cs) << isoPhase << "|" << o << " " << x;
+    }
+  }
+}
+
+/// Expects the creep-strength levels of a record tested at `fahrenheits` (by
+/// default from 200 F on in steps of 100 F; phase i: level i; orientations 0
+/// to `masterOrientation` - 1: the test temperatures; `masterOrientation`:
+/// the master curve) to carry
+/// on each master curve its level's constant and spread and the lowest and
+/// highest temperature given, and each test curve to lie on its master curve
+/// within that spread; all with the version history `version`.
+inline void expectFahrenheitCreepOnMasters(const WeightedClassRun& run, long uid, int masterOrientation,
+                                           const std::vector<double>& constants, const std::vector<int>& spreads,
+                                           int lowestK, int highestK, const std::string& version,
+                                           const std::vector<double>& fahrenheits = {}) {
+  const int CS = DefinePropNames::CREEP_STRENGTH;
+  for (int ph = 0; ph < (int)constants.size(); ++ph) {
+    const BlockOfData& master = run.at(uid, CS, ph, masterOrientation);
+    EXPECT_EQ(constants[ph], master.getLMP_Constant()) << ph;
+    EXPECT_EQ(lowestK, master.getLMP_MinT()) << ph;
+    EXPECT_EQ(highestK, master.getLMP_MaxT()) << ph;
+    EXPECT_EQ(spreads[ph], master.getLMP_info().percentSpread) << ph;
+    EXPECT_EQ(0, master.getRefTemperatureK()) << ph;
+    EXPECT_EQ(version, str(master.getAddEditHistoryVersionStr())) << ph;
+    for (int o = 0; o < masterOrientation; ++o) {
+      const BlockOfData& d = run.at(uid, CS, ph, o);
+      const double f = fahrenheits.empty() ? 200 + 100 * o : fahrenheits[o];
+      EXPECT_DOUBLE_EQ(fahrenheit(f), d.getRefTemperatureK()) << ph << "|" << o;
+      EXPECT_EQ(version, str(d.getAddEditHistoryVersionStr())) << ph << "|" << o;
+      LarsonMillerCheck::expectOnMaster(d, CS, master, d.getRefTemperatureK(), constants[ph],
+                                        LarsonMillerCheck::logTimes(d, 6), spreads[ph] / 100.0,
+                                        LarsonMillerCheck::RelativeTo::CURVE);
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, CS, 0, masterOrientation + 1));
 }
 
 /// Expects a record to hold exactly the curves the table names per property
@@ -219,7 +316,7 @@ inline void expectCreepRatePoints(const WeightedClassRun& run, long uid, const s
 inline const HandbookCheck::Family& auditOf(int part) {
   static std::vector<std::unique_ptr<HandbookCheck::Family>> byPart(40);
   std::unique_ptr<HandbookCheck::Family>& f = byPart.at(part);
-  if (!f) f = std::make_unique<HandbookCheck::Family>(classNames(part, part), 20, HandbookCheck::Family::BY_UNIQUE_ID);
+  if (!f) f = std::make_unique<HandbookCheck::Family>(classNames(part, part), 40, HandbookCheck::Family::BY_UNIQUE_ID);
   return *f;
 }
 
