@@ -94,6 +94,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {74, 3, 0, 84, 13933},
     {75, 3, 0, 84, 13945},
     {76, 3, 0, 84, 13954},
+    {77, 3, 0, 84, 13975},
+    {78, 3, 0, 83, 13978},
+    {79, 3, 0, 84, 13923},
+    {80, 3, 0, 84, 13925},
+    {81, 3, 0, 84, 13944},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
