@@ -53,6 +53,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {34, 2, 1, 101, -1},
     {35, 4, 0, 88, 12699},
     {36, 5, 1, 92, 12703},
+    {37, 2, 1, 104, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

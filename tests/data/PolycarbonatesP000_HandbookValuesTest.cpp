@@ -18,6 +18,8 @@ constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
 constexpr int SS = DefinePropNames::ENG_STRESS_ENG_STRAIN;
 constexpr int ETA = DefinePropNames::APPARENT_VISCOSITY;
 constexpr int RI = DefinePropNames::REFRACTIVE_INDEX_VS_WL;
+constexpr int RIT = DefinePropNames::REFRACTIVE_INDEX_VS_T;
+constexpr int DF = DefinePropNames::DISSIPATION_FACTOR;
 constexpr int EPS = DefinePropNames::HEMI_TOTAL_EMISSIVITY;
 constexpr int DIF = DefinePropNames::THERMAL_DIFFUSIVITY;
 constexpr int NU = DefinePropNames::POISSONS_RATIO;
@@ -37,11 +39,12 @@ const HandbookCheck::Family& grades() {
 // J/g-K at 23 C, about 1.45 at 100 C and 1.85-1.95 in the melt at 200 C; E
 // 2.3-2.4 GPa, Poisson's ratio 0.37-0.38, yield strength 60-70 MPa (the
 // high-temperature grades at the top) and 45-50 MPa at 80 C, tensile strength
-// 60-70 MPa, expansion 6.5-7e-5 1/K; permittivity
-// 2.9-3.0 at 100 Hz; total emittance about 0.9; refractive index 1.584-1.586
-// at 589 nm; the high-temperature grades 1.15-1.18 g/cm3, their solid's specific
-// volume the reciprocal; the highest-temperature grades 1.13 g/cm3 with yield
-// strength 70-75 MPa and index about 1.566.
+// 60-70 MPa, expansion 6.5-7e-5 1/K; permittivity 2.9-3.0 at 100 Hz,
+// dissipation factor about 0.009 at 1 MHz; total emittance about 0.9;
+// refractive index 1.584-1.586 at 589 nm and 23 C; the high-temperature
+// grades 1.15-1.18 g/cm3, their solid's specific volume the reciprocal; the
+// highest-temperature grades 1.13 g/cm3 with yield strength 70-75 MPa and
+// index about 1.566.
 // Flame-retardant PC+ABS blends: 1.17-1.20 g/cm3, E 2.3-2.7 GPa, yield
 // strength 55-65 MPa, expansion 6.5-8.5e-5 1/K, permittivity 3.0-3.3 at
 // 100 Hz; mineral-filled flame-retardant polycarbonates: 10 % filler
@@ -293,6 +296,17 @@ const Case CASES[] = {
     {12704, "Iupilon S-1000VUR", E, 0, -1, 293.15, 2.35, 0.05},
     {12705, "Iupilon S-1001", YS, 0, -1, 293.15, 65, 0.08},
     {12706, "Iupilon S-1001R", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {9416, "Iupilon S-2000", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {9416, "Iupilon S-2000", CP, 0, -1, 296, 0.286, 0.03},
+    {9416, "Iupilon S-2000", E, 0, -1, 296.15, 2.35, 0.05},
+    {9416, "Iupilon S-2000", YS, 0, 2, 296.15, 65, 0.08},
+    {9416, "Iupilon S-2000", YS, 0, 2, 353.15, 47, 0.1},
+    {9416, "Iupilon S-2000", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {9416, "Iupilon S-2000", SV, 0, -1, 300, 0.8333, 0.015},
+    {9416, "Iupilon S-2000", DK, 0, 0, 100, 3.0, 0.07},
+    {9416, "Iupilon S-2000", DF, 0, 0, 1e6, 0.009, 0.15},
+    {9416, "Iupilon S-2000", RI, 0, 0, 589.26, 1.585, 0.006},
+    {9416, "Iupilon S-2000", RIT, 0, 0, 296.15, 1.585, 0.003},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -324,6 +338,10 @@ const Case CASES[] = {
     // at 1000 1/s and 280 C, against the 150-250 Pa-s of such a
     // polycarbonate, and a tenth of its own Newtonian viscosity.
     {9414, "Iupilon H-3000", ETA, 1, 1, 1000, 200, 0.5, Source::QUOTED},
+    // So does Iupilon S-2000's, of 10 g/10 min: 24 Pa-s at 1000 1/s and 300 C
+    // against about 250-300 Pa-s, and a twentieth of its own Newtonian
+    // viscosity.
+    {9416, "Iupilon S-2000", ETA, 1, 2, 1000, 280, 0.5, Source::QUOTED},
 };
 
 }  // namespace
@@ -332,7 +350,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(225, checked);
+  EXPECT_EQ(236, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
