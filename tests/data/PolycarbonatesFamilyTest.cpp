@@ -54,6 +54,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {35, 4, 0, 88, 12699},
     {36, 5, 1, 92, 12703},
     {37, 2, 1, 104, -1},
+    {38, 4, 0, 92, 12708},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -307,6 +307,12 @@ const Case CASES[] = {
     {9416, "Iupilon S-2000", DF, 0, 0, 1e6, 0.009, 0.15},
     {9416, "Iupilon S-2000", RI, 0, 0, 589.26, 1.585, 0.006},
     {9416, "Iupilon S-2000", RIT, 0, 0, 296.15, 1.585, 0.003},
+    {12708, "Iupilon S-2000U", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {12708, "Iupilon S-2000U", E, 0, -1, 293.15, 2.35, 0.05},
+    {12709, "Iupilon S-2000UR", YS, 0, -1, 293.15, 65, 0.08},
+    {12709, "Iupilon S-2000UR", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {12710, "Iupilon S-2000V", DK, 0, 0, 100, 3.0, 0.05},
+    {12711, "Iupilon S-2000VR", YS, 0, -1, 293.15, 65, 0.08},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -350,7 +356,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(236, checked);
+  EXPECT_EQ(242, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
