@@ -55,6 +55,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {36, 5, 1, 92, 12703},
     {37, 2, 1, 104, -1},
     {38, 4, 0, 92, 12708},
+    {39, 4, 1, 69, 12712},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -313,6 +313,9 @@ const Case CASES[] = {
     {12709, "Iupilon S-2000UR", MTE, 0, 2, 310, 6.7e-5, 0.06},
     {12710, "Iupilon S-2000V", DK, 0, 0, 100, 3.0, 0.05},
     {12711, "Iupilon S-2000VR", YS, 0, -1, 293.15, 65, 0.08},
+    {12712, "Iupilon S-2000VUR", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {12707, "Iupilon S-2001", E, 0, -1, 293.15, 2.35, 0.05},
+    {12713, "Iupilon S-2001R", YS, 0, -1, 293.15, 65, 0.08},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -356,7 +359,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(242, checked);
+  EXPECT_EQ(245, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
