@@ -56,6 +56,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {37, 2, 1, 104, -1},
     {38, 4, 0, 92, 12708},
     {39, 4, 1, 69, 12712},
+    {40, 2, 1, 102, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

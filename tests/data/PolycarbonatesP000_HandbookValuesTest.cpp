@@ -316,6 +316,10 @@ const Case CASES[] = {
     {12712, "Iupilon S-2000VUR", RHO, 0, -1, 293.15, 1.20, 0.01},
     {12707, "Iupilon S-2001", E, 0, -1, 293.15, 2.35, 0.05},
     {12713, "Iupilon S-2001R", YS, 0, -1, 293.15, 65, 0.08},
+    {9417, "Iupilon S-3000", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {9417, "Iupilon S-3000", E, 0, -1, 296.15, 2.35, 0.05},
+    {9417, "Iupilon S-3000", YS, 0, 2, 353.15, 47, 0.1},
+    {9417, "Iupilon S-3000", DK, 0, 0, 100, 3.0, 0.05},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -351,6 +355,10 @@ const Case CASES[] = {
     // against about 250-300 Pa-s, and a twentieth of its own Newtonian
     // viscosity.
     {9416, "Iupilon S-2000", ETA, 1, 2, 1000, 280, 0.5, Source::QUOTED},
+    // And Iupilon S-3000's, of 15 g/10 min: 16 Pa-s at 1000 1/s and 300 C
+    // against about 200-250 Pa-s, and a twentieth of its own Newtonian
+    // viscosity.
+    {9417, "Iupilon S-3000", ETA, 1, 2, 1000, 230, 0.5, Source::QUOTED},
 };
 
 }  // namespace
@@ -359,7 +367,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(245, checked);
+  EXPECT_EQ(249, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {

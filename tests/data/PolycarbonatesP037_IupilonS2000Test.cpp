@@ -4,8 +4,6 @@
 // refractive-index curves it shares with Iupilon 7025A.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <set>
 #include <string>
 
 #include "data/PolycarbonatesTestSupport.h"
@@ -28,9 +26,7 @@ TEST(PolycarbonatesP037_IupilonS2000, AppendsASeparatorAndTheGrade) {
   expectRecordCounts(only, {{-1, 0, 0}, {S2000, 98, 6}});
   EXPECT_EQ("C H", str(only.record(0).getElementFamily()));
   const Material& m = only.record(1);
-  std::set<int> properties;
-  DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData&) { properties.insert(p); });
-  EXPECT_EQ(30u, properties.size());
+  EXPECT_EQ(30u, propertyCount(m));
   EXPECT_EQ(418.15, m.getTg());
   const std::string note = str(m.getMaterialNote());
   EXPECT_EQ(std::string::npos, note.find("UL 94")) << note;
@@ -52,27 +48,7 @@ TEST(PolycarbonatesP037_IupilonS2000, HoldsTheBasicGradeSetsOfS1000) {
 // viscosity meet.
 TEST(PolycarbonatesP037_IupilonS2000, MeltViscosities) {
   EXPECT_EQ("908 952", str(run().at(S2000, P::VISCOSITY, 1).getAddEditHistoryVersionStr()));
-  for (double t = 530; t < 600; t += 5) {
-    const double eta = valueOf(run(), S2000, P::VISCOSITY, 1, -1, t);
-    EXPECT_GT(eta, valueOf(run(), S2000, P::VISCOSITY, 1, -1, t + 5)) << t;
-    EXPECT_GT(eta, valueOf(run(), H3000, P::VISCOSITY, 1, -1, t)) << t;
-  }
-  for (int o = 0; o < 4; ++o) {
-    SCOPED_TRACE(o);
-    const BlockOfData& d = run().at(S2000, P::APPARENT_VISCOSITY, 1, o);
-    EXPECT_NEAR(533.15 + 20 * o, d.getRefTemperatureK(), 1e-9);
-    ASSERT_EQ(2, d.getNumOfEqu());
-    const double knee = d.getTemperature(1), below = valueAt(d, P::APPARENT_VISCOSITY, knee * (1 - 1e-9));
-    EXPECT_NEAR(below, valueAt(d, P::APPARENT_VISCOSITY, knee * (1 + 1e-9)), 1e-6 * below);
-    for (double rate = 10; rate < 37000; rate *= 1.5) {
-      const double v = valueAt(d, P::APPARENT_VISCOSITY, rate);
-      EXPECT_GT(v, valueAt(d, P::APPARENT_VISCOSITY, std::min(rate * 1.5, 37000.0))) << rate;
-      EXPECT_GT(v, valueOf(run(), H3000, P::APPARENT_VISCOSITY, 1, o, rate)) << rate;
-      if (o > 0) {
-        EXPECT_LT(v, valueOf(run(), S2000, P::APPARENT_VISCOSITY, 1, o - 1, rate)) << rate;
-      }
-    }
-  }
+  expectMeltBetween(run(), S2000, {2, 2, 2, 2}, 0, H3000);
 }
 
 // The dielectric and refractive-index curves are Iupilon 7025A's, with the

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -275,6 +276,59 @@ void expectMeltsThin(const Polycarbonates& run, long uid, const double (&stated)
       EXPECT_GT(v, valueOf(run, uid, P::APPARENT_VISCOSITY, 1, o, r * 1.2)) << r;
       if (o > 0) {
         EXPECT_LT(v, valueOf(run, uid, P::APPARENT_VISCOSITY, 1, o - 1, r)) << r;
+      }
+    }
+  }
+}
+
+/// The number of properties of which `m` holds a data set.
+inline size_t propertyCount(const Material& m) {
+  std::set<int> properties;
+  DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData&) { properties.insert(p); });
+  return properties.size();
+}
+
+/// Expects the melt of a basic Iupilon grade `uid`: its Newtonian viscosity
+/// (phase 1) to fall from 530 to 600 K, and its apparent viscosities (phase
+/// 1, orientations 0 to 3 at 260 to 320 C, with the segment counts of
+/// `segments`) to meet at their inner breakpoints and thin with shear rate
+/// and with temperature; both to lie below those of the grade `thicker` and
+/// above those of the grade `thinner` (of a lower and a higher melt flow
+/// rate; 0 for none) at every temperature and shear rate.
+inline void expectMeltBetween(const Polycarbonates& run, long uid, const std::vector<int>& segments, long thicker,
+                              long thinner) {
+  using P = DefinePropNames;
+  const auto between = [&](double v, int o, double x) {
+    const int property = o < 0 ? P::VISCOSITY : P::APPARENT_VISCOSITY;
+    if (thicker) {
+      EXPECT_LT(v, valueOf(run, thicker, property, 1, o, x)) << x;
+    }
+    if (thinner) {
+      EXPECT_GT(v, valueOf(run, thinner, property, 1, o, x)) << x;
+    }
+  };
+  SCOPED_TRACE(uid);
+  for (double t = 530; t < 600; t += 5) {
+    const double eta = valueOf(run, uid, P::VISCOSITY, 1, -1, t);
+    EXPECT_GT(eta, valueOf(run, uid, P::VISCOSITY, 1, -1, t + 5)) << t;
+    between(eta, -1, t);
+  }
+  for (int o = 0; o < (int)segments.size(); ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& d = run.at(uid, P::APPARENT_VISCOSITY, 1, o);
+    EXPECT_NEAR(533.15 + 20 * o, d.getRefTemperatureK(), 1e-9);
+    ASSERT_EQ(segments[(size_t)o], d.getNumOfEqu());
+    for (int k = 1; k < d.getNumOfEqu(); ++k) {
+      const double knee = d.getTemperature(k), below = valueAt(d, P::APPARENT_VISCOSITY, knee * (1 - 1e-9));
+      EXPECT_NEAR(below, valueAt(d, P::APPARENT_VISCOSITY, knee * (1 + 1e-9)), 1e-6 * below) << knee;
+    }
+    const double end = d.getTemperature(d.getNumOfEqu());
+    for (double rate = 10; rate < end; rate *= 1.5) {
+      const double v = valueAt(d, P::APPARENT_VISCOSITY, rate);
+      EXPECT_GT(v, valueAt(d, P::APPARENT_VISCOSITY, std::min(rate * 1.5, end))) << rate;
+      between(v, o, rate);
+      if (o > 0) {
+        EXPECT_LT(v, valueOf(run, uid, P::APPARENT_VISCOSITY, 1, o - 1, rate)) << rate;
       }
     }
   }
