@@ -57,6 +57,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {38, 4, 0, 92, 12708},
     {39, 4, 1, 69, 12712},
     {40, 2, 1, 102, -1},
+    {41, 4, 0, 92, 12714},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -320,6 +320,10 @@ const Case CASES[] = {
     {9417, "Iupilon S-3000", E, 0, -1, 296.15, 2.35, 0.05},
     {9417, "Iupilon S-3000", YS, 0, 2, 353.15, 47, 0.1},
     {9417, "Iupilon S-3000", DK, 0, 0, 100, 3.0, 0.05},
+    {12714, "Iupilon S-3000R", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {12715, "Iupilon S-3000U", E, 0, -1, 293.15, 2.35, 0.05},
+    {12716, "Iupilon S-3000UR", YS, 0, -1, 293.15, 65, 0.08},
+    {12717, "Iupilon S-3000V", MTE, 0, 2, 310, 6.7e-5, 0.06},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -367,7 +371,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(249, checked);
+  EXPECT_EQ(253, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
