@@ -58,6 +58,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {39, 4, 1, 69, 12712},
     {40, 2, 1, 102, -1},
     {41, 4, 0, 92, 12714},
+    {42, 5, 1, 92, 12718},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

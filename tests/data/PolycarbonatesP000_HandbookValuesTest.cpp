@@ -324,6 +324,10 @@ const Case CASES[] = {
     {12715, "Iupilon S-3000U", E, 0, -1, 293.15, 2.35, 0.05},
     {12716, "Iupilon S-3000UR", YS, 0, -1, 293.15, 65, 0.08},
     {12717, "Iupilon S-3000V", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {12718, "Iupilon S-3000VR", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {12719, "Iupilon S-3000VUR", E, 0, -1, 293.15, 2.35, 0.05},
+    {12720, "Iupilon S-3001", YS, 0, -1, 293.15, 65, 0.08},
+    {12721, "Iupilon S-3001R", DK, 0, 0, 100, 3.0, 0.05},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -371,7 +375,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(253, checked);
+  EXPECT_EQ(257, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
