@@ -446,6 +446,27 @@ inline void expectGradesOfIupilonDataSheet(const Polycarbonates& run, long holde
   expectIupilonDataSheet(run, sheet);
 }
 
+/// Expects the class `part` to append the records `uids` (-1 for a separator
+/// tagged "C" alone), each grade with the 12 curves and 11 single values of
+/// an Iupilon data sheet, and every grade to hold the data sheet of
+/// `holder`, a grade of the class before it, which appends `before` records.
+inline void expectClassOfIupilonDataSheet(int part, const std::vector<long>& uids, long holder, int before) {
+  std::vector<RecordCount> rows;
+  std::vector<long> grades;
+  for (long uid : uids) {
+    rows.push_back({uid, uid < 0 ? 0 : 12, uid < 0 ? 0 : 11});
+    if (uid >= 0) grades.push_back(uid);
+  }
+  const Polycarbonates only(part, part, 8, (int)uids.size());
+  expectRecordCounts(only, rows);
+  for (size_t i = 0; i < uids.size(); ++i)
+    if (uids[i] < 0) {
+      EXPECT_EQ("C", str(only.record((int)i).getElementFamily())) << i;
+    }
+  const Polycarbonates withHolder(part - 1, part, 8, before + (int)uids.size());
+  expectGradesOfIupilonDataSheet(withHolder, holder, grades, {0, 3e14, 3.1, 6.0e-4, 9.0e-3, 1.2});
+}
+
 /// Expects the grade's phase-level shear and bulk moduli to be E / (2 (1 +
 /// v)) and E / (3 (1 - 2 v)) of the modulus `e` (GPa) and its Poisson's ratio.
 inline void expectModuliFromEAndV(const Polycarbonates& run, long uid, double e) {
