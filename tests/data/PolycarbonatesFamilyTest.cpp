@@ -59,6 +59,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {40, 2, 1, 102, -1},
     {41, 4, 0, 92, 12714},
     {42, 5, 1, 92, 12718},
+    {43, 8, 2, 90, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

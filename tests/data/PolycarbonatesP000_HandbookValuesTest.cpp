@@ -45,6 +45,12 @@ const HandbookCheck::Family& grades() {
 // grades 1.15-1.18 g/cm3, their solid's specific volume the reciprocal; the
 // highest-temperature grades 1.13 g/cm3 with yield strength 70-75 MPa and
 // index about 1.566.
+// Carbon-fibre polycarbonate: 10 % fibre 1.24-1.25 g/cm3, E 6.5-8.5 GPa and
+// tensile strength 100-120 MPa; 20 % 1.28-1.30 g/cm3, E 11-15 GPa, 125-155
+// MPa; 30 % 1.31-1.33 g/cm3, E 15-20 GPa, 145-175 MPa; with 10 % glass and 10
+// % carbon fibre 1.30-1.32 g/cm3 and E 7.5-9.5 GPa, with 10 % glass and 20 %
+// carbon fibre 1.35-1.37 g/cm3 and E 11-15 GPa, with 20 % glass and 10 %
+// carbon fibre 1.38-1.40 g/cm3.
 // Flame-retardant PC+ABS blends: 1.17-1.20 g/cm3, E 2.3-2.7 GPa, yield
 // strength 55-65 MPa, expansion 6.5-8.5e-5 1/K, permittivity 3.0-3.3 at
 // 100 Hz; mineral-filled flame-retardant polycarbonates: 10 % filler
@@ -328,6 +334,19 @@ const Case CASES[] = {
     {12719, "Iupilon S-3000VUR", E, 0, -1, 293.15, 2.35, 0.05},
     {12720, "Iupilon S-3001", YS, 0, -1, 293.15, 65, 0.08},
     {12721, "Iupilon S-3001R", DK, 0, 0, 100, 3.0, 0.05},
+    {11987, "Iupilon CFH2010", RHO, 0, -1, 293.15, 1.24, 0.02},
+    {11987, "Iupilon CFH2010", E, 0, -1, 293.15, 7.5, 0.15},
+    {11987, "Iupilon CFH2010", UTS, 0, -1, 293.15, 110, 0.1},
+    {11988, "Iupilon CFH2020", RHO, 0, -1, 293.15, 1.29, 0.02},
+    {11988, "Iupilon CFH2020", E, 0, -1, 293.15, 13, 0.15},
+    {11988, "Iupilon CFH2020", UTS, 0, -1, 293.15, 140, 0.1},
+    {11989, "Iupilon CFH2030", RHO, 0, -1, 293.15, 1.32, 0.02},
+    {11989, "Iupilon CFH2030", E, 0, -1, 293.15, 17.5, 0.15},
+    {11989, "Iupilon CFH2030", UTS, 0, -1, 293.15, 160, 0.1},
+    {11990, "Iupilon CGH1010R2", RHO, 0, -1, 293.15, 1.31, 0.02},
+    {11990, "Iupilon CGH1010R2", E, 0, -1, 293.15, 8.5, 0.15},
+    {11991, "Iupilon CGH1020KR", RHO, 0, -1, 293.15, 1.36, 0.02},
+    {11991, "Iupilon CGH1020KR", E, 0, -1, 293.15, 13, 0.15},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -367,6 +386,11 @@ const Case CASES[] = {
     // against about 200-250 Pa-s, and a twentieth of its own Newtonian
     // viscosity.
     {9417, "Iupilon S-3000", ETA, 1, 2, 1000, 230, 0.5, Source::QUOTED},
+    // Iupilon CGH2010KR, of 20 % glass and 10 % carbon fibre, reads 1.35
+    // g/cm3, below the 1.39 that these fibres give a polycarbonate and below
+    // the 1.38 of CGH1020KR, which holds the lighter carbon fibre for most of
+    // its filler.
+    {11992, "Iupilon CGH2010KR", RHO, 0, -1, 293.15, 1.39, 0.02, Source::QUOTED},
 };
 
 }  // namespace
@@ -375,7 +399,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(257, checked);
+  EXPECT_EQ(270, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
