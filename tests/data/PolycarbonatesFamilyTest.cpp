@@ -60,6 +60,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {41, 4, 0, 92, 12714},
     {42, 5, 1, 92, 12718},
     {43, 8, 2, 90, -1},
+    {44, 5, 1, 92, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -347,6 +347,12 @@ const Case CASES[] = {
     {11990, "Iupilon CGH1010R2", E, 0, -1, 293.15, 8.5, 0.15},
     {11991, "Iupilon CGH1020KR", RHO, 0, -1, 293.15, 1.36, 0.02},
     {11991, "Iupilon CGH1020KR", E, 0, -1, 293.15, 13, 0.15},
+    {9983, "Iupilon CLS400", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {9983, "Iupilon CLS400", YS, 0, -1, 293.15, 65, 0.08},
+    {9984, "Iupilon CLS1000", E, 0, -1, 293.15, 2.35, 0.05},
+    {12667, "Iupilon CLS1380", RHO, 0, -1, 248, 1.2107, 0.002},
+    {12667, "Iupilon CLS1380", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {9985, "Iupilon CLS3400", DK, 0, 0, 100, 3.0, 0.05},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -399,7 +405,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(270, checked);
+  EXPECT_EQ(276, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
