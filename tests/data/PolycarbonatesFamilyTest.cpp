@@ -61,6 +61,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {42, 5, 1, 92, 12718},
     {43, 8, 2, 90, -1},
     {44, 5, 1, 92, -1},
+    {45, 7, 2, 107, 9986},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

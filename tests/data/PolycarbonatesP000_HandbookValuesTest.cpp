@@ -353,6 +353,14 @@ const Case CASES[] = {
     {12667, "Iupilon CLS1380", RHO, 0, -1, 248, 1.2107, 0.002},
     {12667, "Iupilon CLS1380", MTE, 0, 2, 310, 6.7e-5, 0.06},
     {9985, "Iupilon CLS3400", DK, 0, 0, 100, 3.0, 0.05},
+    {9986, "Iupilon CLV1000", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {9986, "Iupilon CLV1000", DK, 0, 0, 100, 3.0, 0.05},
+    {11943, "Iupilon EB-3001R", E, 0, -1, 293.15, 2.35, 0.07},
+    {11942, "Iupilon RS-1001R", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {11942, "Iupilon RS-1001R", E, 0, -1, 293.15, 2.35, 0.08},
+    {11941, "Iupilon RS-3001R", YS, 0, -1, 293.15, 65, 0.08},
+    {12668, "Iupilon DSH3002R 7011A", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {12668, "Iupilon DSH3002R 7011A", YS, 0, -1, 293.15, 65, 0.1},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -405,7 +413,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(276, checked);
+  EXPECT_EQ(284, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "data/PolycarbonatesTestSupport.h"
-#include "model/NoteAndReference.h"
 
 namespace {
 
@@ -54,23 +53,14 @@ TEST(PolycarbonatesP044_IupilonCLS, OneDataSheetWithTheirStrengths) {
 
 // Every set cites the grade's source (the properties guide, for CLS1380 the
 // data sheet) but the surface resistivity, cited from the data sheet, and
-// the Poisson's ratio, from the polycarbonate guide, which the shear and
-// bulk moduli cite second.
+// the Poisson's ratio, from the polycarbonate guide.
 TEST(PolycarbonatesP044_IupilonCLS, EachGradeCitesItsSource) {
   const std::string sheet = refOf(CLS400, P::SURFACE_ELECTRICAL_RESISTIVITY), guide = refOf(CLS400, P::ELASTIC_MODULUS),
                     poisson = refOf(CLS400, P::POISSONS_RATIO);
   EXPECT_NE(sheet, guide);
   for (long uid : GRADES) {
     const std::string own = uid == CLS1380 ? sheet : guide;
-    DataTest::forEachDataSet(run().byId(uid), [&](int p, int, int r, const BlockOfData& d) {
-      SCOPED_TRACE(testing::Message() << uid << ": property " << p << ", orientation " << r);
-      std::string expected = own;
-      if (p == P::SURFACE_ELECTRICAL_RESISTIVITY) expected = sheet;
-      if (p == P::POISSONS_RATIO) expected = poisson;
-      if (p == P::SHEAR_MODULUS || p == P::BULK_MODULUS)
-        expected = own + str(NoteAndReference::getReferenceSeparator()) + poisson;
-      EXPECT_EQ(expected, str(d.getReference()));
-    });
+    expectIupilonSources(run().byId(uid), {sheet, poisson, own, own, own, own});
   }
 }
 

@@ -17,6 +17,7 @@
 #include "data/RecordLookups.h"
 #include "data/WeightedClassRun.h"
 #include "model/Material.h"
+#include "model/NoteAndReference.h"
 #include "support/DataTestSupport.h"
 
 namespace PolycarbonatesTest {
@@ -444,6 +445,31 @@ inline void expectGradesOfIupilonDataSheet(const Polycarbonates& run, long holde
   for (long uid : grades) expectSameDataSheet(run.byId(holder), run.byId(uid));
   sheet.uid = grades.back();
   expectIupilonDataSheet(run, sheet);
+}
+
+/// The sources an Iupilon grade cites: for its surface resistivity, its
+/// Poisson's ratio, its moduli and strengths (the shear and bulk moduli
+/// cite the Poisson's ratio's source second), its flexural values, its
+/// resistivity pair, and its expansion, density and dielectric lines.
+struct IupilonSources {
+  std::string surface, poisson, grade, flexural, resistivity, curves;
+};
+
+/// Expects every set of `m` to cite its source of `sources`.
+inline void expectIupilonSources(const Material& m, const IupilonSources& sources) {
+  using P = DefinePropNames;
+  DataTest::forEachDataSet(m, [&](int p, int, int r, const BlockOfData& d) {
+    SCOPED_TRACE(testing::Message() << m.getUniqueID() << ": property " << p << ", orientation " << r);
+    std::string expected = sources.grade;
+    if (p == P::SURFACE_ELECTRICAL_RESISTIVITY) expected = sources.surface;
+    if (p == P::POISSONS_RATIO) expected = sources.poisson;
+    if (p == P::SHEAR_MODULUS || p == P::BULK_MODULUS)
+      expected = sources.grade + str(NoteAndReference::getReferenceSeparator()) + sources.poisson;
+    if (p == P::FLEXURAL_MODULUS || p == P::FLEXURAL_STRENGTH) expected = sources.flexural;
+    if (p == P::ELECTRICAL_RESISTIVITY || p == P::ELECTRICAL_CONDUCTIVITY) expected = sources.resistivity;
+    if (d.getNumOfEqu() > 0 && !d.isSinglePointData()) expected = sources.curves;
+    EXPECT_EQ(expected, str(d.getReference()));
+  });
 }
 
 /// Expects the class `part` to append the records `uids` (-1 for a separator
