@@ -62,6 +62,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {43, 8, 2, 90, -1},
     {44, 5, 1, 92, -1},
     {45, 7, 2, 107, 9986},
+    {46, 5, 0, 105, 11944},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

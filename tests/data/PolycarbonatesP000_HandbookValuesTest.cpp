@@ -361,6 +361,12 @@ const Case CASES[] = {
     {11941, "Iupilon RS-3001R", YS, 0, -1, 293.15, 65, 0.08},
     {12668, "Iupilon DSH3002R 7011A", RHO, 0, -1, 293.15, 1.20, 0.01},
     {12668, "Iupilon DSH3002R 7011A", YS, 0, -1, 293.15, 65, 0.1},
+    {11944, "Iupilon DS3205VUR", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {11944, "Iupilon DS3205VUR", E, 0, -1, 293.15, 2.35, 0.07},
+    {11945, "Iupilon DS3208VUR", YS, 0, -1, 293.15, 65, 0.08},
+    {11946, "Iupilon DS3212VUR", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {11947, "Iupilon EKD3408U", YS, 0, -1, 293.15, 65, 0.08},
+    {11948, "Iupilon DM2207VUR", RHO, 0, -1, 293.15, 1.20, 0.01},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -413,7 +419,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(284, checked);
+  EXPECT_EQ(290, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
