@@ -63,6 +63,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {44, 5, 1, 92, -1},
     {45, 7, 2, 107, 9986},
     {46, 5, 0, 105, 11944},
+    {47, 5, 1, 90, 11949},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

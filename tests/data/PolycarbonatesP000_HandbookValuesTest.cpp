@@ -367,6 +367,13 @@ const Case CASES[] = {
     {11946, "Iupilon DS3212VUR", MTE, 0, 2, 310, 6.7e-5, 0.06},
     {11947, "Iupilon EKD3408U", YS, 0, -1, 293.15, 65, 0.08},
     {11948, "Iupilon DM2207VUR", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {11949, "Iupilon EKD2108U", E, 0, -1, 293.15, 2.35, 0.07},
+    {9977, "Iupilon EFR2150", RHO, 0, -1, 293.15, 1.19, 0.015},
+    {9977, "Iupilon EFR2150", E, 0, -1, 293.15, 2.35, 0.05},
+    {9977, "Iupilon EFR2150", DK, 0, 0, 100, 3.0, 0.05},
+    {12677, "Iupilon EFR2150U", YS, 0, -1, 293.15, 65, 0.08},
+    {9978, "Iupilon EFR2151H", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {9978, "Iupilon EFR2151H", MTE, 0, 2, 310, 6.7e-5, 0.06},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -419,7 +426,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(290, checked);
+  EXPECT_EQ(297, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -21,10 +21,6 @@ const Polycarbonates& run() {
   return n;
 }
 
-std::string refOf(long uid, int property, int orientation = -1) {
-  return str(run().at(uid, property, 0, orientation).getReference());
-}
-
 TEST(PolycarbonatesP044_IupilonCLS, AppendsASeparatorAndFourGrades) {
   expectRecordCounts(run(), {{-1, 0, 0}, {CLS400, 12, 11}, {CLS1000, 12, 11}, {CLS1380, 12, 11}, {CLS3400, 12, 11}});
   EXPECT_EQ("C", str(run().record(0).getElementFamily()));
@@ -55,8 +51,8 @@ TEST(PolycarbonatesP044_IupilonCLS, OneDataSheetWithTheirStrengths) {
 // data sheet) but the surface resistivity, cited from the data sheet, and
 // the Poisson's ratio, from the polycarbonate guide.
 TEST(PolycarbonatesP044_IupilonCLS, EachGradeCitesItsSource) {
-  const std::string sheet = refOf(CLS400, P::SURFACE_ELECTRICAL_RESISTIVITY), guide = refOf(CLS400, P::ELASTIC_MODULUS),
-                    poisson = refOf(CLS400, P::POISSONS_RATIO);
+  const IupilonReferences refs = iupilonReferencesOf(run(), CLS400);
+  const std::string &sheet = refs.sheet, &guide = refs.guide, &poisson = refs.poisson;
   EXPECT_NE(sheet, guide);
   for (long uid : GRADES) {
     const std::string own = uid == CLS1380 ? sheet : guide;

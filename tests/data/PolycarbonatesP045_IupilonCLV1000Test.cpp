@@ -21,8 +21,6 @@ const Polycarbonates& run() {
   return n;
 }
 
-std::string refOf(long uid, int property) { return str(run().at(uid, property, 0, -1).getReference()); }
-
 TEST(PolycarbonatesP045_IupilonCLV1000, AppendsFiveGradesAndTwoSeparators) {
   const Polycarbonates only(45, 45, 8, 7);
   expectRecordCounts(only, {{CLV1000, 12, 11},
@@ -62,8 +60,8 @@ const Grade GRADES[] = {{CLV1000, 2.4, 1.20, true, false, false, false, false},
 // the data sheet; its flexural values stand at phase level or, at 2 mm/min,
 // at orientation 0; and each kind of value cites its own source.
 TEST(PolycarbonatesP045_IupilonCLV1000, ModuliDensitiesFlexuralLevelsAndSources) {
-  const std::string sheet = refOf(CLS400, P::SURFACE_ELECTRICAL_RESISTIVITY), guide = refOf(CLS400, P::ELASTIC_MODULUS),
-                    poisson = refOf(CLS400, P::POISSONS_RATIO);
+  const IupilonReferences refs = iupilonReferencesOf(run(), CLS400);
+  const std::string &sheet = refs.sheet, &guide = refs.guide, &poisson = refs.poisson;
   for (const Grade& g : GRADES) {
     SCOPED_TRACE(g.uid);
     EXPECT_NEAR(g.modulus, valueOf(run(), g.uid, P::ELASTIC_MODULUS, 0, -1, 293.15), 1e-9);

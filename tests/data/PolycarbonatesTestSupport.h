@@ -447,12 +447,33 @@ inline void expectGradesOfIupilonDataSheet(const Polycarbonates& run, long holde
   expectIupilonDataSheet(run, sheet);
 }
 
+/// The reference of the set of `uid` at (property, phase 0, orientation).
+inline std::string referenceOf(const Polycarbonates& run, long uid, int property, int orientation = -1) {
+  return str(run.at(uid, property, 0, orientation).getReference());
+}
+
+/// The three sources of the Iupilon grades: the data sheet, the
+/// engineering-plastics properties guide and the polycarbonate guide.
+struct IupilonReferences {
+  std::string sheet, guide, poisson;
+};
+
+/// The sources as `uid`, a grade whose tensile modulus cites the properties
+/// guide, cites them.
+inline IupilonReferences iupilonReferencesOf(const Polycarbonates& run, long uid) {
+  using P = DefinePropNames;
+  return {referenceOf(run, uid, P::SURFACE_ELECTRICAL_RESISTIVITY), referenceOf(run, uid, P::ELASTIC_MODULUS),
+          referenceOf(run, uid, P::POISSONS_RATIO)};
+}
+
 /// The sources an Iupilon grade cites: for its surface resistivity, its
 /// Poisson's ratio, its moduli and strengths (the shear and bulk moduli
 /// cite the Poisson's ratio's source second), its flexural values, its
-/// resistivity pair, and its expansion, density and dielectric lines.
+/// resistivity pair, and its expansion, density and dielectric lines; when
+/// `derived` is given, the shear and bulk moduli cite it first in place of
+/// the moduli's source.
 struct IupilonSources {
-  std::string surface, poisson, grade, flexural, resistivity, curves;
+  std::string surface, poisson, grade, flexural, resistivity, curves, derived = "";
 };
 
 /// Expects every set of `m` to cite its source of `sources`.
@@ -464,7 +485,8 @@ inline void expectIupilonSources(const Material& m, const IupilonSources& source
     if (p == P::SURFACE_ELECTRICAL_RESISTIVITY) expected = sources.surface;
     if (p == P::POISSONS_RATIO) expected = sources.poisson;
     if (p == P::SHEAR_MODULUS || p == P::BULK_MODULUS)
-      expected = sources.grade + str(NoteAndReference::getReferenceSeparator()) + sources.poisson;
+      expected = (sources.derived.empty() ? sources.grade : sources.derived) +
+                 str(NoteAndReference::getReferenceSeparator()) + sources.poisson;
     if (p == P::FLEXURAL_MODULUS || p == P::FLEXURAL_STRENGTH) expected = sources.flexural;
     if (p == P::ELECTRICAL_RESISTIVITY || p == P::ELECTRICAL_CONDUCTIVITY) expected = sources.resistivity;
     if (d.getNumOfEqu() > 0 && !d.isSinglePointData()) expected = sources.curves;
