@@ -64,6 +64,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {45, 7, 2, 107, 9986},
     {46, 5, 0, 105, 11944},
     {47, 5, 1, 90, 11949},
+    {48, 5, 1, 90, 12678},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -374,6 +374,12 @@ const Case CASES[] = {
     {12677, "Iupilon EFR2150U", YS, 0, -1, 293.15, 65, 0.08},
     {9978, "Iupilon EFR2151H", RHO, 0, -1, 293.15, 1.20, 0.01},
     {9978, "Iupilon EFR2151H", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {12678, "Iupilon EFR2151HU", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {9979, "Iupilon EFR3000", E, 0, -1, 293.15, 2.35, 0.05},
+    {9979, "Iupilon EFR3000", DK, 0, 0, 100, 3.0, 0.05},
+    {12679, "Iupilon EFR3000U", RHO, 0, -1, 293.15, 1.19, 0.015},
+    {11937, "Iupilon EFT2200", E, 0, -1, 293.15, 2.35, 0.05},
+    {11937, "Iupilon EFT2200", YS, 0, -1, 293.15, 65, 0.08},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -426,7 +432,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(297, checked);
+  EXPECT_EQ(303, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {

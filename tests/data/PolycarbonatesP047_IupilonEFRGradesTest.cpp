@@ -35,12 +35,7 @@ TEST(PolycarbonatesP047_IupilonEFRGrades, AppendsAGradeASeparatorAndThreeFlameRe
 // strength; EFR2150U holds EFR2150's values everywhere.
 TEST(PolycarbonatesP047_IupilonEFRGrades, GradesOfOneSheet) {
   expectSetsOfApartFrom(run().byId(DS3205VUR), run().byId(EKD2108U), {P::PERCENT_ELONGATION, P::FLEXURAL_STRENGTH});
-  DataTest::forEachDataSet(run().byId(EFR2150U), [&](int p, int q, int r, const BlockOfData& d) {
-    const BlockOfData* same = DataTest::dataSet(run().byId(EFR2150), p, q, r);
-    ASSERT_NE(nullptr, same) << p;
-    FeAlloysTest::expectSameSegments(*same, d);
-    EXPECT_EQ(str(same->getNote()), str(d.getNote())) << p;
-  });
+  expectSameValues(run().byId(EFR2150), run().byId(EFR2150U));
   for (long uid : {EFR2150, EFR2150U, EFR2151H}) {
     expectIupilonDataSheet(run(), {uid, 3e14, 3.1, 6.0e-4, 9.0e-3, uid == EFR2151H ? 1.20 : 1.19});
     expectModuliFromEAndV(run(), uid, 2.3);

@@ -209,6 +209,18 @@ inline void expectSetsOfApartFrom(const Material& a, const Material& b, const st
   for (int x : apart) EXPECT_NE(seen.end(), std::find(seen.begin(), seen.end(), x)) << b.getUniqueID() << ": " << x;
 }
 
+/// Expects every set of `b` to hold the values and note of the set of `a` at
+/// the same property, phase and orientation, whatever it cites.
+inline void expectSameValues(const Material& a, const Material& b) {
+  DataTest::forEachDataSet(b, [&](int p, int q, int r, const BlockOfData& d) {
+    SCOPED_TRACE(testing::Message() << b.getUniqueID() << ": property " << p << ", orientation " << r);
+    const BlockOfData* same = DataTest::dataSet(a, p, q, r);
+    ASSERT_NE(nullptr, same);
+    FeAlloysTest::expectSameSegments(*same, d);
+    EXPECT_EQ(str(same->getNote()), str(d.getNote()));
+  });
+}
+
 /// Expects `b` to be a grade of the data sheet of `a`: the same other names,
 /// composition, material note, glass transition and polymer type, and the
 /// same data sets (expectSetsOf).
