@@ -65,6 +65,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {46, 5, 0, 105, 11944},
     {47, 5, 1, 90, 11949},
     {48, 5, 1, 90, 12678},
+    {49, 6, 1, 99, 11935},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

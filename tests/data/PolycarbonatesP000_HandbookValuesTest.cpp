@@ -29,7 +29,7 @@ const HandbookCheck::Family& grades() {
   static const HandbookCheck::Family f = [] {
     int last = 0;
     while (DataTest::isRegistered(PolycarbonatesTest::classNames(last + 1, last + 1)[0])) ++last;
-    return HandbookCheck::Family(PolycarbonatesTest::classNames(0, last), 200, HandbookCheck::Family::BY_UNIQUE_ID);
+    return HandbookCheck::Family(PolycarbonatesTest::classNames(0, last), 400, HandbookCheck::Family::BY_UNIQUE_ID);
   }();
   return f;
 }
@@ -380,6 +380,11 @@ const Case CASES[] = {
     {12679, "Iupilon EFR3000U", RHO, 0, -1, 293.15, 1.19, 0.015},
     {11937, "Iupilon EFT2200", E, 0, -1, 293.15, 2.35, 0.05},
     {11937, "Iupilon EFT2200", YS, 0, -1, 293.15, 65, 0.08},
+    {11935, "Iupilon EFT3200", E, 0, -1, 293.15, 2.35, 0.05},
+    {11936, "Iupilon EFT3200H", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {12680, "Iupilon EFT3200HU", YS, 0, -1, 293.15, 65, 0.08},
+    {12681, "Iupilon EFT3200U", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {11984, "Iupilon EGN2010R2", RHO, 0, -1, 293.15, 1.27, 0.02},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -424,6 +429,12 @@ const Case CASES[] = {
     // the 1.38 of CGH1020KR, which holds the lighter carbon fibre for most of
     // its filler.
     {11992, "Iupilon CGH2010KR", RHO, 0, -1, 293.15, 1.39, 0.02, Source::QUOTED},
+    // Iupilon EGN2010R2's guide gives a tensile modulus of 8.9 GPa and a
+    // flexural modulus of 8.5 GPa, the values of CGH1010R2 with 10 % glass
+    // and 10 % carbon fibre, about twice the 3.5-4.5 GPa of a polycarbonate
+    // with 10 % glass fibre.
+    {11984, "Iupilon EGN2010R2", E, 0, -1, 293.15, 4.0, 0.15, Source::STATED},
+    {11984, "Iupilon EGN2010R2", DefinePropNames::FLEXURAL_MODULUS, 0, -1, 293.15, 3.8, 0.15, Source::STATED},
 };
 
 }  // namespace
@@ -432,7 +443,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(303, checked);
+  EXPECT_EQ(308, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -209,10 +209,12 @@ inline void expectSetsOfApartFrom(const Material& a, const Material& b, const st
   for (int x : apart) EXPECT_NE(seen.end(), std::find(seen.begin(), seen.end(), x)) << b.getUniqueID() << ": " << x;
 }
 
-/// Expects every set of `b` to hold the values and note of the set of `a` at
-/// the same property, phase and orientation, whatever it cites.
-inline void expectSameValues(const Material& a, const Material& b) {
+/// Expects every set of `b` outside the properties `apart` to hold the
+/// values and note of the set of `a` at the same property, phase and
+/// orientation, whatever it cites.
+inline void expectSameValues(const Material& a, const Material& b, const std::vector<int>& apart = {}) {
   DataTest::forEachDataSet(b, [&](int p, int q, int r, const BlockOfData& d) {
+    if (std::find(apart.begin(), apart.end(), p) != apart.end()) return;
     SCOPED_TRACE(testing::Message() << b.getUniqueID() << ": property " << p << ", orientation " << r);
     const BlockOfData* same = DataTest::dataSet(a, p, q, r);
     ASSERT_NE(nullptr, same);
