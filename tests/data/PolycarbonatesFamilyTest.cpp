@@ -66,6 +66,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {47, 5, 1, 90, 11949},
     {48, 5, 1, 90, 12678},
     {49, 6, 1, 99, 11935},
+    {50, 6, 1, 93, 11985},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

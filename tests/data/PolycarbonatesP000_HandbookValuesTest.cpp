@@ -385,6 +385,11 @@ const Case CASES[] = {
     {12680, "Iupilon EFT3200HU", YS, 0, -1, 293.15, 65, 0.08},
     {12681, "Iupilon EFT3200U", MTE, 0, 2, 310, 6.7e-5, 0.06},
     {11984, "Iupilon EGN2010R2", RHO, 0, -1, 293.15, 1.27, 0.02},
+    {11985, "Iupilon EGN2020R2", RHO, 0, -1, 293.15, 1.34, 0.02},
+    {11985, "Iupilon EGN2020R2", E, 0, -1, 293.15, 6.0, 0.12},
+    {11986, "Iupilon EGN2030R2", RHO, 0, -1, 293.15, 1.43, 0.02},
+    {11986, "Iupilon EGN2030R2", E, 0, -1, 293.15, 8.8, 0.12},
+    {11950, "Iupilon EHR3100", MTE, 0, 2, 310, 6.7e-5, 0.08},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -435,6 +440,9 @@ const Case CASES[] = {
     // with 10 % glass fibre.
     {11984, "Iupilon EGN2010R2", E, 0, -1, 293.15, 4.0, 0.15, Source::STATED},
     {11984, "Iupilon EGN2010R2", DefinePropNames::FLEXURAL_MODULUS, 0, -1, 293.15, 3.8, 0.15, Source::STATED},
+    // The EHR grades' density line runs through 1.30 g/cm3 at 293 K, above
+    // the 1.20 of polycarbonate.
+    {11950, "Iupilon EHR3100", RHO, 0, -1, 293.15, 1.20, 0.03, Source::QUOTED},
 };
 
 }  // namespace
@@ -443,7 +451,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(308, checked);
+  EXPECT_EQ(313, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
