@@ -67,6 +67,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {48, 5, 1, 90, 12678},
     {49, 6, 1, 99, 11935},
     {50, 6, 1, 93, 11985},
+    {51, 7, 2, 89, 11953},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -390,6 +390,12 @@ const Case CASES[] = {
     {11986, "Iupilon EGN2030R2", RHO, 0, -1, 293.15, 1.43, 0.02},
     {11986, "Iupilon EGN2030R2", E, 0, -1, 293.15, 8.8, 0.12},
     {11950, "Iupilon EHR3100", MTE, 0, 2, 310, 6.7e-5, 0.08},
+    {11996, "Iupilon ELV2010", RHO, 0, -1, 293.15, 1.23, 0.02},
+    {11996, "Iupilon ELV2010", E, 0, -1, 293.15, 2.35, 0.1},
+    {11997, "Iupilon ELV2020", RHO, 0, -1, 293.15, 1.26, 0.02},
+    {11998, "Iupilon ELV2030", RHO, 0, -1, 293.15, 1.29, 0.02},
+    {9974, "Iupilon FPR3000", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {9974, "Iupilon FPR3000", DK, 0, 0, 100, 3.0, 0.05},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -443,6 +449,11 @@ const Case CASES[] = {
     // The EHR grades' density line runs through 1.30 g/cm3 at 293 K, above
     // the 1.20 of polycarbonate.
     {11950, "Iupilon EHR3100", RHO, 0, -1, 293.15, 1.20, 0.03, Source::QUOTED},
+    // EHR3200's reads 1.41 g/cm3.
+    {11953, "Iupilon EHR3200", RHO, 0, -1, 293.15, 1.20, 0.03, Source::QUOTED},
+    // Iupilon ELV2030's guide, of 15 % PTFE, gives CGH1010R2's tensile
+    // modulus of 8.9 GPa too, against the 2.2-2.5 GPa of such a grade.
+    {11998, "Iupilon ELV2030", E, 0, -1, 293.15, 2.3, 0.15, Source::STATED},
 };
 
 }  // namespace
@@ -451,7 +462,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(313, checked);
+  EXPECT_EQ(319, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
