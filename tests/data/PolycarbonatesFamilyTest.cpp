@@ -68,6 +68,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {49, 6, 1, 99, 11935},
     {50, 6, 1, 93, 11985},
     {51, 7, 2, 89, 11953},
+    {52, 5, 1, 88, 9975},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -396,6 +396,10 @@ const Case CASES[] = {
     {11998, "Iupilon ELV2030", RHO, 0, -1, 293.15, 1.29, 0.02},
     {9974, "Iupilon FPR3000", RHO, 0, -1, 293.15, 1.20, 0.01},
     {9974, "Iupilon FPR3000", DK, 0, 0, 100, 3.0, 0.05},
+    {9975, "Iupilon FPR3500", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {9976, "Iupilon FPR4500", E, 0, -1, 293.15, 2.35, 0.12},
+    {11938, "Iupilon EMT3100", YS, 0, -1, 293.15, 65, 0.08},
+    {12683, "Iupilon EMT3100HU", RHO, 0, -1, 293.15, 1.20, 0.01},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -462,7 +466,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(319, checked);
+  EXPECT_EQ(323, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
