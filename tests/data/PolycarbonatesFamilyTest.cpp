@@ -69,6 +69,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {50, 6, 1, 93, 11985},
     {51, 7, 2, 89, 11953},
     {52, 5, 1, 88, 9975},
+    {53, 6, 1, 99, 12682},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -400,6 +400,12 @@ const Case CASES[] = {
     {9976, "Iupilon FPR4500", E, 0, -1, 293.15, 2.35, 0.12},
     {11938, "Iupilon EMT3100", YS, 0, -1, 293.15, 65, 0.08},
     {12683, "Iupilon EMT3100HU", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {12682, "Iupilon EMT3100U", E, 0, -1, 293.15, 2.35, 0.05},
+    {11939, "Iupilon EMT3150", YS, 0, -1, 293.15, 65, 0.08},
+    {11940, "Iupilon EMT3150H", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {12684, "Iupilon EMT3150U", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {11958, "Iupilon GSH2010KR", RHO, 0, -1, 293.15, 1.27, 0.02},
+    {11958, "Iupilon GSH2010KR", E, 0, -1, 293.15, 4.0, 0.15},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -466,7 +472,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(323, checked);
+  EXPECT_EQ(329, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
