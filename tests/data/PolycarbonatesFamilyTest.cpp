@@ -70,6 +70,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {51, 7, 2, 89, 11953},
     {52, 5, 1, 88, 9975},
     {53, 6, 1, 99, 12682},
+    {54, 6, 1, 75, 11959},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -45,6 +45,10 @@ const HandbookCheck::Family& grades() {
 // grades 1.15-1.18 g/cm3, their solid's specific volume the reciprocal; the
 // highest-temperature grades 1.13 g/cm3 with yield strength 70-75 MPa and
 // index about 1.566.
+// Glass-fibre polycarbonate: 10 % fibre 1.26-1.28 g/cm3 and E 3.5-4.5 GPa,
+// 20 % 1.33-1.35 g/cm3 and E 5.5-6.5 GPa, 30 % 1.42-1.44 g/cm3 and E 8-9.5
+// GPa, 40 % 1.51-1.53 g/cm3 and E 10-12.5 GPa; with 5, 10 and 15 % PTFE
+// 1.22-1.24, 1.25-1.27 and 1.28-1.30 g/cm3 and E of the unfilled resin.
 // Carbon-fibre polycarbonate: 10 % fibre 1.24-1.25 g/cm3, E 6.5-8.5 GPa and
 // tensile strength 100-120 MPa; 20 % 1.28-1.30 g/cm3, E 11-15 GPa, 125-155
 // MPa; 30 % 1.31-1.33 g/cm3, E 15-20 GPa, 145-175 MPa; with 10 % glass and 10
@@ -406,6 +410,13 @@ const Case CASES[] = {
     {12684, "Iupilon EMT3150U", MTE, 0, 2, 310, 6.7e-5, 0.06},
     {11958, "Iupilon GSH2010KR", RHO, 0, -1, 293.15, 1.27, 0.02},
     {11958, "Iupilon GSH2010KR", E, 0, -1, 293.15, 4.0, 0.15},
+    {11959, "Iupilon GSH2020KR", RHO, 0, -1, 293.15, 1.34, 0.02},
+    {11959, "Iupilon GSH2020KR", E, 0, -1, 293.15, 6.0, 0.12},
+    {11960, "Iupilon GSH2030KR", E, 0, -1, 293.15, 8.8, 0.12},
+    {11961, "Iupilon GSH2040KR", RHO, 0, -1, 293.15, 1.52, 0.02},
+    {11961, "Iupilon GSH2040KR", E, 0, -1, 293.15, 11.5, 0.12},
+    {11954, "Iupilon GSH2010R2", E, 0, -1, 293.15, 4.0, 0.15},
+    {11955, "Iupilon GSH2020R2", RHO, 0, -1, 293.15, 1.34, 0.02},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -472,7 +483,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(329, checked);
+  EXPECT_EQ(336, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
