@@ -18,6 +18,8 @@ constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
 constexpr int SS = DefinePropNames::ENG_STRESS_ENG_STRAIN;
 constexpr int ETA = DefinePropNames::APPARENT_VISCOSITY;
 constexpr int RI = DefinePropNames::REFRACTIVE_INDEX_VS_WL;
+constexpr int RIT = DefinePropNames::REFRACTIVE_INDEX_VS_T;
+constexpr int DF = DefinePropNames::DISSIPATION_FACTOR;
 constexpr int EPS = DefinePropNames::HEMI_TOTAL_EMISSIVITY;
 constexpr int DIF = DefinePropNames::THERMAL_DIFFUSIVITY;
 constexpr int NU = DefinePropNames::POISSONS_RATIO;
@@ -27,7 +29,7 @@ const HandbookCheck::Family& grades() {
   static const HandbookCheck::Family f = [] {
     int last = 0;
     while (DataTest::isRegistered(PolycarbonatesTest::classNames(last + 1, last + 1)[0])) ++last;
-    return HandbookCheck::Family(PolycarbonatesTest::classNames(0, last), 200, HandbookCheck::Family::BY_UNIQUE_ID);
+    return HandbookCheck::Family(PolycarbonatesTest::classNames(0, last), 400, HandbookCheck::Family::BY_UNIQUE_ID);
   }();
   return f;
 }
@@ -37,11 +39,22 @@ const HandbookCheck::Family& grades() {
 // J/g-K at 23 C, about 1.45 at 100 C and 1.85-1.95 in the melt at 200 C; E
 // 2.3-2.4 GPa, Poisson's ratio 0.37-0.38, yield strength 60-70 MPa (the
 // high-temperature grades at the top) and 45-50 MPa at 80 C, tensile strength
-// 60-70 MPa, expansion 6.5-7e-5 1/K; permittivity
-// 2.9-3.0 at 100 Hz; total emittance about 0.9; refractive index 1.584-1.586
-// at 589 nm; the high-temperature grades 1.15-1.18 g/cm3, their solid's specific
-// volume the reciprocal; the highest-temperature grades 1.13 g/cm3 with yield
-// strength 70-75 MPa and index about 1.566.
+// 60-70 MPa, expansion 6.5-7e-5 1/K; permittivity 2.9-3.0 at 100 Hz,
+// dissipation factor about 0.009 at 1 MHz; total emittance about 0.9;
+// refractive index 1.584-1.586 at 589 nm and 23 C; the high-temperature
+// grades 1.15-1.18 g/cm3, their solid's specific volume the reciprocal; the
+// highest-temperature grades 1.13 g/cm3 with yield strength 70-75 MPa and
+// index about 1.566.
+// Glass-fibre polycarbonate: 10 % fibre 1.26-1.28 g/cm3 and E 3.5-4.5 GPa,
+// 20 % 1.33-1.35 g/cm3 and E 5.5-6.5 GPa, 30 % 1.42-1.44 g/cm3 and E 8-9.5
+// GPa, 40 % 1.51-1.53 g/cm3 and E 10-12.5 GPa; with 5, 10 and 15 % PTFE
+// 1.22-1.24, 1.25-1.27 and 1.28-1.30 g/cm3 and E of the unfilled resin.
+// Carbon-fibre polycarbonate: 10 % fibre 1.24-1.25 g/cm3, E 6.5-8.5 GPa and
+// tensile strength 100-120 MPa; 20 % 1.28-1.30 g/cm3, E 11-15 GPa, 125-155
+// MPa; 30 % 1.31-1.33 g/cm3, E 15-20 GPa, 145-175 MPa; with 10 % glass and 10
+// % carbon fibre 1.30-1.32 g/cm3 and E 7.5-9.5 GPa, with 10 % glass and 20 %
+// carbon fibre 1.35-1.37 g/cm3 and E 11-15 GPa, with 20 % glass and 10 %
+// carbon fibre 1.38-1.40 g/cm3.
 // Flame-retardant PC+ABS blends: 1.17-1.20 g/cm3, E 2.3-2.7 GPa, yield
 // strength 55-65 MPa, expansion 6.5-8.5e-5 1/K, permittivity 3.0-3.3 at
 // 100 Hz; mineral-filled flame-retardant polycarbonates: 10 % filler
@@ -293,6 +306,117 @@ const Case CASES[] = {
     {12704, "Iupilon S-1000VUR", E, 0, -1, 293.15, 2.35, 0.05},
     {12705, "Iupilon S-1001", YS, 0, -1, 293.15, 65, 0.08},
     {12706, "Iupilon S-1001R", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {9416, "Iupilon S-2000", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {9416, "Iupilon S-2000", CP, 0, -1, 296, 0.286, 0.03},
+    {9416, "Iupilon S-2000", E, 0, -1, 296.15, 2.35, 0.05},
+    {9416, "Iupilon S-2000", YS, 0, 2, 296.15, 65, 0.08},
+    {9416, "Iupilon S-2000", YS, 0, 2, 353.15, 47, 0.1},
+    {9416, "Iupilon S-2000", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {9416, "Iupilon S-2000", SV, 0, -1, 300, 0.8333, 0.015},
+    {9416, "Iupilon S-2000", DK, 0, 0, 100, 3.0, 0.07},
+    {9416, "Iupilon S-2000", DF, 0, 0, 1e6, 0.009, 0.15},
+    {9416, "Iupilon S-2000", RI, 0, 0, 589.26, 1.585, 0.006},
+    {9416, "Iupilon S-2000", RIT, 0, 0, 296.15, 1.585, 0.003},
+    {12708, "Iupilon S-2000U", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {12708, "Iupilon S-2000U", E, 0, -1, 293.15, 2.35, 0.05},
+    {12709, "Iupilon S-2000UR", YS, 0, -1, 293.15, 65, 0.08},
+    {12709, "Iupilon S-2000UR", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {12710, "Iupilon S-2000V", DK, 0, 0, 100, 3.0, 0.05},
+    {12711, "Iupilon S-2000VR", YS, 0, -1, 293.15, 65, 0.08},
+    {12712, "Iupilon S-2000VUR", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {12707, "Iupilon S-2001", E, 0, -1, 293.15, 2.35, 0.05},
+    {12713, "Iupilon S-2001R", YS, 0, -1, 293.15, 65, 0.08},
+    {9417, "Iupilon S-3000", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {9417, "Iupilon S-3000", E, 0, -1, 296.15, 2.35, 0.05},
+    {9417, "Iupilon S-3000", YS, 0, 2, 353.15, 47, 0.1},
+    {9417, "Iupilon S-3000", DK, 0, 0, 100, 3.0, 0.05},
+    {12714, "Iupilon S-3000R", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {12715, "Iupilon S-3000U", E, 0, -1, 293.15, 2.35, 0.05},
+    {12716, "Iupilon S-3000UR", YS, 0, -1, 293.15, 65, 0.08},
+    {12717, "Iupilon S-3000V", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {12718, "Iupilon S-3000VR", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {12719, "Iupilon S-3000VUR", E, 0, -1, 293.15, 2.35, 0.05},
+    {12720, "Iupilon S-3001", YS, 0, -1, 293.15, 65, 0.08},
+    {12721, "Iupilon S-3001R", DK, 0, 0, 100, 3.0, 0.05},
+    {11987, "Iupilon CFH2010", RHO, 0, -1, 293.15, 1.24, 0.02},
+    {11987, "Iupilon CFH2010", E, 0, -1, 293.15, 7.5, 0.15},
+    {11987, "Iupilon CFH2010", UTS, 0, -1, 293.15, 110, 0.1},
+    {11988, "Iupilon CFH2020", RHO, 0, -1, 293.15, 1.29, 0.02},
+    {11988, "Iupilon CFH2020", E, 0, -1, 293.15, 13, 0.15},
+    {11988, "Iupilon CFH2020", UTS, 0, -1, 293.15, 140, 0.1},
+    {11989, "Iupilon CFH2030", RHO, 0, -1, 293.15, 1.32, 0.02},
+    {11989, "Iupilon CFH2030", E, 0, -1, 293.15, 17.5, 0.15},
+    {11989, "Iupilon CFH2030", UTS, 0, -1, 293.15, 160, 0.1},
+    {11990, "Iupilon CGH1010R2", RHO, 0, -1, 293.15, 1.31, 0.02},
+    {11990, "Iupilon CGH1010R2", E, 0, -1, 293.15, 8.5, 0.15},
+    {11991, "Iupilon CGH1020KR", RHO, 0, -1, 293.15, 1.36, 0.02},
+    {11991, "Iupilon CGH1020KR", E, 0, -1, 293.15, 13, 0.15},
+    {9983, "Iupilon CLS400", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {9983, "Iupilon CLS400", YS, 0, -1, 293.15, 65, 0.08},
+    {9984, "Iupilon CLS1000", E, 0, -1, 293.15, 2.35, 0.05},
+    {12667, "Iupilon CLS1380", RHO, 0, -1, 248, 1.2107, 0.002},
+    {12667, "Iupilon CLS1380", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {9985, "Iupilon CLS3400", DK, 0, 0, 100, 3.0, 0.05},
+    {9986, "Iupilon CLV1000", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {9986, "Iupilon CLV1000", DK, 0, 0, 100, 3.0, 0.05},
+    {11943, "Iupilon EB-3001R", E, 0, -1, 293.15, 2.35, 0.07},
+    {11942, "Iupilon RS-1001R", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {11942, "Iupilon RS-1001R", E, 0, -1, 293.15, 2.35, 0.08},
+    {11941, "Iupilon RS-3001R", YS, 0, -1, 293.15, 65, 0.08},
+    {12668, "Iupilon DSH3002R 7011A", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {12668, "Iupilon DSH3002R 7011A", YS, 0, -1, 293.15, 65, 0.1},
+    {11944, "Iupilon DS3205VUR", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {11944, "Iupilon DS3205VUR", E, 0, -1, 293.15, 2.35, 0.07},
+    {11945, "Iupilon DS3208VUR", YS, 0, -1, 293.15, 65, 0.08},
+    {11946, "Iupilon DS3212VUR", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {11947, "Iupilon EKD3408U", YS, 0, -1, 293.15, 65, 0.08},
+    {11948, "Iupilon DM2207VUR", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {11949, "Iupilon EKD2108U", E, 0, -1, 293.15, 2.35, 0.07},
+    {9977, "Iupilon EFR2150", RHO, 0, -1, 293.15, 1.19, 0.015},
+    {9977, "Iupilon EFR2150", E, 0, -1, 293.15, 2.35, 0.05},
+    {9977, "Iupilon EFR2150", DK, 0, 0, 100, 3.0, 0.05},
+    {12677, "Iupilon EFR2150U", YS, 0, -1, 293.15, 65, 0.08},
+    {9978, "Iupilon EFR2151H", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {9978, "Iupilon EFR2151H", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {12678, "Iupilon EFR2151HU", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {9979, "Iupilon EFR3000", E, 0, -1, 293.15, 2.35, 0.05},
+    {9979, "Iupilon EFR3000", DK, 0, 0, 100, 3.0, 0.05},
+    {12679, "Iupilon EFR3000U", RHO, 0, -1, 293.15, 1.19, 0.015},
+    {11937, "Iupilon EFT2200", E, 0, -1, 293.15, 2.35, 0.05},
+    {11937, "Iupilon EFT2200", YS, 0, -1, 293.15, 65, 0.08},
+    {11935, "Iupilon EFT3200", E, 0, -1, 293.15, 2.35, 0.05},
+    {11936, "Iupilon EFT3200H", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {12680, "Iupilon EFT3200HU", YS, 0, -1, 293.15, 65, 0.08},
+    {12681, "Iupilon EFT3200U", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {11984, "Iupilon EGN2010R2", RHO, 0, -1, 293.15, 1.27, 0.02},
+    {11985, "Iupilon EGN2020R2", RHO, 0, -1, 293.15, 1.34, 0.02},
+    {11985, "Iupilon EGN2020R2", E, 0, -1, 293.15, 6.0, 0.12},
+    {11986, "Iupilon EGN2030R2", RHO, 0, -1, 293.15, 1.43, 0.02},
+    {11986, "Iupilon EGN2030R2", E, 0, -1, 293.15, 8.8, 0.12},
+    {11950, "Iupilon EHR3100", MTE, 0, 2, 310, 6.7e-5, 0.08},
+    {11996, "Iupilon ELV2010", RHO, 0, -1, 293.15, 1.23, 0.02},
+    {11996, "Iupilon ELV2010", E, 0, -1, 293.15, 2.35, 0.1},
+    {11997, "Iupilon ELV2020", RHO, 0, -1, 293.15, 1.26, 0.02},
+    {11998, "Iupilon ELV2030", RHO, 0, -1, 293.15, 1.29, 0.02},
+    {9974, "Iupilon FPR3000", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {9974, "Iupilon FPR3000", DK, 0, 0, 100, 3.0, 0.05},
+    {9975, "Iupilon FPR3500", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {9976, "Iupilon FPR4500", E, 0, -1, 293.15, 2.35, 0.12},
+    {11938, "Iupilon EMT3100", YS, 0, -1, 293.15, 65, 0.08},
+    {12683, "Iupilon EMT3100HU", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {12682, "Iupilon EMT3100U", E, 0, -1, 293.15, 2.35, 0.05},
+    {11939, "Iupilon EMT3150", YS, 0, -1, 293.15, 65, 0.08},
+    {11940, "Iupilon EMT3150H", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {12684, "Iupilon EMT3150U", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {11958, "Iupilon GSH2010KR", RHO, 0, -1, 293.15, 1.27, 0.02},
+    {11958, "Iupilon GSH2010KR", E, 0, -1, 293.15, 4.0, 0.15},
+    {11959, "Iupilon GSH2020KR", RHO, 0, -1, 293.15, 1.34, 0.02},
+    {11959, "Iupilon GSH2020KR", E, 0, -1, 293.15, 6.0, 0.12},
+    {11960, "Iupilon GSH2030KR", E, 0, -1, 293.15, 8.8, 0.12},
+    {11961, "Iupilon GSH2040KR", RHO, 0, -1, 293.15, 1.52, 0.02},
+    {11961, "Iupilon GSH2040KR", E, 0, -1, 293.15, 11.5, 0.12},
+    {11954, "Iupilon GSH2010R2", E, 0, -1, 293.15, 4.0, 0.15},
+    {11955, "Iupilon GSH2020R2", RHO, 0, -1, 293.15, 1.34, 0.02},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -324,6 +448,33 @@ const Case CASES[] = {
     // at 1000 1/s and 280 C, against the 150-250 Pa-s of such a
     // polycarbonate, and a tenth of its own Newtonian viscosity.
     {9414, "Iupilon H-3000", ETA, 1, 1, 1000, 200, 0.5, Source::QUOTED},
+    // So does Iupilon S-2000's, of 10 g/10 min: 24 Pa-s at 1000 1/s and 300 C
+    // against about 250-300 Pa-s, and a twentieth of its own Newtonian
+    // viscosity.
+    {9416, "Iupilon S-2000", ETA, 1, 2, 1000, 280, 0.5, Source::QUOTED},
+    // And Iupilon S-3000's, of 15 g/10 min: 16 Pa-s at 1000 1/s and 300 C
+    // against about 200-250 Pa-s, and a twentieth of its own Newtonian
+    // viscosity.
+    {9417, "Iupilon S-3000", ETA, 1, 2, 1000, 230, 0.5, Source::QUOTED},
+    // Iupilon CGH2010KR, of 20 % glass and 10 % carbon fibre, reads 1.35
+    // g/cm3, below the 1.39 that these fibres give a polycarbonate and below
+    // the 1.38 of CGH1020KR, which holds the lighter carbon fibre for most of
+    // its filler.
+    {11992, "Iupilon CGH2010KR", RHO, 0, -1, 293.15, 1.39, 0.02, Source::QUOTED},
+    // Iupilon EGN2010R2's guide gives a tensile modulus of 8.9 GPa and a
+    // flexural modulus of 8.5 GPa, the values of CGH1010R2 with 10 % glass
+    // and 10 % carbon fibre, about twice the 3.5-4.5 GPa of a polycarbonate
+    // with 10 % glass fibre.
+    {11984, "Iupilon EGN2010R2", E, 0, -1, 293.15, 4.0, 0.15, Source::STATED},
+    {11984, "Iupilon EGN2010R2", DefinePropNames::FLEXURAL_MODULUS, 0, -1, 293.15, 3.8, 0.15, Source::STATED},
+    // The EHR grades' density line runs through 1.30 g/cm3 at 293 K, above
+    // the 1.20 of polycarbonate.
+    {11950, "Iupilon EHR3100", RHO, 0, -1, 293.15, 1.20, 0.03, Source::QUOTED},
+    // EHR3200's reads 1.41 g/cm3.
+    {11953, "Iupilon EHR3200", RHO, 0, -1, 293.15, 1.20, 0.03, Source::QUOTED},
+    // Iupilon ELV2030's guide, of 15 % PTFE, gives CGH1010R2's tensile
+    // modulus of 8.9 GPa too, against the 2.2-2.5 GPa of such a grade.
+    {11998, "Iupilon ELV2030", E, 0, -1, 293.15, 2.3, 0.15, Source::STATED},
 };
 
 }  // namespace
@@ -332,7 +483,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(225, checked);
+  EXPECT_EQ(336, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "data/RecordLookups.h"
 #include "data/WeightedClassRun.h"
 #include "model/Material.h"
+#include "model/NoteAndReference.h"
 #include "support/DataTestSupport.h"
 
 namespace PolycarbonatesTest {
@@ -207,6 +209,20 @@ inline void expectSetsOfApartFrom(const Material& a, const Material& b, const st
   for (int x : apart) EXPECT_NE(seen.end(), std::find(seen.begin(), seen.end(), x)) << b.getUniqueID() << ": " << x;
 }
 
+/// Expects every set of `b` outside the properties `apart` to hold the
+/// values and note of the set of `a` at the same property, phase and
+/// orientation, whatever it cites.
+inline void expectSameValues(const Material& a, const Material& b, const std::vector<int>& apart = {}) {
+  DataTest::forEachDataSet(b, [&](int p, int q, int r, const BlockOfData& d) {
+    if (std::find(apart.begin(), apart.end(), p) != apart.end()) return;
+    SCOPED_TRACE(testing::Message() << b.getUniqueID() << ": property " << p << ", orientation " << r);
+    const BlockOfData* same = DataTest::dataSet(a, p, q, r);
+    ASSERT_NE(nullptr, same);
+    FeAlloysTest::expectSameSegments(*same, d);
+    EXPECT_EQ(str(same->getNote()), str(d.getNote()));
+  });
+}
+
 /// Expects `b` to be a grade of the data sheet of `a`: the same other names,
 /// composition, material note, glass transition and polymer type, and the
 /// same data sets (expectSetsOf).
@@ -275,6 +291,59 @@ void expectMeltsThin(const Polycarbonates& run, long uid, const double (&stated)
       EXPECT_GT(v, valueOf(run, uid, P::APPARENT_VISCOSITY, 1, o, r * 1.2)) << r;
       if (o > 0) {
         EXPECT_LT(v, valueOf(run, uid, P::APPARENT_VISCOSITY, 1, o - 1, r)) << r;
+      }
+    }
+  }
+}
+
+/// The number of properties of which `m` holds a data set.
+inline size_t propertyCount(const Material& m) {
+  std::set<int> properties;
+  DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData&) { properties.insert(p); });
+  return properties.size();
+}
+
+/// Expects the melt of a basic Iupilon grade `uid`: its Newtonian viscosity
+/// (phase 1) to fall from 530 to 600 K, and its apparent viscosities (phase
+/// 1, orientations 0 to 3 at 260 to 320 C, with the segment counts of
+/// `segments`) to meet at their inner breakpoints and thin with shear rate
+/// and with temperature; both to lie below those of the grade `thicker` and
+/// above those of the grade `thinner` (of a lower and a higher melt flow
+/// rate; 0 for none) at every temperature and shear rate.
+inline void expectMeltBetween(const Polycarbonates& run, long uid, const std::vector<int>& segments, long thicker,
+                              long thinner) {
+  using P = DefinePropNames;
+  const auto between = [&](double v, int o, double x) {
+    const int property = o < 0 ? P::VISCOSITY : P::APPARENT_VISCOSITY;
+    if (thicker) {
+      EXPECT_LT(v, valueOf(run, thicker, property, 1, o, x)) << x;
+    }
+    if (thinner) {
+      EXPECT_GT(v, valueOf(run, thinner, property, 1, o, x)) << x;
+    }
+  };
+  SCOPED_TRACE(uid);
+  for (double t = 530; t < 600; t += 5) {
+    const double eta = valueOf(run, uid, P::VISCOSITY, 1, -1, t);
+    EXPECT_GT(eta, valueOf(run, uid, P::VISCOSITY, 1, -1, t + 5)) << t;
+    between(eta, -1, t);
+  }
+  for (int o = 0; o < (int)segments.size(); ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& d = run.at(uid, P::APPARENT_VISCOSITY, 1, o);
+    EXPECT_NEAR(533.15 + 20 * o, d.getRefTemperatureK(), 1e-9);
+    ASSERT_EQ(segments[(size_t)o], d.getNumOfEqu());
+    for (int k = 1; k < d.getNumOfEqu(); ++k) {
+      const double knee = d.getTemperature(k), below = valueAt(d, P::APPARENT_VISCOSITY, knee * (1 - 1e-9));
+      EXPECT_NEAR(below, valueAt(d, P::APPARENT_VISCOSITY, knee * (1 + 1e-9)), 1e-6 * below) << knee;
+    }
+    const double end = d.getTemperature(d.getNumOfEqu());
+    for (double rate = 10; rate < end; rate *= 1.5) {
+      const double v = valueAt(d, P::APPARENT_VISCOSITY, rate);
+      EXPECT_GT(v, valueAt(d, P::APPARENT_VISCOSITY, std::min(rate * 1.5, end))) << rate;
+      between(v, o, rate);
+      if (o > 0) {
+        EXPECT_LT(v, valueOf(run, uid, P::APPARENT_VISCOSITY, 1, o - 1, rate)) << rate;
       }
     }
   }
@@ -390,6 +459,74 @@ inline void expectGradesOfIupilonDataSheet(const Polycarbonates& run, long holde
   for (long uid : grades) expectSameDataSheet(run.byId(holder), run.byId(uid));
   sheet.uid = grades.back();
   expectIupilonDataSheet(run, sheet);
+}
+
+/// The reference of the set of `uid` at (property, phase 0, orientation).
+inline std::string referenceOf(const Polycarbonates& run, long uid, int property, int orientation = -1) {
+  return str(run.at(uid, property, 0, orientation).getReference());
+}
+
+/// The three sources of the Iupilon grades: the data sheet, the
+/// engineering-plastics properties guide and the polycarbonate guide.
+struct IupilonReferences {
+  std::string sheet, guide, poisson;
+};
+
+/// The sources as `uid`, a grade whose tensile modulus cites the properties
+/// guide, cites them.
+inline IupilonReferences iupilonReferencesOf(const Polycarbonates& run, long uid) {
+  using P = DefinePropNames;
+  return {referenceOf(run, uid, P::SURFACE_ELECTRICAL_RESISTIVITY), referenceOf(run, uid, P::ELASTIC_MODULUS),
+          referenceOf(run, uid, P::POISSONS_RATIO)};
+}
+
+/// The sources an Iupilon grade cites: for its surface resistivity, its
+/// Poisson's ratio, its moduli and strengths (the shear and bulk moduli
+/// cite the Poisson's ratio's source second), its flexural values, its
+/// resistivity pair, and its expansion, density and dielectric lines; when
+/// `derived` is given, the shear and bulk moduli cite it first in place of
+/// the moduli's source.
+struct IupilonSources {
+  std::string surface, poisson, grade, flexural, resistivity, curves, derived = "";
+};
+
+/// Expects every set of `m` to cite its source of `sources`.
+inline void expectIupilonSources(const Material& m, const IupilonSources& sources) {
+  using P = DefinePropNames;
+  DataTest::forEachDataSet(m, [&](int p, int, int r, const BlockOfData& d) {
+    SCOPED_TRACE(testing::Message() << m.getUniqueID() << ": property " << p << ", orientation " << r);
+    std::string expected = sources.grade;
+    if (p == P::SURFACE_ELECTRICAL_RESISTIVITY) expected = sources.surface;
+    if (p == P::POISSONS_RATIO) expected = sources.poisson;
+    if (p == P::SHEAR_MODULUS || p == P::BULK_MODULUS)
+      expected = (sources.derived.empty() ? sources.grade : sources.derived) +
+                 str(NoteAndReference::getReferenceSeparator()) + sources.poisson;
+    if (p == P::FLEXURAL_MODULUS || p == P::FLEXURAL_STRENGTH) expected = sources.flexural;
+    if (p == P::ELECTRICAL_RESISTIVITY || p == P::ELECTRICAL_CONDUCTIVITY) expected = sources.resistivity;
+    if (d.getNumOfEqu() > 0 && !d.isSinglePointData()) expected = sources.curves;
+    EXPECT_EQ(expected, str(d.getReference()));
+  });
+}
+
+/// Expects the class `part` to append the records `uids` (-1 for a separator
+/// tagged "C" alone), each grade with the 12 curves and 11 single values of
+/// an Iupilon data sheet, and every grade to hold the data sheet of
+/// `holder`, a grade of the class before it, which appends `before` records.
+inline void expectClassOfIupilonDataSheet(int part, const std::vector<long>& uids, long holder, int before) {
+  std::vector<RecordCount> rows;
+  std::vector<long> grades;
+  for (long uid : uids) {
+    rows.push_back({uid, uid < 0 ? 0 : 12, uid < 0 ? 0 : 11});
+    if (uid >= 0) grades.push_back(uid);
+  }
+  const Polycarbonates only(part, part, 8, (int)uids.size());
+  expectRecordCounts(only, rows);
+  for (size_t i = 0; i < uids.size(); ++i)
+    if (uids[i] < 0) {
+      EXPECT_EQ("C", str(only.record((int)i).getElementFamily())) << i;
+    }
+  const Polycarbonates withHolder(part - 1, part, 8, before + (int)uids.size());
+  expectGradesOfIupilonDataSheet(withHolder, holder, grades, {0, 3e14, 3.1, 6.0e-4, 9.0e-3, 1.2});
 }
 
 /// Expects the grade's phase-level shear and bulk moduli to be E / (2 (1 +
