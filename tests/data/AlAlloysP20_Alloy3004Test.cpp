@@ -1,0 +1,128 @@
+// Aluminium alloy 3004: the record and its four designations, its physical
+// and elastic sets, tensile and yield strength after a 10,000 h hold by
+// temper, and the stress-strain curves at room temperature and in hot
+// compression.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "catalog/DefinePropNames.h"
+#include "catalog/TempConversion.h"
+#include "data/AlAlloysTestSupport.h"
+#include "model/BlockOfData.h"
+#include "model/Material.h"
+
+using namespace AlAlloysTest;
+
+namespace {
+
+constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH,
+              SSC = DefinePropNames::TRUE_STRESS_TRUE_STRAIN, CSS = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
+constexpr long A3004 = 44;
+
+/// Alloy 3004, loaded once at index 660.
+const SingleAlloy& the3004() {
+  static const SingleAlloy a(20, 660, A3004);
+  return a;
+}
+const Material& alloy() { return the3004().record(); }
+const BlockOfData& set(int property, int phase, int orientation = -1) {
+  return the3004().set(property, phase, orientation);
+}
+
+}  // namespace
+
+TEST(AlAlloysP20, OneRecordOfAlloy3004) {
+  const Grades& g = the3004().grades();
+  ASSERT_EQ(g.start() + 1, g.end());
+  const Material& m = alloy();
+  EXPECT_EQ("3004", str(m.getFullName()));
+  expectDesignations(m, {{0, "A93004"}, {1, "3.0526"}, {2, "AlMn1Mg1"}, {8, "A-M1G / A-MG1"}});
+  EXPECT_EQ(0u, str(m.getComposition()).find("bal. Al, (1-1.5) Mn, (0.8-1.3) Mg,"));
+  EXPECT_EQ(903.15, m.getTsol());
+  EXPECT_EQ(928.15, m.getTliq());
+  const PropertySets rows[] = {{RHO, 1}, {DLL, 1}, {CTE, 1}, {MTE, 1}, {K, 2},  {CP, 2},  {DIF, 2}, {E, 1},
+                               {G, 1},   {NU, 1},  {B, 1},   {UTS, 4}, {YS, 4}, {SSC, 4}, {CSS, 13}};
+  EXPECT_EQ(39, expectSetsPerProperty(m, rows));
+  EXPECT_EQ(39, DataTest::countDataSets(m));
+}
+
+// The handbook's density and expansion carry two version codes, the
+// recommended values of conductivity and specific heat their own, all
+// else the default.
+TEST(AlAlloysP20, VersionCodesByGroup) {
+  DataTest::forEachDataSet(alloy(), [](int p, int q, int o, const BlockOfData& d) {
+    const char* version = (p == RHO || p == DLL || p == CTE || p == MTE) ? "948 994"
+                          : (p == K || p == CP)                          ? "994"
+                                                                         : "948";
+    EXPECT_EQ(version, str(d.getAddEditHistoryVersionStr())) << p << "|" << q << "|" << o;
+  });
+  EXPECT_EQ("44|24|0|-1", str(set(RHO, 0).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ(293.0, set(DLL, 0).getRefTemperatureK());
+  EXPECT_EQ(293.0, set(MTE, 0).getRefTemperatureK());
+  EXPECT_EQ(0.0, set(CTE, 0).getRefTemperatureK());
+}
+
+// The melt's conductivity starts at the liquidus, where the source's 656
+// (the liquidus in degrees Celsius) lay inside the solid's range; the solid
+// curves end at 873.16 K but the specific heat at 873.15 K.
+TEST(AlAlloysP20, MeltStartsAtTheLiquidus) {
+  const BlockOfData &solid = set(K, 0), &melt = set(K, 1);
+  EXPECT_EQ(890.0, solid.getTemperature(1));
+  EXPECT_EQ(alloy().getTliq(), melt.getTemperature(0));
+  EXPECT_GT(melt.getTemperature(0), alloy().getTsol());
+  EXPECT_LT(valueAt(melt, K, 1000), valueAt(solid, K, 890));
+  EXPECT_EQ(929.0, set(CP, 1).getTemperature(0));
+  EXPECT_EQ(873.15, set(CP, 0).getTemperature(1));
+  EXPECT_EQ(873.16, set(RHO, 0).getTemperature(1));
+  EXPECT_EQ("liquid", str(DataTest::phaseLabel(alloy(), DIF, 1)));
+}
+
+// The four tempers of the held rod, stored H32, H34, H38, then O; the three
+// H tempers end in one yield piece, which their own pieces meet at 533 K.
+TEST(AlAlloysP20, HeldStrengthByTemper) {
+  const char* tempers[] = {"O temper", "H32 temper", "H34 temper", "H38 temper"};
+  for (int o = 0; o < 4; ++o) {
+    EXPECT_EQ(tempers[o], str(DataTest::orientationLabel(alloy(), UTS, 0, o)));
+    EXPECT_EQ(std::string(tempers[o]) + ", value after hold of 10,000 h", str(set(YS, 0, o).note));
+  }
+  EXPECT_EQ("10,000 h hold", str(DataTest::phaseLabel(alloy(), YS, 0)));
+  EXPECT_EQ("44|5|0|1", str(set(UTS, 0, 1).getDatasetUniqueIdentifierStr()));
+  const BlockOfData& h32 = set(YS, 0, 1);
+  for (int o = 2; o < 4; ++o) {
+    const BlockOfData& h = set(YS, 0, o);
+    EXPECT_EQ(str(h32.getEquation(3)), str(h.getEquation(3))) << o;
+    EXPECT_NEAR(valueAt(h32, YS, 533.0), valueAt(h, YS, 532.999), 0.05) << o;
+  }
+  for (int o = 0; o < 4; ++o) EXPECT_LT(valueAt(set(YS, 0, o), YS, 298), valueAt(set(UTS, 0, o), UTS, 298)) << o;
+}
+
+// Room-temperature curves start at their 0.2% offset yield and have 293.15
+// K; the hot-compression curves carry the strain rate of their phase and
+// the temperature of their label, Fahrenheit for two of them.
+TEST(AlAlloysP20, StressStrainCurves) {
+  const double yield[] = {67, 201, 247, 273};
+  const char* elongation[] = {"15.6% elongation", "8% elongation", "6.9% elongation", "6.6% elongation"};
+  for (int q = 0; q < 4; ++q) {
+    const BlockOfData& d = set(SSC, q, 0);
+    EXPECT_NEAR(yield[q], valueAt(d, SSC, 0), 0.02 * yield[q]) << q;
+    EXPECT_TRUE(endsWith(str(d.note), std::string(elongation[q]) + ", initial yield calculated as 0.2% offset")) << q;
+    EXPECT_EQ(1e10, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_NEAR(293.15, d.getRefTemperatureK(), 1e-9);
+  }
+  const double rates[] = {0.05, 0.1, 1, 6.6, 15};
+  const int temperatures[] = {3, 2, 3, 2, 3};
+  for (int q = 0; q < 5; ++q) {
+    ASSERT_EQ(temperatures[q], orientations(alloy(), CSS, q)) << q;
+    for (int o = 0; o < temperatures[q]; ++o)
+      EXPECT_EQ(rates[q], set(CSS, q, o).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << q << o;
+  }
+  EXPECT_NEAR(TempConversion::convertFtoK(900), set(CSS, 2, 2).getRefTemperatureK(), 1e-9);
+  EXPECT_NEAR(755.372, set(CSS, 4, 2).getRefTemperatureK(), 1e-3);
+  EXPECT_EQ("tested at $$900F$$", str(DataTest::orientationLabel(alloy(), CSS, 4, 2)));
+  EXPECT_EQ("0.05/s", str(DataTest::phaseLabel(alloy(), CSS, 0)));
+  // A faster rate or a lower temperature takes a higher flow stress.
+  EXPECT_GT(valueAt(set(CSS, 4, 0), CSS, 0.5), valueAt(set(CSS, 2, 0), CSS, 0.5));
+  EXPECT_GT(valueAt(set(CSS, 2, 0), CSS, 0.5), valueAt(set(CSS, 0, 0), CSS, 0.5));
+  EXPECT_GT(valueAt(set(CSS, 0, 1), CSS, 0.5), valueAt(set(CSS, 0, 2), CSS, 0.5));
+}
