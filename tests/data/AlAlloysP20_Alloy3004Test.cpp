@@ -1,9 +1,10 @@
 // Aluminium alloy 3004: the record and its four designations, its physical
 // and elastic sets, tensile and yield strength after a 10,000 h hold by
-// temper, and the stress-strain curves at room temperature and in hot
-// compression.
+// temper, the stress-strain curves at room temperature and in hot
+// compression, and the rupture and rotating-beam fatigue curves.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "catalog/DefinePropNames.h"
@@ -17,7 +18,8 @@ using namespace AlAlloysTest;
 namespace {
 
 constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH,
-              SSC = DefinePropNames::TRUE_STRESS_TRUE_STRAIN, CSS = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
+              SSC = DefinePropNames::TRUE_STRESS_TRUE_STRAIN, CSS = DefinePropNames::COMP_TRUE_STRESS_STRAIN,
+              SR = DefinePropNames::STRESS_RUPTURE;
 constexpr long A3004 = 44;
 
 /// Alloy 3004, loaded once at index 660.
@@ -41,10 +43,10 @@ TEST(AlAlloysP20, OneRecordOfAlloy3004) {
   EXPECT_EQ(0u, str(m.getComposition()).find("bal. Al, (1-1.5) Mn, (0.8-1.3) Mg,"));
   EXPECT_EQ(903.15, m.getTsol());
   EXPECT_EQ(928.15, m.getTliq());
-  const PropertySets rows[] = {{RHO, 1}, {DLL, 1}, {CTE, 1}, {MTE, 1}, {K, 2},  {CP, 2},  {DIF, 2}, {E, 1},
-                               {G, 1},   {NU, 1},  {B, 1},   {UTS, 4}, {YS, 4}, {SSC, 4}, {CSS, 13}};
-  EXPECT_EQ(39, expectSetsPerProperty(m, rows));
-  EXPECT_EQ(39, DataTest::countDataSets(m));
+  const PropertySets rows[] = {{RHO, 1}, {DLL, 1}, {CTE, 1}, {MTE, 1}, {K, 2},   {CP, 2},   {DIF, 2}, {E, 1},   {G, 1},
+                               {NU, 1},  {B, 1},   {UTS, 4}, {YS, 4},  {SSC, 4}, {CSS, 13}, {SR, 21}, {FSN, 24}};
+  EXPECT_EQ(84, expectSetsPerProperty(m, rows));
+  EXPECT_EQ(84, DataTest::countDataSets(m));
 }
 
 // The handbook's density and expansion carry two version codes, the
@@ -125,4 +127,70 @@ TEST(AlAlloysP20, StressStrainCurves) {
   EXPECT_GT(valueAt(set(CSS, 4, 0), CSS, 0.5), valueAt(set(CSS, 2, 0), CSS, 0.5));
   EXPECT_GT(valueAt(set(CSS, 2, 0), CSS, 0.5), valueAt(set(CSS, 0, 0), CSS, 0.5));
   EXPECT_GT(valueAt(set(CSS, 0, 1), CSS, 0.5), valueAt(set(CSS, 0, 2), CSS, 0.5));
+}
+
+// Rupture phases of 6, 4, 3 and 4 test temperatures with the master curve
+// last (H34 has no 100 C curve); the O-temper curves follow its master
+// curve, and a harder temper is no weaker than the O temper at the same
+// temperature and time.
+TEST(AlAlloysP20, RuptureCurves) {
+  const int temperatures[] = {6, 4, 3, 4};
+  const int lowest[] = {373, 373, 422, 373};
+  for (int q = 0; q < 4; ++q) {
+    ASSERT_EQ(temperatures[q] + 1, orientations(alloy(), SR, q)) << q;
+    const BlockOfData& master = set(SR, q, temperatures[q]);
+    EXPECT_EQ(6, (int)master.getEquationType()) << q;
+    EXPECT_EQ(lowest[q], master.getLMP_MinT()) << q;
+    EXPECT_EQ(534, master.getLMP_MaxT()) << q;
+  }
+  EXPECT_EQ("44|22|2|3", str(set(SR, 2, 3).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ("H32 temper rolled & drawn rod", str(set(SR, 1, 0).note));
+  EXPECT_EQ("H32 temper, rolled & drawn rod", str(set(SR, 1, 4).note));
+  EXPECT_EQ(10000.0, set(SR, 0, 5).getTemperature(1));
+  const BlockOfData& oMaster = set(SR, 0, 6);
+  const double tests[] = {TempConversion::convertCtoK(100), TempConversion::convertFtoK(300),
+                          TempConversion::convertFtoK(350), TempConversion::convertFtoK(400),
+                          TempConversion::convertFtoK(450), TempConversion::convertFtoK(500)};
+  for (int o = 0; o < 6; ++o)
+    for (double hours : {1.0, 100.0, 10000.0}) {
+      const double lmp = tests[o] * (21 + std::log10(hours)) / 1000;
+      EXPECT_NEAR(valueAt(oMaster, SR, lmp), valueAt(set(SR, 0, o), SR, hours), 0.01 * valueAt(oMaster, SR, lmp))
+          << o << " at " << hours << " h";
+    }
+  // the O temper's orientation, then a harder temper's phase and orientation at that temperature
+  const int sameTemperature[][3] = {{0, 1, 0}, {1, 1, 1}, {1, 2, 0}, {3, 3, 2}, {5, 3, 3}, {0, 3, 0}};
+  for (const auto& c : sameTemperature)
+    EXPECT_GE(valueAt(set(SR, c[1], c[2]), SR, 100.0), valueAt(set(SR, 0, c[0]), SR, 100.0)) << c[1] << "|" << c[2];
+  // one text for the H-temper curves at 400 F and at 500 F, and for H34 and H38 at 300 F
+  for (int q = 2; q < 4; ++q) {
+    expectSameCurve(set(SR, 1, 2), set(SR, q, q == 2 ? 1 : 2));
+    expectSameCurve(set(SR, 1, 3), set(SR, q, q == 2 ? 2 : 3));
+  }
+  expectSameCurve(set(SR, 2, 0), set(SR, 3, 1));
+}
+
+// Rotating-beam curves at R = -1 in six tempers and four temperatures, from
+// 1E4 cycles (1E5 for H19 at 300 F and 400 F and H39 at 300 F) to 1E8,
+// ending a little above the endurance limit their note gives.
+TEST(AlAlloysP20, RotatingBeamFatigue) {
+  const int limits[6][4] = {{97, 62, 55, 45},  {110, 90, 70, 55}, {125, 75, 55, 34},
+                            {125, 75, 55, 41}, {125, 90, 70, 52}, {125, 85, 59, 41}};
+  for (int q = 0; q < 6; ++q) {
+    ASSERT_EQ(4, orientations(alloy(), FSN, q)) << q;
+    for (int o = 0; o < 4; ++o) {
+      const BlockOfData& d = set(FSN, q, o);
+      const bool late = (q == 3 && (o == 1 || o == 2)) || (q == 5 && o == 1);
+      EXPECT_EQ(late ? 1e5 : 1e4, d.getTemperature(0)) << q << "|" << o;
+      EXPECT_EQ(-1.0, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_NE(std::string::npos, str(d.note).find("SS(" + std::to_string(limits[q][o]) + " MPa)SS")) << q << "|" << o;
+      const double end = valueAt(d, FSN, 1e8);
+      EXPECT_GT(end, limits[q][o]) << q << "|" << o;
+      EXPECT_LT(end, 1.1 * limits[q][o]) << q << "|" << o;
+    }
+  }
+  EXPECT_EQ(0u, str(set(FSN, 1, 0).note).find("H14 temper, rolled rods and shapes, plate, rotating beam,"));
+  EXPECT_EQ(0u, str(set(FSN, 1, 1).note).find("H14 temper, rolled rods and shapes, rotating beam,"));
+  expectSameCurve(set(FSN, 2, 0), set(FSN, 4, 0));
+  EXPECT_NE(str(set(FSN, 3, 0).getEquation(0)), str(set(FSN, 5, 0).getEquation(0)));
+  EXPECT_EQ("44|6|5|3", str(set(FSN, 5, 3).getDatasetUniqueIdentifierStr()));
 }
