@@ -1,7 +1,8 @@
 // Aluminium alloy 3004: the record and its four designations, its physical
 // and elastic sets, tensile and yield strength after a 10,000 h hold by
 // temper, the stress-strain curves at room temperature and in hot
-// compression, and the rupture and rotating-beam fatigue curves.
+// compression, the rupture and rotating-beam fatigue curves, and the creep
+// data of the O, H32, H34 and H38 tempers of rod.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,20 +18,40 @@ using namespace AlAlloysTest;
 
 namespace {
 
-constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH,
-              SSC = DefinePropNames::TRUE_STRESS_TRUE_STRAIN, CSS = DefinePropNames::COMP_TRUE_STRESS_STRAIN,
-              SR = DefinePropNames::STRESS_RUPTURE;
-constexpr long A3004 = 44;
+// The mechanical properties of the class, beside those the family names.
+enum MechanicalProperty : int {
+  UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH,
+  YS = DefinePropNames::YIELD_STRENGTH,
+  SSC = DefinePropNames::TRUE_STRESS_TRUE_STRAIN,
+  CSS = DefinePropNames::COMP_TRUE_STRESS_STRAIN,
+  SR = DefinePropNames::STRESS_RUPTURE,
+  CS = DefinePropNames::CREEP_STRENGTH,
+  IC = DefinePropNames::ISOCHRONOUS_CREEP
+};
 
-/// Alloy 3004, loaded once at index 660.
+/// Alloy 3004 (unique ID 44), loaded once at index 660; its record and its
+/// sets by property, phase and orientation.
 const SingleAlloy& the3004() {
-  static const SingleAlloy a(20, 660, A3004);
+  static const SingleAlloy a(20, 660, 44);
   return a;
 }
 const Material& alloy() { return the3004().record(); }
-const BlockOfData& set(int property, int phase, int orientation = -1) {
-  return the3004().set(property, phase, orientation);
+template <typename... Key>
+const BlockOfData& set(int property, Key... key) {
+  return the3004().set(property, key...);
 }
+
+/// Test temperatures of the creep data (K).
+const double C100 = TempConversion::convertCtoK(100);
+double F(double fahrenheit) { return TempConversion::convertFtoK(fahrenheit); }
+
+/// The creep data of the O temper: six test temperatures, and isochronous
+/// curves at seven (250 F among them) on the ladder of durations.
+const CreepRecipeBlock O_TEMPER = {
+    0,
+    0,
+    {C100, F(300), F(350), F(400), F(450), F(500)},
+    {{C100, 1, 7}, {F(250), 0, 6}, {F(300), 0, 7}, {F(350), 0, 7}, {F(400), 0, 8}, {F(450), 0, 8}, {F(500), 0, 6}}};
 
 }  // namespace
 
@@ -43,10 +64,11 @@ TEST(AlAlloysP20, OneRecordOfAlloy3004) {
   EXPECT_EQ(0u, str(m.getComposition()).find("bal. Al, (1-1.5) Mn, (0.8-1.3) Mg,"));
   EXPECT_EQ(903.15, m.getTsol());
   EXPECT_EQ(928.15, m.getTliq());
-  const PropertySets rows[] = {{RHO, 1}, {DLL, 1}, {CTE, 1}, {MTE, 1}, {K, 2},   {CP, 2},   {DIF, 2}, {E, 1},   {G, 1},
-                               {NU, 1},  {B, 1},   {UTS, 4}, {YS, 4},  {SSC, 4}, {CSS, 13}, {SR, 21}, {FSN, 24}};
-  EXPECT_EQ(84, expectSetsPerProperty(m, rows));
-  EXPECT_EQ(84, DataTest::countDataSets(m));
+  const PropertySets rows[] = {{RHO, 1},  {DLL, 1}, {CTE, 1},  {MTE, 1}, {K, 2},   {CP, 2}, {DIF, 2},
+                               {E, 1},    {G, 1},   {NU, 1},   {B, 1},   {UTS, 4}, {YS, 4}, {SSC, 4},
+                               {CSS, 13}, {SR, 21}, {FSN, 24}, {CS, 36}, {IC, 64}};
+  EXPECT_EQ(184, expectSetsPerProperty(m, rows));
+  EXPECT_EQ(184, DataTest::countDataSets(m));
 }
 
 // The handbook's density and expansion carry two version codes, the
@@ -193,4 +215,62 @@ TEST(AlAlloysP20, RotatingBeamFatigue) {
   expectSameCurve(set(FSN, 2, 0), set(FSN, 4, 0));
   EXPECT_NE(str(set(FSN, 3, 0).getEquation(0)), str(set(FSN, 5, 0).getEquation(0)));
   EXPECT_EQ("44|6|5|3", str(set(FSN, 5, 3).getDatasetUniqueIdentifierStr()));
+}
+
+// The O temper keeps the creep recipe, its quoted isochronous curves
+// included; its master curves span its test temperatures from 0.1 h to
+// 1,000 h; no creep strength of a temper lies above its rupture strength.
+TEST(AlAlloysP20, CreepOfTheOTemper) {
+  EXPECT_EQ(55, expectCreepRecipe(alloy(), O_TEMPER));
+  const double constants[] = {36, 30, 26, 23};
+  for (int l = 0; l < 4; ++l) {
+    const BlockOfData& master = set(CS, l, 6);
+    EXPECT_EQ(constants[l], master.getLMP_Constant()) << l;
+    EXPECT_NEAR(LarsonMillerCheck::parameter(C100, constants[l], 0.1), master.getTemperature(0), 0.01) << l;
+    EXPECT_NEAR(LarsonMillerCheck::parameter(F(500), constants[l], 1000), master.getTemperature(1), 0.01) << l;
+  }
+  EXPECT_EQ("44|30|3|6", str(set(CS, 3, 6).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ(nullptr, the3004().find(IC, 0, 0));
+  EXPECT_EQ(nullptr, the3004().find(IC, 0, 8));
+  EXPECT_EQ("1,000 h", str(DataTest::orientationLabel(alloy(), IC, 1, 6)));
+  EXPECT_EQ(1000.0, set(IC, 1, 6).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_NEAR(140.94, valueAt(set(IC, 0, 1), IC, 0.001), 0.01);
+  EXPECT_NEAR(171.15, valueAt(set(IC, 0, 1), IC, 0.01), 0.01);
+  const CreepAndRupture tempers[] = {{0, 3, 0}, {4, 5, 1}, {6, 6, 2}, {7, 9, 3}};
+  EXPECT_EQ(32, expectRuptureAboveCreep(alloy(), tempers));
+}
+
+// The H tempers: creep strength without master curves, isochronous curves
+// at their own breakpoints passing through the creep strength of their
+// temper at the same strain, temperature and time.
+TEST(AlAlloysP20, CreepOfTheHTempers) {
+  const int curves[] = {1, 1, 1, 2, 2, 1};  // phases 4 to 9
+  for (int q = 4; q < 10; ++q) EXPECT_EQ(curves[q - 4], orientations(alloy(), CS, q)) << q;
+  EXPECT_EQ(nullptr, the3004().find(CS, 9, 0));
+  EXPECT_EQ(2, orientations(alloy(), IC, 7));
+  for (int q = 8; q < 11; ++q) EXPECT_EQ(nullptr, the3004().find(IC, q, 0)) << q;
+  EXPECT_EQ("100 h", str(DataTest::orientationLabel(alloy(), IC, 9, 3)));
+  EXPECT_EQ("30 h", str(DataTest::orientationLabel(alloy(), IC, 0, 3)));
+  // isochronous (phase, orientation, strain) against creep strength (phase, orientation, hours)
+  struct Pair {
+    int icPhase, icOrientation;
+    double strain;
+    int csPhase, csOrientation;
+    double hours;
+  };
+  const Pair pairs[] = {{7, 0, 0.002, 4, 0, 0.1}, {7, 1, 0.002, 4, 0, 1},   {7, 1, 0.005, 5, 0, 1},
+                        {8, 1, 0.005, 6, 0, 1},   {8, 2, 0.005, 6, 0, 10},  {9, 1, 0.002, 7, 0, 1},
+                        {9, 2, 0.005, 8, 0, 10},  {9, 3, 0.005, 8, 0, 100}, {10, 1, 0.002, 7, 1, 1},
+                        {10, 2, 0.01, 9, 1, 10}};
+  for (const Pair& p : pairs) {
+    const BlockOfData &ic = set(IC, p.icPhase, p.icOrientation), &cs = set(CS, p.csPhase, p.csOrientation);
+    EXPECT_NEAR(valueAt(cs, CS, p.hours), valueAt(ic, IC, p.strain), 0.01 * valueAt(cs, CS, p.hours))
+        << p.icPhase << "|" << p.icOrientation;
+    EXPECT_EQ(cs.getRefTemperatureK(), ic.getRefTemperatureK()) << p.icPhase << "|" << p.icOrientation;
+    EXPECT_EQ(0.0, valueAt(ic, IC, 0.0));
+  }
+  EXPECT_EQ(0.002, set(IC, 10, 1).getTemperature(1));
+  EXPECT_EQ(0.01, set(IC, 10, 1).getTemperature(2));
+  EXPECT_EQ(1.0, set(CS, 9, 1).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_NE(std::string::npos, str(set(IC, 9, 1).note).find("EE(1^-3)EE strain"));
 }

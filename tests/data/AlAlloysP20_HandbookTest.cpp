@@ -1,5 +1,5 @@
 // Aluminium alloy 3004 against handbook values at room temperature and
-// above.
+// above, and its supplied curves against their plain trend.
 #include <gtest/gtest.h>
 
 #include "data/AlAlloysHandbookSupport.h"
@@ -42,4 +42,9 @@ TEST(AlAlloysP20Handbook, StrengthFallsConductivityRises) {
   alloy().expectTrend(UTS, -1, 0.005, 643.16);
   alloy().expectTrend(YS, -1, 0.005, 643.16);
   alloy().expectTrend(K, 1, 0.001, 700);
+}
+
+// The isochronous curves supplied stay positive and rise with strain.
+TEST(AlAlloysP20Handbook, SuppliedIsochronousCurvesRise) {
+  AlAlloysTest::expectSuppliedIsochronousCurvesRise(alloy(), 61);
 }
