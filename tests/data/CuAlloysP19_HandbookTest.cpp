@@ -66,6 +66,7 @@
 #include "data/CuAlloysP75_HandbookTable.h"
 #include "data/CuAlloysP76_HandbookTable.h"
 #include "data/CuAlloysP77_HandbookTable.h"
+#include "data/CuAlloysP78_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -143,6 +144,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP75", rows(CuAlloysP75Handbook::CASES), rows(CuAlloysP75Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP76", rows(CuAlloysP76Handbook::CASES), {}},
       {"zDefineCuAlloysP77", rows(CuAlloysP77Handbook::CASES), rows(CuAlloysP77Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP78", rows(CuAlloysP78Handbook::CASES), {}},
   };
   return a;
 }
