@@ -94,6 +94,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {76, 24, 3, 103, 15349},
     {77, 24, 6, 60, -1},
     {78, 20, 2, 125, -1},
+    {79, 17, 1, 64, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

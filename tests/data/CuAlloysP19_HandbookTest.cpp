@@ -67,6 +67,7 @@
 #include "data/CuAlloysP76_HandbookTable.h"
 #include "data/CuAlloysP77_HandbookTable.h"
 #include "data/CuAlloysP78_HandbookTable.h"
+#include "data/CuAlloysP79_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -145,6 +146,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP76", rows(CuAlloysP76Handbook::CASES), {}},
       {"zDefineCuAlloysP77", rows(CuAlloysP77Handbook::CASES), rows(CuAlloysP77Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP78", rows(CuAlloysP78Handbook::CASES), {}},
+      {"zDefineCuAlloysP79", rows(CuAlloysP79Handbook::CASES), rows(CuAlloysP79Handbook::SOURCES_OWN)},
   };
   return a;
 }
