@@ -93,6 +93,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {75, 11, 1, 71, -1},
     {76, 24, 3, 103, 15349},
     {77, 24, 6, 60, -1},
+    {78, 20, 2, 125, -1},
+    {79, 17, 1, 64, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -109,8 +111,9 @@ TEST(CuAlloysFamily, EachClassAppendsItsRecords) {
 
 // Loaded one after the other, the classes append their records without gaps
 // and with unique IDs of their own; every material names copper in its
-// element family ("Cu", or with its partner as "Al Cu", "Cu Bi", "Co Cu" or
-// "Cu Co") but the bismuth-rich 25 Cu - 75 Bi alloy, filed under bismuth.
+// element family ("Cu", or with its partner as "Al Cu", "Cu Bi", "Co Cu",
+// "Cu Co" or "Cu Ni") but the bismuth-rich 25 Cu - 75 Bi alloy, filed under
+// bismuth.
 TEST(CuAlloysFamily, TogetherTheyAppendTheirSum) {
   const long BISMUTH_RICH = 12273;
   FamilyCountTable::expectAppendInLoadOrder(
@@ -121,7 +124,7 @@ TEST(CuAlloysFamily, TogetherTheyAppendTheirSum) {
           EXPECT_EQ("Bi", family);
         } else {
           EXPECT_TRUE(family == "Cu" || family == "Al Cu" || family == "Cu Bi" || family == "Co Cu" ||
-                      family == "Cu Co")
+                      family == "Cu Co" || family == "Cu Ni")
               << r.getUniqueID() << ": " << family;
         }
       });

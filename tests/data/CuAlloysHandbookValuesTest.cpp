@@ -30,10 +30,13 @@ const HandbookCheck::Family& coppers() {
 // rising text in a tenth of the unit stored ten times over, AMPCOLOY 940's,
 // the shape of AMPCOLOY 944's quoted curve, the annealed Cu - 8 Al and
 // Cu - 10 Al's, rising as the measured Cu - 4.5 Al, Cu - 15 Al and
-// Cu - 22 Al's, rising as the quoted Cu - 25 Al, and the Cu-Cr-Al alloys',
-// the Wiedemann-Franz values of quoted resistivities.
-const long FOLLOW_RISING_QUOTED[] = {763,   764,   9668, 9752, 765,  9753, 3124, 766,  767, 769,
-                                     12448, 12346, 9481, 9500, 9499, 9482, 8936, 8937, 8938};
+// Cu - 22 Al's, rising as the quoted Cu - 25 Al, the Cu-Cr-Al alloys',
+// the Wiedemann-Franz values of quoted resistivities, and the copper-nickel
+// alloys', rising as the quoted Cu - 0.5 Ni to 600 K and more steeply the
+// more their residual resistivity outweighs copper's phonon part.
+const long FOLLOW_RISING_QUOTED[] = {763,   764,   9668,  9752,  765,   9753,  3124,  766,   767,   769, 12448,
+                                     12346, 9481,  9500,  9499,  9482,  8936,  8937,  8938,  15288, 819, 15290,
+                                     15291, 15292, 15293, 15294, 15295, 15296, 15297, 15298, 15299};
 
 // GLIDCOP AL-15, whose transverse and averaged expansion coefficients take
 // its quoted longitudinal one, which peaks near 980 K.

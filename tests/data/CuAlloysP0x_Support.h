@@ -1,10 +1,12 @@
 // Checks the copper tests of C11100 onwards share: the places of a record's
 // data sets in write order and their number by property, the counts of a
 // record's curves and single values, curves that meet at their
-// breakpoints, and two sets that must be one in every field a record shows.  Header only.
+// breakpoints, two sets that must be one in every field a record shows, and
+// a curve through its raw points.  Header only.
 #pragma once
 
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -13,6 +15,8 @@
 
 #include "data/CuAlloysTestSupport.h"
 #include "data/DataChecker.h"
+#include "model/Orientation.h"
+#include "model/RawData.h"
 
 namespace CuAlloysTest {
 
@@ -81,6 +85,21 @@ inline void expectSameSet(const BlockOfData& a, const BlockOfData& b, int proper
   EXPECT_EQ(a.getRefTemperatureK(), b.getRefTemperatureK());
   if (a.isSinglePointData()) {
     EXPECT_EQ(valueAt(a, property, 293.15), valueAt(b, property, 293.15));
+  }
+}
+
+/// Expects the orientation-level curve of `uid` to hold `points` raw points
+/// ("x y") and to pass within `relative` of each.
+inline void expectThroughRawPoints(const Coppers& run, long uid, int property, int phase, int orientation, int points,
+                                   double relative) {
+  const BlockOfData& d = run.at(uid, property, phase, orientation);
+  const Orientation* slot = run.orientation(uid, property, phase, orientation);
+  ASSERT_TRUE(slot && slot->hasRawData());
+  EXPECT_EQ(points, slot->getRawData().getNumDataPoints());
+  for (const FXString& line : slot->getRawData().getDataPoints()) {
+    char* end = nullptr;
+    const double x = std::strtod(line.text(), &end), y = std::strtod(end, nullptr);
+    EXPECT_NEAR(y, valueAt(d, property, x), relative * y) << line.text();
   }
 }
 

@@ -66,6 +66,8 @@
 #include "data/CuAlloysP75_HandbookTable.h"
 #include "data/CuAlloysP76_HandbookTable.h"
 #include "data/CuAlloysP77_HandbookTable.h"
+#include "data/CuAlloysP78_HandbookTable.h"
+#include "data/CuAlloysP79_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -143,6 +145,8 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP75", rows(CuAlloysP75Handbook::CASES), rows(CuAlloysP75Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP76", rows(CuAlloysP76Handbook::CASES), {}},
       {"zDefineCuAlloysP77", rows(CuAlloysP77Handbook::CASES), rows(CuAlloysP77Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP78", rows(CuAlloysP78Handbook::CASES), {}},
+      {"zDefineCuAlloysP79", rows(CuAlloysP79Handbook::CASES), rows(CuAlloysP79Handbook::SOURCES_OWN)},
   };
   return a;
 }

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -18,8 +17,6 @@
 #include "data/DataChecker.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
-#include "model/Orientation.h"
-#include "model/RawData.h"
 
 using namespace CuAlloysTest;
 using DP = DefinePropNames;
@@ -166,16 +163,8 @@ TEST(CuAlloysP35, StressStrainAndCreepRates) {
   } creep[] = {{0, 0, 3}, {0, 1, 4}, {1, 0, 5}, {1, 1, 4}};
   for (const auto& c : creep) {
     SCOPED_TRACE(testing::Message() << c.q << "|" << c.o);
-    const BlockOfData& d = run.at(C51000, DP::CREEP_RATE, c.q, c.o);
-    const Orientation* slot = run.orientation(C51000, DP::CREEP_RATE, c.q, c.o);
-    ASSERT_TRUE(slot && slot->hasRawData());
-    EXPECT_EQ(c.points, slot->getRawData().getNumDataPoints());
-    for (const FXString& line : slot->getRawData().getDataPoints()) {
-      char* end = nullptr;
-      const double x = std::strtod(line.text(), &end), y = std::strtod(end, nullptr);
-      EXPECT_NEAR(y, valueAt(d, DP::CREEP_RATE, x), 0.14 * y) << line.text();
-    }
-    EXPECT_EQ("994", versionOf(d));
+    expectThroughRawPoints(run, C51000, DP::CREEP_RATE, c.q, c.o, c.points, 0.14);
+    EXPECT_EQ("994", versionOf(run.at(C51000, DP::CREEP_RATE, c.q, c.o)));
   }
   EXPECT_EQ(2, run.at(C51000, DP::CREEP_RATE, 1, 0).getNumOfEqu());
   EXPECT_EQ(200 + 273.15, run.at(C51000, DP::STRESS_RUPTURE, 0, 0).getRefTemperatureK());

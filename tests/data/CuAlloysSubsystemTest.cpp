@@ -1,6 +1,7 @@
-// The first two copper alloy subsystems as a whole, zDefineCuAlloysP00 to
-// P51: every class is compiled in, and loaded in order they append 233
-// entries to list box 3, 183 of them materials and 50 separators.
+// The copper alloy subsystems as a whole: zDefineCuAlloysP00 to P51, every
+// class compiled in and loaded in order appending 233 entries to list box 3,
+// 183 of them materials and 50 separators; and zDefineCuAlloysP72 to P79,
+// appending 111 entries, 97 materials and 14 separators.
 #include "data/CuAlloysTestSupport.h"
 #include "data/SubsystemListBoxes.h"
 
@@ -8,4 +9,10 @@ TEST(CopperAlloyData, TheFirstTwoSubsystemsAppendTheirEntries) {
   const std::vector<std::string> classes = CuAlloysTest::classNames(0, 51);
   ASSERT_EQ(52u, classes.size());
   SubsystemListBoxes::expectClassesAppend(classes, 233, 183, 50);
+}
+
+TEST(CopperAlloyData, TheThirdSubsystemAppendsItsEntries) {
+  const std::vector<std::string> classes = CuAlloysTest::classNames(72, 79);
+  ASSERT_EQ(8u, classes.size());
+  SubsystemListBoxes::expectClassesAppend(classes, 111, 97, 14);
 }
