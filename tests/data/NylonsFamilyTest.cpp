@@ -93,6 +93,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {72, 5, 0, 77, 2101},
     {73, 6, 2, 79, -1},
     {74, 4, 0, 88, 9402},
+    {75, 8, 2, 99, 9406},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

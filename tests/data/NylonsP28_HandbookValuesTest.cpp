@@ -146,7 +146,11 @@ const HandbookCheck::Family& grades() {
 // E 20-24 GPa, tensile strength 200-230 MPa, flexural modulus 18-21 GPa, Poisson's ratio about 0.35; with 10 % carbon
 // fibre about 1.35 g/cm3, E 10-13 GPa, tensile strength 150-170 MPa; with 30 % glass fibre 1.55-1.58 g/cm3, E 9.5-11
 // GPa, tensile strength 140-150 MPa, conductivity about 0.34 W/m-K, shear modulus about 3.9 GPa; with PTFE and
-// graphite 1.36-1.40 g/cm3, E 2.3-2.9 GPa, tensile strength 55-70 MPa.
+// graphite 1.36-1.40 g/cm3, E 2.3-2.9 GPa, tensile strength 55-70 MPa; with 15 % carbon fibre and 15 % PTFE
+// 1.45-1.48 g/cm3, E 14-16 GPa, tensile strength 160-180 MPa and flexural modulus 13-14.5 GPa at 23 C.  Polyamide 66
+// with long glass fibre, dry: 60 % 1.69-1.72 g/cm3 and E 20-22 GPa at 23 C; with 30 % long carbon fibre 1.27-1.30
+// g/cm3 and E 22-26 GPa.  Unfilled polyamide 66: flexural modulus 1.1-1.3 GPa at 23 C and 50 % relative humidity,
+// specific heat 1.6-1.7 J/g-K, conductivity 0.23-0.25 W/m-K and permittivity 3.4-3.6 at 1 MHz dry as moulded.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
     {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
@@ -565,6 +569,29 @@ const Case CASES[] = {
     {9405, "Vespel TP-8549", RHO, 0, -1, 293.15, 1.43, 0.02},
     {9405, "Vespel TP-8549", E, 0, -1, 296.15, 22, 0.1},
     {9405, "Vespel TP-8549", UTS, 0, -1, 296.15, 215, 0.08},
+    {9406, "Vespel TP-8792", RHO, 0, -1, 293.15, 1.465, 0.02},
+    {9406, "Vespel TP-8792", E, 0, -1, 296.15, 15, 0.07},
+    {9406, "Vespel TP-8792", UTS, 0, -1, 296.15, 170, 0.07},
+    {9406, "Vespel TP-8792", FM, 0, -1, 296.15, 13.75, 0.06},
+    {12901, "Xencor HPPA LGF-4050", RHO, 0, -1, 293.15, 1.565, 0.02},
+    {12901, "Xencor HPPA LGF-4050", E, 0, 0, 293.15, 16.25, 0.1},
+    {12901, "Xencor HPPA LGF-4050", UTS, 0, 0, 293.15, 250, 0.1},
+    {12902, "Xencor HPPA LGF-4060", RHO, 0, -1, 293.15, 1.705, 0.02},
+    {12902, "Xencor HPPA LGF-4060", E, 0, 0, 296.15, 21, 0.1},
+    {12903, "Xencor PA66 LCF-2030", RHO, 0, -1, 293.15, 1.285, 0.02},
+    {12903, "Xencor PA66 LCF-2030", E, 0, -1, 293.15, 24, 0.1},
+    {12904, "Xencor PA66 LGF-2040", E, 0, 0, 296.15, 13, 0.05},
+    {12904, "Xencor PA66 LGF-2040", E, 0, 0, 393.15, 8.5, 0.08},
+    {12904, "Xencor PA66 LGF-2040", UTS, 0, 0, 296.15, 235, 0.07},
+    {12904, "Xencor PA66 LGF-2040", MTE, 0, 0, 330, 2e-5, 0.2},
+    {11854, "Zytel 42A", RHO, 0, -1, 293.15, 1.14, 0.01},
+    {11854, "Zytel 42A", E, 0, 0, 293.15, 3.05, 0.06},
+    {11854, "Zytel 42A", YS, 0, 0, 293.15, 82.5, 0.05},
+    {11854, "Zytel 42A", FM, 0, 1, 296.15, 1.2, 0.1},
+    {11854, "Zytel 42A", MTE, 0, 0, 310, 9e-5, 0.15},
+    {11854, "Zytel 42A", CP, 0, 0, 293.15, 1.65 / 4.184, 0.05},
+    {11854, "Zytel 42A", K, 0, 0, 293.15, 0.0024, 0.1},
+    {11854, "Zytel 42A", DK, 0, 0, 1e6, 3.5, 0.05},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -625,6 +652,8 @@ const Case CASES[] = {
     // Vespel TP-8549's Poisson's ratio, 0.48, and the bulk modulus of 197 GPa it makes.
     {9405, "Vespel TP-8549", NU, 0, -1, 293.15, 0.35, 0.15, Source::STATED},
     {9405, "Vespel TP-8549", B, 0, -1, 293.15, 26, 0.3, Source::STATED},
+    // Xencor PA66 LGF-2040's density, 1.50 g/cm3, against 1.45-1.47 for 40 % long-glass-fibre polyamide 66.
+    {12904, "Xencor PA66 LGF-2040", RHO, 0, -1, 293.15, 1.46, 0.02, Source::STATED},
 };
 
 }  // namespace
@@ -633,7 +662,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(417, checked);
+  EXPECT_EQ(440, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
