@@ -94,6 +94,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {73, 6, 2, 79, -1},
     {74, 4, 0, 88, 9402},
     {75, 8, 2, 99, 9406},
+    {76, 3, 1, 87, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -150,7 +150,10 @@ const HandbookCheck::Family& grades() {
 // 1.45-1.48 g/cm3, E 14-16 GPa, tensile strength 160-180 MPa and flexural modulus 13-14.5 GPa at 23 C.  Polyamide 66
 // with long glass fibre, dry: 60 % 1.69-1.72 g/cm3 and E 20-22 GPa at 23 C; with 30 % long carbon fibre 1.27-1.30
 // g/cm3 and E 22-26 GPa.  Unfilled polyamide 66: flexural modulus 1.1-1.3 GPa at 23 C and 50 % relative humidity,
-// specific heat 1.6-1.7 J/g-K, conductivity 0.23-0.25 W/m-K and permittivity 3.4-3.6 at 1 MHz dry as moulded.
+// specific heat 1.6-1.7 J/g-K, conductivity 0.23-0.25 W/m-K and permittivity 3.4-3.6 at 1 MHz dry as moulded; tensile
+// modulus 1.2-1.4 GPa at 50 % relative humidity, dry flexural modulus 2.7-2.9 GPa and tensile strength 80-85 MPa at
+// 23 C; the solid's specific heat 1.45-1.55 J/g-K at 300 K, the melt's 2.6-2.8 J/g-K at 560 K; specific volume
+// 0.877 cm3/g at 300 K and 1.02-1.06 cm3/g in the melt at 290 C, 0.1 MPa.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
     {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
@@ -592,6 +595,20 @@ const Case CASES[] = {
     {11854, "Zytel 42A", CP, 0, 0, 293.15, 1.65 / 4.184, 0.05},
     {11854, "Zytel 42A", K, 0, 0, 293.15, 0.0024, 0.1},
     {11854, "Zytel 42A", DK, 0, 0, 1e6, 3.5, 0.05},
+    {1998, "Zytel 101", RHO, 0, -1, 293.15, 1.14, 0.01},
+    {1998, "Zytel 101", E, 0, -1, 293.15, 3.05, 0.06},
+    {1998, "Zytel 101", E, 1, -1, 293.15, 1.3, 0.1},
+    {1998, "Zytel 101", YS, 0, -1, 296.15, 82.5, 0.05},
+    {1998, "Zytel 101", UTS, 0, -1, 296.15, 83, 0.05},
+    {1998, "Zytel 101", FM, 1, -1, 296.15, 1.2, 0.1},
+    {1998, "Zytel 101", CP, 0, 0, 300, 1.50 / 4.184, 0.05},
+    {1998, "Zytel 101", CP, 1, -1, 560, 2.70 / 4.184, 0.05},
+    {1998, "Zytel 101", SV, 0, -1, 300, 0.877, 0.01},
+    {1998, "Zytel 101", SV, 0, -1, 563, 1.04, 0.02},
+    {1998, "Zytel 101", MTE, 0, -1, 310, 9e-5, 0.15},
+    {1998, "Zytel 101", K, 0, -1, 293.15, 0.0024, 0.1},
+    {9812, "Zytel 101F", RHO, 0, -1, 293.15, 1.14, 0.01},
+    {9812, "Zytel 101F", FM, 0, 0, 293.15, 2.8, 0.06},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -662,7 +679,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(440, checked);
+  EXPECT_EQ(454, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
