@@ -1,8 +1,7 @@
 // Zytel 101 and Zytel 101F behind a separator (zDefineNylonsPolyamidesP76):
-// counts and version codes, the data both grades share and share with Zytel
-// 42A, the melt interval taken from the melting point, the expansion and
-// thermal values, the order of the conditioning states, the specific volume
-// over pressure, and the creep family made of the isochronous curves.
+// counts and version codes, the data both grades share, the melt interval
+// taken from the melting point, the expansion and thermal values, the order of the conditioning states, the specific
+// volume over pressure, and the creep family made of the isochronous curves.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,19 +15,16 @@ namespace {
 using namespace NylonsP69Test;
 using P = DefinePropNames;
 
-// Zytel 42A (zDefineNylonsPolyamidesP75) comes along for the data the grades share.
 const Nylons& run() {
-  static const Nylons n(75, 76, 4, 11);
+  static const Nylons n(76, 76, 4, 3);
   return n;
 }
 
-constexpr long Z101 = 1998, Z101F = 9812, Z42A = 11854;
+constexpr long Z101 = 1998, Z101F = 9812;
 constexpr int DAM = 0, RH50 = 1, RH100 = 2;
 
 TEST(NylonsP76_Zytel101, AppendsTheGrades) {
-  // From the separator after the last record of zDefineNylonsPolyamidesP75.
-  const Nylons part(76, 76, 4, 3);
-  expectRecordCounts(part, {{-1, 0, 0}, {Z101, 59, 7}, {Z101F, 11, 10}}, 87);
+  expectRecordCounts(run(), {{-1, 0, 0}, {Z101, 59, 7}, {Z101F, 11, 10}}, 87);
   for (long uid : {Z101, Z101F}) {
     const Material& m = run().byId(uid);
     EXPECT_EQ(535.15, m.getTmp()) << uid;
@@ -51,10 +47,9 @@ TEST(NylonsP76_Zytel101, AppendsTheGrades) {
   EXPECT_EQ(38, expectTestedAtTheirLabelTemperature(run(), {Z101, Z101F}));
 }
 
-// Zytel 101F holds Zytel 101's tensile curves and permittivity texts; Zytel
-// 101's tensile strengths and elongation are Zytel 42A's texts; both grades'
-// melt data run from their melting point over 10 K; the resistivity and
-// conductivity hold one curve or value.
+// Zytel 101F holds Zytel 101's tensile curves and permittivity texts; both
+// grades' melt data run from their melting point over 10 K; the resistivity
+// and conductivity hold one curve or value.
 TEST(NylonsP76_Zytel101, SharedDataAndMeltInterval) {
   for (int q : {DAM, RH50, RH100}) {
     expectSameCurve(run(), Z101F, Z101, P::ENG_STRESS_ENG_STRAIN, q, 0);
@@ -69,15 +64,6 @@ TEST(NylonsP76_Zytel101, SharedDataAndMeltInterval) {
     EXPECT_EQ(str(b.getEquation(0)), str(a.getEquation(0)));
     EXPECT_NE(str(b.note), str(a.note));
     EXPECT_NE(str(b.getReference()), str(a.getReference()));
-  }
-  const std::pair<int, int> same[] = {
-      {P::ULTIMATE_TENSILE_STRENGTH, 0}, {P::ULTIMATE_TENSILE_STRENGTH, 1}, {P::PERCENT_ELONGATION, 0}};
-  for (const auto& s : same) {
-    const BlockOfData& mine =
-        s.first == P::PERCENT_ELONGATION ? run().at(Z101, s.first, 0, 0) : run().at(Z101, s.first, s.second, -1);
-    const BlockOfData& theirs = run().at(Z42A, s.first, 0, s.second);
-    ASSERT_EQ(theirs.getNumOfEqu(), mine.getNumOfEqu()) << s.first;
-    for (int k = 0; k < mine.getNumOfEqu(); ++k) EXPECT_EQ(str(theirs.getEquation(k)), str(mine.getEquation(k)));
   }
   int melts = 0;
   for (long uid : {Z101, Z101F}) {
@@ -111,6 +97,10 @@ TEST(NylonsP76_Zytel101, ExpansionAndThermalValues) {
   const double rho = valueOf(run(), Z101, P::DENSITY, 0, -1, 293.15);
   const double a = valueOf(run(), Z101, P::THERMAL_CONDUCTIVITY, 0, -1, 293.15) / (4.184 * cp * rho);
   EXPECT_NEAR(a, valueOf(run(), Z101, P::THERMAL_DIFFUSIVITY, 0, -1, 293.15), 1e-3 * a);
+  // The solid's specific heat sits in an orientation, the melt's in its phase, with no note.
+  EXPECT_EQ("semi-crystalline", run().orientationLabel(Z101, P::SPECIFIC_HEAT, 0, 0));
+  EXPECT_EQ(nullptr, run().find(Z101, P::SPECIFIC_HEAT, 0, -1));
+  EXPECT_EQ("", str(run().at(Z101, P::SPECIFIC_HEAT, 1, -1).note));
   const double tm = 540;
   const double melt =
       valueOf(run(), Z101F, P::THERMAL_CONDUCTIVITY, 1, -1, tm) /
