@@ -95,6 +95,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {74, 4, 0, 88, 9402},
     {75, 8, 2, 99, 9406},
     {76, 3, 1, 87, -1},
+    {77, 2, 0, 81, 1999},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -153,7 +153,8 @@ const HandbookCheck::Family& grades() {
 // specific heat 1.6-1.7 J/g-K, conductivity 0.23-0.25 W/m-K and permittivity 3.4-3.6 at 1 MHz dry as moulded; tensile
 // modulus 1.2-1.4 GPa at 50 % relative humidity, dry flexural modulus 2.7-2.9 GPa and tensile strength 80-85 MPa at
 // 23 C; the solid's specific heat 1.45-1.55 J/g-K at 300 K, the melt's 2.6-2.8 J/g-K at 560 K; specific volume
-// 0.877 cm3/g at 300 K and 1.02-1.06 cm3/g in the melt at 290 C, 0.1 MPa.
+// 0.877 cm3/g at 300 K and 1.02-1.06 cm3/g in the melt at 290 C, 0.1 MPa; flexural strength 100-120 MPa dry as
+// moulded.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
     {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
@@ -609,6 +610,17 @@ const Case CASES[] = {
     {1998, "Zytel 101", K, 0, -1, 293.15, 0.0024, 0.1},
     {9812, "Zytel 101F", RHO, 0, -1, 293.15, 1.14, 0.01},
     {9812, "Zytel 101F", FM, 0, 0, 293.15, 2.8, 0.06},
+    {1999, "Zytel 101L", RHO, 0, 0, 293, 1.14, 0.01},
+    {1999, "Zytel 101L", E, 0, -1, 293.15, 3.05, 0.06},
+    {1999, "Zytel 101L", YS, 0, -1, 296.15, 82.5, 0.05},
+    {1999, "Zytel 101L", K, 0, 0, 293.15, 0.0024, 0.1},
+    {1999, "Zytel 101L", CP, 0, 0, 293.15, 1.65 / 4.184, 0.05},
+    {1999, "Zytel 101L", MTE, 0, 2, 310, 9e-5, 0.2},
+    {1999, "Zytel 101L", DK, 0, 0, 1e6, 3.5, 0.05},
+    {2000, "Zytel 103HSL", YS, 0, 0, 293.15, 82.5, 0.05},
+    {2000, "Zytel 103HSL", E, 0, 0, 293.15, 3.05, 0.06},
+    {2000, "Zytel 103HSL", FM, 0, 0, 293.15, 2.8, 0.06},
+    {2000, "Zytel 103HSL", RHO, 0, 0, 293, 1.14, 0.01},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -671,6 +683,8 @@ const Case CASES[] = {
     {9405, "Vespel TP-8549", B, 0, -1, 293.15, 26, 0.3, Source::STATED},
     // Xencor PA66 LGF-2040's density, 1.50 g/cm3, against 1.45-1.47 for 40 % long-glass-fibre polyamide 66.
     {12904, "Xencor PA66 LGF-2040", RHO, 0, -1, 293.15, 1.46, 0.02, Source::STATED},
+    // Zytel 103HSL's flexural strength dry as molded, 60 MPa, against 100-120 MPa for unfilled polyamide 66.
+    {2000, "Zytel 103HSL", FS, 0, 0, 293.15, 110, 0.1, Source::STATED},
 };
 
 }  // namespace
@@ -679,7 +693,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(454, checked);
+  EXPECT_EQ(465, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
