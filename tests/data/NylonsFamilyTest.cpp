@@ -96,6 +96,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {75, 8, 2, 99, 9406},
     {76, 3, 1, 87, -1},
     {77, 2, 0, 81, 1999},
+    {78, 5, 0, 83, 2001},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
