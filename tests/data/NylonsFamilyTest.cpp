@@ -97,6 +97,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {76, 3, 1, 87, -1},
     {77, 2, 0, 81, 1999},
     {78, 5, 0, 83, 2001},
+    {79, 3, 0, 83, 2003},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -154,8 +154,8 @@ const HandbookCheck::Family& grades() {
 // modulus 1.2-1.4 GPa at 50 % relative humidity, dry flexural modulus 2.7-2.9 GPa and tensile strength 80-85 MPa at
 // 23 C; the solid's specific heat 1.45-1.55 J/g-K at 300 K, the melt's 2.6-2.8 J/g-K at 560 K; specific volume
 // 0.877 cm3/g at 300 K and 1.02-1.06 cm3/g in the melt at 290 C, 0.1 MPa; flexural strength 100-120 MPa dry as
-// moulded.  Unfilled polyamide 612 dry as moulded: E 2.0-2.4 GPa, yield strength 60-62 MPa, expansion 0.9-1.1e-4
-// 1/K.
+// moulded.  Unfilled polyamide 612 dry as moulded: E 2.0-2.4 GPa, yield and tensile strength 60-62 MPa,
+// expansion 0.9-1.1e-4 1/K.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
     {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
@@ -634,6 +634,15 @@ const Case CASES[] = {
     {2002, "Zytel 151L", E, 0, 0, 293.15, 2.2, 0.1},
     {2002, "Zytel 151L", YS, 0, 0, 293.15, 61, 0.05},
     {2002, "Zytel 151L", MTE, 0, 2, 310, 1.0e-4, 0.2},
+    {2003, "Zytel 153HSL", RHO, 0, 0, 293, 1.065, 0.01},
+    {2003, "Zytel 153HSL", E, 0, 0, 293.15, 2.2, 0.1},
+    {2003, "Zytel 153HSL", YS, 0, 0, 293.15, 61, 0.05},
+    {2003, "Zytel 153HSL", MTE, 0, 2, 310, 1.0e-4, 0.2},
+    {2004, "Zytel 158", RHO, 0, -1, 293.15, 1.065, 0.01},
+    {2004, "Zytel 158", E, 0, -1, 293.15, 2.2, 0.1},
+    {2005, "Zytel 158L", E, 0, -1, 293.15, 2.2, 0.1},
+    {2005, "Zytel 158L", UTS, 0, -1, 296.15, 61, 0.05},
+    {2005, "Zytel 158L", RHO, 0, -1, 293, 1.065, 0.01},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -708,7 +717,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(477, checked);
+  EXPECT_EQ(486, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "catalog/DefinePropNames.h"
-#include "data/NylonsP69_Support.h"
+#include "data/NylonsP76_Support.h"
 
 namespace {
 
-using namespace NylonsP69Test;
+using namespace NylonsP76Test;
 using P = DefinePropNames;
 
 const Nylons& run() {
@@ -173,36 +173,9 @@ TEST(NylonsP76_Zytel101, ConditioningStatesAndPressures) {
 // moduli fall with time, stress and temperature, phase 1 having no
 // orientation 0; the 5000 h curve is labelled with thousands separators.
 TEST(NylonsP76_Zytel101, CreepFamily) {
-  const double hours[] = {0.1, 1, 100, 5000};
-  for (int o = 0; o < 4; ++o) {
-    const BlockOfData& d = run().at(Z101, P::ISOCHRONOUS_CREEP, 0, o);
-    EXPECT_EQ(hours[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    const double top = d.getTemperature(1);
-    for (int k = 1; k <= 20; ++k)
-      EXPECT_GT(valueAt(d, P::ISOCHRONOUS_CREEP, top * k / 20), valueAt(d, P::ISOCHRONOUS_CREEP, top * (k - 1) / 20));
-    if (o > 0) {
-      EXPECT_LT(valueAt(d, P::ISOCHRONOUS_CREEP, 0.01), valueOf(run(), Z101, P::ISOCHRONOUS_CREEP, 0, o - 1, 0.01));
-    }
-  }
+  EXPECT_EQ(15, expectCreepFamily(run(), {Z101, 0, 0, {0.1, 1, 100, 5000}, 0.06}));
   EXPECT_EQ("5,000 h", run().orientationLabel(Z101, P::ISOCHRONOUS_CREEP, 0, 3));
   EXPECT_NE(std::string::npos, str(run().at(Z101, P::ISOCHRONOUS_CREEP, 0, 3).note).find("5,000 h"));
-  int compared = 0;
-  for (int q = 0; q < 5; ++q) {
-    const BlockOfData& cs = run().at(Z101, P::CREEP_STRENGTH, q, 0);
-    const double strain = cs.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz() / 100;
-    EXPECT_GT(valueAt(cs, P::CREEP_STRENGTH, cs.getTemperature(0)), valueAt(cs, P::CREEP_STRENGTH, 5000)) << q;
-    if (q > 0) {
-      EXPECT_GT(valueAt(cs, P::CREEP_STRENGTH, 5000), valueOf(run(), Z101, P::CREEP_STRENGTH, q - 1, 0, 5000));
-    }
-    for (int o = 0; o < 4; ++o) {
-      const BlockOfData& iso = run().at(Z101, P::ISOCHRONOUS_CREEP, 0, o);
-      if (strain > iso.getTemperature(1) + 1e-12 || hours[o] < cs.getTemperature(0)) continue;
-      ++compared;
-      const double s = valueAt(cs, P::CREEP_STRENGTH, hours[o]);
-      EXPECT_NEAR(s, valueAt(iso, P::ISOCHRONOUS_CREEP, strain), 0.06 * s) << strain << " after " << hours[o] << " h";
-    }
-  }
-  EXPECT_EQ(15, compared);
   EXPECT_EQ(nullptr, run().find(Z101, P::CREEP_MODULUS_PLASTICS, 1, 0));
   for (int q = 0; q < 2; ++q) {
     for (int o = q; o < 3; ++o) {

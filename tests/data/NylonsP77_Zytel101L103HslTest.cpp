@@ -9,11 +9,11 @@
 #include <string>
 
 #include "catalog/DefinePropNames.h"
-#include "data/NylonsP69_Support.h"
+#include "data/NylonsP76_Support.h"
 
 namespace {
 
-using namespace NylonsP69Test;
+using namespace NylonsP76Test;
 using P = DefinePropNames;
 
 // Zytel 101 and 101F (zDefineNylonsPolyamidesP76) come along for the data
@@ -120,37 +120,10 @@ TEST(NylonsP77_Zytel101L103Hsl, ExpansionThermalAndElectricalValues) {
 // creep strengths fall with time, grow with the strain and are, within 3 %,
 // the stress of the isochronous curves at their strain.
 TEST(NylonsP77_Zytel101L103Hsl, CreepAt125C) {
-  const double hours[] = {0.1, 1, 100, 2000};
-  for (int o = 0; o < 4; ++o) {
-    const BlockOfData& d = run().at(Z103HSL, P::ISOCHRONOUS_CREEP, 0, o);
-    EXPECT_EQ(hours[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    EXPECT_EQ(398.15, d.getRefTemperatureK());
-    const double top = d.getTemperature(1);
-    for (int k = 1; k <= 20; ++k)
-      EXPECT_GT(valueAt(d, P::ISOCHRONOUS_CREEP, top * k / 20), valueAt(d, P::ISOCHRONOUS_CREEP, top * (k - 1) / 20));
-    if (o > 0) {
-      EXPECT_LT(valueAt(d, P::ISOCHRONOUS_CREEP, 0.01), valueOf(run(), Z103HSL, P::ISOCHRONOUS_CREEP, 0, o - 1, 0.01));
-    }
-  }
+  EXPECT_EQ(10, expectCreepFamily(run(), {Z103HSL, 0, 0, {0.1, 1, 100, 2000}, 0.03}));
+  for (int o = 0; o < 4; ++o) EXPECT_EQ(398.15, run().at(Z103HSL, P::ISOCHRONOUS_CREEP, 0, o).getRefTemperatureK());
   EXPECT_EQ("2,000 h", run().orientationLabel(Z103HSL, P::ISOCHRONOUS_CREEP, 0, 3));
   EXPECT_EQ("0.1 h", run().orientationLabel(Z103HSL, P::ISOCHRONOUS_CREEP, 0, 0));
-  int compared = 0;
-  for (int q = 0; q < 3; ++q) {
-    const BlockOfData& cs = run().at(Z103HSL, P::CREEP_STRENGTH, q, 0);
-    const double strain = cs.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz() / 100;
-    EXPECT_GT(valueAt(cs, P::CREEP_STRENGTH, cs.getTemperature(0)), valueAt(cs, P::CREEP_STRENGTH, 2000)) << q;
-    if (q > 0) {
-      EXPECT_GT(valueAt(cs, P::CREEP_STRENGTH, 2000), valueOf(run(), Z103HSL, P::CREEP_STRENGTH, q - 1, 0, 2000));
-    }
-    for (int o = 0; o < 4; ++o) {
-      const BlockOfData& iso = run().at(Z103HSL, P::ISOCHRONOUS_CREEP, 0, o);
-      if (strain > iso.getTemperature(1) || hours[o] < cs.getTemperature(0)) continue;
-      ++compared;
-      const double s = valueAt(cs, P::CREEP_STRENGTH, hours[o]);
-      EXPECT_NEAR(s, valueAt(iso, P::ISOCHRONOUS_CREEP, strain), 0.03 * s) << strain << " after " << hours[o] << " h";
-    }
-  }
-  EXPECT_EQ(10, compared);
 }
 
 }  // namespace

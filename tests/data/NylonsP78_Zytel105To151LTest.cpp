@@ -10,11 +10,11 @@
 #include <string>
 
 #include "catalog/DefinePropNames.h"
-#include "data/NylonsP69_Support.h"
+#include "data/NylonsP76_Support.h"
 
 namespace {
 
-using namespace NylonsP69Test;
+using namespace NylonsP76Test;
 using P = DefinePropNames;
 
 const Nylons& run() {
@@ -121,32 +121,9 @@ TEST(NylonsP78_Zytel105To151L, ExpansionAndCreepOfZytel151L) {
   const BlockOfData& rho = run().at(Z151L, P::DENSITY, 0, -1);
   EXPECT_NEAR(1.06, valueAt(rho, P::DENSITY, 293), 1e-4);
   expectDensityFollowsDlL(run(), Z151L, rho, 2, 433.16, 2e-3);
-  const double hours[] = {0.1, 1, 100, 5000};
-  for (int o = 0; o < 4; ++o) {
-    const BlockOfData& d = run().at(Z151L, P::ISOCHRONOUS_CREEP, 0, o);
-    EXPECT_EQ(hours[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    const double top = d.getTemperature(1);
-    for (int k = 1; k <= 20; ++k)
-      EXPECT_GT(valueAt(d, P::ISOCHRONOUS_CREEP, top * k / 20), valueAt(d, P::ISOCHRONOUS_CREEP, top * (k - 1) / 20));
-    if (o > 0) {
-      EXPECT_LT(valueAt(d, P::ISOCHRONOUS_CREEP, 0.01), valueOf(run(), Z151L, P::ISOCHRONOUS_CREEP, 0, o - 1, 0.01));
-    }
-  }
+  EXPECT_EQ(10, expectCreepFamily(run(), {Z151L, 0, 0, {0.1, 1, 100, 5000}, 0.02}));
   EXPECT_EQ("5,000 h", run().orientationLabel(Z151L, P::ISOCHRONOUS_CREEP, 0, 3));
   EXPECT_EQ(100, run().at(Z151L, P::CREEP_STRENGTH, 2, 0).getTemperature(0));
-  int compared = 0;
-  for (int q = 0; q < 3; ++q) {
-    const BlockOfData& cs = run().at(Z151L, P::CREEP_STRENGTH, q, 0);
-    const double strain = cs.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz() / 100;
-    for (int o = 0; o < 4; ++o) {
-      const BlockOfData& iso = run().at(Z151L, P::ISOCHRONOUS_CREEP, 0, o);
-      if (strain > iso.getTemperature(1) || hours[o] < cs.getTemperature(0)) continue;
-      ++compared;
-      const double s = valueAt(cs, P::CREEP_STRENGTH, hours[o]);
-      EXPECT_NEAR(s, valueAt(iso, P::ISOCHRONOUS_CREEP, strain), 0.02 * s) << strain << " after " << hours[o] << " h";
-    }
-  }
-  EXPECT_EQ(10, compared);
 }
 
 // The permittivities fall with frequency and are higher conditioned; the
