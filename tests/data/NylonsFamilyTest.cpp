@@ -98,6 +98,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {77, 2, 0, 81, 1999},
     {78, 5, 0, 83, 2001},
     {79, 3, 0, 83, 2003},
+    {80, 4, 1, 95, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -643,6 +643,10 @@ const Case CASES[] = {
     {2005, "Zytel 158L", E, 0, -1, 293.15, 2.2, 0.1},
     {2005, "Zytel 158L", UTS, 0, -1, 296.15, 61, 0.05},
     {2005, "Zytel 158L", RHO, 0, -1, 293, 1.065, 0.01},
+    {2006, "Zytel 408", RHO, 0, -1, 293.15, 1.07, 0.02},
+    {2006, "Zytel 408", E, 0, 0, 293.15, 2.0, 0.12},
+    {2007, "Zytel 408L", RHO, 0, -1, 293, 1.07, 0.03},
+    {2008, "Zytel 408HS", RHO, 0, -1, 293, 1.07, 0.03},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -717,7 +721,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(486, checked);
+  EXPECT_EQ(490, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
