@@ -99,6 +99,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {78, 5, 0, 83, 2001},
     {79, 3, 0, 83, 2003},
     {80, 4, 1, 95, -1},
+    {81, 5, 1, 72, 2009},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -155,7 +155,8 @@ const HandbookCheck::Family& grades() {
 // 23 C; the solid's specific heat 1.45-1.55 J/g-K at 300 K, the melt's 2.6-2.8 J/g-K at 560 K; specific volume
 // 0.877 cm3/g at 300 K and 1.02-1.06 cm3/g in the melt at 290 C, 0.1 MPa; flexural strength 100-120 MPa dry as
 // moulded.  Unfilled polyamide 612 dry as moulded: E 2.0-2.4 GPa, yield and tensile strength 60-62 MPa,
-// expansion 0.9-1.1e-4 1/K.
+// expansion 0.9-1.1e-4 1/K.  Polyamide 66 with glass fibre, dry: 13 % 1.22-1.23 g/cm3, E 5-5.5 GPa; 20 % 1.28-1.30
+// g/cm3.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
     {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
@@ -647,6 +648,11 @@ const Case CASES[] = {
     {2006, "Zytel 408", E, 0, 0, 293.15, 2.0, 0.12},
     {2007, "Zytel 408L", RHO, 0, -1, 293, 1.07, 0.03},
     {2008, "Zytel 408HS", RHO, 0, -1, 293, 1.07, 0.03},
+    {2009, "Zytel 408HSL", RHO, 0, -1, 293.15, 1.08, 0.03},
+    {9409, "Zytel 70G13L", RHO, 0, -1, 293.15, 1.225, 0.01},
+    {9409, "Zytel 70G13L", E, 0, 0, 293.15, 5.25, 0.06},
+    {9817, "Zytel 70G20HSL", RHO, 0, -1, 293.15, 1.29, 0.01},
+    {9818, "Zytel 70G25HSL", RHO, 0, -1, 293.15, 1.32, 0.01},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -721,7 +727,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(490, checked);
+  EXPECT_EQ(495, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
