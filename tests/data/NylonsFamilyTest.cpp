@@ -100,6 +100,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {79, 3, 0, 83, 2003},
     {80, 4, 1, 95, -1},
     {81, 5, 1, 72, 2009},
+    {82, 1, 0, 24, 2013},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -653,6 +653,8 @@ const Case CASES[] = {
     {9409, "Zytel 70G13L", E, 0, 0, 293.15, 5.25, 0.06},
     {9817, "Zytel 70G20HSL", RHO, 0, -1, 293.15, 1.29, 0.01},
     {9818, "Zytel 70G25HSL", RHO, 0, -1, 293.15, 1.32, 0.01},
+    {2013, "Zytel 70G30HSL", RHO, 0, -1, 293.15, 1.36, 0.01},
+    {2013, "Zytel 70G30HSL", E, 0, 0, 293.15, 10, 0.05},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -727,7 +729,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(495, checked);
+  EXPECT_EQ(497, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
