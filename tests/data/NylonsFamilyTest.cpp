@@ -101,6 +101,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {80, 4, 1, 95, -1},
     {81, 5, 1, 72, 2009},
     {82, 1, 0, 24, 2013},
+    {83, 2, 0, 75, 2014},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
