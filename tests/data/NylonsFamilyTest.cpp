@@ -102,6 +102,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {81, 5, 1, 72, 2009},
     {82, 1, 0, 24, 2013},
     {83, 2, 0, 75, 2014},
+    {84, 2, 0, 28, 9408},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

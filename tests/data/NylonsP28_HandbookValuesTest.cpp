@@ -658,6 +658,8 @@ const Case CASES[] = {
     {2014, "Zytel 70G33L", RHO, 0, -1, 293, 1.385, 0.01},
     {2014, "Zytel 70G33L", E, 0, -1, 293.15, 10.5, 0.05},
     {9407, "Zytel 70G33HRL", RHO, 0, -1, 293.15, 1.385, 0.01},
+    {9408, "Zytel 70G33HS1L", RHO, 0, -1, 293.15, 1.385, 0.01},
+    {9819, "Zytel 70G35HSL", RHO, 0, -1, 293.15, 1.41, 0.01},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -732,7 +734,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(500, checked);
+  EXPECT_EQ(502, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
