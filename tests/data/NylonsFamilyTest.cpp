@@ -103,6 +103,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {82, 1, 0, 24, 2013},
     {83, 2, 0, 75, 2014},
     {84, 2, 0, 28, 9408},
+    {85, 1, 0, 74, 2015},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

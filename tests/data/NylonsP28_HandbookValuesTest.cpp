@@ -156,7 +156,7 @@ const HandbookCheck::Family& grades() {
 // 0.877 cm3/g at 300 K and 1.02-1.06 cm3/g in the melt at 290 C, 0.1 MPa; flexural strength 100-120 MPa dry as
 // moulded.  Unfilled polyamide 612 dry as moulded: E 2.0-2.4 GPa, yield and tensile strength 60-62 MPa,
 // expansion 0.9-1.1e-4 1/K.  Polyamide 66 with glass fibre, dry: 13 % 1.22-1.23 g/cm3, E 5-5.5 GPa; 20 % 1.28-1.30
-// g/cm3; 33 % 1.38-1.39 g/cm3, E 10-11 GPa.
+// g/cm3; 33 % 1.38-1.39 g/cm3, E 10-11 GPa; 43 % 1.48-1.50 g/cm3, E 13.5-14.5 GPa.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
     {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
@@ -660,6 +660,8 @@ const Case CASES[] = {
     {9407, "Zytel 70G33HRL", RHO, 0, -1, 293.15, 1.385, 0.01},
     {9408, "Zytel 70G33HS1L", RHO, 0, -1, 293.15, 1.385, 0.01},
     {9819, "Zytel 70G35HSL", RHO, 0, -1, 293.15, 1.41, 0.01},
+    {2015, "Zytel 70G43L", RHO, 0, 0, 293, 1.49, 0.02},
+    {2015, "Zytel 70G43L", E, 0, 0, 293.15, 14, 0.06},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -734,7 +736,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(502, checked);
+  EXPECT_EQ(504, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
