@@ -1,6 +1,6 @@
 // What the tests of the DuPont Zytel classes from zDefineNylonsPolyamidesP76
 // on share: a grade's creep family, its isochronous curves against the
-// creep strengths made of them.
+// creep strengths made of them, and its melt data over the melt interval.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
@@ -68,6 +68,19 @@ inline int expectCreepFamily(const Nylons& run, const CreepFamily& f) {
     }
   }
   return compared;
+}
+
+/// Expects the grade's melt density, specific heat, conductivity and
+/// diffusivity (phase 1, at `orientation`, -1 for the phase's own) to run
+/// from the record's melting point to 10 K above it.
+inline void expectMeltFromMeltingPoint(const Nylons& run, long uid, int orientation = -1) {
+  using P = DefinePropNames;
+  const double tm = run.byId(uid).getTmp();
+  for (int p : {P::DENSITY, P::SPECIFIC_HEAT, P::THERMAL_CONDUCTIVITY, P::THERMAL_DIFFUSIVITY}) {
+    const BlockOfData& d = run.at(uid, p, 1, orientation);
+    EXPECT_EQ(tm, d.getTemperature(0)) << uid << " " << p;
+    EXPECT_NEAR(tm + 10, d.getTemperature(1), 1e-9) << uid << " " << p;
+  }
 }
 
 }  // namespace NylonsP76Test

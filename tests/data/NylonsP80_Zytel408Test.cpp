@@ -50,11 +50,8 @@ TEST(NylonsP80_Zytel408, ResistivityAndMelt) {
                 1e-9 / r.value);
   }
   for (int q : {0, 1}) EXPECT_EQ(1e12, valueOf(run(), Z408HS, P::SURFACE_ELECTRICAL_RESISTIVITY, q, 0, 293.15));
-  for (int p : {P::DENSITY, P::SPECIFIC_HEAT, P::THERMAL_CONDUCTIVITY, P::THERMAL_DIFFUSIVITY}) {
-    const BlockOfData& d = run().at(Z408, p, 1, 0);
-    EXPECT_EQ(536.15, d.getTemperature(0)) << p;
-    EXPECT_NEAR(546.15, d.getTemperature(1), 1e-9) << p;
-  }
+  expectMeltFromMeltingPoint(run(), Z408, 0);
+  EXPECT_EQ(536.15, run().at(Z408, P::DENSITY, 1, 0).getTemperature(0));
   EXPECT_EQ("liquid", run().phaseLabel(Z408, P::DENSITY, 1));
   EXPECT_EQ("NC010", run().orientationLabel(Z408, P::DENSITY, 1, 0));
 }

@@ -40,11 +40,7 @@ TEST(NylonsP81_Zytel408Hsl70G, AppendsTheGrades) {
   // ones are checked below).
   EXPECT_EQ(49, expectTestedAtTheirLabelTemperature(run(), {Z408HSL, G13, G20, G25}));
   for (long uid : {Z408HSL, G25}) EXPECT_EQ(nullptr, run().find(uid, P::DENSITY, 1, -1)) << uid;
-  for (int p : {P::DENSITY, P::SPECIFIC_HEAT, P::THERMAL_CONDUCTIVITY, P::THERMAL_DIFFUSIVITY}) {
-    const BlockOfData& d = run().at(G20, p, 1, -1);
-    EXPECT_EQ(535.15, d.getTemperature(0)) << p;
-    EXPECT_NEAR(545.15, d.getTemperature(1), 1e-9) << p;
-  }
+  expectMeltFromMeltingPoint(run(), G20);
 }
 
 // 70G13L's pair holds 1e13 under both properties, its notes the minimum and

@@ -41,11 +41,7 @@ TEST(NylonsP82_Zytel70G30Hsl, ResistivityMeltAndTensileStates) {
   for (int o : {0, 1}) expectResistivityPair(run(), G30, 0, o);
   EXPECT_NEAR(1e-13, valueOf(run(), G30, P::ELECTRICAL_CONDUCTIVITY, 0, 0, 293.15), 1e-22);
   EXPECT_NEAR(1e-9, valueOf(run(), G30, P::ELECTRICAL_CONDUCTIVITY, 0, 1, 293.15), 1e-18);
-  for (int p : {P::DENSITY, P::SPECIFIC_HEAT, P::THERMAL_CONDUCTIVITY, P::THERMAL_DIFFUSIVITY}) {
-    const BlockOfData& d = run().at(G30, p, 1, -1);
-    EXPECT_EQ(535.15, d.getTemperature(0)) << p;
-    EXPECT_NEAR(545.15, d.getTemperature(1), 1e-9) << p;
-  }
+  expectMeltFromMeltingPoint(run(), G30);
   const char* states[] = {"DAM", "50% RH", "100% RH"};
   for (int q = 0; q < 3; ++q) {
     EXPECT_EQ(states[q], run().phaseLabel(G30, P::ULTIMATE_TENSILE_STRENGTH, q));

@@ -31,11 +31,7 @@ TEST(NylonsP84_Zytel70G33Hs1l, AppendsTheGrades) {
   for (int o = 0; o < 3; ++o) expectSameCurve(run(), HS1L, G33L, P::ULTIMATE_TENSILE_STRENGTH, 0, o);
   const BlockOfData& rho = run().at(G35, P::DENSITY, 0, -1);
   EXPECT_EQ("", str(rho.getReference()));
-  for (int p : {P::DENSITY, P::SPECIFIC_HEAT, P::THERMAL_CONDUCTIVITY, P::THERMAL_DIFFUSIVITY}) {
-    const BlockOfData& d = run().at(G35, p, 1, -1);
-    EXPECT_EQ(535.15, d.getTemperature(0)) << p;
-    EXPECT_NEAR(545.15, d.getTemperature(1), 1e-9) << p;
-  }
+  expectMeltFromMeltingPoint(run(), G35);
 }
 
 // Only the 1000 and 10000 h curves carry thousands separators; each note

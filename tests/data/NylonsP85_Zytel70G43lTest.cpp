@@ -31,11 +31,7 @@ TEST(NylonsP85_Zytel70G43l, AppendsTheGrade) {
   for (int o : {0, 1}) expectResistivityPair(run(), G43, 0, o);
   EXPECT_EQ(1e14, valueOf(run(), G43, P::ELECTRICAL_RESISTIVITY, 0, 0, 293.15));
   EXPECT_EQ(1e10, valueOf(run(), G43, P::ELECTRICAL_RESISTIVITY, 0, 1, 293.15));
-  for (int p : {P::DENSITY, P::SPECIFIC_HEAT, P::THERMAL_CONDUCTIVITY, P::THERMAL_DIFFUSIVITY}) {
-    const BlockOfData& d = run().at(G43, p, 1, -1);
-    EXPECT_EQ(535.15, d.getTemperature(0)) << p;
-    EXPECT_NEAR(545.15, d.getTemperature(1), 1e-9) << p;
-  }
+  expectMeltFromMeltingPoint(run(), G43);
   EXPECT_EQ("see the references for the thermal conductivity, specific heat, and density",
             str(run().at(G43, P::THERMAL_DIFFUSIVITY, 1, -1).getReference()));
   for (int o = 0; o < 3; ++o) {
