@@ -146,7 +146,17 @@ const HandbookCheck::Family& grades() {
 // E 20-24 GPa, tensile strength 200-230 MPa, flexural modulus 18-21 GPa, Poisson's ratio about 0.35; with 10 % carbon
 // fibre about 1.35 g/cm3, E 10-13 GPa, tensile strength 150-170 MPa; with 30 % glass fibre 1.55-1.58 g/cm3, E 9.5-11
 // GPa, tensile strength 140-150 MPa, conductivity about 0.34 W/m-K, shear modulus about 3.9 GPa; with PTFE and
-// graphite 1.36-1.40 g/cm3, E 2.3-2.9 GPa, tensile strength 55-70 MPa.
+// graphite 1.36-1.40 g/cm3, E 2.3-2.9 GPa, tensile strength 55-70 MPa; with 15 % carbon fibre and 15 % PTFE
+// 1.45-1.48 g/cm3, E 14-16 GPa, tensile strength 160-180 MPa and flexural modulus 13-14.5 GPa at 23 C.  Polyamide 66
+// with long glass fibre, dry: 60 % 1.69-1.72 g/cm3 and E 20-22 GPa at 23 C; with 30 % long carbon fibre 1.27-1.30
+// g/cm3 and E 22-26 GPa.  Unfilled polyamide 66: flexural modulus 1.1-1.3 GPa at 23 C and 50 % relative humidity,
+// specific heat 1.6-1.7 J/g-K, conductivity 0.23-0.25 W/m-K and permittivity 3.4-3.6 at 1 MHz dry as moulded; tensile
+// modulus 1.2-1.4 GPa at 50 % relative humidity, dry flexural modulus 2.7-2.9 GPa and tensile strength 80-85 MPa at
+// 23 C; the solid's specific heat 1.45-1.55 J/g-K at 300 K, the melt's 2.6-2.8 J/g-K at 560 K; specific volume
+// 0.877 cm3/g at 300 K and 1.02-1.06 cm3/g in the melt at 290 C, 0.1 MPa; flexural strength 100-120 MPa dry as
+// moulded.  Unfilled polyamide 612 dry as moulded: E 2.0-2.4 GPa, yield and tensile strength 60-62 MPa,
+// expansion 0.9-1.1e-4 1/K.  Polyamide 66 with glass fibre, dry: 13 % 1.22-1.23 g/cm3, E 5-5.5 GPa; 20 % 1.28-1.30
+// g/cm3; 33 % 1.38-1.39 g/cm3, E 10-11 GPa; 43 % 1.48-1.50 g/cm3, E 13.5-14.5 GPa.
 const Case CASES[] = {
     {12037, "Reny 1025", RHO, 0, -1, 293, 1.645, 0.025},
     {12037, "Reny 1025", RHO, 0, -1, 363, 1.635, 0.025},
@@ -565,6 +575,93 @@ const Case CASES[] = {
     {9405, "Vespel TP-8549", RHO, 0, -1, 293.15, 1.43, 0.02},
     {9405, "Vespel TP-8549", E, 0, -1, 296.15, 22, 0.1},
     {9405, "Vespel TP-8549", UTS, 0, -1, 296.15, 215, 0.08},
+    {9406, "Vespel TP-8792", RHO, 0, -1, 293.15, 1.465, 0.02},
+    {9406, "Vespel TP-8792", E, 0, -1, 296.15, 15, 0.07},
+    {9406, "Vespel TP-8792", UTS, 0, -1, 296.15, 170, 0.07},
+    {9406, "Vespel TP-8792", FM, 0, -1, 296.15, 13.75, 0.06},
+    {12901, "Xencor HPPA LGF-4050", RHO, 0, -1, 293.15, 1.565, 0.02},
+    {12901, "Xencor HPPA LGF-4050", E, 0, 0, 293.15, 16.25, 0.1},
+    {12901, "Xencor HPPA LGF-4050", UTS, 0, 0, 293.15, 250, 0.1},
+    {12902, "Xencor HPPA LGF-4060", RHO, 0, -1, 293.15, 1.705, 0.02},
+    {12902, "Xencor HPPA LGF-4060", E, 0, 0, 296.15, 21, 0.1},
+    {12903, "Xencor PA66 LCF-2030", RHO, 0, -1, 293.15, 1.285, 0.02},
+    {12903, "Xencor PA66 LCF-2030", E, 0, -1, 293.15, 24, 0.1},
+    {12904, "Xencor PA66 LGF-2040", E, 0, 0, 296.15, 13, 0.05},
+    {12904, "Xencor PA66 LGF-2040", E, 0, 0, 393.15, 8.5, 0.08},
+    {12904, "Xencor PA66 LGF-2040", UTS, 0, 0, 296.15, 235, 0.07},
+    {12904, "Xencor PA66 LGF-2040", MTE, 0, 0, 330, 2e-5, 0.2},
+    {11854, "Zytel 42A", RHO, 0, -1, 293.15, 1.14, 0.01},
+    {11854, "Zytel 42A", E, 0, 0, 293.15, 3.05, 0.06},
+    {11854, "Zytel 42A", YS, 0, 0, 293.15, 82.5, 0.05},
+    {11854, "Zytel 42A", FM, 0, 1, 296.15, 1.2, 0.1},
+    {11854, "Zytel 42A", MTE, 0, 0, 310, 9e-5, 0.15},
+    {11854, "Zytel 42A", CP, 0, 0, 293.15, 1.65 / 4.184, 0.05},
+    {11854, "Zytel 42A", K, 0, 0, 293.15, 0.0024, 0.1},
+    {11854, "Zytel 42A", DK, 0, 0, 1e6, 3.5, 0.05},
+    {1998, "Zytel 101", RHO, 0, -1, 293.15, 1.14, 0.01},
+    {1998, "Zytel 101", E, 0, -1, 293.15, 3.05, 0.06},
+    {1998, "Zytel 101", E, 1, -1, 293.15, 1.3, 0.1},
+    {1998, "Zytel 101", YS, 0, -1, 296.15, 82.5, 0.05},
+    {1998, "Zytel 101", UTS, 0, -1, 296.15, 83, 0.05},
+    {1998, "Zytel 101", FM, 1, -1, 296.15, 1.2, 0.1},
+    {1998, "Zytel 101", CP, 0, 0, 300, 1.50 / 4.184, 0.05},
+    {1998, "Zytel 101", CP, 1, -1, 560, 2.70 / 4.184, 0.05},
+    {1998, "Zytel 101", SV, 0, -1, 300, 0.877, 0.01},
+    {1998, "Zytel 101", SV, 0, -1, 563, 1.04, 0.02},
+    {1998, "Zytel 101", MTE, 0, -1, 310, 9e-5, 0.15},
+    {1998, "Zytel 101", K, 0, -1, 293.15, 0.0024, 0.1},
+    {9812, "Zytel 101F", RHO, 0, -1, 293.15, 1.14, 0.01},
+    {9812, "Zytel 101F", FM, 0, 0, 293.15, 2.8, 0.06},
+    {1999, "Zytel 101L", RHO, 0, 0, 293, 1.14, 0.01},
+    {1999, "Zytel 101L", E, 0, -1, 293.15, 3.05, 0.06},
+    {1999, "Zytel 101L", YS, 0, -1, 296.15, 82.5, 0.05},
+    {1999, "Zytel 101L", K, 0, 0, 293.15, 0.0024, 0.1},
+    {1999, "Zytel 101L", CP, 0, 0, 293.15, 1.65 / 4.184, 0.05},
+    {1999, "Zytel 101L", MTE, 0, 2, 310, 9e-5, 0.2},
+    {1999, "Zytel 101L", DK, 0, 0, 1e6, 3.5, 0.05},
+    {2000, "Zytel 103HSL", YS, 0, 0, 293.15, 82.5, 0.05},
+    {2000, "Zytel 103HSL", E, 0, 0, 293.15, 3.05, 0.06},
+    {2000, "Zytel 103HSL", FM, 0, 0, 293.15, 2.8, 0.06},
+    {2000, "Zytel 103HSL", RHO, 0, 0, 293, 1.14, 0.01},
+    {2001, "Zytel 105 BK010A", RHO, 0, -1, 293.15, 1.14, 0.01},
+    {2001, "Zytel 105 BK010A", E, 0, 0, 293.15, 3.05, 0.06},
+    {2001, "Zytel 105 BK010A", FM, 0, -1, 296.15, 2.8, 0.06},
+    {2001, "Zytel 105 BK010A", CP, 0, 0, 293.15, 1.65 / 4.184, 0.05},
+    {2001, "Zytel 105 BK010A", DK, 0, 0, 1e6, 3.5, 0.05},
+    {9813, "Zytel 105F BK010", RHO, 0, -1, 293.15, 1.14, 0.01},
+    {9813, "Zytel 105F BK010", E, 0, 0, 293.15, 3.05, 0.06},
+    {3067, "Zytel 151", RHO, 0, -1, 293.15, 1.065, 0.01},
+    {2002, "Zytel 151L", RHO, 0, -1, 293, 1.065, 0.01},
+    {2002, "Zytel 151L", E, 0, 0, 293.15, 2.2, 0.1},
+    {2002, "Zytel 151L", YS, 0, 0, 293.15, 61, 0.05},
+    {2002, "Zytel 151L", MTE, 0, 2, 310, 1.0e-4, 0.2},
+    {2003, "Zytel 153HSL", RHO, 0, 0, 293, 1.065, 0.01},
+    {2003, "Zytel 153HSL", E, 0, 0, 293.15, 2.2, 0.1},
+    {2003, "Zytel 153HSL", YS, 0, 0, 293.15, 61, 0.05},
+    {2003, "Zytel 153HSL", MTE, 0, 2, 310, 1.0e-4, 0.2},
+    {2004, "Zytel 158", RHO, 0, -1, 293.15, 1.065, 0.01},
+    {2004, "Zytel 158", E, 0, -1, 293.15, 2.2, 0.1},
+    {2005, "Zytel 158L", E, 0, -1, 293.15, 2.2, 0.1},
+    {2005, "Zytel 158L", UTS, 0, -1, 296.15, 61, 0.05},
+    {2005, "Zytel 158L", RHO, 0, -1, 293, 1.065, 0.01},
+    {2006, "Zytel 408", RHO, 0, -1, 293.15, 1.07, 0.02},
+    {2006, "Zytel 408", E, 0, 0, 293.15, 2.0, 0.12},
+    {2007, "Zytel 408L", RHO, 0, -1, 293, 1.07, 0.03},
+    {2008, "Zytel 408HS", RHO, 0, -1, 293, 1.07, 0.03},
+    {2009, "Zytel 408HSL", RHO, 0, -1, 293.15, 1.08, 0.03},
+    {9409, "Zytel 70G13L", RHO, 0, -1, 293.15, 1.225, 0.01},
+    {9409, "Zytel 70G13L", E, 0, 0, 293.15, 5.25, 0.06},
+    {9817, "Zytel 70G20HSL", RHO, 0, -1, 293.15, 1.29, 0.01},
+    {9818, "Zytel 70G25HSL", RHO, 0, -1, 293.15, 1.32, 0.01},
+    {2013, "Zytel 70G30HSL", RHO, 0, -1, 293.15, 1.36, 0.01},
+    {2013, "Zytel 70G30HSL", E, 0, 0, 293.15, 10, 0.05},
+    {2014, "Zytel 70G33L", RHO, 0, -1, 293, 1.385, 0.01},
+    {2014, "Zytel 70G33L", E, 0, -1, 293.15, 10.5, 0.05},
+    {9407, "Zytel 70G33HRL", RHO, 0, -1, 293.15, 1.385, 0.01},
+    {9408, "Zytel 70G33HS1L", RHO, 0, -1, 293.15, 1.385, 0.01},
+    {9819, "Zytel 70G35HSL", RHO, 0, -1, 293.15, 1.41, 0.01},
+    {2015, "Zytel 70G43L", RHO, 0, 0, 293, 1.49, 0.02},
+    {2015, "Zytel 70G43L", E, 0, 0, 293.15, 14, 0.06},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -625,6 +722,12 @@ const Case CASES[] = {
     // Vespel TP-8549's Poisson's ratio, 0.48, and the bulk modulus of 197 GPa it makes.
     {9405, "Vespel TP-8549", NU, 0, -1, 293.15, 0.35, 0.15, Source::STATED},
     {9405, "Vespel TP-8549", B, 0, -1, 293.15, 26, 0.3, Source::STATED},
+    // Xencor PA66 LGF-2040's density, 1.50 g/cm3, against 1.45-1.47 for 40 % long-glass-fibre polyamide 66.
+    {12904, "Xencor PA66 LGF-2040", RHO, 0, -1, 293.15, 1.46, 0.02, Source::STATED},
+    // Zytel 103HSL's flexural strength dry as molded, 60 MPa, against 100-120 MPa for unfilled polyamide 66.
+    {2000, "Zytel 103HSL", FS, 0, 0, 293.15, 110, 0.1, Source::STATED},
+    // Zytel 114L BK097's density, 1.12 g/cm3, against 1.06-1.08 for impact-modified polyamide 66.
+    {9814, "Zytel 114L BK097", RHO, 0, -1, 293.15, 1.07, 0.02, Source::STATED},
 };
 
 }  // namespace
@@ -633,7 +736,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(417, checked);
+  EXPECT_EQ(504, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {
