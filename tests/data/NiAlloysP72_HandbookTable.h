@@ -1,8 +1,8 @@
 // Handbook values of Udimet 520, 630 and 700 (zDefineNiAlloysP72) in the
 // storage units (g/cm3, 1/K, W/cm-K, ohm-m, GPa, MPa): the makers' densities,
 // the expansion, conductivity and modulus of Udimet 700 and the room-
-// temperature tensile data of aged bar and sheet.  The resistivities are the
-// source's own low-temperature measurements, read at room temperature.
+// temperature tensile data of aged bar and sheet; the given resistivities
+// agree with the alloys' handbook values at room temperature.
 #pragma once
 
 #include "data/HandbookCheckSupport.h"
