@@ -93,6 +93,7 @@ const ClassCounts CLASSES[] = {
     {69, 3, 3, 0, 56, 0},
     {70, 7, 5, 2, 73, 24},
     {71, 1, 1, 0, 190, 0},
+    {72, 3, 3, 0, 75, 2},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
