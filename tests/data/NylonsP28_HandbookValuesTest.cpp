@@ -681,6 +681,21 @@ const Case CASES[] = {
     {2017, "Zytel 77G33L", FM, 0, -1, 296.15, 8.2, 0.06},
     {2017, "Zytel 77G33L", UTS, 0, 0, 296.15, 165, 0.04},
     {2018, "Zytel 77G43", RHO, 0, -1, 293.15, 1.425, 0.015},
+    // Polyamide 612 with 43 % glass fibre, dry: E 12-13 GPa, tensile strength
+    // 185-200 MPa.  Toughened polyamide 66 with 13 % glass: 1.18-1.21 g/cm3.
+    // Unfilled polyamide 66 dry as moulded: 1.14 g/cm3, tensile strength
+    // 80-85 MPa, flexural modulus 2.8-2.9 GPa at 23 C; toughened: 1.08-1.09
+    // g/cm3, E 2.0-2.2 GPa, yield strength 55-61 MPa.
+    {3309, "Zytel 77G43L", RHO, 0, -1, 293.15, 1.425, 0.015},
+    {3309, "Zytel 77G43L", E, 0, 0, 293.15, 12.5, 0.06},
+    {3309, "Zytel 77G43L", UTS, 0, 0, 293.15, 192, 0.05},
+    {9816, "Zytel 79G13L", RHO, 0, -1, 293.15, 1.195, 0.02},
+    {2012, "Zytel E42A", RHO, 0, -1, 293.15, 1.14, 0.01},
+    {2012, "Zytel E42A", UTS, 0, -1, 296.15, 82.5, 0.05},
+    {2012, "Zytel E42A", FM, 0, -1, 296.15, 2.85, 0.05},
+    {11853, "Zytel FG408L", RHO, 0, -1, 293, 1.085, 0.01},
+    {11853, "Zytel FG408L", E, 0, 0, 293.15, 2.1, 0.06},
+    {11853, "Zytel FG408L", YS, 0, 0, 293.15, 58, 0.06},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -755,7 +770,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(516, checked);
+  EXPECT_EQ(526, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {

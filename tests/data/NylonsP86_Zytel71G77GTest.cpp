@@ -44,9 +44,7 @@ TEST(NylonsP86_Zytel71G77G, AppendsTheGrades) {
 // diffusivity is k / (4.184 cp density) of the other three.
 TEST(NylonsP86_Zytel71G77G, MeltOf73G30lFromItsMeltingPoint) {
   expectMeltFromMeltingPoint(run(), G30, 0);
-  const auto at = [](int p) { return valueOf(run(), G30, p, 1, 0, 499.15); };
-  const double a = at(P::THERMAL_CONDUCTIVITY) / (4.184 * at(P::SPECIFIC_HEAT) * at(P::DENSITY));
-  EXPECT_NEAR(a, at(P::THERMAL_DIFFUSIVITY), 1e-6 * a);
+  expectMeltDiffusivity(run(), G30, 0);
 }
 
 TEST(NylonsP86_Zytel71G77G, ExpansionByDirection) {
