@@ -662,6 +662,40 @@ const Case CASES[] = {
     {9819, "Zytel 70G35HSL", RHO, 0, -1, 293.15, 1.41, 0.01},
     {2015, "Zytel 70G43L", RHO, 0, 0, 293, 1.49, 0.02},
     {2015, "Zytel 70G43L", E, 0, 0, 293.15, 14, 0.06},
+    // The 71G grades, named nylon 6 grades, carry the melting point of
+    // polyamide 66 (262 C) and the densities of toughened polyamide 66 with
+    // glass: 1.17-1.20 g/cm3 at 13 % and 1.34-1.36 at 33 %, tensile strength
+    // 100-110 and 140-150 MPa dry.  Polyamide 6 with 30 % glass fibre, dry:
+    // 1.35-1.37 g/cm3, E 9.5-10 GPa, tensile strength 165-185 MPa.  Polyamide
+    // 612 with glass fibre, dry: 33 % 1.31-1.33 g/cm3, E 8.5-9.5 GPa, flexural
+    // modulus 7.8-8.6 GPa, tensile strength 160-170 MPa; 43 % 1.41-1.44 g/cm3.
+    {9410, "Zytel 71G13L", RHO, 0, -1, 293.15, 1.185, 0.02},
+    {9410, "Zytel 71G13L", UTS, 0, 0, 293.15, 105, 0.05},
+    {9411, "Zytel 71G33L", RHO, 0, -1, 293.15, 1.35, 0.015},
+    {9411, "Zytel 71G33L", UTS, 0, 0, 296.15, 145, 0.05},
+    {2016, "Zytel 73G30L", RHO, 0, 0, 293, 1.36, 0.01},
+    {2016, "Zytel 73G30L", E, 0, 0, 293.15, 9.75, 0.05},
+    {2016, "Zytel 73G30L", UTS, 0, 0, 296.15, 175, 0.06},
+    {2017, "Zytel 77G33L", RHO, 0, -1, 293, 1.32, 0.01},
+    {2017, "Zytel 77G33L", E, 0, 0, 293.15, 9.0, 0.07},
+    {2017, "Zytel 77G33L", FM, 0, -1, 296.15, 8.2, 0.06},
+    {2017, "Zytel 77G33L", UTS, 0, 0, 296.15, 165, 0.04},
+    {2018, "Zytel 77G43", RHO, 0, -1, 293.15, 1.425, 0.015},
+    // Polyamide 612 with 43 % glass fibre, dry: E 12-13 GPa, tensile strength
+    // 185-200 MPa.  Toughened polyamide 66 with 13 % glass: 1.18-1.21 g/cm3.
+    // Unfilled polyamide 66 dry as moulded: 1.14 g/cm3, tensile strength
+    // 80-85 MPa, flexural modulus 2.8-2.9 GPa at 23 C; toughened: 1.08-1.09
+    // g/cm3, E 2.0-2.2 GPa, yield strength 55-61 MPa.
+    {3309, "Zytel 77G43L", RHO, 0, -1, 293.15, 1.425, 0.015},
+    {3309, "Zytel 77G43L", E, 0, 0, 293.15, 12.5, 0.06},
+    {3309, "Zytel 77G43L", UTS, 0, 0, 293.15, 192, 0.05},
+    {9816, "Zytel 79G13L", RHO, 0, -1, 293.15, 1.195, 0.02},
+    {2012, "Zytel E42A", RHO, 0, -1, 293.15, 1.14, 0.01},
+    {2012, "Zytel E42A", UTS, 0, -1, 296.15, 82.5, 0.05},
+    {2012, "Zytel E42A", FM, 0, -1, 296.15, 2.85, 0.05},
+    {11853, "Zytel FG408L", RHO, 0, -1, 293, 1.085, 0.01},
+    {11853, "Zytel FG408L", E, 0, 0, 293.15, 2.1, 0.06},
+    {11853, "Zytel FG408L", YS, 0, 0, 293.15, 58, 0.06},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -736,7 +770,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(504, checked);
+  EXPECT_EQ(526, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {

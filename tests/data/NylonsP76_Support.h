@@ -83,4 +83,15 @@ inline void expectMeltFromMeltingPoint(const Nylons& run, long uid, int orientat
   }
 }
 
+/// Expects the melt diffusivity (phase 1, at `orientation`) to be
+/// k / (4.184 cp density) of the grade's melt conductivity, specific heat and
+/// density, to seven digits, in the middle of the melt interval.
+inline void expectMeltDiffusivity(const Nylons& run, long uid, int orientation = -1) {
+  using P = DefinePropNames;
+  const double t = run.byId(uid).getTmp() + 5;
+  const auto at = [&](int p) { return valueOf(run, uid, p, 1, orientation, t); };
+  const double a = at(P::THERMAL_CONDUCTIVITY) / (4.184 * at(P::SPECIFIC_HEAT) * at(P::DENSITY));
+  EXPECT_NEAR(a, at(P::THERMAL_DIFFUSIVITY), 1e-6 * a) << uid;
+}
+
 }  // namespace NylonsP76Test
