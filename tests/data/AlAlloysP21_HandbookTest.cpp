@@ -1,0 +1,34 @@
+// Aluminium alloy 3105 against handbook values at room temperature and
+// above.
+#include <gtest/gtest.h>
+
+#include "data/AlAlloysHandbookSupport.h"
+
+namespace {
+
+using namespace HandbookCheck::Shorthand;
+using HandbookCheck::Case;
+
+const HandbookCheck::Family& alloy() { return AlAlloysTest::handbookClass(21); }
+
+// ASM Handbook vol. 2 and the aluminium-alloys data book: 3105 density 2.72
+// g/cm3, modulus 69 GPa, mean expansion 23.6e-6 1/K from 20 C to 100 C and
+// about 25.5e-6 1/K to 300 C, a shear modulus of about 26 GPa.
+const Case CASES[] = {
+    {45, "3105", RHO, 0, -1, 293, 2.72, 0.01},    {45, "3105", E, 0, -1, 293, 69.0, 0.03},
+    {45, "3105", MTE, 0, -1, 373, 23.6e-6, 0.02}, {45, "3105", MTE, 0, -1, 573, 25.5e-6, 0.03},
+    {45, "3105", G, 0, -1, 293, 26.0, 0.03},      {45, "3105", NU, 0, -1, 293, 0.33, 0.03},
+};
+
+}  // namespace
+
+TEST(AlAlloysP21Handbook, ValuesAgreeWithTheHandbook) { AlAlloysTest::expectHandbookCases(alloy(), CASES); }
+
+// The metal expands faster and grows less dense as it warms; the elastic
+// constants fall.
+TEST(AlAlloysP21Handbook, ExpansionRisesModuliFall) {
+  alloy().expectTrend(CTE, 1, 0.001, 573.16);
+  alloy().expectTrend(RHO, -1, 0.001, 573.16);
+  alloy().expectTrend(E, -1, 0.001, 773.16);
+  alloy().expectTrend(G, -1, 0.001, 773.16);
+}
