@@ -1,7 +1,7 @@
-// Aluminium alloy 3105 with the separators before it and before the
-// aluminium-silicon alloys: the records, the reference temperatures and
-// notes of the expansion group, and the elastic constants that keep one
-// Poisson's ratio.
+// Aluminium alloys 3105 and 4032 with the separators before 3105 and
+// before the aluminium-silicon alloys: the records, the reference
+// temperatures and notes of the expansion groups, the elastic constants
+// that keep one Poisson's ratio, and the melt of 4032.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,11 +15,11 @@ using namespace AlAlloysTest;
 
 namespace {
 
-constexpr long A3105 = 45;
+constexpr long A3105 = 45, A4032 = 46;
 
 /// The class's records, loaded once at index 700, and their sets.
 const Grades& records() {
-  static const Grades g(21, 21, 700, 3);
+  static const Grades g(21, 21, 700, 4);
   return g;
 }
 const BlockOfData& set(long uid, int property, int phase, int orientation = -1) {
@@ -30,7 +30,7 @@ const BlockOfData& set(long uid, int property, int phase, int orientation = -1) 
 
 TEST(AlAlloysP21, Alloy3105BetweenTwoSeparators) {
   const Grades& g = records();
-  ASSERT_EQ(g.start() + 3, g.end());
+  ASSERT_EQ(g.start() + 4, g.end());
   expectSeparator(g.record(0));
   expectSeparator(g.record(2));
   const Material& m = g.record(1);
@@ -52,7 +52,6 @@ TEST(AlAlloysP21, Alloy3105BetweenTwoSeparators) {
 // mean coefficient, the handbook's own, has no note; every set carries the
 // default version code.
 TEST(AlAlloysP21, ExpansionGroupOf3105) {
-  const Grades& g = records();
   for (int p : {DLL, CTE, RHO, MTE}) {
     const BlockOfData& d = set(A3105, p, 0);
     EXPECT_EQ((p == DLL || p == MTE) ? 293.0 : 0.0, d.getRefTemperatureK()) << p;
@@ -60,8 +59,8 @@ TEST(AlAlloysP21, ExpansionGroupOf3105) {
     EXPECT_EQ(223.0, d.getTemperature(0)) << p;
     EXPECT_EQ(573.16, d.getTemperature(1)) << p;
   }
-  g.forEachSet([](const Material& m, int p, int q, int o, const BlockOfData& d) {
-    EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr())) << m.getUniqueID() << "|" << p << "|" << q << "|" << o;
+  DataTest::forEachDataSet(records().byId(A3105), [](int p, int q, int o, const BlockOfData& d) {
+    EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr())) << p << "|" << q << "|" << o;
   });
   EXPECT_EQ("45|3|0|-1", str(set(A3105, E, 0).getDatasetUniqueIdentifierStr()));
   EXPECT_NEAR(2.72, valueAt(set(A3105, RHO, 0), RHO, 293), 1e-4);
@@ -79,4 +78,48 @@ TEST(AlAlloysP21, ElasticConstantsOf3105KeepOnePoissonsRatio) {
     EXPECT_NEAR(valueAt(e, E, t) / (2 * (1 + nu)), valueAt(set(A3105, G, 0), G, t), 0.01 * valueAt(e, E, t)) << t;
   }
   EXPECT_EQ("errors may be large", str(set(A3105, B, 0).note));
+}
+
+TEST(AlAlloysP21, Alloy4032AfterTheSecondSeparator) {
+  const Material& m = records().record(3);
+  EXPECT_EQ(A4032, m.getUniqueID());
+  EXPECT_EQ("4032", str(m.getFullName()));
+  expectDesignations(m, {{0, "A94032"}, {1, "1.5411"}, {3, "A4032FD"}});
+  EXPECT_EQ("AlSi12MgCuNi", str(m.getOtherNames()));
+  EXPECT_EQ(0u, str(m.getComposition()).find("bal. Al, (11-13.5) Si,"));
+  EXPECT_EQ(805.15, m.getTsol());
+  EXPECT_EQ(843.15, m.getTliq());
+  const PropertySets rows[] = {{RHO, 1}, {DLL, 1}, {CTE, 1}, {MTE, 1}, {K, 1}, {CP, 2},
+                               {DIF, 1}, {E, 1},   {G, 1},   {NU, 1},  {B, 1}};
+  EXPECT_EQ(12, expectSetsPerProperty(m, rows));
+}
+
+// The physical sets carry their own version code, the elastic group the
+// default; the CTE comes from the mean coefficient, dL/L and the mean
+// coefficient from the density.
+TEST(AlAlloysP21, PhysicalGroupOf4032) {
+  DataTest::forEachDataSet(records().byId(A4032), [](int p, int q, int o, const BlockOfData& d) {
+    const bool elastic = p == E || p == G || p == NU || p == B;
+    EXPECT_EQ(elastic ? "948" : "994", str(d.getAddEditHistoryVersionStr())) << p << "|" << q << "|" << o;
+  });
+  EXPECT_EQ(str(set(A4032, DLL, 0).note), str(set(A4032, MTE, 0).note));
+  EXPECT_NE(str(set(A4032, DLL, 0).note), str(set(A4032, CTE, 0).note));
+  EXPECT_EQ(str(set(A3105, CTE, 0).note), str(set(A4032, CTE, 0).note));
+  EXPECT_EQ(1, set(A4032, E, 0).getNumOfEqu());
+  EXPECT_EQ(2, set(A4032, DIF, 0).getNumOfEqu());
+  EXPECT_EQ(503.0, set(A4032, DIF, 0).getTemperature(1));
+  EXPECT_EQ("46|9|1|-1", str(set(A4032, CP, 1).getDatasetUniqueIdentifierStr()));
+}
+
+// The source starts the melt's constant specific heat at 573 K, inside the
+// solid's range and below the solidus: it starts at the liquidus, above
+// the solid's last value.
+TEST(AlAlloysP21, MeltOf4032StartsAtTheLiquidus) {
+  const Material& m = records().byId(A4032);
+  const BlockOfData &solid = set(A4032, CP, 0), &melt = set(A4032, CP, 1);
+  EXPECT_EQ(m.getTliq(), melt.getTemperature(0));
+  EXPECT_EQ(1073.15, melt.getTemperature(1));
+  EXPECT_GT(melt.getTemperature(0), solid.getTemperature(1));
+  EXPECT_GT(valueAt(melt, CP, 900), valueAt(solid, CP, 673.15));
+  EXPECT_EQ("liquid", str(DataTest::phaseLabel(m, CP, 1)));
 }
