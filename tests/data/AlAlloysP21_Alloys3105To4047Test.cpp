@@ -1,12 +1,14 @@
 // Aluminium alloys 3105 and 4032 with the separators before 3105 and
 // before the aluminium-silicon alloys: the records, the reference
 // temperatures and notes of the expansion groups, the elastic constants
-// that keep one Poisson's ratio, and the melt of 4032.
+// that keep one Poisson's ratio, the melt of 4032 and its rupture curves
+// on their master curve.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "catalog/DefinePropNames.h"
+#include "catalog/TempConversion.h"
 #include "data/AlAlloysTestSupport.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
@@ -16,6 +18,7 @@ using namespace AlAlloysTest;
 namespace {
 
 constexpr long A3105 = 45, A4032 = 46;
+constexpr int SR = DefinePropNames::STRESS_RUPTURE;
 
 /// The class's records, loaded once at index 700, and their sets.
 const Grades& records() {
@@ -90,16 +93,16 @@ TEST(AlAlloysP21, Alloy4032AfterTheSecondSeparator) {
   EXPECT_EQ(805.15, m.getTsol());
   EXPECT_EQ(843.15, m.getTliq());
   const PropertySets rows[] = {{RHO, 1}, {DLL, 1}, {CTE, 1}, {MTE, 1}, {K, 1}, {CP, 2},
-                               {DIF, 1}, {E, 1},   {G, 1},   {NU, 1},  {B, 1}};
-  EXPECT_EQ(12, expectSetsPerProperty(m, rows));
+                               {DIF, 1}, {E, 1},   {G, 1},   {NU, 1},  {B, 1}, {SR, 4}};
+  EXPECT_EQ(16, expectSetsPerProperty(m, rows));
 }
 
-// The physical sets carry their own version code, the elastic group the
-// default; the CTE comes from the mean coefficient, dL/L and the mean
+// The physical sets carry their own version code, the elastic group and
+// the rupture curves the default; the CTE comes from the mean coefficient, dL/L and the mean
 // coefficient from the density.
 TEST(AlAlloysP21, PhysicalGroupOf4032) {
   DataTest::forEachDataSet(records().byId(A4032), [](int p, int q, int o, const BlockOfData& d) {
-    const bool elastic = p == E || p == G || p == NU || p == B;
+    const bool elastic = p == E || p == G || p == NU || p == B || p == SR;
     EXPECT_EQ(elastic ? "948" : "994", str(d.getAddEditHistoryVersionStr())) << p << "|" << q << "|" << o;
   });
   EXPECT_EQ(str(set(A4032, DLL, 0).note), str(set(A4032, MTE, 0).note));
@@ -122,4 +125,31 @@ TEST(AlAlloysP21, MeltOf4032StartsAtTheLiquidus) {
   EXPECT_GT(melt.getTemperature(0), solid.getTemperature(1));
   EXPECT_GT(valueAt(melt, CP, 900), valueAt(solid, CP, 673.15));
   EXPECT_EQ("liquid", str(DataTest::phaseLabel(m, CP, 1)));
+}
+
+// The three rupture curves of the T6 temper lie on the source's master
+// curve (C 24) at their test temperatures, which their labels give, over
+// 0.1 h to 1000 h; the master spans the parameters of those times.
+TEST(AlAlloysP21, RuptureOf4032FollowsItsMaster) {
+  const BlockOfData& master = set(A4032, SR, 0, 3);
+  EXPECT_EQ(24.0, master.getLMP_Constant());
+  EXPECT_EQ(373, master.getLMP_MinT());
+  EXPECT_EQ(478, master.getLMP_MaxT());
+  const struct {
+    int orientation;
+    const char* label;
+    double kelvin;
+  } curves[] = {{0, "tested at $$100C$$", TempConversion::convertCtoK(100)},
+                {1, "tested at $$300F$$", TempConversion::convertFtoK(300)},
+                {2, "tested at $$400F$$", TempConversion::convertFtoK(400)}};
+  for (const auto& c : curves) {
+    const BlockOfData& d = set(A4032, SR, 0, c.orientation);
+    EXPECT_EQ(c.label, str(DataTest::orientationLabel(records().byId(A4032), SR, 0, c.orientation)));
+    EXPECT_EQ(c.kelvin, d.getRefTemperatureK());
+    EXPECT_EQ(1000.0, d.getTemperature(1));
+    EXPECT_EQ(9,
+              LarsonMillerCheck::expectOnMaster(d, SR, master, c.kelvin, 24, LarsonMillerCheck::logTimes(d, 8), 1e-4));
+  }
+  EXPECT_LT(master.getTemperature(0), LarsonMillerCheck::parameter(TempConversion::convertCtoK(100), 24, 0.1));
+  EXPECT_GT(master.getTemperature(1), LarsonMillerCheck::parameter(TempConversion::convertFtoK(400), 24, 1000));
 }

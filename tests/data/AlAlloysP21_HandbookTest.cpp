@@ -42,3 +42,8 @@ TEST(AlAlloysP21Handbook, ExpansionRisesModuliFall) {
   alloy().expectTrend(K, 1, 0.001, 673.15);
   alloy().expectTrend(CP, 1, 0.001, 673.15);
 }
+
+// Each supplied rupture curve falls with time.
+TEST(AlAlloysP21Handbook, RuptureStrengthFallsWithTime) {
+  alloy().expectTrend(DefinePropNames::STRESS_RUPTURE, -1, 0.0, 1000);
+}
