@@ -2,7 +2,7 @@
 // before the aluminium-silicon alloys: the records, the reference
 // temperatures and notes of the expansion groups, the elastic constants
 // that keep one Poisson's ratio, the melt of 4032 and its rupture curves
-// on their master curve.
+// on their master curve, and its fatigue curves by test temperature.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -92,17 +92,17 @@ TEST(AlAlloysP21, Alloy4032AfterTheSecondSeparator) {
   EXPECT_EQ(0u, str(m.getComposition()).find("bal. Al, (11-13.5) Si,"));
   EXPECT_EQ(805.15, m.getTsol());
   EXPECT_EQ(843.15, m.getTliq());
-  const PropertySets rows[] = {{RHO, 1}, {DLL, 1}, {CTE, 1}, {MTE, 1}, {K, 1}, {CP, 2},
-                               {DIF, 1}, {E, 1},   {G, 1},   {NU, 1},  {B, 1}, {SR, 4}};
-  EXPECT_EQ(16, expectSetsPerProperty(m, rows));
+  const PropertySets rows[] = {{RHO, 1}, {DLL, 1}, {CTE, 1}, {MTE, 1}, {K, 1},  {CP, 2}, {DIF, 1},
+                               {E, 1},   {G, 1},   {NU, 1},  {B, 1},   {SR, 4}, {FSN, 4}};
+  EXPECT_EQ(20, expectSetsPerProperty(m, rows));
 }
 
 // The physical sets carry their own version code, the elastic group and
-// the rupture curves the default; the CTE comes from the mean coefficient, dL/L and the mean
+// the rupture and fatigue curves the default; the CTE comes from the mean coefficient, dL/L and the mean
 // coefficient from the density.
 TEST(AlAlloysP21, PhysicalGroupOf4032) {
   DataTest::forEachDataSet(records().byId(A4032), [](int p, int q, int o, const BlockOfData& d) {
-    const bool elastic = p == E || p == G || p == NU || p == B || p == SR;
+    const bool elastic = p == E || p == G || p == NU || p == B || p == SR || p == FSN;
     EXPECT_EQ(elastic ? "948" : "994", str(d.getAddEditHistoryVersionStr())) << p << "|" << q << "|" << o;
   });
   EXPECT_EQ(str(set(A4032, DLL, 0).note), str(set(A4032, MTE, 0).note));
@@ -152,4 +152,22 @@ TEST(AlAlloysP21, RuptureOf4032FollowsItsMaster) {
   }
   EXPECT_LT(master.getTemperature(0), LarsonMillerCheck::parameter(TempConversion::convertCtoK(100), 24, 0.1));
   EXPECT_GT(master.getTemperature(1), LarsonMillerCheck::parameter(TempConversion::convertFtoK(400), 24, 1000));
+}
+
+// The S-N curves of the T6 temper fall with temperature and stay above the
+// endurance limit at 5E8 cycles their notes state (115, 80, 48, 34 MPa);
+// only the room-temperature curve starts at 1E4 cycles.
+TEST(AlAlloysP21, FatigueOf4032ByTemperature) {
+  const double limits[] = {115, 80, 48, 34};
+  for (int o = 0; o < 4; ++o) {
+    const BlockOfData& d = set(A4032, FSN, 0, o);
+    EXPECT_EQ(o == 0 ? 1e4 : 1e5, d.getTemperature(0)) << o;
+    EXPECT_EQ(1e8, d.getTemperature(1)) << o;
+    EXPECT_GT(valueAt(d, FSN, 1e8), limits[o]) << o;
+    EXPECT_LT(valueAt(d, FSN, 1e8), 1.15 * limits[o]) << o;
+    if (o > 0) {
+      EXPECT_LT(valueAt(d, FSN, 1e6), valueAt(set(A4032, FSN, 0, o - 1), FSN, 1e6)) << o;
+    }
+  }
+  EXPECT_EQ(TempConversion::convertFtoK(500), set(A4032, FSN, 0, 3).getRefTemperatureK());
 }

@@ -43,7 +43,8 @@ TEST(AlAlloysP21Handbook, ExpansionRisesModuliFall) {
   alloy().expectTrend(CP, 1, 0.001, 673.15);
 }
 
-// Each supplied rupture curve falls with time.
-TEST(AlAlloysP21Handbook, RuptureStrengthFallsWithTime) {
+// Each supplied rupture curve falls with time, each S-N curve with cycles.
+TEST(AlAlloysP21Handbook, RuptureAndFatigueStrengthFall) {
   alloy().expectTrend(DefinePropNames::STRESS_RUPTURE, -1, 0.0, 1000);
+  alloy().expectTrend(DefinePropNames::FATIGUE_S_N_CURVE, -1, 0.0, 1e8);
 }
