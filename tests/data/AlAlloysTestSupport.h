@@ -113,6 +113,15 @@ inline void expectRecord(const Material& m, const RecordRow& r) {
   EXPECT_EQ(r.dataSets, DataTest::countDataSets(m));
 }
 
+/// Expects a separator record: no unique ID, the break name, the "Al"
+/// family and no data set.
+inline void expectSeparator(const Material& m) {
+  EXPECT_EQ(-1, m.getUniqueID());
+  EXPECT_EQ("-----", str(m.getFullName()));
+  EXPECT_EQ("Al", str(m.getElementFamily()));
+  EXPECT_EQ(0, DataTest::countDataSets(m));
+}
+
 /// A run of the family's classes, loaded once (on first use) at a fixed
 /// index, with its records and data sets by unique ID.
 class Grades : public RecordLookups<Grades> {
