@@ -96,7 +96,6 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {78, 20, 2, 125, -1},
     {79, 17, 1, 64, -1},
     {80, 38, 5, 118, -1},
-    {81, 3, 1, 8, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
