@@ -95,6 +95,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {77, 24, 6, 60, -1},
     {78, 20, 2, 125, -1},
     {79, 17, 1, 64, -1},
+    {80, 38, 5, 118, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -68,6 +68,7 @@
 #include "data/CuAlloysP77_HandbookTable.h"
 #include "data/CuAlloysP78_HandbookTable.h"
 #include "data/CuAlloysP79_HandbookTable.h"
+#include "data/CuAlloysP80_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -147,6 +148,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP77", rows(CuAlloysP77Handbook::CASES), rows(CuAlloysP77Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP78", rows(CuAlloysP78Handbook::CASES), {}},
       {"zDefineCuAlloysP79", rows(CuAlloysP79Handbook::CASES), rows(CuAlloysP79Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP80", rows(CuAlloysP80Handbook::CASES), rows(CuAlloysP80Handbook::SOURCES_OWN)},
   };
   return a;
 }

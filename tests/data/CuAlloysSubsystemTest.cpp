@@ -1,7 +1,7 @@
 // The copper alloy subsystems as a whole: zDefineCuAlloysP00 to P51, every
 // class compiled in and loaded in order appending 233 entries to list box 3,
-// 183 of them materials and 50 separators; and zDefineCuAlloysP72 to P79,
-// appending 111 entries, 97 materials and 14 separators.
+// 183 of them materials and 50 separators; and zDefineCuAlloysP72 to P80,
+// appending 149 entries, 130 materials and 19 separators.
 #include "data/CuAlloysTestSupport.h"
 #include "data/SubsystemListBoxes.h"
 
@@ -12,7 +12,7 @@ TEST(CopperAlloyData, TheFirstTwoSubsystemsAppendTheirEntries) {
 }
 
 TEST(CopperAlloyData, TheThirdSubsystemAppendsItsEntries) {
-  const std::vector<std::string> classes = CuAlloysTest::classNames(72, 79);
-  ASSERT_EQ(8u, classes.size());
-  SubsystemListBoxes::expectClassesAppend(classes, 111, 97, 14);
+  const std::vector<std::string> classes = CuAlloysTest::classNames(72, 80);
+  ASSERT_EQ(9u, classes.size());
+  SubsystemListBoxes::expectClassesAppend(classes, 149, 130, 19);
 }
