@@ -26,7 +26,7 @@ TEST(MgAlloysP25, AppendsOneAlloyWithItsSets) {
   expectMaterialRecord(m, CA03, "Mg - 0.3 Ca (wt %)");
   EXPECT_EQ("99.7 Mg, 0.3 Ca (wt %) or 99.82 Mg, 0.182 Ca (at %)", str(m.getComposition()));
   expectMelting(run(), {{0, 886, 920}});
-  expectSetCounts(run(), {{0, -1, 40, 22},
+  expectSetCounts(run(), {{0, -1, 177, 22},
                           {0, P::DENSITY, 0, 1},
                           {0, P::SPECIFIC_HEAT, 0, 1},
                           {0, P::THERMAL_CONDUCTIVITY, 0, 2},
@@ -38,6 +38,7 @@ TEST(MgAlloysP25, AppendsOneAlloyWithItsSets) {
                           {0, P::PERCENT_ELONGATION, 0, 4},
                           {0, P::TRUE_STRESS_TRUE_STRAIN, 8, 0},
                           {0, P::CREEP_RATE, 4, 0},
+                          {0, P::ISOCHRONOUS_CREEP, 137, 0},
                           {0, P::CREEP_STRENGTH, 28, 0}});
 }
 
@@ -113,6 +114,45 @@ TEST(MgAlloysP25, CreepStrengthLevels) {
       }
     }
   }
+}
+
+// The isochronous curves count their orientations in rising time, not in
+// hours; each starts at 0 with a single term through the origin, and at the
+// creep-strength levels and times they share with the creep strengths of
+// their condition and direction they meet them.
+TEST(MgAlloysP25, IsochronousCurvesMeetTheCreepStrengths) {
+  const int ISO = P::ISOCHRONOUS_CREEP, CS = P::CREEP_STRENGTH;
+  const int curves[] = {33, 28, 38, 38};
+  // {phase, orientation, hours}
+  const int times[][3] = {{0, 15, 16}, {0, 16, 18}, {1, 23, 34}, {1, 27, 50}, {2, 37, 50}, {3, 25, 26}};
+  for (const auto& t : times) EXPECT_EQ(t[2], expectIsochronousDuration(run(), CA03, t[0], t[1]));
+  const double strains[] = {1, 2, 3, 4, 5, 7.5, 10, 14};
+  int met = 0;
+  for (int ph = 0; ph < 4; ++ph) {
+    EXPECT_EQ(nullptr, run().find(CA03, ISO, ph, curves[ph])) << ph;
+    for (int o = 0; o < curves[ph]; ++o) {
+      const BlockOfData& d = set(ISO, ph, o);
+      const double hours = expectIsochronousDuration(run(), CA03, ph, o);
+      const std::string first = str(d.getEquation(0));
+      EXPECT_TRUE(first.find(' ') == std::string::npos && first.back() == 'x') << ph << "|" << o << " " << first;
+      EXPECT_DOUBLE_EQ(453.15, d.getRefTemperatureK());
+      for (int level = 0; level < 8; ++level) {
+        const double x = strains[level] / 100;
+        const BlockOfData* c = run().find(CA03, CS, (ph < 2 ? 0 : 8) + level, ph % 2);
+        if (!c || hours < c->getTemperature(0) || hours > c->getTemperature(1) || x < d.getTemperature(1) ||
+            x > d.getTemperature(d.getNumOfEqu())) {
+          continue;
+        }
+        const double cs = valueAt(*c, CS, hours);
+        EXPECT_NEAR(cs, valueAt(d, ISO, x), 0.06 * cs) << ph << "|" << o << " " << x;
+        ++met;
+      }
+    }
+  }
+  EXPECT_LT(100, met);
+  // The source's 1 h curve and its own 7 h cubic keep their break points.
+  EXPECT_EQ(0.0226, set(ISO, 0, 0).getTemperature(3));
+  EXPECT_EQ(0.01794991948537, set(ISO, 2, 6).getTemperature(2));
 }
 
 }  // namespace
