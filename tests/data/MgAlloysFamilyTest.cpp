@@ -41,6 +41,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {22, 2, 0, 49, 1703},
     {23, 1, 0, 144, 1705},
     {24, 24, 8, 163, 1706},
+    {25, 1, 0, 199, 18956},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -163,22 +163,8 @@ TEST(MgAlloysP24, FatigueAndMgCaConversions) {
     EXPECT_NEAR(constants[ph], valueAt(d, P::FATIGUE_S_N_CURVE, breaks[ph] * (1 - 1e-12)), 1e-6);
     EXPECT_EQ(constants[ph], valueAt(d, P::FATIGUE_S_N_CURVE, 1e6));
   }
-  const std::pair<long, double> joules[] = {{CA01, 1.0145}, {CA023, 1.0139}};
-  for (const auto& j : joules) {
-    EXPECT_NEAR(j.second / 4.184, valueAt(set(j.first, P::SPECIFIC_HEAT, 0), P::SPECIFIC_HEAT, 293.15), 1e-8);
-    for (int o = 0; o < 2; ++o) {
-      const BlockOfData& rho = set(j.first, P::ELECTRICAL_RESISTIVITY, 0, o);
-      const BlockOfData& sigma = set(j.first, P::ELECTRICAL_CONDUCTIVITY, 0, o);
-      EXPECT_EQ(str(rho.getEquation(0)), str(sigma.getEquation(0)));
-      EXPECT_EQ(str(sigma.note) + ", calculated as the reciprocal of the conductivity", str(rho.note));
-      const double k = valueAt(set(j.first, P::THERMAL_CONDUCTIVITY, 0, o), P::THERMAL_CONDUCTIVITY, 293.15);
-      const double d = valueAt(set(j.first, P::THERMAL_DIFFUSIVITY, 0, o), P::THERMAL_DIFFUSIVITY, 293.15);
-      const double density = valueAt(set(j.first, P::DENSITY, 0), P::DENSITY, 293.15);
-      const double cp = valueAt(set(j.first, P::SPECIFIC_HEAT, 0), P::SPECIFIC_HEAT, 293.15);
-      // The source's stated diffusivities, within their rounding.
-      EXPECT_NEAR(k / (4.184 * density * cp), d, 2e-4 * d) << j.first << "|" << o;
-    }
-  }
+  expectDiluteMgCaConversions(run(), CA01, 1.0145);
+  expectDiluteMgCaConversions(run(), CA023, 1.0139);
 }
 
 }  // namespace

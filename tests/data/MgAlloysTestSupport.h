@@ -285,19 +285,19 @@ inline void expectCurvesByProperty(const Material& m, const std::vector<std::pai
   EXPECT_EQ(0, countSets(m).singles);
 }
 
-/// Expects the minimum creep rates of phase 0 (orientation o with points[o]
-/// measured points) to keep their points within the range of their curves,
-/// with the version history "994"; the supplied orientations (`fitted`)
-/// pass within `tolerance` of their points.
+/// Expects the minimum creep rates of phase `phase` (orientation o with
+/// points[o] measured points) to keep their points within the range of their
+/// curves, with the version history "994"; the supplied orientations
+/// (`fitted`) pass within `tolerance` of their points.
 inline void expectCreepRatePoints(const WeightedClassRun& run, long uid, const std::vector<int>& points,
-                                  const std::vector<int>& fitted = {}, double tolerance = 0) {
+                                  const std::vector<int>& fitted = {}, double tolerance = 0, int phase = 0) {
   const int RATE = DefinePropNames::CREEP_RATE;
   for (int o = 0; o < (int)points.size(); ++o) {
-    const Orientation* r = run.orientation(uid, RATE, 0, o);
+    const Orientation* r = run.orientation(uid, RATE, phase, o);
     ASSERT_TRUE(r && r->hasRawData()) << o;
     const std::vector<FXString> raw = r->getRawData().getDataPoints();
     ASSERT_EQ(points[o], (int)raw.size()) << o;
-    const BlockOfData& d = run.at(uid, RATE, 0, o);
+    const BlockOfData& d = run.at(uid, RATE, phase, o);
     const bool isFitted = std::find(fitted.begin(), fitted.end(), o) != fitted.end();
     for (const FXString& p : raw) {
       const double rate = std::atof(p.text()), stress = std::atof(p.text() + p.find(' ') + 1);
@@ -308,6 +308,28 @@ inline void expectCreepRatePoints(const WeightedClassRun& run, long uid, const s
       }
     }
     EXPECT_EQ("994", str(d.getAddEditHistoryVersionStr())) << o;
+  }
+}
+
+/// Expects a dilute Mg-Ca record of the 2014 conductivity study (as cast:
+/// orientation 0, solution annealed: 1) to store its specific heat converted
+/// from `joules` J/g-K, its conductivity twins with the resistivity's texts,
+/// and the diffusivities that its conductivity, density and specific heat
+/// give, within their rounding.
+inline void expectDiluteMgCaConversions(const WeightedClassRun& run, long uid, double joules) {
+  using P = DefinePropNames;
+  using FeAlloysTest::valueAt;
+  const double cp = valueAt(run.at(uid, P::SPECIFIC_HEAT, 0), P::SPECIFIC_HEAT, 293.15);
+  const double density = valueAt(run.at(uid, P::DENSITY, 0), P::DENSITY, 293.15);
+  EXPECT_NEAR(joules / 4.184, cp, 1e-8) << uid;
+  for (int o = 0; o < 2; ++o) {
+    const BlockOfData& rho = run.at(uid, P::ELECTRICAL_RESISTIVITY, 0, o);
+    const BlockOfData& sigma = run.at(uid, P::ELECTRICAL_CONDUCTIVITY, 0, o);
+    EXPECT_EQ(str(rho.getEquation(0)), str(sigma.getEquation(0)));
+    EXPECT_EQ(str(sigma.note) + ", calculated as the reciprocal of the conductivity", str(rho.note));
+    const double k = valueAt(run.at(uid, P::THERMAL_CONDUCTIVITY, 0, o), P::THERMAL_CONDUCTIVITY, 293.15);
+    const double d = valueAt(run.at(uid, P::THERMAL_DIFFUSIVITY, 0, o), P::THERMAL_DIFFUSIVITY, 293.15);
+    EXPECT_NEAR(k / (4.184 * density * cp), d, 2e-4 * d) << uid << "|" << o;
   }
 }
 
