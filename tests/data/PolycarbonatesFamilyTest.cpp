@@ -71,6 +71,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {52, 5, 1, 88, 9975},
     {53, 6, 1, 99, 12682},
     {54, 6, 1, 75, 11959},
+    {55, 6, 1, 80, 11956},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

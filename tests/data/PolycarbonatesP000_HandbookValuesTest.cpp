@@ -48,7 +48,9 @@ const HandbookCheck::Family& grades() {
 // Glass-fibre polycarbonate: 10 % fibre 1.26-1.28 g/cm3 and E 3.5-4.5 GPa,
 // 20 % 1.33-1.35 g/cm3 and E 5.5-6.5 GPa, 30 % 1.42-1.44 g/cm3 and E 8-9.5
 // GPa, 40 % 1.51-1.53 g/cm3 and E 10-12.5 GPa; with 5, 10 and 15 % PTFE
-// 1.22-1.24, 1.25-1.27 and 1.28-1.30 g/cm3 and E of the unfilled resin.
+// 1.22-1.24, 1.25-1.27 and 1.28-1.30 g/cm3 and E of the unfilled resin.  With
+// 30 % glass fibre the permittivity is 3.3-3.5 at 100 Hz and the dissipation
+// factor 0.008-0.01 at 1 MHz.
 // Carbon-fibre polycarbonate: 10 % fibre 1.24-1.25 g/cm3, E 6.5-8.5 GPa and
 // tensile strength 100-120 MPa; 20 % 1.28-1.30 g/cm3, E 11-15 GPa, 125-155
 // MPa; 30 % 1.31-1.33 g/cm3, E 15-20 GPa, 145-175 MPa; with 10 % glass and 10
@@ -417,6 +419,14 @@ const Case CASES[] = {
     {11961, "Iupilon GSH2040KR", E, 0, -1, 293.15, 11.5, 0.12},
     {11954, "Iupilon GSH2010R2", E, 0, -1, 293.15, 4.0, 0.15},
     {11955, "Iupilon GSH2020R2", RHO, 0, -1, 293.15, 1.34, 0.02},
+    {11956, "Iupilon GSH2030R2", RHO, 0, -1, 293.15, 1.43, 0.02},
+    {11956, "Iupilon GSH2030R2", E, 0, -1, 293.15, 8.8, 0.12},
+    {11956, "Iupilon GSH2030R2", DK, 0, 0, 100, 3.4, 0.08},
+    {11956, "Iupilon GSH2030R2", DF, 0, 0, 1e6, 0.009, 0.15},
+    {11957, "Iupilon GSH2040R2", RHO, 0, -1, 293.15, 1.52, 0.02},
+    {11957, "Iupilon GSH2040R2", E, 0, -1, 293.15, 11.5, 0.12},
+    {11962, "Iupilon GSH3110R", RHO, 0, -1, 293.15, 1.27, 0.02},
+    {11963, "Iupilon GSH3120R", RHO, 0, -1, 293.15, 1.34, 0.02},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -475,6 +485,14 @@ const Case CASES[] = {
     // Iupilon ELV2030's guide, of 15 % PTFE, gives CGH1010R2's tensile
     // modulus of 8.9 GPa too, against the 2.2-2.5 GPa of such a grade.
     {11998, "Iupilon ELV2030", E, 0, -1, 293.15, 2.3, 0.15, Source::STATED},
+    // The GSH3000 grades' guide gives tensile moduli of 4.9, 6.8 and 10.7 GPa
+    // with 10, 20 and 30 % glass fibre, a sixth to a fifth above such grades'
+    // 4.0, 6.0 and 8.8 GPa, and GSH3130R 1.40 g/cm3, below the 1.42-1.44 of
+    // its fibre content.
+    {11962, "Iupilon GSH3110R", E, 0, -1, 293.15, 4.0, 0.15, Source::STATED},
+    {11963, "Iupilon GSH3120R", E, 0, -1, 293.15, 6.0, 0.12, Source::STATED},
+    {11964, "Iupilon GSH3130R", E, 0, -1, 293.15, 8.8, 0.12, Source::STATED},
+    {11964, "Iupilon GSH3130R", RHO, 0, -1, 293.15, 1.43, 0.015, Source::QUOTED},
 };
 
 }  // namespace
@@ -483,7 +501,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(336, checked);
+  EXPECT_EQ(344, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
