@@ -72,6 +72,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {53, 6, 1, 99, 12682},
     {54, 6, 1, 75, 11959},
     {55, 6, 1, 80, 11956},
+    {56, 7, 2, 75, 11965},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

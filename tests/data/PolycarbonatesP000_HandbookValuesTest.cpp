@@ -427,6 +427,14 @@ const Case CASES[] = {
     {11957, "Iupilon GSH2040R2", E, 0, -1, 293.15, 11.5, 0.12},
     {11962, "Iupilon GSH3110R", RHO, 0, -1, 293.15, 1.27, 0.02},
     {11963, "Iupilon GSH3120R", RHO, 0, -1, 293.15, 1.34, 0.02},
+    {11965, "Iupilon GSH3140R", RHO, 0, -1, 293.15, 1.52, 0.02},
+    {11967, "Iupilon GS2010MN1", RHO, 0, -1, 293.15, 1.27, 0.02},
+    {11967, "Iupilon GS2010MN1", E, 0, -1, 293.15, 4.0, 0.15},
+    {11968, "Iupilon GS2020MN1", E, 0, -1, 293.15, 6.0, 0.12},
+    {11969, "Iupilon GS2030MN1", RHO, 0, -1, 293.15, 1.43, 0.02},
+    {11969, "Iupilon GS2030MN1", E, 0, -1, 293.15, 8.8, 0.12},
+    {11970, "Iupilon GSH2020DF", RHO, 0, -1, 293.15, 1.34, 0.02},
+    {11970, "Iupilon GSH2020DF", E, 0, -1, 293.15, 6.0, 0.12},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -493,6 +501,11 @@ const Case CASES[] = {
     {11963, "Iupilon GSH3120R", E, 0, -1, 293.15, 6.0, 0.12, Source::STATED},
     {11964, "Iupilon GSH3130R", E, 0, -1, 293.15, 8.8, 0.12, Source::STATED},
     {11964, "Iupilon GSH3130R", RHO, 0, -1, 293.15, 1.43, 0.015, Source::QUOTED},
+    // GSH3140R's, with 40 % fibre, reads 13.3 GPa against 10-12.5.
+    {11965, "Iupilon GSH3140R", E, 0, -1, 293.15, 11.5, 0.12, Source::STATED},
+    // The MN1 grades' density lines run through 1.29, 1.37 and 1.45 g/cm3,
+    // about 0.02 above a polycarbonate of their fibre content.
+    {11968, "Iupilon GS2020MN1", RHO, 0, -1, 293.15, 1.34, 0.02, Source::QUOTED},
 };
 
 }  // namespace
@@ -501,7 +514,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(344, checked);
+  EXPECT_EQ(352, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {

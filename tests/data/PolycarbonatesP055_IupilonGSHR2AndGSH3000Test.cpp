@@ -96,10 +96,7 @@ TEST(PolycarbonatesP055_IupilonGSHR2AndGSH3000, GSH3000GradesAndTheirTransverseN
       EXPECT_LT(valueOf(run(), grades[k - 1], p, 0, -1, 293), valueOf(run(), uid, p, 0, -1, 293)) << p;
   }
   // Apart from that note GSH3110R's sets are worded as GSH3130R's.
-  DataTest::forEachDataSet(run().byId(GSH3110R), [&](int p, int q, int r, const BlockOfData& d) {
-    if (p == P::DL_L && r == 1) return;
-    EXPECT_EQ(str(run().at(GSH3130R, p, q, r).getNote()), str(d.getNote())) << p << ", " << r;
-  });
+  expectWordedAs(run().byId(GSH3130R), run().byId(GSH3110R), {{P::DL_L, 1}});
 }
 
 }  // namespace

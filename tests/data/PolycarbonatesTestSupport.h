@@ -190,6 +190,20 @@ inline void expectSetsOf(const Material& a, const Material& b, const std::vector
   });
 }
 
+/// Expects every set of `b` to carry the note and reference of the set of
+/// `a` at the same property, phase and orientation, but for the sets at the
+/// (property, orientation) pairs of `apart`.
+inline void expectWordedAs(const Material& a, const Material& b, const std::vector<std::pair<int, int>>& apart = {}) {
+  DataTest::forEachDataSet(b, [&](int p, int q, int r, const BlockOfData& d) {
+    if (std::find(apart.begin(), apart.end(), std::make_pair(p, r)) != apart.end()) return;
+    SCOPED_TRACE(testing::Message() << b.getUniqueID() << ": property " << p << ", orientation " << r);
+    const BlockOfData* same = DataTest::dataSet(a, p, q, r);
+    ASSERT_NE(nullptr, same);
+    EXPECT_EQ(str(same->getNote()), str(d.getNote()));
+    EXPECT_EQ(str(same->getReference()), str(d.getReference()));
+  });
+}
+
 /// Expects every set of `b` outside the properties `apart` to be the set of
 /// `a` at the same property, phase and orientation, with the same curve,
 /// reference and note, and `b` to hold a set of each property of `apart`.
