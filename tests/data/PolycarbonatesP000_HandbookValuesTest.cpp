@@ -48,7 +48,8 @@ const HandbookCheck::Family& grades() {
 // Glass-fibre polycarbonate: 10 % fibre 1.26-1.28 g/cm3 and E 3.5-4.5 GPa,
 // 20 % 1.33-1.35 g/cm3 and E 5.5-6.5 GPa, 30 % 1.42-1.44 g/cm3 and E 8-9.5
 // GPa, 40 % 1.51-1.53 g/cm3 and E 10-12.5 GPa; with 5, 10 and 15 % PTFE
-// 1.22-1.24, 1.25-1.27 and 1.28-1.30 g/cm3 and E of the unfilled resin.  With
+// 1.22-1.24, 1.25-1.27 and 1.28-1.30 g/cm3 and E of the unfilled resin; 50 %
+// glass fibre 1.62-1.64 g/cm3, by the mixture of the resin and glass.  With
 // 30 % glass fibre the permittivity is 3.3-3.5 at 100 Hz and the dissipation
 // factor 0.008-0.01 at 1 MHz.
 // Carbon-fibre polycarbonate: 10 % fibre 1.24-1.25 g/cm3, E 6.5-8.5 GPa and
@@ -435,6 +436,13 @@ const Case CASES[] = {
     {11969, "Iupilon GS2030MN1", E, 0, -1, 293.15, 8.8, 0.12},
     {11970, "Iupilon GSH2020DF", RHO, 0, -1, 293.15, 1.34, 0.02},
     {11970, "Iupilon GSH2020DF", E, 0, -1, 293.15, 6.0, 0.12},
+    {11971, "Iupilon GSH2030DF", RHO, 0, -1, 293.15, 1.43, 0.02},
+    {11972, "Iupilon GSH2040DF", RHO, 0, -1, 293.15, 1.52, 0.02},
+    {11966, "Iupilon GSH2050DF", RHO, 0, -1, 293.15, 1.63, 0.02},
+    {11973, "Iupilon GPN2020DF", RHO, 0, -1, 293.15, 1.34, 0.02},
+    {11973, "Iupilon GPN2020DF", E, 0, -1, 293.15, 6.0, 0.12},
+    {11974, "Iupilon GPN2030DF", RHO, 0, -1, 293.15, 1.43, 0.02},
+    {11975, "Iupilon GPN2040DF", RHO, 0, -1, 293.15, 1.52, 0.02},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -506,6 +514,10 @@ const Case CASES[] = {
     // The MN1 grades' density lines run through 1.29, 1.37 and 1.45 g/cm3,
     // about 0.02 above a polycarbonate of their fibre content.
     {11968, "Iupilon GS2020MN1", RHO, 0, -1, 293.15, 1.34, 0.02, Source::QUOTED},
+    // The guide gives GSH2030DF and GSH2040DF tensile moduli of 7.3 and 9.3
+    // GPa, a sixth to a fifth below the 8.8 and 11.5 of their fibre content.
+    {11971, "Iupilon GSH2030DF", E, 0, -1, 293.15, 8.8, 0.12, Source::STATED},
+    {11972, "Iupilon GSH2040DF", E, 0, -1, 293.15, 11.5, 0.12, Source::STATED},
 };
 
 }  // namespace
@@ -514,7 +526,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(352, checked);
+  EXPECT_EQ(359, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
