@@ -74,6 +74,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {55, 6, 1, 80, 11956},
     {56, 7, 2, 75, 11965},
     {57, 7, 1, 90, 11971},
+    {58, 7, 2, 75, 11976},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

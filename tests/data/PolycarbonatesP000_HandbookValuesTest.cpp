@@ -443,6 +443,13 @@ const Case CASES[] = {
     {11973, "Iupilon GPN2020DF", E, 0, -1, 293.15, 6.0, 0.12},
     {11974, "Iupilon GPN2030DF", RHO, 0, -1, 293.15, 1.43, 0.02},
     {11975, "Iupilon GPN2040DF", RHO, 0, -1, 293.15, 1.52, 0.02},
+    {11976, "Iupilon GPF2040DF", RHO, 0, -1, 293.15, 1.52, 0.02},
+    {11976, "Iupilon GPF2040DF", E, 0, -1, 293.15, 11.5, 0.12},
+    {11977, "Iupilon GPN2050DF", RHO, 0, -1, 293.15, 1.63, 0.02},
+    {11978, "Iupilon GPX2050DF", RHO, 0, -1, 293.15, 1.63, 0.02},
+    {11979, "Iupilon GSH2010LR Y082", RHO, 0, -1, 293.15, 1.27, 0.02},
+    {11980, "Iupilon GSH2020LR Y083", RHO, 0, -1, 293.15, 1.34, 0.02},
+    {11980, "Iupilon GSH2020LR Y083", E, 0, -1, 293.15, 6.0, 0.12},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -518,6 +525,8 @@ const Case CASES[] = {
     // GPa, a sixth to a fifth below the 8.8 and 11.5 of their fibre content.
     {11971, "Iupilon GSH2030DF", E, 0, -1, 293.15, 8.8, 0.12, Source::STATED},
     {11972, "Iupilon GSH2040DF", E, 0, -1, 293.15, 11.5, 0.12, Source::STATED},
+    // GSH2010LR Y082's reads 3.3 GPa with 10 % fibre, against 3.5-4.5.
+    {11979, "Iupilon GSH2010LR Y082", E, 0, -1, 293.15, 4.0, 0.15, Source::STATED},
 };
 
 }  // namespace
@@ -526,7 +535,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(359, checked);
+  EXPECT_EQ(366, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
