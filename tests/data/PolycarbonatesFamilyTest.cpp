@@ -71,6 +71,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {52, 5, 1, 88, 9975},
     {53, 6, 1, 99, 12682},
     {54, 6, 1, 75, 11959},
+    {55, 6, 1, 80, 11956},
+    {56, 7, 2, 75, 11965},
+    {57, 7, 1, 90, 11971},
+    {58, 7, 2, 75, 11976},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -48,7 +48,10 @@ const HandbookCheck::Family& grades() {
 // Glass-fibre polycarbonate: 10 % fibre 1.26-1.28 g/cm3 and E 3.5-4.5 GPa,
 // 20 % 1.33-1.35 g/cm3 and E 5.5-6.5 GPa, 30 % 1.42-1.44 g/cm3 and E 8-9.5
 // GPa, 40 % 1.51-1.53 g/cm3 and E 10-12.5 GPa; with 5, 10 and 15 % PTFE
-// 1.22-1.24, 1.25-1.27 and 1.28-1.30 g/cm3 and E of the unfilled resin.
+// 1.22-1.24, 1.25-1.27 and 1.28-1.30 g/cm3 and E of the unfilled resin; 50 %
+// glass fibre 1.62-1.64 g/cm3, by the mixture of the resin and glass.  With
+// 30 % glass fibre the permittivity is 3.3-3.5 at 100 Hz and the dissipation
+// factor 0.008-0.01 at 1 MHz.
 // Carbon-fibre polycarbonate: 10 % fibre 1.24-1.25 g/cm3, E 6.5-8.5 GPa and
 // tensile strength 100-120 MPa; 20 % 1.28-1.30 g/cm3, E 11-15 GPa, 125-155
 // MPa; 30 % 1.31-1.33 g/cm3, E 15-20 GPa, 145-175 MPa; with 10 % glass and 10
@@ -417,6 +420,36 @@ const Case CASES[] = {
     {11961, "Iupilon GSH2040KR", E, 0, -1, 293.15, 11.5, 0.12},
     {11954, "Iupilon GSH2010R2", E, 0, -1, 293.15, 4.0, 0.15},
     {11955, "Iupilon GSH2020R2", RHO, 0, -1, 293.15, 1.34, 0.02},
+    {11956, "Iupilon GSH2030R2", RHO, 0, -1, 293.15, 1.43, 0.02},
+    {11956, "Iupilon GSH2030R2", E, 0, -1, 293.15, 8.8, 0.12},
+    {11956, "Iupilon GSH2030R2", DK, 0, 0, 100, 3.4, 0.08},
+    {11956, "Iupilon GSH2030R2", DF, 0, 0, 1e6, 0.009, 0.15},
+    {11957, "Iupilon GSH2040R2", RHO, 0, -1, 293.15, 1.52, 0.02},
+    {11957, "Iupilon GSH2040R2", E, 0, -1, 293.15, 11.5, 0.12},
+    {11962, "Iupilon GSH3110R", RHO, 0, -1, 293.15, 1.27, 0.02},
+    {11963, "Iupilon GSH3120R", RHO, 0, -1, 293.15, 1.34, 0.02},
+    {11965, "Iupilon GSH3140R", RHO, 0, -1, 293.15, 1.52, 0.02},
+    {11967, "Iupilon GS2010MN1", RHO, 0, -1, 293.15, 1.27, 0.02},
+    {11967, "Iupilon GS2010MN1", E, 0, -1, 293.15, 4.0, 0.15},
+    {11968, "Iupilon GS2020MN1", E, 0, -1, 293.15, 6.0, 0.12},
+    {11969, "Iupilon GS2030MN1", RHO, 0, -1, 293.15, 1.43, 0.02},
+    {11969, "Iupilon GS2030MN1", E, 0, -1, 293.15, 8.8, 0.12},
+    {11970, "Iupilon GSH2020DF", RHO, 0, -1, 293.15, 1.34, 0.02},
+    {11970, "Iupilon GSH2020DF", E, 0, -1, 293.15, 6.0, 0.12},
+    {11971, "Iupilon GSH2030DF", RHO, 0, -1, 293.15, 1.43, 0.02},
+    {11972, "Iupilon GSH2040DF", RHO, 0, -1, 293.15, 1.52, 0.02},
+    {11966, "Iupilon GSH2050DF", RHO, 0, -1, 293.15, 1.63, 0.02},
+    {11973, "Iupilon GPN2020DF", RHO, 0, -1, 293.15, 1.34, 0.02},
+    {11973, "Iupilon GPN2020DF", E, 0, -1, 293.15, 6.0, 0.12},
+    {11974, "Iupilon GPN2030DF", RHO, 0, -1, 293.15, 1.43, 0.02},
+    {11975, "Iupilon GPN2040DF", RHO, 0, -1, 293.15, 1.52, 0.02},
+    {11976, "Iupilon GPF2040DF", RHO, 0, -1, 293.15, 1.52, 0.02},
+    {11976, "Iupilon GPF2040DF", E, 0, -1, 293.15, 11.5, 0.12},
+    {11977, "Iupilon GPN2050DF", RHO, 0, -1, 293.15, 1.63, 0.02},
+    {11978, "Iupilon GPX2050DF", RHO, 0, -1, 293.15, 1.63, 0.02},
+    {11979, "Iupilon GSH2010LR Y082", RHO, 0, -1, 293.15, 1.27, 0.02},
+    {11980, "Iupilon GSH2020LR Y083", RHO, 0, -1, 293.15, 1.34, 0.02},
+    {11980, "Iupilon GSH2020LR Y083", E, 0, -1, 293.15, 6.0, 0.12},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -475,6 +508,25 @@ const Case CASES[] = {
     // Iupilon ELV2030's guide, of 15 % PTFE, gives CGH1010R2's tensile
     // modulus of 8.9 GPa too, against the 2.2-2.5 GPa of such a grade.
     {11998, "Iupilon ELV2030", E, 0, -1, 293.15, 2.3, 0.15, Source::STATED},
+    // The GSH3000 grades' guide gives tensile moduli of 4.9, 6.8 and 10.7 GPa
+    // with 10, 20 and 30 % glass fibre, a sixth to a fifth above such grades'
+    // 4.0, 6.0 and 8.8 GPa, and GSH3130R 1.40 g/cm3, below the 1.42-1.44 of
+    // its fibre content.
+    {11962, "Iupilon GSH3110R", E, 0, -1, 293.15, 4.0, 0.15, Source::STATED},
+    {11963, "Iupilon GSH3120R", E, 0, -1, 293.15, 6.0, 0.12, Source::STATED},
+    {11964, "Iupilon GSH3130R", E, 0, -1, 293.15, 8.8, 0.12, Source::STATED},
+    {11964, "Iupilon GSH3130R", RHO, 0, -1, 293.15, 1.43, 0.015, Source::QUOTED},
+    // GSH3140R's, with 40 % fibre, reads 13.3 GPa against 10-12.5.
+    {11965, "Iupilon GSH3140R", E, 0, -1, 293.15, 11.5, 0.12, Source::STATED},
+    // The MN1 grades' density lines run through 1.29, 1.37 and 1.45 g/cm3,
+    // about 0.02 above a polycarbonate of their fibre content.
+    {11968, "Iupilon GS2020MN1", RHO, 0, -1, 293.15, 1.34, 0.02, Source::QUOTED},
+    // The guide gives GSH2030DF and GSH2040DF tensile moduli of 7.3 and 9.3
+    // GPa, a sixth to a fifth below the 8.8 and 11.5 of their fibre content.
+    {11971, "Iupilon GSH2030DF", E, 0, -1, 293.15, 8.8, 0.12, Source::STATED},
+    {11972, "Iupilon GSH2040DF", E, 0, -1, 293.15, 11.5, 0.12, Source::STATED},
+    // GSH2010LR Y082's reads 3.3 GPa with 10 % fibre, against 3.5-4.5.
+    {11979, "Iupilon GSH2010LR Y082", E, 0, -1, 293.15, 4.0, 0.15, Source::STATED},
 };
 
 }  // namespace
@@ -483,7 +535,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(336, checked);
+  EXPECT_EQ(366, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -76,19 +76,21 @@ inline void expectResistivityPair(const Polycarbonates& run, long uid, int orien
               1e-6 / resistivity);
 }
 
-/// The resistivity and the dielectric values a data sheet states for a grade.
+/// The resistivity and the dielectric values a data sheet states for a grade,
+/// and the orientation of its resistivity pair (-1 at phase level).
 struct DataSheetElectrical {
   long uid;
   double resistivity, dk100, dk1M, df100, df1M;
+  int orientation = 0;
 };
 
-/// Expects the resistivity pair of a grade (phase 0, orientation 0) to give
+/// Expects the resistivity pair of a grade (phase 0, at its orientation) to give
 /// the resistivity and its reciprocal, and its dielectric lines to pass
 /// through the values at 100 Hz and 1 MHz.
 inline void expectDataSheetElectrical(const Polycarbonates& run, const DataSheetElectrical& g) {
   using P = DefinePropNames;
   SCOPED_TRACE(g.uid);
-  expectResistivityPair(run, g.uid, 0, g.resistivity);
+  expectResistivityPair(run, g.uid, g.orientation, g.resistivity);
   EXPECT_NEAR(g.dk100, valueOf(run, g.uid, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 100), 1e-8);
   EXPECT_NEAR(g.dk1M, valueOf(run, g.uid, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 1e6), 1e-8);
   EXPECT_NEAR(g.df100, valueOf(run, g.uid, P::DISSIPATION_FACTOR, 0, 0, 100), 1e-9);
@@ -185,6 +187,20 @@ inline void expectSetsOf(const Material& a, const Material& b, const std::vector
       }
     FeAlloysTest::expectSameCurve(*same, d);
     EXPECT_EQ(str(same->getNote()), str(d.getNote()));
+  });
+}
+
+/// Expects every set of `b` to carry the note and reference of the set of
+/// `a` at the same property, phase and orientation, but for the sets at the
+/// (property, orientation) pairs of `apart`.
+inline void expectWordedAs(const Material& a, const Material& b, const std::vector<std::pair<int, int>>& apart = {}) {
+  DataTest::forEachDataSet(b, [&](int p, int q, int r, const BlockOfData& d) {
+    if (std::find(apart.begin(), apart.end(), std::make_pair(p, r)) != apart.end()) return;
+    SCOPED_TRACE(testing::Message() << b.getUniqueID() << ": property " << p << ", orientation " << r);
+    const BlockOfData* same = DataTest::dataSet(a, p, q, r);
+    ASSERT_NE(nullptr, same);
+    EXPECT_EQ(str(same->getNote()), str(d.getNote()));
+    EXPECT_EQ(str(same->getReference()), str(d.getReference()));
   });
 }
 
