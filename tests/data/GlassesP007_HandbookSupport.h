@@ -55,19 +55,19 @@ void expectSources(const HandbookCheck::Family& f, const Case (&cases)[N]) {
 /// the density falling and dL/L rising with temperature, the melt thinning,
 /// the index falling with wavelength and rising with temperature (falling,
 /// with indexWithT -1, as a fluorophosphate crown's), and the transmission
-/// rising from the absorption edge into the blue (to 430 nm); the index
-/// against temperature from indexFrom (K) on, but in the records of
-/// indexFollowsQuoted, whose index follows a quoted curve that runs the other
-/// way.
+/// rising from the absorption edge into the blue (to transmissionUpTo nm);
+/// the index against temperature from indexFrom (K) on, but in the records
+/// of indexFollowsQuoted, whose index follows a quoted curve that runs the
+/// other way.
 inline void expectOpticalGlassTrends(const HandbookCheck::Family& f, int indexWithT = 1, double indexFrom = 0.0,
-                                     const std::vector<long>& indexFollowsQuoted = {}) {
+                                     const std::vector<long>& indexFollowsQuoted = {}, double transmissionUpTo = 430) {
   using namespace HandbookCheck::Shorthand;
   f.expectTrend(RHO, -1, 0.0, 1e9);
   f.expectTrend(DLL, 1, 0.0, 1e9);
   f.expectTrend(VISC, -1, 0.0, 1e9);
   f.expectTrend(NWL, -1, 0.0, 1e9);
   f.expectTrend(NT, indexWithT, indexFrom, 1e9, indexFollowsQuoted);
-  f.expectTrend(TR, 1, 0.0, 430);
+  f.expectTrend(TR, 1, 0.0, transmissionUpTo);
 }
 
 }  // namespace GlassesHandbook

@@ -34,12 +34,4 @@ TEST(GlassesP074_HandbookValues, SuppliedCurvesArePositive) {
 // The transmission rises to the glass's edge and levels off by about 390 nm
 // (J-BAK1's quoted curve peaks at 425 nm; the quadratic zones of J-BAK2
 // carry a ripple of 4e-4 near 400 nm).
-TEST(GlassesP074_HandbookValues, SuppliedCurvesRunTheRightWay) {
-  const HandbookCheck::Family& f = glasses();
-  f.expectTrend(RHO, -1, 0.0, 1e9);
-  f.expectTrend(DLL, 1, 0.0, 1e9);
-  f.expectTrend(VISC, -1, 0.0, 1e9);
-  f.expectTrend(NWL, -1, 0.0, 1e9);
-  f.expectTrend(NT, 1, 0.0, 1e9);
-  f.expectTrend(TR, 1, 0.0, 390);
-}
+TEST(GlassesP074_HandbookValues, SuppliedCurvesRunTheRightWay) { expectOpticalGlassTrends(glasses(), 1, 0.0, {}, 390); }

@@ -33,12 +33,4 @@ TEST(GlassesP080_HandbookValues, SuppliedCurvesArePositive) {
 
 // The transmission rises to the glass's edge and levels off (J-BAK1's
 // quoted curve, which these carry, peaks 145 nm past its edge).
-TEST(GlassesP080_HandbookValues, SuppliedCurvesRunTheRightWay) {
-  const HandbookCheck::Family& f = glasses();
-  f.expectTrend(RHO, -1, 0.0, 1e9);
-  f.expectTrend(DLL, 1, 0.0, 1e9);
-  f.expectTrend(VISC, -1, 0.0, 1e9);
-  f.expectTrend(NWL, -1, 0.0, 1e9);
-  f.expectTrend(NT, 1, 0.0, 1e9);
-  f.expectTrend(TR, 1, 0.0, 390);
-}
+TEST(GlassesP080_HandbookValues, SuppliedCurvesRunTheRightWay) { expectOpticalGlassTrends(glasses(), 1, 0.0, {}, 390); }
