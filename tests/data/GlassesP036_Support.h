@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "catalog/DefinePropNames.h"
 #include "data/DataChecker.h"
@@ -216,6 +217,23 @@ inline int expectSetsSameWhere(const Glasses& g, long a, long b, const std::func
   });
   EXPECT_EQ(DataTest::countDataSets(g.byId(b)), compared);
   return compared;
+}
+
+/// Expects the data set at (property, phase, orientation) of each two of the
+/// glasses `uids` to be one text exactly where both stand in one of `groups`
+/// (glasses their source gives one set), and each glass's own otherwise.
+inline void expectSetsSharedOnlyInGroups(const Glasses& g, const std::vector<long>& uids, int property, int phase,
+                                         int orientation, const std::vector<std::vector<long>>& groups) {
+  const auto inOneGroup = [&](long a, long b) {
+    for (const std::vector<long>& group : groups)
+      if (std::count(group.begin(), group.end(), a) && std::count(group.begin(), group.end(), b)) return true;
+    return false;
+  };
+  for (size_t i = 0; i < uids.size(); ++i)
+    for (size_t j = i + 1; j < uids.size(); ++j)
+      EXPECT_EQ(inOneGroup(uids[i], uids[j]), setTexts(g.at(uids[i], property, phase, orientation)) ==
+                                                  setTexts(g.at(uids[j], property, phase, orientation)))
+          << property << ": " << uids[i] << " " << uids[j];
 }
 
 /// Expects a separator record of the glass list: its full name and the

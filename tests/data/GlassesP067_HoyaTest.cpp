@@ -69,19 +69,11 @@ TEST(GlassesP067_Hoya, IndexMeetsTheSheetsValues) {
 // and Y52, and O56 and O58, share all four; every other grade's group is
 // its own.
 TEST(GlassesP067_Hoya, ExpansionGroups) {
-  const int EXPANSION[] = {P::DL_L, P::MTE, P::CTE};
-  for (int property : EXPANSION) EXPECT_EQ(setTexts(g().at(Y44, property, 0)), setTexts(g().at(O54, property, 0)));
-  EXPECT_NE(setTexts(g().at(Y44, P::DENSITY, 0)), setTexts(g().at(O54, P::DENSITY, 0)));
-  for (int property : {P::DL_L, P::MTE, P::CTE, P::DENSITY}) {
-    EXPECT_EQ(setTexts(g().at(Y50, property, 0)), setTexts(g().at(Y52, property, 0)));
-    EXPECT_EQ(setTexts(g().at(O56, property, 0)), setTexts(g().at(O58, property, 0)));
-  }
-  const long OWN[] = {L39, L42, Y44, Y48, Y50, O56, R60, 14512, 14513, 14514, 14515, R72};
-  for (long a : OWN)
-    for (long b : OWN)
-      if (a < b) {
-        EXPECT_NE(setTexts(g().at(a, P::MTE, 0)), setTexts(g().at(b, P::MTE, 0))) << a << " " << b;
-      }
+  std::vector<long> uids;
+  for (const CountRow& r : ROWS) uids.push_back(r.uid);
+  for (int property : {P::DL_L, P::MTE, P::CTE})
+    expectSetsSharedOnlyInGroups(g(), uids, property, 0, -1, {{Y44, O54}, {Y50, Y52}, {O56, O58}});
+  expectSetsSharedOnlyInGroups(g(), uids, P::DENSITY, 0, -1, {{Y50, Y52}, {O56, O58}});
   EXPECT_NEAR(2.7350e-3, DataChecker::value(g().at(L39, P::DL_L, 0), P::DL_L, 573.16), 5e-8);
 }
 

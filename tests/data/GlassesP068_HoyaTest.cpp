@@ -70,26 +70,15 @@ TEST(GlassesP068_Hoya, IndexMeetsTheSheetsValues) {
 // W-Y455 to W-Y495, W-O550 to W-O590, and W-R645 and W-R665 all four; W-O530
 // and W-O570 their index.  Every other text is the grade's own.
 TEST(GlassesP068_Hoya, SharedTexts) {
-  for (int property : {P::DL_L, P::MTE, P::CTE})
-    EXPECT_EQ(setTexts(g().at(Y435, property, 0)), setTexts(g().at(O530, property, 0)));
-  EXPECT_NE(setTexts(g().at(Y435, P::DENSITY, 0)), setTexts(g().at(O530, P::DENSITY, 0)));
-  const long GROUPS[][3] = {{Y455, Y475, Y495}, {O550, O570, O590}, {R645, R665, R665}};
-  for (int property : {P::DL_L, P::MTE, P::CTE, P::DENSITY})
-    for (const auto& group : GROUPS)
-      for (long uid : group) EXPECT_EQ(setTexts(g().at(group[0], property, 0)), setTexts(g().at(uid, property, 0)));
-  const long OWN[] = {L420, Y435, Y455, Y515, O550, R610, R630, R645, R695};
-  for (long a : OWN)
-    for (long b : OWN)
-      if (a < b) {
-        EXPECT_NE(setTexts(g().at(a, P::MTE, 0)), setTexts(g().at(b, P::MTE, 0))) << a << " " << b;
-      }
-  const auto n = [](long uid) { return setTexts(g().at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0)); };
-  EXPECT_EQ(n(O530), n(O570));
-  for (const CountRow& a : ROWS)
-    for (const CountRow& b : ROWS)
-      if (a.uid > 0 && a.uid < b.uid && !(a.uid == O530 && b.uid == O570)) {
-        EXPECT_NE(n(a.uid), n(b.uid)) << a.uid << " " << b.uid;
-      }
+  std::vector<long> uids;
+  for (const CountRow& r : ROWS)
+    if (r.uid > 0) uids.push_back(r.uid);
+  const std::vector<std::vector<long>> GROUPS = {{Y455, Y475, Y495}, {O550, O570, O590}, {R645, R665}};
+  std::vector<std::vector<long>> withY435 = GROUPS;
+  withY435.push_back({Y435, O530});
+  for (int property : {P::DL_L, P::MTE, P::CTE}) expectSetsSharedOnlyInGroups(g(), uids, property, 0, -1, withY435);
+  expectSetsSharedOnlyInGroups(g(), uids, P::DENSITY, 0, -1, GROUPS);
+  expectSetsSharedOnlyInGroups(g(), uids, P::REFRACTIVE_INDEX_VS_WL, 0, 0, {{O530, O570}});
 }
 
 }  // namespace

@@ -86,13 +86,10 @@ TEST(GlassesP069_Hoya, TheSheetsValues) {
 // U325C and UL254S have one index curve in the sheets; every other glass its
 // own.
 TEST(GlassesP069_Hoya, IndexTextsAreTheGlassesOwn) {
-  const auto n = [](long uid) { return setTexts(g().at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0)); };
-  EXPECT_EQ(n(U325C), n(UL254S));
-  for (const CountRow& a : ROWS)
-    for (const CountRow& b : ROWS)
-      if (a.uid > 0 && a.uid < b.uid && !(a.uid == U325C && b.uid == UL254S)) {
-        EXPECT_NE(n(a.uid), n(b.uid)) << a.uid << " " << b.uid;
-      }
+  std::vector<long> uids;
+  for (const CountRow& r : ROWS)
+    if (r.uid > 0) uids.push_back(r.uid);
+  expectSetsSharedOnlyInGroups(g(), uids, P::REFRACTIVE_INDEX_VS_WL, 0, 0, {{U325C, UL254S}});
 }
 
 }  // namespace

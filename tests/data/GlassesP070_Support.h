@@ -28,21 +28,19 @@ struct IsuzuRow {
   int internalSegments, externalSegments;
 };
 
-inline double isuzuValue(const BlockOfData& d, int property, double x) { return DataChecker::value(d, property, x); }
-
 /// Expects a curve's zones to meet within `meet` and its values to lie in
 /// [lo, hi].
 inline void expectIsuzuCurve(const BlockOfData& d, int property, double meet, double lo, double hi) {
   const int n = d.getNumOfEqu();
   for (int k = 1; k < n; ++k)
-    EXPECT_NEAR(isuzuValue(d, property, d.getTemperature(k) - 1e-9),
-                isuzuValue(d, property, d.getTemperature(k) + 1e-9), meet)
+    EXPECT_NEAR(DataChecker::value(d, property, d.getTemperature(k) - 1e-9),
+                DataChecker::value(d, property, d.getTemperature(k) + 1e-9), meet)
         << k;
   const double a = d.getTemperature(0), b = d.getTemperature(n);
   for (int i = 0; i <= 400; ++i) {
     const double x = a + (b - a) * i / 400;
-    EXPECT_GE(isuzuValue(d, property, x), lo) << x;
-    EXPECT_LE(isuzuValue(d, property, x), hi) << x;
+    EXPECT_GE(DataChecker::value(d, property, x), lo) << x;
+    EXPECT_LE(DataChecker::value(d, property, x), hi) << x;
   }
 }
 
@@ -77,7 +75,8 @@ void expectIsuzuGlasses(const Glasses& g, const IsuzuRow (&rows)[N], double meet
     for (int i = 0; i < 200; ++i) {
       const double a = n.getTemperature(rises ? 1 : 0), b = n.getTemperature(n.getNumOfEqu());
       const double x = a + (b - a) * i / 200, step = (b - a) / 200;
-      EXPECT_GE(isuzuValue(n, P::REFRACTIVE_INDEX_VS_WL, x) + 1e-9, isuzuValue(n, P::REFRACTIVE_INDEX_VS_WL, x + step))
+      EXPECT_GE(DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, x) + 1e-9,
+                DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, x + step))
           << x;
     }
     if (!r.thickness) {
@@ -102,8 +101,8 @@ void expectIsuzuGlasses(const Glasses& g, const IsuzuRow (&rows)[N], double meet
     }
     const double a = in.getTemperature(0), b = in.getTemperature(in.getNumOfEqu());
     for (int i = 0; i <= 400; ++i) {
-      const double x = a + (b - a) * i / 400, ti = isuzuValue(in, P::TRANSMISSION_VS_WL, x),
-                   te = isuzuValue(ex, P::TRANSMISSION_VS_WL, x);
+      const double x = a + (b - a) * i / 400, ti = DataChecker::value(in, P::TRANSMISSION_VS_WL, x),
+                   te = DataChecker::value(ex, P::TRANSMISSION_VS_WL, x);
       if (ti > clear) {
         EXPECT_GE(te, 0.868 * ti) << x;
         EXPECT_LE(te, 0.952 * ti) << x;

@@ -123,6 +123,23 @@ inline void expectNikonIndexFamiliesAgree(const Glasses& g, const std::vector<st
   }
 }
 
+/// A Nikon glass's strain, annealing and softening points, in K.
+struct NikonMelt {
+  long uid;
+  double strain, annealing, softening;
+};
+
+/// Expects each melt to run through 10^13.5, 10^12 and 10^6.6 Pa-s at the
+/// glass's strain, annealing and softening points.
+inline void expectNikonMelts(const Glasses& g, const std::vector<NikonMelt>& melts) {
+  using P = DefinePropNames;
+  for (const NikonMelt& m : melts) {
+    EXPECT_NEAR(13.5, std::log10(nikonValue(g, m.uid, P::VISCOSITY, 1, -1, m.strain)), 1e-6) << m.uid;
+    EXPECT_NEAR(12.0, std::log10(nikonValue(g, m.uid, P::VISCOSITY, 1, -1, m.annealing)), 1e-6) << m.uid;
+    EXPECT_NEAR(6.6, std::log10(nikonValue(g, m.uid, P::VISCOSITY, 1, -1, m.softening)), 1e-6) << m.uid;
+  }
+}
+
 /// Each transmission from `edge` at its edge, within 0 to 1, its zones
 /// meeting within `meet`.
 inline void expectNikonTransmissions(const Glasses& g, const std::vector<long>& uids, double meet, double edge = 0.01) {

@@ -51,15 +51,7 @@ TEST(GlassesP074_Nikon, AppendsThreeGlasses) {
 // The melts run through 10^13.5, 10^12 and 10^6.6 Pa-s at the strain,
 // annealing and softening points plus 273 K.
 TEST(GlassesP074_Nikon, Melts) {
-  const struct {
-    long uid;
-    double strain, annealing, softening;
-  } MELTS[] = {{BAK1, 813, 857, 1030}, {BAK2, 776, 822, 1011}, {BAK4, 798, 839, 998}};
-  for (const auto& m : MELTS) {
-    EXPECT_NEAR(13.5, std::log10(value(m.uid, P::VISCOSITY, 1, -1, m.strain)), 1e-6) << m.uid;
-    EXPECT_NEAR(12.0, std::log10(value(m.uid, P::VISCOSITY, 1, -1, m.annealing)), 1e-6) << m.uid;
-    EXPECT_NEAR(6.6, std::log10(value(m.uid, P::VISCOSITY, 1, -1, m.softening)), 1e-6) << m.uid;
-  }
+  expectNikonMelts(g(), {{BAK1, 813, 857, 1030}, {BAK2, 776, 822, 1011}, {BAK4, 798, 839, 998}});
 }
 
 TEST(GlassesP074_Nikon, IndexAtTwentyDegrees) { expectNikonIndexAtTwenty(g(), GLASSES); }

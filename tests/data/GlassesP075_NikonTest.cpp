@@ -50,15 +50,7 @@ TEST(GlassesP075_Nikon, AppendsThreeGlasses) {
 // The melts run through 10^13.5, 10^12 and 10^6.6 Pa-s at the strain,
 // annealing and softening points plus 273 K.
 TEST(GlassesP075_Nikon, Melts) {
-  const struct {
-    long uid;
-    double strain, annealing, softening;
-  } MELTS[] = {{BALF4, 751, 789, 935}, {BASF2, 788, 825, 957}, {BASF6, 824, 859, 983}};
-  for (const auto& m : MELTS) {
-    EXPECT_NEAR(13.5, std::log10(value(m.uid, P::VISCOSITY, 1, -1, m.strain)), 1e-6) << m.uid;
-    EXPECT_NEAR(12.0, std::log10(value(m.uid, P::VISCOSITY, 1, -1, m.annealing)), 1e-6) << m.uid;
-    EXPECT_NEAR(6.6, std::log10(value(m.uid, P::VISCOSITY, 1, -1, m.softening)), 1e-6) << m.uid;
-  }
+  expectNikonMelts(g(), {{BALF4, 751, 789, 935}, {BASF2, 788, 825, 957}, {BASF6, 824, 859, 983}});
 }
 
 TEST(GlassesP075_Nikon, IndexAtTwentyDegrees) { expectNikonIndexAtTwenty(g(), GLASSES); }

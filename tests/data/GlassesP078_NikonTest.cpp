@@ -32,10 +32,6 @@ const NikonRow GLASSES[] = {
 };
 // clang-format on
 
-double value(long uid, int property, int phase, int orientation, double x) {
-  return nikonValue(g(), uid, property, phase, orientation, x);
-}
-
 TEST(GlassesP078_Nikon, AppendsThreeGlasses) {
   const SetCounts total = expectCounts(g(), ROWS);
   EXPECT_EQ(62, total.curves);
@@ -48,17 +44,7 @@ TEST(GlassesP078_Nikon, AppendsThreeGlasses) {
 
 // The melts run through 10^13.5, 10^12 and 10^6.6 Pa-s at the strain,
 // annealing and softening points plus 273 K.
-TEST(GlassesP078_Nikon, Melts) {
-  const struct {
-    long uid;
-    double strain, annealing, softening;
-  } MELTS[] = {{F5, 801, 838, 987}, {F16, 716, 754, 905}};
-  for (const auto& m : MELTS) {
-    EXPECT_NEAR(13.5, std::log10(value(m.uid, P::VISCOSITY, 1, -1, m.strain)), 1e-6) << m.uid;
-    EXPECT_NEAR(12.0, std::log10(value(m.uid, P::VISCOSITY, 1, -1, m.annealing)), 1e-6) << m.uid;
-    EXPECT_NEAR(6.6, std::log10(value(m.uid, P::VISCOSITY, 1, -1, m.softening)), 1e-6) << m.uid;
-  }
-}
+TEST(GlassesP078_Nikon, Melts) { expectNikonMelts(g(), {{F5, 801, 838, 987}, {F16, 716, 754, 905}}); }
 
 TEST(GlassesP078_Nikon, IndexAtTwentyDegrees) { expectNikonIndexAtTwenty(g(), GLASSES); }
 
