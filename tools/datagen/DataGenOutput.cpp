@@ -29,10 +29,21 @@ std::string header(const DataClassDef& def) {
   return h.str();
 }
 
-std::string source(const DataClassDef& def, const std::string& binPath) {
+// FNV-1a over the table's bytes.  The source pulls the table in with
+// .incbin, which a compiler cache does not see: the digest in the source
+// makes a changed table a changed source, so no cache can answer it with
+// the old object.
+std::uint64_t digest(const std::vector<std::uint8_t>& blob) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (std::uint8_t b : blob) h = (h ^ b) * 1099511628211ull;
+  return h;
+}
+
+std::string source(const DataClassDef& def, const std::string& binPath, const std::vector<std::uint8_t>& blob) {
   const std::string sym = "voru_vdat_" + def.name;
   std::ostringstream c;
   c << "// Generated from data/" << def.family << "/" << def.name << ".vdat; do not edit.\n"
+    << "// Table digest " << std::hex << digest(blob) << std::dec << "\n"
     << "#include \"data/" << def.family << "/" << def.name << ".h\"\n"
     << "#include \"data/DataSetWriter.h\"\n\n"
     << "__asm__(\".section .rodata\\n\"\n"
@@ -91,7 +102,7 @@ bool DataGenOutput::writeClass(const DataClassDef& def, const std::vector<std::u
   std::string bin = dir + "/" + def.name + ".bin";
   return writeIfChanged(bin, std::string(blob.begin(), blob.end()), error) &&
          writeIfChanged(dir + "/" + def.name + ".h", header(def), error) &&
-         writeIfChanged(dir + "/" + def.name + ".cpp", source(def, bin), error);
+         writeIfChanged(dir + "/" + def.name + ".cpp", source(def, bin, blob), error);
 }
 
 bool DataGenOutput::writeTable(const std::vector<DataClassDef>& unsorted, std::string& error) {

@@ -1,0 +1,50 @@
+// The generated sources of a compiled data class: a changed table must make
+// a changed source, or a compiler cache would hand back the old object (the
+// table itself is pulled in by the assembler, out of the cache's sight).
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "DataGenOutput.h"
+
+namespace {
+
+class DataGenOutputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char dir[] = "/tmp/voru-datagen-XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(dir));
+    dir_ = dir;
+    def_.name = "zDefineTestP00";
+    def_.family = "Test";
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::string sourceFor(const std::vector<std::uint8_t>& table) {
+    std::string error;
+    EXPECT_TRUE(DataGenOutput(dir_).writeClass(def_, table, error)) << error;
+    std::ifstream in(dir_ + "/Test/zDefineTestP00.cpp");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  std::string dir_;
+  DataClassDef def_;
+};
+
+TEST_F(DataGenOutputTest, AChangedTableChangesTheSource) {
+  const std::string first = sourceFor({1, 2, 3, 4});
+  const std::string changed = sourceFor({1, 2, 3, 5});
+  EXPECT_NE(first, changed);
+  // Only the digest line differs: the rest of the source is the class's own.
+  EXPECT_NE(std::string::npos, first.find(".incbin"));
+  EXPECT_EQ(first.size(), changed.size());
+}
+
+TEST_F(DataGenOutputTest, TheSameTableGivesTheSameSource) { EXPECT_EQ(sourceFor({9, 8, 7}), sourceFor({9, 8, 7})); }
+
+}  // namespace
