@@ -19,8 +19,6 @@ const long KT820[] = {KT820FP, KT820P, KT820SFP, KT820UFP, KT820NL};
 
 const PEEKs& run() { return classRun(0, 10); }
 
-// The filler content of a record that sets none.
-const double NONE = Material().getFillerContentWtPct();
 const Record RECORDS[] = {
     {-1, "-----", 0, 0, NONE, 0, 0},
     {PEEK, "PEEK (polyetheretherketone)", 0, 0, NONE, 8, 0},

@@ -23,7 +23,6 @@ const PEEKs& run() { return classRun(1, 5); }
 // The data-sheet lines of P00's grades, to compare the shared block with.
 const PEEKs& first() { return classRun(0, 10); }
 
-const double NONE = Material().getFillerContentWtPct();
 const Record RECORDS[] = {
     {KT820NT, "KetaSpire KT-820 NT", 423.15, 613.15, NONE, 40, 10}, {-1, "-----", 0, 0, NONE, 0, 0},
     {KT850, "KetaSpire KT-850", 423.15, 613.15, NONE, 4, 5},        {-1, "-----", 0, 0, NONE, 0, 0},

@@ -18,7 +18,6 @@ constexpr long KT851NL = 12818, KT851NLSP = 12819, KT880 = 12827;
 
 const PEEKs& run() { return classRun(2, 4); }
 
-const double NONE = Material().getFillerContentWtPct();
 const Record RECORDS[] = {
     {KT851NL, "KetaSpire KT-851 NL", 423.15, 613.15, NONE, 5, 20},
     {KT851NLSP, "KetaSpire KT-851 NL SP", 423.15, 613.15, NONE, 5, 20},

@@ -23,7 +23,6 @@ const PEEKs& run() { return classRun(3, 6); }
 // KT-880 of the class before, whose data-sheet sets KT-880FP shares.
 const PEEKs& before() { return classRun(2, 4); }
 
-const double NONE = Material().getFillerContentWtPct();
 const Record RECORDS[] = {
     {KT880FP, "KetaSpire KT-880FP", 420.15, 616.15, NONE, 7, 23},
     {KT880P, "KetaSpire KT-880P", 420.15, 616.15, NONE, 4, 6},

@@ -24,7 +24,6 @@ const PEEKs& run() { return classRun(4, 7); }
 // shares.
 const PEEKs& first() { return classRun(0, 10); }
 
-const double NONE = Material().getFillerContentWtPct();
 const Record RECORDS[] = {
     {-1, "-----", 0, 0, NONE, 0, 0},
     {KT1211FP, "KetaSpire KT-1211FP", 423.15, 613.15, NONE, 4, 6},

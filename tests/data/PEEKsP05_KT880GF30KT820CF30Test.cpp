@@ -20,7 +20,6 @@ constexpr long GF30 = 3173, GF30BG20 = 9890, CF30 = 3174;
 
 const PEEKs& run() { return classRun(5, 4); }
 
-const double NONE = Material().getFillerContentWtPct();
 const Record RECORDS[] = {
     {GF30, "KetaSpire KT-880 GF30", 420.15, 0, 30, 16, 3},
     {GF30BG20, "KetaSpire KT-880 GF30 BG20", 420.15, 616.15, 30, 2, 16},

@@ -19,7 +19,6 @@ constexpr long ACF30 = 12833, CF30 = 3175, SL10 = 3176;
 
 const PEEKs& run() { return classRun(6, 5); }
 
-const double NONE = Material().getFillerContentWtPct();
 const Record RECORDS[] = {
     {-1, "-----", 0, 0, NONE, 0, 0},
     {ACF30, "KetaSpire KT-880 ACF30", 0, 0, 30, 10, 5},

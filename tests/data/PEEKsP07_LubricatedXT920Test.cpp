@@ -19,7 +19,6 @@ constexpr long SL30 = 3177, SL45 = 3178, XT920 = 12835;
 
 const PEEKs& run() { return classRun(7, 4); }
 
-const double NONE = Material().getFillerContentWtPct();
 const Record RECORDS[] = {
     {SL30, "KetaSpire KT-820 SL30", 425.15, 615.15, NONE, 23, 12},
     {SL45, "KetaSpire KT-820 SL45", 425.15, 615.15, NONE, 23, 12},

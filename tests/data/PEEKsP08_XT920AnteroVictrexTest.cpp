@@ -21,7 +21,6 @@ constexpr long XT920FP = 12836, GF30 = 12837, CF30 = 12838, ANTERO = 15595, V90G
 
 const PEEKs& run() { return classRun(8, 9); }
 
-const double NONE = Material().getFillerContentWtPct();
 const double TG_F289 = TempConversion::convertFtoK(289), TM_F649 = TempConversion::convertFtoK(649);
 const Record RECORDS[] = {
     {XT920FP, "KetaSpire XT-920FP", 443.15, 658.15, NONE, 4, 5},

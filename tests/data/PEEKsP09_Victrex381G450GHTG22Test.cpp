@@ -22,7 +22,6 @@ constexpr long V381G = 12254, V450G = 9425, HTG22 = 9426;
 
 const PEEKs& run() { return classRun(9, 3); }
 
-const double NONE = Material().getFillerContentWtPct();
 const double TG_F289 = TempConversion::convertFtoK(289), TM_F649 = TempConversion::convertFtoK(649);
 const Record RECORDS[] = {
     {V381G, "VICTREX PEEK 381G", TG_F289, TM_F649, NONE, 8, 7},

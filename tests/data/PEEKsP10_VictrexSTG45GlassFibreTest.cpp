@@ -20,7 +20,6 @@ constexpr long STG45 = 9427, GL90 = 12255, GL150 = 12256, GL450 = 9430, HTGL = 1
 
 const PEEKs& run() { return classRun(10, 6); }
 
-const double NONE = Material().getFillerContentWtPct();
 const double TG_F289 = TempConversion::convertFtoK(289), TM_F649 = TempConversion::convertFtoK(649);
 const Record RECORDS[] = {
     {STG45, "VICTREX ST G45", TempConversion::convertFtoK(324), TempConversion::convertFtoK(729), NONE, 9, 7},

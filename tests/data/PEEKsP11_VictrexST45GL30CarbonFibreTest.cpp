@@ -19,7 +19,6 @@ constexpr long ST45 = 9432, CA90 = 12258, CA150 = 3267, CA450 = 9429, HTCA = 122
 
 const PEEKs& run() { return classRun(11, 6); }
 
-const double NONE = Material().getFillerContentWtPct();
 const double TG_F324 = TempConversion::convertFtoK(324), TM_F729 = TempConversion::convertFtoK(729);
 const double TG_F289 = TempConversion::convertFtoK(289), TM_F649 = TempConversion::convertFtoK(649);
 const Record RECORDS[] = {

@@ -18,7 +18,6 @@ constexpr long ST45 = 9433, HMF20 = 12260, HMF40 = 9428, FC150 = 12261, FC450 = 
 
 const PEEKs& run() { return classRun(12, 6); }
 
-const double NONE = Material().getFillerContentWtPct();
 const double TG_F324 = TempConversion::convertFtoK(324), TM_F729 = TempConversion::convertFtoK(729);
 const double TG_F289 = TempConversion::convertFtoK(289), TM_F649 = TempConversion::convertFtoK(649);
 const Record RECORDS[] = {

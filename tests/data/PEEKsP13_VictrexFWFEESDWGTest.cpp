@@ -18,7 +18,6 @@ constexpr long FW150 = 12262, FE450 = 12263, ESD = 12266, WG101 = 12264, WG102 =
 
 const PEEKs& run() { return classRun(13, 6); }
 
-const double NONE = Material().getFillerContentWtPct();
 const double TG_F289 = TempConversion::convertFtoK(289), TM_F649 = TempConversion::convertFtoK(649);
 const Record RECORDS[] = {
     {FW150, "VICTREX PEEK 150FW30", TG_F289, TM_F649, 30.0, 10, 7},

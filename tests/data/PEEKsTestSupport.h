@@ -30,6 +30,9 @@ using FeAlloysTest::countSets;
 using FeAlloysTest::valueAt;
 using P = DefinePropNames;
 
+/// The filler content of a record that sets none.
+inline const double NONE = Material().getFillerContentWtPct();
+
 /// Names of the family's classes first to last ("zDefinePEEKsP00" ...).
 inline std::vector<std::string> classNames(int first, int last) {
   return DataTest::range("zDefinePEEKsP", first, last, 2);
