@@ -36,10 +36,18 @@ foreach(f ${VORU_DATA_FILES})
   set_source_files_properties(${base}.cpp PROPERTIES OBJECT_DEPENDS ${base}.bin)
 endforeach()
 
+# The list of data files, rewritten only when it changes: a data file that
+# is removed (which changes no remaining file) still compiles the tables
+# again, so the registry no longer names its class.
+string(REPLACE ";" "\n" VORU_DATA_FILE_LIST "${VORU_DATA_FILES};${VORU_BLOCK_FILES}")
+file(WRITE ${VORU_DATA_GEN}/data-files.txt.new "${VORU_DATA_FILE_LIST}\n")
+configure_file(${VORU_DATA_GEN}/data-files.txt.new ${VORU_DATA_GEN}/data-files.txt COPYONLY)
+
 set(VORU_DATAGEN_ARGS --source ${CMAKE_SOURCE_DIR}/data --out ${VORU_DATA_GEN}
     --stamp ${VORU_DATA_GEN}/stamp)
 set(VORU_DATAGEN_DEPENDS voru_datagen ${VORU_DATA_FILES} ${VORU_BLOCK_FILES}
-    ${CMAKE_SOURCE_DIR}/data/DataRecordFields.def ${CMAKE_SOURCE_DIR}/data/DataNames.def)
+    ${CMAKE_SOURCE_DIR}/data/DataRecordFields.def ${CMAKE_SOURCE_DIR}/data/DataNames.def
+    ${VORU_DATA_GEN}/data-files.txt)
 if(VORU_CATALOGUE_NAMES)
   list(APPEND VORU_DATAGEN_ARGS --names ${VORU_CATALOGUE_NAMES})
   list(APPEND VORU_DATAGEN_DEPENDS ${VORU_CATALOGUE_NAMES})
