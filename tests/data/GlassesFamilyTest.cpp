@@ -99,6 +99,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {79, 3, 0, 84, 13923},
     {80, 3, 0, 84, 13925},
     {81, 3, 0, 84, 13944},
+    {82, 3, 0, 84, 13940},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
