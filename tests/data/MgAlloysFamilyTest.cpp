@@ -1,6 +1,7 @@
 // The magnesium classes landed so far: each appends its records in load
-// order, materials and separators as counted here (every record in the "Mg" family), and no further class
-// of the family is registered without a row in this table.
+// order, materials and separators as counted here (every record listed under
+// magnesium, some under a second element too), and no further class of the
+// family is registered without a row in this table.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,6 +43,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {23, 1, 0, 144, 1705},
     {24, 24, 8, 163, 1706},
     {25, 1, 0, 199, 18956},
+    {26, 11, 2, 80, 18883},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -51,9 +53,11 @@ TEST(MgAlloysFamily, TheLandedClassesAreTheRegisteredOnes) {
 }
 
 TEST(MgAlloysFamily, ClassesAppendTheirRecordsInLoadOrder) {
-  FamilyCountTable::expectAppendInLoadOrder(
-      FamilyCountTable::rowsOf(LANDED), className, atomicWeights(),
-      [](const Material& r, bool) { EXPECT_EQ("Mg", str(r.getElementFamily())) << str(r.getFullName()); });
+  FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, atomicWeights(),
+                                            [](const Material& r, bool) {
+                                              const std::string family = " " + str(r.getElementFamily()) + " ";
+                                              EXPECT_NE(std::string::npos, family.find(" Mg ")) << str(r.getFullName());
+                                            });
 }
 
 }  // namespace

@@ -81,13 +81,15 @@ inline void expectOnlyItsRecords(const WeightedClassRun& run) {
 }
 
 /// Expects what every material record of the family shows: its unique ID
-/// and full name, element family "Mg", and no other names or molecular
-/// weight.
-inline void expectMaterialRecord(const Material& m, long uid, const std::string& name) {
+/// and full name, its element family ("Mg" unless the record also lists it
+/// under another element), its other names (none unless given) and no
+/// molecular weight.
+inline void expectMaterialRecord(const Material& m, long uid, const std::string& name, const std::string& family = "Mg",
+                                 const std::string& otherNames = "") {
   EXPECT_EQ(uid, m.getUniqueID());
   EXPECT_EQ(name, str(m.getFullName()));
-  EXPECT_EQ("Mg", str(m.getElementFamily()));
-  EXPECT_EQ("", str(m.getOtherNames()));
+  EXPECT_EQ(family, str(m.getElementFamily()));
+  EXPECT_EQ(otherNames, str(m.getOtherNames()));
   EXPECT_EQ(0.0, m.getMolecularWeight());
 }
 
