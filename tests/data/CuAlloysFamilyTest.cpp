@@ -96,6 +96,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {78, 20, 2, 125, -1},
     {79, 17, 1, 64, -1},
     {80, 38, 5, 118, -1},
+    {81, 24, 2, 60, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

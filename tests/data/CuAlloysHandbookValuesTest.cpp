@@ -33,10 +33,13 @@ const HandbookCheck::Family& coppers() {
 // Cu - 22 Al's, rising as the quoted Cu - 25 Al, the Cu-Cr-Al alloys',
 // the Wiedemann-Franz values of quoted resistivities, and the copper-nickel
 // alloys', rising as the quoted Cu - 0.5 Ni to 600 K and more steeply the
-// more their residual resistivity outweighs copper's phonon part.
-const long FOLLOW_RISING_QUOTED[] = {763,   764,   9668,  9752,  765,   9753,  3124,  766,   767,   769, 12448,
-                                     12346, 9481,  9500,  9499,  9482,  8936,  8937,  8938,  15288, 819, 15290,
-                                     15291, 15292, 15293, 15294, 15295, 15296, 15297, 15298, 15299};
+// more their residual resistivity outweighs copper's phonon part, and the
+// brasses from Cu - 3 Zn to Cu - 30 Zn, rising as the quoted Cu - 40 Zn
+// for the same reason.
+const long FOLLOW_RISING_QUOTED[] = {763,   764,   9668,  9752,  765,   9753,  3124,  766,   767,   769,
+                                     12448, 12346, 9481,  9500,  9499,  9482,  8936,  8937,  8938,  15288,
+                                     819,   15290, 15291, 15292, 15293, 15294, 15295, 15296, 15297, 15298,
+                                     15299, 15280, 15281, 15282, 15283, 15284, 15285, 15286};
 
 // GLIDCOP AL-15, whose transverse and averaged expansion coefficients take
 // its quoted longitudinal one, which peaks near 980 K.

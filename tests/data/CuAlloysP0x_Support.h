@@ -1,8 +1,9 @@
 // Checks the copper tests of C11100 onwards share: the places of a record's
 // data sets in write order and their number by property, the counts of a
 // record's curves and single values, curves that meet at their
-// breakpoints, two sets that must be one in every field a record shows, and
-// a curve through its raw points.  Header only.
+// breakpoints, two sets that must be one in every field a record shows, a
+// curve through its raw points and the residual resistivity a thermal
+// conductivity's note names.  Header only.
 #pragma once
 
 #include <cmath>
@@ -10,9 +11,11 @@
 #include <initializer_list>
 #include <map>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
+#include "catalog/DefinePropNames.h"
 #include "data/CuAlloysTestSupport.h"
 #include "data/DataChecker.h"
 #include "model/Orientation.h"
@@ -101,6 +104,15 @@ inline void expectThroughRawPoints(const Coppers& run, long uid, int property, i
     const double x = std::strtod(line.text(), &end), y = std::strtod(end, nullptr);
     EXPECT_NEAR(y, valueAt(d, property, x), relative * y) << line.text();
   }
+}
+
+/// The residual resistivity (ohm-m) that the note of the solid thermal
+/// conductivity of `uid` gives in uohm-cm, "EE(r^-6)EE ohm-cm"; NAN when
+/// it names none.
+inline double residualOfNote(const Coppers& run, long uid) {
+  const std::string note = str(run.at(uid, DefinePropNames::THERMAL_CONDUCTIVITY, 0).getNote());
+  const size_t at = note.find("EE(");
+  return at == std::string::npos ? NAN : std::atof(note.c_str() + at + 3) * 1e-8;
 }
 
 }  // namespace CuAlloysTest

@@ -69,6 +69,7 @@
 #include "data/CuAlloysP78_HandbookTable.h"
 #include "data/CuAlloysP79_HandbookTable.h"
 #include "data/CuAlloysP80_HandbookTable.h"
+#include "data/CuAlloysP81_HandbookTable.h"
 #include "data/HandbookCheckSupport.h"
 #include "support/DataTestSupport.h"
 
@@ -149,6 +150,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP78", rows(CuAlloysP78Handbook::CASES), {}},
       {"zDefineCuAlloysP79", rows(CuAlloysP79Handbook::CASES), rows(CuAlloysP79Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP80", rows(CuAlloysP80Handbook::CASES), rows(CuAlloysP80Handbook::SOURCES_OWN)},
+      {"zDefineCuAlloysP81", rows(CuAlloysP81Handbook::CASES), rows(CuAlloysP81Handbook::SOURCES_OWN)},
   };
   return a;
 }

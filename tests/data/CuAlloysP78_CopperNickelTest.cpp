@@ -33,13 +33,6 @@ const long CU_05 = 15287, CU_10 = 15291, CU_30 = 15295, CU_45 = 15298;
 const long CO_FE[] = {17182, 17183, 17184, 17185, 17186};
 const int RES = DP::ELECTRICAL_RESISTIVITY, COND = DP::ELECTRICAL_CONDUCTIVITY, K = DP::THERMAL_CONDUCTIVITY;
 
-// The residual resistivity (ohm-m) the conductivity's note gives in uohm-cm.
-double residualOfNote(long uid) {
-  const std::string note = str(run.at(uid, K, 0).getNote());
-  const size_t at = note.find("EE(");
-  return at == std::string::npos ? NAN : std::atof(note.c_str() + at + 3) * 1e-8;
-}
-
 }  // namespace
 
 TEST(CuAlloysP78, AppendsTwoGroupsAfterTheirSeparators) {
@@ -96,7 +89,7 @@ TEST(CuAlloysP78, ResistivityFollowsMatthiessensRule) {
       EXPECT_EQ(note + (note.empty() ? "" : ", ") + "calculated as the reciprocal of the resistivity",
                 str(run.at(uid, COND, q).getNote()));
     }
-    const double r = residualOfNote(uid);
+    const double r = residualOfNote(run, uid);
     EXPECT_NEAR(r, run.value(uid, RES, 0, -1, 1), 0.07 * r);
     EXPECT_EQ(1100.16, run.at(uid, RES, 0).getTemperature(run.at(uid, RES, 0).getNumOfEqu()));
   }

@@ -1,7 +1,9 @@
 // The copper alloy subsystems as a whole: zDefineCuAlloysP00 to P51, every
 // class compiled in and loaded in order appending 233 entries to list box 3,
-// 183 of them materials and 50 separators; and zDefineCuAlloysP72 to P80,
-// appending 149 entries, 130 materials and 19 separators.
+// 183 of them materials and 50 separators; zDefineCuAlloysP72 to P81,
+// appending 173 entries, 152 materials and 21 separators; and the third
+// subsystem whole, zDefineCuAlloysP52 to P81, its 300 entries, 253
+// materials and 47 separators.
 #include "data/CuAlloysTestSupport.h"
 #include "data/SubsystemListBoxes.h"
 
@@ -12,7 +14,10 @@ TEST(CopperAlloyData, TheFirstTwoSubsystemsAppendTheirEntries) {
 }
 
 TEST(CopperAlloyData, TheThirdSubsystemAppendsItsEntries) {
-  const std::vector<std::string> classes = CuAlloysTest::classNames(72, 80);
-  ASSERT_EQ(9u, classes.size());
-  SubsystemListBoxes::expectClassesAppend(classes, 149, 130, 19);
+  const std::vector<std::string> last = CuAlloysTest::classNames(72, 81);
+  ASSERT_EQ(10u, last.size());
+  SubsystemListBoxes::expectClassesAppend(last, 173, 152, 21);
+  const std::vector<std::string> classes = CuAlloysTest::classNames(52, 81);
+  ASSERT_EQ(30u, classes.size());
+  SubsystemListBoxes::expectClassesAppend(classes, 300, 253, 47);
 }
