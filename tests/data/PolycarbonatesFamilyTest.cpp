@@ -75,12 +75,44 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {56, 7, 2, 75, 11965},
     {57, 7, 1, 90, 11971},
     {58, 7, 2, 75, 11976},
+    {59, 6, 1, 94, 11981},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
 
 TEST(PolycarbonatesFamily, TheLandedClassesAreTheRegisteredOnes) {
   FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
+}
+
+// The first two polycarbonate subsystems, complete: P000 to P028 append 119
+// records, 12 of them separators, and P029 to P059 149 records, 29 of them
+// separators; 268 records, 227 materials and 41 separators together.
+TEST(PolycarbonatesFamily, TheFirstTwoSubsystemsAreComplete) {
+  struct Subsystem {
+    int first, last;
+    long records, separators;
+  };
+  const Subsystem subsystems[] = {{0, 28, 119, 12}, {29, 59, 149, 29}};
+  long records = 0, separators = 0;
+  for (const Subsystem& s : subsystems) {
+    SCOPED_TRACE(s.first);
+    long own = 0, breaks = 0;
+    int classes = 0;
+    for (const FamilyCountTable::ClassRow& c : LANDED)
+      if (c.part >= s.first && c.part <= s.last) {
+        ++classes;
+        own += c.records;
+        breaks += c.separators;
+      }
+    EXPECT_EQ(s.last - s.first + 1, classes);
+    EXPECT_EQ(s.records, own);
+    EXPECT_EQ(s.separators, breaks);
+    records += own;
+    separators += breaks;
+  }
+  EXPECT_EQ(268, records);
+  EXPECT_EQ(41, separators);
+  EXPECT_EQ(227, records - separators);
 }
 
 // The generic polymer type of the PC+ASA blends, named after their ASA.

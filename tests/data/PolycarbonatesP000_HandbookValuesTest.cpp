@@ -450,6 +450,22 @@ const Case CASES[] = {
     {11979, "Iupilon GSH2010LR Y082", RHO, 0, -1, 293.15, 1.27, 0.02},
     {11980, "Iupilon GSH2020LR Y083", RHO, 0, -1, 293.15, 1.34, 0.02},
     {11980, "Iupilon GSH2020LR Y083", E, 0, -1, 293.15, 6.0, 0.12},
+    {11981, "Iupilon GSH2010DR 9911A", RHO, 0, -1, 293.15, 1.27, 0.02},
+    {11981, "Iupilon GSH2010DR 9911A", RHO, 0, -1, 353.15, 1.257, 0.01},
+    {11981, "Iupilon GSH2010DR 9911A", E, 0, -1, 293.15, 4.0, 0.15},
+    {11982, "Iupilon GSH2020DR 9913A", RHO, 0, -1, 293.15, 1.34, 0.02},
+    {11982, "Iupilon GSH2020DR 9913A", E, 0, -1, 293.15, 6.0, 0.12},
+    {11983, "Iupilon GSH2010PH", RHO, 0, -1, 293.15, 1.27, 0.02},
+    {9987, "Iupilon HL-3000", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {9987, "Iupilon HL-3000", RHO, 0, -1, 373.15, 1.18, 0.01},
+    {9987, "Iupilon HL-3000", E, 0, -1, 293.15, 2.35, 0.05},
+    {9987, "Iupilon HL-3000", NU, 0, -1, 293.15, 0.375, 0.03},
+    {9987, "Iupilon HL-3000", YS, 0, -1, 293.15, 65, 0.08},
+    {9987, "Iupilon HL-3000", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {9987, "Iupilon HL-3000", DK, 0, 0, 100, 3.0, 0.05},
+    {9987, "Iupilon HL-3000", DF, 0, 0, 1e6, 0.009, 0.1},
+    {9991, "Iupilon HL-3003", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {9991, "Iupilon HL-3003", E, 0, -1, 293.15, 2.35, 0.05},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -527,6 +543,9 @@ const Case CASES[] = {
     {11972, "Iupilon GSH2040DF", E, 0, -1, 293.15, 11.5, 0.12, Source::STATED},
     // GSH2010LR Y082's reads 3.3 GPa with 10 % fibre, against 3.5-4.5.
     {11979, "Iupilon GSH2010LR Y082", E, 0, -1, 293.15, 4.0, 0.15, Source::STATED},
+    // GSH2010PH's data sheet gives 2.9 GPa with 10 % fibre, the modulus of
+    // an unfilled grade.
+    {11983, "Iupilon GSH2010PH", E, 0, -1, 293.15, 4.0, 0.15, Source::STATED},
 };
 
 }  // namespace
@@ -535,7 +554,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(366, checked);
+  EXPECT_EQ(382, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {

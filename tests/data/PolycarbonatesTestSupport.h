@@ -429,6 +429,25 @@ inline void expectExpansionTriple(const Polycarbonates& run, long uid, double de
   }
 }
 
+/// A grade of the Iupilon properties guide's short sheet: its
+/// room-temperature density (g/cm3) and filler content (wt %).
+struct ShortSheetGrade {
+  long uid;
+  double density, filler;
+};
+
+/// Expects each grade to hold its filler content, to be worded and cited as
+/// the grade `model`, and to have its expansion and density from 248 to
+/// 373.16 K (expectExpansionTriple, to 2e-6 g/cm3).
+inline void expectShortSheetGrades(const Polycarbonates& run, long model, const std::vector<ShortSheetGrade>& grades) {
+  for (const ShortSheetGrade& g : grades) {
+    SCOPED_TRACE(g.uid);
+    EXPECT_EQ(g.filler, run.byId(g.uid).getFillerContentWtPct());
+    expectWordedAs(run.byId(model), run.byId(g.uid));
+    expectExpansionTriple(run, g.uid, g.density, 2e-6, 248, 373.16);
+  }
+}
+
 /// The same for a data-sheet grade of the first supplier, from 293 to
 /// 328.16 K.
 inline void expectDataSheetExpansion(const Polycarbonates& run, long uid, double density, double tolerance) {
