@@ -100,6 +100,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {80, 3, 0, 84, 13925},
     {81, 3, 0, 84, 13944},
     {82, 3, 0, 84, 13940},
+    {83, 3, 0, 84, 13943},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
