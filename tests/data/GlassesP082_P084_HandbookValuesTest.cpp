@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 83), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 84), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -28,21 +28,31 @@ const Case CASES[] = {
     {14022, "Nikon J-LAF01", NWL, 0, 5, 546.07, 1.703, 0.001},
     {14023, "Nikon J-LAF02", NWL, 0, 5, 587.56, 1.720, 0.001},
     {14023, "Nikon J-LAF02", NWL, 0, 5, 546.07, 1.724, 0.001},
+    {14024, "Nikon J-LAF04", NWL, 0, 5, 587.56, 1.757, 0.001},
+    {14024, "Nikon J-LAF04", NWL, 0, 5, 546.07, 1.761, 0.001},
+    {14025, "Nikon J-LAF05", NWL, 0, 5, 546.07, 1.767, 0.001},
+    {14026, "Nikon J-LAF09", NWL, 0, 5, 587.56, 1.697, 0.001},
+    {14026, "Nikon J-LAF09", NWL, 0, 5, 546.07, 1.700, 0.001},
     {13941, "Nikon J-KZFH7", NT, 0, 3, 358.15, 1.7324, 1e-4},
     {13942, "Nikon J-KZFH9", NT, 0, 3, 358.15, 1.7384, 1e-4},
     {13943, "Nikon J-KZFH10", NT, 0, 3, 358.15, 1.7893, 1e-4},
     {14022, "Nikon J-LAF01", NT, 0, 3, 358.15, 1.7003, 1e-4},
+    {14024, "Nikon J-LAF04", NT, 0, 3, 358.15, 1.7573, 1e-4},
+    {14025, "Nikon J-LAF05", NT, 0, 3, 358.15, 1.7623, 1e-4},
     {13941, "Nikon J-KZFH7", E, 0, -1, 293.15, 100, 0.1},
     {14022, "Nikon J-LAF01", E, 0, -1, 293.15, 105, 0.1},
+    {14025, "Nikon J-LAF05", E, 0, -1, 293.15, 110, 0.1},
     {14023, "Nikon J-LAF02", RHO, 0, -1, 293.15, 3.9, 0.1},
+    {14026, "Nikon J-LAF09", RHO, 0, -1, 293.15, 3.9, 0.1},
     {13940, "Nikon J-KZFH6", MTE, 0, -1, 573, 8e-6, 0.25},
     {14022, "Nikon J-LAF01", MTE, 0, -1, 573, 8e-6, 0.25},
+    {14024, "Nikon J-LAF04", MTE, 0, -1, 573, 7.5e-6, 0.2},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_P084_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 18); }
+TEST(GlassesP082_P084_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 28); }
 
 TEST(GlassesP082_P084_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

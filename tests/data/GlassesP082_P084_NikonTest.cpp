@@ -18,14 +18,16 @@ using P = DefinePropNames;
 const long KZFH6 = 13940, KZFH7 = 13941, KZFH9 = 13942;
 // Not consecutive: the lanthanum flints carry IDs of their own.
 const long KZFH10 = 13943, LAF01 = 14022, LAF02 = 14023;
+const long LAF04 = 14024, LAF05 = 14025, LAF09 = 14026;
 
-const int PARTS[] = {82, 83};
+const int PARTS[] = {82, 83, 84};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 // clang-format off
 const CountRow ROWS[][3] = {
     {{KZFH6, "Nikon J-KZFH6", 21, 7}, {KZFH7, "Nikon J-KZFH7", 21, 7}, {KZFH9, "Nikon J-KZFH9", 21, 7}},
     {{KZFH10, "Nikon J-KZFH10", 21, 7}, {LAF01, "Nikon J-LAF01", 21, 7}, {LAF02, "Nikon J-LAF02", 21, 7}},
+    {{LAF04, "Nikon J-LAF04", 20, 7}, {LAF05, "Nikon J-LAF05", 21, 7}, {LAF09, "Nikon J-LAF09", 20, 7}},
 };
 
 const NikonRow GLASSES[][3] = {
@@ -35,6 +37,9 @@ const NikonRow GLASSES[][3] = {
     {{KZFH10, "789284 795282 nikon hikari", 789284, 795282, 835.15, 3.330, 784, 1.7890},
      {LAF01, "700481 703478 nikon hikari", 700481, 703478, 930.15, 3.680, 888, 1.7000},
      {LAF02, "720436 724433 nikon hikari", 720436, 724433, 850.15, 3.880, 811, 1.7200}},
+    {{LAF04, "757479 761476 nikon hikari", 757479, 761476, 921.15, 4.070, 0, 1.7570},
+     {LAF05, "762401 767399 nikon hikari", 762401, 767399, 879.15, 3.940, 838, 1.7620},
+     {LAF09, "697485 700482 nikon hikari", 697485, 700482, 902.15, 3.740, 0, 1.6970}},
 };
 
 const NikonCatalogueRow CATALOGUE[][3] = {
@@ -62,10 +67,24 @@ const NikonCatalogueRow CATALOGUE[][3] = {
       {340, 360, 380, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
       {0.07, 0.65, 0.9, 0.96, 0.986, 0.995, 0.997, 0.9979, 0.9919, 0.9719, 0.8599},
       {2, 2, 2, 2, 3, 3, 4, 1, 2, 2}}},
+    // No critical temperatures for J-LAF04 and J-LAF09; J-LAF04 flat from 550
+    // to 700 nm.
+    {{LAF04, 757479, 761476, 0, 0, 0, 4.07, 388,
+      {330, 350, 380, 400, 440, 480, 550, 700, 1000, 1600, 2000, 2400},
+      {0.07, 0.53, 0.919, 0.969, 0.99, 0.996, 0.999, 0.999, 0.995, 0.989, 0.957, 0.64},
+      {2, 3, 2, 3, 1, 2, 0, 3, 3, 2, 3}},
+     {LAF05, 762401, 767399, 565, 600, 727, 3.94, 365,
+      {330, 350, 380, 400, 440, 480, 550, 800, 1000, 1600, 2000, 2400},
+      {0.02, 0.55, 0.907, 0.958, 0.981, 0.989, 0.993, 0.9886, 0.9936, 0.9906, 0.9776, 0.8696},
+      {2, 3, 2, 3, 1, 2, 2, 2, 2, 2, 3}},
+     {LAF09, 697485, 700482, 0, 0, 0, 3.74, 388,
+      {340, 360, 380, 400, 440, 480, 550, 800, 1000, 1600, 2000, 2400},
+      {0.11, 0.69, 0.91, 0.962, 0.98, 0.988, 0.993, 0.9913, 0.9913, 0.9903, 0.9743, 0.8503},
+      {2, 2, 2, 3, 1, 2, 2, 2, 3, 2, 3}}},
 };
 
 // Curve sets of each class (seven single values per glass besides).
-const int CURVES[] = {63, 63};
+const int CURVES[] = {63, 63, 61};
 // clang-format on
 
 /// The class of PARTS[k], loaded on its own when first asked for.
@@ -85,8 +104,10 @@ TEST(GlassesP082_P084_Nikon, EachClassAppendsThreeGlasses) {
   }
 }
 
-// Notes, melts through the catalogue's three points, densities at 293 K and
-// the transmissions through the catalogue's values at their zones' ends.
+// Notes (the glass codes alone where the catalogue gives no critical
+// temperatures, and then no liquid phase), melts through the catalogue's
+// three points, densities at 293 K and the transmissions through the
+// catalogue's values at their zones' ends.
 TEST(GlassesP082_P084_Nikon, CatalogueValues) {
   for (int k = 0; k < CLASSES; ++k) expectNikonCatalogue(g(k), CATALOGUE[k]);
 }
