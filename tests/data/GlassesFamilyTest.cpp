@@ -100,6 +100,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {80, 3, 0, 84, 13925},
     {81, 3, 0, 84, 13944},
     {82, 3, 0, 84, 13940},
+    {83, 3, 0, 84, 13943},
+    {84, 3, 0, 82, 14024},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -110,6 +112,12 @@ bool endsWith(const std::string& s, const std::string& tail) {
 
 TEST(GlassesFamily, TheLandedClassesAreTheRegisteredOnes) {
   FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
+}
+
+// With its last class landed the family holds its 606 entries, 534
+// materials and 72 separators, P000 to P084 in one run.
+TEST(GlassesFamily, TheFamilyIsComplete) {
+  FamilyCountTable::expectComplete(FamilyCountTable::rowsOf(LANDED), 85, 534, 72);
 }
 
 TEST(GlassesFamily, ClassesAppendTheirRecordsInLoadOrder) {

@@ -1,0 +1,62 @@
+// The Nikon special short flints and lanthanum flints from zDefineGlassesP082 on against well-established values of
+// their kind: n_d and n_e against the glass codes, the index at 85 C about 3E-04 above n_d (dn/dT of a dense glass,
+// 2 to 7E-06/K), the moduli of dense flints and lanthanum flints (about 90 to 120 GPa), the density of lanthanum
+// flints (3.6 to 4.3 g/cm^3) and their mean expansion to 300 C (6 to 10E-06/K), and every supplied curve sampled for
+// sign and trend.
+#include <gtest/gtest.h>
+
+#include "data/GlassesP007_HandbookSupport.h"
+
+namespace {
+
+using namespace GlassesHandbook;
+using namespace HandbookCheck::Shorthand;
+
+const HandbookCheck::Family& glasses() {
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 84), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  return f;
+}
+
+// clang-format off
+const Case CASES[] = {
+    {13941, "Nikon J-KZFH7", NWL, 0, 5, 587.56, 1.732, 0.001},
+    {13941, "Nikon J-KZFH7", NWL, 0, 5, 546.07, 1.736, 0.001},
+    {13942, "Nikon J-KZFH9", NWL, 0, 5, 587.56, 1.738, 0.001},
+    {13942, "Nikon J-KZFH9", NWL, 0, 5, 546.07, 1.743, 0.001},
+    {13943, "Nikon J-KZFH10", NWL, 0, 5, 587.56, 1.789, 0.001},
+    {13943, "Nikon J-KZFH10", NWL, 0, 5, 546.07, 1.795, 0.001},
+    {14022, "Nikon J-LAF01", NWL, 0, 5, 546.07, 1.703, 0.001},
+    {14023, "Nikon J-LAF02", NWL, 0, 5, 587.56, 1.720, 0.001},
+    {14023, "Nikon J-LAF02", NWL, 0, 5, 546.07, 1.724, 0.001},
+    {14024, "Nikon J-LAF04", NWL, 0, 5, 587.56, 1.757, 0.001},
+    {14024, "Nikon J-LAF04", NWL, 0, 5, 546.07, 1.761, 0.001},
+    {14025, "Nikon J-LAF05", NWL, 0, 5, 546.07, 1.767, 0.001},
+    {14026, "Nikon J-LAF09", NWL, 0, 5, 587.56, 1.697, 0.001},
+    {14026, "Nikon J-LAF09", NWL, 0, 5, 546.07, 1.700, 0.001},
+    {13941, "Nikon J-KZFH7", NT, 0, 3, 358.15, 1.7324, 1e-4},
+    {13942, "Nikon J-KZFH9", NT, 0, 3, 358.15, 1.7384, 1e-4},
+    {13943, "Nikon J-KZFH10", NT, 0, 3, 358.15, 1.7893, 1e-4},
+    {14022, "Nikon J-LAF01", NT, 0, 3, 358.15, 1.7003, 1e-4},
+    {14024, "Nikon J-LAF04", NT, 0, 3, 358.15, 1.7573, 1e-4},
+    {14025, "Nikon J-LAF05", NT, 0, 3, 358.15, 1.7623, 1e-4},
+    {13941, "Nikon J-KZFH7", E, 0, -1, 293.15, 100, 0.1},
+    {14022, "Nikon J-LAF01", E, 0, -1, 293.15, 105, 0.1},
+    {14025, "Nikon J-LAF05", E, 0, -1, 293.15, 110, 0.1},
+    {14023, "Nikon J-LAF02", RHO, 0, -1, 293.15, 3.9, 0.1},
+    {14026, "Nikon J-LAF09", RHO, 0, -1, 293.15, 3.9, 0.1},
+    {13940, "Nikon J-KZFH6", MTE, 0, -1, 573, 8e-6, 0.25},
+    {14022, "Nikon J-LAF01", MTE, 0, -1, 573, 8e-6, 0.25},
+    {14024, "Nikon J-LAF04", MTE, 0, -1, 573, 7.5e-6, 0.2},
+};
+// clang-format on
+
+}  // namespace
+
+TEST(GlassesP082_P084_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 28); }
+
+TEST(GlassesP082_P084_HandbookValues, SuppliedCurvesArePositive) {
+  glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});
+}
+
+// The transmission rises from the absorption edge to past 430 nm.
+TEST(GlassesP082_P084_HandbookValues, SuppliedCurvesRunTheRightWay) { expectOpticalGlassTrends(glasses()); }

@@ -1,0 +1,146 @@
+// The Nikon (Hikari) special short flints and lanthanum flints from zDefineGlassesP082 on, each class loaded on its
+// own: identity, the catalogue's values and expansion groups, the melts, the two index families and the transmission
+// against the catalogue's values at its zones' ends.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "data/GlassesP001_Support.h"
+#include "data/GlassesP082_Support.h"
+
+namespace {
+
+using namespace GlassesTest;
+using P = DefinePropNames;
+
+const long KZFH6 = 13940, KZFH7 = 13941, KZFH9 = 13942;
+// Not consecutive: the lanthanum flints carry IDs of their own.
+const long KZFH10 = 13943, LAF01 = 14022, LAF02 = 14023;
+const long LAF04 = 14024, LAF05 = 14025, LAF09 = 14026;
+
+const int PARTS[] = {82, 83, 84};
+const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
+
+// clang-format off
+const CountRow ROWS[][3] = {
+    {{KZFH6, "Nikon J-KZFH6", 21, 7}, {KZFH7, "Nikon J-KZFH7", 21, 7}, {KZFH9, "Nikon J-KZFH9", 21, 7}},
+    {{KZFH10, "Nikon J-KZFH10", 21, 7}, {LAF01, "Nikon J-LAF01", 21, 7}, {LAF02, "Nikon J-LAF02", 21, 7}},
+    {{LAF04, "Nikon J-LAF04", 20, 7}, {LAF05, "Nikon J-LAF05", 21, 7}, {LAF09, "Nikon J-LAF09", 20, 7}},
+};
+
+const NikonRow GLASSES[][3] = {
+    {{KZFH6, "684376 688374 nikon hikari", 684376, 688374, 812.15, 3.130, 769, 1.6838},
+     {KZFH7, "732462 736459 nikon hikari", 732462, 736459, 781.15, 4.070, 748, 1.7321},
+     {KZFH9, "738323 743320 nikon hikari", 738323, 743320, 790.15, 3.190, 742, 1.7381}},
+    {{KZFH10, "789284 795282 nikon hikari", 789284, 795282, 835.15, 3.330, 784, 1.7890},
+     {LAF01, "700481 703478 nikon hikari", 700481, 703478, 930.15, 3.680, 888, 1.7000},
+     {LAF02, "720436 724433 nikon hikari", 720436, 724433, 850.15, 3.880, 811, 1.7200}},
+    {{LAF04, "757479 761476 nikon hikari", 757479, 761476, 921.15, 4.070, 0, 1.7570},
+     {LAF05, "762401 767399 nikon hikari", 762401, 767399, 879.15, 3.940, 838, 1.7620},
+     {LAF09, "697485 700482 nikon hikari", 697485, 700482, 902.15, 3.740, 0, 1.6970}},
+};
+
+const NikonCatalogueRow CATALOGUE[][3] = {
+    {{KZFH6, 684376, 688374, 496, 534, 681, 3.13, 365,
+      {320, 340, 370, 440, 550, 1200, 1600, 2000, 2400},
+      {0.01, 0.53, 0.918, 0.9869, 0.9971, 0.9994, 0.9944, 0.9714, 0.8104},
+      {2, 3, 4, 2, 2, 2, 2, 2}},
+     {KZFH7, 732462, 736459, 475, 507, 631, 4.07, 365,
+      {280, 290, 300, 320, 360, 400, 480, 1200, 1800, 2200, 2400},
+      {0.04, 0.07, 0.24, 0.64, 0.938, 0.983, 0.9956, 0.9966, 0.9876, 0.9446, 0.8206},
+      {1, 2, 2, 3, 3, 3, 2, 2, 2, 2}},
+     {KZFH9, 738323, 743320, 469, 503, 636, 3.19, 365,
+      {330, 350, 370, 390, 440, 550, 1200, 1600, 2000, 2400},
+      {0.05, 0.67, 0.89, 0.947, 0.984, 0.9977, 0.9985, 0.9945, 0.9745, 0.8595},
+      {2, 2, 2, 3, 2, 2, 2, 2, 2}}},
+    {{KZFH10, 789284, 795282, 511, 546, 679, 3.33, 365,
+      {340, 360, 400, 460, 600, 1200, 1600, 2000, 2400},
+      {0.14, 0.74, 0.931, 0.975, 0.995, 0.9992, 0.9942, 0.9772, 0.9332},
+      {2, 4, 3, 4, 3, 2, 2, 2}},
+     {LAF01, 700481, 703478, 615, 650, 776, 3.68, 388,
+      {330, 350, 370, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
+      {0.01, 0.36, 0.82, 0.966, 0.988, 0.996, 0.996, 0.995, 0.989, 0.966, 0.81},
+      {2, 2, 3, 2, 3, 3, 4, 2, 2, 3}},
+     {LAF02, 720436, 724433, 538, 575, 716, 3.88, 365,
+      {340, 360, 380, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
+      {0.07, 0.65, 0.9, 0.96, 0.986, 0.995, 0.997, 0.9979, 0.9919, 0.9719, 0.8599},
+      {2, 2, 2, 2, 3, 3, 4, 1, 2, 2}}},
+    // No critical temperatures for J-LAF04 and J-LAF09; J-LAF04 flat from 550
+    // to 700 nm.
+    {{LAF04, 757479, 761476, 0, 0, 0, 4.07, 388,
+      {330, 350, 380, 400, 440, 480, 550, 700, 1000, 1600, 2000, 2400},
+      {0.07, 0.53, 0.919, 0.969, 0.99, 0.996, 0.999, 0.999, 0.995, 0.989, 0.957, 0.64},
+      {2, 3, 2, 3, 1, 2, 0, 3, 3, 2, 3}},
+     {LAF05, 762401, 767399, 565, 600, 727, 3.94, 365,
+      {330, 350, 380, 400, 440, 480, 550, 800, 1000, 1600, 2000, 2400},
+      {0.02, 0.55, 0.907, 0.958, 0.981, 0.989, 0.993, 0.9886, 0.9936, 0.9906, 0.9776, 0.8696},
+      {2, 3, 2, 3, 1, 2, 2, 2, 2, 2, 3}},
+     {LAF09, 697485, 700482, 0, 0, 0, 3.74, 388,
+      {340, 360, 380, 400, 440, 480, 550, 800, 1000, 1600, 2000, 2400},
+      {0.11, 0.69, 0.91, 0.962, 0.98, 0.988, 0.993, 0.9913, 0.9913, 0.9903, 0.9743, 0.8503},
+      {2, 2, 2, 3, 1, 2, 2, 2, 3, 2, 3}}},
+};
+
+// Curve sets of each class (seven single values per glass besides).
+const int CURVES[] = {63, 63, 61};
+// clang-format on
+
+/// The class of PARTS[k], loaded on its own when first asked for.
+const Glasses& g(int k) {
+  static std::unique_ptr<Glasses> loaded[CLASSES];
+  if (!loaded[k]) loaded[k].reset(new Glasses(PARTS[k], PARTS[k], 40, 3));
+  return *loaded[k];
+}
+
+TEST(GlassesP082_P084_Nikon, EachClassAppendsThreeGlasses) {
+  for (int k = 0; k < CLASSES; ++k) {
+    SCOPED_TRACE(PARTS[k]);
+    const SetCounts total = expectCounts(g(k), ROWS[k]);
+    EXPECT_EQ(CURVES[k], total.curves);
+    EXPECT_EQ(21, total.singles);
+    expectNikonGlasses(g(k), GLASSES[k]);
+  }
+}
+
+// Notes (the glass codes alone where the catalogue gives no critical
+// temperatures, and then no liquid phase), melts through the catalogue's
+// three points, densities at 293 K and the transmissions through the
+// catalogue's values at their zones' ends.
+TEST(GlassesP082_P084_Nikon, CatalogueValues) {
+  for (int k = 0; k < CLASSES; ++k) expectNikonCatalogue(g(k), CATALOGUE[k]);
+}
+
+TEST(GlassesP082_P084_Nikon, IndexAtTwentyDegrees) {
+  for (int k = 0; k < CLASSES; ++k) expectNikonIndexAtTwenty(g(k), GLASSES[k]);
+}
+
+TEST(GlassesP082_P084_Nikon, IndexFamiliesAgree) {
+  for (int k = 0; k < CLASSES; ++k) {
+    std::vector<std::pair<long, double>> glasses;
+    for (const NikonRow& r : GLASSES[k]) glasses.push_back({r.uid, 2e-3});
+    expectNikonIndexFamiliesAgree(g(k), glasses);
+  }
+}
+
+// J-KZFH7 and J-KZFH9 share the catalogue's quadratic term of dL/L, and so
+// the slopes of their mean and instantaneous coefficients; their linear terms
+// differ by 5E-07/K.
+TEST(GlassesP082_P084_Nikon, ShortFlintsShareTheirExpansionCurvature) {
+  const Glasses& p082 = g(0);
+  for (int property : {P::MTE, P::CTE}) {
+    const double slope7 = nikonValue(p082, KZFH7, property, 0, -1, 573) - nikonValue(p082, KZFH7, property, 0, -1, 243);
+    const double slope9 = nikonValue(p082, KZFH9, property, 0, -1, 573) - nikonValue(p082, KZFH9, property, 0, -1, 243);
+    EXPECT_NEAR(slope7, slope9, 1e-18) << property;
+  }
+  EXPECT_NEAR(5e-7, nikonValue(p082, KZFH9, P::CTE, 0, -1, 293) - nikonValue(p082, KZFH7, P::CTE, 0, -1, 293), 1e-15);
+}
+
+// The melt ends at the softening point + 273.16 K, just past its 10^6.6 Pa-s
+// point: J-KZFH10's gives about 3.93E+06 Pa-s at 952.16 K.
+TEST(GlassesP082_P084_Nikon, MeltEndsJustPastTheSofteningPoint) {
+  EXPECT_NEAR(3.93e6, nikonValue(g(1), KZFH10, P::VISCOSITY, 1, -1, 952.16), 0.01e6);
+}
+
+}  // namespace
