@@ -105,7 +105,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {84, 2, 0, 28, 9408},
     {85, 1, 0, 74, 2015},
     {86, 5, 0, 86, 9410},
-    {87, 7, 3, 76, 3309},
+    {87, 16, 5, 157, 3309},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
