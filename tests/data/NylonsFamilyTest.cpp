@@ -105,7 +105,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {84, 2, 0, 28, 9408},
     {85, 1, 0, 74, 2015},
     {86, 5, 0, 86, 9410},
-    {87, 7, 3, 76, 3309},
+    {87, 16, 5, 157, 3309},
+    {88, 9, 3, 151, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -114,12 +115,19 @@ TEST(NylonsFamily, TheLandedClassesAreTheRegisteredOnes) {
   FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
 }
 
+// The separator before the harp strings, which close the family, is the
+// one record its definition gives no family tag.
 TEST(NylonsFamily, ClassesAppendTheirRecordsInLoadOrder) {
-  FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, atomicWeights(),
-                                            [](const Material& r, bool separator) {
-                                              if (separator) expectSeparator(r);
-                                              EXPECT_EQ(family(), str(r.getElementFamily()));
-                                            });
+  std::string previous;
+  FamilyCountTable::expectAppendInLoadOrder(
+      FamilyCountTable::rowsOf(LANDED), className, atomicWeights(), [&](const Material& r, bool separator) {
+        const bool untagged = separator && previous == "Zytel ST801HS";
+        previous = str(r.getFullName());
+        if (separator) expectSeparator(r, untagged ? "" : family());
+        if (!untagged) {
+          EXPECT_EQ(family(), str(r.getElementFamily()));
+        }
+      });
 }
 
 // Every material names its polymer: a generic polymer type, a composition,
@@ -134,9 +142,10 @@ TEST(NylonsFamily, MaterialsNameTheirPolymer) {
     SCOPED_TRACE(str(r.getFullName()));
     EXPECT_NE(0, (int)r.getGenericPolymerType());
     const std::string composition = str(r.getComposition());
-    // The UPILEX films' and the printed UltiMaker filament's definitions
-    // give no composition.
-    const bool noComposition = r.getUniqueID() == 17324 || r.getUniqueID() == 17325 || r.getUniqueID() == 15594;
+    // The UPILEX films', the printed UltiMaker filament's and the nylon harp
+    // strings' definitions give no composition.
+    const bool noComposition = r.getUniqueID() == 17324 || r.getUniqueID() == 17325 || r.getUniqueID() == 15594 ||
+                               r.getUniqueID() == 15165;
     EXPECT_EQ(noComposition, composition.empty());
     if (composition.find("MW =") != std::string::npos) {
       EXPECT_GT(r.getMolecularWeight(), 100.0);

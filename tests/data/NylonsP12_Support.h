@@ -18,10 +18,12 @@ namespace NylonsP12Test {
 using namespace NylonsTest;
 
 /// One record of a class in append order: its unique ID (-1 for a
-/// separator) and its curves and single values.
+/// separator) and its curves and single values; a separator whose
+/// definition gives it no family tag is `untagged`.
 struct RecordCount {
   long uid;
   int curves, singles;
+  bool untagged = false;
 };
 
 /// Expects the run to append exactly the records of the table, in order,
@@ -36,7 +38,7 @@ inline void expectRecordCounts(const Nylons& run, const std::vector<RecordCount>
     SCOPED_TRACE(testing::Message() << "position " << i + 1 << ", unique ID " << rows[i].uid);
     EXPECT_EQ(rows[i].uid, m.getUniqueID());
     if (rows[i].uid < 0) {
-      expectSeparator(m);
+      expectSeparator(m, rows[i].untagged ? "" : family());
       continue;
     }
     const auto n = countSets(m);

@@ -696,6 +696,39 @@ const Case CASES[] = {
     {11853, "Zytel FG408L", RHO, 0, -1, 293, 1.085, 0.01},
     {11853, "Zytel FG408L", E, 0, 0, 293.15, 2.1, 0.06},
     {11853, "Zytel FG408L", YS, 0, 0, 293.15, 58, 0.06},
+    // Flame-retardant polyamide 66 dry as moulded: unfilled, flexural
+    // modulus 2.7-2.9 GPa; halogen-free unfilled 1.15-1.19 g/cm3; halogenated
+    // with 25 % glass fibre 1.52-1.60 g/cm3, tensile strength 140-160 MPa and
+    // flexural modulus 8-9 GPa at 23 C.  Amorphous transparent polyamide
+    // 6I/6T dry: 1.18-1.19 g/cm3, E 2.8-3.0 GPa, yield strength 90-100 MPa at
+    // 23 C, expansion 6-7e-5 1/K; polyamide melts 2.4-2.6 J/g-K.
+    {11875, "Zytel FR10 V0", FM, 0, 0, 293.15, 2.8, 0.06},
+    {3307, "Zytel FR50 V0", RHO, 0, -1, 293.15, 1.56, 0.03},
+    {3307, "Zytel FR50 V0", UTS, 0, 0, 293.15, 150, 0.08},
+    {3307, "Zytel FR50 V0", FM, 0, 0, 293.15, 8.5, 0.08},
+    {9821, "Zytel FR7200V0F", RHO, 0, -1, 293.15, 1.17, 0.03},
+    {18766, "Zytel HTN330", RHO, 0, -1, 293, 1.185, 0.01},
+    {18766, "Zytel HTN330", E, 0, 0, 293.15, 2.9, 0.05},
+    {18766, "Zytel HTN330", YS, 0, 0, 296.15, 95, 0.06},
+    {18766, "Zytel HTN330", MTE, 0, 0, 310, 6.5e-5, 0.1},
+    {18766, "Zytel HTN330", CP, 1, -1, 538, 2.5 / 4.184, 0.05},
+    // Polyphthalamide with 30 % glass fibre, dry: E 10-11 GPa, tensile
+    // strength 190-210 MPa at 23 C, expansion along the flow 1.5-1.7e-5 1/K.
+    // Super-tough (impact-modified) polyamide 66 dry as moulded: 1.06-1.08
+    // g/cm3, E 1.8-2.2 GPa, tensile strength 50-55 MPa and flexural modulus
+    // 1.6-1.8 GPa at 23 C; its melt 2.6-2.8 J/g-K.  Drawn polyamide
+    // monofilament: 1.13-1.15 g/cm3, E 3.5-4.5 GPa at 20 C.
+    {18763, "Zytel HTNWRF51G30", E, 0, 0, 293.15, 10.5, 0.05},
+    {18763, "Zytel HTNWRF51G30", YS, 0, 0, 293.15, 200, 0.06},
+    {18763, "Zytel HTNWRF51G30", MTE, 0, 0, 310, 1.6e-5, 0.1},
+    {2010, "Zytel ST801", RHO, 0, -1, 293.15, 1.07, 0.02},
+    {2010, "Zytel ST801", E, 0, -1, 293.15, 2.0, 0.1},
+    {2010, "Zytel ST801", UTS, 0, -1, 296.15, 52.5, 0.06},
+    {2010, "Zytel ST801", FM, 0, -1, 296.15, 1.7, 0.06},
+    {2010, "Zytel ST801", CP, 1, -1, 541, 2.7 / 4.184, 0.06},
+    {2011, "Zytel ST801HS", RHO, 0, -1, 293.15, 1.07, 0.02},
+    {15165, "nylon harp strings", RHO, 0, 0, 293.15, 1.14, 0.02},
+    {15165, "nylon harp strings", E, 0, 0, 293, 4.0, 0.1},
     // 1071's tensile modulus, 24.9 GPa dry, against 19-20 GPa for its 50 %
     // glass fibre and 19.6 GPa of 1025 of the same filling.
     {12038, "Reny 1071", E, 0, 0, 293.15, 19.5, 0.10, Source::STATED},
@@ -770,7 +803,7 @@ TEST(NylonsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(526, checked);
+  EXPECT_EQ(547, checked);
 }
 
 TEST(NylonsP28_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -1,5 +1,6 @@
 // Zytel 77G43L, 79G13L, E42A and FG408L with their separators, the first
-// seven records of zDefineNylonsPolyamidesP87: counts and version codes,
+// seven records of zDefineNylonsPolyamidesP87: the class's record and set
+// counts, version codes,
 // identity fields left at their defaults, moduli made of E and v, the
 // resistivity pair, 79G13L's melt, 77G43L's creep in two conditions with
 // its master curves, E42A's curve joins and FG408L's expansion.
@@ -14,15 +15,31 @@ using namespace NylonsP76Test;
 using P = DefinePropNames;
 
 const Nylons& run() {
-  static const Nylons n(87, 87, 9, 7);
+  static const Nylons n(87, 87, 9, 16);
   return n;
 }
 
 constexpr long G43L = 3309, G13 = 9816, E42A = 2012, FG = 11853;
 
-TEST(NylonsP87_Zytel77G43lToFg408l, AppendsTheFirstSevenRecords) {
+TEST(NylonsP87_Zytel77G43lToFg408l, AppendsTheClassRecords) {
   expectRecordCounts(run(),
-                     {{G43L, 24, 14}, {G13, 8, 1}, {-1, 0, 0}, {E42A, 9, 1}, {-1, 0, 0}, {FG, 10, 9}, {-1, 0, 0}}, 76);
+                     {{G43L, 24, 14},
+                      {G13, 8, 1},
+                      {-1, 0, 0},
+                      {E42A, 9, 1},
+                      {-1, 0, 0},
+                      {FG, 10, 9},
+                      {-1, 0, 0},
+                      {11875, 2, 9},
+                      {3307, 2, 9},
+                      {-1, 0, 0},
+                      {9815, 2, 1},
+                      {9820, 3, 9},
+                      {9822, 2, 1},
+                      {9821, 1, 1},
+                      {-1, 0, 0},
+                      {18766, 24, 15}},
+                     157);
   expectVersions(run(), G43L, "948", {{P::ELECTRICAL_RESISTIVITY, "992"}, {P::ELECTRICAL_CONDUCTIVITY, "992"}});
   for (long uid : {G13, E42A, FG}) expectVersions(run(), uid, "948");
   EXPECT_EQ(490, run().byId(G43L).getTmp());

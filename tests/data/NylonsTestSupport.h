@@ -91,10 +91,11 @@ inline void expectIdentity(const Material& m, const Identity& id) {
   EXPECT_EQ(id.note, str(m.getMaterialNote()));
 }
 
-/// Expects a separator record: the break name, the family tag and nothing else.
-inline void expectSeparator(const Material& m) {
+/// Expects a separator record: the break name, the family tag (`tag`, where
+/// a definition gives another, such as none) and nothing else.
+inline void expectSeparator(const Material& m, const char* tag = family()) {
   EXPECT_TRUE(m.getFullName() == Material::BREAK_STRING) << str(m.getFullName());
-  EXPECT_EQ(family(), str(m.getElementFamily()));
+  EXPECT_EQ(tag, str(m.getElementFamily()));
   EXPECT_EQ(-1, m.getUniqueID());
   EXPECT_EQ("", str(m.getComposition()));
   EXPECT_EQ(0, DataTest::countDataSets(m));
