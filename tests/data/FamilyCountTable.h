@@ -56,19 +56,6 @@ inline void expectLandedAreRegistered(const std::vector<ClassRow>& rows, const C
   EXPECT_FALSE(DataTest::isRegistered(next)) << "add " << next << " to the family's count table";
 }
 
-/// A family whose last class has landed: as many rows as classes, and the
-/// rows' records add up to the family's materials and separators.
-inline void expectComplete(const std::vector<ClassRow>& rows, std::size_t classes, long materials, long separators) {
-  long records = 0, breaks = 0;
-  for (const ClassRow& c : rows) {
-    records += c.records;
-    breaks += c.separators;
-  }
-  EXPECT_EQ(classes, rows.size());
-  EXPECT_EQ(materials, records - breaks);
-  EXPECT_EQ(separators, breaks);
-}
-
 /// Loads the rows' classes together and checks each row's counts; `check`,
 /// when given, runs over every record.
 inline void expectAppendInLoadOrder(const std::vector<ClassRow>& rows, const ClassName& name,

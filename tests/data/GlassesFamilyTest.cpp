@@ -8,6 +8,7 @@
 
 #include "data/FamilyCountTable.h"
 #include "data/GlassesTestSupport.h"
+#include "data/SubsystemListBoxes.h"
 #include "model/Material.h"
 
 namespace {
@@ -114,10 +115,10 @@ TEST(GlassesFamily, TheLandedClassesAreTheRegisteredOnes) {
   FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
 }
 
-// With its last class landed the family holds its 606 entries, 534
-// materials and 72 separators, P000 to P084 in one run.
-TEST(GlassesFamily, TheFamilyIsComplete) {
-  FamilyCountTable::expectComplete(FamilyCountTable::rowsOf(LANDED), 85, 534, 72);
+// The first three glass subsystems, P000 to P084, loaded in one run: 606
+// entries, 534 materials and 72 separators (later classes do not count).
+TEST(GlassesFamily, TheFirstThreeSubsystemsAppendTheirEntries) {
+  SubsystemListBoxes::expectClassesAppend(classNames(0, 84), 606, 534, 72);
 }
 
 TEST(GlassesFamily, ClassesAppendTheirRecordsInLoadOrder) {

@@ -207,7 +207,7 @@ TEST(NylonsP88_ZytelHtnwrf51ToHarpStrings, SuperToughGrades) {
 TEST(NylonsP88_ZytelHtnwrf51ToHarpStrings, HarpStringsByStringAndFrequency) {
   const int frequencies[] = {1, 5, 5, 8, 8, 1, 1};
   const std::string ref = str(run().at(HARP, P::DENSITY, 0, 0).getReference());
-  EXPECT_NE(std::string::npos, ref.find("Nylon Harp Strings"));
+  EXPECT_NE(std::string::npos, ref.find("nylon harp strings"));
   int curves = 0;
   for (int q = 0; q < 7; ++q) {
     SCOPED_TRACE(q);
