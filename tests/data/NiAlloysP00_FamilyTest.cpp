@@ -94,6 +94,8 @@ const ClassCounts CLASSES[] = {
     {70, 7, 5, 2, 73, 24},
     {71, 1, 1, 0, 190, 0},
     {72, 3, 3, 0, 75, 2},
+    {73, 4, 4, 0, 83, 1},
+    {74, 2, 1, 1, 72, 0},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];

@@ -159,6 +159,18 @@ inline void expectNoteEndsWithLabelKind(const std::string& label, const std::str
   EXPECT_EQ(kind, note.substr(note.size() - kind.size()));
 }
 
+/// Expects a fatigue set (property p, phase q, orientation o) to carry the
+/// R ratio, no e-N strain rate and the Kt of its test, its test temperature
+/// and a note that ends with the kind its label names; returns the set.
+inline const BlockOfData& expectFatigueSet(const Alloys& a, long uid, int p, int q, int o, double r, double kt,
+                                           double kelvin) {
+  const BlockOfData& d = a.at(uid, p, q, o);
+  expectExtras(d, r, 1e10, kt);
+  EXPECT_DOUBLE_EQ(kelvin, d.getRefTemperatureK());
+  expectNoteEndsWithLabelKind(a.orientationLabel(uid, p, q, o), str(d.note));
+  return d;
+}
+
 /// Expects a curve's zones to meet at its inner breakpoints, within
 /// `tolerance` of the value.
 inline void expectZonesMeet(const BlockOfData& d, int property, double tolerance) {
