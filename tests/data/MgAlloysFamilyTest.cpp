@@ -44,6 +44,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {24, 24, 8, 163, 1706},
     {25, 1, 0, 199, 18956},
     {26, 11, 2, 80, 18883},
+    {27, 5, 1, 99, -1},
+    {28, 17, 2, 132, 18946},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
