@@ -95,6 +95,7 @@ const ClassCounts LANDED[] = {
     {70, 9, 0, 72, 7012, 6192},
     {71, 19, 1, 57, 7018, 4005},
     {72, 11, 0, 74, 4006, 8632},
+    {73, 30, 4, 57, 4012, 7042},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

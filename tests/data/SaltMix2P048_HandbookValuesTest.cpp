@@ -16,7 +16,7 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 72;
+constexpr int FIRST_PART = 48, LAST_PART = 73;
 
 const HandbookCheck::Family& melts() {
   static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 600, HandbookCheck::Family::BY_UNIQUE_ID);
@@ -34,8 +34,9 @@ const Mixtures& all() {
 // 2.7831 - 4.703e-4 T, Na3AlF6 3.115 - 8.0e-4 T (2.097 at 1273 K), KF
 // 2.6464 - 6.515e-4 T, NaF 2.755 - 6.36e-4 T, BaF2 5.775 - 9.99e-4 T (4.14
 // at its melting point,
-// 1641 K, extended below it), BaCl2 4.015 - 6.81e-4 T (below its melting point, 1235 K,
-// extrapolated).
+// 1641 K, extended below it), RbF 3.998 - 1.096e-3 T, BeF2 about 1.97
+// (its glass-forming melt expands little), BaCl2 4.015 - 6.81e-4 T (below
+// its melting point, 1235 K, extrapolated).
 double meltDensity(const std::string& salt, double T) {
   if (salt == "CdCl2") return 4.078 - 8.2e-4 * T;
   if (salt == "CsCl") return 3.7692 - 1.065e-3 * T;
@@ -49,6 +50,8 @@ double meltDensity(const std::string& salt, double T) {
   if (salt == "KF") return 2.6464 - 6.515e-4 * T;
   if (salt == "NaF") return 2.755 - 6.36e-4 * T;
   if (salt == "BaF2") return 5.775 - 9.99e-4 * T;
+  if (salt == "RbF") return 3.998 - 1.096e-3 * T;
+  if (salt == "BeF2") return 1.97;
   return 4.015 - 6.81e-4 * T;
 }
 
@@ -165,6 +168,17 @@ std::vector<OwnedCase> cases() {
   // 973 K.
   add(8629, RHO, 973, 2.01, 0.04);
   add(8629, VIS, 973, 7.0e-3, 0.15);
+  // Beryllium fluoride with 40 mol % sodium fluoride and with 50 mol %
+  // rubidium fluoride: within 2 % of the molar volumes added at both ends
+  // of their ranges.
+  for (long uid : {4012L, 4013L}) {
+    const BlockOfData& d = all().at(uid, RHO, LIQUID);
+    for (double T : {low(d), high(d)}) add(uid, RHO, T, additiveDensity(all().byId(uid), T), 0.02);
+  }
+  // Molten BiCl3 conducts about 0.4 S/cm near its melting point: the
+  // chloride melts with a tenth and a fifth of BiBr3 within 20 % at 523 K.
+  add(7020, SIGMA, 523, 40, 0.2);
+  add(7021, SIGMA, 523, 40, 0.2);
   for (OwnedCase& o : out) {
     o.c.name = o.name.c_str();
     // 50 BaCl2 - 50 CsCl (6109): the compilation's estimated density lies
