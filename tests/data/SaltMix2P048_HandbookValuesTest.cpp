@@ -16,7 +16,7 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 73;
+constexpr int FIRST_PART = 48, LAST_PART = 74;
 
 const HandbookCheck::Family& melts() {
   static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 600, HandbookCheck::Family::BY_UNIQUE_ID);
@@ -179,6 +179,8 @@ std::vector<OwnedCase> cases() {
   // chloride melts with a tenth and a fifth of BiBr3 within 20 % at 523 K.
   add(7020, SIGMA, 523, 40, 0.2);
   add(7021, SIGMA, 523, 40, 0.2);
+  // With a tenth of GaCl3, which hardly conducts, within 30 % at 521 K.
+  add(7044, SIGMA, 521, 40, 0.3);
   for (OwnedCase& o : out) {
     o.c.name = o.name.c_str();
     // 50 BaCl2 - 50 CsCl (6109): the compilation's estimated density lies
