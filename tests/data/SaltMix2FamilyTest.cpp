@@ -97,6 +97,7 @@ const ClassCounts LANDED[] = {
     {72, 11, 0, 74, 4006, 8632},
     {73, 30, 4, 57, 4012, 7042},
     {74, 18, 2, 62, 7043, 7053},
+    {75, 17, 3, 67, -1, 6205},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

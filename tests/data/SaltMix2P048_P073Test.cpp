@@ -25,18 +25,6 @@ const std::vector<long> BROMIDE_CHLORIDE = {7020, 7021, 7022, 7023, 7024, 7025, 
 const std::vector<long> BROMIDE_IODIDE = {7029, 7030, 7031, 7032, 7033, 7034, 7035, 7036};
 const std::vector<long> CHLORIDE_GALLIUM = {7037, 7038, 7039, 7040, 7041, 7042};
 
-/// Expects the conductivity at T to run one way along the melts listed.
-void expectConductanceRuns(const std::vector<long>& uids, double T, int direction) {
-  double before = 0;
-  for (size_t i = 0; i < uids.size(); ++i) {
-    const double sigma = valueAt(p073().at(uids[i], SIGMA, LIQUID), SIGMA, T);
-    if (i > 0) {
-      EXPECT_GT(direction * (sigma - before), 0) << uids[i] << " at " << T << " K";
-    }
-    before = sigma;
-  }
-}
-
 }  // namespace
 
 TEST(SaltMix2P073, AppendsItsRecordsInOrder) {
@@ -132,9 +120,9 @@ TEST(SaltMix2P073, TheSeparatorClosesTheSodiumGroup) {
 // alike (the iodide a little better), and the molecular gallium chloride
 // all but stops the chloride's.
 TEST(SaltMix2P073, TheHalideMeltsConductAsTheirMakeUpGoes) {
-  for (double T : {523.0, 623.0, 723.0}) expectConductanceRuns(BROMIDE_CHLORIDE, T, -1);
-  for (double T : {673.0, 773.0}) expectConductanceRuns(BROMIDE_IODIDE, T, -1);
-  expectConductanceRuns(CHLORIDE_GALLIUM, 509, 1);
+  for (double T : {523.0, 623.0, 723.0}) expectRunsAlong(p073(), BROMIDE_CHLORIDE, SIGMA, T, -1);
+  for (double T : {673.0, 773.0}) expectRunsAlong(p073(), BROMIDE_IODIDE, SIGMA, T, -1);
+  expectRunsAlong(p073(), CHLORIDE_GALLIUM, SIGMA, 509, 1);
   const double bromide = valueAt(p073().at(7028, SIGMA, LIQUID), SIGMA, 723);
   EXPECT_NEAR(bromide, valueAt(p073().at(7036, SIGMA, LIQUID), SIGMA, 723), 0.05 * bromide);
   EXPECT_LT(valueAt(p073().at(7037, SIGMA, LIQUID), SIGMA, 509),

@@ -19,13 +19,6 @@ const Mixtures& p074() {
 const std::vector<long> MOLYBDATES = {4014, 4015, 4016, 4017, 4018, 4019};
 const std::vector<long> SULFIDES = {7046, 7047, 7048, 7049, 7050, 7051, 7052, 7053};
 
-/// The property at T along the melts listed, in their order.
-std::vector<double> along(const std::vector<long>& uids, int property, double T) {
-  std::vector<double> values;
-  for (long uid : uids) values.push_back(valueAt(p074().at(uid, property, LIQUID), property, T));
-  return values;
-}
-
 }  // namespace
 
 TEST(SaltMix2P074, AppendsItsRecordsInOrder) {
@@ -111,14 +104,8 @@ TEST(SaltMix2P074, TheSulfideNamesCountTheirAtoms) {
 // and conductance, bismuth sulfide raises the sulfide melts' conductance,
 // and gallium chloride lowers bismuth chloride's.
 TEST(SaltMix2P074, TheMeltsRunAsTheirMakeUpGoes) {
-  for (int p : {RHO, ST, SIGMA}) {
-    const std::vector<double> v = along(MOLYBDATES, p, 1050);
-    for (size_t i = 1; i < v.size(); ++i) EXPECT_LT(v[i], v[i - 1]) << "property " << p << ", " << MOLYBDATES[i];
-  }
-  const std::vector<double> sigma = along(SULFIDES, SIGMA, 1123);
-  for (size_t i = 1; i < sigma.size(); ++i) EXPECT_GT(sigma[i], sigma[i - 1]) << SULFIDES[i];
-  const std::vector<double> chloride = along({7043, 7044}, SIGMA, 515);
-  EXPECT_GT(chloride[1], chloride[0]);
+  for (int p : {RHO, ST, SIGMA}) expectRunsAlong(p074(), MOLYBDATES, p, 1050, -1);
+  expectRunsAlong(p074(), SULFIDES, SIGMA, 1123, 1);
   const Mixtures seam(73, 74);
-  EXPECT_LT(valueAt(seam.at(7042, SIGMA, LIQUID), SIGMA, 515), chloride[0]);
+  expectRunsAlong(seam, {7040, 7041, 7042, 7043, 7044}, SIGMA, 515, 1);
 }
