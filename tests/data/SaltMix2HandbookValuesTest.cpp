@@ -166,6 +166,19 @@ bool bariumHalideMelt(const std::vector<Salt>& salts) { return salts[0].formula.
 /// values (SaltMix2P048_HandbookValuesTest.cpp).
 bool berylliumMelt(const std::vector<Salt>& salts) { return salts[0].formula.rfind("Be", 0) == 0; }
 
+/// The bismuth salt melts (a bismuth halide, molybdate or sulfide first):
+/// the molybdates' surface tension lies above the alkali halide class;
+/// they are checked against molten BiCl3's
+/// conductance and their supplied curves' trends
+/// (SaltMix2P048_HandbookValuesTest.cpp).
+bool bismuthMelt(const std::vector<Salt>& salts) { return salts[0].formula.rfind("Bi", 0) == 0; }
+
+/// The calcium chloride melts: with caesium chloride near molten CsCl's
+/// surface tension (about 0.08 N/m), below the alkali halide class; they
+/// are checked against molten CaCl2's density and CsCl's surface tension
+/// and conductance (SaltMix2P048_HandbookValuesTest.cpp).
+bool calciumChlorideMelt(const std::vector<Salt>& salts) { return salts[0].formula == "CaCl2"; }
+
 /// The sources' own deviations: the case of a quoted set that parts from
 /// its class by more than the case's tolerance.
 struct SourcesOwn {
@@ -210,7 +223,7 @@ std::vector<OwnedCase> cases() {
       for (double T : {low(*d), high(*d)})
         if (idealDensity(salts, T) > 0) add(RHO, T, idealDensity(salts, T), densityTolerance(salts));
     }
-    if (bariumHalideMelt(salts) || berylliumMelt(salts)) continue;
+    if (bariumHalideMelt(salts) || berylliumMelt(salts) || bismuthMelt(salts) || calciumChlorideMelt(salts)) continue;
     if (!silverHalides(salts)) {
       // Silver bromide with an alkali or mercury(II) bromide: a few mPa s
       // (1 to 5); the surface tension within 24 % of its class.

@@ -16,7 +16,7 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 72;
+constexpr int FIRST_PART = 48, LAST_PART = 75;
 
 const HandbookCheck::Family& melts() {
   static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 600, HandbookCheck::Family::BY_UNIQUE_ID);
@@ -34,8 +34,10 @@ const Mixtures& all() {
 // 2.7831 - 4.703e-4 T, Na3AlF6 3.115 - 8.0e-4 T (2.097 at 1273 K), KF
 // 2.6464 - 6.515e-4 T, NaF 2.755 - 6.36e-4 T, BaF2 5.775 - 9.99e-4 T (4.14
 // at its melting point,
-// 1641 K, extended below it), BaCl2 4.015 - 6.81e-4 T (below its melting point, 1235 K,
-// extrapolated).
+// 1641 K, extended below it), RbF 3.998 - 1.096e-3 T, BeF2 about 1.97
+// (its glass-forming melt expands little), CaCl2 2.5261 - 4.225e-4 T,
+// BaCl2 4.015 - 6.81e-4 T (below
+// its melting point, 1235 K, extrapolated).
 double meltDensity(const std::string& salt, double T) {
   if (salt == "CdCl2") return 4.078 - 8.2e-4 * T;
   if (salt == "CsCl") return 3.7692 - 1.065e-3 * T;
@@ -49,6 +51,9 @@ double meltDensity(const std::string& salt, double T) {
   if (salt == "KF") return 2.6464 - 6.515e-4 * T;
   if (salt == "NaF") return 2.755 - 6.36e-4 * T;
   if (salt == "BaF2") return 5.775 - 9.99e-4 * T;
+  if (salt == "RbF") return 3.998 - 1.096e-3 * T;
+  if (salt == "BeF2") return 1.97;
+  if (salt == "CaCl2") return 2.5261 - 4.225e-4 * T;
   return 4.015 - 6.81e-4 * T;
 }
 
@@ -165,6 +170,28 @@ std::vector<OwnedCase> cases() {
   // 973 K.
   add(8629, RHO, 973, 2.01, 0.04);
   add(8629, VIS, 973, 7.0e-3, 0.15);
+  // Beryllium fluoride with 40 mol % sodium fluoride and with 50 mol %
+  // rubidium fluoride: within 2 % of the molar volumes added at both ends
+  // of their ranges.
+  for (long uid : {4012L, 4013L}) {
+    const BlockOfData& d = all().at(uid, RHO, LIQUID);
+    for (double T : {low(d), high(d)}) add(uid, RHO, T, additiveDensity(all().byId(uid), T), 0.02);
+  }
+  // Molten BiCl3 conducts about 0.4 S/cm near its melting point: the
+  // chloride melts with a tenth and a fifth of BiBr3 within 20 % at 523 K.
+  add(7020, SIGMA, 523, 40, 0.2);
+  add(7021, SIGMA, 523, 40, 0.2);
+  // With a tenth of GaCl3, which hardly conducts, within 30 % at 521 K.
+  add(7044, SIGMA, 521, 40, 0.3);
+  // Molten CaCl2 with a little more than a hundredth of CaO, within 2 % of
+  // molten CaCl2 at 1100 K; the caesium chloride melts with 12.2 mol %
+  // CaCl2 within 2 % of the molar volumes added and 8 % of molten CsCl's
+  // surface tension at 1100 K, and with 20 mol % within 15 % of its
+  // conductance at 1200 K.
+  add(4031, RHO, 1100, meltDensity("CaCl2", 1100), 0.02);
+  for (double T : {1040.0, 1130.0}) add(4032, RHO, T, additiveDensity(all().byId(4032), T), 0.02);
+  add(4032, ST, 1100, 0.076, 0.08);
+  add(7054, SIGMA, 1200, 150, 0.15);
   for (OwnedCase& o : out) {
     o.c.name = o.name.c_str();
     // 50 BaCl2 - 50 CsCl (6109): the compilation's estimated density lies

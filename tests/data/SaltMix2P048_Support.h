@@ -80,4 +80,15 @@ inline void expectInterpolatedDensities(const Mixtures& run, const std::vector<B
   }
 }
 
+/// Expects the property at T to rise (direction 1) or fall (-1) from melt
+/// to melt along the records listed, in their order (a melt's make-up
+/// changing step by step).
+inline void expectRunsAlong(const Mixtures& run, const std::vector<long>& uids, int property, double T, int direction) {
+  for (size_t i = 1; i < uids.size(); ++i) {
+    const double before = valueAt(run.at(uids[i - 1], property, LIQUID), property, T);
+    const double v = valueAt(run.at(uids[i], property, LIQUID), property, T);
+    EXPECT_GT(direction * (v - before), 0) << uids[i] << ", property " << property << " at " << T << " K";
+  }
+}
+
 }  // namespace SaltMix2P048Test
