@@ -98,6 +98,7 @@ const ClassCounts LANDED[] = {
     {73, 30, 4, 57, 4012, 7042},
     {74, 18, 2, 62, 7043, 7053},
     {75, 17, 3, 67, -1, 6205},
+    {76, 15, 2, 63, 7056, 4043},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

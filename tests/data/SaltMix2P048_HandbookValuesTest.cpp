@@ -16,7 +16,7 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 75;
+constexpr int FIRST_PART = 48, LAST_PART = 76;
 
 const HandbookCheck::Family& melts() {
   static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 600, HandbookCheck::Family::BY_UNIQUE_ID);
@@ -171,9 +171,10 @@ std::vector<OwnedCase> cases() {
   add(8629, RHO, 973, 2.01, 0.04);
   add(8629, VIS, 973, 7.0e-3, 0.15);
   // Beryllium fluoride with 40 mol % sodium fluoride and with 50 mol %
-  // rubidium fluoride: within 2 % of the molar volumes added at both ends
-  // of their ranges.
-  for (long uid : {4012L, 4013L}) {
+  // rubidium fluoride, calcium chloride with 87.8 and 38.4 mol % caesium
+  // chloride and with 92.8 mol % potassium chloride: within 2 % of the
+  // molar volumes added at both ends of their ranges.
+  for (long uid : {4012L, 4013L, 4032L, 4033L, 4043L}) {
     const BlockOfData& d = all().at(uid, RHO, LIQUID);
     for (double T : {low(d), high(d)}) add(uid, RHO, T, additiveDensity(all().byId(uid), T), 0.02);
   }
@@ -184,14 +185,17 @@ std::vector<OwnedCase> cases() {
   // With a tenth of GaCl3, which hardly conducts, within 30 % at 521 K.
   add(7044, SIGMA, 521, 40, 0.3);
   // Molten CaCl2 with a little more than a hundredth of CaO, within 2 % of
-  // molten CaCl2 at 1100 K; the caesium chloride melts with 12.2 mol %
-  // CaCl2 within 2 % of the molar volumes added and 8 % of molten CsCl's
-  // surface tension at 1100 K, and with 20 mol % within 15 % of its
-  // conductance at 1200 K.
+  // molten CaCl2 at 1100 K; the caesium chloride melt with 12.2 mol % CaCl2
+  // within 8 % of molten CsCl's surface tension at 1100 K, and with
+  // 20 mol % within 15 % of its conductance at 1200 K.
   add(4031, RHO, 1100, meltDensity("CaCl2", 1100), 0.02);
-  for (double T : {1040.0, 1130.0}) add(4032, RHO, T, additiveDensity(all().byId(4032), T), 0.02);
   add(4032, ST, 1100, 0.076, 0.08);
   add(7054, SIGMA, 1200, 150, 0.15);
+  // 7.2 mol % CaCl2 in molten KCl: within 8 % of molten KCl's surface
+  // tension (0.097 N/m at 1100 K) and 15 % of its conductance (about
+  // 2.2 S/cm at 1080 K).
+  add(4043, ST, 1100, 0.097, 0.08);
+  add(4043, SIGMA, 1080, 220, 0.15);
   for (OwnedCase& o : out) {
     o.c.name = o.name.c_str();
     // 50 BaCl2 - 50 CsCl (6109): the compilation's estimated density lies
