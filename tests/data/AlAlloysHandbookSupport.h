@@ -46,4 +46,19 @@ inline void expectSuppliedIsochronousCurvesRise(const HandbookCheck::Family& f, 
   EXPECT_EQ(count, supplied);
 }
 
+/// Expects the plain trends of a wrought alloy's supplied curves: tensile
+/// and yield strength fall with temperature to 643.16 K, rupture and
+/// creep strength with time to 1000 h (rupture within `ruptureSlack`), the
+/// S-N curves with cycles; the expansion coefficient rises and the density
+/// falls to 573.16 K.
+inline void expectHeldCreepAndExpansionTrends(const HandbookCheck::Family& f, double ruptureSlack = 0.0) {
+  f.expectTrend(DefinePropNames::ULTIMATE_TENSILE_STRENGTH, -1, 0.001, 643.16);
+  f.expectTrend(DefinePropNames::YIELD_STRENGTH, -1, 0.001, 643.16);
+  f.expectTrend(DefinePropNames::STRESS_RUPTURE, -1, ruptureSlack, 1000);
+  f.expectTrend(DefinePropNames::CREEP_STRENGTH, -1, 0.0, 1000);
+  f.expectTrend(DefinePropNames::FATIGUE_S_N_CURVE, -1, 0.0, 1e8);
+  f.expectTrend(DefinePropNames::CTE, 1, 0.001, 573.16);
+  f.expectTrend(DefinePropNames::DENSITY, -1, 0.001, 573.16);
+}
+
 }  // namespace AlAlloysTest

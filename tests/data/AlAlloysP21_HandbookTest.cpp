@@ -21,8 +21,9 @@ const HandbookCheck::Family& alloy() { return AlAlloysTest::handbookClass(21); }
 // 0.665 cm2/s; 4032-T6 after 10,000 h at temperature 380 MPa tensile and
 // 315 MPa yield at room temperature, 255 and 230 MPa at 150 C, 55 and 35
 // MPa at 260 C; the aluminium-12% silicon alloys (4047, A413) density 2.66
-// g/cm3, mean expansion 20.4e-6 1/K from 20 C to 100 C and specific heat
-// about 880 J/kg-K at room temperature.
+// g/cm3 and mean expansion 20.4e-6 1/K from 20 C to 100 C, and 4047's
+// specific heat about 880 J/kg-K at room temperature, aluminium's and
+// silicon's by their shares.
 const Case CASES[] = {
     {45, "3105", RHO, 0, -1, 293, 2.72, 0.01},      {45, "3105", E, 0, -1, 293, 69.0, 0.03},
     {45, "3105", MTE, 0, -1, 373, 23.6e-6, 0.02},   {45, "3105", MTE, 0, -1, 573, 25.5e-6, 0.03},

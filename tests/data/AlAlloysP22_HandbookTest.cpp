@@ -31,15 +31,7 @@ TEST(AlAlloysP22Handbook, ValuesAgreeWithTheHandbook) { AlAlloysTest::expectHand
 // Strength falls with temperature, and rupture and creep strength and the
 // S-N curves with time; the metal expands faster and grows less dense as
 // it warms.
-TEST(AlAlloysP22Handbook, StrengthFallsExpansionRises) {
-  alloy().expectTrend(UTS, -1, 0.001, 643.16);
-  alloy().expectTrend(YS, -1, 0.001, 643.16);
-  alloy().expectTrend(DefinePropNames::STRESS_RUPTURE, -1, 0.0, 1000);
-  alloy().expectTrend(DefinePropNames::CREEP_STRENGTH, -1, 0.0, 1000);
-  alloy().expectTrend(DefinePropNames::FATIGUE_S_N_CURVE, -1, 0.0, 1e8);
-  alloy().expectTrend(CTE, 1, 0.001, 573.16);
-  alloy().expectTrend(RHO, -1, 0.001, 573.16);
-}
+TEST(AlAlloysP22Handbook, StrengthFallsExpansionRises) { AlAlloysTest::expectHeldCreepAndExpansionTrends(alloy()); }
 
 // The isochronous curves supplied stay positive and rise with strain.
 TEST(AlAlloysP22Handbook, SuppliedIsochronousCurvesRise) {
