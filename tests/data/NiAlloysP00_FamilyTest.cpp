@@ -96,6 +96,7 @@ const ClassCounts CLASSES[] = {
     {72, 3, 3, 0, 75, 2},
     {73, 4, 4, 0, 83, 1},
     {74, 2, 1, 1, 72, 0},
+    {75, 4, 4, 0, 30, 5},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
