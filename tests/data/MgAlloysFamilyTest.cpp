@@ -47,6 +47,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {27, 5, 1, 99, -1},
     {28, 17, 2, 132, 18946},
     {29, 27, 5, 125, -1},
+    {30, 16, 5, 146, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
