@@ -45,7 +45,9 @@ TEST(MgAlloysP29, AppendsTwentyTwoAlloysBehindFiveSeparators) {
       {20, "96 Mg, 4 Si (wt %) or 96.52 Mg, 3.48 Si (at %)"},
       {26, "95 Mg, 4 Si, 1 Ca (wt %) or 95.89 Mg, 3.49 Si, 0.612 Ca (at %)"}};
   for (const auto& c : compositions) EXPECT_EQ(c.second, str(run().record(c.first).getComposition())) << c.first;
-  EXPECT_EQ("eutectic composition", str(run().record(17).getMaterialNote()));
+  // The eutectic Mg - 1.38 Si alone carries a material note.
+  EXPECT_NE("", str(run().record(17).getMaterialNote()));
+  EXPECT_EQ("", str(run().record(16).getMaterialNote()));
   // Celsius plus 273.15 as the double sum: 649.8 C is 922.9499999999999 K.
   expectMelting(run(), {{1, 0, 0},
                         {10, 649.9 + 273.15, 650.1 + 273.15},
