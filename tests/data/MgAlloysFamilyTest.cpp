@@ -46,6 +46,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {26, 11, 2, 80, 18883},
     {27, 5, 1, 99, -1},
     {28, 17, 2, 132, 18946},
+    {29, 27, 5, 125, -1},
+    {30, 16, 5, 146, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -24,14 +24,6 @@ constexpr int F = P::TRUE_STRESS_TRUE_STRAIN, CF = P::COMP_TRUE_STRESS_STRAIN;
 const WeightedClassRun& run() { return classRun(27, 40, 5); }
 const BlockOfData& set(long uid, int p, int phase, int o = -1) { return run().at(uid, p, phase, o); }
 
-// The highest stress of a curve over its range (201 samples).
-double highest(const BlockOfData& d, int p) {
-  double best = 0;
-  const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
-  for (int i = 0; i <= 200; ++i) best = std::max(best, valueAt(d, p, lo + (hi - lo) * i / 200));
-  return best;
-}
-
 TEST(MgAlloysP27, AppendsFourAlloysBehindASeparator) {
   expectOnlyItsRecords(run());
   expectSeparator(run().record(0));
@@ -138,24 +130,24 @@ TEST(MgAlloysP27, RingRolledTension) {
 TEST(MgAlloysP27, HotCompressionOrder) {
   for (int ph = 0; ph < 4; ++ph) {
     for (int o = 1; o < 5; ++o) {
-      EXPECT_GT(highest(set(GDY81, CF, ph, o - 1), CF), highest(set(GDY81, CF, ph, o), CF)) << ph << "|" << o;
+      EXPECT_GT(highestValue(set(GDY81, CF, ph, o - 1), CF), highestValue(set(GDY81, CF, ph, o), CF)) << ph << "|" << o;
       if (ph > 0) {
-        EXPECT_GT(highest(set(GDY81, CF, ph, o), CF), highest(set(GDY81, CF, ph - 1, o), CF)) << ph << "|" << o;
+        EXPECT_GT(highestValue(set(GDY81, CF, ph, o), CF), highestValue(set(GDY81, CF, ph - 1, o), CF)) << ph << "|" << o;
       }
     }
   }
-  for (int o = 1; o < 5; ++o) EXPECT_GT(highest(set(GDYND, CF, 0, o - 1), CF), highest(set(GDYND, CF, 0, o), CF)) << o;
+  for (int o = 1; o < 5; ++o) EXPECT_GT(highestValue(set(GDYND, CF, 0, o - 1), CF), highestValue(set(GDYND, CF, 0, o), CF)) << o;
   for (int ph = 0; ph < 4; ++ph) {
     for (int o = 0; o < 3; ++o) {
       if (ph == 2 && o == 2) continue;  // the quoted curve
       // (a curve that ends before its peak reaches a little less)
-      EXPECT_NEAR(1.05, highest(set(RING, CF, ph + 4, o), CF) / highest(set(RING, CF, ph, o), CF), 0.03)
+      EXPECT_NEAR(1.05, highestValue(set(RING, CF, ph + 4, o), CF) / highestValue(set(RING, CF, ph, o), CF), 0.03)
           << ph << "|" << o;
     }
   }
   for (int ph = 0; ph < 4; ++ph) {
     for (int o : {0, 1, 4, 5}) {
-      const double edge = highest(set(BILLET, CF, ph, o), CF), centre = highest(set(BILLET, CF, ph, o + 2), CF);
+      const double edge = highestValue(set(BILLET, CF, ph, o), CF), centre = highestValue(set(BILLET, CF, ph, o + 2), CF);
       EXPECT_GT(edge, centre) << ph << "|" << o;
       EXPECT_LT(edge, 1.05 * centre) << ph << "|" << o;
     }

@@ -275,6 +275,15 @@ inline void expectFahrenheitCreepOnMasters(const WeightedClassRun& run, long uid
   EXPECT_EQ(nullptr, run.find(uid, CS, 0, masterOrientation + 1));
 }
 
+/// The highest value of a curve over its range (201 samples): the peak of a
+/// hot-compression flow curve.
+inline double highestValue(const BlockOfData& d, int property) {
+  double best = 0;
+  const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+  for (int i = 0; i <= 200; ++i) best = std::max(best, FeAlloysTest::valueAt(d, property, lo + (hi - lo) * i / 200));
+  return best;
+}
+
 /// Expects a record to hold exactly the curves the table names per property
 /// ({property, curves}), no other sets and no single values.
 inline void expectCurvesByProperty(const Material& m, const std::vector<std::pair<int, int>>& byProperty) {
