@@ -77,6 +77,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {58, 7, 2, 75, 11976},
     {59, 6, 1, 94, 11981},
     {60, 4, 0, 92, 9992},
+    {61, 6, 1, 91, 9990},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
