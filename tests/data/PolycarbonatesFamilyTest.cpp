@@ -78,6 +78,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {59, 6, 1, 94, 11981},
     {60, 4, 0, 92, 9992},
     {61, 6, 1, 91, 9990},
+    {62, 7, 2, 75, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

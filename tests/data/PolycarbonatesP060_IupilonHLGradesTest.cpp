@@ -34,32 +34,21 @@ TEST(PolycarbonatesP060_IupilonHLGrades, AppendsFourGrades) {
   }
 }
 
-// A grade's own values: tensile modulus (GPa), yield strength (MPa),
-// elongation at break (%), flexural strength (MPa) and modulus (GPa), and the
-// orientation of its flexural sets (-1 at phase level).
-struct HLValues {
-  long uid;
-  double e, yield, elongation, fs, fm;
-  int flexural;
-};
-
-const HLValues GRADES[] = {{HL3503, 2.4, 63, 87, 99, 2.3, -1},
-                           {HL4000, 2.3, 62, 96, 100, 2.5, -1},
-                           {HL4002, 2.4, 65, 96, 100, 2.5, 0},
-                           {HL7001, 2.3, 64, 87, 100, 2.5, -1}};
+// Tensile modulus, yield strength, elongation at break, flexural strength
+// and modulus, the data sheet's flexural values at orientation 0.
+const ShortSheetValues GRADES[] = {{HL3503, 2.4, 63, 87, 99, 2.3, P::YIELD_STRENGTH},
+                                   {HL4000, 2.3, 62, 96, 100, 2.5, P::YIELD_STRENGTH},
+                                   {HL4002, 2.4, 65, 96, 100, 2.5, P::YIELD_STRENGTH, 0},
+                                   {HL7001, 2.3, 64, 87, 100, 2.5, P::YIELD_STRENGTH}};
 
 // Every grade holds its values, the shear and bulk moduli of its E and v
 // 0.37, unfilled polycarbonate's 3e14 ohm-m, permittivity 3.1 and 1.20
 // g/cm3 falling with the expansion of 6.5e-5 to 6.6e-5 1/K to 373.16 K; the
 // surface resistivity alone carries the version "992".
 TEST(PolycarbonatesP060_IupilonHLGrades, EveryGradeHoldsItsValues) {
-  for (const HLValues& g : GRADES) {
+  for (const ShortSheetValues& g : GRADES) {
     SCOPED_TRACE(g.uid);
-    EXPECT_NEAR(g.e, valueOf(run(), g.uid, P::ELASTIC_MODULUS, 0, -1, 293.15), 1e-9);
-    EXPECT_NEAR(g.yield, valueOf(run(), g.uid, P::YIELD_STRENGTH, 0, -1, 293.15), 1e-9);
-    EXPECT_NEAR(g.elongation, valueOf(run(), g.uid, P::PERCENT_ELONGATION, 0, 0, 293.15), 1e-9);
-    EXPECT_NEAR(g.fs, valueOf(run(), g.uid, P::FLEXURAL_STRENGTH, 0, g.flexural, 293.15), 1e-9);
-    EXPECT_NEAR(g.fm, valueOf(run(), g.uid, P::FLEXURAL_MODULUS, 0, g.flexural, 293.15), 1e-9);
+    expectShortSheetValues(run(), g);
     EXPECT_EQ(nullptr, run().find(g.uid, P::FLEXURAL_MODULUS, 0, g.flexural < 0 ? 0 : -1));
     EXPECT_NEAR(6e15, valueOf(run(), g.uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1, 293.15), 1e6);
     expectNoSets(run().byId(g.uid), {P::ULTIMATE_TENSILE_STRENGTH});

@@ -76,30 +76,20 @@ TEST(PolycarbonatesP061_IupilonHL8000AndLCH, HL8002sNoteIsMendedToOneMeltFlowRat
   EXPECT_EQ(hl8000, note.replace(rate, 3, "139"));
 }
 
-// A carbon-fibre grade's values: tensile modulus (GPa), tensile strength
-// (MPa), elongation at break (%), flexural strength (MPa) and modulus (GPa).
-struct FibreValues {
-  long uid;
-  double e, uts, elongation, fs, fm;
-};
-
 // The carbon-fibre grades are worded and cited as GSH2010DR, with their
-// filler, density and expansion: the fibre holds the flow direction's
-// coefficient to 1.4e-5 to 1.8e-5 1/K, a quarter of the resin's, and leaves
-// the transverse one within 10 % of unfilled polycarbonate's; they are four times as stiff as unfilled
+// values, filler, density and expansion: the fibre holds the flow
+// direction's coefficient to 1.4e-5 to 1.8e-5 1/K, a quarter of the
+// resin's, and leaves the transverse one within 10 % of unfilled
+// polycarbonate's; they are more than three times as stiff as unfilled
 // polycarbonate and break at about 2 %.  They carry no electrical,
 // dielectric or derived moduli.
 TEST(PolycarbonatesP061_IupilonHL8000AndLCH, TheCarbonFibreGradesShortSheet) {
   expectShortSheetGrades(run(), GSH2010DR, {{LCH2315, 1.37, 10}, {LCH2410, 1.37, 10}, {LCH2415, 1.38, 15}});
-  const FibreValues grades[] = {
+  const ShortSheetValues grades[] = {
       {LCH2315, 10, 105, 2.1, 180, 9.4}, {LCH2410, 7.5, 94, 1.6, 150, 7}, {LCH2415, 10, 100, 1.5, 167, 9.3}};
-  for (const FibreValues& g : grades) {
+  for (const ShortSheetValues& g : grades) {
     SCOPED_TRACE(g.uid);
-    EXPECT_NEAR(g.e, valueOf(run(), g.uid, P::ELASTIC_MODULUS, 0, -1, 293.15), 1e-9);
-    EXPECT_NEAR(g.uts, valueOf(run(), g.uid, P::ULTIMATE_TENSILE_STRENGTH, 0, -1, 293.15), 1e-9);
-    EXPECT_NEAR(g.elongation, valueOf(run(), g.uid, P::PERCENT_ELONGATION, 0, 0, 293.15), 1e-9);
-    EXPECT_NEAR(g.fs, valueOf(run(), g.uid, P::FLEXURAL_STRENGTH, 0, -1, 293.15), 1e-9);
-    EXPECT_NEAR(g.fm, valueOf(run(), g.uid, P::FLEXURAL_MODULUS, 0, -1, 293.15), 1e-9);
+    expectShortSheetValues(run(), g);
     EXPECT_GT(g.e, 3 * valueOf(run(), HL8000, P::ELASTIC_MODULUS, 0, -1, 293.15));
     const double along = valueOf(run(), g.uid, P::CTE, 0, 0, 320), across = valueOf(run(), g.uid, P::CTE, 0, 1, 320);
     EXPECT_GE(along, 1.4e-5);
