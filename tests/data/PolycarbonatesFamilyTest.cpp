@@ -76,6 +76,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {57, 7, 1, 90, 11971},
     {58, 7, 2, 75, 11976},
     {59, 6, 1, 94, 11981},
+    {60, 4, 0, 92, 9992},
+    {61, 6, 1, 91, 9990},
+    {62, 7, 2, 75, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

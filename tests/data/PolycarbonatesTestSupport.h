@@ -448,6 +448,27 @@ inline void expectShortSheetGrades(const Polycarbonates& run, long model, const 
   }
 }
 
+/// A grade's room-temperature values of a short sheet: tensile modulus
+/// (GPa), strength (MPa) as the property `strengthProperty`, elongation at
+/// break (%), and flexural strength (MPa) and modulus (GPa) at the
+/// orientation `flexural` (-1 at phase level).
+struct ShortSheetValues {
+  long uid;
+  double e, strength, elongation, fs, fm;
+  int strengthProperty = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, flexural = -1;
+};
+
+/// Expects the grade to give its values (phase 0).
+inline void expectShortSheetValues(const Polycarbonates& run, const ShortSheetValues& g) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(g.uid);
+  EXPECT_NEAR(g.e, valueOf(run, g.uid, P::ELASTIC_MODULUS, 0, -1, 293.15), 1e-9);
+  EXPECT_NEAR(g.strength, valueOf(run, g.uid, g.strengthProperty, 0, -1, 293.15), 1e-9);
+  EXPECT_NEAR(g.elongation, valueOf(run, g.uid, P::PERCENT_ELONGATION, 0, 0, 293.15), 1e-9);
+  EXPECT_NEAR(g.fs, valueOf(run, g.uid, P::FLEXURAL_STRENGTH, 0, g.flexural, 293.15), 1e-9);
+  EXPECT_NEAR(g.fm, valueOf(run, g.uid, P::FLEXURAL_MODULUS, 0, g.flexural, 293.15), 1e-9);
+}
+
 /// The same for a data-sheet grade of the first supplier, from 293 to
 /// 328.16 K.
 inline void expectDataSheetExpansion(const Polycarbonates& run, long uid, double density, double tolerance) {
