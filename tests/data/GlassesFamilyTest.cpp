@@ -103,6 +103,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {82, 3, 0, 84, 13940},
     {83, 3, 0, 84, 13943},
     {84, 3, 0, 82, 14024},
+    {85, 3, 0, 84, 14027},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

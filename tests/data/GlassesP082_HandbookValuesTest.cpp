@@ -1,8 +1,8 @@
 // The Nikon special short flints and lanthanum flints from zDefineGlassesP082 on against well-established values of
 // their kind: n_d and n_e against the glass codes, the index at 85 C about 3E-04 above n_d (dn/dT of a dense glass,
 // 2 to 7E-06/K), the moduli of dense flints and lanthanum flints (about 90 to 120 GPa), the density of lanthanum
-// flints (3.6 to 4.3 g/cm^3) and their mean expansion to 300 C (6 to 10E-06/K), and every supplied curve sampled for
-// sign and trend.
+// flints (3.6 to 4.3 g/cm^3) and their mean expansion to 300 C (about 6 to 10E-06/K), and every supplied curve sampled
+// for sign and trend.
 #include <gtest/gtest.h>
 
 #include "data/GlassesP007_HandbookSupport.h"
@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 84), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 85), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -47,16 +47,28 @@ const Case CASES[] = {
     {13940, "Nikon J-KZFH6", MTE, 0, -1, 573, 8e-6, 0.25},
     {14022, "Nikon J-LAF01", MTE, 0, -1, 573, 8e-6, 0.25},
     {14024, "Nikon J-LAF04", MTE, 0, -1, 573, 7.5e-6, 0.2},
+    {14027, "Nikon J-LAF010", NWL, 0, 5, 587.56, 1.743, 0.001},
+    {14027, "Nikon J-LAF010", NWL, 0, 5, 546.07, 1.747, 0.001},
+    {14028, "Nikon J-LAF016", NWL, 0, 5, 587.56, 1.801, 0.001},
+    {14028, "Nikon J-LAF016", NWL, 0, 5, 546.07, 1.806, 0.001},
+    {14027, "Nikon J-LAF010", NT, 0, 3, 358.15, 1.7435, 1e-4},
+    {14028, "Nikon J-LAF016", NT, 0, 3, 358.15, 1.8013, 1e-4},
+    {14027, "Nikon J-LAF010", E, 0, -1, 293.15, 105, 0.1},
+    {14028, "Nikon J-LAF016", E, 0, -1, 293.15, 110, 0.1},
+    {14027, "Nikon J-LAF010", RHO, 0, -1, 293.15, 4.1, 0.1},
+    {14029, "Nikon J-LAF016HS", RHO, 0, -1, 293.15, 3.7, 0.1},
+    {14027, "Nikon J-LAF010", MTE, 0, -1, 573, 6.5e-6, 0.2},
+    {14028, "Nikon J-LAF016", MTE, 0, -1, 573, 7.5e-6, 0.2},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_P084_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 28); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 40); }
 
-TEST(GlassesP082_P084_HandbookValues, SuppliedCurvesArePositive) {
+TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});
 }
 
 // The transmission rises from the absorption edge to past 430 nm.
-TEST(GlassesP082_P084_HandbookValues, SuppliedCurvesRunTheRightWay) { expectOpticalGlassTrends(glasses()); }
+TEST(GlassesP082_HandbookValues, SuppliedCurvesRunTheRightWay) { expectOpticalGlassTrends(glasses()); }

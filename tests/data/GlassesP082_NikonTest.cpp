@@ -1,6 +1,6 @@
 // The Nikon (Hikari) special short flints and lanthanum flints from zDefineGlassesP082 on, each class loaded on its
-// own: identity, the catalogue's values and expansion groups, the melts, the two index families and the transmission
-// against the catalogue's values at its zones' ends.
+// own: identity, the catalogue's values and expansion groups, the melts, the two index families, the transmission
+// against the catalogue's values at its zones' ends, and J-LAF016HS as J-LAF016 but for its transmission.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/GlassesP001_Support.h"
+#include "data/GlassesP036_Support.h"
 #include "data/GlassesP082_Support.h"
 
 namespace {
@@ -19,8 +20,9 @@ const long KZFH6 = 13940, KZFH7 = 13941, KZFH9 = 13942;
 // Not consecutive: the lanthanum flints carry IDs of their own.
 const long KZFH10 = 13943, LAF01 = 14022, LAF02 = 14023;
 const long LAF04 = 14024, LAF05 = 14025, LAF09 = 14026;
+const long LAF010 = 14027, LAF016 = 14028, LAF016HS = 14029;
 
-const int PARTS[] = {82, 83, 84};
+const int PARTS[] = {82, 83, 84, 85};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 // clang-format off
@@ -28,6 +30,7 @@ const CountRow ROWS[][3] = {
     {{KZFH6, "Nikon J-KZFH6", 21, 7}, {KZFH7, "Nikon J-KZFH7", 21, 7}, {KZFH9, "Nikon J-KZFH9", 21, 7}},
     {{KZFH10, "Nikon J-KZFH10", 21, 7}, {LAF01, "Nikon J-LAF01", 21, 7}, {LAF02, "Nikon J-LAF02", 21, 7}},
     {{LAF04, "Nikon J-LAF04", 20, 7}, {LAF05, "Nikon J-LAF05", 21, 7}, {LAF09, "Nikon J-LAF09", 20, 7}},
+    {{LAF010, "Nikon J-LAF010", 21, 7}, {LAF016, "Nikon J-LAF016", 21, 7}, {LAF016HS, "Nikon J-LAF016HS", 21, 7}},
 };
 
 const NikonRow GLASSES[][3] = {
@@ -40,6 +43,9 @@ const NikonRow GLASSES[][3] = {
     {{LAF04, "757479 761476 nikon hikari", 757479, 761476, 921.15, 4.070, 0, 1.7570},
      {LAF05, "762401 767399 nikon hikari", 762401, 767399, 879.15, 3.940, 838, 1.7620},
      {LAF09, "697485 700482 nikon hikari", 697485, 700482, 902.15, 3.740, 0, 1.6970}},
+    {{LAF010, "743493 747490 nikon hikari", 743493, 747490, 870.15, 4.150, 823, 1.7432},
+     {LAF016, "801349 806347 nikon hikari", 801349, 806347, 905.15, 3.630, 861, 1.8010},
+     {LAF016HS, "801349 806347 nikon hikari", 801349, 806347, 905.15, 3.630, 861, 1.8010}},
 };
 
 const NikonCatalogueRow CATALOGUE[][3] = {
@@ -81,10 +87,23 @@ const NikonCatalogueRow CATALOGUE[][3] = {
       {340, 360, 380, 400, 440, 480, 550, 800, 1000, 1600, 2000, 2400},
       {0.11, 0.69, 0.91, 0.962, 0.98, 0.988, 0.993, 0.9913, 0.9913, 0.9903, 0.9743, 0.8503},
       {2, 2, 2, 3, 1, 2, 2, 2, 3, 2, 3}}},
+    // J-LAF010 flat from 500 to 700 nm; J-LAF016HS on J-LAF016's zones.
+    {{LAF010, 743493, 747490, 550, 578, 679, 4.15, 365,
+      {300, 320, 340, 370, 400, 500, 700, 1000, 1600, 2000, 2400},
+      {0.04, 0.32, 0.64, 0.9109, 0.9758, 0.9979, 0.9979, 0.9959, 0.992, 0.958, 0.65},
+      {2, 2, 2, 3, 4, 0, 3, 2, 2, 3}},
+     {LAF016, 801349, 806347, 588, 620, 733, 3.63, 388,
+      {350, 360, 380, 400, 440, 480, 550, 800, 1000, 1600, 2000, 2400},
+      {0.04, 0.25, 0.73, 0.88, 0.956, 0.979, 0.995, 0.9982, 0.9982, 0.9942, 0.9722, 0.7702},
+      {2, 2, 2, 2, 2, 2, 2, 2, 3, 2, 3}},
+     {LAF016HS, 801349, 806347, 588, 620, 733, 3.63, 388,
+      {350, 360, 380, 400, 440, 480, 550, 800, 1000, 1600, 2000, 2400},
+      {0.05, 0.31, 0.8, 0.917, 0.97, 0.985, 0.996, 0.998, 0.998, 0.99, 0.971, 0.76},
+      {2, 2, 2, 2, 2, 2, 2, 2, 3, 2, 3}}},
 };
 
 // Curve sets of each class (seven single values per glass besides).
-const int CURVES[] = {63, 63, 61};
+const int CURVES[] = {63, 63, 61, 63};
 // clang-format on
 
 /// The class of PARTS[k], loaded on its own when first asked for.
@@ -94,7 +113,7 @@ const Glasses& g(int k) {
   return *loaded[k];
 }
 
-TEST(GlassesP082_P084_Nikon, EachClassAppendsThreeGlasses) {
+TEST(GlassesP082_Nikon, EachClassAppendsThreeGlasses) {
   for (int k = 0; k < CLASSES; ++k) {
     SCOPED_TRACE(PARTS[k]);
     const SetCounts total = expectCounts(g(k), ROWS[k]);
@@ -108,15 +127,15 @@ TEST(GlassesP082_P084_Nikon, EachClassAppendsThreeGlasses) {
 // temperatures, and then no liquid phase), melts through the catalogue's
 // three points, densities at 293 K and the transmissions through the
 // catalogue's values at their zones' ends.
-TEST(GlassesP082_P084_Nikon, CatalogueValues) {
+TEST(GlassesP082_Nikon, CatalogueValues) {
   for (int k = 0; k < CLASSES; ++k) expectNikonCatalogue(g(k), CATALOGUE[k]);
 }
 
-TEST(GlassesP082_P084_Nikon, IndexAtTwentyDegrees) {
+TEST(GlassesP082_Nikon, IndexAtTwentyDegrees) {
   for (int k = 0; k < CLASSES; ++k) expectNikonIndexAtTwenty(g(k), GLASSES[k]);
 }
 
-TEST(GlassesP082_P084_Nikon, IndexFamiliesAgree) {
+TEST(GlassesP082_Nikon, IndexFamiliesAgree) {
   for (int k = 0; k < CLASSES; ++k) {
     std::vector<std::pair<long, double>> glasses;
     for (const NikonRow& r : GLASSES[k]) glasses.push_back({r.uid, 2e-3});
@@ -127,7 +146,7 @@ TEST(GlassesP082_P084_Nikon, IndexFamiliesAgree) {
 // J-KZFH7 and J-KZFH9 share the catalogue's quadratic term of dL/L, and so
 // the slopes of their mean and instantaneous coefficients; their linear terms
 // differ by 5E-07/K.
-TEST(GlassesP082_P084_Nikon, ShortFlintsShareTheirExpansionCurvature) {
+TEST(GlassesP082_Nikon, ShortFlintsShareTheirExpansionCurvature) {
   const Glasses& p082 = g(0);
   for (int property : {P::MTE, P::CTE}) {
     const double slope7 = nikonValue(p082, KZFH7, property, 0, -1, 573) - nikonValue(p082, KZFH7, property, 0, -1, 243);
@@ -138,9 +157,45 @@ TEST(GlassesP082_P084_Nikon, ShortFlintsShareTheirExpansionCurvature) {
 }
 
 // The melt ends at the softening point + 273.16 K, just past its 10^6.6 Pa-s
-// point: J-KZFH10's gives about 3.93E+06 Pa-s at 952.16 K.
-TEST(GlassesP082_P084_Nikon, MeltEndsJustPastTheSofteningPoint) {
-  EXPECT_NEAR(3.93e6, nikonValue(g(1), KZFH10, P::VISCOSITY, 1, -1, 952.16), 0.01e6);
+// point.
+TEST(GlassesP082_Nikon, MeltEndsJustPastTheSofteningPoint) {
+  const struct {
+    int part;
+    long uid;
+    double T, viscosity;
+  } ENDS[] = {{83, KZFH10, 952.16, 3.93e6}, {85, LAF010, 952.16, 3.90e6}, {85, LAF016, 1006.16, 3.91e6}};
+  for (const auto& e : ENDS)
+    EXPECT_NEAR(e.viscosity, nikonValue(g(e.part - PARTS[0]), e.uid, P::VISCOSITY, 1, -1, e.T), 0.01e6) << e.uid;
+}
+
+// A zone of degree 0 holds the catalogue's value from end to end: J-LAF04's
+// 0.999 and J-LAF010's 0.99793 (0.9979 to four decimals).
+TEST(GlassesP082_Nikon, FlatTransmissionZonesHoldOneValue) {
+  const struct {
+    int part;
+    long uid;
+    double from, to, t;
+  } FLAT[] = {{84, LAF04, 550, 700, 0.999}, {85, LAF010, 500, 700, 0.9979326635}};
+  for (const auto& f : FLAT)
+    for (double x = f.from; x <= f.to; x += 10)
+      EXPECT_NEAR(f.t, nikonValue(g(f.part - PARTS[0]), f.uid, P::TRANSMISSION_VS_WL, 0, 0, x), 1e-10)
+          << f.uid << " " << x;
+}
+
+// J-LAF016HS is J-LAF016 melted for the blue: the same record in every data
+// set but the transmission, which is higher up to 400 nm.
+TEST(GlassesP082_Nikon, HighTransmissionMeltDiffersOnlyInItsTransmission) {
+  const Glasses& p085 = g(3);
+  EXPECT_EQ(28, expectSetsSameWhere(p085, LAF016, LAF016HS,
+                                    [](int property, int, int) { return property != P::TRANSMISSION_VS_WL; }));
+  const Material &base = p085.byId(LAF016), &hs = p085.byId(LAF016HS);
+  EXPECT_EQ(str(base.getOtherNames()), str(hs.getOtherNames()));
+  EXPECT_EQ(str(base.getMaterialNote()), str(hs.getMaterialNote()));
+  EXPECT_EQ(base.getTg(), hs.getTg());
+  for (double x : {350, 360, 380, 400})
+    EXPECT_GT(nikonValue(p085, LAF016HS, P::TRANSMISSION_VS_WL, 0, 0, x),
+              nikonValue(p085, LAF016, P::TRANSMISSION_VS_WL, 0, 0, x) + 0.005)
+        << x;
 }
 
 }  // namespace
