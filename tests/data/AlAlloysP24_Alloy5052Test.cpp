@@ -2,7 +2,7 @@
 // physical data with the low-temperature conductivity and resistivity,
 // tensile and yield strength after holds by temper, stress-strain curves at
 // room temperature, stress rupture with master curves and rotating-beam
-// fatigue.
+// fatigue, and the creep strength and isochronous creep of the O temper.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,7 +18,8 @@ using namespace AlAlloysTest;
 namespace {
 
 constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH,
-              SR = DefinePropNames::STRESS_RUPTURE, SSC = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
+              SR = DefinePropNames::STRESS_RUPTURE, SSC = DefinePropNames::TRUE_STRESS_TRUE_STRAIN,
+              CS = DefinePropNames::CREEP_STRENGTH, IC = DefinePropNames::ISOCHRONOUS_CREEP;
 
 /// Alloy 5052 (unique ID 49), loaded on its own at index 760.
 const SingleAlloy& the5052() {
@@ -42,10 +43,11 @@ TEST(AlAlloysP24, Alloy5052WithItsPhysicalData) {
   EXPECT_EQ("L80 L81 2L.55", str(m.getOtherNames()));
   EXPECT_EQ(866.15, m.getTsol());
   EXPECT_EQ(923.15, m.getTliq());
-  const PropertySets rows[] = {{RHO, 1}, {MTE, 1}, {DLL, 1}, {CTE, 1}, {K, 1},  {E, 1},   {G, 1},   {NU, 1},
-                               {B, 1},   {RES, 1}, {SIG, 1}, {UTS, 5}, {YS, 5}, {SSC, 3}, {SR, 31}, {FSN, 20}};
-  EXPECT_EQ(75, expectSetsPerProperty(m, rows));
-  EXPECT_EQ(75, DataTest::countDataSets(m));
+  const PropertySets rows[] = {{RHO, 1}, {MTE, 1}, {DLL, 1}, {CTE, 1},  {K, 1},   {E, 1},
+                               {G, 1},   {NU, 1},  {B, 1},   {RES, 1},  {SIG, 1}, {UTS, 5},
+                               {YS, 5},  {SSC, 3}, {SR, 31}, {FSN, 20}, {CS, 36}, {IC, 34}};
+  EXPECT_EQ(145, expectSetsPerProperty(m, rows));
+  EXPECT_EQ(145, DataTest::countDataSets(m));
   for (int p : {RHO, MTE, DLL, CTE}) {
     EXPECT_EQ(200.0, set(p, 0).getTemperature(0)) << p;
     EXPECT_EQ(773.16, set(p, 0).getTemperature(1)) << p;
@@ -164,4 +166,59 @@ TEST(AlAlloysP24, FatigueGrid) {
   EXPECT_NEAR(165.0, valueAt(set(FSN, 2, 0), FSN, 1e6), 0.05);
   EXPECT_NEAR(145.0, valueAt(set(FSN, 2, 0), FSN, 1e8), 0.05);
   EXPECT_EQ("49|6|2|0", str(set(FSN, 2, 0).getDatasetUniqueIdentifierStr()));
+}
+
+// The O temper's creep strength: a full grid of eight test temperatures and
+// the master curve per level, the curves on it (the source's 0.1% curve at
+// 400 F within 15%), below the rupture strength; the supplied isochronous
+// curves pass through the master curves at their strains, the source's own
+// within the masters' spread of 20%.
+TEST(AlAlloysP24, CreepOfTheOTemper) {
+  const double levels[] = {0.1, 0.2, 0.5, 1}, constants[] = {17, 18.5, 17, 17.5};
+  const double kelvin[] = {373.15, F(300), F(350), F(400), F(450), F(500), F(600), F(700)};
+  for (int q = 0; q < 4; ++q) {
+    EXPECT_EQ(9, orientations(alloy(), CS, q)) << q;
+    const BlockOfData& master = set(CS, q, 8);
+    EXPECT_EQ(constants[q], master.getLMP_Constant()) << q;
+    EXPECT_EQ(645, master.getLMP_MaxT());
+    for (int o = 0; o < 8; ++o) {
+      const BlockOfData& d = set(CS, q, o);
+      EXPECT_EQ(levels[q], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << q << o;
+      EXPECT_NEAR(kelvin[o], d.getRefTemperatureK(), 1e-9);
+      const double tolerance = (q == 0 && o == 3) ? 0.15 : 1e-3;
+      EXPECT_EQ(7, LarsonMillerCheck::expectOnMaster(d, CS, master, kelvin[o], constants[q],
+                                                     LarsonMillerCheck::logTimes(d, 6), tolerance))
+          << q << "|" << o;
+    }
+  }
+  const CreepAndRupture tempers[] = {{0, 3, 0}};
+  EXPECT_EQ(32, expectRuptureAboveCreep(alloy(), tempers));
+  const int durations[] = {4, 5, 5, 5, 5, 5, 3, 2};
+  const double hours[] = {0.1, 1, 10, 100, 1000};
+  int compared = 0;
+  for (int q = 0; q < 8; ++q) {
+    EXPECT_EQ(durations[q], orientations(alloy(), IC, q)) << q;
+    for (int o = 0; o < durations[q]; ++o) {
+      const BlockOfData& d = set(IC, q, o);
+      EXPECT_EQ(hours[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_NEAR(kelvin[q], d.getRefTemperatureK(), 1e-9);
+      const bool quoted = (q == 0 && (o == 0 || o == 3)) || (q == 2 && o == 4);
+      for (int k = 1; k <= d.getNumOfEqu(); ++k) {
+        const double strain = d.getTemperature(k);
+        int l = 0;
+        while (levels[l] / 100 < strain * (1 - 1e-9)) ++l;
+        if (quoted && l == 0) continue;
+        const BlockOfData& master = set(CS, l, 8);
+        const double v = valueAt(d, IC, strain),
+                     expected = valueAt(master, CS, LarsonMillerCheck::parameter(kelvin[q], constants[l], hours[o]));
+        EXPECT_NEAR(expected, v, (quoted ? 0.2 : 1e-4) * v) << q << "|" << o << " at " << strain;
+        ++compared;
+      }
+    }
+  }
+  EXPECT_EQ(4 * 27 - 1 + 3 * 2 + 2 * 5, compared);
+  EXPECT_EQ("1,000 h", str(DataTest::orientationLabel(alloy(), IC, 1, 4)));
+  EXPECT_EQ(2, set(IC, 6, 2).getNumOfEqu());
+  EXPECT_EQ(nullptr, the5052().find(IC, 0, 4));
+  EXPECT_NE(std::string::npos, str(set(IC, 2, 4).note).find("EE(5^-3)EE strain"));
 }

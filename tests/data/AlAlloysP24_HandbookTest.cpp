@@ -39,3 +39,8 @@ TEST(AlAlloysP24Handbook, StrengthFallsExpansionRises) {
   alloy().expectYieldBelowTensile();
   alloy().expectNonNegative({DefinePropNames::TRUE_STRESS_TRUE_STRAIN, K});
 }
+
+// The isochronous curves supplied stay positive and rise with strain.
+TEST(AlAlloysP24Handbook, SuppliedIsochronousCurvesRise) {
+  AlAlloysTest::expectSuppliedIsochronousCurvesRise(alloy(), 31);
+}
