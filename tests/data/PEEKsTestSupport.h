@@ -17,6 +17,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "data/FeAlloysTestSupport.h"
+#include "data/PolymerGradesTestSupport.h"
 #include "data/RecordLookups.h"
 #include "data/WeightedClassRun.h"
 #include "model/Material.h"
@@ -67,33 +68,14 @@ inline const PEEKs& classRun(int part, int records) {
   return *r;
 }
 
-/// A record as its class appends it: unique ID (-1 for a separator), full
-/// name, glass transition, melting point (K, 0 when not set), filler content
-/// (wt %, a fresh record's when not set) and its curves and single values.
-struct Record {
-  long uid;
-  const char* name;
-  double tg, tm, filler;
-  int curves, singles;
-};
+/// A record as its class appends it (see PolymerGradesTest::GradeRecord;
+/// a separator's unique ID is -1 and its filler content a fresh record's).
+using Record = PolymerGradesTest::GradeRecord;
 
 /// Expects the run's records to be the rows, in append order.
 template <std::size_t N>
 void expectRecords(const PEEKs& run, const Record (&rows)[N]) {
-  ASSERT_EQ((long)N, run.end() - run.start());
-  for (std::size_t i = 0; i < N; ++i) {
-    const Record& want = rows[i];
-    const Material& got = run.record((int)i);
-    SCOPED_TRACE(testing::Message() << "record " << i << " " << want.name);
-    EXPECT_EQ(want.uid, got.getUniqueID());
-    EXPECT_EQ(want.name, str(got.getFullName()));
-    EXPECT_EQ(want.tg, got.getTg());
-    EXPECT_EQ(want.tm, got.getTmp());
-    EXPECT_EQ(want.filler, got.getFillerContentWtPct());
-    const auto n = countSets(got);
-    EXPECT_EQ(want.curves, n.curves);
-    EXPECT_EQ(want.singles, n.singles);
-  }
+  PolymerGradesTest::expectRecordRows(run, rows);
 }
 
 /// Where an expansion line keeps its sets: dL/L, mean coefficient and

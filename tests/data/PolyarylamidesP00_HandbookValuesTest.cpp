@@ -1,0 +1,118 @@
+// The polyarylamide classes from zDefinePolyarylamidesP00 on against
+// well-established handbook values of glass-fibre polyarylamide: room
+// temperature and one elevated temperature above the glass transition, the
+// sources' own deviations, every curve sampled for its trend, every curve's
+// segments meeting, and every supplied curve sampled for sign.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "data/CastIronsTestSupport.h"
+#include "data/HandbookCheckSupport.h"
+#include "data/PolyarylamidesTestSupport.h"
+#include "data/PolymerGradesTestSupport.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using HandbookCheck::Source;
+using namespace HandbookCheck::Shorthand;
+using P = DefinePropNames;
+
+const HandbookCheck::Family& grades() { return PolyarylamidesTest::handbookFamily(); }
+
+constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCENT_ELONGATION,
+              SS = P::ENG_STRESS_ENG_STRAIN, SV = P::SPECIFIC_VOLUME;
+
+// Polyarylamide (MXD6) with 30 % glass fibre, at 23 C (resin makers' tables
+// and plastics handbooks): 1.43-1.45 g/cm3, E and flexural modulus 11-12
+// GPa, tensile strength 185-200 MPa, elongation at break about 2 %,
+// flexural strength 270-290 MPa, mean expansion 1.6-2e-5 1/K along the flow.
+// With 50 % glass fibre: 1.63-1.66 g/cm3 (0.60-0.61 cm3/g), E 19-21 GPa and
+// flexural modulus 17-20, tensile strength 260-280 MPa, elongation at break
+// 1.8-2 %, flexural strength 370-400 MPa, mean expansion 1.4-1.6e-5 1/K
+// along the flow and about 4e-5 across it.  The glass transition lies near
+// 85 C; at 100 C the 50 % grades keep about two thirds of their modulus
+// (13 GPa) and strength (175 MPa).
+const Case CASES[] = {
+    {12802, "Ixef 1002", RHO, 0, -1, 293, 1.44, 0.03},
+    {12802, "Ixef 1002", E, 0, -1, 293, 11.5, 0.1},
+    {12802, "Ixef 1002", UTS, 0, -1, 293, 192, 0.08},
+    {12802, "Ixef 1002", EL, 0, 0, 293, 2.0, 0.15},
+    {12802, "Ixef 1002", FM, 0, -1, 293, 11.5, 0.1},
+    {12802, "Ixef 1002", FS, 0, -1, 293, 280, 0.08},
+    {12802, "Ixef 1002", MTE, 0, 0, 296, 1.8e-5, 0.15},
+    {12802, "Ixef 1002", SS, 0, 0, 0.0168, 192, 0.08},
+    {3115, "Ixef 1022", RHO, 0, -1, 293, 1.645, 0.03},
+    {3115, "Ixef 1022", SV, 0, -1, 300, 0.607, 0.02},
+    {3115, "Ixef 1022", E, 0, -1, 296, 20, 0.08},
+    {3115, "Ixef 1022", E, 0, -1, 373, 13, 0.15},
+    {3115, "Ixef 1022", UTS, 0, -1, 296, 275, 0.08},
+    {3115, "Ixef 1022", UTS, 0, -1, 373, 175, 0.15},
+    {3115, "Ixef 1022", FM, 0, -1, 296, 18.5, 0.1},
+    {3115, "Ixef 1022", FS, 0, -1, 296, 390, 0.08},
+    {3115, "Ixef 1022", EL, 0, 0, 293, 1.9, 0.15},
+    {3115, "Ixef 1022", MTE, 0, 0, 296, 1.5e-5, 0.15},
+    {3115, "Ixef 1022", MTE, 0, 1, 296, 4e-5, 0.2},
+    {3115, "Ixef 1022", SS, 0, 0, 0.0187, 275, 0.08},
+    {3115, "Ixef 1022", SS, 0, 2, 0.0339, 175, 0.15},
+    {12803, "Ixef 1025", RHO, 0, -1, 293, 1.645, 0.03},
+    {12803, "Ixef 1025", E, 0, -1, 293, 19.5, 0.15},
+    {12803, "Ixef 1025", FM, 0, -1, 293, 18.5, 0.1},
+    {12803, "Ixef 1025", EL, 0, 0, 293, 1.9, 0.15},
+    {12803, "Ixef 1025", MTE, 0, 0, 296, 1.5e-5, 0.15},
+    {12804, "Ixef 1027", RHO, 0, -1, 293, 1.645, 0.03},
+    {12804, "Ixef 1027", E, 0, -1, 293, 20, 0.08},
+    {12804, "Ixef 1027", FM, 0, -1, 293, 18.5, 0.1},
+    {12804, "Ixef 1027", FS, 0, -1, 293, 385, 0.08},
+    {12804, "Ixef 1027", EL, 0, 0, 293, 1.9, 0.15},
+    {12804, "Ixef 1027", MTE, 0, 0, 296, 1.5e-5, 0.15},
+    {12804, "Ixef 1027", SS, 0, 2, 0.035, 150, 0.15},
+    // Ixef 1025 and 1027, grades of lower strength, break at 230 and 235 MPa,
+    // and Ixef 1025 bends at 310 MPa, below 50 % glass-fibre polyarylamide's
+    // 260-280 and 370-400 MPa: their data sheets' stated values.
+    {12803, "Ixef 1025", UTS, 0, -1, 293, 270, 0.08, S},
+    {12804, "Ixef 1027", UTS, 0, -1, 293, 270, 0.08, S},
+    {12803, "Ixef 1025", FS, 0, -1, 293, 385, 0.08, S},
+    // Ixef 1002's tensile curve at 100 C ends at 105 MPa, about half its
+    // room-temperature strength: the data sheet's curve, quoted.
+    {12802, "Ixef 1002", SS, 0, 2, 0.0386, 130, 0.15, Q},
+};
+
+}  // namespace
+
+TEST(PolyarylamidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(33, grades().expectAgreeingUnsourced(CASES));
+}
+
+TEST(PolyarylamidesP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }
+
+TEST(PolyarylamidesP00_HandbookValues, SuppliedCurvesArePositive) {
+  grades().expectNonNegative(
+      {RHO, E, UTS, FM, FS, SS, SV, P::ISOCHRONOUS_CREEP, P::CREEP_STRENGTH, P::APPARENT_VISCOSITY});
+}
+
+// Every curve of the family, quoted or supplied, over its x axis: density,
+// moduli and strengths fall with temperature, the fatigue strength with
+// cycles, the creep strength with time and the melt viscosity with shear
+// rate, staying positive; dL/L and the specific volume rise with
+// temperature, the tensile and isochronous stress with strain.
+TEST(PolyarylamidesP00_HandbookValues, CurvesRunTheRightWay) {
+  EXPECT_EQ(42, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
+                                                                {E, true, true},
+                                                                {UTS, true, true},
+                                                                {FM, true, true},
+                                                                {FS, true, true},
+                                                                {P::CREEP_STRENGTH, true, true},
+                                                                {P::FATIGUE_S_N_CURVE, true, true},
+                                                                {P::APPARENT_VISCOSITY, true, true},
+                                                                {DLL, false, false},
+                                                                {SV, false, true},
+                                                                {SS, false, false},
+                                                                {P::ISOCHRONOUS_CREEP, false, false}}));
+}
+
+// Every curve's segments give one value at each inner breakpoint, to 0.1 %.
+TEST(PolyarylamidesP00_HandbookValues, SegmentsJoinAtInnerBreakpoints) {
+  for (long i = 0; i < grades().size(); ++i) CastIronsTest::expectSegmentsMeet(grades().materials()[(FXint)i], 1e-3);
+}

@@ -1,0 +1,121 @@
+// The polyarylamide family, zDefinePolyarylamidesP00 onwards, for its tests:
+// runs of its classes, the identity and set counts of its records, and the
+// checks of the sets its sources keep in one form (an expansion line from
+// one mean coefficient, a resistivity stored alike as conductivity).
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "catalog/DefinePropNames.h"
+#include "data/FeAlloysTestSupport.h"
+#include "data/PolymerGradesTestSupport.h"
+#include "data/RecordLookups.h"
+#include "data/WeightedClassRun.h"
+#include "model/Material.h"
+#include "notes/ConstantsForEstimatedFrom.h"
+#include "support/DataTestSupport.h"
+
+namespace PolyarylamidesTest {
+
+using ElementTest::str;
+using FeAlloysTest::countSets;
+using FeAlloysTest::valueAt;
+using P = DefinePropNames;
+
+/// The generic polymer type of the polyarylamides.
+constexpr int PARA_TYPE = 41;
+
+/// Names of the family's classes first to last ("zDefinePolyarylamidesP00" ...).
+inline std::vector<std::string> classNames(int first, int last) {
+  return DataTest::range("zDefinePolyarylamidesP", first, last, 2);
+}
+
+/// Names of the family's registered classes, from part 0 up to the first
+/// part that is not registered.
+inline std::vector<std::string> landedClassNames() {
+  return PolymerGradesTest::landedClassNames("zDefinePolyarylamidesP");
+}
+
+/// A run of the family's classes, first to last (see WeightedClassRun).
+class Polyarylamides : public WeightedClassRun {
+ public:
+  Polyarylamides(int first, int last, long start, int records)
+      : WeightedClassRun(classNames(first, last), start, records) {}
+
+  /// The value the set of `uid` at (property, phase, orientation) gives at x.
+  double value(long uid, int property, int phase, int orientation, double x) const {
+    return valueAt(at(uid, property, phase, orientation), property, x);
+  }
+};
+
+/// The run of the family's class `part` alone, its `records` records
+/// loaded once at index 5.
+inline const Polyarylamides& classRun(int part, int records) {
+  return PolymerGradesTest::cachedRun<Polyarylamides>(
+      part, [records](int p) { return new Polyarylamides(p, p, 5, records); });
+}
+
+/// A record as its class appends it (see PolymerGradesTest::GradeRecord).
+using Record = PolymerGradesTest::GradeRecord;
+
+/// Expects the run's records to be the rows, in append order, each a
+/// polyarylamide.
+template <std::size_t N>
+void expectRecords(const Polyarylamides& run, const Record (&rows)[N]) {
+  PolymerGradesTest::expectRecordRows(run, rows);
+  for (std::size_t i = 0; i < N; ++i) EXPECT_EQ(PARA_TYPE, (int)run.record((int)i).getGenericPolymerType()) << i;
+}
+
+/// The family's handbook run: every landed class, records by unique ID.
+inline const HandbookCheck::Family& handbookFamily() {
+  static const HandbookCheck::Family f(landedClassNames(), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  return f;
+}
+
+/// Expects dL/L (referred to 293 K), the mean coefficient (293 K) and the
+/// coefficient (no reference) of `uid` at (phase 0, orientation) over
+/// [lo, hi] K: dL/L zero at 293 K, the coefficient its slope (1e-9 1/K)
+/// and the mean coefficient dL/L / (T - 293) (within `meanTolerance` 1/K).
+inline void expectExpansionRelations(const Polyarylamides& run, long uid, int orientation, double lo, double hi,
+                                     double meanTolerance) {
+  SCOPED_TRACE(testing::Message() << uid << " orientation " << orientation);
+  const int props[] = {P::DL_L, P::MTE, P::CTE};
+  const double refT[] = {293, 293, 0};
+  for (int k = 0; k < 3; ++k) {
+    const BlockOfData& d = run.at(uid, props[k], 0, orientation);
+    EXPECT_EQ(lo, d.getTemperature(0)) << props[k];
+    EXPECT_EQ(hi, d.getTemperature(d.getNumOfEqu())) << props[k];
+    EXPECT_EQ(refT[k], d.getRefTemperatureK()) << props[k];
+  }
+  auto at = [&](int property, double t) { return run.value(uid, property, 0, orientation, t); };
+  EXPECT_NEAR(0, at(P::DL_L, 293), 1e-9);
+  for (int k = 1; k < 40; ++k) {
+    const double t = lo + (hi - lo) * k / 40, h = 0.01;
+    EXPECT_NEAR((at(P::DL_L, t + h) - at(P::DL_L, t - h)) / (2 * h), at(P::CTE, t), 1e-9) << t;
+    if (std::fabs(t - 293) > 5) {
+      EXPECT_NEAR(at(P::DL_L, t) / (t - 293), at(P::MTE, t), meanTolerance) << t;
+    }
+  }
+}
+
+/// Expects the resistivity and conductivity of `uid` (phase 0) to store the
+/// one number `volume`, the conductivity reading its reciprocal, with the
+/// notes the shared builder makes of the one test standard for each id.
+inline void expectResistivityPair(const Polyarylamides& run, long uid, double volume) {
+  SCOPED_TRACE(uid);
+  const BlockOfData &r = run.at(uid, P::ELECTRICAL_RESISTIVITY, 0), &c = run.at(uid, P::ELECTRICAL_CONDUCTIVITY, 0);
+  EXPECT_EQ(str(r.getEquation(0)), str(c.getEquation(0)));
+  EXPECT_NEAR(volume, valueAt(r, P::ELECTRICAL_RESISTIVITY, 293), 1e-6 * volume);
+  EXPECT_NEAR(1 / volume, valueAt(c, P::ELECTRICAL_CONDUCTIVITY, 293), 1e-6 / volume);
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(P::ELECTRICAL_CONDUCTIVITY, r.note)),
+            str(c.note));
+  EXPECT_EQ(str(r.getReference()), str(c.getReference()));
+}
+
+}  // namespace PolyarylamidesTest

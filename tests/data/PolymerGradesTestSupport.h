@@ -1,0 +1,97 @@
+// Checks shared by the polymer grade families whose records are looked up
+// by unique ID (the polyarylamides, the polyphthalamides): one cached run per
+// class, and every curve of a family sampled for the way it runs.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/FeAlloysTestSupport.h"
+#include "data/HandbookCheckSupport.h"
+#include "model/Material.h"
+#include "support/DataTestSupport.h"
+
+namespace PolymerGradesTest {
+
+/// Names of a family's registered classes ("zDefinePolyarylamidesP" with
+/// two-digit parts), from part 0 up to the first part that is not
+/// registered.
+inline std::vector<std::string> landedClassNames(const std::string& prefix) {
+  std::vector<std::string> names;
+  for (int part = 0; DataTest::isRegistered(DataTest::range(prefix, part, part, 2)[0]); ++part)
+    names.push_back(DataTest::range(prefix, part, part, 2)[0]);
+  return names;
+}
+
+/// The run of a family's class `part` alone, made once by `make(part)` and
+/// kept for the whole test program.
+template <class Run, class Make>
+const Run& cachedRun(int part, Make make) {
+  static std::map<int, std::unique_ptr<Run>> runs;
+  std::unique_ptr<Run>& r = runs[part];
+  if (!r) r.reset(make(part));
+  return *r;
+}
+
+/// A record as its class appends it: unique ID, full name, glass
+/// transition and melting point (K, 0 when not set), filler content (wt %)
+/// and its curves and single values.
+struct GradeRecord {
+  long uid;
+  const char* name;
+  double tg, tm, filler;
+  int curves, singles;
+};
+
+/// Expects a run's records to be the rows, in append order.
+template <class Run, std::size_t N>
+void expectRecordRows(const Run& run, const GradeRecord (&rows)[N]) {
+  ASSERT_EQ((long)N, run.end() - run.start());
+  for (std::size_t i = 0; i < N; ++i) {
+    const GradeRecord& want = rows[i];
+    const Material& got = run.record((int)i);
+    SCOPED_TRACE(testing::Message() << "record " << i << " " << want.name);
+    EXPECT_EQ(want.uid, got.getUniqueID());
+    EXPECT_EQ(want.name, std::string(got.getFullName().text()));
+    EXPECT_EQ(want.tg, got.getTg());
+    EXPECT_EQ(want.tm, got.getTmp());
+    EXPECT_EQ(want.filler, got.getFillerContentWtPct());
+    const auto n = FeAlloysTest::countSets(got);
+    EXPECT_EQ(want.curves, n.curves);
+    EXPECT_EQ(want.singles, n.singles);
+  }
+}
+
+/// How the curves of a property run over their x axis: falling or rising,
+/// and whether they stay above zero.
+struct Trend {
+  int property;
+  bool falling, positive;
+};
+
+/// Expects every curve of the family's records whose property has a trend
+/// to run that way (0.1 % slack, see HandbookCheck::Family::expectMonotone);
+/// returns the number of curves sampled.
+inline int expectCurveTrends(const HandbookCheck::Family& family, const std::vector<Trend>& trends) {
+  const FXArray<Material>& m = family.materials();
+  int curves = 0;
+  for (long i = 0; i < family.size(); ++i)
+    DataTest::forEachDataSet(m[(FXint)i], [&](int p, int q, int r, const BlockOfData& d) {
+      if (d.isSinglePointData()) return;
+      for (const Trend& t : trends)
+        if (t.property == p) {
+          HandbookCheck::Family::expectMonotone(m[(FXint)i], p, q, r, d, t.falling, 1e-3, NAN, t.positive);
+          ++curves;
+        }
+    });
+  return curves;
+}
+
+}  // namespace PolymerGradesTest
