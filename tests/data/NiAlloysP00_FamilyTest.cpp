@@ -97,6 +97,8 @@ const ClassCounts CLASSES[] = {
     {73, 4, 4, 0, 83, 1},
     {74, 2, 1, 1, 72, 0},
     {75, 4, 4, 0, 30, 5},
+    {76, 4, 4, 0, 51, 1},
+    {77, 2, 2, 0, 9, 1},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];

@@ -79,15 +79,8 @@ TEST(NiAlloysP75, AppendsTheFourAlloys) {
 TEST(NiAlloysP75, PhysicalCurvesFollowTheirRelations) {
   const Alloys& a = alloys();
   for (long uid : {AD730, AEREX}) expectExpansionFollowsDlL(a, uid, 1e-6, 1e-6);
-  struct Density {
-    long uid;
-    double rho293;
-  };
-  for (const Density& x : {Density{AD730, 8.23}, Density{AEREX, 8.36}}) {
-    const BlockOfData &dll = a.at(x.uid, DLL, 0), &rho = a.at(x.uid, RHO, 0);
-    for (double T = 293; T <= dll.getTemperature(1); T += 25)
-      EXPECT_NEAR(1, valueAt(rho, RHO, T) * std::pow(1 + valueAt(dll, DLL, T), 3) / x.rho293, 2e-5) << T;
-  }
+  expectDensityFollowsDlL(a, AD730, 8.23, 2e-5);
+  expectDensityFollowsDlL(a, AEREX, 8.36, 2e-5);
   for (double T = 293; T <= 963; T += 30) {
     const double k = valueAt(a.at(AEREX, K, 0), K, T), cp = valueAt(a.at(AEREX, CP, 0), CP, T);
     EXPECT_NEAR(

@@ -206,6 +206,18 @@ inline void expectExpansionFollowsDlL(const Alloys& a, long uid, double cteToler
   }
 }
 
+/// Expects a record's density (phase 0) to be its room-temperature value
+/// `rho293` over (1 + dL/L)^3 within the relative `tolerance`, every 25 K over
+/// the range of its dL/L.
+inline void expectDensityFollowsDlL(const Alloys& a, long uid, double rho293, double tolerance) {
+  const BlockOfData &dll = a.at(uid, DefinePropNames::DL_L, 0), &rho = a.at(uid, DefinePropNames::DENSITY, 0);
+  for (double T = dll.getTemperature(0); T <= dll.getTemperature(dll.getNumOfEqu()); T += 25)
+    EXPECT_NEAR(
+        1, valueAt(rho, DefinePropNames::DENSITY, T) * std::pow(1 + valueAt(dll, DefinePropNames::DL_L, T), 3) / rho293,
+        tolerance)
+        << T;
+}
+
 /// Samples every supplied curve of the `rising` and `falling` properties over
 /// its range: each keeps its direction (to 1e-7 of its value, the rounding of
 /// a plateau) and stays above zero, but for the properties that start at zero
