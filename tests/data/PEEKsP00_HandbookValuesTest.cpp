@@ -585,33 +585,18 @@ TEST(PEEKsP00_HandbookValues, SuppliedCurvesArePositive) {
 // viscosity with shear rate, staying positive; dL/L rises with temperature
 // and the isochronous stress with strain.
 TEST(PEEKsP00_HandbookValues, CurvesRunTheRightWay) {
-  struct Trend {
-    int property;
-    bool falling, positive;
-  };
-  const Trend trends[] = {{RHO, true, true},
-                          {E, true, true},
-                          {UTS, true, true},
-                          {YS, true, true},
-                          {FS, true, true},
-                          {P::CREEP_STRENGTH, true, true},
-                          {P::FATIGUE_S_N_CURVE, true, true},
-                          {P::CREEP_MODULUS_PLASTICS, true, true},
-                          {P::APPARENT_VISCOSITY, true, true},
-                          {DLL, false, false},
-                          {P::ISOCHRONOUS_CREEP, false, false}};
-  const FXArray<Material>& m = grades().materials();
-  int curves = 0;
-  for (long i = 0; i < grades().size(); ++i)
-    DataTest::forEachDataSet(m[(FXint)i], [&](int p, int q, int r, const BlockOfData& d) {
-      if (d.isSinglePointData()) return;
-      for (const Trend& t : trends)
-        if (t.property == p) {
-          HandbookCheck::Family::expectMonotone(m[(FXint)i], p, q, r, d, t.falling, 1e-3, NAN, t.positive);
-          ++curves;
-        }
-    });
-  EXPECT_GE(curves, 74);
+  const PEEKsTest::Trend trends[] = {{RHO, true, true},
+                                     {E, true, true},
+                                     {UTS, true, true},
+                                     {YS, true, true},
+                                     {FS, true, true},
+                                     {P::CREEP_STRENGTH, true, true},
+                                     {P::FATIGUE_S_N_CURVE, true, true},
+                                     {P::CREEP_MODULUS_PLASTICS, true, true},
+                                     {P::APPARENT_VISCOSITY, true, true},
+                                     {DLL, false, false},
+                                     {P::ISOCHRONOUS_CREEP, false, false}};
+  EXPECT_GE(PEEKsTest::expectTrends(grades(), trends, sizeof trends / sizeof trends[0]), 74);
 }
 
 // Every curve's segments give one value at each inner breakpoint, to 0.1 %.

@@ -17,6 +17,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "data/FeAlloysTestSupport.h"
+#include "data/HandbookCheckSupport.h"
 #include "data/RecordLookups.h"
 #include "data/WeightedClassRun.h"
 #include "model/Material.h"
@@ -78,8 +79,8 @@ struct Record {
 };
 
 /// Expects the run's records to be the rows, in append order.
-template <std::size_t N>
-void expectRecords(const PEEKs& run, const Record (&rows)[N]) {
+template <class Run, std::size_t N>
+void expectRecords(const Run& run, const Record (&rows)[N]) {
   ASSERT_EQ((long)N, run.end() - run.start());
   for (std::size_t i = 0; i < N; ++i) {
     const Record& want = rows[i];
@@ -165,8 +166,8 @@ inline void expectWeightedExpansion(const PEEKs& run, long uid, double lo, doubl
 /// to `hi` K to keep their relations: dL/L zero at 293 K, the coefficient its
 /// slope (1e-9 1/K) and the mean coefficient dL/L / (T - 293) (within
 /// `meanTolerance` 1/K).
-inline void expectMeanCoefficientLine(const PEEKs& run, long uid, int orientation, double lo, double hi,
-                                      double meanTolerance) {
+template <class Run>
+void expectMeanCoefficientLine(const Run& run, long uid, int orientation, double lo, double hi, double meanTolerance) {
   SCOPED_TRACE(testing::Message() << uid << " orientation " << orientation);
   EXPECT_NEAR(0, run.value(uid, P::DL_L, 0, orientation, 293), 1e-9);
   const bool hasCoefficient = run.find(uid, P::CTE, 0, orientation) != nullptr;
@@ -217,8 +218,8 @@ struct CurvePoint {
 };
 
 /// Expects every point of the table on its curve.
-template <std::size_t N>
-void expectCurvePoints(const PEEKs& run, const CurvePoint (&points)[N]) {
+template <class Run, std::size_t N>
+void expectCurvePoints(const Run& run, const CurvePoint (&points)[N]) {
   for (const CurvePoint& c : points)
     EXPECT_NEAR(c.value, valueAt(run.at(c.uid, c.property, 0, c.orientation), c.property, c.x), c.tolerance)
         << c.uid << " " << c.property << " " << c.x;
@@ -297,6 +298,32 @@ inline void expectIecResistivityPair(const PEEKs& run, long uid, double volume, 
   EXPECT_EQ(0u, note.find("IEC(60093)IEC, calculated as the reciprocal of the resistivity")) << note;
   EXPECT_EQ(reference, str(r.getReference())) << uid;
   EXPECT_EQ(reference, str(c.getReference())) << uid;
+}
+
+/// The way a property's curves run over their x axis.
+struct Trend {
+  int property;
+  bool falling, positive;
+};
+
+/// Expects every curve of the family's records, quoted or supplied, whose
+/// property has one of the `count` trends to run that way
+/// (HandbookCheck::Family::expectMonotone, 0.1 % slack); the number of
+/// curves checked.
+inline int expectTrends(const HandbookCheck::Family& family, const Trend* trends, std::size_t count) {
+  const FXArray<Material>& m = family.materials();
+  int curves = 0;
+  for (long i = 0; i < family.size(); ++i)
+    DataTest::forEachDataSet(m[(FXint)i], [&](int p, int q, int r, const BlockOfData& d) {
+      if (d.isSinglePointData()) return;
+      for (std::size_t k = 0; k < count; ++k)
+        if (trends[k].property == p) {
+          HandbookCheck::Family::expectMonotone(m[(FXint)i], p, q, r, d, trends[k].falling, 1e-3, NAN,
+                                                trends[k].positive);
+          ++curves;
+        }
+    });
+  return curves;
 }
 
 }  // namespace PEEKsTest
