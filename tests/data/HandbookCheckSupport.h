@@ -348,8 +348,8 @@ class Family {
   /// Expects a time, cycle or strain curve to fall (or rise) over its range
   /// up to `hi` (its last breakpoint when NaN), sampled in ln x where the
   /// range spans more than a factor 20 (Larson-Miller curves in x); no
-  /// sample may come back past the one before by more than `slack` of it.
-  /// With `positive`, every sample must also be above 0.
+  /// sample may come back past the one before by more than `slack` of its
+  /// size.  With `positive`, every sample must also be above 0.
   static void expectMonotone(const Material& m, int p, int q, int r, const BlockOfData& d, bool falling,
                              double slack = 0.001, double hi = NAN, bool positive = false) {
     const double lo = d.getTemperature(0);
@@ -363,7 +363,8 @@ class Family {
         ADD_FAILURE() << where(m, p, q, r) << ": " << v << " at " << x;
         return;
       }
-      if (k > 0 && (falling ? v > last * (1 + slack) : v < last * (1 - slack))) {
+      const double wander = slack * std::fabs(last);  // of the value's size, negative values too
+      if (k > 0 && (falling ? v > last + wander : v < last - wander)) {
         ADD_FAILURE() << where(m, p, q, r) << ": " << v << " after " << last << " at " << x;
         return;
       }

@@ -73,8 +73,8 @@ inline const PEEKs& classRun(int part, int records) {
 using Record = PolymerGradesTest::GradeRecord;
 
 /// Expects the run's records to be the rows, in append order.
-template <std::size_t N>
-void expectRecords(const PEEKs& run, const Record (&rows)[N]) {
+template <class Run, std::size_t N>
+void expectRecords(const Run& run, const Record (&rows)[N]) {
   PolymerGradesTest::expectRecordRows(run, rows);
 }
 
@@ -147,8 +147,8 @@ inline void expectWeightedExpansion(const PEEKs& run, long uid, double lo, doubl
 /// to `hi` K to keep their relations: dL/L zero at 293 K, the coefficient its
 /// slope (1e-9 1/K) and the mean coefficient dL/L / (T - 293) (within
 /// `meanTolerance` 1/K).
-inline void expectMeanCoefficientLine(const PEEKs& run, long uid, int orientation, double lo, double hi,
-                                      double meanTolerance) {
+template <class Run>
+void expectMeanCoefficientLine(const Run& run, long uid, int orientation, double lo, double hi, double meanTolerance) {
   SCOPED_TRACE(testing::Message() << uid << " orientation " << orientation);
   EXPECT_NEAR(0, run.value(uid, P::DL_L, 0, orientation, 293), 1e-9);
   const bool hasCoefficient = run.find(uid, P::CTE, 0, orientation) != nullptr;
@@ -199,8 +199,8 @@ struct CurvePoint {
 };
 
 /// Expects every point of the table on its curve.
-template <std::size_t N>
-void expectCurvePoints(const PEEKs& run, const CurvePoint (&points)[N]) {
+template <class Run, std::size_t N>
+void expectCurvePoints(const Run& run, const CurvePoint (&points)[N]) {
   for (const CurvePoint& c : points)
     EXPECT_NEAR(c.value, valueAt(run.at(c.uid, c.property, 0, c.orientation), c.property, c.x), c.tolerance)
         << c.uid << " " << c.property << " " << c.x;
