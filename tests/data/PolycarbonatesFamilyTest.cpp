@@ -80,6 +80,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {61, 6, 1, 91, 9990},
     {62, 7, 2, 75, -1},
     {63, 6, 1, 75, 11995},
+    {64, 7, 1, 90, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
