@@ -81,6 +81,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {62, 7, 2, 75, -1},
     {63, 6, 1, 75, 11995},
     {64, 7, 1, 90, -1},
+    {65, 7, 1, 90, 12011},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
