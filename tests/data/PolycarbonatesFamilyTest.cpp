@@ -79,6 +79,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {60, 4, 0, 92, 9992},
     {61, 6, 1, 91, 9990},
     {62, 7, 2, 75, -1},
+    {63, 6, 1, 75, 11995},
+    {64, 7, 1, 90, -1},
+    {65, 7, 1, 90, 12011},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
