@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 85), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 86), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -59,12 +59,25 @@ const Case CASES[] = {
     {14029, "Nikon J-LAF016HS", RHO, 0, -1, 293.15, 3.7, 0.1},
     {14027, "Nikon J-LAF010", MTE, 0, -1, 573, 6.5e-6, 0.2},
     {14028, "Nikon J-LAF016", MTE, 0, -1, 573, 7.5e-6, 0.2},
+    {14019, "Nikon J-LAF2", NWL, 0, 5, 587.56, 1.744, 0.001},
+    {14019, "Nikon J-LAF2", NWL, 0, 5, 546.07, 1.748, 0.001},
+    {14020, "Nikon J-LAF3", NWL, 0, 5, 587.56, 1.717, 0.001},
+    {14020, "Nikon J-LAF3", NWL, 0, 5, 546.07, 1.721, 0.001},
+    {14021, "Nikon J-LAF7", NWL, 0, 5, 587.56, 1.750, 0.001},
+    {14021, "Nikon J-LAF7", NWL, 0, 5, 546.07, 1.755, 0.001},
+    {14019, "Nikon J-LAF2", NT, 0, 3, 358.15, 1.7443, 1e-4},
+    {14020, "Nikon J-LAF3", NT, 0, 3, 358.15, 1.7173, 1e-4},
+    {14021, "Nikon J-LAF7", NT, 0, 3, 358.15, 1.7498, 1e-4},
+    {14020, "Nikon J-LAF3", E, 0, -1, 293.15, 100, 0.1},
+    {14021, "Nikon J-LAF7", RHO, 0, -1, 293.15, 3.7, 0.1},
+    {14019, "Nikon J-LAF2", MTE, 0, -1, 573, 7e-6, 0.2},
+    {14020, "Nikon J-LAF3", MTE, 0, -1, 573, 7.5e-6, 0.2},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 40); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 53); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

@@ -21,8 +21,10 @@ const long KZFH6 = 13940, KZFH7 = 13941, KZFH9 = 13942;
 const long KZFH10 = 13943, LAF01 = 14022, LAF02 = 14023;
 const long LAF04 = 14024, LAF05 = 14025, LAF09 = 14026;
 const long LAF010 = 14027, LAF016 = 14028, LAF016HS = 14029;
+// Lower than the class loaded before.
+const long LAF2 = 14019, LAF3 = 14020, LAF7 = 14021;
 
-const int PARTS[] = {82, 83, 84, 85};
+const int PARTS[] = {82, 83, 84, 85, 86};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 // clang-format off
@@ -31,6 +33,7 @@ const CountRow ROWS[][3] = {
     {{KZFH10, "Nikon J-KZFH10", 21, 7}, {LAF01, "Nikon J-LAF01", 21, 7}, {LAF02, "Nikon J-LAF02", 21, 7}},
     {{LAF04, "Nikon J-LAF04", 20, 7}, {LAF05, "Nikon J-LAF05", 21, 7}, {LAF09, "Nikon J-LAF09", 20, 7}},
     {{LAF010, "Nikon J-LAF010", 21, 7}, {LAF016, "Nikon J-LAF016", 21, 7}, {LAF016HS, "Nikon J-LAF016HS", 21, 7}},
+    {{LAF2, "Nikon J-LAF2", 21, 7}, {LAF3, "Nikon J-LAF3", 21, 7}, {LAF7, "Nikon J-LAF7", 20, 7}},
 };
 
 const NikonRow GLASSES[][3] = {
@@ -46,6 +49,9 @@ const NikonRow GLASSES[][3] = {
     {{LAF010, "743493 747490 nikon hikari", 743493, 747490, 870.15, 4.150, 823, 1.7432},
      {LAF016, "801349 806347 nikon hikari", 801349, 806347, 905.15, 3.630, 861, 1.8010},
      {LAF016HS, "801349 806347 nikon hikari", 801349, 806347, 905.15, 3.630, 861, 1.8010}},
+    {{LAF2, "744448 748445 nikon hikari", 744448, 748445, 893.15, 4.160, 842, 1.7440},
+     {LAF3, "717480 721477 nikon hikari", 717480, 721477, 913.15, 3.930, 868, 1.7170},
+     {LAF7, "750353 755350 nikon hikari", 750353, 755350, 860.15, 3.620, 0, 1.7495}},
 };
 
 const NikonCatalogueRow CATALOGUE[][3] = {
@@ -100,10 +106,24 @@ const NikonCatalogueRow CATALOGUE[][3] = {
       {350, 360, 380, 400, 440, 480, 550, 800, 1000, 1600, 2000, 2400},
       {0.05, 0.31, 0.8, 0.917, 0.97, 0.985, 0.996, 0.998, 0.998, 0.99, 0.971, 0.76},
       {2, 2, 2, 2, 2, 2, 2, 2, 3, 2, 3}}},
+    // No critical temperatures for J-LAF7, and a straight zone from 1200 to
+    // 1600 nm.
+    {{LAF2, 744448, 748445, 569, 602, 717, 4.16, 365,
+      {340, 360, 380, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
+      {0.08, 0.58, 0.88, 0.956, 0.986, 0.996, 0.997, 0.999, 0.993, 0.97, 0.76},
+      {2, 2, 2, 2, 3, 3, 4, 2, 2, 3}},
+     {LAF3, 717480, 721477, 595, 628, 746, 3.93, 365,
+      {330, 350, 370, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
+      {0.02, 0.45, 0.86, 0.973, 0.99, 0.997, 0.998, 0.9981, 0.9931, 0.9701, 0.7701},
+      {2, 2, 3, 3, 3, 3, 4, 2, 2, 3}},
+     {LAF7, 750353, 755350, 0, 0, 0, 3.62, 388,
+      {350, 370, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
+      {0.01, 0.39, 0.86, 0.962, 0.988, 0.995, 0.9992, 0.9952, 0.9672, 0.7802},
+      {2, 3, 3, 3, 3, 4, 1, 2, 3}}},
 };
 
 // Curve sets of each class (seven single values per glass besides).
-const int CURVES[] = {63, 63, 61, 63};
+const int CURVES[] = {63, 63, 61, 63, 62};
 // clang-format on
 
 /// The class of PARTS[k], loaded on its own when first asked for.
