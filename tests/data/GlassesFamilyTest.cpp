@@ -105,6 +105,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {84, 3, 0, 82, 14024},
     {85, 3, 0, 84, 14027},
     {86, 3, 0, 83, 14019},
+    {87, 3, 0, 84, 14030},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 86), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 87), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -71,13 +71,22 @@ const Case CASES[] = {
     {14020, "Nikon J-LAF3", E, 0, -1, 293.15, 100, 0.1},
     {14021, "Nikon J-LAF7", RHO, 0, -1, 293.15, 3.7, 0.1},
     {14019, "Nikon J-LAF2", MTE, 0, -1, 573, 7e-6, 0.2},
-    {14020, "Nikon J-LAF3", MTE, 0, -1, 573, 7.5e-6, 0.2},
+    {14020, "Nikon J-LAF3", MTE, 0, -1, 573, 7.5e-6, 0.2},    {14030, "Nikon J-LAFH3", NWL, 0, 5, 587.56, 1.795, 0.001},
+    {14030, "Nikon J-LAFH3", NWL, 0, 5, 546.07, 1.802, 0.001},
+    {14012, "Nikon J-LAK01", NWL, 0, 5, 587.56, 1.640, 0.001},
+    {14012, "Nikon J-LAK01", NWL, 0, 5, 546.07, 1.643, 0.001},
+    {14031, "Nikon J-LAFH3HS", NT, 0, 3, 358.15, 1.7953, 1e-4},
+    {14012, "Nikon J-LAK01", NT, 0, 3, 358.15, 1.6402, 1e-4},
+    {14030, "Nikon J-LAFH3", E, 0, -1, 293.15, 100, 0.1},
+    {14012, "Nikon J-LAK01", E, 0, -1, 293.15, 125, 0.1},
+    {14030, "Nikon J-LAFH3", RHO, 0, -1, 293.15, 3.6, 0.1},
+    {14012, "Nikon J-LAK01", MTE, 0, -1, 573, 7e-6, 0.2},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 53); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 63); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

@@ -1,6 +1,7 @@
 // The Nikon (Hikari) special short flints and lanthanum flints from zDefineGlassesP082 on, each class loaded on its
 // own: identity, the catalogue's values and expansion groups, the melts, the two index families, the transmission
-// against the catalogue's values at its zones' ends, and J-LAF016HS as J-LAF016 but for its transmission.
+// against the catalogue's values at its zones' ends, and the high-transmission melts J-LAF016HS and J-LAFH3HS as
+// their glasses but for their transmission.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -23,8 +24,10 @@ const long LAF04 = 14024, LAF05 = 14025, LAF09 = 14026;
 const long LAF010 = 14027, LAF016 = 14028, LAF016HS = 14029;
 // Lower than the class loaded before.
 const long LAF2 = 14019, LAF3 = 14020, LAF7 = 14021;
+// The third lower than the first two.
+const long LAFH3 = 14030, LAFH3HS = 14031, LAK01 = 14012;
 
-const int PARTS[] = {82, 83, 84, 85, 86};
+const int PARTS[] = {82, 83, 84, 85, 86, 87};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 // clang-format off
@@ -34,6 +37,7 @@ const CountRow ROWS[][3] = {
     {{LAF04, "Nikon J-LAF04", 20, 7}, {LAF05, "Nikon J-LAF05", 21, 7}, {LAF09, "Nikon J-LAF09", 20, 7}},
     {{LAF010, "Nikon J-LAF010", 21, 7}, {LAF016, "Nikon J-LAF016", 21, 7}, {LAF016HS, "Nikon J-LAF016HS", 21, 7}},
     {{LAF2, "Nikon J-LAF2", 21, 7}, {LAF3, "Nikon J-LAF3", 21, 7}, {LAF7, "Nikon J-LAF7", 20, 7}},
+    {{LAFH3, "Nikon J-LAFH3", 21, 7}, {LAFH3HS, "Nikon J-LAFH3HS", 21, 7}, {LAK01, "Nikon J-LAK01", 21, 7}},
 };
 
 const NikonRow GLASSES[][3] = {
@@ -52,6 +56,9 @@ const NikonRow GLASSES[][3] = {
     {{LAF2, "744448 748445 nikon hikari", 744448, 748445, 893.15, 4.160, 842, 1.7440},
      {LAF3, "717480 721477 nikon hikari", 717480, 721477, 913.15, 3.930, 868, 1.7170},
      {LAF7, "750353 755350 nikon hikari", 750353, 755350, 860.15, 3.620, 0, 1.7495}},
+    {{LAFH3, "795287 802285 nikon hikari", 795287, 802285, 902.15, 3.610, 861, 1.7950},
+     {LAFH3HS, "795287 802285 nikon hikari", 795287, 802285, 902.15, 3.610, 861, 1.7950},
+     {LAK01, "640602 643600 nikon hikari", 640602, 643600, 928.15, 3.010, 883, 1.6400}},
 };
 
 const NikonCatalogueRow CATALOGUE[][3] = {
@@ -120,10 +127,23 @@ const NikonCatalogueRow CATALOGUE[][3] = {
       {350, 370, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
       {0.01, 0.39, 0.86, 0.962, 0.988, 0.995, 0.9992, 0.9952, 0.9672, 0.7802},
       {2, 3, 3, 3, 3, 4, 1, 2, 3}}},
+    // J-LAFH3HS's zones differ from J-LAFH3's in their eighth breakpoint.
+    {{LAFH3, 795287, 802285, 588, 624, 758, 3.61, 388,
+      {360, 380, 400, 440, 480, 550, 800, 1000, 1600, 2000, 2400},
+      {0.01, 0.36, 0.76, 0.942, 0.973, 0.992, 0.9957, 0.9977, 0.9907, 0.9767, 0.8897},
+      {2, 2, 3, 2, 2, 2, 2, 3, 1, 3}},
+     {LAFH3HS, 795287, 802285, 588, 624, 758, 3.61, 388,
+      {360, 380, 400, 440, 480, 550, 800, 1200, 1600, 2000, 2400},
+      {0.02, 0.58, 0.88, 0.96, 0.979, 0.992, 0.998, 0.999, 0.992, 0.977, 0.87},
+      {2, 2, 3, 2, 2, 3, 3, 2, 2, 3}},
+     {LAK01, 640602, 643600, 610, 638, 736, 3.01, 365,
+      {290, 310, 330, 350, 380, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
+      {0.03, 0.15, 0.44, 0.74, 0.942, 0.976, 0.991, 0.997, 0.997, 0.998, 0.99, 0.955, 0.62},
+      {2, 2, 2, 3, 2, 3, 3, 3, 4, 2, 2, 3}}},
 };
 
 // Curve sets of each class (seven single values per glass besides).
-const int CURVES[] = {63, 63, 61, 63, 62};
+const int CURVES[] = {63, 63, 61, 63, 62, 63};
 // clang-format on
 
 /// The class of PARTS[k], loaded on its own when first asked for.
@@ -183,7 +203,11 @@ TEST(GlassesP082_Nikon, MeltEndsJustPastTheSofteningPoint) {
     int part;
     long uid;
     double T, viscosity;
-  } ENDS[] = {{83, KZFH10, 952.16, 3.93e6}, {85, LAF010, 952.16, 3.90e6}, {85, LAF016, 1006.16, 3.91e6}};
+  } ENDS[] = {{83, KZFH10, 952.16, 3.93e6},
+              {85, LAF010, 952.16, 3.90e6},
+              {85, LAF016, 1006.16, 3.91e6},
+              {87, LAFH3, 1031.16, 3.92e6},
+              {87, LAK01, 1009.16, 3.90e6}};
   for (const auto& e : ENDS)
     EXPECT_NEAR(e.viscosity, nikonValue(g(e.part - PARTS[0]), e.uid, P::VISCOSITY, 1, -1, e.T), 0.01e6) << e.uid;
 }
@@ -202,20 +226,48 @@ TEST(GlassesP082_Nikon, FlatTransmissionZonesHoldOneValue) {
           << f.uid << " " << x;
 }
 
-// J-LAF016HS is J-LAF016 melted for the blue: the same record in every data
-// set but the transmission, which is higher up to 400 nm.
-TEST(GlassesP082_Nikon, HighTransmissionMeltDiffersOnlyInItsTransmission) {
-  const Glasses& p085 = g(3);
-  EXPECT_EQ(28, expectSetsSameWhere(p085, LAF016, LAF016HS,
-                                    [](int property, int, int) { return property != P::TRANSMISSION_VS_WL; }));
-  const Material &base = p085.byId(LAF016), &hs = p085.byId(LAF016HS);
-  EXPECT_EQ(str(base.getOtherNames()), str(hs.getOtherNames()));
-  EXPECT_EQ(str(base.getMaterialNote()), str(hs.getMaterialNote()));
-  EXPECT_EQ(base.getTg(), hs.getTg());
-  for (double x : {350, 360, 380, 400})
-    EXPECT_GT(nikonValue(p085, LAF016HS, P::TRANSMISSION_VS_WL, 0, 0, x),
-              nikonValue(p085, LAF016, P::TRANSMISSION_VS_WL, 0, 0, x) + 0.005)
-        << x;
+// J-LAF016HS and J-LAFH3HS are J-LAF016 and J-LAFH3 melted for the blue:
+// the same record in every data set but the transmission, which is higher at
+// the short wavelengths.
+TEST(GlassesP082_Nikon, HighTransmissionMeltsDifferOnlyInTheirTransmission) {
+  const struct {
+    int part;
+    long base, hs;
+    std::vector<double> higherAt;
+  } MELTS[] = {{85, LAF016, LAF016HS, {350, 360, 380, 400}}, {87, LAFH3, LAFH3HS, {360, 380, 400, 440}}};
+  for (const auto& m : MELTS) {
+    SCOPED_TRACE(m.hs);
+    const Glasses& c = g(m.part - PARTS[0]);
+    EXPECT_EQ(28, expectSetsSameWhere(c, m.base, m.hs,
+                                      [](int property, int, int) { return property != P::TRANSMISSION_VS_WL; }));
+    const Material &base = c.byId(m.base), &hs = c.byId(m.hs);
+    EXPECT_EQ(str(base.getOtherNames()), str(hs.getOtherNames()));
+    EXPECT_EQ(str(base.getMaterialNote()), str(hs.getMaterialNote()));
+    EXPECT_EQ(base.getTg(), hs.getTg());
+    for (double x : m.higherAt)
+      EXPECT_GT(nikonValue(c, m.hs, P::TRANSMISSION_VS_WL, 0, 0, x),
+                nikonValue(c, m.base, P::TRANSMISSION_VS_WL, 0, 0, x) + 0.005)
+          << x;
+  }
+}
+
+// The catalogue's index at 587.6 nm at -65 and 85 C, to its four decimals,
+// and rising from each test temperature to the next.
+TEST(GlassesP082_Nikon, IndexAtTheEndTemperatures) {
+  const struct {
+    long uid;
+    double at65below, at85;
+  } ENDS[] = {{LAFH3, 1.7947, 1.7953}, {LAFH3HS, 1.7947, 1.7953}, {LAK01, 1.6397, 1.6402}};
+  const Glasses& p087 = g(87 - PARTS[0]);
+  for (const auto& e : ENDS) {
+    SCOPED_TRACE(e.uid);
+    EXPECT_NEAR(e.at65below, nikonValue(p087, e.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0, 587.6), 5e-5);
+    EXPECT_NEAR(e.at85, nikonValue(p087, e.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 9, 587.6), 5e-5);
+    for (int o = 1; o < 10; ++o)
+      EXPECT_GT(nikonValue(p087, e.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o, 587.6),
+                nikonValue(p087, e.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o - 1, 587.6))
+          << o;
+  }
 }
 
 }  // namespace
