@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 87), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 88), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -80,13 +80,25 @@ const Case CASES[] = {
     {14030, "Nikon J-LAFH3", E, 0, -1, 293.15, 100, 0.1},
     {14012, "Nikon J-LAK01", E, 0, -1, 293.15, 125, 0.1},
     {14030, "Nikon J-LAFH3", RHO, 0, -1, 293.15, 3.6, 0.1},
-    {14012, "Nikon J-LAK01", MTE, 0, -1, 573, 7e-6, 0.2},
+    {14012, "Nikon J-LAK01", MTE, 0, -1, 573, 7e-6, 0.2},    {14017, "Nikon J-LAK011", NWL, 0, 5, 587.56, 1.741, 0.001},
+    {14017, "Nikon J-LAK011", NWL, 0, 5, 546.07, 1.744, 0.001},
+    {14013, "Nikon J-LAK02", NWL, 0, 5, 587.56, 1.670, 0.001},
+    {14013, "Nikon J-LAK02", NWL, 0, 5, 546.07, 1.673, 0.001},
+    {14014, "Nikon J-LAK04", NWL, 0, 5, 587.56, 1.651, 0.001},
+    {14014, "Nikon J-LAK04", NWL, 0, 5, 546.07, 1.654, 0.001},
+    {14017, "Nikon J-LAK011", NT, 0, 3, 358.15, 1.7413, 1e-4},
+    {14013, "Nikon J-LAK02", NT, 0, 3, 358.15, 1.6703, 1e-4},
+    {14017, "Nikon J-LAK011", E, 0, -1, 293.15, 105, 0.1},
+    {14014, "Nikon J-LAK04", E, 0, -1, 293.15, 100, 0.1},
+    {14013, "Nikon J-LAK02", RHO, 0, -1, 293.15, 3.7, 0.1},
+    {14017, "Nikon J-LAK011", MTE, 0, -1, 573, 6.5e-6, 0.2},
+    {14014, "Nikon J-LAK04", MTE, 0, -1, 573, 7.5e-6, 0.2},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 63); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 76); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

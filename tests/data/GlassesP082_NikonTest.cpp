@@ -26,8 +26,9 @@ const long LAF010 = 14027, LAF016 = 14028, LAF016HS = 14029;
 const long LAF2 = 14019, LAF3 = 14020, LAF7 = 14021;
 // The third lower than the first two.
 const long LAFH3 = 14030, LAFH3HS = 14031, LAK01 = 14012;
+const long LAK011 = 14017, LAK02 = 14013, LAK04 = 14014;
 
-const int PARTS[] = {82, 83, 84, 85, 86, 87};
+const int PARTS[] = {82, 83, 84, 85, 86, 87, 88};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 // clang-format off
@@ -38,6 +39,7 @@ const CountRow ROWS[][3] = {
     {{LAF010, "Nikon J-LAF010", 21, 7}, {LAF016, "Nikon J-LAF016", 21, 7}, {LAF016HS, "Nikon J-LAF016HS", 21, 7}},
     {{LAF2, "Nikon J-LAF2", 21, 7}, {LAF3, "Nikon J-LAF3", 21, 7}, {LAF7, "Nikon J-LAF7", 20, 7}},
     {{LAFH3, "Nikon J-LAFH3", 21, 7}, {LAFH3HS, "Nikon J-LAFH3HS", 21, 7}, {LAK01, "Nikon J-LAK01", 21, 7}},
+    {{LAK011, "Nikon J-LAK011", 21, 7}, {LAK02, "Nikon J-LAK02", 21, 7}, {LAK04, "Nikon J-LAK04", 20, 7}},
 };
 
 const NikonRow GLASSES[][3] = {
@@ -59,6 +61,9 @@ const NikonRow GLASSES[][3] = {
     {{LAFH3, "795287 802285 nikon hikari", 795287, 802285, 902.15, 3.610, 861, 1.7950},
      {LAFH3HS, "795287 802285 nikon hikari", 795287, 802285, 902.15, 3.610, 861, 1.7950},
      {LAK01, "640602 643600 nikon hikari", 640602, 643600, 928.15, 3.010, 883, 1.6400}},
+    {{LAK011, "741528 744525 nikon hikari", 741528, 744525, 928.15, 4.190, 882, 1.7410},
+     {LAK02, "670574 673571 nikon hikari", 670574, 673571, 918.15, 3.750, 872, 1.6700},
+     {LAK04, "651562 654560 nikon hikari", 651562, 654560, 920.15, 3.270, 0, 1.6510}},
 };
 
 const NikonCatalogueRow CATALOGUE[][3] = {
@@ -140,10 +145,23 @@ const NikonCatalogueRow CATALOGUE[][3] = {
       {290, 310, 330, 350, 380, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
       {0.03, 0.15, 0.44, 0.74, 0.942, 0.976, 0.991, 0.997, 0.997, 0.998, 0.99, 0.955, 0.62},
       {2, 2, 2, 3, 2, 3, 3, 3, 4, 2, 2, 3}}},
+    // No critical temperatures for J-LAK04.
+    {{LAK011, 741528, 744525, 609, 638, 739, 4.19, 365,
+      {280, 300, 320, 340, 360, 400, 460, 650, 1200, 1600, 2000, 2400},
+      {0.07, 0.25, 0.5, 0.75, 0.9, 0.981, 0.995, 0.9989, 0.999, 0.994, 0.952, 0.62},
+      {2, 2, 2, 2, 3, 3, 3, 4, 2, 2, 3}},
+     {LAK02, 670574, 673571, 599, 629, 730, 3.75, 365,
+      {280, 300, 320, 350, 380, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
+      {0.06, 0.25, 0.54, 0.86, 0.965, 0.981, 0.988, 0.996, 0.998, 0.997, 0.988, 0.954, 0.65},
+      {2, 2, 3, 3, 2, 3, 3, 3, 4, 2, 2, 2}},
+     {LAK04, 651562, 654560, 0, 0, 0, 3.27, 365,
+      {290, 310, 330, 350, 380, 400, 440, 500, 650, 900, 1600, 2000, 2400},
+      {0.02, 0.19, 0.57, 0.84, 0.974, 0.99, 0.996, 0.998, 0.998, 0.998, 0.992, 0.964, 0.79},
+      {2, 2, 2, 3, 2, 3, 3, 3, 3, 4, 1, 2}}},
 };
 
 // Curve sets of each class (seven single values per glass besides).
-const int CURVES[] = {63, 63, 61, 63, 62, 63};
+const int CURVES[] = {63, 63, 61, 63, 62, 63, 62};
 // clang-format on
 
 /// The class of PARTS[k], loaded on its own when first asked for.
@@ -203,11 +221,8 @@ TEST(GlassesP082_Nikon, MeltEndsJustPastTheSofteningPoint) {
     int part;
     long uid;
     double T, viscosity;
-  } ENDS[] = {{83, KZFH10, 952.16, 3.93e6},
-              {85, LAF010, 952.16, 3.90e6},
-              {85, LAF016, 1006.16, 3.91e6},
-              {87, LAFH3, 1031.16, 3.92e6},
-              {87, LAK01, 1009.16, 3.90e6}};
+  } ENDS[] = {{83, KZFH10, 952.16, 3.93e6}, {85, LAF010, 952.16, 3.90e6}, {85, LAF016, 1006.16, 3.91e6},
+              {87, LAFH3, 1031.16, 3.92e6}, {87, LAK01, 1009.16, 3.90e6}, {88, LAK011, 1012.16, 3.90e6}};
   for (const auto& e : ENDS)
     EXPECT_NEAR(e.viscosity, nikonValue(g(e.part - PARTS[0]), e.uid, P::VISCOSITY, 1, -1, e.T), 0.01e6) << e.uid;
 }
