@@ -107,6 +107,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {86, 3, 0, 83, 14019},
     {87, 3, 0, 84, 14030},
     {88, 3, 0, 83, 14017},
+    {89, 3, 0, 83, 14015},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 88), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 89), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -92,13 +92,25 @@ const Case CASES[] = {
     {14014, "Nikon J-LAK04", E, 0, -1, 293.15, 100, 0.1},
     {14013, "Nikon J-LAK02", RHO, 0, -1, 293.15, 3.7, 0.1},
     {14017, "Nikon J-LAK011", MTE, 0, -1, 573, 6.5e-6, 0.2},
-    {14014, "Nikon J-LAK04", MTE, 0, -1, 573, 7.5e-6, 0.2},
+    {14014, "Nikon J-LAK04", MTE, 0, -1, 573, 7.5e-6, 0.2},    {14015, "Nikon J-LAK06", NWL, 0, 5, 587.56, 1.678, 0.001},
+    {14015, "Nikon J-LAK06", NWL, 0, 5, 546.07, 1.681, 0.001},
+    {14016, "Nikon J-LAK09", NWL, 0, 5, 587.56, 1.734, 0.001},
+    {14016, "Nikon J-LAK09", NWL, 0, 5, 546.07, 1.737, 0.001},
+    {14007, "Nikon J-LAK10", NWL, 0, 5, 587.56, 1.720, 0.001},
+    {14007, "Nikon J-LAK10", NWL, 0, 5, 546.07, 1.723, 0.001},
+    {14015, "Nikon J-LAK06", NT, 0, 3, 358.15, 1.6782, 1e-4},
+    {14007, "Nikon J-LAK10", NT, 0, 3, 358.15, 1.7203, 1e-4},
+    {14016, "Nikon J-LAK09", E, 0, -1, 293.15, 100, 0.1},
+    {14007, "Nikon J-LAK10", E, 0, -1, 293.15, 105, 0.1},
+    {14016, "Nikon J-LAK09", RHO, 0, -1, 293.15, 3.9, 0.1},
+    {14015, "Nikon J-LAK06", MTE, 0, -1, 573, 7e-6, 0.2},
+    {14007, "Nikon J-LAK10", MTE, 0, -1, 573, 7.5e-6, 0.2},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 76); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 89); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

@@ -27,8 +27,9 @@ const long LAF2 = 14019, LAF3 = 14020, LAF7 = 14021;
 // The third lower than the first two.
 const long LAFH3 = 14030, LAFH3HS = 14031, LAK01 = 14012;
 const long LAK011 = 14017, LAK02 = 14013, LAK04 = 14014;
+const long LAK06 = 14015, LAK09 = 14016, LAK10 = 14007;
 
-const int PARTS[] = {82, 83, 84, 85, 86, 87, 88};
+const int PARTS[] = {82, 83, 84, 85, 86, 87, 88, 89};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 // clang-format off
@@ -40,6 +41,7 @@ const CountRow ROWS[][3] = {
     {{LAF2, "Nikon J-LAF2", 21, 7}, {LAF3, "Nikon J-LAF3", 21, 7}, {LAF7, "Nikon J-LAF7", 20, 7}},
     {{LAFH3, "Nikon J-LAFH3", 21, 7}, {LAFH3HS, "Nikon J-LAFH3HS", 21, 7}, {LAK01, "Nikon J-LAK01", 21, 7}},
     {{LAK011, "Nikon J-LAK011", 21, 7}, {LAK02, "Nikon J-LAK02", 21, 7}, {LAK04, "Nikon J-LAK04", 20, 7}},
+    {{LAK06, "Nikon J-LAK06", 20, 7}, {LAK09, "Nikon J-LAK09", 21, 7}, {LAK10, "Nikon J-LAK10", 21, 7}},
 };
 
 const NikonRow GLASSES[][3] = {
@@ -64,6 +66,9 @@ const NikonRow GLASSES[][3] = {
     {{LAK011, "741528 744525 nikon hikari", 741528, 744525, 928.15, 4.190, 882, 1.7410},
      {LAK02, "670574 673571 nikon hikari", 670574, 673571, 918.15, 3.750, 872, 1.6700},
      {LAK04, "651562 654560 nikon hikari", 651562, 654560, 920.15, 3.270, 0, 1.6510}},
+    {{LAK06, "678507 681504 nikon hikari", 678507, 681504, 923.15, 3.830, 0, 1.6779},
+     {LAK09, "734515 737513 nikon hikari", 734515, 737513, 913.15, 4.000, 869, 1.7340},
+     {LAK10, "720503 723500 nikon hikari", 720503, 723500, 902.15, 3.740, 859, 1.7200}},
 };
 
 const NikonCatalogueRow CATALOGUE[][3] = {
@@ -158,10 +163,23 @@ const NikonCatalogueRow CATALOGUE[][3] = {
       {290, 310, 330, 350, 380, 400, 440, 500, 650, 900, 1600, 2000, 2400},
       {0.02, 0.19, 0.57, 0.84, 0.974, 0.99, 0.996, 0.998, 0.998, 0.998, 0.992, 0.964, 0.79},
       {2, 2, 2, 3, 2, 3, 3, 3, 3, 4, 1, 2}}},
+    // No critical temperatures for J-LAK06.
+    {{LAK06, 678507, 681504, 0, 0, 0, 3.83, 365,
+      {330, 350, 380, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
+      {0.01, 0.47, 0.913, 0.967, 0.987, 0.994, 0.995, 0.9962, 0.9912, 0.9732, 0.8192},
+      {2, 3, 2, 3, 3, 3, 4, 2, 2, 2}},
+     {LAK09, 734515, 737513, 596, 625, 727, 4.00, 365,
+      {280, 300, 320, 350, 380, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
+      {0.03, 0.19, 0.5, 0.84, 0.961, 0.981, 0.992, 0.997, 0.998, 0.998, 0.989, 0.949, 0.6},
+      {2, 2, 3, 3, 2, 3, 3, 3, 4, 2, 2, 2}},
+     {LAK10, 720503, 723500, 586, 617, 726, 3.74, 365,
+      {300, 330, 350, 380, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
+      {0.03, 0.45, 0.75, 0.9466, 0.9776, 0.9916, 0.9976, 0.9976, 0.9987, 0.9917, 0.9617, 0.7197},
+      {3, 2, 3, 2, 3, 3, 3, 4, 2, 2, 3}}},
 };
 
 // Curve sets of each class (seven single values per glass besides).
-const int CURVES[] = {63, 63, 61, 63, 62, 63, 62};
+const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62};
 // clang-format on
 
 /// The class of PARTS[k], loaded on its own when first asked for.
@@ -222,7 +240,8 @@ TEST(GlassesP082_Nikon, MeltEndsJustPastTheSofteningPoint) {
     long uid;
     double T, viscosity;
   } ENDS[] = {{83, KZFH10, 952.16, 3.93e6}, {85, LAF010, 952.16, 3.90e6}, {85, LAF016, 1006.16, 3.91e6},
-              {87, LAFH3, 1031.16, 3.92e6}, {87, LAK01, 1009.16, 3.90e6}, {88, LAK011, 1012.16, 3.90e6}};
+              {87, LAFH3, 1031.16, 3.92e6}, {87, LAK01, 1009.16, 3.90e6}, {88, LAK011, 1012.16, 3.90e6},
+              {89, LAK09, 1000.16, 3.90e6}};
   for (const auto& e : ENDS)
     EXPECT_NEAR(e.viscosity, nikonValue(g(e.part - PARTS[0]), e.uid, P::VISCOSITY, 1, -1, e.T), 0.01e6) << e.uid;
 }
