@@ -108,6 +108,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {87, 3, 0, 84, 14030},
     {88, 3, 0, 83, 14017},
     {89, 3, 0, 83, 14015},
+    {90, 3, 0, 84, 14008},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 89), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 90), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -104,13 +104,25 @@ const Case CASES[] = {
     {14007, "Nikon J-LAK10", E, 0, -1, 293.15, 105, 0.1},
     {14016, "Nikon J-LAK09", RHO, 0, -1, 293.15, 3.9, 0.1},
     {14015, "Nikon J-LAK06", MTE, 0, -1, 573, 7e-6, 0.2},
-    {14007, "Nikon J-LAK10", MTE, 0, -1, 573, 7.5e-6, 0.2},
+    {14007, "Nikon J-LAK10", MTE, 0, -1, 573, 7.5e-6, 0.2},    {14008, "Nikon J-LAK12", NWL, 0, 5, 587.56, 1.678, 0.001},
+    {14008, "Nikon J-LAK12", NWL, 0, 5, 546.07, 1.681, 0.001},
+    {14009, "Nikon J-LAK13", NWL, 0, 5, 587.56, 1.694, 0.001},
+    {14009, "Nikon J-LAK13", NWL, 0, 5, 546.07, 1.697, 0.001},
+    {14010, "Nikon J-LAK14", NWL, 0, 5, 587.56, 1.697, 0.001},
+    {14010, "Nikon J-LAK14", NWL, 0, 5, 546.07, 1.700, 0.001},
+    {14009, "Nikon J-LAK13", NT, 0, 3, 358.15, 1.6938, 1e-4},
+    {14010, "Nikon J-LAK14", NT, 0, 3, 358.15, 1.6971, 1e-4},
+    {14008, "Nikon J-LAK12", E, 0, -1, 293.15, 95, 0.1},
+    {14010, "Nikon J-LAK14", E, 0, -1, 293.15, 105, 0.1},
+    {14008, "Nikon J-LAK12", RHO, 0, -1, 293.15, 3.7, 0.1},
+    {14008, "Nikon J-LAK12", MTE, 0, -1, 573, 8.5e-6, 0.2},
+    {14010, "Nikon J-LAK14", MTE, 0, -1, 573, 6.5e-6, 0.2},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 89); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 102); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

@@ -28,8 +28,9 @@ const long LAF2 = 14019, LAF3 = 14020, LAF7 = 14021;
 const long LAFH3 = 14030, LAFH3HS = 14031, LAK01 = 14012;
 const long LAK011 = 14017, LAK02 = 14013, LAK04 = 14014;
 const long LAK06 = 14015, LAK09 = 14016, LAK10 = 14007;
+const long LAK12 = 14008, LAK13 = 14009, LAK14 = 14010;
 
-const int PARTS[] = {82, 83, 84, 85, 86, 87, 88, 89};
+const int PARTS[] = {82, 83, 84, 85, 86, 87, 88, 89, 90};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 // clang-format off
@@ -42,6 +43,7 @@ const CountRow ROWS[][3] = {
     {{LAFH3, "Nikon J-LAFH3", 21, 7}, {LAFH3HS, "Nikon J-LAFH3HS", 21, 7}, {LAK01, "Nikon J-LAK01", 21, 7}},
     {{LAK011, "Nikon J-LAK011", 21, 7}, {LAK02, "Nikon J-LAK02", 21, 7}, {LAK04, "Nikon J-LAK04", 20, 7}},
     {{LAK06, "Nikon J-LAK06", 20, 7}, {LAK09, "Nikon J-LAK09", 21, 7}, {LAK10, "Nikon J-LAK10", 21, 7}},
+    {{LAK12, "Nikon J-LAK12", 21, 7}, {LAK13, "Nikon J-LAK13", 21, 7}, {LAK14, "Nikon J-LAK14", 21, 7}},
 };
 
 const NikonRow GLASSES[][3] = {
@@ -69,6 +71,9 @@ const NikonRow GLASSES[][3] = {
     {{LAK06, "678507 681504 nikon hikari", 678507, 681504, 923.15, 3.830, 0, 1.6779},
      {LAK09, "734515 737513 nikon hikari", 734515, 737513, 913.15, 4.000, 869, 1.7340},
      {LAK10, "720503 723500 nikon hikari", 720503, 723500, 902.15, 3.740, 859, 1.7200}},
+    {{LAK12, "678554 681551 nikon hikari", 678554, 681551, 913.15, 3.780, 868, 1.6779},
+     {LAK13, "694532 697530 nikon hikari", 694532, 697530, 892.15, 3.690, 862, 1.6935},
+     {LAK14, "697555 700553 nikon hikari", 697555, 700553, 935.15, 3.630, 892, 1.6968}},
 };
 
 const NikonCatalogueRow CATALOGUE[][3] = {
@@ -176,10 +181,23 @@ const NikonCatalogueRow CATALOGUE[][3] = {
       {300, 330, 350, 380, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
       {0.03, 0.45, 0.75, 0.9466, 0.9776, 0.9916, 0.9976, 0.9976, 0.9987, 0.9917, 0.9617, 0.7197},
       {3, 2, 3, 2, 3, 3, 3, 4, 2, 2, 3}}},
+    // J-LAK12 straight from 310 to 330 nm.
+    {{LAK12, 678554, 681551, 595, 624, 726, 3.78, 365,
+      {290, 310, 330, 350, 380, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
+      {0.04, 0.24, 0.56, 0.81, 0.96, 0.982, 0.991, 0.997, 0.997, 0.997, 0.992, 0.969, 0.74},
+      {2, 1, 2, 3, 2, 3, 3, 3, 4, 2, 2, 3}},
+     {LAK13, 694532, 697530, 589, 611, 711, 3.69, 365,
+      {280, 300, 320, 350, 380, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
+      {0.04, 0.17, 0.43, 0.82, 0.96, 0.982, 0.992, 0.997, 0.998, 0.999, 0.993, 0.958, 0.65},
+      {2, 2, 3, 3, 2, 3, 3, 3, 4, 2, 2, 2}},
+     {LAK14, 697555, 700553, 619, 645, 739, 3.63, 365,
+      {280, 300, 320, 350, 380, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
+      {0.05, 0.17, 0.42, 0.81, 0.9537, 0.9777, 0.9907, 0.9967, 0.9987, 0.9979, 0.9919, 0.9579, 0.6099},
+      {2, 2, 3, 2, 2, 3, 3, 3, 4, 2, 2, 2}}},
 };
 
 // Curve sets of each class (seven single values per glass besides).
-const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62};
+const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63};
 // clang-format on
 
 /// The class of PARTS[k], loaded on its own when first asked for.
@@ -241,7 +259,7 @@ TEST(GlassesP082_Nikon, MeltEndsJustPastTheSofteningPoint) {
     double T, viscosity;
   } ENDS[] = {{83, KZFH10, 952.16, 3.93e6}, {85, LAF010, 952.16, 3.90e6}, {85, LAF016, 1006.16, 3.91e6},
               {87, LAFH3, 1031.16, 3.92e6}, {87, LAK01, 1009.16, 3.90e6}, {88, LAK011, 1012.16, 3.90e6},
-              {89, LAK09, 1000.16, 3.90e6}};
+              {89, LAK09, 1000.16, 3.90e6}, {90, LAK12, 999.16, 3.90e6}};
   for (const auto& e : ENDS)
     EXPECT_NEAR(e.viscosity, nikonValue(g(e.part - PARTS[0]), e.uid, P::VISCOSITY, 1, -1, e.T), 0.01e6) << e.uid;
 }
@@ -301,6 +319,20 @@ TEST(GlassesP082_Nikon, IndexAtTheEndTemperatures) {
       EXPECT_GT(nikonValue(p087, e.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o, 587.6),
                 nikonValue(p087, e.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o - 1, 587.6))
           << o;
+  }
+}
+
+// J-LAK13's strain and annealing points lie 22 C apart: its melt, a
+// quadratic in 1/T through the three points, opens upwards, and the
+// viscosity still falls all the way from the strain to the softening point.
+TEST(GlassesP082_Nikon, MeltOpeningUpwardsFallsWithTemperature) {
+  const BlockOfData& melt = g(90 - PARTS[0]).at(LAK13, P::VISCOSITY, 1);
+  EXPECT_NE('-', str(melt.getEquation(0))[0]);  // the x2 coefficient is positive
+  double last = DataChecker::value(melt, P::VISCOSITY, 862);
+  for (double T = 866; T <= 984; T += 4) {
+    const double v = DataChecker::value(melt, P::VISCOSITY, T);
+    EXPECT_LT(v, last) << T;
+    last = v;
   }
 }
 
