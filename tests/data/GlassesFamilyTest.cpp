@@ -104,6 +104,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {83, 3, 0, 84, 13943},
     {84, 3, 0, 82, 14024},
     {85, 3, 0, 84, 14027},
+    {86, 3, 0, 83, 14019},
+    {87, 3, 0, 84, 14030},
+    {88, 3, 0, 83, 14017},
+    {89, 3, 0, 83, 14015},
+    {90, 3, 0, 84, 14008},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 85), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 90), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -59,12 +59,70 @@ const Case CASES[] = {
     {14029, "Nikon J-LAF016HS", RHO, 0, -1, 293.15, 3.7, 0.1},
     {14027, "Nikon J-LAF010", MTE, 0, -1, 573, 6.5e-6, 0.2},
     {14028, "Nikon J-LAF016", MTE, 0, -1, 573, 7.5e-6, 0.2},
+    {14019, "Nikon J-LAF2", NWL, 0, 5, 587.56, 1.744, 0.001},
+    {14019, "Nikon J-LAF2", NWL, 0, 5, 546.07, 1.748, 0.001},
+    {14020, "Nikon J-LAF3", NWL, 0, 5, 587.56, 1.717, 0.001},
+    {14020, "Nikon J-LAF3", NWL, 0, 5, 546.07, 1.721, 0.001},
+    {14021, "Nikon J-LAF7", NWL, 0, 5, 587.56, 1.750, 0.001},
+    {14021, "Nikon J-LAF7", NWL, 0, 5, 546.07, 1.755, 0.001},
+    {14019, "Nikon J-LAF2", NT, 0, 3, 358.15, 1.7443, 1e-4},
+    {14020, "Nikon J-LAF3", NT, 0, 3, 358.15, 1.7173, 1e-4},
+    {14021, "Nikon J-LAF7", NT, 0, 3, 358.15, 1.7498, 1e-4},
+    {14020, "Nikon J-LAF3", E, 0, -1, 293.15, 100, 0.1},
+    {14021, "Nikon J-LAF7", RHO, 0, -1, 293.15, 3.7, 0.1},
+    {14019, "Nikon J-LAF2", MTE, 0, -1, 573, 7e-6, 0.2},
+    {14020, "Nikon J-LAF3", MTE, 0, -1, 573, 7.5e-6, 0.2},    {14030, "Nikon J-LAFH3", NWL, 0, 5, 587.56, 1.795, 0.001},
+    {14030, "Nikon J-LAFH3", NWL, 0, 5, 546.07, 1.802, 0.001},
+    {14012, "Nikon J-LAK01", NWL, 0, 5, 587.56, 1.640, 0.001},
+    {14012, "Nikon J-LAK01", NWL, 0, 5, 546.07, 1.643, 0.001},
+    {14031, "Nikon J-LAFH3HS", NT, 0, 3, 358.15, 1.7953, 1e-4},
+    {14012, "Nikon J-LAK01", NT, 0, 3, 358.15, 1.6402, 1e-4},
+    {14030, "Nikon J-LAFH3", E, 0, -1, 293.15, 100, 0.1},
+    {14012, "Nikon J-LAK01", E, 0, -1, 293.15, 125, 0.1},
+    {14030, "Nikon J-LAFH3", RHO, 0, -1, 293.15, 3.6, 0.1},
+    {14012, "Nikon J-LAK01", MTE, 0, -1, 573, 7e-6, 0.2},    {14017, "Nikon J-LAK011", NWL, 0, 5, 587.56, 1.741, 0.001},
+    {14017, "Nikon J-LAK011", NWL, 0, 5, 546.07, 1.744, 0.001},
+    {14013, "Nikon J-LAK02", NWL, 0, 5, 587.56, 1.670, 0.001},
+    {14013, "Nikon J-LAK02", NWL, 0, 5, 546.07, 1.673, 0.001},
+    {14014, "Nikon J-LAK04", NWL, 0, 5, 587.56, 1.651, 0.001},
+    {14014, "Nikon J-LAK04", NWL, 0, 5, 546.07, 1.654, 0.001},
+    {14017, "Nikon J-LAK011", NT, 0, 3, 358.15, 1.7413, 1e-4},
+    {14013, "Nikon J-LAK02", NT, 0, 3, 358.15, 1.6703, 1e-4},
+    {14017, "Nikon J-LAK011", E, 0, -1, 293.15, 105, 0.1},
+    {14014, "Nikon J-LAK04", E, 0, -1, 293.15, 100, 0.1},
+    {14013, "Nikon J-LAK02", RHO, 0, -1, 293.15, 3.7, 0.1},
+    {14017, "Nikon J-LAK011", MTE, 0, -1, 573, 6.5e-6, 0.2},
+    {14014, "Nikon J-LAK04", MTE, 0, -1, 573, 7.5e-6, 0.2},    {14015, "Nikon J-LAK06", NWL, 0, 5, 587.56, 1.678, 0.001},
+    {14015, "Nikon J-LAK06", NWL, 0, 5, 546.07, 1.681, 0.001},
+    {14016, "Nikon J-LAK09", NWL, 0, 5, 587.56, 1.734, 0.001},
+    {14016, "Nikon J-LAK09", NWL, 0, 5, 546.07, 1.737, 0.001},
+    {14007, "Nikon J-LAK10", NWL, 0, 5, 587.56, 1.720, 0.001},
+    {14007, "Nikon J-LAK10", NWL, 0, 5, 546.07, 1.723, 0.001},
+    {14015, "Nikon J-LAK06", NT, 0, 3, 358.15, 1.6782, 1e-4},
+    {14007, "Nikon J-LAK10", NT, 0, 3, 358.15, 1.7203, 1e-4},
+    {14016, "Nikon J-LAK09", E, 0, -1, 293.15, 100, 0.1},
+    {14007, "Nikon J-LAK10", E, 0, -1, 293.15, 105, 0.1},
+    {14016, "Nikon J-LAK09", RHO, 0, -1, 293.15, 3.9, 0.1},
+    {14015, "Nikon J-LAK06", MTE, 0, -1, 573, 7e-6, 0.2},
+    {14007, "Nikon J-LAK10", MTE, 0, -1, 573, 7.5e-6, 0.2},    {14008, "Nikon J-LAK12", NWL, 0, 5, 587.56, 1.678, 0.001},
+    {14008, "Nikon J-LAK12", NWL, 0, 5, 546.07, 1.681, 0.001},
+    {14009, "Nikon J-LAK13", NWL, 0, 5, 587.56, 1.694, 0.001},
+    {14009, "Nikon J-LAK13", NWL, 0, 5, 546.07, 1.697, 0.001},
+    {14010, "Nikon J-LAK14", NWL, 0, 5, 587.56, 1.697, 0.001},
+    {14010, "Nikon J-LAK14", NWL, 0, 5, 546.07, 1.700, 0.001},
+    {14009, "Nikon J-LAK13", NT, 0, 3, 358.15, 1.6938, 1e-4},
+    {14010, "Nikon J-LAK14", NT, 0, 3, 358.15, 1.6971, 1e-4},
+    {14008, "Nikon J-LAK12", E, 0, -1, 293.15, 95, 0.1},
+    {14010, "Nikon J-LAK14", E, 0, -1, 293.15, 105, 0.1},
+    {14008, "Nikon J-LAK12", RHO, 0, -1, 293.15, 3.7, 0.1},
+    {14008, "Nikon J-LAK12", MTE, 0, -1, 573, 8.5e-6, 0.2},
+    {14010, "Nikon J-LAK14", MTE, 0, -1, 573, 6.5e-6, 0.2},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 40); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 102); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

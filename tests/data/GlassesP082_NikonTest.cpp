@@ -1,6 +1,7 @@
 // The Nikon (Hikari) special short flints and lanthanum flints from zDefineGlassesP082 on, each class loaded on its
 // own: identity, the catalogue's values and expansion groups, the melts, the two index families, the transmission
-// against the catalogue's values at its zones' ends, and J-LAF016HS as J-LAF016 but for its transmission.
+// against the catalogue's values at its zones' ends, and the high-transmission melts J-LAF016HS and J-LAFH3HS as
+// their glasses but for their transmission.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,8 +22,15 @@ const long KZFH6 = 13940, KZFH7 = 13941, KZFH9 = 13942;
 const long KZFH10 = 13943, LAF01 = 14022, LAF02 = 14023;
 const long LAF04 = 14024, LAF05 = 14025, LAF09 = 14026;
 const long LAF010 = 14027, LAF016 = 14028, LAF016HS = 14029;
+// Lower than the class loaded before.
+const long LAF2 = 14019, LAF3 = 14020, LAF7 = 14021;
+// The third lower than the first two.
+const long LAFH3 = 14030, LAFH3HS = 14031, LAK01 = 14012;
+const long LAK011 = 14017, LAK02 = 14013, LAK04 = 14014;
+const long LAK06 = 14015, LAK09 = 14016, LAK10 = 14007;
+const long LAK12 = 14008, LAK13 = 14009, LAK14 = 14010;
 
-const int PARTS[] = {82, 83, 84, 85};
+const int PARTS[] = {82, 83, 84, 85, 86, 87, 88, 89, 90};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 // clang-format off
@@ -31,6 +39,11 @@ const CountRow ROWS[][3] = {
     {{KZFH10, "Nikon J-KZFH10", 21, 7}, {LAF01, "Nikon J-LAF01", 21, 7}, {LAF02, "Nikon J-LAF02", 21, 7}},
     {{LAF04, "Nikon J-LAF04", 20, 7}, {LAF05, "Nikon J-LAF05", 21, 7}, {LAF09, "Nikon J-LAF09", 20, 7}},
     {{LAF010, "Nikon J-LAF010", 21, 7}, {LAF016, "Nikon J-LAF016", 21, 7}, {LAF016HS, "Nikon J-LAF016HS", 21, 7}},
+    {{LAF2, "Nikon J-LAF2", 21, 7}, {LAF3, "Nikon J-LAF3", 21, 7}, {LAF7, "Nikon J-LAF7", 20, 7}},
+    {{LAFH3, "Nikon J-LAFH3", 21, 7}, {LAFH3HS, "Nikon J-LAFH3HS", 21, 7}, {LAK01, "Nikon J-LAK01", 21, 7}},
+    {{LAK011, "Nikon J-LAK011", 21, 7}, {LAK02, "Nikon J-LAK02", 21, 7}, {LAK04, "Nikon J-LAK04", 20, 7}},
+    {{LAK06, "Nikon J-LAK06", 20, 7}, {LAK09, "Nikon J-LAK09", 21, 7}, {LAK10, "Nikon J-LAK10", 21, 7}},
+    {{LAK12, "Nikon J-LAK12", 21, 7}, {LAK13, "Nikon J-LAK13", 21, 7}, {LAK14, "Nikon J-LAK14", 21, 7}},
 };
 
 const NikonRow GLASSES[][3] = {
@@ -46,6 +59,21 @@ const NikonRow GLASSES[][3] = {
     {{LAF010, "743493 747490 nikon hikari", 743493, 747490, 870.15, 4.150, 823, 1.7432},
      {LAF016, "801349 806347 nikon hikari", 801349, 806347, 905.15, 3.630, 861, 1.8010},
      {LAF016HS, "801349 806347 nikon hikari", 801349, 806347, 905.15, 3.630, 861, 1.8010}},
+    {{LAF2, "744448 748445 nikon hikari", 744448, 748445, 893.15, 4.160, 842, 1.7440},
+     {LAF3, "717480 721477 nikon hikari", 717480, 721477, 913.15, 3.930, 868, 1.7170},
+     {LAF7, "750353 755350 nikon hikari", 750353, 755350, 860.15, 3.620, 0, 1.7495}},
+    {{LAFH3, "795287 802285 nikon hikari", 795287, 802285, 902.15, 3.610, 861, 1.7950},
+     {LAFH3HS, "795287 802285 nikon hikari", 795287, 802285, 902.15, 3.610, 861, 1.7950},
+     {LAK01, "640602 643600 nikon hikari", 640602, 643600, 928.15, 3.010, 883, 1.6400}},
+    {{LAK011, "741528 744525 nikon hikari", 741528, 744525, 928.15, 4.190, 882, 1.7410},
+     {LAK02, "670574 673571 nikon hikari", 670574, 673571, 918.15, 3.750, 872, 1.6700},
+     {LAK04, "651562 654560 nikon hikari", 651562, 654560, 920.15, 3.270, 0, 1.6510}},
+    {{LAK06, "678507 681504 nikon hikari", 678507, 681504, 923.15, 3.830, 0, 1.6779},
+     {LAK09, "734515 737513 nikon hikari", 734515, 737513, 913.15, 4.000, 869, 1.7340},
+     {LAK10, "720503 723500 nikon hikari", 720503, 723500, 902.15, 3.740, 859, 1.7200}},
+    {{LAK12, "678554 681551 nikon hikari", 678554, 681551, 913.15, 3.780, 868, 1.6779},
+     {LAK13, "694532 697530 nikon hikari", 694532, 697530, 892.15, 3.690, 862, 1.6935},
+     {LAK14, "697555 700553 nikon hikari", 697555, 700553, 935.15, 3.630, 892, 1.6968}},
 };
 
 const NikonCatalogueRow CATALOGUE[][3] = {
@@ -100,10 +128,76 @@ const NikonCatalogueRow CATALOGUE[][3] = {
       {350, 360, 380, 400, 440, 480, 550, 800, 1000, 1600, 2000, 2400},
       {0.05, 0.31, 0.8, 0.917, 0.97, 0.985, 0.996, 0.998, 0.998, 0.99, 0.971, 0.76},
       {2, 2, 2, 2, 2, 2, 2, 2, 3, 2, 3}}},
+    // No critical temperatures for J-LAF7, and a straight zone from 1200 to
+    // 1600 nm.
+    {{LAF2, 744448, 748445, 569, 602, 717, 4.16, 365,
+      {340, 360, 380, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
+      {0.08, 0.58, 0.88, 0.956, 0.986, 0.996, 0.997, 0.999, 0.993, 0.97, 0.76},
+      {2, 2, 2, 2, 3, 3, 4, 2, 2, 3}},
+     {LAF3, 717480, 721477, 595, 628, 746, 3.93, 365,
+      {330, 350, 370, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
+      {0.02, 0.45, 0.86, 0.973, 0.99, 0.997, 0.998, 0.9981, 0.9931, 0.9701, 0.7701},
+      {2, 2, 3, 3, 3, 3, 4, 2, 2, 3}},
+     {LAF7, 750353, 755350, 0, 0, 0, 3.62, 388,
+      {350, 370, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
+      {0.01, 0.39, 0.86, 0.962, 0.988, 0.995, 0.9992, 0.9952, 0.9672, 0.7802},
+      {2, 3, 3, 3, 3, 4, 1, 2, 3}}},
+    // J-LAFH3HS's zones differ from J-LAFH3's in their eighth breakpoint.
+    {{LAFH3, 795287, 802285, 588, 624, 758, 3.61, 388,
+      {360, 380, 400, 440, 480, 550, 800, 1000, 1600, 2000, 2400},
+      {0.01, 0.36, 0.76, 0.942, 0.973, 0.992, 0.9957, 0.9977, 0.9907, 0.9767, 0.8897},
+      {2, 2, 3, 2, 2, 2, 2, 3, 1, 3}},
+     {LAFH3HS, 795287, 802285, 588, 624, 758, 3.61, 388,
+      {360, 380, 400, 440, 480, 550, 800, 1200, 1600, 2000, 2400},
+      {0.02, 0.58, 0.88, 0.96, 0.979, 0.992, 0.998, 0.999, 0.992, 0.977, 0.87},
+      {2, 2, 3, 2, 2, 3, 3, 2, 2, 3}},
+     {LAK01, 640602, 643600, 610, 638, 736, 3.01, 365,
+      {290, 310, 330, 350, 380, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
+      {0.03, 0.15, 0.44, 0.74, 0.942, 0.976, 0.991, 0.997, 0.997, 0.998, 0.99, 0.955, 0.62},
+      {2, 2, 2, 3, 2, 3, 3, 3, 4, 2, 2, 3}}},
+    // No critical temperatures for J-LAK04.
+    {{LAK011, 741528, 744525, 609, 638, 739, 4.19, 365,
+      {280, 300, 320, 340, 360, 400, 460, 650, 1200, 1600, 2000, 2400},
+      {0.07, 0.25, 0.5, 0.75, 0.9, 0.981, 0.995, 0.9989, 0.999, 0.994, 0.952, 0.62},
+      {2, 2, 2, 2, 3, 3, 3, 4, 2, 2, 3}},
+     {LAK02, 670574, 673571, 599, 629, 730, 3.75, 365,
+      {280, 300, 320, 350, 380, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
+      {0.06, 0.25, 0.54, 0.86, 0.965, 0.981, 0.988, 0.996, 0.998, 0.997, 0.988, 0.954, 0.65},
+      {2, 2, 3, 3, 2, 3, 3, 3, 4, 2, 2, 2}},
+     {LAK04, 651562, 654560, 0, 0, 0, 3.27, 365,
+      {290, 310, 330, 350, 380, 400, 440, 500, 650, 900, 1600, 2000, 2400},
+      {0.02, 0.19, 0.57, 0.84, 0.974, 0.99, 0.996, 0.998, 0.998, 0.998, 0.992, 0.964, 0.79},
+      {2, 2, 2, 3, 2, 3, 3, 3, 3, 4, 1, 2}}},
+    // No critical temperatures for J-LAK06.
+    {{LAK06, 678507, 681504, 0, 0, 0, 3.83, 365,
+      {330, 350, 380, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
+      {0.01, 0.47, 0.913, 0.967, 0.987, 0.994, 0.995, 0.9962, 0.9912, 0.9732, 0.8192},
+      {2, 3, 2, 3, 3, 3, 4, 2, 2, 2}},
+     {LAK09, 734515, 737513, 596, 625, 727, 4.00, 365,
+      {280, 300, 320, 350, 380, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
+      {0.03, 0.19, 0.5, 0.84, 0.961, 0.981, 0.992, 0.997, 0.998, 0.998, 0.989, 0.949, 0.6},
+      {2, 2, 3, 3, 2, 3, 3, 3, 4, 2, 2, 2}},
+     {LAK10, 720503, 723500, 586, 617, 726, 3.74, 365,
+      {300, 330, 350, 380, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
+      {0.03, 0.45, 0.75, 0.9466, 0.9776, 0.9916, 0.9976, 0.9976, 0.9987, 0.9917, 0.9617, 0.7197},
+      {3, 2, 3, 2, 3, 3, 3, 4, 2, 2, 3}}},
+    // J-LAK12 straight from 310 to 330 nm.
+    {{LAK12, 678554, 681551, 595, 624, 726, 3.78, 365,
+      {290, 310, 330, 350, 380, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
+      {0.04, 0.24, 0.56, 0.81, 0.96, 0.982, 0.991, 0.997, 0.997, 0.997, 0.992, 0.969, 0.74},
+      {2, 1, 2, 3, 2, 3, 3, 3, 4, 2, 2, 3}},
+     {LAK13, 694532, 697530, 589, 611, 711, 3.69, 365,
+      {280, 300, 320, 350, 380, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
+      {0.04, 0.17, 0.43, 0.82, 0.96, 0.982, 0.992, 0.997, 0.998, 0.999, 0.993, 0.958, 0.65},
+      {2, 2, 3, 3, 2, 3, 3, 3, 4, 2, 2, 2}},
+     {LAK14, 697555, 700553, 619, 645, 739, 3.63, 365,
+      {280, 300, 320, 350, 380, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
+      {0.05, 0.17, 0.42, 0.81, 0.9537, 0.9777, 0.9907, 0.9967, 0.9987, 0.9979, 0.9919, 0.9579, 0.6099},
+      {2, 2, 3, 2, 2, 3, 3, 3, 4, 2, 2, 2}}},
 };
 
 // Curve sets of each class (seven single values per glass besides).
-const int CURVES[] = {63, 63, 61, 63};
+const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63};
 // clang-format on
 
 /// The class of PARTS[k], loaded on its own when first asked for.
@@ -163,7 +257,9 @@ TEST(GlassesP082_Nikon, MeltEndsJustPastTheSofteningPoint) {
     int part;
     long uid;
     double T, viscosity;
-  } ENDS[] = {{83, KZFH10, 952.16, 3.93e6}, {85, LAF010, 952.16, 3.90e6}, {85, LAF016, 1006.16, 3.91e6}};
+  } ENDS[] = {{83, KZFH10, 952.16, 3.93e6}, {85, LAF010, 952.16, 3.90e6}, {85, LAF016, 1006.16, 3.91e6},
+              {87, LAFH3, 1031.16, 3.92e6}, {87, LAK01, 1009.16, 3.90e6}, {88, LAK011, 1012.16, 3.90e6},
+              {89, LAK09, 1000.16, 3.90e6}, {90, LAK12, 999.16, 3.90e6}};
   for (const auto& e : ENDS)
     EXPECT_NEAR(e.viscosity, nikonValue(g(e.part - PARTS[0]), e.uid, P::VISCOSITY, 1, -1, e.T), 0.01e6) << e.uid;
 }
@@ -182,20 +278,62 @@ TEST(GlassesP082_Nikon, FlatTransmissionZonesHoldOneValue) {
           << f.uid << " " << x;
 }
 
-// J-LAF016HS is J-LAF016 melted for the blue: the same record in every data
-// set but the transmission, which is higher up to 400 nm.
-TEST(GlassesP082_Nikon, HighTransmissionMeltDiffersOnlyInItsTransmission) {
-  const Glasses& p085 = g(3);
-  EXPECT_EQ(28, expectSetsSameWhere(p085, LAF016, LAF016HS,
-                                    [](int property, int, int) { return property != P::TRANSMISSION_VS_WL; }));
-  const Material &base = p085.byId(LAF016), &hs = p085.byId(LAF016HS);
-  EXPECT_EQ(str(base.getOtherNames()), str(hs.getOtherNames()));
-  EXPECT_EQ(str(base.getMaterialNote()), str(hs.getMaterialNote()));
-  EXPECT_EQ(base.getTg(), hs.getTg());
-  for (double x : {350, 360, 380, 400})
-    EXPECT_GT(nikonValue(p085, LAF016HS, P::TRANSMISSION_VS_WL, 0, 0, x),
-              nikonValue(p085, LAF016, P::TRANSMISSION_VS_WL, 0, 0, x) + 0.005)
-        << x;
+// J-LAF016HS and J-LAFH3HS are J-LAF016 and J-LAFH3 melted for the blue:
+// the same record in every data set but the transmission, which is higher at
+// the short wavelengths.
+TEST(GlassesP082_Nikon, HighTransmissionMeltsDifferOnlyInTheirTransmission) {
+  const struct {
+    int part;
+    long base, hs;
+    std::vector<double> higherAt;
+  } MELTS[] = {{85, LAF016, LAF016HS, {350, 360, 380, 400}}, {87, LAFH3, LAFH3HS, {360, 380, 400, 440}}};
+  for (const auto& m : MELTS) {
+    SCOPED_TRACE(m.hs);
+    const Glasses& c = g(m.part - PARTS[0]);
+    EXPECT_EQ(28, expectSetsSameWhere(c, m.base, m.hs,
+                                      [](int property, int, int) { return property != P::TRANSMISSION_VS_WL; }));
+    const Material &base = c.byId(m.base), &hs = c.byId(m.hs);
+    EXPECT_EQ(str(base.getOtherNames()), str(hs.getOtherNames()));
+    EXPECT_EQ(str(base.getMaterialNote()), str(hs.getMaterialNote()));
+    EXPECT_EQ(base.getTg(), hs.getTg());
+    for (double x : m.higherAt)
+      EXPECT_GT(nikonValue(c, m.hs, P::TRANSMISSION_VS_WL, 0, 0, x),
+                nikonValue(c, m.base, P::TRANSMISSION_VS_WL, 0, 0, x) + 0.005)
+          << x;
+  }
+}
+
+// The catalogue's index at 587.6 nm at -65 and 85 C, to its four decimals,
+// and rising from each test temperature to the next.
+TEST(GlassesP082_Nikon, IndexAtTheEndTemperatures) {
+  const struct {
+    long uid;
+    double at65below, at85;
+  } ENDS[] = {{LAFH3, 1.7947, 1.7953}, {LAFH3HS, 1.7947, 1.7953}, {LAK01, 1.6397, 1.6402}};
+  const Glasses& p087 = g(87 - PARTS[0]);
+  for (const auto& e : ENDS) {
+    SCOPED_TRACE(e.uid);
+    EXPECT_NEAR(e.at65below, nikonValue(p087, e.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0, 587.6), 5e-5);
+    EXPECT_NEAR(e.at85, nikonValue(p087, e.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 9, 587.6), 5e-5);
+    for (int o = 1; o < 10; ++o)
+      EXPECT_GT(nikonValue(p087, e.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o, 587.6),
+                nikonValue(p087, e.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o - 1, 587.6))
+          << o;
+  }
+}
+
+// J-LAK13's strain and annealing points lie 22 C apart: its melt, a
+// quadratic in 1/T through the three points, opens upwards, and the
+// viscosity still falls all the way from the strain to the softening point.
+TEST(GlassesP082_Nikon, MeltOpeningUpwardsFallsWithTemperature) {
+  const BlockOfData& melt = g(90 - PARTS[0]).at(LAK13, P::VISCOSITY, 1);
+  EXPECT_NE('-', str(melt.getEquation(0))[0]);  // the x2 coefficient is positive
+  double last = DataChecker::value(melt, P::VISCOSITY, 862);
+  for (double T = 866; T <= 984; T += 4) {
+    const double v = DataChecker::value(melt, P::VISCOSITY, T);
+    EXPECT_LT(v, last) << T;
+    last = v;
+  }
 }
 
 }  // namespace
