@@ -12,6 +12,13 @@
 
 namespace {
 
+// The source without its digest line.
+std::string withoutDigest(const std::string& source) {
+  const std::size_t at = source.find("// Table digest ");
+  if (at == std::string::npos) return source;
+  return source.substr(0, at) + source.substr(source.find('\n', at) + 1);
+}
+
 class DataGenOutputTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -42,7 +49,7 @@ TEST_F(DataGenOutputTest, AChangedTableChangesTheSource) {
   EXPECT_NE(first, changed);
   // Only the digest line differs: the rest of the source is the class's own.
   EXPECT_NE(std::string::npos, first.find(".incbin"));
-  EXPECT_EQ(first.size(), changed.size());
+  EXPECT_EQ(withoutDigest(first), withoutDigest(changed));
 }
 
 TEST_F(DataGenOutputTest, TheSameTableGivesTheSameSource) { EXPECT_EQ(sourceFor({9, 8, 7}), sourceFor({9, 8, 7})); }

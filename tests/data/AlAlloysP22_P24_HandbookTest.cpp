@@ -1,0 +1,101 @@
+// Aluminium-magnesium alloys 5005, 5050 and 5052 (one class each) against
+// handbook values at room temperature and above, and their supplied curves
+// against their plain trend.
+#include <gtest/gtest.h>
+
+#include "data/AlAlloysHandbookSupport.h"
+
+namespace {
+
+using namespace HandbookCheck::Shorthand;
+using HandbookCheck::Case;
+
+// ASM Handbook vol. 2 and the aluminium-alloys data book: 5005 density 2.70
+// g/cm3, modulus 68.2 GPa, mean expansion 23.75e-6 1/K from 20 C to 100 C;
+// rolled and drawn rod at room temperature O 125 MPa tensile and 40 MPa
+// yield, H14 160 and 150 MPa, H18 200 and 195 MPa; annealed alike from
+// 260 C, about 55 MPa tensile there.
+const Case ALLOY_5005[] = {
+    {47, "5005", RHO, 0, -1, 293, 2.70, 0.01}, {47, "5005", MTE, 0, -1, 373, 23.75e-6, 0.01},
+    {47, "5005", E, 0, -1, 293, 68.2, 0.03},   {47, "5005", UTS, 0, 0, 298, 125.0, 0.03},
+    {47, "5005", YS, 0, 0, 298, 40.0, 0.03},   {47, "5005", UTS, 0, 1, 298, 160.0, 0.03},
+    {47, "5005", YS, 0, 1, 298, 150.0, 0.03},  {47, "5005", UTS, 0, 2, 298, 200.0, 0.03},
+    {47, "5005", YS, 0, 2, 298, 195.0, 0.03},  {47, "5005", UTS, 0, 1, 533, 55.0, 0.05},
+};
+
+// ASM Handbook vol. 2 and the aluminium-alloys data book: 5050 density 2.69
+// g/cm3, modulus 69 GPa, mean expansion 23.75e-6 1/K from 20 C to 100 C;
+// at room temperature O 145 MPa tensile and 55 MPa yield, H34 190 and 165
+// MPa, H38 220 and 200 MPa.
+const Case ALLOY_5050[] = {
+    {48, "5050", RHO, 0, -1, 293, 2.69, 0.01}, {48, "5050", MTE, 0, -1, 373, 23.75e-6, 0.01},
+    {48, "5050", E, 0, -1, 293, 69.0, 0.03},   {48, "5050", UTS, 0, 0, 298, 145.0, 0.02},
+    {48, "5050", YS, 0, 0, 298, 55.0, 0.02},   {48, "5050", UTS, 1, 0, 298, 190.0, 0.02},
+    {48, "5050", YS, 1, 1, 298, 165.0, 0.02},  {48, "5050", UTS, 2, 1, 298, 220.0, 0.02},
+    {48, "5050", YS, 2, 0, 298, 200.0, 0.02},
+};
+
+// ASM Handbook vol. 2 and the aluminium-alloys data book: 5052 density 2.68
+// g/cm3, modulus 70.3 GPa, mean expansion 23.8e-6 1/K from 20 C to 100 C,
+// thermal conductivity 138 W/m-K of the O temper at room temperature; after
+// 10,000 h O 195 MPa tensile and 90 MPa yield, H32 230 and 193 MPa, H38 290
+// and 255 MPa at room temperature, and the H tempers 115 and 60 MPa at
+// 260 C.
+const Case ALLOY_5052[] = {
+    {49, "5052", RHO, 0, -1, 293, 2.68, 0.01}, {49, "5052", MTE, 0, -1, 373, 23.8e-6, 0.01},
+    {49, "5052", E, 0, -1, 293, 70.3, 0.01},   {49, "5052", K, 0, 0, 300, 1.38, 0.02},
+    {49, "5052", UTS, 0, 0, 298, 195.0, 0.02}, {49, "5052", YS, 0, 0, 298, 90.0, 0.02},
+    {49, "5052", UTS, 1, 0, 298, 230.0, 0.02}, {49, "5052", YS, 1, 0, 298, 193.0, 0.02},
+    {49, "5052", UTS, 3, 0, 298, 290.0, 0.02}, {49, "5052", YS, 3, 0, 298, 255.0, 0.02},
+    {49, "5052", UTS, 3, 0, 533, 115.0, 0.05}, {49, "5052", YS, 1, 0, 533, 60.0, 0.05},
+};
+
+// One class a row: its handbook cases, the slack its rupture curves need
+// (5050's H38 master curve is flat at its start) and how many isochronous
+// curves it supplies.
+struct ClassAudit {
+  int part;
+  void (*check)(const HandbookCheck::Family&);
+  double ruptureSlack;
+  int isochronousCurves;
+};
+
+const ClassAudit CLASSES[] = {
+    {22, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5005); }, 0.0, 45},
+    {23, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5050); }, 0.001, 26},
+    {24, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5052); }, 0.0, 31},
+};
+
+const HandbookCheck::Family& alloy(const ClassAudit& c) { return AlAlloysTest::handbookClass(c.part); }
+
+}  // namespace
+
+TEST(AlAlloysP22_P24Handbook, ValuesAgreeWithTheHandbook) {
+  for (const ClassAudit& c : CLASSES) {
+    SCOPED_TRACE(c.part);
+    c.check(alloy(c));
+  }
+}
+
+// Strength falls with temperature, rupture and creep strength and the S-N
+// curves with time; the metal expands faster and grows less dense as it
+// warms.  5052, whose data also hold its conductivity and stress-strain
+// curves, conducts better annealed and keeps those curves positive.
+TEST(AlAlloysP22_P24Handbook, StrengthFallsExpansionRises) {
+  for (const ClassAudit& c : CLASSES) {
+    SCOPED_TRACE(c.part);
+    AlAlloysTest::expectHeldCreepAndExpansionTrends(alloy(c), c.ruptureSlack);
+  }
+  const HandbookCheck::Family& alloy5052 = AlAlloysTest::handbookClass(24);
+  alloy5052.expectTrend(K, 1, 0.001, 300);
+  alloy5052.expectYieldBelowTensile();
+  alloy5052.expectNonNegative({DefinePropNames::TRUE_STRESS_TRUE_STRAIN, K});
+}
+
+// The isochronous curves supplied stay positive and rise with strain.
+TEST(AlAlloysP22_P24Handbook, SuppliedIsochronousCurvesRise) {
+  for (const ClassAudit& c : CLASSES) {
+    SCOPED_TRACE(c.part);
+    AlAlloysTest::expectSuppliedIsochronousCurvesRise(alloy(c), c.isochronousCurves);
+  }
+}
