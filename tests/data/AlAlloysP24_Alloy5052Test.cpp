@@ -1,17 +1,21 @@
-// Aluminium-magnesium alloy 5052, its record and the sets written so far:
+// Aluminium-magnesium alloy 5052, its record and its data sets:
 // physical data with the low-temperature conductivity and resistivity,
 // tensile and yield strength after holds by temper, stress-strain curves at
 // room temperature, stress rupture with master curves and rotating-beam
-// fatigue, and the creep strength and isochronous creep of the O temper.
+// fatigue, and the creep strength and isochronous creep of the O, H32 and
+// H34 tempers and of H112 plate.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/TempConversion.h"
 #include "data/AlAlloysTestSupport.h"
+#include "data/FunctionsForDataInput.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
+#include "notes/ConstantsForCreepFatigueData.h"
 
 using namespace AlAlloysTest;
 
@@ -45,9 +49,9 @@ TEST(AlAlloysP24, Alloy5052WithItsPhysicalData) {
   EXPECT_EQ(923.15, m.getTliq());
   const PropertySets rows[] = {{RHO, 1}, {MTE, 1}, {DLL, 1}, {CTE, 1},  {K, 1},   {E, 1},
                                {G, 1},   {NU, 1},  {B, 1},   {RES, 1},  {SIG, 1}, {UTS, 5},
-                               {YS, 5},  {SSC, 3}, {SR, 31}, {FSN, 20}, {CS, 36}, {IC, 34}};
-  EXPECT_EQ(145, expectSetsPerProperty(m, rows));
-  EXPECT_EQ(145, DataTest::countDataSets(m));
+                               {YS, 5},  {SSC, 3}, {SR, 31}, {FSN, 20}, {CS, 87}, {IC, 82}};
+  EXPECT_EQ(244, expectSetsPerProperty(m, rows));
+  EXPECT_EQ(244, DataTest::countDataSets(m));
   for (int p : {RHO, MTE, DLL, CTE}) {
     EXPECT_EQ(200.0, set(p, 0).getTemperature(0)) << p;
     EXPECT_EQ(773.16, set(p, 0).getTemperature(1)) << p;
@@ -221,4 +225,159 @@ TEST(AlAlloysP24, CreepOfTheOTemper) {
   EXPECT_EQ(2, set(IC, 6, 2).getNumOfEqu());
   EXPECT_EQ(nullptr, the5052().find(IC, 0, 4));
   EXPECT_NE(std::string::npos, str(set(IC, 2, 4).note).find("EE(5^-3)EE strain"));
+}
+
+namespace {
+
+/// One strain-hardened temper's creep data: its first creep-strength phase
+/// (four levels, the test temperatures in K and the master curve last), the
+/// masters' constants and hottest fitted temperature, its first isochronous
+/// phase with each phase's temperature, durations and pieces, and its
+/// rupture phase.
+struct HardTemper {
+  int creepPhase;
+  std::vector<double> creepKelvin;
+  double constants[4];
+  int hottest;
+  int isochronousPhase;
+  struct Isochronous {
+    double kelvin;
+    std::vector<double> hours;
+    std::vector<int> pieces;
+  };
+  std::vector<Isochronous> isochronous;
+  int rupturePhase;
+};
+
+const std::vector<HardTemper>& hardTempers() {
+  static const std::vector<HardTemper> t = {
+      {4,
+       {F(300), F(400), F(500), F(600)},
+       {12.5, 14.5, 16.5, 17.5},
+       589,
+       8,
+       {{F(300), {0.1, 1, 10, 100, 1000}, {4, 4, 4, 3, 2}},
+        {F(400), {0.1, 1, 10, 100, 1000}, {4, 4, 4, 4, 3}},
+        {F(500), {0.1, 1, 10}, {4, 4, 2}},
+        {F(600), {0.1, 1}, {4, 3}}},
+       1},
+      {8,
+       {F(300), F(400), F(500), F(600)},
+       {11.5, 15, 17.5, 20},
+       589,
+       12,
+       {{F(300), {0.1, 1, 10, 100, 1000}, {4, 4, 4, 4, 4}},
+        {F(400), {0.1, 1, 10, 100, 1000}, {4, 4, 4, 4, 3}},
+        {F(500), {0.1, 1, 10}, {4, 4, 2}},
+        {F(600), {0.1, 1, 10}, {4, 4, 2}}},
+       2},
+      {12,
+       {F(300), F(400)},
+       {35.5, 33, 35, 29},
+       478,
+       16,
+       {{F(300), {0.1, 1, 10, 30, 100}, {4, 4, 4, 4, 4}},
+        {F(350), {0.1, 1, 10, 30, 100}, {4, 4, 4, 4, 4}},
+        {F(400), {0.1, 1, 10, 30, 100, 300, 1000}, {4, 4, 4, 4, 4, 4, 4}}},
+       4},
+  };
+  return t;
+}
+
+}  // namespace
+
+// The H tempers' creep strength: four levels a temper, each with its master
+// curve last and the curves at the test temperatures on it (the source's
+// H32 0.5% curve at 300 F within 25%), below the rupture strength except the
+// source's own H32 curves at 300 F; the isochronous curves pass through the
+// master curves at their strains, the source's own within 10%.
+TEST(AlAlloysP24, CreepOfTheHardTempers) {
+  const double levels[] = {0.1, 0.2, 0.5, 1};
+  int compared = 0, onMaster = 0;
+  for (const HardTemper& t : hardTempers()) {
+    const int last = (int)t.creepKelvin.size();
+    for (int l = 0; l < 4; ++l) {
+      const int q = t.creepPhase + l;
+      const BlockOfData& master = set(CS, q, last);
+      EXPECT_EQ(t.constants[l], master.getLMP_Constant()) << q;
+      EXPECT_EQ(422, master.getLMP_MinT()) << q;
+      EXPECT_EQ(t.hottest, master.getLMP_MaxT()) << q;
+      EXPECT_EQ(q == 7 ? 25 : 10, master.getLMP_info().percentSpread) << q;
+      EXPECT_EQ(0.0, master.getRefTemperatureK());
+      for (int o = 0; o <= last; ++o) {
+        const BlockOfData* d = the5052().find(CS, q, o);
+        if (q == 4 && o == 3) {
+          EXPECT_EQ(nullptr, d);  // H32 has no 0.1% curve at 600 F
+          continue;
+        }
+        ASSERT_NE(nullptr, d) << q << "|" << o;
+        EXPECT_EQ(levels[l], d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << q << "|" << o;
+        EXPECT_EQ(master.note, d->note);
+        if (o == last) continue;
+        EXPECT_NEAR(t.creepKelvin[o], d->getRefTemperatureK(), 1e-9);
+        const double tolerance = (q == 6 && o == 0) ? 0.25 : 1e-3;
+        onMaster += LarsonMillerCheck::expectOnMaster(*d, CS, master, t.creepKelvin[o], t.constants[l],
+                                                      LarsonMillerCheck::logTimes(*d, 6), tolerance);
+      }
+    }
+    for (size_t i = 0; i < t.isochronous.size(); ++i) {
+      const HardTemper::Isochronous& p = t.isochronous[i];
+      const int q = t.isochronousPhase + (int)i;
+      EXPECT_EQ((int)p.hours.size(), orientations(alloy(), IC, q)) << q;
+      for (size_t o = 0; o < p.hours.size(); ++o) {
+        const BlockOfData& d = set(IC, q, (int)o);
+        EXPECT_EQ(p.hours[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << q << "|" << o;
+        EXPECT_NEAR(p.kelvin, d.getRefTemperatureK(), 1e-9);
+        EXPECT_EQ(p.pieces[o], d.getNumOfEqu()) << q << "|" << o;
+        const bool quoted = (q == 8 && o == 4) || (q == 18 && o == 6);
+        for (int k = 1; k <= d.getNumOfEqu(); ++k) {
+          const double strain = d.getTemperature(k);
+          int l = 0;
+          while (levels[l] / 100 < strain * (1 - 1e-9)) ++l;
+          const BlockOfData& master = set(CS, t.creepPhase + l, (int)t.creepKelvin.size());
+          const double v = valueAt(d, IC, strain),
+                       expected =
+                           valueAt(master, CS, LarsonMillerCheck::parameter(p.kelvin, t.constants[l], p.hours[o]));
+          EXPECT_NEAR(expected, v, (quoted ? 0.1 : 1e-4) * v) << q << "|" << o << " at " << strain;
+          ++compared;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(7 * (15 + 16 + 8), onMaster);
+  EXPECT_EQ(4 * 40 + 3 * 4 + 2 * 4, compared);
+  const CreepAndRupture tempers[] = {{4, 7, 1}, {8, 11, 2}, {12, 15, 4}};
+  EXPECT_EQ(39, expectRuptureAboveCreep(alloy(), tempers, {{6, 0}, {7, 0}}));
+}
+
+// The edges of the H tempers' grids: two-piece curves at 300 F, the plate's
+// master curve on orientation 2, phase numbers counted per property, the
+// plate's isochronous notes naming the master curves and the H32 ones not,
+// and the plate's rupture strength at 300 F above its 0.1% creep strength.
+TEST(AlAlloysP24, HardTemperEdges) {
+  for (int q : {6, 10}) {
+    const BlockOfData& d = set(CS, q, 0);
+    EXPECT_EQ(2, d.getNumOfEqu()) << q;
+    EXPECT_EQ(100.0, d.getTemperature(1));
+    EXPECT_NEAR(valueAt(d, CS, 100 * (1 - 1e-12)), valueAt(d, CS, 100 * (1 + 1e-12)), 1e-6) << q;
+  }
+  EXPECT_EQ(str(DataTest::phaseLabel(alloy(), CS, 12)).substr(5), str(DataTest::phaseLabel(alloy(), CS, 15)).substr(3));
+  EXPECT_EQ(str(ConstantsForCreepFatigueData::MASTER_CURVE_TITLE), str(DataTest::orientationLabel(alloy(), CS, 12, 2)));
+  EXPECT_NE(std::string::npos, str(DataTest::phaseLabel(alloy(), CS, 8)).find("H34"));
+  EXPECT_NE(std::string::npos, str(DataTest::phaseLabel(alloy(), IC, 8)).find("H32"));
+  EXPECT_NE(std::string::npos, str(DataTest::phaseLabel(alloy(), IC, 12)).find("H34"));
+  EXPECT_EQ("1,000 h", str(DataTest::orientationLabel(alloy(), IC, 18, 6)));
+  EXPECT_EQ(1000.0, set(IC, 18, 6).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_TRUE(endsWith(str(set(IC, 18, 6).note), str(FunctionsForDataInput::getTotalStrain_IC_Note(0.001, "1,000"))));
+  EXPECT_TRUE(
+      endsWith(str(set(IC, 11, 1).note), str(FunctionsForDataInput::getTotalStrain_IC_Note_no_LMP(0.002, "1"))));
+  EXPECT_TRUE(
+      endsWith(str(set(IC, 8, 4).note), str(FunctionsForDataInput::getTotalStrain_IC_Note_no_LMP(0.005, "1,000"))));
+  EXPECT_EQ(str(set(IC, 16, 0).note).substr(0, 20), str(set(IC, 18, 6).note).substr(0, 20));
+  EXPECT_EQ(nullptr, the5052().find(IC, 11, 2));
+  EXPECT_EQ("49|30|15|2", str(set(CS, 15, 2).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ("49|39|18|6", str(set(IC, 18, 6).getDatasetUniqueIdentifierStr()));
+  // the plate's rupture at 300 F keeps above the source's 0.1% creep strength
+  EXPECT_NEAR(110.0, valueAt(set(SR, 4, 0), SR, 1000), 0.1);
+  EXPECT_GT(valueAt(set(SR, 4, 0), SR, 1000), 1.1 * valueAt(set(CS, 12, 0), CS, 1000));
 }
