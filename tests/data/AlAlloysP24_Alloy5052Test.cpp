@@ -330,17 +330,8 @@ TEST(AlAlloysP24, CreepOfTheHardTempers) {
         EXPECT_NEAR(p.kelvin, d.getRefTemperatureK(), 1e-9);
         EXPECT_EQ(p.pieces[o], d.getNumOfEqu()) << q << "|" << o;
         const bool quoted = (q == 8 && o == 4) || (q == 18 && o == 6);
-        for (int k = 1; k <= d.getNumOfEqu(); ++k) {
-          const double strain = d.getTemperature(k);
-          int l = 0;
-          while (levels[l] / 100 < strain * (1 - 1e-9)) ++l;
-          const BlockOfData& master = set(CS, t.creepPhase + l, (int)t.creepKelvin.size());
-          const double v = valueAt(d, IC, strain),
-                       expected =
-                           valueAt(master, CS, LarsonMillerCheck::parameter(p.kelvin, t.constants[l], p.hours[o]));
-          EXPECT_NEAR(expected, v, (quoted ? 0.1 : 1e-4) * v) << q << "|" << o << " at " << strain;
-          ++compared;
-        }
+        compared += expectIsochronousOnMasters(alloy(), d, t.creepPhase, (int)t.creepKelvin.size(), p.kelvin,
+                                               p.hours[o], quoted ? 0.1 : 1e-4);
       }
     }
   }

@@ -292,6 +292,33 @@ constexpr double ISOCHRONOUS_LADDER[] = {0.1, 1, 10, 30, 100, 300, 1000, 3000, 1
 /// creep-strength phases of a temper.
 constexpr double CREEP_LEVELS[] = {0.1, 0.2, 0.5, 1};
 
+/// Expects isochronous curve `d` (at `kelvin` after `hours`) to pass, at each
+/// of its breakpoints above zero strain, through the creep-strength master
+/// curve of that strain level: level l (0.1%, 0.2%, 0.5%, 1%) is orientation
+/// `masterOrientation` of creep-strength phase `creepPhase` + l.  Returns the
+/// number of breakpoints compared.
+inline int expectIsochronousOnMasters(const Material& m, const BlockOfData& d, int creepPhase, int masterOrientation,
+                                      double kelvin, double hours, double tolerance) {
+  constexpr int CS = DefinePropNames::CREEP_STRENGTH, IC = DefinePropNames::ISOCHRONOUS_CREEP;
+  int compared = 0;
+  for (int k = 1; k <= d.getNumOfEqu(); ++k) {
+    const double strain = d.getTemperature(k);
+    int l = 0;
+    while (l < 3 && CREEP_LEVELS[l] / 100 < strain * (1 - 1e-9)) ++l;
+    const BlockOfData* master = DataTest::dataSet(m, CS, creepPhase + l, masterOrientation);
+    if (!master) {
+      ADD_FAILURE() << "no master curve " << creepPhase + l << "|" << masterOrientation;
+      continue;
+    }
+    const double v = valueAt(d, IC, strain),
+                 expected =
+                     valueAt(*master, CS, LarsonMillerCheck::parameter(kelvin, master->getLMP_Constant(), hours));
+    EXPECT_NEAR(expected, v, tolerance * v) << hours << " h at " << strain;
+    ++compared;
+  }
+  return compared;
+}
+
 /// One temper's creep data as the creep recipe writes it: its first
 /// creep-strength and isochronous phase, the creep-strength test
 /// temperatures (K, the master curve after them), and per isochronous phase

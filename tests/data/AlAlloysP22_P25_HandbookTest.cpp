@@ -1,4 +1,4 @@
-// Aluminium-magnesium alloys 5005, 5050 and 5052 (one class each) against
+// Aluminium-magnesium alloys 5005, 5050, 5052 and 5056 (one class each) against
 // handbook values at room temperature and above, and their supplied curves
 // against their plain trend.
 #include <gtest/gtest.h>
@@ -50,6 +50,16 @@ const Case ALLOY_5052[] = {
     {49, "5052", UTS, 3, 0, 533, 115.0, 0.05}, {49, "5052", YS, 1, 0, 533, 60.0, 0.05},
 };
 
+// ASM Handbook vol. 2: 5056 density 2.64 g/cm3, modulus 71 GPa, mean
+// expansion 24.1e-6 1/K from 20 C to 100 C; at room temperature O 290 MPa
+// tensile and 150 MPa yield, H38 415 and 345 MPa.
+const Case ALLOY_5056[] = {
+    {50, "5056", RHO, 0, -1, 293, 2.64, 0.01}, {50, "5056", MTE, 0, -1, 373, 24.1e-6, 0.01},
+    {50, "5056", E, 0, -1, 293, 71.0, 0.01},   {50, "5056", UTS, 0, 0, 298, 290.0, 0.01},
+    {50, "5056", YS, 0, 0, 298, 150.0, 0.01},  {50, "5056", UTS, 3, 0, 298, 415.0, 0.01},
+    {50, "5056", YS, 3, 0, 298, 345.0, 0.01},
+};
+
 // One class a row: its handbook cases, the slack its rupture curves need
 // (5050's H38 master curve is flat at its start) and how many isochronous
 // curves it supplies.
@@ -64,13 +74,14 @@ const ClassAudit CLASSES[] = {
     {22, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5005); }, 0.0, 45},
     {23, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5050); }, 0.001, 26},
     {24, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5052); }, 0.0, 77},
+    {25, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5056); }, 0.0, 24},
 };
 
 const HandbookCheck::Family& alloy(const ClassAudit& c) { return AlAlloysTest::handbookClass(c.part); }
 
 }  // namespace
 
-TEST(AlAlloysP22_P24Handbook, ValuesAgreeWithTheHandbook) {
+TEST(AlAlloysP22_P25Handbook, ValuesAgreeWithTheHandbook) {
   for (const ClassAudit& c : CLASSES) {
     SCOPED_TRACE(c.part);
     c.check(alloy(c));
@@ -81,7 +92,7 @@ TEST(AlAlloysP22_P24Handbook, ValuesAgreeWithTheHandbook) {
 // curves with time; the metal expands faster and grows less dense as it
 // warms.  5052, whose data also hold its conductivity and stress-strain
 // curves, conducts better annealed and keeps those curves positive.
-TEST(AlAlloysP22_P24Handbook, StrengthFallsExpansionRises) {
+TEST(AlAlloysP22_P25Handbook, StrengthFallsExpansionRises) {
   for (const ClassAudit& c : CLASSES) {
     SCOPED_TRACE(c.part);
     AlAlloysTest::expectHeldCreepAndExpansionTrends(alloy(c), c.ruptureSlack);
@@ -93,7 +104,7 @@ TEST(AlAlloysP22_P24Handbook, StrengthFallsExpansionRises) {
 }
 
 // The isochronous curves supplied stay positive and rise with strain.
-TEST(AlAlloysP22_P24Handbook, SuppliedIsochronousCurvesRise) {
+TEST(AlAlloysP22_P25Handbook, SuppliedIsochronousCurvesRise) {
   for (const ClassAudit& c : CLASSES) {
     SCOPED_TRACE(c.part);
     AlAlloysTest::expectSuppliedIsochronousCurvesRise(alloy(c), c.isochronousCurves);
