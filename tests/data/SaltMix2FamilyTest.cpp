@@ -99,6 +99,7 @@ const ClassCounts LANDED[] = {
     {74, 18, 2, 62, 7043, 7053},
     {75, 17, 3, 67, -1, 6205},
     {76, 15, 2, 63, 7056, 4043},
+    {77, 17, 0, 116, 18328, 7061},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
