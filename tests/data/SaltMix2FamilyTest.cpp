@@ -100,6 +100,7 @@ const ClassCounts LANDED[] = {
     {75, 17, 3, 67, -1, 6205},
     {76, 15, 2, 63, 7056, 4043},
     {77, 17, 0, 116, 18328, 7061},
+    {78, 17, 2, 59, 6208, 4089},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

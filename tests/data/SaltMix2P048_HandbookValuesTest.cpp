@@ -16,7 +16,7 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 77;
+constexpr int FIRST_PART = 48, LAST_PART = 78;
 
 const HandbookCheck::Family& melts() {
   static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 600, HandbookCheck::Family::BY_UNIQUE_ID);
@@ -36,6 +36,7 @@ const Mixtures& all() {
 // at its melting point,
 // 1641 K, extended below it), RbF 3.998 - 1.096e-3 T, BeF2 about 1.97
 // (its glass-forming melt expands little), CaCl2 2.5261 - 4.225e-4 T,
+// LaCl3 4.0899 - 7.774e-4 T (below its melting point, 1131 K, extended),
 // BaCl2 4.015 - 6.81e-4 T (below
 // its melting point, 1235 K, extrapolated).
 double meltDensity(const std::string& salt, double T) {
@@ -54,6 +55,7 @@ double meltDensity(const std::string& salt, double T) {
   if (salt == "RbF") return 3.998 - 1.096e-3 * T;
   if (salt == "BeF2") return 1.97;
   if (salt == "CaCl2") return 2.5261 - 4.225e-4 * T;
+  if (salt == "LaCl3") return 4.0899 - 7.774e-4 * T;
   return 4.015 - 6.81e-4 * T;
 }
 
@@ -211,6 +213,19 @@ std::vector<OwnedCase> cases() {
   add(18328, VP, 1398, 0.9 * 67, 0.1);
   add(18328, ST, 1100, 0.097, 0.08);
   add(7061, SIGMA, 1073, 202, 0.2);
+  // The lanthanum chloride and lithium chloride melts: within 2 % of the molar volumes added at both ends of their
+  // ranges.  At 75 mol % CaCl2 (4060) the line falls as the compilation's
+  // printed dL/L was computed, more than twice as fast as its neighbours':
+  // 7.5 % below the molar volumes added at 1271 K.
+  for (long uid : {4055L, 4056L, 4057L, 4058L, 4059L, 4060L, 4061L, 4083L, 4084L, 4085L, 4086L, 4087L, 4088L, 4089L}) {
+    const BlockOfData& d = all().at(uid, RHO, LIQUID);
+    for (double T : {low(d), high(d)}) add(uid, RHO, T, additiveDensity(all().byId(uid), T), 0.02);
+  }
+  // 90.2 mol % CaCl2 with KCl: within 15 % of molten CaCl2's conductance
+  // (2.02 S/cm at 1073 K) at 1080 K and 12 % of its surface tension
+  // (0.147 N/m at 1100 K).
+  add(6208, SIGMA, 1080, 202, 0.15);
+  add(6208, ST, 1100, 0.147, 0.12);
   // Molten CaCl2 - KCl melts conduct heat at about 0.5 to 1 W/(m K) near
   // 1000 K: the compilation's coaxial-cylinder line gives 0.68 there at
   // 27 mol %, within 35 % of 0.75.
@@ -229,6 +244,10 @@ std::vector<OwnedCase> cases() {
     // lie 16 % to 25 % above the molar volumes added; kept as quoted.
     if (o.c.property == RHO && (o.c.record == 3953 || (o.c.record >= 3956 && o.c.record <= 3958)))
       o.c.source = HandbookCheck::Source::QUOTED;
+    if (o.c.property == RHO && o.c.record == 4060 && o.c.T > 1073) {
+      o.c.source = HandbookCheck::Source::FROM_QUOTED;
+      o.c.sourceProperty = DLL;
+    }
     if (o.c.property == RHO && o.c.record == 6150) {
       o.c.source = HandbookCheck::Source::NOTED;
       o.c.why = "estimated from neighboring compositions";
@@ -255,7 +274,7 @@ TEST(SaltMix2P048HandbookValues, TheMeltsAgreeWithTheHandbooks) {
       ++own;
     }
   EXPECT_EQ((int)allCases().size(), checked + own);
-  EXPECT_EQ(12, own);
+  EXPECT_EQ(13, own);
   EXPECT_GT(checked, 15);
 }
 
