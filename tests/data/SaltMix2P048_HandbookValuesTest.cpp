@@ -16,7 +16,7 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 78;
+constexpr int FIRST_PART = 48, LAST_PART = 79;
 
 const HandbookCheck::Family& melts() {
   static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 600, HandbookCheck::Family::BY_UNIQUE_ID);
@@ -217,7 +217,8 @@ std::vector<OwnedCase> cases() {
   // ranges.  At 75 mol % CaCl2 (4060) the line falls as the compilation's
   // printed dL/L was computed, more than twice as fast as its neighbours':
   // 7.5 % below the molar volumes added at 1271 K.
-  for (long uid : {4055L, 4056L, 4057L, 4058L, 4059L, 4060L, 4061L, 4083L, 4084L, 4085L, 4086L, 4087L, 4088L, 4089L}) {
+  for (long uid : {4055L, 4056L, 4057L, 4058L, 4059L, 4060L, 4061L, 4083L, 4084L, 4085L, 4086L, 4087L, 4088L, 4089L,
+                   4090L, 4091L}) {
     const BlockOfData& d = all().at(uid, RHO, LIQUID);
     for (double T : {low(d), high(d)}) add(uid, RHO, T, additiveDensity(all().byId(uid), T), 0.02);
   }
