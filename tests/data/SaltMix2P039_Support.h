@@ -130,6 +130,7 @@ inline void expectVersionsAndSources(const Mixtures& run, const std::map<std::st
       {std::string(ReferencesSalts::NSRDS_61_PT_4_1981.text()) + NoteAndReference::getReferenceSeparator().text() +
            ReferencesSalts::SEMSC_2014_TC_ERROR.text(),
        "1981+2014"},
+      {ReferencesSalts::ET_AL_NSRDS_61_PT_4_1981.text(), "1981 with its authors"},
       {ReferencesSalts::ZINC_BORATES_SURFACE_TENSION_1949.text(), "1949"}};
   std::map<std::string, int> v, s;
   for (long i = 0; i < run.count(); ++i)

@@ -16,7 +16,7 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 76;
+constexpr int FIRST_PART = 48, LAST_PART = 79;
 
 const HandbookCheck::Family& melts() {
   static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 600, HandbookCheck::Family::BY_UNIQUE_ID);
@@ -36,6 +36,7 @@ const Mixtures& all() {
 // at its melting point,
 // 1641 K, extended below it), RbF 3.998 - 1.096e-3 T, BeF2 about 1.97
 // (its glass-forming melt expands little), CaCl2 2.5261 - 4.225e-4 T,
+// LaCl3 4.0899 - 7.774e-4 T (below its melting point, 1131 K, extended),
 // BaCl2 4.015 - 6.81e-4 T (below
 // its melting point, 1235 K, extrapolated).
 double meltDensity(const std::string& salt, double T) {
@@ -54,6 +55,7 @@ double meltDensity(const std::string& salt, double T) {
   if (salt == "RbF") return 3.998 - 1.096e-3 * T;
   if (salt == "BeF2") return 1.97;
   if (salt == "CaCl2") return 2.5261 - 4.225e-4 * T;
+  if (salt == "LaCl3") return 4.0899 - 7.774e-4 * T;
   return 4.015 - 6.81e-4 * T;
 }
 
@@ -196,6 +198,39 @@ std::vector<OwnedCase> cases() {
   // 2.2 S/cm at 1080 K).
   add(4043, ST, 1100, 0.097, 0.08);
   add(4043, SIGMA, 1080, 220, 0.15);
+  // The calcium chloride - potassium chloride melts from 10 to 77.7 mol %:
+  // within 2 % of the molar volumes added at both ends of their ranges.
+  for (long uid :
+       {18328L, 4044L, 7058L, 4045L, 18327L, 7059L, 6206L, 4046L, 18326L, 6207L, 18325L, 7060L, 4047L, 4048L}) {
+    const BlockOfData& d = all().at(uid, RHO, LIQUID);
+    for (double T : {low(d), high(d)}) add(uid, RHO, T, additiveDensity(all().byId(uid), T), 0.02);
+  }
+  // Molten KCl has a vapour pressure of about 67 mm Hg at 1398 K (40 mm Hg
+  // at 1351 K, 100 at 1437 K): with a tenth of CaCl2, which hardly
+  // evaporates there, about nine tenths of it, within 10 %.  Its surface
+  // tension within 8 % of molten KCl's.  At the other end 80 mol % CaCl2
+  // conducts within 20 % of molten CaCl2 (2.02 S/cm at 1073 K).
+  add(18328, VP, 1398, 0.9 * 67, 0.1);
+  add(18328, ST, 1100, 0.097, 0.08);
+  add(7061, SIGMA, 1073, 202, 0.2);
+  // The lanthanum chloride and lithium chloride melts: within 2 % of the molar volumes added at both ends of their
+  // ranges.  At 75 mol % CaCl2 (4060) the line falls as the compilation's
+  // printed dL/L was computed, more than twice as fast as its neighbours':
+  // 7.5 % below the molar volumes added at 1271 K.
+  for (long uid : {4055L, 4056L, 4057L, 4058L, 4059L, 4060L, 4061L, 4083L, 4084L, 4085L, 4086L, 4087L, 4088L, 4089L,
+                   4090L, 4091L}) {
+    const BlockOfData& d = all().at(uid, RHO, LIQUID);
+    for (double T : {low(d), high(d)}) add(uid, RHO, T, additiveDensity(all().byId(uid), T), 0.02);
+  }
+  // 90.2 mol % CaCl2 with KCl: within 15 % of molten CaCl2's conductance
+  // (2.02 S/cm at 1073 K) at 1080 K and 12 % of its surface tension
+  // (0.147 N/m at 1100 K).
+  add(6208, SIGMA, 1080, 202, 0.15);
+  add(6208, ST, 1100, 0.147, 0.12);
+  // Molten CaCl2 - KCl melts conduct heat at about 0.5 to 1 W/(m K) near
+  // 1000 K: the compilation's coaxial-cylinder line gives 0.68 there at
+  // 27 mol %, within 35 % of 0.75.
+  add(18330, TC, 1000, 7.5e-3, 0.35);
   for (OwnedCase& o : out) {
     o.c.name = o.name.c_str();
     // 50 BaCl2 - 50 CsCl (6109): the compilation's estimated density lies
@@ -210,6 +245,10 @@ std::vector<OwnedCase> cases() {
     // lie 16 % to 25 % above the molar volumes added; kept as quoted.
     if (o.c.property == RHO && (o.c.record == 3953 || (o.c.record >= 3956 && o.c.record <= 3958)))
       o.c.source = HandbookCheck::Source::QUOTED;
+    if (o.c.property == RHO && o.c.record == 4060 && o.c.T > 1073) {
+      o.c.source = HandbookCheck::Source::FROM_QUOTED;
+      o.c.sourceProperty = DLL;
+    }
     if (o.c.property == RHO && o.c.record == 6150) {
       o.c.source = HandbookCheck::Source::NOTED;
       o.c.why = "estimated from neighboring compositions";
@@ -236,17 +275,16 @@ TEST(SaltMix2P048HandbookValues, TheMeltsAgreeWithTheHandbooks) {
       ++own;
     }
   EXPECT_EQ((int)allCases().size(), checked + own);
-  EXPECT_EQ(12, own);
+  EXPECT_EQ(13, own);
   EXPECT_GT(checked, 15);
 }
 
 // The supplied curves (those fitted here) stay positive and fall with
 // temperature as a melt's density, surface tension, resistivity and
 // viscosity do; their dL/L rises from 0 (to its printed digits) at the
-// reference temperature.
+// reference temperature, and the vapour pressure and conductivity rise.
 TEST(SaltMix2P048HandbookValues, EverySuppliedCurveRunsAsAMeltsDoes) {
-  melts().expectNonNegative({RHO, MTE, CTE, ST, RES, SIGMA, VIS});
+  melts().expectNonNegative({RHO, MTE, CTE, ST, RES, SIGMA, VIS, VP, TC});
   for (int p : {RHO, ST, RES, VIS}) melts().expectTrend(p, -1, 0.0, 1e4);
-  melts().expectTrend(DLL, 1, 0.0, 1e4);
-  melts().expectTrend(SIGMA, 1, 0.0, 1e4);
+  for (int p : {DLL, SIGMA, VP}) melts().expectTrend(p, 1, 0.0, 1e4);
 }

@@ -75,6 +75,9 @@ inline const std::map<long, double>& roundedNames() {
 /// material note (or that they lie close to the eutectic).
 inline const char* eutecticNote() { return "eutectic composition"; }
 
+/// The note of a melt whose melting point lies close to the eutectic's.
+inline std::string closeToEutecticNote() { return std::string("close to the ") + eutecticNote(); }
+
 /// Names of the family's classes first to last ("zDefine2SaltMixP000" ...).
 inline std::vector<std::string> classNames(int first, int last) {
   return DataTest::range("zDefine2SaltMixP", first, last, 3);
@@ -367,7 +370,8 @@ inline void expectOnUnnamedNeighbour(const Material& m, const BlockOfData& d) {
 /// (990), the 1981 compilation's conductance polynomials, thermal
 /// conductivities and vapour pressures of the fluoride melts (990, "878 990"
 /// where its pair replaced an estimate; one thermal conductivity joins the
-/// 2014 review's uncertainty to the reference), and the surface tensions
+/// 2014 review's uncertainty to the reference; cited with its authors for
+/// the calcium chloride - potassium chloride melts), and the surface tensions
 /// of the 1949 zinc borate study (992), and FLiBe's (3997) thermal
 /// conductivity and viscosity of the 2013 national-laboratory report (952).
 inline bool fromReport2013(const std::string& ref) {
@@ -394,6 +398,14 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
                     ReferencesSalts::SEMSC_2014_TC_ERROR.text(),
                 ref);
     }
+    return;
+  }
+  // The calcium chloride - potassium chloride melts cite the same 1981
+  // compilation with its authors, for their thermal conductivities and
+  // vapour pressures.
+  if (ref == ReferencesSalts::ET_AL_NSRDS_61_PT_4_1981.text()) {
+    EXPECT_TRUE(p == TC || p == VP) << p;
+    EXPECT_EQ("990", version);
     return;
   }
   if (ref == ReferencesSalts::ZINC_BORATES_SURFACE_TENSION_1949.text()) {
@@ -595,7 +607,8 @@ inline void expectFamilyRecord(const Material& m) {
     return;
   }
   const std::string note = str(m.getMaterialNote());
-  EXPECT_TRUE(note == eutecticNote() || note.find(std::string(" ") + eutecticNote() + " at ") != std::string::npos)
+  EXPECT_TRUE(note == eutecticNote() || note == closeToEutecticNote() ||
+              note.find(std::string(" ") + eutecticNote() + " at ") != std::string::npos)
       << note;
   DataTest::forEachDataSet(m, [&](int p, int q, int, const BlockOfData& d) {
     if (q == LIQUID) {
