@@ -16,6 +16,7 @@ using namespace MgAlloysTest;
 
 // Class part, records, of which separators, data sets (-1: not counted) and
 // the first record's unique ID (-1 for a separator).
+// clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 6, 2, 116, 17391},
     {1, 6, 1, 104, 10214},
@@ -48,7 +49,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {28, 17, 2, 132, 18946},
     {29, 27, 5, 125, -1},
     {30, 16, 5, 146, -1},
+    {31, 21, 6, 120, -1},
 };
+// clang-format on
 
 std::string className(int part) { return classNames(part, part)[0]; }
 
