@@ -104,12 +104,15 @@ TEST(MgAlloysP31, MgZnConductivityStudies) {
                                                   {ZN31, 0, 0, 1}, {ZN37, 0, 1, 1}, {ZN56, 0, 1, 1}};
   for (const auto& b : batches) {
     const std::string batch = str(set(b[0], b[3] ? RHO : K, 0).getComposition());
-    if (b[1]) EXPECT_EQ(batch, str(set(b[0], D, 0).getComposition())) << b[0];
-    if (b[0] != ZN56 && !b[1]) EXPECT_EQ("", str(set(b[0], D, 0).getComposition())) << b[0];
+    if (b[0] != ZN56) {
+      EXPECT_EQ(b[1] ? batch : "", str(set(b[0], D, 0).getComposition())) << b[0];
+    }
     EXPECT_EQ(b[2] ? batch : "", str(set(b[0], K, 0).getComposition())) << b[0];
     EXPECT_EQ(b[3] ? batch : "", str(set(b[0], RHO, 0).getComposition())) << b[0];
     EXPECT_EQ(str(set(b[0], RHO, 0).getComposition()), str(set(b[0], SIGMA, 0).getComposition())) << b[0];
-    if (b[1] || b[2] || b[3]) EXPECT_NE(std::string::npos, batch.find(" Fe (wt %)")) << b[0];
+    if (b[1] || b[2] || b[3]) {
+      EXPECT_NE(std::string::npos, batch.find(" Fe (wt %)")) << b[0];
+    }
   }
 }
 
