@@ -12,6 +12,7 @@
 #include "catalog/DefinePropNames.h"
 #include "data/MgAlloysTestSupport.h"
 #include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/ReferencesJournalMagnesiumAlloys.h"
 
 namespace {
 
@@ -119,6 +120,15 @@ TEST(MgAlloysP32, BarsStrengthCurvesThroughTheirTensionNotes) {
     }
     EXPECT_EQ(293, set(uid, UTS, 0).getTemperature(0));
     EXPECT_EQ(623.15, set(uid, EL, 0).getTemperature(2));
+  }
+  // Every note of the bars begins with the study's processing note, which is
+  // more than the phase label.
+  const std::string base = str(ReferencesJournalMagnesiumAlloys::JMA_2020_MG_ZINC_Y_CA_BASE_NOTE);
+  EXPECT_NE(run().phaseLabel(ZW16, YS, 0), base);
+  for (long uid : {ZW16, ZWCA}) {
+    EXPECT_EQ(base, str(set(uid, YS, 0).note));
+    EXPECT_EQ(0u, str(set(uid, UTS, 0).note).find(base + ", "));
+    EXPECT_EQ(0u, str(set(uid, F, 0, 6).note).find(base + ", at $$350C$$: "));
   }
   EXPECT_EQ(3, set(ZWCA, YS, 0).getNumOfEqu());
   EXPECT_NEAR(215.0, valueAt(set(ZWCA, YS, 0), YS, 293.15), 0.5);
