@@ -99,6 +99,8 @@ const ClassCounts CLASSES[] = {
     {75, 4, 4, 0, 30, 5},
     {76, 4, 4, 0, 51, 1},
     {77, 2, 2, 0, 9, 1},
+    {78, 1, 1, 0, 60, 0},
+    {79, 3, 3, 0, 57, 0},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
