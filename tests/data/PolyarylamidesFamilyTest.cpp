@@ -17,6 +17,7 @@ using namespace PolyarylamidesTest;
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 4, 0, 80, 12802},
+    {1, 4, 0, 81, 9422},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -22,7 +22,8 @@ using P = DefinePropNames;
 const HandbookCheck::Family& grades() { return PolyarylamidesTest::handbookFamily(); }
 
 constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCENT_ELONGATION,
-              SS = P::ENG_STRESS_ENG_STRAIN, SV = P::SPECIFIC_VOLUME;
+              SS = P::ENG_STRESS_ENG_STRAIN, SV = P::SPECIFIC_VOLUME, DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY,
+              DF = P::DISSIPATION_FACTOR;
 
 // Polyarylamide (MXD6) with 30 % glass fibre, at 23 C (resin makers' tables
 // and plastics handbooks): 1.43-1.45 g/cm3, E and flexural modulus 11-12
@@ -68,6 +69,61 @@ const Case CASES[] = {
     {12804, "Ixef 1027", EL, 0, 0, 293, 1.9, 0.15},
     {12804, "Ixef 1027", MTE, 0, 0, 296, 1.5e-5, 0.15},
     {12804, "Ixef 1027", SS, 0, 2, 0.035, 150, 0.15},
+    // Polyarylamide with 60 % glass fibre, dry at 23 C (resin makers' tables
+    // and plastics handbooks): 1.76-1.78 g/cm3, E 23-24.5 GPa and flexural
+    // modulus 22-24, tensile strength 270-285 MPa, elongation at break about
+    // 1.8 %, flexural strength 390-410 MPa, mean expansion 1.3-1.5e-5 1/K along
+    // the flow; at 100 C, above the glass transition near 85 C, about two
+    // thirds of its strength (185 MPa), at 130 C about half (145 MPa).
+    // Flame-retardant grades with 50 % glass fibre: 1.68-1.76 g/cm3, E and
+    // flexural modulus 18.5-20 GPa, tensile strength 220-240 MPa, elongation
+    // about 1.9 %, flexural strength 320-350 MPa, 1.5-1.8e-5 1/K along the flow;
+    // about 125 MPa at 100 C.  Impact-modified grades with 50 % glass fibre:
+    // 1.59-1.61 g/cm3, E and flexural modulus 16-18 GPa, tensile strength
+    // 225-240 MPa, elongation 2.5-2.8 %, flexural strength 350-370 MPa,
+    // 1.5e-5 1/K along the flow and about 4e-5 across it, about 145 MPa at
+    // 100 C; at 1 GHz a relative permittivity of 4.2-4.4 and a dissipation
+    // factor near 0.01.
+    {9422, "Ixef 1032", RHO, 0, -1, 293, 1.77, 0.02},
+    {9422, "Ixef 1032", E, 0, 0, 293, 23.5, 0.06},
+    {9422, "Ixef 1032", UTS, 0, 0, 293, 278, 0.05},
+    {9422, "Ixef 1032", EL, 0, 0, 293, 1.8, 0.1},
+    {9422, "Ixef 1032", FM, 0, 0, 293, 23, 0.06},
+    {9422, "Ixef 1032", FS, 0, 0, 293, 400, 0.05},
+    {9422, "Ixef 1032", MTE, 0, 0, 296, 1.4e-5, 0.15},
+    {9422, "Ixef 1032", SS, 0, 0, 0.0189, 278, 0.05},
+    {9422, "Ixef 1032", SS, 0, 2, 0.0269, 185, 0.15},
+    {9422, "Ixef 1032", SS, 0, 3, 0.0319, 145, 0.15},
+    // Flame retardant, 50 % glass fibre.
+    {3116, "Ixef 1521", RHO, 0, -1, 293, 1.72, 0.03},
+    {3116, "Ixef 1521", E, 0, -1, 293, 19.5, 0.06},
+    {3116, "Ixef 1521", UTS, 0, -1, 293, 230, 0.06},
+    {3116, "Ixef 1521", EL, 0, 0, 293, 1.9, 0.1},
+    {3116, "Ixef 1521", FM, 0, -1, 293, 19.5, 0.06},
+    {3116, "Ixef 1521", FS, 0, -1, 293, 335, 0.06},
+    {3116, "Ixef 1521", MTE, 0, 0, 296, 1.65e-5, 0.12},
+    {3116, "Ixef 1521", SS, 0, 0, 0.0172, 230, 0.06},
+    {3116, "Ixef 1521", SS, 0, 2, 0.0251, 125, 0.15},
+    {12805, "Ixef 1524", RHO, 0, -1, 293, 1.72, 0.03},
+    {12805, "Ixef 1524", E, 0, 0, 293, 19.5, 0.06},
+    {12805, "Ixef 1524", UTS, 0, 0, 293, 230, 0.06},
+    {12805, "Ixef 1524", EL, 0, 0, 293, 1.9, 0.1},
+    {12805, "Ixef 1524", FM, 0, 0, 293, 19.5, 0.06},
+    {12805, "Ixef 1524", FS, 0, 0, 293, 335, 0.06},
+    {12805, "Ixef 1524", SS, 0, 0, 0.02, 230, 0.06},
+    // Impact modified, 50 % glass fibre.
+    {3117, "Ixef 1622", RHO, 0, -1, 293, 1.60, 0.02},
+    {3117, "Ixef 1622", E, 0, 0, 293, 17, 0.08},
+    {3117, "Ixef 1622", UTS, 0, 0, 293, 232, 0.05},
+    {3117, "Ixef 1622", EL, 0, 0, 293, 2.65, 0.08},
+    {3117, "Ixef 1622", FM, 0, 0, 293, 17, 0.08},
+    {3117, "Ixef 1622", FS, 0, 0, 293, 360, 0.05},
+    {3117, "Ixef 1622", MTE, 0, 0, 296, 1.5e-5, 0.15},
+    {3117, "Ixef 1622", MTE, 0, 1, 250, 4e-5, 0.2},
+    {3117, "Ixef 1622", SS, 0, 0, 0.0254, 232, 0.05},
+    {3117, "Ixef 1622", SS, 0, 2, 0.0533, 145, 0.15},
+    {3117, "Ixef 1622", DK, 0, 0, 1e9, 4.3, 0.05},
+    {3117, "Ixef 1622", DF, 0, 0, 1e9, 0.01, 0.2},
     // Ixef 1025 and 1027, grades of lower strength, break at 230 and 235 MPa,
     // and Ixef 1025 bends at 310 MPa, below 50 % glass-fibre polyarylamide's
     // 260-280 and 370-400 MPa: their data sheets' stated values.
@@ -82,7 +138,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolyarylamidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(33, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(71, grades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolyarylamidesP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }
@@ -98,7 +154,7 @@ TEST(PolyarylamidesP00_HandbookValues, SuppliedCurvesArePositive) {
 // rate, staying positive; dL/L and the specific volume rise with
 // temperature, the tensile and isochronous stress with strain.
 TEST(PolyarylamidesP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(42, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
+  EXPECT_EQ(74, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
                                                                 {E, true, true},
                                                                 {UTS, true, true},
                                                                 {FM, true, true},

@@ -118,4 +118,52 @@ inline void expectResistivityPair(const Polyarylamides& run, long uid, double vo
   EXPECT_EQ(str(r.getReference()), str(c.getReference()));
 }
 
+/// Expects the tensile curves of `uid` in the phase labelled `phase` to be
+/// tested at the Celsius temperatures `celsius` (orientations 0 on,
+/// converted at load), each running from zero strain and zero stress at the
+/// strain rate `rate`, with no further orientation.
+inline void expectTensileConditions(const Polyarylamides& run, long uid, const std::string& phase, double rate,
+                                    const std::vector<double>& celsius) {
+  SCOPED_TRACE(uid);
+  EXPECT_EQ(phase, run.phaseLabel(uid, P::ENG_STRESS_ENG_STRAIN, 0));
+  for (int o = 0; o < (int)celsius.size(); ++o) {
+    const BlockOfData& d = run.at(uid, P::ENG_STRESS_ENG_STRAIN, 0, o);
+    EXPECT_NEAR(celsius[o] + 273.15, d.getRefTemperatureK(), 1e-9) << o;
+    EXPECT_EQ(0.0, d.getTemperature(0)) << o;
+    EXPECT_NEAR(0, run.value(uid, P::ENG_STRESS_ENG_STRAIN, 0, o, 0), 1e-9) << o;
+    FeAlloysTest::expectExtras(d, rate, 1e10, 1.0);
+  }
+  EXPECT_EQ(nullptr, run.find(uid, P::ENG_STRESS_ENG_STRAIN, 0, (int)celsius.size()));
+}
+
+/// Expects the melt viscosity lines of `uid` (phase 1, orientations 0 to 2)
+/// at 260 C (stored from 500 F), 270 and 290 C, in ln-ln form, each lower
+/// than the one before at the shear rates `rates`.
+inline void expectMeltLinesFall(const Polyarylamides& run, long uid, const std::vector<double>& rates) {
+  SCOPED_TRACE(uid);
+  const double T[] = {533.15, 543.15, 563.15};
+  for (int o = 0; o < 3; ++o) {
+    const BlockOfData& d = run.at(uid, P::APPARENT_VISCOSITY, 1, o);
+    EXPECT_NEAR(T[o], d.getRefTemperatureK(), 1e-9) << o;
+    EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_LN, d.getEquationType()) << o;
+    for (double rate : rates)
+      if (o > 0) {
+        EXPECT_LT(run.value(uid, P::APPARENT_VISCOSITY, 1, o, rate),
+                  run.value(uid, P::APPARENT_VISCOSITY, 1, o - 1, rate))
+            << o << " " << rate;
+      }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, P::APPARENT_VISCOSITY, 1, 3));
+}
+
+/// Expects every set of record `i` of the run to carry the default version
+/// history, or that and release 988 where `revised(property)` holds.
+template <class Revised>
+void expectVersions(const Polyarylamides& run, int i, Revised revised) {
+  DataTest::forEachDataSet(run.record(i), [&](int p, int q, int r, const BlockOfData& d) {
+    EXPECT_EQ(revised(p) ? "948 988" : "948", str(d.getAddEditHistoryVersionStr()))
+        << i << " " << p << "|" << q << "|" << r;
+  });
+}
+
 }  // namespace PolyarylamidesTest
