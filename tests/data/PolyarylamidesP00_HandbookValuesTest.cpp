@@ -124,12 +124,71 @@ const Case CASES[] = {
     {3117, "Ixef 1622", SS, 0, 2, 0.0533, 145, 0.15},
     {3117, "Ixef 1622", DK, 0, 0, 1e9, 4.3, 0.05},
     {3117, "Ixef 1622", DF, 0, 0, 1e9, 0.01, 0.2},
+    // Polyarylamide with 50 % mineral filler: 1.58-1.62 g/cm3, E 17-19 GPa
+    // and flexural modulus 16-18, tensile strength 130-150 MPa, elongation
+    // about 1.3 %, flexural strength 230-250 MPa, mean expansion about
+    // 1.9e-5 1/K along the flow.  With 55 % glass fibre and mineral: 1.72-1.76
+    // g/cm3, E 21-22 GPa, flexural modulus 18.5-20, tensile strength 135-150
+    // MPa, elongation about 1.2 %, flexural strength 210-230 MPa, 1.8e-5 1/K;
+    // at 100 C about two thirds of its strength (95 MPa).  With 55 % glass
+    // and carbon fibre: about 1.57 g/cm3, E 36-40 GPa, flexural modulus 35-37,
+    // tensile strength 280-300 MPa, elongation about 1.1 %, flexural strength
+    // 430-450 MPa, 3-6e-6 1/K along the flow and about 4.3e-5 across it.  With
+    // 20 % glass fibre and PTFE: 1.49-1.52 g/cm3, E about 10 GPa, flexural
+    // modulus 8, tensile strength 130-140 MPa, elongation about 2.2 %,
+    // flexural strength 210-220 MPa, about 2.9e-5 1/K along the flow.
+    {3118, "Ixef 2011", RHO, 0, -1, 293, 1.60, 0.02},
+    {3118, "Ixef 2011", E, 0, 0, 293, 18, 0.06},
+    {3118, "Ixef 2011", UTS, 0, 0, 293, 140, 0.06},
+    {3118, "Ixef 2011", EL, 0, 0, 293, 1.3, 0.1},
+    {3118, "Ixef 2011", FM, 0, 0, 293, 17, 0.06},
+    {3118, "Ixef 2011", FS, 0, 0, 293, 240, 0.05},
+    {3118, "Ixef 2011", MTE, 0, 0, 296, 1.9e-5, 0.1},
+    {12806, "Ixef 2030", RHO, 0, -1, 293, 1.74, 0.02},
+    {12806, "Ixef 2030", E, 0, -1, 293, 21.5, 0.05},
+    {12806, "Ixef 2030", UTS, 0, -1, 293, 142, 0.06},
+    {12806, "Ixef 2030", EL, 0, 0, 293, 1.2, 0.1},
+    {12806, "Ixef 2030", FM, 0, -1, 293, 19, 0.06},
+    {12806, "Ixef 2030", FS, 0, -1, 293, 220, 0.06},
+    {12806, "Ixef 2030", MTE, 0, 0, 296, 1.8e-5, 0.1},
+    {12806, "Ixef 2030", SS, 0, 0, 0.0118, 142, 0.06},
+    {12806, "Ixef 2030", SS, 0, 2, 0.0175, 95, 0.15},
+    {12807, "Ixef 3012", RHO, 0, -1, 293, 1.57, 0.02},
+    {12807, "Ixef 3012", E, 0, 0, 293, 38, 0.06},
+    {12807, "Ixef 3012", UTS, 0, 0, 293, 290, 0.05},
+    {12807, "Ixef 3012", EL, 0, 0, 293, 1.1, 0.1},
+    {12807, "Ixef 3012", FM, 0, 0, 293, 36, 0.06},
+    {12807, "Ixef 3012", FS, 0, 0, 293, 440, 0.05},
+    {12807, "Ixef 3012", MTE, 0, 0, 296, 4.5e-6, 0.35},
+    {12807, "Ixef 3012", MTE, 0, 1, 296, 4.3e-5, 0.1},
+    {15065, "Ixef 5002", RHO, 0, -1, 293, 1.51, 0.02},
+    {15065, "Ixef 5002", E, 0, -1, 293, 10, 0.08},
+    {15065, "Ixef 5002", UTS, 0, -1, 293, 135, 0.06},
+    {15065, "Ixef 5002", EL, 0, 0, 293, 2.2, 0.1},
+    {15065, "Ixef 5002", FM, 0, -1, 293, 8, 0.1},
+    {15065, "Ixef 5002", FS, 0, -1, 293, 215, 0.06},
+    {15065, "Ixef 5002", MTE, 0, 0, 296, 2.9e-5, 0.1},
+    // Glass fibre, 50 and 60 %, as above.
+    {12808, "Ixef DW-1022", RHO, 0, -1, 293, 1.645, 0.02},
+    {12808, "Ixef DW-1022", E, 0, 0, 293, 20, 0.06},
+    {12808, "Ixef DW-1022", UTS, 0, 0, 293, 275, 0.05},
+    {12808, "Ixef DW-1022", FS, 0, 0, 293, 385, 0.05},
+    {12808, "Ixef DW-1022", MTE, 0, 0, 296, 1.5e-5, 0.15},
+    {12809, "Ixef DW-1032", RHO, 0, -1, 293, 1.77, 0.02},
+    {12809, "Ixef DW-1032", E, 0, 0, 293, 23.5, 0.06},
+    {12809, "Ixef DW-1032", FS, 0, 0, 293, 400, 0.05},
+    {12810, "Ixef FC-1022", RHO, 0, -1, 293, 1.645, 0.02},
+    {12810, "Ixef FC-1022", FM, 0, 0, 293, 18.5, 0.06},
     // Ixef 1025 and 1027, grades of lower strength, break at 230 and 235 MPa,
     // and Ixef 1025 bends at 310 MPa, below 50 % glass-fibre polyarylamide's
     // 260-280 and 370-400 MPa: their data sheets' stated values.
     {12803, "Ixef 1025", UTS, 0, -1, 293, 270, 0.08, S},
     {12804, "Ixef 1027", UTS, 0, -1, 293, 270, 0.08, S},
     {12803, "Ixef 1025", FS, 0, -1, 293, 385, 0.08, S},
+    // The unfilled resin Ixef BXT 2000-0203 is given 1.12 g/cm3, well below
+    // the 1.21-1.22 of polyarylamide resin (MXD6): its data sheet's stated
+    // value.
+    {9421, "Ixef BXT 2000-0203", RHO, 0, -1, 293, 1.215, 0.03, S},
     // Ixef 1002's tensile curve at 100 C ends at 105 MPa, about half its
     // room-temperature strength: the data sheet's curve, quoted.
     {12802, "Ixef 1002", SS, 0, 2, 0.0386, 130, 0.15, Q},
@@ -138,7 +197,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolyarylamidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(71, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(112, grades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolyarylamidesP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }
@@ -154,7 +213,7 @@ TEST(PolyarylamidesP00_HandbookValues, SuppliedCurvesArePositive) {
 // rate, staying positive; dL/L and the specific volume rise with
 // temperature, the tensile and isochronous stress with strain.
 TEST(PolyarylamidesP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(74, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
+  EXPECT_EQ(93, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
                                                                 {E, true, true},
                                                                 {UTS, true, true},
                                                                 {FM, true, true},

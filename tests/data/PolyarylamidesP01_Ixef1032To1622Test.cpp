@@ -124,32 +124,7 @@ TEST(PolyarylamidesP01_Ixef1032To1622, ExpansionLinesKeepTheirRelations) {
 // over (T - 293) (to 1 %), and the density curve the room-temperature
 // density carried along the weighted dL/L; the grade has no single density.
 TEST(PolyarylamidesP01_Ixef1032To1622, GuideExpansionByDirection) {
-  auto at = [](int property, int orientation, double t) { return run().value(IXEF1622, property, 0, orientation, t); };
-  for (int o = 0; o < 3; ++o) {
-    EXPECT_NEAR(0, at(P::DL_L, o, 293), 1e-9) << o;
-    for (int p : {P::DL_L, P::CTE, P::MTE}) {
-      const BlockOfData& d = run().at(IXEF1622, p, 0, o);
-      EXPECT_EQ(211, d.getTemperature(0)) << o << " " << p;
-      EXPECT_EQ(398.16, d.getTemperature(d.getNumOfEqu())) << o << " " << p;
-      EXPECT_EQ(p == P::CTE ? 0 : 293, d.getRefTemperatureK()) << o << " " << p;
-    }
-  }
-  const double rho = at(P::DENSITY, -1, 293);
-  EXPECT_NEAR(1.60, rho, 1e-3);
-  for (int k = 0; k <= 60; ++k) {
-    const double t = 211 + (398.16 - 211) * k / 60.0, w = at(P::DL_L, 2, t);
-    SCOPED_TRACE(t);
-    EXPECT_NEAR((at(P::DL_L, 0, t) + 2 * at(P::DL_L, 1, t)) / 3, w, 1e-5);
-    EXPECT_NEAR((at(P::CTE, 0, t) + 2 * at(P::CTE, 1, t)) / 3, at(P::CTE, 2, t), 1e-12);
-    if (std::fabs(t - 293) > 5) {
-      EXPECT_NEAR(w / (t - 293), at(P::MTE, 2, t), 0.01 * std::fabs(w / (t - 293)));
-    }
-    EXPECT_NEAR(rho / std::pow(1 + w, 3), at(P::DENSITY, -1, t), 3e-4);
-  }
-  EXPECT_EQ(nullptr, run().find(IXEF1622, P::DENSITY, 0, 0));
-  EXPECT_EQ(str(ConstantsForPlasticsData::WEIGHTED_AVE_EXPANSION), run().orientationLabel(IXEF1622, P::DL_L, 0, 2));
-  EXPECT_NE(std::string::npos, str(run().at(IXEF1622, P::DL_L, 0, 2).note)
-                                   .find(str(ConstantsForPlasticsData::WEIGHTED_AVE_FLOW_XFLOW_EXPANSION)));
+  EXPECT_NEAR(1.60, expectGuideExpansion(run(), IXEF1622, 211, 398.16, {1e-5, 1e-12, 0.01, 3e-4}), 1e-3);
 }
 
 // Only Ixef 1622's ten guide sets carry release 988.
