@@ -19,6 +19,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 4, 0, 80, 12802},
     {1, 4, 0, 81, 9422},
     {2, 8, 0, 105, 3118},
+    {3, 5, 1, 39, 12811},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -179,6 +179,33 @@ const Case CASES[] = {
     {12809, "Ixef DW-1032", FS, 0, 0, 293, 400, 0.05},
     {12810, "Ixef FC-1022", RHO, 0, -1, 293, 1.645, 0.02},
     {12810, "Ixef FC-1022", FM, 0, 0, 293, 18.5, 0.06},
+    // Glass fibre, 50 and 60 %, as above.
+    {12811, "Ixef FC-1032", RHO, 0, -1, 293, 1.77, 0.02},
+    {12811, "Ixef FC-1032", E, 0, 0, 293, 23.5, 0.06},
+    {12811, "Ixef FC-1032", UTS, 0, 0, 293, 278, 0.05},
+    {12811, "Ixef FC-1032", FS, 0, 0, 293, 400, 0.05},
+    {12811, "Ixef FC-1032", MTE, 0, 0, 296, 1.4e-5, 0.15},
+    {12812, "Ixef GS-1022", E, 0, -1, 293, 21, 0.08},
+    {12812, "Ixef GS-1022", UTS, 0, -1, 293, 270, 0.05},
+    {12812, "Ixef GS-1022", EL, 0, 0, 293, 1.85, 0.1},
+    {12812, "Ixef GS-1022", FM, 0, -1, 293, 21, 0.08},
+    {12812, "Ixef GS-1022", FS, 0, -1, 293, 385, 0.05},
+    {12812, "Ixef GS-1022", MTE, 0, 0, 296, 1.5e-5, 0.15},
+    {12813, "Ixef HC-1022", RHO, 0, -1, 293, 1.645, 0.02},
+    {12813, "Ixef HC-1022", E, 0, 0, 293, 20, 0.06},
+    {12813, "Ixef HC-1022", UTS, 0, 0, 293, 275, 0.05},
+    {12813, "Ixef HC-1022", FM, 0, 0, 293, 18.5, 0.06},
+    // Long glass fibre, 50 %: 1.63-1.65 g/cm3, E about 22 GPa and flexural
+    // modulus 20-22, tensile strength 255-275 MPa, elongation about 1.6 %,
+    // flexural strength 390-410 MPa; at 70 C about 20 GPa and 205 MPa.
+    {12906, "Xencor PARA LGF-1050", RHO, 0, -1, 293, 1.64, 0.02},
+    {12906, "Xencor PARA LGF-1050", E, 0, -1, 296.15, 22, 0.06},
+    {12906, "Xencor PARA LGF-1050", E, 0, -1, 343.15, 20, 0.08},
+    {12906, "Xencor PARA LGF-1050", UTS, 0, -1, 296.15, 265, 0.05},
+    {12906, "Xencor PARA LGF-1050", UTS, 0, -1, 343.15, 205, 0.08},
+    {12906, "Xencor PARA LGF-1050", EL, 0, 0, 293, 1.6, 0.1},
+    {12906, "Xencor PARA LGF-1050", FM, 0, -1, 293, 21, 0.06},
+    {12906, "Xencor PARA LGF-1050", FS, 0, -1, 293, 400, 0.05},
     // Ixef 1025 and 1027, grades of lower strength, break at 230 and 235 MPa,
     // and Ixef 1025 bends at 310 MPa, below 50 % glass-fibre polyarylamide's
     // 260-280 and 370-400 MPa: their data sheets' stated values.
@@ -189,6 +216,9 @@ const Case CASES[] = {
     // the 1.21-1.22 of polyarylamide resin (MXD6): its data sheet's stated
     // value.
     {9421, "Ixef BXT 2000-0203", RHO, 0, -1, 293, 1.215, 0.03, S},
+    // Ixef GS-1022, with 50 % glass fibre, is given 1.78 g/cm3 where 50 %
+    // glass-fibre polyarylamide weighs 1.63-1.66: its data sheet's value.
+    {12812, "Ixef GS-1022", RHO, 0, -1, 293, 1.645, 0.03, S},
     // Ixef 1002's tensile curve at 100 C ends at 105 MPa, about half its
     // room-temperature strength: the data sheet's curve, quoted.
     {12802, "Ixef 1002", SS, 0, 2, 0.0386, 130, 0.15, Q},
@@ -197,7 +227,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolyarylamidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(112, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(135, grades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolyarylamidesP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }
@@ -213,7 +243,7 @@ TEST(PolyarylamidesP00_HandbookValues, SuppliedCurvesArePositive) {
 // rate, staying positive; dL/L and the specific volume rise with
 // temperature, the tensile and isochronous stress with strain.
 TEST(PolyarylamidesP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(93, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
+  EXPECT_EQ(98, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
                                                                 {E, true, true},
                                                                 {UTS, true, true},
                                                                 {FM, true, true},

@@ -65,12 +65,15 @@ inline const Polyarylamides& classRun(int part, int records) {
 /// A record as its class appends it (see PolymerGradesTest::GradeRecord).
 using Record = PolymerGradesTest::GradeRecord;
 
-/// Expects the run's records to be the rows, in append order, each a
-/// polyarylamide.
+/// Expects the run's records to be the rows, in append order, each
+/// material a polyarylamide.
 template <std::size_t N>
 void expectRecords(const Polyarylamides& run, const Record (&rows)[N]) {
   PolymerGradesTest::expectRecordRows(run, rows);
-  for (std::size_t i = 0; i < N; ++i) EXPECT_EQ(PARA_TYPE, (int)run.record((int)i).getGenericPolymerType()) << i;
+  for (std::size_t i = 0; i < N; ++i) {
+    const Material& m = run.record((int)i);
+    EXPECT_EQ(m.getFullName() == Material::BREAK_STRING ? 0 : PARA_TYPE, (int)m.getGenericPolymerType()) << i;
+  }
 }
 
 /// The family's handbook run: every landed class, records by unique ID.
