@@ -17,6 +17,9 @@ using namespace PolyarylamidesTest;
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 4, 0, 80, 12802},
+    {1, 4, 0, 81, 9422},
+    {2, 8, 0, 105, 3118},
+    {3, 5, 1, 39, 12811},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -26,14 +29,15 @@ TEST(PolyarylamidesFamily, TheLandedClassesAreTheRegisteredOnes) {
 }
 
 // Every record is tagged "C"; a separator carries nothing else, and every
-// material is a polyarylamide with no molecular weight or glass transition.
+// material is a polyarylamide with no molecular weight, and with no glass
+// transition unless it is an unfilled resin.
 TEST(PolyarylamidesFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
                                             [](const Material& r, bool separator) {
                                               EXPECT_EQ("C", str(r.getElementFamily()));
                                               if (separator) return;
                                               EXPECT_EQ(PARA_TYPE, (int)r.getGenericPolymerType());
-                                              EXPECT_EQ(0.0, r.getTg());
+                                              if (r.getFillerContentWtPct() > 0) EXPECT_EQ(0.0, r.getTg());
                                               EXPECT_EQ(0.0, r.getMolecularWeight());
                                             });
 }

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "catalog/UserLabels.h"
 #include "data/FunctionsForDataInput.h"
@@ -67,11 +68,9 @@ TEST(PolyarylamidesP00_Ixef1002To1027, ExpansionLinesKeepTheirRelations) {
 // default history, every other set of the class the default alone.
 TEST(PolyarylamidesP00_Ixef1002To1027, VersionHistories) {
   for (int i = 0; i < 4; ++i)
-    DataTest::forEachDataSet(run().record(i), [&](int p, int q, int r, const BlockOfData& d) {
-      const bool expansion =
-          run().record(i).getUniqueID() == IXEF1022 && (p == P::DL_L || p == P::CTE || p == P::MTE || p == P::DENSITY);
-      EXPECT_EQ(expansion ? "948 988" : "948", str(d.getAddEditHistoryVersionStr()))
-          << i << " " << p << "|" << q << "|" << r;
+    expectVersions(run(), i, [&](int p) {
+      return run().record(i).getUniqueID() == IXEF1022 &&
+             (p == P::DL_L || p == P::CTE || p == P::MTE || p == P::DENSITY);
     });
 }
 
@@ -90,20 +89,15 @@ TEST(PolyarylamidesP00_Ixef1002To1027, ResistivityStoredAlikeAsConductivity) {
 // Ixef 1022 does, while the other grades' elongations cite the fluoropolymer
 // guide.
 TEST(PolyarylamidesP00_Ixef1002To1027, TensileCurvesTestConditions) {
-  const double celsius[] = {23, 70, 100, 130};
   const std::string sheet = str(run().at(IXEF1002, P::DENSITY, 0).getReference());
   for (long uid : {IXEF1002, IXEF1022, IXEF1025, IXEF1027}) {
-    EXPECT_EQ(str(UserLabels::getCrossHeadSpeedLabel(5)), run().phaseLabel(uid, P::ENG_STRESS_ENG_STRAIN, 0)) << uid;
-    const int curves = uid == IXEF1025 ? 1 : 4;
-    for (int o = 0; o < curves; ++o) {
-      const BlockOfData& d = run().at(uid, P::ENG_STRESS_ENG_STRAIN, 0, o);
-      EXPECT_NEAR(celsius[o] + 273.15, d.getRefTemperatureK(), 1e-9) << uid << " " << o;
-      EXPECT_EQ(0.0, d.getTemperature(0)) << uid << " " << o;
-      EXPECT_NEAR(0, run().value(uid, P::ENG_STRESS_ENG_STRAIN, 0, o, 0), 1e-9) << uid << " " << o;
-      FeAlloysTest::expectExtras(d, 0.0017, 1e10, 1.0);
-      EXPECT_EQ(uid == IXEF1022, str(d.getReference()) != sheet) << uid << " " << o;
-    }
-    EXPECT_EQ(nullptr, run().find(uid, P::ENG_STRESS_ENG_STRAIN, 0, curves)) << uid;
+    const std::vector<double> celsius =
+        uid == IXEF1025 ? std::vector<double>{23} : std::vector<double>{23, 70, 100, 130};
+    const int curves = (int)celsius.size();
+    expectTensileConditions(run(), uid, str(UserLabels::getCrossHeadSpeedLabel(5)), 0.0017, celsius);
+    for (int o = 0; o < curves; ++o)
+      EXPECT_EQ(uid == IXEF1022, str(run().at(uid, P::ENG_STRESS_ENG_STRAIN, 0, o).getReference()) != sheet)
+          << uid << " " << o;
     const int elongations = uid == IXEF1022 ? 2 : 1;
     for (int o = 0; o < elongations; ++o)
       EXPECT_EQ(uid == IXEF1022, str(run().at(uid, P::PERCENT_ELONGATION, 0, o).getReference()) == sheet) << uid;
@@ -157,18 +151,7 @@ TEST(PolyarylamidesP00_Ixef1002To1027, CreepStrengthMeetsTheIsochronousCurves) {
 // volume isobars at 0.1 to 150 MPa carry their pressure as the extra value
 // and in the label, each higher pressure giving a smaller volume.
 TEST(PolyarylamidesP00_Ixef1002To1027, MeltViscosityAndSpecificVolume) {
-  const double T[] = {533.15, 543.15, 563.15};
-  for (int o = 0; o < 3; ++o) {
-    const BlockOfData& d = run().at(IXEF1022, P::APPARENT_VISCOSITY, 1, o);
-    EXPECT_NEAR(T[o], d.getRefTemperatureK(), 1e-9) << o;
-    EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_LN, d.getEquationType()) << o;
-    if (o > 0) {
-      for (double rate : {120.0, 1000.0, 4700.0})
-        EXPECT_LT(run().value(IXEF1022, P::APPARENT_VISCOSITY, 1, o, rate),
-                  run().value(IXEF1022, P::APPARENT_VISCOSITY, 1, o - 1, rate))
-            << o << " " << rate;
-    }
-  }
+  expectMeltLinesFall(run(), IXEF1022, {120.0, 1000.0, 4700.0});
   const double pressures[] = {0.1, 50, 100, 150};
   for (int q = 0; q < 4; ++q) {
     const BlockOfData& d = run().at(IXEF1022, P::SPECIFIC_VOLUME, q);
