@@ -82,6 +82,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {63, 6, 1, 75, 11995},
     {64, 7, 1, 90, -1},
     {65, 7, 1, 90, 12011},
+    {66, 6, 0, 86, 12017},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

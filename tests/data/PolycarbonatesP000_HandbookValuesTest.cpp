@@ -83,6 +83,9 @@ const HandbookCheck::Family& grades() {
 // 9 % mineral filler raises a PC+ABS blend to 1.21-1.25 g/cm3 and E
 // 3.0-3.6 GPa; PC+ASA blends without flame retardant 1.15-1.20 g/cm3, E
 // 2.2-2.6 GPa, yield strength 55-65 MPa, expansion 7-8e-5 1/K.
+// Unfilled blends of polycarbonate with a polyester (PBT or PET): 1.20-1.24
+// g/cm3, about 1.20 at 80 C, E 2.0-2.5 GPa, yield strength 50-60 MPa,
+// expansion 7-9e-5 1/K, permittivity 3.0-3.2 at 100 Hz.
 const Case CASES[] = {
     {1792, "Polycarbonate", RHO, 0, -1, 293.15, 1.20, 0.01},
     {1792, "Polycarbonate", K, 0, -1, 296, 0.0020, 0.08},
@@ -466,6 +469,17 @@ const Case CASES[] = {
     {9987, "Iupilon HL-3000", DF, 0, 0, 1e6, 0.009, 0.1},
     {9991, "Iupilon HL-3003", RHO, 0, -1, 293.15, 1.20, 0.01},
     {9991, "Iupilon HL-3003", E, 0, -1, 293.15, 2.35, 0.05},
+    {12017, "Iupilon MB4303", RHO, 0, -1, 293.15, 1.22, 0.02},
+    {12017, "Iupilon MB4303", RHO, 0, -1, 353.15, 1.20, 0.02},
+    {12017, "Iupilon MB4303", E, 0, -1, 293.15, 2.25, 0.15},
+    {12017, "Iupilon MB4303", YS, 0, -1, 293.15, 55, 0.15},
+    {12019, "Iupilon MB4308", RHO, 0, -1, 293.15, 1.22, 0.02},
+    {12020, "Iupilon MB4405U", E, 0, -1, 293.15, 2.25, 0.15},
+    {12020, "Iupilon MB4405U", YS, 0, -1, 293.15, 55, 0.15},
+    {12020, "Iupilon MB4405U", MTE, 0, 2, 330, 8.0e-5, 0.13},
+    {9993, "Iupilon MB5002R", RHO, 0, -1, 293.15, 1.22, 0.02},
+    {9993, "Iupilon MB5002R", RHO, 0, -1, 353.15, 1.20, 0.02},
+    {12021, "Iupilon MB6004UR", RHO, 0, -1, 293.15, 1.22, 0.03},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -546,6 +560,9 @@ const Case CASES[] = {
     // GSH2010PH's data sheet gives 2.9 GPa with 10 % fibre, the modulus of
     // an unfilled grade.
     {11983, "Iupilon GSH2010PH", E, 0, -1, 293.15, 4.0, 0.15, Source::STATED},
+    // The guide gives Iupilon MB5002R a permittivity of 4.4 at 100 Hz, a
+    // third above such a blend's.
+    {9993, "Iupilon MB5002R", DK, 0, 0, 100, 3.1, 0.1, Source::QUOTED},
 };
 
 }  // namespace
@@ -554,7 +571,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(382, checked);
+  EXPECT_EQ(393, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
