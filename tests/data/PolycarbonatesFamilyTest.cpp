@@ -83,6 +83,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {64, 7, 1, 90, -1},
     {65, 7, 1, 90, 12011},
     {66, 6, 0, 86, 12017},
+    {67, 6, 2, 86, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

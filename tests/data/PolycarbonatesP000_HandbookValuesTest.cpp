@@ -480,6 +480,19 @@ const Case CASES[] = {
     {9993, "Iupilon MB5002R", RHO, 0, -1, 293.15, 1.22, 0.02},
     {9993, "Iupilon MB5002R", RHO, 0, -1, 353.15, 1.20, 0.02},
     {12021, "Iupilon MB6004UR", RHO, 0, -1, 293.15, 1.22, 0.03},
+    {9980, "Iupilon ML200", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {9980, "Iupilon ML200", RHO, 0, -1, 373.15, 1.18, 0.01},
+    {9980, "Iupilon ML200", E, 0, -1, 293.15, 2.35, 0.1},
+    {9980, "Iupilon ML200", YS, 0, -1, 293.15, 65, 0.08},
+    {9980, "Iupilon ML200", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {9980, "Iupilon ML200", DK, 0, 0, 100, 3.0, 0.05},
+    {9980, "Iupilon ML200", DF, 0, 0, 1e6, 0.009, 0.1},
+    {9982, "Iupilon ML400", YS, 0, -1, 293.15, 65, 0.08},
+    {13704, "Makroblend AR205", RHO, 0, -1, 293, 1.22, 0.02},
+    {13704, "Makroblend AR205", RHO, 0, -1, 323.15, 1.20, 0.02},
+    {13704, "Makroblend AR205", E, 0, 0, 293.15, 2.25, 0.15},
+    {13704, "Makroblend AR205", YS, 0, 0, 293.15, 55, 0.15},
+    {13704, "Makroblend AR205", MTE, 0, 2, 310, 8.0e-5, 0.13},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -571,7 +584,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(393, checked);
+  EXPECT_EQ(406, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
