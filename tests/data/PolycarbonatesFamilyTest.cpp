@@ -85,6 +85,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {66, 6, 0, 86, 12017},
     {67, 6, 2, 86, -1},
     {68, 4, 0, 88, 13656},
+    {69, 4, 0, 94, 13702},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

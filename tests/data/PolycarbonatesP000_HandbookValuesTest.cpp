@@ -504,6 +504,16 @@ const Case CASES[] = {
     {13711, "Makroblend EL700", E, 0, 0, 293.15, 2.25, 0.15},
     {13711, "Makroblend EL700", YS, 0, 0, 293.15, 55, 0.15},
     {13647, "Makroblend KU2-7609", E, 0, 0, 293.15, 3.75, 0.12},
+    {13702, "Makroblend KU2-7912", RHO, 0, -1, 293, 1.22, 0.02},
+    {13702, "Makroblend KU2-7912", E, 0, 0, 293.15, 2.25, 0.15},
+    {13702, "Makroblend KU2-7912", YS, 0, 0, 293.15, 55, 0.15},
+    {13702, "Makroblend KU2-7912", MTE, 0, 2, 310, 8.0e-5, 0.13},
+    {13702, "Makroblend KU2-7912", DK, 0, 0, 100, 3.1, 0.05},
+    {13703, "Makroblend KU2-7912/4", RHO, 0, -1, 323.15, 1.20, 0.02},
+    {13703, "Makroblend KU2-7912/4", E, 0, 0, 293.15, 2.25, 0.15},
+    {13648, "Makroblend KU2-7915", RHO, 0, -1, 293, 1.22, 0.02},
+    {13701, "Makroblend M525", RHO, 0, -1, 293, 1.22, 0.02},
+    {13701, "Makroblend M525", YS, 0, 0, 293.15, 55, 0.15},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -601,7 +611,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(415, checked);
+  EXPECT_EQ(425, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
