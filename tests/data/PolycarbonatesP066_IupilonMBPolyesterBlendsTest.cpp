@@ -27,12 +27,14 @@ const Polycarbonates& run() {
 // and polymer type, MB4405U alone without a material note.
 TEST(PolycarbonatesP066_IupilonMBPolyesterBlends, AppendsSixBlends) {
   const Polycarbonates only(66, 66, 8, 6);
+  // clang-format off
   expectRecordCounts(only, {{MB4303, 7, 5},
                             {MB4306R, 7, 5},
                             {MB4308, 10, 5},
                             {MB4405U, 10, 5},
                             {MB5002R, 12, 5},
                             {MB6004UR, 10, 5}});
+  // clang-format on
   const Material& model = run().byId(MB2105);
   for (int i = 0; i < 6; ++i) {
     const Material& m = only.record(i);
