@@ -82,6 +82,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {63, 6, 1, 75, 11995},
     {64, 7, 1, 90, -1},
     {65, 7, 1, 90, 12011},
+    {66, 6, 0, 86, 12017},
+    {67, 6, 2, 86, -1},
+    {68, 4, 0, 88, 13656},
+    {69, 4, 0, 94, 13702},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -121,13 +125,14 @@ TEST(PolycarbonatesFamily, TheFirstTwoSubsystemsAreComplete) {
   EXPECT_EQ(227, records - separators);
 }
 
-// The generic polymer type of the PC+ASA blends, named after their ASA.
-constexpr int PC_ASA_BLEND = 4;
+// The generic polymer type of the PC+ASA blends, named after their ASA, and
+// that of a PC/PBT blend named after its PBT.
+constexpr int PC_ASA_BLEND = 4, PC_PBT_BLEND = 43;
 
 // Every material is tagged "C", every separator "C" or, in the Iupilon
 // grades, "C H"; a separator carries nothing else, and every material names
-// a polycarbonate type (or, for a PC+ASA blend, the ASA type) and a
-// composition without a molecular weight.
+// a polycarbonate type (or, for a PC+ASA or PC/PBT blend, the ASA or PBT
+// type) and a composition without a molecular weight.
 TEST(PolycarbonatesFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
                                             [](const Material& r, bool separator) {
@@ -138,7 +143,8 @@ TEST(PolycarbonatesFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                               }
                                               EXPECT_EQ("C", family);
                                               const int type = (int)r.getGenericPolymerType();
-                                              EXPECT_TRUE((type >= 45 && type <= 49) || type == PC_ASA_BLEND) << type;
+                                              const bool blend = type == PC_ASA_BLEND || type == PC_PBT_BLEND;
+                                              EXPECT_TRUE((type >= 45 && type <= 49) || blend) << type;
                                               EXPECT_FALSE(str(r.getComposition()).empty());
                                               EXPECT_EQ(0.0, r.getMolecularWeight());
                                             });

@@ -83,6 +83,11 @@ const HandbookCheck::Family& grades() {
 // 9 % mineral filler raises a PC+ABS blend to 1.21-1.25 g/cm3 and E
 // 3.0-3.6 GPa; PC+ASA blends without flame retardant 1.15-1.20 g/cm3, E
 // 2.2-2.6 GPa, yield strength 55-65 MPa, expansion 7-8e-5 1/K.
+// Unfilled blends of polycarbonate with a polyester (PBT or PET): 1.20-1.24
+// g/cm3, about 1.20 at 80 C, E 2.0-2.5 GPa, yield strength 50-60 MPa,
+// expansion 7-9e-5 1/K, permittivity 3.0-3.2 at 100 Hz; the
+// flame-retardant ones 1.26-1.30 g/cm3; with 20 % mineral filler
+// 1.34-1.38 g/cm3, E 3.5-4.0 GPa and expansion 5-6e-5 1/K.
 const Case CASES[] = {
     {1792, "Polycarbonate", RHO, 0, -1, 293.15, 1.20, 0.01},
     {1792, "Polycarbonate", K, 0, -1, 296, 0.0020, 0.08},
@@ -466,6 +471,49 @@ const Case CASES[] = {
     {9987, "Iupilon HL-3000", DF, 0, 0, 1e6, 0.009, 0.1},
     {9991, "Iupilon HL-3003", RHO, 0, -1, 293.15, 1.20, 0.01},
     {9991, "Iupilon HL-3003", E, 0, -1, 293.15, 2.35, 0.05},
+    {12017, "Iupilon MB4303", RHO, 0, -1, 293.15, 1.22, 0.02},
+    {12017, "Iupilon MB4303", RHO, 0, -1, 353.15, 1.20, 0.02},
+    {12017, "Iupilon MB4303", E, 0, -1, 293.15, 2.25, 0.15},
+    {12017, "Iupilon MB4303", YS, 0, -1, 293.15, 55, 0.15},
+    {12019, "Iupilon MB4308", RHO, 0, -1, 293.15, 1.22, 0.02},
+    {12020, "Iupilon MB4405U", E, 0, -1, 293.15, 2.25, 0.15},
+    {12020, "Iupilon MB4405U", YS, 0, -1, 293.15, 55, 0.15},
+    {12020, "Iupilon MB4405U", MTE, 0, 2, 330, 8.0e-5, 0.13},
+    {9993, "Iupilon MB5002R", RHO, 0, -1, 293.15, 1.22, 0.02},
+    {9993, "Iupilon MB5002R", RHO, 0, -1, 353.15, 1.20, 0.02},
+    {12021, "Iupilon MB6004UR", RHO, 0, -1, 293.15, 1.22, 0.03},
+    {9980, "Iupilon ML200", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {9980, "Iupilon ML200", RHO, 0, -1, 373.15, 1.18, 0.01},
+    {9980, "Iupilon ML200", E, 0, -1, 293.15, 2.35, 0.1},
+    {9980, "Iupilon ML200", YS, 0, -1, 293.15, 65, 0.08},
+    {9980, "Iupilon ML200", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {9980, "Iupilon ML200", DK, 0, 0, 100, 3.0, 0.05},
+    {9980, "Iupilon ML200", DF, 0, 0, 1e6, 0.009, 0.1},
+    {9982, "Iupilon ML400", YS, 0, -1, 293.15, 65, 0.08},
+    {13704, "Makroblend AR205", RHO, 0, -1, 293, 1.22, 0.02},
+    {13704, "Makroblend AR205", RHO, 0, -1, 323.15, 1.20, 0.02},
+    {13704, "Makroblend AR205", E, 0, 0, 293.15, 2.25, 0.15},
+    {13704, "Makroblend AR205", YS, 0, 0, 293.15, 55, 0.15},
+    {13704, "Makroblend AR205", MTE, 0, 2, 310, 8.0e-5, 0.13},
+    {13656, "Makroblend DP7645", E, 0, 0, 293.15, 2.25, 0.15},
+    {13656, "Makroblend DP7645", YS, 0, 0, 293.15, 55, 0.15},
+    {13656, "Makroblend DP7645", MTE, 0, 2, 310, 8.0e-5, 0.13},
+    {13656, "Makroblend DP7645", DK, 0, 0, 100, 3.1, 0.05},
+    {13711, "Makroblend EL700", RHO, 0, -1, 293, 1.28, 0.02},
+    {13711, "Makroblend EL700", RHO, 0, -1, 323.15, 1.27, 0.02},
+    {13711, "Makroblend EL700", E, 0, 0, 293.15, 2.25, 0.15},
+    {13711, "Makroblend EL700", YS, 0, 0, 293.15, 55, 0.15},
+    {13647, "Makroblend KU2-7609", E, 0, 0, 293.15, 3.75, 0.12},
+    {13702, "Makroblend KU2-7912", RHO, 0, -1, 293, 1.22, 0.02},
+    {13702, "Makroblend KU2-7912", E, 0, 0, 293.15, 2.25, 0.15},
+    {13702, "Makroblend KU2-7912", YS, 0, 0, 293.15, 55, 0.15},
+    {13702, "Makroblend KU2-7912", MTE, 0, 2, 310, 8.0e-5, 0.13},
+    {13702, "Makroblend KU2-7912", DK, 0, 0, 100, 3.1, 0.05},
+    {13703, "Makroblend KU2-7912/4", RHO, 0, -1, 323.15, 1.20, 0.02},
+    {13703, "Makroblend KU2-7912/4", E, 0, 0, 293.15, 2.25, 0.15},
+    {13648, "Makroblend KU2-7915", RHO, 0, -1, 293, 1.22, 0.02},
+    {13701, "Makroblend M525", RHO, 0, -1, 293, 1.22, 0.02},
+    {13701, "Makroblend M525", YS, 0, 0, 293.15, 55, 0.15},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -546,6 +594,15 @@ const Case CASES[] = {
     // GSH2010PH's data sheet gives 2.9 GPa with 10 % fibre, the modulus of
     // an unfilled grade.
     {11983, "Iupilon GSH2010PH", E, 0, -1, 293.15, 4.0, 0.15, Source::STATED},
+    // The guide gives Iupilon MB5002R a permittivity of 4.4 at 100 Hz, a
+    // third above such a blend's.
+    {9993, "Iupilon MB5002R", DK, 0, 0, 100, 3.1, 0.1, Source::QUOTED},
+    // Makroblend DP7645's data sheet gives the unfilled blend 1.30 g/cm3, and
+    // KU2-7609's, with 20 % mineral filler, the same density line and the
+    // unfilled blend's 7.0e-5 1/K.
+    {13656, "Makroblend DP7645", RHO, 0, -1, 293, 1.22, 0.03, Source::QUOTED},
+    {13647, "Makroblend KU2-7609", RHO, 0, -1, 293, 1.36, 0.03, Source::QUOTED},
+    {13647, "Makroblend KU2-7609", MTE, 0, 2, 310, 5.5e-5, 0.15, Source::QUOTED},
 };
 
 }  // namespace
@@ -554,7 +611,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(382, checked);
+  EXPECT_EQ(425, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
