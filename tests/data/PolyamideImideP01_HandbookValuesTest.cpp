@@ -1,0 +1,69 @@
+// The graphite and PTFE filled Torlon grades (zDefinePolyamideImideP01)
+// against well-established values of these grades: room temperature and
+// one elevated temperature below the glass transition.  The family's
+// handbook test samples every curve for sign, trend and joins.
+#include <gtest/gtest.h>
+
+#include "data/HandbookCheckSupport.h"
+#include "data/PolyamideImideTestSupport.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+using P = DefinePropNames;
+
+using PolyamideImideTest::handbookGrades;
+
+constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCENT_ELONGATION,
+              DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPATION_FACTOR;
+
+// The makers' tables and plastics handbooks, at 23 C: Torlon 4275 1.51
+// g/cm3, tensile strength about 130 MPa and elongation about 7 % (ASTM
+// D1708), flexural strength 210 MPa and modulus 7.3 GPa, mean expansion
+// 2.5e-5 1/K, conductivity 0.65 W/m-K, permittivity 7.3 and dissipation
+// factor 0.06 at 1 kHz; Torlon 4301 1.45-1.46 g/cm3, tensile strength 113
+// MPa, flexural strength 215 MPa and modulus 6.9 GPa, conductivity 0.54
+// W/m-K, specific heat near 0.97 J/g-K (0.23 cal/g-K), permittivity 6.0 at
+// 1 kHz; Torlon 4435 1.59 g/cm3, tensile strength 94 MPa, flexural strength
+// 150 MPa and modulus 14.5 GPa, mean expansion 1.5e-5 1/K.  At 135 C (408
+// K) the tensile and flexural strengths of these grades keep about 85 and 75
+// % of their room-temperature values, the flexural modulus about 75 %.
+const Case CASES[] = {
+    {3097, "Torlon 4275", RHO, 0, 0, 293, 1.51, 0.02},
+    {3097, "Torlon 4275", UTS, 0, -1, 296, 131, 0.05},
+    {3097, "Torlon 4275", UTS, 0, -1, 408, 114, 0.08},
+    {3097, "Torlon 4275", EL, 0, 0, 296, 7, 0.2},
+    {3097, "Torlon 4275", FS, 0, -1, 296, 210, 0.05},
+    {3097, "Torlon 4275", FS, 0, -1, 408, 158, 0.1},
+    {3097, "Torlon 4275", FM, 0, -1, 296, 7.3, 0.05},
+    {3097, "Torlon 4275", FM, 0, -1, 408, 5.5, 0.1},
+    {3097, "Torlon 4275", MTE, 0, 0, 330, 2.5e-5, 0.05},
+    {3097, "Torlon 4275", K, 0, -1, 296, 0.0065, 0.05},
+    {3097, "Torlon 4275", DK, 0, 0, 1e3, 7.3, 0.05},
+    {3097, "Torlon 4275", DF, 0, 0, 1e3, 0.06, 0.1},
+    {3098, "Torlon 4301", RHO, 0, -1, 293, 1.455, 0.02},
+    {3098, "Torlon 4301", UTS, 0, -1, 296, 113, 0.05},
+    {3098, "Torlon 4301", UTS, 0, -1, 408, 96, 0.1},
+    {3098, "Torlon 4301", FS, 0, -1, 296, 215, 0.05},
+    {3098, "Torlon 4301", FS, 0, -1, 408, 161, 0.1},
+    {3098, "Torlon 4301", FM, 0, -1, 296, 6.9, 0.05},
+    {3098, "Torlon 4301", FM, 0, -1, 408, 5.2, 0.1},
+    {3098, "Torlon 4301", K, 0, -1, 296, 0.0054, 0.05},
+    {3098, "Torlon 4301", CP, 0, -1, 296, 0.23, 0.06},
+    {3098, "Torlon 4301", DK, 0, 0, 1e3, 6.0, 0.05},
+    {3099, "Torlon 4435", RHO, 0, 0, 293, 1.59, 0.02},
+    {3099, "Torlon 4435", UTS, 0, -1, 296, 94, 0.05},
+    {3099, "Torlon 4435", UTS, 0, -1, 408, 80, 0.1},
+    {3099, "Torlon 4435", FS, 0, -1, 296, 150, 0.05},
+    {3099, "Torlon 4435", FS, 0, -1, 408, 114, 0.12},
+    {3099, "Torlon 4435", FM, 0, -1, 296, 14.5, 0.05},
+    {3099, "Torlon 4435", FM, 0, -1, 408, 11, 0.1},
+    {3099, "Torlon 4435", MTE, 0, 0, 330, 1.5e-5, 0.05},
+};
+
+}  // namespace
+
+TEST(PolyamideImideP01_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(30, handbookGrades().expectAgreeingUnsourced(CASES));
+}
