@@ -167,11 +167,7 @@ TEST(PolyamideImideP01_FilledTorlonGrades, IsochronousCurvesAndCreepStrengths) {
 // 4301's diffusivity is its conductivity over 4.184 times its specific heat
 // and its density of 1.45 g/cm3, within 2e-7 cm2/s.
 TEST(PolyamideImideP01_FilledTorlonGrades, DiffusivityFromItsOwnLines) {
-  for (double t = 293; t <= 373.16; t += 4) {
-    const double k = run().value(T4301, P::THERMAL_CONDUCTIVITY, 0, -1, t),
-                 cp = run().value(T4301, P::SPECIFIC_HEAT, 0, -1, t);
-    EXPECT_NEAR(k / (1.45 * cp * 4.184), run().value(T4301, P::THERMAL_DIFFUSIVITY, 0, -1, t), 2e-7) << t;
-  }
+  expectDiffusivityFromOwnLines(run(), T4301, 1.45, 293, 373.16);
 }
 
 // Test temperatures written in Celsius are converted at load; the fatigue

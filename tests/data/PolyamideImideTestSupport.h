@@ -86,6 +86,18 @@ inline void expectModuliFromEAndPoisson(const PolyamideImides& run, long uid, do
   EXPECT_NEAR(b, run.value(uid, P::BULK_MODULUS, 0, -1, 293), 5e-9 * b);
 }
 
+/// Expects the diffusivity of `uid` from `lo` to `hi` K to be its
+/// conductivity over 4.184 times its specific heat and the constant density
+/// `rho` (g/cm3), within 2e-7 cm2/s.
+inline void expectDiffusivityFromOwnLines(const PolyamideImides& run, long uid, double rho, double lo, double hi) {
+  for (int k = 0; k <= 20; ++k) {
+    const double t = lo + (hi - lo) * k / 20, cp = run.value(uid, P::SPECIFIC_HEAT, 0, -1, t);
+    EXPECT_NEAR(run.value(uid, P::THERMAL_CONDUCTIVITY, 0, -1, t) / (rho * cp * 4.184),
+                run.value(uid, P::THERMAL_DIFFUSIVITY, 0, -1, t), 2e-7)
+        << uid << " " << t;
+  }
+}
+
 /// The guide's creep times (h).
 constexpr double CREEP_HOURS[] = {1, 3, 10, 30, 100, 300, 1000};
 
@@ -148,13 +160,21 @@ inline const HandbookCheck::Family& handbookGrades() {
   return f;
 }
 
+/// Short names the family's tables of handbook cases write their rows with.
+namespace Shorthand {
+using namespace HandbookCheck::Shorthand;
+constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCENT_ELONGATION,
+              CS = P::COMPRESSIVE_STRENGTH, DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY,
+              DF = P::DISSIPATION_FACTOR;
+}  // namespace Shorthand
+
 using PolymerGradesTest::Trend;
 
 /// The curves whose source gives them a course of their own, checked by
-/// their class's tests: Torlon 4275's quoted tensile strength rises by 2 MPa
-/// from 77 to 296 K before it falls.
+/// their class's tests: the tensile strengths of Torlon 4275 (quoted) and
+/// 5030 rise from 77 to 296 K before they fall.
 inline std::vector<PolymerGradesTest::TrendExemption> trendExemptions() {
-  return {{3097, P::ULTIMATE_TENSILE_STRENGTH, 0, -1}};
+  return {{3097, P::ULTIMATE_TENSILE_STRENGTH, 0, -1}, {3095, P::ULTIMATE_TENSILE_STRENGTH, 0, -1}};
 }
 
 /// Expects every curve of the landed classes whose property has a trend to

@@ -1,7 +1,8 @@
-// The graphite and PTFE filled Torlon grades (zDefinePolyamideImideP01)
-// against well-established values of these grades: room temperature and
-// one elevated temperature below the glass transition.  The family's
-// handbook test samples every curve for sign, trend and joins.
+// The filled Torlon grades of zDefinePolyamideImideP01 (4275, 4301, 4435)
+// and zDefinePolyamideImideP02 (4601, 4630, 4645, 5030) against
+// well-established values of these grades: room temperature and one
+// elevated temperature below the glass transition.  The family's handbook
+// test samples every curve for sign, trend and joins.
 #include <gtest/gtest.h>
 
 #include "data/HandbookCheckSupport.h"
@@ -10,13 +11,8 @@
 namespace {
 
 using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-using P = DefinePropNames;
-
+using namespace PolyamideImideTest::Shorthand;
 using PolyamideImideTest::handbookGrades;
-
-constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCENT_ELONGATION,
-              DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPATION_FACTOR;
 
 // The makers' tables and plastics handbooks, at 23 C: Torlon 4275 1.51
 // g/cm3, tensile strength about 130 MPa and elongation about 7 % (ASTM
@@ -29,7 +25,7 @@ constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCE
 // 150 MPa and modulus 14.5 GPa, mean expansion 1.5e-5 1/K.  At 135 C (408
 // K) the tensile and flexural strengths of these grades keep about 85 and 75
 // % of their room-temperature values, the flexural modulus about 75 %.
-const Case CASES[] = {
+const Case CASES_P01[] = {
     {3097, "Torlon 4275", RHO, 0, 0, 293, 1.51, 0.02},
     {3097, "Torlon 4275", UTS, 0, -1, 296, 131, 0.05},
     {3097, "Torlon 4275", UTS, 0, -1, 408, 114, 0.08},
@@ -62,8 +58,38 @@ const Case CASES[] = {
     {3099, "Torlon 4435", MTE, 0, 0, 330, 1.5e-5, 0.05},
 };
 
+// The makers' tables and plastics handbooks, at 23 C: Torlon 4645 1.57
+// g/cm3 with a mean expansion of 1.4e-5 1/K; Torlon 5030 (30 % glass fibre)
+// 1.61 g/cm3, tensile modulus about 11 GPa, tensile strength 221 MPa and
+// elongation 7 % (ASTM D1708), flexural strength 338 MPa and modulus 11.7
+// GPa, compressive strength 260 MPa, conductivity 0.37 W/m-K, specific heat
+// near 0.94 J/g-K (0.225 cal/g-K), permittivity 4.4 at 1 kHz.  At 135 C
+// (408 K) 5030 keeps about 158 MPa in tension, 251 MPa and 10.7 GPa in
+// flexure.
+const Case CASES_P02[] = {
+    {3102, "Torlon 4645", RHO, 0, -1, 293, 1.57, 0.02},
+    {3102, "Torlon 4645", MTE, 0, -1, 330, 1.4e-5, 0.05},
+    {3095, "Torlon 5030", RHO, 0, -1, 293, 1.61, 0.02},
+    {3095, "Torlon 5030", E, 0, -1, 293, 10.8, 0.05},
+    {3095, "Torlon 5030", UTS, 0, -1, 296, 221, 0.05},
+    {3095, "Torlon 5030", UTS, 0, -1, 408, 158, 0.08},
+    {3095, "Torlon 5030", EL, 0, 0, 296, 7, 0.2},
+    {3095, "Torlon 5030", FS, 0, -1, 296, 338, 0.05},
+    {3095, "Torlon 5030", FS, 0, -1, 408, 251, 0.08},
+    {3095, "Torlon 5030", FM, 0, -1, 296, 11.7, 0.05},
+    {3095, "Torlon 5030", FM, 0, -1, 408, 10.7, 0.08},
+    {3095, "Torlon 5030", CS, 0, -1, 293, 260, 0.05},
+    {3095, "Torlon 5030", K, 0, -1, 296, 0.0037, 0.05},
+    {3095, "Torlon 5030", CP, 0, -1, 296, 0.225, 0.06},
+    {3095, "Torlon 5030", DK, 0, 0, 1e3, 4.4, 0.05},
+};
+
 }  // namespace
 
 TEST(PolyamideImideP01_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(30, handbookGrades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(30, handbookGrades().expectAgreeingUnsourced(CASES_P01));
+}
+
+TEST(PolyamideImideP02_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(15, handbookGrades().expectAgreeingUnsourced(CASES_P02));
 }
