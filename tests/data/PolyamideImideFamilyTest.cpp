@@ -19,6 +19,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 4, 0, 88, 12868},
     {1, 3, 0, 85, 3097},
     {2, 4, 0, 71, 3100},
+    {3, 3, 1, 41, 3096},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -56,13 +56,8 @@ TEST(PolyamideImideP01_FilledTorlonGrades, ResistivitiesAndVersionCodes) {
 // 1 MHz.
 TEST(PolyamideImideP01_FilledTorlonGrades, QuotedLinesGiveTheirValues) {
   const BlockOfData& uts = run().at(T4275, P::ULTIMATE_TENSILE_STRENGTH, 0);
-  EXPECT_NEAR(129, segmentAt(uts, 0, 77), 0.05);
-  EXPECT_NEAR(131, segmentAt(uts, 0, 296), 0.05);
-  EXPECT_NEAR(131, segmentAt(uts, 1, 296), 0.05);
-  EXPECT_NEAR(56, segmentAt(uts, 1, 505), 0.05);
   // Left out of the family's trend check: it rises to 296 K, then falls.
-  for (double t = 77; t < 296; t += 10) EXPECT_LT(segmentAt(uts, 0, t), segmentAt(uts, 0, t + 10)) << t;
-  for (double t = 300; t < 505; t += 10) EXPECT_GT(segmentAt(uts, 1, t), segmentAt(uts, 1, t + 5)) << t;
+  expectRisesThenFalls(uts, 129, 131, 56, 0.05);
   const BlockOfData& ic = run().at(T4275, P::ISOCHRONOUS_CREEP, 0, 0);
   EXPECT_EQ(0.0, segmentAt(ic, 0, 0));
   EXPECT_NEAR(34.6, segmentAt(ic, 0, 0.0051), 0.05);

@@ -89,12 +89,7 @@ TEST(PolyamideImideP02_TorlonGrades, ModuliInCompression) {
 // from 204 MPa at 77 K to 221 MPa at 296 K, then falls to 107 MPa at 505 K.
 TEST(PolyamideImideP02_TorlonGrades, TensileStrengthOf5030) {
   const BlockOfData& d = run().at(T5030, P::ULTIMATE_TENSILE_STRENGTH, 0);
-  ASSERT_EQ(2, d.getNumOfEqu());
-  EXPECT_NEAR(204, segmentAt(d, 0, 77), 1e-6);
-  EXPECT_NEAR(221, segmentAt(d, 1, 296), 1e-6);
-  EXPECT_NEAR(107, segmentAt(d, 1, 505), 1e-6);
-  for (double t = 77; t < 296; t += 10) EXPECT_LT(segmentAt(d, 0, t), segmentAt(d, 0, t + 10)) << t;
-  for (double t = 296; t < 505; t += 10) EXPECT_GT(segmentAt(d, 1, t), segmentAt(d, 1, t + 5)) << t;
+  expectRisesThenFalls(d, 204, 221, 107, 1e-6);
 }
 
 // 4645's data-sheet coefficient 1.4e-5 1/K with its dL/L, coefficient and

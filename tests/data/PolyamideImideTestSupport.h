@@ -58,6 +58,21 @@ inline double segmentAt(const BlockOfData& d, int k, double x) {
   return DataTest::polynomialValue(d.getEquation(k), lnX ? std::log(x) : x);
 }
 
+/// Expects a two-piece curve against temperature to give `first`, `inner`
+/// (from both pieces) and `last` at its breakpoints, within `tolerance`,
+/// and to rise over its first piece and fall over its second (the tensile
+/// strengths left out of the family's trend check), sampled every 10 K.
+inline void expectRisesThenFalls(const BlockOfData& d, double first, double inner, double last, double tolerance) {
+  ASSERT_EQ(2, d.getNumOfEqu());
+  const double lo = d.getTemperature(0), mid = d.getTemperature(1), hi = d.getTemperature(2);
+  EXPECT_NEAR(first, segmentAt(d, 0, lo), tolerance);
+  EXPECT_NEAR(inner, segmentAt(d, 0, mid), tolerance);
+  EXPECT_NEAR(inner, segmentAt(d, 1, mid), tolerance);
+  EXPECT_NEAR(last, segmentAt(d, 1, hi), tolerance);
+  for (double t = lo; t + 10 <= mid; t += 10) EXPECT_LT(segmentAt(d, 0, t), segmentAt(d, 0, t + 10)) << t;
+  for (double t = mid; t + 10 <= hi; t += 10) EXPECT_GT(segmentAt(d, 1, t), segmentAt(d, 1, t + 10)) << t;
+}
+
 /// Expects one volume resistivity `volume` (ohm-m) of `uid` stored twice:
 /// the conductivity reads its reciprocal, and only its note adds the
 /// reciprocal text.
@@ -171,10 +186,12 @@ constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCE
 using PolymerGradesTest::Trend;
 
 /// The curves whose source gives them a course of their own, checked by
-/// their class's tests: the tensile strengths of Torlon 4275 (quoted) and
-/// 5030 rise from 77 to 296 K before they fall.
+/// their class's tests: the tensile strengths of Torlon 4275 and 7130
+/// (quoted) and 5030 rise from 77 to 296 K before they fall.
 inline std::vector<PolymerGradesTest::TrendExemption> trendExemptions() {
-  return {{3097, P::ULTIMATE_TENSILE_STRENGTH, 0, -1}, {3095, P::ULTIMATE_TENSILE_STRENGTH, 0, -1}};
+  return {{3097, P::ULTIMATE_TENSILE_STRENGTH, 0, -1},
+          {3095, P::ULTIMATE_TENSILE_STRENGTH, 0, -1},
+          {3096, P::ULTIMATE_TENSILE_STRENGTH, 0, -1}};
 }
 
 /// Expects every curve of the landed classes whose property has a trend to

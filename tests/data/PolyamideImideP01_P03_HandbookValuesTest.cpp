@@ -1,7 +1,8 @@
-// The filled Torlon grades of zDefinePolyamideImideP01 (4275, 4301, 4435)
-// and zDefinePolyamideImideP02 (4601, 4630, 4645, 5030) against
-// well-established values of these grades: room temperature and one
-// elevated temperature below the glass transition.  The family's handbook
+// The filled Torlon grades of zDefinePolyamideImideP01 (4275, 4301, 4435),
+// zDefinePolyamideImideP02 (4601, 4630, 4645, 5030) and
+// zDefinePolyamideImideP03 (7130) against well-established values of these
+// grades: room temperature and one elevated temperature below the glass
+// transition.  The family's handbook
 // test samples every curve for sign, trend and joins.
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 namespace {
 
 using HandbookCheck::Case;
+using HandbookCheck::Source;
 using namespace PolyamideImideTest::Shorthand;
 using PolyamideImideTest::handbookGrades;
 
@@ -84,6 +86,27 @@ const Case CASES_P02[] = {
     {3095, "Torlon 5030", DK, 0, 0, 1e3, 4.4, 0.05},
 };
 
+// Torlon 7130 (30 % carbon fibre), at 23 C: 1.48 g/cm3, tensile modulus
+// 16-22 GPa, tensile strength 203 MPa (ASTM D1708), flexural strength 355
+// MPa and modulus 19.9 GPa, compressive strength 250 MPa, conductivity 0.53
+// W/m-K, specific heat near 0.92 J/g-K (0.22 cal/g-K).  At 135 C (408 K)
+// about 158 MPa in tension, 265 MPa and 17.5 GPa in flexure.
+const Case CASES_P03[] = {
+    {3096, "Torlon 7130", RHO, 0, -1, 293, 1.48, 0.02},
+    {3096, "Torlon 7130", E, 0, 2, 293, 19.4, 0.1},
+    {3096, "Torlon 7130", CS, 0, -1, 293, 250, 0.05},
+    {3096, "Torlon 7130", UTS, 0, -1, 296, 203, 0.05},
+    {3096, "Torlon 7130", UTS, 0, -1, 408, 158, 0.08},
+    {3096, "Torlon 7130", FS, 0, -1, 296, 355, 0.05},
+    {3096, "Torlon 7130", FS, 0, -1, 408, 265, 0.08},
+    {3096, "Torlon 7130", FM, 0, -1, 296, 19.9, 0.05},
+    {3096, "Torlon 7130", FM, 0, -1, 408, 17.5, 0.08},
+    {3096, "Torlon 7130", CP, 0, -1, 296, 0.22, 0.06},
+    // The conductivity follows from the guide's quoted diffusivity, 1.48
+    // g/cm3 and the specific heat: 0.42 W/m-K against the listed 0.53.
+    {3096, "Torlon 7130", K, 0, -1, 296, 0.0053, 0.1, Source::FROM_QUOTED, DIF},
+};
+
 }  // namespace
 
 TEST(PolyamideImideP01_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
@@ -93,3 +116,9 @@ TEST(PolyamideImideP01_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
 TEST(PolyamideImideP02_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(15, handbookGrades().expectAgreeingUnsourced(CASES_P02));
 }
+
+TEST(PolyamideImideP03_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(10, handbookGrades().expectAgreeingUnsourced(CASES_P03));
+}
+
+TEST(PolyamideImideP03_HandbookValues, DeviationsAreTheSourcesOwn) { handbookGrades().expectSourcesOwnOf(CASES_P03); }
