@@ -17,6 +17,9 @@ using namespace PolyamideImideTest;
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 4, 0, 88, 12868},
+    {1, 3, 0, 85, 3097},
+    {2, 4, 0, 71, 3100},
+    {3, 3, 1, 41, 3096},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -29,8 +32,8 @@ TEST(PolyamideImideFamily, TheLandedClassesAreTheRegisteredOnes) {
 constexpr int PAI_TYPE = 38;
 
 // Every record is tagged "C"; a separator carries nothing else, and every
-// material is a polyamide-imide with no molecular weight, glass transition
-// or filler content.
+// material is a polyamide-imide with no molecular weight or glass
+// transition, its filler content not set or a positive amount.
 TEST(PolyamideImideFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
                                             [](const Material& r, bool separator) {
@@ -38,7 +41,8 @@ TEST(PolyamideImideFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                               if (separator) return;
                                               EXPECT_EQ(PAI_TYPE, (int)r.getGenericPolymerType());
                                               EXPECT_EQ(0.0, r.getTg());
-                                              EXPECT_EQ(NONE, r.getFillerContentWtPct());
+                                              const double filler = r.getFillerContentWtPct();
+                                              EXPECT_TRUE(filler == NONE || filler > 0) << filler;
                                               EXPECT_EQ(0.0, r.getMolecularWeight());
                                             });
 }

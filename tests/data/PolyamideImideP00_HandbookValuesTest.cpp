@@ -15,14 +15,10 @@ namespace {
 
 using HandbookCheck::Case;
 using HandbookCheck::Source;
-using namespace HandbookCheck::Shorthand;
+using namespace PolyamideImideTest::Shorthand;
 using P = DefinePropNames;
 
 using PolyamideImideTest::handbookGrades;
-
-constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCENT_ELONGATION,
-              CS = P::COMPRESSIVE_STRENGTH, DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY,
-              DF = P::DISSIPATION_FACTOR;
 
 // Unfilled polyamide-imide (plastics handbooks and the makers' tables), at
 // 23 C: 1.40-1.42 g/cm3; E 4.5-4.9 GPa, tensile strength 150-190 MPa,

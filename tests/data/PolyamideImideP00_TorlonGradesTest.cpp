@@ -26,12 +26,6 @@ const Record RECORDS[] = {
     {T4203LF, "Torlon 4203LF", 0, 0, NONE, 4, 1},
 };
 
-// A segment's value at x, in ln x for the fits that take it.
-double segmentAt(const BlockOfData& d, int k, double x) {
-  const bool lnX = d.getEquationType() != EquationTypeEnums::POLYNOMINAL;
-  return DataTest::polynomialValue(d.getEquation(k), lnX ? std::log(x) : x);
-}
-
 TEST(PolyamideImideP00_TorlonGrades, AppendsFourRecords) {
   expectRecords(run(), RECORDS);
   for (long uid : {T4203, T4203LF}) EXPECT_EQ("", str(run().byId(uid).getMaterialNote())) << uid;

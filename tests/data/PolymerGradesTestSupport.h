@@ -76,15 +76,26 @@ struct Trend {
   bool falling, positive;
 };
 
+/// A curve that the trend check leaves out, its source giving it a course
+/// of its own (its class's tests check it): the record's unique ID and the
+/// set's property, phase and orientation (-1: phase level).
+struct TrendExemption {
+  long uid;
+  int property, phase, orientation;
+};
+
 /// Expects every curve of the family's records whose property has a trend
-/// to run that way (0.1 % slack, see HandbookCheck::Family::expectMonotone);
-/// returns the number of curves sampled.
-inline int expectCurveTrends(const HandbookCheck::Family& family, const std::vector<Trend>& trends) {
+/// to run that way (0.1 % slack, see HandbookCheck::Family::expectMonotone),
+/// but for the exempted ones; returns the number of curves sampled.
+inline int expectCurveTrends(const HandbookCheck::Family& family, const std::vector<Trend>& trends,
+                             const std::vector<TrendExemption>& exempted = {}) {
   const FXArray<Material>& m = family.materials();
   int curves = 0;
   for (long i = 0; i < family.size(); ++i)
     DataTest::forEachDataSet(m[(FXint)i], [&](int p, int q, int r, const BlockOfData& d) {
       if (d.isSinglePointData()) return;
+      for (const TrendExemption& x : exempted)
+        if (x.uid == m[(FXint)i].getUniqueID() && x.property == p && x.phase == q && x.orientation == r) return;
       for (const Trend& t : trends)
         if (t.property == p) {
           HandbookCheck::Family::expectMonotone(m[(FXint)i], p, q, r, d, t.falling, 1e-3, NAN, t.positive);
