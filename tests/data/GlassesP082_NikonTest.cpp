@@ -29,8 +29,10 @@ const long LAFH3 = 14030, LAFH3HS = 14031, LAK01 = 14012;
 const long LAK011 = 14017, LAK02 = 14013, LAK04 = 14014;
 const long LAK06 = 14015, LAK09 = 14016, LAK10 = 14007;
 const long LAK12 = 14008, LAK13 = 14009, LAK14 = 14010;
+// J-LAK18 above the two after it.
+const long LAK18 = 14011, LAK7 = 14003, LAK7R = 14004;
 
-const int PARTS[] = {82, 83, 84, 85, 86, 87, 88, 89, 90};
+const int PARTS[] = {82, 83, 84, 85, 86, 87, 88, 89, 90, 91};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 // clang-format off
@@ -44,6 +46,7 @@ const CountRow ROWS[][3] = {
     {{LAK011, "Nikon J-LAK011", 21, 7}, {LAK02, "Nikon J-LAK02", 21, 7}, {LAK04, "Nikon J-LAK04", 20, 7}},
     {{LAK06, "Nikon J-LAK06", 20, 7}, {LAK09, "Nikon J-LAK09", 21, 7}, {LAK10, "Nikon J-LAK10", 21, 7}},
     {{LAK12, "Nikon J-LAK12", 21, 7}, {LAK13, "Nikon J-LAK13", 21, 7}, {LAK14, "Nikon J-LAK14", 21, 7}},
+    {{LAK18, "Nikon J-LAK18", 21, 7}, {LAK7, "Nikon J-LAK7", 21, 7}, {LAK7R, "Nikon J-LAK7R", 21, 7}},
 };
 
 const NikonRow GLASSES[][3] = {
@@ -74,6 +77,9 @@ const NikonRow GLASSES[][3] = {
     {{LAK12, "678554 681551 nikon hikari", 678554, 681551, 913.15, 3.780, 868, 1.6779},
      {LAK13, "694532 697530 nikon hikari", 694532, 697530, 892.15, 3.690, 862, 1.6935},
      {LAK14, "697555 700553 nikon hikari", 697555, 700553, 935.15, 3.630, 892, 1.6968}},
+    {{LAK18, "729546 732544 nikon hikari", 729546, 732544, 941.15, 4.170, 892, 1.729161},
+     {LAK7, "652586 654583 nikon hikari", 652586, 654583, 924.15, 3.300, 879, 1.651601},
+     {LAK7R, "652586 654584 nikon hikari", 652586, 654584, 923.15, 3.340, 880, 1.651601}},
 };
 
 const NikonCatalogueRow CATALOGUE[][3] = {
@@ -194,10 +200,23 @@ const NikonCatalogueRow CATALOGUE[][3] = {
       {280, 300, 320, 350, 380, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
       {0.05, 0.17, 0.42, 0.81, 0.9537, 0.9777, 0.9907, 0.9967, 0.9987, 0.9979, 0.9919, 0.9579, 0.6099},
       {2, 2, 3, 2, 2, 3, 3, 3, 4, 2, 2, 2}}},
+    // J-LAK18's curves the catalogue's own; J-LAK7 flat from 500 to 800 nm.
+    {{LAK18, 729546, 732544, 619, 647, 742, 4.17, 365,
+      {280, 300, 320, 350, 380, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
+      {0.06, 0.25, 0.52, 0.85, 0.964, 0.983, 0.993, 0.998, 0.999, 0.995943, 0.987943, 0.952943, 0.599943},
+      {2, 2, 3, 3, 2, 3, 3, 3, 4, 1, 2, 2}},
+     {LAK7, 652586, 654583, 606, 634, 736, 3.30, 365,
+      {280, 300, 330, 350, 380, 400, 440, 500, 800, 1200, 1600, 2000, 2400},
+      {0.17, 0.4, 0.77, 0.907, 0.978, 0.989, 0.994, 0.998, 0.998, 0.996, 0.99, 0.963, 0.7},
+      {2, 3, 2, 3, 2, 3, 3, 0, 3, 1, 2, 2}},
+     {LAK7R, 652586, 654584, 607, 637, 741, 3.34, 365,
+      {280, 300, 330, 350, 380, 400, 440, 500, 800, 1200, 1600, 2000, 2400},
+      {0.13, 0.42, 0.8, 0.92, 0.981, 0.99, 0.994, 0.997, 0.996898, 0.996898, 0.988898, 0.960898, 0.669898},
+      {2, 3, 2, 3, 2, 3, 3, 3, 3, 1, 2, 2}}},
 };
 
 // Curve sets of each class (seven single values per glass besides).
-const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63};
+const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63};
 // clang-format on
 
 /// The class of PARTS[k], loaded on its own when first asked for.
@@ -232,7 +251,8 @@ TEST(GlassesP082_Nikon, IndexAtTwentyDegrees) {
 TEST(GlassesP082_Nikon, IndexFamiliesAgree) {
   for (int k = 0; k < CLASSES; ++k) {
     std::vector<std::pair<long, double>> glasses;
-    for (const NikonRow& r : GLASSES[k]) glasses.push_back({r.uid, 2e-3});
+    // From zDefineGlassesP091 on the families meet within 3E-04.
+    for (const NikonRow& r : GLASSES[k]) glasses.push_back({r.uid, PARTS[k] >= 91 ? 3e-4 : 2e-3});
     expectNikonIndexFamiliesAgree(g(k), glasses);
   }
 }
@@ -259,19 +279,20 @@ TEST(GlassesP082_Nikon, MeltEndsJustPastTheSofteningPoint) {
     double T, viscosity;
   } ENDS[] = {{83, KZFH10, 952.16, 3.93e6}, {85, LAF010, 952.16, 3.90e6}, {85, LAF016, 1006.16, 3.91e6},
               {87, LAFH3, 1031.16, 3.92e6}, {87, LAK01, 1009.16, 3.90e6}, {88, LAK011, 1012.16, 3.90e6},
-              {89, LAK09, 1000.16, 3.90e6}, {90, LAK12, 999.16, 3.90e6}};
+              {89, LAK09, 1000.16, 3.90e6}, {90, LAK12, 999.16, 3.90e6},  {91, LAK18, 1015.16, 3.90e6},
+              {91, LAK7, 1009.16, 3.91e6}};
   for (const auto& e : ENDS)
     EXPECT_NEAR(e.viscosity, nikonValue(g(e.part - PARTS[0]), e.uid, P::VISCOSITY, 1, -1, e.T), 0.01e6) << e.uid;
 }
 
 // A zone of degree 0 holds the catalogue's value from end to end: J-LAF04's
-// 0.999 and J-LAF010's 0.99793 (0.9979 to four decimals).
+// 0.999, J-LAF010's 0.99793 (0.9979 to four decimals) and J-LAK7's 0.998.
 TEST(GlassesP082_Nikon, FlatTransmissionZonesHoldOneValue) {
   const struct {
     int part;
     long uid;
     double from, to, t;
-  } FLAT[] = {{84, LAF04, 550, 700, 0.999}, {85, LAF010, 500, 700, 0.9979326635}};
+  } FLAT[] = {{84, LAF04, 550, 700, 0.999}, {85, LAF010, 500, 700, 0.9979326635}, {91, LAK7, 510, 800, 0.9980000027}};
   for (const auto& f : FLAT)
     for (double x = f.from; x <= f.to; x += 10)
       EXPECT_NEAR(f.t, nikonValue(g(f.part - PARTS[0]), f.uid, P::TRANSMISSION_VS_WL, 0, 0, x), 1e-10)

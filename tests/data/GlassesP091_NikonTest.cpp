@@ -1,0 +1,165 @@
+// The Nikon (Hikari) lanthanum crowns and flints from zDefineGlassesP091 on, each class loaded on its own, against
+// what their records state beyond the checks of the glasses from zDefineGlassesP082 on: the index at 20 C at the d
+// and e lines and against temperature at the d line to the printed digits, the Abbe number read both ways giving the
+// d code, the two index families meeting within 2E-05 at the nine other test temperatures, the room-temperature
+// values tied together by their rounding, one reference and version code for all, and the data-set identifiers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "data/GlassesP072_Support.h"
+#include "notes/ReferencesGlasses.h"
+
+namespace {
+
+using namespace GlassesTest;
+using P = DefinePropNames;
+
+const long LAK18 = 14011, LAK7 = 14003, LAK7R = 14004;
+
+const int PARTS[] = {91};
+const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
+
+const Glasses& g(int part) {
+  static std::unique_ptr<Glasses> loaded[CLASSES];
+  const int k = part - PARTS[0];
+  if (!loaded[k]) loaded[k].reset(new Glasses(part, part, 40, 3));
+  return *loaded[k];
+}
+
+/// What a record states of its index: the 20 C curve at 587.6 and 546.1 nm,
+/// the curve against temperature at 587.6 nm at 293.15 K, and the Abbe
+/// number from the mean of the 10 C and 30 C curves; its d code.
+struct IndexRow {
+  int part;
+  long uid;
+  double nd, ne, ndByT, abbe;
+  unsigned long d;
+};
+
+// clang-format off
+const IndexRow INDEX[] = {
+    {91, LAK18, 1.729161, 1.732324, 1.729161, 54.61, 729546},
+    {91, LAK7,  1.651601, 1.654237, 1.651600, 58.57, 652586},
+    {91, LAK7R, 1.651601, 1.654236, 1.651601, 58.61, 652586},
+};
+// clang-format on
+
+double at(const IndexRow& r, int property, int orientation, double x) {
+  return nikonValue(g(r.part), r.uid, property, 0, orientation, x);
+}
+
+TEST(GlassesP091_Nikon, IndexToThePrintedDigits) {
+  for (const IndexRow& r : INDEX) {
+    SCOPED_TRACE(r.uid);
+    EXPECT_NEAR(r.nd, at(r, P::REFRACTIVE_INDEX_VS_WL, 5, 587.6), 5e-7);
+    EXPECT_NEAR(r.ne, at(r, P::REFRACTIVE_INDEX_VS_WL, 5, 546.1), 5e-7);
+    EXPECT_NEAR(r.ndByT, at(r, P::REFRACTIVE_INDEX_VS_T, 3, 293.15), 5e-7);
+    auto mean = [&r](double wl) {
+      return (at(r, P::REFRACTIVE_INDEX_VS_WL, 4, wl) + at(r, P::REFRACTIVE_INDEX_VS_WL, 6, wl)) / 2;
+    };
+    const double abbe = (mean(587.56) - 1) / (mean(486.13) - mean(656.27));
+    EXPECT_NEAR(r.abbe, abbe, 0.005);
+    // The d code's last three digits, from the test temperatures' curves and
+    // from the lines' curves at 293.15 K.
+    const double abbeByT = (at(r, P::REFRACTIVE_INDEX_VS_T, 3, 293.15) - 1) /
+                           (at(r, P::REFRACTIVE_INDEX_VS_T, 1, 293.15) - at(r, P::REFRACTIVE_INDEX_VS_T, 4, 293.15));
+    EXPECT_EQ((long)(r.d % 1000), std::lround(10 * abbe));
+    EXPECT_EQ((long)(r.d % 1000), std::lround(10 * abbeByT));
+  }
+}
+
+// At the nine test temperatures other than 20 C each line's curve against
+// temperature meets that temperature's curve within 2E-05; at 293.15 K the
+// lines meet the 20 C curve within 3E-04, and its zones join within 1E-08.
+TEST(GlassesP091_Nikon, IndexFamiliesMeetClosely) {
+  const int TEMPS_C[] = {-65, -50, -30, -10, 10, 20, 30, 50, 70, 85};
+  const double LINES[] = {435.8, 486.1, 546.1, 587.6, 656.3};
+  for (const IndexRow& r : INDEX) {
+    for (int o = 0; o < 10; ++o)
+      for (int l = 0; l < 5; ++l)
+        EXPECT_NEAR(at(r, P::REFRACTIVE_INDEX_VS_WL, o, LINES[l]),
+                    at(r, P::REFRACTIVE_INDEX_VS_T, l, TEMPS_C[o] + 273.15), o == 5 ? 3e-4 : 2e-5)
+            << r.uid << " at " << TEMPS_C[o] << " C, " << LINES[l] << " nm";
+    const BlockOfData& n = g(r.part).at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 5);
+    for (int k = 1; k < 3; ++k)
+      EXPECT_NEAR(DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, n.getTemperature(k) - 1e-9),
+                  DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, n.getTemperature(k) + 1e-9), 1e-8)
+          << r.uid;
+  }
+}
+
+// Shear and bulk modulus from E and Poisson's ratio to two decimals; the
+// specific heat a whole number of J/(g-K) thousandths over 4.184, and the
+// diffusivity from the conductivity, that specific heat and the density at
+// 293 K, both to five significant digits.
+TEST(GlassesP091_Nikon, RoomTemperatureValuesFollowFromEachOther) {
+  auto round = [](double v, int digits) {
+    const double scale = std::pow(10.0, digits - 1 - (int)std::floor(std::log10(std::abs(v))));
+    return std::round(v * scale) / scale;
+  };
+  for (const IndexRow& r : INDEX) {
+    SCOPED_TRACE(r.uid);
+    auto value = [&r](int property) { return nikonValue(g(r.part), r.uid, property, 0, -1, 293.15); };
+    const double E = value(P::ELASTIC_MODULUS), v = value(P::POISSONS_RATIO);
+    EXPECT_NEAR(std::round(100 * E / (2 * (1 + v))) / 100, value(P::SHEAR_MODULUS), 1e-9);
+    EXPECT_NEAR(std::round(100 * E / (3 * (1 - 2 * v))) / 100, value(P::BULK_MODULUS), 1e-9);
+    const double c = std::round(4184 * value(P::SPECIFIC_HEAT)) / 1000;  // J/(g-K)
+    EXPECT_NEAR(round(c / 4.184, 5), value(P::SPECIFIC_HEAT), 1e-12);
+    const double rho = std::round(100 * nikonValue(g(r.part), r.uid, P::DENSITY, 0, -1, 293)) / 100;
+    EXPECT_NEAR(round(value(P::THERMAL_CONDUCTIVITY) / (rho * c), 5), value(P::THERMAL_DIFFUSIVITY), 1e-12);
+  }
+}
+
+// Every data set names the catalogue and was added in 9.44, the
+// transmissions in 9.84; the transmissions join within 3E-07 and stay
+// within 0.02 and 0.9998.
+TEST(GlassesP091_Nikon, OneReferenceAndTheCataloguesVersions) {
+  for (const IndexRow& r : INDEX) {
+    SCOPED_TRACE(r.uid);
+    int sets = 0;
+    DataTest::forEachDataSet(g(r.part).byId(r.uid), [&sets](int property, int, int, const BlockOfData& d) {
+      EXPECT_EQ(str(ReferencesGlasses::NIKON_HIKARI_GLASSES), str(d.getReference())) << property;
+      EXPECT_EQ(property == P::TRANSMISSION_VS_WL ? "984" : "944", str(d.getAddEditHistoryVersionStr())) << property;
+      ++sets;
+    });
+    EXPECT_EQ(28, sets);
+    const BlockOfData& t = g(r.part).at(r.uid, P::TRANSMISSION_VS_WL, 0, 0);
+    for (int k = 1; k < t.getNumOfEqu(); ++k)
+      EXPECT_NEAR(DataChecker::value(t, P::TRANSMISSION_VS_WL, t.getTemperature(k) - 1e-9),
+                  DataChecker::value(t, P::TRANSMISSION_VS_WL, t.getTemperature(k) + 1e-9), 3e-7)
+          << t.getTemperature(k);
+    for (double x = t.getTemperature(0); x <= 2400; x += 1) {
+      EXPECT_GE(DataChecker::value(t, P::TRANSMISSION_VS_WL, x), 0.02 - 1e-9) << x;
+      EXPECT_LE(DataChecker::value(t, P::TRANSMISSION_VS_WL, x), 0.9998) << x;
+    }
+  }
+}
+
+// The identifiers carry each record's own unique ID, the 20 C index at
+// orientation 5 although it is stored first; the test temperatures are
+// converted from whole degrees C at load (-65 C as the sum gives it).
+TEST(GlassesP091_Nikon, DataSetIdentifiers) {
+  const struct {
+    long uid;
+    int property, phase, orientation;
+    const char* id;
+  } IDS[] = {{LAK18, P::REFRACTIVE_INDEX_VS_WL, 0, 5, "14011|45|0|5"},
+             {LAK18, P::REFRACTIVE_INDEX_VS_WL, 0, 0, "14011|45|0|0"},
+             {LAK18, P::REFRACTIVE_INDEX_VS_T, 0, 3, "14011|46|0|3"},
+             {LAK18, P::VISCOSITY, 1, -1, "14011|26|1|-1"},
+             {LAK18, P::THERMAL_DIFFUSIVITY, 0, -1, "14011|25|0|-1"},
+             {LAK18, P::TRANSMISSION_VS_WL, 0, 0, "14011|49|0|0"},
+             {LAK7, P::REFRACTIVE_INDEX_VS_WL, 0, 5, "14003|45|0|5"},
+             {LAK7, P::VISCOSITY, 1, -1, "14003|26|1|-1"},
+             {LAK7, P::TRANSMISSION_VS_WL, 0, 0, "14003|49|0|0"},
+             {LAK7R, P::TRANSMISSION_VS_WL, 0, 0, "14004|49|0|0"}};
+  for (const auto& i : IDS)
+    EXPECT_EQ(i.id, str(g(91).at(i.uid, i.property, i.phase, i.orientation).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ(-65 + 273.15, g(91).at(LAK18, P::REFRACTIVE_INDEX_VS_WL, 0, 0).getRefTemperatureK());
+  EXPECT_EQ(1, g(91).at(LAK7, P::DL_L, 0).getNumOfEqu());
+}
+
+}  // namespace
