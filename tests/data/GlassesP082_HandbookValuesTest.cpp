@@ -1,8 +1,8 @@
-// The Nikon special short flints, lanthanum flints and lanthanum crowns from zDefineGlassesP082 on against
-// well-established values of their kind: n_d and n_e against the glass codes, the index at 85 C about 3E-04 above n_d
-// (dn/dT of a dense glass, 2 to 7E-06/K), the moduli of dense flints and lanthanum glasses (about 90 to 120 GPa), the
-// density of lanthanum glasses (3.3 to 4.3 g/cm^3) and their mean expansion to 300 C (about 6 to 10E-06/K), and every
-// supplied curve sampled for sign and trend.
+// The Nikon special short flints, lanthanum flints, lanthanum crowns and lanthanum dense flints from zDefineGlassesP082
+// on against well-established values of their kind: n_d and n_e against the glass codes, the index at 85 C about
+// 3E-04 above n_d (dn/dT of a dense glass, 2 to 7E-06/K), the moduli of dense flints and lanthanum glasses (about 90
+// to 120 GPa), the density of lanthanum glasses (3.3 to 4.3 g/cm^3) and their mean expansion to 300 C (about 6 to
+// 10E-06/K), and every supplied curve sampled for sign and trend.
 #include <gtest/gtest.h>
 
 #include "data/GlassesP007_HandbookSupport.h"
@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 91), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 92), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -138,12 +138,30 @@ const Case CASES[] = {
     {14011, "Nikon J-LAK18", MTE, 0, -1, 573, 6.5e-6, 0.2},
     {14003, "Nikon J-LAK7", MTE, 0, -1, 573, 7.5e-6, 0.2},
     {14004, "Nikon J-LAK7R", MTE, 0, -1, 573, 7.5e-6, 0.2},
+    {14005, "Nikon J-LAK8", NWL, 0, 5, 587.56, 1.713, 0.001},
+    {14005, "Nikon J-LAK8", NWL, 0, 5, 546.07, 1.716, 0.001},
+    {14006, "Nikon J-LAK9", NWL, 0, 5, 587.56, 1.691, 0.001},
+    {14006, "Nikon J-LAK9", NWL, 0, 5, 546.07, 1.694, 0.001},
+    {14032, "Nikon J-LASF01", NWL, 0, 5, 587.56, 1.786, 0.001},
+    {14032, "Nikon J-LASF01", NWL, 0, 5, 546.07, 1.790, 0.001},
+    {14005, "Nikon J-LAK8", NT, 0, 3, 358.15, 1.7133, 1e-4},
+    {14006, "Nikon J-LAK9", NT, 0, 3, 358.15, 1.6913, 1e-4},
+    {14032, "Nikon J-LASF01", NT, 0, 3, 358.15, 1.7862, 1e-4},
+    {14005, "Nikon J-LAK8", E, 0, -1, 293.15, 110, 0.1},
+    {14006, "Nikon J-LAK9", E, 0, -1, 293.15, 115, 0.1},
+    {14032, "Nikon J-LASF01", E, 0, -1, 293.15, 110, 0.1},
+    {14005, "Nikon J-LAK8", RHO, 0, -1, 293.15, 3.7, 0.1},
+    {14006, "Nikon J-LAK9", RHO, 0, -1, 293.15, 3.5, 0.1},
+    {14032, "Nikon J-LASF01", RHO, 0, -1, 293.15, 4.2, 0.1},
+    {14005, "Nikon J-LAK8", MTE, 0, -1, 573, 6.5e-6, 0.2},
+    {14006, "Nikon J-LAK9", MTE, 0, -1, 573, 7e-6, 0.2},
+    {14032, "Nikon J-LASF01", MTE, 0, -1, 573, 7e-6, 0.2},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 119); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 137); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

@@ -31,8 +31,9 @@ const long LAK06 = 14015, LAK09 = 14016, LAK10 = 14007;
 const long LAK12 = 14008, LAK13 = 14009, LAK14 = 14010;
 // J-LAK18 above the two after it.
 const long LAK18 = 14011, LAK7 = 14003, LAK7R = 14004;
+const long LAK8 = 14005, LAK9 = 14006, LASF01 = 14032;
 
-const int PARTS[] = {82, 83, 84, 85, 86, 87, 88, 89, 90, 91};
+const int PARTS[] = {82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 // clang-format off
@@ -47,6 +48,7 @@ const CountRow ROWS[][3] = {
     {{LAK06, "Nikon J-LAK06", 20, 7}, {LAK09, "Nikon J-LAK09", 21, 7}, {LAK10, "Nikon J-LAK10", 21, 7}},
     {{LAK12, "Nikon J-LAK12", 21, 7}, {LAK13, "Nikon J-LAK13", 21, 7}, {LAK14, "Nikon J-LAK14", 21, 7}},
     {{LAK18, "Nikon J-LAK18", 21, 7}, {LAK7, "Nikon J-LAK7", 21, 7}, {LAK7R, "Nikon J-LAK7R", 21, 7}},
+    {{LAK8, "Nikon J-LAK8", 21, 7}, {LAK9, "Nikon J-LAK9", 20, 7}, {LASF01, "Nikon J-LASF01", 21, 7}},
 };
 
 const NikonRow GLASSES[][3] = {
@@ -80,6 +82,9 @@ const NikonRow GLASSES[][3] = {
     {{LAK18, "729546 732544 nikon hikari", 729546, 732544, 941.15, 4.170, 892, 1.729161},
      {LAK7, "652586 654583 nikon hikari", 652586, 654583, 924.15, 3.300, 879, 1.651601},
      {LAK7R, "652586 654584 nikon hikari", 652586, 654584, 923.15, 3.340, 880, 1.651601}},
+    {{LAK8, "713540 716537 nikon hikari", 713540, 716537, 925.15, 3.720, 887, 1.71300},
+     {LAK9, "691549 694547 nikon hikari", 691549, 694547, 931.15, 3.480, 0, 1.69100},
+     {LASF01, "786442 790439 nikon hikari", 786442, 790439, 890.15, 4.250, 843, 1.78593}},
 };
 
 const NikonCatalogueRow CATALOGUE[][3] = {
@@ -213,10 +218,25 @@ const NikonCatalogueRow CATALOGUE[][3] = {
       {280, 300, 330, 350, 380, 400, 440, 500, 800, 1200, 1600, 2000, 2400},
       {0.13, 0.42, 0.8, 0.92, 0.981, 0.99, 0.994, 0.997, 0.996898, 0.996898, 0.988898, 0.960898, 0.669898},
       {2, 3, 2, 3, 2, 3, 3, 3, 3, 1, 2, 2}}},
+    // No critical temperatures for J-LAK9; J-LAK8 flat from 900 to 1200 nm and
+    // J-LASF01 from 600 to 1000 nm.
+    {{LAK8, 713540, 716537, 614, 641, 736, 3.72, 365,
+      {280, 300, 330, 350, 380, 400, 440, 500, 900, 1200, 1600, 2000, 2400},
+      {0.11, 0.29, 0.65, 0.84, 0.9607857, 0.9807857, 0.9897857, 0.9967857, 0.998712, 0.998712, 0.992712, 0.959712,
+       0.629712},
+      {2, 3, 2, 3, 2, 3, 3, 3, 0, 2, 2, 3}},
+     {LAK9, 691549, 694547, 0, 0, 0, 3.48, 365,
+      {310, 330, 350, 380, 400, 440, 500, 650, 900, 1600, 2000, 2400},
+      {0.11, 0.41, 0.73, 0.937, 0.973, 0.989, 0.995, 0.993, 0.997, 0.984, 0.944, 0.6},
+      {2, 2, 3, 2, 3, 3, 3, 3, 4, 2, 2}},
+     {LASF01, 786442, 790439, 570, 599, 701, 4.25, 365,
+      {320, 350, 380, 400, 480, 600, 1000, 1600, 2000, 2400},
+      {0.08, 0.63, 0.907, 0.96, 0.993, 0.998, 0.998, 0.994, 0.966, 0.71},
+      {3, 3, 2, 4, 3, 0, 3, 2, 3}}},
 };
 
 // Curve sets of each class (seven single values per glass besides).
-const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63};
+const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62};
 // clang-format on
 
 /// The class of PARTS[k], loaded on its own when first asked for.
@@ -280,19 +300,24 @@ TEST(GlassesP082_Nikon, MeltEndsJustPastTheSofteningPoint) {
   } ENDS[] = {{83, KZFH10, 952.16, 3.93e6}, {85, LAF010, 952.16, 3.90e6}, {85, LAF016, 1006.16, 3.91e6},
               {87, LAFH3, 1031.16, 3.92e6}, {87, LAK01, 1009.16, 3.90e6}, {88, LAK011, 1012.16, 3.90e6},
               {89, LAK09, 1000.16, 3.90e6}, {90, LAK12, 999.16, 3.90e6},  {91, LAK18, 1015.16, 3.90e6},
-              {91, LAK7, 1009.16, 3.91e6}};
+              {91, LAK7, 1009.16, 3.91e6},  {92, LAK8, 1009.16, 3.90e6},  {92, LASF01, 974.16, 3.90e6}};
   for (const auto& e : ENDS)
     EXPECT_NEAR(e.viscosity, nikonValue(g(e.part - PARTS[0]), e.uid, P::VISCOSITY, 1, -1, e.T), 0.01e6) << e.uid;
 }
 
 // A zone of degree 0 holds the catalogue's value from end to end: J-LAF04's
-// 0.999, J-LAF010's 0.99793 (0.9979 to four decimals) and J-LAK7's 0.998.
+// 0.999, J-LAF010's 0.99793 (0.9979 to four decimals), J-LAK7's and
+// J-LASF01's 0.998 and J-LAK8's 0.998712.
 TEST(GlassesP082_Nikon, FlatTransmissionZonesHoldOneValue) {
   const struct {
     int part;
     long uid;
     double from, to, t;
-  } FLAT[] = {{84, LAF04, 550, 700, 0.999}, {85, LAF010, 500, 700, 0.9979326635}, {91, LAK7, 510, 800, 0.9980000027}};
+  } FLAT[] = {{84, LAF04, 550, 700, 0.999},
+              {85, LAF010, 500, 700, 0.9979326635},
+              {91, LAK7, 510, 800, 0.9980000027},
+              {92, LAK8, 910, 1200, 0.998712014},
+              {92, LASF01, 610, 1000, 0.9980000292}};
   for (const auto& f : FLAT)
     for (double x = f.from; x <= f.to; x += 10)
       EXPECT_NEAR(f.t, nikonValue(g(f.part - PARTS[0]), f.uid, P::TRANSMISSION_VS_WL, 0, 0, x), 1e-10)

@@ -18,8 +18,9 @@ using namespace GlassesTest;
 using P = DefinePropNames;
 
 const long LAK18 = 14011, LAK7 = 14003, LAK7R = 14004;
+const long LAK8 = 14005, LAK9 = 14006, LASF01 = 14032;
 
-const int PARTS[] = {91};
+const int PARTS[] = {91, 92};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 const Glasses& g(int part) {
@@ -29,23 +30,52 @@ const Glasses& g(int part) {
   return *loaded[k];
 }
 
+/// How closely a class's curves meet: the lines against temperature and the
+/// test temperatures' curves at the nine temperatures other than 20 C, the
+/// lines and the 20 C curve at 293.15 K (at 546.1 and 587.6 nm on their own
+/// where the class says so), and neighbouring transmission zones.
+struct Closeness {
+  double atTemperatures, atTwenty, atTwentyDandE, zones;
+};
+
 /// What a record states of its index: the 20 C curve at 587.6 and 546.1 nm,
-/// the curve against temperature at 587.6 nm at 293.15 K, and the Abbe
-/// number from the mean of the 10 C and 30 C curves; its d code.
+/// the curve against temperature at 587.6 nm at 293.15 K, to `digits`
+/// decimals, and the Abbe number, from the mean of the 10 C and 30 C curves
+/// or from the lines at 293.15 K; its d code and data sets.
 struct IndexRow {
   int part;
   long uid;
   double nd, ne, ndByT, abbe;
+  int digits;
+  bool abbeFromLines;
   unsigned long d;
+  int sets;
 };
 
 // clang-format off
+const Closeness CLOSENESS[] = {
+    {2e-5, 3e-4, 3e-4, 3e-7},
+    {1.1e-5, 1.5e-4, 3e-5, 1e-8},
+};
+
 const IndexRow INDEX[] = {
-    {91, LAK18, 1.729161, 1.732324, 1.729161, 54.61, 729546},
-    {91, LAK7,  1.651601, 1.654237, 1.651600, 58.57, 652586},
-    {91, LAK7R, 1.651601, 1.654236, 1.651601, 58.61, 652586},
+    {91, LAK18,  1.729161, 1.732324, 1.729161, 54.61, 6, false, 729546, 28},
+    {91, LAK7,   1.651601, 1.654237, 1.651600, 58.57, 6, false, 652586, 28},
+    {91, LAK7R,  1.651601, 1.654236, 1.651601, 58.61, 6, false, 652586, 28},
+    {92, LAK8,   1.71300,  1.71613,  1.71300,  53.96, 5, true,  713540, 28},
+    {92, LAK9,   1.69100,  1.69398,  1.69100,  54.93, 5, true,  691549, 27},
+    {92, LASF01, 1.78593,  1.79012,  1.78590,  44.17, 5, true,  786442, 28},
 };
 // clang-format on
+
+const Closeness& closeness(const IndexRow& r) { return CLOSENESS[r.part - PARTS[0]]; }
+
+/// How closely the two index families meet at test temperature o (5: 20 C)
+/// and line l (2 and 3: 546.1 and 587.6 nm).
+double meeting(const IndexRow& r, int o, int l) {
+  if (o != 5) return closeness(r).atTemperatures;
+  return l == 2 || l == 3 ? closeness(r).atTwentyDandE : closeness(r).atTwenty;
+}
 
 double at(const IndexRow& r, int property, int orientation, double x) {
   return nikonValue(g(r.part), r.uid, property, 0, orientation, x);
@@ -54,26 +84,27 @@ double at(const IndexRow& r, int property, int orientation, double x) {
 TEST(GlassesP091_Nikon, IndexToThePrintedDigits) {
   for (const IndexRow& r : INDEX) {
     SCOPED_TRACE(r.uid);
-    EXPECT_NEAR(r.nd, at(r, P::REFRACTIVE_INDEX_VS_WL, 5, 587.6), 5e-7);
-    EXPECT_NEAR(r.ne, at(r, P::REFRACTIVE_INDEX_VS_WL, 5, 546.1), 5e-7);
-    EXPECT_NEAR(r.ndByT, at(r, P::REFRACTIVE_INDEX_VS_T, 3, 293.15), 5e-7);
+    const double half = 0.5 * std::pow(10.0, -r.digits);
+    EXPECT_NEAR(r.nd, at(r, P::REFRACTIVE_INDEX_VS_WL, 5, 587.6), half);
+    EXPECT_NEAR(r.ne, at(r, P::REFRACTIVE_INDEX_VS_WL, 5, 546.1), half);
+    EXPECT_NEAR(r.ndByT, at(r, P::REFRACTIVE_INDEX_VS_T, 3, 293.15), half);
     auto mean = [&r](double wl) {
       return (at(r, P::REFRACTIVE_INDEX_VS_WL, 4, wl) + at(r, P::REFRACTIVE_INDEX_VS_WL, 6, wl)) / 2;
     };
     const double abbe = (mean(587.56) - 1) / (mean(486.13) - mean(656.27));
-    EXPECT_NEAR(r.abbe, abbe, 0.005);
     // The d code's last three digits, from the test temperatures' curves and
     // from the lines' curves at 293.15 K.
     const double abbeByT = (at(r, P::REFRACTIVE_INDEX_VS_T, 3, 293.15) - 1) /
                            (at(r, P::REFRACTIVE_INDEX_VS_T, 1, 293.15) - at(r, P::REFRACTIVE_INDEX_VS_T, 4, 293.15));
+    EXPECT_NEAR(r.abbe, r.abbeFromLines ? abbeByT : abbe, 0.005);
     EXPECT_EQ((long)(r.d % 1000), std::lround(10 * abbe));
     EXPECT_EQ((long)(r.d % 1000), std::lround(10 * abbeByT));
   }
 }
 
 // At the nine test temperatures other than 20 C each line's curve against
-// temperature meets that temperature's curve within 2E-05; at 293.15 K the
-// lines meet the 20 C curve within 3E-04, and its zones join within 1E-08.
+// temperature meets that temperature's curve, at 293.15 K the 20 C curve, as
+// closely as the class says; the 20 C curve's zones join within 1E-08.
 TEST(GlassesP091_Nikon, IndexFamiliesMeetClosely) {
   const int TEMPS_C[] = {-65, -50, -30, -10, 10, 20, 30, 50, 70, 85};
   const double LINES[] = {435.8, 486.1, 546.1, 587.6, 656.3};
@@ -81,7 +112,7 @@ TEST(GlassesP091_Nikon, IndexFamiliesMeetClosely) {
     for (int o = 0; o < 10; ++o)
       for (int l = 0; l < 5; ++l)
         EXPECT_NEAR(at(r, P::REFRACTIVE_INDEX_VS_WL, o, LINES[l]),
-                    at(r, P::REFRACTIVE_INDEX_VS_T, l, TEMPS_C[o] + 273.15), o == 5 ? 3e-4 : 2e-5)
+                    at(r, P::REFRACTIVE_INDEX_VS_T, l, TEMPS_C[o] + 273.15), meeting(r, o, l))
             << r.uid << " at " << TEMPS_C[o] << " C, " << LINES[l] << " nm";
     const BlockOfData& n = g(r.part).at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 5);
     for (int k = 1; k < 3; ++k)
@@ -114,8 +145,8 @@ TEST(GlassesP091_Nikon, RoomTemperatureValuesFollowFromEachOther) {
 }
 
 // Every data set names the catalogue and was added in 9.44, the
-// transmissions in 9.84; the transmissions join within 3E-07 and stay
-// within 0.02 and 0.9998.
+// transmissions in 9.84; the transmissions join as closely as the class says
+// and stay within 0.02 and 0.9998.
 TEST(GlassesP091_Nikon, OneReferenceAndTheCataloguesVersions) {
   for (const IndexRow& r : INDEX) {
     SCOPED_TRACE(r.uid);
@@ -125,11 +156,11 @@ TEST(GlassesP091_Nikon, OneReferenceAndTheCataloguesVersions) {
       EXPECT_EQ(property == P::TRANSMISSION_VS_WL ? "984" : "944", str(d.getAddEditHistoryVersionStr())) << property;
       ++sets;
     });
-    EXPECT_EQ(28, sets);
+    EXPECT_EQ(r.sets, sets);
     const BlockOfData& t = g(r.part).at(r.uid, P::TRANSMISSION_VS_WL, 0, 0);
     for (int k = 1; k < t.getNumOfEqu(); ++k)
       EXPECT_NEAR(DataChecker::value(t, P::TRANSMISSION_VS_WL, t.getTemperature(k) - 1e-9),
-                  DataChecker::value(t, P::TRANSMISSION_VS_WL, t.getTemperature(k) + 1e-9), 3e-7)
+                  DataChecker::value(t, P::TRANSMISSION_VS_WL, t.getTemperature(k) + 1e-9), closeness(r).zones)
           << t.getTemperature(k);
     for (double x = t.getTemperature(0); x <= 2400; x += 1) {
       EXPECT_GE(DataChecker::value(t, P::TRANSMISSION_VS_WL, x), 0.02 - 1e-9) << x;
@@ -143,21 +174,27 @@ TEST(GlassesP091_Nikon, OneReferenceAndTheCataloguesVersions) {
 // converted from whole degrees C at load (-65 C as the sum gives it).
 TEST(GlassesP091_Nikon, DataSetIdentifiers) {
   const struct {
+    int part;
     long uid;
     int property, phase, orientation;
     const char* id;
-  } IDS[] = {{LAK18, P::REFRACTIVE_INDEX_VS_WL, 0, 5, "14011|45|0|5"},
-             {LAK18, P::REFRACTIVE_INDEX_VS_WL, 0, 0, "14011|45|0|0"},
-             {LAK18, P::REFRACTIVE_INDEX_VS_T, 0, 3, "14011|46|0|3"},
-             {LAK18, P::VISCOSITY, 1, -1, "14011|26|1|-1"},
-             {LAK18, P::THERMAL_DIFFUSIVITY, 0, -1, "14011|25|0|-1"},
-             {LAK18, P::TRANSMISSION_VS_WL, 0, 0, "14011|49|0|0"},
-             {LAK7, P::REFRACTIVE_INDEX_VS_WL, 0, 5, "14003|45|0|5"},
-             {LAK7, P::VISCOSITY, 1, -1, "14003|26|1|-1"},
-             {LAK7, P::TRANSMISSION_VS_WL, 0, 0, "14003|49|0|0"},
-             {LAK7R, P::TRANSMISSION_VS_WL, 0, 0, "14004|49|0|0"}};
+  } IDS[] = {{91, LAK18, P::REFRACTIVE_INDEX_VS_WL, 0, 5, "14011|45|0|5"},
+             {91, LAK18, P::REFRACTIVE_INDEX_VS_WL, 0, 0, "14011|45|0|0"},
+             {91, LAK18, P::REFRACTIVE_INDEX_VS_T, 0, 3, "14011|46|0|3"},
+             {91, LAK18, P::VISCOSITY, 1, -1, "14011|26|1|-1"},
+             {91, LAK18, P::THERMAL_DIFFUSIVITY, 0, -1, "14011|25|0|-1"},
+             {91, LAK18, P::TRANSMISSION_VS_WL, 0, 0, "14011|49|0|0"},
+             {91, LAK7, P::REFRACTIVE_INDEX_VS_WL, 0, 5, "14003|45|0|5"},
+             {91, LAK7, P::VISCOSITY, 1, -1, "14003|26|1|-1"},
+             {91, LAK7, P::TRANSMISSION_VS_WL, 0, 0, "14003|49|0|0"},
+             {91, LAK7R, P::TRANSMISSION_VS_WL, 0, 0, "14004|49|0|0"},
+             {92, LAK8, P::REFRACTIVE_INDEX_VS_WL, 0, 5, "14005|45|0|5"},
+             {92, LAK8, P::VISCOSITY, 1, -1, "14005|26|1|-1"},
+             {92, LASF01, P::VISCOSITY, 1, -1, "14032|26|1|-1"},
+             {92, LASF01, P::REFRACTIVE_INDEX_VS_T, 0, 3, "14032|46|0|3"},
+             {92, LAK9, P::TRANSMISSION_VS_WL, 0, 0, "14006|49|0|0"}};
   for (const auto& i : IDS)
-    EXPECT_EQ(i.id, str(g(91).at(i.uid, i.property, i.phase, i.orientation).getDatasetUniqueIdentifierStr()));
+    EXPECT_EQ(i.id, str(g(i.part).at(i.uid, i.property, i.phase, i.orientation).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ(-65 + 273.15, g(91).at(LAK18, P::REFRACTIVE_INDEX_VS_WL, 0, 0).getRefTemperatureK());
   EXPECT_EQ(1, g(91).at(LAK7, P::DL_L, 0).getNumOfEqu());
 }
