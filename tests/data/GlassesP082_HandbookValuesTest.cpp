@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 92), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 93), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -156,12 +156,29 @@ const Case CASES[] = {
     {14005, "Nikon J-LAK8", MTE, 0, -1, 573, 6.5e-6, 0.2},
     {14006, "Nikon J-LAK9", MTE, 0, -1, 573, 7e-6, 0.2},
     {14032, "Nikon J-LASF01", MTE, 0, -1, 573, 7e-6, 0.2},
+    {14039, "Nikon J-LASF010", NWL, 0, 5, 587.56, 1.834, 0.001},
+    {14039, "Nikon J-LASF010", NWL, 0, 5, 546.07, 1.839, 0.001},
+    {14040, "Nikon J-LASF013", NWL, 0, 5, 587.56, 1.804, 0.001},
+    {14040, "Nikon J-LASF013", NWL, 0, 5, 546.07, 1.809, 0.001},
+    {14041, "Nikon J-LASF014", NWL, 0, 5, 587.56, 1.788, 0.001},
+    {14041, "Nikon J-LASF014", NWL, 0, 5, 546.07, 1.792, 0.001},
+    {14039, "Nikon J-LASF010", NT, 0, 3, 358.15, 1.8346, 1e-4},
+    {14040, "Nikon J-LASF013", NT, 0, 3, 358.15, 1.8048, 1e-4},
+    {14041, "Nikon J-LASF014", NT, 0, 3, 358.15, 1.7883, 1e-4},
+    {14039, "Nikon J-LASF010", E, 0, -1, 293.15, 115, 0.1},
+    {14040, "Nikon J-LASF013", E, 0, -1, 293.15, 110, 0.1},
+    {14041, "Nikon J-LASF014", E, 0, -1, 293.15, 120, 0.1},
+    {14039, "Nikon J-LASF010", RHO, 0, -1, 293.15, 4.3, 0.1},
+    {14041, "Nikon J-LASF014", RHO, 0, -1, 293.15, 4.4, 0.1},
+    {14039, "Nikon J-LASF010", MTE, 0, -1, 573, 6.5e-6, 0.2},
+    {14040, "Nikon J-LASF013", MTE, 0, -1, 573, 6.5e-6, 0.2},
+    {14041, "Nikon J-LASF014", MTE, 0, -1, 573, 7e-6, 0.2},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 137); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 154); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

@@ -32,8 +32,9 @@ const long LAK12 = 14008, LAK13 = 14009, LAK14 = 14010;
 // J-LAK18 above the two after it.
 const long LAK18 = 14011, LAK7 = 14003, LAK7R = 14004;
 const long LAK8 = 14005, LAK9 = 14006, LASF01 = 14032;
+const long LASF010 = 14039, LASF013 = 14040, LASF014 = 14041;
 
-const int PARTS[] = {82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92};
+const int PARTS[] = {82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 // clang-format off
@@ -49,6 +50,7 @@ const CountRow ROWS[][3] = {
     {{LAK12, "Nikon J-LAK12", 21, 7}, {LAK13, "Nikon J-LAK13", 21, 7}, {LAK14, "Nikon J-LAK14", 21, 7}},
     {{LAK18, "Nikon J-LAK18", 21, 7}, {LAK7, "Nikon J-LAK7", 21, 7}, {LAK7R, "Nikon J-LAK7R", 21, 7}},
     {{LAK8, "Nikon J-LAK8", 21, 7}, {LAK9, "Nikon J-LAK9", 20, 7}, {LASF01, "Nikon J-LASF01", 21, 7}},
+    {{LASF010, "Nikon J-LASF010", 21, 7}, {LASF013, "Nikon J-LASF013", 21, 7}, {LASF014, "Nikon J-LASF014", 21, 7}},
 };
 
 const NikonRow GLASSES[][3] = {
@@ -85,6 +87,9 @@ const NikonRow GLASSES[][3] = {
     {{LAK8, "713540 716537 nikon hikari", 713540, 716537, 925.15, 3.720, 887, 1.71300},
      {LAK9, "691549 694547 nikon hikari", 691549, 694547, 931.15, 3.480, 0, 1.69100},
      {LASF01, "786442 790439 nikon hikari", 786442, 790439, 890.15, 4.250, 843, 1.78593}},
+    {{LASF010, "834372 839369 nikon hikari", 834372, 839369, 901.15, 4.280, 856, 1.83408},
+     {LASF013, "804396 809394 nikon hikari", 804396, 809394, 891.15, 4.200, 846, 1.80445},
+     {LASF014, "788474 792471 nikon hikari", 788474, 792471, 956.15, 4.360, 916, 1.78802}},
 };
 
 const NikonCatalogueRow CATALOGUE[][3] = {
@@ -233,10 +238,23 @@ const NikonCatalogueRow CATALOGUE[][3] = {
       {320, 350, 380, 400, 480, 600, 1000, 1600, 2000, 2400},
       {0.08, 0.63, 0.907, 0.96, 0.993, 0.998, 0.998, 0.994, 0.966, 0.71},
       {3, 3, 2, 4, 3, 0, 3, 2, 3}}},
+    // J-LASF013 flat from 700 to 1200 nm and J-LASF014 from 550 to 700 nm.
+    {{LASF010, 834372, 839369, 583, 612, 718, 4.28, 365,
+      {340, 360, 380, 400, 460, 550, 700, 1000, 1600, 2000, 2400},
+      {0.03, 0.46, 0.82, 0.919, 0.979, 0.996, 0.999, 0.997, 0.992, 0.965, 0.72},
+      {2, 2, 2, 4, 4, 3, 3, 3, 2, 3}},
+     {LASF013, 804396, 809394, 573, 601, 705, 4.20, 365,
+      {330, 350, 380, 400, 460, 550, 700, 1200, 1600, 2000, 2400},
+      {0.03, 0.42, 0.86, 0.939, 0.985, 0.997, 0.999, 0.999, 0.99, 0.951, 0.63},
+      {2, 3, 2, 4, 4, 3, 0, 2, 2, 3}},
+     {LASF014, 788474, 792471, 643, 670, 767, 4.36, 365,
+      {310, 330, 350, 380, 400, 460, 550, 700, 1200, 1600, 2000, 2400},
+      {0.04, 0.43, 0.78, 0.946, 0.976, 0.993, 0.999, 0.999, 0.99902, 0.99202, 0.95702, 0.68002},
+      {2, 2, 3, 2, 4, 4, 0, 3, 2, 2, 3}}},
 };
 
 // Curve sets of each class (seven single values per glass besides).
-const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62};
+const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63};
 // clang-format on
 
 /// The class of PARTS[k], loaded on its own when first asked for.
@@ -300,24 +318,25 @@ TEST(GlassesP082_Nikon, MeltEndsJustPastTheSofteningPoint) {
   } ENDS[] = {{83, KZFH10, 952.16, 3.93e6}, {85, LAF010, 952.16, 3.90e6}, {85, LAF016, 1006.16, 3.91e6},
               {87, LAFH3, 1031.16, 3.92e6}, {87, LAK01, 1009.16, 3.90e6}, {88, LAK011, 1012.16, 3.90e6},
               {89, LAK09, 1000.16, 3.90e6}, {90, LAK12, 999.16, 3.90e6},  {91, LAK18, 1015.16, 3.90e6},
-              {91, LAK7, 1009.16, 3.91e6},  {92, LAK8, 1009.16, 3.90e6},  {92, LASF01, 974.16, 3.90e6}};
+              {91, LAK7, 1009.16, 3.91e6},  {92, LAK8, 1009.16, 3.90e6},  {92, LASF01, 974.16, 3.90e6},
+              {93, LASF010, 991.16, 3.91e6}};
   for (const auto& e : ENDS)
     EXPECT_NEAR(e.viscosity, nikonValue(g(e.part - PARTS[0]), e.uid, P::VISCOSITY, 1, -1, e.T), 0.01e6) << e.uid;
 }
 
 // A zone of degree 0 holds the catalogue's value from end to end: J-LAF04's
 // 0.999, J-LAF010's 0.99793 (0.9979 to four decimals), J-LAK7's and
-// J-LASF01's 0.998 and J-LAK8's 0.998712.
+// J-LASF01's 0.998, J-LAK8's 0.998712 and J-LASF013's and J-LASF014's
+// 0.999.
 TEST(GlassesP082_Nikon, FlatTransmissionZonesHoldOneValue) {
   const struct {
     int part;
     long uid;
     double from, to, t;
-  } FLAT[] = {{84, LAF04, 550, 700, 0.999},
-              {85, LAF010, 500, 700, 0.9979326635},
-              {91, LAK7, 510, 800, 0.9980000027},
-              {92, LAK8, 910, 1200, 0.998712014},
-              {92, LASF01, 610, 1000, 0.9980000292}};
+  } FLAT[] = {{84, LAF04, 550, 700, 0.999},          {85, LAF010, 500, 700, 0.9979326635},
+              {91, LAK7, 510, 800, 0.9980000027},    {92, LAK8, 910, 1200, 0.998712014},
+              {92, LASF01, 610, 1000, 0.9980000292}, {93, LASF013, 710, 1200, 0.9990000207},
+              {93, LASF014, 560, 700, 0.9990000007}};
   for (const auto& f : FLAT)
     for (double x = f.from; x <= f.to; x += 10)
       EXPECT_NEAR(f.t, nikonValue(g(f.part - PARTS[0]), f.uid, P::TRANSMISSION_VS_WL, 0, 0, x), 1e-10)

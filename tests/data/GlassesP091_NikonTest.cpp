@@ -19,8 +19,9 @@ using P = DefinePropNames;
 
 const long LAK18 = 14011, LAK7 = 14003, LAK7R = 14004;
 const long LAK8 = 14005, LAK9 = 14006, LASF01 = 14032;
+const long LASF010 = 14039, LASF013 = 14040, LASF014 = 14041;
 
-const int PARTS[] = {91, 92};
+const int PARTS[] = {91, 92, 93};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 const Glasses& g(int part) {
@@ -40,13 +41,13 @@ struct Closeness {
 
 /// What a record states of its index: the 20 C curve at 587.6 and 546.1 nm,
 /// the curve against temperature at 587.6 nm at 293.15 K, to `digits`
-/// decimals, and the Abbe number, from the mean of the 10 C and 30 C curves
-/// or from the lines at 293.15 K; its d code and data sets.
+/// decimals, and the Abbe number to `abbeDigits`, from the mean of the 10 C
+/// and 30 C curves or from the lines at 293.15 K; its d code and data sets.
 struct IndexRow {
   int part;
   long uid;
   double nd, ne, ndByT, abbe;
-  int digits;
+  int digits, abbeDigits;
   bool abbeFromLines;
   unsigned long d;
   int sets;
@@ -56,15 +57,19 @@ struct IndexRow {
 const Closeness CLOSENESS[] = {
     {2e-5, 3e-4, 3e-4, 3e-7},
     {1.1e-5, 1.5e-4, 3e-5, 1e-8},
+    {1.4e-5, 2.3e-4, 7.8e-5, 1e-8},
 };
 
 const IndexRow INDEX[] = {
-    {91, LAK18,  1.729161, 1.732324, 1.729161, 54.61, 6, false, 729546, 28},
-    {91, LAK7,   1.651601, 1.654237, 1.651600, 58.57, 6, false, 652586, 28},
-    {91, LAK7R,  1.651601, 1.654236, 1.651601, 58.61, 6, false, 652586, 28},
-    {92, LAK8,   1.71300,  1.71613,  1.71300,  53.96, 5, true,  713540, 28},
-    {92, LAK9,   1.69100,  1.69398,  1.69100,  54.93, 5, true,  691549, 27},
-    {92, LASF01, 1.78593,  1.79012,  1.78590,  44.17, 5, true,  786442, 28},
+    {91, LAK18,   1.729161, 1.732324, 1.729161, 54.61,  6, 2, false, 729546, 28},
+    {91, LAK7,    1.651601, 1.654237, 1.651600, 58.57,  6, 2, false, 652586, 28},
+    {91, LAK7R,   1.651601, 1.654236, 1.651601, 58.61,  6, 2, false, 652586, 28},
+    {92, LAK8,    1.71300,  1.71613,  1.71300,  53.96,  5, 2, true,  713540, 28},
+    {92, LAK9,    1.69100,  1.69398,  1.69100,  54.93,  5, 2, true,  691549, 27},
+    {92, LASF01,  1.78593,  1.79012,  1.78590,  44.17,  5, 2, true,  786442, 28},
+    {93, LASF010, 1.83408,  1.83934,  1.83400,  37.184, 5, 3, true,  834372, 28},
+    {93, LASF013, 1.80445,  1.80923,  1.80440,  39.607, 5, 3, true,  804396, 28},
+    {93, LASF014, 1.78802,  1.79195,  1.78800,  47.353, 5, 3, true,  788474, 28},
 };
 // clang-format on
 
@@ -96,7 +101,7 @@ TEST(GlassesP091_Nikon, IndexToThePrintedDigits) {
     // from the lines' curves at 293.15 K.
     const double abbeByT = (at(r, P::REFRACTIVE_INDEX_VS_T, 3, 293.15) - 1) /
                            (at(r, P::REFRACTIVE_INDEX_VS_T, 1, 293.15) - at(r, P::REFRACTIVE_INDEX_VS_T, 4, 293.15));
-    EXPECT_NEAR(r.abbe, r.abbeFromLines ? abbeByT : abbe, 0.005);
+    EXPECT_NEAR(r.abbe, r.abbeFromLines ? abbeByT : abbe, 0.5 * std::pow(10.0, -r.abbeDigits));
     EXPECT_EQ((long)(r.d % 1000), std::lround(10 * abbe));
     EXPECT_EQ((long)(r.d % 1000), std::lround(10 * abbeByT));
   }
@@ -119,6 +124,28 @@ TEST(GlassesP091_Nikon, IndexFamiliesMeetClosely) {
       EXPECT_NEAR(DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, n.getTemperature(k) - 1e-9),
                   DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, n.getTemperature(k) + 1e-9), 1e-8)
           << r.uid;
+  }
+}
+
+// At the d line the ten curves against wavelength rise with their test
+// temperature, the 20 C curve's between the 10 C and 30 C curves', but where
+// the catalogue puts the 20 C curve above the 30 C one (J-LASF010, 1.834077
+// against 1.834067).
+TEST(GlassesP091_Nikon, IndexAtTheDLineAcrossTheTestTemperatures) {
+  const struct {
+    int part;
+    long uid;
+    double at20, at30;  // 0: rising throughout
+  } ROWS[] = {{93, LASF010, 1.834077, 1.834067}, {93, LASF013, 0, 0}, {93, LASF014, 0, 0}};
+  for (const auto& r : ROWS) {
+    SCOPED_TRACE(r.uid);
+    auto n = [&r](int o) { return nikonValue(g(r.part), r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o, 587.6); };
+    for (int o = 1; o < 10; ++o)
+      if (r.at20 == 0 || o != 6) EXPECT_GT(n(o), n(o - 1)) << o;
+    if (r.at20 != 0) {
+      EXPECT_NEAR(r.at20, n(5), 5e-7);
+      EXPECT_NEAR(r.at30, n(6), 5e-7);
+    }
   }
 }
 
@@ -192,7 +219,13 @@ TEST(GlassesP091_Nikon, DataSetIdentifiers) {
              {92, LAK8, P::VISCOSITY, 1, -1, "14005|26|1|-1"},
              {92, LASF01, P::VISCOSITY, 1, -1, "14032|26|1|-1"},
              {92, LASF01, P::REFRACTIVE_INDEX_VS_T, 0, 3, "14032|46|0|3"},
-             {92, LAK9, P::TRANSMISSION_VS_WL, 0, 0, "14006|49|0|0"}};
+             {92, LAK9, P::TRANSMISSION_VS_WL, 0, 0, "14006|49|0|0"},
+             {93, LASF010, P::REFRACTIVE_INDEX_VS_WL, 0, 5, "14039|45|0|5"},
+             {93, LASF010, P::REFRACTIVE_INDEX_VS_WL, 0, 0, "14039|45|0|0"},
+             {93, LASF010, P::VISCOSITY, 1, -1, "14039|26|1|-1"},
+             {93, LASF010, P::ELASTIC_MODULUS, 0, -1, "14039|3|0|-1"},
+             {93, LASF013, P::REFRACTIVE_INDEX_VS_T, 0, 3, "14040|46|0|3"},
+             {93, LASF014, P::TRANSMISSION_VS_WL, 0, 0, "14041|49|0|0"}};
   for (const auto& i : IDS)
     EXPECT_EQ(i.id, str(g(i.part).at(i.uid, i.property, i.phase, i.orientation).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ(-65 + 273.15, g(91).at(LAK18, P::REFRACTIVE_INDEX_VS_WL, 0, 0).getRefTemperatureK());
