@@ -1,7 +1,7 @@
 // The Nikon special short flints, lanthanum flints, lanthanum crowns and lanthanum dense flints from zDefineGlassesP082
 // on against well-established values of their kind: n_d and n_e against the glass codes, the index at 85 C about
 // 3E-04 above n_d (dn/dT of a dense glass, 2 to 7E-06/K), the moduli of dense flints and lanthanum glasses (about 90
-// to 120 GPa), the density of lanthanum glasses (3.3 to 4.3 g/cm^3) and their mean expansion to 300 C (about 6 to
+// to 120 GPa), the density of lanthanum glasses (3.3 to 4.6 g/cm^3) and their mean expansion to 300 C (about 6 to
 // 10E-06/K), and every supplied curve sampled for sign and trend.
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 93), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 94), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -173,12 +173,24 @@ const Case CASES[] = {
     {14039, "Nikon J-LASF010", MTE, 0, -1, 573, 6.5e-6, 0.2},
     {14040, "Nikon J-LASF013", MTE, 0, -1, 573, 6.5e-6, 0.2},
     {14041, "Nikon J-LASF014", MTE, 0, -1, 573, 7e-6, 0.2},
+    {14042, "Nikon J-LASF015", NWL, 0, 5, 587.56, 1.804, 0.001},
+    {14042, "Nikon J-LASF015", NWL, 0, 5, 546.07, 1.808, 0.001},
+    {14044, "Nikon J-LASF016", NWL, 0, 5, 587.56, 1.773, 0.001},
+    {14044, "Nikon J-LASF016", NWL, 0, 5, 546.07, 1.776, 0.001},
+    {14042, "Nikon J-LASF015", NT, 0, 3, 358.15, 1.8043, 1e-4},
+    {14044, "Nikon J-LASF016", NT, 0, 3, 358.15, 1.7728, 1e-4},
+    {14042, "Nikon J-LASF015", E, 0, -1, 293.15, 120, 0.1},
+    {14044, "Nikon J-LASF016", E, 0, -1, 293.15, 120, 0.1},
+    {14043, "Nikon J-LASF015HS", RHO, 0, -1, 293.15, 4.6, 0.1},
+    {14044, "Nikon J-LASF016", RHO, 0, -1, 293.15, 4.3, 0.1},
+    {14042, "Nikon J-LASF015", MTE, 0, -1, 573, 7e-6, 0.2},
+    {14044, "Nikon J-LASF016", MTE, 0, -1, 573, 6.5e-6, 0.2},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 154); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 166); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

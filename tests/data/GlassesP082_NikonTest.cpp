@@ -33,8 +33,9 @@ const long LAK12 = 14008, LAK13 = 14009, LAK14 = 14010;
 const long LAK18 = 14011, LAK7 = 14003, LAK7R = 14004;
 const long LAK8 = 14005, LAK9 = 14006, LASF01 = 14032;
 const long LASF010 = 14039, LASF013 = 14040, LASF014 = 14041;
+const long LASF015 = 14042, LASF015HS = 14043, LASF016 = 14044;
 
-const int PARTS[] = {82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93};
+const int PARTS[] = {82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 // clang-format off
@@ -51,6 +52,7 @@ const CountRow ROWS[][3] = {
     {{LAK18, "Nikon J-LAK18", 21, 7}, {LAK7, "Nikon J-LAK7", 21, 7}, {LAK7R, "Nikon J-LAK7R", 21, 7}},
     {{LAK8, "Nikon J-LAK8", 21, 7}, {LAK9, "Nikon J-LAK9", 20, 7}, {LASF01, "Nikon J-LASF01", 21, 7}},
     {{LASF010, "Nikon J-LASF010", 21, 7}, {LASF013, "Nikon J-LASF013", 21, 7}, {LASF014, "Nikon J-LASF014", 21, 7}},
+    {{LASF015, "Nikon J-LASF015", 21, 7}, {LASF015HS, "Nikon J-LASF015HS", 21, 7}, {LASF016, "Nikon J-LASF016", 21, 7}},
 };
 
 const NikonRow GLASSES[][3] = {
@@ -90,6 +92,9 @@ const NikonRow GLASSES[][3] = {
     {{LASF010, "834372 839369 nikon hikari", 834372, 839369, 901.15, 4.280, 856, 1.83408},
      {LASF013, "804396 809394 nikon hikari", 804396, 809394, 891.15, 4.200, 846, 1.80445},
      {LASF014, "788474 792471 nikon hikari", 788474, 792471, 956.15, 4.360, 916, 1.78802}},
+    {{LASF015, "804466 808464 nikon hikari", 804466, 808464, 970.15, 4.570, 926, 1.80401},
+     {LASF015HS, "804466 808464 nikon hikari", 804466, 808464, 970.15, 4.570, 926, 1.80401},
+     {LASF016, "773496 776494 nikon hikari", 773496, 776494, 942.15, 4.260, 896, 1.77251}},
 };
 
 const NikonCatalogueRow CATALOGUE[][3] = {
@@ -251,10 +256,24 @@ const NikonCatalogueRow CATALOGUE[][3] = {
       {310, 330, 350, 380, 400, 460, 550, 700, 1200, 1600, 2000, 2400},
       {0.04, 0.43, 0.78, 0.946, 0.976, 0.993, 0.999, 0.999, 0.99902, 0.99202, 0.95702, 0.68002},
       {2, 2, 3, 2, 4, 4, 0, 3, 2, 2, 3}}},
+    // J-LASF015HS flat from 550 to 1200 nm, J-LASF016 from 500 to 650 and 700 to
+    // 1200 nm and straight between.
+    {{LASF015, 804466, 808464, 653, 683, 785, 4.57, 365,
+      {310, 330, 350, 380, 400, 460, 550, 700, 1000, 1600, 2000, 2400},
+      {0.03, 0.39, 0.75, 0.942, 0.975, 0.992, 0.998, 0.999, 0.996, 0.993, 0.969, 0.74},
+      {2, 2, 3, 2, 4, 3, 3, 3, 2, 2, 3}},
+     {LASF015HS, 804466, 808464, 653, 683, 785, 4.57, 365,
+      {310, 330, 350, 380, 400, 440, 550, 800, 1000, 1200, 2000, 2400},
+      {0.04, 0.52, 0.83, 0.957, 0.979, 0.991, 0.9989827, 0.9989827, 0.9989827, 0.9989827, 0.9559827, 0.6999827},
+      {2, 2, 3, 2, 2, 4, 0, 2, 0, 4, 3}},
+     {LASF016, 773496, 776494, 623, 651, 747, 4.26, 365,
+      {300, 320, 350, 380, 400, 440, 500, 650, 700, 1200, 2000, 2400},
+      {0.03, 0.37, 0.82, 0.96, 0.982, 0.993, 0.998, 0.998, 0.999, 0.999, 0.951, 0.63},
+      {2, 2, 3, 2, 2, 3, 0, 1, 0, 4, 3}}},
 };
 
 // Curve sets of each class (seven single values per glass besides).
-const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63};
+const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63, 63};
 // clang-format on
 
 /// The class of PARTS[k], loaded on its own when first asked for.
@@ -315,43 +334,52 @@ TEST(GlassesP082_Nikon, MeltEndsJustPastTheSofteningPoint) {
     int part;
     long uid;
     double T, viscosity;
-  } ENDS[] = {{83, KZFH10, 952.16, 3.93e6}, {85, LAF010, 952.16, 3.90e6}, {85, LAF016, 1006.16, 3.91e6},
-              {87, LAFH3, 1031.16, 3.92e6}, {87, LAK01, 1009.16, 3.90e6}, {88, LAK011, 1012.16, 3.90e6},
-              {89, LAK09, 1000.16, 3.90e6}, {90, LAK12, 999.16, 3.90e6},  {91, LAK18, 1015.16, 3.90e6},
-              {91, LAK7, 1009.16, 3.91e6},  {92, LAK8, 1009.16, 3.90e6},  {92, LASF01, 974.16, 3.90e6},
-              {93, LASF010, 991.16, 3.91e6}};
+  } ENDS[] = {{83, KZFH10, 952.16, 3.93e6},  {85, LAF010, 952.16, 3.90e6},   {85, LAF016, 1006.16, 3.91e6},
+              {87, LAFH3, 1031.16, 3.92e6},  {87, LAK01, 1009.16, 3.90e6},   {88, LAK011, 1012.16, 3.90e6},
+              {89, LAK09, 1000.16, 3.90e6},  {90, LAK12, 999.16, 3.90e6},    {91, LAK18, 1015.16, 3.90e6},
+              {91, LAK7, 1009.16, 3.91e6},   {92, LAK8, 1009.16, 3.90e6},    {92, LASF01, 974.16, 3.90e6},
+              {93, LASF010, 991.16, 3.91e6}, {94, LASF015, 1058.16, 3.90e6}, {94, LASF016, 1020.16, 3.90e6}};
   for (const auto& e : ENDS)
     EXPECT_NEAR(e.viscosity, nikonValue(g(e.part - PARTS[0]), e.uid, P::VISCOSITY, 1, -1, e.T), 0.01e6) << e.uid;
 }
 
 // A zone of degree 0 holds the catalogue's value from end to end: J-LAF04's
 // 0.999, J-LAF010's 0.99793 (0.9979 to four decimals), J-LAK7's and
-// J-LASF01's 0.998, J-LAK8's 0.998712 and J-LASF013's and J-LASF014's
-// 0.999.
+// J-LASF01's 0.998, J-LAK8's 0.998712, J-LASF013's and J-LASF014's 0.999,
+// J-LASF015HS's 0.9989827 and J-LASF016's 0.998 and 0.999.
 TEST(GlassesP082_Nikon, FlatTransmissionZonesHoldOneValue) {
   const struct {
     int part;
     long uid;
     double from, to, t;
-  } FLAT[] = {{84, LAF04, 550, 700, 0.999},          {85, LAF010, 500, 700, 0.9979326635},
-              {91, LAK7, 510, 800, 0.9980000027},    {92, LAK8, 910, 1200, 0.998712014},
-              {92, LASF01, 610, 1000, 0.9980000292}, {93, LASF013, 710, 1200, 0.9990000207},
-              {93, LASF014, 560, 700, 0.9990000007}};
+  } FLAT[] = {{84, LAF04, 550, 700, 0.999},
+              {85, LAF010, 500, 700, 0.9979326635},
+              {91, LAK7, 510, 800, 0.9980000027},
+              {92, LAK8, 910, 1200, 0.998712014},
+              {92, LASF01, 610, 1000, 0.9980000292},
+              {93, LASF013, 710, 1200, 0.9990000207},
+              {93, LASF014, 560, 700, 0.9990000007},
+              {94, LASF015HS, 560, 800, 0.9989827167},
+              {94, LASF015HS, 1010, 1200, 0.9989827167},
+              {94, LASF016, 510, 650, 0.9979999969},
+              {94, LASF016, 710, 1200, 0.9989999969}};
   for (const auto& f : FLAT)
     for (double x = f.from; x <= f.to; x += 10)
       EXPECT_NEAR(f.t, nikonValue(g(f.part - PARTS[0]), f.uid, P::TRANSMISSION_VS_WL, 0, 0, x), 1e-10)
           << f.uid << " " << x;
 }
 
-// J-LAF016HS and J-LAFH3HS are J-LAF016 and J-LAFH3 melted for the blue:
-// the same record in every data set but the transmission, which is higher at
-// the short wavelengths.
+// J-LAF016HS, J-LAFH3HS and J-LASF015HS are J-LAF016, J-LAFH3 and J-LASF015
+// melted for the blue: the same record in every data set but the
+// transmission, which is higher at the short wavelengths.
 TEST(GlassesP082_Nikon, HighTransmissionMeltsDifferOnlyInTheirTransmission) {
   const struct {
     int part;
     long base, hs;
     std::vector<double> higherAt;
-  } MELTS[] = {{85, LAF016, LAF016HS, {350, 360, 380, 400}}, {87, LAFH3, LAFH3HS, {360, 380, 400, 440}}};
+  } MELTS[] = {{85, LAF016, LAF016HS, {350, 360, 380, 400}},
+               {87, LAFH3, LAFH3HS, {360, 380, 400, 440}},
+               {94, LASF015, LASF015HS, {310, 330, 350, 380}}};
   for (const auto& m : MELTS) {
     SCOPED_TRACE(m.hs);
     const Glasses& c = g(m.part - PARTS[0]);

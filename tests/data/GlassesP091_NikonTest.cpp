@@ -20,8 +20,9 @@ using P = DefinePropNames;
 const long LAK18 = 14011, LAK7 = 14003, LAK7R = 14004;
 const long LAK8 = 14005, LAK9 = 14006, LASF01 = 14032;
 const long LASF010 = 14039, LASF013 = 14040, LASF014 = 14041;
+const long LASF015 = 14042, LASF015HS = 14043, LASF016 = 14044;
 
-const int PARTS[] = {91, 92, 93};
+const int PARTS[] = {91, 92, 93, 94};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 const Glasses& g(int part) {
@@ -58,6 +59,7 @@ const Closeness CLOSENESS[] = {
     {2e-5, 3e-4, 3e-4, 3e-7},
     {1.1e-5, 1.5e-4, 3e-5, 1e-8},
     {1.4e-5, 2.3e-4, 7.8e-5, 1e-8},
+    {1.5e-5, 1.5e-4, 2e-5, 1e-8},
 };
 
 const IndexRow INDEX[] = {
@@ -70,6 +72,9 @@ const IndexRow INDEX[] = {
     {93, LASF010, 1.83408,  1.83934,  1.83400,  37.184, 5, 3, true,  834372, 28},
     {93, LASF013, 1.80445,  1.80923,  1.80440,  39.607, 5, 3, true,  804396, 28},
     {93, LASF014, 1.78802,  1.79195,  1.78800,  47.353, 5, 3, true,  788474, 28},
+    {94, LASF015,   1.80401, 1.80809, 1.80400, 46.60, 5, 2, true, 804466, 28},
+    {94, LASF015HS, 1.80401, 1.80809, 1.80400, 46.60, 5, 2, true, 804466, 28},
+    {94, LASF016,   1.77251, 1.77619, 1.77250, 49.62, 5, 2, true, 773496, 28},
 };
 // clang-format on
 
@@ -225,7 +230,11 @@ TEST(GlassesP091_Nikon, DataSetIdentifiers) {
              {93, LASF010, P::VISCOSITY, 1, -1, "14039|26|1|-1"},
              {93, LASF010, P::ELASTIC_MODULUS, 0, -1, "14039|3|0|-1"},
              {93, LASF013, P::REFRACTIVE_INDEX_VS_T, 0, 3, "14040|46|0|3"},
-             {93, LASF014, P::TRANSMISSION_VS_WL, 0, 0, "14041|49|0|0"}};
+             {93, LASF014, P::TRANSMISSION_VS_WL, 0, 0, "14041|49|0|0"},
+             {94, LASF015, P::REFRACTIVE_INDEX_VS_WL, 0, 5, "14042|45|0|5"},
+             {94, LASF015, P::VISCOSITY, 1, -1, "14042|26|1|-1"},
+             {94, LASF015HS, P::TRANSMISSION_VS_WL, 0, 0, "14043|49|0|0"},
+             {94, LASF016, P::REFRACTIVE_INDEX_VS_T, 0, 3, "14044|46|0|3"}};
   for (const auto& i : IDS)
     EXPECT_EQ(i.id, str(g(i.part).at(i.uid, i.property, i.phase, i.orientation).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ(-65 + 273.15, g(91).at(LAK18, P::REFRACTIVE_INDEX_VS_WL, 0, 0).getRefTemperatureK());
