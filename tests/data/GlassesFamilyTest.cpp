@@ -109,6 +109,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {88, 3, 0, 83, 14017},
     {89, 3, 0, 83, 14015},
     {90, 3, 0, 84, 14008},
+    {91, 3, 0, 84, 14011},
+    {92, 3, 0, 83, 14005},
+    {93, 3, 0, 84, 14039},
+    {94, 3, 0, 84, 14042},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

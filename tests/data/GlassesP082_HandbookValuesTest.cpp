@@ -1,8 +1,8 @@
-// The Nikon special short flints and lanthanum flints from zDefineGlassesP082 on against well-established values of
-// their kind: n_d and n_e against the glass codes, the index at 85 C about 3E-04 above n_d (dn/dT of a dense glass,
-// 2 to 7E-06/K), the moduli of dense flints and lanthanum flints (about 90 to 120 GPa), the density of lanthanum
-// flints (3.6 to 4.3 g/cm^3) and their mean expansion to 300 C (about 6 to 10E-06/K), and every supplied curve sampled
-// for sign and trend.
+// The Nikon special short flints, lanthanum flints, lanthanum crowns and lanthanum dense flints from zDefineGlassesP082
+// on against well-established values of their kind: n_d and n_e against the glass codes, the index at 85 C about
+// 3E-04 above n_d (dn/dT of a dense glass, 2 to 7E-06/K), the moduli of dense flints and lanthanum glasses (about 90
+// to 120 GPa), the density of lanthanum glasses (3.3 to 4.6 g/cm^3) and their mean expansion to 300 C (about 6 to
+// 10E-06/K), and every supplied curve sampled for sign and trend.
 #include <gtest/gtest.h>
 
 #include "data/GlassesP007_HandbookSupport.h"
@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 90), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 94), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -71,7 +71,8 @@ const Case CASES[] = {
     {14020, "Nikon J-LAF3", E, 0, -1, 293.15, 100, 0.1},
     {14021, "Nikon J-LAF7", RHO, 0, -1, 293.15, 3.7, 0.1},
     {14019, "Nikon J-LAF2", MTE, 0, -1, 573, 7e-6, 0.2},
-    {14020, "Nikon J-LAF3", MTE, 0, -1, 573, 7.5e-6, 0.2},    {14030, "Nikon J-LAFH3", NWL, 0, 5, 587.56, 1.795, 0.001},
+    {14020, "Nikon J-LAF3", MTE, 0, -1, 573, 7.5e-6, 0.2},
+    {14030, "Nikon J-LAFH3", NWL, 0, 5, 587.56, 1.795, 0.001},
     {14030, "Nikon J-LAFH3", NWL, 0, 5, 546.07, 1.802, 0.001},
     {14012, "Nikon J-LAK01", NWL, 0, 5, 587.56, 1.640, 0.001},
     {14012, "Nikon J-LAK01", NWL, 0, 5, 546.07, 1.643, 0.001},
@@ -80,7 +81,8 @@ const Case CASES[] = {
     {14030, "Nikon J-LAFH3", E, 0, -1, 293.15, 100, 0.1},
     {14012, "Nikon J-LAK01", E, 0, -1, 293.15, 125, 0.1},
     {14030, "Nikon J-LAFH3", RHO, 0, -1, 293.15, 3.6, 0.1},
-    {14012, "Nikon J-LAK01", MTE, 0, -1, 573, 7e-6, 0.2},    {14017, "Nikon J-LAK011", NWL, 0, 5, 587.56, 1.741, 0.001},
+    {14012, "Nikon J-LAK01", MTE, 0, -1, 573, 7e-6, 0.2},
+    {14017, "Nikon J-LAK011", NWL, 0, 5, 587.56, 1.741, 0.001},
     {14017, "Nikon J-LAK011", NWL, 0, 5, 546.07, 1.744, 0.001},
     {14013, "Nikon J-LAK02", NWL, 0, 5, 587.56, 1.670, 0.001},
     {14013, "Nikon J-LAK02", NWL, 0, 5, 546.07, 1.673, 0.001},
@@ -92,7 +94,8 @@ const Case CASES[] = {
     {14014, "Nikon J-LAK04", E, 0, -1, 293.15, 100, 0.1},
     {14013, "Nikon J-LAK02", RHO, 0, -1, 293.15, 3.7, 0.1},
     {14017, "Nikon J-LAK011", MTE, 0, -1, 573, 6.5e-6, 0.2},
-    {14014, "Nikon J-LAK04", MTE, 0, -1, 573, 7.5e-6, 0.2},    {14015, "Nikon J-LAK06", NWL, 0, 5, 587.56, 1.678, 0.001},
+    {14014, "Nikon J-LAK04", MTE, 0, -1, 573, 7.5e-6, 0.2},
+    {14015, "Nikon J-LAK06", NWL, 0, 5, 587.56, 1.678, 0.001},
     {14015, "Nikon J-LAK06", NWL, 0, 5, 546.07, 1.681, 0.001},
     {14016, "Nikon J-LAK09", NWL, 0, 5, 587.56, 1.734, 0.001},
     {14016, "Nikon J-LAK09", NWL, 0, 5, 546.07, 1.737, 0.001},
@@ -104,7 +107,8 @@ const Case CASES[] = {
     {14007, "Nikon J-LAK10", E, 0, -1, 293.15, 105, 0.1},
     {14016, "Nikon J-LAK09", RHO, 0, -1, 293.15, 3.9, 0.1},
     {14015, "Nikon J-LAK06", MTE, 0, -1, 573, 7e-6, 0.2},
-    {14007, "Nikon J-LAK10", MTE, 0, -1, 573, 7.5e-6, 0.2},    {14008, "Nikon J-LAK12", NWL, 0, 5, 587.56, 1.678, 0.001},
+    {14007, "Nikon J-LAK10", MTE, 0, -1, 573, 7.5e-6, 0.2},
+    {14008, "Nikon J-LAK12", NWL, 0, 5, 587.56, 1.678, 0.001},
     {14008, "Nikon J-LAK12", NWL, 0, 5, 546.07, 1.681, 0.001},
     {14009, "Nikon J-LAK13", NWL, 0, 5, 587.56, 1.694, 0.001},
     {14009, "Nikon J-LAK13", NWL, 0, 5, 546.07, 1.697, 0.001},
@@ -117,12 +121,76 @@ const Case CASES[] = {
     {14008, "Nikon J-LAK12", RHO, 0, -1, 293.15, 3.7, 0.1},
     {14008, "Nikon J-LAK12", MTE, 0, -1, 573, 8.5e-6, 0.2},
     {14010, "Nikon J-LAK14", MTE, 0, -1, 573, 6.5e-6, 0.2},
+    {14011, "Nikon J-LAK18", NWL, 0, 5, 587.56, 1.729, 0.001},
+    {14011, "Nikon J-LAK18", NWL, 0, 5, 546.07, 1.732, 0.001},
+    {14003, "Nikon J-LAK7", NWL, 0, 5, 587.56, 1.652, 0.001},
+    {14003, "Nikon J-LAK7", NWL, 0, 5, 546.07, 1.654, 0.001},
+    {14004, "Nikon J-LAK7R", NWL, 0, 5, 587.56, 1.652, 0.001},
+    {14004, "Nikon J-LAK7R", NWL, 0, 5, 546.07, 1.654, 0.001},
+    {14011, "Nikon J-LAK18", NT, 0, 3, 358.15, 1.7294, 1e-4},
+    {14003, "Nikon J-LAK7", NT, 0, 3, 358.15, 1.6519, 1e-4},
+    {14004, "Nikon J-LAK7R", NT, 0, 3, 358.15, 1.6519, 1e-4},
+    {14011, "Nikon J-LAK18", E, 0, -1, 293.15, 115, 0.1},
+    {14003, "Nikon J-LAK7", E, 0, -1, 293.15, 100, 0.1},
+    {14004, "Nikon J-LAK7R", E, 0, -1, 293.15, 100, 0.1},
+    {14011, "Nikon J-LAK18", RHO, 0, -1, 293.15, 4.2, 0.1},
+    {14003, "Nikon J-LAK7", RHO, 0, -1, 293.15, 3.3, 0.1},
+    {14011, "Nikon J-LAK18", MTE, 0, -1, 573, 6.5e-6, 0.2},
+    {14003, "Nikon J-LAK7", MTE, 0, -1, 573, 7.5e-6, 0.2},
+    {14004, "Nikon J-LAK7R", MTE, 0, -1, 573, 7.5e-6, 0.2},
+    {14005, "Nikon J-LAK8", NWL, 0, 5, 587.56, 1.713, 0.001},
+    {14005, "Nikon J-LAK8", NWL, 0, 5, 546.07, 1.716, 0.001},
+    {14006, "Nikon J-LAK9", NWL, 0, 5, 587.56, 1.691, 0.001},
+    {14006, "Nikon J-LAK9", NWL, 0, 5, 546.07, 1.694, 0.001},
+    {14032, "Nikon J-LASF01", NWL, 0, 5, 587.56, 1.786, 0.001},
+    {14032, "Nikon J-LASF01", NWL, 0, 5, 546.07, 1.790, 0.001},
+    {14005, "Nikon J-LAK8", NT, 0, 3, 358.15, 1.7133, 1e-4},
+    {14006, "Nikon J-LAK9", NT, 0, 3, 358.15, 1.6913, 1e-4},
+    {14032, "Nikon J-LASF01", NT, 0, 3, 358.15, 1.7862, 1e-4},
+    {14005, "Nikon J-LAK8", E, 0, -1, 293.15, 110, 0.1},
+    {14006, "Nikon J-LAK9", E, 0, -1, 293.15, 115, 0.1},
+    {14032, "Nikon J-LASF01", E, 0, -1, 293.15, 110, 0.1},
+    {14005, "Nikon J-LAK8", RHO, 0, -1, 293.15, 3.7, 0.1},
+    {14006, "Nikon J-LAK9", RHO, 0, -1, 293.15, 3.5, 0.1},
+    {14032, "Nikon J-LASF01", RHO, 0, -1, 293.15, 4.2, 0.1},
+    {14005, "Nikon J-LAK8", MTE, 0, -1, 573, 6.5e-6, 0.2},
+    {14006, "Nikon J-LAK9", MTE, 0, -1, 573, 7e-6, 0.2},
+    {14032, "Nikon J-LASF01", MTE, 0, -1, 573, 7e-6, 0.2},
+    {14039, "Nikon J-LASF010", NWL, 0, 5, 587.56, 1.834, 0.001},
+    {14039, "Nikon J-LASF010", NWL, 0, 5, 546.07, 1.839, 0.001},
+    {14040, "Nikon J-LASF013", NWL, 0, 5, 587.56, 1.804, 0.001},
+    {14040, "Nikon J-LASF013", NWL, 0, 5, 546.07, 1.809, 0.001},
+    {14041, "Nikon J-LASF014", NWL, 0, 5, 587.56, 1.788, 0.001},
+    {14041, "Nikon J-LASF014", NWL, 0, 5, 546.07, 1.792, 0.001},
+    {14039, "Nikon J-LASF010", NT, 0, 3, 358.15, 1.8346, 1e-4},
+    {14040, "Nikon J-LASF013", NT, 0, 3, 358.15, 1.8048, 1e-4},
+    {14041, "Nikon J-LASF014", NT, 0, 3, 358.15, 1.7883, 1e-4},
+    {14039, "Nikon J-LASF010", E, 0, -1, 293.15, 115, 0.1},
+    {14040, "Nikon J-LASF013", E, 0, -1, 293.15, 110, 0.1},
+    {14041, "Nikon J-LASF014", E, 0, -1, 293.15, 120, 0.1},
+    {14039, "Nikon J-LASF010", RHO, 0, -1, 293.15, 4.3, 0.1},
+    {14041, "Nikon J-LASF014", RHO, 0, -1, 293.15, 4.4, 0.1},
+    {14039, "Nikon J-LASF010", MTE, 0, -1, 573, 6.5e-6, 0.2},
+    {14040, "Nikon J-LASF013", MTE, 0, -1, 573, 6.5e-6, 0.2},
+    {14041, "Nikon J-LASF014", MTE, 0, -1, 573, 7e-6, 0.2},
+    {14042, "Nikon J-LASF015", NWL, 0, 5, 587.56, 1.804, 0.001},
+    {14042, "Nikon J-LASF015", NWL, 0, 5, 546.07, 1.808, 0.001},
+    {14044, "Nikon J-LASF016", NWL, 0, 5, 587.56, 1.773, 0.001},
+    {14044, "Nikon J-LASF016", NWL, 0, 5, 546.07, 1.776, 0.001},
+    {14042, "Nikon J-LASF015", NT, 0, 3, 358.15, 1.8043, 1e-4},
+    {14044, "Nikon J-LASF016", NT, 0, 3, 358.15, 1.7728, 1e-4},
+    {14042, "Nikon J-LASF015", E, 0, -1, 293.15, 120, 0.1},
+    {14044, "Nikon J-LASF016", E, 0, -1, 293.15, 120, 0.1},
+    {14043, "Nikon J-LASF015HS", RHO, 0, -1, 293.15, 4.6, 0.1},
+    {14044, "Nikon J-LASF016", RHO, 0, -1, 293.15, 4.3, 0.1},
+    {14042, "Nikon J-LASF015", MTE, 0, -1, 573, 7e-6, 0.2},
+    {14044, "Nikon J-LASF016", MTE, 0, -1, 573, 6.5e-6, 0.2},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 102); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 166); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

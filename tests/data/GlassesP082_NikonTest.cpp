@@ -29,8 +29,13 @@ const long LAFH3 = 14030, LAFH3HS = 14031, LAK01 = 14012;
 const long LAK011 = 14017, LAK02 = 14013, LAK04 = 14014;
 const long LAK06 = 14015, LAK09 = 14016, LAK10 = 14007;
 const long LAK12 = 14008, LAK13 = 14009, LAK14 = 14010;
+// J-LAK18 above the two after it.
+const long LAK18 = 14011, LAK7 = 14003, LAK7R = 14004;
+const long LAK8 = 14005, LAK9 = 14006, LASF01 = 14032;
+const long LASF010 = 14039, LASF013 = 14040, LASF014 = 14041;
+const long LASF015 = 14042, LASF015HS = 14043, LASF016 = 14044;
 
-const int PARTS[] = {82, 83, 84, 85, 86, 87, 88, 89, 90};
+const int PARTS[] = {82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 // clang-format off
@@ -44,6 +49,10 @@ const CountRow ROWS[][3] = {
     {{LAK011, "Nikon J-LAK011", 21, 7}, {LAK02, "Nikon J-LAK02", 21, 7}, {LAK04, "Nikon J-LAK04", 20, 7}},
     {{LAK06, "Nikon J-LAK06", 20, 7}, {LAK09, "Nikon J-LAK09", 21, 7}, {LAK10, "Nikon J-LAK10", 21, 7}},
     {{LAK12, "Nikon J-LAK12", 21, 7}, {LAK13, "Nikon J-LAK13", 21, 7}, {LAK14, "Nikon J-LAK14", 21, 7}},
+    {{LAK18, "Nikon J-LAK18", 21, 7}, {LAK7, "Nikon J-LAK7", 21, 7}, {LAK7R, "Nikon J-LAK7R", 21, 7}},
+    {{LAK8, "Nikon J-LAK8", 21, 7}, {LAK9, "Nikon J-LAK9", 20, 7}, {LASF01, "Nikon J-LASF01", 21, 7}},
+    {{LASF010, "Nikon J-LASF010", 21, 7}, {LASF013, "Nikon J-LASF013", 21, 7}, {LASF014, "Nikon J-LASF014", 21, 7}},
+    {{LASF015, "Nikon J-LASF015", 21, 7}, {LASF015HS, "Nikon J-LASF015HS", 21, 7}, {LASF016, "Nikon J-LASF016", 21, 7}},
 };
 
 const NikonRow GLASSES[][3] = {
@@ -74,6 +83,18 @@ const NikonRow GLASSES[][3] = {
     {{LAK12, "678554 681551 nikon hikari", 678554, 681551, 913.15, 3.780, 868, 1.6779},
      {LAK13, "694532 697530 nikon hikari", 694532, 697530, 892.15, 3.690, 862, 1.6935},
      {LAK14, "697555 700553 nikon hikari", 697555, 700553, 935.15, 3.630, 892, 1.6968}},
+    {{LAK18, "729546 732544 nikon hikari", 729546, 732544, 941.15, 4.170, 892, 1.729161},
+     {LAK7, "652586 654583 nikon hikari", 652586, 654583, 924.15, 3.300, 879, 1.651601},
+     {LAK7R, "652586 654584 nikon hikari", 652586, 654584, 923.15, 3.340, 880, 1.651601}},
+    {{LAK8, "713540 716537 nikon hikari", 713540, 716537, 925.15, 3.720, 887, 1.71300},
+     {LAK9, "691549 694547 nikon hikari", 691549, 694547, 931.15, 3.480, 0, 1.69100},
+     {LASF01, "786442 790439 nikon hikari", 786442, 790439, 890.15, 4.250, 843, 1.78593}},
+    {{LASF010, "834372 839369 nikon hikari", 834372, 839369, 901.15, 4.280, 856, 1.83408},
+     {LASF013, "804396 809394 nikon hikari", 804396, 809394, 891.15, 4.200, 846, 1.80445},
+     {LASF014, "788474 792471 nikon hikari", 788474, 792471, 956.15, 4.360, 916, 1.78802}},
+    {{LASF015, "804466 808464 nikon hikari", 804466, 808464, 970.15, 4.570, 926, 1.80401},
+     {LASF015HS, "804466 808464 nikon hikari", 804466, 808464, 970.15, 4.570, 926, 1.80401},
+     {LASF016, "773496 776494 nikon hikari", 773496, 776494, 942.15, 4.260, 896, 1.77251}},
 };
 
 const NikonCatalogueRow CATALOGUE[][3] = {
@@ -194,10 +215,65 @@ const NikonCatalogueRow CATALOGUE[][3] = {
       {280, 300, 320, 350, 380, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
       {0.05, 0.17, 0.42, 0.81, 0.9537, 0.9777, 0.9907, 0.9967, 0.9987, 0.9979, 0.9919, 0.9579, 0.6099},
       {2, 2, 3, 2, 2, 3, 3, 3, 4, 2, 2, 2}}},
+    // J-LAK18's curves the catalogue's own; J-LAK7 flat from 500 to 800 nm.
+    {{LAK18, 729546, 732544, 619, 647, 742, 4.17, 365,
+      {280, 300, 320, 350, 380, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
+      {0.06, 0.25, 0.52, 0.85, 0.964, 0.983, 0.993, 0.998, 0.999, 0.995943, 0.987943, 0.952943, 0.599943},
+      {2, 2, 3, 3, 2, 3, 3, 3, 4, 1, 2, 2}},
+     {LAK7, 652586, 654583, 606, 634, 736, 3.30, 365,
+      {280, 300, 330, 350, 380, 400, 440, 500, 800, 1200, 1600, 2000, 2400},
+      {0.17, 0.4, 0.77, 0.907, 0.978, 0.989, 0.994, 0.998, 0.998, 0.996, 0.99, 0.963, 0.7},
+      {2, 3, 2, 3, 2, 3, 3, 0, 3, 1, 2, 2}},
+     {LAK7R, 652586, 654584, 607, 637, 741, 3.34, 365,
+      {280, 300, 330, 350, 380, 400, 440, 500, 800, 1200, 1600, 2000, 2400},
+      {0.13, 0.42, 0.8, 0.92, 0.981, 0.99, 0.994, 0.997, 0.996898, 0.996898, 0.988898, 0.960898, 0.669898},
+      {2, 3, 2, 3, 2, 3, 3, 3, 3, 1, 2, 2}}},
+    // No critical temperatures for J-LAK9; J-LAK8 flat from 900 to 1200 nm and
+    // J-LASF01 from 600 to 1000 nm.
+    {{LAK8, 713540, 716537, 614, 641, 736, 3.72, 365,
+      {280, 300, 330, 350, 380, 400, 440, 500, 900, 1200, 1600, 2000, 2400},
+      {0.11, 0.29, 0.65, 0.84, 0.9607857, 0.9807857, 0.9897857, 0.9967857, 0.998712, 0.998712, 0.992712, 0.959712,
+       0.629712},
+      {2, 3, 2, 3, 2, 3, 3, 3, 0, 2, 2, 3}},
+     {LAK9, 691549, 694547, 0, 0, 0, 3.48, 365,
+      {310, 330, 350, 380, 400, 440, 500, 650, 900, 1600, 2000, 2400},
+      {0.11, 0.41, 0.73, 0.937, 0.973, 0.989, 0.995, 0.993, 0.997, 0.984, 0.944, 0.6},
+      {2, 2, 3, 2, 3, 3, 3, 3, 4, 2, 2}},
+     {LASF01, 786442, 790439, 570, 599, 701, 4.25, 365,
+      {320, 350, 380, 400, 480, 600, 1000, 1600, 2000, 2400},
+      {0.08, 0.63, 0.907, 0.96, 0.993, 0.998, 0.998, 0.994, 0.966, 0.71},
+      {3, 3, 2, 4, 3, 0, 3, 2, 3}}},
+    // J-LASF013 flat from 700 to 1200 nm and J-LASF014 from 550 to 700 nm.
+    {{LASF010, 834372, 839369, 583, 612, 718, 4.28, 365,
+      {340, 360, 380, 400, 460, 550, 700, 1000, 1600, 2000, 2400},
+      {0.03, 0.46, 0.82, 0.919, 0.979, 0.996, 0.999, 0.997, 0.992, 0.965, 0.72},
+      {2, 2, 2, 4, 4, 3, 3, 3, 2, 3}},
+     {LASF013, 804396, 809394, 573, 601, 705, 4.20, 365,
+      {330, 350, 380, 400, 460, 550, 700, 1200, 1600, 2000, 2400},
+      {0.03, 0.42, 0.86, 0.939, 0.985, 0.997, 0.999, 0.999, 0.99, 0.951, 0.63},
+      {2, 3, 2, 4, 4, 3, 0, 2, 2, 3}},
+     {LASF014, 788474, 792471, 643, 670, 767, 4.36, 365,
+      {310, 330, 350, 380, 400, 460, 550, 700, 1200, 1600, 2000, 2400},
+      {0.04, 0.43, 0.78, 0.946, 0.976, 0.993, 0.999, 0.999, 0.99902, 0.99202, 0.95702, 0.68002},
+      {2, 2, 3, 2, 4, 4, 0, 3, 2, 2, 3}}},
+    // J-LASF015HS flat from 550 to 1200 nm, J-LASF016 from 500 to 650 and 700 to
+    // 1200 nm and straight between.
+    {{LASF015, 804466, 808464, 653, 683, 785, 4.57, 365,
+      {310, 330, 350, 380, 400, 460, 550, 700, 1000, 1600, 2000, 2400},
+      {0.03, 0.39, 0.75, 0.942, 0.975, 0.992, 0.998, 0.999, 0.996, 0.993, 0.969, 0.74},
+      {2, 2, 3, 2, 4, 3, 3, 3, 2, 2, 3}},
+     {LASF015HS, 804466, 808464, 653, 683, 785, 4.57, 365,
+      {310, 330, 350, 380, 400, 440, 550, 800, 1000, 1200, 2000, 2400},
+      {0.04, 0.52, 0.83, 0.957, 0.979, 0.991, 0.9989827, 0.9989827, 0.9989827, 0.9989827, 0.9559827, 0.6999827},
+      {2, 2, 3, 2, 2, 4, 0, 2, 0, 4, 3}},
+     {LASF016, 773496, 776494, 623, 651, 747, 4.26, 365,
+      {300, 320, 350, 380, 400, 440, 500, 650, 700, 1200, 2000, 2400},
+      {0.03, 0.37, 0.82, 0.96, 0.982, 0.993, 0.998, 0.998, 0.999, 0.999, 0.951, 0.63},
+      {2, 2, 3, 2, 2, 3, 0, 1, 0, 4, 3}}},
 };
 
 // Curve sets of each class (seven single values per glass besides).
-const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63};
+const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63, 63};
 // clang-format on
 
 /// The class of PARTS[k], loaded on its own when first asked for.
@@ -232,7 +308,8 @@ TEST(GlassesP082_Nikon, IndexAtTwentyDegrees) {
 TEST(GlassesP082_Nikon, IndexFamiliesAgree) {
   for (int k = 0; k < CLASSES; ++k) {
     std::vector<std::pair<long, double>> glasses;
-    for (const NikonRow& r : GLASSES[k]) glasses.push_back({r.uid, 2e-3});
+    // From zDefineGlassesP091 on the families meet within 3E-04.
+    for (const NikonRow& r : GLASSES[k]) glasses.push_back({r.uid, PARTS[k] >= 91 ? 3e-4 : 2e-3});
     expectNikonIndexFamiliesAgree(g(k), glasses);
   }
 }
@@ -257,36 +334,52 @@ TEST(GlassesP082_Nikon, MeltEndsJustPastTheSofteningPoint) {
     int part;
     long uid;
     double T, viscosity;
-  } ENDS[] = {{83, KZFH10, 952.16, 3.93e6}, {85, LAF010, 952.16, 3.90e6}, {85, LAF016, 1006.16, 3.91e6},
-              {87, LAFH3, 1031.16, 3.92e6}, {87, LAK01, 1009.16, 3.90e6}, {88, LAK011, 1012.16, 3.90e6},
-              {89, LAK09, 1000.16, 3.90e6}, {90, LAK12, 999.16, 3.90e6}};
+  } ENDS[] = {{83, KZFH10, 952.16, 3.93e6},  {85, LAF010, 952.16, 3.90e6},   {85, LAF016, 1006.16, 3.91e6},
+              {87, LAFH3, 1031.16, 3.92e6},  {87, LAK01, 1009.16, 3.90e6},   {88, LAK011, 1012.16, 3.90e6},
+              {89, LAK09, 1000.16, 3.90e6},  {90, LAK12, 999.16, 3.90e6},    {91, LAK18, 1015.16, 3.90e6},
+              {91, LAK7, 1009.16, 3.91e6},   {92, LAK8, 1009.16, 3.90e6},    {92, LASF01, 974.16, 3.90e6},
+              {93, LASF010, 991.16, 3.91e6}, {94, LASF015, 1058.16, 3.90e6}, {94, LASF016, 1020.16, 3.90e6}};
   for (const auto& e : ENDS)
     EXPECT_NEAR(e.viscosity, nikonValue(g(e.part - PARTS[0]), e.uid, P::VISCOSITY, 1, -1, e.T), 0.01e6) << e.uid;
 }
 
 // A zone of degree 0 holds the catalogue's value from end to end: J-LAF04's
-// 0.999 and J-LAF010's 0.99793 (0.9979 to four decimals).
+// 0.999, J-LAF010's 0.99793 (0.9979 to four decimals), J-LAK7's and
+// J-LASF01's 0.998, J-LAK8's 0.998712, J-LASF013's and J-LASF014's 0.999,
+// J-LASF015HS's 0.9989827 and J-LASF016's 0.998 and 0.999.
 TEST(GlassesP082_Nikon, FlatTransmissionZonesHoldOneValue) {
   const struct {
     int part;
     long uid;
     double from, to, t;
-  } FLAT[] = {{84, LAF04, 550, 700, 0.999}, {85, LAF010, 500, 700, 0.9979326635}};
+  } FLAT[] = {{84, LAF04, 550, 700, 0.999},
+              {85, LAF010, 500, 700, 0.9979326635},
+              {91, LAK7, 510, 800, 0.9980000027},
+              {92, LAK8, 910, 1200, 0.998712014},
+              {92, LASF01, 610, 1000, 0.9980000292},
+              {93, LASF013, 710, 1200, 0.9990000207},
+              {93, LASF014, 560, 700, 0.9990000007},
+              {94, LASF015HS, 560, 800, 0.9989827167},
+              {94, LASF015HS, 1010, 1200, 0.9989827167},
+              {94, LASF016, 510, 650, 0.9979999969},
+              {94, LASF016, 710, 1200, 0.9989999969}};
   for (const auto& f : FLAT)
     for (double x = f.from; x <= f.to; x += 10)
       EXPECT_NEAR(f.t, nikonValue(g(f.part - PARTS[0]), f.uid, P::TRANSMISSION_VS_WL, 0, 0, x), 1e-10)
           << f.uid << " " << x;
 }
 
-// J-LAF016HS and J-LAFH3HS are J-LAF016 and J-LAFH3 melted for the blue:
-// the same record in every data set but the transmission, which is higher at
-// the short wavelengths.
+// J-LAF016HS, J-LAFH3HS and J-LASF015HS are J-LAF016, J-LAFH3 and J-LASF015
+// melted for the blue: the same record in every data set but the
+// transmission, which is higher at the short wavelengths.
 TEST(GlassesP082_Nikon, HighTransmissionMeltsDifferOnlyInTheirTransmission) {
   const struct {
     int part;
     long base, hs;
     std::vector<double> higherAt;
-  } MELTS[] = {{85, LAF016, LAF016HS, {350, 360, 380, 400}}, {87, LAFH3, LAFH3HS, {360, 380, 400, 440}}};
+  } MELTS[] = {{85, LAF016, LAF016HS, {350, 360, 380, 400}},
+               {87, LAFH3, LAFH3HS, {360, 380, 400, 440}},
+               {94, LASF015, LASF015HS, {310, 330, 350, 380}}};
   for (const auto& m : MELTS) {
     SCOPED_TRACE(m.hs);
     const Glasses& c = g(m.part - PARTS[0]);

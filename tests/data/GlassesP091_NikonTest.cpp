@@ -1,0 +1,244 @@
+// The Nikon (Hikari) lanthanum crowns and flints from zDefineGlassesP091 on, each class loaded on its own, against
+// what their records state beyond the checks of the glasses from zDefineGlassesP082 on: the index at 20 C at the d
+// and e lines and against temperature at the d line to the printed digits, the Abbe number read both ways giving the
+// d code, the two index families meeting within 2E-05 at the nine other test temperatures, the room-temperature
+// values tied together by their rounding, one reference and version code for all, and the data-set identifiers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "data/GlassesP072_Support.h"
+#include "notes/ReferencesGlasses.h"
+
+namespace {
+
+using namespace GlassesTest;
+using P = DefinePropNames;
+
+const long LAK18 = 14011, LAK7 = 14003, LAK7R = 14004;
+const long LAK8 = 14005, LAK9 = 14006, LASF01 = 14032;
+const long LASF010 = 14039, LASF013 = 14040, LASF014 = 14041;
+const long LASF015 = 14042, LASF015HS = 14043, LASF016 = 14044;
+
+const int PARTS[] = {91, 92, 93, 94};
+const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
+
+const Glasses& g(int part) {
+  static std::unique_ptr<Glasses> loaded[CLASSES];
+  const int k = part - PARTS[0];
+  if (!loaded[k]) loaded[k].reset(new Glasses(part, part, 40, 3));
+  return *loaded[k];
+}
+
+/// How closely a class's curves meet: the lines against temperature and the
+/// test temperatures' curves at the nine temperatures other than 20 C, the
+/// lines and the 20 C curve at 293.15 K (at 546.1 and 587.6 nm on their own
+/// where the class says so), and neighbouring transmission zones.
+struct Closeness {
+  double atTemperatures, atTwenty, atTwentyDandE, zones;
+};
+
+/// What a record states of its index: the 20 C curve at 587.6 and 546.1 nm,
+/// the curve against temperature at 587.6 nm at 293.15 K, to `digits`
+/// decimals, and the Abbe number to `abbeDigits`, from the mean of the 10 C
+/// and 30 C curves or from the lines at 293.15 K; its d code and data sets.
+struct IndexRow {
+  int part;
+  long uid;
+  double nd, ne, ndByT, abbe;
+  int digits, abbeDigits;
+  bool abbeFromLines;
+  unsigned long d;
+  int sets;
+};
+
+// clang-format off
+const Closeness CLOSENESS[] = {
+    {2e-5, 3e-4, 3e-4, 3e-7},
+    {1.1e-5, 1.5e-4, 3e-5, 1e-8},
+    {1.4e-5, 2.3e-4, 7.8e-5, 1e-8},
+    {1.5e-5, 1.5e-4, 2e-5, 1e-8},
+};
+
+const IndexRow INDEX[] = {
+    {91, LAK18,   1.729161, 1.732324, 1.729161, 54.61,  6, 2, false, 729546, 28},
+    {91, LAK7,    1.651601, 1.654237, 1.651600, 58.57,  6, 2, false, 652586, 28},
+    {91, LAK7R,   1.651601, 1.654236, 1.651601, 58.61,  6, 2, false, 652586, 28},
+    {92, LAK8,    1.71300,  1.71613,  1.71300,  53.96,  5, 2, true,  713540, 28},
+    {92, LAK9,    1.69100,  1.69398,  1.69100,  54.93,  5, 2, true,  691549, 27},
+    {92, LASF01,  1.78593,  1.79012,  1.78590,  44.17,  5, 2, true,  786442, 28},
+    {93, LASF010, 1.83408,  1.83934,  1.83400,  37.184, 5, 3, true,  834372, 28},
+    {93, LASF013, 1.80445,  1.80923,  1.80440,  39.607, 5, 3, true,  804396, 28},
+    {93, LASF014, 1.78802,  1.79195,  1.78800,  47.353, 5, 3, true,  788474, 28},
+    {94, LASF015,   1.80401, 1.80809, 1.80400, 46.60, 5, 2, true, 804466, 28},
+    {94, LASF015HS, 1.80401, 1.80809, 1.80400, 46.60, 5, 2, true, 804466, 28},
+    {94, LASF016,   1.77251, 1.77619, 1.77250, 49.62, 5, 2, true, 773496, 28},
+};
+// clang-format on
+
+const Closeness& closeness(const IndexRow& r) { return CLOSENESS[r.part - PARTS[0]]; }
+
+/// How closely the two index families meet at test temperature o (5: 20 C)
+/// and line l (2 and 3: 546.1 and 587.6 nm).
+double meeting(const IndexRow& r, int o, int l) {
+  if (o != 5) return closeness(r).atTemperatures;
+  return l == 2 || l == 3 ? closeness(r).atTwentyDandE : closeness(r).atTwenty;
+}
+
+double at(const IndexRow& r, int property, int orientation, double x) {
+  return nikonValue(g(r.part), r.uid, property, 0, orientation, x);
+}
+
+TEST(GlassesP091_Nikon, IndexToThePrintedDigits) {
+  for (const IndexRow& r : INDEX) {
+    SCOPED_TRACE(r.uid);
+    const double half = 0.5 * std::pow(10.0, -r.digits);
+    EXPECT_NEAR(r.nd, at(r, P::REFRACTIVE_INDEX_VS_WL, 5, 587.6), half);
+    EXPECT_NEAR(r.ne, at(r, P::REFRACTIVE_INDEX_VS_WL, 5, 546.1), half);
+    EXPECT_NEAR(r.ndByT, at(r, P::REFRACTIVE_INDEX_VS_T, 3, 293.15), half);
+    auto mean = [&r](double wl) {
+      return (at(r, P::REFRACTIVE_INDEX_VS_WL, 4, wl) + at(r, P::REFRACTIVE_INDEX_VS_WL, 6, wl)) / 2;
+    };
+    const double abbe = (mean(587.56) - 1) / (mean(486.13) - mean(656.27));
+    // The d code's last three digits, from the test temperatures' curves and
+    // from the lines' curves at 293.15 K.
+    const double abbeByT = (at(r, P::REFRACTIVE_INDEX_VS_T, 3, 293.15) - 1) /
+                           (at(r, P::REFRACTIVE_INDEX_VS_T, 1, 293.15) - at(r, P::REFRACTIVE_INDEX_VS_T, 4, 293.15));
+    EXPECT_NEAR(r.abbe, r.abbeFromLines ? abbeByT : abbe, 0.5 * std::pow(10.0, -r.abbeDigits));
+    EXPECT_EQ((long)(r.d % 1000), std::lround(10 * abbe));
+    EXPECT_EQ((long)(r.d % 1000), std::lround(10 * abbeByT));
+  }
+}
+
+// At the nine test temperatures other than 20 C each line's curve against
+// temperature meets that temperature's curve, at 293.15 K the 20 C curve, as
+// closely as the class says; the 20 C curve's zones join within 1E-08.
+TEST(GlassesP091_Nikon, IndexFamiliesMeetClosely) {
+  const int TEMPS_C[] = {-65, -50, -30, -10, 10, 20, 30, 50, 70, 85};
+  const double LINES[] = {435.8, 486.1, 546.1, 587.6, 656.3};
+  for (const IndexRow& r : INDEX) {
+    for (int o = 0; o < 10; ++o)
+      for (int l = 0; l < 5; ++l)
+        EXPECT_NEAR(at(r, P::REFRACTIVE_INDEX_VS_WL, o, LINES[l]),
+                    at(r, P::REFRACTIVE_INDEX_VS_T, l, TEMPS_C[o] + 273.15), meeting(r, o, l))
+            << r.uid << " at " << TEMPS_C[o] << " C, " << LINES[l] << " nm";
+    const BlockOfData& n = g(r.part).at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 5);
+    for (int k = 1; k < 3; ++k)
+      EXPECT_NEAR(DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, n.getTemperature(k) - 1e-9),
+                  DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, n.getTemperature(k) + 1e-9), 1e-8)
+          << r.uid;
+  }
+}
+
+// At the d line the ten curves against wavelength rise with their test
+// temperature, the 20 C curve's between the 10 C and 30 C curves', but where
+// the catalogue puts the 20 C curve above the 30 C one (J-LASF010, 1.834077
+// against 1.834067).
+TEST(GlassesP091_Nikon, IndexAtTheDLineAcrossTheTestTemperatures) {
+  const struct {
+    int part;
+    long uid;
+    double at20, at30;  // 0: rising throughout
+  } ROWS[] = {{93, LASF010, 1.834077, 1.834067}, {93, LASF013, 0, 0}, {93, LASF014, 0, 0}};
+  for (const auto& r : ROWS) {
+    SCOPED_TRACE(r.uid);
+    auto n = [&r](int o) { return nikonValue(g(r.part), r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o, 587.6); };
+    for (int o = 1; o < 10; ++o)
+      if (r.at20 == 0 || o != 6) EXPECT_GT(n(o), n(o - 1)) << o;
+    if (r.at20 != 0) {
+      EXPECT_NEAR(r.at20, n(5), 5e-7);
+      EXPECT_NEAR(r.at30, n(6), 5e-7);
+    }
+  }
+}
+
+// Shear and bulk modulus from E and Poisson's ratio to two decimals; the
+// specific heat a whole number of J/(g-K) thousandths over 4.184, and the
+// diffusivity from the conductivity, that specific heat and the density at
+// 293 K, both to five significant digits.
+TEST(GlassesP091_Nikon, RoomTemperatureValuesFollowFromEachOther) {
+  auto round = [](double v, int digits) {
+    const double scale = std::pow(10.0, digits - 1 - (int)std::floor(std::log10(std::abs(v))));
+    return std::round(v * scale) / scale;
+  };
+  for (const IndexRow& r : INDEX) {
+    SCOPED_TRACE(r.uid);
+    auto value = [&r](int property) { return nikonValue(g(r.part), r.uid, property, 0, -1, 293.15); };
+    const double E = value(P::ELASTIC_MODULUS), v = value(P::POISSONS_RATIO);
+    EXPECT_NEAR(std::round(100 * E / (2 * (1 + v))) / 100, value(P::SHEAR_MODULUS), 1e-9);
+    EXPECT_NEAR(std::round(100 * E / (3 * (1 - 2 * v))) / 100, value(P::BULK_MODULUS), 1e-9);
+    const double c = std::round(4184 * value(P::SPECIFIC_HEAT)) / 1000;  // J/(g-K)
+    EXPECT_NEAR(round(c / 4.184, 5), value(P::SPECIFIC_HEAT), 1e-12);
+    const double rho = std::round(100 * nikonValue(g(r.part), r.uid, P::DENSITY, 0, -1, 293)) / 100;
+    EXPECT_NEAR(round(value(P::THERMAL_CONDUCTIVITY) / (rho * c), 5), value(P::THERMAL_DIFFUSIVITY), 1e-12);
+  }
+}
+
+// Every data set names the catalogue and was added in 9.44, the
+// transmissions in 9.84; the transmissions join as closely as the class says
+// and stay within 0.02 and 0.9998.
+TEST(GlassesP091_Nikon, OneReferenceAndTheCataloguesVersions) {
+  for (const IndexRow& r : INDEX) {
+    SCOPED_TRACE(r.uid);
+    int sets = 0;
+    DataTest::forEachDataSet(g(r.part).byId(r.uid), [&sets](int property, int, int, const BlockOfData& d) {
+      EXPECT_EQ(str(ReferencesGlasses::NIKON_HIKARI_GLASSES), str(d.getReference())) << property;
+      EXPECT_EQ(property == P::TRANSMISSION_VS_WL ? "984" : "944", str(d.getAddEditHistoryVersionStr())) << property;
+      ++sets;
+    });
+    EXPECT_EQ(r.sets, sets);
+    const BlockOfData& t = g(r.part).at(r.uid, P::TRANSMISSION_VS_WL, 0, 0);
+    for (int k = 1; k < t.getNumOfEqu(); ++k)
+      EXPECT_NEAR(DataChecker::value(t, P::TRANSMISSION_VS_WL, t.getTemperature(k) - 1e-9),
+                  DataChecker::value(t, P::TRANSMISSION_VS_WL, t.getTemperature(k) + 1e-9), closeness(r).zones)
+          << t.getTemperature(k);
+    for (double x = t.getTemperature(0); x <= 2400; x += 1) {
+      EXPECT_GE(DataChecker::value(t, P::TRANSMISSION_VS_WL, x), 0.02 - 1e-9) << x;
+      EXPECT_LE(DataChecker::value(t, P::TRANSMISSION_VS_WL, x), 0.9998) << x;
+    }
+  }
+}
+
+// The identifiers carry each record's own unique ID, the 20 C index at
+// orientation 5 although it is stored first; the test temperatures are
+// converted from whole degrees C at load (-65 C as the sum gives it).
+TEST(GlassesP091_Nikon, DataSetIdentifiers) {
+  const struct {
+    int part;
+    long uid;
+    int property, phase, orientation;
+    const char* id;
+  } IDS[] = {{91, LAK18, P::REFRACTIVE_INDEX_VS_WL, 0, 5, "14011|45|0|5"},
+             {91, LAK18, P::REFRACTIVE_INDEX_VS_WL, 0, 0, "14011|45|0|0"},
+             {91, LAK18, P::REFRACTIVE_INDEX_VS_T, 0, 3, "14011|46|0|3"},
+             {91, LAK18, P::VISCOSITY, 1, -1, "14011|26|1|-1"},
+             {91, LAK18, P::THERMAL_DIFFUSIVITY, 0, -1, "14011|25|0|-1"},
+             {91, LAK18, P::TRANSMISSION_VS_WL, 0, 0, "14011|49|0|0"},
+             {91, LAK7, P::REFRACTIVE_INDEX_VS_WL, 0, 5, "14003|45|0|5"},
+             {91, LAK7, P::VISCOSITY, 1, -1, "14003|26|1|-1"},
+             {91, LAK7, P::TRANSMISSION_VS_WL, 0, 0, "14003|49|0|0"},
+             {91, LAK7R, P::TRANSMISSION_VS_WL, 0, 0, "14004|49|0|0"},
+             {92, LAK8, P::REFRACTIVE_INDEX_VS_WL, 0, 5, "14005|45|0|5"},
+             {92, LAK8, P::VISCOSITY, 1, -1, "14005|26|1|-1"},
+             {92, LASF01, P::VISCOSITY, 1, -1, "14032|26|1|-1"},
+             {92, LASF01, P::REFRACTIVE_INDEX_VS_T, 0, 3, "14032|46|0|3"},
+             {92, LAK9, P::TRANSMISSION_VS_WL, 0, 0, "14006|49|0|0"},
+             {93, LASF010, P::REFRACTIVE_INDEX_VS_WL, 0, 5, "14039|45|0|5"},
+             {93, LASF010, P::REFRACTIVE_INDEX_VS_WL, 0, 0, "14039|45|0|0"},
+             {93, LASF010, P::VISCOSITY, 1, -1, "14039|26|1|-1"},
+             {93, LASF010, P::ELASTIC_MODULUS, 0, -1, "14039|3|0|-1"},
+             {93, LASF013, P::REFRACTIVE_INDEX_VS_T, 0, 3, "14040|46|0|3"},
+             {93, LASF014, P::TRANSMISSION_VS_WL, 0, 0, "14041|49|0|0"},
+             {94, LASF015, P::REFRACTIVE_INDEX_VS_WL, 0, 5, "14042|45|0|5"},
+             {94, LASF015, P::VISCOSITY, 1, -1, "14042|26|1|-1"},
+             {94, LASF015HS, P::TRANSMISSION_VS_WL, 0, 0, "14043|49|0|0"},
+             {94, LASF016, P::REFRACTIVE_INDEX_VS_T, 0, 3, "14044|46|0|3"}};
+  for (const auto& i : IDS)
+    EXPECT_EQ(i.id, str(g(i.part).at(i.uid, i.property, i.phase, i.orientation).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ(-65 + 273.15, g(91).at(LAK18, P::REFRACTIVE_INDEX_VS_WL, 0, 0).getRefTemperatureK());
+  EXPECT_EQ(1, g(91).at(LAK7, P::DL_L, 0).getNumOfEqu());
+}
+
+}  // namespace
