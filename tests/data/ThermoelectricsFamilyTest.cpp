@@ -23,7 +23,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {12, 5, 1, 83, 15433}, {13, 10, 1, 77, 15425}, {14, 1, 0, 119, 14642},
     {15, 11, 1, 106, 14643}, {16, 11, 2, 88, 2485},
     {17, 11, 2, 148, 15552}, {18, 25, 6, 94, -1},
-    {19, 8, 3, 117, -1},
+    {19, 8, 3, 117, -1}, {20, 6, 0, 102, 15622},
 };
 
 constexpr int THERMOELECTRICS_BOX = 91;
@@ -47,9 +47,9 @@ TEST(ThermoelectricsFamily, ClassesAppendTheirRecordsInLoadOrder) {
 TEST(ThermoelectricsFamily, TheLandedClassesFillTheThermoelectricsListBox) {
   const MaterialDatabase& db = DataTest::wholeDatabase();
   const MaterialDatabase::ListBoxRange& box = db.listBoxes[THERMOELECTRICS_BOX];
-  const Thermoelectrics landed(0, 19, 25, 172);
+  const Thermoelectrics landed(0, 20, 25, 178);
   ASSERT_EQ(landed.count(), box.lastIndex - box.firstIndex + 1);
-  EXPECT_EQ(135, box.count);
+  EXPECT_EQ(141, box.count);
   for (long i = 0; i < landed.count(); ++i) {
     const Material& m = db.materials[(FXint)(box.firstIndex + i)];
     EXPECT_EQ(landed.record(i).getUniqueID(), m.getUniqueID()) << i;
