@@ -100,7 +100,9 @@ TEST(AlAlloysP25, HeldStrengthByTemper) {
     for (int k = 0; k <= 40; ++k) {
       const double t = first + (813.16 - first) * k / 40;
       EXPECT_LT(valueAt(ys, YS, t), valueAt(uts, UTS, t)) << q << " at " << t;
-      if (q > 0) EXPECT_GE(valueAt(uts, UTS, t), valueAt(set(UTS, 0, 0), UTS, std::max(t, 77.0))) << q << " at " << t;
+      if (q > 0) {
+        EXPECT_GE(valueAt(uts, UTS, t), valueAt(set(UTS, 0, 0), UTS, std::max(t, 77.0))) << q << " at " << t;
+      }
     }
   }
   EXPECT_EQ(177.0, set(YS, 0, 0).getTemperature(1));

@@ -1,4 +1,4 @@
-// Aluminium-magnesium alloys 5005, 5050, 5052 and 5056 (one class each) against
+// Aluminium-magnesium alloys 5005, 5050, 5052, 5056 and 5083 (one class each) against
 // handbook values at room temperature and above, and their supplied curves
 // against their plain trend.
 #include <gtest/gtest.h>
@@ -60,6 +60,19 @@ const Case ALLOY_5056[] = {
     {50, "5056", YS, 3, 0, 298, 345.0, 0.01},
 };
 
+// ASM Handbook vol. 2 and the aluminium-alloys data book: 5083 density
+// 2.66 g/cm3, modulus 71 GPa, mean expansion 23.8e-6 1/K from 20 C to
+// 100 C, thermal conductivity 117 W/m-K of the O temper; after 10,000 h at
+// room temperature O 290 MPa tensile and 145 MPa yield, H321 317 and 228
+// MPa, and the O temper 115 MPa tensile at 260 C and 405 MPa at -196 C.
+const Case ALLOY_5083[] = {
+    {51, "5083", RHO, 0, -1, 293, 2.66, 0.01}, {51, "5083", MTE, 0, -1, 373, 23.8e-6, 0.01},
+    {51, "5083", E, 0, -1, 293, 71.0, 0.01},   {51, "5083", K, 0, 0, 300, 1.17, 0.02},
+    {51, "5083", UTS, 0, 2, 298, 290.0, 0.02}, {51, "5083", YS, 0, 2, 298, 145.0, 0.02},
+    {51, "5083", UTS, 1, 2, 298, 317.0, 0.02}, {51, "5083", YS, 1, 2, 298, 228.0, 0.02},
+    {51, "5083", UTS, 0, 2, 533, 115.0, 0.05}, {51, "5083", UTS, 0, 2, 77, 405.0, 0.02},
+};
+
 // One class a row: its handbook cases, the slack its rupture curves need
 // (5050's H38 master curve is flat at its start) and how many isochronous
 // curves it supplies.
@@ -75,13 +88,14 @@ const ClassAudit CLASSES[] = {
     {23, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5050); }, 0.001, 26},
     {24, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5052); }, 0.0, 77},
     {25, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5056); }, 0.0, 24},
+    {26, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5083); }, 0.0, 40},
 };
 
 const HandbookCheck::Family& alloy(const ClassAudit& c) { return AlAlloysTest::handbookClass(c.part); }
 
 }  // namespace
 
-TEST(AlAlloysP22_P25Handbook, ValuesAgreeWithTheHandbook) {
+TEST(AlAlloysP22_P26Handbook, ValuesAgreeWithTheHandbook) {
   for (const ClassAudit& c : CLASSES) {
     SCOPED_TRACE(c.part);
     c.check(alloy(c));
@@ -92,7 +106,7 @@ TEST(AlAlloysP22_P25Handbook, ValuesAgreeWithTheHandbook) {
 // curves with time; the metal expands faster and grows less dense as it
 // warms.  5052, whose data also hold its conductivity and stress-strain
 // curves, conducts better annealed and keeps those curves positive.
-TEST(AlAlloysP22_P25Handbook, StrengthFallsExpansionRises) {
+TEST(AlAlloysP22_P26Handbook, StrengthFallsExpansionRises) {
   for (const ClassAudit& c : CLASSES) {
     SCOPED_TRACE(c.part);
     AlAlloysTest::expectHeldCreepAndExpansionTrends(alloy(c), c.ruptureSlack);
@@ -104,7 +118,7 @@ TEST(AlAlloysP22_P25Handbook, StrengthFallsExpansionRises) {
 }
 
 // The isochronous curves supplied stay positive and rise with strain.
-TEST(AlAlloysP22_P25Handbook, SuppliedIsochronousCurvesRise) {
+TEST(AlAlloysP22_P26Handbook, SuppliedIsochronousCurvesRise) {
   for (const ClassAudit& c : CLASSES) {
     SCOPED_TRACE(c.part);
     AlAlloysTest::expectSuppliedIsochronousCurvesRise(alloy(c), c.isochronousCurves);
