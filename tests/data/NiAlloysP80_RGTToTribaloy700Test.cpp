@@ -145,8 +145,11 @@ TEST(NiAlloysP80, TensileDataOfTheBarAndThePowderAlloy) {
     EXPECT_EQ(str(four.reference), str(thirteen.reference));
     EXPECT_EQ(a.phaseLabel(RGT4, p, 0), a.phaseLabel(RGT13, p, 0));
     ASSERT_EQ(four.getNumOfEqu(), thirteen.getNumOfEqu());
-    for (int i = 0; i <= four.getNumOfEqu(); ++i)
-      if (p != UTS || i != 1) EXPECT_EQ(four.getTemperature(i), thirteen.getTemperature(i)) << i;
+    for (int i = 0; i <= four.getNumOfEqu(); ++i) {
+      if (p != UTS || i != 1) {
+        EXPECT_EQ(four.getTemperature(i), thirteen.getTemperature(i)) << i;
+      }
+    }
     EXPECT_NE(str(four.getEquation(0)), str(thirteen.getEquation(0)));
     if (p == UTS || p == YS || p == EL) {
       expectExtras(four, 1e10, 1e10, 1e10);
