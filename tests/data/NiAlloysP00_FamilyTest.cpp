@@ -101,6 +101,8 @@ const ClassCounts CLASSES[] = {
     {77, 2, 2, 0, 9, 1},
     {78, 1, 1, 0, 60, 0},
     {79, 3, 3, 0, 57, 0},
+    {80, 6, 6, 0, 64, 3},
+    {81, 1, 1, 0, 51, 0},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
