@@ -87,6 +87,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {68, 4, 0, 88, 13656},
     {69, 4, 0, 94, 13702},
     {70, 3, 0, 78, 13649},
+    {71, 5, 0, 98, 13786},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

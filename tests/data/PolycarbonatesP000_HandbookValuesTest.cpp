@@ -528,6 +528,25 @@ const Case CASES[] = {
     {13650, "Makroblend UT235 M", RHO, 0, -1, 358, 1.32, 0.02},
     {13650, "Makroblend UT235 M", YS, 0, 0, 296.15, 60, 0.15},
     {13650, "Makroblend UT235 M", YS, 0, 0, 353.15, 40, 0.2},
+    {13786, "Makroblend UT235 M RE", RHO, 0, -1, 293, 1.33, 0.02},
+    {13786, "Makroblend UT235 M RE", RHO, 0, -1, 358, 1.32, 0.02},
+    {13786, "Makroblend UT235 M RE", YS, 0, 0, 293.15, 60, 0.15},
+    {13705, "Makroblend UT250", RHO, 0, -1, 293, 1.22, 0.02},
+    {13705, "Makroblend UT250", RHO, 0, -1, 323.15, 1.20, 0.02},
+    {13705, "Makroblend UT250", E, 0, 0, 293.15, 2.25, 0.15},
+    {13705, "Makroblend UT250", YS, 0, 0, 293.15, 55, 0.15},
+    {13705, "Makroblend UT250", MTE, 0, 2, 310, 8.0e-5, 0.13},
+    {13705, "Makroblend UT250", DK, 0, 0, 100, 3.1, 0.05},
+    {13707, "Makroblend UT250 HR", RHO, 0, -1, 293, 1.22, 0.02},
+    {13707, "Makroblend UT250 HR", RHO, 0, -1, 323.15, 1.20, 0.02},
+    {13707, "Makroblend UT250 HR", E, 0, 0, 293.15, 2.25, 0.15},
+    {13707, "Makroblend UT250 HR", K, 0, 0, 296, 0.0020, 0.1},
+    {13706, "Makroblend UT305", RHO, 0, -1, 293, 1.22, 0.02},
+    {13706, "Makroblend UT305", RHO, 0, -1, 323.15, 1.20, 0.03},
+    {13709, "Makroblend UT403", RHO, 0, -1, 293, 1.22, 0.02},
+    {13709, "Makroblend UT403", E, 0, 0, 293.15, 2.25, 0.15},
+    {13709, "Makroblend UT403", YS, 0, 0, 293.15, 55, 0.15},
+    {13709, "Makroblend UT403", DK, 0, 0, 100, 3.1, 0.05},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -633,7 +652,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(435, checked);
+  EXPECT_EQ(454, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
