@@ -86,6 +86,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {67, 6, 2, 86, -1},
     {68, 4, 0, 88, 13656},
     {69, 4, 0, 94, 13702},
+    {70, 3, 0, 78, 13649},
+    {71, 5, 0, 98, 13786},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

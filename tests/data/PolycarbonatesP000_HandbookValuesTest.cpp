@@ -87,7 +87,11 @@ const HandbookCheck::Family& grades() {
 // g/cm3, about 1.20 at 80 C, E 2.0-2.5 GPa, yield strength 50-60 MPa,
 // expansion 7-9e-5 1/K, permittivity 3.0-3.2 at 100 Hz; the
 // flame-retardant ones 1.26-1.30 g/cm3; with 20 % mineral filler
-// 1.34-1.38 g/cm3, E 3.5-4.0 GPa and expansion 5-6e-5 1/K.
+// 1.34-1.38 g/cm3, E 3.5-4.0 GPa and expansion 5-6e-5 1/K.  With 5 and
+// 15 % talc (2.7-2.8 g/cm3) such a blend is 1.24-1.27 and 1.32-1.35 g/cm3
+// by the mixture of resin and filler, the 5 % one with E 2.4-3.2 GPa; a
+// filled blend's yield strength 55-65 MPa at 23 C falls to about two
+// thirds of it at 80 C.
 const Case CASES[] = {
     {1792, "Polycarbonate", RHO, 0, -1, 293.15, 1.20, 0.01},
     {1792, "Polycarbonate", K, 0, -1, 296, 0.0020, 0.08},
@@ -514,6 +518,35 @@ const Case CASES[] = {
     {13648, "Makroblend KU2-7915", RHO, 0, -1, 293, 1.22, 0.02},
     {13701, "Makroblend M525", RHO, 0, -1, 293, 1.22, 0.02},
     {13701, "Makroblend M525", YS, 0, 0, 293.15, 55, 0.15},
+    {13649, "Makroblend S7916", RHO, 0, -1, 293, 1.22, 0.02},
+    {13649, "Makroblend S7916", RHO, 0, -1, 323.15, 1.20, 0.02},
+    {13649, "Makroblend S7916", DK, 0, 0, 100, 3.1, 0.05},
+    {13785, "Makroblend UT215 M", RHO, 0, -1, 293, 1.255, 0.02},
+    {13785, "Makroblend UT215 M", RHO, 0, -1, 323.15, 1.245, 0.02},
+    {13785, "Makroblend UT215 M", E, 0, 0, 293.15, 2.8, 0.15},
+    {13650, "Makroblend UT235 M", RHO, 0, -1, 293, 1.33, 0.02},
+    {13650, "Makroblend UT235 M", RHO, 0, -1, 358, 1.32, 0.02},
+    {13650, "Makroblend UT235 M", YS, 0, 0, 296.15, 60, 0.15},
+    {13650, "Makroblend UT235 M", YS, 0, 0, 353.15, 40, 0.2},
+    {13786, "Makroblend UT235 M RE", RHO, 0, -1, 293, 1.33, 0.02},
+    {13786, "Makroblend UT235 M RE", RHO, 0, -1, 358, 1.32, 0.02},
+    {13786, "Makroblend UT235 M RE", YS, 0, 0, 293.15, 60, 0.15},
+    {13705, "Makroblend UT250", RHO, 0, -1, 293, 1.22, 0.02},
+    {13705, "Makroblend UT250", RHO, 0, -1, 323.15, 1.20, 0.02},
+    {13705, "Makroblend UT250", E, 0, 0, 293.15, 2.25, 0.15},
+    {13705, "Makroblend UT250", YS, 0, 0, 293.15, 55, 0.15},
+    {13705, "Makroblend UT250", MTE, 0, 2, 310, 8.0e-5, 0.13},
+    {13705, "Makroblend UT250", DK, 0, 0, 100, 3.1, 0.05},
+    {13707, "Makroblend UT250 HR", RHO, 0, -1, 293, 1.22, 0.02},
+    {13707, "Makroblend UT250 HR", RHO, 0, -1, 323.15, 1.20, 0.02},
+    {13707, "Makroblend UT250 HR", E, 0, 0, 293.15, 2.25, 0.15},
+    {13707, "Makroblend UT250 HR", K, 0, 0, 296, 0.0020, 0.1},
+    {13706, "Makroblend UT305", RHO, 0, -1, 293, 1.22, 0.02},
+    {13706, "Makroblend UT305", RHO, 0, -1, 323.15, 1.20, 0.03},
+    {13709, "Makroblend UT403", RHO, 0, -1, 293, 1.22, 0.02},
+    {13709, "Makroblend UT403", E, 0, 0, 293.15, 2.25, 0.15},
+    {13709, "Makroblend UT403", YS, 0, 0, 293.15, 55, 0.15},
+    {13709, "Makroblend UT403", DK, 0, 0, 100, 3.1, 0.05},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -603,6 +636,14 @@ const Case CASES[] = {
     {13656, "Makroblend DP7645", RHO, 0, -1, 293, 1.22, 0.03, Source::QUOTED},
     {13647, "Makroblend KU2-7609", RHO, 0, -1, 293, 1.36, 0.03, Source::QUOTED},
     {13647, "Makroblend KU2-7609", MTE, 0, 2, 310, 5.5e-5, 0.15, Source::QUOTED},
+    // Makroblend S7916's data sheet gives the impact-modified blend 1.8 GPa
+    // and 1.1e-4 1/K, its yield line 39 MPa at 23 C; UT235 M's, with 15 %
+    // mineral filler, 4.5 GPa and 3.6-4.7e-5 1/K.
+    {13649, "Makroblend S7916", E, 0, 0, 293.15, 2.25, 0.15, Source::STATED},
+    {13649, "Makroblend S7916", MTE, 0, 2, 310, 8.0e-5, 0.13, Source::QUOTED},
+    {13649, "Makroblend S7916", YS, 0, 0, 296.15, 55, 0.15, Source::QUOTED},
+    {13650, "Makroblend UT235 M", E, 0, 0, 293.15, 3.6, 0.15, Source::STATED},
+    {13650, "Makroblend UT235 M", MTE, 0, 2, 310, 5.8e-5, 0.15, Source::QUOTED},
 };
 
 }  // namespace
@@ -611,7 +652,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(425, checked);
+  EXPECT_EQ(454, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
