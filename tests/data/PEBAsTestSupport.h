@@ -16,7 +16,6 @@
 #include "data/FeAlloysTestSupport.h"
 #include "data/FunctionsForDataInput.h"
 #include "data/PolymerGradesTestSupport.h"
-#include "data/RecordLookups.h"
 #include "data/WeightedClassRun.h"
 #include "model/Material.h"
 #include "notes/ConstantsForEstimatedFrom.h"
@@ -40,21 +39,14 @@ inline std::vector<std::string> classNames(int first, int last) {
 /// part that is not registered.
 inline std::vector<std::string> landedClassNames() { return PolymerGradesTest::landedClassNames("zDefinePEBAsP"); }
 
-/// A run of the family's classes, first to last (see WeightedClassRun).
-class PEBAs : public WeightedClassRun {
- public:
-  PEBAs(int first, int last, long start, int records) : WeightedClassRun(classNames(first, last), start, records) {}
-
-  /// The value the set of `uid` at (property, phase, orientation) gives at x.
-  double value(long uid, int property, int phase, int orientation, double x) const {
-    return valueAt(at(uid, property, phase, orientation), property, x);
-  }
-};
+/// A run of the family's classes (see PolymerGradesTest::GradesRun).
+using PEBAs = PolymerGradesTest::GradesRun;
 
 /// The run of the family's class `part` alone, its `records` records
 /// loaded once at index 5.
 inline const PEBAs& classRun(int part, int records) {
-  return PolymerGradesTest::cachedRun<PEBAs>(part, [records](int p) { return new PEBAs(p, p, 5, records); });
+  return PolymerGradesTest::cachedRun<PEBAs>(part,
+                                             [records](int p) { return new PEBAs("zDefinePEBAsP", p, p, 5, records); });
 }
 
 /// A record as its class appends it (see PolymerGradesTest::GradeRecord).
