@@ -15,6 +15,7 @@
 
 #include "data/FeAlloysTestSupport.h"
 #include "data/HandbookCheckSupport.h"
+#include "data/WeightedClassRun.h"
 #include "model/Material.h"
 #include "support/DataTestSupport.h"
 
@@ -29,6 +30,20 @@ inline std::vector<std::string> landedClassNames(const std::string& prefix) {
     names.push_back(DataTest::range(prefix, part, part, 2)[0]);
   return names;
 }
+
+/// A run of the classes of a family ("zDefinePEBAsP" with two-digit
+/// parts), first to last (see WeightedClassRun), its sets read by the
+/// records' unique IDs.
+class GradesRun : public WeightedClassRun {
+ public:
+  GradesRun(const std::string& prefix, int first, int last, long start, int records)
+      : WeightedClassRun(DataTest::range(prefix, first, last, 2), start, records) {}
+
+  /// The value the set of `uid` at (property, phase, orientation) gives at x.
+  double value(long uid, int property, int phase, int orientation, double x) const {
+    return DataChecker::value(at(uid, property, phase, orientation), property, x);
+  }
+};
 
 /// The run of a family's class `part` alone, made once by `make(part)` and
 /// kept for the whole test program.

@@ -1,0 +1,164 @@
+// The polyether block amide family, zDefinePEBAsP00 onwards, for its tests:
+// runs of its classes, the identity and set counts of its records, and the
+// checks of the sets its sources keep in one form (a resistivity stored
+// alike as conductivity, the average values of a melt, tensile creep read
+// three ways).  Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "catalog/DefinePropNames.h"
+#include "data/FeAlloysTestSupport.h"
+#include "data/FunctionsForDataInput.h"
+#include "data/PolymerGradesTestSupport.h"
+#include "data/WeightedClassRun.h"
+#include "model/Material.h"
+#include "notes/ConstantsForEstimatedFrom.h"
+#include "support/DataTestSupport.h"
+
+namespace PEBAsTest {
+
+using ElementTest::str;
+using FeAlloysTest::valueAt;
+using P = DefinePropNames;
+
+/// The generic polymer type of the polyether block amides.
+constexpr int PEBA_TYPE = 53;
+
+/// Names of the family's classes first to last ("zDefinePEBAsP00" ...).
+inline std::vector<std::string> classNames(int first, int last) {
+  return DataTest::range("zDefinePEBAsP", first, last, 2);
+}
+
+/// Names of the family's registered classes, from part 0 up to the first
+/// part that is not registered.
+inline std::vector<std::string> landedClassNames() { return PolymerGradesTest::landedClassNames("zDefinePEBAsP"); }
+
+/// A run of the family's classes (see PolymerGradesTest::GradesRun).
+using PEBAs = PolymerGradesTest::GradesRun;
+
+/// The run of the family's class `part` alone, its `records` records
+/// loaded once at index 5.
+inline const PEBAs& classRun(int part, int records) {
+  return PolymerGradesTest::cachedRun<PEBAs>(part,
+                                             [records](int p) { return new PEBAs("zDefinePEBAsP", p, p, 5, records); });
+}
+
+/// A record as its class appends it (see PolymerGradesTest::GradeRecord).
+using Record = PolymerGradesTest::GradeRecord;
+
+/// Expects the run's records to be the rows, in append order, each
+/// material a polyether block amide (a separator row has unique ID -1).
+template <std::size_t N>
+void expectRecords(const PEBAs& run, const Record (&rows)[N]) {
+  PolymerGradesTest::expectRecordRows(run, rows);
+  for (std::size_t i = 0; i < N; ++i)
+    if (rows[i].uid != -1) EXPECT_EQ(PEBA_TYPE, (int)run.record((int)i).getGenericPolymerType()) << i;
+}
+
+/// The family's handbook run: every landed class, records by unique ID.
+inline const HandbookCheck::Family& handbookFamily() {
+  static const HandbookCheck::Family f(landedClassNames(), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  return f;
+}
+
+/// Expects the resistivity and conductivity of `uid` (phase 0, orientation
+/// 0) to store the one number `volume`, the conductivity reading its
+/// reciprocal, with the notes the shared builder makes of one text.
+inline void expectResistivityPair(const PEBAs& run, long uid, double volume) {
+  SCOPED_TRACE(uid);
+  const BlockOfData &r = run.at(uid, P::ELECTRICAL_RESISTIVITY, 0, 0),
+                    &c = run.at(uid, P::ELECTRICAL_CONDUCTIVITY, 0, 0);
+  EXPECT_EQ(str(r.getEquation(0)), str(c.getEquation(0)));
+  EXPECT_NEAR(volume, valueAt(r, P::ELECTRICAL_RESISTIVITY, 293), 1e-6 * volume);
+  EXPECT_NEAR(1 / volume, valueAt(c, P::ELECTRICAL_CONDUCTIVITY, 293), 1e-6 / volume);
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(P::ELECTRICAL_RESISTIVITY, r.note)),
+            str(r.note));
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(P::ELECTRICAL_CONDUCTIVITY, r.note)),
+            str(c.note));
+  EXPECT_EQ(str(r.getReference()), str(c.getReference()));
+  EXPECT_EQ(run.phaseLabel(uid, P::ELECTRICAL_RESISTIVITY, 0), run.phaseLabel(uid, P::ELECTRICAL_CONDUCTIVITY, 0));
+  EXPECT_EQ(run.orientationLabel(uid, P::ELECTRICAL_RESISTIVITY, 0, 0),
+            run.orientationLabel(uid, P::ELECTRICAL_CONDUCTIVITY, 0, 0));
+}
+
+/// Expects the four melt averages of `uid` (phase 1) to span the record's
+/// melting point to 10 K above it, one constant each, the diffusivity the
+/// conductivity over the density and 4.184 times the specific heat (0.5 %).
+inline void expectMeltAverages(const PEBAs& run, long uid) {
+  SCOPED_TRACE(uid);
+  const double tm = run.byId(uid).getTmp();
+  for (int p : {P::DENSITY, P::SPECIFIC_HEAT, P::THERMAL_CONDUCTIVITY, P::THERMAL_DIFFUSIVITY}) {
+    const BlockOfData& d = run.at(uid, p, 1);
+    ASSERT_EQ(1, d.getNumOfEqu()) << p;
+    EXPECT_EQ(tm, d.getTemperature(0)) << p;
+    EXPECT_EQ(tm + 10.0, d.getTemperature(1)) << p;
+    EXPECT_EQ(run.value(uid, p, 1, -1, tm), run.value(uid, p, 1, -1, tm + 10)) << p;
+  }
+  auto at = [&](int p) { return run.value(uid, p, 1, -1, tm); };
+  const double dif = at(P::THERMAL_CONDUCTIVITY) / (at(P::DENSITY) * at(P::SPECIFIC_HEAT) * 4.184);
+  EXPECT_NEAR(dif, at(P::THERMAL_DIFFUSIVITY), 5e-3 * dif);
+}
+
+/// The text of a creep time in labels and notes: "1,000" from 1000 h on.
+inline std::string creepTimeText(double hours) {
+  return hours >= 1000 ? str(FunctionsForDataInput::getValueAsStringWithCommas(hours)) : std::to_string((long)hours);
+}
+
+/// Expects the tensile creep of `uid` at one test (phase 0 of the creep
+/// modulus and isochronous curves, orientation 0 of the creep strengths) to
+/// be one set of data read three ways: the isochronous curve of each time
+/// `hours` (orientation o, its time the extra value and, with commas from
+/// 1000 h on, its label) starts from 0; the creep modulus at each stress
+/// times that curve's strain at the stress gives the stress (within
+/// `modulusTolerance`); and the creep strength of each phase, at its
+/// strain, is the isochronous stress at that strain at every time from its
+/// first (within `strengthTolerance`).
+inline void expectCreepReadThreeWays(const PEBAs& run, long uid, const std::vector<double>& hours,
+                                     double modulusTolerance, double strengthTolerance) {
+  SCOPED_TRACE(uid);
+  const Material& m = run.byId(uid);
+  auto strainAt = [&](int o, double stress) {
+    const BlockOfData& d = run.at(uid, P::ISOCHRONOUS_CREEP, 0, o);
+    double lo = 0, hi = d.getTemperature(1);
+    for (int k = 0; k < 60; ++k) {
+      const double mid = (lo + hi) / 2;
+      (valueAt(d, P::ISOCHRONOUS_CREEP, mid) < stress ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+  };
+  for (std::size_t o = 0; o < hours.size(); ++o) {
+    const BlockOfData& d = run.at(uid, P::ISOCHRONOUS_CREEP, 0, (int)o);
+    EXPECT_EQ(hours[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << o;
+    EXPECT_EQ(creepTimeText(hours[o]) + " h", run.orientationLabel(uid, P::ISOCHRONOUS_CREEP, 0, (int)o));
+    EXPECT_EQ(0.0, valueAt(d, P::ISOCHRONOUS_CREEP, 0)) << o;
+  }
+  int stresses = 0, strengths = 0;
+  DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
+    if (p == P::CREEP_MODULUS_PLASTICS && q == 0) {
+      const double s = d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
+      for (std::size_t o = 0; o < hours.size(); ++o)
+        EXPECT_NEAR(s, 1000 * valueAt(d, p, hours[o]) * strainAt((int)o, s), modulusTolerance * s)
+            << s << " MPa, " << hours[o] << " h";
+      ++stresses;
+    }
+    if (p == P::CREEP_STRENGTH && r == 0) {
+      const double strain = d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz() / 100;
+      for (std::size_t o = 0; o < hours.size(); ++o) {
+        if (hours[o] < d.getTemperature(0)) continue;
+        const double want = valueAt(run.at(uid, P::ISOCHRONOUS_CREEP, 0, (int)o), P::ISOCHRONOUS_CREEP, strain);
+        EXPECT_NEAR(want, valueAt(d, p, hours[o]), strengthTolerance * want) << q << ", " << hours[o] << " h";
+      }
+      ++strengths;
+    }
+  });
+  EXPECT_GT(stresses, 0);
+  EXPECT_GT(strengths, 0);
+}
+
+}  // namespace PEBAsTest
