@@ -101,7 +101,7 @@ const ClassCounts LANDED[] = {
     {76, 15, 2, 63, 7056, 4043},
     {77, 17, 0, 116, 18328, 7061},
     {78, 17, 2, 59, 6208, 4089},
-    {79, 3, 1, 8, 4090, 4091},
+    {79, 17, 1, 117, 4090, 7062},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -227,6 +227,19 @@ std::vector<OwnedCase> cases() {
   // (0.147 N/m at 1100 K).
   add(6208, SIGMA, 1080, 202, 0.15);
   add(6208, ST, 1100, 0.147, 0.12);
+  // The magnesium chloride melts contract a little on mixing: the
+  // 10 mol % line lies 1.5 to 1.6 % above the molar volumes added, and the
+  // others within 2 % of them at both ends of their ranges.  At 80 mol %
+  // CaCl2 the melt conducts within 20 % of molten CaCl2 (2.02 S/cm at
+  // 1073 K) and its surface tension lies within 15 % of molten CaCl2's
+  // (0.147 N/m at 1100 K).
+  for (long uid :
+       {18337L, 6209L, 6210L, 4092L, 18336L, 4097L, 6211L, 4093L, 6212L, 18335L, 4094L, 4095L, 18334L, 7062L}) {
+    const BlockOfData& d = all().at(uid, RHO, LIQUID);
+    for (double T : {low(d), high(d)}) add(uid, RHO, T, additiveDensity(all().byId(uid), T), 0.02);
+  }
+  add(7062, SIGMA, 1073, 202, 0.2);
+  add(7062, ST, 1100, 0.147, 0.15);
   // Molten CaCl2 - KCl melts conduct heat at about 0.5 to 1 W/(m K) near
   // 1000 K: the compilation's coaxial-cylinder line gives 0.68 there at
   // 27 mol %, within 35 % of 0.75.
