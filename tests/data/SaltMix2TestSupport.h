@@ -412,8 +412,8 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
   // The calcium chloride - potassium chloride melts cite the same 1981
   // compilation with its authors, for their thermal conductivities and
   // vapour pressures, the calcium chloride - magnesium chloride melts for
-  // their viscosities; 80 CaCl2 - 20 MgCl2 (7062) joins the correlations to
-  // it for its viscosity.
+  // their viscosities; from 80 mol % CaCl2 on (7062, 6213, 4096) the
+  // viscosity joins the correlations to it.
   const std::string withAuthors = ReferencesSalts::ET_AL_NSRDS_61_PT_4_1981.text();
   if (ref == withAuthors) {
     EXPECT_TRUE(p == TC || p == VP || p == VIS) << p;
@@ -421,7 +421,7 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
     return;
   }
   if (ref.rfind(withAuthors, 0) == 0) {
-    EXPECT_EQ(7062, m.getUniqueID());
+    EXPECT_TRUE(m.getUniqueID() == 7062 || m.getUniqueID() == 6213 || m.getUniqueID() == 4096) << m.getUniqueID();
     EXPECT_EQ(VIS, p);
     EXPECT_EQ(withAuthors + NoteAndReference::getReferenceSeparator().text() +
                   ReferencesSalts::PHYS_CHEM_REF_DATA_1988.text(),
