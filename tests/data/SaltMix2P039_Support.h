@@ -131,6 +131,9 @@ inline void expectVersionsAndSources(const Mixtures& run, const std::map<std::st
            ReferencesSalts::SEMSC_2014_TC_ERROR.text(),
        "1981+2014"},
       {ReferencesSalts::ET_AL_NSRDS_61_PT_4_1981.text(), "1981 with its authors"},
+      {std::string(ReferencesSalts::ET_AL_NSRDS_61_PT_4_1981.text()) +
+           NoteAndReference::getReferenceSeparator().text() + ReferencesSalts::PHYS_CHEM_REF_DATA_1988.text(),
+       "1981 with its authors+1988"},
       {ReferencesSalts::ZINC_BORATES_SURFACE_TENSION_1949.text(), "1949"}};
   std::map<std::string, int> v, s;
   for (long i = 0; i < run.count(); ++i)

@@ -3,6 +3,7 @@
 // elevated temperature, the densities against their salts' molar volumes
 // added, the conductance against the molten salts at either end of each
 // system, and every supplied curve sampled over its range.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 79;
+constexpr int FIRST_PART = 48, LAST_PART = 80;
 
 const HandbookCheck::Family& melts() {
   static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 600, HandbookCheck::Family::BY_UNIQUE_ID);
@@ -81,6 +82,14 @@ std::vector<OwnedCase> cases() {
   std::vector<OwnedCase> out;
   auto add = [&](long uid, int property, double T, double value, double tolerance) {
     out.push_back({str(all().byId(uid).getFullName()), {uid, nullptr, property, LIQUID, -1, T, value, tolerance}});
+  };
+  // Each listed density within 2 % of the molar volumes added at both ends
+  // of its range.
+  auto addAdditiveDensities = [&](std::initializer_list<long> uids) {
+    for (long uid : uids) {
+      const BlockOfData& d = all().at(uid, RHO, LIQUID);
+      for (double T : {low(d), high(d)}) add(uid, RHO, T, additiveDensity(all().byId(uid), T), 0.02);
+    }
   };
   // Every density at both ends of its range, within 2 %.
   for (long i = 0; i < all().count(); ++i) {
@@ -176,10 +185,7 @@ std::vector<OwnedCase> cases() {
   // rubidium fluoride, calcium chloride with 87.8 and 38.4 mol % caesium
   // chloride and with 92.8 mol % potassium chloride: within 2 % of the
   // molar volumes added at both ends of their ranges.
-  for (long uid : {4012L, 4013L, 4032L, 4033L, 4043L}) {
-    const BlockOfData& d = all().at(uid, RHO, LIQUID);
-    for (double T : {low(d), high(d)}) add(uid, RHO, T, additiveDensity(all().byId(uid), T), 0.02);
-  }
+  addAdditiveDensities({4012L, 4013L, 4032L, 4033L, 4043L});
   // Molten BiCl3 conducts about 0.4 S/cm near its melting point: the
   // chloride melts with a tenth and a fifth of BiBr3 within 20 % at 523 K.
   add(7020, SIGMA, 523, 40, 0.2);
@@ -200,11 +206,8 @@ std::vector<OwnedCase> cases() {
   add(4043, SIGMA, 1080, 220, 0.15);
   // The calcium chloride - potassium chloride melts from 10 to 77.7 mol %:
   // within 2 % of the molar volumes added at both ends of their ranges.
-  for (long uid :
-       {18328L, 4044L, 7058L, 4045L, 18327L, 7059L, 6206L, 4046L, 18326L, 6207L, 18325L, 7060L, 4047L, 4048L}) {
-    const BlockOfData& d = all().at(uid, RHO, LIQUID);
-    for (double T : {low(d), high(d)}) add(uid, RHO, T, additiveDensity(all().byId(uid), T), 0.02);
-  }
+  addAdditiveDensities(
+      {18328L, 4044L, 7058L, 4045L, 18327L, 7059L, 6206L, 4046L, 18326L, 6207L, 18325L, 7060L, 4047L, 4048L});
   // Molten KCl has a vapour pressure of about 67 mm Hg at 1398 K (40 mm Hg
   // at 1351 K, 100 at 1437 K): with a tenth of CaCl2, which hardly
   // evaporates there, about nine tenths of it, within 10 %.  Its surface
@@ -217,16 +220,26 @@ std::vector<OwnedCase> cases() {
   // ranges.  At 75 mol % CaCl2 (4060) the line falls as the compilation's
   // printed dL/L was computed, more than twice as fast as its neighbours':
   // 7.5 % below the molar volumes added at 1271 K.
-  for (long uid : {4055L, 4056L, 4057L, 4058L, 4059L, 4060L, 4061L, 4083L, 4084L, 4085L, 4086L, 4087L, 4088L, 4089L,
-                   4090L, 4091L}) {
-    const BlockOfData& d = all().at(uid, RHO, LIQUID);
-    for (double T : {low(d), high(d)}) add(uid, RHO, T, additiveDensity(all().byId(uid), T), 0.02);
-  }
+  addAdditiveDensities(
+      {4055L, 4056L, 4057L, 4058L, 4059L, 4060L, 4061L, 4083L, 4084L, 4085L, 4086L, 4087L, 4088L, 4089L, 4090L, 4091L});
   // 90.2 mol % CaCl2 with KCl: within 15 % of molten CaCl2's conductance
   // (2.02 S/cm at 1073 K) at 1080 K and 12 % of its surface tension
   // (0.147 N/m at 1100 K).
   add(6208, SIGMA, 1080, 202, 0.15);
   add(6208, ST, 1100, 0.147, 0.12);
+  // The magnesium chloride melts contract a little on mixing: the
+  // 10 mol % line lies 1.5 to 1.6 % above the molar volumes added, and the
+  // others within 2 % of them at both ends of their ranges.  At 80 mol %
+  // CaCl2 the melt conducts within 20 % of molten CaCl2 (2.02 S/cm at
+  // 1073 K), at 86.7 mol % within 15 % (2.1 S/cm at 1090 K), and their
+  // surface tensions lie within 15 % of molten CaCl2's (0.147 N/m at
+  // 1100 K).
+  addAdditiveDensities({18337L, 6209L, 6210L, 4092L, 18336L, 4097L, 6211L, 4093L, 6212L, 18335L, 4094L, 4095L, 18334L,
+                        7062L, 6213L, 4096L});
+  add(7062, SIGMA, 1073, 202, 0.2);
+  add(7062, ST, 1100, 0.147, 0.15);
+  add(4096, SIGMA, 1090, 210, 0.15);
+  add(4096, ST, 1100, 0.147, 0.15);
   // Molten CaCl2 - KCl melts conduct heat at about 0.5 to 1 W/(m K) near
   // 1000 K: the compilation's coaxial-cylinder line gives 0.68 there at
   // 27 mol %, within 35 % of 0.75.

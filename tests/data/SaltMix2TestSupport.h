@@ -334,7 +334,8 @@ inline bool namesOwnComposition(const Material& m, const std::string& tested) {
 /// Expects a set measured on a neighbouring composition: its note starts
 /// "data for " and names that melt, and it carries that melt's composition,
 /// not the record's own (the same text where the note names the record's
-/// own mol %).
+/// own mol %).  The pair of 20 CaCl2 - 80 MgCl2 (4092) names the record's
+/// own melt and carries no composition.
 inline void expectMeasuredOnNeighbour(const Material& m, const BlockOfData& d) {
   const std::string lead = "data for ";
   const std::string note = str(d.getNote());
@@ -342,6 +343,11 @@ inline void expectMeasuredOnNeighbour(const Material& m, const BlockOfData& d) {
   const size_t unit = note.find(" (mol %)");
   ASSERT_NE(std::string::npos, unit) << note;
   const std::string tested = note.substr(lead.size(), unit + 8 - lead.size());
+  if (str(d.getComposition()).empty()) {
+    EXPECT_EQ(4092, m.getUniqueID()) << note;
+    EXPECT_TRUE(namesOwnComposition(m, tested)) << note;
+    return;
+  }
   expectCompositionOf(str(d.getComposition()), tested);
   if (namesOwnComposition(m, tested)) {
     EXPECT_EQ(str(m.getComposition()), str(d.getComposition()));
@@ -366,12 +372,15 @@ inline void expectOnUnnamedNeighbour(const Material& m, const BlockOfData& d) {
 /// sources gives that property: the 1988 correlations (878; 990 where their
 /// later revision estimated the set from the neighbouring melts, and for
 /// two conductances of that revision; "878 952" for two viscosities edited
-/// since), the 1979 survey's vapour pressures over the chloroaluminates
+/// since; "878 990" for the densities and expansion of melts whose
+/// compositions the correlations give reversed), the 1979 survey's vapour pressures over the chloroaluminates
 /// (990), the 1981 compilation's conductance polynomials, thermal
 /// conductivities and vapour pressures of the fluoride melts (990, "878 990"
 /// where its pair replaced an estimate; one thermal conductivity joins the
 /// 2014 review's uncertainty to the reference; cited with its authors for
-/// the calcium chloride - potassium chloride melts), and the surface tensions
+/// the calcium chloride - potassium chloride melts, and for the viscosity
+/// polynomials of the calcium chloride - magnesium chloride melts, one of
+/// them joined to the correlations), and the surface tensions
 /// of the 1949 zinc borate study (992), and FLiBe's (3997) thermal
 /// conductivity and viscosity of the 2013 national-laboratory report (952).
 inline bool fromReport2013(const std::string& ref) {
@@ -402,9 +411,21 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
   }
   // The calcium chloride - potassium chloride melts cite the same 1981
   // compilation with its authors, for their thermal conductivities and
-  // vapour pressures.
-  if (ref == ReferencesSalts::ET_AL_NSRDS_61_PT_4_1981.text()) {
-    EXPECT_TRUE(p == TC || p == VP) << p;
+  // vapour pressures, the calcium chloride - magnesium chloride melts for
+  // their viscosities; from 80 mol % CaCl2 on (7062, 6213, 4096) the
+  // viscosity joins the correlations to it.
+  const std::string withAuthors = ReferencesSalts::ET_AL_NSRDS_61_PT_4_1981.text();
+  if (ref == withAuthors) {
+    EXPECT_TRUE(p == TC || p == VP || p == VIS) << p;
+    EXPECT_EQ("990", version);
+    return;
+  }
+  if (ref.rfind(withAuthors, 0) == 0) {
+    EXPECT_TRUE(m.getUniqueID() == 7062 || m.getUniqueID() == 6213 || m.getUniqueID() == 4096) << m.getUniqueID();
+    EXPECT_EQ(VIS, p);
+    EXPECT_EQ(withAuthors + NoteAndReference::getReferenceSeparator().text() +
+                  ReferencesSalts::PHYS_CHEM_REF_DATA_1988.text(),
+              ref);
     EXPECT_EQ("990", version);
     return;
   }
@@ -425,7 +446,12 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
       version == "990" && str(d.getNote()).find(ConstantsForEstimatedFrom::ESTIMATED_FROM_NEIGHBORING_COMPOS.text()) !=
                               std::string::npos;
   const bool editedSince = (uid == 7045 || uid == 6877) && p == VIS;
-  EXPECT_EQ(revised || revisedEstimate ? "990" : editedSince ? "878 952" : "878", version);
+  // A density whose compositions the correlations give reversed, with its
+  // expansion, was taken up again in the later revision.
+  const bool reversed =
+      str(d.getNote()).find(ReferencesSalts::PHYS_CHEM_REF_DATA_1988_COMPOSITIONS_REVERSED.text()) != std::string::npos;
+  EXPECT_EQ(revised || revisedEstimate ? "990" : editedSince ? "878 952" : reversed ? "878 990" : "878", version);
+  if (reversed) EXPECT_TRUE(p == RHO || p == DLL || p == MTE || p == CTE) << p;
 }
 
 /// Expects a room-temperature density of the solid as the zinc borate study
@@ -471,11 +497,15 @@ inline void expectMeltSets(const Material& m) {
     const bool conductance = p == RES || p == SIGMA;
     const bool arrhenius = conductance || p == VIS || p == VP;
     const bool compilation1981 = str(d.getReference()).rfind(ReferencesSalts::NSRDS_61_PT_4_1981.text(), 0) == 0;
+    // The 1981 compilation cited with its authors gives viscosities as
+    // polynomials of T.
+    const bool viscosity1981 =
+        p == VIS && str(d.getReference()).rfind(ReferencesSalts::ET_AL_NSRDS_61_PT_4_1981.text(), 0) == 0;
     if (conductance && conductanceFittedAsPolynomial(m.getUniqueID())) {
       EXPECT_TRUE(d.getEquationType() == EquationTypeEnums::POLYNOMINAL ||
                   d.getEquationType() == EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y);
     } else {
-      const bool polynomial = !arrhenius || (conductance && compilation1981);
+      const bool polynomial = !arrhenius || (conductance && compilation1981) || viscosity1981;
       EXPECT_EQ(polynomial ? EquationTypeEnums::POLYNOMINAL : EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS,
                 d.getEquationType());
     }
@@ -523,11 +553,14 @@ inline void expectExpansionFromDensity(const Material& m) {
     EXPECT_EQ(x0, low(*d));
     EXPECT_EQ(x1, high(*d));
     // Calculated from the density, joined with the estimate of a density
-    // estimated from the neighbouring melts in either order.
+    // estimated from the neighbouring melts in either order, or after the
+    // note of a density whose compositions were reversed.
     const std::string calculated = ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY.text();
     const std::string estimated = ConstantsForEstimatedFrom::ESTIMATED_FROM_NEIGHBORING_COMPOS.text();
+    const std::string reversed = ReferencesSalts::PHYS_CHEM_REF_DATA_1988_COMPOSITIONS_REVERSED.text();
     const std::string note = str(d->getNote());
-    EXPECT_TRUE(note == calculated || note == estimated + ", " + calculated || note == calculated + ", " + estimated)
+    EXPECT_TRUE(note == calculated || note == estimated + ", " + calculated || note == calculated + ", " + estimated ||
+                (str(rho->getNote()) == reversed && note == calculated + ", " + reversed))
         << note;
   }
   const double l1 = valueAt(*dll, DLL, x1), a1 = valueAt(*cte, CTE, x1);
