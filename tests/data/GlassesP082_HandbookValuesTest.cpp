@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 94), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 95), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -185,12 +185,30 @@ const Case CASES[] = {
     {14044, "Nikon J-LASF016", RHO, 0, -1, 293.15, 4.3, 0.1},
     {14042, "Nikon J-LASF015", MTE, 0, -1, 573, 7e-6, 0.2},
     {14044, "Nikon J-LASF016", MTE, 0, -1, 573, 6.5e-6, 0.2},
+    {14045, "Nikon J-LASF017", NWL, 0, 5, 587.56, 1.795, 0.001},
+    {14045, "Nikon J-LASF017", NWL, 0, 5, 546.07, 1.799, 0.001},
+    {14033, "Nikon J-LASF02",  NWL, 0, 5, 587.56, 1.800, 0.001},
+    {14033, "Nikon J-LASF02",  NWL, 0, 5, 546.07, 1.804, 0.001},
+    {14047, "Nikon J-LASF021", NWL, 0, 5, 587.56, 1.850, 0.001},
+    {14047, "Nikon J-LASF021", NWL, 0, 5, 546.07, 1.856, 0.001},
+    {14045, "Nikon J-LASF017", NT, 0, 3, 358.15, 1.7953, 1e-4},
+    {14033, "Nikon J-LASF02",  NT, 0, 3, 358.15, 1.7999, 1e-4},
+    {14047, "Nikon J-LASF021", NT, 0, 3, 358.15, 1.8506, 1e-4},
+    {14045, "Nikon J-LASF017", E, 0, -1, 293.15, 120, 0.1},
+    {14033, "Nikon J-LASF02",  E, 0, -1, 293.15, 110, 0.1},
+    {14047, "Nikon J-LASF021", E, 0, -1, 293.15, 105, 0.1},
+    {14045, "Nikon J-LASF017", RHO, 0, -1, 293.15, 4.3, 0.1},
+    {14033, "Nikon J-LASF02",  RHO, 0, -1, 293.15, 4.5, 0.1},
+    {14047, "Nikon J-LASF021", RHO, 0, -1, 293.15, 4.4, 0.1},
+    {14045, "Nikon J-LASF017", MTE, 0, -1, 573, 7e-6, 0.2},
+    {14033, "Nikon J-LASF02",  MTE, 0, -1, 573, 6.5e-6, 0.2},
+    {14047, "Nikon J-LASF021", MTE, 0, -1, 573, 8e-6, 0.2},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 166); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 184); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

@@ -21,8 +21,9 @@ const long LAK18 = 14011, LAK7 = 14003, LAK7R = 14004;
 const long LAK8 = 14005, LAK9 = 14006, LASF01 = 14032;
 const long LASF010 = 14039, LASF013 = 14040, LASF014 = 14041;
 const long LASF015 = 14042, LASF015HS = 14043, LASF016 = 14044;
+const long LASF017 = 14045, LASF02 = 14033, LASF021 = 14047;
 
-const int PARTS[] = {91, 92, 93, 94};
+const int PARTS[] = {91, 92, 93, 94, 95};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 const Glasses& g(int part) {
@@ -60,6 +61,7 @@ const Closeness CLOSENESS[] = {
     {1.1e-5, 1.5e-4, 3e-5, 1e-8},
     {1.4e-5, 2.3e-4, 7.8e-5, 1e-8},
     {1.5e-5, 1.5e-4, 2e-5, 1e-8},
+    {2e-5, 2.4e-4, 5e-5, 1e-8},
 };
 
 const IndexRow INDEX[] = {
@@ -75,6 +77,9 @@ const IndexRow INDEX[] = {
     {94, LASF015,   1.80401, 1.80809, 1.80400, 46.60, 5, 2, true, 804466, 28},
     {94, LASF015HS, 1.80401, 1.80809, 1.80400, 46.60, 5, 2, true, 804466, 28},
     {94, LASF016,   1.77251, 1.77619, 1.77250, 49.62, 5, 2, true, 773496, 28},
+    {95, LASF017,   1.79502, 1.79916, 1.79500, 45.310, 5, 3, true, 795453, 28},
+    {95, LASF02,    1.79955, 1.80403, 1.79952, 42.086, 5, 3, true, 800421, 28},
+    {95, LASF021,   1.85023, 1.85636, 1.85026, 32.352, 5, 3, true, 850324, 28},
 };
 // clang-format on
 
@@ -234,7 +239,11 @@ TEST(GlassesP091_Nikon, DataSetIdentifiers) {
              {94, LASF015, P::REFRACTIVE_INDEX_VS_WL, 0, 5, "14042|45|0|5"},
              {94, LASF015, P::VISCOSITY, 1, -1, "14042|26|1|-1"},
              {94, LASF015HS, P::TRANSMISSION_VS_WL, 0, 0, "14043|49|0|0"},
-             {94, LASF016, P::REFRACTIVE_INDEX_VS_T, 0, 3, "14044|46|0|3"}};
+             {94, LASF016, P::REFRACTIVE_INDEX_VS_T, 0, 3, "14044|46|0|3"},
+             {95, LASF017, P::REFRACTIVE_INDEX_VS_WL, 0, 5, "14045|45|0|5"},
+             {95, LASF021, P::VISCOSITY, 1, -1, "14047|26|1|-1"},
+             {95, LASF02, P::REFRACTIVE_INDEX_VS_T, 0, 3, "14033|46|0|3"},
+             {95, LASF017, P::TRANSMISSION_VS_WL, 0, 0, "14045|49|0|0"}};
   for (const auto& i : IDS)
     EXPECT_EQ(i.id, str(g(i.part).at(i.uid, i.property, i.phase, i.orientation).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ(-65 + 273.15, g(91).at(LAK18, P::REFRACTIVE_INDEX_VS_WL, 0, 0).getRefTemperatureK());
