@@ -113,6 +113,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {92, 3, 0, 83, 14005},
     {93, 3, 0, 84, 14039},
     {94, 3, 0, 84, 14042},
+    {95, 3, 0, 84, 14045},
+    {96, 3, 0, 84, 14048},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

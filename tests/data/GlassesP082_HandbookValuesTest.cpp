@@ -1,7 +1,7 @@
 // The Nikon special short flints, lanthanum flints, lanthanum crowns and lanthanum dense flints from zDefineGlassesP082
 // on against well-established values of their kind: n_d and n_e against the glass codes, the index at 85 C about
 // 3E-04 above n_d (dn/dT of a dense glass, 2 to 7E-06/K), the moduli of dense flints and lanthanum glasses (about 90
-// to 120 GPa), the density of lanthanum glasses (3.3 to 4.6 g/cm^3) and their mean expansion to 300 C (about 6 to
+// to 120 GPa), the density of lanthanum glasses (3.3 to 4.8 g/cm^3) and their mean expansion to 300 C (about 6 to
 // 10E-06/K), and every supplied curve sampled for sign and trend.
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 94), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 96), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -185,12 +185,43 @@ const Case CASES[] = {
     {14044, "Nikon J-LASF016", RHO, 0, -1, 293.15, 4.3, 0.1},
     {14042, "Nikon J-LASF015", MTE, 0, -1, 573, 7e-6, 0.2},
     {14044, "Nikon J-LASF016", MTE, 0, -1, 573, 6.5e-6, 0.2},
+    {14045, "Nikon J-LASF017", NWL, 0, 5, 587.56, 1.795, 0.001},
+    {14045, "Nikon J-LASF017", NWL, 0, 5, 546.07, 1.799, 0.001},
+    {14033, "Nikon J-LASF02",  NWL, 0, 5, 587.56, 1.800, 0.001},
+    {14033, "Nikon J-LASF02",  NWL, 0, 5, 546.07, 1.804, 0.001},
+    {14047, "Nikon J-LASF021", NWL, 0, 5, 587.56, 1.850, 0.001},
+    {14047, "Nikon J-LASF021", NWL, 0, 5, 546.07, 1.856, 0.001},
+    {14045, "Nikon J-LASF017", NT, 0, 3, 358.15, 1.7953, 1e-4},
+    {14033, "Nikon J-LASF02",  NT, 0, 3, 358.15, 1.7999, 1e-4},
+    {14047, "Nikon J-LASF021", NT, 0, 3, 358.15, 1.8506, 1e-4},
+    {14045, "Nikon J-LASF017", E, 0, -1, 293.15, 120, 0.1},
+    {14033, "Nikon J-LASF02",  E, 0, -1, 293.15, 110, 0.1},
+    {14047, "Nikon J-LASF021", E, 0, -1, 293.15, 105, 0.1},
+    {14045, "Nikon J-LASF017", RHO, 0, -1, 293.15, 4.3, 0.1},
+    {14033, "Nikon J-LASF02",  RHO, 0, -1, 293.15, 4.5, 0.1},
+    {14047, "Nikon J-LASF021", RHO, 0, -1, 293.15, 4.4, 0.1},
+    {14045, "Nikon J-LASF017", MTE, 0, -1, 573, 7e-6, 0.2},
+    {14033, "Nikon J-LASF02",  MTE, 0, -1, 573, 6.5e-6, 0.2},
+    {14047, "Nikon J-LASF021", MTE, 0, -1, 573, 8e-6, 0.2},
+    {14048, "Nikon J-LASF021HS", NWL, 0, 5, 587.56, 1.850, 0.001},
+    {14034, "Nikon J-LASF03",    NWL, 0, 5, 587.56, 1.806, 0.001},
+    {14034, "Nikon J-LASF03",    NWL, 0, 5, 546.07, 1.811, 0.001},
+    {14035, "Nikon J-LASF05",    NWL, 0, 5, 587.56, 1.835, 0.001},
+    {14035, "Nikon J-LASF05",    NWL, 0, 5, 546.07, 1.839, 0.001},
+    {14034, "Nikon J-LASF03",    NT, 0, 3, 358.15, 1.8064, 1e-4},
+    {14035, "Nikon J-LASF05",    NT, 0, 3, 358.15, 1.8352, 1e-4},
+    {14034, "Nikon J-LASF03",    E, 0, -1, 293.15, 115, 0.1},
+    {14035, "Nikon J-LASF05",    E, 0, -1, 293.15, 120, 0.1},
+    {14034, "Nikon J-LASF03",    RHO, 0, -1, 293.15, 4.3, 0.1},
+    {14035, "Nikon J-LASF05",    RHO, 0, -1, 293.15, 4.8, 0.1},
+    {14034, "Nikon J-LASF03",    MTE, 0, -1, 573, 6e-6, 0.2},
+    {14035, "Nikon J-LASF05",    MTE, 0, -1, 573, 7e-6, 0.2},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 166); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 197); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

@@ -34,8 +34,11 @@ const long LAK18 = 14011, LAK7 = 14003, LAK7R = 14004;
 const long LAK8 = 14005, LAK9 = 14006, LASF01 = 14032;
 const long LASF010 = 14039, LASF013 = 14040, LASF014 = 14041;
 const long LASF015 = 14042, LASF015HS = 14043, LASF016 = 14044;
+// The second below the first.
+const long LASF017 = 14045, LASF02 = 14033, LASF021 = 14047;
+const long LASF021HS = 14048, LASF03 = 14034, LASF05 = 14035;
 
-const int PARTS[] = {82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94};
+const int PARTS[] = {82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 // clang-format off
@@ -53,6 +56,8 @@ const CountRow ROWS[][3] = {
     {{LAK8, "Nikon J-LAK8", 21, 7}, {LAK9, "Nikon J-LAK9", 20, 7}, {LASF01, "Nikon J-LASF01", 21, 7}},
     {{LASF010, "Nikon J-LASF010", 21, 7}, {LASF013, "Nikon J-LASF013", 21, 7}, {LASF014, "Nikon J-LASF014", 21, 7}},
     {{LASF015, "Nikon J-LASF015", 21, 7}, {LASF015HS, "Nikon J-LASF015HS", 21, 7}, {LASF016, "Nikon J-LASF016", 21, 7}},
+    {{LASF017, "Nikon J-LASF017", 21, 7}, {LASF02, "Nikon J-LASF02", 21, 7}, {LASF021, "Nikon J-LASF021", 21, 7}},
+    {{LASF021HS, "Nikon J-LASF021HS", 21, 7}, {LASF03, "Nikon J-LASF03", 21, 7}, {LASF05, "Nikon J-LASF05", 21, 7}},
 };
 
 const NikonRow GLASSES[][3] = {
@@ -95,6 +100,12 @@ const NikonRow GLASSES[][3] = {
     {{LASF015, "804466 808464 nikon hikari", 804466, 808464, 970.15, 4.570, 926, 1.80401},
      {LASF015HS, "804466 808464 nikon hikari", 804466, 808464, 970.15, 4.570, 926, 1.80401},
      {LASF016, "773496 776494 nikon hikari", 773496, 776494, 942.15, 4.260, 896, 1.77251}},
+    {{LASF017, "795453 799451 nikon hikari", 795453, 799451, 933.15, 4.340, 888, 1.79502},
+     {LASF02, "800421 804418 nikon hikari", 800421, 804418, 871.15, 4.510, 826, 1.79955},
+     {LASF021, "850324 856321 nikon hikari", 850324, 856321, 891.15, 4.370, 850, 1.85023}},
+    {{LASF021HS, "850324 856321 nikon hikari", 850324, 856321, 891.15, 4.370, 850, 1.85023},
+     {LASF03, "806410 811407 nikon hikari", 806410, 811407, 893.15, 4.310, 849, 1.80615},
+     {LASF05, "835427 839425 nikon hikari", 835427, 839425, 947.15, 4.790, 900, 1.83484}},
 };
 
 const NikonCatalogueRow CATALOGUE[][3] = {
@@ -270,10 +281,36 @@ const NikonCatalogueRow CATALOGUE[][3] = {
       {300, 320, 350, 380, 400, 440, 500, 650, 700, 1200, 2000, 2400},
       {0.03, 0.37, 0.82, 0.96, 0.982, 0.993, 0.998, 0.998, 0.999, 0.999, 0.951, 0.63},
       {2, 2, 3, 2, 2, 3, 0, 1, 0, 4, 3}}},
+    // J-LASF017 flat from 600 to 700 nm; J-LASF021's melt rests on points its
+    // note does not give, and its index at 20 C begins at 388 nm.
+    {{LASF017, 795453, 799451, 615, 643, 740, 4.34, 365,
+      {320, 350, 380, 400, 440, 500, 600, 700, 1000, 1600, 2000, 2400},
+      {0.04, 0.61, 0.909, 0.959, 0.985, 0.996, 0.999, 0.999, 0.9969, 0.9899, 0.9599, 0.6699},
+      {3, 3, 2, 2, 3, 1, 0, 1, 3, 3, 3}},
+     {LASF02, 800421, 804418, 553, 580, 684, 4.51, 365,
+      {330, 350, 380, 400, 480, 600, 1000, 1600, 2000, 2400},
+      {0.02, 0.42, 0.89, 0.95, 0.992, 0.999, 0.99626, 0.99026, 0.96426, 0.72026},
+      {2, 3, 2, 4, 3, 3, 2, 2, 3}},
+     {LASF021, 850324, 856321, 577, 610, 722, 4.37, 388,
+      {360, 380, 400, 420, 500, 700, 900, 1400, 2000, 2400},
+      {0.04, 0.58, 0.82, 0.9, 0.978, 0.993, 0.996, 0.998, 0.965, 0.78},
+      {1, 2, 2, 4, 3, 2, 3, 3, 3}, false}},
+    {{LASF021HS, 850324, 856321, 577, 610, 722, 4.37, 388,
+      {360, 380, 400, 420, 500, 700, 900, 1600, 2000, 2400},
+      {0.12, 0.7, 0.88, 0.937, 0.983, 0.993, 0.998, 0.995965, 0.966965, 0.779965},
+      {2, 2, 2, 4, 3, 2, 3, 2, 3}},
+     {LASF03, 806410, 811407, 576, 604, 708, 4.31, 365,
+      {330, 350, 380, 400, 480, 700, 1000, 1600, 2000, 2400},
+      {0.07, 0.49, 0.86, 0.936, 0.989, 0.99892, 0.99592, 0.98892, 0.95292, 0.66992},
+      {2, 3, 2, 4, 4, 2, 3, 2, 3}},
+     {LASF05, 835427, 839425, 627, 658, 768, 4.79, 365,
+      {320, 340, 380, 400, 460, 550, 1000, 1600, 2000, 2400},
+      {0.05, 0.43, 0.904, 0.956, 0.989, 0.998, 0.996593, 0.993593, 0.972593, 0.779593},
+      {2, 3, 2, 4, 4, 1, 3, 2, 3}}},
 };
 
 // Curve sets of each class (seven single values per glass besides).
-const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63, 63};
+const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63, 63, 63, 63};
 // clang-format on
 
 /// The class of PARTS[k], loaded on its own when first asked for.
@@ -334,11 +371,13 @@ TEST(GlassesP082_Nikon, MeltEndsJustPastTheSofteningPoint) {
     int part;
     long uid;
     double T, viscosity;
-  } ENDS[] = {{83, KZFH10, 952.16, 3.93e6},  {85, LAF010, 952.16, 3.90e6},   {85, LAF016, 1006.16, 3.91e6},
-              {87, LAFH3, 1031.16, 3.92e6},  {87, LAK01, 1009.16, 3.90e6},   {88, LAK011, 1012.16, 3.90e6},
-              {89, LAK09, 1000.16, 3.90e6},  {90, LAK12, 999.16, 3.90e6},    {91, LAK18, 1015.16, 3.90e6},
-              {91, LAK7, 1009.16, 3.91e6},   {92, LAK8, 1009.16, 3.90e6},    {92, LASF01, 974.16, 3.90e6},
-              {93, LASF010, 991.16, 3.91e6}, {94, LASF015, 1058.16, 3.90e6}, {94, LASF016, 1020.16, 3.90e6}};
+  } ENDS[] = {{83, KZFH10, 952.16, 3.93e6},   {85, LAF010, 952.16, 3.90e6},   {85, LAF016, 1006.16, 3.91e6},
+              {87, LAFH3, 1031.16, 3.92e6},   {87, LAK01, 1009.16, 3.90e6},   {88, LAK011, 1012.16, 3.90e6},
+              {89, LAK09, 1000.16, 3.90e6},   {90, LAK12, 999.16, 3.90e6},    {91, LAK18, 1015.16, 3.90e6},
+              {91, LAK7, 1009.16, 3.91e6},    {92, LAK8, 1009.16, 3.90e6},    {92, LASF01, 974.16, 3.90e6},
+              {93, LASF010, 991.16, 3.91e6},  {94, LASF015, 1058.16, 3.90e6}, {94, LASF016, 1020.16, 3.90e6},
+              {95, LASF017, 1013.16, 3.90e6}, {95, LASF021, 995.16, 3.91e6},  {96, LASF03, 981.16, 3.91e6},
+              {96, LASF05, 1041.16, 3.91e6}};
   for (const auto& e : ENDS)
     EXPECT_NEAR(e.viscosity, nikonValue(g(e.part - PARTS[0]), e.uid, P::VISCOSITY, 1, -1, e.T), 0.01e6) << e.uid;
 }
@@ -346,7 +385,8 @@ TEST(GlassesP082_Nikon, MeltEndsJustPastTheSofteningPoint) {
 // A zone of degree 0 holds the catalogue's value from end to end: J-LAF04's
 // 0.999, J-LAF010's 0.99793 (0.9979 to four decimals), J-LAK7's and
 // J-LASF01's 0.998, J-LAK8's 0.998712, J-LASF013's and J-LASF014's 0.999,
-// J-LASF015HS's 0.9989827 and J-LASF016's 0.998 and 0.999.
+// J-LASF015HS's 0.9989827, J-LASF016's 0.998 and 0.999 and J-LASF017's
+// 0.999.
 TEST(GlassesP082_Nikon, FlatTransmissionZonesHoldOneValue) {
   const struct {
     int part;
@@ -362,7 +402,8 @@ TEST(GlassesP082_Nikon, FlatTransmissionZonesHoldOneValue) {
               {94, LASF015HS, 560, 800, 0.9989827167},
               {94, LASF015HS, 1010, 1200, 0.9989827167},
               {94, LASF016, 510, 650, 0.9979999969},
-              {94, LASF016, 710, 1200, 0.9989999969}};
+              {94, LASF016, 710, 1200, 0.9989999969},
+              {95, LASF017, 600, 700, 0.9990000059}};
   for (const auto& f : FLAT)
     for (double x = f.from; x <= f.to; x += 10)
       EXPECT_NEAR(f.t, nikonValue(g(f.part - PARTS[0]), f.uid, P::TRANSMISSION_VS_WL, 0, 0, x), 1e-10)

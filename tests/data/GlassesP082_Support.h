@@ -21,7 +21,9 @@ namespace GlassesTest {
 /// What the catalogue gives of a glass beyond its identity: its codes, its
 /// strain, annealing and softening points in C (0: none given), its density
 /// at 293 K, the first breakpoint of its index at 20 C, and its transmission
-/// zones' breakpoints (nm), the transmittance there and each zone's degree.
+/// zones' breakpoints (nm), the transmittance there and each zone's degree;
+/// whether the note names the three points (a glass may carry its melt's
+/// points in its sister melt's note only).
 struct NikonCatalogueRow {
   long uid;
   unsigned long d, e;
@@ -29,6 +31,7 @@ struct NikonCatalogueRow {
   double rho293, indexFrom;
   std::vector<double> x, t;
   std::vector<int> degrees;
+  bool pointsInNote = true;
 };
 
 /// The number of powers of x a polynomial text writes, its degree.
@@ -42,8 +45,8 @@ inline void expectNikonCatalogueRecord(const Glasses& g, const NikonCatalogueRow
   using P = DefinePropNames;
   const std::string codes = str(ConstantsForRefractiveIndexData::getGlassCodeStr(r.d, r.e));
   if (r.strain > 0) {
-    EXPECT_EQ(codes + ", " + str(UserLabels::getGlassCriticalTempsC(r.strain, r.annealing, r.softening)),
-              str(g.byId(r.uid).getMaterialNote()));
+    const std::string points = ", " + str(UserLabels::getGlassCriticalTempsC(r.strain, r.annealing, r.softening));
+    EXPECT_EQ(codes + (r.pointsInNote ? points : ""), str(g.byId(r.uid).getMaterialNote()));
     expectNikonMelts(g, {{r.uid, r.strain + 273.0, r.annealing + 273.0, r.softening + 273.0}});
     EXPECT_DOUBLE_EQ(r.softening + 273.16, g.at(r.uid, P::VISCOSITY, 1).getTemperature(1));
   } else {

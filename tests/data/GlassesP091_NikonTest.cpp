@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "catalog/UserLabels.h"
+#include "data/GlassesP036_Support.h"
 #include "data/GlassesP072_Support.h"
 #include "notes/ReferencesGlasses.h"
 
@@ -21,8 +23,10 @@ const long LAK18 = 14011, LAK7 = 14003, LAK7R = 14004;
 const long LAK8 = 14005, LAK9 = 14006, LASF01 = 14032;
 const long LASF010 = 14039, LASF013 = 14040, LASF014 = 14041;
 const long LASF015 = 14042, LASF015HS = 14043, LASF016 = 14044;
+const long LASF017 = 14045, LASF02 = 14033, LASF021 = 14047;
+const long LASF021HS = 14048, LASF03 = 14034, LASF05 = 14035;
 
-const int PARTS[] = {91, 92, 93, 94};
+const int PARTS[] = {91, 92, 93, 94, 95, 96};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 const Glasses& g(int part) {
@@ -60,6 +64,8 @@ const Closeness CLOSENESS[] = {
     {1.1e-5, 1.5e-4, 3e-5, 1e-8},
     {1.4e-5, 2.3e-4, 7.8e-5, 1e-8},
     {1.5e-5, 1.5e-4, 2e-5, 1e-8},
+    {2e-5, 2.4e-4, 5e-5, 1e-8},
+    {2e-5, 2.5e-4, 5e-5, 2e-8},
 };
 
 const IndexRow INDEX[] = {
@@ -75,6 +81,12 @@ const IndexRow INDEX[] = {
     {94, LASF015,   1.80401, 1.80809, 1.80400, 46.60, 5, 2, true, 804466, 28},
     {94, LASF015HS, 1.80401, 1.80809, 1.80400, 46.60, 5, 2, true, 804466, 28},
     {94, LASF016,   1.77251, 1.77619, 1.77250, 49.62, 5, 2, true, 773496, 28},
+    {95, LASF017,   1.79502, 1.79916, 1.79500, 45.310, 5, 3, true, 795453, 28},
+    {95, LASF02,    1.79955, 1.80403, 1.79952, 42.086, 5, 3, true, 800421, 28},
+    {95, LASF021,   1.85023, 1.85636, 1.85026, 32.352, 5, 3, true, 850324, 28},
+    {96, LASF021HS, 1.85023, 1.85636, 1.85026, 32.35,  5, 2, true, 850324, 28},
+    {96, LASF03,    1.80615, 1.81078, 1.80610, 40.98,  5, 2, true, 806410, 28},
+    {96, LASF05,    1.83484, 1.83945, 1.83481, 42.73,  5, 2, true, 835427, 28},
 };
 // clang-format on
 
@@ -177,15 +189,21 @@ TEST(GlassesP091_Nikon, RoomTemperatureValuesFollowFromEachOther) {
 }
 
 // Every data set names the catalogue and was added in 9.44, the
-// transmissions in 9.84; the transmissions join as closely as the class says
-// and stay within 0.02 and 0.9998.
+// transmissions in 9.84, and J-LASF05's melt edited in 9.52; the
+// transmissions join as closely as the class says and stay within 0.02 and
+// 0.9998.
 TEST(GlassesP091_Nikon, OneReferenceAndTheCataloguesVersions) {
   for (const IndexRow& r : INDEX) {
     SCOPED_TRACE(r.uid);
     int sets = 0;
-    DataTest::forEachDataSet(g(r.part).byId(r.uid), [&sets](int property, int, int, const BlockOfData& d) {
+    DataTest::forEachDataSet(g(r.part).byId(r.uid), [&sets, &r](int property, int, int, const BlockOfData& d) {
       EXPECT_EQ(str(ReferencesGlasses::NIKON_HIKARI_GLASSES), str(d.getReference())) << property;
-      EXPECT_EQ(property == P::TRANSMISSION_VS_WL ? "984" : "944", str(d.getAddEditHistoryVersionStr())) << property;
+      const bool edited = r.uid == LASF05 && property == P::VISCOSITY;
+      const char* version = property == P::TRANSMISSION_VS_WL ? "984" : "944";
+      EXPECT_EQ(edited ? "944 952" : version, str(d.getAddEditHistoryVersionStr())) << property;
+      if (edited) {
+        EXPECT_EQ(952, d.getLastAddEditHistoryVersion());
+      }
       ++sets;
     });
     EXPECT_EQ(r.sets, sets);
@@ -234,7 +252,15 @@ TEST(GlassesP091_Nikon, DataSetIdentifiers) {
              {94, LASF015, P::REFRACTIVE_INDEX_VS_WL, 0, 5, "14042|45|0|5"},
              {94, LASF015, P::VISCOSITY, 1, -1, "14042|26|1|-1"},
              {94, LASF015HS, P::TRANSMISSION_VS_WL, 0, 0, "14043|49|0|0"},
-             {94, LASF016, P::REFRACTIVE_INDEX_VS_T, 0, 3, "14044|46|0|3"}};
+             {94, LASF016, P::REFRACTIVE_INDEX_VS_T, 0, 3, "14044|46|0|3"},
+             {95, LASF017, P::REFRACTIVE_INDEX_VS_WL, 0, 5, "14045|45|0|5"},
+             {95, LASF021, P::VISCOSITY, 1, -1, "14047|26|1|-1"},
+             {95, LASF02, P::REFRACTIVE_INDEX_VS_T, 0, 3, "14033|46|0|3"},
+             {95, LASF017, P::TRANSMISSION_VS_WL, 0, 0, "14045|49|0|0"},
+             {96, LASF021HS, P::REFRACTIVE_INDEX_VS_WL, 0, 5, "14048|45|0|5"},
+             {96, LASF021HS, P::VISCOSITY, 1, -1, "14048|26|1|-1"},
+             {96, LASF03, P::REFRACTIVE_INDEX_VS_T, 0, 3, "14034|46|0|3"},
+             {96, LASF05, P::TRANSMISSION_VS_WL, 0, 0, "14035|49|0|0"}};
   for (const auto& i : IDS)
     EXPECT_EQ(i.id, str(g(i.part).at(i.uid, i.property, i.phase, i.orientation).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ(-65 + 273.15, g(91).at(LAK18, P::REFRACTIVE_INDEX_VS_WL, 0, 0).getRefTemperatureK());
@@ -242,3 +268,24 @@ TEST(GlassesP091_Nikon, DataSetIdentifiers) {
 }
 
 }  // namespace
+
+// J-LASF021HS, the first glass of zDefineGlassesP096, is J-LASF021, the last
+// of zDefineGlassesP095, melted for the blue: the same record in every data
+// set but the transmission, its note adding the critical temperatures on
+// which both melts rest.
+TEST(GlassesP091_Nikon, HighTransmissionMeltAcrossTwoClasses) {
+  const Glasses both(95, 96, 40, 6);
+  EXPECT_EQ(28, expectSetsSameWhere(both, LASF021, LASF021HS,
+                                    [](int property, int, int) { return property != P::TRANSMISSION_VS_WL; }));
+  const Material &base = both.byId(LASF021), &hs = both.byId(LASF021HS);
+  EXPECT_EQ(str(base.getOtherNames()), str(hs.getOtherNames()));
+  EXPECT_EQ(str(base.getMaterialNote()) + ", " + str(UserLabels::getGlassCriticalTempsC(577, 610, 722)),
+            str(hs.getMaterialNote()));
+  EXPECT_EQ(base.getTg(), hs.getTg());
+  for (double x : {360, 380, 400, 420, 500})
+    EXPECT_GT(nikonValue(both, LASF021HS, P::TRANSMISSION_VS_WL, 0, 0, x),
+              nikonValue(both, LASF021, P::TRANSMISSION_VS_WL, 0, 0, x) + 0.004)
+        << x;
+  EXPECT_NEAR(nikonValue(both, LASF021, P::TRANSMISSION_VS_WL, 0, 0, 700),
+              nikonValue(both, LASF021HS, P::TRANSMISSION_VS_WL, 0, 0, 700), 1e-8);
+}
