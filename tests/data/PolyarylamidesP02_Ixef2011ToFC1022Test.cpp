@@ -57,7 +57,9 @@ TEST(PolyarylamidesP02_Ixef2011ToFC1022, GlassFibreGradesShareOneLayout) {
       EXPECT_EQ(str(d.getReference()), str(o->getReference()));
       EXPECT_EQ(d.getTemperature(0), o->getTemperature(0));
     }
-    if (r >= 0) EXPECT_EQ(run().orientationLabel(DW1022, p, q, r), run().orientationLabel(DW1032, p, q, r));
+    if (r >= 0) {
+      EXPECT_EQ(run().orientationLabel(DW1022, p, q, r), run().orientationLabel(DW1032, p, q, r));
+    }
   });
   EXPECT_EQ(12, sets);
   EXPECT_NE(str(run().at(DW1022, P::DENSITY, 0).getEquation(0)), str(run().at(DW1032, P::DENSITY, 0).getEquation(0)));
