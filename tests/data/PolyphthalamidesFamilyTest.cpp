@@ -18,6 +18,7 @@ using namespace PolyphthalamidesTest;
 // clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 7, 1, 77, 3044},
+    {1, 1, 0, 61, 3021},
 };
 // clang-format on
 

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "catalog/UserLabels.h"
-#include "data/FunctionsForDataInput.h"
 #include "data/PolyphthalamidesTestSupport.h"
 #include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/PhaseOrientationNames.h"
@@ -74,19 +73,12 @@ TEST(PolyphthalamidesP00_AmodelA1000ToA1133, SpecificHeatCurvesAndTheirEnds) {
 // of each direction, the weighted sets one third parallel and two thirds
 // transverse, and the density 1.48 g/cm3 at 293 K carried along them.
 TEST(PolyphthalamidesP00_AmodelA1000ToA1133, ExpansionByFlowDirectionAndItsDensity) {
-  for (int o = 0; o < 3; ++o) PolyarylamidesTest::expectExpansionRelations(run(), A1133, o, 273, 473.16, 1e-10);
-  EXPECT_NEAR(1.48, expectGuideExpansion(run(), A1133, 273, 473.16, {1e-12, 1e-14, 1e-6, 3e-5}), 1e-6);
+  EXPECT_NEAR(1.48, expectFlowExpansion(run(), A1133, {1e-12, 1e-14, 1e-6, 3e-5}), 1e-6);
 }
 
 // G = E / (2 (1 + v)) and K = E / (3 (1 - 2 v)) with v = 0.41 and E the ISO
 // 527 modulus at 293 K to one decimal.
-TEST(PolyphthalamidesP00_AmodelA1000ToA1133, ShearAndBulkModuliFromEAndV) {
-  const double e = std::round(10 * run().value(A1133, P::ELASTIC_MODULUS, 1, 0, 293)) / 10;
-  const double v = run().value(A1133, P::POISSONS_RATIO, 0, -1, 293.15);
-  EXPECT_NEAR(e / (2 * (1 + v)), run().value(A1133, P::SHEAR_MODULUS, 0, -1, 293.15), 1e-7);
-  EXPECT_NEAR(e / (3 * (1 - 2 * v)), run().value(A1133, P::BULK_MODULUS, 0, -1, 293.15), 1e-7);
-  EXPECT_EQ(str(run().at(A1133, P::SHEAR_MODULUS, 0).note), str(run().at(A1133, P::BULK_MODULUS, 0).note));
-}
+TEST(PolyphthalamidesP00_AmodelA1000ToA1133, ShearAndBulkModuliFromEAndV) { expectModuliFromEAndV(run(), A1133); }
 
 // Both moisture states are written by one loop over resistivity and
 // conductivity, the second pass storing the first's numbers.
@@ -171,32 +163,14 @@ TEST(PolyphthalamidesP00_AmodelA1000ToA1133, CreepModulusLabelsAndConditions) {
   EXPECT_NEAR(secant, creep1h, 0.15 * secant);
 }
 
-// The isochronous lines: label and note from the hours text, "1,000" for
-// the last, the hours as the extra value, all ending at one stress and the
-// later lines lower at each strain.
+// The isochronous lines by time, the later lines lower at each strain.
 TEST(PolyphthalamidesP00_AmodelA1000ToA1133, IsochronousLinesByTime) {
-  const double hours[] = {1, 10, 100, 1000};
-  const double end = run().value(A1133, P::ISOCHRONOUS_CREEP, 0, 0, 0.00282);
+  expectIsochronousLines(run(), A1133, 0.00282);
   for (int phase = 0; phase < 3; ++phase)
-    for (int o = 0; o < 4; ++o) {
-      SCOPED_TRACE(testing::Message() << phase << " " << o);
-      const BlockOfData& d = run().at(A1133, P::ISOCHRONOUS_CREEP, phase, o);
-      const FXString text = o == 3 ? FunctionsForDataInput::getValueAsStringWithCommas(1000)
-                                   : FXString(std::to_string((int)hours[o]).c_str());
-      EXPECT_EQ(str(text + " h"), run().orientationLabel(A1133, P::ISOCHRONOUS_CREEP, phase, o));
-      const std::string note = str(d.note), tail = str(FunctionsForDataInput::getTotalStrain_IC_Note(text));
-      EXPECT_EQ(note.size() - tail.size(), note.rfind(tail));
-      EXPECT_EQ(hours[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-      const double xEnd = d.getTemperature(1);
-      EXPECT_EQ(0.0, d.getTemperature(0));
-      EXPECT_NEAR(end, run().value(A1133, P::ISOCHRONOUS_CREEP, phase, o, xEnd), 0.01 * end);
-      if (o > 0) {
-        EXPECT_LT(run().value(A1133, P::ISOCHRONOUS_CREEP, phase, o, 0.002),
-                  run().value(A1133, P::ISOCHRONOUS_CREEP, phase, o - 1, 0.002));
-      }
-    }
-  EXPECT_EQ(run().orientationLabel(A1133, P::ISOCHRONOUS_CREEP, 0, 3),
-            run().orientationLabel(A1133, P::ISOCHRONOUS_CREEP, 2, 3));
+    for (int o = 1; o < 4; ++o)
+      EXPECT_LT(run().value(A1133, P::ISOCHRONOUS_CREEP, phase, o, 0.002),
+                run().value(A1133, P::ISOCHRONOUS_CREEP, phase, o - 1, 0.002))
+          << phase << " " << o;
 }
 
 // Stress rupture shares one note; creep strength has no 125 C line at 1 %

@@ -52,6 +52,20 @@ const Case CASES[] = {
     {3020, "Amodel A-1133 HS", DF, 0, 0, 1e6, 0.015, 0.35},
     {3041, "Amodel A-1115 HS", RHO, 0, -1, 293, 1.26, 0.02},
     {3041, "Amodel A-1115 HS", TC, 0, 0, 293, 0.003, 0.2},
+    // With 45 % glass fibre: 1.58-1.60 g/cm3, E 16-17.5 GPa and flexural
+    // modulus 13.5-15, tensile strength 250-265 MPa, elongation 2.2-2.6 %,
+    // flexural strength 350-370 MPa, mean expansion about 4e-5 1/K across
+    // the flow; at 150 C about half its modulus (9 GPa) and strength (125
+    // MPa in tension).
+    {3021, "Amodel A-1145 HS", RHO, 0, -1, 293, 1.59, 0.02},
+    {3021, "Amodel A-1145 HS", E, 0, 0, 293, 16.8, 0.06},
+    {3021, "Amodel A-1145 HS", E, 1, 0, 423, 9, 0.15},
+    {3021, "Amodel A-1145 HS", UTS, 0, 0, 293, 257, 0.05},
+    {3021, "Amodel A-1145 HS", UTS, 1, 0, 423, 125, 0.15},
+    {3021, "Amodel A-1145 HS", EL, 0, 0, 293, 2.4, 0.12},
+    {3021, "Amodel A-1145 HS", FM, 0, 0, 293, 14.2, 0.06},
+    {3021, "Amodel A-1145 HS", FS, 0, 0, 293, 360, 0.05},
+    {3021, "Amodel A-1145 HS", MTE, 0, 1, 296, 4e-5, 0.12},
     // The guide's 13.8 MPa creep modulus at 23 C after 1 h, stored in GPa,
     // against the short-term modulus it cannot exceed.
     {3020, "Amodel A-1133 HS", CRM, 0, 0, 1, 12.8, 0.08},
@@ -60,7 +74,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolyphthalamidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(19, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(28, grades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolyphthalamidesP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }
@@ -76,7 +90,7 @@ TEST(PolyphthalamidesP00_HandbookValues, SuppliedCurvesArePositive) {
 // positive; dL/L, the specific heat and the conductivity rise with
 // temperature, the isochronous stress with strain.
 TEST(PolyphthalamidesP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(47, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
+  EXPECT_EQ(80, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
                                                                 {E, true, true},
                                                                 {UTS, true, true},
                                                                 {FM, true, true},
