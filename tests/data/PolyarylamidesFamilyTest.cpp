@@ -37,7 +37,9 @@ TEST(PolyarylamidesFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                               EXPECT_EQ("C", str(r.getElementFamily()));
                                               if (separator) return;
                                               EXPECT_EQ(PARA_TYPE, (int)r.getGenericPolymerType());
-                                              if (r.getFillerContentWtPct() > 0) EXPECT_EQ(0.0, r.getTg());
+                                              if (r.getFillerContentWtPct() > 0) {
+                                                EXPECT_EQ(0.0, r.getTg());
+                                              }
                                               EXPECT_EQ(0.0, r.getMolecularWeight());
                                             });
 }

@@ -53,7 +53,9 @@ TEST(PolyarylamidesP03_FC1032ToXencor, GradesRepeatTheDwLayouts) {
       EXPECT_EQ(str(o.note), str(d.note));
       EXPECT_EQ(str(o.getReference()), str(d.getReference()));
       EXPECT_EQ(o.getTemperature(1), d.getTemperature(1));
-      if (r >= 0) EXPECT_EQ(dwGrades().orientationLabel(pr.dw, p, q, r), run().orientationLabel(pr.uid, p, q, r));
+      if (r >= 0) {
+        EXPECT_EQ(dwGrades().orientationLabel(pr.dw, p, q, r), run().orientationLabel(pr.uid, p, q, r));
+      }
     });
     EXPECT_EQ(12, sets) << pr.uid;
   }

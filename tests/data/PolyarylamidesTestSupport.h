@@ -49,6 +49,11 @@ class Polyarylamides : public WeightedClassRun {
   Polyarylamides(int first, int last, long start, int records)
       : WeightedClassRun(classNames(first, last), start, records) {}
 
+  /// A run of the named classes of a neighbouring polymer family, checked
+  /// by the same expansion and resistivity helpers.
+  Polyarylamides(const std::vector<std::string>& names, long start, int records)
+      : WeightedClassRun(names, start, records) {}
+
   /// The value the set of `uid` at (property, phase, orientation) gives at x.
   double value(long uid, int property, int phase, int orientation, double x) const {
     return valueAt(at(uid, property, phase, orientation), property, x);

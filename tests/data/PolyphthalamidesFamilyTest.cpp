@@ -1,0 +1,45 @@
+// The polyphthalamide classes landed so far: each appends its records in
+// load order, materials and separators as counted here, and no further
+// class of the family is registered without a row in this table.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/FamilyCountTable.h"
+#include "data/PolyphthalamidesTestSupport.h"
+#include "model/Material.h"
+
+namespace {
+
+using namespace PolyphthalamidesTest;
+
+// Class part, records, of which separators, data sets, and the first
+// record's unique ID (-1 for a separator).
+// clang-format off
+const FamilyCountTable::ClassRow LANDED[] = {
+    {0, 7, 1, 77, 3044},
+    {1, 1, 0, 61, 3021},
+};
+// clang-format on
+
+std::string className(int part) { return classNames(part, part)[0]; }
+
+TEST(PolyphthalamidesFamily, TheLandedClassesAreTheRegisteredOnes) {
+  FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
+}
+
+// Every record is tagged "C"; a separator carries nothing else, and every
+// material is a polyphthalamide with no molecular weight and a glass
+// transition.
+TEST(PolyphthalamidesFamily, ClassesAppendTheirRecordsInLoadOrder) {
+  FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
+                                            [](const Material& r, bool separator) {
+                                              EXPECT_EQ("C", str(r.getElementFamily()));
+                                              if (separator) return;
+                                              EXPECT_EQ(PPA_TYPE, (int)r.getGenericPolymerType());
+                                              EXPECT_GT(r.getTg(), 0.0);
+                                              EXPECT_EQ(0.0, r.getMolecularWeight());
+                                            });
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// The polyphthalamide classes from zDefinePolyphthalamidesP00 on against
+// well-established handbook values of glass-fibre polyphthalamide: room
+// temperature and one elevated temperature above the glass transition,
+// every curve sampled for its trend, every curve's segments meeting, and
+// every supplied curve sampled for sign.
+#include <gtest/gtest.h>
+
+#include "data/CastIronsTestSupport.h"
+#include "data/HandbookCheckSupport.h"
+#include "data/PolymerGradesTestSupport.h"
+#include "data/PolyphthalamidesTestSupport.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using HandbookCheck::Source;
+using namespace HandbookCheck::Shorthand;
+using P = DefinePropNames;
+
+const HandbookCheck::Family& grades() { return PolyphthalamidesTest::handbookFamily(); }
+
+constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCENT_ELONGATION,
+              DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPATION_FACTOR,
+              TC = P::THERMAL_CONDUCTIVITY, CRM = P::CREEP_MODULUS_PLASTICS;
+
+// Polyphthalamide with 33 % glass fibre, heat stabilised, dry as molded at
+// 23 C (resin makers' tables and plastics handbooks): 1.46-1.48 g/cm3, E
+// 12-13.5 GPa and flexural modulus 11-12, tensile strength 210-225 MPa,
+// elongation at break 2-2.6 %, flexural strength 300-320 MPa, mean
+// expansion 1.8-2.4e-5 1/K along the flow and 4.5-5e-5 across it; at 1 MHz
+// a relative permittivity of 4.2-4.5 and a dissipation factor of 0.012-0.02.
+// The glass transition lies near 123 C; at 150 C the grade keeps about half
+// its modulus (7 GPa) and strength (105-110 MPa in tension, 150 in flexure).
+// With 15 % glass fibre: 1.25-1.27 g/cm3 and a conductivity of about 0.3
+// W/(m K) (0.003 W/(cm K)).
+const Case CASES[] = {
+    {3020, "Amodel A-1133 HS", RHO, 0, -1, 293, 1.47, 0.03},
+    {3020, "Amodel A-1133 HS", E, 0, 0, 293, 12.8, 0.08},
+    {3020, "Amodel A-1133 HS", E, 1, 0, 293, 12.8, 0.08},
+    {3020, "Amodel A-1133 HS", E, 1, 0, 423, 7, 0.15},
+    {3020, "Amodel A-1133 HS", UTS, 0, 0, 293, 217, 0.06},
+    {3020, "Amodel A-1133 HS", UTS, 1, 0, 293, 217, 0.06},
+    {3020, "Amodel A-1133 HS", UTS, 1, 0, 423, 108, 0.15},
+    {3020, "Amodel A-1133 HS", EL, 0, 0, 293, 2.3, 0.15},
+    {3020, "Amodel A-1133 HS", FM, 0, 0, 293, 11.5, 0.08},
+    {3020, "Amodel A-1133 HS", FM, 1, 0, 293, 11.5, 0.08},
+    {3020, "Amodel A-1133 HS", FS, 0, 0, 293, 310, 0.06},
+    {3020, "Amodel A-1133 HS", FS, 1, 0, 423, 150, 0.15},
+    {3020, "Amodel A-1133 HS", MTE, 0, 0, 296, 2.1e-5, 0.15},
+    {3020, "Amodel A-1133 HS", MTE, 0, 1, 296, 4.7e-5, 0.1},
+    {3020, "Amodel A-1133 HS", DK, 0, 0, 1e6, 4.35, 0.05},
+    {3020, "Amodel A-1133 HS", DF, 0, 0, 1e6, 0.015, 0.35},
+    {3041, "Amodel A-1115 HS", RHO, 0, -1, 293, 1.26, 0.02},
+    {3041, "Amodel A-1115 HS", TC, 0, 0, 293, 0.003, 0.2},
+    // With 45 % glass fibre: 1.58-1.60 g/cm3, E 16-17.5 GPa and flexural
+    // modulus 13.5-15, tensile strength 250-265 MPa, elongation 2.2-2.6 %,
+    // flexural strength 350-370 MPa, mean expansion about 4e-5 1/K across
+    // the flow; at 150 C about half its modulus (9 GPa) and strength (125
+    // MPa in tension).
+    {3021, "Amodel A-1145 HS", RHO, 0, -1, 293, 1.59, 0.02},
+    {3021, "Amodel A-1145 HS", E, 0, 0, 293, 16.8, 0.06},
+    {3021, "Amodel A-1145 HS", E, 1, 0, 423, 9, 0.15},
+    {3021, "Amodel A-1145 HS", UTS, 0, 0, 293, 257, 0.05},
+    {3021, "Amodel A-1145 HS", UTS, 1, 0, 423, 125, 0.15},
+    {3021, "Amodel A-1145 HS", EL, 0, 0, 293, 2.4, 0.12},
+    {3021, "Amodel A-1145 HS", FM, 0, 0, 293, 14.2, 0.06},
+    {3021, "Amodel A-1145 HS", FS, 0, 0, 293, 360, 0.05},
+    {3021, "Amodel A-1145 HS", MTE, 0, 1, 296, 4e-5, 0.12},
+    // The guide's 13.8 MPa creep modulus at 23 C after 1 h, stored in GPa,
+    // against the short-term modulus it cannot exceed.
+    {3020, "Amodel A-1133 HS", CRM, 0, 0, 1, 12.8, 0.08},
+};
+
+}  // namespace
+
+TEST(PolyphthalamidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(28, grades().expectAgreeingUnsourced(CASES));
+}
+
+TEST(PolyphthalamidesP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }
+
+TEST(PolyphthalamidesP00_HandbookValues, SuppliedCurvesArePositive) {
+  grades().expectNonNegative({RHO, E, UTS, FM, FS, EL, TC, P::SPECIFIC_HEAT, CRM, P::STRESS_RUPTURE,
+                              P::ISOCHRONOUS_CREEP, P::CREEP_STRENGTH, P::APPARENT_VISCOSITY, DK, DF});
+}
+
+// Every curve of the family, quoted or supplied, over its x axis: density,
+// moduli and strengths fall with temperature, creep modulus, rupture and
+// creep strength with time and the melt viscosity with shear rate, staying
+// positive; dL/L, the specific heat and the conductivity rise with
+// temperature, the isochronous stress with strain.
+TEST(PolyphthalamidesP00_HandbookValues, CurvesRunTheRightWay) {
+  EXPECT_EQ(80, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
+                                                                {E, true, true},
+                                                                {UTS, true, true},
+                                                                {FM, true, true},
+                                                                {FS, true, true},
+                                                                {CRM, true, true},
+                                                                {P::STRESS_RUPTURE, true, true},
+                                                                {P::CREEP_STRENGTH, true, true},
+                                                                {P::APPARENT_VISCOSITY, true, true},
+                                                                {DLL, false, false},
+                                                                {P::SPECIFIC_HEAT, false, true},
+                                                                {TC, false, true},
+                                                                {P::ISOCHRONOUS_CREEP, false, false}}));
+}
+
+// Every curve's segments give one value at each inner breakpoint, to 0.1 %.
+TEST(PolyphthalamidesP00_HandbookValues, SegmentsJoinAtInnerBreakpoints) {
+  for (long i = 0; i < grades().size(); ++i) CastIronsTest::expectSegmentsMeet(grades().materials()[(FXint)i], 1e-3);
+}
