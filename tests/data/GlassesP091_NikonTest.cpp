@@ -157,8 +157,11 @@ TEST(GlassesP091_Nikon, IndexAtTheDLineAcrossTheTestTemperatures) {
   for (const auto& r : ROWS) {
     SCOPED_TRACE(r.uid);
     auto n = [&r](int o) { return nikonValue(g(r.part), r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o, 587.6); };
-    for (int o = 1; o < 10; ++o)
-      if (r.at20 == 0 || o != 6) EXPECT_GT(n(o), n(o - 1)) << o;
+    for (int o = 1; o < 10; ++o) {
+      if (r.at20 == 0 || o != 6) {
+        EXPECT_GT(n(o), n(o - 1)) << o;
+      }
+    }
     if (r.at20 != 0) {
       EXPECT_NEAR(r.at20, n(5), 5e-7);
       EXPECT_NEAR(r.at30, n(6), 5e-7);

@@ -130,7 +130,9 @@ TEST(SaltMix2P077, GroupsKeepTheirOwnRanges) {
   for (long uid : holding(VP)) {
     expectRanges(p077(), {{uid, VP, 1373, 1423}});
     DataTest::forEachDataSet(p077().byId(uid), [&](int p, int, int, const BlockOfData& d) {
-      if (p != VP) EXPECT_LT(high(d), 1373) << uid << ", property " << p;
+      if (p != VP) {
+        EXPECT_LT(high(d), 1373) << uid << ", property " << p;
+      }
     });
   }
   expectRanges(p077(), {{18328, RHO, 1070, 1130},

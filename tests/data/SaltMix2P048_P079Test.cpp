@@ -160,8 +160,11 @@ TEST(SaltMix2P079, GroupsKeepTheirOwnRanges) {
                {4093, VIS, 1090, 1110},  {4093, ST, 1095, 1175},   {6212, MTE, 1090, 1150},   {4094, RHO, 1070, 1130},
                {4095, RES, 1014, 1061},  {18334, RES, 1050, 1080}, {18334, ST, 1088, 1170},   {7062, SIGMA, 1050, 1090},
                {7062, VIS, 1070, 1110},  {7062, ST, 1082, 1170}});
-  for (long uid : MAGNESIUM)
-    if (uid != 18334 && uid != 7062) EXPECT_LT(high(p079().at(uid, RES, LIQUID)), low(p079().at(uid, RHO, LIQUID)));
+  for (long uid : MAGNESIUM) {
+    if (uid != 18334 && uid != 7062) {
+      EXPECT_LT(high(p079().at(uid, RES, LIQUID)), low(p079().at(uid, RHO, LIQUID)));
+    }
+  }
 }
 
 TEST(SaltMix2P079, ExpansionFollowsEachDensity) {

@@ -451,7 +451,9 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
   const bool reversed =
       str(d.getNote()).find(ReferencesSalts::PHYS_CHEM_REF_DATA_1988_COMPOSITIONS_REVERSED.text()) != std::string::npos;
   EXPECT_EQ(revised || revisedEstimate ? "990" : editedSince ? "878 952" : reversed ? "878 990" : "878", version);
-  if (reversed) EXPECT_TRUE(p == RHO || p == DLL || p == MTE || p == CTE) << p;
+  if (reversed) {
+    EXPECT_TRUE(p == RHO || p == DLL || p == MTE || p == CTE) << p;
+  }
 }
 
 /// Expects a room-temperature density of the solid as the zinc borate study
