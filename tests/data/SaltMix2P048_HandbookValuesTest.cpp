@@ -38,7 +38,8 @@ const Mixtures& all() {
 // 1641 K, extended below it), RbF 3.998 - 1.096e-3 T, BeF2 about 1.97
 // (its glass-forming melt expands little), CaCl2 2.5261 - 4.225e-4 T,
 // LaCl3 4.0899 - 7.774e-4 T (below its melting point, 1131 K, extended),
-// BaCl2 4.015 - 6.81e-4 T (below
+// MnCl2 2.353 at its melting point, 923 K, falling 4.3e-4 per K (extended
+// below it), BaCl2 4.015 - 6.81e-4 T (below
 // its melting point, 1235 K, extrapolated).
 double meltDensity(const std::string& salt, double T) {
   if (salt == "CdCl2") return 4.078 - 8.2e-4 * T;
@@ -57,6 +58,7 @@ double meltDensity(const std::string& salt, double T) {
   if (salt == "BeF2") return 1.97;
   if (salt == "CaCl2") return 2.5261 - 4.225e-4 * T;
   if (salt == "LaCl3") return 4.0899 - 7.774e-4 * T;
+  if (salt == "MnCl2") return 2.353 - 4.3e-4 * (T - 923);
   return 4.015 - 6.81e-4 * T;
 }
 
@@ -240,6 +242,10 @@ std::vector<OwnedCase> cases() {
   add(7062, ST, 1100, 0.147, 0.15);
   add(4096, SIGMA, 1090, 210, 0.15);
   add(4096, ST, 1100, 0.147, 0.15);
+  // The manganese chloride melts: within 2 % of the molar volumes added at
+  // both ends of their ranges, the 60 mol % line, steeper as its printed
+  // expansion says, too.
+  addAdditiveDensities({4104L, 4105L, 4106L, 4107L, 4108L, 4109L, 4110L});
   // Molten CaCl2 - KCl melts conduct heat at about 0.5 to 1 W/(m K) near
   // 1000 K: the compilation's coaxial-cylinder line gives 0.68 there at
   // 27 mol %, within 35 % of 0.75.

@@ -1,6 +1,7 @@
 // zDefine2SaltMixP080 as far as it stands: the last calcium chloride -
-// magnesium chloride melts, closing the group of zDefine2SaltMixP079, and
-// the separator before the manganese chloride melts still to come; its
+// magnesium chloride melts, closing the group of zDefine2SaltMixP079, the
+// separator and the calcium chloride - manganese chloride melts, the
+// sodium chloride melts still to come; its
 // table of counts, notes, sources and versions, values worked from the
 // texts, ranges, the expansion and the way the melts run with their make-up
 // across the class seam.
@@ -20,9 +21,10 @@ const Mixtures& p080() {
 }  // namespace
 
 TEST(SaltMix2P080, AppendsItsRecordsInOrder) {
-  expectClassCounts(80, {8, 8, -1});
-  expectIds(p080(), {6213, 4096, -1});
-  expectHoldsAll(p080(), {"DPVS", "DPVS", "-"});
+  expectClassCounts(80, {8, 8, -1, 4, 4, 4, 4, 4, 4, 4});
+  expectIds(p080(), {6213, 4096, -1, 4104, 4105, 4106, 4107, 4108, 4109, 4110});
+  // The manganese chloride melts hold a density and its expansion alone.
+  expectHoldsAll(p080(), {"DPVS", "DPVS", "-", "D", "D", "D", "D", "D", "D", "D"});
   // The magnesium chloride group runs on from the class before.
   const Mixtures seam(79, 80);
   expectSeparatorsBetweenGroups(seam);
@@ -34,6 +36,7 @@ TEST(SaltMix2P080, AppendsItsRecordsInOrder) {
 // Both viscosities cite the 1981 compilation before the correlations.
 TEST(SaltMix2P080, NotesSourcesAndVersions) {
   expectNotedSets(p080(), RHO, {6213}, {4096});
+  expectExpansionFromDensity(p080(), {4104, 4105, 4106, 4107, 4108, 4109, 4110});
   EXPECT_EQ(ReferencesSalts::PHYS_CHEM_REF_DATA_1988_COMPOSITIONS_REVERSED.text(),
             str(p080().at(4096, RHO, LIQUID).getNote()));
   expectNotedSets(p080(), RES, {6213, 4096});
@@ -41,8 +44,8 @@ TEST(SaltMix2P080, NotesSourcesAndVersions) {
   expectNotedSets(p080(), ST, {4096});
   expectMeasuredOn(p080(), {});
   expectEutectics(p080(), {});
-  expectVersionsAndSources(p080(), {{"878", 3}, {"878 990", 4}, {"990", 9}},
-                           {{"1988", 14}, {"1981 with its authors+1988", 2}});
+  expectVersionsAndSources(p080(), {{"878", 31}, {"878 990", 4}, {"990", 9}},
+                           {{"1988", 42}, {"1981 with its authors+1988", 2}});
 }
 
 TEST(SaltMix2P080, ValuesWorkedFromTheTexts) {
@@ -59,7 +62,13 @@ TEST(SaltMix2P080, GroupsKeepTheirOwnRanges) {
                         {6213, ST, 1080, 1170},
                         {4096, MTE, 1060, 1130},
                         {4096, SIGMA, 1073, 1110},
-                        {4096, ST, 1080, 1170}});
+                        {4096, ST, 1080, 1170},
+                        {4104, RHO, 930, 1020},
+                        {4105, CTE, 950, 1020},
+                        {4107, DLL, 920, 1020},
+                        {4108, MTE, 880, 1020},
+                        {4109, RHO, 960, 1020},
+                        {4110, RHO, 990, 1050}});
 }
 
 TEST(SaltMix2P080, ExpansionFollowsEachDensity) { expectExpansionAsPrinted(p080()); }
@@ -72,4 +81,6 @@ TEST(SaltMix2P080, TheMeltsRunAsTheirMakeUpGoes) {
   const Mixtures seam(79, 80);
   expectRunsAlong(seam, {4095, 18334, 7062, 6213, 4096}, RHO, 1100, 1);
   expectRunsAlong(seam, {6213, 4096}, ST, 1100, 1);
+  // The lighter CaCl2 lowers the manganese chloride melts' density.
+  expectRunsAlong(p080(), {4104, 4105, 4106, 4107, 4108, 4109, 4110}, RHO, 1000, -1);
 }
