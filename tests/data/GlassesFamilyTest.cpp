@@ -115,6 +115,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {94, 3, 0, 84, 14042},
     {95, 3, 0, 84, 14045},
     {96, 3, 0, 84, 14048},
+    {97, 3, 0, 84, 14036},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -1,7 +1,7 @@
 // The Nikon special short flints, lanthanum flints, lanthanum crowns and lanthanum dense flints from zDefineGlassesP082
 // on against well-established values of their kind: n_d and n_e against the glass codes, the index at 85 C about
 // 3E-04 above n_d (dn/dT of a dense glass, 2 to 7E-06/K), the moduli of dense flints and lanthanum glasses (about 90
-// to 120 GPa), the density of lanthanum glasses (3.3 to 4.8 g/cm^3) and their mean expansion to 300 C (about 6 to
+// to 120 GPa), the density of lanthanum glasses (3.3 to 5.5 g/cm^3) and their mean expansion to 300 C (about 6 to
 // 10E-06/K), and every supplied curve sampled for sign and trend.
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 96), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 97), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -216,12 +216,25 @@ const Case CASES[] = {
     {14035, "Nikon J-LASF05",    RHO, 0, -1, 293.15, 4.8, 0.1},
     {14034, "Nikon J-LASF03",    MTE, 0, -1, 573, 6e-6, 0.2},
     {14035, "Nikon J-LASF05",    MTE, 0, -1, 573, 7e-6, 0.2},
+    {14036, "Nikon J-LASF05HS", NWL, 0, 5, 587.56, 1.835, 0.001},
+    {14037, "Nikon J-LASF08A",  NWL, 0, 5, 587.56, 1.883, 0.001},
+    {14037, "Nikon J-LASF08A",  NWL, 0, 5, 546.07, 1.888, 0.001},
+    {14038, "Nikon J-LASF09A",  NWL, 0, 5, 587.56, 1.816, 0.001},
+    {14038, "Nikon J-LASF09A",  NWL, 0, 5, 546.07, 1.820, 0.001},
+    {14037, "Nikon J-LASF08A",  NT, 0, 3, 358.15, 1.8834, 1e-4},
+    {14038, "Nikon J-LASF09A",  NT, 0, 3, 358.15, 1.8164, 1e-4},
+    {14037, "Nikon J-LASF08A",  E, 0, -1, 293.15, 125, 0.1},
+    {14038, "Nikon J-LASF09A",  E, 0, -1, 293.15, 124, 0.1},
+    {14037, "Nikon J-LASF08A",  RHO, 0, -1, 293.15, 5.4, 0.1},
+    {14038, "Nikon J-LASF09A",  RHO, 0, -1, 293.15, 5.0, 0.1},
+    {14037, "Nikon J-LASF08A",  MTE, 0, -1, 573, 7.3e-6, 0.2},
+    {14038, "Nikon J-LASF09A",  MTE, 0, -1, 573, 6.9e-6, 0.2},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 197); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 210); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

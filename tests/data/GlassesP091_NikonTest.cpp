@@ -25,8 +25,9 @@ const long LASF010 = 14039, LASF013 = 14040, LASF014 = 14041;
 const long LASF015 = 14042, LASF015HS = 14043, LASF016 = 14044;
 const long LASF017 = 14045, LASF02 = 14033, LASF021 = 14047;
 const long LASF021HS = 14048, LASF03 = 14034, LASF05 = 14035;
+const long LASF05HS = 14036, LASF08A = 14037, LASF09A = 14038;
 
-const int PARTS[] = {91, 92, 93, 94, 95, 96};
+const int PARTS[] = {91, 92, 93, 94, 95, 96, 97};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 const Glasses& g(int part) {
@@ -66,6 +67,7 @@ const Closeness CLOSENESS[] = {
     {1.5e-5, 1.5e-4, 2e-5, 1e-8},
     {2e-5, 2.4e-4, 5e-5, 1e-8},
     {2e-5, 2.5e-4, 5e-5, 2e-8},
+    {2e-5, 2e-4, 3.5e-5, 1e-8},
 };
 
 const IndexRow INDEX[] = {
@@ -87,6 +89,9 @@ const IndexRow INDEX[] = {
     {96, LASF021HS, 1.85023, 1.85636, 1.85026, 32.35,  5, 2, true, 850324, 28},
     {96, LASF03,    1.80615, 1.81078, 1.80610, 40.98,  5, 2, true, 806410, 28},
     {96, LASF05,    1.83484, 1.83945, 1.83481, 42.73,  5, 2, true, 835427, 28},
+    {97, LASF05HS,  1.83484, 1.83945, 1.83481, 42.73,  5, 2, true, 835427, 28},
+    {97, LASF08A,   1.88303, 1.88815, 1.88300, 40.69,  5, 2, true, 883407, 28},
+    {97, LASF09A,   1.81601, 1.82015, 1.81600, 46.60,  5, 2, true, 816466, 28},
 };
 // clang-format on
 
@@ -263,7 +268,11 @@ TEST(GlassesP091_Nikon, DataSetIdentifiers) {
              {96, LASF021HS, P::REFRACTIVE_INDEX_VS_WL, 0, 5, "14048|45|0|5"},
              {96, LASF021HS, P::VISCOSITY, 1, -1, "14048|26|1|-1"},
              {96, LASF03, P::REFRACTIVE_INDEX_VS_T, 0, 3, "14034|46|0|3"},
-             {96, LASF05, P::TRANSMISSION_VS_WL, 0, 0, "14035|49|0|0"}};
+             {96, LASF05, P::TRANSMISSION_VS_WL, 0, 0, "14035|49|0|0"},
+             {97, LASF05HS, P::REFRACTIVE_INDEX_VS_WL, 0, 5, "14036|45|0|5"},
+             {97, LASF05HS, P::VISCOSITY, 1, -1, "14036|26|1|-1"},
+             {97, LASF08A, P::REFRACTIVE_INDEX_VS_T, 0, 3, "14037|46|0|3"},
+             {97, LASF09A, P::TRANSMISSION_VS_WL, 0, 0, "14038|49|0|0"}};
   for (const auto& i : IDS)
     EXPECT_EQ(i.id, str(g(i.part).at(i.uid, i.property, i.phase, i.orientation).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ(-65 + 273.15, g(91).at(LAK18, P::REFRACTIVE_INDEX_VS_WL, 0, 0).getRefTemperatureK());
@@ -291,4 +300,23 @@ TEST(GlassesP091_Nikon, HighTransmissionMeltAcrossTwoClasses) {
         << x;
   EXPECT_NEAR(nikonValue(both, LASF021, P::TRANSMISSION_VS_WL, 0, 0, 700),
               nikonValue(both, LASF021HS, P::TRANSMISSION_VS_WL, 0, 0, 700), 1e-8);
+}
+
+// J-LASF05HS, the first glass of zDefineGlassesP097, is J-LASF05, the last of
+// zDefineGlassesP096, melted for the near ultraviolet: the same record in
+// every data set but the transmission, and its melt never edited.
+TEST(GlassesP091_Nikon, HighTransmissionMeltOfJLasf05) {
+  const Glasses both(96, 97, 40, 6);
+  EXPECT_EQ(28, expectSetsSameWhere(both, LASF05, LASF05HS,
+                                    [](int property, int, int) { return property != P::TRANSMISSION_VS_WL; }));
+  EXPECT_EQ("944 952", str(both.at(LASF05, P::VISCOSITY, 1, -1).getAddEditHistoryVersionStr()));
+  EXPECT_EQ("944", str(both.at(LASF05HS, P::VISCOSITY, 1, -1).getAddEditHistoryVersionStr()));
+  const Material &base = both.byId(LASF05), &hs = both.byId(LASF05HS);
+  EXPECT_EQ(str(base.getOtherNames()), str(hs.getOtherNames()));
+  EXPECT_EQ(str(base.getMaterialNote()), str(hs.getMaterialNote()));
+  EXPECT_EQ(base.getTg(), hs.getTg());
+  const auto tr = [&both](long uid, double x) { return nikonValue(both, uid, P::TRANSMISSION_VS_WL, 0, 0, x); };
+  for (double x : {320, 340, 380, 400}) EXPECT_GT(tr(LASF05HS, x), tr(LASF05, x) + 0.01) << x;
+  for (double x : {1600, 2000, 2400}) EXPECT_LT(tr(LASF05HS, x), tr(LASF05, x) - 0.003) << x;
+  EXPECT_NEAR(tr(LASF05, 550), tr(LASF05HS, 550), 1e-8);
 }
