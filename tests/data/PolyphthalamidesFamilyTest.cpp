@@ -19,6 +19,7 @@ using namespace PolyphthalamidesTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 7, 1, 77, 3044},
     {1, 1, 0, 61, 3021},
+    {2, 2, 0, 85, 3022},
 };
 // clang-format on
 

@@ -66,6 +66,29 @@ const Case CASES[] = {
     {3021, "Amodel A-1145 HS", FM, 0, 0, 293, 14.2, 0.06},
     {3021, "Amodel A-1145 HS", FS, 0, 0, 293, 360, 0.05},
     {3021, "Amodel A-1145 HS", MTE, 0, 1, 296, 4e-5, 0.12},
+    // With 60 % glass fibre: 1.74-1.78 g/cm3, E 23-26 GPa and flexural
+    // modulus 21-22, tensile strength 270-285 MPa, elongation 1.4-1.6 %,
+    // flexural strength about 400 MPa, mean expansion about 3.5e-5 1/K
+    // across the flow; at 150 C about 55 % of its modulus (14 GPa).
+    {3022, "Amodel A-1160 HSL", RHO, 0, -1, 293, 1.76, 0.02},
+    {3022, "Amodel A-1160 HSL", E, 1, 0, 293, 25.7, 0.06},
+    {3022, "Amodel A-1160 HSL", E, 1, 0, 423, 14, 0.15},
+    {3022, "Amodel A-1160 HSL", UTS, 1, 0, 293, 278, 0.05},
+    {3022, "Amodel A-1160 HSL", EL, 1, 0, 293, 1.5, 0.12},
+    {3022, "Amodel A-1160 HSL", FS, 1, 0, 293, 400, 0.05},
+    {3022, "Amodel A-1160 HSL", FM, 1, 0, 293, 21.7, 0.06},
+    {3022, "Amodel A-1160 HSL", MTE, 0, 1, 296, 3.5e-5, 0.12},
+    // With 40 % mineral: 1.52-1.56 g/cm3, E 9-10.5 GPa, tensile strength
+    // about 100 MPa, flexural strength about 205 MPa, mean expansion 3-4e-5
+    // 1/K and a conductivity of about 0.4 W/(m K); above the glass
+    // transition it softens further than the glass grades (45 MPa at 150 C).
+    {3033, "Amodel A-1240 L", RHO, 0, -1, 293, 1.54, 0.02},
+    {3033, "Amodel A-1240 L", E, 1, 0, 293, 10.1, 0.08},
+    {3033, "Amodel A-1240 L", UTS, 1, 0, 293, 103, 0.06},
+    {3033, "Amodel A-1240 L", UTS, 1, 0, 423, 45, 0.2},
+    {3033, "Amodel A-1240 L", FS, 1, 0, 293, 207, 0.06},
+    {3033, "Amodel A-1240 L", MTE, 0, 2, 296, 3.7e-5, 0.15},
+    {3033, "Amodel A-1240 L", TC, 0, 0, 293, 0.004, 0.2},
     // The guide's 13.8 MPa creep modulus at 23 C after 1 h, stored in GPa,
     // against the short-term modulus it cannot exceed.
     {3020, "Amodel A-1133 HS", CRM, 0, 0, 1, 12.8, 0.08},
@@ -74,7 +97,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolyphthalamidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(28, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(43, grades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolyphthalamidesP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }
@@ -90,7 +113,7 @@ TEST(PolyphthalamidesP00_HandbookValues, SuppliedCurvesArePositive) {
 // positive; dL/L, the specific heat and the conductivity rise with
 // temperature, the isochronous stress with strain.
 TEST(PolyphthalamidesP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(80, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
+  EXPECT_EQ(117, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
                                                                 {E, true, true},
                                                                 {UTS, true, true},
                                                                 {FM, true, true},

@@ -68,24 +68,7 @@ TEST(PolyphthalamidesP01_AmodelA1145, MeltViscosityInTheLiquidPhase) {
 // label from stress and mode, the stress as extra value, one note, and the
 // higher stress the lower modulus.
 TEST(PolyphthalamidesP01_AmodelA1145, CreepModulusLabelsAndConditions) {
-  const double celsius[] = {23, 125, 175}, stress[] = {13.8, 34.5};
-  const std::string note = str(run().at(A1145, P::CREEP_MODULUS_PLASTICS, 0, 0).note);
-  for (int phase = 0; phase < 3; ++phase)
-    for (int o = 0; o < 2; ++o) {
-      SCOPED_TRACE(testing::Message() << phase << " " << o);
-      const BlockOfData& d = run().at(A1145, P::CREEP_MODULUS_PLASTICS, phase, o);
-      EXPECT_EQ(str(UserLabels::getCreepModulusLabel(stress[o], ConstantsForPlasticsData::CREEP_MOD_IN_TENSION)),
-                run().orientationLabel(A1145, P::CREEP_MODULUS_PLASTICS, phase, o));
-      EXPECT_NEAR(celsius[phase] + 273.15, d.getRefTemperatureK(), 1e-9);
-      EXPECT_EQ(stress[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-      EXPECT_EQ(note, str(d.note));
-      for (double h : {1.0, 100.0, 2000.0})
-        if (o == 1) {
-          EXPECT_LT(run().value(A1145, P::CREEP_MODULUS_PLASTICS, phase, 1, h),
-                    run().value(A1145, P::CREEP_MODULUS_PLASTICS, phase, 0, h))
-              << h;
-        }
-    }
+  expectCreepModulusInTension(run(), A1145, {1.0, 100.0, 2000.0});
 }
 
 // The isochronous lines by time; the 10 h line at 23 C shares the 1 h

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/UserLabels.h"
 #include "data/FunctionsForDataInput.h"
 #include "data/PolyarylamidesTestSupport.h"
 #include "data/PolymerGradesTestSupport.h"
@@ -116,6 +117,32 @@ inline void expectIsochronousLines(const Polyphthalamides& run, long uid, double
       EXPECT_EQ(hours[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
       EXPECT_EQ(0.0, d.getTemperature(0));
       EXPECT_NEAR(end, run.value(uid, P::ISOCHRONOUS_CREEP, phase, o, d.getTemperature(1)), 0.01 * end);
+    }
+}
+
+/// Expects the creep modulus of `uid` in tension at 13.8 and 34.5 MPa
+/// (orientations 0 and 1) at 23, 125 and 175 C (phases 0 to 2): the label
+/// from stress and mode, the stress as extra value, the test temperature
+/// converted at load, one note, and the higher stress the lower modulus at
+/// each of the `hours`.
+inline void expectCreepModulusInTension(const Polyphthalamides& run, long uid, std::vector<double> hours) {
+  const double celsius[] = {23, 125, 175}, stress[] = {13.8, 34.5};
+  const std::string note = str(run.at(uid, P::CREEP_MODULUS_PLASTICS, 0, 0).note);
+  for (int phase = 0; phase < 3; ++phase)
+    for (int o = 0; o < 2; ++o) {
+      SCOPED_TRACE(testing::Message() << uid << " " << phase << " " << o);
+      const BlockOfData& d = run.at(uid, P::CREEP_MODULUS_PLASTICS, phase, o);
+      EXPECT_EQ(str(UserLabels::getCreepModulusLabel(stress[o], ConstantsForPlasticsData::CREEP_MOD_IN_TENSION)),
+                run.orientationLabel(uid, P::CREEP_MODULUS_PLASTICS, phase, o));
+      EXPECT_NEAR(celsius[phase] + 273.15, d.getRefTemperatureK(), 1e-9);
+      EXPECT_EQ(stress[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(note, str(d.note));
+      if (o == 1) {
+        for (double h : hours)
+          EXPECT_LT(run.value(uid, P::CREEP_MODULUS_PLASTICS, phase, 1, h),
+                    run.value(uid, P::CREEP_MODULUS_PLASTICS, phase, 0, h))
+              << h;
+      }
     }
 }
 
