@@ -88,6 +88,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {69, 4, 0, 94, 13702},
     {70, 3, 0, 78, 13649},
     {71, 5, 0, 98, 13786},
+    {72, 4, 0, 89, 13710},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -547,6 +547,27 @@ const Case CASES[] = {
     {13709, "Makroblend UT403", E, 0, 0, 293.15, 2.25, 0.15},
     {13709, "Makroblend UT403", YS, 0, 0, 293.15, 55, 0.15},
     {13709, "Makroblend UT403", DK, 0, 0, 100, 3.1, 0.05},
+    {13710, "Makroblend UT408", RHO, 0, -1, 293, 1.22, 0.02},
+    {13710, "Makroblend UT408", RHO, 0, -1, 323.15, 1.20, 0.02},
+    {13710, "Makroblend UT408", E, 0, 0, 293.15, 2.25, 0.15},
+    {13710, "Makroblend UT408", YS, 0, 0, 293.15, 55, 0.15},
+    {13710, "Makroblend UT408", MTE, 0, 2, 310, 8.0e-5, 0.13},
+    {13710, "Makroblend UT408", DK, 0, 0, 100, 3.1, 0.05},
+    {13708, "Makroblend UT1018", RHO, 0, -1, 293, 1.22, 0.02},
+    {13708, "Makroblend UT1018", RHO, 0, -1, 323.15, 1.20, 0.02},
+    {13708, "Makroblend UT1018", E, 0, 0, 293.15, 2.25, 0.15},
+    {13708, "Makroblend UT1018", YS, 0, 0, 293.15, 55, 0.15},
+    {13708, "Makroblend UT1018", MTE, 0, 2, 310, 8.0e-5, 0.13},
+    {13651, "Makroblend UT3905", RHO, 0, -1, 293, 1.22, 0.02},
+    {13651, "Makroblend UT3905", RHO, 0, -1, 323.15, 1.20, 0.02},
+    {13651, "Makroblend UT3905", E, 0, 0, 293.15, 2.25, 0.15},
+    {13651, "Makroblend UT3905", YS, 0, 0, 293.15, 55, 0.15},
+    {13651, "Makroblend UT3905", MTE, 0, 2, 310, 8.0e-5, 0.13},
+    {13651, "Makroblend UT3905", DK, 0, 0, 100, 3.1, 0.05},
+    {13652, "Makroblend UT3907", RHO, 0, -1, 293, 1.22, 0.02},
+    {13652, "Makroblend UT3907", E, 0, 0, 293.15, 2.25, 0.15},
+    {13652, "Makroblend UT3907", YS, 0, 0, 293.15, 55, 0.15},
+    {13652, "Makroblend UT3907", ETA, 1, 1, 1000, 240, 0.3},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -652,7 +673,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(454, checked);
+  EXPECT_EQ(475, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {

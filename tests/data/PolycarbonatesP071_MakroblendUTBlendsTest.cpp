@@ -136,22 +136,11 @@ TEST(PolycarbonatesP071_MakroblendUTBlends, ResistivitiesExpansionAndDielectricL
   EXPECT_EQ(str(ut403.getProperty(P::ELECTRICAL_RESISTIVITY)->getPhase(0)->getOrientation(0)->getName()),
             str(ut403.getProperty(P::SURFACE_ELECTRICAL_RESISTIVITY)->getPhase(0)->getName()));
   EXPECT_NEAR(0.002, valueOf(run(), UT250HR, P::THERMAL_CONDUCTIVITY, 0, 0, 296), 1e-12);
-  struct Expansion {
-    long uid;
-    double density, parallel, transverse;
-  };
-  const Expansion grades[] = {{UT250, 1.22, 8e-5, 8e-5},
-                              {UT250HR, 1.215, 7.5e-5, 7.5e-5},
-                              {UT305, 1.24, 7e-5, 7e-5},
-                              {UT403, 1.23, 7e-5, 8e-5}};
-  for (const Expansion& g : grades) {
-    expectDataSheetExpansion(run(), g.uid, g.density, 1.2e-4);
-    EXPECT_NEAR(g.parallel, valueOf(run(), g.uid, P::MTE, 0, 0, 310), 1e-15) << g.uid;
-    EXPECT_NEAR(g.transverse, valueOf(run(), g.uid, P::MTE, 0, 1, 310), 1e-15) << g.uid;
-    for (int p : {(int)P::DL_L, (int)P::MTE, (int)P::CTE})
-      for (int o = 0; o < 3; ++o)
-        EXPECT_EQ(str(run().at(KU2_7912, p, 0, o).getNote()), str(run().at(g.uid, p, 0, o).getNote())) << p;
-  }
+  expectFlowExpansions(run(), KU2_7912,
+                       {{UT250, 1.22, 8e-5, 8e-5},
+                        {UT250HR, 1.215, 7.5e-5, 7.5e-5},
+                        {UT305, 1.24, 7e-5, 7e-5},
+                        {UT403, 1.23, 7e-5, 8e-5}});
 }
 
 // UT250's melts, without a note, thin with shear rate and temperature, from
@@ -159,14 +148,7 @@ TEST(PolycarbonatesP071_MakroblendUTBlends, ResistivitiesExpansionAndDielectricL
 // segments meeting at 1300 1/s.
 TEST(PolycarbonatesP071_MakroblendUTBlends, UT250sMeltsThin) {
   const double stated[3][3] = {{714.34, 280.81, 39.24}, {385.08, 195.81, 29.55}, {224.63, 138.14, 23.17}};
-  expectMeltsThin(run(), UT250, stated, 5e-4);
-  for (int o = 0; o < 3; ++o) {
-    const BlockOfData& d = run().at(UT250, P::APPARENT_VISCOSITY, 1, o);
-    EXPECT_NEAR(533.15 + 20 * o, d.getRefTemperatureK(), 1e-9);
-    EXPECT_EQ("", str(d.getNote()));
-    EXPECT_NEAR(valueAt(d, P::APPARENT_VISCOSITY, 1300 * (1 - 1e-9)),
-                valueAt(d, P::APPARENT_VISCOSITY, 1300 * (1 + 1e-9)), 1e-3);
-  }
+  expectNotelessMeltsThin(run(), UT250, stated, 5e-4, 533.15, 20);
 }
 
 }  // namespace

@@ -312,6 +312,39 @@ void expectMeltsThin(const Polycarbonates& run, long uid, const double (&stated)
   }
 }
 
+/// expectMeltsThin, and each melt of `uid` without a note, at its test
+/// temperature (`firstK` rising by `stepK`), its two segments meeting at
+/// 1300 1/s.
+template <size_t N>
+void expectNotelessMeltsThin(const Polycarbonates& run, long uid, const double (&stated)[N][3], double tolerance,
+                             double firstK, double stepK) {
+  using P = DefinePropNames;
+  expectMeltsThin(run, uid, stated, tolerance);
+  for (int o = 0; o < (int)N; ++o) {
+    const BlockOfData& d = run.at(uid, P::APPARENT_VISCOSITY, 1, o);
+    EXPECT_NEAR(firstK + stepK * o, d.getRefTemperatureK(), 1e-9) << o;
+    EXPECT_EQ("", str(d.getNote())) << o;
+    EXPECT_NEAR(valueAt(d, P::APPARENT_VISCOSITY, 1300 * (1 - 1e-9)),
+                valueAt(d, P::APPARENT_VISCOSITY, 1300 * (1 + 1e-9)), 1e-3)
+        << o;
+  }
+}
+
+/// The identity values of the records of `only` in order: their generic
+/// polymer types, no filler and no glass transition, and whether each
+/// carries an ISO designation.
+inline void expectUnfilledGrades(const Polycarbonates& only, const std::vector<int>& types,
+                                 const std::vector<bool>& designated) {
+  for (size_t i = 0; i < types.size(); ++i) {
+    const Material& m = only.record((int)i);
+    SCOPED_TRACE(m.getUniqueID());
+    EXPECT_EQ(types[i], (int)m.getGenericPolymerType());
+    EXPECT_EQ(0.0, m.getFillerContentWtPct());
+    EXPECT_EQ(0.0, m.getTg());
+    EXPECT_EQ(designated[i], !str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)2)).empty());
+  }
+}
+
 /// The number of properties of which `m` holds a data set.
 inline size_t propertyCount(const Material& m) {
   std::set<int> properties;
@@ -473,6 +506,28 @@ inline void expectShortSheetValues(const Polycarbonates& run, const ShortSheetVa
 /// 328.16 K.
 inline void expectDataSheetExpansion(const Polycarbonates& run, long uid, double density, double tolerance) {
   expectExpansionTriple(run, uid, density, tolerance, 293, 328.16);
+}
+
+/// A grade's expansion from the product range or a data sheet and the mean
+/// coefficients it states parallel and transverse to the flow.
+struct FlowExpansion {
+  long uid;
+  double density, parallel, transverse;
+};
+
+/// Expects each grade's expansion triples to agree with its density line
+/// (expectDataSheetExpansion to 1.2e-4), its stated mean coefficients, and
+/// its expansion notes to be those of `model`.
+inline void expectFlowExpansions(const Polycarbonates& run, long model, const std::vector<FlowExpansion>& grades) {
+  using P = DefinePropNames;
+  for (const FlowExpansion& g : grades) {
+    expectDataSheetExpansion(run, g.uid, g.density, 1.2e-4);
+    EXPECT_NEAR(g.parallel, valueOf(run, g.uid, P::MTE, 0, 0, 310), 1e-15) << g.uid;
+    EXPECT_NEAR(g.transverse, valueOf(run, g.uid, P::MTE, 0, 1, 310), 1e-15) << g.uid;
+    for (int p : {(int)P::DL_L, (int)P::MTE, (int)P::CTE})
+      for (int o = 0; o < 3; ++o)
+        EXPECT_EQ(str(run.at(model, p, 0, o).getNote()), str(run.at(g.uid, p, 0, o).getNote())) << p;
+  }
 }
 
 /// An Iupilon grade's data-sheet values: its volume resistivity (ohm-m), its
