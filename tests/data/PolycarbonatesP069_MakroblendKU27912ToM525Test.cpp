@@ -79,7 +79,9 @@ TEST(PolycarbonatesP069_MakroblendKU27912ToM525, TheSheetsValuesAndSources) {
     };
     EXPECT_EQ(orientationName(before.byId(DP7645), 1), orientationName(run().byId(g.uid), strain));
     EXPECT_EQ(one, str(s.getNote()) == str(run().at(g.uid, P::FLEXURAL_MODULUS, 0, 0).getNote()));
-    if (!one) EXPECT_NEAR(g.fsBreak, valueOf(run(), g.uid, P::FLEXURAL_STRENGTH, 0, 0, 293.15), 1e-9);
+    if (!one) {
+      EXPECT_NEAR(g.fsBreak, valueOf(run(), g.uid, P::FLEXURAL_STRENGTH, 0, 0, 293.15), 1e-9);
+    }
     DataTest::forEachDataSet(run().byId(g.uid), [&](int p, int, int r, const BlockOfData& d) {
       SCOPED_TRACE(testing::Message() << "property " << p << ", orientation " << r);
       EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : "944", str(d.getAddEditHistoryVersionStr()));
