@@ -89,6 +89,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {70, 3, 0, 78, 13649},
     {71, 5, 0, 98, 13786},
     {72, 4, 0, 89, 13710},
+    {73, 3, 0, 79, 13653},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

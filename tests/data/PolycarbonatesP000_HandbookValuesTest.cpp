@@ -568,6 +568,20 @@ const Case CASES[] = {
     {13652, "Makroblend UT3907", E, 0, 0, 293.15, 2.25, 0.15},
     {13652, "Makroblend UT3907", YS, 0, 0, 293.15, 55, 0.15},
     {13652, "Makroblend UT3907", ETA, 1, 1, 1000, 240, 0.3},
+    {13653, "Makroblend UT4045 G", RHO, 0, -1, 293, 1.42, 0.02},
+    {13653, "Makroblend UT4045 G", RHO, 0, -1, 323.15, 1.41, 0.02},
+    {13653, "Makroblend UT4045 G", E, 0, 0, 293.15, 6.5, 0.15},
+    {13653, "Makroblend UT4045 G", DK, 0, 0, 100, 3.5, 0.07},
+    {13700, "Makroblend UT5205", RHO, 0, -1, 293, 1.22, 0.02},
+    {13700, "Makroblend UT5205", RHO, 0, -1, 323.15, 1.20, 0.02},
+    {13700, "Makroblend UT5205", E, 0, 0, 293.15, 2.1, 0.15},
+    {13700, "Makroblend UT5205", YS, 0, 0, 293.15, 52, 0.15},
+    {13654, "Makroblend UT6005", RHO, 0, -1, 293, 1.22, 0.02},
+    {13654, "Makroblend UT6005", E, 0, 0, 293.15, 2.25, 0.15},
+    {13654, "Makroblend UT6005", YS, 0, 0, 296.15, 55, 0.15},
+    {13654, "Makroblend UT6005", YS, 0, 0, 353.15, 30, 0.2},
+    {13654, "Makroblend UT6005", K, 0, 0, 296, 0.0020, 0.1},
+    {13654, "Makroblend UT6005", ETA, 1, 3, 1000, 240, 0.3},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -673,7 +687,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(475, checked);
+  EXPECT_EQ(489, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
