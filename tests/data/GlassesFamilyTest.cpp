@@ -116,6 +116,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {95, 3, 0, 84, 14045},
     {96, 3, 0, 84, 14048},
     {97, 3, 0, 84, 14036},
+    {98, 3, 0, 84, 14052},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 97), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 98), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -229,12 +229,24 @@ const Case CASES[] = {
     {14038, "Nikon J-LASF09A",  RHO, 0, -1, 293.15, 5.0, 0.1},
     {14037, "Nikon J-LASF08A",  MTE, 0, -1, 573, 7.3e-6, 0.2},
     {14038, "Nikon J-LASF09A",  MTE, 0, -1, 573, 6.9e-6, 0.2},
+    {14052, "Nikon J-LASFH13",   NWL, 0, 5, 587.56, 1.904, 0.001},
+    {14052, "Nikon J-LASFH13",   NWL, 0, 5, 546.07, 1.910, 0.001},
+    {14054, "Nikon J-LASFH15",   NWL, 0, 5, 587.56, 1.950, 0.001},
+    {14054, "Nikon J-LASFH15",   NWL, 0, 5, 546.07, 1.958, 0.001},
+    {14052, "Nikon J-LASFH13",   NT, 0, 3, 358.15, 1.9040, 1e-4},
+    {14054, "Nikon J-LASFH15",   NT, 0, 3, 358.15, 1.9504, 1e-4},
+    {14052, "Nikon J-LASFH13",   E, 0, -1, 293.15, 111.5, 0.1},
+    {14054, "Nikon J-LASFH15",   E, 0, -1, 293.15, 118, 0.1},
+    {14052, "Nikon J-LASFH13",   RHO, 0, -1, 293.15, 4.66, 0.1},
+    {14054, "Nikon J-LASFH15",   RHO, 0, -1, 293.15, 4.79, 0.1},
+    {14052, "Nikon J-LASFH13",   MTE, 0, -1, 573, 7.9e-6, 0.2},
+    {14054, "Nikon J-LASFH15",   MTE, 0, -1, 573, 8.1e-6, 0.2},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 210); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 222); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

@@ -38,8 +38,9 @@ const long LASF015 = 14042, LASF015HS = 14043, LASF016 = 14044;
 const long LASF017 = 14045, LASF02 = 14033, LASF021 = 14047;
 const long LASF021HS = 14048, LASF03 = 14034, LASF05 = 14035;
 const long LASF05HS = 14036, LASF08A = 14037, LASF09A = 14038;
+const long LASFH13 = 14052, LASFH13HS = 14053, LASFH15 = 14054;
 
-const int PARTS[] = {82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97};
+const int PARTS[] = {82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 // clang-format off
@@ -60,6 +61,7 @@ const CountRow ROWS[][3] = {
     {{LASF017, "Nikon J-LASF017", 21, 7}, {LASF02, "Nikon J-LASF02", 21, 7}, {LASF021, "Nikon J-LASF021", 21, 7}},
     {{LASF021HS, "Nikon J-LASF021HS", 21, 7}, {LASF03, "Nikon J-LASF03", 21, 7}, {LASF05, "Nikon J-LASF05", 21, 7}},
     {{LASF05HS, "Nikon J-LASF05HS", 21, 7}, {LASF08A, "Nikon J-LASF08A", 21, 7}, {LASF09A, "Nikon J-LASF09A", 21, 7}},
+    {{LASFH13, "Nikon J-LASFH13", 21, 7}, {LASFH13HS, "Nikon J-LASFH13HS", 21, 7}, {LASFH15, "Nikon J-LASFH15", 21, 7}},
 };
 
 const NikonRow GLASSES[][3] = {
@@ -111,6 +113,9 @@ const NikonRow GLASSES[][3] = {
     {{LASF05HS, "835427 839425 nikon hikari", 835427, 839425, 947.15, 4.790, 900, 1.83484},
      {LASF08A, "883407 888404 nikon hikari", 883407, 888404, 973.15, 5.410, 935, 1.88303},
      {LASF09A, "816466 820464 nikon hikari", 816466, 820464, 975.15, 4.990, 932, 1.81601}},
+    {{LASFH13, "904313 910310 nikon hikari", 904313, 910310, 927.15, 4.660, 886, 1.903625},
+     {LASFH13HS, "904313 910310 nikon hikari", 904313, 910310, 927.15, 4.660, 886, 1.903625},
+     {LASFH15, "950294 958291 nikon hikari", 950294, 958291, 963.15, 4.790, 917, 1.949969}},
 };
 
 const NikonCatalogueRow CATALOGUE[][3] = {
@@ -324,10 +329,22 @@ const NikonCatalogueRow CATALOGUE[][3] = {
       {290, 310, 330, 360, 400, 460, 550, 800, 1200, 1600, 2000, 2400},
       {0.08, 0.27, 0.62, 0.89, 0.98, 0.995, 0.999, 0.99591, 0.99891, 0.99491, 0.96491, 0.71991},
       {2, 3, 2, 4, 4, 4, 3, 3, 1, 2, 3}}},
+    {{LASFH13, 904313, 910310, 613, 646, 763, 4.66, 388,
+      {360, 380, 400, 420, 500, 550, 650, 900, 1400, 2000, 2400},
+      {0.11, 0.59, 0.82, 0.903, 0.981, 0.993, 0.993, 0.992, 0.999, 0.971, 0.85},
+      {2, 2, 2, 4, 3, 0, 3, 3, 4, 3}},
+     {LASFH13HS, 904313, 910310, 613, 646, 763, 4.66, 388,
+      {350, 370, 390, 420, 500, 650, 1200, 1600, 2000, 2400},
+      {0.02, 0.44, 0.81, 0.934, 0.987, 0.99706, 0.99892, 0.99492, 0.96692, 0.79992},
+      {2, 3, 3, 4, 3, 3, 1, 2, 3}},
+     {LASFH15, 950294, 958291, 644, 677, 793, 4.79, 388,
+      {360, 370, 390, 420, 500, 650, 1000, 1800, 2400},
+      {0.04, 0.18, 0.61, 0.87, 0.981, 0.99805, 0.99805, 0.99005, 0.85005},
+      {2, 3, 3, 4, 3, 0, 3, 3}}},
 };
 
 // Curve sets of each class (seven single values per glass besides).
-const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63, 63, 63, 63, 63};
+const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63, 63, 63, 63, 63, 63};
 // clang-format on
 
 /// The class of PARTS[k], loaded on its own when first asked for.
@@ -395,7 +412,7 @@ TEST(GlassesP082_Nikon, MeltEndsJustPastTheSofteningPoint) {
               {93, LASF010, 991.16, 3.91e6},  {94, LASF015, 1058.16, 3.90e6},  {94, LASF016, 1020.16, 3.90e6},
               {95, LASF017, 1013.16, 3.90e6}, {95, LASF021, 995.16, 3.91e6},   {96, LASF03, 981.16, 3.91e6},
               {96, LASF05, 1041.16, 3.91e6},  {97, LASF05HS, 1041.16, 3.91e6}, {97, LASF08A, 1079.16, 3.91e6},
-              {97, LASF09A, 1059.16, 3.90e6}};
+              {97, LASF09A, 1059.16, 3.90e6}, {98, LASFH13, 1036.16, 3.91e6},  {98, LASFH15, 1066.16, 3.91e6}};
   for (const auto& e : ENDS)
     EXPECT_NEAR(e.viscosity, nikonValue(g(e.part - PARTS[0]), e.uid, P::VISCOSITY, 1, -1, e.T), 0.01e6) << e.uid;
 }

@@ -26,8 +26,9 @@ const long LASF015 = 14042, LASF015HS = 14043, LASF016 = 14044;
 const long LASF017 = 14045, LASF02 = 14033, LASF021 = 14047;
 const long LASF021HS = 14048, LASF03 = 14034, LASF05 = 14035;
 const long LASF05HS = 14036, LASF08A = 14037, LASF09A = 14038;
+const long LASFH13 = 14052, LASFH13HS = 14053, LASFH15 = 14054;
 
-const int PARTS[] = {91, 92, 93, 94, 95, 96, 97};
+const int PARTS[] = {91, 92, 93, 94, 95, 96, 97, 98};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 const Glasses& g(int part) {
@@ -68,6 +69,7 @@ const Closeness CLOSENESS[] = {
     {2e-5, 2.4e-4, 5e-5, 1e-8},
     {2e-5, 2.5e-4, 5e-5, 2e-8},
     {2e-5, 2e-4, 3.5e-5, 1e-8},
+    {2e-5, 3e-4, 7e-5, 1e-8},
 };
 
 const IndexRow INDEX[] = {
@@ -92,6 +94,9 @@ const IndexRow INDEX[] = {
     {97, LASF05HS,  1.83484, 1.83945, 1.83481, 42.73,  5, 2, true, 835427, 28},
     {97, LASF08A,   1.88303, 1.88815, 1.88300, 40.69,  5, 2, true, 883407, 28},
     {97, LASF09A,   1.81601, 1.82015, 1.81600, 46.60,  5, 2, true, 816466, 28},
+    {98, LASFH13,   1.903625, 1.910364, 1.903661, 31.27, 6, 2, true, 904313, 28},
+    {98, LASFH13HS, 1.903625, 1.910364, 1.903661, 31.27, 6, 2, true, 904313, 28},
+    {98, LASFH15,   1.949969, 1.957501, 1.950001, 29.37, 6, 2, true, 950294, 28},
 };
 // clang-format on
 
@@ -272,7 +277,12 @@ TEST(GlassesP091_Nikon, DataSetIdentifiers) {
              {97, LASF05HS, P::REFRACTIVE_INDEX_VS_WL, 0, 5, "14036|45|0|5"},
              {97, LASF05HS, P::VISCOSITY, 1, -1, "14036|26|1|-1"},
              {97, LASF08A, P::REFRACTIVE_INDEX_VS_T, 0, 3, "14037|46|0|3"},
-             {97, LASF09A, P::TRANSMISSION_VS_WL, 0, 0, "14038|49|0|0"}};
+             {97, LASF09A, P::TRANSMISSION_VS_WL, 0, 0, "14038|49|0|0"},
+             {98, LASFH13, P::REFRACTIVE_INDEX_VS_WL, 0, 5, "14052|45|0|5"},
+             {98, LASFH13, P::VISCOSITY, 1, -1, "14052|26|1|-1"},
+             {98, LASFH13, P::TRANSMISSION_VS_WL, 0, 0, "14052|49|0|0"},
+             {98, LASFH13HS, P::TRANSMISSION_VS_WL, 0, 0, "14053|49|0|0"},
+             {98, LASFH15, P::TRANSMISSION_VS_WL, 0, 0, "14054|49|0|0"}};
   for (const auto& i : IDS)
     EXPECT_EQ(i.id, str(g(i.part).at(i.uid, i.property, i.phase, i.orientation).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ(-65 + 273.15, g(91).at(LAK18, P::REFRACTIVE_INDEX_VS_WL, 0, 0).getRefTemperatureK());
@@ -319,4 +329,30 @@ TEST(GlassesP091_Nikon, HighTransmissionMeltOfJLasf05) {
   for (double x : {320, 340, 380, 400}) EXPECT_GT(tr(LASF05HS, x), tr(LASF05, x) + 0.01) << x;
   for (double x : {1600, 2000, 2400}) EXPECT_LT(tr(LASF05HS, x), tr(LASF05, x) - 0.003) << x;
   EXPECT_NEAR(tr(LASF05, 550), tr(LASF05HS, 550), 1e-8);
+}
+
+// J-LASFH13HS, written once with J-LASFH13 in zDefineGlassesP098, is the same
+// record in every data set but the transmission, which begins at 350 nm and
+// is higher up to 1200 nm and lower at the long end.
+TEST(GlassesP091_Nikon, HighTransmissionMeltOfJLasfh13) {
+  const Glasses& one = g(98);
+  EXPECT_EQ(28, expectSetsSameWhere(one, LASFH13, LASFH13HS,
+                                    [](int property, int, int) { return property != P::TRANSMISSION_VS_WL; }));
+  const Material &base = one.byId(LASFH13), &hs = one.byId(LASFH13HS);
+  EXPECT_EQ(str(base.getOtherNames()), str(hs.getOtherNames()));
+  EXPECT_EQ(str(base.getMaterialNote()), str(hs.getMaterialNote()));
+  EXPECT_EQ(base.getTg(), hs.getTg());
+  const BlockOfData& t13 = one.at(LASFH13, P::TRANSMISSION_VS_WL, 0, 0);
+  const BlockOfData& ths = one.at(LASFH13HS, P::TRANSMISSION_VS_WL, 0, 0);
+  EXPECT_EQ(10, t13.getNumOfEqu());
+  EXPECT_EQ(9, ths.getNumOfEqu());
+  EXPECT_EQ(350, ths.getTemperature(0));
+  EXPECT_EQ(2400, ths.getTemperature(9));
+  const auto tr = [&one](long uid, double x) { return nikonValue(one, uid, P::TRANSMISSION_VS_WL, 0, 0, x); };
+  EXPECT_NEAR(0.15, tr(LASFH13HS, 360), 1e-6);
+  EXPECT_NEAR(0.73, tr(LASFH13, 390), 1e-6);
+  for (double x : {360, 390, 420, 500, 900}) EXPECT_GT(tr(LASFH13HS, x), tr(LASFH13, x) + 0.003) << x;
+  for (double x : {2000, 2400}) EXPECT_LT(tr(LASFH13HS, x), tr(LASFH13, x) - 0.004) << x;
+  // The straight first zone of J-LASFH13 keeps its vanishing x2 term.
+  EXPECT_NEAR(0.35, tr(LASFH13, 370), 1e-9);
 }
