@@ -20,6 +20,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 7, 1, 77, 3044},
     {1, 1, 0, 61, 3021},
     {2, 2, 0, 85, 3022},
+    {3, 4, 0, 92, 3034},
 };
 // clang-format on
 

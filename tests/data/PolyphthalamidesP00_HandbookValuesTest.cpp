@@ -89,6 +89,36 @@ const Case CASES[] = {
     {3033, "Amodel A-1240 L", FS, 1, 0, 293, 207, 0.06},
     {3033, "Amodel A-1240 L", MTE, 0, 2, 296, 3.7e-5, 0.15},
     {3033, "Amodel A-1240 L", TC, 0, 0, 293, 0.004, 0.2},
+    // With 25 % mineral and 15 % glass: 1.53-1.55 g/cm3, E 10-11 GPa,
+    // tensile strength 165-175 MPa, flexural strength 250-265 MPa, mean
+    // expansion 2.9e-5 1/K along the flow, a conductivity of about 0.4
+    // W/(m K); about half its strength at 150 C (85 MPa).
+    {3034, "Amodel A-1340 HS", RHO, 0, -1, 293, 1.54, 0.02},
+    {3034, "Amodel A-1340 HS", E, 1, 0, 293, 10.6, 0.08},
+    {3034, "Amodel A-1340 HS", UTS, 1, 0, 293, 172, 0.06},
+    {3034, "Amodel A-1340 HS", UTS, 1, 0, 423, 85, 0.2},
+    {3034, "Amodel A-1340 HS", FS, 1, 0, 293, 258, 0.06},
+    {3034, "Amodel A-1340 HS", MTE, 0, 0, 296, 2.9e-5, 0.15},
+    {3034, "Amodel A-1340 HS", TC, 0, 0, 293, 0.004, 0.2},
+    {3042, "Amodel A-1440 HS", TC, 0, 0, 293, 0.004, 0.2},
+    // With 65 % mineral and glass: 1.88-1.92 g/cm3, E about 20 GPa,
+    // tensile strength 125-135 MPa, flexural strength about 205 MPa; above
+    // the glass transition the modulus drops to a third (6 GPa at 150 C).
+    {3035, "Amodel A-1565 HS", RHO, 0, -1, 293, 1.9, 0.02},
+    {3035, "Amodel A-1565 HS", E, 1, 0, 296, 20, 0.06},
+    {3035, "Amodel A-1565 HS", E, 1, 0, 423, 6, 0.2},
+    {3035, "Amodel A-1565 HS", UTS, 1, 0, 293, 130, 0.06},
+    {3035, "Amodel A-1565 HS", FS, 1, 0, 293, 207, 0.06},
+    {3035, "Amodel A-1565 HS", FM, 1, 0, 293, 17.7, 0.06},
+    // With 33 % glass fibre, not heat stabilised: as the heat-stabilised
+    // grade at room temperature; at 150 C about half its modulus.
+    {3023, "Amodel A-4133 L", RHO, 0, -1, 293, 1.46, 0.02},
+    {3023, "Amodel A-4133 L", E, 1, 0, 293, 12.3, 0.08},
+    {3023, "Amodel A-4133 L", E, 1, 0, 423, 6.2, 0.15},
+    {3023, "Amodel A-4133 L", UTS, 1, 0, 293, 200, 0.06},
+    {3023, "Amodel A-4133 L", FS, 1, 0, 293, 290, 0.06},
+    {3023, "Amodel A-4133 L", MTE, 0, 0, 296, 2.1e-5, 0.15},
+    {3023, "Amodel A-4133 L", MTE, 0, 1, 296, 4.7e-5, 0.1},
     // The guide's 13.8 MPa creep modulus at 23 C after 1 h, stored in GPa,
     // against the short-term modulus it cannot exceed.
     {3020, "Amodel A-1133 HS", CRM, 0, 0, 1, 12.8, 0.08},
@@ -97,7 +127,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolyphthalamidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(43, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(64, grades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolyphthalamidesP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }
@@ -113,19 +143,19 @@ TEST(PolyphthalamidesP00_HandbookValues, SuppliedCurvesArePositive) {
 // positive; dL/L, the specific heat and the conductivity rise with
 // temperature, the isochronous stress with strain.
 TEST(PolyphthalamidesP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(117, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
-                                                                {E, true, true},
-                                                                {UTS, true, true},
-                                                                {FM, true, true},
-                                                                {FS, true, true},
-                                                                {CRM, true, true},
-                                                                {P::STRESS_RUPTURE, true, true},
-                                                                {P::CREEP_STRENGTH, true, true},
-                                                                {P::APPARENT_VISCOSITY, true, true},
-                                                                {DLL, false, false},
-                                                                {P::SPECIFIC_HEAT, false, true},
-                                                                {TC, false, true},
-                                                                {P::ISOCHRONOUS_CREEP, false, false}}));
+  EXPECT_EQ(143, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
+                                                                 {E, true, true},
+                                                                 {UTS, true, true},
+                                                                 {FM, true, true},
+                                                                 {FS, true, true},
+                                                                 {CRM, true, true},
+                                                                 {P::STRESS_RUPTURE, true, true},
+                                                                 {P::CREEP_STRENGTH, true, true},
+                                                                 {P::APPARENT_VISCOSITY, true, true},
+                                                                 {DLL, false, false},
+                                                                 {P::SPECIFIC_HEAT, false, true},
+                                                                 {TC, false, true},
+                                                                 {P::ISOCHRONOUS_CREEP, false, false}}));
 }
 
 // Every curve's segments give one value at each inner breakpoint, to 0.1 %.
