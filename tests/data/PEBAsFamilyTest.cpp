@@ -17,6 +17,7 @@ using namespace PEBAsTest;
 // record's unique ID (-1 for a separator).
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 5, 1, 72, 2092},
+    {1, 5, 2, 62, 11749},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

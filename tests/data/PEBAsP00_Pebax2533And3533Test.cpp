@@ -78,24 +78,9 @@ TEST(PEBAsP00_Pebax2533And3533, MeltAveragesFromTheMeltingPoint) {
   EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run().phaseLabel(SD02, P::DENSITY, 1));
 }
 
-// The brochure's expansion groups: dL/L zero at its 293 K reference, the
-// coefficient its slope, the mean coefficient dL/L / (T - 293 K) and the
-// density 1.010 g/cm3 at 293 K, carried along dL/L as 1.010 / (1 + dL/L)^3.
+// The brochure's expansion groups, the density 1.010 g/cm3 at 293 K.
 TEST(PEBAsP00_Pebax2533And3533, ExpansionGroups) {
-  for (long uid : {SA01, SN01}) {
-    SCOPED_TRACE(uid);
-    auto at = [&](int p, double t) { return run().value(uid, p, 0, -1, t); };
-    EXPECT_EQ(293.0, run().at(uid, P::DL_L, 0).getRefTemperatureK());
-    EXPECT_EQ(293.0, run().at(uid, P::MTE, 0).getRefTemperatureK());
-    EXPECT_EQ(0.0, run().at(uid, P::CTE, 0).getRefTemperatureK());
-    EXPECT_NEAR(0, at(P::DL_L, 293), 1e-8);
-    EXPECT_NEAR(1.010, at(P::DENSITY, 293), 2e-5);
-    for (double t = 213; t <= 363; t += 10) {
-      EXPECT_NEAR((at(P::DL_L, t + 0.01) - at(P::DL_L, t - 0.01)) / 0.02, at(P::CTE, t), 1e-9) << t;
-      if (std::fabs(t - 293) > 5) EXPECT_NEAR(at(P::DL_L, t) / (t - 293), at(P::MTE, t), 1e-8) << t;
-      EXPECT_NEAR(1.010 / std::pow(1 + at(P::DL_L, t), 3), at(P::DENSITY, t), 2e-4) << t;
-    }
-  }
+  for (long uid : {SA01, SN01}) expectElfExpansion(run(), uid, 1.010);
 }
 
 // The 2533 grades' stress-strain curve at 23 C is one text, to 0.5 strain

@@ -105,6 +105,25 @@ inline void expectMeltAverages(const PEBAs& run, long uid) {
   EXPECT_NEAR(dif, at(P::THERMAL_DIFFUSIVITY), 5e-3 * dif);
 }
 
+/// Expects the brochure's expansion group of `uid`: dL/L zero at its 293 K
+/// reference, the coefficient its slope, the mean coefficient dL/L / (T -
+/// 293 K) and the density `rho293` g/cm3 at 293 K, carried along dL/L as
+/// rho293 / (1 + dL/L)^3.
+inline void expectElfExpansion(const PEBAs& run, long uid, double rho293) {
+  SCOPED_TRACE(uid);
+  auto at = [&](int p, double t) { return run.value(uid, p, 0, -1, t); };
+  EXPECT_EQ(293.0, run.at(uid, P::DL_L, 0).getRefTemperatureK());
+  EXPECT_EQ(293.0, run.at(uid, P::MTE, 0).getRefTemperatureK());
+  EXPECT_EQ(0.0, run.at(uid, P::CTE, 0).getRefTemperatureK());
+  EXPECT_NEAR(0, at(P::DL_L, 293), 1e-8);
+  EXPECT_NEAR(rho293, at(P::DENSITY, 293), 2e-5 * rho293);
+  for (double t = 213; t <= 363; t += 10) {
+    EXPECT_NEAR((at(P::DL_L, t + 0.01) - at(P::DL_L, t - 0.01)) / 0.02, at(P::CTE, t), 1e-9) << t;
+    if (std::fabs(t - 293) > 5) EXPECT_NEAR(at(P::DL_L, t) / (t - 293), at(P::MTE, t), 1e-8) << t;
+    EXPECT_NEAR(rho293 / std::pow(1 + at(P::DL_L, t), 3), at(P::DENSITY, t), 2e-4 * rho293) << t;
+  }
+}
+
 /// The text of a creep time in labels and notes: "1,000" from 1000 h on.
 inline std::string creepTimeText(double hours) {
   return hours >= 1000 ? str(FunctionsForDataInput::getValueAsStringWithCommas(hours)) : std::to_string((long)hours);
