@@ -57,8 +57,11 @@ using Record = PolymerGradesTest::GradeRecord;
 template <std::size_t N>
 void expectRecords(const PEBAs& run, const Record (&rows)[N]) {
   PolymerGradesTest::expectRecordRows(run, rows);
-  for (std::size_t i = 0; i < N; ++i)
-    if (rows[i].uid != -1) EXPECT_EQ(PEBA_TYPE, (int)run.record((int)i).getGenericPolymerType()) << i;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (rows[i].uid != -1) {
+      EXPECT_EQ(PEBA_TYPE, (int)run.record((int)i).getGenericPolymerType()) << i;
+    }
+  }
 }
 
 /// The family's handbook run: every landed class, records by unique ID.
