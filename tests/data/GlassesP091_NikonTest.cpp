@@ -232,59 +232,20 @@ TEST(GlassesP091_Nikon, OneReferenceAndTheCataloguesVersions) {
   }
 }
 
-// The identifiers carry each record's own unique ID, the 20 C index at
-// orientation 5 although it is stored first; the test temperatures are
-// converted from whole degrees C at load (-65 C as the sum gives it).
+// The identifiers carry each record's own unique ID and each set's place,
+// for every set (the 20 C index at orientation 5 although it is stored
+// first); the test temperatures are converted from whole degrees C at load
+// (-65 C as the sum gives it).
 TEST(GlassesP091_Nikon, DataSetIdentifiers) {
-  const struct {
-    int part;
-    long uid;
-    int property, phase, orientation;
-    const char* id;
-  } IDS[] = {{91, LAK18, P::REFRACTIVE_INDEX_VS_WL, 0, 5, "14011|45|0|5"},
-             {91, LAK18, P::REFRACTIVE_INDEX_VS_WL, 0, 0, "14011|45|0|0"},
-             {91, LAK18, P::REFRACTIVE_INDEX_VS_T, 0, 3, "14011|46|0|3"},
-             {91, LAK18, P::VISCOSITY, 1, -1, "14011|26|1|-1"},
-             {91, LAK18, P::THERMAL_DIFFUSIVITY, 0, -1, "14011|25|0|-1"},
-             {91, LAK18, P::TRANSMISSION_VS_WL, 0, 0, "14011|49|0|0"},
-             {91, LAK7, P::REFRACTIVE_INDEX_VS_WL, 0, 5, "14003|45|0|5"},
-             {91, LAK7, P::VISCOSITY, 1, -1, "14003|26|1|-1"},
-             {91, LAK7, P::TRANSMISSION_VS_WL, 0, 0, "14003|49|0|0"},
-             {91, LAK7R, P::TRANSMISSION_VS_WL, 0, 0, "14004|49|0|0"},
-             {92, LAK8, P::REFRACTIVE_INDEX_VS_WL, 0, 5, "14005|45|0|5"},
-             {92, LAK8, P::VISCOSITY, 1, -1, "14005|26|1|-1"},
-             {92, LASF01, P::VISCOSITY, 1, -1, "14032|26|1|-1"},
-             {92, LASF01, P::REFRACTIVE_INDEX_VS_T, 0, 3, "14032|46|0|3"},
-             {92, LAK9, P::TRANSMISSION_VS_WL, 0, 0, "14006|49|0|0"},
-             {93, LASF010, P::REFRACTIVE_INDEX_VS_WL, 0, 5, "14039|45|0|5"},
-             {93, LASF010, P::REFRACTIVE_INDEX_VS_WL, 0, 0, "14039|45|0|0"},
-             {93, LASF010, P::VISCOSITY, 1, -1, "14039|26|1|-1"},
-             {93, LASF010, P::ELASTIC_MODULUS, 0, -1, "14039|3|0|-1"},
-             {93, LASF013, P::REFRACTIVE_INDEX_VS_T, 0, 3, "14040|46|0|3"},
-             {93, LASF014, P::TRANSMISSION_VS_WL, 0, 0, "14041|49|0|0"},
-             {94, LASF015, P::REFRACTIVE_INDEX_VS_WL, 0, 5, "14042|45|0|5"},
-             {94, LASF015, P::VISCOSITY, 1, -1, "14042|26|1|-1"},
-             {94, LASF015HS, P::TRANSMISSION_VS_WL, 0, 0, "14043|49|0|0"},
-             {94, LASF016, P::REFRACTIVE_INDEX_VS_T, 0, 3, "14044|46|0|3"},
-             {95, LASF017, P::REFRACTIVE_INDEX_VS_WL, 0, 5, "14045|45|0|5"},
-             {95, LASF021, P::VISCOSITY, 1, -1, "14047|26|1|-1"},
-             {95, LASF02, P::REFRACTIVE_INDEX_VS_T, 0, 3, "14033|46|0|3"},
-             {95, LASF017, P::TRANSMISSION_VS_WL, 0, 0, "14045|49|0|0"},
-             {96, LASF021HS, P::REFRACTIVE_INDEX_VS_WL, 0, 5, "14048|45|0|5"},
-             {96, LASF021HS, P::VISCOSITY, 1, -1, "14048|26|1|-1"},
-             {96, LASF03, P::REFRACTIVE_INDEX_VS_T, 0, 3, "14034|46|0|3"},
-             {96, LASF05, P::TRANSMISSION_VS_WL, 0, 0, "14035|49|0|0"},
-             {97, LASF05HS, P::REFRACTIVE_INDEX_VS_WL, 0, 5, "14036|45|0|5"},
-             {97, LASF05HS, P::VISCOSITY, 1, -1, "14036|26|1|-1"},
-             {97, LASF08A, P::REFRACTIVE_INDEX_VS_T, 0, 3, "14037|46|0|3"},
-             {97, LASF09A, P::TRANSMISSION_VS_WL, 0, 0, "14038|49|0|0"},
-             {98, LASFH13, P::REFRACTIVE_INDEX_VS_WL, 0, 5, "14052|45|0|5"},
-             {98, LASFH13, P::VISCOSITY, 1, -1, "14052|26|1|-1"},
-             {98, LASFH13, P::TRANSMISSION_VS_WL, 0, 0, "14052|49|0|0"},
-             {98, LASFH13HS, P::TRANSMISSION_VS_WL, 0, 0, "14053|49|0|0"},
-             {98, LASFH15, P::TRANSMISSION_VS_WL, 0, 0, "14054|49|0|0"}};
-  for (const auto& i : IDS)
-    EXPECT_EQ(i.id, str(g(i.part).at(i.uid, i.property, i.phase, i.orientation).getDatasetUniqueIdentifierStr()));
+  for (const IndexRow& r : INDEX) {
+    SCOPED_TRACE(r.uid);
+    DataTest::forEachDataSet(g(r.part).byId(r.uid),
+                             [&r](int property, int phase, int orientation, const BlockOfData& d) {
+                               const std::string id = std::to_string(r.uid) + "|" + std::to_string(property) + "|" +
+                                                      std::to_string(phase) + "|" + std::to_string(orientation);
+                               EXPECT_EQ(id, str(d.getDatasetUniqueIdentifierStr()));
+                             });
+  }
   EXPECT_EQ(-65 + 273.15, g(91).at(LAK18, P::REFRACTIVE_INDEX_VS_WL, 0, 0).getRefTemperatureK());
   EXPECT_EQ(1, g(91).at(LAK7, P::DL_L, 0).getNumOfEqu());
 }
