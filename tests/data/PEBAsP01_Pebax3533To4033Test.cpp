@@ -134,7 +134,9 @@ TEST(PEBAsP01_Pebax3533To4033, SpecificVolumeWithTemperatureAndPressure) {
   for (double t = 303; t < 493; t += 5)
     for (int k = 0; k < 5; ++k) {
       EXPECT_LT(run().value(SP01, SV, k, -1, t), run().value(SP01, SV, k, -1, t + 5)) << k << ", " << t;
-      if (k > 0) EXPECT_LT(run().value(SP01, SV, k, -1, t), run().value(SP01, SV, k - 1, -1, t)) << k << ", " << t;
+      if (k > 0) {
+        EXPECT_LT(run().value(SP01, SV, k, -1, t), run().value(SP01, SV, k - 1, -1, t)) << k << ", " << t;
+      }
     }
 }
 

@@ -122,7 +122,9 @@ inline void expectElfExpansion(const PEBAs& run, long uid, double rho293) {
   EXPECT_NEAR(rho293, at(P::DENSITY, 293), 2e-5 * rho293);
   for (double t = 213; t <= 363; t += 10) {
     EXPECT_NEAR((at(P::DL_L, t + 0.01) - at(P::DL_L, t - 0.01)) / 0.02, at(P::CTE, t), 1e-9) << t;
-    if (std::fabs(t - 293) > 5) EXPECT_NEAR(at(P::DL_L, t) / (t - 293), at(P::MTE, t), 1e-8) << t;
+    if (std::fabs(t - 293) > 5) {
+      EXPECT_NEAR(at(P::DL_L, t) / (t - 293), at(P::MTE, t), 1e-8) << t;
+    }
     EXPECT_NEAR(rho293 / std::pow(1 + at(P::DL_L, t), 3), at(P::DENSITY, t), 2e-4 * rho293) << t;
   }
 }
