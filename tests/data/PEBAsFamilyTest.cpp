@@ -18,6 +18,7 @@ using namespace PEBAsTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 5, 1, 72, 2092},
     {1, 5, 2, 62, 11749},
+    {2, 1, 0, 62, 11750},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
