@@ -3,6 +3,7 @@
 // class of the family is registered without a row in this table.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "data/FamilyCountTable.h"
@@ -21,8 +22,12 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 1, 0, 61, 3021},
     {2, 2, 0, 85, 3022},
     {3, 4, 0, 92, 3034},
+    {4, 5, 1, 84, 15060},
 };
 // clang-format on
+
+// The grades whose sources give no glass transition.
+const std::set<long> WITHOUT_TG = {15060, 15061};
 
 std::string className(int part) { return classNames(part, part)[0]; }
 
@@ -32,14 +37,18 @@ TEST(PolyphthalamidesFamily, TheLandedClassesAreTheRegisteredOnes) {
 
 // Every record is tagged "C"; a separator carries nothing else, and every
 // material is a polyphthalamide with no molecular weight and a glass
-// transition.
+// transition, but for the grades whose sources give none.
 TEST(PolyphthalamidesFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
                                             [](const Material& r, bool separator) {
                                               EXPECT_EQ("C", str(r.getElementFamily()));
                                               if (separator) return;
                                               EXPECT_EQ(PPA_TYPE, (int)r.getGenericPolymerType());
-                                              EXPECT_GT(r.getTg(), 0.0);
+                                              if (WITHOUT_TG.count(r.getUniqueID())) {
+                                                EXPECT_EQ(0.0, r.getTg());
+                                              } else {
+                                                EXPECT_GT(r.getTg(), 0.0);
+                                              }
                                               EXPECT_EQ(0.0, r.getMolecularWeight());
                                             });
 }

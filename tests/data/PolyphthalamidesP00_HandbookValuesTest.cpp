@@ -122,12 +122,68 @@ const Case CASES[] = {
     // The guide's 13.8 MPa creep modulus at 23 C after 1 h, stored in GPa,
     // against the short-term modulus it cannot exceed.
     {3020, "Amodel A-1133 HS", CRM, 0, 0, 1, 12.8, 0.08},
+    // With 22 % glass fibre, light stabilised: E about 9 GPa, flexural
+    // modulus about 8 GPa, mean expansion about 2.5e-5 1/K along the flow
+    // and 6e-5 across it; glass-fibre PPA of that content reaches 150 MPa in
+    // tension and 1.33-1.37 g/cm3, above the data sheet's values for this
+    // pigmented grade.
+    {15060, "Amodel A-4422 LS", E, 0, -1, 293, 9, 0.08},
+    {15060, "Amodel A-4422 LS", FM, 0, -1, 293, 8, 0.08},
+    {15060, "Amodel A-4422 LS", MTE, 0, 0, 296, 2.5e-5, 0.15},
+    {15060, "Amodel A-4422 LS", MTE, 0, 1, 296, 6e-5, 0.12},
+    {15060, "Amodel A-4422 LS", UTS, 0, -1, 293, 150, 0.1, Source::STATED},
+    {15060, "Amodel A-4422 LS", RHO, 0, -1, 293, 1.35, 0.03, Source::QUOTED},
+    // With 35 % glass fibre on the resin of lower glass transition (88 C):
+    // 1.47-1.50 g/cm3, E 11.5-12.5 GPa, tensile strength 200-215 MPa,
+    // flexural strength 300-310 MPa, flexural modulus about 11 GPa, mean
+    // expansion 1.8-2.2e-5 1/K along the flow and 4.5-5e-5 across; at 150 C
+    // about half its modulus (6 GPa) and strength (105 MPa in tension).
+    {3024, "Amodel A-6135 HN", RHO, 0, -1, 293, 1.48, 0.02},
+    {3024, "Amodel A-6135 HN", E, 1, 0, 293, 12, 0.08},
+    {3024, "Amodel A-6135 HN", E, 1, 0, 423, 6, 0.15},
+    {3024, "Amodel A-6135 HN", UTS, 1, 0, 293, 207, 0.06},
+    {3024, "Amodel A-6135 HN", UTS, 1, 0, 423, 105, 0.15},
+    {3024, "Amodel A-6135 HN", FS, 1, 0, 293, 305, 0.06},
+    {3024, "Amodel A-6135 HN", FM, 1, 0, 293, 11.2, 0.08},
+    {3024, "Amodel A-6135 HN", MTE, 0, 0, 296, 2e-5, 0.15},
+    {3024, "Amodel A-6135 HN", MTE, 0, 1, 296, 4.7e-5, 0.1},
+    // AE-1133 as the 33 % glass-fibre grade above (its sheet's ISO tensile
+    // curve stays above it at room temperature and well below it at 150 C);
+    // at 150 C about 55 % of its modulus (7 GPa).
+    {15061, "Amodel AE-1133", RHO, 0, -1, 293, 1.47, 0.03},
+    {15061, "Amodel AE-1133", E, 0, -1, 293, 12.8, 0.08},
+    {15061, "Amodel AE-1133", E, 1, -1, 293, 12.8, 0.08},
+    {15061, "Amodel AE-1133", E, 1, -1, 423, 7, 0.15},
+    {15061, "Amodel AE-1133", UTS, 0, -1, 293, 217, 0.06},
+    {15061, "Amodel AE-1133", UTS, 1, -1, 293, 217, 0.06, Source::QUOTED},
+    {15061, "Amodel AE-1133", UTS, 1, -1, 423, 108, 0.15, Source::QUOTED},
+    {15061, "Amodel AE-1133", FS, 0, -1, 293, 310, 0.06},
+    {15061, "Amodel AE-1133", FS, 1, -1, 293, 310, 0.08},
+    {15061, "Amodel AE-1133", FS, 1, -1, 423, 150, 0.2},
+    {15061, "Amodel AE-1133", FM, 1, -1, 293, 11.5, 0.08},
+    {15061, "Amodel AE-1133", MTE, 0, 0, 296, 2.1e-5, 0.15},
+    {15061, "Amodel AE-1133", MTE, 0, 1, 296, 4.7e-5, 0.1},
+    {15061, "Amodel AE-1133", DK, 0, 0, 1e6, 4.35, 0.05},
+    {15061, "Amodel AE-1133", DF, 0, 0, 1e6, 0.015, 0.35},
+    // With 30 % glass fibre: 1.42-1.45 g/cm3, E about 11 GPa, tensile
+    // strength about 200 MPa, flexural strength about 290 MPa and modulus
+    // about 10.5 GPa, mean expansion about 2.2e-5 1/K along the flow and 5e-5
+    // across it (5.2e-5 at 100 C), a permittivity of about 4.2 at 1 MHz.
+    {15062, "Amodel AE-8930", RHO, 0, -1, 293, 1.43, 0.02},
+    {15062, "Amodel AE-8930", E, 0, -1, 293, 11, 0.1},
+    {15062, "Amodel AE-8930", UTS, 0, -1, 293, 200, 0.08},
+    {15062, "Amodel AE-8930", FS, 0, -1, 293, 290, 0.06},
+    {15062, "Amodel AE-8930", FM, 0, -1, 293, 10.5, 0.08},
+    {15062, "Amodel AE-8930", MTE, 0, 0, 296, 2.2e-5, 0.15},
+    {15062, "Amodel AE-8930", MTE, 0, 1, 296, 5e-5, 0.1},
+    {15062, "Amodel AE-8930", MTE, 0, 1, 373, 5.2e-5, 0.1},
+    {15062, "Amodel AE-8930", DK, 0, 0, 1e6, 4.2, 0.05},
 };
 
 }  // namespace
 
 TEST(PolyphthalamidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(64, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(99, grades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolyphthalamidesP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }
@@ -143,7 +199,7 @@ TEST(PolyphthalamidesP00_HandbookValues, SuppliedCurvesArePositive) {
 // positive; dL/L, the specific heat and the conductivity rise with
 // temperature, the isochronous stress with strain.
 TEST(PolyphthalamidesP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(143, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
+  EXPECT_EQ(167, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
                                                                  {E, true, true},
                                                                  {UTS, true, true},
                                                                  {FM, true, true},
