@@ -102,7 +102,7 @@ const ClassCounts LANDED[] = {
     {77, 17, 0, 116, 18328, 7061},
     {78, 17, 2, 59, 6208, 4089},
     {79, 17, 1, 117, 4090, 7062},
-    {80, 10, 1, 44, 6213, 4110},
+    {80, 17, 2, 73, 6213, 4111},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

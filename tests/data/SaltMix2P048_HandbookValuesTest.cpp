@@ -246,6 +246,21 @@ std::vector<OwnedCase> cases() {
   // both ends of their ranges, the 60 mol % line, steeper as its printed
   // expansion says, too.
   addAdditiveDensities({4104L, 4105L, 4106L, 4107L, 4108L, 4109L, 4110L});
+  // The sodium chloride melts: molten NaCl has a vapour pressure of about
+  // 37 mm Hg at 1398 K (20 mm Hg at 1345 K, 40 at 1404 K); with 9 and
+  // 15 mol % CaCl2, which hardly evaporates there, about 0.91 and 0.85 of
+  // it, within 10 %.  With 9.1 mol % the melt lies within 15 % of molten
+  // NaCl's conductance (3.6 S/cm at 1100 K) and 8 % of its surface tension
+  // (0.113 N/m), and the 15 mol % density within 2 % of the molar volumes
+  // added.  The 9.1 mol % viscosity (1.65 mPa s at 1100 K) lies 60 % above
+  // molten NaCl's 1.03 mPa s, more than its tenth of CaCl2 (3 mPa s) can
+  // account for: the source's own, kept as quoted.
+  add(18243, VP, 1398, 0.91 * 37, 0.1);
+  add(4111, VP, 1398, 0.85 * 37, 0.1);
+  add(6214, SIGMA, 1100, 360, 0.15);
+  add(6214, ST, 1100, 0.113, 0.08);
+  add(6214, VIS, 1100, 1.03e-3, 0.3);
+  addAdditiveDensities({4111L});
   // Molten CaCl2 - KCl melts conduct heat at about 0.5 to 1 W/(m K) near
   // 1000 K: the compilation's coaxial-cylinder line gives 0.68 there at
   // 27 mol %, within 35 % of 0.75.
@@ -268,6 +283,7 @@ std::vector<OwnedCase> cases() {
       o.c.source = HandbookCheck::Source::FROM_QUOTED;
       o.c.sourceProperty = DLL;
     }
+    if (o.c.property == VIS && o.c.record == 6214) o.c.source = HandbookCheck::Source::QUOTED;
     if (o.c.property == RHO && o.c.record == 6150) {
       o.c.source = HandbookCheck::Source::NOTED;
       o.c.why = "estimated from neighboring compositions";
@@ -294,7 +310,7 @@ TEST(SaltMix2P048HandbookValues, TheMeltsAgreeWithTheHandbooks) {
       ++own;
     }
   EXPECT_EQ((int)allCases().size(), checked + own);
-  EXPECT_EQ(13, own);
+  EXPECT_EQ(14, own);
   EXPECT_GT(checked, 15);
 }
 
