@@ -5,6 +5,7 @@
 // values tied together by their rounding, one reference and version code for all, and the data-set identifiers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -49,7 +50,10 @@ struct Closeness {
 /// What a record states of its index: the 20 C curve at 587.6 and 546.1 nm,
 /// the curve against temperature at 587.6 nm at 293.15 K, to `digits`
 /// decimals, and the Abbe number to `abbeDigits`, from the mean of the 10 C
-/// and 30 C curves or from the lines at 293.15 K; its d code and data sets.
+/// and 30 C curves or from the lines at 293.15 K; its d code and data sets;
+/// where it states them (0: not), the e line's Abbe number from the mean of
+/// the 10 C and 30 C curves, to `abbeDigits`, and how closely the lines at
+/// 435.8, 587.6 and 656.3 nm meet the 20 C curve at 293.15 K.
 struct IndexRow {
   int part;
   long uid;
@@ -58,6 +62,7 @@ struct IndexRow {
   bool abbeFromLines;
   unsigned long d;
   int sets;
+  double abbeE, atLines;
 };
 
 // clang-format off
@@ -73,30 +78,30 @@ const Closeness CLOSENESS[] = {
 };
 
 const IndexRow INDEX[] = {
-    {91, LAK18,   1.729161, 1.732324, 1.729161, 54.61,  6, 2, false, 729546, 28},
-    {91, LAK7,    1.651601, 1.654237, 1.651600, 58.57,  6, 2, false, 652586, 28},
-    {91, LAK7R,   1.651601, 1.654236, 1.651601, 58.61,  6, 2, false, 652586, 28},
-    {92, LAK8,    1.71300,  1.71613,  1.71300,  53.96,  5, 2, true,  713540, 28},
-    {92, LAK9,    1.69100,  1.69398,  1.69100,  54.93,  5, 2, true,  691549, 27},
-    {92, LASF01,  1.78593,  1.79012,  1.78590,  44.17,  5, 2, true,  786442, 28},
-    {93, LASF010, 1.83408,  1.83934,  1.83400,  37.184, 5, 3, true,  834372, 28},
-    {93, LASF013, 1.80445,  1.80923,  1.80440,  39.607, 5, 3, true,  804396, 28},
-    {93, LASF014, 1.78802,  1.79195,  1.78800,  47.353, 5, 3, true,  788474, 28},
-    {94, LASF015,   1.80401, 1.80809, 1.80400, 46.60, 5, 2, true, 804466, 28},
-    {94, LASF015HS, 1.80401, 1.80809, 1.80400, 46.60, 5, 2, true, 804466, 28},
-    {94, LASF016,   1.77251, 1.77619, 1.77250, 49.62, 5, 2, true, 773496, 28},
-    {95, LASF017,   1.79502, 1.79916, 1.79500, 45.310, 5, 3, true, 795453, 28},
-    {95, LASF02,    1.79955, 1.80403, 1.79952, 42.086, 5, 3, true, 800421, 28},
-    {95, LASF021,   1.85023, 1.85636, 1.85026, 32.352, 5, 3, true, 850324, 28},
-    {96, LASF021HS, 1.85023, 1.85636, 1.85026, 32.35,  5, 2, true, 850324, 28},
-    {96, LASF03,    1.80615, 1.81078, 1.80610, 40.98,  5, 2, true, 806410, 28},
-    {96, LASF05,    1.83484, 1.83945, 1.83481, 42.73,  5, 2, true, 835427, 28},
-    {97, LASF05HS,  1.83484, 1.83945, 1.83481, 42.73,  5, 2, true, 835427, 28},
-    {97, LASF08A,   1.88303, 1.88815, 1.88300, 40.69,  5, 2, true, 883407, 28},
-    {97, LASF09A,   1.81601, 1.82015, 1.81600, 46.60,  5, 2, true, 816466, 28},
-    {98, LASFH13,   1.903625, 1.910364, 1.903661, 31.27, 6, 2, true, 904313, 28},
-    {98, LASFH13HS, 1.903625, 1.910364, 1.903661, 31.27, 6, 2, true, 904313, 28},
-    {98, LASFH15,   1.949969, 1.957501, 1.950001, 29.37, 6, 2, true, 950294, 28},
+    {91, LAK18,   1.729161, 1.732324, 1.729161, 54.61,  6, 2, false, 729546, 28, 0,     0},
+    {91, LAK7,    1.651601, 1.654237, 1.651600, 58.57,  6, 2, false, 652586, 28, 0,     0},
+    {91, LAK7R,   1.651601, 1.654236, 1.651601, 58.61,  6, 2, false, 652586, 28, 0,     0},
+    {92, LAK8,    1.71300,  1.71613,  1.71300,  53.96,  5, 2, true,  713540, 28, 0,     0},
+    {92, LAK9,    1.69100,  1.69398,  1.69100,  54.93,  5, 2, true,  691549, 27, 0,     0},
+    {92, LASF01,  1.78593,  1.79012,  1.78590,  44.17,  5, 2, true,  786442, 28, 0,     0},
+    {93, LASF010, 1.83408,  1.83934,  1.83400,  37.184, 5, 3, true,  834372, 28, 0,     0},
+    {93, LASF013, 1.80445,  1.80923,  1.80440,  39.607, 5, 3, true,  804396, 28, 0,     0},
+    {93, LASF014, 1.78802,  1.79195,  1.78800,  47.353, 5, 3, true,  788474, 28, 0,     0},
+    {94, LASF015,   1.80401, 1.80809, 1.80400, 46.60, 5, 2, true, 804466, 28, 0,     0},
+    {94, LASF015HS, 1.80401, 1.80809, 1.80400, 46.60, 5, 2, true, 804466, 28, 0,     0},
+    {94, LASF016,   1.77251, 1.77619, 1.77250, 49.62, 5, 2, true, 773496, 28, 0,     0},
+    {95, LASF017,   1.79502, 1.79916, 1.79500, 45.310, 5, 3, true, 795453, 28, 0,     0},
+    {95, LASF02,    1.79955, 1.80403, 1.79952, 42.086, 5, 3, true, 800421, 28, 0,     0},
+    {95, LASF021,   1.85023, 1.85636, 1.85026, 32.352, 5, 3, true, 850324, 28, 0,     0},
+    {96, LASF021HS, 1.85023, 1.85636, 1.85026, 32.35,  5, 2, true, 850324, 28, 0,     0},
+    {96, LASF03,    1.80615, 1.81078, 1.80610, 40.98,  5, 2, true, 806410, 28, 0,     0},
+    {96, LASF05,    1.83484, 1.83945, 1.83481, 42.73,  5, 2, true, 835427, 28, 0,     0},
+    {97, LASF05HS,  1.83484, 1.83945, 1.83481, 42.73,  5, 2, true, 835427, 28, 0,     0},
+    {97, LASF08A,   1.88303, 1.88815, 1.88300, 40.69,  5, 2, true, 883407, 28, 0,     0},
+    {97, LASF09A,   1.81601, 1.82015, 1.81600, 46.60,  5, 2, true, 816466, 28, 0,     0},
+    {98, LASFH13,   1.903625, 1.910364, 1.903661, 31.27, 6, 2, true, 904313, 28, 31.01, 4e-5},
+    {98, LASFH13HS, 1.903625, 1.910364, 1.903661, 31.27, 6, 2, true, 904313, 28, 31.01, 4e-5},
+    {98, LASFH15,   1.949969, 1.957501, 1.950001, 29.37, 6, 2, true, 950294, 28, 29.11, 4e-5},
 };
 // clang-format on
 
@@ -106,7 +111,8 @@ const Closeness& closeness(const IndexRow& r) { return CLOSENESS[r.part - PARTS[
 /// and line l (2 and 3: 546.1 and 587.6 nm).
 double meeting(const IndexRow& r, int o, int l) {
   if (o != 5) return closeness(r).atTemperatures;
-  return l == 2 || l == 3 ? closeness(r).atTwentyDandE : closeness(r).atTwenty;
+  const double c = l == 2 || l == 3 ? closeness(r).atTwentyDandE : closeness(r).atTwenty;
+  return r.atLines > 0 && (l == 0 || l == 3 || l == 4) ? std::min(c, r.atLines) : c;
 }
 
 double at(const IndexRow& r, int property, int orientation, double x) {
@@ -129,6 +135,9 @@ TEST(GlassesP091_Nikon, IndexToThePrintedDigits) {
     const double abbeByT = (at(r, P::REFRACTIVE_INDEX_VS_T, 3, 293.15) - 1) /
                            (at(r, P::REFRACTIVE_INDEX_VS_T, 1, 293.15) - at(r, P::REFRACTIVE_INDEX_VS_T, 4, 293.15));
     EXPECT_NEAR(r.abbe, r.abbeFromLines ? abbeByT : abbe, 0.5 * std::pow(10.0, -r.abbeDigits));
+    if (r.abbeE > 0) {
+      EXPECT_NEAR(r.abbeE, (mean(546.1) - 1) / (mean(480.0) - mean(643.8)), 0.5 * std::pow(10.0, -r.abbeDigits));
+    }
     EXPECT_EQ((long)(r.d % 1000), std::lround(10 * abbe));
     EXPECT_EQ((long)(r.d % 1000), std::lround(10 * abbeByT));
   }
