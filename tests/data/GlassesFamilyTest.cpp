@@ -117,6 +117,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {96, 3, 0, 84, 14048},
     {97, 3, 0, 84, 14036},
     {98, 3, 0, 84, 14052},
+    {99, 3, 0, 84, 14046},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

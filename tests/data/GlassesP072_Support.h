@@ -84,8 +84,12 @@ void expectNikonIndexAtTwenty(const Glasses& g, const NikonRow (&rows)[N]) {
                   DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, n.getTemperature(k) + 1e-9), 1e-7);
     EXPECT_NEAR(r.nd, DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, 587.6), 5e-5);
     EXPECT_NEAR(r.nd, nikonValue(g, r.uid, P::REFRACTIVE_INDEX_VS_T, 0, 3, 293.15), 1e-4);
-    EXPECT_NEAR(1 + (r.d / 1000) / 1000.0, DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, 587.56), 6e-4);
-    EXPECT_NEAR(1 + (r.e / 1000) / 1000.0, DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, 546.07), 6e-4);
+    // A code's first three digits are those of (n - 1) after the point: 001
+    // for an index of 2.001.
+    const double nd = DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, 587.56);
+    const double ne = DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, 546.07);
+    EXPECT_NEAR((r.d / 1000) / 1000.0, std::fmod(nd - 1, 1.0), 6e-4);
+    EXPECT_NEAR((r.e / 1000) / 1000.0, std::fmod(ne - 1, 1.0), 6e-4);
   }
 }
 

@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 98), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 99), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -241,12 +241,25 @@ const Case CASES[] = {
     {14054, "Nikon J-LASFH15",   RHO, 0, -1, 293.15, 4.79, 0.1},
     {14052, "Nikon J-LASFH13",   MTE, 0, -1, 573, 7.9e-6, 0.2},
     {14054, "Nikon J-LASFH15",   MTE, 0, -1, 573, 8.1e-6, 0.2},
+    {14046, "Nikon J-LASFH15HS", NWL, 0, 5, 587.56, 1.950, 0.001},
+    {14055, "Nikon J-LASFH16",   NWL, 0, 5, 587.56, 2.001, 0.001},
+    {14055, "Nikon J-LASFH16",   NWL, 0, 5, 546.07, 2.009, 0.001},
+    {14056, "Nikon J-LASFH17",   NWL, 0, 5, 587.56, 2.001, 0.001},
+    {14056, "Nikon J-LASFH17",   NWL, 0, 5, 546.07, 2.010, 0.001},
+    {14055, "Nikon J-LASFH16",   NT, 0, 3, 358.15, 2.0013, 1e-4},
+    {14056, "Nikon J-LASFH17",   NT, 0, 3, 358.15, 2.0010, 1e-4},
+    {14055, "Nikon J-LASFH16",   E, 0, -1, 293.15, 130, 0.1},
+    {14056, "Nikon J-LASFH17",   E, 0, -1, 293.15, 124, 0.1},
+    {14055, "Nikon J-LASFH16",   RHO, 0, -1, 293.15, 5.10, 0.1},
+    {14056, "Nikon J-LASFH17",   RHO, 0, -1, 293.15, 4.69, 0.1},
+    {14055, "Nikon J-LASFH16",   MTE, 0, -1, 573, 8.5e-6, 0.2},
+    {14056, "Nikon J-LASFH17",   MTE, 0, -1, 573, 8.3e-6, 0.2},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 222); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 235); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

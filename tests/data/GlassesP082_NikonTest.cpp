@@ -39,8 +39,10 @@ const long LASF017 = 14045, LASF02 = 14033, LASF021 = 14047;
 const long LASF021HS = 14048, LASF03 = 14034, LASF05 = 14035;
 const long LASF05HS = 14036, LASF08A = 14037, LASF09A = 14038;
 const long LASFH13 = 14052, LASFH13HS = 14053, LASFH15 = 14054;
+// The first lower than the class loaded before.
+const long LASFH15HS = 14046, LASFH16 = 14055, LASFH17 = 14056;
 
-const int PARTS[] = {82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98};
+const int PARTS[] = {82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 // clang-format off
@@ -62,6 +64,7 @@ const CountRow ROWS[][3] = {
     {{LASF021HS, "Nikon J-LASF021HS", 21, 7}, {LASF03, "Nikon J-LASF03", 21, 7}, {LASF05, "Nikon J-LASF05", 21, 7}},
     {{LASF05HS, "Nikon J-LASF05HS", 21, 7}, {LASF08A, "Nikon J-LASF08A", 21, 7}, {LASF09A, "Nikon J-LASF09A", 21, 7}},
     {{LASFH13, "Nikon J-LASFH13", 21, 7}, {LASFH13HS, "Nikon J-LASFH13HS", 21, 7}, {LASFH15, "Nikon J-LASFH15", 21, 7}},
+    {{LASFH15HS, "Nikon J-LASFH15HS", 21, 7}, {LASFH16, "Nikon J-LASFH16", 21, 7}, {LASFH17, "Nikon J-LASFH17", 21, 7}},
 };
 
 const NikonRow GLASSES[][3] = {
@@ -116,6 +119,9 @@ const NikonRow GLASSES[][3] = {
     {{LASFH13, "904313 910310 nikon hikari", 904313, 910310, 927.15, 4.660, 886, 1.903625},
      {LASFH13HS, "904313 910310 nikon hikari", 904313, 910310, 927.15, 4.660, 886, 1.903625},
      {LASFH15, "950294 958291 nikon hikari", 950294, 958291, 963.15, 4.790, 917, 1.949969}},
+    {{LASFH15HS, "950294 958291 nikon hikari", 950294, 958291, 963.15, 4.790, 917, 1.949969},
+     {LASFH16, "001291 009289 nikon hikari", 1291, 9289, 994.15, 5.100, 954, 2.0010},
+     {LASFH17, "001255 010253 nikon hikari", 1255, 10253, 954.15, 4.690, 911, 2.0007}},
 };
 
 const NikonCatalogueRow CATALOGUE[][3] = {
@@ -341,10 +347,23 @@ const NikonCatalogueRow CATALOGUE[][3] = {
       {360, 370, 390, 420, 500, 650, 1000, 1800, 2400},
       {0.04, 0.18, 0.61, 0.87, 0.981, 0.99805, 0.99805, 0.99005, 0.85005},
       {2, 3, 3, 4, 3, 0, 3, 3}}},
+    // J-LASFH17's melt ends at its softening point + 273 K.
+    {{LASFH15HS, 950294, 958291, 644, 677, 793, 4.79, 388,
+      {360, 370, 390, 420, 500, 550, 600, 800, 1000, 1400, 2000, 2400},
+      {0.04, 0.25, 0.7, 0.89, 0.98, 0.9937, 0.9967, 0.99781, 0.99781, 0.99881, 0.96981, 0.81981},
+      {2, 3, 3, 4, 3, 2, 2, 0, 2, 3, 3}},
+     {LASFH16, 1291, 9289, 681, 713, 824, 5.10, 388,
+      {360, 380, 400, 440, 500, 600, 1400, 2000, 2400},
+      {0.04, 0.46, 0.76, 0.924, 0.979, 0.998, 0.998, 0.972, 0.84},
+      {2, 2, 2, 4, 3, 0, 3, 3}},
+     {LASFH17, 1255, 10253, 638, 672, 788, 4.69, 388,
+      {370, 390, 420, 500, 650, 800, 1600, 2000, 2400},
+      {0.02, 0.33, 0.76, 0.971, 0.998, 0.996, 0.99706, 0.98006, 0.88006},
+      {2, 3, 4, 3, 2, 2, 3, 3}, true, 273}},
 };
 
 // Curve sets of each class (seven single values per glass besides).
-const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63, 63, 63, 63, 63, 63};
+const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63, 63, 63, 63, 63, 63, 63};
 // clang-format on
 
 /// The class of PARTS[k], loaded on its own when first asked for.
@@ -379,8 +398,10 @@ TEST(GlassesP082_Nikon, IndexAtTwentyDegrees) {
 TEST(GlassesP082_Nikon, IndexFamiliesAgree) {
   for (int k = 0; k < CLASSES; ++k) {
     std::vector<std::pair<long, double>> glasses;
-    // From zDefineGlassesP091 on the families meet within 3E-04.
-    for (const NikonRow& r : GLASSES[k]) glasses.push_back({r.uid, PARTS[k] >= 91 ? 3e-4 : 2e-3});
+    // From zDefineGlassesP091 on the families meet within 3E-04, from
+    // zDefineGlassesP099 on within 4E-04.
+    for (const NikonRow& r : GLASSES[k])
+      glasses.push_back({r.uid, PARTS[k] >= 99 ? 4e-4 : PARTS[k] >= 91 ? 3e-4 : 2e-3});
     expectNikonIndexFamiliesAgree(g(k), glasses);
   }
 }
@@ -405,14 +426,15 @@ TEST(GlassesP082_Nikon, MeltEndsJustPastTheSofteningPoint) {
     int part;
     long uid;
     double T, viscosity;
-  } ENDS[] = {{83, KZFH10, 952.16, 3.93e6},   {85, LAF010, 952.16, 3.90e6},    {85, LAF016, 1006.16, 3.91e6},
-              {87, LAFH3, 1031.16, 3.92e6},   {87, LAK01, 1009.16, 3.90e6},    {88, LAK011, 1012.16, 3.90e6},
-              {89, LAK09, 1000.16, 3.90e6},   {90, LAK12, 999.16, 3.90e6},     {91, LAK18, 1015.16, 3.90e6},
-              {91, LAK7, 1009.16, 3.91e6},    {92, LAK8, 1009.16, 3.90e6},     {92, LASF01, 974.16, 3.90e6},
-              {93, LASF010, 991.16, 3.91e6},  {94, LASF015, 1058.16, 3.90e6},  {94, LASF016, 1020.16, 3.90e6},
-              {95, LASF017, 1013.16, 3.90e6}, {95, LASF021, 995.16, 3.91e6},   {96, LASF03, 981.16, 3.91e6},
-              {96, LASF05, 1041.16, 3.91e6},  {97, LASF05HS, 1041.16, 3.91e6}, {97, LASF08A, 1079.16, 3.91e6},
-              {97, LASF09A, 1059.16, 3.90e6}, {98, LASFH13, 1036.16, 3.91e6},  {98, LASFH15, 1066.16, 3.91e6}};
+  } ENDS[] = {{83, KZFH10, 952.16, 3.93e6},     {85, LAF010, 952.16, 3.90e6},    {85, LAF016, 1006.16, 3.91e6},
+              {87, LAFH3, 1031.16, 3.92e6},     {87, LAK01, 1009.16, 3.90e6},    {88, LAK011, 1012.16, 3.90e6},
+              {89, LAK09, 1000.16, 3.90e6},     {90, LAK12, 999.16, 3.90e6},     {91, LAK18, 1015.16, 3.90e6},
+              {91, LAK7, 1009.16, 3.91e6},      {92, LAK8, 1009.16, 3.90e6},     {92, LASF01, 974.16, 3.90e6},
+              {93, LASF010, 991.16, 3.91e6},    {94, LASF015, 1058.16, 3.90e6},  {94, LASF016, 1020.16, 3.90e6},
+              {95, LASF017, 1013.16, 3.90e6},   {95, LASF021, 995.16, 3.91e6},   {96, LASF03, 981.16, 3.91e6},
+              {96, LASF05, 1041.16, 3.91e6},    {97, LASF05HS, 1041.16, 3.91e6}, {97, LASF08A, 1079.16, 3.91e6},
+              {97, LASF09A, 1059.16, 3.90e6},   {98, LASFH13, 1036.16, 3.91e6},  {98, LASFH15, 1066.16, 3.91e6},
+              {99, LASFH15HS, 1066.16, 3.91e6}, {99, LASFH16, 1097.16, 3.91e6}};
   for (const auto& e : ENDS)
     EXPECT_NEAR(e.viscosity, nikonValue(g(e.part - PARTS[0]), e.uid, P::VISCOSITY, 1, -1, e.T), 0.01e6) << e.uid;
 }
@@ -420,8 +442,8 @@ TEST(GlassesP082_Nikon, MeltEndsJustPastTheSofteningPoint) {
 // A zone of degree 0 holds the catalogue's value from end to end: J-LAF04's
 // 0.999, J-LAF010's 0.99793 (0.9979 to four decimals), J-LAK7's and
 // J-LASF01's 0.998, J-LAK8's 0.998712, J-LASF013's and J-LASF014's 0.999,
-// J-LASF015HS's 0.9989827, J-LASF016's 0.998 and 0.999 and J-LASF017's
-// 0.999.
+// J-LASF015HS's 0.9989827, J-LASF016's 0.998 and 0.999, J-LASF017's 0.999,
+// J-LASFH15HS's 0.99781 and J-LASFH16's 0.998.
 TEST(GlassesP082_Nikon, FlatTransmissionZonesHoldOneValue) {
   const struct {
     int part;
@@ -438,7 +460,9 @@ TEST(GlassesP082_Nikon, FlatTransmissionZonesHoldOneValue) {
               {94, LASF015HS, 1010, 1200, 0.9989827167},
               {94, LASF016, 510, 650, 0.9979999969},
               {94, LASF016, 710, 1200, 0.9989999969},
-              {95, LASF017, 600, 700, 0.9990000059}};
+              {95, LASF017, 600, 700, 0.9990000059},
+              {99, LASFH15HS, 800, 1000, 0.9978105863},
+              {99, LASFH16, 600, 1400, 0.998000007}};
   for (const auto& f : FLAT)
     for (double x = f.from; x <= f.to; x += 10)
       EXPECT_NEAR(f.t, nikonValue(g(f.part - PARTS[0]), f.uid, P::TRANSMISSION_VS_WL, 0, 0, x), 1e-10)
