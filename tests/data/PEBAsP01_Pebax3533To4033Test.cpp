@@ -45,15 +45,8 @@ TEST(PEBAsP01_Pebax3533To4033, AppendsFiveRecordsWithSeparatorsSecondAndFourth) 
 TEST(PEBAsP01_Pebax3533To4033, ResistivityPairsAndSurfaceResistivity) {
   expectResistivityPair(run(), SP01, 1.3e10);
   EXPECT_EQ("DAM", run().orientationLabel(SP01, P::ELECTRICAL_RESISTIVITY, 0, 0));
-  const BlockOfData &r = run().at(SN01, P::ELECTRICAL_RESISTIVITY, 0),
-                    &c = run().at(SN01, P::ELECTRICAL_CONDUCTIVITY, 0);
-  EXPECT_EQ(str(r.getEquation(0)), str(c.getEquation(0)));
-  EXPECT_NEAR(2.6e11, valueAt(r, P::ELECTRICAL_RESISTIVITY, 293), 1e-6 * 2.6e11);
-  EXPECT_NEAR(1 / 2.6e11, valueAt(c, P::ELECTRICAL_CONDUCTIVITY, 293), 1e-6 / 2.6e11);
-  EXPECT_EQ(str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(P::ELECTRICAL_CONDUCTIVITY, r.note)),
-            str(c.note));
+  expectResistivityPair(run(), SN01, 2.6e11, -1);
   EXPECT_EQ("dry", run().phaseLabel(SN01, P::ELECTRICAL_CONDUCTIVITY, 0));
-  EXPECT_EQ(nullptr, run().find(SN01, P::ELECTRICAL_RESISTIVITY, 0, 0));
   const int SR = P::SURFACE_ELECTRICAL_RESISTIVITY;
   const double values[] = {3e12, 4e10, 3e12};
   const long uids[] = {SP01, MA00, SN01};

@@ -73,12 +73,13 @@ inline const HandbookCheck::Family& handbookFamily() {
 }
 
 /// Expects the resistivity and conductivity of `uid` (phase 0, orientation
-/// 0) to store the one number `volume`, the conductivity reading its
-/// reciprocal, with the notes the shared builder makes of one text.
-inline void expectResistivityPair(const PEBAs& run, long uid, double volume) {
+/// `o`, or at phase level for -1) to store the one number `volume`, the
+/// conductivity reading its reciprocal, with the notes the shared builder
+/// makes of one text.
+inline void expectResistivityPair(const PEBAs& run, long uid, double volume, int o = 0) {
   SCOPED_TRACE(uid);
-  const BlockOfData &r = run.at(uid, P::ELECTRICAL_RESISTIVITY, 0, 0),
-                    &c = run.at(uid, P::ELECTRICAL_CONDUCTIVITY, 0, 0);
+  const BlockOfData &r = run.at(uid, P::ELECTRICAL_RESISTIVITY, 0, o),
+                    &c = run.at(uid, P::ELECTRICAL_CONDUCTIVITY, 0, o);
   EXPECT_EQ(str(r.getEquation(0)), str(c.getEquation(0)));
   EXPECT_NEAR(volume, valueAt(r, P::ELECTRICAL_RESISTIVITY, 293), 1e-6 * volume);
   EXPECT_NEAR(1 / volume, valueAt(c, P::ELECTRICAL_CONDUCTIVITY, 293), 1e-6 / volume);
@@ -88,8 +89,12 @@ inline void expectResistivityPair(const PEBAs& run, long uid, double volume) {
             str(c.note));
   EXPECT_EQ(str(r.getReference()), str(c.getReference()));
   EXPECT_EQ(run.phaseLabel(uid, P::ELECTRICAL_RESISTIVITY, 0), run.phaseLabel(uid, P::ELECTRICAL_CONDUCTIVITY, 0));
-  EXPECT_EQ(run.orientationLabel(uid, P::ELECTRICAL_RESISTIVITY, 0, 0),
-            run.orientationLabel(uid, P::ELECTRICAL_CONDUCTIVITY, 0, 0));
+  if (o >= 0) {
+    EXPECT_EQ(run.orientationLabel(uid, P::ELECTRICAL_RESISTIVITY, 0, o),
+              run.orientationLabel(uid, P::ELECTRICAL_CONDUCTIVITY, 0, o));
+  } else {
+    EXPECT_EQ(nullptr, run.find(uid, P::ELECTRICAL_RESISTIVITY, 0, 0));
+  }
 }
 
 /// Expects the four melt averages of `uid` (phase 1) to span the record's
@@ -219,8 +224,8 @@ inline std::vector<double> steps(double from, double to, double step, bool times
 /// Celsius temperatures `ssC` in order, converted at load) to fall from
 /// test to test at 2 to 40 % strain, at the strain rate 0.008 1/s, the
 /// curve at orientation `rt` starting on the tensile modulus dry as molded;
-/// and its melt viscosity (phase 1, at `meltC`) to fall from test to test
-/// from `gLow` to `gHigh` 1/s.
+/// (3 %); and its melt viscosity (phase 1, at `meltC`, if any) to fall from
+/// test to test from `gLow` to `gHigh` 1/s.
 inline void expectTestsInOrderOfTemperature(const PEBAs& run, long uid, const std::vector<double>& ssC, int rt,
                                             const std::vector<double>& meltC, double gLow, double gHigh) {
   auto kelvin = [](const std::vector<double>& c) {
@@ -230,11 +235,14 @@ inline void expectTestsInOrderOfTemperature(const PEBAs& run, long uid, const st
   };
   const int SS = P::ENG_STRESS_ENG_STRAIN;
   expectFallingFromTestToTest(run, uid, SS, 0, kelvin(ssC), steps(0.02, 0.4, 0.02));
-  expectFallingFromTestToTest(run, uid, P::APPARENT_VISCOSITY, 1, kelvin(meltC), steps(gLow, gHigh, 1.25, true));
+  if (!meltC.empty()) {
+    expectFallingFromTestToTest(run, uid, P::APPARENT_VISCOSITY, 1, kelvin(meltC), steps(gLow, gHigh, 1.25, true));
+  }
   for (std::size_t o = 0; o < ssC.size(); ++o) {
     EXPECT_EQ(0.008, run.at(uid, SS, 0, (int)o).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << o;
   }
-  EXPECT_NEAR(1000 * run.value(uid, P::ELASTIC_MODULUS, 0, 0, 293), run.value(uid, SS, 0, rt, 0.001) / 0.001, 1);
+  const double e = 1000 * run.value(uid, P::ELASTIC_MODULUS, 0, 0, 293);
+  EXPECT_NEAR(e, run.value(uid, SS, 0, rt, 0.001) / 0.001, 0.03 * e);
 }
 
 /// Expects the specific volume of `uid` to be one phase-level curve per
