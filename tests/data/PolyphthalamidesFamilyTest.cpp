@@ -23,11 +23,12 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 2, 0, 85, 3022},
     {3, 4, 0, 92, 3034},
     {4, 5, 1, 84, 15060},
+    {5, 8, 3, 101, -1},
 };
 // clang-format on
 
 // The grades whose sources give no glass transition.
-const std::set<long> WITHOUT_TG = {15060, 15061};
+const std::set<long> WITHOUT_TG = {15060, 15061, 3037};
 
 std::string className(int part) { return classNames(part, part)[0]; }
 

@@ -178,28 +178,74 @@ const Case CASES[] = {
     {15062, "Amodel AE-8930", MTE, 0, 1, 296, 5e-5, 0.1},
     {15062, "Amodel AE-8930", MTE, 0, 1, 373, 5.2e-5, 0.1},
     {15062, "Amodel AE-8930", DK, 0, 0, 1e6, 4.2, 0.05},
+    // Flame retardant with 33 % glass on the resin of lower glass transition:
+    // 1.66-1.70 g/cm3, E 13-15 GPa, tensile strength 190-200 MPa, flexural
+    // strength about 230 MPa and modulus about 13 GPa, mean expansion about
+    // 2e-5 1/K along the flow and 4.5e-5 across, a permittivity of about 4.3
+    // at 1 MHz; at 150 C about half its modulus (7.5 GPa) and strength (100
+    // MPa in tension).
+    {3031, "Amodel AFA-6133 VO Z", RHO, 0, -1, 293, 1.68, 0.02},
+    {3031, "Amodel AFA-6133 VO Z", E, 1, 0, 293, 14, 0.08},
+    {3031, "Amodel AFA-6133 VO Z", E, 1, 0, 423, 7.5, 0.15},
+    {3031, "Amodel AFA-6133 VO Z", UTS, 1, 0, 293, 195, 0.06},
+    {3031, "Amodel AFA-6133 VO Z", UTS, 1, 0, 423, 100, 0.15},
+    {3031, "Amodel AFA-6133 VO Z", FS, 1, 0, 293, 230, 0.06},
+    {3031, "Amodel AFA-6133 VO Z", FM, 1, 0, 293, 13, 0.08},
+    {3031, "Amodel AFA-6133 VO Z", MTE, 0, 0, 296, 2e-5, 0.15},
+    {3031, "Amodel AFA-6133 VO Z", MTE, 0, 1, 296, 4.5e-5, 0.1},
+    {3031, "Amodel AFA-6133 VO Z", DK, 0, 0, 1e6, 4.3, 0.05},
+    // With 40 % mineral, the paintable grade of lower stiffness: 1.50-1.55
+    // g/cm3, E about 6 GPa, tensile strength 85-95 MPa, flexural strength
+    // about 150 MPa, mean expansion 3-3.7e-5 1/K; 45 MPa at 150 C.
+    {3037, "Amodel AP-9240 NL", RHO, 0, -1, 293, 1.52, 0.03},
+    {3037, "Amodel AP-9240 NL", E, 1, 0, 293, 6, 0.1},
+    {3037, "Amodel AP-9240 NL", UTS, 1, 0, 293, 90, 0.08},
+    {3037, "Amodel AP-9240 NL", UTS, 1, 0, 423, 45, 0.2},
+    {3037, "Amodel AP-9240 NL", FS, 1, 0, 293, 150, 0.06},
+    {3037, "Amodel AP-9240 NL", MTE, 0, 0, 296, 3e-5, 0.15},
+    {3037, "Amodel AP-9240 NL", MTE, 0, 1, 296, 3.7e-5, 0.15},
+    // The structural grades as the glass-fibre grades above: 33 % glass
+    // with a conductivity of about 0.35 W/(m K), 45 % glass with about 0.4;
+    // dry, 45 % glass keeps about half its tensile strength at 150 C (125
+    // MPa), above the data sheet's stress-strain curve there.
+    {3025, "Amodel AS-1133 HS", RHO, 0, -1, 293, 1.47, 0.03},
+    {3025, "Amodel AS-1133 HS", TC, 0, 0, 293, 0.0035, 0.15},
+    {3026, "Amodel AS-1145", RHO, 0, -1, 293, 1.59, 0.03},
+    {3043, "Amodel AS-1145 HS", RHO, 0, -1, 293, 1.59, 0.03},
+    {3043, "Amodel AS-1145 HS", E, 0, 0, 293, 16.8, 0.06},
+    {3043, "Amodel AS-1145 HS", UTS, 2, 0, 293, 257, 0.05},
+    {3043, "Amodel AS-1145 HS", UTS, 0, 0, 293, 257, 0.05},
+    {3043, "Amodel AS-1145 HS", UTS, 0, 0, 423, 125, 0.15, Source::NOTED, -1,
+     "estimated from the stress-strain curves"},
+    {3043, "Amodel AS-1145 HS", FS, 0, 0, 293, 360, 0.05},
+    {3043, "Amodel AS-1145 HS", FM, 0, 0, 293, 14.2, 0.06},
+    {3043, "Amodel AS-1145 HS", TC, 0, 0, 293, 0.004, 0.15},
+    {3043, "Amodel AS-1145 HS", DK, 0, 0, 1e6, 4.4, 0.05},
+    {3043, "Amodel AS-1145 HS", DF, 0, 0, 1e6, 0.015, 0.35},
 };
 
 }  // namespace
 
 TEST(PolyphthalamidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(99, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(128, grades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolyphthalamidesP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }
 
 TEST(PolyphthalamidesP00_HandbookValues, SuppliedCurvesArePositive) {
   grades().expectNonNegative({RHO, E, UTS, FM, FS, EL, TC, P::SPECIFIC_HEAT, CRM, P::STRESS_RUPTURE,
-                              P::ISOCHRONOUS_CREEP, P::CREEP_STRENGTH, P::APPARENT_VISCOSITY, DK, DF});
+                              P::ISOCHRONOUS_CREEP, P::CREEP_STRENGTH, P::APPARENT_VISCOSITY, DK, DF,
+                              P::FATIGUE_S_N_CURVE, P::ENG_STRESS_ENG_STRAIN});
 }
 
 // Every curve of the family, quoted or supplied, over its x axis: density,
 // moduli and strengths fall with temperature, creep modulus, rupture and
-// creep strength with time and the melt viscosity with shear rate, staying
-// positive; dL/L, the specific heat and the conductivity rise with
-// temperature, the isochronous stress with strain.
+// creep strength with time, the fatigue strength with cycles and the melt
+// viscosity with shear rate, staying positive; dL/L, the specific heat and
+// the conductivity rise with temperature, the isochronous and the tensile
+// stress with strain.
 TEST(PolyphthalamidesP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(167, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
+  EXPECT_EQ(202, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
                                                                  {E, true, true},
                                                                  {UTS, true, true},
                                                                  {FM, true, true},
@@ -211,7 +257,9 @@ TEST(PolyphthalamidesP00_HandbookValues, CurvesRunTheRightWay) {
                                                                  {DLL, false, false},
                                                                  {P::SPECIFIC_HEAT, false, true},
                                                                  {TC, false, true},
-                                                                 {P::ISOCHRONOUS_CREEP, false, false}}));
+                                                                 {P::ISOCHRONOUS_CREEP, false, false},
+                                                                 {P::FATIGUE_S_N_CURVE, true, true},
+                                                                 {P::ENG_STRESS_ENG_STRAIN, false, false}}));
 }
 
 // Every curve's segments give one value at each inner breakpoint, to 0.1 %.

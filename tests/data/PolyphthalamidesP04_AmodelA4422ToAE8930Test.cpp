@@ -43,9 +43,8 @@ TEST(PolyphthalamidesP04_AmodelA4422ToAE8930, AppendsFiveRecordsWithTheSeparator
 // but for its tensile strength and elongation; A-6135 HN, from the guides,
 // keeps the default history.
 TEST(PolyphthalamidesP04_AmodelA4422ToAE8930, DataSheetReleaseAgainstTheGuides) {
-  PolyarylamidesTest::expectVersionsOf(run(), 0, [](int p) {
-    return p == P::ULTIMATE_TENSILE_STRENGTH || p == P::PERCENT_ELONGATION ? "948" : "952";
-  });
+  PolyarylamidesTest::expectVersionsOf(
+      run(), 0, [](int p) { return p == P::ULTIMATE_TENSILE_STRENGTH || p == P::PERCENT_ELONGATION ? "948" : "952"; });
   PolyarylamidesTest::expectVersions(run(), 1, [](int) { return false; });
   for (int i : {3, 4}) PolyarylamidesTest::expectVersionsOf(run(), i, [](int) { return "952"; });
 }
@@ -148,8 +147,8 @@ TEST(PolyphthalamidesP04_AmodelA4422ToAE8930, ResistivityOfAE1133StoredAlikeAsCo
 TEST(PolyphthalamidesP04_AmodelA4422ToAE8930, PhasesAndSegmentsOfTheAEGrades) {
   const struct {
     int p, segments;
-  } rows[] = {{P::ELASTIC_MODULUS, 1}, {P::ULTIMATE_TENSILE_STRENGTH, 2}, {P::FLEXURAL_MODULUS, 3},
-              {P::FLEXURAL_STRENGTH, 2}};
+  } rows[] = {
+      {P::ELASTIC_MODULUS, 1}, {P::ULTIMATE_TENSILE_STRENGTH, 2}, {P::FLEXURAL_MODULUS, 3}, {P::FLEXURAL_STRENGTH, 2}};
   for (const auto& r : rows) {
     const BlockOfData& d = run().at(AE1133, r.p, 1);
     EXPECT_EQ(r.segments, d.getNumOfEqu()) << r.p;
@@ -159,8 +158,9 @@ TEST(PolyphthalamidesP04_AmodelA4422ToAE8930, PhasesAndSegmentsOfTheAEGrades) {
   EXPECT_EQ(3, run().at(AE1133, P::PERCENT_ELONGATION, 1, 0).getNumOfEqu());
   EXPECT_EQ(str(ConstantsForPlasticsData::AT_BREAK), run().orientationLabel(AE8930, P::PERCENT_ELONGATION, 0, 0));
   EXPECT_EQ(run().phaseLabel(AE1133, P::PERCENT_ELONGATION, 0), run().phaseLabel(AE8930, P::PERCENT_ELONGATION, 0));
-  EXPECT_EQ(str(run().at(AE8930, P::ULTIMATE_TENSILE_STRENGTH, 0).note) + ", " + str(ConstantsForPlasticsData::AT_BREAK),
-            str(run().at(AE8930, P::PERCENT_ELONGATION, 0, 0).note));
+  EXPECT_EQ(
+      str(run().at(AE8930, P::ULTIMATE_TENSILE_STRENGTH, 0).note) + ", " + str(ConstantsForPlasticsData::AT_BREAK),
+      str(run().at(AE8930, P::PERCENT_ELONGATION, 0, 0).note));
   EXPECT_NE(nullptr, run().find(AE1133, P::COMPRESSIVE_STRENGTH, 0));
 }
 
