@@ -103,6 +103,7 @@ const ClassCounts LANDED[] = {
     {78, 17, 2, 59, 6208, 4089},
     {79, 17, 1, 117, 4090, 7062},
     {80, 17, 2, 73, 6213, 4111},
+    {81, 15, 0, 126, 18241, 8668},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

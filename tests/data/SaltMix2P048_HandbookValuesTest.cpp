@@ -17,7 +17,7 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 80;
+constexpr int FIRST_PART = 48, LAST_PART = 81;
 
 const HandbookCheck::Family& melts() {
   static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 600, HandbookCheck::Family::BY_UNIQUE_ID);
@@ -261,6 +261,12 @@ std::vector<OwnedCase> cases() {
   add(6214, ST, 1100, 0.113, 0.08);
   add(6214, VIS, 1100, 1.03e-3, 0.3);
   addAdditiveDensities({4111L});
+  // From 16 to 60 mol % CaCl2 the sodium chloride melts expand a little on
+  // mixing: the compilation's 16 and 20 mol % lines lie 1 % below the
+  // molar volumes added; all within 2 % of them at both ends of their
+  // ranges.
+  addAdditiveDensities(
+      {18241L, 8664L, 18240L, 7064L, 8665L, 18239L, 4112L, 18244L, 8666L, 18238L, 7065L, 8667L, 4113L, 18237L, 8668L});
   // Molten CaCl2 - KCl melts conduct heat at about 0.5 to 1 W/(m K) near
   // 1000 K: the compilation's coaxial-cylinder line gives 0.68 there at
   // 27 mol %, within 35 % of 0.75.
