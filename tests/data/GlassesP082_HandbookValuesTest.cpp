@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 99), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 100), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -254,12 +254,24 @@ const Case CASES[] = {
     {14056, "Nikon J-LASFH17",   RHO, 0, -1, 293.15, 4.69, 0.1},
     {14055, "Nikon J-LASFH16",   MTE, 0, -1, 573, 8.5e-6, 0.2},
     {14056, "Nikon J-LASFH17",   MTE, 0, -1, 573, 8.3e-6, 0.2},
+    {14049, "Nikon J-LASFH2",    NWL, 0, 5, 587.56, 1.767, 0.001},
+    {14049, "Nikon J-LASFH2",    NWL, 0, 5, 546.07, 1.771, 0.001},
+    {14058, "Nikon J-LASFH21",   NWL, 0, 5, 587.56, 1.954, 0.001},
+    {14058, "Nikon J-LASFH21",   NWL, 0, 5, 546.07, 1.961, 0.001},
+    {14049, "Nikon J-LASFH2",    NT, 0, 3, 358.15, 1.7671, 1e-4},
+    {14058, "Nikon J-LASFH21",   NT, 0, 3, 358.15, 1.9541, 1e-4},
+    {14049, "Nikon J-LASFH2",    E, 0, -1, 293.15, 117, 0.1},
+    {14058, "Nikon J-LASFH21",   E, 0, -1, 293.15, 128, 0.1},
+    {14049, "Nikon J-LASFH2",    RHO, 0, -1, 293.15, 4.11, 0.1},
+    {14058, "Nikon J-LASFH21",   RHO, 0, -1, 293.15, 5.05, 0.1},
+    {14049, "Nikon J-LASFH2",    MTE, 0, -1, 573, 6.7e-6, 0.2},
+    {14058, "Nikon J-LASFH21",   MTE, 0, -1, 573, 8.1e-6, 0.2},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 235); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 247); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});
