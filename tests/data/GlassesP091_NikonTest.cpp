@@ -30,8 +30,9 @@ const long LASF05HS = 14036, LASF08A = 14037, LASF09A = 14038;
 const long LASFH13 = 14052, LASFH13HS = 14053, LASFH15 = 14054;
 const long LASFH15HS = 14046, LASFH16 = 14055, LASFH17 = 14056;
 const long LASFH17HS = 14057, LASFH2 = 14049, LASFH21 = 14058;
+const long LASFH22 = 14059, LASFH23 = 14060, LASFH24 = 14061;
 
-const int PARTS[] = {91, 92, 93, 94, 95, 96, 97, 98, 99, 100};
+const int PARTS[] = {91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 const Glasses& g(int part) {
@@ -80,6 +81,7 @@ const Closeness CLOSENESS[] = {
     {2e-5,   3e-4,   7e-5,   1.5e-4, 1e-8, 0.02},
     {3e-5,   4e-4,   1.3e-4, 4e-4,   5e-7, 0.02},
     {3e-5,   4e-4,   5e-5,   4e-4,   2e-8, 0.01},
+    {3e-5,   4e-4,   2e-5,   4e-4,   1e-7, 0.01},
 };
 
 const IndexRow INDEX[] = {
@@ -113,6 +115,9 @@ const IndexRow INDEX[] = {
     {100, LASFH17HS, 2.001,   2.010,    2.001,    25.5,  3, 1, true,   1255, 28, 25.3,  0},
     {100, LASFH2,   1.767,    1.771,    1.767,    46.8,  3, 1, true, 767468, 28, 46.5,  0},
     {100, LASFH21,  1.954,    1.961,    1.954,    32.3,  3, 1, true, 954323, 28, 32.1,  0},
+    {101, LASFH22,  1.849,    1.853,    1.849,    43.8,  3, 1, true, 849438, 28, 43.5,  0},
+    {101, LASFH23,  1.850,    1.857,    1.850,    27.0,  3, 1, true, 850270, 28, 26.8,  0},
+    {101, LASFH24,  1.902,    1.910,    1.902,    25.3,  3, 1, true, 902253, 28, 25.1,  0},
 };
 // clang-format on
 
