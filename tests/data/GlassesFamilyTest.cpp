@@ -118,6 +118,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {97, 3, 0, 84, 14036},
     {98, 3, 0, 84, 14052},
     {99, 3, 0, 84, 14046},
+    {100, 3, 0, 84, 14057},
+    {101, 3, 0, 84, 14059},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 99), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 101), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -254,12 +254,42 @@ const Case CASES[] = {
     {14056, "Nikon J-LASFH17",   RHO, 0, -1, 293.15, 4.69, 0.1},
     {14055, "Nikon J-LASFH16",   MTE, 0, -1, 573, 8.5e-6, 0.2},
     {14056, "Nikon J-LASFH17",   MTE, 0, -1, 573, 8.3e-6, 0.2},
+    {14049, "Nikon J-LASFH2",    NWL, 0, 5, 587.56, 1.767, 0.001},
+    {14049, "Nikon J-LASFH2",    NWL, 0, 5, 546.07, 1.771, 0.001},
+    {14058, "Nikon J-LASFH21",   NWL, 0, 5, 587.56, 1.954, 0.001},
+    {14058, "Nikon J-LASFH21",   NWL, 0, 5, 546.07, 1.961, 0.001},
+    {14049, "Nikon J-LASFH2",    NT, 0, 3, 358.15, 1.7671, 1e-4},
+    {14058, "Nikon J-LASFH21",   NT, 0, 3, 358.15, 1.9541, 1e-4},
+    {14049, "Nikon J-LASFH2",    E, 0, -1, 293.15, 117, 0.1},
+    {14058, "Nikon J-LASFH21",   E, 0, -1, 293.15, 128, 0.1},
+    {14049, "Nikon J-LASFH2",    RHO, 0, -1, 293.15, 4.11, 0.1},
+    {14058, "Nikon J-LASFH21",   RHO, 0, -1, 293.15, 5.05, 0.1},
+    {14049, "Nikon J-LASFH2",    MTE, 0, -1, 573, 6.7e-6, 0.2},
+    {14058, "Nikon J-LASFH21",   MTE, 0, -1, 573, 8.1e-6, 0.2},
+    {14059, "Nikon J-LASFH22",   NWL, 0, 5, 587.56, 1.849, 0.001},
+    {14059, "Nikon J-LASFH22",   NWL, 0, 5, 546.07, 1.853, 0.001},
+    {14060, "Nikon J-LASFH23",   NWL, 0, 5, 587.56, 1.850, 0.001},
+    {14060, "Nikon J-LASFH23",   NWL, 0, 5, 546.07, 1.857, 0.001},
+    {14061, "Nikon J-LASFH24",   NWL, 0, 5, 587.56, 1.902, 0.001},
+    {14061, "Nikon J-LASFH24",   NWL, 0, 5, 546.07, 1.910, 0.001},
+    {14059, "Nikon J-LASFH22",   NT, 0, 3, 358.15, 1.8488, 1e-4},
+    {14060, "Nikon J-LASFH23",   NT, 0, 3, 358.15, 1.8503, 1e-4},
+    {14061, "Nikon J-LASFH24",   NT, 0, 3, 358.15, 1.9023, 1e-4},
+    {14059, "Nikon J-LASFH22",   E, 0, -1, 293.15, 120, 0.1},
+    {14060, "Nikon J-LASFH23",   E, 0, -1, 293.15, 98, 0.1},
+    {14061, "Nikon J-LASFH24",   E, 0, -1, 293.15, 102, 0.1},
+    {14059, "Nikon J-LASFH22",   RHO, 0, -1, 293.15, 5.08, 0.1},
+    {14060, "Nikon J-LASFH23",   RHO, 0, -1, 293.15, 3.90, 0.1},
+    {14061, "Nikon J-LASFH24",   RHO, 0, -1, 293.15, 4.10, 0.1},
+    {14059, "Nikon J-LASFH22",   MTE, 0, -1, 573, 7.1e-6, 0.2},
+    {14060, "Nikon J-LASFH23",   MTE, 0, -1, 573, 7.7e-6, 0.2},
+    {14061, "Nikon J-LASFH24",   MTE, 0, -1, 573, 7.9e-6, 0.2},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 235); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 265); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

@@ -41,8 +41,11 @@ const long LASF05HS = 14036, LASF08A = 14037, LASF09A = 14038;
 const long LASFH13 = 14052, LASFH13HS = 14053, LASFH15 = 14054;
 // The first lower than the class loaded before.
 const long LASFH15HS = 14046, LASFH16 = 14055, LASFH17 = 14056;
+// The second below the first.
+const long LASFH17HS = 14057, LASFH2 = 14049, LASFH21 = 14058;
+const long LASFH22 = 14059, LASFH23 = 14060, LASFH24 = 14061;
 
-const int PARTS[] = {82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99};
+const int PARTS[] = {82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 // clang-format off
@@ -65,6 +68,8 @@ const CountRow ROWS[][3] = {
     {{LASF05HS, "Nikon J-LASF05HS", 21, 7}, {LASF08A, "Nikon J-LASF08A", 21, 7}, {LASF09A, "Nikon J-LASF09A", 21, 7}},
     {{LASFH13, "Nikon J-LASFH13", 21, 7}, {LASFH13HS, "Nikon J-LASFH13HS", 21, 7}, {LASFH15, "Nikon J-LASFH15", 21, 7}},
     {{LASFH15HS, "Nikon J-LASFH15HS", 21, 7}, {LASFH16, "Nikon J-LASFH16", 21, 7}, {LASFH17, "Nikon J-LASFH17", 21, 7}},
+    {{LASFH17HS, "Nikon J-LASFH17HS", 21, 7}, {LASFH2, "Nikon J-LASFH2", 21, 7}, {LASFH21, "Nikon J-LASFH21", 21, 7}},
+    {{LASFH22, "Nikon J-LASFH22", 21, 7}, {LASFH23, "Nikon J-LASFH23", 21, 7}, {LASFH24, "Nikon J-LASFH24", 21, 7}},
 };
 
 const NikonRow GLASSES[][3] = {
@@ -122,6 +127,12 @@ const NikonRow GLASSES[][3] = {
     {{LASFH15HS, "950294 958291 nikon hikari", 950294, 958291, 963.15, 4.790, 917, 1.949969},
      {LASFH16, "001291 009289 nikon hikari", 1291, 9289, 994.15, 5.100, 954, 2.0010},
      {LASFH17, "001255 010253 nikon hikari", 1255, 10253, 954.15, 4.690, 911, 2.0007}},
+    {{LASFH17HS, "001255 010253 nikon hikari", 1255, 10253, 954.15, 4.690, 911, 2.000680},
+     {LASFH2, "767468 771465 nikon hikari", 767468, 771465, 917.15, 4.110, 875, 1.766801},
+     {LASFH21, "954323 961321 nikon hikari", 954323, 961321, 993.15, 5.050, 954, 1.953706}},
+    {{LASFH22, "849438 853435 nikon hikari", 849438, 853435, 963.15, 5.080, 926, 1.848519},
+     {LASFH23, "850270 857268 nikon hikari", 850270, 857268, 867.15, 3.900, 827, 1.849985},
+     {LASFH24, "902253 910251 nikon hikari", 902253, 910251, 932.15, 4.100, 886, 1.901996}},
 };
 
 const NikonCatalogueRow CATALOGUE[][3] = {
@@ -360,10 +371,37 @@ const NikonCatalogueRow CATALOGUE[][3] = {
       {370, 390, 420, 500, 650, 800, 1600, 2000, 2400},
       {0.02, 0.33, 0.76, 0.971, 0.998, 0.996, 0.99706, 0.98006, 0.88006},
       {2, 3, 4, 3, 2, 2, 3, 3}, true, 273}},
+    // J-LASFH2 level from 600 to 800 nm.
+    {{LASFH17HS, 1255, 10253, 638, 672, 788, 4.69, 388,
+      {370, 390, 420, 500, 650, 800, 1400, 2000, 2400},
+      {0.04, 0.46, 0.8, 0.964, 0.995, 0.999, 0.999008, 0.979008, 0.860008},
+      {2, 2, 3, 3, 2, 3, 3, 3}},
+     {LASFH2, 767468, 771465, 602, 630, 730, 4.11, 388,
+      {330, 350, 380, 400, 480, 600, 800, 1600, 2000, 2400},
+      {0.04, 0.47, 0.906, 0.964, 0.996127, 0.999127, 0.999127, 0.991193, 0.957193, 0.640193},
+      {2, 2, 3, 3, 3, 0, 3, 3, 3}},
+     {LASFH21, 954323, 961321, 681, 714, 826, 5.05, 388,
+      {350, 370, 390, 420, 500, 600, 1400, 2000, 2400},
+      {0.01, 0.45, 0.79, 0.917, 0.983, 0.997, 0.999106, 0.970106, 0.830106},
+      {2, 2, 3, 3, 3, 1, 3, 3}}},
+    // Level zones of J-LASFH22 from 800 to 1600 nm, J-LASFH23 from 700 to 1200
+    // nm and J-LASFH24 from 1200 to 1400 nm.
+    {{LASFH22, 849438, 853435, 653, 686, 802, 5.08, 365,
+      {330, 350, 370, 390, 420, 500, 600, 800, 1600, 2000, 2400},
+      {0.11, 0.62, 0.86, 0.942, 0.975, 0.994, 0.998, 0.998964, 0.998964, 0.977964, 0.819964},
+      {2, 2, 2, 3, 3, 3, 3, 0, 3, 3}},
+     {LASFH23, 850270, 857268, 554, 590, 718, 3.90, 388,
+      {360, 380, 390, 420, 500, 700, 1200, 1800, 2400},
+      {0.09, 0.63, 0.8, 0.942, 0.986, 0.998, 0.998, 0.981, 0.88},
+      {2, 2, 3, 3, 3, 0, 3, 3}},
+     {LASFH24, 902253, 910251, 613, 649, 771, 4.10, 388,
+      {360, 370, 390, 420, 500, 700, 1200, 1400, 1800, 2400},
+      {0.01, 0.11, 0.57, 0.86, 0.979, 0.998, 0.999082, 0.999082, 0.983082, 0.900082},
+      {2, 2, 2, 3, 3, 3, 0, 3, 3}}},
 };
 
 // Curve sets of each class (seven single values per glass besides).
-const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63, 63, 63, 63, 63, 63, 63};
+const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63, 63, 63, 63, 63, 63, 63, 63, 63};
 // clang-format on
 
 /// The class of PARTS[k], loaded on its own when first asked for.
@@ -434,7 +472,9 @@ TEST(GlassesP082_Nikon, MeltEndsJustPastTheSofteningPoint) {
               {95, LASF017, 1013.16, 3.90e6},   {95, LASF021, 995.16, 3.91e6},   {96, LASF03, 981.16, 3.91e6},
               {96, LASF05, 1041.16, 3.91e6},    {97, LASF05HS, 1041.16, 3.91e6}, {97, LASF08A, 1079.16, 3.91e6},
               {97, LASF09A, 1059.16, 3.90e6},   {98, LASFH13, 1036.16, 3.91e6},  {98, LASFH15, 1066.16, 3.91e6},
-              {99, LASFH15HS, 1066.16, 3.91e6}, {99, LASFH16, 1097.16, 3.91e6}};
+              {99, LASFH15HS, 1066.16, 3.91e6}, {99, LASFH16, 1097.16, 3.91e6},  {100, LASFH17HS, 1061.16, 3.91e6},
+              {100, LASFH2, 1003.16, 3.90e6},   {100, LASFH21, 1099.16, 3.91e6}, {101, LASFH22, 1075.16, 3.91e6},
+              {101, LASFH23, 991.16, 3.92e6},   {101, LASFH24, 1044.16, 3.92e6}};
   for (const auto& e : ENDS)
     EXPECT_NEAR(e.viscosity, nikonValue(g(e.part - PARTS[0]), e.uid, P::VISCOSITY, 1, -1, e.T), 0.01e6) << e.uid;
 }
@@ -443,7 +483,8 @@ TEST(GlassesP082_Nikon, MeltEndsJustPastTheSofteningPoint) {
 // 0.999, J-LAF010's 0.99793 (0.9979 to four decimals), J-LAK7's and
 // J-LASF01's 0.998, J-LAK8's 0.998712, J-LASF013's and J-LASF014's 0.999,
 // J-LASF015HS's 0.9989827, J-LASF016's 0.998 and 0.999, J-LASF017's 0.999,
-// J-LASFH15HS's 0.99781 and J-LASFH16's 0.998.
+// J-LASFH15HS's 0.99781, J-LASFH16's 0.998, J-LASFH2's 0.999127, J-LASFH22's
+// 0.998964, J-LASFH23's 0.998 and J-LASFH24's 0.999082.
 TEST(GlassesP082_Nikon, FlatTransmissionZonesHoldOneValue) {
   const struct {
     int part;
@@ -462,7 +503,11 @@ TEST(GlassesP082_Nikon, FlatTransmissionZonesHoldOneValue) {
               {94, LASF016, 710, 1200, 0.9989999969},
               {95, LASF017, 600, 700, 0.9990000059},
               {99, LASFH15HS, 800, 1000, 0.9978105863},
-              {99, LASFH16, 600, 1400, 0.998000007}};
+              {99, LASFH16, 600, 1400, 0.998000007},
+              {100, LASFH2, 600, 800, 0.999126995},
+              {101, LASFH22, 800, 1600, 0.9989636134},
+              {101, LASFH23, 700, 1200, 0.9980000172},
+              {101, LASFH24, 1200, 1400, 0.999082493}};
   for (const auto& f : FLAT)
     for (double x = f.from; x <= f.to; x += 10)
       EXPECT_NEAR(f.t, nikonValue(g(f.part - PARTS[0]), f.uid, P::TRANSMISSION_VS_WL, 0, 0, x), 1e-10)

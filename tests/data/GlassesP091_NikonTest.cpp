@@ -29,8 +29,10 @@ const long LASF021HS = 14048, LASF03 = 14034, LASF05 = 14035;
 const long LASF05HS = 14036, LASF08A = 14037, LASF09A = 14038;
 const long LASFH13 = 14052, LASFH13HS = 14053, LASFH15 = 14054;
 const long LASFH15HS = 14046, LASFH16 = 14055, LASFH17 = 14056;
+const long LASFH17HS = 14057, LASFH2 = 14049, LASFH21 = 14058;
+const long LASFH22 = 14059, LASFH23 = 14060, LASFH24 = 14061;
 
-const int PARTS[] = {91, 92, 93, 94, 95, 96, 97, 98, 99};
+const int PARTS[] = {91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 const Glasses& g(int part) {
@@ -43,9 +45,10 @@ const Glasses& g(int part) {
 /// How closely a class's curves meet: the lines against temperature and the
 /// test temperatures' curves at the nine temperatures other than 20 C, the
 /// lines and the 20 C curve at 293.15 K (at 587.6 and 546.1 nm on their own
-/// where the class says so), and neighbouring transmission zones.
+/// where the class says so), and neighbouring transmission zones; the
+/// lowest transmission of the class.
 struct Closeness {
-  double atTemperatures, atTwenty, atTwentyD, atTwentyE, zones;
+  double atTemperatures, atTwenty, atTwentyD, atTwentyE, zones, lowest;
 };
 
 /// What a record states of its index: the 20 C curve at 587.6 and 546.1 nm,
@@ -68,15 +71,17 @@ struct IndexRow {
 
 // clang-format off
 const Closeness CLOSENESS[] = {
-    {2e-5,   3e-4,   3e-4,   3e-4,   3e-7},
-    {1.1e-5, 1.5e-4, 3e-5,   3e-5,   1e-8},
-    {1.4e-5, 2.3e-4, 7.8e-5, 7.8e-5, 1e-8},
-    {1.5e-5, 1.5e-4, 2e-5,   2e-5,   1e-8},
-    {2e-5,   2.4e-4, 5e-5,   5e-5,   1e-8},
-    {2e-5,   2.5e-4, 5e-5,   5e-5,   2e-8},
-    {2e-5,   2e-4,   3.5e-5, 3.5e-5, 1e-8},
-    {2e-5,   3e-4,   7e-5,   1.5e-4, 1e-8},
-    {3e-5,   4e-4,   1.3e-4, 4e-4,   5e-7},
+    {2e-5,   3e-4,   3e-4,   3e-4,   3e-7, 0.02},
+    {1.1e-5, 1.5e-4, 3e-5,   3e-5,   1e-8, 0.02},
+    {1.4e-5, 2.3e-4, 7.8e-5, 7.8e-5, 1e-8, 0.02},
+    {1.5e-5, 1.5e-4, 2e-5,   2e-5,   1e-8, 0.02},
+    {2e-5,   2.4e-4, 5e-5,   5e-5,   1e-8, 0.02},
+    {2e-5,   2.5e-4, 5e-5,   5e-5,   2e-8, 0.02},
+    {2e-5,   2e-4,   3.5e-5, 3.5e-5, 1e-8, 0.02},
+    {2e-5,   3e-4,   7e-5,   1.5e-4, 1e-8, 0.02},
+    {3e-5,   4e-4,   1.3e-4, 4e-4,   5e-7, 0.02},
+    {3e-5,   4e-4,   5e-5,   4e-4,   2e-8, 0.01},
+    {3e-5,   4e-4,   2e-5,   4e-4,   1e-7, 0.01},
 };
 
 const IndexRow INDEX[] = {
@@ -107,6 +112,12 @@ const IndexRow INDEX[] = {
     {99, LASFH15HS, 1.949969, 1.957501, 1.950001, 29.37, 6, 2, true, 950294, 28, 29.11, 4e-5},
     {99, LASFH16,   2.001,    2.009,    2.001,    29.1,  3, 1, true,   1291, 28, 28.9,  0},
     {99, LASFH17,   2.001,    2.010,    2.001,    25.5,  3, 1, true,   1255, 28, 25.3,  0},
+    {100, LASFH17HS, 2.001,   2.010,    2.001,    25.5,  3, 1, true,   1255, 28, 25.3,  0},
+    {100, LASFH2,   1.767,    1.771,    1.767,    46.8,  3, 1, true, 767468, 28, 46.5,  0},
+    {100, LASFH21,  1.954,    1.961,    1.954,    32.3,  3, 1, true, 954323, 28, 32.1,  0},
+    {101, LASFH22,  1.849,    1.853,    1.849,    43.8,  3, 1, true, 849438, 28, 43.5,  0},
+    {101, LASFH23,  1.850,    1.857,    1.850,    27.0,  3, 1, true, 850270, 28, 26.8,  0},
+    {101, LASFH24,  1.902,    1.910,    1.902,    25.3,  3, 1, true, 902253, 28, 25.1,  0},
 };
 // clang-format on
 
@@ -240,7 +251,7 @@ TEST(GlassesP091_Nikon, OneReferenceAndTheCataloguesVersions) {
                   DataChecker::value(t, P::TRANSMISSION_VS_WL, t.getTemperature(k) + 1e-9), closeness(r).zones)
           << t.getTemperature(k);
     for (double x = t.getTemperature(0); x <= 2400; x += 1) {
-      EXPECT_GE(DataChecker::value(t, P::TRANSMISSION_VS_WL, x), 0.02 - 1e-9) << x;
+      EXPECT_GE(DataChecker::value(t, P::TRANSMISSION_VS_WL, x), closeness(r).lowest - 1e-9) << x;
       EXPECT_LE(DataChecker::value(t, P::TRANSMISSION_VS_WL, x), 0.9998) << x;
     }
   }
@@ -265,10 +276,12 @@ TEST(GlassesP091_Nikon, DataSetIdentifiers) {
 }
 
 /// A high-transmission melt is its glass in every data set but the
-/// transmission, with the same other names, note and Tg.
-void expectMeltOfGlass(const Glasses& g, long base, long hs) {
-  EXPECT_EQ(28,
-            expectSetsSameWhere(g, base, hs, [](int property, int, int) { return property != P::TRANSMISSION_VS_WL; }));
+/// transmission (and the property `alsoOwn`, -1: none), with the same other
+/// names, note and Tg.
+void expectMeltOfGlass(const Glasses& g, long base, long hs, int alsoOwn = -1) {
+  EXPECT_EQ(28, expectSetsSameWhere(g, base, hs, [alsoOwn](int property, int, int) {
+              return property != P::TRANSMISSION_VS_WL && property != alsoOwn;
+            }));
   const Material &b = g.byId(base), &h = g.byId(hs);
   EXPECT_EQ(str(b.getOtherNames()), str(h.getOtherNames()));
   EXPECT_EQ(str(b.getMaterialNote()), str(h.getMaterialNote()));
@@ -342,4 +355,22 @@ TEST(GlassesP091_Nikon, HighTransmissionMeltOfJLasfh15AcrossTwoClasses) {
   const auto tr = [&both](long uid, double x) { return nikonValue(both, uid, P::TRANSMISSION_VS_WL, 0, 0, x); };
   for (double x : {370, 380, 390, 400, 420}) EXPECT_GT(tr(LASFH15HS, x), tr(LASFH15, x) + 0.01) << x;
   EXPECT_NEAR(tr(LASFH15, 360), tr(LASFH15HS, 360), 1e-8);
+}
+
+// J-LASFH17HS, the first glass of zDefineGlassesP100, is J-LASFH17, the last
+// of zDefineGlassesP099, written once with it: the same record in every data
+// set but the transmission and the end of the melt, whose text is the same.
+TEST(GlassesP091_Nikon, HighTransmissionMeltOfJLasfh17AcrossTwoClasses) {
+  const Glasses both(99, 100, 40, 6);
+  expectMeltOfGlass(both, LASFH17, LASFH17HS, P::VISCOSITY);
+  const BlockOfData &melt = both.at(LASFH17, P::VISCOSITY, 1), &meltHs = both.at(LASFH17HS, P::VISCOSITY, 1);
+  EXPECT_EQ(str(melt.getEquation(0)), str(meltHs.getEquation(0)));
+  EXPECT_EQ(melt.getTemperature(0), meltHs.getTemperature(0));
+  EXPECT_EQ(1061, melt.getTemperature(1));
+  EXPECT_EQ(1061.16, meltHs.getTemperature(1));
+  EXPECT_NEAR(6.6, std::log10(DataChecker::value(melt, P::VISCOSITY, 1061)), 1e-4);
+  const auto tr = [&both](long uid, double x) { return nikonValue(both, uid, P::TRANSMISSION_VS_WL, 0, 0, x); };
+  for (double x : {370, 390, 420}) EXPECT_GT(tr(LASFH17HS, x), tr(LASFH17, x) + 0.01) << x;
+  EXPECT_EQ(1400, both.at(LASFH17HS, P::TRANSMISSION_VS_WL, 0, 0).getTemperature(6));
+  EXPECT_EQ(1600, both.at(LASFH17, P::TRANSMISSION_VS_WL, 0, 0).getTemperature(6));
 }
