@@ -222,12 +222,46 @@ const Case CASES[] = {
     {3043, "Amodel AS-1145 HS", TC, 0, 0, 293, 0.004, 0.15},
     {3043, "Amodel AS-1145 HS", DK, 0, 0, 1e6, 4.4, 0.05},
     {3043, "Amodel AS-1145 HS", DF, 0, 0, 1e6, 0.015, 0.35},
+    // With 66 % mineral and glass, the structural grade stiffer than
+    // A-1565 HS: E about 22 GPa and flexural modulus about 20, tensile
+    // strength about 200 MPa, flexural strength about 280 MPa, mean expansion
+    // about 1.8e-5 1/K along the flow, a permittivity of about 4.6 at 1 MHz;
+    // at 150 C about 7 GPa and 60 MPa.  The guide's density stays below the
+    // 1.88-1.92 g/cm3 of such a filling.
+    {3036, "Amodel AS-1566 HS", E, 1, 0, 293, 22, 0.06},
+    {3036, "Amodel AS-1566 HS", E, 1, 0, 423, 7, 0.15},
+    {3036, "Amodel AS-1566 HS", UTS, 1, 0, 293, 200, 0.06},
+    {3036, "Amodel AS-1566 HS", UTS, 1, 0, 423, 60, 0.2},
+    {3036, "Amodel AS-1566 HS", FS, 1, 0, 293, 280, 0.06},
+    {3036, "Amodel AS-1566 HS", FM, 1, 0, 293, 20, 0.08},
+    {3036, "Amodel AS-1566 HS", MTE, 0, 0, 296, 1.8e-5, 0.15},
+    {3036, "Amodel AS-1566 HS", DK, 0, 0, 1e6, 4.6, 0.05},
+    {3036, "Amodel AS-1566 HS", RHO, 0, -1, 293, 1.9, 0.02, Source::QUOTED},
+    // The structural 33 % glass-fibre grades as A-4133 L above, a
+    // conductivity of about 0.35 W/(m K); the guide's permittivity of
+    // AS-4133 HS and the sheet's transverse expansion of AS-4133 L stay
+    // below and above the usual 4.35 and 4.7e-5 1/K.
+    {3027, "Amodel AS-4133 HS", RHO, 0, -1, 293, 1.46, 0.02},
+    {3027, "Amodel AS-4133 HS", E, 1, 0, 293, 12.3, 0.08},
+    {3027, "Amodel AS-4133 HS", E, 1, 0, 423, 6, 0.15},
+    {3027, "Amodel AS-4133 HS", UTS, 1, 0, 293, 200, 0.08},
+    {3027, "Amodel AS-4133 HS", UTS, 1, 0, 423, 95, 0.15},
+    {3027, "Amodel AS-4133 HS", FS, 0, -1, 293, 290, 0.06},
+    {3027, "Amodel AS-4133 HS", TC, 0, 0, 293, 0.0035, 0.15},
+    {3027, "Amodel AS-4133 HS", DF, 0, 0, 1e6, 0.015, 0.35},
+    {3027, "Amodel AS-4133 HS", DK, 0, 0, 1e6, 4.35, 0.05, Source::QUOTED},
+    {15059, "Amodel AS-4133 L", RHO, 0, -1, 293, 1.46, 0.02},
+    {15059, "Amodel AS-4133 L", E, 0, -1, 293, 12.3, 0.08},
+    {15059, "Amodel AS-4133 L", UTS, 0, 0, 293, 200, 0.06},
+    {15059, "Amodel AS-4133 L", FS, 0, 0, 293, 290, 0.06},
+    {15059, "Amodel AS-4133 L", MTE, 0, 0, 296, 2.1e-5, 0.15},
+    {15059, "Amodel AS-4133 L", MTE, 0, 1, 296, 4.7e-5, 0.1, Source::QUOTED},
 };
 
 }  // namespace
 
 TEST(PolyphthalamidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(128, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(149, grades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolyphthalamidesP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }
@@ -245,7 +279,7 @@ TEST(PolyphthalamidesP00_HandbookValues, SuppliedCurvesArePositive) {
 // the conductivity rise with temperature, the isochronous and the tensile
 // stress with strain.
 TEST(PolyphthalamidesP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(202, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
+  EXPECT_EQ(229, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
                                                                  {E, true, true},
                                                                  {UTS, true, true},
                                                                  {FM, true, true},
