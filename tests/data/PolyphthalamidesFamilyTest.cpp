@@ -25,11 +25,12 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 5, 1, 84, 15060},
     {5, 8, 3, 101, -1},
     {6, 3, 0, 96, 3036},
+    {7, 4, 1, 94, -1},
 };
 // clang-format on
 
 // The grades whose sources give no glass transition.
-const std::set<long> WITHOUT_TG = {15060, 15061, 3037, 15059};
+const std::set<long> WITHOUT_TG = {15060, 15061, 3037, 15059, 3028};
 
 std::string className(int part) { return classNames(part, part)[0]; }
 

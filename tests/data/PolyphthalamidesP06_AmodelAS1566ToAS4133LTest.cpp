@@ -67,12 +67,7 @@ TEST(PolyphthalamidesP06_AmodelAS1566ToAS4133L, ShearAndBulkModuliFromEAndV) {
   } rows[] = {{AS1566, std::round(10 * run().value(AS1566, P::ELASTIC_MODULUS, 1, 0, 296)) / 10},
               {AS4133HS, std::round(10 * run().value(AS4133HS, P::ELASTIC_MODULUS, 1, 0, 296)) / 10},
               {AS4133L, run().value(AS4133L, P::ELASTIC_MODULUS, 0, -1, 293.15)}};
-  for (const auto& r : rows) {
-    SCOPED_TRACE(r.uid);
-    const double v = run().value(r.uid, P::POISSONS_RATIO, 0, -1, 293.15);
-    EXPECT_NEAR(r.e / (2 * (1 + v)), run().value(r.uid, P::SHEAR_MODULUS, 0, -1, 293.15), 1e-7);
-    EXPECT_NEAR(r.e / (3 * (1 - 2 * v)), run().value(r.uid, P::BULK_MODULUS, 0, -1, 293.15), 1e-7);
-  }
+  for (const auto& r : rows) expectModuliFromE(run(), r.uid, r.e);
   EXPECT_NEAR(22.8, rows[0].e, 1e-12);
   EXPECT_NEAR(12.6, rows[1].e, 1e-12);
   EXPECT_EQ("conditioned", run().phaseLabel(AS4133L, P::ELASTIC_MODULUS, 1));
