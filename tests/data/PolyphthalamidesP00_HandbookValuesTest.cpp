@@ -302,7 +302,7 @@ TEST(PolyphthalamidesP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().
 TEST(PolyphthalamidesP00_HandbookValues, SuppliedCurvesArePositive) {
   grades().expectNonNegative({RHO, E, UTS, FM, FS, EL, TC, P::SPECIFIC_HEAT, CRM, P::STRESS_RUPTURE,
                               P::ISOCHRONOUS_CREEP, P::CREEP_STRENGTH, P::APPARENT_VISCOSITY, DK, DF,
-                              P::FATIGUE_S_N_CURVE, P::ENG_STRESS_ENG_STRAIN});
+                              P::FATIGUE_S_N_CURVE, P::ENG_STRESS_ENG_STRAIN, MTE, CTE});
 }
 
 // Every curve of the family, quoted or supplied, over its x axis: density,
