@@ -24,11 +24,13 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 4, 0, 92, 3034},
     {4, 5, 1, 84, 15060},
     {5, 8, 3, 101, -1},
+    {6, 3, 0, 96, 3036},
+    {7, 4, 1, 94, -1},
 };
 // clang-format on
 
 // The grades whose sources give no glass transition.
-const std::set<long> WITHOUT_TG = {15060, 15061, 3037};
+const std::set<long> WITHOUT_TG = {15060, 15061, 3037, 15059, 3028};
 
 std::string className(int part) { return classNames(part, part)[0]; }
 

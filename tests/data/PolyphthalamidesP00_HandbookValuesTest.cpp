@@ -222,12 +222,79 @@ const Case CASES[] = {
     {3043, "Amodel AS-1145 HS", TC, 0, 0, 293, 0.004, 0.15},
     {3043, "Amodel AS-1145 HS", DK, 0, 0, 1e6, 4.4, 0.05},
     {3043, "Amodel AS-1145 HS", DF, 0, 0, 1e6, 0.015, 0.35},
+    // With 66 % mineral and glass, the structural grade stiffer than
+    // A-1565 HS: E about 22 GPa and flexural modulus about 20, tensile
+    // strength about 200 MPa, flexural strength about 280 MPa, mean expansion
+    // about 1.8e-5 1/K along the flow, a permittivity of about 4.6 at 1 MHz;
+    // at 150 C about 7 GPa and 60 MPa.  The guide's density stays below the
+    // 1.88-1.92 g/cm3 of such a filling.
+    {3036, "Amodel AS-1566 HS", E, 1, 0, 293, 22, 0.06},
+    {3036, "Amodel AS-1566 HS", E, 1, 0, 423, 7, 0.15},
+    {3036, "Amodel AS-1566 HS", UTS, 1, 0, 293, 200, 0.06},
+    {3036, "Amodel AS-1566 HS", UTS, 1, 0, 423, 60, 0.2},
+    {3036, "Amodel AS-1566 HS", FS, 1, 0, 293, 280, 0.06},
+    {3036, "Amodel AS-1566 HS", FM, 1, 0, 293, 20, 0.08},
+    {3036, "Amodel AS-1566 HS", MTE, 0, 0, 296, 1.8e-5, 0.15},
+    {3036, "Amodel AS-1566 HS", DK, 0, 0, 1e6, 4.6, 0.05},
+    {3036, "Amodel AS-1566 HS", RHO, 0, -1, 293, 1.9, 0.02, Source::QUOTED},
+    // The structural 33 % glass-fibre grades as A-4133 L above, a
+    // conductivity of about 0.35 W/(m K); the guide's permittivity of
+    // AS-4133 HS and the sheet's transverse expansion of AS-4133 L stay
+    // below and above the usual 4.35 and 4.7e-5 1/K.
+    {3027, "Amodel AS-4133 HS", RHO, 0, -1, 293, 1.46, 0.02},
+    {3027, "Amodel AS-4133 HS", E, 1, 0, 293, 12.3, 0.08},
+    {3027, "Amodel AS-4133 HS", E, 1, 0, 423, 6, 0.15},
+    {3027, "Amodel AS-4133 HS", UTS, 1, 0, 293, 200, 0.08},
+    {3027, "Amodel AS-4133 HS", UTS, 1, 0, 423, 95, 0.15},
+    {3027, "Amodel AS-4133 HS", FS, 0, -1, 293, 290, 0.06},
+    {3027, "Amodel AS-4133 HS", TC, 0, 0, 293, 0.0035, 0.15},
+    {3027, "Amodel AS-4133 HS", DF, 0, 0, 1e6, 0.015, 0.35},
+    {3027, "Amodel AS-4133 HS", DK, 0, 0, 1e6, 4.35, 0.05, Source::QUOTED},
+    {15059, "Amodel AS-4133 L", RHO, 0, -1, 293, 1.46, 0.02},
+    {15059, "Amodel AS-4133 L", E, 0, -1, 293, 12.3, 0.08},
+    {15059, "Amodel AS-4133 L", UTS, 0, 0, 293, 200, 0.06},
+    {15059, "Amodel AS-4133 L", FS, 0, 0, 293, 290, 0.06},
+    {15059, "Amodel AS-4133 L", MTE, 0, 0, 296, 2.1e-5, 0.15},
+    {15059, "Amodel AS-4133 L", MTE, 0, 1, 296, 4.7e-5, 0.1, Source::QUOTED},
+    // Toughened, unfilled PPA: 1.10-1.14 g/cm3, E 2.2-2.8 GPa (about 2 at
+    // 100 C), yield strength 60-80 MPa, flexural strength 90-100 MPa and
+    // modulus about 2.2 GPa, mean expansion about 6.5e-5 1/K along the
+    // flow, a permittivity of about 3.3 and a dissipation factor of
+    // 0.015-0.02 at 1 MHz.  The guide's ISO flexural line of AT-1002 HS
+    // starts below its own ASTM value.
+    {3028, "Amodel AT-1002 HS", RHO, 0, -1, 293, 1.13, 0.02},
+    {3028, "Amodel AT-1002 HS", E, 0, 0, 293, 2.5, 0.15},
+    {3028, "Amodel AT-1002 HS", E, 1, 0, 293, 2.5, 0.15},
+    {3028, "Amodel AT-1002 HS", E, 1, 0, 373.16, 2, 0.15},
+    {3028, "Amodel AT-1002 HS", YS, 0, 0, 293, 75, 0.08},
+    {3028, "Amodel AT-1002 HS", FS, 0, 0, 293, 100, 0.06},
+    {3028, "Amodel AT-1002 HS", FM, 1, 0, 293, 2.3, 0.08},
+    {3028, "Amodel AT-1002 HS", MTE, 0, 0, 296, 6.5e-5, 0.15},
+    {3028, "Amodel AT-1002 HS", DK, 0, 0, 1e6, 3.4, 0.05},
+    {3028, "Amodel AT-1002 HS", DF, 0, 0, 1e6, 0.017, 0.35},
+    {3028, "Amodel AT-1002 HS", FS, 1, 0, 293, 100, 0.1, Source::QUOTED},
+    {3038, "Amodel AT-5001", RHO, 0, -1, 293, 1.11, 0.02},
+    {3038, "Amodel AT-5001", E, 0, 0, 293, 2.4, 0.1},
+    {3038, "Amodel AT-5001", YS, 0, 0, 293, 60, 0.08},
+    {3038, "Amodel AT-5001", FS, 0, 0, 293, 90, 0.06},
+    {3038, "Amodel AT-5001", FM, 0, 0, 293, 2.1, 0.08},
+    {3038, "Amodel AT-5001", DK, 0, 0, 1e6, 3.3, 0.05},
+    {3038, "Amodel AT-5001", DF, 0, 0, 1e6, 0.017, 0.35},
+    // Toughened with 16 % glass: 1.27-1.29 g/cm3, E about 7 GPa, tensile
+    // strength about 160 MPa, flexural strength about 200 MPa (145 at 100
+    // C) and a conductivity of about 0.3 W/(m K).
+    {3039, "Amodel AT-1116 HS", RHO, 0, -1, 293, 1.28, 0.02},
+    {3039, "Amodel AT-1116 HS", E, 1, 0, 293, 7, 0.08},
+    {3039, "Amodel AT-1116 HS", UTS, 1, 0, 293, 160, 0.06},
+    {3039, "Amodel AT-1116 HS", FS, 1, 0, 293, 200, 0.06},
+    {3039, "Amodel AT-1116 HS", FS, 1, 0, 373.16, 145, 0.1},
+    {3039, "Amodel AT-1116 HS", TC, 0, 0, 293, 0.003, 0.15},
 };
 
 }  // namespace
 
 TEST(PolyphthalamidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(128, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(172, grades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolyphthalamidesP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }
@@ -235,7 +302,7 @@ TEST(PolyphthalamidesP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().
 TEST(PolyphthalamidesP00_HandbookValues, SuppliedCurvesArePositive) {
   grades().expectNonNegative({RHO, E, UTS, FM, FS, EL, TC, P::SPECIFIC_HEAT, CRM, P::STRESS_RUPTURE,
                               P::ISOCHRONOUS_CREEP, P::CREEP_STRENGTH, P::APPARENT_VISCOSITY, DK, DF,
-                              P::FATIGUE_S_N_CURVE, P::ENG_STRESS_ENG_STRAIN});
+                              P::FATIGUE_S_N_CURVE, P::ENG_STRESS_ENG_STRAIN, MTE, CTE});
 }
 
 // Every curve of the family, quoted or supplied, over its x axis: density,
@@ -245,7 +312,7 @@ TEST(PolyphthalamidesP00_HandbookValues, SuppliedCurvesArePositive) {
 // the conductivity rise with temperature, the isochronous and the tensile
 // stress with strain.
 TEST(PolyphthalamidesP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(202, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
+  EXPECT_EQ(252, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
                                                                  {E, true, true},
                                                                  {UTS, true, true},
                                                                  {FM, true, true},

@@ -59,10 +59,7 @@ TEST(PolyphthalamidesP04_AmodelA4422ToAE8930, ShearAndBulkModuliFromEAndV) {
   } rows[] = {{A6135, std::round(10 * run().value(A6135, P::ELASTIC_MODULUS, 1, 0, 296)) / 10},
               {AE1133, run().value(AE1133, P::ELASTIC_MODULUS, 0, -1, 293.15)}};
   for (const auto& r : rows) {
-    SCOPED_TRACE(r.uid);
-    const double v = run().value(r.uid, P::POISSONS_RATIO, 0, -1, 293.15);
-    EXPECT_NEAR(r.e / (2 * (1 + v)), run().value(r.uid, P::SHEAR_MODULUS, 0, -1, 293.15), 1e-7);
-    EXPECT_NEAR(r.e / (3 * (1 - 2 * v)), run().value(r.uid, P::BULK_MODULUS, 0, -1, 293.15), 1e-7);
+    expectModuliFromE(run(), r.uid, r.e);
     EXPECT_EQ(str(run().at(r.uid, P::SHEAR_MODULUS, 0).note), str(run().at(r.uid, P::BULK_MODULUS, 0).note));
   }
   EXPECT_NEAR(11.5, rows[0].e, 1e-12);

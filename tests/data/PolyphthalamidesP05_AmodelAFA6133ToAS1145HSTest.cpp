@@ -49,10 +49,7 @@ TEST(PolyphthalamidesP05_AmodelAFA6133ToAS1145HS, AppendsEightRecordsEachGroupAf
 TEST(PolyphthalamidesP05_AmodelAFA6133ToAS1145HS, ShearAndBulkModuliFromEAndV) {
   expectModuliFromEAndV(run(), AFA6133);
   expectModuliFromEAndV(run(), AP9240);
-  const double e = run().value(AS1145HS, P::ELASTIC_MODULUS, 0, 0, 293.15),
-               v = run().value(AS1145HS, P::POISSONS_RATIO, 0, -1, 293.15);
-  EXPECT_NEAR(e / (2 * (1 + v)), run().value(AS1145HS, P::SHEAR_MODULUS, 0, -1, 293.15), 1e-7);
-  EXPECT_NEAR(e / (3 * (1 - 2 * v)), run().value(AS1145HS, P::BULK_MODULUS, 0, -1, 293.15), 1e-7);
+  expectModuliFromE(run(), AS1145HS, run().value(AS1145HS, P::ELASTIC_MODULUS, 0, 0, 293.15));
   EXPECT_EQ(str(run().at(AS1145HS, P::ELASTIC_MODULUS, 0, 0).getReference()),
             str(run().at(AS1145HS, P::POISSONS_RATIO, 0).getReference()));
   EXPECT_NE(str(run().at(AS1145HS, P::POISSONS_RATIO, 0).getReference()),
