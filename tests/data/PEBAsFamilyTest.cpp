@@ -15,12 +15,15 @@ using namespace PEBAsTest;
 
 // Class part, records, of which separators, data sets, and the first
 // record's unique ID (-1 for a separator).
+// clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 5, 1, 72, 2092},
     {1, 5, 2, 62, 11749},
     {2, 1, 0, 62, 11750},
     {3, 5, 2, 45, -1},
+    {4, 5, 2, 74, 11752},
 };
+// clang-format on
 
 std::string className(int part) { return classNames(part, part)[0]; }
 

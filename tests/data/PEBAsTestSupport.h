@@ -222,19 +222,20 @@ inline std::vector<double> steps(double from, double to, double step, bool times
 
 /// Expects the stress-strain curves of `uid` (phase 0, tested at the
 /// Celsius temperatures `ssC` in order, converted at load) to fall from
-/// test to test at 2 to 40 % strain, at the strain rate 0.008 1/s, the
-/// curve at orientation `rt` starting on the tensile modulus dry as molded;
-/// (3 %); and its melt viscosity (phase 1, at `meltC`, if any) to fall from
-/// test to test from `gLow` to `gHigh` 1/s.
+/// test to test from 2 % strain to `eHigh`, at the strain rate 0.008 1/s,
+/// the curve at orientation `rt` starting on the tensile modulus dry as
+/// molded (3 %); and its melt viscosity (phase 1, at `meltC`, if any) to
+/// fall from test to test from `gLow` to `gHigh` 1/s.
 inline void expectTestsInOrderOfTemperature(const PEBAs& run, long uid, const std::vector<double>& ssC, int rt,
-                                            const std::vector<double>& meltC, double gLow, double gHigh) {
+                                            const std::vector<double>& meltC, double gLow, double gHigh,
+                                            double eHigh = 0.4) {
   auto kelvin = [](const std::vector<double>& c) {
     std::vector<double> k;
     for (double t : c) k.push_back(TempConversion::convertCtoK(t));
     return k;
   };
   const int SS = P::ENG_STRESS_ENG_STRAIN;
-  expectFallingFromTestToTest(run, uid, SS, 0, kelvin(ssC), steps(0.02, 0.4, 0.02));
+  expectFallingFromTestToTest(run, uid, SS, 0, kelvin(ssC), steps(0.02, eHigh, 0.02));
   if (!meltC.empty()) {
     expectFallingFromTestToTest(run, uid, P::APPARENT_VISCOSITY, 1, kelvin(meltC), steps(gLow, gHigh, 1.25, true));
   }
