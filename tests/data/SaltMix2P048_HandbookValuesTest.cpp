@@ -17,7 +17,7 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 82;
+constexpr int FIRST_PART = 48, LAST_PART = 83;
 
 const HandbookCheck::Family& melts() {
   static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 800, HandbookCheck::Family::BY_UNIQUE_ID);
