@@ -104,6 +104,8 @@ const ClassCounts LANDED[] = {
     {79, 17, 1, 117, 4090, 7062},
     {80, 17, 2, 73, 6213, 4111},
     {81, 15, 0, 126, 18241, 8668},
+    {82, 15, 1, 81, 4114, 4122},
+    {83, 11, 1, 70, -1, 7069},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
