@@ -31,8 +31,9 @@ const long LASFH13 = 14052, LASFH13HS = 14053, LASFH15 = 14054;
 const long LASFH15HS = 14046, LASFH16 = 14055, LASFH17 = 14056;
 const long LASFH17HS = 14057, LASFH2 = 14049, LASFH21 = 14058;
 const long LASFH22 = 14059, LASFH23 = 14060, LASFH24 = 14061;
+const long LASFH24HS = 14062, LASFH6 = 14050, LASFH9A = 14051;
 
-const int PARTS[] = {91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101};
+const int PARTS[] = {91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 const Glasses& g(int part) {
@@ -82,6 +83,7 @@ const Closeness CLOSENESS[] = {
     {3e-5,   4e-4,   1.3e-4, 4e-4,   5e-7, 0.02},
     {3e-5,   4e-4,   5e-5,   4e-4,   2e-8, 0.01},
     {3e-5,   4e-4,   2e-5,   4e-4,   1e-7, 0.01},
+    {3e-5,   4e-4,   1.3e-4, 4e-4,   4e-8, 0.01},
 };
 
 const IndexRow INDEX[] = {
@@ -118,6 +120,11 @@ const IndexRow INDEX[] = {
     {101, LASFH22,  1.849,    1.853,    1.849,    43.8,  3, 1, true, 849438, 28, 43.5,  0},
     {101, LASFH23,  1.850,    1.857,    1.850,    27.0,  3, 1, true, 850270, 28, 26.8,  0},
     {101, LASFH24,  1.902,    1.910,    1.902,    25.3,  3, 1, true, 902253, 28, 25.1,  0},
+    {102, LASFH24HS, 1.902,   1.910,    1.902,    25.3,  3, 1, true, 902253, 28, 25.1,  0},
+    // J-LASFH6's n_e rounds to 1.812, its e code reads 811; J-LASFH9A's v_e
+    // stays above its e code's 35.5.
+    {102, LASFH6,   1.806,    1.812,    1.806,    33.3,  3, 1, true, 806333, 28, 33.1,  0},
+    {102, LASFH9A,  1.903,    1.909,    1.903,    35.8,  3, 1, true, 903358, 28, 0,     0},
 };
 // clang-format on
 
@@ -373,4 +380,18 @@ TEST(GlassesP091_Nikon, HighTransmissionMeltOfJLasfh17AcrossTwoClasses) {
   for (double x : {370, 390, 420}) EXPECT_GT(tr(LASFH17HS, x), tr(LASFH17, x) + 0.01) << x;
   EXPECT_EQ(1400, both.at(LASFH17HS, P::TRANSMISSION_VS_WL, 0, 0).getTemperature(6));
   EXPECT_EQ(1600, both.at(LASFH17, P::TRANSMISSION_VS_WL, 0, 0).getTemperature(6));
+}
+
+// J-LASFH24HS, the first glass of zDefineGlassesP102, is J-LASFH24, the last
+// of zDefineGlassesP101, written once with it: the same record in every data
+// set but the transmission, higher from 370 to 500 nm; J-LASFH24's straight
+// second zone keeps its vanishing x2 term.
+TEST(GlassesP091_Nikon, HighTransmissionMeltOfJLasfh24AcrossTwoClasses) {
+  const Glasses both(101, 102, 40, 6);
+  expectMeltOfGlass(both, LASFH24, LASFH24HS);
+  const auto tr = [&both](long uid, double x) { return nikonValue(both, uid, P::TRANSMISSION_VS_WL, 0, 0, x); };
+  for (double x : {370, 390, 420, 500}) EXPECT_GT(tr(LASFH24HS, x), tr(LASFH24, x) + 0.004) << x;
+  EXPECT_EQ(370, both.at(LASFH24HS, P::TRANSMISSION_VS_WL, 0, 0).getTemperature(0));
+  EXPECT_EQ(360, both.at(LASFH24, P::TRANSMISSION_VS_WL, 0, 0).getTemperature(0));
+  EXPECT_NEAR(0.34, tr(LASFH24, 380), 1e-9);
 }
