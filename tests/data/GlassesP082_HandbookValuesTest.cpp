@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 101), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 103), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -283,13 +283,43 @@ const Case CASES[] = {
     {14061, "Nikon J-LASFH24",   RHO, 0, -1, 293.15, 4.10, 0.1},
     {14059, "Nikon J-LASFH22",   MTE, 0, -1, 573, 7.1e-6, 0.2},
     {14060, "Nikon J-LASFH23",   MTE, 0, -1, 573, 7.7e-6, 0.2},
-    {14061, "Nikon J-LASFH24",   MTE, 0, -1, 573, 7.9e-6, 0.2},
+    {14061, "Nikon J-LASFH24",   MTE, 0, -1, 573, 8.6e-6, 0.2},
+    {14050, "Nikon J-LASFH6",    NWL, 0, 5, 587.56, 1.806, 0.001},
+    {14050, "Nikon J-LASFH6",    NWL, 0, 5, 546.07, 1.812, 0.001},
+    {14051, "Nikon J-LASFH9A",   NWL, 0, 5, 587.56, 1.903, 0.001},
+    {14051, "Nikon J-LASFH9A",   NWL, 0, 5, 546.07, 1.909, 0.001},
+    {14050, "Nikon J-LASFH6",    NT, 0, 3, 358.15, 1.8065, 1e-4},
+    {14051, "Nikon J-LASFH9A",   NT, 0, 3, 358.15, 1.9031, 1e-4},
+    {14050, "Nikon J-LASFH6",    E, 0, -1, 293.15, 108, 0.1},
+    {14051, "Nikon J-LASFH9A",   E, 0, -1, 293.15, 123, 0.1},
+    {14050, "Nikon J-LASFH6",    RHO, 0, -1, 293.15, 3.77, 0.1},
+    {14051, "Nikon J-LASFH9A",   RHO, 0, -1, 293.15, 4.91, 0.1},
+    {14050, "Nikon J-LASFH6",    MTE, 0, -1, 573, 8.3e-6, 0.2},
+    {14051, "Nikon J-LASFH9A",   MTE, 0, -1, 573, 7.5e-6, 0.2},
+    {14018, "Nikon J-LASKH2",    NWL, 0, 5, 587.56, 1.755, 0.001},
+    {14018, "Nikon J-LASKH2",    NWL, 0, 5, 546.07, 1.758, 0.001},
+    {13972, "Nikon J-LF5",       NWL, 0, 5, 587.56, 1.581, 0.001},
+    {13972, "Nikon J-LF5",       NWL, 0, 5, 546.07, 1.585, 0.001},
+    {13973, "Nikon J-LF6",       NWL, 0, 5, 587.56, 1.567, 0.001},
+    {13973, "Nikon J-LF6",       NWL, 0, 5, 546.07, 1.570, 0.001},
+    {14018, "Nikon J-LASKH2",    NT, 0, 3, 358.15, 1.7553, 1e-4},
+    {13972, "Nikon J-LF5",       NT, 0, 3, 358.15, 1.5818, 1e-4},
+    {13973, "Nikon J-LF6",       NT, 0, 3, 358.15, 1.5676, 1e-4},
+    {14018, "Nikon J-LASKH2",    E, 0, -1, 293.15, 119, 0.1},
+    {13972, "Nikon J-LF5",       E, 0, -1, 293.15, 76, 0.1},
+    {13973, "Nikon J-LF6",       E, 0, -1, 293.15, 73, 0.1},
+    {14018, "Nikon J-LASKH2",    RHO, 0, -1, 293.15, 4.29, 0.1},
+    {13972, "Nikon J-LF5",       RHO, 0, -1, 293.15, 2.58, 0.1},
+    {13973, "Nikon J-LF6",       RHO, 0, -1, 293.15, 2.61, 0.1},
+    {14018, "Nikon J-LASKH2",    MTE, 0, -1, 573, 6.9e-6, 0.2},
+    {13972, "Nikon J-LF5",       MTE, 0, -1, 573, 8.6e-6, 0.2},
+    {13973, "Nikon J-LF6",       MTE, 0, -1, 573, 1.0e-5, 0.2},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 265); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 295); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

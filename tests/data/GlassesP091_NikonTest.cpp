@@ -31,8 +31,10 @@ const long LASFH13 = 14052, LASFH13HS = 14053, LASFH15 = 14054;
 const long LASFH15HS = 14046, LASFH16 = 14055, LASFH17 = 14056;
 const long LASFH17HS = 14057, LASFH2 = 14049, LASFH21 = 14058;
 const long LASFH22 = 14059, LASFH23 = 14060, LASFH24 = 14061;
+const long LASFH24HS = 14062, LASFH6 = 14050, LASFH9A = 14051;
+const long LASKH2 = 14018, LF5 = 13972, LF6 = 13973;
 
-const int PARTS[] = {91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101};
+const int PARTS[] = {91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 const Glasses& g(int part) {
@@ -43,12 +45,13 @@ const Glasses& g(int part) {
 }
 
 /// How closely a class's curves meet: the lines against temperature and the
-/// test temperatures' curves at the nine temperatures other than 20 C, the
+/// test temperatures' curves at the nine temperatures other than 20 C (at
+/// 587.6 nm on its own), the
 /// lines and the 20 C curve at 293.15 K (at 587.6 and 546.1 nm on their own
 /// where the class says so), and neighbouring transmission zones; the
 /// lowest transmission of the class.
 struct Closeness {
-  double atTemperatures, atTwenty, atTwentyD, atTwentyE, zones, lowest;
+  double atTemperatures, atTemperaturesD, atTwenty, atTwentyD, atTwentyE, zones, lowest;
 };
 
 /// What a record states of its index: the 20 C curve at 587.6 and 546.1 nm,
@@ -71,17 +74,19 @@ struct IndexRow {
 
 // clang-format off
 const Closeness CLOSENESS[] = {
-    {2e-5,   3e-4,   3e-4,   3e-4,   3e-7, 0.02},
-    {1.1e-5, 1.5e-4, 3e-5,   3e-5,   1e-8, 0.02},
-    {1.4e-5, 2.3e-4, 7.8e-5, 7.8e-5, 1e-8, 0.02},
-    {1.5e-5, 1.5e-4, 2e-5,   2e-5,   1e-8, 0.02},
-    {2e-5,   2.4e-4, 5e-5,   5e-5,   1e-8, 0.02},
-    {2e-5,   2.5e-4, 5e-5,   5e-5,   2e-8, 0.02},
-    {2e-5,   2e-4,   3.5e-5, 3.5e-5, 1e-8, 0.02},
-    {2e-5,   3e-4,   7e-5,   1.5e-4, 1e-8, 0.02},
-    {3e-5,   4e-4,   1.3e-4, 4e-4,   5e-7, 0.02},
-    {3e-5,   4e-4,   5e-5,   4e-4,   2e-8, 0.01},
-    {3e-5,   4e-4,   2e-5,   4e-4,   1e-7, 0.01},
+    {2e-5,   2e-5,   3e-4,   3e-4,   3e-4,   3e-7, 0.02},
+    {1.1e-5, 1.1e-5, 1.5e-4, 3e-5,   3e-5,   1e-8, 0.02},
+    {1.4e-5, 1.4e-5, 2.3e-4, 7.8e-5, 7.8e-5, 1e-8, 0.02},
+    {1.5e-5, 1.5e-5, 1.5e-4, 2e-5,   2e-5,   1e-8, 0.02},
+    {2e-5,   2e-5,   2.4e-4, 5e-5,   5e-5,   1e-8, 0.02},
+    {2e-5,   2e-5,   2.5e-4, 5e-5,   5e-5,   2e-8, 0.02},
+    {2e-5,   2e-5,   2e-4,   3.5e-5, 3.5e-5, 1e-8, 0.02},
+    {2e-5,   2e-5,   3e-4,   7e-5,   1.5e-4, 1e-8, 0.02},
+    {3e-5,   3e-5,   4e-4,   1.3e-4, 4e-4,   5e-7, 0.02},
+    {3e-5,   3e-5,   4e-4,   5e-5,   4e-4,   2e-8, 0.01},
+    {3e-5,   3e-5,   4e-4,   2e-5,   4e-4,   1e-7, 0.01},
+    {3e-5,   3e-5,   4e-4,   1.3e-4, 4e-4,   4e-8, 0.01},
+    {3e-5,   6e-6,   4e-4,   6e-5,   4e-4,   1e-7, 0.01},
 };
 
 const IndexRow INDEX[] = {
@@ -118,6 +123,14 @@ const IndexRow INDEX[] = {
     {101, LASFH22,  1.849,    1.853,    1.849,    43.8,  3, 1, true, 849438, 28, 43.5,  0},
     {101, LASFH23,  1.850,    1.857,    1.850,    27.0,  3, 1, true, 850270, 28, 26.8,  0},
     {101, LASFH24,  1.902,    1.910,    1.902,    25.3,  3, 1, true, 902253, 28, 25.1,  0},
+    {102, LASFH24HS, 1.902,   1.910,    1.902,    25.3,  3, 1, true, 902253, 28, 25.1,  0},
+    // J-LASFH6's n_e rounds to 1.812, its e code reads 811; J-LASFH9A's v_e
+    // stays above its e code's 35.5.
+    {102, LASFH6,   1.806,    1.812,    1.806,    33.3,  3, 1, true, 806333, 28, 33.1,  0},
+    {102, LASFH9A,  1.903,    1.909,    1.903,    35.8,  3, 1, true, 903358, 28, 0,     0},
+    {103, LASKH2,   1.7550,   1.7584,   1.7550,   52.3,  4, 1, true, 755523, 28, 52.1,  0},
+    {103, LF5,      1.5815,   1.5848,   1.5815,   41.0,  4, 1, true, 581410, 28, 40.7,  0},
+    {103, LF6,      1.5674,   1.5705,   1.5674,   42.6,  4, 1, true, 567426, 28, 42.3,  0},
 };
 // clang-format on
 
@@ -126,7 +139,7 @@ const Closeness& closeness(const IndexRow& r) { return CLOSENESS[r.part - PARTS[
 /// How closely the two index families meet at test temperature o (5: 20 C)
 /// and line l (3 and 2: 587.6 and 546.1 nm).
 double meeting(const IndexRow& r, int o, int l) {
-  if (o != 5) return closeness(r).atTemperatures;
+  if (o != 5) return l == 3 ? closeness(r).atTemperaturesD : closeness(r).atTemperatures;
   const double c = l == 3 ? closeness(r).atTwentyD : l == 2 ? closeness(r).atTwentyE : closeness(r).atTwenty;
   return r.atLines > 0 && (l == 0 || l == 3 || l == 4) ? std::min(c, r.atLines) : c;
 }
@@ -373,4 +386,18 @@ TEST(GlassesP091_Nikon, HighTransmissionMeltOfJLasfh17AcrossTwoClasses) {
   for (double x : {370, 390, 420}) EXPECT_GT(tr(LASFH17HS, x), tr(LASFH17, x) + 0.01) << x;
   EXPECT_EQ(1400, both.at(LASFH17HS, P::TRANSMISSION_VS_WL, 0, 0).getTemperature(6));
   EXPECT_EQ(1600, both.at(LASFH17, P::TRANSMISSION_VS_WL, 0, 0).getTemperature(6));
+}
+
+// J-LASFH24HS, the first glass of zDefineGlassesP102, is J-LASFH24, the last
+// of zDefineGlassesP101, written once with it: the same record in every data
+// set but the transmission, higher from 370 to 500 nm; J-LASFH24's straight
+// second zone keeps its vanishing x2 term.
+TEST(GlassesP091_Nikon, HighTransmissionMeltOfJLasfh24AcrossTwoClasses) {
+  const Glasses both(101, 102, 40, 6);
+  expectMeltOfGlass(both, LASFH24, LASFH24HS);
+  const auto tr = [&both](long uid, double x) { return nikonValue(both, uid, P::TRANSMISSION_VS_WL, 0, 0, x); };
+  for (double x : {370, 390, 420, 500}) EXPECT_GT(tr(LASFH24HS, x), tr(LASFH24, x) + 0.004) << x;
+  EXPECT_EQ(370, both.at(LASFH24HS, P::TRANSMISSION_VS_WL, 0, 0).getTemperature(0));
+  EXPECT_EQ(360, both.at(LASFH24, P::TRANSMISSION_VS_WL, 0, 0).getTemperature(0));
+  EXPECT_NEAR(0.34, tr(LASFH24, 380), 1e-9);
 }
