@@ -104,6 +104,7 @@ const ClassCounts CLASSES[] = {
     {80, 6, 6, 0, 64, 3},
     {81, 1, 1, 0, 51, 0},
     {82, 1, 1, 0, 139, 0},
+    {83, 11, 9, 2, 66, 7},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];

@@ -121,11 +121,7 @@ TEST(NiAlloysP82, ExpansionDensityAndDiffusivity) {
   EXPECT_EQ(a.orientationLabel(WASPALOY, K, 0, 0), a.orientationLabel(WASPALOY, DIF, 0, 0));
   EXPECT_EQ(cp.getTemperature(1), dif.getTemperature(1));
   EXPECT_EQ(k.getTemperature(1), dif.getTemperature(2));
-  for (double T = 293; T <= 1173; T += 20)
-    EXPECT_NEAR(
-        1, valueAt(dif, DIF, T) * JOULES_PER_CALORIE * valueAt(cp, CP, T) * valueAt(rho, RHO, T) / valueAt(k, K, T),
-        1e-4)
-        << T;
+  expectDiffusivityFollows(dif, k, cp, rho, 293, 1173, 20, 1e-4);
 }
 
 // The two low-temperature resistivity curves, annealed and aged, each stored

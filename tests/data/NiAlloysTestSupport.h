@@ -218,6 +218,20 @@ inline void expectDensityFollowsDlL(const Alloys& a, long uid, double rho293, do
         << T;
 }
 
+/// Expects a diffusivity curve to be the conductivity over 4.184 times the
+/// specific heat and the density, within the relative `tolerance`, every
+/// `step` K from `from` to `to`.
+inline void expectDiffusivityFollows(const BlockOfData& dif, const BlockOfData& k, const BlockOfData& cp,
+                                     const BlockOfData& rho, double from, double to, double step, double tolerance) {
+  const int DIF = DefinePropNames::THERMAL_DIFFUSIVITY, K = DefinePropNames::THERMAL_CONDUCTIVITY,
+            CP = DefinePropNames::SPECIFIC_HEAT, RHO = DefinePropNames::DENSITY;
+  for (double T = from; T <= to; T += step)
+    EXPECT_NEAR(
+        1, valueAt(dif, DIF, T) * JOULES_PER_CALORIE * valueAt(cp, CP, T) * valueAt(rho, RHO, T) / valueAt(k, K, T),
+        tolerance)
+        << T;
+}
+
 /// Samples every supplied curve of the `rising` and `falling` properties over
 /// its range: each keeps its direction (to 1e-7 of its value, the rounding of
 /// a plateau) and stays above zero, but for the properties that start at zero
