@@ -1,4 +1,4 @@
-// Aluminium-magnesium alloys 5005, 5050, 5052, 5056, 5083 and 5086 (one class each) against
+// Aluminium-magnesium alloys 5005, 5050, 5052, 5056, 5083, 5086 and 5154 (one class each) against
 // handbook values at room temperature and above, and their supplied curves
 // against their plain trend.
 #include <gtest/gtest.h>
@@ -89,6 +89,22 @@ const Case ALLOY_5086[] = {
     {52, "5086", UTS, 0, 0, 533, 115.0, 0.05},
 };
 
+// ASM Handbook vol. 2 and the aluminium-alloys data book: 5154 density
+// 2.66 g/cm3, modulus 70.3 GPa, mean expansion 23.9e-6 1/K from 20 C to
+// 100 C, thermal conductivity 127 W/m-K of the O temper at room
+// temperature; at room temperature O 240 MPa tensile and 115 MPa yield,
+// H32 270 and 205 MPa, H34 290 and 230 MPa, H38 330 and 270 MPa; the O
+// temper 360 MPa tensile at -196 C and 115 MPa at 260 C.
+const Case ALLOY_5154[] = {
+    {53, "5154", RHO, 0, -1, 293, 2.66, 0.01}, {53, "5154", MTE, 0, -1, 373, 23.9e-6, 0.01},
+    {53, "5154", E, 0, -1, 293, 70.3, 0.01},   {53, "5154", K, 0, 0, 293, 1.27, 0.02},
+    {53, "5154", UTS, 0, 0, 298, 240.0, 0.02}, {53, "5154", YS, 0, 0, 298, 115.0, 0.02},
+    {53, "5154", UTS, 1, 0, 298, 270.0, 0.02}, {53, "5154", YS, 1, 0, 298, 205.0, 0.02},
+    {53, "5154", UTS, 2, 0, 298, 290.0, 0.02}, {53, "5154", YS, 2, 0, 298, 230.0, 0.02},
+    {53, "5154", UTS, 3, 0, 298, 330.0, 0.02}, {53, "5154", YS, 3, 0, 298, 270.0, 0.02},
+    {53, "5154", UTS, 0, 0, 77, 360.0, 0.02},  {53, "5154", UTS, 0, 0, 533, 115.0, 0.05},
+};
+
 // One class a row: its handbook cases, the slack its rupture curves need
 // (5050's H38 master curve is flat at its start) and how many isochronous
 // curves it supplies.
@@ -106,13 +122,14 @@ const ClassAudit CLASSES[] = {
     {25, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5056); }, 0.0, 24},
     {26, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5083); }, 0.0, 40},
     {27, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5086); }, 0.0, 47},
+    {28, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5154); }, 0.0, 0},
 };
 
 const HandbookCheck::Family& alloy(const ClassAudit& c) { return AlAlloysTest::handbookClass(c.part); }
 
 }  // namespace
 
-TEST(AlAlloysP22_P27Handbook, ValuesAgreeWithTheHandbook) {
+TEST(AlAlloysP22_P28Handbook, ValuesAgreeWithTheHandbook) {
   for (const ClassAudit& c : CLASSES) {
     SCOPED_TRACE(c.part);
     c.check(alloy(c));
@@ -123,8 +140,8 @@ TEST(AlAlloysP22_P27Handbook, ValuesAgreeWithTheHandbook) {
 // curves with time; the metal expands faster and grows less dense as it
 // warms.  5052, whose data also hold its conductivity and stress-strain
 // curves, conducts better annealed and keeps those curves positive, as
-// 5086 keeps its stress-strain curves and diffusivity.
-TEST(AlAlloysP22_P27Handbook, StrengthFallsExpansionRises) {
+// 5086 and 5154 keep their stress-strain curves and diffusivity.
+TEST(AlAlloysP22_P28Handbook, StrengthFallsExpansionRises) {
   for (const ClassAudit& c : CLASSES) {
     SCOPED_TRACE(c.part);
     AlAlloysTest::expectHeldCreepAndExpansionTrends(alloy(c), c.ruptureSlack);
@@ -133,11 +150,12 @@ TEST(AlAlloysP22_P27Handbook, StrengthFallsExpansionRises) {
   alloy5052.expectTrend(K, 1, 0.001, 300);
   alloy5052.expectYieldBelowTensile();
   alloy5052.expectNonNegative({DefinePropNames::TRUE_STRESS_TRUE_STRAIN, K});
-  AlAlloysTest::handbookClass(27).expectNonNegative({DefinePropNames::TRUE_STRESS_TRUE_STRAIN, DIF});
+  for (int part : {27, 28})
+    AlAlloysTest::handbookClass(part).expectNonNegative({DefinePropNames::TRUE_STRESS_TRUE_STRAIN, DIF});
 }
 
 // The isochronous curves supplied stay positive and rise with strain.
-TEST(AlAlloysP22_P27Handbook, SuppliedIsochronousCurvesRise) {
+TEST(AlAlloysP22_P28Handbook, SuppliedIsochronousCurvesRise) {
   for (const ClassAudit& c : CLASSES) {
     SCOPED_TRACE(c.part);
     AlAlloysTest::expectSuppliedIsochronousCurvesRise(alloy(c), c.isochronousCurves);
