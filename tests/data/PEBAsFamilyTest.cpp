@@ -22,6 +22,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 1, 0, 62, 11750},
     {3, 5, 2, 45, -1},
     {4, 5, 2, 74, 11752},
+    {5, 3, 1, 70, 11753},
 };
 // clang-format on
 

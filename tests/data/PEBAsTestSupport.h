@@ -247,9 +247,10 @@ inline void expectTestsInOrderOfTemperature(const PEBAs& run, long uid, const st
 }
 
 /// Expects the specific volume of `uid` to be one phase-level curve per
-/// pressure of `pressures` (MPa, its extra value and label), from 303 K to
+/// pressure of `pressures` (MPa, its extra value and label), from `tLow` to
 /// `tHigh`, rising with temperature and falling with pressure.
-inline void expectSpecificVolumes(const PEBAs& run, long uid, const std::vector<double>& pressures, double tHigh) {
+inline void expectSpecificVolumes(const PEBAs& run, long uid, const std::vector<double>& pressures, double tHigh,
+                                  double tLow = 303) {
   SCOPED_TRACE(uid);
   const int SV = P::SPECIFIC_VOLUME;
   const int n = (int)pressures.size();
@@ -257,12 +258,12 @@ inline void expectSpecificVolumes(const PEBAs& run, long uid, const std::vector<
     const BlockOfData& d = run.at(uid, SV, k);
     EXPECT_EQ(pressures[k], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << k;
     EXPECT_EQ("tested at " + str(UserLabels::getSpecificVolumeLabel(pressures[k])), run.phaseLabel(uid, SV, k));
-    EXPECT_EQ(303.0, d.getTemperature(0)) << k;
+    EXPECT_EQ(tLow, d.getTemperature(0)) << k;
     EXPECT_EQ(tHigh, d.getTemperature(d.getNumOfEqu())) << k;
     EXPECT_EQ(0.0, d.getRefTemperatureK()) << k;
   }
   EXPECT_EQ(nullptr, run.find(uid, SV, n));
-  for (double t = 303; t < tHigh - 5; t += 5) {
+  for (double t = tLow; t < tHigh - 5; t += 5) {
     for (int k = 0; k < n; ++k) {
       EXPECT_LT(run.value(uid, SV, k, -1, t), run.value(uid, SV, k, -1, t + 5)) << k << ", " << t;
       if (k > 0) {
