@@ -106,6 +106,7 @@ const ClassCounts LANDED[] = {
     {81, 15, 0, 126, 18241, 8668},
     {82, 15, 1, 81, 4114, 4122},
     {83, 11, 1, 70, -1, 7069},
+    {84, 13, 1, 70, 4126, 4134},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

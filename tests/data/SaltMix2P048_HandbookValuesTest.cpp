@@ -17,7 +17,7 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 83;
+constexpr int FIRST_PART = 48, LAST_PART = 84;
 
 const HandbookCheck::Family& melts() {
   static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 800, HandbookCheck::Family::BY_UNIQUE_ID);
@@ -40,7 +40,8 @@ const Mixtures& all() {
 // LaCl3 4.0899 - 7.774e-4 T (below its melting point, 1131 K, extended),
 // MnCl2 2.353 at its melting point, 923 K, falling 4.3e-4 per K (extended
 // below it), NdCl3 3.38 at its melting point, 1032 K, falling 7.7e-4 per K
-// as LaCl3's does (extended below it), BaCl2 4.015 - 6.81e-4 T (below
+// as LaCl3's does (extended below it), RbCl 2.248 at its melting point,
+// 995 K, falling 8.83e-4 per K, BaCl2 4.015 - 6.81e-4 T (below
 // its melting point, 1235 K, extrapolated).
 double meltDensity(const std::string& salt, double T) {
   if (salt == "CdCl2") return 4.078 - 8.2e-4 * T;
@@ -61,6 +62,7 @@ double meltDensity(const std::string& salt, double T) {
   if (salt == "LaCl3") return 4.0899 - 7.774e-4 * T;
   if (salt == "MnCl2") return 2.353 - 4.3e-4 * (T - 923);
   if (salt == "NdCl3") return 3.38 - 7.7e-4 * (T - 1032);
+  if (salt == "RbCl") return 2.248 - 8.83e-4 * (T - 995);
   return 4.015 - 6.81e-4 * T;
 }
 
@@ -87,12 +89,12 @@ std::vector<OwnedCase> cases() {
   auto add = [&](long uid, int property, double T, double value, double tolerance) {
     out.push_back({str(all().byId(uid).getFullName()), {uid, nullptr, property, LIQUID, -1, T, value, tolerance}});
   };
-  // Each listed density within 2 % of the molar volumes added at both ends
-  // of its range.
-  auto addAdditiveDensities = [&](std::initializer_list<long> uids) {
+  // Each listed density within 2 % (or the tolerance given) of the molar
+  // volumes added at both ends of its range.
+  auto addAdditiveDensities = [&](std::initializer_list<long> uids, double tolerance = 0.02) {
     for (long uid : uids) {
       const BlockOfData& d = all().at(uid, RHO, LIQUID);
-      for (double T : {low(d), high(d)}) add(uid, RHO, T, additiveDensity(all().byId(uid), T), 0.02);
+      for (double T : {low(d), high(d)}) add(uid, RHO, T, additiveDensity(all().byId(uid), T), tolerance);
     }
   };
   // Every density at both ends of its range, within 2 %.
@@ -278,6 +280,10 @@ std::vector<OwnedCase> cases() {
   add(4116, SIGMA, 1073, 202, 0.15);
   add(8669, ST, 1100, 0.147, 0.08);
   addAdditiveDensities({4117L, 4118L, 4119L, 4120L, 4121L, 4122L});
+  // The rubidium chloride melts contract a little on mixing: the
+  // compilation's lines lie up to 2.2 % below the molar volumes added
+  // (20 mol % at 976 K), all within 2.5 % of them.
+  addAdditiveDensities({4129L, 4130L, 4131L, 4132L, 4133L, 4134L}, 0.025);
   // Molten CaCl2 - KCl melts conduct heat at about 0.5 to 1 W/(m K) near
   // 1000 K: the compilation's coaxial-cylinder line gives 0.68 there at
   // 27 mol %, within 35 % of 0.75.
