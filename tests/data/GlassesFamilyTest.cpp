@@ -122,6 +122,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {101, 3, 0, 84, 14059},
     {102, 3, 0, 84, 14062},
     {103, 3, 0, 84, 14018},
+    {104, 3, 0, 84, 13974},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 103), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 104), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -314,12 +314,27 @@ const Case CASES[] = {
     {14018, "Nikon J-LASKH2",    MTE, 0, -1, 573, 6.9e-6, 0.2},
     {13972, "Nikon J-LF5",       MTE, 0, -1, 573, 8.6e-6, 0.2},
     {13973, "Nikon J-LF6",       MTE, 0, -1, 573, 1.0e-5, 0.2},
+    {13974, "Nikon J-LF7",       NWL, 0, 5, 587.56, 1.575, 0.001},
+    {13974, "Nikon J-LF7",       NWL, 0, 5, 546.07, 1.578, 0.001},
+    {13969, "Nikon J-LLF1",      NWL, 0, 5, 587.56, 1.548, 0.001},
+    {13969, "Nikon J-LLF1",      NWL, 0, 5, 546.07, 1.551, 0.001},
+    {13970, "Nikon J-LLF2",      NWL, 0, 5, 587.56, 1.541, 0.001},
+    {13970, "Nikon J-LLF2",      NWL, 0, 5, 546.07, 1.543, 0.001},
+    {13974, "Nikon J-LF7",       E, 0, -1, 293.15, 76, 0.1},
+    {13969, "Nikon J-LLF1",      E, 0, -1, 293.15, 71, 0.1},
+    {13970, "Nikon J-LLF2",      E, 0, -1, 293.15, 70, 0.1},
+    {13974, "Nikon J-LF7",       RHO, 0, -1, 293.15, 2.60, 0.1},
+    {13969, "Nikon J-LLF1",      RHO, 0, -1, 293.15, 2.55, 0.1},
+    {13970, "Nikon J-LLF2",      RHO, 0, -1, 293.15, 2.53, 0.1},
+    {13974, "Nikon J-LF7",       MTE, 0, -1, 573, 9.3e-6, 0.2},
+    {13969, "Nikon J-LLF1",      MTE, 0, -1, 573, 1.0e-5, 0.2},
+    {13970, "Nikon J-LLF2",      MTE, 0, -1, 573, 1.02e-5, 0.2},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 295); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 310); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

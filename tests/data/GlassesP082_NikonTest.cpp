@@ -48,8 +48,10 @@ const long LASFH22 = 14059, LASFH23 = 14060, LASFH24 = 14061;
 const long LASFH24HS = 14062, LASFH6 = 14050, LASFH9A = 14051;
 // The first above the two after it.
 const long LASKH2 = 14018, LF5 = 13972, LF6 = 13973;
+// The first above the two after it.
+const long LF7 = 13974, LLF1 = 13969, LLF2 = 13970;
 
-const int PARTS[] = {82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103};
+const int PARTS[] = {82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 // clang-format off
@@ -76,6 +78,7 @@ const CountRow ROWS[][3] = {
     {{LASFH22, "Nikon J-LASFH22", 21, 7}, {LASFH23, "Nikon J-LASFH23", 21, 7}, {LASFH24, "Nikon J-LASFH24", 21, 7}},
     {{LASFH24HS, "Nikon J-LASFH24HS", 21, 7}, {LASFH6, "Nikon J-LASFH6", 21, 7}, {LASFH9A, "Nikon J-LASFH9A", 21, 7}},
     {{LASKH2, "Nikon J-LASKH2", 21, 7}, {LF5, "Nikon J-LF5", 21, 7}, {LF6, "Nikon J-LF6", 21, 7}},
+    {{LF7, "Nikon J-LF7", 21, 7}, {LLF1, "Nikon J-LLF1", 21, 7}, {LLF2, "Nikon J-LLF2", 21, 7}},
 };
 
 const NikonRow GLASSES[][3] = {
@@ -147,6 +150,9 @@ const NikonRow GLASSES[][3] = {
     {{LASKH2, "755523 758521 nikon hikari", 755523, 758521, 943.15, 4.290, 900, 1.75501},
      {LF5, "581410 585407 nikon hikari", 581410, 585407, 849.15, 2.580, 789, 1.58150},
      {LF6, "567426 570423 nikon hikari", 567426, 570423, 772.15, 2.610, 716, 1.56738}},
+    {{LF7, "575415 578412 nikon hikari", 575415, 578412, 808.15, 2.600, 750, 1.575068},
+     {LLF1, "548455 551452 nikon hikari", 548455, 551452, 744.15, 2.550, 689, 1.548174},
+     {LLF2, "541470 543467 nikon hikari", 541470, 543467, 733.15, 2.530, 687, 1.540749}},
 };
 
 const NikonCatalogueRow CATALOGUE[][3] = {
@@ -438,10 +444,22 @@ const NikonCatalogueRow CATALOGUE[][3] = {
       {350, 370, 400, 420, 550, 700, 1200, 1600, 2000, 2400},
       {0.19, 0.83, 0.986, 0.994, 0.999061, 0.999061, 0.996837, 0.986837, 0.932837, 0.819837},
       {2, 2, 3, 3, 0, 2, 3, 3, 3}}},
+    {{LF7, 575415, 578412, 477, 517, 679, 2.60, 365,
+      {350, 370, 400, 420, 550, 700, 1200, 1600, 2000, 2400},
+      {0.09, 0.71, 0.965, 0.984, 0.997893, 0.997593, 0.995635, 0.989635, 0.960635, 0.899635},
+      {2, 2, 2, 3, 2, 3, 3, 3, 3}},
+     {LLF1, 548455, 551452, 416, 456, 628, 2.55, 365,
+      {340, 360, 390, 420, 550, 1200, 1600, 2000, 2400},
+      {0.08, 0.7, 0.975, 0.994, 0.999161, 0.997407, 0.989407, 0.919407, 0.789407},
+      {2, 2, 2, 3, 2, 3, 3, 3}},
+     {LLF2, 541470, 543467, 414, 454, 629, 2.53, 365,
+      {340, 360, 390, 440, 550, 1200, 1600, 2000, 2400},
+      {0.09, 0.7, 0.97, 0.995, 0.999095, 0.998791, 0.989791, 0.919791, 0.789791},
+      {2, 2, 3, 3, 2, 2, 3, 3}}},
 };
 
 // Curve sets of each class (seven single values per glass besides).
-const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63};
+const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63};
 // clang-format on
 
 /// The class of PARTS[k], loaded on its own when first asked for.
@@ -524,7 +542,8 @@ TEST(GlassesP082_Nikon, MeltEndsJustPastTheSofteningPoint) {
               {100, LASFH2, 1003.16, 3.90e6},   {100, LASFH21, 1099.16, 3.91e6}, {101, LASFH22, 1075.16, 3.91e6},
               {101, LASFH23, 991.16, 3.92e6},   {101, LASFH24, 1044.16, 3.92e6}, {102, LASFH6, 1038.16, 3.92e6},
               {102, LASFH9A, 1071.16, 3.91e6},  {103, LASKH2, 1020.16, 3.90e6},  {103, LF5, 993.16, 3.94e6},
-              {103, LF6, 914.16, 3.94e6}};
+              {103, LF6, 914.16, 3.94e6},       {104, LF7, 952.16, 3.94e6},      {104, LLF1, 901.16, 3.94e6},
+              {104, LLF2, 902.16, 3.94e6}};
   for (const auto& e : ENDS)
     EXPECT_NEAR(e.viscosity, nikonValue(g(e.part - PARTS[0]), e.uid, P::VISCOSITY, 1, -1, e.T), 0.01e6) << e.uid;
 }

@@ -33,8 +33,9 @@ const long LASFH17HS = 14057, LASFH2 = 14049, LASFH21 = 14058;
 const long LASFH22 = 14059, LASFH23 = 14060, LASFH24 = 14061;
 const long LASFH24HS = 14062, LASFH6 = 14050, LASFH9A = 14051;
 const long LASKH2 = 14018, LF5 = 13972, LF6 = 13973;
+const long LF7 = 13974, LLF1 = 13969, LLF2 = 13970;
 
-const int PARTS[] = {91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103};
+const int PARTS[] = {91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 const Glasses& g(int part) {
@@ -49,9 +50,9 @@ const Glasses& g(int part) {
 /// 587.6 nm on its own), the
 /// lines and the 20 C curve at 293.15 K (at 587.6 and 546.1 nm on their own
 /// where the class says so), and neighbouring transmission zones; the
-/// lowest transmission of the class.
+/// lowest and highest transmission of the class.
 struct Closeness {
-  double atTemperatures, atTemperaturesD, atTwenty, atTwentyD, atTwentyE, zones, lowest;
+  double atTemperatures, atTemperaturesD, atTwenty, atTwentyD, atTwentyE, zones, lowest, highest;
 };
 
 /// What a record states of its index: the 20 C curve at 587.6 and 546.1 nm,
@@ -74,19 +75,20 @@ struct IndexRow {
 
 // clang-format off
 const Closeness CLOSENESS[] = {
-    {2e-5,   2e-5,   3e-4,   3e-4,   3e-4,   3e-7, 0.02},
-    {1.1e-5, 1.1e-5, 1.5e-4, 3e-5,   3e-5,   1e-8, 0.02},
-    {1.4e-5, 1.4e-5, 2.3e-4, 7.8e-5, 7.8e-5, 1e-8, 0.02},
-    {1.5e-5, 1.5e-5, 1.5e-4, 2e-5,   2e-5,   1e-8, 0.02},
-    {2e-5,   2e-5,   2.4e-4, 5e-5,   5e-5,   1e-8, 0.02},
-    {2e-5,   2e-5,   2.5e-4, 5e-5,   5e-5,   2e-8, 0.02},
-    {2e-5,   2e-5,   2e-4,   3.5e-5, 3.5e-5, 1e-8, 0.02},
-    {2e-5,   2e-5,   3e-4,   7e-5,   1.5e-4, 1e-8, 0.02},
-    {3e-5,   3e-5,   4e-4,   1.3e-4, 4e-4,   5e-7, 0.02},
-    {3e-5,   3e-5,   4e-4,   5e-5,   4e-4,   2e-8, 0.01},
-    {3e-5,   3e-5,   4e-4,   2e-5,   4e-4,   1e-7, 0.01},
-    {3e-5,   3e-5,   4e-4,   1.3e-4, 4e-4,   4e-8, 0.01},
-    {3e-5,   6e-6,   4e-4,   6e-5,   4e-4,   1e-7, 0.01},
+    {2e-5,   2e-5,   3e-4,   3e-4,   3e-4,   3e-7, 0.02, 0.9998},
+    {1.1e-5, 1.1e-5, 1.5e-4, 3e-5,   3e-5,   1e-8, 0.02, 0.9998},
+    {1.4e-5, 1.4e-5, 2.3e-4, 7.8e-5, 7.8e-5, 1e-8, 0.02, 0.9998},
+    {1.5e-5, 1.5e-5, 1.5e-4, 2e-5,   2e-5,   1e-8, 0.02, 0.9998},
+    {2e-5,   2e-5,   2.4e-4, 5e-5,   5e-5,   1e-8, 0.02, 0.9998},
+    {2e-5,   2e-5,   2.5e-4, 5e-5,   5e-5,   2e-8, 0.02, 0.9998},
+    {2e-5,   2e-5,   2e-4,   3.5e-5, 3.5e-5, 1e-8, 0.02, 0.9998},
+    {2e-5,   2e-5,   3e-4,   7e-5,   1.5e-4, 1e-8, 0.02, 0.9998},
+    {3e-5,   3e-5,   4e-4,   1.3e-4, 4e-4,   5e-7, 0.02, 0.9998},
+    {3e-5,   3e-5,   4e-4,   5e-5,   4e-4,   2e-8, 0.01, 0.9998},
+    {3e-5,   3e-5,   4e-4,   2e-5,   4e-4,   1e-7, 0.01, 0.9998},
+    {3e-5,   3e-5,   4e-4,   1.3e-4, 4e-4,   4e-8, 0.01, 0.9998},
+    {3e-5,   6e-6,   4e-4,   6e-5,   4e-4,   1e-7, 0.01, 0.9998},
+    {3e-5,   3e-5,   4e-4,   6e-5,   4e-4,   4e-8, 0.01, 0.99992},
 };
 
 const IndexRow INDEX[] = {
@@ -131,6 +133,9 @@ const IndexRow INDEX[] = {
     {103, LASKH2,   1.7550,   1.7584,   1.7550,   52.3,  4, 1, true, 755523, 28, 52.1,  0},
     {103, LF5,      1.5815,   1.5848,   1.5815,   41.0,  4, 1, true, 581410, 28, 40.7,  0},
     {103, LF6,      1.5674,   1.5705,   1.5674,   42.6,  4, 1, true, 567426, 28, 42.3,  0},
+    {104, LF7,      1.5751,   1.5783,   1.5751,   41.5,  4, 1, true, 575415, 28, 41.2,  0},
+    {104, LLF1,     1.5482,   1.5510,   1.5482,   45.5,  4, 1, true, 548455, 28, 45.2,  0},
+    {104, LLF2,     1.541,    1.543,    1.541,    47.0,  3, 1, true, 541470, 28, 46.7,  0},
 };
 // clang-format on
 
@@ -241,8 +246,8 @@ TEST(GlassesP091_Nikon, RoomTemperatureValuesFollowFromEachOther) {
 
 // Every data set names the catalogue and was added in 9.44, the
 // transmissions in 9.84, and J-LASF05's melt edited in 9.52; the
-// transmissions join as closely as the class says and stay within 0.02 and
-// 0.9998.
+// transmissions join as closely as the class says and stay within its lowest
+// and highest value.
 TEST(GlassesP091_Nikon, OneReferenceAndTheCataloguesVersions) {
   for (const IndexRow& r : INDEX) {
     SCOPED_TRACE(r.uid);
@@ -265,7 +270,7 @@ TEST(GlassesP091_Nikon, OneReferenceAndTheCataloguesVersions) {
           << t.getTemperature(k);
     for (double x = t.getTemperature(0); x <= 2400; x += 1) {
       EXPECT_GE(DataChecker::value(t, P::TRANSMISSION_VS_WL, x), closeness(r).lowest - 1e-9) << x;
-      EXPECT_LE(DataChecker::value(t, P::TRANSMISSION_VS_WL, x), 0.9998) << x;
+      EXPECT_LE(DataChecker::value(t, P::TRANSMISSION_VS_WL, x), closeness(r).highest) << x;
     }
   }
 }
@@ -400,4 +405,20 @@ TEST(GlassesP091_Nikon, HighTransmissionMeltOfJLasfh24AcrossTwoClasses) {
   EXPECT_EQ(370, both.at(LASFH24HS, P::TRANSMISSION_VS_WL, 0, 0).getTemperature(0));
   EXPECT_EQ(360, both.at(LASFH24, P::TRANSMISSION_VS_WL, 0, 0).getTemperature(0));
   EXPECT_NEAR(0.34, tr(LASFH24, 380), 1e-9);
+}
+
+// J-LF7's transmission peaks inside its zone from 420 to 550 nm, J-LLF2's at
+// the vertex of its zone from 1200 to 1600 nm, the highest of these glasses.
+TEST(GlassesP091_Nikon, TransmissionPeaksInsideAZone) {
+  const struct {
+    long uid;
+    double at, peak;
+  } PEAKS[] = {{LF7, 545, 0.997914}, {LLF2, 1300, 0.9999157}};
+  for (const auto& p : PEAKS) {
+    SCOPED_TRACE(p.uid);
+    const auto tr = [&p](double x) { return nikonValue(g(104), p.uid, P::TRANSMISSION_VS_WL, 0, 0, x); };
+    EXPECT_NEAR(p.peak, tr(p.at), 5e-7);
+    EXPECT_LT(tr(p.at - 5), tr(p.at));
+    EXPECT_LT(tr(p.at + 5), tr(p.at));
+  }
 }
