@@ -3,6 +3,7 @@
 // alloy class and into list box 2, and the separators between the groups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -103,12 +104,16 @@ const ClassCounts CLASSES[] = {
     {79, 3, 3, 0, 57, 0},
     {80, 6, 6, 0, 64, 3},
     {81, 1, 1, 0, 51, 0},
+    {84, 16, 13, 3, 71, 12},
 };
 
-constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
-
+// The landed classes in the order of the table, which is the load order.
 const Alloys& landed() {
-  static const Alloys a(0, LANDED - 1);
+  static const Alloys a([] {
+    std::vector<std::string> names;
+    for (const ClassCounts& c : CLASSES) names.push_back(classNames(c.part, c.part)[0]);
+    return names;
+  }());
   return a;
 }
 
@@ -166,7 +171,8 @@ TEST(NiAlloysFamily, UniqueIdsAreDistinctAndFamiliesNamed) {
   for (long i = 0; i < all.records(); ++i) {
     const Material& m = all.record(i);
     const std::string family = str(m.getElementFamily());
-    EXPECT_TRUE(family == "Ni" || family == "Ni Fe" || family == "Fe Ni" || family == "Fe")
+    const std::vector<std::string> FAMILIES = {"Ni", "Ni Fe", "Fe Ni", "Fe", "Ti Ni", "Co"};
+    EXPECT_NE(FAMILIES.end(), std::find(FAMILIES.begin(), FAMILIES.end(), family))
         << str(m.getFullName()) << ": " << family;
     if (m.getUniqueID() < 0) continue;
     for (long s : seen) EXPECT_NE(s, m.getUniqueID());
