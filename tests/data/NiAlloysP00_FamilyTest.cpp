@@ -107,6 +107,7 @@ const ClassCounts CLASSES[] = {
     {84, 16, 13, 3, 71, 12},
     {85, 26, 24, 2, 124, 9},
     {86, 24, 21, 3, 124, 15},
+    {87, 27, 21, 6, 76, 9},
 };
 
 // The landed classes in the order of the table, which is the load order.
@@ -173,7 +174,8 @@ TEST(NiAlloysFamily, UniqueIdsAreDistinctAndFamiliesNamed) {
   for (long i = 0; i < all.records(); ++i) {
     const Material& m = all.record(i);
     const std::string family = str(m.getElementFamily());
-    const std::vector<std::string> FAMILIES = {"Ni", "Ni Fe", "Fe Ni", "Fe", "Ti Ni", "Co", "Ni Co", "Ni Cr", "Ni Cu"};
+    const std::vector<std::string> FAMILIES = {"Ni",    "Ni Fe", "Fe Ni", "Fe",    "Ti Ni",
+                                               "Co",    "Ni Co", "Ni Cr", "Ni Cu", "Ni Re"};
     EXPECT_NE(FAMILIES.end(), std::find(FAMILIES.begin(), FAMILIES.end(), family))
         << str(m.getFullName()) << ": " << family;
     if (m.getUniqueID() < 0) continue;
