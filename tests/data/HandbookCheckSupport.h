@@ -89,13 +89,14 @@ inline std::string describe(const Case& c) {
 inline double deviation(const Case& c, double v) { return std::fabs(v - c.value) / std::fabs(c.value); }
 
 /// The records of a run of data classes, loaded once (on first use) with
-/// the checker hints of their sets.
+/// the checker hints of their sets, and with the atomic weights (may be
+/// null) for the classes that take them.
 class Family {
  public:
   enum Lookup { BY_INDEX, BY_UNIQUE_ID };
 
-  Family(std::vector<std::string> classes, long capacity, Lookup lookup)
-      : classes_(std::move(classes)), capacity_(capacity), lookup_(lookup) {}
+  Family(std::vector<std::string> classes, long capacity, Lookup lookup, const double* atomicWeights = nullptr)
+      : classes_(std::move(classes)), capacity_(capacity), lookup_(lookup), atomicWeights_(atomicWeights) {}
 
   const FXArray<Material>& materials() const {
     load();
@@ -396,7 +397,7 @@ class Family {
     loaded_ = true;
     loading() = &hints_;
     DataSetWriter::setObserver(remember);
-    end_ = DataTest::load(materials_, classes_, 0, capacity_);
+    end_ = DataTest::load(materials_, classes_, 0, capacity_, atomicWeights_);
     DataSetWriter::setObserver(nullptr);
     loading() = nullptr;
   }
@@ -404,6 +405,7 @@ class Family {
   std::vector<std::string> classes_;
   long capacity_;
   Lookup lookup_;
+  const double* atomicWeights_;
   mutable bool loaded_ = false;
   mutable long end_ = 0;
   mutable FXArray<Material> materials_;

@@ -3,6 +3,7 @@
 // alloy class and into list box 2, and the separators between the groups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -105,12 +106,19 @@ const ClassCounts CLASSES[] = {
     {81, 1, 1, 0, 51, 0},
     {82, 1, 1, 0, 139, 0},
     {83, 11, 9, 2, 66, 7},
+    {84, 16, 13, 3, 71, 12},
+    {85, 26, 24, 2, 124, 9},
+    {86, 24, 21, 3, 124, 15},
+    {87, 27, 21, 6, 76, 9},
 };
 
-constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
-
+// The landed classes in the order of the table, which is the load order.
 const Alloys& landed() {
-  static const Alloys a(0, LANDED - 1);
+  static const Alloys a([] {
+    std::vector<std::string> names;
+    for (const ClassCounts& c : CLASSES) names.push_back(classNames(c.part, c.part)[0]);
+    return names;
+  }());
   return a;
 }
 
@@ -168,7 +176,9 @@ TEST(NiAlloysFamily, UniqueIdsAreDistinctAndFamiliesNamed) {
   for (long i = 0; i < all.records(); ++i) {
     const Material& m = all.record(i);
     const std::string family = str(m.getElementFamily());
-    EXPECT_TRUE(family == "Ni" || family == "Ni Fe" || family == "Fe Ni" || family == "Fe")
+    const std::vector<std::string> FAMILIES = {"Ni",    "Ni Fe", "Fe Ni", "Fe",    "Ti Ni",
+                                               "Co",    "Ni Co", "Ni Cr", "Ni Cu", "Ni Re"};
+    EXPECT_NE(FAMILIES.end(), std::find(FAMILIES.begin(), FAMILIES.end(), family))
         << str(m.getFullName()) << ": " << family;
     if (m.getUniqueID() < 0) continue;
     for (long s : seen) EXPECT_NE(s, m.getUniqueID());
@@ -178,8 +188,10 @@ TEST(NiAlloysFamily, UniqueIdsAreDistinctAndFamiliesNamed) {
 }
 
 // The nickel-alloy subsystems landed whole, each a run of classes: P00 to
-// P43 with 100 entries, 91 of them materials, the start of list box 2, P44
-// to P61 with 41 entries, 37 of them materials, and P72 to P82 with 31
+// P43 with 100 entries, 91 of them materials, the start of list box 2; P44
+// to P61 with 41 entries, 37 of them materials; P62 to P87, the last of the
+// family, with 155 entries, 135 of them materials (so P44 to P87 hold 196
+// entries, 172 of them materials); and within it P72 to P82 with 31
 // entries, 30 of them materials.
 TEST(NiAlloysFamily, TheSubsystemsHoldTheirEntries) {
   struct Subsystem {
@@ -187,7 +199,8 @@ TEST(NiAlloysFamily, TheSubsystemsHoldTheirEntries) {
     long entries;
     int materials;
   };
-  for (const Subsystem& s : {Subsystem{0, 43, 100, 91}, Subsystem{44, 61, 41, 37}, Subsystem{72, 82, 31, 30}}) {
+  for (const Subsystem& s : {Subsystem{0, 43, 100, 91}, Subsystem{44, 61, 41, 37}, Subsystem{62, 87, 155, 135},
+                             Subsystem{44, 87, 196, 172}, Subsystem{72, 82, 31, 30}}) {
     SCOPED_TRACE(testing::Message() << "P" << s.first << " to P" << s.last);
     const Alloys run(s.first, s.last);
     ASSERT_EQ(s.entries, run.records());

@@ -20,6 +20,7 @@
 #include "data/FeAlloysTestSupport.h"
 #include "data/HandbookCheckSupport.h"
 #include "data/RecordLookups.h"
+#include "data/WeightedClassRun.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
 #include "model/Orientation.h"
@@ -53,13 +54,15 @@ inline std::vector<std::string> classNames(int first, int last) {
   return DataTest::range("zDefineNiAlloysP", first, last, 2);
 }
 
-/// A run of the family's classes, loaded once (on first use) from index 0,
-/// with the checker hints of their sets (for the handbook audit) and its
-/// records by unique ID.
+/// A run of the family's classes, loaded once (on first use) from index 0
+/// with the atomic weights the loader hands on (the classes from
+/// zDefineNiAlloysP84 on build compositions from them), with the checker
+/// hints of their sets (for the handbook audit) and its records by unique ID.
 class Alloys : public RecordLookups<Alloys> {
  public:
-  Alloys(int first, int last)
-      : family_(classNames(first, last), 800, HandbookCheck::Family::BY_UNIQUE_ID) {}
+  Alloys(int first, int last) : Alloys(classNames(first, last)) {}
+  explicit Alloys(std::vector<std::string> classes)
+      : family_(std::move(classes), 800, HandbookCheck::Family::BY_UNIQUE_ID, ElementTest::atomicWeights()) {}
 
   const HandbookCheck::Family& family() const { return family_; }
   long records() const { return family_.size(); }
@@ -113,7 +116,8 @@ inline void expectRows(const Alloys& alloys, int part, const std::vector<Row>& r
   }
   FXArray<Material> m;
   const long at = 57;
-  EXPECT_EQ(at + (long)rows.size(), DataTest::load(m, classNames(part, part), at, at + (long)rows.size() + 5));
+  EXPECT_EQ(at + (long)rows.size(),
+            DataTest::load(m, classNames(part, part), at, at + (long)rows.size() + 5, ElementTest::atomicWeights()));
   EXPECT_EQ(rows.front().uid, m[(FXint)at].getUniqueID());
   EXPECT_EQ(-1, m[(FXint)(at + rows.size())].getUniqueID());
   EXPECT_EQ("", str(m[(FXint)(at + rows.size())].getFullName()));
