@@ -25,7 +25,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {16, 1, 0, 1097, 40}, {17, 6, 2, 65, 3013}, {18, 2, 1, 294, -1}, {19, 2, 1, 451, -1}, {20, 1, 0, 184, 44},
     {21, 5, 2, 74, -1}, {22, 2, 1, 98, -1}, {23, 1, 0, 95, 48}, {24, 1, 0, 244, 49}, {25, 1, 0, 98, 50},
     {26, 1, 0, 169, 51}, {27, 1, 0, 158, 52},
-    {28, 2, 1, 58, -1},  // 5154 so far: its sets but the creep data
+    {28, 2, 1, 124, -1},  // 5154 so far: all but the creep data of the H34 and H38 tempers
 };
 // clang-format on
 

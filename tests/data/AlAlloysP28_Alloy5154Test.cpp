@@ -2,11 +2,14 @@
 // its record and its first data sets: expansion, density, thermal and
 // elastic data, the resistivity of the annealed alloy, tensile and yield
 // strength after a 10,000 h hold, a stress-strain curve of O-temper rod,
-// stress rupture with master curves and rotating-beam fatigue.
+// stress rupture with master curves, rotating-beam fatigue, and the creep
+// strength and isochronous creep of the O and H32 tempers.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/TempConversion.h"
@@ -19,7 +22,8 @@ using namespace AlAlloysTest;
 namespace {
 
 constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH,
-              TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN, SR = DefinePropNames::STRESS_RUPTURE;
+              TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN, SR = DefinePropNames::STRESS_RUPTURE,
+              CS = DefinePropNames::CREEP_STRENGTH, IC = DefinePropNames::ISOCHRONOUS_CREEP;
 
 /// The separator and alloy 5154 (unique ID 53), loaded on their own at
 /// index 800.
@@ -36,6 +40,30 @@ std::string phaseName(int property, int phase) { return str(DataTest::phaseLabel
 /// The test temperatures of the rupture orientations 0 to 5.
 const double RUPTURE_KELVIN[] = {F(75), C(100), F(300), F(400), F(500), F(600)};
 
+/// The durations of the isochronous curves by orientation.
+constexpr double DURATIONS[] = {0.1, 1, 10, 100, 1000};
+
+/// A temper's creep data: its first creep-strength and isochronous phase,
+/// its creep temperatures by orientation (the rupture orientation of each
+/// after them), the orientations of each creep-strength level (0.1% to 1%)
+/// and the number of durations of each isochronous phase.
+struct CreepTemper {
+  const char* name;
+  int creepPhase, isochronousPhase;
+  std::vector<double> kelvin;
+  std::vector<int> rupture;
+  std::vector<std::set<int>> levels;
+  std::vector<int> durations;
+};
+// clang-format off
+const CreepTemper TEMPERS[] = {
+    {"O", 0, 0, {C(100), F(300), F(400), F(500), F(600)}, {1, 2, 3, 4, 5},
+     {{0, 1, 2, 3}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}}, {5, 5, 5, 5, 2}},
+    {"H32", 4, 5, {F(300), F(400), F(500), F(600)}, {2, 3, 4, 5},
+     {{0, 1}, {0, 1, 3}, {0, 1, 2, 3}, {0, 1, 3}}, {4, 5, 2, 2}},
+};
+// clang-format on
+
 }  // namespace
 
 TEST(AlAlloysP28, TheSeparatorAndAlloy5154) {
@@ -51,10 +79,11 @@ TEST(AlAlloysP28, TheSeparatorAndAlloy5154) {
   EXPECT_EQ(916.15, m.getTliq());
   // clang-format off
   const PropertySets rows[] = {{DLL, 1}, {CTE, 1}, {RHO, 1}, {MTE, 1}, {K, 1},   {CP, 1},   {DIF, 1},  {E, 1},  {G, 1},
-                               {NU, 1},  {B, 1},   {RES, 1}, {SIG, 1}, {UTS, 4}, {YS, 4},   {TSS, 1},  {SR, 24}, {FSN, 12}};
+                               {NU, 1},  {B, 1},   {RES, 1}, {SIG, 1}, {UTS, 4}, {YS, 4},   {TSS, 1},  {SR, 24}, {FSN, 12},
+                               {CS, 31}, {IC, 35}};
   // clang-format on
-  EXPECT_EQ(58, expectSetsPerProperty(m, rows));
-  EXPECT_EQ(58, DataTest::countDataSets(m));
+  EXPECT_EQ(124, expectSetsPerProperty(m, rows));
+  EXPECT_EQ(124, DataTest::countDataSets(m));
 }
 
 // Expansion from the mean coefficient, density from the expansion, the
@@ -205,4 +234,85 @@ TEST(AlAlloysP28, RotatingBeamFatigue) {
   EXPECT_EQ(5, fromE5);
   EXPECT_EQ(1e7, at(FSN, 0, 2).getTemperature(1));
   EXPECT_NEAR(70.0, valueAt(at(FSN, 0, 2), FSN, 3e7), 1e-6);
+}
+
+// Creep strength: each level of each temper at its orientations, the gaps
+// left empty; every curve from 0.1 h, its pieces joined, above the level
+// below and under the rupture strength of its temper; the H32 temper has
+// recovered to the O temper's curves at 600 F; no master curves.
+TEST(AlAlloysP28, CreepStrengthOfTheOAndH32Tempers) {
+  for (const CreepTemper& t : TEMPERS)
+    for (int l = 0; l < 4; ++l) {
+      const int q = t.creepPhase + l;
+      EXPECT_EQ((int)t.levels[l].size(), orientations(alloy(), CS, q)) << q;
+      for (int o : t.levels[l]) {
+        SCOPED_TRACE(testing::Message() << "creep strength " << q << "|" << o);
+        const BlockOfData& d = at(CS, q, o);
+        EXPECT_EQ(CREEP_LEVELS[l], extraOf(d));
+        EXPECT_EQ(t.kelvin[o], d.getRefTemperatureK());
+        EXPECT_EQ(7, (int)d.getEquationType());
+        EXPECT_EQ(0.1, d.getTemperature(0));
+        EXPECT_TRUE(endsWith(str(d.getNote()), std::string(", ") + t.name + " temper"));
+        expectPiecesJoin(d, CS);
+        if (const BlockOfData* lower = l ? p28().find(CS, q - 1, o) : nullptr) expectCreepLevelAbove(d, *lower);
+      }
+    }
+  const CreepAndRupture tempers[] = {{0, 3, 0}, {4, 7, 1}};
+  EXPECT_EQ(31, expectRuptureAboveCreep(alloy(), tempers));
+  EXPECT_EQ(nullptr, p28().find(CS, 0, 4));
+  EXPECT_EQ(nullptr, p28().find(CS, 5, 2));
+  EXPECT_EQ("53|30|5|3", str(at(CS, 5, 3).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ(str(DataTest::orientationLabel(alloy(), CS, 0, 1)), str(DataTest::orientationLabel(alloy(), CS, 4, 0)));
+  for (int l = 1; l < 4; ++l) expectSameCurve(at(CS, l, 4), at(CS, 4 + l, 3));
+  DataTest::forEachDataSet(alloy(), [](int p, int, int, const BlockOfData& d) {
+    if (p == CS) {
+      EXPECT_LT(0.0, d.getRefTemperatureK());
+    }
+  });
+}
+
+// Isochronous creep of the O and H32 tempers: the durations from 0.1 h
+// without gaps, each curve from zero, quadratic pieces joined, rising,
+// lower the longer the duration, and through the creep strength of the
+// level at that temperature and duration wherever that curve reaches it.
+TEST(AlAlloysP28, IsochronousCreepOfTheOAndH32Tempers) {
+  int sets = 0, compared = 0;
+  for (const CreepTemper& t : TEMPERS)
+    for (int i = 0; i < (int)t.kelvin.size(); ++i) {
+      const int q = t.isochronousPhase + i;
+      EXPECT_EQ(t.durations[i], orientations(alloy(), IC, q)) << q;
+      for (int o = 0; o < t.durations[i]; ++o) {
+        SCOPED_TRACE(testing::Message() << "isochronous " << q << "|" << o);
+        const BlockOfData& d = at(IC, q, o);
+        ++sets;
+        EXPECT_EQ(DURATIONS[o], extraOf(d));
+        EXPECT_EQ(t.kelvin[i], d.getRefTemperatureK());
+        const BlockOfData* longer = o + 1 < t.durations[i] ? &at(IC, q, o + 1) : nullptr;
+        expectIsochronousShape(d, longer, lastBreakpoint(d));
+        EXPECT_LE(lastBreakpoint(d), 0.01);
+        for (int k = 1; k <= d.getNumOfEqu(); ++k) {
+          const double strain = d.getTemperature(k);
+          const BlockOfData* c = p28().find(CS, t.creepPhase + creepLevelOfStrain(strain), i);
+          if (!c || lastBreakpoint(*c) < DURATIONS[o] * (1 - 1e-9)) continue;
+          const double v = valueAt(*c, CS, DURATIONS[o]);
+          EXPECT_NEAR(v, valueAt(d, IC, strain), 5e-4 * v) << "at " << strain;
+          ++compared;
+        }
+      }
+    }
+  EXPECT_EQ(35, sets);
+  EXPECT_EQ(124, compared);
+  // the H32 curve at 500 F after 0.1 h stops at 0.5% strain
+  EXPECT_EQ(0.005, lastBreakpoint(at(IC, 7, 0)));
+  EXPECT_NE(std::string::npos, str(at(IC, 7, 0).getNote()).find("EE(2^-3)EE"));
+  // one curve for 300 F after 1 h and 100 C after 100 h, each with its own temperature
+  const BlockOfData &at300F = at(IC, 1, 1), &at100C = at(IC, 0, 3);
+  ASSERT_EQ(at100C.getNumOfEqu(), at300F.getNumOfEqu());
+  for (int k = 0; k < at300F.getNumOfEqu(); ++k) {
+    EXPECT_EQ(at100C.getTemperature(k + 1), at300F.getTemperature(k + 1));
+    EXPECT_EQ(str(at100C.getEquation(k)), str(at300F.getEquation(k)));
+  }
+  EXPECT_NE(at100C.getRefTemperatureK(), at300F.getRefTemperatureK());
+  EXPECT_EQ("1,000 h", str(DataTest::orientationLabel(alloy(), IC, 6, 4)));
+  EXPECT_EQ(1000.0, extraOf(at(IC, 6, 4)));
 }

@@ -430,16 +430,20 @@ inline void expectCreepLevelAbove(const BlockOfData& upper, const BlockOfData& l
 }
 
 /// Expects an isochronous curve to start at zero stress, join at its
-/// breakpoints, rise with strain to 1% and lie above `longer`, the curve of
-/// the next duration at its temperature (when there is one).
-inline void expectIsochronousShape(const BlockOfData& d, const BlockOfData* longer) {
+/// breakpoints, rise with strain to its end (`end`, 1% unless the curve
+/// stops short) and lie above `longer`, the curve of the next duration at
+/// its temperature (when there is one), where both are given.
+inline void expectIsochronousShape(const BlockOfData& d, const BlockOfData* longer, double end = 0.01) {
   constexpr int IC = DefinePropNames::ISOCHRONOUS_CREEP;
-  EXPECT_EQ(0.01, lastBreakpoint(d));
+  EXPECT_EQ(end, lastBreakpoint(d));
   EXPECT_EQ(0.0, valueAt(d, IC, 0.0));
   expectPiecesJoin(d, IC);
-  for (int s = 1; s <= 100; ++s) EXPECT_GT(valueAt(d, IC, 0.0001 * s), valueAt(d, IC, 0.0001 * (s - 1))) << "at " << s;
+  for (int s = 1; s <= 100; ++s)
+    EXPECT_GT(valueAt(d, IC, end * s / 100), valueAt(d, IC, end * (s - 1) / 100)) << "at " << s;
   if (longer) {
-    for (int s = 1; s <= 10; ++s) EXPECT_GT(valueAt(d, IC, 0.001 * s), valueAt(*longer, IC, 0.001 * s)) << "at " << s;
+    const double top = std::min(end, lastBreakpoint(*longer));
+    for (int s = 1; s <= 10; ++s)
+      EXPECT_GT(valueAt(d, IC, top * s / 10), valueAt(*longer, IC, top * s / 10)) << "at " << s;
   }
 }
 
