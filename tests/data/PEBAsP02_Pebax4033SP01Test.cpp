@@ -58,7 +58,7 @@ TEST(PEBAsP02_Pebax4033SP01, TensileCreepAt23And60CReadThreeWays) {
   const std::vector<double> hours = {1, 10, 100, 1000, 10000};
   expectCreepReadThreeWays(run(), SP01, hours, 0.01, 0.005, 0);
   expectCreepReadThreeWays(run(), SP01, hours, 0.01, 0.005, 1);
-  const int IC = P::ISOCHRONOUS_CREEP, CS = P::CREEP_STRENGTH, CM = P::CREEP_MODULUS_PLASTICS;
+  const int IC = P::ISOCHRONOUS_CREEP, CM = P::CREEP_MODULUS_PLASTICS;
   auto endStress = [](int phase, int o) {
     const BlockOfData& d = run().at(SP01, IC, phase, o);
     return run().value(SP01, IC, phase, o, d.getTemperature(1));
@@ -67,22 +67,12 @@ TEST(PEBAsP02_Pebax4033SP01, TensileCreepAt23And60CReadThreeWays) {
     EXPECT_NEAR(endStress(1, 4), endStress(1, o), 1e-8) << o;
     EXPECT_LT(run().at(SP01, IC, 0, o).getTemperature(1), run().at(SP01, IC, 1, o).getTemperature(1)) << o;
   }
-  for (int k = 0; k < 3; ++k) {
-    EXPECT_GT(run().value(SP01, CM, 0, k, 100), run().value(SP01, CM, 1, k, 100)) << k;
-    EXPECT_EQ(TempConversion::convertCtoK(60), run().at(SP01, CM, 1, k).getRefTemperatureK()) << k;
-  }
-  EXPECT_EQ(nullptr, run().find(SP01, CM, 0, 3));
+  for (int k = 0; k < 3; ++k) EXPECT_GT(run().value(SP01, CM, 0, k, 100), run().value(SP01, CM, 1, k, 100)) << k;
+  expectCreepModulusStresses(run(), SP01, 0, TempConversion::convertCtoK(23), {0.5, 1, 1.5});
+  expectCreepModulusStresses(run(), SP01, 1, TempConversion::convertCtoK(60), {0.5, 1, 1.5});
   // Strains of 6 to 8 % are reached at 60 C only.
-  for (int q = 0; q < 13; ++q) EXPECT_EQ(q < 10, run().find(SP01, CS, q, 0) != nullptr) << q;
-  EXPECT_EQ(nullptr, run().find(SP01, CS, 13, 1));
-  const double from23[] = {1, 1, 1, 1, 1, 1, 1, 10, 100, 1000},
-               from60[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 10, 100, 1000};
-  for (int q = 0; q < 13; ++q) {
-    if (q < 10) {
-      EXPECT_EQ(from23[q], run().at(SP01, CS, q, 0).getTemperature(0)) << q;
-    }
-    EXPECT_EQ(from60[q], run().at(SP01, CS, q, 1).getTemperature(0)) << q;
-  }
+  expectCreepStrengthStarts(run(), SP01, 0, {1, 1, 1, 1, 1, 1, 1, 10, 100, 1000});
+  expectCreepStrengthStarts(run(), SP01, 1, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 10, 100, 1000});
 }
 
 // Five pressures, each its label and extra value, every piece meeting the

@@ -81,18 +81,11 @@ TEST(PEBAsP04_Pebax5533To6333, TensileCreepAt23And40CReadThreeWays) {
   const std::vector<double> hours = {1, 10, 100, 1000, 10000};
   expectCreepReadThreeWays(run(), SP01, hours, 0.01, 0.005, 0);
   expectCreepReadThreeWays(run(), SP01, hours, 0.01, 0.005, 1);
-  const int CM = P::CREEP_MODULUS_PLASTICS, CS = P::CREEP_STRENGTH;
-  EXPECT_NE(nullptr, run().find(SP01, CM, 0, 6));
-  EXPECT_EQ(nullptr, run().find(SP01, CM, 0, 7));
-  EXPECT_NE(nullptr, run().find(SP01, CM, 1, 5));
-  EXPECT_EQ(nullptr, run().find(SP01, CM, 1, 6));
-  EXPECT_EQ(TempConversion::convertCtoK(40), run().at(SP01, CM, 1, 0).getRefTemperatureK());
-  EXPECT_NE(std::string::npos, str(run().at(SP01, CM, 1, 0).getNote()).find("ISO(899-1)ISO"));
-  EXPECT_EQ(1000.0, run().at(SP01, CS, 7, 0).getTemperature(0));
-  EXPECT_EQ(100.0, run().at(SP01, CS, 7, 1).getTemperature(0));
-  EXPECT_EQ(nullptr, run().find(SP01, CS, 8, 0));
-  EXPECT_EQ(1000.0, run().at(SP01, CS, 8, 1).getTemperature(0));
-  EXPECT_EQ(nullptr, run().find(SP01, CS, 9, 1));
+  expectCreepModulusStresses(run(), SP01, 0, TempConversion::convertCtoK(23), {0.5, 1, 1.5, 2, 2.5, 3, 3.5});
+  expectCreepModulusStresses(run(), SP01, 1, TempConversion::convertCtoK(40), {0.5, 1, 1.5, 2, 2.5, 3});
+  EXPECT_NE(std::string::npos, str(run().at(SP01, P::CREEP_MODULUS_PLASTICS, 1, 0).getNote()).find("ISO(899-1)ISO"));
+  expectCreepStrengthStarts(run(), SP01, 0, {1, 1, 1, 1, 1, 1, 1, 1000});
+  expectCreepStrengthStarts(run(), SP01, 1, {1, 1, 1, 1, 1, 1, 1, 100, 1000});
 }
 
 }  // namespace

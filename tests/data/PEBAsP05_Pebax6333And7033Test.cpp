@@ -74,15 +74,10 @@ TEST(PEBAsP05_Pebax6333And7033, TensileCreepAt40And60CReadThreeWays) {
   const std::vector<double> hours = {1, 10, 100, 1000, 10000};
   expectCreepReadThreeWays(run(), SP01, hours, 0.01, 0.005, 0);
   expectCreepReadThreeWays(run(), SP01, hours, 0.01, 0.005, 1);
-  const int CM = P::CREEP_MODULUS_PLASTICS, CS = P::CREEP_STRENGTH;
-  EXPECT_EQ(nullptr, run().find(SP01, CM, 0, 7));
-  EXPECT_EQ(nullptr, run().find(SP01, CM, 1, 5));
-  EXPECT_EQ(TempConversion::convertCtoK(40), run().at(SP01, CM, 0, 6).getRefTemperatureK());
-  EXPECT_EQ(100.0, run().at(SP01, CS, 5, 0).getTemperature(0));
-  EXPECT_EQ(10.0, run().at(SP01, CS, 5, 1).getTemperature(0));
-  EXPECT_EQ(nullptr, run().find(SP01, CS, 6, 0));
-  EXPECT_EQ(1000.0, run().at(SP01, CS, 7, 1).getTemperature(0));
-  EXPECT_EQ(nullptr, run().find(SP01, CS, 8, 1));
+  expectCreepModulusStresses(run(), SP01, 0, TempConversion::convertCtoK(40), {0.5, 1, 1.5, 2, 2.5, 3, 3.5});
+  expectCreepModulusStresses(run(), SP01, 1, TempConversion::convertCtoK(60), {0.5, 1, 1.5, 2, 2.5});
+  expectCreepStrengthStarts(run(), SP01, 0, {1, 1, 1, 1, 1, 100});
+  expectCreepStrengthStarts(run(), SP01, 1, {1, 1, 1, 1, 1, 10, 100, 1000});
 }
 
 // Five pressures from 100 C, the highest in five pieces.

@@ -194,6 +194,34 @@ inline void expectCreepReadThreeWays(const PEBAs& run, long uid, const std::vect
   EXPECT_GT(strengths, 0);
 }
 
+/// Expects the creep moduli of `uid` at the test of phase `phase` to be
+/// one per stress of `stresses` (MPa, its extra value) in orientation
+/// order, at the test temperature `refT` K, and no more.
+inline void expectCreepModulusStresses(const PEBAs& run, long uid, int phase, double refT,
+                                       const std::vector<double>& stresses) {
+  SCOPED_TRACE(testing::Message() << uid << ", test " << phase);
+  const int CM = P::CREEP_MODULUS_PLASTICS;
+  for (std::size_t o = 0; o < stresses.size(); ++o) {
+    const BlockOfData& d = run.at(uid, CM, phase, (int)o);
+    EXPECT_EQ(stresses[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << o;
+    EXPECT_EQ(refT, d.getRefTemperatureK()) << o;
+  }
+  EXPECT_EQ(nullptr, run.find(uid, CM, phase, (int)stresses.size()));
+}
+
+/// Expects the creep strengths of `uid` at the test of orientation `o` to
+/// start at from[q] h in phase q, all to 10000 h, and no phase beyond.
+inline void expectCreepStrengthStarts(const PEBAs& run, long uid, int o, const std::vector<double>& from) {
+  SCOPED_TRACE(testing::Message() << uid << ", test " << o);
+  const int CS = P::CREEP_STRENGTH;
+  for (std::size_t q = 0; q < from.size(); ++q) {
+    const BlockOfData& d = run.at(uid, CS, (int)q, o);
+    EXPECT_EQ(from[q], d.getTemperature(0)) << q;
+    EXPECT_EQ(10000.0, d.getTemperature(1)) << q;
+  }
+  EXPECT_EQ(nullptr, run.find(uid, CS, (int)from.size(), o));
+}
+
 /// Expects the orientation-level curves of `uid` for property `p` in phase
 /// `phase`, orientation o tested at refTs[o] K, to fall from each
 /// orientation to the next at every x of `xs` (stress-strain curves from
