@@ -107,6 +107,7 @@ const ClassCounts LANDED[] = {
     {82, 15, 1, 81, 4114, 4122},
     {83, 11, 1, 70, -1, 7069},
     {84, 13, 1, 70, 4126, 4134},
+    {85, 17, 4, 66, 4135, 4143},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

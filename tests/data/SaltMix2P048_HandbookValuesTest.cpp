@@ -17,7 +17,7 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 84;
+constexpr int FIRST_PART = 48, LAST_PART = 85;
 
 const HandbookCheck::Family& melts() {
   static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 800, HandbookCheck::Family::BY_UNIQUE_ID);
@@ -284,6 +284,13 @@ std::vector<OwnedCase> cases() {
   // compilation's lines lie up to 2.2 % below the molar volumes added
   // (20 mol % at 976 K), all within 2.5 % of them.
   addAdditiveDensities({4129L, 4130L, 4131L, 4132L, 4133L, 4134L}, 0.025);
+  // The last rubidium chloride melts within 2.5 % of the molar volumes
+  // added too; at 90 mol % CaCl2 the melt conducts within 15 % of molten
+  // CaCl2 (2.02 S/cm at 1073 K).  Molten LiF conducts about 8.6 S/cm at
+  // 1150 K: with 7 mol % CaF2 the melt within 15 % of it.
+  addAdditiveDensities({4135L, 4136L, 4137L}, 0.025);
+  add(4137, SIGMA, 1073, 202, 0.15);
+  add(4142, SIGMA, 1150, 860, 0.15);
   // Molten CaCl2 - KCl melts conduct heat at about 0.5 to 1 W/(m K) near
   // 1000 K: the compilation's coaxial-cylinder line gives 0.68 there at
   // 27 mol %, within 35 % of 0.75.

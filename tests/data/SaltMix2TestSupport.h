@@ -384,7 +384,9 @@ inline void expectOnUnnamedNeighbour(const Material& m, const BlockOfData& d) {
 /// the calcium chloride - potassium chloride melts, and for the viscosity
 /// polynomials of the calcium chloride - magnesium chloride melts, one of
 /// them joined to the correlations), and the surface tensions
-/// of the 1949 zinc borate study (992), and FLiBe's (3997) thermal
+/// of the 1949 zinc borate study (992), the 1983 volume of the molten-salt
+/// data series and the correlations cited twice for three calcium fluoride
+/// - calcium oxide pairs (878), and FLiBe's (3997) thermal
 /// conductivity and viscosity of the 2013 national-laboratory report (952).
 inline bool fromReport2013(const std::string& ref) {
   return ref.find("national laboratory report") != std::string::npos && ref.find("(2013)") != std::string::npos;
@@ -435,6 +437,16 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
   if (ref == ReferencesSalts::ZINC_BORATES_SURFACE_TENSION_1949.text()) {
     EXPECT_EQ(ST, p);
     EXPECT_EQ("992", version);
+    return;
+  }
+  // The calcium fluoride - calcium oxide melts: one pair from the 1983
+  // volume of the molten-salt data series, two estimated ones citing the
+  // correlations twice.
+  const std::string correlations = ReferencesSalts::PHYS_CHEM_REF_DATA_1988.text();
+  if (ref == ReferencesSalts::PHYS_CHEM_REF_DATA_V5_Pt_2_1983.text() ||
+      ref == correlations + NoteAndReference::getReferenceSeparator().text() + correlations) {
+    EXPECT_TRUE(conductance) << p;
+    EXPECT_EQ("878", version);
     return;
   }
   if (p == VP) {
