@@ -123,6 +123,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {102, 3, 0, 84, 14062},
     {103, 3, 0, 84, 14018},
     {104, 3, 0, 84, 13974},
+    {105, 3, 0, 84, 13971},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
