@@ -52,9 +52,10 @@ const long LASKH2 = 14018, LF5 = 13972, LF6 = 13973;
 const long LF7 = 13974, LLF1 = 13969, LLF2 = 13970;
 // The first above the two after it.
 const long LLF6 = 13971, PKH1 = 13926, PSK02 = 13927;
+const long PSK03 = 13928, PSKH1 = 13929, PSKH4 = 13930;
 
-const int PARTS[] = {82, 83, 84, 85, 86, 87, 88,  89,  90,  91,  92,  93,
-                     94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105};
+const int PARTS[] = {82, 83, 84, 85, 86, 87,  88,  89,  90,  91,  92,  93, 94,
+                     95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 // clang-format off
@@ -83,6 +84,7 @@ const CountRow ROWS[][3] = {
     {{LASKH2, "Nikon J-LASKH2", 21, 7}, {LF5, "Nikon J-LF5", 21, 7}, {LF6, "Nikon J-LF6", 21, 7}},
     {{LF7, "Nikon J-LF7", 21, 7}, {LLF1, "Nikon J-LLF1", 21, 7}, {LLF2, "Nikon J-LLF2", 21, 7}},
     {{LLF6, "Nikon J-LLF6", 21, 7}, {PKH1, "Nikon J-PKH1", 21, 7}, {PSK02, "Nikon J-PSK02", 21, 7}},
+    {{PSK03, "Nikon J-PSK03", 21, 7}, {PSKH1, "Nikon J-PSKH1", 21, 7}, {PSKH4, "Nikon J-PSKH4", 21, 7}},
 };
 
 const NikonRow GLASSES[][3] = {
@@ -160,6 +162,9 @@ const NikonRow GLASSES[][3] = {
     {{LLF6, "532488 534485 nikon hikari", 532488, 534485, 784.15, 2.510, 736, 1.531744},
      {PKH1, "519699 520697 nikon hikari", 519699, 520697, 845.15, 2.600, 788, 1.518599},
      {PSK02, "618633 620631 nikon hikari", 618633, 620631, 893.15, 3.560, 846, 1.618001}},
+    {{PSK03, "603654 605652 nikon hikari", 603654, 605652, 876.15, 3.520, 824, 1.602999},
+     {PSKH1, "593679 595675 nikon hikari", 593679, 595675, 837.15, 4.100, 789, 1.593164},
+     {PSKH4, "593670 596668 nikon hikari", 593670, 596668, 770.15, 3.280, 721, 1.593488}},
 };
 
 const NikonCatalogueRow CATALOGUE[][3] = {
@@ -476,10 +481,24 @@ const NikonCatalogueRow CATALOGUE[][3] = {
       {320, 350, 380, 460, 900, 2000, 2400},
       {0.08, 0.6, 0.923, 0.992991, 0.992494, 0.955446, 0.769446},
       {2, 2, 3, 2, 3, 3}}},
+    // The dense phosphate crowns expand strongly: their densities follow
+    // dL/L within the recipe's 3E-06 relative.
+    {{PSK03, 603654, 605652, 551, 586, 701, 3.52, 365,
+      {280, 310, 350, 440, 650, 1600, 2200, 2400},
+      {0.15, 0.54, 0.918, 0.994861, 0.997881, 0.98787, 0.84987, 0.78987},
+      {2, 2, 3, 3, 3, 3, 2}, true, 273.16, 1.1e-5},
+     {PSKH1, 593679, 595675, 516, 545, 639, 4.10, 388,
+      {280, 320, 360, 440, 550, 1000, 1600, 2400},
+      {0.059571, 0.449571, 0.926571, 0.993521, 0.998829, 0.996539, 0.998639, 0.982639},
+      {2, 2, 3, 3, 2, 2, 3}, true, 273.16, 1.2e-5},
+     {PSKH4, 593670, 596668, 448, 479, 582, 3.28, 365,
+      {280, 300, 320, 350, 390, 460, 700, 1600, 2200, 2400},
+      {0.02, 0.2, 0.58, 0.917, 0.99, 0.995, 0.997579, 0.985526, 0.869526, 0.809526},
+      {2, 2, 2, 3, 2, 1, 3, 3, 2}, true, 273.16, 1e-5}},
 };
 
 // Curve sets of each class (seven single values per glass besides).
-const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63};
+const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63};
 // clang-format on
 
 /// The class of PARTS[k], loaded on its own when first asked for.
@@ -564,7 +583,8 @@ TEST(GlassesP082_Nikon, MeltEndsJustPastTheSofteningPoint) {
               {102, LASFH9A, 1071.16, 3.91e6},  {103, LASKH2, 1020.16, 3.90e6},  {103, LF5, 993.16, 3.94e6},
               {103, LF6, 914.16, 3.94e6},       {104, LF7, 952.16, 3.94e6},      {104, LLF1, 901.16, 3.94e6},
               {104, LLF2, 902.16, 3.94e6},      {105, LLF6, 957.16, 3.94e6},     {105, PKH1, 969.16, 3.93e6},
-              {105, PSK02, 992.16, 3.91e6}};
+              {105, PSK02, 992.16, 3.91e6},     {106, PSK03, 974.16, 3.91e6},    {106, PSKH1, 912.16, 3.89e6},
+              {106, PSKH4, 855.16, 3.90e6}};
   for (const auto& e : ENDS)
     EXPECT_NEAR(e.viscosity, nikonValue(g(e.part - PARTS[0]), e.uid, P::VISCOSITY, 1, -1, e.T), 0.01e6) << e.uid;
 }
