@@ -90,6 +90,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {71, 5, 0, 98, 13786},
     {72, 4, 0, 89, 13710},
     {73, 3, 0, 79, 13653},
+    {74, 1, 0, 36, 13655},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

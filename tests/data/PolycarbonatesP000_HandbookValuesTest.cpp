@@ -582,6 +582,12 @@ const Case CASES[] = {
     {13654, "Makroblend UT6005", YS, 0, 0, 353.15, 30, 0.2},
     {13654, "Makroblend UT6005", K, 0, 0, 296, 0.0020, 0.1},
     {13654, "Makroblend UT6005", ETA, 1, 3, 1000, 240, 0.3},
+    {13655, "Makroblend UT6007", RHO, 0, -1, 293, 1.22, 0.02},
+    {13655, "Makroblend UT6007", E, 0, 0, 293.15, 2.25, 0.15},
+    {13655, "Makroblend UT6007", YS, 0, 0, 296.15, 55, 0.15},
+    {13655, "Makroblend UT6007", YS, 0, 0, 353.15, 30, 0.2},
+    {13655, "Makroblend UT6007", K, 0, 0, 296, 0.0020, 0.1},
+    {13655, "Makroblend UT6007", ETA, 1, 3, 1000, 240, 0.3},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -687,7 +693,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(489, checked);
+  EXPECT_EQ(495, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
