@@ -50,8 +50,12 @@ TEST(CuAlloysP81, AppendsTwoGroupsAfterTheirSeparators) {
   int curves = 0, singles = 0, orientations = 0;
   for (long i = 0; i < run.end(); ++i) {
     const Material& m = run.record(i);
-    if (i >= 1 && i <= 10) EXPECT_LT(0, m.getTsol()) << i;
-    if (i >= 1 && i <= 10) EXPECT_LT(m.getTsol(), m.getTliq()) << i;
+    if (i >= 1 && i <= 10) {
+      EXPECT_LT(0, m.getTsol()) << i;
+    }
+    if (i >= 1 && i <= 10) {
+      EXPECT_LT(m.getTsol(), m.getTliq()) << i;
+    }
     const SetCounts n = countSets(m);
     curves += n.curves;
     singles += n.singles;
@@ -61,7 +65,9 @@ TEST(CuAlloysP81, AppendsTwoGroupsAfterTheirSeparators) {
         EXPECT_TRUE(d.isSinglePointData()) << i;
         EXPECT_EQ("958", str(d.getAddEditHistoryVersionStr())) << i;
       }
-      if (p != DP::CREEP_RATE) EXPECT_EQ(0, d.getRefTemperatureK()) << i << ": " << p;
+      if (p != DP::CREEP_RATE) {
+        EXPECT_EQ(0, d.getRefTemperatureK()) << i << ": " << p;
+      }
     });
   }
   EXPECT_EQ(41, curves);
@@ -124,8 +130,12 @@ TEST(CuAlloysP81, ThermalConductivityFollowsTheResidualResistivity) {
     SCOPED_TRACE(uid);
     const double lorenz = run.value(uid, K, 0, -1, 4) * 100 * run.value(uid, RES, 0, -1, 4) / 4;
     EXPECT_NEAR(1.05, lorenz / L0, 0.07);
-    if (i > 0) EXPECT_LT(run.rt(uid, K, 0), run.rt(SOLID[i - 1], K, 0));
-    if (i > 1) EXPECT_GT(run.value(uid, K, 0, -1, 600), run.value(uid, K, 0, -1, 300));
+    if (i > 0) {
+      EXPECT_LT(run.rt(uid, K, 0), run.rt(SOLID[i - 1], K, 0));
+    }
+    if (i > 1) {
+      EXPECT_GT(run.value(uid, K, 0, -1, 600), run.value(uid, K, 0, -1, 300));
+    }
   }
   EXPECT_LT(run.value(SOLID[0], K, 0, -1, 700), run.value(SOLID[0], K, 0, -1, 300));
   EXPECT_NEAR(1.2695, run.rt(MUNTZ, K, 0), 2e-4);
