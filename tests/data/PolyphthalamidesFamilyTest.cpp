@@ -3,6 +3,7 @@
 // class of the family is registered without a row in this table.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "data/FamilyCountTable.h"
@@ -21,6 +22,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 1, 0, 61, 3021},
     {2, 2, 0, 85, 3022},
     {3, 4, 0, 92, 3034},
+    {8, 6, 2, 120, 3040},
 };
 // clang-format on
 
@@ -30,17 +32,27 @@ TEST(PolyphthalamidesFamily, TheLandedClassesAreTheRegisteredOnes) {
   FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
 }
 
+// The grades whose sources give no glass transition.
+const std::set<long> WITHOUT_TG = {3029};
+
 // Every record is tagged "C"; a separator carries nothing else, and every
-// material is a polyphthalamide with no molecular weight and a glass
-// transition.
+// material is a polyphthalamide with no molecular weight and, unless its
+// source gives none, a glass transition below its melting point.
 TEST(PolyphthalamidesFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
                                             [](const Material& r, bool separator) {
                                               EXPECT_EQ("C", str(r.getElementFamily()));
                                               if (separator) return;
                                               EXPECT_EQ(PPA_TYPE, (int)r.getGenericPolymerType());
-                                              EXPECT_GT(r.getTg(), 0.0);
                                               EXPECT_EQ(0.0, r.getMolecularWeight());
+                                              if (WITHOUT_TG.count(r.getUniqueID())) {
+                                                EXPECT_EQ(0.0, r.getTg()) << r.getUniqueID();
+                                                return;
+                                              }
+                                              EXPECT_GT(r.getTg(), 0.0) << r.getUniqueID();
+                                              if (r.getTmp() > 0) {
+                                                EXPECT_LT(r.getTg(), r.getTmp()) << r.getUniqueID();
+                                              }
                                             });
 }
 

@@ -122,12 +122,64 @@ const Case CASES[] = {
     // The guide's 13.8 MPa creep modulus at 23 C after 1 h, stored in GPa,
     // against the short-term modulus it cannot exceed.
     {3020, "Amodel A-1133 HS", CRM, 0, 0, 1, 12.8, 0.08},
+    // Toughened, with 15 % glass fibre, dry as molded: 1.21-1.23 g/cm3, E
+    // about 5.5 GPa and flexural modulus 4.4, tensile strength 115-122 MPa,
+    // flexural strength about 170 MPa, mean expansion about 2e-5 1/K along
+    // the flow and 8e-5 across it, a conductivity of about 0.28 W/(m K);
+    // at 100 C, above its glass transition near 88 C, a little over half
+    // its strength (65-70 MPa).
+    {3040, "Amodel AT-6115 HS", RHO, 0, -1, 293, 1.22, 0.02},
+    {3040, "Amodel AT-6115 HS", E, 1, 0, 293, 5.5, 0.08},
+    {3040, "Amodel AT-6115 HS", UTS, 1, 0, 293, 118, 0.06},
+    {3040, "Amodel AT-6115 HS", UTS, 1, 0, 373, 67, 0.1},
+    {3040, "Amodel AT-6115 HS", FS, 1, 0, 293, 170, 0.06},
+    {3040, "Amodel AT-6115 HS", FM, 1, 0, 293, 4.4, 0.06},
+    {3040, "Amodel AT-6115 HS", MTE, 0, 0, 296, 2e-5, 0.15},
+    {3040, "Amodel AT-6115 HS", MTE, 0, 1, 296, 8e-5, 0.1},
+    {3040, "Amodel AT-6115 HS", TC, 0, 0, 293, 0.0028, 0.2},
+    // Toughened and unfilled: 1.13-1.15 g/cm3, yield strength 60-75 MPa, E
+    // 2.3-2.5 GPa, flexural strength 105-130 MPa and flexural modulus
+    // 2.2-2.6 GPa, mean expansion about 6e-5 1/K; at 100 C about half its
+    // yield strength and 85 % of its modulus.  The guide's ISO 178 lines
+    // lie a third below the flexural values.
+    {3029, "Amodel ET-1000 HS", RHO, 0, -1, 293, 1.14, 0.02},
+    {3029, "Amodel ET-1000 HS", YS, 0, 0, 293, 71, 0.1},
+    {3029, "Amodel ET-1000 HS", YS, 0, 0, 373, 35, 0.15},
+    {3029, "Amodel ET-1000 HS", E, 1, 0, 293, 2.4, 0.06},
+    {3029, "Amodel ET-1000 HS", E, 1, 0, 373, 2.05, 0.1},
+    {3029, "Amodel ET-1000 HS", MTE, 0, 0, 296, 6e-5, 0.1},
+    {3029, "Amodel ET-1000 HS", FS, 1, 0, 293, 109, 0.1, Q},
+    {3029, "Amodel ET-1000 HS", FM, 1, 0, 293, 2.3, 0.1, Q},
+    {3030, "Amodel ET-1001 L", RHO, 0, -1, 293, 1.14, 0.02},
+    {3030, "Amodel ET-1001 L", YS, 0, 0, 293, 62, 0.1},
+    {3030, "Amodel ET-1001 L", E, 1, 0, 293, 2.4, 0.06},
+    {3030, "Amodel ET-1001 L", MTE, 0, 0, 296, 6e-5, 0.1},
+    {3030, "Amodel ET-1001 L", FS, 1, 0, 293, 125, 0.1, Q},
+    {3030, "Amodel ET-1001 L", FM, 1, 0, 293, 2.6, 0.1, Q},
+    // Flame retardant, with 33 % glass fibre: 1.67-1.70 g/cm3, E 14.5-15.5
+    // GPa and flexural modulus 12-13, tensile strength 195-200 MPa,
+    // elongation about 1.8 %, flexural strength 265-275 MPa, mean expansion
+    // 2.2e-5 1/K along the flow and 5.2e-5 across it, a conductivity of
+    // about 0.33 W/(m K); at 150 C about half its modulus (7 GPa) and
+    // strength (85-95 MPa in tension, 125 in flexure).
+    {3032, "Amodel FR-4133", RHO, 0, -1, 293, 1.68, 0.02},
+    {3032, "Amodel FR-4133", E, 1, 0, 293, 15, 0.06},
+    {3032, "Amodel FR-4133", E, 1, 0, 423, 7, 0.1},
+    {3032, "Amodel FR-4133", UTS, 1, 0, 293, 197, 0.05},
+    {3032, "Amodel FR-4133", UTS, 1, 0, 423, 90, 0.1},
+    {3032, "Amodel FR-4133", EL, 1, 0, 293, 1.8, 0.1},
+    {3032, "Amodel FR-4133", FS, 1, 0, 293, 270, 0.05},
+    {3032, "Amodel FR-4133", FS, 1, 0, 423, 125, 0.1},
+    {3032, "Amodel FR-4133", FM, 1, 0, 293, 12.5, 0.06},
+    {3032, "Amodel FR-4133", MTE, 0, 0, 296, 2.2e-5, 0.1},
+    {3032, "Amodel FR-4133", MTE, 0, 1, 296, 5.2e-5, 0.1},
+    {3032, "Amodel FR-4133", TC, 0, 0, 293, 0.0033, 0.2},
 };
 
 }  // namespace
 
 TEST(PolyphthalamidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(64, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(95, grades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolyphthalamidesP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }
@@ -143,7 +195,7 @@ TEST(PolyphthalamidesP00_HandbookValues, SuppliedCurvesArePositive) {
 // positive; dL/L, the specific heat and the conductivity rise with
 // temperature, the isochronous stress with strain.
 TEST(PolyphthalamidesP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(143, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
+  EXPECT_EQ(175, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
                                                                  {E, true, true},
                                                                  {UTS, true, true},
                                                                  {FM, true, true},
