@@ -23,6 +23,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 2, 0, 85, 3022},
     {3, 4, 0, 92, 3034},
     {8, 6, 2, 120, 3040},
+    {9, 3, 1, 39, -1},
 };
 // clang-format on
 
@@ -33,7 +34,7 @@ TEST(PolyphthalamidesFamily, TheLandedClassesAreTheRegisteredOnes) {
 }
 
 // The grades whose sources give no glass transition.
-const std::set<long> WITHOUT_TG = {3029};
+const std::set<long> WITHOUT_TG = {3029, 15063, 15064};
 
 // Every record is tagged "C"; a separator carries nothing else, and every
 // material is a polyphthalamide with no molecular weight and, unless its

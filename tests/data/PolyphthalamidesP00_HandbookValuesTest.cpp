@@ -174,12 +174,37 @@ const Case CASES[] = {
     {3032, "Amodel FR-4133", MTE, 0, 0, 296, 2.2e-5, 0.1},
     {3032, "Amodel FR-4133", MTE, 0, 1, 296, 5.2e-5, 0.1},
     {3032, "Amodel FR-4133", TC, 0, 0, 293, 0.0033, 0.2},
+    // With 33 % glass fibre, halogen-free flame retardant or lubricated
+    // (data sheets): E about 12 GPa and flexural modulus 10.5-11, tensile
+    // strength 150-185 MPa, elongation about 2 %, flexural strength
+    // 225-260 MPa, mean expansion 2e-5 1/K along the flow and 4.5-5.5e-5
+    // across it, at 1 MHz a permittivity of 3.5-3.8 and a dissipation
+    // factor of 0.012-0.016; the lubricated grade 1.46 g/cm3 at room
+    // temperature and 1.445 at 90 C.  The flame-retardant sheet's 8e-5 1/K
+    // across the flow is its own.
+    {15063, "Amodel HFFR-4133", E, 0, -1, 293, 12, 0.06},
+    {15063, "Amodel HFFR-4133", YS, 0, -1, 293, 155, 0.06},
+    {15063, "Amodel HFFR-4133", EL, 0, 0, 293, 2, 0.15},
+    {15063, "Amodel HFFR-4133", FM, 0, -1, 293, 10.8, 0.06},
+    {15063, "Amodel HFFR-4133", FS, 0, -1, 293, 230, 0.06},
+    {15063, "Amodel HFFR-4133", MTE, 0, 0, 296, 2e-5, 0.1},
+    {15063, "Amodel HFFR-4133", MTE, 0, 1, 296, 5e-5, 0.1, Q},
+    {15063, "Amodel HFFR-4133", DK, 0, 0, 1e6, 3.6, 0.06},
+    {15063, "Amodel HFFR-4133", DF, 0, 0, 1e6, 0.013, 0.25},
+    {15064, "Amodel HFZ A-4133 L", RHO, 0, -1, 293, 1.46, 0.02},
+    {15064, "Amodel HFZ A-4133 L", RHO, 0, -1, 363, 1.445, 0.02},
+    {15064, "Amodel HFZ A-4133 L", E, 0, -1, 293, 12, 0.06},
+    {15064, "Amodel HFZ A-4133 L", UTS, 0, -1, 293, 180, 0.06},
+    {15064, "Amodel HFZ A-4133 L", FS, 0, -1, 293, 255, 0.06},
+    {15064, "Amodel HFZ A-4133 L", MTE, 0, 1, 296, 5.5e-5, 0.15},
+    {15064, "Amodel HFZ A-4133 L", DK, 0, 0, 1e6, 3.7, 0.06},
+    {15064, "Amodel HFZ A-4133 L", DF, 0, 0, 1e6, 0.015, 0.25},
 };
 
 }  // namespace
 
 TEST(PolyphthalamidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(95, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(111, grades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolyphthalamidesP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }
@@ -195,7 +220,7 @@ TEST(PolyphthalamidesP00_HandbookValues, SuppliedCurvesArePositive) {
 // positive; dL/L, the specific heat and the conductivity rise with
 // temperature, the isochronous stress with strain.
 TEST(PolyphthalamidesP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(175, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
+  EXPECT_EQ(183, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
                                                                  {E, true, true},
                                                                  {UTS, true, true},
                                                                  {FM, true, true},
