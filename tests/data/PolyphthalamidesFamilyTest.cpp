@@ -24,6 +24,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 4, 0, 92, 3034},
     {8, 6, 2, 120, 3040},
     {9, 3, 1, 39, -1},
+    {10, 6, 2, 78, -1},
 };
 // clang-format on
 
@@ -34,7 +35,7 @@ TEST(PolyphthalamidesFamily, TheLandedClassesAreTheRegisteredOnes) {
 }
 
 // The grades whose sources give no glass transition.
-const std::set<long> WITHOUT_TG = {3029, 15063, 15064};
+const std::set<long> WITHOUT_TG = {3029, 15063, 15064, 13221, 13222, 13223, 11795};
 
 // Every record is tagged "C"; a separator carries nothing else, and every
 // material is a polyphthalamide with no molecular weight and, unless its

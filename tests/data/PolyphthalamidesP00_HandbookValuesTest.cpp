@@ -199,12 +199,44 @@ const Case CASES[] = {
     {15064, "Amodel HFZ A-4133 L", MTE, 0, 1, 296, 5.5e-5, 0.15},
     {15064, "Amodel HFZ A-4133 L", DK, 0, 0, 1e6, 3.7, 0.06},
     {15064, "Amodel HFZ A-4133 L", DF, 0, 0, 1e6, 0.015, 0.25},
+    // With 50 % glass fibre: 1.63-1.65 g/cm3, E 18-19 GPa and flexural
+    // modulus about 18, tensile strength 255-265 MPa, elongation about 2 %.
+    {13221, "Celanyl XT1 GF50 BK 9005/W/FA", RHO, 0, -1, 293, 1.64, 0.02},
+    {13221, "Celanyl XT1 GF50 BK 9005/W/FA", E, 0, 0, 293, 18.5, 0.06},
+    {13221, "Celanyl XT1 GF50 BK 9005/W/FA", UTS, 0, 0, 293, 260, 0.05},
+    {13221, "Celanyl XT1 GF50 BK 9005/W/FA", EL, 0, 0, 293, 2, 0.15},
+    {13221, "Celanyl XT1 GF50 BK 9005/W/FA", FM, 0, 0, 293, 18, 0.06},
+    // With 35 % glass fibre, heat stabilised: 1.46-1.48 g/cm3, E about 13
+    // GPa and flexural modulus 12, v about 0.35-0.39, tensile strength
+    // 190-210 MPa and elongation about 1.8 % at 23 C; at 150 C, above the
+    // glass transition, about 80 MPa and an elongation of 6-8 %; mean
+    // expansion 2.3e-5 1/K along the flow and 5.5e-5 across it.  The XT4
+    // sheet's strength curve starts at 160 MPa and ends above the XT1
+    // grade's at 150 C, its own course.
+    {13222, "Celanyl XT1 HH GF35 BK 9005/C", RHO, 0, -1, 293, 1.48, 0.02},
+    {13222, "Celanyl XT1 HH GF35 BK 9005/C", E, 0, 0, 293, 13, 0.06},
+    {13222, "Celanyl XT1 HH GF35 BK 9005/C", UTS, 0, 0, 296, 200, 0.06},
+    {13222, "Celanyl XT1 HH GF35 BK 9005/C", UTS, 0, 0, 423, 80, 0.1},
+    {13222, "Celanyl XT1 HH GF35 BK 9005/C", EL, 0, 0, 296, 1.8, 0.1},
+    {13222, "Celanyl XT1 HH GF35 BK 9005/C", EL, 0, 0, 423, 7, 0.15},
+    {13222, "Celanyl XT1 HH GF35 BK 9005/C", MTE, 0, 0, 296, 2.3e-5, 0.1},
+    {13222, "Celanyl XT1 HH GF35 BK 9005/C", MTE, 0, 1, 296, 5.5e-5, 0.1},
+    {13223, "Celanyl XT4 HH GF35 BK 9005/C", RHO, 0, -1, 293, 1.47, 0.02},
+    {13223, "Celanyl XT4 HH GF35 BK 9005/C", E, 0, 0, 293, 13, 0.06},
+    {13223, "Celanyl XT4 HH GF35 BK 9005/C", FM, 0, 0, 293, 12, 0.06},
+    {13223, "Celanyl XT4 HH GF35 BK 9005/C", UTS, 0, 0, 296, 200, 0.06, Q},
+    {13223, "Celanyl XT4 HH GF35 BK 9005/C", UTS, 0, 0, 423, 80, 0.1, Q},
+    // Flexible, plasticised polyphthalamide, conditioned: about 1.05
+    // g/cm3, E about 1 GPa, yield strength about 30 MPa.
+    {11795, "Rilsan HT CESV Black P010 TL", RHO, 0, -1, 293, 1.05, 0.03},
+    {11795, "Rilsan HT CESV Black P010 TL", E, 0, 0, 293, 1, 0.1},
+    {11795, "Rilsan HT CESV Black P010 TL", YS, 0, 0, 293, 30, 0.1},
 };
 
 }  // namespace
 
 TEST(PolyphthalamidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(111, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(130, grades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolyphthalamidesP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }
@@ -220,7 +252,7 @@ TEST(PolyphthalamidesP00_HandbookValues, SuppliedCurvesArePositive) {
 // positive; dL/L, the specific heat and the conductivity rise with
 // temperature, the isochronous stress with strain.
 TEST(PolyphthalamidesP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(183, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
+  EXPECT_EQ(191, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
                                                                  {E, true, true},
                                                                  {UTS, true, true},
                                                                  {FM, true, true},
