@@ -231,12 +231,66 @@ const Case CASES[] = {
     {11795, "Rilsan HT CESV Black P010 TL", RHO, 0, -1, 293, 1.05, 0.03},
     {11795, "Rilsan HT CESV Black P010 TL", E, 0, 0, 293, 1, 0.1},
     {11795, "Rilsan HT CESV Black P010 TL", YS, 0, 0, 293, 30, 0.1},
+    // Partly bio-based, with 30 % glass fibre, conditioned: about 1.3
+    // g/cm3, E about 8.5 GPa, tensile strength about 150 MPa at 23 C; above
+    // its glass transition, at 120 C, a yield strength near 50 MPa.
+    {11796, "Rilsan HT CZM 30 Black TLD", RHO, 0, -1, 293, 1.3, 0.03},
+    {11796, "Rilsan HT CZM 30 Black TLD", E, 0, 0, 293, 8.5, 0.06},
+    {11796, "Rilsan HT CZM 30 Black TLD", UTS, 0, -1, 296, 150, 0.06},
+    {11796, "Rilsan HT CZM 30 Black TLD", YS, 0, -1, 393, 50, 0.1},
+    // With 30 % short glass fibre and PTFE, dry: 1.54-1.56 g/cm3, E about
+    // 11 GPa and flexural modulus 10.5, a strength of 185-190 MPa and a
+    // flexural strength of 265 MPa; at 120 C about 8.8 GPa and 115 MPa;
+    // mean expansion along the flow 2.5e-5 1/K, a conductivity of 0.3
+    // W/(m K).
+    {12877, "Tribocomp PPA GF30 TS0", RHO, 0, -1, 293, 1.55, 0.02},
+    {12877, "Tribocomp PPA GF30 TS0", E, 0, 0, 293, 11.2, 0.06},
+    {12877, "Tribocomp PPA GF30 TS0", E, 0, 0, 393, 8.8, 0.1},
+    {12877, "Tribocomp PPA GF30 TS0", YS, 0, 0, 293, 187, 0.06},
+    {12877, "Tribocomp PPA GF30 TS0", YS, 0, 0, 393, 115, 0.1},
+    {12877, "Tribocomp PPA GF30 TS0", FM, 0, 0, 293, 10.5, 0.06},
+    {12877, "Tribocomp PPA GF30 TS0", FS, 0, 0, 293, 265, 0.05},
+    {12877, "Tribocomp PPA GF30 TS0", MTE, 0, 0, 296, 2.5e-5, 0.1},
+    {12877, "Tribocomp PPA GF30 TS0", TC, 0, 0, 293, 0.003, 0.2},
+    // With 30 % long glass fibre, dry: 1.44-1.55 g/cm3, E 11-12 GPa,
+    // tensile strength 180-205 MPa, flexural strength 275-290 MPa; at 120 C
+    // about 6.5 GPa and 110 MPa.  With 50 %: 1.61 g/cm3, E about 18.5 GPa,
+    // tensile strength about 275 MPa (135 at 120 C), flexural strength 410.
+    {12908, "Xencor PPA LGF-1930 HS", RHO, 0, -1, 293, 1.44, 0.02},
+    {12908, "Xencor PPA LGF-1930 HS", E, 0, 0, 293, 11, 0.06},
+    {12908, "Xencor PPA LGF-1930 HS", E, 0, 0, 393, 6.5, 0.1},
+    {12908, "Xencor PPA LGF-1930 HS", UTS, 0, 0, 293, 180, 0.06},
+    {12908, "Xencor PPA LGF-1930 HS", UTS, 0, 0, 393, 110, 0.1},
+    {12908, "Xencor PPA LGF-1930 HS", FS, 0, 0, 293, 275, 0.05},
+    {12907, "Xencor PPA LGF-1930 FW HS", RHO, 0, -1, 293, 1.55, 0.02},
+    {12907, "Xencor PPA LGF-1930 FW HS", E, 0, 0, 293, 12, 0.06},
+    {12907, "Xencor PPA LGF-1930 FW HS", UTS, 0, 0, 293, 205, 0.06},
+    {12907, "Xencor PPA LGF-1930 FW HS", FS, 0, 0, 293, 290, 0.05},
+    {12909, "Xencor PPA LGF-1950 HS", RHO, 0, -1, 293, 1.61, 0.02},
+    {12909, "Xencor PPA LGF-1950 HS", E, 0, 0, 293, 18.5, 0.06},
+    {12909, "Xencor PPA LGF-1950 HS", UTS, 0, 0, 293, 275, 0.05},
+    {12909, "Xencor PPA LGF-1950 HS", UTS, 0, 0, 393, 135, 0.1},
+    {12909, "Xencor PPA LGF-1950 HS", FS, 0, 0, 293, 410, 0.05},
+    // With 35 % glass, heat stabilised and lubricated, dry as molded:
+    // 1.46-1.48 g/cm3, E about 12.3 GPa in tension, tensile strength about
+    // 214 MPa at 23 C and 80 MPa at 150 C, elongation 2.2-2.3 %, flexural
+    // modulus 10.5 GPa, mean expansion about 1.7e-5 1/K along the flow, at
+    // 1 MHz a permittivity of 4.0 and a dissipation factor of 0.012-0.018.
+    {2019, "Zytel HTN51G35HSL", RHO, 0, 0, 293, 1.47, 0.02},
+    {2019, "Zytel HTN51G35HSL", E, 0, 0, 296, 12.3, 0.06},
+    {2019, "Zytel HTN51G35HSL", UTS, 0, 0, 296, 214, 0.05},
+    {2019, "Zytel HTN51G35HSL", UTS, 0, 0, 423, 80, 0.1},
+    {2019, "Zytel HTN51G35HSL", EL, 0, 0, 296, 2.25, 0.1},
+    {2019, "Zytel HTN51G35HSL", FM, 0, 0, 293, 10.5, 0.06},
+    {2019, "Zytel HTN51G35HSL", MTE, 0, 0, 296, 1.7e-5, 0.1},
+    {2019, "Zytel HTN51G35HSL", DK, 0, 0, 1e6, 4, 0.06},
+    {2019, "Zytel HTN51G35HSL", DF, 0, 0, 1e6, 0.015, 0.25},
 };
 
 }  // namespace
 
 TEST(PolyphthalamidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(130, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(167, grades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolyphthalamidesP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }
@@ -252,7 +306,7 @@ TEST(PolyphthalamidesP00_HandbookValues, SuppliedCurvesArePositive) {
 // positive; dL/L, the specific heat and the conductivity rise with
 // temperature, the isochronous stress with strain.
 TEST(PolyphthalamidesP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(191, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
+  EXPECT_EQ(208, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
                                                                  {E, true, true},
                                                                  {UTS, true, true},
                                                                  {FM, true, true},
