@@ -26,6 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {9, 3, 1, 39, -1},
     {10, 6, 2, 78, -1},
     {11, 9, 3, 86, 11796},
+    {12, 2, 0, 40, 2020},
 };
 // clang-format on
 
@@ -37,7 +38,7 @@ TEST(PolyphthalamidesFamily, TheLandedClassesAreTheRegisteredOnes) {
 
 // The grades whose sources give no glass transition.
 const std::set<long> WITHOUT_TG = {3029,  15063, 15064, 13221, 13222, 13223, 11795,
-                                   11796, 12877, 12908, 12907, 12909, 2019};
+                                   11796, 12877, 12908, 12907, 12909, 2019,  2020};
 
 // Every record is tagged "C"; a separator carries nothing else, and every
 // material is a polyphthalamide with no molecular weight and, unless its

@@ -285,12 +285,39 @@ const Case CASES[] = {
     {2019, "Zytel HTN51G35HSL", MTE, 0, 0, 296, 1.7e-5, 0.1},
     {2019, "Zytel HTN51G35HSL", DK, 0, 0, 1e6, 4, 0.06},
     {2019, "Zytel HTN51G35HSL", DF, 0, 0, 1e6, 0.015, 0.25},
+    // With 45 % glass, dry as molded: 1.57-1.59 g/cm3, E about 15.5 GPa,
+    // tensile strength about 245 MPa at 23 C and 80 MPa at 150 C,
+    // elongation about 2.2 %, mean expansion 1.6e-5 1/K along the flow, at
+    // 1 MHz a permittivity of about 4.5.
+    {2020, "Zytel HTN51G45HSL", RHO, 0, 0, 293, 1.58, 0.02},
+    {2020, "Zytel HTN51G45HSL", E, 0, 0, 296, 15.4, 0.06},
+    {2020, "Zytel HTN51G45HSL", UTS, 0, 0, 296, 245, 0.05},
+    {2020, "Zytel HTN51G45HSL", UTS, 0, 0, 423, 80, 0.1},
+    {2020, "Zytel HTN51G45HSL", EL, 0, 0, 296, 2.2, 0.1},
+    {2020, "Zytel HTN51G45HSL", MTE, 0, 0, 296, 1.6e-5, 0.1},
+    {2020, "Zytel HTN51G45HSL", DK, 0, 0, 1e6, 4.5, 0.06},
+    // Flame retardant with 35 % glass, dry as molded: 1.64-1.66 g/cm3, E
+    // about 13 GPa and flexural modulus 12.4, tensile strength about 165
+    // MPa and elongation 1.3 % at 23 C, flexural strength about 228 MPa;
+    // above its glass transition (141 C), at 150 C, 55 MPa in tension and
+    // a flexural modulus near 6 GPa; mean expansion 1.9e-5 1/K along the
+    // flow.
+    {2021, "Zytel HTNFR51G35L", RHO, 0, -1, 293, 1.65, 0.02},
+    {2021, "Zytel HTNFR51G35L", E, 0, 0, 296, 13, 0.06},
+    {2021, "Zytel HTNFR51G35L", UTS, 0, 0, 296, 165, 0.05},
+    {2021, "Zytel HTNFR51G35L", UTS, 0, 0, 423, 55, 0.1},
+    {2021, "Zytel HTNFR51G35L", EL, 0, 0, 296, 1.3, 0.1},
+    {2021, "Zytel HTNFR51G35L", FM, 0, 0, 296, 12.4, 0.06},
+    {2021, "Zytel HTNFR51G35L", FM, 0, 0, 423, 6, 0.1},
+    {2021, "Zytel HTNFR51G35L", FS, 0, 0, 296, 228, 0.05},
+    {2021, "Zytel HTNFR51G35L", MTE, 0, 0, 296, 1.9e-5, 0.1},
+    {2021, "Zytel HTNFR51G35L", DK, 0, 0, 1e6, 4, 0.06},
 };
 
 }  // namespace
 
 TEST(PolyphthalamidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(167, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(184, grades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolyphthalamidesP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }
@@ -306,7 +333,7 @@ TEST(PolyphthalamidesP00_HandbookValues, SuppliedCurvesArePositive) {
 // positive; dL/L, the specific heat and the conductivity rise with
 // temperature, the isochronous stress with strain.
 TEST(PolyphthalamidesP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(208, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
+  EXPECT_EQ(221, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
                                                                  {E, true, true},
                                                                  {UTS, true, true},
                                                                  {FM, true, true},
