@@ -16,6 +16,7 @@ using namespace AlAlloysTest;
 
 // Class part, records, of which separators, data sets (-1: not counted) and
 // the first record's unique ID (-1 for a separator).
+// clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 3, 0, -1, 21},  {1, 2, 1, -1, -1},   {2, 2, 0, -1, 24},      {3, 2, 1, -1, -1},
     {4, 2, 1, 73, -1},  {5, 1, 0, 214, 28},  {6, 1, 0, 43, 29},      {7, 1, 0, 41, 30},
@@ -23,8 +24,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {12, 3, 1, 70, 36}, {13, 1, 0, 349, 38}, {14, 4, 1, 100, 18895}, {15, 1, 0, 54, 39},
     {16, 1, 0, 1097, 40}, {17, 6, 2, 65, 3013}, {18, 2, 1, 294, -1}, {19, 2, 1, 451, -1}, {20, 1, 0, 184, 44},
     {21, 5, 2, 74, -1}, {22, 2, 1, 98, -1}, {23, 1, 0, 95, 48}, {24, 1, 0, 244, 49}, {25, 1, 0, 98, 50},
-    {26, 1, 0, 169, 51},
+    {26, 1, 0, 169, 51}, {27, 1, 0, 158, 52},
 };
+// clang-format on
 
 bool isAluminiumLithium(const std::string& name) { return name == "2020" || name == "2090" || name == "2297"; }
 
@@ -32,6 +34,29 @@ std::string className(int part) { return classNames(part, part)[0]; }
 
 TEST(AlAlloysFamily, TheLandedClassesAreTheRegisteredOnes) {
   FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
+}
+
+// Aluminium alloy data I and II, zDefineAlAlloysP00 to P27 loaded together:
+// 55 entries of the list box, 43 materials and 12 separators, as the rows of
+// the table add up.
+TEST(AlAlloysFamily, TheFirstTwentyEightClassesTogether) {
+  const Grades together(0, 27, 500, 55);
+  long entries = 0, separators = 0;
+  for (const FamilyCountTable::ClassRow& c : LANDED)
+    if (c.part <= 27) {
+      entries += c.records;
+      separators += c.separators;
+    }
+  EXPECT_EQ(55, entries);
+  EXPECT_EQ(12, separators);
+  ASSERT_EQ(together.start() + 55, together.end());
+  int materials = 0, breaks = 0;
+  for (int i = 0; i < 55; ++i) {
+    const Material& r = together.record(i);
+    (r.getFullName() == Material::BREAK_STRING ? breaks : materials) += 1;
+  }
+  EXPECT_EQ(43, materials);
+  EXPECT_EQ(12, breaks);
 }
 
 TEST(AlAlloysFamily, ClassesAppendTheirRecordsInLoadOrder) {

@@ -266,16 +266,9 @@ TEST(AlAlloysP26, CreepStrengthByLevelAndTemperature) {
         EXPECT_EQ(CREEP_LEVELS[l], extra(d));
         EXPECT_EQ((*t.kelvin)[o], d.getRefTemperatureK());
         EXPECT_EQ(0.1, d.getTemperature(0));
-        for (int k = 1; k < d.getNumOfEqu(); ++k) {
-          const double x = d.getTemperature(k);
-          EXPECT_NEAR(valueAt(d, CS, x * (1 - 1e-12)), valueAt(d, CS, x * (1 + 1e-12)), 1e-6) << q << "|" << o;
-        }
-        if (l == 0) continue;
-        const BlockOfData& lower = set(CS, q - 1, o);
-        for (int s = 0; s <= 20; ++s) {
-          const double h = 0.1 * std::pow(std::min(last(d), last(lower)) / 0.1, s / 20.0);
-          EXPECT_GT(valueAt(d, CS, h), valueAt(lower, CS, h)) << q << "|" << o << " at " << h;
-        }
+        SCOPED_TRACE(testing::Message() << "creep strength " << q << "|" << o);
+        expectPiecesJoin(d, CS);
+        if (l > 0) expectCreepLevelAbove(d, set(CS, q - 1, o));
       }
     }
   }
@@ -302,23 +295,11 @@ TEST(AlAlloysP26, IsochronousCurvesFollowTheCreepStrengths) {
         ++sets;
         EXPECT_EQ(hours[o], extra(*d));
         EXPECT_EQ((*t.kelvin)[i], d->getRefTemperatureK());
-        EXPECT_EQ(0.01, last(*d));
-        EXPECT_EQ(0.0, valueAt(*d, IC, 0.0));
-        for (int k = 1; k < d->getNumOfEqu(); ++k) {
-          const double x = d->getTemperature(k);
-          EXPECT_NEAR(valueAt(*d, IC, x * (1 - 1e-12)), valueAt(*d, IC, x * (1 + 1e-12)), 1e-6) << q << "|" << o;
-        }
-        for (int s = 1; s <= 100; ++s)
-          EXPECT_GT(valueAt(*d, IC, 0.0001 * s), valueAt(*d, IC, 0.0001 * (s - 1))) << q << "|" << o << " at " << s;
-        if (const BlockOfData* longer = find(IC, q, o + 1)) {
-          for (int s = 1; s <= 10; ++s)
-            EXPECT_GT(valueAt(*d, IC, 0.001 * s), valueAt(*longer, IC, 0.001 * s)) << q << "|" << o;
-        }
+        SCOPED_TRACE(testing::Message() << "isochronous " << q << "|" << o);
+        expectIsochronousShape(*d, find(IC, q, o + 1));
         for (int k = 1; k <= d->getNumOfEqu(); ++k) {
           const double strain = d->getTemperature(k);
-          int l = 0;
-          while (CREEP_LEVELS[l] / 100 < strain * (1 - 1e-9)) ++l;
-          const BlockOfData& c = set(CS, t.creepPhase + l, i);
+          const BlockOfData& c = set(CS, t.creepPhase + creepLevelOfStrain(strain), i);
           if (last(c) < hours[o] * (1 - 1e-9)) continue;
           const double v = valueAt(c, CS, hours[o]);
           const bool sources = (q == 0 && o == 0) || (q == 1 && o == 4) || (q == 10 && o == 1);

@@ -402,6 +402,55 @@ inline int expectCreepRecipe(const Material& m, const CreepRecipeBlock& b) {
   return sets;
 }
 
+/// The first optional value of a set: its strain rate, creep strain, R
+/// ratio or the duration of an isochronous curve.
+inline double extraOf(const BlockOfData& d) { return d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz(); }
+
+/// The last breakpoint of a set.
+inline double lastBreakpoint(const BlockOfData& d) { return d.getTemperature(d.getNumOfEqu()); }
+
+/// Expects the pieces of a curve of `property` to meet at its inner
+/// breakpoints, within `tolerance`.
+inline void expectPiecesJoin(const BlockOfData& d, int property, double tolerance = 1e-6) {
+  for (int k = 1; k < d.getNumOfEqu(); ++k) {
+    const double x = d.getTemperature(k);
+    EXPECT_NEAR(valueAt(d, property, x * (1 - 1e-12)), valueAt(d, property, x * (1 + 1e-12)), tolerance) << "at " << x;
+  }
+}
+
+/// Expects creep-strength curve `upper` (a higher strain level) to lie above
+/// `lower` at 21 times spread in log time over the hours both cover.
+inline void expectCreepLevelAbove(const BlockOfData& upper, const BlockOfData& lower) {
+  constexpr int CS = DefinePropNames::CREEP_STRENGTH;
+  const double t0 = upper.getTemperature(0), t1 = std::min(lastBreakpoint(upper), lastBreakpoint(lower));
+  for (int s = 0; s <= 20; ++s) {
+    const double h = t0 * std::pow(t1 / t0, s / 20.0);
+    EXPECT_GT(valueAt(upper, CS, h), valueAt(lower, CS, h)) << "at " << h << " h";
+  }
+}
+
+/// Expects an isochronous curve to start at zero stress, join at its
+/// breakpoints, rise with strain to 1% and lie above `longer`, the curve of
+/// the next duration at its temperature (when there is one).
+inline void expectIsochronousShape(const BlockOfData& d, const BlockOfData* longer) {
+  constexpr int IC = DefinePropNames::ISOCHRONOUS_CREEP;
+  EXPECT_EQ(0.01, lastBreakpoint(d));
+  EXPECT_EQ(0.0, valueAt(d, IC, 0.0));
+  expectPiecesJoin(d, IC);
+  for (int s = 1; s <= 100; ++s) EXPECT_GT(valueAt(d, IC, 0.0001 * s), valueAt(d, IC, 0.0001 * (s - 1))) << "at " << s;
+  if (longer) {
+    for (int s = 1; s <= 10; ++s) EXPECT_GT(valueAt(d, IC, 0.001 * s), valueAt(*longer, IC, 0.001 * s)) << "at " << s;
+  }
+}
+
+/// The creep-strength level (0 to 3: 0.1%, 0.2%, 0.5%, 1%) of the total
+/// strain `strain` at an isochronous curve's breakpoint.
+inline int creepLevelOfStrain(double strain) {
+  int l = 0;
+  while (l < 3 && CREEP_LEVELS[l] / 100 < strain * (1 - 1e-9)) ++l;
+  return l;
+}
+
 // ---- The parts of the family, as their tests load them ----
 
 /// Commercially pure aluminium 1050, 1060 and 1085 (zDefineAlAlloysP00).

@@ -117,6 +117,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {96, 3, 0, 84, 14048},
     {97, 3, 0, 84, 14036},
     {98, 3, 0, 84, 14052},
+    {99, 3, 0, 84, 14046},
+    {100, 3, 0, 84, 14057},
+    {101, 3, 0, 84, 14059},
+    {102, 3, 0, 84, 14062},
+    {103, 3, 0, 84, 14018},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

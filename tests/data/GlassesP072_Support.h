@@ -18,14 +18,16 @@
 namespace GlassesTest {
 
 /// A Nikon glass: unique ID, other names, its d and e codes, Tg, the density
-/// at 293.15 K, its melt's first breakpoint (0: none), its n_d at 20 C and
-/// how near its density curve follows dL/L (g/cm^3).
+/// at 293.15 K, its melt's first breakpoint (0: none), its n_d at 20 C, how
+/// near its density curve follows dL/L (g/cm^3) and how near its 20 C curve
+/// meets the e code at 546.07 nm.
 struct NikonRow {
   long uid;
   const char* otherNames;
   unsigned long d, e;
   double tg, rho293, strainPointK, nd;
   double densityTolerance = 5e-5;
+  double eCodeTolerance = 6e-4;
 };
 
 inline double nikonValue(const Glasses& g, long uid, int p, int q, int o, double x) {
@@ -84,8 +86,12 @@ void expectNikonIndexAtTwenty(const Glasses& g, const NikonRow (&rows)[N]) {
                   DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, n.getTemperature(k) + 1e-9), 1e-7);
     EXPECT_NEAR(r.nd, DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, 587.6), 5e-5);
     EXPECT_NEAR(r.nd, nikonValue(g, r.uid, P::REFRACTIVE_INDEX_VS_T, 0, 3, 293.15), 1e-4);
-    EXPECT_NEAR(1 + (r.d / 1000) / 1000.0, DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, 587.56), 6e-4);
-    EXPECT_NEAR(1 + (r.e / 1000) / 1000.0, DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, 546.07), 6e-4);
+    // A code's first three digits are those of (n - 1) after the point: 001
+    // for an index of 2.001.
+    const double nd = DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, 587.56);
+    const double ne = DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, 546.07);
+    EXPECT_NEAR((r.d / 1000) / 1000.0, std::fmod(nd - 1, 1.0), 6e-4);
+    EXPECT_NEAR((r.e / 1000) / 1000.0, std::fmod(ne - 1, 1.0), r.eCodeTolerance);
   }
 }
 

@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 98), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 103), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -241,12 +241,85 @@ const Case CASES[] = {
     {14054, "Nikon J-LASFH15",   RHO, 0, -1, 293.15, 4.79, 0.1},
     {14052, "Nikon J-LASFH13",   MTE, 0, -1, 573, 7.9e-6, 0.2},
     {14054, "Nikon J-LASFH15",   MTE, 0, -1, 573, 8.1e-6, 0.2},
+    {14046, "Nikon J-LASFH15HS", NWL, 0, 5, 587.56, 1.950, 0.001},
+    {14055, "Nikon J-LASFH16",   NWL, 0, 5, 587.56, 2.001, 0.001},
+    {14055, "Nikon J-LASFH16",   NWL, 0, 5, 546.07, 2.009, 0.001},
+    {14056, "Nikon J-LASFH17",   NWL, 0, 5, 587.56, 2.001, 0.001},
+    {14056, "Nikon J-LASFH17",   NWL, 0, 5, 546.07, 2.010, 0.001},
+    {14055, "Nikon J-LASFH16",   NT, 0, 3, 358.15, 2.0013, 1e-4},
+    {14056, "Nikon J-LASFH17",   NT, 0, 3, 358.15, 2.0010, 1e-4},
+    {14055, "Nikon J-LASFH16",   E, 0, -1, 293.15, 130, 0.1},
+    {14056, "Nikon J-LASFH17",   E, 0, -1, 293.15, 124, 0.1},
+    {14055, "Nikon J-LASFH16",   RHO, 0, -1, 293.15, 5.10, 0.1},
+    {14056, "Nikon J-LASFH17",   RHO, 0, -1, 293.15, 4.69, 0.1},
+    {14055, "Nikon J-LASFH16",   MTE, 0, -1, 573, 8.5e-6, 0.2},
+    {14056, "Nikon J-LASFH17",   MTE, 0, -1, 573, 8.3e-6, 0.2},
+    {14049, "Nikon J-LASFH2",    NWL, 0, 5, 587.56, 1.767, 0.001},
+    {14049, "Nikon J-LASFH2",    NWL, 0, 5, 546.07, 1.771, 0.001},
+    {14058, "Nikon J-LASFH21",   NWL, 0, 5, 587.56, 1.954, 0.001},
+    {14058, "Nikon J-LASFH21",   NWL, 0, 5, 546.07, 1.961, 0.001},
+    {14049, "Nikon J-LASFH2",    NT, 0, 3, 358.15, 1.7671, 1e-4},
+    {14058, "Nikon J-LASFH21",   NT, 0, 3, 358.15, 1.9541, 1e-4},
+    {14049, "Nikon J-LASFH2",    E, 0, -1, 293.15, 117, 0.1},
+    {14058, "Nikon J-LASFH21",   E, 0, -1, 293.15, 128, 0.1},
+    {14049, "Nikon J-LASFH2",    RHO, 0, -1, 293.15, 4.11, 0.1},
+    {14058, "Nikon J-LASFH21",   RHO, 0, -1, 293.15, 5.05, 0.1},
+    {14049, "Nikon J-LASFH2",    MTE, 0, -1, 573, 6.7e-6, 0.2},
+    {14058, "Nikon J-LASFH21",   MTE, 0, -1, 573, 8.1e-6, 0.2},
+    {14059, "Nikon J-LASFH22",   NWL, 0, 5, 587.56, 1.849, 0.001},
+    {14059, "Nikon J-LASFH22",   NWL, 0, 5, 546.07, 1.853, 0.001},
+    {14060, "Nikon J-LASFH23",   NWL, 0, 5, 587.56, 1.850, 0.001},
+    {14060, "Nikon J-LASFH23",   NWL, 0, 5, 546.07, 1.857, 0.001},
+    {14061, "Nikon J-LASFH24",   NWL, 0, 5, 587.56, 1.902, 0.001},
+    {14061, "Nikon J-LASFH24",   NWL, 0, 5, 546.07, 1.910, 0.001},
+    {14059, "Nikon J-LASFH22",   NT, 0, 3, 358.15, 1.8488, 1e-4},
+    {14060, "Nikon J-LASFH23",   NT, 0, 3, 358.15, 1.8503, 1e-4},
+    {14061, "Nikon J-LASFH24",   NT, 0, 3, 358.15, 1.9023, 1e-4},
+    {14059, "Nikon J-LASFH22",   E, 0, -1, 293.15, 120, 0.1},
+    {14060, "Nikon J-LASFH23",   E, 0, -1, 293.15, 98, 0.1},
+    {14061, "Nikon J-LASFH24",   E, 0, -1, 293.15, 102, 0.1},
+    {14059, "Nikon J-LASFH22",   RHO, 0, -1, 293.15, 5.08, 0.1},
+    {14060, "Nikon J-LASFH23",   RHO, 0, -1, 293.15, 3.90, 0.1},
+    {14061, "Nikon J-LASFH24",   RHO, 0, -1, 293.15, 4.10, 0.1},
+    {14059, "Nikon J-LASFH22",   MTE, 0, -1, 573, 7.1e-6, 0.2},
+    {14060, "Nikon J-LASFH23",   MTE, 0, -1, 573, 7.7e-6, 0.2},
+    {14061, "Nikon J-LASFH24",   MTE, 0, -1, 573, 8.6e-6, 0.2},
+    {14050, "Nikon J-LASFH6",    NWL, 0, 5, 587.56, 1.806, 0.001},
+    {14050, "Nikon J-LASFH6",    NWL, 0, 5, 546.07, 1.812, 0.001},
+    {14051, "Nikon J-LASFH9A",   NWL, 0, 5, 587.56, 1.903, 0.001},
+    {14051, "Nikon J-LASFH9A",   NWL, 0, 5, 546.07, 1.909, 0.001},
+    {14050, "Nikon J-LASFH6",    NT, 0, 3, 358.15, 1.8065, 1e-4},
+    {14051, "Nikon J-LASFH9A",   NT, 0, 3, 358.15, 1.9031, 1e-4},
+    {14050, "Nikon J-LASFH6",    E, 0, -1, 293.15, 108, 0.1},
+    {14051, "Nikon J-LASFH9A",   E, 0, -1, 293.15, 123, 0.1},
+    {14050, "Nikon J-LASFH6",    RHO, 0, -1, 293.15, 3.77, 0.1},
+    {14051, "Nikon J-LASFH9A",   RHO, 0, -1, 293.15, 4.91, 0.1},
+    {14050, "Nikon J-LASFH6",    MTE, 0, -1, 573, 8.3e-6, 0.2},
+    {14051, "Nikon J-LASFH9A",   MTE, 0, -1, 573, 7.5e-6, 0.2},
+    {14018, "Nikon J-LASKH2",    NWL, 0, 5, 587.56, 1.755, 0.001},
+    {14018, "Nikon J-LASKH2",    NWL, 0, 5, 546.07, 1.758, 0.001},
+    {13972, "Nikon J-LF5",       NWL, 0, 5, 587.56, 1.581, 0.001},
+    {13972, "Nikon J-LF5",       NWL, 0, 5, 546.07, 1.585, 0.001},
+    {13973, "Nikon J-LF6",       NWL, 0, 5, 587.56, 1.567, 0.001},
+    {13973, "Nikon J-LF6",       NWL, 0, 5, 546.07, 1.570, 0.001},
+    {14018, "Nikon J-LASKH2",    NT, 0, 3, 358.15, 1.7553, 1e-4},
+    {13972, "Nikon J-LF5",       NT, 0, 3, 358.15, 1.5818, 1e-4},
+    {13973, "Nikon J-LF6",       NT, 0, 3, 358.15, 1.5676, 1e-4},
+    {14018, "Nikon J-LASKH2",    E, 0, -1, 293.15, 119, 0.1},
+    {13972, "Nikon J-LF5",       E, 0, -1, 293.15, 76, 0.1},
+    {13973, "Nikon J-LF6",       E, 0, -1, 293.15, 73, 0.1},
+    {14018, "Nikon J-LASKH2",    RHO, 0, -1, 293.15, 4.29, 0.1},
+    {13972, "Nikon J-LF5",       RHO, 0, -1, 293.15, 2.58, 0.1},
+    {13973, "Nikon J-LF6",       RHO, 0, -1, 293.15, 2.61, 0.1},
+    {14018, "Nikon J-LASKH2",    MTE, 0, -1, 573, 6.9e-6, 0.2},
+    {13972, "Nikon J-LF5",       MTE, 0, -1, 573, 8.6e-6, 0.2},
+    {13973, "Nikon J-LF6",       MTE, 0, -1, 573, 1.0e-5, 0.2},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 222); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 295); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

@@ -39,8 +39,17 @@ const long LASF017 = 14045, LASF02 = 14033, LASF021 = 14047;
 const long LASF021HS = 14048, LASF03 = 14034, LASF05 = 14035;
 const long LASF05HS = 14036, LASF08A = 14037, LASF09A = 14038;
 const long LASFH13 = 14052, LASFH13HS = 14053, LASFH15 = 14054;
+// The first lower than the class loaded before.
+const long LASFH15HS = 14046, LASFH16 = 14055, LASFH17 = 14056;
+// The second below the first.
+const long LASFH17HS = 14057, LASFH2 = 14049, LASFH21 = 14058;
+const long LASFH22 = 14059, LASFH23 = 14060, LASFH24 = 14061;
+// The first above the two after it.
+const long LASFH24HS = 14062, LASFH6 = 14050, LASFH9A = 14051;
+// The first above the two after it.
+const long LASKH2 = 14018, LF5 = 13972, LF6 = 13973;
 
-const int PARTS[] = {82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98};
+const int PARTS[] = {82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 // clang-format off
@@ -62,6 +71,11 @@ const CountRow ROWS[][3] = {
     {{LASF021HS, "Nikon J-LASF021HS", 21, 7}, {LASF03, "Nikon J-LASF03", 21, 7}, {LASF05, "Nikon J-LASF05", 21, 7}},
     {{LASF05HS, "Nikon J-LASF05HS", 21, 7}, {LASF08A, "Nikon J-LASF08A", 21, 7}, {LASF09A, "Nikon J-LASF09A", 21, 7}},
     {{LASFH13, "Nikon J-LASFH13", 21, 7}, {LASFH13HS, "Nikon J-LASFH13HS", 21, 7}, {LASFH15, "Nikon J-LASFH15", 21, 7}},
+    {{LASFH15HS, "Nikon J-LASFH15HS", 21, 7}, {LASFH16, "Nikon J-LASFH16", 21, 7}, {LASFH17, "Nikon J-LASFH17", 21, 7}},
+    {{LASFH17HS, "Nikon J-LASFH17HS", 21, 7}, {LASFH2, "Nikon J-LASFH2", 21, 7}, {LASFH21, "Nikon J-LASFH21", 21, 7}},
+    {{LASFH22, "Nikon J-LASFH22", 21, 7}, {LASFH23, "Nikon J-LASFH23", 21, 7}, {LASFH24, "Nikon J-LASFH24", 21, 7}},
+    {{LASFH24HS, "Nikon J-LASFH24HS", 21, 7}, {LASFH6, "Nikon J-LASFH6", 21, 7}, {LASFH9A, "Nikon J-LASFH9A", 21, 7}},
+    {{LASKH2, "Nikon J-LASKH2", 21, 7}, {LF5, "Nikon J-LF5", 21, 7}, {LF6, "Nikon J-LF6", 21, 7}},
 };
 
 const NikonRow GLASSES[][3] = {
@@ -116,6 +130,23 @@ const NikonRow GLASSES[][3] = {
     {{LASFH13, "904313 910310 nikon hikari", 904313, 910310, 927.15, 4.660, 886, 1.903625},
      {LASFH13HS, "904313 910310 nikon hikari", 904313, 910310, 927.15, 4.660, 886, 1.903625},
      {LASFH15, "950294 958291 nikon hikari", 950294, 958291, 963.15, 4.790, 917, 1.949969}},
+    {{LASFH15HS, "950294 958291 nikon hikari", 950294, 958291, 963.15, 4.790, 917, 1.949969},
+     {LASFH16, "001291 009289 nikon hikari", 1291, 9289, 994.15, 5.100, 954, 2.0010},
+     {LASFH17, "001255 010253 nikon hikari", 1255, 10253, 954.15, 4.690, 911, 2.0007}},
+    {{LASFH17HS, "001255 010253 nikon hikari", 1255, 10253, 954.15, 4.690, 911, 2.000680},
+     {LASFH2, "767468 771465 nikon hikari", 767468, 771465, 917.15, 4.110, 875, 1.766801},
+     {LASFH21, "954323 961321 nikon hikari", 954323, 961321, 993.15, 5.050, 954, 1.953706}},
+    {{LASFH22, "849438 853435 nikon hikari", 849438, 853435, 963.15, 5.080, 926, 1.848519},
+     {LASFH23, "850270 857268 nikon hikari", 850270, 857268, 867.15, 3.900, 827, 1.849985},
+     {LASFH24, "902253 910251 nikon hikari", 902253, 910251, 932.15, 4.100, 886, 1.901996}},
+    // J-LASFH6's e code, 811, falls short of its n_e, 1.81189, where the
+    // other codes round.
+    {{LASFH24HS, "902253 910251 nikon hikari", 902253, 910251, 932.15, 4.100, 886, 1.901996},
+     {LASFH6, "806333 811331 nikon hikari", 806333, 811331, 921.15, 3.770, 878, 1.80623, 5e-5, 9e-4},
+     {LASFH9A, "903358 909355 nikon hikari", 903358, 909355, 974.15, 4.910, 931, 1.90275}},
+    {{LASKH2, "755523 758521 nikon hikari", 755523, 758521, 943.15, 4.290, 900, 1.75501},
+     {LF5, "581410 585407 nikon hikari", 581410, 585407, 849.15, 2.580, 789, 1.58150},
+     {LF6, "567426 570423 nikon hikari", 567426, 570423, 772.15, 2.610, 716, 1.56738}},
 };
 
 const NikonCatalogueRow CATALOGUE[][3] = {
@@ -341,10 +372,76 @@ const NikonCatalogueRow CATALOGUE[][3] = {
       {360, 370, 390, 420, 500, 650, 1000, 1800, 2400},
       {0.04, 0.18, 0.61, 0.87, 0.981, 0.99805, 0.99805, 0.99005, 0.85005},
       {2, 3, 3, 4, 3, 0, 3, 3}}},
+    // J-LASFH17's melt ends at its softening point + 273 K.
+    {{LASFH15HS, 950294, 958291, 644, 677, 793, 4.79, 388,
+      {360, 370, 390, 420, 500, 550, 600, 800, 1000, 1400, 2000, 2400},
+      {0.04, 0.25, 0.7, 0.89, 0.98, 0.9937, 0.9967, 0.99781, 0.99781, 0.99881, 0.96981, 0.81981},
+      {2, 3, 3, 4, 3, 2, 2, 0, 2, 3, 3}},
+     {LASFH16, 1291, 9289, 681, 713, 824, 5.10, 388,
+      {360, 380, 400, 440, 500, 600, 1400, 2000, 2400},
+      {0.04, 0.46, 0.76, 0.924, 0.979, 0.998, 0.998, 0.972, 0.84},
+      {2, 2, 2, 4, 3, 0, 3, 3}},
+     {LASFH17, 1255, 10253, 638, 672, 788, 4.69, 388,
+      {370, 390, 420, 500, 650, 800, 1600, 2000, 2400},
+      {0.02, 0.33, 0.76, 0.971, 0.998, 0.996, 0.99706, 0.98006, 0.88006},
+      {2, 3, 4, 3, 2, 2, 3, 3}, true, 273}},
+    // J-LASFH2 level from 600 to 800 nm.
+    {{LASFH17HS, 1255, 10253, 638, 672, 788, 4.69, 388,
+      {370, 390, 420, 500, 650, 800, 1400, 2000, 2400},
+      {0.04, 0.46, 0.8, 0.964, 0.995, 0.999, 0.999008, 0.979008, 0.860008},
+      {2, 2, 3, 3, 2, 3, 3, 3}},
+     {LASFH2, 767468, 771465, 602, 630, 730, 4.11, 388,
+      {330, 350, 380, 400, 480, 600, 800, 1600, 2000, 2400},
+      {0.04, 0.47, 0.906, 0.964, 0.996127, 0.999127, 0.999127, 0.991193, 0.957193, 0.640193},
+      {2, 2, 3, 3, 3, 0, 3, 3, 3}},
+     {LASFH21, 954323, 961321, 681, 714, 826, 5.05, 388,
+      {350, 370, 390, 420, 500, 600, 1400, 2000, 2400},
+      {0.01, 0.45, 0.79, 0.917, 0.983, 0.997, 0.999106, 0.970106, 0.830106},
+      {2, 2, 3, 3, 3, 1, 3, 3}}},
+    // Level zones of J-LASFH22 from 800 to 1600 nm, J-LASFH23 from 700 to 1200
+    // nm and J-LASFH24 from 1200 to 1400 nm.
+    {{LASFH22, 849438, 853435, 653, 686, 802, 5.08, 365,
+      {330, 350, 370, 390, 420, 500, 600, 800, 1600, 2000, 2400},
+      {0.11, 0.62, 0.86, 0.942, 0.975, 0.994, 0.998, 0.998964, 0.998964, 0.977964, 0.819964},
+      {2, 2, 2, 3, 3, 3, 3, 0, 3, 3}},
+     {LASFH23, 850270, 857268, 554, 590, 718, 3.90, 388,
+      {360, 380, 390, 420, 500, 700, 1200, 1800, 2400},
+      {0.09, 0.63, 0.8, 0.942, 0.986, 0.998, 0.998, 0.981, 0.88},
+      {2, 2, 3, 3, 3, 0, 3, 3}},
+     {LASFH24, 902253, 910251, 613, 649, 771, 4.10, 388,
+      {360, 370, 390, 420, 500, 700, 1200, 1400, 1800, 2400},
+      {0.01, 0.11, 0.57, 0.86, 0.979, 0.998, 0.999082, 0.999082, 0.983082, 0.900082},
+      {2, 2, 2, 3, 3, 3, 0, 3, 3}}},
+    // J-LASFH6 level from 650 to 1000 nm.
+    {{LASFH24HS, 902253, 910251, 613, 649, 771, 4.10, 388,
+      {370, 390, 420, 500, 600, 700, 1200, 1800, 2400},
+      {0.13, 0.69, 0.91, 0.984, 0.996, 0.997, 0.99897, 0.98897, 0.90497},
+      {2, 2, 3, 3, 3, 1, 3, 3}},
+     {LASFH6, 806333, 811331, 605, 641, 765, 3.77, 365,
+      {350, 370, 400, 480, 650, 1000, 1600, 2000, 2400},
+      {0.01, 0.42, 0.9, 0.9811, 0.9981, 0.9981, 0.9901, 0.9701, 0.8301},
+      {2, 2, 3, 3, 0, 3, 3, 3}},
+     {LASFH9A, 903358, 909355, 658, 689, 798, 4.91, 365,
+      {350, 370, 400, 420, 500, 600, 900, 1400, 2000, 2400},
+      {0.06, 0.62, 0.912, 0.95, 0.989, 0.997, 0.99898, 0.99398, 0.96298, 0.76998},
+      {2, 2, 3, 3, 3, 1, 3, 3, 3}}},
+    // J-LF5 and J-LF6 level from 550 to 700 nm.
+    {{LASKH2, 755523, 758521, 627, 654, 747, 4.29, 365,
+      {280, 300, 320, 350, 380, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
+      {0.08, 0.27, 0.52, 0.84, 0.961, 0.983, 0.993, 0.998, 0.999, 0.998007, 0.988007, 0.947007, 0.610007},
+      {2, 2, 2, 3, 3, 3, 3, 3, 2, 3, 3, 3}},
+     {LF5, 581410, 585407, 516, 557, 720, 2.58, 365,
+      {350, 370, 400, 420, 550, 700, 1200, 1600, 2000, 2400},
+      {0.08, 0.68, 0.966, 0.987, 0.997903, 0.997903, 0.997291, 0.991291, 0.949291, 0.860291},
+      {2, 2, 3, 3, 0, 2, 3, 3, 3}},
+     {LF6, 567426, 570423, 443, 481, 641, 2.61, 365,
+      {350, 370, 400, 420, 550, 700, 1200, 1600, 2000, 2400},
+      {0.19, 0.83, 0.986, 0.994, 0.999061, 0.999061, 0.996837, 0.986837, 0.932837, 0.819837},
+      {2, 2, 3, 3, 0, 2, 3, 3, 3}}},
 };
 
 // Curve sets of each class (seven single values per glass besides).
-const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63, 63, 63, 63, 63, 63};
+const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63};
 // clang-format on
 
 /// The class of PARTS[k], loaded on its own when first asked for.
@@ -379,23 +476,33 @@ TEST(GlassesP082_Nikon, IndexAtTwentyDegrees) {
 TEST(GlassesP082_Nikon, IndexFamiliesAgree) {
   for (int k = 0; k < CLASSES; ++k) {
     std::vector<std::pair<long, double>> glasses;
-    // From zDefineGlassesP091 on the families meet within 3E-04.
-    for (const NikonRow& r : GLASSES[k]) glasses.push_back({r.uid, PARTS[k] >= 91 ? 3e-4 : 2e-3});
+    // From zDefineGlassesP091 on the families meet within 3E-04, from
+    // zDefineGlassesP099 on within 4E-04.
+    for (const NikonRow& r : GLASSES[k])
+      glasses.push_back({r.uid, PARTS[k] >= 99 ? 4e-4 : PARTS[k] >= 91 ? 3e-4 : 2e-3});
     expectNikonIndexFamiliesAgree(g(k), glasses);
   }
 }
 
-// J-KZFH7 and J-KZFH9 share the catalogue's quadratic term of dL/L, and so
-// the slopes of their mean and instantaneous coefficients; their linear terms
-// differ by 5E-07/K.
-TEST(GlassesP082_Nikon, ShortFlintsShareTheirExpansionCurvature) {
-  const Glasses& p082 = g(0);
-  for (int property : {P::MTE, P::CTE}) {
-    const double slope7 = nikonValue(p082, KZFH7, property, 0, -1, 573) - nikonValue(p082, KZFH7, property, 0, -1, 243);
-    const double slope9 = nikonValue(p082, KZFH9, property, 0, -1, 573) - nikonValue(p082, KZFH9, property, 0, -1, 243);
-    EXPECT_NEAR(slope7, slope9, 1e-18) << property;
+// J-KZFH7 and J-KZFH9, and J-LF5 and J-LF6, share the catalogue's quadratic
+// term of dL/L, and so the slopes of their mean and instantaneous
+// coefficients; their linear terms differ by 5E-07/K and 1.6E-06/K.
+TEST(GlassesP082_Nikon, GlassPairsShareTheirExpansionCurvature) {
+  const struct {
+    int part;
+    long a, b;
+    double apart;
+  } PAIRS[] = {{82, KZFH7, KZFH9, 5e-7}, {103, LF5, LF6, 1.6e-6}};
+  for (const auto& p : PAIRS) {
+    SCOPED_TRACE(p.b);
+    const Glasses& c = g(p.part - PARTS[0]);
+    for (int property : {P::MTE, P::CTE}) {
+      const double slopeA = nikonValue(c, p.a, property, 0, -1, 573) - nikonValue(c, p.a, property, 0, -1, 243);
+      const double slopeB = nikonValue(c, p.b, property, 0, -1, 573) - nikonValue(c, p.b, property, 0, -1, 243);
+      EXPECT_NEAR(slopeA, slopeB, 1e-18) << property;
+    }
+    EXPECT_NEAR(p.apart, nikonValue(c, p.b, P::CTE, 0, -1, 293) - nikonValue(c, p.a, P::CTE, 0, -1, 293), 1e-15);
   }
-  EXPECT_NEAR(5e-7, nikonValue(p082, KZFH9, P::CTE, 0, -1, 293) - nikonValue(p082, KZFH7, P::CTE, 0, -1, 293), 1e-15);
 }
 
 // The melt ends at the softening point + 273.16 K, just past its 10^6.6 Pa-s
@@ -405,14 +512,19 @@ TEST(GlassesP082_Nikon, MeltEndsJustPastTheSofteningPoint) {
     int part;
     long uid;
     double T, viscosity;
-  } ENDS[] = {{83, KZFH10, 952.16, 3.93e6},   {85, LAF010, 952.16, 3.90e6},    {85, LAF016, 1006.16, 3.91e6},
-              {87, LAFH3, 1031.16, 3.92e6},   {87, LAK01, 1009.16, 3.90e6},    {88, LAK011, 1012.16, 3.90e6},
-              {89, LAK09, 1000.16, 3.90e6},   {90, LAK12, 999.16, 3.90e6},     {91, LAK18, 1015.16, 3.90e6},
-              {91, LAK7, 1009.16, 3.91e6},    {92, LAK8, 1009.16, 3.90e6},     {92, LASF01, 974.16, 3.90e6},
-              {93, LASF010, 991.16, 3.91e6},  {94, LASF015, 1058.16, 3.90e6},  {94, LASF016, 1020.16, 3.90e6},
-              {95, LASF017, 1013.16, 3.90e6}, {95, LASF021, 995.16, 3.91e6},   {96, LASF03, 981.16, 3.91e6},
-              {96, LASF05, 1041.16, 3.91e6},  {97, LASF05HS, 1041.16, 3.91e6}, {97, LASF08A, 1079.16, 3.91e6},
-              {97, LASF09A, 1059.16, 3.90e6}, {98, LASFH13, 1036.16, 3.91e6},  {98, LASFH15, 1066.16, 3.91e6}};
+  } ENDS[] = {{83, KZFH10, 952.16, 3.93e6},     {85, LAF010, 952.16, 3.90e6},    {85, LAF016, 1006.16, 3.91e6},
+              {87, LAFH3, 1031.16, 3.92e6},     {87, LAK01, 1009.16, 3.90e6},    {88, LAK011, 1012.16, 3.90e6},
+              {89, LAK09, 1000.16, 3.90e6},     {90, LAK12, 999.16, 3.90e6},     {91, LAK18, 1015.16, 3.90e6},
+              {91, LAK7, 1009.16, 3.91e6},      {92, LAK8, 1009.16, 3.90e6},     {92, LASF01, 974.16, 3.90e6},
+              {93, LASF010, 991.16, 3.91e6},    {94, LASF015, 1058.16, 3.90e6},  {94, LASF016, 1020.16, 3.90e6},
+              {95, LASF017, 1013.16, 3.90e6},   {95, LASF021, 995.16, 3.91e6},   {96, LASF03, 981.16, 3.91e6},
+              {96, LASF05, 1041.16, 3.91e6},    {97, LASF05HS, 1041.16, 3.91e6}, {97, LASF08A, 1079.16, 3.91e6},
+              {97, LASF09A, 1059.16, 3.90e6},   {98, LASFH13, 1036.16, 3.91e6},  {98, LASFH15, 1066.16, 3.91e6},
+              {99, LASFH15HS, 1066.16, 3.91e6}, {99, LASFH16, 1097.16, 3.91e6},  {100, LASFH17HS, 1061.16, 3.91e6},
+              {100, LASFH2, 1003.16, 3.90e6},   {100, LASFH21, 1099.16, 3.91e6}, {101, LASFH22, 1075.16, 3.91e6},
+              {101, LASFH23, 991.16, 3.92e6},   {101, LASFH24, 1044.16, 3.92e6}, {102, LASFH6, 1038.16, 3.92e6},
+              {102, LASFH9A, 1071.16, 3.91e6},  {103, LASKH2, 1020.16, 3.90e6},  {103, LF5, 993.16, 3.94e6},
+              {103, LF6, 914.16, 3.94e6}};
   for (const auto& e : ENDS)
     EXPECT_NEAR(e.viscosity, nikonValue(g(e.part - PARTS[0]), e.uid, P::VISCOSITY, 1, -1, e.T), 0.01e6) << e.uid;
 }
@@ -420,8 +532,10 @@ TEST(GlassesP082_Nikon, MeltEndsJustPastTheSofteningPoint) {
 // A zone of degree 0 holds the catalogue's value from end to end: J-LAF04's
 // 0.999, J-LAF010's 0.99793 (0.9979 to four decimals), J-LAK7's and
 // J-LASF01's 0.998, J-LAK8's 0.998712, J-LASF013's and J-LASF014's 0.999,
-// J-LASF015HS's 0.9989827, J-LASF016's 0.998 and 0.999 and J-LASF017's
-// 0.999.
+// J-LASF015HS's 0.9989827, J-LASF016's 0.998 and 0.999, J-LASF017's 0.999,
+// J-LASFH15HS's 0.99781, J-LASFH16's 0.998, J-LASFH2's 0.999127, J-LASFH22's
+// 0.998964, J-LASFH23's 0.998, J-LASFH24's 0.999082, J-LASFH6's 0.9981, J-LF5's
+// 0.997903 and J-LF6's 0.999061.
 TEST(GlassesP082_Nikon, FlatTransmissionZonesHoldOneValue) {
   const struct {
     int part;
@@ -438,7 +552,16 @@ TEST(GlassesP082_Nikon, FlatTransmissionZonesHoldOneValue) {
               {94, LASF015HS, 1010, 1200, 0.9989827167},
               {94, LASF016, 510, 650, 0.9979999969},
               {94, LASF016, 710, 1200, 0.9989999969},
-              {95, LASF017, 600, 700, 0.9990000059}};
+              {95, LASF017, 600, 700, 0.9990000059},
+              {99, LASFH15HS, 800, 1000, 0.9978105863},
+              {99, LASFH16, 600, 1400, 0.998000007},
+              {100, LASFH2, 600, 800, 0.999126995},
+              {101, LASFH22, 800, 1600, 0.9989636134},
+              {101, LASFH23, 700, 1200, 0.9980000172},
+              {101, LASFH24, 1200, 1400, 0.999082493},
+              {102, LASFH6, 650, 1000, 0.9981},
+              {103, LF5, 550, 700, 0.9979025562},
+              {103, LF6, 550, 700, 0.9990606207}};
   for (const auto& f : FLAT)
     for (double x = f.from; x <= f.to; x += 10)
       EXPECT_NEAR(f.t, nikonValue(g(f.part - PARTS[0]), f.uid, P::TRANSMISSION_VS_WL, 0, 0, x), 1e-10)

@@ -23,7 +23,8 @@ namespace GlassesTest {
 /// at 293 K, the first breakpoint of its index at 20 C, and its transmission
 /// zones' breakpoints (nm), the transmittance there and each zone's degree;
 /// whether the note names the three points (a glass may carry its melt's
-/// points in its sister melt's note only).
+/// points in its sister melt's note only), and how far above the softening
+/// point in C its melt ends, in K.
 struct NikonCatalogueRow {
   long uid;
   unsigned long d, e;
@@ -32,6 +33,7 @@ struct NikonCatalogueRow {
   std::vector<double> x, t;
   std::vector<int> degrees;
   bool pointsInNote = true;
+  double meltEndAbove = 273.16;
 };
 
 /// The number of powers of x a polynomial text writes, its degree.
@@ -48,7 +50,7 @@ inline void expectNikonCatalogueRecord(const Glasses& g, const NikonCatalogueRow
     const std::string points = ", " + str(UserLabels::getGlassCriticalTempsC(r.strain, r.annealing, r.softening));
     EXPECT_EQ(codes + (r.pointsInNote ? points : ""), str(g.byId(r.uid).getMaterialNote()));
     expectNikonMelts(g, {{r.uid, r.strain + 273.0, r.annealing + 273.0, r.softening + 273.0}});
-    EXPECT_DOUBLE_EQ(r.softening + 273.16, g.at(r.uid, P::VISCOSITY, 1).getTemperature(1));
+    EXPECT_DOUBLE_EQ(r.softening + r.meltEndAbove, g.at(r.uid, P::VISCOSITY, 1).getTemperature(1));
   } else {
     EXPECT_EQ(codes, str(g.byId(r.uid).getMaterialNote()));
     DataTest::forEachDataSet(g.byId(r.uid), [](int property, int phase, int, const BlockOfData&) {

@@ -5,6 +5,7 @@
 // values tied together by their rounding, one reference and version code for all, and the data-set identifiers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -27,8 +28,13 @@ const long LASF017 = 14045, LASF02 = 14033, LASF021 = 14047;
 const long LASF021HS = 14048, LASF03 = 14034, LASF05 = 14035;
 const long LASF05HS = 14036, LASF08A = 14037, LASF09A = 14038;
 const long LASFH13 = 14052, LASFH13HS = 14053, LASFH15 = 14054;
+const long LASFH15HS = 14046, LASFH16 = 14055, LASFH17 = 14056;
+const long LASFH17HS = 14057, LASFH2 = 14049, LASFH21 = 14058;
+const long LASFH22 = 14059, LASFH23 = 14060, LASFH24 = 14061;
+const long LASFH24HS = 14062, LASFH6 = 14050, LASFH9A = 14051;
+const long LASKH2 = 14018, LF5 = 13972, LF6 = 13973;
 
-const int PARTS[] = {91, 92, 93, 94, 95, 96, 97, 98};
+const int PARTS[] = {91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 const Glasses& g(int part) {
@@ -39,17 +45,22 @@ const Glasses& g(int part) {
 }
 
 /// How closely a class's curves meet: the lines against temperature and the
-/// test temperatures' curves at the nine temperatures other than 20 C, the
-/// lines and the 20 C curve at 293.15 K (at 546.1 and 587.6 nm on their own
-/// where the class says so), and neighbouring transmission zones.
+/// test temperatures' curves at the nine temperatures other than 20 C (at
+/// 587.6 nm on its own), the
+/// lines and the 20 C curve at 293.15 K (at 587.6 and 546.1 nm on their own
+/// where the class says so), and neighbouring transmission zones; the
+/// lowest transmission of the class.
 struct Closeness {
-  double atTemperatures, atTwenty, atTwentyDandE, zones;
+  double atTemperatures, atTemperaturesD, atTwenty, atTwentyD, atTwentyE, zones, lowest;
 };
 
 /// What a record states of its index: the 20 C curve at 587.6 and 546.1 nm,
 /// the curve against temperature at 587.6 nm at 293.15 K, to `digits`
 /// decimals, and the Abbe number to `abbeDigits`, from the mean of the 10 C
-/// and 30 C curves or from the lines at 293.15 K; its d code and data sets.
+/// and 30 C curves or from the lines at 293.15 K; its d code and data sets;
+/// where it states them (0: not), the e line's Abbe number from the mean of
+/// the 10 C and 30 C curves, to `abbeDigits`, and how closely the lines at
+/// 435.8, 587.6 and 656.3 nm meet the 20 C curve at 293.15 K.
 struct IndexRow {
   int part;
   long uid;
@@ -58,55 +69,79 @@ struct IndexRow {
   bool abbeFromLines;
   unsigned long d;
   int sets;
+  double abbeE, atLines;
 };
 
 // clang-format off
 const Closeness CLOSENESS[] = {
-    {2e-5, 3e-4, 3e-4, 3e-7},
-    {1.1e-5, 1.5e-4, 3e-5, 1e-8},
-    {1.4e-5, 2.3e-4, 7.8e-5, 1e-8},
-    {1.5e-5, 1.5e-4, 2e-5, 1e-8},
-    {2e-5, 2.4e-4, 5e-5, 1e-8},
-    {2e-5, 2.5e-4, 5e-5, 2e-8},
-    {2e-5, 2e-4, 3.5e-5, 1e-8},
-    {2e-5, 3e-4, 7e-5, 1e-8},
+    {2e-5,   2e-5,   3e-4,   3e-4,   3e-4,   3e-7, 0.02},
+    {1.1e-5, 1.1e-5, 1.5e-4, 3e-5,   3e-5,   1e-8, 0.02},
+    {1.4e-5, 1.4e-5, 2.3e-4, 7.8e-5, 7.8e-5, 1e-8, 0.02},
+    {1.5e-5, 1.5e-5, 1.5e-4, 2e-5,   2e-5,   1e-8, 0.02},
+    {2e-5,   2e-5,   2.4e-4, 5e-5,   5e-5,   1e-8, 0.02},
+    {2e-5,   2e-5,   2.5e-4, 5e-5,   5e-5,   2e-8, 0.02},
+    {2e-5,   2e-5,   2e-4,   3.5e-5, 3.5e-5, 1e-8, 0.02},
+    {2e-5,   2e-5,   3e-4,   7e-5,   1.5e-4, 1e-8, 0.02},
+    {3e-5,   3e-5,   4e-4,   1.3e-4, 4e-4,   5e-7, 0.02},
+    {3e-5,   3e-5,   4e-4,   5e-5,   4e-4,   2e-8, 0.01},
+    {3e-5,   3e-5,   4e-4,   2e-5,   4e-4,   1e-7, 0.01},
+    {3e-5,   3e-5,   4e-4,   1.3e-4, 4e-4,   4e-8, 0.01},
+    {3e-5,   6e-6,   4e-4,   6e-5,   4e-4,   1e-7, 0.01},
 };
 
 const IndexRow INDEX[] = {
-    {91, LAK18,   1.729161, 1.732324, 1.729161, 54.61,  6, 2, false, 729546, 28},
-    {91, LAK7,    1.651601, 1.654237, 1.651600, 58.57,  6, 2, false, 652586, 28},
-    {91, LAK7R,   1.651601, 1.654236, 1.651601, 58.61,  6, 2, false, 652586, 28},
-    {92, LAK8,    1.71300,  1.71613,  1.71300,  53.96,  5, 2, true,  713540, 28},
-    {92, LAK9,    1.69100,  1.69398,  1.69100,  54.93,  5, 2, true,  691549, 27},
-    {92, LASF01,  1.78593,  1.79012,  1.78590,  44.17,  5, 2, true,  786442, 28},
-    {93, LASF010, 1.83408,  1.83934,  1.83400,  37.184, 5, 3, true,  834372, 28},
-    {93, LASF013, 1.80445,  1.80923,  1.80440,  39.607, 5, 3, true,  804396, 28},
-    {93, LASF014, 1.78802,  1.79195,  1.78800,  47.353, 5, 3, true,  788474, 28},
-    {94, LASF015,   1.80401, 1.80809, 1.80400, 46.60, 5, 2, true, 804466, 28},
-    {94, LASF015HS, 1.80401, 1.80809, 1.80400, 46.60, 5, 2, true, 804466, 28},
-    {94, LASF016,   1.77251, 1.77619, 1.77250, 49.62, 5, 2, true, 773496, 28},
-    {95, LASF017,   1.79502, 1.79916, 1.79500, 45.310, 5, 3, true, 795453, 28},
-    {95, LASF02,    1.79955, 1.80403, 1.79952, 42.086, 5, 3, true, 800421, 28},
-    {95, LASF021,   1.85023, 1.85636, 1.85026, 32.352, 5, 3, true, 850324, 28},
-    {96, LASF021HS, 1.85023, 1.85636, 1.85026, 32.35,  5, 2, true, 850324, 28},
-    {96, LASF03,    1.80615, 1.81078, 1.80610, 40.98,  5, 2, true, 806410, 28},
-    {96, LASF05,    1.83484, 1.83945, 1.83481, 42.73,  5, 2, true, 835427, 28},
-    {97, LASF05HS,  1.83484, 1.83945, 1.83481, 42.73,  5, 2, true, 835427, 28},
-    {97, LASF08A,   1.88303, 1.88815, 1.88300, 40.69,  5, 2, true, 883407, 28},
-    {97, LASF09A,   1.81601, 1.82015, 1.81600, 46.60,  5, 2, true, 816466, 28},
-    {98, LASFH13,   1.903625, 1.910364, 1.903661, 31.27, 6, 2, true, 904313, 28},
-    {98, LASFH13HS, 1.903625, 1.910364, 1.903661, 31.27, 6, 2, true, 904313, 28},
-    {98, LASFH15,   1.949969, 1.957501, 1.950001, 29.37, 6, 2, true, 950294, 28},
+    {91, LAK18,   1.729161, 1.732324, 1.729161, 54.61,  6, 2, false, 729546, 28, 0,     0},
+    {91, LAK7,    1.651601, 1.654237, 1.651600, 58.57,  6, 2, false, 652586, 28, 0,     0},
+    {91, LAK7R,   1.651601, 1.654236, 1.651601, 58.61,  6, 2, false, 652586, 28, 0,     0},
+    {92, LAK8,    1.71300,  1.71613,  1.71300,  53.96,  5, 2, true,  713540, 28, 0,     0},
+    {92, LAK9,    1.69100,  1.69398,  1.69100,  54.93,  5, 2, true,  691549, 27, 0,     0},
+    {92, LASF01,  1.78593,  1.79012,  1.78590,  44.17,  5, 2, true,  786442, 28, 0,     0},
+    {93, LASF010, 1.83408,  1.83934,  1.83400,  37.184, 5, 3, true,  834372, 28, 0,     0},
+    {93, LASF013, 1.80445,  1.80923,  1.80440,  39.607, 5, 3, true,  804396, 28, 0,     0},
+    {93, LASF014, 1.78802,  1.79195,  1.78800,  47.353, 5, 3, true,  788474, 28, 0,     0},
+    {94, LASF015,   1.80401, 1.80809, 1.80400, 46.60, 5, 2, true, 804466, 28, 0,     0},
+    {94, LASF015HS, 1.80401, 1.80809, 1.80400, 46.60, 5, 2, true, 804466, 28, 0,     0},
+    {94, LASF016,   1.77251, 1.77619, 1.77250, 49.62, 5, 2, true, 773496, 28, 0,     0},
+    {95, LASF017,   1.79502, 1.79916, 1.79500, 45.310, 5, 3, true, 795453, 28, 0,     0},
+    {95, LASF02,    1.79955, 1.80403, 1.79952, 42.086, 5, 3, true, 800421, 28, 0,     0},
+    {95, LASF021,   1.85023, 1.85636, 1.85026, 32.352, 5, 3, true, 850324, 28, 0,     0},
+    {96, LASF021HS, 1.85023, 1.85636, 1.85026, 32.35,  5, 2, true, 850324, 28, 0,     0},
+    {96, LASF03,    1.80615, 1.81078, 1.80610, 40.98,  5, 2, true, 806410, 28, 0,     0},
+    {96, LASF05,    1.83484, 1.83945, 1.83481, 42.73,  5, 2, true, 835427, 28, 0,     0},
+    {97, LASF05HS,  1.83484, 1.83945, 1.83481, 42.73,  5, 2, true, 835427, 28, 0,     0},
+    {97, LASF08A,   1.88303, 1.88815, 1.88300, 40.69,  5, 2, true, 883407, 28, 0,     0},
+    {97, LASF09A,   1.81601, 1.82015, 1.81600, 46.60,  5, 2, true, 816466, 28, 0,     0},
+    {98, LASFH13,   1.903625, 1.910364, 1.903661, 31.27, 6, 2, true, 904313, 28, 31.01, 4e-5},
+    {98, LASFH13HS, 1.903625, 1.910364, 1.903661, 31.27, 6, 2, true, 904313, 28, 31.01, 4e-5},
+    {98, LASFH15,   1.949969, 1.957501, 1.950001, 29.37, 6, 2, true, 950294, 28, 29.11, 4e-5},
+    {99, LASFH15HS, 1.949969, 1.957501, 1.950001, 29.37, 6, 2, true, 950294, 28, 29.11, 4e-5},
+    {99, LASFH16,   2.001,    2.009,    2.001,    29.1,  3, 1, true,   1291, 28, 28.9,  0},
+    {99, LASFH17,   2.001,    2.010,    2.001,    25.5,  3, 1, true,   1255, 28, 25.3,  0},
+    {100, LASFH17HS, 2.001,   2.010,    2.001,    25.5,  3, 1, true,   1255, 28, 25.3,  0},
+    {100, LASFH2,   1.767,    1.771,    1.767,    46.8,  3, 1, true, 767468, 28, 46.5,  0},
+    {100, LASFH21,  1.954,    1.961,    1.954,    32.3,  3, 1, true, 954323, 28, 32.1,  0},
+    {101, LASFH22,  1.849,    1.853,    1.849,    43.8,  3, 1, true, 849438, 28, 43.5,  0},
+    {101, LASFH23,  1.850,    1.857,    1.850,    27.0,  3, 1, true, 850270, 28, 26.8,  0},
+    {101, LASFH24,  1.902,    1.910,    1.902,    25.3,  3, 1, true, 902253, 28, 25.1,  0},
+    {102, LASFH24HS, 1.902,   1.910,    1.902,    25.3,  3, 1, true, 902253, 28, 25.1,  0},
+    // J-LASFH6's n_e rounds to 1.812, its e code reads 811; J-LASFH9A's v_e
+    // stays above its e code's 35.5.
+    {102, LASFH6,   1.806,    1.812,    1.806,    33.3,  3, 1, true, 806333, 28, 33.1,  0},
+    {102, LASFH9A,  1.903,    1.909,    1.903,    35.8,  3, 1, true, 903358, 28, 0,     0},
+    {103, LASKH2,   1.7550,   1.7584,   1.7550,   52.3,  4, 1, true, 755523, 28, 52.1,  0},
+    {103, LF5,      1.5815,   1.5848,   1.5815,   41.0,  4, 1, true, 581410, 28, 40.7,  0},
+    {103, LF6,      1.5674,   1.5705,   1.5674,   42.6,  4, 1, true, 567426, 28, 42.3,  0},
 };
 // clang-format on
 
 const Closeness& closeness(const IndexRow& r) { return CLOSENESS[r.part - PARTS[0]]; }
 
 /// How closely the two index families meet at test temperature o (5: 20 C)
-/// and line l (2 and 3: 546.1 and 587.6 nm).
+/// and line l (3 and 2: 587.6 and 546.1 nm).
 double meeting(const IndexRow& r, int o, int l) {
-  if (o != 5) return closeness(r).atTemperatures;
-  return l == 2 || l == 3 ? closeness(r).atTwentyDandE : closeness(r).atTwenty;
+  if (o != 5) return l == 3 ? closeness(r).atTemperaturesD : closeness(r).atTemperatures;
+  const double c = l == 3 ? closeness(r).atTwentyD : l == 2 ? closeness(r).atTwentyE : closeness(r).atTwenty;
+  return r.atLines > 0 && (l == 0 || l == 3 || l == 4) ? std::min(c, r.atLines) : c;
 }
 
 double at(const IndexRow& r, int property, int orientation, double x) {
@@ -129,6 +164,9 @@ TEST(GlassesP091_Nikon, IndexToThePrintedDigits) {
     const double abbeByT = (at(r, P::REFRACTIVE_INDEX_VS_T, 3, 293.15) - 1) /
                            (at(r, P::REFRACTIVE_INDEX_VS_T, 1, 293.15) - at(r, P::REFRACTIVE_INDEX_VS_T, 4, 293.15));
     EXPECT_NEAR(r.abbe, r.abbeFromLines ? abbeByT : abbe, 0.5 * std::pow(10.0, -r.abbeDigits));
+    if (r.abbeE > 0) {
+      EXPECT_NEAR(r.abbeE, (mean(546.1) - 1) / (mean(480.0) - mean(643.8)), 0.5 * std::pow(10.0, -r.abbeDigits));
+    }
     EXPECT_EQ((long)(r.d % 1000), std::lround(10 * abbe));
     EXPECT_EQ((long)(r.d % 1000), std::lround(10 * abbeByT));
   }
@@ -226,7 +264,7 @@ TEST(GlassesP091_Nikon, OneReferenceAndTheCataloguesVersions) {
                   DataChecker::value(t, P::TRANSMISSION_VS_WL, t.getTemperature(k) + 1e-9), closeness(r).zones)
           << t.getTemperature(k);
     for (double x = t.getTemperature(0); x <= 2400; x += 1) {
-      EXPECT_GE(DataChecker::value(t, P::TRANSMISSION_VS_WL, x), 0.02 - 1e-9) << x;
+      EXPECT_GE(DataChecker::value(t, P::TRANSMISSION_VS_WL, x), closeness(r).lowest - 1e-9) << x;
       EXPECT_LE(DataChecker::value(t, P::TRANSMISSION_VS_WL, x), 0.9998) << x;
     }
   }
@@ -248,6 +286,19 @@ TEST(GlassesP091_Nikon, DataSetIdentifiers) {
   }
   EXPECT_EQ(-65 + 273.15, g(91).at(LAK18, P::REFRACTIVE_INDEX_VS_WL, 0, 0).getRefTemperatureK());
   EXPECT_EQ(1, g(91).at(LAK7, P::DL_L, 0).getNumOfEqu());
+}
+
+/// A high-transmission melt is its glass in every data set but the
+/// transmission (and the property `alsoOwn`, -1: none), with the same other
+/// names, note and Tg.
+void expectMeltOfGlass(const Glasses& g, long base, long hs, int alsoOwn = -1) {
+  EXPECT_EQ(28, expectSetsSameWhere(g, base, hs, [alsoOwn](int property, int, int) {
+              return property != P::TRANSMISSION_VS_WL && property != alsoOwn;
+            }));
+  const Material &b = g.byId(base), &h = g.byId(hs);
+  EXPECT_EQ(str(b.getOtherNames()), str(h.getOtherNames()));
+  EXPECT_EQ(str(b.getMaterialNote()), str(h.getMaterialNote()));
+  EXPECT_EQ(b.getTg(), h.getTg());
 }
 
 }  // namespace
@@ -278,14 +329,9 @@ TEST(GlassesP091_Nikon, HighTransmissionMeltAcrossTwoClasses) {
 // every data set but the transmission, and its melt never edited.
 TEST(GlassesP091_Nikon, HighTransmissionMeltOfJLasf05) {
   const Glasses both(96, 97, 40, 6);
-  EXPECT_EQ(28, expectSetsSameWhere(both, LASF05, LASF05HS,
-                                    [](int property, int, int) { return property != P::TRANSMISSION_VS_WL; }));
+  expectMeltOfGlass(both, LASF05, LASF05HS);
   EXPECT_EQ("944 952", str(both.at(LASF05, P::VISCOSITY, 1, -1).getAddEditHistoryVersionStr()));
   EXPECT_EQ("944", str(both.at(LASF05HS, P::VISCOSITY, 1, -1).getAddEditHistoryVersionStr()));
-  const Material &base = both.byId(LASF05), &hs = both.byId(LASF05HS);
-  EXPECT_EQ(str(base.getOtherNames()), str(hs.getOtherNames()));
-  EXPECT_EQ(str(base.getMaterialNote()), str(hs.getMaterialNote()));
-  EXPECT_EQ(base.getTg(), hs.getTg());
   const auto tr = [&both](long uid, double x) { return nikonValue(both, uid, P::TRANSMISSION_VS_WL, 0, 0, x); };
   for (double x : {320, 340, 380, 400}) EXPECT_GT(tr(LASF05HS, x), tr(LASF05, x) + 0.01) << x;
   for (double x : {1600, 2000, 2400}) EXPECT_LT(tr(LASF05HS, x), tr(LASF05, x) - 0.003) << x;
@@ -297,12 +343,7 @@ TEST(GlassesP091_Nikon, HighTransmissionMeltOfJLasf05) {
 // is higher up to 1200 nm and lower at the long end.
 TEST(GlassesP091_Nikon, HighTransmissionMeltOfJLasfh13) {
   const Glasses& one = g(98);
-  EXPECT_EQ(28, expectSetsSameWhere(one, LASFH13, LASFH13HS,
-                                    [](int property, int, int) { return property != P::TRANSMISSION_VS_WL; }));
-  const Material &base = one.byId(LASFH13), &hs = one.byId(LASFH13HS);
-  EXPECT_EQ(str(base.getOtherNames()), str(hs.getOtherNames()));
-  EXPECT_EQ(str(base.getMaterialNote()), str(hs.getMaterialNote()));
-  EXPECT_EQ(base.getTg(), hs.getTg());
+  expectMeltOfGlass(one, LASFH13, LASFH13HS);
   const BlockOfData& t13 = one.at(LASFH13, P::TRANSMISSION_VS_WL, 0, 0);
   const BlockOfData& ths = one.at(LASFH13HS, P::TRANSMISSION_VS_WL, 0, 0);
   EXPECT_EQ(10, t13.getNumOfEqu());
@@ -316,4 +357,47 @@ TEST(GlassesP091_Nikon, HighTransmissionMeltOfJLasfh13) {
   for (double x : {2000, 2400}) EXPECT_LT(tr(LASFH13HS, x), tr(LASFH13, x) - 0.004) << x;
   // The straight first zone of J-LASFH13 keeps its vanishing x2 term.
   EXPECT_NEAR(0.35, tr(LASFH13, 370), 1e-9);
+}
+
+// J-LASFH15HS, the first glass of zDefineGlassesP099, is J-LASFH15, the last
+// of zDefineGlassesP098, written once with it: the same record in every data
+// set but the transmission, which is higher in the near ultraviolet and blue.
+TEST(GlassesP091_Nikon, HighTransmissionMeltOfJLasfh15AcrossTwoClasses) {
+  const Glasses both(98, 99, 40, 6);
+  expectMeltOfGlass(both, LASFH15, LASFH15HS);
+  const auto tr = [&both](long uid, double x) { return nikonValue(both, uid, P::TRANSMISSION_VS_WL, 0, 0, x); };
+  for (double x : {370, 380, 390, 400, 420}) EXPECT_GT(tr(LASFH15HS, x), tr(LASFH15, x) + 0.01) << x;
+  EXPECT_NEAR(tr(LASFH15, 360), tr(LASFH15HS, 360), 1e-8);
+}
+
+// J-LASFH17HS, the first glass of zDefineGlassesP100, is J-LASFH17, the last
+// of zDefineGlassesP099, written once with it: the same record in every data
+// set but the transmission and the end of the melt, whose text is the same.
+TEST(GlassesP091_Nikon, HighTransmissionMeltOfJLasfh17AcrossTwoClasses) {
+  const Glasses both(99, 100, 40, 6);
+  expectMeltOfGlass(both, LASFH17, LASFH17HS, P::VISCOSITY);
+  const BlockOfData &melt = both.at(LASFH17, P::VISCOSITY, 1), &meltHs = both.at(LASFH17HS, P::VISCOSITY, 1);
+  EXPECT_EQ(str(melt.getEquation(0)), str(meltHs.getEquation(0)));
+  EXPECT_EQ(melt.getTemperature(0), meltHs.getTemperature(0));
+  EXPECT_EQ(1061, melt.getTemperature(1));
+  EXPECT_EQ(1061.16, meltHs.getTemperature(1));
+  EXPECT_NEAR(6.6, std::log10(DataChecker::value(melt, P::VISCOSITY, 1061)), 1e-4);
+  const auto tr = [&both](long uid, double x) { return nikonValue(both, uid, P::TRANSMISSION_VS_WL, 0, 0, x); };
+  for (double x : {370, 390, 420}) EXPECT_GT(tr(LASFH17HS, x), tr(LASFH17, x) + 0.01) << x;
+  EXPECT_EQ(1400, both.at(LASFH17HS, P::TRANSMISSION_VS_WL, 0, 0).getTemperature(6));
+  EXPECT_EQ(1600, both.at(LASFH17, P::TRANSMISSION_VS_WL, 0, 0).getTemperature(6));
+}
+
+// J-LASFH24HS, the first glass of zDefineGlassesP102, is J-LASFH24, the last
+// of zDefineGlassesP101, written once with it: the same record in every data
+// set but the transmission, higher from 370 to 500 nm; J-LASFH24's straight
+// second zone keeps its vanishing x2 term.
+TEST(GlassesP091_Nikon, HighTransmissionMeltOfJLasfh24AcrossTwoClasses) {
+  const Glasses both(101, 102, 40, 6);
+  expectMeltOfGlass(both, LASFH24, LASFH24HS);
+  const auto tr = [&both](long uid, double x) { return nikonValue(both, uid, P::TRANSMISSION_VS_WL, 0, 0, x); };
+  for (double x : {370, 390, 420, 500}) EXPECT_GT(tr(LASFH24HS, x), tr(LASFH24, x) + 0.004) << x;
+  EXPECT_EQ(370, both.at(LASFH24HS, P::TRANSMISSION_VS_WL, 0, 0).getTemperature(0));
+  EXPECT_EQ(360, both.at(LASFH24, P::TRANSMISSION_VS_WL, 0, 0).getTemperature(0));
+  EXPECT_NEAR(0.34, tr(LASFH24, 380), 1e-9);
 }

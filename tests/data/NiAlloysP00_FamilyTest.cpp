@@ -103,6 +103,7 @@ const ClassCounts CLASSES[] = {
     {79, 3, 3, 0, 57, 0},
     {80, 6, 6, 0, 64, 3},
     {81, 1, 1, 0, 51, 0},
+    {82, 1, 1, 0, 139, 0},
 };
 
 constexpr int LANDED = sizeof CLASSES / sizeof CLASSES[0];
@@ -176,15 +177,16 @@ TEST(NiAlloysFamily, UniqueIdsAreDistinctAndFamiliesNamed) {
 }
 
 // The nickel-alloy subsystems landed whole, each a run of classes: P00 to
-// P43 with 100 entries, 91 of them materials, the start of list box 2, and
-// P44 to P61 with 41 entries, 37 of them materials.
+// P43 with 100 entries, 91 of them materials, the start of list box 2, P44
+// to P61 with 41 entries, 37 of them materials, and P72 to P82 with 31
+// entries, 30 of them materials.
 TEST(NiAlloysFamily, TheSubsystemsHoldTheirEntries) {
   struct Subsystem {
     int first, last;
     long entries;
     int materials;
   };
-  for (const Subsystem& s : {Subsystem{0, 43, 100, 91}, Subsystem{44, 61, 41, 37}}) {
+  for (const Subsystem& s : {Subsystem{0, 43, 100, 91}, Subsystem{44, 61, 41, 37}, Subsystem{72, 82, 31, 30}}) {
     SCOPED_TRACE(testing::Message() << "P" << s.first << " to P" << s.last);
     const Alloys run(s.first, s.last);
     ASSERT_EQ(s.entries, run.records());

@@ -75,17 +75,19 @@ TEST(PEBAsP00_HandbookValues, SuppliedCurvesArePositive) {
 // with time and the melt viscosity with shear rate, staying positive; dL/L
 // rises with temperature, the tensile and isochronous stress with strain.
 // 41 curves of the Pebax 2533 grades and 3533 SN 01, 34 of 3533 SP 01,
-// 4011 MA 00 and 4033 SN 01.
+// 4011 MA 00 and 4033 SN 01, 46 of 4033 SP 01, 13 of 4533 SP 01 and the
+// 5533 grades, 52 of 5533 SP 01, 5562 MA 01 and 6333 SN 01.
 TEST(PEBAsP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(41 + 34, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
-                                                                     {E, true, true},
-                                                                     {FM, true, true},
-                                                                     {CM, true, true},
-                                                                     {P::CREEP_STRENGTH, true, true},
-                                                                     {V, true, true},
-                                                                     {DLL, false, false},
-                                                                     {SS, false, false},
-                                                                     {P::ISOCHRONOUS_CREEP, false, false}}));
+  EXPECT_EQ(41 + 34 + 46 + 13 + 52,
+            PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
+                                                            {E, true, true},
+                                                            {FM, true, true},
+                                                            {CM, true, true},
+                                                            {P::CREEP_STRENGTH, true, true},
+                                                            {V, true, true},
+                                                            {DLL, false, false},
+                                                            {SS, false, false},
+                                                            {P::ISOCHRONOUS_CREEP, false, false}}));
 }
 
 // Every curve's segments give one value at each inner breakpoint, to 0.1 %.

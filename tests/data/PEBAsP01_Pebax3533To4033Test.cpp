@@ -8,8 +8,6 @@
 
 #include <string>
 
-#include "catalog/TempConversion.h"
-#include "catalog/UserLabels.h"
 #include "data/PEBAsTestSupport.h"
 
 namespace {
@@ -47,15 +45,8 @@ TEST(PEBAsP01_Pebax3533To4033, AppendsFiveRecordsWithSeparatorsSecondAndFourth) 
 TEST(PEBAsP01_Pebax3533To4033, ResistivityPairsAndSurfaceResistivity) {
   expectResistivityPair(run(), SP01, 1.3e10);
   EXPECT_EQ("DAM", run().orientationLabel(SP01, P::ELECTRICAL_RESISTIVITY, 0, 0));
-  const BlockOfData &r = run().at(SN01, P::ELECTRICAL_RESISTIVITY, 0),
-                    &c = run().at(SN01, P::ELECTRICAL_CONDUCTIVITY, 0);
-  EXPECT_EQ(str(r.getEquation(0)), str(c.getEquation(0)));
-  EXPECT_NEAR(2.6e11, valueAt(r, P::ELECTRICAL_RESISTIVITY, 293), 1e-6 * 2.6e11);
-  EXPECT_NEAR(1 / 2.6e11, valueAt(c, P::ELECTRICAL_CONDUCTIVITY, 293), 1e-6 / 2.6e11);
-  EXPECT_EQ(str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(P::ELECTRICAL_CONDUCTIVITY, r.note)),
-            str(c.note));
+  expectResistivityPair(run(), SN01, 2.6e11, -1);
   EXPECT_EQ("dry", run().phaseLabel(SN01, P::ELECTRICAL_CONDUCTIVITY, 0));
-  EXPECT_EQ(nullptr, run().find(SN01, P::ELECTRICAL_RESISTIVITY, 0, 0));
   const int SR = P::SURFACE_ELECTRICAL_RESISTIVITY;
   const double values[] = {3e12, 4e10, 3e12};
   const long uids[] = {SP01, MA00, SN01};
@@ -82,25 +73,7 @@ TEST(PEBAsP01_Pebax3533To4033, ExpansionGroups) {
 // curve's initial slope the modulus dry as molded; the melt viscosity
 // falls with shear rate and with temperature at 200, 230 and 260 C.
 TEST(PEBAsP01_Pebax3533To4033, StressStrainAndViscosityWithTemperature) {
-  const int SS = P::ENG_STRESS_ENG_STRAIN, V = P::APPARENT_VISCOSITY;
-  const double ssT[] = {TempConversion::convertCtoK(-30), TempConversion::convertCtoK(23),
-                        TempConversion::convertCtoK(60)},
-               vT[] = {TempConversion::convertCtoK(200), TempConversion::convertCtoK(230),
-                       TempConversion::convertCtoK(260)};
-  for (int o = 0; o < 3; ++o) {
-    EXPECT_EQ(ssT[o], run().at(SP01, SS, 0, o).getRefTemperatureK()) << o;
-    EXPECT_EQ(0.008, run().at(SP01, SS, 0, o).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << o;
-    EXPECT_EQ(vT[o], run().at(SP01, V, 1, o).getRefTemperatureK()) << o;
-  }
-  EXPECT_NEAR(1000 * run().value(SP01, P::ELASTIC_MODULUS, 0, 0, 293), run().value(SP01, SS, 0, 1, 0.001) / 0.001, 1);
-  for (double e = 0.02; e <= 0.4; e += 0.02) {
-    EXPECT_GT(run().value(SP01, SS, 0, 0, e), run().value(SP01, SS, 0, 1, e)) << e;
-    EXPECT_GT(run().value(SP01, SS, 0, 1, e), run().value(SP01, SS, 0, 2, e)) << e;
-  }
-  for (double g = 50; g <= 6000; g *= 1.25) {
-    EXPECT_GT(run().value(SP01, V, 1, 0, g), run().value(SP01, V, 1, 1, g)) << g;
-    EXPECT_GT(run().value(SP01, V, 1, 1, g), run().value(SP01, V, 1, 2, g)) << g;
-  }
+  expectTestsInOrderOfTemperature(run(), SP01, {-30, 23, 60}, 1, {200, 230, 260}, 50, 6000);
 }
 
 // Isochronous curves at 1 to 10000 h ending at one stress, the creep
@@ -120,24 +93,8 @@ TEST(PEBAsP01_Pebax3533To4033, TensileCreepReadThreeWays) {
 // Five pressures, each its label and extra value; the volume rises with
 // temperature and falls with pressure, every piece meeting the next.
 TEST(PEBAsP01_Pebax3533To4033, SpecificVolumeWithTemperatureAndPressure) {
-  const int SV = P::SPECIFIC_VOLUME;
-  const double p[] = {0.1, 20, 40, 80, 120};
-  for (int k = 0; k < 5; ++k) {
-    const BlockOfData& d = run().at(SP01, SV, k);
-    EXPECT_EQ(p[k], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << k;
-    EXPECT_EQ("tested at " + str(UserLabels::getSpecificVolumeLabel(p[k])), run().phaseLabel(SP01, SV, k));
-    EXPECT_EQ(303.0, d.getTemperature(0)) << k;
-    EXPECT_EQ(493.16, d.getTemperature(d.getNumOfEqu())) << k;
-  }
-  EXPECT_EQ(2, run().at(SP01, SV, 3).getNumOfEqu());
-  EXPECT_EQ(nullptr, run().find(SP01, SV, 5));
-  for (double t = 303; t < 493; t += 5)
-    for (int k = 0; k < 5; ++k) {
-      EXPECT_LT(run().value(SP01, SV, k, -1, t), run().value(SP01, SV, k, -1, t + 5)) << k << ", " << t;
-      if (k > 0) {
-        EXPECT_LT(run().value(SP01, SV, k, -1, t), run().value(SP01, SV, k - 1, -1, t)) << k << ", " << t;
-      }
-    }
+  expectSpecificVolumes(run(), SP01, {0.1, 20, 40, 80, 120}, 493.16);
+  EXPECT_EQ(2, run().at(SP01, P::SPECIFIC_VOLUME, 3).getNumOfEqu());
 }
 
 // 4033 SN 01's dielectric lines are the database's, its other curves the

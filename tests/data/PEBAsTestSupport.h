@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
+#include "catalog/TempConversion.h"
+#include "catalog/UserLabels.h"
 #include "data/FeAlloysTestSupport.h"
 #include "data/FunctionsForDataInput.h"
 #include "data/PolymerGradesTestSupport.h"
@@ -71,12 +73,13 @@ inline const HandbookCheck::Family& handbookFamily() {
 }
 
 /// Expects the resistivity and conductivity of `uid` (phase 0, orientation
-/// 0) to store the one number `volume`, the conductivity reading its
-/// reciprocal, with the notes the shared builder makes of one text.
-inline void expectResistivityPair(const PEBAs& run, long uid, double volume) {
+/// `o`, or at phase level for -1) to store the one number `volume`, the
+/// conductivity reading its reciprocal, with the notes the shared builder
+/// makes of one text.
+inline void expectResistivityPair(const PEBAs& run, long uid, double volume, int o = 0) {
   SCOPED_TRACE(uid);
-  const BlockOfData &r = run.at(uid, P::ELECTRICAL_RESISTIVITY, 0, 0),
-                    &c = run.at(uid, P::ELECTRICAL_CONDUCTIVITY, 0, 0);
+  const BlockOfData &r = run.at(uid, P::ELECTRICAL_RESISTIVITY, 0, o),
+                    &c = run.at(uid, P::ELECTRICAL_CONDUCTIVITY, 0, o);
   EXPECT_EQ(str(r.getEquation(0)), str(c.getEquation(0)));
   EXPECT_NEAR(volume, valueAt(r, P::ELECTRICAL_RESISTIVITY, 293), 1e-6 * volume);
   EXPECT_NEAR(1 / volume, valueAt(c, P::ELECTRICAL_CONDUCTIVITY, 293), 1e-6 / volume);
@@ -86,8 +89,12 @@ inline void expectResistivityPair(const PEBAs& run, long uid, double volume) {
             str(c.note));
   EXPECT_EQ(str(r.getReference()), str(c.getReference()));
   EXPECT_EQ(run.phaseLabel(uid, P::ELECTRICAL_RESISTIVITY, 0), run.phaseLabel(uid, P::ELECTRICAL_CONDUCTIVITY, 0));
-  EXPECT_EQ(run.orientationLabel(uid, P::ELECTRICAL_RESISTIVITY, 0, 0),
-            run.orientationLabel(uid, P::ELECTRICAL_CONDUCTIVITY, 0, 0));
+  if (o >= 0) {
+    EXPECT_EQ(run.orientationLabel(uid, P::ELECTRICAL_RESISTIVITY, 0, o),
+              run.orientationLabel(uid, P::ELECTRICAL_CONDUCTIVITY, 0, o));
+  } else {
+    EXPECT_EQ(nullptr, run.find(uid, P::ELECTRICAL_RESISTIVITY, 0, 0));
+  }
 }
 
 /// Expects the four melt averages of `uid` (phase 1) to span the record's
@@ -134,8 +141,9 @@ inline std::string creepTimeText(double hours) {
   return hours >= 1000 ? str(FunctionsForDataInput::getValueAsStringWithCommas(hours)) : std::to_string((long)hours);
 }
 
-/// Expects the tensile creep of `uid` at one test (phase 0 of the creep
-/// modulus and isochronous curves, orientation 0 of the creep strengths) to
+/// Expects the tensile creep of `uid` at one test (phase `phase` of the
+/// creep modulus and isochronous curves, orientation `phase` of the creep
+/// strengths, 0 for the first test) to
 /// be one set of data read three ways: the isochronous curve of each time
 /// `hours` (orientation o, its time the extra value and, with commas from
 /// 1000 h on, its label) starts from 0; the creep modulus at each stress
@@ -144,11 +152,11 @@ inline std::string creepTimeText(double hours) {
 /// strain, is the isochronous stress at that strain at every time from its
 /// first (within `strengthTolerance`).
 inline void expectCreepReadThreeWays(const PEBAs& run, long uid, const std::vector<double>& hours,
-                                     double modulusTolerance, double strengthTolerance) {
-  SCOPED_TRACE(uid);
+                                     double modulusTolerance, double strengthTolerance, int phase = 0) {
+  SCOPED_TRACE(testing::Message() << uid << ", test " << phase);
   const Material& m = run.byId(uid);
   auto strainAt = [&](int o, double stress) {
-    const BlockOfData& d = run.at(uid, P::ISOCHRONOUS_CREEP, 0, o);
+    const BlockOfData& d = run.at(uid, P::ISOCHRONOUS_CREEP, phase, o);
     double lo = 0, hi = d.getTemperature(1);
     for (int k = 0; k < 60; ++k) {
       const double mid = (lo + hi) / 2;
@@ -157,25 +165,26 @@ inline void expectCreepReadThreeWays(const PEBAs& run, long uid, const std::vect
     return (lo + hi) / 2;
   };
   for (std::size_t o = 0; o < hours.size(); ++o) {
-    const BlockOfData& d = run.at(uid, P::ISOCHRONOUS_CREEP, 0, (int)o);
+    const BlockOfData& d = run.at(uid, P::ISOCHRONOUS_CREEP, phase, (int)o);
     EXPECT_EQ(hours[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << o;
-    EXPECT_EQ(creepTimeText(hours[o]) + " h", run.orientationLabel(uid, P::ISOCHRONOUS_CREEP, 0, (int)o));
+    EXPECT_EQ(creepTimeText(hours[o]) + " h", run.orientationLabel(uid, P::ISOCHRONOUS_CREEP, phase, (int)o));
     EXPECT_EQ(0.0, valueAt(d, P::ISOCHRONOUS_CREEP, 0)) << o;
   }
   int stresses = 0, strengths = 0;
   DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
-    if (p == P::CREEP_MODULUS_PLASTICS && q == 0) {
+    if (p == P::CREEP_MODULUS_PLASTICS && q == phase) {
       const double s = d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
-      for (std::size_t o = 0; o < hours.size(); ++o)
+      for (std::size_t o = 0; o < hours.size(); ++o) {
         EXPECT_NEAR(s, 1000 * valueAt(d, p, hours[o]) * strainAt((int)o, s), modulusTolerance * s)
             << s << " MPa, " << hours[o] << " h";
+      }
       ++stresses;
     }
-    if (p == P::CREEP_STRENGTH && r == 0) {
+    if (p == P::CREEP_STRENGTH && r == phase) {
       const double strain = d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz() / 100;
       for (std::size_t o = 0; o < hours.size(); ++o) {
         if (hours[o] < d.getTemperature(0)) continue;
-        const double want = valueAt(run.at(uid, P::ISOCHRONOUS_CREEP, 0, (int)o), P::ISOCHRONOUS_CREEP, strain);
+        const double want = valueAt(run.at(uid, P::ISOCHRONOUS_CREEP, phase, (int)o), P::ISOCHRONOUS_CREEP, strain);
         EXPECT_NEAR(want, valueAt(d, p, hours[o]), strengthTolerance * want) << q << ", " << hours[o] << " h";
       }
       ++strengths;
@@ -183,6 +192,84 @@ inline void expectCreepReadThreeWays(const PEBAs& run, long uid, const std::vect
   });
   EXPECT_GT(stresses, 0);
   EXPECT_GT(strengths, 0);
+}
+
+/// Expects the orientation-level curves of `uid` for property `p` in phase
+/// `phase`, orientation o tested at refTs[o] K, to fall from each
+/// orientation to the next at every x of `xs` (stress-strain curves from
+/// the coldest test up, melt viscosity from the coldest melt up).
+inline void expectFallingFromTestToTest(const PEBAs& run, long uid, int p, int phase, const std::vector<double>& refTs,
+                                        const std::vector<double>& xs) {
+  SCOPED_TRACE(testing::Message() << uid << ", property " << p);
+  for (std::size_t o = 0; o < refTs.size(); ++o) {
+    EXPECT_EQ(refTs[o], run.at(uid, p, phase, (int)o).getRefTemperatureK()) << o;
+  }
+  EXPECT_EQ(nullptr, run.find(uid, p, phase, (int)refTs.size()));
+  for (double x : xs) {
+    for (std::size_t o = 1; o < refTs.size(); ++o) {
+      EXPECT_GT(run.value(uid, p, phase, (int)o - 1, x), run.value(uid, p, phase, (int)o, x)) << o << ", " << x;
+    }
+  }
+}
+
+/// The numbers from `from` to `to` by `step` added (`times` false) or
+/// multiplied.
+inline std::vector<double> steps(double from, double to, double step, bool times = false) {
+  std::vector<double> xs;
+  for (double x = from; x <= to * (1 + 1e-12); x = times ? x * step : x + step) xs.push_back(x);
+  return xs;
+}
+
+/// Expects the stress-strain curves of `uid` (phase 0, tested at the
+/// Celsius temperatures `ssC` in order, converted at load) to fall from
+/// test to test from 2 % strain to `eHigh`, at the strain rate 0.008 1/s,
+/// the curve at orientation `rt` starting on the tensile modulus dry as
+/// molded (3 %); and its melt viscosity (phase 1, at `meltC`, if any) to
+/// fall from test to test from `gLow` to `gHigh` 1/s.
+inline void expectTestsInOrderOfTemperature(const PEBAs& run, long uid, const std::vector<double>& ssC, int rt,
+                                            const std::vector<double>& meltC, double gLow, double gHigh,
+                                            double eHigh = 0.4) {
+  auto kelvin = [](const std::vector<double>& c) {
+    std::vector<double> k;
+    for (double t : c) k.push_back(TempConversion::convertCtoK(t));
+    return k;
+  };
+  const int SS = P::ENG_STRESS_ENG_STRAIN;
+  expectFallingFromTestToTest(run, uid, SS, 0, kelvin(ssC), steps(0.02, eHigh, 0.02));
+  if (!meltC.empty()) {
+    expectFallingFromTestToTest(run, uid, P::APPARENT_VISCOSITY, 1, kelvin(meltC), steps(gLow, gHigh, 1.25, true));
+  }
+  for (std::size_t o = 0; o < ssC.size(); ++o) {
+    EXPECT_EQ(0.008, run.at(uid, SS, 0, (int)o).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << o;
+  }
+  const double e = 1000 * run.value(uid, P::ELASTIC_MODULUS, 0, 0, 293);
+  EXPECT_NEAR(e, run.value(uid, SS, 0, rt, 0.001) / 0.001, 0.03 * e);
+}
+
+/// Expects the specific volume of `uid` to be one phase-level curve per
+/// pressure of `pressures` (MPa, its extra value and label), from 303 K to
+/// `tHigh`, rising with temperature and falling with pressure.
+inline void expectSpecificVolumes(const PEBAs& run, long uid, const std::vector<double>& pressures, double tHigh) {
+  SCOPED_TRACE(uid);
+  const int SV = P::SPECIFIC_VOLUME;
+  const int n = (int)pressures.size();
+  for (int k = 0; k < n; ++k) {
+    const BlockOfData& d = run.at(uid, SV, k);
+    EXPECT_EQ(pressures[k], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << k;
+    EXPECT_EQ("tested at " + str(UserLabels::getSpecificVolumeLabel(pressures[k])), run.phaseLabel(uid, SV, k));
+    EXPECT_EQ(303.0, d.getTemperature(0)) << k;
+    EXPECT_EQ(tHigh, d.getTemperature(d.getNumOfEqu())) << k;
+    EXPECT_EQ(0.0, d.getRefTemperatureK()) << k;
+  }
+  EXPECT_EQ(nullptr, run.find(uid, SV, n));
+  for (double t = 303; t < tHigh - 5; t += 5) {
+    for (int k = 0; k < n; ++k) {
+      EXPECT_LT(run.value(uid, SV, k, -1, t), run.value(uid, SV, k, -1, t + 5)) << k << ", " << t;
+      if (k > 0) {
+        EXPECT_LT(run.value(uid, SV, k, -1, t), run.value(uid, SV, k - 1, -1, t)) << k << ", " << t;
+      }
+    }
+  }
 }
 
 }  // namespace PEBAsTest

@@ -22,6 +22,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 1, 0, 61, 3021},
     {2, 2, 0, 85, 3022},
     {3, 4, 0, 92, 3034},
+    {4, 5, 1, 84, 15060},
+    {5, 8, 3, 101, -1},
+    {6, 3, 0, 96, 3036},
+    {7, 4, 1, 94, -1},
     {8, 6, 2, 120, 3040},
     {9, 3, 1, 39, -1},
     {10, 6, 2, 78, -1},
@@ -37,8 +41,8 @@ TEST(PolyphthalamidesFamily, TheLandedClassesAreTheRegisteredOnes) {
 }
 
 // The grades whose sources give no glass transition.
-const std::set<long> WITHOUT_TG = {3029,  15063, 15064, 13221, 13222, 13223, 11795,
-                                   11796, 12877, 12908, 12907, 12909, 2019,  2020};
+const std::set<long> WITHOUT_TG = {15060, 15061, 3037,  15059, 3028,  3029,  15063, 15064, 13221, 13222,
+                                   13223, 11795, 11796, 12877, 12908, 12907, 12909, 2019,  2020};
 
 // Every record is tagged "C"; a separator carries nothing else, and every
 // material is a polyphthalamide with no molecular weight and, unless its

@@ -5,6 +5,8 @@
 // every supplied curve sampled for sign.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "data/CastIronsTestSupport.h"
 #include "data/HandbookCheckSupport.h"
 #include "data/PolymerGradesTestSupport.h"
@@ -122,6 +124,173 @@ const Case CASES[] = {
     // The guide's 13.8 MPa creep modulus at 23 C after 1 h, stored in GPa,
     // against the short-term modulus it cannot exceed.
     {3020, "Amodel A-1133 HS", CRM, 0, 0, 1, 12.8, 0.08},
+    // With 22 % glass fibre, light stabilised: E about 9 GPa, flexural
+    // modulus about 8 GPa, mean expansion about 2.5e-5 1/K along the flow
+    // and 6e-5 across it; glass-fibre PPA of that content reaches 150 MPa in
+    // tension and 1.33-1.37 g/cm3, above the data sheet's values for this
+    // pigmented grade.
+    {15060, "Amodel A-4422 LS", E, 0, -1, 293, 9, 0.08},
+    {15060, "Amodel A-4422 LS", FM, 0, -1, 293, 8, 0.08},
+    {15060, "Amodel A-4422 LS", MTE, 0, 0, 296, 2.5e-5, 0.15},
+    {15060, "Amodel A-4422 LS", MTE, 0, 1, 296, 6e-5, 0.12},
+    {15060, "Amodel A-4422 LS", UTS, 0, -1, 293, 150, 0.1, Source::STATED},
+    {15060, "Amodel A-4422 LS", RHO, 0, -1, 293, 1.35, 0.03, Source::QUOTED},
+    // With 35 % glass fibre on the resin of lower glass transition (88 C):
+    // 1.47-1.50 g/cm3, E 11.5-12.5 GPa, tensile strength 200-215 MPa,
+    // flexural strength 300-310 MPa, flexural modulus about 11 GPa, mean
+    // expansion 1.8-2.2e-5 1/K along the flow and 4.5-5e-5 across; at 150 C
+    // about half its modulus (6 GPa) and strength (105 MPa in tension).
+    {3024, "Amodel A-6135 HN", RHO, 0, -1, 293, 1.48, 0.02},
+    {3024, "Amodel A-6135 HN", E, 1, 0, 293, 12, 0.08},
+    {3024, "Amodel A-6135 HN", E, 1, 0, 423, 6, 0.15},
+    {3024, "Amodel A-6135 HN", UTS, 1, 0, 293, 207, 0.06},
+    {3024, "Amodel A-6135 HN", UTS, 1, 0, 423, 105, 0.15},
+    {3024, "Amodel A-6135 HN", FS, 1, 0, 293, 305, 0.06},
+    {3024, "Amodel A-6135 HN", FM, 1, 0, 293, 11.2, 0.08},
+    {3024, "Amodel A-6135 HN", MTE, 0, 0, 296, 2e-5, 0.15},
+    {3024, "Amodel A-6135 HN", MTE, 0, 1, 296, 4.7e-5, 0.1},
+    // AE-1133 as the 33 % glass-fibre grade above (its sheet's ISO tensile
+    // curve stays above it at room temperature and well below it at 150 C);
+    // at 150 C about 55 % of its modulus (7 GPa).
+    {15061, "Amodel AE-1133", RHO, 0, -1, 293, 1.47, 0.03},
+    {15061, "Amodel AE-1133", E, 0, -1, 293, 12.8, 0.08},
+    {15061, "Amodel AE-1133", E, 1, -1, 293, 12.8, 0.08},
+    {15061, "Amodel AE-1133", E, 1, -1, 423, 7, 0.15},
+    {15061, "Amodel AE-1133", UTS, 0, -1, 293, 217, 0.06},
+    {15061, "Amodel AE-1133", UTS, 1, -1, 293, 217, 0.06, Source::QUOTED},
+    {15061, "Amodel AE-1133", UTS, 1, -1, 423, 108, 0.15, Source::QUOTED},
+    {15061, "Amodel AE-1133", FS, 0, -1, 293, 310, 0.06},
+    {15061, "Amodel AE-1133", FS, 1, -1, 293, 310, 0.08},
+    {15061, "Amodel AE-1133", FS, 1, -1, 423, 150, 0.2},
+    {15061, "Amodel AE-1133", FM, 1, -1, 293, 11.5, 0.08},
+    {15061, "Amodel AE-1133", MTE, 0, 0, 296, 2.1e-5, 0.15},
+    {15061, "Amodel AE-1133", MTE, 0, 1, 296, 4.7e-5, 0.1},
+    {15061, "Amodel AE-1133", DK, 0, 0, 1e6, 4.35, 0.05},
+    {15061, "Amodel AE-1133", DF, 0, 0, 1e6, 0.015, 0.35},
+    // With 30 % glass fibre: 1.42-1.45 g/cm3, E about 11 GPa, tensile
+    // strength about 200 MPa, flexural strength about 290 MPa and modulus
+    // about 10.5 GPa, mean expansion about 2.2e-5 1/K along the flow and 5e-5
+    // across it (5.2e-5 at 100 C), a permittivity of about 4.2 at 1 MHz.
+    {15062, "Amodel AE-8930", RHO, 0, -1, 293, 1.43, 0.02},
+    {15062, "Amodel AE-8930", E, 0, -1, 293, 11, 0.1},
+    {15062, "Amodel AE-8930", UTS, 0, -1, 293, 200, 0.08},
+    {15062, "Amodel AE-8930", FS, 0, -1, 293, 290, 0.06},
+    {15062, "Amodel AE-8930", FM, 0, -1, 293, 10.5, 0.08},
+    {15062, "Amodel AE-8930", MTE, 0, 0, 296, 2.2e-5, 0.15},
+    {15062, "Amodel AE-8930", MTE, 0, 1, 296, 5e-5, 0.1},
+    {15062, "Amodel AE-8930", MTE, 0, 1, 373, 5.2e-5, 0.1},
+    {15062, "Amodel AE-8930", DK, 0, 0, 1e6, 4.2, 0.05},
+    // Flame retardant with 33 % glass on the resin of lower glass transition:
+    // 1.66-1.70 g/cm3, E 13-15 GPa, tensile strength 190-200 MPa, flexural
+    // strength about 230 MPa and modulus about 13 GPa, mean expansion about
+    // 2e-5 1/K along the flow and 4.5e-5 across, a permittivity of about 4.3
+    // at 1 MHz; at 150 C about half its modulus (7.5 GPa) and strength (100
+    // MPa in tension).
+    {3031, "Amodel AFA-6133 VO Z", RHO, 0, -1, 293, 1.68, 0.02},
+    {3031, "Amodel AFA-6133 VO Z", E, 1, 0, 293, 14, 0.08},
+    {3031, "Amodel AFA-6133 VO Z", E, 1, 0, 423, 7.5, 0.15},
+    {3031, "Amodel AFA-6133 VO Z", UTS, 1, 0, 293, 195, 0.06},
+    {3031, "Amodel AFA-6133 VO Z", UTS, 1, 0, 423, 100, 0.15},
+    {3031, "Amodel AFA-6133 VO Z", FS, 1, 0, 293, 230, 0.06},
+    {3031, "Amodel AFA-6133 VO Z", FM, 1, 0, 293, 13, 0.08},
+    {3031, "Amodel AFA-6133 VO Z", MTE, 0, 0, 296, 2e-5, 0.15},
+    {3031, "Amodel AFA-6133 VO Z", MTE, 0, 1, 296, 4.5e-5, 0.1},
+    {3031, "Amodel AFA-6133 VO Z", DK, 0, 0, 1e6, 4.3, 0.05},
+    // With 40 % mineral, the paintable grade of lower stiffness: 1.50-1.55
+    // g/cm3, E about 6 GPa, tensile strength 85-95 MPa, flexural strength
+    // about 150 MPa, mean expansion 3-3.7e-5 1/K; 45 MPa at 150 C.
+    {3037, "Amodel AP-9240 NL", RHO, 0, -1, 293, 1.52, 0.03},
+    {3037, "Amodel AP-9240 NL", E, 1, 0, 293, 6, 0.1},
+    {3037, "Amodel AP-9240 NL", UTS, 1, 0, 293, 90, 0.08},
+    {3037, "Amodel AP-9240 NL", UTS, 1, 0, 423, 45, 0.2},
+    {3037, "Amodel AP-9240 NL", FS, 1, 0, 293, 150, 0.06},
+    {3037, "Amodel AP-9240 NL", MTE, 0, 0, 296, 3e-5, 0.15},
+    {3037, "Amodel AP-9240 NL", MTE, 0, 1, 296, 3.7e-5, 0.15},
+    // The structural grades as the glass-fibre grades above: 33 % glass
+    // with a conductivity of about 0.35 W/(m K), 45 % glass with about 0.4;
+    // dry, 45 % glass keeps about half its tensile strength at 150 C (125
+    // MPa), above the data sheet's stress-strain curve there.
+    {3025, "Amodel AS-1133 HS", RHO, 0, -1, 293, 1.47, 0.03},
+    {3025, "Amodel AS-1133 HS", TC, 0, 0, 293, 0.0035, 0.15},
+    {3026, "Amodel AS-1145", RHO, 0, -1, 293, 1.59, 0.03},
+    {3043, "Amodel AS-1145 HS", RHO, 0, -1, 293, 1.59, 0.03},
+    {3043, "Amodel AS-1145 HS", E, 0, 0, 293, 16.8, 0.06},
+    {3043, "Amodel AS-1145 HS", UTS, 2, 0, 293, 257, 0.05},
+    {3043, "Amodel AS-1145 HS", UTS, 0, 0, 293, 257, 0.05},
+    {3043, "Amodel AS-1145 HS", UTS, 0, 0, 423, 125, 0.15, Source::NOTED, -1,
+     "estimated from the stress-strain curves"},
+    {3043, "Amodel AS-1145 HS", FS, 0, 0, 293, 360, 0.05},
+    {3043, "Amodel AS-1145 HS", FM, 0, 0, 293, 14.2, 0.06},
+    {3043, "Amodel AS-1145 HS", TC, 0, 0, 293, 0.004, 0.15},
+    {3043, "Amodel AS-1145 HS", DK, 0, 0, 1e6, 4.4, 0.05},
+    {3043, "Amodel AS-1145 HS", DF, 0, 0, 1e6, 0.015, 0.35},
+    // With 66 % mineral and glass, the structural grade stiffer than
+    // A-1565 HS: E about 22 GPa and flexural modulus about 20, tensile
+    // strength about 200 MPa, flexural strength about 280 MPa, mean expansion
+    // about 1.8e-5 1/K along the flow, a permittivity of about 4.6 at 1 MHz;
+    // at 150 C about 7 GPa and 60 MPa.  The guide's density stays below the
+    // 1.88-1.92 g/cm3 of such a filling.
+    {3036, "Amodel AS-1566 HS", E, 1, 0, 293, 22, 0.06},
+    {3036, "Amodel AS-1566 HS", E, 1, 0, 423, 7, 0.15},
+    {3036, "Amodel AS-1566 HS", UTS, 1, 0, 293, 200, 0.06},
+    {3036, "Amodel AS-1566 HS", UTS, 1, 0, 423, 60, 0.2},
+    {3036, "Amodel AS-1566 HS", FS, 1, 0, 293, 280, 0.06},
+    {3036, "Amodel AS-1566 HS", FM, 1, 0, 293, 20, 0.08},
+    {3036, "Amodel AS-1566 HS", MTE, 0, 0, 296, 1.8e-5, 0.15},
+    {3036, "Amodel AS-1566 HS", DK, 0, 0, 1e6, 4.6, 0.05},
+    {3036, "Amodel AS-1566 HS", RHO, 0, -1, 293, 1.9, 0.02, Source::QUOTED},
+    // The structural 33 % glass-fibre grades as A-4133 L above, a
+    // conductivity of about 0.35 W/(m K); the guide's permittivity of
+    // AS-4133 HS and the sheet's transverse expansion of AS-4133 L stay
+    // below and above the usual 4.35 and 4.7e-5 1/K.
+    {3027, "Amodel AS-4133 HS", RHO, 0, -1, 293, 1.46, 0.02},
+    {3027, "Amodel AS-4133 HS", E, 1, 0, 293, 12.3, 0.08},
+    {3027, "Amodel AS-4133 HS", E, 1, 0, 423, 6, 0.15},
+    {3027, "Amodel AS-4133 HS", UTS, 1, 0, 293, 200, 0.08},
+    {3027, "Amodel AS-4133 HS", UTS, 1, 0, 423, 95, 0.15},
+    {3027, "Amodel AS-4133 HS", FS, 0, -1, 293, 290, 0.06},
+    {3027, "Amodel AS-4133 HS", TC, 0, 0, 293, 0.0035, 0.15},
+    {3027, "Amodel AS-4133 HS", DF, 0, 0, 1e6, 0.015, 0.35},
+    {3027, "Amodel AS-4133 HS", DK, 0, 0, 1e6, 4.35, 0.05, Source::QUOTED},
+    {15059, "Amodel AS-4133 L", RHO, 0, -1, 293, 1.46, 0.02},
+    {15059, "Amodel AS-4133 L", E, 0, -1, 293, 12.3, 0.08},
+    {15059, "Amodel AS-4133 L", UTS, 0, 0, 293, 200, 0.06},
+    {15059, "Amodel AS-4133 L", FS, 0, 0, 293, 290, 0.06},
+    {15059, "Amodel AS-4133 L", MTE, 0, 0, 296, 2.1e-5, 0.15},
+    {15059, "Amodel AS-4133 L", MTE, 0, 1, 296, 4.7e-5, 0.1, Source::QUOTED},
+    // Toughened, unfilled PPA: 1.10-1.14 g/cm3, E 2.2-2.8 GPa (about 2 at
+    // 100 C), yield strength 60-80 MPa, flexural strength 90-100 MPa and
+    // modulus about 2.2 GPa, mean expansion about 6.5e-5 1/K along the
+    // flow, a permittivity of about 3.3 and a dissipation factor of
+    // 0.015-0.02 at 1 MHz.  The guide's ISO flexural line of AT-1002 HS
+    // starts below its own ASTM value.
+    {3028, "Amodel AT-1002 HS", RHO, 0, -1, 293, 1.13, 0.02},
+    {3028, "Amodel AT-1002 HS", E, 0, 0, 293, 2.5, 0.15},
+    {3028, "Amodel AT-1002 HS", E, 1, 0, 293, 2.5, 0.15},
+    {3028, "Amodel AT-1002 HS", E, 1, 0, 373.16, 2, 0.15},
+    {3028, "Amodel AT-1002 HS", YS, 0, 0, 293, 75, 0.08},
+    {3028, "Amodel AT-1002 HS", FS, 0, 0, 293, 100, 0.06},
+    {3028, "Amodel AT-1002 HS", FM, 1, 0, 293, 2.3, 0.08},
+    {3028, "Amodel AT-1002 HS", MTE, 0, 0, 296, 6.5e-5, 0.15},
+    {3028, "Amodel AT-1002 HS", DK, 0, 0, 1e6, 3.4, 0.05},
+    {3028, "Amodel AT-1002 HS", DF, 0, 0, 1e6, 0.017, 0.35},
+    {3028, "Amodel AT-1002 HS", FS, 1, 0, 293, 100, 0.1, Source::QUOTED},
+    {3038, "Amodel AT-5001", RHO, 0, -1, 293, 1.11, 0.02},
+    {3038, "Amodel AT-5001", E, 0, 0, 293, 2.4, 0.1},
+    {3038, "Amodel AT-5001", YS, 0, 0, 293, 60, 0.08},
+    {3038, "Amodel AT-5001", FS, 0, 0, 293, 90, 0.06},
+    {3038, "Amodel AT-5001", FM, 0, 0, 293, 2.1, 0.08},
+    {3038, "Amodel AT-5001", DK, 0, 0, 1e6, 3.3, 0.05},
+    {3038, "Amodel AT-5001", DF, 0, 0, 1e6, 0.017, 0.35},
+    // Toughened with 16 % glass: 1.27-1.29 g/cm3, E about 7 GPa, tensile
+    // strength about 160 MPa, flexural strength about 200 MPa (145 at 100
+    // C) and a conductivity of about 0.3 W/(m K).
+    {3039, "Amodel AT-1116 HS", RHO, 0, -1, 293, 1.28, 0.02},
+    {3039, "Amodel AT-1116 HS", E, 1, 0, 293, 7, 0.08},
+    {3039, "Amodel AT-1116 HS", UTS, 1, 0, 293, 160, 0.06},
+    {3039, "Amodel AT-1116 HS", FS, 1, 0, 293, 200, 0.06},
+    {3039, "Amodel AT-1116 HS", FS, 1, 0, 373.16, 145, 0.1},
+    {3039, "Amodel AT-1116 HS", TC, 0, 0, 293, 0.003, 0.15},
     // Toughened, with 15 % glass fibre, dry as molded: 1.21-1.23 g/cm3, E
     // about 5.5 GPa and flexural modulus 4.4, tensile strength 115-122 MPa,
     // flexural strength about 170 MPa, mean expansion about 2e-5 1/K along
@@ -317,35 +486,47 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolyphthalamidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(184, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(292, grades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolyphthalamidesP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }
 
 TEST(PolyphthalamidesP00_HandbookValues, SuppliedCurvesArePositive) {
   grades().expectNonNegative({RHO, E, UTS, FM, FS, EL, TC, P::SPECIFIC_HEAT, CRM, P::STRESS_RUPTURE,
-                              P::ISOCHRONOUS_CREEP, P::CREEP_STRENGTH, P::APPARENT_VISCOSITY, DK, DF});
+                              P::ISOCHRONOUS_CREEP, P::CREEP_STRENGTH, P::APPARENT_VISCOSITY, DK, DF,
+                              P::FATIGUE_S_N_CURVE, P::ENG_STRESS_ENG_STRAIN, MTE, CTE});
 }
+
+// The quoted yield curves of Rilsan HT CZM 30 at 100 and 120 C, whose
+// polynomials pass their maximum a little before the yield strain they end
+// at and come down by about 0.1 % there: the database's own curves, kept.
+const PolymerGradesTest::TrendExemption PAST_THEIR_PEAK[] = {{11796, P::ENG_STRESS_ENG_STRAIN, 0, 4},
+                                                             {11796, P::ENG_STRESS_ENG_STRAIN, 0, 5}};
 
 // Every curve of the family, quoted or supplied, over its x axis: density,
 // moduli and strengths fall with temperature, creep modulus, rupture and
-// creep strength with time and the melt viscosity with shear rate, staying
-// positive; dL/L, the specific heat and the conductivity rise with
-// temperature, the isochronous stress with strain.
+// creep strength with time, the fatigue strength with cycles and the melt
+// viscosity with shear rate, staying positive; dL/L, the specific heat and
+// the conductivity rise with temperature, the isochronous and the tensile
+// stress with strain.
 TEST(PolyphthalamidesP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(221, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
-                                                                 {E, true, true},
-                                                                 {UTS, true, true},
-                                                                 {FM, true, true},
-                                                                 {FS, true, true},
-                                                                 {CRM, true, true},
-                                                                 {P::STRESS_RUPTURE, true, true},
-                                                                 {P::CREEP_STRENGTH, true, true},
-                                                                 {P::APPARENT_VISCOSITY, true, true},
-                                                                 {DLL, false, false},
-                                                                 {P::SPECIFIC_HEAT, false, true},
-                                                                 {TC, false, true},
-                                                                 {P::ISOCHRONOUS_CREEP, false, false}}));
+  EXPECT_EQ(366, PolymerGradesTest::expectCurveTrends(grades(),
+                                                      {{RHO, true, true},
+                                                       {E, true, true},
+                                                       {UTS, true, true},
+                                                       {FM, true, true},
+                                                       {FS, true, true},
+                                                       {CRM, true, true},
+                                                       {P::STRESS_RUPTURE, true, true},
+                                                       {P::CREEP_STRENGTH, true, true},
+                                                       {P::APPARENT_VISCOSITY, true, true},
+                                                       {DLL, false, false},
+                                                       {P::SPECIFIC_HEAT, false, true},
+                                                       {TC, false, true},
+                                                       {P::ISOCHRONOUS_CREEP, false, false},
+                                                       {P::FATIGUE_S_N_CURVE, true, true},
+                                                       {P::ENG_STRESS_ENG_STRAIN, false, false}},
+                                                      {std::begin(PAST_THEIR_PEAK), std::end(PAST_THEIR_PEAK)}));
 }
 
 // Every curve's segments give one value at each inner breakpoint, to 0.1 %.

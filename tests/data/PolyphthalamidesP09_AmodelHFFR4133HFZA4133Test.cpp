@@ -9,7 +9,6 @@
 #include <string>
 
 #include "data/PolyphthalamidesTestSupport.h"
-#include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForPlasticsData.h"
 #include "notes/PhaseOrientationNames.h"
 
@@ -65,13 +64,8 @@ TEST(PolyphthalamidesP09_AmodelHFFR4133HFZA4133, ConditionedResistivityStoredAli
   const long uids[] = {HFFR, HFZ};
   for (int k = 0; k < 2; ++k) {
     SCOPED_TRACE(uids[k]);
-    const BlockOfData &r = run().at(uids[k], P::ELECTRICAL_RESISTIVITY, 0, 0),
-                      &c = run().at(uids[k], P::ELECTRICAL_CONDUCTIVITY, 0, 0);
-    EXPECT_EQ(str(r.getEquation(0)), str(c.getEquation(0)));
+    expectResistivityPair(run(), uids[k], volume[k], 0);
     EXPECT_EQ(volume[k], run().value(uids[k], P::ELECTRICAL_RESISTIVITY, 0, 0, 293.15));
-    EXPECT_NEAR(1 / volume[k], run().value(uids[k], P::ELECTRICAL_CONDUCTIVITY, 0, 0, 293.15), 1e-6 / volume[k]);
-    EXPECT_EQ(str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(P::ELECTRICAL_CONDUCTIVITY, r.note)),
-              str(c.note));
     EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run().phaseLabel(uids[k], P::ELECTRICAL_RESISTIVITY, 0));
     EXPECT_EQ("conditioned", run().orientationLabel(uids[k], P::ELECTRICAL_CONDUCTIVITY, 0, 0));
     EXPECT_EQ(nullptr, run().find(uids[k], P::ELECTRICAL_RESISTIVITY, 0));

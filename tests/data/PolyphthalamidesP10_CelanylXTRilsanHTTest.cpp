@@ -10,7 +10,6 @@
 
 #include "catalog/UserLabels.h"
 #include "data/PolyphthalamidesTestSupport.h"
-#include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForPlasticsData.h"
 #include "notes/PhaseOrientationNames.h"
 
@@ -65,14 +64,9 @@ TEST(PolyphthalamidesP10_CelanylXTRilsanHT, StatesAsOrientationsOrPhases) {
 }
 
 TEST(PolyphthalamidesP10_CelanylXTRilsanHT, ResistivityOfGF50StoredAlikeAsConductivity) {
-  const BlockOfData &r = run().at(GF50, P::ELECTRICAL_RESISTIVITY, 0, 0),
-                    &c = run().at(GF50, P::ELECTRICAL_CONDUCTIVITY, 0, 0);
-  EXPECT_EQ(str(r.getEquation(0)), str(c.getEquation(0)));
+  expectResistivityPair(run(), GF50, 1e13, 0);
   EXPECT_EQ(1e13, run().value(GF50, P::ELECTRICAL_RESISTIVITY, 0, 0, 293.15));
-  EXPECT_NEAR(1e-13, run().value(GF50, P::ELECTRICAL_CONDUCTIVITY, 0, 0, 293.15), 1e-19);
-  EXPECT_EQ("IEC(62631-3-1)IEC", str(r.note));
-  EXPECT_EQ(str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(P::ELECTRICAL_CONDUCTIVITY, r.note)),
-            str(c.note));
+  EXPECT_EQ("IEC(62631-3-1)IEC", str(run().at(GF50, P::ELECTRICAL_RESISTIVITY, 0, 0).note));
   EXPECT_EQ(nullptr, run().find(XT1, P::ELECTRICAL_RESISTIVITY, 0, 0));
 }
 

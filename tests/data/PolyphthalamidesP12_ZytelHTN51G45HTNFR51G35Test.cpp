@@ -73,14 +73,10 @@ TEST(PolyphthalamidesP12_ZytelHTN51G45HTNFR51G35, ExpansionAndDensities) {
 // 1e13 ohm surface resistivity, the tensile strength constant to 23 C and
 // its flexural curves dry as molded and at 50 % RH.
 TEST(PolyphthalamidesP12_ZytelHTN51G45HTNFR51G35, FlameRetardantGradeResistivityAndStrengths) {
-  const BlockOfData &r = run().at(FR35, P::ELECTRICAL_RESISTIVITY, 0, 0),
-                    &c = run().at(FR35, P::ELECTRICAL_CONDUCTIVITY, 0, 0);
-  EXPECT_EQ(str(r.getEquation(0)), str(c.getEquation(0)));
+  expectResistivityPair(run(), FR35, 1e14, 0);
   EXPECT_EQ(1e14, run().value(FR35, P::ELECTRICAL_RESISTIVITY, 0, 0, 293.15));
-  EXPECT_NEAR(1e-14, run().value(FR35, P::ELECTRICAL_CONDUCTIVITY, 0, 0, 293.15), 1e-20);
-  EXPECT_EQ(str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(P::ELECTRICAL_CONDUCTIVITY, r.note)),
-            str(c.note));
-  EXPECT_EQ(str(r.note), str(run().at(FR35, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, 0).note));
+  EXPECT_EQ(str(run().at(FR35, P::ELECTRICAL_RESISTIVITY, 0, 0).note),
+            str(run().at(FR35, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, 0).note));
   EXPECT_EQ(1e13, run().value(FR35, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, 0, 293.15));
   EXPECT_EQ(nullptr, run().find(G45, P::ELECTRICAL_RESISTIVITY, 0, 0));
   const BlockOfData& uts = run().at(FR35, P::ULTIMATE_TENSILE_STRENGTH, 0, 0);

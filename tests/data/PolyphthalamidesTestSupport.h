@@ -90,15 +90,22 @@ inline double expectFlowExpansion(const Polyphthalamides& run, long uid, const G
 }
 
 /// Expects the shear and bulk moduli of `uid` (phase 0, single values) to be
+/// E / (2 (1 + v)) and E / (3 (1 - 2 v)) with the modulus `e` and v its
+/// Poisson's ratio.
+inline void expectModuliFromE(const Polyphthalamides& run, long uid, double e) {
+  SCOPED_TRACE(uid);
+  const double v = run.value(uid, P::POISSONS_RATIO, 0, -1, 293.15);
+  EXPECT_NEAR(e / (2 * (1 + v)), run.value(uid, P::SHEAR_MODULUS, 0, -1, 293.15), 1e-7);
+  EXPECT_NEAR(e / (3 * (1 - 2 * v)), run.value(uid, P::BULK_MODULUS, 0, -1, 293.15), 1e-7);
+}
+
+/// Expects the shear and bulk moduli of `uid` (phase 0, single values) to be
 /// E / (2 (1 + v)) and E / (3 (1 - 2 v)), v its Poisson's ratio and E its
 /// ISO 527 modulus curve (phase 1, orientation 0) at 293 K to one decimal,
 /// both with one note and one reference.
 inline void expectModuliFromEAndV(const Polyphthalamides& run, long uid) {
   SCOPED_TRACE(uid);
-  const double e = std::round(10 * run.value(uid, P::ELASTIC_MODULUS, 1, 0, 293)) / 10;
-  const double v = run.value(uid, P::POISSONS_RATIO, 0, -1, 293.15);
-  EXPECT_NEAR(e / (2 * (1 + v)), run.value(uid, P::SHEAR_MODULUS, 0, -1, 293.15), 1e-7);
-  EXPECT_NEAR(e / (3 * (1 - 2 * v)), run.value(uid, P::BULK_MODULUS, 0, -1, 293.15), 1e-7);
+  expectModuliFromE(run, uid, std::round(10 * run.value(uid, P::ELASTIC_MODULUS, 1, 0, 293)) / 10);
   const BlockOfData &g = run.at(uid, P::SHEAR_MODULUS, 0), &k = run.at(uid, P::BULK_MODULUS, 0);
   EXPECT_EQ(str(g.note), str(k.note));
   EXPECT_EQ(str(g.getReference()), str(k.getReference()));

@@ -134,6 +134,7 @@ inline void expectVersionsAndSources(const Mixtures& run, const std::map<std::st
       {std::string(ReferencesSalts::ET_AL_NSRDS_61_PT_4_1981.text()) +
            NoteAndReference::getReferenceSeparator().text() + ReferencesSalts::PHYS_CHEM_REF_DATA_1988.text(),
        "1981 with its authors+1988"},
+      {ReferencesSalts::ET_AL_NSRDS_61_PT_2_1979.text(), "1979 with its authors"},
       {ReferencesSalts::ZINC_BORATES_SURFACE_TENSION_1949.text(), "1949"}};
   std::map<std::string, int> v, s;
   for (long i = 0; i < run.count(); ++i)

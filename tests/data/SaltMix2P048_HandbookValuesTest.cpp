@@ -17,10 +17,10 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 80;
+constexpr int FIRST_PART = 48, LAST_PART = 83;
 
 const HandbookCheck::Family& melts() {
-  static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 600, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 800, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -39,7 +39,8 @@ const Mixtures& all() {
 // (its glass-forming melt expands little), CaCl2 2.5261 - 4.225e-4 T,
 // LaCl3 4.0899 - 7.774e-4 T (below its melting point, 1131 K, extended),
 // MnCl2 2.353 at its melting point, 923 K, falling 4.3e-4 per K (extended
-// below it), BaCl2 4.015 - 6.81e-4 T (below
+// below it), NdCl3 3.38 at its melting point, 1032 K, falling 7.7e-4 per K
+// as LaCl3's does (extended below it), BaCl2 4.015 - 6.81e-4 T (below
 // its melting point, 1235 K, extrapolated).
 double meltDensity(const std::string& salt, double T) {
   if (salt == "CdCl2") return 4.078 - 8.2e-4 * T;
@@ -59,6 +60,7 @@ double meltDensity(const std::string& salt, double T) {
   if (salt == "CaCl2") return 2.5261 - 4.225e-4 * T;
   if (salt == "LaCl3") return 4.0899 - 7.774e-4 * T;
   if (salt == "MnCl2") return 2.353 - 4.3e-4 * (T - 923);
+  if (salt == "NdCl3") return 3.38 - 7.7e-4 * (T - 1032);
   return 4.015 - 6.81e-4 * T;
 }
 
@@ -246,6 +248,36 @@ std::vector<OwnedCase> cases() {
   // both ends of their ranges, the 60 mol % line, steeper as its printed
   // expansion says, too.
   addAdditiveDensities({4104L, 4105L, 4106L, 4107L, 4108L, 4109L, 4110L});
+  // The sodium chloride melts: molten NaCl has a vapour pressure of about
+  // 37 mm Hg at 1398 K (20 mm Hg at 1345 K, 40 at 1404 K); with 9 and
+  // 15 mol % CaCl2, which hardly evaporates there, about 0.91 and 0.85 of
+  // it, within 10 %.  With 9.1 mol % the melt lies within 15 % of molten
+  // NaCl's conductance (3.6 S/cm at 1100 K) and 8 % of its surface tension
+  // (0.113 N/m), and the 15 mol % density within 2 % of the molar volumes
+  // added.  The 9.1 mol % viscosity (1.65 mPa s at 1100 K) lies 60 % above
+  // molten NaCl's 1.03 mPa s, more than its tenth of CaCl2 (3 mPa s) can
+  // account for: the source's own, kept as quoted.
+  add(18243, VP, 1398, 0.91 * 37, 0.1);
+  add(4111, VP, 1398, 0.85 * 37, 0.1);
+  add(6214, SIGMA, 1100, 360, 0.15);
+  add(6214, ST, 1100, 0.113, 0.08);
+  add(6214, VIS, 1100, 1.03e-3, 0.3);
+  addAdditiveDensities({4111L});
+  // From 16 to 60 mol % CaCl2 the sodium chloride melts expand a little on
+  // mixing: the compilation's 16 and 20 mol % lines lie 1 % below the
+  // molar volumes added; all within 2 % of them at both ends of their
+  // ranges.
+  addAdditiveDensities(
+      {18241L, 8664L, 18240L, 7064L, 8665L, 18239L, 4112L, 18244L, 8666L, 18238L, 7065L, 8667L, 4113L, 18237L, 8668L});
+  // From 64.1 to 80.2 mol % CaCl2 the sodium chloride melts lie within 2 %
+  // of the molar volumes added; towards molten CaCl2 the 80.2 mol % melt
+  // conducts within 15 % of it (2.02 S/cm at 1073 K) and the 90 mol % one
+  // has a surface tension within 8 % of its 0.147 N/m at 1100 K.  The
+  // neodymium chloride melts: within 2 % of the molar volumes added.
+  addAdditiveDensities({4114L, 6215L, 7066L, 18236L, 4115L, 4116L});
+  add(4116, SIGMA, 1073, 202, 0.15);
+  add(8669, ST, 1100, 0.147, 0.08);
+  addAdditiveDensities({4117L, 4118L, 4119L, 4120L, 4121L, 4122L});
   // Molten CaCl2 - KCl melts conduct heat at about 0.5 to 1 W/(m K) near
   // 1000 K: the compilation's coaxial-cylinder line gives 0.68 there at
   // 27 mol %, within 35 % of 0.75.
@@ -268,6 +300,7 @@ std::vector<OwnedCase> cases() {
       o.c.source = HandbookCheck::Source::FROM_QUOTED;
       o.c.sourceProperty = DLL;
     }
+    if (o.c.property == VIS && o.c.record == 6214) o.c.source = HandbookCheck::Source::QUOTED;
     if (o.c.property == RHO && o.c.record == 6150) {
       o.c.source = HandbookCheck::Source::NOTED;
       o.c.why = "estimated from neighboring compositions";
@@ -294,7 +327,7 @@ TEST(SaltMix2P048HandbookValues, TheMeltsAgreeWithTheHandbooks) {
       ++own;
     }
   EXPECT_EQ((int)allCases().size(), checked + own);
-  EXPECT_EQ(13, own);
+  EXPECT_EQ(14, own);
   EXPECT_GT(checked, 15);
 }
 

@@ -1,19 +1,24 @@
 // The barium chloride melts of zDefine2SaltMixP048 on, for their tests:
 // the records' unique IDs in order, the ranges their groups keep, the
-// expansion noted as calculated from an estimated density and the
-// estimated densities interpolated between the measured lines.
+// expansion noted as calculated from an estimated density, the estimated
+// densities interpolated between the measured lines and the vapour
+// pressures interpolated between two temperatures.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "catalog/UserLabels.h"
 #include "data/SaltMix2P039_Support.h"
 #include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/ReferencesSalts.h"
 
 namespace SaltMix2P048Test {
 
@@ -89,6 +94,49 @@ inline void expectRunsAlong(const Mixtures& run, const std::vector<long>& uids, 
     const double v = valueAt(run.at(uids[i], property, LIQUID), property, T);
     EXPECT_GT(direction * (v - before), 0) << uids[i] << ", property " << property << " at " << T << " K";
   }
+}
+
+/// Expects every vapour pressure of the run to be the 1979 compilation's,
+/// cited with its authors (990), a line through the two values it gives:
+/// the note says the data were interpolated between the two temperatures it
+/// names (degrees Celsius), after the estimate on exactly `estimatedOn`;
+/// the upper one is the upper break point, the lower one 0.15 K above the
+/// lower break point.
+inline void expectVapourPressuresBetween(const Mixtures& run, const std::set<long>& estimatedOn) {
+  const std::string empty = str(UserLabels::limitedData(""));
+  const size_t gap = empty.find("  ");
+  ASSERT_NE(std::string::npos, gap);
+  const std::string before = empty.substr(0, gap + 1), after = empty.substr(gap + 1);
+  std::set<long> seen;
+  for (long i = 0; i < run.count(); ++i) {
+    const Material& m = run.record(i);
+    const BlockOfData* d = isSeparator(m) ? nullptr : DataTest::dataSet(m, VP, LIQUID);
+    if (!d) continue;
+    const long uid = m.getUniqueID();
+    const std::string note = str(d->getNote());
+    SCOPED_TRACE(testing::Message() << uid << ": " << note);
+    seen.insert(uid);
+    EXPECT_EQ(ReferencesSalts::ET_AL_NSRDS_61_PT_2_1979.text(), str(d->getReference()));
+    EXPECT_EQ("990", str(d->getAddEditHistoryVersionStr()));
+    const std::string start = (estimatedOn.count(uid) ? estimated() + ", " : std::string()) + before;
+    ASSERT_EQ(0u, note.find(start));
+    ASSERT_GT(note.size(), start.size() + after.size());
+    EXPECT_EQ(after, note.substr(note.size() - after.size()));
+    std::vector<double> celsius;
+    const std::string between = note.substr(start.size(), note.size() - start.size() - after.size());
+    for (size_t at = between.find("$$"); at != std::string::npos; at = between.find("$$", at + 2)) {
+      char* end = nullptr;
+      const double t = std::strtod(between.c_str() + at + 2, &end);
+      if (end != between.c_str() + at + 2 && *end == 'C') {
+        celsius.push_back(t);
+        at = (size_t)(end - between.c_str());
+      }
+    }
+    ASSERT_EQ(2u, celsius.size()) << between;
+    EXPECT_NEAR(celsius[0] + 273.15, low(*d) + 0.15, 1e-9);
+    EXPECT_NEAR(celsius[1] + 273.15, high(*d), 1e-9);
+  }
+  for (long uid : estimatedOn) EXPECT_EQ(1u, seen.count(uid)) << uid << " has no vapour pressure";
 }
 
 }  // namespace SaltMix2P048Test

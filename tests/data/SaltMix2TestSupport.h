@@ -370,13 +370,16 @@ inline void expectOnUnnamedNeighbour(const Material& m, const BlockOfData& d) {
 
 /// Expects a set's reference and version to be those one of the family's
 /// sources gives that property: the 1988 correlations (878; 990 where their
-/// later revision estimated the set from the neighbouring melts, and for
-/// two conductances of that revision; "878 952" for two viscosities edited
+/// later revision estimated the set from the neighbouring melts, for two
+/// conductances of that revision and for two calcium chloride - sodium
+/// chloride melts of it; "878 952" for two viscosities edited
 /// since; "878 990" for the densities and expansion of melts whose
-/// compositions the correlations give reversed), the 1979 survey's vapour pressures over the chloroaluminates
-/// (990), the 1981 compilation's conductance polynomials, thermal
-/// conductivities and vapour pressures of the fluoride melts (990, "878 990"
-/// where its pair replaced an estimate; one thermal conductivity joins the
+/// compositions the correlations give reversed), the 1979 survey's vapour
+/// pressures over the chloroaluminates and, cited with its authors, over
+/// the calcium chloride - sodium chloride melts (990), the 1981
+/// compilation's conductance polynomials, thermal conductivities and
+/// vapour pressures of the fluoride melts (990, "878 990" where its pair
+/// replaced an estimate; one thermal conductivity joins the
 /// 2014 review's uncertainty to the reference; cited with its authors for
 /// the calcium chloride - potassium chloride melts, and for the viscosity
 /// polynomials of the calcium chloride - magnesium chloride melts, one of
@@ -441,7 +444,9 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
   }
   EXPECT_EQ(ReferencesSalts::PHYS_CHEM_REF_DATA_1988.text(), ref);
   const long uid = m.getUniqueID();
-  const bool revised = (uid == 18371 || uid == 18372) && conductance;
+  // Two calcium chloride - sodium chloride melts (22 and 47 mol %) of that
+  // revision carry no note on their pair and viscosity.
+  const bool revised = ((uid == 18371 || uid == 18372) && conductance) || uid == 18240 || uid == 18238;
   const bool revisedEstimate =
       version == "990" && str(d.getNote()).find(ConstantsForEstimatedFrom::ESTIMATED_FROM_NEIGHBORING_COMPOS.text()) !=
                               std::string::npos;

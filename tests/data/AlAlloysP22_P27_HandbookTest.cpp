@@ -1,4 +1,4 @@
-// Aluminium-magnesium alloys 5005, 5050, 5052, 5056 and 5083 (one class each) against
+// Aluminium-magnesium alloys 5005, 5050, 5052, 5056, 5083 and 5086 (one class each) against
 // handbook values at room temperature and above, and their supplied curves
 // against their plain trend.
 #include <gtest/gtest.h>
@@ -73,6 +73,22 @@ const Case ALLOY_5083[] = {
     {51, "5083", UTS, 0, 2, 533, 115.0, 0.05}, {51, "5083", UTS, 0, 2, 77, 405.0, 0.02},
 };
 
+// ASM Handbook vol. 2 and the aluminium-alloys data book: 5086 density
+// 2.66 g/cm3, modulus 71 GPa, shear modulus 26.4 GPa, mean expansion
+// 23.8e-6 1/K from 20 C to 100 C, specific heat about 0.90 J/g-K at room
+// temperature; at room temperature O 260 MPa tensile and 115 MPa yield,
+// H32 290 and 205 MPa, H34 325 and 255 MPa; the O temper 380 MPa tensile
+// at -196 C and 115 MPa at 260 C.
+const Case ALLOY_5086[] = {
+    {52, "5086", RHO, 0, -1, 293, 2.66, 0.01},        {52, "5086", MTE, 0, -1, 373, 23.8e-6, 0.01},
+    {52, "5086", E, 0, -1, 293, 71.0, 0.01},          {52, "5086", G, 0, -1, 293, 26.4, 0.02},
+    {52, "5086", CP, 0, -1, 293, 0.90 / 4.184, 0.01}, {52, "5086", UTS, 0, 0, 298, 260.0, 0.02},
+    {52, "5086", YS, 0, 0, 298, 115.0, 0.02},         {52, "5086", UTS, 1, 1, 298, 290.0, 0.02},
+    {52, "5086", YS, 1, 1, 298, 205.0, 0.02},         {52, "5086", UTS, 2, 1, 298, 325.0, 0.02},
+    {52, "5086", YS, 2, 1, 298, 255.0, 0.02},         {52, "5086", UTS, 0, 0, 77, 380.0, 0.02},
+    {52, "5086", UTS, 0, 0, 533, 115.0, 0.05},
+};
+
 // One class a row: its handbook cases, the slack its rupture curves need
 // (5050's H38 master curve is flat at its start) and how many isochronous
 // curves it supplies.
@@ -89,13 +105,14 @@ const ClassAudit CLASSES[] = {
     {24, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5052); }, 0.0, 77},
     {25, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5056); }, 0.0, 24},
     {26, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5083); }, 0.0, 40},
+    {27, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5086); }, 0.0, 47},
 };
 
 const HandbookCheck::Family& alloy(const ClassAudit& c) { return AlAlloysTest::handbookClass(c.part); }
 
 }  // namespace
 
-TEST(AlAlloysP22_P26Handbook, ValuesAgreeWithTheHandbook) {
+TEST(AlAlloysP22_P27Handbook, ValuesAgreeWithTheHandbook) {
   for (const ClassAudit& c : CLASSES) {
     SCOPED_TRACE(c.part);
     c.check(alloy(c));
@@ -105,8 +122,9 @@ TEST(AlAlloysP22_P26Handbook, ValuesAgreeWithTheHandbook) {
 // Strength falls with temperature, rupture and creep strength and the S-N
 // curves with time; the metal expands faster and grows less dense as it
 // warms.  5052, whose data also hold its conductivity and stress-strain
-// curves, conducts better annealed and keeps those curves positive.
-TEST(AlAlloysP22_P26Handbook, StrengthFallsExpansionRises) {
+// curves, conducts better annealed and keeps those curves positive, as
+// 5086 keeps its stress-strain curves and diffusivity.
+TEST(AlAlloysP22_P27Handbook, StrengthFallsExpansionRises) {
   for (const ClassAudit& c : CLASSES) {
     SCOPED_TRACE(c.part);
     AlAlloysTest::expectHeldCreepAndExpansionTrends(alloy(c), c.ruptureSlack);
@@ -115,10 +133,11 @@ TEST(AlAlloysP22_P26Handbook, StrengthFallsExpansionRises) {
   alloy5052.expectTrend(K, 1, 0.001, 300);
   alloy5052.expectYieldBelowTensile();
   alloy5052.expectNonNegative({DefinePropNames::TRUE_STRESS_TRUE_STRAIN, K});
+  AlAlloysTest::handbookClass(27).expectNonNegative({DefinePropNames::TRUE_STRESS_TRUE_STRAIN, DIF});
 }
 
 // The isochronous curves supplied stay positive and rise with strain.
-TEST(AlAlloysP22_P26Handbook, SuppliedIsochronousCurvesRise) {
+TEST(AlAlloysP22_P27Handbook, SuppliedIsochronousCurvesRise) {
   for (const ClassAudit& c : CLASSES) {
     SCOPED_TRACE(c.part);
     AlAlloysTest::expectSuppliedIsochronousCurvesRise(alloy(c), c.isochronousCurves);
