@@ -26,11 +26,13 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {5, 8, 3, 101, -1},
     {6, 3, 0, 96, 3036},
     {7, 4, 1, 94, -1},
+    {8, 6, 2, 120, 3040},
+    {9, 3, 1, 39, -1},
+    {10, 6, 2, 78, -1},
+    {11, 9, 3, 86, 11796},
+    {12, 2, 0, 40, 2020},
 };
 // clang-format on
-
-// The grades whose sources give no glass transition.
-const std::set<long> WITHOUT_TG = {15060, 15061, 3037, 15059, 3028};
 
 std::string className(int part) { return classNames(part, part)[0]; }
 
@@ -38,21 +40,28 @@ TEST(PolyphthalamidesFamily, TheLandedClassesAreTheRegisteredOnes) {
   FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
 }
 
+// The grades whose sources give no glass transition.
+const std::set<long> WITHOUT_TG = {15060, 15061, 3037,  15059, 3028,  3029,  15063, 15064, 13221, 13222,
+                                   13223, 11795, 11796, 12877, 12908, 12907, 12909, 2019,  2020};
+
 // Every record is tagged "C"; a separator carries nothing else, and every
-// material is a polyphthalamide with no molecular weight and a glass
-// transition, but for the grades whose sources give none.
+// material is a polyphthalamide with no molecular weight and, unless its
+// source gives none, a glass transition below its melting point.
 TEST(PolyphthalamidesFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
                                             [](const Material& r, bool separator) {
                                               EXPECT_EQ("C", str(r.getElementFamily()));
                                               if (separator) return;
                                               EXPECT_EQ(PPA_TYPE, (int)r.getGenericPolymerType());
-                                              if (WITHOUT_TG.count(r.getUniqueID())) {
-                                                EXPECT_EQ(0.0, r.getTg());
-                                              } else {
-                                                EXPECT_GT(r.getTg(), 0.0);
-                                              }
                                               EXPECT_EQ(0.0, r.getMolecularWeight());
+                                              if (WITHOUT_TG.count(r.getUniqueID())) {
+                                                EXPECT_EQ(0.0, r.getTg()) << r.getUniqueID();
+                                                return;
+                                              }
+                                              EXPECT_GT(r.getTg(), 0.0) << r.getUniqueID();
+                                              if (r.getTmp() > 0) {
+                                                EXPECT_LT(r.getTg(), r.getTmp()) << r.getUniqueID();
+                                              }
                                             });
 }
 

@@ -5,6 +5,8 @@
 // every supplied curve sampled for sign.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "data/CastIronsTestSupport.h"
 #include "data/HandbookCheckSupport.h"
 #include "data/PolymerGradesTestSupport.h"
@@ -289,12 +291,202 @@ const Case CASES[] = {
     {3039, "Amodel AT-1116 HS", FS, 1, 0, 293, 200, 0.06},
     {3039, "Amodel AT-1116 HS", FS, 1, 0, 373.16, 145, 0.1},
     {3039, "Amodel AT-1116 HS", TC, 0, 0, 293, 0.003, 0.15},
+    // Toughened, with 15 % glass fibre, dry as molded: 1.21-1.23 g/cm3, E
+    // about 5.5 GPa and flexural modulus 4.4, tensile strength 115-122 MPa,
+    // flexural strength about 170 MPa, mean expansion about 2e-5 1/K along
+    // the flow and 8e-5 across it, a conductivity of about 0.28 W/(m K);
+    // at 100 C, above its glass transition near 88 C, a little over half
+    // its strength (65-70 MPa).
+    {3040, "Amodel AT-6115 HS", RHO, 0, -1, 293, 1.22, 0.02},
+    {3040, "Amodel AT-6115 HS", E, 1, 0, 293, 5.5, 0.08},
+    {3040, "Amodel AT-6115 HS", UTS, 1, 0, 293, 118, 0.06},
+    {3040, "Amodel AT-6115 HS", UTS, 1, 0, 373, 67, 0.1},
+    {3040, "Amodel AT-6115 HS", FS, 1, 0, 293, 170, 0.06},
+    {3040, "Amodel AT-6115 HS", FM, 1, 0, 293, 4.4, 0.06},
+    {3040, "Amodel AT-6115 HS", MTE, 0, 0, 296, 2e-5, 0.15},
+    {3040, "Amodel AT-6115 HS", MTE, 0, 1, 296, 8e-5, 0.1},
+    {3040, "Amodel AT-6115 HS", TC, 0, 0, 293, 0.0028, 0.2},
+    // Toughened and unfilled: 1.13-1.15 g/cm3, yield strength 60-75 MPa, E
+    // 2.3-2.5 GPa, flexural strength 105-130 MPa and flexural modulus
+    // 2.2-2.6 GPa, mean expansion about 6e-5 1/K; at 100 C about half its
+    // yield strength and 85 % of its modulus.  The guide's ISO 178 lines
+    // lie a third below the flexural values.
+    {3029, "Amodel ET-1000 HS", RHO, 0, -1, 293, 1.14, 0.02},
+    {3029, "Amodel ET-1000 HS", YS, 0, 0, 293, 71, 0.1},
+    {3029, "Amodel ET-1000 HS", YS, 0, 0, 373, 35, 0.15},
+    {3029, "Amodel ET-1000 HS", E, 1, 0, 293, 2.4, 0.06},
+    {3029, "Amodel ET-1000 HS", E, 1, 0, 373, 2.05, 0.1},
+    {3029, "Amodel ET-1000 HS", MTE, 0, 0, 296, 6e-5, 0.1},
+    {3029, "Amodel ET-1000 HS", FS, 1, 0, 293, 109, 0.1, Q},
+    {3029, "Amodel ET-1000 HS", FM, 1, 0, 293, 2.3, 0.1, Q},
+    {3030, "Amodel ET-1001 L", RHO, 0, -1, 293, 1.14, 0.02},
+    {3030, "Amodel ET-1001 L", YS, 0, 0, 293, 62, 0.1},
+    {3030, "Amodel ET-1001 L", E, 1, 0, 293, 2.4, 0.06},
+    {3030, "Amodel ET-1001 L", MTE, 0, 0, 296, 6e-5, 0.1},
+    {3030, "Amodel ET-1001 L", FS, 1, 0, 293, 125, 0.1, Q},
+    {3030, "Amodel ET-1001 L", FM, 1, 0, 293, 2.6, 0.1, Q},
+    // Flame retardant, with 33 % glass fibre: 1.67-1.70 g/cm3, E 14.5-15.5
+    // GPa and flexural modulus 12-13, tensile strength 195-200 MPa,
+    // elongation about 1.8 %, flexural strength 265-275 MPa, mean expansion
+    // 2.2e-5 1/K along the flow and 5.2e-5 across it, a conductivity of
+    // about 0.33 W/(m K); at 150 C about half its modulus (7 GPa) and
+    // strength (85-95 MPa in tension, 125 in flexure).
+    {3032, "Amodel FR-4133", RHO, 0, -1, 293, 1.68, 0.02},
+    {3032, "Amodel FR-4133", E, 1, 0, 293, 15, 0.06},
+    {3032, "Amodel FR-4133", E, 1, 0, 423, 7, 0.1},
+    {3032, "Amodel FR-4133", UTS, 1, 0, 293, 197, 0.05},
+    {3032, "Amodel FR-4133", UTS, 1, 0, 423, 90, 0.1},
+    {3032, "Amodel FR-4133", EL, 1, 0, 293, 1.8, 0.1},
+    {3032, "Amodel FR-4133", FS, 1, 0, 293, 270, 0.05},
+    {3032, "Amodel FR-4133", FS, 1, 0, 423, 125, 0.1},
+    {3032, "Amodel FR-4133", FM, 1, 0, 293, 12.5, 0.06},
+    {3032, "Amodel FR-4133", MTE, 0, 0, 296, 2.2e-5, 0.1},
+    {3032, "Amodel FR-4133", MTE, 0, 1, 296, 5.2e-5, 0.1},
+    {3032, "Amodel FR-4133", TC, 0, 0, 293, 0.0033, 0.2},
+    // With 33 % glass fibre, halogen-free flame retardant or lubricated
+    // (data sheets): E about 12 GPa and flexural modulus 10.5-11, tensile
+    // strength 150-185 MPa, elongation about 2 %, flexural strength
+    // 225-260 MPa, mean expansion 2e-5 1/K along the flow and 4.5-5.5e-5
+    // across it, at 1 MHz a permittivity of 3.5-3.8 and a dissipation
+    // factor of 0.012-0.016; the lubricated grade 1.46 g/cm3 at room
+    // temperature and 1.445 at 90 C.  The flame-retardant sheet's 8e-5 1/K
+    // across the flow is its own.
+    {15063, "Amodel HFFR-4133", E, 0, -1, 293, 12, 0.06},
+    {15063, "Amodel HFFR-4133", YS, 0, -1, 293, 155, 0.06},
+    {15063, "Amodel HFFR-4133", EL, 0, 0, 293, 2, 0.15},
+    {15063, "Amodel HFFR-4133", FM, 0, -1, 293, 10.8, 0.06},
+    {15063, "Amodel HFFR-4133", FS, 0, -1, 293, 230, 0.06},
+    {15063, "Amodel HFFR-4133", MTE, 0, 0, 296, 2e-5, 0.1},
+    {15063, "Amodel HFFR-4133", MTE, 0, 1, 296, 5e-5, 0.1, Q},
+    {15063, "Amodel HFFR-4133", DK, 0, 0, 1e6, 3.6, 0.06},
+    {15063, "Amodel HFFR-4133", DF, 0, 0, 1e6, 0.013, 0.25},
+    {15064, "Amodel HFZ A-4133 L", RHO, 0, -1, 293, 1.46, 0.02},
+    {15064, "Amodel HFZ A-4133 L", RHO, 0, -1, 363, 1.445, 0.02},
+    {15064, "Amodel HFZ A-4133 L", E, 0, -1, 293, 12, 0.06},
+    {15064, "Amodel HFZ A-4133 L", UTS, 0, -1, 293, 180, 0.06},
+    {15064, "Amodel HFZ A-4133 L", FS, 0, -1, 293, 255, 0.06},
+    {15064, "Amodel HFZ A-4133 L", MTE, 0, 1, 296, 5.5e-5, 0.15},
+    {15064, "Amodel HFZ A-4133 L", DK, 0, 0, 1e6, 3.7, 0.06},
+    {15064, "Amodel HFZ A-4133 L", DF, 0, 0, 1e6, 0.015, 0.25},
+    // With 50 % glass fibre: 1.63-1.65 g/cm3, E 18-19 GPa and flexural
+    // modulus about 18, tensile strength 255-265 MPa, elongation about 2 %.
+    {13221, "Celanyl XT1 GF50 BK 9005/W/FA", RHO, 0, -1, 293, 1.64, 0.02},
+    {13221, "Celanyl XT1 GF50 BK 9005/W/FA", E, 0, 0, 293, 18.5, 0.06},
+    {13221, "Celanyl XT1 GF50 BK 9005/W/FA", UTS, 0, 0, 293, 260, 0.05},
+    {13221, "Celanyl XT1 GF50 BK 9005/W/FA", EL, 0, 0, 293, 2, 0.15},
+    {13221, "Celanyl XT1 GF50 BK 9005/W/FA", FM, 0, 0, 293, 18, 0.06},
+    // With 35 % glass fibre, heat stabilised: 1.46-1.48 g/cm3, E about 13
+    // GPa and flexural modulus 12, v about 0.35-0.39, tensile strength
+    // 190-210 MPa and elongation about 1.8 % at 23 C; at 150 C, above the
+    // glass transition, about 80 MPa and an elongation of 6-8 %; mean
+    // expansion 2.3e-5 1/K along the flow and 5.5e-5 across it.  The XT4
+    // sheet's strength curve starts at 160 MPa and ends above the XT1
+    // grade's at 150 C, its own course.
+    {13222, "Celanyl XT1 HH GF35 BK 9005/C", RHO, 0, -1, 293, 1.48, 0.02},
+    {13222, "Celanyl XT1 HH GF35 BK 9005/C", E, 0, 0, 293, 13, 0.06},
+    {13222, "Celanyl XT1 HH GF35 BK 9005/C", UTS, 0, 0, 296, 200, 0.06},
+    {13222, "Celanyl XT1 HH GF35 BK 9005/C", UTS, 0, 0, 423, 80, 0.1},
+    {13222, "Celanyl XT1 HH GF35 BK 9005/C", EL, 0, 0, 296, 1.8, 0.1},
+    {13222, "Celanyl XT1 HH GF35 BK 9005/C", EL, 0, 0, 423, 7, 0.15},
+    {13222, "Celanyl XT1 HH GF35 BK 9005/C", MTE, 0, 0, 296, 2.3e-5, 0.1},
+    {13222, "Celanyl XT1 HH GF35 BK 9005/C", MTE, 0, 1, 296, 5.5e-5, 0.1},
+    {13223, "Celanyl XT4 HH GF35 BK 9005/C", RHO, 0, -1, 293, 1.47, 0.02},
+    {13223, "Celanyl XT4 HH GF35 BK 9005/C", E, 0, 0, 293, 13, 0.06},
+    {13223, "Celanyl XT4 HH GF35 BK 9005/C", FM, 0, 0, 293, 12, 0.06},
+    {13223, "Celanyl XT4 HH GF35 BK 9005/C", UTS, 0, 0, 296, 200, 0.06, Q},
+    {13223, "Celanyl XT4 HH GF35 BK 9005/C", UTS, 0, 0, 423, 80, 0.1, Q},
+    // Flexible, plasticised polyphthalamide, conditioned: about 1.05
+    // g/cm3, E about 1 GPa, yield strength about 30 MPa.
+    {11795, "Rilsan HT CESV Black P010 TL", RHO, 0, -1, 293, 1.05, 0.03},
+    {11795, "Rilsan HT CESV Black P010 TL", E, 0, 0, 293, 1, 0.1},
+    {11795, "Rilsan HT CESV Black P010 TL", YS, 0, 0, 293, 30, 0.1},
+    // Partly bio-based, with 30 % glass fibre, conditioned: about 1.3
+    // g/cm3, E about 8.5 GPa, tensile strength about 150 MPa at 23 C; above
+    // its glass transition, at 120 C, a yield strength near 50 MPa.
+    {11796, "Rilsan HT CZM 30 Black TLD", RHO, 0, -1, 293, 1.3, 0.03},
+    {11796, "Rilsan HT CZM 30 Black TLD", E, 0, 0, 293, 8.5, 0.06},
+    {11796, "Rilsan HT CZM 30 Black TLD", UTS, 0, -1, 296, 150, 0.06},
+    {11796, "Rilsan HT CZM 30 Black TLD", YS, 0, -1, 393, 50, 0.1},
+    // With 30 % short glass fibre and PTFE, dry: 1.54-1.56 g/cm3, E about
+    // 11 GPa and flexural modulus 10.5, a strength of 185-190 MPa and a
+    // flexural strength of 265 MPa; at 120 C about 8.8 GPa and 115 MPa;
+    // mean expansion along the flow 2.5e-5 1/K, a conductivity of 0.3
+    // W/(m K).
+    {12877, "Tribocomp PPA GF30 TS0", RHO, 0, -1, 293, 1.55, 0.02},
+    {12877, "Tribocomp PPA GF30 TS0", E, 0, 0, 293, 11.2, 0.06},
+    {12877, "Tribocomp PPA GF30 TS0", E, 0, 0, 393, 8.8, 0.1},
+    {12877, "Tribocomp PPA GF30 TS0", YS, 0, 0, 293, 187, 0.06},
+    {12877, "Tribocomp PPA GF30 TS0", YS, 0, 0, 393, 115, 0.1},
+    {12877, "Tribocomp PPA GF30 TS0", FM, 0, 0, 293, 10.5, 0.06},
+    {12877, "Tribocomp PPA GF30 TS0", FS, 0, 0, 293, 265, 0.05},
+    {12877, "Tribocomp PPA GF30 TS0", MTE, 0, 0, 296, 2.5e-5, 0.1},
+    {12877, "Tribocomp PPA GF30 TS0", TC, 0, 0, 293, 0.003, 0.2},
+    // With 30 % long glass fibre, dry: 1.44-1.55 g/cm3, E 11-12 GPa,
+    // tensile strength 180-205 MPa, flexural strength 275-290 MPa; at 120 C
+    // about 6.5 GPa and 110 MPa.  With 50 %: 1.61 g/cm3, E about 18.5 GPa,
+    // tensile strength about 275 MPa (135 at 120 C), flexural strength 410.
+    {12908, "Xencor PPA LGF-1930 HS", RHO, 0, -1, 293, 1.44, 0.02},
+    {12908, "Xencor PPA LGF-1930 HS", E, 0, 0, 293, 11, 0.06},
+    {12908, "Xencor PPA LGF-1930 HS", E, 0, 0, 393, 6.5, 0.1},
+    {12908, "Xencor PPA LGF-1930 HS", UTS, 0, 0, 293, 180, 0.06},
+    {12908, "Xencor PPA LGF-1930 HS", UTS, 0, 0, 393, 110, 0.1},
+    {12908, "Xencor PPA LGF-1930 HS", FS, 0, 0, 293, 275, 0.05},
+    {12907, "Xencor PPA LGF-1930 FW HS", RHO, 0, -1, 293, 1.55, 0.02},
+    {12907, "Xencor PPA LGF-1930 FW HS", E, 0, 0, 293, 12, 0.06},
+    {12907, "Xencor PPA LGF-1930 FW HS", UTS, 0, 0, 293, 205, 0.06},
+    {12907, "Xencor PPA LGF-1930 FW HS", FS, 0, 0, 293, 290, 0.05},
+    {12909, "Xencor PPA LGF-1950 HS", RHO, 0, -1, 293, 1.61, 0.02},
+    {12909, "Xencor PPA LGF-1950 HS", E, 0, 0, 293, 18.5, 0.06},
+    {12909, "Xencor PPA LGF-1950 HS", UTS, 0, 0, 293, 275, 0.05},
+    {12909, "Xencor PPA LGF-1950 HS", UTS, 0, 0, 393, 135, 0.1},
+    {12909, "Xencor PPA LGF-1950 HS", FS, 0, 0, 293, 410, 0.05},
+    // With 35 % glass, heat stabilised and lubricated, dry as molded:
+    // 1.46-1.48 g/cm3, E about 12.3 GPa in tension, tensile strength about
+    // 214 MPa at 23 C and 80 MPa at 150 C, elongation 2.2-2.3 %, flexural
+    // modulus 10.5 GPa, mean expansion about 1.7e-5 1/K along the flow, at
+    // 1 MHz a permittivity of 4.0 and a dissipation factor of 0.012-0.018.
+    {2019, "Zytel HTN51G35HSL", RHO, 0, 0, 293, 1.47, 0.02},
+    {2019, "Zytel HTN51G35HSL", E, 0, 0, 296, 12.3, 0.06},
+    {2019, "Zytel HTN51G35HSL", UTS, 0, 0, 296, 214, 0.05},
+    {2019, "Zytel HTN51G35HSL", UTS, 0, 0, 423, 80, 0.1},
+    {2019, "Zytel HTN51G35HSL", EL, 0, 0, 296, 2.25, 0.1},
+    {2019, "Zytel HTN51G35HSL", FM, 0, 0, 293, 10.5, 0.06},
+    {2019, "Zytel HTN51G35HSL", MTE, 0, 0, 296, 1.7e-5, 0.1},
+    {2019, "Zytel HTN51G35HSL", DK, 0, 0, 1e6, 4, 0.06},
+    {2019, "Zytel HTN51G35HSL", DF, 0, 0, 1e6, 0.015, 0.25},
+    // With 45 % glass, dry as molded: 1.57-1.59 g/cm3, E about 15.5 GPa,
+    // tensile strength about 245 MPa at 23 C and 80 MPa at 150 C,
+    // elongation about 2.2 %, mean expansion 1.6e-5 1/K along the flow, at
+    // 1 MHz a permittivity of about 4.5.
+    {2020, "Zytel HTN51G45HSL", RHO, 0, 0, 293, 1.58, 0.02},
+    {2020, "Zytel HTN51G45HSL", E, 0, 0, 296, 15.4, 0.06},
+    {2020, "Zytel HTN51G45HSL", UTS, 0, 0, 296, 245, 0.05},
+    {2020, "Zytel HTN51G45HSL", UTS, 0, 0, 423, 80, 0.1},
+    {2020, "Zytel HTN51G45HSL", EL, 0, 0, 296, 2.2, 0.1},
+    {2020, "Zytel HTN51G45HSL", MTE, 0, 0, 296, 1.6e-5, 0.1},
+    {2020, "Zytel HTN51G45HSL", DK, 0, 0, 1e6, 4.5, 0.06},
+    // Flame retardant with 35 % glass, dry as molded: 1.64-1.66 g/cm3, E
+    // about 13 GPa and flexural modulus 12.4, tensile strength about 165
+    // MPa and elongation 1.3 % at 23 C, flexural strength about 228 MPa;
+    // above its glass transition (141 C), at 150 C, 55 MPa in tension and
+    // a flexural modulus near 6 GPa; mean expansion 1.9e-5 1/K along the
+    // flow.
+    {2021, "Zytel HTNFR51G35L", RHO, 0, -1, 293, 1.65, 0.02},
+    {2021, "Zytel HTNFR51G35L", E, 0, 0, 296, 13, 0.06},
+    {2021, "Zytel HTNFR51G35L", UTS, 0, 0, 296, 165, 0.05},
+    {2021, "Zytel HTNFR51G35L", UTS, 0, 0, 423, 55, 0.1},
+    {2021, "Zytel HTNFR51G35L", EL, 0, 0, 296, 1.3, 0.1},
+    {2021, "Zytel HTNFR51G35L", FM, 0, 0, 296, 12.4, 0.06},
+    {2021, "Zytel HTNFR51G35L", FM, 0, 0, 423, 6, 0.1},
+    {2021, "Zytel HTNFR51G35L", FS, 0, 0, 296, 228, 0.05},
+    {2021, "Zytel HTNFR51G35L", MTE, 0, 0, 296, 1.9e-5, 0.1},
+    {2021, "Zytel HTNFR51G35L", DK, 0, 0, 1e6, 4, 0.06},
 };
 
 }  // namespace
 
 TEST(PolyphthalamidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(172, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(292, grades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolyphthalamidesP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }
@@ -305,6 +497,12 @@ TEST(PolyphthalamidesP00_HandbookValues, SuppliedCurvesArePositive) {
                               P::FATIGUE_S_N_CURVE, P::ENG_STRESS_ENG_STRAIN, MTE, CTE});
 }
 
+// The quoted yield curves of Rilsan HT CZM 30 at 100 and 120 C, whose
+// polynomials pass their maximum a little before the yield strain they end
+// at and come down by about 0.1 % there: the database's own curves, kept.
+const PolymerGradesTest::TrendExemption PAST_THEIR_PEAK[] = {{11796, P::ENG_STRESS_ENG_STRAIN, 0, 4},
+                                                             {11796, P::ENG_STRESS_ENG_STRAIN, 0, 5}};
+
 // Every curve of the family, quoted or supplied, over its x axis: density,
 // moduli and strengths fall with temperature, creep modulus, rupture and
 // creep strength with time, the fatigue strength with cycles and the melt
@@ -312,21 +510,23 @@ TEST(PolyphthalamidesP00_HandbookValues, SuppliedCurvesArePositive) {
 // the conductivity rise with temperature, the isochronous and the tensile
 // stress with strain.
 TEST(PolyphthalamidesP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(252, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
-                                                                 {E, true, true},
-                                                                 {UTS, true, true},
-                                                                 {FM, true, true},
-                                                                 {FS, true, true},
-                                                                 {CRM, true, true},
-                                                                 {P::STRESS_RUPTURE, true, true},
-                                                                 {P::CREEP_STRENGTH, true, true},
-                                                                 {P::APPARENT_VISCOSITY, true, true},
-                                                                 {DLL, false, false},
-                                                                 {P::SPECIFIC_HEAT, false, true},
-                                                                 {TC, false, true},
-                                                                 {P::ISOCHRONOUS_CREEP, false, false},
-                                                                 {P::FATIGUE_S_N_CURVE, true, true},
-                                                                 {P::ENG_STRESS_ENG_STRAIN, false, false}}));
+  EXPECT_EQ(366, PolymerGradesTest::expectCurveTrends(grades(),
+                                                      {{RHO, true, true},
+                                                       {E, true, true},
+                                                       {UTS, true, true},
+                                                       {FM, true, true},
+                                                       {FS, true, true},
+                                                       {CRM, true, true},
+                                                       {P::STRESS_RUPTURE, true, true},
+                                                       {P::CREEP_STRENGTH, true, true},
+                                                       {P::APPARENT_VISCOSITY, true, true},
+                                                       {DLL, false, false},
+                                                       {P::SPECIFIC_HEAT, false, true},
+                                                       {TC, false, true},
+                                                       {P::ISOCHRONOUS_CREEP, false, false},
+                                                       {P::FATIGUE_S_N_CURVE, true, true},
+                                                       {P::ENG_STRESS_ENG_STRAIN, false, false}},
+                                                      {std::begin(PAST_THEIR_PEAK), std::end(PAST_THEIR_PEAK)}));
 }
 
 // Every curve's segments give one value at each inner breakpoint, to 0.1 %.

@@ -34,10 +34,17 @@ inline std::vector<std::string> classNames(int first, int last) {
   return DataTest::range("zDefinePolyphthalamidesP", first, last, 2);
 }
 
-/// Names of the family's registered classes, from part 0 up to the first
-/// part that is not registered.
+/// The family's last class part: zDefinePolyphthalamidesP12 closes its
+/// list box.
+constexpr int LAST_PART = 12;
+
+/// Names of the family's registered classes in load order, parts 0 to
+/// LAST_PART (the later classes may land before the ones between).
 inline std::vector<std::string> landedClassNames() {
-  return PolymerGradesTest::landedClassNames("zDefinePolyphthalamidesP");
+  std::vector<std::string> names;
+  for (const std::string& name : classNames(0, LAST_PART))
+    if (DataTest::isRegistered(name)) names.push_back(name);
+  return names;
 }
 
 /// A run of the family's classes, first to last (see WeightedClassRun).
