@@ -77,9 +77,10 @@ TEST(PEBAsP00_HandbookValues, SuppliedCurvesArePositive) {
 // 41 curves of the Pebax 2533 grades and 3533 SN 01, 34 of 3533 SP 01,
 // 4011 MA 00 and 4033 SN 01, 46 of 4033 SP 01, 13 of 4533 SP 01 and the
 // 5533 grades, 52 of 5533 SP 01, 5562 MA 01 and 6333 SN 01, 46 of 6333 SP
-// 01 and 7033 SN 01, 58 of 7033 SP 01.
+// 01 and 7033 SN 01, 58 of 7033 SP 01, 11 of 7233 SP 01 and the RNEW
+// grades.
 TEST(PEBAsP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(41 + 34 + 46 + 13 + 52 + 46 + 58,
+  EXPECT_EQ(41 + 34 + 46 + 13 + 52 + 46 + 58 + 11,
             PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
                                                             {E, true, true},
                                                             {FM, true, true},
