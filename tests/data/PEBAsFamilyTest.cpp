@@ -24,6 +24,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 5, 2, 74, 11752},
     {5, 3, 1, 70, 11753},
     {6, 1, 0, 73, 11754},
+    {7, 11, 2, 45, -1},
 };
 // clang-format on
 

@@ -20,7 +20,8 @@ using P = DefinePropNames;
 const HandbookCheck::Family& grades() { return PEBAsTest::handbookFamily(); }
 
 constexpr int FM = P::FLEXURAL_MODULUS, EL = P::PERCENT_ELONGATION, SS = P::ENG_STRESS_ENG_STRAIN,
-              CM = P::CREEP_MODULUS_PLASTICS, V = P::APPARENT_VISCOSITY;
+              CM = P::CREEP_MODULUS_PLASTICS, V = P::APPARENT_VISCOSITY, SV = P::SPECIFIC_VOLUME,
+              DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPATION_FACTOR;
 
 // Polyether block amides of Shore 25D (Pebax 2533) and 35D (Pebax 3533), at
 // 23 C (makers' tables and plastics handbooks): 1.00-1.01 g/cm3; tensile
@@ -67,26 +68,31 @@ TEST(PEBAsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
 TEST(PEBAsP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }
 
 TEST(PEBAsP00_HandbookValues, SuppliedCurvesArePositive) {
-  grades().expectNonNegative({RHO, E, FM, SS, CM, V, P::ISOCHRONOUS_CREEP, P::CREEP_STRENGTH});
+  grades().expectNonNegative({RHO, E, G, FM, SS, CM, V, SV, DK, DF, P::ISOCHRONOUS_CREEP, P::CREEP_STRENGTH});
 }
 
 // Every curve of the family, quoted or supplied, over its x axis: density
-// and moduli fall with temperature, the creep modulus and creep strength
-// with time and the melt viscosity with shear rate, staying positive; dL/L
-// rises with temperature, the tensile and isochronous stress with strain.
-// 41 curves of the Pebax 2533 grades and 3533 SN 01, 34 of 3533 SP 01,
-// 4011 MA 00 and 4033 SN 01, 46 of 4033 SP 01, 13 of 4533 SP 01 and the
-// 5533 grades, 52 of 5533 SP 01, 5562 MA 01 and 6333 SN 01, 46 of 6333 SP
-// 01 and 7033 SN 01, 58 of 7033 SP 01.
+// and moduli fall with temperature, the dielectric lines with frequency,
+// the creep modulus and creep strength with time and the melt viscosity
+// with shear rate, staying positive; dL/L and the specific volume rise with
+// temperature, the tensile and isochronous stress with strain.  45 curves
+// of the Pebax 2533 grades and 3533 SN 01, 43 of 3533 SP 01, 4011 MA 00 and
+// 4033 SN 01, 53 of 4033 SP 01, 19 of 4533 SP 01 and the 5533 grades, 54 of
+// 5533 SP 01, 5562 MA 01 and 6333 SN 01, 55 of 6333 SP 01 and 7033 SN 01,
+// 64 of 7033 SP 01 and 19 of 7233 SP 01 and the RNEW grades.
 TEST(PEBAsP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(41 + 34 + 46 + 13 + 52 + 46 + 58,
+  EXPECT_EQ(45 + 43 + 53 + 19 + 54 + 55 + 64 + 19,
             PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
                                                             {E, true, true},
+                                                            {G, true, true},
+                                                            {DK, true, true},
+                                                            {DF, true, true},
                                                             {FM, true, true},
                                                             {CM, true, true},
                                                             {P::CREEP_STRENGTH, true, true},
                                                             {V, true, true},
                                                             {DLL, false, false},
+                                                            {SV, false, true},
                                                             {SS, false, false},
                                                             {P::ISOCHRONOUS_CREEP, false, false}}));
 }
