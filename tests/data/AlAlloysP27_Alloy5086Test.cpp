@@ -41,18 +41,8 @@ std::string label(int property, int phase) { return str(DataTest::phaseLabel(a()
 /// The durations of the isochronous curves by orientation.
 constexpr double HOURS[] = {0.1, 1, 10, 100, 1000};
 
-/// A temper's creep data: its first creep-strength and isochronous phase,
-/// its creep temperatures by orientation, and the orientations of each
-/// creep-strength level (0.1% to 1%, the master curve among them).
-struct CreepTemper {
-  const char* name;
-  int creepPhase, isochronousPhase;
-  std::vector<double> kelvin;
-  std::vector<std::set<int>> levels;
-  int master;  // the master curve's orientation, -1: none
-};
 // clang-format off
-const CreepTemper TEMPERS[] = {
+const TemperCreep TEMPERS[] = {
     {"O", 0, 0, {C(100), F(300), F(400), F(500), F(600)},
      {{0, 1, 2, 3, 5}, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}}, 5},
     {"H32", 4, 5, {F(300), F(400), F(600)}, {{1, 2}, {0, 1, 2, 3}, {0, 1, 2, 3}, {0, 1, 2, 3}}, 3},
@@ -240,7 +230,7 @@ TEST(AlAlloysP27, RotatingBeamFatigue) {
 // ones left empty; the levels in order; the master curves where the temper
 // has one; the H32 and H34 curves at 600 F the same, level by level.
 TEST(AlAlloysP27, CreepStrengthByLevelAndTemperature) {
-  for (const CreepTemper& t : TEMPERS)
+  for (const TemperCreep& t : TEMPERS)
     for (int l = 0; l < 4; ++l) {
       const int q = t.creepPhase + l;
       EXPECT_EQ((int)t.levels[l].size(), orientations(a().record(), CS, q)) << q;
@@ -278,7 +268,7 @@ TEST(AlAlloysP27, CreepStrengthByLevelAndTemperature) {
 // curve reaches it.
 TEST(AlAlloysP27, IsochronousCurvesFollowTheCreepStrengths) {
   int compared = 0, sets = 0;
-  for (const CreepTemper& t : TEMPERS)
+  for (const TemperCreep& t : TEMPERS)
     for (int i = 0; i < (int)t.kelvin.size(); ++i) {
       const int q = t.isochronousPhase + i;
       EXPECT_TRUE(endsWith(label(IC, q), std::string(", ") + t.name + " temper")) << q;

@@ -3,12 +3,13 @@
 // elastic data, the resistivity of the annealed alloy, tensile and yield
 // strength after a 10,000 h hold, a stress-strain curve of O-temper rod,
 // stress rupture with master curves, rotating-beam fatigue, and the creep
-// strength and isochronous creep of the O and H32 tempers.
+// strength and isochronous creep of the O, H32, H34 and H38 tempers.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
@@ -43,25 +44,21 @@ const double RUPTURE_KELVIN[] = {F(75), C(100), F(300), F(400), F(500), F(600)};
 /// The durations of the isochronous curves by orientation.
 constexpr double DURATIONS[] = {0.1, 1, 10, 100, 1000};
 
-/// A temper's creep data: its first creep-strength and isochronous phase,
-/// its creep temperatures by orientation (the rupture orientation of each
-/// after them), the orientations of each creep-strength level (0.1% to 1%)
-/// and the number of durations of each isochronous phase.
-struct CreepTemper {
-  const char* name;
-  int creepPhase, isochronousPhase;
-  std::vector<double> kelvin;
-  std::vector<int> rupture;
-  std::vector<std::set<int>> levels;
-  std::vector<int> durations;
-};
 // clang-format off
-const CreepTemper TEMPERS[] = {
-    {"O", 0, 0, {C(100), F(300), F(400), F(500), F(600)}, {1, 2, 3, 4, 5},
-     {{0, 1, 2, 3}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}}, {5, 5, 5, 5, 2}},
-    {"H32", 4, 5, {F(300), F(400), F(500), F(600)}, {2, 3, 4, 5},
-     {{0, 1}, {0, 1, 3}, {0, 1, 2, 3}, {0, 1, 3}}, {4, 5, 2, 2}},
+const TemperCreep TEMPERS[] = {
+    {"O", 0, 0, {C(100), F(300), F(400), F(500), F(600)},
+     {{0, 1, 2, 3}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}}, -1, {5, 5, 5, 5, 2}},
+    {"H32", 4, 5, {F(300), F(400), F(500), F(600)},
+     {{0, 1}, {0, 1, 3}, {0, 1, 2, 3}, {0, 1, 3}}, -1, {4, 5, 2, 2}},
+    {"H34", 8, 9, {C(100), F(300), F(400), F(500), F(600)},
+     {{0, 1, 2}, {0, 1, 2, 4}, {0, 1, 2, 3, 4}, {0, 1, 2, 4}}, -1, {5, 5, 5, 2, 2}},
+    {"H38", 12, 14, {F(300), F(400), F(500), F(600)},
+     {{0, 1}, {0, 1, 3}, {0, 1, 2, 3}, {0, 1, 3}}, -1, {4, 5, 2, 2}},
 };
+
+/// The source's isochronous curves that keep within 1% of the creep
+/// strengths (isochronous phase, orientation): its rounding.
+const std::set<std::pair<int, int>> SOURCES_ISOCHRONOUS = {{0, 0}, {6, 4}, {7, 0}, {9, 0}, {10, 2}, {16, 0}};
 // clang-format on
 
 }  // namespace
@@ -80,10 +77,10 @@ TEST(AlAlloysP28, TheSeparatorAndAlloy5154) {
   // clang-format off
   const PropertySets rows[] = {{DLL, 1}, {CTE, 1}, {RHO, 1}, {MTE, 1}, {K, 1},   {CP, 1},   {DIF, 1},  {E, 1},  {G, 1},
                                {NU, 1},  {B, 1},   {RES, 1}, {SIG, 1}, {UTS, 4}, {YS, 4},   {TSS, 1},  {SR, 24}, {FSN, 12},
-                               {CS, 31}, {IC, 35}};
+                               {CS, 59}, {IC, 67}};
   // clang-format on
-  EXPECT_EQ(124, expectSetsPerProperty(m, rows));
-  EXPECT_EQ(124, DataTest::countDataSets(m));
+  EXPECT_EQ(184, expectSetsPerProperty(m, rows));
+  EXPECT_EQ(184, DataTest::countDataSets(m));
 }
 
 // Expansion from the mean coefficient, density from the expansion, the
@@ -238,10 +235,11 @@ TEST(AlAlloysP28, RotatingBeamFatigue) {
 
 // Creep strength: each level of each temper at its orientations, the gaps
 // left empty; every curve from 0.1 h, its pieces joined, above the level
-// below and under the rupture strength of its temper; the H32 temper has
-// recovered to the O temper's curves at 600 F; no master curves.
-TEST(AlAlloysP28, CreepStrengthOfTheOAndH32Tempers) {
-  for (const CreepTemper& t : TEMPERS)
+// below and under the rupture strength of its temper; the H tempers have
+// recovered to the O temper's curves at 600 F, H34 and H38 keep the H32
+// temper's at 400 F (but H34 at 0.5%); no master curves.
+TEST(AlAlloysP28, CreepStrengthByTemper) {
+  for (const TemperCreep& t : TEMPERS)
     for (int l = 0; l < 4; ++l) {
       const int q = t.creepPhase + l;
       EXPECT_EQ((int)t.levels[l].size(), orientations(alloy(), CS, q)) << q;
@@ -257,13 +255,24 @@ TEST(AlAlloysP28, CreepStrengthOfTheOAndH32Tempers) {
         if (const BlockOfData* lower = l ? p28().find(CS, q - 1, o) : nullptr) expectCreepLevelAbove(d, *lower);
       }
     }
-  const CreepAndRupture tempers[] = {{0, 3, 0}, {4, 7, 1}};
-  EXPECT_EQ(31, expectRuptureAboveCreep(alloy(), tempers));
+  const CreepAndRupture tempers[] = {{0, 3, 0}, {4, 7, 1}, {8, 11, 2}, {12, 15, 3}};
+  EXPECT_EQ(59, expectRuptureAboveCreep(alloy(), tempers));
   EXPECT_EQ(nullptr, p28().find(CS, 0, 4));
   EXPECT_EQ(nullptr, p28().find(CS, 5, 2));
   EXPECT_EQ("53|30|5|3", str(at(CS, 5, 3).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ(str(DataTest::orientationLabel(alloy(), CS, 0, 1)), str(DataTest::orientationLabel(alloy(), CS, 4, 0)));
-  for (int l = 1; l < 4; ++l) expectSameCurve(at(CS, l, 4), at(CS, 4 + l, 3));
+  for (int l = 1; l < 4; ++l) {
+    expectSameCurve(at(CS, l, 4), at(CS, 4 + l, 3));
+    expectSameCurve(at(CS, l, 4), at(CS, 8 + l, 4));
+    expectSameCurve(at(CS, l, 4), at(CS, 12 + l, 3));
+  }
+  for (int l = 0; l < 4; ++l) {
+    expectSameCurve(at(CS, 4 + l, 1), at(CS, 12 + l, 1));
+    if (l != 2) expectSameCurve(at(CS, 4 + l, 1), at(CS, 8 + l, 2));
+  }
+  EXPECT_FALSE(sameCurve(at(CS, 6, 1), at(CS, 10, 2)));
+  EXPECT_EQ(nullptr, p28().find(CS, 9, 3));
+  EXPECT_EQ(F(600), at(CS, 9, 4).getRefTemperatureK());
   DataTest::forEachDataSet(alloy(), [](int p, int, int, const BlockOfData& d) {
     if (p == CS) {
       EXPECT_LT(0.0, d.getRefTemperatureK());
@@ -271,13 +280,14 @@ TEST(AlAlloysP28, CreepStrengthOfTheOAndH32Tempers) {
   });
 }
 
-// Isochronous creep of the O and H32 tempers: the durations from 0.1 h
-// without gaps, each curve from zero, quadratic pieces joined, rising,
-// lower the longer the duration, and through the creep strength of the
-// level at that temperature and duration wherever that curve reaches it.
-TEST(AlAlloysP28, IsochronousCreepOfTheOAndH32Tempers) {
+// Isochronous creep: the durations from 0.1 h without gaps, each curve
+// from zero, quadratic pieces joined, rising, lower the longer the
+// duration, and through the creep strength of the level at that
+// temperature and duration wherever that curve reaches it (the source's
+// own curves within 1%).
+TEST(AlAlloysP28, IsochronousCreepByTemper) {
   int sets = 0, compared = 0;
-  for (const CreepTemper& t : TEMPERS)
+  for (const TemperCreep& t : TEMPERS)
     for (int i = 0; i < (int)t.kelvin.size(); ++i) {
       const int q = t.isochronousPhase + i;
       EXPECT_EQ(t.durations[i], orientations(alloy(), IC, q)) << q;
@@ -295,13 +305,18 @@ TEST(AlAlloysP28, IsochronousCreepOfTheOAndH32Tempers) {
           const BlockOfData* c = p28().find(CS, t.creepPhase + creepLevelOfStrain(strain), i);
           if (!c || lastBreakpoint(*c) < DURATIONS[o] * (1 - 1e-9)) continue;
           const double v = valueAt(*c, CS, DURATIONS[o]);
-          EXPECT_NEAR(v, valueAt(d, IC, strain), 5e-4 * v) << "at " << strain;
+          const double slack = SOURCES_ISOCHRONOUS.count({q, o}) ? 0.01 : 1e-6;
+          EXPECT_NEAR(v, valueAt(d, IC, strain), slack * v) << "at " << strain;
           ++compared;
         }
       }
     }
-  EXPECT_EQ(35, sets);
-  EXPECT_EQ(124, compared);
+  EXPECT_EQ(67, sets);
+  EXPECT_EQ(223, compared);
+  EXPECT_EQ(0.005, lastBreakpoint(at(IC, 12, 0)));
+  EXPECT_EQ(0.005, lastBreakpoint(at(IC, 16, 0)));
+  EXPECT_EQ(4, orientations(alloy(), IC, 14));
+  EXPECT_EQ(5, orientations(alloy(), IC, 10));
   // the H32 curve at 500 F after 0.1 h stops at 0.5% strain
   EXPECT_EQ(0.005, lastBreakpoint(at(IC, 7, 0)));
   EXPECT_NE(std::string::npos, str(at(IC, 7, 0).getNote()).find("EE(2^-3)EE"));

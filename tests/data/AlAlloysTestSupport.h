@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -401,6 +402,20 @@ inline int expectCreepRecipe(const Material& m, const CreepRecipeBlock& b) {
   }
   return sets;
 }
+
+/// A temper's creep data on the durations 0.1 h to 1,000 h: its name, its
+/// first creep-strength and isochronous phase, its creep test temperatures
+/// by orientation, the orientations of each creep-strength level (0.1% to
+/// 1%), the orientation of its master curves (-1: none) and, where a test
+/// lists them, the number of durations of each isochronous phase.
+struct TemperCreep {
+  const char* name;
+  int creepPhase, isochronousPhase;
+  std::vector<double> kelvin;
+  std::vector<std::set<int>> levels;
+  int master = -1;
+  std::vector<int> durations = {};
+};
 
 /// The first optional value of a set: its strain rate, creep strain, R
 /// ratio or the duration of an isochronous curve.
