@@ -108,6 +108,7 @@ const ClassCounts LANDED[] = {
     {83, 11, 1, 70, -1, 7069},
     {84, 13, 1, 70, 4126, 4134},
     {85, 17, 4, 66, 4135, 4143},
+    {86, 18, 3, 56, 4144, 4152},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -173,11 +173,13 @@ bool berylliumMelt(const std::vector<Salt>& salts) { return salts[0].formula.rfi
 /// (SaltMix2P048_HandbookValuesTest.cpp).
 bool bismuthMelt(const std::vector<Salt>& salts) { return salts[0].formula.rfind("Bi", 0) == 0; }
 
-/// The calcium chloride melts: with caesium chloride near molten CsCl's
-/// surface tension (about 0.08 N/m), below the alkali halide class; they
-/// are checked against molten CaCl2's density and CsCl's surface tension
-/// and conductance (SaltMix2P048_HandbookValuesTest.cpp).
-bool calciumChlorideMelt(const std::vector<Salt>& salts) { return salts[0].formula == "CaCl2"; }
+/// The calcium salt melts (a calcium chloride, chromate or fluoride
+/// first): with caesium chloride near molten CsCl's surface tension (about
+/// 0.08 N/m), below the alkali halide class, and the fluoride and oxide
+/// melts far above it (0.26 to 0.28 N/m near 1600 K), as viscous as
+/// slags; they are checked against their molten salts' densities and
+/// conductances (SaltMix2P048_HandbookValuesTest.cpp).
+bool calciumMelt(const std::vector<Salt>& salts) { return salts[0].formula.rfind("Ca", 0) == 0; }
 
 /// The sources' own deviations: the case of a quoted set that parts from
 /// its class by more than the case's tolerance.
@@ -223,7 +225,7 @@ std::vector<OwnedCase> cases() {
       for (double T : {low(*d), high(*d)})
         if (idealDensity(salts, T) > 0) add(RHO, T, idealDensity(salts, T), densityTolerance(salts));
     }
-    if (bariumHalideMelt(salts) || berylliumMelt(salts) || bismuthMelt(salts) || calciumChlorideMelt(salts)) continue;
+    if (bariumHalideMelt(salts) || berylliumMelt(salts) || bismuthMelt(salts) || calciumMelt(salts)) continue;
     if (!silverHalides(salts)) {
       // Silver bromide with an alkali or mercury(II) bromide: a few mPa s
       // (1 to 5); the surface tension within 24 % of its class.

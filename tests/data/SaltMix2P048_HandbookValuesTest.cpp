@@ -17,7 +17,7 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 85;
+constexpr int FIRST_PART = 48, LAST_PART = 86;
 
 const HandbookCheck::Family& melts() {
   static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 800, HandbookCheck::Family::BY_UNIQUE_ID);
@@ -41,7 +41,8 @@ const Mixtures& all() {
 // MnCl2 2.353 at its melting point, 923 K, falling 4.3e-4 per K (extended
 // below it), NdCl3 3.38 at its melting point, 1032 K, falling 7.7e-4 per K
 // as LaCl3's does (extended below it), RbCl 2.248 at its melting point,
-// 995 K, falling 8.83e-4 per K, BaCl2 4.015 - 6.81e-4 T (below
+// 995 K, falling 8.83e-4 per K, CaF2 3.179 - 3.91e-4 T (below its melting
+// point, 1691 K, extended), BaCl2 4.015 - 6.81e-4 T (below
 // its melting point, 1235 K, extrapolated).
 double meltDensity(const std::string& salt, double T) {
   if (salt == "CdCl2") return 4.078 - 8.2e-4 * T;
@@ -63,6 +64,7 @@ double meltDensity(const std::string& salt, double T) {
   if (salt == "MnCl2") return 2.353 - 4.3e-4 * (T - 923);
   if (salt == "NdCl3") return 3.38 - 7.7e-4 * (T - 1032);
   if (salt == "RbCl") return 2.248 - 8.83e-4 * (T - 995);
+  if (salt == "CaF2") return 3.179 - 3.91e-4 * T;
   return 4.015 - 6.81e-4 * T;
 }
 
@@ -291,6 +293,9 @@ std::vector<OwnedCase> cases() {
   addAdditiveDensities({4135L, 4136L, 4137L}, 0.025);
   add(4137, SIGMA, 1073, 202, 0.15);
   add(4142, SIGMA, 1150, 860, 0.15);
+  // Calcium fluoride with sodium fluoride and with cryolite: within 2 % of
+  // the molar volumes added.
+  addAdditiveDensities({4147L, 4148L, 4149L, 4150L, 4151L, 4152L});
   // Molten CaCl2 - KCl melts conduct heat at about 0.5 to 1 W/(m K) near
   // 1000 K: the compilation's coaxial-cylinder line gives 0.68 there at
   // 27 mol %, within 35 % of 0.75.
