@@ -26,6 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {15, 11, 1, 106, 14643}, {16, 11, 2, 88, 2485},
     {17, 11, 2, 148, 15552}, {18, 25, 6, 94, -1},
     {19, 8, 3, 117, -1}, {20, 6, 0, 102, 15622}, {21, 6, 2, 99, 15639},
+    {22, 12, 3, 75, -1},
 };
 
 constexpr int THERMOELECTRICS_BOX = 91;
@@ -55,9 +56,9 @@ TEST(ThermoelectricsFamily, ClassesAppendTheirRecordsInLoadOrder) {
 TEST(ThermoelectricsFamily, TheLandedClassesFillTheThermoelectricsListBox) {
   const MaterialDatabase& db = DataTest::wholeDatabase();
   const MaterialDatabase::ListBoxRange& box = db.listBoxes[THERMOELECTRICS_BOX];
-  const Thermoelectrics landed(0, 21, 25, 184);
+  const Thermoelectrics landed(0, 22, 25, 196);
   ASSERT_EQ(landed.count(), box.lastIndex - box.firstIndex + 1);
-  EXPECT_EQ(145, box.count);
+  EXPECT_EQ(154, box.count);
   for (long i = 0; i < landed.count(); ++i) {
     const Material& m = db.materials[(FXint)(box.firstIndex + i)];
     EXPECT_EQ(landed.record(i).getUniqueID(), m.getUniqueID()) << i;
