@@ -4,6 +4,8 @@
 // them in the list box "Thermoelectrics" (91).
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <sstream>
 #include <string>
 
 #include "data/FamilyCountTable.h"
@@ -23,7 +25,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {12, 5, 1, 83, 15433}, {13, 10, 1, 77, 15425}, {14, 1, 0, 119, 14642},
     {15, 11, 1, 106, 14643}, {16, 11, 2, 88, 2485},
     {17, 11, 2, 148, 15552}, {18, 25, 6, 94, -1},
-    {19, 8, 3, 117, -1}, {20, 6, 0, 102, 15622},
+    {19, 8, 3, 117, -1}, {20, 6, 0, 102, 15622}, {21, 6, 2, 99, 15639},
+    {22, 12, 3, 75, -1},
 };
 
 constexpr int THERMOELECTRICS_BOX = 91;
@@ -34,11 +37,17 @@ TEST(ThermoelectricsFamily, TheLandedClassesAreTheRegisteredOnes) {
   FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
 }
 
-// Separators carry no element family and no data; every material has one.
+// Separators carry no data and no element family, or a tag of element
+// symbols naming their group ("O", "Cu Te"); every material has a family.
 TEST(ThermoelectricsFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(
       FamilyCountTable::rowsOf(LANDED), className, atomicWeights(), [](const Material& r, bool separator) {
-        EXPECT_EQ(separator, str(r.getElementFamily()).empty()) << str(r.getFullName());
+        const std::string family = str(r.getElementFamily());
+        if (!separator) EXPECT_FALSE(family.empty()) << str(r.getFullName());
+        std::istringstream tags(family);
+        for (std::string tag; tags >> tag;)
+          EXPECT_TRUE(std::isupper(tag[0]) && tag.size() <= 2 && (tag.size() == 1 || std::islower(tag[1])))
+              << str(r.getFullName()) << ": " << family;
       });
 }
 
@@ -47,9 +56,9 @@ TEST(ThermoelectricsFamily, ClassesAppendTheirRecordsInLoadOrder) {
 TEST(ThermoelectricsFamily, TheLandedClassesFillTheThermoelectricsListBox) {
   const MaterialDatabase& db = DataTest::wholeDatabase();
   const MaterialDatabase::ListBoxRange& box = db.listBoxes[THERMOELECTRICS_BOX];
-  const Thermoelectrics landed(0, 20, 25, 178);
+  const Thermoelectrics landed(0, 22, 25, 196);
   ASSERT_EQ(landed.count(), box.lastIndex - box.firstIndex + 1);
-  EXPECT_EQ(141, box.count);
+  EXPECT_EQ(154, box.count);
   for (long i = 0; i < landed.count(); ++i) {
     const Material& m = db.materials[(FXint)(box.firstIndex + i)];
     EXPECT_EQ(landed.record(i).getUniqueID(), m.getUniqueID()) << i;
