@@ -43,7 +43,9 @@ TEST(ThermoelectricsFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(
       FamilyCountTable::rowsOf(LANDED), className, atomicWeights(), [](const Material& r, bool separator) {
         const std::string family = str(r.getElementFamily());
-        if (!separator) EXPECT_FALSE(family.empty()) << str(r.getFullName());
+        if (!separator) {
+          EXPECT_FALSE(family.empty()) << str(r.getFullName());
+        }
         std::istringstream tags(family);
         for (std::string tag; tags >> tag;)
           EXPECT_TRUE(std::isupper(tag[0]) && tag.size() <= 2 && (tag.size() == 1 || std::islower(tag[1])))

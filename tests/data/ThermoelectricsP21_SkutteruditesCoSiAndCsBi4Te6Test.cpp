@@ -199,7 +199,9 @@ TEST(ThermoelectricsP21, SignsFitsAndVersions) {
     DataTest::forEachDataSet(record(i), [&](int p, int, int, const BlockOfData& d) {
       const bool later = i == 3 && (p == TD || p == CPM || p == CP);
       EXPECT_EQ(later ? 970 : versions[i], d.getLastAddEditHistoryVersion()) << i << " " << p;
-      if (!d.isSinglePointData()) EXPECT_EQ(0, d.getRefTemperatureK()) << i << " " << p;
+      if (!d.isSinglePointData()) {
+        EXPECT_EQ(0, d.getRefTemperatureK()) << i << " " << p;
+      }
     });
   for (int q = 0; q < 6; ++q) EXPECT_EQ(800.16, set(record(0), RES, q).getTemperature(1));
   for (int o = 0; o < 4; ++o) {

@@ -157,7 +157,9 @@ TEST(ThermoelectricsP22, SignsAndVersions) {
       if (i == 2 || i == 3) version = 974;
       if (i == 7 && (q == 1 || p == DefinePropNames::DENSITY)) version = 968;
       EXPECT_EQ(version, d.getLastAddEditHistoryVersion()) << i << " " << p << " " << q;
-      if (!d.isSinglePointData()) EXPECT_EQ(0, d.getRefTemperatureK());
+      if (!d.isSinglePointData()) {
+        EXPECT_EQ(0, d.getRefTemperatureK());
+      }
     });
 }
 
