@@ -136,24 +136,16 @@ TEST(PolycarbonatesP075_MakrofolAndMakrolon1095To1248, ResistivitiesSourcesAndDi
 // 50 mm/min, the elongation at break a minimum; 1205 without surface
 // resistivity, flexural, electrical or melt data.
 TEST(PolycarbonatesP075_MakrofolAndMakrolon1095To1248, TheResinsSingleValues) {
-  struct Single {
-    long uid;
-    int property, orientation;
-    double value;
-  };
   // clang-format off
-  const Single singles[] = {
+  expectSingleValues(run(), {
       {M1095, P::ELASTIC_MODULUS, 0, 4.6},     {M1095, P::PERCENT_ELONGATION, 0, 12},
       {M1095, P::FLEXURAL_MODULUS, 0, 4.4},    {M1095, P::FLEXURAL_STRENGTH, 0, 105}, {M1095, P::FLEXURAL_STRENGTH, 1, 95},
       {M1205, P::ELASTIC_MODULUS, 0, 2.35},    {M1205, P::YIELD_STRENGTH, 0, 63},
       {M1205, P::PERCENT_ELONGATION, 0, 50},   {M1205, P::PERCENT_ELONGATION, 1, 6.5},
       {M1248, P::ELASTIC_MODULUS, 0, 2.25},    {M1248, P::YIELD_STRENGTH, 0, 61},
       {M1248, P::PERCENT_ELONGATION, 0, 50},   {M1248, P::PERCENT_ELONGATION, 1, 6},
-      {M1248, P::FLEXURAL_MODULUS, 0, 2.25},   {M1248, P::FLEXURAL_STRENGTH, 0, 88},  {M1248, P::FLEXURAL_STRENGTH, 1, 68}};
+      {M1248, P::FLEXURAL_MODULUS, 0, 2.25},   {M1248, P::FLEXURAL_STRENGTH, 0, 88},  {M1248, P::FLEXURAL_STRENGTH, 1, 68}});
   // clang-format on
-  for (const Single& v : singles)
-    EXPECT_NEAR(v.value, valueOf(run(), v.uid, v.property, 0, v.orientation, 293.15), 1e-9 * v.value)
-        << v.uid << " property " << v.property << ", orientation " << v.orientation;
   expectBreakElongationIsMinimum(run(), M1095, false);
   expectBreakElongationIsMinimum(run(), M1205, true);
   expectBreakElongationIsMinimum(run(), M1248, true);
