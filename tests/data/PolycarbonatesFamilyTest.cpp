@@ -91,6 +91,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {72, 4, 0, 89, 13710},
     {73, 3, 0, 79, 13653},
     {74, 1, 0, 36, 13655},
+    {75, 6, 2, 95, -1},
+    {76, 2, 0, 65, 13684},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -588,6 +588,37 @@ const Case CASES[] = {
     {13655, "Makroblend UT6007", YS, 0, 0, 353.15, 30, 0.2},
     {13655, "Makroblend UT6007", K, 0, 0, 296, 0.0020, 0.1},
     {13655, "Makroblend UT6007", ETA, 1, 3, 1000, 240, 0.3},
+    {13787, "Makrofol DE 7-2 000000", RHO, 0, -1, 293, 1.20, 0.01},
+    {13787, "Makrofol DE 7-2 000000", RHO, 0, -1, 373.15, 1.18, 0.01},
+    {13787, "Makrofol DE 7-2 000000", YS, 0, -1, 293.15, 65, 0.08},
+    {13787, "Makrofol DE 7-2 000000", MTE, 0, 2, 350, 6.8e-5, 0.06},
+    {13686, "Makrolon 1095", RHO, 0, -1, 293, 1.30, 0.02},
+    {13686, "Makrolon 1095", E, 0, 0, 293.15, 5.0, 0.12},
+    {13686, "Makrolon 1095", DK, 0, 0, 100, 3.2, 0.05},
+    {13686, "Makrolon 1095", ETA, 1, 2, 1000, 280, 0.3},
+    {13788, "Makrolon 1205", RHO, 0, -1, 293, 1.20, 0.01},
+    {13788, "Makrolon 1205", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13788, "Makrolon 1205", E, 0, 0, 293.15, 2.35, 0.05},
+    {13788, "Makrolon 1205", YS, 0, 0, 293.15, 65, 0.08},
+    {13789, "Makrolon 1248", RHO, 0, -1, 293, 1.20, 0.01},
+    {13789, "Makrolon 1248", E, 0, 0, 293.15, 2.35, 0.06},
+    {13789, "Makrolon 1248", YS, 0, 0, 293.15, 65, 0.08},
+    {13789, "Makrolon 1248", RIT, 0, 0, 293.15, 1.585, 0.005},
+    {13789, "Makrolon 1248", DK, 0, 0, 100, 2.95, 0.07},
+    {13789, "Makrolon 1248", SV, 0, -1, 303, 0.8333, 0.015},
+    {13789, "Makrolon 1248", ETA, 1, 1, 1000, 280, 0.3},
+    {13684, "Makrolon 1260", RHO, 0, -1, 293, 1.20, 0.01},
+    {13684, "Makrolon 1260", E, 0, 0, 293.15, 2.35, 0.05},
+    {13684, "Makrolon 1260", YS, 0, 0, 296.15, 65, 0.08},
+    {13684, "Makrolon 1260", YS, 0, 0, 353.15, 47.5, 0.08},
+    {13684, "Makrolon 1260", K, 0, 0, 296, 0.0020, 0.08},
+    {13684, "Makrolon 1260", SV, 0, -1, 303, 0.8333, 0.015},
+    {13790, "Makrolon 1804", RHO, 0, -1, 293, 1.20, 0.01},
+    {13790, "Makrolon 1804", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13790, "Makrolon 1804", E, 0, 0, 293.15, 2.35, 0.05},
+    {13790, "Makrolon 1804", YS, 0, 0, 293.15, 65, 0.08},
+    {13790, "Makrolon 1804", MTE, 0, 2, 310, 6.8e-5, 0.06},
+    {13790, "Makrolon 1804", RIT, 0, 0, 293.15, 1.585, 0.005},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -693,7 +724,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(495, checked);
+  EXPECT_EQ(526, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -67,6 +67,21 @@ inline double valueOf(const Polycarbonates& run, long uid, int property, int pha
   return valueAt(run.at(uid, property, phase, orientation), property, x);
 }
 
+/// One room-temperature single value of a grade: property, orientation
+/// (phase 0) and value.
+struct SingleValue {
+  long uid;
+  int property, orientation;
+  double value;
+};
+
+/// Expects each single value at 293.15 K to 1e-9 (relative).
+inline void expectSingleValues(const Polycarbonates& run, const std::vector<SingleValue>& values) {
+  for (const SingleValue& v : values)
+    EXPECT_NEAR(v.value, valueOf(run, v.uid, v.property, 0, v.orientation, 293.15), 1e-9 * v.value)
+        << v.uid << " property " << v.property << ", orientation " << v.orientation;
+}
+
 /// Expects the resistivity pair of a grade (phase 0, at `orientation`, -1 at
 /// phase level) to give the resistivity and its reciprocal.
 inline void expectResistivityPair(const Polycarbonates& run, long uid, int orientation, double resistivity) {
