@@ -4,7 +4,10 @@
 // them in the list box "Thermoelectrics" (91).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "data/FamilyCountTable.h"
 #include "data/ThermoelectricsTestSupport.h"
@@ -24,6 +27,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {15, 11, 1, 106, 14643}, {16, 11, 2, 88, 2485},
     {17, 11, 2, 148, 15552}, {18, 25, 6, 94, -1},
     {19, 8, 3, 117, -1}, {20, 6, 0, 102, 15622},
+    {28, 8, 3, 106, -1},
 };
 
 constexpr int THERMOELECTRICS_BOX = 91;
@@ -34,11 +38,17 @@ TEST(ThermoelectricsFamily, TheLandedClassesAreTheRegisteredOnes) {
   FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
 }
 
-// Separators carry no element family and no data; every material has one.
+// Materials without an element family: the Fe2V1-xAl1+x series.
+const long NO_FAMILY[] = {15520};
+
+// Separators carry no element family and no data; every material but those
+// above has one.
 TEST(ThermoelectricsFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(
       FamilyCountTable::rowsOf(LANDED), className, atomicWeights(), [](const Material& r, bool separator) {
-        EXPECT_EQ(separator, str(r.getElementFamily()).empty()) << str(r.getFullName());
+        const bool unnamed =
+            std::find(std::begin(NO_FAMILY), std::end(NO_FAMILY), r.getUniqueID()) != std::end(NO_FAMILY);
+        EXPECT_EQ(separator || unnamed, str(r.getElementFamily()).empty()) << str(r.getFullName());
       });
 }
 
@@ -47,9 +57,12 @@ TEST(ThermoelectricsFamily, ClassesAppendTheirRecordsInLoadOrder) {
 TEST(ThermoelectricsFamily, TheLandedClassesFillTheThermoelectricsListBox) {
   const MaterialDatabase& db = DataTest::wholeDatabase();
   const MaterialDatabase::ListBoxRange& box = db.listBoxes[THERMOELECTRICS_BOX];
-  const Thermoelectrics landed(0, 20, 25, 178);
+  const std::vector<FamilyCountTable::ClassRow> rows = FamilyCountTable::rowsOf(LANDED);
+  int records = 0;
+  for (const FamilyCountTable::ClassRow& c : rows) records += (int)c.records;
+  const WeightedClassRun landed(FamilyCountTable::classesOf(rows, className), 25, records);
   ASSERT_EQ(landed.count(), box.lastIndex - box.firstIndex + 1);
-  EXPECT_EQ(141, box.count);
+  EXPECT_EQ(146, box.count);
   for (long i = 0; i < landed.count(); ++i) {
     const Material& m = db.materials[(FXint)(box.firstIndex + i)];
     EXPECT_EQ(landed.record(i).getUniqueID(), m.getUniqueID()) << i;

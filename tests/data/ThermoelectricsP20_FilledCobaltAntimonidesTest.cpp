@@ -8,14 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
-#include <utility>
 
 #include "data/ThermoelectricsTestSupport.h"
-#include "model/CompoStr.h"
 #include "model/Material.h"
 #include "notes/ConstantsForSinglePointData.h"
 #include "notes/PhaseOrientationNames.h"
@@ -31,17 +28,6 @@ const Thermoelectrics& p20() {
 }
 
 const Material& record(int i) { return p20().record(i); }
-
-// The composition text of the atomic amounts, built as the class builds it.
-std::string compositionOf(std::initializer_list<std::pair<int, double>> amounts) {
-  int count = 0, elements[10];
-  double atoms[10];
-  for (const auto& a : amounts) {
-    elements[count] = a.first;
-    atoms[count++] = a.second;
-  }
-  return str(CompoStr::getCompoStr_from_at(atomicWeights(), &count, elements, atoms));
-}
 
 // The number after "<name> = " in a label.
 double labelNumber(const std::string& label, const std::string& name) {

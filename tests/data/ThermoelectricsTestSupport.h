@@ -11,15 +11,18 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
 #include "data/FeAlloysTestSupport.h"
 #include "data/HandbookCheckSupport.h"
 #include "data/WeightedClassRun.h"
+#include "model/CompoStr.h"
 #include "support/DataTestSupport.h"
 
 namespace ThermoelectricsTest {
@@ -56,6 +59,18 @@ class Thermoelectrics : public WeightedClassRun {
   Thermoelectrics(int first, int last, long start, int records)
       : WeightedClassRun(classNames(first, last), start, records) {}
 };
+
+/// The composition text of the (element index, atoms) amounts, built as the
+/// classes build their tested samples'.
+inline std::string compositionOf(std::initializer_list<std::pair<int, double>> amounts) {
+  int count = 0, elements[10];
+  double atoms[10];
+  for (const auto& a : amounts) {
+    elements[count] = a.first;
+    atoms[count++] = a.second;
+  }
+  return str(CompoStr::getCompoStr_from_at(atomicWeights(), &count, elements, atoms));
+}
 
 /// The set of property p in phase q (orientation o, or the phase-level set);
 /// a failure when there is none.
