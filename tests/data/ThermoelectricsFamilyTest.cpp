@@ -4,9 +4,12 @@
 // them in the list box "Thermoelectrics" (91).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "data/FamilyCountTable.h"
 #include "data/ThermoelectricsTestSupport.h"
@@ -27,6 +30,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {17, 11, 2, 148, 15552}, {18, 25, 6, 94, -1},
     {19, 8, 3, 117, -1}, {20, 6, 0, 102, 15622}, {21, 6, 2, 99, 15639},
     {22, 12, 3, 75, -1},
+    {28, 8, 3, 106, -1},
 };
 
 constexpr int THERMOELECTRICS_BOX = 91;
@@ -37,14 +41,20 @@ TEST(ThermoelectricsFamily, TheLandedClassesAreTheRegisteredOnes) {
   FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
 }
 
+// Materials without an element family: the Fe2V1-xAl1+x series.
+const long NO_FAMILY[] = {15520};
+
 // Separators carry no data and no element family, or a tag of element
-// symbols naming their group ("O", "Cu Te"); every material has a family.
+// symbols naming their group ("O", "Cu Te"); every material but those above
+// has a family.
 TEST(ThermoelectricsFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(
       FamilyCountTable::rowsOf(LANDED), className, atomicWeights(), [](const Material& r, bool separator) {
         const std::string family = str(r.getElementFamily());
+        const bool unnamed =
+            std::find(std::begin(NO_FAMILY), std::end(NO_FAMILY), r.getUniqueID()) != std::end(NO_FAMILY);
         if (!separator) {
-          EXPECT_FALSE(family.empty()) << str(r.getFullName());
+          EXPECT_EQ(unnamed, family.empty()) << str(r.getFullName());
         }
         std::istringstream tags(family);
         for (std::string tag; tags >> tag;)
@@ -58,9 +68,12 @@ TEST(ThermoelectricsFamily, ClassesAppendTheirRecordsInLoadOrder) {
 TEST(ThermoelectricsFamily, TheLandedClassesFillTheThermoelectricsListBox) {
   const MaterialDatabase& db = DataTest::wholeDatabase();
   const MaterialDatabase::ListBoxRange& box = db.listBoxes[THERMOELECTRICS_BOX];
-  const Thermoelectrics landed(0, 22, 25, 196);
+  const std::vector<FamilyCountTable::ClassRow> rows = FamilyCountTable::rowsOf(LANDED);
+  int records = 0;
+  for (const FamilyCountTable::ClassRow& c : rows) records += (int)c.records;
+  const WeightedClassRun landed(FamilyCountTable::classesOf(rows, className), 25, records);
   ASSERT_EQ(landed.count(), box.lastIndex - box.firstIndex + 1);
-  EXPECT_EQ(154, box.count);
+  EXPECT_EQ(159, box.count);
   for (long i = 0; i < landed.count(); ++i) {
     const Material& m = db.materials[(FXint)(box.firstIndex + i)];
     EXPECT_EQ(landed.record(i).getUniqueID(), m.getUniqueID()) << i;

@@ -8,14 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
-#include <utility>
 
 #include "data/ThermoelectricsTestSupport.h"
-#include "model/CompoStr.h"
 #include "model/Material.h"
 #include "notes/ConstantsForSinglePointData.h"
 #include "notes/PhaseOrientationNames.h"
