@@ -109,6 +109,7 @@ const ClassCounts LANDED[] = {
     {84, 13, 1, 70, 4126, 4134},
     {85, 17, 4, 66, 4135, 4143},
     {86, 18, 3, 56, 4144, 4152},
+    {87, 11, 4, 35, 4153, 7083},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

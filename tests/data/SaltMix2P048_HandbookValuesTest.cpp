@@ -17,7 +17,7 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 86;
+constexpr int FIRST_PART = 48, LAST_PART = 87;
 
 const HandbookCheck::Family& melts() {
   static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 800, HandbookCheck::Family::BY_UNIQUE_ID);
@@ -295,7 +295,7 @@ std::vector<OwnedCase> cases() {
   add(4142, SIGMA, 1150, 860, 0.15);
   // Calcium fluoride with sodium fluoride and with cryolite: within 2 % of
   // the molar volumes added.
-  addAdditiveDensities({4147L, 4148L, 4149L, 4150L, 4151L, 4152L});
+  addAdditiveDensities({4147L, 4148L, 4149L, 4150L, 4151L, 4152L, 4153L, 4154L});
   // Molten CaCl2 - KCl melts conduct heat at about 0.5 to 1 W/(m K) near
   // 1000 K: the compilation's coaxial-cylinder line gives 0.68 there at
   // 27 mol %, within 35 % of 0.75.
