@@ -109,6 +109,8 @@ const ClassCounts LANDED[] = {
     {84, 13, 1, 70, 4126, 4134},
     {85, 17, 4, 66, 4135, 4143},
     {86, 18, 3, 56, 4144, 4152},
+    {87, 11, 4, 35, 4153, 7083},
+    {88, 30, 4, 55, 7085, 4160},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
@@ -196,6 +198,12 @@ TEST(SaltMix2Family, FollowsThePolyatomicSaltsInListBox85) {
   EXPECT_EQ(85, families[mix].listBoxId);
   EXPECT_EQ(0, families[mix].firstPart);
   EXPECT_EQ(3, families[mix].digits);
+  // The calcium nitrite melts of class 88 open the next list box, 86.
+  EXPECT_EQ(87, families[mix].lastPart);
+  ASSERT_LT(mix + 1, n);
+  EXPECT_EQ(std::string("zDefine2SaltMixP"), families[mix + 1].classPrefix);
+  EXPECT_EQ(86, families[mix + 1].listBoxId);
+  EXPECT_EQ(88, families[mix + 1].firstPart);
   for (const ClassCounts& c : LANDED) {
     char name[LoadOrder::MAX_CLASS_NAME];
     LoadOrder::className(families[mix], c.part, name);

@@ -17,7 +17,7 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 86;
+constexpr int FIRST_PART = 48, LAST_PART = 88;
 
 const HandbookCheck::Family& melts() {
   static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 800, HandbookCheck::Family::BY_UNIQUE_ID);
@@ -295,11 +295,19 @@ std::vector<OwnedCase> cases() {
   add(4142, SIGMA, 1150, 860, 0.15);
   // Calcium fluoride with sodium fluoride and with cryolite: within 2 % of
   // the molar volumes added.
-  addAdditiveDensities({4147L, 4148L, 4149L, 4150L, 4151L, 4152L});
+  addAdditiveDensities({4147L, 4148L, 4149L, 4150L, 4151L, 4152L, 4153L, 4154L});
   // Molten CaCl2 - KCl melts conduct heat at about 0.5 to 1 W/(m K) near
   // 1000 K: the compilation's coaxial-cylinder line gives 0.68 there at
   // 27 mol %, within 35 % of 0.75.
   add(18330, TC, 1000, 7.5e-3, 0.35);
+  // Molten NaNO2 conducts about 1.2 S/cm at 573 K: with 10 mol %
+  // Ca(NO2)2 the melt within 20 % of it.  Molten CsNO3 is 2.86 g/cm3 at
+  // 670 K and 2.82 at 700 K (3.620 - 1.14e-3 T), its surface tension about
+  // 0.090 N/m at 700 K: with 5 mol % of the lighter Ca(NO3)2 the melt
+  // within 3.5 % and 10 % of them.
+  add(7100, SIGMA, 573, 120, 0.2);
+  for (double T : {670.0, 700.0}) add(4160, RHO, T, 3.620 - 1.14e-3 * T, 0.035);
+  add(4160, ST, 700, 0.090, 0.1);
   for (OwnedCase& o : out) {
     o.c.name = o.name.c_str();
     // 50 BaCl2 - 50 CsCl (6109): the compilation's estimated density lies

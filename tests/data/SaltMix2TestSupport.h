@@ -55,11 +55,14 @@ constexpr int SOLID = 0;
 
 /// The conductance pairs the compilation fitted as a polynomial of T (or of
 /// ln y, 3759) instead of the Arrhenius form: aluminium bromide with sodium
-/// bromide, aluminium chloride with sodium chloride.
+/// bromide, aluminium chloride with sodium chloride, calcium fluoride with
+/// titanium dioxide.
 inline bool conductanceFittedAsPolynomial(long uid) {
   static const std::set<long> ids = {3759, 3760, 8573, 8574, 8575, 8576, 8577, 8578,
                                      // arsenic(III) sulfide with potassium sulfide: ln y of T
-                                     6849, 6850, 6851, 6852, 6853, 6854};
+                                     6849, 6850, 6851, 6852, 6853, 6854,
+                                     // calcium fluoride with titanium dioxide: sextics of T
+                                     4155, 4156};
   return ids.count(uid) > 0;
 }
 
@@ -604,13 +607,17 @@ inline void expectExpansionFromDensity(const Material& m) {
 /// of 66.7 AlBr3 - 33.3 NaBr (3759), a sextic in T, passes through a
 /// minimum near 1100 K (0.00976 ohm-m) and rises to 0.01031 at 1275 K: the
 /// conductance maximum the compilation gives for that melt, kept as quoted.
+/// So do the sextic resistivities of calcium fluoride with 20 and 5 mol %
+/// titanium dioxide (4155, 4156): a minimum of 0.00185 ohm-m near 1760 K,
+/// rising 6 % and 10 % to 1870 K, the compilation's fits, kept as quoted.
 inline void expectMeltTrends(const Material& m) {
   DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
     if (d.isSinglePointData()) {
       EXPECT_GT(valueAt(d, p, low(d)), 0) << str(m.getFullName()) << ", property " << p;
       return;
     }
-    const bool conductanceMaximum = m.getUniqueID() == 3759 && (p == RES || p == SIGMA);
+    const long uid = m.getUniqueID();
+    const bool conductanceMaximum = (uid == 3759 || uid == 4155 || uid == 4156) && (p == RES || p == SIGMA);
     const bool zincBorate = str(d.getReference()) == ReferencesSalts::ZINC_BORATES_SURFACE_TENSION_1949.text();
     const int direction = p == DLL || p == VP ? 1
                           : conductanceMaximum || zincBorate ? 0
