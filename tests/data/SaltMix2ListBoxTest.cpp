@@ -47,3 +47,21 @@ TEST(SaltMix2ListBox, TheLandedMixturesFillBox85AsSaltMixtures) {
   }
   EXPECT_EQ(materials, box.count);
 }
+
+// The classes from part 88 on open list box 86, in part order, whatever
+// parts are still to come between them.
+TEST(SaltMix2ListBox, TheLandedMixturesFromPart88OnFillBox86) {
+  const MaterialDatabase& db = database();
+  const MaterialDatabase::ListBoxRange& box = db.listBoxes[BINARY_MIXTURES_BOX + 1];
+  const Mixtures landed(DataTest::registeredOnly(classNames(88, 167)));
+  ASSERT_GT(landed.count(), 0);
+  ASSERT_EQ(landed.count(), box.lastIndex - box.firstIndex + 1);
+  EXPECT_EQ(MaterialTypes::SALT_MIXTURES, box.type);
+  for (long i = 0; i < landed.count(); ++i) {
+    const Material& m = db.materials[(FXint)(box.firstIndex + i)];
+    SCOPED_TRACE(str(m.getFullName()));
+    EXPECT_EQ(landed.record(i).getUniqueID(), m.getUniqueID());
+    EXPECT_EQ(str(landed.record(i).getFullName()), str(m.getFullName()));
+    EXPECT_EQ(BINARY_MIXTURES_BOX + 1, m.getListBoxIndex());
+  }
+}

@@ -17,15 +17,23 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 84;
+constexpr int FIRST_PART = 48, LAST_PART = 95;
+// The parts still to come between them, loaded once they land.
+constexpr int MISSING_FIRST = 85, MISSING_LAST = 94;
+
+std::vector<std::string> parts() {
+  std::vector<std::string> names = classNames(FIRST_PART, MISSING_FIRST - 1);
+  for (const std::string& n : classNames(MISSING_LAST + 1, LAST_PART)) names.push_back(n);
+  return names;
+}
 
 const HandbookCheck::Family& melts() {
-  static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 800, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(parts(), 800, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
 const Mixtures& all() {
-  static const Mixtures m(FIRST_PART, LAST_PART);
+  static const Mixtures m(parts());
   return m;
 }
 
@@ -41,9 +49,12 @@ const Mixtures& all() {
 // MnCl2 2.353 at its melting point, 923 K, falling 4.3e-4 per K (extended
 // below it), NdCl3 3.38 at its melting point, 1032 K, falling 7.7e-4 per K
 // as LaCl3's does (extended below it), RbCl 2.248 at its melting point,
-// 995 K, falling 8.83e-4 per K, BaCl2 4.015 - 6.81e-4 T (below
-// its melting point, 1235 K, extrapolated).
+// 995 K, falling 8.83e-4 per K, CdBr2 4.975 - 1.08e-3 T, KBr 2.9583 -
+// 8.253e-4 T (below its melting point, 1007 K, extended), BaCl2 4.015 -
+// 6.81e-4 T (below its melting point, 1235 K, extrapolated).
 double meltDensity(const std::string& salt, double T) {
+  if (salt == "CdBr2") return 4.975 - 1.08e-3 * T;
+  if (salt == "KBr") return 2.9583 - 8.253e-4 * T;
   if (salt == "CdCl2") return 4.078 - 8.2e-4 * T;
   if (salt == "CsCl") return 3.7692 - 1.065e-3 * T;
   if (salt == "KCl") return 2.1359 - 5.831e-4 * T;
@@ -284,6 +295,11 @@ std::vector<OwnedCase> cases() {
   // compilation's lines lie up to 2.2 % below the molar volumes added
   // (20 mol % at 976 K), all within 2.5 % of them.
   addAdditiveDensities({4129L, 4130L, 4131L, 4132L, 4133L, 4134L}, 0.025);
+  // The cadmium bromide - potassium bromide melts expand on mixing, as the
+  // CdBr4 complexes they form take more room: the compilation's 20 and
+  // 25.5 mol % lines lie 1.3 % to 3.2 % below the molar volumes added, the
+  // others 1.9 % to 2.7 %; all within 3.5 % of them.
+  addAdditiveDensities({4208L, 4209L, 4210L, 7116L, 4211L, 7117L, 7118L, 4212L, 7119L}, 0.035);
   // Molten CaCl2 - KCl melts conduct heat at about 0.5 to 1 W/(m K) near
   // 1000 K: the compilation's coaxial-cylinder line gives 0.68 there at
   // 27 mol %, within 35 % of 0.75.
