@@ -108,6 +108,7 @@ const ClassCounts LANDED[] = {
     {83, 11, 1, 70, -1, 7069},
     {84, 13, 1, 70, 4126, 4134},
     {95, 12, 1, 71, 6257, 7119},
+    {96, 18, 2, 62, 4213, 7125},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

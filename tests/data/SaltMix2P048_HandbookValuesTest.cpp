@@ -17,7 +17,7 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 95;
+constexpr int FIRST_PART = 48, LAST_PART = 96;
 // The parts still to come between them, loaded once they land.
 constexpr int MISSING_FIRST = 85, MISSING_LAST = 94;
 
@@ -299,7 +299,12 @@ std::vector<OwnedCase> cases() {
   // CdBr4 complexes they form take more room: the compilation's 20 and
   // 25.5 mol % lines lie 1.3 % to 3.2 % below the molar volumes added, the
   // others 1.9 % to 2.7 %; all within 3.5 % of them.
-  addAdditiveDensities({4208L, 4209L, 4210L, 7116L, 4211L, 7117L, 7118L, 4212L, 7119L}, 0.035);
+  addAdditiveDensities({4208L, 4209L, 4210L, 7116L, 4211L, 7117L, 7118L, 4212L, 7119L, 4213L}, 0.035);
+  // The cadmium bromide - potassium chloride melts expand on mixing as the
+  // bromide melts do: within 3.5 % of the molar volumes added, the
+  // 20 mol % line down to 722 K, where molten KCl's is extended 320 K
+  // below its melting point.
+  addAdditiveDensities({4214L, 4215L, 4216L, 6260L, 4217L, 4218L, 4219L}, 0.035);
   // Molten CaCl2 - KCl melts conduct heat at about 0.5 to 1 W/(m K) near
   // 1000 K: the compilation's coaxial-cylinder line gives 0.68 there at
   // 27 mol %, within 35 % of 0.75.

@@ -6,12 +6,11 @@
 // and the way the melts run with their make-up.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <vector>
 
-#include "data/SaltMix2P048_Support.h"
+#include "data/SaltMix2P095_Support.h"
 
-using namespace SaltMix2P048Test;
+using namespace SaltMix2P095Test;
 
 namespace {
 
@@ -84,21 +83,7 @@ TEST(SaltMix2P095, ExpansionFollowsEachDensity) { expectExpansionAsPrinted(p095(
 // were computed to: the dL/L within 3.0e-7 of (rho(x0) / rho)^(1/3) - 1 and
 // the mean coefficient times (T - x0) within 6.2e-7 of it, over the whole
 // range.
-TEST(SaltMix2P095, ExpansionWithinItsComputedBounds) {
-  for (long uid : KBR) {
-    SCOPED_TRACE(uid);
-    const BlockOfData& rho = p095().at(uid, RHO, LIQUID);
-    const BlockOfData& dll = p095().at(uid, DLL, LIQUID);
-    const BlockOfData& mte = p095().at(uid, MTE, LIQUID);
-    const double x0 = low(rho), x1 = high(rho), rho0 = valueAt(rho, RHO, x0);
-    for (int k = 1; k <= 50; ++k) {
-      const double T = x0 + (x1 - x0) * k / 50;
-      const double expansion = std::cbrt(rho0 / valueAt(rho, RHO, T)) - 1;
-      EXPECT_NEAR(expansion, valueAt(dll, DLL, T), 3.0e-7) << T << " K";
-      EXPECT_NEAR(expansion, valueAt(mte, MTE, T) * (T - x0), 6.2e-7) << T << " K";
-    }
-  }
-}
+TEST(SaltMix2P095, ExpansionWithinItsComputedBounds) { expectExpansionWithinComputedBounds(p095(), KBR); }
 
 // The heavier CdBr2 raises the density and lowers the surface tension.
 TEST(SaltMix2P095, TheMeltsRunAsTheirMakeUpGoes) {
