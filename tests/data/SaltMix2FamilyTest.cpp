@@ -111,11 +111,21 @@ const ClassCounts LANDED[] = {
     {86, 18, 3, 56, 4144, 4152},
     {87, 11, 4, 35, 4153, 7083},
     {88, 30, 4, 55, 7085, 4160},
+    {95, 12, 1, 71, 6257, 7119},
+    {96, 18, 2, 62, 4213, 7125},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
+/// The classes the table names, in its order (parts still to come left
+/// out).
+std::vector<std::string> landedClasses() {
+  std::vector<std::string> names;
+  for (const ClassCounts& c : LANDED) names.push_back(classNames(c.part, c.part)[0]);
+  return names;
+}
+
 const Mixtures& landed() {
-  static const Mixtures m(0, NUM_LANDED - 1, 12);
+  static const Mixtures m(landedClasses(), 12);
   return m;
 }
 
@@ -123,10 +133,12 @@ const Mixtures& landed() {
 
 TEST(SaltMix2Family, TheLandedClassesAreTheRegisteredOnes) {
   for (int i = 0; i < NUM_LANDED; ++i) {
-    EXPECT_EQ(i, LANDED[i].part);
-    EXPECT_TRUE(DataTest::isRegistered(classNames(i, i)[0]));
+    if (i > 0) {
+      EXPECT_LT(LANDED[i - 1].part, LANDED[i].part);
+    }
+    EXPECT_TRUE(DataTest::isRegistered(classNames(LANDED[i].part, LANDED[i].part)[0]));
   }
-  EXPECT_EQ(NUM_LANDED, registeredParts()) << "add the class to LANDED";
+  EXPECT_EQ(landedClasses(), registeredClasses()) << "add the class to LANDED";
 }
 
 TEST(SaltMix2Family, EachClassAppendsItsCounts) {

@@ -21,7 +21,7 @@ using HandbookCheck::Source;
 using namespace SaltMix2Test;
 
 const HandbookCheck::Family& mixtures() {
-  static const HandbookCheck::Family f(classNames(0, registeredParts() - 1), 1800, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(registeredClasses(), 1800, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -181,6 +181,12 @@ bool bismuthMelt(const std::vector<Salt>& salts) { return salts[0].formula.rfind
 /// conductances (SaltMix2P048_HandbookValuesTest.cpp).
 bool calciumMelt(const std::vector<Salt>& salts) { return salts[0].formula.rfind("Ca", 0) == 0; }
 
+/// The cadmium halide melts: their surface tension (about 0.07 N/m near
+/// 900 K) lies well below the class of the silver salts; they are checked
+/// against the molar volumes of their salts added and their supplied
+/// curves' trends (SaltMix2P048_HandbookValuesTest.cpp).
+bool cadmiumHalideMelt(const std::vector<Salt>& salts) { return salts[0].formula.rfind("Cd", 0) == 0; }
+
 /// The sources' own deviations: the case of a quoted set that parts from
 /// its class by more than the case's tolerance.
 struct SourcesOwn {
@@ -211,7 +217,7 @@ struct OwnedCase {
 /// with alkali halides, far from ideal, has no class value to hold to).
 std::vector<OwnedCase> cases() {
   std::vector<OwnedCase> out;
-  const Mixtures all(0, registeredParts() - 1);
+  const Mixtures all(registeredClasses());
   for (long i = 0; i < all.count(); ++i) {
     const Material& m = all.record(i);
     if (isSeparator(m)) continue;
@@ -225,7 +231,9 @@ std::vector<OwnedCase> cases() {
       for (double T : {low(*d), high(*d)})
         if (idealDensity(salts, T) > 0) add(RHO, T, idealDensity(salts, T), densityTolerance(salts));
     }
-    if (bariumHalideMelt(salts) || berylliumMelt(salts) || bismuthMelt(salts) || calciumMelt(salts)) continue;
+    if (bariumHalideMelt(salts) || berylliumMelt(salts) || bismuthMelt(salts) || calciumMelt(salts) ||
+        cadmiumHalideMelt(salts))
+      continue;
     if (!silverHalides(salts)) {
       // Silver bromide with an alkali or mercury(II) bromide: a few mPa s
       // (1 to 5); the surface tension within 24 % of its class.

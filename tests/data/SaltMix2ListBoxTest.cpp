@@ -28,7 +28,7 @@ void expectBoxHolds(int boxId, int first, int last) {
   SCOPED_TRACE(testing::Message() << "list box " << boxId);
   const MaterialDatabase& db = database();
   const MaterialDatabase::ListBoxRange& box = db.listBoxes[boxId];
-  const Mixtures landed(first, std::min(last, registeredParts() - 1));
+  const Mixtures landed(DataTest::registeredOnly(classNames(first, last)));
   ASSERT_EQ(landed.count(), box.lastIndex - box.firstIndex + 1);
   EXPECT_EQ(MaterialTypes::SALT_MIXTURES, box.type);
   int materials = 0;

@@ -17,15 +17,23 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 88;
+constexpr int FIRST_PART = 48, LAST_PART = 96;
+// The parts still to come between them, loaded once they land.
+constexpr int MISSING_FIRST = 89, MISSING_LAST = 94;
+
+std::vector<std::string> parts() {
+  std::vector<std::string> names = classNames(FIRST_PART, MISSING_FIRST - 1);
+  for (const std::string& n : classNames(MISSING_LAST + 1, LAST_PART)) names.push_back(n);
+  return names;
+}
 
 const HandbookCheck::Family& melts() {
-  static const HandbookCheck::Family f(classNames(FIRST_PART, LAST_PART), 800, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(parts(), 800, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
 const Mixtures& all() {
-  static const Mixtures m(FIRST_PART, LAST_PART);
+  static const Mixtures m(parts());
   return m;
 }
 
@@ -42,9 +50,12 @@ const Mixtures& all() {
 // below it), NdCl3 3.38 at its melting point, 1032 K, falling 7.7e-4 per K
 // as LaCl3's does (extended below it), RbCl 2.248 at its melting point,
 // 995 K, falling 8.83e-4 per K, CaF2 3.179 - 3.91e-4 T (below its melting
-// point, 1691 K, extended), BaCl2 4.015 - 6.81e-4 T (below
-// its melting point, 1235 K, extrapolated).
+// point, 1691 K, extended), CdBr2 4.975 - 1.08e-3 T, KBr 2.9583 -
+// 8.253e-4 T (below its melting point, 1007 K, extended), BaCl2 4.015 -
+// 6.81e-4 T (below its melting point, 1235 K, extrapolated).
 double meltDensity(const std::string& salt, double T) {
+  if (salt == "CdBr2") return 4.975 - 1.08e-3 * T;
+  if (salt == "KBr") return 2.9583 - 8.253e-4 * T;
   if (salt == "CdCl2") return 4.078 - 8.2e-4 * T;
   if (salt == "CsCl") return 3.7692 - 1.065e-3 * T;
   if (salt == "KCl") return 2.1359 - 5.831e-4 * T;
@@ -296,6 +307,16 @@ std::vector<OwnedCase> cases() {
   // Calcium fluoride with sodium fluoride and with cryolite: within 2 % of
   // the molar volumes added.
   addAdditiveDensities({4147L, 4148L, 4149L, 4150L, 4151L, 4152L, 4153L, 4154L});
+  // The cadmium bromide - potassium bromide melts expand on mixing, as the
+  // CdBr4 complexes they form take more room: the compilation's 20 and
+  // 25.5 mol % lines lie 1.3 % to 3.2 % below the molar volumes added, the
+  // others 1.9 % to 2.7 %; all within 3.5 % of them.
+  addAdditiveDensities({4208L, 4209L, 4210L, 7116L, 4211L, 7117L, 7118L, 4212L, 7119L, 4213L}, 0.035);
+  // The cadmium bromide - potassium chloride melts expand on mixing as the
+  // bromide melts do: within 3.5 % of the molar volumes added, the
+  // 20 mol % line down to 722 K, where molten KCl's is extended 320 K
+  // below its melting point.
+  addAdditiveDensities({4214L, 4215L, 4216L, 6260L, 4217L, 4218L, 4219L}, 0.035);
   // Molten CaCl2 - KCl melts conduct heat at about 0.5 to 1 W/(m K) near
   // 1000 K: the compilation's coaxial-cylinder line gives 0.68 there at
   // 27 mol %, within 35 % of 0.75.

@@ -93,16 +93,22 @@ inline int registeredParts() {
   return n;
 }
 
+/// The family's registered classes in part order, whatever parts are
+/// still to come between them.
+inline std::vector<std::string> registeredClasses() { return DataTest::registeredOnly(classNames(0, 999)); }
+
 /// A run of the family's classes loaded once (on first use) at a fixed
 /// index with the atomic weights.
 class Mixtures : public RecordLookups<Mixtures> {
  public:
-  Mixtures(int first, int last, long start = 0) : first_(first), last_(last), start_(start) {}
+  Mixtures(int first, int last, long start = 0) : Mixtures(classNames(first, last), start) {}
+  /// Exactly the classes named, in the order given.
+  Mixtures(const std::vector<std::string>& classes, long start = 0) : classes_(classes), start_(start) {}
 
   const FXArray<Material>& materials() const {
     if (!loaded_) {
       loaded_ = new FXArray<Material>;
-      end_ = DataTest::load(*loaded_, classNames(first_, last_), start_, start_ + 1800, atomicWeights());
+      end_ = DataTest::load(*loaded_, classes_, start_, start_ + 1800, atomicWeights());
     }
     return *loaded_;
   }
@@ -116,7 +122,7 @@ class Mixtures : public RecordLookups<Mixtures> {
   const Material& record(long i) const { return materials()[(FXint)(start_ + i)]; }
 
  private:
-  int first_, last_;
+  std::vector<std::string> classes_;
   long start_;
   mutable FXArray<Material>* loaded_ = nullptr;
   mutable long end_ = 0;
