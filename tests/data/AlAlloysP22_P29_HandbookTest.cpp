@@ -1,4 +1,4 @@
-// Aluminium-magnesium alloys 5005, 5050, 5052, 5056, 5083, 5086 and 5154 (one class each) against
+// Aluminium-magnesium alloys 5005 to 5154 (one class each) and 5182 to 5356 (one class) against
 // handbook values at room temperature and above, and their supplied curves
 // against their plain trend.
 #include <gtest/gtest.h>
@@ -105,6 +105,29 @@ const Case ALLOY_5154[] = {
     {53, "5154", UTS, 0, 0, 77, 360.0, 0.02},  {53, "5154", UTS, 0, 0, 533, 115.0, 0.05},
 };
 
+// ASM Handbook vol. 2 and the aluminium-alloys data book: 5182 density
+// 2.65 g/cm3, modulus 69.6 GPa, mean expansion 24.1e-6 1/K from 20 C to
+// 100 C, thermal conductivity 123 W/m-K and specific heat 0.904 J/g-K at
+// room temperature; 5252 density 2.67 g/cm3 and mean expansion 23.8e-6
+// 1/K, 5254 2.66 g/cm3 and 23.9e-6 1/K, both modulus 70.3 GPa; 5356
+// density 2.64 g/cm3, mean expansion 24.1e-6 1/K, modulus 71 GPa, the O
+// temper after a long hold 285 MPa tensile and about 145 MPa yield at room
+// temperature (the 4.5% magnesium alloys' 5083: 145 MPa), the H321 temper
+// (5083's 317 and 228 MPa) 315 and 230 MPa, annealed by 260 C to the O
+// temper's 112 MPa tensile and 75 MPa yield.
+const Case ALLOYS_5182_TO_5356[] = {
+    {54, "5182", RHO, 0, -1, 293, 2.65, 0.01},         {54, "5182", MTE, 0, -1, 373, 24.1e-6, 0.01},
+    {54, "5182", E, 0, -1, 293, 69.6, 0.02},           {54, "5182", K, 0, -1, 293, 1.23, 0.02},
+    {54, "5182", CP, 0, -1, 293, 0.904 / 4.184, 0.01}, {55, "5252", RHO, 0, -1, 293, 2.67, 0.01},
+    {55, "5252", MTE, 0, -1, 373, 23.8e-6, 0.01},      {55, "5252", E, 0, -1, 293, 70.3, 0.03},
+    {56, "5254", RHO, 0, -1, 293, 2.66, 0.01},         {56, "5254", MTE, 0, -1, 373, 23.9e-6, 0.01},
+    {56, "5254", E, 0, -1, 293, 70.3, 0.01},           {57, "5356", RHO, 0, -1, 293, 2.64, 0.01},
+    {57, "5356", MTE, 0, -1, 373, 24.1e-6, 0.01},      {57, "5356", E, 0, -1, 293, 71.0, 0.02},
+    {57, "5356", UTS, 0, 0, 298, 285.0, 0.01},         {57, "5356", YS, 0, 0, 298, 145.0, 0.02},
+    {57, "5356", UTS, 1, 0, 298, 315.0, 0.01},         {57, "5356", YS, 1, 0, 298, 230.0, 0.02},
+    {57, "5356", UTS, 1, 0, 533, 112.0, 0.05},         {57, "5356", YS, 1, 0, 533, 75.0, 0.05},
+};
+
 // One class a row: its handbook cases, the slack its rupture curves need
 // (5050's H38 master curve is flat at its start) and how many isochronous
 // curves it supplies.
@@ -123,13 +146,14 @@ const ClassAudit CLASSES[] = {
     {26, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5083); }, 0.0, 40},
     {27, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5086); }, 0.0, 47},
     {28, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5154); }, 0.0, 61},
+    {29, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOYS_5182_TO_5356); }, 0.0, 6},
 };
 
 const HandbookCheck::Family& alloy(const ClassAudit& c) { return AlAlloysTest::handbookClass(c.part); }
 
 }  // namespace
 
-TEST(AlAlloysP22_P28Handbook, ValuesAgreeWithTheHandbook) {
+TEST(AlAlloysP22_P29Handbook, ValuesAgreeWithTheHandbook) {
   for (const ClassAudit& c : CLASSES) {
     SCOPED_TRACE(c.part);
     c.check(alloy(c));
@@ -140,8 +164,8 @@ TEST(AlAlloysP22_P28Handbook, ValuesAgreeWithTheHandbook) {
 // curves with time; the metal expands faster and grows less dense as it
 // warms.  5052, whose data also hold its conductivity and stress-strain
 // curves, conducts better annealed and keeps those curves positive, as
-// 5086 and 5154 keep their stress-strain curves and diffusivity.
-TEST(AlAlloysP22_P28Handbook, StrengthFallsExpansionRises) {
+// 5086, 5154 and 5182 keep their stress-strain curves and diffusivity.
+TEST(AlAlloysP22_P29Handbook, StrengthFallsExpansionRises) {
   for (const ClassAudit& c : CLASSES) {
     SCOPED_TRACE(c.part);
     AlAlloysTest::expectHeldCreepAndExpansionTrends(alloy(c), c.ruptureSlack);
@@ -150,12 +174,12 @@ TEST(AlAlloysP22_P28Handbook, StrengthFallsExpansionRises) {
   alloy5052.expectTrend(K, 1, 0.001, 300);
   alloy5052.expectYieldBelowTensile();
   alloy5052.expectNonNegative({DefinePropNames::TRUE_STRESS_TRUE_STRAIN, K});
-  for (int part : {27, 28})
+  for (int part : {27, 28, 29})
     AlAlloysTest::handbookClass(part).expectNonNegative({DefinePropNames::TRUE_STRESS_TRUE_STRAIN, DIF});
 }
 
 // The isochronous curves supplied stay positive and rise with strain.
-TEST(AlAlloysP22_P28Handbook, SuppliedIsochronousCurvesRise) {
+TEST(AlAlloysP22_P29Handbook, SuppliedIsochronousCurvesRise) {
   for (const ClassAudit& c : CLASSES) {
     SCOPED_TRACE(c.part);
     AlAlloysTest::expectSuppliedIsochronousCurvesRise(alloy(c), c.isochronousCurves);
