@@ -298,7 +298,9 @@ TEST(AlAlloysP29, RotatingBeamFatigue) {
       else
         EXPECT_NEAR(limit, valueAt(d, FSN, 1e8), 1e-4 * limit);
       expectPiecesJoin(d, FSN, 1e-3);
-      if (o > 0) EXPECT_LT(valueAt(d, FSN, 1e5), valueAt(at(57, FSN, q, o - 1), FSN, 1e5));
+      if (o > 0) {
+        EXPECT_LT(valueAt(d, FSN, 1e5), valueAt(at(57, FSN, q, o - 1), FSN, 1e5));
+      }
     }
   }
   expectSameCurve(at(57, FSN, 1, 0), at(57, FSN, 2, 0));
