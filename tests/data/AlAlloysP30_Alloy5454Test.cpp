@@ -2,7 +2,7 @@
 // alloy 5454, its record and its first data sets: expansion, density,
 // specific heat and elastic constants, tensile and yield strength after a
 // 10,000 h hold, stress-strain curves of rod, stress rupture with master
-// curves and rotating-beam fatigue.
+// curves, rotating-beam fatigue and the creep strength of the O temper.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,7 +20,8 @@ using namespace AlAlloysTest;
 namespace {
 
 constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH,
-              TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN, SR = DefinePropNames::STRESS_RUPTURE;
+              TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN, SR = DefinePropNames::STRESS_RUPTURE,
+              CS = DefinePropNames::CREEP_STRENGTH;
 
 /// The separator and alloy 5454 (unique ID 58), loaded on their own at
 /// index 820.
@@ -58,10 +59,10 @@ TEST(AlAlloysP30, TheSeparatorAndAlloy5454) {
   EXPECT_EQ(918.15, m.getTliq());
   // clang-format off
   const PropertySets rows[] = {{DLL, 1}, {CTE, 1}, {RHO, 1}, {MTE, 1}, {CP, 1},   {E, 1},   {G, 1},   {NU, 1},
-                               {B, 1},   {UTS, 3}, {YS, 3},  {TSS, 2}, {SR, 18}, {FSN, 13}};
+                               {B, 1},   {UTS, 3}, {YS, 3},  {TSS, 2}, {SR, 18}, {FSN, 13}, {CS, 28}};
   // clang-format on
-  EXPECT_EQ(48, expectSetsPerProperty(m, rows));
-  EXPECT_EQ(48, DataTest::countDataSets(m));
+  EXPECT_EQ(76, expectSetsPerProperty(m, rows));
+  EXPECT_EQ(76, DataTest::countDataSets(m));
   EXPECT_EQ("58|22|0|7", str(at(SR, 0, 7).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("58|0|0|-1", str(at(DLL, 0).getDatasetUniqueIdentifierStr()));
 }
@@ -246,4 +247,46 @@ TEST(AlAlloysP30, RotatingBeamFatigue) {
     }
   }
   EXPECT_EQ(8, twoPieces);
+}
+
+// Creep strength of the O temper: four levels, each at the six test
+// temperatures with its master curve last, carrying its strain; each level
+// above the one below and below the rupture strength, the master curves
+// spanning their curves from 100 C at 0.1 h and following them within
+// their spread.
+TEST(AlAlloysP30, CreepStrengthOfTheOTemper) {
+  const double kelvin[] = {C(100), F(300), F(350), F(400), F(500), F(600)};
+  const struct {
+    double strain, constant, spread;
+  } levels[] = {{0.1, 16.5, 20}, {0.2, 17.5, 20}, {0.5, 17, 10}, {1, 16, 10}};
+  for (int q = 0; q < 4; ++q) {
+    EXPECT_EQ(7, orientations(alloy(), CS, q));
+    const BlockOfData& master = at(CS, q, 6);
+    EXPECT_EQ("Master curve (LMP)", orientationName(CS, q, 6));
+    EXPECT_EQ(levels[q].strain, extraOf(master));
+    EXPECT_EQ(levels[q].constant, master.getLMP_Constant());
+    EXPECT_EQ(373, master.getLMP_MinT());
+    EXPECT_EQ(589, master.getLMP_MaxT());
+    const double c = levels[q].constant;
+    EXPECT_NEAR(LarsonMillerCheck::parameter(C(100), c, 0.1), master.getTemperature(0), 0.02);
+    double largest = 0;
+    for (int o = 0; o < 6; ++o) {
+      const BlockOfData& d = at(CS, q, o);
+      EXPECT_EQ(kelvin[o], d.getRefTemperatureK());
+      EXPECT_EQ(levels[q].strain, extraOf(d));
+      EXPECT_EQ(o < 5 ? 1000.0 : q == 3 ? 100.0 : 10.0, lastBreakpoint(d)) << q << "|" << o;
+      const BlockOfData& rupture = at(SR, 0, o + 1);
+      for (int s = 0; s <= 10; ++s) {
+        const double h = 0.1 * std::pow(lastBreakpoint(d) / 0.1, s / 10.0), v = valueAt(d, CS, h);
+        const double x = LarsonMillerCheck::parameter(kelvin[o], c, h);
+        largest = std::max(largest, x);
+        EXPECT_NEAR(v, valueAt(master, CS, x), levels[q].spread / 100 * v) << q << "|" << o << " at " << h;
+        EXPECT_LT(v, valueAt(rupture, SR, h)) << q << "|" << o << " at " << h;
+      }
+      if (q > 0) expectCreepLevelAbove(d, at(CS, q - 1, o));
+    }
+    EXPECT_NEAR(largest, lastBreakpoint(master), 0.02) << q;
+  }
+  EXPECT_EQ("0.1% total strain, O temper", phaseName(CS, 0));
+  EXPECT_EQ("total (plastic + elastic) strain, O temper", str(at(CS, 3, 0).getNote()));
 }
