@@ -2,7 +2,8 @@
 // alloy 5454, its record and its first data sets: expansion, density,
 // specific heat and elastic constants, tensile and yield strength after a
 // 10,000 h hold, stress-strain curves of rod, stress rupture with master
-// curves, rotating-beam fatigue and the creep strength of the O temper.
+// curves, rotating-beam fatigue and the creep strength and isochronous creep
+// of the O temper.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,7 +22,7 @@ namespace {
 
 constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH,
               TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN, SR = DefinePropNames::STRESS_RUPTURE,
-              CS = DefinePropNames::CREEP_STRENGTH;
+              CS = DefinePropNames::CREEP_STRENGTH, IC = DefinePropNames::ISOCHRONOUS_CREEP;
 
 /// The separator and alloy 5454 (unique ID 58), loaded on their own at
 /// index 820.
@@ -59,10 +60,10 @@ TEST(AlAlloysP30, TheSeparatorAndAlloy5454) {
   EXPECT_EQ(918.15, m.getTliq());
   // clang-format off
   const PropertySets rows[] = {{DLL, 1}, {CTE, 1}, {RHO, 1}, {MTE, 1}, {CP, 1},   {E, 1},   {G, 1},   {NU, 1},
-                               {B, 1},   {UTS, 3}, {YS, 3},  {TSS, 2}, {SR, 18}, {FSN, 13}, {CS, 28}};
+                               {B, 1},   {UTS, 3}, {YS, 3},  {TSS, 2}, {SR, 18}, {FSN, 13}, {CS, 28}, {IC, 28}};
   // clang-format on
-  EXPECT_EQ(76, expectSetsPerProperty(m, rows));
-  EXPECT_EQ(76, DataTest::countDataSets(m));
+  EXPECT_EQ(104, expectSetsPerProperty(m, rows));
+  EXPECT_EQ(104, DataTest::countDataSets(m));
   EXPECT_EQ("58|22|0|7", str(at(SR, 0, 7).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("58|0|0|-1", str(at(DLL, 0).getDatasetUniqueIdentifierStr()));
 }
@@ -289,4 +290,34 @@ TEST(AlAlloysP30, CreepStrengthOfTheOTemper) {
   }
   EXPECT_EQ("0.1% total strain, O temper", phaseName(CS, 0));
   EXPECT_EQ("total (plastic + elastic) strain, O temper", str(at(CS, 3, 0).getNote()));
+}
+
+// Isochronous creep of the O temper: one phase per test temperature, the
+// durations 0.1 h to 1000 h (to 10 h at 600 F) labelled as the times with
+// commas and carrying them; each curve starts at zero, rises, lies below the
+// shorter one and passes at its breakpoints within 5 MPa of the creep
+// strength of that strain at its time.
+TEST(AlAlloysP30, IsochronousCreepOfTheOTemper) {
+  const double kelvin[] = {C(100), F(300), F(350), F(400), F(500), F(600)}, hours[] = {0.1, 1, 10, 100, 1000};
+  const char* labels[] = {"0.1 h", "1 h", "10 h", "100 h", "1,000 h"};
+  for (int q = 0; q < 6; ++q) {
+    const int n = q < 5 ? 5 : 3;
+    EXPECT_EQ(n, orientations(alloy(), IC, q));
+    for (int o = 0; o < n; ++o) {
+      const BlockOfData& d = at(IC, q, o);
+      EXPECT_EQ(labels[o], orientationName(IC, q, o));
+      EXPECT_EQ(hours[o], extraOf(d));
+      EXPECT_EQ(kelvin[q], d.getRefTemperatureK());
+      EXPECT_EQ(4, d.getNumOfEqu());
+      expectIsochronousShape(d, o + 1 < n ? &at(IC, q, o + 1) : nullptr);
+      EXPECT_NE(std::string::npos, str(d.getNote()).find(", data for " + std::string(labels[o]) + ", "));
+      for (int k = 1; k <= 4; ++k) {
+        const double strain = d.getTemperature(k);
+        EXPECT_NEAR(valueAt(at(CS, creepLevelOfStrain(strain), q), CS, hours[o]), valueAt(d, IC, strain), 5.0)
+            << q << "|" << o << " at " << strain;
+      }
+    }
+  }
+  EXPECT_EQ(0u, str(at(IC, 0, 4).getNote()).find("O temper, the data between 0 and EE(1^-3)EE strain is interpolated"));
+  EXPECT_EQ("tested at $$100C$$, total strain, O temper", phaseName(IC, 0));
 }
