@@ -26,7 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {21, 5, 2, 74, -1}, {22, 2, 1, 98, -1}, {23, 1, 0, 95, 48}, {24, 1, 0, 244, 49}, {25, 1, 0, 98, 50},
     {26, 1, 0, 169, 51}, {27, 1, 0, 158, 52},
     {28, 2, 1, 58, -1},  // 5154 so far: its sets but the creep data
-    {30, 2, 1, 104, -1},  // 5454 so far: its sets up to the isochronous curves of the O temper
+    {30, 2, 1, 126, -1},
 };
 // clang-format on
 

@@ -138,7 +138,7 @@ const ClassAudit CLASSES[] = {
     {26, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5083); }, 0.0, 40},
     {27, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5086); }, 0.0, 47},
     {28, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5154); }, 0.0, 0},
-    {30, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5454); }, 0.0, 27},
+    {30, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5454); }, 0.0, 37},
 };
 
 const HandbookCheck::Family& alloy(const ClassAudit& c) { return AlAlloysTest::handbookClass(c.part); }

@@ -1,9 +1,9 @@
 // The separator before alloy 5454 and the aluminium-magnesium-manganese
-// alloy 5454, its record and its first data sets: expansion, density,
-// specific heat and elastic constants, tensile and yield strength after a
-// 10,000 h hold, stress-strain curves of rod, stress rupture with master
-// curves, rotating-beam fatigue and the creep strength and isochronous creep
-// of the O temper.
+// alloy 5454, its record and its data sets: expansion, density, specific
+// heat and elastic constants, tensile and yield strength after a 10,000 h
+// hold, stress-strain curves of rod, stress rupture with master curves,
+// rotating-beam fatigue and the creep strength and isochronous creep of the
+// O and H32 tempers.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -60,10 +60,10 @@ TEST(AlAlloysP30, TheSeparatorAndAlloy5454) {
   EXPECT_EQ(918.15, m.getTliq());
   // clang-format off
   const PropertySets rows[] = {{DLL, 1}, {CTE, 1}, {RHO, 1}, {MTE, 1}, {CP, 1},   {E, 1},   {G, 1},   {NU, 1},
-                               {B, 1},   {UTS, 3}, {YS, 3},  {TSS, 2}, {SR, 18}, {FSN, 13}, {CS, 28}, {IC, 28}};
+                               {B, 1},   {UTS, 3}, {YS, 3},  {TSS, 2}, {SR, 18}, {FSN, 13}, {CS, 40}, {IC, 38}};
   // clang-format on
-  EXPECT_EQ(104, expectSetsPerProperty(m, rows));
-  EXPECT_EQ(104, DataTest::countDataSets(m));
+  EXPECT_EQ(126, expectSetsPerProperty(m, rows));
+  EXPECT_EQ(126, DataTest::countDataSets(m));
   EXPECT_EQ("58|22|0|7", str(at(SR, 0, 7).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("58|0|0|-1", str(at(DLL, 0).getDatasetUniqueIdentifierStr()));
 }
@@ -320,4 +320,49 @@ TEST(AlAlloysP30, IsochronousCreepOfTheOTemper) {
   }
   EXPECT_EQ(0u, str(at(IC, 0, 4).getNote()).find("O temper, the data between 0 and EE(1^-3)EE strain is interpolated"));
   EXPECT_EQ("tested at $$100C$$, total strain, O temper", phaseName(IC, 0));
+}
+
+// The H32 temper's creep: four levels at 100 C and 300 F with the master
+// curve at orientation 2 that they follow, each level below its rupture
+// strength; isochronous curves that start at the lowest strain its creep
+// curves reach at their time and pass through them.
+TEST(AlAlloysP30, CreepOfTheH32Temper) {
+  const double kelvin[] = {C(100), F(300)}, hours[] = {0.1, 1, 10, 100, 1000};
+  const double lastAt100C[] = {10, 100, 1000, 1000};
+  for (int l = 0; l < 4; ++l) {
+    const int q = 4 + l;
+    EXPECT_EQ(3, orientations(alloy(), CS, q));
+    const BlockOfData& master = at(CS, q, 2);
+    EXPECT_EQ(8.0, master.getLMP_Constant());
+    EXPECT_EQ(423, master.getLMP_MaxT());
+    EXPECT_EQ(CREEP_LEVELS[l], extraOf(master));
+    EXPECT_TRUE(endsWith(phaseName(CS, q), "total strain, H32 temper"));
+    for (int o = 0; o < 2; ++o) {
+      const BlockOfData& d = at(CS, q, o);
+      EXPECT_EQ(kelvin[o], d.getRefTemperatureK());
+      EXPECT_EQ(o ? 1000.0 : lastAt100C[l], lastBreakpoint(d));
+      for (int s = 0; s <= 10; ++s) {
+        const double h = 0.1 * std::pow(lastBreakpoint(d) / 0.1, s / 10.0), v = valueAt(d, CS, h);
+        EXPECT_NEAR(v, valueAt(master, CS, LarsonMillerCheck::parameter(kelvin[o], 8, h)), 0.1 * v) << q << " at " << h;
+        EXPECT_LT(v, valueAt(at(SR, 1, o + 1), SR, h)) << q << "|" << o << " at " << h;
+      }
+      if (l > 0) expectCreepLevelAbove(d, at(CS, q - 1, o));
+    }
+  }
+  for (int q = 6; q < 8; ++q)
+    for (int o = 0; o < 5; ++o) {
+      const BlockOfData& d = at(IC, q, o);
+      EXPECT_EQ(kelvin[q - 6], d.getRefTemperatureK());
+      EXPECT_EQ(hours[o], extraOf(d));
+      EXPECT_EQ(q == 6 && o == 3 ? 3 : q == 6 && o == 4 ? 2 : 4, d.getNumOfEqu()) << q << "|" << o;
+      expectIsochronousShape(d, o < 4 ? &at(IC, q, o + 1) : nullptr);
+      for (int k = 1; k <= d.getNumOfEqu(); ++k) {
+        const double strain = d.getTemperature(k);
+        const BlockOfData& creep = at(CS, 4 + creepLevelOfStrain(strain), q - 6);
+        EXPECT_LE(hours[o], lastBreakpoint(creep)) << q << "|" << o << " at " << strain;
+        EXPECT_NEAR(valueAt(creep, CS, hours[o]), valueAt(d, IC, strain), 5.0) << q << "|" << o << " at " << strain;
+      }
+    }
+  EXPECT_NE(std::string::npos, str(at(IC, 6, 4).getNote()).find("EE(5^-3)EE"));
+  EXPECT_EQ(0u, str(at(IC, 7, 0).getNote()).find("H32 temper, "));
 }
