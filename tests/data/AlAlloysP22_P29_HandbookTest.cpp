@@ -1,4 +1,4 @@
-// Aluminium-magnesium alloys 5005 to 5154 (one class each) and 5182 to 5356 (one class) against
+// Aluminium-magnesium alloys 5005 to 5154 (one class each), 5182 to 5356 (one class) and 5454 against
 // handbook values at room temperature and above, and their supplied curves
 // against their plain trend.
 #include <gtest/gtest.h>
@@ -128,6 +128,21 @@ const Case ALLOYS_5182_TO_5356[] = {
     {57, "5356", UTS, 1, 0, 533, 112.0, 0.05},         {57, "5356", YS, 1, 0, 533, 75.0, 0.05},
 };
 
+// ASM Handbook vol. 2 and the aluminium-alloys data book: 5454 density
+// 2.68 g/cm3, modulus 70.3 GPa, mean expansion 23.6e-6 1/K from 20 C to
+// 100 C, specific heat 0.90 J/g-K at room temperature; at room temperature
+// O 250 MPa tensile and 115 MPa yield, H32 275 and 205 MPa, H34 305 and
+// 240 MPa; the H32 temper 405 MPa tensile at -196 C and the O temper
+// 115 MPa at 260 C.
+const Case ALLOY_5454[] = {
+    {58, "5454", RHO, 0, -1, 293, 2.68, 0.01}, {58, "5454", MTE, 0, -1, 373, 23.6e-6, 0.01},
+    {58, "5454", E, 0, -1, 293, 70.3, 0.01},   {58, "5454", CP, 0, -1, 293, 0.90 / 4.184, 0.01},
+    {58, "5454", UTS, 0, 0, 298, 250.0, 0.02}, {58, "5454", YS, 0, 0, 298, 115.0, 0.02},
+    {58, "5454", UTS, 1, 0, 298, 275.0, 0.02}, {58, "5454", YS, 1, 0, 298, 205.0, 0.02},
+    {58, "5454", UTS, 2, 0, 298, 305.0, 0.02}, {58, "5454", YS, 2, 0, 298, 240.0, 0.02},
+    {58, "5454", UTS, 1, 0, 77, 405.0, 0.02},  {58, "5454", UTS, 0, 0, 533, 115.0, 0.05},
+};
+
 // One class a row: its handbook cases, the slack its rupture curves need
 // (5050's H38 master curve is flat at its start) and how many isochronous
 // curves it supplies.
@@ -147,6 +162,7 @@ const ClassAudit CLASSES[] = {
     {27, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5086); }, 0.0, 47},
     {28, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5154); }, 0.0, 61},
     {29, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOYS_5182_TO_5356); }, 0.0, 6},
+    {30, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5454); }, 0.0, 37},
 };
 
 const HandbookCheck::Family& alloy(const ClassAudit& c) { return AlAlloysTest::handbookClass(c.part); }
