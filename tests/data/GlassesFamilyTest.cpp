@@ -123,6 +123,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {102, 3, 0, 84, 14062},
     {103, 3, 0, 84, 14018},
     {104, 3, 0, 84, 13974},
+    {105, 3, 0, 84, 13971},
+    {106, 3, 0, 84, 13928},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

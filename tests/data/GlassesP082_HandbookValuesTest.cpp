@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 104), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 106), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -329,12 +329,42 @@ const Case CASES[] = {
     {13974, "Nikon J-LF7",       MTE, 0, -1, 573, 9.3e-6, 0.2},
     {13969, "Nikon J-LLF1",      MTE, 0, -1, 573, 1.0e-5, 0.2},
     {13970, "Nikon J-LLF2",      MTE, 0, -1, 573, 1.02e-5, 0.2},
+    {13971, "Nikon J-LLF6",      NWL, 0, 5, 587.56, 1.532, 0.001},
+    {13971, "Nikon J-LLF6",      NWL, 0, 5, 546.07, 1.534, 0.001},
+    {13926, "Nikon J-PKH1",      NWL, 0, 5, 587.56, 1.519, 0.001},
+    {13926, "Nikon J-PKH1",      NWL, 0, 5, 546.07, 1.520, 0.001},
+    {13927, "Nikon J-PSK02",     NWL, 0, 5, 587.56, 1.618, 0.001},
+    {13927, "Nikon J-PSK02",     NWL, 0, 5, 546.07, 1.620, 0.001},
+    {13971, "Nikon J-LLF6",      E, 0, -1, 293.15, 65, 0.1},
+    {13926, "Nikon J-PKH1",      E, 0, -1, 293.15, 73, 0.1},
+    {13927, "Nikon J-PSK02",     E, 0, -1, 293.15, 73, 0.1},
+    {13971, "Nikon J-LLF6",      RHO, 0, -1, 293.15, 2.51, 0.1},
+    {13926, "Nikon J-PKH1",      RHO, 0, -1, 293.15, 2.60, 0.1},
+    {13927, "Nikon J-PSK02",     RHO, 0, -1, 293.15, 3.56, 0.1},
+    {13971, "Nikon J-LLF6",      MTE, 0, -1, 573, 9.3e-6, 0.2},
+    {13926, "Nikon J-PKH1",      MTE, 0, -1, 573, 8.7e-6, 0.2},
+    {13927, "Nikon J-PSK02",     MTE, 0, -1, 573, 1.03e-5, 0.2},
+    {13928, "Nikon J-PSK03",     NWL, 0, 5, 587.56, 1.603, 0.001},
+    {13928, "Nikon J-PSK03",     NWL, 0, 5, 546.07, 1.605, 0.001},
+    {13929, "Nikon J-PSKH1",     NWL, 0, 5, 587.56, 1.593, 0.001},
+    {13929, "Nikon J-PSKH1",     NWL, 0, 5, 546.07, 1.595, 0.001},
+    {13930, "Nikon J-PSKH4",     NWL, 0, 5, 587.56, 1.593, 0.001},
+    {13930, "Nikon J-PSKH4",     NWL, 0, 5, 546.07, 1.596, 0.001},
+    {13928, "Nikon J-PSK03",     E, 0, -1, 293.15, 70, 0.1},
+    {13929, "Nikon J-PSKH1",     E, 0, -1, 293.15, 76, 0.1},
+    {13930, "Nikon J-PSKH4",     E, 0, -1, 293.15, 82, 0.1},
+    {13928, "Nikon J-PSK03",     RHO, 0, -1, 293.15, 3.52, 0.1},
+    {13929, "Nikon J-PSKH1",     RHO, 0, -1, 293.15, 4.10, 0.1},
+    {13930, "Nikon J-PSKH4",     RHO, 0, -1, 293.15, 3.28, 0.1},
+    {13928, "Nikon J-PSK03",     MTE, 0, -1, 573, 1.03e-5, 0.2},
+    {13929, "Nikon J-PSKH1",     MTE, 0, -1, 573, 1.28e-5, 0.2},
+    {13930, "Nikon J-PSKH4",     MTE, 0, -1, 573, 1.08e-5, 0.2},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 310); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 340); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

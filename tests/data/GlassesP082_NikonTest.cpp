@@ -50,8 +50,12 @@ const long LASFH24HS = 14062, LASFH6 = 14050, LASFH9A = 14051;
 const long LASKH2 = 14018, LF5 = 13972, LF6 = 13973;
 // The first above the two after it.
 const long LF7 = 13974, LLF1 = 13969, LLF2 = 13970;
+// The first above the two after it.
+const long LLF6 = 13971, PKH1 = 13926, PSK02 = 13927;
+const long PSK03 = 13928, PSKH1 = 13929, PSKH4 = 13930;
 
-const int PARTS[] = {82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104};
+const int PARTS[] = {82, 83, 84, 85, 86, 87,  88,  89,  90,  91,  92,  93, 94,
+                     95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 // clang-format off
@@ -79,6 +83,8 @@ const CountRow ROWS[][3] = {
     {{LASFH24HS, "Nikon J-LASFH24HS", 21, 7}, {LASFH6, "Nikon J-LASFH6", 21, 7}, {LASFH9A, "Nikon J-LASFH9A", 21, 7}},
     {{LASKH2, "Nikon J-LASKH2", 21, 7}, {LF5, "Nikon J-LF5", 21, 7}, {LF6, "Nikon J-LF6", 21, 7}},
     {{LF7, "Nikon J-LF7", 21, 7}, {LLF1, "Nikon J-LLF1", 21, 7}, {LLF2, "Nikon J-LLF2", 21, 7}},
+    {{LLF6, "Nikon J-LLF6", 21, 7}, {PKH1, "Nikon J-PKH1", 21, 7}, {PSK02, "Nikon J-PSK02", 21, 7}},
+    {{PSK03, "Nikon J-PSK03", 21, 7}, {PSKH1, "Nikon J-PSKH1", 21, 7}, {PSKH4, "Nikon J-PSKH4", 21, 7}},
 };
 
 const NikonRow GLASSES[][3] = {
@@ -153,6 +159,12 @@ const NikonRow GLASSES[][3] = {
     {{LF7, "575415 578412 nikon hikari", 575415, 578412, 808.15, 2.600, 750, 1.575068},
      {LLF1, "548455 551452 nikon hikari", 548455, 551452, 744.15, 2.550, 689, 1.548174},
      {LLF2, "541470 543467 nikon hikari", 541470, 543467, 733.15, 2.530, 687, 1.540749}},
+    {{LLF6, "532488 534485 nikon hikari", 532488, 534485, 784.15, 2.510, 736, 1.531744},
+     {PKH1, "519699 520697 nikon hikari", 519699, 520697, 845.15, 2.600, 788, 1.518599},
+     {PSK02, "618633 620631 nikon hikari", 618633, 620631, 893.15, 3.560, 846, 1.618001}},
+    {{PSK03, "603654 605652 nikon hikari", 603654, 605652, 876.15, 3.520, 824, 1.602999},
+     {PSKH1, "593679 595675 nikon hikari", 593679, 595675, 837.15, 4.100, 789, 1.593164},
+     {PSKH4, "593670 596668 nikon hikari", 593670, 596668, 770.15, 3.280, 721, 1.593488}},
 };
 
 const NikonCatalogueRow CATALOGUE[][3] = {
@@ -456,10 +468,37 @@ const NikonCatalogueRow CATALOGUE[][3] = {
       {340, 360, 390, 440, 550, 1200, 1600, 2000, 2400},
       {0.09, 0.7, 0.97, 0.995, 0.999095, 0.998791, 0.989791, 0.919791, 0.789791},
       {2, 2, 3, 3, 2, 2, 3, 3}}},
+    // J-PKH1 level from 550 to 650 nm.
+    {{LLF6, 532488, 534485, 463, 506, 684, 2.51, 365,
+      {340, 360, 380, 400, 550, 1000, 1600, 2000, 2400},
+      {0.11, 0.77, 0.968, 0.991409, 0.997961, 0.996153, 0.988653, 0.913653, 0.769653},
+      {2, 2, 2, 3, 2, 3, 3, 3}},
+     {PKH1, 519699, 520697, 515, 553, 696, 2.60, 365,
+      {280, 300, 320, 360, 420, 550, 650, 1400, 1800, 2200, 2400},
+      {0.12, 0.54, 0.86, 0.983, 0.994957, 0.999264, 0.999264, 0.992201, 0.904201, 0.700201, 0.640201},
+      {2, 2, 3, 3, 1, 0, 3, 3, 3, 2}},
+     {PSK02, 618633, 620631, 573, 606, 719, 3.56, 365,
+      {320, 350, 380, 460, 900, 2000, 2400},
+      {0.08, 0.6, 0.923, 0.992991, 0.992494, 0.955446, 0.769446},
+      {2, 2, 3, 2, 3, 3}}},
+    // The dense phosphate crowns expand strongly: their densities follow
+    // dL/L within the recipe's 3E-06 relative.
+    {{PSK03, 603654, 605652, 551, 586, 701, 3.52, 365,
+      {280, 310, 350, 440, 650, 1600, 2200, 2400},
+      {0.15, 0.54, 0.918, 0.994861, 0.997881, 0.98787, 0.84987, 0.78987},
+      {2, 2, 3, 3, 3, 3, 2}, true, 273.16, 1.1e-5},
+     {PSKH1, 593679, 595675, 516, 545, 639, 4.10, 388,
+      {280, 320, 360, 440, 550, 1000, 1600, 2400},
+      {0.059571, 0.449571, 0.926571, 0.993521, 0.998829, 0.996539, 0.998639, 0.982639},
+      {2, 2, 3, 3, 2, 2, 3}, true, 273.16, 1.2e-5},
+     {PSKH4, 593670, 596668, 448, 479, 582, 3.28, 365,
+      {280, 300, 320, 350, 390, 460, 700, 1600, 2200, 2400},
+      {0.02, 0.2, 0.58, 0.917, 0.99, 0.995, 0.997579, 0.985526, 0.869526, 0.809526},
+      {2, 2, 2, 3, 2, 1, 3, 3, 2}, true, 273.16, 1e-5}},
 };
 
 // Curve sets of each class (seven single values per glass besides).
-const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63};
+const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63};
 // clang-format on
 
 /// The class of PARTS[k], loaded on its own when first asked for.
@@ -543,7 +582,9 @@ TEST(GlassesP082_Nikon, MeltEndsJustPastTheSofteningPoint) {
               {101, LASFH23, 991.16, 3.92e6},   {101, LASFH24, 1044.16, 3.92e6}, {102, LASFH6, 1038.16, 3.92e6},
               {102, LASFH9A, 1071.16, 3.91e6},  {103, LASKH2, 1020.16, 3.90e6},  {103, LF5, 993.16, 3.94e6},
               {103, LF6, 914.16, 3.94e6},       {104, LF7, 952.16, 3.94e6},      {104, LLF1, 901.16, 3.94e6},
-              {104, LLF2, 902.16, 3.94e6}};
+              {104, LLF2, 902.16, 3.94e6},      {105, LLF6, 957.16, 3.94e6},     {105, PKH1, 969.16, 3.93e6},
+              {105, PSK02, 992.16, 3.91e6},     {106, PSK03, 974.16, 3.91e6},    {106, PSKH1, 912.16, 3.89e6},
+              {106, PSKH4, 855.16, 3.90e6}};
   for (const auto& e : ENDS)
     EXPECT_NEAR(e.viscosity, nikonValue(g(e.part - PARTS[0]), e.uid, P::VISCOSITY, 1, -1, e.T), 0.01e6) << e.uid;
 }
@@ -554,7 +595,7 @@ TEST(GlassesP082_Nikon, MeltEndsJustPastTheSofteningPoint) {
 // J-LASF015HS's 0.9989827, J-LASF016's 0.998 and 0.999, J-LASF017's 0.999,
 // J-LASFH15HS's 0.99781, J-LASFH16's 0.998, J-LASFH2's 0.999127, J-LASFH22's
 // 0.998964, J-LASFH23's 0.998, J-LASFH24's 0.999082, J-LASFH6's 0.9981, J-LF5's
-// 0.997903 and J-LF6's 0.999061.
+// 0.997903, J-LF6's 0.999061 and J-PKH1's 0.999264.
 TEST(GlassesP082_Nikon, FlatTransmissionZonesHoldOneValue) {
   const struct {
     int part;
@@ -580,7 +621,8 @@ TEST(GlassesP082_Nikon, FlatTransmissionZonesHoldOneValue) {
               {101, LASFH24, 1200, 1400, 0.999082493},
               {102, LASFH6, 650, 1000, 0.9981},
               {103, LF5, 550, 700, 0.9979025562},
-              {103, LF6, 550, 700, 0.9990606207}};
+              {103, LF6, 550, 700, 0.9990606207},
+              {105, PKH1, 550, 650, 0.9992639435}};
   for (const auto& f : FLAT)
     for (double x = f.from; x <= f.to; x += 10)
       EXPECT_NEAR(f.t, nikonValue(g(f.part - PARTS[0]), f.uid, P::TRANSMISSION_VS_WL, 0, 0, x), 1e-10)

@@ -23,8 +23,8 @@ namespace GlassesTest {
 /// at 293 K, the first breakpoint of its index at 20 C, and its transmission
 /// zones' breakpoints (nm), the transmittance there and each zone's degree;
 /// whether the note names the three points (a glass may carry its melt's
-/// points in its sister melt's note only), and how far above the softening
-/// point in C its melt ends, in K.
+/// points in its sister melt's note only), how far above the softening point
+/// in C its melt ends, in K, and how near (g/cm^3) its density follows dL/L.
 struct NikonCatalogueRow {
   long uid;
   unsigned long d, e;
@@ -34,6 +34,7 @@ struct NikonCatalogueRow {
   std::vector<int> degrees;
   bool pointsInNote = true;
   double meltEndAbove = 273.16;
+  double densitySlack = 5e-6;
 };
 
 /// The number of powers of x a polynomial text writes, its degree.
@@ -63,7 +64,7 @@ inline void expectNikonCatalogueRecord(const Glasses& g, const NikonCatalogueRow
   EXPECT_NEAR(r.rho293, nikonValue(g, r.uid, P::DENSITY, 0, -1, 293), 2e-6);
   for (double T = 243; T <= 573; T += 30)
     EXPECT_NEAR(r.rho293 / std::pow(1 + nikonValue(g, r.uid, P::DL_L, 0, -1, T), 3),
-                nikonValue(g, r.uid, P::DENSITY, 0, -1, T), 5e-6)
+                nikonValue(g, r.uid, P::DENSITY, 0, -1, T), r.densitySlack)
         << T;
   const double diffusivity = nikonValue(g, r.uid, P::THERMAL_DIFFUSIVITY, 0, -1, 293.15);
   EXPECT_NEAR(nikonValue(g, r.uid, P::THERMAL_CONDUCTIVITY, 0, -1, 293.15) /
