@@ -125,6 +125,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {104, 3, 0, 84, 13974},
     {105, 3, 0, 84, 13971},
     {106, 3, 0, 84, 13928},
+    {107, 3, 0, 82, 13931},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

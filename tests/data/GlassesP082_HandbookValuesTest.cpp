@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 106), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 107), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -359,12 +359,24 @@ const Case CASES[] = {
     {13928, "Nikon J-PSK03",     MTE, 0, -1, 573, 1.03e-5, 0.2},
     {13929, "Nikon J-PSKH1",     MTE, 0, -1, 573, 1.28e-5, 0.2},
     {13930, "Nikon J-PSKH4",     MTE, 0, -1, 573, 1.08e-5, 0.2},
+    {13931, "Nikon J-PSKH8",     NWL, 0, 5, 587.56, 1.628, 0.001},
+    {13931, "Nikon J-PSKH8",     NWL, 0, 5, 546.07, 1.631, 0.001},
+    {13931, "Nikon J-PSKH8",     E, 0, -1, 293.15, 82, 0.1},
+    {13931, "Nikon J-PSKH8",     RHO, 0, -1, 293.15, 4.05, 0.1},
+    {13931, "Nikon J-PSKH8",     MTE, 0, -1, 573, 1.16e-5, 0.2},
+    // A lead-free dense flint of code 847-238: E about 96 GPa, 3.53 g/cm^3,
+    // mean expansion to 300 C about 9.8E-06/K (J-SF03HS is the same glass).
+    {13994, "Nikon J-SF03",      NWL, 0, 5, 587.56, 1.847, 0.001},
+    {13994, "Nikon J-SF03",      NWL, 0, 5, 546.07, 1.855, 0.001},
+    {13994, "Nikon J-SF03",      E, 0, -1, 293.15, 96, 0.1},
+    {13994, "Nikon J-SF03",      RHO, 0, -1, 293.15, 3.53, 0.1},
+    {13994, "Nikon J-SF03",      MTE, 0, -1, 573, 9.8e-6, 0.2},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 340); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 350); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

@@ -53,9 +53,10 @@ const long LF7 = 13974, LLF1 = 13969, LLF2 = 13970;
 // The first above the two after it.
 const long LLF6 = 13971, PKH1 = 13926, PSK02 = 13927;
 const long PSK03 = 13928, PSKH1 = 13929, PSKH4 = 13930;
+const long PSKH8 = 13931, SF03 = 13994, SF03HS = 14063;
 
-const int PARTS[] = {82, 83, 84, 85, 86, 87,  88,  89,  90,  91,  92,  93, 94,
-                     95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106};
+const int PARTS[] = {82, 83, 84, 85, 86, 87,  88,  89,  90,  91,  92,  93,  94,
+                     95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 // clang-format off
@@ -85,6 +86,7 @@ const CountRow ROWS[][3] = {
     {{LF7, "Nikon J-LF7", 21, 7}, {LLF1, "Nikon J-LLF1", 21, 7}, {LLF2, "Nikon J-LLF2", 21, 7}},
     {{LLF6, "Nikon J-LLF6", 21, 7}, {PKH1, "Nikon J-PKH1", 21, 7}, {PSK02, "Nikon J-PSK02", 21, 7}},
     {{PSK03, "Nikon J-PSK03", 21, 7}, {PSKH1, "Nikon J-PSKH1", 21, 7}, {PSKH4, "Nikon J-PSKH4", 21, 7}},
+    {{PSKH8, "Nikon J-PSKH8", 21, 7}, {SF03, "Nikon J-SF03", 20, 7}, {SF03HS, "Nikon J-SF03HS", 20, 7}},
 };
 
 const NikonRow GLASSES[][3] = {
@@ -165,6 +167,9 @@ const NikonRow GLASSES[][3] = {
     {{PSK03, "603654 605652 nikon hikari", 603654, 605652, 876.15, 3.520, 824, 1.602999},
      {PSKH1, "593679 595675 nikon hikari", 593679, 595675, 837.15, 4.100, 789, 1.593164},
      {PSKH4, "593670 596668 nikon hikari", 593670, 596668, 770.15, 3.280, 721, 1.593488}},
+    {{PSKH8, "628592 631588 nikon hikari", 628592, 631588, 860.15, 4.050, 813, 1.628473},
+     {SF03, "847238 855236 nikon hikari", 847238, 855236, 888.15, 3.530, 0, 1.846666},
+     {SF03HS, "847238 855236 nikon hikari", 847238, 855236, 888.15, 3.530, 0, 1.846666}},
 };
 
 const NikonCatalogueRow CATALOGUE[][3] = {
@@ -495,10 +500,25 @@ const NikonCatalogueRow CATALOGUE[][3] = {
       {280, 300, 320, 350, 390, 460, 700, 1600, 2200, 2400},
       {0.02, 0.2, 0.58, 0.917, 0.99, 0.995, 0.997579, 0.985526, 0.869526, 0.809526},
       {2, 2, 2, 3, 2, 1, 3, 3, 2}, true, 273.16, 1e-5}},
+    // J-PSKH8's density at 293 K is the catalogue's to four decimals, its
+    // curve within 4E-06 relative of dL/L; J-SF03 and its high-transmission
+    // melt have no critical temperatures.
+    {{PSKH8, 628592, 631588, 540, 568, 661, 4.0502, 365,
+      {350, 370, 400, 480, 550, 800, 1600, 2400},
+      {0.08, 0.65, 0.947, 0.994, 0.998, 0.9979596, 0.9990757, 0.9690757},
+      {2, 3, 4, 2, 3, 3, 3}, true, 273.16, 1.6e-5, 5e-5},
+     {SF03, 847238, 855236, 0, 0, 0, 3.53, 388,
+      {370, 400, 460, 550, 700, 1200, 1600, 2000, 2400},
+      {0.09, 0.73, 0.954, 0.987, 0.989, 0.996872, 0.990872, 0.976872, 0.937872},
+      {3, 3, 3, 3, 2, 2, 2, 2}},
+     {SF03HS, 847238, 855236, 0, 0, 0, 3.53, 388,
+      {370, 400, 420, 550, 700, 1200, 1600, 2000, 2400},
+      {0.11, 0.83, 0.925, 0.9919858, 0.9969858, 0.9959034, 0.9899034, 0.9759034, 0.9139034},
+      {3, 2, 4, 3, 2, 1, 2, 2}}},
 };
 
 // Curve sets of each class (seven single values per glass besides).
-const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63};
+const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 61};
 // clang-format on
 
 /// The class of PARTS[k], loaded on its own when first asked for.
@@ -534,10 +554,12 @@ TEST(GlassesP082_Nikon, IndexFamiliesAgree) {
   for (int k = 0; k < CLASSES; ++k) {
     std::vector<std::pair<long, double>> glasses;
     // From zDefineGlassesP091 on the families meet within 3E-04, from
-    // zDefineGlassesP099 on within 4E-04.
+    // zDefineGlassesP099 on within 4E-04, from zDefineGlassesP107 on within
+    // 7E-04 (J-SF03's 20 C curve is narrower than its glass codes).
     for (const NikonRow& r : GLASSES[k])
-      glasses.push_back({r.uid, PARTS[k] >= 99 ? 4e-4 : PARTS[k] >= 91 ? 3e-4 : 2e-3});
-    expectNikonIndexFamiliesAgree(g(k), glasses);
+      glasses.push_back({r.uid, PARTS[k] >= 107 ? 7e-4 : PARTS[k] >= 99 ? 4e-4 : PARTS[k] >= 91 ? 3e-4 : 2e-3});
+    // J-PSKH8's index, the catalogue's own, falls with the temperature.
+    expectNikonIndexFamiliesAgree(g(k), glasses, {PSKH8});
   }
 }
 
@@ -584,7 +606,7 @@ TEST(GlassesP082_Nikon, MeltEndsJustPastTheSofteningPoint) {
               {103, LF6, 914.16, 3.94e6},       {104, LF7, 952.16, 3.94e6},      {104, LLF1, 901.16, 3.94e6},
               {104, LLF2, 902.16, 3.94e6},      {105, LLF6, 957.16, 3.94e6},     {105, PKH1, 969.16, 3.93e6},
               {105, PSK02, 992.16, 3.91e6},     {106, PSK03, 974.16, 3.91e6},    {106, PSKH1, 912.16, 3.89e6},
-              {106, PSKH4, 855.16, 3.90e6}};
+              {106, PSKH4, 855.16, 3.90e6},     {107, PSKH8, 934.16, 3.89e6}};
   for (const auto& e : ENDS)
     EXPECT_NEAR(e.viscosity, nikonValue(g(e.part - PARTS[0]), e.uid, P::VISCOSITY, 1, -1, e.T), 0.01e6) << e.uid;
 }
