@@ -126,6 +126,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {105, 3, 0, 84, 13971},
     {106, 3, 0, 84, 13928},
     {107, 3, 0, 82, 13931},
+    {108, 3, 0, 84, 13981},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 107), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 108), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -371,12 +371,29 @@ const Case CASES[] = {
     {13994, "Nikon J-SF03",      E, 0, -1, 293.15, 96, 0.1},
     {13994, "Nikon J-SF03",      RHO, 0, -1, 293.15, 3.53, 0.1},
     {13994, "Nikon J-SF03",      MTE, 0, -1, 573, 9.8e-6, 0.2},
+    // Dense flints of codes 717-296, 648-337 and 755-276: E about 88, 82 and
+    // 90 GPa, 3.07, 2.72 and 3.22 g/cm^3, mean expansion to 300 C about 1E-05/K.
+    {13981, "Nikon J-SF1",       NWL, 0, 5, 587.56, 1.717, 0.001},
+    {13981, "Nikon J-SF1",       NWL, 0, 5, 546.07, 1.723, 0.001},
+    {13982, "Nikon J-SF2",       NWL, 0, 5, 587.56, 1.648, 0.001},
+    {13982, "Nikon J-SF2",       NWL, 0, 5, 546.07, 1.652, 0.001},
+    {13983, "Nikon J-SF4",       NWL, 0, 5, 587.56, 1.755, 0.001},
+    {13983, "Nikon J-SF4",       NWL, 0, 5, 546.07, 1.762, 0.001},
+    {13981, "Nikon J-SF1",       E, 0, -1, 293.15, 88, 0.1},
+    {13982, "Nikon J-SF2",       E, 0, -1, 293.15, 82, 0.1},
+    {13983, "Nikon J-SF4",       E, 0, -1, 293.15, 90, 0.1},
+    {13981, "Nikon J-SF1",       RHO, 0, -1, 293.15, 3.07, 0.1},
+    {13982, "Nikon J-SF2",       RHO, 0, -1, 293.15, 2.72, 0.1},
+    {13983, "Nikon J-SF4",       RHO, 0, -1, 293.15, 3.22, 0.1},
+    {13981, "Nikon J-SF1",       MTE, 0, -1, 573, 1.0e-5, 0.2},
+    {13982, "Nikon J-SF2",       MTE, 0, -1, 573, 1.0e-5, 0.2},
+    {13983, "Nikon J-SF4",       MTE, 0, -1, 573, 1.0e-5, 0.2},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 350); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 365); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});
