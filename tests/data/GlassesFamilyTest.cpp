@@ -127,6 +127,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {106, 3, 0, 84, 13928},
     {107, 3, 0, 82, 13931},
     {108, 3, 0, 84, 13981},
+    {109, 3, 0, 84, 13984},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 108), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 109), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -388,12 +388,25 @@ const Case CASES[] = {
     {13981, "Nikon J-SF1",       MTE, 0, -1, 573, 1.0e-5, 0.2},
     {13982, "Nikon J-SF2",       MTE, 0, -1, 573, 1.0e-5, 0.2},
     {13983, "Nikon J-SF4",       MTE, 0, -1, 573, 1.0e-5, 0.2},
+    // Dense flints of codes 673-322 and 805-255: E about 84 and 93 GPa, 2.90
+    // and 3.34 g/cm^3, mean expansion to 300 C about 1E-05/K (J-SF6HS is
+    // J-SF6).
+    {13984, "Nikon J-SF5",       NWL, 0, 5, 587.56, 1.673, 0.001},
+    {13984, "Nikon J-SF5",       NWL, 0, 5, 546.07, 1.678, 0.001},
+    {13985, "Nikon J-SF6",       NWL, 0, 5, 587.56, 1.805, 0.001},
+    {13985, "Nikon J-SF6",       NWL, 0, 5, 546.07, 1.813, 0.001},
+    {13984, "Nikon J-SF5",       E, 0, -1, 293.15, 84, 0.1},
+    {13985, "Nikon J-SF6",       E, 0, -1, 293.15, 93, 0.1},
+    {13984, "Nikon J-SF5",       RHO, 0, -1, 293.15, 2.90, 0.1},
+    {13985, "Nikon J-SF6",       RHO, 0, -1, 293.15, 3.34, 0.1},
+    {13984, "Nikon J-SF5",       MTE, 0, -1, 573, 1.0e-5, 0.2},
+    {13985, "Nikon J-SF6",       MTE, 0, -1, 573, 1.0e-5, 0.2},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 365); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 375); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

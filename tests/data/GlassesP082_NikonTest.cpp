@@ -55,9 +55,10 @@ const long LLF6 = 13971, PKH1 = 13926, PSK02 = 13927;
 const long PSK03 = 13928, PSKH1 = 13929, PSKH4 = 13930;
 const long PSKH8 = 13931, SF03 = 13994, SF03HS = 14063;
 const long SF1 = 13981, SF2 = 13982, SF4 = 13983;
+const long SF5 = 13984, SF6 = 13985, SF6HS = 13986;
 
-const int PARTS[] = {82, 83, 84, 85, 86,  87,  88,  89,  90,  91,  92,  93,  94, 95,
-                     96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108};
+const int PARTS[] = {82, 83, 84, 85, 86,  87,  88,  89,  90,  91,  92,  93,  94,  95,
+                     96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 // clang-format off
@@ -89,6 +90,7 @@ const CountRow ROWS[][3] = {
     {{PSK03, "Nikon J-PSK03", 21, 7}, {PSKH1, "Nikon J-PSKH1", 21, 7}, {PSKH4, "Nikon J-PSKH4", 21, 7}},
     {{PSKH8, "Nikon J-PSKH8", 21, 7}, {SF03, "Nikon J-SF03", 20, 7}, {SF03HS, "Nikon J-SF03HS", 20, 7}},
     {{SF1, "Nikon J-SF1", 21, 7}, {SF2, "Nikon J-SF2", 21, 7}, {SF4, "Nikon J-SF4", 21, 7}},
+    {{SF5, "Nikon J-SF5", 21, 7}, {SF6, "Nikon J-SF6", 21, 7}, {SF6HS, "Nikon J-SF6HS", 21, 7}},
 };
 
 const NikonRow GLASSES[][3] = {
@@ -175,6 +177,9 @@ const NikonRow GLASSES[][3] = {
     {{SF1, "717296 723293 nikon hikari", 717296, 723293, 860.15, 3.070, 809, 1.717345},
      {SF2, "648337 652335 nikon hikari", 648337, 652335, 813.15, 2.720, 746, 1.647670},
      {SF4, "755276 762274 nikon hikari", 755276, 762274, 890.15, 3.220, 833, 1.755189}},
+    {{SF5, "673322 678319 nikon hikari", 673322, 678319, 855.15, 2.900, 802, 1.672683},
+     {SF6, "805255 813252 nikon hikari", 805255, 813252, 844.15, 3.340, 797, 1.805175},
+     {SF6HS, "805255 813252 nikon hikari", 805255, 813252, 844.15, 3.340, 797, 1.805175}},
 };
 
 const NikonCatalogueRow CATALOGUE[][3] = {
@@ -532,10 +537,22 @@ const NikonCatalogueRow CATALOGUE[][3] = {
       {360, 370, 400, 420, 500, 700, 1200, 1600, 2000, 2400},
       {0.03, 0.2, 0.86, 0.941, 0.987, 0.996, 0.996913, 0.987913, 0.959913, 0.889913},
       {2, 3, 2, 4, 3, 2, 2, 2, 2}}},
+    {{SF5, 673322, 678319, 529, 563, 692, 2.90, 388,
+      {360, 370, 400, 420, 500, 700, 1200, 1600, 2000, 2400},
+      {0.08, 0.36, 0.93, 0.973, 0.993, 0.998, 0.998037, 0.990037, 0.960037, 0.890037},
+      {2, 3, 2, 3, 3, 2, 2, 2, 2}},
+     {SF6, 805255, 813252, 524, 558, 679, 3.34, 388,
+      {370, 400, 440, 550, 700, 1200, 1600, 2000, 2400},
+      {0.2, 0.82, 0.954, 0.990997, 0.995798, 0.998058, 0.990058, 0.966058, 0.890058},
+      {3, 3, 3, 1, 2, 2, 2, 2}},
+     {SF6HS, 805255, 813252, 524, 558, 679, 3.34, 388,
+      {360, 370, 400, 440, 550, 700, 1200, 1600, 2000, 2400},
+      {0.04, 0.26, 0.89, 0.972, 0.996919, 0.999019, 0.996891, 0.986891, 0.961891, 0.879891},
+      {2, 3, 3, 3, 1, 2, 2, 2, 2}}},
 };
 
 // Curve sets of each class (seven single values per glass besides).
-const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 61, 63};
+const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 61, 63, 63};
 // clang-format on
 
 /// The class of PARTS[k], loaded on its own when first asked for.
@@ -572,9 +589,14 @@ TEST(GlassesP082_Nikon, IndexFamiliesAgree) {
     std::vector<std::pair<long, double>> glasses;
     // From zDefineGlassesP091 on the families meet within 3E-04, from
     // zDefineGlassesP099 on within 4E-04, from zDefineGlassesP107 on within
-    // 7E-04 (J-SF03's 20 C curve is narrower than its glass codes).
+    // 7E-04 and from zDefineGlassesP109 on within 1.3E-03 (the dense flints'
+    // 20 C curves are narrower than their glass codes, J-SF6's by 0.75 %).
     for (const NikonRow& r : GLASSES[k])
-      glasses.push_back({r.uid, PARTS[k] >= 107 ? 7e-4 : PARTS[k] >= 99 ? 4e-4 : PARTS[k] >= 91 ? 3e-4 : 2e-3});
+      glasses.push_back({r.uid, PARTS[k] >= 109   ? 1.3e-3
+                                : PARTS[k] >= 107 ? 7e-4
+                                : PARTS[k] >= 99  ? 4e-4
+                                : PARTS[k] >= 91  ? 3e-4
+                                                  : 2e-3});
     // J-PSKH8's index, the catalogue's own, falls with the temperature.
     expectNikonIndexFamiliesAgree(g(k), glasses, {PSKH8});
   }
@@ -624,7 +646,8 @@ TEST(GlassesP082_Nikon, MeltEndsJustPastTheSofteningPoint) {
               {104, LLF2, 902.16, 3.94e6},      {105, LLF6, 957.16, 3.94e6},     {105, PKH1, 969.16, 3.93e6},
               {105, PSK02, 992.16, 3.91e6},     {106, PSK03, 974.16, 3.91e6},    {106, PSKH1, 912.16, 3.89e6},
               {106, PSKH4, 855.16, 3.90e6},     {107, PSKH8, 934.16, 3.89e6},    {108, SF1, 962.16, 3.92e6},
-              {108, SF2, 914.16, 3.92e6},       {108, SF4, 984.16, 3.92e6}};
+              {108, SF2, 914.16, 3.92e6},       {108, SF4, 984.16, 3.92e6},      {109, SF5, 965.16, 3.92e6},
+              {109, SF6, 952.16, 3.92e6},       {109, SF6HS, 952.16, 3.92e6}};
   for (const auto& e : ENDS)
     EXPECT_NEAR(e.viscosity, nikonValue(g(e.part - PARTS[0]), e.uid, P::VISCOSITY, 1, -1, e.T), 0.01e6) << e.uid;
 }
