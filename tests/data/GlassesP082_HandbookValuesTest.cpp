@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 109), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 110), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -401,12 +401,30 @@ const Case CASES[] = {
     {13985, "Nikon J-SF6",       RHO, 0, -1, 293.15, 3.34, 0.1},
     {13984, "Nikon J-SF5",       MTE, 0, -1, 573, 1.0e-5, 0.2},
     {13985, "Nikon J-SF6",       MTE, 0, -1, 573, 1.0e-5, 0.2},
+    // Dense flints of codes 640-346, 689-312 and 728-284: E about 79, 86 and
+    // 89 GPa, 2.76, 2.93 and 3.06 g/cm^3, mean expansion to 300 C about
+    // 1E-05/K.
+    {13987, "Nikon J-SF7",       NWL, 0, 5, 587.56, 1.640, 0.001},
+    {13987, "Nikon J-SF7",       NWL, 0, 5, 546.07, 1.644, 0.001},
+    {13988, "Nikon J-SF8",       NWL, 0, 5, 587.56, 1.689, 0.001},
+    {13988, "Nikon J-SF8",       NWL, 0, 5, 546.07, 1.694, 0.001},
+    {13989, "Nikon J-SF10",      NWL, 0, 5, 587.56, 1.728, 0.001},
+    {13989, "Nikon J-SF10",      NWL, 0, 5, 546.07, 1.734, 0.001},
+    {13987, "Nikon J-SF7",       E, 0, -1, 293.15, 79, 0.1},
+    {13988, "Nikon J-SF8",       E, 0, -1, 293.15, 86, 0.1},
+    {13989, "Nikon J-SF10",      E, 0, -1, 293.15, 89, 0.1},
+    {13987, "Nikon J-SF7",       RHO, 0, -1, 293.15, 2.76, 0.1},
+    {13988, "Nikon J-SF8",       RHO, 0, -1, 293.15, 2.93, 0.1},
+    {13989, "Nikon J-SF10",      RHO, 0, -1, 293.15, 3.06, 0.1},
+    {13987, "Nikon J-SF7",       MTE, 0, -1, 573, 1.0e-5, 0.2},
+    {13988, "Nikon J-SF8",       MTE, 0, -1, 573, 1.0e-5, 0.2},
+    {13989, "Nikon J-SF10",      MTE, 0, -1, 573, 1.0e-5, 0.2},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 375); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 390); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

@@ -56,9 +56,10 @@ const long PSK03 = 13928, PSKH1 = 13929, PSKH4 = 13930;
 const long PSKH8 = 13931, SF03 = 13994, SF03HS = 14063;
 const long SF1 = 13981, SF2 = 13982, SF4 = 13983;
 const long SF5 = 13984, SF6 = 13985, SF6HS = 13986;
+const long SF7 = 13987, SF8 = 13988, SF10 = 13989;
 
-const int PARTS[] = {82, 83, 84, 85, 86,  87,  88,  89,  90,  91,  92,  93,  94,  95,
-                     96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109};
+const int PARTS[] = {82, 83, 84, 85,  86,  87,  88,  89,  90,  91,  92,  93,  94,  95, 96,
+                     97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 // clang-format off
@@ -91,6 +92,7 @@ const CountRow ROWS[][3] = {
     {{PSKH8, "Nikon J-PSKH8", 21, 7}, {SF03, "Nikon J-SF03", 20, 7}, {SF03HS, "Nikon J-SF03HS", 20, 7}},
     {{SF1, "Nikon J-SF1", 21, 7}, {SF2, "Nikon J-SF2", 21, 7}, {SF4, "Nikon J-SF4", 21, 7}},
     {{SF5, "Nikon J-SF5", 21, 7}, {SF6, "Nikon J-SF6", 21, 7}, {SF6HS, "Nikon J-SF6HS", 21, 7}},
+    {{SF7, "Nikon J-SF7", 21, 7}, {SF8, "Nikon J-SF8", 21, 7}, {SF10, "Nikon J-SF10", 21, 7}},
 };
 
 const NikonRow GLASSES[][3] = {
@@ -180,6 +182,9 @@ const NikonRow GLASSES[][3] = {
     {{SF5, "673322 678319 nikon hikari", 673322, 678319, 855.15, 2.900, 802, 1.672683},
      {SF6, "805255 813252 nikon hikari", 805255, 813252, 844.15, 3.340, 797, 1.805175},
      {SF6HS, "805255 813252 nikon hikari", 805255, 813252, 844.15, 3.340, 797, 1.805175}},
+    {{SF7, "640346 644343 nikon hikari", 640346, 644343, 857.15, 2.760, 801, 1.639779},
+     {SF8, "689312 694309 nikon hikari", 689312, 694309, 817.15, 2.930, 762, 1.688911},
+     {SF10, "728284 734282 nikon hikari", 728284, 734282, 873.15, 3.060, 821, 1.728236}},
 };
 
 const NikonCatalogueRow CATALOGUE[][3] = {
@@ -549,10 +554,22 @@ const NikonCatalogueRow CATALOGUE[][3] = {
       {360, 370, 400, 440, 550, 700, 1200, 1600, 2000, 2400},
       {0.04, 0.26, 0.89, 0.972, 0.996919, 0.999019, 0.996891, 0.986891, 0.961891, 0.879891},
       {2, 3, 3, 3, 1, 2, 2, 2, 2}}},
+    {{SF7, 640346, 644343, 528, 565, 704, 2.76, 388,
+      {360, 370, 400, 420, 550, 700, 1200, 1600, 2000, 2400},
+      {0.13, 0.45, 0.944, 0.976, 0.99687, 0.99787, 0.998039, 0.988039, 0.947039, 0.850039},
+      {2, 3, 2, 3, 3, 2, 1, 1, 2}},
+     {SF8, 689312, 694309, 489, 523, 648, 2.93, 388,
+      {360, 370, 400, 420, 550, 700, 1200, 1600, 2000, 2400},
+      {0.09, 0.37, 0.91, 0.963, 0.995763, 0.996763, 0.996896, 0.986896, 0.945896, 0.849896},
+      {2, 3, 2, 3, 3, 2, 2, 2, 2}},
+     {SF10, 728284, 734282, 548, 580, 698, 3.06, 388,
+      {360, 370, 400, 420, 550, 700, 1200, 1600, 2000, 2400},
+      {0.02, 0.24, 0.88, 0.946, 0.99466, 0.99666, 0.994871, 0.987871, 0.960871, 0.889871},
+      {2, 3, 2, 3, 3, 2, 2, 2, 2}}},
 };
 
 // Curve sets of each class (seven single values per glass besides).
-const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 61, 63, 63};
+const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 61, 63, 63, 63};
 // clang-format on
 
 /// The class of PARTS[k], loaded on its own when first asked for.
@@ -589,10 +606,10 @@ TEST(GlassesP082_Nikon, IndexFamiliesAgree) {
     std::vector<std::pair<long, double>> glasses;
     // From zDefineGlassesP091 on the families meet within 3E-04, from
     // zDefineGlassesP099 on within 4E-04, from zDefineGlassesP107 on within
-    // 7E-04 and from zDefineGlassesP109 on within 1.3E-03 (the dense flints'
+    // 7E-04, those of zDefineGlassesP109 within 1.3E-03 (the dense flints'
     // 20 C curves are narrower than their glass codes, J-SF6's by 0.75 %).
     for (const NikonRow& r : GLASSES[k])
-      glasses.push_back({r.uid, PARTS[k] >= 109   ? 1.3e-3
+      glasses.push_back({r.uid, PARTS[k] == 109   ? 1.3e-3
                                 : PARTS[k] >= 107 ? 7e-4
                                 : PARTS[k] >= 99  ? 4e-4
                                 : PARTS[k] >= 91  ? 3e-4
@@ -647,7 +664,8 @@ TEST(GlassesP082_Nikon, MeltEndsJustPastTheSofteningPoint) {
               {105, PSK02, 992.16, 3.91e6},     {106, PSK03, 974.16, 3.91e6},    {106, PSKH1, 912.16, 3.89e6},
               {106, PSKH4, 855.16, 3.90e6},     {107, PSKH8, 934.16, 3.89e6},    {108, SF1, 962.16, 3.92e6},
               {108, SF2, 914.16, 3.92e6},       {108, SF4, 984.16, 3.92e6},      {109, SF5, 965.16, 3.92e6},
-              {109, SF6, 952.16, 3.92e6},       {109, SF6HS, 952.16, 3.92e6}};
+              {109, SF6, 952.16, 3.92e6},       {109, SF6HS, 952.16, 3.92e6},    {110, SF7, 977.16, 3.93e6},
+              {110, SF8, 921.16, 3.92e6},       {110, SF10, 971.16, 3.92e6}};
   for (const auto& e : ENDS)
     EXPECT_NEAR(e.viscosity, nikonValue(g(e.part - PARTS[0]), e.uid, P::VISCOSITY, 1, -1, e.T), 0.01e6) << e.uid;
 }
