@@ -125,6 +125,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {104, 3, 0, 84, 13974},
     {105, 3, 0, 84, 13971},
     {106, 3, 0, 84, 13928},
+    {107, 3, 0, 82, 13931},
+    {108, 3, 0, 84, 13981},
+    {109, 3, 0, 84, 13984},
+    {110, 3, 0, 84, 13987},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -98,13 +99,16 @@ void expectNikonIndexAtTwenty(const Glasses& g, const NikonRow (&rows)[N]) {
 /// The index against wavelength at each of the ten test temperatures and
 /// against temperature at each of the five lines agree where they cross
 /// (within the tolerance the record's quoted curves allow); the index falls
-/// with the wavelength and rises with the temperature.
-inline void expectNikonIndexFamiliesAgree(const Glasses& g, const std::vector<std::pair<long, double>>& glasses) {
+/// with the wavelength and rises with the temperature, but for the glasses
+/// `falling`, whose index falls with the temperature.
+inline void expectNikonIndexFamiliesAgree(const Glasses& g, const std::vector<std::pair<long, double>>& glasses,
+                                          const std::vector<long>& falling = {}) {
   using P = DefinePropNames;
   const int TEMPS_C[] = {-65, -50, -30, -10, 10, 20, 30, 50, 70, 85};
   const double LINES[] = {435.8, 486.1, 546.1, 587.6, 656.3};
   for (const auto& gl : glasses) {
     const long uid = gl.first;
+    const double sign = std::find(falling.begin(), falling.end(), uid) == falling.end() ? 1 : -1;
     for (int o = 0; o < 10; ++o) {
       SCOPED_TRACE(testing::Message() << uid << " at " << TEMPS_C[o] << " C");
       const BlockOfData& n = g.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, o);
@@ -119,8 +123,8 @@ inline void expectNikonIndexFamiliesAgree(const Glasses& g, const std::vector<st
           EXPECT_LT(byWl, DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, LINES[l - 1]));
         }
         if (o > 0) {
-          EXPECT_GT(nikonValue(g, uid, P::REFRACTIVE_INDEX_VS_T, 0, l, T),
-                    nikonValue(g, uid, P::REFRACTIVE_INDEX_VS_T, 0, l, TEMPS_C[o - 1] + 273.15));
+          EXPECT_GT(sign * nikonValue(g, uid, P::REFRACTIVE_INDEX_VS_T, 0, l, T),
+                    sign * nikonValue(g, uid, P::REFRACTIVE_INDEX_VS_T, 0, l, TEMPS_C[o - 1] + 273.15));
         }
       }
     }

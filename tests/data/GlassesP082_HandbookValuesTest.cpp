@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 106), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 110), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -359,12 +359,72 @@ const Case CASES[] = {
     {13928, "Nikon J-PSK03",     MTE, 0, -1, 573, 1.03e-5, 0.2},
     {13929, "Nikon J-PSKH1",     MTE, 0, -1, 573, 1.28e-5, 0.2},
     {13930, "Nikon J-PSKH4",     MTE, 0, -1, 573, 1.08e-5, 0.2},
+    {13931, "Nikon J-PSKH8",     NWL, 0, 5, 587.56, 1.628, 0.001},
+    {13931, "Nikon J-PSKH8",     NWL, 0, 5, 546.07, 1.631, 0.001},
+    {13931, "Nikon J-PSKH8",     E, 0, -1, 293.15, 82, 0.1},
+    {13931, "Nikon J-PSKH8",     RHO, 0, -1, 293.15, 4.05, 0.1},
+    {13931, "Nikon J-PSKH8",     MTE, 0, -1, 573, 1.16e-5, 0.2},
+    // A lead-free dense flint of code 847-238: E about 96 GPa, 3.53 g/cm^3,
+    // mean expansion to 300 C about 9.8E-06/K (J-SF03HS is the same glass).
+    {13994, "Nikon J-SF03",      NWL, 0, 5, 587.56, 1.847, 0.001},
+    {13994, "Nikon J-SF03",      NWL, 0, 5, 546.07, 1.855, 0.001},
+    {13994, "Nikon J-SF03",      E, 0, -1, 293.15, 96, 0.1},
+    {13994, "Nikon J-SF03",      RHO, 0, -1, 293.15, 3.53, 0.1},
+    {13994, "Nikon J-SF03",      MTE, 0, -1, 573, 9.8e-6, 0.2},
+    // Dense flints of codes 717-296, 648-337 and 755-276: E about 88, 82 and
+    // 90 GPa, 3.07, 2.72 and 3.22 g/cm^3, mean expansion to 300 C about 1E-05/K.
+    {13981, "Nikon J-SF1",       NWL, 0, 5, 587.56, 1.717, 0.001},
+    {13981, "Nikon J-SF1",       NWL, 0, 5, 546.07, 1.723, 0.001},
+    {13982, "Nikon J-SF2",       NWL, 0, 5, 587.56, 1.648, 0.001},
+    {13982, "Nikon J-SF2",       NWL, 0, 5, 546.07, 1.652, 0.001},
+    {13983, "Nikon J-SF4",       NWL, 0, 5, 587.56, 1.755, 0.001},
+    {13983, "Nikon J-SF4",       NWL, 0, 5, 546.07, 1.762, 0.001},
+    {13981, "Nikon J-SF1",       E, 0, -1, 293.15, 88, 0.1},
+    {13982, "Nikon J-SF2",       E, 0, -1, 293.15, 82, 0.1},
+    {13983, "Nikon J-SF4",       E, 0, -1, 293.15, 90, 0.1},
+    {13981, "Nikon J-SF1",       RHO, 0, -1, 293.15, 3.07, 0.1},
+    {13982, "Nikon J-SF2",       RHO, 0, -1, 293.15, 2.72, 0.1},
+    {13983, "Nikon J-SF4",       RHO, 0, -1, 293.15, 3.22, 0.1},
+    {13981, "Nikon J-SF1",       MTE, 0, -1, 573, 1.0e-5, 0.2},
+    {13982, "Nikon J-SF2",       MTE, 0, -1, 573, 1.0e-5, 0.2},
+    {13983, "Nikon J-SF4",       MTE, 0, -1, 573, 1.0e-5, 0.2},
+    // Dense flints of codes 673-322 and 805-255: E about 84 and 93 GPa, 2.90
+    // and 3.34 g/cm^3, mean expansion to 300 C about 1E-05/K (J-SF6HS is
+    // J-SF6).
+    {13984, "Nikon J-SF5",       NWL, 0, 5, 587.56, 1.673, 0.001},
+    {13984, "Nikon J-SF5",       NWL, 0, 5, 546.07, 1.678, 0.001},
+    {13985, "Nikon J-SF6",       NWL, 0, 5, 587.56, 1.805, 0.001},
+    {13985, "Nikon J-SF6",       NWL, 0, 5, 546.07, 1.813, 0.001},
+    {13984, "Nikon J-SF5",       E, 0, -1, 293.15, 84, 0.1},
+    {13985, "Nikon J-SF6",       E, 0, -1, 293.15, 93, 0.1},
+    {13984, "Nikon J-SF5",       RHO, 0, -1, 293.15, 2.90, 0.1},
+    {13985, "Nikon J-SF6",       RHO, 0, -1, 293.15, 3.34, 0.1},
+    {13984, "Nikon J-SF5",       MTE, 0, -1, 573, 1.0e-5, 0.2},
+    {13985, "Nikon J-SF6",       MTE, 0, -1, 573, 1.0e-5, 0.2},
+    // Dense flints of codes 640-346, 689-312 and 728-284: E about 79, 86 and
+    // 89 GPa, 2.76, 2.93 and 3.06 g/cm^3, mean expansion to 300 C about
+    // 1E-05/K.
+    {13987, "Nikon J-SF7",       NWL, 0, 5, 587.56, 1.640, 0.001},
+    {13987, "Nikon J-SF7",       NWL, 0, 5, 546.07, 1.644, 0.001},
+    {13988, "Nikon J-SF8",       NWL, 0, 5, 587.56, 1.689, 0.001},
+    {13988, "Nikon J-SF8",       NWL, 0, 5, 546.07, 1.694, 0.001},
+    {13989, "Nikon J-SF10",      NWL, 0, 5, 587.56, 1.728, 0.001},
+    {13989, "Nikon J-SF10",      NWL, 0, 5, 546.07, 1.734, 0.001},
+    {13987, "Nikon J-SF7",       E, 0, -1, 293.15, 79, 0.1},
+    {13988, "Nikon J-SF8",       E, 0, -1, 293.15, 86, 0.1},
+    {13989, "Nikon J-SF10",      E, 0, -1, 293.15, 89, 0.1},
+    {13987, "Nikon J-SF7",       RHO, 0, -1, 293.15, 2.76, 0.1},
+    {13988, "Nikon J-SF8",       RHO, 0, -1, 293.15, 2.93, 0.1},
+    {13989, "Nikon J-SF10",      RHO, 0, -1, 293.15, 3.06, 0.1},
+    {13987, "Nikon J-SF7",       MTE, 0, -1, 573, 1.0e-5, 0.2},
+    {13988, "Nikon J-SF8",       MTE, 0, -1, 573, 1.0e-5, 0.2},
+    {13989, "Nikon J-SF10",      MTE, 0, -1, 573, 1.0e-5, 0.2},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 340); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 390); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

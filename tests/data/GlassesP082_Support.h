@@ -24,7 +24,8 @@ namespace GlassesTest {
 /// zones' breakpoints (nm), the transmittance there and each zone's degree;
 /// whether the note names the three points (a glass may carry its melt's
 /// points in its sister melt's note only), how far above the softening point
-/// in C its melt ends, in K, and how near (g/cm^3) its density follows dL/L.
+/// in C its melt ends, in K, how near (g/cm^3) its density follows dL/L, and
+/// how near its density at 293 K is the row's (the catalogue's rounding).
 struct NikonCatalogueRow {
   long uid;
   unsigned long d, e;
@@ -35,6 +36,7 @@ struct NikonCatalogueRow {
   bool pointsInNote = true;
   double meltEndAbove = 273.16;
   double densitySlack = 5e-6;
+  double rho293Slack = 2e-6;
 };
 
 /// The number of powers of x a polynomial text writes, its degree.
@@ -61,7 +63,7 @@ inline void expectNikonCatalogueRecord(const Glasses& g, const NikonCatalogueRow
   // The density through (1 + dL/L)^3 from its value at 293 K to two
   // decimals, and the diffusivity from the conductivity, specific heat
   // (cal, 4.184 J) and that density, both to the catalogue's rounding.
-  EXPECT_NEAR(r.rho293, nikonValue(g, r.uid, P::DENSITY, 0, -1, 293), 2e-6);
+  EXPECT_NEAR(r.rho293, nikonValue(g, r.uid, P::DENSITY, 0, -1, 293), r.rho293Slack);
   for (double T = 243; T <= 573; T += 30)
     EXPECT_NEAR(r.rho293 / std::pow(1 + nikonValue(g, r.uid, P::DL_L, 0, -1, T), 3),
                 nikonValue(g, r.uid, P::DENSITY, 0, -1, T), r.densitySlack)
