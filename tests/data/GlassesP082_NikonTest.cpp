@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/GlassesP001_Support.h"
+#include "data/GlassesNikonIds.h"
 #include "data/GlassesP036_Support.h"
 #include "data/GlassesP082_Support.h"
 
@@ -17,46 +18,7 @@ namespace {
 using namespace GlassesTest;
 using P = DefinePropNames;
 
-const long KZFH6 = 13940, KZFH7 = 13941, KZFH9 = 13942;
-// Not consecutive: the lanthanum flints carry IDs of their own.
-const long KZFH10 = 13943, LAF01 = 14022, LAF02 = 14023;
-const long LAF04 = 14024, LAF05 = 14025, LAF09 = 14026;
-const long LAF010 = 14027, LAF016 = 14028, LAF016HS = 14029;
-// Lower than the class loaded before.
-const long LAF2 = 14019, LAF3 = 14020, LAF7 = 14021;
-// The third lower than the first two.
-const long LAFH3 = 14030, LAFH3HS = 14031, LAK01 = 14012;
-const long LAK011 = 14017, LAK02 = 14013, LAK04 = 14014;
-const long LAK06 = 14015, LAK09 = 14016, LAK10 = 14007;
-const long LAK12 = 14008, LAK13 = 14009, LAK14 = 14010;
-// J-LAK18 above the two after it.
-const long LAK18 = 14011, LAK7 = 14003, LAK7R = 14004;
-const long LAK8 = 14005, LAK9 = 14006, LASF01 = 14032;
-const long LASF010 = 14039, LASF013 = 14040, LASF014 = 14041;
-const long LASF015 = 14042, LASF015HS = 14043, LASF016 = 14044;
-// The second below the first.
-const long LASF017 = 14045, LASF02 = 14033, LASF021 = 14047;
-const long LASF021HS = 14048, LASF03 = 14034, LASF05 = 14035;
-const long LASF05HS = 14036, LASF08A = 14037, LASF09A = 14038;
-const long LASFH13 = 14052, LASFH13HS = 14053, LASFH15 = 14054;
-// The first lower than the class loaded before.
-const long LASFH15HS = 14046, LASFH16 = 14055, LASFH17 = 14056;
-// The second below the first.
-const long LASFH17HS = 14057, LASFH2 = 14049, LASFH21 = 14058;
-const long LASFH22 = 14059, LASFH23 = 14060, LASFH24 = 14061;
-// The first above the two after it.
-const long LASFH24HS = 14062, LASFH6 = 14050, LASFH9A = 14051;
-// The first above the two after it.
-const long LASKH2 = 14018, LF5 = 13972, LF6 = 13973;
-// The first above the two after it.
-const long LF7 = 13974, LLF1 = 13969, LLF2 = 13970;
-// The first above the two after it.
-const long LLF6 = 13971, PKH1 = 13926, PSK02 = 13927;
-const long PSK03 = 13928, PSKH1 = 13929, PSKH4 = 13930;
-const long PSKH8 = 13931, SF03 = 13994, SF03HS = 14063;
-const long SF1 = 13981, SF2 = 13982, SF4 = 13983;
-const long SF5 = 13984, SF6 = 13985, SF6HS = 13986;
-const long SF7 = 13987, SF8 = 13988, SF10 = 13989;
+using namespace GlassesNikonIds;
 
 const int PARTS[] = {82, 83, 84, 85,  86,  87,  88,  89,  90,  91,  92,  93,  94,  95, 96,
                      97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110};

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "catalog/UserLabels.h"
+#include "data/GlassesNikonIds.h"
 #include "data/GlassesP036_Support.h"
 #include "data/GlassesP072_Support.h"
 #include "notes/ReferencesGlasses.h"
@@ -20,26 +21,7 @@ namespace {
 using namespace GlassesTest;
 using P = DefinePropNames;
 
-const long LAK18 = 14011, LAK7 = 14003, LAK7R = 14004;
-const long LAK8 = 14005, LAK9 = 14006, LASF01 = 14032;
-const long LASF010 = 14039, LASF013 = 14040, LASF014 = 14041;
-const long LASF015 = 14042, LASF015HS = 14043, LASF016 = 14044;
-const long LASF017 = 14045, LASF02 = 14033, LASF021 = 14047;
-const long LASF021HS = 14048, LASF03 = 14034, LASF05 = 14035;
-const long LASF05HS = 14036, LASF08A = 14037, LASF09A = 14038;
-const long LASFH13 = 14052, LASFH13HS = 14053, LASFH15 = 14054;
-const long LASFH15HS = 14046, LASFH16 = 14055, LASFH17 = 14056;
-const long LASFH17HS = 14057, LASFH2 = 14049, LASFH21 = 14058;
-const long LASFH22 = 14059, LASFH23 = 14060, LASFH24 = 14061;
-const long LASFH24HS = 14062, LASFH6 = 14050, LASFH9A = 14051;
-const long LASKH2 = 14018, LF5 = 13972, LF6 = 13973;
-const long LF7 = 13974, LLF1 = 13969, LLF2 = 13970;
-const long LLF6 = 13971, PKH1 = 13926, PSK02 = 13927;
-const long PSK03 = 13928, PSKH1 = 13929, PSKH4 = 13930;
-const long PSKH8 = 13931, SF03 = 13994, SF03HS = 14063;
-const long SF1 = 13981, SF2 = 13982, SF4 = 13983;
-const long SF5 = 13984, SF6 = 13985, SF6HS = 13986;
-const long SF7 = 13987, SF8 = 13988, SF10 = 13989;
+using namespace GlassesNikonIds;
 
 const int PARTS[] = {91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
