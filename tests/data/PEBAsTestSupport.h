@@ -77,17 +77,11 @@ inline const HandbookCheck::Family& handbookFamily() {
 /// conductivity reading its reciprocal, with the notes the shared builder
 /// makes of one text.
 inline void expectResistivityPair(const PEBAs& run, long uid, double volume, int o = 0) {
+  PolymerGradesTest::expectResistivityPairOf(run, uid, volume, o);
   SCOPED_TRACE(uid);
-  const BlockOfData &r = run.at(uid, P::ELECTRICAL_RESISTIVITY, 0, o),
-                    &c = run.at(uid, P::ELECTRICAL_CONDUCTIVITY, 0, o);
-  EXPECT_EQ(str(r.getEquation(0)), str(c.getEquation(0)));
-  EXPECT_NEAR(volume, valueAt(r, P::ELECTRICAL_RESISTIVITY, 293), 1e-6 * volume);
-  EXPECT_NEAR(1 / volume, valueAt(c, P::ELECTRICAL_CONDUCTIVITY, 293), 1e-6 / volume);
+  const BlockOfData& r = run.at(uid, P::ELECTRICAL_RESISTIVITY, 0, o);
   EXPECT_EQ(str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(P::ELECTRICAL_RESISTIVITY, r.note)),
             str(r.note));
-  EXPECT_EQ(str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(P::ELECTRICAL_CONDUCTIVITY, r.note)),
-            str(c.note));
-  EXPECT_EQ(str(r.getReference()), str(c.getReference()));
   EXPECT_EQ(run.phaseLabel(uid, P::ELECTRICAL_RESISTIVITY, 0), run.phaseLabel(uid, P::ELECTRICAL_CONDUCTIVITY, 0));
   if (o >= 0) {
     EXPECT_EQ(run.orientationLabel(uid, P::ELECTRICAL_RESISTIVITY, 0, o),

@@ -118,15 +118,7 @@ inline void expectExpansionRelations(const Polyarylamides& run, long uid, int or
 /// conductivity reading its reciprocal, with the notes the shared builder
 /// makes of the one test standard for each id.
 inline void expectResistivityPair(const Polyarylamides& run, long uid, double volume, int orientation = -1) {
-  SCOPED_TRACE(uid);
-  const BlockOfData &r = run.at(uid, P::ELECTRICAL_RESISTIVITY, 0, orientation),
-                    &c = run.at(uid, P::ELECTRICAL_CONDUCTIVITY, 0, orientation);
-  EXPECT_EQ(str(r.getEquation(0)), str(c.getEquation(0)));
-  EXPECT_NEAR(volume, valueAt(r, P::ELECTRICAL_RESISTIVITY, 293), 1e-6 * volume);
-  EXPECT_NEAR(1 / volume, valueAt(c, P::ELECTRICAL_CONDUCTIVITY, 293), 1e-6 / volume);
-  EXPECT_EQ(str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(P::ELECTRICAL_CONDUCTIVITY, r.note)),
-            str(c.note));
-  EXPECT_EQ(str(r.getReference()), str(c.getReference()));
+  PolymerGradesTest::expectResistivityPairOf(run, uid, volume, orientation);
 }
 
 /// Expects the tensile curves of `uid` in the phase labelled `phase` to be

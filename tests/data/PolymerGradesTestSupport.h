@@ -17,6 +17,7 @@
 #include "data/HandbookCheckSupport.h"
 #include "data/WeightedClassRun.h"
 #include "model/Material.h"
+#include "notes/ConstantsForEstimatedFrom.h"
 #include "support/DataTestSupport.h"
 
 namespace PolymerGradesTest {
@@ -118,6 +119,24 @@ inline int expectCurveTrends(const HandbookCheck::Family& family, const std::vec
         }
     });
   return curves;
+}
+
+/// Expects the resistivity and conductivity of `uid` (phase 0, at
+/// `orientation`, -1 at phase level) to store the one number `volume`, the
+/// conductivity reading its reciprocal under the note the shared builder
+/// makes of the resistivity's, with one reference.
+inline void expectResistivityPairOf(const WeightedClassRun& run, long uid, double volume, int orientation) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData &r = run.at(uid, P::ELECTRICAL_RESISTIVITY, 0, orientation),
+                    &c = run.at(uid, P::ELECTRICAL_CONDUCTIVITY, 0, orientation);
+  EXPECT_EQ(ElementTest::str(r.getEquation(0)), ElementTest::str(c.getEquation(0)));
+  EXPECT_NEAR(volume, FeAlloysTest::valueAt(r, P::ELECTRICAL_RESISTIVITY, 293), 1e-6 * volume);
+  EXPECT_NEAR(1 / volume, FeAlloysTest::valueAt(c, P::ELECTRICAL_CONDUCTIVITY, 293), 1e-6 / volume);
+  EXPECT_EQ(ElementTest::str(
+                ConstantsForEstimatedFrom::getConductivityFromResistivityNote(P::ELECTRICAL_CONDUCTIVITY, r.note)),
+            ElementTest::str(c.note));
+  EXPECT_EQ(ElementTest::str(r.getReference()), ElementTest::str(c.getReference()));
 }
 
 }  // namespace PolymerGradesTest
