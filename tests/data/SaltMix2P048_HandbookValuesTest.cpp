@@ -11,6 +11,7 @@
 
 #include "data/HandbookCheckSupport.h"
 #include "data/SaltMix2P039_Support.h"
+#include "support/DataTestSupport.h"
 
 namespace {
 
@@ -18,14 +19,9 @@ using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
 constexpr int FIRST_PART = 48, LAST_PART = 96;
-// The parts still to come between them, loaded once they land.
-constexpr int MISSING_FIRST = 89, MISSING_LAST = 94;
-
-std::vector<std::string> parts() {
-  std::vector<std::string> names = classNames(FIRST_PART, MISSING_FIRST - 1);
-  for (const std::string& n : classNames(MISSING_LAST + 1, LAST_PART)) names.push_back(n);
-  return names;
-}
+// The landed parts between them: those still to come are loaded once they
+// are registered.
+std::vector<std::string> parts() { return DataTest::registeredOnly(classNames(FIRST_PART, LAST_PART)); }
 
 const HandbookCheck::Family& melts() {
   static const HandbookCheck::Family f(parts(), 800, HandbookCheck::Family::BY_UNIQUE_ID);
