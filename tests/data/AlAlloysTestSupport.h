@@ -204,6 +204,11 @@ class SingleAlloy {
   const BlockOfData* find(int property, int phase, int orientation = -1) const {
     return DataTest::dataSet(record(), property, phase, orientation);
   }
+  /// The labels of a property's phase and of one of its orientations.
+  std::string phaseName(int property, int phase) const { return str(DataTest::phaseLabel(record(), property, phase)); }
+  std::string orientationName(int property, int phase, int orientation) const {
+    return str(DataTest::orientationLabel(record(), property, phase, orientation));
+  }
 
  private:
   Grades grades_;
@@ -420,6 +425,13 @@ struct TemperCreep {
 /// The first optional value of a set: its strain rate, creep strain, R
 /// ratio or the duration of an isochronous curve.
 inline double extraOf(const BlockOfData& d) { return d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz(); }
+
+/// The stress of the endurance limit a fatigue set's note names
+/// ("SS(140 MPa)SS").
+inline double enduranceLimitOfNote(const BlockOfData& d) {
+  const std::string note = str(d.getNote());
+  return std::stod(note.substr(note.find("SS(") + 3));
+}
 
 /// The last breakpoint of a set.
 inline double lastBreakpoint(const BlockOfData& d) { return d.getTemperature(d.getNumOfEqu()); }

@@ -1,4 +1,4 @@
-// Aluminium-magnesium alloys 5005 to 5154 (one class each), 5182 to 5356 (one class) and 5454 against
+// Aluminium-magnesium alloys 5005 to 5154 (one class each), 5182 to 5356 (one class), 5454 and 5456 against
 // handbook values at room temperature and above, and their supplied curves
 // against their plain trend.
 #include <gtest/gtest.h>
@@ -143,6 +143,25 @@ const Case ALLOY_5454[] = {
     {58, "5454", UTS, 1, 0, 77, 405.0, 0.02},  {58, "5454", UTS, 0, 0, 533, 115.0, 0.05},
 };
 
+// ASM Handbook vol. 2 and the aluminium-alloys data book: 5456 density
+// 2.66 g/cm3, modulus 71 GPa, mean expansion 23.9e-6 1/K from 20 C to
+// 100 C, thermal conductivity 117 W/m-K at room temperature; at room
+// temperature O 310 MPa tensile and 160 MPa yield, H321 350 and 255 MPa;
+// the O temper annealed to about 115 MPa tensile at 260 C.  The source's
+// cryogenic expansion gives a mean coefficient of 23.1e-6 1/K from 20 C
+// to 100 C, 3% below the handbook's; kept as given.
+const Case ALLOY_5456[] = {
+    {59, "5456", RHO, 0, -1, 293, 2.66, 0.01},
+    {59, "5456", MTE, 0, -1, 373, 23.9e-6, 0.02, HandbookCheck::Source::FROM_QUOTED, DLL},
+    {59, "5456", E, 0, -1, 293, 71.0, 0.02},
+    {59, "5456", K, 0, 0, 300, 1.17, 0.02},
+    {59, "5456", UTS, 0, 0, 298, 310.0, 0.01},
+    {59, "5456", YS, 0, 0, 298, 160.0, 0.01},
+    {59, "5456", UTS, 2, 0, 298, 350.0, 0.01},
+    {59, "5456", YS, 2, 0, 298, 255.0, 0.01},
+    {59, "5456", UTS, 0, 0, 533, 115.0, 0.05},
+};
+
 // One class a row: its handbook cases, the slack its rupture curves need
 // (5050's H38 master curve is flat at its start) and how many isochronous
 // curves it supplies.
@@ -163,13 +182,14 @@ const ClassAudit CLASSES[] = {
     {28, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5154); }, 0.0, 61},
     {29, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOYS_5182_TO_5356); }, 0.0, 6},
     {30, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5454); }, 0.0, 37},
+    {31, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5456); }, 0.0, 37},
 };
 
 const HandbookCheck::Family& alloy(const ClassAudit& c) { return AlAlloysTest::handbookClass(c.part); }
 
 }  // namespace
 
-TEST(AlAlloysP22_P29Handbook, ValuesAgreeWithTheHandbook) {
+TEST(AlAlloysP22_P31Handbook, ValuesAgreeWithTheHandbook) {
   for (const ClassAudit& c : CLASSES) {
     SCOPED_TRACE(c.part);
     c.check(alloy(c));
@@ -181,7 +201,7 @@ TEST(AlAlloysP22_P29Handbook, ValuesAgreeWithTheHandbook) {
 // warms.  5052, whose data also hold its conductivity and stress-strain
 // curves, conducts better annealed and keeps those curves positive, as
 // 5086, 5154 and 5182 keep their stress-strain curves and diffusivity.
-TEST(AlAlloysP22_P29Handbook, StrengthFallsExpansionRises) {
+TEST(AlAlloysP22_P31Handbook, StrengthFallsExpansionRises) {
   for (const ClassAudit& c : CLASSES) {
     SCOPED_TRACE(c.part);
     AlAlloysTest::expectHeldCreepAndExpansionTrends(alloy(c), c.ruptureSlack);
@@ -195,7 +215,7 @@ TEST(AlAlloysP22_P29Handbook, StrengthFallsExpansionRises) {
 }
 
 // The isochronous curves supplied stay positive and rise with strain.
-TEST(AlAlloysP22_P29Handbook, SuppliedIsochronousCurvesRise) {
+TEST(AlAlloysP22_P31Handbook, SuppliedIsochronousCurvesRise) {
   for (const ClassAudit& c : CLASSES) {
     SCOPED_TRACE(c.part);
     AlAlloysTest::expectSuppliedIsochronousCurvesRise(alloy(c), c.isochronousCurves);
