@@ -1,4 +1,5 @@
-// Aluminium-magnesium alloys 5005 to 5154 (one class each), 5182 to 5356 (one class), 5454 and 5456 against
+// Aluminium-magnesium alloys 5005 to 5154 (one class each), 5182 to 5356 (one class), 5454, 5456 and 5457
+// to 5657 (one class) against
 // handbook values at room temperature and above, and their supplied curves
 // against their plain trend.
 #include <gtest/gtest.h>
@@ -162,6 +163,17 @@ const Case ALLOY_5456[] = {
     {59, "5456", UTS, 0, 0, 533, 115.0, 0.05},
 };
 
+// ASM Handbook vol. 2: 5457 and 5657 density 2.69 g/cm3, modulus 68.9 GPa,
+// 5652 2.68 g/cm3 and 70.3 GPa, all three a mean expansion of 23.8e-6 1/K
+// from 20 C to 100 C.
+const Case ALLOYS_5457_TO_5657[] = {
+    {60, "5457", RHO, 0, -1, 293, 2.69, 0.01},    {60, "5457", MTE, 0, -1, 373, 23.8e-6, 0.01},
+    {60, "5457", E, 0, -1, 293, 68.9, 0.01},      {61, "5652", RHO, 0, -1, 293, 2.68, 0.01},
+    {61, "5652", MTE, 0, -1, 373, 23.8e-6, 0.01}, {61, "5652", E, 0, -1, 293, 70.3, 0.02},
+    {62, "5657", RHO, 0, -1, 293, 2.69, 0.01},    {62, "5657", MTE, 0, -1, 373, 23.8e-6, 0.01},
+    {62, "5657", E, 0, -1, 293, 68.9, 0.01},
+};
+
 // One class a row: its handbook cases, the slack its rupture curves need
 // (5050's H38 master curve is flat at its start) and how many isochronous
 // curves it supplies.
@@ -183,13 +195,14 @@ const ClassAudit CLASSES[] = {
     {29, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOYS_5182_TO_5356); }, 0.0, 6},
     {30, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5454); }, 0.0, 37},
     {31, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5456); }, 0.0, 37},
+    {32, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOYS_5457_TO_5657); }, 0.0, 0},
 };
 
 const HandbookCheck::Family& alloy(const ClassAudit& c) { return AlAlloysTest::handbookClass(c.part); }
 
 }  // namespace
 
-TEST(AlAlloysP22_P31Handbook, ValuesAgreeWithTheHandbook) {
+TEST(AlAlloysP22_P32Handbook, ValuesAgreeWithTheHandbook) {
   for (const ClassAudit& c : CLASSES) {
     SCOPED_TRACE(c.part);
     c.check(alloy(c));
@@ -201,7 +214,7 @@ TEST(AlAlloysP22_P31Handbook, ValuesAgreeWithTheHandbook) {
 // warms.  5052, whose data also hold its conductivity and stress-strain
 // curves, conducts better annealed and keeps those curves positive, as
 // 5086, 5154 and 5182 keep their stress-strain curves and diffusivity.
-TEST(AlAlloysP22_P31Handbook, StrengthFallsExpansionRises) {
+TEST(AlAlloysP22_P32Handbook, StrengthFallsExpansionRises) {
   for (const ClassAudit& c : CLASSES) {
     SCOPED_TRACE(c.part);
     AlAlloysTest::expectHeldCreepAndExpansionTrends(alloy(c), c.ruptureSlack);
@@ -215,7 +228,7 @@ TEST(AlAlloysP22_P31Handbook, StrengthFallsExpansionRises) {
 }
 
 // The isochronous curves supplied stay positive and rise with strain.
-TEST(AlAlloysP22_P31Handbook, SuppliedIsochronousCurvesRise) {
+TEST(AlAlloysP22_P32Handbook, SuppliedIsochronousCurvesRise) {
   for (const ClassAudit& c : CLASSES) {
     SCOPED_TRACE(c.part);
     AlAlloysTest::expectSuppliedIsochronousCurvesRise(alloy(c), c.isochronousCurves);
