@@ -1,23 +1,30 @@
 // The aluminium-magnesium-silicon alloy 6063, its record and its data sets:
 // expansion, density, conductivity, elastic constants, resistivity and
-// conductivity, tensile and yield strength after a 10,000 h hold, and the
-// yield and compressive yield strength of T5 bar.
+// conductivity, tensile and yield strength after a 10,000 h hold, the yield
+// and compressive yield strength of T5 bar, stress-strain curves in tension
+// and compression, stress rupture with master curves and rotating-beam
+// fatigue.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "catalog/DefinePropNames.h"
+#include "catalog/TempConversion.h"
 #include "data/AlAlloysTestSupport.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
+#include "notes/ConstantsForStressStrainData.h"
+#include "support/LarsonMillerCheck.h"
 
 using namespace AlAlloysTest;
 
 namespace {
 
 constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH,
-              CYS = DefinePropNames::COMP_YIELD_STRENGTH;
+              CYS = DefinePropNames::COMP_YIELD_STRENGTH, TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN,
+              CSS = DefinePropNames::COMP_TRUE_STRESS_STRAIN, SR = DefinePropNames::STRESS_RUPTURE;
 
 /// Alloy 6063 (unique ID 71), loaded on its own at index 860.
 const SingleAlloy& p37() {
@@ -29,6 +36,22 @@ const BlockOfData& at(int property, int phase, int orientation = -1) { return p3
 std::string phaseName(int property, int phase) { return str(DataTest::phaseLabel(alloy(), property, phase)); }
 std::string orientationName(int property, int phase, int orientation) {
   return str(DataTest::orientationLabel(alloy(), property, phase, orientation));
+}
+double F(double fahrenheit) { return TempConversion::convertFtoK(fahrenheit); }
+double C(double celsius) { return TempConversion::convertCtoK(celsius); }
+
+/// The stress of the endurance limit a fatigue note names ("SS(52 MPa)SS").
+double enduranceLimit(const BlockOfData& d) {
+  const std::string note = str(d.getNote());
+  return std::stod(note.substr(note.find("SS(") + 3));
+}
+
+/// Expects a curve to stay positive over its range.
+void expectPositive(const BlockOfData& d, int property) {
+  for (int s = 0; s <= 100; ++s) {
+    const double x = d.getTemperature(0) + (lastBreakpoint(d) - d.getTemperature(0)) * s / 100;
+    EXPECT_GT(valueAt(d, property, x), 0.0) << x;
+  }
 }
 
 }  // namespace
@@ -45,13 +68,14 @@ TEST(AlAlloysP37, TheRecordOf6063) {
                    str(m.getComposition()).c_str(),
                    888.15,
                    928.15,
-                   26});
+                   112});
   EXPECT_EQ(0u, str(m.getComposition()).find("bal. Al, (0.45-0.9) Mg"));
   // clang-format off
-  const PropertySets rows[] = {{DLL, 1}, {CTE, 1}, {RHO, 1}, {MTE, 1}, {K, 1},   {E, 1},  {G, 1},
-                               {NU, 1},  {B, 1},   {RES, 1}, {SIG, 1}, {UTS, 5}, {YS, 6}, {CYS, 4}};
+  const PropertySets rows[] = {{DLL, 1}, {CTE, 1}, {RHO, 1}, {MTE, 1}, {K, 1},    {E, 1},   {G, 1},   {NU, 1},
+                               {B, 1},   {RES, 1}, {SIG, 1}, {UTS, 5}, {YS, 6},   {CYS, 4}, {TSS, 10},
+                               {CSS, 40}, {SR, 21}, {FSN, 15}};
   // clang-format on
-  EXPECT_EQ(26, expectSetsPerProperty(m, rows));
+  EXPECT_EQ(112, expectSetsPerProperty(m, rows));
   EXPECT_EQ("71|0|0|-1", str(at(DLL, 0).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("71|5|1|0", str(at(UTS, 1, 0).getDatasetUniqueIdentifierStr()));
 }
@@ -159,4 +183,159 @@ TEST(AlAlloysP37, T5BarAtStrainRates) {
     EXPECT_EQ(article, !str(d.getComposition()).empty());
   });
   EXPECT_EQ("T5 temper bar material", str(y.getNote()));
+}
+
+// Tension from the initial yield: the rods at 20 C of unknown rate, the
+// tube at its rate, the T5 bar at seven temperatures starting at the bar's
+// yield strength there; every curve rises and its pieces join.
+TEST(AlAlloysP37, StressStrainInTension) {
+  const int counts[] = {1, 1, 1, 7};
+  for (int q = 0; q < 4; ++q) EXPECT_EQ(counts[q], orientations(alloy(), TSS, q)) << q;
+  const std::string unknown = str(ConstantsForStressStrainData::UNKNOWN_STRAIN_RATE_STR);
+  for (int q = 0; q < 2; ++q) {
+    EXPECT_EQ("tested at $$20C$$, " + unknown, orientationName(TSS, q, 0));
+    EXPECT_EQ(1e10, extraOf(at(TSS, q, 0)));
+    EXPECT_EQ(C(20), at(TSS, q, 0).getRefTemperatureK());
+    EXPECT_TRUE(endsWith(str(at(TSS, q, 0).getNote()), "elongation, initial yield calculated as 0.2% offset"));
+  }
+  EXPECT_EQ(str(at(TSS, 0, 0).getReference()), str(at(TSS, 1, 0).getReference()));
+  EXPECT_NE(std::string::npos, str(at(TSS, 1, 0).getNote()).find("SS(243.00 MPa)SS, YS = SS(214.00 MPa)SS, 10.6%"));
+  EXPECT_EQ(0.0033, extraOf(at(TSS, 2, 0)));
+  const double celsius[] = {22, 100, 150, 200, 250, 300, 350};
+  for (int o = 0; o < 7; ++o) {
+    const BlockOfData& d = at(TSS, 3, o);
+    EXPECT_EQ(C(celsius[o]), d.getRefTemperatureK()) << o;
+    EXPECT_EQ(0.035, extraOf(d));
+    EXPECT_EQ(0.0, d.getTemperature(0));
+    const double yield = valueAt(at(YS, 5, 0), YS, C(celsius[o]));
+    EXPECT_NEAR(yield, valueAt(d, TSS, 0), 0.01 * yield) << o;
+  }
+  for (int q = 0; q < 4; ++q)
+    for (int o = 0; o < counts[q]; ++o) {
+      const BlockOfData& d = at(TSS, q, o);
+      expectPiecesJoin(d, TSS, 0.01);
+      for (int s = 1; s <= 50; ++s) {
+        const double x = lastBreakpoint(d) * s / 50;
+        EXPECT_GE(valueAt(d, TSS, x), valueAt(d, TSS, lastBreakpoint(d) * (s - 1) / 50) * (1 - 1e-9)) << q << "|" << o;
+      }
+    }
+  const BlockOfData& flat = at(TSS, 3, 5);
+  EXPECT_EQ(0.0215, flat.getTemperature(1));
+  EXPECT_NEAR(57.51321491, valueAt(flat, TSS, 0.15), 1e-8);
+  EXPECT_EQ(valueAt(flat, TSS, 0.03), valueAt(flat, TSS, 0.15));
+}
+
+// Compression: cast material at five rates on an incomplete grid of
+// temperatures, and the T5 bar at four high rates and seven temperatures,
+// each starting at the bar's compressive yield strength of its rate and
+// temperature; all positive, their pieces joined.
+TEST(AlAlloysP37, StressStrainInCompression) {
+  const struct {
+    int phase;
+    double rate;
+    std::vector<double> celsius;
+  } cast[] = {{0, 0.01, {300, 420, 540}},
+              {1, 0.1, {360}},
+              {2, 1, {300, 420, 540}},
+              {3, 5, {360, 480}},
+              {4, 12, {300, 420, 540}}};
+  for (const auto& c : cast) {
+    EXPECT_EQ((int)c.celsius.size(), orientations(alloy(), CSS, c.phase)) << c.phase;
+    for (size_t o = 0; o < c.celsius.size(); ++o) {
+      const BlockOfData& d = at(CSS, c.phase, (int)o);
+      EXPECT_EQ(C(c.celsius[o]), d.getRefTemperatureK());
+      EXPECT_EQ(c.rate, extraOf(d));
+      EXPECT_TRUE(endsWith(phaseName(CSS, c.phase), "/s, cast"));
+      EXPECT_EQ(str(at(CSS, 0, 0).getNote()), str(d.getNote()));
+      expectPiecesJoin(d, CSS, 0.01);
+      expectPositive(d, CSS);
+    }
+  }
+  EXPECT_EQ(633.15, at(CSS, 1, 0).getRefTemperatureK());
+  const double rates[] = {500, 2000, 4000, 6000}, celsius[] = {28, 100, 150, 200, 250, 300, 350};
+  for (int q = 5; q <= 8; ++q) {
+    EXPECT_EQ(7, orientations(alloy(), CSS, q));
+    for (int o = 0; o < 7; ++o) {
+      const BlockOfData& d = at(CSS, q, o);
+      EXPECT_EQ(C(celsius[o]), d.getRefTemperatureK());
+      EXPECT_EQ(rates[q - 5], extraOf(d));
+      EXPECT_EQ(str(at(YS, 5, 0).getReference()), str(d.getReference()));
+      const double yield = valueAt(at(CYS, 0, q - 5), CYS, C(celsius[o]));
+      EXPECT_NEAR(yield, valueAt(d, CSS, 0), 0.01 * yield) << q << "|" << o;
+      expectPiecesJoin(d, CSS, 0.01);
+      expectPositive(d, CSS);
+    }
+  }
+  EXPECT_EQ("tested at $$28C$$", orientationName(CSS, 5, 0));
+  EXPECT_EQ(301.15, at(CSS, 5, 0).getRefTemperatureK());
+}
+
+// Rupture: O, T6 and T5 extrusions at their temperatures, the T6 and T5
+// master curves last with their constants and ranges, which the curves at
+// temperature follow within their spread; the O temper's constant curves.
+TEST(AlAlloysP37, StressRupture) {
+  EXPECT_EQ(7, orientations(alloy(), SR, 0));
+  EXPECT_EQ(5, orientations(alloy(), SR, 1));
+  EXPECT_EQ(9, orientations(alloy(), SR, 2));
+  const double o[] = {F(75), C(100), F(300), F(350), F(400), F(450), F(500)};
+  for (int r = 0; r < 7; ++r) EXPECT_EQ(o[r], at(SR, 0, r).getRefTemperatureK()) << r;
+  for (int r = 0; r < 2; ++r) EXPECT_EQ(valueAt(at(SR, 0, r), SR, 0.1), valueAt(at(SR, 0, r), SR, 1000)) << r;
+  const struct {
+    int phase, master, first;
+    double constant;
+    int minT, maxT;
+    std::vector<double> kelvin;
+  } tempers[] = {{1, 4, 0, 21, 297, 478, {F(75), C(100), F(300), F(400)}},
+                 {2, 8, 1, 17, 373, 589, {F(75), C(100), F(300), F(350), F(400), F(450), F(500), F(600)}}};
+  for (const auto& t : tempers) {
+    const BlockOfData& m = at(SR, t.phase, t.master);
+    EXPECT_EQ("Master curve (LMP)", orientationName(SR, t.phase, t.master));
+    EXPECT_EQ(0.0, m.getRefTemperatureK());
+    EXPECT_EQ(t.constant, m.getLMP_Constant());
+    EXPECT_EQ(t.minT, m.getLMP_MinT());
+    EXPECT_EQ(t.maxT, m.getLMP_MaxT());
+    for (int r = 0; r < t.master; ++r) {
+      const BlockOfData& d = at(SR, t.phase, r);
+      EXPECT_EQ(t.kelvin[r], d.getRefTemperatureK()) << t.phase << "|" << r;
+      EXPECT_EQ(phaseName(SR, t.phase), str(d.getNote()));
+      if (r < t.first) continue;
+      for (int s = 0; s <= 8; ++s) {
+        const double h = d.getTemperature(0) * std::pow(lastBreakpoint(d) / d.getTemperature(0), s / 8.0);
+        const double v = valueAt(d, SR, h);
+        EXPECT_NEAR(v, valueAt(m, SR, LarsonMillerCheck::parameter(t.kelvin[r], t.constant, h)), 0.1 * v)
+            << t.phase << "|" << r << " at " << h;
+      }
+    }
+  }
+  EXPECT_EQ(10.0, at(SR, 2, 0).getTemperature(0));
+  EXPECT_EQ(100000.0, lastBreakpoint(at(SR, 2, 1)));
+}
+
+// Rotating-beam fatigue: R = -1 and smooth bars, from 1E4 cycles (1E5 for
+// T42 at 300 F) to 1E8, ending at or above the endurance limit the note
+// states; the T6 curves at 400 F and 500 F are the T5 curves.
+TEST(AlAlloysP37, RotatingBeamFatigue) {
+  const double kelvin[] = {C(20), F(300), F(400), F(500)};
+  const int curves[] = {3, 4, 4, 4};
+  for (int q = 0; q < 4; ++q) {
+    EXPECT_EQ(curves[q], orientations(alloy(), FSN, q));
+    for (int o = 0; o < curves[q]; ++o) {
+      const BlockOfData& d = at(FSN, q, o);
+      EXPECT_EQ(kelvin[o], d.getRefTemperatureK());
+      EXPECT_EQ(-1.0, extraOf(d));
+      EXPECT_EQ(1.0, d.getKtForFatigue());
+      EXPECT_EQ(q == 1 && o == 1 ? 1e5 : 1e4, d.getTemperature(0)) << q << "|" << o;
+      EXPECT_EQ(1e8, lastBreakpoint(d));
+      EXPECT_TRUE(endsWith(str(d.getNote()), " MPa)SS, maximum stress"));
+      expectPiecesJoin(d, FSN, 0.01);
+      EXPECT_GE(valueAt(d, FSN, 1e8), enduranceLimit(d) * (1 - 1e-3)) << q << "|" << o;
+      for (int s = 1; s <= 40; ++s) {
+        const double n = d.getTemperature(0) * std::pow(1e8 / d.getTemperature(0), s / 40.0),
+                     before = d.getTemperature(0) * std::pow(1e8 / d.getTemperature(0), (s - 1) / 40.0);
+        EXPECT_LT(valueAt(d, FSN, n), valueAt(d, FSN, before)) << q << "|" << o;
+      }
+    }
+  }
+  for (int o : {2, 3}) expectSameCurve(at(FSN, 2, o), at(FSN, 3, o));
+  EXPECT_EQ("T42 temper", phaseName(FSN, 1));
 }
