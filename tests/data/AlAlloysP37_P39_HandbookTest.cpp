@@ -1,0 +1,55 @@
+// Aluminium-magnesium-silicon alloy 6063 against handbook values at room
+// temperature and above, and its supplied curves against their plain trend.
+#include <gtest/gtest.h>
+
+#include "data/AlAlloysHandbookSupport.h"
+
+namespace {
+
+using namespace HandbookCheck::Shorthand;
+using HandbookCheck::Case;
+
+// ASM Handbook vol. 2 and the aluminium-alloys data book: 6063 density 2.69
+// g/cm3, modulus 68.9 GPa, mean expansion 23.4e-6 1/K from 20 C to 100 C,
+// thermal conductivity about 200 W/m-K and resistivity 3.1e-8 ohm-m (55%
+// IACS) at room temperature; after 10,000 h at room temperature T5 185 MPa
+// tensile and 145 MPa yield, T6 241 and 214 MPa, the O temper 90 MPa
+// tensile; T5 140 and 124 MPa at 150 C, T6 145 MPa tensile at 150 C and
+// 62 MPa at 205 C.  The source's T1 temper holds 220 MPa at room
+// temperature where the handbook's T1 has 150 MPa.
+const Case ALLOY_6063[] = {
+    {71, "6063", RHO, 0, -1, 293, 2.69, 0.01},
+    {71, "6063", MTE, 0, -1, 373, 23.4e-6, 0.01},
+    {71, "6063", E, 0, -1, 293, 68.9, 0.01},
+    {71, "6063", K, 0, 0, 300, 2.00, 0.03},
+    {71, "6063", RES, 0, -1, 293, 3.1e-8, 0.03},
+    {71, "6063", UTS, 2, 0, 298, 185.0, 0.02},
+    {71, "6063", YS, 2, 0, 298, 145.0, 0.02},
+    {71, "6063", UTS, 4, 0, 298, 241.0, 0.02},
+    {71, "6063", YS, 4, 0, 298, 214.0, 0.02},
+    {71, "6063", UTS, 0, 0, 298, 90.0, 0.01},
+    {71, "6063", UTS, 2, 0, 423, 140.0, 0.03},
+    {71, "6063", YS, 2, 0, 423, 124.0, 0.03},
+    {71, "6063", UTS, 4, 0, 423, 145.0, 0.05},
+    {71, "6063", UTS, 3, 0, 478, 62.0, 0.05},
+    {71, "6063", UTS, 1, 0, 298, 150.0, 0.05, HandbookCheck::Source::QUOTED},
+};
+
+const HandbookCheck::Family& alloy6063() { return AlAlloysTest::handbookClass(37); }
+
+}  // namespace
+
+TEST(AlAlloysP37_P39Handbook, ValuesAgreeWithTheHandbook) {
+  AlAlloysTest::expectHandbookCases(alloy6063(), ALLOY_6063);
+}
+
+// Strength falls with temperature and the yield lies below the tensile
+// strength; the metal expands faster and grows less dense as it warms; the
+// resistivity rises and the conductivity stays positive.
+TEST(AlAlloysP37_P39Handbook, StrengthFallsExpansionRises) {
+  const HandbookCheck::Family& f = alloy6063();
+  AlAlloysTest::expectHeldCreepAndExpansionTrends(f);
+  f.expectYieldBelowTensile();
+  f.expectTrend(RES, 1, 0.0, 300);
+  f.expectNonNegative({K, RES});
+}
