@@ -337,6 +337,10 @@ std::vector<OwnedCase> cases() {
   for (double T : {590.0, 670.0}) add(4170, RHO, T, 2.315 - 7.29e-4 * T, 0.04);
   add(6225, ST, 623, 0.110, 0.1);
   add(7110, SIGMA, 623, 66, 0.25);
+  // With 17.65 mol % Ca(NO3)2 the melt is still within 5 % of molten
+  // KNO3's density and within 10 % of its surface tension.
+  for (double T : {600.0, 670.0}) add(6226, RHO, T, 2.315 - 7.29e-4 * T, 0.05);
+  add(6226, ST, 623, 0.110, 0.1);
   for (OwnedCase& o : out) {
     o.c.name = o.name.c_str();
     // 50 BaCl2 - 50 CsCl (6109): the compilation's estimated density lies
