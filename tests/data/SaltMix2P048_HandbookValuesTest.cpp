@@ -325,6 +325,22 @@ std::vector<OwnedCase> cases() {
   add(7100, SIGMA, 573, 120, 0.2);
   for (double T : {670.0, 700.0}) add(4160, RHO, T, 3.620 - 1.14e-3 * T, 0.035);
   add(4160, ST, 700, 0.090, 0.1);
+  // With 10 mol % Ca(NO3)2 the caesium nitrate melt lies within 5 % of
+  // molten CsNO3's density and within 10 % of its surface tension at
+  // 700 K.  Molten KNO3 is 1.885 g/cm3 at 590 K and 1.827 at 670 K (2.315 -
+  // 7.29e-4 T), its surface tension about 0.110 N/m at 623 K and its
+  // conductance about 0.66 S/cm there: the potassium nitrate melts with
+  // 8 to 15 mol % of the denser, more viscous Ca(NO3)2 within 4 %, 10 %
+  // and 25 % of them.
+  for (double T : {650.0, 690.0}) add(4161, RHO, T, 3.620 - 1.14e-3 * T, 0.05);
+  add(4161, ST, 700, 0.090, 0.1);
+  for (double T : {590.0, 670.0}) add(4170, RHO, T, 2.315 - 7.29e-4 * T, 0.04);
+  add(6225, ST, 623, 0.110, 0.1);
+  add(7110, SIGMA, 623, 66, 0.25);
+  // With 17.65 mol % Ca(NO3)2 the melt is still within 5 % of molten
+  // KNO3's density and within 10 % of its surface tension.
+  for (double T : {600.0, 670.0}) add(6226, RHO, T, 2.315 - 7.29e-4 * T, 0.05);
+  add(6226, ST, 623, 0.110, 0.1);
   for (OwnedCase& o : out) {
     o.c.name = o.name.c_str();
     // 50 BaCl2 - 50 CsCl (6109): the compilation's estimated density lies

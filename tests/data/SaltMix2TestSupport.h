@@ -66,6 +66,11 @@ inline bool conductanceFittedAsPolynomial(long uid) {
   return ids.count(uid) > 0;
 }
 
+/// The viscosities the compilation gives in two segments, their slope
+/// steepening below the middle breakpoint: calcium nitrate with 26, 36 and
+/// 45 mol % potassium nitrate.
+inline bool viscosityInTwoSegments(long uid) { return uid == 8672 || uid == 8674 || uid == 8676; }
+
 /// The names that round the first salt to whole mol % while the composition
 /// was built from the amounts measured: the mol % of the first salt the atom
 /// amounts give (aluminium fluoride with lithium fluoride).
@@ -496,10 +501,11 @@ inline void expectSolidDensity(int p, int q, int r, const BlockOfData& d) {
 
 /// Expects every set of a mixture record to be a liquid curve of the melt
 /// correlations or of the compilations beside them: phase 1 "liquid", one
-/// segment, a source and version as expectSourceAndVersion says, its own
-/// identifier, an Arrhenius text for the conductance, viscosity and vapour
-/// pressure (the conductance polynomials of the 1981 compilation and the
-/// pairs listed excepted) and a polynomial otherwise, a reference
+/// segment (two for the viscosities viscosityInTwoSegments lists), a source
+/// and version as expectSourceAndVersion says, its own identifier, an
+/// Arrhenius text for the conductance, viscosity and vapour pressure (the
+/// conductance polynomials of the 1981 compilation and the pairs listed
+/// excepted) and a polynomial otherwise, a reference
 /// temperature only on dL/L and the mean coefficient; a composition only on
 /// a set measured on a neighbouring melt.  A solid's density is the single
 /// value of expectSolidDensity.
@@ -520,7 +526,7 @@ inline void expectMeltSets(const Material& m) {
     EXPECT_EQ(-1, r);
     EXPECT_EQ(PhaseOrientationNames::LIQUID_PHASE.text(), str(DataTest::phaseLabel(m, p, q)));
     EXPECT_FALSE(d.isSinglePointData());
-    EXPECT_EQ(1, d.getNumOfEqu());
+    EXPECT_EQ(p == VIS && viscosityInTwoSegments(m.getUniqueID()) ? 2 : 1, d.getNumOfEqu());
     expectSourceAndVersion(m, p, d);
     const bool conductance = p == RES || p == SIGMA;
     const bool arrhenius = conductance || p == VIS || p == VP;
