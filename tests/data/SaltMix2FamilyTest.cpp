@@ -113,6 +113,7 @@ const ClassCounts LANDED[] = {
     {88, 30, 4, 55, 7085, 4160},
     {95, 12, 1, 71, 6257, 7119},
     {96, 18, 2, 62, 4213, 7125},
+    {97, 21, 3, 54, 7126, 4230},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -1,11 +1,15 @@
 // The cadmium halide melts of zDefine2SaltMixP095 on, for their tests: the
-// expansion curves held to the bounds they were computed to.
+// expansion curves held to the bounds they were computed to, of the degrees
+// given and with the digits their density's source gives the mean
+// coefficient.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "data/SaltMix2P048_Support.h"
@@ -30,6 +34,51 @@ inline void expectExpansionWithinComputedBounds(const Mixtures& run, const std::
       EXPECT_NEAR(expansion, valueAt(dll, DLL, T), 3.0e-7) << T << " K";
       EXPECT_NEAR(expansion, valueAt(mte, MTE, T) * (T - x0), 6.2e-7) << T << " K";
     }
+  }
+}
+
+/// Expects the sets of one property of each listed melt to share one range,
+/// whatever the ranges of the melts' other sets.
+inline void expectOneRange(const Mixtures& run, const std::vector<long>& uids, int property, double lo, double hi) {
+  std::vector<Range> ranges;
+  for (long uid : uids) ranges.push_back({uid, property, lo, hi});
+  expectRanges(run, ranges);
+}
+
+/// Expects the mean coefficient of each listed melt printed with one term
+/// fewer than its dL/L, each to seven significant digits where the density
+/// is estimated and to nine where it is measured.
+inline void expectMeanCoefficientDigits(const Mixtures& run, const std::vector<long>& uids) {
+  const auto terms = [](const std::string& text, int digits) {
+    int n = 0;
+    for (size_t at = text.find('E'); at != std::string::npos; at = text.find('E', at + 1), ++n) {
+      const size_t point = text.rfind('.', at);
+      if (digits > 0) {
+        EXPECT_NE(std::string::npos, point) << text;
+        if (point != std::string::npos) {
+          EXPECT_EQ((size_t)digits - 1, at - point - 1) << text;
+        }
+      }
+    }
+    return n;
+  };
+  for (long uid : uids) {
+    SCOPED_TRACE(uid);
+    const bool estimatedDensity = str(run.at(uid, RHO, LIQUID).getNote()) == estimated();
+    const std::string mte = str(run.at(uid, MTE, LIQUID).getEquation(0));
+    EXPECT_EQ(terms(str(run.at(uid, DLL, LIQUID).getEquation(0)), 0) - 1, terms(mte, estimatedDensity ? 7 : 9)) << mte;
+  }
+}
+
+/// Expects the dL/L of each listed melt to be a polynomial of the degree
+/// given and its mean coefficient and coefficient of one degree less.
+inline void expectExpansionDegrees(const Mixtures& run, const std::map<long, int>& degrees) {
+  const auto degree = [](const BlockOfData& d) { return powerTerms(d.getEquation(0)).rbegin()->first; };
+  for (const auto& e : degrees) {
+    SCOPED_TRACE(e.first);
+    EXPECT_EQ(e.second, degree(run.at(e.first, DLL, LIQUID)));
+    EXPECT_EQ(e.second - 1, degree(run.at(e.first, MTE, LIQUID)));
+    EXPECT_EQ(e.second - 1, degree(run.at(e.first, CTE, LIQUID)));
   }
 }
 
