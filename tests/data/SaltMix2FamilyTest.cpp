@@ -114,6 +114,7 @@ const ClassCounts LANDED[] = {
     {95, 12, 1, 71, 6257, 7119},
     {96, 18, 2, 62, 4213, 7125},
     {97, 21, 3, 54, 7126, 4230},
+    {98, 14, 1, 64, 4231, 4239},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -51,7 +51,8 @@ const Mixtures& all() {
 // 6.81e-4 T (below its melting point, 1235 K, extrapolated), ZnBr2 4.064 -
 // 8.9e-4 T (3.44 at 700 K, just above its melting point, 667 K; the line
 // the compilation's 10 and 20 mol % CdBr2 melts give with the molar volumes
-// added).
+// added), CdI2 5.0405 - 1.045e-3 T (4.31 at 700 K, above its melting point,
+// 660 K; the line the compilation's 30 and 40 mol % CdCl2 melts give so).
 double meltDensity(const std::string& salt, double T) {
   if (salt == "CdBr2") return 4.975 - 1.08e-3 * T;
   if (salt == "KBr") return 2.9583 - 8.253e-4 * T;
@@ -76,6 +77,7 @@ double meltDensity(const std::string& salt, double T) {
   if (salt == "RbCl") return 2.248 - 8.83e-4 * (T - 995);
   if (salt == "CaF2") return 3.179 - 3.91e-4 * T;
   if (salt == "ZnBr2") return 4.064 - 8.9e-4 * T;
+  if (salt == "CdI2") return 5.0405 - 1.045e-3 * T;
   return 4.015 - 6.81e-4 * T;
 }
 
@@ -327,6 +329,13 @@ std::vector<OwnedCase> cases() {
   addAdditiveDensities({4220L, 4221L, 4222L, 4223L, 4224L, 4225L, 4226L, 4227L, 4228L, 4229L, 4230L});
   add(7128, SIGMA, 900, 120, 0.2);
   for (long uid : {8696L, 8697L, 8698L}) add(uid, VIS, 760, 4.1e-3, 0.15);
+  // The last zinc chloride melts within 2 % of the molar volumes added, the
+  // compilation's 40 mol % line 0.6 % to 0.8 % above them; the cadmium
+  // chloride - cadmium iodide melts mix with no change of volume, within 2 %
+  // of them too.  With 75 mol % CdCl2 the iodide melt conducts within 20 %
+  // of molten CdCl2 (about 2.0 S/cm at 873 K).
+  addAdditiveDensities({4231L, 4232L, 4233L, 4234L, 4235L, 4236L, 4237L, 8701L, 8702L, 4238L, 4239L});
+  add(4239, SIGMA, 873, 200, 0.2);
   // Molten CaCl2 - KCl melts conduct heat at about 0.5 to 1 W/(m K) near
   // 1000 K: the compilation's coaxial-cylinder line gives 0.68 there at
   // 27 mol %, within 35 % of 0.75.

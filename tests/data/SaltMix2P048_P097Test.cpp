@@ -26,11 +26,7 @@ const std::vector<long> ZNBR2 = {4220, 4221, 4222, 4223, 4224, 4225, 4226, 4227}
 const std::vector<long> ZNCL2 = {4228, 4229, 4230};
 
 const std::vector<long>& withDensity() {
-  static const std::vector<long> uids = [] {
-    std::vector<long> all = ZNBR2;
-    all.insert(all.end(), ZNCL2.begin(), ZNCL2.end());
-    return all;
-  }();
+  static const std::vector<long> uids = joined({ZNBR2, ZNCL2});
   return uids;
 }
 
@@ -40,14 +36,7 @@ const std::vector<long>& withDensity() {
 // a zinc chloride melt; the unique IDs do not rise in append order.
 TEST(SaltMix2P097, AppendsItsRecordsInOrder) {
   expectClassCounts(97, {2, 2, 2, -1, 1, 1, 1, 1, -1, 4, 4, 4, 4, 4, 4, 4, 4, -1, 4, 4, 4});
-  std::vector<long> ids = NABR;
-  ids.push_back(-1);
-  ids.insert(ids.end(), PBCL2.begin(), PBCL2.end());
-  ids.push_back(-1);
-  ids.insert(ids.end(), ZNBR2.begin(), ZNBR2.end());
-  ids.push_back(-1);
-  ids.insert(ids.end(), ZNCL2.begin(), ZNCL2.end());
-  expectIds(p097(), ids);
+  expectIds(p097(), joined({NABR, {-1}, PBCL2, {-1}, ZNBR2, {-1}, ZNCL2}));
   expectHoldsAll(p097(), {"P", "P", "P", "-", "V", "V", "V", "V", "-", "D", "D",
                           "D", "D", "D", "D", "D", "D", "-", "D", "D", "D"});
   expectSeparatorsBetweenGroups(p097());
