@@ -115,6 +115,7 @@ const ClassCounts LANDED[] = {
     {96, 18, 2, 62, 4213, 7125},
     {97, 21, 3, 54, 7126, 4230},
     {98, 14, 1, 64, 4231, 4239},
+    {99, 15, 2, 63, -1, 4249},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

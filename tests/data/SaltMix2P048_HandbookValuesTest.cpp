@@ -336,6 +336,15 @@ std::vector<OwnedCase> cases() {
   // of molten CdCl2 (about 2.0 S/cm at 873 K).
   addAdditiveDensities({4231L, 4232L, 4233L, 4234L, 4235L, 4236L, 4237L, 8701L, 8702L, 4238L, 4239L});
   add(4239, SIGMA, 873, 200, 0.2);
+  // Cadmium chloride with caesium chloride expands a little on mixing: the
+  // compilation's 13.2 mol % line lies 0.8 % below the molar volumes added,
+  // all within 2 % of them but the 50 mol % line, steeper as its printed
+  // mean coefficient says (2.1 % below them at 1070 K).  With potassium
+  // bromide it expands more, as the 43.9 mol % line shows (2.6 % to 3.5 %
+  // below them): within 3.5 %.
+  addAdditiveDensities({4240L, 4241L, 4242L, 4243L, 4244L, 4245L});
+  addAdditiveDensities({7129L}, 0.025);
+  addAdditiveDensities({4246L, 4247L, 4248L, 8703L, 8704L, 4249L}, 0.035);
   // Molten CaCl2 - KCl melts conduct heat at about 0.5 to 1 W/(m K) near
   // 1000 K: the compilation's coaxial-cylinder line gives 0.68 there at
   // 27 mol %, within 35 % of 0.75.
