@@ -116,6 +116,7 @@ const ClassCounts LANDED[] = {
     {97, 21, 3, 54, 7126, 4230},
     {98, 14, 1, 64, 4231, 4239},
     {99, 15, 2, 63, -1, 4249},
+    {100, 12, 0, 63, 8705, 6264},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

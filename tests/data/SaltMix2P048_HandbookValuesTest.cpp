@@ -24,7 +24,7 @@ constexpr int FIRST_PART = 48, LAST_PART = 101;
 std::vector<std::string> parts() { return DataTest::registeredOnly(classNames(FIRST_PART, LAST_PART)); }
 
 const HandbookCheck::Family& melts() {
-  static const HandbookCheck::Family f(parts(), 800, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(parts(), 1200, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -344,7 +344,10 @@ std::vector<OwnedCase> cases() {
   // below them): within 3.5 %.
   addAdditiveDensities({4240L, 4241L, 4242L, 4243L, 4244L, 4245L});
   addAdditiveDensities({7129L}, 0.025);
-  addAdditiveDensities({4246L, 4247L, 4248L, 8703L, 8704L, 4249L}, 0.035);
+  addAdditiveDensities({4246L, 4247L, 4248L, 8703L, 8704L, 4249L, 4251L, 6262L, 4252L, 6263L, 4253L, 4254L}, 0.035);
+  // From 43.9 to 53.5 mol % the lines fall as the compilation's printed
+  // expansion says, more steeply: 2.6 % to 4 % below them.
+  addAdditiveDensities({8705L, 6261L, 8706L, 4250L, 8707L}, 0.045);
   // Molten CaCl2 - KCl melts conduct heat at about 0.5 to 1 W/(m K) near
   // 1000 K: the compilation's coaxial-cylinder line gives 0.68 there at
   // 27 mol %, within 35 % of 0.75.
