@@ -18,13 +18,13 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 96;
+constexpr int FIRST_PART = 48, LAST_PART = 101;
 // The landed parts between them: those still to come are loaded once they
 // are registered.
 std::vector<std::string> parts() { return DataTest::registeredOnly(classNames(FIRST_PART, LAST_PART)); }
 
 const HandbookCheck::Family& melts() {
-  static const HandbookCheck::Family f(parts(), 800, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(parts(), 1200, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -48,7 +48,11 @@ const Mixtures& all() {
 // 995 K, falling 8.83e-4 per K, CaF2 3.179 - 3.91e-4 T (below its melting
 // point, 1691 K, extended), CdBr2 4.975 - 1.08e-3 T, KBr 2.9583 -
 // 8.253e-4 T (below its melting point, 1007 K, extended), BaCl2 4.015 -
-// 6.81e-4 T (below its melting point, 1235 K, extrapolated).
+// 6.81e-4 T (below its melting point, 1235 K, extrapolated), ZnBr2 4.064 -
+// 8.9e-4 T (3.44 at 700 K, just above its melting point, 667 K; the line
+// the compilation's 10 and 20 mol % CdBr2 melts give with the molar volumes
+// added), CdI2 5.0405 - 1.045e-3 T (4.31 at 700 K, above its melting point,
+// 660 K; the line the compilation's 30 and 40 mol % CdCl2 melts give so).
 double meltDensity(const std::string& salt, double T) {
   if (salt == "CdBr2") return 4.975 - 1.08e-3 * T;
   if (salt == "KBr") return 2.9583 - 8.253e-4 * T;
@@ -72,6 +76,8 @@ double meltDensity(const std::string& salt, double T) {
   if (salt == "NdCl3") return 3.38 - 7.7e-4 * (T - 1032);
   if (salt == "RbCl") return 2.248 - 8.83e-4 * (T - 995);
   if (salt == "CaF2") return 3.179 - 3.91e-4 * T;
+  if (salt == "ZnBr2") return 4.064 - 8.9e-4 * T;
+  if (salt == "CdI2") return 5.0405 - 1.045e-3 * T;
   return 4.015 - 6.81e-4 * T;
 }
 
@@ -313,6 +319,35 @@ std::vector<OwnedCase> cases() {
   // 20 mol % line down to 722 K, where molten KCl's is extended 320 K
   // below its melting point.
   addAdditiveDensities({4214L, 4215L, 4216L, 6260L, 4217L, 4218L, 4219L}, 0.035);
+  // The cadmium bromide - zinc bromide melts mix with no change of volume:
+  // within 2 % of the molar volumes added, the compilation's 10 and
+  // 20 mol % lines within 0.3 %.  The zinc chloride melts contract a little
+  // on mixing, within 2 % of them too.  With 87 mol % CdBr2 the sodium
+  // bromide melt conducts within 20 % of molten CdBr2 (about 1.2 S/cm at
+  // 900 K); the lead chloride melts flow within 15 % of the compilation's
+  // 30 mol % melt (4.1 mPa s at 760 K).
+  addAdditiveDensities({4220L, 4221L, 4222L, 4223L, 4224L, 4225L, 4226L, 4227L, 4228L, 4229L, 4230L});
+  add(7128, SIGMA, 900, 120, 0.2);
+  for (long uid : {8696L, 8697L, 8698L}) add(uid, VIS, 760, 4.1e-3, 0.15);
+  // The last zinc chloride melts within 2 % of the molar volumes added, the
+  // compilation's 40 mol % line 0.6 % to 0.8 % above them; the cadmium
+  // chloride - cadmium iodide melts mix with no change of volume, within 2 %
+  // of them too.  With 75 mol % CdCl2 the iodide melt conducts within 20 %
+  // of molten CdCl2 (about 2.0 S/cm at 873 K).
+  addAdditiveDensities({4231L, 4232L, 4233L, 4234L, 4235L, 4236L, 4237L, 8701L, 8702L, 4238L, 4239L});
+  add(4239, SIGMA, 873, 200, 0.2);
+  // Cadmium chloride with caesium chloride expands a little on mixing: the
+  // compilation's 13.2 mol % line lies 0.8 % below the molar volumes added,
+  // all within 2 % of them but the 50 mol % line, steeper as its printed
+  // mean coefficient says (2.1 % below them at 1070 K).  With potassium
+  // bromide it expands more, as the 43.9 mol % line shows (2.6 % to 3.5 %
+  // below them): within 3.5 %.
+  addAdditiveDensities({4240L, 4241L, 4242L, 4243L, 4244L, 4245L});
+  addAdditiveDensities({7129L}, 0.025);
+  addAdditiveDensities({4246L, 4247L, 4248L, 8703L, 8704L, 4249L, 4251L, 6262L, 4252L, 6263L, 4253L, 4254L}, 0.035);
+  // From 43.9 to 53.5 mol % the lines fall as the compilation's printed
+  // expansion says, more steeply: 2.6 % to 4 % below them.
+  addAdditiveDensities({8705L, 6261L, 8706L, 4250L, 8707L}, 0.045);
   // Molten CaCl2 - KCl melts conduct heat at about 0.5 to 1 W/(m K) near
   // 1000 K: the compilation's coaxial-cylinder line gives 0.68 there at
   // 27 mol %, within 35 % of 0.75.

@@ -69,12 +69,7 @@ TEST(SaltMix2P095, EachSetKeepsItsOwnRange) {
                         {7117, ST, 797, 1037},
                         {7118, ST, 820, 1075},
                         {7119, ST, 830, 1043.16}});
-  for (long uid : KBR) {
-    SCOPED_TRACE(uid);
-    const BlockOfData& res = p095().at(uid, RES, LIQUID);
-    EXPECT_EQ(890, low(res));
-    EXPECT_EQ(1020, high(res));
-  }
+  expectOneRange(p095(), KBR, RES, 890, 1020);
 }
 
 TEST(SaltMix2P095, ExpansionFollowsEachDensity) { expectExpansionAsPrinted(p095(), {4208}); }
@@ -95,17 +90,4 @@ TEST(SaltMix2P095, TheMeltsRunAsTheirMakeUpGoes) {
 
 // The mean coefficient is printed to seven significant digits where the
 // density is estimated and to nine where it is measured.
-TEST(SaltMix2P095, MeanCoefficientDigitsFollowTheDensitysSource) {
-  for (long uid : KBR) {
-    SCOPED_TRACE(uid);
-    const bool estimatedDensity = str(p095().at(uid, RHO, LIQUID).getNote()) == estimated();
-    const std::string text = str(p095().at(uid, MTE, LIQUID).getEquation(0));
-    int terms = 0;
-    for (size_t at = text.find('E'); at != std::string::npos; at = text.find('E', at + 1), ++terms) {
-      const size_t point = text.rfind('.', at);
-      ASSERT_NE(std::string::npos, point);
-      EXPECT_EQ(estimatedDensity ? 6u : 8u, at - point - 1) << text;
-    }
-    EXPECT_EQ(3, terms) << text;
-  }
-}
+TEST(SaltMix2P095, MeanCoefficientDigitsFollowTheDensitysSource) { expectMeanCoefficientDigits(p095(), KBR); }
