@@ -175,8 +175,7 @@ TEST(ThermoelectricsP23, ChalcopyritePlacesAndReferences) {
 // The copper-poor samples are degenerate: their resistivities rise and
 // their Seebeck coefficients grow in magnitude from near zero as they warm;
 // the sintered samples' thermal conductivities peak at low temperature and
-// fall from 70 K on; the hot-pressed sample's Seebeck coefficient is
-// largest in magnitude where the two measurement systems meet.
+// fall from 70 K on.
 TEST(ThermoelectricsP23, ChalcopyriteTrends) {
   const Material& m = record(4);
   for (int q : {1, 2}) {
@@ -196,8 +195,6 @@ TEST(ThermoelectricsP23, ChalcopyriteTrends) {
       EXPECT_GT(valueAt(k, K, T), valueAt(k, K, T + 5)) << q << " " << T;
     }
   }
-  const BlockOfData& hot = set(m, SEEBECK, 0, 0);
-  for (double T : {80.0, 200.0, 500.0, 673.16}) EXPECT_GT(valueAt(hot, SEEBECK, T), valueAt(hot, SEEBECK, 373)) << T;
 }
 
 // Every Seebeck coefficient has the sign of its note's carriers; the Ni

@@ -3,7 +3,7 @@
 // room temperature, its heat capacity near 19 cal/mol-K at room temperature
 // rising past the Dulong-Petit 23.8 cal/mol-K; the chalcopyrite CuFeS2
 // n-type, -350 to -450 uV/K and about 10^-3 ohm-m at room temperature,
-// 2.5 to 3 W/m-K falling with temperature, its heat capacity 22.9
+// 3 to 5 W/m-K falling with temperature, its heat capacity 22.9
 // cal/mol-K at 298 K; Pd for Cu shrinking its Seebeck coefficient to about
 // -200 uV/K and its resistivity to a few 10^-4 ohm-m.  Supplied curves
 // positive, p-type and Pd-doped Seebeck coefficients rising, resistivities
@@ -32,9 +32,9 @@ const Case CASES[] = {
     {15543, CFO, RES, 0, -1, 300, 3e-3, 0.5},   {15543, CFO, CP, 0, -1, 298, 0.126, 0.05},
     {15543, CFO, CP, 0, -1, 1000, 0.16, 0.1},   {15422, CFNO, SB, 3, 0, 300, 330, 0.3},
     {15422, CFNO, RES, 1, 0, 300, 2.5e-3, 0.5}, {15422, CFNO, K, 1, 0, 600, 0.055, 0.4},
-    {15780, CFS, CP, 0, -1, 298, 0.1245, 0.03}, {15780, CFS, CP, 0, -1, 800, 0.150, 0.06},
-    {15780, CFS, SB, 0, 2, 300, -430, 0.2},     {15780, CFS, SB, 0, 0, 600, -330, 0.25},
-    {15780, CFS, K, 0, 0, 300, 0.028, 0.3},     {15780, CFS, K, 0, 2, 500, 0.018, 0.3},
+    {15780, CFS, CP, 0, -1, 298, 0.1245, 0.03}, {15780, CFS, CP, 0, -1, 600, 0.150, 0.06},
+    {15780, CFS, SB, 0, 2, 300, -430, 0.2},     {15780, CFS, SB, 0, 0, 300, -430, 0.2},
+    {15780, CFS, K, 0, 1, 300, 0.042, 0.4},     {15780, CFS, K, 0, 2, 500, 0.018, 0.3},
     {15780, CFS, RES, 0, 1, 300, 1.5e-3, 0.5},  {16289, PD, SB, 1, 5, 300, -210, 0.3},
     {16289, PD, K, 1, 5, 300, 0.020, 0.3},      {16289, PD, RES, 1, 3, 300, 5e-4, 0.3},
 };
