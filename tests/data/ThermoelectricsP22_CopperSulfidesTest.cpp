@@ -6,7 +6,6 @@
 // constants, the CuCrS2 studies' fits and notes, and the version codes.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "data/ThermoelectricsTestSupport.h"
@@ -27,13 +26,6 @@ const Thermoelectrics& p22() {
 const Material& record(int i) { return p22().record(i); }
 
 constexpr int Cu = 28, Cr = 23, S = 15, Sb = 50, Co = 26, Se = 33;
-
-// The number after `name` in a label ("m = 0.5, n = 1", "m = ") -> 0.5.
-double amountIn(const std::string& label, const std::string& name) {
-  const size_t at = label.find(name);
-  EXPECT_NE(std::string::npos, at) << label;
-  return std::atof(label.c_str() + at + name.size());
-}
 
 TEST(ThermoelectricsP22, NineMaterialsAndThreeSeparators) {
   const long ids[] = {-1, 9478, 16287, 16290, -1, 14619, -1, 15441, 15442, 15443, 15444, 15445};

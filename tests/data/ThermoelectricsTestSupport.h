@@ -72,6 +72,14 @@ inline std::string compositionOf(std::initializer_list<std::pair<int, double>> a
   return str(CompoStr::getCompoStr_from_at(atomicWeights(), &count, elements, atoms));
 }
 
+/// The number after `name` in a label ("m = 0.5, n = 1", "m = ") -> 0.5;
+/// a failure when the label has no `name`.
+inline double amountIn(const std::string& label, const std::string& name) {
+  const size_t at = label.find(name);
+  EXPECT_NE(std::string::npos, at) << label;
+  return at == std::string::npos ? 0 : std::atof(label.c_str() + at + name.size());
+}
+
 /// The set of property p in phase q (orientation o, or the phase-level set);
 /// a failure when there is none.
 inline const BlockOfData& set(const Material& m, int p, int q, int o = -1) {
