@@ -32,6 +32,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {22, 12, 3, 75, -1},
     {23, 6, 2, 92, -1},
     {28, 8, 3, 106, -1},
+    {29, 4, 1, 72, 15602},
 };
 
 constexpr int THERMOELECTRICS_BOX = 91;
@@ -70,11 +71,14 @@ TEST(ThermoelectricsFamily, TheLandedClassesFillTheThermoelectricsListBox) {
   const MaterialDatabase& db = DataTest::wholeDatabase();
   const MaterialDatabase::ListBoxRange& box = db.listBoxes[THERMOELECTRICS_BOX];
   const std::vector<FamilyCountTable::ClassRow> rows = FamilyCountTable::rowsOf(LANDED);
-  int records = 0;
-  for (const FamilyCountTable::ClassRow& c : rows) records += (int)c.records;
+  int records = 0, materials = 0;
+  for (const FamilyCountTable::ClassRow& c : rows) {
+    records += (int)c.records;
+    materials += (int)(c.records - c.separators);
+  }
   const WeightedClassRun landed(FamilyCountTable::classesOf(rows, className), 25, records);
   ASSERT_EQ(landed.count(), box.lastIndex - box.firstIndex + 1);
-  EXPECT_EQ(163, box.count);
+  EXPECT_EQ(materials, box.count);
   for (long i = 0; i < landed.count(); ++i) {
     const Material& m = db.materials[(FXint)(box.firstIndex + i)];
     EXPECT_EQ(landed.record(i).getUniqueID(), m.getUniqueID()) << i;

@@ -62,7 +62,7 @@ class Thermoelectrics : public WeightedClassRun {
 
 /// The composition text of the atomic amounts (element index, atoms), built
 /// with the element records' weights as the classes build their samples.
-inline std::string compositionOf(std::initializer_list<std::pair<int, double>> amounts) {
+inline std::string compositionOf(const std::vector<std::pair<int, double>>& amounts) {
   int count = 0, elements[10];
   double atoms[10];
   for (const auto& a : amounts) {
@@ -70,6 +70,9 @@ inline std::string compositionOf(std::initializer_list<std::pair<int, double>> a
     atoms[count++] = a.second;
   }
   return str(CompoStr::getCompoStr_from_at(atomicWeights(), &count, elements, atoms));
+}
+inline std::string compositionOf(std::initializer_list<std::pair<int, double>> amounts) {
+  return compositionOf(std::vector<std::pair<int, double>>(amounts));
 }
 
 /// The number after `name` in a label ("m = 0.5, n = 1", "m = ") -> 0.5;
