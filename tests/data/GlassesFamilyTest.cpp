@@ -129,6 +129,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {108, 3, 0, 84, 13981},
     {109, 3, 0, 84, 13984},
     {110, 3, 0, 84, 13987},
+    {111, 3, 0, 84, 13990},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

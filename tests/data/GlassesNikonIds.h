@@ -44,5 +44,6 @@ const long PSKH8 = 13931, SF03 = 13994, SF03HS = 14063;
 const long SF1 = 13981, SF2 = 13982, SF4 = 13983;
 const long SF5 = 13984, SF6 = 13985, SF6HS = 13986;
 const long SF7 = 13987, SF8 = 13988, SF10 = 13989;
+const long SF11 = 13990, SF13 = 13991, SF14 = 13992;
 
 }  // namespace GlassesNikonIds

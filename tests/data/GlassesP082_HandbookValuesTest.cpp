@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 110), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 111), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -419,12 +419,30 @@ const Case CASES[] = {
     {13987, "Nikon J-SF7",       MTE, 0, -1, 573, 1.0e-5, 0.2},
     {13988, "Nikon J-SF8",       MTE, 0, -1, 573, 1.0e-5, 0.2},
     {13989, "Nikon J-SF10",      MTE, 0, -1, 573, 1.0e-5, 0.2},
+    // Dense flints of codes 785-256, 741-277 and 762-266: E about 92, 90 and
+    // 92 GPa, 3.25, 3.10 and 3.17 g/cm^3, mean expansion to 300 C about
+    // 1E-05/K.
+    {13990, "Nikon J-SF11",      NWL, 0, 5, 587.56, 1.785, 0.001},
+    {13990, "Nikon J-SF11",      NWL, 0, 5, 546.07, 1.792, 0.001},
+    {13991, "Nikon J-SF13",      NWL, 0, 5, 587.56, 1.741, 0.001},
+    {13991, "Nikon J-SF13",      NWL, 0, 5, 546.07, 1.747, 0.001},
+    {13992, "Nikon J-SF14",      NWL, 0, 5, 587.56, 1.762, 0.001},
+    {13992, "Nikon J-SF14",      NWL, 0, 5, 546.07, 1.769, 0.001},
+    {13990, "Nikon J-SF11",      E, 0, -1, 293.15, 92, 0.1},
+    {13991, "Nikon J-SF13",      E, 0, -1, 293.15, 90, 0.1},
+    {13992, "Nikon J-SF14",      E, 0, -1, 293.15, 92, 0.1},
+    {13990, "Nikon J-SF11",      RHO, 0, -1, 293.15, 3.25, 0.1},
+    {13991, "Nikon J-SF13",      RHO, 0, -1, 293.15, 3.10, 0.1},
+    {13992, "Nikon J-SF14",      RHO, 0, -1, 293.15, 3.17, 0.1},
+    {13990, "Nikon J-SF11",      MTE, 0, -1, 573, 1.0e-5, 0.2},
+    {13991, "Nikon J-SF13",      MTE, 0, -1, 573, 1.0e-5, 0.2},
+    {13992, "Nikon J-SF14",      MTE, 0, -1, 573, 1.0e-5, 0.2},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 390); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 405); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});
