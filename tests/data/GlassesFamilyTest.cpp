@@ -130,6 +130,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {109, 3, 0, 84, 13984},
     {110, 3, 0, 84, 13987},
     {111, 3, 0, 84, 13990},
+    {112, 3, 0, 84, 13993},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 111), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 112), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -437,12 +437,25 @@ const Case CASES[] = {
     {13990, "Nikon J-SF11",      MTE, 0, -1, 573, 1.0e-5, 0.2},
     {13991, "Nikon J-SF13",      MTE, 0, -1, 573, 1.0e-5, 0.2},
     {13992, "Nikon J-SF14",      MTE, 0, -1, 573, 1.0e-5, 0.2},
+    // Dense flints of codes 699-301 and 808-227: E about 84 and 83 GPa, 2.95
+    // and 3.31 g/cm^3, mean expansion to 300 C about 1E-05/K (J-SFH1HS is
+    // J-SFH1).
+    {13993, "Nikon J-SF15",      NWL, 0, 5, 587.56, 1.699, 0.001},
+    {13993, "Nikon J-SF15",      NWL, 0, 5, 546.07, 1.704, 0.001},
+    {13996, "Nikon J-SFH1",      NWL, 0, 5, 587.56, 1.808, 0.001},
+    {13996, "Nikon J-SFH1",      NWL, 0, 5, 546.07, 1.816, 0.001},
+    {13993, "Nikon J-SF15",      E, 0, -1, 293.15, 84, 0.1},
+    {13996, "Nikon J-SFH1",      E, 0, -1, 293.15, 83, 0.1},
+    {13993, "Nikon J-SF15",      RHO, 0, -1, 293.15, 2.95, 0.1},
+    {13996, "Nikon J-SFH1",      RHO, 0, -1, 293.15, 3.31, 0.1},
+    {13993, "Nikon J-SF15",      MTE, 0, -1, 573, 1.0e-5, 0.2},
+    {13996, "Nikon J-SFH1",      MTE, 0, -1, 573, 1.0e-5, 0.2},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 405); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 415); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

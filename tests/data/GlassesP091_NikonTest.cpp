@@ -23,7 +23,8 @@ using P = DefinePropNames;
 
 using namespace GlassesNikonIds;
 
-const int PARTS[] = {91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111};
+const int PARTS[] = {91,  92,  93,  94,  95,  96,  97,  98,  99,  100, 101,
+                     102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 const Glasses& g(int part) {
@@ -84,6 +85,7 @@ const Closeness CLOSENESS[] = {
     {5e-6,   5e-6,   1.3e-3, 1e-6,   5e-6,   1e-8, 0.04, 0.9999},
     {5e-6,   5e-6,   6e-4,   1e-6,   5e-6,   1e-8, 0.02, 0.999},
     {5e-6,   5e-6,   6e-4,   1e-6,   5e-6,   1e-7, 0.02, 0.9995},
+    {5e-6,   5e-6,   6e-4,   1e-6,   5e-6,   1e-7, 0.04, 0.9991},
 };
 
 const IndexRow INDEX[] = {
@@ -152,6 +154,9 @@ const IndexRow INDEX[] = {
     {111, SF11,     1.784717, 1.791798, 1.784716, 25.6,  6, 1, true, 785256, 28, 25.4,  0},
     {111, SF13,     1.740760, 1.746954, 1.740760, 27.7,  6, 1, true, 741277, 28, 27.5,  0},
     {111, SF14,     1.761812, 1.768449, 1.761812, 26.6,  6, 1, true, 762266, 28, 26.4,  0},
+    {112, SF15,     1.698932, 1.704325, 1.698932, 30.1,  6, 1, true, 699301, 28, 29.9,  0},
+    {112, SFH1,     1.808114, 1.816295, 1.808114, 22.7,  6, 1, true, 808227, 28, 22.6,  0},
+    {112, SFH1HS,   1.808114, 1.816295, 1.808114, 22.7,  6, 1, true, 808227, 28, 22.6,  0},
 };
 // clang-format on
 
@@ -261,7 +266,7 @@ TEST(GlassesP091_Nikon, RoomTemperatureValuesFollowFromEachOther) {
 }
 
 // Every data set names the catalogue and was added in 9.44, the
-// transmissions in 9.84, and J-LASF05's melt edited in 9.52; the
+// transmissions in 9.84, and J-LASF05's and J-SF15's melts edited in 9.52; the
 // transmissions join as closely as the class says and stay within its lowest
 // and highest value.
 TEST(GlassesP091_Nikon, OneReferenceAndTheCataloguesVersions) {
@@ -270,7 +275,7 @@ TEST(GlassesP091_Nikon, OneReferenceAndTheCataloguesVersions) {
     int sets = 0;
     DataTest::forEachDataSet(g(r.part).byId(r.uid), [&sets, &r](int property, int, int, const BlockOfData& d) {
       EXPECT_EQ(str(ReferencesGlasses::NIKON_HIKARI_GLASSES), str(d.getReference())) << property;
-      const bool edited = r.uid == LASF05 && property == P::VISCOSITY;
+      const bool edited = (r.uid == LASF05 || r.uid == SF15) && property == P::VISCOSITY;
       const char* version = property == P::TRANSMISSION_VS_WL ? "984" : "944";
       EXPECT_EQ(edited ? "944 952" : version, str(d.getAddEditHistoryVersionStr())) << property;
       if (edited) {
