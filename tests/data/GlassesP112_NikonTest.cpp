@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/GlassesNikonIds.h"
-#include "data/GlassesP036_Support.h"
-#include "data/GlassesP072_Support.h"
+#include "data/GlassesNikonMelts.h"
 
 namespace {
 
@@ -42,13 +41,7 @@ TEST(GlassesP112_Nikon, OnlyJSf15sMeltWasEdited) {
 // higher from 370 to 500 nm, begins at 0.06 where J-SFH1's begins at 0.04,
 // and is lower from 2000 nm on.
 TEST(GlassesP112_Nikon, HighTransmissionMeltOfJSfh1) {
-  EXPECT_EQ(28, expectSetsSameWhere(g(), SFH1, SFH1HS,
-                                    [](int property, int, int) { return property != P::TRANSMISSION_VS_WL; }));
-  const Material &base = g().byId(SFH1), &hs = g().byId(SFH1HS);
-  EXPECT_EQ(str(base.getOtherNames()), str(hs.getOtherNames()));
-  EXPECT_EQ(str(base.getMaterialNote()), str(hs.getMaterialNote()));
-  EXPECT_EQ(base.getTg(), hs.getTg());
-  EXPECT_NE(str(base.getFullName()), str(hs.getFullName()));
+  expectNikonMeltOfGlass(g(), SFH1, SFH1HS);
   const auto tr = [](long uid, double x) { return nikonValue(g(), uid, P::TRANSMISSION_VS_WL, 0, 0, x); };
   for (double x : {370, 380, 400, 420, 450, 500}) EXPECT_GT(tr(SFH1HS, x), tr(SFH1, x) + 0.003) << x;
   for (double x : {2000, 2200, 2400}) EXPECT_LT(tr(SFH1HS, x), tr(SFH1, x) - 0.009) << x;
