@@ -131,6 +131,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {110, 3, 0, 84, 13987},
     {111, 3, 0, 84, 13990},
     {112, 3, 0, 84, 13993},
+    {113, 3, 0, 84, 13998},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

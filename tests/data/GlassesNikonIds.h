@@ -47,5 +47,6 @@ const long SF7 = 13987, SF8 = 13988, SF10 = 13989;
 const long SF11 = 13990, SF13 = 13991, SF14 = 13992;
 // The second two above the first.
 const long SF15 = 13993, SFH1 = 13996, SFH1HS = 13997;
+const long SFH2 = 13998, SFH4 = 13999, SFH5 = 14000;
 
 }  // namespace GlassesNikonIds

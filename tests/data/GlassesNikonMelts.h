@@ -15,8 +15,8 @@ namespace GlassesTest {
 /// own.
 inline void expectNikonMeltOfGlass(const Glasses& g, long base, long hs, int sets = 28) {
   using P = DefinePropNames;
-  EXPECT_EQ(sets, expectSetsSameWhere(g, base, hs,
-                                      [](int property, int, int) { return property != P::TRANSMISSION_VS_WL; }));
+  EXPECT_EQ(sets,
+            expectSetsSameWhere(g, base, hs, [](int property, int, int) { return property != P::TRANSMISSION_VS_WL; }));
   const Material &b = g.byId(base), &h = g.byId(hs);
   EXPECT_EQ(str(b.getOtherNames()), str(h.getOtherNames()));
   EXPECT_EQ(str(b.getMaterialNote()), str(h.getMaterialNote()));

@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 112), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 113), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -450,12 +450,30 @@ const Case CASES[] = {
     {13996, "Nikon J-SFH1",      RHO, 0, -1, 293.15, 3.31, 0.1},
     {13993, "Nikon J-SF15",      MTE, 0, -1, 573, 1.0e-5, 0.2},
     {13996, "Nikon J-SFH1",      MTE, 0, -1, 573, 1.0e-5, 0.2},
+    // Dense flints of codes 861-231, 664-274 and 756-247: E about 89, 72 and
+    // 83 GPa, 3.82, 2.89 and 3.19 g/cm^3, mean expansion to 300 C about
+    // 1E-05/K, J-SFH4's, softening at 575 C, about 1.3E-05/K.
+    {13998, "Nikon J-SFH2",      NWL, 0, 5, 587.56, 1.861, 0.001},
+    {13998, "Nikon J-SFH2",      NWL, 0, 5, 546.07, 1.870, 0.001},
+    {13999, "Nikon J-SFH4",      NWL, 0, 5, 587.56, 1.664, 0.001},
+    {13999, "Nikon J-SFH4",      NWL, 0, 5, 546.07, 1.670, 0.001},
+    {14000, "Nikon J-SFH5",      NWL, 0, 5, 587.56, 1.756, 0.001},
+    {14000, "Nikon J-SFH5",      NWL, 0, 5, 546.07, 1.763, 0.001},
+    {13998, "Nikon J-SFH2",      E, 0, -1, 293.15, 89, 0.1},
+    {13999, "Nikon J-SFH4",      E, 0, -1, 293.15, 72, 0.1},
+    {14000, "Nikon J-SFH5",      E, 0, -1, 293.15, 83, 0.1},
+    {13998, "Nikon J-SFH2",      RHO, 0, -1, 293.15, 3.82, 0.1},
+    {13999, "Nikon J-SFH4",      RHO, 0, -1, 293.15, 2.89, 0.1},
+    {14000, "Nikon J-SFH5",      RHO, 0, -1, 293.15, 3.19, 0.1},
+    {13998, "Nikon J-SFH2",      MTE, 0, -1, 573, 1.0e-5, 0.2},
+    {13999, "Nikon J-SFH4",      MTE, 0, -1, 573, 1.3e-5, 0.2},
+    {14000, "Nikon J-SFH5",      MTE, 0, -1, 573, 1.0e-5, 0.2},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 415); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 430); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

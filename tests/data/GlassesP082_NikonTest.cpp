@@ -20,8 +20,8 @@ using P = DefinePropNames;
 
 using namespace GlassesNikonIds;
 
-const int PARTS[] = {82, 83, 84,  85,  86,  87,  88,  89,  90,  91,  92,  93,  94,  95,  96, 97,
-                     98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112};
+const int PARTS[] = {82, 83, 84,  85,  86,  87,  88,  89,  90,  91,  92,  93,  94,  95,  96,  97,
+                     98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 // clang-format off
@@ -57,6 +57,7 @@ const CountRow ROWS[][3] = {
     {{SF7, "Nikon J-SF7", 21, 7}, {SF8, "Nikon J-SF8", 21, 7}, {SF10, "Nikon J-SF10", 21, 7}},
     {{SF11, "Nikon J-SF11", 21, 7}, {SF13, "Nikon J-SF13", 21, 7}, {SF14, "Nikon J-SF14", 21, 7}},
     {{SF15, "Nikon J-SF15", 21, 7}, {SFH1, "Nikon J-SFH1", 21, 7}, {SFH1HS, "Nikon J-SFH1HS", 21, 7}},
+    {{SFH2, "Nikon J-SFH2", 21, 7}, {SFH4, "Nikon J-SFH4", 21, 7}, {SFH5, "Nikon J-SFH5", 21, 7}},
 };
 
 const NikonRow GLASSES[][3] = {
@@ -155,6 +156,10 @@ const NikonRow GLASSES[][3] = {
     {{SF15, "699301 704299 nikon hikari", 699301, 704299, 844.15, 2.950, 795, 1.698932},
      {SFH1, "808227 816226 nikon hikari", 808227, 816226, 854.15, 3.310, 808, 1.808114},
      {SFH1HS, "808227 816226 nikon hikari", 808227, 816226, 854.15, 3.310, 808, 1.808114}},
+    // J-SFH2's n_e, 1.869360, rounds to 1.869 where its e code reads 870.
+    {{SFH2, "861231 870229 nikon hikari", 861231, 870229, 862.15, 3.820, 819, 1.860756, 5e-5, 7e-4},
+     {SFH4, "664274 670271 nikon hikari", 664274, 670271, 749.15, 2.890, 712, 1.663859},
+     {SFH5, "756247 763245 nikon hikari", 756247, 763245, 813.15, 3.190, 780, 1.755784}},
 };
 
 const NikonCatalogueRow CATALOGUE[][3] = {
@@ -562,10 +567,24 @@ const NikonCatalogueRow CATALOGUE[][3] = {
       {370, 380, 400, 420, 500, 700, 1200, 1600, 2000, 2400},
       {0.06, 0.38, 0.89, 0.958, 0.987, 0.998, 0.998781, 0.991781, 0.956781, 0.879781},
       {2, 2, 2, 4, 3, 2, 2, 2, 2}}},
+    // J-SFH4's density text runs 2.9E-06 below its 2.89 g/cm^3 at 293 K and
+    // within 7.4E-06 of it carried along dL/L, as the catalogue gives it.
+    {{SFH2, 861231, 870229, 546, 580, 696, 3.82, 388,
+      {370, 390, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
+      {0.1, 0.63, 0.77, 0.916, 0.965, 0.993, 0.99889, 0.99489, 0.97689, 0.90589},
+      {2, 2, 3, 3, 3, 4, 2, 1, 2}},
+     {SFH4, 664274, 670271, 439, 470, 575, 2.89, 388,
+      {370, 390, 400, 440, 500, 650, 1000, 1400, 1800, 2400},
+      {0.01, 0.48, 0.72, 0.953, 0.978, 0.991, 0.999, 0.999, 0.957, 0.7893},
+      {2, 2, 3, 3, 3, 4, 0, 3, 2}, true, 273.16, 8e-6, 3e-6},
+     {SFH5, 756247, 763245, 507, 542, 656, 3.19, 388,
+      {380, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
+      {0.12, 0.74, 0.942, 0.971, 0.992, 0.99897, 0.98697, 0.93397, 0.76997},
+      {2, 3, 3, 3, 4, 1, 2, 2}}},
 };
 
 // Curve sets of each class (seven single values per glass besides).
-const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 61, 63, 63, 63, 63, 63};
+const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 61, 63, 63, 63, 63, 63, 63};
 // clang-format on
 
 /// The class of PARTS[k], loaded on its own when first asked for.
@@ -602,10 +621,12 @@ TEST(GlassesP082_Nikon, IndexFamiliesAgree) {
     std::vector<std::pair<long, double>> glasses;
     // From zDefineGlassesP091 on the families meet within 3E-04, from
     // zDefineGlassesP099 on within 4E-04, from zDefineGlassesP107 on within
-    // 7E-04, those of zDefineGlassesP109 within 1.3E-03 (the dense flints'
-    // 20 C curves are narrower than their glass codes, J-SF6's by 0.75 %).
+    // 7E-04, those of zDefineGlassesP109 within 1.3E-03 and of
+    // zDefineGlassesP113 within 7.5E-04 (the dense flints' 20 C curves are
+    // narrower than their glass codes, J-SF6's by 0.75 %).
     for (const NikonRow& r : GLASSES[k])
       glasses.push_back({r.uid, PARTS[k] == 109   ? 1.3e-3
+                                : PARTS[k] == 113 ? 7.5e-4
                                 : PARTS[k] >= 107 ? 7e-4
                                 : PARTS[k] >= 99  ? 4e-4
                                 : PARTS[k] >= 91  ? 3e-4
@@ -663,7 +684,8 @@ TEST(GlassesP082_Nikon, MeltEndsJustPastTheSofteningPoint) {
               {109, SF6, 952.16, 3.92e6},       {109, SF6HS, 952.16, 3.92e6},    {110, SF7, 977.16, 3.93e6},
               {110, SF8, 921.16, 3.92e6},       {110, SF10, 971.16, 3.92e6},     {111, SF11, 977.16, 3.92e6},
               {111, SF13, 977.16, 3.92e6},      {111, SF14, 989.16, 3.92e6},     {112, SF15, 948.16, 3.92e6},
-              {112, SFH1, 949.16, 3.90e6},      {112, SFH1HS, 949.16, 3.90e6}};
+              {112, SFH1, 949.16, 3.90e6},      {112, SFH1HS, 949.16, 3.90e6},   {113, SFH2, 969.16, 3.91e6},
+              {113, SFH4, 848.16, 3.91e6},      {113, SFH5, 929.16, 3.91e6}};
   for (const auto& e : ENDS)
     EXPECT_NEAR(e.viscosity, nikonValue(g(e.part - PARTS[0]), e.uid, P::VISCOSITY, 1, -1, e.T), 0.01e6) << e.uid;
 }
@@ -674,7 +696,7 @@ TEST(GlassesP082_Nikon, MeltEndsJustPastTheSofteningPoint) {
 // J-LASF015HS's 0.9989827, J-LASF016's 0.998 and 0.999, J-LASF017's 0.999,
 // J-LASFH15HS's 0.99781, J-LASFH16's 0.998, J-LASFH2's 0.999127, J-LASFH22's
 // 0.998964, J-LASFH23's 0.998, J-LASFH24's 0.999082, J-LASFH6's 0.9981, J-LF5's
-// 0.997903, J-LF6's 0.999061 and J-PKH1's 0.999264.
+// 0.997903, J-LF6's 0.999061, J-PKH1's 0.999264 and J-SFH4's 0.999.
 TEST(GlassesP082_Nikon, FlatTransmissionZonesHoldOneValue) {
   const struct {
     int part;
@@ -701,7 +723,8 @@ TEST(GlassesP082_Nikon, FlatTransmissionZonesHoldOneValue) {
               {102, LASFH6, 650, 1000, 0.9981},
               {103, LF5, 550, 700, 0.9979025562},
               {103, LF6, 550, 700, 0.9990606207},
-              {105, PKH1, 550, 650, 0.9992639435}};
+              {105, PKH1, 550, 650, 0.9992639435},
+              {113, SFH4, 1000, 1400, 0.9989999897}};
   for (const auto& f : FLAT)
     for (double x = f.from; x <= f.to; x += 10)
       EXPECT_NEAR(f.t, nikonValue(g(f.part - PARTS[0]), f.uid, P::TRANSMISSION_VS_WL, 0, 0, x), 1e-10)
