@@ -3,6 +3,7 @@
 // and the curves at the test temperatures widened from the catalogue's 20 C curve at the F line only.
 #include <gtest/gtest.h>
 
+#include "data/GlassesNikonClasses.h"
 #include "data/GlassesNikonIds.h"
 #include "data/GlassesP072_Support.h"
 
@@ -12,19 +13,14 @@ using namespace GlassesTest;
 using namespace GlassesNikonIds;
 using P = DefinePropNames;
 
-const Glasses& one() {
-  static const Glasses c(111, 111, 40, 3);
-  return c;
-}
+const Glasses& one() { return nikonClass(111); }
 
 // Loaded after zDefineGlassesP110, the three take the next slots and the
 // unique IDs right after J-SF10's.
 TEST(GlassesP111_Nikon, AppendedAfterJSf10WithTheNextIds) {
   const Glasses both(110, 111, 40, 6);
-  EXPECT_EQ(both.start() + 6, both.end());
-  const long IDS[] = {SF11, SF13, SF14};
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(IDS[i], both.record(3 + i).getUniqueID());
-  EXPECT_EQ(SF10 + 1, both.record(3).getUniqueID());
+  expectIdsInLoadOrder(both, {SF7, SF8, SF10, SF11, SF13, SF14});
+  EXPECT_EQ(SF10 + 1, SF11);
 }
 
 // dL/L passes through nought at 293 K, below it at -30 C and above it at

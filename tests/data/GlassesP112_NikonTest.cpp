@@ -3,6 +3,7 @@
 // J-SF15's, J-SF15's melt edited in 9.52 and J-SFH1HS as J-SFH1 but for its transmission.
 #include <gtest/gtest.h>
 
+#include "data/GlassesNikonClasses.h"
 #include "data/GlassesNikonIds.h"
 #include "data/GlassesNikonMelts.h"
 
@@ -12,17 +13,12 @@ using namespace GlassesTest;
 using namespace GlassesNikonIds;
 using P = DefinePropNames;
 
-const Glasses& g() {
-  static const Glasses c(112, 112, 40, 3);
-  return c;
-}
+const Glasses& g() { return nikonClass(112); }
 
 // J-SF15 takes the unique ID after J-SF14's; J-SFH1 and J-SFH1HS skip the two
 // after it.
 TEST(GlassesP112_Nikon, RecordsInLoadOrderWithAGapInTheirIds) {
-  const long IDS[] = {SF15, SFH1, SFH1HS};
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(IDS[i], g().record(i).getUniqueID());
-  EXPECT_EQ(g().start() + 3, g().end());
+  expectIdsInLoadOrder(g(), {SF15, SFH1, SFH1HS});
   EXPECT_EQ(SF14 + 1, SF15);
   EXPECT_EQ(SF15 + 3, SFH1);
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "data/GlassesNikonClasses.h"
 #include "data/GlassesNikonIds.h"
 #include "data/GlassesP072_Support.h"
 
@@ -14,14 +15,10 @@ using namespace GlassesTest;
 using namespace GlassesNikonIds;
 using P = DefinePropNames;
 
-const Glasses& classP113() {
-  static const Glasses c(113, 113, 40, 3);
-  return c;
-}
+const Glasses& classP113() { return nikonClass(113); }
 
 TEST(GlassesP113_Nikon, RecordsFollowEachOtherInLoadOrder) {
-  const long IDS[] = {SFH2, SFH4, SFH5};
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(IDS[i], classP113().record(i).getUniqueID());
+  expectIdsInLoadOrder(classP113(), {SFH2, SFH4, SFH5});
   EXPECT_EQ(SFH1HS + 1, SFH2);
 }
 
