@@ -132,6 +132,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {111, 3, 0, 84, 13990},
     {112, 3, 0, 84, 13993},
     {113, 3, 0, 84, 13998},
+    {114, 3, 0, 84, 14001},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

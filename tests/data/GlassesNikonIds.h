@@ -48,5 +48,7 @@ const long SF11 = 13990, SF13 = 13991, SF14 = 13992;
 // The second two above the first.
 const long SF15 = 13993, SFH1 = 13996, SFH1HS = 13997;
 const long SFH2 = 13998, SFH4 = 13999, SFH5 = 14000;
+// The third below the first two.
+const long SFH6 = 14001, SFH8 = 14002, SFS3 = 13995;
 
 }  // namespace GlassesNikonIds

@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 113), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 114), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -468,12 +468,31 @@ const Case CASES[] = {
     {13998, "Nikon J-SFH2",      MTE, 0, -1, 573, 1.0e-5, 0.2},
     {13999, "Nikon J-SFH4",      MTE, 0, -1, 573, 1.3e-5, 0.2},
     {14000, "Nikon J-SFH5",      MTE, 0, -1, 573, 1.0e-5, 0.2},
+    // Dense flints of codes 713-260, 622-307 and 785-263: E about 76, 65 and
+    // 93 GPa, 3.09, 2.81 and 3.28 g/cm^3; mean expansion to 300 C about
+    // 1E-05/K, more for the low-softening J-SFH6 and J-SFH8 (620 and 528 C),
+    // about 1.2E-05 and 1.5E-05/K.
+    {14001, "Nikon J-SFH6",      NWL, 0, 5, 587.56, 1.713, 0.001},
+    {14001, "Nikon J-SFH6",      NWL, 0, 5, 546.07, 1.720, 0.001},
+    {14002, "Nikon J-SFH8",      NWL, 0, 5, 587.56, 1.622, 0.001},
+    {14002, "Nikon J-SFH8",      NWL, 0, 5, 546.07, 1.627, 0.001},
+    {13995, "Nikon J-SFS3",      NWL, 0, 5, 587.56, 1.785, 0.001},
+    {13995, "Nikon J-SFS3",      NWL, 0, 5, 546.07, 1.792, 0.001},
+    {14001, "Nikon J-SFH6",      E, 0, -1, 293.15, 76, 0.1},
+    {14002, "Nikon J-SFH8",      E, 0, -1, 293.15, 65, 0.1},
+    {13995, "Nikon J-SFS3",      E, 0, -1, 293.15, 93, 0.1},
+    {14001, "Nikon J-SFH6",      RHO, 0, -1, 293.15, 3.09, 0.1},
+    {14002, "Nikon J-SFH8",      RHO, 0, -1, 293.15, 2.81, 0.1},
+    {13995, "Nikon J-SFS3",      RHO, 0, -1, 293.15, 3.28, 0.1},
+    {14001, "Nikon J-SFH6",      MTE, 0, -1, 573, 1.2e-5, 0.2},
+    {14002, "Nikon J-SFH8",      MTE, 0, -1, 573, 1.5e-5, 0.2},
+    {13995, "Nikon J-SFS3",      MTE, 0, -1, 573, 1.0e-5, 0.2},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 430); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 445); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

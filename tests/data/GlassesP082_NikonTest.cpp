@@ -20,8 +20,8 @@ using P = DefinePropNames;
 
 using namespace GlassesNikonIds;
 
-const int PARTS[] = {82, 83, 84,  85,  86,  87,  88,  89,  90,  91,  92,  93,  94,  95,  96,  97,
-                     98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113};
+const int PARTS[] = {82, 83,  84,  85,  86,  87,  88,  89,  90,  91,  92,  93,  94,  95,  96,  97, 98,
+                     99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 // clang-format off
@@ -58,6 +58,7 @@ const CountRow ROWS[][3] = {
     {{SF11, "Nikon J-SF11", 21, 7}, {SF13, "Nikon J-SF13", 21, 7}, {SF14, "Nikon J-SF14", 21, 7}},
     {{SF15, "Nikon J-SF15", 21, 7}, {SFH1, "Nikon J-SFH1", 21, 7}, {SFH1HS, "Nikon J-SFH1HS", 21, 7}},
     {{SFH2, "Nikon J-SFH2", 21, 7}, {SFH4, "Nikon J-SFH4", 21, 7}, {SFH5, "Nikon J-SFH5", 21, 7}},
+    {{SFH6, "Nikon J-SFH6", 21, 7}, {SFH8, "Nikon J-SFH8", 21, 7}, {SFS3, "Nikon J-SFS3", 21, 7}},
 };
 
 const NikonRow GLASSES[][3] = {
@@ -160,6 +161,9 @@ const NikonRow GLASSES[][3] = {
     {{SFH2, "861231 870229 nikon hikari", 861231, 870229, 862.15, 3.820, 819, 1.860756, 5e-5, 7e-4},
      {SFH4, "664274 670271 nikon hikari", 664274, 670271, 749.15, 2.890, 712, 1.663859},
      {SFH5, "756247 763245 nikon hikari", 756247, 763245, 813.15, 3.190, 780, 1.755784}},
+    {{SFH6, "713260 720258 nikon hikari", 713260, 720258, 797.15, 3.090, 764, 1.713411},
+     {SFH8, "622307 627304 nikon hikari", 622307, 627304, 695.15, 2.810, 660, 1.622022},
+     {SFS3, "785263 792261 nikon hikari", 785263, 792261, 854.15, 3.280, 809, 1.784691}},
 };
 
 const NikonCatalogueRow CATALOGUE[][3] = {
@@ -581,10 +585,25 @@ const NikonCatalogueRow CATALOGUE[][3] = {
       {380, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
       {0.12, 0.74, 0.942, 0.971, 0.992, 0.99897, 0.98697, 0.93397, 0.76997},
       {2, 3, 3, 3, 4, 1, 2, 2}}},
+    // The density texts of J-SFH6 and J-SFH8 run 2.7E-06 and 3.9E-06 below
+    // their 3.09 and 2.81 g/cm^3 at 293 K and within 6.8E-06 and 9.9E-06 of
+    // them carried along dL/L, as the catalogue gives them.
+    {{SFH6, 713260, 720258, 491, 516, 620, 3.09, 388,
+      {370, 380, 400, 440, 500, 700, 1200, 1600, 2000, 2400},
+      {0.03, 0.16, 0.74, 0.961, 0.988, 0.999, 0.999, 0.989, 0.911, 0.77},
+      {2, 2, 3, 3, 3, 0, 2, 2, 2}, true, 273.16, 7e-6, 3e-6},
+     {SFH8, 622307, 627304, 387, 420, 528, 2.81, 388,
+      {370, 390, 400, 440, 500, 650, 1200, 1600, 2000, 2400},
+      {0.09, 0.75, 0.88, 0.968, 0.978, 0.99, 0.998944, 0.985944, 0.859944, 0.699944},
+      {2, 2, 3, 3, 3, 4, 3, 2, 1}, true, 273.16, 1e-5, 4e-6},
+     {SFS3, 785263, 792261, 536, 569, 691, 3.28, 388,
+      {360, 370, 400, 420, 500, 700, 1200, 1600, 2000, 2400},
+      {0.02, 0.17, 0.81, 0.922, 0.985096, 0.996096, 0.996096, 0.988096, 0.967096, 0.890096},
+      {2, 3, 2, 4, 3, 0, 2, 2, 2}}},
 };
 
 // Curve sets of each class (seven single values per glass besides).
-const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 61, 63, 63, 63, 63, 63, 63};
+const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 61, 63, 63, 63, 63, 63, 63, 63};
 // clang-format on
 
 /// The class of PARTS[k], loaded on its own when first asked for.
@@ -685,7 +704,8 @@ TEST(GlassesP082_Nikon, MeltEndsJustPastTheSofteningPoint) {
               {110, SF8, 921.16, 3.92e6},       {110, SF10, 971.16, 3.92e6},     {111, SF11, 977.16, 3.92e6},
               {111, SF13, 977.16, 3.92e6},      {111, SF14, 989.16, 3.92e6},     {112, SF15, 948.16, 3.92e6},
               {112, SFH1, 949.16, 3.90e6},      {112, SFH1HS, 949.16, 3.90e6},   {113, SFH2, 969.16, 3.91e6},
-              {113, SFH4, 848.16, 3.91e6},      {113, SFH5, 929.16, 3.91e6}};
+              {113, SFH4, 848.16, 3.91e6},      {113, SFH5, 929.16, 3.91e6},     {114, SFH6, 893.16, 3.91e6},
+              {114, SFH8, 801.16, 3.91e6},      {114, SFS3, 964.16, 3.92e6}};
   for (const auto& e : ENDS)
     EXPECT_NEAR(e.viscosity, nikonValue(g(e.part - PARTS[0]), e.uid, P::VISCOSITY, 1, -1, e.T), 0.01e6) << e.uid;
 }
@@ -696,7 +716,8 @@ TEST(GlassesP082_Nikon, MeltEndsJustPastTheSofteningPoint) {
 // J-LASF015HS's 0.9989827, J-LASF016's 0.998 and 0.999, J-LASF017's 0.999,
 // J-LASFH15HS's 0.99781, J-LASFH16's 0.998, J-LASFH2's 0.999127, J-LASFH22's
 // 0.998964, J-LASFH23's 0.998, J-LASFH24's 0.999082, J-LASFH6's 0.9981, J-LF5's
-// 0.997903, J-LF6's 0.999061, J-PKH1's 0.999264 and J-SFH4's 0.999.
+// 0.997903, J-LF6's 0.999061, J-PKH1's 0.999264, J-SFH4's and J-SFH6's 0.999
+// and J-SFS3's 0.996096.
 TEST(GlassesP082_Nikon, FlatTransmissionZonesHoldOneValue) {
   const struct {
     int part;
@@ -724,7 +745,9 @@ TEST(GlassesP082_Nikon, FlatTransmissionZonesHoldOneValue) {
               {103, LF5, 550, 700, 0.9979025562},
               {103, LF6, 550, 700, 0.9990606207},
               {105, PKH1, 550, 650, 0.9992639435},
-              {113, SFH4, 1000, 1400, 0.9989999897}};
+              {113, SFH4, 1000, 1400, 0.9989999897},
+              {114, SFH6, 700, 1200, 0.9990000001},
+              {114, SFS3, 700, 1200, 0.9960961232}};
   for (const auto& f : FLAT)
     for (double x = f.from; x <= f.to; x += 10)
       EXPECT_NEAR(f.t, nikonValue(g(f.part - PARTS[0]), f.uid, P::TRANSMISSION_VS_WL, 0, 0, x), 1e-10)
