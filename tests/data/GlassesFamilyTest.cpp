@@ -129,6 +129,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {108, 3, 0, 84, 13981},
     {109, 3, 0, 84, 13984},
     {110, 3, 0, 84, 13987},
+    {111, 3, 0, 84, 13990},
+    {112, 3, 0, 84, 13993},
+    {113, 3, 0, 84, 13998},
+    {114, 3, 0, 84, 14001},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -44,5 +44,11 @@ const long PSKH8 = 13931, SF03 = 13994, SF03HS = 14063;
 const long SF1 = 13981, SF2 = 13982, SF4 = 13983;
 const long SF5 = 13984, SF6 = 13985, SF6HS = 13986;
 const long SF7 = 13987, SF8 = 13988, SF10 = 13989;
+const long SF11 = 13990, SF13 = 13991, SF14 = 13992;
+// The second two above the first.
+const long SF15 = 13993, SFH1 = 13996, SFH1HS = 13997;
+const long SFH2 = 13998, SFH4 = 13999, SFH5 = 14000;
+// The third below the first two.
+const long SFH6 = 14001, SFH8 = 14002, SFS3 = 13995;
 
 }  // namespace GlassesNikonIds

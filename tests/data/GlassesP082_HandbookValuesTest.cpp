@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 110), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 114), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -419,12 +419,80 @@ const Case CASES[] = {
     {13987, "Nikon J-SF7",       MTE, 0, -1, 573, 1.0e-5, 0.2},
     {13988, "Nikon J-SF8",       MTE, 0, -1, 573, 1.0e-5, 0.2},
     {13989, "Nikon J-SF10",      MTE, 0, -1, 573, 1.0e-5, 0.2},
+    // Dense flints of codes 785-256, 741-277 and 762-266: E about 92, 90 and
+    // 92 GPa, 3.25, 3.10 and 3.17 g/cm^3, mean expansion to 300 C about
+    // 1E-05/K.
+    {13990, "Nikon J-SF11",      NWL, 0, 5, 587.56, 1.785, 0.001},
+    {13990, "Nikon J-SF11",      NWL, 0, 5, 546.07, 1.792, 0.001},
+    {13991, "Nikon J-SF13",      NWL, 0, 5, 587.56, 1.741, 0.001},
+    {13991, "Nikon J-SF13",      NWL, 0, 5, 546.07, 1.747, 0.001},
+    {13992, "Nikon J-SF14",      NWL, 0, 5, 587.56, 1.762, 0.001},
+    {13992, "Nikon J-SF14",      NWL, 0, 5, 546.07, 1.769, 0.001},
+    {13990, "Nikon J-SF11",      E, 0, -1, 293.15, 92, 0.1},
+    {13991, "Nikon J-SF13",      E, 0, -1, 293.15, 90, 0.1},
+    {13992, "Nikon J-SF14",      E, 0, -1, 293.15, 92, 0.1},
+    {13990, "Nikon J-SF11",      RHO, 0, -1, 293.15, 3.25, 0.1},
+    {13991, "Nikon J-SF13",      RHO, 0, -1, 293.15, 3.10, 0.1},
+    {13992, "Nikon J-SF14",      RHO, 0, -1, 293.15, 3.17, 0.1},
+    {13990, "Nikon J-SF11",      MTE, 0, -1, 573, 1.0e-5, 0.2},
+    {13991, "Nikon J-SF13",      MTE, 0, -1, 573, 1.0e-5, 0.2},
+    {13992, "Nikon J-SF14",      MTE, 0, -1, 573, 1.0e-5, 0.2},
+    // Dense flints of codes 699-301 and 808-227: E about 84 and 83 GPa, 2.95
+    // and 3.31 g/cm^3, mean expansion to 300 C about 1E-05/K (J-SFH1HS is
+    // J-SFH1).
+    {13993, "Nikon J-SF15",      NWL, 0, 5, 587.56, 1.699, 0.001},
+    {13993, "Nikon J-SF15",      NWL, 0, 5, 546.07, 1.704, 0.001},
+    {13996, "Nikon J-SFH1",      NWL, 0, 5, 587.56, 1.808, 0.001},
+    {13996, "Nikon J-SFH1",      NWL, 0, 5, 546.07, 1.816, 0.001},
+    {13993, "Nikon J-SF15",      E, 0, -1, 293.15, 84, 0.1},
+    {13996, "Nikon J-SFH1",      E, 0, -1, 293.15, 83, 0.1},
+    {13993, "Nikon J-SF15",      RHO, 0, -1, 293.15, 2.95, 0.1},
+    {13996, "Nikon J-SFH1",      RHO, 0, -1, 293.15, 3.31, 0.1},
+    {13993, "Nikon J-SF15",      MTE, 0, -1, 573, 1.0e-5, 0.2},
+    {13996, "Nikon J-SFH1",      MTE, 0, -1, 573, 1.0e-5, 0.2},
+    // Dense flints of codes 861-231, 664-274 and 756-247: E about 89, 72 and
+    // 83 GPa, 3.82, 2.89 and 3.19 g/cm^3, mean expansion to 300 C about
+    // 1E-05/K, J-SFH4's, softening at 575 C, about 1.3E-05/K.
+    {13998, "Nikon J-SFH2",      NWL, 0, 5, 587.56, 1.861, 0.001},
+    {13998, "Nikon J-SFH2",      NWL, 0, 5, 546.07, 1.870, 0.001},
+    {13999, "Nikon J-SFH4",      NWL, 0, 5, 587.56, 1.664, 0.001},
+    {13999, "Nikon J-SFH4",      NWL, 0, 5, 546.07, 1.670, 0.001},
+    {14000, "Nikon J-SFH5",      NWL, 0, 5, 587.56, 1.756, 0.001},
+    {14000, "Nikon J-SFH5",      NWL, 0, 5, 546.07, 1.763, 0.001},
+    {13998, "Nikon J-SFH2",      E, 0, -1, 293.15, 89, 0.1},
+    {13999, "Nikon J-SFH4",      E, 0, -1, 293.15, 72, 0.1},
+    {14000, "Nikon J-SFH5",      E, 0, -1, 293.15, 83, 0.1},
+    {13998, "Nikon J-SFH2",      RHO, 0, -1, 293.15, 3.82, 0.1},
+    {13999, "Nikon J-SFH4",      RHO, 0, -1, 293.15, 2.89, 0.1},
+    {14000, "Nikon J-SFH5",      RHO, 0, -1, 293.15, 3.19, 0.1},
+    {13998, "Nikon J-SFH2",      MTE, 0, -1, 573, 1.0e-5, 0.2},
+    {13999, "Nikon J-SFH4",      MTE, 0, -1, 573, 1.3e-5, 0.2},
+    {14000, "Nikon J-SFH5",      MTE, 0, -1, 573, 1.0e-5, 0.2},
+    // Dense flints of codes 713-260, 622-307 and 785-263: E about 76, 65 and
+    // 93 GPa, 3.09, 2.81 and 3.28 g/cm^3; mean expansion to 300 C about
+    // 1E-05/K, more for the low-softening J-SFH6 and J-SFH8 (620 and 528 C),
+    // about 1.2E-05 and 1.5E-05/K.
+    {14001, "Nikon J-SFH6",      NWL, 0, 5, 587.56, 1.713, 0.001},
+    {14001, "Nikon J-SFH6",      NWL, 0, 5, 546.07, 1.720, 0.001},
+    {14002, "Nikon J-SFH8",      NWL, 0, 5, 587.56, 1.622, 0.001},
+    {14002, "Nikon J-SFH8",      NWL, 0, 5, 546.07, 1.627, 0.001},
+    {13995, "Nikon J-SFS3",      NWL, 0, 5, 587.56, 1.785, 0.001},
+    {13995, "Nikon J-SFS3",      NWL, 0, 5, 546.07, 1.792, 0.001},
+    {14001, "Nikon J-SFH6",      E, 0, -1, 293.15, 76, 0.1},
+    {14002, "Nikon J-SFH8",      E, 0, -1, 293.15, 65, 0.1},
+    {13995, "Nikon J-SFS3",      E, 0, -1, 293.15, 93, 0.1},
+    {14001, "Nikon J-SFH6",      RHO, 0, -1, 293.15, 3.09, 0.1},
+    {14002, "Nikon J-SFH8",      RHO, 0, -1, 293.15, 2.81, 0.1},
+    {13995, "Nikon J-SFS3",      RHO, 0, -1, 293.15, 3.28, 0.1},
+    {14001, "Nikon J-SFH6",      MTE, 0, -1, 573, 1.2e-5, 0.2},
+    {14002, "Nikon J-SFH8",      MTE, 0, -1, 573, 1.5e-5, 0.2},
+    {13995, "Nikon J-SFS3",      MTE, 0, -1, 573, 1.0e-5, 0.2},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 390); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 445); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

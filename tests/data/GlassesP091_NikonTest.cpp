@@ -23,7 +23,8 @@ using P = DefinePropNames;
 
 using namespace GlassesNikonIds;
 
-const int PARTS[] = {91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110};
+const int PARTS[] = {91,  92,  93,  94,  95,  96,  97,  98,  99,  100, 101, 102,
+                     103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 const Glasses& g(int part) {
@@ -83,6 +84,10 @@ const Closeness CLOSENESS[] = {
     {5e-6,   5e-6,   7e-4,   1e-6,   5e-6,   1e-8, 0.01, 0.999},
     {5e-6,   5e-6,   1.3e-3, 1e-6,   5e-6,   1e-8, 0.04, 0.9999},
     {5e-6,   5e-6,   6e-4,   1e-6,   5e-6,   1e-8, 0.02, 0.999},
+    {5e-6,   5e-6,   6e-4,   1e-6,   5e-6,   1e-7, 0.02, 0.9995},
+    {5e-6,   5e-6,   6e-4,   1e-6,   5e-6,   1e-7, 0.04, 0.9991},
+    {5e-6,   5e-6,   7.5e-4, 1e-6,   5e-6,   1e-7, 0.01, 0.9993},
+    {5e-6,   5e-6,   4e-4,   1e-6,   5e-6,   1e-7, 0.02, 0.9997},
 };
 
 const IndexRow INDEX[] = {
@@ -148,6 +153,18 @@ const IndexRow INDEX[] = {
     {110, SF7,      1.639779, 1.644099, 1.639779, 34.6,  6, 1, true, 640346, 28, 34.3,  0},
     {110, SF8,      1.688911, 1.694056, 1.688911, 31.2,  6, 1, true, 689312, 28, 30.9,  0},
     {110, SF10,     1.728236, 1.734192, 1.728235, 28.4,  6, 1, true, 728284, 28, 28.2,  0},
+    {111, SF11,     1.784717, 1.791798, 1.784716, 25.6,  6, 1, true, 785256, 28, 25.4,  0},
+    {111, SF13,     1.740760, 1.746954, 1.740760, 27.7,  6, 1, true, 741277, 28, 27.5,  0},
+    {111, SF14,     1.761812, 1.768449, 1.761812, 26.6,  6, 1, true, 762266, 28, 26.4,  0},
+    {112, SF15,     1.698932, 1.704325, 1.698932, 30.1,  6, 1, true, 699301, 28, 29.9,  0},
+    {112, SFH1,     1.808114, 1.816295, 1.808114, 22.7,  6, 1, true, 808227, 28, 22.6,  0},
+    {112, SFH1HS,   1.808114, 1.816295, 1.808114, 22.7,  6, 1, true, 808227, 28, 22.6,  0},
+    {113, SFH2,     1.860756, 1.869353, 1.860756, 23.1,  6, 1, true, 861231, 28, 22.9,  0},
+    {113, SFH4,     1.663859, 1.669430, 1.663859, 27.4,  6, 1, true, 664274, 28, 27.1,  0},
+    {113, SFH5,     1.755784, 1.762816, 1.755784, 24.7,  6, 1, true, 756247, 28, 24.5,  0},
+    {114, SFH6,     1.713411, 1.719708, 1.713411, 26.0,  6, 1, true, 713260, 28, 25.8,  0},
+    {114, SFH8,     1.622022, 1.626691, 1.622022, 30.7,  6, 1, true, 622307, 28, 30.4,  0},
+    {114, SFS3,     1.784691, 1.791610, 1.784691, 26.3,  6, 1, true, 785263, 28, 26.1,  0},
 };
 // clang-format on
 
@@ -257,7 +274,7 @@ TEST(GlassesP091_Nikon, RoomTemperatureValuesFollowFromEachOther) {
 }
 
 // Every data set names the catalogue and was added in 9.44, the
-// transmissions in 9.84, and J-LASF05's melt edited in 9.52; the
+// transmissions in 9.84, and J-LASF05's and J-SF15's melts edited in 9.52; the
 // transmissions join as closely as the class says and stay within its lowest
 // and highest value.
 TEST(GlassesP091_Nikon, OneReferenceAndTheCataloguesVersions) {
@@ -266,7 +283,7 @@ TEST(GlassesP091_Nikon, OneReferenceAndTheCataloguesVersions) {
     int sets = 0;
     DataTest::forEachDataSet(g(r.part).byId(r.uid), [&sets, &r](int property, int, int, const BlockOfData& d) {
       EXPECT_EQ(str(ReferencesGlasses::NIKON_HIKARI_GLASSES), str(d.getReference())) << property;
-      const bool edited = r.uid == LASF05 && property == P::VISCOSITY;
+      const bool edited = (r.uid == LASF05 || r.uid == SF15) && property == P::VISCOSITY;
       const char* version = property == P::TRANSMISSION_VS_WL ? "984" : "944";
       EXPECT_EQ(edited ? "944 952" : version, str(d.getAddEditHistoryVersionStr())) << property;
       if (edited) {

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "data/GlassesP036_Support.h"
+#include "data/GlassesNikonMelts.h"
 #include "data/GlassesP072_Support.h"
 
 namespace {
@@ -104,12 +104,7 @@ TEST(GlassesP107_Nikon, ReferenceTemperaturesAndRanges) {
 // sets but the transmission, higher up to 550 nm and lower at the long end;
 // neither has a liquid phase.
 TEST(GlassesP107_Nikon, HighTransmissionMeltOfJSf03) {
-  EXPECT_EQ(27, expectSetsSameWhere(g(), SF03, SF03HS,
-                                    [](int property, int, int) { return property != P::TRANSMISSION_VS_WL; }));
-  const Material &base = g().byId(SF03), &hs = g().byId(SF03HS);
-  EXPECT_EQ(str(base.getOtherNames()), str(hs.getOtherNames()));
-  EXPECT_EQ(str(base.getMaterialNote()), str(hs.getMaterialNote()));
-  EXPECT_EQ(base.getTg(), hs.getTg());
+  expectNikonMeltOfGlass(g(), SF03, SF03HS, 27);
   for (long uid : {SF03, SF03HS}) EXPECT_EQ(nullptr, g().find(uid, P::VISCOSITY, 1)) << uid;
   const auto tr = [](long uid, double x) { return value(uid, P::TRANSMISSION_VS_WL, 0, 0, x); };
   for (double x : {370, 380, 400, 420, 460, 500}) EXPECT_GT(tr(SF03HS, x), tr(SF03, x) + 0.004) << x;

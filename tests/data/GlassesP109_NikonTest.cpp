@@ -3,8 +3,7 @@
 // begins at 360 nm as J-SF5's does, where J-SF6's begins at 370 nm.
 #include <gtest/gtest.h>
 
-#include "data/GlassesP036_Support.h"
-#include "data/GlassesP072_Support.h"
+#include "data/GlassesNikonMelts.h"
 
 namespace {
 
@@ -21,13 +20,7 @@ const Glasses& g() {
 // The same record in each of its 28 sets but the transmission, higher from
 // 370 to 700 nm and lower at the long end; both kept under their own IDs.
 TEST(GlassesP109_Nikon, HighTransmissionMeltOfJSf6) {
-  EXPECT_EQ(28, expectSetsSameWhere(g(), SF6, SF6HS,
-                                    [](int property, int, int) { return property != P::TRANSMISSION_VS_WL; }));
-  const Material &base = g().byId(SF6), &hs = g().byId(SF6HS);
-  EXPECT_EQ(str(base.getOtherNames()), str(hs.getOtherNames()));
-  EXPECT_EQ(str(base.getMaterialNote()), str(hs.getMaterialNote()));
-  EXPECT_EQ(base.getTg(), hs.getTg());
-  EXPECT_NE(str(base.getFullName()), str(hs.getFullName()));
+  expectNikonMeltOfGlass(g(), SF6, SF6HS);
   const auto tr = [](long uid, double x) { return nikonValue(g(), uid, P::TRANSMISSION_VS_WL, 0, 0, x); };
   for (double x : {370, 380, 400, 440, 500, 700}) EXPECT_GT(tr(SF6HS, x), tr(SF6, x) + 0.002) << x;
   for (double x : {2200, 2400}) EXPECT_LT(tr(SF6HS, x), tr(SF6, x) - 0.005) << x;
