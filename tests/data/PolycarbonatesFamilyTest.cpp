@@ -94,6 +94,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {75, 6, 2, 95, -1},
     {76, 2, 0, 65, 13684},
     {77, 3, 0, 74, 13685},
+    {78, 3, 1, 67, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

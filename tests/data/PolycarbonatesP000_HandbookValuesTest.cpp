@@ -634,6 +634,20 @@ const Case CASES[] = {
     {13792, "Makrolon 1899", YS, 0, 0, 293.15, 65, 0.08},
     {13792, "Makrolon 1899", MTE, 0, 2, 310, 6.8e-5, 0.06},
     {13792, "Makrolon 1899", ETA, 1, 2, 1000, 280, 0.3},
+    {13663, "Makrolon 2205", RHO, 0, -1, 293, 1.20, 0.01},
+    {13663, "Makrolon 2205", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13663, "Makrolon 2205", E, 0, 0, 293.15, 2.35, 0.05},
+    {13663, "Makrolon 2205", YS, 0, 0, 296.15, 65, 0.08},
+    {13663, "Makrolon 2205", YS, 0, 0, 353.15, 47.5, 0.08},
+    {13663, "Makrolon 2205", K, 0, 0, 296, 0.0020, 0.08},
+    {13663, "Makrolon 2205", MTE, 0, 2, 310, 6.8e-5, 0.06},
+    {13663, "Makrolon 2205", RIT, 0, 0, 293.15, 1.585, 0.005},
+    {13663, "Makrolon 2205", SV, 0, -1, 303, 0.8333, 0.015},
+    {13663, "Makrolon 2205", ETA, 1, 0, 1000, 280, 0.3},
+    {13793, "Makrolon 2205 RE", RHO, 0, -1, 293, 1.20, 0.01},
+    {13793, "Makrolon 2205 RE", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13793, "Makrolon 2205 RE", E, 0, 0, 293.15, 2.35, 0.05},
+    {13793, "Makrolon 2205 RE", YS, 0, 0, 293.15, 65, 0.08},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -746,7 +760,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(541, checked);
+  EXPECT_EQ(555, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {

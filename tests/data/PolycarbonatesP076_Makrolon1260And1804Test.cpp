@@ -106,13 +106,7 @@ TEST(PolycarbonatesP076_Makrolon1260And1804, M1260sYieldLinesAndTensileCurves) {
 TEST(PolycarbonatesP076_Makrolon1260And1804, M1260sMeltsAndIsobars) {
   const double melts[3][3] = {{288.97, 164.53, 24.614}, {150.77, 104.41, 18.606}, {86.391, 66.237, 14.438}};
   expectNotelessMeltsThin(run(), M1260, melts, 5e-4, 553.15, 20);
-  for (int k = 0; k < 7; ++k) {
-    SCOPED_TRACE(k);
-    const BlockOfData &own = run().at(M1260, P::SPECIFIC_VOLUME, k), &model = run().at(M1248, P::SPECIFIC_VOLUME, k);
-    FeAlloysTest::expectSameCurve(model, own);
-    EXPECT_EQ(model.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz(),
-              own.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-  }
+  expectIsobarsOf(run(), M1248, M1260);
   EXPECT_NEAR(0.97302, valueOf(run(), M1260, P::SPECIFIC_VOLUME, 0, -1, 593.16), 5e-6);
   EXPECT_EQ(200.0, run().at(M1260, P::SPECIFIC_VOLUME, 6).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
 }
