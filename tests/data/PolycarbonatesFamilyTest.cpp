@@ -93,6 +93,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {74, 1, 0, 36, 13655},
     {75, 6, 2, 95, -1},
     {76, 2, 0, 65, 13684},
+    {77, 3, 0, 74, 13685},
+    {78, 3, 1, 67, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

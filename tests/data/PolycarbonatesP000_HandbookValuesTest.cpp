@@ -619,10 +619,46 @@ const Case CASES[] = {
     {13790, "Makrolon 1804", YS, 0, 0, 293.15, 65, 0.08},
     {13790, "Makrolon 1804", MTE, 0, 2, 310, 6.8e-5, 0.06},
     {13790, "Makrolon 1804", RIT, 0, 0, 293.15, 1.585, 0.005},
+    {13685, "Makrolon 1837", RHO, 0, -1, 293, 1.20, 0.01},
+    {13685, "Makrolon 1837", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13685, "Makrolon 1837", E, 0, 0, 293.15, 2.35, 0.08},
+    {13685, "Makrolon 1837", K, 0, 0, 296, 0.0020, 0.08},
+    {13685, "Makrolon 1837", MTE, 0, 2, 310, 6.8e-5, 0.06},
+    {13685, "Makrolon 1837", RIT, 0, 0, 293.15, 1.585, 0.005},
+    {13685, "Makrolon 1837", ETA, 1, 1, 1000, 280, 0.3},
+    {13791, "Makrolon 1837 MAS081", RHO, 0, -1, 293, 1.20, 0.01},
+    {13791, "Makrolon 1837 MAS081", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13791, "Makrolon 1837 MAS081", E, 0, 0, 293.15, 2.35, 0.08},
+    {13792, "Makrolon 1899", RHO, 0, -1, 293, 1.20, 0.01},
+    {13792, "Makrolon 1899", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13792, "Makrolon 1899", YS, 0, 0, 293.15, 65, 0.08},
+    {13792, "Makrolon 1899", MTE, 0, 2, 310, 6.8e-5, 0.06},
+    {13792, "Makrolon 1899", ETA, 1, 2, 1000, 280, 0.3},
+    {13663, "Makrolon 2205", RHO, 0, -1, 293, 1.20, 0.01},
+    {13663, "Makrolon 2205", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13663, "Makrolon 2205", E, 0, 0, 293.15, 2.35, 0.05},
+    {13663, "Makrolon 2205", YS, 0, 0, 296.15, 65, 0.08},
+    {13663, "Makrolon 2205", YS, 0, 0, 353.15, 47.5, 0.08},
+    {13663, "Makrolon 2205", K, 0, 0, 296, 0.0020, 0.08},
+    {13663, "Makrolon 2205", MTE, 0, 2, 310, 6.8e-5, 0.06},
+    {13663, "Makrolon 2205", RIT, 0, 0, 293.15, 1.585, 0.005},
+    {13663, "Makrolon 2205", SV, 0, -1, 303, 0.8333, 0.015},
+    {13663, "Makrolon 2205", ETA, 1, 0, 1000, 280, 0.3},
+    {13793, "Makrolon 2205 RE", RHO, 0, -1, 293, 1.20, 0.01},
+    {13793, "Makrolon 2205 RE", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13793, "Makrolon 2205 RE", E, 0, 0, 293.15, 2.35, 0.05},
+    {13793, "Makrolon 2205 RE", YS, 0, 0, 293.15, 65, 0.08},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
     {1792, "Polycarbonate", G, 0, -1, 296, 0.85, 0.1, Source::QUOTED},
+    // The sheet of Makrolon 1837 and 1837 MAS081 gives the impact-modified
+    // grades a yield strength of 58 MPa, below the 60-70 MPa of
+    // polycarbonate; Makrolon 1899's gives the flame-retardant grade a
+    // tensile modulus of 2.6 GPa, a tenth above its 2.3-2.4 GPa.
+    {13685, "Makrolon 1837", YS, 0, 0, 293.15, 65, 0.08, Source::STATED},
+    {13791, "Makrolon 1837 MAS081", YS, 0, 0, 293.15, 65, 0.08, Source::STATED},
+    {13792, "Makrolon 1899", E, 0, 0, 293.15, 2.35, 0.08, Source::STATED},
     // The data sheets of Bayblend FR3040 W and FR3080 EV give 5.7 and 5.6e-5
     // 1/K along and across the flow, below the 6.5-8.5e-5 of an unfilled
     // flame-retardant PC+ABS blend.
@@ -724,7 +760,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(526, checked);
+  EXPECT_EQ(555, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
@@ -738,12 +774,12 @@ TEST(PolycarbonatesP000_HandbookValues, SuppliedCurvesArePositive) {
 
 // The specific heat grows with temperature, through the glass transition;
 // the strain at yield falls; a melt thins with shear rate; a tensile curve
-// drawn to yield rises with strain (Apec 1745's and Bayblend FR3008's
-// curves drawn past their highest stress fall after it: their class tests
-// check them).
+// drawn to yield rises with strain (Apec 1745's, Bayblend FR3008's and
+// Makrolon 1899's curves drawn past their highest stress fall after it:
+// their class tests check them).
 TEST(PolycarbonatesP000_HandbookValues, SuppliedCurvesRunTheRightWay) {
   grades().expectTrend(CP, 1, 0.0, 1e9);
   grades().expectTrend(EL, -1, 0.0, 1e9);
   grades().expectTrend(ETA, -1, 1e-9, 1e9);
-  grades().expectTrend(SS, 1, 1e-6, 1e9, {13714, 13736});
+  grades().expectTrend(SS, 1, 1e-6, 1e9, {13714, 13736, 13792});
 }

@@ -4,8 +4,6 @@
 // isobars.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "data/PolycarbonatesTestSupport.h"
 #include "notes/ConstantsForPlasticsData.h"
 
@@ -30,15 +28,7 @@ TEST(PolycarbonatesP076_Makrolon1260And1804, AppendsTwoGrades) {
   expectRecordCounts(only, {{M1260, 32, 9},
                             {M1804, 12, 12}});
   // clang-format on
-  const double tg[] = {0, 421.15};
-  for (int i = 0; i < 2; ++i) {
-    const Material& m = only.record(i);
-    SCOPED_TRACE(m.getUniqueID());
-    EXPECT_EQ(45, (int)m.getGenericPolymerType());
-    EXPECT_EQ(0.0, m.getFillerContentWtPct());
-    EXPECT_EQ(tg[i], m.getTg());
-    EXPECT_FALSE(str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)2)).empty());
-  }
+  expectDesignatedPCGrades(only, {0, 421.15});
 }
 
 // The sheets' single values; 1260's elongation at break no minimum and
@@ -67,18 +57,7 @@ TEST(PolycarbonatesP076_Makrolon1260And1804, TheSheetsValuesAndSources) {
   EXPECT_EQ(str(model.getNote()), str(index.getNote()));
   EXPECT_EQ(model.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz(),
             index.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-  const std::string sheet = referenceOf(run(), M1248, P::ELASTIC_MODULUS, 0),
-                    range = referenceOf(run(), M1248, P::SURFACE_ELECTRICAL_RESISTIVITY);
-  for (long uid : {M1260, M1804})
-    DataTest::forEachDataSet(run().byId(uid), [&](int p, int, int r, const BlockOfData& d) {
-      SCOPED_TRACE(testing::Message() << uid << " property " << p << ", orientation " << r);
-      const bool surface = p == P::SURFACE_ELECTRICAL_RESISTIVITY;
-      EXPECT_EQ(surface ? "992" : "944", str(d.getAddEditHistoryVersionStr()));
-      EXPECT_EQ(surface ? range : sheet, str(d.getReference()));
-      if (surface) {
-        EXPECT_EQ(str(run().at(M1248, p, 0).getNote()), str(d.getNote()));
-      }
-    });
+  expectMakrolonSheetSources(run(), M1248, {M1260, M1804});
 }
 
 // The resistivity pairs worded as 1248's; 1260's expansion of 7.0e-5 1/K
@@ -127,13 +106,7 @@ TEST(PolycarbonatesP076_Makrolon1260And1804, M1260sYieldLinesAndTensileCurves) {
 TEST(PolycarbonatesP076_Makrolon1260And1804, M1260sMeltsAndIsobars) {
   const double melts[3][3] = {{288.97, 164.53, 24.614}, {150.77, 104.41, 18.606}, {86.391, 66.237, 14.438}};
   expectNotelessMeltsThin(run(), M1260, melts, 5e-4, 553.15, 20);
-  for (int k = 0; k < 7; ++k) {
-    SCOPED_TRACE(k);
-    const BlockOfData &own = run().at(M1260, P::SPECIFIC_VOLUME, k), &model = run().at(M1248, P::SPECIFIC_VOLUME, k);
-    FeAlloysTest::expectSameCurve(model, own);
-    EXPECT_EQ(model.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz(),
-              own.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-  }
+  expectIsobarsOf(run(), M1248, M1260);
   EXPECT_NEAR(0.97302, valueOf(run(), M1260, P::SPECIFIC_VOLUME, 0, -1, 593.16), 5e-6);
   EXPECT_EQ(200.0, run().at(M1260, P::SPECIFIC_VOLUME, 6).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
 }

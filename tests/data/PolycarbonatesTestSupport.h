@@ -360,6 +360,33 @@ inline void expectUnfilledGrades(const Polycarbonates& only, const std::vector<i
   }
 }
 
+/// Expects the seven isobars of `uid` (phases 0 to 6) to be those of
+/// `model`, with their pressures.
+inline void expectIsobarsOf(const Polycarbonates& run, long model, long uid) {
+  using P = DefinePropNames;
+  for (int k = 0; k < 7; ++k) {
+    SCOPED_TRACE(testing::Message() << uid << " isobar " << k);
+    const BlockOfData &own = run.at(uid, P::SPECIFIC_VOLUME, k), &same = run.at(model, P::SPECIFIC_VOLUME, k);
+    FeAlloysTest::expectSameCurve(same, own);
+    EXPECT_EQ(same.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz(),
+              own.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  }
+}
+
+/// The identity values of the unfilled PC grades of `only` in order: the
+/// polymer type 45, no filler, the glass transitions `tg` (0 for none) and
+/// an ISO designation each.
+inline void expectDesignatedPCGrades(const Polycarbonates& only, const std::vector<double>& tg) {
+  for (size_t i = 0; i < tg.size(); ++i) {
+    const Material& m = only.record((int)i);
+    SCOPED_TRACE(m.getUniqueID());
+    EXPECT_EQ(45, (int)m.getGenericPolymerType());
+    EXPECT_EQ(0.0, m.getFillerContentWtPct());
+    EXPECT_EQ(tg[i], m.getTg());
+    EXPECT_FALSE(str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)2)).empty());
+  }
+}
+
 /// The number of properties of which `m` holds a data set.
 inline size_t propertyCount(const Material& m) {
   std::set<int> properties;
@@ -590,6 +617,29 @@ inline void expectGradesOfIupilonDataSheet(const Polycarbonates& run, long holde
 /// The reference of the set of `uid` at (property, phase 0, orientation).
 inline std::string referenceOf(const Polycarbonates& run, long uid, int property, int orientation = -1) {
   return str(run.at(uid, property, 0, orientation).getReference());
+}
+
+/// Expects every set of the Makrolon grades `uids` to cite the data sheet
+/// with the version history 944, as the tensile modulus of `model` (phase
+/// 0, orientation 0) does, but for the surface resistivity: cited from the
+/// source of `model`'s, with the history 992 and its note; the sets of the
+/// properties `apart` are left out.
+inline void expectMakrolonSheetSources(const Polycarbonates& run, long model, const std::vector<long>& uids,
+                                       const std::vector<int>& apart = {}) {
+  using P = DefinePropNames;
+  const std::string sheet = referenceOf(run, model, P::ELASTIC_MODULUS, 0),
+                    range = referenceOf(run, model, P::SURFACE_ELECTRICAL_RESISTIVITY);
+  for (long uid : uids)
+    DataTest::forEachDataSet(run.byId(uid), [&](int p, int, int r, const BlockOfData& d) {
+      if (std::find(apart.begin(), apart.end(), p) != apart.end()) return;
+      SCOPED_TRACE(testing::Message() << uid << " property " << p << ", orientation " << r);
+      const bool surface = p == P::SURFACE_ELECTRICAL_RESISTIVITY;
+      EXPECT_EQ(surface ? "992" : "944", str(d.getAddEditHistoryVersionStr()));
+      EXPECT_EQ(surface ? range : sheet, str(d.getReference()));
+      if (surface) {
+        EXPECT_EQ(str(run.at(model, p, 0).getNote()), str(d.getNote()));
+      }
+    });
 }
 
 /// The three sources of the Iupilon grades: the data sheet, the
