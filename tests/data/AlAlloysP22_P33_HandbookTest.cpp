@@ -1,5 +1,5 @@
-// Aluminium-magnesium alloys 5005 to 5154 (one class each), 5182 to 5356 (one class), 5454, 5456 and 5457
-// to 5657 (one class) against
+// Aluminium-magnesium alloys 5005 to 5154 (one class each), 5182 to 5356 (one class), 5454, 5456, 5457
+// to 5657 (one class) and 5754 against
 // handbook values at room temperature and above, and their supplied curves
 // against their plain trend.
 #include <gtest/gtest.h>
@@ -174,6 +174,17 @@ const Case ALLOYS_5457_TO_5657[] = {
     {62, "5657", E, 0, -1, 293, 68.9, 0.01},
 };
 
+// ASM Handbook vol. 2 and the aluminium-alloys data book: 5754 density
+// 2.67 g/cm3, modulus 70.5 GPa (the family's shared modulus, 69.1 GPa,
+// within 2%), mean expansion 23.9e-6 1/K from 20 C to 100 C and 25.9e-6
+// 1/K from 20 C to 300 C; the O temper 220 MPa tensile at room temperature, which
+// the as-received hot-extruded rod has.
+const Case ALLOY_5754[] = {
+    {63, "5754", RHO, 0, -1, 293, 2.67, 0.01}, {63, "5754", MTE, 0, -1, 373, 23.9e-6, 0.02},
+    {63, "5754", E, 0, -1, 293, 70.5, 0.02},   {63, "5754", MTE, 0, -1, 573, 25.9e-6, 0.02},
+    {63, "5754", UTS, 0, 0, 293, 220.0, 0.03},
+};
+
 // One class a row: its handbook cases, the slack its rupture curves need
 // (5050's H38 master curve is flat at its start) and how many isochronous
 // curves it supplies.
@@ -196,13 +207,14 @@ const ClassAudit CLASSES[] = {
     {30, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5454); }, 0.0, 37},
     {31, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5456); }, 0.0, 37},
     {32, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOYS_5457_TO_5657); }, 0.0, 0},
+    {33, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5754); }, 0.0, 0},
 };
 
 const HandbookCheck::Family& alloy(const ClassAudit& c) { return AlAlloysTest::handbookClass(c.part); }
 
 }  // namespace
 
-TEST(AlAlloysP22_P32Handbook, ValuesAgreeWithTheHandbook) {
+TEST(AlAlloysP22_P33Handbook, ValuesAgreeWithTheHandbook) {
   for (const ClassAudit& c : CLASSES) {
     SCOPED_TRACE(c.part);
     c.check(alloy(c));
@@ -214,7 +226,7 @@ TEST(AlAlloysP22_P32Handbook, ValuesAgreeWithTheHandbook) {
 // warms.  5052, whose data also hold its conductivity and stress-strain
 // curves, conducts better annealed and keeps those curves positive, as
 // 5086, 5154 and 5182 keep their stress-strain curves and diffusivity.
-TEST(AlAlloysP22_P32Handbook, StrengthFallsExpansionRises) {
+TEST(AlAlloysP22_P33Handbook, StrengthFallsExpansionRises) {
   for (const ClassAudit& c : CLASSES) {
     SCOPED_TRACE(c.part);
     AlAlloysTest::expectHeldCreepAndExpansionTrends(alloy(c), c.ruptureSlack);
@@ -225,10 +237,16 @@ TEST(AlAlloysP22_P32Handbook, StrengthFallsExpansionRises) {
   alloy5052.expectNonNegative({DefinePropNames::TRUE_STRESS_TRUE_STRAIN, K});
   for (int part : {27, 28, 29})
     AlAlloysTest::handbookClass(part).expectNonNegative({DefinePropNames::TRUE_STRESS_TRUE_STRAIN, DIF});
+  // 5754's batch: its specific heat rises as it warms; its flow curves,
+  // elongations and diffusivity stay positive
+  const HandbookCheck::Family& alloy5754 = AlAlloysTest::handbookClass(33);
+  alloy5754.expectTrend(CP, 1, 0.0, 813.16);
+  alloy5754.expectNonNegative({DefinePropNames::TRUE_STRESS_TRUE_STRAIN, DefinePropNames::COMP_TRUE_STRESS_STRAIN,
+                               DefinePropNames::PERCENT_ELONGATION, DIF, CP});
 }
 
 // The isochronous curves supplied stay positive and rise with strain.
-TEST(AlAlloysP22_P32Handbook, SuppliedIsochronousCurvesRise) {
+TEST(AlAlloysP22_P33Handbook, SuppliedIsochronousCurvesRise) {
   for (const ClassAudit& c : CLASSES) {
     SCOPED_TRACE(c.part);
     AlAlloysTest::expectSuppliedIsochronousCurvesRise(alloy(c), c.isochronousCurves);
