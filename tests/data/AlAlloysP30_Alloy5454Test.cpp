@@ -39,12 +39,6 @@ std::string orientationName(int property, int phase, int orientation) {
   return str(DataTest::orientationLabel(alloy(), property, phase, orientation));
 }
 
-/// The stress of the endurance limit a fatigue note names ("SS(140 MPa)SS").
-double enduranceLimit(const BlockOfData& d) {
-  const std::string note = str(d.getNote());
-  return std::stod(note.substr(note.find("SS(") + 3));
-}
-
 }  // namespace
 
 TEST(AlAlloysP30, TheSeparatorAndAlloy5454) {
@@ -243,11 +237,12 @@ TEST(AlAlloysP30, RotatingBeamFatigue) {
         EXPECT_EQ(1e6, d.getTemperature(1));
         expectPiecesJoin(d, FSN, 1e-5);
       }
-      const double limit = enduranceLimit(d), end = valueAt(d, FSN, 1e8);
-      if (o == 0)
+      const double limit = noteEnduranceLimit(d), end = valueAt(d, FSN, 1e8);
+      if (o == 0) {
         EXPECT_NEAR(limit, end, 1e-6 * limit) << q;
-      else
+      } else {
         EXPECT_GE(end, limit * (1 - 1e-6)) << q << "|" << o;
+      }
       if (o > 0) {
         EXPECT_LT(valueAt(d, FSN, 1e4), valueAt(at(FSN, q, o - 1), FSN, 1e4)) << q << "|" << o;
       }

@@ -2,8 +2,9 @@
 // expansion, density, conductivity, elastic constants, resistivity and
 // conductivity, tensile and yield strength after a 10,000 h hold, the yield
 // and compressive yield strength of T5 bar, stress-strain curves in tension
-// and compression, stress rupture with master curves and rotating-beam
-// fatigue.
+// and compression, stress rupture with master curves, rotating-beam
+// fatigue, and the creep strength and isochronous creep of the O, T5 and T6
+// tempers.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,7 +25,8 @@ namespace {
 
 constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH,
               CYS = DefinePropNames::COMP_YIELD_STRENGTH, TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN,
-              CSS = DefinePropNames::COMP_TRUE_STRESS_STRAIN, SR = DefinePropNames::STRESS_RUPTURE;
+              CSS = DefinePropNames::COMP_TRUE_STRESS_STRAIN, SR = DefinePropNames::STRESS_RUPTURE,
+              CS = DefinePropNames::CREEP_STRENGTH, IC = DefinePropNames::ISOCHRONOUS_CREEP;
 
 /// Alloy 6063 (unique ID 71), loaded on its own at index 860.
 const SingleAlloy& p37() {
@@ -40,17 +42,73 @@ std::string orientationName(int property, int phase, int orientation) {
 double F(double fahrenheit) { return TempConversion::convertFtoK(fahrenheit); }
 double C(double celsius) { return TempConversion::convertCtoK(celsius); }
 
-/// The stress of the endurance limit a fatigue note names ("SS(52 MPa)SS").
-double enduranceLimit(const BlockOfData& d) {
-  const std::string note = str(d.getNote());
-  return std::stod(note.substr(note.find("SS(") + 3));
-}
-
 /// Expects a curve to stay positive over its range.
 void expectPositive(const BlockOfData& d, int property) {
   for (int s = 0; s <= 100; ++s) {
     const double x = d.getTemperature(0) + (lastBreakpoint(d) - d.getTemperature(0)) * s / 100;
     EXPECT_GT(valueAt(d, property, x), 0.0) << x;
+  }
+}
+
+/// The durations of the isochronous curves by orientation, as the O and
+/// T5 tempers number them, and their labels.
+const double HOURS[] = {0.1, 1, 10, 100, 1000, 10000, 100000};
+const char* HOUR_LABELS[] = {"0.1 h", "1 h", "10 h", "100 h", "1,000 h", "10,000 h", "100,000 h"};
+
+/// A temper's creep data given directly: its suffix, first creep-strength
+/// and isochronous phase, its test temperatures, the last breakpoint of
+/// each creep-strength curve (level by temperature), the durations of each
+/// isochronous phase and its rupture phase.
+struct DirectCreep {
+  const char* suffix;
+  int creepPhase, isochronousPhase, rupturePhase;
+  std::vector<double> kelvin;
+  std::vector<std::vector<double>> ends;
+  std::vector<int> durations;
+};
+
+/// Expects a temper's creep data given directly: four levels at each
+/// temperature carrying their strain, each above the level below and below
+/// the rupture strength; isochronous curves at their durations, labelled
+/// with commas, that start at zero, rise, lie below the shorter curve and
+/// pass at their breakpoints within 5 MPa of the creep strength of that
+/// level at their time wherever its curve reaches that time.
+void expectDirectCreep(const DirectCreep& t) {
+  const int temperatures = (int)t.kelvin.size();
+  for (int l = 0; l < 4; ++l) {
+    const int q = t.creepPhase + l;
+    EXPECT_EQ(temperatures, orientations(alloy(), CS, q)) << q;
+    EXPECT_TRUE(endsWith(phaseName(CS, q), std::string("total strain") + t.suffix)) << q;
+    for (int o = 0; o < temperatures; ++o) {
+      const BlockOfData& d = at(CS, q, o);
+      EXPECT_EQ(t.kelvin[o], d.getRefTemperatureK()) << q << "|" << o;
+      EXPECT_EQ(CREEP_LEVELS[l], extraOf(d));
+      EXPECT_EQ(0.1, d.getTemperature(0));
+      EXPECT_EQ(t.ends[l][o], lastBreakpoint(d)) << q << "|" << o;
+      EXPECT_EQ(std::string("total (plastic + elastic) strain") + t.suffix, str(d.getNote()));
+      expectPiecesJoin(d, CS, 0.05);
+      if (l > 0) expectCreepLevelAbove(d, at(CS, q - 1, o));
+    }
+  }
+  const CreepAndRupture rupture[] = {{t.creepPhase, t.creepPhase + 3, t.rupturePhase}};
+  EXPECT_EQ(4 * temperatures, expectRuptureAboveCreep(alloy(), rupture));
+  for (int i = 0; i < temperatures; ++i) {
+    const int q = t.isochronousPhase + i;
+    EXPECT_EQ(t.durations[i], orientations(alloy(), IC, q)) << q;
+    for (int o = 0; o < t.durations[i]; ++o) {
+      const BlockOfData& d = at(IC, q, o);
+      EXPECT_EQ(HOUR_LABELS[o], orientationName(IC, q, o));
+      EXPECT_EQ(HOURS[o], extraOf(d));
+      EXPECT_EQ(t.kelvin[i], d.getRefTemperatureK());
+      expectIsochronousShape(d, o + 1 < t.durations[i] ? &at(IC, q, o + 1) : nullptr);
+      EXPECT_NE(std::string::npos, str(d.getNote()).find(", data for " + std::string(HOUR_LABELS[o]) + ", "));
+      for (int k = 1; k <= d.getNumOfEqu(); ++k) {
+        const double strain = d.getTemperature(k);
+        const BlockOfData& creep = at(CS, t.creepPhase + creepLevelOfStrain(strain), i);
+        if (HOURS[o] > lastBreakpoint(creep)) continue;
+        EXPECT_NEAR(valueAt(creep, CS, HOURS[o]), valueAt(d, IC, strain), 5.0) << q << "|" << o << " at " << strain;
+      }
+    }
   }
 }
 
@@ -68,14 +126,14 @@ TEST(AlAlloysP37, TheRecordOf6063) {
                    str(m.getComposition()).c_str(),
                    888.15,
                    928.15,
-                   112});
+                   299});
   EXPECT_EQ(0u, str(m.getComposition()).find("bal. Al, (0.45-0.9) Mg"));
   // clang-format off
   const PropertySets rows[] = {{DLL, 1}, {CTE, 1}, {RHO, 1}, {MTE, 1}, {K, 1},    {E, 1},   {G, 1},   {NU, 1},
                                {B, 1},   {RES, 1}, {SIG, 1}, {UTS, 5}, {YS, 6},   {CYS, 4}, {TSS, 10},
-                               {CSS, 40}, {SR, 21}, {FSN, 15}};
+                               {CSS, 40}, {SR, 21}, {FSN, 15}, {CS, 68}, {IC, 119}};
   // clang-format on
-  EXPECT_EQ(112, expectSetsPerProperty(m, rows));
+  EXPECT_EQ(299, expectSetsPerProperty(m, rows));
   EXPECT_EQ("71|0|0|-1", str(at(DLL, 0).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("71|5|1|0", str(at(UTS, 1, 0).getDatasetUniqueIdentifierStr()));
 }
@@ -328,7 +386,7 @@ TEST(AlAlloysP37, RotatingBeamFatigue) {
       EXPECT_EQ(1e8, lastBreakpoint(d));
       EXPECT_TRUE(endsWith(str(d.getNote()), " MPa)SS, maximum stress"));
       expectPiecesJoin(d, FSN, 0.01);
-      EXPECT_GE(valueAt(d, FSN, 1e8), enduranceLimit(d) * (1 - 1e-3)) << q << "|" << o;
+      EXPECT_GE(valueAt(d, FSN, 1e8), noteEnduranceLimit(d) * (1 - 1e-3)) << q << "|" << o;
       for (int s = 1; s <= 40; ++s) {
         const double n = d.getTemperature(0) * std::pow(1e8 / d.getTemperature(0), s / 40.0),
                      before = d.getTemperature(0) * std::pow(1e8 / d.getTemperature(0), (s - 1) / 40.0);
@@ -338,4 +396,112 @@ TEST(AlAlloysP37, RotatingBeamFatigue) {
   }
   for (int o : {2, 3}) expectSameCurve(at(FSN, 2, o), at(FSN, 3, o));
   EXPECT_EQ("T42 temper", phaseName(FSN, 1));
+}
+
+// The O temper's creep at 100 C to 450 F, its curves at 450 F ending at
+// 10 h; its 1% curve at 350 F is its 0.2% curve at 300 F.
+TEST(AlAlloysP37, CreepOfTheOTemper) {
+  const std::vector<double> full = {1000, 1000, 1000, 1000, 10};
+  expectDirectCreep({", O temper, extrusions",
+                     0,
+                     0,
+                     0,
+                     {C(100), F(300), F(350), F(400), F(450)},
+                     {full, full, full, full},
+                     {5, 5, 5, 5, 3}});
+  EXPECT_EQ(str(at(CS, 1, 1).getEquation(0)), str(at(CS, 3, 2).getEquation(0)));
+  EXPECT_EQ("0.1% total strain, O temper, extrusions", phaseName(CS, 0));
+  EXPECT_EQ("tested at $$100C$$, total strain, O temper, extrusions", phaseName(IC, 0));
+  EXPECT_EQ(3, at(IC, 4, 2).getNumOfEqu());
+  EXPECT_NE(std::string::npos, str(at(IC, 4, 2).getNote()).find("EE(2^-3)EE"));
+  EXPECT_EQ(0u, str(at(IC, 0, 0).getNote()).find("O temper, extrusions, the data between 0 and EE(1^-3)EE strain"));
+}
+
+// The T5 temper's creep at 75 F to 600 F on phases after the O temper's,
+// the durations falling with the temperature and the isochronous curves
+// losing their first breakpoints where the low levels stop.
+TEST(AlAlloysP37, CreepOfTheT5Temper) {
+  const std::vector<std::vector<double>> ends = {{1e5, 1e5, 1e5, 1e4, 1000, 100, 10, 1},
+                                                 {1000, 1000, 1e5, 1e5, 1e4, 1000, 100, 1},
+                                                 {1e5, 1e5, 1e5, 1e5, 1e5, 1000, 100, 1},
+                                                 {1e5, 1e5, 1e5, 1e5, 1e5, 1e4, 1000, 10}};
+  expectDirectCreep({", T5 temper, extrusions",
+                     4,
+                     5,
+                     2,
+                     {F(75), C(100), F(300), F(350), F(400), F(450), F(500), F(600)},
+                     ends,
+                     {7, 7, 7, 7, 7, 5, 4, 2}});
+  EXPECT_NEAR(297.0389, at(CS, 4, 0).getRefTemperatureK(), 1e-4);
+  EXPECT_EQ("100,000 h", orientationName(IC, 5, 6));
+  EXPECT_EQ(100000.0, extraOf(at(IC, 5, 6)));
+  const int segments[][2] = {{8, 6}, {9, 5}, {9, 6}, {10, 4}, {11, 3}};  // (phase, orientation) short of 4 pieces
+  const int pieces[] = {3, 3, 2, 3, 3};
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(pieces[k], at(IC, segments[k][0], segments[k][1]).getNumOfEqu()) << k;
+  EXPECT_NE(std::string::npos, str(at(IC, 9, 6).getNote()).find("EE(5^-3)EE"));
+}
+
+// The T6 temper: creep strength at 75 F to 400 F with the master curve of
+// each level, which its curves follow within the spread; isochronous
+// curves to 1,000,000 h whose breakpoints lie on the master curves at their
+// Larson-Miller parameter, the first breakpoint where a level's master
+// curve begins to cover their time.
+TEST(AlAlloysP37, CreepOfTheT6Temper) {
+  const double kelvin[] = {F(75), C(100), F(300), F(400)};
+  const struct {
+    double constant;
+    int minT, spread, first;
+  } levels[] = {{8, 422, 5, 2}, {16.5, 422, 10, 2}, {17.5, 297, 10, 0}, {20, 297, 10, 0}};
+  for (int l = 0; l < 4; ++l) {
+    const int q = 8 + l;
+    EXPECT_EQ(5 - levels[l].first, orientations(alloy(), CS, q)) << q;
+    EXPECT_TRUE(endsWith(phaseName(CS, q), "total strain, T6 temper"));
+    const BlockOfData& m = at(CS, q, 4);
+    EXPECT_EQ("Master curve (LMP)", orientationName(CS, q, 4));
+    EXPECT_EQ(levels[l].constant, m.getLMP_Constant());
+    EXPECT_EQ(levels[l].minT, m.getLMP_MinT());
+    EXPECT_EQ(478, m.getLMP_MaxT());
+    EXPECT_EQ(0.0, m.getRefTemperatureK());
+    EXPECT_EQ(CREEP_LEVELS[l], extraOf(m));
+    for (int o = levels[l].first; o < 4; ++o) {
+      const BlockOfData& d = at(CS, q, o);
+      EXPECT_EQ(kelvin[o], d.getRefTemperatureK());
+      EXPECT_EQ(l == 0 ? (o == 2 ? 10.0 : 100.0) : 1000.0, lastBreakpoint(d)) << q << "|" << o;
+      for (int s = 0; s <= 10; ++s) {
+        const double h = 0.1 * std::pow(lastBreakpoint(d) / 0.1, s / 10.0), v = valueAt(d, CS, h);
+        EXPECT_NEAR(v, valueAt(m, CS, LarsonMillerCheck::parameter(kelvin[o], levels[l].constant, h)),
+                    levels[l].spread / 100.0 * v)
+            << q << "|" << o << " at " << h;
+      }
+      if (l > 1 || (l == 1 && o >= 2)) {
+        if (DataTest::dataSet(alloy(), CS, q - 1, o)) expectCreepLevelAbove(d, at(CS, q - 1, o));
+      }
+    }
+  }
+  const CreepAndRupture rupture[] = {{8, 11, 1}};
+  EXPECT_EQ(12, expectRuptureAboveCreep(alloy(), rupture));
+  const double icKelvin[] = {F(75), C(100), F(250), F(300), F(350), F(400)};
+  const int durations[] = {13, 10, 9, 7, 6, 5};
+  int compared = 0;
+  for (int i = 0; i < 6; ++i) {
+    const int q = 13 + i;
+    EXPECT_EQ(durations[i], orientations(alloy(), IC, q)) << q;
+    for (int o = 0; o < durations[i]; ++o) {
+      const BlockOfData& d = at(IC, q, o);
+      EXPECT_EQ(ISOCHRONOUS_LADDER[o], extraOf(d));
+      EXPECT_EQ(icKelvin[i], d.getRefTemperatureK());
+      EXPECT_EQ(0.0, valueAt(d, IC, 0.0));
+      expectPiecesJoin(d, IC, 0.01);
+      for (int s = 1; s <= 100; ++s)
+        EXPECT_GT(valueAt(d, IC, 0.0001 * s), valueAt(d, IC, 0.0001 * (s - 1))) << q << "|" << o;
+      const double first = d.getTemperature(1);
+      EXPECT_EQ(d.getNumOfEqu() == 2 ? 0.005 : 0.001, first) << q << "|" << o;
+      EXPECT_NE(std::string::npos, str(d.getNote()).find(first == 0.005 ? "EE(5^-3)EE" : "EE(1^-3)EE"));
+      EXPECT_EQ(0u, str(d.getNote()).find("T6 temper, calculated from the creep strength Larson-Miller parameter, "));
+      compared += expectIsochronousOnMasters(alloy(), d, 8, 4, icKelvin[i], ISOCHRONOUS_LADDER[o], 0.01);
+    }
+  }
+  EXPECT_EQ(177, compared);
+  EXPECT_EQ("1,000,000 h", orientationName(IC, 13, 12));
+  EXPECT_EQ("1,000 h", orientationName(IC, 14, 6));
 }

@@ -44,12 +44,20 @@ TEST(AlAlloysP37_P39Handbook, ValuesAgreeWithTheHandbook) {
 }
 
 // Strength falls with temperature and the yield lies below the tensile
-// strength; the metal expands faster and grows less dense as it warms; the
-// resistivity rises and the conductivity stays positive.
+// strength, rupture and creep strength fall with time and the S-N curves
+// with cycles; the metal expands faster and grows less dense as it warms;
+// the resistivity rises and the conductivity and stress-strain curves stay
+// positive.
 TEST(AlAlloysP37_P39Handbook, StrengthFallsExpansionRises) {
   const HandbookCheck::Family& f = alloy6063();
   AlAlloysTest::expectHeldCreepAndExpansionTrends(f);
   f.expectYieldBelowTensile();
   f.expectTrend(RES, 1, 0.0, 300);
-  f.expectNonNegative({K, RES});
+  f.expectNonNegative({K, RES, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, DefinePropNames::COMP_TRUE_STRESS_STRAIN});
+}
+
+// The 113 supplied isochronous curves of 6063 stay positive and rise with
+// strain.
+TEST(AlAlloysP37_P39Handbook, SuppliedIsochronousCurvesRise) {
+  AlAlloysTest::expectSuppliedIsochronousCurvesRise(alloy6063(), 113);
 }
