@@ -341,6 +341,13 @@ std::vector<OwnedCase> cases() {
   // KNO3's density and within 10 % of its surface tension.
   for (double T : {600.0, 670.0}) add(6226, RHO, T, 2.315 - 7.29e-4 * T, 0.05);
   add(6226, ST, 623, 0.110, 0.1);
+  // Molten NaNO3 is 1.898 g/cm3 at 590 K and 1.834 at 680 K (2.320 -
+  // 7.15e-4 T), its surface tension about 0.115 N/m at 600 K and its
+  // conductance about 1.2 S/cm at 650 K: with 3.5 mol % Ca(NO3)2 the melt
+  // within 3 %, 5 % and 15 % of them.
+  for (double T : {590.0, 680.0}) add(4186, RHO, T, 2.320 - 7.15e-4 * T, 0.03);
+  add(4186, ST, 600, 0.115, 0.05);
+  add(4186, SIGMA, 650, 120, 0.15);
   for (OwnedCase& o : out) {
     o.c.name = o.name.c_str();
     // 50 BaCl2 - 50 CsCl (6109): the compilation's estimated density lies
