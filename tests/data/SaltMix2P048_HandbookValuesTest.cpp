@@ -348,6 +348,13 @@ std::vector<OwnedCase> cases() {
   for (double T : {590.0, 680.0}) add(4186, RHO, T, 2.320 - 7.15e-4 * T, 0.03);
   add(4186, ST, 600, 0.115, 0.05);
   add(4186, SIGMA, 650, 120, 0.15);
+  // The sodium nitrate melts from 23 to 44.6 mol % Ca(NO3)2 lie between
+  // their neighbours, about 1.95 to 2.0 g/cm3 at 635 K: 29.79 mol %
+  // (6236) would lie near 1.97 there; the compilation's line gives 1.15,
+  // 41 % below, and is kept as printed.
+  add(4190, RHO, 635, 1.97, 0.03);
+  add(4193, RHO, 635, 1.97, 0.03);
+  add(6236, RHO, 635, 1.97, 0.03);
   for (OwnedCase& o : out) {
     o.c.name = o.name.c_str();
     // 50 BaCl2 - 50 CsCl (6109): the compilation's estimated density lies
@@ -367,6 +374,7 @@ std::vector<OwnedCase> cases() {
       o.c.sourceProperty = DLL;
     }
     if (o.c.property == VIS && o.c.record == 6214) o.c.source = HandbookCheck::Source::QUOTED;
+    if (o.c.property == RHO && o.c.record == 6236) o.c.source = HandbookCheck::Source::QUOTED;
     if (o.c.property == RHO && o.c.record == 6150) {
       o.c.source = HandbookCheck::Source::NOTED;
       o.c.why = "estimated from neighboring compositions";
@@ -393,7 +401,7 @@ TEST(SaltMix2P048HandbookValues, TheMeltsAgreeWithTheHandbooks) {
       ++own;
     }
   EXPECT_EQ((int)allCases().size(), checked + own);
-  EXPECT_EQ(14, own);
+  EXPECT_EQ(15, own);
   EXPECT_GT(checked, 15);
 }
 
