@@ -73,13 +73,16 @@ inline void expectNotedSets(const Mixtures& run, int property, const std::set<lo
 }
 
 /// A set measured on a neighbouring melt: the record, the property (RES for
-/// the pair), the mol % of the first salt of the melt measured, and whether
-/// its note names that melt ("data for ...") or only the method.
+/// the pair), the mol % of the first salt of the melt measured, whether its
+/// note names that melt ("data for ...") or only the method, and the mol %
+/// of the second salt where the name printed does not make up 100 with the
+/// first (-1 otherwise; the composition then gives both in proportion).
 struct MeasuredOn {
   long uid;
   int property;
   double firstSalt;
   bool named;
+  double secondSalt = -1;
 };
 
 /// Expects exactly the sets listed (both of a pair) to carry the
@@ -106,8 +109,14 @@ inline void expectMeasuredOn(const Mixtures& run, const std::vector<MeasuredOn>&
       ++seen;
       const std::map<std::string, double> moles = listBefore(str(d.getComposition()), " (mol %)");
       ASSERT_EQ(2u, moles.size()) << str(d.getComposition());
-      EXPECT_NEAR(listed->firstSalt, moles.at(own.at(0).formula), 1e-9);
-      EXPECT_NEAR(100 - listed->firstSalt, moles.at(own.at(1).formula), 1e-9);
+      const std::vector<Salt> printed = {
+          {listed->firstSalt, own.at(0).formula},
+          {listed->secondSalt < 0 ? 100 - listed->firstSalt : listed->secondSalt, own.at(1).formula}};
+      for (size_t k = 0; k < printed.size(); ++k) {
+        double tolerance = 0;
+        const double expected = molPercentAsComposed(printed, k, &tolerance);
+        EXPECT_NEAR(expected, moles.at(printed[k].formula), tolerance);
+      }
       if (listed->firstSalt != own.at(0).molPercent) {
         EXPECT_NE(str(m.getComposition()), str(d.getComposition()));
       }

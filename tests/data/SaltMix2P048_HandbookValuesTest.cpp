@@ -376,6 +376,20 @@ std::vector<OwnedCase> cases() {
   // KNO3's density and within 10 % of its surface tension.
   for (double T : {600.0, 670.0}) add(6226, RHO, T, 2.315 - 7.29e-4 * T, 0.05);
   add(6226, ST, 623, 0.110, 0.1);
+  // Molten NaNO3 is 1.898 g/cm3 at 590 K and 1.834 at 680 K (2.320 -
+  // 7.15e-4 T), its surface tension about 0.115 N/m at 600 K and its
+  // conductance about 1.2 S/cm at 650 K: with 3.5 mol % Ca(NO3)2 the melt
+  // within 3 %, 5 % and 15 % of them.
+  for (double T : {590.0, 680.0}) add(4186, RHO, T, 2.320 - 7.15e-4 * T, 0.03);
+  add(4186, ST, 600, 0.115, 0.05);
+  add(4186, SIGMA, 650, 120, 0.15);
+  // The sodium nitrate melts from 23 to 44.6 mol % Ca(NO3)2 lie between
+  // their neighbours, about 1.95 to 2.0 g/cm3 at 635 K: 29.79 mol %
+  // (6236) would lie near 1.97 there; the compilation's line gives 1.15,
+  // 41 % below, and is kept as printed.
+  add(4190, RHO, 635, 1.97, 0.03);
+  add(4193, RHO, 635, 1.97, 0.03);
+  add(6236, RHO, 635, 1.97, 0.03);
   for (OwnedCase& o : out) {
     o.c.name = o.name.c_str();
     // 50 BaCl2 - 50 CsCl (6109): the compilation's estimated density lies
@@ -395,6 +409,7 @@ std::vector<OwnedCase> cases() {
       o.c.sourceProperty = DLL;
     }
     if (o.c.property == VIS && o.c.record == 6214) o.c.source = HandbookCheck::Source::QUOTED;
+    if (o.c.property == RHO && o.c.record == 6236) o.c.source = HandbookCheck::Source::QUOTED;
     if (o.c.property == RHO && o.c.record == 6150) {
       o.c.source = HandbookCheck::Source::NOTED;
       o.c.why = "estimated from neighboring compositions";
@@ -421,7 +436,7 @@ TEST(SaltMix2P048HandbookValues, TheMeltsAgreeWithTheHandbooks) {
       ++own;
     }
   EXPECT_EQ((int)allCases().size(), checked + own);
-  EXPECT_EQ(14, own);
+  EXPECT_EQ(15, own);
   EXPECT_GT(checked, 15);
 }
 

@@ -253,9 +253,20 @@ inline std::map<std::string, double> listBefore(const std::string& composition, 
   return items;
 }
 
+/// The mol % of a name's salts as the composition gives them: as printed,
+/// or in proportion where the printed ones do not make up 100 (the
+/// composition rounds them to two decimals); the tolerance in `tolerance`.
+inline double molPercentAsComposed(const std::vector<Salt>& salts, size_t i, double* tolerance) {
+  double total = 0;
+  for (const Salt& s : salts) total += s.molPercent;
+  const bool whole = std::fabs(total - 100) < 1e-9;
+  *tolerance = whole ? 1e-9 : 0.0051;
+  return whole ? salts[i].molPercent : salts[i].molPercent * 100 / total;
+}
+
 /// Expects a composition text to be that of the mixture name: the name's
-/// salts and mol %, the atom per cents of its formulas, a molecular weight
-/// and no error.
+/// salts and mol % (molPercentAsComposed), the atom per cents of its
+/// formulas, a molecular weight and no error.
 inline void expectCompositionOf(const std::string& composition, const std::string& name,
                                 const std::vector<Salt>* atomsCountedFrom = nullptr) {
   SCOPED_TRACE(composition);
@@ -264,10 +275,12 @@ inline void expectCompositionOf(const std::string& composition, const std::strin
   const std::map<int, double> atoms = mixtureAtoms(atomsCountedFrom ? *atomsCountedFrom : salts);
   const std::map<std::string, double> moles = listBefore(composition, " (mol %)");
   ASSERT_EQ(2u, moles.size());
-  for (const Salt& s : salts) {
-    auto it = moles.find(s.formula);
-    ASSERT_NE(moles.end(), it) << s.formula;
-    EXPECT_NEAR(s.molPercent, it->second, 1e-9);
+  for (size_t i = 0; i < salts.size(); ++i) {
+    auto it = moles.find(salts[i].formula);
+    ASSERT_NE(moles.end(), it) << salts[i].formula;
+    double tolerance = 0;
+    const double expected = molPercentAsComposed(salts, i, &tolerance);
+    EXPECT_NEAR(expected, it->second, tolerance);
   }
   const std::map<std::string, double> atomPercent = listBefore(composition, " (at %)");
   ASSERT_EQ(atoms.size(), atomPercent.size());
@@ -342,7 +355,8 @@ inline double high(const BlockOfData& d) { return d.getTemperature(d.getNumOfEqu
 inline bool namesOwnComposition(const Material& m, const std::string& tested) {
   const std::vector<Salt> own = saltsOf(str(m.getFullName()), true), other = saltsOf(tested);
   return own.size() == 2 && other.size() == 2 && own[0].molPercent == other[0].molPercent &&
-         own[0].formula == other[0].formula && own[1].formula == other[1].formula;
+         own[1].molPercent == other[1].molPercent && own[0].formula == other[0].formula &&
+         own[1].formula == other[1].formula;
 }
 
 /// Expects a set measured on a neighbouring composition: its note starts
