@@ -121,6 +121,7 @@ const ClassCounts LANDED[] = {
     {98, 14, 1, 64, 4231, 4239},
     {99, 15, 2, 63, -1, 4249},
     {100, 12, 0, 63, 8705, 6264},
+    {101, 11, 1, 65, -1, 7132},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -348,6 +348,15 @@ std::vector<OwnedCase> cases() {
   // From 43.9 to 53.5 mol % the lines fall as the compilation's printed
   // expansion says, more steeply: 2.6 % to 4 % below them.
   addAdditiveDensities({8705L, 6261L, 8706L, 4250L, 8707L}, 0.045);
+  // Cadmium chloride with potassium chloride expands on mixing too: the
+  // compilation's 24.8 mol % line lies 2.5 % to 2.8 % below the molar
+  // volumes added, all within 3.5 % of them but the 46 mol % line, falling
+  // as its printed dL/L says (4.5 % below them at 950 K).  At 16.1 mol %
+  // CdCl2 the melt conducts within 35 % of molten KCl (about 2.2 S/cm at
+  // 1080 K) at 980 K, below its melting point.
+  addAdditiveDensities({4255L, 8709L, 6266L, 7131L, 8710L, 4256L}, 0.035);
+  addAdditiveDensities({7132L}, 0.05);
+  add(7130, SIGMA, 980, 220, 0.35);
   // Molten CaCl2 - KCl melts conduct heat at about 0.5 to 1 W/(m K) near
   // 1000 K: the compilation's coaxial-cylinder line gives 0.68 there at
   // 27 mol %, within 35 % of 0.75.
