@@ -31,6 +31,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {19, 8, 3, 117, -1}, {20, 6, 0, 102, 15622}, {21, 6, 2, 99, 15639},
     {22, 12, 3, 75, -1},
     {23, 6, 2, 92, -1},
+    {24, 9, 3, 96, 14609},
     {28, 8, 3, 106, -1},
 };
 
@@ -74,7 +75,7 @@ TEST(ThermoelectricsFamily, TheLandedClassesFillTheThermoelectricsListBox) {
   for (const FamilyCountTable::ClassRow& c : rows) records += (int)c.records;
   const WeightedClassRun landed(FamilyCountTable::classesOf(rows, className), 25, records);
   ASSERT_EQ(landed.count(), box.lastIndex - box.firstIndex + 1);
-  EXPECT_EQ(163, box.count);
+  EXPECT_EQ(169, box.count);
   for (long i = 0; i < landed.count(); ++i) {
     const Material& m = db.materials[(FXint)(box.firstIndex + i)];
     EXPECT_EQ(landed.record(i).getUniqueID(), m.getUniqueID()) << i;
