@@ -34,6 +34,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {24, 9, 3, 96, 14609},
     {28, 8, 3, 106, -1},
     {29, 4, 1, 72, 15602},
+    {30, 10, 1, 111, -1},
 };
 
 constexpr int THERMOELECTRICS_BOX = 91;

@@ -30,13 +30,6 @@ const Material& record(int i) { return p28().record(i); }
 const int TD = DefinePropNames::THERMAL_DIFFUSIVITY, RHO = DefinePropNames::DENSITY;
 const int FE = 25, S = 15, CO = 26, SE = 33, V = 22, AL = 12;
 
-std::string texts(const BlockOfData& d) {
-  std::string all;
-  for (int i = 0; i <= d.getNumOfEqu(); ++i) all += std::to_string(d.getTemperature(i)) + " ";
-  for (int i = 0; i < d.getNumOfEqu(); ++i) all += str(d.getEquation(i)) + "|";
-  return all + std::to_string(d.getEquationType());
-}
-
 TEST(ThermoelectricsP28, FiveMaterialsAfterThreeSeparators) {
   const long ids[] = {-1, 15783, 15647, -1, 14650, -1, 15524, 15520};
   const int sets[] = {0, 18, 54, 0, 11, 0, 14, 9};
@@ -97,7 +90,7 @@ TEST(ThermoelectricsP28, PelletsAreSharedByBothPyriteRecords) {
       const BlockOfData &a = set(record(1), p, 0, o), &b = set(record(2), p, 0, o);
       EXPECT_EQ(sizes[o], str(DataTest::orientationLabel(record(1), p, 0, o)));
       EXPECT_EQ(sizes[o], str(DataTest::orientationLabel(record(2), p, 0, o)));
-      EXPECT_EQ(texts(a), texts(b)) << p << " " << o;
+      EXPECT_EQ(curveTexts(a), curveTexts(b)) << p << " " << o;
       EXPECT_EQ(str(a.getNote()), str(b.getNote())) << p << " " << o;
       EXPECT_EQ(str(a.getReference()), str(b.getReference())) << p << " " << o;
       EXPECT_EQ("", str(b.getComposition())) << p << " " << o;
@@ -215,10 +208,10 @@ TEST(ThermoelectricsP28, Fe2VAlAndItsSeries) {
   EXPECT_LT(valueAt(k, K, 10), valueAt(k, K, 38));
   EXPECT_GT(valueAt(k, K, 38), valueAt(k, K, 88));
   EXPECT_GT(valueAt(k, K, 88), valueAt(k, K, 300));
-  EXPECT_EQ(texts(set(m, K, 0)), texts(set(series, K, 4)));
+  EXPECT_EQ(curveTexts(set(m, K, 0)), curveTexts(set(series, K, 4)));
   EXPECT_EQ(str(set(m, K, 0).getNote()), str(set(series, K, 4).getNote()));
   EXPECT_EQ("", str(set(series, K, 4).getComposition()));
-  EXPECT_EQ(texts(set(series, K, 6)), texts(set(series, K, 7)));
+  EXPECT_EQ(curveTexts(set(series, K, 6)), curveTexts(set(series, K, 7)));
   EXPECT_EQ(9, countSetsOf(series, K));
   for (int q = 0; q < 9; ++q) {
     if (q == 4) continue;

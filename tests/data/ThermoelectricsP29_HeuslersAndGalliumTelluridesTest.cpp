@@ -34,13 +34,6 @@ const Material& record(int i) { return run().record(8 + i); }
 
 const int RHO = DefinePropNames::DENSITY;
 
-std::string texts(const BlockOfData& d) {
-  std::string all;
-  for (int i = 0; i <= d.getNumOfEqu(); ++i) all += std::to_string(d.getTemperature(i)) + " ";
-  for (int i = 0; i < d.getNumOfEqu(); ++i) all += str(d.getEquation(i)) + "|";
-  return all + std::to_string(d.getEquationType());
-}
-
 // The element indices (atomic number - 1) of the symbols the labels use.
 int elementIndex(const std::string& symbol) {
   static const std::map<std::string, int> index = {{"Al", 12}, {"Si", 13}, {"Ti", 21}, {"V", 22},
@@ -122,12 +115,12 @@ TEST(ThermoelectricsP29, UndopedFe2VAlIsThePreviousClassesSample) {
     for (int q : {0, 1}) {
       const BlockOfData &d = set(m, p, q, 0), &shared = set(fe2val, p, 1, q);
       EXPECT_EQ("x = 0, CC(Fe2VAl)CC", str(DataTest::orientationLabel(m, p, q, 0)));
-      EXPECT_EQ(texts(shared), texts(d)) << p << " " << q;
+      EXPECT_EQ(curveTexts(shared), curveTexts(d)) << p << " " << q;
       EXPECT_EQ(str(shared.getNote()), str(d.getNote())) << p << " " << q;
       EXPECT_EQ(str(shared.getReference()), str(d.getReference())) << p << " " << q;
       EXPECT_EQ("", str(d.getComposition())) << p << " " << q;
     }
-    EXPECT_NE(texts(set(m, p, 0, 0)), texts(set(m, p, 1, 0))) << p;
+    EXPECT_NE(curveTexts(set(m, p, 0, 0)), curveTexts(set(m, p, 1, 0))) << p;
   }
 }
 
@@ -188,7 +181,7 @@ TEST(ThermoelectricsP29, Ga2Te3IsTheSeriesFirstSample) {
     const BlockOfData &d = set(ga2te3, p, 0), &x0 = set(series, p, 0, 0);
     EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), str(DataTest::phaseLabel(ga2te3, p, 0)));
     EXPECT_EQ(nullptr, DataTest::dataSet(ga2te3, p, 0, 0)) << p;
-    EXPECT_EQ(texts(d), texts(x0)) << p;
+    EXPECT_EQ(curveTexts(d), curveTexts(x0)) << p;
     EXPECT_EQ(str(d.getNote()), str(x0.getNote())) << p;
     EXPECT_EQ(str(d.getReference()), str(x0.getReference())) << p;
     EXPECT_EQ("", str(d.getComposition())) << p;

@@ -91,6 +91,15 @@ inline const BlockOfData& set(const Material& m, int p, int q, int o = -1) {
   return *d;
 }
 
+/// The breakpoints, equation texts and fit type of a curve in one text:
+/// equal for two sets that store the same curve.
+inline std::string curveTexts(const BlockOfData& d) {
+  std::string all;
+  for (int i = 0; i <= d.getNumOfEqu(); ++i) all += std::to_string(d.getTemperature(i)) + " ";
+  for (int i = 0; i < d.getNumOfEqu(); ++i) all += str(d.getEquation(i)) + "|";
+  return all + std::to_string(d.getEquationType());
+}
+
 /// The number of data sets of property p the record holds.
 inline int countSetsOf(const Material& m, int p) {
   int n = 0;
