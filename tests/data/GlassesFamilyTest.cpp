@@ -133,6 +133,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {112, 3, 0, 84, 13993},
     {113, 3, 0, 84, 13998},
     {114, 3, 0, 84, 14001},
+    {115, 3, 0, 84, 13956},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -20,8 +20,8 @@ using P = DefinePropNames;
 
 using namespace GlassesNikonIds;
 
-const int PARTS[] = {82, 83,  84,  85,  86,  87,  88,  89,  90,  91,  92,  93,  94,  95,  96,  97, 98,
-                     99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114};
+const int PARTS[] = {82, 83,  84,  85,  86,  87,  88,  89,  90,  91,  92,  93,  94,  95,  96,  97,  98,
+                     99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 // clang-format off
@@ -59,6 +59,7 @@ const CountRow ROWS[][3] = {
     {{SF15, "Nikon J-SF15", 21, 7}, {SFH1, "Nikon J-SFH1", 21, 7}, {SFH1HS, "Nikon J-SFH1HS", 21, 7}},
     {{SFH2, "Nikon J-SFH2", 21, 7}, {SFH4, "Nikon J-SFH4", 21, 7}, {SFH5, "Nikon J-SFH5", 21, 7}},
     {{SFH6, "Nikon J-SFH6", 21, 7}, {SFH8, "Nikon J-SFH8", 21, 7}, {SFS3, "Nikon J-SFS3", 21, 7}},
+    {{SK2, "Nikon J-SK2", 21, 7}, {SK4, "Nikon J-SK4", 21, 7}, {SK5, "Nikon J-SK5", 21, 7}},
 };
 
 const NikonRow GLASSES[][3] = {
@@ -164,6 +165,9 @@ const NikonRow GLASSES[][3] = {
     {{SFH6, "713260 720258 nikon hikari", 713260, 720258, 797.15, 3.090, 764, 1.713411},
      {SFH8, "622307 627304 nikon hikari", 622307, 627304, 695.15, 2.810, 660, 1.622022},
      {SFS3, "785263 792261 nikon hikari", 785263, 792261, 854.15, 3.280, 809, 1.784691}},
+    {{SK2, "607567 610565 nikon hikari", 607567, 610565, 927.15, 3.530, 877, 1.607384},
+     {SK4, "613585 615583 nikon hikari", 613585, 615583, 925.15, 3.530, 875, 1.612720},
+     {SK5, "589612 591610 nikon hikari", 589612, 591610, 886.15, 3.260, 834, 1.589129}},
 };
 
 const NikonCatalogueRow CATALOGUE[][3] = {
@@ -600,10 +604,22 @@ const NikonCatalogueRow CATALOGUE[][3] = {
       {360, 370, 400, 420, 500, 700, 1200, 1600, 2000, 2400},
       {0.02, 0.17, 0.81, 0.922, 0.985096, 0.996096, 0.996096, 0.988096, 0.967096, 0.890096},
       {2, 3, 2, 4, 3, 0, 2, 2, 2}}},
+    {{SK2, 607567, 610565, 604, 645, 804, 3.53, 365,
+      {290, 310, 330, 360, 400, 480, 1200, 1600, 2000, 2400},
+      {0.04, 0.33, 0.72, 0.951, 0.992, 0.995, 0.997326, 0.990326, 0.971326, 0.869326},
+      {2, 2, 3, 3, 3, 3, 2, 2, 2}},
+     {SK4, 613585, 615583, 602, 639, 775, 3.53, 365,
+      {310, 330, 350, 370, 400, 480, 1200, 1600, 2000, 2400},
+      {0.02, 0.35, 0.78, 0.941, 0.988, 0.997, 0.9966, 0.9896, 0.9606, 0.7896},
+      {2, 2, 2, 3, 4, 3, 2, 2, 2}},
+     {SK5, 589612, 591610, 561, 599, 743, 3.26, 365,
+      {290, 300, 310, 330, 360, 400, 500, 1200, 1600, 2000, 2400},
+      {0.02, 0.07, 0.24, 0.69, 0.95, 0.994, 0.999, 0.9964, 0.9884, 0.9614, 0.7894},
+      {1, 1, 2, 3, 3, 3, 2, 2, 2, 2}}},
 };
 
 // Curve sets of each class (seven single values per glass besides).
-const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 61, 63, 63, 63, 63, 63, 63, 63};
+const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 61, 63, 63, 63, 63, 63, 63, 63, 63};
 // clang-format on
 
 /// The class of PARTS[k], loaded on its own when first asked for.
@@ -655,15 +671,16 @@ TEST(GlassesP082_Nikon, IndexFamiliesAgree) {
   }
 }
 
-// J-KZFH7 and J-KZFH9, and J-LF5 and J-LF6, share the catalogue's quadratic
-// term of dL/L, and so the slopes of their mean and instantaneous
-// coefficients; their linear terms differ by 5E-07/K and 1.6E-06/K.
+// J-KZFH7 and J-KZFH9, J-LF5 and J-LF6, and J-SK2 and J-SK5 share the
+// catalogue's quadratic term of dL/L, and so the slopes of their mean and
+// instantaneous coefficients; their linear terms differ by 5E-07/K, 1.6E-06/K
+// and -2E-07/K.
 TEST(GlassesP082_Nikon, GlassPairsShareTheirExpansionCurvature) {
   const struct {
     int part;
     long a, b;
     double apart;
-  } PAIRS[] = {{82, KZFH7, KZFH9, 5e-7}, {103, LF5, LF6, 1.6e-6}};
+  } PAIRS[] = {{82, KZFH7, KZFH9, 5e-7}, {103, LF5, LF6, 1.6e-6}, {115, SK2, SK5, -2e-7}};
   for (const auto& p : PAIRS) {
     SCOPED_TRACE(p.b);
     const Glasses& c = g(p.part - PARTS[0]);
@@ -705,7 +722,8 @@ TEST(GlassesP082_Nikon, MeltEndsJustPastTheSofteningPoint) {
               {111, SF13, 977.16, 3.92e6},      {111, SF14, 989.16, 3.92e6},     {112, SF15, 948.16, 3.92e6},
               {112, SFH1, 949.16, 3.90e6},      {112, SFH1HS, 949.16, 3.90e6},   {113, SFH2, 969.16, 3.91e6},
               {113, SFH4, 848.16, 3.91e6},      {113, SFH5, 929.16, 3.91e6},     {114, SFH6, 893.16, 3.91e6},
-              {114, SFH8, 801.16, 3.91e6},      {114, SFS3, 964.16, 3.92e6}};
+              {114, SFH8, 801.16, 3.91e6},      {114, SFS3, 964.16, 3.92e6},     {115, SK2, 1077.16, 3.93e6},
+              {115, SK4, 1048.16, 3.93e6},      {115, SK5, 1016.16, 3.93e6}};
   for (const auto& e : ENDS)
     EXPECT_NEAR(e.viscosity, nikonValue(g(e.part - PARTS[0]), e.uid, P::VISCOSITY, 1, -1, e.T), 0.01e6) << e.uid;
 }
