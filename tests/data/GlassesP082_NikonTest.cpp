@@ -20,8 +20,8 @@ using P = DefinePropNames;
 
 using namespace GlassesNikonIds;
 
-const int PARTS[] = {82, 83,  84,  85,  86,  87,  88,  89,  90,  91,  92,  93,  94,  95,  96,  97,  98,
-                     99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115};
+const int PARTS[] = {82,  83,  84,  85,  86,  87,  88,  89,  90,  91,  92,  93,  94,  95,  96,  97,  98, 99,
+                     100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 // clang-format off
@@ -60,6 +60,7 @@ const CountRow ROWS[][3] = {
     {{SFH2, "Nikon J-SFH2", 21, 7}, {SFH4, "Nikon J-SFH4", 21, 7}, {SFH5, "Nikon J-SFH5", 21, 7}},
     {{SFH6, "Nikon J-SFH6", 21, 7}, {SFH8, "Nikon J-SFH8", 21, 7}, {SFS3, "Nikon J-SFS3", 21, 7}},
     {{SK2, "Nikon J-SK2", 21, 7}, {SK4, "Nikon J-SK4", 21, 7}, {SK5, "Nikon J-SK5", 21, 7}},
+    {{SK10, "Nikon J-SK10", 21, 7}, {SK11, "Nikon J-SK11", 21, 7}, {SK12, "Nikon J-SK12", 21, 7}},
 };
 
 const NikonRow GLASSES[][3] = {
@@ -168,6 +169,9 @@ const NikonRow GLASSES[][3] = {
     {{SK2, "607567 610565 nikon hikari", 607567, 610565, 927.15, 3.530, 877, 1.607384},
      {SK4, "613585 615583 nikon hikari", 613585, 615583, 925.15, 3.530, 875, 1.612720},
      {SK5, "589612 591610 nikon hikari", 589612, 591610, 886.15, 3.260, 834, 1.589129}},
+    {{SK10, "623571 625568 nikon hikari", 623571, 625568, 896.15, 3.580, 845, 1.622801},
+     {SK11, "564607 566605 nikon hikari", 564607, 566605, 876.15, 3.060, 819, 1.563842},
+     {SK12, "583594 585592 nikon hikari", 583594, 585592, 877.15, 3.230, 827, 1.583131}},
 };
 
 const NikonCatalogueRow CATALOGUE[][3] = {
@@ -616,10 +620,22 @@ const NikonCatalogueRow CATALOGUE[][3] = {
       {290, 300, 310, 330, 360, 400, 500, 1200, 1600, 2000, 2400},
       {0.02, 0.07, 0.24, 0.69, 0.95, 0.994, 0.999, 0.9964, 0.9884, 0.9614, 0.7894},
       {1, 1, 2, 3, 3, 3, 2, 2, 2, 2}}},
+    {{SK10, 623571, 625568, 572, 609, 746, 3.58, 365,
+      {290, 310, 330, 360, 400, 480, 650, 1200, 1600, 2000, 2400},
+      {0.04, 0.25, 0.63, 0.928, 0.992, 0.998, 0.9986, 0.9973, 0.9893, 0.9593, 0.7803},
+      {2, 2, 3, 4, 3, 3, 3, 2, 2, 2}},
+     {SK11, 564607, 566605, 546, 587, 745, 3.06, 365,
+      {300, 320, 340, 370, 400, 480, 1200, 1600, 2000, 2400},
+      {0.03, 0.5, 0.87, 0.982, 0.995, 0.9966, 0.9984, 0.9914, 0.9614, 0.8194},
+      {2, 2, 3, 3, 1, 2, 2, 2, 2}},
+     {SK12, 583594, 585592, 554, 593, 744, 3.23, 365,
+      {290, 310, 330, 360, 400, 500, 1200, 1600, 2000, 2400},
+      {0.06, 0.37, 0.74, 0.956, 0.993, 0.9969, 0.9985, 0.9895, 0.9615, 0.7995},
+      {2, 2, 3, 3, 3, 3, 2, 1, 2}}},
 };
 
 // Curve sets of each class (seven single values per glass besides).
-const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 61, 63, 63, 63, 63, 63, 63, 63, 63};
+const int CURVES[] = {63, 63, 61, 63, 62, 63, 62, 62, 63, 63, 62, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 61, 63, 63, 63, 63, 63, 63, 63, 63, 63};
 // clang-format on
 
 /// The class of PARTS[k], loaded on its own when first asked for.
@@ -671,16 +687,16 @@ TEST(GlassesP082_Nikon, IndexFamiliesAgree) {
   }
 }
 
-// J-KZFH7 and J-KZFH9, J-LF5 and J-LF6, and J-SK2 and J-SK5 share the
-// catalogue's quadratic term of dL/L, and so the slopes of their mean and
-// instantaneous coefficients; their linear terms differ by 5E-07/K, 1.6E-06/K
-// and -2E-07/K.
+// J-KZFH7 and J-KZFH9, J-LF5 and J-LF6, J-SK2 and J-SK5, and J-SK11 and
+// J-SK12 share the catalogue's quadratic term of dL/L, and so the slopes of
+// their mean and instantaneous coefficients; their linear terms differ by
+// 5E-07/K, 1.6E-06/K, -2E-07/K and -4E-07/K.
 TEST(GlassesP082_Nikon, GlassPairsShareTheirExpansionCurvature) {
   const struct {
     int part;
     long a, b;
     double apart;
-  } PAIRS[] = {{82, KZFH7, KZFH9, 5e-7}, {103, LF5, LF6, 1.6e-6}, {115, SK2, SK5, -2e-7}};
+  } PAIRS[] = {{82, KZFH7, KZFH9, 5e-7}, {103, LF5, LF6, 1.6e-6}, {115, SK2, SK5, -2e-7}, {116, SK11, SK12, -4e-7}};
   for (const auto& p : PAIRS) {
     SCOPED_TRACE(p.b);
     const Glasses& c = g(p.part - PARTS[0]);
@@ -723,7 +739,8 @@ TEST(GlassesP082_Nikon, MeltEndsJustPastTheSofteningPoint) {
               {112, SFH1, 949.16, 3.90e6},      {112, SFH1HS, 949.16, 3.90e6},   {113, SFH2, 969.16, 3.91e6},
               {113, SFH4, 848.16, 3.91e6},      {113, SFH5, 929.16, 3.91e6},     {114, SFH6, 893.16, 3.91e6},
               {114, SFH8, 801.16, 3.91e6},      {114, SFS3, 964.16, 3.92e6},     {115, SK2, 1077.16, 3.93e6},
-              {115, SK4, 1048.16, 3.93e6},      {115, SK5, 1016.16, 3.93e6}};
+              {115, SK4, 1048.16, 3.93e6},      {115, SK5, 1016.16, 3.93e6},     {116, SK10, 1019.16, 3.93e6},
+              {116, SK11, 1018.16, 3.93e6},     {116, SK12, 1017.16, 3.93e6}};
   for (const auto& e : ENDS)
     EXPECT_NEAR(e.viscosity, nikonValue(g(e.part - PARTS[0]), e.uid, P::VISCOSITY, 1, -1, e.T), 0.01e6) << e.uid;
 }
