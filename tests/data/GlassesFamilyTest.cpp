@@ -133,6 +133,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {112, 3, 0, 84, 13993},
     {113, 3, 0, 84, 13998},
     {114, 3, 0, 84, 14001},
+    {115, 3, 0, 84, 13956},
+    {116, 3, 0, 84, 13959},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -50,5 +50,8 @@ const long SF15 = 13993, SFH1 = 13996, SFH1HS = 13997;
 const long SFH2 = 13998, SFH4 = 13999, SFH5 = 14000;
 // The third below the first two.
 const long SFH6 = 14001, SFH8 = 14002, SFS3 = 13995;
+// Lower than the class loaded before.
+const long SK2 = 13956, SK4 = 13957, SK5 = 13958;
+const long SK10 = 13959, SK11 = 13960, SK12 = 13961;
 
 }  // namespace GlassesNikonIds

@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 114), 100, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 116), 120, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -487,12 +487,48 @@ const Case CASES[] = {
     {14001, "Nikon J-SFH6",      MTE, 0, -1, 573, 1.2e-5, 0.2},
     {14002, "Nikon J-SFH8",      MTE, 0, -1, 573, 1.5e-5, 0.2},
     {13995, "Nikon J-SFS3",      MTE, 0, -1, 573, 1.0e-5, 0.2},
+    // Dense crowns of codes 607-567, 613-585 and 589-612: E about 78, 82 and
+    // 86 GPa, 3.53, 3.53 and 3.26 g/cm^3, mean expansion to 300 C about
+    // 7E-06/K.
+    {13956, "Nikon J-SK2",       NWL, 0, 5, 587.56, 1.607, 0.001},
+    {13956, "Nikon J-SK2",       NWL, 0, 5, 546.07, 1.610, 0.001},
+    {13957, "Nikon J-SK4",       NWL, 0, 5, 587.56, 1.613, 0.001},
+    {13957, "Nikon J-SK4",       NWL, 0, 5, 546.07, 1.615, 0.001},
+    {13958, "Nikon J-SK5",       NWL, 0, 5, 587.56, 1.589, 0.001},
+    {13958, "Nikon J-SK5",       NWL, 0, 5, 546.07, 1.591, 0.001},
+    {13956, "Nikon J-SK2",       E, 0, -1, 293.15, 78, 0.1},
+    {13957, "Nikon J-SK4",       E, 0, -1, 293.15, 82, 0.1},
+    {13958, "Nikon J-SK5",       E, 0, -1, 293.15, 86, 0.1},
+    {13956, "Nikon J-SK2",       RHO, 0, -1, 293.15, 3.53, 0.1},
+    {13957, "Nikon J-SK4",       RHO, 0, -1, 293.15, 3.53, 0.1},
+    {13958, "Nikon J-SK5",       RHO, 0, -1, 293.15, 3.26, 0.1},
+    {13956, "Nikon J-SK2",       MTE, 0, -1, 573, 7.0e-6, 0.15},
+    {13957, "Nikon J-SK4",       MTE, 0, -1, 573, 7.0e-6, 0.15},
+    {13958, "Nikon J-SK5",       MTE, 0, -1, 573, 7.0e-6, 0.15},
+    // Dense crowns of codes 623-571, 564-607 and 583-594: E about 83, 80 and
+    // 82 GPa, 3.58, 3.06 and 3.23 g/cm^3, mean expansion to 300 C about
+    // 7E-06/K.
+    {13959, "Nikon J-SK10",      NWL, 0, 5, 587.56, 1.623, 0.001},
+    {13959, "Nikon J-SK10",      NWL, 0, 5, 546.07, 1.625, 0.001},
+    {13960, "Nikon J-SK11",      NWL, 0, 5, 587.56, 1.564, 0.001},
+    {13960, "Nikon J-SK11",      NWL, 0, 5, 546.07, 1.566, 0.001},
+    {13961, "Nikon J-SK12",      NWL, 0, 5, 587.56, 1.583, 0.001},
+    {13961, "Nikon J-SK12",      NWL, 0, 5, 546.07, 1.585, 0.001},
+    {13959, "Nikon J-SK10",      E, 0, -1, 293.15, 83, 0.1},
+    {13960, "Nikon J-SK11",      E, 0, -1, 293.15, 80, 0.1},
+    {13961, "Nikon J-SK12",      E, 0, -1, 293.15, 82, 0.1},
+    {13959, "Nikon J-SK10",      RHO, 0, -1, 293.15, 3.58, 0.1},
+    {13960, "Nikon J-SK11",      RHO, 0, -1, 293.15, 3.06, 0.1},
+    {13961, "Nikon J-SK12",      RHO, 0, -1, 293.15, 3.23, 0.1},
+    {13959, "Nikon J-SK10",      MTE, 0, -1, 573, 7.0e-6, 0.15},
+    {13960, "Nikon J-SK11",      MTE, 0, -1, 573, 7.0e-6, 0.15},
+    {13961, "Nikon J-SK12",      MTE, 0, -1, 573, 7.0e-6, 0.15},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 445); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 475); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});
