@@ -24,7 +24,7 @@ constexpr int FIRST_PART = 48, LAST_PART = 96;
 std::vector<std::string> parts() { return DataTest::registeredOnly(classNames(FIRST_PART, LAST_PART)); }
 
 const HandbookCheck::Family& melts() {
-  static const HandbookCheck::Family f(parts(), 800, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(parts(), 1200, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -355,6 +355,9 @@ std::vector<OwnedCase> cases() {
   add(4190, RHO, 635, 1.97, 0.03);
   add(4193, RHO, 635, 1.97, 0.03);
   add(6236, RHO, 635, 1.97, 0.03);
+  // Molten Na2SO4 is 2.029 g/cm3 at 1240 K and 1.918 at 1470 K (2.628 -
+  // 4.83e-4 T): with 10 mol % of the denser CaSO4 the melt within 4 %.
+  for (double T : {1240.0, 1470.0}) add(4198, RHO, T, 2.628 - 4.83e-4 * T, 0.04);
   for (OwnedCase& o : out) {
     o.c.name = o.name.c_str();
     // 50 BaCl2 - 50 CsCl (6109): the compilation's estimated density lies
