@@ -32,6 +32,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {22, 12, 3, 75, -1},
     {23, 6, 2, 92, -1},
     {24, 9, 3, 96, 14609},
+    {25, 6, 2, 69, -1},
     {28, 8, 3, 106, -1},
 };
 
@@ -75,7 +76,7 @@ TEST(ThermoelectricsFamily, TheLandedClassesFillTheThermoelectricsListBox) {
   for (const FamilyCountTable::ClassRow& c : rows) records += (int)c.records;
   const WeightedClassRun landed(FamilyCountTable::classesOf(rows, className), 25, records);
   ASSERT_EQ(landed.count(), box.lastIndex - box.firstIndex + 1);
-  EXPECT_EQ(169, box.count);
+  EXPECT_EQ(173, box.count);
   for (long i = 0; i < landed.count(); ++i) {
     const Material& m = db.materials[(FXint)(box.firstIndex + i)];
     EXPECT_EQ(landed.record(i).getUniqueID(), m.getUniqueID()) << i;
