@@ -53,5 +53,6 @@ const long SFH6 = 14001, SFH8 = 14002, SFS3 = 13995;
 // Lower than the class loaded before.
 const long SK2 = 13956, SK4 = 13957, SK5 = 13958;
 const long SK10 = 13959, SK11 = 13960, SK12 = 13961;
+const long SK14 = 13962, SK15 = 13963;
 
 }  // namespace GlassesNikonIds

@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 116), 120, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 117), 120, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -523,12 +523,24 @@ const Case CASES[] = {
     {13959, "Nikon J-SK10",      MTE, 0, -1, 573, 7.0e-6, 0.15},
     {13960, "Nikon J-SK11",      MTE, 0, -1, 573, 7.0e-6, 0.15},
     {13961, "Nikon J-SK12",      MTE, 0, -1, 573, 7.0e-6, 0.15},
+    // Dense crowns of codes 603-607 and 623-581: E about 86 GPa, 3.43 and
+    // 3.58 g/cm^3, mean expansion to 300 C about 7E-06/K.
+    {13962, "Nikon J-SK14",      NWL, 0, 5, 587.56, 1.603, 0.001},
+    {13962, "Nikon J-SK14",      NWL, 0, 5, 546.07, 1.605, 0.001},
+    {13963, "Nikon J-SK15",      NWL, 0, 5, 587.56, 1.623, 0.001},
+    {13963, "Nikon J-SK15",      NWL, 0, 5, 546.07, 1.626, 0.001},
+    {13962, "Nikon J-SK14",      E, 0, -1, 293.15, 86, 0.1},
+    {13963, "Nikon J-SK15",      E, 0, -1, 293.15, 86, 0.1},
+    {13962, "Nikon J-SK14",      RHO, 0, -1, 293.15, 3.43, 0.1},
+    {13963, "Nikon J-SK15",      RHO, 0, -1, 293.15, 3.58, 0.1},
+    {13962, "Nikon J-SK14",      MTE, 0, -1, 573, 7.0e-6, 0.15},
+    {13963, "Nikon J-SK15",      MTE, 0, -1, 573, 7.0e-6, 0.15},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 475); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 485); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});
