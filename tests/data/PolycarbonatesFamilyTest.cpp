@@ -96,6 +96,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {77, 3, 0, 74, 13685},
     {78, 3, 1, 67, -1},
     {79, 2, 0, 78, 13664},
+    {80, 2, 0, 78, 13795},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
