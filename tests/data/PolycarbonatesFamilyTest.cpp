@@ -96,6 +96,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {77, 3, 0, 74, 13685},
     {78, 3, 1, 67, -1},
     {79, 2, 0, 78, 13664},
+    {80, 2, 0, 78, 13795},
+    {81, 3, 0, 70, 13796},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -659,6 +659,35 @@ const Case CASES[] = {
     {13794, "Makrolon 2256", E, 0, 0, 293.15, 2.35, 0.05},
     {13794, "Makrolon 2256", YS, 0, 0, 293.15, 65, 0.08},
     {13794, "Makrolon 2256", SV, 0, -1, 303, 0.8333, 0.015},
+    {13795, "Makrolon 2258", RHO, 0, -1, 293, 1.20, 0.01},
+    {13795, "Makrolon 2258", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13795, "Makrolon 2258", E, 0, 0, 293.15, 2.35, 0.05},
+    {13795, "Makrolon 2258", YS, 0, 0, 293.15, 65, 0.08},
+    {13795, "Makrolon 2258", RIT, 0, 0, 293.15, 1.585, 0.005},
+    {13795, "Makrolon 2258", SV, 0, -1, 303, 0.8333, 0.015},
+    {13795, "Makrolon 2258", ETA, 1, 0, 1000, 280, 0.3},
+    {13665, "Makrolon 2405", RHO, 0, -1, 293, 1.20, 0.01},
+    {13665, "Makrolon 2405", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13665, "Makrolon 2405", E, 0, 0, 293.15, 2.35, 0.05},
+    {13665, "Makrolon 2405", YS, 0, 0, 296.15, 65, 0.08},
+    {13665, "Makrolon 2405", YS, 0, 0, 353.15, 47.5, 0.08},
+    {13665, "Makrolon 2405", K, 0, 0, 296, 0.0020, 0.08},
+    {13665, "Makrolon 2405", SV, 0, -1, 303, 0.8333, 0.015},
+    {13665, "Makrolon 2405", ETA, 1, 1, 1000, 280, 0.3},
+    {13796, "Makrolon 2405 MAS048", RHO, 0, -1, 293, 1.20, 0.01},
+    {13796, "Makrolon 2405 MAS048", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13796, "Makrolon 2405 MAS048", E, 0, 0, 293.15, 2.35, 0.05},
+    {13796, "Makrolon 2405 MAS048", YS, 0, 0, 293.15, 65, 0.08},
+    {13796, "Makrolon 2405 MAS048", RIT, 0, 0, 293.15, 1.585, 0.005},
+    {13797, "Makrolon 2405 MAS056", RHO, 0, -1, 293, 1.20, 0.01},
+    {13797, "Makrolon 2405 MAS056", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13797, "Makrolon 2405 MAS056", E, 0, 0, 293.15, 2.35, 0.05},
+    {13797, "Makrolon 2405 MAS056", YS, 0, 0, 293.15, 65, 0.08},
+    {13797, "Makrolon 2405 MAS056", K, 0, 0, 296, 0.0020, 0.08},
+    {13798, "Makrolon 2405 MAS057", RHO, 0, -1, 293, 1.20, 0.01},
+    {13798, "Makrolon 2405 MAS057", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13798, "Makrolon 2405 MAS057", E, 0, 0, 293.15, 2.35, 0.05},
+    {13798, "Makrolon 2405 MAS057", MTE, 0, 2, 310, 6.8e-5, 0.06},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -771,7 +800,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(566, checked);
+  EXPECT_EQ(595, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
