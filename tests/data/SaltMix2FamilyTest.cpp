@@ -186,6 +186,19 @@ TEST(SaltMix2Family, TheClassesLoadInOrder) {
   EXPECT_EQ(-1, all.materials()[(FXint)all.end()].getUniqueID());
 }
 
+// The two subsystems of binary mixtures, classes 0 to 101, loaded on their
+// own: 1,698 entries, 188 of them separators, 1,510 materials.
+TEST(SaltMix2Family, TheFirstTwoSubsystemsAppendTheirEntries) {
+  ASSERT_GE(registeredParts(), 102);
+  const Mixtures both(0, 101);
+  long separators = 0;
+  for (long i = 0; i < both.count(); ++i)
+    if (isSeparator(both.record(i))) ++separators;
+  EXPECT_EQ(1698, both.count());
+  EXPECT_EQ(188, separators);
+  EXPECT_EQ(1510, both.count() - separators);
+}
+
 TEST(SaltMix2Family, UniqueIdsAreDistinct) {
   const Mixtures& all = landed();
   std::set<long> seen;
