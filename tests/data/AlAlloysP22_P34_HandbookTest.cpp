@@ -1,5 +1,5 @@
 // Aluminium-magnesium alloys 5005 to 5154 (one class each), 5182 to 5356 (one class), 5454, 5456, 5457
-// to 5657 (one class) and 5754 against
+// to 5657 (one class), 5754 and 6005 to 6013 (one class) against
 // handbook values at room temperature and above, and their supplied curves
 // against their plain trend.
 #include <gtest/gtest.h>
@@ -185,6 +185,18 @@ const Case ALLOY_5754[] = {
     {63, "5754", UTS, 0, 0, 293, 220.0, 0.03},
 };
 
+// ASM Handbook vol. 2 and the aluminium-alloys data book: 6005 density
+// 2.70 g/cm3, modulus 68.9 GPa, mean expansion 23.5e-6 1/K from 20 C to
+// 100 C and, as the 6000 alloys' 6061, 25.2e-6 1/K from 20 C to 300 C, T5
+// extrusions 305 MPa tensile and 270 MPa yield; 6010 density 2.70 g/cm3
+// and mean expansion 23.2e-6 1/K.
+const Case ALLOYS_6005_TO_6013[] = {
+    {64, "6005", RHO, 0, -1, 293, 2.70, 0.01},    {64, "6005", MTE, 0, -1, 373, 23.5e-6, 0.01},
+    {64, "6005", MTE, 0, -1, 573, 25.2e-6, 0.01}, {64, "6005", E, 0, -1, 293, 68.9, 0.01},
+    {64, "6005", UTS, 0, 0, 298, 305.0, 0.01},    {64, "6005", YS, 0, 0, 298, 270.0, 0.01},
+    {66, "6010", RHO, 0, -1, 293, 2.70, 0.01},    {66, "6010", MTE, 0, -1, 373, 23.2e-6, 0.01},
+};
+
 // One class a row: its handbook cases, the slack its rupture curves need
 // (5050's H38 master curve is flat at its start) and how many isochronous
 // curves it supplies.
@@ -208,13 +220,14 @@ const ClassAudit CLASSES[] = {
     {31, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5456); }, 0.0, 37},
     {32, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOYS_5457_TO_5657); }, 0.0, 0},
     {33, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5754); }, 0.0, 0},
+    {34, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOYS_6005_TO_6013); }, 0.0, 0},
 };
 
 const HandbookCheck::Family& alloy(const ClassAudit& c) { return AlAlloysTest::handbookClass(c.part); }
 
 }  // namespace
 
-TEST(AlAlloysP22_P33Handbook, ValuesAgreeWithTheHandbook) {
+TEST(AlAlloysP22_P34Handbook, ValuesAgreeWithTheHandbook) {
   for (const ClassAudit& c : CLASSES) {
     SCOPED_TRACE(c.part);
     c.check(alloy(c));
@@ -226,7 +239,7 @@ TEST(AlAlloysP22_P33Handbook, ValuesAgreeWithTheHandbook) {
 // warms.  5052, whose data also hold its conductivity and stress-strain
 // curves, conducts better annealed and keeps those curves positive, as
 // 5086, 5154 and 5182 keep their stress-strain curves and diffusivity.
-TEST(AlAlloysP22_P33Handbook, StrengthFallsExpansionRises) {
+TEST(AlAlloysP22_P34Handbook, StrengthFallsExpansionRises) {
   for (const ClassAudit& c : CLASSES) {
     SCOPED_TRACE(c.part);
     AlAlloysTest::expectHeldCreepAndExpansionTrends(alloy(c), c.ruptureSlack);
@@ -243,10 +256,13 @@ TEST(AlAlloysP22_P33Handbook, StrengthFallsExpansionRises) {
   alloy5754.expectTrend(CP, 1, 0.0, 813.16);
   alloy5754.expectNonNegative({DefinePropNames::TRUE_STRESS_TRUE_STRAIN, DefinePropNames::COMP_TRUE_STRESS_STRAIN,
                                DefinePropNames::PERCENT_ELONGATION, DIF, CP});
+  // and the hot flow curves of 6005 and 6009 and 6013's T6 sheet
+  AlAlloysTest::handbookClass(34).expectNonNegative(
+      {DefinePropNames::TRUE_STRESS_TRUE_STRAIN, DefinePropNames::COMP_TRUE_STRESS_STRAIN});
 }
 
 // The isochronous curves supplied stay positive and rise with strain.
-TEST(AlAlloysP22_P33Handbook, SuppliedIsochronousCurvesRise) {
+TEST(AlAlloysP22_P34Handbook, SuppliedIsochronousCurvesRise) {
   for (const ClassAudit& c : CLASSES) {
     SCOPED_TRACE(c.part);
     AlAlloysTest::expectSuppliedIsochronousCurvesRise(alloy(c), c.isochronousCurves);
