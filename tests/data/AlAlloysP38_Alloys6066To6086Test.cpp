@@ -1,7 +1,8 @@
-// The aluminium-magnesium-silicon alloys 6066 and 6070, the first records
-// of their class: identity, the expansion, density and elastic constants
-// they take from 6061, the tested 6066 lot's thermal data, and tensile and
-// yield strength after holds of 10 h to 10,000 h.
+// The aluminium-magnesium-silicon alloys 6066, 6070 and 6082, the first
+// records of their class: identity, the expansion, density and elastic
+// constants 6066 and 6070 take from 6061, the tested 6066 lot's thermal
+// data, tensile and yield strength after holds of 10 h to 10,000 h, and the
+// room-temperature values of 6082.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,15 +17,17 @@ using namespace AlAlloysTest;
 
 namespace {
 
-constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH;
+constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH,
+              EL = DefinePropNames::PERCENT_ELONGATION;
 
 /// The class's records, loaded on their own at index 900.
 const Grades& p38() {
-  static const Grades g(38, 38, 900, 2);
+  static const Grades g(38, 38, 900, 3);
   return g;
 }
 const Material& alloy6066() { return p38().byId(72); }
 const Material& alloy6070() { return p38().byId(73); }
+const Material& alloy6082() { return p38().byId(12796); }
 const BlockOfData& at(long uid, int property, int phase, int orientation = -1) {
   return p38().at(uid, property, phase, orientation);
 }
@@ -33,7 +36,7 @@ const BlockOfData& at(long uid, int property, int phase, int orientation = -1) {
 
 TEST(AlAlloysP38, TheRecordsOf6066And6070) {
   const Grades& g = p38();
-  ASSERT_EQ(g.start() + 2, g.end());
+  ASSERT_EQ(g.start() + 3, g.end());
   EXPECT_EQ(&alloy6066(), &g.record(0));
   EXPECT_EQ(&alloy6070(), &g.record(1));
   const struct {
@@ -164,4 +167,55 @@ TEST(AlAlloysP38, StrengthAfterHolds) {
       }
     }
   }
+}
+
+// 6082: its record, the sheet's and extrusions' tensile values with the
+// sheet's tested composition and version, the datasheet's thermal, elastic
+// and electrical values, the diffusivities and Poisson's ratio and bulk
+// modulus as their relations give them, the resistivity stored twice; the
+// notes as stored, before the single values' room-temperature remark.
+TEST(AlAlloysP38, TheRoomTemperatureValuesOf6082) {
+  const Material& m = alloy6082();
+  EXPECT_EQ(&m, &p38().record(2));
+  EXPECT_EQ("6082", str(m.getFullName()));
+  expectDesignations(
+      m,
+      {{0, "A96082"}, {1, "3.2315"}, {2, "AlMgSi1 / AlSiMgMn / AlSi1MgMn"}, {4, "B221 / B241 / B241M / B429 / B429M"}});
+  EXPECT_EQ(0u, str(m.getComposition()).find("bal. Al, (0.7-1.3) Si"));
+  EXPECT_EQ(848.15, m.getTsol());
+  EXPECT_EQ(923.15, m.getTliq());
+  // clang-format off
+  const PropertySets rows[] = {{RHO, 1}, {UTS, 4}, {YS, 4}, {EL, 4}, {K, 2}, {CP, 1}, {DIF, 2},
+                               {E, 1},   {NU, 1},  {G, 1},  {B, 1},  {RES, 2}, {SIG, 2}};
+  // clang-format on
+  EXPECT_EQ(26, expectSetsPerProperty(m, rows));
+  EXPECT_EQ(26, DataTest::countDataSets(m));
+  DataTest::forEachDataSet(m, [&](int p, int, int o, const BlockOfData& d) {
+    EXPECT_TRUE(d.isSinglePointData()) << p;
+    const bool sheet = (p == UTS || p == YS || p == EL) && o == 0;
+    EXPECT_EQ(sheet, !str(d.getComposition()).empty()) << p << "|" << o;
+    EXPECT_EQ(p == RHO ? "948" : sheet ? "956" : "958", str(d.getAddEditHistoryVersionStr())) << p << "|" << o;
+  });
+  for (int o = 0; o < 4; ++o)
+    for (int p : {YS, EL}) {
+      EXPECT_EQ(str(at(12796, UTS, 0, o).note), str(at(12796, p, 0, o).note)) << o;
+      EXPECT_EQ(str(at(12796, UTS, 0, o).getReference()), str(at(12796, p, 0, o).getReference())) << o;
+    }
+  EXPECT_EQ(str(at(12796, UTS, 0, 1).getReference()), str(at(12796, UTS, 0, 3).getReference()));
+  EXPECT_NE(str(at(12796, UTS, 0, 0).getReference()), str(at(12796, UTS, 0, 1).getReference()));
+  const auto value = [](int p, int q, int o) { return valueAt(at(12796, p, q, o), p, 293.15); };
+  const double rho = value(RHO, 0, -1), cp = value(CP, 0, -1);
+  EXPECT_NEAR(0.897 / 4.184, cp, 1e-9);
+  for (int o = 0; o < 2; ++o) {
+    const double k = value(K, 0, o);
+    EXPECT_NEAR(k / (rho * cp * 4.184), value(DIF, 0, o), 1e-6) << o;
+    EXPECT_EQ(str(DataTest::orientationLabel(m, K, 0, o)), str(at(12796, K, 0, o).note));
+    expectTwin(at(12796, RES, 0, o), at(12796, SIG, 0, o), str(at(12796, K, 0, o).note));
+  }
+  const double e = value(E, 0, -1), g = value(G, 0, -1), nu = e / (2 * g) - 1;
+  EXPECT_NEAR(nu, value(NU, 0, -1), 5e-4);
+  EXPECT_NEAR(e / (3 * (1 - 2 * nu)), value(B, 0, -1), 5e-3);
+  EXPECT_EQ("extrusions", str(DataTest::phaseLabel(m, E, 0)));
+  for (int p : {RHO, CP, E, G}) EXPECT_EQ("", str(at(12796, p, 0).note)) << p;
+  EXPECT_EQ("", str(at(12796, RHO, 0).getReference()));
 }
