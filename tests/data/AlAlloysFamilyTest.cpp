@@ -29,6 +29,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {30, 2, 1, 126, -1}, {31, 1, 0, 127, 59}, {32, 4, 1, 24, 60},
     {33, 2, 1, 63, -1}, {34, 5, 1, 82, -1},
     {37, 1, 0, 299, 71},
+    {38, 3, 0, 59, 72},  // 6066, 6070 and the single values of 6082 so far
 };
 // clang-format on
 

@@ -1,0 +1,221 @@
+// The aluminium-magnesium-silicon alloys 6066, 6070 and 6082, the first
+// records of their class: identity, the expansion, density and elastic
+// constants 6066 and 6070 take from 6061, the tested 6066 lot's thermal
+// data, tensile and yield strength after holds of 10 h to 10,000 h, and the
+// room-temperature values of 6082.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "catalog/DefinePropNames.h"
+#include "data/AlAlloysTestSupport.h"
+#include "model/BlockOfData.h"
+#include "model/Material.h"
+
+using namespace AlAlloysTest;
+
+namespace {
+
+constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH,
+              EL = DefinePropNames::PERCENT_ELONGATION;
+
+/// The class's records, loaded on their own at index 900.
+const Grades& p38() {
+  static const Grades g(38, 38, 900, 3);
+  return g;
+}
+const Material& alloy6066() { return p38().byId(72); }
+const Material& alloy6070() { return p38().byId(73); }
+const Material& alloy6082() { return p38().byId(12796); }
+const BlockOfData& at(long uid, int property, int phase, int orientation = -1) {
+  return p38().at(uid, property, phase, orientation);
+}
+
+}  // namespace
+
+TEST(AlAlloysP38, TheRecordsOf6066And6070) {
+  const Grades& g = p38();
+  ASSERT_EQ(g.start() + 3, g.end());
+  EXPECT_EQ(&alloy6066(), &g.record(0));
+  EXPECT_EQ(&alloy6070(), &g.record(1));
+  const struct {
+    const Material& m;
+    const char *name, *uns, *composition;
+    double liquidus;
+    int sets;
+  } rows[] = {{alloy6066(), "6066", "A96066", "bal. Al, (0.9-1.8) Si", 918.15, 19},
+              {alloy6070(), "6070", "A96070", "bal. Al, (1-1.7) Si", 923.15, 14}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(r.name, str(r.m.getFullName()));
+    expectDesignations(r.m, {{0, r.uns}});
+    EXPECT_EQ("", str(r.m.getOtherNames()));
+    EXPECT_EQ("Al", str(r.m.getElementFamily()));
+    EXPECT_EQ(0u, str(r.m.getComposition()).find(r.composition));
+    EXPECT_EQ(838.15, r.m.getTsol());
+    EXPECT_EQ(r.liquidus, r.m.getTliq());
+    EXPECT_EQ(r.sets, DataTest::countDataSets(r.m));
+  }
+  EXPECT_EQ("72|0|0|-1", str(at(72, DLL, 0).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ("73|5|0|1", str(at(73, UTS, 0, 1).getDatasetUniqueIdentifierStr()));
+}
+
+// The expansion, mean coefficient, coefficient and density of 6061 and the
+// family's elastic constants, alike in both records and the elastic
+// constants those of 6063; the mean coefficient and density follow from
+// dL/L, the coefficient is its slope up to the source's piece from 283 K
+// and starts at zero at 0 K.
+TEST(AlAlloysP38, PhysicalDataOf6061) {
+  const SingleAlloy alloy6063(37, 920, 71);
+  for (int p : {DLL, MTE, CTE, RHO, E, G, NU, B}) {
+    SCOPED_TRACE(p);
+    expectSameCurve(at(72, p, 0), at(73, p, 0));
+    EXPECT_EQ(str(at(72, p, 0).getNote()), str(at(73, p, 0).getNote()));
+    EXPECT_EQ(p == DLL || p == MTE ? 293.0 : 0.0, at(72, p, 0).getRefTemperatureK());
+    const bool fromZero = p == CTE || p == E || p == G || p == NU || p == B;
+    EXPECT_EQ(fromZero ? 0.0 : 60.0, at(72, p, 0).getTemperature(0));
+    if (p == E || p == G || p == NU || p == B) {
+      expectSameCurve(alloy6063.set(p, 0), at(72, p, 0));
+    }
+  }
+  const BlockOfData &dll = at(72, DLL, 0), &mte = at(72, MTE, 0), &cte = at(72, CTE, 0), &rho = at(72, RHO, 0);
+  EXPECT_EQ(0.0, valueAt(cte, CTE, 0.0));
+  for (int s = 0; s <= 50; ++s) {
+    const double t = 60 + (588.71 - 60) * s / 50, e = valueAt(dll, DLL, t) - valueAt(dll, DLL, 293);
+    EXPECT_NEAR(2.70 / std::pow(1 + e, 3), valueAt(rho, RHO, t), 2e-4) << t;
+    if (std::fabs(t - 293) > 20) {
+      EXPECT_NEAR(e / (t - 293), valueAt(mte, MTE, t), 2e-7) << t;
+    }
+    if (t < 283) {
+      const double slope = (valueAt(dll, DLL, t + 0.5) - valueAt(dll, DLL, t - 0.5));
+      // (the source's dL/L pieces meet at 101.7 K with slopes 15% apart; the
+      // coefficient passes smoothly between them)
+      EXPECT_NEAR(slope, valueAt(cte, CTE, t), 0.05 * valueAt(cte, CTE, 283)) << t;
+    }
+  }
+  expectPiecesJoin(cte, CTE, 1e-8);
+}
+
+// The tested 6066 lot: its composition and version on exactly its five
+// sets, the conductivity the product of diffusivity, specific heat and
+// density, the annealed lot conducting better, the specific heat at phase
+// level.
+TEST(AlAlloysP38, TheTested6066Lot) {
+  int lot = 0;
+  DataTest::forEachDataSet(alloy6066(), [&](int p, int, int, const BlockOfData& d) {
+    const bool tested = p == DIF || p == K || p == CP;
+    lot += tested;
+    EXPECT_EQ(tested ? "986" : "948", str(d.getAddEditHistoryVersionStr())) << p;
+    EXPECT_EQ(tested, !str(d.getComposition()).empty()) << p;
+  });
+  EXPECT_EQ(5, lot);
+  DataTest::forEachDataSet(alloy6070(), [&](int p, int, int, const BlockOfData& d) {
+    EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr())) << p;
+    EXPECT_TRUE(p != DIF && p != K && p != CP) << p;
+  });
+  const BlockOfData& cp = at(72, CP, 0);
+  EXPECT_EQ("estimated by the authors", str(cp.getNote()));
+  const char* labels[] = {"as-cast", "annealed"};
+  for (int o = 0; o < 2; ++o) {
+    EXPECT_EQ(labels[o], str(DataTest::orientationLabel(alloy6066(), K, 0, o)));
+    EXPECT_EQ(0u, str(at(72, K, 0, o).getNote()).find(labels[o]));
+    for (int s = 0; s <= 20; ++s) {
+      const double t = 293 + (673.16 - 293) * s / 20, rho = valueAt(at(72, RHO, 0), RHO, std::min(t, 588.71));
+      const double k = valueAt(at(72, DIF, 0, o), DIF, t) * valueAt(cp, CP, t) * 4.184 * rho;
+      EXPECT_NEAR(k, valueAt(at(72, K, 0, o), K, t), 0.01 * k) << o << " at " << t;
+      if (o == 1) {
+        EXPECT_GT(valueAt(at(72, DIF, 0, 1), DIF, t), valueAt(at(72, DIF, 0, 0), DIF, t)) << t;
+      }
+    }
+  }
+}
+
+// Strength after holds: the orientations 10 h, 1000 h and 10,000 h with
+// their labels and notes, the yield below the tensile strength, each
+// curve falling and joined, and the longer hold weaker at 205 C and 260 C.
+TEST(AlAlloysP38, StrengthAfterHolds) {
+  const char* holds[] = {"10 h hold", "1000 h hold", "10,000 h hold"};
+  const char* noted[] = {"10 h", "1,000 h", "10,000 h"};
+  const struct {
+    long uid;
+    const char *temper, *extrusions;
+    double first;
+  } alloys[] = {{72, "T6511 temper", "T6511 temper extrusions", 293}, {73, "T6 temper", "T6 temper extrusions", 77}};
+  for (const auto& a : alloys) {
+    const Material& m = p38().byId(a.uid);
+    for (int p : {UTS, YS}) {
+      EXPECT_EQ(a.temper, str(DataTest::phaseLabel(m, p, 0)));
+      EXPECT_EQ(3, orientations(m, p, 0));
+      for (int o = 0; o < 3; ++o) {
+        const BlockOfData& d = at(a.uid, p, 0, o);
+        EXPECT_EQ(holds[o], str(DataTest::orientationLabel(m, p, 0, o)));
+        EXPECT_EQ(std::string(a.extrusions) + ", value after hold of " + noted[o] + (p == YS ? ", 0.2% offset" : ""),
+                  str(d.getNote()));
+        EXPECT_EQ(a.first, d.getTemperature(0));
+        expectPiecesJoin(d, p, 0.01);
+        if (p == UTS) {
+          for (int s = 0; s <= 100; ++s) {
+            const double t = a.first + (lastBreakpoint(d) - a.first) * s / 100;
+            EXPECT_LT(valueAt(at(a.uid, YS, 0, o), YS, t), valueAt(d, UTS, t)) << a.uid << "|" << o << " at " << t;
+          }
+        }
+      }
+      for (double t : {478.0, 533.0}) {
+        EXPECT_GT(valueAt(at(a.uid, p, 0, 0), p, t), valueAt(at(a.uid, p, 0, 1), p, t)) << a.uid << " at " << t;
+        EXPECT_GT(valueAt(at(a.uid, p, 0, 1), p, t), valueAt(at(a.uid, p, 0, 2), p, t)) << a.uid << " at " << t;
+      }
+    }
+  }
+}
+
+// 6082: its record, the sheet's and extrusions' tensile values with the
+// sheet's tested composition and version, the datasheet's thermal, elastic
+// and electrical values, the diffusivities and Poisson's ratio and bulk
+// modulus as their relations give them, the resistivity stored twice; the
+// notes as stored, before the single values' room-temperature remark.
+TEST(AlAlloysP38, TheRoomTemperatureValuesOf6082) {
+  const Material& m = alloy6082();
+  EXPECT_EQ(&m, &p38().record(2));
+  EXPECT_EQ("6082", str(m.getFullName()));
+  expectDesignations(
+      m,
+      {{0, "A96082"}, {1, "3.2315"}, {2, "AlMgSi1 / AlSiMgMn / AlSi1MgMn"}, {4, "B221 / B241 / B241M / B429 / B429M"}});
+  EXPECT_EQ(0u, str(m.getComposition()).find("bal. Al, (0.7-1.3) Si"));
+  EXPECT_EQ(848.15, m.getTsol());
+  EXPECT_EQ(923.15, m.getTliq());
+  // clang-format off
+  const PropertySets rows[] = {{RHO, 1}, {UTS, 4}, {YS, 4}, {EL, 4}, {K, 2}, {CP, 1}, {DIF, 2},
+                               {E, 1},   {NU, 1},  {G, 1},  {B, 1},  {RES, 2}, {SIG, 2}};
+  // clang-format on
+  EXPECT_EQ(26, expectSetsPerProperty(m, rows));
+  EXPECT_EQ(26, DataTest::countDataSets(m));
+  DataTest::forEachDataSet(m, [&](int p, int, int o, const BlockOfData& d) {
+    EXPECT_TRUE(d.isSinglePointData()) << p;
+    const bool sheet = (p == UTS || p == YS || p == EL) && o == 0;
+    EXPECT_EQ(sheet, !str(d.getComposition()).empty()) << p << "|" << o;
+    EXPECT_EQ(p == RHO ? "948" : sheet ? "956" : "958", str(d.getAddEditHistoryVersionStr())) << p << "|" << o;
+  });
+  for (int o = 0; o < 4; ++o)
+    for (int p : {YS, EL}) {
+      EXPECT_EQ(str(at(12796, UTS, 0, o).note), str(at(12796, p, 0, o).note)) << o;
+      EXPECT_EQ(str(at(12796, UTS, 0, o).getReference()), str(at(12796, p, 0, o).getReference())) << o;
+    }
+  EXPECT_EQ(str(at(12796, UTS, 0, 1).getReference()), str(at(12796, UTS, 0, 3).getReference()));
+  EXPECT_NE(str(at(12796, UTS, 0, 0).getReference()), str(at(12796, UTS, 0, 1).getReference()));
+  const auto value = [](int p, int q, int o) { return valueAt(at(12796, p, q, o), p, 293.15); };
+  const double rho = value(RHO, 0, -1), cp = value(CP, 0, -1);
+  EXPECT_NEAR(0.897 / 4.184, cp, 1e-9);
+  for (int o = 0; o < 2; ++o) {
+    const double k = value(K, 0, o);
+    EXPECT_NEAR(k / (rho * cp * 4.184), value(DIF, 0, o), 1e-6) << o;
+    EXPECT_EQ(str(DataTest::orientationLabel(m, K, 0, o)), str(at(12796, K, 0, o).note));
+    expectTwin(at(12796, RES, 0, o), at(12796, SIG, 0, o), str(at(12796, K, 0, o).note));
+  }
+  const double e = value(E, 0, -1), g = value(G, 0, -1), nu = e / (2 * g) - 1;
+  EXPECT_NEAR(nu, value(NU, 0, -1), 5e-4);
+  EXPECT_NEAR(e / (3 * (1 - 2 * nu)), value(B, 0, -1), 5e-3);
+  EXPECT_EQ("extrusions", str(DataTest::phaseLabel(m, E, 0)));
+  for (int p : {RHO, CP, E, G}) EXPECT_EQ("", str(at(12796, p, 0).note)) << p;
+  EXPECT_EQ("", str(at(12796, RHO, 0).getReference()));
+}
