@@ -324,10 +324,13 @@ std::vector<OwnedCase> cases() {
   // 20 mol % lines within 0.3 %.  The zinc chloride melts contract a little
   // on mixing, within 2 % of them too.  With 87 mol % CdBr2 the sodium
   // bromide melt conducts within 20 % of molten CdBr2 (about 1.2 S/cm at
-  // 900 K); the lead chloride melts flow within 15 % of the compilation's
-  // 30 mol % melt (4.1 mPa s at 760 K).
+  // 900 K), and with 88 mol % the potassium bromide melt, between the
+  // compilation's 80.2 mol % melt (1.22 S/cm) and molten CdBr2 there,
+  // within 5 %; the lead chloride melts flow within 15 % of the
+  // compilation's 30 mol % melt (4.1 mPa s at 760 K).
   addAdditiveDensities({4220L, 4221L, 4222L, 4223L, 4224L, 4225L, 4226L, 4227L, 4228L, 4229L, 4230L});
   add(7128, SIGMA, 900, 120, 0.2);
+  add(7120, SIGMA, 900, 120, 0.05);
   for (long uid : {8696L, 8697L, 8698L}) add(uid, VIS, 760, 4.1e-3, 0.15);
   // The last zinc chloride melts within 2 % of the molar volumes added, the
   // compilation's 40 mol % line 0.6 % to 0.8 % above them; the cadmium

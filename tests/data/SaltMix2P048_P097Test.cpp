@@ -108,3 +108,13 @@ TEST(SaltMix2P097, TheMeltsRunAsTheirMakeUpGoes) {
   expectRunsAlong(p097(), ZNBR2, RHO, 860, 1);
   expectRunsAlong(p097(), ZNCL2, RHO, 850, 1);
 }
+
+// The sodium bromide group of both classes, the compilation's 61.5 mol %
+// melt among them, conducts less at every step as CdBr2 is added, over the
+// temperatures all their ranges share: molten NaBr conducts better than
+// molten CdBr2.
+TEST(SaltMix2P097, SodiumBromideMeltsConductLessWithMoreCdBr2) {
+  static const Mixtures both(96, 97, 91);
+  const std::vector<long> group = {7121, 7122, 7123, 7124, 7125, 7126, 7127, 7128};
+  for (double T : {980.0, 1000.0, 1020.0}) expectRunsAlong(both, group, SIGMA, T, -1);
+}
