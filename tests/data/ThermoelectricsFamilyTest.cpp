@@ -33,6 +33,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {28, 8, 3, 106, -1},
     {29, 4, 1, 72, 15602},
     {30, 10, 1, 111, -1},
+    {31, 16, 6, 113, -1},
 };
 
 constexpr int THERMOELECTRICS_BOX = 91;
@@ -75,7 +76,7 @@ TEST(ThermoelectricsFamily, TheLandedClassesFillTheThermoelectricsListBox) {
   for (const FamilyCountTable::ClassRow& c : rows) records += (int)c.records;
   const WeightedClassRun landed(FamilyCountTable::classesOf(rows, className), 25, records);
   ASSERT_EQ(landed.count(), box.lastIndex - box.firstIndex + 1);
-  EXPECT_EQ(171, box.count);
+  EXPECT_EQ(181, box.count);
   for (long i = 0; i < landed.count(); ++i) {
     const Material& m = db.materials[(FXint)(box.firstIndex + i)];
     EXPECT_EQ(landed.record(i).getUniqueID(), m.getUniqueID()) << i;
