@@ -37,6 +37,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {28, 8, 3, 106, -1},
     {29, 4, 1, 72, 15602},
     {30, 10, 1, 111, -1},
+    {31, 16, 6, 113, -1},
 };
 
 constexpr int THERMOELECTRICS_BOX = 91;

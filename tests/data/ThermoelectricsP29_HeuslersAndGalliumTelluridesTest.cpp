@@ -8,12 +8,9 @@
 // fit types and the versions.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "data/ThermoelectricsTestSupport.h"
 #include "model/Material.h"
@@ -33,45 +30,6 @@ const Thermoelectrics& run() {
 const Material& record(int i) { return run().record(8 + i); }
 
 const int RHO = DefinePropNames::DENSITY;
-
-// The element indices (atomic number - 1) of the symbols the labels use.
-int elementIndex(const std::string& symbol) {
-  static const std::map<std::string, int> index = {{"Al", 12}, {"Si", 13}, {"Ti", 21}, {"V", 22},
-                                                   {"Fe", 25}, {"Ga", 30}, {"In", 48}, {"Sn", 49},
-                                                   {"Te", 51}, {"Ta", 72}, {"W", 73}};
-  const auto it = index.find(symbol);
-  if (it == index.end()) ADD_FAILURE() << "no element " << symbol;
-  return it == index.end() ? 0 : it->second;
-}
-
-// The composition of the formula inside a label's CC(...)CC, such as
-// "x = 0.03, CC(Fe2VAl0.97Si0.03)CC" or "CC((Ga0.75In0.25)2Te3)CC": each
-// symbol with its amount (1 when none), a bracketed group times its count.
-std::string compositionOfLabel(const std::string& label) {
-  const size_t begin = label.find("CC(") + 3, end = label.rfind(")CC");
-  const std::string f = label.substr(begin, end - begin);
-  std::vector<std::pair<int, double>> amounts;
-  size_t groupStart = 0;
-  for (size_t i = 0; i < f.size();) {
-    if (f[i] == '(') {
-      groupStart = amounts.size();
-      ++i;
-    } else if (f[i] == ')') {
-      char* next = nullptr;
-      const double times = std::strtod(f.c_str() + i + 1, &next);
-      for (size_t k = groupStart; k < amounts.size(); ++k) amounts[k].second *= times;
-      i = next - f.c_str();
-    } else {
-      size_t j = i + 1;
-      while (j < f.size() && std::islower(f[j])) ++j;
-      char* next = nullptr;
-      const double amount = std::strtod(f.c_str() + j, &next);
-      amounts.push_back({elementIndex(f.substr(i, j - i)), next == f.c_str() + j ? 1.0 : amount});
-      i = next - f.c_str();
-    }
-  }
-  return compositionOf(amounts);
-}
 
 TEST(ThermoelectricsP29, ThreeMaterialsAndASeparator) {
   const long ids[] = {15602, -1, 15619, 15620};
