@@ -136,6 +136,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {115, 3, 0, 84, 13956},
     {116, 3, 0, 84, 13959},
     {117, 2, 0, 56, 13962},
+    {118, 2, 0, 56, 13964},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
