@@ -137,6 +137,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {116, 3, 0, 84, 13959},
     {117, 2, 0, 56, 13962},
     {118, 2, 0, 56, 13964},
+    {119, 5, 1, 107, 13966},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -23,8 +23,8 @@ using P = DefinePropNames;
 
 using namespace GlassesNikonIds;
 
-const int PARTS[] = {91,  92,  93,  94,  95,  96,  97,  98,  99,  100, 101, 102, 103, 104,
-                     105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118};
+const int PARTS[] = {91,  92,  93,  94,  95,  96,  97,  98,  99,  100, 101, 102, 103, 104, 105,
+                     106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 const Glasses& g(int part) {
@@ -92,6 +92,7 @@ const Closeness CLOSENESS[] = {
     {5e-6,   5e-6,   1e-4,   1e-6,   5e-6,   1e-7, 0.0299, 0.9987},
     {5e-6,   5e-6,   1e-4,   1e-6,   5e-6,   1e-7, 0.0499, 0.9991},
     {5e-6,   5e-6,   1e-4,   1e-6,   5e-6,   1e-7, 0.0299, 0.998},
+    {5e-6,   5e-6,   1e-4,   1e-6,   5e-6,   1e-7, 0.0099, 0.9982},
 };
 
 const IndexRow INDEX[] = {
@@ -181,6 +182,11 @@ const IndexRow INDEX[] = {
     // J-SK16's v_e stays above its e code's 60.0.
     {118, SK16,     1.620409, 1.622851, 1.620408, 60.3,  6, 1, true, 620603, 28, 60.2,  0},
     {118, SK18,     1.638547, 1.641277, 1.638546, 55.3,  6, 1, true, 639553, 28, 55.1,  0},
+    // The v_e of J-SSK1, J-SSK5 and J-SSK8 stay above their e codes' 53.7,
+    // 50.5 and 49.5 (Q-FK01AS, without moduli, is checked on its own).
+    {119, SSK1,     1.617212, 1.619917, 1.617211, 54.0,  6, 1, true, 617540, 28, 53.9,  0},
+    {119, SSK5,     1.658457, 1.661517, 1.658456, 50.8,  6, 1, true, 658508, 28, 50.6,  0},
+    {119, SSK8,     1.617743, 1.620669, 1.617742, 49.8,  6, 1, true, 618498, 28, 49.6,  0},
 };
 // clang-format on
 
