@@ -136,6 +136,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {115, 3, 0, 84, 13956},
     {116, 3, 0, 84, 13959},
     {117, 2, 0, 56, 13962},
+    {118, 2, 0, 56, 13964},
+    {119, 5, 1, 107, 13966},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

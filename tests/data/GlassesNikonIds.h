@@ -53,6 +53,9 @@ const long SFH6 = 14001, SFH8 = 14002, SFS3 = 13995;
 // Lower than the class loaded before.
 const long SK2 = 13956, SK4 = 13957, SK5 = 13958;
 const long SK10 = 13959, SK11 = 13960, SK12 = 13961;
-const long SK14 = 13962, SK15 = 13963;
+const long SK14 = 13962, SK15 = 13963, SK16 = 13964;
+const long SK18 = 13965, SSK1 = 13966, SSK5 = 13967;
+// The second above the first; a separator between them.
+const long SSK8 = 13968, QFK01AS = 14066;
 
 }  // namespace GlassesNikonIds

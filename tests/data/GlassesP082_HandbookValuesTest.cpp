@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 117), 120, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 119), 120, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -535,12 +535,43 @@ const Case CASES[] = {
     {13963, "Nikon J-SK15",      RHO, 0, -1, 293.15, 3.58, 0.1},
     {13962, "Nikon J-SK14",      MTE, 0, -1, 573, 7.0e-6, 0.15},
     {13963, "Nikon J-SK15",      MTE, 0, -1, 573, 7.0e-6, 0.15},
+    // Dense crowns of codes 620-603 and 639-553: E about 87 GPa, 3.56 and
+    // 3.67 g/cm^3, mean expansion to 300 C about 7E-06/K.
+    {13964, "Nikon J-SK16",      NWL, 0, 5, 587.56, 1.620, 0.001},
+    {13964, "Nikon J-SK16",      NWL, 0, 5, 546.07, 1.623, 0.001},
+    {13965, "Nikon J-SK18",      NWL, 0, 5, 587.56, 1.639, 0.001},
+    {13965, "Nikon J-SK18",      NWL, 0, 5, 546.07, 1.641, 0.001},
+    {13964, "Nikon J-SK16",      E, 0, -1, 293.15, 87, 0.1},
+    {13965, "Nikon J-SK18",      E, 0, -1, 293.15, 87, 0.1},
+    {13964, "Nikon J-SK16",      RHO, 0, -1, 293.15, 3.56, 0.1},
+    {13965, "Nikon J-SK18",      RHO, 0, -1, 293.15, 3.67, 0.1},
+    {13964, "Nikon J-SK16",      MTE, 0, -1, 573, 7.0e-6, 0.15},
+    {13965, "Nikon J-SK18",      MTE, 0, -1, 573, 7.0e-6, 0.15},
+    // Barium flint-crowns of codes 617-540, 658-508 and 618-498: E about 86,
+    // 83 and 86 GPa, 3.30, 3.75 and 3.18 g/cm^3, mean expansion to 300 C
+    // about 7.5E-06/K; the fluor crown of code 497-816 3.65 g/cm^3 and about
+    // 1.3E-05/K.
+    {13966, "Nikon J-SSK1",      NWL, 0, 5, 587.56, 1.617, 0.001},
+    {13967, "Nikon J-SSK5",      NWL, 0, 5, 587.56, 1.658, 0.001},
+    {13968, "Nikon J-SSK8",      NWL, 0, 5, 587.56, 1.618, 0.001},
+    {14066, "Nikon Q-FK01AS",    NWL, 0, 5, 587.56, 1.497, 0.001},
+    {13966, "Nikon J-SSK1",      E, 0, -1, 293.15, 86, 0.1},
+    {13967, "Nikon J-SSK5",      E, 0, -1, 293.15, 83, 0.1},
+    {13968, "Nikon J-SSK8",      E, 0, -1, 293.15, 86, 0.1},
+    {13966, "Nikon J-SSK1",      RHO, 0, -1, 293.15, 3.30, 0.1},
+    {13967, "Nikon J-SSK5",      RHO, 0, -1, 293.15, 3.75, 0.1},
+    {13968, "Nikon J-SSK8",      RHO, 0, -1, 293.15, 3.18, 0.1},
+    {14066, "Nikon Q-FK01AS",    RHO, 0, -1, 293.15, 3.65, 0.1},
+    {13966, "Nikon J-SSK1",      MTE, 0, -1, 573, 7.5e-6, 0.15},
+    {13967, "Nikon J-SSK5",      MTE, 0, -1, 573, 7.5e-6, 0.15},
+    {13968, "Nikon J-SSK8",      MTE, 0, -1, 573, 7.5e-6, 0.15},
+    {14066, "Nikon Q-FK01AS",    MTE, 0, -1, 573, 1.3e-5, 0.15},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 485); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 510); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

@@ -28,13 +28,9 @@ TEST(GlassesP115_Nikon, RecordsInLoadOrderBelowTheClassBefore) {
 
 // The catalogue's index at 20 C at the five lines, to its six decimals.
 TEST(GlassesP115_Nikon, TwentyDegreeCurvesThroughTheCataloguesLines) {
-  const struct {
-    long uid;
-    double n[5];
-  } ROWS[] = {{SK4, {1.625662, 1.619930, 1.615200, 1.612720, 1.609526}},
-              {SK5, {1.600971, 1.595746, 1.591410, 1.589129, 1.586178}}};
-  for (const auto& r : ROWS)
-    for (int l = 0; l < 5; ++l) EXPECT_NEAR(r.n[l], n(r.uid, 5, LINES[l]), 5e-7) << r.uid << " " << LINES[l];
+  const NikonLineIndex ROWS[] = {{SK4, {1.625662, 1.619930, 1.615200, 1.612720, 1.609526}},
+                                 {SK5, {1.600971, 1.595746, 1.591410, 1.589129, 1.586178}}};
+  expectIndexAtTheLines(classP115(), ROWS);
 }
 
 // At every test temperature and line J-SK4's and J-SK5's index less the mean

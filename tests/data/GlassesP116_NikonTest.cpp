@@ -22,17 +22,10 @@ TEST(GlassesP116_Nikon, RecordsInLoadOrderAfterJSk5) {
 
 // The catalogue's index at 20 C at the five lines, to its six decimals.
 TEST(GlassesP116_Nikon, TwentyDegreeCurvesThroughTheCataloguesLines) {
-  const double LINES[] = {435.8, 486.1, 546.1, 587.6, 656.3};
-  const struct {
-    long uid;
-    double n[5];
-  } ROWS[] = {{SK10, {1.636311, 1.630319, 1.625384, 1.622801, 1.619478}},
-              {SK11, {1.575285, 1.570231, 1.566044, 1.563842, 1.560996}},
-              {SK12, {1.595242, 1.589886, 1.585457, 1.583131, 1.580130}}};
-  for (const auto& r : ROWS)
-    for (int l = 0; l < 5; ++l)
-      EXPECT_NEAR(r.n[l], nikonValue(classP116(), r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 5, LINES[l]), 5e-7)
-          << r.uid << " " << LINES[l];
+  const NikonLineIndex ROWS[] = {{SK10, {1.636311, 1.630319, 1.625384, 1.622801, 1.619478}},
+                                 {SK11, {1.575285, 1.570231, 1.566044, 1.563842, 1.560996}},
+                                 {SK12, {1.595242, 1.589886, 1.585457, 1.583131, 1.580130}}};
+  expectIndexAtTheLines(classP116(), ROWS);
 }
 
 TEST(GlassesP116_Nikon, TransmissionOfJSk11At320nm) {

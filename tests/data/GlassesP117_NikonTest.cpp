@@ -52,16 +52,9 @@ TEST(GlassesP117_Nikon, IndexAtTwentyDegreesAndTheFamiliesAgree) {
 
 // The catalogue's index at 20 C at the five lines, to its six decimals.
 TEST(GlassesP117_Nikon, TwentyDegreeCurvesThroughTheCataloguesLines) {
-  const double LINES[] = {435.8, 486.1, 546.1, 587.6, 656.3};
-  const struct {
-    long uid;
-    double n[5];
-  } LINE_VALUES[] = {{SK14, {1.615353, 1.609947, 1.605467, 1.603111, 1.600068}},
-                     {SK15, {1.636231, 1.630370, 1.625529, 1.622990, 1.619714}}};
-  for (const auto& r : LINE_VALUES)
-    for (int l = 0; l < 5; ++l)
-      EXPECT_NEAR(r.n[l], nikonValue(classP117(), r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 5, LINES[l]), 5e-7)
-          << r.uid << " " << LINES[l];
+  const NikonLineIndex ROWS[] = {{SK14, {1.615353, 1.609947, 1.605467, 1.603111, 1.600068}},
+                                 {SK15, {1.636231, 1.630370, 1.625529, 1.622990, 1.619714}}};
+  expectIndexAtTheLines(classP117(), ROWS);
 }
 
 }  // namespace
