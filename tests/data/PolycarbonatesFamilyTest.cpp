@@ -98,6 +98,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {79, 2, 0, 78, 13664},
     {80, 2, 0, 78, 13795},
     {81, 3, 0, 70, 13796},
+    // 91 of the 95 sets of its sheets: four spectra of Makrolon 2407 wait
+    // for their values.
+    {82, 3, 0, 91, 13666},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

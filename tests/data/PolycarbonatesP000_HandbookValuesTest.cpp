@@ -688,6 +688,17 @@ const Case CASES[] = {
     {13798, "Makrolon 2405 MAS057", RHO, 0, -1, 323.15, 1.19, 0.01},
     {13798, "Makrolon 2405 MAS057", E, 0, 0, 293.15, 2.35, 0.05},
     {13798, "Makrolon 2405 MAS057", MTE, 0, 2, 310, 6.8e-5, 0.06},
+    {13666, "Makrolon 2407", RHO, 0, -1, 293, 1.20, 0.01},
+    {13666, "Makrolon 2407", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13666, "Makrolon 2407", E, 0, 0, 293.15, 2.35, 0.05},
+    {13666, "Makrolon 2407", YS, 0, 0, 296.15, 65, 0.08},
+    {13666, "Makrolon 2407", YS, 0, 0, 353.15, 47.5, 0.08},
+    {13666, "Makrolon 2407", RIT, 0, 0, 293.15, 1.585, 0.005},
+    {13666, "Makrolon 2407", ETA, 1, 1, 1000, 280, 0.3},
+    {13799, "Makrolon 2407 MAS056", RHO, 0, -1, 293, 1.20, 0.01},
+    {13799, "Makrolon 2407 MAS056", E, 0, 0, 293.15, 2.35, 0.05},
+    {13800, "Makrolon 2407 RE", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13800, "Makrolon 2407 RE", YS, 0, 0, 293.15, 65, 0.08},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -800,7 +811,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(595, checked);
+  EXPECT_EQ(606, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
