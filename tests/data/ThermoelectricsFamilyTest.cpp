@@ -34,6 +34,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {24, 9, 3, 96, 14609},
     {25, 6, 2, 69, -1},
     {26, 13, 4, 86, 15493},
+    {27, 10, 2, 91, -1},
     {28, 8, 3, 106, -1},
 };
 
@@ -77,7 +78,7 @@ TEST(ThermoelectricsFamily, TheLandedClassesFillTheThermoelectricsListBox) {
   for (const FamilyCountTable::ClassRow& c : rows) records += (int)c.records;
   const WeightedClassRun landed(FamilyCountTable::classesOf(rows, className), 25, records);
   ASSERT_EQ(landed.count(), box.lastIndex - box.firstIndex + 1);
-  EXPECT_EQ(182, box.count);
+  EXPECT_EQ(190, box.count);
   for (long i = 0; i < landed.count(); ++i) {
     const Material& m = db.materials[(FXint)(box.firstIndex + i)];
     EXPECT_EQ(landed.record(i).getUniqueID(), m.getUniqueID()) << i;
