@@ -47,6 +47,6 @@ TEST(ThermoelectricsP27_HandbookValues, SuppliedCurvesArePositiveAndRiseOrFall) 
 }
 
 TEST(ThermoelectricsP27_HandbookValues, FiguresOfMeritArePlausible) {
-  const ThermoelectricsTest::Thermoelectrics run(27, 27, 25, 10);
+  const ThermoelectricsTest::Thermoelectrics& run = ThermoelectricsTest::classRun(27, 10);
   EXPECT_EQ(20, ThermoelectricsTest::expectPlausibleFigureOfMerit(run, 1.0));
 }

@@ -18,10 +18,7 @@ namespace {
 
 using namespace ThermoelectricsTest;
 
-const Thermoelectrics& p27() {
-  static const Thermoelectrics run(27, 27, 25, 10);
-  return run;
-}
+const Thermoelectrics& p27() { return classRun(27, 10); }
 
 const Material& record(int i) { return p27().record(i); }
 
