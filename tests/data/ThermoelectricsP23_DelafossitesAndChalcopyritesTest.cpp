@@ -19,10 +19,7 @@ namespace {
 
 using namespace ThermoelectricsTest;
 
-const Thermoelectrics& p23() {
-  static const Thermoelectrics run(23, 23, 25, 6);
-  return run;
-}
+const Thermoelectrics& p23() { return classRun(23, 6); }
 
 const Material& record(int i) { return p23().record(i); }
 

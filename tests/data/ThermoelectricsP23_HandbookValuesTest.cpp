@@ -55,6 +55,6 @@ TEST(ThermoelectricsP23_HandbookValues, SuppliedCurvesArePositiveAndRiseOrFall) 
 }
 
 TEST(ThermoelectricsP23_HandbookValues, FiguresOfMeritArePlausible) {
-  const ThermoelectricsTest::Thermoelectrics run(23, 23, 25, 6);
+  const ThermoelectricsTest::Thermoelectrics& run = ThermoelectricsTest::classRun(23, 6);
   EXPECT_EQ(19, ThermoelectricsTest::expectPlausibleFigureOfMerit(run, 1.0));
 }

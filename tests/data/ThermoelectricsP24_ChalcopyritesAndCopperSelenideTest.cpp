@@ -21,10 +21,7 @@ namespace {
 
 using namespace ThermoelectricsTest;
 
-const Thermoelectrics& p24() {
-  static const Thermoelectrics run(24, 24, 25, 9);
-  return run;
-}
+const Thermoelectrics& p24() { return classRun(24, 9); }
 
 const Material& record(int i) { return p24().record(i); }
 
@@ -50,7 +47,7 @@ TEST(ThermoelectricsP24, SixMaterialsAndThreeSeparators) {
 // before): the hot-pressed, sintered and copper-poor samples of the first
 // record, the hot-pressed sample and the natural ore of the second.
 TEST(ThermoelectricsP24, ChalcopyriteSamplesAreThePlainCuFeS2s) {
-  const Thermoelectrics plain(23, 23, 25, 6);
+  const Thermoelectrics& plain = classRun(23, 6);
   const Material& cufes2 = plain.record(4);
   for (int p : {SEEBECK, K, RES, COND}) {
     for (int o = 0; o < 2; ++o) {

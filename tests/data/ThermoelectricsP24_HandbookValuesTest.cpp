@@ -57,6 +57,6 @@ TEST(ThermoelectricsP24_HandbookValues, SuppliedCurvesArePositiveAndRiseOrFall) 
 }
 
 TEST(ThermoelectricsP24_HandbookValues, FiguresOfMeritArePlausible) {
-  const ThermoelectricsTest::Thermoelectrics run(24, 24, 25, 9);
+  const ThermoelectricsTest::Thermoelectrics& run = ThermoelectricsTest::classRun(24, 9);
   EXPECT_EQ(15, ThermoelectricsTest::expectPlausibleFigureOfMerit(run, 1.0));
 }

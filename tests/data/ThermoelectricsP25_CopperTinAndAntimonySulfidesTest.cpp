@@ -19,10 +19,7 @@ namespace {
 
 using namespace ThermoelectricsTest;
 
-const Thermoelectrics& p25() {
-  static const Thermoelectrics run(25, 25, 25, 6);
-  return run;
-}
+const Thermoelectrics& p25() { return classRun(25, 6); }
 
 const Material& record(int i) { return p25().record(i); }
 

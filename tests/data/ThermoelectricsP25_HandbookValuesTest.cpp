@@ -50,6 +50,6 @@ TEST(ThermoelectricsP25_HandbookValues, SuppliedCurvesArePositiveAndRiseOrFall) 
 }
 
 TEST(ThermoelectricsP25_HandbookValues, FiguresOfMeritArePlausible) {
-  const ThermoelectricsTest::Thermoelectrics run(25, 25, 25, 6);
+  const ThermoelectricsTest::Thermoelectrics& run = ThermoelectricsTest::classRun(25, 6);
   EXPECT_EQ(13, ThermoelectricsTest::expectPlausibleFigureOfMerit(run, 1.0));
 }

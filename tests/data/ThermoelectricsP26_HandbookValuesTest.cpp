@@ -51,6 +51,6 @@ TEST(ThermoelectricsP26_HandbookValues, SuppliedCurvesArePositiveAndRiseOrFall) 
 }
 
 TEST(ThermoelectricsP26_HandbookValues, FiguresOfMeritArePlausible) {
-  const ThermoelectricsTest::Thermoelectrics run(26, 26, 25, 13);
+  const ThermoelectricsTest::Thermoelectrics& run = ThermoelectricsTest::classRun(26, 13);
   EXPECT_EQ(12, ThermoelectricsTest::expectPlausibleFigureOfMerit(run, 1.0));
 }

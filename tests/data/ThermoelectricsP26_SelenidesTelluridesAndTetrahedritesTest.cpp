@@ -17,10 +17,7 @@ namespace {
 
 using namespace ThermoelectricsTest;
 
-const Thermoelectrics& p26() {
-  static const Thermoelectrics run(26, 26, 25, 13);
-  return run;
-}
+const Thermoelectrics& p26() { return classRun(26, 13); }
 
 const Material& record(int i) { return p26().record(i); }
 

@@ -61,6 +61,15 @@ class Thermoelectrics : public WeightedClassRun {
       : WeightedClassRun(classNames(first, last), start, records) {}
 };
 
+/// The records of one class of the family from index 25, loaded once per
+/// class for the tests that read it.
+inline const Thermoelectrics& classRun(int part, int records) {
+  static std::map<int, std::unique_ptr<Thermoelectrics>> loaded;
+  std::unique_ptr<Thermoelectrics>& run = loaded[part];
+  if (!run) run.reset(new Thermoelectrics(part, part, 25, records));
+  return *run;
+}
+
 /// The composition text of the atomic amounts (element index, atoms), built
 /// with the element records' weights as the classes build their samples.
 inline std::string compositionOf(const std::vector<std::pair<int, double>>& amounts) {
