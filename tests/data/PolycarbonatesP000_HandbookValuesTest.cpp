@@ -699,6 +699,17 @@ const Case CASES[] = {
     {13799, "Makrolon 2407 MAS056", E, 0, 0, 293.15, 2.35, 0.05},
     {13800, "Makrolon 2407 RE", RHO, 0, -1, 323.15, 1.19, 0.01},
     {13800, "Makrolon 2407 RE", YS, 0, 0, 293.15, 65, 0.08},
+    {13801, "Makrolon 2408", RHO, 0, -1, 293, 1.20, 0.01},
+    {13801, "Makrolon 2408", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13801, "Makrolon 2408", E, 0, 0, 293.15, 2.35, 0.05},
+    {13801, "Makrolon 2408", YS, 0, 0, 293.15, 65, 0.08},
+    {13801, "Makrolon 2408", RIT, 0, 0, 293.15, 1.585, 0.005},
+    {13802, "Makrolon 2456", RHO, 0, -1, 293, 1.20, 0.01},
+    {13802, "Makrolon 2456", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13802, "Makrolon 2456", E, 0, 0, 293.15, 2.35, 0.05},
+    {13802, "Makrolon 2456", YS, 0, 0, 296.15, 65, 0.08},
+    {13802, "Makrolon 2456", YS, 0, 0, 353.15, 47.5, 0.08},
+    {13802, "Makrolon 2456", SV, 0, -1, 303, 0.8333, 0.015},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -811,7 +822,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(606, checked);
+  EXPECT_EQ(617, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
