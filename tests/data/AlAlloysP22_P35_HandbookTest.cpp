@@ -1,5 +1,6 @@
 // Aluminium-magnesium alloys 5005 to 5154 (one class each), 5182 to 5356 (one class), 5454, 5456, 5457
-// to 5657 (one class), 5754 and 6005 to 6013 (one class) against
+// to 5657 (one class), 5754, 6005 to 6013 (one class) and 6016 to 6060 (one
+// class) against
 // handbook values at room temperature and above, and their supplied curves
 // against their plain trend.
 #include <gtest/gtest.h>
@@ -197,6 +198,16 @@ const Case ALLOYS_6005_TO_6013[] = {
     {66, "6010", RHO, 0, -1, 293, 2.70, 0.01},    {66, "6010", MTE, 0, -1, 373, 23.2e-6, 0.01},
 };
 
+// ASM Handbook vol. 2 and the aluminium-alloys data book: 6016 density
+// 2.70 g/cm3, 6053 2.69 g/cm3 with 6061's mean expansion of 23.6e-6 1/K
+// from 20 C to 100 C; 6060 density 2.70 g/cm3, specific heat 0.898 J/g-K
+// at room temperature, about 1.04 J/g-K at 600 K as aluminium's.
+const Case ALLOYS_6016_TO_6060[] = {
+    {10307, "6016", RHO, 0, -1, 293, 2.70, 0.01},      {68, "6053", RHO, 0, -1, 293, 2.69, 0.01},
+    {68, "6053", MTE, 0, -1, 373, 23.6e-6, 0.02},      {69, "6060", RHO, 0, -1, 293, 2.70, 0.01},
+    {69, "6060", CP, 0, -1, 293, 0.898 / 4.184, 0.02}, {69, "6060", CP, 0, -1, 600, 1.04 / 4.184, 0.02},
+};
+
 // One class a row: its handbook cases, the slack its rupture curves need
 // (5050's H38 master curve is flat at its start) and how many isochronous
 // curves it supplies.
@@ -221,13 +232,14 @@ const ClassAudit CLASSES[] = {
     {32, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOYS_5457_TO_5657); }, 0.0, 0},
     {33, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5754); }, 0.0, 0},
     {34, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOYS_6005_TO_6013); }, 0.0, 0},
+    {35, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOYS_6016_TO_6060); }, 0.0, 0},
 };
 
 const HandbookCheck::Family& alloy(const ClassAudit& c) { return AlAlloysTest::handbookClass(c.part); }
 
 }  // namespace
 
-TEST(AlAlloysP22_P34Handbook, ValuesAgreeWithTheHandbook) {
+TEST(AlAlloysP22_P35Handbook, ValuesAgreeWithTheHandbook) {
   for (const ClassAudit& c : CLASSES) {
     SCOPED_TRACE(c.part);
     c.check(alloy(c));
@@ -239,7 +251,7 @@ TEST(AlAlloysP22_P34Handbook, ValuesAgreeWithTheHandbook) {
 // warms.  5052, whose data also hold its conductivity and stress-strain
 // curves, conducts better annealed and keeps those curves positive, as
 // 5086, 5154 and 5182 keep their stress-strain curves and diffusivity.
-TEST(AlAlloysP22_P34Handbook, StrengthFallsExpansionRises) {
+TEST(AlAlloysP22_P35Handbook, StrengthFallsExpansionRises) {
   for (const ClassAudit& c : CLASSES) {
     SCOPED_TRACE(c.part);
     AlAlloysTest::expectHeldCreepAndExpansionTrends(alloy(c), c.ruptureSlack);
@@ -259,10 +271,16 @@ TEST(AlAlloysP22_P34Handbook, StrengthFallsExpansionRises) {
   // and the hot flow curves of 6005 and 6009 and 6013's T6 sheet
   AlAlloysTest::handbookClass(34).expectNonNegative(
       {DefinePropNames::TRUE_STRESS_TRUE_STRAIN, DefinePropNames::COMP_TRUE_STRESS_STRAIN});
+  // 6060's specific heat rises from 4 K as 6061's; the sheets' and the
+  // tube's flow curves and the tube's fatigue curves stay positive
+  const HandbookCheck::Family& alloys6016To6060 = AlAlloysTest::handbookClass(35);
+  alloys6016To6060.expectTrend(CP, 1, 0.0, 811);
+  alloys6016To6060.expectNonNegative({DefinePropNames::TRUE_STRESS_TRUE_STRAIN, DefinePropNames::FATIGUE_E_N_CURVE,
+                                      DefinePropNames::FATIGUE_S_N_CURVE, CP, CTE, RHO});
 }
 
 // The isochronous curves supplied stay positive and rise with strain.
-TEST(AlAlloysP22_P34Handbook, SuppliedIsochronousCurvesRise) {
+TEST(AlAlloysP22_P35Handbook, SuppliedIsochronousCurvesRise) {
   for (const ClassAudit& c : CLASSES) {
     SCOPED_TRACE(c.part);
     AlAlloysTest::expectSuppliedIsochronousCurvesRise(alloy(c), c.isochronousCurves);
