@@ -28,7 +28,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {28, 2, 1, 184, -1}, {29, 6, 2, 71, 54},
     {30, 2, 1, 126, -1},
     {37, 1, 0, 299, 71},
-    {38, 3, 0, 59, 72},  // 6066, 6070 and the single values of 6082 so far
+    {38, 3, 0, 81, 72},  // 6066, 6070 and 6082 but for its fatigue curves so far
 };
 // clang-format on
 
