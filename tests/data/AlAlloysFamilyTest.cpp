@@ -29,7 +29,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {30, 2, 1, 126, -1}, {31, 1, 0, 127, 59}, {32, 4, 1, 24, 60},
     {33, 2, 1, 63, -1}, {34, 5, 1, 82, -1}, {35, 4, 0, 42, 10307},
     {37, 1, 0, 299, 71},
-    {38, 3, 0, 59, 72},  // 6066, 6070 and the single values of 6082 so far
+    {38, 3, 0, 81, 72},  // 6066, 6070 and 6082 but for its fatigue curves so far
 };
 // clang-format on
 

@@ -2,7 +2,7 @@
 // records of their class: identity, the expansion, density and elastic
 // constants 6066 and 6070 take from 6061, the tested 6066 lot's thermal
 // data, tensile and yield strength after holds of 10 h to 10,000 h, and the
-// room-temperature values of 6082.
+// room-temperature values and stress-strain curves of 6082.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,7 +18,8 @@ using namespace AlAlloysTest;
 namespace {
 
 constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH,
-              EL = DefinePropNames::PERCENT_ELONGATION;
+              EL = DefinePropNames::PERCENT_ELONGATION, TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN,
+              CSS = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
 
 /// The class's records, loaded on their own at index 900.
 const Grades& p38() {
@@ -186,12 +187,13 @@ TEST(AlAlloysP38, TheRoomTemperatureValuesOf6082) {
   EXPECT_EQ(923.15, m.getTliq());
   // clang-format off
   const PropertySets rows[] = {{RHO, 1}, {UTS, 4}, {YS, 4}, {EL, 4}, {K, 2}, {CP, 1}, {DIF, 2},
-                               {E, 1},   {NU, 1},  {G, 1},  {B, 1},  {RES, 2}, {SIG, 2}};
+                               {E, 1},   {NU, 1},  {G, 1},  {B, 1},  {RES, 2}, {SIG, 2}, {TSS, 10}, {CSS, 12}};
   // clang-format on
-  EXPECT_EQ(26, expectSetsPerProperty(m, rows));
-  EXPECT_EQ(26, DataTest::countDataSets(m));
+  EXPECT_EQ(48, expectSetsPerProperty(m, rows));
+  EXPECT_EQ(48, DataTest::countDataSets(m));
   DataTest::forEachDataSet(m, [&](int p, int, int o, const BlockOfData& d) {
-    EXPECT_TRUE(d.isSinglePointData()) << p;
+    EXPECT_EQ(p != TSS && p != CSS, d.isSinglePointData()) << p;
+    if (p == TSS || p == CSS) return;
     const bool sheet = (p == UTS || p == YS || p == EL) && o == 0;
     EXPECT_EQ(sheet, !str(d.getComposition()).empty()) << p << "|" << o;
     EXPECT_EQ(p == RHO ? "948" : sheet ? "956" : "958", str(d.getAddEditHistoryVersionStr())) << p << "|" << o;
@@ -218,4 +220,55 @@ TEST(AlAlloysP38, TheRoomTemperatureValuesOf6082) {
   EXPECT_EQ("extrusions", str(DataTest::phaseLabel(m, E, 0)));
   for (int p : {RHO, CP, E, G}) EXPECT_EQ("", str(at(12796, p, 0).note)) << p;
   EXPECT_EQ("", str(at(12796, RHO, 0).getReference()));
+}
+
+// 6082's stress-strain curves: tension at 20 C from the yield of sheet,
+// hollow sections with their pre-strains, a 30 mm extrusion and wire,
+// rising and joined; the sheets and all compression sets with their tested
+// lots; hot compression at three rates and four temperatures to 0.65
+// strain, positive and joined.
+TEST(AlAlloysP38, StressStrainOf6082) {
+  const Material& m = alloy6082();
+  const int counts[] = {2, 5, 1, 2};
+  for (int q = 0; q < 4; ++q) {
+    EXPECT_EQ(counts[q], orientations(m, TSS, q)) << q;
+    for (int o = 0; o < counts[q]; ++o) {
+      const BlockOfData& d = at(12796, TSS, q, o);
+      EXPECT_EQ(293.15, d.getRefTemperatureK());
+      EXPECT_EQ(0.0, d.getTemperature(0));
+      EXPECT_EQ(q == 0, !str(d.getComposition()).empty()) << q << "|" << o;
+      EXPECT_EQ(q == 0 && o == 1 ? 1e10 : 0.001, extraOf(d)) << q << "|" << o;
+      EXPECT_TRUE(endsWith(str(d.note), "initial yield calculated as 0.2% offset")) << q << "|" << o;
+      expectPiecesJoin(d, TSS, 0.01);
+      for (int s = 1; s <= 50; ++s) {
+        EXPECT_GE(valueAt(d, TSS, lastBreakpoint(d) * s / 50), valueAt(d, TSS, lastBreakpoint(d) * (s - 1) / 50))
+            << q << "|" << o;
+      }
+    }
+  }
+  // the yield each note states is where the curve starts
+  const double yield[] = {110, 278, 291, 297};
+  for (int o = 0; o < 4; ++o) EXPECT_NEAR(yield[o], valueAt(at(12796, TSS, 1, o), TSS, 0), 0.5) << o;
+  EXPECT_NEAR(357, valueAt(at(12796, TSS, 2, 0), TSS, 0), 0.5);
+  EXPECT_NEAR(182, valueAt(at(12796, TSS, 3, 0), TSS, 0), 0.5);
+  EXPECT_NEAR(250, valueAt(at(12796, TSS, 3, 1), TSS, 0), 0.5);
+  const std::string lot = str(at(12796, TSS, 0, 1).getComposition());
+  EXPECT_NE(std::string::npos, lot.find("0.85 Mg"));
+  EXPECT_EQ(std::string::npos, lot.find(" C,"));
+  const double rates[] = {0.005, 0.05, 0.5}, celsius[] = {350, 400, 450, 500};
+  for (int q = 0; q < 3; ++q) {
+    EXPECT_EQ(4, orientations(m, CSS, q)) << q;
+    for (int o = 0; o < 4; ++o) {
+      const BlockOfData& d = at(12796, CSS, q, o);
+      EXPECT_EQ(celsius[o] + 273.15, d.getRefTemperatureK());
+      EXPECT_EQ(rates[q], extraOf(d));
+      EXPECT_EQ(0.65, lastBreakpoint(d));
+      EXPECT_EQ(q == 0 && o == 3 ? 1 : 2, d.getNumOfEqu()) << q << "|" << o;
+      EXPECT_EQ(str(at(12796, CSS, 0, 0).getComposition()), str(d.getComposition()));
+      EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr()));
+      expectPiecesJoin(d, CSS, 0.01);
+      for (int s = 0; s <= 65; ++s) EXPECT_GT(valueAt(d, CSS, 0.01 * s), 0.0) << q << "|" << o;
+    }
+  }
+  EXPECT_EQ("tested at $$450C$$", str(DataTest::orientationLabel(m, CSS, 2, 2)));
 }
