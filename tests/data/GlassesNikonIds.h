@@ -56,6 +56,8 @@ const long SK10 = 13959, SK11 = 13960, SK12 = 13961;
 const long SK14 = 13962, SK15 = 13963, SK16 = 13964;
 const long SK18 = 13965, SSK1 = 13966, SSK5 = 13967;
 // The second above the first; a separator between them.
-const long SSK8 = 13968, QFK01AS = 14066;
+const long SSK8 = 13968, QFK01AS = 14066, QFKH1S = 14067;
+// Not consecutive: the next two skip seven.
+const long QFKH2S = 14068, QLAF010S = 14076, QLAFPH1S = 14077;
 
 }  // namespace GlassesNikonIds

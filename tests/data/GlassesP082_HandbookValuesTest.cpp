@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 119), 120, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 120), 130, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -566,12 +566,32 @@ const Case CASES[] = {
     {13967, "Nikon J-SSK5",      MTE, 0, -1, 573, 7.5e-6, 0.15},
     {13968, "Nikon J-SSK8",      MTE, 0, -1, 573, 7.5e-6, 0.15},
     {14066, "Nikon Q-FK01AS",    MTE, 0, -1, 573, 1.3e-5, 0.15},
+    // Q-series fluor crowns of codes 497-825 and 456-913 and lanthanum flints
+    // of codes 743-493 and 743-494: E about 77, 71, 108 and 110 GPa, 3.86,
+    // 3.67, 4.29 and 4.25 g/cm^3, mean expansion to 300 C about 1.5E-05/K for
+    // the fluor crowns and 6.6E-06/K for the flints.
+    {14067, "Nikon Q-FKH1S",     NWL, 0, 5, 587.56, 1.497, 0.001},
+    {14068, "Nikon Q-FKH2S",     NWL, 0, 5, 587.56, 1.456, 0.001},
+    {14076, "Nikon Q-LAF010S",   NWL, 0, 5, 587.56, 1.743, 0.001},
+    {14077, "Nikon Q-LAFPH1S",   NWL, 0, 5, 587.56, 1.743, 0.001},
+    {14067, "Nikon Q-FKH1S",     E, 0, -1, 293.15, 77, 0.1},
+    {14068, "Nikon Q-FKH2S",     E, 0, -1, 293.15, 71, 0.1},
+    {14076, "Nikon Q-LAF010S",   E, 0, -1, 293.15, 108, 0.1},
+    {14077, "Nikon Q-LAFPH1S",   E, 0, -1, 293.15, 110, 0.1},
+    {14067, "Nikon Q-FKH1S",     RHO, 0, -1, 293.15, 3.86, 0.1},
+    {14068, "Nikon Q-FKH2S",     RHO, 0, -1, 293.15, 3.67, 0.1},
+    {14076, "Nikon Q-LAF010S",   RHO, 0, -1, 293.15, 4.29, 0.1},
+    {14077, "Nikon Q-LAFPH1S",   RHO, 0, -1, 293.15, 4.25, 0.1},
+    {14067, "Nikon Q-FKH1S",     MTE, 0, -1, 573, 1.5e-5, 0.15},
+    {14068, "Nikon Q-FKH2S",     MTE, 0, -1, 573, 1.5e-5, 0.15},
+    {14076, "Nikon Q-LAF010S",   MTE, 0, -1, 573, 6.6e-6, 0.15},
+    {14077, "Nikon Q-LAFPH1S",   MTE, 0, -1, 573, 6.6e-6, 0.15},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 510); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 526); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

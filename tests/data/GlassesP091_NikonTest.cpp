@@ -24,13 +24,13 @@ using P = DefinePropNames;
 using namespace GlassesNikonIds;
 
 const int PARTS[] = {91,  92,  93,  94,  95,  96,  97,  98,  99,  100, 101, 102, 103, 104, 105,
-                     106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119};
+                     106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120};
 const int CLASSES = sizeof(PARTS) / sizeof(PARTS[0]);
 
 const Glasses& g(int part) {
   static std::unique_ptr<Glasses> loaded[CLASSES];
   const int k = part - PARTS[0];
-  if (!loaded[k]) loaded[k].reset(new Glasses(part, part, 40, 3));
+  if (!loaded[k]) loaded[k].reset(new Glasses(part, part, 40, 4));
   return *loaded[k];
 }
 
@@ -93,6 +93,7 @@ const Closeness CLOSENESS[] = {
     {5e-6,   5e-6,   1e-4,   1e-6,   5e-6,   1e-7, 0.0499, 0.9991},
     {5e-6,   5e-6,   1e-4,   1e-6,   5e-6,   1e-7, 0.0299, 0.998},
     {5e-6,   5e-6,   1e-4,   1e-6,   5e-6,   1e-7, 0.0099, 0.9982},
+    {5e-6,   5e-6,   1e-4,   2e-6,   5e-6,   1e-7, 0.0299, 0.9988},
 };
 
 const IndexRow INDEX[] = {
@@ -187,6 +188,12 @@ const IndexRow INDEX[] = {
     {119, SSK1,     1.617212, 1.619917, 1.617211, 54.0,  6, 1, true, 617540, 28, 53.9,  0},
     {119, SSK5,     1.658457, 1.661517, 1.658456, 50.8,  6, 1, true, 658508, 28, 50.6,  0},
     {119, SSK8,     1.617743, 1.620669, 1.617742, 49.8,  6, 1, true, 618498, 28, 49.6,  0},
+    // The Q series without a melt; the v_e of Q-LAF010S and Q-LAFPH1S stay
+    // above their e codes' 49.0 and 49.2.
+    {120, QFKH1S,   1.497307, 1.498738, 1.497306, 82.5,  6, 1, true, 497825, 27, 82.1,  0},
+    {120, QFKH2S,   1.455617, 1.456802, 1.455616, 91.3,  6, 1, true, 456913, 27, 90.9,  0},
+    {120, QLAF010S, 1.743008, 1.746576, 1.743006, 49.3,  6, 1, true, 743493, 27, 49.1,  0},
+    {120, QLAFPH1S, 1.743113, 1.746668, 1.743111, 49.4,  6, 1, true, 743494, 27, 49.2,  0},
 };
 // clang-format on
 
