@@ -237,7 +237,7 @@ TEST(AlAlloysP30, RotatingBeamFatigue) {
         EXPECT_EQ(1e6, d.getTemperature(1));
         expectPiecesJoin(d, FSN, 1e-5);
       }
-      const double limit = noteEnduranceLimit(d), end = valueAt(d, FSN, 1e8);
+      const double limit = enduranceLimitOfNote(d), end = valueAt(d, FSN, 1e8);
       if (o == 0) {
         EXPECT_NEAR(limit, end, 1e-6 * limit) << q;
       } else {

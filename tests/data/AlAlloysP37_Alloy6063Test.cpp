@@ -386,7 +386,7 @@ TEST(AlAlloysP37, RotatingBeamFatigue) {
       EXPECT_EQ(1e8, lastBreakpoint(d));
       EXPECT_TRUE(endsWith(str(d.getNote()), " MPa)SS, maximum stress"));
       expectPiecesJoin(d, FSN, 0.01);
-      EXPECT_GE(valueAt(d, FSN, 1e8), noteEnduranceLimit(d) * (1 - 1e-3)) << q << "|" << o;
+      EXPECT_GE(valueAt(d, FSN, 1e8), enduranceLimitOfNote(d) * (1 - 1e-3)) << q << "|" << o;
       for (int s = 1; s <= 40; ++s) {
         const double n = d.getTemperature(0) * std::pow(1e8 / d.getTemperature(0), s / 40.0),
                      before = d.getTemperature(0) * std::pow(1e8 / d.getTemperature(0), (s - 1) / 40.0);

@@ -436,13 +436,6 @@ inline double enduranceLimitOfNote(const BlockOfData& d) {
 /// The last breakpoint of a set.
 inline double lastBreakpoint(const BlockOfData& d) { return d.getTemperature(d.getNumOfEqu()); }
 
-/// The stress of the endurance limit a fatigue set's note names (the
-/// number after "SS(", as in "SS(140 MPa)SS").
-inline double noteEnduranceLimit(const BlockOfData& d) {
-  const std::string note = str(d.getNote());
-  return std::stod(note.substr(note.find("SS(") + 3));
-}
-
 /// Expects the pieces of a curve of `property` to meet at its inner
 /// breakpoints, within `tolerance`.
 inline void expectPiecesJoin(const BlockOfData& d, int property, double tolerance = 1e-6) {
