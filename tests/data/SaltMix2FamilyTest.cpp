@@ -124,6 +124,7 @@ const ClassCounts LANDED[] = {
     {99, 15, 2, 63, -1, 4249},
     {100, 12, 0, 63, 8705, 6264},
     {101, 11, 1, 65, -1, 7132},
+    {102, 9, 0, 70, 6267, 8713},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
