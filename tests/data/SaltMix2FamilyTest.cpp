@@ -124,6 +124,8 @@ const ClassCounts LANDED[] = {
     {99, 15, 2, 63, -1, 4249},
     {100, 12, 0, 63, 8705, 6264},
     {101, 11, 1, 65, -1, 7132},
+    {102, 9, 0, 70, 6267, 8713},
+    {103, 16, 3, 68, 7135, 6271},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

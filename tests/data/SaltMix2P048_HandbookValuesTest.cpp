@@ -18,7 +18,7 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 101;
+constexpr int FIRST_PART = 48, LAST_PART = 107;
 // The landed parts between them: those still to come are loaded once they
 // are registered.
 std::vector<std::string> parts() { return DataTest::registeredOnly(classNames(FIRST_PART, LAST_PART)); }
@@ -360,6 +360,18 @@ std::vector<OwnedCase> cases() {
   addAdditiveDensities({4255L, 8709L, 6266L, 7131L, 8710L, 4256L}, 0.035);
   addAdditiveDensities({7132L}, 0.05);
   add(7130, SIGMA, 980, 220, 0.35);
+  // From 50 to 76.5 mol % the lines lie 2.4 % to 3.3 % below the molar
+  // volumes added, but the 50 and 51.1 mol % ones, falling as their printed
+  // quartic dL/L says (4.7 % below them at 950 K).
+  addAdditiveDensities({4257L, 6268L, 8712L, 7133L, 6269L, 7134L, 8713L}, 0.035);
+  addAdditiveDensities({6267L, 8711L}, 0.05);
+  // Richest in CdCl2 the potassium chloride melts lie 1.9 % to 2.7 % below
+  // the molar volumes added; the lithium chloride and sodium chloride melts
+  // within 2 % of them.  A quarter of CdCl2 in molten LiCl (about 6.1 S/cm
+  // at 950 K) conducts within 30 % of it.
+  addAdditiveDensities({7135L, 4258L}, 0.03);
+  addAdditiveDensities({4259L, 4260L, 4261L, 4262L, 6270L, 4263L, 6271L});
+  add(4259, SIGMA, 950, 610, 0.3);
   // Molten CaCl2 - KCl melts conduct heat at about 0.5 to 1 W/(m K) near
   // 1000 K: the compilation's coaxial-cylinder line gives 0.68 there at
   // 27 mol %, within 35 % of 0.75.

@@ -6,7 +6,6 @@
 // the melts run with their make-up.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <map>
 #include <vector>
 
@@ -102,22 +101,7 @@ TEST(SaltMix2P101, ExpansionFollowsEachDensity) { expectExpansionAsPrinted(p101(
 TEST(SaltMix2P101, ExpansionWithinItsComputedBounds) {
   expectExpansionWithinComputedBounds(p101(), WITH_DENSITY);
   expectCoefficientNearDerivative(p101(), {7132}, 5.5e-9);
-  const BlockOfData& rho = p101().at(7132, RHO, LIQUID);
-  const BlockOfData& dll = p101().at(7132, DLL, LIQUID);
-  const BlockOfData& mte = p101().at(7132, MTE, LIQUID);
-  const std::map<int, double> cte = powerTerms(p101().at(7132, CTE, LIQUID).getEquation(0));
-  const auto integral = [&](double T) {
-    double sum = 0;
-    for (const auto& t : cte)
-      sum += t.second / (t.first + 1) * (std::pow(T, t.first + 1) - std::pow(740.0, t.first + 1));
-    return sum;
-  };
-  for (double T = 740; T <= 950; T += 2) {
-    const double expansion = std::cbrt(valueAt(rho, RHO, 740) / valueAt(rho, RHO, T)) - 1;
-    EXPECT_NEAR(expansion, valueAt(dll, DLL, T), 3.2e-8) << T << " K";
-    EXPECT_NEAR(expansion, valueAt(mte, MTE, T) * (T - 740), 1.4e-7) << T << " K";
-    EXPECT_NEAR(expansion, integral(T), 6.7e-8) << T << " K";
-  }
+  expectQuarticWithItsOwnCoefficient(p101(), {7132}, 3.2e-8, 1.4e-7, 6.7e-8);
 }
 
 // Six cubic dL/L and the 46 mol % quartic; the mean coefficient to seven

@@ -109,4 +109,33 @@ inline void expectCoefficientNearDerivative(const Mixtures& run, const std::vect
   }
 }
 
+/// Expects the quartic dL/L of each listed melt, printed with a coefficient
+/// of its own, within `dllTolerance` of (rho(x0) / rho)^(1/3) - 1, its mean
+/// coefficient times (T - x0) within `meanTolerance` of it, and the
+/// coefficient, integrated from 0 at x0, within `integralTolerance` of it,
+/// over the whole range of the density.
+inline void expectQuarticWithItsOwnCoefficient(const Mixtures& run, const std::vector<long>& uids, double dllTolerance,
+                                               double meanTolerance, double integralTolerance) {
+  for (long uid : uids) {
+    SCOPED_TRACE(uid);
+    const BlockOfData& rho = run.at(uid, RHO, LIQUID);
+    const BlockOfData& dll = run.at(uid, DLL, LIQUID);
+    const BlockOfData& mte = run.at(uid, MTE, LIQUID);
+    const std::map<int, double> cte = powerTerms(run.at(uid, CTE, LIQUID).getEquation(0));
+    const double x0 = low(rho), x1 = high(rho), rho0 = valueAt(rho, RHO, x0);
+    const auto integral = [&](double T) {
+      double sum = 0;
+      for (const auto& t : cte)
+        sum += t.second / (t.first + 1) * (std::pow(T, t.first + 1) - std::pow(x0, t.first + 1));
+      return sum;
+    };
+    for (double T = x0; T <= x1; T += 2) {
+      const double expansion = std::cbrt(rho0 / valueAt(rho, RHO, T)) - 1;
+      EXPECT_NEAR(expansion, valueAt(dll, DLL, T), dllTolerance) << T << " K";
+      EXPECT_NEAR(expansion, valueAt(mte, MTE, T) * (T - x0), meanTolerance) << T << " K";
+      EXPECT_NEAR(expansion, integral(T), integralTolerance) << T << " K";
+    }
+  }
+}
+
 }  // namespace SaltMix2P095Test
