@@ -126,6 +126,7 @@ const ClassCounts LANDED[] = {
     {101, 11, 1, 65, -1, 7132},
     {102, 9, 0, 70, 6267, 8713},
     {103, 16, 3, 68, 7135, 6271},
+    {104, 17, 2, 64, 8718, 7137},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

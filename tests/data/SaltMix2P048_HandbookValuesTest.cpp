@@ -366,11 +366,14 @@ std::vector<OwnedCase> cases() {
   addAdditiveDensities({4257L, 6268L, 8712L, 7133L, 6269L, 7134L, 8713L}, 0.035);
   addAdditiveDensities({6267L, 8711L}, 0.05);
   // Richest in CdCl2 the potassium chloride melts lie 1.9 % to 2.7 % below
-  // the molar volumes added; the lithium chloride and sodium chloride melts
-  // within 2 % of them.  A quarter of CdCl2 in molten LiCl (about 6.1 S/cm
-  // at 950 K) conducts within 30 % of it.
+  // the molar volumes added; the lithium chloride melts within 2 % of them.
+  // The sodium chloride melts expand on mixing much more: the compilation's
+  // 54.5 mol % line lies 7.5 % to 8.1 % below them, the others from 5.2 %
+  // (77.8 mol % at 860 K) to 8.2 %.  A quarter of CdCl2 in molten LiCl
+  // (about 6.1 S/cm at 950 K) conducts within 30 % of it.
   addAdditiveDensities({7135L, 4258L}, 0.03);
-  addAdditiveDensities({4259L, 4260L, 4261L, 4262L, 6270L, 4263L, 6271L});
+  addAdditiveDensities({4259L, 4260L, 4261L});
+  addAdditiveDensities({4262L, 6270L, 4263L, 6271L, 8718L, 4264L, 6272L, 4265L, 6273L, 8717L, 4266L}, 0.085);
   add(4259, SIGMA, 950, 610, 0.3);
   // Molten CaCl2 - KCl melts conduct heat at about 0.5 to 1 W/(m K) near
   // 1000 K: the compilation's coaxial-cylinder line gives 0.68 there at
