@@ -101,6 +101,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // 91 of the 95 sets of its sheets: four spectra of Makrolon 2407 wait
     // for their values.
     {82, 3, 0, 91, 13666},
+    {84, 2, 0, 67, 13803},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
