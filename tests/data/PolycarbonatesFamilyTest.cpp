@@ -102,6 +102,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // for their values.
     {82, 3, 0, 91, 13666},
     {83, 2, 0, 62, 13801},
+    {84, 2, 0, 67, 13803},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -27,9 +27,11 @@ constexpr int SV = DefinePropNames::SPECIFIC_VOLUME;
 
 const HandbookCheck::Family& grades() {
   static const HandbookCheck::Family f = [] {
-    int last = 0;
-    while (DataTest::isRegistered(PolycarbonatesTest::classNames(last + 1, last + 1)[0])) ++last;
-    return HandbookCheck::Family(PolycarbonatesTest::classNames(0, last), 400, HandbookCheck::Family::BY_UNIQUE_ID);
+    // Every registered class, in load order, also past a number not landed yet.
+    std::vector<std::string> classes;
+    for (const std::string& name : PolycarbonatesTest::classNames(0, 999))
+      if (DataTest::isRegistered(name)) classes.push_back(name);
+    return HandbookCheck::Family(classes, 400, HandbookCheck::Family::BY_UNIQUE_ID);
   }();
   return f;
 }
@@ -710,6 +712,19 @@ const Case CASES[] = {
     {13802, "Makrolon 2456", YS, 0, 0, 296.15, 65, 0.08},
     {13802, "Makrolon 2456", YS, 0, 0, 353.15, 47.5, 0.08},
     {13802, "Makrolon 2456", SV, 0, -1, 303, 0.8333, 0.015},
+    {13803, "Makrolon 2458", RHO, 0, -1, 293, 1.20, 0.01},
+    {13803, "Makrolon 2458", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13803, "Makrolon 2458", E, 0, 0, 293.15, 2.35, 0.05},
+    {13803, "Makrolon 2458", YS, 0, 0, 296.15, 65, 0.08},
+    {13803, "Makrolon 2458", YS, 0, 0, 353.15, 47.5, 0.08},
+    {13803, "Makrolon 2458", RIT, 0, 0, 293.15, 1.585, 0.005},
+    {13803, "Makrolon 2458", K, 0, 0, 296, 0.0020, 0.08},
+    {13803, "Makrolon 2458", SV, 0, -1, 303, 0.8333, 0.015},
+    {13803, "Makrolon 2458", ETA, 1, 1, 1000, 280, 0.3},
+    {13804, "Makrolon 2458 RE", RHO, 0, -1, 293, 1.20, 0.01},
+    {13804, "Makrolon 2458 RE", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13804, "Makrolon 2458 RE", E, 0, 0, 293.15, 2.35, 0.05},
+    {13804, "Makrolon 2458 RE", YS, 0, 0, 293.15, 65, 0.08},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -822,7 +837,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(617, checked);
+  EXPECT_EQ(630, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 #include <string>
 #include <utility>
@@ -36,6 +37,16 @@ class Polycarbonates : public WeightedClassRun {
  public:
   Polycarbonates(int first, int last, long start, int records)
       : WeightedClassRun(classNames(first, last), start, records) {}
+  /// A run of the classes of the parts `parts`, in that order.
+  Polycarbonates(const std::vector<int>& parts, long start, int records)
+      : WeightedClassRun(namesOf(parts), start, records) {}
+
+ private:
+  static std::vector<std::string> namesOf(const std::vector<int>& parts) {
+    std::vector<std::string> names;
+    for (int part : parts) names.push_back(classNames(part, part)[0]);
+    return names;
+  }
 };
 
 /// One record of a class in append order: its unique ID (-1 for a
@@ -760,6 +771,41 @@ inline void expectYieldFamily(const Polycarbonates& run, const YieldFamily& f) {
   const int count = (int)f.ends.size();
   expectTensileFamilyOnYieldLines(run, f.uid, count, f.ends, 1e-6, f.ysTolerance, f.elTolerance);
   expectModuliFallWithTemperature(run, f.uid, count, f.lowest, f.room, f.modulus, 0.001);
+}
+
+/// The highest power of x the text of segment `k` of `d` writes, its degree
+/// (0 for a constant).
+inline int segmentDegree(const BlockOfData& d, int k) {
+  const std::string text = str(d.getEquation(k));
+  int degree = 0;
+  for (size_t i = text.find('x'); i != std::string::npos; i = text.find('x', i + 1)) {
+    size_t end = i + 1;
+    while (end < text.size() && std::isdigit((unsigned char)text[end])) ++end;
+    degree = std::max(degree, end == i + 1 ? 1 : std::stoi(text.substr(i + 1, end - i - 1)));
+  }
+  return degree;
+}
+
+/// Expects the segments of `d` to be polynomials of the degrees `degrees`,
+/// in order, each with a leading coefficient that is not zero.
+inline void expectSegmentDegrees(const BlockOfData& d, const std::vector<int>& degrees) {
+  ASSERT_EQ((int)degrees.size(), d.getNumOfEqu());
+  for (int k = 0; k < d.getNumOfEqu(); ++k) EXPECT_EQ(degrees[(size_t)k], segmentDegree(d, k)) << "segment " << k;
+}
+
+/// Expects a grade's electrical lines (expectDataSheetElectrical) and its
+/// expansion of 6.5e-5 1/K from 293 to 328.16 K (expectExpansionTriple, to
+/// 2.2854e-3 in dL/L at the end in every orientation) with the density line
+/// of `density` g/cm3 giving `at293` and `at328` (to 5e-7).
+inline void expect6p5SheetLines(const Polycarbonates& run, const DataSheetElectrical& g, double density,
+                                double tolerance, double at293, double at328) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(g.uid);
+  expectDataSheetElectrical(run, g);
+  expectExpansionTriple(run, g.uid, density, tolerance, 293, 328.16);
+  for (int o = 0; o < 3; ++o) EXPECT_NEAR(2.2854e-3, valueOf(run, g.uid, P::DL_L, 0, o, 328.16), 1e-12) << o;
+  EXPECT_NEAR(at293, valueOf(run, g.uid, P::DENSITY, 0, -1, 293), 5e-7);
+  EXPECT_NEAR(at328, valueOf(run, g.uid, P::DENSITY, 0, -1, 328.16), 5e-7);
 }
 
 }  // namespace PolycarbonatesTest
