@@ -39,6 +39,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {29, 4, 1, 72, 15602},
     {30, 10, 1, 111, -1},
     {31, 16, 6, 113, -1},
+    {32, 12, 4, 104, -1},
 };
 
 constexpr int THERMOELECTRICS_BOX = 91;

@@ -57,17 +57,7 @@ TEST(ThermoelectricsP31_HandbookValues, SuppliedCurvesArePositiveWithTheirTrends
 // Every supplied Seebeck curve grows in size with temperature up to 420 K,
 // p-type and n-type alike.
 TEST(ThermoelectricsP31_HandbookValues, SeebeckCoefficientsGrowInSize) {
-  int curves = 0;
-  p31().forEachSuppliedCurve({SB}, [&](const Material& m, int p, int q, int o, const BlockOfData& d) {
-    ++curves;
-    const double lo = d.getTemperature(0), hi = std::fmin(420.0, d.getTemperature(d.getNumOfEqu()));
-    for (int j = 1; j <= 40; ++j) {
-      const double T = lo + (hi - lo) * j / 40, before = lo + (hi - lo) * (j - 1) / 40;
-      EXPECT_GT(std::fabs(ThermoelectricsTest::valueAt(d, p, T)), std::fabs(ThermoelectricsTest::valueAt(d, p, before)))
-          << m.getUniqueID() << " " << q << " " << o << " " << T;
-    }
-  });
-  EXPECT_EQ(23, curves);
+  EXPECT_EQ(23, ThermoelectricsTest::expectSeebeckGrowsInSize(p31(), 420));
 }
 
 TEST(ThermoelectricsP31_HandbookValues, FiguresOfMeritArePlausible) {

@@ -95,9 +95,9 @@ inline double amountIn(const std::string& label, const std::string& name) {
 
 /// The element indices (atomic number - 1) of the symbols the labels use.
 inline int elementIndex(const std::string& symbol) {
-  static const std::map<std::string, int> index = {{"Al", 12}, {"Si", 13}, {"Ti", 21}, {"V", 22},  {"Fe", 25},
-                                                   {"Co", 26}, {"Ga", 30}, {"In", 48}, {"Sn", 49}, {"Sb", 50},
-                                                   {"Te", 51}, {"La", 56}, {"Pr", 58}, {"Ta", 72}, {"W", 73}};
+  static const std::map<std::string, int> index = {
+      {"Mg", 11}, {"Al", 12}, {"Si", 13}, {"Ti", 21}, {"V", 22},  {"Fe", 25}, {"Co", 26}, {"Ni", 27}, {"Ga", 30},
+      {"In", 48}, {"Sn", 49}, {"Sb", 50}, {"Te", 51}, {"La", 56}, {"Pr", 58}, {"Ta", 72}, {"W", 73}};
   const auto it = index.find(symbol);
   if (it == index.end()) ADD_FAILURE() << "no element " << symbol;
   return it == index.end() ? 0 : it->second;
@@ -244,6 +244,25 @@ inline std::vector<Sample> samplesOf(const Material& m) {
   for (const auto& entry : byLabels)
     if (entry.second.seebeck && entry.second.resistivity && entry.second.conductivity) all.push_back(entry.second);
   return all;
+}
+
+/// Expects every supplied Seebeck curve of a class that `skip` does not
+/// name (by its note) to grow in size with temperature up to `upTo` K, p-type
+/// and n-type alike (40 steps); returns the number of curves checked.
+inline int expectSeebeckGrowsInSize(const HandbookCheck::Family& family, double upTo,
+                                    const std::function<bool(const std::string&)>& skip = nullptr) {
+  int curves = 0;
+  family.forEachSuppliedCurve({SEEBECK}, [&](const Material& m, int p, int q, int o, const BlockOfData& d) {
+    if (skip && skip(str(d.getNote()))) return;
+    ++curves;
+    const double lo = d.getTemperature(0), hi = std::fmin(upTo, d.getTemperature(d.getNumOfEqu()));
+    for (int j = 1; j <= 40; ++j) {
+      const double T = lo + (hi - lo) * j / 40, before = lo + (hi - lo) * (j - 1) / 40;
+      EXPECT_GT(std::fabs(valueAt(d, p, T)), std::fabs(valueAt(d, p, before)))
+          << m.getUniqueID() << " " << q << " " << o << " " << T;
+    }
+  });
+  return curves;
 }
 
 /// Expects the figure of merit of every sample of the run that has all three
