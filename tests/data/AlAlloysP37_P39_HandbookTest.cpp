@@ -1,5 +1,5 @@
-// Aluminium-magnesium-silicon alloys 6063 (one class), 6066, 6070 and 6082
-// (the first records of the next) against handbook values at room temperature
+// Aluminium-magnesium-silicon alloys 6063 (one class), 6066, 6070, 6082 and
+// 6086 (the next) against handbook values at room temperature
 // and above, and their supplied curves against their plain trend.
 #include <gtest/gtest.h>
 
@@ -41,8 +41,10 @@ const Case ALLOY_6063[] = {
 // 23.6e-6 1/K from 20 C to 100 C, modulus 68.9 GPa; 6066 T6 395 MPa
 // tensile and 360 MPa yield, 6070 T6 380 and 350 MPa at room temperature;
 // 6082 density 2.70 g/cm3, modulus 70 GPa, thermal conductivity of the T6
-// temper 172 W/m-K and resistivity 3.8e-8 ohm-m.
-const Case ALLOYS_6066_TO_6082[] = {
+// temper 172 W/m-K and resistivity 3.8e-8 ohm-m; 6086, of the same family
+// with more silicon, the 6xxx density 2.70 g/cm3 and modulus 69 to 70 GPa,
+// where its tested extrusion states 74.4 GPa.
+const Case ALLOYS_6066_TO_6086[] = {
     {72, "6066", RHO, 0, -1, 293, 2.70, 0.01},       {72, "6066", MTE, 0, -1, 373, 23.6e-6, 0.02},
     {72, "6066", E, 0, -1, 293, 68.9, 0.01},         {72, "6066", UTS, 0, 2, 298, 395.0, 0.02},
     {72, "6066", YS, 0, 2, 298, 360.0, 0.02},        {72, "6066", UTS, 0, 0, 298, 395.0, 0.02},
@@ -50,6 +52,7 @@ const Case ALLOYS_6066_TO_6082[] = {
     {73, "6070", YS, 0, 1, 298, 350.0, 0.02},        {73, "6070", UTS, 0, 0, 298, 380.0, 0.02},
     {12796, "6082", RHO, 0, -1, 293.15, 2.70, 0.01}, {12796, "6082", E, 0, -1, 293.15, 70.0, 0.01},
     {12796, "6082", K, 0, 1, 293.15, 1.72, 0.02},    {12796, "6082", RES, 0, 1, 293.15, 3.8e-8, 0.04},
+    {15146, "6086", RHO, 0, -1, 293.15, 2.70, 0.01}, {15146, "6086", E, 0, -1, 293.15, 70.0, 0.02, S},
 };
 
 const HandbookCheck::Family& alloy6063() { return AlAlloysTest::handbookClass(37); }
@@ -58,7 +61,7 @@ const HandbookCheck::Family& alloy6063() { return AlAlloysTest::handbookClass(37
 
 TEST(AlAlloysP37_P39Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(alloy6063(), ALLOY_6063);
-  AlAlloysTest::expectHandbookCases(AlAlloysTest::handbookClass(38), ALLOYS_6066_TO_6082);
+  AlAlloysTest::expectHandbookCases(AlAlloysTest::handbookClass(38), ALLOYS_6066_TO_6086);
 }
 
 // Strength falls with temperature and the yield lies below the tensile

@@ -1,17 +1,20 @@
-// The aluminium-magnesium-silicon alloys 6066, 6070 and 6082, the first
-// records of their class: identity, the expansion, density and elastic
-// constants 6066 and 6070 take from 6061, the tested 6066 lot's thermal
-// data, tensile and yield strength after holds of 10 h to 10,000 h, and the
-// room-temperature values and stress-strain curves of 6082.
+// The aluminium-magnesium-silicon alloys 6066, 6070, 6082 and 6086 of one
+// class: identity, the expansion, density and elastic constants 6066 and
+// 6070 take from 6061, the tested 6066 lot's thermal data, tensile and yield
+// strength after holds of 10 h to 10,000 h, the room-temperature values,
+// stress-strain and fatigue curves of 6082, and the tested 6086 extrusion.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "catalog/DefinePropNames.h"
+#include "catalog/UserLabels.h"
 #include "data/AlAlloysTestSupport.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
+#include "notes/ConstantsForCreepFatigueData.h"
+#include "notes/ConstantsForStressStrainData.h"
 
 using namespace AlAlloysTest;
 
@@ -19,16 +22,21 @@ namespace {
 
 constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH,
               EL = DefinePropNames::PERCENT_ELONGATION, TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN,
-              CSS = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
+              CSS = DefinePropNames::COMP_TRUE_STRESS_STRAIN, FEN = DefinePropNames::FATIGUE_E_N_CURVE;
+
+std::string fatigueType(ConstantsForCreepFatigueData::Fatigue_SN_Types kind) {
+  return str(ConstantsForCreepFatigueData::getFatigueType(kind));
+}
 
 /// The class's records, loaded on their own at index 900.
 const Grades& p38() {
-  static const Grades g(38, 38, 900, 3);
+  static const Grades g(38, 38, 900, 4);
   return g;
 }
 const Material& alloy6066() { return p38().byId(72); }
 const Material& alloy6070() { return p38().byId(73); }
 const Material& alloy6082() { return p38().byId(12796); }
+const Material& alloy6086() { return p38().byId(15146); }
 const BlockOfData& at(long uid, int property, int phase, int orientation = -1) {
   return p38().at(uid, property, phase, orientation);
 }
@@ -37,7 +45,7 @@ const BlockOfData& at(long uid, int property, int phase, int orientation = -1) {
 
 TEST(AlAlloysP38, TheRecordsOf6066And6070) {
   const Grades& g = p38();
-  ASSERT_EQ(g.start() + 3, g.end());
+  ASSERT_EQ(g.start() + 4, g.end());
   EXPECT_EQ(&alloy6066(), &g.record(0));
   EXPECT_EQ(&alloy6070(), &g.record(1));
   const struct {
@@ -187,13 +195,14 @@ TEST(AlAlloysP38, TheRoomTemperatureValuesOf6082) {
   EXPECT_EQ(923.15, m.getTliq());
   // clang-format off
   const PropertySets rows[] = {{RHO, 1}, {UTS, 4}, {YS, 4}, {EL, 4}, {K, 2}, {CP, 1}, {DIF, 2},
-                               {E, 1},   {NU, 1},  {G, 1},  {B, 1},  {RES, 2}, {SIG, 2}, {TSS, 10}, {CSS, 12}};
+                               {E, 1},   {NU, 1},  {G, 1},  {B, 1},  {RES, 2}, {SIG, 2}, {TSS, 10}, {CSS, 12},
+                               {FSN, 23}};
   // clang-format on
-  EXPECT_EQ(48, expectSetsPerProperty(m, rows));
-  EXPECT_EQ(48, DataTest::countDataSets(m));
+  EXPECT_EQ(71, expectSetsPerProperty(m, rows));
+  EXPECT_EQ(71, DataTest::countDataSets(m));
   DataTest::forEachDataSet(m, [&](int p, int, int o, const BlockOfData& d) {
-    EXPECT_EQ(p != TSS && p != CSS, d.isSinglePointData()) << p;
-    if (p == TSS || p == CSS) return;
+    EXPECT_EQ(p != TSS && p != CSS && p != FSN, d.isSinglePointData()) << p;
+    if (p == TSS || p == CSS || p == FSN) return;
     const bool sheet = (p == UTS || p == YS || p == EL) && o == 0;
     EXPECT_EQ(sheet, !str(d.getComposition()).empty()) << p << "|" << o;
     EXPECT_EQ(p == RHO ? "948" : sheet ? "956" : "958", str(d.getAddEditHistoryVersionStr())) << p << "|" << o;
@@ -271,4 +280,194 @@ TEST(AlAlloysP38, StressStrainOf6082) {
     }
   }
   EXPECT_EQ("tested at $$450C$$", str(DataTest::orientationLabel(m, CSS, 2, 2)));
+}
+
+// 6082's S-N curves in five groups at 20 C: per group its sets, R ratios,
+// Kt, fit, segments, version, tested lot and fatigue type; the ultrasonic
+// lines meeting their constant limits, which run to 1E11 cycles; every
+// curve falling with cycles; the sheet lot that of the transverse tensile
+// curve; the impurity grades' lines parallel and lower the surer the
+// survival; the plain grade's note without grain size or tensile values.
+TEST(AlAlloysP38, FatigueOf6082) {
+  using CF = ConstantsForCreepFatigueData;
+  const Material& m = alloy6082();
+  const struct {
+    int sets, fit, segments;
+    const char* version;
+    bool lot;
+    CF::Fatigue_SN_Types type;
+  } groups[] = {{2, 7, 1, "958", false, CF::SN_STRESS_AMPLITUDE},
+                {5, 3, 2, "958", false, CF::SN_MAXIMUM_STRESS},
+                {3, 3, 1, "994", true, CF::SN_STRESS_AMPLITUDE},
+                {9, 3, 1, "994", true, CF::SN_MAXIMUM_STRESS},
+                {4, 3, 1, "994", true, CF::SN_MAXIMUM_STRESS}};
+  const double rRatios[5][9] = {{0.5, 0.5},
+                                {-1, -1, -1, -1, -1},
+                                {-1, 0.1, 0.1},
+                                {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1},
+                                {0.01, 0.01, 0.01, 0.01}};
+  int sets = 0;
+  for (int q = 0; q < 5; ++q) {
+    const auto& g = groups[q];
+    ASSERT_EQ(g.sets, orientations(m, FSN, q)) << q;
+    for (int o = 0; o < g.sets; ++o, ++sets) {
+      SCOPED_TRACE(std::to_string(q) + "|" + std::to_string(o));
+      const BlockOfData& d = at(12796, FSN, q, o);
+      const bool punched = q == 2 && o == 2;
+      EXPECT_EQ(293.15, d.getRefTemperatureK());
+      EXPECT_EQ(rRatios[q][o], extraOf(d));
+      EXPECT_EQ(punched ? 2.24 : 1.0, d.getKtForFatigue());
+      EXPECT_EQ(punched ? 0.0 : 1e10, d.getTrueStrainAtOnsetOfNecking_eNStrainRate());
+      EXPECT_EQ(g.fit, d.getEquationType());
+      EXPECT_EQ(g.segments, d.getNumOfEqu());
+      EXPECT_EQ(g.version, str(d.getAddEditHistoryVersionStr()));
+      EXPECT_EQ(g.lot, !str(d.getComposition()).empty());
+      EXPECT_TRUE(endsWith(str(DataTest::orientationLabel(m, FSN, q, o)), ", " + fatigueType(g.type)));
+      EXPECT_TRUE(endsWith(str(d.note), ", " + fatigueType(g.type)));
+      EXPECT_EQ(0u, str(DataTest::orientationLabel(m, FSN, q, o)).find("tested at $$20C$$, R = "));
+      expectPiecesJoin(d, FSN, 0.01);
+      const double lo = std::log(d.getTemperature(0)), hi = std::log(lastBreakpoint(d));
+      for (int s = 1; s <= 40; ++s) {
+        const double n = std::exp(lo + (hi - lo) * s / 40), before = std::exp(lo + (hi - lo) * (s - 1) / 40);
+        EXPECT_GT(valueAt(d, FSN, n), 0.0) << n;
+        EXPECT_LE(valueAt(d, FSN, n), valueAt(d, FSN, before) + 1e-9) << n;
+      }
+      EXPECT_EQ(str(at(12796, FSN, q, 0).getReference()), str(d.getReference()));
+      if (q != 3) {
+        EXPECT_EQ(str(at(12796, FSN, q, 0).getComposition()), str(d.getComposition()));
+      }
+    }
+  }
+  EXPECT_EQ(23, sets);
+  EXPECT_EQ(0, orientations(m, FSN, 5));
+  // the ultrasonic limits: constant from the inner breakpoint (above 1E10
+  // cycles for three sizes) to 1E11
+  int above = 0;
+  for (int o = 0; o < 5; ++o) {
+    const BlockOfData& d = at(12796, FSN, 1, o);
+    EXPECT_EQ(1e11, lastBreakpoint(d));
+    EXPECT_NEAR(valueAt(d, FSN, d.getTemperature(1)), valueAt(d, FSN, 1e11), 1e-6) << o;
+    above += d.getTemperature(1) > 1e10;
+  }
+  EXPECT_EQ(3, above);
+  EXPECT_EQ(str(at(12796, UTS, 0, 1).getReference()), str(at(12796, FSN, 1, 0).getReference()));
+  EXPECT_EQ(str(at(12796, TSS, 0, 1).getComposition()), str(at(12796, FSN, 2, 0).getComposition()));
+  EXPECT_NE(std::string::npos, str(at(12796, FSN, 0, 1).note).find("transverse direction"));
+  // impurity grades GA1 to GA3 at 10%, 50% and 90% survival
+  for (int grade = 0; grade < 3; ++grade) {
+    for (int ps = 1; ps < 3; ++ps) {
+      const BlockOfData &d = at(12796, FSN, 3, 3 * ps + grade), &before = at(12796, FSN, 3, 3 * (ps - 1) + grade);
+      EXPECT_EQ(str(before.getComposition()), str(d.getComposition())) << grade;
+      EXPECT_EQ(before.getTemperature(0), d.getTemperature(0)) << grade;
+      EXPECT_EQ(2000000.0, lastBreakpoint(d));
+      for (double n : {1e5, 1e6}) {
+        EXPECT_LT(valueAt(d, FSN, n), valueAt(before, FSN, n)) << grade << " at " << n;
+      }
+      const double slope = std::log(valueAt(d, FSN, 1e6) / valueAt(d, FSN, 1e5)),
+                   slopeBefore = std::log(valueAt(before, FSN, 1e6) / valueAt(before, FSN, 1e5));
+      EXPECT_NEAR(slopeBefore, slope, 1e-9) << grade;
+    }
+  }
+  EXPECT_NE(str(at(12796, FSN, 3, 0).getComposition()), str(at(12796, FSN, 3, 1).getComposition()));
+  const std::string plain = str(at(12796, FSN, 3, 1).note), grained = str(at(12796, FSN, 3, 0).note);
+  EXPECT_TRUE(endsWith(plain, "transverse to extrusion direction, " + fatigueType(CF::SN_MAXIMUM_STRESS)));
+  EXPECT_EQ(std::string::npos, plain.find("grain size"));
+  EXPECT_NE(std::string::npos, grained.find("grain size"));
+  EXPECT_NE(std::string::npos, grained.find(str(UserLabels::UTS_et_al_MPa_at_RT(331, 309, 14))));
+  EXPECT_NE(std::string::npos, str(at(12796, FSN, 4, 3).note).find(str(UserLabels::UTS_et_al_MPa_at_RT(343, 304, 11))));
+}
+
+// 6086, the class's last record: identity with standards at indices 1 and
+// 2 only (its WNr that of 6082), the density without note or reference,
+// the tested extrusion's four values, stress-strain curve and S-N and e-N
+// curves at three survivals sharing the process text, citation and tested
+// lot, every set version 958.
+TEST(AlAlloysP38, TheTestedExtrusionOf6086) {
+  using CF = ConstantsForCreepFatigueData;
+  const Material& m = alloy6086();
+  EXPECT_EQ(&m, &p38().record(3));
+  EXPECT_EQ("6086", str(m.getFullName()));
+  expectDesignations(m, {{1, "3.2315"}, {2, "AlMgSi1 / AlSi1MgMn"}});
+  EXPECT_EQ(str(alloy6082().getMaterialStandard(MaterialStandardsEnums::MaterialStandardsTypes(1))),
+            str(m.getMaterialStandard(MaterialStandardsEnums::MaterialStandardsTypes(1))));
+  EXPECT_EQ("Al", str(m.getElementFamily()));
+  EXPECT_EQ("", str(m.getOtherNames()));
+  EXPECT_EQ(0u, str(m.getComposition()).find("bal. Al, 1.58 Si, 1.01 Mg"));
+  EXPECT_EQ(0.0, m.getTsol());
+  EXPECT_EQ(0.0, m.getTliq());
+  // clang-format off
+  const PropertySets rows[] = {{RHO, 1}, {UTS, 1}, {YS, 1}, {EL, 1}, {E, 1}, {TSS, 1}, {FSN, 3}, {FEN, 3}};
+  // clang-format on
+  EXPECT_EQ(12, expectSetsPerProperty(m, rows));
+  EXPECT_EQ(12, DataTest::countDataSets(m));
+  const BlockOfData& rho = at(15146, RHO, 0);
+  EXPECT_EQ(2.71, valueAt(rho, RHO, 293.15));
+  EXPECT_EQ("", str(rho.note));
+  EXPECT_EQ("", str(rho.getReference()));
+  EXPECT_EQ("solid", str(DataTest::phaseLabel(m, RHO, 0)));
+  const BlockOfData& uts = at(15146, UTS, 0);
+  const std::string proc = str(uts.note), cite = str(uts.getReference());
+  EXPECT_NE(std::string::npos, cite.find("(2023)"));
+  const double values[] = {485, 456, 12, 74.4};
+  const int singles[] = {UTS, YS, EL, E};
+  for (int i = 0; i < 4; ++i) {
+    const BlockOfData& d = at(15146, singles[i], 0);
+    EXPECT_TRUE(d.isSinglePointData());
+    EXPECT_EQ("T6 temper", str(DataTest::phaseLabel(m, singles[i], 0)));
+    EXPECT_NEAR(values[i], valueAt(d, singles[i], 293.15), 1e-9);
+    EXPECT_EQ(proc, str(d.note));
+    EXPECT_EQ(cite, str(d.getReference()));
+  }
+  const std::string tensile = str(UserLabels::UTS_et_al_MPa_at_RT(485, 456, 12, 7.5));
+  const BlockOfData& tss = at(15146, TSS, 0, 0);
+  EXPECT_EQ(3.3e-4, extraOf(tss));
+  EXPECT_EQ(proc + ", " + tensile + ", E = SS(74.4 GPa)SS, " +
+                str(ConstantsForStressStrainData::CONVERTED_FOM_ENGG_STRESS_STRAIN),
+            str(tss.note));
+  EXPECT_EQ("tested at $$20C$$, EE(3.3^-4)EE/s", str(DataTest::orientationLabel(m, TSS, 0, 0)));
+  EXPECT_EQ(0.074, lastBreakpoint(tss));
+  EXPECT_NEAR(456, valueAt(tss, TSS, 0.002), 5);
+  const std::string lot = str(tss.getComposition());
+  EXPECT_NE(std::string::npos, lot.find("0.55 Cu"));
+  EXPECT_NE(std::string::npos, str(m.getComposition()).find("0.19 Cu"));
+  const double firstCycles[2][3] = {{1500, 2500, 3400}, {10, 20, 35}};
+  for (int f = 0; f < 2; ++f) {
+    const int p = f == 0 ? FSN : FEN;
+    const std::string type =
+        str(f == 0 ? CF::getFatigueType(CF::SN_MAXIMUM_STRESS) : CF::getFatigueType(CF::EN_TOTAL_STRAIN_AMPLITUDE));
+    EXPECT_EQ(3, orientations(m, p, 0));
+    for (int o = 0; o < 3; ++o) {
+      const BlockOfData& d = at(15146, p, 0, o);
+      const std::string label = str(DataTest::orientationLabel(m, p, 0, o));
+      EXPECT_TRUE(endsWith(label, " survival, " + type)) << p << "|" << o;
+      EXPECT_EQ(0u, str(d.note).find(proc + ", axial fatigue")) << p << "|" << o;
+      EXPECT_TRUE(endsWith(str(d.note), tensile + ", E = SS(74.4 GPa)SS, " + type)) << p << "|" << o;
+      if (f == 1) {
+        const std::string sn = str(DataTest::orientationLabel(m, FSN, 0, o));
+        EXPECT_EQ(sn.substr(0, sn.size() - str(CF::getFatigueType(CF::SN_MAXIMUM_STRESS)).size()),
+                  label.substr(0, label.size() - type.size()));
+      }
+      EXPECT_EQ(f == 0 ? 7 : 3, d.getEquationType());
+      EXPECT_EQ(firstCycles[f][o], d.getTemperature(0));
+      EXPECT_EQ(-1.0, extraOf(d));
+      EXPECT_EQ(1e10, d.getTrueStrainAtOnsetOfNecking_eNStrainRate());
+      EXPECT_EQ(1.0, d.getKtForFatigue());
+      EXPECT_EQ(lot, str(d.getComposition()));
+      EXPECT_EQ(cite, str(d.getReference()));
+      EXPECT_EQ(293.15, d.getRefTemperatureK());
+      const double lo = std::log(d.getTemperature(0)), hi = std::log(lastBreakpoint(d));
+      for (int s = 1; s <= 40; ++s) {
+        const double n = std::exp(lo + (hi - lo) * s / 40), before = std::exp(lo + (hi - lo) * (s - 1) / 40);
+        EXPECT_GT(valueAt(d, p, n), 0.0) << p << "|" << o << " at " << n;
+        EXPECT_LT(valueAt(d, p, n), valueAt(d, p, before)) << p << "|" << o << " at " << n;
+      }
+    }
+    // the surer the survival the lower the curve
+    for (double n : {1e4, 1e5, 1e6}) {
+      EXPECT_LT(valueAt(at(15146, p, 0, 0), p, n), valueAt(at(15146, p, 0, 1), p, n)) << p << " at " << n;
+      EXPECT_LT(valueAt(at(15146, p, 0, 1), p, n), valueAt(at(15146, p, 0, 2), p, n)) << p << " at " << n;
+    }
+  }
+  DataTest::forEachDataSet(
+      m, [&](int p, int, int, const BlockOfData& d) { EXPECT_EQ("958", str(d.getAddEditHistoryVersionStr())) << p; });
 }
