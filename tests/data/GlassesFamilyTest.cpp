@@ -139,6 +139,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {118, 2, 0, 56, 13964},
     {119, 5, 1, 107, 13966},
     {120, 4, 0, 108, 14067},
+    {121, 4, 0, 108, 14074},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

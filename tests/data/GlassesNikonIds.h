@@ -59,5 +59,8 @@ const long SK18 = 13965, SSK1 = 13966, SSK5 = 13967;
 const long SSK8 = 13968, QFK01AS = 14066, QFKH1S = 14067;
 // Not consecutive: the next two skip seven.
 const long QFKH2S = 14068, QLAF010S = 14076, QLAFPH1S = 14077;
+// Lower than the class loaded before; the third skips two.
+const long QLAK52S = 14074, QLAK53S = 14075, QLASF03S = 14078;
+const long QLASFH11S = 14079;
 
 }  // namespace GlassesNikonIds

@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 120), 130, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 121), 140, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -586,12 +586,36 @@ const Case CASES[] = {
     {14068, "Nikon Q-FKH2S",     MTE, 0, -1, 573, 1.5e-5, 0.15},
     {14076, "Nikon Q-LAF010S",   MTE, 0, -1, 573, 6.6e-6, 0.15},
     {14077, "Nikon Q-LAFPH1S",   MTE, 0, -1, 573, 6.6e-6, 0.15},
+    // Q-series lanthanum crowns of codes 678-549 and 693-533 and lanthanum
+    // flints of codes 806-407 and 774-473: E about 107, 108, 109 and 107 GPa,
+    // 3.55, 3.66, 4.48 and 4.64 g/cm^3, mean expansion to 300 C about 7.4,
+    // 8.3, 6.7 and 7.1E-06/K, the index at 85 C 3 to 4E-04 above n_d.
+    {14074, "Nikon Q-LAK52S",    NWL, 0, 5, 587.56, 1.678, 0.001},
+    {14075, "Nikon Q-LAK53S",    NWL, 0, 5, 587.56, 1.693, 0.001},
+    {14078, "Nikon Q-LASF03S",   NWL, 0, 5, 587.56, 1.806, 0.001},
+    {14079, "Nikon Q-LASFH11S",  NWL, 0, 5, 587.56, 1.774, 0.001},
+    {14074, "Nikon Q-LAK52S",    NT, 0, 3, 358.15, 1.6783, 1e-4},
+    {14075, "Nikon Q-LAK53S",    NT, 0, 3, 358.15, 1.6938, 1e-4},
+    {14078, "Nikon Q-LASF03S",   NT, 0, 3, 358.15, 1.8064, 1e-4},
+    {14079, "Nikon Q-LASFH11S",  NT, 0, 3, 358.15, 1.7742, 1e-4},
+    {14074, "Nikon Q-LAK52S",    E, 0, -1, 293.15, 107, 0.1},
+    {14075, "Nikon Q-LAK53S",    E, 0, -1, 293.15, 108, 0.1},
+    {14078, "Nikon Q-LASF03S",   E, 0, -1, 293.15, 109, 0.1},
+    {14079, "Nikon Q-LASFH11S",  E, 0, -1, 293.15, 107, 0.1},
+    {14074, "Nikon Q-LAK52S",    RHO, 0, -1, 293.15, 3.55, 0.1},
+    {14075, "Nikon Q-LAK53S",    RHO, 0, -1, 293.15, 3.66, 0.1},
+    {14078, "Nikon Q-LASF03S",   RHO, 0, -1, 293.15, 4.48, 0.1},
+    {14079, "Nikon Q-LASFH11S",  RHO, 0, -1, 293.15, 4.64, 0.1},
+    {14074, "Nikon Q-LAK52S",    MTE, 0, -1, 573, 7.4e-6, 0.15},
+    {14075, "Nikon Q-LAK53S",    MTE, 0, -1, 573, 8.3e-6, 0.15},
+    {14078, "Nikon Q-LASF03S",   MTE, 0, -1, 573, 6.7e-6, 0.15},
+    {14079, "Nikon Q-LASFH11S",  MTE, 0, -1, 573, 7.1e-6, 0.15},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 526); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 546); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

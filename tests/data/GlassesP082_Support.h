@@ -24,8 +24,10 @@ namespace GlassesTest {
 /// zones' breakpoints (nm), the transmittance there and each zone's degree;
 /// whether the note names the three points (a glass may carry its melt's
 /// points in its sister melt's note only), how far above the softening point
-/// in C its melt ends, in K, how near (g/cm^3) its density follows dL/L, and
-/// how near its density at 293 K is the row's (the catalogue's rounding).
+/// in C its melt ends, in K, how near (g/cm^3) its density follows dL/L, how
+/// near its density at 293 K is the row's (the catalogue's rounding), how near
+/// its transmission is the row's at the breakpoints and how near its zones
+/// meet.
 struct NikonCatalogueRow {
   long uid;
   unsigned long d, e;
@@ -37,6 +39,8 @@ struct NikonCatalogueRow {
   double meltEndAbove = 273.16;
   double densitySlack = 5e-6;
   double rho293Slack = 2e-6;
+  double transmissionSlack = 5e-5;
+  double transmissionMeet = 1e-6;
 };
 
 /// The number of powers of x a polynomial text writes, its degree.
@@ -83,13 +87,13 @@ inline void expectNikonCatalogueRecord(const Glasses& g, const NikonCatalogueRow
     if (k < r.degrees.size()) {
       EXPECT_EQ(r.degrees[k], nikonDegree(t, (int)k)) << "zone " << k;
     }
-    // The catalogue's values to their four decimals, from both sides.
+    // The catalogue's values to their four decimals (or as the row says), from both sides.
     for (double side : {-1e-9, 1e-9}) {
       const double x = std::min(std::max(r.x[k] + side, r.x.front()), r.x.back());
-      EXPECT_NEAR(r.t[k], DataChecker::value(t, P::TRANSMISSION_VS_WL, x), 5e-5) << r.x[k] << " nm";
+      EXPECT_NEAR(r.t[k], DataChecker::value(t, P::TRANSMISSION_VS_WL, x), r.transmissionSlack) << r.x[k] << " nm";
     }
   }
-  expectNikonTransmissions(g, {r.uid}, 1e-6, r.t.front());
+  expectNikonTransmissions(g, {r.uid}, r.transmissionMeet, r.t.front());
 }
 
 template <size_t N>
