@@ -241,11 +241,23 @@ FXString CompoStr::saltCompoFromName(const double* atomicWeights, FXString name)
   FXString formulas[MAX_COMPOUNDS + 1];
   double molarMasses[MAX_COMPOUNDS + 1], amounts[MAX_COMPOUNDS + 1];
   FXint start = 0;
+  int unstated = -1, unstatedCount = 0;
   for (int i = 0; i < n; ++i) {
     const FXint dash = plain.find('-', start);
     const FXint end = dash < 0 ? plain.length() : dash;
-    splitCompound(plain.mid(start, end - start), &amounts[i], &formulas[i]);
+    FXString compound = plain.mid(start, end - start);
+    compound.trim();
     start = end + 1;
+    if (!compound.empty() && !Utilities_zrk1::characterIsANumber(compound[0])) {
+      // A compound named without its amount ("Mg2.1Sn - 2.5 Bi2O3") is the
+      // rest of the 100 mol %, when it is the only one.
+      unstated = i;
+      ++unstatedCount;
+      amounts[i] = 0.0;
+      formulas[i] = compound;
+    } else {
+      splitCompound(compound, &amounts[i], &formulas[i]);
+    }
     const FXint opens = formulas[i].contains('('), closes = formulas[i].contains(')');
     if (opens >= 2 || closes >= 2 || opens != closes) return asList;
     FXString massFormula = formulas[i];
@@ -256,6 +268,11 @@ FXString CompoStr::saltCompoFromName(const double* atomicWeights, FXString name)
     molarMasses[i] = getFormulaWeight(massFormula, atomicWeights);
   }
 
+  if (unstatedCount == 1) {
+    double stated = 0.0;
+    for (int i = 0; i < n; ++i) stated += amounts[i];
+    if (stated < 100.0) amounts[unstated] = 100.0 - stated;
+  }
   double totalMass = 0.0, totalMoles = 0.0;
   for (int i = 0; i < n; ++i) {
     totalMass += amounts[i] * molarMasses[i];

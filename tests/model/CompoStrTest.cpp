@@ -164,3 +164,17 @@ TEST(CompoStr, SaltMixtureByCompoundsAndAtoms) {
   EXPECT_STREQ(CompoStr::getCompoStrForSaltMixesCompoundsAndAtoms(aw.w, &count, elements, again, "NaCl-KCl eutectic").text(),
                "17.29 Na, 29.4 K, 53.31 Cl (wt %) or 25 Na, 25 K, 50 Cl (at %)");
 }
+
+// A compound named without its amount is the rest of the 100 mol %: a doped
+// compound is not read as the dopant alone.
+TEST(CompoStr, SaltMixtureWithOneCompoundUnstated) {
+  Weights aw;
+  aw.set("Na", 22.99).set("K", 39.098).set("Cl", 35.45);
+  int count = 3;
+  int elements[3] = {idx("Na"), idx("K"), idx("Cl")};
+  double atoms[3] = {25, 25, 50};
+  EXPECT_STREQ(CompoStr::getCompoStrForSaltMixesCompoundsAndAtoms(aw.w, &count, elements, atoms,
+                                                                 "NaCl - 50 KCl (mol %)").text(),
+               "43.94 NaCl, 56.06 KCl (wt %) or 50 NaCl, 50 KCl (mol %) or 17.29 Na, 29.4 K, 53.31 Cl (wt %) "
+               "or 25 Na, 25 K, 50 Cl (at %), MW = 66.494 g/mol");
+}
