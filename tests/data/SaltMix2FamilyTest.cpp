@@ -127,6 +127,7 @@ const ClassCounts LANDED[] = {
     {102, 9, 0, 70, 6267, 8713},
     {103, 16, 3, 68, 7135, 6271},
     {104, 17, 2, 64, 8718, 7137},
+    {105, 9, 0, 72, 4267, 8725},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
