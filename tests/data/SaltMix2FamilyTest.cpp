@@ -128,6 +128,7 @@ const ClassCounts LANDED[] = {
     {103, 16, 3, 68, 7135, 6271},
     {104, 17, 2, 64, 8718, 7137},
     {105, 9, 0, 72, 4267, 8725},
+    {106, 13, 1, 68, 6279, 4274},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

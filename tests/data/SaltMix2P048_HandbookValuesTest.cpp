@@ -376,9 +376,11 @@ std::vector<OwnedCase> cases() {
   addAdditiveDensities({4262L, 6270L, 4263L, 6271L, 8718L, 4264L, 6272L, 4265L, 6273L, 8717L, 4266L}, 0.085);
   add(4259, SIGMA, 950, 610, 0.3);
   // The lead chloride melts contract a little on mixing: the compilation's
-  // 20.6 mol % line lies 0.4 % to 0.6 % above the molar volumes added, the
-  // others at most 0.6 % above them.
-  addAdditiveDensities({4267L, 8723L, 7138L, 6277L, 4268L, 8724L, 7139L, 6278L, 8725L});
+  // 20.6 mol % line lies 0.4 % to 0.6 % above the molar volumes added, its
+  // 50 mol % line 0.6 % to 1 %, the others at most 1.1 % above them.  The
+  // rubidium chloride melts within 2 % of them.
+  addAdditiveDensities({4267L, 8723L, 7138L, 6277L, 4268L, 8724L, 7139L, 6278L, 8725L, 6279L,
+                        4269L, 6280L, 7140L, 6281L, 8726L, 4270L, 4271L, 4272L, 4273L, 4274L});
   // Molten CaCl2 - KCl melts conduct heat at about 0.5 to 1 W/(m K) near
   // 1000 K: the compilation's coaxial-cylinder line gives 0.68 there at
   // 27 mol %, within 35 % of 0.75.

@@ -81,10 +81,11 @@ TEST(SaltMix2P105, ExpansionOfTheDegreesGiven) {
 }
 
 // The lighter CdCl2 lowers the density of the lead chloride melts, and with
-// it the surface tension, the viscosity and the conductance fall.
+// it the surface tension and the viscosity fall; the conductance rises a
+// little.
 TEST(SaltMix2P105, TheMeltsRunAsTheirMakeUpGoes) {
   expectRunsAlong(p105(), PBCL2, RHO, 900, -1);
   expectRunsAlong(p105(), PBCL2, ST, 900, -1);
   expectRunsAlong(p105(), PBCL2, VIS, 850, -1);
-  expectRunsAlong(p105(), PBCL2, SIGMA, 775, -1);
+  expectRunsAlong(p105(), PBCL2, SIGMA, 775, 1);
 }
