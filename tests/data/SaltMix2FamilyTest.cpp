@@ -129,6 +129,7 @@ const ClassCounts LANDED[] = {
     {104, 17, 2, 64, 8718, 7137},
     {105, 9, 0, 72, 4267, 8725},
     {106, 13, 1, 68, 6279, 4274},
+    {107, 13, 1, 68, 4275, 4281},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -378,9 +378,11 @@ std::vector<OwnedCase> cases() {
   // The lead chloride melts contract a little on mixing: the compilation's
   // 20.6 mol % line lies 0.4 % to 0.6 % above the molar volumes added, its
   // 50 mol % line 0.6 % to 1 %, the others at most 1.1 % above them.  The
-  // rubidium chloride melts within 2 % of them.
-  addAdditiveDensities({4267L, 8723L, 7138L, 6277L, 4268L, 8724L, 7139L, 6278L, 8725L, 6279L,
-                        4269L, 6280L, 7140L, 6281L, 8726L, 4270L, 4271L, 4272L, 4273L, 4274L});
+  // rubidium chloride melts expand on mixing: the compilation's 60.1 mol %
+  // line lies 2.8 % to 3.7 % below them, the others up to 4 %.
+  addAdditiveDensities(
+      {4267L, 8723L, 7138L, 6277L, 4268L, 8724L, 7139L, 6278L, 8725L, 6279L, 4269L, 6280L, 7140L, 6281L, 8726L, 4270L});
+  addAdditiveDensities({4271L, 4272L, 4273L, 4274L, 4275L, 4276L}, 0.045);
   // Molten CaCl2 - KCl melts conduct heat at about 0.5 to 1 W/(m K) near
   // 1000 K: the compilation's coaxial-cylinder line gives 0.68 there at
   // 27 mol %, within 35 % of 0.75.
