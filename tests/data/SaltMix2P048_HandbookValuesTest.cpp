@@ -375,6 +375,14 @@ std::vector<OwnedCase> cases() {
   addAdditiveDensities({4259L, 4260L, 4261L});
   addAdditiveDensities({4262L, 6270L, 4263L, 6271L, 8718L, 4264L, 6272L, 4265L, 6273L, 8717L, 4266L}, 0.085);
   add(4259, SIGMA, 950, 610, 0.3);
+  // The lead chloride melts contract a little on mixing: the compilation's
+  // 20.6 mol % line lies 0.4 % to 0.6 % above the molar volumes added, its
+  // 50 mol % line 0.6 % to 1 %, the others at most 1.1 % above them.  The
+  // rubidium chloride melts expand on mixing: the compilation's 60.1 mol %
+  // line lies 2.8 % to 3.7 % below them, the others up to 4 %.
+  addAdditiveDensities(
+      {4267L, 8723L, 7138L, 6277L, 4268L, 8724L, 7139L, 6278L, 8725L, 6279L, 4269L, 6280L, 7140L, 6281L, 8726L, 4270L});
+  addAdditiveDensities({4271L, 4272L, 4273L, 4274L, 4275L, 4276L}, 0.045);
   // Molten CaCl2 - KCl melts conduct heat at about 0.5 to 1 W/(m K) near
   // 1000 K: the compilation's coaxial-cylinder line gives 0.68 there at
   // 27 mol %, within 35 % of 0.75.
