@@ -140,6 +140,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {119, 5, 1, 107, 13966},
     {120, 4, 0, 108, 14067},
     {121, 4, 0, 108, 14074},
+    {122, 4, 0, 108, 14080},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

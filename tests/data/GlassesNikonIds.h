@@ -61,6 +61,7 @@ const long SSK8 = 13968, QFK01AS = 14066, QFKH1S = 14067;
 const long QFKH2S = 14068, QLAF010S = 14076, QLAFPH1S = 14077;
 // Lower than the class loaded before; the third skips two.
 const long QLAK52S = 14074, QLAK53S = 14075, QLASF03S = 14078;
-const long QLASFH11S = 14079;
+const long QLASFH11S = 14079, QLASFH12S = 14080, QLASFH58S = 14081;
+const long QLASFH59S = 14082, QLASFPH2S = 14083;
 
 }  // namespace GlassesNikonIds

@@ -13,7 +13,7 @@ using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& glasses() {
-  static const HandbookCheck::Family f(GlassesTest::classNames(82, 121), 140, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(GlassesTest::classNames(82, 122), 140, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -610,12 +610,36 @@ const Case CASES[] = {
     {14075, "Nikon Q-LAK53S",    MTE, 0, -1, 573, 8.3e-6, 0.15},
     {14078, "Nikon Q-LASF03S",   MTE, 0, -1, 573, 6.7e-6, 0.15},
     {14079, "Nikon Q-LASFH11S",  MTE, 0, -1, 573, 7.1e-6, 0.15},
+    // Q-series lanthanum flints of codes 791-450, 851-401, 821-425 and
+    // 765-468: E about 120, 122, 116 and 114 GPa, 4.68, 5.03, 4.81 and 4.52
+    // g/cm^3, mean expansion to 300 C about 7.1, 7.2, 7.3 and 6.5E-06/K, the
+    // index at 85 C 3 to 7E-04 above n_d.
+    {14080, "Nikon Q-LASFH12S",  NWL, 0, 5, 587.56, 1.791, 0.001},
+    {14081, "Nikon Q-LASFH58S",  NWL, 0, 5, 587.56, 1.851, 0.001},
+    {14082, "Nikon Q-LASFH59S",  NWL, 0, 5, 587.56, 1.821, 0.001},
+    {14083, "Nikon Q-LASFPH2S",  NWL, 0, 5, 587.56, 1.766, 0.001},
+    {14080, "Nikon Q-LASFH12S",  NT, 0, 3, 358.15, 1.7911, 1e-4},
+    {14081, "Nikon Q-LASFH58S",  NT, 0, 3, 358.15, 1.8515, 1e-4},
+    {14082, "Nikon Q-LASFH59S",  NT, 0, 3, 358.15, 1.8215, 1e-4},
+    {14083, "Nikon Q-LASFPH2S",  NT, 0, 3, 358.15, 1.7661, 1e-4},
+    {14080, "Nikon Q-LASFH12S",  E, 0, -1, 293.15, 120, 0.1},
+    {14081, "Nikon Q-LASFH58S",  E, 0, -1, 293.15, 122, 0.1},
+    {14082, "Nikon Q-LASFH59S",  E, 0, -1, 293.15, 116, 0.1},
+    {14083, "Nikon Q-LASFPH2S",  E, 0, -1, 293.15, 114, 0.1},
+    {14080, "Nikon Q-LASFH12S",  RHO, 0, -1, 293.15, 4.68, 0.1},
+    {14081, "Nikon Q-LASFH58S",  RHO, 0, -1, 293.15, 5.03, 0.1},
+    {14082, "Nikon Q-LASFH59S",  RHO, 0, -1, 293.15, 4.81, 0.1},
+    {14083, "Nikon Q-LASFPH2S",  RHO, 0, -1, 293.15, 4.52, 0.1},
+    {14080, "Nikon Q-LASFH12S",  MTE, 0, -1, 573, 7.1e-6, 0.15},
+    {14081, "Nikon Q-LASFH58S",  MTE, 0, -1, 573, 7.2e-6, 0.15},
+    {14082, "Nikon Q-LASFH59S",  MTE, 0, -1, 573, 7.3e-6, 0.15},
+    {14083, "Nikon Q-LASFPH2S",  MTE, 0, -1, 573, 6.5e-6, 0.15},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 546); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 566); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});
