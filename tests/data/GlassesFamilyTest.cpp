@@ -141,6 +141,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {120, 4, 0, 108, 14067},
     {121, 4, 0, 108, 14074},
     {122, 4, 0, 108, 14080},
+    {123, 4, 0, 108, 14084},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -62,6 +62,8 @@ const long QFKH2S = 14068, QLAF010S = 14076, QLAFPH1S = 14077;
 // Lower than the class loaded before; the third skips two.
 const long QLAK52S = 14074, QLAK53S = 14075, QLASF03S = 14078;
 const long QLASFH11S = 14079, QLASFH12S = 14080, QLASFH58S = 14081;
-const long QLASFH59S = 14082, QLASFPH2S = 14083;
+const long QLASFH59S = 14082, QLASFPH2S = 14083, QLASFPH3S = 14084;
+// Lower than the glass loaded before; the third skips three.
+const long QPSKH1S = 14064, QPSKH2S = 14065, QPSKH4S = 14069;
 
 }  // namespace GlassesNikonIds
