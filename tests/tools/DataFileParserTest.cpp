@@ -109,6 +109,11 @@ TEST(DataFileParser, ReportsTheFaultsADataWriterMakes) {
        "has 8 terms"},
       {"curve HEAT_CAPACITY 0 \"solid\"\n fit HEAT_CAPACITY\n x 1 2\n eq handbook \"1 2 3\"\n", "has 3 numbers"},
       {"note \"x\"\n", "outside a data set"},
+      {"setFullName FXString::value(\"%g-%s\", 1, 2)\n", "exactly two number conversions"},
+      {"setFullName FXString::value(\"%g mol %\", 1, 2)\n", "exactly two number conversions"},
+      {"setFullName FXString::value(\"%g %g %g\", 1, 2)\n", "exactly two number conversions"},
+      {"setFullName FXString::value(\"%.0Lf %g\", 1, 2)\n", "exactly two number conversions"},
+      {"setFullName FXString::value(\"A\" + \"%g %g\", 1, 2)\n", "needs a literal format"},
   };
   for (const Case& c : cases) {
     Parsed p = parse(std::string("class zDefineTestP02\nrecord\n") + c.body);

@@ -1,8 +1,9 @@
 #include "DataStatementParser.h"
 
-#include "base/EquationGrammar.h"
-
+#include <cctype>
 #include <cstdlib>
+
+#include "base/EquationGrammar.h"
 
 namespace {
 
@@ -33,6 +34,28 @@ DataExprPtr makeText(const std::string& s, int line) {
 }
 
 bool isQualified(const std::string& w) { return w.find("::") != std::string::npos; }
+
+// The text builder that prints two numbers hands its format to printf with
+// two doubles: the format must hold exactly two floating-point conversions
+// ("%%" aside), or printf would read arguments that are not there or of
+// another type.
+bool isTwoNumberFormat(const std::string& f) {
+  int conversions = 0;
+  for (size_t i = 0; i < f.size(); ++i) {
+    if (f[i] != '%') continue;
+    if (++i < f.size() && f[i] == '%') continue;
+    while (i < f.size() && std::string("-+ #0").find(f[i]) != std::string::npos) ++i;
+    while (i < f.size() && isdigit((unsigned char)f[i])) ++i;
+    if (i < f.size() && f[i] == '.')
+      for (++i; i < f.size() && isdigit((unsigned char)f[i]);) ++i;
+    if (i < f.size() && f[i] == 'l') ++i;  // "%lf" is a double too; "%Lf" is not
+    if (i >= f.size() || std::string("eEfFgG").find(f[i]) == std::string::npos) return false;
+    ++conversions;
+  }
+  return conversions == 2;
+}
+
+const char* const TWO_NUMBER_BUILDER = "FXString::value";
 
 }  // namespace
 
@@ -173,6 +196,11 @@ DataExprPtr DataStatementParser::parseCall(const std::string& name, bool wantTex
       if (ok) call->args.push_back(arg);
     }
     if (ok && (peek().isPunct(')') || peek().isPunct(']'))) {
+      if (key == TWO_NUMBER_BUILDER &&
+          (call->args[0]->kind != DataExpr::TEXT_LITERAL || !isTwoNumberFormat(call->args[0]->text))) {
+        fail(key + " needs a literal format with exactly two number conversions (%g, %.1f, ...)");
+        return nullptr;
+      }
       next();
       return call;
     }
