@@ -113,12 +113,14 @@ TEST(SaltMix2P101, ExpansionOfTheDegreesGiven) {
   expectMeanCoefficientDigits(p101(), WITH_DENSITY);
 }
 
-// The heavier CdCl2 raises the density and the viscosity and lowers the
-// surface tension; the conductance falls towards the minimum near
-// 40 mol %.
+// The heavier CdCl2 raises the density and lowers the surface tension;
+// from the measured 24.8/25.2 mol % melt on, the conductance rises and
+// the viscosity falls towards the measured 50 mol % lines of the group's
+// next class, 6267 (a set that ran the other way would leave a step there).
 TEST(SaltMix2P101, TheMeltsRunAsTheirMakeUpGoes) {
   expectRunsAlong(p101(), WITH_DENSITY, RHO, 900, 1);
   expectRunsAlong(p101(), WITH_SURFACE_TENSION, ST, 900, -1);
-  expectRunsAlong(p101(), {8708, 4255, 8709, 6266, 7131, 8710, 4256, 7132}, VIS, 900, 1);
-  expectRunsAlong(p101(), {7130, 6265, 8708, 4255, 8709, 6266, 7131, 8710, 4256}, SIGMA, 980, -1);
+  static const Mixtures group(101, 102, 91);
+  expectRunsAlong(group, {4255, 8709, 6266, 7131, 8710, 4256, 7132, 6267}, VIS, 900, -1);
+  expectRunsAlong(group, {4255, 8709, 6266, 7131, 8710, 4256, 7132, 6267}, SIGMA, 980, 1);
 }
