@@ -51,10 +51,15 @@ void expectSources(const HandbookCheck::Family& f, const Case (&cases)[N]) {
     if (c.source != Source::NONE) f.expectSourcesOwn(c);
 }
 
+/// The Nikon fluor crowns (J-FK01A, J-FKH1, J-FKH2, Q-FK01AS, Q-FKH1S,
+/// Q-FKH2S): their index falls as they warm, as a fluor crown's does.
+const std::vector<long> FLUOR_CROWNS_FALLING_WITH_T = {13923, 13924, 13925, 14066, 14067, 14068};
+
 /// Expects the curves of a class of optical glasses to run as a glass's do:
 /// the density falling and dL/L rising with temperature, the melt thinning,
 /// the index falling with wavelength and rising with temperature (falling,
-/// with indexWithT -1, as a fluorophosphate crown's), and the transmission
+/// with indexWithT -1, as a fluorophosphate crown's, and always for the
+/// fluor crowns above), and the transmission
 /// rising from the absorption edge into the blue (to transmissionUpTo nm);
 /// the index against temperature from indexFrom (K) on, but in the records
 /// of indexFollowsQuoted, whose index follows a quoted curve that runs the
@@ -66,7 +71,10 @@ inline void expectOpticalGlassTrends(const HandbookCheck::Family& f, int indexWi
   f.expectTrend(DLL, 1, 0.0, 1e9);
   f.expectTrend(VISC, -1, 0.0, 1e9);
   f.expectTrend(NWL, -1, 0.0, 1e9);
-  f.expectTrend(NT, indexWithT, indexFrom, 1e9, indexFollowsQuoted);
+  std::vector<long> rising = indexFollowsQuoted;
+  rising.insert(rising.end(), FLUOR_CROWNS_FALLING_WITH_T.begin(), FLUOR_CROWNS_FALLING_WITH_T.end());
+  f.expectTrend(NT, indexWithT, indexFrom, 1e9, rising);
+  f.expectTrend(NT, -1, indexFrom, 1e9, indexFollowsQuoted, FLUOR_CROWNS_FALLING_WITH_T);
   f.expectTrend(TR, 1, 0.0, transmissionUpTo);
 }
 

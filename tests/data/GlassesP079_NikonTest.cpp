@@ -55,7 +55,7 @@ TEST(GlassesP079_Nikon, Melts) {
 TEST(GlassesP079_Nikon, IndexAtTwentyDegrees) { expectNikonIndexAtTwenty(g(), GLASSES); }
 
 TEST(GlassesP079_Nikon, IndexFamiliesAgree) {
-  expectNikonIndexFamiliesAgree(g(), {{FK01A, 2e-3}, {FK5, 2e-3}, {FKH1, 2e-3}});
+  expectNikonIndexFamiliesAgree(g(), {{FK01A, 2e-3}, {FK5, 2e-3}, {FKH1, 2e-3}}, {FK01A, FKH1});
 }
 
 TEST(GlassesP079_Nikon, Transmission) {

@@ -50,7 +50,7 @@ TEST(GlassesP080_Nikon, Melts) {
 TEST(GlassesP080_Nikon, IndexAtTwentyDegrees) { expectNikonIndexAtTwenty(g(), GLASSES); }
 
 TEST(GlassesP080_Nikon, IndexFamiliesAgree) {
-  expectNikonIndexFamiliesAgree(g(), {{FKH2, 2e-3}, {K3, 2e-3}, {K5, 2e-3}});
+  expectNikonIndexFamiliesAgree(g(), {{FKH2, 2e-3}, {K3, 2e-3}, {K5, 2e-3}}, {FKH2});
 }
 
 TEST(GlassesP080_Nikon, Transmission) {

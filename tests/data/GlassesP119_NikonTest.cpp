@@ -82,7 +82,7 @@ TEST(GlassesP119_Nikon, QFk01asWithoutModuliOrMelt) {
 
 TEST(GlassesP119_Nikon, IndexAtTwentyDegreesAndTheFamiliesAgree) {
   expectNikonIndexAtTwenty(classP119(), GLASSES);
-  expectNikonIndexFamiliesAgree(classP119(), {{SSK1, 1e-4}, {SSK5, 1e-4}, {SSK8, 1e-4}, {QFK01AS, 1e-4}});
+  expectNikonIndexFamiliesAgree(classP119(), {{SSK1, 1e-4}, {SSK5, 1e-4}, {SSK8, 1e-4}, {QFK01AS, 1e-4}}, {QFK01AS});
   expectIndexAtTheLines(classP119(), LINE_INDEX);
 }
 

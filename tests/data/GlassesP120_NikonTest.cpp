@@ -74,8 +74,8 @@ TEST(GlassesP120_Nikon, GlassesAndCatalogueValues) {
 
 TEST(GlassesP120_Nikon, IndexAtTwentyDegreesAndTheFamiliesAgree) {
   expectNikonIndexAtTwenty(classP120(), GLASSES);
-  expectNikonIndexFamiliesAgree(classP120(),
-                                {{QFKH1S, 1.2e-4}, {QFKH2S, 1.2e-4}, {QLAF010S, 1.2e-4}, {QLAFPH1S, 1.2e-4}});
+  expectNikonIndexFamiliesAgree(
+      classP120(), {{QFKH1S, 1.2e-4}, {QFKH2S, 1.2e-4}, {QLAF010S, 1.2e-4}, {QLAFPH1S, 1.2e-4}}, {QFKH1S, QFKH2S});
   expectIndexAtTheLines(classP120(), LINE_INDEX);
 }
 

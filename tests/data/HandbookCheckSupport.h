@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -266,12 +267,14 @@ class Family {
   /// the best value so far by more than `slack` of it.
   /// Records in `followQuoted` are left out: their supplied set follows a
   /// quoted set of the same record that runs the other way (a source's own
-  /// deviation, recorded where the call names them).
-  void expectTrend(int property, int direction, double slack, double upTo,
-                   const std::vector<long>& followQuoted = {}) const {
+  /// deviation, recorded where the call names them). Where `only` is given,
+  /// the records in it alone are checked.
+  void expectTrend(int property, int direction, double slack, double upTo, const std::vector<long>& followQuoted = {},
+                   const std::vector<long>& only = {}) const {
     forEachSuppliedCurve({property}, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
       for (long id : followQuoted)
         if (m.getUniqueID() == id) return;
+      if (!only.empty() && std::find(only.begin(), only.end(), m.getUniqueID()) == only.end()) return;
       double lo = d.getTemperature(0), hi = std::fmin(upTo, d.getTemperature(d.getNumOfEqu()));
       if (hi <= lo) return;
       double best = DataChecker::value(d, p, lo);
