@@ -96,8 +96,9 @@ inline double amountIn(const std::string& label, const std::string& name) {
 /// The element indices (atomic number - 1) of the symbols the labels use.
 inline int elementIndex(const std::string& symbol) {
   static const std::map<std::string, int> index = {
-      {"Mg", 11}, {"Al", 12}, {"Si", 13}, {"Ti", 21}, {"V", 22},  {"Fe", 25}, {"Co", 26}, {"Ni", 27}, {"Ga", 30},
-      {"In", 48}, {"Sn", 49}, {"Sb", 50}, {"Te", 51}, {"La", 56}, {"Pr", 58}, {"Ta", 72}, {"W", 73}};
+      {"Li", 2},  {"Mg", 11}, {"Al", 12}, {"Si", 13}, {"Ti", 21}, {"V", 22},  {"Fe", 25},
+      {"Co", 26}, {"Ni", 27}, {"Ga", 30}, {"Ge", 31}, {"Ag", 46}, {"In", 48}, {"Sn", 49},
+      {"Sb", 50}, {"Te", 51}, {"La", 56}, {"Pr", 58}, {"Ta", 72}, {"W", 73},  {"Bi", 82}};
   const auto it = index.find(symbol);
   if (it == index.end()) ADD_FAILURE() << "no element " << symbol;
   return it == index.end() ? 0 : it->second;
