@@ -41,6 +41,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {31, 16, 6, 113, -1},
     {32, 12, 4, 104, -1},
     {33, 7, 0, 110, 18936},
+    {34, 3, 0, 82, 15629},
 };
 
 constexpr int THERMOELECTRICS_BOX = 91;
