@@ -40,6 +40,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {30, 10, 1, 111, -1},
     {31, 16, 6, 113, -1},
     {32, 12, 4, 104, -1},
+    {33, 7, 0, 110, 18936},
+    {34, 3, 0, 82, 15629},
+    // As far as it has come: its first material and the separator after it.
+    {35, 2, 1, 6, 15450},
 };
 
 constexpr int THERMOELECTRICS_BOX = 91;

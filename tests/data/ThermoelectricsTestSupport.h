@@ -96,8 +96,9 @@ inline double amountIn(const std::string& label, const std::string& name) {
 /// The element indices (atomic number - 1) of the symbols the labels use.
 inline int elementIndex(const std::string& symbol) {
   static const std::map<std::string, int> index = {
-      {"Mg", 11}, {"Al", 12}, {"Si", 13}, {"Ti", 21}, {"V", 22},  {"Fe", 25}, {"Co", 26}, {"Ni", 27}, {"Ga", 30},
-      {"In", 48}, {"Sn", 49}, {"Sb", 50}, {"Te", 51}, {"La", 56}, {"Pr", 58}, {"Ta", 72}, {"W", 73}};
+      {"Li", 2},  {"Mg", 11}, {"Al", 12}, {"Si", 13}, {"Ti", 21}, {"V", 22},  {"Fe", 25},
+      {"Co", 26}, {"Ni", 27}, {"Ga", 30}, {"Ge", 31}, {"Ag", 46}, {"In", 48}, {"Sn", 49},
+      {"Sb", 50}, {"Te", 51}, {"La", 56}, {"Pr", 58}, {"Ta", 72}, {"W", 73},  {"Bi", 82}};
   const auto it = index.find(symbol);
   if (it == index.end()) ADD_FAILURE() << "no element " << symbol;
   return it == index.end() ? 0 : it->second;
@@ -327,9 +328,17 @@ inline int expectStatedCarrierResistivities(const Material& m, double tolerance,
 /// with the same texts whose value is its reciprocal, and the reciprocal to
 /// be named on the set the source did not give: `gaveResistivity` says of a
 /// resistivity set (its phase and the set) whether its source gave the
-/// resistivity.  Returns the number of pairs.
+/// resistivity.  A single value's notes are compared without the remark the
+/// model shows after them.  Returns the number of pairs.
 inline int expectResistivityPairs(const Material& m,
                                   const std::function<bool(int, const BlockOfData&)>& gaveResistivity) {
+  const std::string remark = ", room temperature value";
+  const auto note = [&](const BlockOfData& d) {
+    std::string n = str(d.getNote());
+    const size_t at = n.size() < remark.size() ? std::string::npos : n.size() - remark.size();
+    if (d.isSinglePointData() && at != std::string::npos && n.compare(at, remark.size(), remark) == 0) n.erase(at);
+    return n;
+  };
   int pairs = 0;
   DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& r) {
     if (p != DefinePropNames::ELECTRICAL_RESISTIVITY) return;
@@ -337,9 +346,8 @@ inline int expectResistivityPairs(const Material& m,
     ++pairs;
     for (int i = 0; i < r.getNumOfEqu(); ++i) EXPECT_EQ(str(r.getEquation(i)), str(c.getEquation(i)));
     const bool given = gaveResistivity(q, r);
-    EXPECT_EQ(str((given ? r : c).getNote()) + ", calculated as the reciprocal of the " +
-                  (given ? "resistivity" : "conductivity"),
-              str((given ? c : r).getNote()))
+    EXPECT_EQ(note(given ? r : c) + ", calculated as the reciprocal of the " + (given ? "resistivity" : "conductivity"),
+              note(given ? c : r))
         << str(m.getFullName()) << " " << q << " " << o;
     const double T = r.getTemperature(0) + 10;
     EXPECT_NEAR(1,
