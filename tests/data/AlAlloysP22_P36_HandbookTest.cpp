@@ -298,13 +298,15 @@ TEST(AlAlloysP22_P36Handbook, StrengthFallsExpansionRises) {
   alloys6016To6060.expectNonNegative({DefinePropNames::TRUE_STRESS_TRUE_STRAIN, DefinePropNames::FATIGUE_E_N_CURVE,
                                       DefinePropNames::FATIGUE_S_N_CURVE, CP, CTE, RHO});
   // 6061: the yield below the tensile strength in every temper, the
-  // specific heat rising from 4 K, the conductivities, diffusivities and
-  // the resistivity positive, the resistivity rising to 293 K
+  // specific heat rising from 4 K, the conductivities, diffusivities, the
+  // resistivity and the flow curves positive, the resistivity rising to
+  // 293 K
   const HandbookCheck::Family& alloy6061 = AlAlloysTest::handbookClass(36);
   alloy6061.expectYieldBelowTensile();
   alloy6061.expectTrend(CP, 1, 0.0, 900.16);
   alloy6061.expectTrend(RES, 1, 0.0, 293);
-  alloy6061.expectNonNegative({K, DIF, RES, CP, DefinePropNames::HEMI_TOTAL_EMISSIVITY});
+  alloy6061.expectNonNegative({K, DIF, RES, CP, DefinePropNames::HEMI_TOTAL_EMISSIVITY,
+                               DefinePropNames::TRUE_STRESS_TRUE_STRAIN, DefinePropNames::COMP_TRUE_STRESS_STRAIN});
 }
 
 // The isochronous curves supplied stay positive and rise with strain.

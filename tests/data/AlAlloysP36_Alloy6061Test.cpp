@@ -1,8 +1,9 @@
 // The aluminium-magnesium-silicon alloy 6061, its record and its physical
 // and tensile data sets: expansion and density, the conductivity of two
 // tempers and of the melt, specific heat and diffusivities, the shared
-// elastic constants, resistivity and conductivity, emissivity, and tensile
-// and yield strength after a 10,000 h hold in five tempers.
+// elastic constants, resistivity and conductivity, emissivity, tensile
+// and yield strength after a 10,000 h hold in five tempers, and true
+// stress-strain curves in tension and hot compression.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,12 +13,14 @@
 #include "data/AlAlloysTestSupport.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
+#include "notes/ConstantsForStressStrainData.h"
 
 using namespace AlAlloysTest;
 
 namespace {
 
-constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH;
+constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH,
+              TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN, CSS = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
 
 /// Alloy 6061 (unique ID 70), loaded on its own at index 920.
 const SingleAlloy& p36() {
@@ -54,14 +57,14 @@ TEST(AlAlloysP36, TheRecordOf6061) {
                    str(m.getComposition()).c_str(),
                    853.15,
                    923.15,
-                   27});
+                   77});
   EXPECT_EQ(0u, str(m.getComposition()).find("bal. Al, (0.8-1.2) Mg, (0.4-0.8) Si"));
   // clang-format off
   const PropertySets rows[] = {{DLL, 1}, {MTE, 1}, {RHO, 1}, {CTE, 1}, {K, 3},   {CP, 1},  {DIF, 2},
                                {E, 1},   {G, 1},   {NU, 1},  {B, 1},   {RES, 1}, {SIG, 1}, {EMI, 1},
-                               {UTS, 5}, {YS, 5}};
+                               {UTS, 5}, {YS, 5},  {TSS, 35}, {CSS, 15}};
   // clang-format on
-  EXPECT_EQ(27, expectSetsPerProperty(m, rows));
+  EXPECT_EQ(77, expectSetsPerProperty(m, rows));
   // phase level: the expansion group, the elastic constants and the melt's
   // conductivity, nothing else
   int phaseLevel = 0;
@@ -207,4 +210,118 @@ TEST(AlAlloysP36, StrengthAfterAHold) {
   const BlockOfData& annealed = at(UTS, 0, 0);
   EXPECT_NEAR(124.9294582, valueAt(annealed, UTS, 298), 1e-6);
   EXPECT_NEAR(124.9294582, valueAt(annealed, UTS, 373), 1e-6);
+}
+
+// The tension curves: eight phases of the counts below, each curve from
+// zero plastic strain joining at its breakpoints, with the strain rate its
+// label names (none where the label says it is unknown) and the test
+// temperature of its label (77.6 K at -320 F, 20.4 K as given).
+TEST(AlAlloysP36, TensionCurves) {
+  const int counts[] = {3, 8, 6, 2, 9, 3, 3, 1};
+  const std::string unknown = str(ConstantsForStressStrainData::UNKNOWN_STRAIN_RATE_STR);
+  int curves = 0;
+  for (int q = 0; q < 8; ++q) {
+    EXPECT_EQ(counts[q], orientations(alloy(), TSS, q)) << q;
+    EXPECT_EQ(nullptr, p36().find(TSS, q));
+    for (int o = 0; o < counts[q]; ++o) {
+      const BlockOfData& d = at(TSS, q, o);
+      const std::string label = p36().orientationName(TSS, q, o);
+      ++curves;
+      EXPECT_EQ(0.0, d.getTemperature(0));
+      expectPiecesJoin(d, TSS, 1e-3);
+      EXPECT_EQ(label.find(unknown) != std::string::npos, extraOf(d) == 1e10) << label;
+      const double kelvin = label.find("$$-320F$$") != std::string::npos   ? 77.6
+                            : label.find("$$20.4K$$") != std::string::npos ? 20.4
+                            : label.find("$$-110F$$") != std::string::npos ? (-110 - 32) / 1.8 + 273.15
+                                                                           : 293.15;
+      EXPECT_NEAR(kelvin, d.getRefTemperatureK(), 1e-9) << label;
+    }
+  }
+  EXPECT_EQ(35, curves);
+  for (const int o : {5, 8}) {
+    EXPECT_EQ(0.000278, extraOf(at(TSS, o == 5 ? 1 : 4, o)));
+  }
+  EXPECT_EQ(0.000278, extraOf(at(TSS, 7, 0)));
+  EXPECT_EQ(600.0, extraOf(at(TSS, 2, 5)));
+  for (int o = 1; o <= 4; ++o) {
+    EXPECT_EQ(0.02, extraOf(at(TSS, 1, o)));
+    EXPECT_EQ("bal. Al, 0.95 Mg, 0.62 Si, 0.2 Cu (wt %)", str(at(TSS, 1, o).getComposition()));
+  }
+  // the rolling-route sheets share their tested lot and source
+  for (int q : {5, 6})
+    for (int o = 0; o < 3; ++o) {
+      EXPECT_EQ(str(at(TSS, 5, 0).getComposition()), str(at(TSS, q, o).getComposition()));
+      EXPECT_EQ(str(at(TSS, 5, 0).getReference()), str(at(TSS, q, o).getReference()));
+      EXPECT_EQ("960", str(at(TSS, q, o).getAddEditHistoryVersionStr()));
+    }
+  EXPECT_EQ("994", str(at(TSS, 1, 6).getAddEditHistoryVersionStr()));
+  EXPECT_EQ("970", str(at(TSS, 4, 8).getAddEditHistoryVersionStr()));
+}
+
+// The curves written from the tensile values of their labels start at the
+// yield and pass, at the true strain of the uniform elongation, the
+// tensile strength times (1 + uniform elongation) within 4%; the colder
+// cryogenic sheet lies higher.
+TEST(AlAlloysP36, TensionCurvesFollowTheirLabels) {
+  const double ksi = 6.894757;
+  const struct {
+    int phase, orientation;
+    double uts, ys, uniform;
+  } labelled[] = {{1, 5, 250, 135, 26},
+                  {4, 8, 280, 240, 11.5},
+                  {7, 0, 195, 150, 7.8},
+                  {1, 7, 34.5 * ksi, 16.9 * ksi, 16.9},
+                  {0, 1, 19.7 * ksi, 8.9 * ksi, 19.4},
+                  {0, 2, 17.1 * ksi, 7.7 * ksi, 17.4},
+                  {6, 0, 194, 161, 3.3},
+                  {6, 1, 228, 129, 24},
+                  {5, 2, 283, 175, 34},
+                  {6, 2, 252, 126, 35}};
+  for (const auto& c : labelled) {
+    const BlockOfData& d = at(TSS, c.phase, c.orientation);
+    SCOPED_TRACE(p36().orientationName(TSS, c.phase, c.orientation));
+    EXPECT_NEAR(c.ys, valueAt(d, TSS, 0), 0.005 * c.ys);
+    const double strain = std::log(1 + c.uniform / 100), stress = c.uts * (1 + c.uniform / 100);
+    if (strain <= lastBreakpoint(d)) {
+      EXPECT_NEAR(stress, valueAt(d, TSS, strain - stress / 69000), 0.04 * stress);
+    }
+  }
+  for (int o = 0; o < 8; ++o) {
+    if (o % 4) {
+      EXPECT_GT(valueAt(at(TSS, 4, o), TSS, 0.05), valueAt(at(TSS, 4, o - 1), TSS, 0.05)) << o;
+    }
+  }
+}
+
+// Hot compression: phase 0 at EE(1^-4)EE/s with the eight temperatures,
+// phase 1 at EE(4^-4)EE/s without 175 C; the flow stress falls as the
+// temperature rises and lies higher at the faster rate; one tested lot.
+TEST(AlAlloysP36, HotCompression) {
+  EXPECT_EQ(8, orientations(alloy(), CSS, 0));
+  EXPECT_EQ(7, orientations(alloy(), CSS, 1));
+  EXPECT_EQ(nullptr, p36().find(CSS, 1, 2));
+  EXPECT_EQ(473.15, at(CSS, 1, 3).getRefTemperatureK());
+  const double celsius[] = {100, 150, 175, 200, 250, 300, 350, 375};
+  const std::string lot = str(at(CSS, 0, 0).getComposition());
+  EXPECT_FALSE(lot.empty());
+  for (int q = 0; q < 2; ++q)
+    for (int o = 0; o < 8; ++o) {
+      if (q == 1 && o == 2) continue;
+      const BlockOfData& d = at(CSS, q, o);
+      EXPECT_EQ(celsius[o] + 273.15, d.getRefTemperatureK());
+      EXPECT_EQ(q ? 4e-4 : 1e-4, extraOf(d));
+      EXPECT_EQ(lot, str(d.getComposition()));
+      EXPECT_EQ("974", str(d.getAddEditHistoryVersionStr()));
+      expectPiecesJoin(d, CSS, 1e-3);
+      for (int s = 0; s <= 40; ++s) {
+        EXPECT_GT(valueAt(d, CSS, lastBreakpoint(d) * s / 40), 0.0);
+      }
+      const int below = (q == 1 && o == 3) ? 1 : o - 1;
+      if (o > 0) {
+        EXPECT_LT(valueAt(d, CSS, 0.4), valueAt(at(CSS, q, below), CSS, 0.4)) << q << "|" << o;
+      }
+      if (q == 1) {
+        EXPECT_GT(valueAt(d, CSS, 0.4), valueAt(at(CSS, 0, o), CSS, 0.4)) << o;
+      }
+    }
 }
