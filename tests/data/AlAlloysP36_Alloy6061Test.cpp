@@ -2,14 +2,17 @@
 // and tensile data sets: expansion and density, the conductivity of two
 // tempers and of the melt, specific heat and diffusivities, the shared
 // elastic constants, resistivity and conductivity, emissivity, tensile
-// and yield strength after a 10,000 h hold in five tempers, and true
-// stress-strain curves in tension and hot compression.
+// and yield strength after a 10,000 h hold in five tempers, true
+// stress-strain curves in tension and hot compression, fatigue of the T6
+// temper, stress rupture with master curves, and the creep strength and
+// isochronous creep of the O temper.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "catalog/DefinePropNames.h"
+#include "catalog/TempConversion.h"
 #include "data/AlAlloysTestSupport.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
@@ -20,7 +23,9 @@ using namespace AlAlloysTest;
 namespace {
 
 constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH,
-              TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN, CSS = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
+              TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN, CSS = DefinePropNames::COMP_TRUE_STRESS_STRAIN,
+              SR = DefinePropNames::STRESS_RUPTURE, CS = DefinePropNames::CREEP_STRENGTH,
+              IC = DefinePropNames::ISOCHRONOUS_CREEP;
 
 /// Alloy 6061 (unique ID 70), loaded on its own at index 920.
 const SingleAlloy& p36() {
@@ -43,6 +48,17 @@ struct Held {
 };
 const Held HELD[] = {{0, 77, 813}, {1, 20, 813}, {2, 4, 813}, {3, 4, 813}, {4, 293, 643}};
 
+double F(double fahrenheit) { return TempConversion::convertFtoK(fahrenheit); }
+
+/// The O temper's creep test temperatures (deg F), one orientation each, and
+/// the isochronous durations by orientation with their labels.
+const double CREEP_F[] = {300, 350, 400, 450, 500, 600, 700};
+const double HOURS[] = {0.1, 1, 10, 100, 1000};
+const char* HOUR_LABELS[] = {"0.1 h", "1 h", "10 h", "100 h", "1,000 h"};
+
+/// The Larson-Miller parameter of T K and t h with constant c.
+double lmp(double kelvin, double hours, double c) { return kelvin * (c + std::log10(hours)) / 1000; }
+
 }  // namespace
 
 TEST(AlAlloysP36, TheRecordOf6061) {
@@ -57,14 +73,14 @@ TEST(AlAlloysP36, TheRecordOf6061) {
                    str(m.getComposition()).c_str(),
                    853.15,
                    923.15,
-                   77});
+                   173});
   EXPECT_EQ(0u, str(m.getComposition()).find("bal. Al, (0.8-1.2) Mg, (0.4-0.8) Si"));
   // clang-format off
   const PropertySets rows[] = {{DLL, 1}, {MTE, 1}, {RHO, 1}, {CTE, 1}, {K, 3},   {CP, 1},  {DIF, 2},
                                {E, 1},   {G, 1},   {NU, 1},  {B, 1},   {RES, 1}, {SIG, 1}, {EMI, 1},
-                               {UTS, 5}, {YS, 5},  {TSS, 35}, {CSS, 15}};
+                               {UTS, 5}, {YS, 5},  {TSS, 35}, {CSS, 15}, {FSN, 5}, {SR, 28}, {CS, 28}, {IC, 35}};
   // clang-format on
-  EXPECT_EQ(77, expectSetsPerProperty(m, rows));
+  EXPECT_EQ(173, expectSetsPerProperty(m, rows));
   // phase level: the expansion group, the elastic constants and the melt's
   // conductivity, nothing else
   int phaseLevel = 0;
@@ -324,4 +340,154 @@ TEST(AlAlloysP36, HotCompression) {
         EXPECT_GT(valueAt(d, CSS, 0.4), valueAt(at(CSS, 0, o), CSS, 0.4)) << o;
       }
     }
+}
+
+// Fatigue of the T6 temper: five curves at R = -1, the flexure curve at
+// -110 F meeting its pieces at 80,000 cycles and flat from 8E6 cycles, the
+// cantilever curve at 300 F ending on the endurance limit its note names.
+TEST(AlAlloysP36, FatigueOfTheT6Temper) {
+  EXPECT_EQ(5, orientations(alloy(), FSN, 0));
+  const double kelvin[] = {77.6, F(-110), 293.15, 293.15, F(300)};
+  for (int o = 0; o < 5; ++o) {
+    const BlockOfData& d = at(FSN, 0, o);
+    EXPECT_EQ(kelvin[o], d.getRefTemperatureK()) << o;
+    EXPECT_EQ(-1.0, extraOf(d));
+    EXPECT_EQ(7, (int)d.getEquationType());
+    EXPECT_TRUE(endsWith(p36().orientationName(FSN, 0, o), "maximum stress"));
+    EXPECT_TRUE(endsWith(str(d.getNote()), "maximum stress"));
+    expectPiecesJoin(d, FSN, 0.05);
+  }
+  for (int o : {1, 2}) {
+    EXPECT_EQ(str(at(FSN, 0, 0).getNote()), str(at(FSN, 0, o).getNote()));
+    EXPECT_EQ(str(at(FSN, 0, 0).getReference()), str(at(FSN, 0, o).getReference()));
+  }
+  const BlockOfData& cold = at(FSN, 0, 1);
+  EXPECT_NEAR(272.6, valueAt(cold, FSN, 80000), 0.05);
+  EXPECT_NEAR(193.0, valueAt(cold, FSN, 8e6), 0.05);
+  EXPECT_NEAR(193.0, valueAt(cold, FSN, 1e8), 1e-9);
+  const BlockOfData& hot = at(FSN, 0, 4);
+  EXPECT_EQ(5e8, lastBreakpoint(hot));
+  EXPECT_NEAR(84.8, valueAt(hot, FSN, 5e8), 0.05);
+  EXPECT_NEAR(enduranceLimitOfNote(hot), valueAt(hot, FSN, 5e8), 0.5);
+  // colder, the flexure curves lie higher
+  for (double n : {1e4, 1e6}) {
+    EXPECT_GT(valueAt(at(FSN, 0, 0), FSN, n), valueAt(at(FSN, 0, 1), FSN, n)) << n;
+    EXPECT_GT(valueAt(at(FSN, 0, 1), FSN, n), valueAt(at(FSN, 0, 2), FSN, n)) << n;
+  }
+}
+
+// Stress rupture of the O temper and the two T6 groups with their master
+// curves last; 125 MPa and 310 MPa at 75 F, the two T6 groups alike at
+// 75 F, 100 C and 600 F only; each master curve agreeing with the curves of
+// its range as closely as its temper allows.
+TEST(AlAlloysP36, StressRuptureWithMasterCurves) {
+  const struct {
+    int phase, master;
+    double c;
+    int lo, hi;
+    double x0, x1;
+    int spread;
+  } groups[] = {{0, 9, 25, 449, 645, 11.45, 18.05, 10},
+                {1, 8, 21, 373, 589, 7.45, 14.72, 15},
+                {2, 8, 25, 373, 589, 8.94, 17.08, 15}};
+  for (const auto& g : groups) {
+    SCOPED_TRACE(g.phase);
+    EXPECT_EQ(g.master + 1, orientations(alloy(), SR, g.phase));
+    const BlockOfData& m = at(SR, g.phase, g.master);
+    EXPECT_EQ("Master curve (LMP)", p36().orientationName(SR, g.phase, g.master));
+    EXPECT_EQ(0.0, m.getRefTemperatureK());
+    EXPECT_EQ(g.x0, m.getTemperature(0));
+    EXPECT_EQ(g.x1, lastBreakpoint(m));
+    EXPECT_EQ(g.c, m.getLMP_Constant());
+    EXPECT_EQ(g.lo, m.getLMP_MinT());
+    EXPECT_EQ(g.hi, m.getLMP_MaxT());
+    EXPECT_EQ(g.spread, m.getLMP_info().percentSpread);
+    EXPECT_NEAR(g.phase ? 310.0 : 125.0, valueAt(at(SR, g.phase, 0), SR, 10), 0.05);
+    for (int o = 0; o < g.master; ++o) {
+      const BlockOfData& d = at(SR, g.phase, o);
+      EXPECT_EQ(str(m.getNote()), str(d.getNote()));
+      EXPECT_EQ(0.1, d.getTemperature(0));
+      const double tk = d.getRefTemperatureK();
+      if (tk < g.lo - 1 || tk > g.hi + 1) continue;
+      // the O temper within 7% from 400 F, its 350 F curve 21% to 28% above
+      // the master curve; the T6 sheet within 9% and 16% at 600 F, the
+      // other T6 products within 8% and 14% at 600 F
+      const bool at600 = std::fabs(tk - F(600)) < 0.01, at350 = std::fabs(tk - F(350)) < 0.01;
+      const double within = g.phase == 0 ? 0.07 : g.phase == 1 ? (at600 ? 0.16 : 0.09) : (at600 ? 0.14 : 0.08);
+      for (double h : {0.1, 1.0, 10.0, 100.0, 1000.0}) {
+        const double x = lmp(tk, h, g.c), r = valueAt(d, SR, h);
+        if (x < g.x0 || x > g.x1) continue;
+        if (g.phase == 0 && at350) {
+          EXPECT_GT(valueAt(m, SR, x), 0.72 * r) << h;
+          EXPECT_LT(valueAt(m, SR, x), 0.79 * r) << h;
+        } else {
+          EXPECT_NEAR(r, valueAt(m, SR, x), within * r) << o << " at " << h;
+        }
+      }
+    }
+  }
+  EXPECT_NEAR(29.6, valueAt(at(SR, 0, 9), SR, lmp(533.15, 100, 25)), 0.1);
+  EXPECT_NEAR(29.7, valueAt(at(SR, 0, 6), SR, 100), 0.6);
+  EXPECT_NEAR(32.1, valueAt(at(SR, 0, 7), SR, 0.1), 0.05);
+  EXPECT_NEAR(12.0, valueAt(at(SR, 0, 7), SR, 10000), 0.05);
+  for (int o = 0; o < 8; ++o) {
+    const bool alike = o == 0 || o == 1 || o == 7;
+    EXPECT_EQ(alike, sameCurve(at(SR, 1, o), at(SR, 2, o))) << o;
+  }
+  for (double h : {0.1, 10.0, 1000.0}) {
+    EXPECT_NEAR(125.0, valueAt(at(SR, 0, 1), SR, h), 0.05);
+  }
+  EXPECT_EQ(10000.0, lastBreakpoint(at(SR, 1, 4)));
+  EXPECT_EQ(1000.0, lastBreakpoint(at(SR, 2, 4)));
+}
+
+// The O temper's creep strength: four levels at seven temperatures, each
+// level above the one below and below the rupture strength; the two-piece
+// curves meet at 10 h.
+TEST(AlAlloysP36, CreepStrengthOfTheOTemper) {
+  for (int l = 0; l < 4; ++l) {
+    EXPECT_EQ(7, orientations(alloy(), CS, l)) << l;
+    EXPECT_TRUE(endsWith(p36().phaseName(CS, l), "total strain, O temper"));
+    for (int o = 0; o < 7; ++o) {
+      const BlockOfData& d = at(CS, l, o);
+      EXPECT_EQ(F(CREEP_F[o]), d.getRefTemperatureK());
+      EXPECT_EQ(CREEP_LEVELS[l], extraOf(d));
+      EXPECT_EQ(1000.0, lastBreakpoint(d));
+      EXPECT_EQ("total (plastic + elastic) strain, O temper", str(d.getNote()));
+      EXPECT_EQ((l == 0 && o == 1) || (l == 1 && (o == 1 || o == 2)) ? 2 : 1, d.getNumOfEqu()) << l << "|" << o;
+      expectPiecesJoin(d, CS, 1e-6);
+      if (l > 0) expectCreepLevelAbove(d, at(CS, l - 1, o));
+    }
+  }
+  const CreepAndRupture rupture[] = {{0, 3, 0}};
+  EXPECT_EQ(28, expectRuptureAboveCreep(alloy(), rupture));
+  EXPECT_NEAR(52.5, valueAt(at(CS, 0, 0), CS, 0.1), 0.05);
+  EXPECT_NEAR(37.3, valueAt(at(CS, 0, 0), CS, 1000), 0.05);
+}
+
+// The O temper's isochronous curves: seven temperatures with five
+// durations, each from zero through the creep strengths of its temperature
+// and time at 0.1% to 1% within 1 MPa; at 300 F and 0.1% the source's
+// values instead.
+TEST(AlAlloysP36, IsochronousCreepOfTheOTemper) {
+  const double first300[] = {68.95, 67.2, 65.5, 63.8, 62.1};
+  for (int q = 0; q < 7; ++q) {
+    EXPECT_EQ(5, orientations(alloy(), IC, q)) << q;
+    EXPECT_TRUE(endsWith(p36().phaseName(IC, q), "F$$, total strain, O temper"));
+    for (int o = 0; o < 5; ++o) {
+      const BlockOfData& d = at(IC, q, o);
+      EXPECT_EQ(HOUR_LABELS[o], p36().orientationName(IC, q, o));
+      EXPECT_EQ(HOURS[o], extraOf(d));
+      EXPECT_EQ(F(CREEP_F[q]), d.getRefTemperatureK());
+      EXPECT_NE(std::string::npos, str(d.getNote()).find(", data for " + std::string(HOUR_LABELS[o]) + ", "));
+      expectIsochronousShape(d, o < 4 ? &at(IC, q, o + 1) : nullptr);
+      for (int k = 1; k <= 4; ++k) {
+        const double strain = d.getTemperature(k);
+        const double expected =
+            q == 0 && k == 1 ? first300[o] : valueAt(at(CS, creepLevelOfStrain(strain), q), CS, HOURS[o]);
+        EXPECT_NEAR(expected, valueAt(d, IC, strain), q == 0 && k == 1 ? 0.05 : 1.0)
+            << q << "|" << o << " at " << strain;
+      }
+    }
+  }
 }
