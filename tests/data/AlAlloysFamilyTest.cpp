@@ -28,7 +28,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {28, 2, 1, 184, -1}, {29, 6, 2, 71, 54},
     {30, 2, 1, 126, -1}, {31, 1, 0, 127, 59}, {32, 4, 1, 24, 60},
     {33, 2, 1, 63, -1}, {34, 5, 1, 82, -1}, {35, 4, 0, 42, 10307},
-    {36, 1, 0, 173, 70},  // 6061 without the creep data of its T6 tempers so far
+    {36, 1, 0, 290, 70},  // 6061 without the creep data of its T6, T651 and T6511 products so far
     {37, 1, 0, 299, 71},
     {38, 4, 0, 116, 72},
 };

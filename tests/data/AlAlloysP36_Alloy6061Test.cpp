@@ -5,7 +5,8 @@
 // and yield strength after a 10,000 h hold in five tempers, true
 // stress-strain curves in tension and hot compression, fatigue of the T6
 // temper, stress rupture with master curves, and the creep strength and
-// isochronous creep of the O temper.
+// isochronous creep of the O temper and of T6 sheet and rolled-and-drawn
+// products.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -73,14 +74,14 @@ TEST(AlAlloysP36, TheRecordOf6061) {
                    str(m.getComposition()).c_str(),
                    853.15,
                    923.15,
-                   173});
+                   290});
   EXPECT_EQ(0u, str(m.getComposition()).find("bal. Al, (0.8-1.2) Mg, (0.4-0.8) Si"));
   // clang-format off
   const PropertySets rows[] = {{DLL, 1}, {MTE, 1}, {RHO, 1}, {CTE, 1}, {K, 3},   {CP, 1},  {DIF, 2},
                                {E, 1},   {G, 1},   {NU, 1},  {B, 1},   {RES, 1}, {SIG, 1}, {EMI, 1},
-                               {UTS, 5}, {YS, 5},  {TSS, 35}, {CSS, 15}, {FSN, 5}, {SR, 28}, {CS, 28}, {IC, 35}};
+                               {UTS, 5}, {YS, 5},  {TSS, 35}, {CSS, 15}, {FSN, 5}, {SR, 28}, {CS, 64}, {IC, 116}};
   // clang-format on
-  EXPECT_EQ(173, expectSetsPerProperty(m, rows));
+  EXPECT_EQ(290, expectSetsPerProperty(m, rows));
   // phase level: the expansion group, the elastic constants and the melt's
   // conductivity, nothing else
   int phaseLevel = 0;
@@ -490,4 +491,105 @@ TEST(AlAlloysP36, IsochronousCreepOfTheOTemper) {
       }
     }
   }
+}
+
+// T6 sheet and rolled-and-drawn products: four creep-strength levels at
+// eight temperatures with their master curve last, each level above the
+// one below; the 600 F curves meeting at 100 h on the stresses stated.
+TEST(AlAlloysP36, CreepStrengthOfT6Sheet) {
+  const double kelvin[] = {F(75), 373.15, F(300), F(350), F(400), F(450), F(500), F(600)};
+  const double ends[4][8] = {{1000, 10, 1000, 1000, 1000, 100, 100, 1000},
+                             {1000, 10, 1000, 1000, 1000, 100, 100, 1000},
+                             {1000, 100, 1000, 1000, 1000, 1000, 1000, 1000},
+                             {1000, 100, 1000, 1000, 1000, 1000, 1000, 1000}};
+  const struct {
+    double c, x0, x1;
+    int spread;
+    double at100, at1000;
+  } masters[] = {{15.5, 4.3, 9.34, 10, 13.79, 11.722},
+                 {17, 4.75, 10.14, 15, 15.169, 13.10},
+                 {19, 5.34, 11.74, 10, 19.306, 14.48},
+                 {22, 6.23, 13.34, 10, 20.685, 15.17}};
+  for (int l = 0; l < 4; ++l) {
+    const int q = 4 + l;
+    SCOPED_TRACE(q);
+    EXPECT_EQ(9, orientations(alloy(), CS, q));
+    EXPECT_TRUE(endsWith(p36().phaseName(CS, q), "total strain, T6 temper, sheet & rolled-and-drawn"));
+    for (int o = 0; o < 9; ++o) {
+      const BlockOfData& d = at(CS, q, o);
+      EXPECT_EQ(CREEP_LEVELS[l], extraOf(d));
+      EXPECT_EQ("total (plastic + elastic) strain, T6 temper, sheet & rolled-and-drawn products", str(d.getNote()));
+      if (o == 8) continue;
+      EXPECT_EQ(kelvin[o], d.getRefTemperatureK()) << o;
+      EXPECT_EQ(ends[l][o], lastBreakpoint(d)) << o;
+      EXPECT_EQ(o == 7 ? 2 : 1, d.getNumOfEqu()) << o;
+      if (l > 0) expectCreepLevelAbove(d, at(CS, q - 1, o));
+    }
+    const BlockOfData& m = at(CS, q, 8);
+    EXPECT_EQ("Master curve (LMP)", p36().orientationName(CS, q, 8));
+    EXPECT_EQ(0.0, m.getRefTemperatureK());
+    EXPECT_EQ(masters[l].c, m.getLMP_Constant());
+    EXPECT_EQ(297, m.getLMP_MinT());
+    EXPECT_EQ(534, m.getLMP_MaxT());
+    EXPECT_EQ(masters[l].spread, m.getLMP_info().percentSpread);
+    EXPECT_EQ(masters[l].x0, m.getTemperature(0));
+    EXPECT_EQ(masters[l].x1, lastBreakpoint(m));
+    const BlockOfData& hot = at(CS, q, 7);
+    EXPECT_EQ(100.0, hot.getTemperature(1));
+    EXPECT_NEAR(masters[l].at100, valueAt(hot, CS, 100 * (1 - 1e-12)), 0.005);
+    EXPECT_NEAR(masters[l].at100, valueAt(hot, CS, 100 * (1 + 1e-12)), 0.005);
+    EXPECT_NEAR(masters[l].at1000, valueAt(hot, CS, 1000), 0.005);
+  }
+  EXPECT_NEAR(289.59, valueAt(at(CS, 4, 0), CS, 0.1), 0.005);
+  EXPECT_NEAR(288.17, valueAt(at(CS, 4, 8), CS, lmp(F(75), 0.1, 15.5)), 0.005);
+}
+
+// The isochronous curves of T6 sheet: from 75 F to 500 F on the hold times
+// the master curves reach, through the four master curves at their
+// breakpoints; at 600 F five curves through the 600 F creep strengths,
+// without the Larson-Miller clause.
+TEST(AlAlloysP36, IsochronousCreepOfT6Sheet) {
+  const double ladder[] = {0.1, 1, 10, 30, 100, 300, 1000, 3000, 1e4, 3e4, 1e5, 3e5, 1e6};
+  const char* labels[] = {"0.1 h",   "1 h",      "10 h",     "30 h",      "100 h",     "300 h",      "1,000 h",
+                          "3,000 h", "10,000 h", "30,000 h", "100,000 h", "300,000 h", "1,000,000 h"};
+  const struct {
+    int phase;
+    double kelvin;
+    int first, last;
+  } phases[] = {{7, F(75), 0, 12},   {8, 373.15, 1, 12}, {9, F(250), 0, 12}, {10, F(300), 1, 12},
+                {11, F(350), 1, 10}, {12, F(400), 1, 8}, {13, F(450), 1, 5}, {14, F(500), 2, 4}};
+  const std::string clause = "calculated from the creep strength Larson-Miller parameter, ";
+  int curves = 0;
+  for (const auto& p : phases) {
+    SCOPED_TRACE(p.phase);
+    EXPECT_EQ(p.last - p.first + 1, orientations(alloy(), IC, p.phase));
+    EXPECT_EQ(nullptr, p36().find(IC, p.phase, p.first - 1));
+    for (int o = p.first; o <= p.last; ++o) {
+      const BlockOfData& d = at(IC, p.phase, o);
+      ++curves;
+      EXPECT_EQ(labels[o], p36().orientationName(IC, p.phase, o));
+      EXPECT_EQ(ladder[o], extraOf(d));
+      EXPECT_EQ(p.kelvin, d.getRefTemperatureK());
+      EXPECT_EQ(0u, str(d.getNote()).find("T6 temper, sheet & rolled-and-drawn, " + clause));
+      expectIsochronousShape(d, o < p.last ? &at(IC, p.phase, o + 1) : nullptr);
+      EXPECT_EQ(4, expectIsochronousOnMasters(alloy(), d, 4, 8, p.kelvin, ladder[o], 1e-6));
+    }
+  }
+  const double hot[] = {0.1, 1, 10, 100, 1000};
+  EXPECT_EQ(5, orientations(alloy(), IC, 15));
+  for (int o = 0; o < 5; ++o) {
+    const BlockOfData& d = at(IC, 15, o);
+    ++curves;
+    EXPECT_EQ(hot[o], extraOf(d));
+    EXPECT_EQ(F(600), d.getRefTemperatureK());
+    EXPECT_EQ(std::string::npos, str(d.getNote()).find(clause));
+    expectIsochronousShape(d, o < 4 ? &at(IC, 15, o + 1) : nullptr);
+    for (int k = 1; k <= 4; ++k) {
+      EXPECT_NEAR(valueAt(at(CS, 4 + creepLevelOfStrain(d.getTemperature(k)), 7), CS, hot[o]),
+                  valueAt(d, IC, d.getTemperature(k)), 0.01)
+          << o << " at " << d.getTemperature(k);
+    }
+  }
+  EXPECT_EQ("100 h", p36().orientationName(IC, 15, 3));
+  EXPECT_EQ(81, curves);
 }
