@@ -1,6 +1,6 @@
 // Aluminium-magnesium alloys 5005 to 5154 (one class each), 5182 to 5356 (one class), 5454, 5456, 5457
-// to 5657 (one class), 5754, 6005 to 6013 (one class) and 6016 to 6060 (one
-// class) against
+// to 5657 (one class), 5754, 6005 to 6013 (one class), 6016 to 6060 (one
+// class) and 6061 against
 // handbook values at room temperature and above, and their supplied curves
 // against their plain trend.
 #include <gtest/gtest.h>
@@ -208,6 +208,25 @@ const Case ALLOYS_6016_TO_6060[] = {
     {69, "6060", CP, 0, -1, 293, 0.898 / 4.184, 0.02}, {69, "6060", CP, 0, -1, 600, 1.04 / 4.184, 0.02},
 };
 
+// ASM Handbook vol. 2 and the aluminium-alloys data book: 6061 density
+// 2.70 g/cm3, modulus 68.9 GPa, mean expansion 23.6e-6 1/K from 20 C to
+// 100 C, thermal conductivity 167 W/m-K of the T6 tempers and specific
+// heat 0.896 J/g-K at room temperature, resistivity 3.99e-8 ohm-m (43%
+// IACS) of the T6 temper; after 10,000 h the T6 tempers 310 MPa tensile
+// and 276 MPa yield at room temperature, 290 and 262 MPa at 100 C and 131
+// and 103 MPa at 205 C, T4 240 and 145 MPa, the O temper 125 and 55 MPa at
+// room temperature.
+const Case ALLOY_6061[] = {
+    {70, "6061", RHO, 0, -1, 293, 2.70, 0.01},        {70, "6061", MTE, 0, -1, 373, 23.6e-6, 0.02},
+    {70, "6061", E, 0, -1, 293, 68.9, 0.01},          {70, "6061", K, 0, 1, 298, 1.67, 0.02},
+    {70, "6061", CP, 0, 0, 293, 0.896 / 4.184, 0.01}, {70, "6061", RES, 0, 0, 293, 3.99e-8, 0.04},
+    {70, "6061", UTS, 3, 0, 298, 310.0, 0.01},        {70, "6061", YS, 3, 0, 298, 276.0, 0.01},
+    {70, "6061", UTS, 3, 0, 373, 290.0, 0.01},        {70, "6061", YS, 3, 0, 373, 262.0, 0.01},
+    {70, "6061", UTS, 3, 0, 478, 131.0, 0.03},        {70, "6061", YS, 3, 0, 478, 103.0, 0.05},
+    {70, "6061", UTS, 1, 0, 298, 240.0, 0.01},        {70, "6061", YS, 1, 0, 298, 145.0, 0.01},
+    {70, "6061", UTS, 0, 0, 298, 125.0, 0.01},        {70, "6061", YS, 0, 0, 298, 55.0, 0.01},
+};
+
 // One class a row: its handbook cases, the slack its rupture curves need
 // (5050's H38 master curve is flat at its start) and how many isochronous
 // curves it supplies.
@@ -233,13 +252,14 @@ const ClassAudit CLASSES[] = {
     {33, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5754); }, 0.0, 0},
     {34, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOYS_6005_TO_6013); }, 0.0, 0},
     {35, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOYS_6016_TO_6060); }, 0.0, 0},
+    {36, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_6061); }, 0.0, 113},
 };
 
 const HandbookCheck::Family& alloy(const ClassAudit& c) { return AlAlloysTest::handbookClass(c.part); }
 
 }  // namespace
 
-TEST(AlAlloysP22_P35Handbook, ValuesAgreeWithTheHandbook) {
+TEST(AlAlloysP22_P36Handbook, ValuesAgreeWithTheHandbook) {
   for (const ClassAudit& c : CLASSES) {
     SCOPED_TRACE(c.part);
     c.check(alloy(c));
@@ -251,7 +271,7 @@ TEST(AlAlloysP22_P35Handbook, ValuesAgreeWithTheHandbook) {
 // warms.  5052, whose data also hold its conductivity and stress-strain
 // curves, conducts better annealed and keeps those curves positive, as
 // 5086, 5154 and 5182 keep their stress-strain curves and diffusivity.
-TEST(AlAlloysP22_P35Handbook, StrengthFallsExpansionRises) {
+TEST(AlAlloysP22_P36Handbook, StrengthFallsExpansionRises) {
   for (const ClassAudit& c : CLASSES) {
     SCOPED_TRACE(c.part);
     AlAlloysTest::expectHeldCreepAndExpansionTrends(alloy(c), c.ruptureSlack);
@@ -277,10 +297,20 @@ TEST(AlAlloysP22_P35Handbook, StrengthFallsExpansionRises) {
   alloys6016To6060.expectTrend(CP, 1, 0.0, 811);
   alloys6016To6060.expectNonNegative({DefinePropNames::TRUE_STRESS_TRUE_STRAIN, DefinePropNames::FATIGUE_E_N_CURVE,
                                       DefinePropNames::FATIGUE_S_N_CURVE, CP, CTE, RHO});
+  // 6061: the yield below the tensile strength in every temper, the
+  // specific heat rising from 4 K, the conductivities, diffusivities, the
+  // resistivity and the flow curves positive, the resistivity rising to
+  // 293 K
+  const HandbookCheck::Family& alloy6061 = AlAlloysTest::handbookClass(36);
+  alloy6061.expectYieldBelowTensile();
+  alloy6061.expectTrend(CP, 1, 0.0, 900.16);
+  alloy6061.expectTrend(RES, 1, 0.0, 293);
+  alloy6061.expectNonNegative({K, DIF, RES, CP, DefinePropNames::HEMI_TOTAL_EMISSIVITY,
+                               DefinePropNames::TRUE_STRESS_TRUE_STRAIN, DefinePropNames::COMP_TRUE_STRESS_STRAIN});
 }
 
 // The isochronous curves supplied stay positive and rise with strain.
-TEST(AlAlloysP22_P35Handbook, SuppliedIsochronousCurvesRise) {
+TEST(AlAlloysP22_P36Handbook, SuppliedIsochronousCurvesRise) {
   for (const ClassAudit& c : CLASSES) {
     SCOPED_TRACE(c.part);
     AlAlloysTest::expectSuppliedIsochronousCurvesRise(alloy(c), c.isochronousCurves);
