@@ -40,6 +40,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {30, 10, 1, 111, -1},
     {31, 16, 6, 113, -1},
     {32, 12, 4, 104, -1},
+    {39, 3, 1, 111, -1},
 };
 
 constexpr int THERMOELECTRICS_BOX = 91;
