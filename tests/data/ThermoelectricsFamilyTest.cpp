@@ -41,6 +41,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {31, 16, 6, 113, -1},
     {32, 12, 4, 104, -1},
     {39, 3, 1, 111, -1},
+    {40, 2, 0, 78, 15556},
 };
 
 constexpr int THERMOELECTRICS_BOX = 91;
