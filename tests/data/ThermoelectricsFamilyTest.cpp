@@ -42,6 +42,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {32, 12, 4, 104, -1},
     {39, 3, 1, 111, -1},
     {40, 2, 0, 78, 15556},
+    {41, 4, 0, 85, 9326},
 };
 
 constexpr int THERMOELECTRICS_BOX = 91;

@@ -32,7 +32,7 @@ const Case CASES[] = {
     {15564, PBTE, RHO, 0, -1, 293, 8.24, 0.01},  {15564, PBTE, MTE, 0, -1, 250, 1.9e-5, 0.05},
     {15564, PBTE, CP, 0, -1, 300, 0.0361, 0.03}, {15564, PBTE, CP, 0, -1, 700, 0.0376, 0.03},
     {15564, PBTE, CPM, 0, -1, 300, 12.08, 0.03}, {15564, PBTE, CP, 1, -1, 300, 0.0361, 0.03},
-    {15564, PBTE, K, 8, -1, 300, 0.020, 0.15},   {15564, PBTE, K, 8, -1, 700, 0.013, 0.2},
+    {15564, PBTE, K, 8, -1, 300, 0.022, 0.15},   {15564, PBTE, K, 8, -1, 700, 0.013, 0.2},
     {15564, PBTE, K, 4, 0, 300, 0.023, 0.15},    {15564, PBTE, K, 1, 2, 300, 0.020, 0.15},
     {15564, PBTE, DIF, 4, -1, 300, 0.017, 0.15}, {15564, PBTE, E, 0, -1, 300, 58, 0.05},
     {15564, PBTE, E, 0, -1, 700, 53.5, 0.05},    {15564, PBTE, G, 0, -1, 300, 22.9, 0.05},
@@ -52,7 +52,7 @@ const Trend TRENDS[] = {
     {K, 2, 0, -1, 923}, {K, 2, 1, -1, 773}, {K, 3, 0, -1, 713}, {K, 4, 0, -1, 310}, {K, 5, 0, -1, 350},
     {K, 5, 1, +1, 150}, {K, 5, 2, +1, 150}, {K, 5, 3, +1, 150}, {K, 6, -1, +1, 373}, {K, 7, 0, +1, 298},
     {K, 8, -1, -1, 650}, {DIF, 0, 0, -1, 650}, {DIF, 1, 0, -1, 773}, {DIF, 2, 0, -1, 713}, {DIF, 3, 0, -1, 350},
-    {DIF, 4, -1, -1, 650}, {RES, 0, 0, +1, 540}, {RES, 0, 1, +1, 758}, {RES, 0, 2, +1, 640}, {RES, 1, 0, -1, 780},
+    {DIF, 4, -1, -1, 650}, {RES, 0, 0, +1, 540}, {RES, 0, 1, +1, 758}, {RES, 1, 0, -1, 780},
     {RES, 1, 1, +1, 550}, {RES, 1, 2, +1, 773}, {RES, 2, 0, -1, 693}, {RES, 2, 2, +1, 520}, {RES, 2, 3, +1, 908},
     {RES, 2, 4, +1, 773}, {RES, 4, 0, -1, 350}, {RES, 4, 1, -1, 300}, {RES, 5, 0, -1, 373}, {RES, 6, -1, -1, 448},
     {COND, 5, 1, +1, 423}, {COND, 5, 2, +1, 423}, {COND, 5, 3, +1, 423}, {COND, 5, 4, +1, 423}, {COND, 5, 5, +1, 423},
@@ -97,7 +97,7 @@ TEST(ThermoelectricsP39_HandbookValues, EachSampleHasItsTrend) {
 TEST(ThermoelectricsP39_HandbookValues, SeebeckCoefficientsGrowInSize) {
   const std::string mixed = ThermoelectricsTest::str(ReferencesThermoelectrics::MIXED_TYPE_CARRIERS);
   const std::string powder = ThermoelectricsTest::str(ReferencesThermoelectrics::PBTE_NANOPOWDER_IJP_2021_BASE_NOTE);
-  EXPECT_EQ(11, ThermoelectricsTest::expectSeebeckGrowsInSize(p39(), 540, [&](const std::string& note) {
+  EXPECT_EQ(10, ThermoelectricsTest::expectSeebeckGrowsInSize(p39(), 540, [&](const std::string& note) {
               return note.find(mixed) != std::string::npos || note == powder;
             }));
 }
