@@ -43,6 +43,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {39, 3, 1, 111, -1},
     {40, 2, 0, 78, 15556},
     {41, 4, 0, 85, 9326},
+    {42, 3, 0, 85, 15570},
 };
 
 constexpr int THERMOELECTRICS_BOX = 91;

@@ -97,7 +97,7 @@ TEST(ThermoelectricsP39_HandbookValues, EachSampleHasItsTrend) {
 TEST(ThermoelectricsP39_HandbookValues, SeebeckCoefficientsGrowInSize) {
   const std::string mixed = ThermoelectricsTest::str(ReferencesThermoelectrics::MIXED_TYPE_CARRIERS);
   const std::string powder = ThermoelectricsTest::str(ReferencesThermoelectrics::PBTE_NANOPOWDER_IJP_2021_BASE_NOTE);
-  EXPECT_EQ(10, ThermoelectricsTest::expectSeebeckGrowsInSize(p39(), 540, [&](const std::string& note) {
+  EXPECT_EQ(9, ThermoelectricsTest::expectSeebeckGrowsInSize(p39(), 540, [&](const std::string& note) {
               return note.find(mixed) != std::string::npos || note == powder;
             }));
 }

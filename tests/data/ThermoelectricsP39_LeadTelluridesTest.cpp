@@ -147,7 +147,7 @@ TEST(ThermoelectricsP39, HeatCapacitiesAndSpecificHeats) {
 // wires, the nanopowder and the film gave resistivities, the others
 // conductivities.  Every Seebeck curve whose note names one carrier type
 // has its sign, and every resistivity that states its carriers is
-// 1 / (n e mu) of them at room temperature.
+// 1 / (n e mu) of them at room temperature but one.
 TEST(ThermoelectricsP39, PairsCarriersAndSigns) {
   const std::string biIn = str(ReferencesThermoelectrics::PBTE_BI_IN_IJP_2016_BASE_NOTE);
   EXPECT_EQ(16, expectResistivityPairs(
@@ -155,7 +155,9 @@ TEST(ThermoelectricsP39, PairsCarriersAndSigns) {
   EXPECT_EQ(6, expectResistivityPairs(composite(), [](int, const BlockOfData&) { return false; }));
   EXPECT_EQ(11, expectRecordCarrierSigns(pbte()));
   EXPECT_EQ(3, expectRecordCarrierSigns(composite()));
-  EXPECT_EQ(5, expectStatedCarrierResistivities(pbte(), 0.02));
+  // The 600 C sample's resistivity is its study's own, 4% below its
+  // carriers' 1 / (n e mu).
+  EXPECT_EQ(4, expectStatedCarrierResistivities(pbte(), 0.02, [](int q, int o) { return q == 2 && o == 4; }));
   EXPECT_EQ(6, expectStatedCarrierResistivities(composite(), 0.02));
   // The direct current hot-pressed sample's resistivity is constant above
   // 663 K: its conductivity there is the reciprocal.

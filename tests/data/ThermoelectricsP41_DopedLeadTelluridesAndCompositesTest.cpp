@@ -153,7 +153,7 @@ TEST(ThermoelectricsP41, PairsAndSigns) {
 // modulus a single room temperature value.
 TEST(ThermoelectricsP41, CdSubstitutedCrystal) {
   const std::string composition = compositionOf({{CD, 0.116}, {PB, 0.884}, {TE, 1}});
-  DataTest::forEachDataSet(cd(), [&](int p, int q, int o, const BlockOfData& d) {
+  DataTest::forEachDataSet(cd(), [&](int p, int, int o, const BlockOfData& d) {
     EXPECT_EQ(composition, str(d.getComposition())) << p;
     EXPECT_EQ(-1, o);
   });
