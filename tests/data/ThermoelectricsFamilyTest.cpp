@@ -44,6 +44,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {40, 2, 0, 78, 15556},
     {41, 4, 0, 85, 9326},
     {42, 3, 0, 85, 15570},
+    {43, 6, 0, 85, 15648},
 };
 
 constexpr int THERMOELECTRICS_BOX = 91;
