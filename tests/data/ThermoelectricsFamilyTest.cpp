@@ -44,6 +44,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {34, 3, 0, 82, 15629},
     // As far as it has come: its first material and the separator after it.
     {35, 2, 1, 6, 15450},
+    {39, 3, 1, 111, -1},
+    {40, 2, 0, 78, 15556},
+    {41, 4, 0, 85, 9326},
+    {42, 3, 0, 85, 15570},
+    {43, 6, 0, 85, 15648},
 };
 
 constexpr int THERMOELECTRICS_BOX = 91;
