@@ -142,6 +142,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {121, 4, 0, 108, 14074},
     {122, 4, 0, 108, 14080},
     {123, 4, 0, 108, 14084},
+    {124, 4, 0, 108, 14073},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
