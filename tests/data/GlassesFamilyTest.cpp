@@ -143,6 +143,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {122, 4, 0, 108, 14080},
     {123, 4, 0, 108, 14084},
     {124, 4, 0, 108, 14073},
+    {125, 2, 1, 24, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -58,6 +58,31 @@ double abbeNumber(const N& n) {
   return (n(587.56) - 1) / (n(486.13) - n(656.27));
 }
 
+/// The expansion group on 243 to 573.16 K: dL/L nought at 293 K, its and the
+/// mean CTE's reference temperature (the CTE's and the density's 0), the
+/// mean CTE its quotient and the CTE its slope, the density `rho` at 293 K
+/// carried along it as rho / (1 + dL/L)^3 within `densityNear`.
+inline void expectExpansionGroup(const Glasses& g, long uid, double rho, double densityNear) {
+  using P = DefinePropNames;
+  EXPECT_NEAR(0, nikonValue(g, uid, P::DL_L, 0, -1, 293), 1e-11);
+  for (int p : {P::DL_L, P::MTE, P::CTE, P::DENSITY}) {
+    const BlockOfData& d = g.at(uid, p, 0);
+    EXPECT_EQ(243, d.getTemperature(0));
+    EXPECT_EQ(573.16, d.getTemperature(1));
+    EXPECT_EQ(p == P::DL_L || p == P::MTE ? 293 : 0, d.getRefTemperatureK()) << p;
+  }
+  for (double T = 243; T <= 573.16; T += 10) {
+    const double dll = nikonValue(g, uid, P::DL_L, 0, -1, T);
+    if (std::abs(T - 293) > 1) {
+      EXPECT_NEAR(dll / (T - 293), nikonValue(g, uid, P::MTE, 0, -1, T), 1e-12) << T;
+    }
+    EXPECT_NEAR((nikonValue(g, uid, P::DL_L, 0, -1, T + 0.01) - nikonValue(g, uid, P::DL_L, 0, -1, T - 0.01)) / 0.02,
+                nikonValue(g, uid, P::CTE, 0, -1, T), 1e-11)
+        << T;
+    EXPECT_NEAR(rho / std::pow(1 + dll, 3), nikonValue(g, uid, P::DENSITY, 0, -1, T), densityNear) << T;
+  }
+}
+
 /// Identity, room-temperature values and expansion group: the note the
 /// codes of the other names give, Tg a catalogue temperature in whole
 /// degrees C; shear and bulk modulus from E and Poisson's ratio, the
@@ -84,23 +109,7 @@ inline void expectQSeriesRecord(const Glasses& g, long uid) {
   const double td = rt(P::THERMAL_DIFFUSIVITY);
   EXPECT_NEAR(rt(P::THERMAL_CONDUCTIVITY) / (4.184 * rt(P::SPECIFIC_HEAT) * rho), td, 1e-4 * td);
 
-  EXPECT_NEAR(0, nikonValue(g, uid, P::DL_L, 0, -1, 293), 1e-11);
-  for (int p : {P::DL_L, P::MTE, P::CTE, P::DENSITY}) {
-    const BlockOfData& d = g.at(uid, p, 0);
-    EXPECT_EQ(243, d.getTemperature(0));
-    EXPECT_EQ(573.16, d.getTemperature(1));
-    EXPECT_EQ(p == P::DL_L || p == P::MTE ? 293 : 0, d.getRefTemperatureK()) << p;
-  }
-  for (double T = 243; T <= 573.16; T += 10) {
-    const double dll = nikonValue(g, uid, P::DL_L, 0, -1, T);
-    if (std::abs(T - 293) > 1) {
-      EXPECT_NEAR(dll / (T - 293), nikonValue(g, uid, P::MTE, 0, -1, T), 1e-12) << T;
-    }
-    EXPECT_NEAR((nikonValue(g, uid, P::DL_L, 0, -1, T + 0.01) - nikonValue(g, uid, P::DL_L, 0, -1, T - 0.01)) / 0.02,
-                nikonValue(g, uid, P::CTE, 0, -1, T), 1e-11)
-        << T;
-    EXPECT_NEAR(rho / std::pow(1 + dll, 3), nikonValue(g, uid, P::DENSITY, 0, -1, T), 1e-5) << T;
-  }
+  expectExpansionGroup(g, uid, rho, 1e-5);
 }
 
 /// The index: the 20 C curve's three zones meeting, through the codes' n_d
