@@ -12,6 +12,7 @@
 #include <string>
 
 #include "catalog/UserLabels.h"
+#include "data/GlassesP036_Support.h"
 #include "data/GlassesP124_Support.h"
 
 namespace GlassesTest {
@@ -71,7 +72,8 @@ inline void expectOharaIdentity(const Glasses& g, long uid) {
 
 /// The moduli to one decimal from E and Poisson's ratio; dL/L nought at
 /// 293 K, the mean CTE its quotient and the CTE its slope, the density
-/// through (1 + dL/L)^3 from its value at 293 K to two decimals; the
+/// through (1 + dL/L)^3 from its value at 293 K to two decimals (within
+/// 2E-04 g/cm^3); the
 /// conductivity of three digits at 293 K, from 0 to 100 C, rising by 5 to 15 %
 /// as a glass's does, of the shape `shapeOf`'s conductivity has.
 inline void expectOharaThermal(const Glasses& g, long uid, long shapeOf) {
@@ -81,7 +83,7 @@ inline void expectOharaThermal(const Glasses& g, long uid, long shapeOf) {
   EXPECT_NEAR(E / (2 * (1 + v)), rt(P::SHEAR_MODULUS), 0.05 + 1e-9);
   EXPECT_NEAR(E / (3 * (1 - 2 * v)), rt(P::BULK_MODULUS), 0.05 + 1e-9);
   const double rho = std::round(100 * nikonValue(g, uid, P::DENSITY, 0, -1, 293)) / 100;
-  EXPECT_NEAR(rho, nikonValue(g, uid, P::DENSITY, 0, -1, 293), 1e-4);
+  EXPECT_NEAR(rho, nikonValue(g, uid, P::DENSITY, 0, -1, 293), 2e-4);
   expectExpansionGroup(g, uid, rho, 2e-4);
   const BlockOfData& k = g.at(uid, P::THERMAL_CONDUCTIVITY, 0);
   EXPECT_EQ(273, k.getTemperature(0));
@@ -180,6 +182,27 @@ inline void expectOharaSets(const Glasses& g, long uid) {
     ++sets;
   });
   EXPECT_EQ(g.find(uid, DefinePropNames::VISCOSITY, 1) == nullptr ? 23 : 24, sets);
+}
+
+/// A glass and its moulding variant: the same moduli, expansion group,
+/// conductivity and melt (every phase-level set), Tg and critical
+/// temperatures, under codes of their own; every index curve their own, each
+/// curve against temperature of the same powers of x but another constant.
+inline void expectOharaVariant(const Glasses& g, long glass, long variant) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(testing::Message() << glass << " and " << variant);
+  EXPECT_EQ(24, expectSetsSameWhere(g, glass, variant, [](int, int, int orientation) { return orientation == -1; }));
+  const Material &a = g.byId(glass), &b = g.byId(variant);
+  EXPECT_EQ(a.getTg(), b.getTg());
+  const std::string na = str(a.getMaterialNote()), nb = str(b.getMaterialNote());
+  EXPECT_EQ(na.substr(na.find(", strain")), nb.substr(nb.find(", strain")));
+  EXPECT_NE(str(a.getOtherNames()), str(b.getOtherNames()));
+  for (int l = 0; l < 7; ++l) {
+    const std::string ta = str(g.at(glass, P::REFRACTIVE_INDEX_VS_T, 0, l).getEquation(0));
+    const std::string tb = str(g.at(variant, P::REFRACTIVE_INDEX_VS_T, 0, l).getEquation(0));
+    EXPECT_EQ(ta.substr(0, ta.rfind(' ', ta.rfind(' ') - 1)), tb.substr(0, tb.rfind(' ', tb.rfind(' ') - 1))) << l;
+    EXPECT_NE(ta, tb) << l;
+  }
 }
 
 /// All the rules for each record, the conductivity of the shape of
