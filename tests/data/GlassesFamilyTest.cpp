@@ -145,6 +145,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {124, 4, 0, 108, 14073},
     {125, 2, 1, 24, -1},
     {126, 2, 0, 48, 10792},
+    {127, 3, 0, 72, 10794},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

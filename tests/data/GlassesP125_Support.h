@@ -19,10 +19,12 @@ namespace GlassesTest {
 
 /// How an Ohara record's index runs with temperature: +1 rising, as a
 /// dense crown's or flint's does, -1 falling, as a fluor or phosphate
-/// crown's does.
+/// crown's does; the catalogue's own 20 C curves may lie further above the
+/// d code's Abbe number than the rule's 0.5.
 struct OharaRules {
   long uid;
   int withTemperature = 1;
+  double abbeAboveAtMost = 0.5;  // how far the 20 C curve's Abbe number may lie above the d code's
 };
 
 /// The temperature (K) at which the melt reaches 10^level Pa-s, found by
@@ -123,7 +125,7 @@ inline void expectOharaIndex(const Glasses& g, const OharaRules& r) {
   EXPECT_EQ((long)(c.d / 1000), std::lround(1000 * (n20(587.6) - 1)));
   EXPECT_EQ((long)(c.e / 1000), std::lround(1000 * (n20(546.1) - 1)));
   EXPECT_GT(abbeNumber(n20), (c.d % 1000) / 10.0 + 0.2);
-  EXPECT_LT(abbeNumber(n20), (c.d % 1000) / 10.0 + 0.5);
+  EXPECT_LT(abbeNumber(n20), (c.d % 1000) / 10.0 + r.abbeAboveAtMost);
 
   auto line = [&](int l, double T) { return nikonValue(g, r.uid, P::REFRACTIVE_INDEX_VS_T, 0, l, T); };
   for (int o = 0; o < 7; ++o) {
