@@ -4,7 +4,6 @@
 // labels of the whole-numbered wavelengths without decimals.
 #include <gtest/gtest.h>
 
-#include "data/GlassesNikonClasses.h"
 #include "data/GlassesP001_Support.h"
 #include "data/GlassesP125_Support.h"
 #include "notes/PhaseOrientationNames.h"
@@ -16,10 +15,7 @@ using P = DefinePropNames;
 
 const long LBAL35 = 10791;
 
-const Glasses& classP125() {
-  static const Glasses c(125, 125, 40, 2);
-  return c;
-}
+const Glasses& classP125() { return oharaClass(125, 2); }
 
 // clang-format off
 const CountRow ROWS[] = {{-1, "-----", 0, 0}, {LBAL35, "Ohara L-BAL35", 20, 4}};

@@ -9,22 +9,38 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "catalog/UserLabels.h"
+#include "data/GlassesNikonClasses.h"
 #include "data/GlassesP036_Support.h"
 #include "data/GlassesP124_Support.h"
 
 namespace GlassesTest {
 
+/// The class zDefineGlassesP<part> with its `records` entries, loaded on its
+/// own when first asked for.
+inline const Glasses& oharaClass(int part, int records) {
+  static std::map<int, std::unique_ptr<Glasses>> loaded;
+  std::unique_ptr<Glasses>& c = loaded[part];
+  if (!c) c.reset(new Glasses(part, part, 40, records));
+  return *c;
+}
+
 /// How an Ohara record's index runs with temperature: +1 rising, as a
 /// dense crown's or flint's does, -1 falling, as a fluor or phosphate
 /// crown's does; the catalogue's own 20 C curves may lie further above the
-/// d code's Abbe number than the rule's 0.5.
+/// d code's Abbe number than the rule's 0.5; how near the curves against
+/// temperature meet the 20 C curve at 293.15 K, and how fast at most the
+/// index changes at 589.3 nm (a lanthanum flint's faster than a crown's).
 struct OharaRules {
   long uid;
   int withTemperature = 1;
   double abbeAboveAtMost = 0.5;  // how far the 20 C curve's Abbe number may lie above the d code's
+  double linesAtTwenty = 1e-4;
+  double dndTAtMost = 8e-6;  // per K
 };
 
 /// The temperature (K) at which the melt reaches 10^level Pa-s, found by
@@ -107,10 +123,11 @@ inline void expectOharaThermal(const Glasses& g, long uid, long shapeOf) {
 /// and n_e to their three digits, its Abbe number 0.2 to 0.5 above the d
 /// code's; every curve against wavelength falling; each wavelength's curve
 /// against temperature meeting the six other test temperatures' curves
-/// within 4E-04 and the 20 C curve within 1E-04 at 293.15 K, but the
-/// 643.8 nm one, which lies up to 1E-03 below them; the curves against
-/// temperature and the six test temperatures' curves running with
-/// temperature the rules' way, by 1E-06 to 8E-06/K at 589.3 nm.
+/// within 4E-04 and the 20 C curve as near as the rules say (1E-04) at
+/// 293.15 K, but the 643.8 nm one, which lies up to 1E-03 below them; the
+/// curves against temperature and the six test temperatures' curves running
+/// with temperature the rules' way, by 1E-06/K to the rules' most (8E-06/K)
+/// at 589.3 nm.
 inline void expectOharaIndex(const Glasses& g, const OharaRules& r) {
   using P = DefinePropNames;
   const int TEMPS_C[] = {-30, -10, 10, 20, 30, 50, 70};
@@ -147,9 +164,9 @@ inline void expectOharaIndex(const Glasses& g, const OharaRules& r) {
       const double T = TEMPS_C[o] + 273.15;
       const double gap = line(l, T) - nikonValue(g, r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o, WL[l]);
       EXPECT_GT(gap, -below) << TEMPS_C[o] << " C";
-      EXPECT_LT(gap, o == 3 ? 1e-4 : 4e-4) << TEMPS_C[o] << " C";
+      EXPECT_LT(gap, o == 3 ? r.linesAtTwenty : 4e-4) << TEMPS_C[o] << " C";
       if (o == 3 && l != 5) {
-        EXPECT_GT(gap, -1e-4);
+        EXPECT_GT(gap, -r.linesAtTwenty);
       }
       if (o > 0 && o != 3) {
         const double before = nikonValue(g, r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o == 4 ? 2 : o - 1, WL[l]);
@@ -164,7 +181,7 @@ inline void expectOharaIndex(const Glasses& g, const OharaRules& r) {
   for (double T = 244; T <= 343; T += 1) {
     const double dndT = r.withTemperature * (line(3, T + 0.5) - line(3, T - 0.5));
     EXPECT_GT(dndT, 1e-6) << T << " K";
-    EXPECT_LT(dndT, 8e-6) << T << " K";
+    EXPECT_LT(dndT, r.dndTAtMost) << T << " K";
   }
 }
 
@@ -205,6 +222,21 @@ inline void expectOharaVariant(const Glasses& g, long glass, long variant) {
     EXPECT_EQ(ta.substr(0, ta.rfind(' ', ta.rfind(' ') - 1)), tb.substr(0, tb.rfind(' ', tb.rfind(' ') - 1))) << l;
     EXPECT_NE(ta, tb) << l;
   }
+}
+
+/// The record's 643.8 nm curve against temperature gives at 293.15 K its
+/// 20 C curve's index at `cLine` nm within `near`, and so lies `least` to
+/// `most` below that curve at 643.8 nm.
+inline void expectOharaRedLineMeetsTheCLine(const Glasses& g, long uid, double cLine, double near, double least,
+                                            double most) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData& twenty = g.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 3);
+  const double n = nikonValue(g, uid, P::REFRACTIVE_INDEX_VS_T, 0, 5, 293.15);
+  EXPECT_NEAR(DataChecker::value(twenty, P::REFRACTIVE_INDEX_VS_WL, cLine), n, near);
+  const double below = DataChecker::value(twenty, P::REFRACTIVE_INDEX_VS_WL, 643.8) - n;
+  EXPECT_GT(below, least);
+  EXPECT_LT(below, most);
 }
 
 /// All the rules for each record, the conductivity of the shape of

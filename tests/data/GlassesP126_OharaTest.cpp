@@ -4,7 +4,6 @@
 // at 546.1 and 632.8 nm.
 #include <gtest/gtest.h>
 
-#include "data/GlassesNikonClasses.h"
 #include "data/GlassesP001_Support.h"
 #include "data/GlassesP125_Support.h"
 
@@ -15,10 +14,7 @@ using P = DefinePropNames;
 
 const long LBAL35 = 10791, LBAL35P = 10792, LBAL42 = 10793;
 
-const Glasses& classP126() {
-  static const Glasses c(126, 126, 40, 2);
-  return c;
-}
+const Glasses& classP126() { return oharaClass(126, 2); }
 
 // clang-format off
 const CountRow ROWS[] = {{LBAL35P, "Ohara L-BAL35P", 20, 4}, {LBAL42, "Ohara L-BAL42", 20, 4}};

@@ -5,7 +5,6 @@
 // 20 C curves at 656.3 nm.
 #include <gtest/gtest.h>
 
-#include "data/GlassesNikonClasses.h"
 #include "data/GlassesP001_Support.h"
 #include "data/GlassesP125_Support.h"
 
@@ -16,10 +15,7 @@ using P = DefinePropNames;
 
 const long LBAL42 = 10793, LBAL42P = 10794, LBAL43 = 10795, LBSL7 = 10796;
 
-const Glasses& classP127() {
-  static const Glasses c(127, 127, 40, 3);
-  return c;
-}
+const Glasses& classP127() { return oharaClass(127, 3); }
 
 // clang-format off
 const CountRow ROWS[] = {{LBAL42P, "Ohara L-BAL42P", 20, 4}, {LBAL43, "Ohara L-BAL43", 20, 4},
@@ -64,14 +60,7 @@ TEST(GlassesP127_Ohara, DegreesAndTheSharedConductivity) {
 // index at 656.3 nm within 1E-05, and so lies 3.9E-04 to 4.7E-04 (to those
 // digits) below it at 643.8 nm.
 TEST(GlassesP127_Ohara, The6438NmCurvesMeetTheCLine) {
-  for (const CountRow& r : ROWS) {
-    const BlockOfData& twenty = classP127().at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 3);
-    const double n = nikonValue(classP127(), r.uid, P::REFRACTIVE_INDEX_VS_T, 0, 5, 293.15);
-    EXPECT_NEAR(DataChecker::value(twenty, P::REFRACTIVE_INDEX_VS_WL, 656.3), n, 1e-5) << r.name;
-    const double below = DataChecker::value(twenty, P::REFRACTIVE_INDEX_VS_WL, 643.8) - n;
-    EXPECT_GT(below, 3.85e-4) << r.name;
-    EXPECT_LT(below, 4.75e-4) << r.name;
-  }
+  for (const CountRow& r : ROWS) expectOharaRedLineMeetsTheCLine(classP127(), r.uid, 656.3, 1e-5, 3.85e-4, 4.75e-4);
 }
 
 }  // namespace
