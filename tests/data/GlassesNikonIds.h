@@ -65,5 +65,8 @@ const long QLASFH11S = 14079, QLASFH12S = 14080, QLASFH58S = 14081;
 const long QLASFH59S = 14082, QLASFPH2S = 14083, QLASFPH3S = 14084;
 // Lower than the glass loaded before; the third skips three.
 const long QPSKH1S = 14064, QPSKH2S = 14065, QPSKH4S = 14069;
+// The first above the three after it.
+const long QSF6S = 14073, QSK15S = 14070, QSK52S = 14071;
+const long QSK55S = 14072;
 
 }  // namespace GlassesNikonIds

@@ -1,0 +1,255 @@
+// The rules every Ohara glass record keeps, from zDefineGlassesP125 on,
+// checked from the record alone: its note the glass codes of its other names
+// and the critical temperatures its melt runs through; the moduli, the
+// expansion group and the conductivity of one shape tied together; the index
+// families meeting and running the right way.  Header only: the test folder
+// builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "catalog/UserLabels.h"
+#include "data/GlassesNikonClasses.h"
+#include "data/GlassesP036_Support.h"
+#include "data/GlassesP124_Support.h"
+
+namespace GlassesTest {
+
+/// The class zDefineGlassesP<part> with its `records` entries, loaded on its
+/// own when first asked for.
+inline const Glasses& oharaClass(int part, int records) {
+  static std::map<int, std::unique_ptr<Glasses>> loaded;
+  std::unique_ptr<Glasses>& c = loaded[part];
+  if (!c) c.reset(new Glasses(part, part, 40, records));
+  return *c;
+}
+
+/// How an Ohara record's index runs with temperature: +1 rising, as a
+/// dense crown's or flint's does, -1 falling, as a fluor or phosphate
+/// crown's does; the catalogue's own 20 C curves may lie further above the
+/// d code's Abbe number than the rule's 0.5; how near the curves against
+/// temperature meet the 20 C curve at 293.15 K, and how fast at most the
+/// index changes at 589.3 nm (a lanthanum flint's faster than a crown's).
+struct OharaRules {
+  long uid;
+  int withTemperature = 1;
+  double abbeAboveAtMost = 0.5;  // how far the 20 C curve's Abbe number may lie above the d code's
+  double linesAtTwenty = 1e-4;
+  double dndTAtMost = 8e-6;  // per K
+};
+
+/// The temperature (K) at which the melt reaches 10^level Pa-s, found by
+/// halving between its breakpoints.
+inline double oharaMeltAt(const BlockOfData& melt, double level) {
+  double lo = melt.getTemperature(0) - 50, hi = melt.getTemperature(1) + 50;
+  for (int i = 0; i < 60; ++i) {
+    const double mid = (lo + hi) / 2;
+    (std::log10(DataChecker::value(melt, DefinePropNames::VISCOSITY, mid)) > level ? lo : hi) = mid;
+  }
+  return (lo + hi) / 2;
+}
+
+/// Identity: other names the two codes alone, the note those codes and the
+/// strain, annealing and softening points that the melt runs through
+/// (10^13.5, 10^12 and 10^6.6 Pa-s at the points + 273 K, from the strain
+/// point + 273 to the softening point + 273.16 K), or the codes alone for a
+/// glass without a melt; Tg a whole number of degrees C, between the strain
+/// and the softening point.
+inline void expectOharaIdentity(const Glasses& g, long uid) {
+  using P = DefinePropNames;
+  const Material& m = g.byId(uid);
+  const GlassCodes c = codesOf(m);
+  EXPECT_EQ(13u, str(m.getOtherNames()).size());
+  EXPECT_EQ("Si GLASSES", str(m.getElementFamily()));
+  EXPECT_NEAR(std::round(m.getTg() - 273.15), m.getTg() - 273.15, 1e-9);
+  const std::string codes = str(ConstantsForRefractiveIndexData::getGlassCodeStr(c.d, c.e));
+  const BlockOfData* melt = g.find(uid, P::VISCOSITY, 1);
+  if (melt == nullptr) {
+    EXPECT_EQ(codes, str(m.getMaterialNote()));
+    return;
+  }
+  const int strain = (int)std::lround(melt->getTemperature(0) - 273);
+  const int softening = (int)std::lround(melt->getTemperature(1) - 273.16);
+  const int annealing = (int)std::lround(oharaMeltAt(*melt, 12.0) - 273);
+  EXPECT_NEAR(strain + 273, melt->getTemperature(0), 1e-9);
+  EXPECT_NEAR(softening + 273.16, melt->getTemperature(1), 1e-9);
+  EXPECT_EQ(codes + ", " + str(UserLabels::getGlassCriticalTempsC(strain, annealing, softening)),
+            str(m.getMaterialNote()));
+  const double points[][2] = {{13.5, strain + 273.0}, {12.0, annealing + 273.0}, {6.6, softening + 273.0}};
+  for (const auto& p : points)
+    EXPECT_NEAR(p[0], std::log10(DataChecker::value(*melt, P::VISCOSITY, p[1])), 1e-6) << p[1] << " K";
+  EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS, melt->getEquationType());
+  EXPECT_GT(m.getTg(), strain + 273.15);
+  EXPECT_LT(m.getTg(), softening + 273.15);
+}
+
+/// The moduli to one decimal from E and Poisson's ratio; dL/L nought at
+/// 293 K, the mean CTE its quotient and the CTE its slope, the density
+/// through (1 + dL/L)^3 from its value at 293 K to two decimals (within
+/// 2E-04 g/cm^3); the
+/// conductivity of three digits at 293 K, from 0 to 100 C, rising by 5 to 15 %
+/// as a glass's does, of the shape `shapeOf`'s conductivity has.
+inline void expectOharaThermal(const Glasses& g, long uid, long shapeOf) {
+  using P = DefinePropNames;
+  auto rt = [&](int p) { return nikonValue(g, uid, p, 0, -1, 293.15); };
+  const double E = rt(P::ELASTIC_MODULUS), v = rt(P::POISSONS_RATIO);
+  EXPECT_NEAR(E / (2 * (1 + v)), rt(P::SHEAR_MODULUS), 0.05 + 1e-9);
+  EXPECT_NEAR(E / (3 * (1 - 2 * v)), rt(P::BULK_MODULUS), 0.05 + 1e-9);
+  const double rho = std::round(100 * nikonValue(g, uid, P::DENSITY, 0, -1, 293)) / 100;
+  EXPECT_NEAR(rho, nikonValue(g, uid, P::DENSITY, 0, -1, 293), 2e-4);
+  expectExpansionGroup(g, uid, rho, 2e-4);
+  const BlockOfData& k = g.at(uid, P::THERMAL_CONDUCTIVITY, 0);
+  EXPECT_EQ(273, k.getTemperature(0));
+  EXPECT_EQ(373.16, k.getTemperature(1));
+  const double k293 = nikonValue(g, uid, P::THERMAL_CONDUCTIVITY, 0, -1, 293);
+  const double digits = std::pow(10.0, 2 - std::floor(std::log10(k293)));  // three significant digits
+  EXPECT_NEAR(std::round(digits * k293) / digits, k293, 1e-8);
+  const double rise = nikonValue(g, uid, P::THERMAL_CONDUCTIVITY, 0, -1, 373) / k293;
+  EXPECT_GT(rise, 1.05);
+  EXPECT_LT(rise, 1.15);
+  const double shape293 = nikonValue(g, shapeOf, P::THERMAL_CONDUCTIVITY, 0, -1, 293);
+  for (double T = 273; T <= 373.16; T += 10)
+    EXPECT_NEAR(nikonValue(g, shapeOf, P::THERMAL_CONDUCTIVITY, 0, -1, T) / shape293,
+                nikonValue(g, uid, P::THERMAL_CONDUCTIVITY, 0, -1, T) / k293, 1e-7)
+        << T;
+}
+
+/// The index: the 20 C curve's three zones meeting, through the codes' n_d
+/// and n_e to their three digits, its Abbe number 0.2 to 0.5 above the d
+/// code's; every curve against wavelength falling; each wavelength's curve
+/// against temperature meeting the six other test temperatures' curves
+/// within 4E-04 and the 20 C curve as near as the rules say (1E-04) at
+/// 293.15 K, but the 643.8 nm one, which lies up to 1E-03 below them; the
+/// curves against temperature and the six test temperatures' curves running
+/// with temperature the rules' way, by 1E-06/K to the rules' most (8E-06/K)
+/// at 589.3 nm.
+inline void expectOharaIndex(const Glasses& g, const OharaRules& r) {
+  using P = DefinePropNames;
+  const int TEMPS_C[] = {-30, -10, 10, 20, 30, 50, 70};
+  const double WL[] = {435.8, 480, 546.1, 589.3, 632.8, 643.8, 1014};
+  const GlassCodes c = codesOf(g.byId(r.uid));
+  const BlockOfData& twenty = g.at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 3);
+  ASSERT_EQ(3, twenty.getNumOfEqu());
+  EXPECT_EQ(632, twenty.getTemperature(1));
+  EXPECT_EQ(2326, twenty.getTemperature(3));
+  expectZonesMeet(twenty, P::REFRACTIVE_INDEX_VS_WL, 1e-8);
+  auto n20 = [&](double wl) { return DataChecker::value(twenty, P::REFRACTIVE_INDEX_VS_WL, wl); };
+  EXPECT_EQ((long)(c.d / 1000), std::lround(1000 * (n20(587.6) - 1)));
+  EXPECT_EQ((long)(c.e / 1000), std::lround(1000 * (n20(546.1) - 1)));
+  EXPECT_GT(abbeNumber(n20), (c.d % 1000) / 10.0 + 0.2);
+  EXPECT_LT(abbeNumber(n20), (c.d % 1000) / 10.0 + r.abbeAboveAtMost);
+
+  auto line = [&](int l, double T) { return nikonValue(g, r.uid, P::REFRACTIVE_INDEX_VS_T, 0, l, T); };
+  for (int o = 0; o < 7; ++o) {
+    const BlockOfData& n = g.at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o);
+    EXPECT_DOUBLE_EQ(TEMPS_C[o] + 273.15, n.getRefTemperatureK());
+    for (double wl = n.getTemperature(0) + 1; wl <= n.getTemperature(n.getNumOfEqu()); wl += 1)
+      EXPECT_LT(DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, wl),
+                DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, wl - 1))
+          << TEMPS_C[o] << " C, " << wl << " nm";
+  }
+  for (int l = 0; l < 7; ++l) {
+    SCOPED_TRACE(testing::Message() << WL[l] << " nm");
+    const BlockOfData& byT = g.at(r.uid, P::REFRACTIVE_INDEX_VS_T, 0, l);
+    EXPECT_EQ(WL[l], byT.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(str(ConstantsForRefractiveIndexData::getRIwavelengthLabelNote(WL[l])),
+              str(g.orientation(r.uid, P::REFRACTIVE_INDEX_VS_T, 0, l)->getName()));
+    const double below = l == 5 ? 1e-3 : 4e-4;
+    for (int o = 0; o < 7; ++o) {
+      const double T = TEMPS_C[o] + 273.15;
+      const double gap = line(l, T) - nikonValue(g, r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o, WL[l]);
+      EXPECT_GT(gap, -below) << TEMPS_C[o] << " C";
+      EXPECT_LT(gap, o == 3 ? r.linesAtTwenty : 4e-4) << TEMPS_C[o] << " C";
+      if (o == 3 && l != 5) {
+        EXPECT_GT(gap, -r.linesAtTwenty);
+      }
+      if (o > 0 && o != 3) {
+        const double before = nikonValue(g, r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o == 4 ? 2 : o - 1, WL[l]);
+        EXPECT_GT(r.withTemperature * nikonValue(g, r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o, WL[l]),
+                  r.withTemperature * before)
+            << TEMPS_C[o] << " C";
+      }
+    }
+    for (double T = 244; T <= 343.16; T += 1)
+      EXPECT_GT(r.withTemperature * line(l, T), r.withTemperature * line(l, T - 1)) << T << " K";
+  }
+  for (double T = 244; T <= 343; T += 1) {
+    const double dndT = r.withTemperature * (line(3, T + 0.5) - line(3, T - 0.5));
+    EXPECT_GT(dndT, 1e-6) << T << " K";
+    EXPECT_LT(dndT, r.dndTAtMost) << T << " K";
+  }
+}
+
+/// Every data set of the record: the 24 of the Ohara form (23 without a
+/// melt), naming the Ohara catalogue, added in 9.28 and identified by the
+/// record's unique ID and the set's place; only the melt in the liquid
+/// phase.
+inline void expectOharaSets(const Glasses& g, long uid) {
+  int sets = 0;
+  DataTest::forEachDataSet(g.byId(uid), [&](int property, int phase, int orientation, const BlockOfData& d) {
+    EXPECT_EQ(str(ReferencesGlasses::OHARA_GLASS_WEB_SITE), str(d.getReference())) << property;
+    EXPECT_EQ("928", str(d.getAddEditHistoryVersionStr())) << property;
+    EXPECT_EQ(property == DefinePropNames::VISCOSITY ? 1 : 0, phase) << property;
+    EXPECT_EQ(std::to_string(uid) + "|" + std::to_string(property) + "|" + std::to_string(phase) + "|" +
+                  std::to_string(orientation),
+              str(d.getDatasetUniqueIdentifierStr()));
+    ++sets;
+  });
+  EXPECT_EQ(g.find(uid, DefinePropNames::VISCOSITY, 1) == nullptr ? 23 : 24, sets);
+}
+
+/// A glass and its moulding variant: the same moduli, expansion group,
+/// conductivity and melt (every phase-level set), Tg and critical
+/// temperatures, under codes of their own; every index curve their own, each
+/// curve against temperature of the same powers of x but another constant.
+inline void expectOharaVariant(const Glasses& g, long glass, long variant) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(testing::Message() << glass << " and " << variant);
+  EXPECT_EQ(24, expectSetsSameWhere(g, glass, variant, [](int, int, int orientation) { return orientation == -1; }));
+  const Material &a = g.byId(glass), &b = g.byId(variant);
+  EXPECT_EQ(a.getTg(), b.getTg());
+  const std::string na = str(a.getMaterialNote()), nb = str(b.getMaterialNote());
+  EXPECT_EQ(na.substr(na.find(", strain")), nb.substr(nb.find(", strain")));
+  EXPECT_NE(str(a.getOtherNames()), str(b.getOtherNames()));
+  for (int l = 0; l < 7; ++l) {
+    const std::string ta = str(g.at(glass, P::REFRACTIVE_INDEX_VS_T, 0, l).getEquation(0));
+    const std::string tb = str(g.at(variant, P::REFRACTIVE_INDEX_VS_T, 0, l).getEquation(0));
+    EXPECT_EQ(ta.substr(0, ta.rfind(' ', ta.rfind(' ') - 1)), tb.substr(0, tb.rfind(' ', tb.rfind(' ') - 1))) << l;
+    EXPECT_NE(ta, tb) << l;
+  }
+}
+
+/// The record's 643.8 nm curve against temperature gives at 293.15 K its
+/// 20 C curve's index at `cLine` nm within `near`, and so lies `least` to
+/// `most` below that curve at 643.8 nm.
+inline void expectOharaRedLineMeetsTheCLine(const Glasses& g, long uid, double cLine, double near, double least,
+                                            double most) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData& twenty = g.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 3);
+  const double n = nikonValue(g, uid, P::REFRACTIVE_INDEX_VS_T, 0, 5, 293.15);
+  EXPECT_NEAR(DataChecker::value(twenty, P::REFRACTIVE_INDEX_VS_WL, cLine), n, near);
+  const double below = DataChecker::value(twenty, P::REFRACTIVE_INDEX_VS_WL, 643.8) - n;
+  EXPECT_GT(below, least);
+  EXPECT_LT(below, most);
+}
+
+/// All the rules for each record, the conductivity of the shape of
+/// `shapeOf`'s.
+template <size_t N>
+void expectOharaRules(const Glasses& g, const OharaRules (&rules)[N], long shapeOf) {
+  for (const OharaRules& r : rules) {
+    SCOPED_TRACE(r.uid);
+    expectOharaIdentity(g, r.uid);
+    expectOharaThermal(g, r.uid, shapeOf);
+    expectOharaIndex(g, r);
+    expectOharaSets(g, r.uid);
+  }
+}
+
+}  // namespace GlassesTest
