@@ -1,0 +1,67 @@
+// Aluminium-magnesium-silicon alloys 6110, 6111 and 6151 against handbook
+// values at room temperature and above, and their supplied curves against
+// their plain trend.
+#include <gtest/gtest.h>
+
+#include "data/AlAlloysHandbookSupport.h"
+
+namespace {
+
+using namespace HandbookCheck::Shorthand;
+using HandbookCheck::Case;
+
+// ASM Handbook vol. 2, the aluminium-alloys data book and the military
+// handbook: 6110 density 2.71 g/cm3, mean expansion 23.4e-6 1/K from 20 C
+// to 100 C and modulus 68.9 GPa; 6111 density 2.71 g/cm3, T4 sheet
+// conducting 1.67 W/cm-K at room temperature and about 1.77 at 200 C, the
+// specific heat of the aluminium-magnesium-silicon alloys 0.89 J/g-K at
+// room temperature and 1.01 at 300 C, a mean expansion of 23.4e-6 1/K from
+// 20 C to 100 C where the thesis's dilatometer gives 22.1e-6; 6151 density
+// 2.71 g/cm3, mean expansion 23.2e-6 1/K from 20 C to 100 C, modulus 69
+// GPa, T6 330 MPa tensile and 295 MPa yield strength at room temperature
+// and, after 10,000 h at 150 C, 6061-T6's 234 and 214 MPa scaled by those
+// (249 and 229 MPa).
+const Case ALLOYS_6110_TO_6151[] = {
+    {10305, "6110", RHO, 0, -1, 293, 2.71, 0.005},
+    {10305, "6110", MTE, 0, -1, 373, 23.4e-6, 0.01},
+    {10305, "6110", E, 0, -1, 293, 68.9, 0.01},
+    {3002, "6111", RHO, 0, -1, 293, 2.71, 0.005},
+    {3002, "6111", K, 0, -1, 293, 1.67, 0.02},
+    {3002, "6111", K, 0, -1, 473, 1.77, 0.03},
+    {3002, "6111", CP, 0, -1, 293, 0.89 / 4.184, 0.01},
+    {3002, "6111", CP, 0, -1, 573, 1.01 / 4.184, 0.02},
+    {3002, "6111", MTE, 0, -1, 373, 23.4e-6, 0.03, DQ, DLL},
+    {75, "6151", RHO, 0, -1, 293, 2.71, 0.005},
+    {75, "6151", MTE, 0, -1, 373, 23.2e-6, 0.02},
+    {75, "6151", E, 0, -1, 293, 69.0, 0.02},
+    {75, "6151", UTS, 0, 0, 298, 330.0, 0.02},
+    {75, "6151", YS, 0, 0, 298, 295.0, 0.02},
+    {75, "6151", UTS, 0, 2, 423, 249.0, 0.03},
+    {75, "6151", YS, 0, 2, 423, 229.0, 0.03},
+};
+
+const HandbookCheck::Family& p40() { return AlAlloysTest::handbookClass(40); }
+
+}  // namespace
+
+TEST(AlAlloysP40Handbook, ValuesAgreeWithTheHandbook) { AlAlloysTest::expectHandbookCases(p40(), ALLOYS_6110_TO_6151); }
+
+// Strength falls with temperature and the yield lies below the tensile
+// strength, rupture strength falls with time and the S-N curves with
+// cycles; the metal expands faster and grows less dense as it warms, its
+// specific heat and conductivity rise and its diffusivity falls; the
+// stress-strain, rupture and fatigue curves stay positive.
+TEST(AlAlloysP40Handbook, StrengthFallsExpansionRises) {
+  const HandbookCheck::Family& f = p40();
+  AlAlloysTest::expectHeldCreepAndExpansionTrends(f);
+  f.expectYieldBelowTensile();
+  f.expectTrend(CP, 1, 0.0, 813.16);
+  f.expectTrend(K, 1, 0.0, 783.16);
+  f.expectTrend(DIF, -1, 0.0, 783.16);
+  // (6151's shear and bulk modulus are fits of E and v that ripple by less
+  // than 0.01% near 0 K)
+  f.expectTrend(G, -1, 0.001, 773.16);
+  f.expectTrend(B, -1, 0.001, 773.16);
+  f.expectNonNegative({K, DIF, CP, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, DefinePropNames::COMP_TRUE_STRESS_STRAIN,
+                       DefinePropNames::STRESS_RUPTURE, DefinePropNames::FATIGUE_S_N_CURVE});
+}
