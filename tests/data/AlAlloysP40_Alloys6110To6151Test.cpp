@@ -12,6 +12,7 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/TempConversion.h"
 #include "catalog/UserLabels.h"
+#include "data/AlAlloysP40_Support.h"
 #include "data/AlAlloysTestSupport.h"
 #include "data/HandbookCheckSupport.h"
 #include "model/BlockOfData.h"
@@ -96,30 +97,9 @@ TEST(AlAlloysP40, TheRecords) {
 // coefficient its slope and the density the room-temperature density over
 // (1 + dL/L)^3, each on the group's range (to 300 C, 550 C and 644.3 K).
 TEST(AlAlloysP40, ExpansionGroups) {
-  const struct {
-    long uid;
-    double first, last, density;
-  } groups[] = {{10305, 223, 573.16, 2.71}, {3002, 293, 823.16, 2.71}, {75, 200, 644.3, 2.71}};
-  for (const auto& g : groups) {
-    SCOPED_TRACE(g.uid);
-    const BlockOfData &dll = at(g.uid, DLL, 0), &mte = at(g.uid, MTE, 0), &cte = at(g.uid, CTE, 0),
-                      &rho = at(g.uid, RHO, 0);
-    for (const BlockOfData* d : {&dll, &mte, &cte, &rho}) {
-      EXPECT_EQ(g.first, d->getTemperature(0));
-      EXPECT_EQ(g.last, lastBreakpoint(*d));
-    }
-    EXPECT_EQ(293.0, dll.getRefTemperatureK());
-    EXPECT_EQ(293.0, mte.getRefTemperatureK());
-    EXPECT_NEAR(0.0, valueAt(dll, DLL, 293), 1e-9);
-    for (int s = 0; s <= 40; ++s) {
-      const double t = g.first + (g.last - g.first) * s / 40, e = valueAt(dll, DLL, t);
-      EXPECT_NEAR(g.density / std::pow(1 + e, 3), valueAt(rho, RHO, t), 1e-5) << t;
-      EXPECT_NEAR((valueAt(dll, DLL, t + 0.5) - valueAt(dll, DLL, t - 0.5)), valueAt(cte, CTE, t), 1e-9) << t;
-      if (std::fabs(t - 293) > 5) {
-        EXPECT_NEAR(e / (t - 293), valueAt(mte, MTE, t), 1e-9) << t;
-      }
-    }
-  }
+  expectExpansionGroup(p40().byId(10305), 223, 573.16, 2.71);
+  expectExpansionGroup(p40().byId(3002), 293, 823.16, 2.71);
+  expectExpansionGroup(p40().byId(75), 200, 644.3, 2.71);
   EXPECT_EQ("", str(at(75, MTE, 0).note));
   EXPECT_EQ(str(at(10305, DLL, 0).note), str(at(10305, CTE, 0).note));
   EXPECT_EQ(0u, str(at(10305, DLL, 0).note).find(str(at(10305, MTE, 0).note) + ", "));
@@ -256,30 +236,11 @@ TEST(AlAlloysP40, HotCompressionOf6111) {
 }
 
 // 6151's T6 strengths after holds: stored under orientations 0 to 2 though
-// written 1, 2, 0, with their labels and notes; each joined, the yield
-// below the tensile strength and the longer hold weaker at 205 C and 260 C.
+// written 1, 2, 0, with their labels and notes; each joined, the longer
+// hold weaker at 205 C and 260 C (the handbook audit keeps the yield below
+// the tensile strength).
 TEST(AlAlloysP40, StrengthAfterHoldsOf6151) {
-  const Material& m = p40().byId(75);
-  const char* holds[] = {"10 h hold", "1000 h hold", "10,000 h hold"};
-  const char* noted[] = {"10 h", "1,000 h", "10,000 h"};
-  for (int p : {UTS, YS}) {
-    EXPECT_EQ(3, orientations(m, p, 0));
-    for (int o = 0; o < 3; ++o) {
-      const BlockOfData& d = at(75, p, 0, o);
-      EXPECT_EQ("75|" + std::to_string(p) + "|0|" + std::to_string(o), str(d.getDatasetUniqueIdentifierStr()));
-      EXPECT_EQ(holds[o], str(DataTest::orientationLabel(m, p, 0, o)));
-      EXPECT_EQ(std::string("T6 temper, value after hold of ") + noted[o] + (p == YS ? ", 0.2% offset" : ""),
-                str(d.getNote()));
-      EXPECT_EQ(77.0, d.getTemperature(0));
-      EXPECT_EQ(643.16, lastBreakpoint(d));
-      expectPiecesJoin(d, p, 0.01);
-    }
-    for (double t : {478.0, 533.0}) {
-      EXPECT_GT(valueAt(at(75, p, 0, 0), p, t), valueAt(at(75, p, 0, 1), p, t)) << t;
-      EXPECT_GT(valueAt(at(75, p, 0, 1), p, t), valueAt(at(75, p, 0, 2), p, t)) << t;
-    }
-  }
-  EXPECT_EQ("T6 temper", str(DataTest::phaseLabel(m, UTS, 0)));
+  expectStrengthAfterHolds(p40().byId(75), "T6 temper", 643.16, 643.16, {478.0, 533.0});
 }
 
 // 6151's stress rupture: the curves at 300 F and 400 F (converted at full

@@ -1,6 +1,6 @@
-// Aluminium-magnesium-silicon alloys 6110, 6111 and 6151 against handbook
-// values at room temperature and above, and their supplied curves against
-// their plain trend.
+// Aluminium-magnesium-silicon alloys 6110, 6111 and 6151 (one class) and
+// 6201 (the next) against handbook values at room temperature and above,
+// and their supplied curves against their plain trend.
 #include <gtest/gtest.h>
 
 #include "data/AlAlloysHandbookSupport.h"
@@ -40,18 +40,32 @@ const Case ALLOYS_6110_TO_6151[] = {
     {75, "6151", YS, 0, 2, 423, 229.0, 0.03},
 };
 
+// ASM Handbook vol. 2 and the aluminium-alloys data book: 6201 density 2.69
+// g/cm3, mean expansion 23.4e-6 1/K from 20 C to 100 C, modulus 68.9 GPa,
+// T81 wire 330 MPa tensile and 310 MPa yield strength at room temperature,
+// where the source's tensile strength after 1000 h holds 345 MPa, and
+// after 10,000 h at 100 C about 288 MPa tensile strength.
+const Case ALLOY_6201[] = {
+    {76, "6201", RHO, 0, -1, 293, 2.69, 0.005}, {76, "6201", MTE, 0, -1, 373, 23.4e-6, 0.01},
+    {76, "6201", E, 0, -1, 293, 68.9, 0.02},    {76, "6201", YS, 0, 0, 297, 310.0, 0.03},
+    {76, "6201", UTS, 0, 2, 373, 288.0, 0.03},  {76, "6201", UTS, 0, 1, 297, 330.0, 0.03, Q},
+};
+
 const HandbookCheck::Family& p40() { return AlAlloysTest::handbookClass(40); }
+const HandbookCheck::Family& p41() { return AlAlloysTest::handbookClass(41); }
 
 }  // namespace
 
-TEST(AlAlloysP40Handbook, ValuesAgreeWithTheHandbook) { AlAlloysTest::expectHandbookCases(p40(), ALLOYS_6110_TO_6151); }
+TEST(AlAlloysP40_P41Handbook, ValuesAgreeWithTheHandbook) {
+  AlAlloysTest::expectHandbookCases(p40(), ALLOYS_6110_TO_6151);
+}
 
 // Strength falls with temperature and the yield lies below the tensile
 // strength, rupture strength falls with time and the S-N curves with
 // cycles; the metal expands faster and grows less dense as it warms, its
 // specific heat and conductivity rise and its diffusivity falls; the
 // stress-strain, rupture and fatigue curves stay positive.
-TEST(AlAlloysP40Handbook, StrengthFallsExpansionRises) {
+TEST(AlAlloysP40_P41Handbook, StrengthFallsExpansionRises) {
   const HandbookCheck::Family& f = p40();
   AlAlloysTest::expectHeldCreepAndExpansionTrends(f);
   f.expectYieldBelowTensile();
@@ -64,4 +78,16 @@ TEST(AlAlloysP40Handbook, StrengthFallsExpansionRises) {
   f.expectTrend(B, -1, 0.001, 773.16);
   f.expectNonNegative({K, DIF, CP, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, DefinePropNames::COMP_TRUE_STRESS_STRAIN,
                        DefinePropNames::STRESS_RUPTURE, DefinePropNames::FATIGUE_S_N_CURVE});
+}
+
+// 6201: strength falls with temperature and hold, rupture and creep
+// strength with time, the S-N curves with cycles; the expansion rises and
+// the density falls; its 14 supplied isochronous curves stay positive and
+// rise with strain.
+TEST(AlAlloysP40_P41Handbook, TheTrendsOf6201) {
+  const HandbookCheck::Family& f = p41();
+  AlAlloysTest::expectHeldCreepAndExpansionTrends(f);
+  f.expectNonNegative(
+      {DefinePropNames::STRESS_RUPTURE, DefinePropNames::CREEP_STRENGTH, DefinePropNames::FATIGUE_S_N_CURVE});
+  AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 14);
 }
