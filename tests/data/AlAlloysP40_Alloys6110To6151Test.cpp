@@ -10,7 +10,6 @@
 #include <string>
 
 #include "catalog/DefinePropNames.h"
-#include "catalog/TempConversion.h"
 #include "catalog/UserLabels.h"
 #include "data/AlAlloysP40_Support.h"
 #include "data/AlAlloysTestSupport.h"
@@ -28,9 +27,6 @@ namespace {
 constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH,
               TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN, CSS = DefinePropNames::COMP_TRUE_STRESS_STRAIN,
               FEN = DefinePropNames::FATIGUE_E_N_CURVE, SR = DefinePropNames::STRESS_RUPTURE;
-
-double F(double fahrenheit) { return TempConversion::convertFtoK(fahrenheit); }
-double C(double celsius) { return TempConversion::convertCtoK(celsius); }
 
 /// The class's records, loaded on their own at index 940.
 const Grades& p40() {

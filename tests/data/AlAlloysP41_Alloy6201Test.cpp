@@ -5,17 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <set>
 #include <string>
 
 #include "catalog/DefinePropNames.h"
-#include "catalog/TempConversion.h"
 #include "data/AlAlloysP40_Support.h"
 #include "data/AlAlloysTestSupport.h"
-#include "data/FunctionsForDataInput.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
-#include "support/LarsonMillerCheck.h"
 
 using namespace AlAlloysTest;
 
@@ -23,12 +19,6 @@ namespace {
 
 constexpr int SR = DefinePropNames::STRESS_RUPTURE, CS = DefinePropNames::CREEP_STRENGTH,
               IC = DefinePropNames::ISOCHRONOUS_CREEP;
-
-double F(double fahrenheit) { return TempConversion::convertFtoK(fahrenheit); }
-double C(double celsius) { return TempConversion::convertCtoK(celsius); }
-
-/// The test temperatures of the wire's creep and rupture data, by orientation.
-const double KELVIN[] = {F(75), C(100), F(300)};
 
 /// The class's records, loaded on their own at index 980.
 const Grades& p41() {
@@ -56,15 +46,7 @@ TEST(AlAlloysP41, TheRecords) {
   EXPECT_EQ(0u, str(m.getComposition()).find("bal. Al, (0.6-0.9) Mg"));
   EXPECT_EQ(880.15, m.getTsol());
   EXPECT_EQ(928.15, m.getTliq());
-  EXPECT_EQ(51, DataTest::countDataSets(m));
-  std::set<int> properties;
-  DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
-    properties.insert(p);
-    EXPECT_FALSE(d.isSinglePointData()) << p;
-    EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr())) << p;
-    EXPECT_EQ("", str(d.getComposition())) << p;
-  });
-  EXPECT_EQ((std::set<int>{0, 3, 5, 6, 8, 11, 13, 16, 19, 22, 24, 27, 30, 39}), properties);
+  expectCurvesOf(m, 51, {0, 3, 5, 6, 8, 11, 13, 16, 19, 22, 24, 27, 30, 39});
 }
 
 // The handbook's expansion group to 300 C with an empty mean-coefficient
@@ -114,25 +96,13 @@ TEST(AlAlloysP41, Fatigue) {
 // 297 K to 423 K and spread.
 TEST(AlAlloysP41, StressRupture) {
   const BlockOfData& master = at(SR, 0, 3);
-  EXPECT_EQ("Master curve (LMP)", str(DataTest::orientationLabel(alloy(), SR, 0, 3)));
   EXPECT_EQ(17.0, master.getLMP_Constant());
   EXPECT_EQ(297, master.getLMP_MinT());
   EXPECT_EQ(423, master.getLMP_MaxT());
   EXPECT_EQ(5, master.getLMP_info().percentSpread);
   EXPECT_EQ(4.74, master.getTemperature(0));
   EXPECT_EQ(8.45, lastBreakpoint(master));
-  for (int o = 0; o < 3; ++o) {
-    const BlockOfData& d = at(SR, 0, o);
-    EXPECT_EQ(KELVIN[o], d.getRefTemperatureK());
-    EXPECT_EQ("T81 temper, wire", str(d.getNote()));
-    EXPECT_EQ(3, (int)d.getEquationType());
-    for (int s = 0; s <= 8; ++s) {
-      const double h = 0.1 * std::pow(10.0, s / 2.0);
-      EXPECT_NEAR(valueAt(master, SR, LarsonMillerCheck::parameter(KELVIN[o], 17.0, h)), valueAt(d, SR, h),
-                  1e-3 * valueAt(d, SR, h))
-          << o << " at " << h;
-    }
-  }
+  expectRuptureOnMaster(alloy(), creepTemperatures(), "T81 temper, wire", 0);
 }
 
 // Creep strength of T81 wire: four levels, the level in percent as every
@@ -143,40 +113,16 @@ TEST(AlAlloysP41, StressRupture) {
 TEST(AlAlloysP41, CreepStrength) {
   const Material& m = alloy();
   EXPECT_EQ(nullptr, DataTest::dataSet(m, CS, 0, 3));
-  const double levels[] = {0.1, 0.2, 0.5, 1};
-  const struct {
-    double constant;
-    int spread;
-    double x0, x1;
-  } masters[] = {{0, 0, 0, 0}, {18.5, 10, 5.19, 9.08}, {16.5, 5, 4.6, 8.23}, {16.5, 5, 4.6, 8.23}};
+  EXPECT_NE(nullptr, DataTest::dataSet(m, CS, 1, 3));
+  const CreepMaster masters[] = {{0, 0, 0, 0, 0, 0},
+                                 {18.5, 297, 423, 10, 5.19, 9.08},
+                                 {16.5, 297, 423, 5, 4.6, 8.23},
+                                 {16.5, 297, 423, 5, 4.6, 8.23}};
+  expectCreepLevels(m, creepTemperatures(), masters);
   for (int q = 0; q < 4; ++q) {
     EXPECT_EQ(q == 0 ? 3 : 4, orientations(m, CS, q)) << q;
-    for (int o = 0; o < orientations(m, CS, q); ++o) {
-      const BlockOfData& d = at(CS, q, o);
-      EXPECT_EQ(levels[q], extraOf(d)) << q << "|" << o;
-      EXPECT_EQ(str(at(CS, 0, 0).getNote()), str(d.getNote()));
-      if (o == 3) {
-        EXPECT_EQ(masters[q].constant, d.getLMP_Constant()) << q;
-        EXPECT_EQ(297, d.getLMP_MinT());
-        EXPECT_EQ(423, d.getLMP_MaxT());
-        EXPECT_EQ(masters[q].spread, d.getLMP_info().percentSpread) << q;
-        EXPECT_EQ(masters[q].x0, d.getTemperature(0));
-        EXPECT_EQ(masters[q].x1, lastBreakpoint(d));
-        continue;
-      }
-      EXPECT_EQ(KELVIN[o], d.getRefTemperatureK());
-      EXPECT_EQ(q == 0 && o == 0 ? 10.0 : 1000.0, lastBreakpoint(d)) << q << "|" << o;
-      expectPiecesJoin(d, CS, 0.01);
-      if (q > 0) expectCreepLevelAbove(d, at(CS, q - 1, o));
-      if (q == 0) continue;
-      const BlockOfData& master = at(CS, q, 3);
-      for (int s = 0; s <= 8; ++s) {
-        const double h = 0.1 * std::pow(10.0, s / 2.0), v = valueAt(d, CS, h);
-        EXPECT_NEAR(v, valueAt(master, CS, LarsonMillerCheck::parameter(KELVIN[o], masters[q].constant, h)),
-                    masters[q].spread / 100.0 * 1.05 * v)
-            << q << "|" << o << " at " << h;
-      }
-    }
+    for (int o = 0; o < 3; ++o)
+      EXPECT_EQ(q == 0 && o == 0 ? 10.0 : 1000.0, lastBreakpoint(at(CS, q, o))) << q << "|" << o;
   }
   const CreepAndRupture wire[] = {{0, 3, 0}};
   EXPECT_EQ(12, expectRuptureAboveCreep(alloy(), wire));
@@ -189,30 +135,8 @@ TEST(AlAlloysP41, CreepStrength) {
 // level at its temperature and time, within the 1% the creep-strength
 // curves are fitted to (the source's curve at 75 F after 0.1 h within 2%).
 TEST(AlAlloysP41, IsochronousCreep) {
-  const Material& m = alloy();
-  const char* times[] = {"0.1", "1", "10", "100", "1,000"};
-  const double hours[] = {0.1, 1, 10, 100, 1000};
-  for (int q = 0; q < 3; ++q) {
-    EXPECT_EQ(5, orientations(m, IC, q)) << q;
-    for (int o = 0; o < 5; ++o) {
-      const BlockOfData& d = at(IC, q, o);
-      SCOPED_TRACE(std::to_string(q) + "|" + std::to_string(o));
-      const bool short75 = q == 0 && o >= 3;
-      EXPECT_EQ(std::string(times[o]) + " h", str(DataTest::orientationLabel(m, IC, q, o)));
-      EXPECT_EQ(hours[o], extraOf(d));
-      EXPECT_EQ(KELVIN[q], d.getRefTemperatureK());
-      EXPECT_EQ(short75 ? 3 : 4, d.getNumOfEqu());
-      EXPECT_EQ(short75 ? 0.002 : 0.001, d.getTemperature(1));
-      EXPECT_EQ("T81 temper, wire, " +
-                    str(FunctionsForDataInput::getTotalStrain_IC_Note_no_LMP(d.getTemperature(1), times[o])),
-                str(d.getNote()));
-      expectIsochronousShape(d, o < 4 ? &at(IC, q, o + 1) : nullptr);
-      for (int k = 1; k <= d.getNumOfEqu(); ++k) {
-        const double strain = d.getTemperature(k), v = valueAt(d, IC, strain);
-        const BlockOfData& level = at(CS, creepLevelOfStrain(strain), q);
-        EXPECT_NEAR(valueAt(level, CS, hours[o]), v, (q == 0 && o == 0 ? 0.02 : 0.012) * v) << strain;
-      }
-    }
-  }
+  EXPECT_EQ(15, expectIsochronousOnCreepLevels(alloy(), creepTemperatures(), "T81 temper, wire, ", 0.012, 0.02));
+  for (int o = 0; o < 5; ++o) EXPECT_EQ(o >= 3 ? 0.002 : 0.001, at(IC, 0, o).getTemperature(1)) << o;
+  EXPECT_EQ(0.001, at(IC, 2, 4).getTemperature(1));
   EXPECT_EQ(F(300), at(IC, 2, 4).getRefTemperatureK());
 }
