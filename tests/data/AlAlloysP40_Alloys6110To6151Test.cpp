@@ -37,13 +37,6 @@ const BlockOfData& at(long uid, int property, int phase, int orientation = -1) {
   return p40().at(uid, property, phase, orientation);
 }
 
-/// The properties a record holds data for.
-std::set<int> propertiesOf(const Material& m) {
-  std::set<int> s;
-  DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData&) { s.insert(p); });
-  return s;
-}
-
 }  // namespace
 
 // Three material records and no separator, in the order 6110, 6111, 6151,
@@ -102,9 +95,10 @@ TEST(AlAlloysP40, ExpansionGroups) {
 }
 
 // 6110's elastic constants are the family's shared ones (those of 6063);
-// 6151's modulus has its room-temperature value from similar alloys and
-// its shear and bulk modulus follow from it and aluminium's Poisson's
-// ratio, all four citing the six sources of the temperature dependence.
+// 6151's modulus has its room-temperature value from similar alloys, its
+// shear modulus follows from it and aluminium's Poisson's ratio and its
+// bulk modulus lies within 0.2% of E / (3 (1 - 2 v)), all four citing the
+// six sources of the temperature dependence.
 TEST(AlAlloysP40, ElasticConstants) {
   const SingleAlloy alloy6063(37, 960, 71);
   for (int p : {E, G, NU, B}) {

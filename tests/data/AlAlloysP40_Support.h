@@ -34,19 +34,24 @@ inline const std::vector<double>& creepTemperatures() {
   return kelvin;
 }
 
+/// The properties a record holds data for.
+inline std::set<int> propertiesOf(const Material& m) {
+  std::set<int> s;
+  DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData&) { s.insert(p); });
+  return s;
+}
+
 /// Expects a record to hold `count` curves, none a single value, of exactly
 /// the `properties`, each with the default version history and no tested
 /// composition.
 inline void expectCurvesOf(const Material& m, int count, const std::set<int>& properties) {
   EXPECT_EQ(count, DataTest::countDataSets(m));
-  std::set<int> found;
   DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
-    found.insert(p);
     EXPECT_FALSE(d.isSinglePointData()) << p;
     EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr())) << p;
     EXPECT_EQ("", str(d.getComposition())) << p;
   });
-  EXPECT_EQ(properties, found);
+  EXPECT_EQ(properties, propertiesOf(m));
 }
 
 /// Expects a record's expansion group on `first` K to `last` K: dL/L zero

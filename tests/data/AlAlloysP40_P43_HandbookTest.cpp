@@ -1,6 +1,7 @@
 // Aluminium-magnesium-silicon alloys 6110, 6111 and 6151 (one class), 6201
-// and 6262 (one class each) against handbook values at room temperature
-// and above, and their supplied curves against their plain trend.
+// and 6262 (one class each) and 6351 and 6951 (one class) against handbook
+// values at room temperature and above, and their supplied curves against
+// their plain trend.
 #include <gtest/gtest.h>
 
 #include "data/AlAlloysHandbookSupport.h"
@@ -61,14 +62,40 @@ const Case ALLOY_6262[] = {
     {77, "6262", UTS, 0, 2, 423, 250.0, 0.03},           {77, "6262", YS, 0, 2, 423, 235.0, 0.03},
 };
 
+// ASM Handbook vol. 2 and the aluminium-alloys data book: 6351 modulus 69
+// GPa, T6 extrusions 310 MPa tensile and 285 MPa yield strength at room
+// temperature, which the source's T5 extrusions also hold; 6951 O temper 110 MPa tensile and 40 MPa yield strength,
+// T6 270 and 230 MPa, density 2.70 g/cm3 (both store 2.69).
+const Case ALLOYS_6351_AND_6951[] = {
+    {78, "6351", E, 0, -1, 293, 69.0, 0.02},          {78, "6351", UTS, 1, 0, 297, 310.0, 0.02},
+    {78, "6351", YS, 1, 0, 297, 285.0, 0.02},         {78, "6351", UTS, 0, 1, 297, 310.0, 0.01},
+    {79, "6951", UTS, 0, 1, 293, 110.0, 0.01},        {79, "6951", YS, 0, 1, 293, 40.0, 0.01},
+    {79, "6951", UTS, 2, 0, 293, 270.0, 0.01},        {79, "6951", YS, 2, 0, 293, 230.0, 0.01},
+    {79, "6951", RHO, 0, -1, 293.15, 2.70, 0.002, S},
+};
+
 const HandbookCheck::Family& p40() { return AlAlloysTest::handbookClass(40); }
 const HandbookCheck::Family& p41() { return AlAlloysTest::handbookClass(41); }
 const HandbookCheck::Family& p42() { return AlAlloysTest::handbookClass(42); }
+const HandbookCheck::Family& p43() { return AlAlloysTest::handbookClass(43); }
 
 }  // namespace
 
-TEST(AlAlloysP40_P42Handbook, ValuesAgreeWithTheHandbook) {
+TEST(AlAlloysP40_P43Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p40(), ALLOYS_6110_TO_6151);
+  AlAlloysTest::expectHandbookCases(p41(), ALLOY_6201);
+  AlAlloysTest::expectHandbookCases(p42(), ALLOY_6262);
+  AlAlloysTest::expectHandbookCases(p43(), ALLOYS_6351_AND_6951);
+}
+
+// 6351 and 6951: strength falls with temperature to 595 C and the yield
+// lies below the tensile strength (6951's quoted T4 curve, which rises as
+// it ages to 100 C, is the source's and not checked).
+TEST(AlAlloysP40_P43Handbook, TheStrengthsOf6351And6951Fall) {
+  p43().expectTrend(UTS, -1, 0.001, 868.16);
+  p43().expectTrend(YS, -1, 0.001, 868.16);
+  p43().expectYieldBelowTensile();
+  p43().expectNonNegative({UTS, YS});
 }
 
 // Strength falls with temperature and the yield lies below the tensile
@@ -76,7 +103,7 @@ TEST(AlAlloysP40_P42Handbook, ValuesAgreeWithTheHandbook) {
 // cycles; the metal expands faster and grows less dense as it warms, its
 // specific heat and conductivity rise and its diffusivity falls; the
 // stress-strain, rupture and fatigue curves stay positive.
-TEST(AlAlloysP40_P42Handbook, StrengthFallsExpansionRises) {
+TEST(AlAlloysP40_P43Handbook, StrengthFallsExpansionRises) {
   const HandbookCheck::Family& f = p40();
   AlAlloysTest::expectHeldCreepAndExpansionTrends(f);
   f.expectYieldBelowTensile();
@@ -95,7 +122,7 @@ TEST(AlAlloysP40_P42Handbook, StrengthFallsExpansionRises) {
 // creep strength with time, the S-N curves with cycles; the expansion
 // rises and the density falls; their 14 supplied isochronous curves each
 // stay positive and rise with strain.
-TEST(AlAlloysP40_P42Handbook, TheTrendsOf6201And6262) {
+TEST(AlAlloysP40_P43Handbook, TheTrendsOf6201And6262) {
   for (const HandbookCheck::Family* f : {&p41(), &p42()}) {
     AlAlloysTest::expectHeldCreepAndExpansionTrends(*f);
     f->expectNonNegative(
