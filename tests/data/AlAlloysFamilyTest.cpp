@@ -31,6 +31,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {36, 1, 0, 290, 70},  // 6061 without the creep data of its T6, T651 and T6511 products so far
     {37, 1, 0, 299, 71},
     {38, 4, 0, 116, 72},
+    {40, 3, 0, 49, 10305}, {41, 2, 1, 51, -1}, {42, 1, 0, 47, 77}, {43, 4, 2, 26, -1},
 };
 // clang-format on
 

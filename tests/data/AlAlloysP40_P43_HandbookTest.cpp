@@ -1,0 +1,132 @@
+// Aluminium-magnesium-silicon alloys 6110, 6111 and 6151 (one class), 6201
+// and 6262 (one class each) and 6351 and 6951 (one class) against handbook
+// values at room temperature and above, and their supplied curves against
+// their plain trend.
+#include <gtest/gtest.h>
+
+#include "data/AlAlloysHandbookSupport.h"
+
+namespace {
+
+using namespace HandbookCheck::Shorthand;
+using HandbookCheck::Case;
+
+// ASM Handbook vol. 2, the aluminium-alloys data book and the military
+// handbook: 6110 density 2.71 g/cm3, mean expansion 23.4e-6 1/K from 20 C
+// to 100 C and modulus 68.9 GPa; 6111 density 2.71 g/cm3, T4 sheet
+// conducting 1.67 W/cm-K at room temperature and about 1.77 at 200 C, the
+// specific heat of the aluminium-magnesium-silicon alloys 0.89 J/g-K at
+// room temperature and 1.01 at 300 C, a mean expansion of 23.4e-6 1/K from
+// 20 C to 100 C where the thesis's dilatometer gives 22.1e-6; 6151 density
+// 2.71 g/cm3, mean expansion 23.2e-6 1/K from 20 C to 100 C, modulus 69
+// GPa, T6 330 MPa tensile and 295 MPa yield strength at room temperature
+// and, after 10,000 h at 150 C, 6061-T6's 234 and 214 MPa scaled by those
+// (249 and 229 MPa).
+const Case ALLOYS_6110_TO_6151[] = {
+    {10305, "6110", RHO, 0, -1, 293, 2.71, 0.005},
+    {10305, "6110", MTE, 0, -1, 373, 23.4e-6, 0.01},
+    {10305, "6110", E, 0, -1, 293, 68.9, 0.01},
+    {3002, "6111", RHO, 0, -1, 293, 2.71, 0.005},
+    {3002, "6111", K, 0, -1, 293, 1.67, 0.02},
+    {3002, "6111", K, 0, -1, 473, 1.77, 0.03},
+    {3002, "6111", CP, 0, -1, 293, 0.89 / 4.184, 0.01},
+    {3002, "6111", CP, 0, -1, 573, 1.01 / 4.184, 0.02},
+    {3002, "6111", MTE, 0, -1, 373, 23.4e-6, 0.03, DQ, DLL},
+    {75, "6151", RHO, 0, -1, 293, 2.71, 0.005},
+    {75, "6151", MTE, 0, -1, 373, 23.2e-6, 0.02},
+    {75, "6151", E, 0, -1, 293, 69.0, 0.02},
+    {75, "6151", UTS, 0, 0, 298, 330.0, 0.02},
+    {75, "6151", YS, 0, 0, 298, 295.0, 0.02},
+    {75, "6151", UTS, 0, 2, 423, 249.0, 0.03},
+    {75, "6151", YS, 0, 2, 423, 229.0, 0.03},
+};
+
+// ASM Handbook vol. 2 and the aluminium-alloys data book: 6201 density 2.69
+// g/cm3, mean expansion 23.4e-6 1/K from 20 C to 100 C, modulus 68.9 GPa,
+// T81 wire 330 MPa tensile and 310 MPa yield strength at room temperature,
+// where the source's tensile strength after 1000 h holds 345 MPa, and
+// after 10,000 h at 100 C about 288 MPa tensile strength.
+const Case ALLOY_6201[] = {
+    {76, "6201", RHO, 0, -1, 293, 2.69, 0.005}, {76, "6201", MTE, 0, -1, 373, 23.4e-6, 0.01},
+    {76, "6201", E, 0, -1, 293, 68.9, 0.02},    {76, "6201", YS, 0, 0, 297, 310.0, 0.03},
+    {76, "6201", UTS, 0, 2, 373, 288.0, 0.03},  {76, "6201", UTS, 0, 1, 297, 330.0, 0.03, Q},
+};
+
+// ASM Handbook vol. 2 and the aluminium-alloys data book: 6262, whose
+// expansion is 6201's, density 2.72 g/cm3 where 6201's expansion carries
+// 2.69, modulus 69 GPa, T9 400 MPa tensile and 380 MPa yield strength at
+// room temperature, and after 10,000 h at 150 C about 250 and 235 MPa.
+const Case ALLOY_6262[] = {
+    {77, "6262", RHO, 0, -1, 293, 2.72, 0.005, DQ, DLL}, {77, "6262", E, 0, -1, 293, 69.0, 0.02},
+    {77, "6262", UTS, 0, 0, 297, 400.0, 0.02},           {77, "6262", YS, 0, 0, 297, 380.0, 0.02},
+    {77, "6262", UTS, 0, 2, 423, 250.0, 0.03},           {77, "6262", YS, 0, 2, 423, 235.0, 0.03},
+};
+
+// ASM Handbook vol. 2 and the aluminium-alloys data book: 6351 modulus 69
+// GPa, T6 extrusions 310 MPa tensile and 285 MPa yield strength at room
+// temperature, which the source's T5 extrusions also hold; 6951 O temper 110 MPa tensile and 40 MPa yield strength,
+// T6 270 and 230 MPa, density 2.70 g/cm3 (both store 2.69).
+const Case ALLOYS_6351_AND_6951[] = {
+    {78, "6351", E, 0, -1, 293, 69.0, 0.02},          {78, "6351", UTS, 1, 0, 297, 310.0, 0.02},
+    {78, "6351", YS, 1, 0, 297, 285.0, 0.02},         {78, "6351", UTS, 0, 1, 297, 310.0, 0.01},
+    {79, "6951", UTS, 0, 1, 293, 110.0, 0.01},        {79, "6951", YS, 0, 1, 293, 40.0, 0.01},
+    {79, "6951", UTS, 2, 0, 293, 270.0, 0.01},        {79, "6951", YS, 2, 0, 293, 230.0, 0.01},
+    {79, "6951", RHO, 0, -1, 293.15, 2.70, 0.002, S},
+};
+
+const HandbookCheck::Family& p40() { return AlAlloysTest::handbookClass(40); }
+const HandbookCheck::Family& p41() { return AlAlloysTest::handbookClass(41); }
+const HandbookCheck::Family& p42() { return AlAlloysTest::handbookClass(42); }
+const HandbookCheck::Family& p43() { return AlAlloysTest::handbookClass(43); }
+
+}  // namespace
+
+TEST(AlAlloysP40_P43Handbook, ValuesAgreeWithTheHandbook) {
+  AlAlloysTest::expectHandbookCases(p40(), ALLOYS_6110_TO_6151);
+  AlAlloysTest::expectHandbookCases(p41(), ALLOY_6201);
+  AlAlloysTest::expectHandbookCases(p42(), ALLOY_6262);
+  AlAlloysTest::expectHandbookCases(p43(), ALLOYS_6351_AND_6951);
+}
+
+// 6351 and 6951: strength falls with temperature to 595 C and the yield
+// lies below the tensile strength (6951's quoted T4 curve, which rises as
+// it ages to 100 C, is the source's and not checked).
+TEST(AlAlloysP40_P43Handbook, TheStrengthsOf6351And6951Fall) {
+  p43().expectTrend(UTS, -1, 0.001, 868.16);
+  p43().expectTrend(YS, -1, 0.001, 868.16);
+  p43().expectYieldBelowTensile();
+  p43().expectNonNegative({UTS, YS});
+}
+
+// Strength falls with temperature and the yield lies below the tensile
+// strength, rupture strength falls with time and the S-N curves with
+// cycles; the metal expands faster and grows less dense as it warms, its
+// specific heat and conductivity rise and its diffusivity falls; the
+// stress-strain, rupture and fatigue curves stay positive.
+TEST(AlAlloysP40_P43Handbook, StrengthFallsExpansionRises) {
+  const HandbookCheck::Family& f = p40();
+  AlAlloysTest::expectHeldCreepAndExpansionTrends(f);
+  f.expectYieldBelowTensile();
+  f.expectTrend(CP, 1, 0.0, 813.16);
+  f.expectTrend(K, 1, 0.0, 783.16);
+  f.expectTrend(DIF, -1, 0.0, 783.16);
+  // (6151's shear and bulk modulus are fits of E and v that ripple by less
+  // than 0.01% near 0 K)
+  f.expectTrend(G, -1, 0.001, 773.16);
+  f.expectTrend(B, -1, 0.001, 773.16);
+  f.expectNonNegative({K, DIF, CP, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, DefinePropNames::COMP_TRUE_STRESS_STRAIN,
+                       DefinePropNames::STRESS_RUPTURE, DefinePropNames::FATIGUE_S_N_CURVE});
+}
+
+// 6201 and 6262: strength falls with temperature and hold, rupture and
+// creep strength with time, the S-N curves with cycles; the expansion
+// rises and the density falls; their 14 supplied isochronous curves each
+// stay positive and rise with strain.
+TEST(AlAlloysP40_P43Handbook, TheTrendsOf6201And6262) {
+  for (const HandbookCheck::Family* f : {&p41(), &p42()}) {
+    AlAlloysTest::expectHeldCreepAndExpansionTrends(*f);
+    f->expectNonNegative(
+        {DefinePropNames::STRESS_RUPTURE, DefinePropNames::CREEP_STRENGTH, DefinePropNames::FATIGUE_S_N_CURVE});
+    AlAlloysTest::expectSuppliedIsochronousCurvesRise(*f, 14);
+  }
+}
