@@ -130,6 +130,7 @@ const ClassCounts LANDED[] = {
     {105, 9, 0, 72, 4267, 8725},
     {106, 13, 1, 68, 6279, 4274},
     {107, 13, 1, 68, 4275, 4281},
+    {120, 26, 3, 49, 7260, 4347},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

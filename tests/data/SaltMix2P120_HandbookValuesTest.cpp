@@ -1,0 +1,132 @@
+// The cobalt sulfide and caesium halide melts of zDefine2SaltMixP120 on
+// against well-established molten-salt values: at both ends of each density
+// range against the salts' molar volumes added, and near the melting end
+// and at an elevated temperature against the molten salt a melt is richest
+// in.  Every set of these classes is the compilation's own: none is
+// supplied here.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/HandbookCheckSupport.h"
+#include "data/SaltMix2P039_Support.h"
+#include "support/DataTestSupport.h"
+
+using namespace SaltMix2P039Test;
+
+namespace {
+
+/// The classes of these melts registered so far, in part order; those
+/// still to come join once they land.
+const std::vector<std::string>& landedParts() {
+  static const std::vector<std::string> names = DataTest::registeredOnly(classNames(120, 131));
+  return names;
+}
+
+/// A molten salt's density line, rho = a + b T (g/cm3, T in K).
+struct MeltLine {
+  const char* formula;
+  double a, b;
+};
+// CsCl (918 K) 2.79 g/cm3 at its melting point, CsBr (909 K) 3.13.
+const MeltLine MELT_LINES[] = {{"CsCl", 3.7692, -1.065e-3}, {"CsBr", 4.2434, -1.2209e-3}};
+
+/// The audit of the landed records: the handbook cases, each with the name
+/// of its record kept alive here.
+class Audit {
+ public:
+  Audit() : run_(landedParts()), check_(landedParts(), 400, HandbookCheck::Family::BY_UNIQUE_ID) { collect(); }
+  const HandbookCheck::Family& check() const { return check_; }
+  std::vector<HandbookCheck::Case> cases() const {
+    std::vector<HandbookCheck::Case> all;
+    for (const Row& r : rows_) {
+      all.push_back({r.uid, r.name.c_str(), r.property, LIQUID, -1, r.T, r.value, r.tolerance});
+    }
+    return all;
+  }
+
+ private:
+  struct Row {
+    long uid;
+    std::string name;
+    int property;
+    double T, value, tolerance;
+  };
+
+  const Material* landed(long uid) const {
+    for (long i = 0; i < run_.count(); ++i)
+      if (run_.record(i).getUniqueID() == uid) return &run_.record(i);
+    return nullptr;
+  }
+  // A case of a record still to come is left out until it lands.
+  void add(long uid, int property, double T, double value, double tolerance) {
+    if (const Material* m = landed(uid)) rows_.push_back({uid, str(m->getFullName()), property, T, value, tolerance});
+  }
+  /// The density of the melt with its two salts' molar volumes added.
+  static double molarVolumesAdded(const Material& m, double T) {
+    double grams = 0, cm3 = 0;
+    for (const Salt& s : saltsOf(str(m.getFullName()))) {
+      double rho = 0;
+      for (const MeltLine& l : MELT_LINES)
+        if (s.formula == l.formula) rho = l.a + l.b * T;
+      EXPECT_GT(rho, 0) << "no molten " << s.formula << " line";
+      const double g = s.molPercent / 100 * meanMolecularWeight({{100, s.formula}});
+      grams += g;
+      cm3 += g / rho;
+    }
+    return grams / cm3;
+  }
+  void addDensitiesAtBothEnds(const std::vector<long>& uids, double tolerance) {
+    for (long uid : uids)
+      if (const Material* m = landed(uid)) {
+        const BlockOfData& d = run_.at(uid, RHO, LIQUID);
+        for (double T : {low(d), high(d)}) add(uid, RHO, T, molarVolumesAdded(*m, T), tolerance);
+      }
+  }
+  void collect() {
+    // Caesium bromide with caesium chloride mixes with hardly any change of
+    // volume: the compilation's lines lie within 1 % of the molar volumes
+    // added; all within 2 %.
+    addDensitiesAtBothEnds({6314, 4346, 6315, 4347, 6316, 4348, 6317}, 0.02);
+    // Molten CsCl conducts about 1.4 S/cm at 1100 K and has a surface
+    // tension of about 0.078 N/m at 1070 K: with 12 mol % CsBr the melt
+    // within 15 % and 8 % of them.
+    add(6314, SIGMA, 1100, 140, 0.15);
+    add(6314, ST, 1070, 0.078, 0.08);
+    // Molten KCl conducts about 2.2 S/cm at 1080 K: with 10 mol % CsBr the
+    // melt within 15 % of it at 1073 K.
+    add(7271, SIGMA, 1073, 220, 0.15);
+  }
+
+  Mixtures run_;
+  HandbookCheck::Family check_;
+  std::vector<Row> rows_;
+};
+
+const Audit& audit() {
+  static const Audit a;
+  return a;
+}
+
+}  // namespace
+
+// No deviation of the source's own is recorded here: every case agrees.
+TEST(SaltMix2P120HandbookValues, TheMeltsAgreeWithTheHandbooks) {
+  ASSERT_FALSE(landedParts().empty());
+  const std::vector<HandbookCheck::Case> cases = audit().cases();
+  EXPECT_GE(cases.size(), 10u);
+  for (const HandbookCheck::Case& c : cases) EXPECT_TRUE(audit().check().expectAgrees(c)) << c.name;
+}
+
+// Every set of these classes is quoted from the compilation: there is no
+// supplied curve to sample.
+TEST(SaltMix2P120HandbookValues, NoCurveIsSuppliedHere) {
+  int supplied = 0;
+  audit().check().forEachSuppliedCurve(
+      {RHO, DLL, MTE, CTE, ST, RES, SIGMA, VIS}, [&](const Material& m, int p, int, int, const BlockOfData&) {
+        ADD_FAILURE() << str(m.getFullName()) << ", property " << p << " is not quoted";
+        ++supplied;
+      });
+  EXPECT_EQ(0, supplied);
+}
