@@ -131,6 +131,7 @@ const ClassCounts LANDED[] = {
     {106, 13, 1, 68, 6279, 4274},
     {107, 13, 1, 68, 4275, 4281},
     {120, 26, 3, 49, 7260, 4347},
+    {121, 28, 4, 60, 6316, 7278},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
