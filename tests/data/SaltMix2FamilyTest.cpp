@@ -132,6 +132,7 @@ const ClassCounts LANDED[] = {
     {107, 13, 1, 68, 4275, 4281},
     {120, 26, 3, 49, 7260, 4347},
     {121, 28, 4, 60, 6316, 7278},
+    {122, 28, 4, 53, 7279, 4350},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

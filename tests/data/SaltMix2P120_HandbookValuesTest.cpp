@@ -97,6 +97,9 @@ class Audit {
     // Molten KCl conducts about 2.2 S/cm at 1080 K: with 10 mol % CsBr the
     // melt within 15 % of it at 1073 K.
     add(7271, SIGMA, 1073, 220, 0.15);
+    // Molten NaCl conducts about 3.6 S/cm at 1100 K: with 10 mol % CsBr
+    // the melt within 20 % of it.
+    add(7280, SIGMA, 1100, 360, 0.2);
   }
 
   Mixtures run_;
