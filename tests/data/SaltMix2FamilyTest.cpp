@@ -133,6 +133,7 @@ const ClassCounts LANDED[] = {
     {120, 26, 3, 49, 7260, 4347},
     {121, 28, 4, 60, 6316, 7278},
     {122, 28, 4, 53, 7279, 4350},
+    {123, 12, 1, 72, 4351, 4358},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
