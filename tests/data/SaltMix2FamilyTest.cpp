@@ -134,6 +134,7 @@ const ClassCounts LANDED[] = {
     {121, 28, 4, 60, 6316, 7278},
     {122, 28, 4, 53, 7279, 4350},
     {123, 12, 1, 72, 4351, 4358},
+    {124, 25, 4, 60, 6327, 4361},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

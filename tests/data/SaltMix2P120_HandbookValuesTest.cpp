@@ -29,8 +29,9 @@ struct MeltLine {
   const char* formula;
   double a, b;
 };
-// CsCl (918 K) 2.79 g/cm3 at its melting point, CsBr (909 K) 3.13.
-const MeltLine MELT_LINES[] = {{"CsCl", 3.7692, -1.065e-3}, {"CsBr", 4.2434, -1.2209e-3}};
+// CsCl (918 K) 2.79 g/cm3 at its melting point, CsBr (909 K) 3.13,
+// KCl (1044 K) 1.53.
+const MeltLine MELT_LINES[] = {{"CsCl", 3.7692, -1.065e-3}, {"CsBr", 4.2434, -1.2209e-3}, {"KCl", 2.1359, -5.831e-4}};
 
 /// The audit of the landed records: the handbook cases, each with the name
 /// of its record kept alive here.
@@ -100,6 +101,13 @@ class Audit {
     // Molten NaCl conducts about 3.6 S/cm at 1100 K: with 10 mol % CsBr
     // the melt within 20 % of it.
     add(7280, SIGMA, 1100, 360, 0.2);
+    // Caesium chloride with potassium chloride: within 2 % of the molar
+    // volumes added.  Molten KCl conducts about 2.3 S/cm at 1100 K and flows
+    // at about 1.05 mPa s at 1080 K: with 25 mol % CsCl the melt within 15 %
+    // and 25 % of them.
+    addDensitiesAtBothEnds({4359, 4360, 4361}, 0.02);
+    add(4359, SIGMA, 1100, 230, 0.15);
+    add(4359, VIS, 1080, 1.05e-3, 0.25);
   }
 
   Mixtures run_;
