@@ -135,6 +135,7 @@ const ClassCounts LANDED[] = {
     {122, 28, 4, 53, 7279, 4350},
     {123, 12, 1, 72, 4351, 4358},
     {124, 25, 4, 60, 6327, 4361},
+    {125, 10, 1, 72, -1, 7316},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

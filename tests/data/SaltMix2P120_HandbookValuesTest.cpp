@@ -30,8 +30,11 @@ struct MeltLine {
   double a, b;
 };
 // CsCl (918 K) 2.79 g/cm3 at its melting point, CsBr (909 K) 3.13,
-// KCl (1044 K) 1.53.
-const MeltLine MELT_LINES[] = {{"CsCl", 3.7692, -1.065e-3}, {"CsBr", 4.2434, -1.2209e-3}, {"KCl", 2.1359, -5.831e-4}};
+// KCl (1044 K) 1.53, LaCl3 (1131 K) 3.21.
+const MeltLine MELT_LINES[] = {{"CsCl", 3.7692, -1.065e-3},
+                               {"CsBr", 4.2434, -1.2209e-3},
+                               {"KCl", 2.1359, -5.831e-4},
+                               {"LaCl3", 4.0899, -7.774e-4}};
 
 /// The audit of the landed records: the handbook cases, each with the name
 /// of its record kept alive here.
@@ -108,6 +111,11 @@ class Audit {
     addDensitiesAtBothEnds({4359, 4360, 4361}, 0.02);
     add(4359, SIGMA, 1100, 230, 0.15);
     add(4359, VIS, 1080, 1.05e-3, 0.25);
+    // Caesium chloride with lanthanum chloride expands on mixing: the
+    // compilation's lines lie from 2.9 % (5.1 mol % CsCl) to 5.9 %
+    // (35 mol %) below the molar volumes added (LaCl3's line extended below
+    // its melting point); all within 6.5 %.
+    addDensitiesAtBothEnds({4362, 4363, 7313, 4364, 7314, 4365, 7315, 4366, 7316}, 0.065);
   }
 
   Mixtures run_;
