@@ -136,6 +136,7 @@ const ClassCounts LANDED[] = {
     {123, 12, 1, 72, 4351, 4358},
     {124, 25, 4, 60, 6327, 4361},
     {125, 10, 1, 72, -1, 7316},
+    {126, 11, 1, 76, 4367, 4372},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -30,11 +30,12 @@ struct MeltLine {
   double a, b;
 };
 // CsCl (918 K) 2.79 g/cm3 at its melting point, CsBr (909 K) 3.13,
-// KCl (1044 K) 1.53, LaCl3 (1131 K) 3.21.
+// KCl (1044 K) 1.53, LaCl3 (1131 K) 3.21, LiCl (883 K) 1.50.
 const MeltLine MELT_LINES[] = {{"CsCl", 3.7692, -1.065e-3},
                                {"CsBr", 4.2434, -1.2209e-3},
                                {"KCl", 2.1359, -5.831e-4},
-                               {"LaCl3", 4.0899, -7.774e-4}};
+                               {"LaCl3", 4.0899, -7.774e-4},
+                               {"LiCl", 1.8842, -4.328e-4}};
 
 /// The audit of the landed records: the handbook cases, each with the name
 /// of its record kept alive here.
@@ -45,7 +46,8 @@ class Audit {
   std::vector<HandbookCheck::Case> cases() const {
     std::vector<HandbookCheck::Case> all;
     for (const Row& r : rows_) {
-      all.push_back({r.uid, r.name.c_str(), r.property, LIQUID, -1, r.T, r.value, r.tolerance});
+      all.push_back({r.uid, r.name.c_str(), r.property, LIQUID, -1, r.T, r.value, r.tolerance,
+                     r.quoted ? HandbookCheck::Source::QUOTED : HandbookCheck::Source::NONE});
     }
     return all;
   }
@@ -56,6 +58,7 @@ class Audit {
     std::string name;
     int property;
     double T, value, tolerance;
+    bool quoted;
   };
 
   const Material* landed(long uid) const {
@@ -64,8 +67,13 @@ class Audit {
     return nullptr;
   }
   // A case of a record still to come is left out until it lands.
-  void add(long uid, int property, double T, double value, double tolerance) {
-    if (const Material* m = landed(uid)) rows_.push_back({uid, str(m->getFullName()), property, T, value, tolerance});
+  void add(long uid, int property, double T, double value, double tolerance, bool quoted = false) {
+    if (const Material* m = landed(uid))
+      rows_.push_back({uid, str(m->getFullName()), property, T, value, tolerance, quoted});
+  }
+  // A deviation that is the source's own, kept as quoted.
+  void addQuoted(long uid, int property, double T, double value, double tolerance) {
+    add(uid, property, T, value, tolerance, true);
   }
   /// The density of the melt with its two salts' molar volumes added.
   static double molarVolumesAdded(const Material& m, double T) {
@@ -116,6 +124,18 @@ class Audit {
     // (35 mol %) below the molar volumes added (LaCl3's line extended below
     // its melting point); all within 6.5 %.
     addDensitiesAtBothEnds({4362, 4363, 7313, 4364, 7314, 4365, 7315, 4366, 7316}, 0.065);
+    // Molten CsCl flows at about 1.1 mPa s at 1100 K: with 12.7 mol % LaCl3
+    // the compilation's line gives 0.39 mPa s there, a third of it, where
+    // its 79.52 mol % melt gives 1.2; kept as quoted.
+    addQuoted(4369, VIS, 1100, 1.1e-3, 0.3);
+    // Caesium chloride with lithium chloride expands a little on mixing:
+    // the compilation's 17.33 mol % line lies 2.4 % to 2.9 % below the
+    // molar volumes added; all within 3.5 %.  Molten LiCl conducts about 6.1 S/cm at 950 K and flows
+    // at about 1.1 mPa s at 1100 K: with 1.73 mol % CsCl the melt within
+    // 15 % and 30 % of them.
+    addDensitiesAtBothEnds({4370, 4371, 7319, 8754, 4372}, 0.035);
+    add(4370, SIGMA, 950, 610, 0.15);
+    add(4370, VIS, 1084, 1.1e-3, 0.3);
   }
 
   Mixtures run_;
@@ -130,12 +150,19 @@ const Audit& audit() {
 
 }  // namespace
 
-// No deviation of the source's own is recorded here: every case agrees.
+// Every case agrees but the deviations recorded as the source's own, which
+// part from the handbook and are quoted.
 TEST(SaltMix2P120HandbookValues, TheMeltsAgreeWithTheHandbooks) {
   ASSERT_FALSE(landedParts().empty());
   const std::vector<HandbookCheck::Case> cases = audit().cases();
   EXPECT_GE(cases.size(), 10u);
-  for (const HandbookCheck::Case& c : cases) EXPECT_TRUE(audit().check().expectAgrees(c)) << c.name;
+  for (const HandbookCheck::Case& c : cases) {
+    if (c.source == HandbookCheck::Source::NONE) {
+      EXPECT_TRUE(audit().check().expectAgrees(c)) << c.name;
+    } else {
+      audit().check().expectSourcesOwn(c);
+    }
+  }
 }
 
 // Every set of these classes is quoted from the compilation: there is no
