@@ -137,6 +137,7 @@ const ClassCounts LANDED[] = {
     {124, 25, 4, 60, 6327, 4361},
     {125, 10, 1, 72, -1, 7316},
     {126, 11, 1, 76, 4367, 4372},
+    {127, 9, 0, 72, 8521, 7323},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

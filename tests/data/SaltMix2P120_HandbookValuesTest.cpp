@@ -133,9 +133,12 @@ class Audit {
     // molar volumes added; all within 3.5 %.  Molten LiCl conducts about 6.1 S/cm at 950 K and flows
     // at about 1.1 mPa s at 1100 K: with 1.73 mol % CsCl the melt within
     // 15 % and 30 % of them.
-    addDensitiesAtBothEnds({4370, 4371, 7319, 8754, 4372}, 0.035);
+    addDensitiesAtBothEnds({4370, 4371, 7319, 8754, 4372, 8521, 4373, 8755, 4374, 7320, 4375, 7321, 4376, 7323}, 0.035);
     add(4370, SIGMA, 950, 610, 0.15);
     add(4370, VIS, 1084, 1.1e-3, 0.3);
+    // With 80 mol % CsCl the melt's surface tension within 8 % of molten
+    // CsCl's (about 0.078 N/m at 1070 K).
+    add(7323, ST, 1070, 0.078, 0.08);
   }
 
   Mixtures run_;
