@@ -30,12 +30,15 @@ struct MeltLine {
   double a, b;
 };
 // CsCl (918 K) 2.79 g/cm3 at its melting point, CsBr (909 K) 3.13,
-// KCl (1044 K) 1.53, LaCl3 (1131 K) 3.21, LiCl (883 K) 1.50.
+// KCl (1044 K) 1.53, LaCl3 (1131 K) 3.21, LiCl (883 K) 1.50, MgCl2 (987 K)
+// 1.68, MnCl2 2.353 at its melting point, 923 K, falling 4.3e-4 per K.
 const MeltLine MELT_LINES[] = {{"CsCl", 3.7692, -1.065e-3},
                                {"CsBr", 4.2434, -1.2209e-3},
                                {"KCl", 2.1359, -5.831e-4},
                                {"LaCl3", 4.0899, -7.774e-4},
-                               {"LiCl", 1.8842, -4.328e-4}};
+                               {"LiCl", 1.8842, -4.328e-4},
+                               {"MgCl2", 1.976, -3.02e-4},
+                               {"MnCl2", 2.353 + 4.3e-4 * 923, -4.3e-4}};
 
 /// The audit of the landed records: the handbook cases, each with the name
 /// of its record kept alive here.
@@ -133,12 +136,26 @@ class Audit {
     // molar volumes added; all within 3.5 %.  Molten LiCl conducts about 6.1 S/cm at 950 K and flows
     // at about 1.1 mPa s at 1100 K: with 1.73 mol % CsCl the melt within
     // 15 % and 30 % of them.
-    addDensitiesAtBothEnds({4370, 4371, 7319, 8754, 4372, 8521, 4373, 8755, 4374, 7320, 4375, 7321, 4376, 7323}, 0.035);
+    addDensitiesAtBothEnds({4370, 4371, 7319, 8754, 4372, 8521, 4373, 8755, 4374, 7320, 4375, 7321, 4376, 7323, 4377},
+                           0.035);
     add(4370, SIGMA, 950, 610, 0.15);
     add(4370, VIS, 1084, 1.1e-3, 0.3);
     // With 80 mol % CsCl the melt's surface tension within 8 % of molten
     // CsCl's (about 0.078 N/m at 1070 K).
     add(7323, ST, 1070, 0.078, 0.08);
+    // With 90 mol % CsCl: within 8 % of molten CsCl's surface tension there
+    // and 25 % of its viscosity at 1070 K (about 1.2 mPa s).
+    add(4377, ST, 1070, 0.078, 0.08);
+    add(4377, VIS, 1070, 1.2e-3, 0.25);
+    // Caesium chloride with magnesium chloride expands on mixing: the
+    // compilation's lines lie 4.5 % to 6 % below the molar volumes added;
+    // all within 6.5 %.  With manganese chloride it mixes with little
+    // change of volume up to 30 mol % CsCl (within 2 %) and expands beyond:
+    // the 40 and 50 mol % lines lie 2.9 % to 4.6 % below the molar volumes
+    // added, within 5 %.
+    addDensitiesAtBothEnds({4378, 4379, 4380}, 0.065);
+    addDensitiesAtBothEnds({4381, 4382, 4383}, 0.02);
+    addDensitiesAtBothEnds({4384, 4385}, 0.05);
   }
 
   Mixtures run_;
