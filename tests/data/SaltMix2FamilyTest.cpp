@@ -139,6 +139,7 @@ const ClassCounts LANDED[] = {
     {126, 11, 1, 76, 4367, 4372},
     {127, 9, 0, 72, 8521, 7323},
     {128, 20, 3, 60, 4377, 4385},
+    {129, 19, 2, 65, 4386, 4392},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

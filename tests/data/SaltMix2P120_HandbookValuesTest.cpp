@@ -31,14 +31,16 @@ struct MeltLine {
 };
 // CsCl (918 K) 2.79 g/cm3 at its melting point, CsBr (909 K) 3.13,
 // KCl (1044 K) 1.53, LaCl3 (1131 K) 3.21, LiCl (883 K) 1.50, MgCl2 (987 K)
-// 1.68, MnCl2 2.353 at its melting point, 923 K, falling 4.3e-4 per K.
+// 1.68, MnCl2 2.353 at its melting point, 923 K, falling 4.3e-4 per K,
+// NaCl (1074 K) 1.56.
 const MeltLine MELT_LINES[] = {{"CsCl", 3.7692, -1.065e-3},
                                {"CsBr", 4.2434, -1.2209e-3},
                                {"KCl", 2.1359, -5.831e-4},
                                {"LaCl3", 4.0899, -7.774e-4},
                                {"LiCl", 1.8842, -4.328e-4},
                                {"MgCl2", 1.976, -3.02e-4},
-                               {"MnCl2", 2.353 + 4.3e-4 * 923, -4.3e-4}};
+                               {"MnCl2", 2.353 + 4.3e-4 * 923, -4.3e-4},
+                               {"NaCl", 2.1389, -5.426e-4}};
 
 /// The audit of the landed records: the handbook cases, each with the name
 /// of its record kept alive here.
@@ -151,11 +153,16 @@ class Audit {
     // compilation's lines lie 4.5 % to 6 % below the molar volumes added;
     // all within 6.5 %.  With manganese chloride it mixes with little
     // change of volume up to 30 mol % CsCl (within 2 %) and expands beyond:
-    // the 40 and 50 mol % lines lie 2.9 % to 4.6 % below the molar volumes
-    // added, within 5 %.
+    // the 40 to 60 mol % lines lie 2.9 % to 5.3 % below the molar volumes
+    // added; from 40 to 90 mol % within 6 %.
     addDensitiesAtBothEnds({4378, 4379, 4380}, 0.065);
     addDensitiesAtBothEnds({4381, 4382, 4383}, 0.02);
-    addDensitiesAtBothEnds({4384, 4385}, 0.05);
+    addDensitiesAtBothEnds({4384, 4385, 4386, 4387, 4388, 4389}, 0.06);
+    // Caesium chloride with sodium chloride: within 2 % of the molar volumes
+    // added.  Molten NaCl has a surface tension of about 0.113 N/m at
+    // 1100 K: with 25 mol % CsCl, which lowers it, the melt within 20 %.
+    addDensitiesAtBothEnds({4390, 4391, 4392}, 0.02);
+    add(4390, ST, 1100, 0.113, 0.2);
   }
 
   Mixtures run_;
