@@ -140,6 +140,7 @@ const ClassCounts LANDED[] = {
     {127, 9, 0, 72, 8521, 7323},
     {128, 20, 3, 60, 4377, 4385},
     {129, 19, 2, 65, 4386, 4392},
+    {130, 13, 1, 72, -1, 4396},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

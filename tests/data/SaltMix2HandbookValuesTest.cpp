@@ -207,6 +207,10 @@ const SourcesOwn SOURCES_OWN[] = {
     // cesium-rich melts' steeper rise (2500 K / T); there it is 5.7 mPa s,
     // 82 % above the nitrate class, at 670 K within it.
     {3664, VIS, 550},
+    // 45.2 CsCl - 54.8 PbCl2: the caesium chloride - lead chloride melts
+    // expand on mixing; the compilation's line lies 4.2 % below the molar
+    // volumes added at 1070 K (SaltMix2P120_HandbookValuesTest.cpp).
+    {4394, RHO, 1070},
 };
 
 /// A case whose record name is kept alive here.

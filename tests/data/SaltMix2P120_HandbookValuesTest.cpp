@@ -32,7 +32,7 @@ struct MeltLine {
 // CsCl (918 K) 2.79 g/cm3 at its melting point, CsBr (909 K) 3.13,
 // KCl (1044 K) 1.53, LaCl3 (1131 K) 3.21, LiCl (883 K) 1.50, MgCl2 (987 K)
 // 1.68, MnCl2 2.353 at its melting point, 923 K, falling 4.3e-4 per K,
-// NaCl (1074 K) 1.56.
+// NaCl (1074 K) 1.56, PbCl2 (774 K) 4.95.
 const MeltLine MELT_LINES[] = {{"CsCl", 3.7692, -1.065e-3},
                                {"CsBr", 4.2434, -1.2209e-3},
                                {"KCl", 2.1359, -5.831e-4},
@@ -40,7 +40,8 @@ const MeltLine MELT_LINES[] = {{"CsCl", 3.7692, -1.065e-3},
                                {"LiCl", 1.8842, -4.328e-4},
                                {"MgCl2", 1.976, -3.02e-4},
                                {"MnCl2", 2.353 + 4.3e-4 * 923, -4.3e-4},
-                               {"NaCl", 2.1389, -5.426e-4}};
+                               {"NaCl", 2.1389, -5.426e-4},
+                               {"PbCl2", 6.112, -1.5e-3}};
 
 /// The audit of the landed records: the handbook cases, each with the name
 /// of its record kept alive here.
@@ -163,6 +164,10 @@ class Audit {
     // 1100 K: with 25 mol % CsCl, which lowers it, the melt within 20 %.
     addDensitiesAtBothEnds({4390, 4391, 4392}, 0.02);
     add(4390, ST, 1100, 0.113, 0.2);
+    // Caesium chloride with lead chloride expands on mixing: the
+    // compilation's lines lie from 2.2 % (74.1 mol % CsCl) to 4.2 %
+    // (45.2 mol %) below the molar volumes added; all within 4.5 %.
+    addDensitiesAtBothEnds({4393, 6340, 7335, 4394, 7336, 6341, 4395, 7337, 4396}, 0.045);
   }
 
   Mixtures run_;
