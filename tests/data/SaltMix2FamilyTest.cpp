@@ -141,6 +141,7 @@ const ClassCounts LANDED[] = {
     {128, 20, 3, 60, 4377, 4385},
     {129, 19, 2, 65, 4386, 4392},
     {130, 13, 1, 72, -1, 4396},
+    {131, 25, 4, 62, 4397, 4401},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -32,7 +32,8 @@ struct MeltLine {
 // CsCl (918 K) 2.79 g/cm3 at its melting point, CsBr (909 K) 3.13,
 // KCl (1044 K) 1.53, LaCl3 (1131 K) 3.21, LiCl (883 K) 1.50, MgCl2 (987 K)
 // 1.68, MnCl2 2.353 at its melting point, 923 K, falling 4.3e-4 per K,
-// NaCl (1074 K) 1.56, PbCl2 (774 K) 4.95.
+// NaCl (1074 K) 1.56, PbCl2 (774 K) 4.95, RbCl 2.248 at its melting point,
+// 995 K, falling 8.83e-4 per K, ZnCl2 (591 K) 2.51.
 const MeltLine MELT_LINES[] = {{"CsCl", 3.7692, -1.065e-3},
                                {"CsBr", 4.2434, -1.2209e-3},
                                {"KCl", 2.1359, -5.831e-4},
@@ -41,7 +42,9 @@ const MeltLine MELT_LINES[] = {{"CsCl", 3.7692, -1.065e-3},
                                {"MgCl2", 1.976, -3.02e-4},
                                {"MnCl2", 2.353 + 4.3e-4 * 923, -4.3e-4},
                                {"NaCl", 2.1389, -5.426e-4},
-                               {"PbCl2", 6.112, -1.5e-3}};
+                               {"PbCl2", 6.112, -1.5e-3},
+                               {"RbCl", 2.248 + 8.83e-4 * 995, -8.83e-4},
+                               {"ZnCl2", 2.7831, -4.703e-4}};
 
 /// The audit of the landed records: the handbook cases, each with the name
 /// of its record kept alive here.
@@ -167,7 +170,13 @@ class Audit {
     // Caesium chloride with lead chloride expands on mixing: the
     // compilation's lines lie from 2.2 % (74.1 mol % CsCl) to 4.2 %
     // (45.2 mol %) below the molar volumes added; all within 4.5 %.
-    addDensitiesAtBothEnds({4393, 6340, 7335, 4394, 7336, 6341, 4395, 7337, 4396}, 0.045);
+    addDensitiesAtBothEnds({4393, 6340, 7335, 4394, 7336, 6341, 4395, 7337, 4396, 4397}, 0.045);
+    // Caesium chloride with rubidium chloride and, at 0.62 mol %, with zinc
+    // chloride: within 2 % of the molar volumes added.  With 75 mol % CsCl
+    // the rubidium chloride melt flows within 25 % of molten CsCl (about
+    // 1.2 mPa s at 1070 K).
+    addDensitiesAtBothEnds({4398, 4399, 4400, 4401}, 0.02);
+    add(4400, VIS, 1070, 1.2e-3, 0.25);
   }
 
   Mixtures run_;
