@@ -126,3 +126,18 @@ TEST(SaltMix2P131, TheMeltsRunAsTheirMakeUpGoes) {
   expectRunsAlong(p131(), {7345, 7346, 7347, 7348, 7349, 7350}, SIGMA, 1200, -1);
   expectRunsAlong(p131(), {7350, 7351, 7352, 7353}, SIGMA, 1200, 1);
 }
+
+// The twelve classes from zDefine2SaltMixP120 on, loaded together, append
+// one block of entries: 226 records, 28 of them separators, with 773 sets.
+TEST(SaltMix2P131, TheTwelveClassesFromPart120AppendTheirEntries) {
+  const Mixtures all(120, 131, 13);
+  long separators = 0, sets = 0;
+  for (long i = 0; i < all.count(); ++i) {
+    if (isSeparator(all.record(i))) ++separators;
+    sets += DataTest::countDataSets(all.record(i));
+  }
+  EXPECT_EQ(226, all.count());
+  EXPECT_EQ(28, separators);
+  EXPECT_EQ(773, sets);
+  EXPECT_EQ(-1, all.materials()[(FXint)all.end()].getUniqueID());
+}
