@@ -21,7 +21,7 @@ using HandbookCheck::Source;
 using namespace SaltMix2Test;
 
 const HandbookCheck::Family& mixtures() {
-  static const HandbookCheck::Family f(registeredClasses(), 1800, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(registeredClasses(), 2600, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -187,6 +187,13 @@ bool calciumMelt(const std::vector<Salt>& salts) { return salts[0].formula.rfind
 /// curves' trends (SaltMix2P048_HandbookValuesTest.cpp).
 bool cadmiumHalideMelt(const std::vector<Salt>& salts) { return salts[0].formula.rfind("Cd", 0) == 0; }
 
+/// The caesium halide melts (caesium bromide or chloride first): their
+/// surface tension, near molten CsCl's (about 0.08 N/m near 1000 K), lies
+/// below the class of the silver salts; they are checked against the molar
+/// volumes of their salts added and the molten salts they are richest in
+/// (SaltMix2P120_HandbookValuesTest.cpp).
+bool caesiumHalideMelt(const std::vector<Salt>& salts) { return salts[0].formula.rfind("Cs", 0) == 0; }
+
 /// The sources' own deviations: the case of a quoted set that parts from
 /// its class by more than the case's tolerance.
 struct SourcesOwn {
@@ -200,6 +207,10 @@ const SourcesOwn SOURCES_OWN[] = {
     // cesium-rich melts' steeper rise (2500 K / T); there it is 5.7 mPa s,
     // 82 % above the nitrate class, at 670 K within it.
     {3664, VIS, 550},
+    // 45.2 CsCl - 54.8 PbCl2: the caesium chloride - lead chloride melts
+    // expand on mixing; the compilation's line lies 4.2 % below the molar
+    // volumes added at 1070 K (SaltMix2P120_HandbookValuesTest.cpp).
+    {4394, RHO, 1070},
 };
 
 /// A case whose record name is kept alive here.
@@ -232,7 +243,7 @@ std::vector<OwnedCase> cases() {
         if (idealDensity(salts, T) > 0) add(RHO, T, idealDensity(salts, T), densityTolerance(salts));
     }
     if (bariumHalideMelt(salts) || berylliumMelt(salts) || bismuthMelt(salts) || calciumMelt(salts) ||
-        cadmiumHalideMelt(salts))
+        cadmiumHalideMelt(salts) || caesiumHalideMelt(salts))
       continue;
     if (!silverHalides(salts)) {
       // Silver bromide with an alkali or mercury(II) bromide: a few mPa s
