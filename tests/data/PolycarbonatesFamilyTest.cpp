@@ -103,6 +103,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {82, 3, 0, 91, 13666},
     {83, 2, 0, 62, 13801},
     {84, 2, 0, 67, 13803},
+    {85, 2, 0, 79, 13671},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
