@@ -738,6 +738,16 @@ const Case CASES[] = {
     {13805, "Makrolon 2558", YS, 0, 0, 293.15, 65, 0.08},
     {13805, "Makrolon 2558", SV, 0, -1, 303, 0.8333, 0.015},
     {13805, "Makrolon 2558", ETA, 1, 1, 1000, 350, 0.3},
+    {13667, "Makrolon 2605", RHO, 0, -1, 293, 1.20, 0.01},
+    {13667, "Makrolon 2605", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13667, "Makrolon 2605", E, 0, 0, 293.15, 2.35, 0.05},
+    {13667, "Makrolon 2605", YS, 0, 0, 296.15, 65, 0.08},
+    {13667, "Makrolon 2605", YS, 0, 0, 353.15, 47.5, 0.08},
+    {13667, "Makrolon 2605", RIT, 0, 0, 293.15, 1.585, 0.005},
+    {13667, "Makrolon 2605", ETA, 1, 1, 1000, 400, 0.3},
+    {13806, "Makrolon 2605 RE", RHO, 0, -1, 293, 1.20, 0.01},
+    {13806, "Makrolon 2605 RE", E, 0, 0, 293.15, 2.35, 0.05},
+    {13806, "Makrolon 2605 RE", YS, 0, 0, 293.15, 65, 0.08},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -850,7 +860,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(643, checked);
+  EXPECT_EQ(653, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
