@@ -105,6 +105,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {84, 2, 0, 67, 13803},
     {85, 2, 0, 79, 13671},
     {86, 2, 0, 67, 13667},
+    {87, 2, 0, 62, 13668},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
