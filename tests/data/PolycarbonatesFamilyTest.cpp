@@ -106,6 +106,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {85, 2, 0, 79, 13671},
     {86, 2, 0, 67, 13667},
     {87, 2, 0, 62, 13668},
+    {88, 2, 0, 86, 13808},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

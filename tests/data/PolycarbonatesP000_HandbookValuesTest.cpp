@@ -759,6 +759,16 @@ const Case CASES[] = {
     {13807, "Makrolon 2608", E, 0, 0, 293.15, 2.35, 0.05},
     {13807, "Makrolon 2608", YS, 0, 0, 293.15, 65, 0.08},
     {13807, "Makrolon 2608", RIT, 0, 0, 293.15, 1.585, 0.005},
+    {13808, "Makrolon 2656", RHO, 0, -1, 293, 1.20, 0.01},
+    {13808, "Makrolon 2656", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13808, "Makrolon 2656", E, 0, 0, 293.15, 2.35, 0.05},
+    {13808, "Makrolon 2656", YS, 0, 0, 296.15, 65, 0.08},
+    {13808, "Makrolon 2656", YS, 0, 0, 353.15, 47.5, 0.08},
+    {13808, "Makrolon 2656", SV, 0, -1, 303, 0.8333, 0.015},
+    {13809, "Makrolon 2658", RHO, 0, -1, 293, 1.20, 0.01},
+    {13809, "Makrolon 2658", E, 0, 0, 293.15, 2.35, 0.05},
+    {13809, "Makrolon 2658", YS, 0, 0, 296.15, 65, 0.08},
+    {13809, "Makrolon 2658", RIT, 0, 0, 293.15, 1.585, 0.005},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -871,7 +881,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(664, checked);
+  EXPECT_EQ(674, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
