@@ -107,6 +107,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {86, 2, 0, 67, 13667},
     {87, 2, 0, 62, 13668},
     {88, 2, 0, 86, 13808},
+    {89, 2, 0, 67, 13672},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -769,6 +769,15 @@ const Case CASES[] = {
     {13809, "Makrolon 2658", E, 0, 0, 293.15, 2.35, 0.05},
     {13809, "Makrolon 2658", YS, 0, 0, 296.15, 65, 0.08},
     {13809, "Makrolon 2658", RIT, 0, 0, 293.15, 1.585, 0.005},
+    {13672, "Makrolon 2665", RHO, 0, -1, 293, 1.20, 0.01},
+    {13672, "Makrolon 2665", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13672, "Makrolon 2665", E, 0, 0, 293.15, 2.35, 0.05},
+    {13672, "Makrolon 2665", YS, 0, 0, 296.15, 65, 0.08},
+    {13672, "Makrolon 2665", YS, 0, 0, 353.15, 47.5, 0.08},
+    {13672, "Makrolon 2665", K, 0, 0, 296, 0.0020, 0.08},
+    {13810, "Makrolon 2665 MAS071", RHO, 0, -1, 293, 1.20, 0.01},
+    {13810, "Makrolon 2665 MAS071", E, 0, 0, 293.15, 2.35, 0.05},
+    {13810, "Makrolon 2665 MAS071", YS, 0, 0, 293.15, 65, 0.08},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -881,7 +890,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(674, checked);
+  EXPECT_EQ(683, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
