@@ -778,6 +778,17 @@ const Case CASES[] = {
     {13810, "Makrolon 2665 MAS071", RHO, 0, -1, 293, 1.20, 0.01},
     {13810, "Makrolon 2665 MAS071", E, 0, 0, 293.15, 2.35, 0.05},
     {13810, "Makrolon 2665 MAS071", YS, 0, 0, 293.15, 65, 0.08},
+    {13673, "Makrolon 2667", RHO, 0, -1, 293, 1.20, 0.01},
+    {13673, "Makrolon 2667", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13673, "Makrolon 2667", E, 0, 0, 293.15, 2.35, 0.05},
+    {13673, "Makrolon 2667", YS, 0, 0, 296.15, 65, 0.08},
+    {13673, "Makrolon 2667", YS, 0, 0, 353.15, 47.5, 0.08},
+    {13669, "Makrolon 2805", RHO, 0, -1, 293, 1.20, 0.01},
+    {13669, "Makrolon 2805", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13669, "Makrolon 2805", E, 0, 0, 293.15, 2.35, 0.05},
+    {13669, "Makrolon 2805", YS, 0, 0, 296.15, 65, 0.08},
+    {13669, "Makrolon 2805", SV, 0, -1, 303, 0.8333, 0.015},
+    {13669, "Makrolon 2805", ETA, 1, 1, 1000, 420, 0.3},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -890,7 +901,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(683, checked);
+  EXPECT_EQ(694, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
