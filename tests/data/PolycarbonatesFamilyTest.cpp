@@ -98,9 +98,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {79, 2, 0, 78, 13664},
     {80, 2, 0, 78, 13795},
     {81, 3, 0, 70, 13796},
-    // 91 of the 95 sets of its sheets: four spectra of Makrolon 2407 wait
-    // for their values.
-    {82, 3, 0, 91, 13666},
+    {82, 3, 0, 95, 13666},
     {83, 2, 0, 62, 13801},
     {84, 2, 0, 67, 13803},
     {85, 2, 0, 79, 13671},

@@ -24,6 +24,7 @@ constexpr int EPS = DefinePropNames::HEMI_TOTAL_EMISSIVITY;
 constexpr int DIF = DefinePropNames::THERMAL_DIFFUSIVITY;
 constexpr int NU = DefinePropNames::POISSONS_RATIO;
 constexpr int SV = DefinePropNames::SPECIFIC_VOLUME;
+constexpr int TR = DefinePropNames::TRANSMISSION_VS_WL;
 
 const HandbookCheck::Family& grades() {
   static const HandbookCheck::Family f = [] {
@@ -911,6 +912,21 @@ TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
 
 TEST(PolycarbonatesP000_HandbookValues, SuppliedCurvesArePositive) {
   grades().expectNonNegative({RHO, CP, E, YS, EL, SS, ETA, SV});
+}
+
+// Every supplied transmission spectrum stays a fraction over its whole
+// range (401 samples).
+TEST(PolycarbonatesP000_HandbookValues, SuppliedSpectraAreFractions) {
+  int spectra = 0;
+  grades().forEachSuppliedCurve({TR}, [&](const Material& m, int p, int, int, const BlockOfData& d) {
+    ++spectra;
+    const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+    for (int k = 0; k <= 400; ++k) {
+      const double x = lo + (hi - lo) * k / 400, v = DataChecker::value(d, p, x);
+      EXPECT_TRUE(v >= 0 && v <= 1) << m.getUniqueID() << ": " << v << " at " << x << " nm";
+    }
+  });
+  EXPECT_LE(4, spectra);
 }
 
 // The specific heat grows with temperature, through the glass transition;
