@@ -81,8 +81,7 @@ TEST(PolycarbonatesP085_Makrolon2467And2558, SheetsOf2458) {
 // line of 1.20 g/cm3; the dielectric lines through the values at 100 Hz
 // and 1 MHz.
 TEST(PolycarbonatesP085_Makrolon2467And2558, ResistivitiesExpansionAndDielectricLines) {
-  for (long uid : {M2467, M2558})
-    expect6p5SheetLines(run(), {uid, 1e14, 3.1, 3.0, 5e-4, 9e-3}, 1.20, 5e-5, 1.200012, 1.191765);
+  for (long uid : {M2467, M2558}) expectMakrolon6p5Sheet(run(), uid);
 }
 
 // 2558's one tensile curve at 23 C, of quartic segments, starts at zero

@@ -30,14 +30,8 @@ TEST(PolycarbonatesP086_Makrolon2605And2605RE, AppendsTwoGrades) {
                             {M2605RE, 12, 12}});
   // clang-format on
   expectDesignatedPCGrades(only, {417.15, 417.15});
-  EXPECT_EQ(19u, propertyCount(only.record(0)));
-  EXPECT_EQ(16u, propertyCount(only.record(1)));
-  const Material &grade = only.record(0), &re = only.record(1);
-  EXPECT_NE(str(grade.getOtherNames()), str(re.getOtherNames()));
-  EXPECT_EQ(str(grade.getComposition()), str(re.getComposition()));
-  EXPECT_EQ(str(grade.getMaterialNote()), str(re.getMaterialNote()));
-  EXPECT_EQ(0u, str(grade.getMaterialNote()).find("UL 94"));
-  expectNoSets(re, {P::ENG_STRESS_ENG_STRAIN, P::APPARENT_VISCOSITY, P::SPECIFIC_VOLUME});
+  EXPECT_NE(str(only.record(0).getOtherNames()), str(only.record(1).getOtherNames()));
+  expectTwinOfOneNote(only, {19, 16}, true);
 }
 
 // 2605 RE holds 2605's values but for its single yield values in the slots
@@ -75,8 +69,7 @@ TEST(PolycarbonatesP086_Makrolon2605And2605RE, TwinSheets) {
 // line of 1.20 g/cm3; the dielectric lines through the values at 100 Hz
 // and 1 MHz.
 TEST(PolycarbonatesP086_Makrolon2605And2605RE, ResistivitiesExpansionAndDielectricLines) {
-  for (long uid : {M2605, M2605RE})
-    expect6p5SheetLines(run(), {uid, 1e14, 3.1, 3.0, 5e-4, 9e-3}, 1.20, 5e-5, 1.200012, 1.191765);
+  for (long uid : {M2605, M2605RE}) expectMakrolon6p5Sheet(run(), uid);
 }
 
 // 2605's yield lines give the sheet's values; its curves from -20 C on, of
@@ -95,17 +88,7 @@ TEST(PolycarbonatesP086_Makrolon2605And2605RE, YieldLinesAndTensileCurves) {
   const std::vector<std::vector<double>> stresses = {{78.8308, 88.7433},    {56.73, 81.17}, {59.53, 73.36},
                                                      {54.02, 64.62},        {50.69, 59.3},  {42.29, 52.93},
                                                      {28.54, 41.49, 43.87}, {30.28, 37.83}};
-  for (int o = 0; o < 8; ++o) {
-    SCOPED_TRACE(o);
-    const BlockOfData& d = run().at(M2605, P::ENG_STRESS_ENG_STRAIN, 0, o);
-    expectSegmentDegrees(d, degrees[(size_t)o]);
-    EXPECT_NEAR(0.01, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz(), 1e-12);
-    for (int k = 1; k <= d.getNumOfEqu(); ++k) {
-      EXPECT_NEAR(stresses[(size_t)o][(size_t)k - 1],
-                  DataTest::polynomialValue(d.getEquation(k - 1), d.getTemperature(k)), 5e-3)
-          << k;
-    }
-  }
+  expectTensileCurvesOfDegrees(run(), M2605, degrees, stresses);
   expectYieldFamily(run(),
                     {M2605, {88.7433, 81.17, 73.36, 64.62, 59.3, 52.93, 43.87, 37.83}, 0.02, 0.4, 1600, 3, 2400});
 }

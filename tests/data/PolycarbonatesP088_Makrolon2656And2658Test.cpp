@@ -64,8 +64,8 @@ TEST(PolycarbonatesP088_Makrolon2656And2658, TwinSheets) {
 // the dielectric lines, 2658's dissipation factor rising to 0.0095 at 1
 // MHz.
 TEST(PolycarbonatesP088_Makrolon2656And2658, ResistivitiesExpansionAndDielectricLines) {
-  expect6p5SheetLines(run(), {M2656, 1e14, 3.1, 3.0, 5e-4, 9e-3}, 1.20, 5e-5, 1.200012, 1.191765);
-  expect6p5SheetLines(run(), {M2658, 1e14, 3.1, 3.0, 5e-4, 9.5e-3}, 1.20, 5e-5, 1.200012, 1.191765);
+  expectMakrolon6p5Sheet(run(), M2656);
+  expectMakrolon6p5Sheet(run(), M2658, 9.5e-3);
 }
 
 // The curves of both are 2605's: its yield lines, its -40 C curve giving

@@ -31,14 +31,11 @@ TEST(PolycarbonatesP089_Makrolon2665AndMAS071, AppendsTwoGrades) {
   expectDesignatedPCGrades(only, {417.15, 417.15});
   const Material &grade = only.record(0), &variant = only.record(1);
   EXPECT_EQ("flame retardant, unfilled, PC", str(grade.getComposition()));
-  EXPECT_EQ(str(grade.getComposition()), str(variant.getComposition()));
-  EXPECT_EQ(str(grade.getMaterialNote()), str(variant.getMaterialNote()));
-  EXPECT_EQ(0u, str(grade.getMaterialNote()).find("UL 94"));
+  expectTwinOfOneNote(only, {19, 16}, true);
   const auto iso = (MaterialStandardsEnums::MaterialStandardsTypes)2;
   EXPECT_EQ("PC-FR", str(grade.getMaterialStandard(iso)));
   EXPECT_EQ("PC", str(variant.getMaterialStandard(iso)));
   EXPECT_NE(str(grade.getOtherNames()), str(variant.getOtherNames()));
-  expectNoSets(variant, {P::ENG_STRESS_ENG_STRAIN, P::APPARENT_VISCOSITY, P::SPECIFIC_VOLUME});
 }
 
 // 2665 holds 2605's sets, curves included, but for its elongation at break,
@@ -60,8 +57,7 @@ TEST(PolycarbonatesP089_Makrolon2665AndMAS071, SheetsOf2605And2605RE) {
   expectBreakElongationIsMinimum(run(), M2665, false);
   expectBreakElongationIsMinimum(run(), MAS071, true);
   expectMakrolonSheetSources(run(), M2605RE, {M2665, MAS071});
-  for (long uid : {M2665, MAS071})
-    expect6p5SheetLines(run(), {uid, 1e14, 3.1, 3.0, 5e-4, 9e-3}, 1.20, 5e-5, 1.200012, 1.191765);
+  for (long uid : {M2665, MAS071}) expectMakrolon6p5Sheet(run(), uid);
 }
 
 // 2665's curves are 2605's: its tensile family, every curve from zero, the

@@ -61,7 +61,7 @@ TEST(PolycarbonatesP090_Makrolon2667And2805, SheetsOf2665) {
   // clang-format on
   for (long uid : {M2667, M2805}) {
     expectBreakElongationIsMinimum(run(), uid, false);
-    expect6p5SheetLines(run(), {uid, 1e14, 3.1, 3.0, 5e-4, 9e-3}, 1.20, 5e-5, 1.200012, 1.191765);
+    expectMakrolon6p5Sheet(run(), uid);
   }
   expectMakrolonSheetSources(run(), M2665, {M2667, M2805});
   for (int k = 0; k < 7; ++k) {
