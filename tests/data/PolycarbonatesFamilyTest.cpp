@@ -98,11 +98,15 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {79, 2, 0, 78, 13664},
     {80, 2, 0, 78, 13795},
     {81, 3, 0, 70, 13796},
-    // 91 of the 95 sets of its sheets: four spectra of Makrolon 2407 wait
-    // for their values.
-    {82, 3, 0, 91, 13666},
+    {82, 3, 0, 95, 13666},
     {83, 2, 0, 62, 13801},
     {84, 2, 0, 67, 13803},
+    {85, 2, 0, 79, 13671},
+    {86, 2, 0, 67, 13667},
+    {87, 2, 0, 62, 13668},
+    {88, 2, 0, 86, 13808},
+    {89, 2, 0, 67, 13672},
+    {90, 2, 0, 79, 13673},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -140,6 +144,32 @@ TEST(PolycarbonatesFamily, TheFirstTwoSubsystemsAreComplete) {
   EXPECT_EQ(268, records);
   EXPECT_EQ(41, separators);
   EXPECT_EQ(227, records - separators);
+}
+
+// The third polycarbonate subsystem, zDefinePolycarbonatesP060 to P090
+// loaded together: 113 entries of the list box, 102 materials and 11
+// separators, as the rows of the table add up.
+TEST(PolycarbonatesFamily, TheThirdSubsystemIsComplete) {
+  const Polycarbonates together(60, 90, 8, 113);
+  long entries = 0, separators = 0;
+  int classes = 0;
+  for (const FamilyCountTable::ClassRow& c : LANDED)
+    if (c.part >= 60 && c.part <= 90) {
+      ++classes;
+      entries += c.records;
+      separators += c.separators;
+    }
+  EXPECT_EQ(31, classes);
+  EXPECT_EQ(113, entries);
+  EXPECT_EQ(11, separators);
+  ASSERT_EQ(together.start() + 113, together.end());
+  int materials = 0, breaks = 0;
+  for (int i = 0; i < 113; ++i) {
+    const Material& r = together.record(i);
+    (r.getFullName() == Material::BREAK_STRING ? breaks : materials) += 1;
+  }
+  EXPECT_EQ(102, materials);
+  EXPECT_EQ(11, breaks);
 }
 
 // The generic polymer type of the PC+ASA blends, named after their ASA, and

@@ -24,6 +24,7 @@ constexpr int EPS = DefinePropNames::HEMI_TOTAL_EMISSIVITY;
 constexpr int DIF = DefinePropNames::THERMAL_DIFFUSIVITY;
 constexpr int NU = DefinePropNames::POISSONS_RATIO;
 constexpr int SV = DefinePropNames::SPECIFIC_VOLUME;
+constexpr int TR = DefinePropNames::TRANSMISSION_VS_WL;
 
 const HandbookCheck::Family& grades() {
   static const HandbookCheck::Family f = [] {
@@ -725,6 +726,70 @@ const Case CASES[] = {
     {13804, "Makrolon 2458 RE", RHO, 0, -1, 323.15, 1.19, 0.01},
     {13804, "Makrolon 2458 RE", E, 0, 0, 293.15, 2.35, 0.05},
     {13804, "Makrolon 2458 RE", YS, 0, 0, 293.15, 65, 0.08},
+    {13671, "Makrolon 2467", RHO, 0, -1, 293, 1.20, 0.01},
+    {13671, "Makrolon 2467", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13671, "Makrolon 2467", E, 0, 0, 293.15, 2.35, 0.05},
+    {13671, "Makrolon 2467", YS, 0, 0, 296.15, 65, 0.08},
+    {13671, "Makrolon 2467", YS, 0, 0, 353.15, 47.5, 0.08},
+    {13671, "Makrolon 2467", RIT, 0, 0, 293.15, 1.585, 0.005},
+    {13671, "Makrolon 2467", ETA, 1, 1, 1000, 280, 0.3},
+    {13805, "Makrolon 2558", RHO, 0, -1, 293, 1.20, 0.01},
+    {13805, "Makrolon 2558", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13805, "Makrolon 2558", E, 0, 0, 293.15, 2.35, 0.05},
+    {13805, "Makrolon 2558", YS, 0, 0, 293.15, 65, 0.08},
+    {13805, "Makrolon 2558", SV, 0, -1, 303, 0.8333, 0.015},
+    {13805, "Makrolon 2558", ETA, 1, 1, 1000, 350, 0.3},
+    {13667, "Makrolon 2605", RHO, 0, -1, 293, 1.20, 0.01},
+    {13667, "Makrolon 2605", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13667, "Makrolon 2605", E, 0, 0, 293.15, 2.35, 0.05},
+    {13667, "Makrolon 2605", YS, 0, 0, 296.15, 65, 0.08},
+    {13667, "Makrolon 2605", YS, 0, 0, 353.15, 47.5, 0.08},
+    {13667, "Makrolon 2605", RIT, 0, 0, 293.15, 1.585, 0.005},
+    {13667, "Makrolon 2605", ETA, 1, 1, 1000, 400, 0.3},
+    {13806, "Makrolon 2605 RE", RHO, 0, -1, 293, 1.20, 0.01},
+    {13806, "Makrolon 2605 RE", E, 0, 0, 293.15, 2.35, 0.05},
+    {13806, "Makrolon 2605 RE", YS, 0, 0, 293.15, 65, 0.08},
+    {13668, "Makrolon 2607", RHO, 0, -1, 293, 1.20, 0.01},
+    {13668, "Makrolon 2607", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13668, "Makrolon 2607", E, 0, 0, 293.15, 2.35, 0.05},
+    {13668, "Makrolon 2607", YS, 0, 0, 296.15, 65, 0.08},
+    {13668, "Makrolon 2607", YS, 0, 0, 353.15, 47.5, 0.08},
+    {13668, "Makrolon 2607", RIT, 0, 0, 293.15, 1.585, 0.005},
+    {13807, "Makrolon 2608", RHO, 0, -1, 293, 1.20, 0.01},
+    {13807, "Makrolon 2608", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13807, "Makrolon 2608", E, 0, 0, 293.15, 2.35, 0.05},
+    {13807, "Makrolon 2608", YS, 0, 0, 293.15, 65, 0.08},
+    {13807, "Makrolon 2608", RIT, 0, 0, 293.15, 1.585, 0.005},
+    {13808, "Makrolon 2656", RHO, 0, -1, 293, 1.20, 0.01},
+    {13808, "Makrolon 2656", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13808, "Makrolon 2656", E, 0, 0, 293.15, 2.35, 0.05},
+    {13808, "Makrolon 2656", YS, 0, 0, 296.15, 65, 0.08},
+    {13808, "Makrolon 2656", YS, 0, 0, 353.15, 47.5, 0.08},
+    {13808, "Makrolon 2656", SV, 0, -1, 303, 0.8333, 0.015},
+    {13809, "Makrolon 2658", RHO, 0, -1, 293, 1.20, 0.01},
+    {13809, "Makrolon 2658", E, 0, 0, 293.15, 2.35, 0.05},
+    {13809, "Makrolon 2658", YS, 0, 0, 296.15, 65, 0.08},
+    {13809, "Makrolon 2658", RIT, 0, 0, 293.15, 1.585, 0.005},
+    {13672, "Makrolon 2665", RHO, 0, -1, 293, 1.20, 0.01},
+    {13672, "Makrolon 2665", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13672, "Makrolon 2665", E, 0, 0, 293.15, 2.35, 0.05},
+    {13672, "Makrolon 2665", YS, 0, 0, 296.15, 65, 0.08},
+    {13672, "Makrolon 2665", YS, 0, 0, 353.15, 47.5, 0.08},
+    {13672, "Makrolon 2665", K, 0, 0, 296, 0.0020, 0.08},
+    {13810, "Makrolon 2665 MAS071", RHO, 0, -1, 293, 1.20, 0.01},
+    {13810, "Makrolon 2665 MAS071", E, 0, 0, 293.15, 2.35, 0.05},
+    {13810, "Makrolon 2665 MAS071", YS, 0, 0, 293.15, 65, 0.08},
+    {13673, "Makrolon 2667", RHO, 0, -1, 293, 1.20, 0.01},
+    {13673, "Makrolon 2667", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13673, "Makrolon 2667", E, 0, 0, 293.15, 2.35, 0.05},
+    {13673, "Makrolon 2667", YS, 0, 0, 296.15, 65, 0.08},
+    {13673, "Makrolon 2667", YS, 0, 0, 353.15, 47.5, 0.08},
+    {13669, "Makrolon 2805", RHO, 0, -1, 293, 1.20, 0.01},
+    {13669, "Makrolon 2805", RHO, 0, -1, 323.15, 1.19, 0.01},
+    {13669, "Makrolon 2805", E, 0, 0, 293.15, 2.35, 0.05},
+    {13669, "Makrolon 2805", YS, 0, 0, 296.15, 65, 0.08},
+    {13669, "Makrolon 2805", SV, 0, -1, 303, 0.8333, 0.015},
+    {13669, "Makrolon 2805", ETA, 1, 1, 1000, 420, 0.3},
     // The ultrasonic moduli of the 1996 study read 3.6 GPa for E and 1.3 GPa
     // for G at 23 C, against 2.3-2.4 and 0.8-0.9 GPa quasi-statically.
     {1792, "Polycarbonate", E, 0, -1, 296, 2.35, 0.1, Source::QUOTED},
@@ -837,7 +902,7 @@ TEST(PolycarbonatesP000_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (c.source == Source::NONE && grades().expectAgrees(c)) ++checked;
-  EXPECT_EQ(630, checked);
+  EXPECT_EQ(694, checked);
 }
 
 TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
@@ -847,6 +912,21 @@ TEST(PolycarbonatesP000_HandbookValues, DeviationsAreTheSourcesOwn) {
 
 TEST(PolycarbonatesP000_HandbookValues, SuppliedCurvesArePositive) {
   grades().expectNonNegative({RHO, CP, E, YS, EL, SS, ETA, SV});
+}
+
+// Every supplied transmission spectrum stays a fraction over its whole
+// range (401 samples).
+TEST(PolycarbonatesP000_HandbookValues, SuppliedSpectraAreFractions) {
+  int spectra = 0;
+  grades().forEachSuppliedCurve({TR}, [&](const Material& m, int p, int, int, const BlockOfData& d) {
+    ++spectra;
+    const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+    for (int k = 0; k <= 400; ++k) {
+      const double x = lo + (hi - lo) * k / 400, v = DataChecker::value(d, p, x);
+      EXPECT_TRUE(v >= 0 && v <= 1) << m.getUniqueID() << ": " << v << " at " << x << " nm";
+    }
+  });
+  EXPECT_LE(4, spectra);
 }
 
 // The specific heat grows with temperature, through the glass transition;

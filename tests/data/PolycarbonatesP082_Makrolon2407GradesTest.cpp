@@ -1,9 +1,10 @@
 // Covestro's unfilled Makrolon 2407, 2407 MAS056 and 2407 RE
 // (zDefinePolycarbonatesP082): counts, identities, their sheets' values and
-// sources, 2407's transmission of color shade 970401 at 1 mm and the curves
-// of Makrolon 2405's sheet it holds.
+// sources, 2407's transmission spectra, the one quoted and the four
+// supplied from it, and the curves of Makrolon 2405's sheet it holds.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "data/PolycarbonatesTestSupport.h"
@@ -22,19 +23,17 @@ const Polycarbonates& run() {
 }
 
 // Three PC grades, no separator; 2407 and 2407 RE with a glass transition
-// of 143 C.  Of the five spectra of 2407's optical brochure the one of
-// color shade 970401 at 1 mm is stored: the brochure gives the others by
-// their breakpoints alone.
+// of 143 C; 2407 with the five spectra of its optical brochure.
 TEST(PolycarbonatesP082_Makrolon2407Grades, AppendsThreeGrades) {
   const Polycarbonates only(82, 82, 8, 3);
   // clang-format off
-  expectRecordCounts(only, {{M2407,   34, 10},
+  expectRecordCounts(only, {{M2407,   38, 10},
                             {MAS056,  12, 11},
                             {M2407RE, 12, 12}});
   // clang-format on
   expectDesignatedPCGrades(only, {416.15, 0, 416.15});
   EXPECT_EQ(str(only.record(0).getMaterialNote()), str(only.record(2).getMaterialNote()));
-  EXPECT_EQ(1, countSets(only.record(0), P::TRANSMISSION_VS_WL).curves);
+  EXPECT_EQ(5, countSets(only.record(0), P::TRANSMISSION_VS_WL).curves);
   for (int i : {1, 2}) expectNoSets(only.record(i), {P::TRANSMISSION_VS_WL, P::ENG_STRESS_ENG_STRAIN});
   expectNoSets(only.record(1), {P::REFRACTIVE_INDEX_VS_T});
 }
@@ -122,6 +121,76 @@ TEST(PolycarbonatesP082_Makrolon2407Grades, TheSpectrum) {
     const double t = valueAt(d, P::TRANSMISSION_VS_WL, wl);
     EXPECT_GE(t, 0.0) << wl;
     EXPECT_LE(t, 1.0) << wl;
+  }
+}
+
+// The external transmission of a plate of n = 1.586 from its internal
+// transmittance t, two faces reflecting R each, and back.
+double external(double t) {
+  const double r = std::pow(0.586 / 2.586, 2);
+  return (1 - r) * (1 - r) * t / (1 - r * r * t * t);
+}
+double internal(double transmission) {
+  const double r = std::pow(0.586 / 2.586, 2), a = r * r * transmission, b = (1 - r) * (1 - r);
+  return (-b + std::sqrt(b * b + 4 * a * transmission)) / (2 * a);
+}
+
+// The four supplied spectra, (phase, orientation) = (thickness, shade):
+// labelled, noted and cited as the quoted one, of its history and
+// temperature, on the brochure's breakpoints, their segments meeting, each
+// a fraction.  The 4 mm spectra follow their shade's 1 mm spectrum through
+// Beer-Lambert, the plateau above what reflection allows kept, and lie
+// under it; those of 971000 and 770359 at 1 mm are 970401's moved onto
+// their breakpoints, giving its transmission at the matching ones.
+TEST(PolycarbonatesP082_Makrolon2407Grades, TheSuppliedSpectra) {
+  const Material& m = run().byId(M2407);
+  const BlockOfData& quoted = run().at(M2407, P::TRANSMISSION_VS_WL, 0, 0);
+  // clang-format off
+  const struct { int phase, o; double first; int segments; } spectra[] = {
+      {1, 0, 690, 13}, {0, 1, 720, 9}, {1, 1, 750, 13}, {0, 2, 400, 13}};
+  // clang-format on
+  const std::string tail = str(DataTest::orientationLabel(m, P::TRANSMISSION_VS_WL, 0, 0)).substr(20),
+                    noteTail = str(quoted.getNote()).substr(38);
+  for (const auto& s : spectra) {
+    SCOPED_TRACE(testing::Message() << s.phase << ", " << s.o);
+    const BlockOfData& d = run().at(M2407, P::TRANSMISSION_VS_WL, s.phase, s.o);
+    EXPECT_EQ(s.segments, d.getNumOfEqu());
+    EXPECT_EQ(s.first, d.getTemperature(0));
+    EXPECT_EQ(1500, d.getTemperature(d.getNumOfEqu()));
+    EXPECT_EQ(str(quoted.getReference()), str(d.getReference()));
+    EXPECT_EQ(str(quoted.getAddEditHistoryVersionStr()), str(d.getAddEditHistoryVersionStr()));
+    EXPECT_EQ(quoted.getRefTemperatureK(), d.getRefTemperatureK());
+    EXPECT_EQ(tail, str(DataTest::orientationLabel(m, P::TRANSMISSION_VS_WL, s.phase, s.o)).substr(20));
+    EXPECT_EQ(noteTail, str(d.getNote()).substr(38));
+    EXPECT_NE(std::string::npos, str(d.getNote()).find(s.phase == 0 ? "LL(1 mm)LL" : "LL(4 mm)LL"));
+    expectSegmentsMeet(d, 1e-5);
+    for (double wl = s.first; wl <= 1500; wl += 1) {
+      const double t = valueAt(d, P::TRANSMISSION_VS_WL, wl);
+      EXPECT_GT(t, 0.0) << wl;
+      EXPECT_LT(t, 0.91) << wl;
+    }
+  }
+  for (int o : {0, 1}) {
+    SCOPED_TRACE(o);
+    const BlockOfData &thin = run().at(M2407, P::TRANSMISSION_VS_WL, 0, o),
+                      &thick = run().at(M2407, P::TRANSMISSION_VS_WL, 1, o);
+    for (double wl = thick.getTemperature(0); wl <= 1500; wl += 2) {
+      const double t1 = valueAt(thin, P::TRANSMISSION_VS_WL, wl), t = std::fmin(1.0, internal(t1));
+      EXPECT_NEAR(t1 * external(std::pow(t, 4)) / external(t), valueAt(thick, P::TRANSMISSION_VS_WL, wl), 0.02) << wl;
+      EXPECT_LT(valueAt(thick, P::TRANSMISSION_VS_WL, wl), t1 + 0.01) << wl;
+    }
+  }
+  EXPECT_GT(external(1.0), 0.902);
+  EXPECT_LT(external(1.0), 0.9025);
+  // clang-format off
+  const double matching[][3] = {{1, 720, 657},    {1, 787.7, 723.6}, {1, 853, 772.8},  {1, 1197.8, 1194.2},
+                                {2, 400, 657},    {2, 517.1, 723.6}, {2, 561.3, 772.8}, {2, 1207, 1194.2},
+                                {1, 1418.9, 1416.9}, {2, 1413.7, 1416.9}};
+  // clang-format on
+  for (const auto& w : matching) {
+    EXPECT_NEAR(valueAt(quoted, P::TRANSMISSION_VS_WL, w[2]),
+                valueAt(run().at(M2407, P::TRANSMISSION_VS_WL, 0, (int)w[0]), P::TRANSMISSION_VS_WL, w[1]), 0.011)
+        << w[0] << " at " << w[1];
   }
 }
 

@@ -30,14 +30,8 @@ TEST(PolycarbonatesP084_Makrolon2458And2458RE, AppendsTwoGrades) {
                             {M2458RE, 12, 12}});
   // clang-format on
   expectDesignatedPCGrades(only, {419.15, 419.15});
-  EXPECT_EQ(19u, propertyCount(only.record(0)));
-  EXPECT_EQ(16u, propertyCount(only.record(1)));
-  const Material &grade = only.record(0), &re = only.record(1);
-  EXPECT_EQ(str(grade.getOtherNames()), str(re.getOtherNames()));
-  EXPECT_EQ(str(grade.getComposition()), str(re.getComposition()));
-  EXPECT_EQ(str(grade.getMaterialNote()), str(re.getMaterialNote()));
-  EXPECT_EQ(std::string::npos, str(grade.getMaterialNote()).find("UL 94"));
-  expectNoSets(only.record(1), {P::ENG_STRESS_ENG_STRAIN, P::APPARENT_VISCOSITY, P::SPECIFIC_VOLUME});
+  EXPECT_EQ(str(only.record(0).getOtherNames()), str(only.record(1).getOtherNames()));
+  expectTwinOfOneNote(only, {19, 16}, false);
 }
 
 // 2458 RE holds 2458's sets but for its single yield values in the slots of
@@ -92,17 +86,7 @@ TEST(PolycarbonatesP084_Makrolon2458And2458RE, YieldLinesAndTensileCurves) {
   const std::vector<std::vector<double>> stresses = {{75.44, 86.88},        {59.36, 78.54}, {55.45, 71.35},
                                                      {51.91, 63.36, 63.36}, {48.97, 58.39}, {38.24, 52.54, 52.54},
                                                      {21.74, 41.6, 45.01},  {36.11, 39.74}};
-  for (int o = 0; o < 8; ++o) {
-    SCOPED_TRACE(o);
-    const BlockOfData& d = run().at(M2458, P::ENG_STRESS_ENG_STRAIN, 0, o);
-    expectSegmentDegrees(d, degrees[(size_t)o]);
-    EXPECT_NEAR(0.01, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz(), 1e-12);
-    for (int k = 1; k <= d.getNumOfEqu(); ++k) {
-      EXPECT_NEAR(stresses[(size_t)o][(size_t)k - 1],
-                  DataTest::polynomialValue(d.getEquation(k - 1), d.getTemperature(k)), 5e-3)
-          << k;
-    }
-  }
+  expectTensileCurvesOfDegrees(run(), M2458, degrees, stresses);
   for (int o : {3, 5}) {
     EXPECT_EQ(str(run().at(M2405, P::ENG_STRESS_ENG_STRAIN, 0, o).getEquation(2)),
               str(run().at(M2458, P::ENG_STRESS_ENG_STRAIN, 0, o).getEquation(2)));

@@ -405,6 +405,22 @@ inline size_t propertyCount(const Material& m) {
   return properties.size();
 }
 
+/// Expects a grade and its twin, records 0 and 1 of `only`, to hold sets of
+/// `properties` properties each and to share their composition and
+/// material note, the note beginning with a flammability rating when
+/// `rated` and holding none otherwise, and the twin to hold no tensile
+/// curves, melts or isobars.
+inline void expectTwinOfOneNote(const Polycarbonates& only, std::pair<size_t, size_t> properties, bool rated) {
+  using P = DefinePropNames;
+  const Material &grade = only.record(0), &twin = only.record(1);
+  EXPECT_EQ(properties.first, propertyCount(grade));
+  EXPECT_EQ(properties.second, propertyCount(twin));
+  EXPECT_EQ(str(grade.getComposition()), str(twin.getComposition()));
+  EXPECT_EQ(str(grade.getMaterialNote()), str(twin.getMaterialNote()));
+  EXPECT_EQ(rated ? 0 : std::string::npos, str(grade.getMaterialNote()).find("UL 94"));
+  expectNoSets(twin, {P::ENG_STRESS_ENG_STRAIN, P::APPARENT_VISCOSITY, P::SPECIFIC_VOLUME});
+}
+
 /// Expects the melt of a basic Iupilon grade `uid`: its Newtonian viscosity
 /// (phase 1) to fall from 530 to 600 K, and its apparent viscosities (phase
 /// 1, orientations 0 to 3 at 260 to 320 C, with the segment counts of
@@ -806,6 +822,32 @@ inline void expect6p5SheetLines(const Polycarbonates& run, const DataSheetElectr
   for (int o = 0; o < 3; ++o) EXPECT_NEAR(2.2854e-3, valueOf(run, g.uid, P::DL_L, 0, o, 328.16), 1e-12) << o;
   EXPECT_NEAR(at293, valueOf(run, g.uid, P::DENSITY, 0, -1, 293), 5e-7);
   EXPECT_NEAR(at328, valueOf(run, g.uid, P::DENSITY, 0, -1, 328.16), 5e-7);
+}
+
+/// expect6p5SheetLines for a Makrolon grade of the sheets of 1.20 g/cm3,
+/// 1e14 ohm-m and the dielectric lines through 3.1 and 3.0 and from 0.0005
+/// to the dissipation factor `df1M` at 1 MHz.
+inline void expectMakrolon6p5Sheet(const Polycarbonates& run, long uid, double df1M = 9e-3) {
+  expect6p5SheetLines(run, {uid, 1e14, 3.1, 3.0, 5e-4, df1M}, 1.20, 5e-5, 1.200012, 1.191765);
+}
+
+/// Expects the tensile curves of `uid` drawn at 50 mm/min (phase 0,
+/// orientations 0 on) to be of the segment degrees `degrees`, each curve's
+/// segments ending on its stresses `stresses` (to 0.005 MPa).
+inline void expectTensileCurvesOfDegrees(const Polycarbonates& run, long uid,
+                                         const std::vector<std::vector<int>>& degrees,
+                                         const std::vector<std::vector<double>>& stresses) {
+  for (size_t o = 0; o < degrees.size(); ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& d = run.at(uid, DefinePropNames::ENG_STRESS_ENG_STRAIN, 0, (int)o);
+    expectSegmentDegrees(d, degrees[o]);
+    EXPECT_NEAR(0.01, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz(), 1e-12);
+    for (int k = 1; k <= d.getNumOfEqu(); ++k) {
+      EXPECT_NEAR(stresses[o][(size_t)k - 1], DataTest::polynomialValue(d.getEquation(k - 1), d.getTemperature(k)),
+                  5e-3)
+          << k;
+    }
+  }
 }
 
 }  // namespace PolycarbonatesTest
