@@ -42,8 +42,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {32, 12, 4, 104, -1},
     {33, 7, 0, 110, 18936},
     {34, 3, 0, 82, 15629},
-    // As far as it has come: its first material and the separator after it.
-    {35, 2, 1, 6, 15450},
+    {35, 6, 2, 74, 15450},
 };
 
 constexpr int THERMOELECTRICS_BOX = 91;
