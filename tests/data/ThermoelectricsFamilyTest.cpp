@@ -43,9 +43,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {33, 7, 0, 110, 18936},
     {34, 3, 0, 82, 15629},
     {35, 6, 2, 74, 15450},
-    // As far as it has come: its opening separator and the Bi-doped
-    // Mg2Si0.55Sn0.4Ge0.05.
-    {36, 2, 1, 20, -1},
+    // As far as it has come: its opening separator, the Bi-doped
+    // Mg2Si0.55Sn0.4Ge0.05, a separator and the In-substituted Mn-Cr-Si-Al.
+    {36, 4, 2, 56, -1},
 };
 
 constexpr int THERMOELECTRICS_BOX = 91;
