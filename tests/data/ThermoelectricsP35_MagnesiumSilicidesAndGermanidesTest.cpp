@@ -116,9 +116,9 @@ TEST(ThermoelectricsP35, UndopedMagnesiumSilicideValues) {
   EXPECT_EQ(str(r.getEquation(0)), str(c.getEquation(0)));
   const std::string label = str(DataTest::orientationLabel(mg2si(), SEEBECK, 0, 0));
   EXPECT_EQ(std::string::npos, label.find("et al."));
-  const std::string year = label.substr(label.size() - 4);
   const std::string ref = str(s.getReference());
-  EXPECT_EQ("(" + year + ")", ref.substr(ref.size() - 6));
+  ASSERT_GT(ref.size(), label.size() + 2);
+  EXPECT_EQ(", " + label, ref.substr(ref.size() - label.size() - 2));
   for (int p : {RES, COND}) EXPECT_EQ(label, str(DataTest::orientationLabel(mg2si(), p, 0, 0))) << p;
 }
 
