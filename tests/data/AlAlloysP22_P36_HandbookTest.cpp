@@ -252,7 +252,7 @@ const ClassAudit CLASSES[] = {
     {33, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_5754); }, 0.0, 0},
     {34, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOYS_6005_TO_6013); }, 0.0, 0},
     {35, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOYS_6016_TO_6060); }, 0.0, 0},
-    {36, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_6061); }, 0.0, 113},
+    {36, [](const HandbookCheck::Family& f) { AlAlloysTest::expectHandbookCases(f, ALLOY_6061); }, 0.0, 183},
 };
 
 const HandbookCheck::Family& alloy(const ClassAudit& c) { return AlAlloysTest::handbookClass(c.part); }

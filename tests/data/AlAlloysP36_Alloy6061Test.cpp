@@ -5,18 +5,23 @@
 // and yield strength after a 10,000 h hold in five tempers, true
 // stress-strain curves in tension and hot compression, fatigue of the T6
 // temper, stress rupture with master curves, and the creep strength and
-// isochronous creep of the O temper and of T6 sheet and rolled-and-drawn
-// products.
+// isochronous creep of the O temper, of T6 sheet and rolled-and-drawn
+// products and of the other T6, T651 and T6511 products, and the minimum
+// creep rate of T6 sheet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/TempConversion.h"
 #include "data/AlAlloysTestSupport.h"
+#include "data/FunctionsForDataInput.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
+#include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForStressStrainData.h"
 
 using namespace AlAlloysTest;
@@ -26,7 +31,7 @@ namespace {
 constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH,
               TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN, CSS = DefinePropNames::COMP_TRUE_STRESS_STRAIN,
               SR = DefinePropNames::STRESS_RUPTURE, CS = DefinePropNames::CREEP_STRENGTH,
-              IC = DefinePropNames::ISOCHRONOUS_CREEP;
+              IC = DefinePropNames::ISOCHRONOUS_CREEP, CRR = DefinePropNames::CREEP_RATE;
 
 /// Alloy 6061 (unique ID 70), loaded on its own at index 920.
 const SingleAlloy& p36() {
@@ -74,14 +79,14 @@ TEST(AlAlloysP36, TheRecordOf6061) {
                    str(m.getComposition()).c_str(),
                    853.15,
                    923.15,
-                   290});
+                   398});
   EXPECT_EQ(0u, str(m.getComposition()).find("bal. Al, (0.8-1.2) Mg, (0.4-0.8) Si"));
   // clang-format off
   const PropertySets rows[] = {{DLL, 1}, {MTE, 1}, {RHO, 1}, {CTE, 1}, {K, 3},   {CP, 1},  {DIF, 2},
                                {E, 1},   {G, 1},   {NU, 1},  {B, 1},   {RES, 1}, {SIG, 1}, {EMI, 1},
-                               {UTS, 5}, {YS, 5},  {TSS, 35}, {CSS, 15}, {FSN, 5}, {SR, 28}, {CS, 64}, {IC, 116}};
+                               {UTS, 5}, {YS, 5},  {TSS, 35}, {CSS, 15}, {FSN, 5}, {SR, 28}, {CS, 98}, {IC, 188}, {CRR, 2}};
   // clang-format on
-  EXPECT_EQ(290, expectSetsPerProperty(m, rows));
+  EXPECT_EQ(398, expectSetsPerProperty(m, rows));
   // phase level: the expansion group, the elastic constants and the melt's
   // conductivity, nothing else
   int phaseLevel = 0;
@@ -592,4 +597,156 @@ TEST(AlAlloysP36, IsochronousCreepOfT6Sheet) {
   }
   EXPECT_EQ("100 h", p36().orientationName(IC, 15, 3));
   EXPECT_EQ(81, curves);
+}
+
+// The other T6, T651 and T6511 products: four creep-strength levels at
+// eight temperatures, a master curve closing the 0.5% and 1% levels, each
+// level above the one below; the 600 F curves meeting at 100 h on the
+// stresses stated; the master curves close to the curves they summarize.
+TEST(AlAlloysP36, CreepStrengthOfT6Products) {
+  const double kelvin[] = {F(75), 373.15, F(300), F(350), F(400), F(450), F(500), F(600)};
+  const double at100[] = {13.79, 15.169, 19.306, 20.685};
+  const struct { double c, x0, x1; } masters[] = {{27.25, 7.796, 17.808}, {26.25, 7.499, 17.219}};
+  const std::string note = str(at(CS, 8, 0).getNote());
+  EXPECT_EQ(0u, note.find(str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_NOTE())));
+  EXPECT_NE(str(at(CS, 4, 0).getNote()), note);
+  std::vector<double> deviations;
+  for (int l = 0; l < 4; ++l) {
+    const int q = 8 + l;
+    SCOPED_TRACE(q);
+    EXPECT_EQ(l < 2 ? 8 : 9, orientations(alloy(), CS, q));
+    EXPECT_TRUE(endsWith(p36().phaseName(CS, q), "total strain, T6, T651, T6511 tempers"));
+    for (int o = 0; o < 8; ++o) {
+      const BlockOfData& d = at(CS, q, o);
+      EXPECT_EQ(CREEP_LEVELS[l], extraOf(d)) << o;
+      EXPECT_EQ(note, str(d.getNote())) << o;
+      EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr())) << o;
+      EXPECT_EQ(kelvin[o], d.getRefTemperatureK()) << o;
+      EXPECT_EQ(0.1, d.getTemperature(0)) << o;
+      EXPECT_EQ(l < 2 && (o == 5 || o == 6) ? 100 : 1000, lastBreakpoint(d)) << o;
+      EXPECT_EQ(o == 7 ? 2 : 1, d.getNumOfEqu()) << o;
+      if (l > 0) {
+        expectCreepLevelAbove(d, at(CS, q - 1, o));
+      }
+    }
+    const BlockOfData& hot = at(CS, q, 7);
+    EXPECT_NEAR(at100[l], valueAt(hot, CS, 100 * (1 - 1e-12)), 0.005);
+    EXPECT_NEAR(at100[l], valueAt(hot, CS, 100 * (1 + 1e-12)), 0.005);
+    if (l < 2) {
+      EXPECT_EQ(nullptr, p36().find(CS, q, 8));
+      continue;
+    }
+    const BlockOfData& m = at(CS, q, 8);
+    EXPECT_EQ("Master curve (LMP)", p36().orientationName(CS, q, 8));
+    EXPECT_EQ(note, str(m.getNote()));
+    EXPECT_EQ(CREEP_LEVELS[l], extraOf(m));
+    EXPECT_EQ(0.0, m.getRefTemperatureK());
+    EXPECT_EQ(masters[l - 2].c, m.getLMP_Constant());
+    EXPECT_EQ(297, m.getLMP_MinT());
+    EXPECT_EQ(589, m.getLMP_MaxT());
+    EXPECT_EQ(20, m.getLMP_info().percentSpread);
+    EXPECT_EQ(masters[l - 2].x0, m.getTemperature(0));
+    EXPECT_EQ(masters[l - 2].x1, lastBreakpoint(m));
+    // the range runs from 297 K after 0.1 h to 600 F after 1,000 h
+    EXPECT_NEAR(lmp(297, 0.1, m.getLMP_Constant()), m.getTemperature(0), 0.001);
+    EXPECT_NEAR(lmp(F(600), 1000, m.getLMP_Constant()), lastBreakpoint(m), 0.001);
+    for (int o = 0; o < 8; ++o) {
+      const BlockOfData& d = at(CS, q, o);
+      for (int s = 0; s <= 10; ++s) {
+        const double h = 0.1 * std::pow(lastBreakpoint(d) / 0.1, s / 10.0);
+        deviations.push_back(std::fabs(valueAt(m, CS, lmp(kelvin[o], h, m.getLMP_Constant())) / valueAt(d, CS, h) - 1));
+      }
+    }
+  }
+  std::sort(deviations.begin(), deviations.end());
+  EXPECT_LT(deviations.back(), 0.21);
+  EXPECT_LT(deviations[deviations.size() / 2], 0.03);
+}
+
+// Their isochronous curves from 75 F to 600 F after 0.1 h to 1,000 h,
+// through the creep-strength curves of their temperature at 0.1%, 0.2%,
+// 0.5% and 1%; at 450 F and 500 F the 300 h and 1,000 h curves start at
+// 0.5%, where the 0.1% and 0.2% curves end.
+TEST(AlAlloysP36, IsochronousCreepOfT6Products) {
+  const double hours[] = {0.1, 0.3, 1, 3, 10, 30, 100, 300, 1000};
+  const char* labels[] = {"0.1 h", "0.3 h", "1 h", "3 h", "10 h", "30 h", "100 h", "300 h", "1,000 h"};
+  const double kelvin[] = {F(75), F(212), F(300), F(350), F(400), F(450), F(500), F(600)};
+  const std::string clause = "calculated from the creep strength Larson-Miller parameter";
+  const std::string note = str(at(IC, 16, 0).getNote());
+  const std::string prefix = note.substr(0, note.find(str(FunctionsForDataInput::MIN_STRAIN_NOTE_P1)));
+  EXPECT_TRUE(endsWith(prefix, "rolled and drawn products, "));
+  int curves = 0;
+  for (int i = 0; i < 8; ++i) {
+    const int q = 16 + i;
+    SCOPED_TRACE(q);
+    EXPECT_EQ(9, orientations(alloy(), IC, q));
+    EXPECT_TRUE(endsWith(p36().phaseName(IC, q), "total strain, -T6, -T651, -T6511 tempers"));
+    for (int o = 0; o < 9; ++o) {
+      const BlockOfData& d = at(IC, q, o);
+      ++curves;
+      const bool late = (i == 5 || i == 6) && o >= 7;
+      const int pieces = late ? 2 : (i < 2 ? 3 : 4);
+      EXPECT_EQ(pieces, d.getNumOfEqu()) << o;
+      EXPECT_EQ(labels[o], p36().orientationName(IC, q, o));
+      EXPECT_EQ(hours[o], extraOf(d));
+      EXPECT_EQ(kelvin[i], d.getRefTemperatureK());
+      EXPECT_EQ("978 982", str(d.getAddEditHistoryVersionStr()));
+      const std::string n = str(d.getNote());
+      EXPECT_EQ(0u, n.find(prefix)) << o;
+      EXPECT_EQ(std::string::npos, n.find(clause)) << o;
+      EXPECT_NE(std::string::npos, n.find(late ? "EE(5^-3)EE" : "EE(1^-3)EE")) << o;
+      EXPECT_NE(std::string::npos, n.find(std::string("data for ") + labels[o])) << o;
+      expectIsochronousShape(d, o < 8 ? &at(IC, q, o + 1) : nullptr);
+      // every strain level, the 0.5% one of the three-piece curves too
+      for (int l = late ? 2 : 0; l < 4; ++l) {
+        const double strain = CREEP_LEVELS[l] / 100, expected = valueAt(at(CS, 8 + l, i), CS, hours[o]);
+        const double tolerance = (i < 2 || i == 7) ? 1e-9 : 1e-8;
+        EXPECT_NEAR(expected, valueAt(d, IC, strain), tolerance * expected) << o << " at " << strain;
+      }
+    }
+  }
+  EXPECT_EQ(72, curves);
+  // the 212 F curves are the creep strengths at 100 C
+  EXPECT_DOUBLE_EQ(at(CS, 8, 1).getRefTemperatureK(), at(IC, 17, 0).getRefTemperatureK());
+  EXPECT_NEAR(76.27, valueAt(at(IC, 21, 8), IC, 0.005), 0.005);
+  EXPECT_NEAR(83.23, valueAt(at(IC, 21, 8), IC, 0.01), 0.005);
+  EXPECT_NEAR(290.969, valueAt(at(IC, 16, 0), IC, 0.001), 0.0005);
+}
+
+// The minimum creep rate of T6 sheet at 450 F and 500 F: the measured
+// points in rising rate inside the curve's range and within 20% of it;
+// the 500 F curve's pieces meeting at its inner breakpoint.
+TEST(AlAlloysP36, CreepRateOfT6Sheet) {
+  EXPECT_EQ(2, orientations(alloy(), CRR, 0));
+  const int points[] = {10, 7};
+  const double kelvin[] = {F(450), F(500)};
+  for (int o = 0; o < 2; ++o) {
+    SCOPED_TRACE(o);
+    const Orientation* r = DataTest::orientation(alloy(), CRR, 0, o);
+    ASSERT_TRUE(r && r->hasRawData());
+    const BlockOfData& d = at(CRR, 0, o);
+    EXPECT_EQ(kelvin[o], d.getRefTemperatureK());
+    EXPECT_EQ("994", str(d.getAddEditHistoryVersionStr()));
+    EXPECT_EQ(str(at(CRR, 0, 0).getNote()), str(d.getNote()));
+    EXPECT_EQ(str(at(CRR, 0, 0).getReference()), str(d.getReference()));
+    const std::vector<FXString> raw = r->getRawData().getDataPoints();
+    ASSERT_EQ(points[o], (int)raw.size());
+    double previous = 0;
+    for (const FXString& p : raw) {
+      const std::string text = str(p);
+      const double rate = std::stod(text), stress = std::stod(text.substr(text.find(' ') + 1));
+      EXPECT_GT(rate, previous);
+      previous = rate;
+      EXPECT_GE(rate, d.getTemperature(0));
+      EXPECT_LE(rate, lastBreakpoint(d));
+      EXPECT_NEAR(1.0, valueAt(d, CRR, rate) / stress, 0.2) << text;
+    }
+  }
+  EXPECT_TRUE(endsWith(str(at(CRR, 0, 0).getNote()), str(ConstantsForCreepFatigueData::MINIMUM_CREEP_RATE)));
+  const BlockOfData& hot = at(CRR, 0, 1);
+  const double knee = hot.getTemperature(1);
+  EXPECT_NEAR(60.23, valueAt(hot, CRR, knee * (1 - 1e-12)), 0.005);
+  EXPECT_NEAR(60.23, valueAt(hot, CRR, knee * (1 + 1e-12)), 0.005);
+  EXPECT_NEAR(40.94, valueAt(at(CRR, 0, 0), CRR, 1.29e-10), 0.01);
+  EXPECT_NEAR(117.87, valueAt(at(CRR, 0, 0), CRR, 3.04e-07), 0.01);
 }
