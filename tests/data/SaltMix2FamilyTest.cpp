@@ -130,6 +130,7 @@ const ClassCounts LANDED[] = {
     {105, 9, 0, 72, 4267, 8725},
     {106, 13, 1, 68, 6279, 4274},
     {107, 13, 1, 68, 4275, 4281},
+    {108, 15, 1, 62, 7146, 4293},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
