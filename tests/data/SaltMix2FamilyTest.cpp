@@ -131,6 +131,7 @@ const ClassCounts LANDED[] = {
     {106, 13, 1, 68, 6279, 4274},
     {107, 13, 1, 68, 4275, 4281},
     {108, 15, 1, 62, 7146, 4293},
+    {109, 19, 3, 62, -1, 4307},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -18,7 +18,7 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 108;
+constexpr int FIRST_PART = 48, LAST_PART = 109;
 // The landed parts between them: those still to come are loaded once they
 // are registered.
 std::vector<std::string> parts() { return DataTest::registeredOnly(classNames(FIRST_PART, LAST_PART)); }
@@ -440,6 +440,9 @@ std::vector<OwnedCase> cases() {
   // at 50 mol % (1.1 % below them at 790 K): all within 2 %.
   addAdditiveDensities({7146L, 4282L, 7147L, 4283L, 4284L});
   addAdditiveDensities({4285L, 4286L, 4287L, 4288L, 4289L, 4290L, 4291L, 4292L, 4293L});
+  // The cadmium chloride - zinc chloride melts mix with hardly a change of
+  // volume: within 0.7 % of the molar volumes added.
+  addAdditiveDensities({4294L, 4295L, 4296L, 4297L, 4298L, 4299L, 4300L, 4301L, 4302L}, 0.01);
   for (OwnedCase& o : out) {
     o.c.name = o.name.c_str();
     // 50 BaCl2 - 50 CsCl (6109): the compilation's estimated density lies

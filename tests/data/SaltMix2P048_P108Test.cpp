@@ -6,12 +6,11 @@
 // run with their make-up.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <vector>
 
-#include "data/SaltMix2P095_Support.h"
+#include "data/SaltMix2P108_Support.h"
 
-using namespace SaltMix2P095Test;
+using namespace SaltMix2P108Test;
 
 namespace {
 
@@ -25,7 +24,6 @@ const Mixtures& p108() {
 const std::vector<long> TLCL = {7146, 4282, 7147, 4283, 4284};
 const std::vector<long> TLCL_PAIR = {7146, 4282, 7147};
 const std::vector<long> ZNBR2 = {4285, 4286, 4287, 4288, 4289, 4290, 4291, 4292, 4293};
-const std::vector<long> QUADRATIC = {4282, 4283, 4284};
 
 const std::vector<long>& withDensity() {
   static const std::vector<long> uids = joined({TLCL, ZNBR2});
@@ -91,19 +89,11 @@ TEST(SaltMix2P108, EachSetKeepsItsOwnRange) {
                         {4290, DLL, 820, 920}});
 }
 
-TEST(SaltMix2P108, ExpansionFollowsEachDensity) { expectExpansionAsPrinted(p108()); }
-
-TEST(SaltMix2P108, ExpansionWithinItsComputedBounds) { expectExpansionWithinComputedBounds(p108(), withDensity()); }
-
 // Quadratic dL/L under the three measured thallium chloride densities,
 // cubics under the others; the mean coefficient to seven digits where the
 // density is estimated and to nine where it is measured.
-TEST(SaltMix2P108, ExpansionOfTheDegreesGiven) {
-  std::map<long, int> degrees;
-  for (long uid : withDensity()) degrees[uid] = 3;
-  for (long uid : QUADRATIC) degrees[uid] = 2;
-  expectExpansionDegrees(p108(), degrees);
-  expectMeanCoefficientDigits(p108(), withDensity());
+TEST(SaltMix2P108, TheExpansionIsDerivedFromEachDensity) {
+  expectExpansionDerived(p108(), {withDensity(), {{4282, 2}, {4283, 2}, {4284, 2}}});
 }
 
 // CdCl2 lowers the density of the thallium chloride melts and raises their

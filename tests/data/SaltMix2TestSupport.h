@@ -113,7 +113,7 @@ class Mixtures : public RecordLookups<Mixtures> {
   const FXArray<Material>& materials() const {
     if (!loaded_) {
       loaded_ = new FXArray<Material>;
-      end_ = DataTest::load(*loaded_, classes_, start_, start_ + 1800, atomicWeights());
+      end_ = DataTest::load(*loaded_, classes_, start_, start_ + 3000, atomicWeights());
     }
     return *loaded_;
   }
