@@ -132,6 +132,7 @@ const ClassCounts LANDED[] = {
     {107, 13, 1, 68, 4275, 4281},
     {108, 15, 1, 62, 7146, 4293},
     {109, 19, 3, 62, -1, 4307},
+    {110, 13, 1, 68, 7150, 4313},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
