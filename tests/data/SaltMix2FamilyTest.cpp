@@ -133,6 +133,7 @@ const ClassCounts LANDED[] = {
     {108, 15, 1, 62, 7146, 4293},
     {109, 19, 3, 62, -1, 4307},
     {110, 13, 1, 68, 7150, 4313},
+    {111, 23, 2, 59, -1, 7168},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

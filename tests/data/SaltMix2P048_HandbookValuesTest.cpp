@@ -18,7 +18,7 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 110;
+constexpr int FIRST_PART = 48, LAST_PART = 111;
 // The landed parts between them: those still to come are loaded once they
 // are registered.
 std::vector<std::string> parts() { return DataTest::registeredOnly(classNames(FIRST_PART, LAST_PART)); }
@@ -443,6 +443,12 @@ std::vector<OwnedCase> cases() {
   // The cadmium chloride - zinc chloride melts mix with hardly a change of
   // volume: within 0.7 % of the molar volumes added.
   addAdditiveDensities({4294L, 4295L, 4296L, 4297L, 4298L, 4299L, 4300L, 4301L, 4302L}, 0.01);
+  // With 11.2 mol % Cd(NO3)2 the potassium nitrate melt lies within 10 % of
+  // molten KNO3's surface tension (0.110 N/m at 623 K), and at the top of
+  // its range, 594 K, within 25 % of the conductance molten KNO3 has a
+  // little above it (0.66 S/cm at 623 K).
+  add(7167, ST, 623, 0.110, 0.1);
+  add(7167, SIGMA, 594, 66, 0.25);
   for (OwnedCase& o : out) {
     o.c.name = o.name.c_str();
     // 50 BaCl2 - 50 CsCl (6109): the compilation's estimated density lies
