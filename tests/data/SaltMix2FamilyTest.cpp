@@ -134,6 +134,7 @@ const ClassCounts LANDED[] = {
     {109, 19, 3, 62, -1, 4307},
     {110, 13, 1, 68, 7150, 4313},
     {111, 23, 2, 59, -1, 7168},
+    {112, 11, 0, 73, 7169, 7174},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
