@@ -135,6 +135,7 @@ const ClassCounts LANDED[] = {
     {110, 13, 1, 68, 7150, 4313},
     {111, 23, 2, 59, -1, 7168},
     {112, 11, 0, 73, 7169, 7174},
+    {113, 12, 0, 72, 4318, 6294},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
