@@ -136,6 +136,7 @@ const ClassCounts LANDED[] = {
     {111, 23, 2, 59, -1, 7168},
     {112, 11, 0, 73, 7169, 7174},
     {113, 12, 0, 72, 4318, 6294},
+    {114, 28, 2, 58, -1, 6299},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -18,7 +18,7 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 113;
+constexpr int FIRST_PART = 48, LAST_PART = 114;
 // The landed parts between them: those still to come are loaded once they
 // are registered.
 std::vector<std::string> parts() { return DataTest::registeredOnly(classNames(FIRST_PART, LAST_PART)); }
@@ -449,6 +449,9 @@ std::vector<OwnedCase> cases() {
   // little above it (0.66 S/cm at 623 K).
   add(7167, ST, 623, 0.110, 0.1);
   add(7167, SIGMA, 594, 66, 0.25);
+  // With 8.11 mol % Cd(NO3)2 the sodium nitrate melt lies within 5 % of
+  // molten NaNO3's surface tension (0.115 N/m at 600 K).
+  add(6295, ST, 600, 0.115, 0.05);
   for (OwnedCase& o : out) {
     o.c.name = o.name.c_str();
     // 50 BaCl2 - 50 CsCl (6109): the compilation's estimated density lies
