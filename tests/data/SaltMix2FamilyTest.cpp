@@ -137,6 +137,7 @@ const ClassCounts LANDED[] = {
     {112, 11, 0, 73, 7169, 7174},
     {113, 12, 0, 72, 4318, 6294},
     {114, 28, 2, 58, -1, 6299},
+    {115, 22, 1, 61, 7198, 7211},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
