@@ -138,6 +138,7 @@ const ClassCounts LANDED[] = {
     {113, 12, 0, 72, 4318, 6294},
     {114, 28, 2, 58, -1, 6299},
     {115, 22, 1, 61, 7198, 7211},
+    {116, 23, 1, 60, 6307, 7226},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
