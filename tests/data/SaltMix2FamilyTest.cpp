@@ -139,6 +139,7 @@ const ClassCounts LANDED[] = {
     {114, 28, 2, 58, -1, 6299},
     {115, 22, 1, 61, 7198, 7211},
     {116, 23, 1, 60, 6307, 7226},
+    {117, 28, 3, 54, 7227, 4328},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -18,7 +18,7 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 116;
+constexpr int FIRST_PART = 48, LAST_PART = 117;
 // The landed parts between them: those still to come are loaded once they
 // are registered.
 std::vector<std::string> parts() { return DataTest::registeredOnly(classNames(FIRST_PART, LAST_PART)); }
