@@ -140,6 +140,7 @@ const ClassCounts LANDED[] = {
     {115, 22, 1, 61, 7198, 7211},
     {116, 23, 1, 60, 6307, 7226},
     {117, 28, 3, 54, 7227, 4328},
+    {118, 15, 3, 66, 4329, 4341},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -18,7 +18,7 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 117;
+constexpr int FIRST_PART = 48, LAST_PART = 118;
 // The landed parts between them: those still to come are loaded once they
 // are registered.
 std::vector<std::string> parts() { return DataTest::registeredOnly(classNames(FIRST_PART, LAST_PART)); }
@@ -452,6 +452,9 @@ std::vector<OwnedCase> cases() {
   // With 8.11 mol % Cd(NO3)2 the sodium nitrate melt lies within 5 % of
   // molten NaNO3's surface tension (0.115 N/m at 600 K).
   add(6295, ST, 600, 0.115, 0.05);
+  // With 12 mol % CeF3 the lithium fluoride melt conducts within 25 % of
+  // molten LiF (about 8.6 S/cm at 1150 K).
+  add(4337, SIGMA, 1150, 860, 0.25);
   for (OwnedCase& o : out) {
     o.c.name = o.name.c_str();
     // 50 BaCl2 - 50 CsCl (6109): the compilation's estimated density lies
