@@ -141,6 +141,7 @@ const ClassCounts LANDED[] = {
     {116, 23, 1, 60, 6307, 7226},
     {117, 28, 3, 54, 7227, 4328},
     {118, 15, 3, 66, 4329, 4341},
+    {119, 23, 3, 60, 4342, 8735},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -18,13 +18,13 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 118;
+constexpr int FIRST_PART = 48, LAST_PART = 119;
 // The landed parts between them: those still to come are loaded once they
 // are registered.
 std::vector<std::string> parts() { return DataTest::registeredOnly(classNames(FIRST_PART, LAST_PART)); }
 
 const HandbookCheck::Family& melts() {
-  static const HandbookCheck::Family f(parts(), 1200, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(parts(), 2400, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
