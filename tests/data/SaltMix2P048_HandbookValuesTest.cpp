@@ -18,13 +18,13 @@ namespace {
 using HandbookCheck::Case;
 using namespace SaltMix2P039Test;
 
-constexpr int FIRST_PART = 48, LAST_PART = 107;
+constexpr int FIRST_PART = 48, LAST_PART = 119;
 // The landed parts between them: those still to come are loaded once they
 // are registered.
 std::vector<std::string> parts() { return DataTest::registeredOnly(classNames(FIRST_PART, LAST_PART)); }
 
 const HandbookCheck::Family& melts() {
-  static const HandbookCheck::Family f(parts(), 1200, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(parts(), 2400, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -52,7 +52,9 @@ const Mixtures& all() {
 // 8.9e-4 T (3.44 at 700 K, just above its melting point, 667 K; the line
 // the compilation's 10 and 20 mol % CdBr2 melts give with the molar volumes
 // added), CdI2 5.0405 - 1.045e-3 T (4.31 at 700 K, above its melting point,
-// 660 K; the line the compilation's 30 and 40 mol % CdCl2 melts give so).
+// 660 K; the line the compilation's 30 and 40 mol % CdCl2 melts give so),
+// TlCl 5.54 - 2.0e-3 (T - 720) (just above its melting point, 703 K; the
+// line the compilation's 10 mol % CdCl2 melt gives).
 double meltDensity(const std::string& salt, double T) {
   if (salt == "CdBr2") return 4.975 - 1.08e-3 * T;
   if (salt == "KBr") return 2.9583 - 8.253e-4 * T;
@@ -78,6 +80,7 @@ double meltDensity(const std::string& salt, double T) {
   if (salt == "CaF2") return 3.179 - 3.91e-4 * T;
   if (salt == "ZnBr2") return 4.064 - 8.9e-4 * T;
   if (salt == "CdI2") return 5.0405 - 1.045e-3 * T;
+  if (salt == "TlCl") return 5.54 - 2.0e-3 * (T - 720);
   return 4.015 - 6.81e-4 * T;
 }
 
@@ -431,6 +434,27 @@ std::vector<OwnedCase> cases() {
   // The first cadmium bromide - cadmium chloride melts within 2 % of the
   // molar volumes of molten CdBr2 and CdCl2 added.
   addAdditiveDensities({4205L, 6254L, 4206L, 6255L, 7115L, 4207L});
+  // The last thallium chloride melts expand a little on mixing (the
+  // 55 mol % line 0.6 % to 0.8 % below the molar volumes added, the
+  // 80 mol % line up to 0.15 % above them); the zinc bromide melts too, most
+  // at 50 mol % (1.1 % below them at 790 K): all within 2 %.
+  addAdditiveDensities({7146L, 4282L, 7147L, 4283L, 4284L});
+  addAdditiveDensities({4285L, 4286L, 4287L, 4288L, 4289L, 4290L, 4291L, 4292L, 4293L});
+  // The cadmium chloride - zinc chloride melts mix with hardly a change of
+  // volume: within 0.7 % of the molar volumes added.
+  addAdditiveDensities({4294L, 4295L, 4296L, 4297L, 4298L, 4299L, 4300L, 4301L, 4302L}, 0.01);
+  // With 11.2 mol % Cd(NO3)2 the potassium nitrate melt lies within 10 % of
+  // molten KNO3's surface tension (0.110 N/m at 623 K), and at the top of
+  // its range, 594 K, within 25 % of the conductance molten KNO3 has a
+  // little above it (0.66 S/cm at 623 K).
+  add(7167, ST, 623, 0.110, 0.1);
+  add(7167, SIGMA, 594, 66, 0.25);
+  // With 8.11 mol % Cd(NO3)2 the sodium nitrate melt lies within 5 % of
+  // molten NaNO3's surface tension (0.115 N/m at 600 K).
+  add(6295, ST, 600, 0.115, 0.05);
+  // With 12 mol % CeF3 the lithium fluoride melt conducts within 25 % of
+  // molten LiF (about 8.6 S/cm at 1150 K).
+  add(4337, SIGMA, 1150, 860, 0.25);
   for (OwnedCase& o : out) {
     o.c.name = o.name.c_str();
     // 50 BaCl2 - 50 CsCl (6109): the compilation's estimated density lies

@@ -27,10 +27,11 @@ inline std::vector<long> joined(std::initializer_list<std::vector<long>> lists) 
   return all;
 }
 
-/// Expects the dL/L of each listed melt within 3.0e-7 of
+/// Expects the dL/L of each listed melt within `dllTolerance` of
 /// (rho(x0) / rho)^(1/3) - 1 and its mean coefficient times (T - x0) within
-/// 6.2e-7 of it, over the whole range of the density.
-inline void expectExpansionWithinComputedBounds(const Mixtures& run, const std::vector<long>& uids) {
+/// `meanTolerance` of it, over the whole range of the density.
+inline void expectExpansionWithinComputedBounds(const Mixtures& run, const std::vector<long>& uids,
+                                                double dllTolerance = 3.0e-7, double meanTolerance = 6.2e-7) {
   for (long uid : uids) {
     SCOPED_TRACE(uid);
     const BlockOfData& rho = run.at(uid, RHO, LIQUID);
@@ -40,8 +41,8 @@ inline void expectExpansionWithinComputedBounds(const Mixtures& run, const std::
     for (int k = 1; k <= 50; ++k) {
       const double T = x0 + (x1 - x0) * k / 50;
       const double expansion = std::cbrt(rho0 / valueAt(rho, RHO, T)) - 1;
-      EXPECT_NEAR(expansion, valueAt(dll, DLL, T), 3.0e-7) << T << " K";
-      EXPECT_NEAR(expansion, valueAt(mte, MTE, T) * (T - x0), 6.2e-7) << T << " K";
+      EXPECT_NEAR(expansion, valueAt(dll, DLL, T), dllTolerance) << T << " K";
+      EXPECT_NEAR(expansion, valueAt(mte, MTE, T) * (T - x0), meanTolerance) << T << " K";
     }
   }
 }

@@ -56,13 +56,17 @@ constexpr int SOLID = 0;
 /// The conductance pairs the compilation fitted as a polynomial of T (or of
 /// ln y, 3759) instead of the Arrhenius form: aluminium bromide with sodium
 /// bromide, aluminium chloride with sodium chloride, calcium fluoride with
-/// titanium dioxide.
+/// titanium dioxide, cadmium nitrate with potassium and with sodium
+/// nitrate.
 inline bool conductanceFittedAsPolynomial(long uid) {
   static const std::set<long> ids = {3759, 3760, 8573, 8574, 8575, 8576, 8577, 8578,
                                      // arsenic(III) sulfide with potassium sulfide: ln y of T
                                      6849, 6850, 6851, 6852, 6853, 6854,
                                      // calcium fluoride with titanium dioxide: sextics of T
-                                     4155, 4156};
+                                     4155, 4156,
+                                     // cadmium nitrate with potassium and with sodium nitrate: ln y as
+                                     // sextics and quintics of T
+                                     6292, 4321, 4322, 6301, 7204, 6302, 7205, 7206, 7207};
   return ids.count(uid) > 0;
 }
 
@@ -113,7 +117,7 @@ class Mixtures : public RecordLookups<Mixtures> {
   const FXArray<Material>& materials() const {
     if (!loaded_) {
       loaded_ = new FXArray<Material>;
-      end_ = DataTest::load(*loaded_, classes_, start_, start_ + 2600, atomicWeights());
+      end_ = DataTest::load(*loaded_, classes_, start_, start_ + 3000, atomicWeights());
     }
     return *loaded_;
   }
