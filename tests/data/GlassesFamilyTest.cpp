@@ -147,6 +147,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {126, 2, 0, 48, 10792},
     {127, 3, 0, 72, 10794},
     {128, 4, 0, 95, 10797},
+    {129, 3, 0, 72, 10801},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -34,13 +34,19 @@ inline const Glasses& oharaClass(int part, int records) {
 /// crown's does; the catalogue's own 20 C curves may lie further above the
 /// d code's Abbe number than the rule's 0.5; how near the curves against
 /// temperature meet the 20 C curve at 293.15 K, and how fast at most the
-/// index changes at 589.3 nm (a lanthanum flint's faster than a crown's).
+/// index changes at 589.3 nm (a lanthanum flint's faster than a crown's);
+/// how far at most the 643.8 nm curve against temperature lies below the
+/// curves against wavelength (more for a glass of low Abbe number) and how
+/// near the curves against temperature meet the six other test
+/// temperatures' curves.
 struct OharaRules {
   long uid;
   int withTemperature = 1;
   double abbeAboveAtMost = 0.5;  // how far the 20 C curve's Abbe number may lie above the d code's
   double linesAtTwenty = 1e-4;
   double dndTAtMost = 8e-6;  // per K
+  double redLineBelow = 1e-3;
+  double linesElsewhere = 4e-4;
 };
 
 /// The temperature (K) at which the melt reaches 10^level Pa-s, found by
@@ -123,8 +129,8 @@ inline void expectOharaThermal(const Glasses& g, long uid, long shapeOf) {
 /// and n_e to their three digits, its Abbe number 0.2 to 0.5 above the d
 /// code's; every curve against wavelength falling; each wavelength's curve
 /// against temperature meeting the six other test temperatures' curves
-/// within 4E-04 and the 20 C curve as near as the rules say (1E-04) at
-/// 293.15 K, but the 643.8 nm one, which lies up to 1E-03 below them; the
+/// within the rules' 4E-04 and the 20 C curve as near as the rules say (1E-04) at
+/// 293.15 K, but the 643.8 nm one, which lies up to the rules' 1E-03 below them; the
 /// curves against temperature and the six test temperatures' curves running
 /// with temperature the rules' way, by 1E-06/K to the rules' most (8E-06/K)
 /// at 589.3 nm.
@@ -159,12 +165,12 @@ inline void expectOharaIndex(const Glasses& g, const OharaRules& r) {
     EXPECT_EQ(WL[l], byT.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
     EXPECT_EQ(str(ConstantsForRefractiveIndexData::getRIwavelengthLabelNote(WL[l])),
               str(g.orientation(r.uid, P::REFRACTIVE_INDEX_VS_T, 0, l)->getName()));
-    const double below = l == 5 ? 1e-3 : 4e-4;
+    const double below = l == 5 ? r.redLineBelow : r.linesElsewhere;
     for (int o = 0; o < 7; ++o) {
       const double T = TEMPS_C[o] + 273.15;
       const double gap = line(l, T) - nikonValue(g, r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o, WL[l]);
       EXPECT_GT(gap, -below) << TEMPS_C[o] << " C";
-      EXPECT_LT(gap, o == 3 ? r.linesAtTwenty : 4e-4) << TEMPS_C[o] << " C";
+      EXPECT_LT(gap, o == 3 ? r.linesAtTwenty : r.linesElsewhere) << TEMPS_C[o] << " C";
       if (o == 3 && l != 5) {
         EXPECT_GT(gap, -r.linesAtTwenty);
       }
