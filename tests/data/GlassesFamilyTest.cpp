@@ -148,6 +148,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {127, 3, 0, 72, 10794},
     {128, 4, 0, 95, 10797},
     {129, 3, 0, 72, 10801},
+    {130, 4, 0, 96, 10804},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -31,7 +31,9 @@ inline const Glasses& oharaClass(int part, int records) {
 
 /// How an Ohara record's index runs with temperature: +1 rising, as a
 /// dense crown's or flint's does, -1 falling, as a fluor or phosphate
-/// crown's does; the catalogue's own 20 C curves may lie further above the
+/// crown's does, 0 hardly at all, rising at some wavelengths and falling at
+/// others, as a titanium flint's does (at 589.3 nm by less than the rules'
+/// most either way); the catalogue's own 20 C curves may lie further above the
 /// d code's Abbe number than the rule's 0.5; how near the curves against
 /// temperature meet the 20 C curve at 293.15 K, and how fast at most the
 /// index changes at 589.3 nm (a lanthanum flint's faster than a crown's);
@@ -133,7 +135,7 @@ inline void expectOharaThermal(const Glasses& g, long uid, long shapeOf) {
 /// 293.15 K, but the 643.8 nm one, which lies up to the rules' 1E-03 below them; the
 /// curves against temperature and the six test temperatures' curves running
 /// with temperature the rules' way, by 1E-06/K to the rules' most (8E-06/K)
-/// at 589.3 nm.
+/// at 589.3 nm (or, the rules' way 0, within that most either way).
 inline void expectOharaIndex(const Glasses& g, const OharaRules& r) {
   using P = DefinePropNames;
   const int TEMPS_C[] = {-30, -10, 10, 20, 30, 50, 70};
@@ -174,18 +176,22 @@ inline void expectOharaIndex(const Glasses& g, const OharaRules& r) {
       if (o == 3 && l != 5) {
         EXPECT_GT(gap, -r.linesAtTwenty);
       }
-      if (o > 0 && o != 3) {
+      if (o > 0 && o != 3 && r.withTemperature != 0) {
         const double before = nikonValue(g, r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o == 4 ? 2 : o - 1, WL[l]);
         EXPECT_GT(r.withTemperature * nikonValue(g, r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o, WL[l]),
                   r.withTemperature * before)
             << TEMPS_C[o] << " C";
       }
     }
-    for (double T = 244; T <= 343.16; T += 1)
+    for (double T = 244; T <= 343.16 && r.withTemperature != 0; T += 1)
       EXPECT_GT(r.withTemperature * line(l, T), r.withTemperature * line(l, T - 1)) << T << " K";
   }
   for (double T = 244; T <= 343; T += 1) {
     const double dndT = r.withTemperature * (line(3, T + 0.5) - line(3, T - 0.5));
+    if (r.withTemperature == 0) {
+      EXPECT_LT(std::fabs(line(3, T + 0.5) - line(3, T - 0.5)), r.dndTAtMost) << T << " K";
+      continue;
+    }
     EXPECT_GT(dndT, 1e-6) << T << " K";
     EXPECT_LT(dndT, r.dndTAtMost) << T << " K";
   }
