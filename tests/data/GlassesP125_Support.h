@@ -49,6 +49,7 @@ struct OharaRules {
   double dndTAtMost = 8e-6;  // per K
   double redLineBelow = 1e-3;
   double linesElsewhere = 4e-4;
+  double codeSlack = 0;  // how far (in the codes' last digit) a catalogue's 20 C curve may miss rounding to its codes
 };
 
 /// The temperature (K) at which the melt reaches 10^level Pa-s, found by
@@ -147,8 +148,13 @@ inline void expectOharaIndex(const Glasses& g, const OharaRules& r) {
   EXPECT_EQ(2326, twenty.getTemperature(3));
   expectZonesMeet(twenty, P::REFRACTIVE_INDEX_VS_WL, 1e-8);
   auto n20 = [&](double wl) { return DataChecker::value(twenty, P::REFRACTIVE_INDEX_VS_WL, wl); };
-  EXPECT_EQ((long)(c.d / 1000), std::lround(1000 * (n20(587.6) - 1)));
-  EXPECT_EQ((long)(c.e / 1000), std::lround(1000 * (n20(546.1) - 1)));
+  if (r.codeSlack == 0) {
+    EXPECT_EQ((long)(c.d / 1000), std::lround(1000 * (n20(587.6) - 1)));
+    EXPECT_EQ((long)(c.e / 1000), std::lround(1000 * (n20(546.1) - 1)));
+  } else {
+    EXPECT_NEAR((double)(c.d / 1000), 1000 * (n20(587.6) - 1), 0.5 + r.codeSlack);
+    EXPECT_NEAR((double)(c.e / 1000), 1000 * (n20(546.1) - 1), 0.5 + r.codeSlack);
+  }
   EXPECT_GT(abbeNumber(n20), (c.d % 1000) / 10.0 + 0.2);
   EXPECT_LT(abbeNumber(n20), (c.d % 1000) / 10.0 + r.abbeAboveAtMost);
 
