@@ -147,6 +147,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {126, 2, 0, 48, 10792},
     {127, 3, 0, 72, 10794},
     {128, 4, 0, 95, 10797},
+    {129, 3, 0, 72, 10801},
+    {130, 4, 0, 96, 10804},
+    {131, 2, 1, 24, 10808},  // L-TIM28P and the separator; S-BAH10 and S-BAH11 to come
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

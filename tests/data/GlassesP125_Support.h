@@ -31,16 +31,25 @@ inline const Glasses& oharaClass(int part, int records) {
 
 /// How an Ohara record's index runs with temperature: +1 rising, as a
 /// dense crown's or flint's does, -1 falling, as a fluor or phosphate
-/// crown's does; the catalogue's own 20 C curves may lie further above the
+/// crown's does, 0 hardly at all, rising at some wavelengths and falling at
+/// others, as a titanium flint's does (at 589.3 nm by less than the rules'
+/// most either way); the catalogue's own 20 C curves may lie further above the
 /// d code's Abbe number than the rule's 0.5; how near the curves against
 /// temperature meet the 20 C curve at 293.15 K, and how fast at most the
-/// index changes at 589.3 nm (a lanthanum flint's faster than a crown's).
+/// index changes at 589.3 nm (a lanthanum flint's faster than a crown's);
+/// how far at most the 643.8 nm curve against temperature lies below the
+/// curves against wavelength (more for a glass of low Abbe number) and how
+/// near the curves against temperature meet the six other test
+/// temperatures' curves.
 struct OharaRules {
   long uid;
   int withTemperature = 1;
   double abbeAboveAtMost = 0.5;  // how far the 20 C curve's Abbe number may lie above the d code's
   double linesAtTwenty = 1e-4;
   double dndTAtMost = 8e-6;  // per K
+  double redLineBelow = 1e-3;
+  double linesElsewhere = 4e-4;
+  double codeSlack = 0;  // how far (in the codes' last digit) a catalogue's 20 C curve may miss rounding to its codes
 };
 
 /// The temperature (K) at which the melt reaches 10^level Pa-s, found by
@@ -123,11 +132,11 @@ inline void expectOharaThermal(const Glasses& g, long uid, long shapeOf) {
 /// and n_e to their three digits, its Abbe number 0.2 to 0.5 above the d
 /// code's; every curve against wavelength falling; each wavelength's curve
 /// against temperature meeting the six other test temperatures' curves
-/// within 4E-04 and the 20 C curve as near as the rules say (1E-04) at
-/// 293.15 K, but the 643.8 nm one, which lies up to 1E-03 below them; the
+/// within the rules' 4E-04 and the 20 C curve as near as the rules say (1E-04) at
+/// 293.15 K, but the 643.8 nm one, which lies up to the rules' 1E-03 below them; the
 /// curves against temperature and the six test temperatures' curves running
 /// with temperature the rules' way, by 1E-06/K to the rules' most (8E-06/K)
-/// at 589.3 nm.
+/// at 589.3 nm (or, the rules' way 0, within that most either way).
 inline void expectOharaIndex(const Glasses& g, const OharaRules& r) {
   using P = DefinePropNames;
   const int TEMPS_C[] = {-30, -10, 10, 20, 30, 50, 70};
@@ -139,8 +148,13 @@ inline void expectOharaIndex(const Glasses& g, const OharaRules& r) {
   EXPECT_EQ(2326, twenty.getTemperature(3));
   expectZonesMeet(twenty, P::REFRACTIVE_INDEX_VS_WL, 1e-8);
   auto n20 = [&](double wl) { return DataChecker::value(twenty, P::REFRACTIVE_INDEX_VS_WL, wl); };
-  EXPECT_EQ((long)(c.d / 1000), std::lround(1000 * (n20(587.6) - 1)));
-  EXPECT_EQ((long)(c.e / 1000), std::lround(1000 * (n20(546.1) - 1)));
+  if (r.codeSlack == 0) {
+    EXPECT_EQ((long)(c.d / 1000), std::lround(1000 * (n20(587.6) - 1)));
+    EXPECT_EQ((long)(c.e / 1000), std::lround(1000 * (n20(546.1) - 1)));
+  } else {
+    EXPECT_NEAR((double)(c.d / 1000), 1000 * (n20(587.6) - 1), 0.5 + r.codeSlack);
+    EXPECT_NEAR((double)(c.e / 1000), 1000 * (n20(546.1) - 1), 0.5 + r.codeSlack);
+  }
   EXPECT_GT(abbeNumber(n20), (c.d % 1000) / 10.0 + 0.2);
   EXPECT_LT(abbeNumber(n20), (c.d % 1000) / 10.0 + r.abbeAboveAtMost);
 
@@ -159,27 +173,31 @@ inline void expectOharaIndex(const Glasses& g, const OharaRules& r) {
     EXPECT_EQ(WL[l], byT.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
     EXPECT_EQ(str(ConstantsForRefractiveIndexData::getRIwavelengthLabelNote(WL[l])),
               str(g.orientation(r.uid, P::REFRACTIVE_INDEX_VS_T, 0, l)->getName()));
-    const double below = l == 5 ? 1e-3 : 4e-4;
+    const double below = l == 5 ? r.redLineBelow : r.linesElsewhere;
     for (int o = 0; o < 7; ++o) {
       const double T = TEMPS_C[o] + 273.15;
       const double gap = line(l, T) - nikonValue(g, r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o, WL[l]);
       EXPECT_GT(gap, -below) << TEMPS_C[o] << " C";
-      EXPECT_LT(gap, o == 3 ? r.linesAtTwenty : 4e-4) << TEMPS_C[o] << " C";
+      EXPECT_LT(gap, o == 3 ? r.linesAtTwenty : r.linesElsewhere) << TEMPS_C[o] << " C";
       if (o == 3 && l != 5) {
         EXPECT_GT(gap, -r.linesAtTwenty);
       }
-      if (o > 0 && o != 3) {
+      if (o > 0 && o != 3 && r.withTemperature != 0) {
         const double before = nikonValue(g, r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o == 4 ? 2 : o - 1, WL[l]);
         EXPECT_GT(r.withTemperature * nikonValue(g, r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o, WL[l]),
                   r.withTemperature * before)
             << TEMPS_C[o] << " C";
       }
     }
-    for (double T = 244; T <= 343.16; T += 1)
+    for (double T = 244; T <= 343.16 && r.withTemperature != 0; T += 1)
       EXPECT_GT(r.withTemperature * line(l, T), r.withTemperature * line(l, T - 1)) << T << " K";
   }
   for (double T = 244; T <= 343; T += 1) {
     const double dndT = r.withTemperature * (line(3, T + 0.5) - line(3, T - 0.5));
+    if (r.withTemperature == 0) {
+      EXPECT_LT(std::fabs(line(3, T + 0.5) - line(3, T - 0.5)), r.dndTAtMost) << T << " K";
+      continue;
+    }
     EXPECT_GT(dndT, 1e-6) << T << " K";
     EXPECT_LT(dndT, r.dndTAtMost) << T << " K";
   }
