@@ -1,5 +1,6 @@
 // Aluminium-magnesium-silicon alloys 6110, 6111 and 6151 (one class), 6201
-// and 6262 (one class each) and 6351 and 6951 (one class) against handbook
+// and 6262 (one class each), 6351 and 6951 (one class) and the 7000-series
+// alloys 7004, 7005, 7010 and 7021 (one class) against handbook
 // values at room temperature and above, and their supplied curves against
 // their plain trend.
 #include <gtest/gtest.h>
@@ -74,24 +75,46 @@ const Case ALLOYS_6351_AND_6951[] = {
     {79, "6951", RHO, 0, -1, 293.15, 2.70, 0.002, S},
 };
 
+// ASM Handbook vol. 2, the aluminium-alloys data book and the military
+// handbook: 7004 density 2.77 g/cm3 and 7021 2.78 g/cm3 (2.783 stored);
+// 7005 density 2.78 g/cm3, mean expansion 23.1e-6 1/K from 20 C to 100 C,
+// modulus 71 GPa falling to about 91% of it at 200 C, T53 extrusions 393
+// MPa tensile and 345 MPa yield strength and the T6, T63 and T6351 tempers
+// 350 and 290 MPa at room temperature, where the source's T6 sheet holds
+// 370 MPa; 7010 with the expansion of 7075, 23.4e-6 1/K from 20 C to 100 C
+// and 24.3e-6 to 200 C, and T7451 plate about 495 MPa tensile and 425 MPa
+// yield strength at room temperature, where the source's plate holds 485.
+const Case ALLOYS_7004_TO_7021[] = {
+    {10254, "7004", RHO, 0, -1, 293.15, 2.77, 0.002}, {10201, "7021", RHO, 0, -1, 293.15, 2.78, 0.002},
+    {80, "7005", RHO, 0, -1, 293, 2.78, 0.002},       {80, "7005", MTE, 0, -1, 373, 23.1e-6, 0.01},
+    {80, "7005", E, 0, -1, 293, 71.0, 0.01},          {80, "7005", E, 0, -1, 473, 64.6, 0.02},
+    {80, "7005", G, 0, -1, 293, 26.7, 0.01},          {80, "7005", UTS, 0, 0, 297, 393.0, 0.01},
+    {80, "7005", YS, 0, 0, 297, 345.0, 0.01},         {80, "7005", UTS, 2, 0, 297, 350.0, 0.01},
+    {80, "7005", YS, 2, 0, 297, 290.0, 0.01},         {80, "7005", UTS, 1, 0, 297, 350.0, 0.05, Q},
+    {81, "7010", MTE, 0, -1, 373, 23.4e-6, 0.02},     {81, "7010", MTE, 0, -1, 473, 24.3e-6, 0.02},
+    {81, "7010", UTS, 0, 0, 293, 495.0, 0.03},        {81, "7010", YS, 0, 0, 293, 425.0, 0.01},
+};
+
 const HandbookCheck::Family& p40() { return AlAlloysTest::handbookClass(40); }
 const HandbookCheck::Family& p41() { return AlAlloysTest::handbookClass(41); }
 const HandbookCheck::Family& p42() { return AlAlloysTest::handbookClass(42); }
 const HandbookCheck::Family& p43() { return AlAlloysTest::handbookClass(43); }
+const HandbookCheck::Family& p44() { return AlAlloysTest::handbookClass(44); }
 
 }  // namespace
 
-TEST(AlAlloysP40_P43Handbook, ValuesAgreeWithTheHandbook) {
+TEST(AlAlloysP40_P44Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p40(), ALLOYS_6110_TO_6151);
   AlAlloysTest::expectHandbookCases(p41(), ALLOY_6201);
   AlAlloysTest::expectHandbookCases(p42(), ALLOY_6262);
   AlAlloysTest::expectHandbookCases(p43(), ALLOYS_6351_AND_6951);
+  AlAlloysTest::expectHandbookCases(p44(), ALLOYS_7004_TO_7021);
 }
 
 // 6351 and 6951: strength falls with temperature to 595 C and the yield
 // lies below the tensile strength (6951's quoted T4 curve, which rises as
 // it ages to 100 C, is the source's and not checked).
-TEST(AlAlloysP40_P43Handbook, TheStrengthsOf6351And6951Fall) {
+TEST(AlAlloysP40_P44Handbook, TheStrengthsOf6351And6951Fall) {
   p43().expectTrend(UTS, -1, 0.001, 868.16);
   p43().expectTrend(YS, -1, 0.001, 868.16);
   p43().expectYieldBelowTensile();
@@ -103,7 +126,7 @@ TEST(AlAlloysP40_P43Handbook, TheStrengthsOf6351And6951Fall) {
 // cycles; the metal expands faster and grows less dense as it warms, its
 // specific heat and conductivity rise and its diffusivity falls; the
 // stress-strain, rupture and fatigue curves stay positive.
-TEST(AlAlloysP40_P43Handbook, StrengthFallsExpansionRises) {
+TEST(AlAlloysP40_P44Handbook, StrengthFallsExpansionRises) {
   const HandbookCheck::Family& f = p40();
   AlAlloysTest::expectHeldCreepAndExpansionTrends(f);
   f.expectYieldBelowTensile();
@@ -122,11 +145,32 @@ TEST(AlAlloysP40_P43Handbook, StrengthFallsExpansionRises) {
 // creep strength with time, the S-N curves with cycles; the expansion
 // rises and the density falls; their 14 supplied isochronous curves each
 // stay positive and rise with strain.
-TEST(AlAlloysP40_P43Handbook, TheTrendsOf6201And6262) {
+TEST(AlAlloysP40_P44Handbook, TheTrendsOf6201And6262) {
   for (const HandbookCheck::Family* f : {&p41(), &p42()}) {
     AlAlloysTest::expectHeldCreepAndExpansionTrends(*f);
     f->expectNonNegative(
         {DefinePropNames::STRESS_RUPTURE, DefinePropNames::CREEP_STRENGTH, DefinePropNames::FATIGUE_S_N_CURVE});
     AlAlloysTest::expectSuppliedIsochronousCurvesRise(*f, 14);
   }
+}
+
+// 7004 to 7021: strength falls with temperature to 540 C and with the
+// longer hold, rupture and creep strength with time; 7005's expansion
+// rises and its density falls (7010's expansion coefficient, which dips
+// below zero near 20 K, is checked with its class); the stress-strain
+// curves rise with strain;
+// the nine supplied isochronous curves stay positive and rise with strain.
+TEST(AlAlloysP40_P44Handbook, TheTrendsOf7004To7021) {
+  const HandbookCheck::Family& f = p44();
+  f.expectTrend(UTS, -1, 0.001, 813.16);
+  f.expectTrend(YS, -1, 0.001, 813.16);
+  f.expectTrend(DefinePropNames::STRESS_RUPTURE, -1, 0.0, 1000);
+  f.expectTrend(DefinePropNames::CREEP_STRENGTH, -1, 0.0, 1000);
+  f.expectTrend(DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 1, 0.0, 1.0);
+  f.expectTrend(DefinePropNames::DENSITY, -1, 0.001, 700);
+  f.expectTrend(G, -1, 0.001, 773.16);
+  f.expectTrend(B, -1, 0.001, 773.16);
+  f.expectNonNegative({UTS, YS, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, DefinePropNames::STRESS_RUPTURE,
+                       DefinePropNames::CREEP_STRENGTH, G, B});
+  AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 9);
 }
