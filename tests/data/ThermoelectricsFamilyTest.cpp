@@ -51,6 +51,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {41, 4, 0, 85, 9326},
     {42, 3, 0, 85, 15570},
     {43, 6, 0, 85, 15648},
+    {44, 7, 3, 84, -1},
+    {45, 5, 2, 74, -1},
 };
 
 constexpr int THERMOELECTRICS_BOX = 91;

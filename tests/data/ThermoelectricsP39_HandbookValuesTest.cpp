@@ -9,7 +9,6 @@
 // merit below 1.5.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "data/ThermoelectricsTestSupport.h"
@@ -79,15 +78,9 @@ TEST(ThermoelectricsP39_HandbookValues, EachSampleHasItsTrend) {
   const ThermoelectricsTest::Thermoelectrics run(39, 39, 25, 3);
   const Material& m = run.record(1);
   for (const Trend& r : TRENDS) {
-    const BlockOfData& d = ThermoelectricsTest::set(m, r.property, r.phase, r.orientation);
-    const double lo = d.getTemperature(0), hi = std::fmin(r.upTo, d.getTemperature(d.getNumOfEqu()));
-    for (int j = 1; j <= 50; ++j) {
-      const double T = lo + (hi - lo) * j / 50, before = lo + (hi - lo) * (j - 1) / 50;
-      EXPECT_GT(r.direction * (ThermoelectricsTest::valueAt(d, r.property, T) -
-                               ThermoelectricsTest::valueAt(d, r.property, before)),
-                0)
-          << r.property << " " << r.phase << " " << r.orientation << " " << T;
-    }
+    SCOPED_TRACE(std::to_string(r.property) + " " + std::to_string(r.phase) + " " + std::to_string(r.orientation));
+    ThermoelectricsTest::expectRunsOneWay(ThermoelectricsTest::set(m, r.property, r.phase, r.orientation), r.property,
+                                          r.direction, r.upTo);
   }
 }
 

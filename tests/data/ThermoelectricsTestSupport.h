@@ -247,6 +247,15 @@ inline std::vector<Sample> samplesOf(const Material& m) {
   return all;
 }
 
+/// Expects the curve of property p to fall (direction -1) or rise (+1) at
+/// each of 50 steps from its first breakpoint up to `upTo` K (or its end).
+inline void expectRunsOneWay(const BlockOfData& d, int p, int direction, double upTo) {
+  const double lo = d.getTemperature(0), hi = std::fmin(upTo, d.getTemperature(d.getNumOfEqu()));
+  for (int j = 1; j <= 50; ++j) {
+    const double T = lo + (hi - lo) * j / 50, before = lo + (hi - lo) * (j - 1) / 50;
+    EXPECT_GT(direction * (valueAt(d, p, T) - valueAt(d, p, before)), 0) << p << " at " << T << " K";
+  }
+}
 /// Expects every supplied Seebeck curve of a class that `skip` does not
 /// name (by its note) to grow in size with temperature up to `upTo` K, p-type
 /// and n-type alike (40 steps); returns the number of curves checked.
