@@ -85,9 +85,14 @@ TEST(SaltMix2P107, ExpansionOfTheDegreesGiven) {
 }
 
 // CdCl2 raises the density of the rubidium chloride melts and lowers that
-// of the thallium chloride melts, and their conductance.
+// of the thallium chloride melts; their conductance falls to the measured
+// 25 mol % melt (7141) and rises from there to the measured 55 mol % melt
+// of the group's next class, 7146 (a set that ran the other way would leave
+// a step there).
 TEST(SaltMix2P107, TheMeltsRunAsTheirMakeUpGoes) {
   expectRunsAlong(p107(), RBCL, RHO, 1000, 1);
   expectRunsAlong(p107(), TLCL, RHO, 750, -1);
-  expectRunsAlong(p107(), TLCL, SIGMA, 750, -1);
+  expectRunsAlong(p107(), {4277, 4278, 7141}, SIGMA, 750, -1);
+  static const Mixtures group(107, 108, 91);
+  expectRunsAlong(group, {7141, 4279, 7142, 4280, 7143, 7144, 7145, 4281, 7146}, SIGMA, 750, 1);
 }
