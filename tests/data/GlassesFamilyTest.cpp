@@ -149,7 +149,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {128, 4, 0, 95, 10797},
     {129, 3, 0, 72, 10801},
     {130, 4, 0, 96, 10804},
-    {131, 2, 1, 24, 10808},  // L-TIM28P and the separator; S-BAH10 and S-BAH11 to come
+    {131, 4, 1, 74, 10808},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

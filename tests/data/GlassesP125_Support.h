@@ -206,19 +206,26 @@ inline void expectOharaIndex(const Glasses& g, const OharaRules& r) {
 /// Every data set of the record: the 24 of the Ohara form (23 without a
 /// melt), naming the Ohara catalogue, added in 9.28 and identified by the
 /// record's unique ID and the set's place; only the melt in the liquid
-/// phase.
+/// phase.  An S-series glass ("Ohara S-") has a 25th, its transmission,
+/// naming the Nikon (Hikari) catalogue and added in 9.84.
 inline void expectOharaSets(const Glasses& g, long uid) {
+  using P = DefinePropNames;
+  const bool sSeries = str(g.byId(uid).getFullName()).rfind("Ohara S-", 0) == 0;
   int sets = 0;
   DataTest::forEachDataSet(g.byId(uid), [&](int property, int phase, int orientation, const BlockOfData& d) {
-    EXPECT_EQ(str(ReferencesGlasses::OHARA_GLASS_WEB_SITE), str(d.getReference())) << property;
-    EXPECT_EQ("928", str(d.getAddEditHistoryVersionStr())) << property;
-    EXPECT_EQ(property == DefinePropNames::VISCOSITY ? 1 : 0, phase) << property;
+    const bool transmission = property == P::TRANSMISSION_VS_WL;
+    EXPECT_EQ(str(transmission ? ReferencesGlasses::NIKON_HIKARI_GLASSES : ReferencesGlasses::OHARA_GLASS_WEB_SITE),
+              str(d.getReference()))
+        << property;
+    EXPECT_EQ(transmission ? "984" : "928", str(d.getAddEditHistoryVersionStr())) << property;
+    EXPECT_EQ(property == P::VISCOSITY ? 1 : 0, phase) << property;
     EXPECT_EQ(std::to_string(uid) + "|" + std::to_string(property) + "|" + std::to_string(phase) + "|" +
                   std::to_string(orientation),
               str(d.getDatasetUniqueIdentifierStr()));
     ++sets;
   });
-  EXPECT_EQ(g.find(uid, DefinePropNames::VISCOSITY, 1) == nullptr ? 23 : 24, sets);
+  EXPECT_EQ((g.find(uid, P::VISCOSITY, 1) == nullptr ? 23 : 24) + (sSeries ? 1 : 0), sets);
+  EXPECT_EQ(sSeries, g.find(uid, P::TRANSMISSION_VS_WL, 0, 0) != nullptr);
 }
 
 /// A glass and its moulding variant: the same moduli, expansion group,
