@@ -154,6 +154,7 @@ const ClassCounts LANDED[] = {
     {129, 19, 2, 65, 4386, 4392},
     {130, 13, 1, 72, -1, 4396},
     {131, 25, 4, 62, 4397, 4401},
+    {132, 11, 0, 66, 4402, 4406},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

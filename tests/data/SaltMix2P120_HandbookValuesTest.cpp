@@ -20,7 +20,7 @@ namespace {
 /// The classes of these melts registered so far, in part order; those
 /// still to come join once they land.
 const std::vector<std::string>& landedParts() {
-  static const std::vector<std::string> names = DataTest::registeredOnly(classNames(120, 131));
+  static const std::vector<std::string> names = DataTest::registeredOnly(classNames(120, 132));
   return names;
 }
 
@@ -177,6 +177,11 @@ class Audit {
     // 1.2 mPa s at 1070 K).
     addDensitiesAtBothEnds({4398, 4399, 4400, 4401}, 0.02);
     add(4400, VIS, 1070, 1.2e-3, 0.25);
+    // Caesium chloride with zinc chloride from 1.38 to 28.6 mol % CsCl: the
+    // compilation's lines lie up to 1.5 % above the molar volumes added at
+    // the cool end and, from 14.8 mol % on, up to 2 % below them at the hot
+    // end; all within 2.5 %.
+    addDensitiesAtBothEnds({4402, 7354, 4403, 7355, 4404, 8756, 4405, 8757, 7356, 8758, 4406}, 0.025);
   }
 
   Mixtures run_;
