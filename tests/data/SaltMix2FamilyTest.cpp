@@ -154,6 +154,8 @@ const ClassCounts LANDED[] = {
     {129, 19, 2, 65, 4386, 4392},
     {130, 13, 1, 72, -1, 4396},
     {131, 25, 4, 62, 4397, 4401},
+    {132, 11, 0, 66, 4402, 4406},
+    {133, 13, 0, 65, 7357, 8762},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

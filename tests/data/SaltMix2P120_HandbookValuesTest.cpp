@@ -20,7 +20,7 @@ namespace {
 /// The classes of these melts registered so far, in part order; those
 /// still to come join once they land.
 const std::vector<std::string>& landedParts() {
-  static const std::vector<std::string> names = DataTest::registeredOnly(classNames(120, 131));
+  static const std::vector<std::string> names = DataTest::registeredOnly(classNames(120, 133));
   return names;
 }
 
@@ -177,6 +177,17 @@ class Audit {
     // 1.2 mPa s at 1070 K).
     addDensitiesAtBothEnds({4398, 4399, 4400, 4401}, 0.02);
     add(4400, VIS, 1070, 1.2e-3, 0.25);
+    // Caesium chloride with zinc chloride from 1.38 to 28.6 mol % CsCl: the
+    // compilation's lines lie up to 1.5 % above the molar volumes added at
+    // the cool end and, from 14.8 mol % on, up to 2 % below them at the hot
+    // end; all within 2.5 %.
+    addDensitiesAtBothEnds({4402, 7354, 4403, 7355, 4404, 8756, 4405, 8757, 7356, 8758, 4406}, 0.025);
+    // From 32.06 to 82.7 mol % CsCl the melts expand on mixing: the lines lie
+    // up to 2.9 % (38.8 mol % at 860 K) below the molar volumes added; all
+    // within 3 %.  With 84.1 mol % CsCl the melt flows within 25 % of molten
+    // CsCl (about 1.4 mPa s at 1000 K).
+    addDensitiesAtBothEnds({7357, 8759, 4407, 4408, 4409, 8760, 4410, 4411, 4412, 8761, 4413, 4414}, 0.03);
+    add(8762, VIS, 1000, 1.4e-3, 0.25);
   }
 
   Mixtures run_;

@@ -66,7 +66,9 @@ inline bool conductanceFittedAsPolynomial(long uid) {
                                      4155, 4156,
                                      // cadmium nitrate with potassium and with sodium nitrate: ln y as
                                      // sextics and quintics of T
-                                     6292, 4321, 4322, 6301, 7204, 6302, 7205, 7206, 7207};
+                                     6292, 4321, 4322, 6301, 7204, 6302, 7205, 7206, 7207,
+                                     // caesium chloride with zinc chloride: ln y as sextics of T
+                                     7354, 7355, 4408};
   return ids.count(uid) > 0;
 }
 
