@@ -24,6 +24,7 @@
 #include "data/HandbookCheckSupport.h"
 #include "data/WeightedClassRun.h"
 #include "model/CompoStr.h"
+#include "model/Elements.h"
 #include "support/DataTestSupport.h"
 
 namespace ThermoelectricsTest {
@@ -93,15 +94,11 @@ inline double amountIn(const std::string& label, const std::string& name) {
   return at == std::string::npos ? 0 : std::atof(label.c_str() + at + name.size());
 }
 
-/// The element indices (atomic number - 1) of the symbols the labels use.
+/// The element index (atomic number - 1) of a symbol the labels use.
 inline int elementIndex(const std::string& symbol) {
-  static const std::map<std::string, int> index = {
-      {"Li", 2},  {"Mg", 11}, {"Al", 12}, {"Si", 13}, {"Ti", 21}, {"V", 22},  {"Fe", 25},
-      {"Co", 26}, {"Ni", 27}, {"Ga", 30}, {"Ge", 31}, {"Ag", 46}, {"In", 48}, {"Sn", 49},
-      {"Sb", 50}, {"Te", 51}, {"La", 56}, {"Pr", 58}, {"Ta", 72}, {"W", 73},  {"Bi", 82}};
-  const auto it = index.find(symbol);
-  if (it == index.end()) ADD_FAILURE() << "no element " << symbol;
-  return it == index.end() ? 0 : it->second;
+  const int index = Elements::findSymbol(symbol.c_str());
+  if (index < 0) ADD_FAILURE() << "no element " << symbol;
+  return index < 0 ? 0 : index;
 }
 
 /// The composition of the formula inside a label's CC(...)CC, such as
