@@ -261,7 +261,8 @@ inline void expectNikonIndex(const Glasses& g, const NikonRules& r) {
     for (double T = 209; T <= 358.16 && !level; T += 1)
       EXPECT_GT(sign * line(l, T), sign * line(l, T - 1)) << T << " K";
   }
-  for (double T = 209; T <= 358; T += 1) EXPECT_LT(std::abs(line(3, T + 0.5) - line(3, T - 0.5)), 1.2e-5) << T << " K";
+  for (double T = 209; T + 0.5 <= 358.16; T += 1)
+    EXPECT_LT(std::abs(line(3, T + 0.5) - line(3, T - 0.5)), 1.2e-5) << T << " K";
 }
 
 /// The transmission: zones of at most the rules' degree meeting as closely

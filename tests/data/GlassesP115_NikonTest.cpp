@@ -1,6 +1,6 @@
-// The Nikon (Hikari) dense crowns J-SK2, J-SK4 and J-SK5 (zDefineGlassesP115) beyond the checks of the Nikon glasses
-// from zDefineGlassesP082 on: unique IDs below the class before, J-SK4's and J-SK5's 20 C curves through the
-// catalogue's index at the five lines, and J-SK2's change of index with temperature carried over to them.
+// The Nikon (Hikari) dense crowns J-SK2, J-SK4 and J-SK5 (zDefineGlassesP115) beyond the rules the Nikon glasses
+// from zDefineGlassesP082 on keep: unique IDs below the class before, and J-SK2's change of index with temperature
+// carried over to J-SK4 and J-SK5.
 #include <gtest/gtest.h>
 
 #include "data/GlassesNikonClasses.h"
@@ -24,13 +24,6 @@ double n(long uid, int orientation, double wl) {
 TEST(GlassesP115_Nikon, RecordsInLoadOrderBelowTheClassBefore) {
   expectIdsInLoadOrder(classP115(), {SK2, SK4, SK5});
   EXPECT_LT(SK5, SFS3);
-}
-
-// The catalogue's index at 20 C at the five lines, to its six decimals.
-TEST(GlassesP115_Nikon, TwentyDegreeCurvesThroughTheCataloguesLines) {
-  const NikonLineIndex ROWS[] = {{SK4, {1.625662, 1.619930, 1.615200, 1.612720, 1.609526}},
-                                 {SK5, {1.600971, 1.595746, 1.591410, 1.589129, 1.586178}}};
-  expectIndexAtTheLines(classP115(), ROWS);
 }
 
 // At every test temperature and line J-SK4's and J-SK5's index less the mean

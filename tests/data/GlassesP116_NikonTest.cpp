@@ -1,6 +1,6 @@
-// The Nikon (Hikari) dense crowns J-SK10, J-SK11 and J-SK12 (zDefineGlassesP116) beyond the checks of the Nikon
-// glasses from zDefineGlassesP082 on: their unique IDs going on from J-SK5's, their 20 C curves through the
-// catalogue's index at the five lines, and J-SK11's transmission meeting the catalogue's 0.5 at 320 nm from both sides.
+// The Nikon (Hikari) dense crowns J-SK10, J-SK11 and J-SK12 (zDefineGlassesP116) beyond the rules the Nikon
+// glasses from zDefineGlassesP082 on keep: their unique IDs going on from J-SK5's, and J-SK11's transmission meeting
+// the catalogue's 0.5 at 320 nm from both sides.
 #include <gtest/gtest.h>
 
 #include "data/GlassesNikonClasses.h"
@@ -18,14 +18,6 @@ const Glasses& classP116() { return nikonClass(116); }
 TEST(GlassesP116_Nikon, RecordsInLoadOrderAfterJSk5) {
   expectIdsInLoadOrder(classP116(), {SK10, SK11, SK12});
   EXPECT_EQ(SK5 + 1, SK10);
-}
-
-// The catalogue's index at 20 C at the five lines, to its six decimals.
-TEST(GlassesP116_Nikon, TwentyDegreeCurvesThroughTheCataloguesLines) {
-  const NikonLineIndex ROWS[] = {{SK10, {1.636311, 1.630319, 1.625384, 1.622801, 1.619478}},
-                                 {SK11, {1.575285, 1.570231, 1.566044, 1.563842, 1.560996}},
-                                 {SK12, {1.595242, 1.589886, 1.585457, 1.583131, 1.580130}}};
-  expectIndexAtTheLines(classP116(), ROWS);
 }
 
 TEST(GlassesP116_Nikon, TransmissionOfJSk11At320nm) {

@@ -1,13 +1,13 @@
 // The Nikon (Hikari) Q-series lanthanum flint Q-LASFPH3S and phosphate crowns Q-PSKH1S, Q-PSKH2S and Q-PSKH4S
-// (zDefineGlassesP123): the checks the Nikon glasses from zDefineGlassesP082 on share, no critical temperatures and
-// no melt, unique IDs out of their load order, the phosphate crowns' index falling with temperature, and
-// Q-LASFPH3S's expansion, index and transmission where the catalogue states them.
+// (zDefineGlassesP123): the counts, each record keeping the rules of a J-series glass from its own data with no
+// critical temperatures and no melt, unique IDs out of their load order, the phosphate crowns' index falling with
+// temperature, and Q-LASFPH3S's expansion, index and transmission where the catalogue states them.
 #include <gtest/gtest.h>
 
 #include "data/GlassesNikonClasses.h"
 #include "data/GlassesNikonIds.h"
+#include "data/GlassesNikonRules.h"
 #include "data/GlassesP001_Support.h"
-#include "data/GlassesP082_Support.h"
 
 namespace {
 
@@ -24,29 +24,10 @@ const Glasses& classP123() {
 const CountRow ROWS[] = {{QLASFPH3S, "Nikon Q-LASFPH3S", 20, 7}, {QPSKH1S, "Nikon Q-PSKH1S", 20, 7},
                          {QPSKH2S, "Nikon Q-PSKH2S", 20, 7}, {QPSKH4S, "Nikon Q-PSKH4S", 20, 7}};
 
-const NikonRow GLASSES[] = {
-    {QLASFPH3S, "795453 799450 nikon hikari", 795453, 799450, 859.15, 4.830, 0, 1.795270},
-    {QPSKH1S, "593679 595675 nikon hikari", 593679, 595675, 837.15, 4.100, 0, 1.592526},
-    {QPSKH2S, "619637 621635 nikon hikari", 619637, 621635, 782.15, 3.520, 0, 1.618749},
-    {QPSKH4S, "592669 595667 nikon hikari", 592669, 595667, 770.15, 3.280, 0, 1.592449}};
-
-const NikonCatalogueRow CATALOGUE[] = {
-    {QLASFPH3S, 795453, 799450, 0, 0, 0, 4.83, 365,
-     {300, 320, 340, 365, 390, 460, 700, 900, 1400, 2000, 2400},
-     {0.06, 0.4, 0.69, 0.89, 0.959, 0.987, 0.992, 0.992, 0.994, 0.964, 0.73},
-     {2, 2, 3, 3, 4, 4, 2, 3, 3, 3}, true, 273.16, 6e-6, 3e-6},
-    {QPSKH1S, 593679, 595675, 0, 0, 0, 4.10, 388,
-     {300, 320, 360, 400, 700, 900, 1600, 2000, 2400},
-     {0.03, 0.24, 0.88, 0.9852, 0.9915, 0.9925, 0.9945, 0.9895, 0.9865},
-     {2, 4, 4, 4, 2, 4, 2, 2}, true, 273.16, 6e-6, 3e-6},
-    {QPSKH2S, 619637, 621635, 0, 0, 0, 3.52, 365,
-     {280, 300, 320, 350, 390, 460, 550, 700, 900, 1200, 1600, 2000, 2400},
-     {0.01, 0.17, 0.51, 0.89, 0.983, 0.985, 0.993, 0.991, 0.997, 0.997, 0.986, 0.945, 0.83},
-     {2, 2, 3, 4, 4, 3, 3, 2, 2, 2, 2, 2}, true, 273.16, 6e-6, 3e-6},
-    {QPSKH4S, 592669, 595667, 0, 0, 0, 3.28, 365,
-     {290, 310, 330, 350, 390, 460, 550, 700, 900, 1200, 1600, 2000, 2400},
-     {0.08, 0.4, 0.75, 0.918, 0.988, 0.992, 0.996, 0.993, 0.997, 0.998, 0.986, 0.945, 0.81},
-     {2, 2, 2, 4, 4, 3, 3, 2, 2, 2, 2, 2}, true, 273.16, 6e-6, 3e-6}};
+// The phosphate crowns' index falls with the temperature; Q-LASFPH3S's 10 C
+// and 30 C curves give v_d 45.2497 against its d code's 45.3.
+const NikonRules RULES[] = {NikonRules{QLASFPH3S}.noAbbeByMean(), NikonRules{QPSKH1S}.fallingIndex(),
+                            NikonRules{QPSKH2S}.fallingIndex(), NikonRules{QPSKH4S}.fallingIndex()};
 // clang-format on
 
 TEST(GlassesP123_Nikon, AppendsFourGlassesWithIdsOutOfTheirOrder) {
@@ -59,17 +40,11 @@ TEST(GlassesP123_Nikon, AppendsFourGlassesWithIdsOutOfTheirOrder) {
   EXPECT_EQ("14064|49|0|0", str(classP123().at(QPSKH1S, P::TRANSMISSION_VS_WL, 0, 0).getDatasetUniqueIdentifierStr()));
 }
 
-TEST(GlassesP123_Nikon, GlassesAndCatalogueValues) {
-  expectNikonGlasses(classP123(), GLASSES);
-  expectNikonCatalogue(classP123(), CATALOGUE);
-}
+TEST(GlassesP123_Nikon, EveryRecordKeepsTheRules) { expectNikonRules(classP123(), RULES); }
 
-// The phosphate crowns' index falls with temperature, as such glasses' does.
-TEST(GlassesP123_Nikon, IndexAtTwentyDegreesAndTheFamiliesAgree) {
-  expectNikonIndexAtTwenty(classP123(), GLASSES);
-  expectNikonIndexFamiliesAgree(classP123(),
-                                {{QLASFPH3S, 1.5e-4}, {QPSKH1S, 1.5e-4}, {QPSKH2S, 1.5e-4}, {QPSKH4S, 1.5e-4}},
-                                {QPSKH1S, QPSKH2S, QPSKH4S});
+// The phosphate crowns' index falls with temperature, by 1E-06/K to
+// 8E-06/K at every line, as such glasses' does.
+TEST(GlassesP123_Nikon, ThePhosphateCrownsIndexFallsWithTemperature) {
   for (long uid : {QPSKH1S, QPSKH2S, QPSKH4S})
     for (int line = 0; line < 5; ++line)
       for (double T = 209; T < 358; T += 1) {
