@@ -203,9 +203,8 @@ inline void expectNikonRoomValues(const Glasses& g, const NikonRules& r) {
 /// lines' curves against temperature meeting each test temperature's curve
 /// and the 20 C curve as the rules say; the lines and the nine other test
 /// temperatures' curves rising (or falling) with temperature, the d line by
-/// less than 1.2E-05/K, the most a dense lanthanum flint's does; each test
-/// temperature's curve named for its temperature, the d line's for the
-/// helium line.
+/// less than 1.2E-05/K either way; each test temperature's curve named for
+/// its temperature, the d line's for the helium line.
 inline void expectNikonIndex(const Glasses& g, const NikonRules& r) {
   using P = DefinePropNames;
   const int TEMPS_C[] = {-65, -50, -30, -10, 10, 20, 30, 50, 70, 85};
@@ -247,19 +246,14 @@ inline void expectNikonIndex(const Glasses& g, const NikonRules& r) {
   for (int l = 0; l < 5; ++l) {
     SCOPED_TRACE(testing::Message() << LINES[l] << " nm");
     EXPECT_NEAR(n20(LINES[l]), line(l, 293.15), r.linesAtTwenty);
-    const bool level = std::find(r.levelLines.begin(), r.levelLines.end(), l) != r.levelLines.end();
-    for (int o = 0; o < 10; ++o) {
-      const double T = TEMPS_C[o] + 273.15, byWl = nikonValue(g, r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o, LINES[l]);
-      if (o != 5) {
-        EXPECT_NEAR(byWl, line(l, T), l == 3 ? r.families : r.linesApart) << TEMPS_C[o] << " C";
-      }
-      if (o > 0 && o != 5 && !level) {
-        const double before = nikonValue(g, r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o == 6 ? 4 : o - 1, LINES[l]);
-        EXPECT_GT(sign * byWl, sign * before) << TEMPS_C[o] << " C";
-      }
-    }
-    for (double T = 209; T <= 358.16 && !level; T += 1)
-      EXPECT_GT(sign * line(l, T), sign * line(l, T - 1)) << T << " K";
+    auto atLine = [&](int o) { return nikonValue(g, r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o, LINES[l]); };
+    const double within = l == 3 ? r.families : r.linesApart;
+    for (int o : {0, 1, 2, 3, 4, 6, 7, 8, 9})
+      EXPECT_NEAR(atLine(o), line(l, TEMPS_C[o] + 273.15), within) << TEMPS_C[o];
+    if (std::find(r.levelLines.begin(), r.levelLines.end(), l) != r.levelLines.end()) continue;
+    // From each test temperature's curve to the next, the 20 C one aside.
+    for (int o : {1, 2, 3, 4, 6, 7, 8, 9}) EXPECT_GT(sign * atLine(o), sign * atLine(o == 6 ? 4 : o - 1)) << TEMPS_C[o];
+    for (double T = 209; T <= 358.16; T += 1) EXPECT_GT(sign * line(l, T), sign * line(l, T - 1)) << T << " K";
   }
   for (double T = 209; T + 0.5 <= 358.16; T += 1)
     EXPECT_LT(std::abs(line(3, T + 0.5) - line(3, T - 0.5)), 1.2e-5) << T << " K";
