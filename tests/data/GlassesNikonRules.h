@@ -34,7 +34,8 @@ namespace GlassesTest {
 /// and how many the catalogue gives; how near the transmission zones meet
 /// and their highest degree; the d and e codes one above (+1) or below (-1)
 /// n_d and n_e rounded; how far above the softening point in C the melt
-/// ends, in K, and whether the melt was edited in 9.52.
+/// ends, in K, whether the melt was edited in 9.52, and whether the 20 C index
+// curve is the Ohara catalogue's, which the record takes over.
 struct NikonRules {
   long uid;
   double families = 2e-5, linesApart = 4e-4, linesAtTwenty = 4e-4;
@@ -48,6 +49,7 @@ struct NikonRules {
   int dCodeStep = 0, eCodeStep = 0;
   double meltEndAbove = 273.16;
   bool meltEdited = false;
+  bool twentyFromOhara = false;
 
   NikonRules dLineWithin(double v) const {
     return with([v](NikonRules& r) { r.families = v; });
@@ -88,6 +90,9 @@ struct NikonRules {
   }
   NikonRules meltEditedLater() const {
     return with([](NikonRules& r) { r.meltEdited = true; });
+  }
+  NikonRules twentyCurveFromOhara() const {
+    return with([](NikonRules& r) { r.twentyFromOhara = true; });
   }
 
  private:
@@ -284,7 +289,8 @@ inline void expectNikonTransmission(const Glasses& g, const NikonRules& r) {
 }
 
 /// Every data set of the record: 27 of them, one more with a melt and four
-/// fewer without moduli, naming the catalogue, added in 9.44 (the melt
+/// fewer without moduli, naming the catalogue (the Ohara one for a 20 C
+/// index curve taken over from it), added in 9.44 (the melt
 /// edited in 9.52 where the rules say) but the transmission, identified by
 /// the record's unique ID and the set's place.
 inline void expectNikonSets(const Glasses& g, const NikonRules& r) {
@@ -293,7 +299,10 @@ inline void expectNikonSets(const Glasses& g, const NikonRules& r) {
   const bool moduli = g.find(r.uid, P::ELASTIC_MODULUS, 0) != nullptr;
   int sets = 0;
   DataTest::forEachDataSet(g.byId(r.uid), [&](int property, int phase, int orientation, const BlockOfData& d) {
-    EXPECT_EQ(str(ReferencesGlasses::NIKON_HIKARI_GLASSES), str(d.getReference())) << property;
+    const bool ohara = r.twentyFromOhara && property == P::REFRACTIVE_INDEX_VS_WL && orientation == 5;
+    EXPECT_EQ(str(ohara ? ReferencesGlasses::OHARA_GLASS_WEB_SITE : ReferencesGlasses::NIKON_HIKARI_GLASSES),
+              str(d.getReference()))
+        << property;
     const char* version = property == P::TRANSMISSION_VS_WL          ? "984"
                           : property == P::VISCOSITY && r.meltEdited ? "944 952"
                                                                      : "944";
