@@ -35,7 +35,7 @@ namespace GlassesTest {
 /// and their highest degree; the d and e codes one above (+1) or below (-1)
 /// n_d and n_e rounded; how far above the softening point in C the melt
 /// ends, in K, whether the melt was edited in 9.52, and whether the 20 C index
-// curve is the Ohara catalogue's, which the record takes over.
+/// curve is the Ohara catalogue's, which the record takes over.
 struct NikonRules {
   long uid;
   double families = 2e-5, linesApart = 4e-4, linesAtTwenty = 4e-4;
