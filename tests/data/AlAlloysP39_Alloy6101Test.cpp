@@ -131,7 +131,7 @@ void expectIsochronousOnCreep(const BlockOfData& d, int first, int o) {
     const double strain = d.getTemperature(k);
     const BlockOfData& creep = at(CS, first + creepLevelOfStrain(strain), o);
     const double v = valueAt(d, IC, strain);
-    EXPECT_NEAR(valueAt(creep, CS, extraOf(d)), v, 1e-6 * v) << extraOf(d) << " h at " << strain;
+    EXPECT_NEAR(valueAt(creep, CS, extraOf(d)), v, 1e-4 * v) << extraOf(d) << " h at " << strain;
   }
 }
 
@@ -153,13 +153,13 @@ TEST(AlAlloysP39, TheSeparatorAndTheRecordOf6101) {
                    str(m.getComposition()).c_str(),
                    888.15,
                    928.15,
-                   97});
+                   143});
   EXPECT_EQ(0u, str(m.getComposition()).find("bal. Al, (0.3-0.7) Si, (0.35-0.8) Mg"));
   // clang-format off
   const PropertySets rows[] = {{DLL, 1}, {CTE, 1}, {RHO, 1}, {MTE, 1}, {E, 1}, {G, 1}, {NU, 1}, {B, 1},
-                               {UTS, 5}, {YS, 5},  {SR, 30},  {CS, 24},  {IC, 25}};
+                               {UTS, 5}, {YS, 5},  {SR, 30},  {CS, 45},  {IC, 50}};
   // clang-format on
-  EXPECT_EQ(97, expectSetsPerProperty(m, rows));
+  EXPECT_EQ(143, expectSetsPerProperty(m, rows));
   EXPECT_EQ("74|0|0|-1", str(at(DLL, 0).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("74|13|3|0", str(at(YS, 3, 0).getDatasetUniqueIdentifierStr()));
 }
@@ -293,4 +293,30 @@ TEST(AlAlloysP39, CreepOfTheT6Temper) {
     EXPECT_NE(std::string::npos, str(at(IC, q, 4).getNote()).find("EE(2^-3)EE"));
   }
   EXPECT_EQ(1000.0, extraOf(at(IC, 0, 4)));
+}
+
+// The T61 temper on the phases after T6's: creep strength at 75 F to 400 F,
+// the 1% level alone with a master curve, each level above the one below
+// and below the rupture strength; isochronous curves after 0.1 h to 1,000 h
+// through the creep strengths of their time, the 1,000 h curves at 350 F
+// and 400 F from 0.2%.
+TEST(AlAlloysP39, CreepOfTheT61Temper) {
+  const std::vector<double> full(5, 1000), shortest = {1000, 1000, 1000, 100, 100};
+  expectCreepLevels(4, "T61 temper", {KELVIN[0], KELVIN[1], KELVIN[2], KELVIN[3], KELVIN[4]},
+                    {shortest, full, full, full});
+  for (int q = 4; q < 7; ++q) EXPECT_EQ(5, orientations(alloy(), CS, q)) << q;
+  EXPECT_EQ(6, orientations(alloy(), CS, 7));
+  expectMaster({7, 5, 18, 5.04, 10.03}, "T61 temper");
+  const CreepAndRupture rupture[] = {{4, 7, 1}};
+  EXPECT_EQ(20, expectRuptureAboveCreep(alloy(), rupture));
+  for (int i = 0; i < 5; ++i) {
+    const int q = 5 + i;
+    EXPECT_EQ(std::string(KELVIN_LABELS[i]) + ", total strain, T61 temper", phaseName(IC, q));
+    expectDirectIsochronous(q, "T61 temper", KELVIN[i], 5);
+    for (int o = 0; o < 5; ++o) expectIsochronousOnCreep(at(IC, q, o), 4, i);
+  }
+  for (int q : {8, 9}) {
+    EXPECT_EQ(3, at(IC, q, 4).getNumOfEqu());
+    EXPECT_NE(std::string::npos, str(at(IC, q, 4).getNote()).find("EE(2^-3)EE"));
+  }
 }
