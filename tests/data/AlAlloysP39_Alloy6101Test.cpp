@@ -153,13 +153,13 @@ TEST(AlAlloysP39, TheSeparatorAndTheRecordOf6101) {
                    str(m.getComposition()).c_str(),
                    888.15,
                    928.15,
-                   143});
+                   228});
   EXPECT_EQ(0u, str(m.getComposition()).find("bal. Al, (0.3-0.7) Si, (0.35-0.8) Mg"));
   // clang-format off
   const PropertySets rows[] = {{DLL, 1}, {CTE, 1}, {RHO, 1}, {MTE, 1}, {E, 1}, {G, 1}, {NU, 1}, {B, 1},
-                               {UTS, 5}, {YS, 5},  {SR, 30},  {CS, 45},  {IC, 50}};
+                               {UTS, 5}, {YS, 5},  {SR, 30},  {CS, 69},  {IC, 111}};
   // clang-format on
-  EXPECT_EQ(143, expectSetsPerProperty(m, rows));
+  EXPECT_EQ(228, expectSetsPerProperty(m, rows));
   EXPECT_EQ("74|0|0|-1", str(at(DLL, 0).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("74|13|3|0", str(at(YS, 3, 0).getDatasetUniqueIdentifierStr()));
 }
@@ -319,4 +319,40 @@ TEST(AlAlloysP39, CreepOfTheT61Temper) {
     EXPECT_EQ(3, at(IC, q, 4).getNumOfEqu());
     EXPECT_NE(std::string::npos, str(at(IC, q, 4).getNote()).find("EE(2^-3)EE"));
   }
+}
+
+// The T63 temper: creep strength at 75 F to 400 F with a master curve per
+// level (C 20), each level above the one below and below the rupture
+// strength (the source's 1% master curve lies above its rupture curve at
+// 350 F after about 50 h); isochronous curves from 75 F to 400 F on the
+// ladder of times up to the last whose parameter stays within the 0.1%
+// master curve's range, through the master curves of their levels.
+TEST(AlAlloysP39, CreepOfTheT63Temper) {
+  const std::vector<double> full(5, 1000), shortest = {1000, 1000, 1000, 100, 100};
+  expectCreepLevels(8, "T63 temper", {KELVIN[0], KELVIN[1], KELVIN[2], KELVIN[3], KELVIN[4]},
+                    {shortest, full, full, full});
+  const Master masters[] = {
+      {8, 5, 20, 5.64, 10.51}, {9, 5, 20, 5.64, 10.99}, {10, 5, 20, 5.64, 10.99}, {11, 5, 20, 5.64, 10.99}};
+  for (const Master& m : masters) expectMaster(m, "T63 temper");
+  const CreepAndRupture rupture[] = {{8, 11, 2}};
+  EXPECT_EQ(20, expectRuptureAboveCreep(alloy(), rupture, {{11, 3}}));
+  const std::vector<CreepRecipeBlock::Isochronous> ladder = {{F(75), 0, 12}, {C(100), 0, 12}, {F(250), 0, 12},
+                                                             {F(300), 0, 9}, {F(350), 0, 6},  {F(400), 0, 4}};
+  EXPECT_EQ(61, expectCreepRecipe(alloy(), {8, 10, {KELVIN[0], KELVIN[1], KELVIN[2], KELVIN[3], KELVIN[4]}, ladder}));
+  for (size_t i = 0; i < ladder.size(); ++i) {
+    const BlockOfData& d = at(IC, 10 + (int)i, 0);
+    EXPECT_EQ(0u, str(d.getNote())
+                      .find("T63 temper, calculated from the creep strength Larson-Miller parameter, "
+                            "the data between 0 and EE(1^-3)EE strain"));
+    const double last = LarsonMillerCheck::parameter(ladder[i].kelvin, 20, ISOCHRONOUS_LADDER[ladder[i].last]);
+    EXPECT_LE(last, 10.51);
+    if (ladder[i].last < 12) {
+      EXPECT_GT(LarsonMillerCheck::parameter(ladder[i].kelvin, 20, ISOCHRONOUS_LADDER[ladder[i].last + 1]), 10.51);
+    }
+  }
+  EXPECT_EQ("tested at $$250F$$, total strain, T63 temper", phaseName(IC, 12));
+  EXPECT_EQ("1,000,000 h", orientationName(IC, 10, 12));
+  EXPECT_EQ("300 h", orientationName(IC, 10, 5));
+  EXPECT_EQ(nullptr, p39().find(IC, 15, 5));
+  EXPECT_EQ(nullptr, p39().find(IC, 13, 10));
 }
