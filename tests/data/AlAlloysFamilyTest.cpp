@@ -31,7 +31,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {36, 1, 0, 398, 70},
     {37, 1, 0, 299, 71},
     {38, 4, 0, 116, 72},
-    {39, 2, 1, 228, -1},  // 6101 with the creep data of its T6, T61 and T63 tempers only; T64 and T8 to come
+    {39, 2, 1, 309, -1},  // 6101 with the creep data of its T6, T61, T63 and T64 tempers only; T8 to come
     {40, 3, 0, 49, 10305}, {41, 2, 1, 51, -1}, {42, 1, 0, 47, 77}, {43, 4, 2, 26, -1},
     {44, 5, 1, 73, -1},
 };

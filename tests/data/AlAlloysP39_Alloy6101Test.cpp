@@ -153,13 +153,13 @@ TEST(AlAlloysP39, TheSeparatorAndTheRecordOf6101) {
                    str(m.getComposition()).c_str(),
                    888.15,
                    928.15,
-                   228});
+                   309});
   EXPECT_EQ(0u, str(m.getComposition()).find("bal. Al, (0.3-0.7) Si, (0.35-0.8) Mg"));
   // clang-format off
   const PropertySets rows[] = {{DLL, 1}, {CTE, 1}, {RHO, 1}, {MTE, 1}, {E, 1}, {G, 1}, {NU, 1}, {B, 1},
-                               {UTS, 5}, {YS, 5},  {SR, 30},  {CS, 69},  {IC, 111}};
+                               {UTS, 5}, {YS, 5},  {SR, 30},  {CS, 89},  {IC, 172}};
   // clang-format on
-  EXPECT_EQ(228, expectSetsPerProperty(m, rows));
+  EXPECT_EQ(309, expectSetsPerProperty(m, rows));
   EXPECT_EQ("74|0|0|-1", str(at(DLL, 0).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("74|13|3|0", str(at(YS, 3, 0).getDatasetUniqueIdentifierStr()));
 }
@@ -355,4 +355,36 @@ TEST(AlAlloysP39, CreepOfTheT63Temper) {
   EXPECT_EQ("300 h", orientationName(IC, 10, 5));
   EXPECT_EQ(nullptr, p39().find(IC, 15, 5));
   EXPECT_EQ(nullptr, p39().find(IC, 13, 10));
+}
+
+// The T64 temper, tested at 75 F, 100 C, 300 F and 400 F (no creep data at
+// 350 F): creep strength with a master curve per level, the 0.2% one with
+// C 23.5, each level above the one below and below the rupture strength;
+// isochronous curves on the ladder of times of the T63 temper through the
+// master curves of their levels.
+TEST(AlAlloysP39, CreepOfTheT64Temper) {
+  const std::vector<double> kelvin = {KELVIN[0], KELVIN[1], KELVIN[2], KELVIN[4]}, full(4, 1000),
+                            shorter = {1000, 1000, 1000, 100};
+  expectCreepLevels(12, "T64 temper", kelvin, {shorter, shorter, full, full});
+  const Master masters[] = {
+      {12, 4, 20, 5.64, 10.51}, {13, 4, 23.5, 6.68, 12.18}, {14, 4, 20, 5.64, 10.99}, {15, 4, 20, 5.64, 10.99}};
+  for (const Master& m : masters) expectMaster(m, "T64 temper");
+  EXPECT_EQ("tested at $$400F$$", orientationName(CS, 12, 3));
+  const CreepAndRupture rupture[] = {{12, 15, 3}};
+  EXPECT_EQ(16, expectRuptureAboveCreep(alloy(), rupture));
+  const std::vector<CreepRecipeBlock::Isochronous> ladder = {{F(75), 0, 12}, {C(100), 0, 12}, {F(250), 0, 12},
+                                                             {F(300), 0, 9}, {F(350), 0, 6},  {F(400), 0, 4}};
+  EXPECT_EQ(61, expectCreepRecipe(alloy(), {12, 16, kelvin, ladder}));
+  int compared = 0;
+  for (size_t i = 0; i < ladder.size(); ++i)
+    for (int o = 0; o <= ladder[i].last; ++o) {
+      const BlockOfData& d = at(IC, 16 + (int)i, o);
+      EXPECT_EQ(0u, str(d.getNote()).find("T64 temper, calculated from the creep strength Larson-Miller parameter, "));
+      expectPiecesJoin(d, IC, 1e-6);
+      compared += expectIsochronousOnMasters(alloy(), d, 12, 4, ladder[i].kelvin, ISOCHRONOUS_LADDER[o], 1e-7);
+    }
+  EXPECT_EQ(4 * 61, compared);
+  EXPECT_EQ("tested at $$350F$$, total strain, T64 temper", phaseName(IC, 20));
+  EXPECT_EQ(nullptr, p39().find(IC, 19, 10));
+  EXPECT_EQ(nullptr, p39().find(CS, 12, 5));
 }
