@@ -99,10 +99,10 @@ TEST(AlAlloysP37_P39Handbook, SuppliedIsochronousCurvesRise) {
 }
 
 // 6101's supplied strength, rupture and creep curves keep their plain
-// trends, and its 160 supplied isochronous curves (those of the T6, T61,
-// T63 and T64 tempers) stay positive and rise with strain.
+// trends, and its 175 supplied isochronous curves stay positive and rise
+// with strain.
 TEST(AlAlloysP37_P39Handbook, SuppliedCurvesOf6101) {
   const HandbookCheck::Family& f = AlAlloysTest::handbookClass(39);
   AlAlloysTest::expectHeldCreepAndExpansionTrends(f);
-  AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 160);
+  AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 175);
 }

@@ -125,10 +125,11 @@ void expectDirectIsochronous(int q, const char* temper, double kelvin, int durat
 
 /// Expects an isochronous curve to pass at each breakpoint through the
 /// creep strength of that level (phase `first` + level, orientation `o`)
-/// at its duration.
-void expectIsochronousOnCreep(const BlockOfData& d, int first, int o) {
+/// at its duration, from level `fromLevel` on.
+void expectIsochronousOnCreep(const BlockOfData& d, int first, int o, int fromLevel = 0) {
   for (int k = 1; k <= d.getNumOfEqu(); ++k) {
     const double strain = d.getTemperature(k);
+    if (creepLevelOfStrain(strain) < fromLevel) continue;
     const BlockOfData& creep = at(CS, first + creepLevelOfStrain(strain), o);
     const double v = valueAt(d, IC, strain);
     EXPECT_NEAR(valueAt(creep, CS, extraOf(d)), v, 1e-4 * v) << extraOf(d) << " h at " << strain;
@@ -153,13 +154,13 @@ TEST(AlAlloysP39, TheSeparatorAndTheRecordOf6101) {
                    str(m.getComposition()).c_str(),
                    888.15,
                    928.15,
-                   309});
+                   347});
   EXPECT_EQ(0u, str(m.getComposition()).find("bal. Al, (0.3-0.7) Si, (0.35-0.8) Mg"));
   // clang-format off
   const PropertySets rows[] = {{DLL, 1}, {CTE, 1}, {RHO, 1}, {MTE, 1}, {E, 1}, {G, 1}, {NU, 1}, {B, 1},
-                               {UTS, 5}, {YS, 5},  {SR, 30},  {CS, 89},  {IC, 172}};
+                               {UTS, 5}, {YS, 5},  {SR, 30},  {CS, 108}, {IC, 191}};
   // clang-format on
-  EXPECT_EQ(309, expectSetsPerProperty(m, rows));
+  EXPECT_EQ(347, expectSetsPerProperty(m, rows));
   EXPECT_EQ("74|0|0|-1", str(at(DLL, 0).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("74|13|3|0", str(at(YS, 3, 0).getDatasetUniqueIdentifierStr()));
 }
@@ -387,4 +388,43 @@ TEST(AlAlloysP39, CreepOfTheT64Temper) {
   EXPECT_EQ("tested at $$350F$$, total strain, T64 temper", phaseName(IC, 20));
   EXPECT_EQ(nullptr, p39().find(IC, 19, 10));
   EXPECT_EQ(nullptr, p39().find(CS, 12, 5));
+}
+
+// The T8 temper, tested at 75 F, 100 C, 300 F and 400 F: creep strength of
+// four levels, the upper three with master curves of their own constants,
+// the low levels ending early at the higher temperatures, each level above
+// the one below and below the rupture strength; isochronous curves through
+// the creep strengths of their time from the lowest level that reaches it,
+// none after 1,000 h at 400 F.
+TEST(AlAlloysP39, CreepOfTheT8Temper) {
+  const std::vector<double> kelvin = {KELVIN[0], KELVIN[1], KELVIN[2], KELVIN[4]};
+  const std::vector<std::vector<double>> ends = {
+      {1000, 1000, 10, 1}, {1000, 1000, 100, 10}, {1000, 1000, 1000, 100}, {1000, 1000, 1000, 1000}};
+  expectCreepLevels(16, "T8 temper", kelvin, ends);
+  EXPECT_EQ(4, orientations(alloy(), CS, 16));
+  const Master masters[] = {{17, 4, 14, 3.86, 7.17}, {18, 4, 17, 4.75, 9.08}, {19, 4, 20, 5.64, 10.99}};
+  for (const Master& m : masters) {
+    EXPECT_EQ(5, orientations(alloy(), CS, m.phase));
+    expectMaster(m, "T8 temper");
+  }
+  const CreepAndRupture rupture[] = {{16, 19, 4}};
+  EXPECT_EQ(16, expectRuptureAboveCreep(alloy(), rupture));
+  const int durations[] = {5, 5, 5, 4};
+  for (int i = 0; i < 4; ++i) {
+    const int q = 22 + i, o = i == 3 ? 4 : i;
+    EXPECT_EQ(std::string(KELVIN_LABELS[o]) + ", total strain, T8 temper", phaseName(IC, q));
+    expectDirectIsochronous(q, "T8 temper", KELVIN[o], durations[i]);
+    for (int r = 0; r < durations[i]; ++r) {
+      const BlockOfData& d = at(IC, q, r);
+      // the source's 0.1% stresses after 0.1 h and 1 h at 75 F lie 0.9 and
+      // 2.0 MPa off its 0.1% curve
+      expectIsochronousOnCreep(d, 16, i, i == 0 && r < 2 ? 1 : 0);
+      int first = 0;
+      while (lastBreakpoint(at(CS, 16 + first, i)) < HOURS[r]) ++first;
+      EXPECT_EQ(CREEP_LEVELS[first] / 100, d.getTemperature(1)) << q << "|" << r;
+    }
+  }
+  EXPECT_EQ(nullptr, p39().find(IC, 25, 4));
+  EXPECT_NE(std::string::npos, str(at(IC, 24, 4).getNote()).find("EE(5^-3)EE"));
+  EXPECT_NE(std::string::npos, str(at(IC, 25, 2).getNote()).find("EE(2^-3)EE"));
 }
