@@ -51,11 +51,12 @@ const char* KELVIN_LABELS[] = {"tested at $$75F$$", "tested at $$100C$$", "teste
 const double HOURS[] = {0.1, 1, 10, 100, 1000};
 const char* HOUR_LABELS[] = {"0.1 h", "1 h", "10 h", "100 h", "1,000 h"};
 
-/// A creep-strength master curve: its constant, spread-free fit range and
-/// the temperatures of its fit.
+/// A creep-strength master curve: its place, constant, range and spread
+/// (per cent).
 struct Master {
   int phase, orientation;
   double constant, x0, x1;
+  int spread;
 };
 
 /// Expects a master curve's orientation, range, constant, fitted
@@ -69,6 +70,7 @@ void expectMaster(const Master& m, const char* temper) {
   EXPECT_EQ(m.constant, d.getLMP_Constant()) << m.phase;
   EXPECT_EQ(297, d.getLMP_MinT());
   EXPECT_EQ(478, d.getLMP_MaxT());
+  EXPECT_EQ(m.spread, d.getLMP_info().getPercentSpread()) << m.phase;
   EXPECT_EQ(m.x0, d.getTemperature(0)) << m.phase;
   EXPECT_EQ(m.x1, lastBreakpoint(d)) << m.phase;
   EXPECT_EQ(str(at(CS, m.phase, 0).getNote()), str(d.getNote()));
@@ -227,7 +229,9 @@ TEST(AlAlloysP39, StrengthAfterAHold) {
 TEST(AlAlloysP39, StressRupture) {
   const struct {
     double constant, x0, x1;
-  } masters[] = {{20, 5.63, 10.99}, {18, 5.04, 10.04}, {19, 5.33, 10.51}, {22, 6.22, 11.95}, {20, 5.63, 10.99}};
+    int spread;
+  } masters[] = {
+      {20, 5.63, 10.99, 5}, {18, 5.04, 10.04, 5}, {19, 5.33, 10.51, 5}, {22, 6.22, 11.95, 5}, {20, 5.63, 10.99, 10}};
   for (int q = 0; q < 5; ++q) {
     EXPECT_EQ(6, orientations(alloy(), SR, q)) << q;
     const BlockOfData& m = at(SR, q, 5);
@@ -236,6 +240,7 @@ TEST(AlAlloysP39, StressRupture) {
     EXPECT_EQ(masters[q].constant, m.getLMP_Constant());
     EXPECT_EQ(297, m.getLMP_MinT());
     EXPECT_EQ(478, m.getLMP_MaxT());
+    EXPECT_EQ(masters[q].spread, m.getLMP_info().getPercentSpread());
     EXPECT_EQ(masters[q].x0, m.getTemperature(0));
     EXPECT_EQ(masters[q].x1, lastBreakpoint(m));
     EXPECT_EQ(0.0, m.getRefTemperatureK());
@@ -270,7 +275,7 @@ TEST(AlAlloysP39, CreepOfTheT6Temper) {
   expectCreepLevels(0, "T6 temper", {KELVIN[0], KELVIN[1], KELVIN[2], KELVIN[3], KELVIN[4]},
                     {shortest, full, full, full});
   const Master masters[] = {
-      {0, 5, 16, 4.45, 8.6}, {1, 5, 17, 4.75, 9.56}, {2, 5, 20, 5.64, 10.99}, {3, 5, 22, 6.23, 11.95}};
+      {0, 5, 16, 4.45, 8.6, 10}, {1, 5, 17, 4.75, 9.56, 10}, {2, 5, 20, 5.64, 10.99, 10}, {3, 5, 22, 6.23, 11.95, 5}};
   for (const Master& m : masters) {
     EXPECT_EQ(6, orientations(alloy(), CS, m.phase));
     expectMaster(m, "T6 temper");
@@ -307,7 +312,7 @@ TEST(AlAlloysP39, CreepOfTheT61Temper) {
                     {shortest, full, full, full});
   for (int q = 4; q < 7; ++q) EXPECT_EQ(5, orientations(alloy(), CS, q)) << q;
   EXPECT_EQ(6, orientations(alloy(), CS, 7));
-  expectMaster({7, 5, 18, 5.04, 10.03}, "T61 temper");
+  expectMaster({7, 5, 18, 5.04, 10.03, 10}, "T61 temper");
   const CreepAndRupture rupture[] = {{4, 7, 1}};
   EXPECT_EQ(20, expectRuptureAboveCreep(alloy(), rupture));
   for (int i = 0; i < 5; ++i) {
@@ -332,8 +337,10 @@ TEST(AlAlloysP39, CreepOfTheT63Temper) {
   const std::vector<double> full(5, 1000), shortest = {1000, 1000, 1000, 100, 100};
   expectCreepLevels(8, "T63 temper", {KELVIN[0], KELVIN[1], KELVIN[2], KELVIN[3], KELVIN[4]},
                     {shortest, full, full, full});
-  const Master masters[] = {
-      {8, 5, 20, 5.64, 10.51}, {9, 5, 20, 5.64, 10.99}, {10, 5, 20, 5.64, 10.99}, {11, 5, 20, 5.64, 10.99}};
+  const Master masters[] = {{8, 5, 20, 5.64, 10.51, 15},
+                            {9, 5, 20, 5.64, 10.99, 10},
+                            {10, 5, 20, 5.64, 10.99, 10},
+                            {11, 5, 20, 5.64, 10.99, 5}};
   for (const Master& m : masters) expectMaster(m, "T63 temper");
   const CreepAndRupture rupture[] = {{8, 11, 2}};
   EXPECT_EQ(20, expectRuptureAboveCreep(alloy(), rupture, {{11, 3}}));
@@ -367,8 +374,10 @@ TEST(AlAlloysP39, CreepOfTheT64Temper) {
   const std::vector<double> kelvin = {KELVIN[0], KELVIN[1], KELVIN[2], KELVIN[4]}, full(4, 1000),
                             shorter = {1000, 1000, 1000, 100};
   expectCreepLevels(12, "T64 temper", kelvin, {shorter, shorter, full, full});
-  const Master masters[] = {
-      {12, 4, 20, 5.64, 10.51}, {13, 4, 23.5, 6.68, 12.18}, {14, 4, 20, 5.64, 10.99}, {15, 4, 20, 5.64, 10.99}};
+  const Master masters[] = {{12, 4, 20, 5.64, 10.51, 10},
+                            {13, 4, 23.5, 6.68, 12.18, 10},
+                            {14, 4, 20, 5.64, 10.99, 10},
+                            {15, 4, 20, 5.64, 10.99, 10}};
   for (const Master& m : masters) expectMaster(m, "T64 temper");
   EXPECT_EQ("tested at $$400F$$", orientationName(CS, 12, 3));
   const CreepAndRupture rupture[] = {{12, 15, 3}};
@@ -402,7 +411,7 @@ TEST(AlAlloysP39, CreepOfTheT8Temper) {
       {1000, 1000, 10, 1}, {1000, 1000, 100, 10}, {1000, 1000, 1000, 100}, {1000, 1000, 1000, 1000}};
   expectCreepLevels(16, "T8 temper", kelvin, ends);
   EXPECT_EQ(4, orientations(alloy(), CS, 16));
-  const Master masters[] = {{17, 4, 14, 3.86, 7.17}, {18, 4, 17, 4.75, 9.08}, {19, 4, 20, 5.64, 10.99}};
+  const Master masters[] = {{17, 4, 14, 3.86, 7.17, 10}, {18, 4, 17, 4.75, 9.08, 10}, {19, 4, 20, 5.64, 10.99, 10}};
   for (const Master& m : masters) {
     EXPECT_EQ(5, orientations(alloy(), CS, m.phase));
     expectMaster(m, "T8 temper");
