@@ -55,6 +55,20 @@ const Case ALLOYS_6066_TO_6086[] = {
     {15146, "6086", RHO, 0, -1, 293.15, 2.70, 0.01}, {15146, "6086", E, 0, -1, 293.15, 70.0, 0.02, S},
 };
 
+// ASM Handbook vol. 2 and the aluminium-alloys data book: 6101 density 2.69
+// g/cm3, mean expansion 23.4e-6 1/K from 20 C to 100 C, modulus 68.9 GPa;
+// the T6 temper after 10,000 h 221 MPa tensile and 193 MPa yield at room
+// temperature, 193 and 172 MPa at 100 C, 145 MPa tensile at 150 C, 70 and
+// 48 MPa at 205 C, 33 and 23 MPa at 260 C.
+const Case ALLOY_6101[] = {
+    {74, "6101", RHO, 0, -1, 293, 2.69, 0.01}, {74, "6101", MTE, 0, -1, 373, 23.4e-6, 0.01},
+    {74, "6101", E, 0, -1, 293, 68.9, 0.01},   {74, "6101", UTS, 0, 0, 297, 221.0, 0.02},
+    {74, "6101", YS, 0, 0, 297, 193.0, 0.02},  {74, "6101", UTS, 0, 0, 373, 193.0, 0.02},
+    {74, "6101", YS, 0, 0, 373, 172.0, 0.02},  {74, "6101", UTS, 0, 0, 423, 145.0, 0.02},
+    {74, "6101", UTS, 0, 0, 478, 70.0, 0.02},  {74, "6101", YS, 0, 0, 478, 48.0, 0.02},
+    {74, "6101", UTS, 0, 0, 533, 33.0, 0.02},  {74, "6101", YS, 0, 0, 533, 23.0, 0.02},
+};
+
 const HandbookCheck::Family& alloy6063() { return AlAlloysTest::handbookClass(37); }
 
 }  // namespace
@@ -62,6 +76,7 @@ const HandbookCheck::Family& alloy6063() { return AlAlloysTest::handbookClass(37
 TEST(AlAlloysP37_P39Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(alloy6063(), ALLOY_6063);
   AlAlloysTest::expectHandbookCases(AlAlloysTest::handbookClass(38), ALLOYS_6066_TO_6086);
+  AlAlloysTest::expectHandbookCases(AlAlloysTest::handbookClass(39), ALLOY_6101);
 }
 
 // Strength falls with temperature and the yield lies below the tensile
@@ -81,4 +96,13 @@ TEST(AlAlloysP37_P39Handbook, StrengthFallsExpansionRises) {
 // strain.
 TEST(AlAlloysP37_P39Handbook, SuppliedIsochronousCurvesRise) {
   AlAlloysTest::expectSuppliedIsochronousCurvesRise(alloy6063(), 113);
+}
+
+// 6101's supplied strength, rupture and creep curves keep their plain
+// trends, and its 175 supplied isochronous curves stay positive and rise
+// with strain.
+TEST(AlAlloysP37_P39Handbook, SuppliedCurvesOf6101) {
+  const HandbookCheck::Family& f = AlAlloysTest::handbookClass(39);
+  AlAlloysTest::expectHeldCreepAndExpansionTrends(f);
+  AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 175);
 }
