@@ -79,6 +79,39 @@ inline void expectExpansionGroup(const Material& m, double first, double last, d
   }
 }
 
+/// Expects a record's expansion relations every 10 K from 0 K to `last` K:
+/// dL/L zero at 293 K, the density `density` g/cm3 over (1 + dL/L)^3, the
+/// mean coefficient dL/L over (T - 293 K) and, where the record has it, the
+/// coefficient the slope of dL/L above 20 K.
+inline void expectExpansionRelations(const BlockOfData& dll, const BlockOfData* cte, const BlockOfData& mte,
+                                     const BlockOfData& rho, double density, double last) {
+  EXPECT_NEAR(0.0, valueAt(dll, DLL, 293), 1e-9);
+  for (double t = 0; t <= last; t += 10) {
+    const double e = valueAt(dll, DLL, t);
+    EXPECT_NEAR(density / std::pow(1 + e, 3), valueAt(rho, RHO, t), 1e-5) << t;
+    if (cte && t >= 20.5) {
+      EXPECT_NEAR(valueAt(dll, DLL, t + 0.5) - valueAt(dll, DLL, t - 0.5), valueAt(*cte, CTE, t), 1e-9) << t;
+    }
+    if (std::fabs(t - 293) > 5) {
+      EXPECT_NEAR(e / (t - 293), valueAt(mte, MTE, t), 1e-9) << t;
+    }
+  }
+}
+
+/// Expects a record's shear and bulk modulus to be E / (2 (1 + v)) and
+/// E / (3 (1 - 2 v)) of its modulus and Poisson's ratio from 0 K to 500 C,
+/// within 0.08% and 0.05% of the modulus.
+inline void expectShearAndBulkFromModulus(const Material& m) {
+  const BlockOfData *e = DataTest::dataSet(m, E, 0, -1), *nu = DataTest::dataSet(m, NU, 0, -1),
+                    *g = DataTest::dataSet(m, G, 0, -1), *b = DataTest::dataSet(m, B, 0, -1);
+  ASSERT_TRUE(e && nu && g && b);
+  for (int s = 0; s <= 20; ++s) {
+    const double t = 773.16 * s / 20, y = valueAt(*e, E, t), v = valueAt(*nu, NU, t);
+    EXPECT_NEAR(y / (2 * (1 + v)), valueAt(*g, G, t), 0.002 * y / 2.6) << t;
+    EXPECT_NEAR(y / (3 * (1 - 2 * v)), valueAt(*b, B, t), 0.0005 * y) << t;
+  }
+}
+
 /// Expects a temper's tensile and yield strength after holds (phase 0,
 /// named `temper`): orientations 0 to 2 for 10 h, 1000 h and 10,000 h with
 /// their labels and notes, from 77 K to `last10` K after 10 h and to
@@ -203,9 +236,11 @@ inline void expectCreepLevels(const Material& m, const std::vector<double>& kelv
 /// rising, joined and above the longer one, and at each breakpoint the
 /// creep strength of that strain's level (phase 0 to 3) at its temperature
 /// and duration within `tolerance` (`quotedTolerance` for the source's own
-/// curve, phase 0 after 0.1 h).  Returns the number of curves.
+/// curve, phase 0 after 0.1 h); the levels' phases start at `levelPhase`.
+/// Returns the number of curves.
 inline int expectIsochronousOnCreepLevels(const Material& m, const std::vector<double>& kelvin,
-                                          const std::string& prefix, double tolerance, double quotedTolerance) {
+                                          const std::string& prefix, double tolerance, double quotedTolerance,
+                                          int levelPhase = 0) {
   constexpr int CS = DefinePropNames::CREEP_STRENGTH, IC = DefinePropNames::ISOCHRONOUS_CREEP;
   const char* times[] = {"0.1", "1", "10", "100", "1,000"};
   const double hours[] = {0.1, 1, 10, 100, 1000};
@@ -228,7 +263,7 @@ inline int expectIsochronousOnCreepLevels(const Material& m, const std::vector<d
       expectIsochronousShape(*d, o < 4 ? DataTest::dataSet(m, IC, q, o + 1) : nullptr, lastBreakpoint(*d));
       for (int k = 1; k <= d->getNumOfEqu(); ++k) {
         const double strain = d->getTemperature(k), v = valueAt(*d, IC, strain);
-        const BlockOfData* level = DataTest::dataSet(m, CS, creepLevelOfStrain(strain), q);
+        const BlockOfData* level = DataTest::dataSet(m, CS, levelPhase + creepLevelOfStrain(strain), q);
         if (!level) {
           ADD_FAILURE() << "no creep level for " << strain;
           continue;

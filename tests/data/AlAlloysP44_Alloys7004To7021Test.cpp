@@ -163,11 +163,7 @@ TEST(AlAlloysP44, ExpansionAndElasticConstants) {
   }
   EXPECT_TRUE(endsWith(str(at(80, E, 0).getReference()), six));
   EXPECT_TRUE(endsWith(str(at(81, E, 0).getReference()), six));
-  for (int s = 0; s <= 20; ++s) {
-    const double t = 773.16 * s / 20, e = valueAt(at(80, E, 0), E, t), v = valueAt(at(80, NU, 0), NU, t);
-    EXPECT_NEAR(e / (2 * (1 + v)), valueAt(at(80, G, 0), G, t), 0.002 * e / 2.6) << t;
-    EXPECT_NEAR(e / (3 * (1 - 2 * v)), valueAt(at(80, B, 0), B, t), 0.0005 * e) << t;
-  }
+  expectShearAndBulkFromModulus(m);
 }
 
 // 7005's strengths: the T53 extrusions and T63 and T6351 plates after 100 h
@@ -256,17 +252,7 @@ TEST(AlAlloysP44, ExpansionOf7075AndPlateStrengthsOf7010) {
   EXPECT_EQ(293.0, mte.getRefTemperatureK());
   EXPECT_EQ(0.0, cte.getRefTemperatureK());
   EXPECT_EQ(20.0, cte.getTemperature(0));
-  EXPECT_NEAR(0.0, valueAt(dll, DLL, 293), 1e-9);
-  for (int s = 0; s <= 70; ++s) {
-    const double t = 10.0 * s, e = valueAt(dll, DLL, t);
-    EXPECT_NEAR(2.81 / std::pow(1 + e, 3), valueAt(rho, RHO, t), 1e-5) << t;
-    if (t >= 20.5) {
-      EXPECT_NEAR(valueAt(dll, DLL, t + 0.5) - valueAt(dll, DLL, t - 0.5), valueAt(cte, CTE, t), 1e-9) << t;
-    }
-    if (std::fabs(t - 293) > 5) {
-      EXPECT_NEAR(e / (t - 293), valueAt(mte, MTE, t), 1e-9) << t;
-    }
-  }
+  expectExpansionRelations(dll, &cte, mte, rho, 2.81, 700);
   // the coefficient follows the source's dL/L, which falls up to 28 K: it
   // turns positive there and rises to 680 K, levelling off (within 0.3%)
   // to 700 K

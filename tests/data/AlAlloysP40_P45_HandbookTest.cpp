@@ -1,8 +1,8 @@
 // Aluminium-magnesium-silicon alloys 6110, 6111 and 6151 (one class), 6201
 // and 6262 (one class each), 6351 and 6951 (one class) and the 7000-series
-// alloys 7004, 7005, 7010 and 7021 (one class) against handbook
-// values at room temperature and above, and their supplied curves against
-// their plain trend.
+// alloys 7004, 7005, 7010 and 7021 (one class) and 7039 and 7040 (one
+// class) against handbook values at room temperature and above, and their
+// supplied curves against their plain trend.
 #include <gtest/gtest.h>
 
 #include "data/AlAlloysHandbookSupport.h"
@@ -95,26 +95,49 @@ const Case ALLOYS_7004_TO_7021[] = {
     {81, "7010", UTS, 0, 0, 293, 495.0, 0.03},        {81, "7010", YS, 0, 0, 293, 425.0, 0.01},
 };
 
+// ASM Handbook vol. 2, the aluminium-alloys data book and the military
+// handbook: 7039 density 2.74 g/cm3, mean expansion 23.4e-6 1/K from 20 C
+// to 100 C, modulus 69.6 GPa (the source's modulus, 7005's, gives 71.1),
+// thermal conductivity 1.25 to 1.55 W/cm-K and 38% IACS (4.5e-8 ohm-m) in
+// the T61 temper at room temperature, T61 415 MPa tensile and 345 MPa
+// yield strength, T63 and T6351 plates 435 and 380 MPa, and the
+// aluminium-zinc-magnesium alloys' T6 tempers keep some 84% of their
+// tensile strength after 10 h at 150 C (366 MPa of the plates); 7040
+// T7451 thick plate about 515 MPa tensile and 460 MPa yield strength at
+// room temperature, modulus 71 GPa, density 2.81 g/cm3, where the source
+// states 2.74.
+const Case ALLOYS_7039_AND_7040[] = {
+    {82, "7039", RHO, 0, -1, 293, 2.74, 0.002},   {82, "7039", MTE, 0, -1, 373, 23.4e-6, 0.02},
+    {82, "7039", E, 0, -1, 293, 69.6, 0.02, Q},   {82, "7039", K, 0, 0, 293, 1.45, 0.07},
+    {82, "7039", RES, 0, 1, 293, 4.5e-8, 0.03},   {82, "7039", UTS, 0, 0, 298, 415.0, 0.01},
+    {82, "7039", YS, 0, 0, 298, 345.0, 0.01},     {82, "7039", UTS, 1, 0, 298, 435.0, 0.01},
+    {82, "7039", YS, 1, 0, 298, 380.0, 0.01},     {82, "7039", UTS, 1, 0, 423, 366.0, 0.02},
+    {3015, "7040", UTS, 0, -1, 293, 515.0, 0.02}, {3015, "7040", YS, 0, -1, 293, 460.0, 0.02},
+    {3015, "7040", E, 0, 0, 293.15, 71.0, 0.03},  {3015, "7040", RHO, 0, -1, 293.15, 2.81, 0.005, S},
+};
+
 const HandbookCheck::Family& p40() { return AlAlloysTest::handbookClass(40); }
 const HandbookCheck::Family& p41() { return AlAlloysTest::handbookClass(41); }
 const HandbookCheck::Family& p42() { return AlAlloysTest::handbookClass(42); }
 const HandbookCheck::Family& p43() { return AlAlloysTest::handbookClass(43); }
 const HandbookCheck::Family& p44() { return AlAlloysTest::handbookClass(44); }
+const HandbookCheck::Family& p45() { return AlAlloysTest::handbookClass(45); }
 
 }  // namespace
 
-TEST(AlAlloysP40_P44Handbook, ValuesAgreeWithTheHandbook) {
+TEST(AlAlloysP40_P45Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p40(), ALLOYS_6110_TO_6151);
   AlAlloysTest::expectHandbookCases(p41(), ALLOY_6201);
   AlAlloysTest::expectHandbookCases(p42(), ALLOY_6262);
   AlAlloysTest::expectHandbookCases(p43(), ALLOYS_6351_AND_6951);
   AlAlloysTest::expectHandbookCases(p44(), ALLOYS_7004_TO_7021);
+  AlAlloysTest::expectHandbookCases(p45(), ALLOYS_7039_AND_7040);
 }
 
 // 6351 and 6951: strength falls with temperature to 595 C and the yield
 // lies below the tensile strength (6951's quoted T4 curve, which rises as
 // it ages to 100 C, is the source's and not checked).
-TEST(AlAlloysP40_P44Handbook, TheStrengthsOf6351And6951Fall) {
+TEST(AlAlloysP40_P45Handbook, TheStrengthsOf6351And6951Fall) {
   p43().expectTrend(UTS, -1, 0.001, 868.16);
   p43().expectTrend(YS, -1, 0.001, 868.16);
   p43().expectYieldBelowTensile();
@@ -126,7 +149,7 @@ TEST(AlAlloysP40_P44Handbook, TheStrengthsOf6351And6951Fall) {
 // cycles; the metal expands faster and grows less dense as it warms, its
 // specific heat and conductivity rise and its diffusivity falls; the
 // stress-strain, rupture and fatigue curves stay positive.
-TEST(AlAlloysP40_P44Handbook, StrengthFallsExpansionRises) {
+TEST(AlAlloysP40_P45Handbook, StrengthFallsExpansionRises) {
   const HandbookCheck::Family& f = p40();
   AlAlloysTest::expectHeldCreepAndExpansionTrends(f);
   f.expectYieldBelowTensile();
@@ -145,7 +168,7 @@ TEST(AlAlloysP40_P44Handbook, StrengthFallsExpansionRises) {
 // creep strength with time, the S-N curves with cycles; the expansion
 // rises and the density falls; their 14 supplied isochronous curves each
 // stay positive and rise with strain.
-TEST(AlAlloysP40_P44Handbook, TheTrendsOf6201And6262) {
+TEST(AlAlloysP40_P45Handbook, TheTrendsOf6201And6262) {
   for (const HandbookCheck::Family* f : {&p41(), &p42()}) {
     AlAlloysTest::expectHeldCreepAndExpansionTrends(*f);
     f->expectNonNegative(
@@ -160,7 +183,7 @@ TEST(AlAlloysP40_P44Handbook, TheTrendsOf6201And6262) {
 // below zero near 20 K, is checked with its class); the stress-strain
 // curves rise with strain;
 // the nine supplied isochronous curves stay positive and rise with strain.
-TEST(AlAlloysP40_P44Handbook, TheTrendsOf7004To7021) {
+TEST(AlAlloysP40_P45Handbook, TheTrendsOf7004To7021) {
   const HandbookCheck::Family& f = p44();
   f.expectTrend(UTS, -1, 0.001, 813.16);
   f.expectTrend(YS, -1, 0.001, 813.16);
@@ -173,4 +196,23 @@ TEST(AlAlloysP40_P44Handbook, TheTrendsOf7004To7021) {
   f.expectNonNegative({UTS, YS, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, DefinePropNames::STRESS_RUPTURE,
                        DefinePropNames::CREEP_STRENGTH, G, B});
   AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 9);
+}
+
+// 7039: strength falls with temperature and the longer hold, the S-N
+// curves with cycles; the density falls and the conductivity rises with
+// temperature, the shear and bulk moduli fall; the stress-strain curves
+// rise with strain; every supplied curve of these stays positive.
+TEST(AlAlloysP40_P45Handbook, TheTrendsOf7039) {
+  const HandbookCheck::Family& f = p45();
+  f.expectTrend(UTS, -1, 0.001, 478.16);
+  f.expectTrend(YS, -1, 0.001, 478.16);
+  f.expectTrend(DefinePropNames::FATIGUE_S_N_CURVE, -1, 0.0, 1e8);
+  f.expectTrend(DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 1, 0.0, 1.0);
+  f.expectTrend(DefinePropNames::DENSITY, -1, 0.001, 700);
+  f.expectTrend(DefinePropNames::MTE, 1, 0.001, 700);
+  f.expectTrend(K, 1, 0.0, 300);
+  f.expectTrend(G, -1, 0.001, 773.16);
+  f.expectTrend(B, -1, 0.001, 773.16);
+  f.expectYieldBelowTensile();
+  f.expectNonNegative({UTS, YS, K, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, DefinePropNames::FATIGUE_S_N_CURVE, G, B});
 }
