@@ -1,8 +1,8 @@
 // Aluminium-magnesium-silicon alloys 6110, 6111 and 6151 (one class), 6201
 // and 6262 (one class each), 6351 and 6951 (one class) and the 7000-series
-// alloys 7004, 7005, 7010 and 7021 (one class) and 7039 and 7040 (one
-// class) against handbook values at room temperature and above, and their
-// supplied curves against their plain trend.
+// alloys 7004, 7005, 7010 and 7021 (one class), 7039 and 7040 (one class)
+// and 7049 (one class) against handbook values at room temperature and
+// above, and their supplied curves against their plain trend.
 #include <gtest/gtest.h>
 
 #include "data/AlAlloysHandbookSupport.h"
@@ -116,28 +116,47 @@ const Case ALLOYS_7039_AND_7040[] = {
     {3015, "7040", E, 0, 0, 293.15, 71.0, 0.03},  {3015, "7040", RHO, 0, -1, 293.15, 2.81, 0.005, S},
 };
 
+// ASM Handbook vol. 2 and the military handbook: 7049 density 2.84 g/cm3,
+// mean expansion 23.4e-6 1/K from 20 C to 100 C, T76 extrusions' modulus
+// 71.7 GPa in tension and 73.8 GPa in compression, T73 plate 515 MPa
+// tensile and 450 MPa yield strength and 10% elongation at room
+// temperature, and the 7000-series T73 tempers keep some 86% of their
+// tensile strength after half an hour at 300 F (443 MPa).
+const Case ALLOY_7049[] = {
+    {83, "7049", RHO, 0, -1, 293, 2.84, 0.002},
+    {83, "7049", MTE, 0, -1, 373, 23.4e-6, 0.02},
+    {83, "7049", E, 0, 2, 293, 71.7, 0.01},
+    {83, "7049", E, 1, 2, 293, 73.8, 0.01},
+    {83, "7049", UTS, 0, 0, 293, 515.0, 0.01},
+    {83, "7049", YS, 0, 0, 293, 450.0, 0.01},
+    {83, "7049", DefinePropNames::PERCENT_ELONGATION, 0, 0, 293, 10.0, 0.02},
+    {83, "7049", UTS, 0, 0, 422, 443.0, 0.02},
+};
+
 const HandbookCheck::Family& p40() { return AlAlloysTest::handbookClass(40); }
 const HandbookCheck::Family& p41() { return AlAlloysTest::handbookClass(41); }
 const HandbookCheck::Family& p42() { return AlAlloysTest::handbookClass(42); }
 const HandbookCheck::Family& p43() { return AlAlloysTest::handbookClass(43); }
 const HandbookCheck::Family& p44() { return AlAlloysTest::handbookClass(44); }
 const HandbookCheck::Family& p45() { return AlAlloysTest::handbookClass(45); }
+const HandbookCheck::Family& p46() { return AlAlloysTest::handbookClass(46); }
 
 }  // namespace
 
-TEST(AlAlloysP40_P45Handbook, ValuesAgreeWithTheHandbook) {
+TEST(AlAlloysP40_P46Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p40(), ALLOYS_6110_TO_6151);
   AlAlloysTest::expectHandbookCases(p41(), ALLOY_6201);
   AlAlloysTest::expectHandbookCases(p42(), ALLOY_6262);
   AlAlloysTest::expectHandbookCases(p43(), ALLOYS_6351_AND_6951);
   AlAlloysTest::expectHandbookCases(p44(), ALLOYS_7004_TO_7021);
   AlAlloysTest::expectHandbookCases(p45(), ALLOYS_7039_AND_7040);
+  AlAlloysTest::expectHandbookCases(p46(), ALLOY_7049);
 }
 
 // 6351 and 6951: strength falls with temperature to 595 C and the yield
 // lies below the tensile strength (6951's quoted T4 curve, which rises as
 // it ages to 100 C, is the source's and not checked).
-TEST(AlAlloysP40_P45Handbook, TheStrengthsOf6351And6951Fall) {
+TEST(AlAlloysP40_P46Handbook, TheStrengthsOf6351And6951Fall) {
   p43().expectTrend(UTS, -1, 0.001, 868.16);
   p43().expectTrend(YS, -1, 0.001, 868.16);
   p43().expectYieldBelowTensile();
@@ -149,7 +168,7 @@ TEST(AlAlloysP40_P45Handbook, TheStrengthsOf6351And6951Fall) {
 // cycles; the metal expands faster and grows less dense as it warms, its
 // specific heat and conductivity rise and its diffusivity falls; the
 // stress-strain, rupture and fatigue curves stay positive.
-TEST(AlAlloysP40_P45Handbook, StrengthFallsExpansionRises) {
+TEST(AlAlloysP40_P46Handbook, StrengthFallsExpansionRises) {
   const HandbookCheck::Family& f = p40();
   AlAlloysTest::expectHeldCreepAndExpansionTrends(f);
   f.expectYieldBelowTensile();
@@ -168,7 +187,7 @@ TEST(AlAlloysP40_P45Handbook, StrengthFallsExpansionRises) {
 // creep strength with time, the S-N curves with cycles; the expansion
 // rises and the density falls; their 14 supplied isochronous curves each
 // stay positive and rise with strain.
-TEST(AlAlloysP40_P45Handbook, TheTrendsOf6201And6262) {
+TEST(AlAlloysP40_P46Handbook, TheTrendsOf6201And6262) {
   for (const HandbookCheck::Family* f : {&p41(), &p42()}) {
     AlAlloysTest::expectHeldCreepAndExpansionTrends(*f);
     f->expectNonNegative(
@@ -183,7 +202,7 @@ TEST(AlAlloysP40_P45Handbook, TheTrendsOf6201And6262) {
 // below zero near 20 K, is checked with its class); the stress-strain
 // curves rise with strain;
 // the nine supplied isochronous curves stay positive and rise with strain.
-TEST(AlAlloysP40_P45Handbook, TheTrendsOf7004To7021) {
+TEST(AlAlloysP40_P46Handbook, TheTrendsOf7004To7021) {
   const HandbookCheck::Family& f = p44();
   f.expectTrend(UTS, -1, 0.001, 813.16);
   f.expectTrend(YS, -1, 0.001, 813.16);
@@ -202,7 +221,7 @@ TEST(AlAlloysP40_P45Handbook, TheTrendsOf7004To7021) {
 // curves with cycles; the density falls and the conductivity rises with
 // temperature, the shear and bulk moduli fall; the stress-strain curves
 // rise with strain; every supplied curve of these stays positive.
-TEST(AlAlloysP40_P45Handbook, TheTrendsOf7039) {
+TEST(AlAlloysP40_P46Handbook, TheTrendsOf7039) {
   const HandbookCheck::Family& f = p45();
   f.expectTrend(UTS, -1, 0.001, 478.16);
   f.expectTrend(YS, -1, 0.001, 478.16);
@@ -215,4 +234,24 @@ TEST(AlAlloysP40_P45Handbook, TheTrendsOf7039) {
   f.expectTrend(B, -1, 0.001, 773.16);
   f.expectYieldBelowTensile();
   f.expectNonNegative({UTS, YS, K, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, DefinePropNames::FATIGUE_S_N_CURVE, G, B});
+}
+
+// 7049: strength and modulus fall with temperature and the elongation
+// rises, rupture and creep strength fall with time, the S-N curves with
+// cycles; the density falls; its 16 supplied isochronous curves stay
+// positive and rise with strain.
+TEST(AlAlloysP40_P46Handbook, TheTrendsOf7049) {
+  const HandbookCheck::Family& f = p46();
+  f.expectTrend(UTS, -1, 0.0, 533.16);
+  f.expectTrend(YS, -1, 0.0, 533.16);
+  f.expectTrend(DefinePropNames::COMP_YIELD_STRENGTH, -1, 0.0, 533.16);
+  f.expectTrend(DefinePropNames::PERCENT_ELONGATION, 1, 0.0, 533.16);
+  f.expectTrend(E, -1, 0.0, 533.16);
+  f.expectTrend(DefinePropNames::STRESS_RUPTURE, -1, 0.0, 1300);
+  f.expectTrend(DefinePropNames::CREEP_STRENGTH, -1, 0.0, 5200);
+  f.expectTrend(DefinePropNames::FATIGUE_S_N_CURVE, -1, 0.0, 1e7);
+  f.expectTrend(DefinePropNames::DENSITY, -1, 0.001, 700);
+  f.expectNonNegative({UTS, YS, E, DefinePropNames::STRESS_RUPTURE, DefinePropNames::CREEP_STRENGTH,
+                       DefinePropNames::FATIGUE_S_N_CURVE});
+  AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 16);
 }
