@@ -18,6 +18,7 @@
 #include "data/FunctionsForDataInput.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
+#include "notes/ConstantsForEstimatedFrom.h"
 #include "support/LarsonMillerCheck.h"
 
 namespace AlAlloysTest {
@@ -110,6 +111,73 @@ inline void expectShearAndBulkFromModulus(const Material& m) {
     EXPECT_NEAR(y / (2 * (1 + v)), valueAt(*g, G, t), 0.002 * y / 2.6) << t;
     EXPECT_NEAR(y / (3 * (1 - 2 * v)), valueAt(*b, B, t), 0.0005 * y) << t;
   }
+}
+
+/// A record of these classes as its test counts it: unique ID, name
+/// (the UNS number is "A9" and the name), other names, data sets and single
+/// values among them, solidus and liquidus (0: not set) and properties.
+struct RecordCounts {
+  long uid;
+  const char *name, *other;
+  int sets, singles;
+  double solidus, liquidus;
+  std::set<int> properties;
+};
+
+/// Expects a record to be as its row counts it, with a composition of the
+/// family's form, each set of version history `version` but for the
+/// property `otherProperty` (of `otherVersion`), and without a tested
+/// composition where `untested`.
+inline void expectRecordCounts(const Material& m, const RecordCounts& r, const std::string& version = "948",
+                               bool untested = true, int otherProperty = -1, const std::string& otherVersion = "") {
+  SCOPED_TRACE(r.name);
+  EXPECT_EQ(r.uid, m.getUniqueID());
+  EXPECT_EQ(r.name, str(m.getFullName()));
+  EXPECT_EQ(std::string("A9") + r.name, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)0)));
+  EXPECT_EQ(r.other, str(m.getOtherNames()));
+  EXPECT_EQ("Al", str(m.getElementFamily()));
+  EXPECT_EQ(0u, str(m.getComposition()).find("bal. Al, "));
+  EXPECT_TRUE(endsWith(str(m.getComposition()), " (wt %)"));
+  EXPECT_EQ(r.solidus, m.getTsol());
+  EXPECT_EQ(r.liquidus, m.getTliq());
+  EXPECT_EQ(r.sets, DataTest::countDataSets(m));
+  EXPECT_EQ(r.properties, propertiesOf(m));
+  int singles = 0;
+  DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
+    singles += d.isSinglePointData();
+    EXPECT_EQ(p == otherProperty ? otherVersion : version, str(d.getAddEditHistoryVersionStr())) << p;
+    if (untested) {
+      EXPECT_EQ("", str(d.getComposition())) << p;
+    }
+  });
+  EXPECT_EQ(r.singles, singles);
+}
+
+/// Expects 7075's expansion group as another alloy carries it from 0 K to
+/// 700 K: the notes "same data as 7075" (the expansion and its coefficient
+/// with the calculation named), one reference for all four, the reference
+/// temperatures of 293 K of the expansion and the mean coefficient, the
+/// coefficient from 20 K, and the relations with the density `density`.
+inline void expect7075Expansion(const Material& m, double density) {
+  const BlockOfData *dll = DataTest::dataSet(m, DLL, 0, -1), *cte = DataTest::dataSet(m, CTE, 0, -1),
+                    *mte = DataTest::dataSet(m, MTE, 0, -1), *rho = DataTest::dataSet(m, RHO, 0, -1);
+  ASSERT_TRUE(dll && cte && mte && rho);
+  const std::string same = "same data as 7075";
+  EXPECT_EQ(same + ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE()), str(dll->getNote()));
+  EXPECT_EQ(str(dll->getNote()), str(cte->getNote()));
+  EXPECT_EQ(same, str(mte->getNote()));
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_DL_L), str(rho->getNote()));
+  for (const BlockOfData* d : {cte, mte, rho}) {
+    EXPECT_EQ(str(dll->getReference()), str(d->getReference()));
+    EXPECT_EQ(700.0, lastBreakpoint(*d));
+  }
+  EXPECT_EQ(293.0, dll->getRefTemperatureK());
+  EXPECT_EQ(293.0, mte->getRefTemperatureK());
+  EXPECT_EQ(0.0, cte->getRefTemperatureK());
+  EXPECT_EQ(0.0, rho->getRefTemperatureK());
+  EXPECT_EQ(20.0, cte->getTemperature(0));
+  EXPECT_EQ(0.0, rho->getTemperature(0));
+  expectExpansionRelations(*dll, cte, *mte, *rho, density, 700);
 }
 
 /// Expects a temper's tensile and yield strength after holds (phase 0,

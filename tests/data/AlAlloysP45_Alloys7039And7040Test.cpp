@@ -50,38 +50,12 @@ std::string maximumStress() {
 TEST(AlAlloysP45, TheRecords) {
   const Grades& g = p45();
   ASSERT_EQ(g.start() + 2, g.end());
-  const struct {
-    long uid;
-    const char *name, *uns;
-    int sets, singles;
-    double solidus, liquidus;
-    std::set<int> properties;
-  } rows[] = {
-      {82, "7039", "A97039", 58, 0, 755.15, 911.15, {0, 1, 2, 3, 4, 5, 6, 8, 10, 11, 13, 19, 22, 24, 27, 30, 48}},
-      {3015, "7040", "A97040", 59, 57, 0, 0, {3, 5, 13, 24, 29}}};
+  const RecordCounts rows[] = {
+      {82, "7039", "", 58, 0, 755.15, 911.15, {0, 1, 2, 3, 4, 5, 6, 8, 10, 11, 13, 19, 22, 24, 27, 30, 48}},
+      {3015, "7040", "", 59, 57, 0, 0, {3, 5, 13, 24, 29}}};
   for (int i = 0; i < 2; ++i) {
-    const auto& r = rows[i];
-    const Material& m = g.record(i);
-    SCOPED_TRACE(r.name);
-    EXPECT_EQ(r.uid, m.getUniqueID());
-    EXPECT_EQ(r.name, str(m.getFullName()));
-    EXPECT_EQ(r.uns, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)0)));
-    EXPECT_EQ("", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)2)));
-    EXPECT_EQ("", str(m.getOtherNames()));
-    EXPECT_EQ("Al", str(m.getElementFamily()));
-    EXPECT_EQ(0u, str(m.getComposition()).find("bal. Al, "));
-    EXPECT_TRUE(endsWith(str(m.getComposition()), " (wt %)"));
-    EXPECT_EQ(r.solidus, m.getTsol());
-    EXPECT_EQ(r.liquidus, m.getTliq());
-    EXPECT_EQ(r.sets, DataTest::countDataSets(m));
-    EXPECT_EQ(r.properties, propertiesOf(m));
-    int singles = 0;
-    DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
-      singles += d.isSinglePointData();
-      EXPECT_EQ(p == SB ? "994" : "948", str(d.getAddEditHistoryVersionStr())) << p;
-      EXPECT_EQ("", str(d.getComposition())) << p;
-    });
-    EXPECT_EQ(r.singles, singles);
+    expectRecordCounts(g.record(i), rows[i], "948", true, SB, "994");
+    EXPECT_EQ("", str(g.record(i).getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)2)));
   }
 }
 

@@ -70,23 +70,7 @@ TEST(AlAlloysP46, TheRecord) {
 
 // 7075's expansion, coefficient and mean coefficient (those of 7010), and
 // the density 2.84 g/cm3 over (1 + dL/L)^3 of that dL/L, all of one source.
-TEST(AlAlloysP46, ExpansionOf7075AndDensityOf7049) {
-  const BlockOfData &dll = at(DLL, 0), &cte = at(CTE, 0), &mte = at(MTE, 0), &rho = at(RHO, 0);
-  EXPECT_EQ(str(mte.getNote()) + ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE()), str(dll.getNote()));
-  EXPECT_EQ(str(dll.getNote()), str(cte.getNote()));
-  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_DL_L), str(rho.getNote()));
-  for (const BlockOfData* d : {&cte, &mte, &rho}) {
-    EXPECT_EQ(str(dll.getReference()), str(d->getReference()));
-    EXPECT_EQ(700.0, lastBreakpoint(*d));
-  }
-  EXPECT_EQ(293.0, dll.getRefTemperatureK());
-  EXPECT_EQ(293.0, mte.getRefTemperatureK());
-  EXPECT_EQ(0.0, cte.getRefTemperatureK());
-  EXPECT_EQ(0.0, rho.getRefTemperatureK());
-  EXPECT_EQ(20.0, cte.getTemperature(0));
-  EXPECT_EQ(0.0, rho.getTemperature(0));
-  expectExpansionRelations(dll, &cte, mte, rho, 2.84, 700);
-}
+TEST(AlAlloysP46, ExpansionOf7075AndDensityOf7049) { expect7075Expansion(alloy(), 2.84); }
 
 // The T76 extrusions' modulus in tension (phase 0) and compression (phase
 // 1), along, across and on average, from 20 C to 260 C: notes that begin
