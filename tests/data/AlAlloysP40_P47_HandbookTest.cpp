@@ -1,8 +1,9 @@
 // Aluminium-magnesium-silicon alloys 6110, 6111 and 6151 (one class), 6201
 // and 6262 (one class each), 6351 and 6951 (one class) and the 7000-series
-// alloys 7004, 7005, 7010 and 7021 (one class), 7039 and 7040 (one class)
-// and 7049 (one class) against handbook values at room temperature and
-// above, and their supplied curves against their plain trend.
+// alloys 7004, 7005, 7010 and 7021 (one class), 7039 and 7040 (one class),
+// 7049 and 7050 (one class each) against handbook values at room
+// temperature and above, and their supplied curves against their plain
+// trend.
 #include <gtest/gtest.h>
 
 #include "data/AlAlloysHandbookSupport.h"
@@ -133,6 +134,20 @@ const Case ALLOY_7049[] = {
     {83, "7049", UTS, 0, 0, 422, 443.0, 0.02},
 };
 
+// ASM Handbook vol. 2 and the aluminium-alloys data book: 7050 density
+// 2.83 g/cm3, mean expansion 23.5e-6 1/K from 20 C to 100 C, modulus 71.7
+// GPa (the source's modulus of the aluminium-magnesium-manganese alloys
+// gives 70.1), T7451 plate 510 MPa tensile and 455 MPa yield strength at
+// room temperature, T73651 plate about 505 and 445 MPa, and the 7000-series
+// T7 tempers keep some 83% of their tensile strength after 10 h at 150 C
+// (423 MPa of the T7451 plate).
+const Case ALLOY_7050[] = {
+    {84, "7050", RHO, 0, -1, 293, 2.83, 0.002}, {84, "7050", MTE, 0, -1, 373, 23.5e-6, 0.01},
+    {84, "7050", E, 0, -1, 293, 71.7, 0.02, Q}, {84, "7050", UTS, 2, 0, 293, 510.0, 0.01},
+    {84, "7050", YS, 2, 0, 293, 455.0, 0.01},   {84, "7050", UTS, 1, 0, 293, 505.0, 0.01},
+    {84, "7050", YS, 1, 0, 293, 445.0, 0.01},   {84, "7050", UTS, 2, 0, 423, 423.0, 0.02},
+};
+
 const HandbookCheck::Family& p40() { return AlAlloysTest::handbookClass(40); }
 const HandbookCheck::Family& p41() { return AlAlloysTest::handbookClass(41); }
 const HandbookCheck::Family& p42() { return AlAlloysTest::handbookClass(42); }
@@ -140,10 +155,11 @@ const HandbookCheck::Family& p43() { return AlAlloysTest::handbookClass(43); }
 const HandbookCheck::Family& p44() { return AlAlloysTest::handbookClass(44); }
 const HandbookCheck::Family& p45() { return AlAlloysTest::handbookClass(45); }
 const HandbookCheck::Family& p46() { return AlAlloysTest::handbookClass(46); }
+const HandbookCheck::Family& p47() { return AlAlloysTest::handbookClass(47); }
 
 }  // namespace
 
-TEST(AlAlloysP40_P46Handbook, ValuesAgreeWithTheHandbook) {
+TEST(AlAlloysP40_P47Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p40(), ALLOYS_6110_TO_6151);
   AlAlloysTest::expectHandbookCases(p41(), ALLOY_6201);
   AlAlloysTest::expectHandbookCases(p42(), ALLOY_6262);
@@ -151,12 +167,13 @@ TEST(AlAlloysP40_P46Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p44(), ALLOYS_7004_TO_7021);
   AlAlloysTest::expectHandbookCases(p45(), ALLOYS_7039_AND_7040);
   AlAlloysTest::expectHandbookCases(p46(), ALLOY_7049);
+  AlAlloysTest::expectHandbookCases(p47(), ALLOY_7050);
 }
 
 // 6351 and 6951: strength falls with temperature to 595 C and the yield
 // lies below the tensile strength (6951's quoted T4 curve, which rises as
 // it ages to 100 C, is the source's and not checked).
-TEST(AlAlloysP40_P46Handbook, TheStrengthsOf6351And6951Fall) {
+TEST(AlAlloysP40_P47Handbook, TheStrengthsOf6351And6951Fall) {
   p43().expectTrend(UTS, -1, 0.001, 868.16);
   p43().expectTrend(YS, -1, 0.001, 868.16);
   p43().expectYieldBelowTensile();
@@ -168,7 +185,7 @@ TEST(AlAlloysP40_P46Handbook, TheStrengthsOf6351And6951Fall) {
 // cycles; the metal expands faster and grows less dense as it warms, its
 // specific heat and conductivity rise and its diffusivity falls; the
 // stress-strain, rupture and fatigue curves stay positive.
-TEST(AlAlloysP40_P46Handbook, StrengthFallsExpansionRises) {
+TEST(AlAlloysP40_P47Handbook, StrengthFallsExpansionRises) {
   const HandbookCheck::Family& f = p40();
   AlAlloysTest::expectHeldCreepAndExpansionTrends(f);
   f.expectYieldBelowTensile();
@@ -187,7 +204,7 @@ TEST(AlAlloysP40_P46Handbook, StrengthFallsExpansionRises) {
 // creep strength with time, the S-N curves with cycles; the expansion
 // rises and the density falls; their 14 supplied isochronous curves each
 // stay positive and rise with strain.
-TEST(AlAlloysP40_P46Handbook, TheTrendsOf6201And6262) {
+TEST(AlAlloysP40_P47Handbook, TheTrendsOf6201And6262) {
   for (const HandbookCheck::Family* f : {&p41(), &p42()}) {
     AlAlloysTest::expectHeldCreepAndExpansionTrends(*f);
     f->expectNonNegative(
@@ -202,7 +219,7 @@ TEST(AlAlloysP40_P46Handbook, TheTrendsOf6201And6262) {
 // below zero near 20 K, is checked with its class); the stress-strain
 // curves rise with strain;
 // the nine supplied isochronous curves stay positive and rise with strain.
-TEST(AlAlloysP40_P46Handbook, TheTrendsOf7004To7021) {
+TEST(AlAlloysP40_P47Handbook, TheTrendsOf7004To7021) {
   const HandbookCheck::Family& f = p44();
   f.expectTrend(UTS, -1, 0.001, 813.16);
   f.expectTrend(YS, -1, 0.001, 813.16);
@@ -221,7 +238,7 @@ TEST(AlAlloysP40_P46Handbook, TheTrendsOf7004To7021) {
 // curves with cycles; the density falls and the conductivity rises with
 // temperature, the shear and bulk moduli fall; the stress-strain curves
 // rise with strain; every supplied curve of these stays positive.
-TEST(AlAlloysP40_P46Handbook, TheTrendsOf7039) {
+TEST(AlAlloysP40_P47Handbook, TheTrendsOf7039) {
   const HandbookCheck::Family& f = p45();
   f.expectTrend(UTS, -1, 0.001, 478.16);
   f.expectTrend(YS, -1, 0.001, 478.16);
@@ -240,7 +257,7 @@ TEST(AlAlloysP40_P46Handbook, TheTrendsOf7039) {
 // rises, rupture and creep strength fall with time, the S-N curves with
 // cycles; the density falls; its 16 supplied isochronous curves stay
 // positive and rise with strain.
-TEST(AlAlloysP40_P46Handbook, TheTrendsOf7049) {
+TEST(AlAlloysP40_P47Handbook, TheTrendsOf7049) {
   const HandbookCheck::Family& f = p46();
   f.expectTrend(UTS, -1, 0.0, 533.16);
   f.expectTrend(YS, -1, 0.0, 533.16);
@@ -254,4 +271,26 @@ TEST(AlAlloysP40_P46Handbook, TheTrendsOf7049) {
   f.expectNonNegative({UTS, YS, E, DefinePropNames::STRESS_RUPTURE, DefinePropNames::CREEP_STRENGTH,
                        DefinePropNames::FATIGUE_S_N_CURVE});
   AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 16);
+}
+
+// 7050: strength falls with temperature and the longer hold, the
+// elongation rises; rupture and creep strength fall with time, the S-N
+// curves with cycles; the density falls; the compression curves stay
+// positive; its 14 supplied isochronous curves stay positive and rise with
+// strain.
+TEST(AlAlloysP40_P47Handbook, TheTrendsOf7050) {
+  const HandbookCheck::Family& f = p47();
+  f.expectTrend(UTS, -1, 0.0, 533.16);
+  f.expectTrend(YS, -1, 0.0, 533.16);
+  f.expectTrend(DefinePropNames::COMP_YIELD_STRENGTH, -1, 0.0, 533.16);
+  f.expectTrend(DefinePropNames::PERCENT_ELONGATION, 1, 0.0, 533.16);
+  f.expectTrend(DefinePropNames::STRESS_RUPTURE, -1, 0.0, 1000);
+  f.expectTrend(DefinePropNames::CREEP_STRENGTH, -1, 0.0, 1000);
+  f.expectTrend(DefinePropNames::FATIGUE_S_N_CURVE, -1, 0.0, 1e7);
+  f.expectTrend(DefinePropNames::DENSITY, -1, 0.001, 573.16);
+  f.expectTrend(G, -1, 0.001, 773.16);
+  f.expectTrend(B, -1, 0.001, 773.16);
+  f.expectNonNegative({UTS, YS, DefinePropNames::COMP_TRUE_STRESS_STRAIN, DefinePropNames::STRESS_RUPTURE,
+                       DefinePropNames::CREEP_STRENGTH, DefinePropNames::FATIGUE_S_N_CURVE});
+  AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 14);
 }
