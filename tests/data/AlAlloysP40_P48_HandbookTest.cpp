@@ -1,9 +1,9 @@
 // Aluminium-magnesium-silicon alloys 6110, 6111 and 6151 (one class), 6201
 // and 6262 (one class each), 6351 and 6951 (one class) and the 7000-series
 // alloys 7004, 7005, 7010 and 7021 (one class), 7039 and 7040 (one class),
-// 7049 and 7050 (one class each) against handbook values at room
-// temperature and above, and their supplied curves against their plain
-// trend.
+// 7049 and 7050 (one class each) and 7055, 7068 and 7072 (one class)
+// against handbook values at room temperature and above, and their
+// supplied curves against their plain trend.
 #include <gtest/gtest.h>
 
 #include "data/AlAlloysHandbookSupport.h"
@@ -148,6 +148,23 @@ const Case ALLOY_7050[] = {
     {84, "7050", YS, 1, 0, 293, 445.0, 0.01},   {84, "7050", UTS, 2, 0, 423, 423.0, 0.02},
 };
 
+// ASM Handbook vol. 2 and the producer's data: 7055 density 2.85 g/cm3;
+// 7068 density 2.85 g/cm3, mean expansion 23.7e-6 1/K from 20 C to 100 C,
+// modulus 71.7 GPa, specific heat 0.86 J/g-K and T6511 extrusions 590 MPa
+// yield strength at room temperature; 7072 density 2.72 g/cm3, mean
+// expansion 23.6e-6 1/K from 20 C to 100 C and modulus 68.9 GPa.
+const Case ALLOYS_7055_TO_7072[] = {
+    {16364, "7055", RHO, 0, -1, 293.15, 2.85, 0.002},
+    {1897, "7068", RHO, 0, -1, 293, 2.85, 0.002},
+    {1897, "7068", MTE, 0, -1, 373, 23.7e-6, 0.01},
+    {1897, "7068", E, 0, 2, 293, 71.7, 0.01},
+    {1897, "7068", CP, 0, -1, 293.15, 0.86 / 4.184, 0.01},
+    {1897, "7068", YS, 0, 0, 293, 590.0, 0.01},
+    {85, "7072", RHO, 0, -1, 293, 2.72, 0.002},
+    {85, "7072", MTE, 0, -1, 373, 23.6e-6, 0.01},
+    {85, "7072", E, 0, -1, 293, 68.9, 0.01},
+};
+
 const HandbookCheck::Family& p40() { return AlAlloysTest::handbookClass(40); }
 const HandbookCheck::Family& p41() { return AlAlloysTest::handbookClass(41); }
 const HandbookCheck::Family& p42() { return AlAlloysTest::handbookClass(42); }
@@ -156,10 +173,11 @@ const HandbookCheck::Family& p44() { return AlAlloysTest::handbookClass(44); }
 const HandbookCheck::Family& p45() { return AlAlloysTest::handbookClass(45); }
 const HandbookCheck::Family& p46() { return AlAlloysTest::handbookClass(46); }
 const HandbookCheck::Family& p47() { return AlAlloysTest::handbookClass(47); }
+const HandbookCheck::Family& p48() { return AlAlloysTest::handbookClass(48); }
 
 }  // namespace
 
-TEST(AlAlloysP40_P47Handbook, ValuesAgreeWithTheHandbook) {
+TEST(AlAlloysP40_P48Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p40(), ALLOYS_6110_TO_6151);
   AlAlloysTest::expectHandbookCases(p41(), ALLOY_6201);
   AlAlloysTest::expectHandbookCases(p42(), ALLOY_6262);
@@ -168,12 +186,13 @@ TEST(AlAlloysP40_P47Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p45(), ALLOYS_7039_AND_7040);
   AlAlloysTest::expectHandbookCases(p46(), ALLOY_7049);
   AlAlloysTest::expectHandbookCases(p47(), ALLOY_7050);
+  AlAlloysTest::expectHandbookCases(p48(), ALLOYS_7055_TO_7072);
 }
 
 // 6351 and 6951: strength falls with temperature to 595 C and the yield
 // lies below the tensile strength (6951's quoted T4 curve, which rises as
 // it ages to 100 C, is the source's and not checked).
-TEST(AlAlloysP40_P47Handbook, TheStrengthsOf6351And6951Fall) {
+TEST(AlAlloysP40_P48Handbook, TheStrengthsOf6351And6951Fall) {
   p43().expectTrend(UTS, -1, 0.001, 868.16);
   p43().expectTrend(YS, -1, 0.001, 868.16);
   p43().expectYieldBelowTensile();
@@ -185,7 +204,7 @@ TEST(AlAlloysP40_P47Handbook, TheStrengthsOf6351And6951Fall) {
 // cycles; the metal expands faster and grows less dense as it warms, its
 // specific heat and conductivity rise and its diffusivity falls; the
 // stress-strain, rupture and fatigue curves stay positive.
-TEST(AlAlloysP40_P47Handbook, StrengthFallsExpansionRises) {
+TEST(AlAlloysP40_P48Handbook, StrengthFallsExpansionRises) {
   const HandbookCheck::Family& f = p40();
   AlAlloysTest::expectHeldCreepAndExpansionTrends(f);
   f.expectYieldBelowTensile();
@@ -204,7 +223,7 @@ TEST(AlAlloysP40_P47Handbook, StrengthFallsExpansionRises) {
 // creep strength with time, the S-N curves with cycles; the expansion
 // rises and the density falls; their 14 supplied isochronous curves each
 // stay positive and rise with strain.
-TEST(AlAlloysP40_P47Handbook, TheTrendsOf6201And6262) {
+TEST(AlAlloysP40_P48Handbook, TheTrendsOf6201And6262) {
   for (const HandbookCheck::Family* f : {&p41(), &p42()}) {
     AlAlloysTest::expectHeldCreepAndExpansionTrends(*f);
     f->expectNonNegative(
@@ -219,7 +238,7 @@ TEST(AlAlloysP40_P47Handbook, TheTrendsOf6201And6262) {
 // below zero near 20 K, is checked with its class); the stress-strain
 // curves rise with strain;
 // the nine supplied isochronous curves stay positive and rise with strain.
-TEST(AlAlloysP40_P47Handbook, TheTrendsOf7004To7021) {
+TEST(AlAlloysP40_P48Handbook, TheTrendsOf7004To7021) {
   const HandbookCheck::Family& f = p44();
   f.expectTrend(UTS, -1, 0.001, 813.16);
   f.expectTrend(YS, -1, 0.001, 813.16);
@@ -238,7 +257,7 @@ TEST(AlAlloysP40_P47Handbook, TheTrendsOf7004To7021) {
 // curves with cycles; the density falls and the conductivity rises with
 // temperature, the shear and bulk moduli fall; the stress-strain curves
 // rise with strain; every supplied curve of these stays positive.
-TEST(AlAlloysP40_P47Handbook, TheTrendsOf7039) {
+TEST(AlAlloysP40_P48Handbook, TheTrendsOf7039) {
   const HandbookCheck::Family& f = p45();
   f.expectTrend(UTS, -1, 0.001, 478.16);
   f.expectTrend(YS, -1, 0.001, 478.16);
@@ -257,7 +276,7 @@ TEST(AlAlloysP40_P47Handbook, TheTrendsOf7039) {
 // rises, rupture and creep strength fall with time, the S-N curves with
 // cycles; the density falls; its 16 supplied isochronous curves stay
 // positive and rise with strain.
-TEST(AlAlloysP40_P47Handbook, TheTrendsOf7049) {
+TEST(AlAlloysP40_P48Handbook, TheTrendsOf7049) {
   const HandbookCheck::Family& f = p46();
   f.expectTrend(UTS, -1, 0.0, 533.16);
   f.expectTrend(YS, -1, 0.0, 533.16);
@@ -278,7 +297,7 @@ TEST(AlAlloysP40_P47Handbook, TheTrendsOf7049) {
 // curves with cycles; the density falls; the compression curves stay
 // positive; its 14 supplied isochronous curves stay positive and rise with
 // strain.
-TEST(AlAlloysP40_P47Handbook, TheTrendsOf7050) {
+TEST(AlAlloysP40_P48Handbook, TheTrendsOf7050) {
   const HandbookCheck::Family& f = p47();
   f.expectTrend(UTS, -1, 0.0, 533.16);
   f.expectTrend(YS, -1, 0.0, 533.16);
@@ -293,4 +312,20 @@ TEST(AlAlloysP40_P47Handbook, TheTrendsOf7050) {
   f.expectNonNegative({UTS, YS, DefinePropNames::COMP_TRUE_STRESS_STRAIN, DefinePropNames::STRESS_RUPTURE,
                        DefinePropNames::CREEP_STRENGTH, DefinePropNames::FATIGUE_S_N_CURVE});
   AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 14);
+}
+
+// 7055 to 7072: 7068's modulus and yield strength fall with temperature,
+// its stress-strain curves rise with strain and its S-N curves fall with
+// cycles; 7072's shear and bulk moduli fall with temperature; 7055's
+// compression curves stay positive.
+TEST(AlAlloysP40_P48Handbook, TheTrendsOf7055To7072) {
+  const HandbookCheck::Family& f = p48();
+  f.expectTrend(E, -1, 0.0, 773.16);
+  f.expectTrend(YS, -1, 0.0, 443.16);
+  f.expectTrend(DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 1, 0.0, 1.0);
+  f.expectTrend(DefinePropNames::FATIGUE_S_N_CURVE, -1, 0.0, 2.2e7);
+  f.expectTrend(G, -1, 0.001, 773.16);
+  f.expectTrend(B, -1, 0.001, 773.16);
+  f.expectNonNegative({E, G, B, YS, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, DefinePropNames::COMP_TRUE_STRESS_STRAIN,
+                       DefinePropNames::FATIGUE_S_N_CURVE});
 }
