@@ -325,9 +325,10 @@ TEST(AlAlloysP47, CreepStrength) {
 
 // Isochronous creep of T7451 plate at 75 F, 100 C and 300 F after 0.1 h to
 // 1000 h: labels (1,000 h with its comma), durations, temperatures, notes
-// naming the first breakpoint, the pieces each Part gives the 1000 h
-// curve, each from zero, rising, and at each breakpoint the creep strength
-// of that strain at its temperature and time within 0.5%.
+// naming the first breakpoint, the 1000 h curve in two, three and four
+// pieces at the three temperatures, each curve from zero, rising, and at
+// each breakpoint the creep strength of that strain at its temperature and
+// time within 0.5%.
 TEST(AlAlloysP47, IsochronousCreep) {
   const int piecesAt1000[] = {2, 3, 4};
   for (int q = 0; q < 3; ++q) {
