@@ -1,9 +1,9 @@
 // Aluminium-magnesium-silicon alloys 6110, 6111 and 6151 (one class), 6201
 // and 6262 (one class each), 6351 and 6951 (one class) and the 7000-series
 // alloys 7004, 7005, 7010 and 7021 (one class), 7039 and 7040 (one class),
-// 7049 and 7050 (one class each) and 7055, 7068 and 7072 (one class)
-// against handbook values at room temperature and above, and their
-// supplied curves against their plain trend.
+// 7049 and 7050 (one class each), 7055, 7068 and 7072 (one class) and the
+// first sets of 7075 against handbook values at room temperature and
+// above, and their supplied curves against their plain trend.
 #include <gtest/gtest.h>
 
 #include "data/AlAlloysHandbookSupport.h"
@@ -165,6 +165,17 @@ const Case ALLOYS_7055_TO_7072[] = {
     {85, "7072", E, 0, -1, 293, 68.9, 0.01},
 };
 
+// ASM Handbook vol. 2 and the military handbook: 7075 density 2.81 g/cm3,
+// mean expansion 23.4e-6 1/K from 20 C to 100 C, modulus 71.0 GPa, 33%
+// IACS (5.2e-8 ohm-m) in the T6 temper and 40% IACS (4.3e-8) in the T73
+// temper at room temperature, where the source's T73 resistivity gives
+// 3.96e-8.
+const Case ALLOY_7075[] = {
+    {86, "7075", RHO, 0, -1, 293, 2.81, 0.002},    {86, "7075", MTE, 0, -1, 373, 23.4e-6, 0.02},
+    {86, "7075", E, 0, -1, 293, 71.0, 0.01},       {86, "7075", RES, 0, 0, 293, 5.2e-8, 0.06},
+    {86, "7075", RES, 0, 1, 293, 4.3e-8, 0.06, Q},
+};
+
 const HandbookCheck::Family& p40() { return AlAlloysTest::handbookClass(40); }
 const HandbookCheck::Family& p41() { return AlAlloysTest::handbookClass(41); }
 const HandbookCheck::Family& p42() { return AlAlloysTest::handbookClass(42); }
@@ -174,10 +185,11 @@ const HandbookCheck::Family& p45() { return AlAlloysTest::handbookClass(45); }
 const HandbookCheck::Family& p46() { return AlAlloysTest::handbookClass(46); }
 const HandbookCheck::Family& p47() { return AlAlloysTest::handbookClass(47); }
 const HandbookCheck::Family& p48() { return AlAlloysTest::handbookClass(48); }
+const HandbookCheck::Family& p49() { return AlAlloysTest::handbookClass(49); }
 
 }  // namespace
 
-TEST(AlAlloysP40_P48Handbook, ValuesAgreeWithTheHandbook) {
+TEST(AlAlloysP40_P49Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p40(), ALLOYS_6110_TO_6151);
   AlAlloysTest::expectHandbookCases(p41(), ALLOY_6201);
   AlAlloysTest::expectHandbookCases(p42(), ALLOY_6262);
@@ -187,12 +199,13 @@ TEST(AlAlloysP40_P48Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p46(), ALLOY_7049);
   AlAlloysTest::expectHandbookCases(p47(), ALLOY_7050);
   AlAlloysTest::expectHandbookCases(p48(), ALLOYS_7055_TO_7072);
+  AlAlloysTest::expectHandbookCases(p49(), ALLOY_7075);
 }
 
 // 6351 and 6951: strength falls with temperature to 595 C and the yield
 // lies below the tensile strength (6951's quoted T4 curve, which rises as
 // it ages to 100 C, is the source's and not checked).
-TEST(AlAlloysP40_P48Handbook, TheStrengthsOf6351And6951Fall) {
+TEST(AlAlloysP40_P49Handbook, TheStrengthsOf6351And6951Fall) {
   p43().expectTrend(UTS, -1, 0.001, 868.16);
   p43().expectTrend(YS, -1, 0.001, 868.16);
   p43().expectYieldBelowTensile();
@@ -204,7 +217,7 @@ TEST(AlAlloysP40_P48Handbook, TheStrengthsOf6351And6951Fall) {
 // cycles; the metal expands faster and grows less dense as it warms, its
 // specific heat and conductivity rise and its diffusivity falls; the
 // stress-strain, rupture and fatigue curves stay positive.
-TEST(AlAlloysP40_P48Handbook, StrengthFallsExpansionRises) {
+TEST(AlAlloysP40_P49Handbook, StrengthFallsExpansionRises) {
   const HandbookCheck::Family& f = p40();
   AlAlloysTest::expectHeldCreepAndExpansionTrends(f);
   f.expectYieldBelowTensile();
@@ -223,7 +236,7 @@ TEST(AlAlloysP40_P48Handbook, StrengthFallsExpansionRises) {
 // creep strength with time, the S-N curves with cycles; the expansion
 // rises and the density falls; their 14 supplied isochronous curves each
 // stay positive and rise with strain.
-TEST(AlAlloysP40_P48Handbook, TheTrendsOf6201And6262) {
+TEST(AlAlloysP40_P49Handbook, TheTrendsOf6201And6262) {
   for (const HandbookCheck::Family* f : {&p41(), &p42()}) {
     AlAlloysTest::expectHeldCreepAndExpansionTrends(*f);
     f->expectNonNegative(
@@ -238,7 +251,7 @@ TEST(AlAlloysP40_P48Handbook, TheTrendsOf6201And6262) {
 // below zero near 20 K, is checked with its class); the stress-strain
 // curves rise with strain;
 // the nine supplied isochronous curves stay positive and rise with strain.
-TEST(AlAlloysP40_P48Handbook, TheTrendsOf7004To7021) {
+TEST(AlAlloysP40_P49Handbook, TheTrendsOf7004To7021) {
   const HandbookCheck::Family& f = p44();
   f.expectTrend(UTS, -1, 0.001, 813.16);
   f.expectTrend(YS, -1, 0.001, 813.16);
@@ -257,7 +270,7 @@ TEST(AlAlloysP40_P48Handbook, TheTrendsOf7004To7021) {
 // curves with cycles; the density falls and the conductivity rises with
 // temperature, the shear and bulk moduli fall; the stress-strain curves
 // rise with strain; every supplied curve of these stays positive.
-TEST(AlAlloysP40_P48Handbook, TheTrendsOf7039) {
+TEST(AlAlloysP40_P49Handbook, TheTrendsOf7039) {
   const HandbookCheck::Family& f = p45();
   f.expectTrend(UTS, -1, 0.001, 478.16);
   f.expectTrend(YS, -1, 0.001, 478.16);
@@ -276,7 +289,7 @@ TEST(AlAlloysP40_P48Handbook, TheTrendsOf7039) {
 // rises, rupture and creep strength fall with time, the S-N curves with
 // cycles; the density falls; its 16 supplied isochronous curves stay
 // positive and rise with strain.
-TEST(AlAlloysP40_P48Handbook, TheTrendsOf7049) {
+TEST(AlAlloysP40_P49Handbook, TheTrendsOf7049) {
   const HandbookCheck::Family& f = p46();
   f.expectTrend(UTS, -1, 0.0, 533.16);
   f.expectTrend(YS, -1, 0.0, 533.16);
@@ -297,7 +310,7 @@ TEST(AlAlloysP40_P48Handbook, TheTrendsOf7049) {
 // curves with cycles; the density falls; the compression curves stay
 // positive; its 14 supplied isochronous curves stay positive and rise with
 // strain.
-TEST(AlAlloysP40_P48Handbook, TheTrendsOf7050) {
+TEST(AlAlloysP40_P49Handbook, TheTrendsOf7050) {
   const HandbookCheck::Family& f = p47();
   f.expectTrend(UTS, -1, 0.0, 533.16);
   f.expectTrend(YS, -1, 0.0, 533.16);
@@ -318,7 +331,7 @@ TEST(AlAlloysP40_P48Handbook, TheTrendsOf7050) {
 // its stress-strain curves rise with strain and its S-N curves fall with
 // cycles; 7072's shear and bulk moduli fall with temperature; 7055's
 // compression curves stay positive.
-TEST(AlAlloysP40_P48Handbook, TheTrendsOf7055To7072) {
+TEST(AlAlloysP40_P49Handbook, TheTrendsOf7055To7072) {
   const HandbookCheck::Family& f = p48();
   f.expectTrend(E, -1, 0.0, 773.16);
   f.expectTrend(YS, -1, 0.0, 443.16);
@@ -328,4 +341,14 @@ TEST(AlAlloysP40_P48Handbook, TheTrendsOf7055To7072) {
   f.expectTrend(B, -1, 0.001, 773.16);
   f.expectNonNegative({E, G, B, YS, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, DefinePropNames::COMP_TRUE_STRESS_STRAIN,
                        DefinePropNames::FATIGUE_S_N_CURVE});
+}
+
+// 7075 so far: the density falls with temperature and the shear and bulk
+// moduli, the fits of E and v, fall as well.
+TEST(AlAlloysP40_P49Handbook, TheTrendsOf7075SoFar) {
+  const HandbookCheck::Family& f = p49();
+  f.expectTrend(DefinePropNames::DENSITY, -1, 0.001, 700);
+  f.expectTrend(G, -1, 0.001, 773.16);
+  f.expectTrend(B, -1, 0.001, 773.16);
+  f.expectNonNegative({DefinePropNames::DENSITY, G, B});
 }
