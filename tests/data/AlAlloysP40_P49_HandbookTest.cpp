@@ -166,14 +166,17 @@ const Case ALLOYS_7055_TO_7072[] = {
 };
 
 // ASM Handbook vol. 2 and the military handbook: 7075 density 2.81 g/cm3,
-// mean expansion 23.4e-6 1/K from 20 C to 100 C, modulus 71.0 GPa, 33%
+// mean expansion 23.4e-6 1/K from 20 C to 100 C, specific heat 0.96 J/g-K
+// and thermal conductivity 1.30 W/cm-K in the T6 and 1.73 in the O temper
+// at room temperature, modulus 71.0 GPa, 33%
 // IACS (5.2e-8 ohm-m) in the T6 temper and 40% IACS (4.3e-8) in the T73
 // temper at room temperature, where the source's T73 resistivity gives
 // 3.96e-8.
 const Case ALLOY_7075[] = {
     {86, "7075", RHO, 0, -1, 293, 2.81, 0.002},    {86, "7075", MTE, 0, -1, 373, 23.4e-6, 0.02},
     {86, "7075", E, 0, -1, 293, 71.0, 0.01},       {86, "7075", RES, 0, 0, 293, 5.2e-8, 0.06},
-    {86, "7075", RES, 0, 1, 293, 4.3e-8, 0.06, Q},
+    {86, "7075", RES, 0, 1, 293, 4.3e-8, 0.06, Q}, {86, "7075", CP, 0, -1, 293, 0.96 / 4.184, 0.01},
+    {86, "7075", K, 0, 0, 293, 1.30, 0.07},        {86, "7075", K, 0, 1, 293, 1.73, 0.03},
 };
 
 const HandbookCheck::Family& p40() { return AlAlloysTest::handbookClass(40); }
@@ -344,9 +347,11 @@ TEST(AlAlloysP40_P49Handbook, TheTrendsOf7055To7072) {
 }
 
 // 7075 so far: the density falls with temperature and the shear and bulk
-// moduli, the fits of E and v, fall as well.
+// moduli, the fits of E and v, fall as well; the specific heat rises.
 TEST(AlAlloysP40_P49Handbook, TheTrendsOf7075SoFar) {
   const HandbookCheck::Family& f = p49();
+  f.expectTrend(CP, 1, 0.0, 793.16);
+  f.expectNonNegative({CP, K, DIF});
   f.expectTrend(DefinePropNames::DENSITY, -1, 0.001, 700);
   f.expectTrend(G, -1, 0.001, 773.16);
   f.expectTrend(B, -1, 0.001, 773.16);

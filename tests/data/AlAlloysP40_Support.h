@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -125,11 +126,11 @@ struct RecordCounts {
 };
 
 /// Expects a record to be as its row counts it, with a composition of the
-/// family's form, each set of version history `version` but for the
-/// property `otherProperty` (of `otherVersion`), and without a tested
+/// family's form, each set of the version history `version` gives its
+/// property and phase (without it, the default), and without a tested
 /// composition where `untested`.
-inline void expectRecordCounts(const Material& m, const RecordCounts& r, const std::string& version = "948",
-                               bool untested = true, int otherProperty = -1, const std::string& otherVersion = "") {
+inline void expectRecordCounts(const Material& m, const RecordCounts& r,
+                               const std::function<std::string(int, int)>& version = nullptr, bool untested = true) {
   SCOPED_TRACE(r.name);
   EXPECT_EQ(r.uid, m.getUniqueID());
   EXPECT_EQ(r.name, str(m.getFullName()));
@@ -143,9 +144,9 @@ inline void expectRecordCounts(const Material& m, const RecordCounts& r, const s
   EXPECT_EQ(r.sets, DataTest::countDataSets(m));
   EXPECT_EQ(r.properties, propertiesOf(m));
   int singles = 0;
-  DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
+  DataTest::forEachDataSet(m, [&](int p, int q, int, const BlockOfData& d) {
     singles += d.isSinglePointData();
-    EXPECT_EQ(p == otherProperty ? otherVersion : version, str(d.getAddEditHistoryVersionStr())) << p;
+    EXPECT_EQ(version ? version(p, q) : std::string("948"), str(d.getAddEditHistoryVersionStr())) << p << "|" << q;
     if (untested) {
       EXPECT_EQ("", str(d.getComposition())) << p;
     }

@@ -54,7 +54,7 @@ TEST(AlAlloysP45, TheRecords) {
       {82, "7039", "", 58, 0, 755.15, 911.15, {0, 1, 2, 3, 4, 5, 6, 8, 10, 11, 13, 19, 22, 24, 27, 30, 48}},
       {3015, "7040", "", 59, 57, 0, 0, {3, 5, 13, 24, 29}}};
   for (int i = 0; i < 2; ++i) {
-    expectRecordCounts(g.record(i), rows[i], "948", true, SB, "994");
+    expectRecordCounts(g.record(i), rows[i], [](int p, int) { return std::string(p == SB ? "994" : "948"); });
     EXPECT_EQ("", str(g.record(i).getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)2)));
   }
 }

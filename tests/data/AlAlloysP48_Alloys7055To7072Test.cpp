@@ -46,7 +46,8 @@ TEST(AlAlloysP48, TheRecords) {
       {16364, "7055", "", 21, 1, 0, 0, {RHO, CSS}},
       {1897, "7068", "Tennalum", 16, 3, 749.15, 908.15, {RES, SIG, CP, DLL, RHO, MTE, CTE, E, YS, TSS, SN}},
       {85, "7072", "", 8, 0, 913.15, 928.15, {DLL, CTE, RHO, MTE, E, G, NU, B}}};
-  expectRecordCounts(g.record(0), rows[0], "978", false);
+  expectRecordCounts(
+      g.record(0), rows[0], [](int, int) { return std::string("978"); }, false);
   expectRecordCounts(g.record(1), rows[1]);
   expectRecordCounts(g.record(2), rows[2]);
   EXPECT_NE("", str(g.byId(1897).getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)7)));
