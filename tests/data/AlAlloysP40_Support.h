@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "data/FunctionsForDataInput.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
+#include "notes/ConstantsForEstimatedFrom.h"
 #include "support/LarsonMillerCheck.h"
 
 namespace AlAlloysTest {
@@ -77,6 +79,106 @@ inline void expectExpansionGroup(const Material& m, double first, double last, d
       EXPECT_NEAR(e / (t - 293), valueAt(*mte, MTE, t), 1e-9) << t;
     }
   }
+}
+
+/// Expects a record's expansion relations every 10 K from 0 K to `last` K:
+/// dL/L zero at 293 K, the density `density` g/cm3 over (1 + dL/L)^3, the
+/// mean coefficient dL/L over (T - 293 K) and, where the record has it, the
+/// coefficient the slope of dL/L above 20 K.
+inline void expectExpansionRelations(const BlockOfData& dll, const BlockOfData* cte, const BlockOfData& mte,
+                                     const BlockOfData& rho, double density, double last) {
+  EXPECT_NEAR(0.0, valueAt(dll, DLL, 293), 1e-9);
+  for (double t = 0; t <= last; t += 10) {
+    const double e = valueAt(dll, DLL, t);
+    EXPECT_NEAR(density / std::pow(1 + e, 3), valueAt(rho, RHO, t), 1e-5) << t;
+    if (cte && t >= 20.5) {
+      EXPECT_NEAR(valueAt(dll, DLL, t + 0.5) - valueAt(dll, DLL, t - 0.5), valueAt(*cte, CTE, t), 1e-9) << t;
+    }
+    if (std::fabs(t - 293) > 5) {
+      EXPECT_NEAR(e / (t - 293), valueAt(mte, MTE, t), 1e-9) << t;
+    }
+  }
+}
+
+/// Expects a record's shear and bulk modulus to be E / (2 (1 + v)) and
+/// E / (3 (1 - 2 v)) of its modulus and Poisson's ratio from 0 K to 500 C,
+/// within 0.08% and 0.05% of the modulus.
+inline void expectShearAndBulkFromModulus(const Material& m) {
+  const BlockOfData *e = DataTest::dataSet(m, E, 0, -1), *nu = DataTest::dataSet(m, NU, 0, -1),
+                    *g = DataTest::dataSet(m, G, 0, -1), *b = DataTest::dataSet(m, B, 0, -1);
+  ASSERT_TRUE(e && nu && g && b);
+  for (int s = 0; s <= 20; ++s) {
+    const double t = 773.16 * s / 20, y = valueAt(*e, E, t), v = valueAt(*nu, NU, t);
+    EXPECT_NEAR(y / (2 * (1 + v)), valueAt(*g, G, t), 0.002 * y / 2.6) << t;
+    EXPECT_NEAR(y / (3 * (1 - 2 * v)), valueAt(*b, B, t), 0.0005 * y) << t;
+  }
+}
+
+/// A record of these classes as its test counts it: unique ID, name
+/// (the UNS number is "A9" and the name), other names, data sets and single
+/// values among them, solidus and liquidus (0: not set) and properties.
+struct RecordCounts {
+  long uid;
+  const char *name, *other;
+  int sets, singles;
+  double solidus, liquidus;
+  std::set<int> properties;
+};
+
+/// Expects a record to be as its row counts it, with a composition of the
+/// family's form, each set of the version history `version` gives its
+/// property and phase (without it, the default), and without a tested
+/// composition where `untested`.
+inline void expectRecordCounts(const Material& m, const RecordCounts& r,
+                               const std::function<std::string(int, int)>& version = nullptr, bool untested = true) {
+  SCOPED_TRACE(r.name);
+  EXPECT_EQ(r.uid, m.getUniqueID());
+  EXPECT_EQ(r.name, str(m.getFullName()));
+  EXPECT_EQ(std::string("A9") + r.name, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)0)));
+  EXPECT_EQ(r.other, str(m.getOtherNames()));
+  EXPECT_EQ("Al", str(m.getElementFamily()));
+  EXPECT_EQ(0u, str(m.getComposition()).find("bal. Al, "));
+  EXPECT_TRUE(endsWith(str(m.getComposition()), " (wt %)"));
+  EXPECT_EQ(r.solidus, m.getTsol());
+  EXPECT_EQ(r.liquidus, m.getTliq());
+  EXPECT_EQ(r.sets, DataTest::countDataSets(m));
+  EXPECT_EQ(r.properties, propertiesOf(m));
+  int singles = 0;
+  DataTest::forEachDataSet(m, [&](int p, int q, int, const BlockOfData& d) {
+    singles += d.isSinglePointData();
+    EXPECT_EQ(version ? version(p, q) : std::string("948"), str(d.getAddEditHistoryVersionStr())) << p << "|" << q;
+    if (untested) {
+      EXPECT_EQ("", str(d.getComposition())) << p;
+    }
+  });
+  EXPECT_EQ(r.singles, singles);
+}
+
+/// Expects 7075's expansion group as another alloy carries it from 0 K to
+/// 700 K: the notes "same data as 7075" (the expansion and its coefficient
+/// with the calculation named), one reference for all four, the reference
+/// temperatures of 293 K of the expansion and the mean coefficient, the
+/// coefficient from 20 K, and the relations with the density `density`.
+inline void expect7075Expansion(const Material& m, double density) {
+  const BlockOfData *dll = DataTest::dataSet(m, DLL, 0, -1), *cte = DataTest::dataSet(m, CTE, 0, -1),
+                    *mte = DataTest::dataSet(m, MTE, 0, -1), *rho = DataTest::dataSet(m, RHO, 0, -1);
+  ASSERT_TRUE(dll && cte && mte && rho);
+  const std::string same = "same data as 7075";
+  EXPECT_EQ(same + ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE()), str(dll->getNote()));
+  EXPECT_EQ(str(dll->getNote()), str(cte->getNote()));
+  EXPECT_EQ(same, str(mte->getNote()));
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_DL_L), str(rho->getNote()));
+  for (const BlockOfData* d : {cte, mte, rho}) {
+    EXPECT_EQ(str(dll->getReference()), str(d->getReference()));
+    EXPECT_EQ(700.0, lastBreakpoint(*d));
+  }
+  EXPECT_EQ(293.0, dll->getRefTemperatureK());
+  EXPECT_EQ(293.0, mte->getRefTemperatureK());
+  EXPECT_EQ(0.0, cte->getRefTemperatureK());
+  EXPECT_EQ(0.0, rho->getRefTemperatureK());
+  EXPECT_EQ(20.0, cte->getTemperature(0));
+  EXPECT_EQ(0.0, rho->getTemperature(0));
+  expectExpansionRelations(*dll, cte, *mte, *rho, density, 700);
 }
 
 /// Expects a temper's tensile and yield strength after holds (phase 0,
@@ -203,9 +305,11 @@ inline void expectCreepLevels(const Material& m, const std::vector<double>& kelv
 /// rising, joined and above the longer one, and at each breakpoint the
 /// creep strength of that strain's level (phase 0 to 3) at its temperature
 /// and duration within `tolerance` (`quotedTolerance` for the source's own
-/// curve, phase 0 after 0.1 h).  Returns the number of curves.
+/// curve, phase 0 after 0.1 h); the levels' phases start at `levelPhase`.
+/// Returns the number of curves.
 inline int expectIsochronousOnCreepLevels(const Material& m, const std::vector<double>& kelvin,
-                                          const std::string& prefix, double tolerance, double quotedTolerance) {
+                                          const std::string& prefix, double tolerance, double quotedTolerance,
+                                          int levelPhase = 0) {
   constexpr int CS = DefinePropNames::CREEP_STRENGTH, IC = DefinePropNames::ISOCHRONOUS_CREEP;
   const char* times[] = {"0.1", "1", "10", "100", "1,000"};
   const double hours[] = {0.1, 1, 10, 100, 1000};
@@ -228,7 +332,7 @@ inline int expectIsochronousOnCreepLevels(const Material& m, const std::vector<d
       expectIsochronousShape(*d, o < 4 ? DataTest::dataSet(m, IC, q, o + 1) : nullptr, lastBreakpoint(*d));
       for (int k = 1; k <= d->getNumOfEqu(); ++k) {
         const double strain = d->getTemperature(k), v = valueAt(*d, IC, strain);
-        const BlockOfData* level = DataTest::dataSet(m, CS, creepLevelOfStrain(strain), q);
+        const BlockOfData* level = DataTest::dataSet(m, CS, levelPhase + creepLevelOfStrain(strain), q);
         if (!level) {
           ADD_FAILURE() << "no creep level for " << strain;
           continue;
