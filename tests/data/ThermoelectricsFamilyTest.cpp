@@ -43,9 +43,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {33, 7, 0, 110, 18936},
     {34, 3, 0, 82, 15629},
     {35, 6, 2, 74, 15450},
-    // As far as it has come: its opening separator, the Bi-doped
-    // Mg2Si0.55Sn0.4Ge0.05, a separator and the In-substituted Mn-Cr-Si-Al.
-    {36, 4, 2, 56, -1},
+    {36, 10, 3, 126, -1},
+    {37, 15, 5, 77, 15463},
+    {38, 9, 2, 70, 15500},
     {39, 3, 1, 111, -1},
     {40, 2, 0, 78, 15556},
     {41, 4, 0, 85, 9326},
