@@ -77,7 +77,9 @@ TEST(ThermoelectricsP46, OrientationsAndTestedCompositions) {
                     std::to_string(o),
                 str(d.getDatasetUniqueIdentifierStr()));
     });
-  EXPECT_EQ(4 * 2 + 2 * 3 + 17 * 2 - 6, withComposition);
+  // The first orientations' 6, 4 and 4 curves and the other orientations'
+  // 6, 4 and 4 pairs.
+  EXPECT_EQ(6 + 4 + 4 + 2 * (6 + 4 + 4), withComposition);
 }
 
 // A density is a single value at 293.15 K with an empty note (as the CoSe2
