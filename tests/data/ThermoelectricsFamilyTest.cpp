@@ -53,6 +53,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {43, 6, 0, 85, 15648},
     {44, 7, 3, 84, -1},
     {45, 5, 2, 74, -1},
+    {46, 5, 2, 89, -1},
+    {47, 12, 4, 61, -1},
 };
 
 constexpr int THERMOELECTRICS_BOX = 91;

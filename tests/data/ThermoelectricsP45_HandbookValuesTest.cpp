@@ -41,8 +41,10 @@ TEST(ThermoelectricsP45_HandbookValues, SuppliedCurvesArePositiveWithTheirTrends
   p45().expectTrend(RES, +1, 1e-3, 930);
 }
 
+// The undoped composite's Seebeck coefficient is the MgTe study's quoted
+// curve of the same sample.
 TEST(ThermoelectricsP45_HandbookValues, SeebeckCoefficientsGrowInSize) {
-  EXPECT_EQ(16, ThermoelectricsTest::expectSeebeckGrowsInSize(p45(), 930));
+  EXPECT_EQ(15, ThermoelectricsTest::expectSeebeckGrowsInSize(p45(), 930));
 }
 
 TEST(ThermoelectricsP45_HandbookValues, FiguresOfMeritArePlausible) {
