@@ -20,7 +20,7 @@ namespace {
 /// The classes of these melts registered so far, in part order; those
 /// still to come join once they land.
 const std::vector<std::string>& landedParts() {
-  static const std::vector<std::string> names = DataTest::registeredOnly(classNames(120, 133));
+  static const std::vector<std::string> names = DataTest::registeredOnly(classNames(120, 134));
   return names;
 }
 
@@ -33,7 +33,8 @@ struct MeltLine {
 // KCl (1044 K) 1.53, LaCl3 (1131 K) 3.21, LiCl (883 K) 1.50, MgCl2 (987 K)
 // 1.68, MnCl2 2.353 at its melting point, 923 K, falling 4.3e-4 per K,
 // NaCl (1074 K) 1.56, PbCl2 (774 K) 4.95, RbCl 2.248 at its melting point,
-// 995 K, falling 8.83e-4 per K, ZnCl2 (591 K) 2.51.
+// 995 K, falling 8.83e-4 per K, ZnCl2 (591 K) 2.51, CsF (976 K) 3.65,
+// CsI (899 K) 3.18.
 const MeltLine MELT_LINES[] = {{"CsCl", 3.7692, -1.065e-3},
                                {"CsBr", 4.2434, -1.2209e-3},
                                {"KCl", 2.1359, -5.831e-4},
@@ -44,7 +45,9 @@ const MeltLine MELT_LINES[] = {{"CsCl", 3.7692, -1.065e-3},
                                {"NaCl", 2.1389, -5.426e-4},
                                {"PbCl2", 6.112, -1.5e-3},
                                {"RbCl", 2.248 + 8.83e-4 * 995, -8.83e-4},
-                               {"ZnCl2", 2.7831, -4.703e-4}};
+                               {"ZnCl2", 2.7831, -4.703e-4},
+                               {"CsF", 4.8985, -1.2806e-3},
+                               {"CsI", 4.241, -1.1834e-3}};
 
 /// The audit of the landed records: the handbook cases, each with the name
 /// of its record kept alive here.
@@ -188,6 +191,13 @@ class Audit {
     // CsCl (about 1.4 mPa s at 1000 K).
     addDensitiesAtBothEnds({7357, 8759, 4407, 4408, 4409, 8760, 4410, 4411, 4412, 8761, 4413, 4414}, 0.03);
     add(8762, VIS, 1000, 1.4e-3, 0.25);
+    // Caesium fluoride with caesium iodide mixes with hardly any change of
+    // volume: the compilation's lines lie within 1 % of the molar volumes
+    // added (CsF's line extended below its melting point); all within 2 %.
+    // Molten LiClO4 is about 2.07 g/cm3 just above its melting point
+    // (509 K): with 5 mol % CsClO4 the melt within 5 % of it at 520 K.
+    addDensitiesAtBothEnds({4418, 4419, 4420, 4421, 4422, 4423, 4424}, 0.02);
+    add(4415, RHO, 520, 2.07, 0.05);
   }
 
   Mixtures run_;
