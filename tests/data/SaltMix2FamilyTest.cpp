@@ -157,6 +157,7 @@ const ClassCounts LANDED[] = {
     {132, 11, 0, 66, 4402, 4406},
     {133, 13, 0, 65, 7357, 8762},
     {134, 16, 3, 66, -1, 4424},
+    {135, 20, 2, 60, -1, 7373},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -20,7 +20,7 @@ namespace {
 /// The classes of these melts registered so far, in part order; those
 /// still to come join once they land.
 const std::vector<std::string>& landedParts() {
-  static const std::vector<std::string> names = DataTest::registeredOnly(classNames(120, 134));
+  static const std::vector<std::string> names = DataTest::registeredOnly(classNames(120, 135));
   return names;
 }
 
