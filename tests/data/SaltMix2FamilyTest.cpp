@@ -158,6 +158,7 @@ const ClassCounts LANDED[] = {
     {133, 13, 0, 65, 7357, 8762},
     {134, 16, 3, 66, -1, 4424},
     {135, 20, 2, 60, -1, 7373},
+    {136, 16, 2, 68, -1, 7379},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -20,7 +20,7 @@ namespace {
 /// The classes of these melts registered so far, in part order; those
 /// still to come join once they land.
 const std::vector<std::string>& landedParts() {
-  static const std::vector<std::string> names = DataTest::registeredOnly(classNames(120, 135));
+  static const std::vector<std::string> names = DataTest::registeredOnly(classNames(120, 136));
   return names;
 }
 
@@ -34,7 +34,7 @@ struct MeltLine {
 // 1.68, MnCl2 2.353 at its melting point, 923 K, falling 4.3e-4 per K,
 // NaCl (1074 K) 1.56, PbCl2 (774 K) 4.95, RbCl 2.248 at its melting point,
 // 995 K, falling 8.83e-4 per K, ZnCl2 (591 K) 2.51, CsF (976 K) 3.65,
-// CsI (899 K) 3.18.
+// CsI (899 K) 3.18, LiI (742 K) 3.11.
 const MeltLine MELT_LINES[] = {{"CsCl", 3.7692, -1.065e-3},
                                {"CsBr", 4.2434, -1.2209e-3},
                                {"KCl", 2.1359, -5.831e-4},
@@ -47,7 +47,8 @@ const MeltLine MELT_LINES[] = {{"CsCl", 3.7692, -1.065e-3},
                                {"RbCl", 2.248 + 8.83e-4 * 995, -8.83e-4},
                                {"ZnCl2", 2.7831, -4.703e-4},
                                {"CsF", 4.8985, -1.2806e-3},
-                               {"CsI", 4.241, -1.1834e-3}};
+                               {"CsI", 4.241, -1.1834e-3},
+                               {"LiI", 3.7902, -9.176e-4}};
 
 /// The audit of the landed records: the handbook cases, each with the name
 /// of its record kept alive here.
@@ -198,6 +199,11 @@ class Audit {
     // (509 K): with 5 mol % CsClO4 the melt within 5 % of it at 520 K.
     addDensitiesAtBothEnds({4418, 4419, 4420, 4421, 4422, 4423, 4424}, 0.02);
     add(4415, RHO, 520, 2.07, 0.05);
+    // Caesium iodide with lithium iodide: within 1.5 % of the molar volumes
+    // added; all within 2 %.  The rare-earth iodide melts are not held to
+    // handbook values: molten DyI3, GdI3 and LaI3 have none as well
+    // established.
+    addDensitiesAtBothEnds({4437, 4438, 7379}, 0.02);
   }
 
   Mixtures run_;
