@@ -159,6 +159,7 @@ const ClassCounts LANDED[] = {
     {134, 16, 3, 66, -1, 4424},
     {135, 20, 2, 60, -1, 7373},
     {136, 16, 2, 68, -1, 7379},
+    {137, 14, 1, 70, 4439, 7384},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

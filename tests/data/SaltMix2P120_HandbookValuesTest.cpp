@@ -20,7 +20,7 @@ namespace {
 /// The classes of these melts registered so far, in part order; those
 /// still to come join once they land.
 const std::vector<std::string>& landedParts() {
-  static const std::vector<std::string> names = DataTest::registeredOnly(classNames(120, 136));
+  static const std::vector<std::string> names = DataTest::registeredOnly(classNames(120, 137));
   return names;
 }
 
@@ -201,9 +201,9 @@ class Audit {
     add(4415, RHO, 520, 2.07, 0.05);
     // Caesium iodide with lithium iodide: within 1.5 % of the molar volumes
     // added; all within 2 %.  The rare-earth iodide melts are not held to
-    // handbook values: molten DyI3, GdI3 and LaI3 have none as well
+    // handbook values: molten DyI3, GdI3, LaI3 and NdI3 have none as well
     // established.
-    addDensitiesAtBothEnds({4437, 4438, 7379}, 0.02);
+    addDensitiesAtBothEnds({4437, 4438, 7379, 4439, 7380, 7381, 4440}, 0.02);
   }
 
   Mixtures run_;
