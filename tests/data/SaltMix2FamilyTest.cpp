@@ -160,6 +160,7 @@ const ClassCounts LANDED[] = {
     {135, 20, 2, 60, -1, 7373},
     {136, 16, 2, 68, -1, 7379},
     {137, 14, 1, 70, 4439, 7384},
+    {138, 25, 3, 62, -1, 4449},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

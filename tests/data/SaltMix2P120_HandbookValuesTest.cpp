@@ -20,7 +20,7 @@ namespace {
 /// The classes of these melts registered so far, in part order; those
 /// still to come join once they land.
 const std::vector<std::string>& landedParts() {
-  static const std::vector<std::string> names = DataTest::registeredOnly(classNames(120, 137));
+  static const std::vector<std::string> names = DataTest::registeredOnly(classNames(120, 138));
   return names;
 }
 
@@ -34,7 +34,8 @@ struct MeltLine {
 // 1.68, MnCl2 2.353 at its melting point, 923 K, falling 4.3e-4 per K,
 // NaCl (1074 K) 1.56, PbCl2 (774 K) 4.95, RbCl 2.248 at its melting point,
 // 995 K, falling 8.83e-4 per K, ZnCl2 (591 K) 2.51, CsF (976 K) 3.65,
-// CsI (899 K) 3.18, LiI (742 K) 3.11.
+// CsI (899 K) 3.18, LiI (742 K) 3.11, CsNO3 2.86 at 670 K, KNO3 1.885 at
+// 590 K.
 const MeltLine MELT_LINES[] = {{"CsCl", 3.7692, -1.065e-3},
                                {"CsBr", 4.2434, -1.2209e-3},
                                {"KCl", 2.1359, -5.831e-4},
@@ -48,7 +49,9 @@ const MeltLine MELT_LINES[] = {{"CsCl", 3.7692, -1.065e-3},
                                {"ZnCl2", 2.7831, -4.703e-4},
                                {"CsF", 4.8985, -1.2806e-3},
                                {"CsI", 4.241, -1.1834e-3},
-                               {"LiI", 3.7902, -9.176e-4}};
+                               {"LiI", 3.7902, -9.176e-4},
+                               {"CsNO3", 3.620, -1.14e-3},
+                               {"KNO3", 2.315, -7.29e-4}};
 
 /// The audit of the landed records: the handbook cases, each with the name
 /// of its record kept alive here.
@@ -204,6 +207,16 @@ class Audit {
     // handbook values: molten DyI3, GdI3, LaI3 and NdI3 have none as well
     // established.
     addDensitiesAtBothEnds({4437, 4438, 7379, 4439, 7380, 7381, 4440}, 0.02);
+    // Caesium nitrate with potassium nitrate: within 1 % of the molar
+    // volumes added; all within 2 %.  Molten KNO3 has a surface tension of
+    // about 0.110 N/m and conducts about 0.66 S/cm at 623 K: with 25 mol %
+    // CsNO3 the melt within 10 % and 25 % of them.  Molten CsNO3's surface
+    // tension is about 0.090 N/m at 700 K: with 75 mol % CsNO3 the melt
+    // within 10 % of it at the top of its range, 673.16 K.
+    addDensitiesAtBothEnds({4447, 4448, 4449}, 0.02);
+    add(4447, ST, 623, 0.110, 0.1);
+    add(4447, SIGMA, 623, 66, 0.25);
+    add(4449, ST, 673.16, 0.090, 0.1);
   }
 
   Mixtures run_;
