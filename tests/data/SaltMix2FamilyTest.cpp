@@ -161,6 +161,7 @@ const ClassCounts LANDED[] = {
     {136, 16, 2, 68, -1, 7379},
     {137, 14, 1, 70, 4439, 7384},
     {138, 25, 3, 62, -1, 4449},
+    {139, 17, 2, 66, -1, 4454},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
