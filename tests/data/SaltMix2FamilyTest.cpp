@@ -162,6 +162,7 @@ const ClassCounts LANDED[] = {
     {137, 14, 1, 70, 4439, 7384},
     {138, 25, 3, 62, -1, 4449},
     {139, 17, 2, 66, -1, 4454},
+    {140, 10, 1, 72, 4455, 4462},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
