@@ -163,6 +163,7 @@ const ClassCounts LANDED[] = {
     {138, 25, 3, 62, -1, 4449},
     {139, 17, 2, 66, -1, 4454},
     {140, 10, 1, 72, 4455, 4462},
+    {141, 13, 1, 65, 4463, 4472},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

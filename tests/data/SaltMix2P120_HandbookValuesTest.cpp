@@ -20,7 +20,7 @@ namespace {
 /// The classes of these melts registered so far, in part order; those
 /// still to come join once they land.
 const std::vector<std::string>& landedParts() {
-  static const std::vector<std::string> names = DataTest::registeredOnly(classNames(120, 140));
+  static const std::vector<std::string> names = DataTest::registeredOnly(classNames(120, 141));
   return names;
 }
 
@@ -35,7 +35,7 @@ struct MeltLine {
 // NaCl (1074 K) 1.56, PbCl2 (774 K) 4.95, RbCl 2.248 at its melting point,
 // 995 K, falling 8.83e-4 per K, ZnCl2 (591 K) 2.51, CsF (976 K) 3.65,
 // CsI (899 K) 3.18, LiI (742 K) 3.11, CsNO3 2.86 at 670 K, KNO3 1.885 at
-// 590 K, LiNO3 (527 K) 1.78, NaNO3 1.898 at 590 K.
+// 590 K, LiNO3 (527 K) 1.78, NaNO3 1.898 at 590 K, RbNO3 (583 K) 2.52.
 const MeltLine MELT_LINES[] = {{"CsCl", 3.7692, -1.065e-3},
                                {"CsBr", 4.2434, -1.2209e-3},
                                {"KCl", 2.1359, -5.831e-4},
@@ -53,7 +53,8 @@ const MeltLine MELT_LINES[] = {{"CsCl", 3.7692, -1.065e-3},
                                {"CsNO3", 3.620, -1.14e-3},
                                {"KNO3", 2.315, -7.29e-4},
                                {"LiNO3", 2.068, -5.46e-4},
-                               {"NaNO3", 2.320, -7.15e-4}};
+                               {"NaNO3", 2.320, -7.15e-4},
+                               {"RbNO3", 3.1228, -1.0418e-3}};
 
 /// The audit of the landed records: the handbook cases, each with the name
 /// of its record kept alive here.
@@ -226,7 +227,10 @@ class Audit {
     // Caesium nitrate with sodium nitrate: within 1.5 % of the molar
     // volumes added; all within 2 %.  Molten NaNO3 has a surface tension of
     // about 0.115 N/m at 600 K: with 25 mol % CsNO3 the melt within 10 %.
-    addDensitiesAtBothEnds({4460, 4461, 4462}, 0.02);
+    addDensitiesAtBothEnds({4460, 4461, 4462, 4463}, 0.02);
+    // Caesium nitrate with rubidium nitrate: within 1 % of the molar volumes
+    // added; all within 2 %.
+    addDensitiesAtBothEnds({4464, 4465, 4466, 8763, 4467, 4468, 4469, 4470, 4471, 8764, 4472}, 0.02);
     add(4460, ST, 600, 0.115, 0.1);
   }
 
