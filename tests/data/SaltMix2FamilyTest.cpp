@@ -164,6 +164,7 @@ const ClassCounts LANDED[] = {
     {139, 17, 2, 66, -1, 4454},
     {140, 10, 1, 72, 4455, 4462},
     {141, 13, 1, 65, 4463, 4472},
+    {142, 29, 8, 54, 4473, 4479},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

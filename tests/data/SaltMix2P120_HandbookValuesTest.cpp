@@ -20,7 +20,7 @@ namespace {
 /// The classes of these melts registered so far, in part order; those
 /// still to come join once they land.
 const std::vector<std::string>& landedParts() {
-  static const std::vector<std::string> names = DataTest::registeredOnly(classNames(120, 141));
+  static const std::vector<std::string> names = DataTest::registeredOnly(classNames(120, 142));
   return names;
 }
 
@@ -60,7 +60,7 @@ const MeltLine MELT_LINES[] = {{"CsCl", 3.7692, -1.065e-3},
 /// of its record kept alive here.
 class Audit {
  public:
-  Audit() : run_(landedParts()), check_(landedParts(), 400, HandbookCheck::Family::BY_UNIQUE_ID) { collect(); }
+  Audit() : run_(landedParts()), check_(landedParts(), 500, HandbookCheck::Family::BY_UNIQUE_ID) { collect(); }
   const HandbookCheck::Family& check() const { return check_; }
   std::vector<HandbookCheck::Case> cases() const {
     std::vector<HandbookCheck::Case> all;
@@ -230,7 +230,7 @@ class Audit {
     addDensitiesAtBothEnds({4460, 4461, 4462, 4463}, 0.02);
     // Caesium nitrate with rubidium nitrate: within 1 % of the molar volumes
     // added; all within 2 %.
-    addDensitiesAtBothEnds({4464, 4465, 4466, 8763, 4467, 4468, 4469, 4470, 4471, 8764, 4472}, 0.02);
+    addDensitiesAtBothEnds({4464, 4465, 4466, 8763, 4467, 4468, 4469, 4470, 4471, 8764, 4472, 4473}, 0.02);
     add(4460, ST, 600, 0.115, 0.1);
   }
 
