@@ -11,9 +11,9 @@
 #include <map>
 #include <vector>
 
-#include "data/SaltMix2P095_Support.h"
+#include "data/SaltMix2P134_Support.h"
 
-using namespace SaltMix2P095Test;
+using namespace SaltMix2P134Test;
 
 namespace {
 
@@ -46,13 +46,7 @@ TEST(SaltMix2P134, AppendsItsRecordsInOrder) {
 
 // The class opens with the separator after the zinc chloride melts that
 // close the class before.
-TEST(SaltMix2P134, ASeparatorFollowsTheZincChlorideMeltsOfTheClassBefore) {
-  const Mixtures both(133, 134);
-  const long first = both.count() - p134().count();
-  EXPECT_EQ(8762, both.record(first - 1).getUniqueID());
-  EXPECT_TRUE(isSeparator(both.record(first)));
-  expectSeparatorsBetweenGroups(both);
-}
+TEST(SaltMix2P134, ASeparatorFollowsTheZincChlorideMeltsOfTheClassBefore) { expectOpensWithSeparatorAfter(134, 8762); }
 
 TEST(SaltMix2P134, NotesSourcesAndVersions) {
   expectNotedSets(p134(), RHO, {});
@@ -78,15 +72,8 @@ TEST(SaltMix2P134, TheAcetateMeltsHaveNoDensity) {
 // 15 Cs, 100 Cl, 400 O and 85 Li in 600 atoms (printed to two decimals); every fluoride - iodide melt
 // holds 100 Cs, 12 F and 88 I at 12 mol % CsF.
 TEST(SaltMix2P134, CompositionsFollowTheAtomAmounts) {
-  const std::map<std::string, double> perchlorate = listBefore(str(p134().byId(4416).getComposition()), " (at %)");
-  EXPECT_NEAR(100.0 * 15 / 600, perchlorate.at("Cs"), 5e-3);
-  EXPECT_NEAR(100.0 * 100 / 600, perchlorate.at("Cl"), 5e-3);
-  EXPECT_NEAR(100.0 * 400 / 600, perchlorate.at("O"), 5e-3);
-  EXPECT_NEAR(100.0 * 85 / 600, perchlorate.at("Li"), 5e-3);
-  const std::map<std::string, double> halide = listBefore(str(p134().byId(4418).getComposition()), " (at %)");
-  EXPECT_NEAR(50, halide.at("Cs"), 1e-3);
-  EXPECT_NEAR(6, halide.at("F"), 1e-3);
-  EXPECT_NEAR(44, halide.at("I"), 1e-3);
+  expectAtomAmounts(p134(), 4416, {{"Cs", 15}, {"Cl", 100}, {"O", 400}, {"Li", 85}});
+  expectAtomAmounts(p134(), 4418, {{"Cs", 100}, {"F", 12}, {"I", 88}});
   for (long uid : FLUORIDE_IODIDE) {
     const Material& m = p134().byId(uid);
     expectCompositionOf(str(m.getComposition()), str(m.getFullName()));
@@ -102,11 +89,8 @@ TEST(SaltMix2P134, ValuesWorkedFromTheTexts) {
 }
 
 TEST(SaltMix2P134, EveryPairIsAnArrheniusLine) {
-  for (long uid : joined({PERCHLORATES, ACETATES, FLUORIDE_IODIDE})) {
-    for (int p : {RES, SIGMA}) {
-      EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS, p134().at(uid, p, LIQUID).getEquationType()) << uid;
-    }
-  }
+  expectPairsOfFit(p134(), joined({PERCHLORATES, ACETATES, FLUORIDE_IODIDE}),
+                   EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS);
 }
 
 TEST(SaltMix2P134, EachSetKeepsItsOwnRange) {
@@ -127,16 +111,7 @@ TEST(SaltMix2P134, EachSetKeepsItsOwnRange) {
   expectOneRange(p134(), FLUORIDE_IODIDE, CTE, 930, 1070);
 }
 
-TEST(SaltMix2P134, ExpansionFollowsEachDensity) {
-  expectExpansionAsPrinted(p134(), {QUARTIC.begin(), QUARTIC.end()});
-  expectExpansionWithinComputedBounds(p134(), WITH_DENSITY);
-  std::map<long, int> degrees;
-  for (long uid : WITH_DENSITY) degrees[uid] = 3;
-  for (long uid : QUARTIC) degrees[uid] = 4;
-  expectExpansionDegrees(p134(), degrees);
-  expectCoefficientNearDerivative(p134(), QUARTIC, 2e-8);
-  expectMeanCoefficientDigits(p134(), WITH_DENSITY);
-}
+TEST(SaltMix2P134, ExpansionFollowsEachDensity) { expectDerivedExpansion(p134(), WITH_DENSITY, QUARTIC); }
 
 // The caesium salt makes the perchlorate and the fluoride - iodide melts
 // denser; it lowers the perchlorates' conductance and raises the acetates';

@@ -11,9 +11,9 @@
 #include <map>
 #include <vector>
 
-#include "data/SaltMix2P095_Support.h"
+#include "data/SaltMix2P134_Support.h"
 
-using namespace SaltMix2P095Test;
+using namespace SaltMix2P134Test;
 
 namespace {
 
@@ -43,11 +43,7 @@ TEST(SaltMix2P135, AppendsItsRecordsInOrder) {
 // The class opens with the separator after the fluoride - iodide melts
 // that close the class before.
 TEST(SaltMix2P135, ASeparatorFollowsTheFluorideIodideMeltsOfTheClassBefore) {
-  const Mixtures both(134, 135);
-  const long first = both.count() - p135().count();
-  EXPECT_EQ(4424, both.record(first - 1).getUniqueID());
-  EXPECT_TRUE(isSeparator(both.record(first)));
-  expectSeparatorsBetweenGroups(both);
+  expectOpensWithSeparatorAfter(135, 4424);
 }
 
 TEST(SaltMix2P135, NotesSourcesAndVersions) {
@@ -73,11 +69,8 @@ TEST(SaltMix2P135, ThePairsOfTheNeighbouringMelts) {
     const Material& m = p135().byId(uid);
     expectCompositionOf(str(m.getComposition()), str(m.getFullName()));
   }
-  const std::map<std::string, double> atoms = listBefore(str(p135().byId(4428).getComposition()), " (at %)");
-  EXPECT_NEAR(100 * 60.68 / 278.64, atoms.at("Cs"), 5e-3);
-  EXPECT_NEAR(100 * 178.64 / 278.64, atoms.at("I"), 5e-3);
-  EXPECT_NEAR(100 * 39.32 / 278.64, atoms.at("Gd"), 5e-3);
-  EXPECT_NEAR(100 * 90.0 / 380, listBefore(str(p135().byId(7362).getComposition()), " (at %)").at("Dy"), 5e-3);
+  expectAtomAmounts(p135(), 4428, {{"Cs", 60.68}, {"I", 178.64}, {"Gd", 39.32}});
+  expectAtomAmounts(p135(), 7362, {{"Cs", 10}, {"I", 280}, {"Dy", 90}});
 }
 
 TEST(SaltMix2P135, ValuesWorkedFromTheTexts) {
@@ -89,11 +82,7 @@ TEST(SaltMix2P135, ValuesWorkedFromTheTexts) {
 }
 
 TEST(SaltMix2P135, EveryPairIsAnArrheniusLineOnItsGroupsRange) {
-  for (long uid : joined({DYI3, GDI3})) {
-    for (int p : {RES, SIGMA}) {
-      EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS, p135().at(uid, p, LIQUID).getEquationType()) << uid;
-    }
-  }
+  expectPairsOfFit(p135(), joined({DYI3, GDI3}), EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS);
   expectOneRange(p135(), DYI3, SIGMA, 1258, 1325);
   expectOneRange(p135(), GDI3, RES, 1243, 1322);
 }
@@ -107,16 +96,7 @@ TEST(SaltMix2P135, EachDensityKeepsItsOwnRange) {
                         {4430, DLL, 1020, 1180}});
 }
 
-TEST(SaltMix2P135, ExpansionFollowsEachDensity) {
-  expectExpansionAsPrinted(p135(), {4429});
-  expectExpansionWithinComputedBounds(p135(), WITH_DENSITY);
-  std::map<long, int> degrees;
-  for (long uid : WITH_DENSITY) degrees[uid] = 3;
-  degrees[4429] = 4;
-  expectExpansionDegrees(p135(), degrees);
-  expectCoefficientNearDerivative(p135(), {4429}, 2e-8);
-  expectMeanCoefficientDigits(p135(), WITH_DENSITY);
-}
+TEST(SaltMix2P135, ExpansionFollowsEachDensity) { expectDerivedExpansion(p135(), WITH_DENSITY, {4429}); }
 
 // CsI makes molten GdI3 lighter and raises the conductance of both
 // triiodides.

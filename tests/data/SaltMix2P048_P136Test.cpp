@@ -11,9 +11,9 @@
 #include <map>
 #include <vector>
 
-#include "data/SaltMix2P095_Support.h"
+#include "data/SaltMix2P134_Support.h"
 
-using namespace SaltMix2P095Test;
+using namespace SaltMix2P134Test;
 
 namespace {
 
@@ -43,11 +43,7 @@ TEST(SaltMix2P136, AppendsItsRecordsInOrder) {
 // The class opens with the separator after the gadolinium iodide melts
 // that close the class before.
 TEST(SaltMix2P136, ASeparatorFollowsTheGadoliniumIodideMeltsOfTheClassBefore) {
-  const Mixtures both(135, 136);
-  const long first = both.count() - p136().count();
-  EXPECT_EQ(7373, both.record(first - 1).getUniqueID());
-  EXPECT_TRUE(isSeparator(both.record(first)));
-  expectSeparatorsBetweenGroups(both);
+  expectOpensWithSeparatorAfter(136, 7373);
 }
 
 // The estimated densities and the estimated pairs fall on different melts:
@@ -74,14 +70,9 @@ TEST(SaltMix2P136, ThePairsOfTheNeighbouringMelts) {
     const Material& m = p136().byId(uid);
     expectCompositionOf(str(m.getComposition()), str(m.getFullName()));
   }
-  const std::map<std::string, double> atoms = listBefore(str(p136().byId(4433).getComposition()), " (at %)");
-  EXPECT_NEAR(100 * 49.67 / 300.66, atoms.at("Cs"), 5e-3);
-  EXPECT_NEAR(100 * 200.66 / 300.66, atoms.at("I"), 5e-3);
-  EXPECT_NEAR(100 * 50.33 / 300.66, atoms.at("La"), 5e-3);
-  for (long uid : LII) {
-    const std::map<std::string, double> lithium = listBefore(str(p136().byId(uid).getComposition()), " (at %)");
-    EXPECT_NEAR(50, lithium.at("I"), 5e-3) << uid;
-  }
+  expectAtomAmounts(p136(), 4433, {{"Cs", 49.67}, {"I", 200.66}, {"La", 50.33}});
+  expectAtomAmounts(p136(), 7378, {{"Cs", 5.4}, {"I", 100}, {"Li", 94.6}});
+  expectAtomAmounts(p136(), 7379, {{"Cs", 46.8}, {"I", 100}, {"Li", 53.2}});
 }
 
 TEST(SaltMix2P136, ValuesWorkedFromTheTexts) {
@@ -94,11 +85,7 @@ TEST(SaltMix2P136, ValuesWorkedFromTheTexts) {
 }
 
 TEST(SaltMix2P136, EveryPairIsAnArrheniusLine) {
-  for (long uid : joined({LAI3, LII})) {
-    for (int p : {RES, SIGMA}) {
-      EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS, p136().at(uid, p, LIQUID).getEquationType()) << uid;
-    }
-  }
+  expectPairsOfFit(p136(), joined({LAI3, LII}), EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS);
 }
 
 // The lanthanum iodide pairs share one range whatever their densities';
@@ -119,14 +106,7 @@ TEST(SaltMix2P136, EachSetKeepsItsOwnRange) {
                         {7379, RES, 870, 1030}});
 }
 
-TEST(SaltMix2P136, ExpansionFollowsEachDensity) {
-  expectExpansionAsPrinted(p136());
-  expectExpansionWithinComputedBounds(p136(), WITH_DENSITY);
-  std::map<long, int> degrees;
-  for (long uid : WITH_DENSITY) degrees[uid] = 3;
-  expectExpansionDegrees(p136(), degrees);
-  expectMeanCoefficientDigits(p136(), WITH_DENSITY);
-}
+TEST(SaltMix2P136, ExpansionFollowsEachDensity) { expectDerivedExpansion(p136(), WITH_DENSITY); }
 
 // CsI makes molten LaI3 lighter and molten LiI a little denser; it lowers
 // the conductance of molten LiI.

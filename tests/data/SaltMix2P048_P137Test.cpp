@@ -13,9 +13,9 @@
 #include <set>
 #include <vector>
 
-#include "data/SaltMix2P095_Support.h"
+#include "data/SaltMix2P134_Support.h"
 
-using namespace SaltMix2P095Test;
+using namespace SaltMix2P134Test;
 
 namespace {
 
@@ -86,10 +86,7 @@ TEST(SaltMix2P137, TwoMeltsShareOnePair) {
     EXPECT_EQ(str(p137().at(uid, RES, LIQUID).getComposition()), str(p137().at(uid, SIGMA, LIQUID).getComposition()))
         << uid;
   }
-  const std::map<std::string, double> atoms = listBefore(str(p137().byId(4444).getComposition()), " (at %)");
-  EXPECT_NEAR(100 * 59.93 / 280.14, atoms.at("Cs"), 5e-3);
-  EXPECT_NEAR(100 * 180.14 / 280.14, atoms.at("I"), 5e-3);
-  EXPECT_NEAR(100 * 40.07 / 280.14, atoms.at("Nd"), 5e-3);
+  expectAtomAmounts(p137(), 4444, {{"Cs", 59.93}, {"I", 180.14}, {"Nd", 40.07}});
 }
 
 TEST(SaltMix2P137, ValuesWorkedFromTheTexts) {
@@ -102,11 +99,7 @@ TEST(SaltMix2P137, ValuesWorkedFromTheTexts) {
 }
 
 TEST(SaltMix2P137, EveryPairIsAnArrheniusLine) {
-  for (long uid : joined({LII, NDI3})) {
-    for (int p : {RES, SIGMA}) {
-      EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS, p137().at(uid, p, LIQUID).getEquationType()) << uid;
-    }
-  }
+  expectPairsOfFit(p137(), joined({LII, NDI3}), EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS);
 }
 
 TEST(SaltMix2P137, EachSetKeepsItsOwnRange) {

@@ -12,9 +12,9 @@
 #include <map>
 #include <vector>
 
-#include "data/SaltMix2P095_Support.h"
+#include "data/SaltMix2P134_Support.h"
 
-using namespace SaltMix2P095Test;
+using namespace SaltMix2P134Test;
 
 namespace {
 
@@ -47,11 +47,7 @@ TEST(SaltMix2P138, AppendsItsRecordsInOrder) {
 // The class opens with the separator after the neodymium iodide melts that
 // close the class before.
 TEST(SaltMix2P138, ASeparatorFollowsTheNeodymiumIodideMeltsOfTheClassBefore) {
-  const Mixtures both(137, 138);
-  const long first = both.count() - p138().count();
-  EXPECT_EQ(7384, both.record(first - 1).getUniqueID());
-  EXPECT_TRUE(isSeparator(both.record(first)));
-  expectSeparatorsBetweenGroups(both);
+  expectOpensWithSeparatorAfter(138, 7384);
 }
 
 TEST(SaltMix2P138, NotesSourcesAndVersions) {
@@ -72,10 +68,8 @@ TEST(SaltMix2P138, CompositionsFollowTheAtomAmounts) {
     const std::map<std::string, double> atoms = listBefore(str(m.getComposition()), " (at %)");
     EXPECT_NEAR(atoms.at("Cs"), atoms.at("N"), 1e-9);
   }
-  const std::map<std::string, double> first = listBefore(str(p138().byId(7386).getComposition()), " (at %)");
-  EXPECT_NEAR(100 * 290.0 / 490, first.at("O"), 5e-3);
-  const std::map<std::string, double> lithium = listBefore(str(p138().byId(7394).getComposition()), " (at %)");
-  EXPECT_NEAR(100 * 90.0 / 400, lithium.at("Li"), 5e-3);
+  expectAtomAmounts(p138(), 7386, {{"Cs", 100}, {"N", 100}, {"O", 290}});
+  expectAtomAmounts(p138(), 7394, {{"Cs", 10}, {"N", 100}, {"O", 200}, {"Li", 90}});
 }
 
 // From 40 to 60 mol % CsNO2 in LiNO2 the pairs are sextics of ln y in T;
@@ -124,14 +118,7 @@ TEST(SaltMix2P138, EachSetKeepsItsOwnRange) {
                         {4449, VIS, 630, 770}});
 }
 
-TEST(SaltMix2P138, ExpansionFollowsEachDensity) {
-  expectExpansionAsPrinted(p138());
-  expectExpansionWithinComputedBounds(p138(), KNO3);
-  std::map<long, int> degrees;
-  for (long uid : KNO3) degrees[uid] = 3;
-  expectExpansionDegrees(p138(), degrees);
-  expectMeanCoefficientDigits(p138(), KNO3);
-}
+TEST(SaltMix2P138, ExpansionFollowsEachDensity) { expectDerivedExpansion(p138(), KNO3); }
 
 // CsNO2 raises the conductance of molten CsNO3; CsNO3 makes molten KNO3
 // denser, lowers its surface tension and conductance and thickens it.

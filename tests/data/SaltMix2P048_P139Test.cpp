@@ -10,9 +10,9 @@
 #include <map>
 #include <vector>
 
-#include "data/SaltMix2P095_Support.h"
+#include "data/SaltMix2P134_Support.h"
 
-using namespace SaltMix2P095Test;
+using namespace SaltMix2P134Test;
 
 namespace {
 
@@ -42,11 +42,7 @@ TEST(SaltMix2P139, AppendsItsRecordsInOrder) {
 // that close the class before.  The separator between its own groups names
 // potassium too, as the compilation's tables have it.
 TEST(SaltMix2P139, ASeparatorFollowsThePotassiumNitrateMeltsOfTheClassBefore) {
-  const Mixtures both(138, 139);
-  const long first = both.count() - p139().count();
-  EXPECT_EQ(4449, both.record(first - 1).getUniqueID());
-  EXPECT_TRUE(isSeparator(both.record(first)));
-  expectSeparatorsBetweenGroups(both);
+  expectOpensWithSeparatorAfter(139, 4449);
   const std::string between = str(p139().record(10).getElementFamily());
   EXPECT_EQ(0u, between.find("SALTS K ")) << between;
 }
@@ -70,14 +66,9 @@ TEST(SaltMix2P139, CompositionsFollowTheAtomAmounts) {
     const Material& m = p139().byId(uid);
     expectCompositionOf(str(m.getComposition()), str(m.getFullName()));
   }
-  const std::map<std::string, double> nitrate = listBefore(str(p139().byId(4450).getComposition()), " (at %)");
-  EXPECT_NEAR(2, nitrate.at("Cs"), 1e-9);
-  EXPECT_NEAR(20, nitrate.at("N"), 1e-9);
-  EXPECT_NEAR(60, nitrate.at("O"), 1e-9);
-  EXPECT_NEAR(18, nitrate.at("Li"), 1e-9);
+  expectAtomAmounts(p139(), 4450, {{"Cs", 10}, {"N", 100}, {"O", 300}, {"Li", 90}});
   EXPECT_NEAR(81.54, p139().byId(4450).getMolecularWeight(), 1e-9);
-  const std::map<std::string, double> nitrite = listBefore(str(p139().byId(7405).getComposition()), " (at %)");
-  EXPECT_NEAR(100 * 210.0 / 410, nitrite.at("O"), 5e-3);
+  expectAtomAmounts(p139(), 7405, {{"Cs", 10}, {"N", 100}, {"O", 210}, {"Li", 90}});
 }
 
 TEST(SaltMix2P139, ValuesWorkedFromTheTexts) {
@@ -92,11 +83,7 @@ TEST(SaltMix2P139, ValuesWorkedFromTheTexts) {
 }
 
 TEST(SaltMix2P139, EveryPairIsAnArrheniusLine) {
-  for (long uid : joined({LINO2, LINO3})) {
-    for (int p : {RES, SIGMA}) {
-      EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS, p139().at(uid, p, LIQUID).getEquationType()) << uid;
-    }
-  }
+  expectPairsOfFit(p139(), joined({LINO2, LINO3}), EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS);
 }
 
 TEST(SaltMix2P139, EachSetKeepsItsOwnRange) {
@@ -120,14 +107,7 @@ TEST(SaltMix2P139, EachSetKeepsItsOwnRange) {
                         {4454, CTE, 515, 695}});
 }
 
-TEST(SaltMix2P139, ExpansionFollowsEachDensity) {
-  expectExpansionAsPrinted(p139());
-  expectExpansionWithinComputedBounds(p139(), LINO3);
-  std::map<long, int> degrees;
-  for (long uid : LINO3) degrees[uid] = 3;
-  expectExpansionDegrees(p139(), degrees);
-  expectMeanCoefficientDigits(p139(), LINO3);
-}
+TEST(SaltMix2P139, ExpansionFollowsEachDensity) { expectDerivedExpansion(p139(), LINO3); }
 
 // CsNO3 makes molten LiNO3 denser and, up to 40 mol %, a little more
 // fluid.

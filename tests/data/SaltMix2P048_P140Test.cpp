@@ -10,9 +10,9 @@
 #include <map>
 #include <vector>
 
-#include "data/SaltMix2P095_Support.h"
+#include "data/SaltMix2P134_Support.h"
 
-using namespace SaltMix2P095Test;
+using namespace SaltMix2P134Test;
 
 namespace {
 
@@ -83,11 +83,7 @@ TEST(SaltMix2P140, ValuesWorkedFromTheTexts) {
 }
 
 TEST(SaltMix2P140, EveryPairIsAnArrheniusLine) {
-  for (long uid : ALL) {
-    for (int p : {RES, SIGMA}) {
-      EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS, p140().at(uid, p, LIQUID).getEquationType()) << uid;
-    }
-  }
+  expectPairsOfFit(p140(), ALL, EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS);
 }
 
 // From 60 mol % CsNO3 in LiNO3 on the surface tensions lie wholly above the
@@ -113,16 +109,7 @@ TEST(SaltMix2P140, EachSetKeepsItsOwnRange) {
   }
 }
 
-TEST(SaltMix2P140, ExpansionFollowsEachDensity) {
-  expectExpansionAsPrinted(p140(), {6343});
-  expectExpansionWithinComputedBounds(p140(), ALL);
-  std::map<long, int> degrees;
-  for (long uid : ALL) degrees[uid] = 3;
-  degrees[6343] = 4;
-  expectExpansionDegrees(p140(), degrees);
-  expectCoefficientNearDerivative(p140(), {6343}, 2e-8);
-  expectMeanCoefficientDigits(p140(), ALL);
-}
+TEST(SaltMix2P140, ExpansionFollowsEachDensity) { expectDerivedExpansion(p140(), ALL, {6343}); }
 
 // CsNO3 makes molten LiNO3 and NaNO3 denser and lowers NaNO3's surface
 // tension.

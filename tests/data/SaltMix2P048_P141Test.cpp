@@ -12,9 +12,9 @@
 #include <map>
 #include <vector>
 
-#include "data/SaltMix2P095_Support.h"
+#include "data/SaltMix2P134_Support.h"
 
-using namespace SaltMix2P095Test;
+using namespace SaltMix2P134Test;
 
 namespace {
 
@@ -111,16 +111,7 @@ TEST(SaltMix2P141, EachSetKeepsItsOwnRange) {
                         {4472, VIS, 660, 770}});
 }
 
-TEST(SaltMix2P141, ExpansionFollowsEachDensity) {
-  expectExpansionAsPrinted(p141(), {8763});
-  expectExpansionWithinComputedBounds(p141(), ALL);
-  std::map<long, int> degrees;
-  for (long uid : ALL) degrees[uid] = 3;
-  degrees[8763] = 4;
-  expectExpansionDegrees(p141(), degrees);
-  expectCoefficientNearDerivative(p141(), {8763}, 2e-8);
-  expectMeanCoefficientDigits(p141(), ALL);
-}
+TEST(SaltMix2P141, ExpansionFollowsEachDensity) { expectDerivedExpansion(p141(), ALL, {8763}); }
 
 // CsNO3 makes molten RbNO3 denser; the viscosity is least at 50 mol %.
 TEST(SaltMix2P141, TheMeltsRunAsTheirCsNO3ContentGoes) {

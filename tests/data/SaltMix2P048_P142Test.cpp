@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "data/SaltMix2P095_Support.h"
+#include "data/SaltMix2P134_Support.h"
 
-using namespace SaltMix2P095Test;
+using namespace SaltMix2P134Test;
 
 namespace {
 
@@ -106,14 +106,9 @@ TEST(SaltMix2P142, CompositionsFollowTheAtomAmounts) {
     const Material& m = p142().record(i);
     if (!isSeparator(m)) expectCompositionOf(str(m.getComposition()), str(m.getFullName()));
   }
-  const std::map<std::string, double> strontium = listBefore(str(p142().byId(7414).getComposition()), " (at %)");
-  EXPECT_NEAR(100 * 134.5 / 638, strontium.at("N"), 5e-3);
-  EXPECT_NEAR(100 * 34.5 / 638, strontium.at("Sr"), 5e-3);
-  const std::map<std::string, double> lithium = listBefore(str(p142().byId(7419).getComposition()), " (at %)");
-  EXPECT_NEAR(100 * 9.78 / 700, lithium.at("Cs"), 5e-3);
-  const std::map<std::string, double> aluminate = listBefore(str(p142().byId(4475).getComposition()), " (at %)");
-  EXPECT_NEAR(100 * 30.0 / 1000, aluminate.at("Cs"), 5e-3);
-  EXPECT_NEAR(100 * 270.0 / 1000, aluminate.at("K"), 5e-3);
+  expectAtomAmounts(p142(), 7414, {{"Cs", 65.5}, {"N", 134.5}, {"O", 403.5}, {"Sr", 34.5}});
+  expectAtomAmounts(p142(), 7419, {{"Cs", 9.78}, {"S", 100}, {"O", 400}, {"Li", 190.22}});
+  expectAtomAmounts(p142(), 4475, {{"Cs", 30}, {"Al", 100}, {"F", 600}, {"K", 270}});
 }
 
 TEST(SaltMix2P142, ValuesWorkedFromTheTexts) {
@@ -157,17 +152,7 @@ TEST(SaltMix2P142, EachSetKeepsItsOwnRange) {
   // clang-format on
 }
 
-TEST(SaltMix2P142, ExpansionFollowsEachDensity) {
-  expectExpansionAsPrinted(p142(), {4477, 4479});
-  expectExpansionWithinComputedBounds(p142(), WITH_DENSITY);
-  std::map<long, int> degrees;
-  for (long uid : WITH_DENSITY) degrees[uid] = 3;
-  degrees[4477] = 4;
-  degrees[4479] = 4;
-  expectExpansionDegrees(p142(), degrees);
-  expectCoefficientNearDerivative(p142(), {4477, 4479}, 2e-8);
-  expectMeanCoefficientDigits(p142(), WITH_DENSITY);
-}
+TEST(SaltMix2P142, ExpansionFollowsEachDensity) { expectDerivedExpansion(p142(), WITH_DENSITY, {4477, 4479}); }
 
 // Cs3AlF6 makes molten K3AlF6 denser; Cs2SO4 lowers the surface tension of
 // molten K2SO4.
