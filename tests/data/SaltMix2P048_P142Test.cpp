@@ -165,7 +165,7 @@ TEST(SaltMix2P142, TheMeltsRunAsTheirMakeUpGoes) {
 // one block of entries: 184 records, 23 of them separators, with 714 sets
 // of the kinds, notes and fits they hold among them, every unique ID
 // between 4402 and 8764 once.
-TEST(SaltMix2P142, TheElevenClassesFromPart132AppendTheirEntries) {
+TEST(SaltMix2P142, TheElevenClassesFromP132AppendTheirEntries) {
   const Mixtures all(132, 142, 13);
   long separators = 0, sets = 0, estimatedSets = 0, measuredOn = 0, lnY = 0;
   std::map<int, int> kinds;
