@@ -20,7 +20,7 @@ namespace {
 /// The classes of these melts registered so far, in part order; those
 /// still to come join once they land.
 const std::vector<std::string>& landedParts() {
-  static const std::vector<std::string> names = DataTest::registeredOnly(classNames(120, 133));
+  static const std::vector<std::string> names = DataTest::registeredOnly(classNames(120, 142));
   return names;
 }
 
@@ -33,7 +33,9 @@ struct MeltLine {
 // KCl (1044 K) 1.53, LaCl3 (1131 K) 3.21, LiCl (883 K) 1.50, MgCl2 (987 K)
 // 1.68, MnCl2 2.353 at its melting point, 923 K, falling 4.3e-4 per K,
 // NaCl (1074 K) 1.56, PbCl2 (774 K) 4.95, RbCl 2.248 at its melting point,
-// 995 K, falling 8.83e-4 per K, ZnCl2 (591 K) 2.51.
+// 995 K, falling 8.83e-4 per K, ZnCl2 (591 K) 2.51, CsF (976 K) 3.65,
+// CsI (899 K) 3.18, LiI (742 K) 3.11, CsNO3 2.86 at 670 K, KNO3 1.885 at
+// 590 K, LiNO3 (527 K) 1.78, NaNO3 1.898 at 590 K, RbNO3 (583 K) 2.52.
 const MeltLine MELT_LINES[] = {{"CsCl", 3.7692, -1.065e-3},
                                {"CsBr", 4.2434, -1.2209e-3},
                                {"KCl", 2.1359, -5.831e-4},
@@ -44,13 +46,21 @@ const MeltLine MELT_LINES[] = {{"CsCl", 3.7692, -1.065e-3},
                                {"NaCl", 2.1389, -5.426e-4},
                                {"PbCl2", 6.112, -1.5e-3},
                                {"RbCl", 2.248 + 8.83e-4 * 995, -8.83e-4},
-                               {"ZnCl2", 2.7831, -4.703e-4}};
+                               {"ZnCl2", 2.7831, -4.703e-4},
+                               {"CsF", 4.8985, -1.2806e-3},
+                               {"CsI", 4.241, -1.1834e-3},
+                               {"LiI", 3.7902, -9.176e-4},
+                               {"CsNO3", 3.620, -1.14e-3},
+                               {"KNO3", 2.315, -7.29e-4},
+                               {"LiNO3", 2.068, -5.46e-4},
+                               {"NaNO3", 2.320, -7.15e-4},
+                               {"RbNO3", 3.1228, -1.0418e-3}};
 
 /// The audit of the landed records: the handbook cases, each with the name
 /// of its record kept alive here.
 class Audit {
  public:
-  Audit() : run_(landedParts()), check_(landedParts(), 400, HandbookCheck::Family::BY_UNIQUE_ID) { collect(); }
+  Audit() : run_(landedParts()), check_(landedParts(), 500, HandbookCheck::Family::BY_UNIQUE_ID) { collect(); }
   const HandbookCheck::Family& check() const { return check_; }
   std::vector<HandbookCheck::Case> cases() const {
     std::vector<HandbookCheck::Case> all;
@@ -188,6 +198,40 @@ class Audit {
     // CsCl (about 1.4 mPa s at 1000 K).
     addDensitiesAtBothEnds({7357, 8759, 4407, 4408, 4409, 8760, 4410, 4411, 4412, 8761, 4413, 4414}, 0.03);
     add(8762, VIS, 1000, 1.4e-3, 0.25);
+    // Caesium fluoride with caesium iodide mixes with hardly any change of
+    // volume: the compilation's lines lie within 1 % of the molar volumes
+    // added (CsF's line extended below its melting point); all within 2 %.
+    // Molten LiClO4 is about 2.07 g/cm3 just above its melting point
+    // (509 K): with 5 mol % CsClO4 the melt within 5 % of it at 520 K.
+    addDensitiesAtBothEnds({4418, 4419, 4420, 4421, 4422, 4423, 4424}, 0.02);
+    add(4415, RHO, 520, 2.07, 0.05);
+    // Caesium iodide with lithium iodide: within 1.5 % of the molar volumes
+    // added; all within 2 %.  The rare-earth iodide melts are not held to
+    // handbook values: molten DyI3, GdI3, LaI3 and NdI3 have none as well
+    // established.
+    addDensitiesAtBothEnds({4437, 4438, 7379, 4439, 7380, 7381, 4440}, 0.02);
+    // Caesium nitrate with potassium nitrate: within 1 % of the molar
+    // volumes added; all within 2 %.  Molten KNO3 has a surface tension of
+    // about 0.110 N/m and conducts about 0.66 S/cm at 623 K: with 25 mol %
+    // CsNO3 the melt within 10 % and 25 % of them.  Molten CsNO3's surface
+    // tension is about 0.090 N/m at 700 K: with 75 mol % CsNO3 the melt
+    // within 10 % of it at the top of its range, 673.16 K.
+    addDensitiesAtBothEnds({4447, 4448, 4449}, 0.02);
+    add(4447, ST, 623, 0.110, 0.1);
+    add(4447, SIGMA, 623, 66, 0.25);
+    add(4449, ST, 673.16, 0.090, 0.1);
+    // Caesium nitrate with lithium nitrate expands a little on mixing: the
+    // compilation's lines lie about 1 % below the molar volumes added
+    // (CsNO3's line extended below its melting point); all within 2 %.
+    addDensitiesAtBothEnds({4450, 4451, 6342, 4452, 4453, 4454, 4455, 4456, 4457, 6343, 4458, 4459}, 0.02);
+    // Caesium nitrate with sodium nitrate: within 1.5 % of the molar
+    // volumes added; all within 2 %.  Molten NaNO3 has a surface tension of
+    // about 0.115 N/m at 600 K: with 25 mol % CsNO3 the melt within 10 %.
+    addDensitiesAtBothEnds({4460, 4461, 4462, 4463}, 0.02);
+    // Caesium nitrate with rubidium nitrate: within 1 % of the molar volumes
+    // added; all within 2 %.
+    addDensitiesAtBothEnds({4464, 4465, 4466, 8763, 4467, 4468, 4469, 4470, 4471, 8764, 4472, 4473}, 0.02);
+    add(4460, ST, 600, 0.115, 0.1);
   }
 
   Mixtures run_;

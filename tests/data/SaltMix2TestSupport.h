@@ -57,7 +57,8 @@ constexpr int SOLID = 0;
 /// ln y, 3759) instead of the Arrhenius form: aluminium bromide with sodium
 /// bromide, aluminium chloride with sodium chloride, calcium fluoride with
 /// titanium dioxide, cadmium nitrate with potassium and with sodium
-/// nitrate.
+/// nitrate, caesium chloride with zinc chloride, caesium nitrite with
+/// lithium nitrite.
 inline bool conductanceFittedAsPolynomial(long uid) {
   static const std::set<long> ids = {3759, 3760, 8573, 8574, 8575, 8576, 8577, 8578,
                                      // arsenic(III) sulfide with potassium sulfide: ln y of T
@@ -68,7 +69,9 @@ inline bool conductanceFittedAsPolynomial(long uid) {
                                      // sextics and quintics of T
                                      6292, 4321, 4322, 6301, 7204, 6302, 7205, 7206, 7207,
                                      // caesium chloride with zinc chloride: ln y as sextics of T
-                                     7354, 7355, 4408};
+                                     7354, 7355, 4408,
+                                     // caesium nitrite with lithium nitrite: ln y as sextics of T
+                                     7397, 7398, 7399, 7400, 7401};
   return ids.count(uid) > 0;
 }
 
