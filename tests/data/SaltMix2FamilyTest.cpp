@@ -156,6 +156,7 @@ const ClassCounts LANDED[] = {
     {131, 25, 4, 62, 4397, 4401},
     {132, 11, 0, 66, 4402, 4406},
     {133, 13, 0, 65, 7357, 8762},
+    {143, 17, 2, 60, 4480, 4494},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
