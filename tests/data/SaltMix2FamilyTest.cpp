@@ -157,6 +157,7 @@ const ClassCounts LANDED[] = {
     {132, 11, 0, 66, 4402, 4406},
     {133, 13, 0, 65, 7357, 8762},
     {143, 17, 2, 60, 4480, 4494},
+    {144, 16, 1, 64, 4495, 7426},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
