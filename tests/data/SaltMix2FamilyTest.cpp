@@ -158,6 +158,7 @@ const ClassCounts LANDED[] = {
     {133, 13, 0, 65, 7357, 8762},
     {143, 17, 2, 60, 4480, 4494},
     {144, 16, 1, 64, 4495, 7426},
+    {145, 12, 0, 72, 4506, 4513},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

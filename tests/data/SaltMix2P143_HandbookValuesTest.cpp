@@ -29,11 +29,12 @@ struct MeltLine {
   const char* formula;
   double a, b;
 };
-// Na3AlF6 (1285 K) 2.097 g/cm3 at 1273 K.  Molten Cs3AlF6 has no line of
+// Na3AlF6 (1285 K) 2.097 g/cm3 at 1273 K, CuCl (696 K) 3.70 at its
+// melting point, falling 7.6e-4 per K.  Molten Cs3AlF6 has no line of
 // its own in the handbooks: it is taken as the one the compilation's
 // 90 mol % Cs3AlF6 - 10 Na3AlF6 line leaves with molten cryolite's volume
 // taken out (3.142 g/cm3 at 1073 K, 2.773 at 1280 K).
-const MeltLine MELT_LINES[] = {{"Na3AlF6", 3.115, -8.0e-4}, {"Cs3AlF6", 5.0594, -1.7866e-3}};
+const MeltLine MELT_LINES[] = {{"Na3AlF6", 3.115, -8.0e-4}, {"Cs3AlF6", 5.0594, -1.7866e-3}, {"CuCl", 4.226, -7.6e-4}};
 
 /// The density of a molten salt of MELT_LINES at T.
 double meltDensity(const std::string& formula, double T) {
@@ -61,6 +62,9 @@ struct Audit {
     // melts lie within 2.1 % and 4.1 % below molten Cs3AlF6; within 4.5 %.
     atBothEnds(4483, "Cs3AlF6", 0.045);
     atBothEnds(4492, "Cs3AlF6", 0.045);
+    // With 3.6 mol % of the far denser Cu2S the copper(I) chloride melt
+    // lies 4 % to 4.4 % above molten CuCl; within 6 %.
+    atBothEnds(4513, "CuCl", 0.06);
   }
 
   /// The density of the melt with its two salts' molar volumes added.
