@@ -159,6 +159,7 @@ const ClassCounts LANDED[] = {
     {143, 17, 2, 60, 4480, 4494},
     {144, 16, 1, 64, 4495, 7426},
     {145, 12, 0, 72, 4506, 4513},
+    {146, 26, 3, 60, -1, 7450},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
