@@ -160,6 +160,7 @@ const ClassCounts LANDED[] = {
     {144, 16, 1, 64, 4495, 7426},
     {145, 12, 0, 72, 4506, 4513},
     {146, 26, 3, 60, -1, 7450},
+    {147, 26, 2, 57, 8769, 7467},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

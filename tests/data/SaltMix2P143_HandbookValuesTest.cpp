@@ -30,8 +30,8 @@ struct MeltLine {
   double a, b;
 };
 // Na3AlF6 (1285 K) 2.097 g/cm3 at 1273 K, CuCl (696 K) 3.70 at its
-// melting point, falling 7.6e-4 per K.  Molten Cs3AlF6 has no line of
-// its own in the handbooks: it is taken as the one the compilation's
+// melting point, falling 7.6e-4 per K.  With no well-established line at
+// hand for molten Cs3AlF6, it is taken as the one the compilation's
 // 90 mol % Cs3AlF6 - 10 Na3AlF6 line leaves with molten cryolite's volume
 // taken out (3.142 g/cm3 at 1073 K, 2.773 at 1280 K).
 const MeltLine MELT_LINES[] = {{"Na3AlF6", 3.115, -8.0e-4}, {"Cs3AlF6", 5.0594, -1.7866e-3}, {"CuCl", 4.226, -7.6e-4}};
