@@ -161,6 +161,7 @@ const ClassCounts LANDED[] = {
     {145, 12, 0, 72, 4506, 4513},
     {146, 26, 3, 60, -1, 7450},
     {147, 26, 2, 57, 8769, 7467},
+    {148, 30, 4, 60, -1, 7495},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
