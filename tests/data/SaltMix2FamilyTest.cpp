@@ -163,6 +163,7 @@ const ClassCounts LANDED[] = {
     {147, 26, 2, 57, 8769, 7467},
     {148, 30, 4, 60, -1, 7495},
     {149, 26, 4, 64, -1, 7514},
+    {150, 13, 1, 68, 4522, 4528},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
