@@ -164,6 +164,7 @@ const ClassCounts LANDED[] = {
     {148, 30, 4, 60, -1, 7495},
     {149, 26, 4, 64, -1, 7514},
     {150, 13, 1, 68, 4522, 4528},
+    {151, 28, 3, 62, 7522, 7546},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
