@@ -165,6 +165,7 @@ const ClassCounts LANDED[] = {
     {149, 26, 4, 64, -1, 7514},
     {150, 13, 1, 68, 4522, 4528},
     {151, 28, 3, 62, 7522, 7546},
+    {152, 28, 1, 58, 4530, 7572},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
