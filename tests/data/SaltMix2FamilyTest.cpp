@@ -166,6 +166,7 @@ const ClassCounts LANDED[] = {
     {150, 13, 1, 68, 4522, 4528},
     {151, 28, 3, 62, 7522, 7546},
     {152, 28, 1, 58, 4530, 7572},
+    {153, 32, 3, 58, 7573, 7601},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
