@@ -43,11 +43,8 @@ TEST(SaltMix2P144, AppendsItsRecordsInOrder) {
 // The cryolite group goes on from the class before without a separator
 // between the classes, each melt denser than the one before.
 TEST(SaltMix2P144, TheCryoliteGroupRunsOnFromTheClassBefore) {
-  const Mixtures both(143, 144);
-  const long first = both.count() - p144().count();
-  EXPECT_EQ(4494, both.record(first - 1).getUniqueID());
-  expectSeparatorsBetweenGroups(both);
-  expectRunsAlong(both, joined({{4493, 4494}, NA3ALF6}), RHO, 1250, 1);
+  expectGroupRunsOnFrom(144, 4494);
+  expectRunsAlong(Mixtures(143, 144), joined({{4493, 4494}, NA3ALF6}), RHO, 1250, 1);
 }
 
 TEST(SaltMix2P144, NotesSourcesAndVersions) {

@@ -35,12 +35,7 @@ TEST(SaltMix2P145, AppendsItsRecordsInOrder) {
 
 // The sulfide group goes on from the class before without a separator
 // between the classes.
-TEST(SaltMix2P145, TheSulfideGroupRunsOnFromTheClassBefore) {
-  const Mixtures both(144, 145);
-  const long first = both.count() - p145().count();
-  EXPECT_EQ(7426, both.record(first - 1).getUniqueID());
-  expectSeparatorsBetweenGroups(both);
-}
+TEST(SaltMix2P145, TheSulfideGroupRunsOnFromTheClassBefore) { expectGroupRunsOnFrom(145, 7426); }
 
 TEST(SaltMix2P145, NotesSourcesAndVersions) {
   expectNotedSets(p145(), RHO, {ESTIMATED_DENSITY.begin(), ESTIMATED_DENSITY.end()});

@@ -45,10 +45,8 @@ TEST(SaltMix2P147, AppendsItsRecordsInOrder) {
 // between the classes; Cu2S makes those melts flow more easily up to
 // 35.9 mol % and more slowly from there on.
 TEST(SaltMix2P147, TheIronSulfideGroupRunsOnFromTheClassBefore) {
+  expectGroupRunsOnFrom(147, 7450);
   const Mixtures both(146, 147);
-  const long first = both.count() - p147().count();
-  EXPECT_EQ(7450, both.record(first - 1).getUniqueID());
-  expectSeparatorsBetweenGroups(both);
   expectRunsAlong(both, {8768, 7450}, VIS, 1600, -1);
   expectRunsAlong(both, joined({{7450}, FES}), VIS, 1600, 1);
 }
@@ -77,20 +75,8 @@ TEST(SaltMix2P147, NotesSourcesAndVersions) {
 // The 69.3 mol % nickel sulfide pair alone is a sextic of ln y in T, seven
 // terms in both its sets.
 TEST(SaltMix2P147, TheOneSexticOfLnY) {
-  for (long i = 0; i < p147().count(); ++i) {
-    const Material& m = p147().record(i);
-    const BlockOfData* d = isSeparator(m) ? nullptr : DataTest::dataSet(m, SIGMA, LIQUID);
-    if (!d) continue;
-    const bool sextic = m.getUniqueID() == 7455;
-    EXPECT_EQ(sextic ? EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y : EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS,
-              d->getEquationType())
-        << m.getUniqueID();
-  }
-  for (int p : {RES, SIGMA}) {
-    const std::map<int, double> terms = powerTerms(p147().at(7455, p, LIQUID).getEquation(0));
-    EXPECT_EQ(7u, terms.size());
-    EXPECT_EQ(6, terms.rbegin()->first);
-  }
+  expectPairFits(p147(), {{7455, {EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, 6}}});
+  for (int p : {RES, SIGMA}) EXPECT_EQ(7u, powerTerms(p147().at(7455, p, LIQUID).getEquation(0)).size());
 }
 
 TEST(SaltMix2P147, ValuesWorkedFromTheTexts) {

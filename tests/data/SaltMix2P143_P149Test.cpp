@@ -74,18 +74,7 @@ TEST(SaltMix2P149, TheFitsOfThePairs) {
   const std::map<long, std::pair<int, int>> fitted = {{4520, {EquationTypeEnums::POLYNOMINAL, 5}},
                                                       {7518, {EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, 6}},
                                                       {4521, {EquationTypeEnums::POLYNOMINAL, 6}}};
-  for (long i = 0; i < p149().count(); ++i) {
-    const Material& m = p149().record(i);
-    if (isSeparator(m)) continue;
-    const auto it = fitted.find(m.getUniqueID());
-    for (int p : {RES, SIGMA}) {
-      const BlockOfData& d = p149().at(m.getUniqueID(), p, LIQUID);
-      EXPECT_EQ(it == fitted.end() ? EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS : it->second.first,
-                d.getEquationType())
-          << m.getUniqueID();
-      EXPECT_EQ(it == fitted.end() ? 1 : it->second.second, degreeOf(d)) << m.getUniqueID();
-    }
-  }
+  expectPairFits(p149(), fitted);
 }
 
 TEST(SaltMix2P149, ValuesWorkedFromTheTexts) {

@@ -45,13 +45,10 @@ TEST(SaltMix2P150, AppendsItsRecordsInOrder) {
 // The iodide group goes on from the class before without a separator
 // between the classes, GaI making each melt denser.
 TEST(SaltMix2P150, TheIodideGroupRunsOnFromTheClassBefore) {
-  const Mixtures both(149, 150);
-  const long first = both.count() - p150().count();
-  EXPECT_EQ(7514, both.record(first - 1).getUniqueID());
   // The third separator of the class before names the sodium chloride
   // melts, as the compilation prints it.
-  expectSeparatorsBetweenGroups(both, {14});
-  expectRunsAlong(both, joined({{7514}, GAI3}), RHO, 480, 1);
+  expectGroupRunsOnFrom(150, 7514, {14});
+  expectRunsAlong(Mixtures(149, 150), joined({{7514}, GAI3}), RHO, 480, 1);
 }
 
 TEST(SaltMix2P150, NotesSourcesAndVersions) {

@@ -50,11 +50,8 @@ TEST(SaltMix2P151, AppendsItsRecordsInOrder) {
 // The potassium iodide group goes on from the class before without a
 // separator between the classes, GdI3 making each melt denser.
 TEST(SaltMix2P151, TheIodideGroupRunsOnFromTheClassBefore) {
-  const Mixtures both(150, 151);
-  const long first = both.count() - p151().count();
-  EXPECT_EQ(4528, both.record(first - 1).getUniqueID());
-  expectSeparatorsBetweenGroups(both);
-  expectRunsAlong(both, joined({{4527, 7521, 4528}, WITH_DENSITY}), RHO, 1100, 1);
+  expectGroupRunsOnFrom(151, 4528);
+  expectRunsAlong(Mixtures(150, 151), joined({{4527, 7521, 4528}, WITH_DENSITY}), RHO, 1100, 1);
 }
 
 TEST(SaltMix2P151, NotesSourcesAndVersions) {
@@ -74,18 +71,7 @@ TEST(SaltMix2P151, TheFitsOfThePairs) {
                                                       {7544, {EquationTypeEnums::POLYNOMINAL, 6}},
                                                       {7545, {EquationTypeEnums::POLYNOMINAL, 6}},
                                                       {7546, {EquationTypeEnums::POLYNOMINAL, 6}}};
-  for (long i = 0; i < p151().count(); ++i) {
-    const Material& m = p151().record(i);
-    if (isSeparator(m)) continue;
-    const auto it = fitted.find(m.getUniqueID());
-    for (int p : {RES, SIGMA}) {
-      const BlockOfData& d = p151().at(m.getUniqueID(), p, LIQUID);
-      EXPECT_EQ(it == fitted.end() ? EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS : it->second.first,
-                d.getEquationType())
-          << m.getUniqueID();
-      EXPECT_EQ(it == fitted.end() ? 1 : it->second.second, degreeOf(d)) << m.getUniqueID();
-    }
-  }
+  expectPairFits(p151(), fitted);
 }
 
 TEST(SaltMix2P151, ValuesWorkedFromTheTexts) {

@@ -42,11 +42,8 @@ TEST(SaltMix2P152, AppendsItsRecordsInOrder) {
 // The iodide group goes on from the class before without a separator
 // between the classes, HgBr2 making the melts conduct less.
 TEST(SaltMix2P152, TheIodideGroupRunsOnFromTheClassBefore) {
-  const Mixtures both(151, 152);
-  const long first = both.count() - p152().count();
-  EXPECT_EQ(7546, both.record(first - 1).getUniqueID());
-  expectSeparatorsBetweenGroups(both);
-  expectRunsAlong(both, joined({{7543, 7544, 7545, 7546}, HGI2}), SIGMA, 700, -1);
+  expectGroupRunsOnFrom(152, 7546);
+  expectRunsAlong(Mixtures(151, 152), joined({{7543, 7544, 7545, 7546}, HGI2}), SIGMA, 700, -1);
 }
 
 TEST(SaltMix2P152, NotesSourcesAndVersions) {
@@ -61,16 +58,9 @@ TEST(SaltMix2P152, NotesSourcesAndVersions) {
 // The iodide melts' pairs are sextics of T, the ammonium bromide melts'
 // Arrhenius lines.
 TEST(SaltMix2P152, TheFitsOfThePairs) {
-  for (long uid : joined({HGI2, NH4BR})) {
-    const bool iodide = uid == 4530 || uid < 7554;
-    for (int p : {RES, SIGMA}) {
-      const BlockOfData& d = p152().at(uid, p, LIQUID);
-      EXPECT_EQ(iodide ? EquationTypeEnums::POLYNOMINAL : EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS,
-                d.getEquationType())
-          << uid;
-      EXPECT_EQ(iodide ? 6 : 1, degreeOf(d)) << uid;
-    }
-  }
+  std::map<long, std::pair<int, int>> fitted;
+  for (long uid : HGI2) fitted[uid] = {EquationTypeEnums::POLYNOMINAL, 6};
+  expectPairFits(p152(), fitted);
 }
 
 // The ammonium bromide melts' compositions count four hydrogen atoms to

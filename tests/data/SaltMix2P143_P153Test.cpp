@@ -46,23 +46,14 @@ TEST(SaltMix2P153, AppendsItsRecordsInOrder) {
 
 // The ammonium bromide group goes on from the class before without a
 // separator between the classes.
-TEST(SaltMix2P153, TheAmmoniumBromideGroupRunsOnFromTheClassBefore) {
-  const Mixtures both(152, 153);
-  const long first = both.count() - p153().count();
-  EXPECT_EQ(7572, both.record(first - 1).getUniqueID());
-  expectSeparatorsBetweenGroups(both);
-}
+TEST(SaltMix2P153, TheAmmoniumBromideGroupRunsOnFromTheClassBefore) { expectGroupRunsOnFrom(153, 7572); }
 
 TEST(SaltMix2P153, NotesSourcesAndVersions) {
   expectNotedSets(p153(), RES, {});
   expectMeasuredOn(p153(), {});
   expectEutectics(p153(), {});
   expectVersionsAndSources(p153(), {{"878", 58}}, {{"1988", 58}});
-  for (long i = 0; i < p153().count(); ++i)
-    DataTest::forEachDataSet(p153().record(i), [&](int p, int, int, const BlockOfData& d) {
-      EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS, d.getEquationType());
-      EXPECT_EQ(1, degreeOf(d)) << p;
-    });
+  expectPairFits(p153(), {});
 }
 
 // The melts of two mercury chlorides count mercury in both: 33.3 mol %

@@ -9,7 +9,9 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/SaltMix2P095_Support.h"
@@ -90,6 +92,35 @@ inline void expectDecimals(const Mixtures& run, int property, int decimals, cons
     const auto it = own.find(m.getUniqueID());
     EXPECT_EQ(it == own.end() ? decimals : it->second, decimalsOf(str(d->getEquation(0))))
         << m.getUniqueID() << ", property " << property << ": " << str(d->getEquation(0));
+  }
+}
+
+/// Expects the class `part`, loaded after the class before, to go on with
+/// that class's last group without a separator: the record before its first
+/// is `lastBefore`, and the separators of both stand between groups (but
+/// those at `ownTexts`, places in the two classes' run).
+inline void expectGroupRunsOnFrom(int part, long lastBefore, const std::set<long>& ownTexts = {}) {
+  const Mixtures both(part - 1, part);
+  const long first = both.count() - Mixtures(part, part).count();
+  EXPECT_EQ(lastBefore, both.record(first - 1).getUniqueID());
+  EXPECT_FALSE(isSeparator(both.record(first)));
+  expectSeparatorsBetweenGroups(both, ownTexts);
+}
+
+/// Expects both sets of every pair of the run an Arrhenius line, but those
+/// of the records listed, which keep the fit and degree listed.
+inline void expectPairFits(const Mixtures& run, const std::map<long, std::pair<int, int>>& fitted) {
+  for (long i = 0; i < run.count(); ++i) {
+    const Material& m = run.record(i);
+    if (isSeparator(m) || !DataTest::dataSet(m, SIGMA, LIQUID)) continue;
+    const auto it = fitted.find(m.getUniqueID());
+    const std::pair<int, int> expected =
+        it == fitted.end() ? std::make_pair((int)EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS, 1) : it->second;
+    for (int p : {RES, SIGMA}) {
+      const BlockOfData& d = run.at(m.getUniqueID(), p, LIQUID);
+      EXPECT_EQ(expected.first, (int)d.getEquationType()) << m.getUniqueID() << ", property " << p;
+      EXPECT_EQ(expected.second, degreeOf(d)) << m.getUniqueID() << ", property " << p;
+    }
   }
 }
 
