@@ -656,12 +656,12 @@ inline void expectExpansionFromDensity(const Material& m) {
 /// compilation's fit, kept as quoted.  The sextic of ln y of 15.5 GaI -
 /// 84.5 GaI3 (7518) passes through a minimum of 0.1437 ohm-m near 640 K,
 /// rising 2.6 % to 670 K.  The mercury bromide - mercury iodide melts
-/// conduct less as they heat: the
-/// resistivities of 11 to 34 mol % HgBr2 (7543 to 7545) rise from 0.42 -
-/// 0.67 ohm-m at 550 K to 1.4 - 2.4 at 800 K, that of 51 mol % (7546)
-/// falls to a minimum of 1.26 ohm-m near 578 K and rises to 2.65; those
-/// of 59 to 99 mol % HgBr2 (4530, 7547 to 7553) pass through a minimum
-/// between 500 and 800 K; the compilation's fits, kept as quoted.
+/// conduct less as they heat: the resistivities of 11 to 34 mol % HgBr2
+/// (7543 to 7545) rise from 0.42 - 0.67 ohm-m at 550 K to 1.4 - 2.4 at
+/// 800 K, that of 51 mol % (7546) falls to a minimum of 1.26 ohm-m near
+/// 578 K and rises to 2.65; those of 59 to 99 mol % HgBr2 (4530, 7547 to
+/// 7553) pass through a minimum between 500 and 800 K; the compilation's
+/// fits, kept as quoted.
 inline void expectMeltTrends(const Material& m) {
   DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
     if (d.isSinglePointData()) {
