@@ -165,6 +165,17 @@ const ClassCounts LANDED[] = {
     {140, 10, 1, 72, 4455, 4462},
     {141, 13, 1, 65, 4463, 4472},
     {142, 29, 8, 54, 4473, 4479},
+    {143, 17, 2, 60, 4480, 4494},
+    {144, 16, 1, 64, 4495, 7426},
+    {145, 12, 0, 72, 4506, 4513},
+    {146, 26, 3, 60, -1, 7450},
+    {147, 26, 2, 57, 8769, 7467},
+    {148, 30, 4, 60, -1, 7495},
+    {149, 26, 4, 64, -1, 7514},
+    {150, 13, 1, 68, 4522, 4528},
+    {151, 28, 3, 62, 7522, 7546},
+    {152, 28, 1, 58, 4530, 7572},
+    {153, 32, 3, 58, 7573, 7601},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
@@ -238,6 +249,19 @@ TEST(SaltMix2Family, TheFirstTwoSubsystemsAppendTheirEntries) {
   EXPECT_EQ(1698, both.count());
   EXPECT_EQ(188, separators);
   EXPECT_EQ(1510, both.count() - separators);
+}
+
+// The third subsystem of binary mixtures, classes 102 to 153, loaded on its
+// own: 973 entries, 102 of them separators, 871 materials.
+TEST(SaltMix2Family, TheThirdSubsystemAppendsItsEntries) {
+  ASSERT_GE(registeredParts(), 154);
+  const Mixtures third(102, 153);
+  long separators = 0;
+  for (long i = 0; i < third.count(); ++i)
+    if (isSeparator(third.record(i))) ++separators;
+  EXPECT_EQ(973, third.count());
+  EXPECT_EQ(102, separators);
+  EXPECT_EQ(871, third.count() - separators);
 }
 
 TEST(SaltMix2Family, UniqueIdsAreDistinct) {

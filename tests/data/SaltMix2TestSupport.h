@@ -71,7 +71,16 @@ inline bool conductanceFittedAsPolynomial(long uid) {
                                      // caesium chloride with zinc chloride: ln y as sextics of T
                                      7354, 7355, 4408,
                                      // caesium nitrite with lithium nitrite: ln y as sextics of T
-                                     7397, 7398, 7399, 7400, 7401};
+                                     7397, 7398, 7399, 7400, 7401,
+                                     // copper(I) sulfide with nickel sulfide: ln y as a sextic of T
+                                     7455,
+                                     // gallium(I) iodide with gallium(III) iodide: a quintic and a
+                                     // sextic of T, ln y as a sextic of T
+                                     4520, 4521, 7518,
+                                     // germanium sulfide with potassium sulfide: ln y as a sextic of
+                                     // T; mercury bromide with mercury iodide: a quintic and sextics
+                                     // of T
+                                     7542, 7543, 7544, 7545, 7546, 4530, 7547, 7548, 7549, 7550, 7551, 7552, 7553};
   return ids.count(uid) > 0;
 }
 
@@ -645,6 +654,17 @@ inline void expectExpansionFromDensity(const Material& m) {
 /// So do the sextic resistivities of calcium fluoride with 20 and 5 mol %
 /// titanium dioxide (4155, 4156): a minimum of 0.00185 ohm-m near 1760 K,
 /// rising 6 % and 10 % to 1870 K, the compilation's fits, kept as quoted.
+/// The sextic of ln y of 69.3 Cu2S - 30.7 Ni3S2 (7455) rises to a maximum
+/// of 7.7e-6 ohm-m near 1570 K and falls to 2.2e-6 at 1770 K, the
+/// compilation's fit, kept as quoted.  The sextic of ln y of 15.5 GaI -
+/// 84.5 GaI3 (7518) passes through a minimum of 0.1437 ohm-m near 640 K,
+/// rising 2.6 % to 670 K.  The mercury bromide - mercury iodide melts
+/// conduct less as they heat: the resistivities of 11 to 34 mol % HgBr2
+/// (7543 to 7545) rise from 0.42 - 0.67 ohm-m at 550 K to 1.4 - 2.4 at
+/// 800 K, that of 51 mol % (7546) falls to a minimum of 1.26 ohm-m near
+/// 578 K and rises to 2.65; those of 59 to 99 mol % HgBr2 (4530, 7547 to
+/// 7553) pass through a minimum between 500 and 800 K; the compilation's
+/// fits, kept as quoted.
 inline void expectMeltTrends(const Material& m) {
   DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
     if (d.isSinglePointData()) {
@@ -652,7 +672,9 @@ inline void expectMeltTrends(const Material& m) {
       return;
     }
     const long uid = m.getUniqueID();
-    const bool conductanceMaximum = (uid == 3759 || uid == 4155 || uid == 4156) && (p == RES || p == SIGMA);
+    const bool conductanceMaximum = (uid == 3759 || uid == 4155 || uid == 4156 || uid == 7455 || uid == 7518 ||
+                                     uid == 4530 || (uid >= 7543 && uid <= 7553)) &&
+                                    (p == RES || p == SIGMA);
     const bool zincBorate = str(d.getReference()) == ReferencesSalts::ZINC_BORATES_SURFACE_TENSION_1949.text();
     const int direction = p == DLL || p == VP ? 1
                           : conductanceMaximum || zincBorate ? 0
