@@ -2,10 +2,12 @@
 // against well-established molten-salt values: at both ends of each density
 // range against the salts' molar volumes added, and near the melting end
 // and at an elevated temperature against the molten salt a melt is richest
-// in.  Every set of these classes is the compilation's own: none is
-// supplied here.
+// in.  Every density, surface tension, conductance and viscosity of these
+// classes is the compilation's own; the only curves supplied here are
+// expansion curves derived from a melt's density line.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -261,14 +263,24 @@ TEST(SaltMix2P120HandbookValues, TheMeltsAgreeWithTheHandbooks) {
   }
 }
 
-// Every set of these classes is quoted from the compilation: there is no
-// supplied curve to sample.
-TEST(SaltMix2P120HandbookValues, NoCurveIsSuppliedHere) {
+// Nothing but expansion is supplied: every density, surface tension, pair
+// and viscosity is quoted from the compilation, and every curve that is not
+// is a dL/L, mean coefficient or coefficient derived from its melt's quoted
+// density line, noted as calculated from it and holding to it.
+TEST(SaltMix2P120HandbookValues, NothingButTheDerivedExpansionIsSupplied) {
   int supplied = 0;
+  std::map<long, const Material*> derived;
   audit().check().forEachSuppliedCurve(
-      {RHO, DLL, MTE, CTE, ST, RES, SIGMA, VIS}, [&](const Material& m, int p, int, int, const BlockOfData&) {
-        ADD_FAILURE() << str(m.getFullName()) << ", property " << p << " is not quoted";
+      {RHO, DLL, MTE, CTE, ST, RES, SIGMA, VIS}, [&](const Material& m, int p, int, int, const BlockOfData& d) {
         ++supplied;
+        if (p != DLL && p != MTE && p != CTE) {
+          ADD_FAILURE() << str(m.getFullName()) << ", property " << p << " is not quoted";
+          return;
+        }
+        EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY), str(d.getNote()))
+            << str(m.getFullName()) << ", property " << p;
+        derived[m.getUniqueID()] = &m;
       });
-  EXPECT_EQ(0, supplied);
+  EXPECT_GT(supplied, 0);
+  for (const auto& uidAndMelt : derived) expectExpansionFromDensity(*uidAndMelt.second);
 }
