@@ -150,6 +150,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {129, 3, 0, 72, 10801},
     {130, 4, 0, 96, 10804},
     {131, 4, 1, 74, 10808},
+    {132, 4, 0, 100, 10811},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

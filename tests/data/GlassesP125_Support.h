@@ -40,7 +40,9 @@ inline const Glasses& oharaClass(int part, int records) {
 /// how far at most the 643.8 nm curve against temperature lies below the
 /// curves against wavelength (more for a glass of low Abbe number) and how
 /// near the curves against temperature meet the six other test
-/// temperatures' curves.
+/// temperatures' curves; the red wavelength of the sixth curve against
+/// temperature (643.8 nm, or the C line's 656.3 nm where the catalogue gives
+/// that).
 struct OharaRules {
   long uid;
   int withTemperature = 1;
@@ -50,6 +52,7 @@ struct OharaRules {
   double redLineBelow = 1e-3;
   double linesElsewhere = 4e-4;
   double codeSlack = 0;  // how far (in the codes' last digit) a catalogue's 20 C curve may miss rounding to its codes
+  double redLine = 643.8;  // nm
 };
 
 /// The temperature (K) at which the melt reaches 10^level Pa-s, found by
@@ -140,7 +143,7 @@ inline void expectOharaThermal(const Glasses& g, long uid, long shapeOf) {
 inline void expectOharaIndex(const Glasses& g, const OharaRules& r) {
   using P = DefinePropNames;
   const int TEMPS_C[] = {-30, -10, 10, 20, 30, 50, 70};
-  const double WL[] = {435.8, 480, 546.1, 589.3, 632.8, 643.8, 1014};
+  const double WL[] = {435.8, 480, 546.1, 589.3, 632.8, r.redLine, 1014};
   const GlassCodes c = codesOf(g.byId(r.uid));
   const BlockOfData& twenty = g.at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 3);
   ASSERT_EQ(3, twenty.getNumOfEqu());
@@ -265,7 +268,8 @@ inline void expectOharaRedLineMeetsTheCLine(const Glasses& g, long uid, double c
 }
 
 /// All the rules for each record, the conductivity of the shape of
-/// `shapeOf`'s.
+/// `shapeOf`'s; an S-series glass's transmission within 0 to 1, rising
+/// through its absorption edge.
 template <size_t N>
 void expectOharaRules(const Glasses& g, const OharaRules (&rules)[N], long shapeOf) {
   for (const OharaRules& r : rules) {
@@ -274,6 +278,9 @@ void expectOharaRules(const Glasses& g, const OharaRules (&rules)[N], long shape
     expectOharaThermal(g, r.uid, shapeOf);
     expectOharaIndex(g, r);
     expectOharaSets(g, r.uid);
+    if (g.find(r.uid, DefinePropNames::TRANSMISSION_VS_WL, 0, 0) != nullptr) {
+      expectQSeriesTransmission(g, r.uid);
+    }
   }
 }
 
