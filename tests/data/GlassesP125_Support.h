@@ -53,6 +53,7 @@ struct OharaRules {
   double linesElsewhere = 4e-4;
   double codeSlack = 0;  // how far (in the codes' last digit) a catalogue's 20 C curve may miss rounding to its codes
   double redLine = 643.8;  // nm
+  double bulkSlack = 0;    // how far (GPa) a catalogue's bulk modulus may miss E / (3 (1 - 2 v)) past its rounding
 };
 
 /// The temperature (K) at which the melt reaches 10^level Pa-s, found by
@@ -100,18 +101,19 @@ inline void expectOharaIdentity(const Glasses& g, long uid) {
   EXPECT_LT(m.getTg(), softening + 273.15);
 }
 
-/// The moduli to one decimal from E and Poisson's ratio; dL/L nought at
+/// The moduli to one decimal from E and Poisson's ratio (the bulk modulus
+/// within `bulkSlack` more, for a catalogue's own that misses); dL/L nought at
 /// 293 K, the mean CTE its quotient and the CTE its slope, the density
 /// through (1 + dL/L)^3 from its value at 293 K to two decimals (within
 /// 2E-04 g/cm^3); the
 /// conductivity of three digits at 293 K, from 0 to 100 C, rising by 5 to 15 %
 /// as a glass's does, of the shape `shapeOf`'s conductivity has.
-inline void expectOharaThermal(const Glasses& g, long uid, long shapeOf) {
+inline void expectOharaThermal(const Glasses& g, long uid, long shapeOf, double bulkSlack = 0) {
   using P = DefinePropNames;
   auto rt = [&](int p) { return nikonValue(g, uid, p, 0, -1, 293.15); };
   const double E = rt(P::ELASTIC_MODULUS), v = rt(P::POISSONS_RATIO);
   EXPECT_NEAR(E / (2 * (1 + v)), rt(P::SHEAR_MODULUS), 0.05 + 1e-9);
-  EXPECT_NEAR(E / (3 * (1 - 2 * v)), rt(P::BULK_MODULUS), 0.05 + 1e-9);
+  EXPECT_NEAR(E / (3 * (1 - 2 * v)), rt(P::BULK_MODULUS), 0.05 + bulkSlack + 1e-9);
   const double rho = std::round(100 * nikonValue(g, uid, P::DENSITY, 0, -1, 293)) / 100;
   EXPECT_NEAR(rho, nikonValue(g, uid, P::DENSITY, 0, -1, 293), 2e-4);
   expectExpansionGroup(g, uid, rho, 2e-4);
@@ -275,7 +277,7 @@ void expectOharaRules(const Glasses& g, const OharaRules (&rules)[N], long shape
   for (const OharaRules& r : rules) {
     SCOPED_TRACE(r.uid);
     expectOharaIdentity(g, r.uid);
-    expectOharaThermal(g, r.uid, shapeOf);
+    expectOharaThermal(g, r.uid, shapeOf, r.bulkSlack);
     expectOharaIndex(g, r);
     expectOharaSets(g, r.uid);
     if (g.find(r.uid, DefinePropNames::TRANSMISSION_VS_WL, 0, 0) != nullptr) {
