@@ -152,6 +152,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {131, 4, 1, 74, 10808},
     {132, 4, 0, 100, 10811},
     {133, 3, 0, 75, 10815},
+    {134, 4, 0, 100, 10818},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
