@@ -153,6 +153,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {132, 4, 0, 100, 10811},
     {133, 3, 0, 75, 10815},
     {134, 4, 0, 100, 10818},
+    {135, 3, 0, 75, 10822},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
