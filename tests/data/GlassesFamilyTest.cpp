@@ -155,6 +155,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {134, 4, 0, 100, 10818},
     {135, 3, 0, 75, 10822},
     {136, 4, 0, 100, 10825},
+    {137, 4, 0, 100, 10829},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "catalog/UserLabels.h"
 #include "data/GlassesNikonClasses.h"
@@ -52,8 +53,12 @@ struct OharaRules {
   double redLineBelow = 1e-3;
   double linesElsewhere = 4e-4;
   double codeSlack = 0;  // how far (in the codes' last digit) a catalogue's 20 C curve may miss rounding to its codes
-  double redLine = 643.8;  // nm
-  double bulkSlack = 0;    // how far (GPa) a catalogue's bulk modulus may miss E / (3 (1 - 2 v)) past its rounding
+  double redLine = 643.8;      // nm
+  double bulkSlack = 0;        // how far (GPa) a catalogue's bulk modulus may miss E / (3 (1 - 2 v)) past its rounding
+  double meltTopAbove = 0.16;  // K past the softening point + 273 K where the melt ends
+  double transmissionMeet = 1e-7;  // how near the transmission's zones meet
+  double edgeBelow = 0.1;          // the transmission at its first breakpoint is below this
+  double edgeRisesTo = 460;        // nm: the transmission rises from its first breakpoint to here
 };
 
 /// The temperature (K) at which the melt reaches 10^level Pa-s, found by
@@ -70,10 +75,11 @@ inline double oharaMeltAt(const BlockOfData& melt, double level) {
 /// Identity: other names the two codes alone, the note those codes and the
 /// strain, annealing and softening points that the melt runs through
 /// (10^13.5, 10^12 and 10^6.6 Pa-s at the points + 273 K, from the strain
-/// point + 273 to the softening point + 273.16 K), or the codes alone for a
+/// point + 273 to the softening point + 273.16 K, or + `meltTopAbove` more
+/// than 273 K where the catalogue ends it so), or the codes alone for a
 /// glass without a melt; Tg a whole number of degrees C, between the strain
 /// and the softening point.
-inline void expectOharaIdentity(const Glasses& g, long uid) {
+inline void expectOharaIdentity(const Glasses& g, long uid, double meltTopAbove = 0.16) {
   using P = DefinePropNames;
   const Material& m = g.byId(uid);
   const GlassCodes c = codesOf(m);
@@ -87,10 +93,10 @@ inline void expectOharaIdentity(const Glasses& g, long uid) {
     return;
   }
   const int strain = (int)std::lround(melt->getTemperature(0) - 273);
-  const int softening = (int)std::lround(melt->getTemperature(1) - 273.16);
+  const int softening = (int)std::lround(melt->getTemperature(1) - 273 - meltTopAbove);
   const int annealing = (int)std::lround(oharaMeltAt(*melt, 12.0) - 273);
   EXPECT_NEAR(strain + 273, melt->getTemperature(0), 1e-9);
-  EXPECT_NEAR(softening + 273.16, melt->getTemperature(1), 1e-9);
+  EXPECT_NEAR(softening + 273 + meltTopAbove, melt->getTemperature(1), 1e-9);
   EXPECT_EQ(codes + ", " + str(UserLabels::getGlassCriticalTempsC(strain, annealing, softening)),
             str(m.getMaterialNote()));
   const double points[][2] = {{13.5, strain + 273.0}, {12.0, annealing + 273.0}, {6.6, softening + 273.0}};
@@ -269,6 +275,34 @@ inline void expectOharaRedLineMeetsTheCLine(const Glasses& g, long uid, double c
   EXPECT_LT(below, most);
 }
 
+/// S-BAH10's transmission (zDefineGlassesP131), the curve that the later
+/// S-series records carry over to their own breakpoints.
+inline const BlockOfData& oharaSBah10Transmission() {
+  return oharaClass(131, 4).at(10809, DefinePropNames::TRANSMISSION_VS_WL, 0, 0);
+}
+
+/// The record's transmission: zones of the given degrees (0 a level zone, at
+/// about 0.998), the last `fromSBah10` of them S-BAH10's own texts on
+/// S-BAH10's breakpoints, above 0.4 20 nm past its first breakpoint.
+inline void expectOharaTransmissionZones(const Glasses& g, long uid, const std::vector<int>& degrees, int fromSBah10) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData &t = g.at(uid, P::TRANSMISSION_VS_WL, 0, 0), &s10 = oharaSBah10Transmission();
+  const int zones = (int)degrees.size(), last = s10.getNumOfEqu();
+  ASSERT_EQ(zones, t.getNumOfEqu());
+  for (int k = 0; k < zones; ++k) {
+    EXPECT_EQ(degrees[k], nikonDegree(t, k)) << k;
+    if (degrees[k] == 0) {
+      EXPECT_NEAR(0.998, DataChecker::value(t, P::TRANSMISSION_VS_WL, t.getTemperature(k)), 1e-4) << k;
+    }
+  }
+  for (int k = 1; k <= fromSBah10; ++k) {
+    EXPECT_EQ(str(s10.getEquation(last - k)), str(t.getEquation(zones - k))) << k;
+    EXPECT_EQ(s10.getTemperature(last - k), t.getTemperature(zones - k)) << k;
+  }
+  EXPECT_GT(DataChecker::value(t, P::TRANSMISSION_VS_WL, t.getTemperature(0) + 20), 0.4);
+}
+
 /// All the rules for each record, the conductivity of the shape of
 /// `shapeOf`'s; an S-series glass's transmission within 0 to 1, rising
 /// through its absorption edge.
@@ -276,12 +310,12 @@ template <size_t N>
 void expectOharaRules(const Glasses& g, const OharaRules (&rules)[N], long shapeOf) {
   for (const OharaRules& r : rules) {
     SCOPED_TRACE(r.uid);
-    expectOharaIdentity(g, r.uid);
+    expectOharaIdentity(g, r.uid, r.meltTopAbove);
     expectOharaThermal(g, r.uid, shapeOf, r.bulkSlack);
     expectOharaIndex(g, r);
     expectOharaSets(g, r.uid);
     if (g.find(r.uid, DefinePropNames::TRANSMISSION_VS_WL, 0, 0) != nullptr) {
-      expectQSeriesTransmission(g, r.uid);
+      expectQSeriesTransmission(g, r.uid, r.transmissionMeet, r.edgeBelow, r.edgeRisesTo);
     }
   }
 }

@@ -14,7 +14,7 @@ namespace {
 using namespace GlassesTest;
 using P = DefinePropNames;
 
-const long SBAH10 = 10809, SBAL41 = 10818, SBAL42 = 10819, SBAM4 = 10820, SBAM12 = 10821;
+const long SBAL41 = 10818, SBAL42 = 10819, SBAM4 = 10820, SBAM12 = 10821;
 
 const Glasses& classP134() { return oharaClass(134, 4); }
 
@@ -53,25 +53,8 @@ TEST(GlassesP134_Ohara, EveryGlassKeepsTheRules) { expectOharaRules(classP134(),
 // S-BAM12's without 600 and 1200 nm; the light crowns' from 300 and 290 nm.
 TEST(GlassesP134_Ohara, TheTransmissions) {
   const Glasses& g = classP134();
-  const BlockOfData& s10 = oharaClass(131, 4).at(SBAH10, P::TRANSMISSION_VS_WL, 0, 0);
   auto tr = [&](long uid) -> const BlockOfData& { return g.at(uid, P::TRANSMISSION_VS_WL, 0, 0); };
-  for (const Zones& z : ZONES) {
-    SCOPED_TRACE(z.uid);
-    const BlockOfData& t = tr(z.uid);
-    const int zones = (int)z.degrees.size();
-    ASSERT_EQ(zones, t.getNumOfEqu());
-    for (int k = 0; k < zones; ++k) {
-      EXPECT_EQ(z.degrees[k], nikonDegree(t, k)) << k;
-      if (z.degrees[k] == 0) {
-        EXPECT_NEAR(0.998, DataChecker::value(t, P::TRANSMISSION_VS_WL, t.getTemperature(k)), 1e-4) << k;
-      }
-    }
-    for (int k = 1; k <= z.fromSBah10; ++k) {
-      EXPECT_EQ(str(s10.getEquation(10 - k)), str(t.getEquation(zones - k))) << k;
-      EXPECT_EQ(s10.getTemperature(10 - k), t.getTemperature(zones - k)) << k;
-    }
-    EXPECT_GT(DataChecker::value(t, P::TRANSMISSION_VS_WL, t.getTemperature(0) + 20), 0.4);
-  }
+  for (const Zones& z : ZONES) expectOharaTransmissionZones(g, z.uid, z.degrees, z.fromSBah10);
   std::vector<double> bam12;
   for (int i = 0; i <= tr(SBAM12).getNumOfEqu(); ++i) {
     const double x = tr(SBAM12).getTemperature(i);

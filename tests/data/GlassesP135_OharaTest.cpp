@@ -15,7 +15,7 @@ namespace {
 using namespace GlassesTest;
 using P = DefinePropNames;
 
-const long SBAH10 = 10809, SBSL7 = 10822, SBSM2 = 10823, SBSM10 = 10824;
+const long SBSL7 = 10822, SBSM2 = 10823, SBSM10 = 10824;
 
 const Glasses& classP135() { return oharaClass(135, 3); }
 
@@ -50,20 +50,8 @@ TEST(GlassesP135_Ohara, EveryGlassKeepsTheRules) { expectOharaRules(classP135(),
 // the sixth, S-BSL7's holding all of theirs but that one and the fourth.
 TEST(GlassesP135_Ohara, TheTransmissions) {
   const Glasses& g = classP135();
-  const BlockOfData& s10 = oharaClass(131, 4).at(SBAH10, P::TRANSMISSION_VS_WL, 0, 0);
   auto tr = [&](long uid) -> const BlockOfData& { return g.at(uid, P::TRANSMISSION_VS_WL, 0, 0); };
-  for (const Zones& z : ZONES) {
-    SCOPED_TRACE(z.uid);
-    const BlockOfData& t = tr(z.uid);
-    const int zones = (int)z.degrees.size();
-    ASSERT_EQ(zones, t.getNumOfEqu());
-    for (int k = 0; k < zones; ++k) EXPECT_EQ(z.degrees[k], nikonDegree(t, k)) << k;
-    for (int k = 1; k <= 3; ++k) {
-      EXPECT_EQ(str(s10.getEquation(10 - k)), str(t.getEquation(zones - k))) << k;
-      EXPECT_EQ(s10.getTemperature(10 - k), t.getTemperature(zones - k)) << k;
-    }
-    EXPECT_GT(DataChecker::value(t, P::TRANSMISSION_VS_WL, t.getTemperature(0) + 20), 0.4);
-  }
+  for (const Zones& z : ZONES) expectOharaTransmissionZones(g, z.uid, z.degrees, 3);
   std::vector<double> bsl7;
   for (int i = 0; i <= tr(SBSL7).getNumOfEqu(); ++i) bsl7.push_back(tr(SBSL7).getTemperature(i));
   for (int i = 0; i <= tr(SBSM2).getNumOfEqu(); ++i) {
