@@ -156,6 +156,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {135, 3, 0, 75, 10822},
     {136, 4, 0, 100, 10825},
     {137, 4, 0, 100, 10829},
+    {138, 4, 0, 96, 10833},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -59,6 +59,7 @@ struct OharaRules {
   double transmissionMeet = 1e-7;  // how near the transmission's zones meet
   double edgeBelow = 0.1;          // the transmission at its first breakpoint is below this
   double edgeRisesTo = 460;        // nm: the transmission rises from its first breakpoint to here
+  bool oharaTransmission = false;  // the transmission names the Ohara catalogue, not the Nikon one
 };
 
 /// The temperature (K) at which the melt reaches 10^level Pa-s, found by
@@ -110,8 +111,9 @@ inline void expectOharaIdentity(const Glasses& g, long uid, double meltTopAbove 
 /// The moduli to one decimal from E and Poisson's ratio (the bulk modulus
 /// within `bulkSlack` more, for a catalogue's own that misses); dL/L nought at
 /// 293 K, the mean CTE its quotient and the CTE its slope, the density
-/// through (1 + dL/L)^3 from its value at 293 K to two decimals (within
-/// 2E-04 g/cm^3); the
+/// through (1 + dL/L)^3 (within 2E-05 g/cm^3) from its value at 293 K, which
+/// is of two decimals (within 2.5E-04 g/cm^3, as the catalogue's own curves
+/// keep it); the
 /// conductivity of three digits at 293 K, from 0 to 100 C, rising by 5 to 15 %
 /// as a glass's does, of the shape `shapeOf`'s conductivity has.
 inline void expectOharaThermal(const Glasses& g, long uid, long shapeOf, double bulkSlack = 0) {
@@ -121,8 +123,8 @@ inline void expectOharaThermal(const Glasses& g, long uid, long shapeOf, double 
   EXPECT_NEAR(E / (2 * (1 + v)), rt(P::SHEAR_MODULUS), 0.05 + 1e-9);
   EXPECT_NEAR(E / (3 * (1 - 2 * v)), rt(P::BULK_MODULUS), 0.05 + bulkSlack + 1e-9);
   const double rho = std::round(100 * nikonValue(g, uid, P::DENSITY, 0, -1, 293)) / 100;
-  EXPECT_NEAR(rho, nikonValue(g, uid, P::DENSITY, 0, -1, 293), 2e-4);
-  expectExpansionGroup(g, uid, rho, 2e-4);
+  EXPECT_NEAR(rho, nikonValue(g, uid, P::DENSITY, 0, -1, 293), 2.5e-4);
+  expectExpansionGroup(g, uid, nikonValue(g, uid, P::DENSITY, 0, -1, 293), 2e-5);
   const BlockOfData& k = g.at(uid, P::THERMAL_CONDUCTIVITY, 0);
   EXPECT_EQ(273, k.getTemperature(0));
   EXPECT_EQ(373.16, k.getTemperature(1));
@@ -218,14 +220,16 @@ inline void expectOharaIndex(const Glasses& g, const OharaRules& r) {
 /// melt), naming the Ohara catalogue, added in 9.28 and identified by the
 /// record's unique ID and the set's place; only the melt in the liquid
 /// phase.  An S-series glass ("Ohara S-") has a 25th, its transmission,
-/// naming the Nikon (Hikari) catalogue and added in 9.84.
-inline void expectOharaSets(const Glasses& g, long uid) {
+/// naming the Nikon (Hikari) catalogue (or, `oharaTransmission`, Ohara's)
+/// and added in 9.84.
+inline void expectOharaSets(const Glasses& g, long uid, bool oharaTransmission = false) {
   using P = DefinePropNames;
   const bool sSeries = str(g.byId(uid).getFullName()).rfind("Ohara S-", 0) == 0;
   int sets = 0;
   DataTest::forEachDataSet(g.byId(uid), [&](int property, int phase, int orientation, const BlockOfData& d) {
     const bool transmission = property == P::TRANSMISSION_VS_WL;
-    EXPECT_EQ(str(transmission ? ReferencesGlasses::NIKON_HIKARI_GLASSES : ReferencesGlasses::OHARA_GLASS_WEB_SITE),
+    EXPECT_EQ(str(transmission && !oharaTransmission ? ReferencesGlasses::NIKON_HIKARI_GLASSES
+                                                     : ReferencesGlasses::OHARA_GLASS_WEB_SITE),
               str(d.getReference()))
         << property;
     EXPECT_EQ(transmission ? "984" : "928", str(d.getAddEditHistoryVersionStr())) << property;
@@ -313,7 +317,7 @@ void expectOharaRules(const Glasses& g, const OharaRules (&rules)[N], long shape
     expectOharaIdentity(g, r.uid, r.meltTopAbove);
     expectOharaThermal(g, r.uid, shapeOf, r.bulkSlack);
     expectOharaIndex(g, r);
-    expectOharaSets(g, r.uid);
+    expectOharaSets(g, r.uid, r.oharaTransmission);
     if (g.find(r.uid, DefinePropNames::TRANSMISSION_VS_WL, 0, 0) != nullptr) {
       expectQSeriesTransmission(g, r.uid, r.transmissionMeet, r.edgeBelow, r.edgeRisesTo);
     }
