@@ -176,23 +176,24 @@ inline void expectQSeriesIndex(const Glasses& g, const QSeriesRules& r) {
   EXPECT_GT((line(3, 358.15) - line(3, 208.15)) / 150, 1e-6);
 }
 
-/// The transmission: zones of at most degree 4 meeting within 1E-07, within
-/// 0 to 1 over its whole range, rising from below 0.1 at its first
-/// breakpoint through its absorption edge to 460 nm, above 0.95 from 550 to
-/// 2000 nm, and added in 9.84.
-inline void expectQSeriesTransmission(const Glasses& g, long uid) {
+/// The transmission: zones of at most degree 4 meeting within `meet` (1E-07),
+/// within 0 to 1 over its whole range, rising from below `edgeBelow` (0.1) at
+/// its first breakpoint through its absorption edge to `risesTo` (460 nm),
+/// above 0.95 from 550 to 2000 nm, and added in 9.84.
+inline void expectQSeriesTransmission(const Glasses& g, long uid, double meet = 1e-7, double edgeBelow = 0.1,
+                                      double risesTo = 460) {
   using P = DefinePropNames;
   const BlockOfData& t = g.at(uid, P::TRANSMISSION_VS_WL, 0, 0);
   EXPECT_EQ("984", str(t.getAddEditHistoryVersionStr()));
   EXPECT_EQ(2400, t.getTemperature(t.getNumOfEqu()));
   for (int k = 0; k < t.getNumOfEqu(); ++k) EXPECT_LE(nikonDegree(t, k), 4) << k;
-  expectZonesMeet(t, P::TRANSMISSION_VS_WL, 1e-7);
+  expectZonesMeet(t, P::TRANSMISSION_VS_WL, meet);
   auto tr = [&](double x) { return DataChecker::value(t, P::TRANSMISSION_VS_WL, x); };
-  EXPECT_LT(tr(t.getTemperature(0)), 0.1);
+  EXPECT_LT(tr(t.getTemperature(0)), edgeBelow);
   for (double x = t.getTemperature(0); x <= 2400; x += 1) {
     EXPECT_GE(tr(x), 0) << x;
     EXPECT_LE(tr(x), 1) << x;
-    if (x > t.getTemperature(0) && x <= 460) {
+    if (x > t.getTemperature(0) && x <= risesTo) {
       EXPECT_GT(tr(x), tr(x - 1) - 1e-8) << x;
     }
     if (x >= 550 && x <= 2000) {

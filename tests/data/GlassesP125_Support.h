@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "catalog/UserLabels.h"
 #include "data/GlassesNikonClasses.h"
@@ -40,7 +41,9 @@ inline const Glasses& oharaClass(int part, int records) {
 /// how far at most the 643.8 nm curve against temperature lies below the
 /// curves against wavelength (more for a glass of low Abbe number) and how
 /// near the curves against temperature meet the six other test
-/// temperatures' curves.
+/// temperatures' curves; the red wavelength of the sixth curve against
+/// temperature (643.8 nm, or the C line's 656.3 nm where the catalogue gives
+/// that).
 struct OharaRules {
   long uid;
   int withTemperature = 1;
@@ -50,6 +53,13 @@ struct OharaRules {
   double redLineBelow = 1e-3;
   double linesElsewhere = 4e-4;
   double codeSlack = 0;  // how far (in the codes' last digit) a catalogue's 20 C curve may miss rounding to its codes
+  double redLine = 643.8;      // nm
+  double bulkSlack = 0;        // how far (GPa) a catalogue's bulk modulus may miss E / (3 (1 - 2 v)) past its rounding
+  double meltTopAbove = 0.16;  // K past the softening point + 273 K where the melt ends
+  double transmissionMeet = 1e-7;  // how near the transmission's zones meet
+  double edgeBelow = 0.1;          // the transmission at its first breakpoint is below this
+  double edgeRisesTo = 460;        // nm: the transmission rises from its first breakpoint to here
+  bool oharaTransmission = false;  // the transmission names the Ohara catalogue, not the Nikon one
 };
 
 /// The temperature (K) at which the melt reaches 10^level Pa-s, found by
@@ -66,10 +76,11 @@ inline double oharaMeltAt(const BlockOfData& melt, double level) {
 /// Identity: other names the two codes alone, the note those codes and the
 /// strain, annealing and softening points that the melt runs through
 /// (10^13.5, 10^12 and 10^6.6 Pa-s at the points + 273 K, from the strain
-/// point + 273 to the softening point + 273.16 K), or the codes alone for a
+/// point + 273 to the softening point + 273.16 K, or + `meltTopAbove` more
+/// than 273 K where the catalogue ends it so), or the codes alone for a
 /// glass without a melt; Tg a whole number of degrees C, between the strain
 /// and the softening point.
-inline void expectOharaIdentity(const Glasses& g, long uid) {
+inline void expectOharaIdentity(const Glasses& g, long uid, double meltTopAbove = 0.16) {
   using P = DefinePropNames;
   const Material& m = g.byId(uid);
   const GlassCodes c = codesOf(m);
@@ -83,10 +94,10 @@ inline void expectOharaIdentity(const Glasses& g, long uid) {
     return;
   }
   const int strain = (int)std::lround(melt->getTemperature(0) - 273);
-  const int softening = (int)std::lround(melt->getTemperature(1) - 273.16);
+  const int softening = (int)std::lround(melt->getTemperature(1) - 273 - meltTopAbove);
   const int annealing = (int)std::lround(oharaMeltAt(*melt, 12.0) - 273);
   EXPECT_NEAR(strain + 273, melt->getTemperature(0), 1e-9);
-  EXPECT_NEAR(softening + 273.16, melt->getTemperature(1), 1e-9);
+  EXPECT_NEAR(softening + 273 + meltTopAbove, melt->getTemperature(1), 1e-9);
   EXPECT_EQ(codes + ", " + str(UserLabels::getGlassCriticalTempsC(strain, annealing, softening)),
             str(m.getMaterialNote()));
   const double points[][2] = {{13.5, strain + 273.0}, {12.0, annealing + 273.0}, {6.6, softening + 273.0}};
@@ -97,21 +108,23 @@ inline void expectOharaIdentity(const Glasses& g, long uid) {
   EXPECT_LT(m.getTg(), softening + 273.15);
 }
 
-/// The moduli to one decimal from E and Poisson's ratio; dL/L nought at
+/// The moduli to one decimal from E and Poisson's ratio (the bulk modulus
+/// within `bulkSlack` more, for a catalogue's own that misses); dL/L nought at
 /// 293 K, the mean CTE its quotient and the CTE its slope, the density
-/// through (1 + dL/L)^3 from its value at 293 K to two decimals (within
-/// 2E-04 g/cm^3); the
+/// through (1 + dL/L)^3 (within 2E-05 g/cm^3) from its value at 293 K, which
+/// is of two decimals (within 2.5E-04 g/cm^3, as the catalogue's own curves
+/// keep it); the
 /// conductivity of three digits at 293 K, from 0 to 100 C, rising by 5 to 15 %
 /// as a glass's does, of the shape `shapeOf`'s conductivity has.
-inline void expectOharaThermal(const Glasses& g, long uid, long shapeOf) {
+inline void expectOharaThermal(const Glasses& g, long uid, long shapeOf, double bulkSlack = 0) {
   using P = DefinePropNames;
   auto rt = [&](int p) { return nikonValue(g, uid, p, 0, -1, 293.15); };
   const double E = rt(P::ELASTIC_MODULUS), v = rt(P::POISSONS_RATIO);
   EXPECT_NEAR(E / (2 * (1 + v)), rt(P::SHEAR_MODULUS), 0.05 + 1e-9);
-  EXPECT_NEAR(E / (3 * (1 - 2 * v)), rt(P::BULK_MODULUS), 0.05 + 1e-9);
+  EXPECT_NEAR(E / (3 * (1 - 2 * v)), rt(P::BULK_MODULUS), 0.05 + bulkSlack + 1e-9);
   const double rho = std::round(100 * nikonValue(g, uid, P::DENSITY, 0, -1, 293)) / 100;
-  EXPECT_NEAR(rho, nikonValue(g, uid, P::DENSITY, 0, -1, 293), 2e-4);
-  expectExpansionGroup(g, uid, rho, 2e-4);
+  EXPECT_NEAR(rho, nikonValue(g, uid, P::DENSITY, 0, -1, 293), 2.5e-4);
+  expectExpansionGroup(g, uid, nikonValue(g, uid, P::DENSITY, 0, -1, 293), 2e-5);
   const BlockOfData& k = g.at(uid, P::THERMAL_CONDUCTIVITY, 0);
   EXPECT_EQ(273, k.getTemperature(0));
   EXPECT_EQ(373.16, k.getTemperature(1));
@@ -140,7 +153,7 @@ inline void expectOharaThermal(const Glasses& g, long uid, long shapeOf) {
 inline void expectOharaIndex(const Glasses& g, const OharaRules& r) {
   using P = DefinePropNames;
   const int TEMPS_C[] = {-30, -10, 10, 20, 30, 50, 70};
-  const double WL[] = {435.8, 480, 546.1, 589.3, 632.8, 643.8, 1014};
+  const double WL[] = {435.8, 480, 546.1, 589.3, 632.8, r.redLine, 1014};
   const GlassCodes c = codesOf(g.byId(r.uid));
   const BlockOfData& twenty = g.at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 3);
   ASSERT_EQ(3, twenty.getNumOfEqu());
@@ -207,14 +220,16 @@ inline void expectOharaIndex(const Glasses& g, const OharaRules& r) {
 /// melt), naming the Ohara catalogue, added in 9.28 and identified by the
 /// record's unique ID and the set's place; only the melt in the liquid
 /// phase.  An S-series glass ("Ohara S-") has a 25th, its transmission,
-/// naming the Nikon (Hikari) catalogue and added in 9.84.
-inline void expectOharaSets(const Glasses& g, long uid) {
+/// naming the Nikon (Hikari) catalogue (or, `oharaTransmission`, Ohara's)
+/// and added in 9.84.
+inline void expectOharaSets(const Glasses& g, long uid, bool oharaTransmission = false) {
   using P = DefinePropNames;
   const bool sSeries = str(g.byId(uid).getFullName()).rfind("Ohara S-", 0) == 0;
   int sets = 0;
   DataTest::forEachDataSet(g.byId(uid), [&](int property, int phase, int orientation, const BlockOfData& d) {
     const bool transmission = property == P::TRANSMISSION_VS_WL;
-    EXPECT_EQ(str(transmission ? ReferencesGlasses::NIKON_HIKARI_GLASSES : ReferencesGlasses::OHARA_GLASS_WEB_SITE),
+    EXPECT_EQ(str(transmission && !oharaTransmission ? ReferencesGlasses::NIKON_HIKARI_GLASSES
+                                                     : ReferencesGlasses::OHARA_GLASS_WEB_SITE),
               str(d.getReference()))
         << property;
     EXPECT_EQ(transmission ? "984" : "928", str(d.getAddEditHistoryVersionStr())) << property;
@@ -264,16 +279,48 @@ inline void expectOharaRedLineMeetsTheCLine(const Glasses& g, long uid, double c
   EXPECT_LT(below, most);
 }
 
+/// S-BAH10's transmission (zDefineGlassesP131), the curve that the later
+/// S-series records carry over to their own breakpoints.
+inline const BlockOfData& oharaSBah10Transmission() {
+  return oharaClass(131, 4).at(10809, DefinePropNames::TRANSMISSION_VS_WL, 0, 0);
+}
+
+/// The record's transmission: zones of the given degrees (0 a level zone, at
+/// about 0.998), the last `fromSBah10` of them S-BAH10's own texts on
+/// S-BAH10's breakpoints, above 0.4 20 nm past its first breakpoint.
+inline void expectOharaTransmissionZones(const Glasses& g, long uid, const std::vector<int>& degrees, int fromSBah10) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData &t = g.at(uid, P::TRANSMISSION_VS_WL, 0, 0), &s10 = oharaSBah10Transmission();
+  const int zones = (int)degrees.size(), last = s10.getNumOfEqu();
+  ASSERT_EQ(zones, t.getNumOfEqu());
+  for (int k = 0; k < zones; ++k) {
+    EXPECT_EQ(degrees[k], nikonDegree(t, k)) << k;
+    if (degrees[k] == 0) {
+      EXPECT_NEAR(0.998, DataChecker::value(t, P::TRANSMISSION_VS_WL, t.getTemperature(k)), 1e-4) << k;
+    }
+  }
+  for (int k = 1; k <= fromSBah10; ++k) {
+    EXPECT_EQ(str(s10.getEquation(last - k)), str(t.getEquation(zones - k))) << k;
+    EXPECT_EQ(s10.getTemperature(last - k), t.getTemperature(zones - k)) << k;
+  }
+  EXPECT_GT(DataChecker::value(t, P::TRANSMISSION_VS_WL, t.getTemperature(0) + 20), 0.4);
+}
+
 /// All the rules for each record, the conductivity of the shape of
-/// `shapeOf`'s.
+/// `shapeOf`'s; an S-series glass's transmission within 0 to 1, rising
+/// through its absorption edge.
 template <size_t N>
 void expectOharaRules(const Glasses& g, const OharaRules (&rules)[N], long shapeOf) {
   for (const OharaRules& r : rules) {
     SCOPED_TRACE(r.uid);
-    expectOharaIdentity(g, r.uid);
-    expectOharaThermal(g, r.uid, shapeOf);
+    expectOharaIdentity(g, r.uid, r.meltTopAbove);
+    expectOharaThermal(g, r.uid, shapeOf, r.bulkSlack);
     expectOharaIndex(g, r);
-    expectOharaSets(g, r.uid);
+    expectOharaSets(g, r.uid, r.oharaTransmission);
+    if (g.find(r.uid, DefinePropNames::TRANSMISSION_VS_WL, 0, 0) != nullptr) {
+      expectQSeriesTransmission(g, r.uid, r.transmissionMeet, r.edgeBelow, r.edgeRisesTo);
+    }
   }
 }
 
