@@ -53,6 +53,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {43, 6, 0, 85, 15648},
     {44, 7, 3, 84, -1},
     {45, 5, 2, 74, -1},
+    // So far the first three records: the tagged separator, TlBiTe2 and Tl9BiTe6.
+    {51, 3, 1, 8, -1},
 };
 
 constexpr int THERMOELECTRICS_BOX = 91;
