@@ -1,4 +1,4 @@
-// Alloy 7079 (zDefineAlAlloysP50) against handbook values at room
+// Alloys 7079 and 7085 (zDefineAlAlloysP50 and P51) against handbook values at room
 // temperature and above, and its supplied curves against their plain
 // trend.
 #include <gtest/gtest.h>
@@ -26,11 +26,20 @@ const Case ALLOY_7079[] = {
     {87, "7079", UTS, 0, 4, 373, 469.0, 0.05},
 };
 
+// ASM Handbook vol. 2 and the producers' data: 7085 density 2.85 g/cm3.
+const Case ALLOY_7085[] = {
+    {10220, "7085", RHO, 0, -1, 293.15, 2.85, 0.005},
+};
+
 const HandbookCheck::Family& p50() { return AlAlloysTest::handbookClass(50); }
+const HandbookCheck::Family& p51() { return AlAlloysTest::handbookClass(51); }
 
 }  // namespace
 
-TEST(AlAlloysP50_P52Handbook, ValuesAgreeWithTheHandbook) { AlAlloysTest::expectHandbookCases(p50(), ALLOY_7079); }
+TEST(AlAlloysP50_P52Handbook, ValuesAgreeWithTheHandbook) {
+  AlAlloysTest::expectHandbookCases(p50(), ALLOY_7079);
+  AlAlloysTest::expectHandbookCases(p51(), ALLOY_7085);
+}
 
 // 7079: strength falls with temperature to 370 C, rupture and creep
 // strength with time, the S-N curves with cycles; the density falls as
