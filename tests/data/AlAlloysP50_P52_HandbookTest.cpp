@@ -1,0 +1,63 @@
+// Alloys 7079 and 7085 (zDefineAlAlloysP50 and P51) against handbook values at room
+// temperature and above, and its supplied curves against their plain
+// trend.
+#include <gtest/gtest.h>
+
+#include "data/AlAlloysHandbookSupport.h"
+
+namespace {
+
+using namespace HandbookCheck::Shorthand;
+using HandbookCheck::Case;
+
+// ASM Handbook vol. 2, the aluminium-alloys data book and the military
+// handbook: 7079 density 2.74 g/cm3 (2.72 stored), mean expansion of 7075
+// 23.4e-6 1/K from 20 C to 100 C, modulus 71.7 GPa and shear modulus 26.9
+// GPa; T6 538 MPa tensile and 469 MPa yield strength at room temperature,
+// which the source's tensile strength after 10 h and yield after 10,000 h
+// hold and the other holds keep; after 10,000 h at 100 C 469 MPa tensile
+// strength (within 5%).
+const Case ALLOY_7079[] = {
+    {87, "7079", RHO, 0, -1, 293, 2.74, 0.01},  {87, "7079", MTE, 0, -1, 373, 23.4e-6, 0.02},
+    {87, "7079", E, 0, -1, 293, 71.7, 0.01},    {87, "7079", G, 0, -1, 293, 26.9, 0.01},
+    {87, "7079", UTS, 0, 1, 297, 538.0, 0.005}, {87, "7079", YS, 0, 4, 297, 469.0, 0.005},
+    {87, "7079", UTS, 0, 4, 297, 538.0, 0.01},  {87, "7079", YS, 0, 1, 297, 469.0, 0.01},
+    {87, "7079", UTS, 0, 0, 297, 538.0, 0.01},  {87, "7079", YS, 0, 0, 297, 469.0, 0.01},
+    {87, "7079", UTS, 0, 4, 373, 469.0, 0.05},
+};
+
+// ASM Handbook vol. 2 and the producers' data: 7085 density 2.85 g/cm3.
+const Case ALLOY_7085[] = {
+    {10220, "7085", RHO, 0, -1, 293.15, 2.85, 0.005},
+};
+
+const HandbookCheck::Family& p50() { return AlAlloysTest::handbookClass(50); }
+const HandbookCheck::Family& p51() { return AlAlloysTest::handbookClass(51); }
+
+}  // namespace
+
+TEST(AlAlloysP50_P52Handbook, ValuesAgreeWithTheHandbook) {
+  AlAlloysTest::expectHandbookCases(p50(), ALLOY_7079);
+  AlAlloysTest::expectHandbookCases(p51(), ALLOY_7085);
+}
+
+// 7079: strength falls with temperature to 370 C, rupture and creep
+// strength with time, the S-N curves with cycles; the density falls as
+// the metal warms, the shear and bulk modulus fall; the 28 supplied
+// isochronous curves stay positive and rise with strain.
+TEST(AlAlloysP50_P52Handbook, TheTrendsOf7079) {
+  const HandbookCheck::Family& f = p50();
+  // (the strengths after 0.5 h, which take the source's near-flat 10 h
+  // tensile strength below 373 K, rise there by up to 0.35%)
+  f.expectTrend(UTS, -1, 0.0035, 643.16);
+  f.expectTrend(YS, -1, 0.0035, 643.16);
+  f.expectTrend(DefinePropNames::STRESS_RUPTURE, -1, 0.0, 1000);
+  f.expectTrend(DefinePropNames::CREEP_STRENGTH, -1, 0.0, 1000);
+  f.expectTrend(DefinePropNames::FATIGUE_S_N_CURVE, -1, 0.0, 1e8);
+  f.expectTrend(DefinePropNames::DENSITY, -1, 0.001, 700);
+  f.expectTrend(G, -1, 0.001, 773.16);
+  f.expectTrend(B, -1, 0.001, 773.16);
+  f.expectNonNegative({UTS, YS, DefinePropNames::STRESS_RUPTURE, DefinePropNames::CREEP_STRENGTH,
+                       DefinePropNames::FATIGUE_S_N_CURVE, G, B});
+  AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 28);
+}
