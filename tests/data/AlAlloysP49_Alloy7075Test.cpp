@@ -2,7 +2,8 @@
 // with its density, the thermal conductivity, diffusivity and specific
 // heat, the elastic constants, the resistivity and conductivity of two
 // tempers, the emissivity of a polished surface and the tensile and yield
-// strength of four tempers after holds of 10,000 h.
+// strength of four tempers after holds of 10,000 h and the elongation of
+// T6 sheet and bar from 20 K.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,7 +21,7 @@ using namespace AlAlloysTest;
 namespace {
 
 constexpr int EPS = DefinePropNames::NORMAL_TOTAL_EMISSIVITY, UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH,
-              YS = DefinePropNames::YIELD_STRENGTH;
+              YS = DefinePropNames::YIELD_STRENGTH, EL = DefinePropNames::PERCENT_ELONGATION;
 
 /// The class's record, loaded on its own at index 1100.
 const Grades& p49() {
@@ -34,15 +35,15 @@ const BlockOfData& at(int property, int phase, int orientation = -1) {
 
 }  // namespace
 
-// One record so far of 27 curves, with its seven designations and other
+// One record so far of 31 curves, with its seven designations and other
 // names; the conductivity and the emissivity add versions to the default,
 // the liquid's conductivity has its own.
 TEST(AlAlloysP49, TheRecord) {
   const Grades& g = p49();
   ASSERT_EQ(g.start() + 1, g.end());
   const RecordCounts row = {
-      86, "7075", "QQ-A-430 2L95", 27,
-      0,  748.15, 913.15,          {DLL, CTE, MTE, RHO, K, DIF, CP, E, G, NU, B, RES, SIG, EPS, UTS, YS}};
+      86, "7075", "QQ-A-430 2L95", 31,
+      0,  748.15, 913.15,          {DLL, CTE, MTE, RHO, K, DIF, CP, E, G, NU, B, RES, SIG, EPS, UTS, YS, EL}};
   expectRecordCounts(g.record(0), row, [](int p, int q) {
     return std::string(p == EPS ? "948 980" : p == K ? (q == 1 ? "970" : "948 970") : "948");
   });
@@ -192,4 +193,37 @@ TEST(AlAlloysP49, StrengthsAfterHolds) {
   }
   EXPECT_EQ(valueAt(at(UTS, 2, 0), UTS, 4), valueAt(at(UTS, 2, 0), UTS, 20));
   EXPECT_GT(valueAt(at(UTS, 3, 0), UTS, 4), valueAt(at(UTS, 3, 0), UTS, 20));
+}
+
+// The elongation of T6 material along the rolling direction from 20 K to
+// 300 K, one orientation for all: the thin and the thicker sheet, the bar
+// and their average (phases 0 to 3), the notes naming the product, one
+// reference of 1966; each curve joined, and the average curve within 0.2%
+// of the mean of the three at every 5 K.
+TEST(AlAlloysP49, ElongationOfT6SheetAndBar) {
+  const Material& m = alloy();
+  const char* products[] = {"LL(0.025 inch)LL sheet", "LL(0.125 inch)LL sheet", "LL(0.75 inch)LL bar",
+                            "average of all"};
+  const std::string ref = str(at(EL, 0, 0).getReference());
+  EXPECT_NE(std::string::npos, ref.find("(1966)"));
+  for (int q = 0; q < 4; ++q) {
+    SCOPED_TRACE(q);
+    const BlockOfData& d = at(EL, q, 0);
+    EXPECT_EQ(products[q], str(DataTest::phaseLabel(m, EL, q)));
+    EXPECT_EQ("T6 temper, longitudinal", str(DataTest::orientationLabel(m, EL, q, 0)));
+    EXPECT_EQ(0u, str(d.getNote()).find("T6 temper, "));
+    EXPECT_TRUE(endsWith(str(d.getNote()), ", longitudinal"));
+    EXPECT_EQ(ref, str(d.getReference()));
+    EXPECT_EQ(20.0, d.getTemperature(0));
+    EXPECT_EQ(300.0, lastBreakpoint(d));
+    expectPiecesJoin(d, EL, 1e-6);
+  }
+  for (int q = 0; q < 3; ++q) {
+    EXPECT_NE(std::string::npos, str(at(EL, q, 0).getNote()).find(products[q])) << q;
+  }
+  for (double t = 20; t <= 300; t += 5) {
+    const double mean =
+        (valueAt(at(EL, 0, 0), EL, t) + valueAt(at(EL, 1, 0), EL, t) + valueAt(at(EL, 2, 0), EL, t)) / 3;
+    EXPECT_NEAR(mean, valueAt(at(EL, 3, 0), EL, t), 0.2) << t;
+  }
 }
