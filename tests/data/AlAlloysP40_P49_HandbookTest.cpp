@@ -13,6 +13,8 @@ namespace {
 using namespace HandbookCheck::Shorthand;
 using HandbookCheck::Case;
 
+constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
+
 // ASM Handbook vol. 2, the aluminium-alloys data book and the military
 // handbook: 6110 density 2.71 g/cm3, mean expansion 23.4e-6 1/K from 20 C
 // to 100 C and modulus 68.9 GPa; 6111 density 2.71 g/cm3, T4 sheet
@@ -171,12 +173,20 @@ const Case ALLOYS_7055_TO_7072[] = {
 // at room temperature, modulus 71.0 GPa, 33%
 // IACS (5.2e-8 ohm-m) in the T6 temper and 40% IACS (4.3e-8) in the T73
 // temper at room temperature, where the source's T73 resistivity gives
-// 3.96e-8.
+// 3.96e-8; after 10,000 h at temperature the T651 plate's tensile and
+// yield strength 572 and 503 MPa at 24 C and 448 MPa yield at 100 C, the
+// T73 temper's 503 and 434 MPa at 24 C and 434 MPa tensile at 100 C, the
+// O temper's 228 MPa tensile strength at room temperature and the 11%
+// elongation of T6 material, here the average of T6 sheet and bar.
 const Case ALLOY_7075[] = {
     {86, "7075", RHO, 0, -1, 293, 2.81, 0.002},    {86, "7075", MTE, 0, -1, 373, 23.4e-6, 0.02},
     {86, "7075", E, 0, -1, 293, 71.0, 0.01},       {86, "7075", RES, 0, 0, 293, 5.2e-8, 0.06},
     {86, "7075", RES, 0, 1, 293, 4.3e-8, 0.06, Q}, {86, "7075", CP, 0, -1, 293, 0.96 / 4.184, 0.01},
     {86, "7075", K, 0, 0, 293, 1.30, 0.07},        {86, "7075", K, 0, 1, 293, 1.73, 0.03},
+    {86, "7075", UTS, 3, 0, 297, 572.0, 0.02},     {86, "7075", YS, 3, 0, 297, 503.0, 0.02},
+    {86, "7075", YS, 3, 0, 373, 448.0, 0.01},      {86, "7075", UTS, 2, 0, 297, 503.0, 0.01},
+    {86, "7075", YS, 2, 0, 297, 434.0, 0.01},      {86, "7075", UTS, 2, 0, 373, 434.0, 0.01},
+    {86, "7075", UTS, 0, 0, 297, 228.0, 0.01},     {86, "7075", EL, 3, 0, 297, 11.0, 0.02},
 };
 
 const HandbookCheck::Family& p40() { return AlAlloysTest::handbookClass(40); }
@@ -347,7 +357,9 @@ TEST(AlAlloysP40_P49Handbook, TheTrendsOf7055To7072) {
 }
 
 // 7075 so far: the density falls with temperature and the shear and bulk
-// moduli, the fits of E and v, fall as well; the specific heat rises.
+// moduli, the fits of E and v, fall as well; the specific heat rises; the
+// strengths after holds fall to 540 C and stay positive, as does the
+// elongation.
 TEST(AlAlloysP40_P49Handbook, TheTrendsOf7075SoFar) {
   const HandbookCheck::Family& f = p49();
   f.expectTrend(CP, 1, 0.0, 793.16);
@@ -356,4 +368,7 @@ TEST(AlAlloysP40_P49Handbook, TheTrendsOf7075SoFar) {
   f.expectTrend(G, -1, 0.001, 773.16);
   f.expectTrend(B, -1, 0.001, 773.16);
   f.expectNonNegative({DefinePropNames::DENSITY, G, B});
+  f.expectTrend(UTS, -1, 0.0, 813.16);
+  f.expectTrend(YS, -1, 0.0, 813.16);
+  f.expectNonNegative({UTS, YS, EL});
 }

@@ -1,7 +1,9 @@
 // Alloy 7075 (one class), its first part: identity, the expansion of 7075
 // with its density, the thermal conductivity, diffusivity and specific
 // heat, the elastic constants, the resistivity and conductivity of two
-// tempers and the emissivity of a polished surface.
+// tempers, the emissivity of a polished surface and the tensile and yield
+// strength of four tempers after holds of 10,000 h and the elongation of
+// T6 sheet and bar from 20 K.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,7 +20,8 @@ using namespace AlAlloysTest;
 
 namespace {
 
-constexpr int EPS = DefinePropNames::NORMAL_TOTAL_EMISSIVITY;
+constexpr int EPS = DefinePropNames::NORMAL_TOTAL_EMISSIVITY, UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH,
+              YS = DefinePropNames::YIELD_STRENGTH, EL = DefinePropNames::PERCENT_ELONGATION;
 
 /// The class's record, loaded on its own at index 1100.
 const Grades& p49() {
@@ -32,14 +35,15 @@ const BlockOfData& at(int property, int phase, int orientation = -1) {
 
 }  // namespace
 
-// One record so far of 19 curves, with its seven designations and other
+// One record so far of 31 curves, with its seven designations and other
 // names; the conductivity and the emissivity add versions to the default,
 // the liquid's conductivity has its own.
 TEST(AlAlloysP49, TheRecord) {
   const Grades& g = p49();
   ASSERT_EQ(g.start() + 1, g.end());
-  const RecordCounts row = {86, "7075", "QQ-A-430 2L95", 19,
-                            0,  748.15, 913.15,          {DLL, CTE, MTE, RHO, K, DIF, CP, E, G, NU, B, RES, SIG, EPS}};
+  const RecordCounts row = {
+      86, "7075", "QQ-A-430 2L95", 31,
+      0,  748.15, 913.15,          {DLL, CTE, MTE, RHO, K, DIF, CP, E, G, NU, B, RES, SIG, EPS, UTS, YS, EL}};
   expectRecordCounts(g.record(0), row, [](int p, int q) {
     return std::string(p == EPS ? "948 980" : p == K ? (q == 1 ? "970" : "948 970") : "948");
   });
@@ -143,4 +147,83 @@ TEST(AlAlloysP49, ThermalData) {
     }
   }
   EXPECT_GT(valueAt(at(K, 0, 1), K, 293), valueAt(at(K, 0, 0), K, 293));
+}
+
+// The tensile and yield strength after holds of 10,000 h of the O temper
+// sheet (phase 0), the T6 and T6511 extrusions (1), the T73 (2) and the
+// T76 and T651 tempers (3), one hold orientation each: the yield notes add
+// the offset to the tensile notes, one reference for all; the O temper
+// and the extrusions from 77 K, the others from 4 K with their cryogenic
+// pieces to 20 K (the T73 tensile and both yield curves constant there);
+// each curve joined, falling with temperature to its end and the yield
+// below the tensile strength throughout.
+TEST(AlAlloysP49, StrengthsAfterHolds) {
+  const Material& m = alloy();
+  const char* tempers[] = {"O temper", "T6 & T6511 tempers", "T73 temper", "T76 & T651 tempers"};
+  const double first[] = {77, 77, 4, 4}, last[] = {643.16, 813.16, 813.16, 813.16};
+  const std::string ref = str(at(UTS, 0, 0).getReference());
+  for (int q = 0; q < 4; ++q) {
+    SCOPED_TRACE(q);
+    const BlockOfData &u = at(UTS, q, 0), &y = at(YS, q, 0);
+    for (int p : {UTS, YS}) {
+      EXPECT_EQ(tempers[q], str(DataTest::phaseLabel(m, p, q)));
+      EXPECT_EQ("10,000 h hold", str(DataTest::orientationLabel(m, p, q, 0)));
+    }
+    EXPECT_EQ(str(u.getNote()) + ", 0.2% offset", str(y.getNote()));
+    EXPECT_TRUE(endsWith(str(u.getNote()), ", value after hold of 10,000 h"));
+    EXPECT_EQ(ref, str(u.getReference()));
+    EXPECT_EQ(ref, str(y.getReference()));
+    for (const BlockOfData* d : {&u, &y}) {
+      EXPECT_EQ(first[q], d->getTemperature(0));
+      EXPECT_EQ(last[q], lastBreakpoint(*d));
+    }
+    if (first[q] == 4) {
+      EXPECT_EQ(20.0, u.getTemperature(1));
+      EXPECT_EQ(valueAt(y, YS, 4), valueAt(y, YS, 20));
+    }
+    expectPiecesJoin(u, UTS, 0.01);
+    expectPiecesJoin(y, YS, 0.01);
+    for (int k = 0; k < 60; ++k) {
+      const double t = first[q] + (last[q] - first[q]) * k / 60, next = first[q] + (last[q] - first[q]) * (k + 1) / 60;
+      EXPECT_LT(valueAt(y, YS, t), valueAt(u, UTS, t)) << t;
+      EXPECT_GE(valueAt(u, UTS, t), valueAt(u, UTS, next)) << t;
+      EXPECT_GE(valueAt(y, YS, t), valueAt(y, YS, next)) << t;
+    }
+    EXPECT_GT(valueAt(y, YS, last[q]), 0.0);
+  }
+  EXPECT_EQ(valueAt(at(UTS, 2, 0), UTS, 4), valueAt(at(UTS, 2, 0), UTS, 20));
+  EXPECT_GT(valueAt(at(UTS, 3, 0), UTS, 4), valueAt(at(UTS, 3, 0), UTS, 20));
+}
+
+// The elongation of T6 material along the rolling direction from 20 K to
+// 300 K, one orientation for all: the thin and the thicker sheet, the bar
+// and their average (phases 0 to 3), the notes naming the product, one
+// reference of 1966; each curve joined, and the average curve within 0.2%
+// of the mean of the three at every 5 K.
+TEST(AlAlloysP49, ElongationOfT6SheetAndBar) {
+  const Material& m = alloy();
+  const char* products[] = {"LL(0.025 inch)LL sheet", "LL(0.125 inch)LL sheet", "LL(0.75 inch)LL bar",
+                            "average of all"};
+  const std::string ref = str(at(EL, 0, 0).getReference());
+  EXPECT_NE(std::string::npos, ref.find("(1966)"));
+  for (int q = 0; q < 4; ++q) {
+    SCOPED_TRACE(q);
+    const BlockOfData& d = at(EL, q, 0);
+    EXPECT_EQ(products[q], str(DataTest::phaseLabel(m, EL, q)));
+    EXPECT_EQ("T6 temper, longitudinal", str(DataTest::orientationLabel(m, EL, q, 0)));
+    EXPECT_EQ(0u, str(d.getNote()).find("T6 temper, "));
+    EXPECT_TRUE(endsWith(str(d.getNote()), ", longitudinal"));
+    EXPECT_EQ(ref, str(d.getReference()));
+    EXPECT_EQ(20.0, d.getTemperature(0));
+    EXPECT_EQ(300.0, lastBreakpoint(d));
+    expectPiecesJoin(d, EL, 1e-6);
+  }
+  for (int q = 0; q < 3; ++q) {
+    EXPECT_NE(std::string::npos, str(at(EL, q, 0).getNote()).find(products[q])) << q;
+  }
+  for (double t = 20; t <= 300; t += 5) {
+    const double mean =
+        (valueAt(at(EL, 0, 0), EL, t) + valueAt(at(EL, 1, 0), EL, t) + valueAt(at(EL, 2, 0), EL, t)) / 3;
+    EXPECT_NEAR(mean, valueAt(at(EL, 3, 0), EL, t), 0.2) << t;
+  }
 }
