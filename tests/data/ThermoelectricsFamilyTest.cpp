@@ -55,6 +55,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {45, 5, 2, 74, -1},
     {46, 5, 2, 89, -1},
     {47, 12, 4, 61, -1},
+    {48, 21, 5, 130, -1},
 };
 
 constexpr int THERMOELECTRICS_BOX = 91;
