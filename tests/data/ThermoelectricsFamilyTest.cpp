@@ -56,6 +56,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {46, 5, 2, 89, -1},
     {47, 12, 4, 61, -1},
     {48, 21, 5, 130, -1},
+    {49, 20, 3, 120, -1},
 };
 
 constexpr int THERMOELECTRICS_BOX = 91;
