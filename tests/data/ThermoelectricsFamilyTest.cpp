@@ -57,6 +57,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {47, 12, 4, 61, -1},
     {48, 21, 5, 130, -1},
     {49, 20, 3, 120, -1},
+    {50, 6, 1, 92, 16087},
 };
 
 constexpr int THERMOELECTRICS_BOX = 91;
