@@ -55,6 +55,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {45, 5, 2, 74, -1},
     {46, 5, 2, 89, -1},
     {47, 12, 4, 61, -1},
+    {48, 21, 5, 130, -1},
+    {49, 20, 3, 120, -1},
+    {50, 6, 1, 92, 16087},
     // So far the first three records: the tagged separator, TlBiTe2 and Tl9BiTe6.
     {51, 3, 1, 8, -1},
 };
