@@ -192,6 +192,16 @@ const Mixtures& landed() {
   return m;
 }
 
+// Classes loaded on their own append `entries` records, `separators` of
+// them separators and the rest materials.
+void expectEntries(const Mixtures& loaded, long entries, long separators) {
+  long seen = 0;
+  for (long i = 0; i < loaded.count(); ++i)
+    if (isSeparator(loaded.record(i))) ++seen;
+  EXPECT_EQ(entries, loaded.count());
+  EXPECT_EQ(separators, seen);
+}
+
 }  // namespace
 
 TEST(SaltMix2Family, TheLandedClassesAreTheRegisteredOnes) {
@@ -242,26 +252,14 @@ TEST(SaltMix2Family, TheClassesLoadInOrder) {
 // own: 1,698 entries, 188 of them separators, 1,510 materials.
 TEST(SaltMix2Family, TheFirstTwoSubsystemsAppendTheirEntries) {
   ASSERT_GE(registeredParts(), 102);
-  const Mixtures both(0, 101);
-  long separators = 0;
-  for (long i = 0; i < both.count(); ++i)
-    if (isSeparator(both.record(i))) ++separators;
-  EXPECT_EQ(1698, both.count());
-  EXPECT_EQ(188, separators);
-  EXPECT_EQ(1510, both.count() - separators);
+  expectEntries(Mixtures(0, 101), 1698, 188);
 }
 
 // The third subsystem of binary mixtures, classes 102 to 153, loaded on its
 // own: 973 entries, 102 of them separators, 871 materials.
 TEST(SaltMix2Family, TheThirdSubsystemAppendsItsEntries) {
   ASSERT_GE(registeredParts(), 154);
-  const Mixtures third(102, 153);
-  long separators = 0;
-  for (long i = 0; i < third.count(); ++i)
-    if (isSeparator(third.record(i))) ++separators;
-  EXPECT_EQ(973, third.count());
-  EXPECT_EQ(102, separators);
-  EXPECT_EQ(871, third.count() - separators);
+  expectEntries(Mixtures(102, 153), 973, 102);
 }
 
 TEST(SaltMix2Family, UniqueIdsAreDistinct) {
