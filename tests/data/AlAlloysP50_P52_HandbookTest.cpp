@@ -1,6 +1,6 @@
-// Alloys 7079 and 7085 (zDefineAlAlloysP50 and P51) against handbook values at room
-// temperature and above, and its supplied curves against their plain
-// trend.
+// Alloys 7079, 7085 and 7175 (zDefineAlAlloysP50 to P52) against handbook
+// values at room temperature and above, and their supplied curves against
+// their plain trend.
 #include <gtest/gtest.h>
 
 #include "data/AlAlloysHandbookSupport.h"
@@ -9,6 +9,9 @@ namespace {
 
 using namespace HandbookCheck::Shorthand;
 using HandbookCheck::Case;
+
+constexpr int EL = DefinePropNames::PERCENT_ELONGATION, FSN = DefinePropNames::FATIGUE_S_N_CURVE,
+              CS = DefinePropNames::CREEP_STRENGTH;
 
 // ASM Handbook vol. 2, the aluminium-alloys data book and the military
 // handbook: 7079 density 2.74 g/cm3 (2.72 stored), mean expansion of 7075
@@ -31,14 +34,32 @@ const Case ALLOY_7085[] = {
     {10220, "7085", RHO, 0, -1, 293.15, 2.85, 0.005},
 };
 
+// ASM Handbook vol. 2 and the aluminium-alloys data book: 7175 density
+// 2.80 g/cm3, mean expansion 23.4e-6 1/K from 20 C to 100 C, modulus 72
+// GPa; T74 die forgings 524 MPa tensile and 455 MPa yield strength at room
+// temperature (the source's forgings are stronger, within 7% and 13%), after
+// 1,000 h at 150 C about 310 MPa tensile strength; T73511 extrusions
+// about 530 MPa tensile strength, 11% elongation; smooth axial fatigue
+// strength at 1E7 cycles, R = 0.1, near 300 MPa; 0.2% creep strength at
+// 350 F after 100 h about 130 MPa.
+const Case ALLOY_7175[] = {
+    {88, "7175", RHO, 0, -1, 293, 2.80, 0.005}, {88, "7175", MTE, 0, -1, 373, 23.4e-6, 0.03},
+    {88, "7175", E, 0, -1, 293, 72.0, 0.01},    {88, "7175", UTS, 2, 1, 293, 524.0, 0.07},
+    {88, "7175", YS, 2, 0, 293, 455.0, 0.13},   {88, "7175", UTS, 2, 1, 423, 310.0, 0.01},
+    {88, "7175", UTS, 0, 0, 293, 530.0, 0.01},  {88, "7175", EL, 0, 0, 293, 11.0, 0.1},
+    {88, "7175", FSN, 0, 0, 1e7, 300.0, 0.02},  {88, "7175", CS, 0, 1, 100, 130.0, 0.02},
+};
+
 const HandbookCheck::Family& p50() { return AlAlloysTest::handbookClass(50); }
 const HandbookCheck::Family& p51() { return AlAlloysTest::handbookClass(51); }
+const HandbookCheck::Family& p52() { return AlAlloysTest::handbookClass(52); }
 
 }  // namespace
 
 TEST(AlAlloysP50_P52Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p50(), ALLOY_7079);
   AlAlloysTest::expectHandbookCases(p51(), ALLOY_7085);
+  AlAlloysTest::expectHandbookCases(p52(), ALLOY_7175);
 }
 
 // 7079: strength falls with temperature to 370 C, rupture and creep
@@ -60,4 +81,20 @@ TEST(AlAlloysP50_P52Handbook, TheTrendsOf7079) {
   f.expectNonNegative({UTS, YS, DefinePropNames::STRESS_RUPTURE, DefinePropNames::CREEP_STRENGTH,
                        DefinePropNames::FATIGUE_S_N_CURVE, G, B});
   AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 28);
+}
+
+// 7175: strength falls with temperature to 230 C, rupture and creep
+// strength with time, the S-N curves with cycles; the density falls and
+// the coefficient of expansion rises as the metal warms, the shear and
+// bulk modulus fall; elongation of the extrusions rises.
+TEST(AlAlloysP50_P52Handbook, TheTrendsOf7175) {
+  const HandbookCheck::Family& f = p52();
+  AlAlloysTest::expectHeldCreepAndExpansionTrends(f);
+  f.expectTrend(DefinePropNames::COMP_YIELD_STRENGTH, -1, 0.0, 450);
+  f.expectTrend(EL, 1, 0.0, 450);
+  f.expectYieldBelowTensile();
+  f.expectTrend(G, -1, 0.001, 773.16);
+  f.expectTrend(B, -1, 0.001, 773.16);
+  f.expectNonNegative({UTS, YS, DefinePropNames::COMP_YIELD_STRENGTH, EL, DefinePropNames::STRESS_RUPTURE,
+                       DefinePropNames::CREEP_STRENGTH, DefinePropNames::FATIGUE_S_N_CURVE, G, B});
 }
