@@ -3,7 +3,8 @@
 // heat, the elastic constants, the resistivity and conductivity of two
 // tempers, the emissivity of a polished surface, the tensile and yield
 // strength of four tempers after holds of 10,000 h, the elongation of T6
-// sheet and bar from 20 K and the true stress-strain curves in tension.
+// sheet and bar from 20 K and the true stress-strain curves in tension
+// and in compression.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,7 +27,7 @@ namespace {
 
 constexpr int EPS = DefinePropNames::NORMAL_TOTAL_EMISSIVITY, UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH,
               YS = DefinePropNames::YIELD_STRENGTH, EL = DefinePropNames::PERCENT_ELONGATION,
-              TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
+              TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN, CSS = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
 
 /// The class's record, loaded on its own at index 1100.
 const Grades& p49() {
@@ -40,21 +41,23 @@ const BlockOfData& at(int property, int phase, int orientation = -1) {
 
 }  // namespace
 
-// One record so far of 64 curves, with its seven designations and other
+// One record so far of 76 curves, with its seven designations and other
 // names; the conductivity and the emissivity add versions to the default,
-// the liquid's conductivity and the naturally aged sheet have their own.
+// the liquid's conductivity, the naturally aged sheet and the compression
+// curves have their own.
 TEST(AlAlloysP49, TheRecord) {
   const Grades& g = p49();
   ASSERT_EQ(g.start() + 1, g.end());
   const RecordCounts row = {
-      86, "7075", "QQ-A-430 2L95", 64,
-      0,  748.15, 913.15,          {DLL, CTE, MTE, RHO, K, DIF, CP, E, G, NU, B, RES, SIG, EPS, UTS, YS, EL, TSS}};
+      86, "7075", "QQ-A-430 2L95", 76,
+      0,  748.15, 913.15,          {DLL, CTE, MTE, RHO, K, DIF, CP, E, G, NU, B, RES, SIG, EPS, UTS, YS, EL, TSS, CSS}};
   expectRecordCounts(
       g.record(0), row,
       [](int p, int q) {
         return std::string(p == EPS             ? "948 980"
                            : p == K             ? (q == 1 ? "970" : "948 970")
                            : p == TSS && q == 7 ? "956"
+                           : p == CSS           ? "952 956"
                                                 : "948");
       },
       false);
@@ -394,5 +397,55 @@ TEST(AlAlloysP49, NaturallyAgedSheet) {
     if (o > 0) {
       EXPECT_GT(valueAt(d, TSS, 0), valueAt(at(TSS, 7, o - 1), TSS, 0));
     }
+  }
+}
+
+// Compression of T651 bar at 1/s (phase 0) and 0.01/s (phase 1) from 20 C
+// to 500 C (orientations 0 to 5, the temperature converted at load): one
+// note, two joined citations and the tested composition; each curve from
+// strain 0 joined, rising to its peak at its first inner breakpoint (the
+// source's curve at 20 C and 1/s peaks at 0.143, 0.1 MPa above it, so
+// the rise is checked to 0.9 of it) and not rising after it, the peak
+// lower at the slow rate and falling with temperature.
+TEST(AlAlloysP49, CompressionOfT651Bar) {
+  const Material& m = alloy();
+  const BlockOfData& first = at(CSS, 0, 0);
+  EXPECT_NE(std::string::npos, str(first.getReference()).find("|||"));
+  EXPECT_NE(str(m.getComposition()), str(first.getComposition()));
+  EXPECT_NE(str(at(TSS, 6, 0).getComposition()), str(first.getComposition()));
+  const double rates[] = {1.0, 0.01};
+  double peak[2][6];
+  for (int q = 0; q < 2; ++q) {
+    ASSERT_EQ(6, orientations(m, CSS, q)) << q;
+    for (int o = 0; o < 6; ++o) {
+      SCOPED_TRACE(q * 10 + o);
+      const BlockOfData& d = at(CSS, q, o);
+      EXPECT_EQ("tested at $$" + std::to_string(o == 0 ? 20 : 100 * o) + "C$$",
+                str(DataTest::orientationLabel(m, CSS, q, o)));
+      EXPECT_EQ(TempConversion::convertCtoK(o == 0 ? 20 : 100 * o), d.getRefTemperatureK());
+      EXPECT_EQ(rates[q], extraOf(d));
+      EXPECT_EQ(str(first.getNote()), str(d.getNote()));
+      EXPECT_EQ(str(first.getReference()), str(d.getReference()));
+      EXPECT_EQ(str(first.getComposition()), str(d.getComposition()));
+      EXPECT_EQ(0.0, d.getTemperature(0));
+      expectPiecesJoin(d, CSS, 1e-3);
+      const double top = d.getTemperature(1), last = lastBreakpoint(d);
+      peak[q][o] = valueAt(d, CSS, top);
+      for (int k = 0; k < 50; ++k) {
+        if (k < 45) {
+          EXPECT_LT(valueAt(d, CSS, top * k / 50), valueAt(d, CSS, top * (k + 1) / 50)) << k;
+        }
+        const double x = top + (last - top) * k / 50, next = top + (last - top) * (k + 1) / 50;
+        EXPECT_GE(valueAt(d, CSS, x) + 1e-9, valueAt(d, CSS, next)) << x;
+      }
+      EXPECT_NEAR(peak[q][o], valueAt(d, CSS, 0.96 * top), 0.001 * peak[q][o]);
+      EXPECT_GT(valueAt(d, CSS, last), 0.85 * peak[q][o]);
+      if (o > 0) {
+        EXPECT_LT(peak[q][o], peak[q][o - 1]);
+      }
+    }
+  }
+  for (int o = 0; o < 6; ++o) {
+    EXPECT_LT(peak[1][o], peak[0][o]) << o;
   }
 }
