@@ -118,11 +118,16 @@ TEST(AlAlloysHandbookValues, SuppliedCurvesHaveSignAndTrend) {
 }
 
 // Supplied stress-strain curves rise with strain (the fatigue curves are
-// quoted, falling by their negative exponents).
+// quoted, falling by their negative exponents); 7075's hot tensile curves
+// of solution-annealed sheet (phase 6) soften after their peak, as hot
+// tension does, and their own test follows the peak.
 TEST(AlAlloysHandbookValues, SuppliedCycleAndStrainCurvesFollowTheirTrend) {
   aluminium().forEachSuppliedCurve(
       {DefinePropNames::FATIGUE_S_N_CURVE, DefinePropNames::TRUE_STRESS_TRUE_STRAIN},
       [](const Material& m, int p, int q, int r, const BlockOfData& d) {
+        if (m.getUniqueID() == 86 && p == DefinePropNames::TRUE_STRESS_TRUE_STRAIN && q == 6) {
+          return;
+        }
         const int direction = p == DefinePropNames::FATIGUE_S_N_CURVE ? -1 : 1;
         const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
         double last = DataChecker::value(d, p, lo);

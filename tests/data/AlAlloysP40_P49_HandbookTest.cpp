@@ -13,7 +13,7 @@ namespace {
 using namespace HandbookCheck::Shorthand;
 using HandbookCheck::Case;
 
-constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
+constexpr int EL = DefinePropNames::PERCENT_ELONGATION, TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
 
 // ASM Handbook vol. 2, the aluminium-alloys data book and the military
 // handbook: 6110 density 2.71 g/cm3, mean expansion 23.4e-6 1/K from 20 C
@@ -176,8 +176,10 @@ const Case ALLOYS_7055_TO_7072[] = {
 // 3.96e-8; after 10,000 h at temperature the T651 plate's tensile and
 // yield strength 572 and 503 MPa at 24 C and 448 MPa yield at 100 C, the
 // T73 temper's 503 and 434 MPa at 24 C and 434 MPa tensile at 100 C, the
-// O temper's 228 MPa tensile strength at room temperature and the 11%
-// elongation of T6 material, here the average of T6 sheet and bar.
+// O temper's 228 MPa tensile strength at room temperature, the 11%
+// elongation of T6 material, here the average of T6 sheet and bar, and
+// the yield of T6 bar, 503 MPa at room temperature and 634 MPa at -196 C,
+// where its true stress-strain curves at 20 C and 76 K start.
 const Case ALLOY_7075[] = {
     {86, "7075", RHO, 0, -1, 293, 2.81, 0.002},    {86, "7075", MTE, 0, -1, 373, 23.4e-6, 0.02},
     {86, "7075", E, 0, -1, 293, 71.0, 0.01},       {86, "7075", RES, 0, 0, 293, 5.2e-8, 0.06},
@@ -187,6 +189,7 @@ const Case ALLOY_7075[] = {
     {86, "7075", YS, 3, 0, 373, 448.0, 0.01},      {86, "7075", UTS, 2, 0, 297, 503.0, 0.01},
     {86, "7075", YS, 2, 0, 297, 434.0, 0.01},      {86, "7075", UTS, 2, 0, 373, 434.0, 0.01},
     {86, "7075", UTS, 0, 0, 297, 228.0, 0.01},     {86, "7075", EL, 3, 0, 297, 11.0, 0.02},
+    {86, "7075", TSS, 5, 0, 0, 503.0, 0.01},       {86, "7075", TSS, 5, 2, 0, 634.0, 0.01},
 };
 
 const HandbookCheck::Family& p40() { return AlAlloysTest::handbookClass(40); }

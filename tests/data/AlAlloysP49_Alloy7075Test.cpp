@@ -1,27 +1,33 @@
 // Alloy 7075 (one class), its first part: identity, the expansion of 7075
 // with its density, the thermal conductivity, diffusivity and specific
 // heat, the elastic constants, the resistivity and conductivity of two
-// tempers, the emissivity of a polished surface and the tensile and yield
-// strength of four tempers after holds of 10,000 h and the elongation of
-// T6 sheet and bar from 20 K.
+// tempers, the emissivity of a polished surface, the tensile and yield
+// strength of four tempers after holds of 10,000 h, the elongation of T6
+// sheet and bar from 20 K and the true stress-strain curves in tension
+// and in compression.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "catalog/DefinePropNames.h"
+#include "catalog/TempConversion.h"
+#include "catalog/UserLabels.h"
 #include "data/AlAlloysP40_Support.h"
 #include "data/AlAlloysTestSupport.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
 #include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/ConstantsForStressStrainData.h"
 #include "notes/ReferencesAlAlloys.h"
+#include "notes/ReferencesGovernment.h"
 
 using namespace AlAlloysTest;
 
 namespace {
 
 constexpr int EPS = DefinePropNames::NORMAL_TOTAL_EMISSIVITY, UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH,
-              YS = DefinePropNames::YIELD_STRENGTH, EL = DefinePropNames::PERCENT_ELONGATION;
+              YS = DefinePropNames::YIELD_STRENGTH, EL = DefinePropNames::PERCENT_ELONGATION,
+              TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN, CSS = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
 
 /// The class's record, loaded on its own at index 1100.
 const Grades& p49() {
@@ -35,18 +41,26 @@ const BlockOfData& at(int property, int phase, int orientation = -1) {
 
 }  // namespace
 
-// One record so far of 31 curves, with its seven designations and other
+// One record so far of 76 curves, with its seven designations and other
 // names; the conductivity and the emissivity add versions to the default,
-// the liquid's conductivity has its own.
+// the liquid's conductivity, the naturally aged sheet and the compression
+// curves have their own.
 TEST(AlAlloysP49, TheRecord) {
   const Grades& g = p49();
   ASSERT_EQ(g.start() + 1, g.end());
   const RecordCounts row = {
-      86, "7075", "QQ-A-430 2L95", 31,
-      0,  748.15, 913.15,          {DLL, CTE, MTE, RHO, K, DIF, CP, E, G, NU, B, RES, SIG, EPS, UTS, YS, EL}};
-  expectRecordCounts(g.record(0), row, [](int p, int q) {
-    return std::string(p == EPS ? "948 980" : p == K ? (q == 1 ? "970" : "948 970") : "948");
-  });
+      86, "7075", "QQ-A-430 2L95", 76,
+      0,  748.15, 913.15,          {DLL, CTE, MTE, RHO, K, DIF, CP, E, G, NU, B, RES, SIG, EPS, UTS, YS, EL, TSS, CSS}};
+  expectRecordCounts(
+      g.record(0), row,
+      [](int p, int q) {
+        return std::string(p == EPS             ? "948 980"
+                           : p == K             ? (q == 1 ? "970" : "948 970")
+                           : p == TSS && q == 7 ? "956"
+                           : p == CSS           ? "952 956"
+                                                : "948");
+      },
+      false);
   for (int s : {1, 2, 3, 4, 7, 8}) {
     EXPECT_NE("", str(g.record(0).getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)s))) << s;
   }
@@ -225,5 +239,213 @@ TEST(AlAlloysP49, ElongationOfT6SheetAndBar) {
     const double mean =
         (valueAt(at(EL, 0, 0), EL, t) + valueAt(at(EL, 1, 0), EL, t) + valueAt(at(EL, 2, 0), EL, t)) / 3;
     EXPECT_NEAR(mean, valueAt(at(EL, 3, 0), EL, t), 0.2) << t;
+  }
+}
+
+// The handbook's extrusions at 20 C (phases 1 to 4, the T62, T651X, T73
+// and T7351X tempers) across and along the grain, and the annealed rod
+// (phase 0): one page of the handbook per temper, the notes naming the
+// conversion from engineering values, the rate not given; each curve from
+// strain 0 rising to its end, the longitudinal one the stronger at yield,
+// the annealed rod far the weakest.
+TEST(AlAlloysP49, HandbookTensionCurvesAt20C) {
+  const Material& m = alloy();
+  const char* directions[] = {", transverse", ", longitudinal"};
+  const std::string converted = str(ConstantsForStressStrainData::CONVERTED_FOM_ENGG_STRESS_STRAIN);
+  const std::string handbook = str(ReferencesGovernment::MIL_HDBK_5H_ROOT);
+  for (int q = 1; q <= 4; ++q) {
+    SCOPED_TRACE(q);
+    EXPECT_EQ(2, orientations(m, TSS, q));
+    for (int o = 0; o < 2; ++o) {
+      const BlockOfData& d = at(TSS, q, o);
+      const std::string label = str(DataTest::orientationLabel(m, TSS, q, o));
+      EXPECT_EQ(0u, label.find("tested at $$20C$$, " + str(ConstantsForStressStrainData::UNKNOWN_STRAIN_RATE_STR)));
+      EXPECT_TRUE(endsWith(label, directions[o])) << label;
+      EXPECT_EQ(0u, str(d.getNote()).find(str(DataTest::phaseLabel(m, TSS, q)) + ", extrusion, typical for "));
+      EXPECT_TRUE(endsWith(str(d.getNote()), converted));
+      EXPECT_EQ(0u, str(d.getReference()).find(handbook + ", p3-3"));
+      EXPECT_EQ(str(at(TSS, q, 0).getReference()), str(d.getReference()));
+      EXPECT_EQ(TempConversion::convertCtoK(20), d.getRefTemperatureK());
+      EXPECT_EQ(1e10, extraOf(d));
+      EXPECT_EQ(0.0, d.getTemperature(0));
+    }
+    EXPECT_GT(valueAt(at(TSS, q, 1), TSS, 0), valueAt(at(TSS, q, 0), TSS, 0));
+  }
+  EXPECT_NE(str(at(TSS, 1, 0).getReference()), str(at(TSS, 2, 0).getReference()));
+  const BlockOfData& rod = at(TSS, 0, 0);
+  EXPECT_TRUE(endsWith(str(rod.getNote()), str(UserLabels::UTS_et_al_MPa_at_RT(241, 108, 11.9))));
+  EXPECT_NEAR(108.0, valueAt(rod, TSS, 0), 0.5);
+  EXPECT_GT(valueAt(rod, TSS, lastBreakpoint(rod)), 241.0);
+  EXPECT_LT(valueAt(rod, TSS, lastBreakpoint(rod)), 0.7 * valueAt(at(TSS, 3, 0), TSS, 0));
+}
+
+// T6 bar (phase 5) from 20 K to 20 C at 3.3e-4/s and rod at 20 C at
+// 4.4e-4/s and 800/s: the bar stronger at every strain the colder it is,
+// the fast rod a little stronger than the slow one; the bar and the rod
+// each keep one note and one reference.
+TEST(AlAlloysP49, T6BarFrom20KAndRodAtHighRate) {
+  const Material& m = alloy();
+  EXPECT_EQ(6, orientations(m, TSS, 5));
+  const double rates[] = {0.00033, 0.00033, 0.00033, 0.00033, 0.00044, 800};
+  const double temperatures[] = {TempConversion::convertCtoK(20), 195.0, 76.0, 20.0, TempConversion::convertCtoK(20),
+                                 TempConversion::convertCtoK(20)};
+  for (int o = 0; o < 6; ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& d = at(TSS, 5, o);
+    EXPECT_EQ(rates[o], extraOf(d));
+    EXPECT_EQ(temperatures[o], d.getRefTemperatureK());
+    EXPECT_EQ(0.0, d.getTemperature(0));
+    const int lot = o < 4 ? 0 : 4;
+    EXPECT_EQ(str(at(TSS, 5, lot).getNote()), str(d.getNote()));
+    EXPECT_EQ(str(at(TSS, 5, lot).getReference()), str(d.getReference()));
+    if (o > 0 && o < 4) {
+      for (double x = 0; x <= 0.1; x += 0.01) {
+        EXPECT_GT(valueAt(d, TSS, x), valueAt(at(TSS, 5, o - 1), TSS, x)) << x;
+      }
+    }
+  }
+  EXPECT_NE(str(at(TSS, 5, 0).getNote()), str(at(TSS, 5, 4).getNote()));
+  EXPECT_NE(str(at(TSS, 5, 0).getReference()), str(at(TSS, 5, 4).getReference()));
+  for (double x = 0; x <= 0.12; x += 0.01) {
+    const double slow = valueAt(at(TSS, 5, 4), TSS, x), fast = valueAt(at(TSS, 5, 5), TSS, x);
+    EXPECT_GT(fast, slow) << x;
+    EXPECT_LT(fast, 1.1 * slow) << x;
+  }
+}
+
+// Hot tension of solution-annealed sheet (phase 6) at 300 C to 450 C and
+// 0.01/s to 1/s, orientation 3 x temperature + rate: one note, reference
+// and tested composition, the test temperature converted at load; each
+// curve joined on 0 to 0.2, rising to its peak at its first inner
+// breakpoint and not rising after it, the peak higher at the faster rate
+// and the lower temperature; the two four-piece curves hold their steady
+// stress over the third piece.
+TEST(AlAlloysP49, HotTensionOfSolutionAnnealedSheet) {
+  const Material& m = alloy();
+  ASSERT_EQ(12, orientations(m, TSS, 6));
+  const BlockOfData& first = at(TSS, 6, 0);
+  const double rates[] = {0.01, 0.1, 1.0};
+  EXPECT_NE(str(m.getComposition()), str(first.getComposition()));
+  double peak[4][3];
+  for (int t = 0; t < 4; ++t) {
+    for (int r = 0; r < 3; ++r) {
+      const int o = 3 * t + r;
+      SCOPED_TRACE(o);
+      const BlockOfData& d = at(TSS, 6, o);
+      EXPECT_EQ(str(first.getNote()), str(d.getNote()));
+      EXPECT_EQ(str(first.getReference()), str(d.getReference()));
+      EXPECT_EQ(str(first.getComposition()), str(d.getComposition()));
+      EXPECT_EQ(TempConversion::convertCtoK(300 + 50 * t), d.getRefTemperatureK());
+      EXPECT_EQ(rates[r], extraOf(d));
+      EXPECT_EQ(0.0, d.getTemperature(0));
+      EXPECT_EQ(0.2, lastBreakpoint(d));
+      expectPiecesJoin(d, TSS, 1e-6);
+      const double top = d.getTemperature(1);
+      peak[t][r] = valueAt(d, TSS, top);
+      for (int k = 0; k < 50; ++k) {
+        EXPECT_LT(valueAt(d, TSS, top * k / 50), valueAt(d, TSS, top * (k + 1) / 50)) << k;
+        const double x = top + (0.2 - top) * k / 50, next = top + (0.2 - top) * (k + 1) / 50;
+        EXPECT_GE(valueAt(d, TSS, x) + 1e-9, valueAt(d, TSS, next)) << x;
+      }
+      EXPECT_GT(valueAt(d, TSS, 0.2), 0.8 * peak[t][r]);
+      if (d.getNumOfEqu() == 4) {
+        const double a = d.getTemperature(2), b = d.getTemperature(3);
+        EXPECT_EQ(valueAt(d, TSS, 0.75 * a + 0.25 * b), valueAt(d, TSS, 0.25 * a + 0.75 * b));
+      }
+    }
+  }
+  for (int t = 0; t < 4; ++t) {
+    for (int r = 0; r < 3; ++r) {
+      if (r > 0) {
+        EXPECT_GT(peak[t][r], peak[t][r - 1]) << t << "|" << r;
+      }
+      if (t > 0) {
+        EXPECT_LT(peak[t][r], peak[t - 1][r]) << t << "|" << r;
+      }
+    }
+  }
+  EXPECT_EQ(4, at(TSS, 6, 3).getNumOfEqu());
+  EXPECT_EQ(4, at(TSS, 6, 6).getNumOfEqu());
+}
+
+// Quenched sheet tested after ageing at room temperature (phase 7, version
+// 956): the hold in each label is the hold its note states, the stated
+// yield at strain 0 rising with the hold, and at the last strain each
+// curve's slope equals its stress as necking sets in.
+TEST(AlAlloysP49, NaturallyAgedSheet) {
+  const Material& m = alloy();
+  ASSERT_EQ(6, orientations(m, TSS, 7));
+  const BlockOfData& first = at(TSS, 7, 0);
+  EXPECT_NE(str(first.getComposition()), str(at(TSS, 6, 0).getComposition()));
+  EXPECT_NE(std::string::npos, str(first.getNote()).find("tested immediately after quenching, "));
+  for (int o = 0; o < 6; ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& d = at(TSS, 7, o);
+    EXPECT_EQ(str(first.getReference()), str(d.getReference()));
+    EXPECT_EQ(str(first.getComposition()), str(d.getComposition()));
+    EXPECT_EQ(0.00025, extraOf(d));
+    EXPECT_EQ(TempConversion::convertCtoK(20), d.getRefTemperatureK());
+    const std::string label = str(DataTest::orientationLabel(m, TSS, 7, o)), note = str(d.getNote());
+    const std::string::size_type after = label.find("after "), h = label.find(" h at room temperature");
+    ASSERT_NE(std::string::npos, h);
+    if (o > 0) {
+      EXPECT_NE(std::string::npos, note.find("tested " + label.substr(after, h - after) + " h at room temperature, "));
+    }
+    EXPECT_TRUE(endsWith(note, "% uniform elongation")) << note;
+    const double last = lastBreakpoint(d), top = valueAt(d, TSS, last);
+    EXPECT_NEAR(top, (top - valueAt(d, TSS, last - 1e-5)) / 1e-5, 0.01 * top);
+    if (o > 0) {
+      EXPECT_GT(valueAt(d, TSS, 0), valueAt(at(TSS, 7, o - 1), TSS, 0));
+    }
+  }
+}
+
+// Compression of T651 bar at 1/s (phase 0) and 0.01/s (phase 1) from 20 C
+// to 500 C (orientations 0 to 5, the temperature converted at load): one
+// note, two joined citations and the tested composition; each curve from
+// strain 0 joined, rising to its peak at its first inner breakpoint (the
+// source's curve at 20 C and 1/s peaks at 0.143, 0.1 MPa above it, so
+// the rise is checked to 0.9 of it) and not rising after it, the peak
+// lower at the slow rate and falling with temperature.
+TEST(AlAlloysP49, CompressionOfT651Bar) {
+  const Material& m = alloy();
+  const BlockOfData& first = at(CSS, 0, 0);
+  EXPECT_NE(std::string::npos, str(first.getReference()).find("|||"));
+  EXPECT_NE(str(m.getComposition()), str(first.getComposition()));
+  EXPECT_NE(str(at(TSS, 6, 0).getComposition()), str(first.getComposition()));
+  const double rates[] = {1.0, 0.01};
+  double peak[2][6];
+  for (int q = 0; q < 2; ++q) {
+    ASSERT_EQ(6, orientations(m, CSS, q)) << q;
+    for (int o = 0; o < 6; ++o) {
+      SCOPED_TRACE(q * 10 + o);
+      const BlockOfData& d = at(CSS, q, o);
+      EXPECT_EQ("tested at $$" + std::to_string(o == 0 ? 20 : 100 * o) + "C$$",
+                str(DataTest::orientationLabel(m, CSS, q, o)));
+      EXPECT_EQ(TempConversion::convertCtoK(o == 0 ? 20 : 100 * o), d.getRefTemperatureK());
+      EXPECT_EQ(rates[q], extraOf(d));
+      EXPECT_EQ(str(first.getNote()), str(d.getNote()));
+      EXPECT_EQ(str(first.getReference()), str(d.getReference()));
+      EXPECT_EQ(str(first.getComposition()), str(d.getComposition()));
+      EXPECT_EQ(0.0, d.getTemperature(0));
+      expectPiecesJoin(d, CSS, 1e-3);
+      const double top = d.getTemperature(1), last = lastBreakpoint(d);
+      peak[q][o] = valueAt(d, CSS, top);
+      for (int k = 0; k < 50; ++k) {
+        if (k < 45) {
+          EXPECT_LT(valueAt(d, CSS, top * k / 50), valueAt(d, CSS, top * (k + 1) / 50)) << k;
+        }
+        const double x = top + (last - top) * k / 50, next = top + (last - top) * (k + 1) / 50;
+        EXPECT_GE(valueAt(d, CSS, x) + 1e-9, valueAt(d, CSS, next)) << x;
+      }
+      EXPECT_NEAR(peak[q][o], valueAt(d, CSS, 0.96 * top), 0.001 * peak[q][o]);
+      EXPECT_GT(valueAt(d, CSS, last), 0.85 * peak[q][o]);
+      if (o > 0) {
+        EXPECT_LT(peak[q][o], peak[q][o - 1]);
+      }
+    }
+  }
+  for (int o = 0; o < 6; ++o) {
+    EXPECT_LT(peak[1][o], peak[0][o]) << o;
   }
 }
