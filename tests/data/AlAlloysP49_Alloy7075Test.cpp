@@ -4,9 +4,10 @@
 // tempers, the emissivity of a polished surface, the tensile and yield
 // strength of four tempers after holds of 10,000 h, the elongation of T6
 // sheet and bar from 20 K and the true stress-strain curves in tension
-// and in compression.
+// and in compression, and the S-N fatigue curves.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "catalog/DefinePropNames.h"
@@ -16,6 +17,7 @@
 #include "data/AlAlloysTestSupport.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
+#include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForStressStrainData.h"
 #include "notes/ReferencesAlAlloys.h"
@@ -27,7 +29,8 @@ namespace {
 
 constexpr int EPS = DefinePropNames::NORMAL_TOTAL_EMISSIVITY, UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH,
               YS = DefinePropNames::YIELD_STRENGTH, EL = DefinePropNames::PERCENT_ELONGATION,
-              TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN, CSS = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
+              TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN, CSS = DefinePropNames::COMP_TRUE_STRESS_STRAIN,
+              SN = DefinePropNames::FATIGUE_S_N_CURVE;
 
 /// The class's record, loaded on its own at index 1100.
 const Grades& p49() {
@@ -41,16 +44,19 @@ const BlockOfData& at(int property, int phase, int orientation = -1) {
 
 }  // namespace
 
-// One record so far of 76 curves, with its seven designations and other
+// One record so far of 93 curves, with its seven designations and other
 // names; the conductivity and the emissivity add versions to the default,
-// the liquid's conductivity, the naturally aged sheet and the compression
-// curves have their own.
+// the liquid's conductivity, the naturally aged sheet, the compression
+// curves and the cold-spray repaired plate have their own.
 TEST(AlAlloysP49, TheRecord) {
   const Grades& g = p49();
   ASSERT_EQ(g.start() + 1, g.end());
+  // clang-format off
   const RecordCounts row = {
-      86, "7075", "QQ-A-430 2L95", 76,
-      0,  748.15, 913.15,          {DLL, CTE, MTE, RHO, K, DIF, CP, E, G, NU, B, RES, SIG, EPS, UTS, YS, EL, TSS, CSS}};
+      86, "7075", "QQ-A-430 2L95", 93,
+      0,  748.15, 913.15,
+      {DLL, CTE, MTE, RHO, K, DIF, CP, E, G, NU, B, RES, SIG, EPS, UTS, YS, EL, TSS, CSS, SN}};
+  // clang-format on
   expectRecordCounts(
       g.record(0), row,
       [](int p, int q) {
@@ -58,6 +64,7 @@ TEST(AlAlloysP49, TheRecord) {
                            : p == K             ? (q == 1 ? "970" : "948 970")
                            : p == TSS && q == 7 ? "956"
                            : p == CSS           ? "952 956"
+                           : p == SN && q == 2  ? "994"
                                                 : "948");
       },
       false);
@@ -447,5 +454,91 @@ TEST(AlAlloysP49, CompressionOfT651Bar) {
   }
   for (int o = 0; o < 6; ++o) {
     EXPECT_LT(peak[1][o], peak[0][o]) << o;
+  }
+}
+
+// S-N curves: flexure of T6 bar (phase 0), axial fatigue of T6 sheet
+// (phase 1), both of one source, and the cold-spray repaired plate
+// (phase 2, ln-ln, its own source and version), with their R ratio, Kt,
+// test temperature, range and pieces.  Labels and notes end with the
+// maximum-stress kind; each curve is joined and never rises; the sheet's
+// curves but the last end on a constant, the repaired plate's lines meet
+// their plateau at the inner breakpoint.  Colder lies above warmer,
+// notched below smooth, the repaired plate between the notched and the
+// base material; the repaired notes share the cold-spray text.
+TEST(AlAlloysP49, FatigueCurves) {
+  const Material& m = alloy();
+  const double RT = TempConversion::convertCtoK(20), F110 = TempConversion::convertFtoK(-110);
+  const struct {
+    int phase, orientation;
+    double R, Kt, T, first, last;
+    int pieces;
+  } rows[] = {
+      {0, 0, -1, 1, RT, 1e3, 6e6, 1},     {0, 1, -1, 1, F110, 2e3, 4e6, 1},   {0, 2, -1, 1, 77.6, 4e3, 1e6, 1},
+      {0, 3, -1, 3.2, RT, 4e3, 1e7, 1},   {0, 4, -1, 3.2, F110, 8e3, 1e7, 1}, {0, 5, -1, 3.2, 77.6, 8e3, 1e7, 1},
+      {0, 6, -1, 3.2, 20.4, 4e3, 1e6, 1}, {1, 0, -1, 1, RT, 1e3, 1e7, 2},     {1, 1, -1, 1, 77.6, 2e3, 1e7, 3},
+      {1, 2, -1, 1, 20.4, 1e3, 1e7, 3},   {1, 3, -1, 3.5, RT, 1e3, 8e6, 2},   {1, 4, -1, 3.5, 77.6, 400, 4e6, 2},
+      {1, 5, -1, 3.5, 20.4, 400, 2e6, 2}, {2, 0, 0.1, 1, RT, 29000, 1e6, 2},  {2, 1, 0.1, 2.19, RT, 9300, 1.3e6, 1},
+      {2, 2, 0.1, 1, RT, 5800, 1e6, 2},   {2, 3, 0.1, 1, RT, 6500, 1e6, 2},
+  };
+  const int perPhase[] = {7, 6, 4};
+  for (int q = 0; q < 3; ++q) {
+    EXPECT_EQ(perPhase[q], orientations(m, SN, q)) << q;
+  }
+  const std::string maximumStress =
+      str(ConstantsForCreepFatigueData::getFatigueType(ConstantsForCreepFatigueData::SN_MAXIMUM_STRESS));
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::to_string(r.phase) + "|" + std::to_string(r.orientation));
+    const BlockOfData& d = at(SN, r.phase, r.orientation);
+    EXPECT_EQ(r.R, extraOf(d));
+    EXPECT_EQ(r.Kt, d.KtForFatigue);
+    EXPECT_EQ(ConstantsForCreepFatigueData::UNKNOWN_VALUE, d.trueStrainAtOnsetOfNecking_eNStrainRate);
+    EXPECT_EQ(r.T, d.getRefTemperatureK());
+    EXPECT_EQ(r.phase == 2 ? 3 : 7, (int)d.getEquationType());
+    EXPECT_EQ(r.first, d.getTemperature(0));
+    EXPECT_EQ(r.last, lastBreakpoint(d));
+    EXPECT_EQ(r.pieces, d.getNumOfEqu());
+    EXPECT_TRUE(endsWith(str(d.getNote()), maximumStress));
+    EXPECT_TRUE(endsWith(str(DataTest::orientationLabel(m, SN, r.phase, r.orientation)), maximumStress));
+    EXPECT_EQ(str(at(SN, r.phase == 2 ? 2 : 0, 0).getReference()), str(d.getReference()));
+    EXPECT_EQ(str(at(SN, r.phase, 0).getNote()), r.phase == 2 ? str(at(SN, 2, 0).getNote()) : str(d.getNote()));
+    expectPiecesJoin(d, SN, 1e-6);
+    for (int k = 0; k < 40; ++k) {
+      const double n = r.first * std::pow(r.last / r.first, k / 40.0),
+                   next = r.first * std::pow(r.last / r.first, (k + 1) / 40.0);
+      EXPECT_GT(valueAt(d, SN, n), 0.0);
+      EXPECT_GE(valueAt(d, SN, n) + 1e-9, valueAt(d, SN, next)) << n;
+    }
+    const double inner = d.getTemperature(d.getNumOfEqu() - 1);
+    if (r.phase == 1 && r.orientation < 5) {
+      EXPECT_NEAR(valueAt(d, SN, inner), valueAt(d, SN, r.last), 1e-6);
+    }
+    if (r.phase == 2 && r.pieces == 2) {
+      EXPECT_NEAR(valueAt(d, SN, inner), valueAt(d, SN, r.last), 1e-6);
+      EXPECT_GT(valueAt(d, SN, 0.5 * inner), valueAt(d, SN, inner) * 1.01);
+    }
+  }
+  EXPECT_NE(str(at(SN, 0, 0).getReference()), str(at(SN, 2, 0).getReference()));
+  EXPECT_NE(str(at(SN, 0, 0).getNote()), str(at(SN, 1, 0).getNote()));
+  // the repaired plate's notes differ only in the damage before the shared cold-spray text
+  const std::string groove = str(at(SN, 2, 2).getNote()), dent = str(at(SN, 2, 3).getNote()),
+                    notched = str(at(SN, 2, 1).getNote());
+  const std::string sprayed = groove.substr(notched.size() - maximumStress.size());
+  EXPECT_TRUE(endsWith(dent, sprayed));
+  EXPECT_EQ(notched.substr(0, notched.size() - maximumStress.size()),
+            groove.substr(0, notched.size() - maximumStress.size()));
+  EXPECT_NE(std::string::npos, sprayed.find("HV, "));
+  // lower curve below upper curve (phase|orientation pairs) over their common range
+  const int pairs[][4] = {{0, 0, 0, 1}, {0, 1, 0, 2}, {0, 3, 0, 0}, {0, 4, 0, 1}, {0, 5, 0, 2}, {0, 3, 0, 4},
+                          {0, 4, 0, 5}, {0, 5, 0, 6}, {1, 0, 1, 1}, {1, 1, 1, 2}, {1, 3, 1, 0}, {1, 4, 1, 1},
+                          {1, 5, 1, 2}, {1, 3, 1, 4}, {1, 4, 1, 5}, {2, 1, 2, 2}, {2, 2, 2, 0}, {2, 3, 2, 0}};
+  for (const auto& p : pairs) {
+    const BlockOfData &lower = at(SN, p[0], p[1]), &upper = at(SN, p[2], p[3]);
+    const double lo = std::fmax(lower.getTemperature(0), upper.getTemperature(0)),
+                 hi = std::fmin(lastBreakpoint(lower), lastBreakpoint(upper));
+    for (int k = 0; k <= 10; ++k) {
+      const double n = lo * std::pow(hi / lo, k / 10.0);
+      EXPECT_LT(valueAt(lower, SN, n), valueAt(upper, SN, n)) << p[0] << p[1] << "|" << p[2] << p[3] << " at " << n;
+    }
   }
 }
