@@ -50,11 +50,15 @@ const Case ALLOY_7175[] = {
     {88, "7175", FSN, 0, 0, 1e7, 300.0, 0.02},  {88, "7175", CS, 0, 1, 100, 130.0, 0.02},
 };
 
-// ASM Handbook vol. 2: 7178 density 2.83 g/cm3, mean expansion 23.4e-6
-// 1/K from 20 C to 100 C, modulus 71.7 GPa and shear modulus 26.9 GPa.
+// ASM Handbook vol. 2 and the aluminium-alloys data book: 7178 density
+// 2.83 g/cm3, mean expansion 23.4e-6 1/K from 20 C to 100 C, modulus 71.7
+// GPa and shear modulus 26.9 GPa; T6 607 MPa tensile and 538 MPa yield
+// strength at room temperature, whatever the hold.
 const Case ALLOY_7178[] = {
     {89, "7178", RHO, 0, -1, 293, 2.83, 0.005}, {89, "7178", MTE, 0, -1, 373, 23.4e-6, 0.02},
     {89, "7178", E, 0, -1, 293, 71.7, 0.01},    {89, "7178", G, 0, -1, 293, 26.9, 0.01},
+    {89, "7178", UTS, 0, 1, 297, 607.0, 0.01},  {89, "7178", YS, 0, 1, 297, 538.0, 0.01},
+    {89, "7178", UTS, 0, 0, 297, 607.0, 0.01},  {89, "7178", YS, 0, 2, 297, 538.0, 0.01},
 };
 
 const HandbookCheck::Family& p50() { return AlAlloysTest::handbookClass(50); }
@@ -108,9 +112,9 @@ TEST(AlAlloysP50_P53Handbook, TheTrendsOf7175) {
                        DefinePropNames::CREEP_STRENGTH, DefinePropNames::FATIGUE_S_N_CURVE, G, B});
 }
 
-// 7178 so far: the density falls and the coefficient of expansion rises as
-// the metal warms; the elastic, shear and bulk modulus fall and stay
-// positive.
+// 7178 so far: strength falls with temperature to 370 C, yield below
+// tensile; the density falls and the coefficient of expansion rises as the
+// metal warms; the elastic, shear and bulk modulus fall and stay positive.
 TEST(AlAlloysP50_P53Handbook, TheTrendsOf7178) {
   const HandbookCheck::Family& f = p53();
   f.expectTrend(DefinePropNames::CTE, 1, 0.001, 573.16);
@@ -118,5 +122,8 @@ TEST(AlAlloysP50_P53Handbook, TheTrendsOf7178) {
   f.expectTrend(E, -1, 0.001, 773.16);
   f.expectTrend(G, -1, 0.001, 773.16);
   f.expectTrend(B, -1, 0.001, 773.16);
-  f.expectNonNegative({E, G, B, DefinePropNames::DENSITY, DefinePropNames::CTE});
+  f.expectTrend(UTS, -1, 0.001, 643.16);
+  f.expectTrend(YS, -1, 0.001, 643.16);
+  f.expectYieldBelowTensile();
+  f.expectNonNegative({UTS, YS, E, G, B, DefinePropNames::DENSITY, DefinePropNames::CTE});
 }

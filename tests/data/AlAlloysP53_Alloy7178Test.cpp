@@ -1,6 +1,7 @@
-// Alloy 7178 of one class, so far its physical and elastic data: identity
-// and data-set counts, the handbook's expansion with its coefficient, mean
-// coefficient and density, and the elastic constants.
+// Alloy 7178 of one class, so far its physical and elastic data and
+// strength: identity and data-set counts, the handbook's expansion with its
+// coefficient, mean coefficient and density, the elastic constants, and the
+// strength of the T6 temper after three holds.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +18,8 @@ using namespace AlAlloysTest;
 
 namespace {
 
+constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH;
+
 /// The class's one record, loaded on its own at index 1132.
 const Grades& p53() {
   static const Grades g(53, 53, 1132, 1);
@@ -30,7 +33,7 @@ const BlockOfData& at(int property, int phase, int orientation = -1) {
 }  // namespace
 
 // 7178 with its two designations, composition, solidus and liquidus and,
-// so far, its eight phase-level curves, no single value.
+// so far, its eight phase-level curves and six strengths, no single value.
 TEST(AlAlloysP53, TheRecord) {
   const Grades& g = p53();
   ASSERT_EQ(g.start() + 1, g.end());
@@ -44,9 +47,12 @@ TEST(AlAlloysP53, TheRecord) {
   EXPECT_EQ(0u, str(m.getComposition()).find("bal. Al, (6.3-7.3) Zn, "));
   EXPECT_EQ(748.15, m.getTsol());
   EXPECT_EQ(903.15, m.getTliq());
-  const PropertySets rows[] = {{DLL, 1}, {CTE, 1}, {RHO, 1}, {MTE, 1}, {E, 1}, {G, 1}, {NU, 1}, {B, 1}};
-  EXPECT_EQ(8, expectSetsPerProperty(m, rows));
-  EXPECT_EQ(8, DataTest::countDataSets(m));
+  // clang-format off
+  const PropertySets rows[] = {{DLL, 1}, {CTE, 1}, {RHO, 1}, {MTE, 1}, {E, 1}, {G, 1}, {NU, 1}, {B, 1},
+                               {UTS, 3}, {YS, 3}};
+  // clang-format on
+  EXPECT_EQ(14, expectSetsPerProperty(m, rows));
+  EXPECT_EQ(14, DataTest::countDataSets(m));
   DataTest::forEachDataSet(m, [](int, int, int, const BlockOfData& d) { EXPECT_FALSE(d.isSinglePointData()); });
 }
 
@@ -83,5 +89,47 @@ TEST(AlAlloysP53, ExpansionAndElasticConstants) {
     const double e = valueAt(at(E, 0), E, t), v = valueAt(at(NU, 0), NU, t);
     EXPECT_NEAR(e, 2 * valueAt(at(G, 0), G, t) * (1 + v), 0.015 * e) << t;
     EXPECT_NEAR(e, 3 * valueAt(at(B, 0), B, t) * (1 - 2 * v), 0.015 * e) << t;
+  }
+}
+
+// The holds as orientations (0 10 h, 1 1,000 h, 2 10,000 h): the source's
+// 1,000 h tensile strength meets its pieces at 373 K and 450 K, the 10 h
+// curves break at 475 K (tensile) and 503 K (yield, about 115 MPa from both
+// sides); no hold changes the strengths below 373 K, longer holds weaken
+// above, and each yield lies below the tensile strength of its hold.
+TEST(AlAlloysP53, StrengthAfterHolds) {
+  const Material& m = alloy7178();
+  const char* holds[] = {"10 h hold", "1000 h hold", "10,000 h hold"};
+  const char* held[] = {"10 h", "1,000 h", "10,000 h"};
+  EXPECT_EQ("T6 temper", str(DataTest::phaseLabel(m, UTS, 0)));
+  const BlockOfData& u1000 = at(UTS, 0, 1);
+  EXPECT_NEAR(840.05, valueAt(u1000, UTS, 20), 0.01);
+  EXPECT_NEAR(544.63, valueAt(u1000, UTS, 373), 0.01);
+  EXPECT_NEAR(164.66, valueAt(u1000, UTS, 450), 0.01);
+  EXPECT_NEAR(45.06, valueAt(u1000, UTS, 643.16), 0.01);
+  EXPECT_EQ(475, at(UTS, 0, 0).getTemperature(2));
+  EXPECT_EQ(503, at(YS, 0, 0).getTemperature(2));
+  EXPECT_NEAR(115.0, valueAt(at(YS, 0, 0), YS, 503), 1.0);
+  for (int o = 0; o < 3; ++o) {
+    SCOPED_TRACE(o);
+    for (int p : {UTS, YS}) {
+      EXPECT_EQ(holds[o], str(DataTest::orientationLabel(m, p, 0, o)));
+      EXPECT_TRUE(endsWith(str(at(p, 0, o).getNote()), std::string("value after hold of ") + held[o]));
+      EXPECT_EQ(str(u1000.getReference()), str(at(p, 0, o).getReference()));
+      EXPECT_EQ(20, at(p, 0, o).getTemperature(0));
+      EXPECT_EQ(373, at(p, 0, o).getTemperature(1));
+      EXPECT_EQ(643.16, lastBreakpoint(at(p, 0, o)));
+      expectPiecesJoin(at(p, 0, o), p, 1e-3);
+      EXPECT_EQ(str(at(p, 0, 1).getEquation(0)), str(at(p, 0, o).getEquation(0)));
+    }
+    for (double t = 20; t <= 643; t += 10) {
+      EXPECT_LT(valueAt(at(YS, 0, o), YS, t), valueAt(at(UTS, 0, o), UTS, t)) << t;
+    }
+  }
+  for (double t : {423.0, 450.0, 503.0}) {
+    EXPECT_GT(valueAt(at(UTS, 0, 0), UTS, t), valueAt(at(UTS, 0, 1), UTS, t)) << t;
+    EXPECT_GT(valueAt(at(UTS, 0, 1), UTS, t), valueAt(at(UTS, 0, 2), UTS, t)) << t;
+    EXPECT_GT(valueAt(at(YS, 0, 0), YS, t), valueAt(at(YS, 0, 1), YS, t)) << t;
+    EXPECT_GT(valueAt(at(YS, 0, 1), YS, t), valueAt(at(YS, 0, 2), YS, t)) << t;
   }
 }
