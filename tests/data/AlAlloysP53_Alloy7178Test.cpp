@@ -13,6 +13,7 @@
 #include "model/BlockOfData.h"
 #include "model/Material.h"
 #include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/ConstantsForStressStrainData.h"
 
 using namespace AlAlloysTest;
 
@@ -33,7 +34,7 @@ const BlockOfData& at(int property, int phase, int orientation = -1) {
 }  // namespace
 
 // 7178 with its two designations, composition, solidus and liquidus and,
-// so far, its eight phase-level curves and six strengths, no single value.
+// so far, its eight phase-level curves, six strengths and one tension curve, no single value.
 TEST(AlAlloysP53, TheRecord) {
   const Grades& g = p53();
   ASSERT_EQ(g.start() + 1, g.end());
@@ -49,10 +50,10 @@ TEST(AlAlloysP53, TheRecord) {
   EXPECT_EQ(903.15, m.getTliq());
   // clang-format off
   const PropertySets rows[] = {{DLL, 1}, {CTE, 1}, {RHO, 1}, {MTE, 1}, {E, 1}, {G, 1}, {NU, 1}, {B, 1},
-                               {UTS, 3}, {YS, 3}};
+                               {UTS, 3}, {YS, 3}, {DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 1}};
   // clang-format on
-  EXPECT_EQ(14, expectSetsPerProperty(m, rows));
-  EXPECT_EQ(14, DataTest::countDataSets(m));
+  EXPECT_EQ(15, expectSetsPerProperty(m, rows));
+  EXPECT_EQ(15, DataTest::countDataSets(m));
   DataTest::forEachDataSet(m, [](int, int, int, const BlockOfData& d) { EXPECT_FALSE(d.isSinglePointData()); });
 }
 
@@ -132,4 +133,19 @@ TEST(AlAlloysP53, StrengthAfterHolds) {
     EXPECT_GT(valueAt(at(YS, 0, 0), YS, t), valueAt(at(YS, 0, 1), YS, t)) << t;
     EXPECT_GT(valueAt(at(YS, 0, 1), YS, t), valueAt(at(YS, 0, 2), YS, t)) << t;
   }
+}
+
+// The extruded bar's true stress-strain curve at 20 C, converted at load,
+// from its yield to the true stress of its tensile strength, the strain
+// rate not given.
+TEST(AlAlloysP53, TrueStressStrainOfExtrudedBar) {
+  const BlockOfData& d = at(DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 0, 0);
+  EXPECT_EQ(293.15, d.getRefTemperatureK());
+  EXPECT_EQ(ConstantsForStressStrainData::UNKNOWN_VALUE, extraOf(d));
+  EXPECT_EQ(0.06, lastBreakpoint(d));
+  EXPECT_NEAR(605.88, valueAt(d, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 0), 0.01);
+  EXPECT_NEAR(655.0 * 1.076, valueAt(d, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 0.06), 0.01 * 655);
+  EXPECT_TRUE(endsWith(str(DataTest::orientationLabel(alloy7178(), DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 0, 0)),
+                       ", extruded bar"));
+  EXPECT_NE(std::string::npos, str(d.getReference()).find(", p486, Figure WA.322"));
 }
