@@ -1,4 +1,4 @@
-// Alloys 7079, 7085 and 7175 (zDefineAlAlloysP50 to P52) against handbook
+// Alloys 7079, 7085, 7175 and 7178 (zDefineAlAlloysP50 to P53) against handbook
 // values at room temperature and above, and their supplied curves against
 // their plain trend.
 #include <gtest/gtest.h>
@@ -50,23 +50,36 @@ const Case ALLOY_7175[] = {
     {88, "7175", FSN, 0, 0, 1e7, 300.0, 0.02},  {88, "7175", CS, 0, 1, 100, 130.0, 0.02},
 };
 
+// ASM Handbook vol. 2 and the aluminium-alloys data book: 7178 density
+// 2.83 g/cm3, mean expansion 23.4e-6 1/K from 20 C to 100 C, modulus 71.7
+// GPa and shear modulus 26.9 GPa; T6 607 MPa tensile and 538 MPa yield
+// strength at room temperature, whatever the hold.
+const Case ALLOY_7178[] = {
+    {89, "7178", RHO, 0, -1, 293, 2.83, 0.005}, {89, "7178", MTE, 0, -1, 373, 23.4e-6, 0.02},
+    {89, "7178", E, 0, -1, 293, 71.7, 0.01},    {89, "7178", G, 0, -1, 293, 26.9, 0.01},
+    {89, "7178", UTS, 0, 1, 297, 607.0, 0.01},  {89, "7178", YS, 0, 1, 297, 538.0, 0.01},
+    {89, "7178", UTS, 0, 0, 297, 607.0, 0.01},  {89, "7178", YS, 0, 2, 297, 538.0, 0.01},
+};
+
 const HandbookCheck::Family& p50() { return AlAlloysTest::handbookClass(50); }
 const HandbookCheck::Family& p51() { return AlAlloysTest::handbookClass(51); }
 const HandbookCheck::Family& p52() { return AlAlloysTest::handbookClass(52); }
+const HandbookCheck::Family& p53() { return AlAlloysTest::handbookClass(53); }
 
 }  // namespace
 
-TEST(AlAlloysP50_P52Handbook, ValuesAgreeWithTheHandbook) {
+TEST(AlAlloysP50_P53Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p50(), ALLOY_7079);
   AlAlloysTest::expectHandbookCases(p51(), ALLOY_7085);
   AlAlloysTest::expectHandbookCases(p52(), ALLOY_7175);
+  AlAlloysTest::expectHandbookCases(p53(), ALLOY_7178);
 }
 
 // 7079: strength falls with temperature to 370 C, rupture and creep
 // strength with time, the S-N curves with cycles; the density falls as
 // the metal warms, the shear and bulk modulus fall; the 28 supplied
 // isochronous curves stay positive and rise with strain.
-TEST(AlAlloysP50_P52Handbook, TheTrendsOf7079) {
+TEST(AlAlloysP50_P53Handbook, TheTrendsOf7079) {
   const HandbookCheck::Family& f = p50();
   // (the strengths after 0.5 h, which take the source's near-flat 10 h
   // tensile strength below 373 K, rise there by up to 0.35%)
@@ -87,7 +100,7 @@ TEST(AlAlloysP50_P52Handbook, TheTrendsOf7079) {
 // strength with time, the S-N curves with cycles; the density falls and
 // the coefficient of expansion rises as the metal warms, the shear and
 // bulk modulus fall; elongation of the extrusions rises.
-TEST(AlAlloysP50_P52Handbook, TheTrendsOf7175) {
+TEST(AlAlloysP50_P53Handbook, TheTrendsOf7175) {
   const HandbookCheck::Family& f = p52();
   AlAlloysTest::expectHeldCreepAndExpansionTrends(f);
   f.expectTrend(DefinePropNames::COMP_YIELD_STRENGTH, -1, 0.0, 450);
@@ -97,4 +110,20 @@ TEST(AlAlloysP50_P52Handbook, TheTrendsOf7175) {
   f.expectTrend(B, -1, 0.001, 773.16);
   f.expectNonNegative({UTS, YS, DefinePropNames::COMP_YIELD_STRENGTH, EL, DefinePropNames::STRESS_RUPTURE,
                        DefinePropNames::CREEP_STRENGTH, DefinePropNames::FATIGUE_S_N_CURVE, G, B});
+}
+
+// 7178 so far: strength falls with temperature to 370 C, yield below
+// tensile; the density falls and the coefficient of expansion rises as the
+// metal warms; the elastic, shear and bulk modulus fall and stay positive.
+TEST(AlAlloysP50_P53Handbook, TheTrendsOf7178) {
+  const HandbookCheck::Family& f = p53();
+  f.expectTrend(DefinePropNames::CTE, 1, 0.001, 573.16);
+  f.expectTrend(DefinePropNames::DENSITY, -1, 0.001, 573.16);
+  f.expectTrend(E, -1, 0.001, 773.16);
+  f.expectTrend(G, -1, 0.001, 773.16);
+  f.expectTrend(B, -1, 0.001, 773.16);
+  f.expectTrend(UTS, -1, 0.001, 643.16);
+  f.expectTrend(YS, -1, 0.001, 643.16);
+  f.expectYieldBelowTensile();
+  f.expectNonNegative({UTS, YS, E, G, B, DefinePropNames::DENSITY, DefinePropNames::CTE});
 }
