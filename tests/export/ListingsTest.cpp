@@ -241,7 +241,7 @@ TEST_F(Listings, TheHtmlChangesPagePassesXmllintWithMarkupInNames) {
 }
 
 TEST_F(Listings, AFiveMaterialListBoxFillsOneRowWithoutEmptyCells) {
-  const FXString cells[5] = {"a", "b", "c", "d", "e"};
+  const FXString cells[7] = {"a", "b", "c", "d", "e", "f", "g"};
   const FXString full = MakeWebPages::convertToHTMLTable(5, false, cells, 5, 8);
   EXPECT_EQ(full.contains("<TR>"), 1);
   EXPECT_EQ(full.find("<TD></TD>"), -1);
