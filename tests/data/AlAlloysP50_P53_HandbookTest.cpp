@@ -112,18 +112,18 @@ TEST(AlAlloysP50_P53Handbook, TheTrendsOf7175) {
                        DefinePropNames::CREEP_STRENGTH, DefinePropNames::FATIGUE_S_N_CURVE, G, B});
 }
 
-// 7178 so far: strength falls with temperature to 370 C, yield below
-// tensile; the density falls and the coefficient of expansion rises as the
-// metal warms; the elastic, shear and bulk modulus fall and stay positive.
+// 7178: strength falls with temperature to 370 C, yield below tensile,
+// rupture and creep strength with time, the S-N curves with cycles; the
+// density falls and the coefficient of expansion rises as the metal warms;
+// the elastic, shear and bulk modulus fall and stay positive; the 17
+// supplied isochronous curves stay positive and rise with strain.
 TEST(AlAlloysP50_P53Handbook, TheTrendsOf7178) {
   const HandbookCheck::Family& f = p53();
-  f.expectTrend(DefinePropNames::CTE, 1, 0.001, 573.16);
-  f.expectTrend(DefinePropNames::DENSITY, -1, 0.001, 573.16);
+  AlAlloysTest::expectHeldCreepAndExpansionTrends(f);
   f.expectTrend(E, -1, 0.001, 773.16);
   f.expectTrend(G, -1, 0.001, 773.16);
   f.expectTrend(B, -1, 0.001, 773.16);
-  f.expectTrend(UTS, -1, 0.001, 643.16);
-  f.expectTrend(YS, -1, 0.001, 643.16);
-  f.expectYieldBelowTensile();
-  f.expectNonNegative({UTS, YS, E, G, B, DefinePropNames::DENSITY, DefinePropNames::CTE});
+  f.expectNonNegative(
+      {UTS, YS, E, G, B, DefinePropNames::DENSITY, DefinePropNames::CTE, DefinePropNames::STRESS_RUPTURE, CS, FSN});
+  AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 17);
 }
