@@ -12,6 +12,7 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/UserLabels.h"
 #include "data/AlAlloysP40_Support.h"
+#include "data/AlAlloysP50_Support.h"
 #include "data/AlAlloysTestSupport.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
@@ -202,13 +203,7 @@ TEST(AlAlloysP50, RuptureAndItsMasterCurve) {
   const Material& m = alloy7079();
   expectRuptureOnMaster(m, testTemperatures(), "T6 & T651 tempers except extrusions", 1);
   const BlockOfData& master = at(SR, 0, 6);
-  EXPECT_EQ(21.0, master.getLMP_Constant());
-  EXPECT_EQ(373, master.getLMP_MinT());
-  EXPECT_EQ(589, master.getLMP_MaxT());
-  EXPECT_EQ(10, master.getLMP_info().percentSpread);
-  EXPECT_EQ(7.45, master.getTemperature(0));
-  EXPECT_EQ(14.14, lastBreakpoint(master));
-  EXPECT_EQ(6, (int)master.getEquationType());
+  expectMasterCurve(master, {21.0, 373, 589, 10, 7.45, 14.14});
   EXPECT_EQ("T6 & T651 tempers, except extrusions", str(DataTest::phaseLabel(m, SR, 0)));
   EXPECT_LT(LarsonMillerCheck::parameter(F(75), 21.0, 1000), master.getTemperature(0));
 }
@@ -219,25 +214,12 @@ TEST(AlAlloysP50, RuptureAndItsMasterCurve) {
 // and not at 400 F, where both lie within 2%.
 TEST(AlAlloysP50, FatigueOfBothTempers) {
   const Material& m = alloy7079();
-  const std::string kind =
-      str(ConstantsForCreepFatigueData::getFatigueType(ConstantsForCreepFatigueData::SN_MAXIMUM_STRESS));
   const double kelvin[] = {C(20), F(300), F(400)}, first[] = {1e4, 1e5, 1e4}, limit[] = {150, 125, 85};
   EXPECT_EQ("T6 temper", str(DataTest::phaseLabel(m, FSN, 0)));
   EXPECT_EQ("T651 temper", str(DataTest::phaseLabel(m, FSN, 1)));
   for (int o = 0; o < 3; ++o) {
     for (int q = 0; q < 2; ++q) {
-      SCOPED_TRACE(std::to_string(q) + "|" + std::to_string(o));
-      const BlockOfData& d = at(FSN, q, o);
-      EXPECT_TRUE(endsWith(str(DataTest::orientationLabel(m, FSN, q, o)), ", R = -1, rotating beam, " + kind));
-      EXPECT_TRUE(endsWith(str(d.getNote()), kind));
-      EXPECT_EQ(limit[o], enduranceLimitOfNote(d));
-      EXPECT_EQ(kelvin[o], d.getRefTemperatureK());
-      EXPECT_EQ(-1.0, extraOf(d));
-      EXPECT_EQ(1.0, d.KtForFatigue);
-      EXPECT_EQ(7, (int)d.getEquationType());
-      EXPECT_EQ(first[o], d.getTemperature(0));
-      EXPECT_EQ(1e8, lastBreakpoint(d));
-      EXPECT_NEAR(limit[o], valueAt(d, FSN, 1e8), 0.02 * limit[o]);
+      expectRotatingBeamCurve(m, q, o, kelvin[o], limit[o], first[o], 0.02);
     }
     EXPECT_EQ(str(DataTest::orientationLabel(m, FSN, 0, o)), str(DataTest::orientationLabel(m, FSN, 1, o)));
     EXPECT_EQ(o < 2, str(at(FSN, 0, o).getEquation(0)) == str(at(FSN, 1, o).getEquation(0))) << o;

@@ -1,4 +1,4 @@
-// Alloys 7079, 7085, 7175 and 7178 (zDefineAlAlloysP50 to P53) against handbook
+// Alloys 7079 to 7A85 (zDefineAlAlloysP50 to P54) against handbook
 // values at room temperature and above, and their supplied curves against
 // their plain trend.
 #include <gtest/gtest.h>
@@ -61,25 +61,54 @@ const Case ALLOY_7178[] = {
     {89, "7178", UTS, 0, 0, 297, 607.0, 0.01},  {89, "7178", YS, 0, 2, 297, 538.0, 0.01},
 };
 
+// Aluminium's specific heat (0.481 J/g-K at 100 K, 0.797 at 200 K), which
+// the 7xxx alloys follow within 6% at low temperatures, the density and
+// modulus of the aluminium-zinc alloys (2.82 g/cm3, 71.7 GPa): 7249's
+// extrusions, whose longitudinal modulus in compression the source gives
+// as 66 GPa for the 0.75 inch diameter.
+const Case ALLOY_7249[] = {
+    {90, "7249", CP, 0, 0, 100, 0.481 / 4.184, 0.05},
+    {90, "7249", CP, 0, 0, 200, 0.797 / 4.184, 0.06},
+    {90, "7249", RHO, 0, -1, 293.15, 2.82, 0.015},
+    {90, "7249", E, 0, 0, 293.15, 71.7, 0.04},
+    {90, "7249", E, 0, 2, 293.15, 71.7, 0.05, HandbookCheck::Source::STATED},
+};
+
+// 7085's density of 2.85 g/cm3, the mean expansion of the 7xxx alloys from
+// 20 C (23.4e-6 1/K to 100 C, 25.2e-6 to 300 C), the specific heat of 7075
+// (0.96 J/g-K) and the conductivity of 7050 (1.57 W/cm-K) at room
+// temperature: the article's own density, expansion at 300 C, specific heat
+// and conductivity lie above them or below.
+const Case ALLOY_7A85[] = {
+    {3142, "7A85", MTE, 0, -1, 373.15, 23.4e-6, 0.05},
+    {3142, "7A85", RHO, 0, -1, 293, 2.85, 0.01, HandbookCheck::Source::QUOTED},
+    {3142, "7A85", MTE, 0, -1, 573.15, 25.2e-6, 0.05, HandbookCheck::Source::QUOTED},
+    {3142, "7A85", CP, 0, -1, 293, 0.96 / 4.184, 0.03, HandbookCheck::Source::QUOTED},
+    {3142, "7A85", K, 0, -1, 293, 1.57, 0.1, HandbookCheck::Source::QUOTED},
+};
+
 const HandbookCheck::Family& p50() { return AlAlloysTest::handbookClass(50); }
 const HandbookCheck::Family& p51() { return AlAlloysTest::handbookClass(51); }
 const HandbookCheck::Family& p52() { return AlAlloysTest::handbookClass(52); }
 const HandbookCheck::Family& p53() { return AlAlloysTest::handbookClass(53); }
+const HandbookCheck::Family& p54() { return AlAlloysTest::handbookClass(54); }
 
 }  // namespace
 
-TEST(AlAlloysP50_P53Handbook, ValuesAgreeWithTheHandbook) {
+TEST(AlAlloysP50_P54Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p50(), ALLOY_7079);
   AlAlloysTest::expectHandbookCases(p51(), ALLOY_7085);
   AlAlloysTest::expectHandbookCases(p52(), ALLOY_7175);
   AlAlloysTest::expectHandbookCases(p53(), ALLOY_7178);
+  AlAlloysTest::expectHandbookCases(p54(), ALLOY_7249);
+  AlAlloysTest::expectHandbookCases(p54(), ALLOY_7A85);
 }
 
 // 7079: strength falls with temperature to 370 C, rupture and creep
 // strength with time, the S-N curves with cycles; the density falls as
 // the metal warms, the shear and bulk modulus fall; the 28 supplied
 // isochronous curves stay positive and rise with strain.
-TEST(AlAlloysP50_P53Handbook, TheTrendsOf7079) {
+TEST(AlAlloysP50_P54Handbook, TheTrendsOf7079) {
   const HandbookCheck::Family& f = p50();
   // (the strengths after 0.5 h, which take the source's near-flat 10 h
   // tensile strength below 373 K, rise there by up to 0.35%)
@@ -100,7 +129,7 @@ TEST(AlAlloysP50_P53Handbook, TheTrendsOf7079) {
 // strength with time, the S-N curves with cycles; the density falls and
 // the coefficient of expansion rises as the metal warms, the shear and
 // bulk modulus fall; elongation of the extrusions rises.
-TEST(AlAlloysP50_P53Handbook, TheTrendsOf7175) {
+TEST(AlAlloysP50_P54Handbook, TheTrendsOf7175) {
   const HandbookCheck::Family& f = p52();
   AlAlloysTest::expectHeldCreepAndExpansionTrends(f);
   f.expectTrend(DefinePropNames::COMP_YIELD_STRENGTH, -1, 0.0, 450);
@@ -112,18 +141,33 @@ TEST(AlAlloysP50_P53Handbook, TheTrendsOf7175) {
                        DefinePropNames::CREEP_STRENGTH, DefinePropNames::FATIGUE_S_N_CURVE, G, B});
 }
 
-// 7178 so far: strength falls with temperature to 370 C, yield below
-// tensile; the density falls and the coefficient of expansion rises as the
-// metal warms; the elastic, shear and bulk modulus fall and stay positive.
-TEST(AlAlloysP50_P53Handbook, TheTrendsOf7178) {
+// 7178: strength falls with temperature to 370 C, yield below tensile,
+// rupture and creep strength with time, the S-N curves with cycles; the
+// density falls and the coefficient of expansion rises as the metal warms;
+// the elastic, shear and bulk modulus fall and stay positive; the 17
+// supplied isochronous curves stay positive and rise with strain.
+TEST(AlAlloysP50_P54Handbook, TheTrendsOf7178) {
   const HandbookCheck::Family& f = p53();
-  f.expectTrend(DefinePropNames::CTE, 1, 0.001, 573.16);
-  f.expectTrend(DefinePropNames::DENSITY, -1, 0.001, 573.16);
+  AlAlloysTest::expectHeldCreepAndExpansionTrends(f);
   f.expectTrend(E, -1, 0.001, 773.16);
   f.expectTrend(G, -1, 0.001, 773.16);
   f.expectTrend(B, -1, 0.001, 773.16);
-  f.expectTrend(UTS, -1, 0.001, 643.16);
-  f.expectTrend(YS, -1, 0.001, 643.16);
-  f.expectYieldBelowTensile();
-  f.expectNonNegative({UTS, YS, E, G, B, DefinePropNames::DENSITY, DefinePropNames::CTE});
+  f.expectNonNegative(
+      {UTS, YS, E, G, B, DefinePropNames::DENSITY, DefinePropNames::CTE, DefinePropNames::STRESS_RUPTURE, CS, FSN});
+  AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 17);
+}
+
+// 7249 and 7A85: every curve is the article's or handbook's own but 7A85's
+// diffusivity, which stays positive over its range.
+TEST(AlAlloysP50_P54Handbook, TheSuppliedDiffusivityOf7A85) {
+  const HandbookCheck::Family& f = p54();
+  f.expectNonNegative({DIF});
+  int supplied = 0;
+  f.forEachSuppliedCurve({DIF, CP, K, RHO, DLL, CTE, MTE, DefinePropNames::COMP_TRUE_STRESS_STRAIN, FSN,
+                          DefinePropNames::TRUE_STRESS_TRUE_STRAIN},
+                         [&](const Material&, int p, int, int, const BlockOfData&) {
+                           ++supplied;
+                           EXPECT_EQ(DIF, p);
+                         });
+  EXPECT_EQ(1, supplied);
 }
