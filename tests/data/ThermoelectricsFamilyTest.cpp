@@ -59,6 +59,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {49, 20, 3, 120, -1},
     {50, 6, 1, 92, 16087},
     {51, 25, 4, 99, -1},
+    {52, 3, 1, 40, -1},
 };
 
 constexpr int THERMOELECTRICS_BOX = 91;
