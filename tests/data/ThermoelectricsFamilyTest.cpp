@@ -58,8 +58,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {48, 21, 5, 130, -1},
     {49, 20, 3, 120, -1},
     {50, 6, 1, 92, 16087},
-    // So far the first three records: the tagged separator, TlBiTe2 and Tl9BiTe6.
-    {51, 3, 1, 8, -1},
+    {51, 25, 4, 99, -1},
+    {52, 3, 1, 40, -1},
 };
 
 constexpr int THERMOELECTRICS_BOX = 91;
