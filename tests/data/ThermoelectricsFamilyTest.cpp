@@ -60,6 +60,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {50, 6, 1, 92, 16087},
     // So far the first three records: the tagged separator, TlBiTe2 and Tl9BiTe6.
     {51, 3, 1, 8, -1},
+    {53, 4, 2, 92, -1},
 };
 
 constexpr int THERMOELECTRICS_BOX = 91;
