@@ -18,9 +18,6 @@ namespace TE = ThermoelectricsTest;
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
 
-constexpr int SB = DefinePropNames::SEEBECK_COEFF;
-constexpr int COND = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
-
 const HandbookCheck::Family& p53() { return TE::handbookFamily(53); }
 
 const char* const ZNO = "ZnO (Al & Ga doped)";
@@ -30,8 +27,8 @@ const Case CASES[] = {
     {15526, ZNO, RHO, 0, -1, 293, 5.61, 0.015},      {15526, ZNO, TE::CPM, 0, -1, 298, 9.62, 0.02},
     {15526, ZNO, TE::CPM, 0, -1, 1000, 12.33, 0.03}, {15526, ZNO, CP, 0, -1, 298, 0.1182, 0.02},
     {15526, ZNO, MTE, 0, 0, 300, 4.1e-6, 0.1},       {15526, ZNO, K, 0, -1, 300, 0.6, 0.1},
-    {15526, ZNO, K, 1, 0, 300, 0.40, 0.1},           {15526, ZNO, SB, 1, 0, 300, -80, 0.15},
-    {15526, ZNO, RES, 1, 0, 300, 1.0e-5, 0.3},       {15495, ZNSB, SB, 0, 0, 300, 250, 0.15},
+    {15526, ZNO, K, 1, 0, 300, 0.40, 0.1},           {15526, ZNO, TE::SEEBECK, 1, 0, 300, -80, 0.15},
+    {15526, ZNO, RES, 1, 0, 300, 1.0e-5, 0.3},       {15495, ZNSB, TE::SEEBECK, 0, 0, 300, 250, 0.15},
     {15495, ZNSB, K, 0, 2, 300, 0.018, 0.2},
 };
 
@@ -46,7 +43,7 @@ bool activated(int q, int o) { return (q == 2 && o == 4) || (q == 5 && o >= 2); 
 TEST(ThermoelectricsP53_HandbookValues, ValuesAgree) { EXPECT_EQ(11, p53().expectAgreeing(CASES)); }
 
 TEST(ThermoelectricsP53_HandbookValues, SuppliedCurvesArePositiveAndConductivitiesFall) {
-  p53().expectNonNegative({K, RES, COND});
+  p53().expectNonNegative({K, RES, TE::COND});
   p53().expectTrend(K, -1, 1e-3, 1300);
 }
 
@@ -57,9 +54,9 @@ TEST(ThermoelectricsP53_HandbookValues, SuppliedCurvesArePositiveAndConductiviti
 // Cd sample rises to 550 K, where the intrinsic carriers set in.
 TEST(ThermoelectricsP53_HandbookValues, SuppliedTransportTrends) {
   int seebeck = 0, resistivities = 0;
-  p53().forEachSuppliedCurve({SB, RES}, [&](const Material& m, int p, int q, int o, const BlockOfData& d) {
+  p53().forEachSuppliedCurve({TE::SEEBECK, RES}, [&](const Material& m, int p, int q, int o, const BlockOfData& d) {
     const bool zno = m.getUniqueID() == 15526;
-    if (p == SB && (!zno || !(q == 2 && o == 4))) {
+    if (p == TE::SEEBECK && (!zno || !(q == 2 && o == 4))) {
       TE::expectRunsOneWay(d, p, zno ? -1 : +1, zno ? 1300 : 550);
       ++seebeck;
     }

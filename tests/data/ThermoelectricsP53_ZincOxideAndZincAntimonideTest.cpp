@@ -37,21 +37,10 @@ const int UNDOPED = 0, AL_DOPED = 1, FILMS = 5;
 const int DOPED = 0, ZNSB_UNDOPED = 1;
 
 TEST(ThermoelectricsP53, TwoMaterialsEachAfterASeparator) {
-  EXPECT_EQ(p53().start() + RECORDS, p53().end());
-  for (int i : {0, 2}) {
-    const Material& s = record(i);
-    EXPECT_EQ(-1, s.getUniqueID());
-    EXPECT_EQ(str(Material::BREAK_STRING), str(s.getFullName()));
-    EXPECT_EQ("", str(s.getElementFamily()));
-    EXPECT_EQ("", str(s.getComposition()));
-    EXPECT_EQ(0, DataTest::countDataSets(s));
-  }
-  EXPECT_EQ(15526, zno().getUniqueID());
-  EXPECT_EQ(15495, znsb().getUniqueID());
+  expectRecords(p53(), {-1, 15526, -1, 15495}, {0, 78, 0, 14});
+  for (int i : {0, 2}) EXPECT_EQ("", str(record(i).getComposition()));
   EXPECT_EQ("Zn O", str(zno().getElementFamily()));
   EXPECT_EQ("Zn Sb", str(znsb().getElementFamily()));
-  EXPECT_EQ(78, DataTest::countDataSets(zno()));
-  EXPECT_EQ(14, DataTest::countDataSets(znsb()));
   const int other[] = {O, SB};
   for (int i = 0; i < 2; ++i) {
     const Material& m = record(1 + 2 * i);
