@@ -71,6 +71,22 @@ inline const Thermoelectrics& classRun(int part, int records) {
   return *run;
 }
 
+/// Expects the run's records to carry the unique IDs (-1: a separator,
+/// named Material::BREAK_STRING, without element family or data) and the
+/// numbers of data sets given, in order.
+inline void expectRecords(const WeightedClassRun& run, const std::vector<long>& ids, const std::vector<int>& sets) {
+  ASSERT_EQ(ids.size(), sets.size());
+  EXPECT_EQ(run.start() + (long)ids.size(), run.end());
+  for (size_t i = 0; i < ids.size() && (long)i < run.count(); ++i) {
+    const Material& m = run.record((int)i);
+    const bool separator = ids[i] < 0;
+    EXPECT_EQ(ids[i], m.getUniqueID()) << i;
+    EXPECT_EQ(sets[i], DataTest::countDataSets(m)) << i;
+    EXPECT_EQ(separator, str(m.getFullName()) == str(Material::BREAK_STRING)) << i;
+    EXPECT_EQ(separator, str(m.getElementFamily()).empty()) << i;
+  }
+}
+
 /// The composition text of the atomic amounts (element index, atoms), built
 /// with the element records' weights as the classes build their samples.
 inline std::string compositionOf(const std::vector<std::pair<int, double>>& amounts) {
