@@ -13,7 +13,8 @@ namespace {
 using namespace HandbookCheck::Shorthand;
 using HandbookCheck::Case;
 
-constexpr int EL = DefinePropNames::PERCENT_ELONGATION, TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
+constexpr int EL = DefinePropNames::PERCENT_ELONGATION, TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN,
+              EN = DefinePropNames::FATIGUE_E_N_CURVE;
 
 // ASM Handbook vol. 2, the aluminium-alloys data book and the military
 // handbook: 6110 density 2.71 g/cm3, mean expansion 23.4e-6 1/K from 20 C
@@ -179,7 +180,11 @@ const Case ALLOYS_7055_TO_7072[] = {
 // O temper's 228 MPa tensile strength at room temperature, the 11%
 // elongation of T6 material, here the average of T6 sheet and bar, and
 // the yield of T6 bar, 503 MPa at room temperature and 634 MPa at -196 C,
-// where its true stress-strain curves at 20 C and 76 K start.
+// where its true stress-strain curves at 20 C and 76 K start; the
+// strain-life law of 7075-T6 (fatigue strength coefficient 1466 MPa,
+// exponent -0.143, ductility coefficient 0.262, exponent -0.619, E = 71
+// GPa), a strain amplitude of 0.0093 at 1E3 cycles and 0.0026 at 1E6, as
+// the bar's equivalent strain range at R = -1 (x in cycles).
 const Case ALLOY_7075[] = {
     {86, "7075", RHO, 0, -1, 293, 2.81, 0.002},    {86, "7075", MTE, 0, -1, 373, 23.4e-6, 0.02},
     {86, "7075", E, 0, -1, 293, 71.0, 0.01},       {86, "7075", RES, 0, 0, 293, 5.2e-8, 0.06},
@@ -190,6 +195,7 @@ const Case ALLOY_7075[] = {
     {86, "7075", YS, 2, 0, 297, 434.0, 0.01},      {86, "7075", UTS, 2, 0, 373, 434.0, 0.01},
     {86, "7075", UTS, 0, 0, 297, 228.0, 0.01},     {86, "7075", EL, 3, 0, 297, 11.0, 0.02},
     {86, "7075", TSS, 5, 0, 0, 503.0, 0.01},       {86, "7075", TSS, 5, 2, 0, 634.0, 0.01},
+    {86, "7075", EN, 1, 0, 1e3, 0.0093, 0.02},     {86, "7075", EN, 1, 0, 1e6, 0.0026, 0.02},
 };
 
 const HandbookCheck::Family& p40() { return AlAlloysTest::handbookClass(40); }
@@ -362,7 +368,7 @@ TEST(AlAlloysP40_P49Handbook, TheTrendsOf7055To7072) {
 // 7075 so far: the density falls with temperature and the shear and bulk
 // moduli, the fits of E and v, fall as well; the specific heat rises; the
 // strengths after holds fall to 540 C and stay positive, as does the
-// elongation.
+// elongation; the strain-life curves fall with cycles.
 TEST(AlAlloysP40_P49Handbook, TheTrendsOf7075SoFar) {
   const HandbookCheck::Family& f = p49();
   f.expectTrend(CP, 1, 0.0, 793.16);
@@ -374,4 +380,6 @@ TEST(AlAlloysP40_P49Handbook, TheTrendsOf7075SoFar) {
   f.expectTrend(UTS, -1, 0.0, 813.16);
   f.expectTrend(YS, -1, 0.0, 813.16);
   f.expectNonNegative({UTS, YS, EL});
+  f.expectTrend(EN, -1, 0.0, 1e8);
+  f.expectNonNegative({EN});
 }

@@ -4,7 +4,7 @@
 // tempers, the emissivity of a polished surface, the tensile and yield
 // strength of four tempers after holds of 10,000 h, the elongation of T6
 // sheet and bar from 20 K and the true stress-strain curves in tension
-// and in compression, and the S-N fatigue curves.
+// and in compression, and the S-N and strain-life fatigue curves.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -30,7 +30,7 @@ namespace {
 constexpr int EPS = DefinePropNames::NORMAL_TOTAL_EMISSIVITY, UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH,
               YS = DefinePropNames::YIELD_STRENGTH, EL = DefinePropNames::PERCENT_ELONGATION,
               TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN, CSS = DefinePropNames::COMP_TRUE_STRESS_STRAIN,
-              SN = DefinePropNames::FATIGUE_S_N_CURVE;
+              SN = DefinePropNames::FATIGUE_S_N_CURVE, EN = DefinePropNames::FATIGUE_E_N_CURVE;
 
 /// The class's record, loaded on its own at index 1100.
 const Grades& p49() {
@@ -44,7 +44,7 @@ const BlockOfData& at(int property, int phase, int orientation = -1) {
 
 }  // namespace
 
-// One record so far of 93 curves, with its seven designations and other
+// One record so far of 96 curves, with its seven designations and other
 // names; the conductivity and the emissivity add versions to the default,
 // the liquid's conductivity, the naturally aged sheet, the compression
 // curves and the cold-spray repaired plate have their own.
@@ -53,9 +53,9 @@ TEST(AlAlloysP49, TheRecord) {
   ASSERT_EQ(g.start() + 1, g.end());
   // clang-format off
   const RecordCounts row = {
-      86, "7075", "QQ-A-430 2L95", 93,
+      86, "7075", "QQ-A-430 2L95", 96,
       0,  748.15, 913.15,
-      {DLL, CTE, MTE, RHO, K, DIF, CP, E, G, NU, B, RES, SIG, EPS, UTS, YS, EL, TSS, CSS, SN}};
+      {DLL, CTE, MTE, RHO, K, DIF, CP, E, G, NU, B, RES, SIG, EPS, UTS, YS, EL, TSS, CSS, SN, EN}};
   // clang-format on
   expectRecordCounts(
       g.record(0), row,
@@ -540,5 +540,48 @@ TEST(AlAlloysP49, FatigueCurves) {
       const double n = lo * std::pow(hi / lo, k / 10.0);
       EXPECT_LT(valueAt(lower, SN, n), valueAt(upper, SN, n)) << p[0] << p[1] << "|" << p[2] << p[3] << " at " << n;
     }
+  }
+}
+
+// Strain-life curves at 20 C and R = -1 of T6 sheet (phase 0) and of T6
+// and T651 bar (phases 1 and 2), one orientation each, ln-ln in cycles:
+// labels and notes end with the equivalent-strain-range kind, one
+// reference; the two bar conditions carry one curve from 13 cycles, the
+// sheet's runs from 100; each falls with cycles, the bar above the sheet
+// at 100 cycles and below it from 1E4 on.
+TEST(AlAlloysP49, StrainLifeCurves) {
+  const Material& m = alloy();
+  const std::string range =
+      str(ConstantsForCreepFatigueData::getFatigueType(ConstantsForCreepFatigueData::EN_EQUIVALENT_STRAIN_RANGE));
+  const BlockOfData &sheet = at(EN, 0, 0), &bar = at(EN, 1, 0), &t651 = at(EN, 2, 0);
+  const double first[] = {100, 13, 13}, last[] = {1e8, 5e7, 5e7};
+  for (int q = 0; q < 3; ++q) {
+    SCOPED_TRACE(q);
+    EXPECT_EQ(1, orientations(m, EN, q));
+    const BlockOfData& d = at(EN, q, 0);
+    EXPECT_EQ("tested at $$20C$$, R = -1, axial, " + range, str(DataTest::orientationLabel(m, EN, q, 0)));
+    EXPECT_TRUE(
+        endsWith(str(d.getNote()),
+                 ", axial loading, " + std::string(q ? "same data given for T6 and T651 conditions, " : "") + range));
+    EXPECT_EQ(str(sheet.getReference()), str(d.getReference()));
+    EXPECT_EQ(TempConversion::convertCtoK(20), d.getRefTemperatureK());
+    EXPECT_EQ(-1.0, extraOf(d));
+    EXPECT_EQ(1.0, d.KtForFatigue);
+    EXPECT_EQ(3, (int)d.getEquationType());
+    EXPECT_EQ(first[q], d.getTemperature(0));
+    EXPECT_EQ(last[q], lastBreakpoint(d));
+    for (double n = first[q]; n < last[q]; n *= 1.5) {
+      EXPECT_GT(valueAt(d, EN, n), valueAt(d, EN, std::fmin(1.5 * n, last[q]))) << n;
+      EXPECT_GT(valueAt(d, EN, n), 0.0);
+    }
+  }
+  EXPECT_EQ(0u, str(sheet.getNote()).find("sheet T6 temper, "));
+  EXPECT_EQ(0u, str(bar.getNote()).find("bar T6 temper, "));
+  EXPECT_EQ(0u, str(t651.getNote()).find("bar T651 condition, "));
+  expectSameCurve(bar, t651);
+  EXPECT_NE(str(sheet.getEquation(0)), str(bar.getEquation(0)));
+  EXPECT_GT(valueAt(bar, EN, 100), valueAt(sheet, EN, 100));
+  for (double n = 1e4; n <= 5e7; n *= 10) {
+    EXPECT_LT(valueAt(bar, EN, n), valueAt(sheet, EN, n)) << n;
   }
 }
