@@ -14,7 +14,7 @@ using namespace HandbookCheck::Shorthand;
 using HandbookCheck::Case;
 
 constexpr int EL = DefinePropNames::PERCENT_ELONGATION, TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN,
-              EN = DefinePropNames::FATIGUE_E_N_CURVE;
+              EN = DefinePropNames::FATIGUE_E_N_CURVE, SR = DefinePropNames::STRESS_RUPTURE;
 
 // ASM Handbook vol. 2, the aluminium-alloys data book and the military
 // handbook: 6110 density 2.71 g/cm3, mean expansion 23.4e-6 1/K from 20 C
@@ -184,7 +184,10 @@ const Case ALLOYS_7055_TO_7072[] = {
 // strain-life law of 7075-T6 (fatigue strength coefficient 1466 MPa,
 // exponent -0.143, ductility coefficient 0.262, exponent -0.619, E = 71
 // GPa), a strain amplitude of 0.0093 at 1E3 cycles and 0.0026 at 1E6, as
-// the bar's equivalent strain range at R = -1 (x in cycles).
+// the bar's equivalent strain range at R = -1 (x in cycles); the rupture
+// strength after 0.1 h (x in hours) at 75 F near the tensile strength of
+// the T651 (572 MPa) and T73 (503 MPa) tempers, and at 100 C near the T73
+// temper's 434 MPa there.
 const Case ALLOY_7075[] = {
     {86, "7075", RHO, 0, -1, 293, 2.81, 0.002},    {86, "7075", MTE, 0, -1, 373, 23.4e-6, 0.02},
     {86, "7075", E, 0, -1, 293, 71.0, 0.01},       {86, "7075", RES, 0, 0, 293, 5.2e-8, 0.06},
@@ -196,6 +199,8 @@ const Case ALLOY_7075[] = {
     {86, "7075", UTS, 0, 0, 297, 228.0, 0.01},     {86, "7075", EL, 3, 0, 297, 11.0, 0.02},
     {86, "7075", TSS, 5, 0, 0, 503.0, 0.01},       {86, "7075", TSS, 5, 2, 0, 634.0, 0.01},
     {86, "7075", EN, 1, 0, 1e3, 0.0093, 0.02},     {86, "7075", EN, 1, 0, 1e6, 0.0026, 0.02},
+    {86, "7075", SR, 1, 0, 0.1, 572.0, 0.07},      {86, "7075", SR, 2, 0, 0.1, 503.0, 0.07},
+    {86, "7075", SR, 2, 1, 0.1, 434.0, 0.08},
 };
 
 const HandbookCheck::Family& p40() { return AlAlloysTest::handbookClass(40); }
@@ -368,7 +373,8 @@ TEST(AlAlloysP40_P49Handbook, TheTrendsOf7055To7072) {
 // 7075 so far: the density falls with temperature and the shear and bulk
 // moduli, the fits of E and v, fall as well; the specific heat rises; the
 // strengths after holds fall to 540 C and stay positive, as does the
-// elongation; the strain-life curves fall with cycles.
+// elongation; the strain-life curves fall with cycles, the rupture
+// strength with time.
 TEST(AlAlloysP40_P49Handbook, TheTrendsOf7075SoFar) {
   const HandbookCheck::Family& f = p49();
   f.expectTrend(CP, 1, 0.0, 793.16);
@@ -381,5 +387,6 @@ TEST(AlAlloysP40_P49Handbook, TheTrendsOf7075SoFar) {
   f.expectTrend(YS, -1, 0.0, 813.16);
   f.expectNonNegative({UTS, YS, EL});
   f.expectTrend(EN, -1, 0.0, 1e8);
-  f.expectNonNegative({EN});
+  f.expectTrend(SR, -1, 0.0, 10000);
+  f.expectNonNegative({EN, SR});
 }

@@ -4,7 +4,8 @@
 // tempers, the emissivity of a polished surface, the tensile and yield
 // strength of four tempers after holds of 10,000 h, the elongation of T6
 // sheet and bar from 20 K and the true stress-strain curves in tension
-// and in compression, and the S-N and strain-life fatigue curves.
+// and in compression, the S-N and strain-life fatigue curves and the stress
+// rupture of four tempers.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -30,7 +31,8 @@ namespace {
 constexpr int EPS = DefinePropNames::NORMAL_TOTAL_EMISSIVITY, UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH,
               YS = DefinePropNames::YIELD_STRENGTH, EL = DefinePropNames::PERCENT_ELONGATION,
               TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN, CSS = DefinePropNames::COMP_TRUE_STRESS_STRAIN,
-              SN = DefinePropNames::FATIGUE_S_N_CURVE, EN = DefinePropNames::FATIGUE_E_N_CURVE;
+              SN = DefinePropNames::FATIGUE_S_N_CURVE, EN = DefinePropNames::FATIGUE_E_N_CURVE,
+              SR = DefinePropNames::STRESS_RUPTURE;
 
 /// The class's record, loaded on its own at index 1100.
 const Grades& p49() {
@@ -44,7 +46,7 @@ const BlockOfData& at(int property, int phase, int orientation = -1) {
 
 }  // namespace
 
-// One record so far of 96 curves, with its seven designations and other
+// One record so far of 132 curves, with its seven designations and other
 // names; the conductivity and the emissivity add versions to the default,
 // the liquid's conductivity, the naturally aged sheet, the compression
 // curves and the cold-spray repaired plate have their own.
@@ -53,9 +55,9 @@ TEST(AlAlloysP49, TheRecord) {
   ASSERT_EQ(g.start() + 1, g.end());
   // clang-format off
   const RecordCounts row = {
-      86, "7075", "QQ-A-430 2L95", 96,
+      86, "7075", "QQ-A-430 2L95", 132,
       0,  748.15, 913.15,
-      {DLL, CTE, MTE, RHO, K, DIF, CP, E, G, NU, B, RES, SIG, EPS, UTS, YS, EL, TSS, CSS, SN, EN}};
+      {DLL, CTE, MTE, RHO, K, DIF, CP, E, G, NU, B, RES, SIG, EPS, UTS, YS, EL, TSS, CSS, SN, EN, SR}};
   // clang-format on
   expectRecordCounts(
       g.record(0), row,
@@ -583,5 +585,81 @@ TEST(AlAlloysP49, StrainLifeCurves) {
   EXPECT_GT(valueAt(bar, EN, 100), valueAt(sheet, EN, 100));
   for (double n = 1e4; n <= 5e7; n *= 10) {
     EXPECT_LT(valueAt(bar, EN, n), valueAt(sheet, EN, n)) << n;
+  }
+}
+
+// Stress rupture of the T6 and T6511 extrusions, the T6 and T651, the T73
+// and the T76 and T651 tempers (phases 0 to 3) at 75 F to 600 F
+// (orientations 0 to 7, the temperatures converted at load) and their
+// master curves (orientation 8, C = 19 from 297 K to 589 K, two joined
+// pieces): each phase one note for all nine sets and one reference for
+// its curves, ln-ln from 0.1 h to 1000 h (10000 h at 300 F); the curves
+// the source gives alike are one text, the rest their own; each curve
+// falls with time, lies below the one of the next lower temperature and
+// within its master curve's spread of it; at 75 F the extrusions are the
+// strongest and the T73 temper the weakest.
+TEST(AlAlloysP49, StressRupture) {
+  const Material& m = alloy();
+  const double kelvin[] = {F(75), C(100), F(300), F(350), F(400), F(450), F(500), F(600)};
+  const char* labels[] = {"75F", "100C", "300F", "350F", "400F", "450F", "500F", "600F"};
+  const int spread[] = {20, 15, 15, 20};
+  const double inner[] = {9.58, 9.25, 8.44, 8.05};
+  // the phase whose curve a phase shares at each temperature (its own: itself)
+  const int sharedWith[4][8] = {
+      {0, 0, 0, 0, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0, 0, 0}, {2, 2, 2, 2, 2, 2, 0, 0}, {3, 3, 3, 3, 3, 0, 0, 0}};
+  for (int q = 0; q < 4; ++q) {
+    SCOPED_TRACE(q);
+    ASSERT_EQ(9, orientations(m, SR, q));
+    const BlockOfData& master = at(SR, q, 8);
+    EXPECT_EQ(str(ConstantsForCreepFatigueData::MASTER_CURVE_TITLE), str(DataTest::orientationLabel(m, SR, q, 8)));
+    EXPECT_EQ(str(ConstantsForCreepFatigueData::LARSON_MILLER_STRESS_RUPTURE_REFERENCE), str(master.getReference()));
+    EXPECT_EQ(6, (int)master.getEquationType());
+    EXPECT_EQ(0.0, master.getRefTemperatureK());
+    EXPECT_EQ(19.0, master.getLMP_Constant());
+    EXPECT_EQ(297, master.getLMP_MinT());
+    EXPECT_EQ(589, master.getLMP_MaxT());
+    EXPECT_EQ(spread[q], master.getLMP_info().percentSpread);
+    ASSERT_EQ(2, master.getNumOfEqu());
+    EXPECT_EQ(5.33, master.getTemperature(0));
+    EXPECT_EQ(inner[q], master.getTemperature(1));
+    EXPECT_EQ(12.96, master.getTemperature(2));
+    expectPiecesJoin(master, SR, 1e-5);
+    for (int o = 0; o < 8; ++o) {
+      SCOPED_TRACE(o);
+      const BlockOfData& d = at(SR, q, o);
+      EXPECT_EQ(std::string("tested at $$") + labels[o] + "$$", str(DataTest::orientationLabel(m, SR, q, o)));
+      EXPECT_EQ(kelvin[o], d.getRefTemperatureK());
+      EXPECT_EQ(str(master.getNote()), str(d.getNote()));
+      EXPECT_EQ(str(ReferencesAlAlloys::ASM_AL_1999), str(d.getReference()));
+      EXPECT_EQ(3, (int)d.getEquationType());
+      EXPECT_EQ(1, d.getNumOfEqu());
+      EXPECT_EQ(0.1, d.getTemperature(0));
+      EXPECT_EQ(o == 2 ? 10000.0 : 1000.0, lastBreakpoint(d));
+      const BlockOfData& owner = at(SR, sharedWith[q][o], o);
+      expectSameCurve(owner, d);
+      if (sharedWith[q][o] == q && q > 0) {
+        EXPECT_NE(str(at(SR, 0, o).getEquation(0)), str(d.getEquation(0)));
+      }
+      for (double h = 0.1; h < lastBreakpoint(d); h *= 2) {
+        const double v = valueAt(d, SR, h);
+        EXPECT_GT(v, valueAt(d, SR, std::fmin(2 * h, lastBreakpoint(d)))) << h;
+        if (o > 0 && h <= 1000) {
+          EXPECT_LT(v, valueAt(at(SR, q, o - 1), SR, h)) << h;
+        }
+        const double onMaster = valueAt(master, SR, LarsonMillerCheck::parameter(kelvin[o], 19.0, h));
+        EXPECT_NEAR(onMaster, v, spread[q] / 100.0 * v) << h;
+      }
+    }
+  }
+  EXPECT_NE(str(at(SR, 0, 0).getNote()), str(at(SR, 1, 0).getNote()));
+  for (int q = 1; q < 4; ++q) {
+    EXPECT_NE(str(at(SR, 0, 8).getEquation(0)), str(at(SR, q, 8).getEquation(0))) << q;
+    for (double h = 0.1; h <= 1000; h *= 10) {
+      EXPECT_EQ(valueAt(at(SR, 0, 6), SR, h), valueAt(at(SR, q, 6), SR, h)) << q;
+      EXPECT_LT(valueAt(at(SR, q, 0), SR, h), valueAt(at(SR, 0, 0), SR, h)) << q;
+      if (q != 2) {
+        EXPECT_GT(valueAt(at(SR, q, 0), SR, h), valueAt(at(SR, 2, 0), SR, h)) << q;
+      }
+    }
   }
 }
