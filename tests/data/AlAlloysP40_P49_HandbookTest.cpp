@@ -373,8 +373,9 @@ TEST(AlAlloysP40_P49Handbook, TheTrendsOf7055To7072) {
 // 7075 so far: the density falls with temperature and the shear and bulk
 // moduli, the fits of E and v, fall as well; the specific heat rises; the
 // strengths after holds fall to 540 C and stay positive, as does the
-// elongation; the strain-life curves fall with cycles, the rupture
-// strength with time.
+// elongation; the strain-life curves fall with cycles, the rupture and
+// creep strength with time; the 43 supplied isochronous curves of the T6
+// temper stay positive and rise with strain.
 TEST(AlAlloysP40_P49Handbook, TheTrendsOf7075SoFar) {
   const HandbookCheck::Family& f = p49();
   f.expectTrend(CP, 1, 0.0, 793.16);
@@ -388,5 +389,7 @@ TEST(AlAlloysP40_P49Handbook, TheTrendsOf7075SoFar) {
   f.expectNonNegative({UTS, YS, EL});
   f.expectTrend(EN, -1, 0.0, 1e8);
   f.expectTrend(SR, -1, 0.0, 10000);
-  f.expectNonNegative({EN, SR});
+  f.expectTrend(DefinePropNames::CREEP_STRENGTH, -1, 0.0, 10000);
+  f.expectNonNegative({EN, SR, DefinePropNames::CREEP_STRENGTH});
+  AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 43);
 }

@@ -4,8 +4,8 @@
 // tempers, the emissivity of a polished surface, the tensile and yield
 // strength of four tempers after holds of 10,000 h, the elongation of T6
 // sheet and bar from 20 K and the true stress-strain curves in tension
-// and in compression, the S-N and strain-life fatigue curves and the stress
-// rupture of four tempers.
+// and in compression, the S-N and strain-life fatigue curves, the stress
+// rupture of four tempers and the creep data of the T6 temper.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -32,7 +32,8 @@ constexpr int EPS = DefinePropNames::NORMAL_TOTAL_EMISSIVITY, UTS = DefinePropNa
               YS = DefinePropNames::YIELD_STRENGTH, EL = DefinePropNames::PERCENT_ELONGATION,
               TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN, CSS = DefinePropNames::COMP_TRUE_STRESS_STRAIN,
               SN = DefinePropNames::FATIGUE_S_N_CURVE, EN = DefinePropNames::FATIGUE_E_N_CURVE,
-              SR = DefinePropNames::STRESS_RUPTURE;
+              SR = DefinePropNames::STRESS_RUPTURE, CS = DefinePropNames::CREEP_STRENGTH,
+              IC = DefinePropNames::ISOCHRONOUS_CREEP;
 
 /// The class's record, loaded on its own at index 1100.
 const Grades& p49() {
@@ -46,7 +47,7 @@ const BlockOfData& at(int property, int phase, int orientation = -1) {
 
 }  // namespace
 
-// One record so far of 132 curves, with its seven designations and other
+// One record so far of 187 curves, with its seven designations and other
 // names; the conductivity and the emissivity add versions to the default,
 // the liquid's conductivity, the naturally aged sheet, the compression
 // curves and the cold-spray repaired plate have their own.
@@ -55,9 +56,9 @@ TEST(AlAlloysP49, TheRecord) {
   ASSERT_EQ(g.start() + 1, g.end());
   // clang-format off
   const RecordCounts row = {
-      86, "7075", "QQ-A-430 2L95", 132,
+      86, "7075", "QQ-A-430 2L95", 187,
       0,  748.15, 913.15,
-      {DLL, CTE, MTE, RHO, K, DIF, CP, E, G, NU, B, RES, SIG, EPS, UTS, YS, EL, TSS, CSS, SN, EN, SR}};
+      {DLL, CTE, MTE, RHO, K, DIF, CP, E, G, NU, B, RES, SIG, EPS, UTS, YS, EL, TSS, CSS, SN, EN, SR, CS, IC}};
   // clang-format on
   expectRecordCounts(
       g.record(0), row,
@@ -662,4 +663,113 @@ TEST(AlAlloysP49, StressRupture) {
       }
     }
   }
+}
+
+// Creep strength of the T6 temper at 0.5%, 1% and 2% total strain
+// (phases 0 to 2) at 250 F to 350 F from 1 h to 1000 h and their master
+// curves (C 17, 16 and 15, after the last temperature): each phase one
+// label and note for all its sets, the level as the extra value, the
+// test temperature converted at load; each curve falls with time, lies
+// above the level below at its temperature and time and below the T6 and
+// T651 rupture strength, and within its master curve's 10% of it.
+TEST(AlAlloysP49, CreepStrengthOfT6Temper) {
+  const Material& m = alloy();
+  const double levels[] = {0.5, 1, 2}, constants[] = {17, 16, 15}, x0[] = {7.17, 6.3, 5.91}, x1[] = {9.0, 8.55, 8.1};
+  const int minT[] = {422, 394, 394};
+  const std::vector<std::vector<double>> kelvin = {
+      {F(300), F(350)}, {F(250), F(300), F(350)}, {F(250), F(300), F(350)}};
+  const std::string ref = str(at(CS, 0, 0).getReference());
+  EXPECT_NE(std::string::npos, ref.find("55-150"));
+  for (int q = 0; q < 3; ++q) {
+    SCOPED_TRACE(q);
+    const int n = (int)kelvin[q].size();
+    ASSERT_EQ(n + 1, orientations(m, CS, q));
+    const BlockOfData& master = at(CS, q, n);
+    EXPECT_EQ(str(ConstantsForCreepFatigueData::MASTER_CURVE_TITLE), str(DataTest::orientationLabel(m, CS, q, n)));
+    EXPECT_EQ(str(ConstantsForCreepFatigueData::LARSON_MILLER_CREEP_STRENGTH_REFERENCE), str(master.getReference()));
+    EXPECT_EQ(constants[q], master.getLMP_Constant());
+    EXPECT_EQ(minT[q], master.getLMP_MinT());
+    EXPECT_EQ(450, master.getLMP_MaxT());
+    EXPECT_EQ(10, master.getLMP_info().percentSpread);
+    EXPECT_EQ(x0[q], master.getTemperature(0));
+    EXPECT_EQ(x1[q], lastBreakpoint(master));
+    EXPECT_EQ(0.0, master.getRefTemperatureK());
+    EXPECT_EQ(levels[q], extraOf(master));
+    EXPECT_TRUE(endsWith(str(DataTest::phaseLabel(m, CS, q)), "total strain, T6 temper"));
+    for (int o = 0; o < n; ++o) {
+      SCOPED_TRACE(o);
+      const BlockOfData& d = at(CS, q, o);
+      EXPECT_EQ(kelvin[q][o], d.getRefTemperatureK());
+      EXPECT_EQ(levels[q], extraOf(d));
+      EXPECT_EQ(str(master.getNote()), str(d.getNote()));
+      EXPECT_EQ(ref, str(d.getReference()));
+      EXPECT_EQ(7, (int)d.getEquationType());
+      EXPECT_EQ(1.0, d.getTemperature(0));
+      EXPECT_EQ(1000.0, lastBreakpoint(d));
+      for (double h = 1; h < 1000; h *= 1.5) {
+        const double v = valueAt(d, CS, h);
+        EXPECT_GT(v, valueAt(d, CS, std::fmin(1.5 * h, 1000.0))) << h;
+        EXPECT_LT(v, valueAt(at(SR, 1, o + (n == 2 ? 2 : 1)), SR, h)) << h;
+        EXPECT_NEAR(valueAt(master, CS, LarsonMillerCheck::parameter(kelvin[q][o], constants[q], h)), v, 0.1 * v) << h;
+        if (q > 0) {
+          const int below = q == 1 ? o - 1 : o;
+          if (below >= 0) {
+            EXPECT_GT(v, valueAt(at(CS, q - 1, below), CS, h)) << h;
+          }
+        }
+      }
+    }
+  }
+}
+
+// Isochronous creep of the T6 temper at 250 F to 350 F (phases 0 to 5),
+// orientation the time's place among 0.1 h to 10,000 h: the labels, the
+// time as the extra value and in the note with the strain that ends the
+// first piece (0.01 where the 0.5% master curve does not reach, else
+// 0.005); each curve from zero, rising, joined, above the longer one
+// from where both have a level, and at 0.005, 0.01 and 0.02 the master
+// curve of that level at its
+// parameter (within 10% for the source's curve at 250 F after 1 h).
+TEST(AlAlloysP49, IsochronousCreepOfT6Temper) {
+  const Material& m = alloy();
+  const double kelvin[] = {F(250), F(270), F(290), F(310), F(330), F(350)};
+  const int firstO[] = {1, 1, 1, 0, 0, 0}, lastO[] = {7, 7, 8, 7, 6, 6};
+  const int twoPieces[][2] = {{1, 2}, {1, -1}, {1, -1}, {0, -1}, {0, -1}, {-1, -1}};
+  const char* times[] = {"0.1", "1", "10", "30", "100", "300", "1,000", "3,000", "10,000"};
+  const double hours[] = {0.1, 1, 10, 30, 100, 300, 1000, 3000, 10000};
+  for (int q = 0; q < 6; ++q) {
+    EXPECT_EQ(lastO[q] - firstO[q] + 1, orientations(m, IC, q)) << q;
+    for (int o = firstO[q]; o <= lastO[q]; ++o) {
+      SCOPED_TRACE(std::to_string(q) + "|" + std::to_string(o));
+      const BlockOfData& d = at(IC, q, o);
+      const bool two = o == twoPieces[q][0] || o == twoPieces[q][1];
+      EXPECT_EQ(two ? 2 : 3, d.getNumOfEqu());
+      EXPECT_EQ(two ? 0.01 : 0.005, d.getTemperature(1));
+      EXPECT_EQ(std::string(times[o]) + " h", str(DataTest::orientationLabel(m, IC, q, o)));
+      EXPECT_EQ(hours[o], extraOf(d));
+      EXPECT_EQ(kelvin[q], d.getRefTemperatureK());
+      EXPECT_EQ("T6 temper, " + str(FunctionsForDataInput::getTotalStrain_IC_Note(d.getTemperature(1), times[o])),
+                str(d.getNote()));
+      EXPECT_EQ(str(at(CS, 0, 0).getReference()), str(d.getReference()));
+      expectIsochronousShape(d, nullptr, 0.02);
+      if (o < lastO[q]) {
+        // above the longer curve from where both stand on their levels
+        const BlockOfData& longer = at(IC, q, o + 1);
+        const double from = std::fmax(d.getTemperature(1), longer.getTemperature(1));
+        for (int s = 0; s <= 10; ++s) {
+          const double x = from + (0.02 - from) * s / 10;
+          EXPECT_GT(valueAt(d, IC, x), valueAt(longer, IC, x)) << x;
+        }
+      }
+      for (int k = 1; k <= d.getNumOfEqu(); ++k) {
+        const double strain = d.getTemperature(k), v = valueAt(d, IC, strain);
+        const int level = strain == 0.005 ? 0 : strain == 0.01 ? 1 : 2;
+        const BlockOfData& master = at(CS, level, level == 0 ? 2 : 3);
+        const double x = LarsonMillerCheck::parameter(kelvin[q], master.getLMP_Constant(), hours[o]);
+        EXPECT_NEAR(valueAt(master, CS, x), v, (q == 0 && o == 1 ? 0.1 : 1e-6) * v) << strain;
+      }
+    }
+  }
+  EXPECT_EQ("1 h", str(DataTest::orientationLabel(m, IC, 0, 1)));
+  EXPECT_EQ(nullptr, DataTest::dataSet(m, IC, 0, 0));
 }
