@@ -35,7 +35,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {40, 3, 0, 49, 10305}, {41, 2, 1, 51, -1}, {42, 1, 0, 47, 77}, {43, 4, 2, 26, -1},
     {44, 5, 1, 73, -1}, {45, 2, 0, 117, 82}, {46, 1, 0, 60, 83},
     {47, 1, 0, 106, 84}, {48, 3, 0, 45, 16364},
-    {49, 1, 0, 187, 86},  // 7075 so far: all but the creep data of the handbook tempers
+    {49, 1, 0, 326, 86},
     {50, 1, 0, 86, 87}, {51, 1, 0, 19, 10220}, {52, 2, 1, 56, -1},
     {53, 1, 0, 15, 89},  // 7178 so far: expansion, density, elastic constants, strengths after holds, tension
 };

@@ -370,13 +370,13 @@ TEST(AlAlloysP40_P49Handbook, TheTrendsOf7055To7072) {
                        DefinePropNames::FATIGUE_S_N_CURVE});
 }
 
-// 7075 so far: the density falls with temperature and the shear and bulk
+// 7075: the density falls with temperature and the shear and bulk
 // moduli, the fits of E and v, fall as well; the specific heat rises; the
 // strengths after holds fall to 540 C and stay positive, as does the
 // elongation; the strain-life curves fall with cycles, the rupture and
-// creep strength with time; the 43 supplied isochronous curves of the T6
-// temper stay positive and rise with strain.
-TEST(AlAlloysP40_P49Handbook, TheTrendsOf7075SoFar) {
+// creep strength with time; the 127 supplied isochronous curves stay
+// positive and rise with strain.
+TEST(AlAlloysP40_P49Handbook, TheTrendsOf7075) {
   const HandbookCheck::Family& f = p49();
   f.expectTrend(CP, 1, 0.0, 793.16);
   f.expectNonNegative({CP, K, DIF});
@@ -391,5 +391,5 @@ TEST(AlAlloysP40_P49Handbook, TheTrendsOf7075SoFar) {
   f.expectTrend(SR, -1, 0.0, 10000);
   f.expectTrend(DefinePropNames::CREEP_STRENGTH, -1, 0.0, 10000);
   f.expectNonNegative({EN, SR, DefinePropNames::CREEP_STRENGTH});
-  AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 43);
+  AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 127);
 }

@@ -1,11 +1,12 @@
-// Alloy 7075 (one class), its first part: identity, the expansion of 7075
+// Alloy 7075 (one class): identity, the expansion of 7075
 // with its density, the thermal conductivity, diffusivity and specific
 // heat, the elastic constants, the resistivity and conductivity of two
 // tempers, the emissivity of a polished surface, the tensile and yield
 // strength of four tempers after holds of 10,000 h, the elongation of T6
 // sheet and bar from 20 K and the true stress-strain curves in tension
 // and in compression, the S-N and strain-life fatigue curves, the stress
-// rupture of four tempers and the creep data of the T6 temper.
+// rupture of four tempers and the creep data of the T6 temper and of the
+// handbook's four tempers.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -47,7 +48,7 @@ const BlockOfData& at(int property, int phase, int orientation = -1) {
 
 }  // namespace
 
-// One record so far of 187 curves, with its seven designations and other
+// One record of 326 curves, with its seven designations and other
 // names; the conductivity and the emissivity add versions to the default,
 // the liquid's conductivity, the naturally aged sheet, the compression
 // curves and the cold-spray repaired plate have their own.
@@ -56,7 +57,7 @@ TEST(AlAlloysP49, TheRecord) {
   ASSERT_EQ(g.start() + 1, g.end());
   // clang-format off
   const RecordCounts row = {
-      86, "7075", "QQ-A-430 2L95", 187,
+      86, "7075", "QQ-A-430 2L95", 326,
       0,  748.15, 913.15,
       {DLL, CTE, MTE, RHO, K, DIF, CP, E, G, NU, B, RES, SIG, EPS, UTS, YS, EL, TSS, CSS, SN, EN, SR, CS, IC}};
   // clang-format on
@@ -772,4 +773,188 @@ TEST(AlAlloysP49, IsochronousCreepOfT6Temper) {
   }
   EXPECT_EQ("1 h", str(DataTest::orientationLabel(m, IC, 0, 1)));
   EXPECT_EQ(nullptr, DataTest::dataSet(m, IC, 0, 0));
+}
+
+namespace {
+
+/// The handbook's four tempers as their creep data stand: the first
+/// creep-strength phase (0.1% to 1% total strain follow it), the first
+/// isochronous phase and the test temperatures of those, the isochronous
+/// builder's Larson-Miller wording, and per level the orientations held
+/// (0 75 F, 1 100 C, 2 300 F), the 75 F curve's last hour and the master
+/// curve's constant (0: none), spread and range.
+struct HandbookTemper {
+  int creepPhase, icPhase;
+  std::vector<double> icKelvin;
+  bool fromMasters;
+  std::vector<int> held[4];
+  double last75F[4], constant[4];
+  int spread[4];
+  double x0[4], x1[4];
+};
+
+const HandbookTemper& handbookTemper(int k) {
+  const double A = F(75), B = C(100), D = F(300), E250 = F(250);
+  // clang-format off
+  static const HandbookTemper tempers[] = {
+      {3, 6, {A, B, D}, false, {{0, 1, 2}, {0, 1, 2}, {0, 1, 2}, {0, 1, 2}}, {1000, 1000, 1000, 1000},
+       {26, 26, 26, 26}, {10, 10, 15, 15}, {7.42, 7.42, 7.42, 7.42}, {12.24, 12.24, 12.24, 12.67}},
+      {7, 9, {A, B, E250, D}, true, {{0, 1, 2}, {0, 1, 2}, {0, 1, 2}, {0, 1, 2}}, {1000, 1000, 1000, 1000},
+       {26, 26, 26, 26}, {5, 10, 10, 10}, {7.42, 7.42, 7.42, 7.42}, {12.24, 12.24, 12.24, 12.67}},
+      {11, 13, {A, B, D}, false, {{1, 2}, {1, 2}, {1, 2}, {0, 1, 2}}, {0, 0, 0, 100}, {0, 0, 0, 17}, {0, 0, 0, 15},
+       {0, 0, 0, 4.75}, {0, 0, 0, 8.87}},
+      {15, 16, {A, B, D}, false, {{0, 1, 2}, {0, 1, 2}, {0, 1, 2}, {0, 1, 2}}, {100, 1000, 1000, 1000},
+       {0, 0, 0, 22}, {0, 0, 0, 15}, {0, 0, 0, 6.23}, {0, 0, 0, 10.98}},
+  };
+  // clang-format on
+  return tempers[k];
+}
+
+}  // namespace
+
+// Creep strength of the handbook's tempers (the T6 and T6511 extrusions,
+// the T6 and T651, the T73 and the T76 and T651 tempers) at 0.1% to 1%
+// total strain: each phase the orientations its temper holds (the T73
+// temper's lower levels at 100 C and 300 F only), one note, the level as
+// the extra value, the curves from 0.1 h, the 1% curves at 300 F in two
+// pieces to 10000 h (one text for the extrusions and the T6 and T651
+// tempers), master curves where the source gives them, one slot after the
+// temperatures; each curve falls with time, lies above the level below
+// and within its master curve's spread of it.
+TEST(AlAlloysP49, CreepStrengthOfHandbookTempers) {
+  const Material& m = alloy();
+  const double kelvin[] = {F(75), C(100), F(300)}, levels[] = {0.1, 0.2, 0.5, 1};
+  const std::string ref = str(ReferencesAlAlloys::ASM_AL_1999);
+  for (int k = 0; k < 4; ++k) {
+    const HandbookTemper& t = handbookTemper(k);
+    for (int l = 0; l < 4; ++l) {
+      const int q = t.creepPhase + l;
+      SCOPED_TRACE(q);
+      const BlockOfData* master = DataTest::dataSet(m, CS, q, 3);
+      EXPECT_EQ(t.constant[l] > 0, master != nullptr);
+      EXPECT_EQ((int)t.held[l].size() + (master ? 1 : 0), orientations(m, CS, q));
+      if (master) {
+        EXPECT_EQ(t.constant[l], master->getLMP_Constant());
+        EXPECT_EQ(297, master->getLMP_MinT());
+        EXPECT_EQ(423, master->getLMP_MaxT());
+        EXPECT_EQ(t.spread[l], master->getLMP_info().percentSpread);
+        EXPECT_EQ(t.x0[l], master->getTemperature(0));
+        EXPECT_EQ(t.x1[l], lastBreakpoint(*master));
+        EXPECT_EQ(levels[l], extraOf(*master));
+        EXPECT_EQ(str(ConstantsForCreepFatigueData::LARSON_MILLER_CREEP_STRENGTH_REFERENCE),
+                  str(master->getReference()));
+      }
+      const std::string note = str(at(CS, q, t.held[l][0]).getNote());
+      for (int o : t.held[l]) {
+        SCOPED_TRACE(o);
+        const BlockOfData& d = at(CS, q, o);
+        EXPECT_EQ(kelvin[o], d.getRefTemperatureK());
+        EXPECT_EQ(levels[l], extraOf(d));
+        EXPECT_EQ(note, str(d.getNote()));
+        EXPECT_EQ(ref, str(d.getReference()));
+        EXPECT_EQ(7, (int)d.getEquationType());
+        EXPECT_EQ(0.1, d.getTemperature(0));
+        const bool two = l == 3 && o == 2;
+        EXPECT_EQ(two ? 2 : 1, d.getNumOfEqu());
+        EXPECT_EQ(two ? 10000.0 : o == 0 ? t.last75F[l] : 1000.0, lastBreakpoint(d));
+        if (two) {
+          EXPECT_EQ(100.0, d.getTemperature(1));
+          expectPiecesJoin(d, CS, 1e-3);
+        }
+        const double end = lastBreakpoint(d);
+        for (double h = 0.1; h < end; h *= 1.5) {
+          const double v = valueAt(d, CS, h);
+          EXPECT_GT(v, valueAt(d, CS, std::fmin(1.5 * h, end))) << h;
+          if (l > 0 && DataTest::dataSet(m, CS, q - 1, o) && h <= lastBreakpoint(at(CS, q - 1, o))) {
+            EXPECT_GT(v, valueAt(at(CS, q - 1, o), CS, h)) << h;
+          }
+          if (master) {
+            const double x = LarsonMillerCheck::parameter(kelvin[o], t.constant[l], h);
+            EXPECT_NEAR(valueAt(*master, CS, x), v, t.spread[l] / 100.0 * v) << h;
+          }
+        }
+      }
+    }
+  }
+  expectSameCurve(at(CS, 6, 2), at(CS, 10, 2));
+  EXPECT_NE(str(at(CS, 6, 2).getNote()), str(at(CS, 10, 2).getNote()));
+  for (int q : {11, 12, 13}) {
+    EXPECT_EQ(nullptr, DataTest::dataSet(m, CS, q, 0)) << q;
+    EXPECT_EQ(nullptr, DataTest::dataSet(m, CS, q, 3)) << q;
+  }
+}
+
+// Isochronous creep of the handbook's tempers at their test temperatures:
+// 0.1 h to 1000 h (the T6 and T651 tempers to 1,000,000 h where their
+// master curves reach, the extrusions at 75 F to 100 h, the T73 temper at
+// 75 F after 0.1 h only), the labels with their commas, the time as the
+// extra value, the note of the temper and of the first piece's strain (the
+// Larson-Miller wording for the T6 and T651 tempers); each curve from
+// zero, rising, joined and above the longer one from where both have a
+// level, at each breakpoint the creep strength of that strain's level at
+// its temperature and time (read from the master curve for the T6 and
+// T651 tempers).
+TEST(AlAlloysP49, IsochronousCreepOfHandbookTempers) {
+  const Material& m = alloy();
+  const char* times[] = {"0.1",   "1",      "10",     "30",      "100",     "300",      "1,000",
+                         "3,000", "10,000", "30,000", "100,000", "300,000", "1,000,000"};
+  const double hours[] = {0.1, 1, 10, 30, 100, 300, 1000, 3000, 1e4, 3e4, 1e5, 3e5, 1e6};
+  const int shortList[] = {0, 1, 2, 4, 6};
+  const int held[4][4] = {{4, 5, 5, 0}, {13, 13, 11, 7}, {1, 5, 5, 0}, {5, 5, 5, 0}};
+  const double levels[] = {0.1, 0.2, 0.5, 1};
+  int curves = 0;
+  for (int k = 0; k < 4; ++k) {
+    const HandbookTemper& t = handbookTemper(k);
+    const std::string prefix = str(at(CS, t.creepPhase + 3, 1).getNote())
+                                   .substr(str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_NOTE()).size() + 2);
+    for (int i = 0; i < (int)t.icKelvin.size(); ++i) {
+      const int q = t.icPhase + i, n = held[k][i];
+      ASSERT_EQ(n, orientations(m, IC, q)) << q;
+      for (int o = 0; o < n; ++o) {
+        SCOPED_TRACE(std::to_string(q) + "|" + std::to_string(o));
+        const int slot = t.fromMasters ? o : shortList[o];
+        const BlockOfData& d = at(IC, q, o);
+        ++curves;
+        EXPECT_EQ(std::string(times[slot]) + " h", str(DataTest::orientationLabel(m, IC, q, o)));
+        EXPECT_EQ(hours[slot], extraOf(d));
+        EXPECT_EQ(t.icKelvin[i], d.getRefTemperatureK());
+        const double first = d.getTemperature(1);
+        EXPECT_EQ(prefix + ", " +
+                      str(t.fromMasters ? FunctionsForDataInput::getTotalStrain_IC_Note(first, times[slot])
+                                        : FunctionsForDataInput::getTotalStrain_IC_Note_no_LMP(first, times[slot])),
+                  str(d.getNote()));
+        EXPECT_EQ(str(ReferencesAlAlloys::ASM_AL_1999), str(d.getReference()));
+        expectIsochronousShape(d, nullptr, 0.01);
+        if (o + 1 < n) {
+          const BlockOfData& longer = at(IC, q, o + 1);
+          const double from = std::fmax(first, longer.getTemperature(1));
+          for (int s = 0; s <= 10; ++s) {
+            const double x = from + (0.01 - from) * s / 10;
+            EXPECT_GT(valueAt(d, IC, x), valueAt(longer, IC, x)) << x;
+          }
+        }
+        const int orientation = t.icKelvin[i] == F(75) ? 0 : t.icKelvin[i] == C(100) ? 1 : 2;
+        for (int b = 1; b <= d.getNumOfEqu(); ++b) {
+          const double strain = d.getTemperature(b), v = valueAt(d, IC, strain);
+          const int l = strain == 0.001 ? 0 : strain == 0.002 ? 1 : strain == 0.005 ? 2 : 3;
+          EXPECT_EQ(levels[l] / 100, strain);
+          const BlockOfData* master = DataTest::dataSet(m, CS, t.creepPhase + l, 3);
+          const BlockOfData* level = DataTest::dataSet(m, CS, t.creepPhase + l, orientation);
+          if (t.fromMasters) {
+            ASSERT_TRUE(master);
+            const double x = LarsonMillerCheck::parameter(t.icKelvin[i], master->getLMP_Constant(), hours[slot]);
+            EXPECT_NEAR(valueAt(*master, CS, x), v, 1e-6 * v) << strain;
+          } else if (level && hours[slot] <= lastBreakpoint(*level)) {
+            EXPECT_NEAR(valueAt(*level, CS, hours[slot]), v, (l == 3 && orientation == 2 && k < 2 ? 0.1 : 0.003) * v)
+                << strain;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(84, curves);
+  EXPECT_EQ("1,000,000 h", str(DataTest::orientationLabel(m, IC, 9, 12)));
+  EXPECT_EQ(1e6, extraOf(at(IC, 9, 12)));
+  EXPECT_EQ(0.005, at(IC, 13, 0).getTemperature(1));
+  EXPECT_EQ(0.002, at(IC, 16, 4).getTemperature(1));
 }
