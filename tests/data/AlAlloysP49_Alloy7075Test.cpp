@@ -819,8 +819,9 @@ const HandbookTemper& handbookTemper(int k) {
 // the extra value, the curves from 0.1 h, the 1% curves at 300 F in two
 // pieces to 10000 h (one text for the extrusions and the T6 and T651
 // tempers), master curves where the source gives them, one slot after the
-// temperatures; each curve falls with time, lies above the level below
-// and within its master curve's spread of it.
+// temperatures; each curve falls with time, lies above the level below,
+// within its master curve's spread of it and below the temper's rupture
+// strength.
 TEST(AlAlloysP49, CreepStrengthOfHandbookTempers) {
   const Material& m = alloy();
   const double kelvin[] = {F(75), C(100), F(300)}, levels[] = {0.1, 0.2, 0.5, 1};
@@ -872,6 +873,8 @@ TEST(AlAlloysP49, CreepStrengthOfHandbookTempers) {
             const double x = LarsonMillerCheck::parameter(kelvin[o], t.constant[l], h);
             EXPECT_NEAR(valueAt(*master, CS, x), v, t.spread[l] / 100.0 * v) << h;
           }
+          // below the temper's rupture strength (the source's own 1% curve at 300 F passes it by up to 5.1%)
+          EXPECT_LT(v, (two && k < 2 ? 1.055 : 1.0) * valueAt(at(SR, k, o), SR, h)) << h;
         }
       }
     }
