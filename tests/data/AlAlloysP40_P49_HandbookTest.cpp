@@ -13,7 +13,8 @@ namespace {
 using namespace HandbookCheck::Shorthand;
 using HandbookCheck::Case;
 
-constexpr int EL = DefinePropNames::PERCENT_ELONGATION, TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
+constexpr int EL = DefinePropNames::PERCENT_ELONGATION, TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN,
+              EN = DefinePropNames::FATIGUE_E_N_CURVE, SR = DefinePropNames::STRESS_RUPTURE;
 
 // ASM Handbook vol. 2, the aluminium-alloys data book and the military
 // handbook: 6110 density 2.71 g/cm3, mean expansion 23.4e-6 1/K from 20 C
@@ -179,7 +180,14 @@ const Case ALLOYS_7055_TO_7072[] = {
 // O temper's 228 MPa tensile strength at room temperature, the 11%
 // elongation of T6 material, here the average of T6 sheet and bar, and
 // the yield of T6 bar, 503 MPa at room temperature and 634 MPa at -196 C,
-// where its true stress-strain curves at 20 C and 76 K start.
+// where its true stress-strain curves at 20 C and 76 K start; the
+// strain-life law of 7075-T6 (fatigue strength coefficient 1466 MPa,
+// exponent -0.143, ductility coefficient 0.262, exponent -0.619, E = 71
+// GPa), a strain amplitude of 0.0093 at 1E3 cycles and 0.0026 at 1E6, as
+// the bar's equivalent strain range at R = -1 (x in cycles); the rupture
+// strength after 0.1 h (x in hours) at 75 F near the tensile strength of
+// the T651 (572 MPa) and T73 (503 MPa) tempers, and at 100 C near the T73
+// temper's 434 MPa there.
 const Case ALLOY_7075[] = {
     {86, "7075", RHO, 0, -1, 293, 2.81, 0.002},    {86, "7075", MTE, 0, -1, 373, 23.4e-6, 0.02},
     {86, "7075", E, 0, -1, 293, 71.0, 0.01},       {86, "7075", RES, 0, 0, 293, 5.2e-8, 0.06},
@@ -190,6 +198,9 @@ const Case ALLOY_7075[] = {
     {86, "7075", YS, 2, 0, 297, 434.0, 0.01},      {86, "7075", UTS, 2, 0, 373, 434.0, 0.01},
     {86, "7075", UTS, 0, 0, 297, 228.0, 0.01},     {86, "7075", EL, 3, 0, 297, 11.0, 0.02},
     {86, "7075", TSS, 5, 0, 0, 503.0, 0.01},       {86, "7075", TSS, 5, 2, 0, 634.0, 0.01},
+    {86, "7075", EN, 1, 0, 1e3, 0.0093, 0.02},     {86, "7075", EN, 1, 0, 1e6, 0.0026, 0.02},
+    {86, "7075", SR, 1, 0, 0.1, 572.0, 0.07},      {86, "7075", SR, 2, 0, 0.1, 503.0, 0.07},
+    {86, "7075", SR, 2, 1, 0.1, 434.0, 0.08},
 };
 
 const HandbookCheck::Family& p40() { return AlAlloysTest::handbookClass(40); }
@@ -359,11 +370,13 @@ TEST(AlAlloysP40_P49Handbook, TheTrendsOf7055To7072) {
                        DefinePropNames::FATIGUE_S_N_CURVE});
 }
 
-// 7075 so far: the density falls with temperature and the shear and bulk
+// 7075: the density falls with temperature and the shear and bulk
 // moduli, the fits of E and v, fall as well; the specific heat rises; the
 // strengths after holds fall to 540 C and stay positive, as does the
-// elongation.
-TEST(AlAlloysP40_P49Handbook, TheTrendsOf7075SoFar) {
+// elongation; the strain-life curves fall with cycles, the rupture and
+// creep strength with time; the 127 supplied isochronous curves stay
+// positive and rise with strain.
+TEST(AlAlloysP40_P49Handbook, TheTrendsOf7075) {
   const HandbookCheck::Family& f = p49();
   f.expectTrend(CP, 1, 0.0, 793.16);
   f.expectNonNegative({CP, K, DIF});
@@ -374,4 +387,9 @@ TEST(AlAlloysP40_P49Handbook, TheTrendsOf7075SoFar) {
   f.expectTrend(UTS, -1, 0.0, 813.16);
   f.expectTrend(YS, -1, 0.0, 813.16);
   f.expectNonNegative({UTS, YS, EL});
+  f.expectTrend(EN, -1, 0.0, 1e8);
+  f.expectTrend(SR, -1, 0.0, 10000);
+  f.expectTrend(DefinePropNames::CREEP_STRENGTH, -1, 0.0, 10000);
+  f.expectNonNegative({EN, SR, DefinePropNames::CREEP_STRENGTH});
+  AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 127);
 }

@@ -1,10 +1,12 @@
-// Alloy 7075 (one class), its first part: identity, the expansion of 7075
+// Alloy 7075 (one class): identity, the expansion of 7075
 // with its density, the thermal conductivity, diffusivity and specific
 // heat, the elastic constants, the resistivity and conductivity of two
 // tempers, the emissivity of a polished surface, the tensile and yield
 // strength of four tempers after holds of 10,000 h, the elongation of T6
 // sheet and bar from 20 K and the true stress-strain curves in tension
-// and in compression, and the S-N fatigue curves.
+// and in compression, the S-N and strain-life fatigue curves, the stress
+// rupture of four tempers and the creep data of the T6 temper and of the
+// handbook's four tempers.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -30,7 +32,9 @@ namespace {
 constexpr int EPS = DefinePropNames::NORMAL_TOTAL_EMISSIVITY, UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH,
               YS = DefinePropNames::YIELD_STRENGTH, EL = DefinePropNames::PERCENT_ELONGATION,
               TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN, CSS = DefinePropNames::COMP_TRUE_STRESS_STRAIN,
-              SN = DefinePropNames::FATIGUE_S_N_CURVE;
+              SN = DefinePropNames::FATIGUE_S_N_CURVE, EN = DefinePropNames::FATIGUE_E_N_CURVE,
+              SR = DefinePropNames::STRESS_RUPTURE, CS = DefinePropNames::CREEP_STRENGTH,
+              IC = DefinePropNames::ISOCHRONOUS_CREEP;
 
 /// The class's record, loaded on its own at index 1100.
 const Grades& p49() {
@@ -44,7 +48,7 @@ const BlockOfData& at(int property, int phase, int orientation = -1) {
 
 }  // namespace
 
-// One record so far of 93 curves, with its seven designations and other
+// One record of 326 curves, with its seven designations and other
 // names; the conductivity and the emissivity add versions to the default,
 // the liquid's conductivity, the naturally aged sheet, the compression
 // curves and the cold-spray repaired plate have their own.
@@ -53,9 +57,9 @@ TEST(AlAlloysP49, TheRecord) {
   ASSERT_EQ(g.start() + 1, g.end());
   // clang-format off
   const RecordCounts row = {
-      86, "7075", "QQ-A-430 2L95", 93,
+      86, "7075", "QQ-A-430 2L95", 326,
       0,  748.15, 913.15,
-      {DLL, CTE, MTE, RHO, K, DIF, CP, E, G, NU, B, RES, SIG, EPS, UTS, YS, EL, TSS, CSS, SN}};
+      {DLL, CTE, MTE, RHO, K, DIF, CP, E, G, NU, B, RES, SIG, EPS, UTS, YS, EL, TSS, CSS, SN, EN, SR, CS, IC}};
   // clang-format on
   expectRecordCounts(
       g.record(0), row,
@@ -541,4 +545,419 @@ TEST(AlAlloysP49, FatigueCurves) {
       EXPECT_LT(valueAt(lower, SN, n), valueAt(upper, SN, n)) << p[0] << p[1] << "|" << p[2] << p[3] << " at " << n;
     }
   }
+}
+
+// Strain-life curves at 20 C and R = -1 of T6 sheet (phase 0) and of T6
+// and T651 bar (phases 1 and 2), one orientation each, ln-ln in cycles:
+// labels and notes end with the equivalent-strain-range kind, one
+// reference; the two bar conditions carry one curve from 13 cycles, the
+// sheet's runs from 100; each falls with cycles, the bar above the sheet
+// at 100 cycles and below it from 1E4 on.
+TEST(AlAlloysP49, StrainLifeCurves) {
+  const Material& m = alloy();
+  const std::string range =
+      str(ConstantsForCreepFatigueData::getFatigueType(ConstantsForCreepFatigueData::EN_EQUIVALENT_STRAIN_RANGE));
+  const BlockOfData &sheet = at(EN, 0, 0), &bar = at(EN, 1, 0), &t651 = at(EN, 2, 0);
+  const double first[] = {100, 13, 13}, last[] = {1e8, 5e7, 5e7};
+  for (int q = 0; q < 3; ++q) {
+    SCOPED_TRACE(q);
+    EXPECT_EQ(1, orientations(m, EN, q));
+    const BlockOfData& d = at(EN, q, 0);
+    EXPECT_EQ("tested at $$20C$$, R = -1, axial, " + range, str(DataTest::orientationLabel(m, EN, q, 0)));
+    EXPECT_TRUE(
+        endsWith(str(d.getNote()),
+                 ", axial loading, " + std::string(q ? "same data given for T6 and T651 conditions, " : "") + range));
+    EXPECT_EQ(str(sheet.getReference()), str(d.getReference()));
+    EXPECT_EQ(TempConversion::convertCtoK(20), d.getRefTemperatureK());
+    EXPECT_EQ(-1.0, extraOf(d));
+    EXPECT_EQ(1.0, d.KtForFatigue);
+    EXPECT_EQ(3, (int)d.getEquationType());
+    EXPECT_EQ(first[q], d.getTemperature(0));
+    EXPECT_EQ(last[q], lastBreakpoint(d));
+    for (double n = first[q]; n < last[q]; n *= 1.5) {
+      EXPECT_GT(valueAt(d, EN, n), valueAt(d, EN, std::fmin(1.5 * n, last[q]))) << n;
+      EXPECT_GT(valueAt(d, EN, n), 0.0);
+    }
+  }
+  EXPECT_EQ(0u, str(sheet.getNote()).find("sheet T6 temper, "));
+  EXPECT_EQ(0u, str(bar.getNote()).find("bar T6 temper, "));
+  EXPECT_EQ(0u, str(t651.getNote()).find("bar T651 condition, "));
+  expectSameCurve(bar, t651);
+  EXPECT_NE(str(sheet.getEquation(0)), str(bar.getEquation(0)));
+  EXPECT_GT(valueAt(bar, EN, 100), valueAt(sheet, EN, 100));
+  for (double n = 1e4; n <= 5e7; n *= 10) {
+    EXPECT_LT(valueAt(bar, EN, n), valueAt(sheet, EN, n)) << n;
+  }
+}
+
+// Stress rupture of the T6 and T6511 extrusions, the T6 and T651, the T73
+// and the T76 and T651 tempers (phases 0 to 3) at 75 F to 600 F
+// (orientations 0 to 7, the temperatures converted at load) and their
+// master curves (orientation 8, C = 19 from 297 K to 589 K, two joined
+// pieces): each phase one note for all nine sets and one reference for
+// its curves, ln-ln from 0.1 h to 1000 h (10000 h at 300 F); the curves
+// the source gives alike are one text, the rest their own; each curve
+// falls with time, lies below the one of the next lower temperature and
+// within its master curve's spread of it; at 75 F the extrusions are the
+// strongest and the T73 temper the weakest.
+TEST(AlAlloysP49, StressRupture) {
+  const Material& m = alloy();
+  const double kelvin[] = {F(75), C(100), F(300), F(350), F(400), F(450), F(500), F(600)};
+  const char* labels[] = {"75F", "100C", "300F", "350F", "400F", "450F", "500F", "600F"};
+  const int spread[] = {20, 15, 15, 20};
+  const double inner[] = {9.58, 9.25, 8.44, 8.05};
+  // the phase whose curve a phase shares at each temperature (its own: itself)
+  const int sharedWith[4][8] = {
+      {0, 0, 0, 0, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0, 0, 0}, {2, 2, 2, 2, 2, 2, 0, 0}, {3, 3, 3, 3, 3, 0, 0, 0}};
+  for (int q = 0; q < 4; ++q) {
+    SCOPED_TRACE(q);
+    ASSERT_EQ(9, orientations(m, SR, q));
+    const BlockOfData& master = at(SR, q, 8);
+    EXPECT_EQ(str(ConstantsForCreepFatigueData::MASTER_CURVE_TITLE), str(DataTest::orientationLabel(m, SR, q, 8)));
+    EXPECT_EQ(str(ConstantsForCreepFatigueData::LARSON_MILLER_STRESS_RUPTURE_REFERENCE), str(master.getReference()));
+    EXPECT_EQ(6, (int)master.getEquationType());
+    EXPECT_EQ(0.0, master.getRefTemperatureK());
+    EXPECT_EQ(19.0, master.getLMP_Constant());
+    EXPECT_EQ(297, master.getLMP_MinT());
+    EXPECT_EQ(589, master.getLMP_MaxT());
+    EXPECT_EQ(spread[q], master.getLMP_info().percentSpread);
+    ASSERT_EQ(2, master.getNumOfEqu());
+    EXPECT_EQ(5.33, master.getTemperature(0));
+    EXPECT_EQ(inner[q], master.getTemperature(1));
+    EXPECT_EQ(12.96, master.getTemperature(2));
+    expectPiecesJoin(master, SR, 1e-5);
+    for (int o = 0; o < 8; ++o) {
+      SCOPED_TRACE(o);
+      const BlockOfData& d = at(SR, q, o);
+      EXPECT_EQ(std::string("tested at $$") + labels[o] + "$$", str(DataTest::orientationLabel(m, SR, q, o)));
+      EXPECT_EQ(kelvin[o], d.getRefTemperatureK());
+      EXPECT_EQ(str(master.getNote()), str(d.getNote()));
+      EXPECT_EQ(str(ReferencesAlAlloys::ASM_AL_1999), str(d.getReference()));
+      EXPECT_EQ(3, (int)d.getEquationType());
+      EXPECT_EQ(1, d.getNumOfEqu());
+      EXPECT_EQ(0.1, d.getTemperature(0));
+      EXPECT_EQ(o == 2 ? 10000.0 : 1000.0, lastBreakpoint(d));
+      const BlockOfData& owner = at(SR, sharedWith[q][o], o);
+      expectSameCurve(owner, d);
+      if (sharedWith[q][o] == q && q > 0) {
+        EXPECT_NE(str(at(SR, 0, o).getEquation(0)), str(d.getEquation(0)));
+      }
+      for (double h = 0.1; h < lastBreakpoint(d); h *= 2) {
+        const double v = valueAt(d, SR, h);
+        EXPECT_GT(v, valueAt(d, SR, std::fmin(2 * h, lastBreakpoint(d)))) << h;
+        if (o > 0 && h <= 1000) {
+          EXPECT_LT(v, valueAt(at(SR, q, o - 1), SR, h)) << h;
+        }
+        const double onMaster = valueAt(master, SR, LarsonMillerCheck::parameter(kelvin[o], 19.0, h));
+        EXPECT_NEAR(onMaster, v, spread[q] / 100.0 * v) << h;
+      }
+    }
+  }
+  EXPECT_NE(str(at(SR, 0, 0).getNote()), str(at(SR, 1, 0).getNote()));
+  for (int q = 1; q < 4; ++q) {
+    EXPECT_NE(str(at(SR, 0, 8).getEquation(0)), str(at(SR, q, 8).getEquation(0))) << q;
+    for (double h = 0.1; h <= 1000; h *= 10) {
+      EXPECT_EQ(valueAt(at(SR, 0, 6), SR, h), valueAt(at(SR, q, 6), SR, h)) << q;
+      EXPECT_LT(valueAt(at(SR, q, 0), SR, h), valueAt(at(SR, 0, 0), SR, h)) << q;
+      if (q != 2) {
+        EXPECT_GT(valueAt(at(SR, q, 0), SR, h), valueAt(at(SR, 2, 0), SR, h)) << q;
+      }
+    }
+  }
+}
+
+// Creep strength of the T6 temper at 0.5%, 1% and 2% total strain
+// (phases 0 to 2) at 250 F to 350 F from 1 h to 1000 h and their master
+// curves (C 17, 16 and 15, after the last temperature): each phase one
+// label and note for all its sets, the level as the extra value, the
+// test temperature converted at load; each curve falls with time, lies
+// above the level below at its temperature and time and below the T6 and
+// T651 rupture strength, and within its master curve's 10% of it.
+TEST(AlAlloysP49, CreepStrengthOfT6Temper) {
+  const Material& m = alloy();
+  const double levels[] = {0.5, 1, 2}, constants[] = {17, 16, 15}, x0[] = {7.17, 6.3, 5.91}, x1[] = {9.0, 8.55, 8.1};
+  const int minT[] = {422, 394, 394};
+  const std::vector<std::vector<double>> kelvin = {
+      {F(300), F(350)}, {F(250), F(300), F(350)}, {F(250), F(300), F(350)}};
+  const std::string ref = str(at(CS, 0, 0).getReference());
+  EXPECT_NE(std::string::npos, ref.find("55-150"));
+  for (int q = 0; q < 3; ++q) {
+    SCOPED_TRACE(q);
+    const int n = (int)kelvin[q].size();
+    ASSERT_EQ(n + 1, orientations(m, CS, q));
+    const BlockOfData& master = at(CS, q, n);
+    EXPECT_EQ(str(ConstantsForCreepFatigueData::MASTER_CURVE_TITLE), str(DataTest::orientationLabel(m, CS, q, n)));
+    EXPECT_EQ(str(ConstantsForCreepFatigueData::LARSON_MILLER_CREEP_STRENGTH_REFERENCE), str(master.getReference()));
+    EXPECT_EQ(constants[q], master.getLMP_Constant());
+    EXPECT_EQ(minT[q], master.getLMP_MinT());
+    EXPECT_EQ(450, master.getLMP_MaxT());
+    EXPECT_EQ(10, master.getLMP_info().percentSpread);
+    EXPECT_EQ(x0[q], master.getTemperature(0));
+    EXPECT_EQ(x1[q], lastBreakpoint(master));
+    EXPECT_EQ(0.0, master.getRefTemperatureK());
+    EXPECT_EQ(levels[q], extraOf(master));
+    EXPECT_TRUE(endsWith(str(DataTest::phaseLabel(m, CS, q)), "total strain, T6 temper"));
+    for (int o = 0; o < n; ++o) {
+      SCOPED_TRACE(o);
+      const BlockOfData& d = at(CS, q, o);
+      EXPECT_EQ(kelvin[q][o], d.getRefTemperatureK());
+      EXPECT_EQ(levels[q], extraOf(d));
+      EXPECT_EQ(str(master.getNote()), str(d.getNote()));
+      EXPECT_EQ(ref, str(d.getReference()));
+      EXPECT_EQ(7, (int)d.getEquationType());
+      EXPECT_EQ(1.0, d.getTemperature(0));
+      EXPECT_EQ(1000.0, lastBreakpoint(d));
+      for (double h = 1; h < 1000; h *= 1.5) {
+        const double v = valueAt(d, CS, h);
+        EXPECT_GT(v, valueAt(d, CS, std::fmin(1.5 * h, 1000.0))) << h;
+        EXPECT_LT(v, valueAt(at(SR, 1, o + (n == 2 ? 2 : 1)), SR, h)) << h;
+        EXPECT_NEAR(valueAt(master, CS, LarsonMillerCheck::parameter(kelvin[q][o], constants[q], h)), v, 0.1 * v) << h;
+        if (q > 0) {
+          const int below = q == 1 ? o - 1 : o;
+          if (below >= 0) {
+            EXPECT_GT(v, valueAt(at(CS, q - 1, below), CS, h)) << h;
+          }
+        }
+      }
+    }
+  }
+}
+
+// Isochronous creep of the T6 temper at 250 F to 350 F (phases 0 to 5),
+// orientation the time's place among 0.1 h to 10,000 h: the labels, the
+// time as the extra value and in the note with the strain that ends the
+// first piece (0.01 where the 0.5% master curve does not reach, else
+// 0.005); each curve from zero, rising, joined, above the longer one
+// from where both have a level, and at 0.005, 0.01 and 0.02 the master
+// curve of that level at its
+// parameter (within 10% for the source's curve at 250 F after 1 h).
+TEST(AlAlloysP49, IsochronousCreepOfT6Temper) {
+  const Material& m = alloy();
+  const double kelvin[] = {F(250), F(270), F(290), F(310), F(330), F(350)};
+  const int firstO[] = {1, 1, 1, 0, 0, 0}, lastO[] = {7, 7, 8, 7, 6, 6};
+  const int twoPieces[][2] = {{1, 2}, {1, -1}, {1, -1}, {0, -1}, {0, -1}, {-1, -1}};
+  const char* times[] = {"0.1", "1", "10", "30", "100", "300", "1,000", "3,000", "10,000"};
+  const double hours[] = {0.1, 1, 10, 30, 100, 300, 1000, 3000, 10000};
+  for (int q = 0; q < 6; ++q) {
+    EXPECT_EQ(lastO[q] - firstO[q] + 1, orientations(m, IC, q)) << q;
+    for (int o = firstO[q]; o <= lastO[q]; ++o) {
+      SCOPED_TRACE(std::to_string(q) + "|" + std::to_string(o));
+      const BlockOfData& d = at(IC, q, o);
+      const bool two = o == twoPieces[q][0] || o == twoPieces[q][1];
+      EXPECT_EQ(two ? 2 : 3, d.getNumOfEqu());
+      EXPECT_EQ(two ? 0.01 : 0.005, d.getTemperature(1));
+      EXPECT_EQ(std::string(times[o]) + " h", str(DataTest::orientationLabel(m, IC, q, o)));
+      EXPECT_EQ(hours[o], extraOf(d));
+      EXPECT_EQ(kelvin[q], d.getRefTemperatureK());
+      EXPECT_EQ("T6 temper, " + str(FunctionsForDataInput::getTotalStrain_IC_Note(d.getTemperature(1), times[o])),
+                str(d.getNote()));
+      EXPECT_EQ(str(at(CS, 0, 0).getReference()), str(d.getReference()));
+      expectIsochronousShape(d, nullptr, 0.02);
+      if (o < lastO[q]) {
+        // above the longer curve from where both stand on their levels
+        const BlockOfData& longer = at(IC, q, o + 1);
+        const double from = std::fmax(d.getTemperature(1), longer.getTemperature(1));
+        for (int s = 0; s <= 10; ++s) {
+          const double x = from + (0.02 - from) * s / 10;
+          EXPECT_GT(valueAt(d, IC, x), valueAt(longer, IC, x)) << x;
+        }
+      }
+      for (int k = 1; k <= d.getNumOfEqu(); ++k) {
+        const double strain = d.getTemperature(k), v = valueAt(d, IC, strain);
+        const int level = strain == 0.005 ? 0 : strain == 0.01 ? 1 : 2;
+        const BlockOfData& master = at(CS, level, level == 0 ? 2 : 3);
+        const double x = LarsonMillerCheck::parameter(kelvin[q], master.getLMP_Constant(), hours[o]);
+        EXPECT_NEAR(valueAt(master, CS, x), v, (q == 0 && o == 1 ? 0.1 : 1e-6) * v) << strain;
+      }
+    }
+  }
+  EXPECT_EQ("1 h", str(DataTest::orientationLabel(m, IC, 0, 1)));
+  EXPECT_EQ(nullptr, DataTest::dataSet(m, IC, 0, 0));
+}
+
+namespace {
+
+/// The handbook's four tempers as their creep data stand: the first
+/// creep-strength phase (0.1% to 1% total strain follow it), the first
+/// isochronous phase and the test temperatures of those, the isochronous
+/// builder's Larson-Miller wording, and per level the orientations held
+/// (0 75 F, 1 100 C, 2 300 F), the 75 F curve's last hour and the master
+/// curve's constant (0: none), spread and range.
+struct HandbookTemper {
+  int creepPhase, icPhase;
+  std::vector<double> icKelvin;
+  bool fromMasters;
+  std::vector<int> held[4];
+  double last75F[4], constant[4];
+  int spread[4];
+  double x0[4], x1[4];
+};
+
+const HandbookTemper& handbookTemper(int k) {
+  const double A = F(75), B = C(100), D = F(300), E250 = F(250);
+  // clang-format off
+  static const HandbookTemper tempers[] = {
+      {3, 6, {A, B, D}, false, {{0, 1, 2}, {0, 1, 2}, {0, 1, 2}, {0, 1, 2}}, {1000, 1000, 1000, 1000},
+       {26, 26, 26, 26}, {10, 10, 15, 15}, {7.42, 7.42, 7.42, 7.42}, {12.24, 12.24, 12.24, 12.67}},
+      {7, 9, {A, B, E250, D}, true, {{0, 1, 2}, {0, 1, 2}, {0, 1, 2}, {0, 1, 2}}, {1000, 1000, 1000, 1000},
+       {26, 26, 26, 26}, {5, 10, 10, 10}, {7.42, 7.42, 7.42, 7.42}, {12.24, 12.24, 12.24, 12.67}},
+      {11, 13, {A, B, D}, false, {{1, 2}, {1, 2}, {1, 2}, {0, 1, 2}}, {0, 0, 0, 100}, {0, 0, 0, 17}, {0, 0, 0, 15},
+       {0, 0, 0, 4.75}, {0, 0, 0, 8.87}},
+      {15, 16, {A, B, D}, false, {{0, 1, 2}, {0, 1, 2}, {0, 1, 2}, {0, 1, 2}}, {100, 1000, 1000, 1000},
+       {0, 0, 0, 22}, {0, 0, 0, 15}, {0, 0, 0, 6.23}, {0, 0, 0, 10.98}},
+  };
+  // clang-format on
+  return tempers[k];
+}
+
+}  // namespace
+
+// Creep strength of the handbook's tempers (the T6 and T6511 extrusions,
+// the T6 and T651, the T73 and the T76 and T651 tempers) at 0.1% to 1%
+// total strain: each phase the orientations its temper holds (the T73
+// temper's lower levels at 100 C and 300 F only), one note, the level as
+// the extra value, the curves from 0.1 h, the 1% curves at 300 F in two
+// pieces to 10000 h (one text for the extrusions and the T6 and T651
+// tempers), master curves where the source gives them, one slot after the
+// temperatures; each curve falls with time, lies above the level below,
+// within its master curve's spread of it and below the temper's rupture
+// strength.
+TEST(AlAlloysP49, CreepStrengthOfHandbookTempers) {
+  const Material& m = alloy();
+  const double kelvin[] = {F(75), C(100), F(300)}, levels[] = {0.1, 0.2, 0.5, 1};
+  const std::string ref = str(ReferencesAlAlloys::ASM_AL_1999);
+  for (int k = 0; k < 4; ++k) {
+    const HandbookTemper& t = handbookTemper(k);
+    for (int l = 0; l < 4; ++l) {
+      const int q = t.creepPhase + l;
+      SCOPED_TRACE(q);
+      const BlockOfData* master = DataTest::dataSet(m, CS, q, 3);
+      EXPECT_EQ(t.constant[l] > 0, master != nullptr);
+      EXPECT_EQ((int)t.held[l].size() + (master ? 1 : 0), orientations(m, CS, q));
+      if (master) {
+        EXPECT_EQ(t.constant[l], master->getLMP_Constant());
+        EXPECT_EQ(297, master->getLMP_MinT());
+        EXPECT_EQ(423, master->getLMP_MaxT());
+        EXPECT_EQ(t.spread[l], master->getLMP_info().percentSpread);
+        EXPECT_EQ(t.x0[l], master->getTemperature(0));
+        EXPECT_EQ(t.x1[l], lastBreakpoint(*master));
+        EXPECT_EQ(levels[l], extraOf(*master));
+        EXPECT_EQ(str(ConstantsForCreepFatigueData::LARSON_MILLER_CREEP_STRENGTH_REFERENCE),
+                  str(master->getReference()));
+      }
+      const std::string note = str(at(CS, q, t.held[l][0]).getNote());
+      for (int o : t.held[l]) {
+        SCOPED_TRACE(o);
+        const BlockOfData& d = at(CS, q, o);
+        EXPECT_EQ(kelvin[o], d.getRefTemperatureK());
+        EXPECT_EQ(levels[l], extraOf(d));
+        EXPECT_EQ(note, str(d.getNote()));
+        EXPECT_EQ(ref, str(d.getReference()));
+        EXPECT_EQ(7, (int)d.getEquationType());
+        EXPECT_EQ(0.1, d.getTemperature(0));
+        const bool two = l == 3 && o == 2;
+        EXPECT_EQ(two ? 2 : 1, d.getNumOfEqu());
+        EXPECT_EQ(two ? 10000.0 : o == 0 ? t.last75F[l] : 1000.0, lastBreakpoint(d));
+        if (two) {
+          EXPECT_EQ(100.0, d.getTemperature(1));
+          expectPiecesJoin(d, CS, 1e-3);
+        }
+        const double end = lastBreakpoint(d);
+        for (double h = 0.1; h < end; h *= 1.5) {
+          const double v = valueAt(d, CS, h);
+          EXPECT_GT(v, valueAt(d, CS, std::fmin(1.5 * h, end))) << h;
+          if (l > 0 && DataTest::dataSet(m, CS, q - 1, o) && h <= lastBreakpoint(at(CS, q - 1, o))) {
+            EXPECT_GT(v, valueAt(at(CS, q - 1, o), CS, h)) << h;
+          }
+          if (master) {
+            const double x = LarsonMillerCheck::parameter(kelvin[o], t.constant[l], h);
+            EXPECT_NEAR(valueAt(*master, CS, x), v, t.spread[l] / 100.0 * v) << h;
+          }
+          // below the temper's rupture strength (the source's own 1% curve at 300 F passes it by up to 5.1%)
+          EXPECT_LT(v, (two && k < 2 ? 1.055 : 1.0) * valueAt(at(SR, k, o), SR, h)) << h;
+        }
+      }
+    }
+  }
+  expectSameCurve(at(CS, 6, 2), at(CS, 10, 2));
+  EXPECT_NE(str(at(CS, 6, 2).getNote()), str(at(CS, 10, 2).getNote()));
+  for (int q : {11, 12, 13}) {
+    EXPECT_EQ(nullptr, DataTest::dataSet(m, CS, q, 0)) << q;
+    EXPECT_EQ(nullptr, DataTest::dataSet(m, CS, q, 3)) << q;
+  }
+}
+
+// Isochronous creep of the handbook's tempers at their test temperatures:
+// 0.1 h to 1000 h (the T6 and T651 tempers to 1,000,000 h where their
+// master curves reach, the extrusions at 75 F to 100 h, the T73 temper at
+// 75 F after 0.1 h only), the labels with their commas, the time as the
+// extra value, the note of the temper and of the first piece's strain (the
+// Larson-Miller wording for the T6 and T651 tempers); each curve from
+// zero, rising, joined and above the longer one from where both have a
+// level, at each breakpoint the creep strength of that strain's level at
+// its temperature and time (read from the master curve for the T6 and
+// T651 tempers).
+TEST(AlAlloysP49, IsochronousCreepOfHandbookTempers) {
+  const Material& m = alloy();
+  const char* times[] = {"0.1",   "1",      "10",     "30",      "100",     "300",      "1,000",
+                         "3,000", "10,000", "30,000", "100,000", "300,000", "1,000,000"};
+  const double hours[] = {0.1, 1, 10, 30, 100, 300, 1000, 3000, 1e4, 3e4, 1e5, 3e5, 1e6};
+  const int shortList[] = {0, 1, 2, 4, 6};
+  const int held[4][4] = {{4, 5, 5, 0}, {13, 13, 11, 7}, {1, 5, 5, 0}, {5, 5, 5, 0}};
+  const double levels[] = {0.1, 0.2, 0.5, 1};
+  int curves = 0;
+  for (int k = 0; k < 4; ++k) {
+    const HandbookTemper& t = handbookTemper(k);
+    const std::string prefix = str(at(CS, t.creepPhase + 3, 1).getNote())
+                                   .substr(str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_NOTE()).size() + 2);
+    for (int i = 0; i < (int)t.icKelvin.size(); ++i) {
+      const int q = t.icPhase + i, n = held[k][i];
+      ASSERT_EQ(n, orientations(m, IC, q)) << q;
+      for (int o = 0; o < n; ++o) {
+        SCOPED_TRACE(std::to_string(q) + "|" + std::to_string(o));
+        const int slot = t.fromMasters ? o : shortList[o];
+        const BlockOfData& d = at(IC, q, o);
+        ++curves;
+        EXPECT_EQ(std::string(times[slot]) + " h", str(DataTest::orientationLabel(m, IC, q, o)));
+        EXPECT_EQ(hours[slot], extraOf(d));
+        EXPECT_EQ(t.icKelvin[i], d.getRefTemperatureK());
+        const double first = d.getTemperature(1);
+        EXPECT_EQ(prefix + ", " +
+                      str(t.fromMasters ? FunctionsForDataInput::getTotalStrain_IC_Note(first, times[slot])
+                                        : FunctionsForDataInput::getTotalStrain_IC_Note_no_LMP(first, times[slot])),
+                  str(d.getNote()));
+        EXPECT_EQ(str(ReferencesAlAlloys::ASM_AL_1999), str(d.getReference()));
+        expectIsochronousShape(d, nullptr, 0.01);
+        if (o + 1 < n) {
+          const BlockOfData& longer = at(IC, q, o + 1);
+          const double from = std::fmax(first, longer.getTemperature(1));
+          for (int s = 0; s <= 10; ++s) {
+            const double x = from + (0.01 - from) * s / 10;
+            EXPECT_GT(valueAt(d, IC, x), valueAt(longer, IC, x)) << x;
+          }
+        }
+        const int orientation = t.icKelvin[i] == F(75) ? 0 : t.icKelvin[i] == C(100) ? 1 : 2;
+        for (int b = 1; b <= d.getNumOfEqu(); ++b) {
+          const double strain = d.getTemperature(b), v = valueAt(d, IC, strain);
+          const int l = strain == 0.001 ? 0 : strain == 0.002 ? 1 : strain == 0.005 ? 2 : 3;
+          EXPECT_EQ(levels[l] / 100, strain);
+          const BlockOfData* master = DataTest::dataSet(m, CS, t.creepPhase + l, 3);
+          const BlockOfData* level = DataTest::dataSet(m, CS, t.creepPhase + l, orientation);
+          if (t.fromMasters) {
+            ASSERT_TRUE(master);
+            const double x = LarsonMillerCheck::parameter(t.icKelvin[i], master->getLMP_Constant(), hours[slot]);
+            EXPECT_NEAR(valueAt(*master, CS, x), v, 1e-6 * v) << strain;
+          } else if (level && hours[slot] <= lastBreakpoint(*level)) {
+            EXPECT_NEAR(valueAt(*level, CS, hours[slot]), v, (l == 3 && orientation == 2 && k < 2 ? 0.1 : 0.003) * v)
+                << strain;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(84, curves);
+  EXPECT_EQ("1,000,000 h", str(DataTest::orientationLabel(m, IC, 9, 12)));
+  EXPECT_EQ(1e6, extraOf(at(IC, 9, 12)));
+  EXPECT_EQ(0.005, at(IC, 13, 0).getTemperature(1));
+  EXPECT_EQ(0.002, at(IC, 16, 4).getTemperature(1));
 }
