@@ -157,6 +157,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {136, 4, 0, 100, 10825},
     {137, 4, 0, 100, 10829},
     {138, 4, 0, 96, 10833},
+    {139, 4, 0, 97, 10837},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
