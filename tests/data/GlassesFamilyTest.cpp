@@ -158,6 +158,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {137, 4, 0, 100, 10829},
     {138, 4, 0, 96, 10833},
     {139, 4, 0, 97, 10837},
+    {140, 4, 0, 98, 10841},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

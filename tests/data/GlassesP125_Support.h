@@ -45,7 +45,8 @@ inline const Glasses& oharaClass(int part, int records) {
 /// temperature (643.8 nm, or the C line's 656.3 nm where the catalogue gives
 /// that); a melt whose points the note leaves unnamed, how slowly at least the
 /// index changes at 589.3 nm (a fluor crown's more slowly) and a 20 C curve
-/// fitted through the catalogue's stated indices.
+/// fitted through the catalogue's stated indices; a record without the
+/// 1014 nm curve against temperature.
 struct OharaRules {
   long uid;
   int withTemperature = 1;
@@ -65,6 +66,7 @@ struct OharaRules {
   bool meltUnnamed = false;        // a melt whose critical temperatures the note does not name
   double dndTAtLeast = 1e-6;       // per K: how slowly at least the index changes at 589.3 nm
   bool statedIndices = false;      // the 20 C curve runs through the catalogue's indices of five decimals
+  int lines = 7;                   // the curves against temperature, 435.8 nm to the red line (6) or to 1014 nm
 };
 
 /// The temperature (K) at which the melt reaches 10^level Pa-s, found by
@@ -195,7 +197,8 @@ inline void expectOharaIndex(const Glasses& g, const OharaRules& r) {
                 DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, wl - 1))
           << TEMPS_C[o] << " C, " << wl << " nm";
   }
-  for (int l = 0; l < 7; ++l) {
+  EXPECT_EQ(r.lines == 7, g.find(r.uid, P::REFRACTIVE_INDEX_VS_T, 0, 6) != nullptr);
+  for (int l = 0; l < r.lines; ++l) {
     SCOPED_TRACE(testing::Message() << WL[l] << " nm");
     const BlockOfData& byT = g.at(r.uid, P::REFRACTIVE_INDEX_VS_T, 0, l);
     EXPECT_EQ(WL[l], byT.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
@@ -203,6 +206,8 @@ inline void expectOharaIndex(const Glasses& g, const OharaRules& r) {
               str(g.orientation(r.uid, P::REFRACTIVE_INDEX_VS_T, 0, l)->getName()));
     const double below = l == 5 ? r.redLineBelow : r.linesElsewhere;
     for (int o = 0; o < 7; ++o) {
+      const BlockOfData& n = g.at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o);
+      if (WL[l] > n.getTemperature(n.getNumOfEqu())) continue;  // past where the catalogue ends the curve
       const double T = TEMPS_C[o] + 273.15;
       const double gap = line(l, T) - nikonValue(g, r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o, WL[l]);
       EXPECT_GT(gap, -below) << TEMPS_C[o] << " C";
@@ -232,12 +237,13 @@ inline void expectOharaIndex(const Glasses& g, const OharaRules& r) {
 }
 
 /// Every data set of the record: the 24 of the Ohara form (23 without a
-/// melt), naming the Ohara catalogue, added in 9.28 and identified by the
+/// melt; `lines` short of 7 leaves out the 1014 nm curve against
+/// temperature), naming the Ohara catalogue, added in 9.28 and identified by the
 /// record's unique ID and the set's place; only the melt in the liquid
 /// phase.  An S-series glass ("Ohara S-") has a 25th, its transmission,
 /// naming the Nikon (Hikari) catalogue (or, `oharaTransmission`, Ohara's)
 /// and added in 9.84.
-inline void expectOharaSets(const Glasses& g, long uid, bool oharaTransmission = false) {
+inline void expectOharaSets(const Glasses& g, long uid, bool oharaTransmission = false, int lines = 7) {
   using P = DefinePropNames;
   const bool sSeries = str(g.byId(uid).getFullName()).rfind("Ohara S-", 0) == 0;
   int sets = 0;
@@ -254,7 +260,7 @@ inline void expectOharaSets(const Glasses& g, long uid, bool oharaTransmission =
               str(d.getDatasetUniqueIdentifierStr()));
     ++sets;
   });
-  EXPECT_EQ((g.find(uid, P::VISCOSITY, 1) == nullptr ? 23 : 24) + (sSeries ? 1 : 0), sets);
+  EXPECT_EQ((g.find(uid, P::VISCOSITY, 1) == nullptr ? 23 : 24) + (sSeries ? 1 : 0) - (7 - lines), sets);
   EXPECT_EQ(sSeries, g.find(uid, P::TRANSMISSION_VS_WL, 0, 0) != nullptr);
 }
 
@@ -322,14 +328,16 @@ inline void expectOharaTransmissionZones(const Glasses& g, long uid, const std::
   EXPECT_GT(DataChecker::value(t, P::TRANSMISSION_VS_WL, t.getTemperature(0) + 20), 0.4);
 }
 
-/// The degrees of the record's curves against temperature, 435.8 to 1014 nm,
+/// The degrees of the record's curves against temperature, from 435.8 nm,
 /// and of its transmission zones (0 a level zone); the transmission within
 /// `lowest` to `highest` from its first breakpoint to 2400 nm.
 inline void expectOharaDegrees(const Glasses& g, long uid, const std::vector<int>& lines, const std::vector<int>& zones,
                                double lowest, double highest) {
   using P = DefinePropNames;
   SCOPED_TRACE(uid);
-  for (int l = 0; l < 7; ++l) EXPECT_EQ(lines[l], nikonDegree(g.at(uid, P::REFRACTIVE_INDEX_VS_T, 0, l), 0)) << l;
+  for (size_t l = 0; l < lines.size(); ++l) {
+    EXPECT_EQ(lines[l], nikonDegree(g.at(uid, P::REFRACTIVE_INDEX_VS_T, 0, (int)l), 0)) << l;
+  }
   const BlockOfData& t = g.at(uid, P::TRANSMISSION_VS_WL, 0, 0);
   ASSERT_EQ((int)zones.size(), t.getNumOfEqu());
   for (size_t k = 0; k < zones.size(); ++k) EXPECT_EQ(zones[k], nikonDegree(t, (int)k)) << k;
@@ -350,7 +358,7 @@ void expectOharaRules(const Glasses& g, const OharaRules (&rules)[N], long shape
     expectOharaIdentity(g, r.uid, r.meltTopAbove, !r.meltUnnamed);
     expectOharaThermal(g, r.uid, shapeOf, r.bulkSlack);
     expectOharaIndex(g, r);
-    expectOharaSets(g, r.uid, r.oharaTransmission);
+    expectOharaSets(g, r.uid, r.oharaTransmission, r.lines);
     if (g.find(r.uid, DefinePropNames::TRANSMISSION_VS_WL, 0, 0) != nullptr) {
       expectQSeriesTransmission(g, r.uid, r.transmissionMeet, r.edgeBelow, r.edgeRisesTo);
     }
