@@ -159,6 +159,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {138, 4, 0, 96, 10833},
     {139, 4, 0, 97, 10837},
     {140, 4, 0, 98, 10841},
+    {141, 4, 0, 99, 10845},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
