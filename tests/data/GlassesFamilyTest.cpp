@@ -160,6 +160,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {139, 4, 0, 97, 10837},
     {140, 4, 0, 98, 10841},
     {141, 4, 0, 99, 10845},
+    {142, 4, 0, 99, 10849},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -46,7 +46,8 @@ inline const Glasses& oharaClass(int part, int records) {
 /// that); a melt whose points the note leaves unnamed, how slowly at least the
 /// index changes at 589.3 nm (a fluor crown's more slowly) and a 20 C curve
 /// fitted through the catalogue's stated indices; a record without the
-/// 1014 nm curve against temperature.
+/// 1014 nm curve against temperature; how near a catalogue's melt meets its
+/// points.
 struct OharaRules {
   long uid;
   int withTemperature = 1;
@@ -67,6 +68,7 @@ struct OharaRules {
   double dndTAtLeast = 1e-6;       // per K: how slowly at least the index changes at 589.3 nm
   bool statedIndices = false;      // the 20 C curve runs through the catalogue's indices of five decimals
   int lines = 7;                   // the curves against temperature, 435.8 nm to the red line (6) or to 1014 nm
+  double meltNear = 1e-6;          // how near (in the decimal exponent) the melt meets its three points
 };
 
 /// The temperature (K) at which the melt reaches 10^level Pa-s, found by
@@ -88,7 +90,8 @@ inline double oharaMeltAt(const BlockOfData& melt, double level) {
 /// glass without a melt or (`meltNamed` false) whose note does not name the
 /// points its melt runs through; Tg a whole number of degrees C, between the
 /// strain and the softening point.
-inline void expectOharaIdentity(const Glasses& g, long uid, double meltTopAbove = 0.16, bool meltNamed = true) {
+inline void expectOharaIdentity(const Glasses& g, long uid, double meltTopAbove = 0.16, bool meltNamed = true,
+                                double meltNear = 1e-6) {
   using P = DefinePropNames;
   const Material& m = g.byId(uid);
   const GlassCodes c = codesOf(m);
@@ -112,7 +115,7 @@ inline void expectOharaIdentity(const Glasses& g, long uid, double meltTopAbove 
   }
   const double points[][2] = {{13.5, strain + 273.0}, {12.0, annealing + 273.0}, {6.6, softening + 273.0}};
   for (const auto& p : points)
-    EXPECT_NEAR(p[0], std::log10(DataChecker::value(*melt, P::VISCOSITY, p[1])), 1e-6) << p[1] << " K";
+    EXPECT_NEAR(p[0], std::log10(DataChecker::value(*melt, P::VISCOSITY, p[1])), meltNear) << p[1] << " K";
   EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS, melt->getEquationType());
   EXPECT_GT(m.getTg(), strain + 273.15);
   EXPECT_LT(m.getTg(), softening + 273.15);
@@ -355,7 +358,7 @@ template <size_t N>
 void expectOharaRules(const Glasses& g, const OharaRules (&rules)[N], long shapeOf) {
   for (const OharaRules& r : rules) {
     SCOPED_TRACE(r.uid);
-    expectOharaIdentity(g, r.uid, r.meltTopAbove, !r.meltUnnamed);
+    expectOharaIdentity(g, r.uid, r.meltTopAbove, !r.meltUnnamed, r.meltNear);
     expectOharaThermal(g, r.uid, shapeOf, r.bulkSlack);
     expectOharaIndex(g, r);
     expectOharaSets(g, r.uid, r.oharaTransmission, r.lines);
