@@ -157,6 +157,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {136, 4, 0, 100, 10825},
     {137, 4, 0, 100, 10829},
     {138, 4, 0, 96, 10833},
+    {139, 4, 0, 97, 10837},
+    {140, 4, 0, 98, 10841},
+    {141, 4, 0, 99, 10845},
+    {142, 4, 0, 99, 10849},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
