@@ -157,6 +157,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {136, 4, 0, 100, 10825},
     {137, 4, 0, 100, 10829},
     {138, 4, 0, 96, 10833},
+    {143, 4, 0, 100, 10853},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
