@@ -60,6 +60,7 @@ struct OharaRules {
   double edgeBelow = 0.1;          // the transmission at its first breakpoint is below this
   double edgeRisesTo = 460;        // nm: the transmission rises from its first breakpoint to here
   bool oharaTransmission = false;  // the transmission names the Ohara catalogue, not the Nikon one
+  double meltNear = 1e-6;          // how near (in the exponent) the melt's written digits reach its three points
 };
 
 /// The temperature (K) at which the melt reaches 10^level Pa-s, found by
@@ -78,9 +79,9 @@ inline double oharaMeltAt(const BlockOfData& melt, double level) {
 /// (10^13.5, 10^12 and 10^6.6 Pa-s at the points + 273 K, from the strain
 /// point + 273 to the softening point + 273.16 K, or + `meltTopAbove` more
 /// than 273 K where the catalogue ends it so), or the codes alone for a
-/// glass without a melt; Tg a whole number of degrees C, between the strain
-/// and the softening point.
-inline void expectOharaIdentity(const Glasses& g, long uid, double meltTopAbove = 0.16) {
+/// glass without a melt, each within `meltNear` in the exponent; Tg a whole
+/// number of degrees C, between the strain and the softening point.
+inline void expectOharaIdentity(const Glasses& g, long uid, double meltTopAbove = 0.16, double meltNear = 1e-6) {
   using P = DefinePropNames;
   const Material& m = g.byId(uid);
   const GlassCodes c = codesOf(m);
@@ -102,7 +103,7 @@ inline void expectOharaIdentity(const Glasses& g, long uid, double meltTopAbove 
             str(m.getMaterialNote()));
   const double points[][2] = {{13.5, strain + 273.0}, {12.0, annealing + 273.0}, {6.6, softening + 273.0}};
   for (const auto& p : points)
-    EXPECT_NEAR(p[0], std::log10(DataChecker::value(*melt, P::VISCOSITY, p[1])), 1e-6) << p[1] << " K";
+    EXPECT_NEAR(p[0], std::log10(DataChecker::value(*melt, P::VISCOSITY, p[1])), meltNear) << p[1] << " K";
   EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS, melt->getEquationType());
   EXPECT_GT(m.getTg(), strain + 273.15);
   EXPECT_LT(m.getTg(), softening + 273.15);
@@ -314,7 +315,7 @@ template <size_t N>
 void expectOharaRules(const Glasses& g, const OharaRules (&rules)[N], long shapeOf) {
   for (const OharaRules& r : rules) {
     SCOPED_TRACE(r.uid);
-    expectOharaIdentity(g, r.uid, r.meltTopAbove);
+    expectOharaIdentity(g, r.uid, r.meltTopAbove, r.meltNear);
     expectOharaThermal(g, r.uid, shapeOf, r.bulkSlack);
     expectOharaIndex(g, r);
     expectOharaSets(g, r.uid, r.oharaTransmission);
