@@ -159,6 +159,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {138, 4, 0, 96, 10833},
     {143, 4, 0, 100, 10853},
     {144, 3, 0, 75, 10857},
+    {145, 4, 0, 99, 10860},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
