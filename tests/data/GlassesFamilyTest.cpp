@@ -160,6 +160,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {143, 4, 0, 100, 10853},
     {144, 3, 0, 75, 10857},
     {145, 4, 0, 99, 10860},
+    {146, 4, 0, 99, 10864},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
