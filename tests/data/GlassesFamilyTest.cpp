@@ -161,6 +161,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {144, 3, 0, 75, 10857},
     {145, 4, 0, 99, 10860},
     {146, 4, 0, 99, 10864},
+    {147, 3, 0, 75, 10868},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
