@@ -164,6 +164,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {147, 3, 0, 75, 10868},
     {148, 4, 0, 100, 10871},
     {149, 3, 0, 75, 10875},
+    {150, 4, 0, 99, 10878},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
