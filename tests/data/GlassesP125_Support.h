@@ -176,12 +176,14 @@ inline void expectOharaIndex(const Glasses& g, const OharaRules& r) {
   EXPECT_EQ(2326, twenty.getTemperature(3));
   expectZonesMeet(twenty, P::REFRACTIVE_INDEX_VS_WL, 1e-8);
   auto n20 = [&](double wl) { return DataChecker::value(twenty, P::REFRACTIVE_INDEX_VS_WL, wl); };
+  // A code's first three digits are n - 1 in thousandths, for an index of 2 or more its part above 1 (003 for 2.003).
+  auto digits = [](double n) { return std::fmod(1000 * (n - 1), 1000.0); };
   if (r.codeSlack == 0) {
-    EXPECT_EQ((long)(c.d / 1000), std::lround(1000 * (n20(587.6) - 1)));
-    EXPECT_EQ((long)(c.e / 1000), std::lround(1000 * (n20(546.1) - 1)));
+    EXPECT_EQ((long)(c.d / 1000), std::lround(digits(n20(587.6))));
+    EXPECT_EQ((long)(c.e / 1000), std::lround(digits(n20(546.1))));
   } else {
-    EXPECT_NEAR((double)(c.d / 1000), 1000 * (n20(587.6) - 1), 0.5 + r.codeSlack);
-    EXPECT_NEAR((double)(c.e / 1000), 1000 * (n20(546.1) - 1), 0.5 + r.codeSlack);
+    EXPECT_NEAR((double)(c.d / 1000), digits(n20(587.6)), 0.5 + r.codeSlack);
+    EXPECT_NEAR((double)(c.e / 1000), digits(n20(546.1)), 0.5 + r.codeSlack);
   }
   EXPECT_GT(abbeNumber(n20), (c.d % 1000) / 10.0 + 0.2);
   EXPECT_LT(abbeNumber(n20), (c.d % 1000) / 10.0 + r.abbeAboveAtMost);
