@@ -18,6 +18,7 @@ using namespace LCPsTest;
 // clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 5, 1, 98, 18863},
+    {1, 4, 0, 93, 12915},
 };
 // clang-format on
 
