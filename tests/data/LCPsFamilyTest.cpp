@@ -19,6 +19,7 @@ using namespace LCPsTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 5, 1, 98, 18863},
     {1, 4, 0, 93, 12915},
+    {2, 4, 0, 89, 12918},
 };
 // clang-format on
 
