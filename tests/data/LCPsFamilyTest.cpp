@@ -20,6 +20,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 5, 1, 98, 18863},
     {1, 4, 0, 93, 12915},
     {2, 4, 0, 89, 12918},
+    {3, 5, 2, 89, 12922},
 };
 // clang-format on
 

@@ -86,14 +86,15 @@ TEST(LCPsP00_HandbookValues, SuppliedCurvesArePositive) {
 // Kevlar 49's fibre shortens as it warms, so its dL/L falls and its density
 // rises; A130's melt specific heat falls slightly from 558 to 603 K, and
 // its gold plated permittivity rises by 0.2 % from 100 MHz to 1 GHz; A430's
-// conductivity passes its peak at 448 K and falls 0.1 % to 573 K.  32
-// curves of Kevlar 29 and 49 and Vectra A115 and A130, 29 of A230 to A515 and 30
-// of A530 to A725.
+// conductivity passes its peak at 448 K and falls 0.1 % to 573 K; the
+// unfilled A950 shrinks along the flow as it warms.  32 curves of Kevlar 29
+// and 49 and Vectra A115 and A130, 29 of A230 to A515, 30 of A530 to A725
+// and 29 of A950, B230 and C130.
 TEST(LCPsP00_HandbookValues, CurvesRunTheRightWay) {
   const std::vector<PolymerGradesTest::TrendExemption> exempted = {{1803, DLL, 0, -1}, {1803, RHO, 0, -1},
                                                                    {12912, CP, 1, -1}, {12912, DK, 1, 0},
-                                                                   {12916, K, 0, -1}};
-  EXPECT_EQ(32 + 29 + 30, PolymerGradesTest::expectCurveTrends(grades(),
+                                                                   {12916, K, 0, -1},  {12922, DLL, 0, 0}};
+  EXPECT_EQ(32 + 29 + 30 + 29, PolymerGradesTest::expectCurveTrends(grades(),
                                                                     {{RHO, true, true},
                                                                      {E, true, true},
                                                                      {UTS, true, true},
