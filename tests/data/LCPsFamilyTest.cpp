@@ -21,6 +21,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 4, 0, 93, 12915},
     {2, 4, 0, 89, 12918},
     {3, 5, 2, 89, 12922},
+    {4, 4, 1, 84, -1},
 };
 // clang-format on
 
