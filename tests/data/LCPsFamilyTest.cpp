@@ -22,6 +22,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 4, 0, 89, 12918},
     {3, 5, 2, 89, 12922},
     {4, 4, 1, 84, -1},
+    {5, 4, 0, 83, 12928},
 };
 // clang-format on
 
