@@ -1,0 +1,214 @@
+// The liquid crystal polymer family, zDefineLCPsP00 onwards, for its tests:
+// runs of its classes, the identity and set counts of its records, and the
+// checks of the layouts its Vectra grades share (the data sheet's expansion
+// by flow direction with the density along it, a resistivity stored alike as
+// conductivity, stress-strain curves by test temperature, values by wall
+// thickness).  Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "catalog/DefinePropNames.h"
+#include "catalog/TempConversion.h"
+#include "data/FeAlloysTestSupport.h"
+#include "data/PolymerGradesTestSupport.h"
+#include "data/WeightedClassRun.h"
+#include "model/Material.h"
+#include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/ConstantsForPlasticsData.h"
+#include "notes/PhaseOrientationNames.h"
+#include "support/DataTestSupport.h"
+
+namespace LCPsTest {
+
+using ElementTest::str;
+using FeAlloysTest::valueAt;
+using P = DefinePropNames;
+
+/// The generic polymer type of the liquid crystal polyesters.
+constexpr int LCP_TYPE = 18;
+
+/// The breakpoints of the Vectra grades' expansion and density lines (K).
+constexpr double VECTRA_MIN_T = 253.0, VECTRA_MAX_T = 393.16;
+
+/// Names of the family's classes first to last ("zDefineLCPsP00" ...).
+inline std::vector<std::string> classNames(int first, int last) {
+  return DataTest::range("zDefineLCPsP", first, last, 2);
+}
+
+/// Names of the family's registered classes, from part 0 up to the first
+/// part that is not registered.
+inline std::vector<std::string> landedClassNames() { return PolymerGradesTest::landedClassNames("zDefineLCPsP"); }
+
+/// A run of the family's classes (see PolymerGradesTest::GradesRun).
+using LCPs = PolymerGradesTest::GradesRun;
+
+/// The run of the family's class `part` alone, its `records` records
+/// loaded once at index 5.
+inline const LCPs& classRun(int part, int records) {
+  return PolymerGradesTest::cachedRun<LCPs>(part,
+                                            [records](int p) { return new LCPs("zDefineLCPsP", p, p, 5, records); });
+}
+
+/// A record as its class appends it (see PolymerGradesTest::GradeRecord).
+using Record = PolymerGradesTest::GradeRecord;
+
+/// Expects the run's records to be the rows, in append order; a material
+/// with a melting point is a liquid crystal polyester tagged "C".
+template <std::size_t N>
+void expectRecords(const LCPs& run, const Record (&rows)[N]) {
+  PolymerGradesTest::expectRecordRows(run, rows);
+  for (std::size_t i = 0; i < N; ++i) {
+    const Material& m = run.record((int)i);
+    EXPECT_EQ("C", str(m.getElementFamily())) << i;
+    if (rows[i].uid != -1 && rows[i].tm > 0) {
+      EXPECT_EQ(LCP_TYPE, (int)m.getGenericPolymerType()) << i;
+    }
+  }
+}
+
+/// The family's handbook run: every landed class, records by unique ID.
+inline const HandbookCheck::Family& handbookFamily() {
+  static const HandbookCheck::Family f(landedClassNames(), 100, HandbookCheck::Family::BY_UNIQUE_ID,
+                                       ElementTest::atomicWeights());
+  return f;
+}
+
+/// Expects the resistivity and conductivity of `uid` (phase 0, orientation
+/// 0 "IEC 62631-3-1") to store the one number `volume`, the conductivity
+/// reading its reciprocal, with the notes the shared builder makes of one
+/// text and one version.
+inline void expectResistivityPair(const LCPs& run, long uid, double volume) {
+  PolymerGradesTest::expectResistivityPairOf(run, uid, volume, 0);
+  SCOPED_TRACE(uid);
+  const BlockOfData &r = run.at(uid, P::ELECTRICAL_RESISTIVITY, 0, 0),
+                    &c = run.at(uid, P::ELECTRICAL_CONDUCTIVITY, 0, 0);
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(P::ELECTRICAL_RESISTIVITY, r.note)),
+            str(r.note));
+  EXPECT_EQ("IEC 62631-3-1", run.orientationLabel(uid, P::ELECTRICAL_RESISTIVITY, 0, 0));
+  EXPECT_EQ(run.orientationLabel(uid, P::ELECTRICAL_RESISTIVITY, 0, 0),
+            run.orientationLabel(uid, P::ELECTRICAL_CONDUCTIVITY, 0, 0));
+  EXPECT_EQ(str(r.getAddEditHistoryVersionStr()), str(c.getAddEditHistoryVersionStr()));
+}
+
+/// Expects the data sheet's expansion group of `uid`: in each direction
+/// (parallel `a0`, transverse `a1` and their weighted average, one third of
+/// the one and two thirds of the other) dL/L the line through zero at its
+/// 293 K reference with slope a, the mean coefficient and the coefficient
+/// the constant a (references 293 and 0 K), all from 253 to 393.16 K; and
+/// the density `rho293` g/cm3 at 293 K (to the three digits the source
+/// gives), carried along the weighted average dL/L as rho293 / (1 +
+/// dL/L)^3.
+inline void expectVectraExpansion(const LCPs& run, long uid, double a0, double a1, double rho293) {
+  SCOPED_TRACE(uid);
+  const double a[] = {a0, a1, (a0 + 2 * a1) / 3};
+  for (int o = 0; o < 3; ++o) {
+    for (int p : {P::DL_L, P::MTE, P::CTE}) {
+      const BlockOfData& d = run.at(uid, p, 0, o);
+      EXPECT_EQ(VECTRA_MIN_T, d.getTemperature(0)) << p << ", " << o;
+      EXPECT_EQ(VECTRA_MAX_T, d.getTemperature(1)) << p << ", " << o;
+      EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK()) << p << ", " << o;
+    }
+    for (double t = VECTRA_MIN_T; t <= VECTRA_MAX_T; t += 20) {
+      EXPECT_NEAR(a[o] * (t - 293), run.value(uid, P::DL_L, 0, o, t), 1e-9) << o << ", " << t;
+      EXPECT_NEAR(a[o], run.value(uid, P::MTE, 0, o, t), 1e-12) << o << ", " << t;
+      EXPECT_NEAR(a[o], run.value(uid, P::CTE, 0, o, t), 1e-12) << o << ", " << t;
+    }
+  }
+  EXPECT_EQ(str(ConstantsForPlasticsData::PARALLEL_TO_FLOW_DIRECTION), run.orientationLabel(uid, P::DL_L, 0, 0));
+  EXPECT_EQ(str(ConstantsForPlasticsData::TRANSVERSE_TO_FLOW_DIRECTION), run.orientationLabel(uid, P::DL_L, 0, 1));
+  EXPECT_EQ(str(ConstantsForPlasticsData::WEIGHTED_AVE_EXPANSION), run.orientationLabel(uid, P::DL_L, 0, 2));
+  const BlockOfData& rho = run.at(uid, P::DENSITY, 0);
+  EXPECT_EQ(VECTRA_MIN_T, rho.getTemperature(0));
+  EXPECT_EQ(VECTRA_MAX_T, rho.getTemperature(1));
+  EXPECT_NEAR(rho293, run.value(uid, P::DENSITY, 0, -1, 293), 5e-3);
+  const double r293 = run.value(uid, P::DENSITY, 0, -1, 293);
+  for (double t = VECTRA_MIN_T; t <= VECTRA_MAX_T; t += 20) {
+    EXPECT_NEAR(r293 / std::pow(1 + run.value(uid, P::DL_L, 0, 2, t), 3), run.value(uid, P::DENSITY, 0, -1, t),
+                1e-4 * r293)
+        << t;
+  }
+}
+
+/// Expects the stress-strain curves of `uid` (phase 0, 5 mm/min) to be one
+/// per test temperature `celsius` in rising order, orientation o tested at
+/// celsius[o] converted at load, each starting from zero at the strain rate
+/// 0.001 1/s with one note, and no more.
+inline void expectStressStrainByTemperature(const LCPs& run, long uid, const std::vector<double>& celsius) {
+  SCOPED_TRACE(uid);
+  const int SS = P::ENG_STRESS_ENG_STRAIN;
+  const std::string note = str(run.at(uid, SS, 0, 0).getNote());
+  for (std::size_t o = 0; o < celsius.size(); ++o) {
+    const BlockOfData& d = run.at(uid, SS, 0, (int)o);
+    EXPECT_EQ(TempConversion::convertCtoK(celsius[o]), d.getRefTemperatureK()) << o;
+    EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ISO_527_5_MM_MIN,
+              d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz())
+        << o;
+    EXPECT_EQ(0.0, d.getTemperature(0)) << o;
+    EXPECT_EQ(0.0, valueAt(d, SS, 0)) << o;
+    EXPECT_EQ(note, str(d.getNote())) << o;
+    EXPECT_EQ(0u, run.orientationLabel(uid, SS, 0, (int)o).find("tested at $$")) << o;
+  }
+  EXPECT_EQ(nullptr, run.find(uid, SS, 0, (int)celsius.size()));
+}
+
+/// Expects every set of `uid` to carry the default version but its
+/// surface resistivity, "992".
+inline void expectDataSheetVersions(const LCPs& run, long uid) {
+  SCOPED_TRACE(uid);
+  const std::string def = str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY);
+  int sets = 0;
+  DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
+    EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : def, str(d.getAddEditHistoryVersionStr()))
+        << p << "|" << q << "|" << r;
+    ++sets;
+  });
+  EXPECT_GT(sets, 0);
+}
+
+/// Expects the modulus in compression of `uid` (phase 1) to end its note in
+/// the standard `standard` ("ISO(604)ISO").
+inline void expectCompressionStandard(const LCPs& run, long uid, const std::string& standard) {
+  const std::string note = str(run.at(uid, P::ELASTIC_MODULUS, 1).note);
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::IN_COMPRESSION) + ", " + standard, note) << uid;
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::IN_COMPRESSION), run.phaseLabel(uid, P::ELASTIC_MODULUS, 1)) << uid;
+}
+
+/// The wall thicknesses of the design guide's series, orientations 0 to 3.
+inline const std::vector<std::string>& wallThicknesses() {
+  static const std::vector<std::string> t = {"LL(1 mm)LL", "LL(1.6 mm)LL", "LL(3.2 mm)LL", "LL(4 mm)LL"};
+  return t;
+}
+
+/// Expects `uid` to keep the design guide's values by wall thickness: the
+/// tensile modulus in phase 2, tensile strength and flexural modulus and
+/// strength in phase 1, each at 1, 1.6, 3.2 and 4 mm in orientations 0 to
+/// 3 (`values`, one row per property in that order), the note saying the
+/// thickness, the 1 mm tensile strength's alone ending in the standard.
+inline void expectWallThicknessSeries(const LCPs& run, long uid, const double (&values)[4][4]) {
+  SCOPED_TRACE(uid);
+  const int props[] = {P::ELASTIC_MODULUS, P::ULTIMATE_TENSILE_STRENGTH, P::FLEXURAL_MODULUS, P::FLEXURAL_STRENGTH};
+  for (int k = 0; k < 4; ++k) {
+    const int p = props[k], phase = p == P::ELASTIC_MODULUS ? 2 : 1;
+    EXPECT_EQ(0u, run.phaseLabel(uid, p, phase).find("effect of wall thickness")) << p;
+    for (int o = 0; o < 4; ++o) {
+      const BlockOfData& d = run.at(uid, p, phase, o);
+      EXPECT_EQ(values[k][o], valueAt(d, p, 293)) << p << ", " << o;
+      EXPECT_EQ(wallThicknesses()[o], run.orientationLabel(uid, p, phase, o));
+      const std::string note = str(d.note);
+      const std::string tail = p == P::ULTIMATE_TENSILE_STRENGTH && o == 0 ? " thick, ISO(527)ISO" : " thick";
+      EXPECT_EQ(wallThicknesses()[o] + tail,
+                note.substr(note.size() - std::min(note.size(), wallThicknesses()[o].size() + tail.size())))
+          << p << ", " << o;
+    }
+    EXPECT_EQ(nullptr, run.find(uid, p, phase, 4)) << p;
+  }
+}
+
+}  // namespace LCPsTest
