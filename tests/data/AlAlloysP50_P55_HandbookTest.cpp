@@ -191,10 +191,11 @@ TEST(AlAlloysP50_P55Handbook, TheSuppliedDiffusivityOf7A85) {
 
 // 7475: strength falls with temperature to 540 C after every hold and to
 // 260 C for the plate, yield below tensile, elongation rises; rupture
-// falls with time and with the parameter, the S-N curves with cycles;
-// stress rises with strain on every supplied stress-strain curve; the
-// density falls and the coefficient of expansion rises as the metal
-// warms, the shear and bulk modulus fall.
+// and creep strength fall with time and with the parameter, the S-N
+// curves with cycles; stress rises with strain on every supplied
+// stress-strain curve and on the 29 supplied isochronous curves; the
+// density falls and the coefficient of expansion rises as the metal warms,
+// the shear and bulk modulus fall.
 TEST(AlAlloysP50_P55Handbook, TheTrendsOf7475) {
   const HandbookCheck::Family& f = p55();
   f.expectTrend(UTS, -1, 0.0, 813.16);
@@ -203,6 +204,7 @@ TEST(AlAlloysP50_P55Handbook, TheTrendsOf7475) {
   f.expectTrend(EL, 1, 0.0, 533.16);
   f.expectYieldBelowTensile();
   f.expectTrend(DefinePropNames::STRESS_RUPTURE, -1, 0.0, 1000);
+  f.expectTrend(CS, -1, 0.0, 1000);
   f.expectTrend(FSN, -1, 0.0, 1e7);
   f.expectTrend(DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 1, 0.0, 1.44);
   f.expectTrend(DefinePropNames::CTE, 1, 0.001, 573.16);
@@ -210,5 +212,6 @@ TEST(AlAlloysP50_P55Handbook, TheTrendsOf7475) {
   f.expectTrend(G, -1, 0.001, 773.16);
   f.expectTrend(B, -1, 0.001, 773.16);
   f.expectNonNegative({UTS, YS, DefinePropNames::COMP_YIELD_STRENGTH, EL, DefinePropNames::TRUE_STRESS_TRUE_STRAIN,
-                       DefinePropNames::STRESS_RUPTURE, FSN, G, B});
+                       DefinePropNames::STRESS_RUPTURE, CS, FSN, G, B});
+  AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 29);
 }

@@ -2,11 +2,13 @@
 // counts, the handbook's expansion and the elastic constants, the strength
 // of two sheet tempers after three holds and of T7351 plate after half an
 // hour, the sheet and superplastic stress-strain curves, rupture of sheet
-// and plate on their master curves and the plate's axial S-N curves.
+// and plate on their master curves, the plate's axial S-N curves, creep
+// strength of sheet and plate and the sheet's isochronous curves.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "catalog/DefinePropNames.h"
 #include "data/AlAlloysP40_Support.h"
@@ -24,7 +26,8 @@ namespace {
 
 constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH,
               CYS = DefinePropNames::COMP_YIELD_STRENGTH, EL = DefinePropNames::PERCENT_ELONGATION,
-              TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN, SR = DefinePropNames::STRESS_RUPTURE;
+              TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN, SR = DefinePropNames::STRESS_RUPTURE,
+              CS = DefinePropNames::CREEP_STRENGTH, IC = DefinePropNames::ISOCHRONOUS_CREEP;
 constexpr long A7475 = 91;
 
 /// The class's two records, loaded on their own at index 1143.
@@ -37,12 +40,92 @@ const BlockOfData& at(int property, int phase, int orientation = -1) {
   return p55().at(A7475, property, phase, orientation);
 }
 
+/// The test temperatures of the sheet's rupture, creep and isochronous
+/// data.
+const std::vector<double>& sheetTemperatures() {
+  static const std::vector<double> kelvin = {F(75), C(100), F(300)};
+  return kelvin;
+}
+
+/// Expects the creep strength of one sheet temper (`temper`, rupture phase
+/// `q`, creep phases 4 q to 4 q + 3): the four levels at the sheet's three
+/// temperatures from 0.1 h to the hours `ends` gives, with the level in
+/// per cent as extra value, one note, no master curve, in order at every
+/// time and under the temper's rupture curve.
+void expectSheetCreep(int q, const std::string& temper, const double (&ends)[4][3]) {
+  const Material& m = alloy7475();
+  const std::string note = str(at(CS, 4 * q, 0).getNote());
+  EXPECT_EQ(str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_NOTE()) + ", " + temper +
+                " temper, LL(0.04 inch to 0.25 inch)LL thick sheet",
+            note);
+  for (int l = 0; l < 4; ++l) {
+    const int p = 4 * q + l;
+    EXPECT_EQ(3, orientations(m, CS, p)) << p;
+    for (int o = 0; o < 3; ++o) {
+      SCOPED_TRACE(std::to_string(p) + "|" + std::to_string(o));
+      const BlockOfData& d = at(CS, p, o);
+      EXPECT_EQ(CREEP_LEVELS[l], extraOf(d));
+      EXPECT_EQ(sheetTemperatures()[o], d.getRefTemperatureK());
+      EXPECT_EQ(note, str(d.getNote()));
+      EXPECT_EQ(str(at(SR, q, o).getReference()), str(d.getReference()));
+      EXPECT_EQ(7, (int)d.getEquationType());
+      EXPECT_EQ(0.1, d.getTemperature(0));
+      EXPECT_EQ(ends[l][o], lastBreakpoint(d));
+      expectPiecesJoin(d, CS, 1e-6);
+      if (l > 0) {
+        expectCreepLevelAbove(d, at(CS, p - 1, o));
+      }
+      for (double h = 0.1; h <= lastBreakpoint(d) * 1.0001; h *= 2) {
+        EXPECT_LT(valueAt(d, CS, h), valueAt(at(SR, q, o), SR, h)) << h;
+      }
+    }
+  }
+}
+
+/// Expects the isochronous curves of one sheet temper (phases 3 q to
+/// 3 q + 2, one per sheet temperature) after 0.1 h to 1000 h: labels, hours,
+/// temperatures and notes, each from zero, rising, joined and above the
+/// longer one, and at each breakpoint the creep strength of that strain's
+/// level at its temperature and time (within 1e-6, 1e-4 for the source's
+/// own curve).  Returns the number of curves with four pieces.
+int expectSheetIsochronous(int q, const std::string& temper) {
+  const Material& m = alloy7475();
+  const char* times[] = {"0.1", "1", "10", "100", "1,000"};
+  const char* temperatures[] = {"$$75F$$", "$$100C$$", "$$300F$$"};
+  const double hours[] = {0.1, 1, 10, 100, 1000};
+  int four = 0;
+  for (int k = 0; k < 3; ++k) {
+    const int p = 3 * q + k;
+    EXPECT_EQ(std::string("tested at ") + temperatures[k] + ", " +
+                  str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_LABEL) + ", " + temper + " temper, sheet",
+              str(DataTest::phaseLabel(m, IC, p)));
+    EXPECT_EQ(5, orientations(m, IC, p)) << p;
+    for (int o = 0; o < 5; ++o) {
+      SCOPED_TRACE(std::to_string(p) + "|" + std::to_string(o));
+      const BlockOfData& d = at(IC, p, o);
+      EXPECT_EQ(std::string(times[o]) + " h", str(DataTest::orientationLabel(m, IC, p, o)));
+      EXPECT_EQ(hours[o], extraOf(d));
+      EXPECT_EQ(sheetTemperatures()[k], d.getRefTemperatureK());
+      EXPECT_EQ(temper + " temper, LL(0.04 inch to 0.25 inch)LL thick sheet, " +
+                    str(FunctionsForDataInput::getTotalStrain_IC_Note_no_LMP(d.getTemperature(1), times[o])),
+                str(d.getNote()));
+      expectIsochronousShape(d, o < 4 ? &at(IC, p, o + 1) : nullptr);
+      four += d.getNumOfEqu() == 4;
+      for (int b = 1; b <= d.getNumOfEqu(); ++b) {
+        const double strain = d.getTemperature(b), v = valueAt(d, IC, strain);
+        const double level = valueAt(at(CS, 4 * q + creepLevelOfStrain(strain), k), CS, hours[o]);
+        EXPECT_NEAR(level, v, (p == 0 && o == 0 ? 1e-4 : 1e-6) * v) << strain;
+      }
+    }
+  }
+  return four;
+}
+
 }  // namespace
 
 // A separator, then 7475 with its three designations, composition, solidus
-// and liquidus and, so far, its 58 curves of the physical and elastic,
-// tensile, stress-strain, rupture and fatigue groups, no single value; the
-// identifiers follow the places.
+// and liquidus and its 116 curves, no single value; the identifiers follow
+// the places.
 TEST(AlAlloysP55, TheRecords) {
   const Grades& g = p55();
   ASSERT_EQ(g.start() + 2, g.end());
@@ -60,10 +143,11 @@ TEST(AlAlloysP55, TheRecords) {
   EXPECT_EQ(913.15, m.getTliq());
   // clang-format off
   const PropertySets rows[] = {{DLL, 1}, {CTE, 1}, {RHO, 1}, {MTE, 1}, {E, 1}, {G, 1}, {NU, 1}, {B, 1},
-                               {UTS, 8}, {YS, 8}, {CYS, 2}, {EL, 2}, {TSS, 12}, {SR, 12}, {FSN, 6}};
+                               {UTS, 8}, {YS, 8}, {CYS, 2}, {EL, 2}, {TSS, 12}, {SR, 12}, {FSN, 6}, {CS, 28},
+                               {IC, 30}};
   // clang-format on
-  EXPECT_EQ(58, expectSetsPerProperty(m, rows));
-  EXPECT_EQ(58, DataTest::countDataSets(m));
+  EXPECT_EQ(116, expectSetsPerProperty(m, rows));
+  EXPECT_EQ(116, DataTest::countDataSets(m));
   int later = 0;
   DataTest::forEachDataSet(m, [&](int p, int q, int, const BlockOfData& d) {
     EXPECT_FALSE(d.isSinglePointData()) << p;
@@ -78,6 +162,8 @@ TEST(AlAlloysP55, TheRecords) {
   EXPECT_EQ("91|4|2|7", str(at(TSS, 2, 7).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("91|22|2|3", str(at(SR, 2, 3).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("91|6|1|2", str(at(FSN, 1, 2).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ("91|30|8|3", str(at(CS, 8, 3).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ("91|39|5|4", str(at(IC, 5, 4).getDatasetUniqueIdentifierStr()));
 }
 
 // The handbook's expansion from 223 K to 300 C, zero at 293 K, with its
@@ -339,4 +425,100 @@ TEST(AlAlloysP55, AxialFatigueOfPlate) {
   EXPECT_EQ(valueAt(n350, FSN, 4e6), valueAt(n350, FSN, 9e6));
   EXPECT_NEAR(488.8, valueAt(at(FSN, 0, 0), FSN, 1000), 0.05);
   EXPECT_NEAR(293.4, valueAt(at(FSN, 0, 0), FSN, 1e7), 0.05);
+}
+
+// Creep strength of both sheet tempers at four levels and three
+// temperatures, the T61 0.1% curve at 75 F the only one to end at 10 h and
+// meeting the source's isochronous curve at 0.1 h.
+TEST(AlAlloysP55, CreepStrengthOfSheet) {
+  const Material& m = alloy7475();
+  const double t61[4][3] = {{10, 100, 1000}, {100, 1000, 1000}, {1000, 1000, 1000}, {1000, 1000, 1000}};
+  const double t761[4][3] = {{1000, 100, 1000}, {1000, 1000, 1000}, {1000, 1000, 1000}, {1000, 1000, 1000}};
+  expectSheetCreep(0, "T61", t61);
+  expectSheetCreep(1, "T761", t761);
+  EXPECT_EQ("0.1% " + str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_LABEL) + ", T61 temper, sheet",
+            str(DataTest::phaseLabel(m, CS, 0)));
+  EXPECT_EQ("1% " + str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_LABEL) + ", T761 temper, sheet",
+            str(DataTest::phaseLabel(m, CS, 7)));
+  EXPECT_EQ("tested at $$300F$$", str(DataTest::orientationLabel(m, CS, 5, 2)));
+  // Two pieces meeting at 100 h: 1% of T61 and 0.5% and 1% of T761 at 300 F.
+  int ending10 = 0;
+  for (int p = 0; p < 8; ++p) {
+    for (int o = 0; o < 3; ++o) {
+      const bool two = o == 2 && (p == 3 || p == 6 || p == 7);
+      EXPECT_EQ(two ? 2 : 1, at(CS, p, o).getNumOfEqu()) << p << "|" << o;
+      if (two) {
+        EXPECT_EQ(100, at(CS, p, o).getTemperature(1));
+      }
+      ending10 += lastBreakpoint(at(CS, p, o)) == 10;
+    }
+  }
+  EXPECT_EQ(1, ending10);
+  EXPECT_NEAR(510.23, valueAt(at(CS, 0, 0), CS, 0.1), 0.005);
+  EXPECT_NEAR(valueAt(at(IC, 0, 0), IC, 0.001), valueAt(at(CS, 0, 0), CS, 0.1), 0.005);
+}
+
+// Isochronous curves of both sheet tempers through their creep levels,
+// the source's after 0.1 h at 75 F giving the T61 levels there; the curves
+// stop short of the levels that end: from 0.5% after 1000 h at 75 F, from
+// 0.2% after 100 h at 75 F and after 1000 h at 100 C (T61) and after
+// 1000 h at 100 C (T761); all others have four pieces.
+TEST(AlAlloysP55, IsochronousCurvesOfSheet) {
+  EXPECT_EQ(12, expectSheetIsochronous(0, "T61"));
+  EXPECT_EQ(14, expectSheetIsochronous(1, "T761"));
+  const BlockOfData& d = at(IC, 0, 4);
+  EXPECT_EQ("1,000 h", str(DataTest::orientationLabel(alloy7475(), IC, 0, 4)));
+  EXPECT_EQ(1000.0, extraOf(d));
+  ASSERT_EQ(2, d.getNumOfEqu());
+  EXPECT_EQ(0.005, d.getTemperature(1));
+  EXPECT_EQ("T61 temper, LL(0.04 inch to 0.25 inch)LL thick sheet, " +
+                str(FunctionsForDataInput::getTotalStrain_IC_Note_no_LMP(0.005, "1,000")),
+            str(d.getNote()));
+  const int threePieces[][2] = {{0, 3}, {1, 4}, {4, 4}};
+  for (const auto& c : threePieces) {
+    EXPECT_EQ(3, at(IC, c[0], c[1]).getNumOfEqu()) << c[0] << "|" << c[1];
+    EXPECT_EQ(0.002, at(IC, c[0], c[1]).getTemperature(1)) << c[0] << "|" << c[1];
+  }
+  const double quoted[] = {510.23, 517.13, 524.02, 537.81};
+  for (int b = 1; b <= 4; ++b) {
+    EXPECT_NEAR(quoted[b - 1], valueAt(at(IC, 0, 0), IC, at(IC, 0, 0).getTemperature(b)), 0.005) << b;
+  }
+}
+
+// The plate's creep strength at 0.2% from 10 h to 1000 h on the source's
+// master curve (C 14.5, 394 K to 534 K, 10%), the only set with both a
+// Larson-Miller record and an extra value; each curve under the plate's
+// rupture curve.
+TEST(AlAlloysP55, CreepStrengthOfPlate) {
+  const Material& m = alloy7475();
+  const BlockOfData& master = at(CS, 8, 3);
+  expectMasterCurve(master, {14.5, 394, 534, 10, 5.91, 8.85});
+  EXPECT_EQ(0.2, extraOf(master));
+  EXPECT_EQ(str(ConstantsForCreepFatigueData::LARSON_MILLER_CREEP_STRENGTH_REFERENCE), str(master.getReference()));
+  EXPECT_EQ("0.2% " + str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_LABEL) + ", T7351 temper, plate",
+            str(DataTest::phaseLabel(m, CS, 8)));
+  EXPECT_EQ(str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_NOTE()) + ", " + str(at(SR, 2, 0).getNote()),
+            str(master.getNote()));
+  const double kelvin[] = {F(250), F(350), F(500)};
+  for (int o = 0; o < 3; ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& d = at(CS, 8, o);
+    EXPECT_EQ(kelvin[o], d.getRefTemperatureK());
+    EXPECT_EQ(0.2, extraOf(d));
+    EXPECT_EQ(str(master.getNote()), str(d.getNote()));
+    EXPECT_EQ(str(at(SR, 2, o).getReference()), str(d.getReference()));
+    EXPECT_EQ(str(DataTest::orientationLabel(m, SR, 2, o)), str(DataTest::orientationLabel(m, CS, 8, o)));
+    EXPECT_EQ(10, d.getTemperature(0));
+    EXPECT_EQ(1000, lastBreakpoint(d));
+    for (double h = 10; h <= 1000 * 1.0001; h *= std::sqrt(10.0)) {
+      const double v = valueAt(d, CS, h);
+      EXPECT_LT(v, valueAt(at(SR, 2, o), SR, h)) << h;
+      EXPECT_NEAR(valueAt(master, CS, LarsonMillerCheck::parameter(kelvin[o], 14.5, h)), v, 0.002 * v) << h;
+    }
+  }
+  int both = 0;
+  DataTest::forEachDataSet(m, [&](int, int, int, const BlockOfData& d) {
+    both += d.getLMP_Constant() > 0 && extraOf(d) != ConstantsForCreepFatigueData::UNKNOWN_VALUE;
+  });
+  EXPECT_EQ(1, both);
 }
