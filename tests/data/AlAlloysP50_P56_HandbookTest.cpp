@@ -246,3 +246,11 @@ TEST(AlAlloysP50_P56Handbook, TheTrendsOf8090) {
   f.expectTrend(B, -1, 0.001, 773.16);
   f.expectNonNegative({UTS, YS, EL, K, DIF, FSN, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, E, G, B});
 }
+
+// 8280: the strength of both tempers falls with temperature after every
+// hold, yield below tensile (checked with 8090's above).
+TEST(AlAlloysP50_P56Handbook, TheTrendsOf8280) {
+  const HandbookCheck::Family& f = p56();
+  f.expectTrend(UTS, -1, 0.0, 478.16, {}, {93});
+  f.expectTrend(YS, -1, 0.0, 478.16, {}, {93});
+}

@@ -1,8 +1,9 @@
 // Alloys 8090, 8280 and 201.0 of one class, each after a separator; so
-// far the separator and 8090: identity and data-set counts, its thermal
-// data with the diffusivity from conductivity, specific heat and constant
+// far 8090 and 8280: identity and data-set counts, 8090's thermal data
+// with the diffusivity from conductivity, specific heat and constant
 // density, the elastic constants, the strength and elongation of sheet and
-// plate by temper and direction, its stress-strain and S-N curves.
+// plate by temper and direction, its stress-strain and S-N curves, and
+// 8280's strength of two tempers after three holds.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,16 +24,20 @@ namespace {
 
 constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH,
               EL = DefinePropNames::PERCENT_ELONGATION, TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
-constexpr long A8090 = 92;
+constexpr long A8090 = 92, A8280 = 93;
 
 /// The class's records landed so far, loaded on their own at index 1150.
 const Grades& p56() {
-  static const Grades g(56, 56, 1150, 2);
+  static const Grades g(56, 56, 1150, 4);
   return g;
 }
 const Material& alloy8090() { return p56().record(1); }
+const Material& alloy8280() { return p56().record(3); }
 const BlockOfData& at(int property, int phase, int orientation = -1) {
   return p56().at(A8090, property, phase, orientation);
+}
+const BlockOfData& at8280(int property, int phase, int orientation = -1) {
+  return p56().at(A8280, property, phase, orientation);
 }
 
 }  // namespace
@@ -43,8 +48,9 @@ const BlockOfData& at(int property, int phase, int orientation = -1) {
 // history.
 TEST(AlAlloysP56, TheRecords) {
   const Grades& g = p56();
-  ASSERT_EQ(g.start() + 2, g.end());
+  ASSERT_EQ(g.start() + 4, g.end());
   expectSeparator(g.record(0));
+  expectSeparator(g.record(2));
   const Material& m = alloy8090();
   EXPECT_EQ(A8090, m.getUniqueID());
   EXPECT_EQ("8090", str(m.getFullName()));
@@ -194,4 +200,58 @@ TEST(AlAlloysP56, StressStrainAndFatigueOf8090) {
   for (double n = 26000; n <= 2.2e6; n *= 1.5) {
     EXPECT_LT(valueAt(at(FSN, 0, 1), FSN, n), valueAt(at(FSN, 0, 0), FSN, n)) << n;
   }
+}
+
+// 8280 with its UNS number, the O and H14 tempers as phases and the holds
+// as orientations (0 10 h, 1 100 h, 2 1,000 h), 12 curves and its density
+// as a single value; below 373 K the holds of a temper share one text,
+// longer holds weaken above, each yield below the tensile strength of its
+// hold; the source's O temper yield after 10 h is level up to 373 K.
+TEST(AlAlloysP56, StrengthOf8280AfterHolds) {
+  const Material& m = alloy8280();
+  EXPECT_EQ(A8280, m.getUniqueID());
+  EXPECT_EQ("8280", str(m.getFullName()));
+  EXPECT_EQ("A98280", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)0)));
+  EXPECT_EQ("Al", str(m.getElementFamily()));
+  EXPECT_EQ(0u, str(m.getComposition()).find("bal. Al, (5.5-7) Sn, "));
+  const PropertySets rows[] = {{UTS, 6}, {YS, 6}, {RHO, 1}};
+  EXPECT_EQ(13, expectSetsPerProperty(m, rows));
+  EXPECT_EQ(2.6, valueAt(at8280(RHO, 0), RHO, 293.15));
+  EXPECT_TRUE(at8280(RHO, 0).isSinglePointData());
+  const char* tempers[] = {"O", "H14"};
+  const char* holds[] = {"10 h hold", "100 h hold", "1000 h hold"};
+  const char* held[] = {"10 h", "100 h", "1,000 h"};
+  for (int p : {UTS, YS}) {
+    for (int q = 0; q < 2; ++q) {
+      EXPECT_EQ(std::string(tempers[q]) + " temper", str(DataTest::phaseLabel(m, p, q)));
+      for (int o = 0; o < 3; ++o) {
+        SCOPED_TRACE(std::to_string(p) + "|" + std::to_string(q) + "|" + std::to_string(o));
+        const BlockOfData& d = at8280(p, q, o);
+        EXPECT_EQ(holds[o], str(DataTest::orientationLabel(m, p, q, o)));
+        EXPECT_EQ(0u, str(d.getNote()).find(std::string(tempers[q]) + " temper, "));
+        EXPECT_TRUE(endsWith(str(d.getNote()),
+                             std::string("value after hold of ") + held[o] + (p == YS ? ", 0.2% offset" : "")));
+        EXPECT_EQ(str(at8280(UTS, 0, 0).getReference()), str(d.getReference()));
+        EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr()));
+        ASSERT_EQ(2, d.getNumOfEqu());
+        EXPECT_EQ(293, d.getTemperature(0));
+        EXPECT_EQ(p == YS && q == 1 && o == 0 ? 423 : 373, d.getTemperature(1));
+        EXPECT_EQ(478.16, lastBreakpoint(d));
+        expectPiecesJoin(d, p, 1e-4);
+        EXPECT_EQ(str(at8280(p, q, 0).getEquation(0)), str(d.getEquation(0)));
+        if (p == YS) {
+          for (double t = 293; t <= 478; t += 5) {
+            EXPECT_LT(valueAt(d, YS, t), valueAt(at8280(UTS, q, o), UTS, t)) << t;
+          }
+        }
+      }
+      for (double t = 380; t <= 478; t += 4) {
+        EXPECT_GT(valueAt(at8280(p, q, 0), p, t), valueAt(at8280(p, q, 1), p, t)) << t;
+        EXPECT_GT(valueAt(at8280(p, q, 1), p, t), valueAt(at8280(p, q, 2), p, t)) << t;
+      }
+    }
+  }
+  EXPECT_EQ(valueAt(at8280(YS, 0, 0), YS, 293), valueAt(at8280(YS, 0, 0), YS, 373));
+  EXPECT_NEAR(48.04, valueAt(at8280(YS, 0, 0), YS, 300), 0.005);
+  EXPECT_NEAR(28.52, valueAt(at8280(YS, 0, 0), YS, 478.16), 0.005);
 }
