@@ -39,7 +39,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {50, 1, 0, 86, 87}, {51, 1, 0, 19, 10220}, {52, 2, 1, 56, -1},
     {53, 1, 0, 66, 89}, {54, 3, 1, 67, -1},
     {55, 2, 1, 116, -1},
-    {56, 4, 2, 48, -1},  // so far 8090 and 8280, each after its separator
+    {56, 6, 3, 57, -1},  // so far 8090, 8280 and 201.0's melt and elastic constants
 };
 // clang-format on
 

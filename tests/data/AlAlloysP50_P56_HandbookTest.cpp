@@ -114,6 +114,12 @@ const Case ALLOY_8090[] = {
     {92, "8090", UTS, 2, 0, 423, 400.0, 0.05},
 };
 
+// ASM Handbook vol. 2: the modulus of cast 201.0, 71 GPa at room
+// temperature.
+const Case ALLOY_201[] = {
+    {94, "201.0", E, 0, -1, 293, 71.0, 0.01},
+};
+
 const HandbookCheck::Family& p50() { return AlAlloysTest::handbookClass(50); }
 const HandbookCheck::Family& p51() { return AlAlloysTest::handbookClass(51); }
 const HandbookCheck::Family& p52() { return AlAlloysTest::handbookClass(52); }
@@ -133,6 +139,7 @@ TEST(AlAlloysP50_P56Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p54(), ALLOY_7A85);
   AlAlloysTest::expectHandbookCases(p55(), ALLOY_7475);
   AlAlloysTest::expectHandbookCases(p56(), ALLOY_8090);
+  AlAlloysTest::expectHandbookCases(p56(), ALLOY_201);
 }
 
 // 7079: strength falls with temperature to 370 C, rupture and creep

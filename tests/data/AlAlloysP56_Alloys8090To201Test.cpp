@@ -1,9 +1,10 @@
 // Alloys 8090, 8280 and 201.0 of one class, each after a separator; so
-// far 8090 and 8280: identity and data-set counts, 8090's thermal data
+// far 8090, 8280 and 201.0's melt and elastic constants: identity and data-set counts, 8090's thermal data
 // with the diffusivity from conductivity, specific heat and constant
 // density, the elastic constants, the strength and elongation of sheet and
-// plate by temper and direction, its stress-strain and S-N curves, and
-// 8280's strength of two tempers after three holds.
+// plate by temper and direction, its stress-strain and S-N curves,
+// 8280's strength of two tempers after three holds, and 201.0's melt of
+// the Al-4 Cu alloy and the viscosity of its own.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForStressStrainData.h"
+#include "notes/PhaseOrientationNames.h"
 
 using namespace AlAlloysTest;
 
@@ -24,15 +26,16 @@ namespace {
 
 constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH,
               EL = DefinePropNames::PERCENT_ELONGATION, TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
-constexpr long A8090 = 92, A8280 = 93;
+constexpr long A8090 = 92, A8280 = 93, A201 = 94;
 
 /// The class's records landed so far, loaded on their own at index 1150.
 const Grades& p56() {
-  static const Grades g(56, 56, 1150, 4);
+  static const Grades g(56, 56, 1150, 6);
   return g;
 }
 const Material& alloy8090() { return p56().record(1); }
 const Material& alloy8280() { return p56().record(3); }
+const Material& alloy201() { return p56().record(5); }
 const BlockOfData& at(int property, int phase, int orientation = -1) {
   return p56().at(A8090, property, phase, orientation);
 }
@@ -48,9 +51,10 @@ const BlockOfData& at8280(int property, int phase, int orientation = -1) {
 // history.
 TEST(AlAlloysP56, TheRecords) {
   const Grades& g = p56();
-  ASSERT_EQ(g.start() + 4, g.end());
+  ASSERT_EQ(g.start() + 6, g.end());
   expectSeparator(g.record(0));
   expectSeparator(g.record(2));
+  expectSeparator(g.record(4));
   const Material& m = alloy8090();
   EXPECT_EQ(A8090, m.getUniqueID());
   EXPECT_EQ("8090", str(m.getFullName()));
@@ -254,4 +258,53 @@ TEST(AlAlloysP56, StrengthOf8280AfterHolds) {
   EXPECT_EQ(valueAt(at8280(YS, 0, 0), YS, 293), valueAt(at8280(YS, 0, 0), YS, 373));
   EXPECT_NEAR(48.04, valueAt(at8280(YS, 0, 0), YS, 300), 0.005);
   EXPECT_NEAR(28.52, valueAt(at8280(YS, 0, 0), YS, 478.16), 0.005);
+}
+
+// 201.0 so far: its UNS number, composition, solidus and liquidus; the
+// Al-4 Cu melt's four sets of the article with its composition, the
+// viscosity of its own tested melt in the later version history, falling
+// as the melt warms, and the elastic constants keeping their relations.
+TEST(AlAlloysP56, MeltAndElasticConstantsOf201) {
+  const Material& m = alloy201();
+  EXPECT_EQ(A201, m.getUniqueID());
+  EXPECT_EQ("201.0", str(m.getFullName()));
+  EXPECT_EQ("A02010", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)0)));
+  EXPECT_EQ("Al", str(m.getElementFamily()));
+  EXPECT_EQ(0u, str(m.getComposition()).find("bal. Al, (4-4.5) Cu, "));
+  EXPECT_EQ(843.15, m.getTsol());
+  EXPECT_EQ(923.15, m.getTliq());
+  constexpr int VIS = DefinePropNames::VISCOSITY;
+  const PropertySets rows[] = {{RHO, 1}, {DLL, 1}, {MTE, 1}, {CTE, 1}, {VIS, 1}, {E, 1}, {G, 1}, {NU, 1}, {B, 1}};
+  EXPECT_EQ(9, expectSetsPerProperty(m, rows));
+  const BlockOfData* rho = DataTest::dataSet(m, RHO, 1, -1);
+  const BlockOfData* vis = DataTest::dataSet(m, VIS, 1, -1);
+  ASSERT_TRUE(rho && vis);
+  EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), str(DataTest::phaseLabel(m, RHO, 1)));
+  for (int p : {RHO, DLL, MTE, CTE}) {
+    const BlockOfData* d = DataTest::dataSet(m, p, 1, -1);
+    ASSERT_TRUE(d) << p;
+    EXPECT_EQ("bal. Al, 4 Cu (wt %)", str(d->getComposition())) << p;
+    EXPECT_EQ(922, d->getTemperature(0)) << p;
+    EXPECT_EQ(1300, lastBreakpoint(*d)) << p;
+    EXPECT_EQ(str(rho->getReference()), str(d->getReference())) << p;
+    EXPECT_EQ(p == RHO ? "" : str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY), str(d->getNote())) << p;
+  }
+  EXPECT_EQ(9, (int)vis->getEquationType());
+  EXPECT_EQ("988", str(vis->getAddEditHistoryVersionStr()));
+  EXPECT_EQ(0u, str(vis->getComposition()).find("bal. Al, 4.7 Cu, 0.59 Ag, "));
+  EXPECT_EQ(930, vis->getTemperature(0));
+  EXPECT_EQ(1158, lastBreakpoint(*vis));
+  for (double t = 940; t <= 1158; t += 10) {
+    EXPECT_LT(valueAt(*vis, VIS, t), valueAt(*vis, VIS, t - 10)) << t;
+  }
+  EXPECT_NEAR(1.61e-3, valueAt(*vis, VIS, 930), 0.01e-3);
+  const BlockOfData &e = p56().at(A201, E, 0), &nu = p56().at(A201, NU, 0);
+  EXPECT_NEAR(71.0, valueAt(e, E, 293), 1e-4);
+  EXPECT_EQ(0u, str(e.getReference()).find("room temperature value from "));
+  EXPECT_EQ(str(p56().at(A8090, NU, 0).getEquation(0)), str(nu.getEquation(0)));
+  for (double t = 0; t <= 773.16; t += 25) {
+    const double y = valueAt(e, E, t), v = valueAt(nu, NU, t);
+    EXPECT_NEAR(y, 2 * valueAt(p56().at(A201, G, 0), G, t) * (1 + v), 0.002 * y) << t;
+    EXPECT_NEAR(y, 3 * valueAt(p56().at(A201, B, 0), B, t) * (1 - 2 * v), 0.003 * y) << t;
+  }
 }
