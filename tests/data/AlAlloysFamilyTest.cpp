@@ -1,6 +1,6 @@
 // The aluminium alloy classes landed so far: each appends its records in load
 // order, materials and separators as counted here (every record in the "Al" family but the
-// aluminium-lithium alloys 2020, 2090 and 2297, "Al Li"), and no further class
+// aluminium-lithium alloys 2020, 2090, 2297 and 8090, "Al Li"), and no further class
 // of the family is registered without a row in this table.
 #include <string>
 
@@ -38,10 +38,14 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {49, 1, 0, 326, 86},
     {50, 1, 0, 86, 87}, {51, 1, 0, 19, 10220}, {52, 2, 1, 56, -1},
     {53, 1, 0, 66, 89}, {54, 3, 1, 67, -1},
+    {55, 2, 1, 116, -1},
+    {56, 6, 3, 57, -1},  // so far 8090, 8280 and 201.0's melt and elastic constants
 };
 // clang-format on
 
-bool isAluminiumLithium(const std::string& name) { return name == "2020" || name == "2090" || name == "2297"; }
+bool isAluminiumLithium(const std::string& name) {
+  return name == "2020" || name == "2090" || name == "2297" || name == "8090";
+}
 
 std::string className(int part) { return classNames(part, part)[0]; }
 

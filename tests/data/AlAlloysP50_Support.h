@@ -1,10 +1,17 @@
 // Checks that the aluminium alloy classes from zDefineAlAlloysP50 on share:
-// a Larson-Miller master curve as its record and range give it, and a
-// rotating-beam S-N curve at R = -1.  Header only: the test folder builds
-// its *Test.cpp files.
+// a Larson-Miller master curve as its record and range give it, a
+// product's stress-rupture curves lying on it, and a rotating-beam S-N
+// curve at R = -1.  Header only: the test folder builds its *Test.cpp
+// files.
 #pragma once
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "data/AlAlloysP40_Support.h"
 #include "data/AlAlloysTestSupport.h"
@@ -25,6 +32,38 @@ inline void expectMasterCurve(const BlockOfData& master, const CreepMaster& c) {
   EXPECT_EQ(c.x1, lastBreakpoint(master));
   EXPECT_EQ(0.0, master.getRefTemperatureK());
   EXPECT_EQ(6, (int)master.getEquationType());
+}
+
+/// Expects the stress-rupture curves of phase `q` at the test temperatures
+/// `kelvin` (orientations 0 on), from `first` h to 1000 h in ln-ln form, to
+/// carry the note `note` and, but those of the orientations in `own` (the
+/// source's own curves), to lie within 0.1% on the master curve, the
+/// orientation after them, at their Larson-Miller parameter.
+inline void expectRupturePhaseOnMaster(const Material& m, int q, const std::vector<double>& kelvin,
+                                       const std::string& note, double first, std::initializer_list<int> own) {
+  constexpr int SR = DefinePropNames::STRESS_RUPTURE;
+  const int n = (int)kelvin.size();
+  const BlockOfData* master = DataTest::dataSet(m, SR, q, n);
+  ASSERT_TRUE(master) << q;
+  EXPECT_EQ(str(ConstantsForCreepFatigueData::MASTER_CURVE_TITLE), str(DataTest::orientationLabel(m, SR, q, n)));
+  EXPECT_EQ(note, str(master->getNote()));
+  for (int o = 0; o < n; ++o) {
+    SCOPED_TRACE(std::to_string(q) + "|" + std::to_string(o));
+    const BlockOfData* d = DataTest::dataSet(m, SR, q, o);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(kelvin[o], d->getRefTemperatureK());
+    EXPECT_EQ(note, str(d->getNote()));
+    EXPECT_EQ(3, (int)d->getEquationType());
+    EXPECT_EQ(first, d->getTemperature(0));
+    EXPECT_EQ(1000.0, lastBreakpoint(*d));
+    if (std::find(own.begin(), own.end(), o) != own.end()) continue;
+    for (double h = first; h <= 1000.0 * 1.0001; h *= std::sqrt(10.0)) {
+      const double v = valueAt(*d, SR, h);
+      EXPECT_NEAR(valueAt(*master, SR, LarsonMillerCheck::parameter(kelvin[o], master->getLMP_Constant(), h)), v,
+                  1e-3 * v)
+          << "at " << h;
+    }
+  }
 }
 
 /// Expects the rotating-beam S-N curve of phase `q` and orientation `o`:

@@ -1,4 +1,4 @@
-// Alloys 7079 to 7A85 (zDefineAlAlloysP50 to P54) against handbook
+// Alloys 7079 to 8090 (zDefineAlAlloysP50 to P56) against handbook
 // values at room temperature and above, and their supplied curves against
 // their plain trend.
 #include <gtest/gtest.h>
@@ -87,28 +87,66 @@ const Case ALLOY_7A85[] = {
     {3142, "7A85", K, 0, -1, 293, 1.57, 0.1, HandbookCheck::Source::QUOTED},
 };
 
+// ASM Handbook vol. 2 and the aluminium-alloys data book: 7475 density
+// 2.81 g/cm3, mean expansion 23.4e-6 1/K from 20 C to 100 C, modulus 70.3
+// GPa; T61 sheet 565 MPa tensile and 490 MPa yield strength, T761 sheet
+// 525 and 448 MPa, T7351 plate 490 and 414 MPa with 13% elongation at
+// room temperature; 7075-T6 after 10,000 h at 100 C 483 MPa tensile
+// strength, which 7475-T61 sheet keeps within 5%.
+const Case ALLOY_7475[] = {
+    {91, "7475", RHO, 0, -1, 293, 2.81, 0.005}, {91, "7475", MTE, 0, -1, 373, 23.4e-6, 0.02},
+    {91, "7475", E, 0, -1, 293, 70.3, 0.01},    {91, "7475", UTS, 0, 1, 293, 565.0, 0.03},
+    {91, "7475", YS, 0, 1, 293, 490.0, 0.01},   {91, "7475", UTS, 1, 0, 293, 525.0, 0.01},
+    {91, "7475", YS, 1, 2, 293, 448.0, 0.02},   {91, "7475", UTS, 2, 0, 293, 490.0, 0.02},
+    {91, "7475", YS, 2, 0, 293, 414.0, 0.04},   {91, "7475", EL, 2, 0, 293, 13.0, 0.04},
+    {91, "7475", UTS, 0, 2, 373, 483.0, 0.05},
+};
+
+// ASM Handbook vol. 2 and the aluminium-alloys data book: 8090 density
+// 2.55 g/cm3, modulus 77 GPa, conductivity of the peak-aged alloy about
+// 0.93 W/cm-K and specific heat 0.93 J/g-K at room temperature, T8771
+// plate about 480 MPa tensile and 425 MPa yield strength, and about 400
+// MPa tensile strength at 150 C.
+const Case ALLOY_8090[] = {
+    {92, "8090", RHO, 0, -1, 293, 2.55, 0.001}, {92, "8090", E, 0, -1, 293, 77.0, 0.01},
+    {92, "8090", K, 0, 1, 293, 0.93, 0.05},     {92, "8090", CP, 0, -1, 293, 0.93 / 4.184, 0.05},
+    {92, "8090", UTS, 2, 0, 293, 480.0, 0.02},  {92, "8090", YS, 2, 0, 293, 425.0, 0.03},
+    {92, "8090", UTS, 2, 0, 423, 400.0, 0.05},
+};
+
+// ASM Handbook vol. 2: the modulus of cast 201.0, 71 GPa at room
+// temperature.
+const Case ALLOY_201[] = {
+    {94, "201.0", E, 0, -1, 293, 71.0, 0.01},
+};
+
 const HandbookCheck::Family& p50() { return AlAlloysTest::handbookClass(50); }
 const HandbookCheck::Family& p51() { return AlAlloysTest::handbookClass(51); }
 const HandbookCheck::Family& p52() { return AlAlloysTest::handbookClass(52); }
 const HandbookCheck::Family& p53() { return AlAlloysTest::handbookClass(53); }
 const HandbookCheck::Family& p54() { return AlAlloysTest::handbookClass(54); }
+const HandbookCheck::Family& p55() { return AlAlloysTest::handbookClass(55); }
+const HandbookCheck::Family& p56() { return AlAlloysTest::handbookClass(56); }
 
 }  // namespace
 
-TEST(AlAlloysP50_P54Handbook, ValuesAgreeWithTheHandbook) {
+TEST(AlAlloysP50_P56Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p50(), ALLOY_7079);
   AlAlloysTest::expectHandbookCases(p51(), ALLOY_7085);
   AlAlloysTest::expectHandbookCases(p52(), ALLOY_7175);
   AlAlloysTest::expectHandbookCases(p53(), ALLOY_7178);
   AlAlloysTest::expectHandbookCases(p54(), ALLOY_7249);
   AlAlloysTest::expectHandbookCases(p54(), ALLOY_7A85);
+  AlAlloysTest::expectHandbookCases(p55(), ALLOY_7475);
+  AlAlloysTest::expectHandbookCases(p56(), ALLOY_8090);
+  AlAlloysTest::expectHandbookCases(p56(), ALLOY_201);
 }
 
 // 7079: strength falls with temperature to 370 C, rupture and creep
 // strength with time, the S-N curves with cycles; the density falls as
 // the metal warms, the shear and bulk modulus fall; the 28 supplied
 // isochronous curves stay positive and rise with strain.
-TEST(AlAlloysP50_P54Handbook, TheTrendsOf7079) {
+TEST(AlAlloysP50_P56Handbook, TheTrendsOf7079) {
   const HandbookCheck::Family& f = p50();
   // (the strengths after 0.5 h, which take the source's near-flat 10 h
   // tensile strength below 373 K, rise there by up to 0.35%)
@@ -129,7 +167,7 @@ TEST(AlAlloysP50_P54Handbook, TheTrendsOf7079) {
 // strength with time, the S-N curves with cycles; the density falls and
 // the coefficient of expansion rises as the metal warms, the shear and
 // bulk modulus fall; elongation of the extrusions rises.
-TEST(AlAlloysP50_P54Handbook, TheTrendsOf7175) {
+TEST(AlAlloysP50_P56Handbook, TheTrendsOf7175) {
   const HandbookCheck::Family& f = p52();
   AlAlloysTest::expectHeldCreepAndExpansionTrends(f);
   f.expectTrend(DefinePropNames::COMP_YIELD_STRENGTH, -1, 0.0, 450);
@@ -146,7 +184,7 @@ TEST(AlAlloysP50_P54Handbook, TheTrendsOf7175) {
 // density falls and the coefficient of expansion rises as the metal warms;
 // the elastic, shear and bulk modulus fall and stay positive; the 17
 // supplied isochronous curves stay positive and rise with strain.
-TEST(AlAlloysP50_P54Handbook, TheTrendsOf7178) {
+TEST(AlAlloysP50_P56Handbook, TheTrendsOf7178) {
   const HandbookCheck::Family& f = p53();
   AlAlloysTest::expectHeldCreepAndExpansionTrends(f);
   f.expectTrend(E, -1, 0.001, 773.16);
@@ -159,7 +197,7 @@ TEST(AlAlloysP50_P54Handbook, TheTrendsOf7178) {
 
 // 7249 and 7A85: every curve is the article's or handbook's own but 7A85's
 // diffusivity, which stays positive over its range.
-TEST(AlAlloysP50_P54Handbook, TheSuppliedDiffusivityOf7A85) {
+TEST(AlAlloysP50_P56Handbook, TheSuppliedDiffusivityOf7A85) {
   const HandbookCheck::Family& f = p54();
   f.expectNonNegative({DIF});
   int supplied = 0;
@@ -170,4 +208,56 @@ TEST(AlAlloysP50_P54Handbook, TheSuppliedDiffusivityOf7A85) {
                            EXPECT_EQ(DIF, p);
                          });
   EXPECT_EQ(1, supplied);
+}
+
+// 7475: strength falls with temperature to 540 C after every hold and to
+// 260 C for the plate, yield below tensile, elongation rises; rupture
+// and creep strength fall with time and with the parameter, the S-N
+// curves with cycles; stress rises with strain on every supplied
+// stress-strain curve and on the 29 supplied isochronous curves; the
+// density falls and the coefficient of expansion rises as the metal warms,
+// the shear and bulk modulus fall.
+TEST(AlAlloysP50_P56Handbook, TheTrendsOf7475) {
+  const HandbookCheck::Family& f = p55();
+  f.expectTrend(UTS, -1, 0.0, 813.16);
+  f.expectTrend(YS, -1, 0.0, 813.16);
+  f.expectTrend(DefinePropNames::COMP_YIELD_STRENGTH, -1, 0.0, 533.16);
+  f.expectTrend(EL, 1, 0.0, 533.16);
+  f.expectYieldBelowTensile();
+  f.expectTrend(DefinePropNames::STRESS_RUPTURE, -1, 0.0, 1000);
+  f.expectTrend(CS, -1, 0.0, 1000);
+  f.expectTrend(FSN, -1, 0.0, 1e7);
+  f.expectTrend(DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 1, 0.0, 1.44);
+  f.expectTrend(DefinePropNames::CTE, 1, 0.001, 573.16);
+  f.expectTrend(DefinePropNames::DENSITY, -1, 0.001, 573.16);
+  f.expectTrend(G, -1, 0.001, 773.16);
+  f.expectTrend(B, -1, 0.001, 773.16);
+  f.expectNonNegative({UTS, YS, DefinePropNames::COMP_YIELD_STRENGTH, EL, DefinePropNames::TRUE_STRESS_TRUE_STRAIN,
+                       DefinePropNames::STRESS_RUPTURE, CS, FSN, G, B});
+  AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 29);
+}
+
+// 8090: tensile and yield strength fall as the metal warms from 4 K, yield
+// below tensile; the conductivity rises with temperature and the
+// diffusivity stays positive; the S-N curve falls with cycles and the stress-strain curve
+// rises with strain; shear and bulk modulus fall.
+TEST(AlAlloysP50_P56Handbook, TheTrendsOf8090) {
+  const HandbookCheck::Family& f = p56();
+  f.expectTrend(UTS, -1, 0.0, 533.16);
+  f.expectTrend(YS, -1, 0.0, 533.16);
+  f.expectYieldBelowTensile();
+  f.expectTrend(K, 1, 0.0, 403.16);
+  f.expectTrend(FSN, -1, 0.0, 1e7);
+  f.expectTrend(DefinePropNames::TRUE_STRESS_TRUE_STRAIN, 1, 0.0, 0.1);
+  f.expectTrend(G, -1, 0.001, 773.16);
+  f.expectTrend(B, -1, 0.001, 773.16);
+  f.expectNonNegative({UTS, YS, EL, K, DIF, FSN, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, E, G, B});
+}
+
+// 8280: the strength of both tempers falls with temperature after every
+// hold, yield below tensile (checked with 8090's above).
+TEST(AlAlloysP50_P56Handbook, TheTrendsOf8280) {
+  const HandbookCheck::Family& f = p56();
+  f.expectTrend(UTS, -1, 0.0, 478.16, {}, {93});
+  f.expectTrend(YS, -1, 0.0, 478.16, {}, {93});
 }
