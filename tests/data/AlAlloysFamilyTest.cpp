@@ -38,7 +38,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {49, 1, 0, 93, 86},  // 7075 so far: physical, elastic, emissivity, strengths, elongation, tension, compression, S-N
     {50, 1, 0, 86, 87}, {51, 1, 0, 19, 10220}, {52, 2, 1, 56, -1},
     {53, 1, 0, 66, 89}, {54, 3, 1, 67, -1},
-    {60, 1, 0, 48, 98}, {61, 4, 1, 59, 99},  // 295.0, 319.0 without its strengths, 332.0
+    {60, 1, 0, 48, 98}, {61, 4, 1, 71, 99},
 };
 // clang-format on
 

@@ -30,13 +30,16 @@ const Case ALLOY_249[] = {
 // 295.0, 319.0 and 332.0; 295.0-T6 sand castings 250 MPa tensile and
 // 165 MPa yield strength at room temperature, which the strengths after
 // 10,000 h keep there; 319.0's modulus of 74 GPa, at 400 F about 90% of
-// that; 332.0-T5 248 MPa tensile and 193 MPa yield strength at room
-// temperature, whatever the hold.
+// that, and 319.0-T5 sand castings 205 MPa tensile and 180 MPa yield
+// strength at room temperature (within 2.5%), which the holds keep;
+// 332.0-T5 248 MPa tensile and 193 MPa yield strength at room temperature,
+// whatever the hold.
 const Case ALLOYS_295_TO_332[] = {
     {99, "295.0", RHO, 0, -1, 293, 2.81, 0.005},  {99, "295.0", MTE, 0, -1, 373, 22.9e-6, 0.01},
     {99, "295.0", UTS, 0, 0, 293, 250.0, 0.01},   {99, "295.0", YS, 0, 0, 293, 165.0, 0.01},
     {100, "319.0", RHO, 0, -1, 293, 2.79, 0.005}, {100, "319.0", MTE, 0, -1, 373, 21.5e-6, 0.01},
     {100, "319.0", E, 0, -1, 293, 74.0, 0.01},    {100, "319.0", E, 0, -1, 477.59, 0.9 * 74.0, 0.03},
+    {100, "319.0", UTS, 1, 0, 293, 205.0, 0.025}, {100, "319.0", YS, 1, 2, 293, 180.0, 0.015},
     {101, "332.0", RHO, 0, -1, 293, 2.76, 0.005}, {101, "332.0", MTE, 0, -1, 373, 20.7e-6, 0.01},
     {101, "332.0", UTS, 0, 0, 293, 248.0, 0.005}, {101, "332.0", YS, 0, 2, 293, 193.0, 0.005},
 };

@@ -41,8 +41,7 @@ const BlockOfData& at(long id, int property, int phase, int orientation = -1) {
 // 295.0, the separator, 319.0 and 332.0 in this order with their
 // designations, solidus and liquidus; every set a curve of the default
 // version history without a tested composition, as many of each property
-// as the class writes (319.0 without its tensile and yield strength so
-// far).
+// as the class writes.
 TEST(AlAlloysP61, TheRecords) {
   const Grades& g = p61();
   ASSERT_EQ(g.start() + 4, g.end());
@@ -75,15 +74,15 @@ TEST(AlAlloysP61, TheRecords) {
   const PropertySets p295[] = {{DLL, 1}, {CTE, 1}, {RHO, 1}, {MTE, 1}, {E, 1}, {G, 1}, {NU, 1}, {B, 1},
                                {UTS, 1}, {YS, 1}, {SR, 5}, {CS, 8}, {IC, 10}};
   const PropertySets p319[] = {{DLL, 1}, {CTE, 1}, {RHO, 1}, {MTE, 1}, {CP, 1}, {DIF, 2}, {K, 1},
-                               {E, 1}, {G, 1}, {NU, 1}, {B, 1}};
+                               {E, 1}, {G, 1}, {NU, 1}, {B, 1}, {UTS, 6}, {YS, 6}};
   const PropertySets p332[] = {{DLL, 1}, {CTE, 1}, {RHO, 1}, {MTE, 1}, {E, 1}, {G, 1}, {NU, 1}, {B, 1},
                                {UTS, 3}, {YS, 3}};
   // clang-format on
   EXPECT_EQ(33, expectSetsPerProperty(g.record(0), p295));
-  EXPECT_EQ(12, expectSetsPerProperty(g.record(2), p319));
+  EXPECT_EQ(24, expectSetsPerProperty(g.record(2), p319));
   EXPECT_EQ(14, expectSetsPerProperty(g.record(3), p332));
   expectCurvesOf(g.record(0), 33, {DLL, CTE, RHO, MTE, E, G, NU, B, UTS, YS, SR, CS, IC});
-  expectCurvesOf(g.record(2), 12, {DLL, CTE, RHO, MTE, CP, DIF, K, E, G, NU, B});
+  expectCurvesOf(g.record(2), 24, {DLL, CTE, RHO, MTE, CP, DIF, K, E, G, NU, B, UTS, YS});
   expectCurvesOf(g.record(3), 14, {DLL, CTE, RHO, MTE, E, G, NU, B, UTS, YS});
 }
 
@@ -322,4 +321,48 @@ TEST(AlAlloysP61, StrengthAfterHoldsOf332) {
     }
   }
   EXPECT_EQ(529.0, at(101, YS, 0, 2).getTemperature(1));
+}
+
+// 319.0: F and T5 sand castings (phases 0 and 1) after 10 h, 1,000 h and
+// 10,000 h (orientations 0 to 2), every curve from 77 K to 370 C in the
+// pieces its breakpoints give, joined; the holds alike within 3% at low
+// temperature and weaker the longer above 480 K, T5 stronger than F, each yield below the
+// tensile strength of its hold.
+TEST(AlAlloysP61, StrengthAfterHoldsOf319) {
+  const Material& m = p61().record(2);
+  const char* labels[] = {"10 h hold", "1000 h hold", "10,000 h hold"};
+  const char* noted[] = {"10 h", "1,000 h", "10,000 h"};
+  const char* tempers[] = {"F temper", "T5 temper"};
+  const int pieces[2][2][3] = {{{4, 4, 4}, {3, 3, 3}}, {{5, 6, 4}, {4, 3, 3}}};
+  for (int k = 0; k < 2; ++k) {
+    const int p = k == 0 ? UTS : YS;
+    for (int q = 0; q < 2; ++q) {
+      EXPECT_EQ(tempers[q], str(DataTest::phaseLabel(m, p, q)));
+      for (int o = 0; o < 3; ++o) {
+        SCOPED_TRACE(std::to_string(p) + "|" + std::to_string(q) + "|" + std::to_string(o));
+        const BlockOfData& d = at(100, p, q, o);
+        EXPECT_EQ(labels[o], str(DataTest::orientationLabel(m, p, q, o)));
+        EXPECT_EQ(std::string(tempers[q]) + ", sand castings, value after hold of " + noted[o] +
+                      (p == YS ? ", 0.2% offset" : ""),
+                  str(d.getNote()));
+        EXPECT_EQ(77.0, d.getTemperature(0));
+        EXPECT_EQ(643.16, lastBreakpoint(d));
+        EXPECT_EQ(pieces[k][q][o], d.getNumOfEqu());
+        expectPiecesJoin(d, p, 1e-3);
+        for (double t = 77; t <= 643; t += 8) {
+          EXPECT_LT(valueAt(at(100, YS, q, o), YS, t), valueAt(at(100, UTS, q, o), UTS, t)) << t;
+        }
+        for (double t : {100.0, 293.0}) {
+          EXPECT_NEAR(valueAt(at(100, p, q, 0), p, t), valueAt(d, p, t), 0.03 * valueAt(d, p, t)) << t;
+          EXPECT_GT(valueAt(at(100, p, 1, o), p, t), valueAt(at(100, p, 0, o), p, t)) << t;
+        }
+        for (double t : {480.0, 533.0, 588.0, 643.16}) {
+          if (o > 0) {
+            EXPECT_GT(valueAt(at(100, p, q, o - 1), p, t), valueAt(d, p, t)) << t;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(str(at(100, UTS, 0, 0).getEquation(1)), "1.796540793E+02");
 }
