@@ -40,6 +40,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {53, 1, 0, 66, 89}, {54, 3, 1, 67, -1},
     {55, 2, 1, 116, -1},
     {56, 6, 3, 57, -1},  // so far 8090, 8280 and 201.0's melt and elastic constants
+    {60, 1, 0, 48, 98}, {61, 4, 1, 71, 99},
 };
 // clang-format on
 
