@@ -23,6 +23,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 5, 2, 89, 12922},
     {4, 4, 1, 84, -1},
     {5, 4, 0, 83, 12928},
+    {6, 5, 0, 95, 12932},
 };
 // clang-format on
 

@@ -88,27 +88,28 @@ TEST(LCPsP00_HandbookValues, SuppliedCurvesArePositive) {
 // its gold plated permittivity rises by 0.2 % from 100 MHz to 1 GHz; A430's
 // conductivity passes its peak at 448 K and falls 0.1 % to 573 K; the
 // unfilled A950 shrinks along the flow as it warms; the permittivity of
-// E115i rises by 0.4 % about 10 MHz and that of E130i from 100 Hz to 1 kHz.
-// 32 curves of Kevlar 29 and 49 and Vectra A115 and A130, 29 of A230 to
-// A515, 30 of A530 to A725, 29 of A950, B230 and C130, 28 of E115i to E130i
-// and 26 of E135i to E463i.
+// E115i rises by 0.4 % about 10 MHz and that of E130i from 100 Hz to 1 kHz;
+// the permittivity of E471i passes its least near 20 MHz and rises by 10 %
+// to 10 GHz.  32 curves of Kevlar 29 and 49 and Vectra A115 and A130, 29 of
+// A230 to A515, 30 of A530 to A725, 29 of A950, B230 and C130, 28 of E115i
+// to E130i, 26 of E135i to E463i and 29 of E471i to E531i.
 TEST(LCPsP00_HandbookValues, CurvesRunTheRightWay) {
   const std::vector<PolymerGradesTest::TrendExemption> exempted = {
-      {1803, DLL, 0, -1}, {1803, RHO, 0, -1}, {12912, CP, 1, -1}, {12912, DK, 1, 0},
-      {12916, K, 0, -1},  {12922, DLL, 0, 0}, {12925, DK, 0, 0},  {12927, DK, 0, 0}};
-  EXPECT_EQ(32 + 29 + 30 + 29 + 28 + 26, PolymerGradesTest::expectCurveTrends(grades(),
-                                                                              {{RHO, true, true},
-                                                                               {E, true, true},
-                                                                               {UTS, true, true},
-                                                                               {DK, true, true},
-                                                                               {CM, true, true},
-                                                                               {SN, true, true},
-                                                                               {V, true, true},
-                                                                               {K, false, true},
-                                                                               {CP, false, true},
-                                                                               {DLL, false, false},
-                                                                               {SS, false, false}},
-                                                                              exempted));
+      {1803, DLL, 0, -1}, {1803, RHO, 0, -1}, {12912, CP, 1, -1}, {12912, DK, 1, 0}, {12916, K, 0, -1},
+      {12922, DLL, 0, 0}, {12925, DK, 0, 0},  {12927, DK, 0, 0},  {12932, DK, 0, 0}};
+  EXPECT_EQ(32 + 29 + 30 + 29 + 28 + 26 + 29, PolymerGradesTest::expectCurveTrends(grades(),
+                                                                                   {{RHO, true, true},
+                                                                                    {E, true, true},
+                                                                                    {UTS, true, true},
+                                                                                    {DK, true, true},
+                                                                                    {CM, true, true},
+                                                                                    {SN, true, true},
+                                                                                    {V, true, true},
+                                                                                    {K, false, true},
+                                                                                    {CP, false, true},
+                                                                                    {DLL, false, false},
+                                                                                    {SS, false, false}},
+                                                                                   exempted));
 }
 
 // Every curve's segments give one value at each inner breakpoint, to 0.1 %.
