@@ -190,12 +190,14 @@ inline const std::vector<std::string>& wallThicknesses() {
 /// tensile modulus in phase 2, tensile strength and flexural modulus and
 /// strength in phase 1, each at 1, 1.6, 3.2 and 4 mm in orientations 0 to
 /// 3 (`values`, one row per property in that order), the note saying the
-/// thickness, the 1 mm tensile strength's alone ending in the standard.
-inline void expectWallThicknessSeries(const LCPs& run, long uid, const double (&values)[4][4]) {
+/// thickness, the 1 mm tensile strength's alone ending in the standard; the
+/// tensile modulus's series in phase `modulusPhase`, 2 behind moduli in
+/// tension and compression, 1 behind a single modulus.
+inline void expectWallThicknessSeries(const LCPs& run, long uid, const double (&values)[4][4], int modulusPhase = 2) {
   SCOPED_TRACE(uid);
   const int props[] = {P::ELASTIC_MODULUS, P::ULTIMATE_TENSILE_STRENGTH, P::FLEXURAL_MODULUS, P::FLEXURAL_STRENGTH};
   for (int k = 0; k < 4; ++k) {
-    const int p = props[k], phase = p == P::ELASTIC_MODULUS ? 2 : 1;
+    const int p = props[k], phase = p == P::ELASTIC_MODULUS ? modulusPhase : 1;
     EXPECT_EQ(0u, run.phaseLabel(uid, p, phase).find("effect of wall thickness")) << p;
     for (int o = 0; o < 4; ++o) {
       const BlockOfData& d = run.at(uid, p, phase, o);
