@@ -25,6 +25,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {5, 4, 0, 83, 12928},
     {6, 5, 0, 95, 12932},
     {7, 4, 0, 89, 12936},
+    {8, 8, 3, 80, -1},
 };
 // clang-format on
 
