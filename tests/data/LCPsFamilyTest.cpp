@@ -26,6 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {6, 5, 0, 95, 12932},
     {7, 4, 0, 89, 12936},
     {8, 8, 3, 80, -1},
+    {9, 3, 0, 71, 12944},
 };
 // clang-format on
 
