@@ -27,6 +27,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {7, 4, 0, 89, 12936},
     {8, 8, 3, 80, -1},
     {9, 3, 0, 71, 12944},
+    {10, 3, 0, 70, 12947},
 };
 // clang-format on
 
