@@ -28,6 +28,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {8, 8, 3, 80, -1},
     {9, 3, 0, 71, 12944},
     {10, 3, 0, 70, 12947},
+    {11, 4, 1, 97, -1},
 };
 // clang-format on
 
