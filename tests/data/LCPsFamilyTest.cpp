@@ -29,6 +29,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {9, 3, 0, 71, 12944},
     {10, 3, 0, 70, 12947},
     {11, 4, 1, 97, -1},
+    {12, 8, 3, 76, 12953},
 };
 // clang-format on
 

@@ -136,6 +136,28 @@ inline void expectVectraExpansion(const LCPs& run, long uid, double a0, double a
   }
 }
 
+/// Expects the linear expansion group of `uid` from `from` to `to` K: in
+/// each direction (parallel `a0`, transverse `a1` and their weighted
+/// average) dL/L zero at 293 K and the mean coefficient and the coefficient
+/// the constant a.
+inline void expectLinearExpansion(const LCPs& run, long uid, double from, double to, double a0, double a1) {
+  SCOPED_TRACE(uid);
+  const double a[] = {a0, a1, (a0 + 2 * a1) / 3};
+  for (int o = 0; o < 3; ++o) {
+    for (int p : {P::DL_L, P::MTE, P::CTE}) {
+      const BlockOfData& d = run.at(uid, p, 0, o);
+      EXPECT_EQ(from, d.getTemperature(0)) << p << ", " << o;
+      EXPECT_EQ(to, d.getTemperature(1)) << p << ", " << o;
+    }
+    EXPECT_NEAR(0, run.value(uid, P::DL_L, 0, o, 293), 1e-9) << o;
+    for (double t = from; t <= to; t += 20) {
+      EXPECT_NEAR(a[o] * (t - 293), run.value(uid, P::DL_L, 0, o, t), 1e-9) << o << ", " << t;
+      EXPECT_NEAR(a[o], run.value(uid, P::MTE, 0, o, t), 1e-12) << o << ", " << t;
+      EXPECT_NEAR(a[o], run.value(uid, P::CTE, 0, o, t), 1e-12) << o << ", " << t;
+    }
+  }
+}
+
 /// Expects the stress-strain curves of `uid` (phase 0, 5 mm/min) to be one
 /// per test temperature `celsius` in rising order, orientation o tested at
 /// celsius[o] converted at load, each starting from zero at the strain rate
