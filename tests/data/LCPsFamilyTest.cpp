@@ -30,6 +30,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {10, 3, 0, 70, 12947},
     {11, 4, 1, 97, -1},
     {12, 8, 3, 76, 12953},
+    {13, 4, 0, 84, 13178},
 };
 // clang-format on
 
