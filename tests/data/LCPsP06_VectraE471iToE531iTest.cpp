@@ -157,15 +157,9 @@ TEST(LCPsP06_VectraE471iToE531i, StressStrainCurves) {
   for (long uid : {E473, E488}) {
     EXPECT_EQ(str(run().at(E471, SS, 0, 0).getNote()) + converted, str(run().at(uid, SS, 0, 0).getNote())) << uid;
     for (int o = 0; o < 4; ++o) {
-      const BlockOfData& d = run().at(uid, SS, 0, o);
-      const double end = d.getTemperature(d.getNumOfEqu());
-      EXPECT_EQ(o == 2 && uid == E473 ? 2 : 1, d.getNumOfEqu()) << uid << ", " << o;
-      EXPECT_NEAR(run().value(uid, P::ULTIMATE_TENSILE_STRENGTH, 0, -1, d.getRefTemperatureK()),
-                  run().value(uid, SS, 0, o, end), 0.01 * run().value(uid, SS, 0, o, end))
-          << uid << ", " << o;
-      EXPECT_NEAR(run().value(uid, P::PERCENT_ELONGATION, 0, 0, d.getRefTemperatureK()), 100 * end, 0.02)
-          << uid << ", " << o;
+      EXPECT_EQ(o == 2 && uid == E473 ? 2 : 1, run().at(uid, SS, 0, o).getNumOfEqu()) << uid << ", " << o;
     }
+    expectCurvesEndOnStrength(run(), uid, 4, 0.01, 0.02);
   }
   EXPECT_NEAR(41.42, run().value(E473, SS, 0, 2, 0.0057), 0.01);
   EXPECT_NEAR(130, run().value(E471, SS, 0, 0, 0.017), 0.5);

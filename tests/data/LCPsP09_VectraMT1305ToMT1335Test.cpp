@@ -110,15 +110,8 @@ TEST(LCPsP09_VectraMT1305ToMT1335, StressStrainCurves) {
   expectStressStrainByTemperature(run(), MT1310, {-40, 23, 60, 80, 120, 220});
   EXPECT_NEAR(67.92, run().value(MT1305, SS, 0, 0, 0.006), 0.01);
   EXPECT_EQ(1, run().at(MT1335, SS, 0, 0).getNumOfEqu());
-  for (int o = 0; o < 6; ++o) {
-    const BlockOfData& d = run().at(MT1310, SS, 0, o);
-    const double end = d.getTemperature(d.getNumOfEqu()), t = d.getRefTemperatureK();
-    EXPECT_EQ(o == 0 ? 1 : 2, d.getNumOfEqu()) << o;
-    EXPECT_NEAR(run().value(MT1310, P::ULTIMATE_TENSILE_STRENGTH, 0, -1, t), run().value(MT1310, SS, 0, o, end),
-                0.01 * run().value(MT1310, SS, 0, o, end))
-        << o;
-    EXPECT_NEAR(run().value(MT1310, P::PERCENT_ELONGATION, 0, 0, t), 100 * end, 0.1) << o;
-  }
+  for (int o = 0; o < 6; ++o) EXPECT_EQ(o == 0 ? 1 : 2, run().at(MT1310, SS, 0, o).getNumOfEqu()) << o;
+  expectCurvesEndOnStrength(run(), MT1310, 6, 0.01, 0.1);
 }
 
 }  // namespace

@@ -126,14 +126,7 @@ TEST(LCPsP10_VectraMT1345ToMT4350, StressStrainCurves) {
     }
   }
   EXPECT_EQ(0.0115, run().at(MT1345, SS, 0, 4).getTemperature(1));
-  for (int o = 0; o < 5; ++o) {
-    const BlockOfData& d = run().at(MT4310, SS, 0, o);
-    const double end = d.getTemperature(2), t = d.getRefTemperatureK();
-    EXPECT_NEAR(run().value(MT4310, P::ULTIMATE_TENSILE_STRENGTH, 0, -1, t), run().value(MT4310, SS, 0, o, end),
-                0.01 * run().value(MT4310, SS, 0, o, end))
-        << o;
-    EXPECT_NEAR(run().value(MT4310, P::PERCENT_ELONGATION, 0, 0, t), 100 * end, 0.1) << o;
-  }
+  expectCurvesEndOnStrength(run(), MT4310, 5, 0.01, 0.1);
   EXPECT_EQ(nullptr, run().find(MT4350, SS, 0, 0));
 }
 

@@ -136,13 +136,9 @@ TEST(LCPsP11_VectraS135ToS475, StressStrainCurves) {
   const long uids[] = {S135, S471, S475};
   for (int i = 0; i < 3; ++i) {
     for (int o = 0; o < (i == 0 ? 3 : 4); ++o) {
-      const BlockOfData& d = run().at(uids[i], SS, 0, o);
-      EXPECT_EQ(segments[i][o], d.getNumOfEqu()) << uids[i] << ", " << o;
-      const double end = d.getTemperature(d.getNumOfEqu()), t = d.getRefTemperatureK();
-      EXPECT_NEAR(run().value(uids[i], P::ULTIMATE_TENSILE_STRENGTH, 0, -1, t), run().value(uids[i], SS, 0, o, end),
-                  0.02 * run().value(uids[i], SS, 0, o, end))
-          << uids[i] << ", " << o;
+      EXPECT_EQ(segments[i][o], run().at(uids[i], SS, 0, o).getNumOfEqu()) << uids[i] << ", " << o;
     }
+    expectCurvesEndOnStrength(run(), uids[i], i == 0 ? 3 : 4, 0.02, 0.05);
   }
 }
 

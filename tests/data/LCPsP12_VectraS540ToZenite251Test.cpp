@@ -166,14 +166,9 @@ TEST(LCPsP12_VectraS540ToZenite251, StressStrainCurves) {
   const long uids[] = {S540, S625};
   for (int i = 0; i < 2; ++i) {
     for (int o = 0; o < (i == 0 ? 4 : 3); ++o) {
-      const BlockOfData& d = run().at(uids[i], SS, 0, o);
-      EXPECT_EQ(segments[i][o], d.getNumOfEqu()) << uids[i] << ", " << o;
-      const double end = d.getTemperature(d.getNumOfEqu()), t = d.getRefTemperatureK();
-      EXPECT_NEAR(run().value(uids[i], P::ULTIMATE_TENSILE_STRENGTH, 0, -1, t), run().value(uids[i], SS, 0, o, end),
-                  0.02 * run().value(uids[i], SS, 0, o, end))
-          << uids[i] << ", " << o;
-      EXPECT_NEAR(run().value(uids[i], P::PERCENT_ELONGATION, 0, 0, t), 100 * end, 0.05) << uids[i] << ", " << o;
+      EXPECT_EQ(segments[i][o], run().at(uids[i], SS, 0, o).getNumOfEqu()) << uids[i] << ", " << o;
     }
+    expectCurvesEndOnStrength(run(), uids[i], i == 0 ? 4 : 3, 0.02, 0.05);
   }
   for (long uid : {XYDAR, Z251}) EXPECT_EQ(nullptr, run().find(uid, SS, 0, 0)) << uid;
 }

@@ -180,6 +180,23 @@ inline void expectStressStrainByTemperature(const LCPs& run, long uid, const std
   EXPECT_EQ(nullptr, run.find(uid, SS, 0, (int)celsius.size()));
 }
 
+/// Expects the stress-strain curves of `uid` in orientations 0 to n - 1 to
+/// end on the record's tensile strength over temperature (phase level) at
+/// their test temperature, to `strength` of it, at the strain of its
+/// elongation at break there (orientation 0), to `elongation` per cent.
+inline void expectCurvesEndOnStrength(const LCPs& run, long uid, int n, double strength, double elongation) {
+  SCOPED_TRACE(uid);
+  for (int o = 0; o < n; ++o) {
+    const BlockOfData& d = run.at(uid, P::ENG_STRESS_ENG_STRAIN, 0, o);
+    const double end = d.getTemperature(d.getNumOfEqu()), t = d.getRefTemperatureK(),
+                 stress = run.value(uid, P::ENG_STRESS_ENG_STRAIN, 0, o, end);
+    EXPECT_NEAR(run.value(uid, P::ULTIMATE_TENSILE_STRENGTH, 0, -1, t), stress, strength * stress) << o;
+    if (elongation > 0) {
+      EXPECT_NEAR(run.value(uid, P::PERCENT_ELONGATION, 0, 0, t), 100 * end, elongation) << o;
+    }
+  }
+}
+
 /// Expects every set of `uid` to carry the default version but its
 /// surface resistivity, "992".
 inline void expectDataSheetVersions(const LCPs& run, long uid) {
