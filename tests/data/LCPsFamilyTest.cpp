@@ -23,6 +23,14 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 5, 2, 89, 12922},
     {4, 4, 1, 84, -1},
     {5, 4, 0, 83, 12928},
+    {6, 5, 0, 95, 12932},
+    {7, 4, 0, 89, 12936},
+    {8, 8, 3, 80, -1},
+    {9, 3, 0, 71, 12944},
+    {10, 3, 0, 70, 12947},
+    {11, 4, 1, 97, -1},
+    {12, 8, 3, 76, 12953},
+    {13, 4, 0, 84, 13178},
 };
 // clang-format on
 
@@ -33,23 +41,27 @@ TEST(LCPsFamily, TheLandedClassesAreTheRegisteredOnes) {
 }
 
 // Every record is tagged "C"; a separator carries nothing else.  A grade
-// with a melting point is a liquid crystal polyester melting above any
-// glass transition, of a filler content from 0 to 100 wt %; the aramid
-// fibres carry no polymer type and no characteristic temperature.  No
-// material has a molecular weight.
+// is a liquid crystal polyester melting above any glass transition (E820iPd
+// gives no melting point), of a filler content from 0 to 100 wt % where one
+// is given; the aramid fibres carry no polymer type and no characteristic
+// temperature.  No material has a molecular weight.
 TEST(LCPsFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
                                             [](const Material& r, bool separator) {
                                               EXPECT_EQ("C", str(r.getElementFamily()));
                                               if (separator) return;
                                               EXPECT_EQ(0.0, r.getMolecularWeight());
-                                              EXPECT_GE(r.getFillerContentWtPct(), 0.0);
-                                              EXPECT_LE(r.getFillerContentWtPct(), 100.0);
-                                              if (r.getTmp() > 0) {
-                                                EXPECT_EQ(LCP_TYPE, (int)r.getGenericPolymerType());
-                                                EXPECT_GT(r.getTmp(), r.getTg());
+                                              if (!Material::fillerContentIsUndefined(r.getFillerContentWtPct())) {
+                                                EXPECT_GE(r.getFillerContentWtPct(), 0.0);
+                                                EXPECT_LE(r.getFillerContentWtPct(), 100.0);
+                                              }
+                                              if ((int)r.getGenericPolymerType() == LCP_TYPE) {
+                                                if (r.getTmp() > 0) {
+                                                  EXPECT_GT(r.getTmp(), r.getTg());
+                                                }
                                               } else {
                                                 EXPECT_EQ(0, (int)r.getGenericPolymerType());
+                                                EXPECT_EQ(0.0, r.getTmp());
                                                 EXPECT_EQ(0.0, r.getTg());
                                               }
                                             });

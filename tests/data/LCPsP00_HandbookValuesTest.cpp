@@ -88,27 +88,36 @@ TEST(LCPsP00_HandbookValues, SuppliedCurvesArePositive) {
 // its gold plated permittivity rises by 0.2 % from 100 MHz to 1 GHz; A430's
 // conductivity passes its peak at 448 K and falls 0.1 % to 573 K; the
 // unfilled A950 shrinks along the flow as it warms; the permittivity of
-// E115i rises by 0.4 % about 10 MHz and that of E130i from 100 Hz to 1 kHz.
+// E115i rises by 0.4 % about 10 MHz and that of E130i from 100 Hz to 1 kHz;
+// the permittivity of E471i passes its least near 20 MHz and rises by 10 %
+// to 10 GHz; E540i's conductivity passes its least at 406 K, 4 % below
+// its value at 293 K; MT1300, unfilled, shrinks along the flow; Zenite
+// 5115L's permittivity rises from 1 to 10 kHz and from 1 MHz to 1 GHz.
 // 32 curves of Kevlar 29 and 49 and Vectra A115 and A130, 29 of A230 to
-// A515, 30 of A530 to A725, 29 of A950, B230 and C130, 28 of E115i to E130i
-// and 26 of E135i to E463i.
+// A515, 30 of A530 to A725, 29 of A950, B230 and C130, 28 of E115i to
+// E130i, 26 of E135i to E463i, 29 of E471i to E531i, 22 of E540i to E845i
+// LDS, 25 of FIT30 to MT1300, 24 of MT1305 to MT1335, 26 of MT1345 to
+// MT4350, 28 of S135 to S475, 23 of S540 to Zenite 251 and 38 of Zenite
+// 5115L to 5145L WT010.
 TEST(LCPsP00_HandbookValues, CurvesRunTheRightWay) {
   const std::vector<PolymerGradesTest::TrendExemption> exempted = {
       {1803, DLL, 0, -1}, {1803, RHO, 0, -1}, {12912, CP, 1, -1}, {12912, DK, 1, 0},
-      {12916, K, 0, -1},  {12922, DLL, 0, 0}, {12925, DK, 0, 0},  {12927, DK, 0, 0}};
-  EXPECT_EQ(32 + 29 + 30 + 29 + 28 + 26, PolymerGradesTest::expectCurveTrends(grades(),
-                                                                              {{RHO, true, true},
-                                                                               {E, true, true},
-                                                                               {UTS, true, true},
-                                                                               {DK, true, true},
-                                                                               {CM, true, true},
-                                                                               {SN, true, true},
-                                                                               {V, true, true},
-                                                                               {K, false, true},
-                                                                               {CP, false, true},
-                                                                               {DLL, false, false},
-                                                                               {SS, false, false}},
-                                                                              exempted));
+      {12916, K, 0, -1},  {12922, DLL, 0, 0}, {12925, DK, 0, 0},  {12927, DK, 0, 0},
+      {12932, DK, 0, 0},  {12936, K, 0, -1},  {13070, DLL, 0, 0}, {13178, DK, 0, 0}};
+  const int curves = 32 + 29 + 30 + 29 + 28 + 26 + 29 + 22 + 25 + 24 + 26 + 28 + 23 + 38;
+  EXPECT_EQ(curves, PolymerGradesTest::expectCurveTrends(grades(),
+                                                         {{RHO, true, true},
+                                                          {E, true, true},
+                                                          {UTS, true, true},
+                                                          {DK, true, true},
+                                                          {CM, true, true},
+                                                          {SN, true, true},
+                                                          {V, true, true},
+                                                          {K, false, true},
+                                                          {CP, false, true},
+                                                          {DLL, false, false},
+                                                          {SS, false, false}},
+                                                         exempted));
 }
 
 // Every curve's segments give one value at each inner breakpoint, to 0.1 %.

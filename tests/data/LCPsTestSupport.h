@@ -136,6 +136,28 @@ inline void expectVectraExpansion(const LCPs& run, long uid, double a0, double a
   }
 }
 
+/// Expects the linear expansion group of `uid` from `from` to `to` K: in
+/// each direction (parallel `a0`, transverse `a1` and their weighted
+/// average) dL/L zero at 293 K and the mean coefficient and the coefficient
+/// the constant a.
+inline void expectLinearExpansion(const LCPs& run, long uid, double from, double to, double a0, double a1) {
+  SCOPED_TRACE(uid);
+  const double a[] = {a0, a1, (a0 + 2 * a1) / 3};
+  for (int o = 0; o < 3; ++o) {
+    for (int p : {P::DL_L, P::MTE, P::CTE}) {
+      const BlockOfData& d = run.at(uid, p, 0, o);
+      EXPECT_EQ(from, d.getTemperature(0)) << p << ", " << o;
+      EXPECT_EQ(to, d.getTemperature(1)) << p << ", " << o;
+    }
+    EXPECT_NEAR(0, run.value(uid, P::DL_L, 0, o, 293), 1e-9) << o;
+    for (double t = from; t <= to; t += 20) {
+      EXPECT_NEAR(a[o] * (t - 293), run.value(uid, P::DL_L, 0, o, t), 1e-9) << o << ", " << t;
+      EXPECT_NEAR(a[o], run.value(uid, P::MTE, 0, o, t), 1e-12) << o << ", " << t;
+      EXPECT_NEAR(a[o], run.value(uid, P::CTE, 0, o, t), 1e-12) << o << ", " << t;
+    }
+  }
+}
+
 /// Expects the stress-strain curves of `uid` (phase 0, 5 mm/min) to be one
 /// per test temperature `celsius` in rising order, orientation o tested at
 /// celsius[o] converted at load, each starting from zero at the strain rate
@@ -156,6 +178,23 @@ inline void expectStressStrainByTemperature(const LCPs& run, long uid, const std
     EXPECT_EQ(0u, run.orientationLabel(uid, SS, 0, (int)o).find("tested at $$")) << o;
   }
   EXPECT_EQ(nullptr, run.find(uid, SS, 0, (int)celsius.size()));
+}
+
+/// Expects the stress-strain curves of `uid` in orientations 0 to n - 1 to
+/// end on the record's tensile strength over temperature (phase level) at
+/// their test temperature, to `strength` of it, at the strain of its
+/// elongation at break there (orientation 0), to `elongation` per cent.
+inline void expectCurvesEndOnStrength(const LCPs& run, long uid, int n, double strength, double elongation) {
+  SCOPED_TRACE(uid);
+  for (int o = 0; o < n; ++o) {
+    const BlockOfData& d = run.at(uid, P::ENG_STRESS_ENG_STRAIN, 0, o);
+    const double end = d.getTemperature(d.getNumOfEqu()), t = d.getRefTemperatureK(),
+                 stress = run.value(uid, P::ENG_STRESS_ENG_STRAIN, 0, o, end);
+    EXPECT_NEAR(run.value(uid, P::ULTIMATE_TENSILE_STRENGTH, 0, -1, t), stress, strength * stress) << o;
+    if (elongation > 0) {
+      EXPECT_NEAR(run.value(uid, P::PERCENT_ELONGATION, 0, 0, t), 100 * end, elongation) << o;
+    }
+  }
 }
 
 /// Expects every set of `uid` to carry the default version but its
@@ -190,12 +229,14 @@ inline const std::vector<std::string>& wallThicknesses() {
 /// tensile modulus in phase 2, tensile strength and flexural modulus and
 /// strength in phase 1, each at 1, 1.6, 3.2 and 4 mm in orientations 0 to
 /// 3 (`values`, one row per property in that order), the note saying the
-/// thickness, the 1 mm tensile strength's alone ending in the standard.
-inline void expectWallThicknessSeries(const LCPs& run, long uid, const double (&values)[4][4]) {
+/// thickness, the 1 mm tensile strength's alone ending in the standard; the
+/// tensile modulus's series in phase `modulusPhase`, 2 behind moduli in
+/// tension and compression, 1 behind a single modulus.
+inline void expectWallThicknessSeries(const LCPs& run, long uid, const double (&values)[4][4], int modulusPhase = 2) {
   SCOPED_TRACE(uid);
   const int props[] = {P::ELASTIC_MODULUS, P::ULTIMATE_TENSILE_STRENGTH, P::FLEXURAL_MODULUS, P::FLEXURAL_STRENGTH};
   for (int k = 0; k < 4; ++k) {
-    const int p = props[k], phase = p == P::ELASTIC_MODULUS ? 2 : 1;
+    const int p = props[k], phase = p == P::ELASTIC_MODULUS ? modulusPhase : 1;
     EXPECT_EQ(0u, run.phaseLabel(uid, p, phase).find("effect of wall thickness")) << p;
     for (int o = 0; o < 4; ++o) {
       const BlockOfData& d = run.at(uid, p, phase, o);
