@@ -7,6 +7,7 @@
 
 #include "data/FamilyCountTable.h"
 #include "data/LCPsTestSupport.h"
+#include "data/SubsystemListBoxes.h"
 #include "model/Material.h"
 
 namespace {
@@ -23,6 +24,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 5, 2, 89, 12922},
     {4, 4, 1, 84, -1},
     {5, 4, 0, 83, 12928},
+    {14, 4, 0, 75, 13179},
 };
 // clang-format on
 
@@ -33,8 +35,9 @@ TEST(LCPsFamily, TheLandedClassesAreTheRegisteredOnes) {
 }
 
 // Every record is tagged "C"; a separator carries nothing else.  A grade
-// with a melting point is a liquid crystal polyester melting above any
-// glass transition, of a filler content from 0 to 100 wt %; the aramid
+// with a melting point or a glass transition is a liquid crystal polyester
+// (a few Zenite grades filed as high-performance polyesters) melting above
+// any glass transition, of a filler content from 0 to 100 wt %; the aramid
 // fibres carry no polymer type and no characteristic temperature.  No
 // material has a molecular weight.
 TEST(LCPsFamily, ClassesAppendTheirRecordsInLoadOrder) {
@@ -45,14 +48,38 @@ TEST(LCPsFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                               EXPECT_EQ(0.0, r.getMolecularWeight());
                                               EXPECT_GE(r.getFillerContentWtPct(), 0.0);
                                               EXPECT_LE(r.getFillerContentWtPct(), 100.0);
-                                              if (r.getTmp() > 0) {
-                                                EXPECT_EQ(LCP_TYPE, (int)r.getGenericPolymerType());
-                                                EXPECT_GT(r.getTmp(), r.getTg());
+                                              if (r.getTmp() > 0 || r.getTg() > 0) {
+                                                const int type = (int)r.getGenericPolymerType();
+                                                EXPECT_TRUE(type == LCP_TYPE || type == HPP_TYPE) << type;
+                                                if (r.getTmp() > 0) {
+                                                  EXPECT_GT(r.getTmp(), r.getTg());
+                                                }
                                               } else {
                                                 EXPECT_EQ(0, (int)r.getGenericPolymerType());
                                                 EXPECT_EQ(0.0, r.getTg());
                                               }
                                             });
+}
+
+// The list box "LCP (liquid crystal polymer)" holds the classes P00 to P25:
+// 95 entries, 84 materials and 11 separators once every class has its row
+// above; until then the rows count no more than that.
+TEST(LCPsFamily, TheListBoxIsCompleteOnceEveryClassHasLanded) {
+  const int CLASSES = 26, ENTRIES = 95, MATERIALS = 84, SEPARATORS = 11;
+  int records = 0, separators = 0;
+  for (const FamilyCountTable::ClassRow& c : LANDED) {
+    records += c.records;
+    separators += c.separators;
+  }
+  EXPECT_LE(records, ENTRIES);
+  EXPECT_LE(separators, SEPARATORS);
+  if (sizeof LANDED / sizeof LANDED[0] == (std::size_t)CLASSES) {
+    EXPECT_EQ(ENTRIES, records);
+    EXPECT_EQ(SEPARATORS, separators);
+    const SubsystemListBoxes::Totals t =
+        SubsystemListBoxes::expectBoxesFilled({{28, "zDefineLCPsP", CLASSES, ENTRIES, MATERIALS}});
+    EXPECT_EQ(ENTRIES - MATERIALS, t.entries - t.materials);
+  }
 }
 
 }  // namespace
