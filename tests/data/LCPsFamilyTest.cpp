@@ -25,6 +25,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 4, 1, 84, -1},
     {5, 4, 0, 83, 12928},
     {14, 4, 0, 75, 13179},
+    {15, 1, 0, 36, 9823},
 };
 // clang-format on
 

@@ -57,17 +57,13 @@ TEST(LCPsP14_HandbookValues, CurvesArePositive) { grades().expectNonNegative({RH
 // permittivity and dissipation factor run either way with frequency in the
 // sources and are checked through their values by the classes' tests.  The
 // exempted curve runs the other way in its source: the 2 mm modulus of 6130
-// BK010 rises by 0.2 % above 500 K.  23 curves of 5145L R1 to 6130 BK010.
+// BK010 rises by 0.2 % above 500 K.  23 curves of 5145L R1 to 6130 BK010
+// and 8 of 6130 WT010.
 TEST(LCPsP14_HandbookValues, CurvesRunTheRightWay) {
   const std::vector<PolymerGradesTest::TrendExemption> exempted = {{2246, E, 1, -1}};
-  EXPECT_EQ(23, PolymerGradesTest::expectCurveTrends(grades(),
-                                                     {{RHO, true, true},
-                                                      {E, true, true},
-                                                      {UTS, true, true},
-                                                      {SN, true, true},
-                                                      {DLL, false, false},
-                                                      {SS, false, false}},
-                                                     exempted));
+  const std::vector<PolymerGradesTest::Trend> trends = {{RHO, true, true}, {E, true, true},     {UTS, true, true},
+                                                        {SN, true, true},  {DLL, false, false}, {SS, false, false}};
+  EXPECT_EQ(23 + 8, PolymerGradesTest::expectCurveTrends(grades(), trends, exempted));
 }
 
 // Every curve's segments give one value at each inner breakpoint, to 0.1 %.
