@@ -26,6 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {5, 4, 0, 83, 12928},
     {14, 4, 0, 75, 13179},
     {15, 1, 0, 36, 9823},
+    {16, 1, 0, 52, 2247},
 };
 // clang-format on
 

@@ -17,7 +17,7 @@ using P = DefinePropNames;
 
 const HandbookCheck::Family& grades() { return LCPsTest::zeniteFamily(); }
 
-constexpr int FM = P::FLEXURAL_MODULUS, SS = P::ENG_STRESS_ENG_STRAIN,
+constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, SS = P::ENG_STRESS_ENG_STRAIN,
               DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPATION_FACTOR, SN = P::FATIGUE_S_N_CURVE;
 
 // Glass and mineral filled liquid crystal polyesters at 23 C (makers'
@@ -51,19 +51,20 @@ TEST(LCPsP14_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
 
 TEST(LCPsP14_HandbookValues, CurvesArePositive) { grades().expectNonNegative({RHO, E, FM, UTS, SS, DK, DF, SN}); }
 
-// Every Zenite curve over its x axis: density, moduli and strengths fall
+// Every Zenite curve over its x axis: density, moduli and strengths (in
+// tension and flexure) fall
 // with temperature, the fatigue stress with cycles, staying positive; dL/L
 // rises with temperature and the tensile stress with strain.  The
 // permittivity and dissipation factor run either way with frequency in the
 // sources and are checked through their values by the classes' tests.  The
 // exempted curve runs the other way in its source: the 2 mm modulus of 6130
-// BK010 rises by 0.2 % above 500 K.  23 curves of 5145L R1 to 6130 BK010
-// and 8 of 6130 WT010.
+// BK010 rises by 0.2 % above 500 K.  Curves of 5145L R1 to 6130 BK010, of
+// 6130 WT010 and of 6130L, in that order.
 TEST(LCPsP14_HandbookValues, CurvesRunTheRightWay) {
   const std::vector<PolymerGradesTest::TrendExemption> exempted = {{2246, E, 1, -1}};
   const std::vector<PolymerGradesTest::Trend> trends = {{RHO, true, true}, {E, true, true},     {UTS, true, true},
                                                         {SN, true, true},  {DLL, false, false}, {SS, false, false}};
-  EXPECT_EQ(23 + 8, PolymerGradesTest::expectCurveTrends(grades(), trends, exempted));
+  EXPECT_EQ(23 + 8 + 15, PolymerGradesTest::expectCurveTrends(grades(), trends, exempted));
 }
 
 // Every curve's segments give one value at each inner breakpoint, to 0.1 %.
