@@ -27,6 +27,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {14, 4, 0, 75, 13179},
     {15, 1, 0, 36, 9823},
     {16, 1, 0, 52, 2247},
+    {17, 3, 0, 86, 2248},
 };
 // clang-format on
 

@@ -247,20 +247,22 @@ inline void expectWallThicknessSeries(const LCPs& run, long uid, const double (&
 }
 
 /// Expects the product and property guide's expansion group of `uid` in
-/// phase `phase`: parallel to the flow from 233 to 433.16 K, transverse to
-/// it to 533.16 K, their weighted average and the density to `averageEnd`;
+/// phase `phase`: parallel to the flow from 233 to 433.16 K (to 533.16 K
+/// when the average reaches it), transverse to it to 533.16 K, their
+/// weighted average and the density to `averageEnd`;
 /// each dL/L zero at its 293 K reference, each coefficient the slope of its
 /// dL/L, the weighted dL/L and coefficient a third of the parallel and two
 /// thirds of the transverse, each mean coefficient dL/L / (T - 293 K) but
 /// in the orientations `ownMean` (fits of the source's own, checked by the
 /// class's tests), and the density rho293 / (1 + weighted dL/L)^3 within
 /// `rhoTol` g/cm3.  The weighted-average sets cite the design guide for
-/// Hytrel, the others `ref`.
+/// Hytrel (or, with `averageRef` given, that), the others `ref`.
 inline void expectGuideExpansion(const LCPs& run, long uid, int phase, double rho293, double rhoTol,
                                  const std::string& ref, const std::vector<int>& ownMean = {},
-                                 double averageEnd = 433.16) {
+                                 double averageEnd = 433.16, const std::string& averageRef = "") {
   SCOPED_TRACE(testing::Message() << uid << ", phase " << phase);
-  const double ends[] = {433.16, 533.16, averageEnd};
+  const double ends[] = {averageEnd == 533.16 ? 533.16 : 433.16, 533.16, averageEnd};
+  const std::string hytrel = averageRef.empty() ? str(ReferencesDupont::DUPONT_HYTREL_DESIGN_GUIDE_PDF) : averageRef;
   const auto dll = [&](int o, double t) { return run.value(uid, P::DL_L, phase, o, t); };
   for (int o = 0; o < 3; ++o) {
     for (int p : {P::DL_L, P::MTE, P::CTE}) {
@@ -268,8 +270,7 @@ inline void expectGuideExpansion(const LCPs& run, long uid, int phase, double rh
       EXPECT_EQ(233.0, d.getTemperature(0)) << p << ", " << o;
       EXPECT_EQ(ends[o], d.getTemperature(d.getNumOfEqu())) << p << ", " << o;
       EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK()) << p << ", " << o;
-      EXPECT_EQ(o == 2 ? str(ReferencesDupont::DUPONT_HYTREL_DESIGN_GUIDE_PDF) : ref, str(d.getReference()))
-          << p << ", " << o;
+      EXPECT_EQ(o == 2 ? hytrel : ref, str(d.getReference())) << p << ", " << o;
     }
     EXPECT_NEAR(0.0, dll(o, 293), 1e-10) << o;
     const bool ownMte = std::find(ownMean.begin(), ownMean.end(), o) != ownMean.end();
