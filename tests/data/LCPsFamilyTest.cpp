@@ -28,6 +28,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {15, 1, 0, 36, 9823},
     {16, 1, 0, 52, 2247},
     {17, 3, 0, 86, 2248},
+    {18, 2, 0, 50, 13184},
 };
 // clang-format on
 

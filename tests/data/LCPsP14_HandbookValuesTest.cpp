@@ -59,12 +59,13 @@ TEST(LCPsP14_HandbookValues, CurvesArePositive) { grades().expectNonNegative({RH
 // sources and are checked through their values by the classes' tests.  The
 // exempted curve runs the other way in its source: the 2 mm modulus of 6130
 // BK010 rises by 0.2 % above 500 K.  Curves of 5145L R1 to 6130 BK010, of
-// 6130 WT010, of 6130L and of 6130LX to 6140L BK010 & WT010, in that order.
+// 6130 WT010, of 6130L, of 6130LX to 6140L BK010 & WT010 and of 6244L and
+// 6330, in that order.
 TEST(LCPsP14_HandbookValues, CurvesRunTheRightWay) {
   const std::vector<PolymerGradesTest::TrendExemption> exempted = {{2246, E, 1, -1}};
   const std::vector<PolymerGradesTest::Trend> trends = {{RHO, true, true}, {E, true, true},     {UTS, true, true},
                                                         {SN, true, true},  {DLL, false, false}, {SS, false, false}};
-  EXPECT_EQ(23 + 8 + 15 + 28, PolymerGradesTest::expectCurveTrends(grades(), trends, exempted));
+  EXPECT_EQ(23 + 8 + 15 + 28 + 17, PolymerGradesTest::expectCurveTrends(grades(), trends, exempted));
 }
 
 // Every curve's segments give one value at each inner breakpoint, to 0.1 %.
