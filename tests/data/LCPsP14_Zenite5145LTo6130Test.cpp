@@ -22,11 +22,6 @@ constexpr int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPA
 
 const LCPs& run() { return classRun(14, 4); }
 
-const std::string& guide() {
-  static const std::string g = str(ReferencesDupont::DUPONT_ZENITE_LCP_PRODUCT_PROPERTY_GUIDE_K15415_PDF);
-  return g;
-}
-
 // clang-format off
 const Record RECORDS[] = {
     {Z5145, "Zenite 5145L R1",   0,     591.15, 45, 10, 8},
@@ -65,7 +60,7 @@ TEST(LCPsP14_Zenite5145LTo6130, VersionsAndReferences) {
     EXPECT_EQ(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY), str(d.getAddEditHistoryVersionStr()));
     const bool average = r == 2 && (p == P::DL_L || p == P::MTE || p == P::CTE);
     if (average) ++hytrel;
-    EXPECT_EQ(average ? str(ReferencesDupont::DUPONT_HYTREL_DESIGN_GUIDE_PDF) : guide(), str(d.getReference()))
+    EXPECT_EQ(average ? str(ReferencesDupont::DUPONT_HYTREL_DESIGN_GUIDE_PDF) : guideReference(), str(d.getReference()))
         << p << "|" << q << "|" << r;
   });
   EXPECT_EQ(6, hytrel);
@@ -122,8 +117,8 @@ TEST(LCPsP14_Zenite5145LTo6130, StressStrainAt50MmPerMinute) {
 // coefficient is a fit of its own, 6.898e-5 1/K at 293 K where the slope of
 // its dL/L is 6.454e-5.
 TEST(LCPsP14_Zenite5145LTo6130, GuideExpansionByThickness) {
-  expectGuideExpansion(run(), Z6130, 0, 1.62, 5e-5, guide());
-  expectGuideExpansion(run(), Z6130, 1, 1.62, 5e-5, guide(), {1, 2});
+  expectGuideExpansion(run(), Z6130, 0, 1.62, 5e-5, guideReference());
+  expectGuideExpansion(run(), Z6130, 1, 1.62, 5e-5, guideReference(), {1, 2});
   EXPECT_NEAR(6.898e-5, run().value(Z6130, P::MTE, 1, 1, 293), 1e-8);
   EXPECT_NEAR(6.454e-5, run().value(Z6130, P::CTE, 1, 1, 293), 1e-8);
   EXPECT_EQ("LL(2 mm)LL thick", run().phaseLabel(Z6130, P::DL_L, 0));

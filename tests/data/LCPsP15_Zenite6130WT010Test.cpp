@@ -20,11 +20,6 @@ constexpr int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPA
 
 const LCPs& run() { return classRun(15, 1); }
 
-const std::string& guide() {
-  static const std::string g = str(ReferencesDupont::DUPONT_ZENITE_LCP_PRODUCT_PROPERTY_GUIDE_K15415_PDF);
-  return g;
-}
-
 const Record RECORDS[] = {{WT010, "Zenite 6130 WT010", 393.1, 0, 30, 36, 0}};
 
 TEST(LCPsP15_Zenite6130WT010, AppendsOneGradeAtTheReleaseCode938) {
@@ -41,8 +36,8 @@ TEST(LCPsP15_Zenite6130WT010, AppendsOneGradeAtTheReleaseCode938) {
 // temperature; the density from 1.68 g/cm3.  The 4 mm transverse mean
 // coefficient is the source's own fit, 6.898e-5 1/K at 293 K.
 TEST(LCPsP15_Zenite6130WT010, ExpansionByThickness) {
-  expectGuideExpansion(run(), WT010, 0, 1.68, 2e-6, guide());
-  expectGuideExpansion(run(), WT010, 1, 1.68, 2.3e-5, guide(), {1, 2});
+  expectGuideExpansion(run(), WT010, 0, 1.68, 2e-6, guideReference());
+  expectGuideExpansion(run(), WT010, 1, 1.68, 2.3e-5, guideReference(), {1, 2});
   EXPECT_NEAR(6.898e-5, run().value(WT010, P::MTE, 1, 1, 293), 1e-8);
   EXPECT_NEAR(2.80320e-4, run().value(WT010, P::DL_L, 0, 0, 433.16), 1e-10);
   EXPECT_NEAR(5.60640e-4, run().value(WT010, P::DL_L, 1, 0, 433.16), 1e-10);
@@ -103,7 +98,7 @@ TEST(LCPsP15_Zenite6130WT010, DielectricLinesByThicknessAndTemperature) {
                         {{1e3, l.at1k}, {1e6, l.at1M}, {1e9, l.at1G}});
     EXPECT_EQ(TempConversion::convertCtoK(celsius[l.orientation]), d.getRefTemperatureK());
     EXPECT_EQ(thick[l.phase], run().phaseLabel(WT010, l.property, l.phase));
-    EXPECT_EQ(guide(), str(d.getReference()));
+    EXPECT_EQ(guideReference(), str(d.getReference()));
     const std::string at =
         l.property == DF && l.phase == 0 && l.orientation == 1 ? "1 kHz and 1 GHz" : "1 kHz, 1 MHz, and 1 GHz";
     EXPECT_NE(std::string::npos, str(d.note).find(str(UserLabels::limitedData(at.c_str()))));

@@ -24,11 +24,6 @@ constexpr int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPA
 
 const LCPs& run() { return classRun(17, 3); }
 
-const std::string& guide() {
-  static const std::string g = str(ReferencesDupont::DUPONT_ZENITE_LCP_PRODUCT_PROPERTY_GUIDE_K15415_PDF);
-  return g;
-}
-
 // clang-format off
 const Record RECORDS[] = {
     {LX,      "Zenite 6130LX",              393.15, 608.15, 30, 37, 9},
@@ -56,7 +51,8 @@ TEST(LCPsP17_Zenite6130LXAnd6140L, ReferencesBySource) {
       const bool fromGuide =
           uid == COLOURS ||
           (uid == LX && (p == DLL || p == P::MTE || p == P::CTE || p == P::DENSITY || p == DK || p == DF));
-      EXPECT_EQ(fromGuide ? guide() : sheet, str(d.getReference())) << uid << ", " << p << "|" << q << "|" << r;
+      EXPECT_EQ(fromGuide ? guideReference() : sheet, str(d.getReference()))
+          << uid << ", " << p << "|" << q << "|" << r;
     });
   }
 }
@@ -117,7 +113,7 @@ void expectDirection(long uid, int phase, int o, double t0, double t1, bool mean
 // their coefficient and the weighted average ending at 433.16 K, the mean
 // coefficient's straight second piece up to 7.5 % above dL/L / (T - 293 K).
 TEST(LCPsP17_Zenite6130LXAnd6140L, GuideExpansionOf6130LX) {
-  expectGuideExpansion(run(), LX, 1, 1.66, 2e-5, guide(), {}, 533.16, guide());
+  expectGuideExpansion(run(), LX, 1, 1.66, 2e-5, guideReference(), {}, 533.16, guideReference());
   for (int o : {0, 1}) expectDirection(LX, 0, o, 233, 430);
   expectDirection(LX, 0, 1, 233, 533.16);
   EXPECT_EQ(433.0, run().at(LX, DLL, 0, 0).getTemperature(1));

@@ -246,6 +246,12 @@ inline void expectWallThicknessSeries(const LCPs& run, long uid, const double (&
   }
 }
 
+/// The citation of the DuPont Zenite product and property guide.
+inline const std::string& guideReference() {
+  static const std::string g = str(ReferencesDupont::DUPONT_ZENITE_LCP_PRODUCT_PROPERTY_GUIDE_K15415_PDF);
+  return g;
+}
+
 /// Expects the product and property guide's expansion group of `uid` in
 /// phase `phase`: parallel to the flow from 233 to 433.16 K (to 533.16 K
 /// when the average reaches it), transverse to it to 533.16 K, their
