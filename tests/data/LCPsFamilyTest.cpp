@@ -7,6 +7,7 @@
 
 #include "data/FamilyCountTable.h"
 #include "data/LCPsTestSupport.h"
+#include "data/SubsystemListBoxes.h"
 #include "model/Material.h"
 
 namespace {
@@ -31,6 +32,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {11, 4, 1, 97, -1},
     {12, 8, 3, 76, 12953},
     {13, 4, 0, 84, 13178},
+    {14, 4, 0, 75, 13179},
+    {15, 1, 0, 36, 9823},
+    {16, 1, 0, 52, 2247},
+    {17, 3, 0, 86, 2248},
+    {18, 2, 0, 50, 13184},
 };
 // clang-format on
 
@@ -41,7 +47,8 @@ TEST(LCPsFamily, TheLandedClassesAreTheRegisteredOnes) {
 }
 
 // Every record is tagged "C"; a separator carries nothing else.  A grade
-// is a liquid crystal polyester melting above any glass transition (E820iPd
+// is a liquid crystal polyester (a few Zenite grades filed as
+// high-performance polyesters) melting above any glass transition (E820iPd
 // gives no melting point), of a filler content from 0 to 100 wt % where one
 // is given; the aramid fibres carry no polymer type and no characteristic
 // temperature.  No material has a molecular weight.
@@ -55,7 +62,8 @@ TEST(LCPsFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                                 EXPECT_GE(r.getFillerContentWtPct(), 0.0);
                                                 EXPECT_LE(r.getFillerContentWtPct(), 100.0);
                                               }
-                                              if ((int)r.getGenericPolymerType() == LCP_TYPE) {
+                                              const int type = (int)r.getGenericPolymerType();
+                                              if (type == LCP_TYPE || type == HPP_TYPE) {
                                                 if (r.getTmp() > 0) {
                                                   EXPECT_GT(r.getTmp(), r.getTg());
                                                 }
@@ -65,6 +73,27 @@ TEST(LCPsFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                                 EXPECT_EQ(0.0, r.getTg());
                                               }
                                             });
+}
+
+// The list box "LCP (liquid crystal polymer)" holds the classes P00 to P25:
+// 95 entries, 84 materials and 11 separators once every class has its row
+// above; until then the rows count no more than that.
+TEST(LCPsFamily, TheListBoxIsCompleteOnceEveryClassHasLanded) {
+  const int CLASSES = 26, ENTRIES = 95, MATERIALS = 84, SEPARATORS = 11;
+  int records = 0, separators = 0;
+  for (const FamilyCountTable::ClassRow& c : LANDED) {
+    records += c.records;
+    separators += c.separators;
+  }
+  EXPECT_LE(records, ENTRIES);
+  EXPECT_LE(separators, SEPARATORS);
+  if (sizeof LANDED / sizeof LANDED[0] == (std::size_t)CLASSES) {
+    EXPECT_EQ(ENTRIES, records);
+    EXPECT_EQ(SEPARATORS, separators);
+    const SubsystemListBoxes::Totals t =
+        SubsystemListBoxes::expectBoxesFilled({{28, "zDefineLCPsP", CLASSES, ENTRIES, MATERIALS}});
+    EXPECT_EQ(ENTRIES - MATERIALS, t.entries - t.materials);
+  }
 }
 
 }  // namespace

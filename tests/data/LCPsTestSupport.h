@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
@@ -23,6 +24,7 @@
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForPlasticsData.h"
 #include "notes/PhaseOrientationNames.h"
+#include "notes/ReferencesDupont.h"
 #include "support/DataTestSupport.h"
 
 namespace LCPsTest {
@@ -33,6 +35,9 @@ using P = DefinePropNames;
 
 /// The generic polymer type of the liquid crystal polyesters.
 constexpr int LCP_TYPE = 18;
+
+/// The generic polymer type of the high-performance polyesters.
+constexpr int HPP_TYPE = 16;
 
 /// The breakpoints of the Vectra grades' expansion and density lines (K).
 constexpr double VECTRA_MIN_T = 253.0, VECTRA_MAX_T = 393.16;
@@ -73,9 +78,37 @@ void expectRecords(const LCPs& run, const Record (&rows)[N]) {
   }
 }
 
-/// The family's handbook run: every landed class, records by unique ID.
+/// The first of the family's Zenite classes; the ones before it hold the
+/// aramid fibres and the Vectra grades.
+constexpr int FIRST_ZENITE_PART = 14;
+
+/// The landed classes before the Zenite ones.
+inline std::vector<std::string> vectraClassNames() {
+  std::vector<std::string> names = landedClassNames();
+  if (names.size() > (std::size_t)FIRST_ZENITE_PART) names.resize(FIRST_ZENITE_PART);
+  return names;
+}
+
+/// The registered Zenite classes, from zDefineLCPsP14 on (a class of the
+/// family landed apart is skipped).
+inline std::vector<std::string> zeniteClassNames() {
+  std::vector<std::string> names;
+  for (int part = FIRST_ZENITE_PART; part < 100; ++part)
+    if (DataTest::isRegistered(classNames(part, part)[0])) names.push_back(classNames(part, part)[0]);
+  return names;
+}
+
+/// The family's handbook run of the aramid fibres and Vectra grades: every
+/// landed class before the Zenite ones, records by unique ID.
 inline const HandbookCheck::Family& handbookFamily() {
-  static const HandbookCheck::Family f(landedClassNames(), 100, HandbookCheck::Family::BY_UNIQUE_ID,
+  static const HandbookCheck::Family f(vectraClassNames(), 100, HandbookCheck::Family::BY_UNIQUE_ID,
+                                       ElementTest::atomicWeights());
+  return f;
+}
+
+/// The same of the Zenite grades.
+inline const HandbookCheck::Family& zeniteFamily() {
+  static const HandbookCheck::Family f(zeniteClassNames(), 100, HandbookCheck::Family::BY_UNIQUE_ID,
                                        ElementTest::atomicWeights());
   return f;
 }
@@ -104,18 +137,20 @@ inline void expectResistivityPair(const LCPs& run, long uid, double volume) {
 /// the constant a (references 293 and 0 K), all from 253 to 393.16 K; and
 /// the density `rho293` g/cm3 at 293 K (to the three digits the source
 /// gives), carried along the weighted average dL/L as rho293 / (1 +
-/// dL/L)^3.
-inline void expectVectraExpansion(const LCPs& run, long uid, double a0, double a1, double rho293) {
+/// dL/L)^3.  The Zenite grades' sheets give the same group from `t0` to
+/// `t1` K.
+inline void expectVectraExpansion(const LCPs& run, long uid, double a0, double a1, double rho293,
+                                  double t0 = VECTRA_MIN_T, double t1 = VECTRA_MAX_T) {
   SCOPED_TRACE(uid);
   const double a[] = {a0, a1, (a0 + 2 * a1) / 3};
   for (int o = 0; o < 3; ++o) {
     for (int p : {P::DL_L, P::MTE, P::CTE}) {
       const BlockOfData& d = run.at(uid, p, 0, o);
-      EXPECT_EQ(VECTRA_MIN_T, d.getTemperature(0)) << p << ", " << o;
-      EXPECT_EQ(VECTRA_MAX_T, d.getTemperature(1)) << p << ", " << o;
+      EXPECT_EQ(t0, d.getTemperature(0)) << p << ", " << o;
+      EXPECT_EQ(t1, d.getTemperature(1)) << p << ", " << o;
       EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK()) << p << ", " << o;
     }
-    for (double t = VECTRA_MIN_T; t <= VECTRA_MAX_T; t += 20) {
+    for (double t = t0; t <= t1; t += 20) {
       EXPECT_NEAR(a[o] * (t - 293), run.value(uid, P::DL_L, 0, o, t), 1e-9) << o << ", " << t;
       EXPECT_NEAR(a[o], run.value(uid, P::MTE, 0, o, t), 1e-12) << o << ", " << t;
       EXPECT_NEAR(a[o], run.value(uid, P::CTE, 0, o, t), 1e-12) << o << ", " << t;
@@ -125,11 +160,11 @@ inline void expectVectraExpansion(const LCPs& run, long uid, double a0, double a
   EXPECT_EQ(str(ConstantsForPlasticsData::TRANSVERSE_TO_FLOW_DIRECTION), run.orientationLabel(uid, P::DL_L, 0, 1));
   EXPECT_EQ(str(ConstantsForPlasticsData::WEIGHTED_AVE_EXPANSION), run.orientationLabel(uid, P::DL_L, 0, 2));
   const BlockOfData& rho = run.at(uid, P::DENSITY, 0);
-  EXPECT_EQ(VECTRA_MIN_T, rho.getTemperature(0));
-  EXPECT_EQ(VECTRA_MAX_T, rho.getTemperature(1));
+  EXPECT_EQ(t0, rho.getTemperature(0));
+  EXPECT_EQ(t1, rho.getTemperature(1));
   EXPECT_NEAR(rho293, run.value(uid, P::DENSITY, 0, -1, 293), 5e-3);
   const double r293 = run.value(uid, P::DENSITY, 0, -1, 293);
-  for (double t = VECTRA_MIN_T; t <= VECTRA_MAX_T; t += 20) {
+  for (double t = t0; t <= t1; t += 20) {
     EXPECT_NEAR(r293 / std::pow(1 + run.value(uid, P::DL_L, 0, 2, t), 3), run.value(uid, P::DENSITY, 0, -1, t),
                 1e-4 * r293)
         << t;
@@ -249,6 +284,72 @@ inline void expectWallThicknessSeries(const LCPs& run, long uid, const double (&
           << p << ", " << o;
     }
     EXPECT_EQ(nullptr, run.find(uid, p, phase, 4)) << p;
+  }
+}
+
+/// The citation of the DuPont Zenite product and property guide.
+inline const std::string& guideReference() {
+  static const std::string g = str(ReferencesDupont::DUPONT_ZENITE_LCP_PRODUCT_PROPERTY_GUIDE_K15415_PDF);
+  return g;
+}
+
+/// Expects the product and property guide's expansion group of `uid` in
+/// phase `phase`: parallel to the flow from 233 to 433.16 K (to 533.16 K
+/// when the average reaches it), transverse to it to 533.16 K, their
+/// weighted average and the density to `averageEnd`;
+/// each dL/L zero at its 293 K reference, each coefficient the slope of its
+/// dL/L, the weighted dL/L and coefficient a third of the parallel and two
+/// thirds of the transverse, each mean coefficient dL/L / (T - 293 K) but
+/// in the orientations `ownMean` (fits of the source's own, checked by the
+/// class's tests), and the density rho293 / (1 + weighted dL/L)^3 within
+/// `rhoTol` g/cm3.  The weighted-average sets cite the design guide for
+/// Hytrel (or, with `averageRef` given, that), the others `ref`.
+inline void expectGuideExpansion(const LCPs& run, long uid, int phase, double rho293, double rhoTol,
+                                 const std::string& ref, const std::vector<int>& ownMean = {},
+                                 double averageEnd = 433.16, const std::string& averageRef = "") {
+  SCOPED_TRACE(testing::Message() << uid << ", phase " << phase);
+  const double ends[] = {averageEnd == 533.16 ? 533.16 : 433.16, 533.16, averageEnd};
+  const std::string hytrel = averageRef.empty() ? str(ReferencesDupont::DUPONT_HYTREL_DESIGN_GUIDE_PDF) : averageRef;
+  const auto dll = [&](int o, double t) { return run.value(uid, P::DL_L, phase, o, t); };
+  for (int o = 0; o < 3; ++o) {
+    for (int p : {P::DL_L, P::MTE, P::CTE}) {
+      const BlockOfData& d = run.at(uid, p, phase, o);
+      EXPECT_EQ(233.0, d.getTemperature(0)) << p << ", " << o;
+      EXPECT_EQ(ends[o], d.getTemperature(d.getNumOfEqu())) << p << ", " << o;
+      EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK()) << p << ", " << o;
+      EXPECT_EQ(o == 2 ? hytrel : ref, str(d.getReference())) << p << ", " << o;
+    }
+    EXPECT_NEAR(0.0, dll(o, 293), 1e-10) << o;
+    const bool ownMte = std::find(ownMean.begin(), ownMean.end(), o) != ownMean.end();
+    for (double t = 233; t <= ends[o]; t += 10) {
+      const double slope = (dll(o, t + 0.01) - dll(o, t - 0.01)) / 0.02;
+      EXPECT_NEAR(slope, run.value(uid, P::CTE, phase, o, t), 1e-9) << o << ", " << t;
+      if (!ownMte && std::fabs(t - 293) > 1) {
+        const double mean = dll(o, t) / (t - 293);
+        EXPECT_NEAR(mean, run.value(uid, P::MTE, phase, o, t), 1e-5 * std::fabs(mean)) << o << ", " << t;
+      }
+    }
+  }
+  for (double t = 233; t <= averageEnd; t += 10) {
+    for (int p : {P::DL_L, P::CTE}) {
+      const double w = (run.value(uid, p, phase, 0, t) + 2 * run.value(uid, p, phase, 1, t)) / 3;
+      EXPECT_NEAR(w, run.value(uid, p, phase, 2, t), 1e-6 * std::fabs(w) + 1e-10) << p << ", " << t;
+    }
+    EXPECT_NEAR(rho293 / std::pow(1 + dll(2, t), 3), run.value(uid, P::DENSITY, phase, -1, t), rhoTol) << t;
+  }
+  const BlockOfData& rho = run.at(uid, P::DENSITY, phase);
+  EXPECT_EQ(233.0, rho.getTemperature(0));
+  EXPECT_EQ(averageEnd, rho.getTemperature(1));
+  EXPECT_EQ(ref, str(rho.getReference()));
+}
+
+/// Expects the set of `uid` at (property, phase, orientation) to pass
+/// through the points (x, value) within `tol`.
+inline void expectThroughPoints(const LCPs& run, long uid, int property, int phase, int orientation,
+                                const std::vector<std::pair<double, double>>& points, double tol = 1e-6) {
+  for (const auto& xy : points) {
+    EXPECT_NEAR(xy.second, run.value(uid, property, phase, orientation, xy.first), tol)
+        << uid << ", " << property << "|" << phase << "|" << orientation << " at " << xy.first;
   }
 }
 

@@ -1,0 +1,34 @@
+// Zenite 6130 WT010 against well-established values at room temperature,
+// at 100 C and at 1 MHz; its curves' trends, sign and joins are checked
+// with the Zenite grades' in the P14 audit.
+#include <gtest/gtest.h>
+
+#include "data/HandbookCheckSupport.h"
+#include "data/LCPsTestSupport.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+using P = DefinePropNames;
+
+constexpr int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
+
+// A 30 % glass reinforced liquid crystal polyester pigmented white with
+// titanium dioxide (makers' tables and plastics handbooks): about 1.68
+// g/cm3 at 23 C, a few hundredths above the black grade; at 100 C the
+// density follows the mean expansion, 1 - 3 alpha (T - 293 K) of it with
+// alpha about 2.5e-5 1/K; a relative permittivity of about 3.7-4.0 at 1
+// MHz and 23 C.
+const Case CASES[] = {
+    {9823, "Zenite 6130 WT010", RHO, 0, -1, 293, 1.68, 0.01},
+    {9823, "Zenite 6130 WT010", RHO, 1, -1, 293, 1.68, 0.01},
+    {9823, "Zenite 6130 WT010", RHO, 0, -1, 373, 1.68 * (1 - 3 * 2.5e-5 * 80), 0.01},
+    {9823, "Zenite 6130 WT010", DK, 1, 0, 1e6, 3.85, 0.08},
+};
+
+}  // namespace
+
+TEST(LCPsP15_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(4, LCPsTest::zeniteFamily().expectAgreeingUnsourced(CASES));
+}
