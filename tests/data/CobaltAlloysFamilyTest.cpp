@@ -18,6 +18,7 @@ using namespace CobaltAlloysTest;
 // clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 8, 0, 68, 14907},
+    {1, 6, 2, 48, -1},
 };
 // clang-format on
 

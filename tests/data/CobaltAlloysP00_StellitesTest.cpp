@@ -12,6 +12,7 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/TempConversion.h"
 #include "data/CobaltAlloysTestSupport.h"
+#include "data/RefractoryAlloysTestSupport.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForSinglePointData.h"
 #include "support/LarsonMillerCheck.h"
@@ -93,12 +94,7 @@ TEST(CobaltAlloysP00_Stellites, SpecificHeatsAreConvertedFromJoules) {
 TEST(CobaltAlloysP00_Stellites, RuptureCurvesFollowTheirMasterCurve) {
   const Alloys& run = stellites();
   const BlockOfData& master = run.at(S21, P::STRESS_RUPTURE, 0, 2);
-  EXPECT_EQ(6, (int)master.getEquationType());
-  EXPECT_EQ(0.0, master.getRefTemperatureK());
-  EXPECT_DOUBLE_EQ(13, master.getLMP_Constant());
-  EXPECT_EQ(1005, master.getLMP_MinT());
-  EXPECT_EQ(1089, master.getLMP_MaxT());
-  EXPECT_EQ(10, master.getLMP_info().getPercentSpread());
+  RefractoryAlloysTest::expectMasterCurve(master, 13, 1005, 1089, 10);
   EXPECT_NEAR(304, valueAt(master, P::STRESS_RUPTURE, 14.275), 1);
   EXPECT_NEAR(85, valueAt(master, P::STRESS_RUPTURE, 17.329), 1);
   const BlockOfData& at1350 = run.at(S21, P::STRESS_RUPTURE, 0, 0);
