@@ -1,0 +1,38 @@
+// The cobalt alloy classes landed so far: each appends its records in load
+// order, materials and separators as counted here, and no further class of
+// the family is registered without a row in this table.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/CobaltAlloysTestSupport.h"
+#include "data/FamilyCountTable.h"
+#include "model/Material.h"
+
+namespace {
+
+using namespace CobaltAlloysTest;
+
+// Class part, records, of which separators, data sets, and the first
+// record's unique ID (-1 for a separator).
+// clang-format off
+const FamilyCountTable::ClassRow LANDED[] = {
+    {0, 8, 0, 68, 14907},
+    {1, 6, 2, 48, -1},
+    {2, 1, 0, 25, 472},  // so far: the physical, elastic, electrical and emissivity data
+};
+// clang-format on
+
+std::string className(int part) { return classNames(part, part)[0]; }
+
+TEST(CobaltAlloysFamily, TheLandedClassesAreTheRegisteredOnes) {
+  FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
+}
+
+// Each class's own test holds its records' identity; here the classes load
+// together, one after the other.
+TEST(CobaltAlloysFamily, ClassesAppendTheirRecordsInLoadOrder) {
+  FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights());
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+// Haynes 25 against well-established values of the alloy: 9.13 g/cm3, 9.4
+// W/m-K and 0.385 J/g-K at room temperature, a mean expansion coefficient
+// near 16 um/m-K to 1000 C, a modulus of about 225 to 240 GPa and a
+// resistivity of about 0.89 uohm-m, at room temperature and in the heat.
+#include <gtest/gtest.h>
+
+#include "data/CobaltAlloysTestSupport.h"
+#include "data/HandbookCheckSupport.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+
+constexpr int EPS = DefinePropNames::HEMI_TOTAL_EMISSIVITY;
+
+const HandbookCheck::Family& haynes25() {
+  static const HandbookCheck::Family f(CobaltAlloysTest::classNames(2, 2), 30, HandbookCheck::Family::BY_UNIQUE_ID);
+  return f;
+}
+
+const char* const H25 = "Haynes 25 (L-605)";
+
+// clang-format off
+const Case CASES[] = {
+    {472, H25, RHO, 0, -1, 293, 9.13, 0.01},
+    {472, H25, K, 0, -1, 293, 0.094, 0.05},
+    {472, H25, K, 0, -1, 1073, 0.243, 0.1},
+    {472, H25, MTE, 0, -1, 1273, 16.2e-6, 0.06},
+    {472, H25, E, 0, -1, 293, 230, 0.05},
+    {472, H25, E, 0, -1, 1073, 175, 0.1},
+    {472, H25, G, 1, -1, 293, 90, 0.05},
+    {472, H25, B, 1, -1, 293, 195, 0.05},
+    {472, H25, RES, 0, 0, 293, 0.886e-6, 0.03},
+    {472, H25, RES, 0, 0, 1073, 1.07e-6, 0.06},
+    {472, H25, EPS, 0, 1, 1300, 0.87, 0.1},
+};
+// clang-format on
+
+}  // namespace
+
+TEST(CobaltAlloysP02_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  int checked = 0;
+  for (const Case& c : CASES)
+    if (haynes25().expectAgrees(c)) ++checked;
+  EXPECT_EQ(11, checked);
+}
+
+// Moduli fall with temperature; Poisson's ratio, resistivity and the
+// conductivity rise; nothing supplied goes below zero.
+TEST(CobaltAlloysP02_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
+  haynes25().expectNonNegative({E, G, B, NU, RES});
+  for (int p : {E, G, B}) haynes25().expectTrend(p, -1, 1e-4, 2000);
+  for (int p : {NU, RES}) haynes25().expectTrend(p, +1, 1e-4, 2000);
+}

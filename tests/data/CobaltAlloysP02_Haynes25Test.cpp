@@ -1,0 +1,116 @@
+// Haynes 25 (zDefineCobaltAlloysP02), the data landed so far: the record,
+// its expansion, density and conductivity, the elastic constants of three
+// conditions that hang together, the two resistivity and conductivity
+// twins and the two emissivity curves.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "catalog/DefinePropNames.h"
+#include "catalog/FormattedEquation.h"
+#include "data/CobaltAlloysTestSupport.h"
+#include "notes/ConstantsForSinglePointData.h"
+
+namespace {
+
+using namespace CobaltAlloysTest;
+using P = DefinePropNames;
+
+const Alloys& haynes25() {
+  static const Alloys run(2, 2, 80, 1);
+  return run;
+}
+
+const long H25 = 472;
+
+double at(int property, int phase, double x, int orientation = -1) {
+  return valueAt(haynes25().at(H25, property, phase, orientation), property, x);
+}
+
+TEST(CobaltAlloysP02_Haynes25, AppendsOneRecordAtTheIndex) {
+  expectRecords(haynes25(), {{H25,
+                              "Haynes 25 (L-605)",
+                              "Co",
+                              {{0, "R30605"}, {2, "5832-5"}, {4, "F90 / F90-14"}, {7, "5759F / 5537 / 5796"}},
+                              "Udimet L-605 Stellite 25",
+                              1603.15,
+                              1683.15,
+                              23,
+                              2}});
+}
+
+TEST(CobaltAlloysP02_Haynes25, ExpansionDensityAndConductivity) {
+  EXPECT_NEAR(0.0, at(P::DL_L, 0, 293), 1e-12);
+  EXPECT_NEAR(-0.002137, at(P::DL_L, 0, 33), 1e-6);
+  EXPECT_NEAR(0.01898, at(P::DL_L, 0, 1366.51), 1e-5);
+  const BlockOfData& dll = haynes25().at(H25, P::DL_L, 0);
+  FormattedEquation left, right;
+  left.setEquation(1.0, P::DL_L, 0, dll.getEquationType(), dll.getEquation(0), false, 1.0);
+  right.setEquation(1.0, P::DL_L, 0, dll.getEquationType(), dll.getEquation(1), false, 1.0);
+  EXPECT_NEAR(0.0009032, left.value(366), 1e-7);
+  EXPECT_NEAR(0.0009032, right.value(366), 1e-7);
+  EXPECT_NEAR(9.2017, at(P::DENSITY, 0, 33), 1e-4);
+  EXPECT_NEAR(9.1433, at(P::DENSITY, 0, 293), 1e-4);
+  EXPECT_NEAR(8.6415, at(P::DENSITY, 0, 1366.51), 1e-4);
+  EXPECT_EQ(144, haynes25().at(H25, P::CTE, 0).getTemperature(0));
+  EXPECT_NEAR(8.636e-6, at(P::CTE, 0, 144), 1e-9);
+  EXPECT_NEAR(0.09355, at(P::THERMAL_CONDUCTIVITY, 0, 293), 1e-5);
+  EXPECT_NEAR(0.2918, at(P::THERMAL_CONDUCTIVITY, 0, 1273.16), 1e-4);
+  expectExpansionSetsAgree(haynes25(), H25, 0.01, false);
+  // Only the first citation's page text ends in a blank.
+  EXPECT_NE(std::string::npos, str(haynes25().at(H25, P::DL_L, 0).getReference()).find("p6-99 |||"));
+  for (int p : {P::DENSITY, P::CTE, P::MTE}) {
+    EXPECT_NE(std::string::npos, str(haynes25().at(H25, p, 0).getReference()).find("p6-99|||")) << p;
+  }
+}
+
+TEST(CobaltAlloysP02_Haynes25, RoomTemperatureSingleValuesAgreeWithTheCurves) {
+  const double cp = at(P::SPECIFIC_HEAT, 0, 293.15);
+  EXPECT_NEAR(0.385 * ConstantsForSinglePointData::JOULES_TO_CALS, cp, 1e-9);
+  EXPECT_NEAR(at(P::THERMAL_CONDUCTIVITY, 0, 293) / (at(P::DENSITY, 0, 293) * 0.385),
+              at(P::THERMAL_DIFFUSIVITY, 0, 293.15), 1e-7);
+}
+
+// The three conditions' moduli follow E = 2G(1 + v) and K = E / 3(1 - 2v);
+// every set but the mill-annealed modulus names the tested heat, and the
+// averages carry their label as their note.
+TEST(CobaltAlloysP02_Haynes25, ElasticConstantsOfThreeConditionsHangTogether) {
+  EXPECT_NEAR(241.68, at(P::ELASTIC_MODULUS, 1, 293), 0.01);
+  EXPECT_NEAR(90.80, at(P::SHEAR_MODULUS, 0, 293), 0.01);
+  EXPECT_NEAR(192.2, at(P::BULK_MODULUS, 0, 293), 0.05);
+  EXPECT_NEAR(0.2962, at(P::POISSONS_RATIO, 0, 293), 1e-4);
+  EXPECT_NEAR(0.3539, at(P::POISSONS_RATIO, 0, 1373), 1e-4);
+  const std::string heat = str(haynes25().at(H25, P::SHEAR_MODULUS, 0).getComposition());
+  EXPECT_FALSE(heat.empty());
+  for (int phase = 0; phase < 3; ++phase) {
+    SCOPED_TRACE(phase);
+    for (double T = 293; T <= 1373; T += 60) {
+      const double E = at(P::ELASTIC_MODULUS, phase, T), G = at(P::SHEAR_MODULUS, phase, T),
+                   nu = at(P::POISSONS_RATIO, phase, T), K = at(P::BULK_MODULUS, phase, T);
+      EXPECT_NEAR(E, 2 * G * (1 + nu), 0.01 * E) << T;
+      EXPECT_NEAR(K, E / (3 * (1 - 2 * nu)), 0.015 * K) << T;
+    }
+    for (int p : {P::ELASTIC_MODULUS, P::SHEAR_MODULUS, P::POISSONS_RATIO, P::BULK_MODULUS}) {
+      const BlockOfData& d = haynes25().at(H25, p, phase);
+      EXPECT_EQ(p == P::ELASTIC_MODULUS && phase == 0 ? "" : heat, str(d.getComposition())) << p;
+      if (phase == 2) {
+        EXPECT_EQ(haynes25().phaseLabel(H25, p, 2), str(d.getNote())) << p;
+      }
+    }
+  }
+}
+
+TEST(CobaltAlloysP02_Haynes25, ResistivityTwinsAndEmissivity) {
+  const Material& m = haynes25().byId(H25);
+  for (int o : {0, 1})
+    IntermetallicsTest::expectPair(m, P::ELECTRICAL_RESISTIVITY, P::ELECTRICAL_CONDUCTIVITY, 0, o, "");
+  EXPECT_NEAR(8.39e-7, at(P::ELECTRICAL_RESISTIVITY, 0, 4, 1), 1e-10);
+  EXPECT_NEAR(9.538e-7, at(P::ELECTRICAL_RESISTIVITY, 0, 293.16, 1), 1e-10);
+  EXPECT_EQ(nullptr, haynes25().find(H25, P::ELECTRICAL_CONDUCTIVITY, 0, 2));
+  EXPECT_NEAR(0.6699, at(P::HEMI_TOTAL_EMISSIVITY, 0, 293, 0), 1e-4);
+  EXPECT_NEAR(0.8553, at(P::HEMI_TOTAL_EMISSIVITY, 0, 1000, 0), 1e-4);
+  EXPECT_NEAR(0.8521, at(P::HEMI_TOTAL_EMISSIVITY, 0, 600, 1), 1e-4);
+  EXPECT_NEAR(0.8882, at(P::HEMI_TOTAL_EMISSIVITY, 0, 2000, 1), 1e-4);
+}
+
+}  // namespace
