@@ -165,6 +165,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {148, 4, 0, 100, 10871},
     {149, 3, 0, 75, 10875},
     {150, 4, 0, 99, 10878},
+    {151, 3, 0, 74, 10882},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
