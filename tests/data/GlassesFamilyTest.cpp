@@ -166,6 +166,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {149, 3, 0, 75, 10875},
     {150, 4, 0, 99, 10878},
     {151, 3, 0, 74, 10882},
+    {152, 4, 0, 98, 10885},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -61,6 +61,7 @@ struct OharaRules {
   double edgeRisesTo = 460;        // nm: the transmission rises from its first breakpoint to here
   bool oharaTransmission = false;  // the transmission names the Ohara catalogue, not the Nikon one
   double meltNear = 1e-6;          // how near (in the exponent) the melt's written digits reach its three points
+  int lines = 7;                   // the curves against temperature, the 1014 nm one the seventh
 };
 
 /// The temperature (K) at which the melt reaches 10^level Pa-s, found by
@@ -183,7 +184,7 @@ inline void expectOharaIndex(const Glasses& g, const OharaRules& r) {
                 DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, wl - 1))
           << TEMPS_C[o] << " C, " << wl << " nm";
   }
-  for (int l = 0; l < 7; ++l) {
+  for (int l = 0; l < r.lines; ++l) {
     SCOPED_TRACE(testing::Message() << WL[l] << " nm");
     const BlockOfData& byT = g.at(r.uid, P::REFRACTIVE_INDEX_VS_T, 0, l);
     EXPECT_EQ(WL[l], byT.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
@@ -220,12 +221,13 @@ inline void expectOharaIndex(const Glasses& g, const OharaRules& r) {
 }
 
 /// Every data set of the record: the 24 of the Ohara form (23 without a
-/// melt), naming the Ohara catalogue, added in 9.28 and identified by the
+/// melt, one fewer for each of its `lines` short of seven), naming the Ohara
+/// catalogue, added in 9.28 and identified by the
 /// record's unique ID and the set's place; only the melt in the liquid
 /// phase.  An S-series glass ("Ohara S-") has a 25th, its transmission,
 /// naming the Nikon (Hikari) catalogue (or, `oharaTransmission`, Ohara's)
 /// and added in 9.84.
-inline void expectOharaSets(const Glasses& g, long uid, bool oharaTransmission = false) {
+inline void expectOharaSets(const Glasses& g, long uid, bool oharaTransmission = false, int lines = 7) {
   using P = DefinePropNames;
   const bool sSeries = str(g.byId(uid).getFullName()).rfind("Ohara S-", 0) == 0;
   int sets = 0;
@@ -242,7 +244,7 @@ inline void expectOharaSets(const Glasses& g, long uid, bool oharaTransmission =
               str(d.getDatasetUniqueIdentifierStr()));
     ++sets;
   });
-  EXPECT_EQ((g.find(uid, P::VISCOSITY, 1) == nullptr ? 23 : 24) + (sSeries ? 1 : 0), sets);
+  EXPECT_EQ((g.find(uid, P::VISCOSITY, 1) == nullptr ? 23 : 24) + (sSeries ? 1 : 0) - (7 - lines), sets);
   EXPECT_EQ(sSeries, g.find(uid, P::TRANSMISSION_VS_WL, 0, 0) != nullptr);
 }
 
@@ -320,7 +322,7 @@ void expectOharaRules(const Glasses& g, const OharaRules (&rules)[N], long shape
     expectOharaIdentity(g, r.uid, r.meltTopAbove, r.meltNear);
     expectOharaThermal(g, r.uid, shapeOf, r.bulkSlack);
     expectOharaIndex(g, r);
-    expectOharaSets(g, r.uid, r.oharaTransmission);
+    expectOharaSets(g, r.uid, r.oharaTransmission, r.lines);
     if (g.find(r.uid, DefinePropNames::TRANSMISSION_VS_WL, 0, 0) != nullptr) {
       expectQSeriesTransmission(g, r.uid, r.transmissionMeet, r.edgeBelow, r.edgeRisesTo);
     }
