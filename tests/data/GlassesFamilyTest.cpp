@@ -167,6 +167,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {150, 4, 0, 99, 10878},
     {151, 3, 0, 74, 10882},
     {152, 4, 0, 98, 10885},
+    {153, 3, 0, 75, 10889},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
