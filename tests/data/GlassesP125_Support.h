@@ -43,7 +43,11 @@ inline const Glasses& oharaClass(int part, int records) {
 /// near the curves against temperature meet the six other test
 /// temperatures' curves; the red wavelength of the sixth curve against
 /// temperature (643.8 nm, or the C line's 656.3 nm where the catalogue gives
-/// that).
+/// that); a melt whose points the note leaves unnamed, how slowly at least the
+/// index changes at 589.3 nm (a fluor crown's more slowly) and a 20 C curve
+/// fitted through the catalogue's stated indices; a record without the
+/// 1014 nm curve against temperature; how near a catalogue's melt meets its
+/// points.
 struct OharaRules {
   long uid;
   int withTemperature = 1;
@@ -60,8 +64,11 @@ struct OharaRules {
   double edgeBelow = 0.1;          // the transmission at its first breakpoint is below this
   double edgeRisesTo = 460;        // nm: the transmission rises from its first breakpoint to here
   bool oharaTransmission = false;  // the transmission names the Ohara catalogue, not the Nikon one
-  double meltNear = 1e-6;          // how near (in the exponent) the melt's written digits reach its three points
-  int lines = 7;                   // the curves against temperature, the 1014 nm one the seventh
+  bool meltUnnamed = false;        // a melt whose critical temperatures the note does not name
+  double dndTAtLeast = 1e-6;       // per K: how slowly at least the index changes at 589.3 nm
+  bool statedIndices = false;      // the 20 C curve runs through the catalogue's indices of five decimals
+  int lines = 7;                   // the curves against temperature, 435.8 nm to the red line (6) or to 1014 nm
+  double meltNear = 1e-6;          // how near (in the decimal exponent) the melt meets its three points
 };
 
 /// The temperature (K) at which the melt reaches 10^level Pa-s, found by
@@ -80,9 +87,11 @@ inline double oharaMeltAt(const BlockOfData& melt, double level) {
 /// (10^13.5, 10^12 and 10^6.6 Pa-s at the points + 273 K, from the strain
 /// point + 273 to the softening point + 273.16 K, or + `meltTopAbove` more
 /// than 273 K where the catalogue ends it so), or the codes alone for a
-/// glass without a melt, each within `meltNear` in the exponent; Tg a whole
-/// number of degrees C, between the strain and the softening point.
-inline void expectOharaIdentity(const Glasses& g, long uid, double meltTopAbove = 0.16, double meltNear = 1e-6) {
+/// glass without a melt or (`meltNamed` false) whose note does not name the
+/// points its melt runs through; Tg a whole number of degrees C, between the
+/// strain and the softening point.
+inline void expectOharaIdentity(const Glasses& g, long uid, double meltTopAbove = 0.16, bool meltNamed = true,
+                                double meltNear = 1e-6) {
   using P = DefinePropNames;
   const Material& m = g.byId(uid);
   const GlassCodes c = codesOf(m);
@@ -91,17 +100,19 @@ inline void expectOharaIdentity(const Glasses& g, long uid, double meltTopAbove 
   EXPECT_NEAR(std::round(m.getTg() - 273.15), m.getTg() - 273.15, 1e-9);
   const std::string codes = str(ConstantsForRefractiveIndexData::getGlassCodeStr(c.d, c.e));
   const BlockOfData* melt = g.find(uid, P::VISCOSITY, 1);
-  if (melt == nullptr) {
+  if (melt == nullptr || !meltNamed) {
     EXPECT_EQ(codes, str(m.getMaterialNote()));
-    return;
+    if (melt == nullptr) return;
   }
   const int strain = (int)std::lround(melt->getTemperature(0) - 273);
   const int softening = (int)std::lround(melt->getTemperature(1) - 273 - meltTopAbove);
   const int annealing = (int)std::lround(oharaMeltAt(*melt, 12.0) - 273);
   EXPECT_NEAR(strain + 273, melt->getTemperature(0), 1e-9);
   EXPECT_NEAR(softening + 273 + meltTopAbove, melt->getTemperature(1), 1e-9);
-  EXPECT_EQ(codes + ", " + str(UserLabels::getGlassCriticalTempsC(strain, annealing, softening)),
-            str(m.getMaterialNote()));
+  if (meltNamed) {
+    EXPECT_EQ(codes + ", " + str(UserLabels::getGlassCriticalTempsC(strain, annealing, softening)),
+              str(m.getMaterialNote()));
+  }
   const double points[][2] = {{13.5, strain + 273.0}, {12.0, annealing + 273.0}, {6.6, softening + 273.0}};
   for (const auto& p : points)
     EXPECT_NEAR(p[0], std::log10(DataChecker::value(*melt, P::VISCOSITY, p[1])), meltNear) << p[1] << " K";
@@ -145,12 +156,14 @@ inline void expectOharaThermal(const Glasses& g, long uid, long shapeOf, double 
 
 /// The index: the 20 C curve's three zones meeting, through the codes' n_d
 /// and n_e to their three digits, its Abbe number 0.2 to 0.5 above the d
-/// code's; every curve against wavelength falling; each wavelength's curve
+/// code's, and (the rules' statedIndices) at its four breakpoints and the d
+/// and e lines through indices of five decimals, as a catalogue states them,
+/// as near as the written digits allow; every curve against wavelength falling; each wavelength's curve
 /// against temperature meeting the six other test temperatures' curves
 /// within the rules' 4E-04 and the 20 C curve as near as the rules say (1E-04) at
 /// 293.15 K, but the 643.8 nm one, which lies up to the rules' 1E-03 below them; the
 /// curves against temperature and the six test temperatures' curves running
-/// with temperature the rules' way, by 1E-06/K to the rules' most (8E-06/K)
+/// with temperature the rules' way, by the rules' least (1E-06/K) to their most (8E-06/K)
 /// at 589.3 nm (or, the rules' way 0, within that most either way).
 inline void expectOharaIndex(const Glasses& g, const OharaRules& r) {
   using P = DefinePropNames;
@@ -174,6 +187,11 @@ inline void expectOharaIndex(const Glasses& g, const OharaRules& r) {
   }
   EXPECT_GT(abbeNumber(n20), (c.d % 1000) / 10.0 + 0.2);
   EXPECT_LT(abbeNumber(n20), (c.d % 1000) / 10.0 + r.abbeAboveAtMost);
+  for (double wl : {365.0, 632.0, 1014.0, 2326.0, 587.56, 546.07}) {
+    if (r.statedIndices) {
+      EXPECT_NEAR(std::round(1e5 * n20(wl)) / 1e5, n20(wl), 2e-8) << wl << " nm";
+    }
+  }
 
   auto line = [&](int l, double T) { return nikonValue(g, r.uid, P::REFRACTIVE_INDEX_VS_T, 0, l, T); };
   for (int o = 0; o < 7; ++o) {
@@ -184,6 +202,7 @@ inline void expectOharaIndex(const Glasses& g, const OharaRules& r) {
                 DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, wl - 1))
           << TEMPS_C[o] << " C, " << wl << " nm";
   }
+  EXPECT_EQ(r.lines == 7, g.find(r.uid, P::REFRACTIVE_INDEX_VS_T, 0, 6) != nullptr);
   for (int l = 0; l < r.lines; ++l) {
     SCOPED_TRACE(testing::Message() << WL[l] << " nm");
     const BlockOfData& byT = g.at(r.uid, P::REFRACTIVE_INDEX_VS_T, 0, l);
@@ -192,6 +211,8 @@ inline void expectOharaIndex(const Glasses& g, const OharaRules& r) {
               str(g.orientation(r.uid, P::REFRACTIVE_INDEX_VS_T, 0, l)->getName()));
     const double below = l == 5 ? r.redLineBelow : r.linesElsewhere;
     for (int o = 0; o < 7; ++o) {
+      const BlockOfData& n = g.at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o);
+      if (WL[l] > n.getTemperature(n.getNumOfEqu())) continue;  // past where the catalogue ends the curve
       const double T = TEMPS_C[o] + 273.15;
       const double gap = line(l, T) - nikonValue(g, r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o, WL[l]);
       EXPECT_GT(gap, -below) << TEMPS_C[o] << " C";
@@ -215,14 +236,14 @@ inline void expectOharaIndex(const Glasses& g, const OharaRules& r) {
       EXPECT_LT(std::fabs(line(3, T + 0.5) - line(3, T - 0.5)), r.dndTAtMost) << T << " K";
       continue;
     }
-    EXPECT_GT(dndT, 1e-6) << T << " K";
+    EXPECT_GT(dndT, r.dndTAtLeast) << T << " K";
     EXPECT_LT(dndT, r.dndTAtMost) << T << " K";
   }
 }
 
 /// Every data set of the record: the 24 of the Ohara form (23 without a
-/// melt, one fewer for each of its `lines` short of seven), naming the Ohara
-/// catalogue, added in 9.28 and identified by the
+/// melt; `lines` short of 7 leaves out the 1014 nm curve against
+/// temperature), naming the Ohara catalogue, added in 9.28 and identified by the
 /// record's unique ID and the set's place; only the melt in the liquid
 /// phase.  An S-series glass ("Ohara S-") has a 25th, its transmission,
 /// naming the Nikon (Hikari) catalogue (or, `oharaTransmission`, Ohara's)
@@ -312,6 +333,26 @@ inline void expectOharaTransmissionZones(const Glasses& g, long uid, const std::
   EXPECT_GT(DataChecker::value(t, P::TRANSMISSION_VS_WL, t.getTemperature(0) + 20), 0.4);
 }
 
+/// The degrees of the record's curves against temperature, from 435.8 nm,
+/// and of its transmission zones (0 a level zone); the transmission within
+/// `lowest` to `highest` from its first breakpoint to 2400 nm.
+inline void expectOharaDegrees(const Glasses& g, long uid, const std::vector<int>& lines, const std::vector<int>& zones,
+                               double lowest, double highest) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  for (size_t l = 0; l < lines.size(); ++l) {
+    EXPECT_EQ(lines[l], nikonDegree(g.at(uid, P::REFRACTIVE_INDEX_VS_T, 0, (int)l), 0)) << l;
+  }
+  const BlockOfData& t = g.at(uid, P::TRANSMISSION_VS_WL, 0, 0);
+  ASSERT_EQ((int)zones.size(), t.getNumOfEqu());
+  for (size_t k = 0; k < zones.size(); ++k) EXPECT_EQ(zones[k], nikonDegree(t, (int)k)) << k;
+  for (double x = t.getTemperature(0); x <= 2400; x += 1) {
+    const double v = DataChecker::value(t, P::TRANSMISSION_VS_WL, x);
+    EXPECT_GE(v, lowest - 1e-9) << x;
+    EXPECT_LE(v, highest) << x;
+  }
+}
+
 /// All the rules for each record, the conductivity of the shape of
 /// `shapeOf`'s; an S-series glass's transmission within 0 to 1, rising
 /// through its absorption edge.
@@ -319,7 +360,7 @@ template <size_t N>
 void expectOharaRules(const Glasses& g, const OharaRules (&rules)[N], long shapeOf) {
   for (const OharaRules& r : rules) {
     SCOPED_TRACE(r.uid);
-    expectOharaIdentity(g, r.uid, r.meltTopAbove, r.meltNear);
+    expectOharaIdentity(g, r.uid, r.meltTopAbove, !r.meltUnnamed, r.meltNear);
     expectOharaThermal(g, r.uid, shapeOf, r.bulkSlack);
     expectOharaIndex(g, r);
     expectOharaSets(g, r.uid, r.oharaTransmission, r.lines);

@@ -74,18 +74,7 @@ TEST(GlassesP137_Ohara, WhereTheMeltsEnd) {
 // the eighth.
 TEST(GlassesP137_Ohara, DegreesAndTransmissions) {
   const Glasses& g = classP137();
-  for (const Degrees& d : DEGREES) {
-    SCOPED_TRACE(d.uid);
-    for (int l = 0; l < 7; ++l) EXPECT_EQ(d.lines[l], nikonDegree(g.at(d.uid, P::REFRACTIVE_INDEX_VS_T, 0, l), 0)) << l;
-    const BlockOfData& t = g.at(d.uid, P::TRANSMISSION_VS_WL, 0, 0);
-    ASSERT_EQ((int)d.zones.size(), t.getNumOfEqu());
-    for (size_t k = 0; k < d.zones.size(); ++k) EXPECT_EQ(d.zones[k], nikonDegree(t, (int)k)) << k;
-    for (double x = t.getTemperature(0); x <= 2400; x += 1) {
-      const double v = DataChecker::value(t, P::TRANSMISSION_VS_WL, x);
-      EXPECT_GE(v, 0.01 - 1e-9) << x;
-      EXPECT_LE(v, 0.9995) << x;
-    }
-  }
+  for (const Degrees& d : DEGREES) expectOharaDegrees(g, d.uid, d.lines, d.zones, 0.01, 0.9995);
   const BlockOfData &a = g.at(SBSM28, P::TRANSMISSION_VS_WL, 0, 0), &b = g.at(SBSM71, P::TRANSMISSION_VS_WL, 0, 0);
   for (int i = 0; i <= 10; ++i) EXPECT_EQ(i == 7, a.getTemperature(i) != b.getTemperature(i)) << i;
 }

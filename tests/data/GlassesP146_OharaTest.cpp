@@ -29,7 +29,7 @@ const CountRow ROWS[] = {{SLAH92, "Ohara S-LAH92", 21, 4}, {SLAH93, "Ohara S-LAH
 // written to nine digits in terms of 1E+03 that cancel, reaches its three
 // points within 3E-06 in the exponent.
 const OharaRules RULES[] = {
-    {SLAH92, 1, 0.5, 1e-4, 1e-5, 1e-3, 6e-4, 0.1, 643.8, 0, 0.16, 1e-7, 0.1, 460, false, 3e-6},
+    {SLAH92, 1, 0.5, 1e-4, 1e-5, 1e-3, 6e-4, 0.1, 643.8, 0, 0.16, 1e-7, 0.1, 460, false, false, 1e-6, false, 7, 3e-6},
     {SLAH93, 1, 0.5, 1e-4, 1e-5, 1e-3, 6e-4, 0, 643.8, 0, 0.16},
     {SLAH95, 1, 0.5, 1e-4, 1e-5, 1e-3, 6e-4, 0, 643.8, 0, 0.16},
     {SLAH96, 1, 0.5, 1e-4, 1e-5, 1e-3, 6e-4, 0, 643.8, 0, 0.16}};

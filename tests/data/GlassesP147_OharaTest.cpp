@@ -28,7 +28,7 @@ const CountRow ROWS[] = {{SLAH97, "Ohara S-LAH97", 21, 4}, {SLAH98, "Ohara S-LAH
 // written to nine digits in terms of 1E+03 that cancel, reaches its three
 // points within 3E-06 in the exponent.
 const OharaRules RULES[] = {
-    {SLAH97, 1, 0.5, 1e-4, 1e-5, 1e-3, 6e-4, 0, 643.8, 0, 0.16, 1e-7, 0.1, 460, false, 3e-6},
+    {SLAH97, 1, 0.5, 1e-4, 1e-5, 1e-3, 6e-4, 0, 643.8, 0, 0.16, 1e-7, 0.1, 460, false, false, 1e-6, false, 7, 3e-6},
     {SLAH98, 1, 0.5, 1e-4, 1e-5, 1e-3, 6e-4, 0, 643.8, 0, 0.16},
     {SLAH99, 1, 0.5, 1e-4, 1e-5, 1e-3, 6e-4, 0, 643.8, 0, 0.16}};
 // clang-format on

@@ -28,7 +28,7 @@ const CountRow ROWS[] = {{SLAL10, "Ohara S-LAL10", 21, 4}, {SLAL12, "Ohara S-LAL
 const OharaRules RULES[] = {
     {SLAL10, 1, 0.5, 1e-4, 8e-6, 1e-3, 4e-4, 0, 643.8, 0, 0.16},
     {SLAL12, 1, 0.5, 1e-4, 8e-6, 1e-3, 4e-4, 0, 643.8, 0, 0.16},
-    {SLAL12Q, 1, 0.5, 1e-4, 8e-6, 1e-3, 4e-4, 0, 643.8, 0, 0.16, 1e-7, 0.1, 460, false, 3e-6}};
+    {SLAL12Q, 1, 0.5, 1e-4, 8e-6, 1e-3, 4e-4, 0, 643.8, 0, 0.16, 1e-7, 0.1, 460, false, false, 1e-6, false, 7, 3e-6}};
 // clang-format on
 
 TEST(GlassesP149_Ohara, AppendsThreeGlasses) {

@@ -25,8 +25,8 @@ const CountRow ROWS[] = {{SLAL54Q, "Ohara S-LAL54Q", 21, 4}, {SLAL58, "Ohara S-L
 // S-LAL58 and S-LAL59 with six curves against temperature, none at 1014 nm.
 const OharaRules RULES[] = {
     {SLAL54Q},
-    {SLAL58, 1, 0.5, 1e-4, 8e-6, 1e-3, 4e-4, 0, 643.8, 0, 0.16, 1e-7, 0.1, 460, false, 1e-6, 6},
-    {SLAL59, 1, 0.5, 1e-4, 8e-6, 1e-3, 4e-4, 0, 643.8, 0, 0.16, 1e-7, 0.1, 460, false, 1e-6, 6},
+    {SLAL58, 1, 0.5, 1e-4, 8e-6, 1e-3, 4e-4, 0, 643.8, 0, 0.16, 1e-7, 0.1, 460, false, false, 1e-6, false, 6},
+    {SLAL59, 1, 0.5, 1e-4, 8e-6, 1e-3, 4e-4, 0, 643.8, 0, 0.16, 1e-7, 0.1, 460, false, false, 1e-6, false, 6},
     {SLAL61}};
 // clang-format on
 
