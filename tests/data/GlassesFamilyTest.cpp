@@ -169,6 +169,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {148, 4, 0, 100, 10871},
     {149, 3, 0, 75, 10875},
     {150, 4, 0, 99, 10878},
+    {151, 3, 0, 74, 10882},
+    {152, 4, 0, 98, 10885},
+    {153, 3, 0, 75, 10889},
+    {154, 4, 0, 100, 10892},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
