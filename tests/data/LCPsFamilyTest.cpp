@@ -29,6 +29,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {16, 1, 0, 52, 2247},
     {17, 3, 0, 86, 2248},
     {18, 2, 0, 50, 13184},
+    {19, 2, 0, 74, 2250},
 };
 // clang-format on
 
@@ -39,10 +40,12 @@ TEST(LCPsFamily, TheLandedClassesAreTheRegisteredOnes) {
 }
 
 // Every record is tagged "C"; a separator carries nothing else.  A grade
-// with a melting point or a glass transition is a liquid crystal polyester
-// (a few Zenite grades filed as high-performance polyesters) melting above
-// any glass transition, of a filler content from 0 to 100 wt %; the aramid
-// fibres carry no polymer type and no characteristic temperature.  No
+// with a melting point, a glass transition or a polymer type is a liquid
+// crystal polyester (a few Zenite grades filed as high-performance
+// polyesters) melting above any glass transition, of a filler content from
+// 0 to 100 wt %; the aramid fibres carry no polymer type and no
+// characteristic temperature, and Zenite 6330 NC010 & BK010 a type but no
+// characteristic temperature.  No
 // material has a molecular weight.
 TEST(LCPsFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
@@ -52,14 +55,13 @@ TEST(LCPsFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                               EXPECT_EQ(0.0, r.getMolecularWeight());
                                               EXPECT_GE(r.getFillerContentWtPct(), 0.0);
                                               EXPECT_LE(r.getFillerContentWtPct(), 100.0);
-                                              if (r.getTmp() > 0 || r.getTg() > 0) {
-                                                const int type = (int)r.getGenericPolymerType();
+                                              const int type = (int)r.getGenericPolymerType();
+                                              if (r.getTmp() > 0 || r.getTg() > 0 || type != 0) {
                                                 EXPECT_TRUE(type == LCP_TYPE || type == HPP_TYPE) << type;
                                                 if (r.getTmp() > 0) {
                                                   EXPECT_GT(r.getTmp(), r.getTg());
                                                 }
                                               } else {
-                                                EXPECT_EQ(0, (int)r.getGenericPolymerType());
                                                 EXPECT_EQ(0.0, r.getTg());
                                               }
                                             });
