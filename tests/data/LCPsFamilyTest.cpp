@@ -37,6 +37,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {16, 1, 0, 52, 2247},
     {17, 3, 0, 86, 2248},
     {18, 2, 0, 50, 13184},
+    {19, 2, 0, 74, 2250},
 };
 // clang-format on
 
@@ -49,8 +50,8 @@ TEST(LCPsFamily, TheLandedClassesAreTheRegisteredOnes) {
 // Every record is tagged "C"; a separator carries nothing else.  A grade
 // is a liquid crystal polyester (a few Zenite grades filed as
 // high-performance polyesters) melting above any glass transition (E820iPd
-// gives no melting point), of a filler content from 0 to 100 wt % where one
-// is given; the aramid fibres carry no polymer type and no characteristic
+// and Zenite 6330 NC010 & BK010 no characteristic temperature), of a filler
+// content from 0 to 100 wt % where one is given; the aramid fibres carry no polymer type and no characteristic
 // temperature.  No material has a molecular weight.
 TEST(LCPsFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),

@@ -57,15 +57,16 @@ TEST(LCPsP14_HandbookValues, CurvesArePositive) { grades().expectNonNegative({RH
 // rises with temperature and the tensile stress with strain.  The
 // permittivity and dissipation factor run either way with frequency in the
 // sources and are checked through their values by the classes' tests.  The
-// exempted curve runs the other way in its source: the 2 mm modulus of 6130
-// BK010 rises by 0.2 % above 500 K.  Curves of 5145L R1 to 6130 BK010, of
-// 6130 WT010, of 6130L, of 6130LX to 6140L BK010 & WT010 and of 6244L and
-// 6330, in that order.
+// exempted curves run the other way in their sources: the 2 mm modulus of
+// 6130 BK010 rises by 0.2 % above 500 K, and the 2 mm dL/L of 6330 NC010 &
+// BK010 parallel to the flow falls above 433 K.  Curves of 5145L R1 to 6130
+// BK010, of 6130 WT010, of 6130L, of 6130LX to 6140L BK010 & WT010, of 6244L
+// and 6330 and of 6330 NC010 & BK010 and 7130, in that order.
 TEST(LCPsP14_HandbookValues, CurvesRunTheRightWay) {
-  const std::vector<PolymerGradesTest::TrendExemption> exempted = {{2246, E, 1, -1}};
+  const std::vector<PolymerGradesTest::TrendExemption> exempted = {{2246, E, 1, -1}, {2250, DLL, 0, 0}};
   const std::vector<PolymerGradesTest::Trend> trends = {{RHO, true, true}, {E, true, true},     {UTS, true, true},
                                                         {SN, true, true},  {DLL, false, false}, {SS, false, false}};
-  EXPECT_EQ(23 + 8 + 15 + 28 + 17, PolymerGradesTest::expectCurveTrends(grades(), trends, exempted));
+  EXPECT_EQ(23 + 8 + 15 + 28 + 17 + 21, PolymerGradesTest::expectCurveTrends(grades(), trends, exempted));
 }
 
 // Every curve's segments give one value at each inner breakpoint, to 0.1 %.
