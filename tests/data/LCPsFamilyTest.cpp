@@ -50,8 +50,9 @@ TEST(LCPsFamily, TheLandedClassesAreTheRegisteredOnes) {
 // Every record is tagged "C"; a separator carries nothing else.  A grade
 // is a liquid crystal polyester (a few Zenite grades filed as
 // high-performance polyesters) melting above any glass transition (E820iPd
-// and Zenite 6330 NC010 & BK010 no characteristic temperature), of a filler
-// content from 0 to 100 wt % where one is given; the aramid fibres carry no polymer type and no characteristic
+// gives no melting point, Zenite 6330 NC010 & BK010 no characteristic
+// temperature), of a filler content from 0 to 100 wt % where one is given;
+// the aramid fibres carry no polymer type and no characteristic
 // temperature.  No material has a molecular weight.
 TEST(LCPsFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
