@@ -173,6 +173,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {152, 4, 0, 98, 10885},
     {153, 3, 0, 75, 10889},
     {154, 4, 0, 100, 10892},
+    {155, 3, 0, 75, 10896},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
