@@ -1,7 +1,8 @@
 // Haynes 25 (zDefineCobaltAlloysP02), the data landed so far: the record,
 // its expansion, density and conductivity, the elastic constants of three
 // conditions that hang together, the two resistivity and conductivity
-// twins and the two emissivity curves.
+// twins, the two emissivity curves and the annealed tensile data of three
+// product forms.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,7 +36,7 @@ TEST(CobaltAlloysP02_Haynes25, AppendsOneRecordAtTheIndex) {
                               "Udimet L-605 Stellite 25",
                               1603.15,
                               1683.15,
-                              23,
+                              32,
                               2}});
 }
 
@@ -111,6 +112,46 @@ TEST(CobaltAlloysP02_Haynes25, ResistivityTwinsAndEmissivity) {
   EXPECT_NEAR(0.8553, at(P::HEMI_TOTAL_EMISSIVITY, 0, 1000, 0), 1e-4);
   EXPECT_NEAR(0.8521, at(P::HEMI_TOTAL_EMISSIVITY, 0, 600, 1), 1e-4);
   EXPECT_NEAR(0.8882, at(P::HEMI_TOTAL_EMISSIVITY, 0, 2000, 1), 1e-4);
+}
+
+double value(const BlockOfData& d, int property, int segment, double x) {
+  FormattedEquation f;
+  f.setEquation(1.0, property, 0, d.getEquationType(), d.getEquation(segment), false, 1.0);
+  return f.value(x);
+}
+
+// Sheet, bar and casting share one phase; the three properties of a form
+// share its orientation label, the yield note is the tensile note with the
+// offset, and no annealed set carries a strain rate.
+TEST(CobaltAlloysP02_Haynes25, AnnealedTensileDataOfThreeProductForms) {
+  const int UTS = P::ULTIMATE_TENSILE_STRENGTH, YS = P::YIELD_STRENGTH, EL = P::PERCENT_ELONGATION;
+  EXPECT_NEAR(1004.95, at(UTS, 0, 293, 1), 0.01);
+  const BlockOfData& sheet = haynes25().at(H25, UTS, 0, 1);
+  EXPECT_NEAR(738.81, value(sheet, UTS, 0, 958), 0.01);
+  EXPECT_NEAR(738.81, value(sheet, UTS, 1, 958), 0.01);
+  EXPECT_NEAR(159.85, at(UTS, 0, 1368.16, 1), 0.01);
+  for (double T : {813.0, 850.0, 900.0, 923.0}) EXPECT_NEAR(295.0002659, at(YS, 0, T, 2), 1e-6) << T;
+  EXPECT_NEAR(25.04, at(EL, 0, 293, 0), 0.01);
+  EXPECT_NEAR(42.04, at(EL, 0, 813, 0), 0.01);
+  EXPECT_NEAR(24.04, at(EL, 0, 1253.16, 0), 0.01);
+  const Material& m = haynes25().byId(H25);
+  // The conductivity curve carries no extra value either.
+  const double none =
+      haynes25().at(H25, P::THERMAL_CONDUCTIVITY, 0).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
+  for (int o = 0; o < 3; ++o) {
+    SCOPED_TRACE(o);
+    const std::string uts = str(haynes25().at(H25, UTS, 0, o).getNote());
+    EXPECT_EQ(uts + ", 0.2% offset", str(haynes25().at(H25, YS, 0, o).getNote()));
+    EXPECT_EQ(0, uts.compare(0, uts.size(), str(haynes25().at(H25, EL, 0, o).getNote()), 0, uts.size()));
+    for (int p : {UTS, YS, EL}) {
+      const BlockOfData& d = haynes25().at(H25, p, 0, o);
+      EXPECT_EQ(str(DataTest::orientationLabel(m, UTS, 0, o)), str(DataTest::orientationLabel(m, p, 0, o))) << p;
+      EXPECT_EQ(str(DataTest::phaseLabel(m, UTS, 0)), str(DataTest::phaseLabel(m, p, 0))) << p;
+      EXPECT_EQ(none, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << p;
+      EXPECT_EQ("", str(d.getComposition())) << p;
+      EXPECT_EQ(293, d.getTemperature(0)) << p;
+    }
+  }
 }
 
 }  // namespace
