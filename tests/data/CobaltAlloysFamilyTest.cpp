@@ -19,7 +19,7 @@ using namespace CobaltAlloysTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 8, 0, 68, 14907},
     {1, 6, 2, 48, -1},
-    {2, 1, 0, 34, 472},  // so far: the physical, elastic, electrical, emissivity and annealed tensile data
+    {2, 1, 0, 42, 472},  // so far: the physical, elastic, electrical, emissivity and annealed tensile data
 };
 // clang-format on
 

@@ -44,6 +44,9 @@ const Case CASES[] = {
     {472, H25, YS, 0, 1, 1144, 235, 0.15},
     {472, H25, EL, 0, 1, 293, 64, 0.15},
     {472, H25, EL, 0, 2, 293, 60, 0.15},
+    {472, H25, UTS, 1, 0, 293, 1000, 0.08},
+    {472, H25, YS, 2, 0, 293, 475, 0.08},
+    {472, H25, UTS, 3, 0, 1144, 400, 0.15},
 };
 // clang-format on
 
@@ -53,7 +56,7 @@ TEST(CobaltAlloysP02_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (haynes25().expectAgrees(c)) ++checked;
-  EXPECT_EQ(17, checked);
+  EXPECT_EQ(20, checked);
 }
 
 // Moduli and strengths fall with temperature; Poisson's ratio, resistivity

@@ -2,7 +2,7 @@
 // its expansion, density and conductivity, the elastic constants of three
 // conditions that hang together, the two resistivity and conductivity
 // twins, the two emissivity curves and the annealed tensile data of three
-// product forms.
+// product forms and of annealed material from three handbooks.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,7 +36,7 @@ TEST(CobaltAlloysP02_Haynes25, AppendsOneRecordAtTheIndex) {
                               "Udimet L-605 Stellite 25",
                               1603.15,
                               1683.15,
-                              32,
+                              40,
                               2}});
 }
 
@@ -152,6 +152,45 @@ TEST(CobaltAlloysP02_Haynes25, AnnealedTensileDataOfThreeProductForms) {
       EXPECT_EQ(293, d.getTemperature(0)) << p;
     }
   }
+}
+
+// Phases 1 to 3: the strength sets carry the test's strain rate, the
+// elongation sets none; the yield and elongation notes extend the tensile
+// note; the water-quenched phase has no elongation.
+TEST(CobaltAlloysP02_Haynes25, AnnealedHandbookTensileData) {
+  const int UTS = P::ULTIMATE_TENSILE_STRENGTH, YS = P::YIELD_STRENGTH, EL = P::PERCENT_ELONGATION;
+  const double none =
+      haynes25().at(H25, P::THERMAL_CONDUCTIVITY, 0).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
+  const Material& m = haynes25().byId(H25);
+  const double END[3][3] = {{1366.51, 1366.51, 1366.51}, {1366.51, 1144, 1366.51}, {1311, 1311, 0}};
+  for (int phase = 1; phase <= 3; ++phase) {
+    SCOPED_TRACE(phase);
+    const BlockOfData& uts = haynes25().at(H25, UTS, phase, 0);
+    const std::string note = str(uts.getNote());
+    EXPECT_EQ(0.04 / 60, uts.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    const BlockOfData& ys = haynes25().at(H25, YS, phase, 0);
+    EXPECT_EQ(0.005 / 60, ys.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(note + ", 0.2% offset", str(ys.getNote()));
+    EXPECT_EQ(str(uts.getReference()), str(ys.getReference()));
+    EXPECT_EQ(END[phase - 1][0], uts.getTemperature(uts.getNumOfEqu()));
+    EXPECT_EQ(END[phase - 1][1], ys.getTemperature(ys.getNumOfEqu()));
+    if (phase == 3) {
+      EXPECT_EQ(nullptr, haynes25().find(H25, EL, 3, 0));
+      continue;
+    }
+    const BlockOfData& el = haynes25().at(H25, EL, phase, 0);
+    EXPECT_EQ(none, el.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(note + ", elongation in LL(2 inch)LL", str(el.getNote()));
+    EXPECT_EQ(END[phase - 1][2], el.getTemperature(el.getNumOfEqu()));
+    for (int p : {YS, EL}) {
+      EXPECT_EQ(str(DataTest::phaseLabel(m, UTS, phase)), str(DataTest::phaseLabel(m, p, phase))) << p;
+      EXPECT_EQ(str(DataTest::orientationLabel(m, UTS, phase, 0)), str(DataTest::orientationLabel(m, p, phase, 0)))
+          << p;
+    }
+  }
+  // Three different handbooks.
+  EXPECT_NE(str(haynes25().at(H25, UTS, 1, 0).getReference()), str(haynes25().at(H25, UTS, 2, 0).getReference()));
+  EXPECT_NE(str(haynes25().at(H25, UTS, 2, 0).getReference()), str(haynes25().at(H25, UTS, 3, 0).getReference()));
 }
 
 }  // namespace
