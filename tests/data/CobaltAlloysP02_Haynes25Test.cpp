@@ -2,7 +2,8 @@
 // its expansion, density and conductivity, the elastic constants of three
 // conditions that hang together, the two resistivity and conductivity
 // twins, the two emissivity curves and the annealed tensile data of three
-// product forms and of annealed material from three handbooks.
+// product forms, of annealed material from three handbooks and of the
+// memorandum's aged and welded sheet.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,7 +37,7 @@ TEST(CobaltAlloysP02_Haynes25, AppendsOneRecordAtTheIndex) {
                               "Udimet L-605 Stellite 25",
                               1603.15,
                               1683.15,
-                              40,
+                              55,
                               2}});
 }
 
@@ -191,6 +192,35 @@ TEST(CobaltAlloysP02_Haynes25, AnnealedHandbookTensileData) {
   // Three different handbooks.
   EXPECT_NE(str(haynes25().at(H25, UTS, 1, 0).getReference()), str(haynes25().at(H25, UTS, 2, 0).getReference()));
   EXPECT_NE(str(haynes25().at(H25, UTS, 2, 0).getReference()), str(haynes25().at(H25, UTS, 3, 0).getReference()));
+}
+
+// The aged and welded sheet of the memorandum's heat: every set names the
+// heat and extends the annealed sheet's description; no strain rate.
+TEST(CobaltAlloysP02_Haynes25, AgedAndWeldedSheetOfTheTestedHeat) {
+  const int UTS = P::ULTIMATE_TENSILE_STRENGTH, YS = P::YIELD_STRENGTH, EL = P::PERCENT_ELONGATION;
+  const BlockOfData& aged = haynes25().at(H25, EL, 4, 0);
+  EXPECT_NEAR(7.83, at(EL, 4, 293, 0), 0.01);
+  EXPECT_NEAR(value(aged, EL, 0, 923), value(aged, EL, 1, 923), 0.05);
+  EXPECT_NEAR(value(aged, EL, 1, 1273), value(aged, EL, 2, 1273), 0.05);
+  const std::string heat = str(haynes25().at(H25, P::SHEAR_MODULUS, 0).getComposition());
+  const std::string sheet = str(haynes25().at(H25, P::POISSONS_RATIO, 0).getNote());
+  const std::string ref = str(haynes25().at(H25, P::SHEAR_MODULUS, 0).getReference());
+  const std::string description = sheet.substr(0, sheet.rfind(", dynamic method"));
+  const double none =
+      haynes25().at(H25, P::THERMAL_CONDUCTIVITY, 0).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
+  for (auto [phase, orientations] : {std::pair<int, int>{4, 2}, {5, 3}}) {
+    for (int o = 0; o < orientations; ++o) {
+      for (int p : {UTS, YS, EL}) {
+        SCOPED_TRACE(std::to_string(phase) + "/" + std::to_string(o) + "/" + std::to_string(p));
+        const BlockOfData& d = haynes25().at(H25, p, phase, o);
+        EXPECT_EQ(heat, str(d.getComposition()));
+        EXPECT_EQ(ref, str(d.getReference()));
+        EXPECT_EQ(0u, str(d.getNote()).find(description + ", "));
+        EXPECT_EQ(none, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+        EXPECT_EQ(1373, d.getTemperature(d.getNumOfEqu()));
+      }
+    }
+  }
 }
 
 }  // namespace
