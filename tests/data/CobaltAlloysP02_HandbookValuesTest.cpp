@@ -1,7 +1,10 @@
 // Haynes 25 against well-established values of the alloy: 9.13 g/cm3, 9.4
 // W/m-K and 0.385 J/g-K at room temperature, a mean expansion coefficient
 // near 16 um/m-K to 1000 C, a modulus of about 225 to 240 GPa and a
-// resistivity of about 0.89 uohm-m, at room temperature and in the heat.
+// resistivity of about 0.89 uohm-m, at room temperature and in the heat;
+// annealed sheet and bar near 1000 MPa tensile and 475 MPa yield strength
+// with about 60 % elongation at room temperature, about 400 MPa tensile and
+// 235 MPa yield strength near 1150 K.
 #include <gtest/gtest.h>
 
 #include "data/CobaltAlloysTestSupport.h"
@@ -13,6 +16,7 @@ using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
 
 constexpr int EPS = DefinePropNames::HEMI_TOTAL_EMISSIVITY;
+constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
 
 const HandbookCheck::Family& haynes25() {
   static const HandbookCheck::Family f(CobaltAlloysTest::classNames(2, 2), 30, HandbookCheck::Family::BY_UNIQUE_ID);
@@ -34,6 +38,15 @@ const Case CASES[] = {
     {472, H25, RES, 0, 0, 293, 0.886e-6, 0.03},
     {472, H25, RES, 0, 0, 1073, 1.07e-6, 0.06},
     {472, H25, EPS, 0, 1, 1300, 0.87, 0.1},
+    {472, H25, UTS, 0, 2, 293, 1000, 0.08},
+    {472, H25, UTS, 0, 2, 1144, 400, 0.15},
+    {472, H25, YS, 0, 1, 293, 475, 0.08},
+    {472, H25, YS, 0, 1, 1144, 235, 0.15},
+    {472, H25, EL, 0, 1, 293, 64, 0.15},
+    {472, H25, EL, 0, 2, 293, 60, 0.15},
+    {472, H25, UTS, 1, 0, 293, 1000, 0.08},
+    {472, H25, YS, 2, 0, 293, 475, 0.08},
+    {472, H25, UTS, 3, 0, 1144, 400, 0.15},
 };
 // clang-format on
 
@@ -43,13 +56,13 @@ TEST(CobaltAlloysP02_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   int checked = 0;
   for (const Case& c : CASES)
     if (haynes25().expectAgrees(c)) ++checked;
-  EXPECT_EQ(11, checked);
+  EXPECT_EQ(20, checked);
 }
 
-// Moduli fall with temperature; Poisson's ratio, resistivity and the
-// conductivity rise; nothing supplied goes below zero.
+// Moduli and strengths fall with temperature; Poisson's ratio, resistivity
+// and the conductivity rise; nothing supplied goes below zero.
 TEST(CobaltAlloysP02_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  haynes25().expectNonNegative({E, G, B, NU, RES});
-  for (int p : {E, G, B}) haynes25().expectTrend(p, -1, 1e-4, 2000);
+  haynes25().expectNonNegative({E, G, B, NU, RES, UTS, YS, EL});
+  for (int p : {E, G, B, UTS, YS}) haynes25().expectTrend(p, -1, 1e-4, 2000);
   for (int p : {NU, RES}) haynes25().expectTrend(p, +1, 1e-4, 2000);
 }

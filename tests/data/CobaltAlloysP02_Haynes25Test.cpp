@@ -1,7 +1,9 @@
 // Haynes 25 (zDefineCobaltAlloysP02), the data landed so far: the record,
 // its expansion, density and conductivity, the elastic constants of three
 // conditions that hang together, the two resistivity and conductivity
-// twins and the two emissivity curves.
+// twins, the two emissivity curves and the annealed tensile data of three
+// product forms, of annealed material from three handbooks and of the
+// memorandum's aged and welded sheet.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,7 +37,7 @@ TEST(CobaltAlloysP02_Haynes25, AppendsOneRecordAtTheIndex) {
                               "Udimet L-605 Stellite 25",
                               1603.15,
                               1683.15,
-                              23,
+                              55,
                               2}});
 }
 
@@ -111,6 +113,114 @@ TEST(CobaltAlloysP02_Haynes25, ResistivityTwinsAndEmissivity) {
   EXPECT_NEAR(0.8553, at(P::HEMI_TOTAL_EMISSIVITY, 0, 1000, 0), 1e-4);
   EXPECT_NEAR(0.8521, at(P::HEMI_TOTAL_EMISSIVITY, 0, 600, 1), 1e-4);
   EXPECT_NEAR(0.8882, at(P::HEMI_TOTAL_EMISSIVITY, 0, 2000, 1), 1e-4);
+}
+
+double value(const BlockOfData& d, int property, int segment, double x) {
+  FormattedEquation f;
+  f.setEquation(1.0, property, 0, d.getEquationType(), d.getEquation(segment), false, 1.0);
+  return f.value(x);
+}
+
+// Sheet, bar and casting share one phase; the three properties of a form
+// share its orientation label, the yield note is the tensile note with the
+// offset, and no annealed set carries a strain rate.
+TEST(CobaltAlloysP02_Haynes25, AnnealedTensileDataOfThreeProductForms) {
+  const int UTS = P::ULTIMATE_TENSILE_STRENGTH, YS = P::YIELD_STRENGTH, EL = P::PERCENT_ELONGATION;
+  EXPECT_NEAR(1004.95, at(UTS, 0, 293, 1), 0.01);
+  const BlockOfData& sheet = haynes25().at(H25, UTS, 0, 1);
+  EXPECT_NEAR(738.81, value(sheet, UTS, 0, 958), 0.01);
+  EXPECT_NEAR(738.81, value(sheet, UTS, 1, 958), 0.01);
+  EXPECT_NEAR(159.85, at(UTS, 0, 1368.16, 1), 0.01);
+  for (double T : {813.0, 850.0, 900.0, 923.0}) EXPECT_NEAR(295.0002659, at(YS, 0, T, 2), 1e-6) << T;
+  EXPECT_NEAR(25.04, at(EL, 0, 293, 0), 0.01);
+  EXPECT_NEAR(42.04, at(EL, 0, 813, 0), 0.01);
+  EXPECT_NEAR(24.04, at(EL, 0, 1253.16, 0), 0.01);
+  const Material& m = haynes25().byId(H25);
+  // The conductivity curve carries no extra value either.
+  const double none =
+      haynes25().at(H25, P::THERMAL_CONDUCTIVITY, 0).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
+  for (int o = 0; o < 3; ++o) {
+    SCOPED_TRACE(o);
+    const std::string uts = str(haynes25().at(H25, UTS, 0, o).getNote());
+    EXPECT_EQ(uts + ", 0.2% offset", str(haynes25().at(H25, YS, 0, o).getNote()));
+    EXPECT_EQ(0, uts.compare(0, uts.size(), str(haynes25().at(H25, EL, 0, o).getNote()), 0, uts.size()));
+    for (int p : {UTS, YS, EL}) {
+      const BlockOfData& d = haynes25().at(H25, p, 0, o);
+      EXPECT_EQ(str(DataTest::orientationLabel(m, UTS, 0, o)), str(DataTest::orientationLabel(m, p, 0, o))) << p;
+      EXPECT_EQ(str(DataTest::phaseLabel(m, UTS, 0)), str(DataTest::phaseLabel(m, p, 0))) << p;
+      EXPECT_EQ(none, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << p;
+      EXPECT_EQ("", str(d.getComposition())) << p;
+      EXPECT_EQ(293, d.getTemperature(0)) << p;
+    }
+  }
+}
+
+// Phases 1 to 3: the strength sets carry the test's strain rate, the
+// elongation sets none; the yield and elongation notes extend the tensile
+// note; the water-quenched phase has no elongation.
+TEST(CobaltAlloysP02_Haynes25, AnnealedHandbookTensileData) {
+  const int UTS = P::ULTIMATE_TENSILE_STRENGTH, YS = P::YIELD_STRENGTH, EL = P::PERCENT_ELONGATION;
+  const double none =
+      haynes25().at(H25, P::THERMAL_CONDUCTIVITY, 0).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
+  const Material& m = haynes25().byId(H25);
+  const double END[3][3] = {{1366.51, 1366.51, 1366.51}, {1366.51, 1144, 1366.51}, {1311, 1311, 0}};
+  for (int phase = 1; phase <= 3; ++phase) {
+    SCOPED_TRACE(phase);
+    const BlockOfData& uts = haynes25().at(H25, UTS, phase, 0);
+    const std::string note = str(uts.getNote());
+    EXPECT_EQ(0.04 / 60, uts.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    const BlockOfData& ys = haynes25().at(H25, YS, phase, 0);
+    EXPECT_EQ(0.005 / 60, ys.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(note + ", 0.2% offset", str(ys.getNote()));
+    EXPECT_EQ(str(uts.getReference()), str(ys.getReference()));
+    EXPECT_EQ(END[phase - 1][0], uts.getTemperature(uts.getNumOfEqu()));
+    EXPECT_EQ(END[phase - 1][1], ys.getTemperature(ys.getNumOfEqu()));
+    if (phase == 3) {
+      EXPECT_EQ(nullptr, haynes25().find(H25, EL, 3, 0));
+      continue;
+    }
+    const BlockOfData& el = haynes25().at(H25, EL, phase, 0);
+    EXPECT_EQ(none, el.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(note + ", elongation in LL(2 inch)LL", str(el.getNote()));
+    EXPECT_EQ(END[phase - 1][2], el.getTemperature(el.getNumOfEqu()));
+    for (int p : {YS, EL}) {
+      EXPECT_EQ(str(DataTest::phaseLabel(m, UTS, phase)), str(DataTest::phaseLabel(m, p, phase))) << p;
+      EXPECT_EQ(str(DataTest::orientationLabel(m, UTS, phase, 0)), str(DataTest::orientationLabel(m, p, phase, 0)))
+          << p;
+    }
+  }
+  // Three different handbooks.
+  EXPECT_NE(str(haynes25().at(H25, UTS, 1, 0).getReference()), str(haynes25().at(H25, UTS, 2, 0).getReference()));
+  EXPECT_NE(str(haynes25().at(H25, UTS, 2, 0).getReference()), str(haynes25().at(H25, UTS, 3, 0).getReference()));
+}
+
+// The aged and welded sheet of the memorandum's heat: every set names the
+// heat and extends the annealed sheet's description; no strain rate.
+TEST(CobaltAlloysP02_Haynes25, AgedAndWeldedSheetOfTheTestedHeat) {
+  const int UTS = P::ULTIMATE_TENSILE_STRENGTH, YS = P::YIELD_STRENGTH, EL = P::PERCENT_ELONGATION;
+  const BlockOfData& aged = haynes25().at(H25, EL, 4, 0);
+  EXPECT_NEAR(7.83, at(EL, 4, 293, 0), 0.01);
+  EXPECT_NEAR(value(aged, EL, 0, 923), value(aged, EL, 1, 923), 0.05);
+  EXPECT_NEAR(value(aged, EL, 1, 1273), value(aged, EL, 2, 1273), 0.05);
+  const std::string heat = str(haynes25().at(H25, P::SHEAR_MODULUS, 0).getComposition());
+  const std::string sheet = str(haynes25().at(H25, P::POISSONS_RATIO, 0).getNote());
+  const std::string ref = str(haynes25().at(H25, P::SHEAR_MODULUS, 0).getReference());
+  const std::string description = sheet.substr(0, sheet.rfind(", dynamic method"));
+  const double none =
+      haynes25().at(H25, P::THERMAL_CONDUCTIVITY, 0).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
+  for (auto [phase, orientations] : {std::pair<int, int>{4, 2}, {5, 3}}) {
+    for (int o = 0; o < orientations; ++o) {
+      for (int p : {UTS, YS, EL}) {
+        SCOPED_TRACE(std::to_string(phase) + "/" + std::to_string(o) + "/" + std::to_string(p));
+        const BlockOfData& d = haynes25().at(H25, p, phase, o);
+        EXPECT_EQ(heat, str(d.getComposition()));
+        EXPECT_EQ(ref, str(d.getReference()));
+        EXPECT_EQ(0u, str(d.getNote()).find(description + ", "));
+        EXPECT_EQ(none, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+        EXPECT_EQ(1373, d.getTemperature(d.getNumOfEqu()));
+      }
+    }
+  }
 }
 
 }  // namespace
