@@ -102,22 +102,7 @@ TEST(LCPsP18_Zenite6244LAnd6330, MeltSpecificHeatOf6330) {
 // At 50 mm/min from -20 to 150 C, each from zero, its pieces agreeing to
 // five significant digits.
 TEST(LCPsP18_Zenite6244LAnd6330, StressStrainCurvesOf6330) {
-  const std::vector<double> celsius = {-20, 0, 23, 40, 60, 90, 120, 150};
-  for (std::size_t o = 0; o < celsius.size(); ++o) {
-    SCOPED_TRACE(o);
-    const BlockOfData& d = run().at(Z6330, SS, 0, (int)o);
-    EXPECT_EQ(TempConversion::convertCtoK(celsius[o]), d.getRefTemperatureK());
-    EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ISO_527_50_MM_MIN,
-              d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    EXPECT_EQ(0.0, valueAt(d, SS, 0));
-    EXPECT_EQ(str(run().at(Z6330, SS, 0, 0).note), str(d.note));
-    if (d.getNumOfEqu() == 2) {
-      const double x = d.getTemperature(1), left = valueAt(d, SS, x - 1e-12);
-      EXPECT_NEAR(left, run().value(Z6330, SS, 0, (int)o, x + 1e-12), 1e-5 * left);
-    }
-  }
-  EXPECT_EQ(str(UserLabels::getCrossHeadSpeedLabel(50)), run().phaseLabel(Z6330, SS, 0));
-  EXPECT_EQ(nullptr, run().find(Z6330, SS, 0, 8));
+  expectStressStrainAt50MmMin(run(), Z6330, {-20, 0, 23, 40, 60, 90, 120, 150}, 1e-5);
 }
 
 }  // namespace

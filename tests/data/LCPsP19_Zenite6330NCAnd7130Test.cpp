@@ -176,25 +176,10 @@ TEST(LCPsP19_Zenite6330NCAnd7130, DataSheetValuesOf7130) {
 
 // At 50 mm/min from -40 to 200 C, each from zero, its pieces meeting.
 TEST(LCPsP19_Zenite6330NCAnd7130, StressStrainCurvesOf7130) {
-  const std::vector<double> celsius = {-40, 23, 80, 120, 200};
-  for (std::size_t o = 0; o < celsius.size(); ++o) {
-    SCOPED_TRACE(o);
-    const BlockOfData& d = run().at(Z7130, SS, 0, (int)o);
-    EXPECT_EQ(TempConversion::convertCtoK(celsius[o]), d.getRefTemperatureK());
-    EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ISO_527_50_MM_MIN,
-              d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    EXPECT_EQ(0.0, valueAt(d, SS, 0));
-    EXPECT_EQ(str(run().at(Z7130, SS, 0, 0).note), str(d.note));
-    if (d.getNumOfEqu() == 2) {
-      const double x = d.getTemperature(1), left = valueAt(d, SS, x - 1e-12);
-      EXPECT_NEAR(left, run().value(Z7130, SS, 0, (int)o, x + 1e-12), 1e-3 * left);
-    }
-  }
+  expectStressStrainAt50MmMin(run(), Z7130, {-40, 23, 80, 120, 200}, 1e-3);
   const std::string note = str(run().at(Z7130, SS, 0, 0).note);
   const std::string converted = str(ConstantsForStressStrainData::CONVERTED_FROM_TRUE_STRESS_STRAIN);
   EXPECT_EQ(note.size() - converted.size(), note.rfind(converted));
-  EXPECT_EQ(str(UserLabels::getCrossHeadSpeedLabel(50)), run().phaseLabel(Z7130, SS, 0));
-  EXPECT_EQ(nullptr, run().find(Z7130, SS, 0, 5));
 }
 
 }  // namespace

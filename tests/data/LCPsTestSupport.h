@@ -17,6 +17,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/TempConversion.h"
+#include "catalog/UserLabels.h"
 #include "data/FeAlloysTestSupport.h"
 #include "data/PolymerGradesTestSupport.h"
 #include "data/WeightedClassRun.h"
@@ -212,6 +213,30 @@ inline void expectStressStrainByTemperature(const LCPs& run, long uid, const std
     EXPECT_EQ(note, str(d.getNote())) << o;
     EXPECT_EQ(0u, run.orientationLabel(uid, SS, 0, (int)o).find("tested at $$")) << o;
   }
+  EXPECT_EQ(nullptr, run.find(uid, SS, 0, (int)celsius.size()));
+}
+
+/// Expects the stress-strain curves of `uid` tested at 50 mm/min (phase 0,
+/// its cross-head speed label) to be one per test temperature `celsius`,
+/// orientation o tested at celsius[o] converted at load, each from zero with
+/// one note, two pieces meeting within `join` of the stress, and no more.
+inline void expectStressStrainAt50MmMin(const LCPs& run, long uid, const std::vector<double>& celsius, double join) {
+  SCOPED_TRACE(uid);
+  const int SS = P::ENG_STRESS_ENG_STRAIN;
+  for (std::size_t o = 0; o < celsius.size(); ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& d = run.at(uid, SS, 0, (int)o);
+    EXPECT_EQ(TempConversion::convertCtoK(celsius[o]), d.getRefTemperatureK());
+    EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ISO_527_50_MM_MIN,
+              d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(0.0, valueAt(d, SS, 0));
+    EXPECT_EQ(str(run.at(uid, SS, 0, 0).note), str(d.note));
+    if (d.getNumOfEqu() == 2) {
+      const double x = d.getTemperature(1), left = valueAt(d, SS, x - 1e-12);
+      EXPECT_NEAR(left, run.value(uid, SS, 0, (int)o, x + 1e-12), join * left);
+    }
+  }
+  EXPECT_EQ(str(UserLabels::getCrossHeadSpeedLabel(50)), run.phaseLabel(uid, SS, 0));
   EXPECT_EQ(nullptr, run.find(uid, SS, 0, (int)celsius.size()));
 }
 
