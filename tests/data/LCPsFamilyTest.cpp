@@ -38,6 +38,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {17, 3, 0, 86, 2248},
     {18, 2, 0, 50, 13184},
     {19, 2, 0, 74, 2250},
+    {20, 1, 0, 52, 2251},
 };
 // clang-format on
 

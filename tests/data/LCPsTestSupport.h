@@ -19,6 +19,7 @@
 #include "catalog/TempConversion.h"
 #include "catalog/UserLabels.h"
 #include "data/FeAlloysTestSupport.h"
+#include "data/HandbookCheckSupport.h"
 #include "data/PolymerGradesTestSupport.h"
 #include "data/WeightedClassRun.h"
 #include "model/Material.h"
@@ -114,6 +115,51 @@ inline const HandbookCheck::Family& zeniteFamily() {
   return f;
 }
 
+/// A handbook density at an elevated temperature: the grade's
+/// room-temperature density `rho293` carried to `T` along the record's own
+/// mean coefficient of expansion, rho293 (1 - 3 alpha (T - 293 K)), alpha
+/// the weighted average (orientation 2) of the density's phase at T.
+struct ElevatedDensity {
+  long uid;
+  const char* name;
+  int phase, orientation;
+  double T, rho293, tolerance;
+};
+
+/// The handbook case of an elevated density, its expansion read from the
+/// family's record; a failure, and a case no record matches, without one.
+inline HandbookCheck::Case elevatedCase(const HandbookCheck::Family& family, const ElevatedDensity& e) {
+  const FXArray<Material>& m = family.materials();
+  for (long i = 0; i < family.size(); ++i) {
+    if (m[(FXint)i].getUniqueID() != e.uid) continue;
+    const BlockOfData* a = DataTest::dataSet(m[(FXint)i], P::MTE, e.phase, 2);
+    if (!a) break;
+    const double alpha = DataChecker::value(*a, P::MTE, e.T);
+    return {e.uid,      e.name, P::DENSITY, e.phase, e.orientation, e.T, e.rho293 * (1 - 3 * alpha * (e.T - 293)),
+            e.tolerance};
+  }
+  ADD_FAILURE() << e.name << ": no weighted mean coefficient of expansion in phase " << e.phase;
+  return {-1, e.name, P::DENSITY, e.phase, e.orientation, e.T, e.rho293, e.tolerance};
+}
+
+/// The family whose handbook run holds class `part`: the aramid fibres and
+/// Vectra grades before the Zenite classes, the Zenite grades from them on.
+inline const HandbookCheck::Family& handbookFamilyOf(int part) {
+  return part < FIRST_ZENITE_PART ? handbookFamily() : zeniteFamily();
+}
+
+/// Expects the handbook cases of the family's class `part` to agree at room
+/// and elevated temperatures: the `cases` as they stand and the `elevated`
+/// densities along each record's own expansion; the number compared.
+template <std::size_t N, std::size_t M>
+int expectHandbookValues(int part, const HandbookCheck::Case (&cases)[N], const ElevatedDensity (&elevated)[M]) {
+  const HandbookCheck::Family& family = handbookFamilyOf(part);
+  int compared = family.expectAgreeingUnsourced(cases);
+  for (const ElevatedDensity& e : elevated)
+    if (family.expectAgrees(elevatedCase(family, e))) ++compared;
+  return compared;
+}
+
 /// Expects the resistivity and conductivity of `uid` (phase 0, orientation
 /// 0 "IEC 62631-3-1") to store the one number `volume`, the conductivity
 /// reading its reciprocal, with the notes the shared builder makes of one
@@ -129,6 +175,25 @@ inline void expectResistivityPair(const LCPs& run, long uid, double volume) {
   EXPECT_EQ(run.orientationLabel(uid, P::ELECTRICAL_RESISTIVITY, 0, 0),
             run.orientationLabel(uid, P::ELECTRICAL_CONDUCTIVITY, 0, 0));
   EXPECT_EQ(str(r.getAddEditHistoryVersionStr()), str(c.getAddEditHistoryVersionStr()));
+}
+
+/// Expects the resistivity and conductivity of `uid` (phase 0, orientation
+/// 0 "IEC 62631-3-1") to store the data sheet's one number `volume` as its
+/// maximum value, the conductivity reading its reciprocal as the minimum:
+/// each note the maximum-minimum builder's of its own property to IEC
+/// 62631-3-1, headed by `head` ("dry, "), then the reciprocal note.
+inline void expectMaxResistivityPair(const LCPs& run, long uid, double volume, const std::string& head = "") {
+  SCOPED_TRACE(uid);
+  for (int p : {P::ELECTRICAL_RESISTIVITY, P::ELECTRICAL_CONDUCTIVITY}) {
+    const BlockOfData& d = run.at(uid, p, 0, 0);
+    EXPECT_EQ(volume, valueAt(d, P::ELECTRICAL_RESISTIVITY, 293)) << p;
+    EXPECT_EQ(str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(
+                  p, head.c_str() + ConstantsForEstimatedFrom::getElectricalMaxMinNoteStr(p, "IEC(62631-3-1)IEC"))),
+              str(d.note))
+        << p;
+    EXPECT_EQ("IEC 62631-3-1", run.orientationLabel(uid, p, 0, 0)) << p;
+  }
+  EXPECT_NEAR(1 / volume, run.value(uid, P::ELECTRICAL_CONDUCTIVITY, 0, 0, 293), 1e-3 / volume);
 }
 
 /// Expects the data sheet's expansion group of `uid`: in each direction
@@ -366,6 +431,102 @@ inline void expectGuideExpansion(const LCPs& run, long uid, int phase, double rh
   EXPECT_EQ(233.0, rho.getTemperature(0));
   EXPECT_EQ(averageEnd, rho.getTemperature(1));
   EXPECT_EQ(ref, str(rho.getReference()));
+}
+
+/// How closely the product and property guide's expansion of a Zenite grade
+/// keeps its relations (see expectGuideFlowExpansion): dL/L against the
+/// mean coefficient times (T - 293 K) relative to the dL/L's largest
+/// magnitude and absolutely (the two added), the weighted dL/L and mean
+/// coefficient against a third of the parallel and two thirds of the
+/// transverse one relative to the largest magnitude of the curve checked,
+/// and the density against rho293 / (1 + weighted dL/L)^3 in g/cm3.
+struct GuideFlowTolerances {
+  double product, productAbs, average, averageMean, density;
+};
+
+/// The largest magnitude of `f` sampled every 10 K from 233 to 533.16 K.
+template <class F>
+double largestFrom233(F f) {
+  double m = 0;
+  for (double t = 233; t <= 533.16; t += 10) m = std::max(m, std::fabs(f(t)));
+  return m;
+}
+
+/// Expects the density of `uid` in `phase` (at `orientation`, -1 at phase
+/// level) to be rho293 / (1 + weighted dL/L)^3 of that phase's weighted
+/// average from 233 to 533.16 K within `tol` g/cm3, rho293 at 293 K, citing
+/// the guide.
+inline void expectDensityAlongGuideExpansion(const LCPs& run, long uid, int phase, int orientation, double rho293,
+                                             double tol) {
+  SCOPED_TRACE(testing::Message() << uid << ", density " << phase << "|" << orientation);
+  const BlockOfData& rho = run.at(uid, P::DENSITY, phase, orientation);
+  EXPECT_EQ(233.0, rho.getTemperature(0));
+  EXPECT_EQ(533.16, rho.getTemperature(rho.getNumOfEqu()));
+  EXPECT_EQ(0.0, rho.getRefTemperatureK());
+  EXPECT_EQ(guideReference(), str(rho.getReference()));
+  EXPECT_NEAR(rho293, run.value(uid, P::DENSITY, phase, orientation, 293), tol);
+  for (double t = 233; t <= 533.16; t += 10) {
+    EXPECT_NEAR(rho293 / std::pow(1 + run.value(uid, P::DL_L, phase, 2, t), 3),
+                run.value(uid, P::DENSITY, phase, orientation, t), tol)
+        << t;
+  }
+}
+
+/// Expects the product and property guide's expansion of `uid` in `phase`
+/// by flow direction: every set citing the guide from 233 to 533.16 K but
+/// the parallel coefficient, which ends at `parallelCteEnd`; the mean
+/// coefficient the source and the dL/L and coefficient calculated from it
+/// (their notes say so, its note does not); parallel and transverse dL/L
+/// zero at 293 K and the mean coefficient times (T - 293 K); every
+/// coefficient the slope of its dL/L; the weighted dL/L and mean
+/// coefficient a third of the parallel and two thirds of the transverse
+/// one; and the density (phase level, or at `densityOrientation`) rho293 /
+/// (1 + weighted dL/L)^3.
+inline void expectGuideFlowExpansion(const LCPs& run, long uid, int phase, double rho293, double parallelCteEnd,
+                                     const GuideFlowTolerances& tol, int densityOrientation = -1) {
+  SCOPED_TRACE(testing::Message() << uid << ", phase " << phase);
+  const std::string fromMte = str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE());
+  const FXString labels[] = {ConstantsForPlasticsData::PARALLEL_TO_FLOW_DIRECTION,
+                             ConstantsForPlasticsData::TRANSVERSE_TO_FLOW_DIRECTION,
+                             ConstantsForPlasticsData::WEIGHTED_AVE_EXPANSION};
+  const auto at = [&](int p, int o) {
+    return [&run, uid, p, phase, o](double t) { return run.value(uid, p, phase, o, t); };
+  };
+  for (int o = 0; o < 3; ++o) {
+    SCOPED_TRACE(o);
+    EXPECT_EQ(str(labels[o]), run.orientationLabel(uid, P::DL_L, phase, o));
+    for (int p : {P::DL_L, P::MTE, P::CTE}) {
+      const BlockOfData& d = run.at(uid, p, phase, o);
+      EXPECT_EQ(233.0, d.getTemperature(0)) << p;
+      EXPECT_EQ(p == P::CTE && o == 0 ? parallelCteEnd : 533.16, d.getTemperature(d.getNumOfEqu())) << p;
+      EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK()) << p;
+      EXPECT_EQ(guideReference(), str(d.getReference())) << p;
+      const std::string note = str(d.note);
+      const bool derived =
+          note.size() >= fromMte.size() && note.compare(note.size() - fromMte.size(), fromMte.size(), fromMte) == 0;
+      EXPECT_EQ(p != P::MTE, derived) << p << ": " << note;
+    }
+    const auto dll = at(P::DL_L, o), mte = at(P::MTE, o), cte = at(P::CTE, o);
+    const double cteEnd = o == 0 ? parallelCteEnd : 533.16;
+    for (double t = 233; t <= cteEnd; t += 10) {
+      EXPECT_NEAR((dll(t + 0.01) - dll(t - 0.01)) / 0.02, cte(t), 1e-9) << t;
+    }
+    if (o == 2) continue;
+    EXPECT_NEAR(0.0, dll(293), 1e-10);
+    EXPECT_NEAR(mte(293), cte(293), 1e-9);
+    const double largest = largestFrom233(dll);
+    for (double t = 233; t <= 533.16; t += 10)
+      EXPECT_NEAR(mte(t) * (t - 293), dll(t), tol.product * largest + tol.productAbs) << t;
+  }
+  for (int p : {P::DL_L, P::MTE}) {
+    const auto w = at(p, 2), par = at(p, 0), tra = at(p, 1);
+    const double largest = largestFrom233(w);
+    for (double t = 233; t <= 533.16; t += 10) {
+      EXPECT_NEAR((par(t) + 2 * tra(t)) / 3, w(t), (p == P::DL_L ? tol.average : tol.averageMean) * largest)
+          << p << ", " << t;
+    }
+  }
+  expectDensityAlongGuideExpansion(run, uid, phase, densityOrientation, rho293, tol.density);
 }
 
 /// Expects the set of `uid` at (property, phase, orientation) to pass
