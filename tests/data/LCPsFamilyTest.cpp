@@ -39,6 +39,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {18, 2, 0, 50, 13184},
     {19, 2, 0, 74, 2250},
     {20, 1, 0, 52, 2251},
+    {21, 2, 0, 67, 9824},
 };
 // clang-format on
 
