@@ -40,6 +40,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {19, 2, 0, 74, 2250},
     {20, 1, 0, 52, 2251},
     {21, 2, 0, 67, 9824},
+    {22, 3, 0, 83, 2252},
 };
 // clang-format on
 

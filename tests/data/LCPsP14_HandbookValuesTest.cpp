@@ -60,17 +60,19 @@ TEST(LCPsP14_HandbookValues, CurvesArePositive) { grades().expectNonNegative({RH
 // exempted curves run the other way in their sources: the 2 mm modulus of
 // 6130 BK010 rises by 0.2 % above 500 K, the 2 mm dL/L of 6330 NC010 & BK010
 // parallel to the flow falls above 433 K, and the dL/L parallel to the flow
-// of 7130 (both colours, 2 and 4 mm) falls near the top of its range, its
-// coefficient turning negative as a liquid crystal polymer's along the flow
-// does.  Curves of 5145L R1 to 6130 BK010, of 6130 WT010, of 6130L, of
-// 6130LX to 6140L BK010 & WT010, of 6244L and 6330, of 6330 NC010 & BK010
-// and 7130, of 7130 BK010 and of 7130 WT010 and 7145L, in that order.
+// of 7130 (both colours, 2 and 4 mm) and of 7145L (both colours, 2 mm) falls
+// near the top of its range, its coefficient turning negative as a liquid
+// crystal polymer's along the flow does.  Curves of 5145L R1 to 6130 BK010,
+// of 6130 WT010, of 6130L, of 6130LX to 6140L BK010 & WT010, of 6244L and
+// 6330, of 6330 NC010 & BK010 and 7130, of 7130 BK010, of 7130 WT010 and
+// 7145L and of 7145L BK010 to 7244, in that order.
 TEST(LCPsP14_HandbookValues, CurvesRunTheRightWay) {
   const std::vector<PolymerGradesTest::TrendExemption> exempted = {
-      {2246, E, 1, -1}, {2250, DLL, 0, 0}, {2251, DLL, 0, 0}, {2251, DLL, 1, 0}, {9824, DLL, 0, 0}, {9824, DLL, 1, 0}};
+      {2246, E, 1, -1},  {2250, DLL, 0, 0}, {2251, DLL, 0, 0}, {2251, DLL, 1, 0},
+      {9824, DLL, 0, 0}, {9824, DLL, 1, 0}, {2252, DLL, 0, 0}, {9800, DLL, 0, 0}};
   const std::vector<PolymerGradesTest::Trend> trends = {{RHO, true, true}, {E, true, true},     {UTS, true, true},
                                                         {SN, true, true},  {DLL, false, false}, {SS, false, false}};
-  EXPECT_EQ(23 + 8 + 15 + 28 + 17 + 21 + 9 + 14, PolymerGradesTest::expectCurveTrends(grades(), trends, exempted));
+  EXPECT_EQ(23 + 8 + 15 + 28 + 17 + 21 + 9 + 14 + 24, PolymerGradesTest::expectCurveTrends(grades(), trends, exempted));
 }
 
 // Every curve's segments give one value at each inner breakpoint, to 0.1 %.
