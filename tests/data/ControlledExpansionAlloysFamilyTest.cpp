@@ -20,6 +20,7 @@ using namespace ControlledExpansionAlloysTest;
 // clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 5, 0, 102, 701},
+    {1, 7, 0, 77, 9147},
 };
 // clang-format on
 
