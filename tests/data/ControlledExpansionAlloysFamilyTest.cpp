@@ -21,6 +21,7 @@ using namespace ControlledExpansionAlloysTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 5, 0, 102, 701},
     {1, 7, 0, 77, 9147},
+    {2, 6, 0, 56, 711},
 };
 // clang-format on
 
