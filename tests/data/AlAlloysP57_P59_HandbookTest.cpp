@@ -1,5 +1,5 @@
-// The casting alloys 206.0, 208.0 and 224.0 (zDefineAlAlloysP57 and P58)
-// against handbook values at room temperature and above, and their
+// The casting alloys 206.0, 208.0, 224.0 and 242.0 (zDefineAlAlloysP57 to
+// P59) against handbook values at room temperature and above, and their
 // supplied curves against their plain trend.
 #include <gtest/gtest.h>
 
@@ -36,8 +36,20 @@ const Case ALLOY_224[] = {
     {96, "224.0", YS, 1, 3, 293, 275.0, 0.05, HandbookCheck::Source::FROM_QUOTED, UTS},
 };
 
+// ASM Handbook vol. 2: 242.0 density 2.81 g/cm3 and mean expansion
+// 22.5e-6 1/K from 20 C to 100 C, modulus about 71 GPa; T571 permanent mold
+// castings 275 MPa tensile and 234 MPa yield strength, T77 sand castings
+// 205 and 160 MPa at room temperature.
+const Case ALLOY_242[] = {
+    {97, "242.0", RHO, 0, -1, 293, 2.81, 0.002}, {97, "242.0", MTE, 0, -1, 373, 22.5e-6, 0.01},
+    {97, "242.0", E, 0, -1, 293, 71.0, 0.02},    {97, "242.0", UTS, 0, 0, 293, 275.0, 0.01},
+    {97, "242.0", YS, 0, 0, 293, 234.0, 0.01},   {97, "242.0", UTS, 1, 0, 293, 205.0, 0.01},
+    {97, "242.0", YS, 1, 0, 293, 160.0, 0.01},
+};
+
 const HandbookCheck::Family& p57() { return AlAlloysTest::handbookClass(57); }
 const HandbookCheck::Family& p58() { return AlAlloysTest::handbookClass(58); }
+const HandbookCheck::Family& p59() { return AlAlloysTest::handbookClass(59); }
 
 /// The number of supplied curves of a class among the properties.
 int suppliedCurves(const HandbookCheck::Family& f, const std::vector<int>& properties) {
@@ -51,12 +63,14 @@ int suppliedCurves(const HandbookCheck::Family& f, const std::vector<int>& prope
 TEST(AlAlloysP57_P59Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p57(), ALLOYS_206_208);
   AlAlloysTest::expectHandbookCases(p58(), ALLOY_224);
+  AlAlloysTest::expectHandbookCases(p59(), ALLOY_242);
 }
 
-// 206.0 and 208.0 carry only the sources' own curves.
+// 206.0, 208.0 and 242.0 carry only the sources' own curves.
 TEST(AlAlloysP57_P59Handbook, TheSourcesOwnCurvesOnly) {
   const std::vector<int> all = {DLL, CTE, MTE, RHO, CP, DIF, E, G, NU, B, UTS, YS, SR, CS, IC};
   EXPECT_EQ(0, suppliedCurves(p57(), all));
+  EXPECT_EQ(0, suppliedCurves(p59(), all));
 }
 
 // 224.0: the tensile and yield strengths fall with temperature to 370 C
