@@ -1,4 +1,4 @@
-// Alloys 7079 to 8090 (zDefineAlAlloysP50 to P56) against handbook
+// Alloys 7079 to 201.0 (zDefineAlAlloysP50 to P56) against handbook
 // values at room temperature and above, and their supplied curves against
 // their plain trend.
 #include <gtest/gtest.h>
@@ -115,9 +115,13 @@ const Case ALLOY_8090[] = {
 };
 
 // ASM Handbook vol. 2: the modulus of cast 201.0, 71 GPa at room
-// temperature.
+// temperature; 201.0-T7 castings 469 MPa tensile and 414 MPa yield strength
+// and 5.5% elongation at room temperature, keeping about 430 MPa tensile
+// strength after 0.5 h at 150 C.
 const Case ALLOY_201[] = {
-    {94, "201.0", E, 0, -1, 293, 71.0, 0.01},
+    {94, "201.0", E, 0, -1, 293, 71.0, 0.01},   {94, "201.0", UTS, 0, 0, 293, 469.0, 0.005},
+    {94, "201.0", YS, 0, 0, 293, 414.0, 0.005}, {94, "201.0", EL, 0, 0, 293, 5.5, 0.01},
+    {94, "201.0", UTS, 0, 0, 422, 430.0, 0.01},
 };
 
 const HandbookCheck::Family& p50() { return AlAlloysTest::handbookClass(50); }
@@ -239,8 +243,8 @@ TEST(AlAlloysP50_P56Handbook, TheTrendsOf7475) {
 
 // 8090: tensile and yield strength fall as the metal warms from 4 K, yield
 // below tensile; the conductivity rises with temperature and the
-// diffusivity stays positive; the S-N curve falls with cycles and the stress-strain curve
-// rises with strain; shear and bulk modulus fall.
+// diffusivity stays positive; the S-N curve falls with cycles and the
+// stress-strain curve rises with strain; shear and bulk modulus fall.
 TEST(AlAlloysP50_P56Handbook, TheTrendsOf8090) {
   const HandbookCheck::Family& f = p56();
   f.expectTrend(UTS, -1, 0.0, 533.16);
@@ -252,6 +256,23 @@ TEST(AlAlloysP50_P56Handbook, TheTrendsOf8090) {
   f.expectTrend(G, -1, 0.001, 773.16);
   f.expectTrend(B, -1, 0.001, 773.16);
   f.expectNonNegative({UTS, YS, EL, K, DIF, FSN, DefinePropNames::TRUE_STRESS_TRUE_STRAIN, E, G, B});
+}
+
+// 201.0: tensile, yield and compressive yield strength fall with
+// temperature to 260 C and the elongation rises; the S-N curves fall with
+// cycles, rupture and creep strength with time; the 13 supplied
+// isochronous curves stay positive and rise with strain.
+TEST(AlAlloysP50_P56Handbook, TheTrendsOf201) {
+  const HandbookCheck::Family& f = p56();
+  f.expectTrend(UTS, -1, 0.0, 533.16, {}, {94});
+  f.expectTrend(YS, -1, 0.0, 533.16, {}, {94});
+  f.expectTrend(DefinePropNames::COMP_YIELD_STRENGTH, -1, 0.0, 533.16, {}, {94});
+  f.expectTrend(EL, 1, 0.0, 533.16, {}, {94});
+  f.expectTrend(FSN, -1, 0.0, 1e7, {}, {94});
+  f.expectTrend(DefinePropNames::STRESS_RUPTURE, -1, 0.0, 1000, {}, {94});
+  f.expectTrend(CS, -1, 0.0, 1000, {}, {94});
+  f.expectNonNegative({DefinePropNames::COMP_YIELD_STRENGTH, DefinePropNames::STRESS_RUPTURE, CS});
+  AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 13);
 }
 
 // 8280: the strength of both tempers falls with temperature after every

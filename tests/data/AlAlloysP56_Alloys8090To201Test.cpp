@@ -1,10 +1,11 @@
-// Alloys 8090, 8280 and 201.0 of one class, each after a separator; so
-// far 8090, 8280 and 201.0's melt and elastic constants: identity and data-set counts, 8090's thermal data
-// with the diffusivity from conductivity, specific heat and constant
-// density, the elastic constants, the strength and elongation of sheet and
-// plate by temper and direction, its stress-strain and S-N curves,
-// 8280's strength of two tempers after three holds, and 201.0's melt of
-// the Al-4 Cu alloy and the viscosity of its own.
+// Alloys 8090, 8280 and 201.0 of one class, each after a separator:
+// identity and data-set counts, 8090's thermal data with the diffusivity
+// from conductivity, specific heat and constant density, the elastic
+// constants, the strength and elongation of sheet and plate by temper and
+// direction, its stress-strain and S-N curves, 8280's strength of two
+// tempers after three holds, and 201.0's melt of the Al-4 Cu alloy and the
+// viscosity of its own, the strength and S-N curves of its T7 castings and
+// the rupture, creep-strength and isochronous curves of its sand castings.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "data/AlAlloysP40_Support.h"
+#include "data/AlAlloysP50_Support.h"
 #include "data/AlAlloysTestSupport.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
@@ -260,10 +262,11 @@ TEST(AlAlloysP56, StrengthOf8280AfterHolds) {
   EXPECT_NEAR(28.52, valueAt(at8280(YS, 0, 0), YS, 478.16), 0.005);
 }
 
-// 201.0 so far: its UNS number, composition, solidus and liquidus; the
-// Al-4 Cu melt's four sets of the article with its composition, the
-// viscosity of its own tested melt in the later version history, falling
-// as the melt warms, and the elastic constants keeping their relations.
+// 201.0: its UNS number, composition, solidus and liquidus and 48 curves;
+// the Al-4 Cu melt's four sets of the article with its composition, the
+// article's viscosity of its own tested melt in the later version history,
+// falling as the melt warms, and the elastic constants keeping their
+// relations.
 TEST(AlAlloysP56, MeltAndElasticConstantsOf201) {
   const Material& m = alloy201();
   EXPECT_EQ(A201, m.getUniqueID());
@@ -274,8 +277,13 @@ TEST(AlAlloysP56, MeltAndElasticConstantsOf201) {
   EXPECT_EQ(843.15, m.getTsol());
   EXPECT_EQ(923.15, m.getTliq());
   constexpr int VIS = DefinePropNames::VISCOSITY;
-  const PropertySets rows[] = {{RHO, 1}, {DLL, 1}, {MTE, 1}, {CTE, 1}, {VIS, 1}, {E, 1}, {G, 1}, {NU, 1}, {B, 1}};
-  EXPECT_EQ(9, expectSetsPerProperty(m, rows));
+  constexpr int CYS = DefinePropNames::COMP_YIELD_STRENGTH, SR = DefinePropNames::STRESS_RUPTURE,
+                CS = DefinePropNames::CREEP_STRENGTH, IC = DefinePropNames::ISOCHRONOUS_CREEP;
+  // clang-format off
+  const PropertySets rows[] = {{RHO, 1}, {DLL, 1}, {MTE, 1}, {CTE, 1}, {VIS, 1}, {E, 1}, {G, 1}, {NU, 1}, {B, 1},
+                               {UTS, 1}, {YS, 1}, {CYS, 1}, {EL, 1}, {FSN, 6}, {SR, 4}, {CS, 11}, {IC, 14}};
+  // clang-format on
+  EXPECT_EQ(48, expectSetsPerProperty(m, rows));
   const BlockOfData* rho = DataTest::dataSet(m, RHO, 1, -1);
   const BlockOfData* vis = DataTest::dataSet(m, VIS, 1, -1);
   ASSERT_TRUE(rho && vis);
@@ -297,7 +305,8 @@ TEST(AlAlloysP56, MeltAndElasticConstantsOf201) {
   for (double t = 940; t <= 1158; t += 10) {
     EXPECT_LT(valueAt(*vis, VIS, t), valueAt(*vis, VIS, t - 10)) << t;
   }
-  EXPECT_NEAR(1.61e-3, valueAt(*vis, VIS, 930), 0.01e-3);
+  EXPECT_NEAR(1.328e-3, valueAt(*vis, VIS, 930), 0.001e-3);
+  EXPECT_NEAR(9.04e-4, valueAt(*vis, VIS, 1158), 0.01e-4);
   const BlockOfData &e = p56().at(A201, E, 0), &nu = p56().at(A201, NU, 0);
   EXPECT_NEAR(71.0, valueAt(e, E, 293), 1e-4);
   EXPECT_EQ(0u, str(e.getReference()).find("room temperature value from "));
@@ -307,4 +316,117 @@ TEST(AlAlloysP56, MeltAndElasticConstantsOf201) {
     EXPECT_NEAR(y, 2 * valueAt(p56().at(A201, G, 0), G, t) * (1 + v), 0.002 * y) << t;
     EXPECT_NEAR(y, 3 * valueAt(p56().at(A201, B, 0), B, t) * (1 - 2 * v), 0.003 * y) << t;
   }
+}
+
+// The T7 castings after 0.5 h at the test temperature from room
+// temperature to 260 C at the report's strain rates, the compressive yield
+// above the tensile yield; the S-N curves of smooth and notched bars at
+// 20 C, 300 F and 400 F at R = 0.1 (Kt 3 notched), converted at load,
+// falling with cycles, the smooth above the notched, the report's notched
+// curve at 20 C level from 5.89E6 cycles.
+TEST(AlAlloysP56, StrengthAndFatigueOf201) {
+  const Material& m = alloy201();
+  constexpr int CYS = DefinePropNames::COMP_YIELD_STRENGTH;
+  const BlockOfData& uts = p56().at(A201, UTS, 0, 0);
+  for (int p : {UTS, YS, CYS, EL}) {
+    SCOPED_TRACE(p);
+    const BlockOfData& d = p56().at(A201, p, 0, 0);
+    EXPECT_EQ("T7 castings", str(DataTest::phaseLabel(m, p, 0)));
+    EXPECT_EQ("0.5 h hold", str(DataTest::orientationLabel(m, p, 0, 0)));
+    EXPECT_EQ("T7 castings, held at least 20 minutes at the test temperature", str(d.getNote()));
+    EXPECT_EQ(str(uts.getReference()), str(d.getReference()));
+    EXPECT_EQ(p == YS || p == CYS ? 4.17e-5 : 8.33e-4, extraOf(d));
+    EXPECT_EQ(293, d.getTemperature(0));
+    EXPECT_EQ(p == EL ? 1 : 2, d.getNumOfEqu());
+    EXPECT_EQ(533.16, lastBreakpoint(d));
+    if (p != EL) {
+      EXPECT_EQ(477, d.getTemperature(1));
+      expectPiecesJoin(d, p, 1e-4);
+    }
+  }
+  for (double t = 293; t <= 533; t += 10) {
+    EXPECT_LT(valueAt(p56().at(A201, YS, 0, 0), YS, t), valueAt(uts, UTS, t)) << t;
+    EXPECT_NEAR(1.04 * valueAt(p56().at(A201, YS, 0, 0), YS, t), valueAt(p56().at(A201, CYS, 0, 0), CYS, t), 0.5) << t;
+  }
+  const std::string kind =
+      str(ConstantsForCreepFatigueData::getFatigueType(ConstantsForCreepFatigueData::SN_MAXIMUM_STRESS));
+  const char* lits[] = {"$$20C$$", "$$300F$$", "$$400F$$"};
+  const double kelvin[] = {C(20), F(300), F(400)};
+  const double inner[2][3][2] = {{{11700, 37900}, {109000, 8.38e6}, {67200, 5.89e6}},
+                                 {{196000, 5.89e6}, {79600, 6.33e6}, {117000, 7.9e6}}};
+  for (int q = 0; q < 2; ++q) {
+    EXPECT_EQ(q == 0 ? "T7 castings, smooth" : "T7 castings, notched", str(DataTest::phaseLabel(m, FSN, q)));
+    for (int o = 0; o < 3; ++o) {
+      SCOPED_TRACE(std::to_string(q) + "|" + std::to_string(o));
+      const BlockOfData& d = p56().at(A201, FSN, q, o);
+      EXPECT_EQ(std::string("tested at ") + lits[o] + ", R = 0.1, axial, " + (q ? "Kt = 3.0, " : "") + kind,
+                str(DataTest::orientationLabel(m, FSN, q, o)));
+      EXPECT_EQ("T7 castings, axial fatigue, " + kind, str(d.getNote()));
+      EXPECT_EQ(str(uts.getReference()), str(d.getReference()));
+      EXPECT_EQ(kelvin[o], d.getRefTemperatureK());
+      EXPECT_EQ(0.1, extraOf(d));
+      EXPECT_EQ(q ? 3.0 : 1.0, d.KtForFatigue);
+      EXPECT_EQ(7, (int)d.getEquationType());
+      ASSERT_EQ(3, d.getNumOfEqu());
+      EXPECT_EQ(1000, d.getTemperature(0));
+      EXPECT_EQ(inner[q][o][0], d.getTemperature(1));
+      EXPECT_EQ(inner[q][o][1], d.getTemperature(2));
+      EXPECT_EQ(1e7, lastBreakpoint(d));
+      expectPiecesJoin(d, FSN, 0.01);
+      for (double n = 1000; n <= 1e7; n *= 1.25) {
+        EXPECT_LE(valueAt(d, FSN, n * 1.25 > 1e7 ? 1e7 : n * 1.25), valueAt(d, FSN, n)) << n;
+        if (q == 1) {
+          EXPECT_GT(valueAt(p56().at(A201, FSN, 0, o), FSN, n), valueAt(d, FSN, n)) << n;
+        }
+      }
+    }
+  }
+  const BlockOfData& notched = p56().at(A201, FSN, 1, 0);
+  EXPECT_NEAR(373.27, valueAt(notched, FSN, 1000), 0.01);
+  EXPECT_NEAR(138.45, valueAt(notched, FSN, 196000), 0.01);
+  EXPECT_NEAR(110.2263458, valueAt(notched, FSN, 8e6), 1e-7);
+}
+
+// Stress rupture of T7 sand castings at 300 F, 350 F and 400 F, converted
+// at load, the curves above 300 F on the source's master curve (C 20,
+// 422 K to 478 K); creep strength at four levels (the 0.1% level without
+// 350 F), each level above the one below and below the rupture strength;
+// isochronous curves at 300 F to 500 F after 1 h to 1,000 h (orientations
+// from 1), which pass through the creep strengths at their strains, the
+// source's 1,000 h curve at 300 F within 0.5%.
+TEST(AlAlloysP56, CreepDataOf201) {
+  const Material& m = alloy201();
+  constexpr int SR = DefinePropNames::STRESS_RUPTURE, CS = DefinePropNames::CREEP_STRENGTH,
+                IC = DefinePropNames::ISOCHRONOUS_CREEP;
+  const std::vector<double> kelvin = {F(300), F(350), F(400)};
+  EXPECT_EQ("T7 temper, sand casting", str(DataTest::phaseLabel(m, SR, 0)));
+  expectRuptureCurvesOnMaster(m, 0, kelvin, "T7 temper, sand castings", {0});
+  expectMasterCurve(p56().at(A201, SR, 0, 3), {20, 422, 478, 10, 8.85, 10.99});
+  const double firstHours[] = {10, 10, 1};
+  for (int o = 0; o < 3; ++o) {
+    EXPECT_EQ(firstHours[o], p56().at(A201, SR, 0, o).getTemperature(0)) << o;
+    EXPECT_EQ(1000, lastBreakpoint(p56().at(A201, SR, 0, o))) << o;
+  }
+  EXPECT_NEAR(395.0, valueAt(p56().at(A201, SR, 0, 0), SR, 10), 0.1);
+  EXPECT_NEAR(310.0, valueAt(p56().at(A201, SR, 0, 0), SR, 1000), 0.1);
+  EXPECT_EQ(11, expectCreepLevelsAt(m, kelvin, ", T7 temper, sand castings"));
+  EXPECT_EQ(nullptr, DataTest::dataSet(m, CS, 0, 1));
+  const CreepAndRupture temper[] = {{0, 3, 0}};
+  EXPECT_EQ(11, expectRuptureAboveCreep(m, temper));
+  EXPECT_NEAR(358.54, valueAt(p56().at(A201, CS, 0, 0), CS, 10), 0.01);
+  EXPECT_NEAR(282.70, valueAt(p56().at(A201, CS, 0, 0), CS, 1000), 0.01);
+  const IsochronousPlan plan{
+      {F(300), F(350), F(400), F(450), F(500)}, {0, 1, 2, -1, -1}, {0, 1, 10, 100, 1000}, "T7 temper, sand castings, "};
+  int compared = 0;
+  EXPECT_EQ(14, expectIsochronousCurves(m, plan, 1e-4, {{0, 4}}, 0.005, 1e-6, &compared));
+  EXPECT_EQ(36, compared);
+  for (int q = 0; q < 5; ++q) {
+    EXPECT_EQ(nullptr, DataTest::dataSet(m, IC, q, 0)) << q;
+  }
+  const BlockOfData& ic = p56().at(A201, IC, 0, 4);
+  const double strains[] = {0.001, 0.002, 0.005, 0.01}, stresses[] = {282.70, 303.38, 308.90, 310.28};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_NEAR(stresses[k], valueAt(ic, IC, strains[k]), 0.01) << strains[k];
+  }
+  EXPECT_EQ("94|39|0|4", str(ic.getDatasetUniqueIdentifierStr()));
 }
