@@ -1,0 +1,60 @@
+// Casting alloys from 333.0 on (zDefineAlAlloysP62 onwards) against
+// handbook values at room temperature and above, and their supplied curves
+// against their plain trend.
+#include <gtest/gtest.h>
+
+#include "data/AlAlloysHandbookSupport.h"
+
+namespace {
+
+using namespace HandbookCheck::Shorthand;
+using HandbookCheck::Case;
+
+constexpr int SR = DefinePropNames::STRESS_RUPTURE;
+
+// ASM Handbook vol. 2: densities of 2.77 and 2.72 g/cm3 and mean expansion
+// from 20 C to 100 C of 20.7e-6 and 18.9e-6 1/K of 333.0 and 336.0; the
+// aluminium-silicon casting alloys' modulus of about 73 GPa, at 400 F about
+// 90% of that, and a shear modulus of about 27.5 GPa (E / (2 (1 + 0.33)));
+// permanent mold 333.0-T5 235 MPa tensile and 172 MPa yield strength and
+// 333.0-T7 255 MPa and 193 MPa at room temperature, which every hold keeps
+// there; permanent mold 336.0-T551 248 MPa tensile and 193 MPa yield
+// strength at room temperature (within 1%), whatever the hold.
+const Case ALLOYS_333_AND_336[] = {
+    {102, "333.0", RHO, 0, -1, 293, 2.77, 0.005},       {102, "333.0", MTE, 0, -1, 373, 20.7e-6, 0.01},
+    {102, "333.0", E, 0, -1, 293, 73.0, 0.01},          {102, "333.0", E, 0, -1, 477.59, 0.9 * 73.0, 0.03},
+    {102, "333.0", G, 0, -1, 293, 27.5, 0.01},          {102, "333.0", UTS, 1, 1, 298, 235.0, 0.005},
+    {102, "333.0", YS, 1, 1, 298, 172.0, 0.005},        {102, "333.0", UTS, 2, 0, 298, 255.0, 0.005},
+    {102, "333.0", YS, 2, 2, 298, 193.0, 0.01},         {102, "333.0", UTS, 1, 2, 298, 235.0, 0.005},
+    {103, "336.0", RHO, 0, -1, 293, 2.72, 0.005},       {103, "336.0", MTE, 0, -1, 373, 18.9e-6, 0.01},
+    {103, "336.0", E, 0, -1, 477.59, 0.9 * 73.0, 0.03}, {103, "336.0", UTS, 0, 0, 297, 248.0, 0.01},
+    {103, "336.0", UTS, 0, 4, 297, 248.0, 0.01},        {103, "336.0", YS, 0, 3, 297, 193.0, 0.01},
+};
+
+const HandbookCheck::Family& p62() { return AlAlloysTest::handbookClass(62); }
+
+}  // namespace
+
+TEST(AlAlloysP62_P71Handbook, ValuesAgreeWithTheHandbook) {
+  AlAlloysTest::expectHandbookCases(p62(), ALLOYS_333_AND_336);
+}
+
+// 333.0 and 336.0: strength falls with temperature to 370 C (333.0's
+// tensile strengths' second piece, the source's shifted, rises by 2e-3 MPa
+// before room temperature), rupture strength with time; the density falls and
+// the coefficient of expansion rises as the metal warms; the moduli fall and
+// stay positive, and every yield lies below the tensile strength of its
+// hold.
+TEST(AlAlloysP62_P71Handbook, TheTrendsOf333And336) {
+  const HandbookCheck::Family& f = p62();
+  f.expectTrend(UTS, -1, 1e-5, 643.16);
+  f.expectTrend(YS, -1, 0.0, 643.16);
+  f.expectTrend(SR, -1, 0.0, 1000);
+  f.expectTrend(RHO, -1, 0.0, 573.16);
+  f.expectTrend(CTE, 1, 0.0, 573.16);
+  f.expectTrend(E, -1, 0.001, 773.16);
+  f.expectTrend(G, -1, 0.001, 773.16);
+  f.expectTrend(B, -1, 0.001, 773.16);
+  f.expectNonNegative({UTS, YS, SR, RHO, CTE, E, G, B});
+  f.expectYieldBelowTensile();
+}
