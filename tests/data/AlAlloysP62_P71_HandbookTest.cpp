@@ -10,7 +10,7 @@ namespace {
 using namespace HandbookCheck::Shorthand;
 using HandbookCheck::Case;
 
-constexpr int SR = DefinePropNames::STRESS_RUPTURE;
+constexpr int SR = DefinePropNames::STRESS_RUPTURE, CS = DefinePropNames::CREEP_STRENGTH;
 
 // ASM Handbook vol. 2: densities of 2.77 and 2.72 g/cm3 and mean expansion
 // from 20 C to 100 C of 20.7e-6 and 18.9e-6 1/K of 333.0 and 336.0; the
@@ -31,12 +31,31 @@ const Case ALLOYS_333_AND_336[] = {
     {103, "336.0", UTS, 0, 4, 297, 248.0, 0.01},        {103, "336.0", YS, 0, 3, 297, 193.0, 0.01},
 };
 
+// ASM Handbook vol. 2 and the aluminium-alloys data book: 354.0's density
+// of 2.71 g/cm3 and mean expansion from 20 C to 100 C of 20.9e-6 1/K, its
+// modulus of 73 GPa and at 400 F about 90% of that, permanent mold
+// 354.0-T61 380 MPa tensile and 283 MPa yield strength at room temperature,
+// which the holds keep there, and an electrical conductivity of 32% IACS
+// (a resistivity of 5.39e-8 ohm-m).  The producer's thermal conductivity of
+// 1.945 W/(cm K) lies far above the handbook's 1.28 W/(cm K) (and above the
+// 1.4 W/(cm K) that the Wiedemann-Franz law gives for its resistivity), as
+// the data sheet states it.
+const Case ALLOY_354[] = {
+    {104, "354.0", RHO, 0, -1, 293, 2.71, 0.005},  {104, "354.0", MTE, 0, -1, 373, 20.9e-6, 0.01},
+    {104, "354.0", E, 0, -1, 293, 73.0, 0.01},     {104, "354.0", E, 0, -1, 477.59, 0.9 * 73.0, 0.03},
+    {104, "354.0", UTS, 0, 1, 298, 380.0, 0.01},   {104, "354.0", UTS, 0, 4, 298, 380.0, 0.015},
+    {104, "354.0", YS, 0, 1, 298, 283.0, 0.01},    {104, "354.0", YS, 0, 4, 298, 283.0, 0.01},
+    {104, "354.0", RES, 0, -1, 293, 5.39e-8, 0.1}, {104, "354.0", K, 0, 0, 293, 1.28, 0.15, S},
+};
+
 const HandbookCheck::Family& p62() { return AlAlloysTest::handbookClass(62); }
+const HandbookCheck::Family& p63() { return AlAlloysTest::handbookClass(63); }
 
 }  // namespace
 
 TEST(AlAlloysP62_P71Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p62(), ALLOYS_333_AND_336);
+  AlAlloysTest::expectHandbookCases(p63(), ALLOY_354);
 }
 
 // 333.0 and 336.0: strength falls with temperature to 370 C (333.0's
@@ -57,4 +76,26 @@ TEST(AlAlloysP62_P71Handbook, TheTrendsOf333And336) {
   f.expectTrend(B, -1, 0.001, 773.16);
   f.expectNonNegative({UTS, YS, SR, RHO, CTE, E, G, B});
   f.expectYieldBelowTensile();
+}
+
+// 354.0: strength falls with temperature to 600 F (the source's 10 h yield
+// strength, which rises from 373 K to 423 K, is quoted and left out),
+// rupture and creep strength with time and their master curves with the
+// parameter; the density falls and the coefficient of expansion rises as
+// the metal warms; the moduli fall; the 9 supplied isochronous curves stay
+// positive and rise with strain, and every yield lies below the tensile
+// strength of its hold.
+TEST(AlAlloysP62_P71Handbook, TheTrendsOf354) {
+  const HandbookCheck::Family& f = p63();
+  f.expectTrend(UTS, -1, 1e-5, 588.71);
+  f.expectTrend(YS, -1, 0.0, 588.71);
+  f.expectTrend(SR, -1, 0.0, 1000);
+  f.expectTrend(CS, -1, 0.0, 1000);
+  f.expectTrend(RHO, -1, 0.0, 573.16);
+  f.expectTrend(CTE, 1, 0.0, 573.16);
+  f.expectTrend(E, -1, 0.001, 773.16);
+  f.expectTrend(G, -1, 0.001, 773.16);
+  f.expectTrend(B, -1, 0.001, 773.16);
+  f.expectNonNegative({UTS, YS, SR, CS, RHO, CTE, E, G, B});
+  AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 9);
 }
