@@ -48,14 +48,31 @@ const Case ALLOY_354[] = {
     {104, "354.0", RES, 0, -1, 293, 5.39e-8, 0.1}, {104, "354.0", K, 0, 0, 293, 1.28, 0.15, S},
 };
 
+// ASM Handbook vol. 2: 355.0's density of 2.71 g/cm3, mean expansion from
+// 20 C to 100 C of 22.4e-6 1/K, thermal conductivity of 151 W/(m K)
+// (355.0-T6) and specific heat of 0.963 J/(g K) at room temperature, its
+// modulus of 70 GPa, at 400 F about 90% of that; sand-cast 355.0-T6 240 MPa
+// tensile and 175 MPa yield strength and 355.0-T51 195 MPa and 160 MPa at
+// room temperature, which the holds keep there.
+const Case ALLOY_355[] = {
+    {105, "355.0", RHO, 0, -1, 293, 2.71, 0.005}, {105, "355.0", MTE, 0, -1, 373, 22.4e-6, 0.01},
+    {105, "355.0", K, 0, -1, 293, 1.51, 0.01},    {105, "355.0", CP, 0, -1, 293, 0.963 / 4.184, 0.01},
+    {105, "355.0", E, 0, -1, 293, 70.0, 0.01},    {105, "355.0", E, 0, -1, 477.59, 0.9 * 70.0, 0.03},
+    {105, "355.0", UTS, 1, 0, 293, 240.0, 0.005}, {105, "355.0", UTS, 1, 1, 293, 240.0, 0.01},
+    {105, "355.0", YS, 1, 0, 293, 175.0, 0.01},   {105, "355.0", YS, 1, 1, 293, 175.0, 0.01},
+    {105, "355.0", UTS, 0, 0, 293, 195.0, 0.01},  {105, "355.0", YS, 0, 1, 293, 160.0, 0.015},
+};
+
 const HandbookCheck::Family& p62() { return AlAlloysTest::handbookClass(62); }
 const HandbookCheck::Family& p63() { return AlAlloysTest::handbookClass(63); }
+const HandbookCheck::Family& p64() { return AlAlloysTest::handbookClass(64); }
 
 }  // namespace
 
 TEST(AlAlloysP62_P71Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p62(), ALLOYS_333_AND_336);
   AlAlloysTest::expectHandbookCases(p63(), ALLOY_354);
+  AlAlloysTest::expectHandbookCases(p64(), ALLOY_355);
 }
 
 // 333.0 and 336.0: strength falls with temperature to 370 C (333.0's
@@ -98,4 +115,28 @@ TEST(AlAlloysP62_P71Handbook, TheTrendsOf354) {
   f.expectTrend(B, -1, 0.001, 773.16);
   f.expectNonNegative({UTS, YS, SR, CS, RHO, CTE, E, G, B});
   AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 9);
+}
+
+// 355.0 so far: strength falls with temperature to 370 C (the source's T6
+// tensile strength after 10 h, which rises as the hold ages it, is quoted
+// and left out); the conductivity of the solid and of the melt and the
+// solid's specific heat rise, the melt's viscosity and surface tension
+// fall; the density falls and the coefficient of expansion rises as the
+// metal warms; the moduli fall, and every yield lies below the tensile
+// strength of its hold.
+TEST(AlAlloysP62_P71Handbook, TheTrendsOf355) {
+  const HandbookCheck::Family& f = p64();
+  f.expectTrend(UTS, -1, 0.0, 643.16);
+  f.expectTrend(YS, -1, 0.0, 643.16);
+  f.expectTrend(K, 1, 0.0, 1100);
+  f.expectTrend(CP, 1, 0.0, 811);
+  f.expectTrend(DefinePropNames::VISCOSITY, -1, 0.0, 1200);
+  f.expectTrend(DefinePropNames::SURFACE_TENSION, -1, 0.0, 1200);
+  f.expectTrend(RHO, -1, 0.0, 573.16);
+  f.expectTrend(CTE, 1, 0.0, 573.16);
+  f.expectTrend(E, -1, 0.001, 773.16);
+  f.expectTrend(G, -1, 0.001, 773.16);
+  f.expectTrend(B, -1, 0.001, 773.16);
+  f.expectNonNegative({UTS, YS, K, CP, DIF, RHO, CTE, E, G, B});
+  f.expectYieldBelowTensile();
 }
