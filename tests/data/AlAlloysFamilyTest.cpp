@@ -41,6 +41,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {55, 2, 1, 116, -1},
     {56, 6, 3, 96, -1}, {57, 2, 0, 18, 2954}, {58, 1, 0, 99, 96}, {59, 1, 0, 46, 97},
     {60, 1, 0, 48, 98}, {61, 4, 1, 71, 99},
+    {62, 2, 0, 48, 102}, {63, 1, 0, 45, 104},
+    {64, 1, 0, 27, 105},  // so far 355.0's expansion, thermal, melt, elastic and tensile sets (27 of its 87)
 };
 // clang-format on
 
