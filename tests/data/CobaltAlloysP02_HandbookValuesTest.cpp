@@ -6,7 +6,9 @@
 // with about 60 % elongation at room temperature, about 400 MPa tensile and
 // 235 MPa yield strength near 1150 K; a compressive yield strength near the
 // tensile one, about 460 MPa at room temperature and 250 MPa near 1030 K,
-// and unworked sheet of the cold-work series near 1000 MPa.
+// and unworked sheet of the cold-work series near 1000 MPa; annealed sheet
+// hardening to a true stress near 1450 MPa at 0.37 true strain at room
+// temperature and near 1290 MPa at 0.4 at 300 C.
 #include <gtest/gtest.h>
 
 #include "data/CobaltAlloysTestSupport.h"
@@ -20,6 +22,8 @@ using namespace HandbookCheck::Shorthand;
 constexpr int EPS = DefinePropNames::HEMI_TOTAL_EMISSIVITY;
 constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
 constexpr int CYS = DefinePropNames::COMP_YIELD_STRENGTH;
+constexpr int SSC = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
+constexpr int FSN = DefinePropNames::FATIGUE_S_N_CURVE;
 
 const HandbookCheck::Family &haynes25() {
   static const HandbookCheck::Family f(CobaltAlloysTest::classNames(2, 2), 30, HandbookCheck::Family::BY_UNIQUE_ID);
@@ -55,6 +59,8 @@ const Case CASES[] = {
     {472, H25, CYS, 0, 0, 1032, 250, 0.15},
     {472, H25, CYS, 0, 2, 1032, 250, 0.15},
     {472, H25, UTS, 6, 0, 293.15, 1000, 0.05},
+    {472, H25, SSC, 1, 0, 0.37, 1450, 0.1},
+    {472, H25, SSC, 3, 1, 0.4, 1290, 0.1},
 };
 // clang-format on
 
@@ -73,4 +79,11 @@ TEST(CobaltAlloysP02_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
   haynes25().expectNonNegative({E, G, B, NU, RES, UTS, YS, EL, CYS});
   for (int p : {E, G, B, UTS, YS, CYS}) haynes25().expectTrend(p, -1, 1e-4, 2000);
   for (int p : {NU, RES}) haynes25().expectTrend(p, +1, 1e-4, 2000);
+}
+
+// True stress rises with strain; fatigue stress falls with cycles.
+TEST(CobaltAlloysP02_HandbookValues, SuppliedMechanicalCurvesRunTheirWay) {
+  haynes25().expectNonNegative({SSC, FSN});
+  haynes25().expectTrend(SSC, +1, 1e-6, 1e12);
+  haynes25().expectTrend(FSN, -1, 1e-6, 1e12);
 }
