@@ -23,7 +23,7 @@ TEST(CobaltAlloysP02_Haynes25, AppendsOneRecordAtTheIndex) {
                               "Udimet L-605 Stellite 25",
                               1603.15,
                               1683.15,
-                              294,
+                              439,
                               53}});
 }
 

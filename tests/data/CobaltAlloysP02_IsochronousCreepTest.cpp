@@ -37,7 +37,7 @@ struct Series {
   const Span* spans;
   const std::vector<double>* hours;
 };
-const Series SERIES[] = {{0, SHEET, &SHEET_HOURS}};
+const Series SERIES[] = {{0, SHEET, &SHEET_HOURS}, {13, BAR, &BAR_HOURS}};
 
 std::string hoursLabel(double h) {
   if (h < 1000) {
@@ -97,7 +97,7 @@ TEST(CobaltAlloysP02_IsochronousCreep, EveryPhaseHoldsItsCreepTimes) {
       }
     }
   }
-  EXPECT_EQ(139, total);
+  EXPECT_EQ(284, total);
 }
 
 // Each curve gives, at its breakpoints, the creep strengths of the master
@@ -148,6 +148,10 @@ TEST(CobaltAlloysP02_IsochronousCreep, QuotedCurvesEvaluated) {
   EXPECT_NEAR(434.89, at(IC, 0, 0.01, 3), 0.01);
   EXPECT_NEAR(23.90, at(IC, 12, 0.005, 5), 0.01);
   EXPECT_NEAR(29.68, at(IC, 12, 0.01, 5), 0.01);
+  EXPECT_NEAR(193.72, at(IC, 13, 0.001, 7), 0.01);
+  EXPECT_NEAR(264.92, at(IC, 13, 0.01, 7), 0.01);
+  EXPECT_NEAR(29.19, at(IC, 25, 0.005, 7), 0.01);
+  EXPECT_NEAR(32.26, at(IC, 25, 0.01, 7), 0.01);
 }
 
 }  // namespace
