@@ -9,7 +9,8 @@
 // and unworked sheet of the cold-work series near 1000 MPa; annealed sheet
 // hardening to a true stress near 1450 MPa at 0.37 true strain at room
 // temperature and near 1290 MPa at 0.4 at 300 C; 1% creep in 1,000 h at
-// about 85 MPa at 1500 F (so the isochronous curve of that time there).
+// about 85 MPa at 1500 F (so the isochronous curve of that time there), and
+// rupture in 1,000 h at about 395 MPa at 1200 F and 125 MPa at 1500 F.
 #include <gtest/gtest.h>
 
 #include "data/CobaltAlloysTestSupport.h"
@@ -28,6 +29,7 @@ constexpr int FSN = DefinePropNames::FATIGUE_S_N_CURVE;
 constexpr int CRS = DefinePropNames::CREEP_STRENGTH;
 constexpr int CRR = DefinePropNames::CREEP_RATE;
 constexpr int IC = DefinePropNames::ISOCHRONOUS_CREEP;
+constexpr int SR = DefinePropNames::STRESS_RUPTURE;
 
 const HandbookCheck::Family &haynes25() {
   static const HandbookCheck::Family f(CobaltAlloysTest::classNames(2, 2), 30, HandbookCheck::Family::BY_UNIQUE_ID);
@@ -67,6 +69,8 @@ const Case CASES[] = {
     {472, H25, SSC, 3, 1, 0.4, 1290, 0.1},
     {472, H25, CRS, 1, 3, 1000, 85, 0.05},
     {472, H25, IC, 6, 6, 0.01, 85, 0.05},
+    {472, H25, SR, 0, 0, 1000, 395, 0.05},
+    {472, H25, SR, 0, 3, 1000, 125, 0.05},
 };
 // clang-format on
 
@@ -88,9 +92,9 @@ TEST(CobaltAlloysP02_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
 }
 
 // True stress and isochronous stress rise with strain, creep stress with
-// creep rate; fatigue and creep stresses fall with cycles and time.
+// creep rate; fatigue, creep and rupture stresses fall with cycles and time.
 TEST(CobaltAlloysP02_HandbookValues, SuppliedMechanicalCurvesRunTheirWay) {
-  haynes25().expectNonNegative({SSC, FSN, CRS, CRR, IC});
+  haynes25().expectNonNegative({SSC, FSN, CRS, CRR, IC, SR});
   for (int p : {SSC, CRR, IC}) haynes25().expectTrend(p, +1, 1e-6, 1e12);
-  for (int p : {FSN, CRS}) haynes25().expectTrend(p, -1, 1e-6, 1e12);
+  for (int p : {FSN, CRS, SR}) haynes25().expectTrend(p, -1, 1e-6, 1e12);
 }

@@ -1,9 +1,11 @@
-// Haynes 25 (zDefineCobaltAlloysP02), the data landed so far: the record,
-// its expansion, density and conductivity, the elastic constants of three
-// conditions that hang together, the two resistivity and conductivity
-// twins, the two emissivity curves and the annealed tensile data of three
-// product forms, of annealed material from three handbooks and of the
-// memorandum's aged and welded sheet.
+// Haynes 25 (zDefineCobaltAlloysP02): the record, its expansion, density
+// and conductivity, the elastic constants of three conditions that hang
+// together, the two resistivity and conductivity twins, the two emissivity
+// curves, the annealed tensile data of three product forms, of annealed
+// material from three handbooks and of the memorandum's aged and welded
+// sheet, the compressive yield strength and the cold-worked sheet.  Its
+// stress-strain, fatigue, creep, isochronous creep and stress-rupture data
+// have test files of their own.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,7 +25,7 @@ TEST(CobaltAlloysP02_Haynes25, AppendsOneRecordAtTheIndex) {
                               "Udimet L-605 Stellite 25",
                               1603.15,
                               1683.15,
-                              439,
+                              467,
                               53}});
 }
 
