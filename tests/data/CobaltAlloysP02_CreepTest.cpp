@@ -14,8 +14,6 @@
 namespace {
 
 using namespace Haynes25Test;
-constexpr int CRS = P::CREEP_STRENGTH;
-constexpr int CRR = P::CREEP_RATE;
 
 // Per phase: the master curve's orientation, its information and range,
 // the strain of the label and the version history.
@@ -38,9 +36,7 @@ TEST(CobaltAlloysP02_Creep, PhasesShareLabelNoteStrainLotAndVersion) {
   for (int phase = 0; phase < 5; ++phase) {
     SCOPED_TRACE(phase);
     const CreepPhase& c = PHASES[phase];
-    bool phaseLevel = true;
-    EXPECT_EQ(c.master + 1, orientationSets(CRS, phase, &phaseLevel));
-    EXPECT_FALSE(phaseLevel);
+    expectOrientationSets(CRS, phase, c.master + 1);
     const std::string label = str(DataTest::phaseLabel(m, CRS, phase));
     EXPECT_EQ(c.strain, std::stod(label));
     EXPECT_NE(std::string::npos, label.find(str(ConstantsForCreepFatigueData::PLASTIC_STRAIN_CREEP_LABEL)));

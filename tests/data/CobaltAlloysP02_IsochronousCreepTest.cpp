@@ -16,8 +16,6 @@
 namespace {
 
 using namespace Haynes25Test;
-constexpr int IC = P::ISOCHRONOUS_CREEP;
-constexpr int CRS = P::CREEP_STRENGTH;
 
 // The creep times of a series, by orientation.
 const std::vector<double> SHEET_HOURS = {0.1, 1, 10, 30, 100, 300, 1000, 3000, 1e4, 3e4, 1e5, 3e5, 1e6};
@@ -62,9 +60,7 @@ TEST(CobaltAlloysP02_IsochronousCreep, EveryPhaseHoldsItsCreepTimes) {
     for (int k = 0; k < 13; ++k) {
       const int phase = s.firstPhase + k;
       SCOPED_TRACE(phase);
-      bool phaseLevel = true;
-      EXPECT_EQ(s.spans[k].last - s.spans[k].first + 1, orientationSets(IC, phase, &phaseLevel));
-      EXPECT_FALSE(phaseLevel);
+      expectOrientationSets(IC, phase, s.spans[k].last - s.spans[k].first + 1);
       EXPECT_EQ(nullptr, haynes25().find(H25, IC, phase, s.spans[k].first - 1));
       EXPECT_EQ(nullptr, haynes25().find(H25, IC, phase, s.spans[k].last + 1));
       const std::string label = str(DataTest::phaseLabel(m, IC, phase));

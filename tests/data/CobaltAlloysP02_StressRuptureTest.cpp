@@ -13,7 +13,6 @@
 namespace {
 
 using namespace Haynes25Test;
-constexpr int SR = P::STRESS_RUPTURE;
 
 struct RupturePhase {
   int master;
@@ -34,9 +33,7 @@ TEST(CobaltAlloysP02_StressRupture, PhasesAndTheirMasterCurves) {
   for (int phase = 0; phase < 4; ++phase) {
     SCOPED_TRACE(phase);
     const RupturePhase& r = PHASES[phase];
-    bool phaseLevel = true;
-    EXPECT_EQ(r.master + 1, orientationSets(SR, phase, &phaseLevel));
-    EXPECT_FALSE(phaseLevel);
+    expectOrientationSets(SR, phase, r.master + 1);
     const std::string note = str(set(SR, phase, 0).getNote()), ref = str(set(SR, phase, 0).getReference());
     for (int o = 0; o <= r.master; ++o) {
       const BlockOfData& d = set(SR, phase, o);

@@ -16,8 +16,6 @@
 namespace {
 
 using namespace Haynes25Test;
-constexpr int SSC = P::TRUE_STRESS_TRUE_STRAIN;
-constexpr int FSN = P::FATIGUE_S_N_CURVE;
 
 // Per phase: orientations, strain rate, and whether the sets name a tested lot.
 struct SscPhase {
@@ -34,9 +32,7 @@ TEST(CobaltAlloysP02_StressStrainFatigue, StressStrainPhasesCarryTheirRateAndLot
   for (int phase = 0; phase < 8; ++phase) {
     SCOPED_TRACE(phase);
     const SscPhase& s = SSC_PHASES[phase];
-    bool phaseLevel = true;
-    EXPECT_EQ(s.sets, orientationSets(SSC, phase, &phaseLevel));
-    EXPECT_FALSE(phaseLevel);
+    expectOrientationSets(SSC, phase, s.sets);
     std::set<std::string> labels;
     for (int o = 0; o < s.sets; ++o) {
       const BlockOfData& d = set(SSC, phase, o);

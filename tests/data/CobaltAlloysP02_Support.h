@@ -25,6 +25,10 @@ inline const Alloys &haynes25() {
 
 constexpr long H25 = 472;
 
+/// The mechanical properties of the record's later sets.
+constexpr int SSC = P::TRUE_STRESS_TRUE_STRAIN, FSN = P::FATIGUE_S_N_CURVE, CRS = P::CREEP_STRENGTH,
+              CRR = P::CREEP_RATE, IC = P::ISOCHRONOUS_CREEP, SR = P::STRESS_RUPTURE;
+
 /// A Fahrenheit test temperature in kelvin, as the class converts it.
 inline double fToK(double f) { return (f - 32) / 1.8 + 273.15; }
 
@@ -64,6 +68,14 @@ inline int orientationSets(int property, int phase, bool *phaseLevel = nullptr) 
   for (int o = 0; o < 64; ++o)
     if (haynes25().find(H25, property, phase, o)) ++n;
   return n;
+}
+
+/// Expects n orientation-level sets in a phase of a property and no
+/// phase-level set.
+inline void expectOrientationSets(int property, int phase, int n) {
+  bool phaseLevel = true;
+  EXPECT_EQ(n, orientationSets(property, phase, &phaseLevel));
+  EXPECT_FALSE(phaseLevel);
 }
 
 }  // namespace Haynes25Test
