@@ -1,33 +1,21 @@
-// Haynes 25 (zDefineCobaltAlloysP02), the data landed so far: the record,
-// its expansion, density and conductivity, the elastic constants of three
-// conditions that hang together, the two resistivity and conductivity
-// twins, the two emissivity curves and the annealed tensile data of three
-// product forms, of annealed material from three handbooks and of the
-// memorandum's aged and welded sheet.
+// Haynes 25 (zDefineCobaltAlloysP02): the record, its expansion, density
+// and conductivity, the elastic constants of three conditions that hang
+// together, the two resistivity and conductivity twins, the two emissivity
+// curves, the annealed tensile data of three product forms, of annealed
+// material from three handbooks and of the memorandum's aged and welded
+// sheet, the compressive yield strength and the cold-worked sheet.  Its
+// stress-strain, fatigue, creep, isochronous creep and stress-rupture data
+// have test files of their own.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "catalog/DefinePropNames.h"
-#include "catalog/FormattedEquation.h"
-#include "data/CobaltAlloysTestSupport.h"
+#include "data/CobaltAlloysP02_Support.h"
 #include "notes/ConstantsForSinglePointData.h"
 
 namespace {
 
-using namespace CobaltAlloysTest;
-using P = DefinePropNames;
-
-const Alloys& haynes25() {
-  static const Alloys run(2, 2, 80, 1);
-  return run;
-}
-
-const long H25 = 472;
-
-double at(int property, int phase, double x, int orientation = -1) {
-  return valueAt(haynes25().at(H25, property, phase, orientation), property, x);
-}
+using namespace Haynes25Test;
 
 TEST(CobaltAlloysP02_Haynes25, AppendsOneRecordAtTheIndex) {
   expectRecords(haynes25(), {{H25,
@@ -37,15 +25,15 @@ TEST(CobaltAlloysP02_Haynes25, AppendsOneRecordAtTheIndex) {
                               "Udimet L-605 Stellite 25",
                               1603.15,
                               1683.15,
-                              55,
-                              2}});
+                              467,
+                              53}});
 }
 
 TEST(CobaltAlloysP02_Haynes25, ExpansionDensityAndConductivity) {
   EXPECT_NEAR(0.0, at(P::DL_L, 0, 293), 1e-12);
   EXPECT_NEAR(-0.002137, at(P::DL_L, 0, 33), 1e-6);
   EXPECT_NEAR(0.01898, at(P::DL_L, 0, 1366.51), 1e-5);
-  const BlockOfData& dll = haynes25().at(H25, P::DL_L, 0);
+  const BlockOfData &dll = haynes25().at(H25, P::DL_L, 0);
   FormattedEquation left, right;
   left.setEquation(1.0, P::DL_L, 0, dll.getEquationType(), dll.getEquation(0), false, 1.0);
   right.setEquation(1.0, P::DL_L, 0, dll.getEquationType(), dll.getEquation(1), false, 1.0);
@@ -93,7 +81,7 @@ TEST(CobaltAlloysP02_Haynes25, ElasticConstantsOfThreeConditionsHangTogether) {
       EXPECT_NEAR(K, E / (3 * (1 - 2 * nu)), 0.015 * K) << T;
     }
     for (int p : {P::ELASTIC_MODULUS, P::SHEAR_MODULUS, P::POISSONS_RATIO, P::BULK_MODULUS}) {
-      const BlockOfData& d = haynes25().at(H25, p, phase);
+      const BlockOfData &d = haynes25().at(H25, p, phase);
       EXPECT_EQ(p == P::ELASTIC_MODULUS && phase == 0 ? "" : heat, str(d.getComposition())) << p;
       if (phase == 2) {
         EXPECT_EQ(haynes25().phaseLabel(H25, p, 2), str(d.getNote())) << p;
@@ -103,7 +91,7 @@ TEST(CobaltAlloysP02_Haynes25, ElasticConstantsOfThreeConditionsHangTogether) {
 }
 
 TEST(CobaltAlloysP02_Haynes25, ResistivityTwinsAndEmissivity) {
-  const Material& m = haynes25().byId(H25);
+  const Material &m = haynes25().byId(H25);
   for (int o : {0, 1})
     IntermetallicsTest::expectPair(m, P::ELECTRICAL_RESISTIVITY, P::ELECTRICAL_CONDUCTIVITY, 0, o, "");
   EXPECT_NEAR(8.39e-7, at(P::ELECTRICAL_RESISTIVITY, 0, 4, 1), 1e-10);
@@ -115,19 +103,13 @@ TEST(CobaltAlloysP02_Haynes25, ResistivityTwinsAndEmissivity) {
   EXPECT_NEAR(0.8882, at(P::HEMI_TOTAL_EMISSIVITY, 0, 2000, 1), 1e-4);
 }
 
-double value(const BlockOfData& d, int property, int segment, double x) {
-  FormattedEquation f;
-  f.setEquation(1.0, property, 0, d.getEquationType(), d.getEquation(segment), false, 1.0);
-  return f.value(x);
-}
-
 // Sheet, bar and casting share one phase; the three properties of a form
 // share its orientation label, the yield note is the tensile note with the
 // offset, and no annealed set carries a strain rate.
 TEST(CobaltAlloysP02_Haynes25, AnnealedTensileDataOfThreeProductForms) {
   const int UTS = P::ULTIMATE_TENSILE_STRENGTH, YS = P::YIELD_STRENGTH, EL = P::PERCENT_ELONGATION;
   EXPECT_NEAR(1004.95, at(UTS, 0, 293, 1), 0.01);
-  const BlockOfData& sheet = haynes25().at(H25, UTS, 0, 1);
+  const BlockOfData &sheet = haynes25().at(H25, UTS, 0, 1);
   EXPECT_NEAR(738.81, value(sheet, UTS, 0, 958), 0.01);
   EXPECT_NEAR(738.81, value(sheet, UTS, 1, 958), 0.01);
   EXPECT_NEAR(159.85, at(UTS, 0, 1368.16, 1), 0.01);
@@ -135,7 +117,7 @@ TEST(CobaltAlloysP02_Haynes25, AnnealedTensileDataOfThreeProductForms) {
   EXPECT_NEAR(25.04, at(EL, 0, 293, 0), 0.01);
   EXPECT_NEAR(42.04, at(EL, 0, 813, 0), 0.01);
   EXPECT_NEAR(24.04, at(EL, 0, 1253.16, 0), 0.01);
-  const Material& m = haynes25().byId(H25);
+  const Material &m = haynes25().byId(H25);
   // The conductivity curve carries no extra value either.
   const double none =
       haynes25().at(H25, P::THERMAL_CONDUCTIVITY, 0).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
@@ -145,7 +127,7 @@ TEST(CobaltAlloysP02_Haynes25, AnnealedTensileDataOfThreeProductForms) {
     EXPECT_EQ(uts + ", 0.2% offset", str(haynes25().at(H25, YS, 0, o).getNote()));
     EXPECT_EQ(0, uts.compare(0, uts.size(), str(haynes25().at(H25, EL, 0, o).getNote()), 0, uts.size()));
     for (int p : {UTS, YS, EL}) {
-      const BlockOfData& d = haynes25().at(H25, p, 0, o);
+      const BlockOfData &d = haynes25().at(H25, p, 0, o);
       EXPECT_EQ(str(DataTest::orientationLabel(m, UTS, 0, o)), str(DataTest::orientationLabel(m, p, 0, o))) << p;
       EXPECT_EQ(str(DataTest::phaseLabel(m, UTS, 0)), str(DataTest::phaseLabel(m, p, 0))) << p;
       EXPECT_EQ(none, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << p;
@@ -162,14 +144,14 @@ TEST(CobaltAlloysP02_Haynes25, AnnealedHandbookTensileData) {
   const int UTS = P::ULTIMATE_TENSILE_STRENGTH, YS = P::YIELD_STRENGTH, EL = P::PERCENT_ELONGATION;
   const double none =
       haynes25().at(H25, P::THERMAL_CONDUCTIVITY, 0).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
-  const Material& m = haynes25().byId(H25);
+  const Material &m = haynes25().byId(H25);
   const double END[3][3] = {{1366.51, 1366.51, 1366.51}, {1366.51, 1144, 1366.51}, {1311, 1311, 0}};
   for (int phase = 1; phase <= 3; ++phase) {
     SCOPED_TRACE(phase);
-    const BlockOfData& uts = haynes25().at(H25, UTS, phase, 0);
+    const BlockOfData &uts = haynes25().at(H25, UTS, phase, 0);
     const std::string note = str(uts.getNote());
     EXPECT_EQ(0.04 / 60, uts.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    const BlockOfData& ys = haynes25().at(H25, YS, phase, 0);
+    const BlockOfData &ys = haynes25().at(H25, YS, phase, 0);
     EXPECT_EQ(0.005 / 60, ys.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
     EXPECT_EQ(note + ", 0.2% offset", str(ys.getNote()));
     EXPECT_EQ(str(uts.getReference()), str(ys.getReference()));
@@ -179,7 +161,7 @@ TEST(CobaltAlloysP02_Haynes25, AnnealedHandbookTensileData) {
       EXPECT_EQ(nullptr, haynes25().find(H25, EL, 3, 0));
       continue;
     }
-    const BlockOfData& el = haynes25().at(H25, EL, phase, 0);
+    const BlockOfData &el = haynes25().at(H25, EL, phase, 0);
     EXPECT_EQ(none, el.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
     EXPECT_EQ(note + ", elongation in LL(2 inch)LL", str(el.getNote()));
     EXPECT_EQ(END[phase - 1][2], el.getTemperature(el.getNumOfEqu()));
@@ -198,7 +180,7 @@ TEST(CobaltAlloysP02_Haynes25, AnnealedHandbookTensileData) {
 // heat and extends the annealed sheet's description; no strain rate.
 TEST(CobaltAlloysP02_Haynes25, AgedAndWeldedSheetOfTheTestedHeat) {
   const int UTS = P::ULTIMATE_TENSILE_STRENGTH, YS = P::YIELD_STRENGTH, EL = P::PERCENT_ELONGATION;
-  const BlockOfData& aged = haynes25().at(H25, EL, 4, 0);
+  const BlockOfData &aged = haynes25().at(H25, EL, 4, 0);
   EXPECT_NEAR(7.83, at(EL, 4, 293, 0), 0.01);
   EXPECT_NEAR(value(aged, EL, 0, 923), value(aged, EL, 1, 923), 0.05);
   EXPECT_NEAR(value(aged, EL, 1, 1273), value(aged, EL, 2, 1273), 0.05);
@@ -212,7 +194,7 @@ TEST(CobaltAlloysP02_Haynes25, AgedAndWeldedSheetOfTheTestedHeat) {
     for (int o = 0; o < orientations; ++o) {
       for (int p : {UTS, YS, EL}) {
         SCOPED_TRACE(std::to_string(phase) + "/" + std::to_string(o) + "/" + std::to_string(p));
-        const BlockOfData& d = haynes25().at(H25, p, phase, o);
+        const BlockOfData &d = haynes25().at(H25, p, phase, o);
         EXPECT_EQ(heat, str(d.getComposition()));
         EXPECT_EQ(ref, str(d.getReference()));
         EXPECT_EQ(0u, str(d.getNote()).find(description + ", "));
@@ -221,6 +203,89 @@ TEST(CobaltAlloysP02_Haynes25, AgedAndWeldedSheetOfTheTestedHeat) {
       }
     }
   }
+}
+
+// The compressive yield strength of the 1964 report's water-quenched sheet
+// and bar: the tensile phase's label and condition, the yield test's strain
+// rate, falling from room temperature to 1260 K.
+TEST(CobaltAlloysP02_Haynes25, CompressiveYieldOfWaterQuenchedSheetAndBar) {
+  const int CYS = P::COMP_YIELD_STRENGTH;
+  const Material &m = haynes25().byId(H25);
+  EXPECT_NEAR(524.13, at(CYS, 0, 293, 1), 0.01);
+  EXPECT_NEAR(156.20, at(CYS, 0, 1260, 1), 0.01);
+  const BlockOfData &transverse = haynes25().at(H25, CYS, 0, 1);
+  EXPECT_NEAR(value(transverse, CYS, 0, 724), value(transverse, CYS, 1, 724), 1e-3);
+  const BlockOfData &uts = haynes25().at(H25, P::ULTIMATE_TENSILE_STRENGTH, 3, 0);
+  const BlockOfData &ys = haynes25().at(H25, P::YIELD_STRENGTH, 3, 0);
+  const std::string tensile = str(uts.getNote());
+  const std::string condition = tensile.substr(tensile.find(", as-received"));
+  EXPECT_EQ(str(DataTest::phaseLabel(m, P::ULTIMATE_TENSILE_STRENGTH, 3)), str(DataTest::phaseLabel(m, CYS, 0)));
+  EXPECT_EQ(nullptr, haynes25().find(H25, CYS, 1, 0));
+  EXPECT_EQ(nullptr, haynes25().find(H25, CYS, 0, 3));
+  for (int o = 0; o < 3; ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData &d = haynes25().at(H25, CYS, 0, o);
+    const std::string note = str(d.getNote()), tail = condition + ", 0.2% offset";
+    EXPECT_EQ(note.size() - tail.size(), note.find(tail));
+    EXPECT_EQ(ys.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz(),
+              d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(str(ys.getReference()), str(d.getReference()));
+    EXPECT_EQ(1260, d.getTemperature(d.getNumOfEqu()));
+    EXPECT_EQ("", str(d.getComposition()));
+    EXPECT_GT(at(CYS, 0, 293, o), 1.5 * at(CYS, 0, 1200, o));
+  }
+}
+
+// Room-temperature values of the 0.11 inch sheet after cold work, alone and
+// followed by a 5-minute anneal: one phase, three values per orientation,
+// each note naming the orientation and its hardness.
+TEST(CobaltAlloysP02_Haynes25, ColdWorkedSheetAtRoomTemperature) {
+  const int UTS = P::ULTIMATE_TENSILE_STRENGTH, YS = P::YIELD_STRENGTH, EL = P::PERCENT_ELONGATION;
+  struct Row {
+    int rc;
+    double uts, ys, el;
+  };
+  // clang-format off
+  const Row ROWS[] = {
+      {24, 995, 470, 58.5}, {36, 1255, 850, 37.1}, {40, 1230, 1025, 27.7}, {42, 1335, 1040, 18.2},
+      {44, 1605, 1270, 14.6}, {32, 1125, 675, 39.3}, {30, 1150, 630, 43.8}, {32, 1175, 665, 40.8},
+      {32, 1170, 615, 44.3}, {27, 1080, 510, 53.4}, {28, 1110, 540, 51.9}, {31, 1135, 565, 47.6},
+      {30, 1140, 570, 48}, {21, 1020, 460, 62.6}, {26, 1075, 505, 55.4}, {26, 1060, 495, 59.3},
+      {25, 1030, 470, 61.7},
+  };
+  // clang-format on
+  const Material &m = haynes25().byId(H25);
+  const std::string first = str(haynes25().at(H25, UTS, 6, 0).getNote());
+  const std::string stem = first.substr(0, first.find(str(DataTest::orientationLabel(m, UTS, 6, 0))));
+  for (int o = 0; o < 17; ++o) {
+    SCOPED_TRACE(o);
+    const Row &r = ROWS[o];
+    const std::string label = str(DataTest::orientationLabel(m, UTS, 6, o));
+    // The setter closes every single value's note with the room-temperature
+    // remark.
+    const std::string note = (o == 0 ? "" : "initially ") + stem + label + ", hardness Rc " + std::to_string(r.rc);
+    const std::string rt = ", " + str(ConstantsForSinglePointData::RT_VALUE_NOTE_STRING);
+    EXPECT_EQ(note + rt, str(haynes25().at(H25, UTS, 6, o).getNote()));
+    EXPECT_EQ(note + ", 0.2% offset" + rt, str(haynes25().at(H25, YS, 6, o).getNote()));
+    const std::string el = str(haynes25().at(H25, EL, 6, o).getNote());
+    EXPECT_EQ(0u, el.find(note + ", "));
+    EXPECT_EQ(el.size() - rt.size(), el.rfind(rt));
+    const double values[] = {r.uts, r.ys, r.el};
+    const int properties[] = {UTS, YS, EL};
+    for (int k = 0; k < 3; ++k) {
+      const BlockOfData &d = haynes25().at(H25, properties[k], 6, o);
+      EXPECT_TRUE(d.isSinglePointData()) << k;
+      EXPECT_EQ(values[k], valueAt(d, properties[k], 293.15)) << k;
+      EXPECT_EQ(label, str(DataTest::orientationLabel(m, properties[k], 6, o))) << k;
+      EXPECT_EQ(str(ConstantsForSinglePointData::EFFECT_OF_COLD_WORK_ON_RT),
+                str(DataTest::phaseLabel(m, properties[k], 6)))
+          << k;
+      EXPECT_EQ(str(haynes25().at(H25, UTS, 0, 1).getReference()), str(d.getReference())) << k;
+    }
+    // The anneal of orientations 5 to 16 follows the cold work in the label.
+    EXPECT_EQ(o >= 5, label.find(", 5 minutes at") != std::string::npos);
+  }
+  EXPECT_EQ(nullptr, haynes25().find(H25, UTS, 6, 17));
 }
 
 }  // namespace
