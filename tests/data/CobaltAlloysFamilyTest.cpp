@@ -21,6 +21,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 6, 2, 48, -1},
     {2, 1, 0, 57, 472},  // so far: physical, elastic, electrical, emissivity and tensile data of annealed, aged and welded material
     {3, 1, 0, 358, 473},
+    {4, 2, 0, 22, 474},
 };
 // clang-format on
 
