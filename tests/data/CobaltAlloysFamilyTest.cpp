@@ -22,6 +22,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 1, 0, 57, 472},  // so far: physical, elastic, electrical, emissivity and tensile data of annealed, aged and welded material
     {3, 1, 0, 358, 473},
     {4, 2, 0, 22, 474},
+    {5, 1, 0, 106, 475},
 };
 // clang-format on
 
