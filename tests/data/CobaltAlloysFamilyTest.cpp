@@ -23,6 +23,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 1, 0, 358, 473},
     {4, 2, 0, 22, 474},
     {5, 1, 0, 106, 475},
+    {6, 9, 2, 94, -1},
 };
 // clang-format on
 
