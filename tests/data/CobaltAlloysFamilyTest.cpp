@@ -24,6 +24,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 2, 0, 22, 474},
     {5, 1, 0, 106, 475},
     {6, 9, 2, 94, -1},
+    {7, 3, 1, 50, -1},
 };
 // clang-format on
 
