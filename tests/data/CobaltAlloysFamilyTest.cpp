@@ -25,6 +25,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {5, 1, 0, 106, 475},
     {6, 9, 2, 94, -1},
     {7, 3, 1, 50, -1},
+    {8, 1, 0, 92, 480},
 };
 // clang-format on
 
