@@ -26,6 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {6, 9, 2, 94, -1},
     {7, 3, 1, 50, -1},
     {8, 1, 0, 92, 480},
+    {9, 26, 5, 84, 482},
 };
 // clang-format on
 
