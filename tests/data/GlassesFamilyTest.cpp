@@ -174,6 +174,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {153, 3, 0, 75, 10889},
     {154, 4, 0, 100, 10892},
     {155, 3, 0, 75, 10896},
+    {156, 4, 0, 100, 10899},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
