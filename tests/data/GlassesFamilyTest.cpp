@@ -175,6 +175,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {154, 4, 0, 100, 10892},
     {155, 3, 0, 75, 10896},
     {156, 4, 0, 100, 10899},
+    {157, 4, 0, 97, 10903},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
