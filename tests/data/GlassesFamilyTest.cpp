@@ -176,6 +176,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {155, 3, 0, 75, 10896},
     {156, 4, 0, 100, 10899},
     {157, 4, 0, 97, 10903},
+    {158, 4, 0, 100, 10907},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
