@@ -177,6 +177,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {156, 4, 0, 100, 10899},
     {157, 4, 0, 97, 10903},
     {158, 4, 0, 100, 10907},
+    {159, 4, 0, 98, 10911},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
