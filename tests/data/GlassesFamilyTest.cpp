@@ -174,6 +174,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {153, 3, 0, 75, 10889},
     {154, 4, 0, 100, 10892},
     {155, 3, 0, 75, 10896},
+    {156, 4, 0, 100, 10899},
+    {157, 4, 0, 97, 10903},
+    {158, 4, 0, 100, 10907},
+    {159, 4, 0, 98, 10911},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
