@@ -174,6 +174,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {153, 3, 0, 75, 10889},
     {154, 4, 0, 100, 10892},
     {155, 3, 0, 75, 10896},
+
+    // Ohara S-TIM and later
+    {167, 3, 0, 75, 10940},
+    {168, 4, 0, 100, 10943},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
