@@ -178,6 +178,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // Ohara S-TIM and later
     {167, 3, 0, 75, 10940},
     {168, 4, 0, 100, 10943},
+    {169, 5, 1, 42, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
