@@ -179,6 +179,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {167, 3, 0, 75, 10940},
     {168, 4, 0, 100, 10943},
     {169, 5, 1, 42, -1},
+    {170, 4, 1, 24, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
