@@ -180,6 +180,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {168, 4, 0, 100, 10943},
     {169, 5, 1, 42, -1},
     {170, 4, 1, 24, -1},
+    {171, 21, 2, 64, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
