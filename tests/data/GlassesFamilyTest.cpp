@@ -181,6 +181,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {169, 5, 1, 42, -1},
     {170, 4, 1, 24, -1},
     {171, 21, 2, 64, -1},
+    {172, 16, 3, 82, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
