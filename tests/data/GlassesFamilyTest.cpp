@@ -178,6 +178,14 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {157, 4, 0, 97, 10903},
     {158, 4, 0, 100, 10907},
     {159, 4, 0, 98, 10911},
+
+    // Ohara S-TIM and later
+    {167, 3, 0, 75, 10940},
+    {168, 4, 0, 100, 10943},
+    {169, 5, 1, 42, -1},
+    {170, 4, 1, 24, -1},
+    {171, 21, 2, 64, -1},
+    {172, 16, 3, 82, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

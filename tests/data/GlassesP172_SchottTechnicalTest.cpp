@@ -1,0 +1,196 @@
+// The Schott technical glasses of zDefineGlassesP172, in three groups after separators: each glass's mean CTE carried
+// into dL/L and the CTE, its density through that expansion, its melt through the points its note names; the GS
+// glasses' resistivity stored with its reciprocal; NEO 1730's, 8049's and 8082's n_d; the 80xx glasses' index and
+// transmission.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "data/GlassesP001_Support.h"
+#include "data/GlassesP125_Support.h"
+
+namespace {
+
+using namespace GlassesTest;
+using P = DefinePropNames;
+
+const long GS10 = 14764, GS20 = 14765, GS25 = 14766, GS30 = 14767, N16B = 14695, NEO1730 = 14758, S2954 = 14694,
+           S4210 = 14691, S8010 = 14802, S8020 = 14787, S8021 = 14790, S8049 = 14786, S8082 = 14771;
+const long GLASSES[] = {GS10, GS20, GS25, GS30, N16B, NEO1730, S2954, S4210, S8010, S8020, S8021, S8049, S8082};
+const long GS[] = {GS10, GS20, GS25, GS30};
+const long LAMP[] = {S8010, S8020, S8021};
+
+const Glasses& classP172() { return oharaClass(172, 16); }
+
+// clang-format off
+const CountRow ROWS[] = {
+    {-1, "-----", 0, 0},
+    {GS10, "Schott GS10", 7, 0}, {GS20, "Schott GS20", 7, 0}, {GS25, "Schott GS25", 7, 0}, {GS30, "Schott GS30", 7, 0},
+    {-1, "-----", 0, 0},
+    {N16B, "Schott N 16 B", 5, 0}, {NEO1730, "Schott NEO 1730", 5, 1},
+    {-1, "-----", 0, 0},
+    {S2954, "Schott 2954", 5, 0}, {S4210, "Schott 4210", 5, 0}, {S8010, "Schott 8010", 7, 0},
+    {S8020, "Schott 8020", 7, 0}, {S8021, "Schott 8021", 7, 0}, {S8049, "Schott 8049", 5, 1},
+    {S8082, "Schott 8082", 5, 1}};
+// clang-format on
+
+double at(long uid, int p, double x, int phase = 0, int o = -1) { return nikonValue(classP172(), uid, p, phase, o, x); }
+
+TEST(GlassesP172_SchottTechnical, AppendsThirteenGlassesInThreeGroups) {
+  const Glasses& g = classP172();
+  const SetCounts total = expectCounts(g, ROWS);
+  EXPECT_EQ(79, total.curves);
+  EXPECT_EQ(3, total.singles);
+  for (int i = 0; i < 16; ++i) EXPECT_EQ("Si GLASSES", str(g.record(i).getElementFamily())) << i;
+  for (long uid : {S2954, S4210}) EXPECT_TRUE(str(g.byId(uid).getMaterialNote()).empty()) << uid;
+  for (long uid : {N16B, NEO1730, S2954, S4210}) EXPECT_TRUE(str(g.byId(uid).getOtherNames()).empty()) << uid;
+  for (long uid : {S8010, S8020, S8021, S8049, S8082}) EXPECT_EQ(0.0, g.byId(uid).getTg()) << uid;
+  for (long uid : GLASSES) {
+    DataTest::forEachDataSet(g.byId(uid), [&](int property, int phase, int, const BlockOfData& d) {
+      EXPECT_EQ(property == P::TRANSMISSION_VS_WL ? "984" : "936", str(d.getAddEditHistoryVersionStr())) << uid;
+      EXPECT_EQ(property == P::VISCOSITY ? 1 : 0, phase) << uid << ", " << property;
+    });
+  }
+}
+
+/// The points a note names, in degrees C: strain, annealing, softening and working (0 where it names none).
+std::vector<int> pointsOf(const std::string& note) {
+  std::vector<int> points;
+  for (const char* name : {"strain point = $$", "annealing point = $$", "softening point = $$", "working point = $$"}) {
+    const size_t at = note.find(name);
+    points.push_back(at == std::string::npos ? 0 : std::stoi(note.substr(at + std::string(name).size())));
+  }
+  return points;
+}
+
+// Each melt from its lower end to its upper one, the note's working point (or the softening point of an 80xx glass)
+// + 273.16 K; through 10^13.5, 10^12, 10^6.6 and 10^3 Pa-s at the note's points + 273 K, within 0.15 decades for the
+// GS glasses' least squares and 1E-06 for NEO 1730's and the 80xx glasses' three points.  N 16 B's note repeats
+// NEO 1730's points: its melt keeps to its Tg (10^12 Pa-s) and its range.
+TEST(GlassesP172_SchottTechnical, MeltsThroughTheNotesPoints) {
+  const Glasses& g = classP172();
+  const double LEVELS[] = {13.5, 12.0, 6.6, 3.0};
+  for (long uid : GLASSES) {
+    SCOPED_TRACE(uid);
+    const BlockOfData& melt = g.at(uid, P::VISCOSITY, 1);
+    EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS, melt.getEquationType());
+    for (double T = melt.getTemperature(0) + 10; T <= melt.getTemperature(1); T += 10)
+      EXPECT_LT(at(uid, P::VISCOSITY, T, 1), at(uid, P::VISCOSITY, T - 10, 1)) << T;
+    if (uid == N16B) {
+      EXPECT_NEAR(12.0, std::log10(at(uid, P::VISCOSITY, g.byId(uid).getTg(), 1)), 0.01);
+      EXPECT_EQ(pointsOf(str(g.byId(NEO1730).getMaterialNote()))[1], pointsOf(str(g.byId(N16B).getMaterialNote()))[1]);
+      continue;
+    }
+    const std::vector<int> points = pointsOf(str(g.byId(uid).getMaterialNote()));
+    const int top = points[3] != 0 ? points[3] : points[2];
+    if (top != 0) {
+      EXPECT_DOUBLE_EQ(top + 273.16, melt.getTemperature(1));
+    }
+    const bool leastSquares = std::count(std::begin(GS), std::end(GS), uid) != 0;
+    for (int k = 0; k < 4; ++k) {
+      if (points[k] == 0) continue;
+      EXPECT_NEAR(LEVELS[k], std::log10(at(uid, P::VISCOSITY, points[k] + 273.0, 1)), leastSquares ? 0.15 : 1e-6) << k;
+    }
+  }
+}
+
+// Each mean CTE and CTE one constant, dL/L nought at 293 K with that slope (4210's within a unit of the last digit
+// printed); the density of two decimals at 293 K,
+// through the expansion within 3E-08 g/cm^3 (4210's, of a curved expansion above 680 K, within 1E-04 g/cm^3).
+TEST(GlassesP172_SchottTechnical, ExpansionGroupAndDensity) {
+  const Glasses& g = classP172();
+  for (long uid : GLASSES) {
+    SCOPED_TRACE(uid);
+    const BlockOfData &dll = g.at(uid, P::DL_L, 0), &mte = g.at(uid, P::MTE, 0), &cte = g.at(uid, P::CTE, 0);
+    EXPECT_EQ(str(mte.getEquation(0)), str(cte.getEquation(0)));
+    EXPECT_EQ(293, dll.getRefTemperatureK());
+    EXPECT_EQ(293, mte.getRefTemperatureK());
+    EXPECT_EQ(0, cte.getRefTemperatureK());
+    EXPECT_NEAR(0, at(uid, P::DL_L, 293), 1e-11);
+    const double a = at(uid, P::MTE, 400);
+    EXPECT_NEAR(a * 100, at(uid, P::DL_L, 393), 1e-10);
+    const double rho = at(uid, P::DENSITY, 293);
+    EXPECT_NEAR(std::round(100 * rho) / 100, rho, 3e-8);
+    const BlockOfData& d = g.at(uid, P::DENSITY, 0);
+    for (double T = 293; T <= d.getTemperature(d.getNumOfEqu()); T += 5)
+      EXPECT_NEAR(std::round(100 * rho) / 100 / std::pow(1 + at(uid, P::DL_L, T), 3), at(uid, P::DENSITY, T),
+                  uid == S4210 ? 1e-4 : 3e-8)
+          << T;
+  }
+  // 4210: dL/L in two zones meeting at 680 K, the mean CTE and CTE to 680 K, the density in two zones meeting at 706 K.
+  const BlockOfData &dll = g.at(S4210, P::DL_L, 0), &rho = g.at(S4210, P::DENSITY, 0);
+  ASSERT_EQ(2, dll.getNumOfEqu());
+  ASSERT_EQ(2, rho.getNumOfEqu());
+  EXPECT_EQ(680, dll.getTemperature(1));
+  EXPECT_EQ(706, rho.getTemperature(1));
+  EXPECT_EQ(763, rho.getTemperature(2));
+  EXPECT_EQ(680, g.at(S4210, P::MTE, 0).getTemperature(1));
+  EXPECT_EQ(680, g.at(S4210, P::CTE, 0).getTemperature(1));
+  expectZonesMeet(dll, P::DL_L, 1e-9);
+  expectZonesMeet(rho, P::DENSITY, 1e-8);
+}
+
+// The GS glasses' resistivity from 250 to 350 C, stored with its reciprocal, falling over a decade as they warm, 10^8
+// to 10^9.5 ohm-cm at 250 C.
+TEST(GlassesP172_SchottTechnical, GsResistivity) {
+  const Glasses& g = classP172();
+  for (long uid : GS) {
+    SCOPED_TRACE(uid);
+    const BlockOfData &r = g.at(uid, P::ELECTRICAL_RESISTIVITY, 0), &c = g.at(uid, P::ELECTRICAL_CONDUCTIVITY, 0);
+    EXPECT_EQ(setTexts(r), setTexts(c));
+    EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS, r.getEquationType());
+    EXPECT_TRUE(str(r.getNote()).empty());
+    EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY), str(c.getNote()));
+    EXPECT_NEAR(1.0, at(uid, P::ELECTRICAL_RESISTIVITY, 573) * at(uid, P::ELECTRICAL_CONDUCTIVITY, 573), 1e-9);
+    EXPECT_GT(at(uid, P::ELECTRICAL_RESISTIVITY, 523), 10 * at(uid, P::ELECTRICAL_RESISTIVITY, 623));
+    EXPECT_GT(std::log10(at(uid, P::ELECTRICAL_RESISTIVITY, 523)), 8.0);
+    EXPECT_LT(std::log10(at(uid, P::ELECTRICAL_RESISTIVITY, 523)), 9.5);
+  }
+}
+
+// The 80xx glasses' index at 23 C from 480 to 657 nm, 8010's for all three; their transmission's zones meeting,
+// within 0 to 1, rising through the edge to 500 nm and above 0.8 beyond it; NEO 1730's, 8049's and 8082's n_d a
+// single value at 587.6 nm.
+TEST(GlassesP172_SchottTechnical, IndexAndTransmission) {
+  const Glasses& g = classP172();
+  for (long uid : LAMP) {
+    SCOPED_TRACE(uid);
+    const BlockOfData& n = g.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0);
+    EXPECT_DOUBLE_EQ(296.15, n.getRefTemperatureK());
+    EXPECT_EQ(setTexts(g.at(S8010, P::REFRACTIVE_INDEX_VS_WL, 0, 0)), setTexts(n));
+    const BlockOfData& t = g.at(uid, P::TRANSMISSION_VS_WL, 0, 0);
+    EXPECT_DOUBLE_EQ(293.15, t.getRefTemperatureK());
+    expectZonesMeet(t, P::TRANSMISSION_VS_WL, 1e-7);
+    auto tr = [&](double x) { return DataChecker::value(t, P::TRANSMISSION_VS_WL, x); };
+    EXPECT_LT(tr(t.getTemperature(0)), 0.1);
+    for (double x = t.getTemperature(0) + 1; x <= t.getTemperature(t.getNumOfEqu()); x += 1) {
+      EXPECT_GE(tr(x), 0) << x;
+      EXPECT_LE(tr(x), 1) << x;
+      if (x <= 500) {
+        EXPECT_GT(tr(x), tr(x - 1)) << x;
+      } else {
+        EXPECT_GT(tr(x), 0.8) << x;
+      }
+    }
+  }
+  EXPECT_EQ(6, g.at(S8010, P::TRANSMISSION_VS_WL, 0, 0).getNumOfEqu());
+  EXPECT_EQ(10, g.at(S8020, P::TRANSMISSION_VS_WL, 0, 0).getNumOfEqu());
+  EXPECT_EQ(8, g.at(S8021, P::TRANSMISSION_VS_WL, 0, 0).getNumOfEqu());
+  EXPECT_NE(g.phaseLabel(S8010, P::TRANSMISSION_VS_WL, 0), g.phaseLabel(S8020, P::TRANSMISSION_VS_WL, 0));
+  EXPECT_EQ(g.phaseLabel(S8021, P::TRANSMISSION_VS_WL, 0), g.phaseLabel(S8020, P::TRANSMISSION_VS_WL, 0));
+  for (long uid : {NEO1730, S8049, S8082}) {
+    const BlockOfData& nd = g.at(uid, P::REFRACTIVE_INDEX_VS_T, 0, 0);
+    EXPECT_TRUE(nd.isSinglePointData()) << uid;
+    EXPECT_DOUBLE_EQ(ConstantsForRefractiveIndexData::He_nd_587p6_LINE_WAVELENGTH_NM,
+                     nd.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz())
+        << uid;
+  }
+  EXPECT_NE(str(g.at(NEO1730, P::DL_L, 0).getReference()), str(g.at(S8049, P::DL_L, 0).getReference()));
+  EXPECT_NE(str(g.at(N16B, P::DL_L, 0).getReference()), str(g.at(GS10, P::DL_L, 0).getReference()));
+}
+
+}  // namespace
