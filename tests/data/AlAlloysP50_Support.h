@@ -85,6 +85,18 @@ inline void expectRupturePhaseOnMaster(const Material& m, int q, const std::vect
   expectRuptureCurvesOnMaster(m, q, kelvin, note, own);
 }
 
+/// Expects a record to hold only curves, none a single value, all in the
+/// default version history; returns the number of them at phase level.
+inline int expectDefaultCurvesOnly(const Material& m) {
+  int phaseLevel = 0;
+  DataTest::forEachDataSet(m, [&](int p, int, int o, const BlockOfData& d) {
+    EXPECT_FALSE(d.isSinglePointData()) << p;
+    EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr())) << p;
+    phaseLevel += o < 0;
+  });
+  return phaseLevel;
+}
+
 /// Expects a record's shear and bulk modulus to be E / (2 (1 + v)) and
 /// E / (3 (1 - 2 v)) of its modulus and Poisson's ratio from 0 K to 500 C,
 /// each within `tolerance` of itself.

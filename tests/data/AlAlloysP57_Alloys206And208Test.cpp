@@ -36,28 +36,27 @@ const Material& alloy208() { return p57().record(1); }
 TEST(AlAlloysP57, TheRecords) {
   const Grades& g = p57();
   ASSERT_EQ(g.start() + 2, g.end());
-  struct Row {
-    const Material& m;
-    long uid;
-    const char *name, *uns, *composition;
-    double solidus, liquidus;
-  } rows[] = {{alloy206(), A206, "206.0", "A02060", "bal. Al, (4.2-5) Cu, ", 843.15, 923.15},
-              {alloy208(), A208, "208.0", "A02080", "bal. Al, (3.5-4.5) Cu, (2.5-3.5) Si, ", 793.15, 898.15}};
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    EXPECT_EQ(r.uid, r.m.getUniqueID());
-    EXPECT_EQ(r.name, str(r.m.getFullName()));
-    EXPECT_EQ(r.uns, str(r.m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)0)));
-    EXPECT_EQ("Al", str(r.m.getElementFamily()));
-    EXPECT_EQ(0u, str(r.m.getComposition()).find(r.composition));
-    EXPECT_TRUE(endsWith(str(r.m.getComposition()), " (wt %)"));
-    EXPECT_EQ(r.solidus, r.m.getTsol());
-    EXPECT_EQ(r.liquidus, r.m.getTliq());
-    DataTest::forEachDataSet(r.m, [&](int p, int, int, const BlockOfData& d) {
-      EXPECT_FALSE(d.isSinglePointData()) << p;
-      EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr())) << p;
-    });
-  }
+  expectRecord(
+      alloy206(),
+      {A206,
+       "206.0",
+       {{0, "A02060"}},
+       "",
+       "bal. Al, (4.2-5) Cu, (0.15-0.35) Mg, (0.2-0.5) Mn, (0.15-0.3) Ti, 0.1 Si max, 0.15 Fe max, 0.05 Ni max (wt %)",
+       843.15,
+       923.15,
+       10});
+  expectRecord(alloy208(), {A208,
+                            "208.0",
+                            {{0, "A02080"}},
+                            "",
+                            "bal. Al, (3.5-4.5) Cu, (2.5-3.5) Si, 1.2 Fe max, 1 Zn max, 0.5 Mn max, 0.35 Ni max, 0.25 "
+                            "Ti max, 0.1 Mg max (wt %)",
+                            793.15,
+                            898.15,
+                            8});
+  EXPECT_EQ(8, expectDefaultCurvesOnly(alloy206()));
+  EXPECT_EQ(8, expectDefaultCurvesOnly(alloy208()));
   const PropertySets sets206[] = {{DLL, 2}, {CTE, 2}, {RHO, 2}, {MTE, 2}, {CP, 1}, {DIF, 1}};
   EXPECT_EQ(10, expectSetsPerProperty(alloy206(), sets206));
   const PropertySets sets208[] = {{DLL, 1}, {CTE, 1}, {RHO, 1}, {MTE, 1}, {E, 1}, {G, 1}, {NU, 1}, {B, 1}};

@@ -49,25 +49,20 @@ TEST(AlAlloysP58, TheRecord) {
   const Grades& g = p58().grades();
   ASSERT_EQ(g.start() + 1, g.end());
   const Material& m = p58().record();
-  EXPECT_EQ(96, m.getUniqueID());
-  EXPECT_EQ("224.0", str(m.getFullName()));
-  EXPECT_EQ("A02240", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)0)));
-  EXPECT_EQ("Al", str(m.getElementFamily()));
-  EXPECT_EQ(0u, str(m.getComposition()).find("bal. Al, (4.5-5.5) Cu, (0.2-0.5) Mn, "));
-  EXPECT_EQ(823.15, m.getTsol());
-  EXPECT_EQ(918.15, m.getTliq());
+  expectRecord(m, {96,
+                   "224.0",
+                   {{0, "A02240"}},
+                   "",
+                   "bal. Al, (4.5-5.5) Cu, (0.2-0.5) Mn, 0.06 Si max, 0.1 Fe max, 0.35 Ti max (wt %)",
+                   823.15,
+                   918.15,
+                   99});
+  EXPECT_EQ(4, expectDefaultCurvesOnly(m));
   // clang-format off
   const PropertySets rows[] = {{DLL, 1}, {CTE, 1}, {MTE, 1}, {RHO, 1}, {E, 1}, {G, 1}, {NU, 1}, {B, 1},
                                {UTS, 6}, {YS, 6}, {CYS, 1}, {EL, 1}, {FSN, 2}, {SR, 9}, {CS, 32}, {IC, 34}};
   // clang-format on
   EXPECT_EQ(99, expectSetsPerProperty(m, rows));
-  int phaseLevel = 0;
-  DataTest::forEachDataSet(m, [&](int p, int, int o, const BlockOfData& d) {
-    EXPECT_FALSE(d.isSinglePointData()) << p;
-    EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr())) << p;
-    phaseLevel += o < 0;
-  });
-  EXPECT_EQ(4, phaseLevel);
   EXPECT_EQ("96|39|1|4", str(p58().set(IC, 1, 4).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("96|22|0|8", str(p58().set(SR, 0, 8).getDatasetUniqueIdentifierStr()));
 }

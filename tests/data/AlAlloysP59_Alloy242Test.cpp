@@ -44,26 +44,21 @@ TEST(AlAlloysP59, TheRecord) {
   const Grades& g = p59().grades();
   ASSERT_EQ(g.start() + 1, g.end());
   const Material& m = p59().record();
-  EXPECT_EQ(97, m.getUniqueID());
-  EXPECT_EQ("242.0", str(m.getFullName()));
-  const std::pair<int, const char*> designations[] = {
-      {0, "A02420"}, {8, "A-U4NT"}, {3, "C5AS / AC5A / AC5A.1  AC5A.2"}};
-  for (const auto& d : designations) {
-    EXPECT_EQ(d.second, str(m.standards[d.first]));
-  }
-  EXPECT_EQ("Al", str(m.getElementFamily()));
-  EXPECT_EQ(0u, str(m.getComposition()).find("bal. Al, (3.5-4.5) Cu, (1.2-1.8) Mg, (1.7-2.3) Ni, "));
-  EXPECT_EQ(803.15, m.getTsol());
-  EXPECT_EQ(908.15, m.getTliq());
+  expectRecord(m, {97,
+                   "242.0",
+                   {{0, "A02420"}, {8, "A-U4NT"}, {3, "C5AS / AC5A / AC5A.1  AC5A.2"}},
+                   "",
+                   "bal. Al, (3.5-4.5) Cu, (1.2-1.8) Mg, (1.7-2.3) Ni, 0.35 Mn, 0.7 Si max, 1 Fe max, 0.35 Zn, 0.25 "
+                   "Cr, 0.25 Ti max (wt %)",
+                   803.15,
+                   908.15,
+                   46});
+  EXPECT_EQ(8, expectDefaultCurvesOnly(m));
   // clang-format off
   const PropertySets rows[] = {{DLL, 1}, {CTE, 1}, {RHO, 1}, {MTE, 1}, {E, 1}, {G, 1}, {NU, 1}, {B, 1},
                                {UTS, 6}, {YS, 6}, {SR, 4}, {CS, 11}, {IC, 11}};
   // clang-format on
   EXPECT_EQ(46, expectSetsPerProperty(m, rows));
-  DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
-    EXPECT_FALSE(d.isSinglePointData()) << p;
-    EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr())) << p;
-  });
   EXPECT_EQ("97|39|2|4", str(p59().set(IC, 2, 4).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("97|22|0|3", str(p59().set(SR, 0, 3).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("97|5|0|0", str(p59().set(UTS, 0, 0).getDatasetUniqueIdentifierStr()));
