@@ -21,12 +21,12 @@ constexpr int CS = DefinePropNames::CREEP_STRENGTH;
 constexpr int IC = DefinePropNames::ISOCHRONOUS_CREEP;
 constexpr int COMP = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
 
-const HandbookCheck::Family &haynes188() {
+const HandbookCheck::Family& haynes188() {
   static const HandbookCheck::Family f(CobaltAlloysTest::classNames(3, 3), 30, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
-const char *const H188 = "Haynes 188";
+const char* const H188 = "Haynes 188";
 
 // clang-format off
 const Case CASES[] = {
@@ -51,10 +51,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(CobaltAlloysP03_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case &c : CASES)
-    if (haynes188().expectAgrees(c)) ++checked;
-  EXPECT_EQ(15, checked);
+  EXPECT_EQ(15, haynes188().expectAgreeing(CASES));
 }
 
 // Every supplied curve stays positive; creep strength and rupture stress

@@ -21,28 +21,20 @@ namespace {
 using namespace CobaltAlloysTest;
 using P = DefinePropNames;
 
-const Alloys &haynes188() {
+const Alloys& haynes188() {
   static const Alloys run(3, 3, 70, 1);
   return run;
 }
 
 const long H188 = 473;
 
-const BlockOfData &set(int property, int phase, int orientation = -1) {
-  return haynes188().at(H188, property, phase, orientation);
-}
-
-double at(int property, int phase, int orientation, double x) {
-  return valueAt(set(property, phase, orientation), property, x);
-}
-
-double fToK(double f) { return (f - 32) / 1.8 + 273.15; }
+const CobaltAlloysP03Test::OneRecord record(haynes188, H188);
 
 TEST(CobaltAlloysP03_Haynes188, AppendsOneRecordAtTheIndex) {
   expectRecords(
       haynes188(),
       {{H188, "Haynes 188", "Co", {{0, "R30188"}, {7, "5608 / 5772"}}, "Udimet 188", 1573.15, 1603.15, 307, 51}});
-  const Material &m = haynes188().byId(H188);
+  const Material& m = haynes188().byId(H188);
   EXPECT_EQ(0, m.getMolecularWeight());
   EXPECT_EQ("", str(m.getMaterialNote()));
 }
@@ -69,9 +61,9 @@ TEST(CobaltAlloysP03_Haynes188, PhysicalSetsRangesReferenceTemperaturesAndNotes)
       {P::ELECTRICAL_RESISTIVITY, 293, 1273.16, 0, true},
       {P::ELECTRICAL_CONDUCTIVITY, 293, 1273.16, 0, false},
   };
-  for (const auto &r : ROWS) {
+  for (const auto& r : ROWS) {
     SCOPED_TRACE(r.property);
-    const BlockOfData &d = set(r.property, 0);
+    const BlockOfData& d = record.set(r.property, 0);
     EXPECT_EQ(1, d.getNumOfEqu());
     EXPECT_EQ(r.lo, d.getTemperature(0));
     EXPECT_EQ(r.hi, d.getTemperature(1));
@@ -80,20 +72,20 @@ TEST(CobaltAlloysP03_Haynes188, PhysicalSetsRangesReferenceTemperaturesAndNotes)
   }
   // The four elastic sets share one note; dL/L and the coefficient another.
   for (int p : {P::SHEAR_MODULUS, P::POISSONS_RATIO, P::BULK_MODULUS}) {
-    EXPECT_EQ(str(set(P::ELASTIC_MODULUS, 0).getNote()), str(set(p, 0).getNote())) << p;
+    EXPECT_EQ(str(record.set(P::ELASTIC_MODULUS, 0).getNote()), str(record.set(p, 0).getNote())) << p;
   }
-  EXPECT_EQ(str(set(P::DL_L, 0).getNote()), str(set(P::CTE, 0).getNote()));
-  EXPECT_EQ(0u, str(set(P::DL_L, 0).getNote()).find(str(set(P::MTE, 0).getNote()) + ", "));
+  EXPECT_EQ(str(record.set(P::DL_L, 0).getNote()), str(record.set(P::CTE, 0).getNote()));
+  EXPECT_EQ(0u, str(record.set(P::DL_L, 0).getNote()).find(str(record.set(P::MTE, 0).getNote()) + ", "));
   IntermetallicsTest::expectPair(haynes188().byId(H188), P::ELECTRICAL_RESISTIVITY, P::ELECTRICAL_CONDUCTIVITY, 0, -1,
                                  "");
   expectExpansionSetsAgree(haynes188(), H188, 0.01);
   // The federal handbook's pages: 106 for expansion, 108 and 109 for the
   // moduli.
-  const std::string expansion = str(set(P::DL_L, 0).getReference());
-  for (int p : {P::CTE, P::DENSITY, P::MTE}) EXPECT_EQ(expansion, str(set(p, 0).getReference())) << p;
-  EXPECT_NE(str(set(P::ELASTIC_MODULUS, 0).getReference()), str(set(P::SHEAR_MODULUS, 0).getReference()));
+  const std::string expansion = str(record.set(P::DL_L, 0).getReference());
+  for (int p : {P::CTE, P::DENSITY, P::MTE}) EXPECT_EQ(expansion, str(record.set(p, 0).getReference())) << p;
+  EXPECT_NE(str(record.set(P::ELASTIC_MODULUS, 0).getReference()), str(record.set(P::SHEAR_MODULUS, 0).getReference()));
   for (int p : {P::POISSONS_RATIO, P::BULK_MODULUS}) {
-    EXPECT_EQ(str(set(P::SHEAR_MODULUS, 0).getReference()), str(set(p, 0).getReference())) << p;
+    EXPECT_EQ(str(record.set(P::SHEAR_MODULUS, 0).getReference()), str(record.set(p, 0).getReference())) << p;
   }
 }
 
@@ -108,10 +100,10 @@ TEST(CobaltAlloysP03_Haynes188, TensileDataAgainstTemperature) {
       {UTS, 1, {293, 1033, 1368.16}},     {UTS, 0, {293, 923, 1253, 1477.61}}, {YS, 1, {293, 1143, 1368.16}},
       {YS, 0, {293, 923, 1253, 1477.61}}, {EL, 1, {293, 923, 1253, 1368.16}},  {EL, 0, {293, 923, 1368, 1477.61}},
   };
-  const Material &m = haynes188().byId(H188);
-  for (const auto &r : ROWS) {
+  const Material& m = haynes188().byId(H188);
+  for (const auto& r : ROWS) {
     SCOPED_TRACE(std::to_string(r.property) + "/" + std::to_string(r.orientation));
-    const BlockOfData &d = set(r.property, 0, r.orientation);
+    const BlockOfData& d = record.set(r.property, 0, r.orientation);
     ASSERT_EQ((int)r.x.size() - 1, d.getNumOfEqu());
     for (size_t k = 0; k < r.x.size(); ++k) EXPECT_EQ(r.x[k], d.getTemperature((int)k)) << k;
     EXPECT_EQ(str(DataTest::orientationLabel(m, UTS, 0, r.orientation)),
@@ -120,13 +112,13 @@ TEST(CobaltAlloysP03_Haynes188, TensileDataAgainstTemperature) {
     EXPECT_EQ(nullptr, haynes188().find(H188, r.property, 0, 2));
   }
   for (int o : {0, 1}) {
-    const std::string uts = str(set(UTS, 0, o).getNote());
-    EXPECT_EQ(uts + ", 0.2% offset", str(set(YS, 0, o).getNote())) << o;
-    EXPECT_EQ(0u, str(set(EL, 0, o).getNote()).find(uts + ", elongation")) << o;
+    const std::string uts = str(record.set(UTS, 0, o).getNote());
+    EXPECT_EQ(uts + ", 0.2% offset", str(record.set(YS, 0, o).getNote())) << o;
+    EXPECT_EQ(0u, str(record.set(EL, 0, o).getNote()).find(uts + ", elongation")) << o;
   }
   // The sheet's quoted curves at room temperature.
-  EXPECT_NEAR(945.30, at(UTS, 0, 1, 293), 0.01);
-  EXPECT_NEAR(465.07, at(YS, 0, 1, 293), 0.01);
+  EXPECT_NEAR(945.30, record.at(UTS, 0, 1, 293), 0.01);
+  EXPECT_NEAR(465.07, record.at(YS, 0, 1, 293), 0.01);
 }
 
 // The 17 cold-work and anneal conditions of the sheet: one (phase,
@@ -145,11 +137,11 @@ TEST(CobaltAlloysP03_Haynes188, ColdWorkedAndAnnealedSheetAtRoomTemperature) {
       {3, 3, 40, 1095, 600, 43.2},  {4, 0, 10, 965, 425, 55.3},  {4, 1, 20, 975, 445, 53.3},
       {4, 2, 30, 985, 460, 51.8},   {4, 3, 40, 975, 440, 55},
   };
-  const Material &m = haynes188().byId(H188);
+  const Material& m = haynes188().byId(H188);
   const std::string coldWork = str(ConstantsForSinglePointData::EFFECT_OF_COLD_WORK_ON_RT);
-  for (const auto &r : ROWS) {
+  for (const auto& r : ROWS) {
     SCOPED_TRACE(std::to_string(r.phase) + "/" + std::to_string(r.orientation));
-    const BlockOfData &uts = set(UTS, r.phase, r.orientation);
+    const BlockOfData& uts = record.set(UTS, r.phase, r.orientation);
     const std::string note = str(uts.getNote());
     EXPECT_NE(std::string::npos, note.find(", " + std::to_string(r.coldWork) + "% cold worked"));
     EXPECT_NE(std::string::npos,
@@ -159,10 +151,10 @@ TEST(CobaltAlloysP03_Haynes188, ColdWorkedAndAnnealedSheetAtRoomTemperature) {
     const struct {
       int property;
       double value;
-      const char *tail;
+      const char* tail;
     } SETS[] = {{UTS, r.uts, ""}, {YS, r.ys, ", 0.2% offset"}, {EL, r.el, ", in LL(2 inch)LL"}};
-    for (const auto &s : SETS) {
-      const BlockOfData &d = set(s.property, r.phase, r.orientation);
+    for (const auto& s : SETS) {
+      const BlockOfData& d = record.set(s.property, r.phase, r.orientation);
       EXPECT_TRUE(d.isSinglePointData()) << s.property;
       EXPECT_EQ(293.15, d.getTemperature(0)) << s.property;
       EXPECT_EQ(293.15, d.getTemperature(1)) << s.property;
@@ -179,8 +171,8 @@ TEST(CobaltAlloysP03_Haynes188, ColdWorkedAndAnnealedSheetAtRoomTemperature) {
   // Cold work hardens the annealed sheet; a 5-minute anneal at 2150 F undoes
   // it.
   for (int o = 0; o < 4; ++o) {
-    EXPECT_LT(at(UTS, 1, o, 293.15), at(UTS, 1, o + 1, 293.15)) << o;
-    EXPECT_LT(at(EL, 1, o + 1, 293.15), at(EL, 1, o, 293.15)) << o;
+    EXPECT_LT(record.at(UTS, 1, o, 293.15), record.at(UTS, 1, o + 1, 293.15)) << o;
+    EXPECT_LT(record.at(EL, 1, o + 1, 293.15), record.at(EL, 1, o, 293.15)) << o;
   }
 }
 
@@ -193,8 +185,8 @@ const double STRAIN_RATES[] = {0.001, 0.01, 0.05, 0.1, 0.5, 1, 5, 20};
 // temperature.
 TEST(CobaltAlloysP03_Haynes188, CompressiveCurvesOverStrainRatesAndTemperatures) {
   const int C = P::COMP_TRUE_STRESS_STRAIN;
-  const std::string note = str(set(C, 0, 0).getNote()), heat = str(set(C, 0, 0).getComposition());
-  EXPECT_NE(std::string::npos, heat.find("22.67 Ni"));
+  CobaltAlloysP03Test::expectCompressiveGrid(record, STRAIN_RATES, COMPRESSION_C, 0.4);
+  EXPECT_NE(std::string::npos, str(record.set(C, 0, 0).getComposition()).find("22.67 Ni"));
   // Two-segment curves: phase 0 at 1000 and 1200 C, phase 1 but at 1100 C,
   // phases 2 to 6.
   const auto segments = [](int phase, int o) {
@@ -203,42 +195,23 @@ TEST(CobaltAlloysP03_Haynes188, CompressiveCurvesOverStrainRatesAndTemperatures)
     return phase == 7 ? 1 : 2;
   };
   for (int phase = 0; phase < 8; ++phase) {
+    EXPECT_NE(std::string::npos, haynes188().phaseLabel(H188, C, phase).find("/s, annealed")) << phase;
     for (int o = 0; o < 7; ++o) {
-      SCOPED_TRACE(std::to_string(phase) + "/" + std::to_string(o));
-      const BlockOfData &d = set(C, phase, o);
-      EXPECT_EQ(note, str(d.getNote()));
-      EXPECT_EQ(heat, str(d.getComposition()));
-      EXPECT_NEAR(COMPRESSION_C[o] + 273.15, d.getRefTemperatureK(), 1e-9);
-      EXPECT_EQ(STRAIN_RATES[phase], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-      EXPECT_EQ(segments(phase, o), d.getNumOfEqu());
-      EXPECT_EQ(0, d.getTemperature(0));
+      const BlockOfData& d = record.set(C, phase, o);
+      EXPECT_EQ(segments(phase, o), d.getNumOfEqu()) << phase << "/" << o;
       const double end = d.getTemperature(d.getNumOfEqu());
       EXPECT_TRUE(end >= 0.44 && end <= 0.97) << end;
-      EXPECT_NE(std::string::npos, haynes188().phaseLabel(H188, C, phase).find("/s, annealed"));
-      for (double e = 0; e <= 0.4; e += 0.05) {
-        const double s = at(C, phase, o, e);
-        EXPECT_GT(s, 0) << e;
-        if (phase > 0) {
-          EXPECT_GT(s, at(C, phase - 1, o, e)) << e;
-        }
-        if (o > 0) {
-          EXPECT_LT(s, at(C, phase, o - 1, e)) << e;
-        }
-      }
     }
   }
-  EXPECT_EQ(0.44, set(C, 7, 6).getTemperature(1));
-  EXPECT_EQ(0.97, set(C, 0, 6).getTemperature(2));
+  EXPECT_EQ(0.44, record.set(C, 7, 6).getTemperature(1));
+  EXPECT_EQ(0.97, record.set(C, 0, 6).getTemperature(2));
   // The quoted 0.001/s curves: about 240 MPa at 950 C, a peak near 178 MPa
   // at 1000 C and 46 to 50 MPa at 1175 C.
-  EXPECT_NEAR(240.5, at(C, 0, 0, 0.166), 0.5);
-  EXPECT_NEAR(178.0, at(C, 0, 1, 0.056), 0.5);
-  EXPECT_NEAR(46.04, at(C, 0, 5, 0), 0.01);
-  EXPECT_NEAR(49.71, at(C, 0, 5, 0.74), 0.01);
+  EXPECT_NEAR(240.5, record.at(C, 0, 0, 0.166), 0.5);
+  EXPECT_NEAR(178.0, record.at(C, 0, 1, 0.056), 0.5);
+  EXPECT_NEAR(46.04, record.at(C, 0, 5, 0), 0.01);
+  EXPECT_NEAR(49.71, record.at(C, 0, 5, 0.74), 0.01);
 }
-
-// The Larson-Miller parameter of a creep or rupture master curve.
-double lmp(double T, double hours, double c) { return T * (c + std::log10(hours)) / 1000; }
 
 // Phases 0 and 1 sheet (1400 to 1800 F and the master curve at 5), phases 2
 // and 3 plate (1300 to 1800 F, master at 6); each isothermal curve is its
@@ -256,34 +229,35 @@ TEST(CobaltAlloysP03_Haynes188, CreepStrengthAndItsMasterCurves) {
       {2, 1300, 6, 0.5, {17, 977, 1254, 5}, 17.6, 25.07},
       {3, 1300, 6, 1, {20, 977, 1256, 6}, 20.53, 28.82},
   };
-  for (const auto &r : ROWS) {
+  for (const auto& r : ROWS) {
     SCOPED_TRACE(r.phase);
-    const BlockOfData &master = set(CS, r.phase, r.temperatures);
+    const BlockOfData& master = record.set(CS, r.phase, r.temperatures);
     FeAlloysTest::expectMasterCurve(&master, haynes188().orientation(H188, CS, r.phase, r.temperatures), r.lmp, r.lo,
                                     r.hi);
     EXPECT_EQ(r.strain, master.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
     EXPECT_EQ(nullptr, haynes188().find(H188, CS, r.phase, r.temperatures + 1));
     for (int o = 0; o < r.temperatures; ++o) {
-      const BlockOfData &d = set(CS, r.phase, o);
-      const double T = fToK(r.first + 100 * o);
+      const BlockOfData& d = record.set(CS, r.phase, o);
+      const double T = CobaltAlloysP03Test::fToK(r.first + 100 * o);
       EXPECT_NEAR(T, d.getRefTemperatureK(), 1e-9) << o;
       EXPECT_EQ(r.strain, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << o;
       EXPECT_EQ(10, d.getTemperature(0)) << o;
       EXPECT_EQ(1000, d.getTemperature(1)) << o;
       EXPECT_EQ(str(master.getNote()), str(d.getNote())) << o;
       for (double t : {10.0, 100.0, 1000.0}) {
-        const double s = at(CS, r.phase, o, t);
-        EXPECT_NEAR(valueAt(master, CS, lmp(T, t, r.lmp.c)), s, 0.03 * s) << o << " " << t;
+        const double s = record.at(CS, r.phase, o, t);
+        EXPECT_NEAR(valueAt(master, CS, CobaltAlloysP03Test::larsonMiller(T, t, r.lmp.c)), s, 0.03 * s)
+            << o << " " << t;
         // 1 % takes more stress than 0.5 % of the same product form.
         if (r.strain == 1) {
-          EXPECT_GT(s, at(CS, r.phase - 1, o, t)) << o << " " << t;
+          EXPECT_GT(s, record.at(CS, r.phase - 1, o, t)) << o << " " << t;
         }
       }
     }
   }
   // The quoted 1400 F sheet curve: 155 MPa at 10 h, 81 MPa at 1,000 h.
-  EXPECT_NEAR(155.0, at(CS, 0, 0, 10), 0.1);
-  EXPECT_NEAR(81.0, at(CS, 0, 0, 1000), 0.1);
+  EXPECT_NEAR(155.0, record.at(CS, 0, 0, 10), 0.1);
+  EXPECT_NEAR(81.0, record.at(CS, 0, 0, 1000), 0.1);
 }
 
 // Isochronous phases: test temperature, product form, first and last
@@ -310,13 +284,13 @@ const double SHEET_HOURS[] = {0.1, 1, 10, 30, 100, 300, 1000, 3000, 1e4, 3e4, 1e
 // strain.
 TEST(CobaltAlloysP03_Haynes188, IsochronousCurvesReadTheCreepMasterCurves) {
   const int IC = P::ISOCHRONOUS_CREEP, CS = P::CREEP_STRENGTH;
-  const Material &m = haynes188().byId(H188);
+  const Material& m = haynes188().byId(H188);
   int sets = 0;
-  for (const IsochronousPhase &r : ISOCHRONOUS) {
+  for (const IsochronousPhase& r : ISOCHRONOUS) {
     SCOPED_TRACE(r.phase);
-    const double T = r.F == 1650 ? 1172 : fToK(r.F);
-    const BlockOfData &half = set(CS, r.sheet ? 0 : 2, r.sheet ? 5 : 6);
-    const BlockOfData &one = set(CS, r.sheet ? 1 : 3, r.sheet ? 5 : 6);
+    const double T = r.F == 1650 ? 1172 : CobaltAlloysP03Test::fToK(r.F);
+    const BlockOfData& half = record.set(CS, r.sheet ? 0 : 2, r.sheet ? 5 : 6);
+    const BlockOfData& one = record.set(CS, r.sheet ? 1 : 3, r.sheet ? 5 : 6);
     EXPECT_EQ(r.sheet, haynes188().phaseLabel(H188, IC, r.phase).find("sheet") != std::string::npos);
     if (r.first > 0) {
       EXPECT_EQ(nullptr, haynes188().find(H188, IC, r.phase, r.first - 1));
@@ -326,7 +300,7 @@ TEST(CobaltAlloysP03_Haynes188, IsochronousCurvesReadTheCreepMasterCurves) {
       SCOPED_TRACE(o);
       ++sets;
       const double hours = SHEET_HOURS[r.sheet ? o : o + 1];
-      const BlockOfData &d = set(IC, r.phase, o);
+      const BlockOfData& d = record.set(IC, r.phase, o);
       EXPECT_EQ(T, d.getRefTemperatureK());
       EXPECT_EQ(hours, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
       const std::string label = str(DataTest::orientationLabel(m, IC, r.phase, o));
@@ -338,28 +312,29 @@ TEST(CobaltAlloysP03_Haynes188, IsochronousCurvesReadTheCreepMasterCurves) {
       EXPECT_NEAR(0, DataTest::polynomialValue(d.getEquation(0), 0), 1e-12);
       const double s1 = DataTest::polynomialValue(d.getEquation(0), 0.005);
       EXPECT_NEAR(s1, DataTest::polynomialValue(d.getEquation(1), 0.005), 1e-6 * s1);
-      EXPECT_NEAR(valueAt(half, CS, lmp(T, hours, half.getLMP_Constant())), s1, 0.005 * s1);
-      const double s2 = at(IC, r.phase, o, 0.01);
-      EXPECT_NEAR(valueAt(one, CS, lmp(T, hours, one.getLMP_Constant())), s2, 0.005 * s2);
+      EXPECT_NEAR(valueAt(half, CS, CobaltAlloysP03Test::larsonMiller(T, hours, half.getLMP_Constant())), s1,
+                  0.005 * s1);
+      const double s2 = record.at(IC, r.phase, o, 0.01);
+      EXPECT_NEAR(valueAt(one, CS, CobaltAlloysP03Test::larsonMiller(T, hours, one.getLMP_Constant())), s2, 0.005 * s2);
       EXPECT_GT(s2, s1);
       const bool below = DataTest::polynomialValue(d.getEquation(1), 0) < 0;
       EXPECT_EQ(!r.sheet && r.F <= 1500 && hours >= 1e5, below);
       // Longer times and higher temperatures take less stress.
       if (o > r.first) {
-        EXPECT_LT(s2, at(IC, r.phase, o - 1, 0.01));
+        EXPECT_LT(s2, record.at(IC, r.phase, o - 1, 0.01));
       }
       if (r.phase != 0 && r.phase != 9 && haynes188().find(H188, IC, r.phase - 1, o)) {
-        EXPECT_LT(s2, at(IC, r.phase - 1, o, 0.01));
+        EXPECT_LT(s2, record.at(IC, r.phase - 1, o, 0.01));
       }
     }
   }
   EXPECT_EQ(189, sets);
   // The quoted first plate curve of the second half and the last curve.
-  EXPECT_NEAR(229.628, at(IC, 10, 1, 0.005), 1e-3);
-  EXPECT_NEAR(259.638, at(IC, 10, 1, 0.01), 1e-3);
-  EXPECT_NEAR(19.699, at(IC, 19, 4, 0.005), 1e-3);
-  EXPECT_NEAR(23.482, at(IC, 19, 4, 0.01), 1e-3);
-  EXPECT_NEAR(184.2, at(IC, 11, 1, 0.005), 0.1);
+  EXPECT_NEAR(229.628, record.at(IC, 10, 1, 0.005), 1e-3);
+  EXPECT_NEAR(259.638, record.at(IC, 10, 1, 0.01), 1e-3);
+  EXPECT_NEAR(19.699, record.at(IC, 19, 4, 0.005), 1e-3);
+  EXPECT_NEAR(23.482, record.at(IC, 19, 4, 0.01), 1e-3);
+  EXPECT_NEAR(184.2, record.at(IC, 11, 1, 0.005), 0.1);
 }
 
 // Sheet and plate rupture curves through the data sheet's end values, each
@@ -375,52 +350,55 @@ TEST(CobaltAlloysP03_Haynes188, StressRuptureAndFatigue) {
       {1, 0, 1300, 1e4, 524.2, 192.9},  {1, 1, 1400, 1e4, 359.5, 127.8}, {1, 2, 1500, 1e4, 247.5, 83.16},
       {1, 3, 1600, 1000, 171.8, 79.78}, {1, 4, 1700, 1000, 114, 50},     {1, 5, 1800, 1000, 79, 30},
   };
-  for (const auto &r : ROWS) {
+  for (const auto& r : ROWS) {
     SCOPED_TRACE(std::to_string(r.phase) + "/" + std::to_string(r.orientation));
-    const BlockOfData &d = set(SR, r.phase, r.orientation);
-    EXPECT_NEAR(fToK(r.F), d.getRefTemperatureK(), 1e-9);
+    const BlockOfData& d = record.set(SR, r.phase, r.orientation);
+    EXPECT_NEAR(CobaltAlloysP03Test::fToK(r.F), d.getRefTemperatureK(), 1e-9);
     EXPECT_EQ(10, d.getTemperature(0));
     EXPECT_EQ(r.end, d.getTemperature(1));
-    EXPECT_NEAR(r.s10, at(SR, r.phase, r.orientation, 10), 0.002 * r.s10);
-    EXPECT_NEAR(r.sEnd, at(SR, r.phase, r.orientation, r.end), 0.002 * r.sEnd);
+    EXPECT_NEAR(r.s10, record.at(SR, r.phase, r.orientation, 10), 0.002 * r.s10);
+    EXPECT_NEAR(r.sEnd, record.at(SR, r.phase, r.orientation, r.end), 0.002 * r.sEnd);
     // The master curve agrees with the curve within its scatter band and a
     // little.
-    const BlockOfData &master = set(SR, r.phase, 6);
+    const BlockOfData& master = record.set(SR, r.phase, 6);
     const double mid = std::sqrt(10 * r.end);
-    const double s = at(SR, r.phase, r.orientation, mid);
-    EXPECT_NEAR(valueAt(master, SR, lmp(fToK(r.F), mid, master.getLMP_Constant())), s, 0.12 * s);
+    const double s = record.at(SR, r.phase, r.orientation, mid);
+    EXPECT_NEAR(
+        valueAt(master, SR,
+                CobaltAlloysP03Test::larsonMiller(CobaltAlloysP03Test::fToK(r.F), mid, master.getLMP_Constant())),
+        s, 0.12 * s);
   }
-  FeAlloysTest::expectMasterCurve(&set(SR, 0, 6), haynes188().orientation(H188, SR, 0, 6), {20.5, 921, 1256, 5}, 19.82,
-                                  29.51);
-  FeAlloysTest::expectMasterCurve(&set(SR, 1, 6), haynes188().orientation(H188, SR, 1, 6), {20, 977, 1254, 5}, 20.53,
-                                  28.83);
-  EXPECT_NEAR(597.1, at(SR, 0, 6, 19.82), 0.1);
-  EXPECT_NEAR(17.51, at(SR, 0, 6, 29.51), 0.01);
-  EXPECT_NEAR(515.3, at(SR, 1, 6, 20.53), 0.1);
-  EXPECT_NEAR(31.11, at(SR, 1, 6, 28.83), 0.01);
+  FeAlloysTest::expectMasterCurve(&record.set(SR, 0, 6), haynes188().orientation(H188, SR, 0, 6), {20.5, 921, 1256, 5},
+                                  19.82, 29.51);
+  FeAlloysTest::expectMasterCurve(&record.set(SR, 1, 6), haynes188().orientation(H188, SR, 1, 6), {20, 977, 1254, 5},
+                                  20.53, 28.83);
+  EXPECT_NEAR(597.1, record.at(SR, 0, 6, 19.82), 0.1);
+  EXPECT_NEAR(17.51, record.at(SR, 0, 6, 29.51), 0.01);
+  EXPECT_NEAR(515.3, record.at(SR, 1, 6, 20.53), 0.1);
+  EXPECT_NEAR(31.11, record.at(SR, 1, 6, 28.83), 0.01);
   // The 1200 F sheet curve's note is its phase label; the others' name the
   // process.
-  EXPECT_EQ(haynes188().phaseLabel(H188, SR, 0), str(set(SR, 0, 0).getNote()));
-  EXPECT_NE(str(set(SR, 0, 0).getReference()), str(set(SR, 0, 1).getReference()));
-  EXPECT_EQ(str(set(SR, 1, 0).getNote()), str(set(SR, 1, 3).getNote()));
-  EXPECT_NE(str(set(SR, 1, 0).getNote()), str(set(SR, 1, 1).getNote()));
+  EXPECT_EQ(haynes188().phaseLabel(H188, SR, 0), str(record.set(SR, 0, 0).getNote()));
+  EXPECT_NE(str(record.set(SR, 0, 0).getReference()), str(record.set(SR, 0, 1).getReference()));
+  EXPECT_EQ(str(record.set(SR, 1, 0).getNote()), str(record.set(SR, 1, 3).getNote()));
+  EXPECT_NE(str(record.set(SR, 1, 0).getNote()), str(record.set(SR, 1, 1).getNote()));
 
   const struct {
     double T, first, last, strainFirst, strainLast;
   } FATIGUE[] = {
       {698.15, 2700, 7e5, 0.0171, 0.00498},
-      {fToK(1200), 1000, 8e5, 0.01516, 0.00473},
-      {fToK(1600), 1000, 1.2e5, 0.00905, 0.00310},
+      {CobaltAlloysP03Test::fToK(1200), 1000, 8e5, 0.01516, 0.00473},
+      {CobaltAlloysP03Test::fToK(1600), 1000, 1.2e5, 0.00905, 0.00310},
   };
-  const Material &m = haynes188().byId(H188);
+  const Material& m = haynes188().byId(H188);
   for (int o = 0; o < 3; ++o) {
     SCOPED_TRACE(o);
-    const BlockOfData &d = set(EN, 0, o);
+    const BlockOfData& d = record.set(EN, 0, o);
     EXPECT_NEAR(FATIGUE[o].T, d.getRefTemperatureK(), 1e-9);
     EXPECT_EQ(FATIGUE[o].first, d.getTemperature(0));
     EXPECT_EQ(FATIGUE[o].last, d.getTemperature(1));
-    EXPECT_NEAR(FATIGUE[o].strainFirst, at(EN, 0, o, FATIGUE[o].first), 0.01 * FATIGUE[o].strainFirst);
-    EXPECT_NEAR(FATIGUE[o].strainLast, at(EN, 0, o, FATIGUE[o].last), 0.01 * FATIGUE[o].strainLast);
+    EXPECT_NEAR(FATIGUE[o].strainFirst, record.at(EN, 0, o, FATIGUE[o].first), 0.01 * FATIGUE[o].strainFirst);
+    EXPECT_NEAR(FATIGUE[o].strainLast, record.at(EN, 0, o, FATIGUE[o].last), 0.01 * FATIGUE[o].strainLast);
     FeAlloysTest::expectExtras(d, -1, 1e10, 1.0);
     const std::string kind =
         str(ConstantsForCreepFatigueData::getFatigueType(ConstantsForCreepFatigueData::EN_TOTAL_STRAIN_RANGE));

@@ -14,13 +14,13 @@ namespace {
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
 
-const HandbookCheck::Family &p04() {
+const HandbookCheck::Family& p04() {
   static const HandbookCheck::Family f(CobaltAlloysTest::classNames(4, 4), 30, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
-const char *const H1002 = "Haynes 1002";
-const char *const NS163 = "Haynes NS-163";
+const char* const H1002 = "Haynes 1002";
+const char* const NS163 = "Haynes NS-163";
 
 // clang-format off
 const Case CASES[] = {
@@ -38,10 +38,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(CobaltAlloysP04_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case &c : CASES)
-    if (p04().expectAgrees(c)) ++checked;
-  EXPECT_EQ(8, checked);
+  EXPECT_EQ(8, p04().expectAgreeing(CASES));
 }
 
 // The supplied modulus and density fall with temperature; the expansion,

@@ -13,7 +13,7 @@ namespace {
 using namespace CobaltAlloysTest;
 using P = DefinePropNames;
 
-const Alloys &p04() {
+const Alloys& p04() {
   static const Alloys run(4, 4, 90, 2);
   return run;
 }
@@ -48,9 +48,9 @@ TEST(CobaltAlloysP04_Haynes1002AndNS163, CastAlloyLabelsRangesAndReferenceTemper
   };
   const std::string solid = p04().phaseLabel(H1002, P::DL_L, 0);
   const std::string reference = str(p04().at(H1002, P::DL_L, 0).getReference());
-  for (const auto &r : ROWS) {
+  for (const auto& r : ROWS) {
     SCOPED_TRACE(r.property);
-    const BlockOfData &d = p04().at(H1002, r.property, 0, r.asCastOrientation ? 0 : -1);
+    const BlockOfData& d = p04().at(H1002, r.property, 0, r.asCastOrientation ? 0 : -1);
     EXPECT_EQ(r.solid ? solid : "as-cast", p04().phaseLabel(H1002, r.property, 0));
     if (r.asCastOrientation) {
       EXPECT_EQ("as-cast", p04().orientationLabel(H1002, r.property, 0, 0));
@@ -68,7 +68,7 @@ TEST(CobaltAlloysP04_Haynes1002AndNS163, CastAlloyLabelsRangesAndReferenceTemper
   EXPECT_EQ(base + ", 0.2% offset" + tail, str(p04().at(H1002, P::YIELD_STRENGTH, 0).getNote()));
   EXPECT_EQ(base + ", elongation in LL(2 inch)LL" + tail, str(p04().at(H1002, P::PERCENT_ELONGATION, 0).getNote()));
   // The tensile strength is continuous at its inner breakpoints.
-  const BlockOfData &d = p04().at(H1002, P::ULTIMATE_TENSILE_STRENGTH, 0);
+  const BlockOfData& d = p04().at(H1002, P::ULTIMATE_TENSILE_STRENGTH, 0);
   for (int k = 1; k < 3; ++k) {
     const double x = d.getTemperature(k);
     EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(k - 1), x), DataTest::polynomialValue(d.getEquation(k), x), 1.0)
@@ -81,7 +81,7 @@ TEST(CobaltAlloysP04_Haynes1002AndNS163, CastAlloyLabelsRangesAndReferenceTemper
 // expansion notes join their appended texts with ", " and " "; the
 // resistivity twins and the quoted rupture values.
 TEST(CobaltAlloysP04_Haynes1002AndNS163, NitridedAlloySets) {
-  const Material &m = p04().byId(NS163);
+  const Material& m = p04().byId(NS163);
   const struct {
     int property;
     double lo, hi;
@@ -99,9 +99,9 @@ TEST(CobaltAlloysP04_Haynes1002AndNS163, NitridedAlloySets) {
       {P::SPECIFIC_HEAT, 673, 1273.16, 3, 0},
       {P::ELASTIC_MODULUS, 673, 1273.16, 1, 0},
   };
-  for (const auto &r : ROWS) {
+  for (const auto& r : ROWS) {
     SCOPED_TRACE(r.property);
-    const BlockOfData &d = p04().at(NS163, r.property, 0);
+    const BlockOfData& d = p04().at(NS163, r.property, 0);
     EXPECT_EQ("nitrided", p04().phaseLabel(NS163, r.property, 0));
     EXPECT_EQ(r.lo, d.getTemperature(0));
     EXPECT_EQ(r.hi, d.getTemperature(r.segments));
@@ -132,7 +132,7 @@ TEST(CobaltAlloysP04_Haynes1002AndNS163, NitridedAlloySets) {
                 0.01 * k / (4.184 * cp * rho))
         << T;
   }
-  const BlockOfData &rupture = p04().at(NS163, P::STRESS_RUPTURE, 0, 0);
+  const BlockOfData& rupture = p04().at(NS163, P::STRESS_RUPTURE, 0, 0);
   EXPECT_EQ("nitrided sheet", p04().phaseLabel(NS163, P::STRESS_RUPTURE, 0));
   EXPECT_NEAR(1255.3722, rupture.getRefTemperatureK(), 1e-4);
   EXPECT_EQ(100, rupture.getTemperature(0));

@@ -15,12 +15,12 @@ using namespace HandbookCheck::Shorthand;
 constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
 constexpr int COMP = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
 
-const HandbookCheck::Family &ultimet() {
+const HandbookCheck::Family& ultimet() {
   static const HandbookCheck::Family f(CobaltAlloysTest::classNames(5, 5), 30, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
-const char *const ULTIMET = "Haynes Ultimet";
+const char* const ULTIMET = "Haynes Ultimet";
 
 // clang-format off
 const Case CASES[] = {
@@ -37,10 +37,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(CobaltAlloysP05_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case &c : CASES)
-    if (ultimet().expectAgrees(c)) ++checked;
-  EXPECT_EQ(7, checked);
+  EXPECT_EQ(7, ultimet().expectAgreeing(CASES));
 }
 
 // The supplied strengths fall with temperature and stay positive, as do the

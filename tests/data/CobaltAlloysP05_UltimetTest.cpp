@@ -7,6 +7,7 @@
 #include <string>
 
 #include "catalog/DefinePropNames.h"
+#include "data/CobaltAlloysP03_Support.h"
 #include "data/CobaltAlloysTestSupport.h"
 #include "model/Property.h"
 #include "notes/ConstantsForCreepFatigueData.h"
@@ -17,20 +18,14 @@ namespace {
 using namespace CobaltAlloysTest;
 using P = DefinePropNames;
 
-const Alloys &ultimet() {
+const Alloys& ultimet() {
   static const Alloys run(5, 5, 110, 1);
   return run;
 }
 
 const long ULTIMET = 475;
 
-const BlockOfData &set(int property, int phase, int orientation = -1) {
-  return ultimet().at(ULTIMET, property, phase, orientation);
-}
-
-double at(int property, int phase, int orientation, double x) {
-  return valueAt(set(property, phase, orientation), property, x);
-}
+const CobaltAlloysP03Test::OneRecord record(ultimet, ULTIMET);
 
 TEST(CobaltAlloysP05_Ultimet, AppendsOneRecordAtTheIndex) {
   expectRecords(ultimet(), {{ULTIMET,
@@ -42,14 +37,14 @@ TEST(CobaltAlloysP05_Ultimet, AppendsOneRecordAtTheIndex) {
                              0,
                              79,
                              27}});
-  const Material &m = ultimet().byId(ULTIMET);
+  const Material& m = ultimet().byId(ULTIMET);
   int properties = 0;
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p)
     if (m.getProperty(p)) ++properties;
   EXPECT_EQ(15, properties);
   // Only the fatigue sets carry a version history of their own.
   int own = 0;
-  DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData &d) {
+  DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
     const bool fatigue = p == P::FATIGUE_S_N_CURVE;
     if (fatigue) ++own;
     EXPECT_EQ(fatigue ? "950" : "948", str(d.getAddEditHistoryVersionStr())) << p;
@@ -74,9 +69,9 @@ TEST(CobaltAlloysP05_Ultimet, PhysicalSets) {
       {P::ELECTRICAL_RESISTIVITY, 873.16, 0, true},
       {P::ELECTRICAL_CONDUCTIVITY, 873.16, 0, false},
   };
-  for (const auto &r : ROWS) {
+  for (const auto& r : ROWS) {
     SCOPED_TRACE(r.property);
-    const BlockOfData &d = set(r.property, 0);
+    const BlockOfData& d = record.set(r.property, 0);
     EXPECT_EQ(293, d.getTemperature(0));
     EXPECT_EQ(r.hi, d.getTemperature(1));
     EXPECT_EQ(r.refT, d.getRefTemperatureK());
@@ -94,28 +89,28 @@ TEST(CobaltAlloysP05_Ultimet, PhysicalSets) {
 // ksi times 6.895.
 TEST(CobaltAlloysP05_Ultimet, TensileDataAgainstTemperatureAndAfterAging) {
   const int UTS = P::ULTIMATE_TENSILE_STRENGTH, YS = P::YIELD_STRENGTH, EL = P::PERCENT_ELONGATION;
-  const Material &m = ultimet().byId(ULTIMET);
+  const Material& m = ultimet().byId(ULTIMET);
   for (int p : {UTS, YS, EL}) {
     SCOPED_TRACE(p);
     EXPECT_EQ("effect of temperature", ultimet().phaseLabel(ULTIMET, p, 0));
     for (int o = 0; o < 3; ++o) {
       EXPECT_EQ(str(DataTest::orientationLabel(m, UTS, 0, o)), str(DataTest::orientationLabel(m, p, 0, o))) << o;
-      EXPECT_EQ(0, set(p, 0, o).getRefTemperatureK()) << o;
+      EXPECT_EQ(0, record.set(p, 0, o).getRefTemperatureK()) << o;
     }
-    EXPECT_EQ(811, set(p, 0, 1).getTemperature(set(p, 0, 1).getNumOfEqu()));
+    EXPECT_EQ(811, record.set(p, 0, 1).getTemperature(record.set(p, 0, 1).getNumOfEqu()));
     for (double T = 300; T <= 700 && p != EL; T += 50) {
-      const double sheet = at(p, 0, 0, T), bar = at(p, 0, 1, T), plate = at(p, 0, 2, T);
+      const double sheet = record.at(p, 0, 0, T), bar = record.at(p, 0, 1, T), plate = record.at(p, 0, 2, T);
       EXPECT_LE(std::fmin(sheet, plate) * 0.97, bar) << T;
       EXPECT_GE(std::fmax(sheet, plate) * 1.03, bar) << T;
     }
   }
-  const BlockOfData &ys = set(YS, 0, 1);
+  const BlockOfData& ys = record.set(YS, 0, 1);
   EXPECT_NEAR(DataTest::polynomialValue(ys.getEquation(0), 477), DataTest::polynomialValue(ys.getEquation(1), 477),
               1e-3);
   for (int o = 0; o < 3; ++o) {
-    const std::string uts = str(set(UTS, 0, o).getNote());
-    EXPECT_EQ(uts + ", 0.2% offset", str(set(YS, 0, o).getNote())) << o;
-    EXPECT_EQ(uts + ", elongation in LL(2 inch)LL", str(set(EL, 0, o).getNote())) << o;
+    const std::string uts = str(record.set(UTS, 0, o).getNote());
+    EXPECT_EQ(uts + ", 0.2% offset", str(record.set(YS, 0, o).getNote())) << o;
+    EXPECT_EQ(uts + ", elongation in LL(2 inch)LL", str(record.set(EL, 0, o).getNote())) << o;
   }
   const struct {
     double uts, ys, el;
@@ -126,12 +121,12 @@ TEST(CobaltAlloysP05_Ultimet, TensileDataAgainstTemperatureAndAfterAging) {
   for (int o = 0; o < 9; ++o) {
     SCOPED_TRACE(o);
     const std::string label = str(DataTest::orientationLabel(m, UTS, 1, o));
-    const std::string note = str(set(UTS, 1, o).getNote());
+    const std::string note = str(record.set(UTS, 1, o).getNote());
     if (o > 0) {
       EXPECT_NE(std::string::npos, note.find(", " + label));
     }
     for (auto [p, v] : {std::pair<int, double>{UTS, AGED[o].uts * ksi}, {YS, AGED[o].ys * ksi}, {EL, AGED[o].el}}) {
-      const BlockOfData &d = set(p, 1, o);
+      const BlockOfData& d = record.set(p, 1, o);
       EXPECT_TRUE(d.isSinglePointData()) << p;
       EXPECT_NEAR(v, valueAt(d, p, 293.15), 1e-9) << p;
       EXPECT_EQ(note, str(d.getNote())) << p;
@@ -147,67 +142,53 @@ const double STRAIN_RATES[] = {0.001, 0.01, 0.05, 0.1, 0.5, 1, 5, 20};
 
 TEST(CobaltAlloysP05_Ultimet, CompressiveCurvesOverStrainRatesAndTemperatures) {
   const int C = P::COMP_TRUE_STRESS_STRAIN;
-  const std::string note = str(set(C, 0, 0).getNote()), heat = str(set(C, 0, 0).getComposition());
-  EXPECT_NE(std::string::npos, heat.find("8.81 Ni"));
+  CobaltAlloysP03Test::expectCompressiveGrid(record, STRAIN_RATES, COMPRESSION_C, 0.5);
+  EXPECT_NE(std::string::npos, str(record.set(C, 0, 0).getComposition()).find("8.81 Ni"));
+  // Two segments each, meeting at the inner breakpoint.
   for (int phase = 0; phase < 8; ++phase) {
     for (int o = 0; o < 7; ++o) {
-      SCOPED_TRACE(std::to_string(phase) + "/" + std::to_string(o));
-      const BlockOfData &d = set(C, phase, o);
-      EXPECT_EQ(note, str(d.getNote()));
-      EXPECT_EQ(heat, str(d.getComposition()));
-      EXPECT_NEAR(COMPRESSION_C[o] + 273.15, d.getRefTemperatureK(), 1e-9);
-      EXPECT_EQ(STRAIN_RATES[phase], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-      ASSERT_EQ(2, d.getNumOfEqu());
-      EXPECT_EQ(0, d.getTemperature(0));
+      const BlockOfData& d = record.set(C, phase, o);
+      ASSERT_EQ(2, d.getNumOfEqu()) << phase << "/" << o;
       const double a = d.getTemperature(1);
-      EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(0), a), DataTest::polynomialValue(d.getEquation(1), a), 0.01);
-      for (double e = 0; e <= 0.5; e += 0.05) {
-        const double s = at(C, phase, o, e);
-        EXPECT_GT(s, 0) << e;
-        if (phase > 0) {
-          EXPECT_GT(s, at(C, phase - 1, o, e)) << e;
-        }
-        if (o > 0) {
-          EXPECT_LT(s, at(C, phase, o - 1, e)) << e;
-        }
-      }
+      EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(0), a), DataTest::polynomialValue(d.getEquation(1), a), 0.01)
+          << phase << "/" << o;
     }
   }
-  EXPECT_EQ(0.72, set(C, 0, 0).getTemperature(2));
-  EXPECT_EQ(0.0317, set(C, 0, 1).getTemperature(1));
-  EXPECT_NEAR(185.546448, at(C, 0, 0, 0), 1e-6);
-  EXPECT_NEAR(219.45, at(C, 0, 0, 0.08), 0.01);
+  EXPECT_EQ(0.72, record.set(C, 0, 0).getTemperature(2));
+  EXPECT_EQ(0.0317, record.set(C, 0, 1).getTemperature(1));
+  EXPECT_NEAR(185.546448, record.at(C, 0, 0, 0), 1e-6);
+  EXPECT_NEAR(219.45, record.at(C, 0, 0, 0.08), 0.01);
 }
 
 // Four axial curves at room temperature, R = 0.05, on the tested batch;
 // E2 and E4 end in a constant segment.
 TEST(CobaltAlloysP05_Ultimet, AxialFatigueCurves) {
   const int SN = P::FATIGUE_S_N_CURVE;
-  const Material &m = ultimet().byId(ULTIMET);
+  const Material& m = ultimet().byId(ULTIMET);
   const std::string kind =
       str(ConstantsForCreepFatigueData::getFatigueType(ConstantsForCreepFatigueData::SN_MAXIMUM_STRESS));
   const int SEGMENTS[] = {1, 2, 1, 3};
   const double LAST[] = {1e7, 1e9, 7e6, 1e10};
   for (int o = 0; o < 4; ++o) {
     SCOPED_TRACE(o);
-    const BlockOfData &d = set(SN, 0, o);
+    const BlockOfData& d = record.set(SN, 0, o);
     EXPECT_EQ(SEGMENTS[o], d.getNumOfEqu());
     EXPECT_EQ(LAST[o], d.getTemperature(d.getNumOfEqu()));
     EXPECT_NEAR(293.15, d.getRefTemperatureK(), 1e-9);
     FeAlloysTest::expectExtras(d, 0.05, 1e10, 1.0);
     EXPECT_NE(std::string::npos, str(d.getComposition()).find("26 Cr"));
-    EXPECT_EQ(str(set(SN, 0, 0).getReference()), str(d.getReference()));
+    EXPECT_EQ(str(record.set(SN, 0, 0).getReference()), str(d.getReference()));
     const std::string label = str(DataTest::orientationLabel(m, SN, 0, o)), note = str(d.getNote());
     EXPECT_EQ(label.size() - kind.size(), label.rfind(kind));
     EXPECT_EQ(note.size() - kind.size() - 2, note.rfind(", " + kind));
     // The tested batch's tensile summary closes every note.
-    const auto summary = [](const std::string &t) { return t.substr(t.find("during the test, ")); };
-    EXPECT_EQ(summary(str(set(SN, 0, 0).getNote())), summary(note));
+    const auto summary = [](const std::string& t) { return t.substr(t.find("during the test, ")); };
+    EXPECT_EQ(summary(str(record.set(SN, 0, 0).getNote())), summary(note));
     // Stress falls with the cycles.
-    EXPECT_GT(at(SN, 0, o, d.getTemperature(0)), at(SN, 0, o, d.getTemperature(1)));
+    EXPECT_GT(record.at(SN, 0, o, d.getTemperature(0)), record.at(SN, 0, o, d.getTemperature(1)));
   }
-  EXPECT_NEAR(504.7702, at(SN, 0, 1, 1e8), 1e-4);
-  EXPECT_NEAR(472.2904, at(SN, 0, 3, 5e9), 1e-4);
+  EXPECT_NEAR(504.7702, record.at(SN, 0, 1, 1e8), 1e-4);
+  EXPECT_NEAR(472.2904, record.at(SN, 0, 3, 5e9), 1e-4);
 }
 
 }  // namespace

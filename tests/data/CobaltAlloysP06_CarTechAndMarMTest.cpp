@@ -15,7 +15,7 @@ namespace {
 using namespace CobaltAlloysTest;
 using P = DefinePropNames;
 
-const Alloys &p06() {
+const Alloys& p06() {
   static const Alloys run(6, 6, 130, 9);
   return run;
 }
@@ -23,7 +23,7 @@ const Alloys &p06() {
 const long ACUBE = 8945, BIOBLU = 8947, CCM = 8948, CCM_PLUS = 3111, M302 = 476, M509 = 477, M918 = 478;
 
 TEST(CobaltAlloysP06_CarTechAndMarM, AppendsNineRecordsAtTheIndex) {
-  const char *const ISO = "5832-12 / 5832-4";
+  const char* const ISO = "5832-12 / 5832-4";
   expectRecords(p06(), {{-1, "-----"},
                         {ACUBE, "CarTech ACUBE 100 Alloy", "Co", {}, "", 0, 0, 5, 13},
                         {BIOBLU, "CarTech BioBlu 27 Alloy", "Co", {{0, "R31538"}, {2, ISO}}, "", 0, 0, 5, 13},
@@ -58,7 +58,7 @@ TEST(CobaltAlloysP06_CarTechAndMarM, CarTechRoomTemperatureValues) {
   const struct {
     long uid;
     int phase;
-    const char *label;
+    const char* label;
     double uts, ys, el;
   } ROWS[] = {
       {ACUBE, 0, "hot worked", 1103, 758, 25},
@@ -71,12 +71,12 @@ TEST(CobaltAlloysP06_CarTechAndMarM, CarTechRoomTemperatureValues) {
       {CCM, 1, "warm worked", 1310, 930, 26},
       {CCM, 2, "hot worked", 1100, 760, 25},
   };
-  for (const auto &r : ROWS) {
+  for (const auto& r : ROWS) {
     SCOPED_TRACE(std::to_string(r.uid) + "/" + std::to_string(r.phase));
     const std::string note = str(p06().at(r.uid, UTS, r.phase).getNote());
     EXPECT_EQ(0u, note.find(std::string(r.label) + ", hardness HRC "));
     for (auto [p, v] : {std::pair<int, double>{UTS, r.uts}, {YS, r.ys}, {EL, r.el}}) {
-      const BlockOfData &d = p06().at(r.uid, p, r.phase);
+      const BlockOfData& d = p06().at(r.uid, p, r.phase);
       EXPECT_EQ(r.label, p06().phaseLabel(r.uid, p, r.phase)) << p;
       CobaltAlloysP03Test::expectNoteWithTail(note, p == YS ? ", 0.2% offset" : "", str(d.getNote()));
       EXPECT_NEAR(v, valueAt(d, p, 293.15), 1e-9) << p;
@@ -108,11 +108,11 @@ TEST(CobaltAlloysP06_CarTechAndMarM, CarTechCurves) {
   const int PROPERTIES[] = {P::DL_L, P::DENSITY, P::MTE, P::CTE, P::THERMAL_CONDUCTIVITY};
   for (int p : PROPERTIES) {
     SCOPED_TRACE(p);
-    const BlockOfData &acube = p06().at(ACUBE, p, 0);
+    const BlockOfData& acube = p06().at(ACUBE, p, 0);
     for (long uid : {BIOBLU, CCM}) FeAlloysTest::expectSameCurve(acube, p06().at(uid, p, 0));
     EXPECT_EQ(p == P::THERMAL_CONDUCTIVITY ? 1450 : 1423.16, acube.getTemperature(acube.getNumOfEqu()));
     EXPECT_EQ(p == P::DL_L || p == P::MTE ? 293 : 0, acube.getRefTemperatureK());
-    const BlockOfData &plus = p06().at(CCM_PLUS, p, 0);
+    const BlockOfData& plus = p06().at(CCM_PLUS, p, 0);
     EXPECT_EQ(1453.16, plus.getTemperature(plus.getNumOfEqu()));
     EXPECT_EQ(acube.getRefTemperatureK(), plus.getRefTemperatureK());
   }
@@ -142,7 +142,7 @@ TEST(CobaltAlloysP06_CarTechAndMarM, BioDurCcmStressStrainAndFatigue) {
   const double F[] = {1800, 1900, 2000, 2100};
   for (int o = 0; o < 4; ++o) {
     SCOPED_TRACE(o);
-    const BlockOfData &d = p06().at(CCM, SS, 0, o);
+    const BlockOfData& d = p06().at(CCM, SS, 0, o);
     EXPECT_EQ("20/s", p06().phaseLabel(CCM, SS, 0));
     EXPECT_NEAR((F[o] - 32) / 1.8 + 273.15, d.getRefTemperatureK(), 1e-9);
     EXPECT_EQ(20, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
@@ -161,10 +161,10 @@ TEST(CobaltAlloysP06_CarTechAndMarM, BioDurCcmStressStrainAndFatigue) {
   EXPECT_NEAR(220.830791, valueAt(p06().at(CCM, SS, 0, 0), SS, 0), 1e-6);
   const std::string kind =
       str(ConstantsForCreepFatigueData::getFatigueType(ConstantsForCreepFatigueData::SN_MAXIMUM_STRESS));
-  const Material &m = p06().byId(CCM);
+  const Material& m = p06().byId(CCM);
   for (int o = 0; o < 6; ++o) {
     SCOPED_TRACE(o);
-    const BlockOfData &d = p06().at(CCM, SN, 0, o);
+    const BlockOfData& d = p06().at(CCM, SN, 0, o);
     const bool notched = o % 2 == 1;
     FeAlloysTest::expectExtras(d, 0, 1e10, notched ? 2.28 : 1.0);
     EXPECT_NEAR(293.15, d.getRefTemperatureK(), 1e-9);
@@ -184,7 +184,7 @@ TEST(CobaltAlloysP06_CarTechAndMarM, BioDurCcmStressStrainAndFatigue) {
   EXPECT_NEAR(132, valueAt(p06().at(CCM, SN, 0, 0), SN, 2309788.8), 0.5);
   // The heat-treated and HIPed unnotched notes share their tensile summary.
   const std::string ht = str(p06().at(CCM, SN, 0, 2).getNote()), hip = str(p06().at(CCM, SN, 0, 4).getNote());
-  const auto summary = [](const std::string &s) { return s.substr(s.find(" MPa") - 20, 40); };
+  const auto summary = [](const std::string& s) { return s.substr(s.find(" MPa") - 20, 40); };
   EXPECT_EQ(summary(ht), summary(hip));
 }
 
@@ -214,7 +214,7 @@ TEST(CobaltAlloysP06_CarTechAndMarM, MarMAlloys) {
   EXPECT_EQ(3, p06().at(M509, YS, 0).getNumOfEqu());
   EXPECT_EQ(1255.41, p06().at(M302, P::THERMAL_CONDUCTIVITY, 0, 0).getTemperature(1));
   EXPECT_EQ(1366.51, p06().at(M509, P::THERMAL_CONDUCTIVITY, 0, 0).getTemperature(1));
-  const BlockOfData &rho = p06().at(M918, P::DENSITY, 0);
+  const BlockOfData& rho = p06().at(M918, P::DENSITY, 0);
   EXPECT_TRUE(rho.isSinglePointData());
   EXPECT_NEAR(8.87, valueAt(rho, P::DENSITY, 293.15), 1e-12);
   EXPECT_EQ(str(p06().at(ACUBE, P::ELASTIC_MODULUS, 0).getNote()), str(rho.getNote()));

@@ -15,7 +15,7 @@ using namespace HandbookCheck::Shorthand;
 
 constexpr int TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
 
-const HandbookCheck::Family &p06() {
+const HandbookCheck::Family& p06() {
   static const HandbookCheck::Family f(CobaltAlloysTest::classNames(6, 6), 40, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
@@ -38,10 +38,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(CobaltAlloysP06_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case &c : CASES)
-    if (p06().expectAgrees(c)) ++checked;
-  EXPECT_EQ(10, checked);
+  EXPECT_EQ(10, p06().expectAgreeing(CASES));
 }
 
 // The supplied expansion and its coefficients rise with temperature, the

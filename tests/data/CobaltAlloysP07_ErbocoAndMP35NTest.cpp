@@ -7,6 +7,7 @@
 #include <string>
 
 #include "catalog/DefinePropNames.h"
+#include "data/CobaltAlloysP03_Support.h"
 #include "data/CobaltAlloysTestSupport.h"
 #include "data/ElementTestSupport.h"
 #include "notes/ConstantsForCreepFatigueData.h"
@@ -16,20 +17,19 @@ namespace {
 using namespace CobaltAlloysTest;
 using P = DefinePropNames;
 
-const Alloys &p07() {
+const Alloys& p07() {
   static const Alloys run(7, 7, 150, 3);
   return run;
 }
 
 const long ERBOCO = 15066, MP35N = 479;
 
-const BlockOfData &set(long uid, int property, int phase, int orientation = -1) {
+const BlockOfData& set(long uid, int property, int phase, int orientation = -1) {
   return p07().at(uid, property, phase, orientation);
 }
 double at(long uid, int property, int phase, int orientation, double x) {
   return valueAt(set(uid, property, phase, orientation), property, x);
 }
-double fToK(double f) { return (f - 32) / 1.8 + 273.15; }
 
 TEST(CobaltAlloysP07_ErbocoAndMP35N, AppendsThreeRecordsAtTheIndex) {
   expectRecords(p07(),
@@ -37,7 +37,7 @@ TEST(CobaltAlloysP07_ErbocoAndMP35N, AppendsThreeRecordsAtTheIndex) {
                  {ERBOCO, "ERBOCo-4", "Co", {}, "", 0, 0, 2, 1},
                  {MP35N, "MP35N", "Co Ni", {{0, "R30035"}, {2, "5832-6"}}, "Nimonic MP35N", 1588.15, 1698.15, 39, 8}});
   // Only ERBOCo-4 carries version histories of its own.
-  DataTest::forEachDataSet(p07().byId(MP35N), [](int p, int, int, const BlockOfData &d) {
+  DataTest::forEachDataSet(p07().byId(MP35N), [](int p, int, int, const BlockOfData& d) {
     EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr())) << p;
   });
   EXPECT_EQ("952", str(set(ERBOCO, P::DENSITY, 0).getAddEditHistoryVersionStr()));
@@ -50,7 +50,7 @@ TEST(CobaltAlloysP07_ErbocoAndMP35N, ErbocoCompressiveCurves) {
   const int C = P::COMP_TRUE_STRESS_STRAIN;
   const double RATES[] = {1e-5, 0.001};
   for (int o = 0; o < 2; ++o) {
-    const BlockOfData &d = set(ERBOCO, C, 0, o);
+    const BlockOfData& d = set(ERBOCO, C, 0, o);
     EXPECT_EQ(RATES[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << o;
     EXPECT_NEAR(1123.15, d.getRefTemperatureK(), 1e-9) << o;
     EXPECT_EQ("950", str(d.getAddEditHistoryVersionStr())) << o;
@@ -79,7 +79,7 @@ TEST(CobaltAlloysP07_ErbocoAndMP35N, ElasticConstants) {
               {P::SHEAR_MODULUS, 83.4, 81.0},
               {P::POISSONS_RATIO, 0.396, 0.45},
               {P::BULK_MODULUS, 373.1, 376.3}};
-  for (const auto &r : ROWS) {
+  for (const auto& r : ROWS) {
     SCOPED_TRACE(r.property);
     EXPECT_NEAR(r.annealed, at(MP35N, r.property, 0, 0, 293.15), 1e-9);
     EXPECT_NEAR(r.aged, at(MP35N, r.property, 0, 1, 293.15), 1e-9);
@@ -94,7 +94,7 @@ TEST(CobaltAlloysP07_ErbocoAndMP35N, ElasticConstants) {
 }
 
 TEST(CobaltAlloysP07_ErbocoAndMP35N, PhysicalAndTensileSets) {
-  const Material &m = p07().byId(MP35N);
+  const Material& m = p07().byId(MP35N);
   for (int p : {P::DL_L, P::CTE, P::DENSITY, P::MTE}) {
     EXPECT_EQ(173, set(MP35N, p, 0).getTemperature(0)) << p;
     EXPECT_EQ(811, set(MP35N, p, 0).getTemperature(1)) << p;
@@ -108,7 +108,7 @@ TEST(CobaltAlloysP07_ErbocoAndMP35N, PhysicalAndTensileSets) {
   for (int phase = 0; phase < 3; ++phase) {
     SCOPED_TRACE(phase);
     for (int p : {UTS, YS, EL}) {
-      const BlockOfData &d = set(MP35N, p, phase);
+      const BlockOfData& d = set(MP35N, p, phase);
       EXPECT_EQ(293, d.getTemperature(0)) << p;
       EXPECT_EQ(700, d.getTemperature(d.getNumOfEqu())) << p;
       EXPECT_EQ(p07().phaseLabel(MP35N, UTS, phase), p07().phaseLabel(MP35N, p, phase)) << p;
@@ -131,16 +131,16 @@ TEST(CobaltAlloysP07_ErbocoAndMP35N, PhysicalAndTensileSets) {
 // curves meet at 1E+07 cycles.
 TEST(CobaltAlloysP07_ErbocoAndMP35N, FatigueCurves) {
   const int SN = P::FATIGUE_S_N_CURVE;
-  const Material &m = p07().byId(MP35N);
+  const Material& m = p07().byId(MP35N);
   const std::string maximum =
       str(ConstantsForCreepFatigueData::getFatigueType(ConstantsForCreepFatigueData::SN_MAXIMUM_STRESS));
   const std::string amplitude =
       str(ConstantsForCreepFatigueData::getFatigueType(ConstantsForCreepFatigueData::SN_STRESS_AMPLITUDE));
-  const double T[] = {293.15, fToK(400), fToK(700)};
+  const double T[] = {293.15, CobaltAlloysP03Test::fToK(400), CobaltAlloysP03Test::fToK(700)};
   for (int phase = 0; phase < 2; ++phase) {
     for (int o = 0; o < 3; ++o) {
       SCOPED_TRACE(std::to_string(phase) + "/" + std::to_string(o));
-      const BlockOfData &d = set(MP35N, SN, phase, o);
+      const BlockOfData& d = set(MP35N, SN, phase, o);
       FeAlloysTest::expectExtras(d, 0.1, 1e10, phase == 0 ? 1.0 : 3.0);
       EXPECT_NEAR(T[o], d.getRefTemperatureK(), 1e-9);
       const std::string label = str(DataTest::orientationLabel(m, SN, phase, o));
@@ -166,7 +166,7 @@ TEST(CobaltAlloysP07_ErbocoAndMP35N, FatigueCurves) {
   EXPECT_FALSE(str(set(MP35N, SN, 2, 0).getComposition()).empty());
   const double ROTATING[2][3] = {{689.0, 620.0, 606.0}, {744.0, 682.0, 668.0}};
   for (int phase = 3; phase <= 4; ++phase) {
-    const BlockOfData &d = set(MP35N, SN, phase, 0);
+    const BlockOfData& d = set(MP35N, SN, phase, 0);
     FeAlloysTest::expectExtras(d, -1, 1e10, 1.0);
     const std::string label = str(DataTest::orientationLabel(m, SN, phase, 0));
     EXPECT_EQ(label.size() - amplitude.size(), label.rfind(amplitude));
@@ -190,18 +190,19 @@ TEST(CobaltAlloysP07_ErbocoAndMP35N, StressRuptureAndCreep) {
   }
   for (int phase = 1; phase <= 2; ++phase) {
     SCOPED_TRACE(phase);
-    const BlockOfData &master = set(MP35N, SR, phase, 3);
+    const BlockOfData& master = set(MP35N, SR, phase, 3);
     FeAlloysTest::expectMasterCurve(&master, p07().orientation(MP35N, SR, phase, 3), {13.5, 810, 923, 5}, 11.758,
                                     14.569);
     const double F[] = {1000, 1100, 1200};
     for (int o = 0; o < 3; ++o) {
-      const BlockOfData &d = set(MP35N, SR, phase, o);
+      const BlockOfData& d = set(MP35N, SR, phase, o);
       EXPECT_EQ(o == 2 ? 200 : 1000, d.getTemperature(1)) << o;
-      EXPECT_NEAR(fToK(F[o]), d.getRefTemperatureK(), 1e-9) << o;
+      EXPECT_NEAR(CobaltAlloysP03Test::fToK(F[o]), d.getRefTemperatureK(), 1e-9) << o;
       EXPECT_EQ(phase == 2 ? "UTS" : "strength", str(d.getNote()).substr(str(d.getNote()).rfind(' ') + 1)) << o;
       for (double t : {10.0, 50.0, d.getTemperature(1)}) {
         const double s = at(MP35N, SR, phase, o, t);
-        EXPECT_NEAR(valueAt(master, SR, fToK(F[o]) * (13.5 + std::log10(t)) / 1000), s, 0.03 * s) << o << " " << t;
+        EXPECT_NEAR(valueAt(master, SR, CobaltAlloysP03Test::fToK(F[o]) * (13.5 + std::log10(t)) / 1000), s, 0.03 * s)
+            << o << " " << t;
       }
     }
     EXPECT_EQ("strength", str(master.getNote()).substr(str(master.getNote()).rfind(' ') + 1));

@@ -19,7 +19,7 @@ constexpr int SR = DefinePropNames::STRESS_RUPTURE;
 constexpr int SN = DefinePropNames::FATIGUE_S_N_CURVE;
 constexpr int COMP = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
 
-const HandbookCheck::Family &p07() {
+const HandbookCheck::Family& p07() {
   static const HandbookCheck::Family f(CobaltAlloysTest::classNames(7, 7), 30, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }

@@ -17,7 +17,7 @@ constexpr int SN = DefinePropNames::FATIGUE_S_N_CURVE;
 constexpr int CS = DefinePropNames::CREEP_STRENGTH;
 constexpr int IC = DefinePropNames::ISOCHRONOUS_CREEP;
 
-const HandbookCheck::Family &mp159() {
+const HandbookCheck::Family& mp159() {
   static const HandbookCheck::Family f(CobaltAlloysTest::classNames(8, 8), 30, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
@@ -37,10 +37,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(CobaltAlloysP08_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case &c : CASES)
-    if (mp159().expectAgrees(c)) ++checked;
-  EXPECT_EQ(7, checked);
+  EXPECT_EQ(7, mp159().expectAgreeing(CASES));
 }
 
 // The supplied fatigue and creep strengths fall with cycles and time; the

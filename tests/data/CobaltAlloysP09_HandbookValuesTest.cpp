@@ -35,10 +35,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(CobaltAlloysP09_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (p09().expectAgrees(c)) ++checked;
-  EXPECT_EQ(7, checked);
+  EXPECT_EQ(7, p09().expectAgreeing(CASES));
 }
 
 // The supplied densities and strengths fall with temperature, the
