@@ -3,6 +3,7 @@
 // the minimum creep rates with their measured points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -93,6 +94,26 @@ TEST(CobaltAlloysP02_Creep, BarCurvesFollowTheirMasterCurve) {
         const double onMaster = valueAt(master, CRS, lmp);
         EXPECT_NEAR(onMaster, valueAt(d, CRS, t), 0.01 * c.lmp.spread * onMaster) << t;
       }
+    }
+  }
+}
+
+// At one temperature and time the bar needs more stress for more strain:
+// 0.1% below 0.5% below 1%, wherever the three curves overlap.
+TEST(CobaltAlloysP02_Creep, BarStrengthRisesWithStrain) {
+  for (int o = 0; o < 5; ++o) {
+    SCOPED_TRACE(o);
+    double lo = 0, hi = 1e9;
+    for (int phase = 2; phase < 5; ++phase) {
+      const BlockOfData& d = set(CRS, phase, o);
+      lo = std::max(lo, d.getTemperature(0));
+      hi = std::min(hi, d.getTemperature(1));
+    }
+    ASSERT_LT(lo, hi);
+    for (int k = 0; k <= 10; ++k) {
+      const double t = lo * std::pow(hi / lo, k / 10.0);
+      EXPECT_LT(at(CRS, 2, t, o), at(CRS, 3, t, o)) << t;
+      EXPECT_LT(at(CRS, 3, t, o), at(CRS, 4, t, o)) << t;
     }
   }
 }

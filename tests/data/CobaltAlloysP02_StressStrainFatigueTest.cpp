@@ -4,9 +4,11 @@
 // fatigue curves of the 1964 report's sheet and bar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "catalog/EquationTypeEnums.h"
 #include "catalog/UserLabels.h"
@@ -157,6 +159,25 @@ TEST(CobaltAlloysP02_StressStrainFatigue, FatigueCurvesCarryRatioKindAndLot) {
     const std::string note = str(set(FSN, 0, o).getNote());
     EXPECT_NE(0u, note.find(sheet)) << o;
     EXPECT_NE(std::string::npos, note.find(sheet)) << o;
+  }
+}
+
+// On the 0.04 inch sheet a higher R ratio carries a higher maximum stress
+// at one temperature, and a higher temperature a lower one at one R ratio,
+// wherever two curves share cycles: pairs of (higher, lower) orientations.
+TEST(CobaltAlloysP02_StressStrainFatigue, SheetFatigueFallsWithTemperatureAndRatio) {
+  const std::pair<int, int> PAIRS[] = {{0, 2}, {2, 7}, {4, 8}, {1, 6}, {6, 9}, {2, 3},
+                                       {3, 4}, {4, 5}, {5, 6}, {7, 8}, {8, 9}, {0, 1}};
+  for (auto [higher, lower] : PAIRS) {
+    SCOPED_TRACE(testing::Message() << higher << " over " << lower);
+    const BlockOfData &h = set(FSN, 0, higher), &l = set(FSN, 0, lower);
+    const double lo = std::max(h.getTemperature(0), l.getTemperature(0));
+    const double hi = std::min(h.getTemperature(h.getNumOfEqu()), l.getTemperature(l.getNumOfEqu()));
+    ASSERT_LT(lo, hi);
+    for (int k = 0; k <= 10; ++k) {
+      const double n = lo * std::pow(hi / lo, k / 10.0);
+      EXPECT_GT(valueAt(h, FSN, n), valueAt(l, FSN, n)) << n;
+    }
   }
 }
 
