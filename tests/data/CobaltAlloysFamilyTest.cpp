@@ -1,4 +1,4 @@
-// The cobalt alloy classes landed so far: each appends its records in load
+// The cobalt alloy classes: each appends its records in load
 // order, materials and separators as counted here, and no further class of
 // the family is registered without a row in this table.
 #include <gtest/gtest.h>
@@ -30,10 +30,18 @@ const FamilyCountTable::ClassRow LANDED[] = {
 };
 // clang-format on
 
+// The list box "Cobalt alloys" (75) is complete with P00 to P09: 48
+// materials and 10 separators.
+const FamilyCountTable::ListBoxTotals COBALT_BOX = {75, 9, 48, 10};
+
 std::string className(int part) { return classNames(part, part)[0]; }
 
 TEST(CobaltAlloysFamily, TheLandedClassesAreTheRegisteredOnes) {
   FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
+}
+
+TEST(CobaltAlloysFamily, TheLastClassClosesTheListBox) {
+  FamilyCountTable::expectListBoxClosedBy(FamilyCountTable::rowsOf(LANDED), className, COBALT_BOX);
 }
 
 // Each class's own test holds its records' identity; here the classes load

@@ -95,4 +95,38 @@ inline void expectAppendInLoadOrder(const std::vector<ClassRow>& rows, const Cla
   EXPECT_EQ(-1, m[(FXint)end].getUniqueID());
 }
 
+/// What the whole list box of a family holds once its last class has landed.
+struct ListBoxTotals {
+  int box;  // the list box's index in the loaded database
+  int lastPart;
+  long materials, separators;
+};
+
+/// With a row for every class up to the last, the rows count the whole list
+/// box and no class after the last is registered; a table that still lacks
+/// rows counts less than the whole, and the loaded list box exactly what the
+/// rows hold.
+inline void expectListBoxClosedBy(const std::vector<ClassRow>& rows, const ClassName& name,
+                                  const ListBoxTotals& whole) {
+  ASSERT_FALSE(rows.empty());
+  EXPECT_FALSE(DataTest::isRegistered(name(whole.lastPart + 1)));
+  long materials = 0, separators = 0;
+  for (const ClassRow& c : rows) {
+    materials += c.records - c.separators;
+    separators += c.separators;
+  }
+  if ((int)rows.size() == whole.lastPart + 1) {
+    EXPECT_EQ(whole.lastPart, rows.back().part);
+    EXPECT_EQ(whole.materials, materials);
+    EXPECT_EQ(whole.separators, separators);
+  } else {
+    EXPECT_LT(rows.back().part, whole.lastPart);
+    EXPECT_LT(materials, whole.materials);
+    EXPECT_LE(separators, whole.separators);
+  }
+  const MaterialDatabase::ListBoxRange& box = DataTest::wholeDatabase().listBoxes[whole.box];
+  EXPECT_EQ(materials + separators, box.lastIndex - box.firstIndex + 1);
+  EXPECT_EQ(materials, box.count);
+}
+
 }  // namespace FamilyCountTable

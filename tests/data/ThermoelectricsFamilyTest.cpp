@@ -64,13 +64,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {54, 7, 1, 98, 15627},
 };
 
-constexpr int THERMOELECTRICS_BOX = 91;
-
-// The list box is complete with every class from P00 to the last, P54: 362
-// materials and 111 separators.  A table that still lacks a class's row
-// holds a part of the list box, checked below with the rows it has.
-const int LAST_PART = 54;
-const long COMPLETE_MATERIALS = 362, COMPLETE_SEPARATORS = 111;
+// The list box "Thermoelectrics" (91) is complete with every class from P00
+// to the last, P54: 362 materials and 111 separators.
+const FamilyCountTable::ListBoxTotals THERMOELECTRICS_BOX = {91, 54, 362, 111};
 
 std::string className(int part) { return classNames(part, part)[0]; }
 
@@ -78,26 +74,8 @@ TEST(ThermoelectricsFamily, TheLandedClassesAreTheRegisteredOnes) {
   FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
 }
 
-// With a row for every class, the table counts the whole list box.
 TEST(ThermoelectricsFamily, TheLastClassClosesTheListBox) {
-  const std::vector<FamilyCountTable::ClassRow> rows = FamilyCountTable::rowsOf(LANDED);
-  EXPECT_EQ(LAST_PART, rows.back().part);
-  EXPECT_FALSE(DataTest::isRegistered(className(LAST_PART + 1)));
-  long materials = 0, separators = 0;
-  for (const FamilyCountTable::ClassRow& c : rows) {
-    materials += c.records - c.separators;
-    separators += c.separators;
-  }
-  if ((int)rows.size() == LAST_PART + 1) {
-    EXPECT_EQ(COMPLETE_MATERIALS, materials);
-    EXPECT_EQ(COMPLETE_SEPARATORS, separators);
-  } else {
-    EXPECT_LT(materials, COMPLETE_MATERIALS);
-    EXPECT_LT(separators, COMPLETE_SEPARATORS);
-  }
-  const MaterialDatabase::ListBoxRange& box = DataTest::wholeDatabase().listBoxes[THERMOELECTRICS_BOX];
-  EXPECT_EQ(materials + separators, box.lastIndex - box.firstIndex + 1);
-  EXPECT_EQ(materials, box.count);
+  FamilyCountTable::expectListBoxClosedBy(FamilyCountTable::rowsOf(LANDED), className, THERMOELECTRICS_BOX);
 }
 
 // Materials without an element family: the Fe2V1-xAl1+x series.
@@ -126,7 +104,7 @@ TEST(ThermoelectricsFamily, ClassesAppendTheirRecordsInLoadOrder) {
 // in their order.
 TEST(ThermoelectricsFamily, TheLandedClassesFillTheThermoelectricsListBox) {
   const MaterialDatabase& db = DataTest::wholeDatabase();
-  const MaterialDatabase::ListBoxRange& box = db.listBoxes[THERMOELECTRICS_BOX];
+  const MaterialDatabase::ListBoxRange& box = db.listBoxes[THERMOELECTRICS_BOX.box];
   const std::vector<FamilyCountTable::ClassRow> rows = FamilyCountTable::rowsOf(LANDED);
   int records = 0, materials = 0;
   for (const FamilyCountTable::ClassRow& c : rows) {
@@ -140,7 +118,7 @@ TEST(ThermoelectricsFamily, TheLandedClassesFillTheThermoelectricsListBox) {
     const Material& m = db.materials[(FXint)(box.firstIndex + i)];
     EXPECT_EQ(landed.record(i).getUniqueID(), m.getUniqueID()) << i;
     EXPECT_EQ(str(landed.record(i).getFullName()), str(m.getFullName())) << i;
-    EXPECT_EQ(THERMOELECTRICS_BOX, m.getListBoxIndex()) << i;
+    EXPECT_EQ(THERMOELECTRICS_BOX.box, m.getListBoxIndex()) << i;
   }
 }
 
