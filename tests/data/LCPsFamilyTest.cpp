@@ -41,6 +41,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {20, 1, 0, 52, 2251},
     {21, 2, 0, 67, 9824},
     {22, 3, 0, 83, 2252},
+    {23, 4, 0, 67, 13188},
 };
 // clang-format on
 
