@@ -42,6 +42,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {21, 2, 0, 67, 9824},
     {22, 3, 0, 83, 2252},
     {23, 4, 0, 67, 13188},
+    {24, 5, 0, 84, 13192},
 };
 // clang-format on
 
