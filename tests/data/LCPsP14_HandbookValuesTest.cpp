@@ -65,15 +65,15 @@ TEST(LCPsP14_HandbookValues, CurvesArePositive) { grades().expectNonNegative({RH
 // crystal polymer's along the flow does.  Curves of 5145L R1 to 6130 BK010,
 // of 6130 WT010, of 6130L, of 6130LX to 6140L BK010 & WT010, of 6244L and
 // 6330, of 6330 NC010 & BK010 and 7130, of 7130 BK010, of 7130 WT010 and
-// 7145L, of 7145L BK010 to 7244, of 7755 to 17311 EFT and of 55201 to SEA
-// 20N, in that order.
+// 7145L, of 7145L BK010 to 7244, of 7755 to 17311 EFT, of 55201 to SEA 20N
+// and of SEA 30B and SEA 30N R1, in that order.
 TEST(LCPsP14_HandbookValues, CurvesRunTheRightWay) {
   const std::vector<PolymerGradesTest::TrendExemption> exempted = {
       {2246, E, 1, -1},  {2250, DLL, 0, 0}, {2251, DLL, 0, 0}, {2251, DLL, 1, 0},
       {9824, DLL, 0, 0}, {9824, DLL, 1, 0}, {2252, DLL, 0, 0}, {9800, DLL, 0, 0}};
   const std::vector<PolymerGradesTest::Trend> trends = {{RHO, true, true}, {E, true, true},     {UTS, true, true},
                                                         {SN, true, true},  {DLL, false, false}, {SS, false, false}};
-  EXPECT_EQ(23 + 8 + 15 + 28 + 17 + 21 + 9 + 14 + 24 + 22 + 20,
+  EXPECT_EQ(23 + 8 + 15 + 28 + 17 + 21 + 9 + 14 + 24 + 22 + 20 + 15,
             PolymerGradesTest::expectCurveTrends(grades(), trends, exempted));
 }
 
