@@ -31,22 +31,26 @@ const Case CASES[] = {
     {13179, "Zenite 5145L R1", RHO, 0, -1, 293, 1.74, 0.01},
     {13179, "Zenite 5145L R1", E, 0, -1, 293, 16.5, 0.1},
     {13179, "Zenite 5145L R1", P::FLEXURAL_STRENGTH, 0, -1, 293, 210, 0.08},
-    {13179, "Zenite 5145L R1", RHO, 0, -1, 353, 1.74 * (1 - 3 * 4.2e-5 * 60), 0.01},
     {13181, "Zenite 5244L", RHO, 0, -1, 293, 1.70, 0.01},
     {13181, "Zenite 5244L", FM, 0, -1, 293, 13.5, 0.1},
-    {13181, "Zenite 5244L", RHO, 0, -1, 373, 1.70 * (1 - 3 * 3.4e-5 * 80), 0.01},
     {13182, "Zenite 5333", RHO, 0, -1, 293, 1.62, 0.01},
     {13182, "Zenite 5333", E, 0, -1, 293, 9.5, 0.1},
     {2246, "Zenite 6130 BK010", RHO, 0, -1, 293, 1.62, 0.01},
     {2246, "Zenite 6130 BK010", E, 1, -1, 296, 15.5, 0.1},
     {2246, "Zenite 6130 BK010", UTS, 0, 1, 296, 150, 0.1},
-    {2246, "Zenite 6130 BK010", RHO, 0, -1, 373, 1.62 * (1 - 3 * 3.9e-5 * 80), 0.01},
+};
+// The densities at the elevated temperature carried along each record's
+// own mean coefficient of expansion.
+const LCPsTest::ElevatedDensity ELEVATED[] = {
+    {13179, "Zenite 5145L R1", 0, -1, 353, 1.74, 0.01},
+    {13181, "Zenite 5244L", 0, -1, 373, 1.70, 0.01},
+    {2246, "Zenite 6130 BK010", 0, -1, 373, 1.62, 0.01},
 };
 
 }  // namespace
 
 TEST(LCPsP14_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(13, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(13, LCPsTest::expectHandbookValues(14, CASES, ELEVATED));
 }
 
 TEST(LCPsP14_HandbookValues, CurvesArePositive) { grades().expectNonNegative({RHO, E, FM, UTS, SS, DK, DF, SN}); }
