@@ -54,26 +54,15 @@ TEST(LCPsP23_Zenite7755To17311EFT, AppendsFourGrades) {
 // at 5 mm/min in orientation 1 (strength) and phase 1 (elongation), its
 // curves at 2 mm/min holding the first ones.
 TEST(LCPsP23_Zenite7755To17311EFT, TensileAndFlexuralValues) {
-  const struct {
-    long uid;
-    double e, uts, el, fm, fs;
-  } VALUES[] = {{Z7755, 17.6, 100, 1.0, 14, 185},
-                {Z15115, 13.0, 160, 2.5, 11.5, 200},
-                {Z16401, 10.0, 100, 2.3, 10.0, 120},
-                {Z17311, 11.0, 110, 2.0, 11.0, 160}};
-  for (const auto& v : VALUES) {
-    SCOPED_TRACE(v.uid);
+  const SheetValues VALUES[] = {{Z7755, 17.6, 100, 1.0, 14, 185},
+                                {Z15115, 13.0, 160, 2.5, 11.5, 200},
+                                {Z16401, 10.0, 100, 2.3, 10.0, 120},
+                                {Z17311, 11.0, 110, 2.0, 11.0, 160}};
+  for (const SheetValues& v : VALUES) {
     const int speed = v.uid == Z16401 ? 1 : 0;
-    const double want[] = {v.e, v.uts, v.el, v.fm, v.fs};
-    const int props[] = {P::ELASTIC_MODULUS, UTS, EL, P::FLEXURAL_MODULUS, P::FLEXURAL_STRENGTH};
-    const int phase[] = {0, 0, speed, 0, 0}, orientation[] = {-1, speed, 0, -1, -1};
-    for (int k = 0; k < 5; ++k) {
-      const BlockOfData& d = run().at(v.uid, props[k], phase[k], orientation[k]);
-      EXPECT_TRUE(d.isSinglePointData()) << props[k];
-      EXPECT_EQ(want[k], valueAt(d, props[k], 293)) << props[k];
-    }
-    EXPECT_EQ(str(UserLabels::getCrossHeadSpeedLabel(5)), run().orientationLabel(v.uid, UTS, 0, speed));
-    EXPECT_EQ("ISO 527, " + str(UserLabels::getCrossHeadSpeedLabel(5)), run().phaseLabel(v.uid, EL, speed));
+    expectSheetValues(run(), v, {0, 0, speed, 0, 0}, {-1, speed, 0, -1, -1});
+    EXPECT_EQ(str(UserLabels::getCrossHeadSpeedLabel(5)), run().orientationLabel(v.uid, UTS, 0, speed)) << v.uid;
+    EXPECT_EQ("ISO 527, " + str(UserLabels::getCrossHeadSpeedLabel(5)), run().phaseLabel(v.uid, EL, speed)) << v.uid;
   }
 }
 

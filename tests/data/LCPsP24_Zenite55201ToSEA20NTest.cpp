@@ -10,7 +10,6 @@
 
 #include "catalog/UserLabels.h"
 #include "data/LCPsTestSupport.h"
-#include "notes/ConstantsForData.h"
 #include "notes/ReferencesCelanese.h"
 
 namespace {
@@ -48,32 +47,26 @@ TEST(LCPsP24_Zenite55201ToSEA20N, AppendsFiveGrades) {
   EXPECT_EQ("", str(run().byId(SEA20N).getMaterialNote()));
 }
 
-// The five room-temperature values of every grade; SEA 10B's are dry, its
-// labels saying so.
+// The five room-temperature values of every grade; SEA 10B's are dry, at
+// orientation level, its notes and labels saying so.
 TEST(LCPsP24_Zenite55201ToSEA20N, TensileAndFlexuralValues) {
-  const struct {
-    long uid;
-    double e, uts, el, fm, fs;
-  } VALUES[] = {{Z55201, 15.8, 88, 1.4, 12.5, 165},
-                {Z88410, 15.9, 130, 1, 15.8, 200},
-                {SEA10B, 14, 143, 2.7, 13, 160},
-                {SEA10N, 13, 130, 2.3, 13, 150},
-                {SEA20N, 8.5, 100, 4.2, 8.7, 125}};
-  const int props[] = {P::ELASTIC_MODULUS, UTS, EL, P::FLEXURAL_MODULUS, P::FLEXURAL_STRENGTH};
-  for (const auto& v : VALUES) {
-    SCOPED_TRACE(v.uid);
-    const bool dry = v.uid == SEA10B;
-    const double want[] = {v.e, v.uts, v.el, v.fm, v.fs};
-    for (int k = 0; k < 5; ++k) {
-      const int o = dry || props[k] == UTS || props[k] == EL ? 0 : -1;
-      const BlockOfData& d = run().at(v.uid, props[k], 0, o);
-      EXPECT_TRUE(d.isSinglePointData()) << props[k];
-      EXPECT_EQ(want[k], valueAt(d, props[k], 293)) << props[k];
-      EXPECT_EQ(dry, str(d.note).find("dry, ") == 0) << props[k];
-      const std::string labels =
-          run().phaseLabel(v.uid, props[k], 0) + " / " + (o < 0 ? "" : run().orientationLabel(v.uid, props[k], 0, o));
-      EXPECT_EQ(dry, labels.find("dry") != std::string::npos) << props[k] << ": " << labels;
+  const SheetValues VALUES[] = {{Z55201, 15.8, 88, 1.4, 12.5, 165},
+                                {Z88410, 15.9, 130, 1, 15.8, 200},
+                                {SEA10B, 14, 143, 2.7, 13, 160},
+                                {SEA10N, 13, 130, 2.3, 13, 150},
+                                {SEA20N, 8.5, 100, 4.2, 8.7, 125}};
+  for (const SheetValues& v : VALUES) {
+    if (v.uid == SEA10B) {
+      expectSheetValues(run(), v, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0});
+    } else {
+      expectSheetValues(run(), v, {0, 0, 0, 0, 0}, {-1, 0, 0, -1, -1});
     }
+  }
+  for (int p : {(int)P::ELASTIC_MODULUS, UTS, EL, (int)P::FLEXURAL_MODULUS, (int)P::FLEXURAL_STRENGTH}) {
+    EXPECT_EQ(0u, str(run().at(SEA10B, p, 0, 0).note).find("dry, ")) << p;
+    const std::string labels = run().phaseLabel(SEA10B, p, 0) + " / " + run().orientationLabel(SEA10B, p, 0, 0);
+    EXPECT_NE(std::string::npos, labels.find("dry")) << p << ": " << labels;
+    EXPECT_EQ(std::string::npos, str(run().at(SEA10N, p, 0, p == UTS || p == EL ? 0 : -1).note).find("dry")) << p;
   }
 }
 
@@ -115,13 +108,7 @@ TEST(LCPsP24_Zenite55201ToSEA20N, ExpansionAndDensity) {
 // room-temperature density (1.85 g/cm3), not the melt's 1.62, as its
 // source does.  Its dissipation factor is 0.031 from 100 Hz to 1 MHz.
 TEST(LCPsP24_Zenite55201ToSEA20N, MeltAndDissipationOf55201) {
-  const double tm = run().byId(Z55201).getTmp();
-  for (int p : {P::DENSITY, P::SPECIFIC_HEAT, P::THERMAL_CONDUCTIVITY, P::THERMAL_DIFFUSIVITY}) {
-    const BlockOfData& d = run().at(Z55201, p, 1);
-    EXPECT_EQ(tm, d.getTemperature(0)) << p;
-    EXPECT_EQ(tm + ConstantsForData::CONST_VALUE_DT, d.getTemperature(1)) << p;
-  }
-  const auto melt = [&](int p) { return run().value(Z55201, p, 1, -1, tm + 5); };
+  const auto melt = expectMeltOverTenKelvin(run(), Z55201);
   EXPECT_EQ(1.62, melt(P::DENSITY));
   EXPECT_NEAR(1.5 / 4.184, melt(P::SPECIFIC_HEAT), 1e-7);
   const double solid = run().value(Z55201, P::DENSITY, 0, -1, 293);
