@@ -8,11 +8,7 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-using P = DefinePropNames;
-
-constexpr int FM = P::FLEXURAL_MODULUS;
+using namespace LCPsTest::Handbook;
 
 // Filled liquid crystal polyesters at 23 C (makers' tables and plastics
 // handbooks): 30 % carbon fibre about 1.49-1.50 g/cm3 with a flexural
@@ -35,7 +31,7 @@ const Case CASES[] = {
 };
 // The densities at the elevated temperature carried along each record's
 // own mean coefficient of expansion.
-const LCPsTest::ElevatedDensity ELEVATED[] = {
+const ElevatedDensity ELEVATED[] = {
     {12915, "Vectra A230", 0, -1, 393, 1.495, 0.01},
     {12916, "Vectra A430", 0, -1, 393, 1.50, 0.01},
     {12917, "Vectra A435", 0, -1, 393, 1.62, 0.01},

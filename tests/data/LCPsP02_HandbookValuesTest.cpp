@@ -8,11 +8,7 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-using P = DefinePropNames;
-
-constexpr int FM = P::FLEXURAL_MODULUS;
+using namespace LCPsTest::Handbook;
 
 // Filled liquid crystal polyesters at 23 C (makers' tables and plastics
 // handbooks): 30 % mineral about 1.65 g/cm3, a tensile modulus of about 11
@@ -30,7 +26,7 @@ const Case CASES[] = {
 };
 // The densities at the elevated temperature carried along each record's
 // own mean coefficient of expansion.
-const LCPsTest::ElevatedDensity ELEVATED[] = {
+const ElevatedDensity ELEVATED[] = {
     {12918, "Vectra A530", 0, -1, 393, 1.65, 0.01},
     {12919, "Vectra A625", 0, -1, 393, 1.54, 0.01},
     {12920, "Vectra A700", 0, -1, 393, 1.63, 0.01},

@@ -8,11 +8,7 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-using P = DefinePropNames;
-
-constexpr int FM = P::FLEXURAL_MODULUS;
+using namespace LCPsTest::Handbook;
 
 // Liquid crystal polyesters at 23 C (makers' tables and plastics
 // handbooks): unfilled about 1.40 g/cm3 with a tensile modulus of 8-10 GPa,
@@ -30,7 +26,7 @@ const Case CASES[] = {
 };
 // The densities at the elevated temperature carried along each record's
 // own mean coefficient of expansion.
-const LCPsTest::ElevatedDensity ELEVATED[] = {
+const ElevatedDensity ELEVATED[] = {
     {12922, "Vectra A950", 0, -1, 393, 1.40, 0.01},
     {12923, "Vectra B230", 0, -1, 393, 1.50, 0.01},
     {12924, "Vectra C130", 0, -1, 393, 1.62, 0.01},

@@ -8,11 +8,7 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-using P = DefinePropNames;
-
-constexpr int FM = P::FLEXURAL_MODULUS;
+using namespace LCPsTest::Handbook;
 
 // Glass fibre filled liquid crystal polyesters of the higher melting E
 // series at 23 C (makers' tables and plastics handbooks): 15 % glass fibre
@@ -29,7 +25,7 @@ const Case CASES[] = {
 };
 // The densities at the elevated temperature carried along each record's
 // own mean coefficient of expansion.
-const LCPsTest::ElevatedDensity ELEVATED[] = {
+const ElevatedDensity ELEVATED[] = {
     {12926, "Vectra E130G", 0, -1, 393, 1.61, 0.01},
     {12927, "Vectra E130i", 0, -1, 393, 1.61, 0.01},
 };

@@ -8,11 +8,7 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-using P = DefinePropNames;
-
-constexpr int FM = P::FLEXURAL_MODULUS;
+using namespace LCPsTest::Handbook;
 
 // Highly filled liquid crystal polyesters of the E series at 23 C (makers'
 // tables and plastics handbooks): 35 % glass fibre about 1.67 g/cm3 with a
@@ -29,7 +25,7 @@ const Case CASES[] = {
 };
 // The densities at the elevated temperature carried along each record's
 // own mean coefficient of expansion.
-const LCPsTest::ElevatedDensity ELEVATED[] = {
+const ElevatedDensity ELEVATED[] = {
     {12928, "Vectra E135i", 0, -1, 393, 1.67, 0.01},
     {12929, "Vectra E150i", 0, -1, 393, 1.81, 0.01},
     {12930, "Vectra E440i", 0, -1, 393, 1.77, 0.01},

@@ -8,9 +8,7 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-using P = DefinePropNames;
+using namespace LCPsTest::Handbook;
 
 // Filled liquid crystal polyesters of the E series at 23 C (makers' tables
 // and plastics handbooks): 45 % glass fibre about 1.67 g/cm3 with a tensile
@@ -32,7 +30,7 @@ const Case CASES[] = {
 };
 // The densities at the elevated temperature carried along each record's
 // own mean coefficient of expansion.
-const LCPsTest::ElevatedDensity ELEVATED[] = {
+const ElevatedDensity ELEVATED[] = {
     {12932, "Vectra E471i", 0, -1, 393, 1.67, 0.01},
     {12934, "Vectra E488i", 0, -1, 393, 1.77, 0.01},
 };

@@ -8,9 +8,7 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-using P = DefinePropNames;
+using namespace LCPsTest::Handbook;
 
 // Mineral filled liquid crystal polyesters of the E series at 23 C (makers'
 // tables and plastics handbooks): 40 % mineral about 1.74-1.81 g/cm3 with a
@@ -28,7 +26,7 @@ const Case CASES[] = {
 };
 // The densities at the elevated temperature carried along each record's
 // own mean coefficient of expansion.
-const LCPsTest::ElevatedDensity ELEVATED[] = {
+const ElevatedDensity ELEVATED[] = {
     {12936, "Vectra E540i", 0, -1, 393, 1.74, 0.01},
     {12939, "Vectra E845i LDS", 0, -1, 393, 1.77, 0.01},
 };

@@ -9,9 +9,7 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-using P = DefinePropNames;
+using namespace LCPsTest::Handbook;
 
 // Liquid crystal polyesters at 23 C (makers' tables and plastics
 // handbooks): 43 % glass and mineral about 1.77 g/cm3 and 13 GPa; filled
@@ -37,7 +35,7 @@ const Case CASES[] = {
 };
 // The densities at the elevated temperature carried along each record's
 // own mean coefficient of expansion.
-const LCPsTest::ElevatedDensity ELEVATED[] = {
+const ElevatedDensity ELEVATED[] = {
     {12940, "Vectra FIT30", 0, -1, 393, 1.77, 0.01},
     {13070, "Vectra MT1300", 0, -1, 393, 1.40, 0.01},
 };

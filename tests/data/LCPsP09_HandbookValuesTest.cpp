@@ -8,9 +8,7 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-using P = DefinePropNames;
+using namespace LCPsTest::Handbook;
 
 // Glass fibre filled liquid crystal polyesters of the lower melting MT
 // series at 23 C (makers' tables and plastics handbooks): 15 % glass fibre
@@ -27,7 +25,7 @@ const Case CASES[] = {
 };
 // The densities at the elevated temperature carried along each record's
 // own mean coefficient of expansion.
-const LCPsTest::ElevatedDensity ELEVATED[] = {
+const ElevatedDensity ELEVATED[] = {
     {12945, "Vectra MT1310", 0, -1, 393, 1.62, 0.01},
 };
 

@@ -8,9 +8,7 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-using P = DefinePropNames;
+using namespace LCPsTest::Handbook;
 
 // Filled liquid crystal polyesters of the MT series at 23 C (makers'
 // tables and plastics handbooks): 30 % mineral about 1.65 g/cm3 and 11 GPa,
@@ -27,7 +25,7 @@ const Case CASES[] = {
 };
 // The densities at the elevated temperature carried along each record's
 // own mean coefficient of expansion.
-const LCPsTest::ElevatedDensity ELEVATED[] = {
+const ElevatedDensity ELEVATED[] = {
     {12948, "Vectra MT4310", 0, -1, 393, 1.61, 0.01},
 };
 

@@ -8,9 +8,7 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-using P = DefinePropNames;
+using namespace LCPsTest::Handbook;
 
 // Glass and mineral filled liquid crystal polyesters of the high melting S
 // series at 23 C (makers' tables and plastics handbooks): 35 % glass fibre
@@ -28,7 +26,7 @@ const Case CASES[] = {
 };
 // The densities at the elevated temperature carried along each record's
 // own mean coefficient of expansion.
-const LCPsTest::ElevatedDensity ELEVATED[] = {
+const ElevatedDensity ELEVATED[] = {
     {12950, "Vectra S135", 0, -1, 393, 1.67, 0.01},
     {12952, "Vectra S475", 0, -1, 393, 1.65, 0.01},
 };

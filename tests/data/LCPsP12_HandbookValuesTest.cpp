@@ -9,9 +9,7 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-using P = DefinePropNames;
+using namespace LCPsTest::Handbook;
 
 // Liquid crystal polyesters at 23 C (makers' tables and plastics
 // handbooks): 40 % mineral about 1.74 g/cm3, 9 GPa and some 100 MPa in
@@ -32,7 +30,7 @@ const Case CASES[] = {
 };
 // The densities at the elevated temperature carried along each record's
 // own mean coefficient of expansion.
-const LCPsTest::ElevatedDensity ELEVATED[] = {
+const ElevatedDensity ELEVATED[] = {
     {12955, "Vectra V143XL", 0, -1, 373, 1.67, 0.01},
     {12911, "Xydar G-930", 0, -1, 373, 1.60, 0.01},
 };

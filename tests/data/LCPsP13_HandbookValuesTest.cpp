@@ -8,9 +8,7 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-using P = DefinePropNames;
+using namespace LCPsTest::Handbook;
 
 // Glass reinforced liquid crystal polyesters at 23 C (makers' tables and
 // plastics handbooks): 15 % glass about 1.50 g/cm3, 11-12 GPa and some
@@ -31,7 +29,7 @@ const Case CASES[] = {
 };
 // The densities at the elevated temperature carried along each record's
 // own mean coefficient of expansion.
-const LCPsTest::ElevatedDensity ELEVATED[] = {
+const ElevatedDensity ELEVATED[] = {
     {13180, "Zenite 5145L", 0, -1, 373, 1.75, 0.01},
 };
 

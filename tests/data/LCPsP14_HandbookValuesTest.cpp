@@ -11,14 +11,9 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-using P = DefinePropNames;
+using namespace LCPsTest::Handbook;
 
 const HandbookCheck::Family& grades() { return LCPsTest::zeniteFamily(); }
-
-constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, SS = P::ENG_STRESS_ENG_STRAIN,
-              DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPATION_FACTOR, SN = P::FATIGUE_S_N_CURVE;
 
 // Glass and mineral filled liquid crystal polyesters at 23 C (makers'
 // tables and plastics handbooks): 45 % glass about 1.74 g/cm3 with a
@@ -41,7 +36,7 @@ const Case CASES[] = {
 };
 // The densities at the elevated temperature carried along each record's
 // own mean coefficient of expansion.
-const LCPsTest::ElevatedDensity ELEVATED[] = {
+const ElevatedDensity ELEVATED[] = {
     {13179, "Zenite 5145L R1", 0, -1, 353, 1.74, 0.01},
     {13181, "Zenite 5244L", 0, -1, 373, 1.70, 0.01},
     {2246, "Zenite 6130 BK010", 0, -1, 373, 1.62, 0.01},

@@ -8,11 +8,7 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-using P = DefinePropNames;
-
-constexpr int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
+using namespace LCPsTest::Handbook;
 
 // A 30 % glass reinforced liquid crystal polyester pigmented white with
 // titanium dioxide (makers' tables and plastics handbooks): about 1.68
@@ -27,7 +23,7 @@ const Case CASES[] = {
 };
 // The densities at the elevated temperature carried along each record's
 // own mean coefficient of expansion.
-const LCPsTest::ElevatedDensity ELEVATED[] = {
+const ElevatedDensity ELEVATED[] = {
     {9823, "Zenite 6130 WT010", 0, -1, 373, 1.68, 0.01},
 };
 

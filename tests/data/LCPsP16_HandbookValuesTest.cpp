@@ -8,11 +8,7 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-using P = DefinePropNames;
-
-constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCENT_ELONGATION;
+using namespace LCPsTest::Handbook;
 
 // A 30 % glass reinforced, lubricated liquid crystal polyester (makers'
 // tables and plastics handbooks): about 1.62 g/cm3 at 23 C; 2 mm bars with
@@ -29,7 +25,7 @@ const Case CASES[] = {
 };
 // The densities at the elevated temperature carried along each record's
 // own mean coefficient of expansion.
-const LCPsTest::ElevatedDensity ELEVATED[] = {
+const ElevatedDensity ELEVATED[] = {
     {2247, "Zenite 6130L", 0, -1, 373, 1.62, 0.01},
 };
 

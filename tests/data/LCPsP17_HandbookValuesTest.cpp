@@ -8,11 +8,7 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-using P = DefinePropNames;
-
-constexpr int FM = P::FLEXURAL_MODULUS, EL = P::PERCENT_ELONGATION;
+using namespace LCPsTest::Handbook;
 
 // Glass reinforced, lubricated liquid crystal polyesters at 23 C (makers'
 // tables and plastics handbooks): 30 % glass about 1.66 g/cm3 with a
@@ -36,7 +32,7 @@ const Case CASES[] = {
 };
 // The densities at the elevated temperature carried along each record's
 // own mean coefficient of expansion.
-const LCPsTest::ElevatedDensity ELEVATED[] = {
+const ElevatedDensity ELEVATED[] = {
     {2248, "Zenite 6130LX", 0, -1, 373, 1.66, 0.01},
     {13183, "Zenite 6140L", 0, -1, 373, 1.71, 0.01},
     {2249, "Zenite 6140L BK010 & WT010", 1, 0, 373, 1.71, 0.01},

@@ -8,11 +8,7 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-using P = DefinePropNames;
-
-constexpr int FM = P::FLEXURAL_MODULUS;
+using namespace LCPsTest::Handbook;
 
 // Filled liquid crystal polyesters (makers' tables and plastics handbooks):
 // 40 % glass fibre and mineral about 1.73 g/cm3 with a tensile modulus of
@@ -28,7 +24,7 @@ const Case CASES[] = {
 };
 // The densities at the elevated temperature carried along each record's
 // own mean coefficient of expansion.
-const LCPsTest::ElevatedDensity ELEVATED[] = {
+const ElevatedDensity ELEVATED[] = {
     {13184, "Zenite 6244L", 0, -1, 373, 1.73, 0.01},
     {13185, "Zenite 6330", 0, -1, 373, 1.64, 0.01},
 };

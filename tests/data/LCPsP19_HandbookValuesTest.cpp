@@ -8,8 +8,7 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
+using namespace LCPsTest::Handbook;
 
 // Filled liquid crystal polyesters (makers' tables and plastics handbooks):
 // 30 % mineral about 1.64 g/cm3 with a tensile modulus of 10-11 GPa; 30 %
@@ -25,7 +24,7 @@ const Case CASES[] = {
 };
 // The densities at the elevated temperature carried along each record's
 // own mean coefficient of expansion.
-const LCPsTest::ElevatedDensity ELEVATED[] = {
+const ElevatedDensity ELEVATED[] = {
     {2250, "Zenite 6330 NC010 & BK010", 0, -1, 373, 1.64, 0.01},
     {13186, "Zenite 7130", 0, -1, 373, 1.62, 0.01},
 };

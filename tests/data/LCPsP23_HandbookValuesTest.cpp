@@ -8,8 +8,7 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
+using namespace LCPsTest::Handbook;
 
 // Filled liquid crystal polyesters at 23 C (makers' tables and plastics
 // handbooks): 55 % glass and mineral about 1.89 g/cm3 with a tensile
@@ -23,7 +22,7 @@ const Case CASES[] = {
     {13190, "Zenite 16401", RHO, 0, -1, 293, 1.67, 0.01},     {13190, "Zenite 16401", E, 0, -1, 293, 10, 0.1},
     {13191, "Zenite 17311 EFT", RHO, 0, -1, 293, 1.67, 0.01}, {13191, "Zenite 17311 EFT", E, 0, -1, 293, 11, 0.1},
 };
-const LCPsTest::ElevatedDensity ELEVATED[] = {
+const ElevatedDensity ELEVATED[] = {
     {13188, "Zenite 7755", 0, -1, 373, 1.89, 0.01},
     {13189, "Zenite 15115", 0, -1, 373, 1.50, 0.01},
     {13191, "Zenite 17311 EFT", 0, -1, 373, 1.67, 0.01},

@@ -9,8 +9,7 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
+using namespace LCPsTest::Handbook;
 
 // Filled liquid crystal polyesters at 23 C (makers' tables and plastics
 // handbooks): 50 % glass and mineral about 1.85 g/cm3 with a tensile
@@ -24,7 +23,7 @@ const Case CASES[] = {
     {13195, "Zenite SEA 10N", RHO, 0, -1, 293, 1.63, 0.01}, {13195, "Zenite SEA 10N", E, 0, -1, 293, 14, 0.1},
     {13196, "Zenite SEA 20N", RHO, 0, -1, 293, 1.77, 0.01}, {13196, "Zenite SEA 20N", E, 0, -1, 293, 9, 0.1},
 };
-const LCPsTest::ElevatedDensity ELEVATED[] = {
+const ElevatedDensity ELEVATED[] = {
     {13192, "Zenite 55201", 0, -1, 373, 1.85, 0.01},
     {13194, "Zenite SEA 10B", 0, -1, 373, 1.64, 0.01},
     {13195, "Zenite SEA 10N", 0, -1, 373, 1.63, 0.01},

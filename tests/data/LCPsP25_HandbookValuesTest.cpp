@@ -8,8 +8,7 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
+using namespace LCPsTest::Handbook;
 
 // Liquid crystal polyesters with 40 % mineral for low warpage (makers'
 // tables and plastics handbooks): about 1.8-1.85 g/cm3 at 23 C, a soft
@@ -20,7 +19,7 @@ const Case CASES[] = {
     {13197, "Zenite SEA 30B", UTS, 0, 0, 296, 108, 0.1},       {13197, "Zenite SEA 30B", UTS, 0, 0, 373, 55, 0.15},
     {13198, "Zenite SEA 30N R1", RHO, 0, -1, 293, 1.84, 0.01}, {13198, "Zenite SEA 30N R1", E, 0, -1, 293, 7.5, 0.1},
 };
-const LCPsTest::ElevatedDensity ELEVATED[] = {
+const ElevatedDensity ELEVATED[] = {
     {13197, "Zenite SEA 30B", 0, -1, 373, 1.85, 0.01},
     {13198, "Zenite SEA 30N R1", 0, -1, 373, 1.85, 0.01},
 };

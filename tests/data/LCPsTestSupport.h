@@ -162,6 +162,21 @@ int expectHandbookValues(int part, const HandbookCheck::Case (&cases)[N], const 
   return compared;
 }
 
+/// What the family's handbook tests are written in: the handbook case, its
+/// shorthand property names and those of the polymer properties the
+/// family's tables use, and the elevated densities; a class's handbook test
+/// opens with `using namespace LCPsTest::Handbook;` and checks its table
+/// with expectHandbookValues.
+namespace Handbook {
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+using P = DefinePropNames;
+using LCPsTest::ElevatedDensity;
+constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCENT_ELONGATION,
+              SS = P::ENG_STRESS_ENG_STRAIN, DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY,
+              DF = P::DISSIPATION_FACTOR, SN = P::FATIGUE_S_N_CURVE;
+}  // namespace Handbook
+
 /// Expects the resistivity and conductivity of `uid` (phase 0, orientation
 /// 0 "IEC 62631-3-1") to store the one number `volume`, the conductivity
 /// reading its reciprocal, with the notes the shared builder makes of one
