@@ -1,13 +1,17 @@
 // The liquid crystal polymer classes landed so far: each appends its records
 // in load order, materials and separators as counted here, and no further
-// class of the family is registered without a row in this table.
+// class of the family is registered without a row in this table; the loader
+// files them in the list box "LCP (liquid crystal polymer)" (28), which the
+// last class, P25, closes.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/FamilyCountTable.h"
 #include "data/LCPsTestSupport.h"
 #include "data/SubsystemListBoxes.h"
+#include "loader/MaterialDatabase.h"
 #include "model/Material.h"
 
 namespace {
@@ -41,6 +45,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {20, 1, 0, 52, 2251},
     {21, 2, 0, 67, 9824},
     {22, 3, 0, 83, 2252},
+    {23, 4, 0, 67, 13188},
+    {24, 5, 0, 84, 13192},
+    {25, 2, 0, 45, 13197},
 };
 // clang-format on
 
@@ -99,6 +106,38 @@ TEST(LCPsFamily, TheListBoxIsCompleteOnceEveryClassHasLanded) {
         SubsystemListBoxes::expectBoxesFilled({{28, "zDefineLCPsP", CLASSES, ENTRIES, MATERIALS}});
     EXPECT_EQ(ENTRIES - MATERIALS, t.entries - t.materials);
   }
+}
+
+constexpr int LCP_BOX = 28;
+
+// The list box is complete with every class from P00 to the last, P25: 84
+// materials and 11 separators.  A table that still lacks a class's row
+// holds a part of the list box, checked below with the rows it has.
+const int LAST_PART = 25;
+const long COMPLETE_MATERIALS = 84, COMPLETE_SEPARATORS = 11;
+
+// With a row for every class, the table counts the whole list box, the
+// whole database's list box spans exactly its entries, and no class after
+// the last is registered.
+TEST(LCPsFamily, TheLastClassClosesTheListBox) {
+  const std::vector<FamilyCountTable::ClassRow> rows = FamilyCountTable::rowsOf(LANDED);
+  EXPECT_EQ(LAST_PART, rows.back().part);
+  EXPECT_FALSE(DataTest::isRegistered(className(LAST_PART + 1)));
+  long materials = 0, separators = 0;
+  for (const FamilyCountTable::ClassRow& c : rows) {
+    materials += c.records - c.separators;
+    separators += c.separators;
+  }
+  if ((int)rows.size() == LAST_PART + 1) {
+    EXPECT_EQ(COMPLETE_MATERIALS, materials);
+    EXPECT_EQ(COMPLETE_SEPARATORS, separators);
+  } else {
+    EXPECT_LT(materials, COMPLETE_MATERIALS);
+    EXPECT_LT(separators, COMPLETE_SEPARATORS);
+  }
+  const MaterialDatabase::ListBoxRange& box = DataTest::wholeDatabase().listBoxes[LCP_BOX];
+  EXPECT_EQ(materials + separators, box.lastIndex - box.firstIndex + 1);
+  EXPECT_EQ(materials, box.count);
 }
 
 }  // namespace

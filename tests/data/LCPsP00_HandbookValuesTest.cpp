@@ -12,16 +12,12 @@
 
 namespace {
 
-using HandbookCheck::Case;
+using namespace LCPsTest::Handbook;
 using HandbookCheck::Source;
-using namespace HandbookCheck::Shorthand;
-using P = DefinePropNames;
 
 const HandbookCheck::Family& grades() { return LCPsTest::handbookFamily(); }
 
-constexpr int FM = P::FLEXURAL_MODULUS, EL = P::PERCENT_ELONGATION, SS = P::ENG_STRESS_ENG_STRAIN,
-              CM = P::CREEP_MODULUS_PLASTICS, V = P::VISCOSITY, DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY,
-              DF = P::DISSIPATION_FACTOR, SN = P::FATIGUE_S_N_CURVE;
+constexpr int CM = P::CREEP_MODULUS_PLASTICS, V = P::VISCOSITY;
 
 // Para-aramid yarns (makers' tables and fibre handbooks): 1.44 g/cm3;
 // Kevlar 29 of 70.5 GPa, 2920 MPa and 3.6 % at break; Kevlar 49 of about

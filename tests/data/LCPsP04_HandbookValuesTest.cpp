@@ -8,11 +8,7 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-using P = DefinePropNames;
-
-constexpr int FM = P::FLEXURAL_MODULUS;
+using namespace LCPsTest::Handbook;
 
 // Glass fibre filled liquid crystal polyesters of the higher melting E
 // series at 23 C (makers' tables and plastics handbooks): 15 % glass fibre
@@ -21,21 +17,21 @@ constexpr int FM = P::FLEXURAL_MODULUS;
 // in tension and 15 GPa in flexure.  At 120 C the density follows the mean
 // expansion, 1 - 3 alpha (T - 293 K) of it.
 const Case CASES[] = {
-    {12925, "Vectra E115i", RHO, 0, -1, 293, 1.46, 0.01},
-    {12925, "Vectra E115i", E, 0, -1, 293, 13, 0.1},
-    {12925, "Vectra E115i", FM, 0, -1, 293, 13, 0.1},
-    {12925, "Vectra E115i", UTS, 0, 0, 293, 160, 0.08},
-    {12926, "Vectra E130G", RHO, 0, -1, 293, 1.61, 0.01},
-    {12926, "Vectra E130G", E, 0, -1, 293, 13, 0.15},
-    {12926, "Vectra E130G", RHO, 0, -1, 393, 1.61 * (1 - 3 * 4.63e-5 * 100), 0.01},
-    {12927, "Vectra E130i", RHO, 0, -1, 293, 1.61, 0.01},
-    {12927, "Vectra E130i", E, 0, -1, 293, 15, 0.1},
+    {12925, "Vectra E115i", RHO, 0, -1, 293, 1.46, 0.01}, {12925, "Vectra E115i", E, 0, -1, 293, 13, 0.1},
+    {12925, "Vectra E115i", FM, 0, -1, 293, 13, 0.1},     {12925, "Vectra E115i", UTS, 0, 0, 293, 160, 0.08},
+    {12926, "Vectra E130G", RHO, 0, -1, 293, 1.61, 0.01}, {12926, "Vectra E130G", E, 0, -1, 293, 13, 0.15},
+    {12927, "Vectra E130i", RHO, 0, -1, 293, 1.61, 0.01}, {12927, "Vectra E130i", E, 0, -1, 293, 15, 0.1},
     {12927, "Vectra E130i", FM, 0, -1, 293, 15, 0.1},
-    {12927, "Vectra E130i", RHO, 0, -1, 393, 1.61 * (1 - 3 * 1.57e-5 * 100), 0.01},
+};
+// The densities at the elevated temperature carried along each record's
+// own mean coefficient of expansion.
+const ElevatedDensity ELEVATED[] = {
+    {12926, "Vectra E130G", 0, -1, 393, 1.61, 0.01},
+    {12927, "Vectra E130i", 0, -1, 393, 1.61, 0.01},
 };
 
 }  // namespace
 
 TEST(LCPsP04_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(11, LCPsTest::handbookFamily().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(11, LCPsTest::expectHandbookValues(4, CASES, ELEVATED));
 }

@@ -9,9 +9,7 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-using P = DefinePropNames;
+using namespace LCPsTest::Handbook;
 
 // Liquid crystal polyesters at 23 C (makers' tables and plastics
 // handbooks): 40 % mineral about 1.74 g/cm3, 9 GPa and some 100 MPa in
@@ -22,26 +20,23 @@ using P = DefinePropNames;
 // 7-8 GPa and 100 MPa.  At 100 C the density follows the mean expansion,
 // 1 - 3 alpha (T - 293 K) of it.
 const Case CASES[] = {
-    {12953, "Vectra S540", RHO, 0, -1, 293, 1.74, 0.01},
-    {12953, "Vectra S540", E, 0, -1, 293, 9, 0.1},
-    {12953, "Vectra S540", UTS, 0, -1, 296, 100, 0.1},
-    {12953, "Vectra S540", UTS, 0, -1, 353, 60, 0.1},
-    {12954, "Vectra S625", RHO, 0, -1, 293, 1.53, 0.01},
-    {12954, "Vectra S625", E, 0, -1, 293, 8.5, 0.1},
-    {12954, "Vectra S625", CP, 0, -1, 293, 1.2 / 4.184, 0.1},
-    {12955, "Vectra V143XL", RHO, 0, -1, 293, 1.67, 0.01},
-    {12955, "Vectra V143XL", E, 0, -1, 293, 16, 0.1},
-    {12955, "Vectra V143XL", RHO, 0, -1, 373, 1.67 * (1 - 3 * 2.33e-5 * 80), 0.01},
-    {12911, "Xydar G-930", RHO, 0, -1, 293, 1.60, 0.01},
-    {12911, "Xydar G-930", E, 0, -1, 293, 16, 0.1},
-    {12911, "Xydar G-930", UTS, 0, -1, 293, 135, 0.1},
-    {12911, "Xydar G-930", RHO, 0, -1, 373, 1.60 * (1 - 3 * 4.15e-5 * 80), 0.01},
-    {13177, "Zenite 251", E, 0, -1, 293, 7.5, 0.1},
-    {13177, "Zenite 251", UTS, 0, 0, 293, 100, 0.1},
+    {12953, "Vectra S540", RHO, 0, -1, 293, 1.74, 0.01},      {12953, "Vectra S540", E, 0, -1, 293, 9, 0.1},
+    {12953, "Vectra S540", UTS, 0, -1, 296, 100, 0.1},        {12953, "Vectra S540", UTS, 0, -1, 353, 60, 0.1},
+    {12954, "Vectra S625", RHO, 0, -1, 293, 1.53, 0.01},      {12954, "Vectra S625", E, 0, -1, 293, 8.5, 0.1},
+    {12954, "Vectra S625", CP, 0, -1, 293, 1.2 / 4.184, 0.1}, {12955, "Vectra V143XL", RHO, 0, -1, 293, 1.67, 0.01},
+    {12955, "Vectra V143XL", E, 0, -1, 293, 16, 0.1},         {12911, "Xydar G-930", RHO, 0, -1, 293, 1.60, 0.01},
+    {12911, "Xydar G-930", E, 0, -1, 293, 16, 0.1},           {12911, "Xydar G-930", UTS, 0, -1, 293, 135, 0.1},
+    {13177, "Zenite 251", E, 0, -1, 293, 7.5, 0.1},           {13177, "Zenite 251", UTS, 0, 0, 293, 100, 0.1},
+};
+// The densities at the elevated temperature carried along each record's
+// own mean coefficient of expansion.
+const ElevatedDensity ELEVATED[] = {
+    {12955, "Vectra V143XL", 0, -1, 373, 1.67, 0.01},
+    {12911, "Xydar G-930", 0, -1, 373, 1.60, 0.01},
 };
 
 }  // namespace
 
 TEST(LCPsP12_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(16, LCPsTest::handbookFamily().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(16, LCPsTest::expectHandbookValues(12, CASES, ELEVATED));
 }

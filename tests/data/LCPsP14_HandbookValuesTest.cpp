@@ -11,14 +11,9 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-using P = DefinePropNames;
+using namespace LCPsTest::Handbook;
 
 const HandbookCheck::Family& grades() { return LCPsTest::zeniteFamily(); }
-
-constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, SS = P::ENG_STRESS_ENG_STRAIN,
-              DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPATION_FACTOR, SN = P::FATIGUE_S_N_CURVE;
 
 // Glass and mineral filled liquid crystal polyesters at 23 C (makers'
 // tables and plastics handbooks): 45 % glass about 1.74 g/cm3 with a
@@ -31,22 +26,26 @@ const Case CASES[] = {
     {13179, "Zenite 5145L R1", RHO, 0, -1, 293, 1.74, 0.01},
     {13179, "Zenite 5145L R1", E, 0, -1, 293, 16.5, 0.1},
     {13179, "Zenite 5145L R1", P::FLEXURAL_STRENGTH, 0, -1, 293, 210, 0.08},
-    {13179, "Zenite 5145L R1", RHO, 0, -1, 353, 1.74 * (1 - 3 * 4.2e-5 * 60), 0.01},
     {13181, "Zenite 5244L", RHO, 0, -1, 293, 1.70, 0.01},
     {13181, "Zenite 5244L", FM, 0, -1, 293, 13.5, 0.1},
-    {13181, "Zenite 5244L", RHO, 0, -1, 373, 1.70 * (1 - 3 * 3.4e-5 * 80), 0.01},
     {13182, "Zenite 5333", RHO, 0, -1, 293, 1.62, 0.01},
     {13182, "Zenite 5333", E, 0, -1, 293, 9.5, 0.1},
     {2246, "Zenite 6130 BK010", RHO, 0, -1, 293, 1.62, 0.01},
     {2246, "Zenite 6130 BK010", E, 1, -1, 296, 15.5, 0.1},
     {2246, "Zenite 6130 BK010", UTS, 0, 1, 296, 150, 0.1},
-    {2246, "Zenite 6130 BK010", RHO, 0, -1, 373, 1.62 * (1 - 3 * 3.9e-5 * 80), 0.01},
+};
+// The densities at the elevated temperature carried along each record's
+// own mean coefficient of expansion.
+const ElevatedDensity ELEVATED[] = {
+    {13179, "Zenite 5145L R1", 0, -1, 353, 1.74, 0.01},
+    {13181, "Zenite 5244L", 0, -1, 373, 1.70, 0.01},
+    {2246, "Zenite 6130 BK010", 0, -1, 373, 1.62, 0.01},
 };
 
 }  // namespace
 
 TEST(LCPsP14_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(13, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(13, LCPsTest::expectHandbookValues(14, CASES, ELEVATED));
 }
 
 TEST(LCPsP14_HandbookValues, CurvesArePositive) { grades().expectNonNegative({RHO, E, FM, UTS, SS, DK, DF, SN}); }
@@ -65,14 +64,16 @@ TEST(LCPsP14_HandbookValues, CurvesArePositive) { grades().expectNonNegative({RH
 // crystal polymer's along the flow does.  Curves of 5145L R1 to 6130 BK010,
 // of 6130 WT010, of 6130L, of 6130LX to 6140L BK010 & WT010, of 6244L and
 // 6330, of 6330 NC010 & BK010 and 7130, of 7130 BK010, of 7130 WT010 and
-// 7145L and of 7145L BK010 to 7244, in that order.
+// 7145L, of 7145L BK010 to 7244, of 7755 to 17311 EFT, of 55201 to SEA 20N
+// and of SEA 30B and SEA 30N R1, in that order.
 TEST(LCPsP14_HandbookValues, CurvesRunTheRightWay) {
   const std::vector<PolymerGradesTest::TrendExemption> exempted = {
       {2246, E, 1, -1},  {2250, DLL, 0, 0}, {2251, DLL, 0, 0}, {2251, DLL, 1, 0},
       {9824, DLL, 0, 0}, {9824, DLL, 1, 0}, {2252, DLL, 0, 0}, {9800, DLL, 0, 0}};
   const std::vector<PolymerGradesTest::Trend> trends = {{RHO, true, true}, {E, true, true},     {UTS, true, true},
                                                         {SN, true, true},  {DLL, false, false}, {SS, false, false}};
-  EXPECT_EQ(23 + 8 + 15 + 28 + 17 + 21 + 9 + 14 + 24, PolymerGradesTest::expectCurveTrends(grades(), trends, exempted));
+  EXPECT_EQ(23 + 8 + 15 + 28 + 17 + 21 + 9 + 14 + 24 + 22 + 20 + 15,
+            PolymerGradesTest::expectCurveTrends(grades(), trends, exempted));
 }
 
 // Every curve's segments give one value at each inner breakpoint, to 0.1 %.

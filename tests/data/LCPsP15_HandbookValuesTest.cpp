@@ -8,11 +8,7 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-using P = DefinePropNames;
-
-constexpr int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
+using namespace LCPsTest::Handbook;
 
 // A 30 % glass reinforced liquid crystal polyester pigmented white with
 // titanium dioxide (makers' tables and plastics handbooks): about 1.68
@@ -23,12 +19,16 @@ constexpr int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
 const Case CASES[] = {
     {9823, "Zenite 6130 WT010", RHO, 0, -1, 293, 1.68, 0.01},
     {9823, "Zenite 6130 WT010", RHO, 1, -1, 293, 1.68, 0.01},
-    {9823, "Zenite 6130 WT010", RHO, 0, -1, 373, 1.68 * (1 - 3 * 2.5e-5 * 80), 0.01},
     {9823, "Zenite 6130 WT010", DK, 1, 0, 1e6, 3.85, 0.08},
+};
+// The densities at the elevated temperature carried along each record's
+// own mean coefficient of expansion.
+const ElevatedDensity ELEVATED[] = {
+    {9823, "Zenite 6130 WT010", 0, -1, 373, 1.68, 0.01},
 };
 
 }  // namespace
 
 TEST(LCPsP15_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(4, LCPsTest::zeniteFamily().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(4, LCPsTest::expectHandbookValues(15, CASES, ELEVATED));
 }

@@ -8,11 +8,7 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-using P = DefinePropNames;
-
-constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCENT_ELONGATION;
+using namespace LCPsTest::Handbook;
 
 // A 30 % glass reinforced, lubricated liquid crystal polyester (makers'
 // tables and plastics handbooks): about 1.62 g/cm3 at 23 C; 2 mm bars with
@@ -22,19 +18,19 @@ constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCE
 // mean expansion, 1 - 3 alpha (T - 293 K) of it, and the tensile strength
 // has fallen to about half.
 const Case CASES[] = {
-    {2247, "Zenite 6130L", RHO, 0, -1, 293, 1.62, 0.01},
-    {2247, "Zenite 6130L", E, 0, 1, 296, 15, 0.1},
-    {2247, "Zenite 6130L", UTS, 0, 1, 296, 150, 0.1},
-    {2247, "Zenite 6130L", EL, 0, 1, 296, 2.1, 0.1},
-    {2247, "Zenite 6130L", FM, 0, 1, 296, 13.5, 0.1},
-    {2247, "Zenite 6130L", FS, 0, 1, 296, 200, 0.1},
-    {2247, "Zenite 6130L", NU, 0, -1, 293, 0.34, 0.05},
-    {2247, "Zenite 6130L", RHO, 0, -1, 373, 1.62 * (1 - 3 * 4.77e-5 * 80), 0.01},
-    {2247, "Zenite 6130L", UTS, 0, 1, 373, 75, 0.1},
+    {2247, "Zenite 6130L", RHO, 0, -1, 293, 1.62, 0.01}, {2247, "Zenite 6130L", E, 0, 1, 296, 15, 0.1},
+    {2247, "Zenite 6130L", UTS, 0, 1, 296, 150, 0.1},    {2247, "Zenite 6130L", EL, 0, 1, 296, 2.1, 0.1},
+    {2247, "Zenite 6130L", FM, 0, 1, 296, 13.5, 0.1},    {2247, "Zenite 6130L", FS, 0, 1, 296, 200, 0.1},
+    {2247, "Zenite 6130L", NU, 0, -1, 293, 0.34, 0.05},  {2247, "Zenite 6130L", UTS, 0, 1, 373, 75, 0.1},
+};
+// The densities at the elevated temperature carried along each record's
+// own mean coefficient of expansion.
+const ElevatedDensity ELEVATED[] = {
+    {2247, "Zenite 6130L", 0, -1, 373, 1.62, 0.01},
 };
 
 }  // namespace
 
 TEST(LCPsP16_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(9, LCPsTest::zeniteFamily().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(9, LCPsTest::expectHandbookValues(16, CASES, ELEVATED));
 }

@@ -44,20 +44,8 @@ TEST(LCPsP18_Zenite6244LAnd6330, AppendsTwoGrades) {
 
 TEST(LCPsP18_Zenite6244LAnd6330, ResistivityExpansionAndDielectricLines) {
   // One stored number, the notes from the maximum-minimum builder.
-  const long uids[] = {Z6244, Z6330};
-  const double volume[] = {1e14, 1e13};
-  for (int i = 0; i < 2; ++i) {
-    for (int p : {P::ELECTRICAL_RESISTIVITY, P::ELECTRICAL_CONDUCTIVITY}) {
-      const BlockOfData& d = run().at(uids[i], p, 0, 0);
-      EXPECT_EQ(volume[i], valueAt(d, P::ELECTRICAL_RESISTIVITY, 293)) << uids[i];
-      EXPECT_EQ(str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(
-                    p, ConstantsForEstimatedFrom::getElectricalMaxMinNoteStr(p, "IEC(62631-3-1)IEC"))),
-                str(d.note))
-          << uids[i];
-      EXPECT_EQ("IEC 62631-3-1", run().orientationLabel(uids[i], p, 0, 0));
-    }
-    EXPECT_NEAR(1 / volume[i], run().value(uids[i], P::ELECTRICAL_CONDUCTIVITY, 0, 0, 293), 1e-3 / volume[i]);
-  }
+  expectMaxResistivityPair(run(), Z6244, 1e14);
+  expectMaxResistivityPair(run(), Z6330, 1e13);
   expectVectraExpansion(run(), Z6244, 6e-6, 5e-5, 1.73, 253, 373.16);
   expectVectraExpansion(run(), Z6330, 8e-6, 4e-5, 1.64, 253, 373.16);
   expectThroughPoints(run(), Z6244, DK, 0, 0, {{100, 4.4}, {1e6, 3.6}});

@@ -160,15 +160,7 @@ TEST(LCPsP19_Zenite6330NCAnd7130, DataSheetValuesOf7130) {
     const double left = valueAt(d, p, 353 - 1e-9);
     EXPECT_NEAR(left, valueAt(d, p, 353 + 1e-9), 1e-3 * left) << p;
   }
-  for (int p : {P::ELECTRICAL_RESISTIVITY, P::ELECTRICAL_CONDUCTIVITY}) {
-    const BlockOfData& d = run().at(Z7130, p, 0, 0);
-    EXPECT_EQ(1e13, valueAt(d, P::ELECTRICAL_RESISTIVITY, 293)) << p;
-    EXPECT_EQ(str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(
-                  p, ConstantsForEstimatedFrom::getElectricalMaxMinNoteStr(p, "IEC(62631-3-1)IEC"))),
-              str(d.note));
-    EXPECT_EQ("IEC 62631-3-1", run().orientationLabel(Z7130, p, 0, 0));
-  }
-  EXPECT_NEAR(1e-13, run().value(Z7130, P::ELECTRICAL_CONDUCTIVITY, 0, 0, 293), 1e-16);
+  expectMaxResistivityPair(run(), Z7130, 1e13);
   expectVectraExpansion(run(), Z7130, 3e-6, 6.2e-5, 1.62, 253, 373.16);
   expectThroughPoints(run(), Z7130, DK, 0, 0, {{100, 4.1}, {1e6, 3.7}});
   expectThroughPoints(run(), Z7130, DF, 0, 0, {{100, 0.014}, {1e6, 0.030}});

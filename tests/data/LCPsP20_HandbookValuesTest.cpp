@@ -8,11 +8,7 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-using P = DefinePropNames;
-
-constexpr int FM = P::FLEXURAL_MODULUS, EL = P::PERCENT_ELONGATION;
+using namespace LCPsTest::Handbook;
 
 // A 30 % glass reinforced liquid crystal polyester (makers' tables and
 // plastics handbooks): about 1.62 g/cm3 at 23 C, a tensile strength near
@@ -24,7 +20,7 @@ const Case CASES[] = {
     {2251, "Zenite 7130 BK010", UTS, 0, 1, 296, 150, 0.1},    {2251, "Zenite 7130 BK010", FM, 1, -1, 296, 14.5, 0.1},
     {2251, "Zenite 7130 BK010", EL, 0, 0, 296, 1.5, 0.15},    {2251, "Zenite 7130 BK010", UTS, 0, 1, 373, 80, 0.15},
 };
-const LCPsTest::ElevatedDensity ELEVATED[] = {
+const ElevatedDensity ELEVATED[] = {
     {2251, "Zenite 7130 BK010", 0, -1, 373, 1.62, 0.01},
     {2251, "Zenite 7130 BK010", 1, -1, 373, 1.62, 0.01},
 };

@@ -8,8 +8,7 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
+using namespace LCPsTest::Handbook;
 
 // Glass reinforced liquid crystal polyesters (makers' tables and plastics
 // handbooks): 30 % glass pigmented white with titanium dioxide about 1.67
@@ -22,7 +21,7 @@ const Case CASES[] = {
     {9824, "Zenite 7130 WT010", UTS, 0, 1, 296, 150, 0.1},    {13187, "Zenite 7145L", RHO, 0, -1, 293, 1.74, 0.01},
     {13187, "Zenite 7145L", E, 0, -1, 293, 18, 0.1},          {13187, "Zenite 7145L", UTS, 0, 0, 293, 130, 0.1},
 };
-const LCPsTest::ElevatedDensity ELEVATED[] = {
+const ElevatedDensity ELEVATED[] = {
     {9824, "Zenite 7130 WT010", 0, -1, 373, 1.67, 0.01},
     {13187, "Zenite 7145L", 0, -1, 373, 1.74, 0.01},
 };

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "data/LCPsTestSupport.h"
-#include "notes/ConstantsForData.h"
 #include "notes/ReferencesCelanese.h"
 
 namespace {
@@ -121,14 +120,7 @@ TEST(LCPsP21_Zenite7130WT010And7145L, DataSheetValuesOf7145L) {
 // The melt over the 10 K from the melting point: 1.74 g/cm3, 1.5 J/g-K,
 // 0.32 W/m-K and the diffusivity that follows from them.
 TEST(LCPsP21_Zenite7130WT010And7145L, MeltOf7145L) {
-  const double tm = run().byId(Z7145L).getTmp();
-  for (int p : {P::DENSITY, P::SPECIFIC_HEAT, P::THERMAL_CONDUCTIVITY, P::THERMAL_DIFFUSIVITY}) {
-    const BlockOfData& d = run().at(Z7145L, p, 1);
-    EXPECT_EQ(tm, d.getTemperature(0)) << p;
-    EXPECT_EQ(tm + ConstantsForData::CONST_VALUE_DT, d.getTemperature(1)) << p;
-    EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run().phaseLabel(Z7145L, p, 1));
-  }
-  const auto melt = [&](int p) { return run().value(Z7145L, p, 1, -1, tm + 5); };
+  const auto melt = expectMeltOverTenKelvin(run(), Z7145L);
   EXPECT_EQ(1.74, melt(P::DENSITY));
   EXPECT_NEAR(1.5 / 4.184, melt(P::SPECIFIC_HEAT), 1e-7);
   EXPECT_EQ(3.2e-3, melt(P::THERMAL_CONDUCTIVITY));

@@ -8,9 +8,7 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-using P = DefinePropNames;
+using namespace LCPsTest::Handbook;
 
 // Filled liquid crystal polyesters at 23 C (makers' tables and plastics
 // handbooks): 45 % glass about 1.74 g/cm3 (pigmented white with titanium
@@ -27,7 +25,7 @@ const Case CASES[] = {
     {2253, "Zenite 7244", E, 0, -1, 293, 13.5, 0.1},
     {2253, "Zenite 7244", UTS, 0, 0, 293, 115, 0.1},
 };
-const LCPsTest::ElevatedDensity ELEVATED[] = {
+const ElevatedDensity ELEVATED[] = {
     {2252, "Zenite 7145L BK010", 0, -1, 373, 1.74, 0.01},
     {9800, "Zenite 7145L WT010", 1, -1, 373, 1.81, 0.01},
     {2253, "Zenite 7244", 0, 0, 373, 1.72, 0.01},

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "data/PolymerGradesTestSupport.h"
 #include "data/WeightedClassRun.h"
 #include "model/Material.h"
+#include "notes/ConstantsForData.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForPlasticsData.h"
 #include "notes/PhaseOrientationNames.h"
@@ -159,6 +161,21 @@ int expectHandbookValues(int part, const HandbookCheck::Case (&cases)[N], const 
     if (family.expectAgrees(elevatedCase(family, e))) ++compared;
   return compared;
 }
+
+/// What the family's handbook tests are written in: the handbook case, its
+/// shorthand property names and those of the polymer properties the
+/// family's tables use, and the elevated densities; a class's handbook test
+/// opens with `using namespace LCPsTest::Handbook;` and checks its table
+/// with expectHandbookValues.
+namespace Handbook {
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+using P = DefinePropNames;
+using LCPsTest::ElevatedDensity;
+constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCENT_ELONGATION,
+              SS = P::ENG_STRESS_ENG_STRAIN, DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY,
+              DF = P::DISSIPATION_FACTOR, SN = P::FATIGUE_S_N_CURVE;
+}  // namespace Handbook
 
 /// Expects the resistivity and conductivity of `uid` (phase 0, orientation
 /// 0 "IEC 62631-3-1") to store the one number `volume`, the conductivity
@@ -527,6 +544,43 @@ inline void expectGuideFlowExpansion(const LCPs& run, long uid, int phase, doubl
     }
   }
   expectDensityAlongGuideExpansion(run, uid, phase, densityOrientation, rho293, tol.density);
+}
+
+/// The data sheet's five room-temperature values of a grade: the tensile
+/// modulus (GPa), strength (MPa) and elongation at break (%), the flexural
+/// modulus (GPa) and strength (MPa).
+struct SheetValues {
+  long uid;
+  double e, uts, el, fm, fs;
+};
+
+/// Expects the five values of `v` as single values, value k at phase
+/// `phase[k]` and orientation `orientation[k]` (-1: phase level).
+inline void expectSheetValues(const LCPs& run, const SheetValues& v, const int (&phase)[5],
+                              const int (&orientation)[5]) {
+  const int props[] = {P::ELASTIC_MODULUS, P::ULTIMATE_TENSILE_STRENGTH, P::PERCENT_ELONGATION, P::FLEXURAL_MODULUS,
+                       P::FLEXURAL_STRENGTH};
+  const double want[] = {v.e, v.uts, v.el, v.fm, v.fs};
+  for (int k = 0; k < 5; ++k) {
+    const BlockOfData& d = run.at(v.uid, props[k], phase[k], orientation[k]);
+    EXPECT_TRUE(d.isSinglePointData()) << v.uid << ", " << props[k];
+    EXPECT_EQ(want[k], valueAt(d, props[k], 293)) << v.uid << ", " << props[k];
+  }
+}
+
+/// Expects the melt of `uid` (phase 1, the liquid) to give its density,
+/// specific heat, thermal conductivity and diffusivity over the 10 K from
+/// the record's melting point; returns the reader of their values there.
+inline std::function<double(int)> expectMeltOverTenKelvin(const LCPs& run, long uid) {
+  const double tm = run.byId(uid).getTmp();
+  EXPECT_GT(tm, 0.0) << uid;
+  for (int p : {P::DENSITY, P::SPECIFIC_HEAT, P::THERMAL_CONDUCTIVITY, P::THERMAL_DIFFUSIVITY}) {
+    const BlockOfData& d = run.at(uid, p, 1);
+    EXPECT_EQ(tm, d.getTemperature(0)) << uid << ", " << p;
+    EXPECT_EQ(tm + ConstantsForData::CONST_VALUE_DT, d.getTemperature(1)) << uid << ", " << p;
+    EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run.phaseLabel(uid, p, 1)) << uid << ", " << p;
+  }
+  return [&run, uid, tm](int p) { return run.value(uid, p, 1, -1, tm + 5); };
 }
 
 /// Expects the set of `uid` at (property, phase, orientation) to pass
