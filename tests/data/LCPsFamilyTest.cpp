@@ -108,36 +108,12 @@ TEST(LCPsFamily, TheListBoxIsCompleteOnceEveryClassHasLanded) {
   }
 }
 
-constexpr int LCP_BOX = 28;
+// The list box "LCP (liquid crystal polymer)" (28) is complete with every class
+// from P00 to the last, P25: 84 materials and 11 separators.
+const FamilyCountTable::ListBoxTotals LCP_BOX = {28, 25, 84, 11};
 
-// The list box is complete with every class from P00 to the last, P25: 84
-// materials and 11 separators.  A table that still lacks a class's row
-// holds a part of the list box, checked below with the rows it has.
-const int LAST_PART = 25;
-const long COMPLETE_MATERIALS = 84, COMPLETE_SEPARATORS = 11;
-
-// With a row for every class, the table counts the whole list box, the
-// whole database's list box spans exactly its entries, and no class after
-// the last is registered.
 TEST(LCPsFamily, TheLastClassClosesTheListBox) {
-  const std::vector<FamilyCountTable::ClassRow> rows = FamilyCountTable::rowsOf(LANDED);
-  EXPECT_EQ(LAST_PART, rows.back().part);
-  EXPECT_FALSE(DataTest::isRegistered(className(LAST_PART + 1)));
-  long materials = 0, separators = 0;
-  for (const FamilyCountTable::ClassRow& c : rows) {
-    materials += c.records - c.separators;
-    separators += c.separators;
-  }
-  if ((int)rows.size() == LAST_PART + 1) {
-    EXPECT_EQ(COMPLETE_MATERIALS, materials);
-    EXPECT_EQ(COMPLETE_SEPARATORS, separators);
-  } else {
-    EXPECT_LT(materials, COMPLETE_MATERIALS);
-    EXPECT_LT(separators, COMPLETE_SEPARATORS);
-  }
-  const MaterialDatabase::ListBoxRange& box = DataTest::wholeDatabase().listBoxes[LCP_BOX];
-  EXPECT_EQ(materials + separators, box.lastIndex - box.firstIndex + 1);
-  EXPECT_EQ(materials, box.count);
+  FamilyCountTable::expectListBoxClosedBy(FamilyCountTable::rowsOf(LANDED), className, LCP_BOX);
 }
 
 }  // namespace
