@@ -182,6 +182,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {170, 4, 1, 24, -1},
     {171, 21, 2, 64, -1},
     {172, 16, 3, 82, -1},
+    {173, 12, 0, 79, 14772},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
