@@ -183,6 +183,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {171, 21, 2, 64, -1},
     {172, 16, 3, 82, -1},
     {173, 12, 0, 79, 14772},
+    {174, 12, 0, 92, 14776},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
