@@ -184,6 +184,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {172, 16, 3, 82, -1},
     {173, 12, 0, 79, 14772},
     {174, 12, 0, 92, 14776},
+    {175, 8, 0, 98, 14733},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
