@@ -112,4 +112,27 @@ inline void expectOneMeanCte(const Glasses& g, long uid, double slopeNear, doubl
     EXPECT_NEAR(rho / std::pow(1 + at(P::DL_L, T), 3), at(P::DENSITY, T), densityNear) << T;
 }
 
+/// The record's transmission at 20 C: zones meeting within 1E-07, within 0
+/// to 1, under 0.1 at its first breakpoint, rising through its edge to
+/// `risesTo` nm and above 0.8 from `clearFrom` nm on.
+inline void expectTransmissionEdge(const Glasses& g, long uid, double risesTo, double clearFrom) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData& t = g.at(uid, P::TRANSMISSION_VS_WL, 0, 0);
+  EXPECT_DOUBLE_EQ(293.15, t.getRefTemperatureK());
+  expectZonesMeet(t, P::TRANSMISSION_VS_WL, 1e-7);
+  auto tr = [&](double x) { return DataChecker::value(t, P::TRANSMISSION_VS_WL, x); };
+  EXPECT_LT(tr(t.getTemperature(0)), 0.1);
+  for (double x = t.getTemperature(0) + 1; x <= t.getTemperature(t.getNumOfEqu()); x += 1) {
+    EXPECT_GE(tr(x), 0) << x;
+    EXPECT_LE(tr(x), 1) << x;
+    if (x <= risesTo) {
+      EXPECT_GT(tr(x), tr(x - 1)) << x;
+    }
+    if (x >= clearFrom) {
+      EXPECT_GT(tr(x), 0.8) << x;
+    }
+  }
+}
+
 }  // namespace GlassesTest

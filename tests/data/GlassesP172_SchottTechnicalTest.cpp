@@ -123,20 +123,7 @@ TEST(GlassesP172_SchottTechnical, IndexAndTransmission) {
     const BlockOfData& n = g.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0);
     EXPECT_DOUBLE_EQ(296.15, n.getRefTemperatureK());
     EXPECT_EQ(setTexts(g.at(S8010, P::REFRACTIVE_INDEX_VS_WL, 0, 0)), setTexts(n));
-    const BlockOfData& t = g.at(uid, P::TRANSMISSION_VS_WL, 0, 0);
-    EXPECT_DOUBLE_EQ(293.15, t.getRefTemperatureK());
-    expectZonesMeet(t, P::TRANSMISSION_VS_WL, 1e-7);
-    auto tr = [&](double x) { return DataChecker::value(t, P::TRANSMISSION_VS_WL, x); };
-    EXPECT_LT(tr(t.getTemperature(0)), 0.1);
-    for (double x = t.getTemperature(0) + 1; x <= t.getTemperature(t.getNumOfEqu()); x += 1) {
-      EXPECT_GE(tr(x), 0) << x;
-      EXPECT_LE(tr(x), 1) << x;
-      if (x <= 500) {
-        EXPECT_GT(tr(x), tr(x - 1)) << x;
-      } else {
-        EXPECT_GT(tr(x), 0.8) << x;
-      }
-    }
+    expectTransmissionEdge(g, uid, 500, 501);
   }
   EXPECT_EQ(6, g.at(S8010, P::TRANSMISSION_VS_WL, 0, 0).getNumOfEqu());
   EXPECT_EQ(10, g.at(S8020, P::TRANSMISSION_VS_WL, 0, 0).getNumOfEqu());

@@ -95,20 +95,7 @@ TEST(GlassesP174_SchottTechnical, CrownsIndexAndTransmission) {
     SCOPED_TRACE(uid);
     const BlockOfData& t = g.at(uid, P::TRANSMISSION_VS_WL, 0, 0);
     EXPECT_EQ(uid == S8214 ? 5 : 7, t.getNumOfEqu());
-    EXPECT_DOUBLE_EQ(293.15, t.getRefTemperatureK());
-    expectZonesMeet(t, P::TRANSMISSION_VS_WL, 1e-7);
-    auto tr = [&](double x) { return DataChecker::value(t, P::TRANSMISSION_VS_WL, x); };
-    EXPECT_LT(tr(t.getTemperature(0)), 0.1);
-    for (double x = t.getTemperature(0) + 1; x <= t.getTemperature(t.getNumOfEqu()); x += 1) {
-      EXPECT_GE(tr(x), 0) << x;
-      EXPECT_LE(tr(x), 1) << x;
-      if (x <= 440) {
-        EXPECT_GT(tr(x), tr(x - 1)) << x;
-      }
-      if (x >= 450) {
-        EXPECT_GT(tr(x), 0.8) << x;
-      }
-    }
+    expectTransmissionEdge(g, uid, 440, 450);
   }
 }
 
