@@ -186,6 +186,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {170, 4, 1, 24, -1},
     {171, 21, 2, 64, -1},
     {172, 16, 3, 82, -1},
+    {173, 12, 0, 79, 14772},
+    {174, 12, 0, 92, 14776},
+    {175, 8, 0, 98, 14733},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -1,8 +1,6 @@
-// The Ohara titanium flints S-TIM5, S-TIM8 and S-TIM22 (zDefineGlassesP167):
-// the records keeping the rules of an Ohara record from their own data;
-// S-TIM8's and S-TIM22's 20 C index other glasses' carried over to their codes,
-// every record's index carried over temperature by S-TIM5's 435.8 nm curve,
-// falling in proportion towards the red.
+// The Ohara titanium flints S-TIM5, S-TIM8 and S-TIM22 (zDefineGlassesP167): the records keeping the rules of an Ohara
+// record from their own data; S-TIM8's and S-TIM22's 20 C index other glasses' carried over to their codes, every
+// record's index carried over temperature by S-TIM5's 435.8 nm curve, falling in proportion towards the red.
 #include <gtest/gtest.h>
 
 #include "data/GlassesP001_Support.h"
@@ -16,7 +14,7 @@ using P = DefinePropNames;
 const long STIM5 = 10940, STIM8 = 10941, STIM22 = 10942;
 const long OHARA_S_TIM25 = 10943;
 
-const Glasses &classP167() { return oharaClass(167, 3); }
+const Glasses& classP167() { return oharaClass(167, 3); }
 
 // clang-format off
 const CountRow ROWS[] = {{STIM5, "Ohara S-TIM5", 21, 4}, {STIM8, "Ohara S-TIM8", 21, 4},
@@ -38,13 +36,12 @@ TEST(GlassesP167_Ohara, AppendsThreeGlasses) {
 
 TEST(GlassesP167_Ohara, EveryGlassKeepsTheRules) { expectOharaRules(classP167(), RULES, STIM5); }
 
-// The catalogue prints S-TIM5's e code with its first digits turned about
-// ("670378"): the code the record keeps is the one its own 20 C curve gives,
-// n_e 1.607, just above n_d 1.603, as an e code lies just above its d code.
+// The catalogue prints S-TIM5's e code with its first digits turned about ("670378"): the code the record keeps is the
+// one its own 20 C curve gives, n_e 1.607, just above n_d 1.603, as an e code lies just above its d code.
 TEST(GlassesP167_Ohara, STim5KeepsTheECodeOfItsIndex) {
-  const Glasses &g = classP167();
+  const Glasses& g = classP167();
   const GlassCodes c = codesOf(g.byId(STIM5));
-  const BlockOfData &twenty = g.at(STIM5, P::REFRACTIVE_INDEX_VS_WL, 0, 3);
+  const BlockOfData& twenty = g.at(STIM5, P::REFRACTIVE_INDEX_VS_WL, 0, 3);
   const double ne = DataChecker::value(twenty, P::REFRACTIVE_INDEX_VS_WL, 546.07);
   EXPECT_EQ(std::lround(1000 * (ne - 1)), (long)(c.e / 1000));
   EXPECT_GT((long)(c.e / 1000), (long)(c.d / 1000));
@@ -52,24 +49,21 @@ TEST(GlassesP167_Ohara, STim5KeepsTheECodeOfItsIndex) {
   EXPECT_NE(std::string::npos, str(g.byId(STIM5).getMaterialNote()).find(std::to_string(c.e) + " (e)"));
 }
 
-// S-TIM5's 20 C curve carried over to S-TIM8's codes and S-TIM25's
-// (zDefineGlassesP168) to S-TIM22's, both glasses taking S-TIM5's change with
-// temperature; S-TIM5's curves against temperature its catalogue 435.8 nm
-// curve's change in proportion, that curve within 5E-05 of its 20 C curve at
-// 293.15 K.
+// S-TIM5's 20 C curve carried over to S-TIM8's codes and S-TIM25's (zDefineGlassesP168) to S-TIM22's, both glasses
+// taking S-TIM5's change with temperature; S-TIM5's curves against temperature its catalogue 435.8 nm curve's change in
+// proportion, that curve within 5E-05 of its 20 C curve at 293.15 K.
 TEST(GlassesP167_Ohara, CarriedOverFromSTim5AndSTim25) {
-  const Glasses &g = classP167();
+  const Glasses& g = classP167();
   expectCarriedOver(g, STIM8, g, STIM5, STIM5);
   expectCarriedOver(g, STIM22, oharaClass(168, 4), OHARA_S_TIM25, STIM5);
   expectChangeAsTheBlueLine(g, STIM5, 5e-5);
   expectDensityThroughExpansion(g, STIM5);
 }
 
-// The three glasses share the titanium flints' conductivity; S-TIM22's
-// transmission alone has a breakpoint at 650 nm and S-TIM8's alone starts at
-// 350 nm.
+// The three glasses share the titanium flints' conductivity; S-TIM22's transmission alone has a breakpoint at 650 nm
+// and S-TIM8's alone starts at 350 nm.
 TEST(GlassesP167_Ohara, ConductivityAndTransmissionBreakpoints) {
-  const Glasses &g = classP167();
+  const Glasses& g = classP167();
   for (long uid : {STIM8, STIM22}) {
     EXPECT_EQ(25, expectSetsSameWhere(g, STIM5, uid, [](int p, int, int) { return p == P::THERMAL_CONDUCTIVITY; }));
   }

@@ -1,10 +1,8 @@
-// The Ohara titanium flints of zDefineGlassesP168 against well-established
-// values of their kind, the lead-free TiSF kind: moduli of about 80 to 88 GPa,
-// densities of about 2.7 to 2.9 g/cm^3, mean expansions to 300 C of about
-// 9E-06/K, conductivities of about 0.01 W/(cm-K) and melts of 10^12 Pa-s at the
-// annealing point; every supplied curve sampled for sign and trend, the index
-// falling with wavelength and rising with temperature, the transmission rising
-// through its edge.
+// The Ohara titanium flints of zDefineGlassesP168 against well-established values of their kind, the lead-free TiSF
+// kind: moduli of about 80 to 88 GPa, densities of about 2.7 to 2.9 g/cm^3, mean expansions to 300 C of about 9E-06/K,
+// conductivities of about 0.01 W/(cm-K) and melts of 10^12 Pa-s at the annealing point; every supplied curve sampled
+// for sign and trend, the index falling with wavelength and rising with temperature, the transmission rising through
+// its edge.
 #include <gtest/gtest.h>
 
 #include "data/GlassesP007_HandbookSupport.h"
@@ -14,7 +12,7 @@ namespace {
 using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
-const HandbookCheck::Family &glasses() { return glassClass(168); }
+const HandbookCheck::Family& glasses() { return glassClass(168); }
 
 // clang-format off
 const Case CASES[] = {

@@ -1,8 +1,6 @@
-// The Ohara titanium flints S-TIM25, S-TIM27, S-TIM28 and S-TIM35
-// (zDefineGlassesP168): the records keeping the rules of an Ohara record from
-// their own data; the others' 20 C index other titanium flints' carried over to
-// their codes, every record's index carried over temperature by S-TIM25's 435.8
-// nm curve, falling in proportion towards the red.
+// The Ohara titanium flints S-TIM25, S-TIM27, S-TIM28 and S-TIM35 (zDefineGlassesP168): the records keeping the rules
+// of an Ohara record from their own data; the others' 20 C index other titanium flints' carried over to their codes,
+// every record's index carried over temperature by S-TIM25's 435.8 nm curve, falling in proportion towards the red.
 #include <gtest/gtest.h>
 
 #include "data/GlassesP001_Support.h"
@@ -16,7 +14,7 @@ using P = DefinePropNames;
 const long STIM25 = 10943, STIM27 = 10944, STIM28 = 10945, STIM35 = 10946;
 const long OHARA_S_TIM22 = 10942;
 
-const Glasses &classP168() { return oharaClass(168, 4); }
+const Glasses& classP168() { return oharaClass(168, 4); }
 
 // clang-format off
 const CountRow ROWS[] = {{STIM25, "Ohara S-TIM25", 21, 4}, {STIM27, "Ohara S-TIM27", 21, 4},
@@ -38,13 +36,11 @@ TEST(GlassesP168_Ohara, AppendsFourGlasses) {
 
 TEST(GlassesP168_Ohara, EveryGlassKeepsTheRules) { expectOharaRules(classP168(), RULES, STIM25); }
 
-// S-TIM22's 20 C curve (zDefineGlassesP167) carried over to S-TIM27's codes,
-// S-TIM25's to S-TIM28's and S-TIM28's to S-TIM35's, all taking S-TIM25's
-// change with temperature; S-TIM25's curves against temperature its catalogue
-// 435.8 nm curve's change in proportion, that curve within 5E-06 of its 20 C
-// curve at 293.15 K.
+// S-TIM22's 20 C curve (zDefineGlassesP167) carried over to S-TIM27's codes, S-TIM25's to S-TIM28's and S-TIM28's to
+// S-TIM35's, all taking S-TIM25's change with temperature; S-TIM25's curves against temperature its catalogue 435.8 nm
+// curve's change in proportion, that curve within 5E-06 of its 20 C curve at 293.15 K.
 TEST(GlassesP168_Ohara, CarriedOverFromOtherTitaniumFlints) {
-  const Glasses &g = classP168();
+  const Glasses& g = classP168();
   expectCarriedOver(g, STIM27, oharaClass(167, 3), OHARA_S_TIM22, STIM25);
   expectCarriedOver(g, STIM28, g, STIM25, STIM25);
   expectCarriedOver(g, STIM35, g, STIM28, STIM25);
@@ -52,11 +48,10 @@ TEST(GlassesP168_Ohara, CarriedOverFromOtherTitaniumFlints) {
   expectDensityThroughExpansion(g, STIM25);
 }
 
-// S-TIM25 and S-TIM35 share the catalogue's conductivity, S-TIM25 and S-TIM28
-// the quadratic term of their expansion and S-TIM25 and S-TIM27 their Poisson's
-// ratio; S-TIM35's transmission alone starts at 370 nm, each of ten zones.
+// S-TIM25 and S-TIM35 share the catalogue's conductivity, S-TIM25 and S-TIM28 the quadratic term of their expansion and
+// S-TIM25 and S-TIM27 their Poisson's ratio; S-TIM35's transmission alone starts at 370 nm, each of ten zones.
 TEST(GlassesP168_Ohara, SharedValuesAndTransmissionBreakpoints) {
-  const Glasses &g = classP168();
+  const Glasses& g = classP168();
   EXPECT_EQ(25, expectSetsSameWhere(g, STIM25, STIM35, [](int p, int, int) { return p == P::THERMAL_CONDUCTIVITY; }));
   auto quadratic = [&](long uid) {
     const std::string t = str(g.at(uid, P::DL_L, 0).getEquation(0));
@@ -67,13 +62,12 @@ TEST(GlassesP168_Ohara, SharedValuesAndTransmissionBreakpoints) {
   EXPECT_EQ(nikonValue(g, STIM25, P::POISSONS_RATIO, 0, -1, 293.15),
             nikonValue(g, STIM27, P::POISSONS_RATIO, 0, -1, 293.15));
   for (long uid : {STIM25, STIM27, STIM28, STIM35}) {
-    const BlockOfData &t = g.at(uid, P::TRANSMISSION_VS_WL, 0, 0);
+    const BlockOfData& t = g.at(uid, P::TRANSMISSION_VS_WL, 0, 0);
     EXPECT_EQ(10, t.getNumOfEqu()) << uid;
     EXPECT_EQ(uid == STIM35 ? 370 : 360, t.getTemperature(0)) << uid;
   }
-  // S-TIM28's zone from 800 to 1200 nm is level, the glass's transmission there
-  // the catalogue's.
-  const BlockOfData &t28 = g.at(STIM28, P::TRANSMISSION_VS_WL, 0, 0);
+  // S-TIM28's zone from 800 to 1200 nm is level, the glass's transmission there the catalogue's.
+  const BlockOfData& t28 = g.at(STIM28, P::TRANSMISSION_VS_WL, 0, 0);
   EXPECT_EQ(0, nikonDegree(t28, 6));
   EXPECT_EQ(800, t28.getTemperature(6));
   EXPECT_EQ(1200, t28.getTemperature(7));

@@ -1,9 +1,7 @@
-// The Ohara silica glasses of zDefineGlassesP169 against well-established
-// values of fused silica: E about 72 GPa, density 2.20 g/cm^3, mean
-// expansion 5.5E-07/K, conductivity 1.38 W/(m-K) and specific heat 0.74 J/(g-K)
-// at room temperature, diffusivity about 0.0085 cm^2/s, a melt of 10^12 Pa-s
-// near 1170 C; the catalogue's own conductivity of SK-1320, a fifth under the
-// handbook's, and the diffusivity from it recorded as the source's.
+// The Ohara silica glasses of zDefineGlassesP169 against well-established values of fused silica: E about 72 GPa,
+// density 2.20 g/cm^3, mean expansion 5.5E-07/K, conductivity 1.38 W/(m-K) and specific heat 0.74 J/(g-K) at room
+// temperature, diffusivity about 0.0085 cm^2/s, a melt of 10^12 Pa-s near 1170 C; the catalogue's own conductivity of
+// SK-1320, a fifth under the handbook's, and the diffusivity from it recorded as the source's.
 #include <gtest/gtest.h>
 
 #include "data/GlassesP007_HandbookSupport.h"
@@ -13,7 +11,7 @@ namespace {
 using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
-const HandbookCheck::Family &glasses() { return glassClass(169); }
+const HandbookCheck::Family& glasses() { return glassClass(169); }
 
 // clang-format off
 const Case CASES[] = {

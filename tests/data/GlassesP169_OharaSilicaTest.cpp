@@ -1,8 +1,6 @@
-// The Ohara silica glasses SK-1310, SK-1320 series, SK-4304 and SK-4306
-// (zDefineGlassesP169), after a separator: one expansion group for all four,
-// SK-1310's and SK-1320's conductivity, specific heat and diffusivity tied
-// together, the melts through the points their notes name, SK-4304 and SK-4306
-// one record's data under two compositions.
+// The Ohara silica glasses SK-1310, SK-1320 series, SK-4304 and SK-4306 (zDefineGlassesP169), after a separator: one
+// expansion group for all four, SK-1310's and SK-1320's conductivity, specific heat and diffusivity tied together, the
+// melts through the points their notes name, SK-4304 and SK-4306 one record's data under two compositions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,7 +19,7 @@ using P = DefinePropNames;
 const long SK1310 = 10947, SK1320 = 10948, SK4304 = 10949, SK4306 = 10950;
 const long ALL[] = {SK1310, SK1320, SK4304, SK4306};
 
-const Glasses &classP169() { return oharaClass(169, 5); }
+const Glasses& classP169() { return oharaClass(169, 5); }
 
 // clang-format off
 const CountRow ROWS[] = {{-1, "-----", 0, 0},
@@ -30,14 +28,14 @@ const CountRow ROWS[] = {{-1, "-----", 0, 0},
 // clang-format on
 
 TEST(GlassesP169_OharaSilica, AppendsASeparatorAndFourGlasses) {
-  const Glasses &g = classP169();
+  const Glasses& g = classP169();
   const SetCounts total = expectCounts(g, ROWS);
   EXPECT_EQ(22, total.curves);
   EXPECT_EQ(20, total.singles);
   EXPECT_EQ("Si", str(g.record(0).getElementFamily()));
   EXPECT_EQ(str(Material::BREAK_STRING), str(g.record(0).getFullName()));
   for (long uid : ALL) {
-    const Material &m = g.byId(uid);
+    const Material& m = g.byId(uid);
     EXPECT_EQ("Si GLASSES", str(m.getElementFamily())) << uid;
     EXPECT_EQ(0.0, m.getTg()) << uid;
     EXPECT_EQ(uid == SK4304 || uid == SK4306, !str(m.getComposition()).empty()) << uid;
@@ -46,15 +44,14 @@ TEST(GlassesP169_OharaSilica, AppendsASeparatorAndFourGlasses) {
   }
 }
 
-// Each note the glass's critical temperatures, SK-1310's after the glass codes
-// its other names give (1060, 1160 and 1600 C); the melts of SK-1310 and
-// SK-1320 through 10^13.5, 10^12 and 10^6.6 Pa-s at them (+ 273 K), from the
-// strain point + 273 to the softening point + 273.16 K.
+// Each note the glass's critical temperatures, SK-1310's after the glass codes its other names give (1060, 1160 and
+// 1600 C); the melts of SK-1310 and SK-1320 through 10^13.5, 10^12 and 10^6.6 Pa-s at them (+ 273 K), from the strain
+// point + 273 to the softening point + 273.16 K.
 TEST(GlassesP169_OharaSilica, NotesNameThePointsTheMeltsRunThrough) {
-  const Glasses &g = classP169();
+  const Glasses& g = classP169();
   for (long uid : {SK1310, SK1320}) {
     SCOPED_TRACE(uid);
-    const BlockOfData &melt = g.at(uid, P::VISCOSITY, 1);
+    const BlockOfData& melt = g.at(uid, P::VISCOSITY, 1);
     EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS, melt.getEquationType());
     const int strain = (int)std::lround(melt.getTemperature(0) - 273);
     const int softening = (int)std::lround(melt.getTemperature(1) - 273.16);
@@ -64,7 +61,7 @@ TEST(GlassesP169_OharaSilica, NotesNameThePointsTheMeltsRunThrough) {
     const std::string points = str(UserLabels::getGlassCriticalTempsC(strain, annealing, softening));
     EXPECT_EQ(points, note.substr(note.size() - std::min(note.size(), points.size())));
     const double levels[][2] = {{13.5, strain + 273.0}, {12.0, annealing + 273.0}, {6.6, softening + 273.0}};
-    for (const auto &p : levels)
+    for (const auto& p : levels)
       EXPECT_NEAR(p[0], std::log10(DataChecker::value(melt, P::VISCOSITY, p[1])), 1e-6) << p[1] << " K";
   }
   std::istringstream names(str(g.byId(SK1310).getOtherNames()));
@@ -78,18 +75,17 @@ TEST(GlassesP169_OharaSilica, NotesNameThePointsTheMeltsRunThrough) {
   }
 }
 
-// SK-4304's and SK-4306's melt, revised in 9.52, runs from 1000 C to the
-// softening point + 273.16 K, falling, and lies within 0.75 decades under the
-// points' 10^13.5, 10^12 and 10^6.6 Pa-s.
+// SK-4304's and SK-4306's melt, revised in 9.52, runs from 1000 C to the softening point + 273.16 K, falling, and lies
+// within 0.75 decades under the points' 10^13.5, 10^12 and 10^6.6 Pa-s.
 TEST(GlassesP169_OharaSilica, TheRevisedMeltOfSk4304AndSk4306) {
-  const Glasses &g = classP169();
+  const Glasses& g = classP169();
   for (long uid : {SK4304, SK4306}) {
-    const BlockOfData &melt = g.at(uid, P::VISCOSITY, 1);
+    const BlockOfData& melt = g.at(uid, P::VISCOSITY, 1);
     EXPECT_EQ("928 952", str(melt.getAddEditHistoryVersionStr()));
     EXPECT_EQ(1273, melt.getTemperature(0));
     EXPECT_EQ(str(UserLabels::getGlassCriticalTempsC(1060, 1170, 1720)), str(g.byId(uid).getMaterialNote()));
     const double points[][2] = {{13.5, 1333}, {12.0, 1443}, {6.6, 1993}};
-    for (const auto &p : points) {
+    for (const auto& p : points) {
       const double level = std::log10(DataChecker::value(melt, P::VISCOSITY, p[1]));
       EXPECT_LT(level, p[0]) << p[1];
       EXPECT_GT(level, p[0] - 0.75) << p[1];
@@ -99,11 +95,10 @@ TEST(GlassesP169_OharaSilica, TheRevisedMeltOfSk4304AndSk4306) {
   }
 }
 
-// One expansion group for all four: 5.5E-07/K, the density 2.20 g/cm^3 at 293 K
-// through it; the mean CTE's note SK-1310's own (none), the same for the other
-// three.
+// One expansion group for all four: 5.5E-07/K, the density 2.20 g/cm^3 at 293 K through it; the mean CTE's note
+// SK-1310's own (none), the same for the other three.
 TEST(GlassesP169_OharaSilica, OneExpansionGroup) {
-  const Glasses &g = classP169();
+  const Glasses& g = classP169();
   const std::string limited = str(g.at(SK1320, P::MTE, 0).getNote());
   EXPECT_FALSE(limited.empty());
   for (long uid : ALL) {
@@ -116,11 +111,10 @@ TEST(GlassesP169_OharaSilica, OneExpansionGroup) {
   }
 }
 
-// SK-1310's and SK-1320's diffusivity is their conductivity over specific heat
-// and density at 293.15 K, the specific heat an average in J/(g-K) stored in
-// calories; SK-4304 and SK-4306 give none of the three.
+// SK-1310's and SK-1320's diffusivity is their conductivity over specific heat and density at 293.15 K, the specific
+// heat an average in J/(g-K) stored in calories; SK-4304 and SK-4306 give none of the three.
 TEST(GlassesP169_OharaSilica, DiffusivityFromConductivitySpecificHeatAndDensity) {
-  const Glasses &g = classP169();
+  const Glasses& g = classP169();
   for (long uid : {SK1310, SK1320}) {
     const double k = nikonValue(g, uid, P::THERMAL_CONDUCTIVITY, 0, -1, 293.15);
     const double cp = nikonValue(g, uid, P::SPECIFIC_HEAT, 0, -1, 293.15) * 4.184;
@@ -139,14 +133,13 @@ TEST(GlassesP169_OharaSilica, DiffusivityFromConductivitySpecificHeatAndDensity)
   }
 }
 
-// SK-4304 and SK-4306 hold the same sets; every set names the catalogue and was
-// added in 9.28 (SK-4304's and SK-4306's melts revised in 9.52), only the melt
-// in the liquid phase; the moduli tied to E and Poisson's ratio.
+// SK-4304 and SK-4306 hold the same sets; every set names the catalogue and was added in 9.28 (SK-4304's and SK-4306's
+// melts revised in 9.52), only the melt in the liquid phase; the moduli tied to E and Poisson's ratio.
 TEST(GlassesP169_OharaSilica, SetsAndModuli) {
-  const Glasses &g = classP169();
+  const Glasses& g = classP169();
   EXPECT_EQ(9, expectSetsSameWhere(g, SK4304, SK4306, [](int, int, int) { return true; }));
   for (long uid : ALL) {
-    DataTest::forEachDataSet(g.byId(uid), [&](int property, int phase, int orientation, const BlockOfData &d) {
+    DataTest::forEachDataSet(g.byId(uid), [&](int property, int phase, int orientation, const BlockOfData& d) {
       EXPECT_EQ(str(ReferencesGlasses::OHARA_GLASS_WEB_SITE), str(d.getReference())) << uid << ", " << property;
       EXPECT_EQ(property == P::VISCOSITY ? 1 : 0, phase) << uid << ", " << property;
       EXPECT_EQ(-1, orientation) << uid << ", " << property;

@@ -1,8 +1,6 @@
-// The glass-ceramics of zDefineGlassesP170, after a separator: Cervit's
-// expansion group, its density mended to the glass-ceramic's; CLEARCERAM-Z
-// Regular's and HS's expansion group tied together, HS's expansion a fraction
-// of Regular's, the moduli the grades share, the resistivity stored with its
-// reciprocal and the index at 20 C.
+// The glass-ceramics of zDefineGlassesP170, after a separator: Cervit's expansion group, its density mended to the
+// glass-ceramic's; CLEARCERAM-Z Regular's and HS's expansion group tied together, HS's expansion a fraction of
+// Regular's, the moduli the grades share, the resistivity stored with its reciprocal and the index at 20 C.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,7 +15,7 @@ using P = DefinePropNames;
 
 const long CERVIT = 1423, REGULAR = 1426, HS = 1427;
 
-const Glasses &classP170() { return oharaClass(170, 4); }
+const Glasses& classP170() { return oharaClass(170, 4); }
 
 // clang-format off
 const CountRow ROWS[] = {{-1, "-----", 0, 0}, {CERVIT, "Cervit", 4, 0},
@@ -27,21 +25,20 @@ const CountRow ROWS[] = {{-1, "-----", 0, 0}, {CERVIT, "Cervit", 4, 0},
 double at(long uid, int p, double x, int o = -1) { return nikonValue(classP170(), uid, p, 0, o, x); }
 
 TEST(GlassesP170_GlassCeramics, AppendsASeparatorAndThreeGlassCeramics) {
-  const Glasses &g = classP170();
+  const Glasses& g = classP170();
   const SetCounts total = expectCounts(g, ROWS);
   EXPECT_EQ(24, total.curves);
   EXPECT_EQ(0, total.singles);
   EXPECT_EQ("Si", str(g.record(0).getElementFamily()));
   EXPECT_EQ("Si GLASSES", str(g.byId(CERVIT).getElementFamily()));
-  // Cervit's oxides, 98.75 wt % in all, normalised by weight and by moles, with
-  // their mean molecular weight.
+  // Cervit's oxides, 98.75 wt % in all, normalised by weight and by moles, with their mean molecular weight.
   const std::string compo = str(g.byId(CERVIT).getComposition());
   EXPECT_NE(std::string::npos, compo.find("(wt %) or "));
   EXPECT_NE(std::string::npos, compo.find("(mol %)"));
   EXPECT_GT(g.byId(CERVIT).getMolecularWeight(), 50.0);
   EXPECT_LT(g.byId(CERVIT).getMolecularWeight(), 70.0);
   for (long uid : {REGULAR, HS}) {
-    const Material &m = g.byId(uid);
+    const Material& m = g.byId(uid);
     EXPECT_EQ("Si Al GLASSES", str(m.getElementFamily()));
     EXPECT_EQ(0.0, m.getMolecularWeight());
     EXPECT_EQ(str(g.byId(REGULAR).getComposition()), str(m.getComposition()));
@@ -49,18 +46,16 @@ TEST(GlassesP170_GlassCeramics, AppendsASeparatorAndThreeGlassCeramics) {
   for (long uid : {CERVIT, REGULAR, HS}) {
     EXPECT_TRUE(str(g.byId(uid).getMaterialNote()).empty()) << uid;
     EXPECT_TRUE(str(g.byId(uid).getOtherNames()).empty()) << uid;
-    DataTest::forEachDataSet(g.byId(uid), [&](int property, int, int orientation, const BlockOfData &d) {
+    DataTest::forEachDataSet(g.byId(uid), [&](int property, int, int orientation, const BlockOfData& d) {
       EXPECT_EQ(property == P::REFRACTIVE_INDEX_VS_WL ? "894" : "882", str(d.getAddEditHistoryVersionStr())) << uid;
       EXPECT_EQ(property == P::REFRACTIVE_INDEX_VS_WL ? 0 : -1, orientation) << uid;
     });
   }
 }
 
-// Cervit's source gives 2.200 g/cm^3 at 293 K, fused silica's density: the
-// record keeps the source's curve scaled to the glass-ceramic's 2.50 g/cm^3,
-// still carried over temperature by the expansion.  The source's CTE, fitted on
-// its own range, keeps to dL/L's slope within 2E-08/K; dL/L is nought at 293 K
-// and the mean CTE its quotient.
+// Cervit's source gives 2.200 g/cm^3 at 293 K, fused silica's density: the record keeps the source's curve scaled to
+// the glass-ceramic's 2.50 g/cm^3, still carried over temperature by the expansion.  The source's CTE, fitted on its
+// own range, keeps to dL/L's slope within 2E-08/K; dL/L is nought at 293 K and the mean CTE its quotient.
 TEST(GlassesP170_GlassCeramics, CervitExpansionGroupAndMendedDensity) {
   EXPECT_NEAR(2.50, at(CERVIT, P::DENSITY, 293), 1e-5);
   for (double T = 273; T <= 583.16; T += 10) {
@@ -75,7 +70,7 @@ TEST(GlassesP170_GlassCeramics, CervitExpansionGroupAndMendedDensity) {
     }
   }
   EXPECT_NEAR(0, at(CERVIT, P::DL_L, 293), 1e-12);
-  const BlockOfData &cte = classP170().at(CERVIT, P::CTE, 0);
+  const BlockOfData& cte = classP170().at(CERVIT, P::CTE, 0);
   EXPECT_EQ(258, cte.getTemperature(0));
   EXPECT_EQ(573.16, cte.getTemperature(1));
   EXPECT_EQ(
@@ -83,13 +78,11 @@ TEST(GlassesP170_GlassCeramics, CervitExpansionGroupAndMendedDensity) {
       str(cte.getNote()));
 }
 
-// Each grade's dL/L nought at 293 K, its zones meeting; the mean CTE dL/L / (T
-// - 293 K) within 2 % of its largest value, the density 2.55 g/cm^3 at 293 K
-// through the expansion; HS's expansion 0.3 of Regular's, its mean CTE from 0
-// to 50 C within 0.2E-07/K of zero, Regular's within 1.0E-07/K; HS's mean CTE
-// alone breaks at 272 K.
+// Each grade's dL/L nought at 293 K, its zones meeting; the mean CTE dL/L / (T - 293 K) within 2 % of its largest
+// value, the density 2.55 g/cm^3 at 293 K through the expansion; HS's expansion 0.3 of Regular's, its mean CTE from 0
+// to 50 C within 0.2E-07/K of zero, Regular's within 1.0E-07/K; HS's mean CTE alone breaks at 272 K.
 TEST(GlassesP170_GlassCeramics, ClearceramExpansionGroup) {
-  const Glasses &g = classP170();
+  const Glasses& g = classP170();
   for (long uid : {REGULAR, HS}) {
     SCOPED_TRACE(uid);
     EXPECT_NEAR(0, at(uid, P::DL_L, 293), 1e-12);
@@ -112,12 +105,11 @@ TEST(GlassesP170_GlassCeramics, ClearceramExpansionGroup) {
   }
 }
 
-// The grades share their moduli and index, the moduli of E and Poisson's ratio;
-// each resistivity stored with its reciprocal, Regular's ln(rho) about 23.85 at
-// 293 K, HS's in two zones meeting at 573 K; the index's zones meeting at 587
-// nm at the grades' n_d.
+// The grades share their moduli and index, the moduli of E and Poisson's ratio; each resistivity stored with its
+// reciprocal, Regular's ln(rho) about 23.85 at 293 K, HS's in two zones meeting at 573 K; the index's zones meeting at
+// 587 nm at the grades' n_d.
 TEST(GlassesP170_GlassCeramics, ClearceramModuliResistivityAndIndex) {
-  const Glasses &g = classP170();
+  const Glasses& g = classP170();
   auto shared = [](int p, int, int) {
     return p == P::ELASTIC_MODULUS || p == P::SHEAR_MODULUS || p == P::POISSONS_RATIO || p == P::BULK_MODULUS ||
            p == P::REFRACTIVE_INDEX_VS_WL;
@@ -130,11 +122,11 @@ TEST(GlassesP170_GlassCeramics, ClearceramModuliResistivityAndIndex) {
   }
   for (long uid : {REGULAR, HS}) expectElectricalPair(g, uid, "");
   EXPECT_NEAR(23.85, std::log(at(REGULAR, P::ELECTRICAL_RESISTIVITY, 293)), 0.01);
-  const BlockOfData &hs = g.at(HS, P::ELECTRICAL_RESISTIVITY, 0);
+  const BlockOfData& hs = g.at(HS, P::ELECTRICAL_RESISTIVITY, 0);
   ASSERT_EQ(2, hs.getNumOfEqu());
   EXPECT_EQ(573, hs.getTemperature(1));
   EXPECT_NEAR(1.0, at(HS, P::ELECTRICAL_RESISTIVITY, 573 - 1e-9) / at(HS, P::ELECTRICAL_RESISTIVITY, 573 + 1e-9), 1e-6);
-  const BlockOfData &n = g.at(REGULAR, P::REFRACTIVE_INDEX_VS_WL, 0, 0);
+  const BlockOfData& n = g.at(REGULAR, P::REFRACTIVE_INDEX_VS_WL, 0, 0);
   EXPECT_DOUBLE_EQ(293.15, n.getRefTemperatureK());
   expectZonesMeet(n, P::REFRACTIVE_INDEX_VS_WL, 1e-8);
   EXPECT_NEAR(1.5461, at(REGULAR, P::REFRACTIVE_INDEX_VS_WL, 587, 0), 1e-4);

@@ -1,9 +1,7 @@
-// The glass-ceramics of zDefineGlassesP170 against well-established values:
-// Cervit's density of 2.50 g/cm^3, CLEARCERAM-Z's E of 90.6 GPa, Poisson's
-// ratio of 0.25, density of 2.55 g/cm^3 and n_d of 1.546; every supplied curve
-// sampled for sign and for trend where it has one: HS's index (Regular's) falls
-// with wavelength; a low-expansion glass-ceramic's expansion and density turn
-// with temperature, so they show no one trend.
+// The glass-ceramics of zDefineGlassesP170 against well-established values: Cervit's density of 2.50 g/cm^3,
+// CLEARCERAM-Z's E of 90.6 GPa, Poisson's ratio of 0.25, density of 2.55 g/cm^3 and n_d of 1.546; every supplied curve
+// sampled for sign and for trend where it has one: HS's index (Regular's) falls with wavelength; a low-expansion
+// glass-ceramic's expansion and density turn with temperature, so they show no one trend.
 #include <gtest/gtest.h>
 
 #include "data/GlassesP007_HandbookSupport.h"
@@ -13,7 +11,7 @@ namespace {
 using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
-const HandbookCheck::Family &glasses() { return glassClass(170); }
+const HandbookCheck::Family& glasses() { return glassClass(170); }
 
 // clang-format off
 const Case CASES[] = {

@@ -1,8 +1,6 @@
-// The Schott solder and passivation glasses of zDefineGlassesP171 against
-// well-established values of their kinds: vitreous lead-borate solder glasses
-// of about 5.7 g/cm^3 and 9E-06/K, composite solder glasses of 4 to 4.8 g/cm^3,
-// silicon-matching passivation glasses of 3.5 to 5E-06/K; every supplied curve
-// sampled for sign and trend.
+// The Schott solder and passivation glasses of zDefineGlassesP171 against well-established values of their kinds:
+// vitreous lead-borate solder glasses of about 5.7 g/cm^3 and 9E-06/K, composite solder glasses of 4 to 4.8 g/cm^3,
+// silicon-matching passivation glasses of 3.5 to 5E-06/K; every supplied curve sampled for sign and trend.
 #include <gtest/gtest.h>
 
 #include "data/GlassesP007_HandbookSupport.h"
@@ -12,7 +10,7 @@ namespace {
 using namespace GlassesHandbook;
 using namespace HandbookCheck::Shorthand;
 
-const HandbookCheck::Family &glasses() { return glassClass(171); }
+const HandbookCheck::Family& glasses() { return glassClass(171); }
 
 // clang-format off
 const Case CASES[] = {

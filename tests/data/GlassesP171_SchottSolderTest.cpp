@@ -1,12 +1,11 @@
-// The Schott solder and passivation glasses of zDefineGlassesP171: 19 glasses
-// in the order of their glass numbers between two separators; each one mean CTE
-// carried into dL/L and the CTE, the solder glasses' density through that
-// expansion and their note their dielectric values at 1 MHz and softening
-// point.
+// The Schott solder and passivation glasses of zDefineGlassesP171: 19 glasses in the order of their glass numbers
+// between two separators; each one mean CTE carried into dL/L and the CTE, the solder glasses' density through that
+// expansion and their note their dielectric values at 1 MHz and softening point.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "catalog/UserLabels.h"
 #include "data/GlassesP001_Support.h"
@@ -19,7 +18,7 @@ using P = DefinePropNames;
 
 const std::set<long> SOLDER = {14703, 14704, 14707, 14705, 14706, 14708, 14709};
 
-const Glasses &classP171() { return oharaClass(171, 21); }
+const Glasses& classP171() { return oharaClass(171, 21); }
 
 // clang-format off
 const CountRow ROWS[] = {
@@ -34,22 +33,27 @@ const CountRow ROWS[] = {
     {14731, "Schott G 018-088", 3, 0}};
 // clang-format on
 
+/// The unique IDs of the glasses, in load order.
+std::vector<long> glassIds() {
+  std::vector<long> ids;
+  for (const CountRow& r : ROWS)
+    if (r.uid != -1) ids.push_back(r.uid);
+  return ids;
+}
+
 TEST(GlassesP171_SchottSolder, AppendsNineteenGlassesAndTwoSeparators) {
-  const Glasses &g = classP171();
+  const Glasses& g = classP171();
   const SetCounts total = expectCounts(g, ROWS);
   EXPECT_EQ(64, total.curves);
   for (int i = 0; i < 21; ++i) EXPECT_EQ("Si GLASSES", str(g.record(i).getElementFamily())) << i;
 }
 
-// A solder glass's note is its dielectric values at 1 MHz and, but for G
-// 017-508 and G 017-695, its softening point, above its Tg; a passivation glass
-// has no note.  Tg a whole number of degrees C, G 017-953's not given.
+// A solder glass's note is its dielectric values at 1 MHz and, but for G 017-508 and G 017-695, its softening point,
+// above its Tg; a passivation glass has no note.  Tg a whole number of degrees C, G 017-953's not given.
 TEST(GlassesP171_SchottSolder, NotesAndTemperatures) {
-  const Glasses &g = classP171();
-  for (int i = 0; i < 21; ++i) {
-    const Material &m = g.record(i);
-    const long uid = m.getUniqueID();
-    if (uid == -1) continue;
+  const Glasses& g = classP171();
+  for (long uid : glassIds()) {
+    const Material& m = g.byId(uid);
     SCOPED_TRACE(uid);
     const bool solder = SOLDER.count(uid) != 0;
     EXPECT_EQ(solder ? "solder glass" : "passivation glass", str(m.getOtherNames()));
@@ -76,24 +80,20 @@ TEST(GlassesP171_SchottSolder, NotesAndTemperatures) {
   }
 }
 
-// Each glass's mean CTE and CTE one constant, dL/L nought at 293 K with that
-// slope, from 293 K to 300 C (the lead solder glasses G 017-339 to G 017-393 to
-// 250 C); a solder glass's density of two decimals at 293 K, through the
-// expansion within 1E-07 g/cm^3.  Every set names the brochure and was added
-// in 9.36.
+// Each glass's mean CTE and CTE one constant, dL/L nought at 293 K with that slope, from 293 K to 300 C (the lead
+// solder glasses G 017-339 to G 017-393 to 250 C); a solder glass's density of two decimals at 293 K, through the
+// expansion within 1E-07 g/cm^3.  Every set names the brochure and was added in 9.36.
 TEST(GlassesP171_SchottSolder, ExpansionGroupAndDensity) {
-  const Glasses &g = classP171();
-  for (int i = 0; i < 21; ++i) {
-    const Material &m = g.record(i);
-    const long uid = m.getUniqueID();
-    if (uid == -1) continue;
+  const Glasses& g = classP171();
+  for (long uid : glassIds()) {
+    const Material& m = g.byId(uid);
     SCOPED_TRACE(uid);
     const BlockOfData &dll = g.at(uid, P::DL_L, 0), &mte = g.at(uid, P::MTE, 0), &cte = g.at(uid, P::CTE, 0);
     EXPECT_EQ(str(mte.getEquation(0)), str(cte.getEquation(0)));
     const bool short250 = uid == 14704 || uid == 14707 || uid == 14705 || uid == 14706;
     const double top = short250 ? 523.16 : 573.16;
     const double a = DataChecker::value(mte, P::MTE, 400);
-    for (const BlockOfData *d : {&dll, &mte, &cte}) {
+    for (const BlockOfData* d : {&dll, &mte, &cte}) {
       EXPECT_EQ(293, d->getTemperature(0));
       EXPECT_EQ(top, d->getTemperature(1));
     }
@@ -111,7 +111,7 @@ TEST(GlassesP171_SchottSolder, ExpansionGroupAndDensity) {
                     nikonValue(g, uid, P::DENSITY, 0, -1, T), 1e-7)
             << T;
     }
-    DataTest::forEachDataSet(m, [&](int property, int phase, int orientation, const BlockOfData &d) {
+    DataTest::forEachDataSet(m, [&](int property, int phase, int orientation, const BlockOfData& d) {
       EXPECT_EQ(str(ReferencesGlasses::SCHOTT_GLASS_TECHNICAL_GLASSES_PHYSICAL_TECH_PROPS), str(d.getReference()));
       EXPECT_EQ("936", str(d.getAddEditHistoryVersionStr())) << property;
       EXPECT_EQ(0, phase);
@@ -120,11 +120,10 @@ TEST(GlassesP171_SchottSolder, ExpansionGroupAndDensity) {
   }
 }
 
-// G 017-057 and G 017-058 hold the same sets; G 017-002 and G 017-388 the same
-// expansion, only the solder glass a density; G 017-393 and G 017-508 the same
-// CTE on ranges of their own.
+// G 017-057 and G 017-058 hold the same sets; G 017-002 and G 017-388 the same expansion, only the solder glass a
+// density; G 017-393 and G 017-508 the same CTE on ranges of their own.
 TEST(GlassesP171_SchottSolder, GlassesSharingTheirExpansion) {
-  const Glasses &g = classP171();
+  const Glasses& g = classP171();
   EXPECT_EQ(3, expectSetsSameWhere(g, 14720, 14723, [](int, int, int) { return true; }));
   for (int p : {P::DL_L, P::MTE, P::CTE}) {
     EXPECT_EQ(setTexts(g.at(14703, p, 0)), setTexts(g.at(14721, p, 0))) << p;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "data/GlassesP001_Support.h"
-#include "data/GlassesP125_Support.h"
+#include "data/GlassesP167_Support.h"
 
 namespace {
 
@@ -57,45 +57,23 @@ TEST(GlassesP172_SchottTechnical, AppendsThirteenGlassesInThreeGroups) {
   }
 }
 
-/// The points a note names, in degrees C: strain, annealing, softening and working (0 where it names none).
-std::vector<int> pointsOf(const std::string& note) {
-  std::vector<int> points;
-  for (const char* name : {"strain point = $$", "annealing point = $$", "softening point = $$", "working point = $$"}) {
-    const size_t at = note.find(name);
-    points.push_back(at == std::string::npos ? 0 : std::stoi(note.substr(at + std::string(name).size())));
-  }
-  return points;
-}
-
 // Each melt from its lower end to its upper one, the note's working point (or the softening point of an 80xx glass)
 // + 273.16 K; through 10^13.5, 10^12, 10^6.6 and 10^3 Pa-s at the note's points + 273 K, within 0.15 decades for the
 // GS glasses' least squares and 1E-06 for NEO 1730's and the 80xx glasses' three points.  N 16 B's note repeats
 // NEO 1730's points: its melt keeps to its Tg (10^12 Pa-s) and its range.
 TEST(GlassesP172_SchottTechnical, MeltsThroughTheNotesPoints) {
   const Glasses& g = classP172();
-  const double LEVELS[] = {13.5, 12.0, 6.6, 3.0};
   for (long uid : GLASSES) {
-    SCOPED_TRACE(uid);
-    const BlockOfData& melt = g.at(uid, P::VISCOSITY, 1);
-    EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS, melt.getEquationType());
-    for (double T = melt.getTemperature(0) + 10; T <= melt.getTemperature(1); T += 10)
-      EXPECT_LT(at(uid, P::VISCOSITY, T, 1), at(uid, P::VISCOSITY, T - 10, 1)) << T;
-    if (uid == N16B) {
-      EXPECT_NEAR(12.0, std::log10(at(uid, P::VISCOSITY, g.byId(uid).getTg(), 1)), 0.01);
-      EXPECT_EQ(pointsOf(str(g.byId(NEO1730).getMaterialNote()))[1], pointsOf(str(g.byId(N16B).getMaterialNote()))[1]);
-      continue;
-    }
-    const std::vector<int> points = pointsOf(str(g.byId(uid).getMaterialNote()));
-    const int top = points[3] != 0 ? points[3] : points[2];
-    if (top != 0) {
-      EXPECT_DOUBLE_EQ(top + 273.16, melt.getTemperature(1));
-    }
+    if (uid == N16B) continue;
     const bool leastSquares = std::count(std::begin(GS), std::end(GS), uid) != 0;
-    for (int k = 0; k < 4; ++k) {
-      if (points[k] == 0) continue;
-      EXPECT_NEAR(LEVELS[k], std::log10(at(uid, P::VISCOSITY, points[k] + 273.0, 1)), leastSquares ? 0.15 : 1e-6) << k;
-    }
+    expectMeltThroughNotedPoints(g, uid, leastSquares ? 0.15 : 1e-6);
   }
+  const BlockOfData& melt = g.at(N16B, P::VISCOSITY, 1);
+  EXPECT_NEAR(12.0, std::log10(DataChecker::value(melt, P::VISCOSITY, g.byId(N16B).getTg())), 0.01);
+  EXPECT_EQ(criticalPointsOf(str(g.byId(NEO1730).getMaterialNote()))[1],
+            criticalPointsOf(str(g.byId(N16B).getMaterialNote()))[1]);
+  for (double T = melt.getTemperature(0) + 10; T <= melt.getTemperature(1); T += 10)
+    EXPECT_LT(DataChecker::value(melt, P::VISCOSITY, T), DataChecker::value(melt, P::VISCOSITY, T - 10)) << T;
 }
 
 // Each mean CTE and CTE one constant, dL/L nought at 293 K with that slope (4210's within a unit of the last digit
@@ -103,24 +81,7 @@ TEST(GlassesP172_SchottTechnical, MeltsThroughTheNotesPoints) {
 // through the expansion within 3E-08 g/cm^3 (4210's, of a curved expansion above 680 K, within 1E-04 g/cm^3).
 TEST(GlassesP172_SchottTechnical, ExpansionGroupAndDensity) {
   const Glasses& g = classP172();
-  for (long uid : GLASSES) {
-    SCOPED_TRACE(uid);
-    const BlockOfData &dll = g.at(uid, P::DL_L, 0), &mte = g.at(uid, P::MTE, 0), &cte = g.at(uid, P::CTE, 0);
-    EXPECT_EQ(str(mte.getEquation(0)), str(cte.getEquation(0)));
-    EXPECT_EQ(293, dll.getRefTemperatureK());
-    EXPECT_EQ(293, mte.getRefTemperatureK());
-    EXPECT_EQ(0, cte.getRefTemperatureK());
-    EXPECT_NEAR(0, at(uid, P::DL_L, 293), 1e-11);
-    const double a = at(uid, P::MTE, 400);
-    EXPECT_NEAR(a * 100, at(uid, P::DL_L, 393), 1e-10);
-    const double rho = at(uid, P::DENSITY, 293);
-    EXPECT_NEAR(std::round(100 * rho) / 100, rho, 3e-8);
-    const BlockOfData& d = g.at(uid, P::DENSITY, 0);
-    for (double T = 293; T <= d.getTemperature(d.getNumOfEqu()); T += 5)
-      EXPECT_NEAR(std::round(100 * rho) / 100 / std::pow(1 + at(uid, P::DL_L, T), 3), at(uid, P::DENSITY, T),
-                  uid == S4210 ? 1e-4 : 3e-8)
-          << T;
-  }
+  for (long uid : GLASSES) expectOneMeanCte(g, uid, 1e-10, uid == S4210 ? 1e-4 : 3e-8);
   // 4210: dL/L in two zones meeting at 680 K, the mean CTE and CTE to 680 K, the density in two zones meeting at 706 K.
   const BlockOfData &dll = g.at(S4210, P::DL_L, 0), &rho = g.at(S4210, P::DENSITY, 0);
   ASSERT_EQ(2, dll.getNumOfEqu());
@@ -162,20 +123,7 @@ TEST(GlassesP172_SchottTechnical, IndexAndTransmission) {
     const BlockOfData& n = g.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0);
     EXPECT_DOUBLE_EQ(296.15, n.getRefTemperatureK());
     EXPECT_EQ(setTexts(g.at(S8010, P::REFRACTIVE_INDEX_VS_WL, 0, 0)), setTexts(n));
-    const BlockOfData& t = g.at(uid, P::TRANSMISSION_VS_WL, 0, 0);
-    EXPECT_DOUBLE_EQ(293.15, t.getRefTemperatureK());
-    expectZonesMeet(t, P::TRANSMISSION_VS_WL, 1e-7);
-    auto tr = [&](double x) { return DataChecker::value(t, P::TRANSMISSION_VS_WL, x); };
-    EXPECT_LT(tr(t.getTemperature(0)), 0.1);
-    for (double x = t.getTemperature(0) + 1; x <= t.getTemperature(t.getNumOfEqu()); x += 1) {
-      EXPECT_GE(tr(x), 0) << x;
-      EXPECT_LE(tr(x), 1) << x;
-      if (x <= 500) {
-        EXPECT_GT(tr(x), tr(x - 1)) << x;
-      } else {
-        EXPECT_GT(tr(x), 0.8) << x;
-      }
-    }
+    expectTransmissionEdge(g, uid, 500, 501);
   }
   EXPECT_EQ(6, g.at(S8010, P::TRANSMISSION_VS_WL, 0, 0).getNumOfEqu());
   EXPECT_EQ(10, g.at(S8020, P::TRANSMISSION_VS_WL, 0, 0).getNumOfEqu());
