@@ -178,6 +178,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {157, 4, 0, 97, 10903},
     {158, 4, 0, 100, 10907},
     {159, 4, 0, 98, 10911},
+    {160, 4, 0, 99, 10915},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
