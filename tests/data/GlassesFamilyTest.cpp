@@ -179,6 +179,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {158, 4, 0, 100, 10907},
     {159, 4, 0, 98, 10911},
     {160, 4, 0, 99, 10915},
+    {161, 3, 0, 74, 10919},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
