@@ -180,6 +180,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {159, 4, 0, 98, 10911},
     {160, 4, 0, 99, 10915},
     {161, 3, 0, 74, 10919},
+    {162, 4, 0, 100, 10922},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
