@@ -181,6 +181,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {160, 4, 0, 99, 10915},
     {161, 3, 0, 74, 10919},
     {162, 4, 0, 100, 10922},
+    {163, 3, 0, 75, 10926},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
