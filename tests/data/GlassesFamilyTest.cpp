@@ -182,6 +182,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {161, 3, 0, 74, 10919},
     {162, 4, 0, 100, 10922},
     {163, 3, 0, 75, 10926},
+    {164, 4, 0, 100, 10929},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
