@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/GlassesP001_Support.h"
-#include "data/GlassesP151_Support.h"
+#include "data/GlassesP156_Support.h"
 
 namespace {
 
@@ -82,16 +82,7 @@ TEST(GlassesP160_Ohara, CarriedOverFromLBal42PLBal35PSNsl3AndSPhm52Q) {
 // S-PHM52 without a melt.
 TEST(GlassesP160_Ohara, TransmissionConductivityAndMelts) {
   const Glasses& g = classP160();
-  for (int i = 0; i < 4; ++i) {
-    SCOPED_TRACE(ALL[i]);
-    const BlockOfData& t = g.at(ALL[i], P::TRANSMISSION_VS_WL, 0, 0);
-    ASSERT_EQ((int)TRANSMISSION[i].size(), t.getNumOfEqu() + 1);
-    for (int k = 0; k <= t.getNumOfEqu(); ++k) {
-      EXPECT_NEAR(TRANSMISSION[i][k], DataChecker::value(t, P::TRANSMISSION_VS_WL, t.getTemperature(k)), 5e-7) << k;
-    }
-    EXPECT_NEAR(CONDUCTIVITY[i], nikonValue(g, ALL[i], P::THERMAL_CONDUCTIVITY, 0, -1, 293), 5e-6);
-    EXPECT_EQ(ALL[i] != SPHM52, g.find(ALL[i], P::VISCOSITY, 1) != nullptr);
-  }
+  for (int i = 0; i < 4; ++i) expectOharaCatalogueValues(g, ALL[i], TRANSMISSION[i], CONDUCTIVITY[i], ALL[i] != SPHM52);
   for (double wl = 400; wl <= 460; wl += 5) {
     EXPECT_NEAR(0.997, nikonValue(g, SNSL3, P::TRANSMISSION_VS_WL, 0, 0, wl), 1e-7) << wl;
   }

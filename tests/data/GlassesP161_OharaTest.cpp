@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/GlassesP001_Support.h"
-#include "data/GlassesP151_Support.h"
+#include "data/GlassesP156_Support.h"
 
 namespace {
 
@@ -85,16 +85,7 @@ TEST(GlassesP161_Ohara, CarriedOverFromLTim28PSLah71AndTheCatalogueLines) {
 // catalogue's; only S-PHM53 without a melt.
 TEST(GlassesP161_Ohara, TransmissionConductivityAndMelts) {
   const Glasses& g = classP161();
-  for (int i = 0; i < 3; ++i) {
-    SCOPED_TRACE(ALL[i]);
-    const BlockOfData& t = g.at(ALL[i], P::TRANSMISSION_VS_WL, 0, 0);
-    ASSERT_EQ((int)TRANSMISSION[i].size(), t.getNumOfEqu() + 1);
-    for (int k = 0; k <= t.getNumOfEqu(); ++k) {
-      EXPECT_NEAR(TRANSMISSION[i][k], DataChecker::value(t, P::TRANSMISSION_VS_WL, t.getTemperature(k)), 5e-7) << k;
-    }
-    EXPECT_NEAR(CONDUCTIVITY[i], nikonValue(g, ALL[i], P::THERMAL_CONDUCTIVITY, 0, -1, 293), 5e-6);
-    EXPECT_EQ(ALL[i] != SPHM53, g.find(ALL[i], P::VISCOSITY, 1) != nullptr);
-  }
+  for (int i = 0; i < 3; ++i) expectOharaCatalogueValues(g, ALL[i], TRANSMISSION[i], CONDUCTIVITY[i], ALL[i] != SPHM53);
   for (double wl = 800; wl <= 1200; wl += 20) {
     EXPECT_NEAR(0.999, nikonValue(g, STIH3, P::TRANSMISSION_VS_WL, 0, 0, wl), 1e-8) << wl;
   }

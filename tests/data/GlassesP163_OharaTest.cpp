@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/GlassesP001_Support.h"
-#include "data/GlassesP151_Support.h"
+#include "data/GlassesP156_Support.h"
 
 namespace {
 
@@ -67,18 +67,13 @@ TEST(GlassesP163_Ohara, CarriedOverFromSTih4AndSTih13) {
 TEST(GlassesP163_Ohara, TransmissionDensityAndConductivity) {
   const Glasses& g = classP163();
   for (int i = 0; i < 3; ++i) {
-    SCOPED_TRACE(ALL[i]);
-    const BlockOfData& t = g.at(ALL[i], P::TRANSMISSION_VS_WL, 0, 0);
-    ASSERT_EQ((int)TRANSMISSION[i].size(), t.getNumOfEqu() + 1);
-    for (int k = 0; k <= t.getNumOfEqu(); ++k) {
-      EXPECT_NEAR(TRANSMISSION[i][k], DataChecker::value(t, P::TRANSMISSION_VS_WL, t.getTemperature(k)), 5e-7) << k;
-    }
-    if (ALL[i] != STIH13) {
-      EXPECT_EQ(0, nikonDegree(t, 6));
-      EXPECT_NEAR(0.999, DataChecker::value(t, P::TRANSMISSION_VS_WL, 1050), 1e-8);
-    }
-    EXPECT_NEAR(DENSITY[i], nikonValue(g, ALL[i], P::DENSITY, 0, -1, 293), 5e-5);
-    EXPECT_NEAR(0.0103, nikonValue(g, ALL[i], P::THERMAL_CONDUCTIVITY, 0, -1, 293), 5e-6);
+    expectOharaCatalogueValues(g, ALL[i], TRANSMISSION[i], 0.0103, true);
+    EXPECT_NEAR(DENSITY[i], nikonValue(g, ALL[i], P::DENSITY, 0, -1, 293), 5e-5) << ALL[i];
+  }
+  for (long uid : {STIH14, STIH18}) {
+    const BlockOfData& t = g.at(uid, P::TRANSMISSION_VS_WL, 0, 0);
+    EXPECT_EQ(0, nikonDegree(t, 6)) << uid;
+    EXPECT_NEAR(0.999, DataChecker::value(t, P::TRANSMISSION_VS_WL, 1050), 1e-8) << uid;
   }
 }
 
