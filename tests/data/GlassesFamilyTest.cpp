@@ -183,6 +183,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {162, 4, 0, 100, 10922},
     {163, 3, 0, 75, 10926},
     {164, 4, 0, 100, 10929},
+    {165, 3, 0, 75, 10933},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
