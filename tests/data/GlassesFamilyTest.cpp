@@ -184,6 +184,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {163, 3, 0, 75, 10926},
     {164, 4, 0, 100, 10929},
     {165, 3, 0, 75, 10933},
+    {166, 4, 0, 100, 10936},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
