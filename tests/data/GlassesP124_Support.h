@@ -179,9 +179,9 @@ inline void expectQSeriesIndex(const Glasses& g, const QSeriesRules& r) {
 /// The transmission: zones of at most degree 4 meeting within `meet` (1E-07),
 /// within 0 to 1 over its whole range, rising from below `edgeBelow` (0.1) at
 /// its first breakpoint through its absorption edge to `risesTo` (460 nm),
-/// above 0.95 from 550 to 2000 nm, and added in 9.84.
+/// above `clear` (0.95) from 550 to 2000 nm, and added in 9.84.
 inline void expectQSeriesTransmission(const Glasses& g, long uid, double meet = 1e-7, double edgeBelow = 0.1,
-                                      double risesTo = 460) {
+                                      double risesTo = 460, double clear = 0.95) {
   using P = DefinePropNames;
   const BlockOfData& t = g.at(uid, P::TRANSMISSION_VS_WL, 0, 0);
   EXPECT_EQ("984", str(t.getAddEditHistoryVersionStr()));
@@ -197,7 +197,7 @@ inline void expectQSeriesTransmission(const Glasses& g, long uid, double meet = 
       EXPECT_GT(tr(x), tr(x - 1) - 1e-8) << x;
     }
     if (x >= 550 && x <= 2000) {
-      EXPECT_GT(tr(x), 0.95) << x;
+      EXPECT_GT(tr(x), clear) << x;
     }
   }
 }

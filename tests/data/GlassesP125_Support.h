@@ -47,7 +47,8 @@ inline const Glasses& oharaClass(int part, int records) {
 /// index changes at 589.3 nm (a fluor crown's more slowly) and a 20 C curve
 /// fitted through the catalogue's stated indices; a record without the
 /// 1014 nm curve against temperature; how near a catalogue's melt meets its
-/// points.
+/// points; how clear at least the transmission stays from 550 to 2000 nm (a
+/// catalogue's own may fall below 0.95 before 2000 nm).
 struct OharaRules {
   long uid;
   int withTemperature = 1;
@@ -69,6 +70,7 @@ struct OharaRules {
   bool statedIndices = false;      // the 20 C curve runs through the catalogue's indices of five decimals
   int lines = 7;                   // the curves against temperature, 435.8 nm to the red line (6) or to 1014 nm
   double meltNear = 1e-6;          // how near (in the decimal exponent) the melt meets its three points
+  double clearAtLeast = 0.95;      // the transmission from 550 to 2000 nm stays above this
 };
 
 /// The temperature (K) at which the melt reaches 10^level Pa-s, found by
@@ -365,7 +367,7 @@ void expectOharaRules(const Glasses& g, const OharaRules (&rules)[N], long shape
     expectOharaIndex(g, r);
     expectOharaSets(g, r.uid, r.oharaTransmission, r.lines);
     if (g.find(r.uid, DefinePropNames::TRANSMISSION_VS_WL, 0, 0) != nullptr) {
-      expectQSeriesTransmission(g, r.uid, r.transmissionMeet, r.edgeBelow, r.edgeRisesTo);
+      expectQSeriesTransmission(g, r.uid, r.transmissionMeet, r.edgeBelow, r.edgeRisesTo, r.clearAtLeast);
     }
   }
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "data/GlassesP151_Support.h"
 
@@ -55,6 +56,22 @@ inline void expectOharaLineValues(const Glasses& g, const OharaLineValues& v, do
     const double right = (-3 * tr(wl + in) + 4 * tr(wl + h) - tr(wl + 2 * h)) / (2 * h);
     EXPECT_NEAR(left, right, 2e-5) << wl << " nm";
   }
+}
+
+/// The record's transmission takes the catalogue's `values` at its
+/// breakpoints (within 5E-07), its conductivity is the catalogue's `k293` at
+/// 293 K (within 5E-06), and it has a melt exactly when `melt` says so.
+inline void expectOharaCatalogueValues(const Glasses& g, long uid, const std::vector<double>& values, double k293,
+                                       bool melt) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData& t = g.at(uid, P::TRANSMISSION_VS_WL, 0, 0);
+  ASSERT_EQ((int)values.size(), t.getNumOfEqu() + 1);
+  for (int k = 0; k <= t.getNumOfEqu(); ++k) {
+    EXPECT_NEAR(values[k], DataChecker::value(t, P::TRANSMISSION_VS_WL, t.getTemperature(k)), 5e-7) << k;
+  }
+  EXPECT_NEAR(k293, nikonValue(g, uid, P::THERMAL_CONDUCTIVITY, 0, -1, 293), 5e-6);
+  EXPECT_EQ(melt, g.find(uid, P::VISCOSITY, 1) != nullptr);
 }
 
 }  // namespace GlassesTest
