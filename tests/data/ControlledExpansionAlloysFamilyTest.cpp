@@ -22,6 +22,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 5, 0, 102, 701},
     {1, 7, 0, 77, 9147},
     {2, 6, 0, 56, 711},
+    {3, 2, 1, 23, -1},
 };
 // clang-format on
 
