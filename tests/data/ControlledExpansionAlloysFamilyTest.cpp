@@ -23,6 +23,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 7, 0, 77, 9147},
     {2, 6, 0, 56, 711},
     {3, 2, 1, 23, -1},
+    {4, 1, 0, 57, 719},
 };
 // clang-format on
 
