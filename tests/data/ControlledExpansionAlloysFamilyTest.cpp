@@ -24,6 +24,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 6, 0, 56, 711},
     {3, 2, 1, 23, -1},
     {4, 1, 0, 57, 719},
+    {5, 3, 1, 67, -1},
 };
 // clang-format on
 
