@@ -25,6 +25,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 2, 1, 23, -1},
     {4, 1, 0, 57, 719},
     {5, 3, 1, 67, -1},
+    {6, 9, 1, 59, 722},
 };
 // clang-format on
 
