@@ -26,6 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 1, 0, 57, 719},
     {5, 3, 1, 67, -1},
     {6, 9, 1, 59, 722},
+    {7, 8, 2, 53, 730},
 };
 // clang-format on
 
