@@ -4,21 +4,16 @@
 // 770 MPa.
 #include <gtest/gtest.h>
 
-#include "data/ControlledExpansionAlloysTestSupport.h"
-#include "data/HandbookCheckSupport.h"
+#include "data/ControlledExpansionAlloysHandbookSupport.h"
 
 namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
 
-const HandbookCheck::Family &alloys() {
-  static const HandbookCheck::Family f(
-      ControlledExpansionAlloysTest::classNames(3, 3), 10,
-      HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+const HandbookCheck::Family& alloys() { return ControlledExpansionAlloysTest::handbookFamily(3); }
 
+// clang-format off
 const Case CASES[] = {
     {718, "Inconel 783", RHO, 0, -1, 293, 7.78, 0.01},
     {718, "Inconel 783", MTE, 0, -1, 373, 10.1e-6, 0.1},
@@ -30,30 +25,22 @@ const Case CASES[] = {
     {718, "Inconel 783", UTS, 0, -1, 922, 1000, 0.08},
     {718, "Inconel 783", YS, 0, -1, 293, 770, 0.08},
 };
+// clang-format on
 
-} // namespace
+}  // namespace
 
-TEST(ControlledExpansionAlloysP03_HandbookValues,
-     RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case &c : CASES)
-    if (alloys().expectAgrees(c))
-      ++checked;
-  EXPECT_EQ((int)(sizeof CASES / sizeof CASES[0]), checked);
+TEST(ControlledExpansionAlloysP03_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  ControlledExpansionAlloysTest::expectHandbookCases(3, CASES);
 }
 
 // Density, moduli and strengths fall, conductivity and expansion
 // coefficients rise with temperature; rupture and fatigue stresses fall
 // with time and cycles.
-TEST(ControlledExpansionAlloysP03_HandbookValues,
-     SuppliedCurvesRunTheHandbookWay) {
+TEST(ControlledExpansionAlloysP03_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
   constexpr int SR = DefinePropNames::STRESS_RUPTURE;
   constexpr int SN = DefinePropNames::FATIGUE_S_N_CURVE;
   alloys().expectNonNegative({RHO, MTE, CTE, K, E, G, NU, B, UTS, YS, SR, SN});
-  for (int p : {RHO, E, G, UTS, YS})
-    alloys().expectTrend(p, -1, 1e-4, 2000);
-  for (int p : {K, MTE, CTE})
-    alloys().expectTrend(p, +1, 1e-4, 2000);
-  for (int p : {SR, SN})
-    alloys().expectTrend(p, -1, 1e-4, 1e9);
+  for (int p : {RHO, E, G, UTS, YS}) alloys().expectTrend(p, -1, 1e-4, 2000);
+  for (int p : {K, MTE, CTE}) alloys().expectTrend(p, +1, 1e-4, 2000);
+  for (int p : {SR, SN}) alloys().expectTrend(p, -1, 1e-4, 1e9);
 }

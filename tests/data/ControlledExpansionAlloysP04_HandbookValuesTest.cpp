@@ -4,21 +4,16 @@
 // strength near 1000 MPa.
 #include <gtest/gtest.h>
 
-#include "data/ControlledExpansionAlloysTestSupport.h"
-#include "data/HandbookCheckSupport.h"
+#include "data/ControlledExpansionAlloysHandbookSupport.h"
 
 namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
 
-const HandbookCheck::Family &alloys() {
-  static const HandbookCheck::Family f(
-      ControlledExpansionAlloysTest::classNames(4, 4), 10,
-      HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+const HandbookCheck::Family& alloys() { return ControlledExpansionAlloysTest::handbookFamily(4); }
 
+// clang-format off
 const Case CASES[] = {
     {719, "Thermo-Span alloy", RHO, 0, -1, 293, 8.25, 0.01},
     {719, "Thermo-Span alloy", MTE, 0, -1, 373, 7.7e-6, 0.08},
@@ -29,29 +24,23 @@ const Case CASES[] = {
     {719, "Thermo-Span alloy", YS, 0, -1, 293, 1000, 0.06},
     {719, "Thermo-Span alloy", UTS, 0, -1, 922, 1060, 0.08},
 };
+// clang-format on
 
-} // namespace
+}  // namespace
 
-TEST(ControlledExpansionAlloysP04_HandbookValues,
-     RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case &c : CASES)
-    if (alloys().expectAgrees(c))
-      ++checked;
-  EXPECT_EQ((int)(sizeof CASES / sizeof CASES[0]), checked);
+TEST(ControlledExpansionAlloysP04_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  ControlledExpansionAlloysTest::expectHandbookCases(4, CASES);
 }
 
 // Density, modulus and strengths fall and conductivity rises with
 // temperature; creep strengths fall with time and the isochronous stress
 // rises with strain.  The mean expansion follows the quoted expansion,
 // whose ratio to T - 293 has a shallow minimum near 250 K: not sampled.
-TEST(ControlledExpansionAlloysP04_HandbookValues,
-     SuppliedCurvesRunTheHandbookWay) {
+TEST(ControlledExpansionAlloysP04_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
   constexpr int CS = DefinePropNames::CREEP_STRENGTH;
   constexpr int IC = DefinePropNames::ISOCHRONOUS_CREEP;
   alloys().expectNonNegative({RHO, MTE, CTE, K, E, UTS, YS, CS, IC});
-  for (int p : {RHO, E, UTS, YS})
-    alloys().expectTrend(p, -1, 1e-4, 2000);
+  for (int p : {RHO, E, UTS, YS}) alloys().expectTrend(p, -1, 1e-4, 2000);
   alloys().expectTrend(K, +1, 1e-4, 2000);
   alloys().expectTrend(CS, -1, 1e-4, 1e9);
   alloys().expectTrend(IC, +1, 1e-4, 1);

@@ -5,24 +5,17 @@
 // 1100 MPa.
 #include <gtest/gtest.h>
 
-#include "data/ControlledExpansionAlloysTestSupport.h"
-#include "data/HandbookCheckSupport.h"
+#include "data/ControlledExpansionAlloysHandbookSupport.h"
 
 namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
+using ControlledExpansionAlloysTest::J;
 
-const HandbookCheck::Family &alloys() {
-  static const HandbookCheck::Family f(
-      ControlledExpansionAlloysTest::classNames(5, 5), 10,
-      HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+const HandbookCheck::Family& alloys() { return ControlledExpansionAlloysTest::handbookFamily(5); }
 
-// 1 J/g-K in cal/g-K.
-constexpr double J = 0.2390057361376673;
-
+// clang-format off
 const Case CASES[] = {
     {720, "Incoloy 903", RHO, 0, -1, 293, 8.14, 0.015},
     {721, "Incoloy 907", RHO, 0, -1, 293, 8.33, 0.01},
@@ -37,36 +30,27 @@ const Case CASES[] = {
     {721, "Incoloy 907", UTS, 0, 0, 293, 1350, 0.05},
     {721, "Incoloy 907", YS, 0, 0, 293, 1100, 0.06},
 };
+// clang-format on
 
-} // namespace
+}  // namespace
 
-TEST(ControlledExpansionAlloysP05_HandbookValues,
-     RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case &c : CASES)
-    if (alloys().expectAgrees(c))
-      ++checked;
-  EXPECT_EQ((int)(sizeof CASES / sizeof CASES[0]), checked);
+TEST(ControlledExpansionAlloysP05_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  ControlledExpansionAlloysTest::expectHandbookCases(5, CASES);
 }
 
 // Densities and strengths fall and conductivities, specific heats and
 // resistivities rise with temperature; rupture, creep and fatigue stresses
 // fall with time and cycles, isochronous stresses rise with strain.  Left
 // out: the moduli, level to the Curie point (the invar anomaly).
-TEST(ControlledExpansionAlloysP05_HandbookValues,
-     SuppliedCurvesRunTheHandbookWay) {
+TEST(ControlledExpansionAlloysP05_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
   constexpr int CYS = DefinePropNames::COMP_YIELD_STRENGTH;
   constexpr int SR = DefinePropNames::STRESS_RUPTURE;
   constexpr int CS = DefinePropNames::CREEP_STRENGTH;
   constexpr int IC = DefinePropNames::ISOCHRONOUS_CREEP;
   constexpr int SN = DefinePropNames::FATIGUE_S_N_CURVE;
-  alloys().expectNonNegative({RHO, MTE, CTE, K, DIF, CP, RES, E, G, NU, B, UTS,
-                              YS, CYS, SR, CS, IC, SN});
-  for (int p : {RHO, UTS, YS, CYS})
-    alloys().expectTrend(p, -1, 1e-4, 2000);
-  for (int p : {K, CP, RES})
-    alloys().expectTrend(p, +1, 1e-4, 2000);
-  for (int p : {SR, CS, SN})
-    alloys().expectTrend(p, -1, 1e-4, 1e9);
+  alloys().expectNonNegative({RHO, MTE, CTE, K, DIF, CP, RES, E, G, NU, B, UTS, YS, CYS, SR, CS, IC, SN});
+  for (int p : {RHO, UTS, YS, CYS}) alloys().expectTrend(p, -1, 1e-4, 2000);
+  for (int p : {K, CP, RES}) alloys().expectTrend(p, +1, 1e-4, 2000);
+  for (int p : {SR, CS, SN}) alloys().expectTrend(p, -1, 1e-4, 1e9);
   alloys().expectTrend(IC, +1, 1e-4, 1);
 }

@@ -6,24 +6,17 @@
 // 10.2E-6 1/K.
 #include <gtest/gtest.h>
 
-#include "data/ControlledExpansionAlloysTestSupport.h"
-#include "data/HandbookCheckSupport.h"
+#include "data/ControlledExpansionAlloysHandbookSupport.h"
 
 namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
+using ControlledExpansionAlloysTest::J;
 
-const HandbookCheck::Family &alloys() {
-  static const HandbookCheck::Family f(
-      ControlledExpansionAlloysTest::classNames(6, 6), 20,
-      HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+const HandbookCheck::Family& alloys() { return ControlledExpansionAlloysTest::handbookFamily(6); }
 
-// 1 J/g-K in cal/g-K.
-constexpr double J = 0.2390057361376673;
-
+// clang-format off
 const Case CASES[] = {
     {722, "Incoloy 909", RHO, 0, -1, 293, 8.26, 0.01},
     {722, "Incoloy 909", K, 0, 0, 293, 0.148, 0.05},
@@ -45,31 +38,23 @@ const Case CASES[] = {
     {728, "Vacovit 500", CP, 0, -1, 293, 0.47 * J, 0.05},
     {728, "Vacovit 500", E, 0, -1, 293, 165, 0.05},
 };
+// clang-format on
 
-} // namespace
+}  // namespace
 
-TEST(ControlledExpansionAlloysP06_HandbookValues,
-     RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case &c : CASES)
-    if (alloys().expectAgrees(c))
-      ++checked;
-  EXPECT_EQ((int)(sizeof CASES / sizeof CASES[0]), checked);
+TEST(ControlledExpansionAlloysP06_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  ControlledExpansionAlloysTest::expectHandbookCases(6, CASES);
 }
 
 // Densities and strengths fall and conductivities, specific heats and
 // resistivities rise with temperature; rupture stresses fall with time.
 // Left out: the mean coefficients of the Kovar-type Vacons, which dip
 // before their Curie points, and the moduli, level to the Curie point.
-TEST(ControlledExpansionAlloysP06_HandbookValues,
-     SuppliedCurvesRunTheHandbookWay) {
+TEST(ControlledExpansionAlloysP06_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
   constexpr int SR = DefinePropNames::STRESS_RUPTURE;
-  alloys().expectNonNegative(
-      {RHO, MTE, CTE, K, DIF, CP, RES, E, G, NU, B, UTS, YS, SR});
-  for (int p : {RHO, UTS, YS})
-    alloys().expectTrend(p, -1, 1e-4, 2000);
-  for (int p : {K, CP, RES})
-    alloys().expectTrend(p, +1, 1e-4, 2000);
+  alloys().expectNonNegative({RHO, MTE, CTE, K, DIF, CP, RES, E, G, NU, B, UTS, YS, SR});
+  for (int p : {RHO, UTS, YS}) alloys().expectTrend(p, -1, 1e-4, 2000);
+  for (int p : {K, CP, RES}) alloys().expectTrend(p, +1, 1e-4, 2000);
   alloys().expectTrend(SR, -1, 1e-4, 1e9);
   alloys().expectTrend(MTE, +1, 1e-4, 2000, {722, 723, 724, 725, 728});
 }

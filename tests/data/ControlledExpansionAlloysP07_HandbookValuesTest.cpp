@@ -5,24 +5,17 @@
 // 6.5E-6 1/K.
 #include <gtest/gtest.h>
 
-#include "data/ControlledExpansionAlloysTestSupport.h"
-#include "data/HandbookCheckSupport.h"
+#include "data/ControlledExpansionAlloysHandbookSupport.h"
 
 namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
+using ControlledExpansionAlloysTest::J;
 
-const HandbookCheck::Family &alloys() {
-  static const HandbookCheck::Family f(
-      ControlledExpansionAlloysTest::classNames(7, 7), 20,
-      HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+const HandbookCheck::Family& alloys() { return ControlledExpansionAlloysTest::handbookFamily(7); }
 
-// 1 J/g-K in cal/g-K.
-constexpr double J = 0.2390057361376673;
-
+// clang-format off
 const Case CASES[] = {
     {730, "Vacovit 520", MTE, 0, -1, 573, 10.3e-6, 0.05},
     {731, "Vacovit 540", RHO, 0, -1, 293, 8.3, 0.015},
@@ -41,16 +34,12 @@ const Case CASES[] = {
     {9264, "Ohmalloy 4J33", MTE, 0, -1, 673, 6.4e-6, 0.08},
     {9264, "Ohmalloy 4J33", K, 0, -1, 293, 0.17, 0.1},
 };
+// clang-format on
 
-} // namespace
+}  // namespace
 
-TEST(ControlledExpansionAlloysP07_HandbookValues,
-     RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case &c : CASES)
-    if (alloys().expectAgrees(c))
-      ++checked;
-  EXPECT_EQ((int)(sizeof CASES / sizeof CASES[0]), checked);
+TEST(ControlledExpansionAlloysP07_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  ControlledExpansionAlloysTest::expectHandbookCases(7, CASES);
 }
 
 // Densities fall and conductivities rise with temperature; nothing
@@ -59,8 +48,7 @@ TEST(ControlledExpansionAlloysP07_HandbookValues,
 // which follows its quoted expansion (a constant slope to 673 K, where the
 // fit ripples by 0.01 %), the moduli, level to the Curie point, and
 // Ni-20Cr's specific heat, which peaks at its ordering near 790 K.
-TEST(ControlledExpansionAlloysP07_HandbookValues,
-     SuppliedCurvesRunTheHandbookWay) {
+TEST(ControlledExpansionAlloysP07_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
   alloys().expectNonNegative({RHO, MTE, CTE, K, DIF, CP, E, G, NU, B});
   alloys().expectTrend(RHO, -1, 1e-4, 2000);
   alloys().expectTrend(K, +1, 1e-4, 2000);
