@@ -22,6 +22,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 5, 0, 102, 701},
     {1, 7, 0, 77, 9147},
     {2, 6, 0, 56, 711},
+    {3, 2, 1, 23, -1},
+    {4, 1, 0, 57, 719},
+    {5, 3, 1, 67, -1},
+    {6, 9, 1, 59, 722},
+    {7, 8, 2, 53, 730},
 };
 // clang-format on
 
@@ -36,17 +41,15 @@ const long COMPLETE_MATERIALS = 36, COMPLETE_SEPARATORS = 5;
 std::string className(int part) { return classNames(part, part)[0]; }
 
 TEST(ControlledExpansionAlloysFamily, TheLandedClassesAreTheRegisteredOnes) {
-  FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED),
-                                              className);
+  FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
 }
 
 // With a row for every class, the table counts the whole list box.
 TEST(ControlledExpansionAlloysFamily, TheLastClassClosesTheListBox) {
-  const std::vector<FamilyCountTable::ClassRow> rows =
-      FamilyCountTable::rowsOf(LANDED);
+  const std::vector<FamilyCountTable::ClassRow> rows = FamilyCountTable::rowsOf(LANDED);
   EXPECT_FALSE(DataTest::isRegistered(className(LAST_PART + 1)));
   long materials = 0, separators = 0;
-  for (const FamilyCountTable::ClassRow &c : rows) {
+  for (const FamilyCountTable::ClassRow& c : rows) {
     materials += c.records - c.separators;
     separators += c.separators;
   }
@@ -59,8 +62,7 @@ TEST(ControlledExpansionAlloysFamily, TheLastClassClosesTheListBox) {
     EXPECT_LT(materials, COMPLETE_MATERIALS);
     EXPECT_LE(separators, COMPLETE_SEPARATORS);
   }
-  const MaterialDatabase::ListBoxRange &box =
-      DataTest::wholeDatabase().listBoxes[CONTROLLED_EXPANSION_BOX];
+  const MaterialDatabase::ListBoxRange& box = DataTest::wholeDatabase().listBoxes[CONTROLLED_EXPANSION_BOX];
   EXPECT_EQ(materials + separators, box.lastIndex - box.firstIndex + 1);
   EXPECT_EQ(materials, box.count);
 }
@@ -68,14 +70,12 @@ TEST(ControlledExpansionAlloysFamily, TheLastClassClosesTheListBox) {
 // Each class's own test holds its records' identity; here the classes load
 // together, one after the other, every material with its element family.
 TEST(ControlledExpansionAlloysFamily, ClassesAppendTheirRecordsInLoadOrder) {
-  FamilyCountTable::expectAppendInLoadOrder(
-      FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
-      [](const Material &r, bool separator) {
-        if (!separator) {
-          EXPECT_FALSE(str(r.getElementFamily()).empty())
-              << str(r.getFullName());
-        }
-      });
+  FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
+                                            [](const Material& r, bool separator) {
+                                              if (!separator) {
+                                                EXPECT_FALSE(str(r.getElementFamily()).empty()) << str(r.getFullName());
+                                              }
+                                            });
 }
 
-} // namespace
+}  // namespace

@@ -6,24 +6,17 @@
 // ferritic Alloy 18 near 7.7 g/cm3 and 10.4E-6 1/K.
 #include <gtest/gtest.h>
 
-#include "data/ControlledExpansionAlloysTestSupport.h"
-#include "data/HandbookCheckSupport.h"
+#include "data/ControlledExpansionAlloysHandbookSupport.h"
 
 namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
+using ControlledExpansionAlloysTest::J;
 
-const HandbookCheck::Family &alloys() {
-  static const HandbookCheck::Family f(
-      ControlledExpansionAlloysTest::classNames(0, 0), 20,
-      HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+const HandbookCheck::Family& alloys() { return ControlledExpansionAlloysTest::handbookFamily(0); }
 
-// 1 J/g-K in cal/g-K.
-constexpr double J = 0.2390057361376673;
-
+// clang-format off
 const Case CASES[] = {
     // Densities at room temperature.
     {701, "Invar", RHO, 0, -1, 293, 8.05, 0.01},
@@ -75,16 +68,12 @@ const Case CASES[] = {
     {704, "Kovar (alloy F15)", UTS, 0, -1, 293, 530, 0.06},
     {704, "Kovar (alloy F15)", YS, 0, -1, 293, 345, 0.1},
 };
+// clang-format on
 
-} // namespace
+}  // namespace
 
-TEST(ControlledExpansionAlloysP00_HandbookValues,
-     RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case &c : CASES)
-    if (alloys().expectAgrees(c))
-      ++checked;
-  EXPECT_EQ((int)(sizeof CASES / sizeof CASES[0]), checked);
+TEST(ControlledExpansionAlloysP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  ControlledExpansionAlloysTest::expectHandbookCases(0, CASES);
 }
 
 // Densities and strengths fall and conductivities and resistivities rise
@@ -93,23 +82,18 @@ TEST(ControlledExpansionAlloysP00_HandbookValues,
 // which rise towards or dip at the Curie point (the invar anomaly), their
 // specific heats, which peak there, and Kovar's expansion coefficient,
 // which dips below it.
-TEST(ControlledExpansionAlloysP00_HandbookValues,
-     SuppliedCurvesRunTheHandbookWay) {
+TEST(ControlledExpansionAlloysP00_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
   constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
   constexpr int CS = DefinePropNames::CREEP_STRENGTH;
   constexpr int IC = DefinePropNames::ISOCHRONOUS_CREEP;
   constexpr int SN = DefinePropNames::FATIGUE_S_N_CURVE;
-  alloys().expectNonNegative(
-      {RHO, MTE, CTE, K, DIF, CP, RES, E, G, NU, B, UTS, YS, EL, CS, IC, SN});
-  for (int p : {RHO, UTS, YS})
-    alloys().expectTrend(p, -1, 1e-4, 2000);
-  for (int p : {K, RES})
-    alloys().expectTrend(p, +1, 1e-4, 2000);
+  alloys().expectNonNegative({RHO, MTE, CTE, K, DIF, CP, RES, E, G, NU, B, UTS, YS, EL, CS, IC, SN});
+  for (int p : {RHO, UTS, YS}) alloys().expectTrend(p, -1, 1e-4, 2000);
+  for (int p : {K, RES}) alloys().expectTrend(p, +1, 1e-4, 2000);
   alloys().expectTrend(CTE, +1, 1e-4, 2000, {704});
   // Creep strength falls with time, fatigue strength with cycles; the
   // isochronous stress rises with strain.
-  for (int p : {CS, SN})
-    alloys().expectTrend(p, -1, 1e-4, 1e9);
+  for (int p : {CS, SN}) alloys().expectTrend(p, -1, 1e-4, 1e9);
   alloys().expectTrend(IC, +1, 1e-4, 1);
   // Kovar's moduli fall up to the Curie point.
   alloys().expectTrend(E, -1, 1e-4, 695, {}, {704});

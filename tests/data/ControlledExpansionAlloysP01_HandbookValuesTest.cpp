@@ -6,24 +6,17 @@
 // 61 uohm-cm for the 42 % grade.
 #include <gtest/gtest.h>
 
-#include "data/ControlledExpansionAlloysTestSupport.h"
-#include "data/HandbookCheckSupport.h"
+#include "data/ControlledExpansionAlloysHandbookSupport.h"
 
 namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
+using ControlledExpansionAlloysTest::J;
 
-const HandbookCheck::Family &alloys() {
-  static const HandbookCheck::Family f(
-      ControlledExpansionAlloysTest::classNames(1, 1), 20,
-      HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+const HandbookCheck::Family& alloys() { return ControlledExpansionAlloysTest::handbookFamily(1); }
 
-// 1 J/g-K in cal/g-K.
-constexpr double J = 0.2390057361376673;
-
+// clang-format off
 const Case CASES[] = {
     // Densities at room temperature.
     {9147, "Alloy 19-2", RHO, 0, -1, 293, 8.0, 0.015},
@@ -60,16 +53,12 @@ const Case CASES[] = {
     {708, "Alloy 42", YS, 0, -1, 293, 250, 0.1},
     {707, "Alloy 39", UTS, 0, -1, 293, 495, 0.08},
 };
+// clang-format on
 
-} // namespace
+}  // namespace
 
-TEST(ControlledExpansionAlloysP01_HandbookValues,
-     RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case &c : CASES)
-    if (alloys().expectAgrees(c))
-      ++checked;
-  EXPECT_EQ((int)(sizeof CASES / sizeof CASES[0]), checked);
+TEST(ControlledExpansionAlloysP01_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  ControlledExpansionAlloysTest::expectHandbookCases(1, CASES);
 }
 
 // Densities and strengths fall and conductivities, resistivities and mean
@@ -77,13 +66,9 @@ TEST(ControlledExpansionAlloysP01_HandbookValues,
 // zero.  Left out: the moduli of the iron-nickels, which rise towards the
 // Curie point (the invar anomaly), and their specific heats, which peak
 // there.
-TEST(ControlledExpansionAlloysP01_HandbookValues,
-     SuppliedCurvesRunTheHandbookWay) {
+TEST(ControlledExpansionAlloysP01_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
   constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
-  alloys().expectNonNegative(
-      {RHO, MTE, CTE, K, DIF, CP, RES, E, G, NU, B, UTS, YS, EL});
-  for (int p : {RHO, UTS, YS})
-    alloys().expectTrend(p, -1, 1e-4, 2000);
-  for (int p : {K, RES, MTE, CTE})
-    alloys().expectTrend(p, +1, 1e-4, 2000);
+  alloys().expectNonNegative({RHO, MTE, CTE, K, DIF, CP, RES, E, G, NU, B, UTS, YS, EL});
+  for (int p : {RHO, UTS, YS}) alloys().expectTrend(p, -1, 1e-4, 2000);
+  for (int p : {K, RES, MTE, CTE}) alloys().expectTrend(p, +1, 1e-4, 2000);
 }

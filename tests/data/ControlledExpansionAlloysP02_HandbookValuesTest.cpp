@@ -5,24 +5,17 @@
 // 7.2 g/cm3 and 27E-6 1/K.
 #include <gtest/gtest.h>
 
-#include "data/ControlledExpansionAlloysTestSupport.h"
-#include "data/HandbookCheckSupport.h"
+#include "data/ControlledExpansionAlloysHandbookSupport.h"
 
 namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
+using ControlledExpansionAlloysTest::J;
 
-const HandbookCheck::Family &alloys() {
-  static const HandbookCheck::Family f(
-      ControlledExpansionAlloysTest::classNames(2, 2), 20,
-      HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+const HandbookCheck::Family& alloys() { return ControlledExpansionAlloysTest::handbookFamily(2); }
 
-// 1 J/g-K in cal/g-K.
-constexpr double J = 0.2390057361376673;
-
+// clang-format off
 const Case CASES[] = {
     // Densities at room temperature.
     {711, "Alloy 46", RHO, 0, -1, 293, 8.17, 0.01},
@@ -56,30 +49,22 @@ const Case CASES[] = {
     {712, "Alloy 48", YS, 0, -1, 293, 250, 0.1},
     {712, "Alloy 48", UTS, 0, -1, 673, 400, 0.1},
 };
+// clang-format on
 
-} // namespace
+}  // namespace
 
-TEST(ControlledExpansionAlloysP02_HandbookValues,
-     RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case &c : CASES)
-    if (alloys().expectAgrees(c))
-      ++checked;
-  EXPECT_EQ((int)(sizeof CASES / sizeof CASES[0]), checked);
+TEST(ControlledExpansionAlloysP02_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  ControlledExpansionAlloysTest::expectHandbookCases(2, CASES);
 }
 
 // Densities and strengths fall and resistivities and expansion
 // coefficients rise with temperature; nothing supplied goes below zero.
 // Left out: the iron-nickels' moduli, which rise towards the Curie point
 // (the invar anomaly), and the specific heats, which peak there.
-TEST(ControlledExpansionAlloysP02_HandbookValues,
-     SuppliedCurvesRunTheHandbookWay) {
-  alloys().expectNonNegative(
-      {RHO, MTE, CTE, DIF, CP, RES, E, G, NU, B, UTS, YS});
-  for (int p : {RHO, UTS, YS})
-    alloys().expectTrend(p, -1, 1e-4, 2000);
-  for (int p : {RES, MTE})
-    alloys().expectTrend(p, +1, 1e-4, 2000);
+TEST(ControlledExpansionAlloysP02_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
+  alloys().expectNonNegative({RHO, MTE, CTE, DIF, CP, RES, E, G, NU, B, UTS, YS});
+  for (int p : {RHO, UTS, YS}) alloys().expectTrend(p, -1, 1e-4, 2000);
+  for (int p : {RES, MTE}) alloys().expectTrend(p, +1, 1e-4, 2000);
   // Alloy 46's coefficient is the slope of its quoted expansion, which
   // dips by 0.01 % near 440 K.
   alloys().expectTrend(CTE, +1, 1e-4, 2000, {711});

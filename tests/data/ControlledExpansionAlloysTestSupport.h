@@ -38,34 +38,33 @@ inline std::vector<std::string> classNames(int first, int last) {
 
 /// A run of the family's classes, first to last (see WeightedClassRun).
 class Alloys : public WeightedClassRun {
-public:
-  Alloys(int first, int last, long start, int records)
-      : WeightedClassRun(classNames(first, last), start, records) {}
+ public:
+  Alloys(int first, int last, long start, int records) : WeightedClassRun(classNames(first, last), start, records) {}
 };
 
 /// A designation: the standard's index and its text.
-using Standard = std::pair<int, const char *>;
+using Standard = FeAlloysTest::Designation;
 
 /// One record of a class in append order; a separator has the unique ID -1
 /// and nothing but its name and its element family.
 struct Row {
   long uid;
-  const char *fullName;
-  const char *family = "Fe";
+  const char* fullName;
+  const char* family = "Fe";
   std::vector<Standard> standards = {};
-  const char *otherNames = "";
-  double solidusK = 0, liquidusK = 0; // 0: not given
+  const char* otherNames = "";
+  double solidusK = 0, liquidusK = 0;  // 0: not given
   int curves = 0, singles = 0;
 };
 
 /// Expects the run to hold exactly the rows, every alloy's composition a
 /// text in weight per cent, and nothing written past them.
-inline void expectRecords(const Alloys &run, const std::vector<Row> &rows) {
+inline void expectRecords(const Alloys& run, const std::vector<Row>& rows) {
   EXPECT_EQ(run.start() + (long)rows.size(), run.end());
   EXPECT_EQ(-1, run.materials()[(FXint)run.end()].getUniqueID());
   for (size_t i = 0; i < rows.size(); ++i) {
-    const Row &r = rows[i];
-    const Material &m = run.record((int)i);
+    const Row& r = rows[i];
+    const Material& m = run.record((int)i);
     SCOPED_TRACE(testing::Message() << i << " " << r.fullName);
     if (r.uid == -1) {
       expectSeparator(m, r.family);
@@ -76,16 +75,7 @@ inline void expectRecords(const Alloys &run, const std::vector<Row> &rows) {
     EXPECT_EQ(r.family, str(m.getElementFamily()));
     EXPECT_EQ(r.otherNames, str(m.getOtherNames()));
     EXPECT_NE(std::string::npos, str(m.getComposition()).find("(wt %)"));
-    for (int s = 0; s < MaterialStandardsEnums::NUM_STANDARDS; ++s) {
-      std::string expected;
-      for (const Standard &g : r.standards)
-        if (g.first == s)
-          expected = g.second;
-      EXPECT_EQ(expected,
-                str(m.getMaterialStandard(
-                    (MaterialStandardsEnums::MaterialStandardsTypes)s)))
-          << s;
-    }
+    FeAlloysTest::expectDesignations(m, r.standards);
     EXPECT_EQ(r.solidusK, m.getTsol());
     EXPECT_EQ(r.liquidusK, m.getTliq());
     EXPECT_EQ(r.curves, countSets(m).curves);
@@ -96,16 +86,15 @@ inline void expectRecords(const Alloys &run, const std::vector<Row> &rows) {
 /// The phase-level solid sets a record's expansion relations are read
 /// from; a null pointer where the record has no such set.
 struct ExpansionSets {
-  const BlockOfData *dll;
-  const BlockOfData *mte;
-  const BlockOfData *cte;
-  const BlockOfData *density;
+  const BlockOfData* dll;
+  const BlockOfData* mte;
+  const BlockOfData* cte;
+  const BlockOfData* density;
 };
 
-inline ExpansionSets expansionSets(const Alloys &run, long uid) {
+inline ExpansionSets expansionSets(const Alloys& run, long uid) {
   using P = DefinePropNames;
-  return {run.find(uid, P::DL_L, 0), run.find(uid, P::MTE, 0),
-          run.find(uid, P::CTE, 0), run.find(uid, P::DENSITY, 0)};
+  return {run.find(uid, P::DL_L, 0), run.find(uid, P::MTE, 0), run.find(uid, P::CTE, 0), run.find(uid, P::DENSITY, 0)};
 }
 
 /// Expects the record's expansion sets to follow from its linear expansion
@@ -114,49 +103,39 @@ inline ExpansionSets expansionSets(const Alloys &run, long uid) {
 /// the ratio is ill-conditioned), the coefficient its slope, the density the
 /// 293 K density over (1 + dL/L)^3; each within `tolerance` of the largest
 /// value the related set takes there.
-inline void expectExpansionFollowsDlL(const Alloys &run, long uid,
-                                      double tolerance) {
+inline void expectExpansionFollowsDlL(const Alloys& run, long uid, double tolerance) {
   using P = DefinePropNames;
   SCOPED_TRACE(uid);
   const ExpansionSets s = expansionSets(run, uid);
   ASSERT_NE(nullptr, s.dll);
   EXPECT_NEAR(0.0, valueAt(*s.dll, P::DL_L, 293), 1e-6);
   struct Related {
-    const BlockOfData *set;
+    const BlockOfData* set;
     int property;
   };
-  for (const Related &r : {Related{s.mte, P::MTE}, Related{s.cte, P::CTE},
-                           Related{s.density, P::DENSITY}}) {
-    if (!r.set)
-      continue;
-    const double lo =
-        std::fmax(s.dll->getTemperature(0), r.set->getTemperature(0));
-    const double hi = std::fmin(s.dll->getTemperature(s.dll->getNumOfEqu()),
-                                r.set->getTemperature(r.set->getNumOfEqu()));
+  for (const Related& r : {Related{s.mte, P::MTE}, Related{s.cte, P::CTE}, Related{s.density, P::DENSITY}}) {
+    if (!r.set) continue;
+    const double lo = std::fmax(s.dll->getTemperature(0), r.set->getTemperature(0));
+    const double hi =
+        std::fmin(s.dll->getTemperature(s.dll->getNumOfEqu()), r.set->getTemperature(r.set->getNumOfEqu()));
     std::vector<double> expected, stored;
     double largest = 0;
     for (int i = 0; i <= 40; ++i) {
       const double T = lo + (hi - lo) * (0.005 + 0.99 * i / 40);
       const double e = valueAt(*s.dll, P::DL_L, T);
       double v = NAN;
-      if (r.property == P::MTE && std::fabs(T - 293) > 25)
-        v = e / (T - 293);
-      if (r.property == P::CTE)
-        v = (valueAt(*s.dll, P::DL_L, T + 0.25) -
-             valueAt(*s.dll, P::DL_L, T - 0.25)) /
-            0.5;
-      if (r.property == P::DENSITY)
-        v = valueAt(*r.set, P::DENSITY, 293) / std::pow(1 + e, 3);
+      if (r.property == P::MTE && std::fabs(T - 293) > 25) v = e / (T - 293);
+      if (r.property == P::CTE) v = (valueAt(*s.dll, P::DL_L, T + 0.25) - valueAt(*s.dll, P::DL_L, T - 0.25)) / 0.5;
+      if (r.property == P::DENSITY) v = valueAt(*r.set, P::DENSITY, 293) / std::pow(1 + e, 3);
       expected.push_back(v);
       stored.push_back(valueAt(*r.set, r.property, T));
       largest = std::fmax(largest, std::fabs(stored.back()));
     }
     for (size_t i = 0; i < stored.size(); ++i)
       if (std::isfinite(expected[i])) {
-        EXPECT_NEAR(expected[i], stored[i], tolerance * largest)
-            << r.property << " at sample " << i;
+        EXPECT_NEAR(expected[i], stored[i], tolerance * largest) << r.property << " at sample " << i;
       }
   }
 }
 
-} // namespace ControlledExpansionAlloysTest
+}  // namespace ControlledExpansionAlloysTest
