@@ -42,7 +42,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {56, 6, 3, 57, -1},  // so far 8090, 8280 and 201.0's melt and elastic constants
     {60, 1, 0, 48, 98}, {61, 4, 1, 71, 99},
     {62, 2, 0, 48, 102}, {63, 1, 0, 45, 104},
-    {64, 1, 0, 27, 105},  // so far 355.0's expansion, thermal, melt, elastic and tensile sets (27 of its 87)
+    {64, 1, 0, 87, 105},
 };
 // clang-format on
 

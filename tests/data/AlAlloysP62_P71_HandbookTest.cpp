@@ -117,12 +117,14 @@ TEST(AlAlloysP62_P71Handbook, TheTrendsOf354) {
   AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 9);
 }
 
-// 355.0 so far: strength falls with temperature to 370 C (the source's T6
-// tensile strength after 10 h, which rises as the hold ages it, is quoted
-// and left out); the conductivity of the solid and of the melt and the
+// 355.0: strength falls with temperature to 370 C (the source's T6 tensile
+// strength after 10 h, which rises as the hold ages it, is quoted and left
+// out), rupture and creep strength with time and the master curves with
+// the parameter; the conductivity of the solid and of the melt and the
 // solid's specific heat rise, the melt's viscosity and surface tension
 // fall; the density falls and the coefficient of expansion rises as the
-// metal warms; the moduli fall, and every yield lies below the tensile
+// metal warms; the moduli fall; the 21 supplied isochronous curves stay
+// positive and rise with strain, and every yield lies below the tensile
 // strength of its hold.
 TEST(AlAlloysP62_P71Handbook, TheTrendsOf355) {
   const HandbookCheck::Family& f = p64();
@@ -137,6 +139,8 @@ TEST(AlAlloysP62_P71Handbook, TheTrendsOf355) {
   f.expectTrend(E, -1, 0.001, 773.16);
   f.expectTrend(G, -1, 0.001, 773.16);
   f.expectTrend(B, -1, 0.001, 773.16);
-  f.expectNonNegative({UTS, YS, K, CP, DIF, RHO, CTE, E, G, B});
-  f.expectYieldBelowTensile();
+  f.expectTrend(SR, -1, 0.0, 1000);
+  f.expectTrend(CS, -1, 0.0, 1000);
+  f.expectNonNegative({UTS, YS, SR, CS, K, CP, DIF, RHO, CTE, E, G, B});
+  AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 21);
 }
