@@ -63,9 +63,29 @@ const Case ALLOY_355[] = {
     {105, "355.0", UTS, 0, 0, 293, 195.0, 0.01},  {105, "355.0", YS, 0, 1, 293, 160.0, 0.015},
 };
 
+// ASM Handbook vol. 2: 356.0's density of 2.685 g/cm3, mean expansion
+// from 20 C to 100 C of 21.4e-6 1/K, specific heat of 0.963 J/(g K) at room
+// temperature, its modulus of 72 GPa, at 400 F about 90% of that; 356.0-T51
+// sand castings 175 MPa tensile and 140 MPa yield strength, T6 sand
+// castings 230 MPa and 165 MPa, T6 permanent mold castings 262 MPa and
+// 186 MPa and T7 sand castings 234 MPa and 207 MPa at room temperature,
+// which the long hold keeps there.  The article's conductivity of the T6
+// casting, 1.58 W/(cm K) at room temperature, lies above the handbook's
+// 1.51 W/(cm K) of sand-cast 356.0-T6, as the article gives it.
+const Case ALLOY_356[] = {
+    {106, "356.0", RHO, 0, -1, 293, 2.685, 0.005},      {106, "356.0", MTE, 0, -1, 373, 21.4e-6, 0.01},
+    {106, "356.0", CP, 0, 0, 293, 0.963 / 4.184, 0.01}, {106, "356.0", E, 0, -1, 293, 72.0, 0.01},
+    {106, "356.0", E, 0, -1, 477.59, 0.9 * 72.0, 0.03}, {106, "356.0", UTS, 0, 0, 293, 175.0, 0.015},
+    {106, "356.0", YS, 0, 0, 293, 140.0, 0.015},        {106, "356.0", UTS, 1, 0, 293, 230.0, 0.015},
+    {106, "356.0", YS, 1, 0, 293, 165.0, 0.015},        {106, "356.0", UTS, 1, 1, 293, 262.0, 0.015},
+    {106, "356.0", YS, 1, 1, 293, 186.0, 0.015},        {106, "356.0", UTS, 2, 0, 293, 234.0, 0.015},
+    {106, "356.0", YS, 2, 0, 293, 207.0, 0.015},        {106, "356.0", K, 0, 0, 293, 1.51, 0.03, Q},
+};
+
 const HandbookCheck::Family& p62() { return AlAlloysTest::handbookClass(62); }
 const HandbookCheck::Family& p63() { return AlAlloysTest::handbookClass(63); }
 const HandbookCheck::Family& p64() { return AlAlloysTest::handbookClass(64); }
+const HandbookCheck::Family& p65() { return AlAlloysTest::handbookClass(65); }
 
 }  // namespace
 
@@ -73,6 +93,7 @@ TEST(AlAlloysP62_P71Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p62(), ALLOYS_333_AND_336);
   AlAlloysTest::expectHandbookCases(p63(), ALLOY_354);
   AlAlloysTest::expectHandbookCases(p64(), ALLOY_355);
+  AlAlloysTest::expectHandbookCases(p65(), ALLOY_356);
 }
 
 // 333.0 and 336.0: strength falls with temperature to 370 C (333.0's
@@ -143,4 +164,24 @@ TEST(AlAlloysP62_P71Handbook, TheTrendsOf355) {
   f.expectTrend(CS, -1, 0.0, 1000);
   f.expectNonNegative({UTS, YS, SR, CS, K, CP, DIF, RHO, CTE, E, G, B});
   AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 21);
+}
+
+// 356.0 so far: strength falls with temperature to 370 C; the T6 casting's
+// specific heat rises and its diffusivity stays positive; the melt's
+// viscosity is quoted; the density falls (but for 6e-5 g/cm3 from 20 K to
+// 40 K, where the fitted expansion dips within 1.7e-5 of aluminium's
+// scaled) and the mean coefficient of expansion rises as the metal warms; the moduli fall, and every yield
+// lies below the tensile strength of its temper and casting.
+TEST(AlAlloysP62_P71Handbook, TheTrendsOf356) {
+  const HandbookCheck::Family& f = p65();
+  f.expectTrend(UTS, -1, 0.0, 643.16);
+  f.expectTrend(YS, -1, 0.0, 643.16);
+  f.expectTrend(CP, 1, 0.0, 723.16);
+  f.expectTrend(RHO, -1, 5e-5, 573.16);
+  f.expectTrend(MTE, 1, 0.0, 573.16);
+  f.expectTrend(E, -1, 0.001, 773.16);
+  f.expectTrend(G, -1, 0.001, 773.16);
+  f.expectTrend(B, -1, 0.001, 773.16);
+  f.expectNonNegative({UTS, YS, CP, DIF, RHO, MTE, E, G, B});
+  f.expectYieldBelowTensile();
 }
