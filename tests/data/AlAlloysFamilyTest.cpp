@@ -43,7 +43,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {60, 1, 0, 48, 98}, {61, 4, 1, 71, 99},
     {62, 2, 0, 48, 102}, {63, 1, 0, 45, 104},
     {64, 1, 0, 87, 105},
-    {65, 1, 0, 22, 106},  // so far 356.0's expansion, thermal, melt, elastic and tensile sets (22 of its 60)
+    {65, 1, 0, 60, 106},
 };
 // clang-format on
 

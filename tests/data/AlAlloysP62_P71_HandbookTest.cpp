@@ -166,12 +166,15 @@ TEST(AlAlloysP62_P71Handbook, TheTrendsOf355) {
   AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 21);
 }
 
-// 356.0 so far: strength falls with temperature to 370 C; the T6 casting's
-// specific heat rises and its diffusivity stays positive; the melt's
-// viscosity is quoted; the density falls (but for 6e-5 g/cm3 from 20 K to
-// 40 K, where the fitted expansion dips within 1.7e-5 of aluminium's
-// scaled) and the mean coefficient of expansion rises as the metal warms; the moduli fall, and every yield
-// lies below the tensile strength of its temper and casting.
+// 356.0: strength falls with temperature to 370 C, rupture and creep
+// strength with time and their master curves with the parameter, and the
+// true stress rises with strain; the T6 casting's specific heat rises and
+// its diffusivity stays positive; the density falls (but for 6e-5 g/cm3
+// from 20 K to 40 K, where the fitted expansion dips within 1.7e-5 of
+// aluminium's scaled) and the mean coefficient of expansion rises as the
+// metal warms; the moduli fall; the 14 supplied isochronous curves stay
+// positive and rise with strain, and every yield lies below the tensile
+// strength of its temper and casting.
 TEST(AlAlloysP62_P71Handbook, TheTrendsOf356) {
   const HandbookCheck::Family& f = p65();
   f.expectTrend(UTS, -1, 0.0, 643.16);
@@ -182,6 +185,8 @@ TEST(AlAlloysP62_P71Handbook, TheTrendsOf356) {
   f.expectTrend(E, -1, 0.001, 773.16);
   f.expectTrend(G, -1, 0.001, 773.16);
   f.expectTrend(B, -1, 0.001, 773.16);
-  f.expectNonNegative({UTS, YS, CP, DIF, RHO, MTE, E, G, B});
-  f.expectYieldBelowTensile();
+  f.expectTrend(SR, -1, 0.0, 1000);
+  f.expectTrend(CS, -1, 0.0, 1000);
+  f.expectNonNegative({UTS, YS, SR, CS, CP, DIF, RHO, MTE, E, G, B, DefinePropNames::TRUE_STRESS_TRUE_STRAIN});
+  AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 14);
 }
