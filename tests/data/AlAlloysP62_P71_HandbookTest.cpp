@@ -82,10 +82,24 @@ const Case ALLOY_356[] = {
     {106, "356.0", YS, 2, 0, 293, 207.0, 0.015},        {106, "356.0", K, 0, 0, 293, 1.51, 0.03, Q},
 };
 
+// ASM Handbook vol. 2: 359.0's density of 2.67 g/cm3 and modulus of
+// 72 GPa, at 400 F about 90% of that; permanent mold 359.0-T61 330 MPa
+// tensile and 255 MPa yield strength and 359.0-T62 345 MPa and 290 MPa at
+// room temperature, which the holds keep there (within 1.5% after
+// 10,000 h).
+const Case ALLOY_359[] = {
+    {107, "359.0", RHO, 0, -1, 293, 2.67, 0.005},       {107, "359.0", E, 0, -1, 293, 72.0, 0.01},
+    {107, "359.0", E, 0, -1, 477.59, 0.9 * 72.0, 0.03}, {107, "359.0", UTS, 0, 0, 298, 330.0, 0.01},
+    {107, "359.0", UTS, 0, 2, 298, 330.0, 0.015},       {107, "359.0", YS, 0, 1, 298, 255.0, 0.01},
+    {107, "359.0", YS, 0, 2, 298, 255.0, 0.01},         {107, "359.0", UTS, 1, 0, 298, 345.0, 0.01},
+    {107, "359.0", YS, 1, 1, 298, 290.0, 0.01},         {107, "359.0", YS, 1, 2, 298, 290.0, 0.01},
+};
+
 const HandbookCheck::Family& p62() { return AlAlloysTest::handbookClass(62); }
 const HandbookCheck::Family& p63() { return AlAlloysTest::handbookClass(63); }
 const HandbookCheck::Family& p64() { return AlAlloysTest::handbookClass(64); }
 const HandbookCheck::Family& p65() { return AlAlloysTest::handbookClass(65); }
+const HandbookCheck::Family& p66() { return AlAlloysTest::handbookClass(66); }
 
 }  // namespace
 
@@ -94,6 +108,7 @@ TEST(AlAlloysP62_P71Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p63(), ALLOY_354);
   AlAlloysTest::expectHandbookCases(p64(), ALLOY_355);
   AlAlloysTest::expectHandbookCases(p65(), ALLOY_356);
+  AlAlloysTest::expectHandbookCases(p66(), ALLOY_359);
 }
 
 // 333.0 and 336.0: strength falls with temperature to 370 C (333.0's
@@ -189,4 +204,19 @@ TEST(AlAlloysP62_P71Handbook, TheTrendsOf356) {
   f.expectTrend(CS, -1, 0.0, 1000);
   f.expectNonNegative({UTS, YS, SR, CS, CP, DIF, RHO, MTE, E, G, B, DefinePropNames::TRUE_STRESS_TRUE_STRAIN});
   AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 14);
+}
+
+// 359.0: strength falls with temperature to 600 F; the density falls as the
+// metal warms; the moduli fall, and every yield lies below the tensile
+// strength of its hold.
+TEST(AlAlloysP62_P71Handbook, TheTrendsOf359) {
+  const HandbookCheck::Family& f = p66();
+  f.expectTrend(UTS, -1, 0.0, 588.71);
+  f.expectTrend(YS, -1, 0.0, 588.71);
+  f.expectTrend(RHO, -1, 0.0, 623.16);
+  f.expectTrend(E, -1, 0.001, 773.16);
+  f.expectTrend(G, -1, 0.001, 773.16);
+  f.expectTrend(B, -1, 0.001, 773.16);
+  f.expectNonNegative({UTS, YS, RHO, E, G, B});
+  f.expectYieldBelowTensile();
 }
