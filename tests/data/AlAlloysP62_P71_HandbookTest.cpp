@@ -95,11 +95,23 @@ const Case ALLOY_359[] = {
     {107, "359.0", YS, 1, 1, 298, 290.0, 0.01},         {107, "359.0", YS, 1, 2, 298, 290.0, 0.01},
 };
 
+// ASM Handbook vol. 2: 360.0's density of 2.68 g/cm3 and mean expansion
+// from 20 C to 100 C of 21.0e-6 1/K, its modulus of 71 GPa, at 400 F about
+// 90% of that; die-cast 360.0-F 325 MPa tensile and 170 MPa yield strength
+// at room temperature, which the holds keep there (within 2%).
+const Case ALLOY_360[] = {
+    {108, "360.0", RHO, 0, -1, 293, 2.68, 0.005}, {108, "360.0", MTE, 0, -1, 373, 21.0e-6, 0.01},
+    {108, "360.0", E, 0, -1, 293, 71.0, 0.01},    {108, "360.0", E, 0, -1, 477.59, 0.9 * 71.0, 0.03},
+    {108, "360.0", UTS, 0, 2, 298, 325.0, 0.01},  {108, "360.0", UTS, 0, 4, 298, 325.0, 0.015},
+    {108, "360.0", YS, 0, 0, 298, 170.0, 0.02},   {108, "360.0", YS, 0, 4, 298, 170.0, 0.02},
+};
+
 const HandbookCheck::Family& p62() { return AlAlloysTest::handbookClass(62); }
 const HandbookCheck::Family& p63() { return AlAlloysTest::handbookClass(63); }
 const HandbookCheck::Family& p64() { return AlAlloysTest::handbookClass(64); }
 const HandbookCheck::Family& p65() { return AlAlloysTest::handbookClass(65); }
 const HandbookCheck::Family& p66() { return AlAlloysTest::handbookClass(66); }
+const HandbookCheck::Family& p67() { return AlAlloysTest::handbookClass(67); }
 
 }  // namespace
 
@@ -109,6 +121,7 @@ TEST(AlAlloysP62_P71Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p64(), ALLOY_355);
   AlAlloysTest::expectHandbookCases(p65(), ALLOY_356);
   AlAlloysTest::expectHandbookCases(p66(), ALLOY_359);
+  AlAlloysTest::expectHandbookCases(p67(), ALLOY_360);
 }
 
 // 333.0 and 336.0: strength falls with temperature to 370 C (333.0's
@@ -218,5 +231,18 @@ TEST(AlAlloysP62_P71Handbook, TheTrendsOf359) {
   f.expectTrend(G, -1, 0.001, 773.16);
   f.expectTrend(B, -1, 0.001, 773.16);
   f.expectNonNegative({UTS, YS, RHO, E, G, B});
+  f.expectYieldBelowTensile();
+}
+
+// 360.0 so far: strength falls with temperature to 370 C; the moduli fall,
+// and every yield lies below the tensile strength of its hold.
+TEST(AlAlloysP62_P71Handbook, TheTrendsOf360) {
+  const HandbookCheck::Family& f = p67();
+  f.expectTrend(UTS, -1, 0.0, 643.16);
+  f.expectTrend(YS, -1, 0.0, 643.16);
+  f.expectTrend(E, -1, 0.001, 773.16);
+  f.expectTrend(G, -1, 0.001, 773.16);
+  f.expectTrend(B, -1, 0.001, 773.16);
+  f.expectNonNegative({UTS, YS, E, G, B});
   f.expectYieldBelowTensile();
 }
