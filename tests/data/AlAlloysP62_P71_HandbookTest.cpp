@@ -3,6 +3,9 @@
 // against their plain trend.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <vector>
+
 #include "data/AlAlloysHandbookSupport.h"
 
 namespace {
@@ -113,6 +116,35 @@ const HandbookCheck::Family& p65() { return AlAlloysTest::handbookClass(65); }
 const HandbookCheck::Family& p66() { return AlAlloysTest::handbookClass(66); }
 const HandbookCheck::Family& p67() { return AlAlloysTest::handbookClass(67); }
 
+/// A trend a class's supplied curves of one property follow: falling (-1)
+/// or rising (+1) up to `upTo`, within `slack`.
+struct Trend {
+  int property, direction;
+  double slack, upTo;
+};
+
+/// Expects the trends these cast alloys share: tensile and yield strength
+/// fall with temperature to `top` K (the tensile strength within `slack`)
+/// and the moduli to 500 C, with the trends `more`; those properties and
+/// `positive` stay positive; the class's `isochronous` supplied
+/// isochronous curves rise with strain, and every yield lies below the
+/// tensile strength of its temper and hold.
+void expectCastTrends(const HandbookCheck::Family& f, double top, double slack, std::initializer_list<Trend> more,
+                      std::initializer_list<int> positive, int isochronous = 0) {
+  f.expectTrend(UTS, -1, slack, top);
+  f.expectTrend(YS, -1, 0.0, top);
+  for (int p : {E, G, B}) f.expectTrend(p, -1, 0.001, 773.16);
+  for (const Trend& t : more) f.expectTrend(t.property, t.direction, t.slack, t.upTo);
+  std::vector<int> properties = {UTS, YS, E, G, B};
+  properties.insert(properties.end(), positive);
+  f.expectNonNegative(properties);
+  if (isochronous > 0) {
+    AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, isochronous);
+  } else {
+    f.expectYieldBelowTensile();
+  }
+}
+
 }  // namespace
 
 TEST(AlAlloysP62_P71Handbook, ValuesAgreeWithTheHandbook) {
@@ -131,17 +163,8 @@ TEST(AlAlloysP62_P71Handbook, ValuesAgreeWithTheHandbook) {
 // stay positive, and every yield lies below the tensile strength of its
 // hold.
 TEST(AlAlloysP62_P71Handbook, TheTrendsOf333And336) {
-  const HandbookCheck::Family& f = p62();
-  f.expectTrend(UTS, -1, 1e-5, 643.16);
-  f.expectTrend(YS, -1, 0.0, 643.16);
-  f.expectTrend(SR, -1, 0.0, 1000);
-  f.expectTrend(RHO, -1, 0.0, 573.16);
-  f.expectTrend(CTE, 1, 0.0, 573.16);
-  f.expectTrend(E, -1, 0.001, 773.16);
-  f.expectTrend(G, -1, 0.001, 773.16);
-  f.expectTrend(B, -1, 0.001, 773.16);
-  f.expectNonNegative({UTS, YS, SR, RHO, CTE, E, G, B});
-  f.expectYieldBelowTensile();
+  expectCastTrends(p62(), 643.16, 1e-5, {{SR, -1, 0.0, 1000}, {RHO, -1, 0.0, 573.16}, {CTE, 1, 0.0, 573.16}},
+                   {SR, RHO, CTE});
 }
 
 // 354.0: strength falls with temperature to 600 F (the source's 10 h yield
@@ -152,18 +175,9 @@ TEST(AlAlloysP62_P71Handbook, TheTrendsOf333And336) {
 // positive and rise with strain, and every yield lies below the tensile
 // strength of its hold.
 TEST(AlAlloysP62_P71Handbook, TheTrendsOf354) {
-  const HandbookCheck::Family& f = p63();
-  f.expectTrend(UTS, -1, 1e-5, 588.71);
-  f.expectTrend(YS, -1, 0.0, 588.71);
-  f.expectTrend(SR, -1, 0.0, 1000);
-  f.expectTrend(CS, -1, 0.0, 1000);
-  f.expectTrend(RHO, -1, 0.0, 573.16);
-  f.expectTrend(CTE, 1, 0.0, 573.16);
-  f.expectTrend(E, -1, 0.001, 773.16);
-  f.expectTrend(G, -1, 0.001, 773.16);
-  f.expectTrend(B, -1, 0.001, 773.16);
-  f.expectNonNegative({UTS, YS, SR, CS, RHO, CTE, E, G, B});
-  AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 9);
+  expectCastTrends(p63(), 588.71, 1e-5,
+                   {{SR, -1, 0.0, 1000}, {CS, -1, 0.0, 1000}, {RHO, -1, 0.0, 573.16}, {CTE, 1, 0.0, 573.16}},
+                   {SR, CS, RHO, CTE}, 9);
 }
 
 // 355.0: strength falls with temperature to 370 C (the source's T6 tensile
@@ -176,22 +190,16 @@ TEST(AlAlloysP62_P71Handbook, TheTrendsOf354) {
 // positive and rise with strain, and every yield lies below the tensile
 // strength of its hold.
 TEST(AlAlloysP62_P71Handbook, TheTrendsOf355) {
-  const HandbookCheck::Family& f = p64();
-  f.expectTrend(UTS, -1, 0.0, 643.16);
-  f.expectTrend(YS, -1, 0.0, 643.16);
-  f.expectTrend(K, 1, 0.0, 1100);
-  f.expectTrend(CP, 1, 0.0, 811);
-  f.expectTrend(DefinePropNames::VISCOSITY, -1, 0.0, 1200);
-  f.expectTrend(DefinePropNames::SURFACE_TENSION, -1, 0.0, 1200);
-  f.expectTrend(RHO, -1, 0.0, 573.16);
-  f.expectTrend(CTE, 1, 0.0, 573.16);
-  f.expectTrend(E, -1, 0.001, 773.16);
-  f.expectTrend(G, -1, 0.001, 773.16);
-  f.expectTrend(B, -1, 0.001, 773.16);
-  f.expectTrend(SR, -1, 0.0, 1000);
-  f.expectTrend(CS, -1, 0.0, 1000);
-  f.expectNonNegative({UTS, YS, SR, CS, K, CP, DIF, RHO, CTE, E, G, B});
-  AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 21);
+  expectCastTrends(p64(), 643.16, 0.0,
+                   {{K, 1, 0.0, 1100},
+                    {CP, 1, 0.0, 811},
+                    {DefinePropNames::VISCOSITY, -1, 0.0, 1200},
+                    {DefinePropNames::SURFACE_TENSION, -1, 0.0, 1200},
+                    {RHO, -1, 0.0, 573.16},
+                    {CTE, 1, 0.0, 573.16},
+                    {SR, -1, 0.0, 1000},
+                    {CS, -1, 0.0, 1000}},
+                   {SR, CS, K, CP, DIF, RHO, CTE}, 21);
 }
 
 // 356.0: strength falls with temperature to 370 C, rupture and creep
@@ -204,45 +212,17 @@ TEST(AlAlloysP62_P71Handbook, TheTrendsOf355) {
 // positive and rise with strain, and every yield lies below the tensile
 // strength of its temper and casting.
 TEST(AlAlloysP62_P71Handbook, TheTrendsOf356) {
-  const HandbookCheck::Family& f = p65();
-  f.expectTrend(UTS, -1, 0.0, 643.16);
-  f.expectTrend(YS, -1, 0.0, 643.16);
-  f.expectTrend(CP, 1, 0.0, 723.16);
-  f.expectTrend(RHO, -1, 5e-5, 573.16);
-  f.expectTrend(MTE, 1, 0.0, 573.16);
-  f.expectTrend(E, -1, 0.001, 773.16);
-  f.expectTrend(G, -1, 0.001, 773.16);
-  f.expectTrend(B, -1, 0.001, 773.16);
-  f.expectTrend(SR, -1, 0.0, 1000);
-  f.expectTrend(CS, -1, 0.0, 1000);
-  f.expectNonNegative({UTS, YS, SR, CS, CP, DIF, RHO, MTE, E, G, B, DefinePropNames::TRUE_STRESS_TRUE_STRAIN});
-  AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 14);
+  expectCastTrends(
+      p65(), 643.16, 0.0,
+      {{CP, 1, 0.0, 723.16}, {RHO, -1, 5e-5, 573.16}, {MTE, 1, 0.0, 573.16}, {SR, -1, 0.0, 1000}, {CS, -1, 0.0, 1000}},
+      {SR, CS, CP, DIF, RHO, MTE, DefinePropNames::TRUE_STRESS_TRUE_STRAIN}, 14);
 }
 
 // 359.0: strength falls with temperature to 600 F; the density falls as the
 // metal warms; the moduli fall, and every yield lies below the tensile
 // strength of its hold.
-TEST(AlAlloysP62_P71Handbook, TheTrendsOf359) {
-  const HandbookCheck::Family& f = p66();
-  f.expectTrend(UTS, -1, 0.0, 588.71);
-  f.expectTrend(YS, -1, 0.0, 588.71);
-  f.expectTrend(RHO, -1, 0.0, 623.16);
-  f.expectTrend(E, -1, 0.001, 773.16);
-  f.expectTrend(G, -1, 0.001, 773.16);
-  f.expectTrend(B, -1, 0.001, 773.16);
-  f.expectNonNegative({UTS, YS, RHO, E, G, B});
-  f.expectYieldBelowTensile();
-}
+TEST(AlAlloysP62_P71Handbook, TheTrendsOf359) { expectCastTrends(p66(), 588.71, 0.0, {{RHO, -1, 0.0, 623.16}}, {RHO}); }
 
 // 360.0 so far: strength falls with temperature to 370 C; the moduli fall,
 // and every yield lies below the tensile strength of its hold.
-TEST(AlAlloysP62_P71Handbook, TheTrendsOf360) {
-  const HandbookCheck::Family& f = p67();
-  f.expectTrend(UTS, -1, 0.0, 643.16);
-  f.expectTrend(YS, -1, 0.0, 643.16);
-  f.expectTrend(E, -1, 0.001, 773.16);
-  f.expectTrend(G, -1, 0.001, 773.16);
-  f.expectTrend(B, -1, 0.001, 773.16);
-  f.expectNonNegative({UTS, YS, E, G, B});
-  f.expectYieldBelowTensile();
-}
+TEST(AlAlloysP62_P71Handbook, TheTrendsOf360) { expectCastTrends(p67(), 643.16, 0.0, {}, {}); }

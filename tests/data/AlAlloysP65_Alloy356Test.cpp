@@ -145,13 +145,7 @@ TEST(AlAlloysP65, ThermalData) {
 // aluminium's), the modulus at room temperature from the nonferrous
 // handbook.
 TEST(AlAlloysP65, ElasticConstants) {
-  const Material& al = elementalAluminium();
-  for (int p : {E, G, B}) {
-    for (double t = 0; t <= 773.16; t += 77.316) {
-      const double v = valueAt(a356().set(p, 0), p, t);
-      EXPECT_NEAR(72.0 / 69 * valueAt(*DataTest::dataSet(al, p, 0), p, t), v, 2e-6 * v) << p << " at " << t;
-    }
-  }
+  expectAluminiumModuliTimes(a356().record(), 72.0 / 69);
   EXPECT_EQ(ReferencesAlAlloys::Al_EQN_v_0, a356().set(NU, 0).getEquation(0));
   EXPECT_EQ(0u, str(a356().set(E, 0).getReference()).find("room temperature value from "));
   for (int p : {G, NU, B}) {

@@ -65,7 +65,6 @@ TEST(AlAlloysP67, TheRecord) {
 // (Poisson's ratio aluminium's), the modulus at room temperature from the
 // nonferrous handbook.
 TEST(AlAlloysP67, ExpansionAndElasticConstants) {
-  const Material& al = elementalAluminium();
   const BlockOfData &dll = a360().set(DLL, 0), &mte = a360().set(MTE, 0), &cte = a360().set(CTE, 0),
                     &rho = a360().set(RHO, 0);
   EXPECT_NEAR(0.0, valueAt(dll, DLL, 293), 1e-12);
@@ -80,12 +79,7 @@ TEST(AlAlloysP67, ExpansionAndElasticConstants) {
     EXPECT_NEAR(2.68 / std::pow(1 + e, 3), valueAt(rho, RHO, t), 5e-5) << t;
   }
   EXPECT_NEAR(20.9e-6, valueAt(a360().set(MTE, 0), MTE, 373), 1e-12);
-  for (int p : {E, G, B}) {
-    for (double t = 0; t <= 773.16; t += 77.316) {
-      const double v = valueAt(a360().set(p, 0), p, t);
-      EXPECT_NEAR(71.0 / 69 * valueAt(*DataTest::dataSet(al, p, 0), p, t), v, 2e-6 * v) << p << " at " << t;
-    }
-  }
+  expectAluminiumModuliTimes(a360().record(), 71.0 / 69);
   EXPECT_EQ(ReferencesAlAlloys::Al_EQN_v_0, a360().set(NU, 0).getEquation(0));
   EXPECT_EQ(0u, str(a360().set(E, 0).getReference()).find("room temperature value from "));
   for (int p : {G, NU, B}) {
