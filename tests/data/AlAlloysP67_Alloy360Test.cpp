@@ -1,12 +1,15 @@
 // Casting alloy 360.0 as far as it has landed: its record, the handbook's
-// expansion, the elastic constants of 71 GPa and the tensile and yield
-// strength of F-temper die castings after five holds.
+// expansion, the elastic constants of 71 GPa, the tensile and yield
+// strength of F-temper die castings after five holds and their stress
+// rupture.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "catalog/DefinePropNames.h"
+#include "data/AlAlloysP40_Support.h"
+#include "data/AlAlloysP50_Support.h"
 #include "data/AlAlloysTestSupport.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
@@ -16,7 +19,8 @@ using namespace AlAlloysTest;
 
 namespace {
 
-constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH;
+constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH,
+              SR = DefinePropNames::STRESS_RUPTURE;
 
 /// The class's record, loaded on its own at index 1280.
 const SingleAlloy& a360() {
@@ -45,12 +49,12 @@ TEST(AlAlloysP67, TheRecord) {
                              "bal. Al, (9-10) Si, 2 Fe, (0.4-0.6) Mg, 0.6 Cu, 0.5 Ni, 0.5 Zn, 0.35 Mn, 0.15 Sn (wt %)",
                              828.15,
                              868.15,
-                             18});
+                             22});
   // clang-format off
   const PropertySets rows[] = {{DLL, 1}, {CTE, 1}, {RHO, 1}, {MTE, 1}, {E, 1}, {G, 1}, {NU, 1}, {B, 1},
-                               {UTS, 5}, {YS, 5}};
+                               {UTS, 5}, {YS, 5}, {SR, 4}};
   // clang-format on
-  EXPECT_EQ(18, expectSetsPerProperty(g.record(0), rows));
+  EXPECT_EQ(22, expectSetsPerProperty(g.record(0), rows));
   DataTest::forEachDataSet(a360().record(), [&](int p, int q, int o, const BlockOfData& d) {
     EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr())) << p << "|" << q << "|" << o;
     EXPECT_FALSE(d.isSinglePointData()) << p << "|" << q << "|" << o;
@@ -118,4 +122,15 @@ TEST(AlAlloysP67, StrengthAfterHolds) {
     }
   }
   EXPECT_EQ("3.046904154E+02", str(a360().set(UTS, 0, 2).getEquation(1)));
+}
+
+// Stress rupture of F-temper die castings at 100 C, 300 F and 400 F from
+// 0.1 h (reference temperatures converted at load), each on the master
+// curve (C 20, 305 K to 478 K, 8%, 5.79 to 10.99) at its Larson-Miller
+// parameter.
+TEST(AlAlloysP67, StressRupture) {
+  const Material& m = a360().record();
+  EXPECT_EQ("F temper, die castings", a360().phaseName(SR, 0));
+  expectMasterCurve(a360().set(SR, 0, 3), {20.0, 305, 478, 8, 5.79, 10.99});
+  expectRupturePhaseOnMaster(m, 0, {C(100), F(300), F(400)}, "F temper, die castings", 0.1, {});
 }
