@@ -42,7 +42,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {56, 6, 3, 96, -1}, {57, 2, 0, 18, 2954}, {58, 1, 0, 99, 96}, {59, 1, 0, 46, 97},
     {60, 1, 0, 48, 98}, {61, 4, 1, 71, 99},
     {62, 2, 0, 48, 102}, {63, 1, 0, 45, 104},
-    {64, 1, 0, 27, 105},  // so far 355.0's expansion, thermal, melt, elastic and tensile sets (27 of its 87)
+    {64, 1, 0, 87, 105},
+    {65, 1, 0, 60, 106}, {66, 1, 0, 20, 107},
+    {67, 1, 0, 22, 108},  // so far 360.0's expansion, elastic, tensile and stress-rupture sets (22 of its 59)
 };
 // clang-format on
 

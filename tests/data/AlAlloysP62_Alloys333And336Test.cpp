@@ -93,7 +93,6 @@ TEST(AlAlloysP62, TheRecords) {
 // from the nonferrous handbook, the other three with the temperature
 // dependence of the aluminium alloys.
 TEST(AlAlloysP62, ExpansionAndElasticConstants) {
-  const Material& al = elementalAluminium();
   const double density[] = {2.77, 2.72};
   for (int i = 0; i < 2; ++i) {
     const Material& m = p62().record(i);
@@ -104,14 +103,7 @@ TEST(AlAlloysP62, ExpansionAndElasticConstants) {
     EXPECT_EQ(str(mte.getNote()) + ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE()), str(dll.getNote()));
     EXPECT_EQ(str(dll.getNote()), str(DataTest::dataSet(m, CTE, 0)->getNote()));
     EXPECT_EQ(str(dll.getReference()), str(DataTest::dataSet(m, RHO, 0)->getReference()));
-    for (int p : {E, G, B}) {
-      const BlockOfData* base = DataTest::dataSet(al, p, 0);
-      ASSERT_TRUE(base);
-      for (double t = 0; t <= 773.16; t += 77.316) {
-        const double v = valueAt(*DataTest::dataSet(m, p, 0), p, t);
-        EXPECT_NEAR(73.0 / 69 * valueAt(*base, p, t), v, 2e-6 * v) << p << " at " << t;
-      }
-    }
+    expectAluminiumModuliTimes(m, 73.0 / 69);
     EXPECT_EQ(ReferencesAlAlloys::Al_EQN_v_0, DataTest::dataSet(m, NU, 0)->getEquation(0));
     for (int p : {G, NU, B}) {
       EXPECT_EQ(str(ReferencesAlAlloys::AL_ELASTIC_PROPERTIES_ASM_V2_MULTI_REFS),

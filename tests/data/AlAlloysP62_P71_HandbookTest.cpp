@@ -3,6 +3,9 @@
 // against their plain trend.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <vector>
+
 #include "data/AlAlloysHandbookSupport.h"
 
 namespace {
@@ -63,9 +66,84 @@ const Case ALLOY_355[] = {
     {105, "355.0", UTS, 0, 0, 293, 195.0, 0.01},  {105, "355.0", YS, 0, 1, 293, 160.0, 0.015},
 };
 
+// ASM Handbook vol. 2: 356.0's density of 2.685 g/cm3, mean expansion
+// from 20 C to 100 C of 21.4e-6 1/K, specific heat of 0.963 J/(g K) at room
+// temperature, its modulus of 72 GPa, at 400 F about 90% of that; 356.0-T51
+// sand castings 175 MPa tensile and 140 MPa yield strength, T6 sand
+// castings 230 MPa and 165 MPa, T6 permanent mold castings 262 MPa and
+// 186 MPa and T7 sand castings 234 MPa and 207 MPa at room temperature,
+// which the long hold keeps there.  The article's conductivity of the T6
+// casting, 1.58 W/(cm K) at room temperature, lies above the handbook's
+// 1.51 W/(cm K) of sand-cast 356.0-T6, as the article gives it.
+const Case ALLOY_356[] = {
+    {106, "356.0", RHO, 0, -1, 293, 2.685, 0.005},      {106, "356.0", MTE, 0, -1, 373, 21.4e-6, 0.01},
+    {106, "356.0", CP, 0, 0, 293, 0.963 / 4.184, 0.01}, {106, "356.0", E, 0, -1, 293, 72.0, 0.01},
+    {106, "356.0", E, 0, -1, 477.59, 0.9 * 72.0, 0.03}, {106, "356.0", UTS, 0, 0, 293, 175.0, 0.015},
+    {106, "356.0", YS, 0, 0, 293, 140.0, 0.015},        {106, "356.0", UTS, 1, 0, 293, 230.0, 0.015},
+    {106, "356.0", YS, 1, 0, 293, 165.0, 0.015},        {106, "356.0", UTS, 1, 1, 293, 262.0, 0.015},
+    {106, "356.0", YS, 1, 1, 293, 186.0, 0.015},        {106, "356.0", UTS, 2, 0, 293, 234.0, 0.015},
+    {106, "356.0", YS, 2, 0, 293, 207.0, 0.015},        {106, "356.0", K, 0, 0, 293, 1.51, 0.03, Q},
+};
+
+// ASM Handbook vol. 2: 359.0's density of 2.67 g/cm3 and modulus of
+// 72 GPa, at 400 F about 90% of that; permanent mold 359.0-T61 330 MPa
+// tensile and 255 MPa yield strength and 359.0-T62 345 MPa and 290 MPa at
+// room temperature, which the holds keep there (within 1.5% after
+// 10,000 h).
+const Case ALLOY_359[] = {
+    {107, "359.0", RHO, 0, -1, 293, 2.67, 0.005},       {107, "359.0", E, 0, -1, 293, 72.0, 0.01},
+    {107, "359.0", E, 0, -1, 477.59, 0.9 * 72.0, 0.03}, {107, "359.0", UTS, 0, 0, 298, 330.0, 0.01},
+    {107, "359.0", UTS, 0, 2, 298, 330.0, 0.015},       {107, "359.0", YS, 0, 1, 298, 255.0, 0.01},
+    {107, "359.0", YS, 0, 2, 298, 255.0, 0.01},         {107, "359.0", UTS, 1, 0, 298, 345.0, 0.01},
+    {107, "359.0", YS, 1, 1, 298, 290.0, 0.01},         {107, "359.0", YS, 1, 2, 298, 290.0, 0.01},
+};
+
+// ASM Handbook vol. 2: 360.0's density of 2.68 g/cm3 and mean expansion
+// from 20 C to 100 C of 21.0e-6 1/K, its modulus of 71 GPa, at 400 F about
+// 90% of that; die-cast 360.0-F 325 MPa tensile and 170 MPa yield strength
+// at room temperature, which the holds keep there (within 2%).
+const Case ALLOY_360[] = {
+    {108, "360.0", RHO, 0, -1, 293, 2.68, 0.005}, {108, "360.0", MTE, 0, -1, 373, 21.0e-6, 0.01},
+    {108, "360.0", E, 0, -1, 293, 71.0, 0.01},    {108, "360.0", E, 0, -1, 477.59, 0.9 * 71.0, 0.03},
+    {108, "360.0", UTS, 0, 2, 298, 325.0, 0.01},  {108, "360.0", UTS, 0, 4, 298, 325.0, 0.015},
+    {108, "360.0", YS, 0, 0, 298, 170.0, 0.02},   {108, "360.0", YS, 0, 4, 298, 170.0, 0.02},
+};
+
 const HandbookCheck::Family& p62() { return AlAlloysTest::handbookClass(62); }
 const HandbookCheck::Family& p63() { return AlAlloysTest::handbookClass(63); }
 const HandbookCheck::Family& p64() { return AlAlloysTest::handbookClass(64); }
+const HandbookCheck::Family& p65() { return AlAlloysTest::handbookClass(65); }
+const HandbookCheck::Family& p66() { return AlAlloysTest::handbookClass(66); }
+const HandbookCheck::Family& p67() { return AlAlloysTest::handbookClass(67); }
+
+/// A trend a class's supplied curves of one property follow: falling (-1)
+/// or rising (+1) up to `upTo`, within `slack`.
+struct Trend {
+  int property, direction;
+  double slack, upTo;
+};
+
+/// Expects the trends these cast alloys share: tensile and yield strength
+/// fall with temperature to `top` K (the tensile strength within `slack`)
+/// and the moduli to 500 C, with the trends `more`; those properties and
+/// `positive` stay positive; the class's `isochronous` supplied
+/// isochronous curves rise with strain, and every yield lies below the
+/// tensile strength of its temper and hold.
+void expectCastTrends(const HandbookCheck::Family& f, double top, double slack, std::initializer_list<Trend> more,
+                      std::initializer_list<int> positive, int isochronous = 0) {
+  f.expectTrend(UTS, -1, slack, top);
+  f.expectTrend(YS, -1, 0.0, top);
+  for (int p : {E, G, B}) f.expectTrend(p, -1, 0.001, 773.16);
+  for (const Trend& t : more) f.expectTrend(t.property, t.direction, t.slack, t.upTo);
+  std::vector<int> properties = {UTS, YS, E, G, B};
+  properties.insert(properties.end(), positive);
+  f.expectNonNegative(properties);
+  if (isochronous > 0) {
+    AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, isochronous);
+  } else {
+    f.expectYieldBelowTensile();
+  }
+}
 
 }  // namespace
 
@@ -73,6 +151,9 @@ TEST(AlAlloysP62_P71Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p62(), ALLOYS_333_AND_336);
   AlAlloysTest::expectHandbookCases(p63(), ALLOY_354);
   AlAlloysTest::expectHandbookCases(p64(), ALLOY_355);
+  AlAlloysTest::expectHandbookCases(p65(), ALLOY_356);
+  AlAlloysTest::expectHandbookCases(p66(), ALLOY_359);
+  AlAlloysTest::expectHandbookCases(p67(), ALLOY_360);
 }
 
 // 333.0 and 336.0: strength falls with temperature to 370 C (333.0's
@@ -82,17 +163,8 @@ TEST(AlAlloysP62_P71Handbook, ValuesAgreeWithTheHandbook) {
 // stay positive, and every yield lies below the tensile strength of its
 // hold.
 TEST(AlAlloysP62_P71Handbook, TheTrendsOf333And336) {
-  const HandbookCheck::Family& f = p62();
-  f.expectTrend(UTS, -1, 1e-5, 643.16);
-  f.expectTrend(YS, -1, 0.0, 643.16);
-  f.expectTrend(SR, -1, 0.0, 1000);
-  f.expectTrend(RHO, -1, 0.0, 573.16);
-  f.expectTrend(CTE, 1, 0.0, 573.16);
-  f.expectTrend(E, -1, 0.001, 773.16);
-  f.expectTrend(G, -1, 0.001, 773.16);
-  f.expectTrend(B, -1, 0.001, 773.16);
-  f.expectNonNegative({UTS, YS, SR, RHO, CTE, E, G, B});
-  f.expectYieldBelowTensile();
+  expectCastTrends(p62(), 643.16, 1e-5, {{SR, -1, 0.0, 1000}, {RHO, -1, 0.0, 573.16}, {CTE, 1, 0.0, 573.16}},
+                   {SR, RHO, CTE});
 }
 
 // 354.0: strength falls with temperature to 600 F (the source's 10 h yield
@@ -103,40 +175,55 @@ TEST(AlAlloysP62_P71Handbook, TheTrendsOf333And336) {
 // positive and rise with strain, and every yield lies below the tensile
 // strength of its hold.
 TEST(AlAlloysP62_P71Handbook, TheTrendsOf354) {
-  const HandbookCheck::Family& f = p63();
-  f.expectTrend(UTS, -1, 1e-5, 588.71);
-  f.expectTrend(YS, -1, 0.0, 588.71);
-  f.expectTrend(SR, -1, 0.0, 1000);
-  f.expectTrend(CS, -1, 0.0, 1000);
-  f.expectTrend(RHO, -1, 0.0, 573.16);
-  f.expectTrend(CTE, 1, 0.0, 573.16);
-  f.expectTrend(E, -1, 0.001, 773.16);
-  f.expectTrend(G, -1, 0.001, 773.16);
-  f.expectTrend(B, -1, 0.001, 773.16);
-  f.expectNonNegative({UTS, YS, SR, CS, RHO, CTE, E, G, B});
-  AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 9);
+  expectCastTrends(p63(), 588.71, 1e-5,
+                   {{SR, -1, 0.0, 1000}, {CS, -1, 0.0, 1000}, {RHO, -1, 0.0, 573.16}, {CTE, 1, 0.0, 573.16}},
+                   {SR, CS, RHO, CTE}, 9);
 }
 
-// 355.0 so far: strength falls with temperature to 370 C (the source's T6
-// tensile strength after 10 h, which rises as the hold ages it, is quoted
-// and left out); the conductivity of the solid and of the melt and the
+// 355.0: strength falls with temperature to 370 C (the source's T6 tensile
+// strength after 10 h, which rises as the hold ages it, is quoted and left
+// out), rupture and creep strength with time and the master curves with
+// the parameter; the conductivity of the solid and of the melt and the
 // solid's specific heat rise, the melt's viscosity and surface tension
 // fall; the density falls and the coefficient of expansion rises as the
-// metal warms; the moduli fall, and every yield lies below the tensile
+// metal warms; the moduli fall; the 21 supplied isochronous curves stay
+// positive and rise with strain, and every yield lies below the tensile
 // strength of its hold.
 TEST(AlAlloysP62_P71Handbook, TheTrendsOf355) {
-  const HandbookCheck::Family& f = p64();
-  f.expectTrend(UTS, -1, 0.0, 643.16);
-  f.expectTrend(YS, -1, 0.0, 643.16);
-  f.expectTrend(K, 1, 0.0, 1100);
-  f.expectTrend(CP, 1, 0.0, 811);
-  f.expectTrend(DefinePropNames::VISCOSITY, -1, 0.0, 1200);
-  f.expectTrend(DefinePropNames::SURFACE_TENSION, -1, 0.0, 1200);
-  f.expectTrend(RHO, -1, 0.0, 573.16);
-  f.expectTrend(CTE, 1, 0.0, 573.16);
-  f.expectTrend(E, -1, 0.001, 773.16);
-  f.expectTrend(G, -1, 0.001, 773.16);
-  f.expectTrend(B, -1, 0.001, 773.16);
-  f.expectNonNegative({UTS, YS, K, CP, DIF, RHO, CTE, E, G, B});
-  f.expectYieldBelowTensile();
+  expectCastTrends(p64(), 643.16, 0.0,
+                   {{K, 1, 0.0, 1100},
+                    {CP, 1, 0.0, 811},
+                    {DefinePropNames::VISCOSITY, -1, 0.0, 1200},
+                    {DefinePropNames::SURFACE_TENSION, -1, 0.0, 1200},
+                    {RHO, -1, 0.0, 573.16},
+                    {CTE, 1, 0.0, 573.16},
+                    {SR, -1, 0.0, 1000},
+                    {CS, -1, 0.0, 1000}},
+                   {SR, CS, K, CP, DIF, RHO, CTE}, 21);
 }
+
+// 356.0: strength falls with temperature to 370 C, rupture and creep
+// strength with time and their master curves with the parameter, and the
+// true stress rises with strain; the T6 casting's specific heat rises and
+// its diffusivity stays positive; the density falls (but for 6e-5 g/cm3
+// from 20 K to 40 K, where the fitted expansion dips within 1.7e-5 of
+// aluminium's scaled) and the mean coefficient of expansion rises as the
+// metal warms; the moduli fall; the 14 supplied isochronous curves stay
+// positive and rise with strain, and every yield lies below the tensile
+// strength of its temper and casting.
+TEST(AlAlloysP62_P71Handbook, TheTrendsOf356) {
+  expectCastTrends(
+      p65(), 643.16, 0.0,
+      {{CP, 1, 0.0, 723.16}, {RHO, -1, 5e-5, 573.16}, {MTE, 1, 0.0, 573.16}, {SR, -1, 0.0, 1000}, {CS, -1, 0.0, 1000}},
+      {SR, CS, CP, DIF, RHO, MTE, DefinePropNames::TRUE_STRESS_TRUE_STRAIN}, 14);
+}
+
+// 359.0: strength falls with temperature to 600 F; the density falls as the
+// metal warms; the moduli fall, and every yield lies below the tensile
+// strength of its hold.
+TEST(AlAlloysP62_P71Handbook, TheTrendsOf359) { expectCastTrends(p66(), 588.71, 0.0, {{RHO, -1, 0.0, 623.16}}, {RHO}); }
+
+// 360.0 so far: strength falls with temperature to 370 C and rupture
+// strength with time; the moduli fall, and every yield lies below the
+// tensile strength of its hold.
+TEST(AlAlloysP62_P71Handbook, TheTrendsOf360) { expectCastTrends(p67(), 643.16, 0.0, {{SR, -1, 0.0, 1000}}, {SR}); }

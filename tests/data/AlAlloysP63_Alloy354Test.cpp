@@ -93,15 +93,10 @@ TEST(AlAlloysP63, TheProducersValues) {
 // handbook and the others with the temperature dependence of the
 // aluminium alloys.
 TEST(AlAlloysP63, ExpansionAndElasticConstants) {
-  const Material &m = a354().record(), &al = elementalAluminium();
+  const Material& m = a354().record();
   expectExpansionGroup(m, 293, 573.16, 2.71);
   EXPECT_NEAR(2.71, valueAt(a354().set(RHO, 0), RHO, 293), 5e-6);
-  for (int p : {E, G, B}) {
-    for (double t = 0; t <= 773.16; t += 77.316) {
-      const double v = valueAt(a354().set(p, 0), p, t);
-      EXPECT_NEAR(73.0 / 69 * valueAt(*DataTest::dataSet(al, p, 0), p, t), v, 2e-6 * v) << p << " at " << t;
-    }
-  }
+  expectAluminiumModuliTimes(m, 73.0 / 69);
   EXPECT_EQ(ReferencesAlAlloys::Al_EQN_v_0, a354().set(NU, 0).getEquation(0));
   EXPECT_EQ(0u, str(a354().set(E, 0).getReference()).find("room temperature value from "));
   for (int p : {G, NU, B}) {

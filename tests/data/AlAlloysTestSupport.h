@@ -493,4 +493,18 @@ inline const Grades& highPurityGrades() { static const Grades g(2, 2, 420, 2); r
 /// The separator and electrical-conductor aluminium 1350 (zDefineAlAlloysP03).
 inline const Grades& conductorGrade() { static const Grades g(3, 3, 430, 2); return g; }
 
+/// Expects a record's elastic, shear and bulk modulus to be aluminium's
+/// times `factor` from 0 K to 500 C, within 2e-6 of their value.
+inline void expectAluminiumModuliTimes(const Material& m, double factor) {
+  const Material& al = elementalAluminium();
+  for (int p : {E, G, B}) {
+    const BlockOfData *base = DataTest::dataSet(al, p, 0), *d = DataTest::dataSet(m, p, 0);
+    ASSERT_TRUE(base && d) << p;
+    for (double t = 0; t <= 773.16; t += 77.316) {
+      const double v = valueAt(*d, p, t);
+      EXPECT_NEAR(factor * valueAt(*base, p, t), v, 2e-6 * v) << p << " at " << t;
+    }
+  }
+}
+
 }  // namespace AlAlloysTest

@@ -1,0 +1,136 @@
+// Casting alloy 360.0 as far as it has landed: its record, the handbook's
+// expansion, the elastic constants of 71 GPa, the tensile and yield
+// strength of F-temper die castings after five holds and their stress
+// rupture.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "catalog/DefinePropNames.h"
+#include "data/AlAlloysP40_Support.h"
+#include "data/AlAlloysP50_Support.h"
+#include "data/AlAlloysTestSupport.h"
+#include "model/BlockOfData.h"
+#include "model/Material.h"
+#include "notes/ReferencesAlAlloys.h"
+
+using namespace AlAlloysTest;
+
+namespace {
+
+constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH,
+              SR = DefinePropNames::STRESS_RUPTURE;
+
+/// The class's record, loaded on its own at index 1280.
+const SingleAlloy& a360() {
+  static const SingleAlloy a(67, 1280, 108);
+  return a;
+}
+
+}  // namespace
+
+// 360.0 with its six designations in the record's order, other names,
+// composition, solidus and liquidus; as many sets of each property as the
+// class writes so far, every one a curve of the default version history
+// without a tested composition.
+TEST(AlAlloysP67, TheRecord) {
+  const Grades& g = a360().grades();
+  ASSERT_EQ(g.start() + 1, g.end());
+  expectRecord(g.record(0), {108,
+                             "360.0",
+                             {{0, "A03600"},
+                              {1, "3.2381 / 3.2385"},
+                              {8, "A-S9G"},
+                              {2, "AlSi10Mg"},
+                              {3, "AC4A / ADC3 / C4AS"},
+                              {9, "ZAlSi9Mg"}},
+                             "LM9 G-AlSi10Mg ZL104",
+                             "bal. Al, (9-10) Si, 2 Fe, (0.4-0.6) Mg, 0.6 Cu, 0.5 Ni, 0.5 Zn, 0.35 Mn, 0.15 Sn (wt %)",
+                             828.15,
+                             868.15,
+                             22});
+  // clang-format off
+  const PropertySets rows[] = {{DLL, 1}, {CTE, 1}, {RHO, 1}, {MTE, 1}, {E, 1}, {G, 1}, {NU, 1}, {B, 1},
+                               {UTS, 5}, {YS, 5}, {SR, 4}};
+  // clang-format on
+  EXPECT_EQ(22, expectSetsPerProperty(g.record(0), rows));
+  DataTest::forEachDataSet(a360().record(), [&](int p, int q, int o, const BlockOfData& d) {
+    EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr())) << p << "|" << q << "|" << o;
+    EXPECT_FALSE(d.isSinglePointData()) << p << "|" << q << "|" << o;
+    EXPECT_TRUE(str(d.getComposition()).empty()) << p << "|" << q << "|" << o;
+  });
+}
+
+// The handbook's expansion from 293 K to 300 C (2.68 g/cm3 at room
+// temperature), the mean coefficient dL/L over (T - 293 K), the
+// coefficient its slope and the density within 5e-5 g/cm3 of 2.68 g/cm3
+// over (1 + dL/L)^3, and the elastic constants aluminium's times 71/69
+// (Poisson's ratio aluminium's), the modulus at room temperature from the
+// nonferrous handbook.
+TEST(AlAlloysP67, ExpansionAndElasticConstants) {
+  const BlockOfData &dll = a360().set(DLL, 0), &mte = a360().set(MTE, 0), &cte = a360().set(CTE, 0),
+                    &rho = a360().set(RHO, 0);
+  EXPECT_NEAR(0.0, valueAt(dll, DLL, 293), 1e-12);
+  EXPECT_NEAR(2.68, valueAt(rho, RHO, 293), 5e-6);
+  for (double t = 293; t <= 573.16; t += 10) {
+    const double e = valueAt(dll, DLL, t);
+    if (t > 300) {
+      EXPECT_NEAR(e / (t - 293), valueAt(mte, MTE, t), 1e-12) << t;
+    }
+    EXPECT_NEAR(valueAt(dll, DLL, t + 0.5) - valueAt(dll, DLL, t - 0.5), valueAt(cte, CTE, t), 1e-10) << t;
+    // the source's density follows the expansion within 5e-5 g/cm3
+    EXPECT_NEAR(2.68 / std::pow(1 + e, 3), valueAt(rho, RHO, t), 5e-5) << t;
+  }
+  EXPECT_NEAR(20.9e-6, valueAt(a360().set(MTE, 0), MTE, 373), 1e-12);
+  expectAluminiumModuliTimes(a360().record(), 71.0 / 69);
+  EXPECT_EQ(ReferencesAlAlloys::Al_EQN_v_0, a360().set(NU, 0).getEquation(0));
+  EXPECT_EQ(0u, str(a360().set(E, 0).getReference()).find("room temperature value from "));
+  for (int p : {G, NU, B}) {
+    EXPECT_EQ(str(ReferencesAlAlloys::AL_ELASTIC_PROPERTIES_ASM_V2_MULTI_REFS), str(a360().set(p, 0).getReference()));
+  }
+}
+
+// F-temper die castings after 0.5 h to 10,000 h (orientations 0 to 4, the
+// 1,000 h label without its comma), from 193 K to 370 C, joined; longer
+// holds weaker above 423 K, each yield below the tensile strength of its
+// hold.
+TEST(AlAlloysP67, StrengthAfterHolds) {
+  const char* labels[] = {"0.5 h hold", "10 h hold", "100 h hold", "1000 h hold", "10,000 h hold"};
+  const char* noted[] = {"0.5 h", "10 h", "100 h", "1,000 h", "10,000 h"};
+  const int pieces[2][5] = {{2, 3, 3, 3, 2}, {4, 4, 4, 4, 4}};
+  for (int k = 0; k < 2; ++k) {
+    const int p = k == 0 ? UTS : YS;
+    EXPECT_EQ("F temper", a360().phaseName(p, 0));
+    for (int o = 0; o < 5; ++o) {
+      SCOPED_TRACE(std::to_string(p) + "|" + std::to_string(o));
+      const BlockOfData& d = a360().set(p, 0, o);
+      EXPECT_EQ(labels[o], a360().orientationName(p, 0, o));
+      EXPECT_EQ(
+          "F temper, die castings, value after hold of " + std::string(noted[o]) + (p == YS ? ", 0.2% offset" : ""),
+          str(d.getNote()));
+      EXPECT_EQ(193.0, d.getTemperature(0));
+      EXPECT_EQ(643.16, lastBreakpoint(d));
+      EXPECT_EQ(pieces[k][o], d.getNumOfEqu());
+      expectPiecesJoin(d, p, 1e-3);
+      for (double t = 193; t <= 643.16; t += 9) {
+        EXPECT_LT(valueAt(a360().set(YS, 0, o), YS, t), valueAt(a360().set(UTS, 0, o), UTS, t)) << t;
+        if (o > 0 && t > 425) {
+          EXPECT_GT(valueAt(a360().set(p, 0, o - 1), p, t), valueAt(d, p, t)) << t;
+        }
+      }
+    }
+  }
+  EXPECT_EQ("3.046904154E+02", str(a360().set(UTS, 0, 2).getEquation(1)));
+}
+
+// Stress rupture of F-temper die castings at 100 C, 300 F and 400 F from
+// 0.1 h (reference temperatures converted at load), each on the master
+// curve (C 20, 305 K to 478 K, 8%, 5.79 to 10.99) at its Larson-Miller
+// parameter.
+TEST(AlAlloysP67, StressRupture) {
+  const Material& m = a360().record();
+  EXPECT_EQ("F temper, die castings", a360().phaseName(SR, 0));
+  expectMasterCurve(a360().set(SR, 0, 3), {20.0, 305, 478, 8, 5.79, 10.99});
+  expectRupturePhaseOnMaster(m, 0, {C(100), F(300), F(400)}, "F temper, die castings", 0.1, {});
+}
