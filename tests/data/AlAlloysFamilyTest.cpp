@@ -43,6 +43,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {60, 1, 0, 48, 98}, {61, 4, 1, 71, 99},
     {62, 2, 0, 48, 102}, {63, 1, 0, 45, 104},
     {64, 1, 0, 27, 105},  // so far 355.0's expansion, thermal, melt, elastic and tensile sets (27 of its 87)
+
+    // P72 and later
+    {72, 2, 0, 78, 117},
 };
 // clang-format on
 
