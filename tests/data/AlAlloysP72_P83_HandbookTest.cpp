@@ -44,12 +44,44 @@ const Case ALLOYS_A319_AND_A355[] = {
     {118, "A355.0", K, 0, 0, 293, 1.40, 0.05},
 };
 
+// ASM Handbook vol. 2 for A356.0: density 2.685 g/cm3, mean expansion from
+// 20 C to 100 C of 21.5e-6 1/K, thermal conductivity of 151 W/(m K) and
+// specific heat of 0.963 J/(g K) of the T6 casting at room temperature, a
+// resistivity near 4.3e-8 ohm-m (40% IACS) and the modulus of 72.4 GPa,
+// at 400 F about 90% of that.
+const Case ALLOY_A356[] = {
+    {119, "A356.0", RHO, 0, -1, 293, 2.685, 0.005},      {119, "A356.0", MTE, 0, -1, 373, 21.5e-6, 0.01},
+    {119, "A356.0", K, 0, 0, 293, 1.51, 0.01},           {119, "A356.0", CP, 0, 0, 293, 0.963 / 4.184, 0.01},
+    {119, "A356.0", RES, 0, -1, 293, 4.3e-8, 0.1},       {119, "A356.0", E, 0, -1, 293, 72.4, 0.015},
+    {119, "A356.0", E, 0, -1, 477.59, 0.9 * 72.4, 0.03},
+};
+
 const HandbookCheck::Family& p72() { return AlAlloysTest::handbookClass(72); }
+const HandbookCheck::Family& p73() { return AlAlloysTest::handbookClass(73); }
 
 }  // namespace
 
 TEST(AlAlloysP72_P83Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p72(), ALLOYS_A319_AND_A355);
+  AlAlloysTest::expectHandbookCases(p73(), ALLOY_A356);
+}
+
+// A356.0 so far: the T6 casting's conductivity and specific heat rise to
+// 450 C and its diffusivity stays near 0.58 cm2/s; the density falls (by
+// fit ripple of 1e-5 near 22 K) and the mean coefficient rises from 22 K
+// to 523 K; the melt's density and the solid's moduli fall; none goes
+// negative.
+TEST(AlAlloysP72_P83Handbook, TheTrendsOfA356) {
+  const HandbookCheck::Family& f = p73();
+  f.expectTrend(K, 1, 0.0, 723.16);
+  f.expectTrend(CP, 1, 0.0, 723.16);
+  f.expectTrend(DIF, -1, 0.002, 723.16);
+  f.expectTrend(RHO, -1, 1e-5, 1000);
+  f.expectTrend(MTE, 1, 0.0, 523);
+  f.expectTrend(E, -1, 0.001, 773.16);
+  f.expectTrend(G, -1, 0.001, 773.16);
+  f.expectTrend(B, -1, 0.001, 773.16);
+  f.expectNonNegative({K, CP, DIF, RHO, MTE, E, G, B});
 }
 
 // A319 and A355.0: strength after a hold falls with temperature to 370 C
