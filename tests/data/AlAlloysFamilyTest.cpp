@@ -46,7 +46,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P72 and later
     {72, 2, 0, 78, 117},
-    {73, 1, 0, 22, 119},  // so far A356.0's thermophysical, viscosity, elastic and resistivity sets (22 of its 59)
+    {73, 1, 0, 29, 119},  // so far A356.0's sets of calls 1 to 27: thermophysical to compressive yield (29 of its 59)
 };
 // clang-format on
 

@@ -69,8 +69,9 @@ TEST(AlAlloysP72_P83Handbook, ValuesAgreeWithTheHandbook) {
 // A356.0 so far: the T6 casting's conductivity and specific heat rise to
 // 450 C and its diffusivity stays near 0.58 cm2/s; the density falls (by
 // fit ripple of 1e-5 near 22 K) and the mean coefficient rises from 22 K
-// to 523 K; the melt's density and the solid's moduli fall; none goes
-// negative.
+// to 523 K; the melt's density and the solid's moduli fall; the copper
+// alloy's strengths fall and its elongation rises with temperature, the
+// compressive yields fall; none goes negative.
 TEST(AlAlloysP72_P83Handbook, TheTrendsOfA356) {
   const HandbookCheck::Family& f = p73();
   f.expectTrend(K, 1, 0.0, 723.16);
@@ -81,7 +82,12 @@ TEST(AlAlloysP72_P83Handbook, TheTrendsOfA356) {
   f.expectTrend(E, -1, 0.001, 773.16);
   f.expectTrend(G, -1, 0.001, 773.16);
   f.expectTrend(B, -1, 0.001, 773.16);
-  f.expectNonNegative({K, CP, DIF, RHO, MTE, E, G, B});
+  f.expectTrend(UTS, -1, 0.0, 573.16);
+  f.expectTrend(YS, -1, 0.0, 573.16);
+  f.expectTrend(DefinePropNames::PERCENT_ELONGATION, 1, 0.0, 523.16);
+  f.expectTrend(DefinePropNames::COMP_YIELD_STRENGTH, -1, 0.0, 866.16);
+  f.expectNonNegative({K, CP, DIF, RHO, MTE, E, G, B, UTS, YS, DefinePropNames::COMP_YIELD_STRENGTH});
+  f.expectYieldBelowTensile();
 }
 
 // A319 and A355.0: strength after a hold falls with temperature to 370 C

@@ -18,7 +18,9 @@ using namespace AlAlloysTest;
 
 namespace {
 
-constexpr int VIS = DefinePropNames::VISCOSITY;
+constexpr int VIS = DefinePropNames::VISCOSITY, UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH,
+              YS = DefinePropNames::YIELD_STRENGTH, EL = DefinePropNames::PERCENT_ELONGATION,
+              CY = DefinePropNames::COMP_YIELD_STRENGTH;
 
 /// The class's record, loaded on its own at index 1330.
 const SingleAlloy& a356() {
@@ -43,12 +45,13 @@ TEST(AlAlloysP73, TheRecord) {
                 "Ti max, 0.15 max others (wt %)",
                 828.15,
                 888.15,
-                22});
+                29});
   // clang-format off
   const PropertySets rows[] = {{DLL, 2}, {CTE, 1}, {MTE, 2}, {RHO, 2}, {CP, 1}, {DIF, 2}, {K, 2}, {VIS, 1},
-                               {E, 2}, {G, 1}, {NU, 1}, {B, 1}, {RES, 2}, {SIG, 2}};
+                               {E, 2}, {G, 1}, {NU, 1}, {B, 1}, {RES, 2}, {SIG, 2}, {UTS, 1}, {YS, 1},
+                               {EL, 1}, {CY, 4}};
   // clang-format on
-  EXPECT_EQ(22, expectSetsPerProperty(a356().record(), rows));
+  EXPECT_EQ(29, expectSetsPerProperty(a356().record(), rows));
   EXPECT_EQ(nullptr, a356().find(CTE, 0));
   EXPECT_EQ("liquid", a356().phaseName(CTE, 1));
   EXPECT_EQ("Plus 0.5 wt% Cu", a356().phaseName(E, 1));
@@ -56,14 +59,15 @@ TEST(AlAlloysP73, TheRecord) {
 }
 
 // The history codes: the expansion and density sets "948 976", the
-// viscosity "948 988", the copper alloy's modulus "958", the others the
-// default.
+// viscosity "948 988", the copper alloy's tensile-test sets "958", the
+// semi-solid compressive yields "978", the others the default.
 TEST(AlAlloysP73, HistoryCodes) {
   DataTest::forEachDataSet(a356().record(), [&](int p, int q, int o, const BlockOfData& d) {
     std::string want = "948";
     if (p == DLL || p == CTE || p == MTE || p == RHO) want = "948 976";
     if (p == VIS) want = "948 988";
-    if (p == E && q == 1) want = "958";
+    if ((p == E && q == 1) || p == UTS || p == YS || p == EL) want = "958";
+    if (p == CY && q == 1) want = "978";
     EXPECT_EQ(want, str(d.getAddEditHistoryVersionStr())) << p << "|" << q << "|" << o;
   });
   EXPECT_EQ(0.01, extraOf(a356().set(E, 1, 0)));
@@ -144,4 +148,39 @@ TEST(AlAlloysP73, ResistivityAndConductivityFromOneEquation) {
     expectPiecesJoin(r, RES, 1e-4 * valueAt(r, RES, r.getTemperature(1)));
   }
   EXPECT_EQ(873.0, a356().set(RES, 1).getTemperature(0));
+}
+
+// The copper alloy's T7 tensile tests at 0.01/s: the strengths the fatigue
+// notes state at 150, 200 and 250 C, the elongation rising through them;
+// the compressive yields: the solution-annealed casting's at 0.01/s, the
+// semi-solid ones at 0.0005/s in ln stress, grain refined above stirred
+// above rheocast, each falling towards the liquidus.
+TEST(AlAlloysP73, StrengthAndCompressiveYield) {
+  const struct {
+    double T, uts, ys, el;
+  } stated[] = {{423.15, 217, 184, 13.4}, {473.15, 180, 158, 15.2}, {523.15, 133, 122, 17.2}};
+  for (const auto& r : stated) {
+    EXPECT_NEAR(r.uts, valueAt(a356().set(UTS, 0, 0), UTS, r.T), 0.02 * r.uts) << r.T;
+    EXPECT_NEAR(r.ys, valueAt(a356().set(YS, 0, 0), YS, r.T), 0.02 * r.ys) << r.T;
+    EXPECT_NEAR(r.el, valueAt(a356().set(EL, 0, 0), EL, r.T), 0.02 * r.el) << r.T;
+  }
+  for (int p : {UTS, YS, EL}) {
+    EXPECT_EQ("Plus 0.5 wt% Cu", a356().phaseName(p, 0)) << p;
+    EXPECT_EQ(0.01, extraOf(a356().set(p, 0, 0))) << p;
+  }
+  expectPiecesJoin(a356().set(EL, 0, 0), EL, 1e-4);
+  expectPiecesJoin(a356().set(CY, 0, 0), CY, 1e-4);
+  EXPECT_EQ(0.01, extraOf(a356().set(CY, 0, 0)));
+  for (int o = 0; o < 3; ++o) {
+    const BlockOfData& d = a356().set(CY, 1, o);
+    EXPECT_EQ(8, (int)d.getEquationType()) << o;
+    EXPECT_EQ(0.0005, extraOf(d)) << o;
+    EXPECT_EQ(843.0, d.getTemperature(0)) << o;
+    EXPECT_EQ(866.16, lastBreakpoint(d)) << o;
+    expectPiecesJoin(d, CY, 1e-4);
+    EXPECT_LT(valueAt(d, CY, 866.16), 1.0) << o;
+    if (o > 0) {
+      EXPECT_LT(valueAt(d, CY, 850), valueAt(a356().set(CY, 1, o - 1), CY, 850)) << o;
+    }
+  }
 }
