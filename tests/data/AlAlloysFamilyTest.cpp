@@ -46,7 +46,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P72 and later
     {72, 2, 0, 78, 117},
-    {73, 1, 0, 29, 119},  // so far A356.0's sets of calls 1 to 27: thermophysical to compressive yield (29 of its 59)
+    {73, 1, 0, 41, 119},  // so far A356.0's sets up to the compression curves at 300 C (41 of its 59)
 };
 // clang-format on
 

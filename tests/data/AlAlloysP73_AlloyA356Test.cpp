@@ -9,6 +9,7 @@
 #include <string>
 
 #include "catalog/DefinePropNames.h"
+#include "catalog/TempConversion.h"
 #include "data/AlAlloysTestSupport.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
@@ -20,7 +21,8 @@ namespace {
 
 constexpr int VIS = DefinePropNames::VISCOSITY, UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH,
               YS = DefinePropNames::YIELD_STRENGTH, EL = DefinePropNames::PERCENT_ELONGATION,
-              CY = DefinePropNames::COMP_YIELD_STRENGTH;
+              CY = DefinePropNames::COMP_YIELD_STRENGTH, TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN,
+              CSS = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
 
 /// The class's record, loaded on its own at index 1330.
 const SingleAlloy& a356() {
@@ -45,13 +47,13 @@ TEST(AlAlloysP73, TheRecord) {
                 "Ti max, 0.15 max others (wt %)",
                 828.15,
                 888.15,
-                29});
+                41});
   // clang-format off
   const PropertySets rows[] = {{DLL, 2}, {CTE, 1}, {MTE, 2}, {RHO, 2}, {CP, 1}, {DIF, 2}, {K, 2}, {VIS, 1},
                                {E, 2}, {G, 1}, {NU, 1}, {B, 1}, {RES, 2}, {SIG, 2}, {UTS, 1}, {YS, 1},
-                               {EL, 1}, {CY, 4}};
+                               {EL, 1}, {CY, 4}, {TSS, 7}, {CSS, 5}};
   // clang-format on
-  EXPECT_EQ(29, expectSetsPerProperty(a356().record(), rows));
+  EXPECT_EQ(41, expectSetsPerProperty(a356().record(), rows));
   EXPECT_EQ(nullptr, a356().find(CTE, 0));
   EXPECT_EQ("liquid", a356().phaseName(CTE, 1));
   EXPECT_EQ("Plus 0.5 wt% Cu", a356().phaseName(E, 1));
@@ -60,13 +62,15 @@ TEST(AlAlloysP73, TheRecord) {
 
 // The history codes: the expansion and density sets "948 976", the
 // viscosity "948 988", the copper alloy's tensile-test sets "958", the
-// semi-solid compressive yields "978", the others the default.
+// semi-solid compressive yields "978", the as-cast tensile curve "976"
+// (without the default's number), the others the default.
 TEST(AlAlloysP73, HistoryCodes) {
   DataTest::forEachDataSet(a356().record(), [&](int p, int q, int o, const BlockOfData& d) {
     std::string want = "948";
     if (p == DLL || p == CTE || p == MTE || p == RHO) want = "948 976";
     if (p == VIS) want = "948 988";
-    if ((p == E && q == 1) || p == UTS || p == YS || p == EL) want = "958";
+    if ((p == E && q == 1) || p == UTS || p == YS || p == EL || (p == TSS && q == 1)) want = "958";
+    if (p == TSS && q == 0) want = "976";
     if (p == CY && q == 1) want = "978";
     EXPECT_EQ(want, str(d.getAddEditHistoryVersionStr())) << p << "|" << q << "|" << o;
   });
@@ -183,4 +187,41 @@ TEST(AlAlloysP73, StrengthAndCompressiveYield) {
       EXPECT_LT(valueAt(d, CY, 850), valueAt(a356().set(CY, 1, o - 1), CY, 850)) << o;
     }
   }
+}
+
+// The true stress-strain curves: the test temperature converted from C,
+// the strain rate as the extra value; the T7 copper alloy's start at its
+// yield strength at that temperature and the compression curves at the
+// compressive yield; the pieces join and the stress rises with strain.
+TEST(AlAlloysP73, StressStrainCurves) {
+  const double celsius[] = {20, 100, 150, 200, 250, 300};
+  for (int o = 0; o < 6; ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& d = a356().set(TSS, 1, o);
+    const double T = TempConversion::convertCtoK(celsius[o]);
+    EXPECT_EQ(T, d.getRefTemperatureK());
+    EXPECT_EQ(0.01, extraOf(d));
+    EXPECT_NEAR(valueAt(a356().set(YS, 0, 0), YS, T), valueAt(d, TSS, 0), 0.02 * valueAt(d, TSS, 0));
+  }
+  const double compression[] = {20, 100, 200, 250, 300};
+  for (int o = 0; o < 5; ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& d = a356().set(CSS, 0, o);
+    const double T = TempConversion::convertCtoK(compression[o]);
+    EXPECT_EQ(T, d.getRefTemperatureK());
+    EXPECT_EQ(0.01, extraOf(d));
+    EXPECT_NEAR(valueAt(a356().set(CY, 0, 0), CY, T), valueAt(d, CSS, 0), 0.02 * valueAt(d, CSS, 0));
+  }
+  EXPECT_EQ(0.0005, extraOf(a356().set(TSS, 0, 0)));
+  EXPECT_NEAR(61.0, valueAt(a356().set(TSS, 0, 0), TSS, 0), 1e-9);
+  DataTest::forEachDataSet(a356().record(), [&](int p, int q, int o, const BlockOfData& d) {
+    if (p != TSS && p != CSS) return;
+    expectPiecesJoin(d, p, 1e-3);
+    double last = valueAt(d, p, 0);
+    for (int k = 1; k <= 100; ++k) {
+      const double v = valueAt(d, p, lastBreakpoint(d) * k / 100);
+      EXPECT_GT(v, last) << p << "|" << q << "|" << o << " at " << lastBreakpoint(d) * k / 100;
+      last = v;
+    }
+  });
 }
