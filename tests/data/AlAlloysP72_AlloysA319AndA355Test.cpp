@@ -79,15 +79,7 @@ TEST(AlAlloysP72, TheRecords) {
 TEST(AlAlloysP72, ResistivityAndConductivityFromOneEquation) {
   for (int q : {0, 1}) {
     SCOPED_TRACE(q);
-    const BlockOfData &r = set(a319(), RES, q), &s = set(a319(), SIG, q);
-    ASSERT_EQ(r.getNumOfEqu(), s.getNumOfEqu());
-    for (int k = 0; k <= r.getNumOfEqu(); ++k) EXPECT_EQ(r.getTemperature(k), s.getTemperature(k));
-    for (int k = 0; k < r.getNumOfEqu(); ++k) EXPECT_EQ(str(r.getEquation(k)), str(s.getEquation(k)));
-    EXPECT_EQ("", str(r.getNote()));
-    EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY), str(s.getNote()));
-    for (double t = r.getTemperature(0); t <= lastBreakpoint(r); t += 25)
-      EXPECT_NEAR(1.0, valueAt(r, RES, t) * valueAt(s, SIG, t), 1e-9) << t;
-    expectPiecesJoin(r, RES, 1e-4 * valueAt(r, RES, r.getTemperature(1)));
+    expectResistivityPair(set(a319(), RES, q), set(a319(), SIG, q));
   }
   EXPECT_EQ(3, set(a319(), RES, 1).getNumOfEqu());
   EXPECT_NEAR(valueAt(set(a319(), RES, 0), RES, 770), valueAt(set(a319(), RES, 1), RES, 770), 0.01e-7);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/TempConversion.h"
@@ -141,15 +142,7 @@ TEST(AlAlloysP73, ThermalData) {
 TEST(AlAlloysP73, ResistivityAndConductivityFromOneEquation) {
   for (int q : {0, 1}) {
     SCOPED_TRACE(q);
-    const BlockOfData &r = a356().set(RES, q), &s = a356().set(SIG, q);
-    ASSERT_EQ(r.getNumOfEqu(), s.getNumOfEqu());
-    for (int k = 0; k <= r.getNumOfEqu(); ++k) EXPECT_EQ(r.getTemperature(k), s.getTemperature(k));
-    for (int k = 0; k < r.getNumOfEqu(); ++k) EXPECT_EQ(str(r.getEquation(k)), str(s.getEquation(k)));
-    EXPECT_EQ("", str(r.getNote()));
-    EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY), str(s.getNote()));
-    for (double t = r.getTemperature(0); t <= lastBreakpoint(r); t += 25)
-      EXPECT_NEAR(1.0, valueAt(r, RES, t) * valueAt(s, SIG, t), 1e-9) << t;
-    expectPiecesJoin(r, RES, 1e-4 * valueAt(r, RES, r.getTemperature(1)));
+    expectResistivityPair(a356().set(RES, q), a356().set(SIG, q));
   }
   EXPECT_EQ(873.0, a356().set(RES, 1).getTemperature(0));
 }
@@ -194,24 +187,20 @@ TEST(AlAlloysP73, StrengthAndCompressiveYield) {
 // yield strength at that temperature and the compression curves at the
 // compressive yield; the pieces join and the stress rises with strain.
 TEST(AlAlloysP73, StressStrainCurves) {
-  const double celsius[] = {20, 100, 150, 200, 250, 300};
-  for (int o = 0; o < 6; ++o) {
-    SCOPED_TRACE(o);
-    const BlockOfData& d = a356().set(TSS, 1, o);
-    const double T = TempConversion::convertCtoK(celsius[o]);
-    EXPECT_EQ(T, d.getRefTemperatureK());
-    EXPECT_EQ(0.01, extraOf(d));
-    EXPECT_NEAR(valueAt(a356().set(YS, 0, 0), YS, T), valueAt(d, TSS, 0), 0.02 * valueAt(d, TSS, 0));
-  }
-  const double compression[] = {20, 100, 200, 250, 300};
-  for (int o = 0; o < 5; ++o) {
-    SCOPED_TRACE(o);
-    const BlockOfData& d = a356().set(CSS, 0, o);
-    const double T = TempConversion::convertCtoK(compression[o]);
-    EXPECT_EQ(T, d.getRefTemperatureK());
-    EXPECT_EQ(0.01, extraOf(d));
-    EXPECT_NEAR(valueAt(a356().set(CY, 0, 0), CY, T), valueAt(d, CSS, 0), 0.02 * valueAt(d, CSS, 0));
-  }
+  const struct {
+    int property, phase, yield, yieldPhase;
+    std::vector<double> celsius;
+  } series[] = {{TSS, 1, YS, 0, {20, 100, 150, 200, 250, 300}}, {CSS, 0, CY, 0, {20, 100, 200, 250, 300}}};
+  for (const auto& c : series)
+    for (int o = 0; o < (int)c.celsius.size(); ++o) {
+      SCOPED_TRACE(testing::Message() << c.property << "|" << o);
+      const BlockOfData& d = a356().set(c.property, c.phase, o);
+      const double T = TempConversion::convertCtoK(c.celsius[o]);
+      EXPECT_EQ(T, d.getRefTemperatureK());
+      EXPECT_EQ(0.01, extraOf(d));
+      const double start = valueAt(d, c.property, 0);
+      EXPECT_NEAR(valueAt(a356().set(c.yield, c.yieldPhase, 0), c.yield, T), start, 0.02 * start);
+    }
   EXPECT_EQ(0.0005, extraOf(a356().set(TSS, 0, 0)));
   EXPECT_NEAR(61.0, valueAt(a356().set(TSS, 0, 0), TSS, 0), 1e-9);
   DataTest::forEachDataSet(a356().record(), [&](int p, int q, int o, const BlockOfData& d) {
