@@ -45,6 +45,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {64, 1, 0, 87, 105},
     {65, 1, 0, 60, 106}, {66, 1, 0, 20, 107},
     {67, 1, 0, 22, 108},  // so far 360.0's expansion, elastic, tensile and stress-rupture sets (22 of its 59)
+
+    // P72 and later
+    {72, 2, 0, 78, 117},
+    {73, 1, 0, 41, 119},  // so far A356.0's sets up to the compression curves at 300 C (41 of its 59)
 };
 // clang-format on
 

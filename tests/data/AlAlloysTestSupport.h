@@ -508,3 +508,27 @@ inline void expectAluminiumModuliTimes(const Material& m, double factor) {
 }
 
 }  // namespace AlAlloysTest
+
+#include "notes/ConstantsForEstimatedFrom.h"
+
+namespace AlAlloysTest {
+
+/// Expects a resistivity set and its conductivity set written by one loop
+/// (the resistivity's note `resistivityNote`): the same breakpoints and
+/// texts, the conductivity's note the resistivity's with "calculated as the
+/// reciprocal of the resistivity", the conductivity the reciprocal at every
+/// 25 K and the resistivity's pieces joining within 0.01%.
+inline void expectResistivityPair(const BlockOfData& r, const BlockOfData& s, const std::string& resistivityNote = "") {
+  ASSERT_EQ(r.getNumOfEqu(), s.getNumOfEqu());
+  for (int k = 0; k <= r.getNumOfEqu(); ++k) EXPECT_EQ(r.getTemperature(k), s.getTemperature(k));
+  for (int k = 0; k < r.getNumOfEqu(); ++k) EXPECT_EQ(str(r.getEquation(k)), str(s.getEquation(k)));
+  EXPECT_EQ(resistivityNote, str(r.getNote()));
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(
+                DefinePropNames::ELECTRICAL_CONDUCTIVITY, FXString(resistivityNote.c_str()))),
+            str(s.getNote()));
+  for (double t = r.getTemperature(0); t <= lastBreakpoint(r); t += 25)
+    EXPECT_NEAR(1.0, valueAt(r, RES, t) * valueAt(s, SIG, t), 1e-9) << t;
+  expectPiecesJoin(r, RES, 1e-4 * valueAt(r, RES, r.getTemperature(1)));
+}
+
+}  // namespace AlAlloysTest

@@ -1,0 +1,118 @@
+// Casting alloys from A319 on (zDefineAlAlloysP72 onwards) against handbook
+// values at room temperature and above, and their supplied curves against
+// their plain trend.
+#include <gtest/gtest.h>
+
+#include "data/AlAlloysHandbookSupport.h"
+
+namespace {
+
+using namespace HandbookCheck::Shorthand;
+using HandbookCheck::Case;
+
+constexpr int SR = DefinePropNames::STRESS_RUPTURE, CS = DefinePropNames::CREEP_STRENGTH,
+              IC = DefinePropNames::ISOCHRONOUS_CREEP, FSN = DefinePropNames::FATIGUE_S_N_CURVE,
+              TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
+
+// ASM Handbook vol. 2 for 319.0: density 2.79 g/cm3 (the casting alloys'
+// article's own solid density is 2.73), mean expansion from 20 C to 100 C
+// of 21.5e-6 1/K, thermal conductivity of 109 W/(m K) and specific heat of
+// 0.963 J/(g K) at room temperature, 27% IACS (a resistivity of 6.39e-8
+// ohm-m, the article's own is 5.1e-8), the modulus of 74 GPa and at 400 F
+// about 90% of that.  For 355.0 and A355.0: density 2.71 g/cm3, mean
+// expansion of 22.4e-6 1/K from 20 C to 100 C, the modulus of 70 GPa,
+// sand-cast T51 195 MPa tensile and 160 MPa yield strength at room
+// temperature (the source's opening yield quadratics give 165 MPa), which the
+// holds keep there; a solution-treated casting's conductivity somewhat
+// below the aged 355.0's 151 W/(m K).
+const Case ALLOYS_A319_AND_A355[] = {
+    {117, "A319", RHO, 0, -1, 293, 2.79, 0.01, Q},
+    {117, "A319", MTE, 0, -1, 373, 21.5e-6, 0.03},
+    {117, "A319", K, 0, -1, 293, 1.09, 0.01},
+    {117, "A319", CP, 0, -1, 293, 0.963 / 4.184, 0.01},
+    {117, "A319", RES, 0, -1, 293, 6.39e-8, 0.1, Q},
+    {117, "A319", E, 0, -1, 293, 74.0, 0.01},
+    {117, "A319", E, 0, -1, 477.59, 0.9 * 74.0, 0.03},
+    {118, "A355.0", RHO, 0, -1, 293, 2.71, 0.01},
+    {118, "A355.0", MTE, 0, -1, 373, 22.4e-6, 0.01},
+    {118, "A355.0", E, 0, -1, 293, 70.0, 0.01},
+    {118, "A355.0", E, 0, -1, 477.59, 0.9 * 70.0, 0.03},
+    {118, "A355.0", UTS, 0, 0, 293, 195.0, 0.01},
+    {118, "A355.0", UTS, 0, 4, 293, 195.0, 0.01},
+    {118, "A355.0", UTS, 0, 1, 293, 195.0, 0.01},
+    {118, "A355.0", YS, 0, 1, 293, 160.0, 0.035},
+    {118, "A355.0", K, 0, 0, 293, 1.40, 0.05},
+};
+
+// ASM Handbook vol. 2 for A356.0: density 2.685 g/cm3, mean expansion from
+// 20 C to 100 C of 21.5e-6 1/K, thermal conductivity of 151 W/(m K) and
+// specific heat of 0.963 J/(g K) of the T6 casting at room temperature, a
+// resistivity near 4.3e-8 ohm-m (40% IACS) and the modulus of 72.4 GPa,
+// at 400 F about 90% of that.
+const Case ALLOY_A356[] = {
+    {119, "A356.0", RHO, 0, -1, 293, 2.685, 0.005},      {119, "A356.0", MTE, 0, -1, 373, 21.5e-6, 0.01},
+    {119, "A356.0", K, 0, 0, 293, 1.51, 0.01},           {119, "A356.0", CP, 0, 0, 293, 0.963 / 4.184, 0.01},
+    {119, "A356.0", RES, 0, -1, 293, 4.3e-8, 0.1},       {119, "A356.0", E, 0, -1, 293, 72.4, 0.015},
+    {119, "A356.0", E, 0, -1, 477.59, 0.9 * 72.4, 0.03},
+};
+
+const HandbookCheck::Family& p72() { return AlAlloysTest::handbookClass(72); }
+const HandbookCheck::Family& p73() { return AlAlloysTest::handbookClass(73); }
+
+}  // namespace
+
+TEST(AlAlloysP72_P83Handbook, ValuesAgreeWithTheHandbook) {
+  AlAlloysTest::expectHandbookCases(p72(), ALLOYS_A319_AND_A355);
+  AlAlloysTest::expectHandbookCases(p73(), ALLOY_A356);
+}
+
+// A356.0 so far: the T6 casting's conductivity and specific heat rise to
+// 450 C and its diffusivity stays near 0.58 cm2/s; the density falls (by
+// fit ripple of 1e-5 near 22 K) and the mean coefficient rises from 22 K
+// to 523 K; the melt's density and the solid's moduli fall; the copper
+// alloy's strengths fall and its elongation rises with temperature, the
+// compressive yields fall; none goes negative.
+TEST(AlAlloysP72_P83Handbook, TheTrendsOfA356) {
+  const HandbookCheck::Family& f = p73();
+  f.expectTrend(K, 1, 0.0, 723.16);
+  f.expectTrend(CP, 1, 0.0, 723.16);
+  f.expectTrend(DIF, -1, 0.002, 723.16);
+  f.expectTrend(RHO, -1, 1e-5, 1000);
+  f.expectTrend(MTE, 1, 0.0, 523);
+  f.expectTrend(E, -1, 0.001, 773.16);
+  f.expectTrend(G, -1, 0.001, 773.16);
+  f.expectTrend(B, -1, 0.001, 773.16);
+  f.expectTrend(UTS, -1, 0.0, 573.16);
+  f.expectTrend(YS, -1, 0.0, 573.16);
+  f.expectTrend(DefinePropNames::PERCENT_ELONGATION, 1, 0.0, 523.16);
+  f.expectTrend(DefinePropNames::COMP_YIELD_STRENGTH, -1, 0.0, 866.16);
+  f.expectNonNegative({K, CP, DIF, RHO, MTE, E, G, B, UTS, YS, DefinePropNames::COMP_YIELD_STRENGTH});
+  f.expectYieldBelowTensile();
+}
+
+// A319 and A355.0: strength after a hold falls with temperature to 370 C
+// (the source's 10 h tensile strength is quoted and left out), rupture and
+// creep strength with time, the S-N curves with cycles; the true stress
+// rises with strain, the isochronous curves rise with strain and every
+// yield lies below the tensile strength of its hold; the solid's
+// conductivity, diffusivity and specific heat rise, the density falls and
+// the coefficient of expansion rises as the metal warms (A319's, the slope
+// of the article's dL/L, peaks at 548 K and is left out); the moduli fall.
+TEST(AlAlloysP72_P83Handbook, TheTrendsOfA319AndA355) {
+  const HandbookCheck::Family& f = p72();
+  f.expectTrend(UTS, -1, 1e-5, 643.16);
+  f.expectTrend(YS, -1, 0.0, 643.16);
+  f.expectTrend(SR, -1, 0.0, 1000);
+  f.expectTrend(CS, -1, 0.0, 1000);
+  f.expectTrend(FSN, -1, 0.0, 1e9);
+  f.expectTrend(TSS, 1, 0.0, 0.0125);
+  f.expectTrend(K, 1, 0.0, 770);
+  f.expectTrend(CP, 1, 0.0, 770);
+  f.expectTrend(RHO, -1, 0.0, 850);
+  f.expectTrend(CTE, 1, 0.0, 573.16, {117});
+  f.expectTrend(E, -1, 0.001, 773.16);
+  f.expectTrend(G, -1, 0.001, 773.16);
+  f.expectTrend(B, -1, 0.001, 773.16);
+  f.expectNonNegative({UTS, YS, SR, CS, FSN, TSS, K, CP, DIF, RHO, CTE, MTE, E, G, B});
+  AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 8);
+}
