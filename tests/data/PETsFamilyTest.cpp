@@ -20,6 +20,7 @@ using namespace PETsTest;
 // clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 9, 2, 97, 1806},
+    {1, 3, 0, 67, 3359},
 };
 // clang-format on
 
