@@ -21,6 +21,7 @@ using namespace PETsTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 9, 2, 97, 1806},
     {1, 3, 0, 67, 3359},
+    {2, 1, 0, 75, 13124},
 };
 // clang-format on
 

@@ -19,7 +19,8 @@ const HandbookCheck::Family& grades() { return PETsTest::handbookFamily(); }
 
 constexpr int FM = P::FLEXURAL_MODULUS, EL = P::PERCENT_ELONGATION, SS = P::ENG_STRESS_ENG_STRAIN,
               DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPATION_FACTOR,
-              CM = P::CREEP_MODULUS_PLASTICS, HC = P::HEAT_CAPACITY, EN = P::FATIGUE_E_N_CURVE;
+              CM = P::CREEP_MODULUS_PLASTICS, HC = P::HEAT_CAPACITY, EN = P::FATIGUE_E_N_CURVE, CS = P::CREEP_STRENGTH,
+              IC = P::ISOCHRONOUS_CREEP;
 
 // Amorphous PET (polymer handbooks): 1.335 g/cm3, thermal conductivity
 // 0.19 W/m-K, diffusivity 1.2e-7 m2/s and specific heat 1.17 J/g-K near
@@ -76,32 +77,35 @@ TEST(PETsP00_HandbookValues, SuppliedCurvesArePositive) {
 }
 
 // Every curve of the family over its x axis: density, moduli, strengths,
-// resistivity, permittivity, the creep modulus and the fatigue strains
-// fall, staying positive; conductivity, specific heat and heat capacity
-// rise with temperature, dL/L with temperature and the tensile stress with
-// strain.  The exempted curves run the other way in their sources: the
-// printed PET-G's stress passes its yield peak at 3.5 % strain; Mylar 24 C's
-// permittivity at 125 C rises from 1 to 10 kHz; Impet 330R's data sheet
-// gives a permittivity rising from 2.83 at 100 Hz to 3.46 at 1 MHz.  13
-// curves of the generic PET and PET-G, 6 of the films and 13 of Impet
-// 330R and 340R, 26 of Impet 830R to 2700 GV1/30.
+// resistivity, permittivity, the creep modulus, the creep strength and the
+// fatigue strains fall, staying positive; conductivity, specific heat and
+// heat capacity rise with temperature, dL/L with temperature and the
+// tensile and isochronous stresses with strain.  The exempted curves run
+// the other way in their sources: the printed PET-G's stress passes its
+// yield peak at 3.5 % strain; Mylar 24 C's permittivity at 125 C rises
+// from 1 to 10 kHz; Impet 330R's data sheet gives a permittivity rising
+// from 2.83 at 100 Hz to 3.46 at 1 MHz.  13 curves of the generic PET and
+// PET-G, 6 of the films, 13 of Impet 330R and 340R, 26 of Impet 830R to
+// 2700 GV1/30 and 61 of 2700 GV1/45.
 TEST(PETsP00_HandbookValues, CurvesRunTheRightWay) {
   const std::vector<PolymerGradesTest::TrendExemption> exempted = {
       {10588, DK, 0, 2}, {3360, DK, 0, 0}, {15123, SS, 0, 0}};
-  EXPECT_EQ(13 + 6 + 13 + 26, PolymerGradesTest::expectCurveTrends(grades(),
-                                                                   {{RHO, true, true},
-                                                                    {E, true, true},
-                                                                    {UTS, true, true},
-                                                                    {RES, true, true},
-                                                                    {DK, true, true},
-                                                                    {CM, true, true},
-                                                                    {EN, true, true},
-                                                                    {K, false, true},
-                                                                    {CP, false, true},
-                                                                    {HC, false, true},
-                                                                    {DLL, false, false},
-                                                                    {SS, false, false}},
-                                                                   exempted));
+  EXPECT_EQ(13 + 6 + 13 + 26 + 61, PolymerGradesTest::expectCurveTrends(grades(),
+                                                                        {{RHO, true, true},
+                                                                         {E, true, true},
+                                                                         {UTS, true, true},
+                                                                         {RES, true, true},
+                                                                         {DK, true, true},
+                                                                         {CM, true, true},
+                                                                         {EN, true, true},
+                                                                         {CS, true, true},
+                                                                         {IC, false, false},
+                                                                         {K, false, true},
+                                                                         {CP, false, true},
+                                                                         {HC, false, true},
+                                                                         {DLL, false, false},
+                                                                         {SS, false, false}},
+                                                                        exempted));
 }
 
 // Every curve's segments give one value at each inner breakpoint, to 0.1 %,
