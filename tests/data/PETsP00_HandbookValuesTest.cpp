@@ -11,16 +11,7 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-using P = DefinePropNames;
-
-const HandbookCheck::Family& grades() { return PETsTest::handbookFamily(); }
-
-constexpr int FM = P::FLEXURAL_MODULUS, EL = P::PERCENT_ELONGATION, SS = P::ENG_STRESS_ENG_STRAIN,
-              DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPATION_FACTOR,
-              CM = P::CREEP_MODULUS_PLASTICS, HC = P::HEAT_CAPACITY, EN = P::FATIGUE_E_N_CURVE, CS = P::CREEP_STRENGTH,
-              IC = P::ISOCHRONOUS_CREEP;
+using namespace PETsTest::Handbook;
 
 // Amorphous PET (polymer handbooks): 1.335 g/cm3, thermal conductivity
 // 0.19 W/m-K, diffusivity 1.2e-7 m2/s and specific heat 1.17 J/g-K near
@@ -73,7 +64,7 @@ TEST(PETsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
 TEST(PETsP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }
 
 TEST(PETsP00_HandbookValues, SuppliedCurvesArePositive) {
-  grades().expectNonNegative({RHO, E, FM, UTS, SS, CM, CP, K, DIF, DK, DF, EN, RES});
+  grades().expectNonNegative({RHO, E, FM, UTS, SS, CM, CS, IC, CP, K, DIF, DK, DF, EN, RES});
 }
 
 // Every curve of the family over its x axis: density, moduli, strengths,

@@ -7,14 +7,7 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-using P = DefinePropNames;
-
-const HandbookCheck::Family& grades() { return PETsTest::handbookFamily(); }
-
-constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCENT_ELONGATION,
-              DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPATION_FACTOR;
+using namespace PETsTest::Handbook;
 
 // 35 % glass and mineral filled PET: 1.59 g/cm3, 11 GPa, 120 MPa, 2 % at
 // break, flexural 11 GPa and 190 MPa.  Glass fibre PET (crystalline PET of

@@ -7,14 +7,7 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-using P = DefinePropNames;
-
-const HandbookCheck::Family& grades() { return PETsTest::handbookFamily(); }
-
-constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY,
-              CM = P::CREEP_MODULUS_PLASTICS;
+using namespace PETsTest::Handbook;
 
 // 45 % glass fibre PET: 1.69-1.74 g/cm3, 16-17 GPa, about 196 MPa at
 // 23 C and half of it at 120 C, flexural 16 GPa and 250-285 MPa, Dk about

@@ -73,6 +73,21 @@ inline const HandbookCheck::Family& handbookFamily() {
   return f;
 }
 
+/// What the family's handbook tests are written in: the handbook case, its
+/// shorthand property names and those of the polymer properties, and the
+/// family's handbook run; a class's handbook test opens with
+/// `using namespace PETsTest::Handbook;`.
+namespace Handbook {
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+using P = DefinePropNames;
+constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCENT_ELONGATION,
+              SS = P::ENG_STRESS_ENG_STRAIN, DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY,
+              DF = P::DISSIPATION_FACTOR, CM = P::CREEP_MODULUS_PLASTICS, HC = P::HEAT_CAPACITY,
+              EN = P::FATIGUE_E_N_CURVE, CS = P::CREEP_STRENGTH, IC = P::ISOCHRONOUS_CREEP;
+inline const HandbookCheck::Family& grades() { return handbookFamily(); }
+}  // namespace Handbook
+
 /// Expects the data sheet's expansion of `uid` over the ISO 10350 range:
 /// parallel (0) and transverse (1) mean coefficients `par` and `tra`, their
 /// weighted average (2) (par + 2 tra) / 3, each orientation's MTE and CTE
