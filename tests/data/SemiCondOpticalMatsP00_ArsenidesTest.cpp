@@ -1,15 +1,20 @@
-// Berkelium and cadmium arsenides (zDefineSemiCondOpticalMatsP00): the
-// records, BkAs's calculated elastic constants, and Cd3As2's heat capacity
-// with its specific heat and its resistivity and conductivity twins and
-// thermal conductivities for the polycrystal and three orientations.
+// The arsenides of zDefineSemiCondOpticalMatsP00: the records, BkAs's
+// calculated elastic constants, Cd3As2's heat capacity with its specific
+// heat and its resistivity and conductivity twins and thermal
+// conductivities for the polycrystal and three orientations, GaAs's
+// expansion, indices, moduli and transmission curves, and GeAs's heat.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
+#include "catalog/EquationTypeEnums.h"
 #include "data/SemiCondOpticalMatsTestSupport.h"
+#include "notes/ConstantsForRefractiveIndexData.h"
 #include "notes/PhaseOrientationNames.h"
+#include "notes/ReferencesThesis.h"
 
 namespace {
 
@@ -17,16 +22,18 @@ using namespace SemiCondOpticalMatsTest;
 using P = DefinePropNames;
 
 const Mats& arsenides() {
-  static const Mats run(0, 0, 30, 2);
+  static const Mats run(0, 0, 30, 4);
   return run;
 }
 
-const long BKAS = 3424, CD3AS2 = 15851;
+const long BKAS = 3424, CD3AS2 = 15851, GAAS = 2475, GEAS = 15899;
 
 TEST(SemiCondOpticalMatsP00_Arsenides, AppendsTheArsenidesAtTheIndex) {
   expectRecords(arsenides(), {
                                  {BKAS, "BkAs", "Bk As", 0, 4, 0},
                                  {CD3AS2, "CC(Cd3As2)CC", "Cd As", 0, 14, 0},
+                                 {GAAS, "GaAs", "Ga As", 1511.15, 48, 0},
+                                 {GEAS, "GeAs", "Ge As", 1025, 4, 0},
                              });
 }
 
@@ -113,6 +120,107 @@ TEST(SemiCondOpticalMatsP00_Arsenides, CadmiumArsenideSetsCoverTheirRanges) {
     ASSERT_EQ((int)c.x.size() - 1, d.getNumOfEqu());
     for (size_t i = 0; i < c.x.size(); ++i) EXPECT_EQ(c.x[i], d.getTemperature((int)i)) << i;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// GeAs's heat capacity and specific heat change from the solid to the
+// liquid at its melting point and end at 1100.16 K.
+TEST(SemiCondOpticalMatsP00_Arsenides, GermaniumArsenideHeatChangesPhaseAtTheMeltingPoint) {
+  for (int phase : {0, 1}) expectSpecificHeatFromHeatCapacity(arsenides(), GEAS, phase);
+  const double melt = arsenides().byId(GEAS).getTmp();
+  EXPECT_EQ(melt, arsenides().at(GEAS, P::HEAT_CAPACITY, 0).getTemperature(1));
+  EXPECT_EQ(melt, arsenides().at(GEAS, P::HEAT_CAPACITY, 1).getTemperature(0));
+  EXPECT_EQ(1100.16, arsenides().at(GEAS, P::SPECIFIC_HEAT, 1).getTemperature(1));
+  EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), arsenides().phaseLabel(GEAS, P::HEAT_CAPACITY, 1));
+}
+
+// The four expansion sets of GaAs cite one joined reference; the linear
+// expansion is zero at 293 K and constant below 6 K, the coefficient zero
+// below 5 K.
+TEST(SemiCondOpticalMatsP00_Arsenides, GalliumArsenideExpansionSetsShareTheirCitations) {
+  const std::string ref = str(arsenides().at(GAAS, P::DL_L, 0).getReference());
+  EXPECT_EQ(3, (int)std::count(ref.begin(), ref.end(), '|') / 3);
+  for (int p : {P::CTE, P::MTE, P::DENSITY}) EXPECT_EQ(ref, str(arsenides().at(GAAS, p, 0).getReference())) << p;
+  EXPECT_NEAR(0.0, valueAt(arsenides().at(GAAS, P::DL_L, 0), P::DL_L, 293), 2e-7);
+  EXPECT_EQ(293.0, arsenides().at(GAAS, P::DL_L, 0).getRefTemperatureK());
+  EXPECT_EQ(293.0, arsenides().at(GAAS, P::MTE, 0).getRefTemperatureK());
+  EXPECT_EQ(0.0, valueAt(arsenides().at(GAAS, P::CTE, 0), P::CTE, 3));
+  EXPECT_EQ(valueAt(arsenides().at(GAAS, P::DL_L, 0), P::DL_L, 0),
+            valueAt(arsenides().at(GAAS, P::DL_L, 0), P::DL_L, 5));
+}
+
+// The index against wavelength is at 23 C, converted at load; the indices
+// against temperature carry their wavelength as the extra value and in
+// their label.
+TEST(SemiCondOpticalMatsP00_Arsenides, GalliumArsenideIndicesCarryTheirTemperatureAndWavelengths) {
+  const BlockOfData& n = arsenides().at(GAAS, P::REFRACTIVE_INDEX_VS_WL, 0);
+  EXPECT_DOUBLE_EQ(296.15, n.getRefTemperatureK());
+  EXPECT_EQ("974", str(n.getAddEditHistoryVersionStr()));
+  EXPECT_EQ(780.0, n.getTemperature(0));
+  EXPECT_EQ(valueAt(n, P::REFRACTIVE_INDEX_VS_WL, 780), valueAt(n, P::REFRACTIVE_INDEX_VS_WL, 7999));
+  const double nm[] = {4600, 10600};
+  for (int o = 0; o < 2; ++o) {
+    const BlockOfData& d = arsenides().at(GAAS, P::REFRACTIVE_INDEX_VS_T, 0, o);
+    EXPECT_EQ(nm[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << o;
+    EXPECT_EQ(str(ConstantsForRefractiveIndexData::getRIwavelengthLabelNote(nm[o])),
+              arsenides().orientationLabel(GAAS, P::REFRACTIVE_INDEX_VS_T, 0, o));
+    EXPECT_EQ(str(ConstantsForRefractiveIndexData::MEASURED_IN_AIR),
+              arsenides().phaseLabel(GAAS, P::REFRACTIVE_INDEX_VS_T, 0));
+  }
+}
+
+// The transmission curves: a sample per phase and a test temperature per
+// orientation, labelled with it and carrying it as the reference
+// temperature; the 0.31 mm sample's curves at 800 K and 850 K lack the
+// scatter note; the 0.617 mm single crystal's curve is a plain polynomial.
+TEST(SemiCondOpticalMatsP00_Arsenides, GalliumArsenideTransmissionCurvesFollowTheirSamples) {
+  struct Sample {
+    int phase;
+    std::vector<int> kelvin;
+    int scatterUpTo;  // orientations below carry the scatter note
+  };
+  const Sample SAMPLES[] = {
+      {0, {300, 350, 400, 450, 500, 600, 700, 800, 850}, 7},
+      {1, {78, 120, 150, 200, 250, 300}, 6},
+      {2, {78, 100, 125, 150, 175, 200, 225, 250, 300, 325, 353, 375, 400, 425, 450}, 15},
+      {3, {295}, 0},
+  };
+  const std::string scatter = str(ReferencesThesis::MELT_GROWN_INGAAS_INASP_THESIS_2011_TRANSMISSION_SCATTER_NOTE);
+  const std::string external = str(ConstantsForRefractiveIndexData::EXTERNAL_TRANSMISSION);
+  int curves = 0;
+  for (const Sample& s : SAMPLES) {
+    for (size_t o = 0; o < s.kelvin.size(); ++o, ++curves) {
+      SCOPED_TRACE(testing::Message() << s.phase << " " << o);
+      const BlockOfData& d = arsenides().at(GAAS, P::TRANSMISSION_VS_WL, s.phase, (int)o);
+      EXPECT_EQ("tested at $$" + std::to_string(s.kelvin[o]) + "K$$, " + external,
+                arsenides().orientationLabel(GAAS, P::TRANSMISSION_VS_WL, s.phase, (int)o));
+      EXPECT_EQ(s.kelvin[o], d.getRefTemperatureK());
+      EXPECT_EQ((int)o < s.scatterUpTo, str(d.getNote()).find(scatter) != std::string::npos);
+      EXPECT_NE(std::string::npos, str(d.getNote()).find(external));
+      EXPECT_EQ(s.phase == 3 ? EquationTypeEnums::POLYNOMINAL : EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y,
+                d.getEquationType());
+      EXPECT_EQ("992", str(d.getAddEditHistoryVersionStr()));
+    }
+    EXPECT_EQ(nullptr, arsenides().find(GAAS, P::TRANSMISSION_VS_WL, s.phase, (int)s.kelvin.size()));
+  }
+  EXPECT_EQ(31, curves);
+}
+
+// The moduli along the three axes; the shear modulus along <100> only.
+TEST(SemiCondOpticalMatsP00_Arsenides, GalliumArsenideModuliFollowTheAxes) {
+  const char* axes[] = {"<100> axis", "<110> axis", "<111> axis"};
+  for (int o = 0; o < 3; ++o) {
+    EXPECT_EQ(axes[o], arsenides().orientationLabel(GAAS, P::ELASTIC_MODULUS, 0, o));
+    EXPECT_EQ(std::string(axes[o]) + ", measured by vibration technique",
+              str(arsenides().at(GAAS, P::ELASTIC_MODULUS, 0, o).getNote()));
+  }
+  EXPECT_NE(nullptr, arsenides().find(GAAS, P::SHEAR_MODULUS, 0, 0));
+  EXPECT_EQ(nullptr, arsenides().find(GAAS, P::SHEAR_MODULUS, 0, 1));
+  EXPECT_LT(valueAt(arsenides().at(GAAS, P::ELASTIC_MODULUS, 0, 0), P::ELASTIC_MODULUS, 300),
+            valueAt(arsenides().at(GAAS, P::ELASTIC_MODULUS, 0, 2), P::ELASTIC_MODULUS, 300));
 }
 
 }  // namespace

@@ -16,6 +16,11 @@ using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
 
 constexpr int HC = DefinePropNames::HEAT_CAPACITY;
+constexpr int NRI = DefinePropNames::REFRACTIVE_INDEX_VS_WL;
+constexpr int NRT = DefinePropNames::REFRACTIVE_INDEX_VS_T;
+
+// 1 J/g-K in cal/g-K.
+constexpr double J = 0.2390057361376673;
 
 const HandbookCheck::Family& arsenides() {
   static const HandbookCheck::Family f(SemiCondOpticalMatsTest::classNames(0, 0), 30,
@@ -44,6 +49,25 @@ const Case CASES[] = {
     {15851, "CC(Cd3As2)CC", K, 0, 1, 9, 0.15, 0.1},
     {15851, "CC(Cd3As2)CC", K, 0, 2, 36, 0.072, 0.1},
     {15851, "CC(Cd3As2)CC", K, 0, 3, 4.2, 0.07, 0.1},
+    // GaAs: 5.317 g/cm3, 5.73e-6/K and 0.55 W/cm-K at room temperature,
+    // 0.327 J/g-K, about 6.9e-6/K at 600 K and 7.4e-6/K mean to 1000 K;
+    // 0.31 cm2/s; modulus 85.3 GPa along <100>; n 3.27 at 10.6 um.
+    {2475, "GaAs", RHO, 0, -1, 293, 5.317, 0.002},
+    {2475, "GaAs", RHO, 0, -1, 1000, 5.25, 0.005},
+    {2475, "GaAs", CTE, 0, -1, 300, 5.73e-6, 0.03},
+    {2475, "GaAs", CTE, 0, -1, 600, 6.9e-6, 0.05},
+    {2475, "GaAs", MTE, 0, -1, 1000, 6.8e-6, 0.06},
+    {2475, "GaAs", K, 0, -1, 300, 0.55, 0.05},
+    {2475, "GaAs", K, 0, -1, 500, 0.29, 0.1},
+    {2475, "GaAs", CP, 0, -1, 300, 0.327 * J, 0.04},
+    {2475, "GaAs", CP, 0, -1, 1000, 0.37 * J, 0.08},
+    {2475, "GaAs", DIF, 0, -1, 300, 0.31, 0.08},
+    {2475, "GaAs", E, 0, 0, 300, 85.3, 0.02, Q},
+    {2475, "GaAs", NRI, 0, -1, 10600, 3.275, 0.02},
+    {2475, "GaAs", NRT, 0, 1, 295, 3.27, 0.01, Q},
+    // GeAs: two atoms near 3R each, 11.4 cal/mol-K at room temperature.
+    {15899, "GeAs", HC, 0, -1, 298.15, 11.4, 0.04, Q},
+    {15899, "GeAs", HC, 0, -1, 1000, 14.6, 0.08, Q},
 };
 
 }  // namespace
@@ -52,18 +76,28 @@ TEST(SemiCondOpticalMatsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgre
   int checked = 0;
   for (const Case& c : CASES)
     if (arsenides().expectAgrees(c)) ++checked;
-  EXPECT_EQ(12, checked);
+  EXPECT_EQ(27, checked);
 }
 
-// The resistivities rise with temperature; the thermal conductivities rise
-// to their peak below 9 K and fall beyond 20 K; nothing supplied goes below
+// The resistivities rise with temperature; Cd3As2's thermal conductivities
+// rise to their peak below 9 K and fall beyond 20 K, GaAs's falls from
+// 223 K on; GaAs's heat capacity, diffusivity fall, emissivity rises, its
+// density falls and its index falls with wavelength beyond 8 um; the
+// transmission rises through the band edge; nothing supplied goes below
 // zero.
 TEST(SemiCondOpticalMatsP00_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  arsenides().expectNonNegative({RES, K});
+  constexpr int TR = DefinePropNames::TRANSMISSION_VS_WL;
+  constexpr int EPS = DefinePropNames::HEMI_TOTAL_EMISSIVITY;
+  arsenides().expectNonNegative({RES, K, HC, CP, DIF, RHO, MTE, EPS, NRI, TR});
   arsenides().expectTrend(RES, +1, 1e-3, 40);
-  arsenides().expectTrend(K, +1, 1e-3, 8.5);
+  arsenides().expectTrend(K, +1, 1e-3, 8.5, {2475});
+  arsenides().expectTrend(K, -1, 1e-3, 1e4, {}, {2475});
+  for (int p : {HC, CP, EPS, MTE}) arsenides().expectTrend(p, +1, 1e-3, 1e4);
+  for (int p : {RHO, DIF, NRI}) arsenides().expectTrend(p, -1, 2e-3, 1e5);
+  arsenides().expectTrend(TR, +1, 2e-3, 1e5);
   int falling = 0;
   arsenides().forEachSuppliedCurve({K}, [&](const Material& m, int p, int, int r, const BlockOfData& d) {
+    if (m.getUniqueID() != 15851) return;
     double last = DataChecker::value(d, p, 20);
     for (double T = 21; T <= d.getTemperature(d.getNumOfEqu()); T += 1) {
       const double v = DataChecker::value(d, p, T);
