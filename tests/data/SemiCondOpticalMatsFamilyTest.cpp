@@ -17,9 +17,7 @@ using namespace SemiCondOpticalMatsTest;
 // record's unique ID (-1 for a separator).
 // clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
-    // P00 so far: its first four records complete, BkAs (4 sets), Cd3As2
-    // (14), GaAs (48) and GeAs (4); InAs (57 sets) is still to come.
-    {0, 4, 0, 70, 3424},
+    {0, 5, 0, 127, 3424},
 };
 // clang-format on
 

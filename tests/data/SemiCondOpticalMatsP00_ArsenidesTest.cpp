@@ -22,11 +22,14 @@ using namespace SemiCondOpticalMatsTest;
 using P = DefinePropNames;
 
 const Mats& arsenides() {
-  static const Mats run(0, 0, 30, 4);
+  static const Mats run(0, 0, 30, 5);
   return run;
 }
 
-const long BKAS = 3424, CD3AS2 = 15851, GAAS = 2475, GEAS = 15899;
+// 1 J/g-K in cal/g-K.
+constexpr double J = 0.2390057361376673;
+
+const long BKAS = 3424, CD3AS2 = 15851, GAAS = 2475, GEAS = 15899, INAS = 2507;
 
 TEST(SemiCondOpticalMatsP00_Arsenides, AppendsTheArsenidesAtTheIndex) {
   expectRecords(arsenides(), {
@@ -34,6 +37,7 @@ TEST(SemiCondOpticalMatsP00_Arsenides, AppendsTheArsenidesAtTheIndex) {
                                  {CD3AS2, "CC(Cd3As2)CC", "Cd As", 0, 14, 0},
                                  {GAAS, "GaAs", "Ga As", 1511.15, 48, 0},
                                  {GEAS, "GeAs", "Ge As", 1025, 4, 0},
+                                 {INAS, "InAs", "In As", 1210, 57, 0},
                              });
 }
 
@@ -172,55 +176,124 @@ TEST(SemiCondOpticalMatsP00_Arsenides, GalliumArsenideIndicesCarryTheirTemperatu
   }
 }
 
-// The transmission curves: a sample per phase and a test temperature per
-// orientation, labelled with it and carrying it as the reference
-// temperature; the 0.31 mm sample's curves at 800 K and 850 K lack the
-// scatter note; the 0.617 mm single crystal's curve is a plain polynomial.
-TEST(SemiCondOpticalMatsP00_Arsenides, GalliumArsenideTransmissionCurvesFollowTheirSamples) {
-  struct Sample {
-    int phase;
-    std::vector<int> kelvin;
-    int scatterUpTo;  // orientations below carry the scatter note
-  };
-  const Sample SAMPLES[] = {
-      {0, {300, 350, 400, 450, 500, 600, 700, 800, 850}, 7},
-      {1, {78, 120, 150, 200, 250, 300}, 6},
-      {2, {78, 100, 125, 150, 175, 200, 225, 250, 300, 325, 353, 375, 400, 425, 450}, 15},
-      {3, {295}, 0},
-  };
+// One transmission sample: its phase, its test temperatures by orientation
+// and how many of them, from the first, carry the scatter note.
+struct Sample {
+  int phase;
+  std::vector<double> kelvin;
+  int scatterUpTo;
+  bool polynomial = false;  // a plain polynomial, not one in ln T
+};
+
+// Expects the samples' transmission curves: labelled with their test
+// temperature (20 C for the room-temperature wafers, whose label says so)
+// and carrying it as the reference temperature, the scatter note where the
+// sample's rows say, the external-transmission note and the thesis version.
+void expectTransmissionSamples(long uid, const std::vector<Sample>& samples, int total) {
   const std::string scatter = str(ReferencesThesis::MELT_GROWN_INGAAS_INASP_THESIS_2011_TRANSMISSION_SCATTER_NOTE);
   const std::string external = str(ConstantsForRefractiveIndexData::EXTERNAL_TRANSMISSION);
   int curves = 0;
-  for (const Sample& s : SAMPLES) {
+  for (const Sample& s : samples) {
     for (size_t o = 0; o < s.kelvin.size(); ++o, ++curves) {
-      SCOPED_TRACE(testing::Message() << s.phase << " " << o);
-      const BlockOfData& d = arsenides().at(GAAS, P::TRANSMISSION_VS_WL, s.phase, (int)o);
-      EXPECT_EQ("tested at $$" + std::to_string(s.kelvin[o]) + "K$$, " + external,
-                arsenides().orientationLabel(GAAS, P::TRANSMISSION_VS_WL, s.phase, (int)o));
+      SCOPED_TRACE(testing::Message() << uid << " " << s.phase << " " << o);
+      const BlockOfData& d = arsenides().at(uid, P::TRANSMISSION_VS_WL, s.phase, (int)o);
+      const std::string label = s.kelvin[o] == ConstantsForRefractiveIndexData::TREF_20C_TRANSMISSION
+                                    ? str(ConstantsForRefractiveIndexData::TESTED_AT_20C_TRANSMISSION) + external
+                                    : "tested at $$" + std::to_string((int)s.kelvin[o]) + "K$$, " + external;
+      EXPECT_EQ(label, arsenides().orientationLabel(uid, P::TRANSMISSION_VS_WL, s.phase, (int)o));
       EXPECT_EQ(s.kelvin[o], d.getRefTemperatureK());
       EXPECT_EQ((int)o < s.scatterUpTo, str(d.getNote()).find(scatter) != std::string::npos);
       EXPECT_NE(std::string::npos, str(d.getNote()).find(external));
-      EXPECT_EQ(s.phase == 3 ? EquationTypeEnums::POLYNOMINAL : EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y,
+      EXPECT_EQ(s.polynomial ? EquationTypeEnums::POLYNOMINAL : EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y,
                 d.getEquationType());
       EXPECT_EQ("992", str(d.getAddEditHistoryVersionStr()));
     }
-    EXPECT_EQ(nullptr, arsenides().find(GAAS, P::TRANSMISSION_VS_WL, s.phase, (int)s.kelvin.size()));
+    EXPECT_EQ(nullptr, arsenides().find(uid, P::TRANSMISSION_VS_WL, s.phase, (int)s.kelvin.size()));
   }
-  EXPECT_EQ(31, curves);
+  EXPECT_EQ(total, curves);
 }
 
-// The moduli along the three axes; the shear modulus along <100> only.
-TEST(SemiCondOpticalMatsP00_Arsenides, GalliumArsenideModuliFollowTheAxes) {
-  const char* axes[] = {"<100> axis", "<110> axis", "<111> axis"};
-  for (int o = 0; o < 3; ++o) {
-    EXPECT_EQ(axes[o], arsenides().orientationLabel(GAAS, P::ELASTIC_MODULUS, 0, o));
-    EXPECT_EQ(std::string(axes[o]) + ", measured by vibration technique",
-              str(arsenides().at(GAAS, P::ELASTIC_MODULUS, 0, o).getNote()));
+// GaAs: the 0.31 mm sample's curves at 800 K and 850 K lack the scatter
+// note; the 0.617 mm single crystal's curve is a plain polynomial.
+TEST(SemiCondOpticalMatsP00_Arsenides, GalliumArsenideTransmissionCurvesFollowTheirSamples) {
+  expectTransmissionSamples(GAAS,
+                            {
+                                {0, {300, 350, 400, 450, 500, 600, 700, 800, 850}, 7},
+                                {1, {78, 120, 150, 200, 250, 300}, 6},
+                                {2, {78, 100, 125, 150, 175, 200, 225, 250, 300, 325, 353, 375, 400, 425, 450}, 15},
+                                {3, {295}, 0, true},
+                            },
+                            31);
+}
+
+// InAs: five wafers at 20 C, then five samples over temperature; the 1 mm
+// Wafer Tech samples lack the scatter note at their highest temperatures,
+// the rippled single crystal's curve is a plain polynomial.
+TEST(SemiCondOpticalMatsP00_Arsenides, IndiumArsenideTransmissionCurvesFollowTheirSamples) {
+  const double rt = ConstantsForRefractiveIndexData::TREF_20C_TRANSMISSION;
+  expectTransmissionSamples(INAS,
+                            {
+                                {0, {rt}, 1},
+                                {1, {rt}, 1},
+                                {2, {rt}, 1},
+                                {3, {rt}, 1},
+                                {4, {rt}, 1},
+                                {5, {83, 100, 125, 150, 200, 250, 295, 325, 350, 400}, 9},
+                                {6, {78, 100, 150, 211, 240, 294, 350, 400}, 6},
+                                {7, {81, 111, 150, 200, 250, 295}, 6},
+                                {8, {295}, 0, true},
+                                {9, {81, 100, 150, 200, 250, 297, 320, 340, 373, 400}, 10},
+                            },
+                            40);
+  EXPECT_EQ("93 microns thick", arsenides().phaseLabel(INAS, P::TRANSMISSION_VS_WL, 4));
+}
+
+// InAs's two polycrystals: conductivity and diffusivity labelled by their
+// carrier concentration, the diffusivity the conductivity over density and
+// specific heat; the index at 3390 nm is defined up to 150.15 K only.
+TEST(SemiCondOpticalMatsP00_Arsenides, IndiumArsenidePolycrystalsAndIndices) {
+  const char* labels[] = {"n = EE(5^16)EE", "n = EE(1^18)EE"};
+  for (int o = 0; o < 2; ++o) {
+    SCOPED_TRACE(o);
+    EXPECT_EQ(labels[o], arsenides().orientationLabel(INAS, P::THERMAL_CONDUCTIVITY, 0, o));
+    EXPECT_EQ(labels[o], arsenides().orientationLabel(INAS, P::THERMAL_DIFFUSIVITY, 0, o));
+    for (double T : {300.0, 500.0, 750.0}) {
+      const double k = valueAt(arsenides().at(INAS, P::THERMAL_CONDUCTIVITY, 0, o), P::THERMAL_CONDUCTIVITY, T);
+      const double rho = valueAt(arsenides().at(INAS, P::DENSITY, 0), P::DENSITY, T);
+      const double cp = valueAt(arsenides().at(INAS, P::SPECIFIC_HEAT, 0), P::SPECIFIC_HEAT, T) / J;
+      EXPECT_NEAR(k / (rho * cp),
+                  valueAt(arsenides().at(INAS, P::THERMAL_DIFFUSIVITY, 0, o), P::THERMAL_DIFFUSIVITY, T),
+                  0.03 * k / (rho * cp))
+          << T;
+    }
   }
-  EXPECT_NE(nullptr, arsenides().find(GAAS, P::SHEAR_MODULUS, 0, 0));
-  EXPECT_EQ(nullptr, arsenides().find(GAAS, P::SHEAR_MODULUS, 0, 1));
-  EXPECT_LT(valueAt(arsenides().at(GAAS, P::ELASTIC_MODULUS, 0, 0), P::ELASTIC_MODULUS, 300),
-            valueAt(arsenides().at(GAAS, P::ELASTIC_MODULUS, 0, 2), P::ELASTIC_MODULUS, 300));
+  EXPECT_EQ(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY) + " 992",
+            str(arsenides().at(INAS, P::HEAT_CAPACITY, 0).getAddEditHistoryVersionStr()));
+  EXPECT_EQ(150.15, arsenides().at(INAS, P::REFRACTIVE_INDEX_VS_T, 0, 0).getTemperature(1));
+  EXPECT_EQ(3390.0, arsenides()
+                        .at(INAS, P::REFRACTIVE_INDEX_VS_T, 0, 0)
+                        .getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(10600.0, arsenides()
+                         .at(INAS, P::REFRACTIVE_INDEX_VS_T, 0, 2)
+                         .getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+}
+
+// The moduli of GaAs and InAs along the three axes; the shear modulus along
+// <100> only.
+TEST(SemiCondOpticalMatsP00_Arsenides, ModuliFollowTheAxes) {
+  const char* axes[] = {"<100> axis", "<110> axis", "<111> axis"};
+  for (long uid : {GAAS, INAS}) {
+    SCOPED_TRACE(uid);
+    for (int o = 0; o < 3; ++o) {
+      EXPECT_EQ(axes[o], arsenides().orientationLabel(uid, P::ELASTIC_MODULUS, 0, o));
+      EXPECT_EQ(std::string(axes[o]) + ", measured by vibration technique",
+                str(arsenides().at(uid, P::ELASTIC_MODULUS, 0, o).getNote()));
+    }
+    EXPECT_NE(nullptr, arsenides().find(uid, P::SHEAR_MODULUS, 0, 0));
+    EXPECT_EQ(nullptr, arsenides().find(uid, P::SHEAR_MODULUS, 0, 1));
+    EXPECT_LT(valueAt(arsenides().at(uid, P::ELASTIC_MODULUS, 0, 0), P::ELASTIC_MODULUS, 300),
+              valueAt(arsenides().at(uid, P::ELASTIC_MODULUS, 0, 2), P::ELASTIC_MODULUS, 300));
+  }
 }
 
 }  // namespace

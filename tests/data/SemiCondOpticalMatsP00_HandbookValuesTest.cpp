@@ -68,6 +68,18 @@ const Case CASES[] = {
     // GeAs: two atoms near 3R each, 11.4 cal/mol-K at room temperature.
     {15899, "GeAs", HC, 0, -1, 298.15, 11.4, 0.04, Q},
     {15899, "GeAs", HC, 0, -1, 1000, 14.6, 0.08, Q},
+    // InAs: 5.667 g/cm3, 4.52e-6/K, 0.27 W/cm-K and 0.25 J/g-K at room
+    // temperature; modulus 51 GPa along <100>; near 0.12 W/cm-K at 800 K.
+    {2507, "InAs", RHO, 0, -1, 293, 5.667, 0.002},
+    {2507, "InAs", RHO, 0, -1, 773, 5.63, 0.004},
+    {2507, "InAs", CTE, 0, -1, 300, 4.52e-6, 0.03},
+    {2507, "InAs", MTE, 0, -1, 773, 5.1e-6, 0.08},
+    {2507, "InAs", K, 0, 0, 300, 0.27, 0.06},
+    {2507, "InAs", K, 0, 0, 800, 0.115, 0.15},
+    {2507, "InAs", K, 0, 1, 300, 0.25, 0.08},
+    {2507, "InAs", CP, 0, -1, 300, 0.252 * J, 0.05},
+    {2507, "InAs", CP, 0, -1, 1000, 0.28 * J, 0.08},
+    {2507, "InAs", E, 0, 0, 300, 51.4, 0.03, Q},
 };
 
 }  // namespace
@@ -76,15 +88,14 @@ TEST(SemiCondOpticalMatsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgre
   int checked = 0;
   for (const Case& c : CASES)
     if (arsenides().expectAgrees(c)) ++checked;
-  EXPECT_EQ(27, checked);
+  EXPECT_EQ(37, checked);
 }
 
 // The resistivities rise with temperature; Cd3As2's thermal conductivities
 // rise to their peak below 9 K and fall beyond 20 K, GaAs's falls from
-// 223 K on; GaAs's heat capacity, diffusivity fall, emissivity rises, its
-// density falls and its index falls with wavelength beyond 8 um; the
-// transmission rises through the band edge; nothing supplied goes below
-// zero.
+// 223 K on and InAs's up to 800 K (the intrinsic carriers raise it beyond); GaAs's heat capacity, diffusivity fall,
+// emissivity rises, its density falls and its index falls with wavelength beyond 8 um; the transmission rises through
+// the band edge; nothing supplied goes below zero.
 TEST(SemiCondOpticalMatsP00_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
   constexpr int TR = DefinePropNames::TRANSMISSION_VS_WL;
   constexpr int EPS = DefinePropNames::HEMI_TOTAL_EMISSIVITY;
@@ -92,6 +103,7 @@ TEST(SemiCondOpticalMatsP00_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
   arsenides().expectTrend(RES, +1, 1e-3, 40);
   arsenides().expectTrend(K, +1, 1e-3, 8.5, {2475});
   arsenides().expectTrend(K, -1, 1e-3, 1e4, {}, {2475});
+  arsenides().expectTrend(K, -1, 1e-3, 790, {}, {2507});
   for (int p : {HC, CP, EPS, MTE}) arsenides().expectTrend(p, +1, 1e-3, 1e4);
   for (int p : {RHO, DIF, NRI}) arsenides().expectTrend(p, -1, 2e-3, 1e5);
   arsenides().expectTrend(TR, +1, 2e-3, 1e5);
