@@ -32,13 +32,15 @@ constexpr double J = 0.2390057361376673;
 const long BKAS = 3424, CD3AS2 = 15851, GAAS = 2475, GEAS = 15899, INAS = 2507;
 
 TEST(SemiCondOpticalMatsP00_Arsenides, AppendsTheArsenidesAtTheIndex) {
+  // clang-format off
   expectRecords(arsenides(), {
-                                 {BKAS, "BkAs", "Bk As", 0, 4, 0},
-                                 {CD3AS2, "CC(Cd3As2)CC", "Cd As", 0, 14, 0},
-                                 {GAAS, "GaAs", "Ga As", 1511.15, 48, 0},
-                                 {GEAS, "GeAs", "Ge As", 1025, 4, 0},
-                                 {INAS, "InAs", "In As", 1210, 57, 0},
-                             });
+      {{BKAS,   "BkAs",         "", "", "Bk As", Compo::WITH_MW, {{96, 1}, {32, 1}}}, 4, 0},
+      {{CD3AS2, "CC(Cd3As2)CC", "", "", "Cd As", Compo::WITH_MW, {{47, 3}, {32, 2}}}, 14, 0},
+      {{GAAS,   "GaAs",         "", "", "Ga As", Compo::WITH_MW, {{30, 1}, {32, 1}}, 1511.15}, 48, 0},
+      {{GEAS,   "GeAs",         "", "", "Ge As", Compo::WITH_MW, {{31, 1}, {32, 1}}, 1025}, 4, 0},
+      {{INAS,   "InAs",         "", "", "In As", Compo::WITH_MW, {{48, 1}, {32, 1}}, 1210}, 57, 0},
+  }, 127, 0);
+  // clang-format on
 }
 
 // The molecular weights are the formulas' from the element records'

@@ -1,7 +1,7 @@
 // The semiconductor and optical material family, zDefineSemiCondOpticalMatsP00
 // onwards, for its tests: a run of its classes loaded away from index 0, the
-// record table every class is held to (identity, melting point, numbers of
-// curves and single values), and the relations its classes store sets by:
+// record table every class is held to (the intermetallic compounds'), and
+// the relations its classes store sets by:
 // resistivity and conductivity twins, heat capacity and specific heat pairs.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
@@ -25,7 +25,6 @@ namespace SemiCondOpticalMatsTest {
 using ElementTest::str;
 using FeAlloysTest::countSets;
 using FeAlloysTest::valueAt;
-using IntermetallicsTest::expectSeparator;
 
 /// Names of the family's classes first to last ("zDefineSemiCondOpticalMatsP00" ...).
 inline std::vector<std::string> classNames(int first, int last) {
@@ -38,44 +37,13 @@ class Mats : public WeightedClassRun {
   Mats(int first, int last, long start, int records) : WeightedClassRun(classNames(first, last), start, records) {}
 };
 
-/// One record of a class in append order: a compound whose composition is
-/// built from atoms, with its molecular weight; a separator has the unique
-/// ID -1 and nothing but its name and family.
-struct Row {
-  long uid;
-  const char* fullName;
-  const char* family;
-  double meltingK = 0;  // 0: not given
-  int curves = 0, singles = 0;
-};
-
-/// Expects the run to hold exactly the rows, every compound's composition in
-/// weight and atomic per cent with the molecular weight the record took from
-/// it, and nothing written past them.
-inline void expectRecords(const Mats& run, const std::vector<Row>& rows) {
-  EXPECT_EQ(run.start() + (long)rows.size(), run.end());
-  EXPECT_EQ(-1, run.materials()[(FXint)run.end()].getUniqueID());
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const Row& r = rows[i];
-    const Material& m = run.record((int)i);
-    SCOPED_TRACE(testing::Message() << i << " " << r.fullName);
-    if (r.uid == -1) {
-      expectSeparator(m, r.family);
-      continue;
-    }
-    EXPECT_EQ(r.uid, m.getUniqueID());
-    EXPECT_EQ(r.fullName, str(m.getFullName()));
-    EXPECT_EQ(r.family, str(m.getElementFamily()));
-    EXPECT_EQ("", str(m.getOtherNames()));
-    const std::string compo = str(m.getComposition());
-    EXPECT_NE(std::string::npos, compo.find("(wt %) or ")) << compo;
-    EXPECT_NE(std::string::npos, compo.find("(at %), MW = ")) << compo;
-    EXPECT_GT(m.getMolecularWeight(), 0.0);
-    EXPECT_EQ(r.meltingK, m.getTmp());
-    EXPECT_EQ(r.curves, countSets(m).curves);
-    EXPECT_EQ(r.singles, countSets(m).singles);
-  }
-}
+/// The record tables are the intermetallic compounds': each record's
+/// identity (its composition built from atoms with the molecular weight, as
+/// the element records weigh them) and its numbers of curves and single
+/// values, the run holding exactly the rows and nothing past them.
+using IntermetallicsTest::Compo;
+using IntermetallicsTest::expectRecords;
+using IntermetallicsTest::Row;
 
 /// Expects the same breakpoints and equation texts in two sets.
 inline void expectSameCurve(const BlockOfData& a, const BlockOfData& b) {
