@@ -1,0 +1,44 @@
+// The semiconductor and optical material classes: each appends its records
+// in load order, materials and separators as counted here, and no further
+// class of the family is registered without a row in this table.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/FamilyCountTable.h"
+#include "data/SemiCondOpticalMatsTestSupport.h"
+#include "model/Material.h"
+
+namespace {
+
+using namespace SemiCondOpticalMatsTest;
+
+// Class part, records, of which separators, data sets, and the first
+// record's unique ID (-1 for a separator).
+// clang-format off
+const FamilyCountTable::ClassRow LANDED[] = {
+    {0, 5, 0, 127, 3424},
+};
+// clang-format on
+
+// The list box "Semi/Superconductors && Optical materials" (70) is complete
+// with P00 to P18: 258 materials and 36 separators.
+const FamilyCountTable::ListBoxTotals SEMICOND_BOX = {70, 18, 258, 36};
+
+std::string className(int part) { return classNames(part, part)[0]; }
+
+TEST(SemiCondOpticalMatsFamily, TheLandedClassesAreTheRegisteredOnes) {
+  FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
+}
+
+TEST(SemiCondOpticalMatsFamily, TheLastClassClosesTheListBox) {
+  FamilyCountTable::expectListBoxClosedBy(FamilyCountTable::rowsOf(LANDED), className, SEMICOND_BOX);
+}
+
+// Each class's own test holds its records' identity; here the classes load
+// together, one after the other.
+TEST(SemiCondOpticalMatsFamily, ClassesAppendTheirRecordsInLoadOrder) {
+  FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights());
+}
+
+}  // namespace
