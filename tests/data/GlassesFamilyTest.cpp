@@ -186,6 +186,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {170, 4, 1, 24, -1},
     {171, 21, 2, 64, -1},
     {172, 16, 3, 82, -1},
+
+    // P176 and later
+    {176, 8, 0, 97, 10640},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

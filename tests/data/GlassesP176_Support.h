@@ -1,0 +1,132 @@
+// What the Schott technical glasses from zDefineGlassesP176 on keep: the
+// critical temperatures their notes name and the melt through them, the
+// moduli related through E and Poisson's ratio, the expansion group of one
+// mean CTE with the density carried along it, the resistivity stored with its
+// reciprocal, and every set of the maker's lists added in 9.36.  Header only:
+// the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "data/GlassesP125_Support.h"
+
+namespace GlassesTest {
+
+/// The points a note names, in degrees C: strain, annealing, softening and
+/// working (0 where it names none).
+inline std::vector<int> schottPointsOf(const std::string& note) {
+  std::vector<int> points;
+  for (const char* name : {"strain point = $$", "annealing point = $$", "softening point = $$", "working point = $$"}) {
+    const size_t at = note.find(name);
+    points.push_back(at == std::string::npos ? 0 : std::stoi(note.substr(at + std::string(name).size())));
+  }
+  return points;
+}
+
+/// Every set of the record added in 9.36 (its transmission in 9.84), only the
+/// melt in the liquid phase, the index at n_d measured in air at 587.6 nm;
+/// its Tg a whole number of degrees C.
+inline void expectSchottSets(const Glasses& g, long uid) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  DataTest::forEachDataSet(g.byId(uid), [&](int property, int phase, int, const BlockOfData& d) {
+    EXPECT_EQ(property == P::TRANSMISSION_VS_WL ? "984" : "936", str(d.getAddEditHistoryVersionStr())) << property;
+    EXPECT_EQ(property == P::VISCOSITY ? 1 : 0, phase) << property;
+    if (property == P::REFRACTIVE_INDEX_VS_T && d.isSinglePointData()) {
+      EXPECT_DOUBLE_EQ(ConstantsForRefractiveIndexData::He_nd_587p6_LINE_WAVELENGTH_NM,
+                       d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(str(ConstantsForRefractiveIndexData::MEASURED_IN_AIR), str(d.getNote()).substr(0, 15));
+    }
+  });
+  const double tgC = g.byId(uid).getTg() - 273.15;
+  if (g.byId(uid).getTg() != 0) {
+    EXPECT_NEAR(std::round(tgC), tgC, 1e-9);
+  }
+}
+
+/// The melt from the note's annealing point + 273 K to its working point +
+/// 273.16 K, thinning as it warms, through 10^12 Pa-s at the annealing point
+/// and 10^3 Pa-s at the working point (within `near` decades).
+inline void expectSchottMelt(const Glasses& g, long uid, double near = 0.05) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData& melt = g.at(uid, P::VISCOSITY, 1);
+  EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS, melt.getEquationType());
+  const std::vector<int> points = schottPointsOf(str(g.byId(uid).getMaterialNote()));
+  auto eta = [&](double T) { return std::log10(DataChecker::value(melt, P::VISCOSITY, T)); };
+  if (points[1] != 0) {
+    EXPECT_EQ(points[1] + 273.0, melt.getTemperature(0));
+    EXPECT_NEAR(12.0, eta(points[1] + 273.0), near);
+  }
+  if (points[3] != 0) {
+    EXPECT_DOUBLE_EQ(points[3] + 273.16, melt.getTemperature(1));
+    EXPECT_NEAR(3.0, eta(points[3] + 273.0), near);
+  }
+  for (double T = melt.getTemperature(0) + 10; T <= melt.getTemperature(1); T += 10)
+    EXPECT_LT(eta(T), eta(T - 10)) << T;
+}
+
+/// The shear and bulk moduli E / 2(1 + v) and E / 3(1 - 2v), within
+/// `relative`, as the lists round them.
+inline void expectSchottModuli(const Glasses& g, long uid, double relative = 0.005) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  auto v = [&](int p) { return DataChecker::value(g.at(uid, p, 0), p, 293.15); };
+  const double E = v(P::ELASTIC_MODULUS), nu = v(P::POISSONS_RATIO);
+  EXPECT_NEAR(E / (2 * (1 + nu)), v(P::SHEAR_MODULUS), relative * v(P::SHEAR_MODULUS));
+  EXPECT_NEAR(E / (3 * (1 - 2 * nu)), v(P::BULK_MODULUS), relative * v(P::BULK_MODULUS));
+}
+
+/// The expansion group from 293 to 573.16 K: the mean CTE and CTE one
+/// constant (reference temperatures 293 and 0), dL/L nought at 293 K with
+/// that slope, the density of two decimals at 293 K carried along it,
+/// rho(293) / (1 + dL/L)^3, within `densityNear`.
+inline void expectSchottExpansion(const Glasses& g, long uid, double densityNear = 2e-6) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData &dll = g.at(uid, P::DL_L, 0), &mte = g.at(uid, P::MTE, 0), &cte = g.at(uid, P::CTE, 0);
+  EXPECT_EQ(str(mte.getEquation(0)), str(cte.getEquation(0)));
+  EXPECT_EQ(293, dll.getRefTemperatureK());
+  EXPECT_EQ(293, mte.getRefTemperatureK());
+  EXPECT_EQ(0, cte.getRefTemperatureK());
+  auto at = [&](int p, double T) { return DataChecker::value(g.at(uid, p, 0), p, T); };
+  EXPECT_NEAR(0, at(P::DL_L, 293), 1e-11);
+  EXPECT_NEAR(at(P::MTE, 400) * 280, at(P::DL_L, 573), 1e-10);
+  const double rho = at(P::DENSITY, 293);
+  EXPECT_NEAR(std::round(100 * rho) / 100, rho, 2e-6);
+  for (double T = 293; T <= 573.16; T += 10)
+    EXPECT_NEAR(std::round(100 * rho) / 100 / std::pow(1 + at(P::DL_L, T), 3), at(P::DENSITY, T), densityNear) << T;
+}
+
+/// The resistivity and conductivity one Arrhenius text on one range from 250
+/// to 350 C, the conductivity's note the reciprocal note after the pair's
+/// own; the resistivity falling as the glass warms, 10^4 to 10^12 ohm-m at
+/// 250 C.
+inline void expectSchottResistivity(const Glasses& g, long uid, const FXString& ownNote) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData &r = g.at(uid, P::ELECTRICAL_RESISTIVITY, 0), &c = g.at(uid, P::ELECTRICAL_CONDUCTIVITY, 0);
+  EXPECT_EQ(setTexts(r), setTexts(c));
+  EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS, r.getEquationType());
+  EXPECT_EQ(r.getEquationType(), c.getEquationType());
+  EXPECT_EQ(str(r.getReference()), str(c.getReference()));
+  EXPECT_EQ(523, r.getTemperature(0));
+  EXPECT_DOUBLE_EQ(623.16, r.getTemperature(1));
+  const FXString reciprocal = ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY;
+  EXPECT_EQ(str(ownNote), str(r.getNote()));
+  EXPECT_EQ(str(ownNote.empty() ? reciprocal : ownNote + ", " + reciprocal), str(c.getNote()));
+  const double r523 = DataChecker::value(r, P::ELECTRICAL_RESISTIVITY, 523);
+  EXPECT_NEAR(1.0, r523 * DataChecker::value(c, P::ELECTRICAL_CONDUCTIVITY, 523), 1e-9);
+  EXPECT_GT(r523, 3 * DataChecker::value(r, P::ELECTRICAL_RESISTIVITY, 623.16));
+  EXPECT_GT(std::log10(r523), 4.0);
+  EXPECT_LT(std::log10(r523), 12.0);
+}
+
+/// The note of a limited pair: data at 250 and 350 C only.
+inline FXString schottLimitedResistivityNote() { return UserLabels::limitedData("$$250C$$ and $$350C$$"); }
+
+}  // namespace GlassesTest
