@@ -189,6 +189,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P176 and later
     {176, 8, 0, 97, 10640},
+    {177, 10, 0, 93, 14738},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
