@@ -81,11 +81,12 @@ inline void expectSchottModuli(const Glasses& g, long uid, double relative = 0.0
   EXPECT_NEAR(E / (3 * (1 - 2 * nu)), v(P::BULK_MODULUS), relative * v(P::BULK_MODULUS));
 }
 
-/// The expansion group from 293 to 573.16 K: the mean CTE and CTE one
+/// The expansion group from 293 K to one upper breakpoint (573.16 K, or
+/// `top`): the mean CTE and CTE one
 /// constant (reference temperatures 293 and 0), dL/L nought at 293 K with
 /// that slope, the density of two decimals at 293 K carried along it,
 /// rho(293) / (1 + dL/L)^3, within `densityNear`.
-inline void expectSchottExpansion(const Glasses& g, long uid, double densityNear = 2e-6) {
+inline void expectSchottExpansion(const Glasses& g, long uid, double densityNear = 2e-6, double top = 573.16) {
   using P = DefinePropNames;
   SCOPED_TRACE(uid);
   const BlockOfData &dll = g.at(uid, P::DL_L, 0), &mte = g.at(uid, P::MTE, 0), &cte = g.at(uid, P::CTE, 0);
@@ -93,12 +94,16 @@ inline void expectSchottExpansion(const Glasses& g, long uid, double densityNear
   EXPECT_EQ(293, dll.getRefTemperatureK());
   EXPECT_EQ(293, mte.getRefTemperatureK());
   EXPECT_EQ(0, cte.getRefTemperatureK());
+  for (int p : {P::DL_L, P::MTE, P::CTE, P::DENSITY}) {
+    EXPECT_EQ(293, g.at(uid, p, 0).getTemperature(0)) << p;
+    EXPECT_DOUBLE_EQ(top, g.at(uid, p, 0).getTemperature(1)) << p;
+  }
   auto at = [&](int p, double T) { return DataChecker::value(g.at(uid, p, 0), p, T); };
   EXPECT_NEAR(0, at(P::DL_L, 293), 1e-11);
-  EXPECT_NEAR(at(P::MTE, 400) * 280, at(P::DL_L, 573), 1e-10);
+  EXPECT_NEAR(at(P::MTE, 400) * (top - 293), at(P::DL_L, top), 1e-10);
   const double rho = at(P::DENSITY, 293);
   EXPECT_NEAR(std::round(100 * rho) / 100, rho, 2e-6);
-  for (double T = 293; T <= 573.16; T += 10)
+  for (double T = 293; T <= top; T += 10)
     EXPECT_NEAR(std::round(100 * rho) / 100 / std::pow(1 + at(P::DL_L, T), 3), at(P::DENSITY, T), densityNear) << T;
 }
 
