@@ -191,6 +191,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {176, 8, 0, 97, 10640},
     {177, 10, 0, 93, 14738},
     {178, 12, 0, 77, 14701},
+    {179, 9, 0, 90, 14745},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
