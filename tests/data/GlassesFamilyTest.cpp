@@ -192,6 +192,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {177, 10, 0, 93, 14738},
     {178, 12, 0, 77, 14701},
     {179, 9, 0, 90, 14745},
+    {180, 6, 0, 64, 14750},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
