@@ -193,6 +193,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {178, 12, 0, 77, 14701},
     {179, 9, 0, 90, 14745},
     {180, 6, 0, 64, 14750},
+    {181, 7, 2, 83, 14762},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

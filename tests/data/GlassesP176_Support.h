@@ -28,14 +28,17 @@ inline std::vector<int> schottPointsOf(const std::string& note) {
 }
 
 /// Every set of the record added in 9.36 (its transmission in 9.84), only the
-/// melt in the liquid phase, the index at n_d measured in air at 587.6 nm;
+/// melt in the liquid phase (and a transmission of a second thickness in a
+/// phase of its own), the index at n_d measured in air at 587.6 nm;
 /// its Tg a whole number of degrees C.
 inline void expectSchottSets(const Glasses& g, long uid) {
   using P = DefinePropNames;
   SCOPED_TRACE(uid);
   DataTest::forEachDataSet(g.byId(uid), [&](int property, int phase, int, const BlockOfData& d) {
     EXPECT_EQ(property == P::TRANSMISSION_VS_WL ? "984" : "936", str(d.getAddEditHistoryVersionStr())) << property;
-    EXPECT_EQ(property == P::VISCOSITY ? 1 : 0, phase) << property;
+    if (property != P::TRANSMISSION_VS_WL) {
+      EXPECT_EQ(property == P::VISCOSITY ? 1 : 0, phase) << property;
+    }
     if (property == P::REFRACTIVE_INDEX_VS_T && d.isSinglePointData()) {
       EXPECT_DOUBLE_EQ(ConstantsForRefractiveIndexData::He_nd_587p6_LINE_WAVELENGTH_NM,
                        d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
@@ -49,9 +52,9 @@ inline void expectSchottSets(const Glasses& g, long uid) {
 }
 
 /// The melt from the note's annealing point + 273 K to its working point +
-/// 273.16 K, thinning as it warms, through 10^12 Pa-s at the annealing point
+/// 273 K + `topAbove` (0.16 K, as the lists end it), thinning as it warms, through 10^12 Pa-s at the annealing point
 /// and 10^3 Pa-s at the working point (within `near` decades).
-inline void expectSchottMelt(const Glasses& g, long uid, double near = 0.05) {
+inline void expectSchottMelt(const Glasses& g, long uid, double near = 0.05, double topAbove = 0.16) {
   using P = DefinePropNames;
   SCOPED_TRACE(uid);
   const BlockOfData& melt = g.at(uid, P::VISCOSITY, 1);
@@ -63,7 +66,7 @@ inline void expectSchottMelt(const Glasses& g, long uid, double near = 0.05) {
     EXPECT_NEAR(12.0, eta(points[1] + 273.0), near);
   }
   if (points[3] != 0) {
-    EXPECT_DOUBLE_EQ(points[3] + 273.16, melt.getTemperature(1));
+    EXPECT_DOUBLE_EQ(points[3] + 273 + topAbove, melt.getTemperature(1));
     EXPECT_NEAR(3.0, eta(points[3] + 273.0), near);
   }
   for (double T = melt.getTemperature(0) + 10; T <= melt.getTemperature(1); T += 10)
