@@ -194,6 +194,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {179, 9, 0, 90, 14745},
     {180, 6, 0, 64, 14750},
     {181, 7, 2, 83, 14762},
+    {182, 5, 0, 103, 10718},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

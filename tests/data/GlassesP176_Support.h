@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "catalog/TempConversion.h"
 #include "data/GlassesP125_Support.h"
+#include "notes/ConstantsForSinglePointData.h"
 
 namespace GlassesTest {
 
@@ -136,5 +138,73 @@ inline void expectSchottResistivity(const Glasses& g, long uid, const FXString& 
 
 /// The note of a limited pair: data at 250 and 350 C only.
 inline FXString schottLimitedResistivityNote() { return UserLabels::limitedData("$$250C$$ and $$350C$$"); }
+
+/// A Schott optical glass: dL/L nought at 293 K, the CTE its slope and the
+/// mean CTE its quotient from 243 K, the density through (1 + dL/L)^3 within
+/// 5E-04 g/cm^3; the 20 C index's three zones meeting, every curve against
+/// wavelength falling, the -30 C curve's reference temperature converted at
+/// load, the curves against temperature at 435.8, 546.1 and 1060 nm meeting
+/// the curves against wavelength at their test temperatures within
+/// `indexNear` (`twentyNear` for the 20 C curve); the mean CTE within
+/// `mteNear` of the quotient.
+inline void expectSchottOptical(const Glasses& g, long uid, double indexNear = 2e-4, double twentyNear = 2e-4,
+                                double mteNear = 1e-9) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  auto at = [&](int p, double x, int o = -1) { return nikonValue(g, uid, p, 0, o, x); };
+  EXPECT_NEAR(0, at(P::DL_L, 293), 1e-10);
+  for (double T = 248; T <= 568; T += 10) {
+    EXPECT_NEAR((at(P::DL_L, T + 1) - at(P::DL_L, T - 1)) / 2, at(P::CTE, T), 1e-11) << T;
+    EXPECT_NEAR(at(P::DL_L, T) / (T - 293), at(P::MTE, T), mteNear) << T;
+  }
+  const double rho = at(P::DENSITY, 293);
+  for (double T = 243; T <= 573; T += 10)
+    EXPECT_NEAR(rho / std::pow(1 + at(P::DL_L, T), 3), at(P::DENSITY, T), 5e-4) << T;
+  const double TEST_K[] = {243.15, 293.15, 303.15, 343.15};
+  const double LINES[] = {435.8, 546.1, 1060};
+  expectZonesMeet(g.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 1), P::REFRACTIVE_INDEX_VS_WL, 2e-5);
+  EXPECT_EQ(TempConversion::convertCtoK(-30), g.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0).getRefTemperatureK());
+  for (int o = 0; o < 4; ++o) {
+    for (double wl = 440; wl <= 1060; wl += 20)
+      EXPECT_LT(at(P::REFRACTIVE_INDEX_VS_WL, wl, o), at(P::REFRACTIVE_INDEX_VS_WL, wl - 5, o)) << wl;
+    for (int l = 0; l < 3; ++l) {
+      const BlockOfData& line = g.at(uid, P::REFRACTIVE_INDEX_VS_T, 0, l);
+      EXPECT_DOUBLE_EQ(LINES[l], line.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_NEAR(at(P::REFRACTIVE_INDEX_VS_WL, LINES[l], o),
+                  DataChecker::value(line, P::REFRACTIVE_INDEX_VS_T, TEST_K[o]), o == 1 ? twentyNear : indexNear)
+          << o << ", " << l;
+    }
+  }
+}
+
+/// The internal transmission of 25 mm (phase 0) and 10 mm (phase 1) on the
+/// same breakpoints, within 0 to 1, the thicker below the thinner (each
+/// within 0.005 of rounding).
+inline void expectSchottTransmissionPair(const Glasses& g, long uid) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData &t25 = g.at(uid, P::TRANSMISSION_VS_WL, 0, 0), &t10 = g.at(uid, P::TRANSMISSION_VS_WL, 1, 0);
+  ASSERT_EQ(t25.getNumOfEqu(), t10.getNumOfEqu());
+  for (int k = 0; k <= t25.getNumOfEqu(); ++k) EXPECT_EQ(t25.getTemperature(k), t10.getTemperature(k));
+  EXPECT_NE(g.phaseLabel(uid, P::TRANSMISSION_VS_WL, 0), g.phaseLabel(uid, P::TRANSMISSION_VS_WL, 1));
+  EXPECT_DOUBLE_EQ(ConstantsForRefractiveIndexData::TREF_20C_TRANSMISSION, t25.getRefTemperatureK());
+  for (double wl = t25.getTemperature(0); wl <= t25.getTemperature(t25.getNumOfEqu()); wl += 5) {
+    const double a = DataChecker::value(t25, P::TRANSMISSION_VS_WL, wl),
+                 b = DataChecker::value(t10, P::TRANSMISSION_VS_WL, wl);
+    EXPECT_GE(a, -0.005) << wl;
+    EXPECT_LE(b, 1.001) << wl;
+    EXPECT_LE(a, b + 0.005) << wl;
+  }
+}
+
+/// The diffusivity at 293.15 K k / (rho cp), the specific heat stored in
+/// calories, within 1 %.
+inline void expectSchottDiffusivity(const Glasses& g, long uid) {
+  using P = DefinePropNames;
+  auto at = [&](int p) { return nikonValue(g, uid, p, 0, -1, 293.15); };
+  const double a = at(P::THERMAL_CONDUCTIVITY) /
+                   (at(P::DENSITY) * at(P::SPECIFIC_HEAT) / ConstantsForSinglePointData::JOULES_TO_CALS);
+  EXPECT_NEAR(a, at(P::THERMAL_DIFFUSIVITY), 0.01 * a) << uid;
+}
 
 }  // namespace GlassesTest

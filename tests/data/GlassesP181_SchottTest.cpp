@@ -67,9 +67,9 @@ TEST(GlassesP181_Schott, TheTechnicalGlasses) {
   EXPECT_EQ(nullptr, g.find(S8800R, P::SHEAR_MODULUS, 0));
 }
 
-// The optical glasses: other names their code and kind, the note the code; the group from 243 K of the mean CTE, dL/L
-// nought at 293 K, the CTE the slope of dL/L, the density through (1 + dL/L)^3; the specific heat in calories and
-// the diffusivity k / (rho cp).
+// The optical glasses: other names their code and kind, the note the code; the expansion group from 243 K and the
+// index (expectSchottOptical; F2's 20 C curve, the data sheet's, meets its lines within 3E-04); the specific heat in
+// calories and the diffusivity k / (rho cp).
 TEST(GlassesP181_Schott, OpticalIdentityExpansionAndHeat) {
   const Glasses& g = classP181();
   for (long uid : OPTICAL) {
@@ -77,26 +77,15 @@ TEST(GlassesP181_Schott, OpticalIdentityExpansionAndHeat) {
     const Material& m = g.byId(uid);
     const std::string code = str(m.getOtherNames()).substr(0, 10);
     EXPECT_EQ(str(ConstantsForRefractiveIndexData::getGlassCodeStr(code.c_str())), str(m.getMaterialNote()));
-    EXPECT_NEAR(0, at(uid, P::DL_L, 293), 1e-10);
-    for (double T = 248; T <= 568; T += 10) {
-      EXPECT_NEAR((at(uid, P::DL_L, T + 1) - at(uid, P::DL_L, T - 1)) / 2, at(uid, P::CTE, T), 1e-11) << T;
-      EXPECT_NEAR(at(uid, P::DL_L, T) / (T - 293), at(uid, P::MTE, T), 1e-9) << T;
-    }
-    const double rho = at(uid, P::DENSITY, 293);
-    for (double T = 243; T <= 573; T += 10)
-      EXPECT_NEAR(rho / std::pow(1 + at(uid, P::DL_L, T), 3), at(uid, P::DENSITY, T), 5e-4) << T;
+    expectSchottOptical(g, uid, 2e-4, uid == F2 ? 3e-4 : 2e-4);
   }
   EXPECT_EQ("boron crown glass", str(g.byId(BK7G18).getComposition()));
   EXPECT_EQ(0.0, g.byId(BK7G18).getMolecularWeight());
   expectSchottModuli(g, BK7G18, 0.01);
   expectSchottModuli(g, F2G12, 0.01);
-  const double CP[][2] = {{(double)F2, 0.557}, {(double)F2G12, 0.53}};
-  for (const auto& c : CP) {
-    const long uid = (long)c[0];
-    EXPECT_NEAR(c[1] * ConstantsForSinglePointData::JOULES_TO_CALS, at(uid, P::SPECIFIC_HEAT, 293.15), 1e-9) << uid;
-    const double k = at(uid, P::THERMAL_CONDUCTIVITY, 293.15), rho = at(uid, P::DENSITY, 293.15);
-    EXPECT_NEAR(k / (rho * c[1]), at(uid, P::THERMAL_DIFFUSIVITY, 293.15), 0.01 * k / (rho * c[1])) << uid;
-  }
+  EXPECT_NEAR(0.557 * ConstantsForSinglePointData::JOULES_TO_CALS, at(F2, P::SPECIFIC_HEAT, 293.15), 1e-9);
+  EXPECT_NEAR(0.53 * ConstantsForSinglePointData::JOULES_TO_CALS, at(F2G12, P::SPECIFIC_HEAT, 293.15), 1e-9);
+  for (long uid : {F2, F2G12}) expectSchottDiffusivity(g, uid);
 }
 
 // F2: its composition from the oxides' weight per cent with the element records' atomic weights, the conductivity of
@@ -122,37 +111,11 @@ TEST(GlassesP181_Schott, F2CompositionConductivityAndModuli) {
   EXPECT_EQ(nullptr, g.find(BK7G18, P::SPECIFIC_HEAT, 0));
 }
 
-// The index: the 20 C curve's three zones meeting, every curve against wavelength falling, the -30 C curve's
-// reference temperature -30 C converted at load; the curves against temperature meeting the curves against wavelength
-// at their test temperatures within 2E-04 (F2's 20 C curve, the data sheet's, within 3E-04); the transmission within 0
-// to 1, the 25 mm curve below the 10 mm one.
+// The transmission of 25 and 10 mm within 0 to 1, the thicker below; the 20 C index from the overview file for
+// BK7G18 and from the data sheet for F2.
 TEST(GlassesP181_Schott, IndexAndTransmission) {
   const Glasses& g = classP181();
-  const double TEST_K[] = {243.15, 293.15, 303.15, 343.15};
-  const double LINES[] = {435.8, 546.1, 1060};
-  for (long uid : OPTICAL) {
-    SCOPED_TRACE(uid);
-    expectZonesMeet(g.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 1), P::REFRACTIVE_INDEX_VS_WL, 2e-5);
-    EXPECT_EQ(TempConversion::convertCtoK(-30), g.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0).getRefTemperatureK());
-    for (int o = 0; o < 4; ++o) {
-      for (double wl = 440; wl <= 1060; wl += 20)
-        EXPECT_LT(at(uid, P::REFRACTIVE_INDEX_VS_WL, wl, 0, o), at(uid, P::REFRACTIVE_INDEX_VS_WL, wl - 5, 0, o)) << wl;
-      for (int l = 0; l < 3; ++l)
-        EXPECT_NEAR(at(uid, P::REFRACTIVE_INDEX_VS_WL, LINES[l], 0, o),
-                    at(uid, P::REFRACTIVE_INDEX_VS_T, TEST_K[o], 0, l), uid == F2 && o == 1 ? 3e-4 : 2e-4)
-            << o << ", " << l;
-    }
-    const BlockOfData &t25 = g.at(uid, P::TRANSMISSION_VS_WL, 0, 0), &t10 = g.at(uid, P::TRANSMISSION_VS_WL, 1, 0);
-    EXPECT_EQ(t25.getNumOfEqu(), t10.getNumOfEqu());
-    EXPECT_NE(g.phaseLabel(uid, P::TRANSMISSION_VS_WL, 0), g.phaseLabel(uid, P::TRANSMISSION_VS_WL, 1));
-    for (double wl = t25.getTemperature(0); wl <= t25.getTemperature(t25.getNumOfEqu()); wl += 5) {
-      const double a = DataChecker::value(t25, P::TRANSMISSION_VS_WL, wl),
-                   b = DataChecker::value(t10, P::TRANSMISSION_VS_WL, wl);
-      EXPECT_GE(a, -0.005) << wl;
-      EXPECT_LE(b, 1.001) << wl;
-      EXPECT_LE(a, b + 0.005) << wl;
-    }
-  }
+  for (long uid : OPTICAL) expectSchottTransmissionPair(g, uid);
   EXPECT_EQ(trimmed(ReferencesGlasses::SCHOTT_GLASS_OVERVIEW_EXCEL_FILE),
             str(g.at(BK7G18, P::REFRACTIVE_INDEX_VS_WL, 0, 1).getReference()));
   EXPECT_EQ(trimmed(ReferencesGlasses::SCHOTT_GLASS_DATA_SHEET),
