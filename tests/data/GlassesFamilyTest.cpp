@@ -195,6 +195,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {180, 6, 0, 64, 14750},
     {181, 7, 2, 83, 14762},
     {182, 5, 0, 103, 10718},
+    {183, 7, 2, 83, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
