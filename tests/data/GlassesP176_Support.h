@@ -207,4 +207,30 @@ inline void expectSchottDiffusivity(const Glasses& g, long uid) {
   EXPECT_NEAR(a, at(P::THERMAL_DIFFUSIVITY), 0.01 * a) << uid;
 }
 
+/// A reference text as a data set stores it, trimmed.
+inline std::string trimmedText(const FXString& s) { return str(FXString(s).trim()); }
+
+/// A glass record of the family "Si GLASSES", its sets as expectSchottSets
+/// has them, with a composition text or (`described` false) none.
+inline void expectSchottGlass(const Glasses& g, long uid, bool described) {
+  SCOPED_TRACE(uid);
+  const Material& m = g.byId(uid);
+  EXPECT_EQ("Si GLASSES", str(m.getElementFamily()));
+  EXPECT_EQ(described, !str(m.getComposition()).empty());
+  expectSchottSets(g, uid);
+}
+
+/// An optical glass record: other names its code and kind, the note the
+/// code, the composition the kind, no molecular weight.
+inline void expectSchottCodedGlass(const Glasses& g, long uid) {
+  expectSchottGlass(g, uid, true);
+  const Material& m = g.byId(uid);
+  const std::string other = str(m.getOtherNames());
+  EXPECT_EQ(str(ConstantsForRefractiveIndexData::getGlassCodeStr(other.substr(0, 10).c_str())),
+            str(m.getMaterialNote()))
+      << uid;
+  EXPECT_EQ(other.substr(11), str(m.getComposition())) << uid;
+  EXPECT_EQ(0.0, m.getMolecularWeight()) << uid;
+}
+
 }  // namespace GlassesTest

@@ -29,20 +29,12 @@ const CountRow ROWS[] = {
     {S8486, "Schott 8486", 7, 6}, {S8487, "Schott 8487", 7, 6}, {S8488, "Schott 8488", 7, 6}};
 // clang-format on
 
-std::string trimmed(const FXString& s) { return str(FXString(s).trim()); }
-
 TEST(GlassesP178_SchottTechnical, AppendsTwelveGlasses) {
   const Glasses& g = classP178();
   const SetCounts total = expectCounts(g, ROWS);
   EXPECT_EQ(59, total.curves);
   EXPECT_EQ(18, total.singles);
-  for (int i = 0; i < 12; ++i) {
-    const Material& m = g.record(i);
-    SCOPED_TRACE(m.getUniqueID());
-    EXPECT_EQ("Si GLASSES", str(m.getElementFamily()));
-    EXPECT_TRUE(str(m.getComposition()).empty());
-    expectSchottSets(g, m.getUniqueID());
-  }
+  for (const CountRow& r : ROWS) expectSchottGlass(g, r.uid, false);
   for (long uid : {S8455, S8456}) {
     EXPECT_TRUE(str(g.byId(uid).getMaterialNote()).empty()) << uid;
     EXPECT_TRUE(str(g.byId(uid).getOtherNames()).empty()) << uid;
@@ -68,8 +60,8 @@ TEST(GlassesP178_SchottTechnical, SolderGlasses) {
     EXPECT_EQ(nullptr, g.find(uid, P::VISCOSITY, 1));
     const bool short250 = uid == S8471 || uid == S8472 || uid == S8474;
     expectSchottExpansion(g, uid, 2e-6, short250 ? 523.16 : 573.16);
-    EXPECT_EQ(trimmed(ReferencesGlasses::SCHOTT_GLASS_DATA_SHEET), str(g.at(uid, P::DENSITY, 0).getReference()));
-    EXPECT_EQ(trimmed(ReferencesGlasses::SCHOTT_GLASS_TECHNICAL_GLASSES_PHYSICAL_TECH_PROPS),
+    EXPECT_EQ(trimmedText(ReferencesGlasses::SCHOTT_GLASS_DATA_SHEET), str(g.at(uid, P::DENSITY, 0).getReference()));
+    EXPECT_EQ(trimmedText(ReferencesGlasses::SCHOTT_GLASS_TECHNICAL_GLASSES_PHYSICAL_TECH_PROPS),
               str(g.at(uid, P::MTE, 0).getReference()));
     EXPECT_EQ("limited data", str(g.at(uid, P::MTE, 0).getNote()));
   }
@@ -84,7 +76,7 @@ TEST(GlassesP178_SchottTechnical, TheOtherGlasses) {
     SCOPED_TRACE(uid);
     expectSchottExpansion(g, uid);
     expectSchottMelt(g, uid);
-    EXPECT_EQ(trimmed(ReferencesGlasses::SCHOTT_GLASS_DATA_SHEET), str(g.at(uid, P::VISCOSITY, 1).getReference()));
+    EXPECT_EQ(trimmedText(ReferencesGlasses::SCHOTT_GLASS_DATA_SHEET), str(g.at(uid, P::VISCOSITY, 1).getReference()));
     EXPECT_EQ(std::string::npos, str(g.at(uid, P::VISCOSITY, 1).getEquation(0)).find("x2"));
   }
   for (long uid : LISTED) {
@@ -97,7 +89,8 @@ TEST(GlassesP178_SchottTechnical, TheOtherGlasses) {
     expectSchottResistivity(g, uid, FXString());
     expectSchottMelt(g, uid, 0.1);
     DataTest::forEachDataSet(g.byId(uid), [&](int, int, int, const BlockOfData& d) {
-      EXPECT_EQ(trimmed(ReferencesGlasses::SCHOTT_GLASS_TECHNICAL_GLASSES_PHYSICAL_TECH_PROPS), str(d.getReference()));
+      EXPECT_EQ(trimmedText(ReferencesGlasses::SCHOTT_GLASS_TECHNICAL_GLASSES_PHYSICAL_TECH_PROPS),
+                str(d.getReference()));
     });
   }
 }

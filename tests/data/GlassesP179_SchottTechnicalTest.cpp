@@ -27,20 +27,12 @@ const CountRow ROWS[] = {
     {S8587, "Schott 8587", 4, 0}, {S8593, "Schott 8593", 4, 0}, {S8596, "Schott 8596", 4, 0}};
 // clang-format on
 
-std::string trimmed(const FXString& s) { return str(FXString(s).trim()); }
-
 TEST(GlassesP179_SchottTechnical, AppendsNineGlasses) {
   const Glasses& g = classP179();
   const SetCounts total = expectCounts(g, ROWS);
   EXPECT_EQ(54, total.curves);
   EXPECT_EQ(36, total.singles);
-  for (int i = 0; i < 9; ++i) {
-    const Material& m = g.record(i);
-    SCOPED_TRACE(m.getUniqueID());
-    EXPECT_EQ("Si GLASSES", str(m.getElementFamily()));
-    EXPECT_TRUE(str(m.getComposition()).empty());
-    expectSchottSets(g, m.getUniqueID());
-  }
+  for (const CountRow& r : ROWS) expectSchottGlass(g, r.uid, false);
   // The density of each at 293 K, as the lists and the brochure give it.
   const double RHO[] = {2.61, 2.53, 2.56, 4.34, 4.47, 2.57, 6.6, 5.8, 6.4};
   for (int i = 0; i < 9; ++i)
@@ -52,8 +44,8 @@ TEST(GlassesP179_SchottTechnical, AppendsNineGlasses) {
 // naming the lists but 8531's room-temperature values and density, which name the brochure.
 TEST(GlassesP179_SchottTechnical, TheListedGlassesWholeSchedule) {
   const Glasses& g = classP179();
-  const std::string lists = trimmed(ReferencesGlasses::SCHOTT_GLASS_TECHNICAL_GLASSES_PHYSICAL_TECH_PROPS);
-  const std::string brochure = trimmed(ReferencesGlasses::SCHOTT_GLASS_DATA_SHEET);
+  const std::string lists = trimmedText(ReferencesGlasses::SCHOTT_GLASS_TECHNICAL_GLASSES_PHYSICAL_TECH_PROPS);
+  const std::string brochure = trimmedText(ReferencesGlasses::SCHOTT_GLASS_DATA_SHEET);
   for (long uid : LISTED) {
     SCOPED_TRACE(uid);
     const std::string note = str(g.byId(uid).getMaterialNote());
@@ -87,7 +79,7 @@ TEST(GlassesP179_SchottTechnical, SolderGlasses) {
     EXPECT_EQ(nullptr, g.find(uid, P::VISCOSITY, 1));
     EXPECT_EQ(nullptr, g.find(uid, P::ELECTRICAL_RESISTIVITY, 0));
     expectSchottExpansion(g, uid);
-    EXPECT_EQ(trimmed(ReferencesGlasses::SCHOTT_GLASS_DATA_SHEET), str(g.at(uid, P::DENSITY, 0).getReference()));
+    EXPECT_EQ(trimmedText(ReferencesGlasses::SCHOTT_GLASS_DATA_SHEET), str(g.at(uid, P::DENSITY, 0).getReference()));
     EXPECT_EQ("limited data", str(g.at(uid, P::MTE, 0).getNote()));
     for (int p : {P::DL_L, P::CTE, P::DENSITY})
       EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE()), str(g.at(uid, p, 0).getNote())) << p;

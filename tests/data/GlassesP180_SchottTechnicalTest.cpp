@@ -26,8 +26,6 @@ const CountRow ROWS[] = {
     {S8652, "Schott 8652", 5, 6}, {S8656, "Schott 8656", 7, 1}, {S8660, "Schott 8660", 7, 1}};
 // clang-format on
 
-std::string trimmed(const FXString& s) { return str(FXString(s).trim()); }
-
 TEST(GlassesP180_SchottTechnical, AppendsSixGlasses) {
   const Glasses& g = classP180();
   const SetCounts total = expectCounts(g, ROWS);
@@ -79,13 +77,13 @@ TEST(GlassesP180_SchottTechnical, NotesAndTheSofteningPointMelt) {
 // chemical-industry list; every other set the technical lists.
 TEST(GlassesP180_SchottTechnical, References) {
   const Glasses& g = classP180();
-  const std::string lists = trimmed(ReferencesGlasses::SCHOTT_GLASS_TECHNICAL_GLASSES_PHYSICAL_TECH_PROPS);
+  const std::string lists = trimmedText(ReferencesGlasses::SCHOTT_GLASS_TECHNICAL_GLASSES_PHYSICAL_TECH_PROPS);
   for (long uid : GLASSES) {
     DataTest::forEachDataSet(g.byId(uid), [&](int property, int, int, const BlockOfData& d) {
       std::string expected = lists;
-      if (uid == S8660) expected = trimmed(ReferencesGlasses::SCHOTT_GLASS_CHEM_INDUSTRY_ELECTRICAL_ENGG);
+      if (uid == S8660) expected = trimmedText(ReferencesGlasses::SCHOTT_GLASS_CHEM_INDUSTRY_ELECTRICAL_ENGG);
       if (uid == S8651 && (d.isSinglePointData() || property == P::DENSITY))
-        expected = trimmed(ReferencesGlasses::SCHOTT_GLASS_DATA_SHEET);
+        expected = trimmedText(ReferencesGlasses::SCHOTT_GLASS_DATA_SHEET);
       EXPECT_EQ(expected, str(d.getReference())) << uid << ", " << property;
     });
   }

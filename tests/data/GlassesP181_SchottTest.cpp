@@ -30,7 +30,7 @@ const CountRow ROWS[] = {
     {F2, "Schott F2", 19, 2}, {F2G12, "Schott F2G12", 15, 6}};
 // clang-format on
 
-std::string trimmed(const FXString& s) { return str(FXString(s).trim()); }
+std::string trimmedText(const FXString& s) { return str(FXString(s).trim()); }
 double at(long uid, int p, double x, int phase = 0, int o = -1) { return nikonValue(classP181(), uid, p, phase, o, x); }
 
 TEST(GlassesP181_Schott, AppendsFiveGlassesAndTwoSeparators) {
@@ -60,7 +60,7 @@ TEST(GlassesP181_Schott, TheTechnicalGlasses) {
     // 8689's melt ends at 1115 C, 5 K past its note's working point, as the list gives it.
     expectSchottMelt(g, uid, 0.02, uid == S8689 ? 5.16 : 0.16);
     DataTest::forEachDataSet(g.byId(uid), [&](int, int, int, const BlockOfData& d) {
-      EXPECT_EQ(trimmed(ReferencesGlasses::SCHOTT_GLASS_CHEM_INDUSTRY_ELECTRICAL_ENGG), str(d.getReference()));
+      EXPECT_EQ(trimmedText(ReferencesGlasses::SCHOTT_GLASS_CHEM_INDUSTRY_ELECTRICAL_ENGG), str(d.getReference()));
     });
   }
   expectSchottModuli(g, S8689, 0.01);
@@ -100,7 +100,7 @@ TEST(GlassesP181_Schott, F2CompositionConductivityAndModuli) {
   const BlockOfData& k = g.at(F2, P::THERMAL_CONDUCTIVITY, 0);
   EXPECT_NE("", str(k.getComposition()));
   EXPECT_NE(compo, str(k.getComposition()));
-  EXPECT_EQ(trimmed(ReferencesGlasses::GLASS_TECHNOLOGY_1963), str(k.getReference()));
+  EXPECT_EQ(trimmedText(ReferencesGlasses::GLASS_TECHNOLOGY_1963), str(k.getReference()));
   for (double T = 293; T <= 383; T += 10) {
     const double E = at(F2, P::ELASTIC_MODULUS, T), G = at(F2, P::SHEAR_MODULUS, T);
     EXPECT_NEAR(E / (2 * G) - 1, at(F2, P::POISSONS_RATIO, T), 1e-3) << T;
@@ -116,9 +116,9 @@ TEST(GlassesP181_Schott, F2CompositionConductivityAndModuli) {
 TEST(GlassesP181_Schott, IndexAndTransmission) {
   const Glasses& g = classP181();
   for (long uid : OPTICAL) expectSchottTransmissionPair(g, uid);
-  EXPECT_EQ(trimmed(ReferencesGlasses::SCHOTT_GLASS_OVERVIEW_EXCEL_FILE),
+  EXPECT_EQ(trimmedText(ReferencesGlasses::SCHOTT_GLASS_OVERVIEW_EXCEL_FILE),
             str(g.at(BK7G18, P::REFRACTIVE_INDEX_VS_WL, 0, 1).getReference()));
-  EXPECT_EQ(trimmed(ReferencesGlasses::SCHOTT_GLASS_DATA_SHEET),
+  EXPECT_EQ(trimmedText(ReferencesGlasses::SCHOTT_GLASS_DATA_SHEET),
             str(g.at(F2, P::REFRACTIVE_INDEX_VS_WL, 0, 1).getReference()));
 }
 

@@ -25,26 +25,12 @@ const CountRow ROWS[] = {
     {F5, "Schott F5", 15, 6}, {FK5HTI, "Schott FK5HTi", 15, 6}};
 // clang-format on
 
-std::string trimmed(const FXString& s) { return str(FXString(s).trim()); }
-
 TEST(GlassesP182_SchottOptical, AppendsFiveGlasses) {
   const Glasses& g = classP182();
   const SetCounts total = expectCounts(g, ROWS);
   EXPECT_EQ(71, total.curves);
   EXPECT_EQ(32, total.singles);
-  for (long uid : GLASSES) {
-    SCOPED_TRACE(uid);
-    const Material& m = g.byId(uid);
-    EXPECT_EQ("Si GLASSES", str(m.getElementFamily()));
-    const std::string other = str(m.getOtherNames());
-    EXPECT_EQ(str(ConstantsForRefractiveIndexData::getGlassCodeStr(other.substr(0, 10).c_str())),
-              str(m.getMaterialNote()));
-    EXPECT_EQ(other.substr(11), str(m.getComposition()));
-    EXPECT_EQ(0.0, m.getMolecularWeight());
-    const double tgC = m.getTg() - 273.15;
-    EXPECT_NEAR(std::round(tgC), tgC, 1e-9);
-    expectSchottSets(g, uid);
-  }
+  for (long uid : GLASSES) expectSchottCodedGlass(g, uid);
   // One conductivity each: a single value for F2HTi and F4, a curve from 0 to 100 C for the others.
   for (long uid : GLASSES)
     EXPECT_EQ(uid == F2HTI || uid == F4, g.at(uid, P::THERMAL_CONDUCTIVITY, 0).isSinglePointData()) << uid;
@@ -79,8 +65,8 @@ TEST(GlassesP182_SchottOptical, ExpansionIndexTransmissionAndModuli) {
 // density, conductivity, melt and 20 C index, the overview file for the other index curves and the transmission.
 TEST(GlassesP182_SchottOptical, References) {
   const Glasses& g = classP182();
-  const std::string sheet = trimmed(ReferencesGlasses::SCHOTT_GLASS_DATA_SHEET),
-                    overview = trimmed(ReferencesGlasses::SCHOTT_GLASS_OVERVIEW_EXCEL_FILE);
+  const std::string sheet = trimmedText(ReferencesGlasses::SCHOTT_GLASS_DATA_SHEET),
+                    overview = trimmedText(ReferencesGlasses::SCHOTT_GLASS_OVERVIEW_EXCEL_FILE);
   for (long uid : GLASSES) {
     DataTest::forEachDataSet(g.byId(uid), [&](int property, int, int o, const BlockOfData& d) {
       const bool optical = property == P::TRANSMISSION_VS_WL || property == P::REFRACTIVE_INDEX_VS_T ||

@@ -26,24 +26,13 @@ const CountRow ROWS[] = {
     {LAFN7, "Schott LAFN7", 15, 4}};
 // clang-format on
 
-std::string trimmed(const FXString& s) { return str(FXString(s).trim()); }
-
 TEST(GlassesP183_SchottOptical, AppendsFiveGlassesAndTwoSeparators) {
   const Glasses& g = classP183();
   const SetCounts total = expectCounts(g, ROWS);
   EXPECT_EQ(62, total.curves);
   EXPECT_EQ(21, total.singles);
   for (int i : {0, 5}) EXPECT_EQ("Si", str(g.record(i).getElementFamily())) << i;
-  for (long uid : OPTICAL) {
-    SCOPED_TRACE(uid);
-    const Material& m = g.byId(uid);
-    EXPECT_EQ("Si GLASSES", str(m.getElementFamily()));
-    const std::string other = str(m.getOtherNames());
-    EXPECT_EQ(str(ConstantsForRefractiveIndexData::getGlassCodeStr(other.substr(0, 10).c_str())),
-              str(m.getMaterialNote()));
-    EXPECT_EQ(other.substr(11), str(m.getComposition()));
-    expectSchottSets(g, uid);
-  }
+  for (long uid : OPTICAL) expectSchottCodedGlass(g, uid);
   const Material& k50 = g.byId(K50);
   EXPECT_TRUE(str(k50.getOtherNames()).empty());
   EXPECT_TRUE(str(k50.getMaterialNote()).empty());
@@ -69,10 +58,10 @@ TEST(GlassesP183_SchottOptical, ExpansionIndexTransmissionAndModuli) {
   // K10's two thicknesses on breakpoints of their own.
   EXPECT_NE(g.at(K10, P::TRANSMISSION_VS_WL, 0, 0).getNumOfEqu(), g.at(K10, P::TRANSMISSION_VS_WL, 1, 0).getNumOfEqu());
   for (long uid : {K5G20, K7, K10})
-    EXPECT_EQ(trimmed(ReferencesGlasses::SCHOTT_GLASS_DATA_SHEET),
+    EXPECT_EQ(trimmedText(ReferencesGlasses::SCHOTT_GLASS_DATA_SHEET),
               str(g.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 1).getReference()))
         << uid;
-  EXPECT_EQ(trimmed(ReferencesGlasses::SCHOTT_GLASS_OVERVIEW_EXCEL_FILE),
+  EXPECT_EQ(trimmedText(ReferencesGlasses::SCHOTT_GLASS_OVERVIEW_EXCEL_FILE),
             str(g.at(LAFN7, P::REFRACTIVE_INDEX_VS_WL, 0, 1).getReference()));
 }
 
@@ -87,7 +76,7 @@ TEST(GlassesP183_SchottOptical, K50ModuliAndDensity) {
     EXPECT_NEAR(E * G / (3 * (3 * G - E)), at(P::BULK_MODULUS, T), 0.05) << T;
     EXPECT_LT(E, at(P::ELASTIC_MODULUS, T - 10)) << T;
   }
-  EXPECT_EQ(trimmed(ReferencesGlasses::JACS_1956_1962), str(g.at(K50, P::ELASTIC_MODULUS, 0).getReference()));
+  EXPECT_EQ(trimmedText(ReferencesGlasses::JACS_1956_1962), str(g.at(K50, P::ELASTIC_MODULUS, 0).getReference()));
   const BlockOfData& rho = g.at(K50, P::DENSITY, 0);
   EXPECT_TRUE(rho.isSinglePointData());
   EXPECT_TRUE(str(rho.getReference()).empty());
