@@ -1,0 +1,236 @@
+// What the Schott technical glasses from zDefineGlassesP176 on keep: the
+// critical temperatures their notes name and the melt through them, the
+// moduli related through E and Poisson's ratio, the expansion group of one
+// mean CTE with the density carried along it, the resistivity stored with its
+// reciprocal, and every set of the maker's lists added in 9.36.  Header only:
+// the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "catalog/TempConversion.h"
+#include "data/GlassesP125_Support.h"
+#include "notes/ConstantsForSinglePointData.h"
+
+namespace GlassesTest {
+
+/// The points a note names, in degrees C: strain, annealing, softening and
+/// working (0 where it names none).
+inline std::vector<int> schottPointsOf(const std::string& note) {
+  std::vector<int> points;
+  for (const char* name : {"strain point = $$", "annealing point = $$", "softening point = $$", "working point = $$"}) {
+    const size_t at = note.find(name);
+    points.push_back(at == std::string::npos ? 0 : std::stoi(note.substr(at + std::string(name).size())));
+  }
+  return points;
+}
+
+/// Every set of the record added in 9.36 (its transmission in 9.84), only the
+/// melt in the liquid phase (and a transmission of a second thickness in a
+/// phase of its own), the index at n_d measured in air at 587.6 nm;
+/// its Tg a whole number of degrees C.
+inline void expectSchottSets(const Glasses& g, long uid) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  DataTest::forEachDataSet(g.byId(uid), [&](int property, int phase, int, const BlockOfData& d) {
+    EXPECT_EQ(property == P::TRANSMISSION_VS_WL ? "984" : "936", str(d.getAddEditHistoryVersionStr())) << property;
+    if (property != P::TRANSMISSION_VS_WL) {
+      EXPECT_EQ(property == P::VISCOSITY ? 1 : 0, phase) << property;
+    }
+    if (property == P::REFRACTIVE_INDEX_VS_T && d.isSinglePointData()) {
+      EXPECT_DOUBLE_EQ(ConstantsForRefractiveIndexData::He_nd_587p6_LINE_WAVELENGTH_NM,
+                       d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(str(ConstantsForRefractiveIndexData::MEASURED_IN_AIR), str(d.getNote()).substr(0, 15));
+    }
+  });
+  const double tgC = g.byId(uid).getTg() - 273.15;
+  if (g.byId(uid).getTg() != 0) {
+    EXPECT_NEAR(std::round(tgC), tgC, 1e-9);
+  }
+}
+
+/// The melt from the note's annealing point + 273 K to its working point +
+/// 273 K + `topAbove` (0.16 K, as the lists end it), thinning as it warms, through 10^12 Pa-s at the annealing point
+/// and 10^3 Pa-s at the working point (within `near` decades).
+inline void expectSchottMelt(const Glasses& g, long uid, double near = 0.05, double topAbove = 0.16) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData& melt = g.at(uid, P::VISCOSITY, 1);
+  EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS, melt.getEquationType());
+  const std::vector<int> points = schottPointsOf(str(g.byId(uid).getMaterialNote()));
+  auto eta = [&](double T) { return std::log10(DataChecker::value(melt, P::VISCOSITY, T)); };
+  if (points[1] != 0) {
+    EXPECT_EQ(points[1] + 273.0, melt.getTemperature(0));
+    EXPECT_NEAR(12.0, eta(points[1] + 273.0), near);
+  }
+  if (points[3] != 0) {
+    EXPECT_DOUBLE_EQ(points[3] + 273 + topAbove, melt.getTemperature(1));
+    EXPECT_NEAR(3.0, eta(points[3] + 273.0), near);
+  }
+  for (double T = melt.getTemperature(0) + 10; T <= melt.getTemperature(1); T += 10)
+    EXPECT_LT(eta(T), eta(T - 10)) << T;
+}
+
+/// The shear and bulk moduli E / 2(1 + v) and E / 3(1 - 2v), within
+/// `relative`, as the lists round them.
+inline void expectSchottModuli(const Glasses& g, long uid, double relative = 0.005) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  auto v = [&](int p) { return DataChecker::value(g.at(uid, p, 0), p, 293.15); };
+  const double E = v(P::ELASTIC_MODULUS), nu = v(P::POISSONS_RATIO);
+  EXPECT_NEAR(E / (2 * (1 + nu)), v(P::SHEAR_MODULUS), relative * v(P::SHEAR_MODULUS));
+  EXPECT_NEAR(E / (3 * (1 - 2 * nu)), v(P::BULK_MODULUS), relative * v(P::BULK_MODULUS));
+}
+
+/// The expansion group from 293 K to one upper breakpoint (573.16 K, or
+/// `top`): the mean CTE and CTE one
+/// constant (reference temperatures 293 and 0), dL/L nought at 293 K with
+/// that slope, the density of two decimals at 293 K carried along it,
+/// rho(293) / (1 + dL/L)^3, within `densityNear`.
+inline void expectSchottExpansion(const Glasses& g, long uid, double densityNear = 2e-6, double top = 573.16) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData &dll = g.at(uid, P::DL_L, 0), &mte = g.at(uid, P::MTE, 0), &cte = g.at(uid, P::CTE, 0);
+  EXPECT_EQ(str(mte.getEquation(0)), str(cte.getEquation(0)));
+  EXPECT_EQ(293, dll.getRefTemperatureK());
+  EXPECT_EQ(293, mte.getRefTemperatureK());
+  EXPECT_EQ(0, cte.getRefTemperatureK());
+  for (int p : {P::DL_L, P::MTE, P::CTE, P::DENSITY}) {
+    EXPECT_EQ(293, g.at(uid, p, 0).getTemperature(0)) << p;
+    EXPECT_DOUBLE_EQ(top, g.at(uid, p, 0).getTemperature(1)) << p;
+  }
+  auto at = [&](int p, double T) { return DataChecker::value(g.at(uid, p, 0), p, T); };
+  EXPECT_NEAR(0, at(P::DL_L, 293), 1e-11);
+  EXPECT_NEAR(at(P::MTE, 400) * (top - 293), at(P::DL_L, top), 1e-10);
+  const double rho = at(P::DENSITY, 293);
+  EXPECT_NEAR(std::round(100 * rho) / 100, rho, 2e-6);
+  for (double T = 293; T <= top; T += 10)
+    EXPECT_NEAR(std::round(100 * rho) / 100 / std::pow(1 + at(P::DL_L, T), 3), at(P::DENSITY, T), densityNear) << T;
+}
+
+/// The resistivity and conductivity one Arrhenius text on one range from 250
+/// to 350 C, the conductivity's note the reciprocal note after the pair's
+/// own; the resistivity falling as the glass warms, 10^4 to 10^12 ohm-m at
+/// 250 C.
+inline void expectSchottResistivity(const Glasses& g, long uid, const FXString& ownNote) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData &r = g.at(uid, P::ELECTRICAL_RESISTIVITY, 0), &c = g.at(uid, P::ELECTRICAL_CONDUCTIVITY, 0);
+  EXPECT_EQ(setTexts(r), setTexts(c));
+  EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS, r.getEquationType());
+  EXPECT_EQ(r.getEquationType(), c.getEquationType());
+  EXPECT_EQ(str(r.getReference()), str(c.getReference()));
+  EXPECT_EQ(523, r.getTemperature(0));
+  EXPECT_DOUBLE_EQ(623.16, r.getTemperature(1));
+  const FXString reciprocal = ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY;
+  EXPECT_EQ(str(ownNote), str(r.getNote()));
+  EXPECT_EQ(str(ownNote.empty() ? reciprocal : ownNote + ", " + reciprocal), str(c.getNote()));
+  const double r523 = DataChecker::value(r, P::ELECTRICAL_RESISTIVITY, 523);
+  EXPECT_NEAR(1.0, r523 * DataChecker::value(c, P::ELECTRICAL_CONDUCTIVITY, 523), 1e-9);
+  EXPECT_GT(r523, 3 * DataChecker::value(r, P::ELECTRICAL_RESISTIVITY, 623.16));
+  EXPECT_GT(std::log10(r523), 4.0);
+  EXPECT_LT(std::log10(r523), 12.0);
+}
+
+/// The note of a limited pair: data at 250 and 350 C only.
+inline FXString schottLimitedResistivityNote() { return UserLabels::limitedData("$$250C$$ and $$350C$$"); }
+
+/// A Schott optical glass: dL/L nought at 293 K, the CTE its slope and the
+/// mean CTE its quotient from 243 K, the density through (1 + dL/L)^3 within
+/// 5E-04 g/cm^3; the 20 C index's three zones meeting, every curve against
+/// wavelength falling, the -30 C curve's reference temperature converted at
+/// load, the curves against temperature at 435.8, 546.1 and 1060 nm meeting
+/// the curves against wavelength at their test temperatures within
+/// `indexNear` (`twentyNear` for the 20 C curve); the mean CTE within
+/// `mteNear` of the quotient.
+inline void expectSchottOptical(const Glasses& g, long uid, double indexNear = 2e-4, double twentyNear = 2e-4,
+                                double mteNear = 1e-9) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  auto at = [&](int p, double x, int o = -1) { return nikonValue(g, uid, p, 0, o, x); };
+  EXPECT_NEAR(0, at(P::DL_L, 293), 1e-10);
+  for (double T = 248; T <= 568; T += 10) {
+    EXPECT_NEAR((at(P::DL_L, T + 1) - at(P::DL_L, T - 1)) / 2, at(P::CTE, T), 1e-11) << T;
+    EXPECT_NEAR(at(P::DL_L, T) / (T - 293), at(P::MTE, T), mteNear) << T;
+  }
+  const double rho = at(P::DENSITY, 293);
+  for (double T = 243; T <= 573; T += 10)
+    EXPECT_NEAR(rho / std::pow(1 + at(P::DL_L, T), 3), at(P::DENSITY, T), 5e-4) << T;
+  const double TEST_K[] = {243.15, 293.15, 303.15, 343.15};
+  const double LINES[] = {435.8, 546.1, 1060};
+  expectZonesMeet(g.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 1), P::REFRACTIVE_INDEX_VS_WL, 2e-5);
+  EXPECT_EQ(TempConversion::convertCtoK(-30), g.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0).getRefTemperatureK());
+  for (int o = 0; o < 4; ++o) {
+    for (double wl = 440; wl <= 1060; wl += 20)
+      EXPECT_LT(at(P::REFRACTIVE_INDEX_VS_WL, wl, o), at(P::REFRACTIVE_INDEX_VS_WL, wl - 5, o)) << wl;
+    for (int l = 0; l < 3; ++l) {
+      const BlockOfData& line = g.at(uid, P::REFRACTIVE_INDEX_VS_T, 0, l);
+      EXPECT_DOUBLE_EQ(LINES[l], line.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_NEAR(at(P::REFRACTIVE_INDEX_VS_WL, LINES[l], o),
+                  DataChecker::value(line, P::REFRACTIVE_INDEX_VS_T, TEST_K[o]), o == 1 ? twentyNear : indexNear)
+          << o << ", " << l;
+    }
+  }
+}
+
+/// The internal transmission of 25 mm (phase 0) and 10 mm (phase 1) on the
+/// same breakpoints, within 0 to 1, the thicker below the thinner (each
+/// within 0.005 of rounding).
+inline void expectSchottTransmissionPair(const Glasses& g, long uid) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData &t25 = g.at(uid, P::TRANSMISSION_VS_WL, 0, 0), &t10 = g.at(uid, P::TRANSMISSION_VS_WL, 1, 0);
+  ASSERT_EQ(t25.getNumOfEqu(), t10.getNumOfEqu());
+  for (int k = 0; k <= t25.getNumOfEqu(); ++k) EXPECT_EQ(t25.getTemperature(k), t10.getTemperature(k));
+  EXPECT_NE(g.phaseLabel(uid, P::TRANSMISSION_VS_WL, 0), g.phaseLabel(uid, P::TRANSMISSION_VS_WL, 1));
+  EXPECT_DOUBLE_EQ(ConstantsForRefractiveIndexData::TREF_20C_TRANSMISSION, t25.getRefTemperatureK());
+  for (double wl = t25.getTemperature(0); wl <= t25.getTemperature(t25.getNumOfEqu()); wl += 5) {
+    const double a = DataChecker::value(t25, P::TRANSMISSION_VS_WL, wl),
+                 b = DataChecker::value(t10, P::TRANSMISSION_VS_WL, wl);
+    EXPECT_GE(a, -0.005) << wl;
+    EXPECT_LE(b, 1.001) << wl;
+    EXPECT_LE(a, b + 0.005) << wl;
+  }
+}
+
+/// The diffusivity at 293.15 K k / (rho cp), the specific heat stored in
+/// calories, within 1 %.
+inline void expectSchottDiffusivity(const Glasses& g, long uid) {
+  using P = DefinePropNames;
+  auto at = [&](int p) { return nikonValue(g, uid, p, 0, -1, 293.15); };
+  const double a = at(P::THERMAL_CONDUCTIVITY) /
+                   (at(P::DENSITY) * at(P::SPECIFIC_HEAT) / ConstantsForSinglePointData::JOULES_TO_CALS);
+  EXPECT_NEAR(a, at(P::THERMAL_DIFFUSIVITY), 0.01 * a) << uid;
+}
+
+/// A reference text as a data set stores it, trimmed.
+inline std::string trimmedText(const FXString& s) { return str(FXString(s).trim()); }
+
+/// A glass record of the family "Si GLASSES", its sets as expectSchottSets
+/// has them, with a composition text or (`described` false) none.
+inline void expectSchottGlass(const Glasses& g, long uid, bool described) {
+  SCOPED_TRACE(uid);
+  const Material& m = g.byId(uid);
+  EXPECT_EQ("Si GLASSES", str(m.getElementFamily()));
+  EXPECT_EQ(described, !str(m.getComposition()).empty());
+  expectSchottSets(g, uid);
+}
+
+/// An optical glass record: other names its code and kind, the note the
+/// code, the composition the kind, no molecular weight.
+inline void expectSchottCodedGlass(const Glasses& g, long uid) {
+  expectSchottGlass(g, uid, true);
+  const Material& m = g.byId(uid);
+  const std::string other = str(m.getOtherNames());
+  EXPECT_EQ(str(ConstantsForRefractiveIndexData::getGlassCodeStr(other.substr(0, 10).c_str())),
+            str(m.getMaterialNote()))
+      << uid;
+  EXPECT_EQ(other.substr(11), str(m.getComposition())) << uid;
+  EXPECT_EQ(0.0, m.getMolecularWeight()) << uid;
+}
+
+}  // namespace GlassesTest
