@@ -21,6 +21,7 @@ using namespace ResistanceAlloysTest;
 // clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 9, 2, 91, 2388},
+    {1, 12, 1, 77, 2394},
 };
 // clang-format on
 
