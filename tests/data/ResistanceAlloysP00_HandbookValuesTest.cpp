@@ -15,12 +15,11 @@ using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& alloys() {
-  static const HandbookCheck::Family f(ResistanceAlloysTest::classNames(0, 0), 20, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f = ResistanceAlloysTest::handbookFamily(0, 0);
   return f;
 }
 
-// 1 J/g-K in cal/g-K.
-constexpr double J = 0.2390057361376673;
+constexpr double J = ResistanceAlloysTest::CAL_PER_J;
 
 const Case CASES[] = {
     // Densities at room temperature and their fall with expansion.
@@ -81,10 +80,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(ResistanceAlloysP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (alloys().expectAgrees(c)) ++checked;
-  EXPECT_EQ((int)(sizeof CASES / sizeof CASES[0]), checked);
+  ResistanceAlloysTest::expectHandbookCases(alloys(), CASES);
 }
 
 // Densities, strengths and the compressive yield fall and conductivities,

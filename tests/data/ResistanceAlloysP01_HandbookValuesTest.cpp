@@ -16,12 +16,11 @@ using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
 
 const HandbookCheck::Family& alloys() {
-  static const HandbookCheck::Family f(ResistanceAlloysTest::classNames(1, 1), 20, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f = ResistanceAlloysTest::handbookFamily(1, 1);
   return f;
 }
 
-// 1 J/g-K in cal/g-K.
-constexpr double J = 0.2390057361376673;
+constexpr double J = ResistanceAlloysTest::CAL_PER_J;
 
 const Case CASES[] = {
     // Densities at room temperature; liquid Ni-20Cr near its liquidus.
@@ -72,10 +71,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(ResistanceAlloysP01_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (alloys().expectAgrees(c)) ++checked;
-  EXPECT_EQ((int)(sizeof CASES / sizeof CASES[0]), checked);
+  ResistanceAlloysTest::expectHandbookCases(alloys(), CASES);
 }
 
 // Densities and strengths fall and conductivities, specific heats,

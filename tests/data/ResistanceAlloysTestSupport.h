@@ -17,6 +17,7 @@
 #include "catalog/MaterialStandardsEnums.h"
 #include "data/DataChecker.h"
 #include "data/FeAlloysTestSupport.h"
+#include "data/HandbookCheckSupport.h"
 #include "data/IntermetallicsTestSupport.h"
 #include "data/WeightedClassRun.h"
 #include "model/BlockOfData.h"
@@ -41,6 +42,25 @@ class Alloys : public WeightedClassRun {
  public:
   Alloys(int first, int last, long start, int records) : WeightedClassRun(classNames(first, last), start, records) {}
 };
+
+/// 1 J/g-K in cal/g-K, for specific heats the handbooks give in joules.
+constexpr double CAL_PER_J = 0.2390057361376673;
+
+/// The handbook audit of the classes first to last, records looked up by
+/// unique ID.
+inline HandbookCheck::Family handbookFamily(int first, int last) {
+  return HandbookCheck::Family(classNames(first, last), 20, HandbookCheck::Family::BY_UNIQUE_ID);
+}
+
+/// Expects every case to agree with its handbook value (and every case to
+/// find its set).
+template <size_t N>
+void expectHandbookCases(const HandbookCheck::Family& family, const HandbookCheck::Case (&cases)[N]) {
+  size_t checked = 0;
+  for (const HandbookCheck::Case& c : cases)
+    if (family.expectAgrees(c)) ++checked;
+  EXPECT_EQ(N, checked);
+}
 
 /// A designation: the standard's index and its text.
 using Designation = std::pair<int, const char*>;
