@@ -1,0 +1,110 @@
+// Evanohm alloys R and S and CB and CBX Cupron, the first four records of
+// zDefineResistanceAlloysP02 (the class's later records, Manganin onwards,
+// are not written yet): identity, the resistivity and conductivity twins,
+// Evanohm R's expansion read back from its linear expansion, the
+// conductivity down to 0.5 K, the specific heat the Cupron alloys share,
+// and CB Cupron's fatigue curves, the NBS strip's as FERRY alloy's are.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalog/DefinePropNames.h"
+#include "data/ResistanceAlloysTestSupport.h"
+#include "model/NoteAndReference.h"
+
+namespace {
+
+using namespace ResistanceAlloysTest;
+using P = DefinePropNames;
+
+const Alloys& alloys() {
+  static const Alloys run(2, 2, 35, 4);
+  return run;
+}
+
+const long EVANOHM_R = 2402, EVANOHM_S = 2403, CB_CUPRON = 2404, CBX_CUPRON = 2405, FERRY = 2392;
+
+TEST(ResistanceAlloysP02_EvanohmCupron, AppendsItsFirstFourRecordsAtTheIndex) {
+  // The ASTM designation of CBX Cupron is given as "B267_class_5A"; the
+  // record stores its underscores as blanks.
+  // clang-format off
+  expectEntries(alloys(), {
+      {EVANOHM_R,  "Evanohm alloy R", "Ni",    {{4, "B267"}}, "", 0, 0, 0, 7, 2},
+      {EVANOHM_S,  "Evanohm alloy S", "Ni",    {{4, "B267"}}, "", 0, 0, 0, 2, 1},
+      {CB_CUPRON,  "CB Cupron",       "Cu Ni", {{4, "B267"}}, "", 0, 0, 0, 5, 1},
+      {CBX_CUPRON, "CBX Cupron",      "Cu Ni", {{4, "B267 class 5A"}}, "", 0, 0, 0, 3, 3},
+  });
+  // clang-format on
+}
+
+TEST(ResistanceAlloysP02_EvanohmCupron, EveryResistivityHasItsConductivityTwin) {
+  for (long uid : {EVANOHM_R, EVANOHM_S, CB_CUPRON, CBX_CUPRON}) EXPECT_EQ(1, expectConductivityTwins(alloys(), uid));
+  const std::string wire = str(alloys().at(EVANOHM_R, P::ELECTRICAL_RESISTIVITY, 0).getNote());
+  EXPECT_EQ(0u, wire.find("data for wire, "));
+  EXPECT_EQ(wire, str(alloys().at(CBX_CUPRON, P::ELECTRICAL_RESISTIVITY, 0).getNote()));
+  EXPECT_EQ(0u, str(alloys().at(EVANOHM_S, P::ELECTRICAL_RESISTIVITY, 0).getNote()).find("data for LL(0.001 inch)LL"));
+  // The precision alloys hold their resistivity within half a per cent over
+  // the range (Evanohm within a few hundredths).
+  for (long uid : {EVANOHM_R, EVANOHM_S, CB_CUPRON, CBX_CUPRON}) {
+    const BlockOfData& d = alloys().at(uid, P::ELECTRICAL_RESISTIVITY, 0);
+    const double at293 = valueAt(d, P::ELECTRICAL_RESISTIVITY, 293);
+    for (int k = 0; k <= d.getNumOfEqu(); ++k) {
+      EXPECT_NEAR(at293, valueAt(d, P::ELECTRICAL_RESISTIVITY, d.getTemperature(k)), 5e-3 * at293) << uid;
+    }
+  }
+}
+
+TEST(ResistanceAlloysP02_EvanohmCupron, EvanohmExpansionAndConductivity) {
+  expectExpansionFromDlL(alloys(), EVANOHM_R, 0.005);
+  // The expansion starts below room temperature, at 259 K.
+  EXPECT_EQ(259, alloys().at(EVANOHM_R, P::DENSITY, 0).getTemperature(0));
+  // The conductivity runs from 0.5 K, about in proportion to T at the
+  // lowest temperatures, to the room-temperature value the diffusivity,
+  // specific heat and density give.
+  const BlockOfData& k = alloys().at(EVANOHM_R, P::THERMAL_CONDUCTIVITY, 0);
+  EXPECT_EQ(0.5, k.getTemperature(0));
+  EXPECT_EQ(293.16, k.getTemperature(4));
+  EXPECT_NEAR(2.0, valueAt(k, P::THERMAL_CONDUCTIVITY, 2) / valueAt(k, P::THERMAL_CONDUCTIVITY, 1), 0.05);
+  const double cp = valueAt(alloys().at(EVANOHM_R, P::SPECIFIC_HEAT, 0), P::SPECIFIC_HEAT, 293.15);
+  const double rho = valueAt(alloys().at(EVANOHM_R, P::DENSITY, 0), P::DENSITY, 293);
+  const double a = valueAt(alloys().at(EVANOHM_R, P::THERMAL_DIFFUSIVITY, 0), P::THERMAL_DIFFUSIVITY, 293.15);
+  EXPECT_NEAR(a, valueAt(k, P::THERMAL_CONDUCTIVITY, 293) / (4.184 * cp * rho), 0.01 * a);
+  // Its second citation, after the separator, is the maker's sheet the
+  // specific heat cites.
+  const std::string sheet = str(alloys().at(EVANOHM_R, P::SPECIFIC_HEAT, 0).getReference());
+  const std::string ref = str(k.getReference());
+  EXPECT_EQ(str(NoteAndReference::getReferenceSeparator()) + sheet, ref.substr(ref.size() - sheet.size() - 3));
+}
+
+// CB and CBX Cupron share one specific-heat curve; CBX Cupron's diffusivity
+// follows from it, its conductivity and its density.
+TEST(ResistanceAlloysP02_EvanohmCupron, CupronAlloysShareTheirSpecificHeat) {
+  const BlockOfData& cb = alloys().at(CB_CUPRON, P::SPECIFIC_HEAT, 0);
+  const BlockOfData& cbx = alloys().at(CBX_CUPRON, P::SPECIFIC_HEAT, 0);
+  EXPECT_TRUE(sameCurve(cb, cbx));
+  EXPECT_EQ(str(cb.getNote()), str(cbx.getNote()));
+  const double k = valueAt(alloys().at(CBX_CUPRON, P::THERMAL_CONDUCTIVITY, 0), P::THERMAL_CONDUCTIVITY, 293.15);
+  const double rho = valueAt(alloys().at(CBX_CUPRON, P::DENSITY, 0), P::DENSITY, 293.15);
+  const double a = valueAt(alloys().at(CBX_CUPRON, P::THERMAL_DIFFUSIVITY, 0), P::THERMAL_DIFFUSIVITY, 293.15);
+  EXPECT_NEAR(a, k / (4.184 * valueAt(cbx, P::SPECIFIC_HEAT, 293) * rho), 0.002 * a);
+}
+
+// CB Cupron's two fatigue curves are the NBS monograph's Cu-45Ni strip, the
+// same as FERRY alloy's in zDefineResistanceAlloysP00.
+TEST(ResistanceAlloysP02_EvanohmCupron, CupronFatigueIsFerrysStrip) {
+  static const Alloys both(0, 2, 60, 9 + 12 + 4);
+  for (int o = 0; o < 2; ++o) {
+    const BlockOfData& cupron = both.at(CB_CUPRON, P::FATIGUE_S_N_CURVE, 0, o);
+    const BlockOfData& ferry = both.at(FERRY, P::FATIGUE_S_N_CURVE, 0, o);
+    EXPECT_TRUE(sameCurve(cupron, ferry)) << o;
+    EXPECT_EQ(str(ferry.getNote()), str(cupron.getNote()));
+    EXPECT_EQ(str(ferry.getComposition()), str(cupron.getComposition()));
+    EXPECT_EQ(both.orientationLabel(FERRY, P::FATIGUE_S_N_CURVE, 0, o),
+              both.orientationLabel(CB_CUPRON, P::FATIGUE_S_N_CURVE, 0, o));
+    EXPECT_EQ(-1, cupron.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ("994", str(cupron.getAddEditHistoryVersionStr()));
+  }
+}
+
+}  // namespace

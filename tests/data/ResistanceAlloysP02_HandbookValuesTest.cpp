@@ -1,0 +1,52 @@
+// Evanohm alloys R and S and CB and CBX Cupron against well-established
+// handbook values: Evanohm (Ni-20Cr-Al-Cu) 8.1 g/cm3, 133 uohm-cm, about
+// 12.6E-6 1/K near room temperature and 13 to 15 W/m-K; Cu-45Ni
+// (constantan) 8.9 g/cm3, 49 uohm-cm and 0.41 J/g-K.
+#include <gtest/gtest.h>
+
+#include "data/HandbookCheckSupport.h"
+#include "data/ResistanceAlloysTestSupport.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+
+const HandbookCheck::Family& alloys() {
+  static const HandbookCheck::Family f = ResistanceAlloysTest::handbookFamily(2, 2);
+  return f;
+}
+
+constexpr double J = ResistanceAlloysTest::CAL_PER_J;
+
+const Case CASES[] = {
+    {2402, "Evanohm alloy R", RHO, 0, -1, 293, 8.1, 0.01},
+    {2403, "Evanohm alloy S", RHO, 0, -1, 293, 7.88, 0.01},
+    {2404, "CB Cupron", RHO, 0, -1, 293, 8.9, 0.01},
+    {2402, "Evanohm alloy R", MTE, 0, -1, 373, 13.0e-6, 0.08},
+    {2402, "Evanohm alloy R", K, 0, -1, 293, 0.14, 0.1},
+    {2402, "Evanohm alloy R", K, 0, -1, 4.5, 0.0028, 0.3},
+    {2402, "Evanohm alloy R", RES, 0, -1, 293, 1.33e-6, 0.02},
+    {2403, "Evanohm alloy S", RES, 0, -1, 293, 1.33e-6, 0.02},
+    {2404, "CB Cupron", RES, 0, -1, 293, 4.9e-7, 0.02},
+    {2404, "CB Cupron", CP, 0, -1, 293, 0.41 * J, 0.05},
+    {2405, "CBX Cupron", RES, 0, -1, 373, 4.9e-7, 0.02},
+};
+
+}  // namespace
+
+TEST(ResistanceAlloysP02_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  ResistanceAlloysTest::expectHandbookCases(alloys(), CASES);
+}
+
+// Densities and fatigue strength fall, conductivity, specific heat and the
+// expansion coefficients rise; the resistivities of these precision
+// alloys are flat (checked in the class test), not in a trend; nothing
+// supplied goes below zero.
+TEST(ResistanceAlloysP02_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
+  constexpr int SN = DefinePropNames::FATIGUE_S_N_CURVE;
+  alloys().expectNonNegative({RHO, MTE, CTE, K, CP, RES, SN});
+  alloys().expectTrend(RHO, -1, 1e-4, 2000);
+  for (int p : {K, CP, MTE, CTE}) alloys().expectTrend(p, +1, 1e-4, 2000);
+  alloys().expectTrend(SN, -1, 1e-4, 1e9);
+}
