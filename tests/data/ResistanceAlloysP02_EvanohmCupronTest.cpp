@@ -1,11 +1,13 @@
-// Evanohm alloys R and S and CB and CBX Cupron, the first four records of
-// zDefineResistanceAlloysP02 (the class's later records, Manganin onwards,
-// are not written yet): identity, the resistivity and conductivity twins,
-// Evanohm R's expansion read back from its linear expansion, the
+// Evanohm alloys R and S, CB and CBX Cupron and Manganin, the first five
+// records of zDefineResistanceAlloysP02 (the class's later records,
+// Manganin alloy 13 onwards, are not written yet): identity, the
+// resistivity and conductivity twins, Evanohm R's expansion read back from
+// its linear expansion, Manganin's from its density, solid and melt, the
 // conductivity down to 0.5 K, the specific heat the Cupron alloys share,
 // and CB Cupron's fatigue curves, the NBS strip's as FERRY alloy's are.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -19,13 +21,13 @@ using namespace ResistanceAlloysTest;
 using P = DefinePropNames;
 
 const Alloys& alloys() {
-  static const Alloys run(2, 2, 35, 4);
+  static const Alloys run(2, 2, 35, 5);
   return run;
 }
 
-const long EVANOHM_R = 2402, EVANOHM_S = 2403, CB_CUPRON = 2404, CBX_CUPRON = 2405, FERRY = 2392;
+const long EVANOHM_R = 2402, EVANOHM_S = 2403, CB_CUPRON = 2404, CBX_CUPRON = 2405, MANGANIN = 17333, FERRY = 2392;
 
-TEST(ResistanceAlloysP02_EvanohmCupron, AppendsItsFirstFourRecordsAtTheIndex) {
+TEST(ResistanceAlloysP02_EvanohmCupron, AppendsItsFirstFiveRecordsAtTheIndex) {
   // The ASTM designation of CBX Cupron is given as "B267_class_5A"; the
   // record stores its underscores as blanks.
   // clang-format off
@@ -34,12 +36,15 @@ TEST(ResistanceAlloysP02_EvanohmCupron, AppendsItsFirstFourRecordsAtTheIndex) {
       {EVANOHM_S,  "Evanohm alloy S", "Ni",    {{4, "B267"}}, "", 0, 0, 0, 2, 1},
       {CB_CUPRON,  "CB Cupron",       "Cu Ni", {{4, "B267"}}, "", 0, 0, 0, 5, 1},
       {CBX_CUPRON, "CBX Cupron",      "Cu Ni", {{4, "B267 class 5A"}}, "", 0, 0, 0, 3, 3},
+      {MANGANIN,   "Manganin",        "Cu",    {{1, "2.1362"}}, "", 1233.15, 0, 0, 12, 10},
   });
   // clang-format on
 }
 
 TEST(ResistanceAlloysP02_EvanohmCupron, EveryResistivityHasItsConductivityTwin) {
   for (long uid : {EVANOHM_R, EVANOHM_S, CB_CUPRON, CBX_CUPRON}) EXPECT_EQ(1, expectConductivityTwins(alloys(), uid));
+  // Manganin's pair covers the solid and the melt.
+  EXPECT_EQ(2, expectConductivityTwins(alloys(), MANGANIN));
   const std::string wire = str(alloys().at(EVANOHM_R, P::ELECTRICAL_RESISTIVITY, 0).getNote());
   EXPECT_EQ(0u, wire.find("data for wire, "));
   EXPECT_EQ(wire, str(alloys().at(CBX_CUPRON, P::ELECTRICAL_RESISTIVITY, 0).getNote()));
@@ -93,7 +98,7 @@ TEST(ResistanceAlloysP02_EvanohmCupron, CupronAlloysShareTheirSpecificHeat) {
 // CB Cupron's two fatigue curves are the NBS monograph's Cu-45Ni strip, the
 // same as FERRY alloy's in zDefineResistanceAlloysP00.
 TEST(ResistanceAlloysP02_EvanohmCupron, CupronFatigueIsFerrysStrip) {
-  static const Alloys both(0, 2, 60, 9 + 12 + 4);
+  static const Alloys both(0, 2, 60, 9 + 12 + 5);
   for (int o = 0; o < 2; ++o) {
     const BlockOfData& cupron = both.at(CB_CUPRON, P::FATIGUE_S_N_CURVE, 0, o);
     const BlockOfData& ferry = both.at(FERRY, P::FATIGUE_S_N_CURVE, 0, o);
@@ -105,6 +110,50 @@ TEST(ResistanceAlloysP02_EvanohmCupron, CupronFatigueIsFerrysStrip) {
     EXPECT_EQ(-1, cupron.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
     EXPECT_EQ("994", str(cupron.getAddEditHistoryVersionStr()));
   }
+}
+
+// Manganin: its expansion follows from its density in the solid (from
+// 293 K) and in the melt (from 1293 K, above its melting point); every set
+// carries the version of its sources, 982; the maker's specific heat is
+// stored in cal/g-K and its wire values sit on the orientations of phase 0
+// "annealed".
+TEST(ResistanceAlloysP02_EvanohmCupron, ManganinExpandsFromItsDensity) {
+  struct Phase {
+    int phase;
+    double from, to;
+  };
+  for (const Phase& f : {Phase{0, 293, 1068.16}, Phase{1, 1293, 1863.16}}) {
+    SCOPED_TRACE(f.phase);
+    const BlockOfData& rho = alloys().at(MANGANIN, P::DENSITY, f.phase);
+    const BlockOfData& dll = alloys().at(MANGANIN, P::DL_L, f.phase);
+    const BlockOfData& mte = alloys().at(MANGANIN, P::MTE, f.phase);
+    EXPECT_EQ(f.from, dll.getRefTemperatureK());
+    EXPECT_EQ(f.from, mte.getRefTemperatureK());
+    EXPECT_EQ(f.to, rho.getTemperature(1));
+    for (int i = 1; i <= 10; ++i) {
+      const double T = f.from + (f.to - f.from) * i / 10;
+      const double e = std::cbrt(valueAt(rho, P::DENSITY, f.from) / valueAt(rho, P::DENSITY, T)) - 1;
+      EXPECT_NEAR(e, valueAt(dll, P::DL_L, T), 0.002 * e) << T;
+      EXPECT_NEAR(e / (T - f.from), valueAt(mte, P::MTE, T), 0.005 * e / (T - f.from)) << T;
+    }
+  }
+  EXPECT_LT(alloys().byId(MANGANIN).getTmp(), alloys().at(MANGANIN, P::DENSITY, 1).getTemperature(0));
+  EXPECT_EQ("liquid", alloys().phaseLabel(MANGANIN, P::ELECTRICAL_CONDUCTIVITY, 1));
+  int sets = 0;
+  DataTest::forEachDataSet(alloys().byId(MANGANIN), [&](int p, int, int, const BlockOfData& d) {
+    EXPECT_EQ("982", str(d.getAddEditHistoryVersionStr())) << p;
+    ++sets;
+  });
+  EXPECT_EQ(22, sets);
+  EXPECT_NEAR(0.41 * CAL_PER_J, valueAt(alloys().at(MANGANIN, P::SPECIFIC_HEAT, 0), P::SPECIFIC_HEAT, 293.15), 1e-8);
+  const double elongations[] = {12, 18, 20, 20, 25};
+  for (int o = 0; o < 5; ++o) {
+    EXPECT_NEAR(elongations[o],
+                valueAt(alloys().at(MANGANIN, P::PERCENT_ELONGATION, 0, o), P::PERCENT_ELONGATION, 293.15), 1e-9);
+    EXPECT_EQ(0u, str(alloys().at(MANGANIN, P::PERCENT_ELONGATION, 0, o).getNote())
+                      .find("annealed, " + alloys().orientationLabel(MANGANIN, P::PERCENT_ELONGATION, 0, o)));
+  }
+  EXPECT_EQ("annealed", alloys().phaseLabel(MANGANIN, P::ULTIMATE_TENSILE_STRENGTH, 0));
 }
 
 }  // namespace

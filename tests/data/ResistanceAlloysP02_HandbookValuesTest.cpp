@@ -1,7 +1,8 @@
-// Evanohm alloys R and S and CB and CBX Cupron against well-established
-// handbook values: Evanohm (Ni-20Cr-Al-Cu) 8.1 g/cm3, 133 uohm-cm, about
-// 12.6E-6 1/K near room temperature and 13 to 15 W/m-K; Cu-45Ni
-// (constantan) 8.9 g/cm3, 49 uohm-cm and 0.41 J/g-K.
+// Evanohm alloys R and S, CB and CBX Cupron and Manganin against
+// well-established handbook values: Evanohm (Ni-20Cr-Al-Cu) 8.1 g/cm3, 133
+// uohm-cm, about 12.6E-6 1/K near room temperature and 13 to 15 W/m-K;
+// Cu-45Ni (constantan) 8.9 g/cm3, 49 uohm-cm and 0.41 J/g-K; Manganin 8.4
+// g/cm3, 43 uohm-cm and 18E-6 1/K.
 #include <gtest/gtest.h>
 
 #include "data/HandbookCheckSupport.h"
@@ -31,6 +32,12 @@ const Case CASES[] = {
     {2404, "CB Cupron", RES, 0, -1, 293, 4.9e-7, 0.02},
     {2404, "CB Cupron", CP, 0, -1, 293, 0.41 * J, 0.05},
     {2405, "CBX Cupron", RES, 0, -1, 373, 4.9e-7, 0.02},
+    // Manganin: 8.4 g/cm3, 18E-6 1/K to 100 C and 43 uohm-cm near room
+    // temperature; its melt near 7.4 g/cm3.
+    {17333, "Manganin", RHO, 0, -1, 293, 8.4, 0.01},
+    {17333, "Manganin", RHO, 1, -1, 1293, 7.4, 0.03},
+    {17333, "Manganin", MTE, 0, -1, 373, 18.0e-6, 0.05},
+    {17333, "Manganin", RES, 0, -1, 300, 4.3e-7, 0.02},
 };
 
 }  // namespace
