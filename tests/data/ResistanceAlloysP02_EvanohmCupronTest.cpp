@@ -1,6 +1,6 @@
-// Evanohm alloys R and S, CB and CBX Cupron and Manganin, the first five
-// records of zDefineResistanceAlloysP02 (the class's later records,
-// Manganin alloy 13 onwards, are not written yet): identity, the
+// Evanohm alloys R and S, CB and CBX Cupron, Manganin and Manganin alloy
+// 13, the first six records of zDefineResistanceAlloysP02 (the class's
+// later records, Manganin alloy 130 onwards, are not written yet): identity, the
 // resistivity and conductivity twins, Evanohm R's expansion read back from
 // its linear expansion, Manganin's from its density, solid and melt, the
 // conductivity down to 0.5 K, the specific heat the Cupron alloys share,
@@ -12,8 +12,11 @@
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
+#include "catalog/UserLabels.h"
 #include "data/ResistanceAlloysTestSupport.h"
 #include "model/NoteAndReference.h"
+#include "notes/ConstantsForSinglePointData.h"
+#include "notes/PhaseOrientationNames.h"
 
 namespace {
 
@@ -21,13 +24,14 @@ using namespace ResistanceAlloysTest;
 using P = DefinePropNames;
 
 const Alloys& alloys() {
-  static const Alloys run(2, 2, 35, 5);
+  static const Alloys run(2, 2, 35, 6);
   return run;
 }
 
-const long EVANOHM_R = 2402, EVANOHM_S = 2403, CB_CUPRON = 2404, CBX_CUPRON = 2405, MANGANIN = 17333, FERRY = 2392;
+const long EVANOHM_R = 2402, EVANOHM_S = 2403, CB_CUPRON = 2404, CBX_CUPRON = 2405, MANGANIN = 17333,
+           MANGANIN_13 = 11732, FERRY = 2392;
 
-TEST(ResistanceAlloysP02_EvanohmCupron, AppendsItsFirstFiveRecordsAtTheIndex) {
+TEST(ResistanceAlloysP02_EvanohmCupron, AppendsItsFirstSixRecordsAtTheIndex) {
   // The ASTM designation of CBX Cupron is given as "B267_class_5A"; the
   // record stores its underscores as blanks.
   // clang-format off
@@ -37,6 +41,7 @@ TEST(ResistanceAlloysP02_EvanohmCupron, AppendsItsFirstFiveRecordsAtTheIndex) {
       {CB_CUPRON,  "CB Cupron",       "Cu Ni", {{4, "B267"}}, "", 0, 0, 0, 5, 1},
       {CBX_CUPRON, "CBX Cupron",      "Cu Ni", {{4, "B267 class 5A"}}, "", 0, 0, 0, 3, 3},
       {MANGANIN,   "Manganin",        "Cu",    {{1, "2.1362"}}, "", 1233.15, 0, 0, 12, 10},
+      {MANGANIN_13, "Manganin alloy 13", "Cu", {{4, "A480 / B267"}}, "", 0, 0, 0, 8, 9},
   });
   // clang-format on
 }
@@ -45,6 +50,8 @@ TEST(ResistanceAlloysP02_EvanohmCupron, EveryResistivityHasItsConductivityTwin) 
   for (long uid : {EVANOHM_R, EVANOHM_S, CB_CUPRON, CBX_CUPRON}) EXPECT_EQ(1, expectConductivityTwins(alloys(), uid));
   // Manganin's pair covers the solid and the melt.
   EXPECT_EQ(2, expectConductivityTwins(alloys(), MANGANIN));
+  // Manganin alloy 13's covers its two tempers.
+  EXPECT_EQ(2, expectConductivityTwins(alloys(), MANGANIN_13));
   const std::string wire = str(alloys().at(EVANOHM_R, P::ELECTRICAL_RESISTIVITY, 0).getNote());
   EXPECT_EQ(0u, wire.find("data for wire, "));
   EXPECT_EQ(wire, str(alloys().at(CBX_CUPRON, P::ELECTRICAL_RESISTIVITY, 0).getNote()));
@@ -98,7 +105,7 @@ TEST(ResistanceAlloysP02_EvanohmCupron, CupronAlloysShareTheirSpecificHeat) {
 // CB Cupron's two fatigue curves are the NBS monograph's Cu-45Ni strip, the
 // same as FERRY alloy's in zDefineResistanceAlloysP00.
 TEST(ResistanceAlloysP02_EvanohmCupron, CupronFatigueIsFerrysStrip) {
-  static const Alloys both(0, 2, 60, 9 + 12 + 5);
+  static const Alloys both(0, 2, 60, 9 + 12 + 6);
   for (int o = 0; o < 2; ++o) {
     const BlockOfData& cupron = both.at(CB_CUPRON, P::FATIGUE_S_N_CURVE, 0, o);
     const BlockOfData& ferry = both.at(FERRY, P::FATIGUE_S_N_CURVE, 0, o);
@@ -154,6 +161,46 @@ TEST(ResistanceAlloysP02_EvanohmCupron, ManganinExpandsFromItsDensity) {
                       .find("annealed, " + alloys().orientationLabel(MANGANIN, P::PERCENT_ELONGATION, 0, o)));
   }
   EXPECT_EQ("annealed", alloys().phaseLabel(MANGANIN, P::ULTIMATE_TENSILE_STRENGTH, 0));
+}
+
+// Manganin alloy 13: its strengths are the data sheet's ksi converted at
+// load, its tempers two phases of the strength and elongation values and
+// two orientations of the resistivity, noted with the same strengths; the
+// source's annealed elongation is 42 % as a value but 43 % in the note of
+// the resistivity, both kept.
+TEST(ResistanceAlloysP02_EvanohmCupron, ManganinAlloy13KeepsItsDataSheetValues) {
+  struct Temper {
+    int phase;
+    const char* label;
+    double ultimateKsi, yieldKsi, elongation;
+  };
+  const double KSI = ConstantsForSinglePointData::KSI_TO_MPA;
+  for (const Temper& t :
+       {Temper{0, "annealed, hardness Rb 40", 47, 18, 42}, Temper{1, "quarter hard, hardness Rb 64", 59, 41, 64}}) {
+    SCOPED_TRACE(t.label);
+    EXPECT_NEAR(
+        t.ultimateKsi * KSI,
+        valueAt(alloys().at(MANGANIN_13, P::ULTIMATE_TENSILE_STRENGTH, t.phase), P::ULTIMATE_TENSILE_STRENGTH, 293.15),
+        1e-6);
+    EXPECT_NEAR(t.yieldKsi * KSI,
+                valueAt(alloys().at(MANGANIN_13, P::YIELD_STRENGTH, t.phase), P::YIELD_STRENGTH, 293.15), 1e-6);
+    EXPECT_NEAR(t.elongation,
+                valueAt(alloys().at(MANGANIN_13, P::PERCENT_ELONGATION, t.phase), P::PERCENT_ELONGATION, 293.15), 1e-9);
+    for (int p : {P::ULTIMATE_TENSILE_STRENGTH, P::YIELD_STRENGTH, P::PERCENT_ELONGATION}) {
+      EXPECT_EQ(t.label, alloys().phaseLabel(MANGANIN_13, p, t.phase));
+      EXPECT_EQ("982", str(alloys().at(MANGANIN_13, p, t.phase).getAddEditHistoryVersionStr()));
+    }
+  }
+  const std::string annealed = str(alloys().at(MANGANIN_13, P::ELECTRICAL_RESISTIVITY, 0, 0).getNote());
+  EXPECT_NE(std::string::npos, annealed.find(str(UserLabels::UTS_et_al_ksi_at_RT(47, 18, 43))));
+  EXPECT_EQ("quarter hard", alloys().orientationLabel(MANGANIN_13, P::ELECTRICAL_RESISTIVITY, 0, 1));
+  EXPECT_EQ(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY) + " 982",
+            str(alloys().at(MANGANIN_13, P::THERMAL_DIFFUSIVITY, 0).getAddEditHistoryVersionStr()));
+  // Its mean coefficient is a constant, and so its coefficient.
+  const BlockOfData& mte = alloys().at(MANGANIN_13, P::MTE, 0);
+  EXPECT_EQ(std::string::npos, str(mte.getEquation(0)).find('x'));
+  EXPECT_EQ(str(mte.getEquation(0)), str(alloys().at(MANGANIN_13, P::CTE, 0).getEquation(0)));
+  expectExpansionFromDlL(alloys(), MANGANIN_13, 0.005);
 }
 
 }  // namespace

@@ -38,6 +38,8 @@ const Case CASES[] = {
     {17333, "Manganin", RHO, 1, -1, 1293, 7.4, 0.03},
     {17333, "Manganin", MTE, 0, -1, 373, 18.0e-6, 0.05},
     {17333, "Manganin", RES, 0, -1, 300, 4.3e-7, 0.02},
+    {11732, "Manganin alloy 13", RHO, 0, -1, 293, 8.4, 0.01},
+    {11732, "Manganin alloy 13", RES, 0, 0, 293, 4.8e-7, 0.02},
 };
 
 }  // namespace
