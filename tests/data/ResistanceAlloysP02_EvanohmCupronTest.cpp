@@ -1,6 +1,6 @@
-// Evanohm alloys R and S, CB and CBX Cupron, Manganin and Manganin alloy
-// 13, the first six records of zDefineResistanceAlloysP02 (the class's
-// later records, Manganin alloy 130 onwards, are not written yet): identity, the
+// Evanohm alloys R and S, CB and CBX Cupron, Manganin and Manganin alloys
+// 13 and 130, the first seven records of zDefineResistanceAlloysP02 (the
+// class's later records, BALCO alloy 400 onwards, are not written yet): identity, the
 // resistivity and conductivity twins, Evanohm R's expansion read back from
 // its linear expansion, Manganin's from its density, solid and melt, the
 // conductivity down to 0.5 K, the specific heat the Cupron alloys share,
@@ -24,14 +24,14 @@ using namespace ResistanceAlloysTest;
 using P = DefinePropNames;
 
 const Alloys& alloys() {
-  static const Alloys run(2, 2, 35, 6);
+  static const Alloys run(2, 2, 35, 7);
   return run;
 }
 
 const long EVANOHM_R = 2402, EVANOHM_S = 2403, CB_CUPRON = 2404, CBX_CUPRON = 2405, MANGANIN = 17333,
-           MANGANIN_13 = 11732, FERRY = 2392;
+           MANGANIN_13 = 11732, MANGANIN_130 = 2406, FERRY = 2392;
 
-TEST(ResistanceAlloysP02_EvanohmCupron, AppendsItsFirstSixRecordsAtTheIndex) {
+TEST(ResistanceAlloysP02_EvanohmCupron, AppendsItsFirstSevenRecordsAtTheIndex) {
   // The ASTM designation of CBX Cupron is given as "B267_class_5A"; the
   // record stores its underscores as blanks.
   // clang-format off
@@ -42,6 +42,7 @@ TEST(ResistanceAlloysP02_EvanohmCupron, AppendsItsFirstSixRecordsAtTheIndex) {
       {CBX_CUPRON, "CBX Cupron",      "Cu Ni", {{4, "B267 class 5A"}}, "", 0, 0, 0, 3, 3},
       {MANGANIN,   "Manganin",        "Cu",    {{1, "2.1362"}}, "", 1233.15, 0, 0, 12, 10},
       {MANGANIN_13, "Manganin alloy 13", "Cu", {{4, "A480 / B267"}}, "", 0, 0, 0, 8, 9},
+      {MANGANIN_130, "Manganin alloy 130", "Cu", {{4, "B267"}}, "", 0, 0, 0, 13, 2},
   });
   // clang-format on
 }
@@ -52,6 +53,7 @@ TEST(ResistanceAlloysP02_EvanohmCupron, EveryResistivityHasItsConductivityTwin) 
   EXPECT_EQ(2, expectConductivityTwins(alloys(), MANGANIN));
   // Manganin alloy 13's covers its two tempers.
   EXPECT_EQ(2, expectConductivityTwins(alloys(), MANGANIN_13));
+  EXPECT_EQ(2, expectConductivityTwins(alloys(), MANGANIN_130));
   const std::string wire = str(alloys().at(EVANOHM_R, P::ELECTRICAL_RESISTIVITY, 0).getNote());
   EXPECT_EQ(0u, wire.find("data for wire, "));
   EXPECT_EQ(wire, str(alloys().at(CBX_CUPRON, P::ELECTRICAL_RESISTIVITY, 0).getNote()));
@@ -105,7 +107,7 @@ TEST(ResistanceAlloysP02_EvanohmCupron, CupronAlloysShareTheirSpecificHeat) {
 // CB Cupron's two fatigue curves are the NBS monograph's Cu-45Ni strip, the
 // same as FERRY alloy's in zDefineResistanceAlloysP00.
 TEST(ResistanceAlloysP02_EvanohmCupron, CupronFatigueIsFerrysStrip) {
-  static const Alloys both(0, 2, 60, 9 + 12 + 6);
+  static const Alloys both(0, 2, 60, 9 + 12 + 7);
   for (int o = 0; o < 2; ++o) {
     const BlockOfData& cupron = both.at(CB_CUPRON, P::FATIGUE_S_N_CURVE, 0, o);
     const BlockOfData& ferry = both.at(FERRY, P::FATIGUE_S_N_CURVE, 0, o);
@@ -126,14 +128,17 @@ TEST(ResistanceAlloysP02_EvanohmCupron, CupronFatigueIsFerrysStrip) {
 // "annealed".
 TEST(ResistanceAlloysP02_EvanohmCupron, ManganinExpandsFromItsDensity) {
   struct Phase {
+    long uid;
     int phase;
     double from, to;
   };
-  for (const Phase& f : {Phase{0, 293, 1068.16}, Phase{1, 1293, 1863.16}}) {
-    SCOPED_TRACE(f.phase);
-    const BlockOfData& rho = alloys().at(MANGANIN, P::DENSITY, f.phase);
-    const BlockOfData& dll = alloys().at(MANGANIN, P::DL_L, f.phase);
-    const BlockOfData& mte = alloys().at(MANGANIN, P::MTE, f.phase);
+  // Manganin alloy 130's melt likewise, from 1326 K.
+  for (const Phase& f :
+       {Phase{MANGANIN, 0, 293, 1068.16}, Phase{MANGANIN, 1, 1293, 1863.16}, Phase{MANGANIN_130, 1, 1326, 1900}}) {
+    SCOPED_TRACE(testing::Message() << f.uid << " phase " << f.phase);
+    const BlockOfData& rho = alloys().at(f.uid, P::DENSITY, f.phase);
+    const BlockOfData& dll = alloys().at(f.uid, P::DL_L, f.phase);
+    const BlockOfData& mte = alloys().at(f.uid, P::MTE, f.phase);
     EXPECT_EQ(f.from, dll.getRefTemperatureK());
     EXPECT_EQ(f.from, mte.getRefTemperatureK());
     EXPECT_EQ(f.to, rho.getTemperature(1));
@@ -201,6 +206,23 @@ TEST(ResistanceAlloysP02_EvanohmCupron, ManganinAlloy13KeepsItsDataSheetValues) 
   EXPECT_EQ(std::string::npos, str(mte.getEquation(0)).find('x'));
   EXPECT_EQ(str(mte.getEquation(0)), str(alloys().at(MANGANIN_13, P::CTE, 0).getEquation(0)));
   expectExpansionFromDlL(alloys(), MANGANIN_13, 0.005);
+}
+
+// Manganin alloy 130: its solid expansion gives its density, its melt and
+// solid sets share the tested CuMnNi sample, and its conductivity curve
+// keeps the 1908 lecture's version.
+TEST(ResistanceAlloysP02_EvanohmCupron, ManganinAlloy130SharesItsTestedSample) {
+  expectExpansionFromDlL(alloys(), MANGANIN_130, 0.005);
+  const std::string sample = str(alloys().at(MANGANIN_130, P::DL_L, 0).getComposition());
+  for (int p : {P::DL_L, P::MTE, P::CTE, P::DENSITY, P::ELECTRICAL_RESISTIVITY}) {
+    EXPECT_EQ(sample, str(alloys().at(MANGANIN_130, p, 1).getComposition())) << p;
+  }
+  EXPECT_EQ("", str(alloys().at(MANGANIN_130, P::ELECTRICAL_RESISTIVITY, 0).getComposition()));
+  EXPECT_EQ("976", str(alloys().at(MANGANIN_130, P::THERMAL_CONDUCTIVITY, 0).getAddEditHistoryVersionStr()));
+  EXPECT_EQ(110, alloys().at(MANGANIN_130, P::THERMAL_CONDUCTIVITY, 0).getTemperature(0));
+  for (int p : {P::SPECIFIC_HEAT, P::THERMAL_DIFFUSIVITY}) {
+    EXPECT_EQ("982", str(alloys().at(MANGANIN_130, p, 0).getAddEditHistoryVersionStr()));
+  }
 }
 
 }  // namespace

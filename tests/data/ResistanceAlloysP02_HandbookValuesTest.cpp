@@ -40,6 +40,11 @@ const Case CASES[] = {
     {17333, "Manganin", RES, 0, -1, 300, 4.3e-7, 0.02},
     {11732, "Manganin alloy 13", RHO, 0, -1, 293, 8.4, 0.01},
     {11732, "Manganin alloy 13", RES, 0, 0, 293, 4.8e-7, 0.02},
+    {2406, "Manganin alloy 130", RHO, 0, -1, 293, 8.4, 0.01},
+    {2406, "Manganin alloy 130", RHO, 1, -1, 1326, 7.4, 0.03},
+    {2406, "Manganin alloy 130", MTE, 0, -1, 373, 18.0e-6, 0.05},
+    {2406, "Manganin alloy 130", K, 0, -1, 293, 0.22, 0.1},
+    {2406, "Manganin alloy 130", RES, 0, -1, 303, 4.8e-7, 0.02},
 };
 
 }  // namespace
