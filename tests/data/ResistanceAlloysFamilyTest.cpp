@@ -22,11 +22,7 @@ using namespace ResistanceAlloysTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 9, 2, 91, 2388},
     {1, 12, 1, 77, 2394},
-    // Part 2 so far: its first seven records, Evanohm alloys R and S, CB
-    // and CBX Cupron, Manganin and Manganin alloys 13 and 130, 78 data
-    // sets; BALCO alloy 400 (2407) to Kanthal A (2412), 6 materials and 2
-    // separators, are still to come.
-    {2, 7, 0, 78, 2402},
+    {2, 15, 2, 110, 2402},
 };
 // clang-format on
 

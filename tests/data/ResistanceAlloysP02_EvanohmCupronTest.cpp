@@ -1,6 +1,6 @@
 // Evanohm alloys R and S, CB and CBX Cupron, Manganin and Manganin alloys
-// 13 and 130, the first seven records of zDefineResistanceAlloysP02 (the
-// class's later records, BALCO alloy 400 onwards, are not written yet): identity, the
+// 13 and 130, BALCO alloy 400, the radio alloys 30 to 180 and Kanthal A
+// (zDefineResistanceAlloysP02): identity, the
 // resistivity and conductivity twins, Evanohm R's expansion read back from
 // its linear expansion, Manganin's from its density, solid and melt, the
 // conductivity down to 0.5 K, the specific heat the Cupron alloys share,
@@ -15,6 +15,7 @@
 #include "catalog/UserLabels.h"
 #include "data/ResistanceAlloysTestSupport.h"
 #include "model/NoteAndReference.h"
+#include "notes/ConstantsForDiscontinuities.h"
 #include "notes/ConstantsForSinglePointData.h"
 #include "notes/PhaseOrientationNames.h"
 
@@ -24,14 +25,15 @@ using namespace ResistanceAlloysTest;
 using P = DefinePropNames;
 
 const Alloys& alloys() {
-  static const Alloys run(2, 2, 35, 7);
+  static const Alloys run(2, 2, 35, 15);
   return run;
 }
 
 const long EVANOHM_R = 2402, EVANOHM_S = 2403, CB_CUPRON = 2404, CBX_CUPRON = 2405, MANGANIN = 17333,
-           MANGANIN_13 = 11732, MANGANIN_130 = 2406, FERRY = 2392;
+           MANGANIN_13 = 11732, MANGANIN_130 = 2406, BALCO = 2407, ALLOY_30 = 2408, ALLOY_60 = 2409, ALLOY_90 = 2410,
+           ALLOY_180 = 2411, KANTHAL_A = 2412, FERRY = 2392;
 
-TEST(ResistanceAlloysP02_EvanohmCupron, AppendsItsFirstSevenRecordsAtTheIndex) {
+TEST(ResistanceAlloysP02_EvanohmCupron, AppendsFifteenRecordsAtTheIndex) {
   // The ASTM designation of CBX Cupron is given as "B267_class_5A"; the
   // record stores its underscores as blanks.
   // clang-format off
@@ -43,6 +45,14 @@ TEST(ResistanceAlloysP02_EvanohmCupron, AppendsItsFirstSevenRecordsAtTheIndex) {
       {MANGANIN,   "Manganin",        "Cu",    {{1, "2.1362"}}, "", 1233.15, 0, 0, 12, 10},
       {MANGANIN_13, "Manganin alloy 13", "Cu", {{4, "A480 / B267"}}, "", 0, 0, 0, 8, 9},
       {MANGANIN_130, "Manganin alloy 130", "Cu", {{4, "B267"}}, "", 0, 0, 0, 13, 2},
+      {BALCO,      "BALCO alloy 400", "Ni",    {{4, "B267"}}, "", 0, 0, 0, 2, 1},
+      {-1,         "-----",           "Ni Fe"},
+      {ALLOY_30,   "alloy 30",        "Cu",    {}, "Radio alloy 30", 0, 0, 0, 2, 1},
+      {ALLOY_60,   "alloy 60",        "Cu",    {}, "Radio alloy 60", 0, 0, 0, 3, 1},
+      {ALLOY_90,   "alloy 90",        "Cu",    {}, "Radio alloy 90", 0, 0, 0, 4, 1},
+      {ALLOY_180,  "alloy 180",       "Cu",    {}, "Radio alloy 180", 0, 0, 0, 3, 1},
+      {-1,         "-----",           "Fe Cr"},
+      {KANTHAL_A,  "Kanthal A",       "Fe",    {}, "", 0, 0, 0, 7, 6, true},
   });
   // clang-format on
 }
@@ -54,6 +64,10 @@ TEST(ResistanceAlloysP02_EvanohmCupron, EveryResistivityHasItsConductivityTwin) 
   // Manganin alloy 13's covers its two tempers.
   EXPECT_EQ(2, expectConductivityTwins(alloys(), MANGANIN_13));
   EXPECT_EQ(2, expectConductivityTwins(alloys(), MANGANIN_130));
+  int all = 2 + 2 + 2 + 4;
+  for (long uid : {BALCO, ALLOY_30, ALLOY_60, ALLOY_90, ALLOY_180, KANTHAL_A})
+    all += expectConductivityTwins(alloys(), uid);
+  EXPECT_EQ(16, all);
   const std::string wire = str(alloys().at(EVANOHM_R, P::ELECTRICAL_RESISTIVITY, 0).getNote());
   EXPECT_EQ(0u, wire.find("data for wire, "));
   EXPECT_EQ(wire, str(alloys().at(CBX_CUPRON, P::ELECTRICAL_RESISTIVITY, 0).getNote()));
@@ -107,7 +121,7 @@ TEST(ResistanceAlloysP02_EvanohmCupron, CupronAlloysShareTheirSpecificHeat) {
 // CB Cupron's two fatigue curves are the NBS monograph's Cu-45Ni strip, the
 // same as FERRY alloy's in zDefineResistanceAlloysP00.
 TEST(ResistanceAlloysP02_EvanohmCupron, CupronFatigueIsFerrysStrip) {
-  static const Alloys both(0, 2, 60, 9 + 12 + 7);
+  static const Alloys both(0, 2, 60, 9 + 12 + 15);
   for (int o = 0; o < 2; ++o) {
     const BlockOfData& cupron = both.at(CB_CUPRON, P::FATIGUE_S_N_CURVE, 0, o);
     const BlockOfData& ferry = both.at(FERRY, P::FATIGUE_S_N_CURVE, 0, o);
@@ -223,6 +237,62 @@ TEST(ResistanceAlloysP02_EvanohmCupron, ManganinAlloy130SharesItsTestedSample) {
   for (int p : {P::SPECIFIC_HEAT, P::THERMAL_DIFFUSIVITY}) {
     EXPECT_EQ("982", str(alloys().at(MANGANIN_130, p, 0).getAddEditHistoryVersionStr()));
   }
+}
+
+// The radio alloys: resistivity rising with their nickel, the temperature
+// coefficient falling; alloy 180 takes the Cupron alloys' specific heat,
+// with the tested 75 Cu, 25 Ni; alloy 90's two tempers conduct alike.
+TEST(ResistanceAlloysP02_EvanohmCupron, RadioAlloysRiseInResistivityWithNickel) {
+  double last = 0, lastSlope = 1;
+  for (long uid : {ALLOY_30, ALLOY_60, ALLOY_90, ALLOY_180}) {
+    const BlockOfData& d = alloys().at(uid, P::ELECTRICAL_RESISTIVITY, 0);
+    const double r = valueAt(d, P::ELECTRICAL_RESISTIVITY, 298);
+    const double slope = (valueAt(d, P::ELECTRICAL_RESISTIVITY, 373) - r) / 75 / r;
+    EXPECT_GT(r, last) << uid;
+    EXPECT_LT(slope, lastSlope) << uid;
+    last = r;
+    lastSlope = slope;
+    EXPECT_NEAR(8.92, valueAt(alloys().at(uid, P::DENSITY, 0), P::DENSITY, 293.15), 1e-9);
+  }
+  const BlockOfData& cp = alloys().at(ALLOY_180, P::SPECIFIC_HEAT, 0);
+  EXPECT_TRUE(sameCurve(cp, alloys().at(CB_CUPRON, P::SPECIFIC_HEAT, 0)));
+  EXPECT_EQ("75 Cu, 25 Ni (wt %)", str(cp.getComposition()));
+  EXPECT_EQ("", str(alloys().at(CB_CUPRON, P::SPECIFIC_HEAT, 0).getComposition()));
+  const BlockOfData& annealed = alloys().at(ALLOY_90, P::THERMAL_CONDUCTIVITY, 0, 0);
+  const BlockOfData& worked = alloys().at(ALLOY_90, P::THERMAL_CONDUCTIVITY, 0, 1);
+  EXPECT_EQ(4, annealed.getTemperature(0));
+  EXPECT_EQ(4, worked.getTemperature(0));
+  EXPECT_EQ("cold worked 10%", alloys().orientationLabel(ALLOY_90, P::THERMAL_CONDUCTIVITY, 0, 1));
+  for (double T : {4.0, 20.0, 100.0, 300.0}) {
+    EXPECT_LE(valueAt(worked, P::THERMAL_CONDUCTIVITY, T), valueAt(annealed, P::THERMAL_CONDUCTIVITY, T)) << T;
+  }
+}
+
+// Kanthal A: its Curie point in the note, constant resistivity segments at
+// both ends, the emissivity of ALCHROME alloy DK's source plate, and the
+// diffusivity that follows from its room-temperature values.
+TEST(ResistanceAlloysP02_EvanohmCupron, KanthalAKeepsItsDataSheet) {
+  const Material& k = alloys().byId(KANTHAL_A);
+  EXPECT_EQ(str(ConstantsForDiscontinuities::CURIE) + " point near $$600C$$", str(k.getMaterialNote()));
+  const BlockOfData& r = alloys().at(KANTHAL_A, P::ELECTRICAL_RESISTIVITY, 0);
+  ASSERT_EQ(3, r.getNumOfEqu());
+  EXPECT_EQ(std::string::npos, str(r.getEquation(0)).find('x'));
+  EXPECT_EQ(std::string::npos, str(r.getEquation(2)).find('x'));
+  static const Alloys both(1, 2, 80, 12 + 15);
+  EXPECT_TRUE(
+      sameCurve(both.at(KANTHAL_A, P::HEMI_TOTAL_EMISSIVITY, 0, 0), both.at(2400, P::HEMI_TOTAL_EMISSIVITY, 0, 0)));
+  EXPECT_EQ(str(both.at(2400, P::HEMI_TOTAL_EMISSIVITY, 0, 0).getComposition()),
+            str(both.at(KANTHAL_A, P::HEMI_TOTAL_EMISSIVITY, 0, 0).getComposition()));
+  const double tc = valueAt(alloys().at(KANTHAL_A, P::THERMAL_CONDUCTIVITY, 0), P::THERMAL_CONDUCTIVITY, 293.15);
+  const double cp = valueAt(alloys().at(KANTHAL_A, P::SPECIFIC_HEAT, 0), P::SPECIFIC_HEAT, 293.15);
+  const double rho = valueAt(alloys().at(KANTHAL_A, P::DENSITY, 0), P::DENSITY, 293);
+  const double a = valueAt(alloys().at(KANTHAL_A, P::THERMAL_DIFFUSIVITY, 0), P::THERMAL_DIFFUSIVITY, 293.15);
+  EXPECT_NEAR(a, tc / (4.184 * cp * rho), 0.005 * a);
+  EXPECT_NEAR(0.46 * CAL_PER_J, cp, 1e-8);
+  for (int p : {P::ULTIMATE_TENSILE_STRENGTH, P::YIELD_STRENGTH, P::PERCENT_ELONGATION}) {
+    EXPECT_EQ("LL(4 mm)LL diameter samples", alloys().phaseLabel(KANTHAL_A, p, 0));
+  }
+  expectExpansionFromDlL(alloys(), KANTHAL_A, 0.005);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // well-established handbook values: Evanohm (Ni-20Cr-Al-Cu) 8.1 g/cm3, 133
 // uohm-cm, about 12.6E-6 1/K near room temperature and 13 to 15 W/m-K;
 // Cu-45Ni (constantan) 8.9 g/cm3, 49 uohm-cm and 0.41 J/g-K; Manganin 8.4
-// g/cm3, 43 uohm-cm and 18E-6 1/K.
+// g/cm3, 43 uohm-cm and 18E-6 1/K; the nickel-iron, radio and Kanthal
+// alloys after them.
 #include <gtest/gtest.h>
 
 #include "data/HandbookCheckSupport.h"
@@ -45,6 +46,20 @@ const Case CASES[] = {
     {2406, "Manganin alloy 130", MTE, 0, -1, 373, 18.0e-6, 0.05},
     {2406, "Manganin alloy 130", K, 0, -1, 293, 0.22, 0.1},
     {2406, "Manganin alloy 130", RES, 0, -1, 303, 4.8e-7, 0.02},
+    // BALCO (Ni-30Fe) 20 uohm-cm; the radio alloys 5, 10, 15 and 30
+    // uohm-cm; Cu-10Ni 46 W/m-K at 300 K; Kanthal A 7.15 g/cm3, 139
+    // uohm-cm and 11E-6 1/K, 15E-6 to 1000 C.
+    {2407, "BALCO alloy 400", RES, 0, -1, 293, 2.0e-7, 0.03},
+    {2408, "alloy 30", RES, 0, -1, 298, 5.0e-8, 0.03},
+    {2409, "alloy 60", RES, 0, -1, 298, 1.0e-7, 0.03},
+    {2410, "alloy 90", RES, 0, -1, 298, 1.5e-7, 0.03},
+    {2411, "alloy 180", RES, 0, -1, 298, 3.0e-7, 0.03},
+    {2410, "alloy 90", K, 0, 0, 300, 0.46, 0.1},
+    {2409, "alloy 60", K, 0, -1, 293, 0.7, 0.15},
+    {2412, "Kanthal A", RHO, 0, -1, 293, 7.15, 0.01},
+    {2412, "Kanthal A", MTE, 0, -1, 373, 11.1e-6, 0.06},
+    {2412, "Kanthal A", MTE, 0, -1, 1273, 15.0e-6, 0.06},
+    {2412, "Kanthal A", RES, 0, -1, 293, 1.39e-6, 0.02},
 };
 
 }  // namespace
@@ -54,13 +69,14 @@ TEST(ResistanceAlloysP02_HandbookValues, RoomAndElevatedTemperatureValuesAgree) 
 }
 
 // Densities and fatigue strength fall, conductivity, specific heat and the
-// expansion coefficients rise; the resistivities of these precision
-// alloys are flat (checked in the class test), not in a trend; nothing
-// supplied goes below zero.
+// expansion coefficients rise; the resistivities of the precision alloys
+// are flat or turn over (checked in the class test), those of BALCO and
+// the radio alloys rise; nothing supplied goes below zero.
 TEST(ResistanceAlloysP02_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
   constexpr int SN = DefinePropNames::FATIGUE_S_N_CURVE;
   alloys().expectNonNegative({RHO, MTE, CTE, K, CP, RES, SN});
   alloys().expectTrend(RHO, -1, 1e-4, 2000);
   for (int p : {K, CP, MTE, CTE}) alloys().expectTrend(p, +1, 1e-4, 2000);
   alloys().expectTrend(SN, -1, 1e-4, 1e9);
+  alloys().expectTrend(RES, +1, 1e-4, 2000, {}, {2407, 2408, 2409, 2410, 2411});
 }

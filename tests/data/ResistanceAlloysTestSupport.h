@@ -75,6 +75,7 @@ struct Entry {
   const char* otherNames = "";
   double meltingK = 0, solidusK = 0, liquidusK = 0;  // 0: not set
   int curves = 0, singles = 0;
+  bool noted = false;  // has a material note (its class test checks it)
 };
 
 /// Expects the run to hold exactly the entries, in order, every alloy's
@@ -94,7 +95,7 @@ inline void expectEntries(const Alloys& run, const std::vector<Entry>& entries) 
     EXPECT_EQ(e.fullName, str(m.getFullName()));
     EXPECT_EQ(e.family, str(m.getElementFamily()));
     EXPECT_EQ(e.otherNames, str(m.getOtherNames()));
-    EXPECT_EQ("", str(m.getMaterialNote()));
+    EXPECT_EQ(e.noted, !str(m.getMaterialNote()).empty());
     const std::string composition = str(m.getComposition());
     EXPECT_EQ(composition.size() - 6, composition.rfind("(wt %)")) << composition;
     for (int s = 0; s < MaterialStandardsEnums::NUM_STANDARDS; ++s) {
