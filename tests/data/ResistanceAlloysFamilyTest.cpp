@@ -9,7 +9,6 @@
 
 #include "data/FamilyCountTable.h"
 #include "data/ResistanceAlloysTestSupport.h"
-#include "loader/MaterialDatabase.h"
 #include "model/Material.h"
 
 namespace {
@@ -26,14 +25,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
 };
 // clang-format on
 
-constexpr int RESISTANCE_BOX = 76;
-
-// The list box is complete with every class from P00 to the last, P05: 58
-// materials and 10 separators (7 and 2, 11 and 1, 13 and 2, 7 and 1, 8 and
-// 2, 12 and 2).  A table that still lacks a class's row holds a part of the
-// list box, checked below with the rows it has.
-const int LAST_PART = 5;
-const long COMPLETE_MATERIALS = 58, COMPLETE_SEPARATORS = 10;
+// The list box "Resistance alloys" (76) is complete with every class from
+// P00 to the last, P05: 58 materials and 10 separators (7 and 2, 11 and 1,
+// 13 and 2, 7 and 1, 8 and 2, 12 and 2).
+const FamilyCountTable::ListBoxTotals RESISTANCE_BOX = {76, 5, 58, 10};
 
 std::string className(int part) { return classNames(part, part)[0]; }
 
@@ -41,27 +36,8 @@ TEST(ResistanceAlloysFamily, TheLandedClassesAreTheRegisteredOnes) {
   FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
 }
 
-// With a row for every class, the table counts the whole list box.
 TEST(ResistanceAlloysFamily, TheLastClassClosesTheListBox) {
-  const std::vector<FamilyCountTable::ClassRow> rows = FamilyCountTable::rowsOf(LANDED);
-  EXPECT_FALSE(DataTest::isRegistered(className(LAST_PART + 1)));
-  long materials = 0, separators = 0;
-  for (const FamilyCountTable::ClassRow& c : rows) {
-    materials += c.records - c.separators;
-    separators += c.separators;
-  }
-  if ((int)rows.size() == LAST_PART + 1) {
-    EXPECT_EQ(LAST_PART, rows.back().part);
-    EXPECT_EQ(COMPLETE_MATERIALS, materials);
-    EXPECT_EQ(COMPLETE_SEPARATORS, separators);
-  } else {
-    EXPECT_LT(rows.back().part, LAST_PART);
-    EXPECT_LT(materials, COMPLETE_MATERIALS);
-    EXPECT_LT(separators, COMPLETE_SEPARATORS);
-  }
-  const MaterialDatabase::ListBoxRange& box = DataTest::wholeDatabase().listBoxes[RESISTANCE_BOX];
-  EXPECT_EQ(materials + separators, box.lastIndex - box.firstIndex + 1);
-  EXPECT_EQ(materials, box.count);
+  FamilyCountTable::expectListBoxClosedBy(FamilyCountTable::rowsOf(LANDED), className, RESISTANCE_BOX);
 }
 
 // Each class's own test holds its records' identity; here the classes load
