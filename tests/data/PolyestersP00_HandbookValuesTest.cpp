@@ -57,28 +57,38 @@ TEST(PolyestersP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
 }
 
 TEST(PolyestersP00_HandbookValues, SuppliedCurvesArePositive) {
-  grades().expectNonNegative({RHO, E, FM, UTS, SS, V, CP, HC, K, DK, DF});
+  grades().expectNonNegative({RHO, E, FM, UTS, SS, CS, CM, V, CP, HC, K, DK, DF});
 }
 
 // Every curve of the family, quoted or supplied, over its x axis: density
 // and permittivity fall (with temperature, with frequency), the melt
 // viscosity falls with shear rate, staying positive; dL/L, conductivity,
 // heat capacity and specific heat rise with temperature, the dissipation
-// factor with frequency, the tensile stress with strain.  30 curves of the
-// homopolymers, Elastollan S 85 AN and Hytrel 3078 and 4053FG.
+// factor with frequency, the tensile and compressive stress with strain;
+// the moduli fall with temperature, the creep modulus with time.  The
+// exempted curve runs otherwise in its source: Hytrel 4056's modulus in
+// tension holds a plateau from 273 to 293 K, rising by less than 0.5 % within
+// it.  30 curves of the homopolymers, Elastollan S 85 AN and Hytrel 3078
+// and 4053FG, 59 of Hytrel 4056.
 TEST(PolyestersP00_HandbookValues, CurvesRunTheRightWay) {
-  const int curves = 30;
-  EXPECT_EQ(curves, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
-                                                                    {E, true, true},
-                                                                    {UTS, true, true},
-                                                                    {DK, true, true},
-                                                                    {V, true, true},
-                                                                    {K, false, true},
-                                                                    {CP, false, true},
-                                                                    {HC, false, true},
-                                                                    {DF, false, true},
-                                                                    {DLL, false, false},
-                                                                    {SS, false, false}}));
+  const int curves = 30 + 59;
+  const std::vector<PolymerGradesTest::TrendExemption> exempted = {{2231, E, 0, -1}};
+  EXPECT_EQ(curves, PolymerGradesTest::expectCurveTrends(grades(),
+                                                         {{RHO, true, true},
+                                                          {E, true, true},
+                                                          {FM, true, true},
+                                                          {CM, true, true},
+                                                          {CS, false, false},
+                                                          {UTS, true, true},
+                                                          {DK, true, true},
+                                                          {V, true, true},
+                                                          {K, false, true},
+                                                          {CP, false, true},
+                                                          {HC, false, true},
+                                                          {DF, false, true},
+                                                          {DLL, false, false},
+                                                          {SS, false, false}},
+                                                         exempted));
 }
 
 // Every curve's segments give one value at each inner breakpoint, to 0.1 %.

@@ -258,9 +258,15 @@ TEST(PolyestersP00_HomopolymersElastollanHytrel3078, ExpansionGroupsAndDensities
 // Hytrel 3078's tensile curves at eight temperatures, each to 150 %
 // strain, stopped before fracture.
 TEST(PolyestersP00_HomopolymersElastollanHytrel3078, Hytrel3078StressStrainByTemperature) {
-  expectStressStrainAt200MmMin(
-      run(), H3078, {{-40, 0.31}, {-20, 0.4}, {0, 0.57}, {23, 0.47}, {40, 0.3}, {60, 0.284}, {90, 0.295}, {120, 0.235}},
-      1.5);
+  expectStressStrainAt200MmMin(run(), H3078,
+                               {{-40, 0.31, 1.5},
+                                {-20, 0.4, 1.5},
+                                {0, 0.57, 1.5},
+                                {23, 0.47, 1.5},
+                                {40, 0.3, 1.5},
+                                {60, 0.284, 1.5},
+                                {90, 0.295, 1.5},
+                                {120, 0.235, 1.5}});
   // The curves soften as the test temperature rises.
   for (int o = 0; o < 7; ++o) {
     for (double e : {0.1, 0.5, 1.0, 1.5}) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <map>
@@ -86,7 +87,8 @@ using namespace HandbookCheck::Shorthand;
 using P = DefinePropNames;
 constexpr int FM = P::FLEXURAL_MODULUS, EL = P::PERCENT_ELONGATION, SS = P::ENG_STRESS_ENG_STRAIN,
               DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPATION_FACTOR, HC = P::HEAT_CAPACITY,
-              V = P::APPARENT_VISCOSITY, SR = P::SURFACE_ELECTRICAL_RESISTIVITY;
+              V = P::APPARENT_VISCOSITY, SR = P::SURFACE_ELECTRICAL_RESISTIVITY, CS = P::COMP_ENG_STRESS_ENG_STRAIN,
+              CM = P::CREEP_MODULUS_PLASTICS;
 }  // namespace Handbook
 
 /// Expects every set of `uid` to carry the default version but those of
@@ -167,45 +169,129 @@ inline void expectHytrelExpansion(const Polyesters& run, long uid, double t0, do
 }
 
 /// A tensile stress-strain curve of a Hytrel grade at 200 mm/min: its test
-/// temperature (C) and the strain of its inner breakpoint.
+/// temperature (C), the strain of its inner breakpoint and its last strain,
+/// and whether it was tested to fracture (else stopped before it).
 struct StressStrainCurve {
-  double celsius, x1;
+  double celsius, x1, end;
+  bool toBreak = false;
 };
 
 /// Expects the stress-strain curves of `uid` (phase 0, 200 mm/min) to be
 /// the `curves`, orientation o tested at its temperature converted at load,
-/// each stopped before fracture at the strain rate 0.04 1/s with one note,
-/// from zero stress at zero strain up to `end`, in two segments meeting at
-/// the inner breakpoint within 0.1 %, rising all the way, and no more.
-inline void expectStressStrainAt200MmMin(const Polyesters& run, long uid, const std::vector<StressStrainCurve>& curves,
-                                         double end) {
+/// at the strain rate 0.04 1/s, labelled and noted by its break (the curves
+/// stopped before fracture under one note), from zero stress at zero strain
+/// to its last strain in two segments meeting at the inner breakpoint within
+/// 0.1 %, rising all the way, and no more.
+inline void expectStressStrainAt200MmMin(const Polyesters& run, long uid,
+                                         const std::vector<StressStrainCurve>& curves) {
   SCOPED_TRACE(uid);
   const int SS = P::ENG_STRESS_ENG_STRAIN;
-  const std::string note = str(run.at(uid, SS, 0, 0).note);
-  EXPECT_NE(std::string::npos, note.find(str(ConstantsForPlasticsData::NOT_TESTED_TO_BREAK)));
   EXPECT_EQ(str(UserLabels::getCrossHeadSpeedLabel(200)), run.phaseLabel(uid, SS, 0));
+  std::string stopped;
   for (std::size_t o = 0; o < curves.size(); ++o) {
     SCOPED_TRACE(o);
     const BlockOfData& d = run.at(uid, SS, 0, (int)o);
     EXPECT_EQ(TempConversion::convertCtoK(curves[o].celsius), d.getRefTemperatureK());
     EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ISO_527_200_MM_MIN,
               d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    EXPECT_EQ(note, str(d.note));
+    const std::string brk = str(curves[o].toBreak ? ConstantsForPlasticsData::TESTED_TO_BREAK
+                                                  : ConstantsForPlasticsData::NOT_TESTED_TO_BREAK);
+    const std::string note = str(d.note), label = run.orientationLabel(uid, SS, 0, (int)o);
+    EXPECT_NE(std::string::npos, note.find(", " + brk + ", ")) << note;
+    if (!curves[o].toBreak) {
+      if (stopped.empty()) stopped = note;
+      EXPECT_EQ(stopped, note);
+    }
+    EXPECT_EQ(0u, label.find("tested at $$")) << label;
+    EXPECT_EQ(", " + brk, label.substr(label.size() - std::min(label.size(), 2 + brk.size())));
     ASSERT_EQ(2, d.getNumOfEqu());
     EXPECT_EQ(0.0, d.getTemperature(0));
     EXPECT_EQ(curves[o].x1, d.getTemperature(1));
-    EXPECT_EQ(end, d.getTemperature(2));
+    EXPECT_EQ(curves[o].end, d.getTemperature(2));
     EXPECT_EQ(0.0, valueAt(d, SS, 0));
     const double x = d.getTemperature(1), left = valueAt(d, SS, x - 1e-12);
     EXPECT_NEAR(left, run.value(uid, SS, 0, (int)o, x + 1e-12), 1e-3 * left);
-    for (double e = 0.01; e < end; e += 0.01) EXPECT_LT(valueAt(d, SS, e), valueAt(d, SS, e + 0.01)) << e;
-    const std::string label = run.orientationLabel(uid, SS, 0, (int)o);
-    EXPECT_EQ(0u, label.find("tested at $$")) << label;
-    EXPECT_EQ(", " + str(ConstantsForPlasticsData::NOT_TESTED_TO_BREAK),
-              label.substr(label.size() -
-                           std::min(label.size(), 2 + str(ConstantsForPlasticsData::NOT_TESTED_TO_BREAK).size())));
+    for (double e = 0.01; e + 0.01 <= curves[o].end; e += 0.01)
+      EXPECT_LT(valueAt(d, SS, e), valueAt(d, SS, e + 0.01)) << e;
   }
   EXPECT_EQ(nullptr, run.find(uid, SS, 0, (int)curves.size()));
+}
+
+/// Expects the compressive stress-strain curves of `uid` (phase 0 to ASTM
+/// D575) to be one per test temperature `celsius`, converted at load, at
+/// the strain rate 0.016 1/s under one note, each from zero stress at zero
+/// strain to 25 % strain, rising, softer at each higher temperature, and
+/// no more.
+inline void expectCompressionCurves(const Polyesters& run, long uid, const std::vector<double>& celsius) {
+  SCOPED_TRACE(uid);
+  const int CS = P::COMP_ENG_STRESS_ENG_STRAIN;
+  EXPECT_EQ("ASTM D575", run.phaseLabel(uid, CS, 0));
+  for (std::size_t o = 0; o < celsius.size(); ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& d = run.at(uid, CS, 0, (int)o);
+    EXPECT_EQ(TempConversion::convertCtoK(celsius[o]), d.getRefTemperatureK());
+    EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ASTM_D575_UNKNOWN_MM_MIN,
+              d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(str(run.at(uid, CS, 0, 0).note), str(d.note));
+    EXPECT_EQ(1, d.getNumOfEqu());
+    EXPECT_EQ(0.0, d.getTemperature(0));
+    EXPECT_EQ(0.25, d.getTemperature(1));
+    EXPECT_EQ(0.0, valueAt(d, CS, 0));
+    for (double e = 0; e < 0.25; e += 0.01) {
+      EXPECT_LT(valueAt(d, CS, e), valueAt(d, CS, e + 0.01)) << e;
+      if (o > 0) {
+        EXPECT_LT(valueAt(d, CS, e + 0.01), run.value(uid, CS, 0, (int)o - 1, e + 0.01)) << e;
+      }
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, CS, 0, (int)celsius.size()));
+}
+
+/// A series of creep modulus curves in tension: the phase and its test
+/// temperature (C), the first orientation, the stresses (MPa) in
+/// orientation order and the last time (h).
+struct CreepSeries {
+  int phase;
+  double celsius;
+  int first;
+  std::vector<double> stresses;
+  double end;
+};
+
+/// Expects the creep modulus curves of `uid` to be the `series`: each
+/// orientation labelled by its stress, which is also its extra value, at
+/// the test temperature converted at load, from 1 h to the series' last
+/// time against the logarithm of the time (its value at 1 h its constant
+/// term), falling with time and, within a series, with stress; the phases
+/// hold no more orientations than the series give.
+inline void expectCreepModulusSeries(const Polyesters& run, long uid, const std::vector<CreepSeries>& series) {
+  SCOPED_TRACE(uid);
+  const int CM = P::CREEP_MODULUS_PLASTICS;
+  std::map<int, int> ends;
+  for (const CreepSeries& s : series) {
+    for (std::size_t i = 0; i < s.stresses.size(); ++i) {
+      const int o = s.first + (int)i;
+      SCOPED_TRACE(testing::Message() << s.phase << "|" << o);
+      const BlockOfData& d = run.at(uid, CM, s.phase, o);
+      EXPECT_EQ(s.stresses[i], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(str(UserLabels::getCreepModulusLabel(s.stresses[i], ConstantsForPlasticsData::CREEP_MOD_IN_TENSION)),
+                run.orientationLabel(uid, CM, s.phase, o));
+      EXPECT_EQ(TempConversion::convertCtoK(s.celsius), d.getRefTemperatureK());
+      EXPECT_EQ(7, (int)d.getEquationType());
+      EXPECT_EQ(1.0, d.getTemperature(0));
+      EXPECT_EQ(s.end, d.getTemperature(1));
+      EXPECT_NEAR(std::stod(str(d.getEquation(0)).substr(str(d.getEquation(0)).rfind(' ') + 1)), valueAt(d, CM, 1.0),
+                  1e-12);
+      for (double t = 1; t < s.end; t *= 2) {
+        EXPECT_GT(valueAt(d, CM, t), valueAt(d, CM, std::min(2 * t, s.end))) << t;
+        if (i > 0) {
+          EXPECT_LT(valueAt(d, CM, t), run.value(uid, CM, s.phase, o - 1, t)) << t;
+        }
+      }
+    }
+    ends[s.phase] = std::max(ends[s.phase], s.first + (int)s.stresses.size());
+  }
+  for (const auto& e : ends) EXPECT_EQ(nullptr, run.find(uid, CM, e.first, e.second)) << e.first;
 }
 
 }  // namespace PolyestersTest
