@@ -215,22 +215,9 @@ TEST(PolyestersP00_HomopolymersElastollanHytrel3078, MeltViscosityByTestTemperat
 TEST(PolyestersP00_HomopolymersElastollanHytrel3078, Hytrel3078ElectricalValues) {
   expectResistivityPair(run(), H3078, "NC010", 1e11);
   EXPECT_EQ(1e14, run().value(H3078, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1, 293));
-  for (int p : {P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, P::DISSIPATION_FACTOR}) {
-    const BlockOfData& d = run().at(H3078, p, 0, 0);
-    EXPECT_EQ(TempConversion::convertCtoK(23), d.getRefTemperatureK()) << p;
-    EXPECT_EQ(7, (int)d.getEquationType()) << p;
-    EXPECT_EQ(100.0, d.getTemperature(0)) << p;
-    EXPECT_EQ(1e6, d.getTemperature(1)) << p;
-    EXPECT_EQ("IEC 60250", run().phaseLabel(H3078, p, 0)) << p;
-    EXPECT_EQ(0u, str(d.note).find(str(UserLabels::limitedData("100 Hz and 1 MHz")))) << p;
-  }
   // The permittivity falls from 5.40 to 5.30, the dissipation factor rises
   // from 0.007 to 0.015.
-  const int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPATION_FACTOR;
-  EXPECT_NEAR(5.40, run().value(H3078, DK, 0, 0, 100), 1e-3);
-  EXPECT_NEAR(5.30, run().value(H3078, DK, 0, 0, 1e6), 1e-3);
-  EXPECT_NEAR(0.007, run().value(H3078, DF, 0, 0, 100), 1e-5);
-  EXPECT_NEAR(0.015, run().value(H3078, DF, 0, 0, 1e6), 1e-5);
+  expectDielectricLines(run(), H3078, {5.40, 5.30, 0.007, 0.015});
 }
 
 // The expansion groups: Hytrel 3078's from 233 K, Hytrel 4053FG's (phase

@@ -46,15 +46,7 @@ TEST(PolyestersP01_Hytrel4056, VersionsBySource) {
 // rising from 0.015 to 0.05, both at 23 C.
 TEST(PolyestersP01_Hytrel4056, ElectricalValues) {
   expectResistivityPair(run(), H4056, "NC010", 1e11);
-  const int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPATION_FACTOR;
-  EXPECT_NEAR(5.5, run().value(H4056, DK, 0, 0, 100), 1e-3);
-  EXPECT_NEAR(4.8, run().value(H4056, DK, 0, 0, 1e6), 1e-3);
-  EXPECT_NEAR(0.015, run().value(H4056, DF, 0, 0, 100), 1e-5);
-  EXPECT_NEAR(0.05, run().value(H4056, DF, 0, 0, 1e6), 1e-5);
-  for (int p : {DK, DF}) {
-    EXPECT_EQ(TempConversion::convertCtoK(23), run().at(H4056, p, 0, 0).getRefTemperatureK()) << p;
-    EXPECT_EQ(str(run().at(H4056, DK, 0, 0).note), str(run().at(H4056, p, 0, 0).note)) << p;
-  }
+  expectDielectricLines(run(), H4056, {5.5, 4.8, 0.015, 0.05});
 }
 
 // The expansion group from 233 K with the density 1.16 g/cm3 at 293 K

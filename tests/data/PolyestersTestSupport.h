@@ -119,6 +119,35 @@ inline void expectResistivityPair(const Polyesters& run, long uid, const std::st
       str(run.at(uid, P::ELECTRICAL_RESISTIVITY, 0).note));
 }
 
+/// The design guide's dielectric lines of a grade at 23 C: the
+/// permittivity and the dissipation factor at 100 Hz and at 1 MHz.
+struct DielectricEnds {
+  double dk100Hz, dk1MHz, df100Hz, df1MHz;
+};
+
+/// Expects the dielectric lines of `uid` (phase 0 "IEC 60250", orientation
+/// 0) at 23 C, converted at load, to run against the logarithm of the
+/// frequency from 100 Hz to 1 MHz between the `ends`, under one note that
+/// opens with the interpolation label of those frequencies.
+inline void expectDielectricLines(const Polyesters& run, long uid, const DielectricEnds& ends) {
+  SCOPED_TRACE(uid);
+  const int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPATION_FACTOR;
+  for (int p : {DK, DF}) {
+    const BlockOfData& d = run.at(uid, p, 0, 0);
+    EXPECT_EQ(TempConversion::convertCtoK(23), d.getRefTemperatureK()) << p;
+    EXPECT_EQ(7, (int)d.getEquationType()) << p;
+    EXPECT_EQ(100.0, d.getTemperature(0)) << p;
+    EXPECT_EQ(1e6, d.getTemperature(1)) << p;
+    EXPECT_EQ("IEC 60250", run.phaseLabel(uid, p, 0)) << p;
+    EXPECT_EQ(0u, str(d.note).find(str(UserLabels::limitedData("100 Hz and 1 MHz")))) << p;
+    EXPECT_EQ(str(run.at(uid, DK, 0, 0).note), str(d.note)) << p;
+  }
+  EXPECT_NEAR(ends.dk100Hz, run.value(uid, DK, 0, 0, 100), 1e-3);
+  EXPECT_NEAR(ends.dk1MHz, run.value(uid, DK, 0, 0, 1e6), 1e-3);
+  EXPECT_NEAR(ends.df100Hz, run.value(uid, DF, 0, 0, 100), 1e-5);
+  EXPECT_NEAR(ends.df1MHz, run.value(uid, DF, 0, 0, 1e6), 1e-5);
+}
+
 /// Expects the design guide's expansion group of `uid` in phase 0 from
 /// `t0` to 328.16 K: parallel, transverse and weighted average (labelled
 /// by the plastics constants), each dL/L zero at its 293 K reference, each
