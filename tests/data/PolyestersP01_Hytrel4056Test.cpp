@@ -1,0 +1,153 @@
+// Hytrel 4056 (zDefinePolyestersP01), its short-term data so far: the
+// record and its counts, the versions by source, the resistivity pair and
+// dielectric lines, the expansion group with its density, the elastic
+// constants from E and v, the moduli over temperature, the tensile and
+// compressive stress-strain curves by test temperature and the creep
+// modulus curves by temperature and stress.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "catalog/TempConversion.h"
+#include "catalog/UserLabels.h"
+#include "data/PolyestersTestSupport.h"
+#include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/PhaseOrientationNames.h"
+
+namespace {
+
+using namespace PolyestersTest;
+
+constexpr long H4056 = 2231;
+
+const Polyesters& run() { return classRun(1, 1); }
+
+const Record RECORDS[] = {{H4056, "Hytrel 4056", 273.15 - 50, 425.15, 0, 66, 8}};
+
+TEST(PolyestersP01_Hytrel4056, AppendsOneRecord) {
+  expectRecords(run(), RECORDS);
+  const Material& m = run().byId(H4056);
+  EXPECT_EQ(TPE_TYPE, (int)m.getGenericPolymerType());
+  EXPECT_EQ(0.0, m.getMolecularWeight());
+  EXPECT_EQ(0u, str(m.getMaterialNote()).find(str(UserLabels::getULFlammability("HB", "1.5", "1.5 mm", 50)) + ", "));
+}
+
+// The surface resistivity carries "992", the product reference guide's
+// tensile values "974", every other set the default.
+TEST(PolyestersP01_Hytrel4056, VersionsBySource) {
+  expectVersions(run(), H4056,
+                 {{P::SURFACE_ELECTRICAL_RESISTIVITY, "992"},
+                  {P::ULTIMATE_TENSILE_STRENGTH, "974"},
+                  {P::PERCENT_ELONGATION, "974"}});
+}
+
+// The volume resistivity stored alike as conductivity; the permittivity
+// falling from 5.5 at 100 Hz to 4.8 at 1 MHz, the dissipation factor
+// rising from 0.015 to 0.05, both at 23 C.
+TEST(PolyestersP01_Hytrel4056, ElectricalValues) {
+  expectResistivityPair(run(), H4056, "NC010", 1e11);
+  expectDielectricLines(run(), H4056, {5.5, 4.8, 0.015, 0.05});
+}
+
+// The expansion group from 233 K with the density 1.16 g/cm3 at 293 K
+// carried along the weighted average (1.2001 at 233 K); the specific heat
+// from 233 to 393.16 K.
+TEST(PolyestersP01_Hytrel4056, ExpansionGroupAndDensity) {
+  expectHytrelExpansion(run(), H4056, 233, 5e-4);
+  EXPECT_NEAR(1.16, run().value(H4056, P::DENSITY, 0, -1, 293), 1e-4);
+  EXPECT_NEAR(1.2001, run().value(H4056, P::DENSITY, 0, -1, 233), 1e-4);
+  const BlockOfData& cp = run().at(H4056, P::SPECIFIC_HEAT, 0);
+  EXPECT_EQ(233.0, cp.getTemperature(0));
+  EXPECT_EQ(393.16, cp.getTemperature(1));
+}
+
+// The shear and bulk moduli follow from E = 0.0528397 GPa and Poisson's
+// ratio, under the note that says so.
+TEST(PolyestersP01_Hytrel4056, ElasticConstantsFromEAndV) {
+  const double E = 0.0528397, v = run().value(H4056, P::POISSONS_RATIO, 0, -1, 293);
+  EXPECT_EQ(0.45, v);
+  EXPECT_NEAR(E / (2 * (1 + v)), run().value(H4056, P::SHEAR_MODULUS, 0, -1, 293), 1e-9);
+  EXPECT_NEAR(E / (3 * (1 - 2 * v)), run().value(H4056, P::BULK_MODULUS, 0, -1, 293), 1e-9);
+  for (int p : {P::SHEAR_MODULUS, P::BULK_MODULUS}) {
+    EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_E_V), str(run().at(H4056, p, 0).note)) << p;
+  }
+  EXPECT_NEAR(E, run().value(H4056, P::ELASTIC_MODULUS, 0, -1, 293), 1e-3);
+}
+
+// The modulus in tension meets itself at 333 K (0.0303 GPa) between 0.155
+// GPa at 233 K and 0.0109 GPa at 413.16 K; in compression it covers 233 to
+// 424 K, falling, and at 23 C meets the compression curve's initial slope;
+// the flexural modulus starts at 223 K, 0.0506 GPa at 23 C.
+TEST(PolyestersP01_Hytrel4056, ModuliOverTemperature) {
+  const int E = P::ELASTIC_MODULUS;
+  const BlockOfData& t = run().at(H4056, E, 0);
+  ASSERT_EQ(2, t.getNumOfEqu());
+  EXPECT_EQ(333.0, t.getTemperature(1));
+  EXPECT_NEAR(0.0303, valueAt(t, E, 333 - 1e-9), 1e-4);
+  EXPECT_NEAR(valueAt(t, E, 333 - 1e-9), valueAt(t, E, 333 + 1e-9), 1e-5);
+  EXPECT_NEAR(0.155, valueAt(t, E, 233), 1e-3);
+  EXPECT_NEAR(0.0109, valueAt(t, E, 413.16), 1e-4);
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::IN_TENSION), run().phaseLabel(H4056, E, 0));
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::IN_COMPRESSION), run().phaseLabel(H4056, E, 1));
+  const BlockOfData& c = run().at(H4056, E, 1);
+  EXPECT_EQ(233.0, c.getTemperature(0));
+  EXPECT_EQ(424.0, c.getTemperature(1));
+  for (double T = 233; T < 424; T += 1) {
+    EXPECT_GT(valueAt(c, E, T), valueAt(c, E, T + 1)) << T;
+    EXPECT_GT(valueAt(c, E, T + 1), 0) << T;
+  }
+  const double slope = run().value(H4056, P::COMP_ENG_STRESS_ENG_STRAIN, 0, 3, 1e-6) / 1e-6 / 1000;
+  EXPECT_NEAR(slope, valueAt(c, E, TempConversion::convertCtoK(23)), 0.01 * slope);
+  const BlockOfData& f = run().at(H4056, P::FLEXURAL_MODULUS, 0);
+  EXPECT_EQ(223.0, f.getTemperature(0));
+  EXPECT_NEAR(0.0506, valueAt(f, P::FLEXURAL_MODULUS, TempConversion::convertCtoK(23)), 1e-4);
+}
+
+// The tensile curves at eight temperatures: at -40 C tested to fracture
+// at 130 % strain, the others stopped at 150 %; at 23 C 7.60 MPa at the
+// inner breakpoint and 9.28 MPa at the end; each colder curve the
+// stiffer.  The compressive curves at eight temperatures.
+TEST(PolyestersP01_Hytrel4056, StressStrainByTemperature) {
+  expectStressStrainAt200MmMin(run(), H4056,
+                               {{-40, 0.26, 1.3, true},
+                                {-20, 0.3, 1.5},
+                                {0, 0.4, 1.5},
+                                {23, 0.29, 1.5},
+                                {40, 0.285, 1.5},
+                                {60, 0.294, 1.5},
+                                {90, 0.29, 1.5},
+                                {120, 0.293, 1.5}});
+  const int SS = P::ENG_STRESS_ENG_STRAIN;
+  EXPECT_NEAR(7.60, run().value(H4056, SS, 0, 3, 0.29), 0.01);
+  EXPECT_NEAR(9.28, run().value(H4056, SS, 0, 3, 1.5), 0.01);
+  for (int o = 0; o < 7; ++o) {
+    for (double e : {0.1, 0.5, 1.0, 1.3}) {
+      EXPECT_GT(run().value(H4056, SS, 0, o, e), run().value(H4056, SS, 0, o + 1, e)) << o << ", " << e;
+    }
+  }
+  expectCompressionCurves(run(), H4056, {-40, -20, 0, 23, 65, 100, 120, 150});
+}
+
+// The creep modulus in tension at 23 C (ten stresses to ISO 899 over
+// 10,000 h, four higher ones to ASTM D2990 over 1,000 h), 40 C and 80 C;
+// at 23 C and 0.36 MPa 0.0539 GPa after 1 h and 0.0351 GPa after 10,000 h.
+TEST(PolyestersP01_Hytrel4056, CreepModulusByTemperatureAndStress) {
+  expectCreepModulusSeries(run(), H4056,
+                           {{0, 23, 0, {0.36, 0.72, 1.08, 1.44, 1.8, 2.16, 2.52, 2.88, 3.24, 3.6}, 10000},
+                            {0, 23, 10, {4.3, 4.8, 5.5, 5.9}, 1000},
+                            {1, 40, 0, {0.3, 0.6, 0.9, 1.2, 1.5, 1.8, 2.1, 2.4, 2.7, 3}, 10000},
+                            {2, 80, 0, {0.18, 0.36, 0.54, 0.72, 0.9, 1.08, 1.26, 1.44, 1.62, 1.8}, 10000}});
+  const int CM = P::CREEP_MODULUS_PLASTICS;
+  EXPECT_NEAR(0.0539, run().value(H4056, CM, 0, 0, 1), 1e-4);
+  EXPECT_NEAR(0.0351, run().value(H4056, CM, 0, 0, 10000), 1e-4);
+  for (int o = 0; o < 14; ++o) {
+    const std::string note = str(run().at(H4056, CM, 0, o).note);
+    EXPECT_EQ(o < 10 ? 0u : std::string::npos, note.find("ISO(899)ISO")) << o;
+    EXPECT_EQ(o < 10 ? std::string::npos : 0u, note.find("ASTM(D2990)ASTM")) << o;
+  }
+  // The higher temperatures soften the grade at every stress they share.
+  EXPECT_LT(run().value(H4056, CM, 1, 0, 100), run().value(H4056, CM, 0, 0, 100));
+  EXPECT_LT(run().value(H4056, CM, 2, 1, 100), run().value(H4056, CM, 1, 0, 100));
+}
+
+}  // namespace
