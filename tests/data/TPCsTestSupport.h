@@ -1,0 +1,122 @@
+// The thermoplastic copolyester elastomer family, zDefineTPCsP00 onwards,
+// for its tests: runs of its classes, the identity and set counts of its
+// records, the handbook run of its grades and the check of its
+// stress-strain curves at 500 mm/min.  Header only: the test folder
+// builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "catalog/DefinePropNames.h"
+#include "catalog/TempConversion.h"
+#include "catalog/UserLabels.h"
+#include "data/FeAlloysTestSupport.h"
+#include "data/HandbookCheckSupport.h"
+#include "data/PolymerGradesTestSupport.h"
+#include "model/Material.h"
+#include "notes/ConstantsForPlasticsData.h"
+#include "support/DataTestSupport.h"
+
+namespace TPCsTest {
+
+using ElementTest::str;
+using FeAlloysTest::valueAt;
+using P = DefinePropNames;
+
+/// The generic polymer type "TPC (Thermoplastic copolyester elastomer)".
+constexpr int TPC_TYPE = 92;
+
+/// Names of the family's classes first to last ("zDefineTPCsP00" ...).
+inline std::vector<std::string> classNames(int first, int last) {
+  return DataTest::range("zDefineTPCsP", first, last, 2);
+}
+
+/// Names of the family's registered classes, from part 0 up to the first
+/// part that is not registered.
+inline std::vector<std::string> landedClassNames() { return PolymerGradesTest::landedClassNames("zDefineTPCsP"); }
+
+/// A run of the family's classes (see PolymerGradesTest::GradesRun).
+using Run = PolymerGradesTest::GradesRun;
+
+/// The run of the family's class `part` alone, its `records` records
+/// loaded once at index 5.
+inline const Run& classRun(int part, int records) {
+  return PolymerGradesTest::cachedRun<Run>(part,
+                                           [records](int p) { return new Run("zDefineTPCsP", p, p, 5, records); });
+}
+
+/// A record as its class appends it (see PolymerGradesTest::GradeRecord).
+using Record = PolymerGradesTest::GradeRecord;
+
+/// Expects the run's records to be the rows, in append order; every record
+/// is tagged "C", every material a TPC.
+template <std::size_t N>
+void expectRecords(const Run& run, const Record (&rows)[N]) {
+  PolymerGradesTest::expectRecordRows(run, rows);
+  for (std::size_t i = 0; i < N; ++i) {
+    const Material& m = run.record((int)i);
+    EXPECT_EQ("C", str(m.getElementFamily())) << i;
+    EXPECT_EQ(rows[i].uid == -1 ? 0 : TPC_TYPE, (int)m.getGenericPolymerType()) << i;
+  }
+}
+
+/// The family's handbook run: every landed class, records by unique ID.
+inline const HandbookCheck::Family& handbookFamily() {
+  static const HandbookCheck::Family f(landedClassNames(), 100, HandbookCheck::Family::BY_UNIQUE_ID,
+                                       ElementTest::atomicWeights());
+  return f;
+}
+
+/// Expects the stress-strain curves of `uid` at 500 mm/min (phase 0) to be
+/// one per test temperature `celsius`, orientation o tested at celsius[o]
+/// converted at load, at the approximate ISO 37 strain rate, each from
+/// zero, rising at first and positive throughout, its pieces meeting within `join` of the stress; the ones
+/// whose index is in `toBreak` tested to fracture, the others stopped
+/// before; no more.
+inline void expectStressStrainAt500MmMin(const Run& run, long uid, const std::vector<double>& celsius,
+                                         const std::vector<bool>& toBreak, double join) {
+  SCOPED_TRACE(uid);
+  const int SS = P::ENG_STRESS_ENG_STRAIN;
+  EXPECT_EQ(str(UserLabels::getCrossHeadSpeedLabel(500)), run.phaseLabel(uid, SS, 0));
+  for (std::size_t o = 0; o < celsius.size(); ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& d = run.at(uid, SS, 0, (int)o);
+    EXPECT_EQ(TempConversion::convertCtoK(celsius[o]), d.getRefTemperatureK());
+    EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ISO_37_500_MM_MIN,
+              d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(0.0, d.getTemperature(0));
+    EXPECT_EQ(0.0, valueAt(d, SS, 0));
+    for (int i = 1; i < d.getNumOfEqu(); ++i) {
+      const double x = d.getTemperature(i), left = valueAt(d, SS, x - 1e-12);
+      EXPECT_NEAR(left, run.value(uid, SS, 0, (int)o, x + 1e-12), join * left) << i;
+    }
+    // Rising over the first piece, positive to the end (a cold curve may
+    // fall past its yield).
+    const double first = d.getTemperature(1), end = d.getTemperature(d.getNumOfEqu());
+    EXPECT_GT(run.value(uid, SS, 0, (int)o, first), run.value(uid, SS, 0, (int)o, first / 2));
+    for (double x = first; x <= end; x += (end - first) / 20) EXPECT_GT(run.value(uid, SS, 0, (int)o, x), 0.0) << x;
+    const std::string e =
+        str(toBreak[o] ? ConstantsForPlasticsData::TESTED_TO_BREAK : ConstantsForPlasticsData::NOT_TESTED_TO_BREAK);
+    const std::string label = run.orientationLabel(uid, SS, 0, (int)o);
+    EXPECT_EQ(e, label.substr(label.size() - std::min(label.size(), e.size())));
+    EXPECT_NE(std::string::npos, str(d.note).find(", " + e + ", "));
+  }
+  EXPECT_EQ(nullptr, run.find(uid, SS, 0, (int)celsius.size()));
+  EXPECT_EQ(nullptr, run.find(uid, SS, 0, -1));
+}
+
+/// What the family's handbook tests are written in; a class's handbook
+/// test opens with `using namespace TPCsTest::Handbook;`.
+namespace Handbook {
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+using P = DefinePropNames;
+constexpr int FM = P::FLEXURAL_MODULUS, EL = P::PERCENT_ELONGATION, SS = P::ENG_STRESS_ENG_STRAIN;
+}  // namespace Handbook
+
+}  // namespace TPCsTest
