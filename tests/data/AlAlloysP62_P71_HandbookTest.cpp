@@ -224,6 +224,9 @@ TEST(AlAlloysP62_P71Handbook, TheTrendsOf356) {
 TEST(AlAlloysP62_P71Handbook, TheTrendsOf359) { expectCastTrends(p66(), 588.71, 0.0, {{RHO, -1, 0.0, 623.16}}, {RHO}); }
 
 // 360.0 so far: strength falls with temperature to 370 C and rupture
-// strength with time; the moduli fall, and every yield lies below the
+// strength with time; the moduli fall, the laser-powder-bed-fused
+// material's true stress stays positive, and every yield lies below the
 // tensile strength of its hold.
-TEST(AlAlloysP62_P71Handbook, TheTrendsOf360) { expectCastTrends(p67(), 643.16, 0.0, {{SR, -1, 0.0, 1000}}, {SR}); }
+TEST(AlAlloysP62_P71Handbook, TheTrendsOf360) {
+  expectCastTrends(p67(), 643.16, 0.0, {{SR, -1, 0.0, 1000}}, {SR, DefinePropNames::TRUE_STRESS_TRUE_STRAIN});
+}

@@ -1,18 +1,22 @@
 // Casting alloy 360.0 as far as it has landed: its record, the handbook's
 // expansion, the elastic constants of 71 GPa, the tensile and yield
-// strength of F-temper die castings after five holds and their stress
-// rupture.
+// strength of F-temper die castings after five holds, the true
+// stress-strain curves of laser-powder-bed-fused AlSi10Mg and the die
+// castings' stress rupture.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "catalog/DefinePropNames.h"
+#include "catalog/UserLabels.h"
 #include "data/AlAlloysP40_Support.h"
 #include "data/AlAlloysP50_Support.h"
 #include "data/AlAlloysTestSupport.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
+#include "notes/ConstantsForStressStrainData.h"
+#include "notes/PhaseOrientationNames.h"
 #include "notes/ReferencesAlAlloys.h"
 
 using namespace AlAlloysTest;
@@ -20,7 +24,7 @@ using namespace AlAlloysTest;
 namespace {
 
 constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH,
-              SR = DefinePropNames::STRESS_RUPTURE;
+              SR = DefinePropNames::STRESS_RUPTURE, TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
 
 /// The class's record, loaded on its own at index 1280.
 const SingleAlloy& a360() {
@@ -33,7 +37,8 @@ const SingleAlloy& a360() {
 // 360.0 with its six designations in the record's order, other names,
 // composition, solidus and liquidus; as many sets of each property as the
 // class writes so far, every one a curve of the default version history
-// without a tested composition.
+// without a tested composition but the true stress-strain curves (956, the
+// first six with the tested batch's composition).
 TEST(AlAlloysP67, TheRecord) {
   const Grades& g = a360().grades();
   ASSERT_EQ(g.start() + 1, g.end());
@@ -49,16 +54,16 @@ TEST(AlAlloysP67, TheRecord) {
                              "bal. Al, (9-10) Si, 2 Fe, (0.4-0.6) Mg, 0.6 Cu, 0.5 Ni, 0.5 Zn, 0.35 Mn, 0.15 Sn (wt %)",
                              828.15,
                              868.15,
-                             22});
+                             30});
   // clang-format off
   const PropertySets rows[] = {{DLL, 1}, {CTE, 1}, {RHO, 1}, {MTE, 1}, {E, 1}, {G, 1}, {NU, 1}, {B, 1},
-                               {UTS, 5}, {YS, 5}, {SR, 4}};
+                               {UTS, 5}, {YS, 5}, {TSS, 8}, {SR, 4}};
   // clang-format on
-  EXPECT_EQ(22, expectSetsPerProperty(g.record(0), rows));
+  EXPECT_EQ(30, expectSetsPerProperty(g.record(0), rows));
   DataTest::forEachDataSet(a360().record(), [&](int p, int q, int o, const BlockOfData& d) {
-    EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr())) << p << "|" << q << "|" << o;
+    EXPECT_EQ(p == TSS ? "956" : "948", str(d.getAddEditHistoryVersionStr())) << p << "|" << q << "|" << o;
     EXPECT_FALSE(d.isSinglePointData()) << p << "|" << q << "|" << o;
-    EXPECT_TRUE(str(d.getComposition()).empty()) << p << "|" << q << "|" << o;
+    EXPECT_EQ(p == TSS && o < 6, !str(d.getComposition()).empty()) << p << "|" << q << "|" << o;
   });
 }
 
@@ -122,6 +127,53 @@ TEST(AlAlloysP67, StrengthAfterHolds) {
     }
   }
   EXPECT_EQ("3.046904154E+02", str(a360().set(UTS, 0, 2).getEquation(1)));
+}
+
+// True stress-strain curves at 20 C (converted at load) of
+// laser-powder-bed-fused AlSi10Mg: six axes of one annealed block at
+// 0.001/s sharing the tested batch's composition, then as-built and T6
+// specimens at 8.3e-5/s (the T6 curve in two pieces meeting at 0.008).
+// Each note carries its room-temperature strengths (elongations 3% and 7%
+// without decimals) and ends with the conversion remark; each curve rises
+// with strain from near its 0.2% offset yield to its tensile strength as
+// true stress, UTS exp(last strain).
+TEST(AlAlloysP67, TrueStressStrainOfLaserPowderBedFusion) {
+  struct Row {
+    double last, uts, ys, elongation;
+  };
+  const Row rows[] = {{0.042, 367, 244, 4.7}, {0.022, 333, 238, 2.8}, {0.025, 349, 245, 3}, {0.063, 328, 209, 7.2},
+                      {0.04, 296, 198, 4.6},  {0.056, 306, 198, 5.9}, {0.067, 410, 267, 7}, {0.078, 310, 244, 9.2}};
+  EXPECT_EQ(str(PhaseOrientationNames::LASER_POWDER_BED_FUSION), a360().phaseName(TSS, 0));
+  for (int o = 0; o < 8; ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& d = a360().set(TSS, 0, o);
+    const Row& r = rows[o];
+    const std::string label = a360().orientationName(TSS, 0, o), note = str(d.getNote());
+    EXPECT_EQ(0u, label.find(o < 6 ? "tested at $$20C$$, 0.001/s, " : "tested at $$20C$$, EE(8.3^-5)EE/s, "));
+    if (o < 6) {
+      EXPECT_TRUE(endsWith(label, ", annealed at $$300C$$"));
+      EXPECT_EQ(str(a360().set(TSS, 0, 0).getComposition()), str(d.getComposition()));
+      EXPECT_EQ(str(a360().set(TSS, 0, 0).getReference()), str(d.getReference()));
+    } else {
+      EXPECT_EQ(str(a360().set(TSS, 0, 6).getReference()), str(d.getReference()));
+      EXPECT_NE(str(a360().set(TSS, 0, 0).getReference()), str(d.getReference()));
+    }
+    EXPECT_EQ(C(20), d.getRefTemperatureK());
+    EXPECT_EQ(o < 6 ? 0.001 : 8.3e-5, extraOf(d));
+    EXPECT_EQ(0.0, d.getTemperature(0));
+    EXPECT_EQ(r.last, lastBreakpoint(d));
+    EXPECT_EQ(o == 7 ? 2 : 1, d.getNumOfEqu());
+    EXPECT_NE(std::string::npos, note.find(str(UserLabels::UTS_et_al_MPa_at_RT(r.uts, r.ys, r.elongation))));
+    EXPECT_TRUE(endsWith(note, str(ConstantsForStressStrainData::CONVERTED_FOM_ENGG_STRESS_STRAIN)));
+    EXPECT_NEAR(r.ys, valueAt(d, TSS, 0), 0.01 * r.ys);
+    EXPECT_NEAR(r.uts * std::exp(r.last), valueAt(d, TSS, r.last), 0.005 * r.uts);
+    expectPiecesJoin(d, TSS, 1e-4);
+    for (int k = 1; k <= 20; ++k) {
+      EXPECT_GT(valueAt(d, TSS, r.last * k / 20), valueAt(d, TSS, r.last * (k - 1) / 20)) << k;
+    }
+  }
+  EXPECT_NE(std::string::npos, str(a360().set(TSS, 0, 2).getNote()).find(" 3% elongation"));
+  EXPECT_NE(std::string::npos, str(a360().set(TSS, 0, 6).getNote()).find(" 7% elongation"));
 }
 
 // Stress rupture of F-temper die castings at 100 C, 300 F and 400 F from
