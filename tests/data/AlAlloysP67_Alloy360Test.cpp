@@ -2,7 +2,7 @@
 // expansion, the elastic constants of 71 GPa, the tensile and yield
 // strength of F-temper die castings after five holds, the true
 // stress-strain curves of laser-powder-bed-fused AlSi10Mg and the die
-// castings' stress rupture.
+// castings' stress rupture and creep strength.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +15,7 @@
 #include "data/AlAlloysTestSupport.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
+#include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForStressStrainData.h"
 #include "notes/PhaseOrientationNames.h"
 #include "notes/ReferencesAlAlloys.h"
@@ -24,7 +25,8 @@ using namespace AlAlloysTest;
 namespace {
 
 constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH,
-              SR = DefinePropNames::STRESS_RUPTURE, TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
+              SR = DefinePropNames::STRESS_RUPTURE, CS = DefinePropNames::CREEP_STRENGTH,
+              TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
 
 /// The class's record, loaded on its own at index 1280.
 const SingleAlloy& a360() {
@@ -54,12 +56,12 @@ TEST(AlAlloysP67, TheRecord) {
                              "bal. Al, (9-10) Si, 2 Fe, (0.4-0.6) Mg, 0.6 Cu, 0.5 Ni, 0.5 Zn, 0.35 Mn, 0.15 Sn (wt %)",
                              828.15,
                              868.15,
-                             30});
+                             44});
   // clang-format off
   const PropertySets rows[] = {{DLL, 1}, {CTE, 1}, {RHO, 1}, {MTE, 1}, {E, 1}, {G, 1}, {NU, 1}, {B, 1},
-                               {UTS, 5}, {YS, 5}, {TSS, 8}, {SR, 4}};
+                               {UTS, 5}, {YS, 5}, {TSS, 8}, {SR, 4}, {CS, 14}};
   // clang-format on
-  EXPECT_EQ(30, expectSetsPerProperty(g.record(0), rows));
+  EXPECT_EQ(44, expectSetsPerProperty(g.record(0), rows));
   DataTest::forEachDataSet(a360().record(), [&](int p, int q, int o, const BlockOfData& d) {
     EXPECT_EQ(p == TSS ? "956" : "948", str(d.getAddEditHistoryVersionStr())) << p << "|" << q << "|" << o;
     EXPECT_FALSE(d.isSinglePointData()) << p << "|" << q << "|" << o;
@@ -185,4 +187,55 @@ TEST(AlAlloysP67, StressRupture) {
   EXPECT_EQ("F temper, die castings", a360().phaseName(SR, 0));
   expectMasterCurve(a360().set(SR, 0, 3), {20.0, 305, 478, 8, 5.79, 10.99});
   expectRupturePhaseOnMaster(m, 0, {C(100), F(300), F(400)}, "F temper, die castings", 0.1, {});
+}
+
+// Creep strength of F-temper die castings at 0.1%, 0.2%, 0.5% and 1% total
+// strain at 100 C, 300 F and 400 F (converted at load), stress in ln t from
+// 0.1 h, the level as extra value; master curves (C 21, 373 K to 478 K,
+// 7.46 to 11.47) only for 0.5% (10%) and 1% (5%), each curve of theirs on
+// it within 0.1%.  The 300 F curves of the lower two levels say that the
+// source's values were adjusted.  Every curve joins, falls with time, lies
+// above the level below and under the stress rupture at its temperature.
+TEST(AlAlloysP67, CreepStrength) {
+  const Material& m = a360().record();
+  const double kelvin[] = {C(100), F(300), F(400)},
+               last[4][3] = {{1000, 100, 10}, {1000, 1000, 1000}, {1000, 1000, 1000}, {1000, 1000, 1000}};
+  const int pieces[4][3] = {{1, 2, 1}, {1, 2, 1}, {1, 1, 1}, {2, 1, 1}};
+  const std::string note = str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_NOTE()) + ", F temper, die castings";
+  for (int q = 0; q < 4; ++q) {
+    const BlockOfData* master = DataTest::dataSet(m, CS, q, 3);
+    EXPECT_EQ(q >= 2, master != nullptr) << q;
+    if (master) {
+      expectMasterCurve(*master, {21.0, 373, 478, q == 2 ? 10 : 5, 7.46, 11.47});
+      EXPECT_EQ(CREEP_LEVELS[q], extraOf(*master));
+      EXPECT_EQ(note, str(master->getNote()));
+    }
+    for (int o = 0; o < 3; ++o) {
+      SCOPED_TRACE(std::to_string(q) + "|" + std::to_string(o));
+      const BlockOfData& d = a360().set(CS, q, o);
+      EXPECT_EQ(a360().orientationName(SR, 0, o), a360().orientationName(CS, q, o));
+      EXPECT_EQ(kelvin[o], d.getRefTemperatureK());
+      EXPECT_EQ(CREEP_LEVELS[q], extraOf(d));
+      EXPECT_EQ(7, (int)d.getEquationType());
+      EXPECT_EQ(0.1, d.getTemperature(0));
+      EXPECT_EQ(last[q][o], lastBreakpoint(d));
+      EXPECT_EQ(pieces[q][o], d.getNumOfEqu());
+      const std::string own = str(d.getNote());
+      EXPECT_EQ(
+          q < 2 && o == 1 ? note + ", some of the published values were assumed to be typos and were adjusted" : note,
+          own);
+      expectPiecesJoin(d, CS, 0.01);
+      if (q > 0) {
+        expectCreepLevelAbove(d, a360().set(CS, q - 1, o));
+      }
+      for (double h = 0.1; h <= last[q][o] * 1.0001; h *= std::pow(10.0, 0.25)) {
+        const double v = valueAt(d, CS, h);
+        EXPECT_LT(v, valueAt(a360().set(SR, 0, o), SR, h)) << h;
+        EXPECT_LT(valueAt(d, CS, h * std::pow(10.0, 0.25)), v) << h;
+        if (master) {
+          EXPECT_NEAR(valueAt(*master, CS, LarsonMillerCheck::parameter(kelvin[o], 21, h)), v, 1e-3 * v) << h;
+        }
+      }
+    }
+  }
 }
