@@ -44,7 +44,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {62, 2, 0, 48, 102}, {63, 1, 0, 45, 104},
     {64, 1, 0, 87, 105},
     {65, 1, 0, 60, 106}, {66, 1, 0, 20, 107},
-    {67, 1, 0, 44, 108},  // so far 360.0's sets but its isochronous creep (44 of 59)
+    {67, 1, 0, 59, 108},
 };
 // clang-format on
 

@@ -1,8 +1,8 @@
-// Casting alloy 360.0 as far as it has landed: its record, the handbook's
+// Casting alloy 360.0: its record, the handbook's
 // expansion, the elastic constants of 71 GPa, the tensile and yield
 // strength of F-temper die castings after five holds, the true
 // stress-strain curves of laser-powder-bed-fused AlSi10Mg and the die
-// castings' stress rupture and creep strength.
+// castings' stress rupture, creep strength and isochronous creep.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,7 +26,7 @@ namespace {
 
 constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH,
               SR = DefinePropNames::STRESS_RUPTURE, CS = DefinePropNames::CREEP_STRENGTH,
-              TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
+              IC = DefinePropNames::ISOCHRONOUS_CREEP, TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
 
 /// The class's record, loaded on its own at index 1280.
 const SingleAlloy& a360() {
@@ -38,7 +38,7 @@ const SingleAlloy& a360() {
 
 // 360.0 with its six designations in the record's order, other names,
 // composition, solidus and liquidus; as many sets of each property as the
-// class writes so far, every one a curve of the default version history
+// class writes, every one a curve of the default version history
 // without a tested composition but the true stress-strain curves (956, the
 // first six with the tested batch's composition).
 TEST(AlAlloysP67, TheRecord) {
@@ -56,12 +56,12 @@ TEST(AlAlloysP67, TheRecord) {
                              "bal. Al, (9-10) Si, 2 Fe, (0.4-0.6) Mg, 0.6 Cu, 0.5 Ni, 0.5 Zn, 0.35 Mn, 0.15 Sn (wt %)",
                              828.15,
                              868.15,
-                             44});
+                             59});
   // clang-format off
   const PropertySets rows[] = {{DLL, 1}, {CTE, 1}, {RHO, 1}, {MTE, 1}, {E, 1}, {G, 1}, {NU, 1}, {B, 1},
-                               {UTS, 5}, {YS, 5}, {TSS, 8}, {SR, 4}, {CS, 14}};
+                               {UTS, 5}, {YS, 5}, {TSS, 8}, {SR, 4}, {CS, 14}, {IC, 15}};
   // clang-format on
-  EXPECT_EQ(44, expectSetsPerProperty(g.record(0), rows));
+  EXPECT_EQ(59, expectSetsPerProperty(g.record(0), rows));
   DataTest::forEachDataSet(a360().record(), [&](int p, int q, int o, const BlockOfData& d) {
     EXPECT_EQ(p == TSS ? "956" : "948", str(d.getAddEditHistoryVersionStr())) << p << "|" << q << "|" << o;
     EXPECT_FALSE(d.isSinglePointData()) << p << "|" << q << "|" << o;
@@ -238,4 +238,34 @@ TEST(AlAlloysP67, CreepStrength) {
       }
     }
   }
+}
+
+// Isochronous creep of F-temper die castings at 100 C, 300 F and 400 F
+// after 0.1 h to 1,000 h (1,000 in label and note, 1000 as the time value),
+// each from zero, rising, joined and above the next longer one; the
+// three curves without a 0.1% level start at 0.2% and their notes say
+// so.  But for the source's curve after 0.1 h at 100 C, each passes through
+// the creep levels at its temperature and time; that curve, 2.9 times as
+// stiff as the metal at 0.1% strain, lies above those levels.
+TEST(AlAlloysP67, IsochronousCreep) {
+  const Material& m = a360().record();
+  const IsochronousPlan plan{{C(100), F(300), F(400)}, {0, 1, 2}, {0.1, 1, 10, 100, 1000}, "F temper, die castings, "};
+  EXPECT_EQ(15, expectIsochronousCurves(m, plan, 1e-6, {{0, 0}}, 0.7, 1e-4));
+  const char* lits[] = {"tested at $$100C$$, ", "tested at $$300F$$, ", "tested at $$400F$$, "};
+  for (int q = 0; q < 3; ++q) {
+    EXPECT_EQ(lits[q] + str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_LABEL) + ", F temper, die castings",
+              a360().phaseName(IC, q));
+    for (int o = 0; o < 5; ++o) {
+      const bool fromTwo = (q == 1 && o == 4) || (q == 2 && o >= 3);
+      EXPECT_EQ(fromTwo ? 0.002 : 0.001, a360().set(IC, q, o).getTemperature(1)) << q << "|" << o;
+      EXPECT_EQ(fromTwo ? 3 : 4, a360().set(IC, q, o).getNumOfEqu()) << q << "|" << o;
+    }
+  }
+  EXPECT_EQ(1000.0, extraOf(a360().set(IC, 0, 4)));
+  EXPECT_EQ("1,000 h", a360().orientationName(IC, 0, 4));
+  const BlockOfData& source = a360().set(IC, 0, 0);
+  for (int q = 0; q < 4; ++q) {
+    EXPECT_GT(valueAt(source, IC, CREEP_LEVELS[q] / 100), valueAt(a360().set(CS, q, 0), CS, 0.1)) << q;
+  }
+  EXPECT_GT(valueAt(source, IC, 0.001) / 0.001, 2.5 * valueAt(a360().set(E, 0), E, C(100)) * 1e3);
 }
