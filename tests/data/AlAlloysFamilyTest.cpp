@@ -44,7 +44,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {62, 2, 0, 48, 102}, {63, 1, 0, 45, 104},
     {64, 1, 0, 87, 105},
     {65, 1, 0, 60, 106}, {66, 1, 0, 20, 107},
-    {67, 1, 0, 22, 108},  // so far 360.0's expansion, elastic, tensile and stress-rupture sets (22 of its 59)
+    {67, 1, 0, 59, 108},
 
     // P72 and later
     {72, 2, 0, 78, 117},

@@ -223,7 +223,12 @@ TEST(AlAlloysP62_P71Handbook, TheTrendsOf356) {
 // strength of its hold.
 TEST(AlAlloysP62_P71Handbook, TheTrendsOf359) { expectCastTrends(p66(), 588.71, 0.0, {{RHO, -1, 0.0, 623.16}}, {RHO}); }
 
-// 360.0 so far: strength falls with temperature to 370 C and rupture
-// strength with time; the moduli fall, and every yield lies below the
-// tensile strength of its hold.
-TEST(AlAlloysP62_P71Handbook, TheTrendsOf360) { expectCastTrends(p67(), 643.16, 0.0, {{SR, -1, 0.0, 1000}}, {SR}); }
+// 360.0: strength falls with temperature to 370 C, rupture and creep
+// strength with time and the creep master curves with the parameter; the
+// moduli fall, the laser-powder-bed-fused material's true stress stays
+// positive, the 14 supplied isochronous curves stay positive and rise with
+// strain, and every yield lies below the tensile strength of its hold.
+TEST(AlAlloysP62_P71Handbook, TheTrendsOf360) {
+  expectCastTrends(p67(), 643.16, 0.0, {{SR, -1, 0.0, 1000}, {CS, -1, 0.0, 1000}},
+                   {SR, CS, DefinePropNames::TRUE_STRESS_TRUE_STRAIN}, 14);
+}
