@@ -3,16 +3,20 @@
 // dielectric lines, the expansion group with its density, the elastic
 // constants from E and v, the moduli over temperature, the tensile and
 // compressive stress-strain curves by test temperature and the creep
-// modulus curves by temperature and stress.
+// modulus curves by temperature and stress; its long-term data so far:
+// the isochronous stress-strain curves by temperature and load time.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "catalog/TempConversion.h"
 #include "catalog/UserLabels.h"
+#include "data/FunctionsForDataInput.h"
 #include "data/PolyestersTestSupport.h"
+#include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/PhaseOrientationNames.h"
+#include "notes/ReferencesDupont.h"
 
 namespace {
 
@@ -22,7 +26,7 @@ constexpr long H4056 = 2231;
 
 const Polyesters& run() { return classRun(1, 1); }
 
-const Record RECORDS[] = {{H4056, "Hytrel 4056", 273.15 - 50, 425.15, 0, 66, 8}};
+const Record RECORDS[] = {{H4056, "Hytrel 4056", 273.15 - 50, 425.15, 0, 112, 8}};
 
 TEST(PolyestersP01_Hytrel4056, AppendsOneRecord) {
   expectRecords(run(), RECORDS);
@@ -148,6 +152,89 @@ TEST(PolyestersP01_Hytrel4056, CreepModulusByTemperatureAndStress) {
   // The higher temperatures soften the grade at every stress they share.
   EXPECT_LT(run().value(H4056, CM, 1, 0, 100), run().value(H4056, CM, 0, 0, 100));
   EXPECT_LT(run().value(H4056, CM, 2, 1, 100), run().value(H4056, CM, 1, 0, 100));
+}
+
+// The load times of the isochronous curves, one orientation each, as
+// plain decimals (the extra value reads them as numbers).
+const char* const LOAD_TIMES[] = {"0.1",  "1",     "10",    "30",     "100",    "300",    "1000",
+                                  "3000", "10000", "30000", "100000", "300000", "1000000"};
+
+// The time as the label and note show it: with commas from 1,000 h on.
+std::string shownTime(int o) {
+  const double h = std::stod(LOAD_TIMES[o]);
+  return h < 1000 ? LOAD_TIMES[o] : str(FunctionsForDataInput::getValueAsStringWithCommas(h));
+}
+
+struct Isochrones {
+  int phase, celsius, first, last;
+};
+
+// The isochronous curves in tension, total strain, at 23 C after 1 h to
+// 1,000,000 h (no 0.1 h curve), at 40 C after 0.1 h to 1,000,000 h, at 60 C
+// to 300,000 h and at 80 C to 10,000 h: labels, extra value and note from
+// the load time, the note naming the curve's second breakpoint; every
+// curve from zero stress at zero strain rising with strain, each later
+// curve and each hotter one the lower.
+TEST(PolyestersP01_Hytrel4056, IsochronousCurvesByTemperatureAndTime) {
+  const int IC = P::ISOCHRONOUS_CREEP;
+  const Isochrones phases[] = {{0, 23, 1, 12}, {1, 40, 0, 12}, {2, 60, 0, 11}, {3, 80, 0, 8}};
+  for (const Isochrones& q : phases) {
+    const std::string test = "tested at $$" + std::to_string(q.celsius) + "C$$, ";
+    EXPECT_EQ(test + str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_LABEL), run().phaseLabel(H4056, IC, q.phase));
+    for (int o = 0; o < 13; ++o) {
+      const BlockOfData* d = run().find(H4056, IC, q.phase, o);
+      EXPECT_EQ(o >= q.first && o <= q.last, d != nullptr) << q.phase << ", " << o;
+      if (d == nullptr) {
+        continue;
+      }
+      const std::string time = shownTime(o);
+      EXPECT_EQ(time + " h", run().orientationLabel(H4056, IC, q.phase, o));
+      EXPECT_EQ(std::stod(LOAD_TIMES[o]), d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(TempConversion::convertCtoK(q.celsius), d->getRefTemperatureK());
+      EXPECT_EQ(
+          "ISO(899-1)ISO, " + str(FunctionsForDataInput::getTotalStrain_IC_Note(d->getTemperature(1), time.c_str())),
+          str(d->note))
+          << q.phase << ", " << o;
+      EXPECT_EQ(str(ReferencesDupont::DUPONT_HYTREL_DESIGN_GUIDE_PDF), str(d->reference));
+      EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, d->getEquationType());
+      EXPECT_EQ(0.0, d->getTemperature(0));
+      EXPECT_EQ(0.0, run().value(H4056, IC, q.phase, o, 0));
+      const double end = d->getTemperature(d->getNumOfEqu());
+      for (double e = end / 50; e < end; e += end / 50) {
+        EXPECT_LT(run().value(H4056, IC, q.phase, o, e), run().value(H4056, IC, q.phase, o, e + end / 50))
+            << q.phase << ", " << o << ", " << e;
+      }
+      if (o > q.first) {
+        EXPECT_LT(run().value(H4056, IC, q.phase, o, 0.01), run().value(H4056, IC, q.phase, o - 1, 0.01)) << o;
+      }
+      if (q.phase > 0 && o >= 1 && o <= 8) {
+        EXPECT_LT(run().value(H4056, IC, q.phase, o, 0.01), run().value(H4056, IC, q.phase - 1, o, 0.01)) << o;
+      }
+    }
+  }
+}
+
+// The design guide's 1,000 h curve at 23 C on its six segments, meeting
+// itself at 1 % strain; the 1 h curve there; the notes naming 2 % and 3 %
+// where the curve's second breakpoint is there.
+TEST(PolyestersP01_Hytrel4056, IsochronousEdgeCases) {
+  const int IC = P::ISOCHRONOUS_CREEP;
+  const BlockOfData& d = run().at(H4056, IC, 0, 6);
+  EXPECT_EQ(1000.0, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  ASSERT_EQ(6, d.getNumOfEqu());
+  const double x[] = {0, 0.01, 0.02, 0.03, 0.05, 0.1, 0.15};
+  for (int i = 0; i <= 6; ++i) {
+    EXPECT_EQ(x[i], d.getTemperature(i)) << i;
+  }
+  EXPECT_NEAR(0.4028, run().value(H4056, IC, 0, 6, 0.01 - 1e-12), 1e-4);
+  EXPECT_NEAR(0.4028, run().value(H4056, IC, 0, 6, 0.01 + 1e-12), 1e-4);
+  EXPECT_NEAR(0.5546, run().value(H4056, IC, 0, 1, 0.01), 1e-4);
+  EXPECT_EQ(0.02, run().at(H4056, IC, 1, 0).getTemperature(1));
+  EXPECT_EQ(0.03, run().at(H4056, IC, 2, 11).getTemperature(1));
+  EXPECT_NE(std::string::npos, str(run().at(H4056, IC, 1, 0).note).find("EE(2^-2)EE"));
+  EXPECT_NE(std::string::npos, str(run().at(H4056, IC, 2, 11).note).find("EE(3^-2)EE"));
+  EXPECT_NE(std::string::npos, str(run().at(H4056, IC, 1, 12).note).find("data for 1,000,000 h"));
+  EXPECT_EQ("2231|39|0|1", str(run().at(H4056, IC, 0, 1).getDatasetUniqueIdentifierStr()));
 }
 
 }  // namespace
