@@ -57,7 +57,8 @@ TEST(PolyestersP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
 }
 
 TEST(PolyestersP00_HandbookValues, SuppliedCurvesArePositive) {
-  grades().expectNonNegative({RHO, E, FM, UTS, SS, CS, CM, V, CP, HC, K, DK, DF, P::ISOCHRONOUS_CREEP});
+  grades().expectNonNegative(
+      {RHO, E, FM, UTS, SS, CS, CM, V, CP, HC, K, DK, DF, P::ISOCHRONOUS_CREEP, P::CREEP_STRENGTH});
 }
 
 // Every curve of the family, quoted or supplied, over its x axis: density
@@ -66,13 +67,14 @@ TEST(PolyestersP00_HandbookValues, SuppliedCurvesArePositive) {
 // heat capacity and specific heat rise with temperature, the dissipation
 // factor with frequency, the tensile, compressive and isochronous stress
 // with strain;
-// the moduli fall with temperature, the creep modulus with time.  The
+// the moduli fall with temperature, the creep modulus and the creep
+// strength with time (and the master curves with their parameter).  The
 // exempted curve runs otherwise in its source: Hytrel 4056's modulus in
 // tension holds a plateau from 273 to 293 K, rising by less than 0.5 % within
 // it.  30 curves of the homopolymers, Elastollan S 85 AN and Hytrel 3078
-// and 4053FG, 105 of Hytrel 4056.
+// and 4053FG, 128 of Hytrel 4056.
 TEST(PolyestersP00_HandbookValues, CurvesRunTheRightWay) {
-  const int curves = 30 + 105;
+  const int curves = 30 + 128;
   const std::vector<PolymerGradesTest::TrendExemption> exempted = {{2231, E, 0, -1}};
   EXPECT_EQ(curves, PolymerGradesTest::expectCurveTrends(grades(),
                                                          {{RHO, true, true},
@@ -89,7 +91,8 @@ TEST(PolyestersP00_HandbookValues, CurvesRunTheRightWay) {
                                                           {DF, false, true},
                                                           {DLL, false, false},
                                                           {SS, false, false},
-                                                          {P::ISOCHRONOUS_CREEP, false, false}},
+                                                          {P::ISOCHRONOUS_CREEP, false, false},
+                                                          {P::CREEP_STRENGTH, true, true}},
                                                          exempted));
 }
 
