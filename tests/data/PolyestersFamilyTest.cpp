@@ -21,11 +21,7 @@ using namespace PolyestersTest;
 // clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 7, 2, 59, 17934},
-    // Hytrel 4056 so far: its record with the short-term data and the
-    // creep modulus curves, 74 of its 143 sets; the isochronous
-    // stress-strain curves, the creep strength curves and their master
-    // curves follow.
-    {1, 1, 0, 74, 2231},
+    {1, 1, 0, 143, 2231},
 };
 // clang-format on
 

@@ -57,21 +57,24 @@ TEST(PolyestersP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
 }
 
 TEST(PolyestersP00_HandbookValues, SuppliedCurvesArePositive) {
-  grades().expectNonNegative({RHO, E, FM, UTS, SS, CS, CM, V, CP, HC, K, DK, DF});
+  grades().expectNonNegative(
+      {RHO, E, FM, UTS, SS, CS, CM, V, CP, HC, K, DK, DF, P::ISOCHRONOUS_CREEP, P::CREEP_STRENGTH});
 }
 
 // Every curve of the family, quoted or supplied, over its x axis: density
 // and permittivity fall (with temperature, with frequency), the melt
 // viscosity falls with shear rate, staying positive; dL/L, conductivity,
 // heat capacity and specific heat rise with temperature, the dissipation
-// factor with frequency, the tensile and compressive stress with strain;
-// the moduli fall with temperature, the creep modulus with time.  The
+// factor with frequency, the tensile, compressive and isochronous stress
+// with strain;
+// the moduli fall with temperature, the creep modulus and the creep
+// strength with time (and the master curves with their parameter).  The
 // exempted curve runs otherwise in its source: Hytrel 4056's modulus in
 // tension holds a plateau from 273 to 293 K, rising by less than 0.5 % within
 // it.  30 curves of the homopolymers, Elastollan S 85 AN and Hytrel 3078
-// and 4053FG, 59 of Hytrel 4056.
+// and 4053FG, 128 of Hytrel 4056.
 TEST(PolyestersP00_HandbookValues, CurvesRunTheRightWay) {
-  const int curves = 30 + 59;
+  const int curves = 30 + 128;
   const std::vector<PolymerGradesTest::TrendExemption> exempted = {{2231, E, 0, -1}};
   EXPECT_EQ(curves, PolymerGradesTest::expectCurveTrends(grades(),
                                                          {{RHO, true, true},
@@ -87,7 +90,9 @@ TEST(PolyestersP00_HandbookValues, CurvesRunTheRightWay) {
                                                           {HC, false, true},
                                                           {DF, false, true},
                                                           {DLL, false, false},
-                                                          {SS, false, false}},
+                                                          {SS, false, false},
+                                                          {P::ISOCHRONOUS_CREEP, false, false},
+                                                          {P::CREEP_STRENGTH, true, true}},
                                                          exempted));
 }
 

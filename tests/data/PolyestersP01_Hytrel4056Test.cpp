@@ -3,16 +3,22 @@
 // dielectric lines, the expansion group with its density, the elastic
 // constants from E and v, the moduli over temperature, the tensile and
 // compressive stress-strain curves by test temperature and the creep
-// modulus curves by temperature and stress.
+// modulus curves by temperature and stress; its long-term data: the
+// isochronous stress-strain curves by temperature and load time, the creep
+// strength by strain and temperature and its Larson-Miller master curves.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "catalog/TempConversion.h"
 #include "catalog/UserLabels.h"
+#include "data/FunctionsForDataInput.h"
 #include "data/PolyestersTestSupport.h"
+#include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/PhaseOrientationNames.h"
+#include "notes/ReferencesDupont.h"
 
 namespace {
 
@@ -22,7 +28,7 @@ constexpr long H4056 = 2231;
 
 const Polyesters& run() { return classRun(1, 1); }
 
-const Record RECORDS[] = {{H4056, "Hytrel 4056", 273.15 - 50, 425.15, 0, 66, 8}};
+const Record RECORDS[] = {{H4056, "Hytrel 4056", 273.15 - 50, 425.15, 0, 135, 8}};
 
 TEST(PolyestersP01_Hytrel4056, AppendsOneRecord) {
   expectRecords(run(), RECORDS);
@@ -148,6 +154,199 @@ TEST(PolyestersP01_Hytrel4056, CreepModulusByTemperatureAndStress) {
   // The higher temperatures soften the grade at every stress they share.
   EXPECT_LT(run().value(H4056, CM, 1, 0, 100), run().value(H4056, CM, 0, 0, 100));
   EXPECT_LT(run().value(H4056, CM, 2, 1, 100), run().value(H4056, CM, 1, 0, 100));
+}
+
+// The load times of the isochronous curves, one orientation each, as
+// plain decimals (the extra value reads them as numbers).
+const char* const LOAD_TIMES[] = {"0.1",  "1",     "10",    "30",     "100",    "300",    "1000",
+                                  "3000", "10000", "30000", "100000", "300000", "1000000"};
+
+// The time as the label and note show it: with commas from 1,000 h on.
+std::string shownTime(int o) {
+  const double h = std::stod(LOAD_TIMES[o]);
+  return h < 1000 ? LOAD_TIMES[o] : str(FunctionsForDataInput::getValueAsStringWithCommas(h));
+}
+
+struct Isochrones {
+  int phase, celsius, first, last;
+};
+
+// The isochronous curves in tension, total strain, at 23 C after 1 h to
+// 1,000,000 h (no 0.1 h curve), at 40 C after 0.1 h to 1,000,000 h, at 60 C
+// to 300,000 h and at 80 C to 10,000 h: labels, extra value and note from
+// the load time, the note naming the curve's second breakpoint; every
+// curve from zero stress at zero strain rising with strain, each later
+// curve and each hotter one the lower.
+TEST(PolyestersP01_Hytrel4056, IsochronousCurvesByTemperatureAndTime) {
+  const int IC = P::ISOCHRONOUS_CREEP;
+  const Isochrones phases[] = {{0, 23, 1, 12}, {1, 40, 0, 12}, {2, 60, 0, 11}, {3, 80, 0, 8}};
+  for (const Isochrones& q : phases) {
+    const std::string test = "tested at $$" + std::to_string(q.celsius) + "C$$, ";
+    EXPECT_EQ(test + str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_LABEL), run().phaseLabel(H4056, IC, q.phase));
+    for (int o = 0; o < 13; ++o) {
+      const BlockOfData* d = run().find(H4056, IC, q.phase, o);
+      EXPECT_EQ(o >= q.first && o <= q.last, d != nullptr) << q.phase << ", " << o;
+      if (d == nullptr) {
+        continue;
+      }
+      const std::string time = shownTime(o);
+      EXPECT_EQ(time + " h", run().orientationLabel(H4056, IC, q.phase, o));
+      EXPECT_EQ(std::stod(LOAD_TIMES[o]), d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(TempConversion::convertCtoK(q.celsius), d->getRefTemperatureK());
+      EXPECT_EQ(
+          "ISO(899-1)ISO, " + str(FunctionsForDataInput::getTotalStrain_IC_Note(d->getTemperature(1), time.c_str())),
+          str(d->note))
+          << q.phase << ", " << o;
+      EXPECT_EQ(str(ReferencesDupont::DUPONT_HYTREL_DESIGN_GUIDE_PDF), str(d->reference));
+      EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, d->getEquationType());
+      EXPECT_EQ(0.0, d->getTemperature(0));
+      EXPECT_EQ(0.0, run().value(H4056, IC, q.phase, o, 0));
+      const double end = d->getTemperature(d->getNumOfEqu());
+      for (double e = end / 50; e < end; e += end / 50) {
+        EXPECT_LT(run().value(H4056, IC, q.phase, o, e), run().value(H4056, IC, q.phase, o, e + end / 50))
+            << q.phase << ", " << o << ", " << e;
+      }
+      if (o > q.first) {
+        EXPECT_LT(run().value(H4056, IC, q.phase, o, 0.01), run().value(H4056, IC, q.phase, o - 1, 0.01)) << o;
+      }
+      if (q.phase > 0 && o >= 1 && o <= 8) {
+        EXPECT_LT(run().value(H4056, IC, q.phase, o, 0.01), run().value(H4056, IC, q.phase - 1, o, 0.01)) << o;
+      }
+    }
+  }
+}
+
+// The design guide's 1,000 h curve at 23 C on its six segments, meeting
+// itself at 1 % strain; the 1 h curve there; the notes naming 2 % and 3 %
+// where the curve's second breakpoint is there.
+TEST(PolyestersP01_Hytrel4056, IsochronousEdgeCases) {
+  const int IC = P::ISOCHRONOUS_CREEP;
+  const BlockOfData& d = run().at(H4056, IC, 0, 6);
+  EXPECT_EQ(1000.0, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  ASSERT_EQ(6, d.getNumOfEqu());
+  const double x[] = {0, 0.01, 0.02, 0.03, 0.05, 0.1, 0.15};
+  for (int i = 0; i <= 6; ++i) {
+    EXPECT_EQ(x[i], d.getTemperature(i)) << i;
+  }
+  EXPECT_NEAR(0.4028, run().value(H4056, IC, 0, 6, 0.01 - 1e-12), 1e-4);
+  EXPECT_NEAR(0.4028, run().value(H4056, IC, 0, 6, 0.01 + 1e-12), 1e-4);
+  EXPECT_NEAR(0.5546, run().value(H4056, IC, 0, 1, 0.01), 1e-4);
+  EXPECT_EQ(0.02, run().at(H4056, IC, 1, 0).getTemperature(1));
+  EXPECT_EQ(0.03, run().at(H4056, IC, 2, 11).getTemperature(1));
+  EXPECT_NE(std::string::npos, str(run().at(H4056, IC, 1, 0).note).find("EE(2^-2)EE"));
+  EXPECT_NE(std::string::npos, str(run().at(H4056, IC, 2, 11).note).find("EE(3^-2)EE"));
+  EXPECT_NE(std::string::npos, str(run().at(H4056, IC, 1, 12).note).find("data for 1,000,000 h"));
+  EXPECT_EQ("2231|39|0|1", str(run().at(H4056, IC, 0, 1).getDatasetUniqueIdentifierStr()));
+}
+
+struct StrainLevel {
+  int phase, percent;
+  double C;
+  int maxT;
+  std::vector<double> firstHours;  // per test temperature, 23, 40 and 80 C
+};
+
+const double CS_CELSIUS[] = {23, 40, 80};
+// The isochronous phase of each creep-strength test temperature.
+const int IC_PHASE[] = {0, 1, 3};
+
+const StrainLevel STRAIN_LEVELS[] = {{0, 1, 15.4, 354, {1, 1, 1}},      {1, 2, 18.7, 354, {1, 1, 1}},
+                                     {2, 3, 23.2, 354, {1, 1, 1}},      {3, 5, 31, 354, {1, 1, 1}},
+                                     {4, 10, 32.7, 354, {10, 1, 1000}}, {5, 15, 34, 314, {1000, 1000}}};
+
+double larsonMiller(double kelvin, double C, double hours) { return kelvin * (C + std::log10(hours)) / 1000; }
+
+// The creep strength, total strain, at 1 to 15 % strain and 23, 40 and
+// 80 C (15 % at 23 and 40 C only) to 10,000 h, falling with time and with
+// temperature; each the stress at its strain on the isochronous curves of
+// its temperature, to 1 % (the merged segments of those curves), the design
+// guide's own 1 % curve at 23 C to 5 %; the notes in the two wordings, the one without "the" in phases 1
+// and 2 and the later curves of phase 0.  Each strain closed by its master
+// curve at the next orientation: its parameter's range from the start of
+// the 23 C curve to 10,000 h at the highest temperature, the curve within
+// its 10 % of every temperature curve.
+TEST(PolyestersP01_Hytrel4056, CreepStrengthAndMasterCurves) {
+  const int CS = P::CREEP_STRENGTH, IC = P::ISOCHRONOUS_CREEP;
+  const std::string named = str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_NOTE()) + ", " +
+                            str(ConstantsForCreepFatigueData::CS_FROM_IC_DATA);
+  std::string bare = named;
+  bare.erase(bare.find("the isochronous"), 4);
+  for (const StrainLevel& s : STRAIN_LEVELS) {
+    const int n = (int)s.firstHours.size();
+    EXPECT_EQ(std::to_string(s.percent) + "% " + str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_LABEL),
+              run().phaseLabel(H4056, CS, s.phase));
+    EXPECT_EQ(nullptr, run().find(H4056, CS, s.phase, n + 1));
+    for (int o = 0; o < n; ++o) {
+      const BlockOfData& d = run().at(H4056, CS, s.phase, o);
+      const double c = CS_CELSIUS[o];
+      EXPECT_EQ("tested at $$" + std::to_string((int)c) + "C$$", run().orientationLabel(H4056, CS, s.phase, o));
+      EXPECT_EQ(TempConversion::convertCtoK(c), d.getRefTemperatureK());
+      EXPECT_EQ((double)s.percent, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_LN, d.getEquationType());
+      EXPECT_EQ(str(ReferencesDupont::DUPONT_HYTREL_DESIGN_GUIDE_PDF), str(d.reference));
+      EXPECT_EQ((s.phase == 0 && o == 0) || s.phase >= 3 ? named : bare, str(d.note)) << s.phase << ", " << o;
+      ASSERT_EQ(1, d.getNumOfEqu());
+      EXPECT_EQ(s.firstHours[(size_t)o], d.getTemperature(0));
+      EXPECT_EQ(10000.0, d.getTemperature(1));
+      for (double h = s.firstHours[(size_t)o]; h < 10000; h *= 1.5) {
+        EXPECT_GT(run().value(H4056, CS, s.phase, o, h),
+                  run().value(H4056, CS, s.phase, o, std::min(10000.0, h * 1.5)));
+        if (o > 0 && h >= s.firstHours[(size_t)o - 1]) {
+          EXPECT_LT(run().value(H4056, CS, s.phase, o, h), run().value(H4056, CS, s.phase, o - 1, h)) << h;
+        }
+      }
+      // The isochronous curves at the same temperature and load time.
+      for (int t = 1; t <= 8; ++t) {
+        const double h = std::stod(LOAD_TIMES[t]);
+        const BlockOfData* ic = run().find(H4056, IC, IC_PHASE[o], t);
+        if (h < s.firstHours[(size_t)o] || ic == nullptr || ic->getTemperature(ic->getNumOfEqu()) < s.percent / 100.0) {
+          continue;
+        }
+        const double stress = run().value(H4056, IC, IC_PHASE[o], t, s.percent / 100.0);
+        const double tol = s.phase == 0 && o == 0 ? 0.05 : 0.01;
+        EXPECT_NEAR(stress, run().value(H4056, CS, s.phase, o, h), tol * stress) << s.phase << ", " << o << ", " << h;
+      }
+    }
+    // The master curve.
+    const BlockOfData& m = run().at(H4056, CS, s.phase, n);
+    EXPECT_EQ(str(ConstantsForCreepFatigueData::MASTER_CURVE_TITLE), run().orientationLabel(H4056, CS, s.phase, n));
+    EXPECT_EQ(str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_NOTE()), str(m.note));
+    EXPECT_EQ(str(ConstantsForCreepFatigueData::LARSON_MILLER_CREEP_STRENGTH_REFERENCE), str(m.reference));
+    EXPECT_EQ(0.0, m.getRefTemperatureK());
+    EXPECT_EQ((double)s.percent, m.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(EquationTypeEnums::LMP, m.getEquationType());
+    EXPECT_EQ(s.C, m.getLMP_Constant());
+    EXPECT_EQ(296, m.getLMP_MinT());
+    EXPECT_EQ(s.maxT, m.getLMP_MaxT());
+    EXPECT_EQ(10, m.getLMP_info().percentSpread);
+    const double hottest = TempConversion::convertCtoK(CS_CELSIUS[n - 1]);
+    EXPECT_NEAR(larsonMiller(TempConversion::convertCtoK(23), s.C, s.firstHours[0]), m.getTemperature(0), 6e-4);
+    EXPECT_NEAR(larsonMiller(hottest, s.C, 10000), m.getTemperature(1), 6e-4);
+    for (int o = 0; o < n; ++o) {
+      const double kelvin = TempConversion::convertCtoK(CS_CELSIUS[o]);
+      for (double h = s.firstHours[(size_t)o]; h <= 10000; h *= 10) {
+        const double stress = run().value(H4056, CS, s.phase, o, h);
+        EXPECT_NEAR(stress, run().value(H4056, CS, s.phase, n, larsonMiller(kelvin, s.C, h)), 0.1 * stress)
+            << s.phase << ", " << o << ", " << h;
+      }
+    }
+  }
+}
+
+// The design guide's 1 % curve at 23 C and its master curve; the data sets
+// of the long-term data from 2231|39|0|1 to 2231|30|5|2, none a single
+// value.
+TEST(PolyestersP01_Hytrel4056, CreepStrengthEdgeCases) {
+  const int CS = P::CREEP_STRENGTH;
+  EXPECT_NEAR(0.5451, run().value(H4056, CS, 0, 0, 1), 1e-4);
+  EXPECT_NEAR(0.4123, run().value(H4056, CS, 0, 0, 1000), 1e-4);
+  EXPECT_NEAR(0.5595, run().value(H4056, CS, 0, 3, 4.561), 1e-4);
+  EXPECT_EQ("2231|30|5|2", str(run().at(H4056, CS, 5, 2).getDatasetUniqueIdentifierStr()));
+  for (int q = 0; q < 6; ++q) {
+    for (int o = 0; run().find(H4056, CS, q, o) != nullptr; ++o) {
+      EXPECT_FALSE(run().at(H4056, CS, q, o).isSinglePointData()) << q << ", " << o;
+    }
+  }
 }
 
 }  // namespace
