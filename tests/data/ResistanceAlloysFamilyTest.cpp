@@ -22,6 +22,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 9, 2, 91, 2388},
     {1, 12, 1, 77, 2394},
     {2, 15, 2, 110, 2402},
+    {3, 8, 1, 89, 2413},
 };
 // clang-format on
 
