@@ -23,6 +23,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 12, 1, 77, 2394},
     {2, 15, 2, 110, 2402},
     {3, 8, 1, 89, 2413},
+    {4, 10, 2, 98, 2420},
 };
 // clang-format on
 
