@@ -20,6 +20,7 @@ using namespace TPCsTest;
 // clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 8, 0, 64, 13103},
+    {1, 8, 1, 98, -1},
 };
 // clang-format on
 
