@@ -5,14 +5,12 @@
 // them, and the stress-strain curves of 640A and 655A.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "catalog/TempConversion.h"
 #include "data/TPCsTestSupport.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/PhaseOrientationNames.h"
-#include "notes/ReferencesCelanese.h"
 
 namespace {
 
@@ -64,29 +62,12 @@ TEST(TPCsP01_RiteflexGrades, AppendsASeparatorThenSevenGrades) {
 // technical manual except its surface resistivity; only the seven surface
 // resistivities carry their own version code.
 TEST(TPCsP01_RiteflexGrades, ReferencesAndVersions) {
-  int sets = 0, surface = 0, curves = 0;
+  expectRiteflexSourcesAndVersions(
+      run(), [](long uid, int p) { return uid == R435 && p != P::SURFACE_ELECTRICAL_RESISTIVITY; }, 98, 35);
+  int surface = 0;
   for (int i = 1; i < 8; ++i) {
-    const Material& m = run().record(i);
-    DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
-      SCOPED_TRACE(testing::Message() << m.getUniqueID() << ": " << p << "|" << q << "|" << r);
-      ++sets;
-      curves += d.isSinglePointData() ? 0 : 1;
-      const bool manual = m.getUniqueID() == R435 && p != P::SURFACE_ELECTRICAL_RESISTIVITY;
-      EXPECT_EQ(str(manual ? ReferencesCelanese::CELANESE_RITEFLEX_TPC_ET_TECHNICAL_MANUAL_PDF
-                           : ReferencesCelanese::CELANESE_DATASHEET),
-                str(d.getReference()));
-      if (p == P::SURFACE_ELECTRICAL_RESISTIVITY) {
-        ++surface;
-        EXPECT_EQ("992", str(d.getAddEditHistoryVersionStr()));
-        EXPECT_TRUE(d.isSinglePointData());
-      } else {
-        EXPECT_EQ(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY), str(d.getAddEditHistoryVersionStr()));
-      }
-      EXPECT_EQ(0, q);
-    });
+    surface += run().find(run().record(i).getUniqueID(), P::SURFACE_ELECTRICAL_RESISTIVITY, 0) ? 1 : 0;
   }
-  EXPECT_EQ(98, sets);
-  EXPECT_EQ(35, curves);
   EXPECT_EQ(7, surface);
 }
 
@@ -171,21 +152,9 @@ TEST(TPCsP01_RiteflexGrades, ExpansionAndDensity) {
     SCOPED_TRACE(uid);
     const int blocks = uid == R655A ? 3 : 1;
     for (int o = 0; o < blocks; ++o) {
-      SCOPED_TRACE(o);
-      for (int p : {P::DL_L, P::MTE, P::CTE}) {
-        const BlockOfData& d = run().at(uid, p, 0, o);
-        EXPECT_EQ(ConstantsForPlasticsData::ISO_10350_MIN_T, d.getTemperature(0));
-        EXPECT_EQ(ConstantsForPlasticsData::ISO_10350_MAX_T, d.getTemperature(1));
-        EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK());
-        EXPECT_EQ(run().orientationLabel(uid, P::DL_L, 0, o), run().orientationLabel(uid, p, 0, o));
-      }
-      const double a = run().value(uid, P::CTE, 0, o, 300);
-      EXPECT_NEAR(0.0, run().value(uid, P::DL_L, 0, o, 293), 1e-12);
-      EXPECT_NEAR(a * 35, run().value(uid, P::DL_L, 0, o, 328), 1e-9);
-      EXPECT_EQ(a, run().value(uid, P::MTE, 0, o, 320));
-      EXPECT_GT(a, 1.5e-4);
-      EXPECT_LT(a, 2.6e-4);
-      EXPECT_EQ(str(run().at(uid, P::DL_L, 0, o).note), str(run().at(uid, P::CTE, 0, o).note));
+      const double a = expectExpansionBlock(run(), uid, o);
+      EXPECT_GT(a, 1.5e-4) << o;
+      EXPECT_LT(a, 2.6e-4) << o;
     }
     EXPECT_EQ(nullptr, run().find(uid, P::DL_L, 0, blocks));
   }
@@ -217,29 +186,8 @@ TEST(TPCsP01_RiteflexGrades, ExpansionAndDensity) {
 // to fracture: from zero, rising at first, positive, the pieces meeting;
 // the other grades have none.
 TEST(TPCsP01_RiteflexGrades, StressStrainCurves) {
-  for (long uid : {R640A, R655A}) {
-    SCOPED_TRACE(uid);
-    EXPECT_EQ("ISO 527", run().phaseLabel(uid, SS, 0));
-    const BlockOfData& d = run().at(uid, SS, 0, 0);
-    EXPECT_EQ(TempConversion::convertCtoK(23), d.getRefTemperatureK());
-    EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ISO_527_UNKNOWN_MM_MIN,
-              d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    EXPECT_EQ(0.0, d.getTemperature(0));
-    EXPECT_NEAR(0.0, run().value(uid, SS, 0, 0, 0.0), 1e-12);
-    for (int i = 1; i < d.getNumOfEqu(); ++i) {
-      const double x = d.getTemperature(i), left = run().value(uid, SS, 0, 0, x - 1e-12);
-      EXPECT_NEAR(left, run().value(uid, SS, 0, 0, x + 1e-12), 0.02 * left) << i;
-    }
-    const double first = d.getTemperature(1), end = d.getTemperature(d.getNumOfEqu());
-    EXPECT_GT(run().value(uid, SS, 0, 0, first), run().value(uid, SS, 0, 0, first / 2));
-    for (double x = first; x <= end; x += (end - first) / 20) {
-      EXPECT_GT(run().value(uid, SS, 0, 0, x), 0.0) << x;
-    }
-    const std::string e = str(ConstantsForPlasticsData::TESTED_TO_BREAK), label = run().orientationLabel(uid, SS, 0, 0);
-    EXPECT_EQ(e, label.substr(label.size() - std::min(label.size(), e.size())));
-    EXPECT_NE(std::string::npos, str(d.note).find(", " + e + ", "));
-    EXPECT_EQ(nullptr, run().find(uid, SS, 0, 1));
-  }
+  expectStressStrainAt23CToIso527(run(), R640A, 3);
+  expectStressStrainAt23CToIso527(run(), R655A, 4);
   // The harder grade carries more stress at 100 % strain.
   EXPECT_GT(run().value(R655A, SS, 0, 0, 1.0), run().value(R640A, SS, 0, 0, 1.0));
   for (long uid : {R425, R435, R440, R440F, R447}) {

@@ -5,14 +5,10 @@
 // stress-strain curves of 663 and XFR 440.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
-#include "catalog/TempConversion.h"
 #include "data/TPCsTestSupport.h"
 #include "notes/ConstantsForEstimatedFrom.h"
-#include "notes/PhaseOrientationNames.h"
-#include "notes/ReferencesCelanese.h"
 
 namespace {
 
@@ -51,26 +47,12 @@ TEST(TPCsP02_RiteflexHardGrades, AppendsFourGrades) {
 // technical manual); only the surface resistivities carry "992"; no set
 // outside phase 0.
 TEST(TPCsP02_RiteflexHardGrades, ReferencesAndVersions) {
-  int sets = 0, curves = 0;
-  for (int i = 0; i < 4; ++i) {
-    const Material& m = run().record(i);
-    DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
-      SCOPED_TRACE(testing::Message() << m.getUniqueID() << ": " << p << "|" << q << "|" << r);
-      ++sets;
-      curves += d.isSinglePointData() ? 0 : 1;
-      const bool manual =
-          m.getUniqueID() == R672 && (p == P::ELECTRICAL_RESISTIVITY || p == P::ELECTRICAL_CONDUCTIVITY);
-      EXPECT_EQ(str(manual ? ReferencesCelanese::CELANESE_RITEFLEX_TPC_ET_TECHNICAL_MANUAL_PDF
-                           : ReferencesCelanese::CELANESE_DATASHEET),
-                str(d.getReference()));
-      EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? std::string("992")
-                                                       : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
-                str(d.getAddEditHistoryVersionStr()));
-      EXPECT_EQ(0, q);
-    });
-  }
-  EXPECT_EQ(48, sets);
-  EXPECT_EQ(14, curves);
+  expectRiteflexSourcesAndVersions(
+      run(),
+      [](long uid, int p) {
+        return uid == R672 && (p == P::ELECTRICAL_RESISTIVITY || p == P::ELECTRICAL_CONDUCTIVITY);
+      },
+      48, 14);
 }
 
 // 663, 672 and 677: the resistivity pair shares label and stored value,
@@ -102,17 +84,8 @@ TEST(TPCsP02_RiteflexHardGrades, DataSheetsOfTheHardGrades) {
     EXPECT_GT(run().value(uid, P::ULTIMATE_TENSILE_STRENGTH, 0, 0, 293),
               run().value(uid, P::YIELD_STRENGTH, 0, 0, 293));
 
-    for (int p : {P::DL_L, P::MTE, P::CTE}) {
-      const BlockOfData& d = run().at(uid, p, 0, 0);
-      EXPECT_EQ(ConstantsForPlasticsData::ISO_10350_MIN_T, d.getTemperature(0)) << p;
-      EXPECT_EQ(ConstantsForPlasticsData::ISO_10350_MAX_T, d.getTemperature(1)) << p;
-      EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK()) << p;
-      EXPECT_EQ(str(ConstantsForPlasticsData::PARALLEL_TO_FLOW_DIRECTION), run().orientationLabel(uid, p, 0, 0));
-    }
-    const double a = run().value(uid, P::CTE, 0, 0, 310);
-    EXPECT_NEAR(0.0, run().value(uid, P::DL_L, 0, 0, 293), 1e-12);
-    EXPECT_NEAR(a * 35, run().value(uid, P::DL_L, 0, 0, 328), 1e-9);
-    EXPECT_EQ(a, run().value(uid, P::MTE, 0, 0, 320));
+    expectExpansionBlock(run(), uid, 0);
+    EXPECT_EQ(str(ConstantsForPlasticsData::PARALLEL_TO_FLOW_DIRECTION), run().orientationLabel(uid, P::CTE, 0, 0));
     EXPECT_EQ(nullptr, run().find(uid, P::DL_L, 0, 1));
   }
   for (int i = 1; i < 3; ++i) {
@@ -146,27 +119,7 @@ TEST(TPCsP02_RiteflexHardGrades, FlameRetardantGrade) {
 // meeting; 663 the stronger; 672 and 677 have none.
 TEST(TPCsP02_RiteflexHardGrades, StressStrainCurves) {
   for (long uid : {R663, XFR440}) {
-    SCOPED_TRACE(uid);
-    EXPECT_EQ("ISO 527", run().phaseLabel(uid, SS, 0));
-    const BlockOfData& d = run().at(uid, SS, 0, 0);
-    EXPECT_EQ(4, d.getNumOfEqu());
-    EXPECT_EQ(TempConversion::convertCtoK(23), d.getRefTemperatureK());
-    EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ISO_527_UNKNOWN_MM_MIN,
-              d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    EXPECT_NEAR(0.0, run().value(uid, SS, 0, 0, 0.0), 1e-12);
-    for (int i = 1; i < 4; ++i) {
-      const double x = d.getTemperature(i), left = run().value(uid, SS, 0, 0, x - 1e-12);
-      EXPECT_NEAR(left, run().value(uid, SS, 0, 0, x + 1e-12), 0.02 * left) << i;
-    }
-    const double first = d.getTemperature(1), end = d.getTemperature(4);
-    EXPECT_GT(run().value(uid, SS, 0, 0, first), run().value(uid, SS, 0, 0, first / 2));
-    for (double x = first; x <= end; x += (end - first) / 20) {
-      EXPECT_GT(run().value(uid, SS, 0, 0, x), 0.0) << x;
-    }
-    const std::string e = str(ConstantsForPlasticsData::TESTED_TO_BREAK), label = run().orientationLabel(uid, SS, 0, 0);
-    EXPECT_EQ(e, label.substr(label.size() - std::min(label.size(), e.size())));
-    EXPECT_NE(std::string::npos, str(d.note).find(", " + e + ", "));
-    EXPECT_EQ(nullptr, run().find(uid, SS, 0, 1));
+    expectStressStrainAt23CToIso527(run(), uid, 4);
   }
   EXPECT_GT(run().value(R663, SS, 0, 0, 1.0), 2 * run().value(XFR440, SS, 0, 0, 1.0));
   for (long uid : {R672, R677}) {
