@@ -20,6 +20,8 @@ using namespace TPCsTest;
 // clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 8, 0, 64, 13103},
+    {1, 8, 1, 98, -1},
+    {2, 4, 0, 48, 13117},
 };
 // clang-format on
 
