@@ -14,14 +14,28 @@ using namespace PETsTest::Handbook;
 // flexural 5.5-6 GPa and 160-190 MPa; above Tg, at 120 C, about a quarter
 // of its room-temperature modulus.
 const Case CASES[] = {
-    {2216, "Petra 110", RHO, 0, -1, 293.15, 1.44, 0.02}, {2216, "Petra 110", E, 0, -1, 296, 5.5, 0.1},
-    {2216, "Petra 110", E, 0, -1, 393, 1.4, 0.25},       {2216, "Petra 110", UTS, 0, -1, 293.15, 110, 0.1},
-    {2216, "Petra 110", EL, 0, 0, 293.15, 3.5, 0.2},     {2216, "Petra 110", FM, 0, -1, 296, 5.8, 0.1},
+    {2216, "Petra 110", RHO, 0, -1, 293.15, 1.44, 0.02},
+    {2216, "Petra 110", E, 0, -1, 296, 5.5, 0.1},
+    {2216, "Petra 110", E, 0, -1, 393, 1.4, 0.25},
+    {2216, "Petra 110", UTS, 0, -1, 293.15, 110, 0.1},
+    {2216, "Petra 110", EL, 0, 0, 293.15, 3.5, 0.2},
+    {2216, "Petra 110", FM, 0, -1, 296, 5.8, 0.1},
     {2216, "Petra 110", FS, 0, -1, 293.15, 175, 0.1},
+    // 30 % glass fibre PET: 1.67 g/cm3, 9-10 GPa, 140-160 MPa, 2.5-3.5 % at
+    // break, flexural 9 GPa and 210-240 MPa; at 120 C, above Tg, a modulus
+    // near 3 GPa and half its room-temperature flexural strength.
+    {2217, "Petra 130", RHO, 0, -1, 293.15, 1.67, 0.02},
+    {2217, "Petra 130", E, 0, -1, 296, 9.3, 0.1},
+    {2217, "Petra 130", E, 0, -1, 393, 3.0, 0.25},
+    {2217, "Petra 130", UTS, 0, -1, 293.15, 150, 0.1},
+    {2217, "Petra 130", EL, 0, 0, 293.15, 3.0, 0.2},
+    {2217, "Petra 130", FM, 0, -1, 296, 9.0, 0.1},
+    {2217, "Petra 130", FS, 0, -1, 293.15, 225, 0.1},
+    {2217, "Petra 130", FS, 0, -1, 393, 110, 0.25},
 };
 
 }  // namespace
 
 TEST(PETsP03_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(7, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(15, grades().expectAgreeingUnsourced(CASES));
 }

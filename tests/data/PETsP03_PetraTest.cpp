@@ -1,7 +1,8 @@
-// The Petra grades (zDefinePETsP03) landed so far, the separator and Petra
-// 110: the records and counts, the values to ASTM standards with the
-// resistivity stored alike as conductivity, the moduli over temperature and
-// the stress-strain curve at 23 C.
+// The Petra grades (zDefinePETsP03) landed so far, the separator, Petra 110
+// and Petra 130: the records and counts, the values to ASTM standards with
+// the resistivity stored alike as conductivity, the moduli over
+// temperature, Petra 130's flexural fatigue curve and the stress-strain
+// curves, at 23 C and for Petra 130 from -40 to 150 C.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,34 +17,61 @@ namespace {
 
 using namespace PETsTest;
 
-constexpr long P110 = 2216;
+constexpr long P110 = 2216, P130 = 2217;
 
-const PETs& run() { return classRun(3, 2); }
+const PETs& run() { return classRun(3, 3); }
 
-const Record RECORDS[] = {{-1, "-----", 0, 0, 0, 0, 0}, {P110, "Petra 110", 0, 518.15, 15, 4, 7}};
+// Petra 130 sets no melting temperature.
+const Record RECORDS[] = {
+    {-1, "-----", 0, 0, 0, 0, 0}, {P110, "Petra 110", 0, 518.15, 15, 4, 7}, {P130, "Petra 130", 0, 0, 30, 10, 7}};
+
+// The grades' material notes: the flammability first, the 1 MHz dielectric
+// values last.
+struct NoteCase {
+  long uid;
+  FXString dielectric;
+};
+const NoteCase NOTES[] = {{P110, UserLabels::DC_single_value("1 MHz", "3.5")},
+                          {P130, UserLabels::DC_DF_single_value("1 MHz", "3.5", "0.021")}};
+
+// The version of each set: the surface resistivity "992", the single mean
+// expansion coefficient "972", every other set the default.
+std::string versionOf(int property) {
+  if (property == P::SURFACE_ELECTRICAL_RESISTIVITY) return "992";
+  if (property == P::MTE) return "972";
+  return str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY);
+}
 
 TEST(PETsP03_Petra, OpensWithASeparatorBeforePetra110) {
   expectRecords(run(), RECORDS);
   EXPECT_EQ(0, DataTest::countDataSets(run().record(0)));
-  const std::string note = str(run().byId(P110).getMaterialNote());
-  EXPECT_EQ(0u, note.find(str(UserLabels::getULFlammability("HB", "3", "3 mm", 140))));
-  EXPECT_NE(std::string::npos, note.rfind(str(UserLabels::DC_single_value("1 MHz", "3.5"))));
-  EXPECT_EQ(str(run().byId(P110).getOtherNames()).substr(0, 15), str(run().byId(P110).getComposition()).substr(0, 15));
+  for (const NoteCase& c : NOTES) {
+    SCOPED_TRACE(c.uid);
+    const std::string note = str(run().byId(c.uid).getMaterialNote()), dielectric = str(c.dielectric);
+    EXPECT_EQ(0u, note.find(str(UserLabels::getULFlammability("HB", "3", "3 mm", 140))));
+    ASSERT_GE(note.size(), dielectric.size());
+    EXPECT_EQ(note.size() - dielectric.size(), note.rfind(dielectric));
+    const std::string other = str(run().byId(c.uid).getOtherNames());
+    EXPECT_EQ(other.substr(0, 15), str(run().byId(c.uid).getComposition()).substr(0, 15));
+  }
 }
 
 // The values name their standard in the phase label; the resistivity is
-// stored alike as conductivity; the surface resistivity alone carries
-// version "992".
+// stored alike as conductivity; the surface resistivity carries version
+// "992" and the single mean expansion coefficient "972".
 TEST(PETsP03_Petra, ValuesToAstmStandards) {
-  EXPECT_EQ("ASTM D638", run().phaseLabel(P110, P::ULTIMATE_TENSILE_STRENGTH, 0));
+  for (long uid : {P110, P130}) {
+    SCOPED_TRACE(uid);
+    EXPECT_EQ("ASTM D638", run().phaseLabel(uid, P::ULTIMATE_TENSILE_STRENGTH, 0));
+    EXPECT_EQ(str(ConstantsForPlasticsData::AT_BREAK), run().orientationLabel(uid, P::PERCENT_ELONGATION, 0, 0));
+    PolymerGradesTest::expectResistivityPairOf(run(), uid, 1e14, -1);
+    DataTest::forEachDataSet(run().byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
+      EXPECT_EQ(versionOf(p), str(d.getAddEditHistoryVersionStr())) << p << "|" << q << "|" << r;
+    });
+  }
   EXPECT_EQ("ASTM D790", run().phaseLabel(P110, P::FLEXURAL_STRENGTH, 0));
-  EXPECT_EQ(str(ConstantsForPlasticsData::AT_BREAK), run().orientationLabel(P110, P::PERCENT_ELONGATION, 0, 0));
-  PolymerGradesTest::expectResistivityPairOf(run(), P110, 1e14, -1);
-  DataTest::forEachDataSet(run().byId(P110), [&](int p, int q, int r, const BlockOfData& d) {
-    EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
-              str(d.getAddEditHistoryVersionStr()))
-        << p << "|" << q << "|" << r;
-  });
+  EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run().phaseLabel(P130, P::FLEXURAL_STRENGTH, 0));
+  EXPECT_NEAR(2.3e-5, run().value(P130, P::MTE, 0, -1, 293.15), 1e-12);
 }
 
 // The stress-strain curve at 23 C starts at the origin with the slope of
@@ -58,6 +86,48 @@ TEST(PETsP03_Petra, StressStrainCurveMeetsTheModulusAndStrength) {
   EXPECT_NEAR(E, run().value(P110, P::ENG_STRESS_ENG_STRAIN, 0, 0, h) / h, 0.01 * E);
   EXPECT_NEAR(run().value(P110, P::ULTIMATE_TENSILE_STRENGTH, 0, -1, 293.15),
               run().value(P110, P::ENG_STRESS_ENG_STRAIN, 0, 0, d.getTemperature(1)), 0.5);
+}
+
+// Petra 130's stress-strain curves fill orientations 0 to 4 from -40 to
+// 150 C, each from the origin with the slope of the modulus curve at its
+// test temperature (the -40 C curve's own 10.3 GPa against the modulus
+// curve's 9.6 GPa); from 80 C on the test stops before fracture at 4 %.
+TEST(PETsP03_Petra, Petra130StressStrainCurvesByTemperature) {
+  const double celsius[] = {-40, 23, 80, 120, 150};
+  for (int o = 0; o < 5; ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& d = run().at(P130, P::ENG_STRESS_ENG_STRAIN, 0, o);
+    const double T = TempConversion::convertCtoK(celsius[o]);
+    EXPECT_EQ(T, d.getRefTemperatureK());
+    EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ASTM_D638_UNKNOWN_MM_MIN,
+              d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    const std::string label = run().orientationLabel(P130, P::ENG_STRESS_ENG_STRAIN, 0, o);
+    const std::string stop =
+        str(o < 2 ? ConstantsForPlasticsData::TESTED_TO_BREAK : ConstantsForPlasticsData::NOT_TESTED_TO_BREAK);
+    EXPECT_EQ(label.size() - stop.size(), label.rfind(stop));
+    EXPECT_NE(std::string::npos, str(d.getNote()).find(stop));
+    if (o >= 2) {
+      EXPECT_EQ(0.04, d.getTemperature(1));
+    }
+    const double E = run().value(P130, P::ELASTIC_MODULUS, 0, -1, T) * 1000, h = 1e-5;
+    EXPECT_NEAR(0.0, run().value(P130, P::ENG_STRESS_ENG_STRAIN, 0, o, 0), 1e-9);
+    EXPECT_NEAR(E, run().value(P130, P::ENG_STRESS_ENG_STRAIN, 0, o, h) / h, 0.1 * E);
+  }
+  EXPECT_NEAR(run().value(P130, P::ULTIMATE_TENSILE_STRENGTH, 0, -1, 293.15),
+              run().value(P130, P::ENG_STRESS_ENG_STRAIN, 0, 1, 0.03), 0.5);
+}
+
+// Petra 130's flexural fatigue curve: fully reversed (R = -1) at 23 C, in
+// cycles, falling from about 64 MPa at 10^4 cycles to 42 MPa at 6 x 10^6.
+TEST(PETsP03_Petra, Petra130FlexuralFatigue) {
+  const BlockOfData& d = run().at(P130, P::FATIGUE_S_N_CURVE, 0, 0);
+  EXPECT_EQ("flexural fatigue", run().phaseLabel(P130, P::FATIGUE_S_N_CURVE, 0));
+  EXPECT_EQ(TempConversion::convertCtoK(23), d.getRefTemperatureK());
+  EXPECT_EQ(-1.0, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(1e4, d.getTemperature(0));
+  EXPECT_EQ(6e6, d.getTemperature(1));
+  EXPECT_NEAR(64, run().value(P130, P::FATIGUE_S_N_CURVE, 0, 0, 1e4), 1);
+  EXPECT_NEAR(42, run().value(P130, P::FATIGUE_S_N_CURVE, 0, 0, 6e6), 1);
 }
 
 }  // namespace
