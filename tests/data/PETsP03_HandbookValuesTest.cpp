@@ -32,10 +32,19 @@ const Case CASES[] = {
     {2217, "Petra 130", FM, 0, -1, 296, 9.0, 0.1},
     {2217, "Petra 130", FS, 0, -1, 293.15, 225, 0.1},
     {2217, "Petra 130", FS, 0, -1, 393, 110, 0.25},
+    // Its flame-retardant variant, filled more heavily with the retardant:
+    // 1.68 g/cm3, flexural 9.5-10 GPa and about 210 MPa, 130-145 MPa in
+    // tension at 50 % RH, about 2 % at break, and near 75 MPa at 120 C.
+    {2218, "Petra 130 FR BK-112", RHO, 0, -1, 293.15, 1.68, 0.02},
+    {2218, "Petra 130 FR BK-112", FM, 0, -1, 293.15, 9.7, 0.1},
+    {2218, "Petra 130 FR BK-112", FS, 0, -1, 293.15, 210, 0.1},
+    {2218, "Petra 130 FR BK-112", UTS, 1, -1, 296, 135, 0.1},
+    {2218, "Petra 130 FR BK-112", UTS, 1, -1, 393, 75, 0.2},
+    {2218, "Petra 130 FR BK-112", EL, 0, 0, 296, 2.0, 0.25},
 };
 
 }  // namespace
 
 TEST(PETsP03_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(15, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(21, grades().expectAgreeingUnsourced(CASES));
 }

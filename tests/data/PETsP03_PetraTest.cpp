@@ -1,8 +1,9 @@
-// The Petra grades (zDefinePETsP03) landed so far, the separator, Petra 110
-// and Petra 130: the records and counts, the values to ASTM standards with
+// The Petra grades (zDefinePETsP03) landed so far, the separator, Petra
+// 110, Petra 130 and Petra 130 FR BK-112: the records and counts, the values to ASTM standards with
 // the resistivity stored alike as conductivity, the moduli over
 // temperature, Petra 130's flexural fatigue curve and the stress-strain
-// curves, at 23 C and for Petra 130 from -40 to 150 C.
+// curves, at 23 C and for Petra 130 from -40 to 150 C, and the flame
+// retardant grade's conditioned tensile strength and dry elongation.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,13 +18,15 @@ namespace {
 
 using namespace PETsTest;
 
-constexpr long P110 = 2216, P130 = 2217;
+constexpr long P110 = 2216, P130 = 2217, P130FR = 2218;
 
-const PETs& run() { return classRun(3, 3); }
+const PETs& run() { return classRun(3, 4); }
 
 // Petra 130 sets no melting temperature.
-const Record RECORDS[] = {
-    {-1, "-----", 0, 0, 0, 0, 0}, {P110, "Petra 110", 0, 518.15, 15, 4, 7}, {P130, "Petra 130", 0, 0, 30, 10, 7}};
+const Record RECORDS[] = {{-1, "-----", 0, 0, 0, 0, 0},
+                          {P110, "Petra 110", 0, 518.15, 15, 4, 7},
+                          {P130, "Petra 130", 0, 0, 30, 10, 7},
+                          {P130FR, "Petra 130 FR BK-112", 0, 518.15, 30, 2, 4}};
 
 // The grades' material notes: the flammability first, the 1 MHz dielectric
 // values last.
@@ -128,6 +131,28 @@ TEST(PETsP03_Petra, Petra130FlexuralFatigue) {
   EXPECT_EQ(6e6, d.getTemperature(1));
   EXPECT_NEAR(64, run().value(P130, P::FATIGUE_S_N_CURVE, 0, 0, 1e4), 1);
   EXPECT_NEAR(42, run().value(P130, P::FATIGUE_S_N_CURVE, 0, 0, 6e6), 1);
+}
+
+// Petra 130 FR BK-112: its note is the flammability alone; its tensile
+// strength, conditioned at 50 % RH, sits at phase 1 with nothing at phase
+// 0, and its elongation, dry as molded, at phase 0; the flexural values
+// cite another source than the selection guide's single values.
+TEST(PETsP03_Petra, FlameRetardantGradeConditionedAndDry) {
+  const Material& m = run().byId(P130FR);
+  EXPECT_EQ(str(UserLabels::getULFlammability("V-0/V-5", "3", "3 mm", 155)), str(m.getMaterialNote()));
+  EXPECT_EQ(nullptr, DataTest::dataSet(m, P::ULTIMATE_TENSILE_STRENGTH, 0));
+  EXPECT_EQ("50% RH", run().phaseLabel(P130FR, P::ULTIMATE_TENSILE_STRENGTH, 1));
+  EXPECT_EQ("DAM", run().phaseLabel(P130FR, P::PERCENT_ELONGATION, 0));
+  EXPECT_EQ(str(ConstantsForPlasticsData::AT_BREAK), run().orientationLabel(P130FR, P::PERCENT_ELONGATION, 0, 0));
+  const std::string fm = str(run().at(P130FR, P::FLEXURAL_MODULUS, 0, -1).getReference());
+  EXPECT_EQ(fm, str(run().at(P130FR, P::FLEXURAL_STRENGTH, 0, -1).getReference()));
+  EXPECT_NE(fm, str(run().at(P130FR, P::DENSITY, 0, -1).getReference()));
+  EXPECT_EQ(str(run().at(P130FR, P::ULTIMATE_TENSILE_STRENGTH, 1, -1).getReference()),
+            str(run().at(P130FR, P::PERCENT_ELONGATION, 0, 0).getReference()));
+  // The elongation's line meets its cubic at 23 C at 2 %, and the
+  // elongation rises to 5.6 % at 121 C.
+  EXPECT_NEAR(2.0, run().value(P130FR, P::PERCENT_ELONGATION, 0, 0, 296), 1e-3);
+  EXPECT_NEAR(5.6, run().value(P130FR, P::PERCENT_ELONGATION, 0, 0, 394), 0.05);
 }
 
 }  // namespace
