@@ -41,10 +41,21 @@ const Case CASES[] = {
     {2218, "Petra 130 FR BK-112", UTS, 1, -1, 296, 135, 0.1},
     {2218, "Petra 130 FR BK-112", UTS, 1, -1, 393, 75, 0.2},
     {2218, "Petra 130 FR BK-112", EL, 0, 0, 296, 2.0, 0.25},
+    // 45 % glass fibre PET: 1.70 g/cm3, 14-15 GPa in tension and flexure,
+    // 150-165 MPa, 2-3 % at break, 250-270 MPa in flexure; at 120 C about a
+    // third of its modulus and half its flexural strength.
+    {2219, "Petra 140", RHO, 0, -1, 293.15, 1.70, 0.02},
+    {2219, "Petra 140", E, 0, -1, 296, 14.5, 0.1},
+    {2219, "Petra 140", E, 0, -1, 393, 5.0, 0.25},
+    {2219, "Petra 140", UTS, 0, -1, 293.15, 155, 0.1},
+    {2219, "Petra 140", EL, 0, 0, 293.15, 2.5, 0.25},
+    {2219, "Petra 140", FM, 0, -1, 296, 14.5, 0.1},
+    {2219, "Petra 140", FS, 0, -1, 293.15, 260, 0.1},
+    {2219, "Petra 140", FS, 0, -1, 393, 130, 0.25},
 };
 
 }  // namespace
 
 TEST(PETsP03_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(21, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(29, grades().expectAgreeingUnsourced(CASES));
 }

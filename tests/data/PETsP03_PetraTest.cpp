@@ -1,9 +1,11 @@
 // The Petra grades (zDefinePETsP03) landed so far, the separator, Petra
-// 110, Petra 130 and Petra 130 FR BK-112: the records and counts, the values to ASTM standards with
-// the resistivity stored alike as conductivity, the moduli over
-// temperature, Petra 130's flexural fatigue curve and the stress-strain
-// curves, at 23 C and for Petra 130 from -40 to 150 C, and the flame
-// retardant grade's conditioned tensile strength and dry elongation.
+// 110, Petra 130, Petra 130 FR BK-112 and Petra 140: the records and
+// counts, the values to ASTM standards with the resistivity stored alike
+// as conductivity, the moduli over temperature, Petra 130's flexural
+// fatigue curve and the stress-strain curves, at 23 C and for Petra 130
+// from -40 to 150 C, the flame retardant grade's conditioned tensile
+// strength and dry elongation, and Petra 140's fatigue curves of its
+// uncoloured and black resins.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +13,7 @@
 #include "catalog/TempConversion.h"
 #include "catalog/UserLabels.h"
 #include "data/PETsTestSupport.h"
+#include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForPlasticsData.h"
 #include "notes/PhaseOrientationNames.h"
 
@@ -18,24 +21,27 @@ namespace {
 
 using namespace PETsTest;
 
-constexpr long P110 = 2216, P130 = 2217, P130FR = 2218;
+constexpr long P110 = 2216, P130 = 2217, P130FR = 2218, P140 = 2219;
 
-const PETs& run() { return classRun(3, 4); }
+const PETs& run() { return classRun(3, 5); }
 
 // Petra 130 sets no melting temperature.
 const Record RECORDS[] = {{-1, "-----", 0, 0, 0, 0, 0},
                           {P110, "Petra 110", 0, 518.15, 15, 4, 7},
                           {P130, "Petra 130", 0, 0, 30, 10, 7},
-                          {P130FR, "Petra 130 FR BK-112", 0, 518.15, 30, 2, 4}};
+                          {P130FR, "Petra 130 FR BK-112", 0, 518.15, 30, 2, 4},
+                          {P140, "Petra 140", 0, 518.15, 45, 11, 7}};
 
-// The grades' material notes: the flammability first, the 1 MHz dielectric
-// values last.
+// The grades' material notes: the flammability first (Petra 140 has none),
+// the 1 MHz dielectric values last.
 struct NoteCase {
   long uid;
+  bool flammability;
   FXString dielectric;
 };
-const NoteCase NOTES[] = {{P110, UserLabels::DC_single_value("1 MHz", "3.5")},
-                          {P130, UserLabels::DC_DF_single_value("1 MHz", "3.5", "0.021")}};
+const NoteCase NOTES[] = {{P110, true, UserLabels::DC_single_value("1 MHz", "3.5")},
+                          {P130, true, UserLabels::DC_DF_single_value("1 MHz", "3.5", "0.021")},
+                          {P140, false, UserLabels::DC_DF_single_value("1 MHz", "3.8", "0.022")}};
 
 // The version of each set: the surface resistivity "992", the single mean
 // expansion coefficient "972", every other set the default.
@@ -51,7 +57,8 @@ TEST(PETsP03_Petra, OpensWithASeparatorBeforePetra110) {
   for (const NoteCase& c : NOTES) {
     SCOPED_TRACE(c.uid);
     const std::string note = str(run().byId(c.uid).getMaterialNote()), dielectric = str(c.dielectric);
-    EXPECT_EQ(0u, note.find(str(UserLabels::getULFlammability("HB", "3", "3 mm", 140))));
+    const std::string ul = str(UserLabels::getULFlammability("HB", "3", "3 mm", 140));
+    EXPECT_EQ(c.flammability ? 0u : std::string::npos, note.find(ul));
     ASSERT_GE(note.size(), dielectric.size());
     EXPECT_EQ(note.size() - dielectric.size(), note.rfind(dielectric));
     const std::string other = str(run().byId(c.uid).getOtherNames());
@@ -63,7 +70,7 @@ TEST(PETsP03_Petra, OpensWithASeparatorBeforePetra110) {
 // stored alike as conductivity; the surface resistivity carries version
 // "992" and the single mean expansion coefficient "972".
 TEST(PETsP03_Petra, ValuesToAstmStandards) {
-  for (long uid : {P110, P130}) {
+  for (long uid : {P110, P130, P140}) {
     SCOPED_TRACE(uid);
     EXPECT_EQ("ASTM D638", run().phaseLabel(uid, P::ULTIMATE_TENSILE_STRENGTH, 0));
     EXPECT_EQ(str(ConstantsForPlasticsData::AT_BREAK), run().orientationLabel(uid, P::PERCENT_ELONGATION, 0, 0));
@@ -77,18 +84,22 @@ TEST(PETsP03_Petra, ValuesToAstmStandards) {
   EXPECT_NEAR(2.3e-5, run().value(P130, P::MTE, 0, -1, 293.15), 1e-12);
 }
 
-// The stress-strain curve at 23 C starts at the origin with the slope of
-// the modulus curve at 23 C and ends at the tensile strength.
+// The one stress-strain curve of Petra 110 and of Petra 140, at 23 C,
+// starts at the origin with the slope of the modulus curve at 23 C and
+// ends at the tensile strength.
 TEST(PETsP03_Petra, StressStrainCurveMeetsTheModulusAndStrength) {
-  const BlockOfData& d = run().at(P110, P::ENG_STRESS_ENG_STRAIN, 0, 0);
-  const double T = TempConversion::convertCtoK(23);
-  EXPECT_EQ(T, d.getRefTemperatureK());
-  EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ASTM_D638_UNKNOWN_MM_MIN,
-            d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-  const double E = run().value(P110, P::ELASTIC_MODULUS, 0, -1, T) * 1000, h = 1e-5;
-  EXPECT_NEAR(E, run().value(P110, P::ENG_STRESS_ENG_STRAIN, 0, 0, h) / h, 0.01 * E);
-  EXPECT_NEAR(run().value(P110, P::ULTIMATE_TENSILE_STRENGTH, 0, -1, 293.15),
-              run().value(P110, P::ENG_STRESS_ENG_STRAIN, 0, 0, d.getTemperature(1)), 0.5);
+  for (long uid : {P110, P140}) {
+    SCOPED_TRACE(uid);
+    const BlockOfData& d = run().at(uid, P::ENG_STRESS_ENG_STRAIN, 0, 0);
+    const double T = TempConversion::convertCtoK(23);
+    EXPECT_EQ(T, d.getRefTemperatureK());
+    EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ASTM_D638_UNKNOWN_MM_MIN,
+              d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    const double E = run().value(uid, P::ELASTIC_MODULUS, 0, -1, T) * 1000, h = 1e-5;
+    EXPECT_NEAR(E, run().value(uid, P::ENG_STRESS_ENG_STRAIN, 0, 0, h) / h, 0.01 * E);
+    EXPECT_NEAR(run().value(uid, P::ULTIMATE_TENSILE_STRENGTH, 0, -1, 293.15),
+                run().value(uid, P::ENG_STRESS_ENG_STRAIN, 0, 0, d.getTemperature(1)), 0.5);
+  }
 }
 
 // Petra 130's stress-strain curves fill orientations 0 to 4 from -40 to
@@ -153,6 +164,46 @@ TEST(PETsP03_Petra, FlameRetardantGradeConditionedAndDry) {
   // elongation rises to 5.6 % at 121 C.
   EXPECT_NEAR(2.0, run().value(P130FR, P::PERCENT_ELONGATION, 0, 0, 296), 1e-3);
   EXPECT_NEAR(5.6, run().value(P130FR, P::PERCENT_ELONGATION, 0, 0, 394), 0.05);
+}
+
+// Petra 140's fatigue: phase 0, the uncoloured resin, one flexural curve
+// of the selection guide (R = -1); phase 1, the black one, six curves of
+// the part design study, orientation 0 in flexure at R = -1, 1 to 5 at
+// R = 0.1, their notes opening alike with the black resin's strengths and
+// moduli; every curve at 23 C, falling over its cycles.  Its flexural
+// modulus is constant up to room temperature.
+TEST(PETsP03_Petra, Petra140FatigueOfTwoResins) {
+  EXPECT_EQ("uncolored", run().phaseLabel(P140, P::FATIGUE_S_N_CURVE, 0));
+  EXPECT_EQ("BK-112", run().phaseLabel(P140, P::FATIGUE_S_N_CURVE, 1));
+  EXPECT_EQ(nullptr, DataTest::dataSet(run().byId(P140), P::FATIGUE_S_N_CURVE, 0, 1));
+  EXPECT_EQ(nullptr, DataTest::dataSet(run().byId(P140), P::FATIGUE_S_N_CURVE, 1, 6));
+  const BlockOfData& uncolored = run().at(P140, P::FATIGUE_S_N_CURVE, 0, 0);
+  EXPECT_EQ(str(run().at(P140, P::DENSITY, 0, -1).getReference()), str(uncolored.getReference()));
+  const std::string head = str(run().at(P140, P::FATIGUE_S_N_CURVE, 1, 0).getNote()).substr(0, 200);
+  const std::string type =
+      str(ConstantsForCreepFatigueData::getFatigueType(ConstantsForCreepFatigueData::SN_MAXIMUM_STRESS));
+  for (int q = 0; q < 2; ++q) {
+    for (int o = 0; o < (q == 0 ? 1 : 6); ++o) {
+      SCOPED_TRACE(testing::Message() << q << "|" << o);
+      const BlockOfData& d = run().at(P140, P::FATIGUE_S_N_CURVE, q, o);
+      EXPECT_EQ(TempConversion::convertCtoK(23), d.getRefTemperatureK());
+      EXPECT_EQ(o == 0 ? -1.0 : 0.1, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      const std::string note = str(d.getNote()), label = run().orientationLabel(P140, P::FATIGUE_S_N_CURVE, q, o);
+      EXPECT_EQ(note.size() - type.size(), note.rfind(type));
+      EXPECT_EQ(label.size() - type.size(), label.rfind(type));
+      EXPECT_NE(std::string::npos, label.find(o == 0 ? "R = -1, " : "R = 0.1, "));
+      EXPECT_GT(run().value(P140, P::FATIGUE_S_N_CURVE, q, o, d.getTemperature(0)),
+                run().value(P140, P::FATIGUE_S_N_CURVE, q, o, d.getTemperature(1)));
+      if (q == 1) {
+        EXPECT_EQ(0u, note.find(head));
+        EXPECT_NE(str(uncolored.getReference()), str(d.getReference()));
+        EXPECT_EQ(str(run().at(P140, P::FATIGUE_S_N_CURVE, 1, 0).getReference()), str(d.getReference()));
+      }
+    }
+  }
+  for (double T : {234.0, 260.0, 295.0}) {
+    EXPECT_DOUBLE_EQ(14.46918228, run().value(P140, P::FLEXURAL_MODULUS, 0, -1, T)) << T;
+  }
 }
 
 }  // namespace
