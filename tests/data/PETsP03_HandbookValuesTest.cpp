@@ -52,10 +52,20 @@ const Case CASES[] = {
     {2219, "Petra 140", FM, 0, -1, 296, 14.5, 0.1},
     {2219, "Petra 140", FS, 0, -1, 293.15, 260, 0.1},
     {2219, "Petra 140", FS, 0, -1, 393, 130, 0.25},
+    // 35 % mineral and glass filled PET: 1.61 g/cm3, about 10 GPa, 110-120
+    // MPa, about 2 % at break, flexural 9-10 GPa and 170 MPa; at 120 C near
+    // 2 GPa, with less glass to carry it above Tg.
+    {2220, "Petra 230", RHO, 0, -1, 293.15, 1.61, 0.02},
+    {2220, "Petra 230", E, 0, -1, 296, 10.0, 0.1},
+    {2220, "Petra 230", E, 0, -1, 393, 2.2, 0.25},
+    {2220, "Petra 230", UTS, 0, -1, 293.15, 115, 0.1},
+    {2220, "Petra 230", EL, 0, 0, 293.15, 2.0, 0.25},
+    {2220, "Petra 230", FM, 0, -1, 296, 9.5, 0.15},
+    {2220, "Petra 230", FS, 0, -1, 293.15, 170, 0.1},
 };
 
 }  // namespace
 
 TEST(PETsP03_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(29, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(36, grades().expectAgreeingUnsourced(CASES));
 }
