@@ -62,10 +62,18 @@ const Case CASES[] = {
     {2220, "Petra 230", EL, 0, 0, 293.15, 2.0, 0.25},
     {2220, "Petra 230", FM, 0, -1, 296, 9.5, 0.15},
     {2220, "Petra 230", FS, 0, -1, 293.15, 170, 0.1},
+    // Its non-plasticized variant, of the same 35 % mineral and glass: 1.61
+    // g/cm3, about 110 MPa, 1.5-2 % at break, flexural about 10 GPa and
+    // 175 MPa.
+    {3295, "Petra 239", RHO, 0, -1, 293.15, 1.61, 0.02},
+    {3295, "Petra 239", UTS, 0, -1, 293.15, 112, 0.1},
+    {3295, "Petra 239", EL, 0, 0, 293.15, 1.7, 0.25},
+    {3295, "Petra 239", FM, 0, -1, 293.15, 10.0, 0.1},
+    {3295, "Petra 239", FS, 0, -1, 293.15, 175, 0.1},
 };
 
 }  // namespace
 
 TEST(PETsP03_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(36, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(41, grades().expectAgreeingUnsourced(CASES));
 }

@@ -1,5 +1,5 @@
 // The Petra grades (zDefinePETsP03) landed so far, the separator, Petra
-// 110, Petra 130, Petra 130 FR BK-112, Petra 140 and Petra 230: the
+// 110, Petra 130, Petra 130 FR BK-112, Petra 140, Petra 230 and Petra 239: the
 // records and counts, the values to ASTM standards with the resistivity
 // stored alike as conductivity, the moduli over temperature, Petra 130's
 // flexural fatigue curve and the stress-strain curves, at 23 C and for
@@ -21,9 +21,9 @@ namespace {
 
 using namespace PETsTest;
 
-constexpr long P110 = 2216, P130 = 2217, P130FR = 2218, P140 = 2219, P230 = 2220;
+constexpr long P110 = 2216, P130 = 2217, P130FR = 2218, P140 = 2219, P230 = 2220, P239 = 3295;
 
-const PETs& run() { return classRun(3, 6); }
+const PETs& run() { return classRun(3, 7); }
 
 // Petra 130 sets no melting temperature.
 const Record RECORDS[] = {{-1, "-----", 0, 0, 0, 0, 0},
@@ -31,7 +31,8 @@ const Record RECORDS[] = {{-1, "-----", 0, 0, 0, 0, 0},
                           {P130, "Petra 130", 0, 0, 30, 10, 7},
                           {P130FR, "Petra 130 FR BK-112", 0, 518.15, 30, 2, 4},
                           {P140, "Petra 140", 0, 518.15, 45, 11, 7},
-                          {P230, "Petra 230", 0, 518.15, 35, 8, 8}};
+                          {P230, "Petra 230", 0, 518.15, 35, 8, 8},
+                          {P239, "Petra 239", 0, 518.15, 35, 1, 6}};
 
 // The grades' material notes: the flammability first (Petra 140 and 230
 // have none),
@@ -73,11 +74,13 @@ TEST(PETsP03_Petra, OpensWithASeparatorBeforePetra110) {
 // stored alike as conductivity; the surface resistivity carries version
 // "992" and the single mean expansion coefficient "972".
 TEST(PETsP03_Petra, ValuesToAstmStandards) {
-  for (long uid : {P110, P130, P140, P230}) {
+  for (long uid : {P110, P130, P140, P230, P239}) {
     SCOPED_TRACE(uid);
     EXPECT_EQ("ASTM D638", run().phaseLabel(uid, P::ULTIMATE_TENSILE_STRENGTH, 0));
     EXPECT_EQ(str(ConstantsForPlasticsData::AT_BREAK), run().orientationLabel(uid, P::PERCENT_ELONGATION, 0, 0));
-    PolymerGradesTest::expectResistivityPairOf(run(), uid, 1e14, -1);
+    if (uid != P239) {
+      PolymerGradesTest::expectResistivityPairOf(run(), uid, 1e14, -1);
+    }
     DataTest::forEachDataSet(run().byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
       EXPECT_EQ(versionOf(p), str(d.getAddEditHistoryVersionStr())) << p << "|" << q << "|" << r;
     });
@@ -103,6 +106,22 @@ TEST(PETsP03_Petra, StressStrainCurveMeetsTheModulusAndStrength) {
     EXPECT_NEAR(run().value(uid, P::ULTIMATE_TENSILE_STRENGTH, 0, -1, 293.15),
                 run().value(uid, P::ENG_STRESS_ENG_STRAIN, 0, 0, d.getTemperature(1)), 0.5);
   }
+}
+
+// Petra 239 has no modulus curve and no material note: its one stress-strain
+// curve, at 23 C, starts at the origin with about its flexural modulus and
+// ends at its tensile strength.
+TEST(PETsP03_Petra, Petra239StressStrainMeetsItsFlexuralModulusAndStrength) {
+  EXPECT_TRUE(run().byId(P239).getMaterialNote().empty());
+  const BlockOfData& d = run().at(P239, P::ENG_STRESS_ENG_STRAIN, 0, 0);
+  EXPECT_EQ(TempConversion::convertCtoK(23), d.getRefTemperatureK());
+  EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ASTM_D638_UNKNOWN_MM_MIN,
+            d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  const double E = run().value(P239, P::FLEXURAL_MODULUS, 0, -1, 293.15) * 1000, h = 1e-5;
+  EXPECT_NEAR(0.0, run().value(P239, P::ENG_STRESS_ENG_STRAIN, 0, 0, 0), 1e-9);
+  EXPECT_NEAR(E, run().value(P239, P::ENG_STRESS_ENG_STRAIN, 0, 0, h) / h, 0.05 * E);
+  EXPECT_NEAR(run().value(P239, P::ULTIMATE_TENSILE_STRENGTH, 0, -1, 293.15),
+              run().value(P239, P::ENG_STRESS_ENG_STRAIN, 0, 0, d.getTemperature(1)), 0.5);
 }
 
 // The stress-strain curves of Petra 130 and Petra 230 fill orientations 0
