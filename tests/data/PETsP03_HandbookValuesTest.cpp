@@ -70,10 +70,15 @@ const Case CASES[] = {
     {3295, "Petra 239", EL, 0, 0, 293.15, 1.7, 0.25},
     {3295, "Petra 239", FM, 0, -1, 293.15, 10.0, 0.1},
     {3295, "Petra 239", FS, 0, -1, 293.15, 175, 0.1},
+    // Its black variant: 1.61 g/cm3, and a shear modulus near 3 GPa at room
+    // temperature, falling to about 0.7 GPa at 120 C, above Tg.
+    {2221, "Petra 239 BK-112", RHO, 0, -1, 293.15, 1.61, 0.02},
+    {2221, "Petra 239 BK-112", G, 0, -1, 296, 3.0, 0.2},
+    {2221, "Petra 239 BK-112", G, 0, -1, 393, 0.7, 0.3},
 };
 
 }  // namespace
 
 TEST(PETsP03_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(41, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(44, grades().expectAgreeingUnsourced(CASES));
 }

@@ -1,7 +1,8 @@
 // The Petra grades (zDefinePETsP03) landed so far, the separator, Petra
-// 110, Petra 130, Petra 130 FR BK-112, Petra 140, Petra 230 and Petra 239: the
-// records and counts, the values to ASTM standards with the resistivity
-// stored alike as conductivity, the moduli over temperature, Petra 130's
+// 110, Petra 130, Petra 130 FR BK-112, Petra 140, Petra 230, Petra 239 and
+// Petra 239 BK-112: the records and counts, the values to ASTM standards
+// with the resistivity stored alike as conductivity, the moduli over
+// temperature, Petra 130's
 // flexural fatigue curve and the stress-strain curves, at 23 C and for
 // Petra 130 and 230 from -40 to 150 C, the flame retardant grade's
 // conditioned tensile strength and dry elongation, and Petra 140's fatigue
@@ -21,18 +22,20 @@ namespace {
 
 using namespace PETsTest;
 
-constexpr long P110 = 2216, P130 = 2217, P130FR = 2218, P140 = 2219, P230 = 2220, P239 = 3295;
+constexpr long P110 = 2216, P130 = 2217, P130FR = 2218, P140 = 2219, P230 = 2220, P239 = 3295,
+               P239BK = 2221;
 
-const PETs& run() { return classRun(3, 7); }
+const PETs& run() { return classRun(3, 8); }
 
-// Petra 130 sets no melting temperature.
+// Petra 130 and Petra 239 BK-112 set no melting temperature.
 const Record RECORDS[] = {{-1, "-----", 0, 0, 0, 0, 0},
                           {P110, "Petra 110", 0, 518.15, 15, 4, 7},
                           {P130, "Petra 130", 0, 0, 30, 10, 7},
                           {P130FR, "Petra 130 FR BK-112", 0, 518.15, 30, 2, 4},
                           {P140, "Petra 140", 0, 518.15, 45, 11, 7},
                           {P230, "Petra 230", 0, 518.15, 35, 8, 8},
-                          {P239, "Petra 239", 0, 518.15, 35, 1, 6}};
+                          {P239, "Petra 239", 0, 518.15, 35, 1, 6},
+                          {P239BK, "Petra 239 BK-112", 0, 0, 35, 1, 2}};
 
 // The grades' material notes: the flammability first (Petra 140 and 230
 // have none),
@@ -108,11 +111,13 @@ TEST(PETsP03_Petra, StressStrainCurveMeetsTheModulusAndStrength) {
   }
 }
 
-// Petra 239 has no modulus curve and no material note: its one stress-strain
+// Petra 239 has no modulus curve and, like its black variant, no material
+// note: its one stress-strain
 // curve, at 23 C, starts at the origin with about its flexural modulus and
 // ends at its tensile strength.
 TEST(PETsP03_Petra, Petra239StressStrainMeetsItsFlexuralModulusAndStrength) {
   EXPECT_TRUE(run().byId(P239).getMaterialNote().empty());
+  EXPECT_TRUE(run().byId(P239BK).getMaterialNote().empty());
   const BlockOfData& d = run().at(P239, P::ENG_STRESS_ENG_STRAIN, 0, 0);
   EXPECT_EQ(TempConversion::convertCtoK(23), d.getRefTemperatureK());
   EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ASTM_D638_UNKNOWN_MM_MIN,
