@@ -245,9 +245,9 @@ TEST(AlAlloysP62_P71Handbook, TheTrendsOf360) {
                    {SR, CS, DefinePropNames::TRUE_STRESS_TRUE_STRAIN}, 14);
 }
 
-// 380.0 (its expansion and elastic constants so far, every text the
-// source's own): the cast alloys' trends, which apply to its supplied
-// curves as its strength and creep groups come in.
+// 380.0 (its expansion, elastic constants and stress rupture so far): the
+// supplied stress-rupture curves fall with time and stay positive, with
+// the cast alloys' trends for its strength groups as they come in.
 TEST(AlAlloysP62_P71Handbook, TheTrendsOf380) {
-  expectCastTrends(p68(), 643.16, 0.0, {{RHO, -1, 0.0, 573.16}, {CTE, 1, 0.0, 573.16}}, {RHO, CTE});
+  expectCastTrends(p68(), 643.16, 0.0, {{SR, -1, 0.0, 1000}, {RHO, -1, 0.0, 573.16}}, {SR, RHO});
 }

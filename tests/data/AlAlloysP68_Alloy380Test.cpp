@@ -1,9 +1,12 @@
-// Die-casting alloy 380.0: its record, the handbook's expansion and the
-// elastic constants of 71 GPa (the class's sets so far).
+// Die-casting alloy 380.0: its record, the handbook's expansion, the
+// elastic constants of 71 GPa and the die castings' stress rupture (the
+// class's sets so far).
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "catalog/DefinePropNames.h"
+#include "data/AlAlloysP50_Support.h"
 #include "data/AlAlloysTestSupport.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
@@ -12,6 +15,8 @@
 using namespace AlAlloysTest;
 
 namespace {
+
+constexpr int SR = DefinePropNames::STRESS_RUPTURE;
 
 /// The class's record, loaded on its own at index 1290.
 const SingleAlloy& a380() {
@@ -22,7 +27,7 @@ const SingleAlloy& a380() {
 }  // namespace
 
 // 380.0 with its two designations, composition, solidus and liquidus; the
-// expansion and elastic sets, every one a curve of the default version
+// expansion, elastic and stress-rupture sets, every one a curve of the default version
 // history.
 TEST(AlAlloysP68, TheRecord) {
   const Grades& g = a380().grades();
@@ -35,9 +40,9 @@ TEST(AlAlloysP68, TheRecord) {
                              "others (wt %)",
                              813.15,
                              868.15,
-                             8});
-  const PropertySets rows[] = {{DLL, 1}, {CTE, 1}, {RHO, 1}, {MTE, 1}, {E, 1}, {G, 1}, {NU, 1}, {B, 1}};
-  EXPECT_EQ(8, expectSetsPerProperty(g.record(0), rows));
+                             12});
+  const PropertySets rows[] = {{DLL, 1}, {CTE, 1}, {RHO, 1}, {MTE, 1}, {E, 1}, {G, 1}, {NU, 1}, {B, 1}, {SR, 4}};
+  EXPECT_EQ(12, expectSetsPerProperty(g.record(0), rows));
   DataTest::forEachDataSet(a380().record(), [&](int p, int q, int o, const BlockOfData& d) {
     EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr())) << p << "|" << q << "|" << o;
     EXPECT_FALSE(d.isSinglePointData()) << p << "|" << q << "|" << o;
@@ -71,4 +76,19 @@ TEST(AlAlloysP68, ExpansionAndElasticConstants) {
   expectAluminiumModuliTimes(a380().record(), 71.0 / 69);
   EXPECT_EQ(ReferencesAlAlloys::Al_EQN_v_0, a380().set(NU, 0).getEquation(0));
   EXPECT_EQ(0u, str(a380().set(E, 0).getReference()).find("room temperature value from "));
+}
+
+// Stress rupture of F-temper die castings at 100 C, 300 F and 400 F from
+// 0.1 h (reference temperatures converted at load), the curves at 300 F
+// and 400 F on the master curve (C 26, 373 K to 478 K, 10%, 9.32 to 13.85)
+// at their Larson-Miller parameter, the one at 100 C the source's own; the
+// master curve is the set 109|22|0|3.
+TEST(AlAlloysP68, StressRupture) {
+  const Material& m = a380().record();
+  EXPECT_EQ("F temper, die castings", a380().phaseName(SR, 0));
+  expectMasterCurve(a380().set(SR, 0, 3), {26.0, 373, 478, 10, 9.32, 13.85});
+  expectRupturePhaseOnMaster(m, 0, {C(100), F(300), F(400)}, "F temper, die castings", 0.1, {0});
+  for (int o = 0; o < 3; ++o) {
+    EXPECT_EQ(1, a380().set(SR, 0, o).getNumOfEqu()) << o;
+  }
 }
