@@ -109,12 +109,23 @@ const Case ALLOY_360[] = {
     {108, "360.0", YS, 0, 0, 298, 170.0, 0.02},   {108, "360.0", YS, 0, 4, 298, 170.0, 0.02},
 };
 
+// ASM Handbook vol. 2: 380.0's density of 2.76 g/cm3 and mean expansion
+// from 20 C to 100 C of 21.2e-6 1/K, its modulus of 71 GPa, at 400 F about
+// 90% of that.
+const Case ALLOY_380[] = {
+    {109, "380.0", RHO, 0, -1, 293, 2.76, 0.005},
+    {109, "380.0", MTE, 0, -1, 373, 21.2e-6, 0.01},
+    {109, "380.0", E, 0, -1, 293, 71.0, 0.01},
+    {109, "380.0", E, 0, -1, 477.59, 0.9 * 71.0, 0.03},
+};
+
 const HandbookCheck::Family& p62() { return AlAlloysTest::handbookClass(62); }
 const HandbookCheck::Family& p63() { return AlAlloysTest::handbookClass(63); }
 const HandbookCheck::Family& p64() { return AlAlloysTest::handbookClass(64); }
 const HandbookCheck::Family& p65() { return AlAlloysTest::handbookClass(65); }
 const HandbookCheck::Family& p66() { return AlAlloysTest::handbookClass(66); }
 const HandbookCheck::Family& p67() { return AlAlloysTest::handbookClass(67); }
+const HandbookCheck::Family& p68() { return AlAlloysTest::handbookClass(68); }
 
 /// A trend a class's supplied curves of one property follow: falling (-1)
 /// or rising (+1) up to `upTo`, within `slack`.
@@ -154,6 +165,7 @@ TEST(AlAlloysP62_P71Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p65(), ALLOY_356);
   AlAlloysTest::expectHandbookCases(p66(), ALLOY_359);
   AlAlloysTest::expectHandbookCases(p67(), ALLOY_360);
+  AlAlloysTest::expectHandbookCases(p68(), ALLOY_380);
 }
 
 // 333.0 and 336.0: strength falls with temperature to 370 C (333.0's
@@ -231,4 +243,11 @@ TEST(AlAlloysP62_P71Handbook, TheTrendsOf359) { expectCastTrends(p66(), 588.71, 
 TEST(AlAlloysP62_P71Handbook, TheTrendsOf360) {
   expectCastTrends(p67(), 643.16, 0.0, {{SR, -1, 0.0, 1000}, {CS, -1, 0.0, 1000}},
                    {SR, CS, DefinePropNames::TRUE_STRESS_TRUE_STRAIN}, 14);
+}
+
+// 380.0 (its expansion, elastic constants and stress rupture so far): the
+// supplied stress-rupture curves fall with time and stay positive, with
+// the cast alloys' trends for its strength groups as they come in.
+TEST(AlAlloysP62_P71Handbook, TheTrendsOf380) {
+  expectCastTrends(p68(), 643.16, 0.0, {{SR, -1, 0.0, 1000}, {RHO, -1, 0.0, 573.16}}, {SR, RHO});
 }
