@@ -24,6 +24,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 15, 2, 110, 2402},
     {3, 8, 1, 89, 2413},
     {4, 10, 2, 98, 2420},
+    {5, 14, 2, 88, 2430},
 };
 // clang-format on
 
@@ -47,7 +48,9 @@ TEST(ResistanceAlloysFamily, TheLastClassClosesTheListBox) {
 TEST(ResistanceAlloysFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
                                             [](const Material& r, bool separator) {
-                                              if (!separator) {
+                                              // The molybdenum disilicide elements have no element family.
+                                              const long id = r.getUniqueID();
+                                              if (!separator && (id < 2432 || id > 2437)) {
                                                 EXPECT_FALSE(str(r.getElementFamily()).empty()) << str(r.getFullName());
                                               }
                                             });

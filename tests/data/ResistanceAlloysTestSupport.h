@@ -76,6 +76,7 @@ struct Entry {
   double meltingK = 0, solidusK = 0, liquidusK = 0;  // 0: not set
   int curves = 0, singles = 0;
   bool noted = false;  // has a material note (its class test checks it)
+  bool byWeight = true;  // a composition in weight per cent, not a phase text
 };
 
 /// Expects the run to hold exactly the entries, in order, every alloy's
@@ -97,7 +98,9 @@ inline void expectEntries(const Alloys& run, const std::vector<Entry>& entries) 
     EXPECT_EQ(e.otherNames, str(m.getOtherNames()));
     EXPECT_EQ(e.noted, !str(m.getMaterialNote()).empty());
     const std::string composition = str(m.getComposition());
-    EXPECT_EQ(composition.size() - 6, composition.rfind("(wt %)")) << composition;
+    if (e.byWeight) {
+      EXPECT_EQ(composition.size() - 6, composition.rfind("(wt %)")) << composition;
+    }
     for (int s = 0; s < MaterialStandardsEnums::NUM_STANDARDS; ++s) {
       std::string want;
       for (const Designation& d : e.designations)
