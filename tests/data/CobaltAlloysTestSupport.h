@@ -13,6 +13,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/MaterialStandardsEnums.h"
+#include "data/AlloyRecordTable.h"
 #include "data/DataChecker.h"
 #include "data/FeAlloysTestSupport.h"
 #include "data/IntermetallicsTestSupport.h"
@@ -39,50 +40,13 @@ class Alloys : public WeightedClassRun {
   Alloys(int first, int last, long start, int records) : WeightedClassRun(classNames(first, last), start, records) {}
 };
 
-/// A designation: the standard's index and its text.
-using Standard = std::pair<int, const char*>;
+using AlloyRecordTable::Row;
+using AlloyRecordTable::Standard;
 
-/// One record of a class in append order; a separator has the unique ID -1
-/// and nothing but its name and the family "Co".
-struct Row {
-  long uid;
-  const char* fullName;
-  const char* family = "Co";
-  std::vector<Standard> standards = {};
-  const char* otherNames = "";
-  double solidusK = 0, liquidusK = 0;  // 0: not given
-  int curves = 0, singles = 0;
-};
-
-/// Expects the run to hold exactly the rows, the composition of each alloy
-/// given as a text, and nothing written past them.
+/// Expects the run to hold exactly the rows (see AlloyRecordTable), the
+/// family "Co" where a row names none.
 inline void expectRecords(const Alloys& run, const std::vector<Row>& rows) {
-  EXPECT_EQ(run.start() + (long)rows.size(), run.end());
-  EXPECT_EQ(-1, run.materials()[(FXint)run.end()].getUniqueID());
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const Row& r = rows[i];
-    const Material& m = run.record((int)i);
-    SCOPED_TRACE(testing::Message() << i << " " << r.fullName);
-    if (r.uid == -1) {
-      expectSeparator(m, "Co");
-      continue;
-    }
-    EXPECT_EQ(r.uid, m.getUniqueID());
-    EXPECT_EQ(r.fullName, str(m.getFullName()));
-    EXPECT_EQ(r.family, str(m.getElementFamily()));
-    EXPECT_EQ(r.otherNames, str(m.getOtherNames()));
-    EXPECT_NE(std::string::npos, str(m.getComposition()).find("(wt %)"));
-    for (int s = 0; s < MaterialStandardsEnums::NUM_STANDARDS; ++s) {
-      std::string expected;
-      for (const Standard& g : r.standards)
-        if (g.first == s) expected = g.second;
-      EXPECT_EQ(expected, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)s))) << s;
-    }
-    EXPECT_EQ(r.solidusK, m.getTsol());
-    EXPECT_EQ(r.liquidusK, m.getTliq());
-    EXPECT_EQ(r.curves, countSets(m).curves);
-    EXPECT_EQ(r.singles, countSets(m).singles);
-  }
+  AlloyRecordTable::expectRecords(run, rows, "Co");
 }
 
 /// Expects the record's expansion sets to hang together over their common
