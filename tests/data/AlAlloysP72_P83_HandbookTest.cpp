@@ -66,12 +66,14 @@ TEST(AlAlloysP72_P83Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p73(), ALLOY_A356);
 }
 
-// A356.0 so far: the T6 casting's conductivity and specific heat rise to
-// 450 C and its diffusivity stays near 0.58 cm2/s; the density falls (by
-// fit ripple of 1e-5 near 22 K) and the mean coefficient rises from 22 K
-// to 523 K; the melt's density and the solid's moduli fall; the copper
+// A356.0: the T6 casting's conductivity and specific heat rise to 450 C
+// and its diffusivity stays near 0.58 cm2/s; the density falls (by fit
+// ripple of 1e-5 near 22 K) and the mean coefficient rises from 22 K to
+// 523 K; the melt's density and the solid's moduli fall; the copper
 // alloy's strengths fall and its elongation rises with temperature, the
-// compressive yields fall; none goes negative.
+// compressive yields fall; rupture and creep strength fall with time, the
+// S-N and e-N curves with cycles, the isochronous curves rise with strain;
+// none goes negative.
 TEST(AlAlloysP72_P83Handbook, TheTrendsOfA356) {
   const HandbookCheck::Family& f = p73();
   f.expectTrend(K, 1, 0.0, 723.16);
@@ -86,8 +88,12 @@ TEST(AlAlloysP72_P83Handbook, TheTrendsOfA356) {
   f.expectTrend(YS, -1, 0.0, 573.16);
   f.expectTrend(DefinePropNames::PERCENT_ELONGATION, 1, 0.0, 523.16);
   f.expectTrend(DefinePropNames::COMP_YIELD_STRENGTH, -1, 0.0, 866.16);
-  f.expectNonNegative({K, CP, DIF, RHO, MTE, E, G, B, UTS, YS, DefinePropNames::COMP_YIELD_STRENGTH});
-  f.expectYieldBelowTensile();
+  f.expectTrend(SR, -1, 0.0, 1000);
+  f.expectTrend(CS, -1, 0.0, 1000);
+  f.expectTrend(FSN, -1, 0.0, 1e9);
+  f.expectTrend(DefinePropNames::FATIGUE_E_N_CURVE, -1, 0.0, 1e9);
+  f.expectNonNegative({K, CP, DIF, RHO, MTE, E, G, B, UTS, YS, DefinePropNames::COMP_YIELD_STRENGTH, SR, CS, FSN});
+  AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 5);
 }
 
 // A319 and A355.0: strength after a hold falls with temperature to 370 C

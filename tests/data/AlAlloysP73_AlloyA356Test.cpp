@@ -1,8 +1,9 @@
-// Casting alloy A356.0 as far as it has landed: its record, the
-// expansion and density of the solid and the melt, the T6 casting's and the
-// melt's thermal data, the melt's viscosity, the elastic constants, the T7
-// copper alloy's modulus and resistivity and conductivity from one
-// equation.
+// Casting alloy A356.0: its record, the expansion and density of the solid
+// and the melt, the T6 casting's and the melt's thermal data, the melt's
+// viscosity, the elastic constants, the T7 copper alloy's modulus,
+// resistivity and conductivity from one equation, strength and stress-strain
+// curves, the S-N and e-N curves and the rupture, creep-strength and
+// isochronous data at 300 F.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,9 +12,11 @@
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/TempConversion.h"
+#include "data/AlAlloysP50_Support.h"
 #include "data/AlAlloysTestSupport.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
+#include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 
 using namespace AlAlloysTest;
@@ -23,7 +26,9 @@ namespace {
 constexpr int VIS = DefinePropNames::VISCOSITY, UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH,
               YS = DefinePropNames::YIELD_STRENGTH, EL = DefinePropNames::PERCENT_ELONGATION,
               CY = DefinePropNames::COMP_YIELD_STRENGTH, TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN,
-              CSS = DefinePropNames::COMP_TRUE_STRESS_STRAIN;
+              CSS = DefinePropNames::COMP_TRUE_STRESS_STRAIN, SR = DefinePropNames::STRESS_RUPTURE,
+              FEN = DefinePropNames::FATIGUE_E_N_CURVE, CS = DefinePropNames::CREEP_STRENGTH,
+              IC = DefinePropNames::ISOCHRONOUS_CREEP;
 
 /// The class's record, loaded on its own at index 1330.
 const SingleAlloy& a356() {
@@ -34,8 +39,8 @@ const SingleAlloy& a356() {
 }  // namespace
 
 // A356.0 with its five designations, other names, composition, solidus and
-// liquidus; as many sets of each property as the class writes so far, no
-// solid coefficient of expansion at phase 0.
+// liquidus; as many sets of each property as its data hold, no solid
+// coefficient of expansion at phase 0.
 TEST(AlAlloysP73, TheRecord) {
   const Grades& g = a356().grades();
   ASSERT_EQ(g.start() + 1, g.end());
@@ -48,13 +53,14 @@ TEST(AlAlloysP73, TheRecord) {
                 "Ti max, 0.15 max others (wt %)",
                 828.15,
                 888.15,
-                41});
+                59});
   // clang-format off
   const PropertySets rows[] = {{DLL, 2}, {CTE, 1}, {MTE, 2}, {RHO, 2}, {CP, 1}, {DIF, 2}, {K, 2}, {VIS, 1},
                                {E, 2}, {G, 1}, {NU, 1}, {B, 1}, {RES, 2}, {SIG, 2}, {UTS, 1}, {YS, 1},
-                               {EL, 1}, {CY, 4}, {TSS, 7}, {CSS, 5}};
+                               {EL, 1}, {CY, 4}, {TSS, 7}, {CSS, 5}, {SR, 1}, {FSN, 5}, {FEN, 3},
+                               {CS, 4}, {IC, 5}};
   // clang-format on
-  EXPECT_EQ(41, expectSetsPerProperty(a356().record(), rows));
+  EXPECT_EQ(59, expectSetsPerProperty(a356().record(), rows));
   EXPECT_EQ(nullptr, a356().find(CTE, 0));
   EXPECT_EQ("liquid", a356().phaseName(CTE, 1));
   EXPECT_EQ("Plus 0.5 wt% Cu", a356().phaseName(E, 1));
@@ -63,16 +69,17 @@ TEST(AlAlloysP73, TheRecord) {
 
 // The history codes: the expansion and density sets "948 976", the
 // viscosity "948 988", the copper alloy's tensile-test sets "958", the
-// semi-solid compressive yields "978", the as-cast tensile curve "976"
-// (without the default's number), the others the default.
+// semi-solid compressive yields and the microstructure article's S-N
+// curves "978", the as-cast tensile curve "976" (without the default's
+// number), the others the default.
 TEST(AlAlloysP73, HistoryCodes) {
   DataTest::forEachDataSet(a356().record(), [&](int p, int q, int o, const BlockOfData& d) {
     std::string want = "948";
     if (p == DLL || p == CTE || p == MTE || p == RHO) want = "948 976";
     if (p == VIS) want = "948 988";
-    if ((p == E && q == 1) || p == UTS || p == YS || p == EL || (p == TSS && q == 1)) want = "958";
+    if ((p == E && q == 1) || p == UTS || p == YS || p == EL || (p == TSS && q == 1) || p == FEN) want = "958";
     if (p == TSS && q == 0) want = "976";
-    if (p == CY && q == 1) want = "978";
+    if ((p == CY || p == FSN) && q == 1) want = "978";
     EXPECT_EQ(want, str(d.getAddEditHistoryVersionStr())) << p << "|" << q << "|" << o;
   });
   EXPECT_EQ(0.01, extraOf(a356().set(E, 1, 0)));
@@ -213,4 +220,102 @@ TEST(AlAlloysP73, StressStrainCurves) {
       last = v;
     }
   });
+}
+
+// The S-N curves at 20 C: the die castings' maximum stress at R = -1 in
+// ln-ln, the microstructure article's four samples in stress amplitude,
+// level on their endurance limits to 1E8 cycles, the finer and the HIPed
+// samples the stronger at every life; the copper alloy's e-N curves of
+// plastic strain amplitude at 150, 200 and 250 C with R = -1 and the strain
+// rate 1, the hotter taking more plastic strain at a life.
+TEST(AlAlloysP73, FatigueCurves) {
+  const std::string maximum =
+      str(ConstantsForCreepFatigueData::getFatigueType(ConstantsForCreepFatigueData::SN_MAXIMUM_STRESS));
+  const std::string amplitude =
+      str(ConstantsForCreepFatigueData::getFatigueType(ConstantsForCreepFatigueData::SN_STRESS_AMPLITUDE));
+  const std::string plastic =
+      str(ConstantsForCreepFatigueData::getFatigueType(ConstantsForCreepFatigueData::EN_PLASTIC_STRAIN_AMPLITUDE));
+  const struct {
+    int p, q, o, fit;
+    double kelvin, first;
+    std::string kind;
+  } curves[] = {{FSN, 0, 0, 3, 293.15, 1.6e6, maximum},   {FSN, 1, 0, 7, 293.15, 2.7e4, amplitude},
+                {FSN, 1, 1, 7, 293.15, 5.6e4, amplitude}, {FSN, 1, 2, 7, 293.15, 3.1e4, amplitude},
+                {FSN, 1, 3, 7, 293.15, 8.7e4, amplitude}, {FEN, 0, 0, 3, 423.15, 1600, plastic},
+                {FEN, 0, 1, 3, 473.15, 1600, plastic},    {FEN, 0, 2, 3, 523.15, 1600, plastic}};
+  for (const auto& c : curves) {
+    SCOPED_TRACE(testing::Message() << c.p << "|" << c.q << "|" << c.o);
+    const BlockOfData& d = a356().set(c.p, c.q, c.o);
+    EXPECT_EQ(c.fit, (int)d.getEquationType());
+    EXPECT_EQ(c.kelvin, d.getRefTemperatureK());
+    EXPECT_EQ(c.first, d.getTemperature(0));
+    EXPECT_EQ(-1.0, extraOf(d));
+    EXPECT_EQ(c.p == FEN ? 1.0 : 1e10, d.trueStrainAtOnsetOfNecking_eNStrainRate);
+    EXPECT_EQ(1.0, d.KtForFatigue);
+    EXPECT_TRUE(endsWith(a356().orientationName(c.p, c.q, c.o), ", " + c.kind));
+    EXPECT_TRUE(endsWith(str(d.getNote()), ", " + c.kind));
+    expectPiecesJoin(d, c.p, 1e-6 * valueAt(d, c.p, c.first));
+  }
+  for (int o = 0; o < 4; ++o) {
+    const BlockOfData& d = a356().set(FSN, 1, o);
+    EXPECT_EQ(1e8, lastBreakpoint(d)) << o;
+    EXPECT_EQ(std::string::npos, str(d.getEquation(2)).find('x')) << o;
+  }
+  const std::pair<int, int> stronger[] = {{1, 0}, {2, 0}, {3, 1}, {3, 2}};
+  for (const auto& s : stronger)
+    for (double n = 1e5; n <= 1e8; n *= 10) {
+      EXPECT_GT(valueAt(a356().set(FSN, 1, s.first), FSN, n), valueAt(a356().set(FSN, 1, s.second), FSN, n))
+          << s.first << " over " << s.second << " at " << n;
+    }
+  for (int o = 1; o < 3; ++o) {
+    EXPECT_GT(valueAt(a356().set(FEN, 0, o), FEN, 1600), valueAt(a356().set(FEN, 0, o - 1), FEN, 1600)) << o;
+  }
+}
+
+// Rupture, creep strength and isochronous creep of the T6 permanent mold
+// castings at 300 F (converted at load): the four creep levels with their
+// labels, notes and strains in percent, each above the one below; the
+// rupture stress above the 1% level; the isochronous curves with their
+// labels (1,000 h with its comma), notes of their first strain, from zero
+// and each above the longer one, through the creep strengths at their
+// breakpoints within 1%.
+TEST(AlAlloysP73, CreepAndRuptureAt300F) {
+  const double f300 = TempConversion::convertFtoK(300);
+  const std::string suffix = ", T6 temper, permanent mold castings";
+  const BlockOfData& sr = a356().set(SR, 0, 0);
+  EXPECT_EQ(f300, sr.getRefTemperatureK());
+  EXPECT_EQ("tested at $$300F$$", a356().orientationName(SR, 0, 0));
+  EXPECT_EQ(3, (int)sr.getEquationType());
+  EXPECT_EQ(4, expectCreepLevelsAt(a356().record(), {f300}, suffix));
+  for (double h = 0.1; h <= 1000; h *= 10) {
+    EXPECT_GT(valueAt(sr, SR, h), valueAt(a356().set(CS, 3, 0), CS, h)) << h;
+  }
+  const IsochronousPlan plan{{f300}, {0}, {0.1, 1, 10, 100, 1000}, "T6 temper, permanent mold castings, "};
+  EXPECT_EQ(5, expectIsochronousCurves(a356().record(), plan, 0.01));
+  EXPECT_EQ("tested at $$300F$$, " + str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_LABEL) + suffix,
+            a356().phaseName(IC, 0));
+  EXPECT_EQ(0.005, a356().set(IC, 0, 4).getTemperature(1));
+}
+
+// The source's 0.1 h curve at 300 F gave 186 MPa at 0.1% total strain (a
+// secant modulus of 186 GPa, two and a half times the alloy's): no total
+// strain holds less than its elastic part, so every isochronous curve stays
+// at or below the modulus at 300 F times the strain, and the 0.1 h curve
+// follows that line to 0.1%; its last piece, the source's, keeps 206.85 MPa
+// at 0.5% and 213.75 MPa at 1%.
+TEST(AlAlloysP73, TheIsochronousCurvesStayBelowTheElasticLine) {
+  const double f300 = TempConversion::convertFtoK(300), modulus = valueAt(a356().set(E, 0), E, f300) * 1000;
+  EXPECT_NEAR(68.4e3, modulus, 100);
+  for (int o = 0; o < 5; ++o) {
+    const BlockOfData& d = a356().set(IC, 0, o);
+    for (int s = 1; s <= 100; ++s) {
+      const double strain = lastBreakpoint(d) * s / 100;
+      EXPECT_LE(valueAt(d, IC, strain), modulus * strain * (1 + 1e-9)) << o << " at " << strain;
+    }
+  }
+  const BlockOfData& short_ = a356().set(IC, 0, 0);
+  EXPECT_NEAR(modulus, valueAt(short_, IC, 1e-6) / 1e-6, 0.001 * modulus);
+  EXPECT_NEAR(0.98 * modulus * 0.001, valueAt(short_, IC, 0.001), 0.01 * modulus * 0.001);
+  EXPECT_NEAR(206.85, valueAt(short_, IC, 0.005), 1e-6);
+  EXPECT_NEAR(213.75, valueAt(short_, IC, 0.01), 1e-6);
 }
