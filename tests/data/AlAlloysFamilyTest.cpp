@@ -45,7 +45,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {64, 1, 0, 87, 105},
     {65, 1, 0, 60, 106}, {66, 1, 0, 20, 107},
     {67, 1, 0, 59, 108},
-    {68, 1, 0, 12, 109},  // 380.0 so far: its expansion, elastic constants and stress rupture (12 of 51 sets)
+    {68, 1, 0, 51, 109},
 
     // P72 and later
     {72, 2, 0, 78, 117},

@@ -111,12 +111,13 @@ const Case ALLOY_360[] = {
 
 // ASM Handbook vol. 2: 380.0's density of 2.76 g/cm3 and mean expansion
 // from 20 C to 100 C of 21.2e-6 1/K, its modulus of 71 GPa, at 400 F about
-// 90% of that.
+// 90% of that; die-cast 380.0-F 330 MPa tensile and 165 MPa yield strength
+// at room temperature, which the holds keep there (within 1%).
 const Case ALLOY_380[] = {
-    {109, "380.0", RHO, 0, -1, 293, 2.76, 0.005},
-    {109, "380.0", MTE, 0, -1, 373, 21.2e-6, 0.01},
-    {109, "380.0", E, 0, -1, 293, 71.0, 0.01},
-    {109, "380.0", E, 0, -1, 477.59, 0.9 * 71.0, 0.03},
+    {109, "380.0", RHO, 0, -1, 293, 2.76, 0.005}, {109, "380.0", MTE, 0, -1, 373, 21.2e-6, 0.01},
+    {109, "380.0", E, 0, -1, 293, 71.0, 0.01},    {109, "380.0", E, 0, -1, 477.59, 0.9 * 71.0, 0.03},
+    {109, "380.0", UTS, 0, 1, 298, 330.0, 0.01},  {109, "380.0", UTS, 0, 4, 298, 330.0, 0.01},
+    {109, "380.0", YS, 0, 0, 298, 165.0, 0.01},   {109, "380.0", YS, 0, 4, 298, 165.0, 0.01},
 };
 
 const HandbookCheck::Family& p62() { return AlAlloysTest::handbookClass(62); }
@@ -245,9 +246,12 @@ TEST(AlAlloysP62_P71Handbook, TheTrendsOf360) {
                    {SR, CS, DefinePropNames::TRUE_STRESS_TRUE_STRAIN}, 14);
 }
 
-// 380.0 (its expansion, elastic constants and stress rupture so far): the
-// supplied stress-rupture curves fall with time and stay positive, with
-// the cast alloys' trends for its strength groups as they come in.
+// 380.0: strength falls with temperature to 370 C, rupture and creep
+// strength with time and the creep master curves with the parameter; the
+// density falls as the metal warms; the moduli fall, the 14 supplied
+// isochronous curves stay positive and rise with strain, and every yield
+// lies below the tensile strength of its hold.
 TEST(AlAlloysP62_P71Handbook, TheTrendsOf380) {
-  expectCastTrends(p68(), 643.16, 0.0, {{SR, -1, 0.0, 1000}, {RHO, -1, 0.0, 573.16}}, {SR, RHO});
+  expectCastTrends(p68(), 643.16, 0.0, {{SR, -1, 0.0, 1000}, {CS, -1, 0.0, 1000}, {RHO, -1, 0.0, 573.16}},
+                   {SR, CS, RHO}, 14);
 }
