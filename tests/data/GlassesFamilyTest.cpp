@@ -202,6 +202,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {181, 7, 2, 83, 14762},
     {182, 5, 0, 103, 10718},
     {183, 7, 2, 83, -1},
+    {184, 5, 0, 94, 10785},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -234,3 +234,194 @@ inline void expectSchottCodedGlass(const Glasses& g, long uid) {
 }
 
 }  // namespace GlassesTest
+
+namespace GlassesTest {
+
+/// How a record of the Schott optical-glass catalogue from zDefineGlassesP184
+/// on keeps the rules of its data sheet: dL/L and the CTE of the line of its
+/// mean CTE, or (`ownExpansion`) of a line of their own; the room-temperature
+/// density of its glass code's digits, or `rho0`; how near its 20 C index
+/// curve (and its curves at the other test temperatures) meets its lines
+/// against temperature.
+struct SchottCatalogueRecord {
+  long uid;
+  bool ownExpansion = false;
+  double rho0 = 0;
+  double linesNear = 2e-4, otherLinesNear = 2e-4;
+};
+
+/// The catalogue's shape of the conductivity from 0 to 100 C, 1 at 293 K.
+inline double schottConductivityShape(double T) { return -2.128263379E-06 * T * T + 2.483098577E-03 * T + 0.4551614; }
+
+/// The value of a record's phase-level set at x.
+inline double schottValue(const Glasses& g, long uid, int property, int phase, double x) {
+  return DataChecker::value(g.at(uid, property, phase), property, x);
+}
+
+/// The expansion group from -30 to 300 C: dL/L nought at 293 K (but for a
+/// line of its own) with the CTE its slope, the mean CTE its quotient; the
+/// density rho0 / (1 + dL/L)^3 within 8.5E-05 g/cm^3, a few 1E-05 above
+/// rho0 at 293 K.
+inline void expectSchottCatalogueExpansion(const Glasses& g, const SchottCatalogueRecord& r) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(r.uid);
+  auto at = [&](int p, double T) { return schottValue(g, r.uid, p, 0, T); };
+  for (int p : {P::DL_L, P::MTE, P::CTE, P::DENSITY}) {
+    EXPECT_EQ(243, g.at(r.uid, p, 0).getTemperature(0)) << p;
+    EXPECT_DOUBLE_EQ(573.16, g.at(r.uid, p, 0).getTemperature(1)) << p;
+  }
+  EXPECT_EQ(293, g.at(r.uid, P::DL_L, 0).getRefTemperatureK());
+  EXPECT_EQ(293, g.at(r.uid, P::MTE, 0).getRefTemperatureK());
+  EXPECT_EQ(0, g.at(r.uid, P::CTE, 0).getRefTemperatureK());
+  for (double T = 243; T <= 573; T += 10) {
+    EXPECT_NEAR((at(P::DL_L, T + 0.5) - at(P::DL_L, T - 0.5)), at(P::CTE, T), 1e-12) << T;
+    if (!r.ownExpansion) {
+      EXPECT_NEAR(at(P::MTE, T) * (T - 293), at(P::DL_L, T), 1e-11) << T;
+    }
+  }
+  if (!r.ownExpansion) {
+    EXPECT_NEAR(at(P::MTE, 293), at(P::CTE, 293), 1e-13);
+  }
+  const std::string other = str(g.byId(r.uid).getOtherNames());
+  const double rho0 = r.rho0 != 0 ? r.rho0 : std::stoi(other.substr(7, 3)) / 100.0;
+  EXPECT_GT(at(P::DENSITY, 293) - rho0, 2e-5);
+  EXPECT_LT(at(P::DENSITY, 293) - rho0, 8e-5);
+  for (double T = 243; T <= 573; T += 10)
+    EXPECT_NEAR(rho0 / std::pow(1 + at(P::DL_L, T), 3), at(P::DENSITY, T), 8.5e-5) << T;
+}
+
+/// The conductivity from 0 to 100 C, its value at 293 K of three digits times
+/// the catalogue's shape, and the diffusivity k / (rho c) at 293.15 K within
+/// 2E-09 cm^2/s, c in J/(g-K).
+inline void expectSchottCatalogueHeat(const Glasses& g, long uid) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData& k = g.at(uid, P::THERMAL_CONDUCTIVITY, 0);
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::RT_VALUE_TEMP_DEPENDENCE_FROM_SIMILAR), str(k.getNote()));
+  EXPECT_EQ(273, k.getTemperature(0));
+  EXPECT_DOUBLE_EQ(373.16, k.getTemperature(1));
+  const double k293 = schottValue(g, uid, P::THERMAL_CONDUCTIVITY, 0, 293);
+  EXPECT_NEAR(std::round(k293 * 1e5), k293 * 1e5, 1e-3);
+  for (double T = 273; T <= 373; T += 10)
+    EXPECT_NEAR(k293 * schottConductivityShape(T), schottValue(g, uid, P::THERMAL_CONDUCTIVITY, 0, T), 1e-11) << T;
+  auto at = [&](int p) { return schottValue(g, uid, p, 0, 293.15); };
+  EXPECT_NEAR(at(P::THERMAL_CONDUCTIVITY) /
+                  (at(P::DENSITY) * at(P::SPECIFIC_HEAT) / ConstantsForSinglePointData::JOULES_TO_CALS),
+              at(P::THERMAL_DIFFUSIVITY), 2e-9);
+}
+
+/// The melt from T1 to T2 (a whole kelvin, and one plus 0.16 K), through
+/// 10^12 Pa-s at T1 and 10^6.6 Pa-s at T2 - 0.16 K.
+inline void expectSchottCatalogueMelt(const Glasses& g, long uid) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData& melt = g.at(uid, P::VISCOSITY, 1);
+  EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS, melt.getEquationType());
+  const double t1 = melt.getTemperature(0), t2 = melt.getTemperature(1) - 0.16;
+  EXPECT_EQ(std::round(t1), t1);
+  EXPECT_NEAR(std::round(t2), t2, 1e-9);
+  EXPECT_NEAR(12.0, std::log10(DataChecker::value(melt, P::VISCOSITY, t1)), 1e-7);
+  EXPECT_NEAR(6.6, std::log10(DataChecker::value(melt, P::VISCOSITY, std::round(t2))), 1e-7);
+}
+
+/// The index: at 20 C in zones meeting within 1E-06 from the first
+/// breakpoint to 2326 nm (the test temperature converted at load), at -30, 30
+/// and 70 C from 435 to 1060 nm, each falling with wavelength and meeting the
+/// lines against temperature at 435.8, 546.1 and 1060 nm within
+/// `otherLinesNear` (the 20 C curve within `linesNear`); the lines from -30 to
+/// 70 C.
+inline void expectSchottCatalogueIndex(const Glasses& g, const SchottCatalogueRecord& r, double top = 2326) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(r.uid);
+  const double TEST_C[] = {-30, 20, 30, 70};
+  const double LINES[] = {435.8, 546.1, 1060};
+  const BlockOfData& twenty = g.at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 1);
+  expectZonesMeet(twenty, P::REFRACTIVE_INDEX_VS_WL, 1e-6);
+  EXPECT_DOUBLE_EQ(top, twenty.getTemperature(twenty.getNumOfEqu()));
+  for (int o = 0; o < 4; ++o) {
+    const BlockOfData& d = g.at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o);
+    EXPECT_EQ(TempConversion::convertCtoK(TEST_C[o]), d.getRefTemperatureK()) << o;
+    if (o != 1) {
+      EXPECT_EQ(435, d.getTemperature(0)) << o;
+      EXPECT_EQ(1060, d.getTemperature(1)) << o;
+    }
+    for (double wl = d.getTemperature(0) + 5; wl <= d.getTemperature(d.getNumOfEqu()); wl += 5)
+      EXPECT_LT(DataChecker::value(d, P::REFRACTIVE_INDEX_VS_WL, wl),
+                DataChecker::value(d, P::REFRACTIVE_INDEX_VS_WL, wl - 5))
+          << o << ", " << wl;
+    for (int l = 0; l < 3; ++l) {
+      const BlockOfData& line = g.at(r.uid, P::REFRACTIVE_INDEX_VS_T, 0, l);
+      EXPECT_DOUBLE_EQ(LINES[l], line.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(243, line.getTemperature(0));
+      EXPECT_DOUBLE_EQ(343.16, line.getTemperature(1));
+      EXPECT_NEAR(DataChecker::value(d, P::REFRACTIVE_INDEX_VS_WL, LINES[l]),
+                  DataChecker::value(line, P::REFRACTIVE_INDEX_VS_T, TempConversion::convertCtoK(TEST_C[o])),
+                  o == 1 ? r.linesNear : r.otherLinesNear)
+          << o << ", " << l;
+    }
+  }
+}
+
+/// The internal transmission of 25 mm (phase 0) and 10 mm (phase 1), each on
+/// breakpoints of its own, zones meeting within 2E-05, within 0 to 1, the
+/// thicker below the thinner where both are given (each within 0.005 of
+/// rounding).
+inline void expectSchottTransmissionThicknesses(const Glasses& g, long uid) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData &t25 = g.at(uid, P::TRANSMISSION_VS_WL, 0, 0), &t10 = g.at(uid, P::TRANSMISSION_VS_WL, 1, 0);
+  EXPECT_NE(g.phaseLabel(uid, P::TRANSMISSION_VS_WL, 0), g.phaseLabel(uid, P::TRANSMISSION_VS_WL, 1));
+  for (const BlockOfData* t : {&t25, &t10}) {
+    EXPECT_DOUBLE_EQ(ConstantsForRefractiveIndexData::TREF_20C_TRANSMISSION, t->getRefTemperatureK());
+    expectZonesMeet(*t, P::TRANSMISSION_VS_WL, 2e-5);
+    for (double wl = t->getTemperature(0); wl <= t->getTemperature(t->getNumOfEqu()); wl += 5) {
+      EXPECT_GE(DataChecker::value(*t, P::TRANSMISSION_VS_WL, wl), -0.005) << wl;
+      EXPECT_LE(DataChecker::value(*t, P::TRANSMISSION_VS_WL, wl), 1.001) << wl;
+    }
+  }
+  const double lo = std::max(t25.getTemperature(0), t10.getTemperature(0)),
+               hi = std::min(t25.getTemperature(t25.getNumOfEqu()), t10.getTemperature(t10.getNumOfEqu()));
+  for (double wl = lo; wl <= hi; wl += 5)
+    EXPECT_LE(DataChecker::value(t25, P::TRANSMISSION_VS_WL, wl),
+              DataChecker::value(t10, P::TRANSMISSION_VS_WL, wl) + 0.005)
+        << wl;
+}
+
+/// The moduli: G = E / 2(1 + v) and K = E / 3(1 - 2v), to two decimals where
+/// the note says they are worked out from E and v, to the data sheet's one
+/// decimal where it is empty.
+inline void expectSchottCatalogueModuli(const Glasses& g, long uid) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  auto v = [&](int p) { return schottValue(g, uid, p, 0, 293.15); };
+  const double E = v(P::ELASTIC_MODULUS), nu = v(P::POISSONS_RATIO);
+  auto worksOut = [&](int p) {
+    return str(g.at(uid, p, 0).getNote()).find(str(ConstantsForEstimatedFrom::CALCULATED_FROM_E_V)) !=
+           std::string::npos;
+  };
+  const bool worked = worksOut(P::SHEAR_MODULUS);
+  EXPECT_EQ(worked, worksOut(P::BULK_MODULUS));
+  const double near = worked ? 0.0051 : 0.051;
+  EXPECT_NEAR(E / (2 * (1 + nu)), v(P::SHEAR_MODULUS), near);
+  EXPECT_NEAR(E / (3 * (1 - 2 * nu)), v(P::BULK_MODULUS), near);
+}
+
+/// Every rule of a catalogue record that holds the sets they tie together.
+inline void expectSchottCatalogueRecord(const Glasses& g, const SchottCatalogueRecord& r) {
+  using P = DefinePropNames;
+  expectSchottCatalogueExpansion(g, r);
+  expectSchottCatalogueModuli(g, r.uid);
+  expectSchottCatalogueIndex(g, r, g.at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 1).getNumOfEqu() == 2 ? 1060 : 2326);
+  const BlockOfData* k = g.find(r.uid, P::THERMAL_CONDUCTIVITY, 0);
+  if (k != nullptr && !k->isSinglePointData() && g.find(r.uid, P::THERMAL_DIFFUSIVITY, 0) != nullptr) {
+    expectSchottCatalogueHeat(g, r.uid);
+  }
+  if (g.find(r.uid, P::VISCOSITY, 1) != nullptr) {
+    expectSchottCatalogueMelt(g, r.uid);
+  }
+  if (g.find(r.uid, P::TRANSMISSION_VS_WL, 0, 0) != nullptr) {
+    expectSchottTransmissionThicknesses(g, r.uid);
+  }
+}
+
+}  // namespace GlassesTest
