@@ -19,6 +19,7 @@ using namespace PMMA_AcrylicsTest;
 // clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 12, 1, 118, 1808},
+    {1, 14, 3, 94, 14810},
 };
 // clang-format on
 

@@ -60,6 +60,24 @@ const Case CASES[] = {
     {14815, "ACRYLITE/PLEXIGLAS 8N plus", E, 0, -1, 296, 3.1, 0.15},
     {14809, "ACRYLITE/PLEXIGLAS L40", UTS, 0, -1, 296, 65, 0.15},
     {14809, "ACRYLITE/PLEXIGLAS L40", MTE, 0, -1, 370, 7.0e-5, 0.2},
+    {14810, "ACRYLITE/PLEXIGLAS M30", UTS, 0, -1, 296, 65, 0.15},
+    {14810, "ACRYLITE/PLEXIGLAS M30", RHO, 0, -1, 370, 1.17, 0.01},
+    {14847, "ACRYLITE/PLEXIGLAS Edgelight 8N LD12", E, 0, 0, 296, 3.1, 0.15},
+    {14847, "ACRYLITE/PLEXIGLAS Edgelight 8N LD12", RI, 0, 0, 296, 1.49, 0.01},
+    {14807, "ACRYLITE/PLEXIGLAS Heatresist hw55", UTS, 1, 0, 296, 75, 0.15},
+    {14807, "ACRYLITE/PLEXIGLAS Heatresist hw55", MTE, 0, -1, 370, 7.0e-5, 0.2},
+    {14865, "ACRYLITE/PLEXIGLAS Heatresist FT15", E, 0, 0, 296, 3.3, 0.15},
+    {14865, "ACRYLITE/PLEXIGLAS Heatresist FT15", RHO, 0, -1, 320, 1.18, 0.01},
+    {14808, "ACRYLITE/PLEXIGLAS Hi-Gloss FT-8", UTS, 0, 0, 296, 70, 0.15},
+    {14889, "ACRYLITE/PLEXIGLAS Hi-Gloss NTA-1 9V022", RHO, 0, -1, 293, 1.18, 0.01},
+    {14889, "ACRYLITE/PLEXIGLAS Hi-Gloss NTA-1 9V022", MTE, 0, -1, 320, 9.0e-5, 0.2},
+};
+
+// Heatresist FT15 and Hi-Gloss FT15 9V022 state 50 MPa, below the 60-80
+// MPa of unfilled PMMA at a modulus of 3.5 GPa: their data sheets' own.
+const Case STATED[] = {
+    {14865, "ACRYLITE/PLEXIGLAS Heatresist FT15", UTS, 0, 0, 296, 70, 0.2, HandbookCheck::Source::STATED},
+    {14886, "ACRYLITE/PLEXIGLAS Hi-Gloss FT15 9V022", UTS, 0, 0, 296, 70, 0.2, HandbookCheck::Source::STATED},
 };
 
 // The generic record's moduli, ultrasonic, and its average coefficient,
@@ -73,12 +91,14 @@ const Case OWN[] = {
 }  // namespace
 
 TEST(PMMA_AcrylicsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(25, grades().expectAgreeing(CASES));
+  EXPECT_EQ(36, grades().expectAgreeing(CASES));
 }
 
 TEST(PMMA_AcrylicsP00_HandbookValues, UltrasonicModuliAndAverageExpansionAreTheSourcesOwn) {
   grades().expectSourcesOwnOf(OWN);
 }
+
+TEST(PMMA_AcrylicsP00_HandbookValues, LowStrengthsAreTheDataSheetsOwn) { grades().expectSourcesOwnOf(STATED); }
 
 TEST(PMMA_AcrylicsP00_HandbookValues, SuppliedCurvesArePositive) { grades().expectNonNegative({CTE, MTE}); }
 
