@@ -1,0 +1,106 @@
+// The PMMA and acrylic classes from zDefinePMMA_AcrylicsP00 on against
+// well-established handbook values of PMMA: room temperature and one
+// elevated temperature, the sources' own deviations, and every supplied set
+// sampled for sign and trend.
+#include <gtest/gtest.h>
+
+#include "data/HandbookCheckSupport.h"
+#include "data/PMMA_AcrylicsTestSupport.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+
+constexpr int RI = DefinePropNames::REFRACTIVE_INDEX_VS_T;
+constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
+constexpr int FS = DefinePropNames::FLEXURAL_STRENGTH;
+
+const HandbookCheck::Family& grades() {
+  static const HandbookCheck::Family f(PMMA_AcrylicsTest::registeredClasses(), 150, HandbookCheck::Family::BY_UNIQUE_ID,
+                                       ElementTest::atomicWeights());
+  return f;
+}
+
+// Unfilled PMMA (cast sheet and moulding grades) at room temperature:
+// 1.17-1.20 g/cm3, tensile modulus 2.4-3.3 GPa, tensile strength 60-80 MPa
+// at 2-10 % elongation, flexural strength 90-130 MPa, linear expansion
+// 6-9e-5 1/K, thermal conductivity 0.17-0.21 W/m-K, specific heat 1.42-1.47
+// J/(g K) (0.34-0.35 cal/(g K)), rising to about 1.7 J/(g K) just below the
+// glass transition (105-110 C), thermal diffusivity about 0.11 mm2/s,
+// Poisson's ratio 0.35-0.40 (0.32-0.34 from ultrasonic moduli), refractive index 1.49 at 589 nm.  Impact-
+// modified (Resist) grades are softer (1.5-2.5 GPa, 40-60 MPa, elongation at
+// break 20-55 %) and expand more (1.0-1.5e-4 1/K); the CYROLITE
+// acrylic-styrene copolymers 1.08-1.11 g/cm3.  The generic record's moduli
+// are ultrasonic (dynamic) values, 5.5-6.5 GPa at room temperature where
+// the static tensile modulus is about 3.1 GPa: the source's own, kept.
+const Case CASES[] = {
+    {1808, "PMMA (CC(C5H8O2)CC)", RHO, 0, -1, 293, 1.185, 0.01},
+    {1808, "PMMA (CC(C5H8O2)CC)", RHO, 0, -1, 323, 1.178, 0.01},
+    {1808, "PMMA (CC(C5H8O2)CC)", MTE, 0, -1, 296, 7.0e-5, 0.15},
+    {1808, "PMMA (CC(C5H8O2)CC)", K, 0, 0, 296, 0.0019, 0.1},
+    {1808, "PMMA (CC(C5H8O2)CC)", K, 0, 0, 350, 0.0020, 0.1},
+    {1808, "PMMA (CC(C5H8O2)CC)", CP, 0, -1, 296, 0.345, 0.06},
+    {1808, "PMMA (CC(C5H8O2)CC)", CP, 0, -1, 370, 0.40, 0.08},
+    {1808, "PMMA (CC(C5H8O2)CC)", DIF, 0, -1, 296, 1.1e-3, 0.2},
+    {1808, "PMMA (CC(C5H8O2)CC)", NU, 0, -1, 296, 0.34, 0.08},
+    {14827, "ACRYLITE/PLEXIGLAS 6N", RHO, 0, -1, 293, 1.19, 0.01},
+    {14827, "ACRYLITE/PLEXIGLAS 6N", RHO, 0, -1, 320, 1.18, 0.01},
+    {14827, "ACRYLITE/PLEXIGLAS 6N", E, 0, 0, 296, 3.1, 0.15},
+    {14827, "ACRYLITE/PLEXIGLAS 6N", UTS, 0, 0, 296, 70, 0.15},
+    {14827, "ACRYLITE/PLEXIGLAS 6N", RI, 0, 0, 296, 1.49, 0.01},
+    {14828, "ACRYLITE/PLEXIGLAS 7H", UTS, 0, 0, 296, 70, 0.15},
+    {14828, "ACRYLITE/PLEXIGLAS 7H", MTE, 0, -1, 320, 7.0e-5, 0.2},
+    {14830, "ACRYLITE/PLEXIGLAS 8H", E, 0, 0, 296, 3.1, 0.15},
+    {14830, "ACRYLITE/PLEXIGLAS 8H", EL, 0, 0, 296, 5, 0.5},
+    {14804, "ACRYLITE/PLEXIGLAS 8N", UTS, 0, -1, 296, 70, 0.15},
+    {14804, "ACRYLITE/PLEXIGLAS 8N", FS, 0, -1, 296, 110, 0.2},
+    {14804, "ACRYLITE/PLEXIGLAS 8N", RHO, 0, -1, 370, 1.17, 0.01},
+    {14815, "ACRYLITE/PLEXIGLAS 8N plus", RI, 0, 0, 296, 1.49, 0.01},
+    {14815, "ACRYLITE/PLEXIGLAS 8N plus", E, 0, -1, 296, 3.1, 0.15},
+    {14809, "ACRYLITE/PLEXIGLAS L40", UTS, 0, -1, 296, 65, 0.15},
+    {14809, "ACRYLITE/PLEXIGLAS L40", MTE, 0, -1, 370, 7.0e-5, 0.2},
+    {14810, "ACRYLITE/PLEXIGLAS M30", UTS, 0, -1, 296, 65, 0.15},
+    {14810, "ACRYLITE/PLEXIGLAS M30", RHO, 0, -1, 370, 1.17, 0.01},
+    {14847, "ACRYLITE/PLEXIGLAS Edgelight 8N LD12", E, 0, 0, 296, 3.1, 0.15},
+    {14847, "ACRYLITE/PLEXIGLAS Edgelight 8N LD12", RI, 0, 0, 296, 1.49, 0.01},
+    {14807, "ACRYLITE/PLEXIGLAS Heatresist hw55", UTS, 1, 0, 296, 75, 0.15},
+    {14807, "ACRYLITE/PLEXIGLAS Heatresist hw55", MTE, 0, -1, 370, 7.0e-5, 0.2},
+    {14865, "ACRYLITE/PLEXIGLAS Heatresist FT15", E, 0, 0, 296, 3.3, 0.15},
+    {14865, "ACRYLITE/PLEXIGLAS Heatresist FT15", RHO, 0, -1, 320, 1.18, 0.01},
+    {14808, "ACRYLITE/PLEXIGLAS Hi-Gloss FT-8", UTS, 0, 0, 296, 70, 0.15},
+    {14889, "ACRYLITE/PLEXIGLAS Hi-Gloss NTA-1 9V022", RHO, 0, -1, 293, 1.18, 0.01},
+    {14889, "ACRYLITE/PLEXIGLAS Hi-Gloss NTA-1 9V022", MTE, 0, -1, 320, 9.0e-5, 0.2},
+};
+
+// Heatresist FT15 and Hi-Gloss FT15 9V022 state 50 MPa, below the 60-80
+// MPa of unfilled PMMA at a modulus of 3.5 GPa: their data sheets' own.
+const Case STATED[] = {
+    {14865, "ACRYLITE/PLEXIGLAS Heatresist FT15", UTS, 0, 0, 296, 70, 0.2, HandbookCheck::Source::STATED},
+    {14886, "ACRYLITE/PLEXIGLAS Hi-Gloss FT15 9V022", UTS, 0, 0, 296, 70, 0.2, HandbookCheck::Source::STATED},
+};
+
+// The generic record's moduli, ultrasonic, and its average coefficient,
+// which rises to 1.0e-4 1/K at 50 C from 6.8e-5 at 20 C: the sources' own.
+const Case OWN[] = {
+    {1808, "PMMA (CC(C5H8O2)CC)", CTE, 0, -1, 320, 7.5e-5, 0.2, HandbookCheck::Source::QUOTED},
+    {1808, "PMMA (CC(C5H8O2)CC)", E, 0, -1, 296, 3.1, 0.3, HandbookCheck::Source::QUOTED},
+    {1808, "PMMA (CC(C5H8O2)CC)", G, 0, -1, 296, 1.15, 0.3, HandbookCheck::Source::QUOTED},
+};
+
+}  // namespace
+
+TEST(PMMA_AcrylicsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(36, grades().expectAgreeing(CASES));
+}
+
+TEST(PMMA_AcrylicsP00_HandbookValues, UltrasonicModuliAndAverageExpansionAreTheSourcesOwn) {
+  grades().expectSourcesOwnOf(OWN);
+}
+
+TEST(PMMA_AcrylicsP00_HandbookValues, LowStrengthsAreTheDataSheetsOwn) { grades().expectSourcesOwnOf(STATED); }
+
+TEST(PMMA_AcrylicsP00_HandbookValues, SuppliedCurvesArePositive) { grades().expectNonNegative({CTE, MTE}); }
+
+// The stated dL/L lines rise with temperature.
+TEST(PMMA_AcrylicsP00_HandbookValues, ExpansionRunsTheRightWay) { grades().expectTrend(DLL, 1, 0.0, 1e9); }
