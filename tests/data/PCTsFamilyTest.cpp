@@ -20,6 +20,7 @@ using namespace PCTsTest;
 // clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 3, 0, 67, 13085},
+    {1, 3, 0, 51, 13088},
 };
 // clang-format on
 

@@ -54,9 +54,10 @@ TEST(PCTsP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSource
 
 // Every curve of the family over its x axis: density and tensile strength
 // fall with temperature, staying positive; dL/L rises with temperature and
-// the stress with strain from zero.  P00: 1 strength curve, 9 dL/L, 5 densities
-// (two melt constants) and 8 stress-strain curves.
+// the stress with strain from zero.  P00 and P01 each: 1 strength curve,
+// 9 dL/L and 8 stress-strain curves; 5 densities of P00 (two of them melt
+// constants) and 3 of P01.
 TEST(PCTsP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(23, PolymerGradesTest::expectCurveTrends(
-                    grades(), {{RHO, true, true}, {UTS, true, true}, {DLL, false, false}, {SS, false, false}}));
+  EXPECT_EQ(23 + 21, PolymerGradesTest::expectCurveTrends(
+                         grades(), {{RHO, true, true}, {UTS, true, true}, {DLL, false, false}, {SS, false, false}}));
 }
