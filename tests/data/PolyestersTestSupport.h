@@ -149,16 +149,15 @@ inline void expectDielectricLines(const Polyesters& run, long uid, const Dielect
 }
 
 /// Expects the design guide's expansion group of `uid` in phase 0 from
-/// `t0` to 328.16 K: parallel, transverse and weighted average (labelled
-/// by the plastics constants), each dL/L zero at its 293 K reference, each
+/// `t0` to `T1` (most grades' 328.16 K): parallel, transverse and weighted
+/// average (labelled by the plastics constants), each dL/L zero at its 293 K reference, each
 /// coefficient the slope of its dL/L and each mean coefficient dL/L / (T -
 /// 293 K) (references 293, 0 and 293 K); the weighted dL/L and
 /// coefficients a third of the parallel and two thirds of the transverse;
 /// and the density rho293 / (1 + weighted dL/L)^3 within `rhoTol` g/cm3,
 /// rho293 its value at 293 K.
-inline void expectHytrelExpansion(const Polyesters& run, long uid, double t0, double rhoTol) {
+inline void expectHytrelExpansion(const Polyesters& run, long uid, double t0, double rhoTol, double T1 = 328.16) {
   SCOPED_TRACE(uid);
-  const double T1 = 328.16;
   const std::string labels[] = {str(ConstantsForPlasticsData::PARALLEL_TO_FLOW_DIRECTION),
                                 str(ConstantsForPlasticsData::TRANSVERSE_TO_FLOW_DIRECTION),
                                 str(ConstantsForPlasticsData::WEIGHTED_AVE_EXPANSION)};
