@@ -22,6 +22,8 @@ using namespace PolyestersTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 7, 2, 59, 17934},
     {1, 1, 0, 143, 2231},
+    {2, 3, 0, 59, 3302},
+    {3, 1, 0, 52, 2233},
 };
 // clang-format on
 

@@ -72,9 +72,10 @@ TEST(PolyestersP00_HandbookValues, SuppliedCurvesArePositive) {
 // exempted curve runs otherwise in its source: Hytrel 4056's modulus in
 // tension holds a plateau from 273 to 293 K, rising by less than 0.5 % within
 // it.  30 curves of the homopolymers, Elastollan S 85 AN and Hytrel 3078
-// and 4053FG, 128 of Hytrel 4056.
+// and 4053FG, 128 of Hytrel 4056, 25 of Hytrel 4068, 4068FG and 4069, 39
+// of Hytrel 4556.
 TEST(PolyestersP00_HandbookValues, CurvesRunTheRightWay) {
-  const int curves = 30 + 128;
+  const int curves = 30 + 128 + 25 + 39;
   const std::vector<PolymerGradesTest::TrendExemption> exempted = {{2231, E, 0, -1}};
   EXPECT_EQ(curves, PolymerGradesTest::expectCurveTrends(grades(),
                                                          {{RHO, true, true},

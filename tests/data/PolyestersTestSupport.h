@@ -149,16 +149,17 @@ inline void expectDielectricLines(const Polyesters& run, long uid, const Dielect
 }
 
 /// Expects the design guide's expansion group of `uid` in phase 0 from
-/// `t0` to 328.16 K: parallel, transverse and weighted average (labelled
-/// by the plastics constants), each dL/L zero at its 293 K reference, each
-/// coefficient the slope of its dL/L and each mean coefficient dL/L / (T -
-/// 293 K) (references 293, 0 and 293 K); the weighted dL/L and
-/// coefficients a third of the parallel and two thirds of the transverse;
-/// and the density rho293 / (1 + weighted dL/L)^3 within `rhoTol` g/cm3,
-/// rho293 its value at 293 K.
-inline void expectHytrelExpansion(const Polyesters& run, long uid, double t0, double rhoTol) {
+/// `t0` to `T1` (most grades' 328.16 K; the weighted average to `Tavg`
+/// where it ends earlier): parallel, transverse and weighted average
+/// (labelled by the plastics constants), each dL/L zero at its 293 K
+/// reference, each coefficient the slope of its dL/L and each mean
+/// coefficient dL/L / (T - 293 K) (references 293, 0 and 293 K); the
+/// weighted dL/L and coefficients a third of the parallel and two thirds of
+/// the transverse; and the density to `T1` rho293 / (1 + weighted dL/L)^3
+/// within `rhoTol` g/cm3, rho293 its value at 293 K.
+inline void expectHytrelExpansion(const Polyesters& run, long uid, double t0, double rhoTol, double T1 = 328.16,
+                                  double Tavg = 0) {
   SCOPED_TRACE(uid);
-  const double T1 = 328.16;
   const std::string labels[] = {str(ConstantsForPlasticsData::PARALLEL_TO_FLOW_DIRECTION),
                                 str(ConstantsForPlasticsData::TRANSVERSE_TO_FLOW_DIRECTION),
                                 str(ConstantsForPlasticsData::WEIGHTED_AVE_EXPANSION)};
@@ -168,7 +169,7 @@ inline void expectHytrelExpansion(const Polyesters& run, long uid, double t0, do
       const BlockOfData& d = run.at(uid, p, 0, o);
       EXPECT_EQ(1, d.getNumOfEqu()) << p << ", " << o;
       EXPECT_EQ(t0, d.getTemperature(0)) << p << ", " << o;
-      EXPECT_EQ(T1, d.getTemperature(1)) << p << ", " << o;
+      EXPECT_EQ(o == 2 && Tavg > 0 ? Tavg : T1, d.getTemperature(1)) << p << ", " << o;
       EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK()) << p << ", " << o;
       EXPECT_EQ(labels[o], run.orientationLabel(uid, p, 0, o)) << p << ", " << o;
       EXPECT_EQ(str(ReferencesDupont::DUPONT_HYTREL_DESIGN_GUIDE_PDF), str(d.getReference())) << p << ", " << o;
@@ -290,7 +291,7 @@ struct CreepSeries {
 /// Expects the creep modulus curves of `uid` to be the `series`: each
 /// orientation labelled by its stress, which is also its extra value, at
 /// the test temperature converted at load, from 1 h to the series' last
-/// time against the logarithm of the time (its value at 1 h its constant
+/// time (in one segment or more) against the logarithm of the time (its value at 1 h its constant
 /// term), falling with time and, within a series, with stress; the phases
 /// hold no more orientations than the series give.
 inline void expectCreepModulusSeries(const Polyesters& run, long uid, const std::vector<CreepSeries>& series) {
@@ -308,7 +309,7 @@ inline void expectCreepModulusSeries(const Polyesters& run, long uid, const std:
       EXPECT_EQ(TempConversion::convertCtoK(s.celsius), d.getRefTemperatureK());
       EXPECT_EQ(7, (int)d.getEquationType());
       EXPECT_EQ(1.0, d.getTemperature(0));
-      EXPECT_EQ(s.end, d.getTemperature(1));
+      EXPECT_EQ(s.end, d.getTemperature(d.getNumOfEqu()));
       EXPECT_NEAR(std::stod(str(d.getEquation(0)).substr(str(d.getEquation(0)).rfind(' ') + 1)), valueAt(d, CM, 1.0),
                   1e-12);
       for (double t = 1; t < s.end; t *= 2) {
