@@ -22,11 +22,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 9, 2, 97, 1806},
     {1, 3, 0, 67, 3359},
     {2, 1, 0, 75, 13124},
-    // P03 so far holds its first eight records only, the separator, Petra
-    // 110 (11 sets), Petra 130 (17 sets), Petra 130 FR BK-112 (6 sets),
-    // Petra 140 (18 sets), Petra 230 (16 sets), Petra 239 (7 sets) and
-    // Petra 239 BK-112 (3 sets); Petra 7030 is still to come.
-    {3, 8, 1, 78, -1},
+    {3, 9, 1, 90, -1},
 };
 // clang-format on
 

@@ -1,5 +1,6 @@
-// The Petra grades landed so far against well-established handbook values
-// of glass reinforced PET: room temperature and 120 C.
+// The Petra grades against well-established handbook values of glass
+// reinforced PET: room temperature and 120 C, and the selection guide's own
+// deviations.
 #include <gtest/gtest.h>
 
 #include "data/HandbookCheckSupport.h"
@@ -75,10 +76,28 @@ const Case CASES[] = {
     {2221, "Petra 239 BK-112", RHO, 0, -1, 293.15, 1.61, 0.02},
     {2221, "Petra 239 BK-112", G, 0, -1, 296, 3.0, 0.2},
     {2221, "Petra 239 BK-112", G, 0, -1, 393, 0.7, 0.3},
+    // Petra 7030, 30 % glass fibre PET of a gray resin: 1.57 g/cm3 (its
+    // own 1.55), 150 MPa, 3 % at break, flexural 9 GPa and 225 MPa at room
+    // temperature, half that strength and about 3.5 GPa at 120 C; a mean
+    // expansion coefficient of 2.3e-5 1/K below its glass transition.
+    {2222, "Petra 7030", RHO, 0, -1, 293, 1.57, 0.02},
+    {2222, "Petra 7030", UTS, 0, -1, 293.15, 150, 0.1},
+    {2222, "Petra 7030", EL, 0, 0, 293.15, 3.0, 0.2},
+    {2222, "Petra 7030", FM, 0, -1, 296, 9.0, 0.1},
+    {2222, "Petra 7030", FM, 0, -1, 393, 3.5, 0.25},
+    {2222, "Petra 7030", FS, 0, -1, 293.15, 225, 0.1},
+    {2222, "Petra 7030", FS, 0, -1, 393, 110, 0.25},
+    {2222, "Petra 7030", MTE, 0, -1, 293, 2.3e-5, 0.1},
+    // The selection guide's shear modulus of Petra 7030, 1.63 GPa at 23 C,
+    // is half of the 3.3 GPa that its 9 GPa modulus and a Poisson's ratio
+    // of 0.4 give: the guide's own curve, quoted.
+    {2222, "Petra 7030", G, 0, -1, 296, 3.3, 0.3, Q},
 };
 
 }  // namespace
 
 TEST(PETsP03_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(44, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(52, grades().expectAgreeingUnsourced(CASES));
 }
+
+TEST(PETsP03_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }

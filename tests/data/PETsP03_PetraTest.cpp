@@ -1,12 +1,13 @@
-// The Petra grades (zDefinePETsP03) landed so far, the separator, Petra
-// 110, Petra 130, Petra 130 FR BK-112, Petra 140, Petra 230, Petra 239 and
-// Petra 239 BK-112: the records and counts, the values to ASTM standards
+// The Petra grades (zDefinePETsP03), the separator, Petra 110, Petra 130,
+// Petra 130 FR BK-112, Petra 140, Petra 230, Petra 239, Petra 239 BK-112
+// and Petra 7030: the records and counts, the values to ASTM standards
 // with the resistivity stored alike as conductivity, the moduli over
 // temperature, Petra 130's
 // flexural fatigue curve and the stress-strain curves, at 23 C and for
 // Petra 130 and 230 from -40 to 150 C, the flame retardant grade's
 // conditioned tensile strength and dry elongation, and Petra 140's fatigue
-// curves of its uncoloured and black resins.
+// curves of its uncoloured and black resins, and Petra 7030's expansion
+// triple and the density from it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,12 +23,12 @@ namespace {
 
 using namespace PETsTest;
 
-constexpr long P110 = 2216, P130 = 2217, P130FR = 2218, P140 = 2219, P230 = 2220, P239 = 3295,
-               P239BK = 2221;
+constexpr long P110 = 2216, P130 = 2217, P130FR = 2218, P140 = 2219, P230 = 2220, P239 = 3295, P239BK = 2221,
+               P7030 = 2222;
 
-const PETs& run() { return classRun(3, 8); }
+const PETs& run() { return classRun(3, 9); }
 
-// Petra 130 and Petra 239 BK-112 set no melting temperature.
+// Petra 130, Petra 239 BK-112 and Petra 7030 set no melting temperature.
 const Record RECORDS[] = {{-1, "-----", 0, 0, 0, 0, 0},
                           {P110, "Petra 110", 0, 518.15, 15, 4, 7},
                           {P130, "Petra 130", 0, 0, 30, 10, 7},
@@ -35,7 +36,8 @@ const Record RECORDS[] = {{-1, "-----", 0, 0, 0, 0, 0},
                           {P140, "Petra 140", 0, 518.15, 45, 11, 7},
                           {P230, "Petra 230", 0, 518.15, 35, 8, 8},
                           {P239, "Petra 239", 0, 518.15, 35, 1, 6},
-                          {P239BK, "Petra 239 BK-112", 0, 0, 35, 1, 2}};
+                          {P239BK, "Petra 239 BK-112", 0, 0, 35, 1, 2},
+                          {P7030, "Petra 7030", 0, 0, 30, 7, 5}};
 
 // The grades' material notes: the flammability first (Petra 140 and 230
 // have none),
@@ -48,13 +50,16 @@ struct NoteCase {
 const NoteCase NOTES[] = {{P110, true, UserLabels::DC_single_value("1 MHz", "3.5")},
                           {P130, true, UserLabels::DC_DF_single_value("1 MHz", "3.5", "0.021")},
                           {P140, false, UserLabels::DC_DF_single_value("1 MHz", "3.8", "0.022")},
-                          {P230, false, UserLabels::DC_DF_single_value("1 MHz", "3.4", "0.022")}};
+                          {P230, false, UserLabels::DC_DF_single_value("1 MHz", "3.4", "0.022")},
+                          {P7030, true, UserLabels::DC_DF_single_value("1 MHz", "3.5", "0.021")}};
 
-// The version of each set: the surface resistivity "992", the single mean
-// expansion coefficient "972", every other set the default.
-std::string versionOf(int property) {
+// The version of each set: the surface resistivity "992", the mean
+// expansion coefficient "972", and so Petra 7030's dL/L, CTE and density
+// made from it; every other set the default.
+std::string versionOf(long uid, int property) {
   if (property == P::SURFACE_ELECTRICAL_RESISTIVITY) return "992";
   if (property == P::MTE) return "972";
+  if (uid == P7030 && (property == P::DL_L || property == P::CTE || property == P::DENSITY)) return "972";
   return str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY);
 }
 
@@ -77,7 +82,7 @@ TEST(PETsP03_Petra, OpensWithASeparatorBeforePetra110) {
 // stored alike as conductivity; the surface resistivity carries version
 // "992" and the single mean expansion coefficient "972".
 TEST(PETsP03_Petra, ValuesToAstmStandards) {
-  for (long uid : {P110, P130, P140, P230, P239}) {
+  for (long uid : {P110, P130, P140, P230, P239, P7030}) {
     SCOPED_TRACE(uid);
     EXPECT_EQ("ASTM D638", run().phaseLabel(uid, P::ULTIMATE_TENSILE_STRENGTH, 0));
     EXPECT_EQ(str(ConstantsForPlasticsData::AT_BREAK), run().orientationLabel(uid, P::PERCENT_ELONGATION, 0, 0));
@@ -85,7 +90,7 @@ TEST(PETsP03_Petra, ValuesToAstmStandards) {
       PolymerGradesTest::expectResistivityPairOf(run(), uid, 1e14, -1);
     }
     DataTest::forEachDataSet(run().byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
-      EXPECT_EQ(versionOf(p), str(d.getAddEditHistoryVersionStr())) << p << "|" << q << "|" << r;
+      EXPECT_EQ(versionOf(uid, p), str(d.getAddEditHistoryVersionStr())) << p << "|" << q << "|" << r;
     });
   }
   EXPECT_EQ("ASTM D790", run().phaseLabel(P110, P::FLEXURAL_STRENGTH, 0));
@@ -247,6 +252,38 @@ TEST(PETsP03_Petra, Petra140FatigueOfTwoResins) {
   for (double T : {234.0, 260.0, 295.0}) {
     EXPECT_DOUBLE_EQ(14.46918228, run().value(P140, P::FLEXURAL_MODULUS, 0, -1, T)) << T;
   }
+}
+
+// Petra 7030, the same 30 % glass as Petra 130 with that grade's material
+// note, has the class's one expansion triple, of its gray GY6128 resin, at
+// phase level from 243 to 303 K: the mean coefficient and the CTE the one
+// constant 2.3e-5 1/K, dL/L zero at 293 K and 2.3e-5 (T - 293) elsewhere,
+// and the density from it 1.55 g/cm3 at 293 K, falling at three times the
+// coefficient; every note of the four names the resin first.
+TEST(PETsP03_Petra, Petra7030ExpansionTripleAndDensity) {
+  EXPECT_EQ(str(run().byId(P130).getMaterialNote()), str(run().byId(P7030).getMaterialNote()));
+  const BlockOfData &mte = run().at(P7030, P::MTE, 0, -1), &cte = run().at(P7030, P::CTE, 0, -1),
+                    &dll = run().at(P7030, P::DL_L, 0, -1);
+  EXPECT_EQ(str(mte.getEquation(0)), str(cte.getEquation(0)));
+  EXPECT_EQ(293.0, mte.getRefTemperatureK());
+  EXPECT_EQ(293.0, dll.getRefTemperatureK());
+  EXPECT_EQ(0.0, cte.getRefTemperatureK());
+  for (int p : {P::DL_L, P::CTE, P::MTE, P::DENSITY}) {
+    SCOPED_TRACE(p);
+    const BlockOfData& d = run().at(P7030, p, 0, -1);
+    EXPECT_EQ(243.0, d.getTemperature(0));
+    EXPECT_EQ(303.0, d.getTemperature(1));
+    EXPECT_EQ(0u, str(d.getNote()).find("grade GY6128, gray pigmented"));
+  }
+  for (double T : {243.0, 270.0, 293.0, 303.0}) {
+    SCOPED_TRACE(T);
+    EXPECT_NEAR(2.3e-5, run().value(P7030, P::MTE, 0, -1, T), 1e-15);
+    EXPECT_NEAR(2.3e-5, run().value(P7030, P::CTE, 0, -1, T), 1e-15);
+    EXPECT_NEAR(2.3e-5 * (T - 293), run().value(P7030, P::DL_L, 0, -1, T), 1e-12);
+  }
+  const double rho293 = run().value(P7030, P::DENSITY, 0, -1, 293), rho303 = run().value(P7030, P::DENSITY, 0, -1, 303);
+  EXPECT_NEAR(1.55, rho293, 1e-6);
+  EXPECT_NEAR(3 * 2.3e-5, (rho293 - rho303) / (rho293 * 10), 0.02 * 3 * 2.3e-5);
 }
 
 }  // namespace
