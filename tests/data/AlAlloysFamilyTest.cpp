@@ -49,7 +49,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P72 and later
     {72, 2, 0, 78, 117},
-    {73, 1, 0, 59, 119},  // so far A356.0 complete (59 sets); A357 not yet
+    {73, 2, 0, 105, 119},
 };
 // clang-format on
 

@@ -56,6 +56,17 @@ const Case ALLOY_A356[] = {
     {119, "A356.0", E, 0, -1, 477.59, 0.9 * 72.4, 0.03},
 };
 
+// ASM Handbook vol. 2 for A357.0: density 2.67 g/cm3, mean expansion from
+// 20 C to 100 C of 21.5e-6 1/K, specific heat of 0.963 J/(g K) at room
+// temperature, 40% IACS (4.3e-8 ohm-m) in the T6 temper of a commercial,
+// titanium-bearing casting, the modulus of 72.4 GPa and at 400 F about 90%
+// of that.
+const Case ALLOY_A357[] = {
+    {120, "A357", RHO, 0, 0, 293, 2.67, 0.005},        {120, "A357", MTE, 0, 0, 373.15, 21.5e-6, 0.01},
+    {120, "A357", CP, 0, 0, 293, 0.963 / 4.184, 0.01}, {120, "A357", RES, 1, 1, 293, 4.3e-8, 0.05},
+    {120, "A357", E, 0, -1, 293, 72.4, 0.015},         {120, "A357", E, 0, -1, 477.59, 0.9 * 72.4, 0.03},
+};
+
 const HandbookCheck::Family& p72() { return AlAlloysTest::handbookClass(72); }
 const HandbookCheck::Family& p73() { return AlAlloysTest::handbookClass(73); }
 
@@ -64,10 +75,12 @@ const HandbookCheck::Family& p73() { return AlAlloysTest::handbookClass(73); }
 TEST(AlAlloysP72_P83Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p72(), ALLOYS_A319_AND_A355);
   AlAlloysTest::expectHandbookCases(p73(), ALLOY_A356);
+  AlAlloysTest::expectHandbookCases(p73(), ALLOY_A357);
 }
 
-// A356.0: the T6 casting's conductivity and specific heat rise to 450 C
-// and its diffusivity stays near 0.58 cm2/s; the density falls (by fit
+// A356.0 and A357: the T6 casting's conductivity (A356.0's) and the
+// specific heat rise to 450 C and the diffusivity stays near 0.58 cm2/s or
+// falls; the density falls (by fit
 // ripple of 1e-5 near 22 K) and the mean coefficient rises from 22 K to
 // 523 K; the melt's density and the solid's moduli fall; the copper
 // alloy's strengths fall and its elongation rises with temperature, the
@@ -76,7 +89,7 @@ TEST(AlAlloysP72_P83Handbook, ValuesAgreeWithTheHandbook) {
 // none goes negative.
 TEST(AlAlloysP72_P83Handbook, TheTrendsOfA356) {
   const HandbookCheck::Family& f = p73();
-  f.expectTrend(K, 1, 0.0, 723.16);
+  f.expectTrend(K, 1, 0.0, 723.16, {}, {119});
   f.expectTrend(CP, 1, 0.0, 723.16);
   f.expectTrend(DIF, -1, 0.002, 723.16);
   f.expectTrend(RHO, -1, 1e-5, 1000);

@@ -38,12 +38,13 @@ const SingleAlloy& a356() {
 
 }  // namespace
 
-// A356.0 with its five designations, other names, composition, solidus and
-// liquidus; as many sets of each property as its data hold, no solid
-// coefficient of expansion at phase 0.
+// A356.0, the first of the class's two records, with its five
+// designations, other names, composition, solidus and liquidus; as many
+// sets of each property as its data hold, no solid coefficient of
+// expansion at phase 0.
 TEST(AlAlloysP73, TheRecord) {
   const Grades& g = a356().grades();
-  ASSERT_EQ(g.start() + 1, g.end());
+  ASSERT_EQ(g.start() + 2, g.end());
   expectRecord(g.record(0),
                {119,
                 "A356.0",
