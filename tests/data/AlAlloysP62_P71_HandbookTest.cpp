@@ -120,6 +120,24 @@ const Case ALLOY_380[] = {
     {109, "380.0", YS, 0, 0, 298, 165.0, 0.01},   {109, "380.0", YS, 0, 4, 298, 165.0, 0.01},
 };
 
+// ASM Handbook vol. 2: die-cast 384.0-F 330 MPa tensile and 165 MPa yield
+// strength at room temperature (the source's 325 MPa tensile strength
+// within 2%), whatever the hold; 518.0's density of 2.53 g/cm3 and mean
+// expansion from 20 C to 100 C of 24.1e-6 1/K and 518.0-F 310 MPa tensile
+// strength; 520.0's density of 2.57 g/cm3 and mean expansion of
+// 25.2e-6 1/K and sand-cast 520.0-T4 330 MPa tensile and 180 MPa yield
+// strength at room temperature; aluminium's modulus of 69 GPa for the
+// aluminium-magnesium alloys, at 400 F about 90% of that.
+const Case ALLOYS_384_TO_520[] = {
+    {110, "384.0", UTS, 0, 1, 298, 330.0, 0.02},        {110, "384.0", UTS, 0, 4, 298, 330.0, 0.02},
+    {110, "384.0", YS, 0, 1, 298, 165.0, 0.01},         {110, "384.0", YS, 0, 4, 298, 165.0, 0.01},
+    {111, "518.0", RHO, 0, -1, 293, 2.53, 0.005},       {111, "518.0", MTE, 0, -1, 373, 24.1e-6, 0.01},
+    {111, "518.0", UTS, 0, 1, 293, 310.0, 0.005},       {111, "518.0", E, 0, -1, 293, 69.0, 0.01},
+    {111, "518.0", E, 0, -1, 477.59, 0.9 * 69.0, 0.03}, {112, "520.0", RHO, 0, -1, 293, 2.57, 0.005},
+    {112, "520.0", MTE, 0, -1, 373, 25.2e-6, 0.01},     {112, "520.0", UTS, 0, 1, 293, 330.0, 0.005},
+    {112, "520.0", YS, 0, 1, 293, 180.0, 0.005},        {112, "520.0", YS, 0, 4, 293, 180.0, 0.005},
+};
+
 const HandbookCheck::Family& p62() { return AlAlloysTest::handbookClass(62); }
 const HandbookCheck::Family& p63() { return AlAlloysTest::handbookClass(63); }
 const HandbookCheck::Family& p64() { return AlAlloysTest::handbookClass(64); }
@@ -127,6 +145,7 @@ const HandbookCheck::Family& p65() { return AlAlloysTest::handbookClass(65); }
 const HandbookCheck::Family& p66() { return AlAlloysTest::handbookClass(66); }
 const HandbookCheck::Family& p67() { return AlAlloysTest::handbookClass(67); }
 const HandbookCheck::Family& p68() { return AlAlloysTest::handbookClass(68); }
+const HandbookCheck::Family& p69() { return AlAlloysTest::handbookClass(69); }
 
 /// A trend a class's supplied curves of one property follow: falling (-1)
 /// or rising (+1) up to `upTo`, within `slack`.
@@ -167,6 +186,7 @@ TEST(AlAlloysP62_P71Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p66(), ALLOY_359);
   AlAlloysTest::expectHandbookCases(p67(), ALLOY_360);
   AlAlloysTest::expectHandbookCases(p68(), ALLOY_380);
+  AlAlloysTest::expectHandbookCases(p69(), ALLOYS_384_TO_520);
 }
 
 // 333.0 and 336.0: strength falls with temperature to 370 C (333.0's
@@ -254,4 +274,14 @@ TEST(AlAlloysP62_P71Handbook, TheTrendsOf360) {
 TEST(AlAlloysP62_P71Handbook, TheTrendsOf380) {
   expectCastTrends(p68(), 643.16, 0.0, {{SR, -1, 0.0, 1000}, {CS, -1, 0.0, 1000}, {RHO, -1, 0.0, 573.16}},
                    {SR, CS, RHO}, 14);
+}
+
+// 384.0, 518.0 and 520.0: strength falls with temperature to 370 C (518.0's
+// to 600 F), 384.0's rupture and creep strength with time; the densities
+// fall as the metals warm; the moduli fall, 384.0's 7 supplied isochronous
+// curves stay positive and rise with strain, and every yield lies below the
+// tensile strength of its hold.
+TEST(AlAlloysP62_P71Handbook, TheTrendsOf384To520) {
+  expectCastTrends(p69(), 643.16, 0.0, {{SR, -1, 0.0, 1000}, {CS, -1, 0.0, 1000}, {RHO, -1, 0.0, 573.16}},
+                   {SR, CS, RHO}, 7);
 }
