@@ -13,7 +13,8 @@ namespace {
 using namespace HandbookCheck::Shorthand;
 using HandbookCheck::Case;
 
-constexpr int SR = DefinePropNames::STRESS_RUPTURE, CS = DefinePropNames::CREEP_STRENGTH;
+constexpr int SR = DefinePropNames::STRESS_RUPTURE, CS = DefinePropNames::CREEP_STRENGTH,
+              FSN = DefinePropNames::FATIGUE_S_N_CURVE;
 
 // ASM Handbook vol. 2: densities of 2.77 and 2.72 g/cm3 and mean expansion
 // from 20 C to 100 C of 20.7e-6 and 18.9e-6 1/K of 333.0 and 336.0; the
@@ -138,6 +139,23 @@ const Case ALLOYS_384_TO_520[] = {
     {112, "520.0", YS, 0, 1, 293, 180.0, 0.005},        {112, "520.0", YS, 0, 4, 293, 180.0, 0.005},
 };
 
+// ASM Handbook vol. 2: 710.0's density of 2.81 g/cm3 and mean expansion
+// from 20 C to 100 C of 24.1e-6 1/K, sand-cast 710.0-F 241 MPa tensile and
+// 172 MPa yield strength at room temperature, its modulus of 71 GPa;
+// A201.0's density of 2.80 g/cm3 and mean expansion of 19.3e-6 1/K and
+// sand-cast A201.0-T7 448 MPa tensile and 379 MPa yield strength at room
+// temperature, which the holds keep there; A206.0's density of 2.80 g/cm3,
+// its modulus of 70 GPa, at 400 F about 90% of that.
+const Case ALLOYS_710_TO_A206[] = {
+    {113, "710.0", RHO, 0, -1, 293, 2.81, 0.005},        {113, "710.0", MTE, 0, -1, 373, 24.1e-6, 0.01},
+    {113, "710.0", UTS, 0, 1, 298, 241.0, 0.01},         {113, "710.0", YS, 0, 1, 298, 172.0, 0.01},
+    {113, "710.0", YS, 0, 4, 298, 172.0, 0.01},          {113, "710.0", E, 0, -1, 293, 71.0, 0.01},
+    {114, "A201.0", RHO, 0, -1, 293, 2.80, 0.005},       {114, "A201.0", MTE, 0, -1, 373, 19.3e-6, 0.01},
+    {114, "A201.0", UTS, 0, 1, 293, 448.0, 0.01},        {114, "A201.0", YS, 0, 2, 293, 379.0, 0.01},
+    {115, "A206.0", RHO, 0, -1, 293, 2.80, 0.005},       {115, "A206.0", E, 0, -1, 293, 70.0, 0.01},
+    {115, "A206.0", E, 0, -1, 477.59, 0.9 * 70.0, 0.03},
+};
+
 const HandbookCheck::Family& p62() { return AlAlloysTest::handbookClass(62); }
 const HandbookCheck::Family& p63() { return AlAlloysTest::handbookClass(63); }
 const HandbookCheck::Family& p64() { return AlAlloysTest::handbookClass(64); }
@@ -146,6 +164,7 @@ const HandbookCheck::Family& p66() { return AlAlloysTest::handbookClass(66); }
 const HandbookCheck::Family& p67() { return AlAlloysTest::handbookClass(67); }
 const HandbookCheck::Family& p68() { return AlAlloysTest::handbookClass(68); }
 const HandbookCheck::Family& p69() { return AlAlloysTest::handbookClass(69); }
+const HandbookCheck::Family& p70() { return AlAlloysTest::handbookClass(70); }
 
 /// A trend a class's supplied curves of one property follow: falling (-1)
 /// or rising (+1) up to `upTo`, within `slack`.
@@ -187,6 +206,7 @@ TEST(AlAlloysP62_P71Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p67(), ALLOY_360);
   AlAlloysTest::expectHandbookCases(p68(), ALLOY_380);
   AlAlloysTest::expectHandbookCases(p69(), ALLOYS_384_TO_520);
+  AlAlloysTest::expectHandbookCases(p70(), ALLOYS_710_TO_A206);
 }
 
 // 333.0 and 336.0: strength falls with temperature to 370 C (333.0's
@@ -284,4 +304,17 @@ TEST(AlAlloysP62_P71Handbook, TheTrendsOf380) {
 TEST(AlAlloysP62_P71Handbook, TheTrendsOf384To520) {
   expectCastTrends(p69(), 643.16, 0.0, {{SR, -1, 0.0, 1000}, {CS, -1, 0.0, 1000}, {RHO, -1, 0.0, 573.16}},
                    {SR, CS, RHO}, 7);
+}
+
+// 710.0, A201.0 and A206.0: strength falls with temperature to 600 F (but
+// 710.0's source curve after 10 h, which rises again as the hold ages the
+// alloy, is quoted and left out), A206.0's fatigue strength with the
+// cycles; the densities of the solids and A201.0's melt fall and the
+// solids' specific heat and A201.0's resistivity rise as the metals warm;
+// the moduli fall, the thermal data stay positive and every yield lies
+// below the tensile strength of its hold.
+TEST(AlAlloysP62_P71Handbook, TheTrendsOf710ToA206) {
+  expectCastTrends(p70(), 588.71, 0.0,
+                   {{FSN, -1, 0.0, 1e7}, {RHO, -1, 0.0, 993.16}, {CP, 1, 0.0, 803.16}, {RES, 1, 0.0, 1173.16}},
+                   {FSN, RHO, CP, K, DIF, RES});
 }
