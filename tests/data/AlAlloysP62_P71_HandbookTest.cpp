@@ -13,7 +13,8 @@ namespace {
 using namespace HandbookCheck::Shorthand;
 using HandbookCheck::Case;
 
-constexpr int SR = DefinePropNames::STRESS_RUPTURE, CS = DefinePropNames::CREEP_STRENGTH;
+constexpr int SR = DefinePropNames::STRESS_RUPTURE, CS = DefinePropNames::CREEP_STRENGTH,
+              FSN = DefinePropNames::FATIGUE_S_N_CURVE;
 
 // ASM Handbook vol. 2: densities of 2.77 and 2.72 g/cm3 and mean expansion
 // from 20 C to 100 C of 20.7e-6 and 18.9e-6 1/K of 333.0 and 336.0; the
@@ -120,6 +121,41 @@ const Case ALLOY_380[] = {
     {109, "380.0", YS, 0, 0, 298, 165.0, 0.01},   {109, "380.0", YS, 0, 4, 298, 165.0, 0.01},
 };
 
+// ASM Handbook vol. 2: die-cast 384.0-F 330 MPa tensile and 165 MPa yield
+// strength at room temperature (the source's 325 MPa tensile strength
+// within 2%), whatever the hold; 518.0's density of 2.53 g/cm3 and mean
+// expansion from 20 C to 100 C of 24.1e-6 1/K and 518.0-F 310 MPa tensile
+// strength; 520.0's density of 2.57 g/cm3 and mean expansion of
+// 25.2e-6 1/K and sand-cast 520.0-T4 330 MPa tensile and 180 MPa yield
+// strength at room temperature; aluminium's modulus of 69 GPa for the
+// aluminium-magnesium alloys, at 400 F about 90% of that.
+const Case ALLOYS_384_TO_520[] = {
+    {110, "384.0", UTS, 0, 1, 298, 330.0, 0.02},        {110, "384.0", UTS, 0, 4, 298, 330.0, 0.02},
+    {110, "384.0", YS, 0, 1, 298, 165.0, 0.01},         {110, "384.0", YS, 0, 4, 298, 165.0, 0.01},
+    {111, "518.0", RHO, 0, -1, 293, 2.53, 0.005},       {111, "518.0", MTE, 0, -1, 373, 24.1e-6, 0.01},
+    {111, "518.0", UTS, 0, 1, 293, 310.0, 0.005},       {111, "518.0", E, 0, -1, 293, 69.0, 0.01},
+    {111, "518.0", E, 0, -1, 477.59, 0.9 * 69.0, 0.03}, {112, "520.0", RHO, 0, -1, 293, 2.57, 0.005},
+    {112, "520.0", MTE, 0, -1, 373, 25.2e-6, 0.01},     {112, "520.0", UTS, 0, 1, 293, 330.0, 0.005},
+    {112, "520.0", YS, 0, 1, 293, 180.0, 0.005},        {112, "520.0", YS, 0, 4, 293, 180.0, 0.005},
+};
+
+// ASM Handbook vol. 2: 710.0's density of 2.81 g/cm3 and mean expansion
+// from 20 C to 100 C of 24.1e-6 1/K, sand-cast 710.0-F 241 MPa tensile and
+// 172 MPa yield strength at room temperature, its modulus of 71 GPa;
+// A201.0's density of 2.80 g/cm3 and mean expansion of 19.3e-6 1/K and
+// sand-cast A201.0-T7 448 MPa tensile and 379 MPa yield strength at room
+// temperature, which the holds keep there; A206.0's density of 2.80 g/cm3,
+// its modulus of 70 GPa, at 400 F about 90% of that.
+const Case ALLOYS_710_TO_A206[] = {
+    {113, "710.0", RHO, 0, -1, 293, 2.81, 0.005},        {113, "710.0", MTE, 0, -1, 373, 24.1e-6, 0.01},
+    {113, "710.0", UTS, 0, 1, 298, 241.0, 0.01},         {113, "710.0", YS, 0, 1, 298, 172.0, 0.01},
+    {113, "710.0", YS, 0, 4, 298, 172.0, 0.01},          {113, "710.0", E, 0, -1, 293, 71.0, 0.01},
+    {114, "A201.0", RHO, 0, -1, 293, 2.80, 0.005},       {114, "A201.0", MTE, 0, -1, 373, 19.3e-6, 0.01},
+    {114, "A201.0", UTS, 0, 1, 293, 448.0, 0.01},        {114, "A201.0", YS, 0, 2, 293, 379.0, 0.01},
+    {115, "A206.0", RHO, 0, -1, 293, 2.80, 0.005},       {115, "A206.0", E, 0, -1, 293, 70.0, 0.01},
+    {115, "A206.0", E, 0, -1, 477.59, 0.9 * 70.0, 0.03},
+};
+
 const HandbookCheck::Family& p62() { return AlAlloysTest::handbookClass(62); }
 const HandbookCheck::Family& p63() { return AlAlloysTest::handbookClass(63); }
 const HandbookCheck::Family& p64() { return AlAlloysTest::handbookClass(64); }
@@ -127,6 +163,8 @@ const HandbookCheck::Family& p65() { return AlAlloysTest::handbookClass(65); }
 const HandbookCheck::Family& p66() { return AlAlloysTest::handbookClass(66); }
 const HandbookCheck::Family& p67() { return AlAlloysTest::handbookClass(67); }
 const HandbookCheck::Family& p68() { return AlAlloysTest::handbookClass(68); }
+const HandbookCheck::Family& p69() { return AlAlloysTest::handbookClass(69); }
+const HandbookCheck::Family& p70() { return AlAlloysTest::handbookClass(70); }
 
 /// A trend a class's supplied curves of one property follow: falling (-1)
 /// or rising (+1) up to `upTo`, within `slack`.
@@ -167,6 +205,8 @@ TEST(AlAlloysP62_P71Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p66(), ALLOY_359);
   AlAlloysTest::expectHandbookCases(p67(), ALLOY_360);
   AlAlloysTest::expectHandbookCases(p68(), ALLOY_380);
+  AlAlloysTest::expectHandbookCases(p69(), ALLOYS_384_TO_520);
+  AlAlloysTest::expectHandbookCases(p70(), ALLOYS_710_TO_A206);
 }
 
 // 333.0 and 336.0: strength falls with temperature to 370 C (333.0's
@@ -254,4 +294,27 @@ TEST(AlAlloysP62_P71Handbook, TheTrendsOf360) {
 TEST(AlAlloysP62_P71Handbook, TheTrendsOf380) {
   expectCastTrends(p68(), 643.16, 0.0, {{SR, -1, 0.0, 1000}, {CS, -1, 0.0, 1000}, {RHO, -1, 0.0, 573.16}},
                    {SR, CS, RHO}, 14);
+}
+
+// 384.0, 518.0 and 520.0: strength falls with temperature to 370 C (518.0's
+// to 600 F), 384.0's rupture and creep strength with time; the densities
+// fall as the metals warm; the moduli fall, 384.0's 7 supplied isochronous
+// curves stay positive and rise with strain, and every yield lies below the
+// tensile strength of its hold.
+TEST(AlAlloysP62_P71Handbook, TheTrendsOf384To520) {
+  expectCastTrends(p69(), 643.16, 0.0, {{SR, -1, 0.0, 1000}, {CS, -1, 0.0, 1000}, {RHO, -1, 0.0, 573.16}},
+                   {SR, CS, RHO}, 7);
+}
+
+// 710.0, A201.0 and A206.0: strength falls with temperature to 600 F (but
+// 710.0's source curve after 10 h, which rises again as the hold ages the
+// alloy, is quoted and left out), A206.0's fatigue strength with the
+// cycles; the densities of the solids and A201.0's melt fall and the
+// solids' specific heat and A201.0's resistivity rise as the metals warm;
+// the moduli fall, the thermal data stay positive and every yield lies
+// below the tensile strength of its hold.
+TEST(AlAlloysP62_P71Handbook, TheTrendsOf710ToA206) {
+  expectCastTrends(p70(), 588.71, 0.0,
+                   {{FSN, -1, 0.0, 1e7}, {RHO, -1, 0.0, 993.16}, {CP, 1, 0.0, 803.16}, {RES, 1, 0.0, 1173.16}},
+                   {FSN, RHO, CP, K, DIF, RES});
 }
