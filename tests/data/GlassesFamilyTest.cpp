@@ -204,6 +204,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {183, 7, 2, 83, -1},
     {184, 5, 0, 94, 10785},
     {185, 4, 0, 84, 10786},
+    {186, 5, 1, 84, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
