@@ -203,6 +203,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {182, 5, 0, 103, 10718},
     {183, 7, 2, 83, -1},
     {184, 5, 0, 94, 10785},
+    {185, 4, 0, 84, 10786},
+    {186, 5, 1, 84, -1},
+    {187, 5, 0, 103, 13720},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -363,7 +363,7 @@ inline void expectSchottCatalogueIndex(const Glasses& g, const SchottCatalogueRe
 }
 
 /// The internal transmission of 25 mm (phase 0) and 10 mm (phase 1), each on
-/// breakpoints of its own, zones meeting within 2E-05, within 0 to 1, the
+/// breakpoints of its own, zones meeting within 2.5E-06, within 0 to 1, the
 /// thicker below the thinner where both are given (each within 0.005 of
 /// rounding).
 inline void expectSchottTransmissionThicknesses(const Glasses& g, long uid) {
@@ -373,7 +373,7 @@ inline void expectSchottTransmissionThicknesses(const Glasses& g, long uid) {
   EXPECT_NE(g.phaseLabel(uid, P::TRANSMISSION_VS_WL, 0), g.phaseLabel(uid, P::TRANSMISSION_VS_WL, 1));
   for (const BlockOfData* t : {&t25, &t10}) {
     EXPECT_DOUBLE_EQ(ConstantsForRefractiveIndexData::TREF_20C_TRANSMISSION, t->getRefTemperatureK());
-    expectZonesMeet(*t, P::TRANSMISSION_VS_WL, 2e-5);
+    expectZonesMeet(*t, P::TRANSMISSION_VS_WL, 2.5e-6);
     for (double wl = t->getTemperature(0); wl <= t->getTemperature(t->getNumOfEqu()); wl += 5) {
       EXPECT_GE(DataChecker::value(*t, P::TRANSMISSION_VS_WL, wl), -0.005) << wl;
       EXPECT_LE(DataChecker::value(*t, P::TRANSMISSION_VS_WL, wl), 1.001) << wl;
