@@ -20,6 +20,7 @@ using namespace PMMA_AcrylicsTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 12, 1, 118, 1808},
     {1, 14, 3, 94, 14810},
+    {2, 13, 2, 100, 14890},
 };
 // clang-format on
 

@@ -71,6 +71,18 @@ const Case CASES[] = {
     {14808, "ACRYLITE/PLEXIGLAS Hi-Gloss FT-8", UTS, 0, 0, 296, 70, 0.15},
     {14889, "ACRYLITE/PLEXIGLAS Hi-Gloss NTA-1 9V022", RHO, 0, -1, 293, 1.18, 0.01},
     {14889, "ACRYLITE/PLEXIGLAS Hi-Gloss NTA-1 9V022", MTE, 0, -1, 320, 9.0e-5, 0.2},
+    {14890, "ACRYLITE/PLEXIGLAS Hi-Gloss NTA-3 9V022", E, 0, 0, 296, 3.0, 0.15},
+    {14890, "ACRYLITE/PLEXIGLAS Hi-Gloss NTA-3 9V022", RHO, 0, -1, 320, 1.17, 0.01},
+    {14816, "ACRYLITE/PLEXIGLAS Hi-Gloss NTA-5 black 9V022", E, 0, 0, 296, 2.0, 0.2},
+    {14816, "ACRYLITE/PLEXIGLAS Hi-Gloss NTA-5 black 9V022", YS, 0, 0, 296, 50, 0.2},
+    {14816, "ACRYLITE/PLEXIGLAS Hi-Gloss NTA-5 black 9V022", MTE, 0, -1, 320, 1.1e-4, 0.2},
+    {14887, "ACRYLITE/PLEXIGLAS Hi-Gloss NTX8 9V022", UTS, 0, 0, 296, 70, 0.15},
+    {14867, "ACRYLITE/PLEXIGLAS LED LD12", UTS, 0, -1, 296, 75, 0.15},
+    {14867, "ACRYLITE/PLEXIGLAS LED LD12", RHO, 0, -1, 370, 1.16, 0.01},
+    {14867, "ACRYLITE/PLEXIGLAS LED LD12", RI, 0, 0, 296, 1.49, 0.01},
+    {14861, "ACRYLITE/PLEXIGLAS Optical POQ62", E, 0, 0, 296, 3.1, 0.15},
+    {14863, "ACRYLITE/PLEXIGLAS Optical POQ66", FS, 0, -1, 296, 110, 0.2},
+    {14863, "ACRYLITE/PLEXIGLAS Optical POQ66", MTE, 0, -1, 320, 7.0e-5, 0.2},
 };
 
 // Heatresist FT15 and Hi-Gloss FT15 9V022 state 50 MPa, below the 60-80
@@ -91,7 +103,7 @@ const Case OWN[] = {
 }  // namespace
 
 TEST(PMMA_AcrylicsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(36, grades().expectAgreeing(CASES));
+  EXPECT_EQ(48, grades().expectAgreeing(CASES));
 }
 
 TEST(PMMA_AcrylicsP00_HandbookValues, UltrasonicModuliAndAverageExpansionAreTheSourcesOwn) {
