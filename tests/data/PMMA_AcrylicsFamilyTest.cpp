@@ -21,6 +21,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 12, 1, 118, 1808},
     {1, 14, 3, 94, 14810},
     {2, 13, 2, 100, 14890},
+    {3, 10, 1, 95, 14864},
 };
 // clang-format on
 

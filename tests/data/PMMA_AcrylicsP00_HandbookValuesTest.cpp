@@ -83,6 +83,18 @@ const Case CASES[] = {
     {14861, "ACRYLITE/PLEXIGLAS Optical POQ62", E, 0, 0, 296, 3.1, 0.15},
     {14863, "ACRYLITE/PLEXIGLAS Optical POQ66", FS, 0, -1, 296, 110, 0.2},
     {14863, "ACRYLITE/PLEXIGLAS Optical POQ66", MTE, 0, -1, 320, 7.0e-5, 0.2},
+    {14864, "ACRYLITE/PLEXIGLAS 8N SuPure", UTS, 0, -1, 296, 72, 0.15},
+    {14864, "ACRYLITE/PLEXIGLAS 8N SuPure", RHO, 0, -1, 320, 1.18, 0.01},
+    {14817, "ACRYLITE/PLEXIGLAS Resist AG 100", E, 0, 0, 296, 2.0, 0.25},
+    {14817, "ACRYLITE/PLEXIGLAS Resist AG 100", EL, 0, 0, 296, 40, 0.4},
+    {14817, "ACRYLITE/PLEXIGLAS Resist AG 100", MTE, 0, -1, 320, 1.1e-4, 0.2},
+    {14832, "ACRYLITE/PLEXIGLAS Resist zk4BR", YS, 0, 0, 296, 60, 0.25},
+    {14811, "ACRYLITE/PLEXIGLAS Resist zk5BR", UTS, 0, -1, 296, 55, 0.2},
+    {14811, "ACRYLITE/PLEXIGLAS Resist zk5BR", RHO, 0, -1, 370, 1.16, 0.01},
+    {14812, "ACRYLITE/PLEXIGLAS Resist zk6", E, 0, -1, 296, 1.6, 0.25},
+    {14812, "ACRYLITE/PLEXIGLAS Resist zk6", UTS, 0, -1, 296, 45, 0.2},
+    {14837, "ACRYLITE/PLEXIGLAS Resist zk6BR", RHO, 0, -1, 293, 1.16, 0.02},
+    {14837, "ACRYLITE/PLEXIGLAS Resist zk6BR", MTE, 0, -1, 320, 1.1e-4, 0.2},
 };
 
 // Heatresist FT15 and Hi-Gloss FT15 9V022 state 50 MPa, below the 60-80
@@ -103,7 +115,7 @@ const Case OWN[] = {
 }  // namespace
 
 TEST(PMMA_AcrylicsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(48, grades().expectAgreeing(CASES));
+  EXPECT_EQ(60, grades().expectAgreeing(CASES));
 }
 
 TEST(PMMA_AcrylicsP00_HandbookValues, UltrasonicModuliAndAverageExpansionAreTheSourcesOwn) {
