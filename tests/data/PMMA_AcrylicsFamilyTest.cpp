@@ -22,6 +22,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 14, 3, 94, 14810},
     {2, 13, 2, 100, 14890},
     {3, 10, 1, 95, 14864},
+    {4, 11, 1, 96, 14838},
 };
 // clang-format on
 

@@ -95,11 +95,24 @@ const Case CASES[] = {
     {14812, "ACRYLITE/PLEXIGLAS Resist zk6", UTS, 0, -1, 296, 45, 0.2},
     {14837, "ACRYLITE/PLEXIGLAS Resist zk6BR", RHO, 0, -1, 293, 1.16, 0.02},
     {14837, "ACRYLITE/PLEXIGLAS Resist zk6BR", MTE, 0, -1, 320, 1.1e-4, 0.2},
+    {14840, "ACRYLITE/PLEXIGLAS Resist zk20", E, 0, 0, 296, 2.2, 0.2},
+    {14840, "ACRYLITE/PLEXIGLAS Resist zk20", RHO, 0, -1, 320, 1.16, 0.01},
+    {14842, "ACRYLITE/PLEXIGLAS Resist zk40", YS, 0, 0, 296, 45, 0.2},
+    {14842, "ACRYLITE/PLEXIGLAS Resist zk40", MTE, 0, -1, 320, 1.2e-4, 0.2},
+    {14813, "ACRYLITE/PLEXIGLAS Resist zkM", UTS, 0, -1, 296, 55, 0.2},
+    {14813, "ACRYLITE/PLEXIGLAS Resist zkM", RHO, 0, -1, 370, 1.16, 0.01},
+    {14871, "ACRYLITE/PLEXIGLAS Satinice df 20 8N", UTS, 0, -1, 296, 72, 0.15},
+    {14871, "ACRYLITE/PLEXIGLAS Satinice df 20 8N", RI, 0, 0, 296, 1.49, 0.01},
+    {14872, "ACRYLITE/PLEXIGLAS Satinice df 21 8N", FS, 0, -1, 296, 120, 0.2},
+    {14872, "ACRYLITE/PLEXIGLAS Satinice df 21 8N", MTE, 0, -1, 370, 7.0e-5, 0.2},
 };
 
 // Heatresist FT15 and Hi-Gloss FT15 9V022 state 50 MPa, below the 60-80
-// MPa of unfilled PMMA at a modulus of 3.5 GPa: their data sheets' own.
+// MPa of unfilled PMMA at a modulus of 3.5 GPa, and Resist zk50 0.95 GPa at
+// 25 MPa yield, softer than the impact-modified class: their data sheets'
+// own.
 const Case STATED[] = {
+    {14843, "ACRYLITE/PLEXIGLAS Resist zk50", E, 0, 0, 296, 1.6, 0.25, HandbookCheck::Source::STATED},
     {14865, "ACRYLITE/PLEXIGLAS Heatresist FT15", UTS, 0, 0, 296, 70, 0.2, HandbookCheck::Source::STATED},
     {14886, "ACRYLITE/PLEXIGLAS Hi-Gloss FT15 9V022", UTS, 0, 0, 296, 70, 0.2, HandbookCheck::Source::STATED},
 };
@@ -115,7 +128,7 @@ const Case OWN[] = {
 }  // namespace
 
 TEST(PMMA_AcrylicsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(60, grades().expectAgreeing(CASES));
+  EXPECT_EQ(70, grades().expectAgreeing(CASES));
 }
 
 TEST(PMMA_AcrylicsP00_HandbookValues, UltrasonicModuliAndAverageExpansionAreTheSourcesOwn) {
