@@ -20,6 +20,9 @@ using namespace PMMA_AcrylicsTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 12, 1, 118, 1808},
     {1, 14, 3, 94, 14810},
+    {2, 13, 2, 100, 14890},
+    {3, 10, 1, 95, 14864},
+    {4, 11, 1, 96, 14838},
 };
 // clang-format on
 

@@ -71,11 +71,48 @@ const Case CASES[] = {
     {14808, "ACRYLITE/PLEXIGLAS Hi-Gloss FT-8", UTS, 0, 0, 296, 70, 0.15},
     {14889, "ACRYLITE/PLEXIGLAS Hi-Gloss NTA-1 9V022", RHO, 0, -1, 293, 1.18, 0.01},
     {14889, "ACRYLITE/PLEXIGLAS Hi-Gloss NTA-1 9V022", MTE, 0, -1, 320, 9.0e-5, 0.2},
+    {14890, "ACRYLITE/PLEXIGLAS Hi-Gloss NTA-3 9V022", E, 0, 0, 296, 3.0, 0.15},
+    {14890, "ACRYLITE/PLEXIGLAS Hi-Gloss NTA-3 9V022", RHO, 0, -1, 320, 1.17, 0.01},
+    {14816, "ACRYLITE/PLEXIGLAS Hi-Gloss NTA-5 black 9V022", E, 0, 0, 296, 2.0, 0.2},
+    {14816, "ACRYLITE/PLEXIGLAS Hi-Gloss NTA-5 black 9V022", YS, 0, 0, 296, 50, 0.2},
+    {14816, "ACRYLITE/PLEXIGLAS Hi-Gloss NTA-5 black 9V022", MTE, 0, -1, 320, 1.1e-4, 0.2},
+    {14887, "ACRYLITE/PLEXIGLAS Hi-Gloss NTX8 9V022", UTS, 0, 0, 296, 70, 0.15},
+    {14867, "ACRYLITE/PLEXIGLAS LED LD12", UTS, 0, -1, 296, 75, 0.15},
+    {14867, "ACRYLITE/PLEXIGLAS LED LD12", RHO, 0, -1, 370, 1.16, 0.01},
+    {14867, "ACRYLITE/PLEXIGLAS LED LD12", RI, 0, 0, 296, 1.49, 0.01},
+    {14861, "ACRYLITE/PLEXIGLAS Optical POQ62", E, 0, 0, 296, 3.1, 0.15},
+    {14863, "ACRYLITE/PLEXIGLAS Optical POQ66", FS, 0, -1, 296, 110, 0.2},
+    {14863, "ACRYLITE/PLEXIGLAS Optical POQ66", MTE, 0, -1, 320, 7.0e-5, 0.2},
+    {14864, "ACRYLITE/PLEXIGLAS 8N SuPure", UTS, 0, -1, 296, 72, 0.15},
+    {14864, "ACRYLITE/PLEXIGLAS 8N SuPure", RHO, 0, -1, 320, 1.18, 0.01},
+    {14817, "ACRYLITE/PLEXIGLAS Resist AG 100", E, 0, 0, 296, 2.0, 0.25},
+    {14817, "ACRYLITE/PLEXIGLAS Resist AG 100", EL, 0, 0, 296, 40, 0.4},
+    {14817, "ACRYLITE/PLEXIGLAS Resist AG 100", MTE, 0, -1, 320, 1.1e-4, 0.2},
+    {14832, "ACRYLITE/PLEXIGLAS Resist zk4BR", YS, 0, 0, 296, 60, 0.25},
+    {14811, "ACRYLITE/PLEXIGLAS Resist zk5BR", UTS, 0, -1, 296, 55, 0.2},
+    {14811, "ACRYLITE/PLEXIGLAS Resist zk5BR", RHO, 0, -1, 370, 1.16, 0.01},
+    {14812, "ACRYLITE/PLEXIGLAS Resist zk6", E, 0, -1, 296, 1.6, 0.25},
+    {14812, "ACRYLITE/PLEXIGLAS Resist zk6", UTS, 0, -1, 296, 45, 0.2},
+    {14837, "ACRYLITE/PLEXIGLAS Resist zk6BR", RHO, 0, -1, 293, 1.16, 0.02},
+    {14837, "ACRYLITE/PLEXIGLAS Resist zk6BR", MTE, 0, -1, 320, 1.1e-4, 0.2},
+    {14840, "ACRYLITE/PLEXIGLAS Resist zk20", E, 0, 0, 296, 2.2, 0.2},
+    {14840, "ACRYLITE/PLEXIGLAS Resist zk20", RHO, 0, -1, 320, 1.16, 0.01},
+    {14842, "ACRYLITE/PLEXIGLAS Resist zk40", YS, 0, 0, 296, 45, 0.2},
+    {14842, "ACRYLITE/PLEXIGLAS Resist zk40", MTE, 0, -1, 320, 1.2e-4, 0.2},
+    {14813, "ACRYLITE/PLEXIGLAS Resist zkM", UTS, 0, -1, 296, 55, 0.2},
+    {14813, "ACRYLITE/PLEXIGLAS Resist zkM", RHO, 0, -1, 370, 1.16, 0.01},
+    {14871, "ACRYLITE/PLEXIGLAS Satinice df 20 8N", UTS, 0, -1, 296, 72, 0.15},
+    {14871, "ACRYLITE/PLEXIGLAS Satinice df 20 8N", RI, 0, 0, 296, 1.49, 0.01},
+    {14872, "ACRYLITE/PLEXIGLAS Satinice df 21 8N", FS, 0, -1, 296, 120, 0.2},
+    {14872, "ACRYLITE/PLEXIGLAS Satinice df 21 8N", MTE, 0, -1, 370, 7.0e-5, 0.2},
 };
 
 // Heatresist FT15 and Hi-Gloss FT15 9V022 state 50 MPa, below the 60-80
-// MPa of unfilled PMMA at a modulus of 3.5 GPa: their data sheets' own.
+// MPa of unfilled PMMA at a modulus of 3.5 GPa, and Resist zk50 0.95 GPa at
+// 25 MPa yield, softer than the impact-modified class: their data sheets'
+// own.
 const Case STATED[] = {
+    {14843, "ACRYLITE/PLEXIGLAS Resist zk50", E, 0, 0, 296, 1.6, 0.25, HandbookCheck::Source::STATED},
     {14865, "ACRYLITE/PLEXIGLAS Heatresist FT15", UTS, 0, 0, 296, 70, 0.2, HandbookCheck::Source::STATED},
     {14886, "ACRYLITE/PLEXIGLAS Hi-Gloss FT15 9V022", UTS, 0, 0, 296, 70, 0.2, HandbookCheck::Source::STATED},
 };
@@ -91,7 +128,7 @@ const Case OWN[] = {
 }  // namespace
 
 TEST(PMMA_AcrylicsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(36, grades().expectAgreeing(CASES));
+  EXPECT_EQ(70, grades().expectAgreeing(CASES));
 }
 
 TEST(PMMA_AcrylicsP00_HandbookValues, UltrasonicModuliAndAverageExpansionAreTheSourcesOwn) {

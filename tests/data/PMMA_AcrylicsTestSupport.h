@@ -123,7 +123,8 @@ inline void expectGradeIdentity(const Acrylics& run, const Grade& g) {
 /// Expects a grade's expansion set: dL/L = alpha (T - 293) from 273 K to
 /// `high`, the mean coefficient (of the named standard) and the coefficient
 /// alpha, and the density line through the stated density at 293 K within
-/// 1e-6 of density / (1 + dL/L)^3, all four citing one sheet.
+/// 5e-6 of density / (1 + dL/L)^3 (the sheets' own quadratics), all four citing
+/// one sheet.
 inline void expectExpansion(const Acrylics& run, const Grade& g) {
   SCOPED_TRACE(g.uid);
   for (int p : {(int)P::DENSITY, (int)P::DL_L, (int)P::CTE, (int)P::MTE}) {
@@ -146,7 +147,7 @@ inline void expectExpansion(const Acrylics& run, const Grade& g) {
     EXPECT_NEAR(dll, valueOf(run, g.uid, P::DL_L, 0, -1, t), 1e-12) << t;
     EXPECT_NEAR(g.alpha, valueOf(run, g.uid, P::CTE, 0, -1, t), 1e-15) << t;
     EXPECT_NEAR(g.alpha, valueOf(run, g.uid, P::MTE, 0, -1, t), 1e-15) << t;
-    EXPECT_NEAR(g.density / std::pow(1 + dll, 3), valueOf(run, g.uid, P::DENSITY, 0, -1, t), 1e-6) << t;
+    EXPECT_NEAR(g.density / std::pow(1 + dll, 3), valueOf(run, g.uid, P::DENSITY, 0, -1, t), 5e-6) << t;
   }
 }
 
