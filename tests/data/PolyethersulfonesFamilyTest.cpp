@@ -20,6 +20,7 @@ using namespace PolyethersulfonesTest;
 // clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 9, 1, 65, 3087},
+    {1, 5, 1, 37, 3085},
 };
 // clang-format on
 

@@ -41,19 +41,23 @@ TEST(PolyethersulfonesP00_HandbookValues, SuppliedCurvesArePositive) {
   grades().expectNonNegative({RHO, E, FM, UTS, YS, CP, K, DIF, SS, IC, CM, SN, CS, SR, AV, DK, DF});
 }
 
-// Every curve of the family over its x axis: moduli, strengths, the
-// fatigue and creep-modulus lines and the melt viscosity fall, staying
-// positive; specific heat rises with temperature and the stress with
-// strain.  P00: 3 specific heats, 6 flexural moduli, 8 strengths, 7
+// Every curve of the family over its x axis: density, moduli, strengths,
+// the fatigue and creep-modulus lines and the melt viscosity fall, staying
+// positive; specific heat and dL/L rise with temperature and the stress
+// with strain.  P00: 3 specific heats, 6 flexural moduli, 8 strengths, 7
 // fatigue lines, 10 viscosities, 5 creep moduli, 5 isochronous curves and
-// 1 stress-strain curve.
+// 1 stress-strain curve; P01: 1 density, 1 dL/L, 1 strength, 3 fatigue
+// lines, 4 viscosities and 1 stress-strain curve.
 TEST(PolyethersulfonesP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(3 + 6 + 8 + 7 + 10 + 5 + 5 + 1, PolymerGradesTest::expectCurveTrends(grades(), {{FM, true, true},
-                                                                                            {UTS, true, true},
-                                                                                            {SN, true, true},
-                                                                                            {AV, true, true},
-                                                                                            {CM, true, true},
-                                                                                            {CP, false, true},
-                                                                                            {IC, false, false},
-                                                                                            {SS, false, false}}));
+  EXPECT_EQ(3 + 6 + 8 + 7 + 10 + 5 + 5 + 1 + 1 + 1 + 1 + 3 + 4 + 1,
+            PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
+                                                            {DLL, false, false},
+                                                            {FM, true, true},
+                                                            {UTS, true, true},
+                                                            {SN, true, true},
+                                                            {AV, true, true},
+                                                            {CM, true, true},
+                                                            {CP, false, true},
+                                                            {IC, false, false},
+                                                            {SS, false, false}}));
 }
