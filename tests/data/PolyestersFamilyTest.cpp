@@ -24,6 +24,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 1, 0, 143, 2231},
     {2, 3, 0, 59, 3302},
     {3, 1, 0, 52, 2233},
+    {4, 2, 0, 71, 2234},
 };
 // clang-format on
 
