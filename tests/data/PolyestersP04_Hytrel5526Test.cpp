@@ -124,14 +124,7 @@ TEST(PolyestersP04_Hytrel5526, ExpansionGroupsAndDensities) {
 // neither specific heat nor compressive curves.
 TEST(PolyestersP04_Hytrel5526, Hytrel5526ModuliAndElasticConstants) {
   const int E = P::ELASTIC_MODULUS, FM = P::FLEXURAL_MODULUS;
-  const double e293 = run().value(H5526, E, 0, -1, 293), v = run().value(H5526, P::POISSONS_RATIO, 0, -1, 293);
-  EXPECT_NEAR(0.1286735, e293, 1e-7);
-  EXPECT_EQ(0.45, v);
-  EXPECT_NEAR(e293 / (2 * (1 + v)), run().value(H5526, P::SHEAR_MODULUS, 0, -1, 293), 1e-8);
-  EXPECT_NEAR(e293 / (3 * (1 - 2 * v)), run().value(H5526, P::BULK_MODULUS, 0, -1, 293), 1e-7);
-  for (int p : {P::SHEAR_MODULUS, P::BULK_MODULUS}) {
-    EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_E_V), str(run().at(H5526, p, 0).note)) << p;
-  }
+  expectElasticConstantsFromE(run(), H5526, 0.45, 0.1286735);
   const double breaks[][3] = {{233, 273, 423.16}, {233, 330, 423.16}};
   const int props[] = {E, FM};
   for (int i = 0; i < 2; ++i) {

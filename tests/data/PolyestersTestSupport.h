@@ -198,6 +198,22 @@ inline void expectHytrelExpansion(const Polyesters& run, long uid, double t0, do
   EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_WEIGHTED_AVERAGE_DL_L), str(rho.note));
 }
 
+/// Expects the brochure's Poisson's ratio of `uid` to be `v` and its shear
+/// and bulk moduli E / (2 (1 + v)) and E / (3 (1 - 2 v)) of the modulus in
+/// tension at 293 K, `e293` GPa, under the note that says so.
+inline void expectElasticConstantsFromE(const Polyesters& run, long uid, double v, double e293) {
+  SCOPED_TRACE(uid);
+  EXPECT_NEAR(e293, run.value(uid, P::ELASTIC_MODULUS, 0, -1, 293), 1e-7);
+  EXPECT_EQ(v, run.value(uid, P::POISSONS_RATIO, 0, -1, 293));
+  EXPECT_NEAR(e293 / (2 * (1 + v)), run.value(uid, P::SHEAR_MODULUS, 0, -1, 293), 1e-8);
+  EXPECT_NEAR(e293 / (3 * (1 - 2 * v)), run.value(uid, P::BULK_MODULUS, 0, -1, 293), 1e-7);
+  for (int p : {P::POISSONS_RATIO, P::SHEAR_MODULUS, P::BULK_MODULUS}) {
+    EXPECT_EQ(str(ReferencesDupont::DUPONT_DATA_SHEET), str(run.at(uid, p, 0).reference)) << p;
+    EXPECT_EQ(p == P::POISSONS_RATIO ? "" : str(ConstantsForEstimatedFrom::CALCULATED_FROM_E_V), str(run.at(uid, p, 0).note))
+        << p;
+  }
+}
+
 /// A tensile stress-strain curve of a Hytrel grade at 200 mm/min: its test
 /// temperature (C), the strain of its inner breakpoint and its last strain,
 /// whether it was tested to fracture (else stopped before it) and whether
