@@ -24,6 +24,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 1, 0, 143, 2231},
     {2, 3, 0, 59, 3302},
     {3, 1, 0, 52, 2233},
+    {4, 2, 0, 71, 2234},
+    {5, 1, 0, 139, 2235},
 };
 // clang-format on
 

@@ -71,12 +71,18 @@ TEST(PolyestersP00_HandbookValues, SuppliedCurvesArePositive) {
 // strength with time (and the master curves with their parameter).  The
 // exempted curve runs otherwise in its source: Hytrel 4056's modulus in
 // tension holds a plateau from 273 to 293 K, rising by less than 0.5 % within
-// it.  30 curves of the homopolymers, Elastollan S 85 AN and Hytrel 3078
-// and 4053FG, 128 of Hytrel 4056, 25 of Hytrel 4068, 4068FG and 4069, 39
-// of Hytrel 4556.
+// it; Hytrel 5526's and 5556's tensile curves at 23 C yield near 30 %
+// strain and draw on, and their curves at the other temperatures and
+// Hytrel 5555HS's, made from them, do the same (their class's tests check
+// them).  30 curves of the homopolymers, Elastollan S 85 AN and Hytrel
+// 3078 and 4053FG, 128 of Hytrel 4056, 25 of Hytrel 4068, 4068FG and 4069,
+// 39 of Hytrel 4556, 24 of Hytrel 5526 and 5555HS, 114 of Hytrel 5556.
 TEST(PolyestersP00_HandbookValues, CurvesRunTheRightWay) {
-  const int curves = 30 + 128 + 25 + 39;
-  const std::vector<PolymerGradesTest::TrendExemption> exempted = {{2231, E, 0, -1}};
+  const int curves = 30 + 128 + 25 + 39 + 24 + 114;
+  std::vector<PolymerGradesTest::TrendExemption> exempted = {{2231, E, 0, -1}};
+  for (long yielding : {2234, 3303, 2235}) {
+    for (int o = 0; o < 8; ++o) exempted.push_back({yielding, SS, 0, o});
+  }
   EXPECT_EQ(curves, PolymerGradesTest::expectCurveTrends(grades(),
                                                          {{RHO, true, true},
                                                           {E, true, true},

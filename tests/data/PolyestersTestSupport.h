@@ -198,12 +198,29 @@ inline void expectHytrelExpansion(const Polyesters& run, long uid, double t0, do
   EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_WEIGHTED_AVERAGE_DL_L), str(rho.note));
 }
 
+/// Expects the brochure's Poisson's ratio of `uid` to be `v` and its shear
+/// and bulk moduli E / (2 (1 + v)) and E / (3 (1 - 2 v)) of the modulus in
+/// tension at 293 K, `e293` GPa, under the note that says so.
+inline void expectElasticConstantsFromE(const Polyesters& run, long uid, double v, double e293) {
+  SCOPED_TRACE(uid);
+  EXPECT_NEAR(e293, run.value(uid, P::ELASTIC_MODULUS, 0, -1, 293), 1e-7);
+  EXPECT_EQ(v, run.value(uid, P::POISSONS_RATIO, 0, -1, 293));
+  EXPECT_NEAR(e293 / (2 * (1 + v)), run.value(uid, P::SHEAR_MODULUS, 0, -1, 293), 1e-8);
+  EXPECT_NEAR(e293 / (3 * (1 - 2 * v)), run.value(uid, P::BULK_MODULUS, 0, -1, 293), 1e-7);
+  for (int p : {P::POISSONS_RATIO, P::SHEAR_MODULUS, P::BULK_MODULUS}) {
+    EXPECT_EQ(str(ReferencesDupont::DUPONT_DATA_SHEET), str(run.at(uid, p, 0).reference)) << p;
+    EXPECT_EQ(p == P::POISSONS_RATIO ? "" : str(ConstantsForEstimatedFrom::CALCULATED_FROM_E_V), str(run.at(uid, p, 0).note))
+        << p;
+  }
+}
+
 /// A tensile stress-strain curve of a Hytrel grade at 200 mm/min: its test
 /// temperature (C), the strain of its inner breakpoint and its last strain,
-/// and whether it was tested to fracture (else stopped before it).
+/// whether it was tested to fracture (else stopped before it) and whether
+/// it yields (rising to a maximum, then drawing on within 25 % of it).
 struct StressStrainCurve {
   double celsius, x1, end;
-  bool toBreak = false;
+  bool toBreak = false, yields = false;
 };
 
 /// Expects the stress-strain curves of `uid` (phase 0, 200 mm/min) to be
@@ -211,7 +228,7 @@ struct StressStrainCurve {
 /// at the strain rate 0.04 1/s, labelled and noted by its break (the curves
 /// stopped before fracture under one note), from zero stress at zero strain
 /// to its last strain in two segments meeting at the inner breakpoint within
-/// 0.1 %, rising all the way, and no more.
+/// 0.1 %, rising all the way (or to its yield), and no more.
 inline void expectStressStrainAt200MmMin(const Polyesters& run, long uid,
                                          const std::vector<StressStrainCurve>& curves) {
   SCOPED_TRACE(uid);
@@ -241,8 +258,18 @@ inline void expectStressStrainAt200MmMin(const Polyesters& run, long uid,
     EXPECT_EQ(0.0, valueAt(d, SS, 0));
     const double x = d.getTemperature(1), left = valueAt(d, SS, x - 1e-12);
     EXPECT_NEAR(left, run.value(uid, SS, 0, (int)o, x + 1e-12), 1e-3 * left);
-    for (double e = 0.01; e + 0.01 <= curves[o].end; e += 0.01)
-      EXPECT_LT(valueAt(d, SS, e), valueAt(d, SS, e + 0.01)) << e;
+    double top = 0;
+    for (double e = 0.01; e + 0.01 <= curves[o].end; e += 0.01) {
+      const double here = valueAt(d, SS, e), next = valueAt(d, SS, e + 0.01);
+      if (!curves[o].yields) {
+        EXPECT_LT(here, next) << e;
+      } else if (top == 0 && next < here) {
+        top = here;
+      } else if (top > 0) {
+        EXPECT_GT(next, 0.75 * top) << e;
+      }
+    }
+    EXPECT_EQ(curves[o].yields, top > 0);
   }
   EXPECT_EQ(nullptr, run.find(uid, SS, 0, (int)curves.size()));
 }
@@ -275,6 +302,38 @@ inline void expectCompressionCurves(const Polyesters& run, long uid, const std::
     }
   }
   EXPECT_EQ(nullptr, run.find(uid, CS, 0, (int)celsius.size()));
+}
+
+/// Expects the compressive stress-strain curves of `uid` to ASTM D575 to be
+/// at phase level, phase q tested at `celsius[q]` (converted at load),
+/// labelled by it and stopped before fracture, at the strain rate 0.016 1/s
+/// under one note, each from zero stress at zero strain to 25 % strain,
+/// rising, softer at each higher temperature, and no more.
+inline void expectCompressionPhases(const Polyesters& run, long uid, const std::vector<double>& celsius) {
+  SCOPED_TRACE(uid);
+  const int CS = P::COMP_ENG_STRESS_ENG_STRAIN;
+  for (std::size_t q = 0; q < celsius.size(); ++q) {
+    SCOPED_TRACE(q);
+    const BlockOfData& d = run.at(uid, CS, (int)q);
+    EXPECT_EQ("tested at $$" + std::to_string((int)celsius[q]) + "C$$, " +
+                  str(ConstantsForPlasticsData::NOT_TESTED_TO_BREAK),
+              run.phaseLabel(uid, CS, (int)q));
+    EXPECT_EQ(TempConversion::convertCtoK(celsius[q]), d.getRefTemperatureK());
+    EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ASTM_D575_UNKNOWN_MM_MIN,
+              d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(str(run.at(uid, CS, 0).note), str(d.note));
+    EXPECT_EQ(1, d.getNumOfEqu());
+    EXPECT_EQ(0.0, d.getTemperature(0));
+    EXPECT_EQ(0.25, d.getTemperature(1));
+    EXPECT_EQ(0.0, valueAt(d, CS, 0));
+    for (double e = 0; e < 0.25; e += 0.01) {
+      EXPECT_LT(valueAt(d, CS, e), valueAt(d, CS, e + 0.01)) << e;
+      if (q > 0) {
+        EXPECT_LT(valueAt(d, CS, e + 0.01), run.value(uid, CS, (int)q - 1, -1, e + 0.01)) << e;
+      }
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, CS, (int)celsius.size()));
 }
 
 /// A series of creep modulus curves in tension: the phase and its test
