@@ -18,6 +18,7 @@ using namespace SemiCondOpticalMatsTest;
 // clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 5, 0, 127, 3424},
+    {1, 18, 1, 79, 18740},
 };
 // clang-format on
 
