@@ -23,6 +23,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 3, 0, 67, 3359},
     {2, 1, 0, 75, 13124},
     {3, 9, 1, 90, -1},
+    {4, 4, 1, 86, -1},
 };
 // clang-format on
 

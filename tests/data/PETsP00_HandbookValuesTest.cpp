@@ -80,11 +80,12 @@ TEST(PETsP00_HandbookValues, SuppliedCurvesArePositive) {
 // 13 curves of the generic PET and PET-G, 6 of the films, 13 of Impet
 // 330R and 340R, 26 of Impet 830R to 2700 GV1/30, 61 of 2700 GV1/45, 2
 // of Petra 110, 6 of Petra 130, 1 of Petra 130 FR BK-112, 2 of Petra 140,
-// 5 of Petra 230, 1 of Petra 239 and 2 of Petra 7030.
+// 5 of Petra 230, 1 of Petra 239, 2 of Petra 7030, 13 each of Rynite 408
+// and 415HP and 12 of Rynite 520.
 TEST(PETsP00_HandbookValues, CurvesRunTheRightWay) {
   const std::vector<PolymerGradesTest::TrendExemption> exempted = {
       {10588, DK, 0, 2}, {3360, DK, 0, 0}, {15123, SS, 0, 0}, {2220, E, 0, -1}};
-  EXPECT_EQ(13 + 6 + 13 + 26 + 61 + 2 + 6 + 1 + 2 + 5 + 1 + 2,
+  EXPECT_EQ(13 + 6 + 13 + 26 + 61 + 2 + 6 + 1 + 2 + 5 + 1 + 2 + 13 + 13 + 12,
             PolymerGradesTest::expectCurveTrends(grades(),
                                                  {{RHO, true, true},
                                                   {E, true, true},
