@@ -24,6 +24,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 1, 0, 75, 13124},
     {3, 9, 1, 90, -1},
     {4, 4, 1, 86, -1},
+    {5, 2, 0, 63, 2202},
 };
 // clang-format on
 
