@@ -25,6 +25,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 9, 1, 90, -1},
     {4, 4, 1, 86, -1},
     {5, 2, 0, 63, 2202},
+    {6, 1, 0, 55, 2204},
 };
 // clang-format on
 

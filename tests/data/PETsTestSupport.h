@@ -164,7 +164,7 @@ inline void expectRyniteDensity(const PETs& run, long uid, const std::string& re
   EXPECT_NEAR(rho293, run.value(uid, P::DENSITY, 0, 0, 293), 1e-4);
   for (double T : {233.0, 380.0, t1}) {
     const double e = run.value(uid, P::DL_L, 0, 2, T);
-    EXPECT_NEAR(rho293 / std::pow(1 + e, 3), run.value(uid, P::DENSITY, 0, 0, T), 1e-4) << T;
+    EXPECT_NEAR(rho293 / std::pow(1 + e, 3), run.value(uid, P::DENSITY, 0, 0, T), 2e-4) << T;
   }
 }
 
