@@ -2,23 +2,29 @@
 // classes, the identity and set counts of its records, the handbook run of
 // its grades and the checks of the layouts the Impet grades share (the data
 // sheet's expansion by flow direction over the ISO 10350 range, a
-// resistivity stored alike as conductivity).  Header only: the test folder
+// resistivity stored alike as conductivity) and the Rynite grades share
+// (the design guide's expansion and the density from it, the moduli from E
+// and Poisson's ratio, the stress-strain curves at 5 mm/min).  Header only: the test folder
 // builds its *Test.cpp files.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
+#include "catalog/TempConversion.h"
+#include "catalog/UserLabels.h"
 #include "data/FeAlloysTestSupport.h"
 #include "data/HandbookCheckSupport.h"
 #include "data/PolymerGradesTestSupport.h"
 #include "data/WeightedClassRun.h"
 #include "model/Material.h"
 #include "notes/ConstantsForPlasticsData.h"
+#include "notes/PhaseOrientationNames.h"
 #include "support/DataTestSupport.h"
 
 namespace PETsTest {
@@ -110,6 +116,111 @@ inline void expectFlowExpansion(const PETs& run, long uid, double par, double tr
   }
   const double rho293 = run.value(uid, P::DENSITY, 0, -1, 293), rhoHi = run.value(uid, P::DENSITY, 0, -1, hi);
   EXPECT_NEAR(3 * a[2], (rho293 - rhoHi) / (rho293 * (hi - 293)), 0.02 * 3 * a[2]);
+}
+
+/// Expects the design guide's expansion of a Rynite grade `uid`, phase 0
+/// of its resin, from 233 K to `t1`: parallel (0) and transverse (1) to the
+/// flow, dL/L zero at 293 K and MTE (T - 293) throughout, its slope the CTE;
+/// the weighted average (2), from limited data, its mean coefficient within
+/// 3 % of dL/L / (T - 293) and of the CTE, between the two directions' at
+/// room temperature; reference temperature 293 K for dL/L and MTE, 0 for
+/// the CTE.
+inline void expectRyniteExpansion(const PETs& run, long uid, double t1) {
+  SCOPED_TRACE(uid);
+  for (int o = 0; o < 3; ++o) {
+    SCOPED_TRACE(o);
+    EXPECT_EQ(293.0, run.at(uid, P::DL_L, 0, o).getRefTemperatureK());
+    EXPECT_EQ(293.0, run.at(uid, P::MTE, 0, o).getRefTemperatureK());
+    EXPECT_EQ(0.0, run.at(uid, P::CTE, 0, o).getRefTemperatureK());
+    for (int p : {P::DL_L, P::MTE, P::CTE}) {
+      EXPECT_EQ(233.0, run.at(uid, p, 0, o).getTemperature(0)) << p;
+      EXPECT_EQ(t1, run.at(uid, p, 0, o).getTemperature(1)) << p;
+    }
+    EXPECT_NEAR(0.0, run.value(uid, P::DL_L, 0, o, 293), 1e-9);
+    const double tolerance = o < 2 ? 1e-3 : 0.03;
+    for (double T : {233.0, 263.0, 330.0, 380.0, t1}) {
+      const double mte = run.value(uid, P::MTE, 0, o, T), h = 0.01;
+      const double slope =
+          (run.value(uid, P::DL_L, 0, o, T + (T < t1 ? h : 0)) - run.value(uid, P::DL_L, 0, o, T - h)) /
+          (T < t1 ? 2 * h : h);
+      EXPECT_NEAR(mte, run.value(uid, P::DL_L, 0, o, T) / (T - 293), tolerance * mte) << T;
+      EXPECT_NEAR(run.value(uid, P::CTE, 0, o, T), slope, tolerance * mte) << T;
+    }
+  }
+  const double par = run.value(uid, P::MTE, 0, 0, 293), tra = run.value(uid, P::MTE, 0, 1, 293),
+               average = run.value(uid, P::MTE, 0, 2, 293);
+  EXPECT_LT(par, average);
+  EXPECT_LT(average, tra);
+}
+
+/// Expects a Rynite grade's density, at orientation 0 of the solid named by
+/// its resin, to fall from the room-temperature density `rho293` at three
+/// times the weighted average mean coefficient.
+inline void expectRyniteDensity(const PETs& run, long uid, const std::string& resin, double rho293, double t1) {
+  SCOPED_TRACE(uid);
+  EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(uid, P::DENSITY, 0));
+  EXPECT_EQ(resin, run.orientationLabel(uid, P::DENSITY, 0, 0));
+  EXPECT_EQ(t1, run.at(uid, P::DENSITY, 0, 0).getTemperature(1));
+  EXPECT_NEAR(rho293, run.value(uid, P::DENSITY, 0, 0, 293), 1e-4);
+  for (double T : {233.0, 380.0, t1}) {
+    const double e = run.value(uid, P::DL_L, 0, 2, T);
+    EXPECT_NEAR(rho293 / std::pow(1 + e, 3), run.value(uid, P::DENSITY, 0, 0, T), 2e-4) << T;
+  }
+}
+
+/// Expects a grade's shear and bulk moduli, single values at phase 0, to
+/// come from one room-temperature modulus and its Poisson's ratio v: G =
+/// E / (2 (1 + v)) and K = E / (3 (1 - 2 v)), that E within 3 % of the
+/// modulus curve at 23 C.
+inline void expectModuliFromEAndV(const PETs& run, long uid) {
+  SCOPED_TRACE(uid);
+  const double v = run.value(uid, P::POISSONS_RATIO, 0, -1, 293.15),
+               G = run.value(uid, P::SHEAR_MODULUS, 0, -1, 293.15), K = run.value(uid, P::BULK_MODULUS, 0, -1, 293.15),
+               E = 2 * (1 + v) * G;
+  EXPECT_NEAR(E, 3 * (1 - 2 * v) * K, 1e-3 * E);
+  const double curve = run.value(uid, P::ELASTIC_MODULUS, 0, -1, 296.15);
+  EXPECT_NEAR(curve, E, 0.03 * curve);
+}
+
+/// Expects the stress-strain curves of `uid` at 5 mm/min, orientation i
+/// tested at celsius[i] C to fracture: each at that test temperature, the
+/// approximate strain rate of ASTM D638 at 5 mm/min, from the origin and
+/// rising to its end.
+template <std::size_t N>
+void expectStressStrainAt5MmMin(const PETs& run, long uid, const double (&celsius)[N]) {
+  SCOPED_TRACE(uid);
+  const int SS = P::ENG_STRESS_ENG_STRAIN;
+  EXPECT_EQ(str(UserLabels::getCrossHeadSpeedLabel(5)), run.phaseLabel(uid, SS, 0));
+  EXPECT_EQ(nullptr, run.find(uid, SS, 0, (int)N));
+  const std::string stop = str(ConstantsForPlasticsData::TESTED_TO_BREAK);
+  for (std::size_t o = 0; o < N; ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& d = run.at(uid, SS, 0, (int)o);
+    EXPECT_EQ(TempConversion::convertCtoK(celsius[o]), d.getRefTemperatureK());
+    EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ASTM_D638_5_5p1_MM_MIN,
+              d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    const std::string label = run.orientationLabel(uid, SS, 0, (int)o);
+    EXPECT_EQ(0u, label.find("tested at $$" + std::to_string((int)celsius[o]) + "C$$, "));
+    EXPECT_EQ(label.size() - stop.size(), label.rfind(stop));
+    EXPECT_EQ(0.0, d.getTemperature(0));
+    EXPECT_NEAR(0.0, run.value(uid, SS, 0, (int)o, 0), 1e-9);
+    const double end = d.getTemperature(d.getNumOfEqu());
+    EXPECT_GT(run.value(uid, SS, 0, (int)o, end), run.value(uid, SS, 0, (int)o, end / 2));
+  }
+}
+
+/// Expects the supplied stress-strain curve of `uid` at orientation `o`
+/// (its test temperature its reference) to leave the origin with the
+/// modulus curve's slope there and to end at the tensile strength curve's
+/// value.
+inline void expectStressStrainMeetsCurves(const PETs& run, long uid, int o) {
+  SCOPED_TRACE(testing::Message() << uid << "|" << o);
+  const int SS = P::ENG_STRESS_ENG_STRAIN;
+  const BlockOfData& d = run.at(uid, SS, 0, o);
+  const double T = d.getRefTemperatureK(), E = 1000 * run.value(uid, P::ELASTIC_MODULUS, 0, -1, T), h = 1e-6;
+  EXPECT_NEAR(E, run.value(uid, SS, 0, o, h) / h, 0.01 * E);
+  EXPECT_NEAR(run.value(uid, P::ULTIMATE_TENSILE_STRENGTH, 0, -1, T),
+              run.value(uid, SS, 0, o, d.getTemperature(d.getNumOfEqu())), 0.5);
 }
 
 }  // namespace PETsTest
