@@ -52,6 +52,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P72 and later
     {72, 2, 0, 78, 117},
     {73, 2, 0, 105, 119},
+    {74, 3, 0, 81, 15124},
 };
 // clang-format on
 
