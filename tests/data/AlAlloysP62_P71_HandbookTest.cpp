@@ -156,6 +156,17 @@ const Case ALLOYS_710_TO_A206[] = {
     {115, "A206.0", E, 0, -1, 477.59, 0.9 * 70.0, 0.03},
 };
 
+// ASM Handbook vol. 2: A240.0's density of 2.78 g/cm3 and mean expansion
+// from 20 C to 100 C of 22.1e-6 1/K, sand-cast A240.0-F 235 MPa tensile and
+// 200 MPa yield strength at room temperature, whatever the hold, its
+// modulus of 77 GPa, at 400 F about 90% of that.
+const Case ALLOY_A240[] = {
+    {116, "A240.0", RHO, 0, -1, 293, 2.78, 0.005}, {116, "A240.0", MTE, 0, -1, 373, 22.1e-6, 0.01},
+    {116, "A240.0", UTS, 0, 0, 293, 235.0, 0.005}, {116, "A240.0", UTS, 0, 4, 293, 235.0, 0.005},
+    {116, "A240.0", YS, 0, 1, 293, 200.0, 0.005},  {116, "A240.0", YS, 0, 3, 293, 200.0, 0.005},
+    {116, "A240.0", E, 0, -1, 293, 77.0, 0.01},    {116, "A240.0", E, 0, -1, 477.59, 0.9 * 77.0, 0.03},
+};
+
 const HandbookCheck::Family& p62() { return AlAlloysTest::handbookClass(62); }
 const HandbookCheck::Family& p63() { return AlAlloysTest::handbookClass(63); }
 const HandbookCheck::Family& p64() { return AlAlloysTest::handbookClass(64); }
@@ -165,6 +176,7 @@ const HandbookCheck::Family& p67() { return AlAlloysTest::handbookClass(67); }
 const HandbookCheck::Family& p68() { return AlAlloysTest::handbookClass(68); }
 const HandbookCheck::Family& p69() { return AlAlloysTest::handbookClass(69); }
 const HandbookCheck::Family& p70() { return AlAlloysTest::handbookClass(70); }
+const HandbookCheck::Family& p71() { return AlAlloysTest::handbookClass(71); }
 
 /// A trend a class's supplied curves of one property follow: falling (-1)
 /// or rising (+1) up to `upTo`, within `slack`.
@@ -207,6 +219,7 @@ TEST(AlAlloysP62_P71Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p68(), ALLOY_380);
   AlAlloysTest::expectHandbookCases(p69(), ALLOYS_384_TO_520);
   AlAlloysTest::expectHandbookCases(p70(), ALLOYS_710_TO_A206);
+  AlAlloysTest::expectHandbookCases(p71(), ALLOY_A240);
 }
 
 // 333.0 and 336.0: strength falls with temperature to 370 C (333.0's
@@ -317,4 +330,14 @@ TEST(AlAlloysP62_P71Handbook, TheTrendsOf710ToA206) {
   expectCastTrends(p70(), 588.71, 0.0,
                    {{FSN, -1, 0.0, 1e7}, {RHO, -1, 0.0, 993.16}, {CP, 1, 0.0, 803.16}, {RES, 1, 0.0, 1173.16}},
                    {FSN, RHO, CP, K, DIF, RES});
+}
+
+// A240.0: strength falls with temperature to 370 C, rupture and creep
+// strength with time and the master curves with the parameter; the density
+// falls as the metal warms; the moduli fall, the 48 supplied isochronous
+// curves stay positive and rise with strain, and every yield lies below
+// the tensile strength of its hold.
+TEST(AlAlloysP62_P71Handbook, TheTrendsOfA240) {
+  expectCastTrends(p71(), 643.16, 0.0, {{SR, -1, 0.0, 1000}, {CS, -1, 0.0, 1000}, {RHO, -1, 0.0, 573.16}},
+                   {SR, CS, RHO}, 48);
 }
