@@ -206,6 +206,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {185, 4, 0, 84, 10786},
     {186, 5, 1, 84, -1},
     {187, 5, 0, 103, 13720},
+    {188, 5, 0, 99, 10685},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
