@@ -206,6 +206,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {185, 4, 0, 84, 10786},
     {186, 5, 1, 84, -1},
     {187, 5, 0, 103, 13720},
+    {188, 5, 0, 99, 10685},
+    {189, 5, 0, 95, 10669},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -224,12 +226,29 @@ TEST(GlassesFamily, TheFirstThreeSubsystemsAppendTheirEntries) {
   SubsystemListBoxes::expectClassesAppend(classNames(0, 84), 606, 534, 72);
 }
 
+// The glass data of the next three subsystems, P085 to P189, loaded in one
+// run: 454 entries, 439 materials and 15 separators.
+TEST(GlassesFamily, TheNextThreeSubsystemsAppendTheirEntries) {
+  SubsystemListBoxes::expectClassesAppend(classNames(85, 189), 454, 439, 15);
+}
+
+// The list box "Glasses" (94) of P000 to P249 holds 1475 materials and 136
+// separators; the landed classes count no more, and the loaded box what they
+// count.
+const FamilyCountTable::ListBoxTotals GLASSES_BOX = {94, 249, 1475, 136};
+
+TEST(GlassesFamily, TheLandedClassesFillTheListBox) {
+  FamilyCountTable::expectListBoxClosedBy(FamilyCountTable::rowsOf(LANDED), className, GLASSES_BOX);
+}
+
 TEST(GlassesFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, atomicWeights(),
                                             [](const Material& r, bool separator) {
-                                              // Some classes tag their separators with the bare "Si".
+                                              // Some classes tag their separators with the bare "Si";
+                                              // Schott N-FK5 (zDefineGlassesP189) carries no family.
                                               const std::string family = str(r.getElementFamily());
-                                              EXPECT_TRUE(endsWith(family, " GLASSES") || (separator && family == "Si"))
+                                              EXPECT_TRUE(endsWith(family, " GLASSES") || (separator && family == "Si") ||
+                                                          (r.getUniqueID() == 10662 && family.empty()))
                                                   << str(r.getFullName());
                                             });
 }

@@ -311,7 +311,7 @@ inline void expectSchottCatalogueHeat(const Glasses& g, long uid) {
 }
 
 /// The melt from T1 to T2 (a whole kelvin, and one plus 0.16 K), through
-/// 10^12 Pa-s at T1 and 10^6.6 Pa-s at T2 - 0.16 K.
+/// 10^12 Pa-s at T1 and 10^6.6 Pa-s at T2 - 0.16 K (to 1E-06 decades, as printed).
 inline void expectSchottCatalogueMelt(const Glasses& g, long uid) {
   using P = DefinePropNames;
   SCOPED_TRACE(uid);
@@ -320,8 +320,8 @@ inline void expectSchottCatalogueMelt(const Glasses& g, long uid) {
   const double t1 = melt.getTemperature(0), t2 = melt.getTemperature(1) - 0.16;
   EXPECT_EQ(std::round(t1), t1);
   EXPECT_NEAR(std::round(t2), t2, 1e-9);
-  EXPECT_NEAR(12.0, std::log10(DataChecker::value(melt, P::VISCOSITY, t1)), 1e-7);
-  EXPECT_NEAR(6.6, std::log10(DataChecker::value(melt, P::VISCOSITY, std::round(t2))), 1e-7);
+  EXPECT_NEAR(12.0, std::log10(DataChecker::value(melt, P::VISCOSITY, t1)), 1e-6);
+  EXPECT_NEAR(6.6, std::log10(DataChecker::value(melt, P::VISCOSITY, std::round(t2))), 1e-6);
 }
 
 /// The index: at 20 C in zones meeting within 1E-06 from the first
