@@ -23,6 +23,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 13, 2, 100, 14890},
     {3, 10, 1, 95, 14864},
     {4, 11, 1, 96, 14838},
+    {5, 11, 1, 93, 14876},
 };
 // clang-format on
 

@@ -105,6 +105,15 @@ const Case CASES[] = {
     {14871, "ACRYLITE/PLEXIGLAS Satinice df 20 8N", RI, 0, 0, 296, 1.49, 0.01},
     {14872, "ACRYLITE/PLEXIGLAS Satinice df 21 8N", FS, 0, -1, 296, 120, 0.2},
     {14872, "ACRYLITE/PLEXIGLAS Satinice df 21 8N", MTE, 0, -1, 370, 7.0e-5, 0.2},
+    {14876, "ACRYLITE/PLEXIGLAS Satinice df 21 0V453", UTS, 0, -1, 296, 72, 0.15},
+    {14876, "ACRYLITE/PLEXIGLAS Satinice df 21 0V453", RHO, 0, -1, 370, 1.17, 0.01},
+    {14844, "ACRYLITE/PLEXIGLAS Satinice df22 zk6BR", YS, 0, 0, 296, 48, 0.2},
+    {14844, "ACRYLITE/PLEXIGLAS Satinice df22 zk6BR", RHO, 0, -1, 320, 1.14, 0.02},
+    {14845, "ACRYLITE/PLEXIGLAS Satinice df22 zk30", E, 0, 0, 296, 2.2, 0.2},
+    {14845, "ACRYLITE/PLEXIGLAS Satinice df22 zk30", MTE, 0, -1, 320, 1.0e-4, 0.2},
+    {14851, "ACRYLITE/PLEXIGLAS Softlight 7H df21", UTS, 0, 0, 296, 70, 0.15},
+    {14852, "ACRYLITE/PLEXIGLAS Softlight 7H df22", E, 0, 0, 296, 3.2, 0.15},
+    {14852, "ACRYLITE/PLEXIGLAS Softlight 7H df22", MTE, 0, -1, 320, 6.5e-5, 0.2},
 };
 
 // Heatresist FT15 and Hi-Gloss FT15 9V022 state 50 MPa, below the 60-80
@@ -128,7 +137,7 @@ const Case OWN[] = {
 }  // namespace
 
 TEST(PMMA_AcrylicsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(70, grades().expectAgreeing(CASES));
+  EXPECT_EQ(79, grades().expectAgreeing(CASES));
 }
 
 TEST(PMMA_AcrylicsP00_HandbookValues, UltrasonicModuliAndAverageExpansionAreTheSourcesOwn) {
