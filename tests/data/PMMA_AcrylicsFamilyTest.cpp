@@ -24,6 +24,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 10, 1, 95, 14864},
     {4, 11, 1, 96, 14838},
     {5, 11, 1, 93, 14876},
+    {6, 11, 0, 89, 14853},
 };
 // clang-format on
 

@@ -114,6 +114,14 @@ const Case CASES[] = {
     {14851, "ACRYLITE/PLEXIGLAS Softlight 7H df21", UTS, 0, 0, 296, 70, 0.15},
     {14852, "ACRYLITE/PLEXIGLAS Softlight 7H df22", E, 0, 0, 296, 3.2, 0.15},
     {14852, "ACRYLITE/PLEXIGLAS Softlight 7H df22", MTE, 0, -1, 320, 6.5e-5, 0.2},
+    {14858, "ACRYLITE/PLEXIGLAS Softlight 8N df21", UTS, 0, 0, 296, 70, 0.15},
+    {14858, "ACRYLITE/PLEXIGLAS Softlight 8N df21", RHO, 0, -1, 320, 1.18, 0.01},
+    {14879, "ACRYLITE/PLEXIGLAS Satinice zd22 0V440", UTS, 0, -1, 296, 50, 0.2},
+    {14879, "ACRYLITE/PLEXIGLAS Satinice zd22 0V440", EL, 0, 0, 296, 40, 0.4},
+    {14881, "ACRYLITE/PLEXIGLAS Satinice zd24", E, 0, -1, 296, 2.2, 0.2},
+    {14881, "ACRYLITE/PLEXIGLAS Satinice zd24", RHO, 0, -1, 370, 1.13, 0.02},
+    {14859, "ACRYLITE/PLEXIGLAS Softlight zk6BR df22", UTS, 0, 0, 296, 48, 0.2},
+    {14859, "ACRYLITE/PLEXIGLAS Softlight zk6BR df22", MTE, 0, -1, 320, 1.0e-4, 0.2},
 };
 
 // Heatresist FT15 and Hi-Gloss FT15 9V022 state 50 MPa, below the 60-80
@@ -137,7 +145,7 @@ const Case OWN[] = {
 }  // namespace
 
 TEST(PMMA_AcrylicsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(79, grades().expectAgreeing(CASES));
+  EXPECT_EQ(87, grades().expectAgreeing(CASES));
 }
 
 TEST(PMMA_AcrylicsP00_HandbookValues, UltrasonicModuliAndAverageExpansionAreTheSourcesOwn) {
