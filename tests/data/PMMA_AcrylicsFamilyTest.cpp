@@ -25,6 +25,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 11, 1, 96, 14838},
     {5, 11, 1, 93, 14876},
     {6, 11, 0, 89, 14853},
+    {7, 12, 3, 97, 14882},
 };
 // clang-format on
 
