@@ -26,6 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {5, 11, 1, 93, 14876},
     {6, 11, 0, 89, 14853},
     {7, 12, 3, 97, 14882},
+    {8, 6, 0, 73, 14821},
 };
 // clang-format on
 

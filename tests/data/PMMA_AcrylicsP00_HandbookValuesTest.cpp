@@ -137,6 +137,14 @@ const Case CASES[] = {
     {14820, "CYROLITE G-20", RHO, 0, -1, 293, 1.11, 0.02},
     {14820, "CYROLITE G-20", E, 2, -1, 296, 2.3, 0.2},
     {14820, "CYROLITE G-20", MTE, 0, -1, 370, 9.0e-5, 0.2},
+    {14821, "CYROLITE G-20 HIFLO", RHO, 0, -1, 293, 1.11, 0.02},
+    {14821, "CYROLITE G-20 HIFLO", YS, 0, 0, 296, 45, 0.2},
+    {14822, "CYROLITE GS-90", E, 1, 0, 296, 2.2, 0.2},
+    {14822, "CYROLITE GS-90", RHO, 0, -1, 370, 1.09, 0.02},
+    {14823, "CYROLITE MD 6N S000", UTS, 0, 0, 296, 70, 0.15},
+    {14824, "CYROLITE MD H12", FS, 0, -1, 296, 110, 0.2},
+    {14826, "CYROLITE Med 2", UTS, 0, -1, 296, 40, 0.25},
+    {14826, "CYROLITE Med 2", MTE, 0, -1, 370, 9.0e-5, 0.2},
 };
 
 // Heatresist FT15 and Hi-Gloss FT15 9V022 state 50 MPa, below the 60-80
@@ -160,7 +168,7 @@ const Case OWN[] = {
 }  // namespace
 
 TEST(PMMA_AcrylicsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(100, grades().expectAgreeing(CASES));
+  EXPECT_EQ(108, grades().expectAgreeing(CASES));
 }
 
 TEST(PMMA_AcrylicsP00_HandbookValues, UltrasonicModuliAndAverageExpansionAreTheSourcesOwn) {
