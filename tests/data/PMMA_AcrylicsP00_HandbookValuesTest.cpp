@@ -31,7 +31,9 @@ const HandbookCheck::Family& grades() {
 // Poisson's ratio 0.35-0.40 (0.32-0.34 from ultrasonic moduli), refractive index 1.49 at 589 nm.  Impact-
 // modified (Resist) grades are softer (1.5-2.5 GPa, 40-60 MPa, elongation at
 // break 20-55 %) and expand more (1.0-1.5e-4 1/K); the CYROLITE
-// acrylic-styrene copolymers 1.08-1.11 g/cm3.  The generic record's moduli
+// acrylic-styrene copolymers 1.08-1.11 g/cm3, 1.7-2.4 GPa, 35-50 MPa; the
+// polymethacrylimides (PMMI) 1.20-1.22 g/cm3, about 4 GPa and 80-90 MPa, with
+// a glass transition of 150-180 C and expansion 5-6e-5 1/K.  The generic record's moduli
 // are ultrasonic (dynamic) values, 5.5-6.5 GPa at room temperature where
 // the static tensile modulus is about 3.1 GPa: the source's own, kept.
 const Case CASES[] = {
@@ -105,6 +107,44 @@ const Case CASES[] = {
     {14871, "ACRYLITE/PLEXIGLAS Satinice df 20 8N", RI, 0, 0, 296, 1.49, 0.01},
     {14872, "ACRYLITE/PLEXIGLAS Satinice df 21 8N", FS, 0, -1, 296, 120, 0.2},
     {14872, "ACRYLITE/PLEXIGLAS Satinice df 21 8N", MTE, 0, -1, 370, 7.0e-5, 0.2},
+    {14876, "ACRYLITE/PLEXIGLAS Satinice df 21 0V453", UTS, 0, -1, 296, 72, 0.15},
+    {14876, "ACRYLITE/PLEXIGLAS Satinice df 21 0V453", RHO, 0, -1, 370, 1.17, 0.01},
+    {14844, "ACRYLITE/PLEXIGLAS Satinice df22 zk6BR", YS, 0, 0, 296, 48, 0.2},
+    {14844, "ACRYLITE/PLEXIGLAS Satinice df22 zk6BR", RHO, 0, -1, 320, 1.14, 0.02},
+    {14845, "ACRYLITE/PLEXIGLAS Satinice df22 zk30", E, 0, 0, 296, 2.2, 0.2},
+    {14845, "ACRYLITE/PLEXIGLAS Satinice df22 zk30", MTE, 0, -1, 320, 1.0e-4, 0.2},
+    {14851, "ACRYLITE/PLEXIGLAS Softlight 7H df21", UTS, 0, 0, 296, 70, 0.15},
+    {14852, "ACRYLITE/PLEXIGLAS Softlight 7H df22", E, 0, 0, 296, 3.2, 0.15},
+    {14852, "ACRYLITE/PLEXIGLAS Softlight 7H df22", MTE, 0, -1, 320, 6.5e-5, 0.2},
+    {14858, "ACRYLITE/PLEXIGLAS Softlight 8N df21", UTS, 0, 0, 296, 70, 0.15},
+    {14858, "ACRYLITE/PLEXIGLAS Softlight 8N df21", RHO, 0, -1, 320, 1.18, 0.01},
+    {14879, "ACRYLITE/PLEXIGLAS Satinice zd22 0V440", UTS, 0, -1, 296, 50, 0.2},
+    {14879, "ACRYLITE/PLEXIGLAS Satinice zd22 0V440", EL, 0, 0, 296, 40, 0.4},
+    {14881, "ACRYLITE/PLEXIGLAS Satinice zd24", E, 0, -1, 296, 2.2, 0.2},
+    {14881, "ACRYLITE/PLEXIGLAS Satinice zd24", RHO, 0, -1, 370, 1.13, 0.02},
+    {14859, "ACRYLITE/PLEXIGLAS Softlight zk6BR df22", UTS, 0, 0, 296, 48, 0.2},
+    {14859, "ACRYLITE/PLEXIGLAS Softlight zk6BR df22", MTE, 0, -1, 320, 1.0e-4, 0.2},
+    {14882, "ACRYLITE/PLEXIGLAS Satinice zx 21 0V452", UTS, 0, -1, 296, 55, 0.2},
+    {14882, "ACRYLITE/PLEXIGLAS Satinice zx 21 0V452", RHO, 0, -1, 370, 1.13, 0.02},
+    {14814, "ACRYLITE/PLEXIGLAS Solar IM20", E, 0, -1, 296, 3.2, 0.15},
+    {14814, "ACRYLITE/PLEXIGLAS Solar IM20", RHO, 0, -1, 320, 1.18, 0.01},
+    {14819, "ACRYMID/PLEXIMID TT50", RHO, 0, -1, 293, 1.21, 0.01},
+    {14819, "ACRYMID/PLEXIMID TT50", E, 0, 0, 296, 4.0, 0.15},
+    {14819, "ACRYMID/PLEXIMID TT50", MTE, 0, -1, 320, 5.5e-5, 0.2},
+    {14866, "ACRYMID/PLEXIMID TT70", UTS, 0, 0, 296, 80, 0.15},
+    {14818, "CYROLITE CG-97", RHO, 0, -1, 293, 1.09, 0.02},
+    {14818, "CYROLITE CG-97", UTS, 0, -1, 296, 40, 0.25},
+    {14820, "CYROLITE G-20", RHO, 0, -1, 293, 1.11, 0.02},
+    {14820, "CYROLITE G-20", E, 2, -1, 296, 2.3, 0.2},
+    {14820, "CYROLITE G-20", MTE, 0, -1, 370, 9.0e-5, 0.2},
+    {14821, "CYROLITE G-20 HIFLO", RHO, 0, -1, 293, 1.11, 0.02},
+    {14821, "CYROLITE G-20 HIFLO", YS, 0, 0, 296, 45, 0.2},
+    {14822, "CYROLITE GS-90", E, 1, 0, 296, 2.2, 0.2},
+    {14822, "CYROLITE GS-90", RHO, 0, -1, 370, 1.09, 0.02},
+    {14823, "CYROLITE MD 6N S000", UTS, 0, 0, 296, 70, 0.15},
+    {14824, "CYROLITE MD H12", FS, 0, -1, 296, 110, 0.2},
+    {14826, "CYROLITE Med 2", UTS, 0, -1, 296, 40, 0.25},
+    {14826, "CYROLITE Med 2", MTE, 0, -1, 370, 9.0e-5, 0.2},
 };
 
 // Heatresist FT15 and Hi-Gloss FT15 9V022 state 50 MPa, below the 60-80
@@ -128,7 +168,7 @@ const Case OWN[] = {
 }  // namespace
 
 TEST(PMMA_AcrylicsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(70, grades().expectAgreeing(CASES));
+  EXPECT_EQ(108, grades().expectAgreeing(CASES));
 }
 
 TEST(PMMA_AcrylicsP00_HandbookValues, UltrasonicModuliAndAverageExpansionAreTheSourcesOwn) {
