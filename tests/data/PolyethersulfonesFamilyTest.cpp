@@ -22,6 +22,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 9, 1, 65, 3087},
     {1, 5, 1, 37, 3085},
     {2, 1, 0, 68, 3204},
+    {3, 3, 1, 30, -1},
 };
 // clang-format on
 

@@ -49,9 +49,10 @@ TEST(PolyethersulfonesP00_HandbookValues, SuppliedCurvesArePositive) {
 // 1 stress-strain curve; P01: 1 density, 1 dL/L, 1 strength, 3 fatigue
 // lines, 4 viscosities and 1 stress-strain curve; P02: 1 modulus, 1 yield
 // strength, 2 stress-strain curves, 1 stress rupture, 37 isochronous
-// curves and 17 creep strengths.
+// curves and 17 creep strengths; P03: 1 modulus, 11 isochronous curves
+// and 2 creep strengths.
 TEST(PolyethersulfonesP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(3 + 6 + 8 + 7 + 10 + 5 + 5 + 1 + 1 + 1 + 1 + 3 + 4 + 1 + 1 + 1 + 2 + 1 + 37 + 17,
+  EXPECT_EQ(3 + 6 + 8 + 7 + 10 + 5 + 5 + 1 + 1 + 1 + 1 + 3 + 4 + 1 + 1 + 1 + 2 + 1 + 37 + 17 + 1 + 11 + 2,
             PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
                                                             {DLL, false, false},
                                                             {E, true, true},
