@@ -21,6 +21,9 @@ using namespace PolyethersulfonesTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 9, 1, 65, 3087},
     {1, 5, 1, 37, 3085},
+    {2, 1, 0, 68, 3204},
+    {3, 3, 1, 30, -1},
+    {4, 3, 0, 73, 3207},
 };
 // clang-format on
 

@@ -42,16 +42,26 @@ TEST(PolyethersulfonesP00_HandbookValues, SuppliedCurvesArePositive) {
 }
 
 // Every curve of the family over its x axis: density, moduli, strengths,
-// the fatigue and creep-modulus lines and the melt viscosity fall, staying
-// positive; specific heat and dL/L rise with temperature and the stress
+// the fatigue, stress-rupture, creep-strength and creep-modulus lines and
+// the melt viscosity fall, staying positive; specific heat and dL/L rise with temperature and the stress
 // with strain.  P00: 3 specific heats, 6 flexural moduli, 8 strengths, 7
 // fatigue lines, 10 viscosities, 5 creep moduli, 5 isochronous curves and
 // 1 stress-strain curve; P01: 1 density, 1 dL/L, 1 strength, 3 fatigue
-// lines, 4 viscosities and 1 stress-strain curve.
+// lines, 4 viscosities and 1 stress-strain curve; P02: 1 modulus, 1 yield
+// strength, 2 stress-strain curves, 1 stress rupture, 37 isochronous
+// curves and 17 creep strengths; P03: 1 modulus, 11 isochronous curves
+// and 2 creep strengths; P04: 3 moduli, 1 strength, 2 stress-strain
+// curves, 2 fatigue lines, 1 stress rupture, 26 isochronous curves, 8
+// creep strengths, 6 dL/L and 2 densities.
 TEST(PolyethersulfonesP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(3 + 6 + 8 + 7 + 10 + 5 + 5 + 1 + 1 + 1 + 1 + 3 + 4 + 1,
+  EXPECT_EQ(3 + 6 + 8 + 7 + 10 + 5 + 5 + 1 + 1 + 1 + 1 + 3 + 4 + 1 + 1 + 1 + 2 + 1 + 37 + 17 + 1 + 11 + 2 + 3 + 1 + 2 +
+                2 + 1 + 26 + 8 + 6 + 2,
             PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
                                                             {DLL, false, false},
+                                                            {E, true, true},
+                                                            {YS, true, true},
+                                                            {SR, true, true},
+                                                            {CS, true, true},
                                                             {FM, true, true},
                                                             {UTS, true, true},
                                                             {SN, true, true},
