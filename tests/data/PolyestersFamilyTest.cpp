@@ -26,10 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 1, 0, 52, 2233},
     {4, 2, 0, 71, 2234},
     {5, 1, 0, 139, 2235},
-    // Hytrel 6356 so far: its short-term data and creep modulus, up to
-    // 2236|37|2|9; the isochronous, creep-strength and specific-volume
-    // curves follow.
-    {6, 1, 0, 82, 2236},
+    {6, 1, 0, 153, 2236},
 };
 // clang-format on
 

@@ -1,4 +1,4 @@
-// Hytrel 6356 (zDefinePolyestersP06), its short-term data: the record and
+// Hytrel 6356 (zDefinePolyestersP06): the record and
 // its counts, the versions by source, the room-temperature values, the
 // melt data at the melting point with the melt viscosity by test
 // temperature, the resistivity pair and dielectric lines, the expansion
@@ -6,7 +6,9 @@
 // specific heat and density, the elastic constants from E and v, the
 // moduli over temperature, the tensile and compressive stress-strain
 // curves by test temperature and the creep modulus by temperature and
-// stress.
+// stress; its long-term data: the isochronous curves by temperature and
+// load time, the creep strength by strain and temperature with its
+// Larson-Miller master curves, and the specific volume by pressure.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,7 +16,9 @@
 
 #include "catalog/TempConversion.h"
 #include "catalog/UserLabels.h"
+#include "data/FunctionsForDataInput.h"
 #include "data/PolyestersTestSupport.h"
+#include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForPlasticsData.h"
 #include "notes/PhaseOrientationNames.h"
@@ -28,8 +32,7 @@ constexpr long H6356 = 2236;
 
 const Polyesters& run() { return classRun(6, 1); }
 
-// Its short-term data and creep modulus so far: 72 curves, 10 single values.
-const Record RECORDS[] = {{H6356, "Hytrel 6356", 273.15, 483.15, 0, 72, 10}};
+const Record RECORDS[] = {{H6356, "Hytrel 6356", 273.15, 483.15, 0, 143, 10}};
 
 TEST(PolyestersP06_Hytrel6356, AppendsOneRecord) {
   expectRecords(run(), RECORDS);
@@ -230,6 +233,203 @@ TEST(PolyestersP06_Hytrel6356, CreepModulusByTemperatureAndStress) {
                 str(run().at(H6356, CM, q, o).note));
     }
   }
+}
+
+const char* const LOAD_TIMES[] = {"0.1",  "1",     "10",    "30",     "100",    "300",    "1000",
+                                  "3000", "10000", "30000", "100000", "300000", "1000000"};
+
+struct IsochronePhase {
+  int celsius, first, last, firstShort;  // the first of the two-segment curves to 5 % strain
+};
+const IsochronePhase ISOCHRONE_PHASES[] = {{23, 1, 12, 13}, {40, 0, 12, 9}, {60, 0, 12, 4}, {80, 0, 8, 1}};
+
+double larsonMiller(double kelvin, double C, double hours) { return kelvin * (C + std::log10(hours)) / 1000; }
+
+// The isochronous curves in tension to ISO 899, total strain, at 23 C
+// after 1 h to 1,000,000 h, at 40 and 60 C after 0.1 h to 1,000,000 h and
+// at 80 C to 10,000 h: three segments to 10 % strain, or two to 5 % for
+// the later and hotter ones; labels, extra value and note from the load
+// time, the note naming 1 % strain; from zero stress at zero strain, rising,
+// each later and each hotter curve the lower; at 1 % strain every one on
+// the 1 % master curve of the creep strength within 0.5 %.
+TEST(PolyestersP06_Hytrel6356, IsochronousCurvesByTemperatureAndTime) {
+  const int IC = P::ISOCHRONOUS_CREEP;
+  const BlockOfData& master = run().at(H6356, P::CREEP_STRENGTH, 0, 3);
+  int curves = 0;
+  for (int q = 0; q < 4; ++q) {
+    const IsochronePhase& ph = ISOCHRONE_PHASES[q];
+    const std::string test = "tested at $$" + std::to_string(ph.celsius) + "C$$, ";
+    EXPECT_EQ(test + str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_LABEL), run().phaseLabel(H6356, IC, q));
+    for (int o = 0; o < 13; ++o) {
+      SCOPED_TRACE(testing::Message() << q << "|" << o);
+      const BlockOfData* d = run().find(H6356, IC, q, o);
+      EXPECT_EQ(o >= ph.first && o <= ph.last, d != nullptr);
+      if (d == nullptr) {
+        continue;
+      }
+      ++curves;
+      const double h = std::stod(LOAD_TIMES[o]);
+      const std::string shown = h < 1000 ? LOAD_TIMES[o] : str(FunctionsForDataInput::getValueAsStringWithCommas(h));
+      EXPECT_EQ(shown + " h", run().orientationLabel(H6356, IC, q, o));
+      EXPECT_EQ(h, d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ("ISO(899)ISO, " + str(FunctionsForDataInput::getTotalStrain_IC_Note(0.01, shown.c_str())),
+                str(d->note));
+      EXPECT_EQ(TempConversion::convertCtoK(ph.celsius), d->getRefTemperatureK());
+      const bool shortCurve = o >= ph.firstShort;
+      ASSERT_EQ(shortCurve ? 2 : 3, d->getNumOfEqu());
+      EXPECT_EQ(0.01, d->getTemperature(1));
+      const double end = shortCurve ? 0.05 : 0.1;
+      EXPECT_EQ(end, d->getTemperature(d->getNumOfEqu()));
+      EXPECT_EQ(0.0, valueAt(*d, IC, 0));
+      for (double e = end / 50; e < end; e += end / 50) {
+        EXPECT_LT(valueAt(*d, IC, e), valueAt(*d, IC, std::min(end, e + end / 50))) << e;
+      }
+      if (o > ph.first) {
+        EXPECT_LT(valueAt(*d, IC, 0.01), run().value(H6356, IC, q, o - 1, 0.01));
+      }
+      if (q > 0 && run().find(H6356, IC, q - 1, o) != nullptr) {
+        EXPECT_LT(valueAt(*d, IC, 0.03), run().value(H6356, IC, q - 1, o, 0.03));
+      }
+      const double L = larsonMiller(TempConversion::convertCtoK(ph.celsius), 35, h),
+                   onMaster = valueAt(master, P::CREEP_STRENGTH, L);
+      EXPECT_NEAR(onMaster, valueAt(*d, IC, 0.01), 5e-3 * onMaster);
+    }
+  }
+  EXPECT_EQ(47, curves);
+  EXPECT_NEAR(2.4885, run().value(H6356, IC, 0, 1, 0.01 - 1e-12), 1e-4);
+  EXPECT_NEAR(2.4885, run().value(H6356, IC, 0, 1, 0.01 + 1e-12), 1e-4);
+  EXPECT_NEAR(4.5709, run().value(H6356, IC, 0, 1, 0.02), 1e-4);
+  EXPECT_NEAR(13.5167, run().value(H6356, IC, 0, 1, 0.1), 1e-4);
+  EXPECT_NEAR(1.1956, run().value(H6356, IC, 3, 8, 0.01), 1e-4);
+  EXPECT_NEAR(4.9037, run().value(H6356, IC, 3, 8, 0.05), 1e-4);
+}
+
+struct StrainLevel {
+  int phase, percent, temperatures;
+  double firstHours;
+  double C;  // of its master curve, 0 for none
+  int spread;
+  double lmp0, lmp1;
+};
+const StrainLevel STRAIN_LEVELS[] = {{0, 1, 3, 1, 35, 12, 10.36, 13.78},  {1, 2, 3, 1, 35, 10, 10.36, 13.78},
+                                     {2, 3, 3, 1, 34, 10, 10.06, 13.42},  {3, 5, 3, 1, 33, 10, 9.77, 13.07},
+                                     {4, 10, 2, 10, 33, 11, 9.77, 11.59}, {5, 15, 1, 1000, 0, 0, 0, 0}};
+const double CS_CELSIUS[] = {23, 40, 80};
+
+// The creep strength, total strain, at 1 to 15 % and 23, 40 and 80 C (10 %
+// at 23 and 40 C, 15 % at 23 C) to 10,000 h, ln-ln, falling with time and
+// temperature and rising with the strain; each at its strain on the
+// isochronous curves of its temperature within 1 % (the design guide's 1 %
+// curve at 23 C, which the isochronous curves meet along the 1 % master
+// curve, within 10 %); each strain but 15 % closed by its master
+// curve at the next orientation, with its constant, temperatures and
+// spread, every temperature curve within that spread of it.
+TEST(PolyestersP06_Hytrel6356, CreepStrengthAndMasterCurves) {
+  const int CS = P::CREEP_STRENGTH, IC = P::ISOCHRONOUS_CREEP;
+  const std::string note = str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_NOTE()) + ", " +
+                           str(ConstantsForCreepFatigueData::CS_FROM_IC_DATA);
+  const int icPhase[] = {0, 1, 3};
+  for (const StrainLevel& s : STRAIN_LEVELS) {
+    SCOPED_TRACE(s.percent);
+    EXPECT_EQ(std::to_string(s.percent) + "% " + str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_LABEL),
+              run().phaseLabel(H6356, CS, s.phase));
+    for (int o = 0; o < s.temperatures; ++o) {
+      const BlockOfData& d = run().at(H6356, CS, s.phase, o);
+      EXPECT_EQ("tested at $$" + std::to_string((int)CS_CELSIUS[o]) + "C$$",
+                run().orientationLabel(H6356, CS, s.phase, o));
+      EXPECT_EQ(TempConversion::convertCtoK(CS_CELSIUS[o]), d.getRefTemperatureK());
+      EXPECT_EQ((double)s.percent, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_LN, d.getEquationType());
+      EXPECT_EQ(note, str(d.note));
+      EXPECT_EQ(s.firstHours, d.getTemperature(0));
+      EXPECT_EQ(10000.0, d.getTemperature(1));
+      for (double h = s.firstHours; h < 10000; h *= 2) {
+        EXPECT_GT(valueAt(d, CS, h), valueAt(d, CS, std::min(10000.0, 2 * h))) << h;
+        if (o > 0) {
+          EXPECT_LT(valueAt(d, CS, h), run().value(H6356, CS, s.phase, o - 1, h)) << h;
+        }
+        if (s.phase > 0 && run().find(H6356, CS, s.phase - 1, o) != nullptr) {
+          EXPECT_GT(valueAt(d, CS, h), run().value(H6356, CS, s.phase - 1, o, h)) << h;
+        }
+      }
+      for (int t = 1; t <= 8; ++t) {
+        const double h = std::stod(LOAD_TIMES[t]);
+        const BlockOfData* ic = run().find(H6356, IC, icPhase[o], t);
+        if (h < s.firstHours || ic == nullptr || ic->getTemperature(ic->getNumOfEqu()) < s.percent / 100.0) {
+          continue;
+        }
+        const double stress = valueAt(*ic, IC, s.percent / 100.0);
+        const double tol = s.phase == 0 && o == 0 ? 0.1 : 0.01;
+        EXPECT_NEAR(stress, valueAt(d, CS, h), tol * stress) << o << ", " << h;
+      }
+    }
+    if (s.C == 0) {
+      EXPECT_EQ(nullptr, run().find(H6356, CS, s.phase, s.temperatures));
+      continue;
+    }
+    const BlockOfData& m = run().at(H6356, CS, s.phase, s.temperatures);
+    EXPECT_EQ(str(ConstantsForCreepFatigueData::MASTER_CURVE_TITLE),
+              run().orientationLabel(H6356, CS, s.phase, s.temperatures));
+    EXPECT_EQ(str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_NOTE()), str(m.note));
+    EXPECT_EQ(str(ConstantsForCreepFatigueData::LARSON_MILLER_CREEP_STRENGTH_REFERENCE), str(m.reference));
+    EXPECT_EQ(0.0, m.getRefTemperatureK());
+    EXPECT_EQ(EquationTypeEnums::LMP, m.getEquationType());
+    EXPECT_EQ(s.C, m.getLMP_Constant());
+    EXPECT_EQ(296, m.getLMP_MinT());
+    EXPECT_EQ(354, m.getLMP_MaxT());
+    EXPECT_EQ(s.spread, m.getLMP_info().percentSpread);
+    EXPECT_EQ(s.lmp0, m.getTemperature(0));
+    EXPECT_EQ(s.lmp1, m.getTemperature(1));
+    EXPECT_EQ(nullptr, run().find(H6356, CS, s.phase, s.temperatures + 1));
+    for (int o = 0; o < s.temperatures; ++o) {
+      const double kelvin = TempConversion::convertCtoK(CS_CELSIUS[o]);
+      for (double h = s.firstHours; h <= 10000; h *= 10) {
+        const double stress = run().value(H6356, CS, s.phase, o, h);
+        EXPECT_NEAR(stress, valueAt(m, CS, larsonMiller(kelvin, s.C, h)), s.spread / 100.0 * stress) << o << ", " << h;
+      }
+    }
+  }
+  EXPECT_NEAR(2.5396, run().value(H6356, CS, 0, 0, 1), 1e-4);
+  EXPECT_NEAR(1.8828, run().value(H6356, CS, 0, 0, 1000), 1e-4);
+  EXPECT_NEAR(1.7143, run().value(H6356, CS, 0, 0, 10000), 1e-4);
+  EXPECT_NEAR(2.4916, run().value(H6356, CS, 0, 3, 10.36), 1e-4);
+  EXPECT_NEAR(1.1940, run().value(H6356, CS, 0, 3, 13.78), 1e-4);
+  EXPECT_NEAR(13.2907, run().value(H6356, CS, 5, 0, 1000), 1e-4);
+}
+
+// The specific volume at 0.1, 40, 120 and 200 MPa, phase level under the
+// data sheet's reference and no note, rising with temperature and falling
+// with pressure; at 0.1 MPa 0.8036 cm3/g at 293 K, 0.8763 at 413 K from
+// both segments and 0.9554 at 532 K, the others to 533.16 K; at 120 MPa
+// 0.7800 at 293 K.
+TEST(PolyestersP06_Hytrel6356, SpecificVolumeByPressure) {
+  const int SV = P::SPECIFIC_VOLUME;
+  const double pressures[] = {0.1, 40, 120, 200};
+  const int segments[] = {2, 2, 1, 1};
+  for (int q = 0; q < 4; ++q) {
+    SCOPED_TRACE(q);
+    const BlockOfData& d = run().at(H6356, SV, q);
+    EXPECT_EQ("tested at " + str(UserLabels::getSpecificVolumeLabel(pressures[q])), run().phaseLabel(H6356, SV, q));
+    EXPECT_EQ(pressures[q], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(0.0, d.getRefTemperatureK());
+    EXPECT_EQ("", str(d.note));
+    EXPECT_EQ(str(run().at(H6356, SV, 0).reference), str(d.reference));
+    EXPECT_EQ("2236|40|" + std::to_string(q) + "|-1", str(d.getDatasetUniqueIdentifierStr()));
+    ASSERT_EQ(segments[q], d.getNumOfEqu());
+    EXPECT_EQ(293.0, d.getTemperature(0));
+    EXPECT_EQ(q == 0 ? 532.0 : 533.16, d.getTemperature(segments[q]));
+    for (double t = 293; t < 532; t += 4) {
+      EXPECT_LT(valueAt(d, SV, t), valueAt(d, SV, t + 4)) << t;
+      if (q > 0) {
+        EXPECT_LT(valueAt(d, SV, t), run().value(H6356, SV, q - 1, -1, t)) << t;
+      }
+    }
+  }
+  EXPECT_NEAR(0.8036, run().value(H6356, SV, 0, -1, 293), 1e-4);
+  EXPECT_NEAR(0.8763, run().value(H6356, SV, 0, -1, 413 - 1e-9), 1e-4);
+  EXPECT_NEAR(0.8763, run().value(H6356, SV, 0, -1, 413 + 1e-9), 1e-4);
+  EXPECT_NEAR(0.9554, run().value(H6356, SV, 0, -1, 532), 1e-4);
+  EXPECT_NEAR(0.7800, run().value(H6356, SV, 2, -1, 293), 1e-4);
 }
 
 }  // namespace
