@@ -26,6 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 1, 0, 52, 2233},
     {4, 2, 0, 71, 2234},
     {5, 1, 0, 139, 2235},
+    {6, 1, 0, 153, 2236},
 };
 // clang-format on
 

@@ -76,11 +76,12 @@ TEST(PolyestersP00_HandbookValues, SuppliedCurvesArePositive) {
 // Hytrel 5555HS's, made from them, do the same (their class's tests check
 // them).  30 curves of the homopolymers, Elastollan S 85 AN and Hytrel
 // 3078 and 4053FG, 128 of Hytrel 4056, 25 of Hytrel 4068, 4068FG and 4069,
-// 39 of Hytrel 4556, 24 of Hytrel 5526 and 5555HS, 114 of Hytrel 5556.
+// 39 of Hytrel 4556, 24 of Hytrel 5526 and 5555HS, 114 of Hytrel 5556
+// and 122 of Hytrel 6356 (its tensile curves yield too).
 TEST(PolyestersP00_HandbookValues, CurvesRunTheRightWay) {
-  const int curves = 30 + 128 + 25 + 39 + 24 + 114;
+  const int curves = 30 + 128 + 25 + 39 + 24 + 114 + 122;
   std::vector<PolymerGradesTest::TrendExemption> exempted = {{2231, E, 0, -1}};
-  for (long yielding : {2234, 3303, 2235}) {
+  for (long yielding : {2234, 3303, 2235, 2236}) {
     for (int o = 0; o < 8; ++o) exempted.push_back({yielding, SS, 0, o});
   }
   EXPECT_EQ(curves, PolymerGradesTest::expectCurveTrends(grades(),

@@ -13,9 +13,9 @@ using namespace PolyestersTest::Handbook;
 const HandbookCheck::Family& grades() { return PolyestersTest::handbookFamily(); }
 
 // Hytrel 5556 (Shore D 55): 1.19 to 1.20 g/cm3, about 1.125 at 120 C
-// along a volume expansion of about 6e-4 1/K;
-// flexural modulus about 0.2 GPa, about half of it at 100 C; strength
-// about 40 MPa at about 500 to 600 % elongation, yield about 14 MPa;
+// along a volume expansion of about 6e-4 1/K; flexural modulus about 0.2
+// GPa, about half of it at 100 C; strength about 40 MPa at about 500 to
+// 600 % elongation, yield about 14 MPa;
 // specific heat about 1.6 J/g-K; thermal conductivity about 0.2 W/m-K and
 // diffusivity about 1e-3 cm2/s; a creep modulus of about 0.12 GPa after
 // 10,000 h at 23 C under a low stress, about 0.17 GPa after 1 h.

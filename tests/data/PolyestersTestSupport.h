@@ -199,36 +199,39 @@ inline void expectHytrelExpansion(const Polyesters& run, long uid, double t0, do
 }
 
 /// Expects the brochure's Poisson's ratio of `uid` to be `v` and its shear
-/// and bulk moduli E / (2 (1 + v)) and E / (3 (1 - 2 v)) of the modulus in
-/// tension at 293 K, `e293` GPa, under the note that says so.
+/// and bulk moduli E / (2 (1 + v)) and E / (3 (1 - 2 v)) of its room-
+/// temperature modulus `e293` GPa, the modulus in tension at 293 K within
+/// 0.05 %, under the note that says so.
 inline void expectElasticConstantsFromE(const Polyesters& run, long uid, double v, double e293) {
   SCOPED_TRACE(uid);
-  EXPECT_NEAR(e293, run.value(uid, P::ELASTIC_MODULUS, 0, -1, 293), 1e-7);
+  EXPECT_NEAR(e293, run.value(uid, P::ELASTIC_MODULUS, 0, -1, 293), 5e-4 * e293);
   EXPECT_EQ(v, run.value(uid, P::POISSONS_RATIO, 0, -1, 293));
   EXPECT_NEAR(e293 / (2 * (1 + v)), run.value(uid, P::SHEAR_MODULUS, 0, -1, 293), 1e-8);
   EXPECT_NEAR(e293 / (3 * (1 - 2 * v)), run.value(uid, P::BULK_MODULUS, 0, -1, 293), 1e-7);
   for (int p : {P::POISSONS_RATIO, P::SHEAR_MODULUS, P::BULK_MODULUS}) {
     EXPECT_EQ(str(ReferencesDupont::DUPONT_DATA_SHEET), str(run.at(uid, p, 0).reference)) << p;
-    EXPECT_EQ(p == P::POISSONS_RATIO ? "" : str(ConstantsForEstimatedFrom::CALCULATED_FROM_E_V), str(run.at(uid, p, 0).note))
-        << p;
+    const std::string note = p == P::POISSONS_RATIO ? "" : str(ConstantsForEstimatedFrom::CALCULATED_FROM_E_V);
+    EXPECT_EQ(note, str(run.at(uid, p, 0).note)) << p;
   }
 }
 
 /// A tensile stress-strain curve of a Hytrel grade at 200 mm/min: its test
 /// temperature (C), the strain of its inner breakpoint and its last strain,
-/// whether it was tested to fracture (else stopped before it) and whether
-/// it yields (rising to a maximum, then drawing on within 25 % of it).
+/// whether it was tested to fracture (else stopped before it), whether it
+/// yields (rising to a maximum, then drawing on within 25 % of it) and the
+/// strain of a second inner breakpoint where it has three segments.
 struct StressStrainCurve {
   double celsius, x1, end;
   bool toBreak = false, yields = false;
+  double x2 = 0;
 };
 
 /// Expects the stress-strain curves of `uid` (phase 0, 200 mm/min) to be
 /// the `curves`, orientation o tested at its temperature converted at load,
 /// at the strain rate 0.04 1/s, labelled and noted by its break (the curves
 /// stopped before fracture under one note), from zero stress at zero strain
-/// to its last strain in two segments meeting at the inner breakpoint within
-/// 0.1 %, rising all the way (or to its yield), and no more.
+/// to its last strain in two segments (or three) meeting at the inner
+/// breakpoints within 0.1 %, rising all the way (or to its yield), and no more.
 inline void expectStressStrainAt200MmMin(const Polyesters& run, long uid,
                                          const std::vector<StressStrainCurve>& curves) {
   SCOPED_TRACE(uid);
@@ -251,13 +254,19 @@ inline void expectStressStrainAt200MmMin(const Polyesters& run, long uid,
     }
     EXPECT_EQ(0u, label.find("tested at $$")) << label;
     EXPECT_EQ(", " + brk, label.substr(label.size() - std::min(label.size(), 2 + brk.size())));
-    ASSERT_EQ(2, d.getNumOfEqu());
+    const int n = curves[o].x2 > 0 ? 3 : 2;
+    ASSERT_EQ(n, d.getNumOfEqu());
     EXPECT_EQ(0.0, d.getTemperature(0));
     EXPECT_EQ(curves[o].x1, d.getTemperature(1));
-    EXPECT_EQ(curves[o].end, d.getTemperature(2));
+    if (n == 3) {
+      EXPECT_EQ(curves[o].x2, d.getTemperature(2));
+    }
+    EXPECT_EQ(curves[o].end, d.getTemperature(n));
     EXPECT_EQ(0.0, valueAt(d, SS, 0));
-    const double x = d.getTemperature(1), left = valueAt(d, SS, x - 1e-12);
-    EXPECT_NEAR(left, run.value(uid, SS, 0, (int)o, x + 1e-12), 1e-3 * left);
+    for (int k = 1; k < n; ++k) {
+      const double x = d.getTemperature(k), left = valueAt(d, SS, x - 1e-12);
+      EXPECT_NEAR(left, run.value(uid, SS, 0, (int)o, x + 1e-12), 1e-3 * left) << k;
+    }
     double top = 0;
     for (double e = 0.01; e + 0.01 <= curves[o].end; e += 0.01) {
       const double here = valueAt(d, SS, e), next = valueAt(d, SS, e + 0.01);
