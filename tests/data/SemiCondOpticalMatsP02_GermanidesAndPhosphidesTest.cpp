@@ -93,22 +93,7 @@ TEST(SemiCondOpticalMatsP02_GermanidesAndPhosphides, HeatCapacityPairsShareTheir
 // (2a + c) / 3 of the axes'; InN's polycrystal expansion the same of its
 // axes' curves.
 TEST(SemiCondOpticalMatsP02_GermanidesAndPhosphides, PolycrystalsAverageTheirAxes) {
-  const std::string labels[] = {str(PhaseOrientationNames::POLYCRYSTAL()), str(PhaseOrientationNames::A_AXIS()),
-                                str(PhaseOrientationNames::C_AXIS())};
-  for (long uid : {ZNSIAS2, FE3P, INN}) {
-    SCOPED_TRACE(uid);
-    for (int p : {P::DL_L, P::CTE, P::MTE}) {
-      for (int o = 0; o < 3; ++o) EXPECT_EQ(labels[o], phosphides().orientationLabel(uid, p, 0, o)) << p << " " << o;
-      const BlockOfData& poly = phosphides().at(uid, p, 0, 0);
-      const BlockOfData& a = phosphides().at(uid, p, 0, 1);
-      const BlockOfData& c = phosphides().at(uid, p, 0, 2);
-      for (double T : {400.0, 600.0, 780.0}) {
-        const double avg = (2 * valueAt(a, p, T) + valueAt(c, p, T)) / 3;
-        EXPECT_NEAR(avg, valueAt(poly, p, T), 0.02 * std::fabs(avg)) << p << " at " << T;
-      }
-    }
-    for (int o = 0; o < 3; ++o) EXPECT_NEAR(0.0, valueAt(phosphides().at(uid, P::DL_L, 0, o), P::DL_L, 293), 1e-7) << o;
-  }
+  for (long uid : {ZNSIAS2, FE3P, INN}) expectPolycrystalAveragesAxes(phosphides(), uid, {400.0, 600.0, 780.0});
   EXPECT_EQ("tetragonal", phosphides().orientationLabel(ZNSIAS2, P::DENSITY, 0, 0));
   EXPECT_NE(std::string::npos, str(phosphides().at(ZNSIAS2, P::DENSITY, 0, 0).getReference()).find("mp-3595"));
 }
