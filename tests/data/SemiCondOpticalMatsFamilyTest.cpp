@@ -19,6 +19,8 @@ using namespace SemiCondOpticalMatsTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 5, 0, 127, 3424},
     {1, 18, 1, 79, 18740},
+    {2, 17, 3, 108, 2569},
+    {3, 12, 1, 84, 15898},
 };
 // clang-format on
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "model/BlockOfData.h"
 #include "model/Material.h"
 #include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/PhaseOrientationNames.h"
 #include "support/DataTestSupport.h"
 
 namespace SemiCondOpticalMatsTest {
@@ -91,6 +93,28 @@ inline void expectSpecificHeatFromHeatCapacity(const Mats& run, long uid, int ph
   const double x = 0.5 * (hc.getTemperature(0) + hc.getTemperature(1));
   EXPECT_NEAR(valueAt(hc, P::HEAT_CAPACITY, x) / m.getMolecularWeight(), valueAt(sh, P::SPECIFIC_HEAT, x),
               1e-9 * valueAt(sh, P::SPECIFIC_HEAT, x));
+}
+
+/// Expects the record's expansion sets (dL/L, CTE, MTE) on the polycrystal,
+/// the a axis and the c axis (orientations 0, 1, 2): the labels, dL/L zero
+/// at 293 K, and the polycrystal the average (2a + c) / 3 of a hexagonal or
+/// tetragonal crystal's axes at the temperatures given.
+inline void expectPolycrystalAveragesAxes(const Mats& run, long uid, const std::vector<double>& temperatures) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const std::string labels[] = {str(PhaseOrientationNames::POLYCRYSTAL()), str(PhaseOrientationNames::A_AXIS()),
+                                str(PhaseOrientationNames::C_AXIS())};
+  for (int p : {P::DL_L, P::CTE, P::MTE}) {
+    for (int o = 0; o < 3; ++o) EXPECT_EQ(labels[o], run.orientationLabel(uid, p, 0, o)) << p << " " << o;
+    const BlockOfData& poly = run.at(uid, p, 0, 0);
+    const BlockOfData& a = run.at(uid, p, 0, 1);
+    const BlockOfData& c = run.at(uid, p, 0, 2);
+    for (double T : temperatures) {
+      const double avg = (2 * valueAt(a, p, T) + valueAt(c, p, T)) / 3;
+      EXPECT_NEAR(avg, valueAt(poly, p, T), 0.02 * std::fabs(avg)) << p << " at " << T;
+    }
+  }
+  for (int o = 0; o < 3; ++o) EXPECT_NEAR(0.0, valueAt(run.at(uid, P::DL_L, 0, o), P::DL_L, 293), 1e-7) << o;
 }
 
 }  // namespace SemiCondOpticalMatsTest
