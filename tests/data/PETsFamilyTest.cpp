@@ -26,6 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 4, 1, 86, -1},
     {5, 2, 0, 63, 2202},
     {6, 1, 0, 55, 2204},
+    {7, 1, 0, 64, 2205},
 };
 // clang-format on
 

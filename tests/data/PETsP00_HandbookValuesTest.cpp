@@ -83,12 +83,12 @@ TEST(PETsP00_HandbookValues, SuppliedCurvesArePositive) {
 // 330R and 340R, 26 of Impet 830R to 2700 GV1/30, 61 of 2700 GV1/45, 2
 // of Petra 110, 6 of Petra 130, 1 of Petra 130 FR BK-112, 2 of Petra 140,
 // 5 of Petra 230, 1 of Petra 239, 2 of Petra 7030, 13 each of Rynite 408
-// and 415HP, 12 of Rynite 520, 13 each of Rynite 530 and 545 and 40 of
-// Rynite 555.
+// and 415HP, 12 of Rynite 520, 13 each of Rynite 530 and 545, 40 of
+// Rynite 555 and 46 of Rynite 935.
 TEST(PETsP00_HandbookValues, CurvesRunTheRightWay) {
   const std::vector<PolymerGradesTest::TrendExemption> exempted = {
       {10588, DK, 0, 2}, {3360, DK, 0, 0}, {15123, SS, 0, 0}, {2220, E, 0, -1}, {2202, CP, 0, -1}, {2204, CP, 0, 0}};
-  EXPECT_EQ(13 + 6 + 13 + 26 + 61 + 2 + 6 + 1 + 2 + 5 + 1 + 2 + 13 + 13 + 12 + 13 + 13 + 40,
+  EXPECT_EQ(13 + 6 + 13 + 26 + 61 + 2 + 6 + 1 + 2 + 5 + 1 + 2 + 13 + 13 + 12 + 13 + 13 + 40 + 46,
             PolymerGradesTest::expectCurveTrends(grades(),
                                                  {{RHO, true, true},
                                                   {E, true, true},

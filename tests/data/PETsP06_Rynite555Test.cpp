@@ -11,7 +11,6 @@
 #include <string>
 
 #include "catalog/TempConversion.h"
-#include "data/FunctionsForDataInput.h"
 #include "data/PETsTestSupport.h"
 #include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/PhaseOrientationNames.h"
@@ -29,13 +28,10 @@ const Record RECORDS[] = {{R555, "Rynite 555", 0, 523.15, 55, 52, 3}};
 
 const double CELSIUS[] = {-40, 23, 50, 75, 90, 150};
 
-// The load times of the isochronous curves and, at 23 and 125 C, the
-// strain below which each is interpolated from zero.
-const struct {
-  double hours, m23, m125;
-} TIMES[] = {{1, 0.00041, 0.001658},   {3, 0.00045, 0.00174},    {10, 0.00049, 0.00185},
-             {30, 0.00054, 0.001947},  {100, 0.00059, 0.00206},  {300, 0.000636, 0.00217},
-             {1000, 0.00069, 0.00229}, {3000, 0.00075, 0.00242}, {10000, 0.00083, 0.00257}};
+// The strain below which each isochronous curve is interpolated from
+// zero, by load time, at 23 and 125 C.
+const double M23[] = {0.00041, 0.00045, 0.00049, 0.00054, 0.00059, 0.000636, 0.00069, 0.00075, 0.00083};
+const double M125[] = {0.001658, 0.00174, 0.00185, 0.001947, 0.00206, 0.00217, 0.00229, 0.00242, 0.00257};
 
 // One grade, no electrical data and its thermal conductivity a curve of the
 // resin; its specific heat and density at the solid's orientation named
@@ -88,38 +84,15 @@ TEST(PETsP06_Rynite555, StressStrainAndFatigue) {
 }
 
 // The isochronous curves: nine load times at the same orientations of the
-// 23 and 125 C phases, labelled by the time, thousands separated from 1000
-// h on, the time their extra value and their note naming the strain below
-// which they are interpolated (at 125 C their inner breakpoint); at 0.1 %
-// strain each gives the 0.1 % creep strength of its temperature at its
-// time.
+// 23 and 125 C phases, those at 125 C of two segments; at 0.1 % strain
+// each gives the 0.1 % creep strength of its temperature at its time.
 TEST(PETsP06_Rynite555, IsochronousCurvesByLoadTime) {
-  const double celsius[] = {23, 125};
+  expectIsochronousByLoadTime(run(), R555, 0, 23, M23, 9);
+  expectIsochronousByLoadTime(run(), R555, 1, 125, M125, 0);
   for (int q = 0; q < 2; ++q) {
-    EXPECT_EQ("tested at $$" + std::to_string((int)celsius[q]) + "C$$, " +
-                  str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_LABEL),
-              run().phaseLabel(R555, IC, q));
-    EXPECT_EQ(nullptr, run().find(R555, IC, q, 9));
     for (int o = 0; o < 9; ++o) {
-      SCOPED_TRACE(testing::Message() << q << "|" << o);
-      const BlockOfData& d = run().at(R555, IC, q, o);
-      const double hours = TIMES[o].hours, m = q == 0 ? TIMES[o].m23 : TIMES[o].m125;
-      const std::string shown =
-          hours < 1000 ? std::to_string((int)hours) : str(FunctionsForDataInput::getValueAsStringWithCommas(hours));
-      EXPECT_EQ(shown + " h", run().orientationLabel(R555, IC, q, o));
-      EXPECT_EQ(hours, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-      EXPECT_EQ(TempConversion::convertCtoK(celsius[q]), d.getRefTemperatureK());
-      const std::string note = str(d.note),
-                        tail = str(FunctionsForDataInput::getTotalStrain_IC_Note_no_LMP(m, FXString(shown.c_str())));
-      EXPECT_EQ(note.size() - tail.size(), note.rfind(tail));
-      EXPECT_EQ(q == 0 ? 1 : 2, d.getNumOfEqu());
-      if (q == 1) {
-        EXPECT_EQ(m, d.getTemperature(1));
-      }
-      EXPECT_NEAR(0.0, run().value(R555, IC, q, o, 0), 1e-9);
-      const int strength = q == 0 ? 1 : 0;
-      const double s = run().value(R555, CS, 0, strength, hours);
-      EXPECT_NEAR(s, run().value(R555, IC, q, o, 0.001), 0.01 * s);
+      const double s = run().value(R555, CS, 0, q == 0 ? 1 : 0, LOAD_HOURS[o]);
+      EXPECT_NEAR(s, run().value(R555, IC, q, o, 0.001), 0.01 * s) << q << "|" << o;
     }
   }
   EXPECT_EQ("1,000 h", run().orientationLabel(R555, IC, 0, 6));

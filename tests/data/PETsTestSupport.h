@@ -19,10 +19,12 @@
 #include "catalog/TempConversion.h"
 #include "catalog/UserLabels.h"
 #include "data/FeAlloysTestSupport.h"
+#include "data/FunctionsForDataInput.h"
 #include "data/HandbookCheckSupport.h"
 #include "data/PolymerGradesTestSupport.h"
 #include "data/WeightedClassRun.h"
 #include "model/Material.h"
+#include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForPlasticsData.h"
 #include "notes/PhaseOrientationNames.h"
 #include "support/DataTestSupport.h"
@@ -221,6 +223,43 @@ inline void expectStressStrainMeetsCurves(const PETs& run, long uid, int o) {
   EXPECT_NEAR(E, run.value(uid, SS, 0, o, h) / h, 0.01 * E);
   EXPECT_NEAR(run.value(uid, P::ULTIMATE_TENSILE_STRENGTH, 0, -1, T),
               run.value(uid, SS, 0, o, d.getTemperature(d.getNumOfEqu())), 0.5);
+}
+
+/// The load times, in hours, of the design guide's isochronous curves.
+constexpr double LOAD_HOURS[] = {1, 3, 10, 30, 100, 300, 1000, 3000, 10000};
+
+/// Expects the isochronous curves in flexure of `uid` at phase `q`, tested
+/// at `celsius` C: nine load times at orientations 0 to 8, labelled by the
+/// time, thousands separated from 1000 h on, the time their extra value,
+/// their note ending in the total-strain note of the strain m[o] below
+/// which they are interpolated; from the origin, of two segments from the
+/// orientation `split` on, the first ending at m[o].
+inline void expectIsochronousByLoadTime(const PETs& run, long uid, int q, double celsius, const double (&m)[9],
+                                        int split) {
+  const int IC = P::ISOCHRONOUS_CREEP;
+  EXPECT_EQ("tested at $$" + std::to_string((int)celsius) + "C$$, " +
+                str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_LABEL),
+            run.phaseLabel(uid, IC, q));
+  EXPECT_EQ(nullptr, run.find(uid, IC, q, 9));
+  for (int o = 0; o < 9; ++o) {
+    SCOPED_TRACE(testing::Message() << uid << "|" << q << "|" << o);
+    const BlockOfData& d = run.at(uid, IC, q, o);
+    const double hours = LOAD_HOURS[o];
+    const FXString shown = hours < 1000 ? FXString(std::to_string((int)hours).c_str())
+                                        : FunctionsForDataInput::getValueAsStringWithCommas(hours);
+    EXPECT_EQ(str(shown) + " h", run.orientationLabel(uid, IC, q, o));
+    EXPECT_EQ(hours, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(TempConversion::convertCtoK(celsius), d.getRefTemperatureK());
+    const std::string note = str(d.note), tail = str(FunctionsForDataInput::getTotalStrain_IC_Note_no_LMP(m[o], shown));
+    EXPECT_EQ(note.size() - tail.size(), note.rfind(tail));
+    EXPECT_EQ(0u, note.find("flexure loading, molded in hot molds, T > $$93C$$, ASTM(D2990)ASTM, "));
+    EXPECT_EQ(o < split ? 1 : 2, d.getNumOfEqu());
+    if (o >= split) {
+      EXPECT_EQ(m[o], d.getTemperature(1));
+    }
+    EXPECT_EQ(0.0, d.getTemperature(0));
+    EXPECT_NEAR(0.0, run.value(uid, IC, q, o, 0), 1e-9);
+  }
 }
 
 }  // namespace PETsTest
