@@ -197,6 +197,8 @@ TEST(AlAlloysP68, IsochronousCreep) {
       EXPECT_EQ(0.01, lastBreakpoint(d)) << q << "|" << o;
     }
   }
+  EXPECT_EQ("109|39|2|4", str(a380().set(IC, 2, 4).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ("109|22|0|3", str(a380().set(SR, 0, 3).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ(1000.0, extraOf(a380().set(IC, 2, 4)));
   EXPECT_EQ("1,000 h", a380().orientationName(IC, 2, 4));
   const double strainOnly = 0.001 * valueAt(a380().set(E, 0), E, C(100)) * 1e3;

@@ -234,3 +234,26 @@ TEST(AlAlloysP71, IsochronousCreepFromTheMasterCurves) {
   EXPECT_EQ(nullptr, DataTest::dataSet(m, IC, 3, 9));
   EXPECT_NEAR(11.93986, LarsonMillerCheck::parameter(F(400), 26, 0.1), 1e-5);
 }
+
+// The twelve cast-alloy classes from 249.0 to A240.0 loaded in order append
+// 23 records: separators at the offsets 2, 14, 18 and 21, the unique IDs 98
+// to 116 in order on the other 19, each an "Al" record whose composition
+// ends in "(wt %)" and whose molecular weight is not given.
+TEST(AlAlloysP71, TheRunFrom249To240) {
+  static const Grades run(60, 71, 1400, 23);
+  ASSERT_EQ(run.start() + 23, run.end());
+  long id = 98;
+  for (int k = 0; k < 23; ++k) {
+    SCOPED_TRACE(k);
+    const Material& m = run.record(k);
+    if (k == 2 || k == 14 || k == 18 || k == 21) {
+      expectSeparator(m);
+      continue;
+    }
+    EXPECT_EQ(id++, m.getUniqueID());
+    EXPECT_EQ("Al", str(m.getElementFamily()));
+    EXPECT_TRUE(endsWith(str(m.getComposition()), "(wt %)"));
+    EXPECT_EQ(0.0, m.getMolecularWeight());
+  }
+  EXPECT_EQ(117, id);
+}
