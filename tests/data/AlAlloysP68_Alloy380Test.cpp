@@ -108,40 +108,27 @@ TEST(AlAlloysP68, StressRupture) {
 // a constant (the same x2 and x coefficients).  Longer holds are weaker
 // above 425 K, each yield lies below the tensile strength of its hold.
 TEST(AlAlloysP68, StrengthAfterHolds) {
-  const char* labels[] = {"0.5 h hold", "10 h hold", "100 h hold", "1000 h hold", "10,000 h hold"};
-  const char* noted[] = {"0.5 h", "10 h", "100 h", "1,000 h", "10,000 h"};
-  const int pieces[2][5] = {{4, 4, 5, 6, 5}, {4, 3, 4, 4, 4}};
+  expectHeldStrengths(a380().record(), {"F temper",
+                                        "F temper, die castings, value after hold of ",
+                                        "",
+                                        ", die casting alloy",
+                                        {"0.5 h hold", "10 h hold", "100 h hold", "1000 h hold", "10,000 h hold"},
+                                        {"0.5 h", "10 h", "100 h", "1,000 h", "10,000 h"},
+                                        77,
+                                        {643.16, 643.16, 643.16, 643.16, 643.16},
+                                        {643.16, 643.16, 643.16, 643.16, 643.16},
+                                        {4, 4, 5, 6, 5},
+                                        {4, 3, 4, 4, 4},
+                                        425});
   const BlockOfData& source = a380().set(UTS, 0, 1);
-  for (int k = 0; k < 2; ++k) {
-    const int p = k == 0 ? UTS : YS;
-    EXPECT_EQ("F temper", a380().phaseName(p, 0));
-    for (int o = 0; o < 5; ++o) {
-      SCOPED_TRACE(std::to_string(p) + "|" + std::to_string(o));
-      const BlockOfData& d = a380().set(p, 0, o);
-      EXPECT_EQ(labels[o], a380().orientationName(p, 0, o));
-      EXPECT_EQ("F temper, die castings, value after hold of " + std::string(noted[o]) +
-                    (p == YS ? ", 0.2% offset" : "") + ", die casting alloy",
-                str(d.getNote()));
-      EXPECT_EQ(77.0, d.getTemperature(0));
-      EXPECT_EQ(643.16, lastBreakpoint(d));
-      EXPECT_EQ(pieces[k][o], d.getNumOfEqu());
-      expectPiecesJoin(d, p, 1e-3);
-      for (double t = 77; t <= 643.16; t += 8) {
-        EXPECT_GE(valueAt(d, p, t), valueAt(d, p, t + 8)) << t;
-        EXPECT_LT(valueAt(a380().set(YS, 0, o), YS, t), valueAt(a380().set(UTS, 0, o), UTS, t)) << t;
-        if (o > 0 && t > 425) {
-          EXPECT_GT(valueAt(a380().set(p, 0, o - 1), p, t), valueAt(d, p, t)) << t;
-        }
-      }
-      if (p == UTS) {
-        EXPECT_EQ(193.0, d.getTemperature(1));
-        EXPECT_EQ(245.0, d.getTemperature(2));
-        EXPECT_EQ(std::string::npos, str(d.getEquation(1)).find('x'));
-        const double shift = valueAt(d, UTS, 77) - valueAt(source, UTS, 77);
-        EXPECT_NEAR(shift, valueAt(d, UTS, 150) - valueAt(source, UTS, 150), 1e-6);
-        EXPECT_NEAR(shift, valueAt(d, UTS, 219) - valueAt(source, UTS, 219), 1e-6);
-      }
-    }
+  for (int o = 0; o < 5; ++o) {
+    const BlockOfData& d = a380().set(UTS, 0, o);
+    EXPECT_EQ(193.0, d.getTemperature(1)) << o;
+    EXPECT_EQ(245.0, d.getTemperature(2)) << o;
+    EXPECT_EQ(std::string::npos, str(d.getEquation(1)).find('x')) << o;
+    const double shift = valueAt(d, UTS, 77) - valueAt(source, UTS, 77);
+    EXPECT_NEAR(shift, valueAt(d, UTS, 150) - valueAt(source, UTS, 150), 1e-6) << o;
+    EXPECT_NEAR(shift, valueAt(d, UTS, 219) - valueAt(source, UTS, 219), 1e-6) << o;
   }
 }
 
@@ -176,14 +163,7 @@ TEST(AlAlloysP68, CreepStrength) {
       EXPECT_EQ(last[q][o], lastBreakpoint(d));
       EXPECT_EQ(pieces[q][o], d.getNumOfEqu());
       expectPiecesJoin(d, CS, 0.01);
-      for (double h = 0.1; h <= last[q][o] * 1.0001; h *= std::pow(10.0, 0.25)) {
-        const double v = valueAt(d, CS, h);
-        EXPECT_LT(v, valueAt(a380().set(SR, 0, o), SR, h)) << h;
-        EXPECT_LT(valueAt(d, CS, h * std::pow(10.0, 0.25)), v) << h;
-        if (master) {
-          EXPECT_NEAR(valueAt(*master, CS, LarsonMillerCheck::parameter(kelvin[o], 28, h)), v, 1e-3 * v) << h;
-        }
-      }
+      expectCreepCurveUnderRuptureOnMaster(d, a380().set(SR, 0, o), kelvin[o], master, 1e-3);
     }
   }
 }
@@ -217,6 +197,8 @@ TEST(AlAlloysP68, IsochronousCreep) {
       EXPECT_EQ(0.01, lastBreakpoint(d)) << q << "|" << o;
     }
   }
+  EXPECT_EQ("109|39|2|4", str(a380().set(IC, 2, 4).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ("109|22|0|3", str(a380().set(SR, 0, 3).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ(1000.0, extraOf(a380().set(IC, 2, 4)));
   EXPECT_EQ("1,000 h", a380().orientationName(IC, 2, 4));
   const double strainOnly = 0.001 * valueAt(a380().set(E, 0), E, C(100)) * 1e3;

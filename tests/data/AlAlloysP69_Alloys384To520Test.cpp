@@ -34,17 +34,6 @@ const BlockOfData& at(long id, int property, int phase, int orientation = -1) {
   return p69().at(id, property, phase, orientation);
 }
 
-/// The hold-time strengths of one alloy: its temper, the start of its
-/// notes, its hold labels and noted hold times by orientation, its first
-/// and last breakpoint and the pieces of each tensile and yield curve.
-struct Holds {
-  long id;
-  const char *temper, *noteHead;
-  std::vector<const char*> labels, noted;
-  double first, last;
-  std::vector<int> tensilePieces, yieldPieces;
-};
-
 }  // namespace
 
 // 384.0, the separator, 518.0 and 520.0 in this order with their
@@ -144,57 +133,46 @@ TEST(AlAlloysP69, ExpansionAndElasticConstants) {
 // longer holds are weaker above 425 K (520.0's two longest yields alike)
 // and each yield lies below the tensile strength of its hold.
 TEST(AlAlloysP69, StrengthAfterHolds) {
-  const Holds alloys[] = {{110,
-                           "F temper",
-                           "F temper, die castings, value after hold of ",
-                           {"0.5 h hold", "10 h hold", "100 h hold", "1000 h hold", "10,000 h hold"},
-                           {"0.5 h", "10 h", "100 h", "1,000 h", "10,000 h"},
-                           77,
-                           643.16,
-                           {5, 5, 5, 5, 5},
-                           {4, 5, 3, 4, 4}},
-                          {111,
-                           "F temper",
-                           "F temper, sand castings, value after hold of ",
-                           {"100 h hold", "1000 h hold", "5000 h hold"},
-                           {"100 h", "1,000 h", "5,000 h"},
-                           293,
-                           588.71,
-                           {1, 2, 2},
-                           {2, 2, 2}},
-                          {112,
-                           "T4 temper",
-                           "T4 temper, sand castings, value after hold of ",
-                           {"0.5 h hold", "10 h hold", "100 h hold", "1000 h hold", "10,000 h hold"},
-                           {"0.5 h", "10 h", "100 h", "1,000 h", "10,000 h"},
-                           293,
-                           643.16,
-                           {2, 2, 2, 2, 2},
-                           {3, 3, 2, 2, 2}}};
-  for (const Holds& a : alloys) {
-    const Material& m = p69().byId(a.id);
-    for (int p : {UTS, YS}) {
-      EXPECT_EQ(a.temper, str(DataTest::phaseLabel(m, p, 0)));
-      for (int o = 0; o < (int)a.labels.size(); ++o) {
-        SCOPED_TRACE(std::to_string(a.id) + "|" + std::to_string(p) + "|" + std::to_string(o));
-        const BlockOfData& d = at(a.id, p, 0, o);
-        EXPECT_EQ(a.labels[o], str(DataTest::orientationLabel(m, p, 0, o)));
-        EXPECT_EQ(a.noteHead + std::string(a.noted[o]) + (p == YS ? ", 0.2% offset" : ""), str(d.getNote()));
-        EXPECT_EQ(a.first, d.getTemperature(0));
-        EXPECT_EQ(a.last, lastBreakpoint(d));
-        EXPECT_EQ((p == UTS ? a.tensilePieces : a.yieldPieces)[o], d.getNumOfEqu());
-        expectPiecesJoin(d, p, 1e-3);
-        const bool alike = a.id == 112 && p == YS && o == 4;
-        for (double t = a.first; t <= a.last; t += 5) {
-          EXPECT_GE(valueAt(d, p, t), valueAt(d, p, std::min(t + 5, a.last))) << t;
-          EXPECT_LT(valueAt(at(a.id, YS, 0, o), YS, t), valueAt(at(a.id, UTS, 0, o), UTS, t)) << t;
-          if (o > 0 && t > 425 && !alike) {
-            EXPECT_GT(valueAt(at(a.id, p, 0, o - 1), p, t), valueAt(d, p, t)) << t;
-          }
-        }
-      }
-    }
-  }
+  const std::vector<std::string> fiveHolds = {"0.5 h hold", "10 h hold", "100 h hold", "1000 h hold", "10,000 h hold"},
+                                 fiveNoted = {"0.5 h", "10 h", "100 h", "1,000 h", "10,000 h"};
+  expectHeldStrengths(p69().byId(110), {"F temper",
+                                        "F temper, die castings, value after hold of ",
+                                        "",
+                                        "",
+                                        fiveHolds,
+                                        fiveNoted,
+                                        77,
+                                        std::vector<double>(5, 643.16),
+                                        std::vector<double>(5, 643.16),
+                                        {5, 5, 5, 5, 5},
+                                        {4, 5, 3, 4, 4},
+                                        425});
+  expectHeldStrengths(p69().byId(111), {"F temper",
+                                        "F temper, sand castings, value after hold of ",
+                                        "",
+                                        "",
+                                        {"100 h hold", "1000 h hold", "5000 h hold"},
+                                        {"100 h", "1,000 h", "5,000 h"},
+                                        293,
+                                        std::vector<double>(3, 588.71),
+                                        std::vector<double>(3, 588.71),
+                                        {1, 2, 2},
+                                        {2, 2, 2},
+                                        425});
+  expectHeldStrengths(p69().byId(112), {"T4 temper",
+                                        "T4 temper, sand castings, value after hold of ",
+                                        "",
+                                        "",
+                                        fiveHolds,
+                                        fiveNoted,
+                                        293,
+                                        std::vector<double>(5, 643.16),
+                                        std::vector<double>(5, 643.16),
+                                        {2, 2, 2, 2, 2},
+                                        {3, 3, 2, 2, 2},
+                                        425,
+                                        {},
+                                        {{YS, 4}}});
   for (int k = 0; k < 2; ++k) {
     EXPECT_EQ(str(at(112, YS, 0, 3).getEquation(k)), str(at(112, YS, 0, 4).getEquation(k))) << k;
   }
@@ -240,14 +218,7 @@ TEST(AlAlloysP69, RuptureAndCreepOf384) {
       EXPECT_EQ(0.1, d->getTemperature(0));
       EXPECT_EQ(last[q][o], lastBreakpoint(*d));
       EXPECT_EQ(1, d->getNumOfEqu());
-      const double step = std::pow(10.0, 0.25);
-      for (double h = 0.1; h <= last[q][o] * 1.0001; h *= step) {
-        const double v = valueAt(*d, CS, h);
-        EXPECT_LT(v, valueAt(at(110, SR, 0, o), SR, h)) << h;
-        if (h * step <= last[q][o] * 1.0001) {
-          EXPECT_LT(valueAt(*d, CS, h * step), v) << h;
-        }
-      }
+      expectCreepCurveUnderRuptureOnMaster(*d, at(110, SR, 0, o), o == 0 ? F(300) : F(400), nullptr, 0);
     }
 }
 

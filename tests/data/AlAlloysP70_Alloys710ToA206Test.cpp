@@ -209,64 +209,31 @@ TEST(AlAlloysP70, ResistivityPairOfA201) {
 // lies below the tensile strength of its hold where it is a yield, and
 // longer holds are weaker from 478 K on.
 TEST(AlAlloysP70, StrengthAfterHolds) {
-  const struct {
-    long id;
-    const char *temper, *noteHead, *labelHead;
-    std::vector<const char*> holds, noted;
-    std::vector<double> lastTensile, lastYield;
-    std::vector<int> tensilePieces, yieldPieces;
-    double first;
-  } alloys[] = {{113,
-                 "F temper",
-                 "F temper, sand castings, value after hold of ",
-                 "",
-                 {"0.5 h hold", "10 h hold", "100 h hold", "1000 h hold", "10,000 h hold"},
-                 {"0.5 h", "10 h", "100 h", "1,000 h", "10,000 h"},
-                 {533.16, 533.16, 533.16, 533.16, 533.16},
-                 {533.16, 533.16, 533.16, 533.16, 533.16},
-                 {4, 4, 4, 4, 4},
-                 {3, 3, 3, 3, 3},
-                 77},
-                {114,
-                 "T7 temper",
-                 "T7 temper, sand castings, value after hold of ",
-                 "sand castings ",
-                 {"100 h hold", "1000 h hold", "10,000 h hold"},
-                 {"100 h", "1,000 h", "10,000 h"},
-                 {478.16, 588.71, 588.71},
-                 {478.16, 588.71, 588.71},
-                 {3, 4, 4},
-                 {3, 4, 4},
-                 4}};
-  for (const auto& a : alloys) {
-    const Material& m = p70().byId(a.id);
-    for (int p : {UTS, YS}) {
-      EXPECT_EQ(a.temper, str(DataTest::phaseLabel(m, p, 0)));
-      for (int o = 0; o < (int)a.holds.size(); ++o) {
-        SCOPED_TRACE(std::to_string(a.id) + "|" + std::to_string(p) + "|" + std::to_string(o));
-        const BlockOfData& d = at(a.id, p, 0, o);
-        const double last = (p == UTS ? a.lastTensile : a.lastYield)[o];
-        EXPECT_EQ(a.labelHead + std::string(a.holds[o]), str(DataTest::orientationLabel(m, p, 0, o)));
-        EXPECT_EQ(a.noteHead + std::string(a.noted[o]) + (p == YS ? ", 0.2% offset" : ""), str(d.getNote()));
-        EXPECT_EQ(a.first, d.getTemperature(0));
-        EXPECT_EQ(last, lastBreakpoint(d));
-        EXPECT_EQ((p == UTS ? a.tensilePieces : a.yieldPieces)[o], d.getNumOfEqu());
-        expectPiecesJoin(d, p, 1e-3);
-        const bool source = a.id == 113 && p == UTS && o == 1;
-        for (double t = a.first; t + 5 <= last; t += 5) {
-          if (!source) {
-            EXPECT_GE(valueAt(d, p, t), valueAt(d, p, t + 5)) << t;
-          }
-          if (p == YS) {
-            EXPECT_LT(valueAt(d, YS, t), valueAt(at(a.id, UTS, 0, o), UTS, t)) << t;
-          }
-          if (o > 0 && t >= 478 && t <= lastBreakpoint(at(a.id, p, 0, o - 1))) {
-            EXPECT_GT(valueAt(at(a.id, p, 0, o - 1), p, t), valueAt(d, p, t)) << t;
-          }
-        }
-      }
-    }
-  }
+  expectHeldStrengths(p70().byId(113), {"F temper",
+                                        "F temper, sand castings, value after hold of ",
+                                        "",
+                                        "",
+                                        {"0.5 h hold", "10 h hold", "100 h hold", "1000 h hold", "10,000 h hold"},
+                                        {"0.5 h", "10 h", "100 h", "1,000 h", "10,000 h"},
+                                        77,
+                                        std::vector<double>(5, 533.16),
+                                        std::vector<double>(5, 533.16),
+                                        {4, 4, 4, 4, 4},
+                                        {3, 3, 3, 3, 3},
+                                        478,
+                                        {{UTS, 1}}});
+  expectHeldStrengths(p70().byId(114), {"T7 temper",
+                                        "T7 temper, sand castings, value after hold of ",
+                                        "sand castings ",
+                                        "",
+                                        {"100 h hold", "1000 h hold", "10,000 h hold"},
+                                        {"100 h", "1,000 h", "10,000 h"},
+                                        4,
+                                        {478.16, 588.71, 588.71},
+                                        {478.16, 588.71, 588.71},
+                                        {3, 4, 4},
+                                        {3, 4, 4},
+                                        478});
   const BlockOfData& source = at(113, UTS, 0, 1);
   EXPECT_GT(valueAt(source, UTS, 423), valueAt(source, UTS, 323));
   for (int o : {0, 2, 3, 4}) {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "catalog/DefinePropNames.h"
 #include "data/AlAlloysP50_Support.h"
@@ -97,36 +98,27 @@ TEST(AlAlloysP71, ExpansionAndElasticConstants) {
 // piece, joined and never rising; longer holds are weaker from 533 K on,
 // each yield lies below the tensile strength of its hold.
 TEST(AlAlloysP71, StrengthAfterHolds) {
-  const char* labels[] = {"0.5 h hold", "10 h hold", "100 h hold", "1000 h hold", "10,000 h hold"};
-  const char* noted[] = {"0.5 h", "10 h", "100 h", "1,000 h", "10,000 h"};
-  const int pieces[2][5] = {{3, 2, 3, 2, 3}, {3, 3, 2, 3, 3}};
+  expectHeldStrengths(a240(), {"F temper",
+                               "F temper, sand castings, value after hold of ",
+                               "",
+                               "",
+                               {"0.5 h hold", "10 h hold", "100 h hold", "1000 h hold", "10,000 h hold"},
+                               {"0.5 h", "10 h", "100 h", "1,000 h", "10,000 h"},
+                               293,
+                               std::vector<double>(5, 643.16),
+                               std::vector<double>(5, 643.16),
+                               {3, 2, 3, 2, 3},
+                               {3, 3, 2, 3, 3},
+                               533});
   const double second[2][5] = {{423, 478, 423, 478, 423}, {423, 423, 478, 373, 373}};
-  for (int k = 0; k < 2; ++k) {
-    const int p = k == 0 ? UTS : YS;
-    EXPECT_EQ("F temper", str(DataTest::phaseLabel(a240(), p, 0)));
+  for (int k = 0; k < 2; ++k)
     for (int o = 0; o < 5; ++o) {
-      SCOPED_TRACE(std::to_string(p) + "|" + std::to_string(o));
+      const int p = k == 0 ? UTS : YS;
       const BlockOfData& d = at(p, 0, o);
-      EXPECT_EQ(labels[o], str(DataTest::orientationLabel(a240(), p, 0, o)));
-      EXPECT_EQ(
-          "F temper, sand castings, value after hold of " + std::string(noted[o]) + (p == YS ? ", 0.2% offset" : ""),
-          str(d.getNote()));
-      EXPECT_EQ(293.0, d.getTemperature(0));
-      EXPECT_EQ(second[k][o], d.getTemperature(1));
-      EXPECT_EQ(643.16, lastBreakpoint(d));
-      EXPECT_EQ(pieces[k][o], d.getNumOfEqu());
-      EXPECT_EQ(std::string::npos, str(d.getEquation(0)).find('x'));
-      EXPECT_NEAR(p == UTS ? 235.0 : 200.0, valueAt(d, p, 293), 1e-3);
-      expectPiecesJoin(d, p, 1e-3);
-      for (double t = 293; t + 5 <= 643.16; t += 5) {
-        EXPECT_GE(valueAt(d, p, t) + 1e-6, valueAt(d, p, t + 5)) << t;
-        EXPECT_LT(valueAt(at(YS, 0, o), YS, t), valueAt(at(UTS, 0, o), UTS, t)) << t;
-        if (o > 0 && t >= 533) {
-          EXPECT_GT(valueAt(at(p, 0, o - 1), p, t), valueAt(d, p, t)) << t;
-        }
-      }
+      EXPECT_EQ(second[k][o], d.getTemperature(1)) << p << "|" << o;
+      EXPECT_EQ(std::string::npos, str(d.getEquation(0)).find('x')) << p << "|" << o;
+      EXPECT_NEAR(p == UTS ? 235.0 : 200.0, valueAt(d, p, 293), 1e-3) << p << "|" << o;
     }
-  }
   EXPECT_EQ("2.349998171E+02", str(at(UTS, 0, 0).getEquation(0)));
 }
 
@@ -169,19 +161,10 @@ TEST(AlAlloysP71, CreepStrength) {
       EXPECT_EQ(1000.0, lastBreakpoint(d));
       EXPECT_EQ(o == 0 && q >= 2 ? 2 : 1, d.getNumOfEqu());
       expectPiecesJoin(d, CS, 0.01);
-      const bool own = q == 0 && o == 0;
-      for (double h = 0.1; h <= 1000.0001; h *= std::pow(10.0, 0.25)) {
-        const double v = valueAt(d, CS, h);
-        EXPECT_NEAR(valueAt(master, CS, LarsonMillerCheck::parameter(kelvin[o], MASTERS[q].constant, h)), v,
-                    (own ? 0.05 : 1e-3) * v)
-            << h;
-        if (h * std::pow(10.0, 0.25) <= 1000.0001) {
-          EXPECT_LT(valueAt(d, CS, h * std::pow(10.0, 0.25)), v) << h;
-        }
-        if (!(q == 3 && o == 0 && h < 0.2)) {
-          EXPECT_LT(v, valueAt(at(SR, 0, o), SR, h)) << h;
-        }
-      }
+      // the source's 0.1% curve at 400 F within 5% of its master curve, and
+      // the source's first 1% stress at 400 F above its rupture strength
+      expectCreepCurveUnderRuptureOnMaster(d, at(SR, 0, o), kelvin[o], &master, q == 0 && o == 0 ? 0.05 : 1e-3,
+                                           q == 3 && o == 0 ? 0.2 : 0);
     }
   }
   EXPECT_NEAR(216.46, valueAt(at(CS, 3, 0), CS, 0.1), 0.01);
@@ -250,4 +233,27 @@ TEST(AlAlloysP71, IsochronousCreepFromTheMasterCurves) {
   EXPECT_EQ(nullptr, DataTest::dataSet(m, IC, 4, 7));
   EXPECT_EQ(nullptr, DataTest::dataSet(m, IC, 3, 9));
   EXPECT_NEAR(11.93986, LarsonMillerCheck::parameter(F(400), 26, 0.1), 1e-5);
+}
+
+// The twelve cast-alloy classes from 249.0 to A240.0 loaded in order append
+// 23 records: separators at the offsets 2, 14, 18 and 21, the unique IDs 98
+// to 116 in order on the other 19, each an "Al" record whose composition
+// ends in "(wt %)" and whose molecular weight is not given.
+TEST(AlAlloysP71, TheRunFrom249To240) {
+  static const Grades run(60, 71, 1400, 23);
+  ASSERT_EQ(run.start() + 23, run.end());
+  long id = 98;
+  for (int k = 0; k < 23; ++k) {
+    SCOPED_TRACE(k);
+    const Material& m = run.record(k);
+    if (k == 2 || k == 14 || k == 18 || k == 21) {
+      expectSeparator(m);
+      continue;
+    }
+    EXPECT_EQ(id++, m.getUniqueID());
+    EXPECT_EQ("Al", str(m.getElementFamily()));
+    EXPECT_TRUE(endsWith(str(m.getComposition()), "(wt %)"));
+    EXPECT_EQ(0.0, m.getMolecularWeight());
+  }
+  EXPECT_EQ(117, id);
 }

@@ -532,3 +532,100 @@ inline void expectResistivityPair(const BlockOfData& r, const BlockOfData& s, co
 }
 
 }  // namespace AlAlloysTest
+
+#include "support/LarsonMillerCheck.h"
+
+namespace AlAlloysTest {
+
+/// Expects creep-strength curve `d` (tested at `kelvin`), at times a
+/// quarter decade apart over its hours, to fall with time, to lie under
+/// `rupture`, the stress rupture at its temperature (from `underFrom` h
+/// on), and, where `master` is given, within `tolerance` of that master
+/// curve at its Larson-Miller parameter.
+inline void expectCreepCurveUnderRuptureOnMaster(const BlockOfData& d, const BlockOfData& rupture, double kelvin,
+                                                 const BlockOfData* master, double tolerance,
+                                                 double underFrom = 0) {
+  constexpr int CS = DefinePropNames::CREEP_STRENGTH, SR = DefinePropNames::STRESS_RUPTURE;
+  const double step = std::pow(10.0, 0.25), last = lastBreakpoint(d);
+  for (double h = d.getTemperature(0); h <= last * 1.0001; h *= step) {
+    const double v = valueAt(d, CS, h);
+    if (h >= underFrom) {
+      EXPECT_LT(v, valueAt(rupture, SR, h)) << h;
+    }
+    if (h * step <= last * 1.0001) {
+      EXPECT_LT(valueAt(d, CS, h * step), v) << h;
+    }
+    if (master) {
+      EXPECT_NEAR(valueAt(*master, CS, LarsonMillerCheck::parameter(kelvin, master->getLMP_Constant(), h)), v,
+                  tolerance * v)
+          << h;
+    }
+  }
+}
+
+}  // namespace AlAlloysTest
+
+namespace AlAlloysTest {
+
+/// A record's tensile and yield strength after its holds at temperature
+/// (phase 0, one orientation per hold): the temper of the phase label, the
+/// head of the orientation labels and of the notes (the noted hold follows,
+/// then ", 0.2% offset" for the yield and `noteTail`), the label and noted
+/// hold of each orientation, the first breakpoint, the last breakpoint and
+/// pieces of each tensile and yield curve, the temperature from which
+/// longer holds are weaker, and the sets (property, orientation) that do
+/// not fall with temperature (the source's) or that equal the hold before.
+struct HeldStrengths {
+  std::string temper, noteHead, labelHead, noteTail;
+  std::vector<std::string> labels, noted;
+  double first;
+  std::vector<double> lastTensile, lastYield;
+  std::vector<int> tensilePieces, yieldPieces;
+  double weakerFrom;
+  std::vector<std::pair<int, int>> notFalling = {}, alikeBefore = {};
+};
+
+/// Expects a record's strength after its holds as `h` gives it: labels,
+/// notes, breakpoints and pieces, the pieces joined, each curve never
+/// rising with temperature, each yield below the tensile strength of its
+/// hold and each hold weaker than the one before from `h.weakerFrom` on.
+inline void expectHeldStrengths(const Material& m, const HeldStrengths& h) {
+  constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH;
+  auto listed = [](const std::vector<std::pair<int, int>>& v, int p, int o) {
+    for (const auto& k : v)
+      if (k.first == p && k.second == o) return true;
+    return false;
+  };
+  for (int p : {UTS, YS}) {
+    EXPECT_EQ(h.temper, str(DataTest::phaseLabel(m, p, 0)));
+    for (int o = 0; o < (int)h.labels.size(); ++o) {
+      SCOPED_TRACE(std::to_string(p) + "|" + std::to_string(o));
+      const BlockOfData* d = DataTest::dataSet(m, p, 0, o);
+      const BlockOfData* yield = DataTest::dataSet(m, YS, 0, o);
+      const BlockOfData* tensile = DataTest::dataSet(m, UTS, 0, o);
+      ASSERT_TRUE(d && yield && tensile);
+      const double last = (p == UTS ? h.lastTensile : h.lastYield)[o];
+      EXPECT_EQ(h.labelHead + h.labels[o], str(DataTest::orientationLabel(m, p, 0, o)));
+      EXPECT_EQ(h.noteHead + h.noted[o] + (p == YS ? ", 0.2% offset" : "") + h.noteTail, str(d->getNote()));
+      EXPECT_EQ(h.first, d->getTemperature(0));
+      EXPECT_EQ(last, lastBreakpoint(*d));
+      EXPECT_EQ((p == UTS ? h.tensilePieces : h.yieldPieces)[o], d->getNumOfEqu());
+      expectPiecesJoin(*d, p, 1e-3);
+      const BlockOfData* before = o > 0 ? DataTest::dataSet(m, p, 0, o - 1) : nullptr;
+      const bool falling = !listed(h.notFalling, p, o), weaker = before && !listed(h.alikeBefore, p, o);
+      for (double t = h.first; t + 5 <= last; t += 5) {
+        if (falling) {
+          EXPECT_GE(valueAt(*d, p, t) + 1e-6, valueAt(*d, p, t + 5)) << t;
+        }
+        if (p == YS) {
+          EXPECT_LT(valueAt(*yield, YS, t), valueAt(*tensile, UTS, t)) << t;
+        }
+        if (weaker && t >= h.weakerFrom && t <= lastBreakpoint(*before)) {
+          EXPECT_GT(valueAt(*before, p, t), valueAt(*d, p, t)) << t;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace AlAlloysTest
