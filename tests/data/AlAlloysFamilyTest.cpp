@@ -54,6 +54,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {72, 2, 0, 78, 117},
     {73, 2, 0, 105, 119},
     {74, 3, 0, 81, 15124},
+    {75, 5, 0, 108, 122},
 };
 // clang-format on
 

@@ -114,11 +114,12 @@ TEST(AlAlloysHandbookValues, SuppliedCurvesHaveSignAndTrend) {
   // 319.0 (100) conduct better as they warm, as alloys do (their own tests
   // follow the rise); so do 355.0 (105) and its melt, A319 (117),
   // A355.0's water-quenched casting (118) and A356.0 (119) and their melts,
-  // A357's annealed samples with titanium (120), and A201.0 (114) and
-  // A206.0's T6 casting (115)
+  // A357's annealed samples with titanium (120), A201.0 (114), A206.0's T6
+  // casting (115), A380.0's die castings (122) and A444.0's samples with
+  // titanium (8930)
   f.expectTrend(DefinePropNames::THERMAL_CONDUCTIVITY, -1, 0.015, 933,
                 {23, 25, 33, 36, 40, 44, 46, 49, 51, 54, 59, 70, 72, 82, 86, 92, 100, 3002, 3003, 105, 117, 118,
-                 119, 120, 114, 115});
+                 119, 120, 114, 115, 122, 8930});
   f.expectYieldBelowTensile();
 }
 

@@ -91,9 +91,34 @@ const Case ALLOYS_ALSI7MG_TO_A360[] = {
     {121, "A360.0", YS, 0, 0, 293, 165.0, 0.035},
 };
 
+// ASM Handbook vol. 2: A380.0 density 2.71 g/cm3, thermal conductivity of
+// 96 W/(m K) as cast (the die caster's resistivity of 7.50e-8 ohm-m is
+// 23% IACS, the handbook's 27%), F temper die castings 324 MPa tensile and
+// 160 MPa yield strength, the modulus of 71 GPa and at 400 F about 90% of
+// that; 383.0 density 2.74 g/cm3 and 96 W/(m K); 390.0 density 2.73 g/cm3,
+// mean expansion of 18.0e-6 1/K from 20 C to 100 C and the modulus of 81.2
+// GPa; A444.0 density 2.68 g/cm3; the maker's 2.64 g/cm3 for Silafont 36.
+const Case ALLOYS_A380_TO_SILAFONT36[] = {
+    {122, "A380.0", RHO, 0, -1, 293, 2.71, 0.005},
+    {122, "A380.0", K, 0, 0, 293, 0.96, 0.01},
+    {122, "A380.0", UTS, 0, 0, 293, 324.0, 0.02},
+    {122, "A380.0", YS, 0, 0, 293, 160.0, 0.02},
+    {122, "A380.0", E, 0, -1, 293, 71.0, 0.01},
+    {122, "A380.0", E, 0, -1, 477.59, 0.9 * 71.0, 0.03},
+    {15104, "A383", RHO, 0, -1, 293, 2.74, 0.005},
+    {15104, "A383", K, 0, -1, 293.15, 0.96, 0.01},
+    {123, "A390", RHO, 0, -1, 293, 2.73, 0.005},
+    {123, "A390", MTE, 0, -1, 373.15, 18.0e-6, 0.01},
+    {123, "A390", E, 0, -1, 293, 81.2, 0.01},
+    {123, "A390", E, 0, -1, 477.59, 0.9 * 81.2, 0.03},
+    {8930, "A444.0 (formerly A344.0)", RHO, 0, 0, 293, 2.68, 0.005},
+    {124, "Silafont 36", RHO, 0, -1, 293, 2.64, 0.005},
+};
+
 const HandbookCheck::Family& p72() { return AlAlloysTest::handbookClass(72); }
 const HandbookCheck::Family& p73() { return AlAlloysTest::handbookClass(73); }
 const HandbookCheck::Family& p74() { return AlAlloysTest::handbookClass(74); }
+const HandbookCheck::Family& p75() { return AlAlloysTest::handbookClass(75); }
 
 }  // namespace
 
@@ -102,6 +127,7 @@ TEST(AlAlloysP72_P83Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p73(), ALLOY_A356);
   AlAlloysTest::expectHandbookCases(p73(), ALLOY_A357);
   AlAlloysTest::expectHandbookCases(p74(), ALLOYS_ALSI7MG_TO_A360);
+  AlAlloysTest::expectHandbookCases(p75(), ALLOYS_A380_TO_SILAFONT36);
 }
 
 // A356.0 and A357: the T6 casting's conductivity (A356.0's) and the
@@ -184,4 +210,31 @@ TEST(AlAlloysP72_P83Handbook, TheTrendsOfAlSi7MgToA360) {
   f.expectTrend(TSS, 1, 0.0, 0.1);
   f.expectNonNegative({RHO, K, RES, DefinePropNames::VISCOSITY, MTE, CTE, E, G, B, UTS, YS, FSN, TSS});
   f.expectYieldBelowTensile();
+}
+
+// A380.0 to Silafont 36: the densities fall with temperature (but A390's
+// through its freezing range, where the source's sample grows denser), the
+// die castings' conductivity rises (A444.0's lots follow the article's
+// resistivity), the resistivity and the mean coefficients rise; the moduli,
+// the strengths after every hold and the bars' strengths fall; rupture and
+// creep strength fall with time, the e-N curve with cycles, the true
+// stress and the isochronous curves rise with strain; the melt's surface
+// tension falls; none goes negative.
+TEST(AlAlloysP72_P83Handbook, TheTrendsOfA380ToSilafont36) {
+  const HandbookCheck::Family& f = p75();
+  f.expectTrend(RHO, -1, 0.0, 1700, {123});
+  f.expectTrend(K, 1, 0.0, 800, {8930});
+  f.expectTrend(RES, 1, 0.0, 800);
+  f.expectTrend(MTE, 1, 0.0, 1700);
+  f.expectTrend(E, -1, 0.001, 773.16);
+  f.expectTrend(G, -1, 0.001, 773.16);
+  f.expectTrend(UTS, -1, 0.0, 643.16);
+  f.expectTrend(YS, -1, 0.0, 643.16);
+  f.expectTrend(SR, -1, 0.0, 1000);
+  f.expectTrend(CS, -1, 0.0, 1000);
+  f.expectTrend(DefinePropNames::FATIGUE_E_N_CURVE, -1, 0.0, 1e8);
+  f.expectTrend(TSS, 1, 0.0, 0.1);
+  f.expectTrend(DefinePropNames::SURFACE_TENSION, -1, 0.0, 1700);
+  f.expectNonNegative({RHO, K, RES, E, G, B, UTS, YS, SR, CS, TSS, DIF, CP, DefinePropNames::SURFACE_TENSION});
+  AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 5);
 }

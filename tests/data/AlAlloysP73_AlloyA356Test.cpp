@@ -307,13 +307,7 @@ TEST(AlAlloysP73, CreepAndRuptureAt300F) {
 TEST(AlAlloysP73, TheIsochronousCurvesStayBelowTheElasticLine) {
   const double f300 = TempConversion::convertFtoK(300), modulus = valueAt(a356().set(E, 0), E, f300) * 1000;
   EXPECT_NEAR(68.4e3, modulus, 100);
-  for (int o = 0; o < 5; ++o) {
-    const BlockOfData& d = a356().set(IC, 0, o);
-    for (int s = 1; s <= 100; ++s) {
-      const double strain = lastBreakpoint(d) * s / 100;
-      EXPECT_LE(valueAt(d, IC, strain), modulus * strain * (1 + 1e-9)) << o << " at " << strain;
-    }
-  }
+  EXPECT_EQ(5, expectIsochronousBelowElasticLine(a356().record(), 0, modulus));
   const BlockOfData& short_ = a356().set(IC, 0, 0);
   EXPECT_NEAR(modulus, valueAt(short_, IC, 1e-6) / 1e-6, 0.001 * modulus);
   EXPECT_NEAR(0.98 * modulus * 0.001, valueAt(short_, IC, 0.001), 0.01 * modulus * 0.001);

@@ -531,6 +531,25 @@ inline void expectResistivityPair(const BlockOfData& r, const BlockOfData& s, co
   expectPiecesJoin(r, RES, 1e-4 * valueAt(r, RES, r.getTemperature(1)));
 }
 
+/// Expects every isochronous curve of phase `phase` to stay at or below the
+/// elastic line `modulusMPa` times the total strain (no total strain holds
+/// less than its elastic part), sampled at 100 strains; returns the number
+/// of curves.
+inline int expectIsochronousBelowElasticLine(const Material& m, int phase, double modulusMPa) {
+  constexpr int IC = DefinePropNames::ISOCHRONOUS_CREEP;
+  int curves = 0;
+  for (int o = 0; o < 64; ++o) {
+    const BlockOfData* d = DataTest::dataSet(m, IC, phase, o);
+    if (!d) continue;
+    ++curves;
+    for (int s = 1; s <= 100; ++s) {
+      const double strain = lastBreakpoint(*d) * s / 100;
+      EXPECT_LE(valueAt(*d, IC, strain), modulusMPa * strain * (1 + 1e-9)) << phase << "|" << o << " at " << strain;
+    }
+  }
+  return curves;
+}
+
 }  // namespace AlAlloysTest
 
 #include "support/LarsonMillerCheck.h"
