@@ -27,6 +27,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {6, 11, 0, 89, 14853},
     {7, 12, 3, 97, 14882},
     {8, 6, 0, 73, 14821},
+    {9, 10, 2, 64, -1},
 };
 // clang-format on
 

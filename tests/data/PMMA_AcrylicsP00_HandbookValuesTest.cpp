@@ -15,6 +15,8 @@ using namespace HandbookCheck::Shorthand;
 constexpr int RI = DefinePropNames::REFRACTIVE_INDEX_VS_T;
 constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
 constexpr int FS = DefinePropNames::FLEXURAL_STRENGTH;
+constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
+constexpr int DF = DefinePropNames::DISSIPATION_FACTOR;
 
 const HandbookCheck::Family& grades() {
   static const HandbookCheck::Family f(PMMA_AcrylicsTest::registeredClasses(), 150, HandbookCheck::Family::BY_UNIQUE_ID,
@@ -145,6 +147,24 @@ const Case CASES[] = {
     {14824, "CYROLITE MD H12", FS, 0, -1, 296, 110, 0.2},
     {14826, "CYROLITE Med 2", UTS, 0, -1, 296, 40, 0.25},
     {14826, "CYROLITE Med 2", MTE, 0, -1, 370, 9.0e-5, 0.2},
+    {3404, "PLEXIGLAS G acrylic sheet", RHO, 0, -1, 293, 1.19, 0.01},
+    {3404, "PLEXIGLAS G acrylic sheet", RHO, 0, -1, 310, 1.185, 0.01},
+    {3404, "PLEXIGLAS G acrylic sheet", MTE, 0, -1, 300, 7.0e-5, 0.2},
+    {3404, "PLEXIGLAS G acrylic sheet", UTS, 0, 0, 296, 72, 0.15},
+    {3404, "PLEXIGLAS G acrylic sheet", E, 0, 0, 296, 3.1, 0.15},
+    {3404, "PLEXIGLAS G acrylic sheet", K, 0, -1, 296, 0.0019, 0.1},
+    {3404, "PLEXIGLAS G acrylic sheet", CP, 0, -1, 296, 0.35, 0.06},
+    {3404, "PLEXIGLAS G acrylic sheet", DIF, 0, -1, 296, 1.1e-3, 0.2},
+    {3404, "PLEXIGLAS G acrylic sheet", NU, 0, -1, 296, 0.36, 0.1},
+    {3404, "PLEXIGLAS G acrylic sheet", RI, 0, 0, 296, 1.49, 0.01},
+    {3404, "PLEXIGLAS G acrylic sheet", DK, 0, 0, 1e3, 3.3, 0.1},
+    {3405, "PLEXIGLAS MC acrylic sheet", UTS, 0, 0, 296, 70, 0.15},
+    {3405, "PLEXIGLAS MC acrylic sheet", DK, 0, 0, 60, 3.6, 0.1},
+    {3405, "PLEXIGLAS MC acrylic sheet", MTE, 0, -1, 300, 7.0e-5, 0.35},
+    {3406, "Perspex-CQ", RHO, 0, -1, 293, 1.19, 0.01},
+    {3406, "Perspex-CQ", MTE, 0, -1, 300, 7.0e-5, 0.2},
+    {3407, "Acrylite OP-1", RHO, 0, -1, 320, 1.18, 0.01},
+    {3408, "Solacryl 2750", MTE, 0, -1, 300, 7.0e-5, 0.2},
 };
 
 // Heatresist FT15 and Hi-Gloss FT15 9V022 state 50 MPa, below the 60-80
@@ -158,8 +178,13 @@ const Case STATED[] = {
 };
 
 // The generic record's moduli, ultrasonic, and its average coefficient,
-// which rises to 1.0e-4 1/K at 50 C from 6.8e-5 at 20 C: the sources' own.
+// which rises to 1.0e-4 1/K at 50 C from 6.8e-5 at 20 C; the sheets'
+// dissipation factor, 0.19 at 60 Hz, 0.13 at 1 kHz and 0.08 at 1 MHz, about
+// three times the 0.04-0.06 handbooks give for PMMA at 60 Hz to 1 kHz (0.02-
+// 0.03 at 1 MHz): the sources' own, kept.
 const Case OWN[] = {
+    {3404, "PLEXIGLAS G acrylic sheet", DF, 0, 0, 1e3, 0.04, 0.5, HandbookCheck::Source::QUOTED},
+    {3405, "PLEXIGLAS MC acrylic sheet", DF, 0, 0, 1e6, 0.025, 0.5, HandbookCheck::Source::QUOTED},
     {1808, "PMMA (CC(C5H8O2)CC)", CTE, 0, -1, 320, 7.5e-5, 0.2, HandbookCheck::Source::QUOTED},
     {1808, "PMMA (CC(C5H8O2)CC)", E, 0, -1, 296, 3.1, 0.3, HandbookCheck::Source::QUOTED},
     {1808, "PMMA (CC(C5H8O2)CC)", G, 0, -1, 296, 1.15, 0.3, HandbookCheck::Source::QUOTED},
@@ -168,10 +193,10 @@ const Case OWN[] = {
 }  // namespace
 
 TEST(PMMA_AcrylicsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(108, grades().expectAgreeing(CASES));
+  EXPECT_EQ(126, grades().expectAgreeing(CASES));
 }
 
-TEST(PMMA_AcrylicsP00_HandbookValues, UltrasonicModuliAndAverageExpansionAreTheSourcesOwn) {
+TEST(PMMA_AcrylicsP00_HandbookValues, UltrasonicModuliAverageExpansionAndSheetLossAreTheSourcesOwn) {
   grades().expectSourcesOwnOf(OWN);
 }
 
