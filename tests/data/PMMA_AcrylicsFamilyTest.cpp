@@ -28,6 +28,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {7, 12, 3, 97, 14882},
     {8, 6, 0, 73, 14821},
     {9, 10, 2, 64, -1},
+    {10, 1, 0, 45, 9470},
 };
 // clang-format on
 

@@ -30,14 +30,17 @@ const HandbookCheck::Family& grades() {
 // 6-9e-5 1/K, thermal conductivity 0.17-0.21 W/m-K, specific heat 1.42-1.47
 // J/(g K) (0.34-0.35 cal/(g K)), rising to about 1.7 J/(g K) just below the
 // glass transition (105-110 C), thermal diffusivity about 0.11 mm2/s,
-// Poisson's ratio 0.35-0.40 (0.32-0.34 from ultrasonic moduli), refractive index 1.49 at 589 nm.  Impact-
-// modified (Resist) grades are softer (1.5-2.5 GPa, 40-60 MPa, elongation at
-// break 20-55 %) and expand more (1.0-1.5e-4 1/K); the CYROLITE
-// acrylic-styrene copolymers 1.08-1.11 g/cm3, 1.7-2.4 GPa, 35-50 MPa; the
-// polymethacrylimides (PMMI) 1.20-1.22 g/cm3, about 4 GPa and 80-90 MPa, with
-// a glass transition of 150-180 C and expansion 5-6e-5 1/K.  The generic record's moduli
-// are ultrasonic (dynamic) values, 5.5-6.5 GPa at room temperature where
-// the static tensile modulus is about 3.1 GPa: the source's own, kept.
+// Poisson's ratio 0.35-0.40 (0.32-0.34 from ultrasonic moduli), refractive
+// index 1.49 at 589 nm, permittivity 3.6-3.7 at 60 Hz and 3.3 at 1 kHz.
+// Impact-modified (Resist) grades are softer (1.5-2.5 GPa, 40-60 MPa,
+// elongation at break 20-55 %) and expand more (1.0-1.5e-4 1/K); the
+// CYROLITE acrylic-styrene copolymers 1.08-1.11 g/cm3, 1.7-2.4 GPa, 35-50
+// MPa; the polymethacrylimides (PMMI) 1.20-1.22 g/cm3, about 4 GPa and
+// 80-90 MPa, with a glass transition of 150-180 C and expansion 5-6e-5 1/K.
+// Cast acrylic glazing sheet keeps 60-75 % of its tensile strength at 75 C.
+// The generic record's moduli are ultrasonic (dynamic) values, 5.5-6.5 GPa
+// at room temperature where the static tensile modulus is about 3.1 GPa:
+// the source's own, kept.
 const Case CASES[] = {
     {1808, "PMMA (CC(C5H8O2)CC)", RHO, 0, -1, 293, 1.185, 0.01},
     {1808, "PMMA (CC(C5H8O2)CC)", RHO, 0, -1, 323, 1.178, 0.01},
@@ -165,6 +168,10 @@ const Case CASES[] = {
     {3406, "Perspex-CQ", MTE, 0, -1, 300, 7.0e-5, 0.2},
     {3407, "Acrylite OP-1", RHO, 0, -1, 320, 1.18, 0.01},
     {3408, "Solacryl 2750", MTE, 0, -1, 300, 7.0e-5, 0.2},
+    {9470, "5105XP acrylate", UTS, 0, -1, 296, 72, 0.15},
+    {9470, "5105XP acrylate", UTS, 0, -1, 350, 50, 0.25},
+    {9470, "5105XP acrylate", FS, 0, -1, 296, 110, 0.2},
+    {9470, "5105XP acrylate", DefinePropNames::FLEXURAL_MODULUS, 0, -1, 296, 3.1, 0.2},
 };
 
 // Heatresist FT15 and Hi-Gloss FT15 9V022 state 50 MPa, below the 60-80
@@ -193,7 +200,7 @@ const Case OWN[] = {
 }  // namespace
 
 TEST(PMMA_AcrylicsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(126, grades().expectAgreeing(CASES));
+  EXPECT_EQ(130, grades().expectAgreeing(CASES));
 }
 
 TEST(PMMA_AcrylicsP00_HandbookValues, UltrasonicModuliAverageExpansionAndSheetLossAreTheSourcesOwn) {
