@@ -213,3 +213,25 @@ TEST(PMMA_AcrylicsP00_HandbookValues, SuppliedCurvesArePositive) { grades().expe
 
 // The stated dL/L lines rise with temperature.
 TEST(PMMA_AcrylicsP00_HandbookValues, ExpansionRunsTheRightWay) { grades().expectTrend(DLL, 1, 0.0, 1e9); }
+
+// Every density line, the sources' own, falls as the sheet or grade
+// expands; every coefficient stays within the 2-20e-5 1/K of glassy
+// acrylics over its range.
+TEST(PMMA_AcrylicsP00_HandbookValues, DensityFallsAndCoefficientsStayGlassy) {
+  for (long i = 0; i < grades().size(); ++i) {
+    const Material& m = grades().materials()[(FXint)i];
+    const BlockOfData* d = DataTest::dataSet(m, RHO, 0);
+    if (!d) continue;
+    const double lo = d->getTemperature(0), hi = d->getTemperature(d->getNumOfEqu());
+    EXPECT_GT(DataChecker::value(*d, RHO, lo), DataChecker::value(*d, RHO, hi)) << m.getUniqueID();
+    for (int p : {CTE, MTE}) {
+      const BlockOfData* a = DataTest::dataSet(m, p, 0);
+      if (!a) continue;
+      for (double t = lo; t <= hi; t += (hi - lo) / 20) {
+        const double v = DataChecker::value(*a, p, t);
+        EXPECT_GT(v, 2e-5) << m.getUniqueID() << " " << p << " at " << t;
+        EXPECT_LT(v, 2e-4) << m.getUniqueID() << " " << p << " at " << t;
+      }
+    }
+  }
+}
