@@ -44,7 +44,7 @@ TEST(PMMA_AcrylicsP00_GenericAndMouldingGrades, AppendsTwelveRecordsInOrder) {
   expectGrades(run(), GRADES);
   const std::map<long, int> sets = {{1808, 23},  {14827, 8}, {14828, 8},  {14829, 8},  {14833, 8}, {14830, 11},
                                     {14804, 11}, {14815, 8}, {14805, 11}, {14806, 11}, {14809, 11}};
-  for (const auto& s : sets) EXPECT_EQ(s.second, DataTest::countDataSets(run().byId(s.first))) << s.first;
+  expectSetCounts(run(), sets);
   EXPECT_EQ(23, countSets(run().byId(1808)).curves);
 }
 

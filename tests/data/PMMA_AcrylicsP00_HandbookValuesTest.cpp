@@ -15,6 +15,8 @@ using namespace HandbookCheck::Shorthand;
 constexpr int RI = DefinePropNames::REFRACTIVE_INDEX_VS_T;
 constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
 constexpr int FS = DefinePropNames::FLEXURAL_STRENGTH;
+constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
+constexpr int DF = DefinePropNames::DISSIPATION_FACTOR;
 
 const HandbookCheck::Family& grades() {
   static const HandbookCheck::Family f(PMMA_AcrylicsTest::registeredClasses(), 150, HandbookCheck::Family::BY_UNIQUE_ID,
@@ -28,14 +30,17 @@ const HandbookCheck::Family& grades() {
 // 6-9e-5 1/K, thermal conductivity 0.17-0.21 W/m-K, specific heat 1.42-1.47
 // J/(g K) (0.34-0.35 cal/(g K)), rising to about 1.7 J/(g K) just below the
 // glass transition (105-110 C), thermal diffusivity about 0.11 mm2/s,
-// Poisson's ratio 0.35-0.40 (0.32-0.34 from ultrasonic moduli), refractive index 1.49 at 589 nm.  Impact-
-// modified (Resist) grades are softer (1.5-2.5 GPa, 40-60 MPa, elongation at
-// break 20-55 %) and expand more (1.0-1.5e-4 1/K); the CYROLITE
-// acrylic-styrene copolymers 1.08-1.11 g/cm3, 1.7-2.4 GPa, 35-50 MPa; the
-// polymethacrylimides (PMMI) 1.20-1.22 g/cm3, about 4 GPa and 80-90 MPa, with
-// a glass transition of 150-180 C and expansion 5-6e-5 1/K.  The generic record's moduli
-// are ultrasonic (dynamic) values, 5.5-6.5 GPa at room temperature where
-// the static tensile modulus is about 3.1 GPa: the source's own, kept.
+// Poisson's ratio 0.35-0.40 (0.32-0.34 from ultrasonic moduli), refractive
+// index 1.49 at 589 nm, permittivity 3.6-3.7 at 60 Hz and 3.3 at 1 kHz.
+// Impact-modified (Resist) grades are softer (1.5-2.5 GPa, 40-60 MPa,
+// elongation at break 20-55 %) and expand more (1.0-1.5e-4 1/K); the
+// CYROLITE acrylic-styrene copolymers 1.08-1.11 g/cm3, 1.7-2.4 GPa, 35-50
+// MPa; the polymethacrylimides (PMMI) 1.20-1.22 g/cm3, about 4 GPa and
+// 80-90 MPa, with a glass transition of 150-180 C and expansion 5-6e-5 1/K.
+// Cast acrylic glazing sheet keeps 60-75 % of its tensile strength at 75 C.
+// The generic record's moduli are ultrasonic (dynamic) values, 5.5-6.5 GPa
+// at room temperature where the static tensile modulus is about 3.1 GPa:
+// the source's own, kept.
 const Case CASES[] = {
     {1808, "PMMA (CC(C5H8O2)CC)", RHO, 0, -1, 293, 1.185, 0.01},
     {1808, "PMMA (CC(C5H8O2)CC)", RHO, 0, -1, 323, 1.178, 0.01},
@@ -145,6 +150,28 @@ const Case CASES[] = {
     {14824, "CYROLITE MD H12", FS, 0, -1, 296, 110, 0.2},
     {14826, "CYROLITE Med 2", UTS, 0, -1, 296, 40, 0.25},
     {14826, "CYROLITE Med 2", MTE, 0, -1, 370, 9.0e-5, 0.2},
+    {3404, "PLEXIGLAS G acrylic sheet", RHO, 0, -1, 293, 1.19, 0.01},
+    {3404, "PLEXIGLAS G acrylic sheet", RHO, 0, -1, 310, 1.185, 0.01},
+    {3404, "PLEXIGLAS G acrylic sheet", MTE, 0, -1, 300, 7.0e-5, 0.2},
+    {3404, "PLEXIGLAS G acrylic sheet", UTS, 0, 0, 296, 72, 0.15},
+    {3404, "PLEXIGLAS G acrylic sheet", E, 0, 0, 296, 3.1, 0.15},
+    {3404, "PLEXIGLAS G acrylic sheet", K, 0, -1, 296, 0.0019, 0.1},
+    {3404, "PLEXIGLAS G acrylic sheet", CP, 0, -1, 296, 0.35, 0.06},
+    {3404, "PLEXIGLAS G acrylic sheet", DIF, 0, -1, 296, 1.1e-3, 0.2},
+    {3404, "PLEXIGLAS G acrylic sheet", NU, 0, -1, 296, 0.36, 0.1},
+    {3404, "PLEXIGLAS G acrylic sheet", RI, 0, 0, 296, 1.49, 0.01},
+    {3404, "PLEXIGLAS G acrylic sheet", DK, 0, 0, 1e3, 3.3, 0.1},
+    {3405, "PLEXIGLAS MC acrylic sheet", UTS, 0, 0, 296, 70, 0.15},
+    {3405, "PLEXIGLAS MC acrylic sheet", DK, 0, 0, 60, 3.6, 0.1},
+    {3405, "PLEXIGLAS MC acrylic sheet", MTE, 0, -1, 300, 7.0e-5, 0.35},
+    {3406, "Perspex-CQ", RHO, 0, -1, 293, 1.19, 0.01},
+    {3406, "Perspex-CQ", MTE, 0, -1, 300, 7.0e-5, 0.2},
+    {3407, "Acrylite OP-1", RHO, 0, -1, 320, 1.18, 0.01},
+    {3408, "Solacryl 2750", MTE, 0, -1, 300, 7.0e-5, 0.2},
+    {9470, "5105XP acrylate", UTS, 0, -1, 296, 72, 0.15},
+    {9470, "5105XP acrylate", UTS, 0, -1, 350, 50, 0.25},
+    {9470, "5105XP acrylate", FS, 0, -1, 296, 110, 0.2},
+    {9470, "5105XP acrylate", DefinePropNames::FLEXURAL_MODULUS, 0, -1, 296, 3.1, 0.2},
 };
 
 // Heatresist FT15 and Hi-Gloss FT15 9V022 state 50 MPa, below the 60-80
@@ -158,8 +185,13 @@ const Case STATED[] = {
 };
 
 // The generic record's moduli, ultrasonic, and its average coefficient,
-// which rises to 1.0e-4 1/K at 50 C from 6.8e-5 at 20 C: the sources' own.
+// which rises to 1.0e-4 1/K at 50 C from 6.8e-5 at 20 C; the sheets'
+// dissipation factor, 0.19 at 60 Hz, 0.13 at 1 kHz and 0.08 at 1 MHz, about
+// three times the 0.04-0.06 handbooks give for PMMA at 60 Hz to 1 kHz (0.02-
+// 0.03 at 1 MHz): the sources' own, kept.
 const Case OWN[] = {
+    {3404, "PLEXIGLAS G acrylic sheet", DF, 0, 0, 1e3, 0.04, 0.5, HandbookCheck::Source::QUOTED},
+    {3405, "PLEXIGLAS MC acrylic sheet", DF, 0, 0, 1e6, 0.025, 0.5, HandbookCheck::Source::QUOTED},
     {1808, "PMMA (CC(C5H8O2)CC)", CTE, 0, -1, 320, 7.5e-5, 0.2, HandbookCheck::Source::QUOTED},
     {1808, "PMMA (CC(C5H8O2)CC)", E, 0, -1, 296, 3.1, 0.3, HandbookCheck::Source::QUOTED},
     {1808, "PMMA (CC(C5H8O2)CC)", G, 0, -1, 296, 1.15, 0.3, HandbookCheck::Source::QUOTED},
@@ -168,10 +200,10 @@ const Case OWN[] = {
 }  // namespace
 
 TEST(PMMA_AcrylicsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(108, grades().expectAgreeing(CASES));
+  EXPECT_EQ(130, grades().expectAgreeing(CASES));
 }
 
-TEST(PMMA_AcrylicsP00_HandbookValues, UltrasonicModuliAndAverageExpansionAreTheSourcesOwn) {
+TEST(PMMA_AcrylicsP00_HandbookValues, UltrasonicModuliAverageExpansionAndSheetLossAreTheSourcesOwn) {
   grades().expectSourcesOwnOf(OWN);
 }
 
@@ -181,3 +213,25 @@ TEST(PMMA_AcrylicsP00_HandbookValues, SuppliedCurvesArePositive) { grades().expe
 
 // The stated dL/L lines rise with temperature.
 TEST(PMMA_AcrylicsP00_HandbookValues, ExpansionRunsTheRightWay) { grades().expectTrend(DLL, 1, 0.0, 1e9); }
+
+// Every density line, the sources' own, falls as the sheet or grade
+// expands; every coefficient stays within the 2-20e-5 1/K of glassy
+// acrylics over its range.
+TEST(PMMA_AcrylicsP00_HandbookValues, DensityFallsAndCoefficientsStayGlassy) {
+  for (long i = 0; i < grades().size(); ++i) {
+    const Material& m = grades().materials()[(FXint)i];
+    const BlockOfData* d = DataTest::dataSet(m, RHO, 0);
+    if (!d) continue;
+    const double lo = d->getTemperature(0), hi = d->getTemperature(d->getNumOfEqu());
+    EXPECT_GT(DataChecker::value(*d, RHO, lo), DataChecker::value(*d, RHO, hi)) << m.getUniqueID();
+    for (int p : {CTE, MTE}) {
+      const BlockOfData* a = DataTest::dataSet(m, p, 0);
+      if (!a) continue;
+      for (double t = lo; t <= hi; t += (hi - lo) / 20) {
+        const double v = DataChecker::value(*a, p, t);
+        EXPECT_GT(v, 2e-5) << m.getUniqueID() << " " << p << " at " << t;
+        EXPECT_LT(v, 2e-4) << m.getUniqueID() << " " << p << " at " << t;
+      }
+    }
+  }
+}

@@ -37,21 +37,13 @@ TEST(PMMA_AcrylicsP01_M30EdgelightHeatresistHiGloss, AppendsFourteenRecordsInOrd
   expectGrades(run(), GRADES);
   const std::map<long, int> sets = {{14810, 11}, {14847, 8}, {14848, 8}, {14849, 8}, {14850, 8}, {14807, 16},
                                     {14865, 7},  {14831, 7}, {14808, 7}, {14886, 7}, {14889, 7}};
-  for (const auto& s : sets) EXPECT_EQ(s.second, DataTest::countDataSets(run().byId(s.first))) << s.first;
+  expectSetCounts(run(), sets);
   EXPECT_EQ(0u, str(run().byId(14865).getMaterialNote()).find("UL 94: HB, Vicat softening temperature = $$115C$$"));
 }
 
 // The four Edgelight grades hold the same sets.
 TEST(PMMA_AcrylicsP01_M30EdgelightHeatresistHiGloss, EdgelightGradesShareTheirSets) {
-  for (long uid : {14848L, 14849L, 14850L}) {
-    DataTest::forEachDataSet(run().byId(14847), [&](int p, int phase, int o, const BlockOfData& d) {
-      const BlockOfData* other = run().find(uid, p, phase, o);
-      ASSERT_NE(nullptr, other) << uid << " " << p;
-      EXPECT_TRUE(sameCurve(d, *other)) << uid << " " << p;
-      EXPECT_EQ(d.getNote(), other->getNote()) << uid << " " << p;
-      EXPECT_EQ(d.getReference(), other->getReference()) << uid << " " << p;
-    });
-  }
+  for (long uid : {14848L, 14849L, 14850L}) expectSameSets(run(), 14847, uid);
 }
 
 TEST(PMMA_AcrylicsP01_M30EdgelightHeatresistHiGloss, DataSheetValues) {
@@ -92,10 +84,7 @@ TEST(PMMA_AcrylicsP01_M30EdgelightHeatresistHiGloss, DataSheetValues) {
   };
   expectSheetValues(run(), values);
   // The averages of hw55 are the means of its ASTM and ISO values.
-  for (int p : {E, UTS})
-    EXPECT_NEAR((valueOf(run(), 14807, p, 0, -1, 293.15) + valueOf(run(), 14807, p, 1, 0, 293.15)) / 2,
-                valueOf(run(), 14807, p, 2, -1, 293.15), 1e-9)
-        << p;
+  for (int p : {E, UTS}) expectAstmIsoAverage(run(), 14807, p);
   // 8N black gives a yield strength where FT-8 gives a tensile strength.
   EXPECT_EQ(nullptr, run().find(14831, UTS, 0, 0));
   EXPECT_EQ(nullptr, run().find(14808, YS, 0, 0));
@@ -130,15 +119,10 @@ TEST(PMMA_AcrylicsP01_M30EdgelightHeatresistHiGloss, References) {
   EXPECT_NE(sheet, advisor);
   EXPECT_NE(sheet, cyrolite);
   EXPECT_NE(advisor, cyrolite);
-  DataTest::forEachDataSet(run().byId(14807), [&](int p, int phase, int o, const BlockOfData& d) {
-    EXPECT_EQ(phase > 0 ? cyrolite : sheet, d.getReference()) << p << " " << phase << "/" << o;
+  expectCitations(run(), IDS, [&](long uid, int p, int phase) {
+    if (uid == 14807) return phase > 0 ? cyrolite : sheet;
+    return uid == 14865 || (uid == 14810 && p == RI) ? advisor : sheet;
   });
-  DataTest::forEachDataSet(run().byId(14865),
-                           [&](int p, int, int, const BlockOfData& d) { EXPECT_EQ(advisor, d.getReference()) << p; });
-  for (long uid : {14847L, 14831L, 14889L})
-    DataTest::forEachDataSet(run().byId(uid), [&](int p, int, int, const BlockOfData& d) {
-      EXPECT_EQ(sheet, d.getReference()) << uid << " " << p;
-    });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // single value is stored in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "data/PMMA_AcrylicsTestSupport.h"
@@ -36,7 +37,7 @@ TEST(PMMA_AcrylicsP02_HiGlossLedOptical, AppendsThirteenRecordsInOrder) {
   expectGrades(run(), GRADES);
   const std::map<long, int> sets = {{14890, 7},  {14816, 8},  {14887, 7}, {14888, 7}, {14867, 11}, {14868, 11},
                                     {14869, 11}, {14870, 11}, {14861, 9}, {14862, 8}, {14863, 10}};
-  for (const auto& s : sets) EXPECT_EQ(s.second, DataTest::countDataSets(run().byId(s.first))) << s.first;
+  expectSetCounts(run(), sets);
   // The LED and Optical grades lead their notes with the UL 94 rating.
   for (int i = 5; i < 13; ++i) {
     if (IDS[i] > 0) {
@@ -50,12 +51,7 @@ TEST(PMMA_AcrylicsP02_HiGlossLedOptical, AppendsThirteenRecordsInOrder) {
 TEST(PMMA_AcrylicsP02_HiGlossLedOptical, LedGradesShareTheirSets) {
   for (long uid : {14868L, 14869L, 14870L}) {
     EXPECT_EQ(run().byId(14867).getMaterialNote(), run().byId(uid).getMaterialNote());
-    DataTest::forEachDataSet(run().byId(14867), [&](int p, int phase, int o, const BlockOfData& d) {
-      const BlockOfData* other = run().find(uid, p, phase, o);
-      ASSERT_NE(nullptr, other) << uid << " " << p;
-      EXPECT_TRUE(sameCurve(d, *other)) << uid << " " << p;
-      EXPECT_EQ(d.getNote(), other->getNote()) << uid << " " << p;
-    });
+    expectSameSets(run(), 14867, uid);
   }
 }
 
@@ -124,12 +120,10 @@ TEST(PMMA_AcrylicsP02_HiGlossLedOptical, SingleValuesAndReferences) {
   const FXString sheet = run().at(14890, UTS, 0, 0).getReference();
   const FXString advisor = run().at(14867, UTS, 0).getReference();
   EXPECT_NE(sheet, advisor);
-  for (int i = 0; i < 13; ++i) {
-    if (IDS[i] < 0) continue;
-    DataTest::forEachDataSet(run().record(i), [&](int p, int, int, const BlockOfData& d) {
-      EXPECT_EQ(i < 4 ? sheet : advisor, d.getReference()) << IDS[i] << " " << p;
-    });
-  }
+  // The Hi-Gloss grades are the first four records.
+  expectCitations(run(), IDS, [&](long uid, int, int) {
+    return std::find(IDS.begin(), IDS.begin() + 4, uid) != IDS.begin() + 4 ? sheet : advisor;
+  });
 }
 
 }  // namespace

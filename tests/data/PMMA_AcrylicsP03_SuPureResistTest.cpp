@@ -36,7 +36,7 @@ TEST(PMMA_AcrylicsP03_SuPureResist, AppendsTenRecordsInOrder) {
   expectGrades(run(), GRADES);
   const std::map<long, int> sets = {{14864, 11}, {14817, 11}, {14832, 11}, {14834, 9}, {14811, 14},
                                     {14835, 9},  {14836, 9},  {14812, 10}, {14837, 11}};
-  for (const auto& s : sets) EXPECT_EQ(s.second, DataTest::countDataSets(run().byId(s.first))) << s.first;
+  expectSetCounts(run(), sets);
   // Six grades lead their notes with the UL 94 rating; zk4HC, zk5HC and
   // zk5HF name the Vicat temperature alone.
   for (long uid : {14864L, 14817L, 14832L, 14811L, 14812L, 14837L})
@@ -80,11 +80,7 @@ TEST(PMMA_AcrylicsP03_SuPureResist, DataSheetValues) {
   for (long uid : {14864L, 14812L}) EXPECT_EQ(nullptr, run().find(uid, YS, 0, 0)) << uid;
   for (long uid : {14834L, 14835L, 14836L}) EXPECT_EQ(nullptr, run().find(uid, FS, 0)) << uid;
   // zk5BR's third modulus is the mean of its ASTM and ISO values.
-  EXPECT_NEAR((valueOf(run(), 14811, E, 0, -1, 293.15) + valueOf(run(), 14811, E, 1, 0, 293.15)) / 2,
-              valueOf(run(), 14811, E, 2, -1, 293.15), 1e-12);
-  EXPECT_EQ("average of ASTM and ISO measurements", run().phaseLabel(14811, E, 2));
-  EXPECT_EQ("ISO 527", run().phaseLabel(14811, E, 1));
-  EXPECT_EQ("ASTM D638", run().phaseLabel(14811, E, 0));
+  expectAstmIsoAverage(run(), 14811, E);
 }
 
 TEST(PMMA_AcrylicsP03_SuPureResist, CrossHeadSpeeds) {
@@ -104,14 +100,10 @@ TEST(PMMA_AcrylicsP03_SuPureResist, References) {
   const FXString advisor = run().at(14864, UTS, 0).getReference();
   const FXString sheet = run().at(14817, E, 0, 0).getReference();
   EXPECT_NE(sheet, advisor);
-  for (int i = 0; i < (int)IDS.size(); ++i) {
-    if (IDS[i] < 0) continue;
-    const bool advisedFlexure = IDS[i] == 14817 || IDS[i] == 14832 || IDS[i] == 14837;
-    DataTest::forEachDataSet(run().record(i), [&](int p, int, int, const BlockOfData& d) {
-      const bool fromAdvisor = IDS[i] == 14864 || (advisedFlexure && (p == FS || p == FM));
-      EXPECT_EQ(fromAdvisor ? advisor : sheet, d.getReference()) << IDS[i] << " " << p;
-    });
-  }
+  expectCitations(run(), IDS, [&](long uid, int p, int) {
+    const bool advisedFlexure = uid == 14817 || uid == 14832 || uid == 14837;
+    return uid == 14864 || (advisedFlexure && (p == FS || p == FM)) ? advisor : sheet;
+  });
 }
 
 }  // namespace

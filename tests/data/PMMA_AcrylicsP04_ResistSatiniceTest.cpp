@@ -35,18 +35,12 @@ TEST(PMMA_AcrylicsP04_ResistSatinice, AppendsElevenRecordsInOrder) {
   expectGrades(run(), GRADES);
   const std::map<long, int> sets = {{14838, 9}, {14839, 9},  {14840, 9},  {14841, 9},  {14842, 9},
                                     {14843, 8}, {14813, 10}, {14871, 11}, {14872, 11}, {14875, 11}};
-  for (const auto& s : sets) EXPECT_EQ(s.second, DataTest::countDataSets(run().byId(s.first))) << s.first;
+  expectSetCounts(run(), sets);
   // zk6HC and zk6HF share their expansion set; df 21 8N and df 21 0V452
   // hold the same sets.
   for (int p : {(int)P::DL_L, (int)P::DENSITY, (int)P::MTE, (int)P::CTE})
     EXPECT_TRUE(sameCurve(run().at(14838, p, 0), run().at(14839, p, 0))) << p;
-  DataTest::forEachDataSet(run().byId(14872), [&](int p, int phase, int o, const BlockOfData& d) {
-    const BlockOfData* other = run().find(14875, p, phase, o);
-    ASSERT_NE(nullptr, other) << p;
-    EXPECT_TRUE(sameCurve(d, *other)) << p;
-    EXPECT_EQ(d.getNote(), other->getNote()) << p;
-  });
-  EXPECT_EQ(DataTest::countDataSets(run().byId(14872)), DataTest::countDataSets(run().byId(14875)));
+  expectSameSets(run(), 14872, 14875);
 }
 
 TEST(PMMA_AcrylicsP04_ResistSatinice, DataSheetValues) {
@@ -113,12 +107,7 @@ TEST(PMMA_AcrylicsP04_ResistSatinice, References) {
   const FXString sheet = run().at(14838, E, 0, 0).getReference();
   const FXString advisor = run().at(14871, E, 0).getReference();
   EXPECT_NE(sheet, advisor);
-  for (int i = 0; i < (int)IDS.size(); ++i) {
-    if (IDS[i] < 0) continue;
-    DataTest::forEachDataSet(run().record(i), [&](int p, int, int, const BlockOfData& d) {
-      EXPECT_EQ(i < 7 ? sheet : advisor, d.getReference()) << IDS[i] << " " << p;
-    });
-  }
+  expectCitations(run(), IDS, [&](long uid, int, int) { return uid < 14870 ? sheet : advisor; });
 }
 
 }  // namespace

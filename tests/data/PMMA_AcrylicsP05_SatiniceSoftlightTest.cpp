@@ -93,12 +93,7 @@ TEST(PMMA_AcrylicsP05_SatiniceSoftlight, References) {
   const FXString advisor = run().at(14876, UTS, 0).getReference();
   const FXString sheet = run().at(14844, E, 0, 0).getReference();
   EXPECT_NE(sheet, advisor);
-  for (int i = 0; i < (int)IDS.size(); ++i) {
-    if (IDS[i] < 0) continue;
-    DataTest::forEachDataSet(run().record(i), [&](int p, int, int, const BlockOfData& d) {
-      EXPECT_EQ(advised(IDS[i]) ? advisor : sheet, d.getReference()) << IDS[i] << " " << p;
-    });
-  }
+  expectCitations(run(), IDS, [&](long uid, int, int) { return advised(uid) ? advisor : sheet; });
 }
 
 }  // namespace

@@ -42,11 +42,7 @@ TEST(PMMA_AcrylicsP06_SoftlightSatiniceZd, AppendsElevenMaterialsInOrder) {
   }
   // 7N df22 and 7N df23 differ in their names only.
   EXPECT_EQ(run().byId(14854).getMaterialNote(), run().byId(14855).getMaterialNote());
-  DataTest::forEachDataSet(run().byId(14854), [&](int p, int phase, int o, const BlockOfData& d) {
-    const BlockOfData* other = run().find(14855, p, phase, o);
-    ASSERT_NE(nullptr, other) << p;
-    EXPECT_TRUE(sameCurve(d, *other)) << p;
-  });
+  expectSameSets(run(), 14854, 14855);
 }
 
 TEST(PMMA_AcrylicsP06_SoftlightSatiniceZd, DataSheetValues) {
@@ -89,10 +85,7 @@ TEST(PMMA_AcrylicsP06_SoftlightSatiniceZd, References) {
   const FXString sheet = run().at(14853, E, 0, 0).getReference();
   const FXString advisor = run().at(14879, E, 0).getReference();
   EXPECT_NE(sheet, advisor);
-  for (long uid : IDS)
-    DataTest::forEachDataSet(run().byId(uid), [&](int p, int, int, const BlockOfData& d) {
-      EXPECT_EQ(satinice(uid) ? advisor : sheet, d.getReference()) << uid << " " << p;
-    });
+  expectCitations(run(), IDS, [&](long uid, int, int) { return satinice(uid) ? advisor : sheet; });
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST(PMMA_AcrylicsP07_SatiniceSolarPmmiCyrolite, AppendsTwelveRecordsInOrder) {
   expectGrades(run(), GRADES);
   const std::map<long, int> sets = {{14882, 11}, {14883, 11}, {14884, 11}, {14885, 11}, {14814, 7},
                                     {14819, 8},  {14866, 8},  {14818, 15}, {14820, 15}};
-  for (const auto& s : sets) EXPECT_EQ(s.second, DataTest::countDataSets(run().byId(s.first))) << s.first;
+  expectSetCounts(run(), sets);
   // The PMMI grades: an imide composition, other names by their polymer,
   // notes leading with the UL 94 rating.
   for (long uid : {14819L, 14866L}) {
@@ -52,12 +52,7 @@ TEST(PMMA_AcrylicsP07_SatiniceSolarPmmiCyrolite, AppendsTwelveRecordsInOrder) {
     EXPECT_EQ("PMMA", str(run().byId(uid).getComposition())) << uid;
   }
   // The four zx 21 grades hold the same sets.
-  for (long uid : {14883L, 14884L, 14885L})
-    DataTest::forEachDataSet(run().byId(14882), [&](int p, int phase, int o, const BlockOfData& d) {
-      const BlockOfData* other = run().find(uid, p, phase, o);
-      ASSERT_NE(nullptr, other) << uid << " " << p;
-      EXPECT_TRUE(sameCurve(d, *other)) << uid << " " << p;
-    });
+  for (long uid : {14883L, 14884L, 14885L}) expectSameSets(run(), 14882, uid);
 }
 
 TEST(PMMA_AcrylicsP07_SatiniceSolarPmmiCyrolite, DataSheetValues) {
@@ -80,12 +75,7 @@ TEST(PMMA_AcrylicsP07_SatiniceSolarPmmiCyrolite, DataSheetValues) {
   for (long uid : {14814L, 14818L, 14820L}) EXPECT_EQ(nullptr, run().find(uid, RI, 0, 0)) << uid;
   // The average modulus of the CYROLITE grades is the mean of the other two.
   for (long uid : {14818L, 14820L}) {
-    EXPECT_NEAR((valueOf(run(), uid, E, 0, -1, 293.15) + valueOf(run(), uid, E, 1, 0, 293.15)) / 2,
-                valueOf(run(), uid, E, 2, -1, 293.15), 1e-12)
-        << uid;
-    EXPECT_EQ("ASTM D638", run().phaseLabel(uid, E, 0));
-    EXPECT_EQ("ISO 527", run().phaseLabel(uid, E, 1));
-    EXPECT_EQ("average of ASTM and ISO measurements", run().phaseLabel(uid, E, 2));
+    expectAstmIsoAverage(run(), uid, E);
     EXPECT_EQ("ISO 527", run().phaseLabel(uid, YS, 0));
     EXPECT_EQ("ASTM D638", run().phaseLabel(uid, EL, 0));
     EXPECT_EQ(nullptr, run().find(uid, YS, 1, 0));
@@ -109,12 +99,10 @@ TEST(PMMA_AcrylicsP07_SatiniceSolarPmmiCyrolite, References) {
   const FXString sheet = run().at(14814, UTS, 0).getReference();
   const FXString pleximid = run().at(14819, E, 0, 0).getReference();
   const FXString cyrolite = run().at(14818, E, 0).getReference();
-  const std::map<long, FXString> cites = {{14882, advisor}, {14885, advisor},  {14814, sheet},   {14819, pleximid},
+  const std::map<long, FXString> cites = {{14882, advisor}, {14883, advisor},  {14884, advisor},
+                                          {14885, advisor}, {14814, sheet},    {14819, pleximid},
                                           {14866, advisor}, {14818, cyrolite}, {14820, cyrolite}};
-  for (const auto& c : cites)
-    DataTest::forEachDataSet(run().byId(c.first), [&](int p, int, int, const BlockOfData& d) {
-      EXPECT_EQ(c.first == 14819 && p == RI ? sheet : c.second, d.getReference()) << c.first << " " << p;
-    });
+  expectCitations(run(), IDS, [&](long uid, int p, int) { return uid == 14819 && p == RI ? sheet : cites.at(uid); });
   EXPECT_NE(sheet, pleximid);
   EXPECT_NE(advisor, cyrolite);
 }

@@ -60,10 +60,7 @@ TEST(PMMA_AcrylicsP08_Cyrolite, DataSheetValues) {
   };
   expectSheetValues(run(), values);
   for (long uid : SIDE_BY_SIDE) {
-    EXPECT_NEAR((valueOf(run(), uid, E, 0, -1, 293.15) + valueOf(run(), uid, E, 1, 0, 293.15)) / 2,
-                valueOf(run(), uid, E, 2, -1, 293.15), 1e-12)
-        << uid;
-    EXPECT_EQ("average of ASTM and ISO measurements", run().phaseLabel(uid, E, 2));
+    expectAstmIsoAverage(run(), uid, E);
     EXPECT_EQ("ISO 527, 50 mm/min", run().phaseLabel(uid, EL, 1));
   }
   expectSodiumIndex(run(), 14823, 1.49);
@@ -89,10 +86,7 @@ TEST(PMMA_AcrylicsP08_Cyrolite, References) {
   const FXString cyrolite = run().at(14821, UTS, 0).getReference();
   const FXString sheet = run().at(14823, RI, 0, 0).getReference();
   EXPECT_NE(cyrolite, sheet);
-  for (long uid : IDS)
-    DataTest::forEachDataSet(run().byId(uid), [&](int p, int, int, const BlockOfData& d) {
-      EXPECT_EQ(uid == 14823 && p == RI ? sheet : cyrolite, d.getReference()) << uid << " " << p;
-    });
+  expectCitations(run(), IDS, [&](long uid, int p, int) { return uid == 14823 && p == RI ? sheet : cyrolite; });
 }
 
 }  // namespace

@@ -9,12 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
+#include "data/FamilyClassRun.h"
 #include "data/FeAlloysTestSupport.h"
 #include "data/RecordLookups.h"
 #include "data/WeightedClassRun.h"
@@ -29,29 +30,22 @@ using FeAlloysTest::sameCurve;
 using FeAlloysTest::valueAt;
 using P = DefinePropNames;
 
+/// The family's class names share this prefix and two-digit part numbers.
+constexpr const char* PREFIX = "zDefinePMMA_AcrylicsP";
+
 /// Names of the family's classes first to last ("zDefinePMMA_AcrylicsP00" ...).
-inline std::vector<std::string> classNames(int first, int last) {
-  return DataTest::range("zDefinePMMA_AcrylicsP", first, last, 2);
-}
+inline std::vector<std::string> classNames(int first, int last) { return DataTest::range(PREFIX, first, last, 2); }
 
 /// The family's classes that are registered, P00 to the last landed one.
-inline std::vector<std::string> registeredClasses() {
-  int last = 0;
-  while (DataTest::isRegistered(classNames(last + 1, last + 1)[0])) ++last;
-  return classNames(0, last);
-}
+inline std::vector<std::string> registeredClasses() { return FamilyClassRun::registered(PREFIX, 2); }
 
 /// A run of the family's classes (see WeightedClassRun: P00 computes the
 /// generic record's composition from the atomic weights).
 using Acrylics = WeightedClassRun;
 
-/// One class of the family loaded at `start` (away from 0: a class appends
-/// from any index), once per test program.
+/// One class of the family loaded at `start`, once per test program.
 inline const Acrylics& classRun(int part, long start, int records) {
-  static std::map<int, std::unique_ptr<Acrylics>> runs;
-  std::unique_ptr<Acrylics>& r = runs[part];
-  if (!r) r.reset(new Acrylics(classNames(part, part), start, records));
-  return *r;
+  return FamilyClassRun::loadedOnce(PREFIX, 2, part, start, records);
 }
 
 /// The generic polymer type of PMMA.
@@ -225,6 +219,49 @@ inline void expectSodiumIndex(const Acrylics& run, long uid, double n) {
   EXPECT_EQ(SODIUM_D_NM, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
   EXPECT_EQ("measured in air", run.phaseLabel(uid, P::REFRACTIVE_INDEX_VS_T, 0));
   EXPECT_EQ("measured at 589.3 nm", run.orientationLabel(uid, P::REFRACTIVE_INDEX_VS_T, 0, 0));
+}
+
+/// Expects the number of data sets of each record (unique ID to count).
+inline void expectSetCounts(const Acrylics& run, const std::map<long, int>& counts) {
+  for (const auto& c : counts) EXPECT_EQ(c.second, DataTest::countDataSets(run.byId(c.first))) << c.first;
+}
+
+/// Expects `other` to hold every set of `uid` in the same place with the
+/// same texts, note and reference, and no further set.
+inline void expectSameSets(const Acrylics& run, long uid, long other) {
+  SCOPED_TRACE(testing::Message() << uid << " and " << other);
+  EXPECT_EQ(DataTest::countDataSets(run.byId(uid)), DataTest::countDataSets(run.byId(other)));
+  DataTest::forEachDataSet(run.byId(uid), [&](int p, int phase, int o, const BlockOfData& d) {
+    const BlockOfData* twin = run.find(other, p, phase, o);
+    ASSERT_NE(nullptr, twin) << p << " " << phase << "/" << o;
+    EXPECT_TRUE(sameCurve(d, *twin)) << p;
+    EXPECT_EQ(d.getNote(), twin->getNote()) << p;
+    EXPECT_EQ(d.getReference(), twin->getReference()) << p;
+  });
+}
+
+/// Expects the value of `property` at phase 2, labelled as the average of
+/// the ASTM and ISO measurements, to be the mean of the ASTM D638 value
+/// (phase 0) and the ISO 527 value (phase 1, orientation 0).
+inline void expectAstmIsoAverage(const Acrylics& run, long uid, int property) {
+  SCOPED_TRACE(testing::Message() << uid << " " << property);
+  EXPECT_NEAR((valueOf(run, uid, property, 0, -1, 293.15) + valueOf(run, uid, property, 1, 0, 293.15)) / 2,
+              valueOf(run, uid, property, 2, -1, 293.15), 1e-12);
+  EXPECT_EQ("ASTM D638", run.phaseLabel(uid, property, 0));
+  EXPECT_EQ("ISO 527", run.phaseLabel(uid, property, 1));
+  EXPECT_EQ("average of ASTM and ISO measurements", run.phaseLabel(uid, property, 2));
+}
+
+/// Expects every set of the records to cite the reference `citeOf` gives for
+/// the record, property and phase (separators, -1, are passed over).
+inline void expectCitations(const Acrylics& run, const std::vector<long>& ids,
+                            const std::function<FXString(long uid, int property, int phase)>& citeOf) {
+  for (long uid : ids) {
+    if (uid < 0) continue;
+    DataTest::forEachDataSet(run.byId(uid), [&](int p, int phase, int o, const BlockOfData& d) {
+      EXPECT_EQ(citeOf(uid, p, phase), d.getReference()) << uid << " " << p << " " << phase << "/" << o;
+    });
+  }
 }
 
 }  // namespace PMMA_AcrylicsTest
