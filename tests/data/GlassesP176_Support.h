@@ -425,3 +425,48 @@ inline void expectSchottCatalogueRecord(const Glasses& g, const SchottCatalogueR
 }
 
 }  // namespace GlassesTest
+
+namespace GlassesTest {
+
+/// The sources of catalogue records: the data sheet for the room-temperature
+/// values, expansion, density, conductivity and melt and, for the records of
+/// `sheetIndex`, the 20 C index; the overview file for the other index curves
+/// and the transmission; the literature's conductivity, specific heat and
+/// diffusivity of `literatureOf` left to its own test.
+inline void expectSchottCatalogueReferences(const Glasses& g, const std::vector<long>& uids,
+                                            const std::vector<long>& sheetIndex = {}, long literatureOf = 0) {
+  using P = DefinePropNames;
+  const std::string sheet = trimmedText(ReferencesGlasses::SCHOTT_GLASS_DATA_SHEET),
+                    overview = trimmedText(ReferencesGlasses::SCHOTT_GLASS_OVERVIEW_EXCEL_FILE);
+  for (long uid : uids) {
+    bool sheetTwenty = false;
+    for (long s : sheetIndex) sheetTwenty = sheetTwenty || s == uid;
+    DataTest::forEachDataSet(g.byId(uid), [&](int property, int, int o, const BlockOfData& d) {
+      const bool optical = property == P::TRANSMISSION_VS_WL || property == P::REFRACTIVE_INDEX_VS_T ||
+                           (property == P::REFRACTIVE_INDEX_VS_WL && (o != 1 || !sheetTwenty));
+      const bool literature =
+          uid == literatureOf &&
+          (property == P::THERMAL_CONDUCTIVITY || property == P::SPECIFIC_HEAT || property == P::THERMAL_DIFFUSIVITY);
+      if (!literature) {
+        EXPECT_EQ(optical ? overview : sheet, str(d.getReference())) << uid << ", " << property << ", " << o;
+      }
+    });
+  }
+}
+
+/// A grade's 20 C index that is its base glass's but for the first zone: the
+/// second and third zones the same texts, the first shifted by a constant and
+/// running to `gradeMid` nm instead of `baseMid`.
+inline void expectSchottShiftedFirstZone(const BlockOfData& base, const BlockOfData& grade, double baseMid,
+                                         double gradeMid) {
+  using P = DefinePropNames;
+  EXPECT_EQ(baseMid, base.getTemperature(1));
+  EXPECT_EQ(gradeMid, grade.getTemperature(1));
+  for (int k : {1, 2}) EXPECT_EQ(str(base.getEquation(k)), str(grade.getEquation(k))) << k;
+  auto n = [](const BlockOfData& d, double wl) { return DataChecker::value(d, P::REFRACTIVE_INDEX_VS_WL, wl); };
+  const double shift = n(grade, 400) - n(base, 400);
+  EXPECT_GT(shift, 1e-6);
+  EXPECT_NEAR(shift, n(grade, 600) - n(base, 600), 1e-12);
+}
+
+}  // namespace GlassesTest
