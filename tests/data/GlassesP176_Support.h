@@ -341,6 +341,8 @@ inline void expectSchottCatalogueIndex(const Glasses& g, const SchottCatalogueRe
   for (int o = 0; o < 4; ++o) {
     const BlockOfData& d = g.at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o);
     EXPECT_EQ(TempConversion::convertCtoK(TEST_C[o]), d.getRefTemperatureK()) << o;
+    EXPECT_EQ("tested at $$" + std::to_string((int)TEST_C[o]) + "C$$",
+              g.orientationLabel(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o));
     if (o != 1) {
       EXPECT_EQ(435, d.getTemperature(0)) << o;
       EXPECT_EQ(1060, d.getTemperature(1)) << o;
@@ -352,6 +354,8 @@ inline void expectSchottCatalogueIndex(const Glasses& g, const SchottCatalogueRe
     for (int l = 0; l < 3; ++l) {
       const BlockOfData& line = g.at(r.uid, P::REFRACTIVE_INDEX_VS_T, 0, l);
       EXPECT_DOUBLE_EQ(LINES[l], line.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(str(ConstantsForRefractiveIndexData::getRIwavelengthLabelNote(LINES[l])),
+                g.orientationLabel(r.uid, P::REFRACTIVE_INDEX_VS_T, 0, l));
       EXPECT_EQ(243, line.getTemperature(0));
       EXPECT_DOUBLE_EQ(343.16, line.getTemperature(1));
       EXPECT_NEAR(DataChecker::value(d, P::REFRACTIVE_INDEX_VS_WL, LINES[l]),
@@ -371,6 +375,14 @@ inline void expectSchottTransmissionThicknesses(const Glasses& g, long uid) {
   SCOPED_TRACE(uid);
   const BlockOfData &t25 = g.at(uid, P::TRANSMISSION_VS_WL, 0, 0), &t10 = g.at(uid, P::TRANSMISSION_VS_WL, 1, 0);
   EXPECT_NE(g.phaseLabel(uid, P::TRANSMISSION_VS_WL, 0), g.phaseLabel(uid, P::TRANSMISSION_VS_WL, 1));
+  for (int q : {0, 1}) {
+    EXPECT_EQ(str(ConstantsForRefractiveIndexData::TESTED_AT_20C_TRANSMISSION +
+                  ConstantsForRefractiveIndexData::INTERNAL_TRANSMISSION),
+              g.orientationLabel(uid, P::TRANSMISSION_VS_WL, q, 0));
+    EXPECT_EQ(g.phaseLabel(uid, P::TRANSMISSION_VS_WL, q) + ", " +
+                  str(ConstantsForRefractiveIndexData::INTERNAL_TRANSMISSION),
+              str(g.at(uid, P::TRANSMISSION_VS_WL, q, 0).getNote()));
+  }
   for (const BlockOfData* t : {&t25, &t10}) {
     EXPECT_DOUBLE_EQ(ConstantsForRefractiveIndexData::TREF_20C_TRANSMISSION, t->getRefTemperatureK());
     expectZonesMeet(*t, P::TRANSMISSION_VS_WL, 2.5e-6);
