@@ -247,8 +247,9 @@ TEST(GlassesFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                               // Some classes tag their separators with the bare "Si";
                                               // Schott N-FK5 (zDefineGlassesP189) carries no family.
                                               const std::string family = str(r.getElementFamily());
+                                              const bool unfamilied = r.getUniqueID() == 10662 && family.empty();
                                               EXPECT_TRUE(endsWith(family, " GLASSES") || (separator && family == "Si") ||
-                                                          (r.getUniqueID() == 10662 && family.empty()))
+                                                          unfamilied)
                                                   << str(r.getFullName());
                                             });
 }

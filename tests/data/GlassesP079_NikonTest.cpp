@@ -27,19 +27,28 @@ const CountRow ROWS[] = {
 // Where the catalogue's curves keep the rules less closely: neither the
 // lines at 293.15 K nor the mean of the 10 C and 30 C curves gives the d
 // code's Abbe number to its digit; the densities stand up to 2.2E-04 off
-// their two decimals at 293 K and carried along dL/L; the index of J-FK01A
-// and J-FKH1, fluor crowns, falls with the temperature. J-FK5's 20 C index
+// their two decimals at 293 K and carried along dL/L; the index of J-FK01A,
+// J-FK5 and J-FKH1, fluor crowns, falls with the temperature. J-FK5's 20 C index
 // curve is the Ohara catalogue's, its transmission has a quintic zone and
 // its melt was edited in 9.52.
+// J-FK5's 435.8 nm line, as Schott N-FK5's whose change with temperature it
+// carries, turns near 68 C, and its 486.1 nm line levels off towards 85 C.
+NikonRules fk5Rules() {
+  NikonRules r = NikonRules{FK5}
+                     .noAbbeByLines()
+                     .noAbbeByMean()
+                     .density(5e-5, 5e-5)
+                     .zones(1e-6, 5)
+                     .meltEditedLater()
+                     .twentyCurveFromOhara()
+                     .fallingIndex();
+  r.levelLines = {0, 1};
+  return r;
+}
+
 const NikonRules RULES[] = {
     NikonRules{FK01A}.noAbbeByLines().noAbbeByMean().density(2.3e-4, 2.2e-4).fallingIndex(),
-    NikonRules{FK5}
-        .noAbbeByLines()
-        .noAbbeByMean()
-        .density(5e-5, 5e-5)
-        .zones(1e-6, 5)
-        .meltEditedLater()
-        .twentyCurveFromOhara(),
+    fk5Rules(),
     NikonRules{FKH1}.noAbbeByLines().noAbbeByMean().density(2.2e-4, 2e-4).fallingIndex(),
 };
 

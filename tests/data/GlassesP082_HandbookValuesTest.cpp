@@ -138,6 +138,8 @@ const Case CASES[] = {
     {14011, "Nikon J-LAK18", MTE, 0, -1, 573, 6.5e-6, 0.2},
     {14003, "Nikon J-LAK7", MTE, 0, -1, 573, 7.5e-6, 0.2},
     {14004, "Nikon J-LAK7R", MTE, 0, -1, 573, 7.5e-6, 0.2},
+    // A lanthanum crown's Poisson's ratio, about 0.29.
+    {14003, "Nikon J-LAK7", NU, 0, -1, 293.15, 0.29, 0.05},
     {14005, "Nikon J-LAK8", NWL, 0, 5, 587.56, 1.713, 0.001},
     {14005, "Nikon J-LAK8", NWL, 0, 5, 546.07, 1.716, 0.001},
     {14006, "Nikon J-LAK9", NWL, 0, 5, 587.56, 1.691, 0.001},
@@ -387,6 +389,8 @@ const Case CASES[] = {
     {13983, "Nikon J-SF4",       RHO, 0, -1, 293.15, 3.22, 0.1},
     {13981, "Nikon J-SF1",       MTE, 0, -1, 573, 1.0e-5, 0.2},
     {13982, "Nikon J-SF2",       MTE, 0, -1, 573, 1.0e-5, 0.2},
+    // A lead-free dense flint's Poisson's ratio, about 0.25.
+    {13982, "Nikon J-SF2",       NU, 0, -1, 293.15, 0.25, 0.05},
     {13983, "Nikon J-SF4",       MTE, 0, -1, 573, 1.0e-5, 0.2},
     // Dense flints of codes 673-322 and 805-255: E about 84 and 93 GPa, 2.90
     // and 3.34 g/cm^3, mean expansion to 300 C about 1E-05/K (J-SF6HS is
@@ -610,6 +614,8 @@ const Case CASES[] = {
     {14075, "Nikon Q-LAK53S",    MTE, 0, -1, 573, 8.3e-6, 0.15},
     {14078, "Nikon Q-LASF03S",   MTE, 0, -1, 573, 6.7e-6, 0.15},
     {14079, "Nikon Q-LASFH11S",  MTE, 0, -1, 573, 7.1e-6, 0.15},
+    // A lanthanum crown's Poisson's ratio, about 0.29.
+    {14074, "Nikon Q-LAK52S",    NU, 0, -1, 293.15, 0.29, 0.05},
     // Q-series lanthanum flints of codes 791-450, 851-401, 821-425 and
     // 765-468: E about 120, 122, 116 and 114 GPa, 4.68, 5.03, 4.81 and 4.52
     // g/cm^3, mean expansion to 300 C about 7.1, 7.2, 7.3 and 6.5E-06/K, the
@@ -631,6 +637,8 @@ const Case CASES[] = {
     {14082, "Nikon Q-LASFH59S",  RHO, 0, -1, 293.15, 4.81, 0.1},
     {14083, "Nikon Q-LASFPH2S",  RHO, 0, -1, 293.15, 4.52, 0.1},
     {14080, "Nikon Q-LASFH12S",  MTE, 0, -1, 573, 7.1e-6, 0.15},
+    // A lanthanum dense flint's Poisson's ratio, about 0.30.
+    {14080, "Nikon Q-LASFH12S",  NU, 0, -1, 293.15, 0.30, 0.05},
     {14081, "Nikon Q-LASFH58S",  MTE, 0, -1, 573, 7.2e-6, 0.15},
     {14082, "Nikon Q-LASFH59S",  MTE, 0, -1, 573, 7.3e-6, 0.15},
     {14083, "Nikon Q-LASFPH2S",  MTE, 0, -1, 573, 6.5e-6, 0.15},
@@ -639,7 +647,7 @@ const Case CASES[] = {
 
 }  // namespace
 
-TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 566); }
+TEST(GlassesP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 570); }
 
 TEST(GlassesP082_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

@@ -38,12 +38,14 @@ const Case CASES[] = {
     {14064, "Nikon Q-PSKH1S",   MTE, 0, -1, 573, 1.27e-5, 0.15},
     {14065, "Nikon Q-PSKH2S",   MTE, 0, -1, 573, 1.08e-5, 0.15},
     {14069, "Nikon Q-PSKH4S",   MTE, 0, -1, 573, 1.08e-5, 0.15},
+    // A phosphate dense crown's Poisson's ratio, about 0.29.
+    {14064, "Nikon Q-PSKH1S",   NU, 0, -1, 293.15, 0.29, 0.05},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP123_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 20); }
+TEST(GlassesP123_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 21); }
 
 TEST(GlassesP123_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, NWL, NT, TR});

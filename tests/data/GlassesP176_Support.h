@@ -341,6 +341,8 @@ inline void expectSchottCatalogueIndex(const Glasses& g, const SchottCatalogueRe
   for (int o = 0; o < 4; ++o) {
     const BlockOfData& d = g.at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o);
     EXPECT_EQ(TempConversion::convertCtoK(TEST_C[o]), d.getRefTemperatureK()) << o;
+    EXPECT_EQ("tested at $$" + std::to_string((int)TEST_C[o]) + "C$$",
+              g.orientationLabel(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o));
     if (o != 1) {
       EXPECT_EQ(435, d.getTemperature(0)) << o;
       EXPECT_EQ(1060, d.getTemperature(1)) << o;
@@ -352,6 +354,8 @@ inline void expectSchottCatalogueIndex(const Glasses& g, const SchottCatalogueRe
     for (int l = 0; l < 3; ++l) {
       const BlockOfData& line = g.at(r.uid, P::REFRACTIVE_INDEX_VS_T, 0, l);
       EXPECT_DOUBLE_EQ(LINES[l], line.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(str(ConstantsForRefractiveIndexData::getRIwavelengthLabelNote(LINES[l])),
+                g.orientationLabel(r.uid, P::REFRACTIVE_INDEX_VS_T, 0, l));
       EXPECT_EQ(243, line.getTemperature(0));
       EXPECT_DOUBLE_EQ(343.16, line.getTemperature(1));
       EXPECT_NEAR(DataChecker::value(d, P::REFRACTIVE_INDEX_VS_WL, LINES[l]),
@@ -371,6 +375,14 @@ inline void expectSchottTransmissionThicknesses(const Glasses& g, long uid) {
   SCOPED_TRACE(uid);
   const BlockOfData &t25 = g.at(uid, P::TRANSMISSION_VS_WL, 0, 0), &t10 = g.at(uid, P::TRANSMISSION_VS_WL, 1, 0);
   EXPECT_NE(g.phaseLabel(uid, P::TRANSMISSION_VS_WL, 0), g.phaseLabel(uid, P::TRANSMISSION_VS_WL, 1));
+  for (int q : {0, 1}) {
+    EXPECT_EQ(str(ConstantsForRefractiveIndexData::TESTED_AT_20C_TRANSMISSION +
+                  ConstantsForRefractiveIndexData::INTERNAL_TRANSMISSION),
+              g.orientationLabel(uid, P::TRANSMISSION_VS_WL, q, 0));
+    EXPECT_EQ(g.phaseLabel(uid, P::TRANSMISSION_VS_WL, q) + ", " +
+                  str(ConstantsForRefractiveIndexData::INTERNAL_TRANSMISSION),
+              str(g.at(uid, P::TRANSMISSION_VS_WL, q, 0).getNote()));
+  }
   for (const BlockOfData* t : {&t25, &t10}) {
     EXPECT_DOUBLE_EQ(ConstantsForRefractiveIndexData::TREF_20C_TRANSMISSION, t->getRefTemperatureK());
     expectZonesMeet(*t, P::TRANSMISSION_VS_WL, 2.5e-6);
@@ -422,6 +434,51 @@ inline void expectSchottCatalogueRecord(const Glasses& g, const SchottCatalogueR
   if (g.find(r.uid, P::TRANSMISSION_VS_WL, 0, 0) != nullptr) {
     expectSchottTransmissionThicknesses(g, r.uid);
   }
+}
+
+}  // namespace GlassesTest
+
+namespace GlassesTest {
+
+/// The sources of catalogue records: the data sheet for the room-temperature
+/// values, expansion, density, conductivity and melt and, for the records of
+/// `sheetIndex`, the 20 C index; the overview file for the other index curves
+/// and the transmission; the literature's conductivity, specific heat and
+/// diffusivity of `literatureOf` left to its own test.
+inline void expectSchottCatalogueReferences(const Glasses& g, const std::vector<long>& uids,
+                                            const std::vector<long>& sheetIndex = {}, long literatureOf = 0) {
+  using P = DefinePropNames;
+  const std::string sheet = trimmedText(ReferencesGlasses::SCHOTT_GLASS_DATA_SHEET),
+                    overview = trimmedText(ReferencesGlasses::SCHOTT_GLASS_OVERVIEW_EXCEL_FILE);
+  for (long uid : uids) {
+    bool sheetTwenty = false;
+    for (long s : sheetIndex) sheetTwenty = sheetTwenty || s == uid;
+    DataTest::forEachDataSet(g.byId(uid), [&](int property, int, int o, const BlockOfData& d) {
+      const bool optical = property == P::TRANSMISSION_VS_WL || property == P::REFRACTIVE_INDEX_VS_T ||
+                           (property == P::REFRACTIVE_INDEX_VS_WL && (o != 1 || !sheetTwenty));
+      const bool literature =
+          uid == literatureOf &&
+          (property == P::THERMAL_CONDUCTIVITY || property == P::SPECIFIC_HEAT || property == P::THERMAL_DIFFUSIVITY);
+      if (!literature) {
+        EXPECT_EQ(optical ? overview : sheet, str(d.getReference())) << uid << ", " << property << ", " << o;
+      }
+    });
+  }
+}
+
+/// A grade's 20 C index that is its base glass's but for the first zone: the
+/// second and third zones the same texts, the first shifted by a constant and
+/// running to `gradeMid` nm instead of `baseMid`.
+inline void expectSchottShiftedFirstZone(const BlockOfData& base, const BlockOfData& grade, double baseMid,
+                                         double gradeMid) {
+  using P = DefinePropNames;
+  EXPECT_EQ(baseMid, base.getTemperature(1));
+  EXPECT_EQ(gradeMid, grade.getTemperature(1));
+  for (int k : {1, 2}) EXPECT_EQ(str(base.getEquation(k)), str(grade.getEquation(k))) << k;
+  auto n = [](const BlockOfData& d, double wl) { return DataChecker::value(d, P::REFRACTIVE_INDEX_VS_WL, wl); };
+  const double shift = n(grade, 400) - n(base, 400);
+  EXPECT_GT(shift, 1e-6);
+  EXPECT_NEAR(shift, n(grade, 600) - n(base, 600), 1e-12);
 }
 
 }  // namespace GlassesTest

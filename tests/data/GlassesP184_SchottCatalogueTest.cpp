@@ -61,17 +61,7 @@ TEST(GlassesP184_SchottCatalogue, TheDataSheetsRules) {
 // The 20 C index of the short records names the data sheet, that of the others the overview file; the other index
 // curves and the transmission name the overview file, every other set the data sheet.
 TEST(GlassesP184_SchottCatalogue, References) {
-  const Glasses& g = classP184();
-  const std::string sheet = trimmedText(ReferencesGlasses::SCHOTT_GLASS_DATA_SHEET),
-                    overview = trimmedText(ReferencesGlasses::SCHOTT_GLASS_OVERVIEW_EXCEL_FILE);
-  for (long uid : GLASSES) {
-    const bool shortRecord = uid == LAKL12 || uid == LASFN9;
-    DataTest::forEachDataSet(g.byId(uid), [&](int property, int, int o, const BlockOfData& d) {
-      const bool optical = property == P::TRANSMISSION_VS_WL || property == P::REFRACTIVE_INDEX_VS_T ||
-                           (property == P::REFRACTIVE_INDEX_VS_WL && (o != 1 || !shortRecord));
-      EXPECT_EQ(optical ? overview : sheet, str(d.getReference())) << uid << ", " << property << ", " << o;
-    });
-  }
+  expectSchottCatalogueReferences(classP184(), {std::begin(GLASSES), std::end(GLASSES)}, {LAKL12, LASFN9});
 }
 
 }  // namespace

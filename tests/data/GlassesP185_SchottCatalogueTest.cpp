@@ -79,16 +79,7 @@ TEST(GlassesP185_SchottCatalogue, TheHighTransmissionGradesShareTheDataSheetsRow
 // The data sheet for the room-temperature values, expansion, density, conductivity and melt, the overview file for
 // every index curve and the transmission.
 TEST(GlassesP185_SchottCatalogue, References) {
-  const Glasses& g = classP185();
-  const std::string sheet = trimmedText(ReferencesGlasses::SCHOTT_GLASS_DATA_SHEET),
-                    overview = trimmedText(ReferencesGlasses::SCHOTT_GLASS_OVERVIEW_EXCEL_FILE);
-  for (long uid : GLASSES) {
-    DataTest::forEachDataSet(g.byId(uid), [&](int property, int, int, const BlockOfData& d) {
-      const bool optical = property == P::TRANSMISSION_VS_WL || property == P::REFRACTIVE_INDEX_VS_T ||
-                           property == P::REFRACTIVE_INDEX_VS_WL;
-      EXPECT_EQ(optical ? overview : sheet, str(d.getReference())) << uid << ", " << property;
-    });
-  }
+  expectSchottCatalogueReferences(classP185(), {std::begin(GLASSES), std::end(GLASSES)});
 }
 
 }  // namespace

@@ -61,13 +61,8 @@ TEST(GlassesP186_SchottCatalogue, TheHighTransmissionGradeSharesTheRows) {
   });
   const BlockOfData &twenty = g.at(N_BAK4, P::REFRACTIVE_INDEX_VS_WL, 0, 1),
                     &twentyHT = g.at(N_BAK4HT, P::REFRACTIVE_INDEX_VS_WL, 0, 1);
-  EXPECT_EQ(610, twenty.getTemperature(1));
-  EXPECT_EQ(615, twentyHT.getTemperature(1));
-  for (int k : {1, 2}) EXPECT_EQ(str(twenty.getEquation(k)), str(twentyHT.getEquation(k))) << k;
+  expectSchottShiftedFirstZone(twenty, twentyHT, 610, 615);
   auto n = [](const BlockOfData& d, double wl) { return DataChecker::value(d, P::REFRACTIVE_INDEX_VS_WL, wl); };
-  const double shift = n(twentyHT, 400) - n(twenty, 400);
-  EXPECT_GT(shift, 1e-6);
-  EXPECT_NEAR(shift, n(twentyHT, 600) - n(twenty, 600), 1e-12);
   // At 612 nm N-BAK4 reads its second zone, N-BAK4HT its first.
   EXPECT_NEAR(n(twenty, 612), n(twentyHT, 612), 2e-5);
 }
@@ -75,16 +70,7 @@ TEST(GlassesP186_SchottCatalogue, TheHighTransmissionGradeSharesTheRows) {
 // The data sheet for the room-temperature values, expansion, density, conductivity and melt, the overview file for
 // every index curve and the transmission.
 TEST(GlassesP186_SchottCatalogue, References) {
-  const Glasses& g = classP186();
-  const std::string sheet = trimmedText(ReferencesGlasses::SCHOTT_GLASS_DATA_SHEET),
-                    overview = trimmedText(ReferencesGlasses::SCHOTT_GLASS_OVERVIEW_EXCEL_FILE);
-  for (long uid : GLASSES) {
-    DataTest::forEachDataSet(g.byId(uid), [&](int property, int, int, const BlockOfData& d) {
-      const bool optical = property == P::TRANSMISSION_VS_WL || property == P::REFRACTIVE_INDEX_VS_T ||
-                           property == P::REFRACTIVE_INDEX_VS_WL;
-      EXPECT_EQ(optical ? overview : sheet, str(d.getReference())) << uid << ", " << property;
-    });
-  }
+  expectSchottCatalogueReferences(classP186(), {std::begin(GLASSES), std::end(GLASSES)});
 }
 
 }  // namespace

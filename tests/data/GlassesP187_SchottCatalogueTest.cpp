@@ -75,17 +75,7 @@ TEST(GlassesP187_SchottCatalogue, TransmissionBreakpoints) {
 // The 20 C index of N-BAF3 and N-BAF10 names the data sheet, that of the others the overview file; the other index
 // curves and the transmission name the overview file, every other set the data sheet.
 TEST(GlassesP187_SchottCatalogue, References) {
-  const Glasses& g = classP187();
-  const std::string sheet = trimmedText(ReferencesGlasses::SCHOTT_GLASS_DATA_SHEET),
-                    overview = trimmedText(ReferencesGlasses::SCHOTT_GLASS_OVERVIEW_EXCEL_FILE);
-  for (long uid : GLASSES) {
-    const bool sheetIndex = uid == N_BAF3 || uid == N_BAF10;
-    DataTest::forEachDataSet(g.byId(uid), [&](int property, int, int o, const BlockOfData& d) {
-      const bool optical = property == P::TRANSMISSION_VS_WL || property == P::REFRACTIVE_INDEX_VS_T ||
-                           (property == P::REFRACTIVE_INDEX_VS_WL && (o != 1 || !sheetIndex));
-      EXPECT_EQ(optical ? overview : sheet, str(d.getReference())) << uid << ", " << property << ", " << o;
-    });
-  }
+  expectSchottCatalogueReferences(classP187(), {std::begin(GLASSES), std::end(GLASSES)}, {N_BAF3, N_BAF10});
 }
 
 }  // namespace

@@ -92,20 +92,7 @@ TEST(GlassesP188_SchottCatalogue, NBk7LiteratureCurves) {
 // The overview file for every index curve, the 20 C curves included, and for the transmission; the data sheet for
 // the room-temperature values, expansion, density, conductivity, melt and N-BK7's modulus.
 TEST(GlassesP188_SchottCatalogue, References) {
-  const Glasses& g = classP188();
-  const std::string sheet = trimmedText(ReferencesGlasses::SCHOTT_GLASS_DATA_SHEET),
-                    overview = trimmedText(ReferencesGlasses::SCHOTT_GLASS_OVERVIEW_EXCEL_FILE);
-  for (long uid : {N_BALF4, N_BALF5, N_BASF2, N_BASF64, N_BK7}) {
-    DataTest::forEachDataSet(g.byId(uid), [&](int property, int, int, const BlockOfData& d) {
-      const bool optical = property == P::TRANSMISSION_VS_WL || property == P::REFRACTIVE_INDEX_VS_T ||
-                           property == P::REFRACTIVE_INDEX_VS_WL;
-      const bool literature = uid == N_BK7 && (property == P::THERMAL_CONDUCTIVITY || property == P::SPECIFIC_HEAT ||
-                                               property == P::THERMAL_DIFFUSIVITY);
-      if (!literature) {
-        EXPECT_EQ(optical ? overview : sheet, str(d.getReference())) << uid << ", " << property;
-      }
-    });
-  }
+  expectSchottCatalogueReferences(classP188(), {N_BALF4, N_BALF5, N_BASF2, N_BASF64, N_BK7}, {}, N_BK7);
 }
 
 }  // namespace

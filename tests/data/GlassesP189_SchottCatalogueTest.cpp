@@ -72,14 +72,8 @@ TEST(GlassesP189_SchottCatalogue, TheHighTransmissionGradesOfNBk7) {
         EXPECT_EQ(setTexts(d), setTexts(g.at(uid, property, phase, o))) << property << ", " << o;
       }
     });
-    const BlockOfData &a = p188.at(N_BK7, P::REFRACTIVE_INDEX_VS_WL, 0, 1),
-                      &b = g.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 1);
-    EXPECT_EQ(610, a.getTemperature(1));
-    EXPECT_EQ(615, b.getTemperature(1));
-    for (int k : {1, 2}) EXPECT_EQ(str(a.getEquation(k)), str(b.getEquation(k))) << k;
-    auto n = [](const BlockOfData& d, double wl) { return DataChecker::value(d, P::REFRACTIVE_INDEX_VS_WL, wl); };
-    EXPECT_GT(n(b, 400) - n(a, 400), 1e-6);
-    EXPECT_NEAR(n(b, 400) - n(a, 400), n(b, 600) - n(a, 600), 1e-12);
+    expectSchottShiftedFirstZone(p188.at(N_BK7, P::REFRACTIVE_INDEX_VS_WL, 0, 1),
+                                 g.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 1), 610, 615);
   }
   DataTest::forEachDataSet(g.byId(N_BK7HT), [&](int property, int phase, int o, const BlockOfData& d) {
     EXPECT_EQ(property != P::TRANSMISSION_VS_WL, setTexts(d) == setTexts(g.at(N_BK7HTI, property, phase, o)))
@@ -99,16 +93,7 @@ TEST(GlassesP189_SchottCatalogue, TheHighTransmissionGradesOfNBk7) {
 // The 20 C index of N-BK10 names the data sheet, that of the others the overview file; the other index curves and the
 // transmission name the overview file, every other set the data sheet.
 TEST(GlassesP189_SchottCatalogue, References) {
-  const Glasses& g = classP189();
-  const std::string sheet = trimmedText(ReferencesGlasses::SCHOTT_GLASS_DATA_SHEET),
-                    overview = trimmedText(ReferencesGlasses::SCHOTT_GLASS_OVERVIEW_EXCEL_FILE);
-  for (long uid : GLASSES) {
-    DataTest::forEachDataSet(g.byId(uid), [&](int property, int, int o, const BlockOfData& d) {
-      const bool optical = property == P::TRANSMISSION_VS_WL || property == P::REFRACTIVE_INDEX_VS_T ||
-                           (property == P::REFRACTIVE_INDEX_VS_WL && (o != 1 || uid != N_BK10));
-      EXPECT_EQ(optical ? overview : sheet, str(d.getReference())) << uid << ", " << property << ", " << o;
-    });
-  }
+  expectSchottCatalogueReferences(classP189(), {std::begin(GLASSES), std::end(GLASSES)}, {N_BK10});
 }
 
 }  // namespace
