@@ -24,6 +24,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 1, 0, 68, 3204},
     {3, 3, 1, 30, -1},
     {4, 3, 0, 73, 3207},
+    {5, 9, 1, 72, -1},
 };
 // clang-format on
 
