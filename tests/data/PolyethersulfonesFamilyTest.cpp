@@ -25,6 +25,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 3, 1, 30, -1},
     {4, 3, 0, 73, 3207},
     {5, 9, 1, 72, -1},
+    {6, 8, 2, 76, 12892},
 };
 // clang-format on
 
