@@ -26,6 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 3, 0, 73, 3207},
     {5, 9, 1, 72, -1},
     {6, 8, 2, 76, 12892},
+    {7, 6, 0, 80, 3180},
 };
 // clang-format on
 

@@ -117,8 +117,8 @@ inline void expectIsochronousAt(const Run& run, long uid, int phase, int orienta
 
 /// Expects `uid`'s melt viscosity (phase 1, liquid) to hold one orientation
 /// per test temperature `celsius`, labelled "tested at $$..C$$" and
-/// converted at load, falling with the shear rate over its range and, at
-/// 1000 1/s, with the temperature; no more.
+/// converted at load, falling with the shear rate over its range (from
+/// 100 1/s or below) and, at 1000 1/s, with the temperature; no more.
 inline void expectViscosityByTemperature(const Run& run, long uid, const std::vector<int>& celsius) {
   SCOPED_TRACE(uid);
   const int AV = P::APPARENT_VISCOSITY;
@@ -128,9 +128,9 @@ inline void expectViscosityByTemperature(const Run& run, long uid, const std::ve
     const BlockOfData& d = run.at(uid, AV, 1, (int)o);
     EXPECT_EQ("tested at $$" + std::to_string(celsius[o]) + "C$$", run.orientationLabel(uid, AV, 1, (int)o));
     EXPECT_EQ(TempConversion::convertCtoK(celsius[o]), d.getRefTemperatureK());
-    EXPECT_EQ(100.0, d.getTemperature(0));
-    const double hi = d.getTemperature(1);
-    for (double x = 100; x * 1.25 <= hi; x *= 1.25) {
+    EXPECT_LE(d.getTemperature(0), 100.0);
+    const double lo = d.getTemperature(0), hi = d.getTemperature(1);
+    for (double x = lo; x * 1.25 <= hi; x *= 1.25) {
       EXPECT_GT(run.value(uid, AV, 1, (int)o, x), run.value(uid, AV, 1, (int)o, x * 1.25)) << x;
     }
     if (o > 0) {
