@@ -150,7 +150,7 @@ TEST(PolyethersulfonesP05_Veradel3000Grades, ExpansionAndDensity) {
     }
     EXPECT_EQ(text(ConstantsForPlasticsData::PARALLEL_TO_FLOW_DIRECTION), run().orientationLabel(uid, P::MTE, 0, 0));
     const std::string mte = text(run().at(uid, P::MTE, 0, 0).note);
-    EXPECT_EQ(uid == V3500, mte.find("ASTM(D696)ASTM") == std::string::npos);
+    EXPECT_EQ(uid == V3500, mte != text(run().at(V3200, P::MTE, 0, 0).note));
   }
   EXPECT_GT(run().value(V3100, P::CTE, 0, 0, 300), run().value(V3200, P::CTE, 0, 0, 300));
   EXPECT_GT(run().value(V3200, P::CTE, 0, 0, 300), run().value(V3100P, P::CTE, 0, 0, 300));

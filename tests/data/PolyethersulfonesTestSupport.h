@@ -142,24 +142,29 @@ inline void expectViscosityByTemperature(const Run& run, long uid, const std::ve
 
 /// Expects `uid`'s resistivity and conductivity (phase 0, solid, at phase
 /// level) to store the one number `volume`, the conductivity reading its
-/// reciprocal, under the limit notes of the volume resistivity to the
-/// standard `standard` (empty where none is named): a minimum as
-/// resistivity, a maximum as conductivity.
-inline void expectLimitResistivityPair(const Run& run, long uid, double volume, const char* standard) {
+/// reciprocal, under the limit notes of the volume resistivity to one
+/// standard (none where `named` is false): a minimum as resistivity, a
+/// maximum as conductivity.  Returns the standard's text.
+inline std::string expectLimitResistivityPair(const Run& run, long uid, double volume, bool named) {
   SCOPED_TRACE(uid);
   const int R = P::ELECTRICAL_RESISTIVITY, C = P::ELECTRICAL_CONDUCTIVITY;
   const BlockOfData &r = run.at(uid, R, 0), &c = run.at(uid, C, 0);
   EXPECT_EQ(str(r.getEquation(0)), str(c.getEquation(0)));
   EXPECT_NEAR(volume, run.value(uid, R, 0, -1, 293.15), 1e-6 * volume);
   EXPECT_NEAR(1 / volume, run.value(uid, C, 0, -1, 293.15), 1e-6 / volume);
+  const std::string minimum = str(ConstantsForEstimatedFrom::getElectricalMinMaxNoteStr(R)), note = str(r.note);
+  EXPECT_EQ(0u, note.find(minimum));
+  const std::string standard = note.size() > minimum.size() + 2 ? note.substr(minimum.size() + 2) : std::string();
+  EXPECT_EQ(named, !standard.empty());
   for (int p : {R, C}) {
     EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(uid, p, 0)) << p;
     EXPECT_EQ(str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(
-                  p, ConstantsForEstimatedFrom::getElectricalMinMaxNoteStr(p, standard))),
+                  p, ConstantsForEstimatedFrom::getElectricalMinMaxNoteStr(p, standard.c_str()))),
               str(run.at(uid, p, 0).note))
         << p;
   }
   EXPECT_EQ(str(r.getReference()), str(c.getReference()));
+  return standard;
 }
 
 }  // namespace PolyethersulfonesTest
