@@ -1,8 +1,6 @@
-// The polyethersulfone classes landed so far: each appends its records in
-// load order, materials and separators as counted here, and no further
-// class of the family is registered without a row in this table; the
-// loader files them in the list box "PES/PESU (polyether sulfone)" (63),
-// which the last class, P08, closes.
+// The polyethersulfone classes: each appends its records in load order, materials and separators as counted here, and
+// no further class of the family is registered without a row in this table; the loader files them in the list box
+// "PES/PESU (polyether sulfone)" (63), which the last class, P08, closes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,6 +22,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 1, 0, 68, 3204},
     {3, 3, 1, 30, -1},
     {4, 3, 0, 73, 3207},
+    {5, 9, 1, 72, -1},
+    {6, 8, 2, 76, 12892},
+    {7, 6, 0, 80, 3180},
+    {8, 5, 1, 54, 12898},
 };
 // clang-format on
 

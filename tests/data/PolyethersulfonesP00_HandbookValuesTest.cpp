@@ -52,10 +52,15 @@ TEST(PolyethersulfonesP00_HandbookValues, SuppliedCurvesArePositive) {
 // curves and 17 creep strengths; P03: 1 modulus, 11 isochronous curves
 // and 2 creep strengths; P04: 3 moduli, 1 strength, 2 stress-strain
 // curves, 2 fatigue lines, 1 stress rupture, 26 isochronous curves, 8
-// creep strengths, 6 dL/L and 2 densities.
+// creep strengths, 6 dL/L and 2 densities; P05: 8 dL/L and 8 densities;
+// P06: 6 dL/L, 3 densities and 1 specific heat; P07: 7 viscosities, 1
+// stress-strain curve, 2 fatigue lines, 2 creep moduli, 2 isochronous
+// curves, 2 specific heats, 2 flexural moduli, 2 strengths, 4 dL/L and 4
+// densities; P08: 2 dL/L, 2 densities, 2 stress-strain curves and 4
+// viscosities.
 TEST(PolyethersulfonesP00_HandbookValues, CurvesRunTheRightWay) {
   EXPECT_EQ(3 + 6 + 8 + 7 + 10 + 5 + 5 + 1 + 1 + 1 + 1 + 3 + 4 + 1 + 1 + 1 + 2 + 1 + 37 + 17 + 1 + 11 + 2 + 3 + 1 + 2 +
-                2 + 1 + 26 + 8 + 6 + 2,
+                2 + 1 + 26 + 8 + 6 + 2 + 8 + 8 + 6 + 3 + 1 + 7 + 1 + 2 + 2 + 2 + 2 + 2 + 2 + 4 + 4 + 2 + 2 + 2 + 4,
             PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
                                                             {DLL, false, false},
                                                             {E, true, true},

@@ -165,10 +165,21 @@ TEST(PolyethersulfonesP00_RadelAAndAG, GlassFibreStrengthAndModulus) {
   for (long uid : {AG310, AG320}) EXPECT_EQ(nullptr, run().find(uid, FM, 0)) << uid;
 }
 
+// The melt viscosity by test temperature.  A-300A, the high-viscosity
+// grade, is stored at ten times the guide table's values: above A-200A's
+// and within 10 % of its successor Veradel A-301's at 340 C from 100 to
+// 3500 1/s.
 TEST(PolyethersulfonesP00_RadelAAndAG, MeltViscosityByTestTemperature) {
   expectViscosityByTemperature(run(), A200, {345, 365, 385});
   expectViscosityByTemperature(run(), A300, {340, 360, 380, 400});
   expectViscosityByTemperature(run(), AG230, {345, 365, 385});
+  const int AV = P::APPARENT_VISCOSITY;
+  const PolyethersulfonesTest::Run& p07 = classRun(7, 6);
+  for (double x : {100.0, 300.0, 1000.0, 3500.0}) {
+    SCOPED_TRACE(x);
+    EXPECT_NEAR(p07.value(3094, AV, 1, 0, x), run().value(A300, AV, 1, 0, x), 0.1 * p07.value(3094, AV, 1, 0, x));
+    EXPECT_GT(run().value(A300, AV, 1, 0, x), run().value(A200, AV, 1, 0, x));
+  }
   // The glass fibre melt is the more viscous.
   EXPECT_GT(run().value(AG230, P::APPARENT_VISCOSITY, 1, 0, 1000),
             run().value(A200, P::APPARENT_VISCOSITY, 1, 0, 1000));

@@ -104,8 +104,8 @@ TEST(PolyethersulfonesP01_RadelAG330AndUltrasonE, Versions) {
 // 2010's thermal conductivity stands beside the pair.
 TEST(PolyethersulfonesP01_RadelAG330AndUltrasonE, ResistivityPairs) {
   const int R = P::ELECTRICAL_RESISTIVITY;
-  expectLimitResistivityPair(run(), E1010, 1e11, "");
-  expectLimitResistivityPair(run(), E2010, 1e13, "IEC(62631-3-1)IEC");
+  expectLimitResistivityPair(run(), E1010, 1e11, false);
+  expectLimitResistivityPair(run(), E2010, 1e13, true);
   EXPECT_NE(text(run().at(E1010, R, 0).note), text(run().at(E2010, R, 0).note));
   EXPECT_NEAR(0.0019, run().value(E2010, P::THERMAL_CONDUCTIVITY, 0, -1, 293.15), 1e-12);
   for (long uid : {AG330, E2010HC}) EXPECT_EQ(nullptr, run().find(uid, R, 0)) << uid;

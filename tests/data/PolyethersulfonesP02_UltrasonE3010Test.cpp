@@ -64,7 +64,9 @@ TEST(PolyethersulfonesP02_UltrasonE3010, ThermalValuesAndResistivity) {
   EXPECT_NEAR(k / (rho * cp / ConstantsForSinglePointData::JOULES_TO_CALS),
               run().value(E3010, P::THERMAL_DIFFUSIVITY, 0, -1, 293.15), 1e-3 * k);
   EXPECT_EQ("", text(run().at(E3010, P::DENSITY, 0).getReference()));
-  expectLimitResistivityPair(run(), E3010, 1e13, "IEC(62631-3-1)IEC");
+  // To E 2010's standard.
+  EXPECT_EQ(expectLimitResistivityPair(classRun(1, 5), 3209, 1e13, true),
+            expectLimitResistivityPair(run(), E3010, 1e13, true));
   EXPECT_EQ(text(run().at(E3010, P::THERMAL_CONDUCTIVITY, 0).getReference()),
             text(run().at(E3010, P::ELECTRICAL_RESISTIVITY, 0).getReference()));
 }

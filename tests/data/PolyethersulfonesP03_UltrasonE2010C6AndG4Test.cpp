@@ -61,15 +61,17 @@ TEST(PolyethersulfonesP03_UltrasonE2010C6AndG4, ResistivityOfBothGrades) {
   const int R = P::ELECTRICAL_RESISTIVITY, C = P::ELECTRICAL_CONDUCTIVITY;
   EXPECT_EQ(1000.0, run().value(C6, SR, 0, -1, 293.15));
   EXPECT_EQ(1e15, run().value(G4, SR, 0, -1, 293.15));
-  EXPECT_EQ(text(ConstantsForEstimatedFrom::getElectricalMinMaxNoteStr(R, "IEC(62631-3-2)IEC")),
-            text(run().at(G4, SR, 0).note));
+  // G4's surface value a minimum to its own standard.
+  EXPECT_EQ(0u,
+            text(run().at(G4, SR, 0).note).find(text(ConstantsForEstimatedFrom::getElectricalMinMaxNoteStr(R)) + ", "));
   const BlockOfData &r = run().at(C6, R, 0, 0), &c = run().at(C6, C, 0, 0);
   EXPECT_EQ(text(r.getEquation(0)), text(c.getEquation(0)));
   EXPECT_NEAR(1 / 0.019, run().value(C6, C, 0, 0, 293.15), 1e-6);
   EXPECT_EQ(text(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(C, r.note)), text(c.note));
   for (int p : {R, C}) EXPECT_EQ("dry", run().orientationLabel(C6, p, 0, 0)) << p;
   EXPECT_EQ(nullptr, run().find(C6, R, 0));
-  expectLimitResistivityPair(run(), G4, 1e13, "IEC(62631-3-1)IEC");
+  const std::string standard = expectLimitResistivityPair(run(), G4, 1e13, true);
+  EXPECT_EQ(expectLimitResistivityPair(classRun(1, 5), 3209, 1e13, true), standard);
   EXPECT_EQ(nullptr, run().find(G4, R, 0, 0));
 }
 

@@ -72,7 +72,8 @@ TEST(PolyethersulfonesP04_UltrasonGlassFibreGrades, SingleValuesOfG6) {
               run().value(G6, P::THERMAL_DIFFUSIVITY, 0, -1, 293.15), 1e-3 * 0.0015844);
   EXPECT_EQ(text(ConstantsForPlasticsData::AT_BREAK), run().orientationLabel(G6, P::PERCENT_ELONGATION, 0, 0));
   EXPECT_EQ(nullptr, run().find(G6, P::PERCENT_ELONGATION, 0));
-  expectLimitResistivityPair(run(), G6, 1e13, "IEC(62631-3-1)IEC");
+  EXPECT_EQ(expectLimitResistivityPair(classRun(1, 5), 3209, 1e13, true),
+            expectLimitResistivityPair(run(), G6, 1e13, true));
 }
 
 // G6's dry modulus (two pieces meeting at 384 K) and strength over

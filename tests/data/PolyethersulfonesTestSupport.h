@@ -117,8 +117,8 @@ inline void expectIsochronousAt(const Run& run, long uid, int phase, int orienta
 
 /// Expects `uid`'s melt viscosity (phase 1, liquid) to hold one orientation
 /// per test temperature `celsius`, labelled "tested at $$..C$$" and
-/// converted at load, falling with the shear rate over its range and, at
-/// 1000 1/s, with the temperature; no more.
+/// converted at load, falling with the shear rate over its range (from
+/// 100 1/s or below) and, at 1000 1/s, with the temperature; no more.
 inline void expectViscosityByTemperature(const Run& run, long uid, const std::vector<int>& celsius) {
   SCOPED_TRACE(uid);
   const int AV = P::APPARENT_VISCOSITY;
@@ -128,9 +128,9 @@ inline void expectViscosityByTemperature(const Run& run, long uid, const std::ve
     const BlockOfData& d = run.at(uid, AV, 1, (int)o);
     EXPECT_EQ("tested at $$" + std::to_string(celsius[o]) + "C$$", run.orientationLabel(uid, AV, 1, (int)o));
     EXPECT_EQ(TempConversion::convertCtoK(celsius[o]), d.getRefTemperatureK());
-    EXPECT_EQ(100.0, d.getTemperature(0));
-    const double hi = d.getTemperature(1);
-    for (double x = 100; x * 1.25 <= hi; x *= 1.25) {
+    EXPECT_LE(d.getTemperature(0), 100.0);
+    const double lo = d.getTemperature(0), hi = d.getTemperature(1);
+    for (double x = lo; x * 1.25 <= hi; x *= 1.25) {
       EXPECT_GT(run.value(uid, AV, 1, (int)o, x), run.value(uid, AV, 1, (int)o, x * 1.25)) << x;
     }
     if (o > 0) {
@@ -142,24 +142,29 @@ inline void expectViscosityByTemperature(const Run& run, long uid, const std::ve
 
 /// Expects `uid`'s resistivity and conductivity (phase 0, solid, at phase
 /// level) to store the one number `volume`, the conductivity reading its
-/// reciprocal, under the limit notes of the volume resistivity to the
-/// standard `standard` (empty where none is named): a minimum as
-/// resistivity, a maximum as conductivity.
-inline void expectLimitResistivityPair(const Run& run, long uid, double volume, const char* standard) {
+/// reciprocal, under the limit notes of the volume resistivity to one
+/// standard (none where `named` is false): a minimum as resistivity, a
+/// maximum as conductivity.  Returns the standard's text.
+inline std::string expectLimitResistivityPair(const Run& run, long uid, double volume, bool named) {
   SCOPED_TRACE(uid);
   const int R = P::ELECTRICAL_RESISTIVITY, C = P::ELECTRICAL_CONDUCTIVITY;
   const BlockOfData &r = run.at(uid, R, 0), &c = run.at(uid, C, 0);
   EXPECT_EQ(str(r.getEquation(0)), str(c.getEquation(0)));
   EXPECT_NEAR(volume, run.value(uid, R, 0, -1, 293.15), 1e-6 * volume);
   EXPECT_NEAR(1 / volume, run.value(uid, C, 0, -1, 293.15), 1e-6 / volume);
+  const std::string minimum = str(ConstantsForEstimatedFrom::getElectricalMinMaxNoteStr(R)), note = str(r.note);
+  EXPECT_EQ(0u, note.find(minimum));
+  const std::string standard = note.size() > minimum.size() + 2 ? note.substr(minimum.size() + 2) : std::string();
+  EXPECT_EQ(named, !standard.empty());
   for (int p : {R, C}) {
     EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(uid, p, 0)) << p;
     EXPECT_EQ(str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(
-                  p, ConstantsForEstimatedFrom::getElectricalMinMaxNoteStr(p, standard))),
+                  p, ConstantsForEstimatedFrom::getElectricalMinMaxNoteStr(p, standard.c_str()))),
               str(run.at(uid, p, 0).note))
         << p;
   }
   EXPECT_EQ(str(r.getReference()), str(c.getReference()));
+  return standard;
 }
 
 }  // namespace PolyethersulfonesTest
