@@ -27,6 +27,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {5, 2, 0, 63, 2202},
     {6, 1, 0, 55, 2204},
     {7, 1, 0, 64, 2205},
+    {8, 3, 0, 81, 2206},
 };
 // clang-format on
 
