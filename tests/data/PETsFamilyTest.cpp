@@ -28,6 +28,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {6, 1, 0, 55, 2204},
     {7, 1, 0, 64, 2205},
     {8, 3, 0, 81, 2206},
+    {9, 2, 0, 65, 2209},
 };
 // clang-format on
 

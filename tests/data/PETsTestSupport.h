@@ -121,30 +121,32 @@ inline void expectFlowExpansion(const PETs& run, long uid, double par, double tr
 }
 
 /// Expects the design guide's expansion of a Rynite grade `uid`, phase 0
-/// of its resin, from 233 K to `t1`: parallel (0) and transverse (1) to the
+/// of its resin, from 233 K to `t1` (the weighted average to `t1Average`,
+/// where it differs): parallel (0) and transverse (1) to the
 /// flow, dL/L zero at 293 K and MTE (T - 293) throughout, its slope the CTE;
 /// the weighted average (2), from limited data, its mean coefficient within
 /// 3 % of dL/L / (T - 293) and of the CTE, between the two directions' at
 /// room temperature; reference temperature 293 K for dL/L and MTE, 0 for
 /// the CTE.
-inline void expectRyniteExpansion(const PETs& run, long uid, double t1) {
+inline void expectRyniteExpansion(const PETs& run, long uid, double t1, double t1Average = 0) {
   SCOPED_TRACE(uid);
   for (int o = 0; o < 3; ++o) {
     SCOPED_TRACE(o);
     EXPECT_EQ(293.0, run.at(uid, P::DL_L, 0, o).getRefTemperatureK());
     EXPECT_EQ(293.0, run.at(uid, P::MTE, 0, o).getRefTemperatureK());
     EXPECT_EQ(0.0, run.at(uid, P::CTE, 0, o).getRefTemperatureK());
+    const double end = o == 2 && t1Average > 0 ? t1Average : t1;
     for (int p : {P::DL_L, P::MTE, P::CTE}) {
       EXPECT_EQ(233.0, run.at(uid, p, 0, o).getTemperature(0)) << p;
-      EXPECT_EQ(t1, run.at(uid, p, 0, o).getTemperature(1)) << p;
+      EXPECT_EQ(end, run.at(uid, p, 0, o).getTemperature(1)) << p;
     }
     EXPECT_NEAR(0.0, run.value(uid, P::DL_L, 0, o, 293), 1e-9);
     const double tolerance = o < 2 ? 1e-3 : 0.03;
-    for (double T : {233.0, 263.0, 330.0, 380.0, t1}) {
+    for (double T : {233.0, 263.0, 330.0, 380.0, end}) {
       const double mte = run.value(uid, P::MTE, 0, o, T), h = 0.01;
       const double slope =
-          (run.value(uid, P::DL_L, 0, o, T + (T < t1 ? h : 0)) - run.value(uid, P::DL_L, 0, o, T - h)) /
-          (T < t1 ? 2 * h : h);
+          (run.value(uid, P::DL_L, 0, o, T + (T < end ? h : 0)) - run.value(uid, P::DL_L, 0, o, T - h)) /
+          (T < end ? 2 * h : h);
       EXPECT_NEAR(mte, run.value(uid, P::DL_L, 0, o, T) / (T - 293), tolerance * mte) << T;
       EXPECT_NEAR(run.value(uid, P::CTE, 0, o, T), slope, tolerance * mte) << T;
     }
