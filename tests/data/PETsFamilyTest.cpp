@@ -29,6 +29,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {7, 1, 0, 64, 2205},
     {8, 3, 0, 81, 2206},
     {9, 2, 0, 65, 2209},
+    {10, 3, 0, 85, 2211},
 };
 // clang-format on
 
