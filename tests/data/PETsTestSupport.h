@@ -34,8 +34,12 @@ namespace PETsTest {
 using ElementTest::str;
 using P = DefinePropNames;
 
-/// The generic polymer types of PET and of PET-G.
-constexpr int PET_TYPE = 58, PETG_TYPE = 59;
+/// The generic polymer types of PET and of PET-G, and of the printed
+/// copolyester filament filed as CPE.
+constexpr int PET_TYPE = 58, PETG_TYPE = 59, CPE_TYPE = 8;
+
+/// Whether `type` is one the family's grades carry.
+inline bool isFamilyType(int type) { return type == PET_TYPE || type == PETG_TYPE || type == CPE_TYPE; }
 
 /// Names of the family's classes first to last ("zDefinePETsP00" ...).
 inline std::vector<std::string> classNames(int first, int last) {
@@ -60,7 +64,7 @@ inline const PETs& classRun(int part, int records) {
 using Record = PolymerGradesTest::GradeRecord;
 
 /// Expects the run's records to be the rows, in append order, every one
-/// tagged "C" and every material a PET or PET-G.
+/// tagged "C" and every material a PET, PET-G or the printed CPE.
 template <std::size_t N>
 void expectRecords(const PETs& run, const Record (&rows)[N]) {
   PolymerGradesTest::expectRecordRows(run, rows);
@@ -69,7 +73,7 @@ void expectRecords(const PETs& run, const Record (&rows)[N]) {
     EXPECT_EQ("C", str(m.getElementFamily())) << i;
     if (rows[i].uid != -1) {
       const int type = (int)m.getGenericPolymerType();
-      EXPECT_TRUE(type == PET_TYPE || type == PETG_TYPE) << i << ": " << type;
+      EXPECT_TRUE(isFamilyType(type)) << i << ": " << type;
     }
   }
 }
