@@ -41,11 +41,7 @@ TEST(PETsP08_Rynite940ToFR330, ThreeGradesAndTheirResistivities) {
   PolymerGradesTest::expectResistivityPairOf(run(), FR330, 1e13, -1);
   EXPECT_EQ("NC010", run().phaseLabel(FR330, P::ELECTRICAL_RESISTIVITY, 0));
   for (long uid : {R940, SST35, FR330}) {
-    DataTest::forEachDataSet(run().byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
-      EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
-                str(d.getAddEditHistoryVersionStr()))
-          << uid << ", " << p << "|" << q << "|" << r;
-    });
+    expectSurfaceResistivityVersionOnly(run(), uid);
   }
   const std::string note = str(run().byId(SST35).getMaterialNote()),
                     dielectric = str(UserLabels::DC_DF_single_value("1 MHz", "4.1", "0.023"));

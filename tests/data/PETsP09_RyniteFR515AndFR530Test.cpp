@@ -45,11 +45,7 @@ TEST(PETsP09_RyniteFR515AndFR530, TwoFlameRetardantGrades) {
     EXPECT_EQ(std::string::npos, note.find("RTIe"));
     PolymerGradesTest::expectResistivityPairOf(run(), uid, 1e13, -1);
     EXPECT_EQ("NC010", run().phaseLabel(uid, P::ELECTRICAL_RESISTIVITY, 0));
-    DataTest::forEachDataSet(run().byId(uid), [&](int p, int q, int o, const BlockOfData& d) {
-      EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
-                str(d.getAddEditHistoryVersionStr()))
-          << p << "|" << q << "|" << o;
-    });
+    expectSurfaceResistivityVersionOnly(run(), uid);
   }
   EXPECT_EQ(1e13, run().value(FR515, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
   EXPECT_EQ(1e14, run().value(FR530, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
@@ -109,10 +105,7 @@ TEST(PETsP09_RyniteFR515AndFR530, StressStrainFatigueAndDielectricLines) {
     expectStressStrainAt5MmMin(run(), uid, CELSIUS);
     for (int o = 0; o < 4; ++o) expectStressStrainMeetsCurves(run(), uid, o);
   }
-  const BlockOfData& f = run().at(FR515, P::FATIGUE_S_N_CURVE, 0, 0);
-  EXPECT_EQ(2e4, f.getTemperature(0));
-  EXPECT_EQ(4e6, f.getTemperature(1));
-  EXPECT_GT(run().value(FR515, P::FATIGUE_S_N_CURVE, 0, 0, 2e4), run().value(FR515, P::FATIGUE_S_N_CURVE, 0, 0, 4e6));
+  expectFlexuralFatigue(run(), FR515, 2e4, 4e6);
   EXPECT_EQ(nullptr, run().find(FR530, P::FATIGUE_S_N_CURVE, 0, 0));
   EXPECT_EQ(3, (int)run().at(FR515, P::DISSIPATION_FACTOR, 0, 0).getEquationType());
   EXPECT_EQ(7, (int)run().at(FR530, P::DISSIPATION_FACTOR, 0, 0).getEquationType());

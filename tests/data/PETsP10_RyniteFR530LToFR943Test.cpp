@@ -41,11 +41,7 @@ TEST(PETsP10_RyniteFR530LToFR943, ThreeGradesAndTheirResistivities) {
     EXPECT_EQ(uid == FR530L ? str(PhaseOrientationNames::SOLID_PHASE) : "NC010",
               run().phaseLabel(uid, P::ELECTRICAL_RESISTIVITY, 0));
     EXPECT_EQ(uid == FR530L ? 1e14 : 1e13, run().value(uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
-    DataTest::forEachDataSet(run().byId(uid), [&](int p, int q, int o, const BlockOfData& d) {
-      EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
-                str(d.getAddEditHistoryVersionStr()))
-          << uid << ", " << p << "|" << q << "|" << o;
-    });
+    expectSurfaceResistivityVersionOnly(run(), uid);
   }
   EXPECT_EQ(str(run().byId(FR543).getOtherNames()), str(run().byId(FR943).getComposition()));
   EXPECT_EQ(str(UserLabels::getULFlammability("V-0", "0.35")) +
@@ -135,11 +131,7 @@ TEST(PETsP10_RyniteFR530LToFR943, StressStrainFatigueAndDielectricCurves) {
     if (uid != FR530L) {
       for (int o = 0; o < 4; ++o) expectStressStrainMeetsCurves(run(), uid, o);
     }
-    const BlockOfData& f = run().at(uid, P::FATIGUE_S_N_CURVE, 0, 0);
-    EXPECT_EQ(cycles[i][0], f.getTemperature(0));
-    EXPECT_EQ(cycles[i][1], f.getTemperature(1));
-    EXPECT_GT(run().value(uid, P::FATIGUE_S_N_CURVE, 0, 0, f.getTemperature(0)),
-              run().value(uid, P::FATIGUE_S_N_CURVE, 0, 0, f.getTemperature(1)));
+    expectFlexuralFatigue(run(), uid, cycles[i][0], cycles[i][1]);
     const double f0 = 1e3, f1 = 1e6;
     EXPECT_NEAR(dk[i][0], run().value(uid, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, f0), 0.005);
     EXPECT_NEAR(dk[i][1], run().value(uid, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, f1), 0.005);

@@ -231,6 +231,29 @@ inline void expectStressStrainMeetsCurves(const PETs& run, long uid, int o) {
               run.value(uid, SS, 0, o, d.getTemperature(d.getNumOfEqu())), 0.5);
 }
 
+/// Expects every set of `uid` at the default version but its surface
+/// resistivity, at "992".
+inline void expectSurfaceResistivityVersionOnly(const PETs& run, long uid) {
+  DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int o, const BlockOfData& d) {
+    EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
+              str(d.getAddEditHistoryVersionStr()))
+        << uid << ", " << p << "|" << q << "|" << o;
+  });
+}
+
+/// Expects the design guide's flexural fatigue curve of `uid`: fully
+/// reversed (R = -1) at 23 C, from `n0` to `n1` cycles, falling over them.
+inline void expectFlexuralFatigue(const PETs& run, long uid, double n0, double n1) {
+  SCOPED_TRACE(uid);
+  const BlockOfData& d = run.at(uid, P::FATIGUE_S_N_CURVE, 0, 0);
+  EXPECT_EQ("flexural fatigue", run.phaseLabel(uid, P::FATIGUE_S_N_CURVE, 0));
+  EXPECT_EQ(n0, d.getTemperature(0));
+  EXPECT_EQ(n1, d.getTemperature(1));
+  EXPECT_EQ(TempConversion::convertCtoK(23), d.getRefTemperatureK());
+  EXPECT_EQ(-1.0, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_GT(run.value(uid, P::FATIGUE_S_N_CURVE, 0, 0, n0), run.value(uid, P::FATIGUE_S_N_CURVE, 0, 0, n1));
+}
+
 /// The load times, in hours, of the design guide's isochronous curves.
 constexpr double LOAD_HOURS[] = {1, 3, 10, 30, 100, 300, 1000, 3000, 10000};
 
