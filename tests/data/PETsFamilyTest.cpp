@@ -27,6 +27,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {5, 2, 0, 63, 2202},
     {6, 1, 0, 55, 2204},
     {7, 1, 0, 64, 2205},
+    {8, 3, 0, 81, 2206},
+    {9, 2, 0, 65, 2209},
+    {10, 3, 0, 85, 2211},
+    {11, 4, 1, 100, 2214},
 };
 // clang-format on
 
@@ -37,17 +41,17 @@ TEST(PETsFamily, TheLandedClassesAreTheRegisteredOnes) {
 }
 
 // Every record is tagged "C"; a separator carries nothing else.  A grade is
-// a PET or PET-G whose melting point, where one is given, lies above its
-// glass transition, of a filler content from 0 to 100 wt %; only the
-// generic PET, whose composition is its repeat unit's, has a molecular
-// weight.
+// a PET, a PET-G or the printed CPE whose melting point, where one is
+// given, lies above its glass transition, of a filler content from 0 to 100
+// wt %; only the generic PET, whose composition is its repeat unit's, has a
+// molecular weight.
 TEST(PETsFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
                                             [](const Material& r, bool separator) {
                                               EXPECT_EQ("C", str(r.getElementFamily()));
                                               if (separator) return;
                                               const int type = (int)r.getGenericPolymerType();
-                                              EXPECT_TRUE(type == PET_TYPE || type == PETG_TYPE) << type;
+                                              EXPECT_TRUE(isFamilyType(type)) << type;
                                               if (r.getUniqueID() != 1806) {
                                                 EXPECT_EQ(0.0, r.getMolecularWeight());
                                               }

@@ -77,18 +77,22 @@ TEST(PETsP00_HandbookValues, SuppliedCurvesArePositive) {
 // from 1 to 10 kHz; Impet 330R's data sheet gives a permittivity rising
 // from 2.83 at 100 Hz to 3.46 at 1 MHz; Petra 230's modulus curve, a
 // parabola through its last points, turns up by about 2 % above 417 K;
-// the specific heats of Rynite 530 and 555 peak near 472 K, where their
-// melt freezes.
+// the specific heats of Rynite 530, 555, SST 35, FR515 and FR530 peak near
+// 472 K, where their melt freezes.
 // 13 curves of the generic PET and PET-G, 6 of the films, 13 of Impet
 // 330R and 340R, 26 of Impet 830R to 2700 GV1/30, 61 of 2700 GV1/45, 2
 // of Petra 110, 6 of Petra 130, 1 of Petra 130 FR BK-112, 2 of Petra 140,
 // 5 of Petra 230, 1 of Petra 239, 2 of Petra 7030, 13 each of Rynite 408
 // and 415HP, 12 of Rynite 520, 13 each of Rynite 530 and 545, 40 of
-// Rynite 555 and 46 of Rynite 935.
+// Rynite 555, 46 of Rynite 935, 12 of Rynite 940, 13 of SST 35, 7 of
+// FR330, 14 each of FR515 and FR530, 11 of FR530L, 13 each of FR543,
+// FR943, FR945 and FR946 and 5 of UltiMaker CPE.
 TEST(PETsP00_HandbookValues, CurvesRunTheRightWay) {
   const std::vector<PolymerGradesTest::TrendExemption> exempted = {
-      {10588, DK, 0, 2}, {3360, DK, 0, 0}, {15123, SS, 0, 0}, {2220, E, 0, -1}, {2202, CP, 0, -1}, {2204, CP, 0, 0}};
-  EXPECT_EQ(13 + 6 + 13 + 26 + 61 + 2 + 6 + 1 + 2 + 5 + 1 + 2 + 13 + 13 + 12 + 13 + 13 + 40 + 46,
+      {10588, DK, 0, 2}, {3360, DK, 0, 0}, {15123, SS, 0, 0}, {2220, E, 0, -1}, {2202, CP, 0, -1},
+      {2204, CP, 0, 0},  {2207, CP, 0, 0}, {2209, CP, 0, 0},  {2210, CP, 0, 0}};
+  EXPECT_EQ(13 + 6 + 13 + 26 + 61 + 2 + 6 + 1 + 2 + 5 + 1 + 2 + 13 + 13 + 12 + 13 + 13 + 40 + 46 + 12 + 13 + 7 + 14 +
+                14 + 11 + 13 + 13 + 13 + 13 + 5,
             PolymerGradesTest::expectCurveTrends(grades(),
                                                  {{RHO, true, true},
                                                   {E, true, true},

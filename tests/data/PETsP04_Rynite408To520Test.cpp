@@ -59,12 +59,7 @@ TEST(PETsP04_Rynite408To520, ResistivitiesAndVersions) {
   EXPECT_EQ("NC010", run().phaseLabel(R415, P::ELECTRICAL_CONDUCTIVITY, 0));
   EXPECT_EQ(1e14, run().value(R408, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
   EXPECT_EQ(1e13, run().value(R415, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
-  for (long uid : {R408, R415, R520})
-    DataTest::forEachDataSet(run().byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
-      EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
-                str(d.getAddEditHistoryVersionStr()))
-          << uid << ", " << p << "|" << q << "|" << r;
-    });
+  for (long uid : {R408, R415, R520}) expectSurfaceResistivityVersionOnly(run(), uid);
   for (int p : {P::SURFACE_ELECTRICAL_RESISTIVITY, P::THERMAL_CONDUCTIVITY, P::ELECTRICAL_RESISTIVITY,
                 P::ELECTRICAL_CONDUCTIVITY}) {
     EXPECT_EQ(nullptr, run().find(R520, p, 0)) << p;
@@ -147,14 +142,7 @@ TEST(PETsP04_Rynite408To520, FatigueAndDielectricLines) {
   const double cycles[][2] = {{8e4, 2e6}, {1300, 8e5}};
   for (long uid : {R408, R415}) {
     SCOPED_TRACE(uid);
-    const BlockOfData& d = run().at(uid, P::FATIGUE_S_N_CURVE, 0, 0);
-    EXPECT_EQ(cycles[uid - R408][0], d.getTemperature(0));
-    EXPECT_EQ(cycles[uid - R408][1], d.getTemperature(1));
-    EXPECT_EQ(TempConversion::convertCtoK(23), d.getRefTemperatureK());
-    EXPECT_EQ(-1.0, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    EXPECT_GT(run().value(uid, P::FATIGUE_S_N_CURVE, 0, 0, d.getTemperature(0)),
-              run().value(uid, P::FATIGUE_S_N_CURVE, 0, 0, d.getTemperature(1)));
-    EXPECT_EQ("flexural fatigue", run().phaseLabel(uid, P::FATIGUE_S_N_CURVE, 0));
+    expectFlexuralFatigue(run(), uid, cycles[uid - R408][0], cycles[uid - R408][1]);
     for (int p : {P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, P::DISSIPATION_FACTOR}) {
       const BlockOfData& e = run().at(uid, p, 0, 0);
       EXPECT_EQ(1000.0, e.getTemperature(0));

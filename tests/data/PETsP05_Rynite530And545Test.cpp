@@ -42,11 +42,7 @@ TEST(PETsP05_Rynite530And545, TwoGradesWithoutASeparator) {
   for (long uid : {R530, R545}) {
     PolymerGradesTest::expectResistivityPairOf(run(), uid, 1e13, -1);
     EXPECT_EQ(1e14, run().value(uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
-    DataTest::forEachDataSet(run().byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
-      EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
-                str(d.getAddEditHistoryVersionStr()))
-          << uid << ", " << p << "|" << q << "|" << r;
-    });
+    expectSurfaceResistivityVersionOnly(run(), uid);
   }
 }
 
@@ -121,13 +117,7 @@ TEST(PETsP05_Rynite530And545, FatigueAndDielectricCurves) {
   const double cycles[][2] = {{5e4, 1e6}, {6e4, 1e7}};
   for (long uid : {R530, R545}) {
     SCOPED_TRACE(uid);
-    const BlockOfData& d = run().at(uid, P::FATIGUE_S_N_CURVE, 0, 0);
-    EXPECT_EQ(cycles[uid - R530][0], d.getTemperature(0));
-    EXPECT_EQ(cycles[uid - R530][1], d.getTemperature(1));
-    EXPECT_EQ(TempConversion::convertCtoK(23), d.getRefTemperatureK());
-    EXPECT_EQ(-1.0, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    EXPECT_GT(run().value(uid, P::FATIGUE_S_N_CURVE, 0, 0, d.getTemperature(0)),
-              run().value(uid, P::FATIGUE_S_N_CURVE, 0, 0, d.getTemperature(1)));
+    expectFlexuralFatigue(run(), uid, cycles[uid - R530][0], cycles[uid - R530][1]);
     EXPECT_EQ("DAM", run().phaseLabel(uid, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0));
   }
   const int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPATION_FACTOR;

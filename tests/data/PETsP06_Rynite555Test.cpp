@@ -49,10 +49,7 @@ TEST(PETsP06_Rynite555, OneGradeWithThermalCurvesAndNoElectricalData) {
   EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run().phaseLabel(R555, P::SPECIFIC_HEAT, 0));
   EXPECT_EQ("NC010", run().orientationLabel(R555, P::SPECIFIC_HEAT, 0, 0));
   EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run().phaseLabel(R555, P::THERMAL_DIFFUSIVITY, 0));
-  DataTest::forEachDataSet(run().byId(R555), [&](int p, int q, int r, const BlockOfData& d) {
-    EXPECT_EQ(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY), str(d.getAddEditHistoryVersionStr()))
-        << p << "|" << q << "|" << r;
-  });
+  expectSurfaceResistivityVersionOnly(run(), R555);
 }
 
 // The expansion, the density from it (1.80 g/cm3 at 293 K) and the moduli;
@@ -76,11 +73,7 @@ TEST(PETsP06_Rynite555, ExpansionDensityModuliAndDiffusivity) {
 TEST(PETsP06_Rynite555, StressStrainAndFatigue) {
   expectStressStrainAt5MmMin(run(), R555, CELSIUS);
   for (int o = 0; o < 4; ++o) expectStressStrainMeetsCurves(run(), R555, o);
-  const BlockOfData& d = run().at(R555, P::FATIGUE_S_N_CURVE, 0, 0);
-  EXPECT_EQ(7e4, d.getTemperature(0));
-  EXPECT_EQ(1e7, d.getTemperature(1));
-  EXPECT_EQ(-1.0, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-  EXPECT_GT(run().value(R555, P::FATIGUE_S_N_CURVE, 0, 0, 7e4), run().value(R555, P::FATIGUE_S_N_CURVE, 0, 0, 1e7));
+  expectFlexuralFatigue(run(), R555, 7e4, 1e7);
 }
 
 // The isochronous curves: nine load times at the same orientations of the

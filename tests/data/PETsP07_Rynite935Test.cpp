@@ -48,11 +48,7 @@ TEST(PETsP07_Rynite935, OneGradeAndItsElectricalValues) {
   EXPECT_NE(std::string::npos, str(run().byId(R935).getOtherNames()).find("mica glass"));
   EXPECT_NE(std::string::npos, str(run().byId(R935).getComposition()).find("mica/glass"));
   PolymerGradesTest::expectResistivityPairOf(run(), R935, 1e13, -1);
-  DataTest::forEachDataSet(run().byId(R935), [&](int p, int q, int r, const BlockOfData& d) {
-    EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
-              str(d.getAddEditHistoryVersionStr()))
-        << p << "|" << q << "|" << r;
-  });
+  expectSurfaceResistivityVersionOnly(run(), R935);
 }
 
 // The expansion, the density from it (1.58 g/cm3 at 293 K) and the moduli
@@ -66,11 +62,7 @@ TEST(PETsP07_Rynite935, ExpansionModuliStressStrainAndFatigue) {
   EXPECT_EQ("", str(run().at(R935, P::POISSONS_RATIO, 0).note));
   expectStressStrainAt5MmMin(run(), R935, CELSIUS);
   for (int o = 0; o < 4; ++o) expectStressStrainMeetsCurves(run(), R935, o);
-  const BlockOfData& d = run().at(R935, P::FATIGUE_S_N_CURVE, 0, 0);
-  EXPECT_EQ(8000.0, d.getTemperature(0));
-  EXPECT_EQ(4e6, d.getTemperature(1));
-  EXPECT_EQ(-1.0, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-  EXPECT_GT(run().value(R935, P::FATIGUE_S_N_CURVE, 0, 0, 8000), run().value(R935, P::FATIGUE_S_N_CURVE, 0, 0, 4e6));
+  expectFlexuralFatigue(run(), R935, 8000, 4e6);
 }
 
 // The isochronous curves by load time, at 125 C of two segments from

@@ -34,8 +34,12 @@ namespace PETsTest {
 using ElementTest::str;
 using P = DefinePropNames;
 
-/// The generic polymer types of PET and of PET-G.
-constexpr int PET_TYPE = 58, PETG_TYPE = 59;
+/// The generic polymer types of PET and of PET-G, and of the printed
+/// copolyester filament filed as CPE.
+constexpr int PET_TYPE = 58, PETG_TYPE = 59, CPE_TYPE = 8;
+
+/// Whether `type` is one the family's grades carry.
+inline bool isFamilyType(int type) { return type == PET_TYPE || type == PETG_TYPE || type == CPE_TYPE; }
 
 /// Names of the family's classes first to last ("zDefinePETsP00" ...).
 inline std::vector<std::string> classNames(int first, int last) {
@@ -60,7 +64,7 @@ inline const PETs& classRun(int part, int records) {
 using Record = PolymerGradesTest::GradeRecord;
 
 /// Expects the run's records to be the rows, in append order, every one
-/// tagged "C" and every material a PET or PET-G.
+/// tagged "C" and every material a PET, PET-G or the printed CPE.
 template <std::size_t N>
 void expectRecords(const PETs& run, const Record (&rows)[N]) {
   PolymerGradesTest::expectRecordRows(run, rows);
@@ -69,7 +73,7 @@ void expectRecords(const PETs& run, const Record (&rows)[N]) {
     EXPECT_EQ("C", str(m.getElementFamily())) << i;
     if (rows[i].uid != -1) {
       const int type = (int)m.getGenericPolymerType();
-      EXPECT_TRUE(type == PET_TYPE || type == PETG_TYPE) << i << ": " << type;
+      EXPECT_TRUE(isFamilyType(type)) << i << ": " << type;
     }
   }
 }
@@ -121,30 +125,32 @@ inline void expectFlowExpansion(const PETs& run, long uid, double par, double tr
 }
 
 /// Expects the design guide's expansion of a Rynite grade `uid`, phase 0
-/// of its resin, from 233 K to `t1`: parallel (0) and transverse (1) to the
+/// of its resin, from 233 K to `t1` (the weighted average to `t1Average`,
+/// where it differs): parallel (0) and transverse (1) to the
 /// flow, dL/L zero at 293 K and MTE (T - 293) throughout, its slope the CTE;
 /// the weighted average (2), from limited data, its mean coefficient within
 /// 3 % of dL/L / (T - 293) and of the CTE, between the two directions' at
 /// room temperature; reference temperature 293 K for dL/L and MTE, 0 for
 /// the CTE.
-inline void expectRyniteExpansion(const PETs& run, long uid, double t1) {
+inline void expectRyniteExpansion(const PETs& run, long uid, double t1, double t1Average = 0) {
   SCOPED_TRACE(uid);
   for (int o = 0; o < 3; ++o) {
     SCOPED_TRACE(o);
     EXPECT_EQ(293.0, run.at(uid, P::DL_L, 0, o).getRefTemperatureK());
     EXPECT_EQ(293.0, run.at(uid, P::MTE, 0, o).getRefTemperatureK());
     EXPECT_EQ(0.0, run.at(uid, P::CTE, 0, o).getRefTemperatureK());
+    const double end = o == 2 && t1Average > 0 ? t1Average : t1;
     for (int p : {P::DL_L, P::MTE, P::CTE}) {
       EXPECT_EQ(233.0, run.at(uid, p, 0, o).getTemperature(0)) << p;
-      EXPECT_EQ(t1, run.at(uid, p, 0, o).getTemperature(1)) << p;
+      EXPECT_EQ(end, run.at(uid, p, 0, o).getTemperature(1)) << p;
     }
     EXPECT_NEAR(0.0, run.value(uid, P::DL_L, 0, o, 293), 1e-9);
     const double tolerance = o < 2 ? 1e-3 : 0.03;
-    for (double T : {233.0, 263.0, 330.0, 380.0, t1}) {
+    for (double T : {233.0, 263.0, 330.0, 380.0, end}) {
       const double mte = run.value(uid, P::MTE, 0, o, T), h = 0.01;
       const double slope =
-          (run.value(uid, P::DL_L, 0, o, T + (T < t1 ? h : 0)) - run.value(uid, P::DL_L, 0, o, T - h)) /
-          (T < t1 ? 2 * h : h);
+          (run.value(uid, P::DL_L, 0, o, T + (T < end ? h : 0)) - run.value(uid, P::DL_L, 0, o, T - h)) /
+          (T < end ? 2 * h : h);
       EXPECT_NEAR(mte, run.value(uid, P::DL_L, 0, o, T) / (T - 293), tolerance * mte) << T;
       EXPECT_NEAR(run.value(uid, P::CTE, 0, o, T), slope, tolerance * mte) << T;
     }
@@ -223,6 +229,29 @@ inline void expectStressStrainMeetsCurves(const PETs& run, long uid, int o) {
   EXPECT_NEAR(E, run.value(uid, SS, 0, o, h) / h, 0.01 * E);
   EXPECT_NEAR(run.value(uid, P::ULTIMATE_TENSILE_STRENGTH, 0, -1, T),
               run.value(uid, SS, 0, o, d.getTemperature(d.getNumOfEqu())), 0.5);
+}
+
+/// Expects every set of `uid` at the default version but its surface
+/// resistivity, at "992".
+inline void expectSurfaceResistivityVersionOnly(const PETs& run, long uid) {
+  DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int o, const BlockOfData& d) {
+    EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
+              str(d.getAddEditHistoryVersionStr()))
+        << uid << ", " << p << "|" << q << "|" << o;
+  });
+}
+
+/// Expects the design guide's flexural fatigue curve of `uid`: fully
+/// reversed (R = -1) at 23 C, from `n0` to `n1` cycles, falling over them.
+inline void expectFlexuralFatigue(const PETs& run, long uid, double n0, double n1) {
+  SCOPED_TRACE(uid);
+  const BlockOfData& d = run.at(uid, P::FATIGUE_S_N_CURVE, 0, 0);
+  EXPECT_EQ("flexural fatigue", run.phaseLabel(uid, P::FATIGUE_S_N_CURVE, 0));
+  EXPECT_EQ(n0, d.getTemperature(0));
+  EXPECT_EQ(n1, d.getTemperature(1));
+  EXPECT_EQ(TempConversion::convertCtoK(23), d.getRefTemperatureK());
+  EXPECT_EQ(-1.0, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_GT(run.value(uid, P::FATIGUE_S_N_CURVE, 0, 0, n0), run.value(uid, P::FATIGUE_S_N_CURVE, 0, 0, n1));
 }
 
 /// The load times, in hours, of the design guide's isochronous curves.
