@@ -52,6 +52,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {73, 2, 0, 105, 119},
     {74, 3, 0, 81, 15124},
     {75, 5, 0, 108, 122},
+    {76, 2, 1, 30, -1},
 };
 // clang-format on
 

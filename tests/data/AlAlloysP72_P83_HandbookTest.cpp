@@ -115,10 +115,21 @@ const Case ALLOYS_A380_TO_SILAFONT36[] = {
     {124, "Silafont 36", RHO, 0, -1, 293, 2.64, 0.005},
 };
 
+// ASM Handbook vol. 2 for B443.0: density 2.69 g/cm3, mean expansion of
+// 22.1e-6 1/K from 20 C to 100 C, the modulus of 71 GPa and at 400 F about
+// 90% of that, F temper sand castings 130 MPa tensile and 55 MPa yield
+// strength at room temperature.
+const Case ALLOY_B443[] = {
+    {125, "B443.0", RHO, 0, -1, 293, 2.69, 0.005}, {125, "B443.0", MTE, 0, -1, 373.15, 22.1e-6, 0.01},
+    {125, "B443.0", E, 0, -1, 293, 71.0, 0.01},    {125, "B443.0", E, 0, -1, 477.59, 0.9 * 71.0, 0.03},
+    {125, "B443.0", UTS, 0, 1, 293, 130.0, 0.01},  {125, "B443.0", YS, 0, 1, 293, 55.0, 0.01},
+};
+
 const HandbookCheck::Family& p72() { return AlAlloysTest::handbookClass(72); }
 const HandbookCheck::Family& p73() { return AlAlloysTest::handbookClass(73); }
 const HandbookCheck::Family& p74() { return AlAlloysTest::handbookClass(74); }
 const HandbookCheck::Family& p75() { return AlAlloysTest::handbookClass(75); }
+const HandbookCheck::Family& p76() { return AlAlloysTest::handbookClass(76); }
 
 }  // namespace
 
@@ -128,6 +139,7 @@ TEST(AlAlloysP72_P83Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p73(), ALLOY_A357);
   AlAlloysTest::expectHandbookCases(p74(), ALLOYS_ALSI7MG_TO_A360);
   AlAlloysTest::expectHandbookCases(p75(), ALLOYS_A380_TO_SILAFONT36);
+  AlAlloysTest::expectHandbookCases(p76(), ALLOY_B443);
 }
 
 // A356.0 and A357: the T6 casting's conductivity (A356.0's) and the
@@ -237,4 +249,22 @@ TEST(AlAlloysP72_P83Handbook, TheTrendsOfA380ToSilafont36) {
   f.expectTrend(DefinePropNames::SURFACE_TENSION, -1, 0.0, 1700);
   f.expectNonNegative({RHO, K, RES, E, G, B, UTS, YS, SR, CS, TSS, DIF, CP, DefinePropNames::SURFACE_TENSION});
   AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 5);
+}
+
+// B443.0: the density falls and the coefficients rise with temperature,
+// the moduli and the strengths after every hold fall to 370 C; rupture and
+// creep strength fall with time and the isochronous curves rise with
+// strain; none goes negative.
+TEST(AlAlloysP72_P83Handbook, TheTrendsOfB443) {
+  const HandbookCheck::Family& f = p76();
+  f.expectTrend(RHO, -1, 0.0, 573.16);
+  f.expectTrend(MTE, 1, 0.0, 573.16);
+  f.expectTrend(E, -1, 0.001, 773.16);
+  f.expectTrend(G, -1, 0.001, 773.16);
+  f.expectTrend(UTS, -1, 0.0, 643.16);
+  f.expectTrend(YS, -1, 0.0, 643.16);
+  f.expectTrend(SR, -1, 0.0, 1000);
+  f.expectTrend(CS, -1, 0.0, 1000);
+  f.expectNonNegative({RHO, MTE, E, G, B, UTS, YS, SR, CS});
+  AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 4);
 }
