@@ -125,11 +125,23 @@ const Case ALLOY_B443[] = {
     {125, "B443.0", UTS, 0, 1, 293, 130.0, 0.01},  {125, "B443.0", YS, 0, 1, 293, 55.0, 0.01},
 };
 
+// ASM Handbook vol. 2 for C355.0: density 2.71 g/cm3, mean expansion of
+// 22.4e-6 1/K from 20 C to 100 C, the modulus of 70 GPa and at 400 F about
+// 90% of that; its melt near 1.2 mPa s above the liquidus.
+const Case ALLOY_C355[] = {
+    {126, "C355.0", RHO, 0, -1, 293, 2.71, 0.005},
+    {126, "C355.0", MTE, 0, -1, 373.15, 22.4e-6, 0.01},
+    {126, "C355.0", E, 0, -1, 293, 70.0, 0.01},
+    {126, "C355.0", E, 0, -1, 477.59, 0.9 * 70.0, 0.03},
+    {126, "C355.0", DefinePropNames::VISCOSITY, 1, -1, 935, 1.2e-3, 0.1},
+};
+
 const HandbookCheck::Family& p72() { return AlAlloysTest::handbookClass(72); }
 const HandbookCheck::Family& p73() { return AlAlloysTest::handbookClass(73); }
 const HandbookCheck::Family& p74() { return AlAlloysTest::handbookClass(74); }
 const HandbookCheck::Family& p75() { return AlAlloysTest::handbookClass(75); }
 const HandbookCheck::Family& p76() { return AlAlloysTest::handbookClass(76); }
+const HandbookCheck::Family& p77() { return AlAlloysTest::handbookClass(77); }
 
 }  // namespace
 
@@ -140,6 +152,7 @@ TEST(AlAlloysP72_P83Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p74(), ALLOYS_ALSI7MG_TO_A360);
   AlAlloysTest::expectHandbookCases(p75(), ALLOYS_A380_TO_SILAFONT36);
   AlAlloysTest::expectHandbookCases(p76(), ALLOY_B443);
+  AlAlloysTest::expectHandbookCases(p77(), ALLOY_C355);
 }
 
 // A356.0 and A357: the T6 casting's conductivity (A356.0's) and the
@@ -267,4 +280,28 @@ TEST(AlAlloysP72_P83Handbook, TheTrendsOfB443) {
   f.expectTrend(CS, -1, 0.0, 1000);
   f.expectNonNegative({RHO, MTE, E, G, B, UTS, YS, SR, CS});
   AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 4);
+}
+
+// C355.0 so far: the density falls and the mean coefficient rises with
+// temperature, the water-quenched casting conducts better as it warms, the
+// melt's viscosity and surface tension fall; the moduli, the strengths
+// after every hold and the T61 strengths fall, the elongation rises;
+// rupture falls with time and the S-N curves with cycles; none goes
+// negative.
+TEST(AlAlloysP72_P83Handbook, TheTrendsOfC355) {
+  const HandbookCheck::Family& f = p77();
+  f.expectTrend(RHO, -1, 0.0, 573.16);
+  f.expectTrend(MTE, 1, 0.0, 573.16);
+  f.expectTrend(K, 1, 0.0, 623.16);
+  f.expectTrend(DefinePropNames::VISCOSITY, -1, 0.0, 1200);
+  f.expectTrend(DefinePropNames::SURFACE_TENSION, -1, 0.0, 1200);
+  f.expectTrend(E, -1, 0.001, 773.16);
+  f.expectTrend(UTS, -1, 0.0, 643.16);
+  f.expectTrend(YS, -1, 0.0, 643.16);
+  f.expectTrend(DefinePropNames::COMP_YIELD_STRENGTH, -1, 0.0, 643.16);
+  f.expectTrend(DefinePropNames::PERCENT_ELONGATION, 1, 0.0, 643.16);
+  f.expectTrend(SR, -1, 0.0, 1000);
+  f.expectTrend(FSN, -1, 0.0, 1e7);
+  f.expectNonNegative({RHO, MTE, K, E, G, B, UTS, YS, SR, FSN});
+  f.expectYieldBelowTensile();
 }
