@@ -52,15 +52,7 @@ TEST(AlAlloysP76, TheRecords) {
 // The expansion model: dL/L zero at 293 K, the coefficient its slope, the
 // mean coefficient its rise over (T - 293 K), the density following it
 // from the room-temperature density.
-TEST(AlAlloysP76, Expansion) {
-  const BlockOfData &dll = set(DLL, 0), &cte = set(CTE, 0), &mte = set(MTE, 0), &rho = set(RHO, 0);
-  EXPECT_NEAR(0.0, valueAt(dll, DLL, 293), 1e-12);
-  for (double t = 303; t <= 573.16; t += 14) {
-    EXPECT_NEAR(valueAt(dll, DLL, t + 0.5) - valueAt(dll, DLL, t - 0.5), valueAt(cte, CTE, t), 1e-12) << t;
-    EXPECT_NEAR(valueAt(dll, DLL, t) / (t - 293), valueAt(mte, MTE, t), 1e-12) << t;
-    EXPECT_NEAR(valueAt(rho, RHO, 293) / std::pow(1 + valueAt(dll, DLL, t), 3), valueAt(rho, RHO, t), 2e-5) << t;
-  }
-}
+TEST(AlAlloysP76, Expansion) { expectExpansionModel(b443(), 0, 2e-5); }
 
 // Strength after holds: orientations by hold time (written 1, 4, 3, 0, 2);
 // each opens with one quadratic to 193 K, the same but for its constant in
@@ -69,25 +61,13 @@ TEST(AlAlloysP76, Expansion) {
 // each yield below its tensile strength; the 10 h tensile strength level
 // at 129.99 MPa from 193 K to 299.5 K.
 TEST(AlAlloysP76, StrengthAfterHolds) {
-  const char* holds[] = {"0.5 h hold", "10 h hold", "100 h hold", "1000 h hold", "10,000 h hold"};
+  expectStrengthAfterHolds(b443(), 0, 77, 430);
   for (int p : {UTS, YS}) {
     const std::string head = str(set(p, 0, 1).getEquation(0)).substr(0, str(set(p, 0, 1).getEquation(0)).rfind(" "));
     for (int o = 0; o < 5; ++o) {
-      SCOPED_TRACE(testing::Message() << p << "|" << o);
-      const BlockOfData& d = set(p, 0, o);
-      EXPECT_EQ(holds[o], str(DataTest::orientationLabel(b443(), p, 0, o)));
-      EXPECT_EQ(77.0, d.getTemperature(0));
-      EXPECT_EQ(193.0, d.getTemperature(1));
-      EXPECT_EQ(643.16, lastBreakpoint(d));
-      EXPECT_EQ(0u, str(d.getEquation(0)).find(head));
-      EXPECT_EQ(std::string::npos, str(d.getEquation(1)).find('x'));
-      expectPiecesJoin(d, p, 1e-4 * valueAt(d, p, 77));
-      for (double t = 77; t <= 643.16; t += 14) {
-        EXPECT_LT(valueAt(set(YS, 0, o), YS, t), valueAt(set(UTS, 0, o), UTS, t)) << t;
-        if (o > 0 && t > 430) {
-          EXPECT_LT(valueAt(d, p, t), valueAt(set(p, 0, o - 1), p, t)) << t;
-        }
-      }
+      EXPECT_EQ(193.0, set(p, 0, o).getTemperature(1)) << p << "|" << o;
+      EXPECT_EQ(0u, str(set(p, 0, o).getEquation(0)).find(head)) << p << "|" << o;
+      EXPECT_EQ(std::string::npos, str(set(p, 0, o).getEquation(1)).find('x')) << p << "|" << o;
     }
   }
   for (double t = 193; t <= 299.5; t += 10) {

@@ -55,13 +55,7 @@ TEST(AlAlloysP77, TheRecords) {
 // set at an orientation, with its casting's composition; the melt's sets at
 // phase 1 from 935 K, above the liquidus, the viscosity in Arrhenius form.
 TEST(AlAlloysP77, PhysicalData) {
-  const BlockOfData &dll = set(DLL, 0), &cte = set(CTE, 0), &mte = set(MTE, 0), &rho = set(RHO, 0);
-  EXPECT_NEAR(0.0, valueAt(dll, DLL, 293), 1e-12);
-  for (double t = 303; t <= 573.16; t += 14) {
-    EXPECT_NEAR(valueAt(dll, DLL, t + 0.5) - valueAt(dll, DLL, t - 0.5), valueAt(cte, CTE, t), 1e-12) << t;
-    EXPECT_NEAR(valueAt(dll, DLL, t) / (t - 293), valueAt(mte, MTE, t), 1e-12) << t;
-    EXPECT_NEAR(valueAt(rho, RHO, 293) / std::pow(1 + valueAt(dll, DLL, t), 3), valueAt(rho, RHO, t), 3e-5) << t;
-  }
+  expectExpansionModel(c355(), 0, 3e-5);
   EXPECT_EQ(nullptr, DataTest::dataSet(c355(), K, 0));
   EXPECT_EQ("water quenched", str(DataTest::orientationLabel(c355(), K, 0, 0)));
   EXPECT_EQ("bal. Al, 5 Si, 1.03 Cu, 0.15 Fe, 0.05 Zn, 0.02 Ti (wt %)", str(set(K, 0, 0).getComposition()));
@@ -80,28 +74,18 @@ TEST(AlAlloysP77, PhysicalData) {
 // hold the weaker; each yield below its tensile strength.  The T61 sets at
 // their strain rates, the yield below the tensile strength.
 TEST(AlAlloysP77, StrengthAfterHoldsAndT61) {
-  const char* holds[] = {"0.5 h hold", "10 h hold", "100 h hold", "1000 h hold", "10,000 h hold"};
+  expectStrengthAfterHolds(c355(), 0, 77, 430);
   for (int p : {UTS, YS}) {
     const std::string first = str(set(p, 0, 1).getEquation(0));
     const std::string head = first.substr(0, first.rfind(" "));
     for (int o = 0; o < 5; ++o) {
       SCOPED_TRACE(testing::Message() << p << "|" << o);
       const BlockOfData& d = set(p, 0, o);
-      EXPECT_EQ(holds[o], str(DataTest::orientationLabel(c355(), p, 0, o)));
-      EXPECT_EQ(77.0, d.getTemperature(0));
-      EXPECT_EQ(643.16, lastBreakpoint(d));
       EXPECT_EQ(0u, str(d.getEquation(0)).find(head));
-      expectPiecesJoin(d, p, 1e-4 * valueAt(d, p, 77));
       if (p == YS) {
         EXPECT_EQ(193.0, d.getTemperature(1));
         EXPECT_EQ(298.0, d.getTemperature(2));
         EXPECT_EQ(std::string::npos, str(d.getEquation(1)).find('x'));
-      }
-      for (double t = 77; t <= 643.16; t += 14) {
-        EXPECT_LT(valueAt(set(YS, 0, o), YS, t), valueAt(set(UTS, 0, o), UTS, t)) << t;
-        if (o > 0 && t > 430) {
-          EXPECT_LT(valueAt(d, p, t), valueAt(set(p, 0, o - 1), p, t)) << t;
-        }
       }
     }
   }
