@@ -115,10 +115,33 @@ const Case ALLOYS_A380_TO_SILAFONT36[] = {
     {124, "Silafont 36", RHO, 0, -1, 293, 2.64, 0.005},
 };
 
+// ASM Handbook vol. 2 for B443.0: density 2.69 g/cm3, mean expansion of
+// 22.1e-6 1/K from 20 C to 100 C, the modulus of 71 GPa and at 400 F about
+// 90% of that, F temper sand castings 130 MPa tensile and 55 MPa yield
+// strength at room temperature.
+const Case ALLOY_B443[] = {
+    {125, "B443.0", RHO, 0, -1, 293, 2.69, 0.005}, {125, "B443.0", MTE, 0, -1, 373.15, 22.1e-6, 0.01},
+    {125, "B443.0", E, 0, -1, 293, 71.0, 0.01},    {125, "B443.0", E, 0, -1, 477.59, 0.9 * 71.0, 0.03},
+    {125, "B443.0", UTS, 0, 1, 293, 130.0, 0.01},  {125, "B443.0", YS, 0, 1, 293, 55.0, 0.01},
+};
+
+// ASM Handbook vol. 2 for C355.0: density 2.71 g/cm3, mean expansion of
+// 22.4e-6 1/K from 20 C to 100 C, the modulus of 70 GPa and at 400 F about
+// 90% of that; its melt near 1.2 mPa s above the liquidus.
+const Case ALLOY_C355[] = {
+    {126, "C355.0", RHO, 0, -1, 293, 2.71, 0.005},
+    {126, "C355.0", MTE, 0, -1, 373.15, 22.4e-6, 0.01},
+    {126, "C355.0", E, 0, -1, 293, 70.0, 0.01},
+    {126, "C355.0", E, 0, -1, 477.59, 0.9 * 70.0, 0.03},
+    {126, "C355.0", DefinePropNames::VISCOSITY, 1, -1, 935, 1.2e-3, 0.1},
+};
+
 const HandbookCheck::Family& p72() { return AlAlloysTest::handbookClass(72); }
 const HandbookCheck::Family& p73() { return AlAlloysTest::handbookClass(73); }
 const HandbookCheck::Family& p74() { return AlAlloysTest::handbookClass(74); }
 const HandbookCheck::Family& p75() { return AlAlloysTest::handbookClass(75); }
+const HandbookCheck::Family& p76() { return AlAlloysTest::handbookClass(76); }
+const HandbookCheck::Family& p77() { return AlAlloysTest::handbookClass(77); }
 
 }  // namespace
 
@@ -128,37 +151,8 @@ TEST(AlAlloysP72_P83Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p73(), ALLOY_A357);
   AlAlloysTest::expectHandbookCases(p74(), ALLOYS_ALSI7MG_TO_A360);
   AlAlloysTest::expectHandbookCases(p75(), ALLOYS_A380_TO_SILAFONT36);
-}
-
-// A356.0 and A357: the T6 casting's conductivity (A356.0's) and the
-// specific heat rise to 450 C and the diffusivity stays near 0.58 cm2/s or
-// falls; the density falls (by fit
-// ripple of 1e-5 near 22 K) and the mean coefficient rises from 22 K to
-// 523 K; the melt's density and the solid's moduli fall; the copper
-// alloy's strengths fall and its elongation rises with temperature, the
-// compressive yields fall; rupture and creep strength fall with time, the
-// S-N and e-N curves with cycles, the isochronous curves rise with strain;
-// none goes negative.
-TEST(AlAlloysP72_P83Handbook, TheTrendsOfA356) {
-  const HandbookCheck::Family& f = p73();
-  f.expectTrend(K, 1, 0.0, 723.16, {}, {119});
-  f.expectTrend(CP, 1, 0.0, 723.16);
-  f.expectTrend(DIF, -1, 0.002, 723.16);
-  f.expectTrend(RHO, -1, 1e-5, 1000);
-  f.expectTrend(MTE, 1, 0.0, 523);
-  f.expectTrend(E, -1, 0.001, 773.16);
-  f.expectTrend(G, -1, 0.001, 773.16);
-  f.expectTrend(B, -1, 0.001, 773.16);
-  f.expectTrend(UTS, -1, 0.0, 573.16);
-  f.expectTrend(YS, -1, 0.0, 573.16);
-  f.expectTrend(DefinePropNames::PERCENT_ELONGATION, 1, 0.0, 523.16);
-  f.expectTrend(DefinePropNames::COMP_YIELD_STRENGTH, -1, 0.0, 866.16);
-  f.expectTrend(SR, -1, 0.0, 1000);
-  f.expectTrend(CS, -1, 0.0, 1000);
-  f.expectTrend(FSN, -1, 0.0, 1e9);
-  f.expectTrend(DefinePropNames::FATIGUE_E_N_CURVE, -1, 0.0, 1e9);
-  f.expectNonNegative({K, CP, DIF, RHO, MTE, E, G, B, UTS, YS, DefinePropNames::COMP_YIELD_STRENGTH, SR, CS, FSN});
-  AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 5);
+  AlAlloysTest::expectHandbookCases(p76(), ALLOY_B443);
+  AlAlloysTest::expectHandbookCases(p77(), ALLOY_C355);
 }
 
 // A319 and A355.0: strength after a hold falls with temperature to 370 C
@@ -188,53 +182,147 @@ TEST(AlAlloysP72_P83Handbook, TheTrendsOfA319AndA355) {
   AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 8);
 }
 
-// AlSi7Mg0.6, AlSi8Cu3 and A360.0: the melts' density falls and their
-// conductivity and resistivity rise with temperature, their viscosity
-// falls; A360.0's density falls and its mean coefficient rises, its moduli
-// and strengths after every hold fall with temperature to 370 C; the S-N
-// curves fall with cycles and the true stress rises with strain; none goes
-// negative but the Seebeck coefficients, whose magnitude grows.
-TEST(AlAlloysP72_P83Handbook, TheTrendsOfAlSi7MgToA360) {
-  const HandbookCheck::Family& f = p74();
-  f.expectTrend(RHO, -1, 0.0, 1100);
-  f.expectTrend(K, 1, 0.0, 1300);
-  f.expectTrend(RES, 1, 0.0, 1300);
-  f.expectTrend(DefinePropNames::VISCOSITY, -1, 0.0, 1300);
-  f.expectTrend(DefinePropNames::SEEBECK_COEFF, -1, 0.0, 1300);
-  f.expectTrend(MTE, 1, 0.0, 1100);
-  f.expectTrend(E, -1, 0.001, 773.16);
-  f.expectTrend(G, -1, 0.001, 773.16);
-  f.expectTrend(UTS, -1, 0.0, 643.16);
-  f.expectTrend(YS, -1, 0.0, 643.16);
-  f.expectTrend(FSN, -1, 0.0, 1e10);
-  f.expectTrend(TSS, 1, 0.0, 0.1);
-  f.expectNonNegative({RHO, K, RES, DefinePropNames::VISCOSITY, MTE, CTE, E, G, B, UTS, YS, FSN, TSS});
-  f.expectYieldBelowTensile();
+namespace {
+
+/// A trend of a supplied curve: property, direction (1 rising, -1 falling),
+/// slack, the upper end of the range checked and the unique IDs left out
+/// (`skip`, their own tests follow them) or alone checked (`only`).
+struct Trend {
+  int property, direction;
+  double slack, upTo;
+  std::vector<long> skip = {}, only = {};
+};
+
+/// The trends of a class's supplied curves, the properties that stay
+/// non-negative and the number of its supplied isochronous curves (which
+/// rise with strain; -1: none).
+struct ClassTrends {
+  int part;
+  std::vector<Trend> trends;
+  std::vector<int> nonNegative;
+  int isochronous;
+};
+
+constexpr int EL = DefinePropNames::PERCENT_ELONGATION, CY = DefinePropNames::COMP_YIELD_STRENGTH,
+              FEN = DefinePropNames::FATIGUE_E_N_CURVE, VIS = DefinePropNames::VISCOSITY,
+              ST = DefinePropNames::SURFACE_TENSION, SEE = DefinePropNames::SEEBECK_COEFF;
+
+// A356.0 and A357 (P73): A356.0's T6 casting conducts better as it warms
+// (A357's titanium-free lot follows the article's resistivity), the
+// specific heat rises and the diffusivity stays near 0.58 cm2/s or falls;
+// the density falls (by fit ripple of 1e-5 near 22 K), the mean
+// coefficient rises to 523 K; moduli and strengths fall, the elongation
+// rises, the compressive yields fall; rupture and creep strength fall with
+// time, the S-N and e-N curves with cycles.  AlSi7Mg0.6 to A360.0 (P74):
+// the melts' density falls, their conductivity and resistivity rise and
+// their viscosity falls, the n-type Seebeck coefficients grow in
+// magnitude; A360.0's moduli and strengths after every hold fall, the true
+// stress rises with strain.  A380.0 to Silafont 36 (P75): the densities
+// fall (but A390's through its freezing range, where the source's sample
+// grows denser), the die castings conduct better as they warm (A444.0's
+// lots follow the article's resistivity), the melt's surface tension
+// falls.  B443.0 (P76) and C355.0 so far (P77): density, moduli, holds,
+// rupture, creep and fatigue as the others, C355.0's water-quenched casting
+// conducting better as it warms.
+const ClassTrends CLASS_TRENDS[] = {
+    {73,
+     {{K, 1, 0.0, 723.16, {}, {119}},
+      {CP, 1, 0.0, 723.16},
+      {DIF, -1, 0.002, 723.16},
+      {RHO, -1, 1e-5, 1000},
+      {MTE, 1, 0.0, 523},
+      {E, -1, 0.001, 773.16},
+      {G, -1, 0.001, 773.16},
+      {B, -1, 0.001, 773.16},
+      {UTS, -1, 0.0, 573.16},
+      {YS, -1, 0.0, 573.16},
+      {EL, 1, 0.0, 523.16},
+      {CY, -1, 0.0, 866.16},
+      {SR, -1, 0.0, 1000},
+      {CS, -1, 0.0, 1000},
+      {FSN, -1, 0.0, 1e9},
+      {FEN, -1, 0.0, 1e9}},
+     {K, CP, DIF, RHO, MTE, E, G, B, UTS, YS, CY, SR, CS, FSN},
+     5},
+    {74,
+     {{RHO, -1, 0.0, 1100},
+      {K, 1, 0.0, 1300},
+      {RES, 1, 0.0, 1300},
+      {VIS, -1, 0.0, 1300},
+      {SEE, -1, 0.0, 1300},
+      {MTE, 1, 0.0, 1100},
+      {E, -1, 0.001, 773.16},
+      {G, -1, 0.001, 773.16},
+      {UTS, -1, 0.0, 643.16},
+      {YS, -1, 0.0, 643.16},
+      {FSN, -1, 0.0, 1e10},
+      {TSS, 1, 0.0, 0.1}},
+     {RHO, K, RES, VIS, MTE, CTE, E, G, B, UTS, YS, FSN, TSS},
+     -1},
+    {75,
+     {{RHO, -1, 0.0, 1700, {123}},
+      {K, 1, 0.0, 800, {8930}},
+      {RES, 1, 0.0, 800},
+      {MTE, 1, 0.0, 1700},
+      {E, -1, 0.001, 773.16},
+      {G, -1, 0.001, 773.16},
+      {UTS, -1, 0.0, 643.16},
+      {YS, -1, 0.0, 643.16},
+      {SR, -1, 0.0, 1000},
+      {CS, -1, 0.0, 1000},
+      {FEN, -1, 0.0, 1e8},
+      {TSS, 1, 0.0, 0.1},
+      {ST, -1, 0.0, 1700}},
+     {RHO, K, RES, E, G, B, UTS, YS, SR, CS, TSS, DIF, CP, ST},
+     5},
+    {76,
+     {{RHO, -1, 0.0, 573.16},
+      {MTE, 1, 0.0, 573.16},
+      {E, -1, 0.001, 773.16},
+      {G, -1, 0.001, 773.16},
+      {UTS, -1, 0.0, 643.16},
+      {YS, -1, 0.0, 643.16},
+      {SR, -1, 0.0, 1000},
+      {CS, -1, 0.0, 1000}},
+     {RHO, MTE, E, G, B, UTS, YS, SR, CS},
+     4},
+    {77,
+     {{RHO, -1, 0.0, 573.16},
+      {MTE, 1, 0.0, 573.16},
+      {K, 1, 0.0, 623.16},
+      {VIS, -1, 0.0, 1200},
+      {ST, -1, 0.0, 1200},
+      {E, -1, 0.001, 773.16},
+      {UTS, -1, 0.0, 643.16},
+      {YS, -1, 0.0, 643.16},
+      {CY, -1, 0.0, 643.16},
+      {EL, 1, 0.0, 643.16},
+      {SR, -1, 0.0, 1000},
+      {FSN, -1, 0.0, 1e7}},
+     {RHO, MTE, K, E, G, B, UTS, YS, SR, FSN},
+     -1},
+};
+
+/// Expects a class's supplied curves to follow their trends and stay
+/// non-negative where their property must, every yield below its tensile
+/// strength and the supplied isochronous curves rising with strain.
+void expectClassTrends(const ClassTrends& c) {
+  SCOPED_TRACE(c.part);
+  const HandbookCheck::Family& f = AlAlloysTest::handbookClass(c.part);
+  for (const Trend& t : c.trends) f.expectTrend(t.property, t.direction, t.slack, t.upTo, t.skip, t.only);
+  f.expectNonNegative(c.nonNegative);
+  if (c.isochronous >= 0) {
+    AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, c.isochronous);
+  } else {
+    f.expectYieldBelowTensile();
+  }
 }
 
-// A380.0 to Silafont 36: the densities fall with temperature (but A390's
-// through its freezing range, where the source's sample grows denser), the
-// die castings' conductivity rises (A444.0's lots follow the article's
-// resistivity), the resistivity and the mean coefficients rise; the moduli,
-// the strengths after every hold and the bars' strengths fall; rupture and
-// creep strength fall with time, the e-N curve with cycles, the true
-// stress and the isochronous curves rise with strain; the melt's surface
-// tension falls; none goes negative.
-TEST(AlAlloysP72_P83Handbook, TheTrendsOfA380ToSilafont36) {
-  const HandbookCheck::Family& f = p75();
-  f.expectTrend(RHO, -1, 0.0, 1700, {123});
-  f.expectTrend(K, 1, 0.0, 800, {8930});
-  f.expectTrend(RES, 1, 0.0, 800);
-  f.expectTrend(MTE, 1, 0.0, 1700);
-  f.expectTrend(E, -1, 0.001, 773.16);
-  f.expectTrend(G, -1, 0.001, 773.16);
-  f.expectTrend(UTS, -1, 0.0, 643.16);
-  f.expectTrend(YS, -1, 0.0, 643.16);
-  f.expectTrend(SR, -1, 0.0, 1000);
-  f.expectTrend(CS, -1, 0.0, 1000);
-  f.expectTrend(DefinePropNames::FATIGUE_E_N_CURVE, -1, 0.0, 1e8);
-  f.expectTrend(TSS, 1, 0.0, 0.1);
-  f.expectTrend(DefinePropNames::SURFACE_TENSION, -1, 0.0, 1700);
-  f.expectNonNegative({RHO, K, RES, E, G, B, UTS, YS, SR, CS, TSS, DIF, CP, DefinePropNames::SURFACE_TENSION});
-  AlAlloysTest::expectSuppliedIsochronousCurvesRise(f, 5);
+}  // namespace
+
+TEST(AlAlloysP72_P83Handbook, TheTrendsOfA356) { expectClassTrends(CLASS_TRENDS[0]); }
+
+// The classes after A356.0 and A357, each by its row of the table.
+TEST(AlAlloysP72_P83Handbook, SuppliedCurvesFromAlSi7MgOnFollowTheirTrends) {
+  for (size_t i = 1; i < sizeof CLASS_TRENDS / sizeof CLASS_TRENDS[0]; ++i) expectClassTrends(CLASS_TRENDS[i]);
 }

@@ -180,16 +180,7 @@ TEST(AlAlloysP74, TheT6Lot) {
 // A360.0's expansion: dL/L zero at 293 K, the coefficient its slope, the
 // mean coefficient its rise over (T - 293 K) and the density the
 // room-temperature density over (1 + dL/L)^3.
-TEST(AlAlloysP74, A360Expansion) {
-  const BlockOfData &dll = set(a360(), DLL, 0), &cte = set(a360(), CTE, 0), &mte = set(a360(), MTE, 0),
-                    &rho = set(a360(), RHO, 0);
-  EXPECT_NEAR(0.0, valueAt(dll, DLL, 293), 1e-9);
-  for (double t = 303; t <= 623.16; t += 16.5) {
-    EXPECT_NEAR(valueAt(dll, DLL, t + 0.5) - valueAt(dll, DLL, t - 0.5), valueAt(cte, CTE, t), 1e-10) << t;
-    EXPECT_NEAR(valueAt(dll, DLL, t) / (t - 293), valueAt(mte, MTE, t), 1e-10) << t;
-    EXPECT_NEAR(valueAt(rho, RHO, 293) / std::pow(1 + valueAt(dll, DLL, t), 3), valueAt(rho, RHO, t), 2e-5) << t;
-  }
-}
+TEST(AlAlloysP74, A360Expansion) { expectExpansionModel(a360(), 0, 2e-5); }
 
 // Strength after holds: the orientations read back by index are 0.5 h to
 // 10,000 h; every curve runs from 193 K to 643.16 K with joined pieces, the
@@ -197,26 +188,15 @@ TEST(AlAlloysP74, A360Expansion) {
 // 373 K to 427 K; above 430 K the longer hold is the weaker, and every yield
 // lies below its hold's tensile strength.
 TEST(AlAlloysP74, A360StrengthAfterHolds) {
-  const char* holds[] = {"0.5 h hold", "10 h hold", "100 h hold", "1000 h hold", "10,000 h hold"};
+  expectStrengthAfterHolds(a360(), 0, 193, 430);
   const char* held[] = {"0.5 h", "10 h", "100 h", "1,000 h", "10,000 h"};
   for (int p : {UTS, YS})
     for (int o = 0; o < 5; ++o) {
-      SCOPED_TRACE(testing::Message() << p << "|" << o);
       const BlockOfData& d = set(a360(), p, 0, o);
-      EXPECT_EQ(holds[o], str(DataTest::orientationLabel(a360(), p, 0, o)));
-      EXPECT_NE(std::string::npos, str(d.getNote()).find(std::string("value after hold of ") + held[o]));
-      EXPECT_TRUE(endsWith(str(d.getNote()), ", die casting alloy"));
-      EXPECT_EQ(193.0, d.getTemperature(0));
-      EXPECT_EQ(643.16, lastBreakpoint(d));
-      expectPiecesJoin(d, p, 1e-4 * valueAt(d, p, 193));
+      EXPECT_NE(std::string::npos, str(d.getNote()).find(std::string("value after hold of ") + held[o])) << o;
+      EXPECT_TRUE(endsWith(str(d.getNote()), ", die casting alloy")) << o;
       if (p == YS) {
-        EXPECT_EQ(std::string::npos, str(d.getEquation(0)).find('x'));
-      }
-      for (double t = 193; t <= 643.16; t += 15) {
-        EXPECT_LT(valueAt(set(a360(), YS, 0, o), YS, t), valueAt(set(a360(), UTS, 0, o), UTS, t)) << t;
-        if (o > 0 && t > 430) {
-          EXPECT_LT(valueAt(d, p, t), valueAt(set(a360(), p, 0, o - 1), p, t)) << t;
-        }
+        EXPECT_EQ(std::string::npos, str(d.getEquation(0)).find('x')) << o;
       }
     }
   const BlockOfData& ten = set(a360(), UTS, 0, 1);

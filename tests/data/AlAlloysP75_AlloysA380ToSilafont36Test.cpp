@@ -41,26 +41,6 @@ const Material& a444() { return grades().byId(8930); }
 const Material& silafont() { return grades().byId(124); }
 const BlockOfData& set(const Material& m, int p, int q, int o = -1) { return grades().at(m.getUniqueID(), p, q, o); }
 
-/// Expects dL/L of a phase to be zero at its reference temperature (its
-/// first breakpoint), its coefficient the slope, its mean coefficient its
-/// rise over (T - Tref) and, where `density` is given, the density that
-/// value over (1 + dL/L)^3 within `tolerance`.
-void expectExpansionModel(const Material& m, int q, double density, double tolerance) {
-  const BlockOfData &dll = set(m, DLL, q), &cte = set(m, CTE, q), &mte = set(m, MTE, q), &rho = set(m, RHO, q);
-  const double t0 = dll.getTemperature(0), t1 = lastBreakpoint(dll);
-  EXPECT_EQ(t0, dll.getRefTemperatureK());
-  EXPECT_EQ(t0, mte.getRefTemperatureK());
-  EXPECT_NEAR(0.0, valueAt(dll, DLL, t0), 1e-8);
-  for (int s = 1; s <= 20; ++s) {
-    const double t = t0 + (t1 - t0) * s / 20;
-    EXPECT_NEAR(valueAt(dll, DLL, t + 0.01) - valueAt(dll, DLL, t - 0.01), 0.02 * valueAt(cte, CTE, t), 1e-11) << t;
-    EXPECT_NEAR(valueAt(dll, DLL, t) / (t - t0), valueAt(mte, MTE, t), 1e-10) << t;
-    if (density > 0) {
-      EXPECT_NEAR(density / std::pow(1 + valueAt(dll, DLL, t), 3), valueAt(rho, RHO, t), tolerance) << t;
-    }
-  }
-}
-
 }  // namespace
 
 // The five records in order, their designations (A383 and A390 both
@@ -144,17 +124,17 @@ TEST(AlAlloysP75, SingleValues) {
 // constant coefficient, the mean coefficient the same) and melt, Silafont
 // 36's solid; the densities follow dL/L from their first breakpoint.
 TEST(AlAlloysP75, ExpansionModels) {
-  expectExpansionModel(a380(), 0, valueAt(set(a380(), RHO, 0), RHO, 293), 2e-5);
-  expectExpansionModel(a383(), 0, valueAt(set(a383(), RHO, 0), RHO, 293), 2e-5);
+  expectExpansionModel(a380(), 0, 2e-5);
+  expectExpansionModel(a383(), 0, 2e-5);
   for (int p : {DLL, CTE, MTE}) {
     EXPECT_EQ(str(set(a380(), p, 0).getEquation(0)).substr(0, 12), str(set(a383(), p, 0).getEquation(0)).substr(0, 12))
         << p;
   }
-  expectExpansionModel(a383(), 1, valueAt(set(a383(), RHO, 1), RHO, 865), 2e-6);
-  expectExpansionModel(a390(), 0, valueAt(set(a390(), RHO, 0), RHO, 293), 5e-5);
-  expectExpansionModel(a390(), 2, valueAt(set(a390(), RHO, 2), RHO, 835), 2e-6);
-  expectExpansionModel(a390(), 1, valueAt(set(a390(), RHO, 1), RHO, 939), 2e-6);
-  expectExpansionModel(silafont(), 0, valueAt(set(silafont(), RHO, 0), RHO, 293), 6e-5);
+  expectExpansionModel(a383(), 1, 2e-6);
+  expectExpansionModel(a390(), 0, 5e-5);
+  expectExpansionModel(a390(), 2, 2e-6);
+  expectExpansionModel(a390(), 1, 2e-6);
+  expectExpansionModel(silafont(), 0, 6e-5);
   EXPECT_LT(valueAt(set(a390(), CTE, 2), CTE, 900), 0.0);
   EXPECT_EQ(str(set(a390(), CTE, 2).getEquation(0)), str(set(a390(), MTE, 2).getEquation(0)));
   EXPECT_GT(valueAt(set(a390(), RHO, 2), RHO, 939), valueAt(set(a390(), RHO, 2), RHO, 835));
@@ -184,26 +164,10 @@ TEST(AlAlloysP75, A380DieCastingThermalData) {
 // pieces to 245 K; from 77 K to 643.16 K with joined pieces; above 430 K
 // the longer hold the weaker; each yield below its tensile strength.
 TEST(AlAlloysP75, A380StrengthAfterHolds) {
-  const char* holds[] = {"0.5 h hold", "10 h hold", "100 h hold", "1000 h hold", "10,000 h hold"};
-  for (int p : {UTS, YS})
-    for (int o = 0; o < 5; ++o) {
-      SCOPED_TRACE(testing::Message() << p << "|" << o);
-      const BlockOfData& d = set(a380(), p, 0, o);
-      EXPECT_EQ(holds[o], str(DataTest::orientationLabel(a380(), p, 0, o)));
-      EXPECT_EQ(77.0, d.getTemperature(0));
-      EXPECT_EQ(643.16, lastBreakpoint(d));
-      expectPiecesJoin(d, p, 1e-4 * valueAt(d, p, 77));
-      if (p == UTS) {
-        for (int k = 0; k < 2; ++k) {
-          EXPECT_EQ(str(set(a380(), UTS, 0, 1).getEquation(k)), str(d.getEquation(k)));
-        }
-      }
-      for (double t = 77; t <= 643.16; t += 14) {
-        EXPECT_LT(valueAt(set(a380(), YS, 0, o), YS, t), valueAt(set(a380(), UTS, 0, o), UTS, t)) << t;
-        if (o > 0 && t > 430) {
-          EXPECT_LT(valueAt(d, p, t), valueAt(set(a380(), p, 0, o - 1), p, t)) << t;
-        }
-      }
+  expectStrengthAfterHolds(a380(), 0, 77, 430);
+  for (int o = 0; o < 5; ++o)
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_EQ(str(set(a380(), UTS, 0, 1).getEquation(k)), str(set(a380(), UTS, 0, o).getEquation(k))) << o;
     }
   EXPECT_NE(std::string::npos, str(set(a380(), UTS, 0, 3).getNote()).find("1,000 h"));
   const BlockOfData& en = set(a380(), FEN, 0, 0);

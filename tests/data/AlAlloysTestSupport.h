@@ -550,6 +550,56 @@ inline int expectIsochronousBelowElasticLine(const Material& m, int phase, doubl
   return curves;
 }
 
+/// Expects the expansion sets of phase `q` (phase level) to form one model:
+/// dL/L zero at its reference temperature (its first breakpoint), the
+/// coefficient its slope, the mean coefficient its rise over (T - Tref) and
+/// the density its value at Tref over (1 + dL/L)^3 within `tolerance`, at
+/// 20 temperatures of the range.
+inline void expectExpansionModel(const Material& m, int q, double tolerance) {
+  const BlockOfData* sets[4] = {DataTest::dataSet(m, DLL, q), DataTest::dataSet(m, CTE, q),
+                                DataTest::dataSet(m, MTE, q), DataTest::dataSet(m, RHO, q)};
+  for (const BlockOfData* d : sets) ASSERT_TRUE(d) << q;
+  const BlockOfData &dll = *sets[0], &cte = *sets[1], &mte = *sets[2], &rho = *sets[3];
+  const double t0 = dll.getTemperature(0), t1 = lastBreakpoint(dll), density = valueAt(rho, RHO, t0);
+  EXPECT_EQ(t0, dll.getRefTemperatureK());
+  EXPECT_EQ(t0, mte.getRefTemperatureK());
+  EXPECT_EQ(0.0, cte.getRefTemperatureK());
+  EXPECT_NEAR(0.0, valueAt(dll, DLL, t0), 1e-8);
+  for (int s = 1; s <= 20; ++s) {
+    const double t = t0 + (t1 - t0) * s / 20;
+    EXPECT_NEAR(valueAt(dll, DLL, t + 0.01) - valueAt(dll, DLL, t - 0.01), 0.02 * valueAt(cte, CTE, t), 1e-11) << t;
+    EXPECT_NEAR(valueAt(dll, DLL, t) / (t - t0), valueAt(mte, MTE, t), 1e-10) << t;
+    EXPECT_NEAR(density / std::pow(1 + valueAt(dll, DLL, t), 3), valueAt(rho, RHO, t), tolerance) << t;
+  }
+}
+
+/// Expects the tensile and yield strength of phase `q` after the five holds
+/// (orientations 0.5 h to 10,000 h) to run from `first` K to 643.16 K with
+/// joined pieces, each yield below its hold's tensile strength and, above
+/// `weakerAbove` K, the longer hold the weaker.
+inline void expectStrengthAfterHolds(const Material& m, int q, double first, double weakerAbove) {
+  constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH;
+  const char* holds[] = {"0.5 h hold", "10 h hold", "100 h hold", "1000 h hold", "10,000 h hold"};
+  for (int p : {UTS, YS})
+    for (int o = 0; o < 5; ++o) {
+      SCOPED_TRACE(testing::Message() << p << "|" << o);
+      const BlockOfData *d = DataTest::dataSet(m, p, q, o), *u = DataTest::dataSet(m, UTS, q, o),
+                        *y = DataTest::dataSet(m, YS, q, o);
+      const BlockOfData* shorter = o > 0 ? DataTest::dataSet(m, p, q, o - 1) : nullptr;
+      ASSERT_TRUE(d && u && y);
+      EXPECT_EQ(holds[o], str(DataTest::orientationLabel(m, p, q, o)));
+      EXPECT_EQ(first, d->getTemperature(0));
+      EXPECT_EQ(643.16, lastBreakpoint(*d));
+      expectPiecesJoin(*d, p, 1e-4 * valueAt(*d, p, first));
+      for (double t = first; t <= 643.16; t += 7) {
+        EXPECT_LT(valueAt(*y, YS, t), valueAt(*u, UTS, t)) << t;
+        if (shorter && t > weakerAbove) {
+          EXPECT_LT(valueAt(*d, p, t), valueAt(*shorter, p, t)) << t;
+        }
+      }
+    }
+}
+
 }  // namespace AlAlloysTest
 
 #include "support/LarsonMillerCheck.h"
