@@ -55,6 +55,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {73, 2, 0, 105, 119},
     {74, 3, 0, 81, 15124},
     {75, 5, 0, 108, 122},
+
+    // P81 to P83
+    {81, 19, 2, 127, -1},
 };
 // clang-format on
 
