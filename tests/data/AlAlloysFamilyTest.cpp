@@ -57,6 +57,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {75, 5, 0, 108, 122},
     {76, 2, 1, 30, -1},
     {77, 2, 1, 34, -1},  // so far C355.0's sets up to the stress rupture master curve (34 of its 63)
+
+    // P81 to P83
+    {81, 19, 2, 127, -1},
 };
 // clang-format on
 

@@ -15,9 +15,13 @@ namespace {
 using namespace HandbookCheck::Shorthand;
 using HandbookCheck::Case;
 
+// The classes to zDefineAlAlloysP80; the binary alloys from zDefineAlAlloysP81
+// on, whose conductivity rises from room temperature and whose melts
+// conduct better as they warm, have their values and trends audited in
+// AlAlloysP81_P83_HandbookTest.cpp.
 const HandbookCheck::Family& aluminium() {
   static const HandbookCheck::Family f = [] {
-    const std::vector<std::string> classes = DataTest::registeredOnly(AlAlloysTest::classNames(0, 83));
+    const std::vector<std::string> classes = DataTest::registeredOnly(AlAlloysTest::classNames(0, 80));
     return HandbookCheck::Family(classes, 200, HandbookCheck::Family::BY_UNIQUE_ID);
   }();
   return f;

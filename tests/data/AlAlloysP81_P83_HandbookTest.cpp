@@ -1,0 +1,81 @@
+// Binary aluminium-magnesium and aluminium-silicon alloys (zDefineAlAlloysP81
+// onwards) against handbook values at room temperature and above, and their
+// supplied curves against their plain trend.
+#include <gtest/gtest.h>
+
+#include "data/AlAlloysHandbookSupport.h"
+
+namespace {
+
+using namespace HandbookCheck::Shorthand;
+using HandbookCheck::Case;
+
+constexpr int SIG = DefinePropNames::ELECTRICAL_CONDUCTIVITY, VIS = DefinePropNames::VISCOSITY;
+
+// Magnesium in solid solution adds about 0.54 uohm-cm per percent to
+// aluminium's 2.65 at 293 K and 6.13 at 600 K (ASM Handbook vol. 2): 4.27
+// and 7.75 uohm-cm for 3% magnesium, 5.35 for 5% and 8.05 for 10%.  Thermal
+// conductivity at room temperature: 5005 (0.8% Mg) 2.00 W/(cm K), 5754
+// (3.1% Mg) 1.47, 5056-O (5.0% Mg) 1.17.  4043 (5.2% Si): 2.69 g/cm3 and
+// 1.63 W/(cm K) annealed; A356.0 (7% Si): about 4.3 uohm-cm (40% IACS).
+// Liquid aluminium's density near 2.375 g/cm3 at its melting point and
+// 2.356 at 1000 K; an Al-7% Si melt's resistivity near 2.8e-7 ohm-m at 970
+// K.
+const Case BINARY_ALLOYS[] = {
+    {15343, "Al - 1 Mg (wt %)", K, 0, -1, 293, 2.00, 0.04},
+    {15342, "Al - 3 Mg (wt %)", RES, 0, -1, 293, 4.27e-8, 0.03},
+    {15342, "Al - 3 Mg (wt %)", RES, 0, -1, 600, 7.75e-8, 0.03},
+    {15342, "Al - 3 Mg (wt %)", K, 0, -1, 293, 1.47, 0.04},
+    {15341, "Al - 5 Mg (wt %)", RES, 0, 1, 293, 5.35e-8, 0.03},
+    {15341, "Al - 5 Mg (wt %)", K, 0, -1, 293, 1.17, 0.08},
+    {15340, "Al - 10 Mg (wt %)", RES, 0, -1, 293, 8.05e-8, 0.06},
+    {16731, "Al - 1 Si (wt %)", RHO, 1, -1, 930, 2.375, 0.005},
+    {16735, "Al - 5 Si (wt %)", RHO, 0, -1, 293.15, 2.69, 0.005},
+    {16735, "Al - 5 Si (wt %)", RHO, 1, -1, 1000, 2.356, 0.005},
+    {16735, "Al - 5 Si (wt %)", K, 0, -1, 293, 1.63, 0.015},
+    {9043, "Al - 7 Si (wt %)", RES, 0, -1, 293, 4.3e-8, 0.06},
+    {9043, "Al - 7 Si (wt %)", RES, 1, -1, 970, 2.8e-7, 0.03},
+};
+
+const HandbookCheck::Family& p81() { return AlAlloysTest::handbookClass(81); }
+
+}  // namespace
+
+TEST(AlAlloysP81_P83Handbook, ValuesAgreeWithTheHandbook) { AlAlloysTest::expectHandbookCases(p81(), BINARY_ALLOYS); }
+
+// The binary alloys' supplied curves: resistivities rise with temperature,
+// conductivities fall; the magnesium alloys' thermal conductivity rises
+// from room temperature to their solidus (the alloys' electron scattering
+// by magnesium outweighs the phonons'), the silicon alloys' solid
+// conductivity falls as dissolving silicon raises the resistivity and their
+// melt's rises (the magnesium alloys' by 0.5% per step near their
+// solidus, as the 0.5% alloy's quoted curve falls there); specific heats
+// rise, the melts' density and viscosity fall, dL/L rises from zero at the
+// liquidus; none goes negative.
+TEST(AlAlloysP81_P83Handbook, TheTrendsOfTheBinaryAlloys) {
+  const HandbookCheck::Family& f = p81();
+  const std::vector<long> magnesium = {15343, 15342, 15341, 15340, 16100, 16101};
+  f.expectNonNegative({RHO, MTE, CTE, K, CP, DIF, RES, SIG, VIS});
+  f.expectTrend(RES, 1, 0.0, 2000);
+  f.expectTrend(SIG, -1, 0.0, 2000);
+  f.expectTrend(CP, 1, 0.0, 900);
+  f.expectTrend(VIS, -1, 0.0, 2500);
+  f.expectTrend(RHO, -1, 0.0, 1700);
+  f.expectTrend(DLL, 1, 0.0, 1700);
+  f.expectTrend(DIF, -1, 0.0, 800);
+  f.forEachSuppliedCurve({K}, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
+    const bool isMagnesium = std::find(magnesium.begin(), magnesium.end(), m.getUniqueID()) != magnesium.end();
+    const int direction = isMagnesium || q == 1 ? 1 : -1;
+    const double lo = std::max(273.0, d.getTemperature(0)), hi = d.getTemperature(d.getNumOfEqu());
+    double last = DataChecker::value(d, p, lo);
+    for (int k = 1; k <= 100; ++k) {
+      const double x = lo + (hi - lo) * k / 100, v = DataChecker::value(d, p, x);
+      if (direction * (v - last) < -0.005 * last) {
+        ADD_FAILURE() << m.getUniqueID() << " phase " << q << " orientation " << r << ": " << v << " at " << x
+                      << " K after " << last;
+        break;
+      }
+      last = v;
+    }
+  });
+}
