@@ -27,6 +27,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 2, 0, 71, 2234},
     {5, 1, 0, 139, 2235},
     {6, 1, 0, 153, 2236},
+    {7, 1, 0, 143, 2237},
 };
 // clang-format on
 

@@ -69,19 +69,20 @@ TEST(PolyestersP00_HandbookValues, SuppliedCurvesArePositive) {
 // with strain;
 // the moduli fall with temperature, the creep modulus and the creep
 // strength with time (and the master curves with their parameter).  The
-// exempted curve runs otherwise in its source: Hytrel 4056's modulus in
-// tension holds a plateau from 273 to 293 K, rising by less than 0.5 % within
-// it; Hytrel 5526's and 5556's tensile curves at 23 C yield near 30 %
-// strain and draw on, and their curves at the other temperatures and
-// Hytrel 5555HS's, made from them, do the same (their class's tests check
-// them).  30 curves of the homopolymers, Elastollan S 85 AN and Hytrel
-// 3078 and 4053FG, 128 of Hytrel 4056, 25 of Hytrel 4068, 4068FG and 4069,
-// 39 of Hytrel 4556, 24 of Hytrel 5526 and 5555HS, 114 of Hytrel 5556
-// and 122 of Hytrel 6356 (its tensile curves yield too).
+// exempted curves run otherwise in their source: Hytrel 4056's modulus in
+// tension holds a plateau from 273 to 293 K, rising by less than 0.5 %
+// within it, and Hytrel 7246's flattens near 420 K, rising by 0.2 % there;
+// the tensile curves of Hytrel 5526, 5556, 6356 and 7246 at 23 C yield
+// near 30 % strain and draw on, and their curves at the other temperatures
+// and Hytrel 5555HS's, made from them, do the same (their class's tests
+// check them).  30 curves of the homopolymers, Elastollan S 85 AN and
+// Hytrel 3078 and 4053FG, 128 of Hytrel 4056, 25 of Hytrel 4068, 4068FG
+// and 4069, 39 of Hytrel 4556, 24 of Hytrel 5526 and 5555HS, 114 of
+// Hytrel 5556, 122 of Hytrel 6356 and 117 of Hytrel 7246.
 TEST(PolyestersP00_HandbookValues, CurvesRunTheRightWay) {
-  const int curves = 30 + 128 + 25 + 39 + 24 + 114 + 122;
-  std::vector<PolymerGradesTest::TrendExemption> exempted = {{2231, E, 0, -1}};
-  for (long yielding : {2234, 3303, 2235, 2236}) {
+  const int curves = 30 + 128 + 25 + 39 + 24 + 114 + 122 + 117;
+  std::vector<PolymerGradesTest::TrendExemption> exempted = {{2231, E, 0, -1}, {2237, E, 0, -1}};
+  for (long yielding : {2234, 3303, 2235, 2236, 2237}) {
     for (int o = 0; o < 8; ++o) exempted.push_back({yielding, SS, 0, o});
   }
   EXPECT_EQ(curves, PolymerGradesTest::expectCurveTrends(grades(),

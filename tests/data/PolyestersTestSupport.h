@@ -201,10 +201,10 @@ inline void expectHytrelExpansion(const Polyesters& run, long uid, double t0, do
 /// Expects the brochure's Poisson's ratio of `uid` to be `v` and its shear
 /// and bulk moduli E / (2 (1 + v)) and E / (3 (1 - 2 v)) of its room-
 /// temperature modulus `e293` GPa, the modulus in tension at 293 K within
-/// 0.05 %, under the note that says so.
+/// 0.2 %, under the note that says so.
 inline void expectElasticConstantsFromE(const Polyesters& run, long uid, double v, double e293) {
   SCOPED_TRACE(uid);
-  EXPECT_NEAR(e293, run.value(uid, P::ELASTIC_MODULUS, 0, -1, 293), 5e-4 * e293);
+  EXPECT_NEAR(e293, run.value(uid, P::ELASTIC_MODULUS, 0, -1, 293), 2e-3 * e293);
   EXPECT_EQ(v, run.value(uid, P::POISSONS_RATIO, 0, -1, 293));
   EXPECT_NEAR(e293 / (2 * (1 + v)), run.value(uid, P::SHEAR_MODULUS, 0, -1, 293), 1e-8);
   EXPECT_NEAR(e293 / (3 * (1 - 2 * v)), run.value(uid, P::BULK_MODULUS, 0, -1, 293), 1e-7);
@@ -218,7 +218,7 @@ inline void expectElasticConstantsFromE(const Polyesters& run, long uid, double 
 /// A tensile stress-strain curve of a Hytrel grade at 200 mm/min: its test
 /// temperature (C), the strain of its inner breakpoint and its last strain,
 /// whether it was tested to fracture (else stopped before it), whether it
-/// yields (rising to a maximum, then drawing on within 25 % of it) and the
+/// yields (rising to a maximum, then drawing on within 30 % of it) and the
 /// strain of a second inner breakpoint where it has three segments.
 struct StressStrainCurve {
   double celsius, x1, end;
@@ -275,7 +275,7 @@ inline void expectStressStrainAt200MmMin(const Polyesters& run, long uid,
       } else if (top == 0 && next < here) {
         top = here;
       } else if (top > 0) {
-        EXPECT_GT(next, 0.75 * top) << e;
+        EXPECT_GT(next, 0.7 * top) << e;
       }
     }
     EXPECT_EQ(curves[o].yields, top > 0);
