@@ -28,6 +28,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {5, 1, 0, 139, 2235},
     {6, 1, 0, 153, 2236},
     {7, 1, 0, 143, 2237},
+    {8, 5, 2, 85, 2238},
 };
 // clang-format on
 

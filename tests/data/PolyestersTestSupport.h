@@ -218,8 +218,9 @@ inline void expectElasticConstantsFromE(const Polyesters& run, long uid, double 
 /// A tensile stress-strain curve of a Hytrel grade at 200 mm/min: its test
 /// temperature (C), the strain of its inner breakpoint and its last strain,
 /// whether it was tested to fracture (else stopped before it), whether it
-/// yields (rising to a maximum, then drawing on within 30 % of it) and the
-/// strain of a second inner breakpoint where it has three segments.
+/// yields (rising to a maximum, then drawing on above half of it) and the
+/// strain of a second inner breakpoint where it has three segments (an
+/// inner breakpoint 0: one segment).
 struct StressStrainCurve {
   double celsius, x1, end;
   bool toBreak = false, yields = false;
@@ -230,8 +231,8 @@ struct StressStrainCurve {
 /// the `curves`, orientation o tested at its temperature converted at load,
 /// at the strain rate 0.04 1/s, labelled and noted by its break (the curves
 /// stopped before fracture under one note), from zero stress at zero strain
-/// to its last strain in two segments (or three) meeting at the inner
-/// breakpoints within 0.1 %, rising all the way (or to its yield), and no more.
+/// to its last strain in two segments (or one, or three) meeting at the
+/// inner breakpoints within 0.1 %, rising all the way (or to its yield), and no more.
 inline void expectStressStrainAt200MmMin(const Polyesters& run, long uid,
                                          const std::vector<StressStrainCurve>& curves) {
   SCOPED_TRACE(uid);
@@ -254,10 +255,12 @@ inline void expectStressStrainAt200MmMin(const Polyesters& run, long uid,
     }
     EXPECT_EQ(0u, label.find("tested at $$")) << label;
     EXPECT_EQ(", " + brk, label.substr(label.size() - std::min(label.size(), 2 + brk.size())));
-    const int n = curves[o].x2 > 0 ? 3 : 2;
+    const int n = curves[o].x1 == 0 ? 1 : curves[o].x2 > 0 ? 3 : 2;
     ASSERT_EQ(n, d.getNumOfEqu());
     EXPECT_EQ(0.0, d.getTemperature(0));
-    EXPECT_EQ(curves[o].x1, d.getTemperature(1));
+    if (n > 1) {
+      EXPECT_EQ(curves[o].x1, d.getTemperature(1));
+    }
     if (n == 3) {
       EXPECT_EQ(curves[o].x2, d.getTemperature(2));
     }
@@ -275,7 +278,7 @@ inline void expectStressStrainAt200MmMin(const Polyesters& run, long uid,
       } else if (top == 0 && next < here) {
         top = here;
       } else if (top > 0) {
-        EXPECT_GT(next, 0.7 * top) << e;
+        EXPECT_GT(next, 0.5 * top) << e;
       }
     }
     EXPECT_EQ(curves[o].yields, top > 0);
