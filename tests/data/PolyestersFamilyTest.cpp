@@ -29,6 +29,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {6, 1, 0, 153, 2236},
     {7, 1, 0, 143, 2237},
     {8, 5, 2, 85, 2238},
+    {9, 3, 0, 91, 2240},
 };
 // clang-format on
 

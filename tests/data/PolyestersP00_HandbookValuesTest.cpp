@@ -79,10 +79,10 @@ TEST(PolyestersP00_HandbookValues, SuppliedCurvesArePositive) {
 // check them).  30 curves of the homopolymers, Elastollan S 85 AN and
 // Hytrel 3078 and 4053FG, 128 of Hytrel 4056, 25 of Hytrel 4068, 4068FG
 // and 4069, 39 of Hytrel 4556, 24 of Hytrel 5526 and 5555HS, 114 of
-// Hytrel 5556, 122 of Hytrel 6356, 117 of Hytrel 7246 and 41 of Hytrel
-// 8238, DYM350BK and G3548.
+// Hytrel 5556, 122 of Hytrel 6356, 117 of Hytrel 7246, 41 of Hytrel 8238,
+// DYM350BK and G3548 and 52 of Hytrel G4074, G4078 and G4078LS.
 TEST(PolyestersP00_HandbookValues, CurvesRunTheRightWay) {
-  const int curves = 30 + 128 + 25 + 39 + 24 + 114 + 122 + 117 + 41;
+  const int curves = 30 + 128 + 25 + 39 + 24 + 114 + 122 + 117 + 41 + 52;
   std::vector<PolymerGradesTest::TrendExemption> exempted = {{2231, E, 0, -1}, {2237, E, 0, -1}, {2239, E, 0, -1}};
   for (long yielding : {2234, 3303, 2235, 2236, 2237, 2238}) {
     for (int o = 0; o < 8; ++o) exempted.push_back({yielding, SS, 0, o});
