@@ -30,6 +30,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {7, 1, 0, 143, 2237},
     {8, 5, 2, 85, 2238},
     {9, 3, 0, 91, 2240},
+    {10, 5, 1, 82, 3308},
 };
 // clang-format on
 

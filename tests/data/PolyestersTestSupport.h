@@ -155,10 +155,11 @@ inline void expectDielectricLines(const Polyesters& run, long uid, const Dielect
 /// reference, each coefficient the slope of its dL/L and each mean
 /// coefficient dL/L / (T - 293 K) (references 293, 0 and 293 K); the
 /// weighted dL/L and coefficients a third of the parallel and two thirds of
-/// the transverse; and the density to `T1` rho293 / (1 + weighted dL/L)^3
+/// the transverse (unless `weightedFromFlow` is false, where the design
+/// guide gives the weighted average on its own); and the density to `T1` rho293 / (1 + weighted dL/L)^3
 /// within `rhoTol` g/cm3, rho293 its value at 293 K.
 inline void expectHytrelExpansion(const Polyesters& run, long uid, double t0, double rhoTol, double T1 = 328.16,
-                                  double Tavg = 0) {
+                                  double Tavg = 0, bool weightedFromFlow = true) {
   SCOPED_TRACE(uid);
   const std::string labels[] = {str(ConstantsForPlasticsData::PARALLEL_TO_FLOW_DIRECTION),
                                 str(ConstantsForPlasticsData::TRANSVERSE_TO_FLOW_DIRECTION),
@@ -188,7 +189,9 @@ inline void expectHytrelExpansion(const Polyesters& run, long uid, double t0, do
   for (double t = t0; t <= T1; t += 5) {
     for (int p : {P::DL_L, P::MTE, P::CTE}) {
       const double w = (value(p, 0, t) + 2 * value(p, 1, t)) / 3;
-      EXPECT_NEAR(w, value(p, 2, t), 1e-5 * std::fabs(w) + 1e-7) << p << ", " << t;
+      if (weightedFromFlow) {
+        EXPECT_NEAR(w, value(p, 2, t), 1e-5 * std::fabs(w) + 1e-7) << p << ", " << t;
+      }
     }
     EXPECT_NEAR(rho293 / std::pow(1 + value(P::DL_L, 2, t), 3), run.value(uid, P::DENSITY, 0, -1, t), rhoTol) << t;
   }
