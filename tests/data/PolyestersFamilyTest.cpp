@@ -31,6 +31,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {8, 5, 2, 85, 2238},
     {9, 3, 0, 91, 2240},
     {10, 5, 1, 82, 3308},
+    {11, 5, 0, 65, 11874},
 };
 // clang-format on
 
