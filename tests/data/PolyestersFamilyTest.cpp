@@ -32,6 +32,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {9, 3, 0, 91, 2240},
     {10, 5, 1, 82, 3308},
     {11, 5, 0, 65, 11874},
+    {12, 9, 2, 103, 3135},
 };
 // clang-format on
 
@@ -44,7 +45,8 @@ TEST(PolyestersFamily, TheLandedClassesAreTheRegisteredOnes) {
 // Every record is tagged "C"; a separator carries nothing else.  A material
 // is a homopolymer filed as polyethylene-like, with its molecular weight
 // and a melting point above its glass transition, or an elastomer grade
-// (thermoplastic or copolyester elastomer) without a molecular weight.
+// (thermoplastic or copolyester elastomer) or a glass-fibre filled grade
+// (high-performance polyester) without a molecular weight.
 TEST(PolyestersFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
                                             [](const Material& r, bool separator) {
@@ -55,7 +57,8 @@ TEST(PolyestersFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                                 EXPECT_GT(r.getMolecularWeight(), 0.0);
                                                 EXPECT_GT(r.getTmp(), r.getTg());
                                               } else {
-                                                EXPECT_TRUE(type == TPE_TYPE || type == TPC_TYPE) << type;
+                                                const bool grade = type == TPE_TYPE || type == TPC_TYPE || type == HPP_TYPE;
+                                                EXPECT_TRUE(grade) << type;
                                                 EXPECT_EQ(0.0, r.getMolecularWeight());
                                               }
                                               if (r.getTmp() > 0 && r.getTg() > 0) {

@@ -38,8 +38,9 @@ using P = DefinePropNames;
 
 /// The generic polymer types of the family: the homopolymers are filed as
 /// polyethylene-like, the elastomer grades as thermoplastic elastomers or
-/// copolyester elastomers.
-constexpr int PE_TYPE = 52, TPC_TYPE = 92, TPE_TYPE = 93;
+/// copolyester elastomers, the glass-fibre filled grades as
+/// high-performance polyesters.
+constexpr int PE_TYPE = 52, TPC_TYPE = 92, TPE_TYPE = 93, HPP_TYPE = 16;
 
 /// Names of the family's classes first to last ("zDefinePolyestersP00" ...).
 inline std::vector<std::string> classNames(int first, int last) {
