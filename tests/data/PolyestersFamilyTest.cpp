@@ -33,6 +33,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {10, 5, 1, 82, 3308},
     {11, 5, 0, 65, 11874},
     {12, 9, 2, 103, 3135},
+    {13, 8, 2, 117, -1},
 };
 // clang-format on
 
@@ -45,8 +46,9 @@ TEST(PolyestersFamily, TheLandedClassesAreTheRegisteredOnes) {
 // Every record is tagged "C"; a separator carries nothing else.  A material
 // is a homopolymer filed as polyethylene-like, with its molecular weight
 // and a melting point above its glass transition, or an elastomer grade
-// (thermoplastic or copolyester elastomer) or a glass-fibre filled grade
-// (high-performance polyester) without a molecular weight.
+// (thermoplastic or copolyester elastomer), a glass-fibre filled grade or
+// sheet (high-performance polyester) or a copolyester filed under no type,
+// without a molecular weight.
 TEST(PolyestersFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
                                             [](const Material& r, bool separator) {
@@ -57,8 +59,8 @@ TEST(PolyestersFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                                 EXPECT_GT(r.getMolecularWeight(), 0.0);
                                                 EXPECT_GT(r.getTmp(), r.getTg());
                                               } else {
-                                                const bool grade = type == TPE_TYPE || type == TPC_TYPE || type == HPP_TYPE;
-                                                EXPECT_TRUE(grade) << type;
+                                                const bool elastomer = type == TPE_TYPE || type == TPC_TYPE;
+                                                EXPECT_TRUE(elastomer || type == HPP_TYPE || type == 0) << type;
                                                 EXPECT_EQ(0.0, r.getMolecularWeight());
                                               }
                                               if (r.getTmp() > 0 && r.getTg() > 0) {

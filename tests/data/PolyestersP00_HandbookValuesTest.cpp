@@ -85,9 +85,9 @@ TEST(PolyestersP00_HandbookValues, SuppliedCurvesArePositive) {
 // Hytrel G4078W, G4774, G5544 and HTR4275 BK316, 27 of Hytrel HTR6108,
 // HTR8068, HTR8139 BK, HTR8223 BK320 and HTR8341C BK320 and 38 of Hytrel
 // HTR8441 BK316, HTR8685 BK022A, RS 40F3 and RS 40F5 and the Lavanta
-// grades.
+// grades, 45 of Selectron 44 and the Tritan grades.
 TEST(PolyestersP00_HandbookValues, CurvesRunTheRightWay) {
-  const int curves = 30 + 128 + 25 + 39 + 24 + 114 + 122 + 117 + 41 + 52 + 47 + 27 + 38;
+  const int curves = 30 + 128 + 25 + 39 + 24 + 114 + 122 + 117 + 41 + 52 + 47 + 27 + 38 + 45;
   std::vector<PolymerGradesTest::TrendExemption> exempted = {
       {2231, E, 0, -1}, {2237, E, 0, -1}, {2239, E, 0, -1}, {3304, SS, 0, 0}};
   for (long yielding : {2234, 3303, 2235, 2236, 2237, 2238}) {
