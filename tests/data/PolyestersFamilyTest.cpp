@@ -27,6 +27,13 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 2, 0, 71, 2234},
     {5, 1, 0, 139, 2235},
     {6, 1, 0, 153, 2236},
+    {7, 1, 0, 143, 2237},
+    {8, 5, 2, 85, 2238},
+    {9, 3, 0, 91, 2240},
+    {10, 5, 1, 82, 3308},
+    {11, 5, 0, 65, 11874},
+    {12, 9, 2, 103, 3135},
+    {13, 8, 2, 117, -1},
 };
 // clang-format on
 
@@ -39,7 +46,9 @@ TEST(PolyestersFamily, TheLandedClassesAreTheRegisteredOnes) {
 // Every record is tagged "C"; a separator carries nothing else.  A material
 // is a homopolymer filed as polyethylene-like, with its molecular weight
 // and a melting point above its glass transition, or an elastomer grade
-// (thermoplastic or copolyester elastomer) without a molecular weight.
+// (thermoplastic or copolyester elastomer), a glass-fibre filled grade or
+// sheet (high-performance polyester) or a copolyester filed under no type,
+// without a molecular weight.
 TEST(PolyestersFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
                                             [](const Material& r, bool separator) {
@@ -50,7 +59,8 @@ TEST(PolyestersFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                                 EXPECT_GT(r.getMolecularWeight(), 0.0);
                                                 EXPECT_GT(r.getTmp(), r.getTg());
                                               } else {
-                                                EXPECT_TRUE(type == TPE_TYPE || type == TPC_TYPE) << type;
+                                                const bool elastomer = type == TPE_TYPE || type == TPC_TYPE;
+                                                EXPECT_TRUE(elastomer || type == HPP_TYPE || type == 0) << type;
                                                 EXPECT_EQ(0.0, r.getMolecularWeight());
                                               }
                                               if (r.getTmp() > 0 && r.getTg() > 0) {

@@ -69,19 +69,28 @@ TEST(PolyestersP00_HandbookValues, SuppliedCurvesArePositive) {
 // with strain;
 // the moduli fall with temperature, the creep modulus and the creep
 // strength with time (and the master curves with their parameter).  The
-// exempted curve runs otherwise in its source: Hytrel 4056's modulus in
-// tension holds a plateau from 273 to 293 K, rising by less than 0.5 % within
-// it; Hytrel 5526's and 5556's tensile curves at 23 C yield near 30 %
+// exempted curves run otherwise in their source: Hytrel 4056's modulus in
+// tension holds a plateau from 273 to 293 K, rising by less than 0.5 %
+// within it, Hytrel 7246's flattens near 420 K, rising by 0.2 % there,
+// Hytrel G3548's near 271 K, rising by 0.1 %, and Hytrel HTR4275 BK316's
+// tensile curve at -40 C falls by 5 % before its fracture; the tensile
+// curves of Hytrel 5526, 5556, 6356, 7246 and 8238 at 23 C yield near 30 %
 // strain and draw on, and their curves at the other temperatures and
-// Hytrel 5555HS's, made from them, do the same (their class's tests check
-// them).  30 curves of the homopolymers, Elastollan S 85 AN and Hytrel
-// 3078 and 4053FG, 128 of Hytrel 4056, 25 of Hytrel 4068, 4068FG and 4069,
-// 39 of Hytrel 4556, 24 of Hytrel 5526 and 5555HS, 114 of Hytrel 5556
-// and 122 of Hytrel 6356 (its tensile curves yield too).
+// Hytrel 5555HS's, made from them or given so, do the same (their class's
+// tests check them).  30 curves of the homopolymers, Elastollan S 85 AN and
+// Hytrel 3078 and 4053FG, 128 of Hytrel 4056, 25 of Hytrel 4068, 4068FG
+// and 4069, 39 of Hytrel 4556, 24 of Hytrel 5526 and 5555HS, 114 of
+// Hytrel 5556, 122 of Hytrel 6356, 117 of Hytrel 7246, 41 of Hytrel 8238,
+// DYM350BK and G3548, 52 of Hytrel G4074, G4078 and G4078LS and 47 of
+// Hytrel G4078W, G4774, G5544 and HTR4275 BK316, 27 of Hytrel HTR6108,
+// HTR8068, HTR8139 BK, HTR8223 BK320 and HTR8341C BK320 and 38 of Hytrel
+// HTR8441 BK316, HTR8685 BK022A, RS 40F3 and RS 40F5 and the Lavanta
+// grades, 45 of Selectron 44 and the Tritan grades.
 TEST(PolyestersP00_HandbookValues, CurvesRunTheRightWay) {
-  const int curves = 30 + 128 + 25 + 39 + 24 + 114 + 122;
-  std::vector<PolymerGradesTest::TrendExemption> exempted = {{2231, E, 0, -1}};
-  for (long yielding : {2234, 3303, 2235, 2236}) {
+  const int curves = 30 + 128 + 25 + 39 + 24 + 114 + 122 + 117 + 41 + 52 + 47 + 27 + 38 + 45;
+  std::vector<PolymerGradesTest::TrendExemption> exempted = {
+      {2231, E, 0, -1}, {2237, E, 0, -1}, {2239, E, 0, -1}, {3304, SS, 0, 0}};
+  for (long yielding : {2234, 3303, 2235, 2236, 2237, 2238}) {
     for (int o = 0; o < 8; ++o) exempted.push_back({yielding, SS, 0, o});
   }
   EXPECT_EQ(curves, PolymerGradesTest::expectCurveTrends(grades(),

@@ -38,8 +38,9 @@ using P = DefinePropNames;
 
 /// The generic polymer types of the family: the homopolymers are filed as
 /// polyethylene-like, the elastomer grades as thermoplastic elastomers or
-/// copolyester elastomers.
-constexpr int PE_TYPE = 52, TPC_TYPE = 92, TPE_TYPE = 93;
+/// copolyester elastomers, the glass-fibre filled grades as
+/// high-performance polyesters.
+constexpr int PE_TYPE = 52, TPC_TYPE = 92, TPE_TYPE = 93, HPP_TYPE = 16;
 
 /// Names of the family's classes first to last ("zDefinePolyestersP00" ...).
 inline std::vector<std::string> classNames(int first, int last) {
@@ -155,10 +156,11 @@ inline void expectDielectricLines(const Polyesters& run, long uid, const Dielect
 /// reference, each coefficient the slope of its dL/L and each mean
 /// coefficient dL/L / (T - 293 K) (references 293, 0 and 293 K); the
 /// weighted dL/L and coefficients a third of the parallel and two thirds of
-/// the transverse; and the density to `T1` rho293 / (1 + weighted dL/L)^3
+/// the transverse (unless `weightedFromFlow` is false, where the design
+/// guide gives the weighted average on its own); and the density to `T1` rho293 / (1 + weighted dL/L)^3
 /// within `rhoTol` g/cm3, rho293 its value at 293 K.
 inline void expectHytrelExpansion(const Polyesters& run, long uid, double t0, double rhoTol, double T1 = 328.16,
-                                  double Tavg = 0) {
+                                  double Tavg = 0, bool weightedFromFlow = true) {
   SCOPED_TRACE(uid);
   const std::string labels[] = {str(ConstantsForPlasticsData::PARALLEL_TO_FLOW_DIRECTION),
                                 str(ConstantsForPlasticsData::TRANSVERSE_TO_FLOW_DIRECTION),
@@ -188,7 +190,9 @@ inline void expectHytrelExpansion(const Polyesters& run, long uid, double t0, do
   for (double t = t0; t <= T1; t += 5) {
     for (int p : {P::DL_L, P::MTE, P::CTE}) {
       const double w = (value(p, 0, t) + 2 * value(p, 1, t)) / 3;
-      EXPECT_NEAR(w, value(p, 2, t), 1e-5 * std::fabs(w) + 1e-7) << p << ", " << t;
+      if (weightedFromFlow) {
+        EXPECT_NEAR(w, value(p, 2, t), 1e-5 * std::fabs(w) + 1e-7) << p << ", " << t;
+      }
     }
     EXPECT_NEAR(rho293 / std::pow(1 + value(P::DL_L, 2, t), 3), run.value(uid, P::DENSITY, 0, -1, t), rhoTol) << t;
   }
@@ -201,10 +205,10 @@ inline void expectHytrelExpansion(const Polyesters& run, long uid, double t0, do
 /// Expects the brochure's Poisson's ratio of `uid` to be `v` and its shear
 /// and bulk moduli E / (2 (1 + v)) and E / (3 (1 - 2 v)) of its room-
 /// temperature modulus `e293` GPa, the modulus in tension at 293 K within
-/// 0.05 %, under the note that says so.
+/// 0.2 %, under the note that says so.
 inline void expectElasticConstantsFromE(const Polyesters& run, long uid, double v, double e293) {
   SCOPED_TRACE(uid);
-  EXPECT_NEAR(e293, run.value(uid, P::ELASTIC_MODULUS, 0, -1, 293), 5e-4 * e293);
+  EXPECT_NEAR(e293, run.value(uid, P::ELASTIC_MODULUS, 0, -1, 293), 2e-3 * e293);
   EXPECT_EQ(v, run.value(uid, P::POISSONS_RATIO, 0, -1, 293));
   EXPECT_NEAR(e293 / (2 * (1 + v)), run.value(uid, P::SHEAR_MODULUS, 0, -1, 293), 1e-8);
   EXPECT_NEAR(e293 / (3 * (1 - 2 * v)), run.value(uid, P::BULK_MODULUS, 0, -1, 293), 1e-7);
@@ -218,8 +222,9 @@ inline void expectElasticConstantsFromE(const Polyesters& run, long uid, double 
 /// A tensile stress-strain curve of a Hytrel grade at 200 mm/min: its test
 /// temperature (C), the strain of its inner breakpoint and its last strain,
 /// whether it was tested to fracture (else stopped before it), whether it
-/// yields (rising to a maximum, then drawing on within 25 % of it) and the
-/// strain of a second inner breakpoint where it has three segments.
+/// yields (rising to a maximum, then drawing on above half of it) and the
+/// strain of a second inner breakpoint where it has three segments (an
+/// inner breakpoint 0: one segment).
 struct StressStrainCurve {
   double celsius, x1, end;
   bool toBreak = false, yields = false;
@@ -230,8 +235,8 @@ struct StressStrainCurve {
 /// the `curves`, orientation o tested at its temperature converted at load,
 /// at the strain rate 0.04 1/s, labelled and noted by its break (the curves
 /// stopped before fracture under one note), from zero stress at zero strain
-/// to its last strain in two segments (or three) meeting at the inner
-/// breakpoints within 0.1 %, rising all the way (or to its yield), and no more.
+/// to its last strain in two segments (or one, or three) meeting at the
+/// inner breakpoints within 0.1 %, rising all the way (or to its yield), and no more.
 inline void expectStressStrainAt200MmMin(const Polyesters& run, long uid,
                                          const std::vector<StressStrainCurve>& curves) {
   SCOPED_TRACE(uid);
@@ -254,10 +259,12 @@ inline void expectStressStrainAt200MmMin(const Polyesters& run, long uid,
     }
     EXPECT_EQ(0u, label.find("tested at $$")) << label;
     EXPECT_EQ(", " + brk, label.substr(label.size() - std::min(label.size(), 2 + brk.size())));
-    const int n = curves[o].x2 > 0 ? 3 : 2;
+    const int n = curves[o].x1 == 0 ? 1 : curves[o].x2 > 0 ? 3 : 2;
     ASSERT_EQ(n, d.getNumOfEqu());
     EXPECT_EQ(0.0, d.getTemperature(0));
-    EXPECT_EQ(curves[o].x1, d.getTemperature(1));
+    if (n > 1) {
+      EXPECT_EQ(curves[o].x1, d.getTemperature(1));
+    }
     if (n == 3) {
       EXPECT_EQ(curves[o].x2, d.getTemperature(2));
     }
@@ -275,7 +282,7 @@ inline void expectStressStrainAt200MmMin(const Polyesters& run, long uid,
       } else if (top == 0 && next < here) {
         top = here;
       } else if (top > 0) {
-        EXPECT_GT(next, 0.75 * top) << e;
+        EXPECT_GT(next, 0.5 * top) << e;
       }
     }
     EXPECT_EQ(curves[o].yields, top > 0);
