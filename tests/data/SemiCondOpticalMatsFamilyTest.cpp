@@ -21,6 +21,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 18, 1, 79, 18740},
     {2, 17, 3, 108, 2569},
     {3, 12, 1, 84, 15898},
+    {4, 11, 1, 89, 15397},
 };
 // clang-format on
 
