@@ -22,6 +22,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 17, 3, 108, 2569},
     {3, 12, 1, 84, 15898},
     {4, 11, 1, 89, 15397},
+    {5, 9, 1, 124, 5873},
 };
 // clang-format on
 
