@@ -4,25 +4,15 @@
 // of two atoms; every supplied set of sound sign and trend.
 #include <gtest/gtest.h>
 
-#include "data/HandbookCheckSupport.h"
-#include "data/SemiCondOpticalMatsTestSupport.h"
+#include "data/SemiCondOpticalMatsHandbookSupport.h"
 
 namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
+using namespace SemiCondOpticalMatsTest::Shorthand;
 
-constexpr int HC = DefinePropNames::HEAT_CAPACITY;
-constexpr int NRI = DefinePropNames::REFRACTIVE_INDEX_VS_WL;
-constexpr int TR = DefinePropNames::TRANSMISSION_VS_WL;
-constexpr int EPS = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
-constexpr int TAN = DefinePropNames::DISSIPATION_FACTOR;
-
-const HandbookCheck::Family& sulfides() {
-  static const HandbookCheck::Family f(SemiCondOpticalMatsTest::classNames(4, 4), 30,
-                                       HandbookCheck::Family::BY_UNIQUE_ID, ElementTest::atomicWeights());
-  return f;
-}
+const HandbookCheck::Family& sulfides() { return SemiCondOpticalMatsTest::handbookClass(4); }
 
 const Case CASES[] = {
     // CdS: 4.82 g/cm3; 4.0e-6/K along a and 2.1e-6/K along c near room

@@ -5,26 +5,15 @@
 // and trend.
 #include <gtest/gtest.h>
 
-#include "data/HandbookCheckSupport.h"
-#include "data/SemiCondOpticalMatsTestSupport.h"
+#include "data/SemiCondOpticalMatsHandbookSupport.h"
 
 namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
+using namespace SemiCondOpticalMatsTest::Shorthand;
 
-constexpr int HC = DefinePropNames::HEAT_CAPACITY;
-constexpr int NRI = DefinePropNames::REFRACTIVE_INDEX_VS_WL;
-constexpr int TR = DefinePropNames::TRANSMISSION_VS_WL;
-constexpr int VP = DefinePropNames::VAPOR_PRESSURE;
-constexpr int SEEBECK = DefinePropNames::SEEBECK_COEFF;
-constexpr int TAN = DefinePropNames::DISSIPATION_FACTOR;
-
-const HandbookCheck::Family& sulfides() {
-  static const HandbookCheck::Family f(SemiCondOpticalMatsTest::classNames(5, 5), 30,
-                                       HandbookCheck::Family::BY_UNIQUE_ID, ElementTest::atomicWeights());
-  return f;
-}
+const HandbookCheck::Family& sulfides() { return SemiCondOpticalMatsTest::handbookClass(5); }
 
 const Case CASES[] = {
     // PbS: 0.024 W/cm-K at room temperature; it boils at 1554 K (760 Torr).
