@@ -23,6 +23,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 12, 1, 84, 15898},
     {4, 11, 1, 89, 15397},
     {5, 9, 1, 124, 5873},
+    {6, 12, 0, 92, 2562},
 };
 // clang-format on
 
