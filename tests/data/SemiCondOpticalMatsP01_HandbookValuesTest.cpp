@@ -6,23 +6,15 @@
 // every supplied set of sound sign and trend.
 #include <gtest/gtest.h>
 
-#include "data/HandbookCheckSupport.h"
-#include "data/SemiCondOpticalMatsTestSupport.h"
+#include "data/SemiCondOpticalMatsHandbookSupport.h"
 
 namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
+using namespace SemiCondOpticalMatsTest::Shorthand;
 
-constexpr int NRI = DefinePropNames::REFRACTIVE_INDEX_VS_WL;
-constexpr int NRT = DefinePropNames::REFRACTIVE_INDEX_VS_T;
-constexpr int TR = DefinePropNames::TRANSMISSION_VS_WL;
-
-const HandbookCheck::Family& alloys() {
-  static const HandbookCheck::Family f(SemiCondOpticalMatsTest::classNames(1, 1), 30,
-                                       HandbookCheck::Family::BY_UNIQUE_ID, ElementTest::atomicWeights());
-  return f;
-}
+const HandbookCheck::Family& alloys() { return SemiCondOpticalMatsTest::handbookClass(1); }
 
 const Case CASES[] = {
     // InAs0.81P0.19: n between InAs's 3.42 and InP's 3.08 at 10 um, lower

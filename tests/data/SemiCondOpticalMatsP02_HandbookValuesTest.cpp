@@ -7,26 +7,15 @@
 
 #include <cmath>
 
-#include "data/HandbookCheckSupport.h"
-#include "data/SemiCondOpticalMatsTestSupport.h"
+#include "data/SemiCondOpticalMatsHandbookSupport.h"
 
 namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
+using namespace SemiCondOpticalMatsTest::Shorthand;
 
-constexpr int HC = DefinePropNames::HEAT_CAPACITY;
-constexpr int NRI = DefinePropNames::REFRACTIVE_INDEX_VS_WL;
-constexpr int SIGMA = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
-
-// 1 J/g-K in cal/g-K.
-constexpr double J = 0.2390057361376673;
-
-const HandbookCheck::Family& phosphides() {
-  static const HandbookCheck::Family f(SemiCondOpticalMatsTest::classNames(2, 2), 30,
-                                       HandbookCheck::Family::BY_UNIQUE_ID, ElementTest::atomicWeights());
-  return f;
-}
+const HandbookCheck::Family& phosphides() { return SemiCondOpticalMatsTest::handbookClass(2); }
 
 const Case CASES[] = {
     // Si80Ge20: 3.0 g/cm3, 0.048 W/cm-K and 0.63 J/g-K at room

@@ -4,26 +4,15 @@
 // capacity; every supplied set of sound sign and trend.
 #include <gtest/gtest.h>
 
-#include "data/HandbookCheckSupport.h"
-#include "data/SemiCondOpticalMatsTestSupport.h"
+#include "data/SemiCondOpticalMatsHandbookSupport.h"
 
 namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
+using namespace SemiCondOpticalMatsTest::Shorthand;
 
-constexpr int HC = DefinePropNames::HEAT_CAPACITY;
-constexpr int NRT = DefinePropNames::REFRACTIVE_INDEX_VS_T;
-constexpr int TR = DefinePropNames::TRANSMISSION_VS_WL;
-
-// 1 J/g-K in cal/g-K.
-constexpr double J = 0.2390057361376673;
-
-const HandbookCheck::Family& phosphides() {
-  static const HandbookCheck::Family f(SemiCondOpticalMatsTest::classNames(3, 3), 30,
-                                       HandbookCheck::Family::BY_UNIQUE_ID, ElementTest::atomicWeights());
-  return f;
-}
+const HandbookCheck::Family& phosphides() { return SemiCondOpticalMatsTest::handbookClass(3); }
 
 const Case CASES[] = {
     // InP: 4.81 g/cm3, 4.6e-6/K, 0.68 W/cm-K and 0.31 J/g-K at room

@@ -95,16 +95,18 @@ inline void expectSpecificHeatFromHeatCapacity(const Mats& run, long uid, int ph
               1e-9 * valueAt(sh, P::SPECIFIC_HEAT, x));
 }
 
-/// Expects the record's expansion sets (dL/L, CTE, MTE) on the polycrystal,
+/// Expects the record's expansion sets (dL/L, CTE, MTE or those given) on the polycrystal,
 /// the a axis and the c axis (orientations 0, 1, 2): the labels, dL/L zero
 /// at 293 K, and the polycrystal the average (2a + c) / 3 of a hexagonal or
 /// tetragonal crystal's axes at the temperatures given.
-inline void expectPolycrystalAveragesAxes(const Mats& run, long uid, const std::vector<double>& temperatures) {
+inline void expectPolycrystalAveragesAxes(const Mats& run, long uid, const std::vector<double>& temperatures,
+                                          const std::vector<int>& properties = {
+                                              DefinePropNames::DL_L, DefinePropNames::CTE, DefinePropNames::MTE}) {
   using P = DefinePropNames;
   SCOPED_TRACE(uid);
   const std::string labels[] = {str(PhaseOrientationNames::POLYCRYSTAL()), str(PhaseOrientationNames::A_AXIS()),
                                 str(PhaseOrientationNames::C_AXIS())};
-  for (int p : {P::DL_L, P::CTE, P::MTE}) {
+  for (int p : properties) {
     for (int o = 0; o < 3; ++o) EXPECT_EQ(labels[o], run.orientationLabel(uid, p, 0, o)) << p << " " << o;
     const BlockOfData& poly = run.at(uid, p, 0, 0);
     const BlockOfData& a = run.at(uid, p, 0, 1);
