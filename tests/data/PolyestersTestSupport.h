@@ -290,64 +290,57 @@ inline void expectStressStrainAt200MmMin(const Polyesters& run, long uid,
   EXPECT_EQ(nullptr, run.find(uid, SS, 0, (int)curves.size()));
 }
 
+/// Expects a compressive stress-strain curve `d` tested at `celsius`
+/// (converted at load) at the strain rate 0.016 1/s under the note of the
+/// `first` curve, from zero stress at zero strain to 25 % strain in one
+/// segment, rising, and softer than the `colder` curve where there is one.
+inline void expectCompressionCurve(const BlockOfData& d, double celsius, const BlockOfData& first,
+                                   const BlockOfData* colder) {
+  const int CS = P::COMP_ENG_STRESS_ENG_STRAIN;
+  EXPECT_EQ(TempConversion::convertCtoK(celsius), d.getRefTemperatureK());
+  EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ASTM_D575_UNKNOWN_MM_MIN,
+            d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(str(first.note), str(d.note));
+  EXPECT_EQ(1, d.getNumOfEqu());
+  EXPECT_EQ(0.0, d.getTemperature(0));
+  EXPECT_EQ(0.25, d.getTemperature(1));
+  EXPECT_EQ(0.0, valueAt(d, CS, 0));
+  for (double e = 0; e < 0.25; e += 0.01) {
+    EXPECT_LT(valueAt(d, CS, e), valueAt(d, CS, e + 0.01)) << e;
+    if (colder != nullptr) {
+      EXPECT_LT(valueAt(d, CS, e + 0.01), valueAt(*colder, CS, e + 0.01)) << e;
+    }
+  }
+}
+
 /// Expects the compressive stress-strain curves of `uid` (phase 0 to ASTM
-/// D575) to be one per test temperature `celsius`, converted at load, at
-/// the strain rate 0.016 1/s under one note, each from zero stress at zero
-/// strain to 25 % strain, rising, softer at each higher temperature, and
-/// no more.
+/// D575) to be one per test temperature `celsius`, orientation by
+/// orientation (see expectCompressionCurve), and no more.
 inline void expectCompressionCurves(const Polyesters& run, long uid, const std::vector<double>& celsius) {
   SCOPED_TRACE(uid);
   const int CS = P::COMP_ENG_STRESS_ENG_STRAIN;
   EXPECT_EQ("ASTM D575", run.phaseLabel(uid, CS, 0));
   for (std::size_t o = 0; o < celsius.size(); ++o) {
     SCOPED_TRACE(o);
-    const BlockOfData& d = run.at(uid, CS, 0, (int)o);
-    EXPECT_EQ(TempConversion::convertCtoK(celsius[o]), d.getRefTemperatureK());
-    EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ASTM_D575_UNKNOWN_MM_MIN,
-              d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    EXPECT_EQ(str(run.at(uid, CS, 0, 0).note), str(d.note));
-    EXPECT_EQ(1, d.getNumOfEqu());
-    EXPECT_EQ(0.0, d.getTemperature(0));
-    EXPECT_EQ(0.25, d.getTemperature(1));
-    EXPECT_EQ(0.0, valueAt(d, CS, 0));
-    for (double e = 0; e < 0.25; e += 0.01) {
-      EXPECT_LT(valueAt(d, CS, e), valueAt(d, CS, e + 0.01)) << e;
-      if (o > 0) {
-        EXPECT_LT(valueAt(d, CS, e + 0.01), run.value(uid, CS, 0, (int)o - 1, e + 0.01)) << e;
-      }
-    }
+    expectCompressionCurve(run.at(uid, CS, 0, (int)o), celsius[o], run.at(uid, CS, 0, 0),
+                           o > 0 ? &run.at(uid, CS, 0, (int)o - 1) : nullptr);
   }
   EXPECT_EQ(nullptr, run.find(uid, CS, 0, (int)celsius.size()));
 }
 
 /// Expects the compressive stress-strain curves of `uid` to ASTM D575 to be
-/// at phase level, phase q tested at `celsius[q]` (converted at load),
-/// labelled by it and stopped before fracture, at the strain rate 0.016 1/s
-/// under one note, each from zero stress at zero strain to 25 % strain,
-/// rising, softer at each higher temperature, and no more.
+/// at phase level, phase q tested at `celsius[q]`, labelled by it and
+/// stopped before fracture (see expectCompressionCurve), and no more.
 inline void expectCompressionPhases(const Polyesters& run, long uid, const std::vector<double>& celsius) {
   SCOPED_TRACE(uid);
   const int CS = P::COMP_ENG_STRESS_ENG_STRAIN;
   for (std::size_t q = 0; q < celsius.size(); ++q) {
     SCOPED_TRACE(q);
-    const BlockOfData& d = run.at(uid, CS, (int)q);
     EXPECT_EQ("tested at $$" + std::to_string((int)celsius[q]) + "C$$, " +
                   str(ConstantsForPlasticsData::NOT_TESTED_TO_BREAK),
               run.phaseLabel(uid, CS, (int)q));
-    EXPECT_EQ(TempConversion::convertCtoK(celsius[q]), d.getRefTemperatureK());
-    EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ASTM_D575_UNKNOWN_MM_MIN,
-              d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    EXPECT_EQ(str(run.at(uid, CS, 0).note), str(d.note));
-    EXPECT_EQ(1, d.getNumOfEqu());
-    EXPECT_EQ(0.0, d.getTemperature(0));
-    EXPECT_EQ(0.25, d.getTemperature(1));
-    EXPECT_EQ(0.0, valueAt(d, CS, 0));
-    for (double e = 0; e < 0.25; e += 0.01) {
-      EXPECT_LT(valueAt(d, CS, e), valueAt(d, CS, e + 0.01)) << e;
-      if (q > 0) {
-        EXPECT_LT(valueAt(d, CS, e + 0.01), run.value(uid, CS, (int)q - 1, -1, e + 0.01)) << e;
-      }
-    }
+    expectCompressionCurve(run.at(uid, CS, (int)q), celsius[q], run.at(uid, CS, 0),
+                           q > 0 ? &run.at(uid, CS, (int)q - 1) : nullptr);
   }
   EXPECT_EQ(nullptr, run.find(uid, CS, (int)celsius.size()));
 }
