@@ -53,7 +53,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {74, 3, 0, 81, 15124},
     {75, 5, 0, 108, 122},
     {76, 2, 1, 30, -1},
-    {77, 2, 1, 34, -1},  // so far C355.0's sets up to the stress rupture master curve (34 of its 63)
+    {77, 2, 1, 63, -1},
 };
 // clang-format on
 

@@ -221,7 +221,7 @@ constexpr int EL = DefinePropNames::PERCENT_ELONGATION, CY = DefinePropNames::CO
 // fall (but A390's through its freezing range, where the source's sample
 // grows denser), the die castings conduct better as they warm (A444.0's
 // lots follow the article's resistivity), the melt's surface tension
-// falls.  B443.0 (P76) and C355.0 so far (P77): density, moduli, holds,
+// falls.  B443.0 (P76) and C355.0 (P77): density, moduli, holds,
 // rupture, creep and fatigue as the others, C355.0's water-quenched casting
 // conducting better as it warms.
 const ClassTrends CLASS_TRENDS[] = {
@@ -298,9 +298,10 @@ const ClassTrends CLASS_TRENDS[] = {
       {CY, -1, 0.0, 643.16},
       {EL, 1, 0.0, 643.16},
       {SR, -1, 0.0, 1000},
+      {CS, -1, 0.0, 1000},
       {FSN, -1, 0.0, 1e7}},
-     {RHO, MTE, K, E, G, B, UTS, YS, SR, FSN},
-     -1},
+     {RHO, MTE, K, E, G, B, UTS, YS, SR, CS, FSN},
+     15},
 };
 
 /// Expects a class's supplied curves to follow their trends and stay
