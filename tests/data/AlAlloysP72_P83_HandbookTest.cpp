@@ -136,6 +136,18 @@ const Case ALLOY_C355[] = {
     {126, "C355.0", DefinePropNames::VISCOSITY, 1, -1, 935, 1.2e-3, 0.1},
 };
 
+// 2A12, the 2024-type alloy: density 2.78 g/cm3 and, annealed, a
+// conductivity below annealed 2024's 1.93 W/(cm K) of the handbook, near
+// 1.6; a specific heat of 0.875 J/(g K) at room temperature.  2A50: density
+// 2.75 g/cm3, the annealed alloy near 1.8 W/(cm K).
+const Case ALLOYS_2A12_AND_2A50[] = {
+    {17365, "2A12", RHO, 0, -1, 293.15, 2.78, 0.005},
+    {17365, "2A12", K, 0, 1, 293, 1.60, 0.05},
+    {17365, "2A12", CP, 0, -1, 293, 0.875 / 4.184, 0.02},
+    {17366, "2A50", RHO, 0, -1, 293.15, 2.75, 0.005},
+    {17366, "2A50", K, 0, 1, 293, 1.80, 0.05},
+};
+
 const HandbookCheck::Family& p72() { return AlAlloysTest::handbookClass(72); }
 const HandbookCheck::Family& p73() { return AlAlloysTest::handbookClass(73); }
 const HandbookCheck::Family& p74() { return AlAlloysTest::handbookClass(74); }
@@ -153,6 +165,7 @@ TEST(AlAlloysP72_P83Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p75(), ALLOYS_A380_TO_SILAFONT36);
   AlAlloysTest::expectHandbookCases(p76(), ALLOY_B443);
   AlAlloysTest::expectHandbookCases(p77(), ALLOY_C355);
+  AlAlloysTest::expectHandbookCases(AlAlloysTest::handbookClass(78), ALLOYS_2A12_AND_2A50);
 }
 
 // A319 and A355.0: strength after a hold falls with temperature to 370 C
@@ -223,7 +236,8 @@ constexpr int EL = DefinePropNames::PERCENT_ELONGATION, CY = DefinePropNames::CO
 // lots follow the article's resistivity), the melt's surface tension
 // falls.  B443.0 (P76) and C355.0 (P77): density, moduli, holds,
 // rupture, creep and fatigue as the others, C355.0's water-quenched casting
-// conducting better as it warms.
+// conducting better as it warms.  2A12 and 2A50 (P78): the lots conduct
+// better and hold more heat as they warm, their diffusivity falls.
 const ClassTrends CLASS_TRENDS[] = {
     {73,
      {{K, 1, 0.0, 723.16, {}, {119}},
@@ -302,6 +316,7 @@ const ClassTrends CLASS_TRENDS[] = {
       {FSN, -1, 0.0, 1e7}},
      {RHO, MTE, K, E, G, B, UTS, YS, SR, CS, FSN},
      15},
+    {78, {{K, 1, 0.0, 673.16}, {CP, 1, 0.0, 673.16}, {DIF, -1, 0.0, 673.16}}, {K, CP, DIF}, -1},
 };
 
 /// Expects a class's supplied curves to follow their trends and stay
