@@ -54,7 +54,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {75, 5, 0, 108, 122},
     {76, 2, 1, 30, -1},
     {77, 2, 1, 63, -1},
-    {78, 3, 1, 12, -1},  // so far the separator, 2A12 and 2A50 (12 sets); E319 and the rest not yet
+    {78, 4, 1, 27, -1},  // so far the separator, 2A12, 2A50 and E319 (27 sets); AlCu4TiMg on not yet
 };
 // clang-format on
 

@@ -139,13 +139,17 @@ const Case ALLOY_C355[] = {
 // 2A12, the 2024-type alloy: density 2.78 g/cm3 and, annealed, a
 // conductivity below annealed 2024's 1.93 W/(cm K) of the handbook, near
 // 1.6; a specific heat of 0.875 J/(g K) at room temperature.  2A50: density
-// 2.75 g/cm3, the annealed alloy near 1.8 W/(cm K).
+// 2.75 g/cm3, the annealed alloy near 1.8 W/(cm K).  E319: 319.0's
+// density of 2.79 g/cm3 and modulus of 74 GPa, at 400 F about 90% of that.
 const Case ALLOYS_2A12_AND_2A50[] = {
     {17365, "2A12", RHO, 0, -1, 293.15, 2.78, 0.005},
     {17365, "2A12", K, 0, 1, 293, 1.60, 0.05},
     {17365, "2A12", CP, 0, -1, 293, 0.875 / 4.184, 0.02},
     {17366, "2A50", RHO, 0, -1, 293.15, 2.75, 0.005},
     {17366, "2A50", K, 0, 1, 293, 1.80, 0.05},
+    {127, "E319", RHO, 0, -1, 293.15, 2.79, 0.005},
+    {127, "E319", E, 0, -1, 293, 74.0, 0.015},
+    {127, "E319", E, 0, -1, 477.59, 0.9 * 74.0, 0.03},
 };
 
 const HandbookCheck::Family& p72() { return AlAlloysTest::handbookClass(72); }
@@ -237,7 +241,8 @@ constexpr int EL = DefinePropNames::PERCENT_ELONGATION, CY = DefinePropNames::CO
 // falls.  B443.0 (P76) and C355.0 (P77): density, moduli, holds,
 // rupture, creep and fatigue as the others, C355.0's water-quenched casting
 // conducting better as it warms.  2A12 and 2A50 (P78): the lots conduct
-// better and hold more heat as they warm, their diffusivity falls.
+// better and hold more heat as they warm, their diffusivity falls; E319's
+// moduli and T7 strengths fall, its elongation rises, its S-N curves fall.
 const ClassTrends CLASS_TRENDS[] = {
     {73,
      {{K, 1, 0.0, 723.16, {}, {119}},
@@ -316,7 +321,17 @@ const ClassTrends CLASS_TRENDS[] = {
       {FSN, -1, 0.0, 1e7}},
      {RHO, MTE, K, E, G, B, UTS, YS, SR, CS, FSN},
      15},
-    {78, {{K, 1, 0.0, 673.16}, {CP, 1, 0.0, 673.16}, {DIF, -1, 0.0, 673.16}}, {K, CP, DIF}, -1},
+    {78,
+     {{K, 1, 0.0, 673.16},
+      {CP, 1, 0.0, 673.16},
+      {DIF, -1, 0.0, 673.16},
+      {E, -1, 0.001, 773.16},
+      {UTS, -1, 0.0, 573.16},
+      {YS, -1, 0.0, 573.16},
+      {EL, 1, 0.0, 573.16},
+      {FSN, -1, 0.0, 1e8}},
+     {K, CP, DIF, E, G, B, UTS, YS, FSN},
+     -1},
 };
 
 /// Expects a class's supplied curves to follow their trends and stay

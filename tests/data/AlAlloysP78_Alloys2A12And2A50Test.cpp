@@ -1,15 +1,18 @@
-// Chinese wrought alloys 2A12 and 2A50 after their separator, as far as
-// zDefineAlAlloysP78 has landed: the records, the room-temperature density
-// single values and the as-cast and annealed lots' diffusivity,
-// conductivity and specific heat with their compositions.
+// Chinese wrought alloys 2A12 and 2A50 and cast alloy E319 after their
+// separator, as far as zDefineAlAlloysP78 has landed: the records, the
+// room-temperature density single values, the as-cast and annealed lots'
+// diffusivity, conductivity and specific heat with their compositions, and
+// E319's T7 strengths and S-N curves in air and in water.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "catalog/DefinePropNames.h"
+#include "catalog/TempConversion.h"
 #include "data/AlAlloysTestSupport.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
+#include "notes/ConstantsForCreepFatigueData.h"
 
 using namespace AlAlloysTest;
 
@@ -17,16 +20,16 @@ namespace {
 
 /// The class's records so far, loaded on their own at index 1380.
 const Grades& grades() {
-  static const Grades g(78, 78, 1380, 3);
+  static const Grades g(78, 78, 1380, 4);
   return g;
 }
 
 }  // namespace
 
 // The separator, then 2A12 and 2A50 with their compositions and six sets
-// each, no designation and no other names.
+// each and E319 with fifteen, no designation and no other names.
 TEST(AlAlloysP78, TheRecords) {
-  ASSERT_EQ(grades().start() + 3, grades().end());
+  ASSERT_EQ(grades().start() + 4, grades().end());
   expectSeparator(grades().record(0));
   expectRecord(grades().record(1),
                {17365,
@@ -48,6 +51,15 @@ TEST(AlAlloysP78, TheRecords) {
                 0,
                 0,
                 6});
+  expectRecord(grades().record(3), {127,
+                                    "E319",
+                                    {},
+                                    "",
+                                    "bal. Al, 7.61 Si, 3.28 Cu, 0.22 Mg, 0.33 Mn, 0.70 Fe, 0.65 Zn, 0.11 Ti, 0.02 Ni, "
+                                    "0.012 Sr (wt %)",
+                                    0,
+                                    0,
+                                    15});
 }
 
 // Each lot: the density single value (history "994", the rest "986"); the
@@ -83,4 +95,47 @@ TEST(AlAlloysP78, TheLots) {
     EXPECT_EQ("as-cast", str(DataTest::orientationLabel(m, DIF, 0, 0)));
     EXPECT_EQ("annealed", str(DataTest::orientationLabel(m, K, 0, 1)));
   }
+}
+
+// E319's T7 castings: yield below tensile strength, both falling and the
+// elongation rising to 300 C; the S-N curves at R = -1 (Kt 1, no e-N rate)
+// in air (six, ultrasonic and axial at 20, 150 and 250 C) and in water
+// (one), of maximum stress in ln N, the hotter weaker at a life, the water
+// below the air at long lives, every set in the default history.
+TEST(AlAlloysP78, E319) {
+  const Material& e319 = grades().byId(127);
+  constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH,
+                EL = DefinePropNames::PERCENT_ELONGATION;
+  const BlockOfData &u = grades().at(127, UTS, 0, 0), &y = grades().at(127, YS, 0, 0), &e = grades().at(127, EL, 0, 0);
+  for (double t = 293; t < 573; t += 20) {
+    EXPECT_LT(valueAt(y, YS, t), valueAt(u, UTS, t)) << t;
+    EXPECT_GT(valueAt(u, UTS, t), valueAt(u, UTS, t + 20)) << t;
+    EXPECT_GT(valueAt(y, YS, t), valueAt(y, YS, t + 20)) << t;
+    EXPECT_LT(valueAt(e, EL, t), valueAt(e, EL, t + 20)) << t;
+  }
+  const std::string kind =
+      str(ConstantsForCreepFatigueData::getFatigueType(ConstantsForCreepFatigueData::SN_MAXIMUM_STRESS));
+  const double celsius[] = {20, 150, 250, 20, 150, 250};
+  for (int o = 0; o < 6; ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& d = grades().at(127, FSN, 0, o);
+    EXPECT_EQ(TempConversion::convertCtoK(celsius[o]), d.getRefTemperatureK());
+    EXPECT_EQ(-1.0, extraOf(d));
+    EXPECT_EQ(1e10, d.trueStrainAtOnsetOfNecking_eNStrainRate);
+    EXPECT_EQ(1.0, d.KtForFatigue);
+    EXPECT_EQ(7, (int)d.getEquationType());
+    EXPECT_EQ(1e8, lastBreakpoint(d));
+    EXPECT_TRUE(endsWith(str(DataTest::orientationLabel(e319, FSN, 0, o)), kind));
+    EXPECT_TRUE(endsWith(str(d.getNote()), kind));
+    if (o % 3 > 0) {
+      EXPECT_LT(valueAt(d, FSN, 1e7), valueAt(grades().at(127, FSN, 0, o - 1), FSN, 1e7));
+    }
+  }
+  EXPECT_EQ("in water", str(DataTest::phaseLabel(e319, FSN, 1)));
+  const BlockOfData& water = grades().at(127, FSN, 1, 0);
+  expectPiecesJoin(water, FSN, 1e-6 * 85);
+  EXPECT_LT(valueAt(water, FSN, 1e8), valueAt(grades().at(127, FSN, 0, 0), FSN, 1e8));
+  DataTest::forEachDataSet(e319, [&](int p, int q, int o, const BlockOfData& d) {
+    EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr())) << p << "|" << q << "|" << o;
+  });
 }
