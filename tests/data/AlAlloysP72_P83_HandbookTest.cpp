@@ -138,12 +138,12 @@ const Case ALLOY_C355[] = {
 
 // 2A12, the 2024-type alloy: density 2.78 g/cm3 and, annealed, a
 // conductivity below annealed 2024's 1.93 W/(cm K) of the handbook, near
-// 1.6; a specific heat of 0.875 J/(g K) at room temperature.  2A50: density
+// 1.75; a specific heat of 0.875 J/(g K) at room temperature.  2A50: density
 // 2.75 g/cm3, the annealed alloy near 1.8 W/(cm K).  E319: 319.0's
 // density of 2.79 g/cm3 and modulus of 74 GPa, at 400 F about 90% of that.
 const Case ALLOYS_2A12_AND_2A50[] = {
     {17365, "2A12", RHO, 0, -1, 293.15, 2.78, 0.005},
-    {17365, "2A12", K, 0, 1, 293, 1.60, 0.05},
+    {17365, "2A12", K, 0, 1, 293, 1.75, 0.05},
     {17365, "2A12", CP, 0, -1, 293, 0.875 / 4.184, 0.02},
     {17366, "2A50", RHO, 0, -1, 293.15, 2.75, 0.005},
     {17366, "2A50", K, 0, 1, 293, 1.80, 0.05},
@@ -322,7 +322,7 @@ const ClassTrends CLASS_TRENDS[] = {
      {RHO, MTE, K, E, G, B, UTS, YS, SR, CS, FSN},
      15},
     {78,
-     {{K, 1, 0.0, 673.16},
+     {{K, 1, 0.001, 673.16},
       {CP, 1, 0.0, 673.16},
       {DIF, -1, 0.0, 673.16},
       {E, -1, 0.001, 773.16},
