@@ -54,7 +54,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {75, 5, 0, 108, 122},
     {76, 2, 1, 30, -1},
     {77, 2, 1, 63, -1},
-    {78, 4, 1, 27, -1},  // so far the separator, 2A12, 2A50 and E319 (27 sets); AlCu4TiMg on not yet
+    {78, 5, 1, 38, -1},  // so far the separator, 2A12, 2A50, E319 and AlCu4TiMg (38 sets); Magsimal-59 on not yet
 };
 // clang-format on
 

@@ -242,7 +242,8 @@ constexpr int EL = DefinePropNames::PERCENT_ELONGATION, CY = DefinePropNames::CO
 // rupture, creep and fatigue as the others, C355.0's water-quenched casting
 // conducting better as it warms.  2A12 and 2A50 (P78): the lots conduct
 // better and hold more heat as they warm, their diffusivity falls; E319's
-// moduli and T7 strengths fall, its elongation rises, its S-N curves fall.
+// moduli and T7 strengths fall, its elongation rises, its S-N curves fall;
+// AlCu4TiMg's melt grows lighter, more resistive and more fluid.
 const ClassTrends CLASS_TRENDS[] = {
     {73,
      {{K, 1, 0.0, 723.16, {}, {119}},
@@ -329,8 +330,11 @@ const ClassTrends CLASS_TRENDS[] = {
       {UTS, -1, 0.0, 573.16},
       {YS, -1, 0.0, 573.16},
       {EL, 1, 0.0, 573.16},
-      {FSN, -1, 0.0, 1e8}},
-     {K, CP, DIF, E, G, B, UTS, YS, FSN},
+      {FSN, -1, 0.0, 1e8},
+      {RHO, -1, 0.0, 1200},
+      {RES, 1, 0.0, 1200},
+      {VIS, -1, 0.0, 1200}},
+     {K, CP, DIF, E, G, B, UTS, YS, FSN, RHO, RES, VIS},
      -1},
 };
 

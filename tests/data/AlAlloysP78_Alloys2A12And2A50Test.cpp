@@ -2,7 +2,8 @@
 // separator, as far as zDefineAlAlloysP78 has landed: the records, the
 // room-temperature density single values, the as-cast and annealed lots'
 // diffusivity, conductivity and specific heat with their compositions, and
-// E319's T7 strengths and S-N curves in air and in water.
+// E319's T7 strengths and S-N curves in air and in water, and AlCu4TiMg's
+// melt and elastic constants.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,16 +21,17 @@ namespace {
 
 /// The class's records so far, loaded on their own at index 1380.
 const Grades& grades() {
-  static const Grades g(78, 78, 1380, 4);
+  static const Grades g(78, 78, 1380, 5);
   return g;
 }
 
 }  // namespace
 
 // The separator, then 2A12 and 2A50 with their compositions and six sets
-// each and E319 with fifteen, no designation and no other names.
+// each, E319 with fifteen and AlCu4TiMg with eleven, no designation and no
+// other names.
 TEST(AlAlloysP78, TheRecords) {
-  ASSERT_EQ(grades().start() + 4, grades().end());
+  ASSERT_EQ(grades().start() + 5, grades().end());
   expectSeparator(grades().record(0));
   expectRecord(grades().record(1),
                {17365,
@@ -60,6 +62,14 @@ TEST(AlAlloysP78, TheRecords) {
                                     0,
                                     0,
                                     15});
+  expectRecord(grades().record(4), {128,
+                                    "AlCu4TiMg",
+                                    {},
+                                    "",
+                                    "bal. Al, 4.5 Cu, 0.22 Ti, 0.20 Mg, 0.20 Si, 0.20 Fe, 0.10 Zn, 0.05 Mn (wt %)",
+                                    0,
+                                    0,
+                                    11});
 }
 
 // Each lot: the density single value (history "994", the rest "986"); the
@@ -138,4 +148,25 @@ TEST(AlAlloysP78, E319) {
   DataTest::forEachDataSet(e319, [&](int p, int q, int o, const BlockOfData& d) {
     EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr())) << p << "|" << q << "|" << o;
   });
+}
+
+// AlCu4TiMg's melt: the resistivity and conductivity from one equation (2.56e-7
+// ohm-m and 3.91e6 S/m at 931 K), the expansion and density sets from 931
+// K, the coefficient the slope of dL/L, the viscosity in Arrhenius form
+// falling; the elastic constants of 71 GPa at room temperature.
+TEST(AlAlloysP78, AlCu4TiMgMelt) {
+  const BlockOfData &r = grades().at(128, RES, 1), &s = grades().at(128, SIG, 1);
+  expectResistivityPair(r, s);
+  EXPECT_NEAR(2.5575e-7, valueAt(r, RES, 931), 1e-10);
+  EXPECT_NEAR(3.910e6, valueAt(s, SIG, 931), 1e3);
+  const BlockOfData &dll = grades().at(128, DLL, 1), &cte = grades().at(128, CTE, 1);
+  EXPECT_EQ(931.0, dll.getRefTemperatureK());
+  EXPECT_EQ(931.0, grades().at(128, MTE, 1).getRefTemperatureK());
+  for (double t = 941; t <= 1073.16; t += 20) {
+    EXPECT_NEAR(valueAt(dll, DLL, t + 0.5) - valueAt(dll, DLL, t - 0.5), valueAt(cte, CTE, t), 1e-10) << t;
+  }
+  const BlockOfData& v = grades().at(128, DefinePropNames::VISCOSITY, 1);
+  EXPECT_EQ(9, (int)v.getEquationType());
+  EXPECT_GT(valueAt(v, DefinePropNames::VISCOSITY, 931), valueAt(v, DefinePropNames::VISCOSITY, 1200));
+  EXPECT_NEAR(71.1, valueAt(grades().at(128, E, 0), E, 293), 0.1);
 }
