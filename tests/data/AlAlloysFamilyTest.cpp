@@ -56,7 +56,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {74, 3, 0, 81, 15124},
     {75, 5, 0, 108, 122},
     {76, 2, 1, 30, -1},
-    {77, 2, 1, 34, -1},  // so far C355.0's sets up to the stress rupture master curve (34 of its 63)
+    {77, 2, 1, 63, -1},
+    {78, 5, 1, 38, -1},  // so far the separator, 2A12, 2A50, E319 and AlCu4TiMg (38 sets); Magsimal-59 on not yet
 
     // P81 to P83
     {81, 19, 2, 127, -1},

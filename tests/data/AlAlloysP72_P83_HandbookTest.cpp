@@ -136,6 +136,22 @@ const Case ALLOY_C355[] = {
     {126, "C355.0", DefinePropNames::VISCOSITY, 1, -1, 935, 1.2e-3, 0.1},
 };
 
+// 2A12, the 2024-type alloy: density 2.78 g/cm3 and, annealed, a
+// conductivity below annealed 2024's 1.93 W/(cm K) of the handbook, near
+// 1.75; a specific heat of 0.875 J/(g K) at room temperature.  2A50: density
+// 2.75 g/cm3, the annealed alloy near 1.8 W/(cm K).  E319: 319.0's
+// density of 2.79 g/cm3 and modulus of 74 GPa, at 400 F about 90% of that.
+const Case ALLOYS_2A12_AND_2A50[] = {
+    {17365, "2A12", RHO, 0, -1, 293.15, 2.78, 0.005},
+    {17365, "2A12", K, 0, 1, 293, 1.75, 0.05},
+    {17365, "2A12", CP, 0, -1, 293, 0.875 / 4.184, 0.02},
+    {17366, "2A50", RHO, 0, -1, 293.15, 2.75, 0.005},
+    {17366, "2A50", K, 0, 1, 293, 1.80, 0.05},
+    {127, "E319", RHO, 0, -1, 293.15, 2.79, 0.005},
+    {127, "E319", E, 0, -1, 293, 74.0, 0.015},
+    {127, "E319", E, 0, -1, 477.59, 0.9 * 74.0, 0.03},
+};
+
 const HandbookCheck::Family& p72() { return AlAlloysTest::handbookClass(72); }
 const HandbookCheck::Family& p73() { return AlAlloysTest::handbookClass(73); }
 const HandbookCheck::Family& p74() { return AlAlloysTest::handbookClass(74); }
@@ -153,6 +169,7 @@ TEST(AlAlloysP72_P83Handbook, ValuesAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p75(), ALLOYS_A380_TO_SILAFONT36);
   AlAlloysTest::expectHandbookCases(p76(), ALLOY_B443);
   AlAlloysTest::expectHandbookCases(p77(), ALLOY_C355);
+  AlAlloysTest::expectHandbookCases(AlAlloysTest::handbookClass(78), ALLOYS_2A12_AND_2A50);
 }
 
 // A319 and A355.0: strength after a hold falls with temperature to 370 C
@@ -221,9 +238,12 @@ constexpr int EL = DefinePropNames::PERCENT_ELONGATION, CY = DefinePropNames::CO
 // fall (but A390's through its freezing range, where the source's sample
 // grows denser), the die castings conduct better as they warm (A444.0's
 // lots follow the article's resistivity), the melt's surface tension
-// falls.  B443.0 (P76) and C355.0 so far (P77): density, moduli, holds,
+// falls.  B443.0 (P76) and C355.0 (P77): density, moduli, holds,
 // rupture, creep and fatigue as the others, C355.0's water-quenched casting
-// conducting better as it warms.
+// conducting better as it warms.  2A12 and 2A50 (P78): the lots conduct
+// better and hold more heat as they warm, their diffusivity falls; E319's
+// moduli and T7 strengths fall, its elongation rises, its S-N curves fall;
+// AlCu4TiMg's melt grows lighter, more resistive and more fluid.
 const ClassTrends CLASS_TRENDS[] = {
     {73,
      {{K, 1, 0.0, 723.16, {}, {119}},
@@ -298,8 +318,23 @@ const ClassTrends CLASS_TRENDS[] = {
       {CY, -1, 0.0, 643.16},
       {EL, 1, 0.0, 643.16},
       {SR, -1, 0.0, 1000},
+      {CS, -1, 0.0, 1000},
       {FSN, -1, 0.0, 1e7}},
-     {RHO, MTE, K, E, G, B, UTS, YS, SR, FSN},
+     {RHO, MTE, K, E, G, B, UTS, YS, SR, CS, FSN},
+     15},
+    {78,
+     {{K, 1, 0.001, 673.16},
+      {CP, 1, 0.0, 673.16},
+      {DIF, -1, 0.0, 673.16},
+      {E, -1, 0.001, 773.16},
+      {UTS, -1, 0.0, 573.16},
+      {YS, -1, 0.0, 573.16},
+      {EL, 1, 0.0, 573.16},
+      {FSN, -1, 0.0, 1e8},
+      {RHO, -1, 0.0, 1200},
+      {RES, 1, 0.0, 1200},
+      {VIS, -1, 0.0, 1200}},
+     {K, CP, DIF, E, G, B, UTS, YS, FSN, RHO, RES, VIS},
      -1},
 };
 

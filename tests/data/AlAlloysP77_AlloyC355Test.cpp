@@ -1,8 +1,9 @@
-// Casting alloy C355.0 after its separator, as far as it has landed: the
-// record, the expansion model, the water-quenched casting's conductivity,
-// the melt above the liquidus, T6 strength after holds from 77 K, the T61
-// castings' strengths at their strain rates, smooth and notched S-N curves
-// and stress rupture on its master curve.
+// Casting alloy C355.0 after its separator: the record, the expansion
+// model, the water-quenched casting's conductivity, the melt above the
+// liquidus, T6 strength after holds from 77 K, the T61 castings' strengths
+// at their strain rates, smooth and notched S-N curves, stress rupture on
+// its master curve, creep strength with two master curves and isochronous
+// creep at 300 F to 400 F kept below the elastic line.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,7 +23,8 @@ namespace {
 constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH,
               CY = DefinePropNames::COMP_YIELD_STRENGTH, EL = DefinePropNames::PERCENT_ELONGATION,
               SR = DefinePropNames::STRESS_RUPTURE, VIS = DefinePropNames::VISCOSITY,
-              ST = DefinePropNames::SURFACE_TENSION;
+              ST = DefinePropNames::SURFACE_TENSION, CS = DefinePropNames::CREEP_STRENGTH,
+              IC = DefinePropNames::ISOCHRONOUS_CREEP;
 
 /// The separator and C355.0, loaded on their own at index 1375.
 const Grades& grades() {
@@ -35,7 +37,7 @@ const BlockOfData& set(int p, int q, int o = -1) { return grades().at(126, p, q,
 }  // namespace
 
 // The separator, then C355.0 with its UNS number, composition, solidus and
-// liquidus; 34 curves so far, all in the default history.
+// liquidus; 63 curves, all in the default history.
 TEST(AlAlloysP77, TheRecords) {
   ASSERT_EQ(grades().start() + 2, grades().end());
   expectSeparator(grades().record(0));
@@ -47,7 +49,7 @@ TEST(AlAlloysP77, TheRecords) {
                 "bal. Al, (4.5-5.5) Si, (1-1.5) Cu, 0.2 Fe, (0.4-0.6) Mg, 0.1 Mn, 0.1 Zn, 0.2 Ti (wt %)",
                 819.15,
                 894.15,
-                34});
+                63});
   expectDefaultCurvesOnly(c355());
 }
 
@@ -143,4 +145,40 @@ TEST(AlAlloysP77, StressRuptureOnTheMasterCurve) {
   expectMasterCurve(set(SR, 0, 4), {20, 422, 534, 10, 8.01, 12.27});
   ElementTest::expectLmp(DataTest::dataSet(c355(), SR, 0, 4), DataTest::orientation(c355(), SR, 0, 4),
                          {20.0, 422, 534, 10});
+}
+
+// Creep strength of T6 castings at 300 F, 350 F and 400 F: four levels,
+// each above the one below, with master curves (C = 15) for 0.2% and 0.5%
+// that the tested curves lie on within their spread; no master for 0.1% and
+// 1%; the 0.1% curve at 400 F ends at 100 h.
+TEST(AlAlloysP77, CreepStrength) {
+  const std::vector<double> kelvin = {TempConversion::convertFtoK(300), TempConversion::convertFtoK(350),
+                                      TempConversion::convertFtoK(400)};
+  const CreepMaster masters[4] = {
+      {0, 0, 0, 0, 0, 0}, {15, 422, 478, 15, 5.9, 8.6}, {15, 422, 478, 10, 5.9, 8.6}, {0, 0, 0, 0, 0, 0}};
+  expectCreepLevels(c355(), kelvin, masters);
+  EXPECT_EQ(12, expectCreepLevelsAt(c355(), kelvin, ", T6 temper"));
+  EXPECT_EQ(100.0, lastBreakpoint(set(CS, 0, 2)));
+  for (int o = 0; o < 3; ++o)
+    for (double h = 0.1; h <= 1000; h *= 10) {
+      EXPECT_GT(valueAt(set(SR, 0, o), SR, h), valueAt(set(CS, 3, o), CS, h)) << o << " at " << h;
+    }
+}
+
+// The isochronous curves at the three temperatures after 0.1 h to 1,000 h
+// through the creep strengths at their breakpoints (within 3%), each above
+// the longer one, the 1,000 h curve at 400 F from 0.2%; the source's
+// curves (234 MPa at 0.1% total strain, 3.5 times the elastic line) are
+// replaced, so every curve stays at or below the modulus times the strain.
+TEST(AlAlloysP77, IsochronousCreepBelowTheElasticLine) {
+  const std::vector<double> kelvin = {TempConversion::convertFtoK(300), TempConversion::convertFtoK(350),
+                                      TempConversion::convertFtoK(400)};
+  const IsochronousPlan plan{kelvin, {0, 1, 2}, {0.1, 1, 10, 100, 1000}, "T6 temper, "};
+  EXPECT_EQ(15, expectIsochronousCurves(c355(), plan, 0.03));
+  EXPECT_EQ(0.002, set(IC, 2, 4).getTemperature(1));
+  EXPECT_EQ(3, set(IC, 2, 4).getNumOfEqu());
+  for (int q = 0; q < 3; ++q) {
+    EXPECT_EQ(5, expectIsochronousBelowElasticLine(c355(), q, valueAt(set(E, 0), E, kelvin[q]) * 1000)) << q;
+  }
+  EXPECT_LT(valueAt(set(CS, 0, 0), CS, 0.1), valueAt(set(E, 0), E, kelvin[0]));
 }

@@ -1,0 +1,172 @@
+// Chinese wrought alloys 2A12 and 2A50 and cast alloy E319 after their
+// separator, as far as zDefineAlAlloysP78 has landed: the records, the
+// room-temperature density single values, the as-cast and annealed lots'
+// diffusivity, conductivity and specific heat with their compositions, and
+// E319's T7 strengths and S-N curves in air and in water, and AlCu4TiMg's
+// melt and elastic constants.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "catalog/DefinePropNames.h"
+#include "catalog/TempConversion.h"
+#include "data/AlAlloysTestSupport.h"
+#include "model/BlockOfData.h"
+#include "model/Material.h"
+#include "notes/ConstantsForCreepFatigueData.h"
+
+using namespace AlAlloysTest;
+
+namespace {
+
+/// The class's records so far, loaded on their own at index 1380.
+const Grades& grades() {
+  static const Grades g(78, 78, 1380, 5);
+  return g;
+}
+
+}  // namespace
+
+// The separator, then 2A12 and 2A50 with their compositions and six sets
+// each, E319 with fifteen and AlCu4TiMg with eleven, no designation and no
+// other names.
+TEST(AlAlloysP78, TheRecords) {
+  ASSERT_EQ(grades().start() + 5, grades().end());
+  expectSeparator(grades().record(0));
+  expectRecord(grades().record(1),
+               {17365,
+                "2A12",
+                {},
+                "",
+                "bal. Al, (3.8-4.9) Cu, (1.2-1.8) Mg, (0.3-0.9) Mn, 0.5 Si max, 0.5 Fe max, 0.15 Ti "
+                "max, 0.3 Zn max, 0.1 Ni max (wt %)",
+                0,
+                0,
+                6});
+  expectRecord(grades().record(2),
+               {17366,
+                "2A50",
+                {},
+                "",
+                "bal. Al, (1.8-2.6) Cu, (0.7-1.2) Si, (0.4-0.8) Mn, (0.4-0.8) Mg, 0.7 Fe max, 0.3 Zn "
+                "max, 0.1 Ni max (wt %)",
+                0,
+                0,
+                6});
+  expectRecord(grades().record(3), {127,
+                                    "E319",
+                                    {},
+                                    "",
+                                    "bal. Al, 7.61 Si, 3.28 Cu, 0.22 Mg, 0.33 Mn, 0.70 Fe, 0.65 Zn, 0.11 Ti, 0.02 Ni, "
+                                    "0.012 Sr (wt %)",
+                                    0,
+                                    0,
+                                    15});
+  expectRecord(grades().record(4), {128,
+                                    "AlCu4TiMg",
+                                    {},
+                                    "",
+                                    "bal. Al, 4.5 Cu, 0.22 Ti, 0.20 Mg, 0.20 Si, 0.20 Fe, 0.10 Zn, 0.05 Mn (wt %)",
+                                    0,
+                                    0,
+                                    11});
+}
+
+// Each lot: the density single value (history "994", the rest "986"); the
+// conductivity of each state its diffusivity times 4.184, the specific heat
+// and the density; the annealed lot conducting better than the as-cast one;
+// every set carrying the lot's composition.
+TEST(AlAlloysP78, TheLots) {
+  const struct {
+    long id;
+    double density;
+    const char* lot;
+  } alloys[] = {{17365, 2.78, "bal. Al, 4.09 Cu, 1.63 Mg, 0.5 Si (wt %)"},
+                {17366, 2.75, "bal. Al, 2.07 Cu, 0.95 Si, 0.6 Mg (wt %)"}};
+  for (const auto& a : alloys) {
+    SCOPED_TRACE(a.id);
+    const Material& m = grades().byId(a.id);
+    const BlockOfData& rho = grades().at(a.id, RHO, 0);
+    EXPECT_TRUE(rho.isSinglePointData());
+    EXPECT_NEAR(a.density, valueAt(rho, RHO, 293.15), 1e-9);
+    EXPECT_EQ("994", str(rho.getAddEditHistoryVersionStr()));
+    const BlockOfData& cp = grades().at(a.id, CP, 0);
+    for (int o = 0; o < 2; ++o)
+      for (double t = 293; t <= 673.16; t += 19) {
+        const double k = valueAt(grades().at(a.id, DIF, 0, o), DIF, t) * 4.184 * valueAt(cp, CP, t) * a.density;
+        EXPECT_NEAR(k, valueAt(grades().at(a.id, K, 0, o), K, t), 1e-4 * k) << o << " at " << t;
+      }
+    EXPECT_LT(valueAt(grades().at(a.id, K, 0, 0), K, 293), valueAt(grades().at(a.id, K, 0, 1), K, 293));
+    DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
+      if (p == RHO) return;
+      EXPECT_EQ(a.lot, str(d.getComposition())) << p << "|" << q << "|" << o;
+      EXPECT_EQ("986", str(d.getAddEditHistoryVersionStr())) << p << "|" << q << "|" << o;
+    });
+    EXPECT_EQ("as-cast", str(DataTest::orientationLabel(m, DIF, 0, 0)));
+    EXPECT_EQ("annealed", str(DataTest::orientationLabel(m, K, 0, 1)));
+  }
+}
+
+// E319's T7 castings: yield below tensile strength, both falling and the
+// elongation rising to 300 C; the S-N curves at R = -1 (Kt 1, no e-N rate)
+// in air (six, ultrasonic and axial at 20, 150 and 250 C) and in water
+// (one), of maximum stress in ln N, the hotter weaker at a life, the water
+// below the air at long lives, every set in the default history.
+TEST(AlAlloysP78, E319) {
+  const Material& e319 = grades().byId(127);
+  constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH,
+                EL = DefinePropNames::PERCENT_ELONGATION;
+  const BlockOfData &u = grades().at(127, UTS, 0, 0), &y = grades().at(127, YS, 0, 0), &e = grades().at(127, EL, 0, 0);
+  for (double t = 293; t < 573; t += 20) {
+    EXPECT_LT(valueAt(y, YS, t), valueAt(u, UTS, t)) << t;
+    EXPECT_GT(valueAt(u, UTS, t), valueAt(u, UTS, t + 20)) << t;
+    EXPECT_GT(valueAt(y, YS, t), valueAt(y, YS, t + 20)) << t;
+    EXPECT_LT(valueAt(e, EL, t), valueAt(e, EL, t + 20)) << t;
+  }
+  const std::string kind =
+      str(ConstantsForCreepFatigueData::getFatigueType(ConstantsForCreepFatigueData::SN_MAXIMUM_STRESS));
+  const double celsius[] = {20, 150, 250, 20, 150, 250};
+  for (int o = 0; o < 6; ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& d = grades().at(127, FSN, 0, o);
+    EXPECT_EQ(TempConversion::convertCtoK(celsius[o]), d.getRefTemperatureK());
+    EXPECT_EQ(-1.0, extraOf(d));
+    EXPECT_EQ(1e10, d.trueStrainAtOnsetOfNecking_eNStrainRate);
+    EXPECT_EQ(1.0, d.KtForFatigue);
+    EXPECT_EQ(7, (int)d.getEquationType());
+    EXPECT_EQ(1e8, lastBreakpoint(d));
+    EXPECT_TRUE(endsWith(str(DataTest::orientationLabel(e319, FSN, 0, o)), kind));
+    EXPECT_TRUE(endsWith(str(d.getNote()), kind));
+    if (o % 3 > 0) {
+      EXPECT_LT(valueAt(d, FSN, 1e7), valueAt(grades().at(127, FSN, 0, o - 1), FSN, 1e7));
+    }
+  }
+  EXPECT_EQ("in water", str(DataTest::phaseLabel(e319, FSN, 1)));
+  const BlockOfData& water = grades().at(127, FSN, 1, 0);
+  expectPiecesJoin(water, FSN, 1e-6 * 85);
+  EXPECT_LT(valueAt(water, FSN, 1e8), valueAt(grades().at(127, FSN, 0, 0), FSN, 1e8));
+  DataTest::forEachDataSet(e319, [&](int p, int q, int o, const BlockOfData& d) {
+    EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr())) << p << "|" << q << "|" << o;
+  });
+}
+
+// AlCu4TiMg's melt: the resistivity and conductivity from one equation (2.56e-7
+// ohm-m and 3.91e6 S/m at 931 K), the expansion and density sets from 931
+// K, the coefficient the slope of dL/L, the viscosity in Arrhenius form
+// falling; the elastic constants of 71 GPa at room temperature.
+TEST(AlAlloysP78, AlCu4TiMgMelt) {
+  const BlockOfData &r = grades().at(128, RES, 1), &s = grades().at(128, SIG, 1);
+  expectResistivityPair(r, s);
+  EXPECT_NEAR(2.5575e-7, valueAt(r, RES, 931), 1e-10);
+  EXPECT_NEAR(3.910e6, valueAt(s, SIG, 931), 1e3);
+  const BlockOfData &dll = grades().at(128, DLL, 1), &cte = grades().at(128, CTE, 1);
+  EXPECT_EQ(931.0, dll.getRefTemperatureK());
+  EXPECT_EQ(931.0, grades().at(128, MTE, 1).getRefTemperatureK());
+  for (double t = 941; t <= 1073.16; t += 20) {
+    EXPECT_NEAR(valueAt(dll, DLL, t + 0.5) - valueAt(dll, DLL, t - 0.5), valueAt(cte, CTE, t), 1e-10) << t;
+  }
+  const BlockOfData& v = grades().at(128, DefinePropNames::VISCOSITY, 1);
+  EXPECT_EQ(9, (int)v.getEquationType());
+  EXPECT_GT(valueAt(v, DefinePropNames::VISCOSITY, 931), valueAt(v, DefinePropNames::VISCOSITY, 1200));
+  EXPECT_NEAR(71.1, valueAt(grades().at(128, E, 0), E, 293), 0.1);
+}
