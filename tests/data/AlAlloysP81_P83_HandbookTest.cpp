@@ -37,9 +37,14 @@ const Case BINARY_ALLOYS[] = {
     {9043, "Al - 7 Si (wt %)", RES, 1, -1, 970, 2.8e-7, 0.03},
 };
 
-// The 10% to 12% silicon alloys: A413.0 (12% Si) 2.66 g/cm3; the cast
-// eutectic alloys' modulus near 4032's 79 GPa, at 400 F about 90% of that.
-const Case ALLOYS_10_TO_12_SI[] = {
+// The 10% to 20% silicon alloys: A413.0 (12% Si) 2.66 g/cm3; the cast
+// eutectic alloys' modulus near 4032's 79 GPa, at 400 F about 90% of that;
+// the mean expansion from 20 C to 100 C of the eutectic alloys about
+// 19.9e-6 1/K (4032's 19.4e-6, A413.0's 20.4e-6) and of 390.0 (17% Si)
+// 18.0e-6.
+const Case ALLOYS_10_TO_20_SI[] = {
+    {16742, "Al - 12.6 Si (wt %)", MTE, 0, -1, 373.15, 19.9e-6, 0.03},
+    {9045, "Al - 17 Si (wt %)", MTE, 0, -1, 373.15, 18.0e-6, 0.01},
     {16741, "Al - 12 Si (wt %)", RHO, 0, -1, 293.15, 2.66, 0.01},
     {16352, "Al - 11.5 Si (wt %)", E, 0, -1, 293, 79.0, 0.05},
     {16352, "Al - 11.5 Si (wt %)", E, 0, -1, 477.59, 0.9 * 79.0, 0.05},
@@ -52,14 +57,15 @@ const HandbookCheck::Family& p82() { return AlAlloysTest::handbookClass(82); }
 
 TEST(AlAlloysP81_P83Handbook, ValuesAgreeWithTheHandbook) { AlAlloysTest::expectHandbookCases(p81(), BINARY_ALLOYS); }
 
-// The binary alloys' supplied curves, the 10% to 12% silicon alloys'
+// The binary alloys' supplied curves, the 10% to 20% silicon alloys'
 // too: resistivities rise with temperature, conductivities fall; the
 // magnesium alloys' thermal conductivity rises from room temperature to
 // their solidus (within 0.5% per step near it, as the 0.5% alloy's quoted
 // curve falls there), the silicon alloys' solid conductivity falls as
 // dissolving silicon raises the resistivity and their melt's rises;
 // specific heats rise, the melts' density and viscosity fall, dL/L rises
-// from zero at the liquidus, the cast alloy's modulus falls; none goes
+// from zero at the liquidus, the cast alloys' modulus and the melts'
+// surface tension fall; none goes
 // negative.
 TEST(AlAlloysP81_P83Handbook, TheTrendsOfTheBinaryAlloys) {
   for (const HandbookCheck::Family* fp : {&p81(), &p82()}) {
@@ -74,6 +80,7 @@ TEST(AlAlloysP81_P83Handbook, TheTrendsOfTheBinaryAlloys) {
     f.expectTrend(DLL, 1, 0.0, 1700);
     f.expectTrend(DIF, -1, 0.0, 800);
     f.expectTrend(E, -1, 0.0, 800);
+    f.expectTrend(DefinePropNames::SURFACE_TENSION, -1, 0.0, 2000);
     f.forEachSuppliedCurve({K}, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
       const bool isMagnesium = std::find(magnesium.begin(), magnesium.end(), m.getUniqueID()) != magnesium.end();
       const int direction = isMagnesium || q == 1 ? 1 : -1;
