@@ -24,29 +24,9 @@ namespace {
 
 constexpr int VIS = DefinePropNames::VISCOSITY;
 
-/// The class's nineteen records, loaded on their own at index 1340 with the
-/// element records' atomic weights, as the loader hands them to it.
-class BinaryAlloys : public RecordLookups<BinaryAlloys> {
- public:
-  BinaryAlloys() {
-    end_ = DataTest::load(materials_, classNames(81, 81), START, START + 29, ElementTest::atomicWeights());
-  }
-  long start() const { return START; }
-  long end() const { return end_; }
-  long count() const { return end_ - START; }
-  const Material& record(long i) const { return materials_[(FXint)(START + i)]; }
-  void forEachSet(const std::function<void(const Material&, int, int, int, const BlockOfData&)>& f) const {
-    for (long i = 0; i < count(); ++i)
-      DataTest::forEachDataSet(record(i), [&](int p, int q, int o, const BlockOfData& d) { f(record(i), p, q, o, d); });
-  }
-
- private:
-  static constexpr long START = 1340;
-  FXArray<Material> materials_;
-  long end_ = -1;
-};
-const BinaryAlloys& grades() {
-  static const BinaryAlloys g;
+/// The class's nineteen records, loaded on their own at index 1340.
+const WeightedGrades& grades() {
+  static const WeightedGrades g(81, 1340, 19);
   return g;
 }
 const BlockOfData& set(long uid, int p, int q, int o = -1) { return grades().at(uid, p, q, o); }
@@ -171,24 +151,11 @@ TEST(AlAlloysP81, TheMeltsExpansionFollowsItsDensity) {
     SCOPED_TRACE(uid);
     const BlockOfData &rho = set(uid, RHO, 1), &dll = set(uid, DLL, 1), &mte = set(uid, MTE, 1),
                       &cte = set(uid, CTE, 1), &vis = set(uid, VIS, 1);
-    for (const BlockOfData* d : {&rho, &dll, &mte, &cte}) {
-      EXPECT_EQ(t0, d->getTemperature(0));
-      EXPECT_EQ(1600.16, d->getTemperature(1));
-    }
-    EXPECT_EQ(t0, dll.getRefTemperatureK());
-    EXPECT_EQ(t0, mte.getRefTemperatureK());
-    EXPECT_EQ(0.0, cte.getRefTemperatureK());
+    expectMeltExpansionFromDensity(rho, dll, mte, cte, t0, 1600.16, 4e-7);
     EXPECT_EQ(t0, vis.getTemperature(0));
     EXPECT_EQ(2473.16, vis.getTemperature(1));
     EXPECT_EQ(9, (int)vis.getEquationType());
-    EXPECT_NEAR(0.0, valueAt(dll, DLL, t0), 1e-6);
-    for (double t = t0 + 25; t < 1600; t += 50) {
-      const double e = valueAt(dll, DLL, t);
-      EXPECT_NEAR(e, valueAt(mte, MTE, t) * (t - t0), 4e-7) << t;
-      EXPECT_NEAR(valueAt(dll, DLL, t + 0.5) - valueAt(dll, DLL, t - 0.5), valueAt(cte, CTE, t), 1e-9) << t;
-      EXPECT_NEAR(valueAt(rho, RHO, t0) / std::pow(1 + e, 3), valueAt(rho, RHO, t), 1e-5) << t;
-      EXPECT_GT(valueAt(vis, VIS, t), valueAt(vis, VIS, t + 50)) << t;
-    }
+    for (double t = t0 + 25; t < 1600; t += 50) EXPECT_GT(valueAt(vis, VIS, t), valueAt(vis, VIS, t + 50)) << t;
   }
 }
 

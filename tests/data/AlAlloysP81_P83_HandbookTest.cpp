@@ -37,45 +37,64 @@ const Case BINARY_ALLOYS[] = {
     {9043, "Al - 7 Si (wt %)", RES, 1, -1, 970, 2.8e-7, 0.03},
 };
 
+// The 10% to 20% silicon alloys: A413.0 (12% Si) 2.66 g/cm3; the cast
+// eutectic alloys' modulus near 4032's 79 GPa, at 400 F about 90% of that;
+// the mean expansion from 20 C to 100 C of the eutectic alloys about
+// 19.9e-6 1/K (4032's 19.4e-6, A413.0's 20.4e-6) and of 390.0 (17% Si)
+// 18.0e-6.
+const Case ALLOYS_10_TO_20_SI[] = {
+    {16742, "Al - 12.6 Si (wt %)", MTE, 0, -1, 373.15, 19.9e-6, 0.03},
+    {9045, "Al - 17 Si (wt %)", MTE, 0, -1, 373.15, 18.0e-6, 0.01},
+    {16741, "Al - 12 Si (wt %)", RHO, 0, -1, 293.15, 2.66, 0.01},
+    {16352, "Al - 11.5 Si (wt %)", E, 0, -1, 293, 79.0, 0.05},
+    {16352, "Al - 11.5 Si (wt %)", E, 0, -1, 477.59, 0.9 * 79.0, 0.05},
+};
+
 const HandbookCheck::Family& p81() { return AlAlloysTest::handbookClass(81); }
+const HandbookCheck::Family& p82() { return AlAlloysTest::handbookClass(82); }
 
 }  // namespace
 
 TEST(AlAlloysP81_P83Handbook, ValuesAgreeWithTheHandbook) { AlAlloysTest::expectHandbookCases(p81(), BINARY_ALLOYS); }
 
-// The binary alloys' supplied curves: resistivities rise with temperature,
-// conductivities fall; the magnesium alloys' thermal conductivity rises
-// from room temperature to their solidus (the alloys' electron scattering
-// by magnesium outweighs the phonons'), the silicon alloys' solid
-// conductivity falls as dissolving silicon raises the resistivity and their
-// melt's rises (the magnesium alloys' by 0.5% per step near their
-// solidus, as the 0.5% alloy's quoted curve falls there); specific heats
-// rise, the melts' density and viscosity fall, dL/L rises from zero at the
-// liquidus; none goes negative.
+// The binary alloys' supplied curves, the 10% to 20% silicon alloys'
+// too: resistivities rise with temperature, conductivities fall; the
+// magnesium alloys' thermal conductivity rises from room temperature to
+// their solidus (within 0.5% per step near it, as the 0.5% alloy's quoted
+// curve falls there), the silicon alloys' solid conductivity falls as
+// dissolving silicon raises the resistivity and their melt's rises;
+// specific heats rise, the melts' density and viscosity fall, dL/L rises
+// from zero at the liquidus, the cast alloys' modulus and the melts'
+// surface tension fall; none goes
+// negative.
 TEST(AlAlloysP81_P83Handbook, TheTrendsOfTheBinaryAlloys) {
-  const HandbookCheck::Family& f = p81();
-  const std::vector<long> magnesium = {15343, 15342, 15341, 15340, 16100, 16101};
-  f.expectNonNegative({RHO, MTE, CTE, K, CP, DIF, RES, SIG, VIS});
-  f.expectTrend(RES, 1, 0.0, 2000);
-  f.expectTrend(SIG, -1, 0.0, 2000);
-  f.expectTrend(CP, 1, 0.0, 900);
-  f.expectTrend(VIS, -1, 0.0, 2500);
-  f.expectTrend(RHO, -1, 0.0, 1700);
-  f.expectTrend(DLL, 1, 0.0, 1700);
-  f.expectTrend(DIF, -1, 0.0, 800);
-  f.forEachSuppliedCurve({K}, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
-    const bool isMagnesium = std::find(magnesium.begin(), magnesium.end(), m.getUniqueID()) != magnesium.end();
-    const int direction = isMagnesium || q == 1 ? 1 : -1;
-    const double lo = std::max(273.0, d.getTemperature(0)), hi = d.getTemperature(d.getNumOfEqu());
-    double last = DataChecker::value(d, p, lo);
-    for (int k = 1; k <= 100; ++k) {
-      const double x = lo + (hi - lo) * k / 100, v = DataChecker::value(d, p, x);
-      if (direction * (v - last) < -0.005 * last) {
-        ADD_FAILURE() << m.getUniqueID() << " phase " << q << " orientation " << r << ": " << v << " at " << x
-                      << " K after " << last;
-        break;
+  for (const HandbookCheck::Family* fp : {&p81(), &p82()}) {
+    const HandbookCheck::Family& f = *fp;
+    const std::vector<long> magnesium = {15343, 15342, 15341, 15340, 16100, 16101};
+    f.expectNonNegative({RHO, MTE, CTE, K, CP, DIF, RES, SIG, VIS, E});
+    f.expectTrend(RES, 1, 0.0, 2000);
+    f.expectTrend(SIG, -1, 0.0, 2000);
+    f.expectTrend(CP, 1, 0.0, 900);
+    f.expectTrend(VIS, -1, 0.0, 2500);
+    f.expectTrend(RHO, -1, 0.0, 1700);
+    f.expectTrend(DLL, 1, 0.0, 1700);
+    f.expectTrend(DIF, -1, 0.0, 800);
+    f.expectTrend(E, -1, 0.0, 800);
+    f.expectTrend(DefinePropNames::SURFACE_TENSION, -1, 0.0, 2000);
+    f.forEachSuppliedCurve({K}, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
+      const bool isMagnesium = std::find(magnesium.begin(), magnesium.end(), m.getUniqueID()) != magnesium.end();
+      const int direction = isMagnesium || q == 1 ? 1 : -1;
+      const double lo = std::max(273.0, d.getTemperature(0)), hi = d.getTemperature(d.getNumOfEqu());
+      double last = DataChecker::value(d, p, lo);
+      for (int k = 1; k <= 100; ++k) {
+        const double x = lo + (hi - lo) * k / 100, v = DataChecker::value(d, p, x);
+        if (direction * (v - last) < -0.005 * last) {
+          ADD_FAILURE() << m.getUniqueID() << " phase " << q << " orientation " << r << ": " << v << " at " << x
+                        << " K after " << last;
+          break;
+        }
+        last = v;
       }
-      last = v;
-    }
-  });
+    });
+  }
 }

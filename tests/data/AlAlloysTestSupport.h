@@ -698,3 +698,52 @@ inline void expectHeldStrengths(const Material& m, const HeldStrengths& h) {
 }
 
 }  // namespace AlAlloysTest
+
+namespace AlAlloysTest {
+
+/// A class that takes the atomic weights (the binary alloys from
+/// zDefineAlAlloysP81 on), loaded on its own at index `start` with the
+/// element records' weights, as the loader hands them to it.
+class WeightedGrades : public RecordLookups<WeightedGrades> {
+ public:
+  WeightedGrades(int part, long start, int records) : start_(start) {
+    end_ = DataTest::load(materials_, classNames(part, part), start, start + records + 10, ElementTest::atomicWeights());
+  }
+  long start() const { return start_; }
+  long end() const { return end_; }
+  long count() const { return end_ - start_; }
+  const Material& record(long i) const { return materials_[(FXint)(start_ + i)]; }
+  void forEachSet(const std::function<void(const Material&, int, int, int, const BlockOfData&)>& f) const {
+    for (long i = 0; i < count(); ++i)
+      DataTest::forEachDataSet(record(i), [&](int p, int q, int o, const BlockOfData& d) { f(record(i), p, q, o, d); });
+  }
+
+ private:
+  long start_, end_ = -1;
+  FXArray<Material> materials_;
+};
+
+/// Expects a melt's expansion calculated from its density, all from the
+/// liquidus `t0` to `hi`: dL/L zero at t0 (its reference temperature, the
+/// mean coefficient's too), the mean coefficient dL/L over (T - t0) within
+/// `meanTolerance`, the coefficient dL/L's slope and the density rho(t0) /
+/// (1 + dL/L)^3.
+inline void expectMeltExpansionFromDensity(const BlockOfData& rho, const BlockOfData& dll, const BlockOfData& mte,
+                                           const BlockOfData& cte, double t0, double hi, double meanTolerance) {
+  for (const BlockOfData* d : {&rho, &dll, &mte, &cte}) {
+    EXPECT_EQ(t0, d->getTemperature(0));
+    EXPECT_EQ(hi, d->getTemperature(d->getNumOfEqu()));
+  }
+  EXPECT_EQ(t0, dll.getRefTemperatureK());
+  EXPECT_EQ(t0, mte.getRefTemperatureK());
+  EXPECT_EQ(0.0, cte.getRefTemperatureK());
+  EXPECT_NEAR(0.0, valueAt(dll, DLL, t0), 1e-6);
+  for (double t = t0 + 25; t < hi; t += 50) {
+    const double e = valueAt(dll, DLL, t);
+    EXPECT_NEAR(e, valueAt(mte, MTE, t) * (t - t0), meanTolerance) << t;
+    EXPECT_NEAR(valueAt(dll, DLL, t + 0.5) - valueAt(dll, DLL, t - 0.5), valueAt(cte, CTE, t), 1e-9) << t;
+    EXPECT_NEAR(valueAt(rho, RHO, t0) / std::pow(1 + e, 3), valueAt(rho, RHO, t), 1e-5) << t;
+  }
+}
+
+}  // namespace AlAlloysTest
