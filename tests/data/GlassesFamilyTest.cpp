@@ -212,6 +212,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P190 and later
     {190, 5, 0, 103, 13721},
     {191, 5, 0, 97, 10724},
+    {192, 5, 0, 103, 10727},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
