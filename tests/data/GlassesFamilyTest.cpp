@@ -213,6 +213,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {190, 5, 0, 103, 13721},
     {191, 5, 0, 97, 10724},
     {192, 5, 0, 103, 10727},
+    {193, 5, 0, 105, 10703},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
