@@ -208,6 +208,12 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {187, 5, 0, 103, 13720},
     {188, 5, 0, 99, 10685},
     {189, 5, 0, 95, 10669},
+
+    // P190 and later
+    {190, 5, 0, 103, 13721},
+    {191, 5, 0, 97, 10724},
+    {192, 5, 0, 103, 10727},
+    {193, 5, 0, 105, 10703},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

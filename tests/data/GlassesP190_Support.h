@@ -1,0 +1,63 @@
+// What the Schott optical glasses of the catalogue from zDefineGlassesP190 on keep beyond the rules of their data
+// sheets: the short records of the data sheet (moduli worked out from E and v, a specific heat in calories, a
+// conductivity value, no conductivity curve and no transmission), the specific heat of the full records worked out
+// from joules at load, and the glasses of one code that share their index curves.  Header only: the test folder
+// builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/GlassesP036_Support.h"
+#include "data/GlassesP176_Support.h"
+
+namespace GlassesTest {
+
+/// A short record of the data sheet: no transmission and no conductivity curve; the specific heat (noted "an
+/// average", stored as given in calories), the conductivity and the diffusivity single values where `heat` holds,
+/// none of the three otherwise.
+inline void expectSchottShortRecord(const Glasses& g, long uid, bool heat) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  EXPECT_EQ(nullptr, g.find(uid, P::TRANSMISSION_VS_WL, 0, 0));
+  EXPECT_EQ(nullptr, g.find(uid, P::TRANSMISSION_VS_WL, 1, 0));
+  const BlockOfData* k = g.find(uid, P::THERMAL_CONDUCTIVITY, 0);
+  for (int p : {P::SPECIFIC_HEAT, P::THERMAL_DIFFUSIVITY}) EXPECT_EQ(heat, g.find(uid, p, 0) != nullptr) << p;
+  EXPECT_EQ(heat, k != nullptr);
+  if (k != nullptr) {
+    EXPECT_TRUE(k->isSinglePointData());
+    EXPECT_EQ(str(g.at(uid, P::ELASTIC_MODULUS, 0).getNote()), str(k->getNote()));
+    EXPECT_TRUE(startsWith(g.at(uid, P::SPECIFIC_HEAT, 0).getNote(), "average value"));
+  }
+}
+
+/// A full record's specific heat: `joules` J/(g-K) times the calories factor, the product of the load (to the nine
+/// digits a value is kept in), noted as an average.
+inline void expectSchottJoulesSpecificHeat(const Glasses& g, long uid, double joules) {
+  using P = DefinePropNames;
+  EXPECT_NEAR(joules * ConstantsForSinglePointData::JOULES_TO_CALS, schottValue(g, uid, P::SPECIFIC_HEAT, 0, 293.15),
+              1e-9)
+      << uid;
+  EXPECT_TRUE(startsWith(g.at(uid, P::SPECIFIC_HEAT, 0).getNote(), "average value")) << uid;
+}
+
+/// Two glasses of one code: the same other names and note, and every index set the same texts and breakpoints but
+/// for the 20 C curve's reference (`twentyRefsDiffer`); the other index curves name the same source.
+inline void expectSchottSameIndex(const Glasses& g, long a, long b, bool twentyRefsDiffer) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(testing::Message() << a << " " << b);
+  EXPECT_EQ(str(g.byId(a).getOtherNames()), str(g.byId(b).getOtherNames()));
+  EXPECT_EQ(str(g.byId(a).getMaterialNote()), str(g.byId(b).getMaterialNote()));
+  for (int p : {P::REFRACTIVE_INDEX_VS_WL, P::REFRACTIVE_INDEX_VS_T}) {
+    for (int o = 0; o < (p == P::REFRACTIVE_INDEX_VS_WL ? 4 : 3); ++o) {
+      const BlockOfData &da = g.at(a, p, 0, o), &db = g.at(b, p, 0, o);
+      EXPECT_EQ(setTexts(da), setTexts(db)) << p << ", " << o;
+      EXPECT_EQ(da.getRefTemperatureK(), db.getRefTemperatureK()) << p << ", " << o;
+      const bool twenty = p == P::REFRACTIVE_INDEX_VS_WL && o == 1;
+      EXPECT_EQ(twenty && twentyRefsDiffer, str(da.getReference()) != str(db.getReference())) << p << ", " << o;
+    }
+  }
+}
+
+}  // namespace GlassesTest
