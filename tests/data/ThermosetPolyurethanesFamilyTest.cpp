@@ -19,6 +19,7 @@ using namespace ThermosetPolyurethanesTest;
 // clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 8, 2, 39, 1801},
+    {1, 3, 0, 65, 9947},
 };
 // clang-format on
 
