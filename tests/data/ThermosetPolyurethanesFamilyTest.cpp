@@ -20,6 +20,7 @@ using namespace ThermosetPolyurethanesTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 8, 2, 39, 1801},
     {1, 3, 0, 65, 9947},
+    {2, 3, 0, 70, 9962},
 };
 // clang-format on
 
