@@ -130,11 +130,13 @@ void expectSheetValues(const Urethanes& run, const SheetValue (&values)[N]) {
 
 /// The electrical brochure's values of a grade: surface resistivity (ohm),
 /// volume resistivity (ohm-m), and the permittivity and dissipation factor
-/// at 100 Hz and 1 MHz.
+/// at 100 Hz and 1 MHz; whether the volume resistivity cites the brochure
+/// too (or another sheet).
 struct Electrical {
   long uid;
   double surface, volume;
   double dk100, dk1M, df100, df1M;
+  bool volumeFromBrochure = true;
 };
 
 /// Expects each grade's electrical sets: the surface resistivity with its
@@ -158,8 +160,8 @@ void expectElectrical(const Urethanes& run, const Electrical (&grades)[N]) {
     EXPECT_TRUE(sameCurve(r, c));
     EXPECT_EQ(singleNote(""), str(r.getNote()));
     EXPECT_EQ(singleNote("calculated as the reciprocal of the resistivity"), str(c.getNote()));
-    EXPECT_EQ(s.getReference(), r.getReference());
-    EXPECT_EQ(s.getReference(), c.getReference());
+    EXPECT_EQ(g.volumeFromBrochure, s.getReference() == r.getReference());
+    EXPECT_EQ(r.getReference(), c.getReference());
     const BlockOfData& dk = run.at(g.uid, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0);
     const BlockOfData& df = run.at(g.uid, P::DISSIPATION_FACTOR, 0, 0);
     EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_X, dk.getEquationType());
