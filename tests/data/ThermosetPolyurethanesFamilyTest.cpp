@@ -19,6 +19,10 @@ using namespace ThermosetPolyurethanesTest;
 // clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 8, 2, 39, 1801},
+    {1, 3, 0, 65, 9947},
+    {2, 3, 0, 70, 9962},
+    {3, 4, 1, 48, 9964},
+    {4, 2, 0, 63, 9950},
 };
 // clang-format on
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "catalog/DefinePropNames.h"
 #include "data/FamilyClassRun.h"
 #include "data/FeAlloysTestSupport.h"
+#include "data/FunctionsForDataInput.h"
 #include "data/RecordLookups.h"
 #include "data/WeightedClassRun.h"
 #include "model/Material.h"
@@ -128,11 +130,13 @@ void expectSheetValues(const Urethanes& run, const SheetValue (&values)[N]) {
 
 /// The electrical brochure's values of a grade: surface resistivity (ohm),
 /// volume resistivity (ohm-m), and the permittivity and dissipation factor
-/// at 100 Hz and 1 MHz.
+/// at 100 Hz and 1 MHz; whether the volume resistivity cites the brochure
+/// too (or another sheet).
 struct Electrical {
   long uid;
   double surface, volume;
   double dk100, dk1M, df100, df1M;
+  bool volumeFromBrochure = true;
 };
 
 /// Expects each grade's electrical sets: the surface resistivity with its
@@ -156,8 +160,8 @@ void expectElectrical(const Urethanes& run, const Electrical (&grades)[N]) {
     EXPECT_TRUE(sameCurve(r, c));
     EXPECT_EQ(singleNote(""), str(r.getNote()));
     EXPECT_EQ(singleNote("calculated as the reciprocal of the resistivity"), str(c.getNote()));
-    EXPECT_EQ(s.getReference(), r.getReference());
-    EXPECT_EQ(s.getReference(), c.getReference());
+    EXPECT_EQ(g.volumeFromBrochure, s.getReference() == r.getReference());
+    EXPECT_EQ(r.getReference(), c.getReference());
     const BlockOfData& dk = run.at(g.uid, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0);
     const BlockOfData& df = run.at(g.uid, P::DISSIPATION_FACTOR, 0, 0);
     EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_X, dk.getEquationType());
@@ -177,6 +181,107 @@ void expectElectrical(const Urethanes& run, const Electrical (&grades)[N]) {
     EXPECT_NEAR(g.df100, valueAt(df, P::DISSIPATION_FACTOR, 100), 1e-6 * g.df100);
     EXPECT_NEAR(g.df1M, valueAt(df, P::DISSIPATION_FACTOR, 1e6), 1e-6 * g.df1M);
   }
+}
+
+/// A series of engineering stress-strain curves of one cross-head speed:
+/// its phase, the speed (mm/min), the strain rate the sets carry, whether
+/// the tests ran to fracture, and the test temperatures (C), one
+/// orientation each.
+struct StressStrainSeries {
+  int phase;
+  int speed;
+  double rate;
+  bool toBreak;
+  std::vector<int> celsius;
+};
+
+/// Expects the series of `uid`: the phase labelled with the speed, one
+/// orientation per temperature labelled with it and with whether the test
+/// ran to fracture, the temperature converted to kelvin, one note and
+/// reference per series, every curve from 0 at zero strain, and at the
+/// common strain `at` a stress that falls as the temperature rises.
+inline void expectStressStrainSeries(const Urethanes& run, long uid, const StressStrainSeries& s, double at) {
+  const int p = P::ENG_STRESS_ENG_STRAIN;
+  SCOPED_TRACE(testing::Message() << uid << " at " << s.speed << " mm/min");
+  EXPECT_EQ(std::to_string(s.speed) + " mm/min", run.phaseLabel(uid, p, s.phase));
+  const BlockOfData& first = run.at(uid, p, s.phase, 0);
+  const std::string end = s.toBreak ? "tested to fracture" : "test stopped before fracture";
+  double above = 1e300;
+  for (int o = 0; o < (int)s.celsius.size(); ++o) {
+    SCOPED_TRACE(s.celsius[o]);
+    const BlockOfData& d = run.at(uid, p, s.phase, o);
+    EXPECT_EQ("tested at $$" + std::to_string(s.celsius[o]) + "C$$, " + end, run.orientationLabel(uid, p, s.phase, o));
+    EXPECT_EQ(s.celsius[o] + 273.15, d.getRefTemperatureK());
+    EXPECT_EQ(s.rate, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(first.getNote(), d.getNote());
+    EXPECT_EQ(first.getReference(), d.getReference());
+    EXPECT_EQ(0.0, d.getTemperature(0));
+    EXPECT_NEAR(0.0, valueAt(d, p, 0), 1e-9);
+    const double v = valueAt(d, p, at);
+    EXPECT_GT(v, 0);
+    EXPECT_LT(v, above);
+    above = v;
+  }
+  EXPECT_NE(std::string::npos, str(first.getNote()).find(end));
+  EXPECT_EQ(nullptr, run.find(uid, p, s.phase, (int)s.celsius.size()));
+}
+
+/// Expects the isochronous stress-strain curves of `uid` at 23 C, one
+/// orientation per load time `hours` (the label showing the time with
+/// thousands separators from 1,000 h on, the time the set's extra value),
+/// each through `stresses` (MPa) at its breakpoints, with the strain at a
+/// stress growing with the load time; and the creep-strength curves, one
+/// phase per plastic strain `strains` (%), to be those curves read across:
+/// at each load time from the first whose curve reaches the strain, the
+/// stress of the isochronous curve at that strain, within `within`.
+inline void expectCreepCurves(const Urethanes& run, long uid, const std::vector<double>& hours,
+                              const std::vector<double>& stresses, const std::vector<double>& strains, double within) {
+  const int ic = P::ISOCHRONOUS_CREEP, cs = P::CREEP_STRENGTH;
+  EXPECT_EQ("tested at $$23C$$, plastic strain", run.phaseLabel(uid, ic, 0));
+  for (int o = 0; o < (int)hours.size(); ++o) {
+    SCOPED_TRACE(hours[o]);
+    const BlockOfData& d = run.at(uid, ic, 0, o);
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%g", hours[o]);
+    const std::string shown =
+        hours[o] < 1000 ? std::string(digits) : str(FunctionsForDataInput::getValueAsStringWithCommas(hours[o]));
+    EXPECT_EQ(shown + " h", run.orientationLabel(uid, ic, 0, o));
+    EXPECT_EQ(hours[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(23 + 273.15, d.getRefTemperatureK());
+    EXPECT_EQ(str(FunctionsForDataInput::getPlasticStrain_IC_Note_no_LMP(shown.c_str())), str(d.getNote()));
+    ASSERT_EQ((int)stresses.size(), d.getNumOfEqu());
+    for (int k = 0; k <= d.getNumOfEqu(); ++k) {
+      EXPECT_NEAR(k == 0 ? 0.0 : stresses[k - 1], valueAt(d, ic, d.getTemperature(k)), 1e-6) << k;
+      if (o > 0 && k > 0) {
+        EXPECT_GT(d.getTemperature(k), run.at(uid, ic, 0, o - 1).getTemperature(k)) << k;
+      }
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, ic, 0, (int)hours.size()));
+  for (int q = 0; q < (int)strains.size(); ++q) {
+    SCOPED_TRACE(testing::Message() << strains[q] << " %");
+    const BlockOfData& d = run.at(uid, cs, q, 0);
+    char label[32];
+    std::snprintf(label, sizeof label, "%g%% plastic strain", strains[q]);
+    EXPECT_EQ(label, run.phaseLabel(uid, cs, q));
+    EXPECT_EQ("tested at $$23C$$", run.orientationLabel(uid, cs, q, 0));
+    EXPECT_EQ(strains[q], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(23 + 273.15, d.getRefTemperatureK());
+    EXPECT_EQ(hours.back(), d.getTemperature(d.getNumOfEqu()));
+    const double e = strains[q] / 100;
+    bool first = true;
+    for (int o = 0; o < (int)hours.size(); ++o) {
+      const BlockOfData& c = run.at(uid, ic, 0, o);
+      if (c.getTemperature(c.getNumOfEqu()) < e) continue;
+      if (first) {
+        EXPECT_EQ(hours[o], d.getTemperature(0));
+      }
+      first = false;
+      const double stress = valueAt(c, ic, e);
+      EXPECT_NEAR(stress, valueAt(d, cs, hours[o]), within * stress) << hours[o] << " h";
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, cs, (int)strains.size(), 0));
 }
 
 }  // namespace ThermosetPolyurethanesTest
