@@ -19,6 +19,7 @@ using namespace PolyphenyleneSulfideTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     // The Celstran composites and the first Fortron compounds.
     {0, 3, 0, 29, 13386},
+    {1, 4, 1, 70, -1},
 };
 // clang-format on
 

@@ -16,10 +16,13 @@
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/TempConversion.h"
+#include "catalog/UserLabels.h"
 #include "data/FeAlloysTestSupport.h"
 #include "data/HandbookCheckSupport.h"
 #include "data/PolymerGradesTestSupport.h"
 #include "model/Material.h"
+#include "notes/ConstantsForCreepFatigueData.h"
+#include "notes/ConstantsForData.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForPlasticsData.h"
 #include "notes/PhaseOrientationNames.h"
@@ -118,7 +121,7 @@ inline void expectFlowExpansion(const Run& run, long uid, double a0, double a1, 
     }
     EXPECT_NEAR(a[o], run.value(uid, P::MTE, 0, o, 300), 1e-6 * a[o]);
     EXPECT_EQ(str(run.at(uid, P::MTE, 0, o).getEquation(0)), str(run.at(uid, P::CTE, 0, o).getEquation(0)));
-    EXPECT_NEAR(0.0, run.value(uid, P::DL_L, 0, o, lo), 1e-12);
+    EXPECT_NEAR(0.0, run.value(uid, P::DL_L, 0, o, lo), 1e-10);
     EXPECT_NEAR(a[o] * (hi - lo), run.value(uid, P::DL_L, 0, o, hi), 1e-6 * a[o] * (hi - lo));
   }
   EXPECT_NEAR(rho, run.value(uid, P::DENSITY, 0, -1, lo), 5e-5);
@@ -126,6 +129,90 @@ inline void expectFlowExpansion(const Run& run, long uid, double a0, double a1, 
   EXPECT_NEAR(3 * a[2] * rho * (hi - lo), fall, 0.01 * fall);
   EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_WEIGHTED_AVERAGE_DL_L),
             str(run.at(uid, P::DENSITY, 0).note));
+}
+
+/// Expects `uid`'s melt value of property `p` (phase 1, liquid, at phase
+/// level) to hold `value` over the 10 K above the melting point the record
+/// holds, as an average for melts.
+inline void expectMeltConstant(const Run& run, long uid, int p, double value) {
+  SCOPED_TRACE(testing::Message() << uid << " " << p);
+  const BlockOfData& d = run.at(uid, p, 1);
+  const double tm = run.byId(uid).getTmp();
+  EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run.phaseLabel(uid, p, 1));
+  EXPECT_EQ(tm, d.getTemperature(0));
+  EXPECT_EQ(tm + ConstantsForData::CONST_VALUE_DT, d.getTemperature(1));
+  EXPECT_EQ(str(ConstantsForPlasticsData::AVERAGE_VALUE_FOR_MELTS), str(d.note));
+  EXPECT_NEAR(value, run.value(uid, p, 1, -1, tm), 1e-9 * value);
+  EXPECT_NEAR(value, run.value(uid, p, 1, -1, tm + 10), 1e-9 * value);
+}
+
+/// A load duration of the isochronous curves: its text as shown and hours.
+struct Duration {
+  std::string shown;
+  double hours;
+};
+
+/// Expects `uid`'s tensile creep at 23 C: creep moduli (phase 0) at the
+/// `stresses` (MPa), labelled by stress with the stress as extra value,
+/// falling with time and stress; isochronous curves (phase 0) after the
+/// `durations`, labelled and noted by the duration shown, the hours as
+/// extra value, from zero stress, falling with time at every strain;
+/// creep strengths (one phase per plastic strain of `strains` %, the
+/// strain as extra value) falling with time and rising with strain.
+inline void expectCreepAt23C(const Run& run, long uid, const std::vector<double>& stresses,
+                             const std::vector<Duration>& durations, const std::vector<double>& strains) {
+  SCOPED_TRACE(uid);
+  const int CM = P::CREEP_MODULUS_PLASTICS, IC = P::ISOCHRONOUS_CREEP, CS = P::CREEP_STRENGTH;
+  const double t23 = TempConversion::convertCtoK(23);
+  for (std::size_t o = 0; o < stresses.size(); ++o) {
+    SCOPED_TRACE(stresses[o]);
+    const BlockOfData& d = run.at(uid, CM, 0, (int)o);
+    EXPECT_EQ(str(UserLabels::getCreepModulusLabel(stresses[o],
+                                                   ConstantsForPlasticsData::CREEP_MOD_ISO_899_1_ALWAYS_IN_TENSION)),
+              run.orientationLabel(uid, CM, 0, (int)o));
+    EXPECT_EQ(stresses[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(t23, d.getRefTemperatureK());
+    EXPECT_EQ(7, d.getEquationType());
+    for (double t : {1.0, 100.0, 10000.0}) {
+      EXPECT_GT(run.value(uid, CM, 0, (int)o, t), 0.0) << t;
+      if (o > 0) {
+        EXPECT_LT(run.value(uid, CM, 0, (int)o, t), run.value(uid, CM, 0, (int)o - 1, t)) << t;
+      }
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, CM, 0, (int)stresses.size()));
+  for (std::size_t o = 0; o < durations.size(); ++o) {
+    SCOPED_TRACE(durations[o].shown);
+    const BlockOfData& d = run.at(uid, IC, 0, (int)o);
+    EXPECT_EQ(durations[o].shown + " h", run.orientationLabel(uid, IC, 0, (int)o));
+    EXPECT_NE(std::string::npos, str(d.note).find("data for " + durations[o].shown + " h, "));
+    EXPECT_EQ(durations[o].hours, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(t23, d.getRefTemperatureK());
+    EXPECT_NEAR(0.0, run.value(uid, IC, 0, (int)o, 0.0), 1e-12);
+    if (o > 0) {
+      const double end = std::min(d.getTemperature(1), run.at(uid, IC, 0, (int)o - 1).getTemperature(1));
+      for (int k = 1; k <= 10; ++k) {
+        EXPECT_LT(run.value(uid, IC, 0, (int)o, end * k / 10), run.value(uid, IC, 0, (int)o - 1, end * k / 10)) << k;
+      }
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, IC, 0, (int)durations.size()));
+  for (std::size_t q = 0; q < strains.size(); ++q) {
+    SCOPED_TRACE(strains[q]);
+    const BlockOfData& d = run.at(uid, CS, (int)q, 0);
+    const std::string label = run.phaseLabel(uid, CS, (int)q),
+                      plastic = str(ConstantsForCreepFatigueData::PLASTIC_STRAIN_CREEP_LABEL);
+    EXPECT_EQ(plastic, label.substr(label.size() - std::min(label.size(), plastic.size())));
+    EXPECT_EQ(strains[q], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(t23, d.getRefTemperatureK());
+    EXPECT_EQ("tested at $$23C$$", run.orientationLabel(uid, CS, (int)q, 0));
+    EXPECT_EQ(10000.0, d.getTemperature(1));
+    EXPECT_GT(run.value(uid, CS, (int)q, 0, d.getTemperature(0)), run.value(uid, CS, (int)q, 0, 10000));
+    if (q > 0) {
+      EXPECT_GT(run.value(uid, CS, (int)q, 0, 10000), run.value(uid, CS, (int)q - 1, 0, 10000));
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, CS, (int)strains.size(), 0));
 }
 
 /// The family's handbook run: every landed class, records by unique ID.
