@@ -1,0 +1,56 @@
+// The polyphenylene sulfide classes: each appends its records in load order, materials and separators as counted here,
+// and no further class of the family is registered without a row in this table; the loader files them in the list box
+// "PPS (polyphenylene sulfide)" (64).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/FamilyCountTable.h"
+#include "data/PolyphenyleneSulfideTestSupport.h"
+#include "model/Material.h"
+
+namespace {
+
+using namespace PolyphenyleneSulfideTest;
+
+// Class part, records, of which separators, data sets, and the first
+// record's unique ID (-1 for a separator).
+// clang-format off
+const FamilyCountTable::ClassRow LANDED[] = {
+    // The Celstran composites and the first Fortron compounds.
+    {0, 3, 0, 29, 13386},
+    {1, 4, 1, 70, -1},
+};
+// clang-format on
+
+std::string className(int part) { return classNames(part, part)[0]; }
+
+TEST(PolyphenyleneSulfideFamily, TheLandedClassesAreTheRegisteredOnes) {
+  FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
+}
+
+// Every record is tagged "C"; a separator carries nothing else.  A grade
+// is a PPS of no molecular weight, of a filler content from 0 to 100 wt %,
+// its glass transition, where one is given, between 80 and 100 C and its
+// melting point, where one is given, between 270 and 290 C.
+TEST(PolyphenyleneSulfideFamily, ClassesAppendTheirRecordsInLoadOrder) {
+  FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
+                                            [](const Material& r, bool separator) {
+                                              EXPECT_EQ("C", str(r.getElementFamily()));
+                                              if (separator) return;
+                                              EXPECT_EQ(PPS_TYPE, (int)r.getGenericPolymerType());
+                                              EXPECT_EQ(0.0, r.getMolecularWeight());
+                                              EXPECT_GE(r.getFillerContentWtPct(), 0.0);
+                                              EXPECT_LE(r.getFillerContentWtPct(), 100.0);
+                                              if (r.getTg() > 0) {
+                                                EXPECT_GE(r.getTg(), TempConversion::convertCtoK(80));
+                                                EXPECT_LE(r.getTg(), TempConversion::convertCtoK(100));
+                                              }
+                                              if (r.getTmp() > 0) {
+                                                EXPECT_GE(r.getTmp(), TempConversion::convertCtoK(270));
+                                                EXPECT_LE(r.getTmp(), TempConversion::convertCtoK(290));
+                                              }
+                                            });
+}
+
+}  // namespace

@@ -1,0 +1,261 @@
+// The polyphenylene sulfide family, zDefinePolyphenyleneSulfideP00 onwards,
+// for its tests: runs of its classes, the identity and set counts of its
+// records, the handbook run of its grades, a class's curves sampled for
+// their trend and the layouts of the Celanese data sheets that its grades
+// share (expansion by flow direction with the density along it).  Header
+// only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "catalog/DefinePropNames.h"
+#include "catalog/TempConversion.h"
+#include "catalog/UserLabels.h"
+#include "data/FeAlloysTestSupport.h"
+#include "data/HandbookCheckSupport.h"
+#include "data/PolymerGradesTestSupport.h"
+#include "model/Material.h"
+#include "notes/ConstantsForCreepFatigueData.h"
+#include "notes/ConstantsForData.h"
+#include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/ConstantsForPlasticsData.h"
+#include "notes/PhaseOrientationNames.h"
+#include "notes/ReferencesCelanese.h"
+#include "support/DataTestSupport.h"
+
+namespace PolyphenyleneSulfideTest {
+
+using ElementTest::str;
+using P = DefinePropNames;
+
+/// The generic polymer type "PPS (Polyphenylene sulfide)".
+constexpr int PPS_TYPE = 80;
+
+/// Names of the family's classes first to last ("zDefinePolyphenyleneSulfideP00" ...).
+inline std::vector<std::string> classNames(int first, int last) {
+  return DataTest::range("zDefinePolyphenyleneSulfideP", first, last, 2);
+}
+
+/// Names of the family's registered classes, from part 0 up to the first
+/// part that is not registered.
+inline std::vector<std::string> landedClassNames() {
+  return PolymerGradesTest::landedClassNames("zDefinePolyphenyleneSulfideP");
+}
+
+/// A run of the family's classes (see PolymerGradesTest::GradesRun).
+using Run = PolymerGradesTest::GradesRun;
+
+/// The run of the family's class `part` alone, its `records` records
+/// loaded once at index 5.
+inline const Run& classRun(int part, int records) {
+  return PolymerGradesTest::cachedRun<Run>(
+      part, [records](int p) { return new Run("zDefinePolyphenyleneSulfideP", p, p, 5, records); });
+}
+
+/// A record as its class appends it (see PolymerGradesTest::GradeRecord).
+using Record = PolymerGradesTest::GradeRecord;
+
+/// Expects the run's records to be the rows, in append order; every record
+/// is tagged "C", every material a PPS of no molecular weight, a separator
+/// nothing else.
+template <std::size_t N>
+void expectRecords(const Run& run, const Record (&rows)[N]) {
+  PolymerGradesTest::expectRecordRows(run, rows);
+  for (std::size_t i = 0; i < N; ++i) {
+    const Material& m = run.record((int)i);
+    SCOPED_TRACE(i);
+    EXPECT_EQ("C", str(m.getElementFamily()));
+    EXPECT_EQ(rows[i].uid == -1 ? 0 : PPS_TYPE, (int)m.getGenericPolymerType());
+    EXPECT_EQ(0.0, m.getMolecularWeight());
+    if (rows[i].uid == -1) {
+      EXPECT_EQ(Material::BREAK_STRING, m.getFullName());
+      EXPECT_EQ("", str(m.getComposition()));
+    }
+  }
+}
+
+/// Expects every data set of the run's records to cite the Celanese data
+/// sheet under the default version history, but the surface resistivities,
+/// which carry "992".
+inline void expectDataSheetSources(const Run& run) {
+  const std::string sheet = str(ReferencesCelanese::CELANESE_DATASHEET);
+  for (long i = 0; i < run.end() - run.start(); ++i) {
+    const long uid = run.record((int)i).getUniqueID();
+    DataTest::forEachDataSet(run.record((int)i), [&](int p, int q, int r, const BlockOfData& d) {
+      SCOPED_TRACE(testing::Message() << uid << ": " << p << "|" << q << "|" << r);
+      EXPECT_EQ(sheet, str(d.getReference()));
+      EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? std::string("992")
+                                                       : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
+                str(d.getAddEditHistoryVersionStr()));
+    });
+  }
+}
+
+/// Expects `uid`'s expansion group over the ISO 10350 range to follow from
+/// the coefficients `a` parallel and transverse to the flow: at each of
+/// orientations 0 and 1 (and 2, their weighted average (a0 + 2 a1) / 3),
+/// the mean coefficient and the coefficient hold a, dL/L rises from 0 at
+/// 293 K with slope a; the density along the average starts at `rho`
+/// g/cm3 and falls as three times the mean coefficient.
+inline void expectFlowExpansion(const Run& run, long uid, double a0, double a1, double rho) {
+  SCOPED_TRACE(uid);
+  const double lo = ConstantsForPlasticsData::ISO_10350_MIN_T, hi = ConstantsForPlasticsData::ISO_10350_MAX_T;
+  const double a[] = {a0, a1, (a0 + 2 * a1) / 3};
+  const std::string labels[] = {str(ConstantsForPlasticsData::PARALLEL_TO_FLOW_DIRECTION),
+                                str(ConstantsForPlasticsData::TRANSVERSE_TO_FLOW_DIRECTION),
+                                str(ConstantsForPlasticsData::WEIGHTED_AVE_EXPANSION)};
+  for (int o = 0; o < 3; ++o) {
+    SCOPED_TRACE(o);
+    for (int p : {P::DL_L, P::MTE, P::CTE}) {
+      const BlockOfData& d = run.at(uid, p, 0, o);
+      EXPECT_EQ(labels[o], run.orientationLabel(uid, p, 0, o)) << p;
+      EXPECT_EQ(lo, d.getTemperature(0)) << p;
+      EXPECT_EQ(hi, d.getTemperature(1)) << p;
+      EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK()) << p;
+    }
+    EXPECT_NEAR(a[o], run.value(uid, P::MTE, 0, o, 300), 1e-6 * a[o]);
+    EXPECT_EQ(str(run.at(uid, P::MTE, 0, o).getEquation(0)), str(run.at(uid, P::CTE, 0, o).getEquation(0)));
+    EXPECT_NEAR(0.0, run.value(uid, P::DL_L, 0, o, lo), 1e-10);
+    EXPECT_NEAR(a[o] * (hi - lo), run.value(uid, P::DL_L, 0, o, hi), 1e-6 * a[o] * (hi - lo));
+  }
+  EXPECT_NEAR(rho, run.value(uid, P::DENSITY, 0, -1, lo), 5e-5);
+  const double fall = run.value(uid, P::DENSITY, 0, -1, lo) - run.value(uid, P::DENSITY, 0, -1, hi);
+  EXPECT_NEAR(3 * a[2] * rho * (hi - lo), fall, 0.01 * fall);
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_WEIGHTED_AVERAGE_DL_L),
+            str(run.at(uid, P::DENSITY, 0).note));
+}
+
+/// Expects `uid`'s melt value of property `p` (phase 1, liquid, at phase
+/// level) to hold `value` over the 10 K above the melting point the record
+/// holds, as an average for melts.
+inline void expectMeltConstant(const Run& run, long uid, int p, double value) {
+  SCOPED_TRACE(testing::Message() << uid << " " << p);
+  const BlockOfData& d = run.at(uid, p, 1);
+  const double tm = run.byId(uid).getTmp();
+  EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run.phaseLabel(uid, p, 1));
+  EXPECT_EQ(tm, d.getTemperature(0));
+  EXPECT_EQ(tm + ConstantsForData::CONST_VALUE_DT, d.getTemperature(1));
+  EXPECT_EQ(str(ConstantsForPlasticsData::AVERAGE_VALUE_FOR_MELTS), str(d.note));
+  EXPECT_NEAR(value, run.value(uid, p, 1, -1, tm), 1e-9 * value);
+  EXPECT_NEAR(value, run.value(uid, p, 1, -1, tm + 10), 1e-9 * value);
+}
+
+/// A load duration of the isochronous curves: its text as shown and hours.
+struct Duration {
+  std::string shown;
+  double hours;
+};
+
+/// Expects `uid`'s tensile creep at 23 C: creep moduli (phase 0) at the
+/// `stresses` (MPa), labelled by stress with the stress as extra value,
+/// falling with time and stress; isochronous curves (phase 0) after the
+/// `durations`, labelled and noted by the duration shown, the hours as
+/// extra value, from zero stress, falling with time at every strain;
+/// creep strengths (one phase per plastic strain of `strains` %, the
+/// strain as extra value) falling with time and rising with strain.
+inline void expectCreepAt23C(const Run& run, long uid, const std::vector<double>& stresses,
+                             const std::vector<Duration>& durations, const std::vector<double>& strains) {
+  SCOPED_TRACE(uid);
+  const int CM = P::CREEP_MODULUS_PLASTICS, IC = P::ISOCHRONOUS_CREEP, CS = P::CREEP_STRENGTH;
+  const double t23 = TempConversion::convertCtoK(23);
+  for (std::size_t o = 0; o < stresses.size(); ++o) {
+    SCOPED_TRACE(stresses[o]);
+    const BlockOfData& d = run.at(uid, CM, 0, (int)o);
+    EXPECT_EQ(str(UserLabels::getCreepModulusLabel(stresses[o],
+                                                   ConstantsForPlasticsData::CREEP_MOD_ISO_899_1_ALWAYS_IN_TENSION)),
+              run.orientationLabel(uid, CM, 0, (int)o));
+    EXPECT_EQ(stresses[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(t23, d.getRefTemperatureK());
+    EXPECT_EQ(7, d.getEquationType());
+    for (double t : {1.0, 100.0, 10000.0}) {
+      EXPECT_GT(run.value(uid, CM, 0, (int)o, t), 0.0) << t;
+      if (o > 0) {
+        EXPECT_LT(run.value(uid, CM, 0, (int)o, t), run.value(uid, CM, 0, (int)o - 1, t)) << t;
+      }
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, CM, 0, (int)stresses.size()));
+  for (std::size_t o = 0; o < durations.size(); ++o) {
+    SCOPED_TRACE(durations[o].shown);
+    const BlockOfData& d = run.at(uid, IC, 0, (int)o);
+    EXPECT_EQ(durations[o].shown + " h", run.orientationLabel(uid, IC, 0, (int)o));
+    EXPECT_NE(std::string::npos, str(d.note).find("data for " + durations[o].shown + " h, "));
+    EXPECT_EQ(durations[o].hours, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(t23, d.getRefTemperatureK());
+    EXPECT_NEAR(0.0, run.value(uid, IC, 0, (int)o, 0.0), 1e-12);
+    if (o > 0) {
+      const double end = std::min(d.getTemperature(1), run.at(uid, IC, 0, (int)o - 1).getTemperature(1));
+      for (int k = 1; k <= 10; ++k) {
+        EXPECT_LT(run.value(uid, IC, 0, (int)o, end * k / 10), run.value(uid, IC, 0, (int)o - 1, end * k / 10)) << k;
+      }
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, IC, 0, (int)durations.size()));
+  for (std::size_t q = 0; q < strains.size(); ++q) {
+    SCOPED_TRACE(strains[q]);
+    const BlockOfData& d = run.at(uid, CS, (int)q, 0);
+    const std::string label = run.phaseLabel(uid, CS, (int)q),
+                      plastic = str(ConstantsForCreepFatigueData::PLASTIC_STRAIN_CREEP_LABEL);
+    EXPECT_EQ(plastic, label.substr(label.size() - std::min(label.size(), plastic.size())));
+    EXPECT_EQ(strains[q], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(t23, d.getRefTemperatureK());
+    EXPECT_EQ("tested at $$23C$$", run.orientationLabel(uid, CS, (int)q, 0));
+    EXPECT_EQ(10000.0, d.getTemperature(1));
+    EXPECT_GT(run.value(uid, CS, (int)q, 0, d.getTemperature(0)), run.value(uid, CS, (int)q, 0, 10000));
+    if (q > 0) {
+      EXPECT_GT(run.value(uid, CS, (int)q, 0, 10000), run.value(uid, CS, (int)q - 1, 0, 10000));
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, CS, (int)strains.size(), 0));
+}
+
+/// The family's handbook run: every landed class, records by unique ID.
+inline const HandbookCheck::Family& handbookFamily() {
+  static const HandbookCheck::Family f(landedClassNames(), 100, HandbookCheck::Family::BY_UNIQUE_ID,
+                                       ElementTest::atomicWeights());
+  return f;
+}
+
+/// Expects every curve of the records `uids` whose property has a trend to
+/// run that way (see PolymerGradesTest::expectCurveTrends); returns the
+/// number of curves sampled.
+inline int expectCurveTrendsOf(const std::vector<long>& uids, const std::vector<PolymerGradesTest::Trend>& trends) {
+  const HandbookCheck::Family& family = handbookFamily();
+  const FXArray<Material>& m = family.materials();
+  int curves = 0;
+  for (long i = 0; i < family.size(); ++i) {
+    const Material& r = m[(FXint)i];
+    if (std::find(uids.begin(), uids.end(), r.getUniqueID()) == uids.end()) continue;
+    DataTest::forEachDataSet(r, [&](int p, int q, int o, const BlockOfData& d) {
+      if (d.isSinglePointData()) return;
+      for (const PolymerGradesTest::Trend& t : trends) {
+        if (t.property == p) {
+          HandbookCheck::Family::expectMonotone(r, p, q, o, d, t.falling, 1e-3, NAN, t.positive);
+          ++curves;
+        }
+      }
+    });
+  }
+  return curves;
+}
+
+/// What the family's handbook tests are written in; a class's handbook
+/// test opens with `using namespace PolyphenyleneSulfideTest::Handbook;`.
+namespace Handbook {
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+using P = DefinePropNames;
+constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCENT_ELONGATION,
+              SS = P::ENG_STRESS_ENG_STRAIN, DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY,
+              DF = P::DISSIPATION_FACTOR, CM = P::CREEP_MODULUS_PLASTICS, IC = P::ISOCHRONOUS_CREEP,
+              SN = P::FATIGUE_S_N_CURVE, AV = P::APPARENT_VISCOSITY, CS = P::CREEP_STRENGTH;
+inline const HandbookCheck::Family& grades() { return handbookFamily(); }
+}  // namespace Handbook
+
+}  // namespace PolyphenyleneSulfideTest
