@@ -24,6 +24,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 11, 1, 89, 15397},
     {5, 9, 1, 124, 5873},
     {6, 12, 0, 92, 2562},
+    {7, 19, 1, 95, 2529},
 };
 // clang-format on
 
