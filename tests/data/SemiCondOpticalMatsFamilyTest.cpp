@@ -25,6 +25,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {5, 9, 1, 124, 5873},
     {6, 12, 0, 92, 2562},
     {7, 19, 1, 95, 2529},
+    {8, 17, 1, 119, -1},
 };
 // clang-format on
 
