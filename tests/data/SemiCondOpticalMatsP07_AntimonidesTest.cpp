@@ -27,18 +27,10 @@ const long MNIN2S4 = 2529, NALAS2 = 2583, ALSB = 2470, CDSB = 2472, CRSB2 = 1586
 const long MIXTURES[] = {2584, 2585, 2586, 2587, 2588};
 
 TEST(SemiCondOpticalMatsP07_Antimonides, AppendsTheRecordsAtTheIndex) {
-  EXPECT_EQ(antimonides().start() + 19, antimonides().end());
-  const long ids[] = {MNIN2S4, NALAS2, 2584,  2585, 2586, 2587,  2588,  -1,   ALSB,  3426,
-                      CDSB,    CRSB2,  FESB2, GASB, INSB, 17308, 17309, ZNSB, ZN48SB};
-  const int sets[] = {4, 2, 2, 2, 2, 2, 2, 0, 8, 4, 5, 2, 4, 19, 23, 1, 1, 3, 9};
-  int total = 0;
-  for (int i = 0; i < 19; ++i) {
-    EXPECT_EQ(ids[i], antimonides().record(i).getUniqueID()) << i;
-    EXPECT_EQ(sets[i], DataTest::countDataSets(antimonides().record(i))) << i;
-    total += sets[i];
-  }
-  EXPECT_EQ(95, total);
-  EXPECT_EQ("-----", str(antimonides().record(7).getFullName()));
+  expectRecordIdsAndSets(antimonides(),
+                         {MNIN2S4, NALAS2, 2584, 2585, 2586, 2587, 2588, -1, ALSB, 3426, CDSB, CRSB2, FESB2, GASB, INSB,
+                          17308, 17309, ZNSB, ZN48SB},
+                         {4, 2, 2, 2, 2, 2, 2, 0, 8, 4, 5, 2, 4, 19, 23, 1, 1, 3, 9});
   EXPECT_EQ("Mn(InS2)2", str(antimonides().byId(MNIN2S4).getOtherNames()));
   const struct {
     long uid;

@@ -25,19 +25,10 @@ const long AS2S3 = 1538, AS2SE3 = 15824, CDSE = 2473, CO3SE4 = 15862;
 const long SE_AS[] = {16269, 16270, 16271, 16272, 16273, 16274, 16275, 16276};
 
 TEST(SemiCondOpticalMatsP08_ChalcogenideGlasses, AppendsTheRecordsAtTheIndex) {
-  EXPECT_EQ(glasses().start() + 17, glasses().end());
-  EXPECT_EQ("-----", str(glasses().record(0).getFullName()));
-  EXPECT_EQ(-1, glasses().record(0).getUniqueID());
-  const long ids[] = {-1,    AS2S3, AS2SE3, 16269, 16270, 16271, 16272, 16273, 16274,
-                      16275, 16276, 18573,  18575, CDSE,  17476, 17477, CO3SE4};
-  const int sets[] = {0, 43, 10, 6, 5, 5, 5, 5, 5, 5, 5, 2, 3, 14, 2, 2, 2};
-  int total = 0;
-  for (int i = 0; i < 17; ++i) {
-    EXPECT_EQ(ids[i], glasses().record(i).getUniqueID()) << i;
-    EXPECT_EQ(sets[i], DataTest::countDataSets(glasses().record(i))) << i;
-    total += sets[i];
-  }
-  EXPECT_EQ(119, total);
+  expectRecordIdsAndSets(glasses(),
+                         {-1, AS2S3, AS2SE3, 16269, 16270, 16271, 16272, 16273, 16274, 16275, 16276, 18573, 18575, CDSE,
+                          17476, 17477, CO3SE4},
+                         {0, 43, 10, 6, 5, 5, 5, 5, 5, 5, 5, 2, 3, 14, 2, 2, 2});
   EXPECT_EQ(583.15, glasses().byId(AS2S3).getTmp());
   EXPECT_EQ(472.0, glasses().byId(AS2S3).getTg());
   EXPECT_DOUBLE_EQ(987.15, glasses().byId(18573).getTmp());
