@@ -24,6 +24,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 11, 1, 89, 15397},
     {5, 9, 1, 124, 5873},
     {6, 12, 0, 92, 2562},
+    {7, 19, 1, 95, 2529},
+    {8, 17, 1, 119, -1},
+    // P09 so far: its first nine records, EuSe to HgSe, with their 25 sets;
+    // InSe to SnSe are still to come.
+    {9, 9, 0, 25, 15880},
 };
 // clang-format on
 

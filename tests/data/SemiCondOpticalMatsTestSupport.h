@@ -119,4 +119,18 @@ inline void expectPolycrystalAveragesAxes(const Mats& run, long uid, const std::
   for (int o = 0; o < 3; ++o) EXPECT_NEAR(0.0, valueAt(run.at(uid, P::DL_L, 0, o), P::DL_L, 293), 1e-7) << o;
 }
 
+/// Expects the run to hold exactly the records of `ids` in order (-1 for a
+/// separator, full name "-----"), each with its number of data sets.
+inline void expectRecordIdsAndSets(const Mats& run, const std::vector<long>& ids, const std::vector<int>& sets) {
+  ASSERT_EQ(ids.size(), sets.size());
+  EXPECT_EQ(run.start() + (long)ids.size(), run.end());
+  for (size_t i = 0; i < ids.size(); ++i) {
+    EXPECT_EQ(ids[i], run.record((int)i).getUniqueID()) << i;
+    EXPECT_EQ(sets[i], DataTest::countDataSets(run.record((int)i))) << i;
+    if (ids[i] == -1) {
+      EXPECT_EQ("-----", str(run.record((int)i).getFullName())) << i;
+    }
+  }
+}
+
 }  // namespace SemiCondOpticalMatsTest
