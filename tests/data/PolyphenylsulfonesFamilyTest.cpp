@@ -20,6 +20,7 @@ using namespace PolyphenylsulfonesTest;
 // clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 4, 1, 70, 3086},
+    {1, 3, 0, 49, 3089},
 };
 // clang-format on
 

@@ -53,9 +53,11 @@ TEST(PolyphenylsulfonesP00_HandbookValues, SuppliedCurvesArePositive) {
 // the yield point, are left out.  P00: 3 specific heats, 2 flexural
 // moduli, 2 strengths, 1 stress-strain curve (3 left out), 4 viscosities,
 // 3 creep moduli, 15 isochronous curves and 14 creep strengths (3 of them
-// master curves over the Larson-Miller parameter).
+// master curves over the Larson-Miller parameter); P01: 3 specific heats,
+// 3 flexural moduli, 3 strengths, 3 stress-strain curves and 8
+// viscosities.
 TEST(PolyphenylsulfonesP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(3 + 2 + 2 + 1 + 4 + 3 + 15 + 14,
+  EXPECT_EQ(3 + 2 + 2 + 1 + 4 + 3 + 15 + 14 + 3 + 3 + 3 + 3 + 8,
             PolymerGradesTest::expectCurveTrends(grades(),
                                                  {{CS, true, true},
                                                   {FM, true, true},
