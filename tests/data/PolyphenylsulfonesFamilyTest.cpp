@@ -21,6 +21,7 @@ using namespace PolyphenylsulfonesTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 4, 1, 70, 3086},
     {1, 3, 0, 49, 3089},
+    {2, 2, 1, 51, -1},
 };
 // clang-format on
 
@@ -33,7 +34,7 @@ TEST(PolyphenylsulfonesFamily, TheLandedClassesAreTheRegisteredOnes) {
 // Every record is tagged "C"; a separator carries nothing else.  A grade
 // is a PPSU of no melting point and no molecular weight, of a filler
 // content from 0 to 100 wt %, its glass transition, where one is given,
-// 220 C.
+// 220 C (in kelvin, 493.1, for the BASF grade).
 TEST(PolyphenylsulfonesFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
                                             [](const Material& r, bool separator) {
@@ -45,7 +46,7 @@ TEST(PolyphenylsulfonesFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                               EXPECT_GE(r.getFillerContentWtPct(), 0.0);
                                               EXPECT_LE(r.getFillerContentWtPct(), 100.0);
                                               if (r.getTg() > 0) {
-                                                EXPECT_EQ(tg(), r.getTg());
+                                                EXPECT_NEAR(tg(), r.getTg(), 0.06);
                                               }
                                             });
 }

@@ -43,7 +43,7 @@ TEST(PolyphenylsulfonesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree
 }
 
 TEST(PolyphenylsulfonesP00_HandbookValues, SuppliedCurvesArePositive) {
-  grades().expectNonNegative({RHO, E, FM, FS, UTS, CP, K, DIF, SS, IC, CM, CS, AV, DK, DF});
+  grades().expectNonNegative({RHO, E, FM, FS, UTS, YS, CP, K, DIF, SS, IC, CM, CS, SR, AV, DK, DF, CTE, MTE});
 }
 
 // Every curve of the family over its x axis: moduli, strengths, creep
@@ -55,9 +55,11 @@ TEST(PolyphenylsulfonesP00_HandbookValues, SuppliedCurvesArePositive) {
 // 3 creep moduli, 15 isochronous curves and 14 creep strengths (3 of them
 // master curves over the Larson-Miller parameter); P01: 3 specific heats,
 // 3 flexural moduli, 3 strengths, 3 stress-strain curves and 8
-// viscosities.
+// viscosities; P02: 1 dL/L, 1 density, 1 modulus, 1 yield strength, 2
+// stress-strain curves, 1 stress rupture, 22 isochronous curves and 12
+// creep strengths.
 TEST(PolyphenylsulfonesP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(3 + 2 + 2 + 1 + 4 + 3 + 15 + 14 + 3 + 3 + 3 + 3 + 8,
+  EXPECT_EQ(3 + 2 + 2 + 1 + 4 + 3 + 15 + 14 + 3 + 3 + 3 + 3 + 8 + 1 + 1 + 1 + 1 + 2 + 1 + 22 + 12,
             PolymerGradesTest::expectCurveTrends(grades(),
                                                  {{CS, true, true},
                                                   {FM, true, true},
@@ -66,6 +68,11 @@ TEST(PolyphenylsulfonesP00_HandbookValues, CurvesRunTheRightWay) {
                                                   {CM, true, true},
                                                   {CP, false, true},
                                                   {IC, false, false},
-                                                  {SS, false, false}},
+                                                  {SS, false, false},
+                                                  {RHO, true, true},
+                                                  {DLL, false, false},
+                                                  {E, true, true},
+                                                  {YS, true, true},
+                                                  {SR, true, true}},
                                                  {{3086, SS, 0, 0}, {3088, SS, 0, 0}, {3088, SS, 0, 2}}));
 }
