@@ -1,0 +1,106 @@
+// The polyphenylsulfone family, zDefinePolyphenylsulfonesP00 onwards, for
+// its tests: runs of its classes, the identity and set counts of its
+// records and the handbook run of its grades.  The checks of layouts the
+// sulfone families share (isochronous curves, melt viscosity, the
+// resistivity pair) are those of the polyethersulfones.  Header only: the
+// test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "catalog/DefinePropNames.h"
+#include "catalog/TempConversion.h"
+#include "data/HandbookCheckSupport.h"
+#include "data/PolyethersulfonesTestSupport.h"
+#include "data/PolymerGradesTestSupport.h"
+#include "model/Material.h"
+#include "support/DataTestSupport.h"
+
+namespace PolyphenylsulfonesTest {
+
+using ElementTest::str;
+using P = DefinePropNames;
+using PolyethersulfonesTest::expectIsochronousAt;
+using PolyethersulfonesTest::expectLimitResistivityPair;
+using PolyethersulfonesTest::expectViscosityByTemperature;
+
+/// The generic polymer type "PPSU (Polyphenylsulfone)".
+constexpr int PPSU_TYPE = 81;
+
+/// The glass transition of every grade that gives one, 220 C.
+inline double tg() { return TempConversion::convertCtoK(220); }
+
+/// Names of the family's classes first to last ("zDefinePolyphenylsulfonesP00" ...).
+inline std::vector<std::string> classNames(int first, int last) {
+  return DataTest::range("zDefinePolyphenylsulfonesP", first, last, 2);
+}
+
+/// Names of the family's registered classes, from part 0 up to the first
+/// part that is not registered.
+inline std::vector<std::string> landedClassNames() {
+  return PolymerGradesTest::landedClassNames("zDefinePolyphenylsulfonesP");
+}
+
+/// A run of the family's classes (see PolymerGradesTest::GradesRun).
+using Run = PolymerGradesTest::GradesRun;
+
+/// The run of the family's class `part` alone, its `records` records
+/// loaded once at index 5.
+inline const Run& classRun(int part, int records) {
+  return PolymerGradesTest::cachedRun<Run>(
+      part, [records](int p) { return new Run("zDefinePolyphenylsulfonesP", p, p, 5, records); });
+}
+
+/// A record as its class appends it (see PolymerGradesTest::GradeRecord).
+using Record = PolymerGradesTest::GradeRecord;
+
+/// Expects the run's records to be the rows, in append order; every record
+/// is tagged "C", every material a PPSU ("PPSU ... Polyphenylsulfone") of
+/// no melting point or molecular weight, a separator nothing else.
+template <std::size_t N>
+void expectRecords(const Run& run, const Record (&rows)[N]) {
+  PolymerGradesTest::expectRecordRows(run, rows);
+  for (std::size_t i = 0; i < N; ++i) {
+    const Material& m = run.record((int)i);
+    SCOPED_TRACE(i);
+    const bool separator = rows[i].uid == -1;
+    EXPECT_EQ("C", str(m.getElementFamily()));
+    EXPECT_EQ(separator ? 0 : PPSU_TYPE, (int)m.getGenericPolymerType());
+    EXPECT_EQ(0.0, m.getMolecularWeight());
+    const std::string other = str(m.getOtherNames());
+    if (!separator) {
+      EXPECT_EQ(0u, other.find("PPSU ")) << other;
+      EXPECT_EQ(other.size() - 17, other.rfind("Polyphenylsulfone")) << other;
+    }
+    if (separator) {
+      EXPECT_EQ(Material::BREAK_STRING, m.getFullName());
+      EXPECT_EQ("", str(m.getComposition()));
+    }
+  }
+}
+
+/// The family's handbook run: every landed class, records by unique ID.
+inline const HandbookCheck::Family& handbookFamily() {
+  static const HandbookCheck::Family f(landedClassNames(), 100, HandbookCheck::Family::BY_UNIQUE_ID,
+                                       ElementTest::atomicWeights());
+  return f;
+}
+
+/// What the family's handbook tests are written in; a class's handbook
+/// test opens with `using namespace PolyphenylsulfonesTest::Handbook;`.
+namespace Handbook {
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+using P = DefinePropNames;
+constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCENT_ELONGATION,
+              SS = P::ENG_STRESS_ENG_STRAIN, DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY,
+              DF = P::DISSIPATION_FACTOR, CM = P::CREEP_MODULUS_PLASTICS, IC = P::ISOCHRONOUS_CREEP,
+              SN = P::FATIGUE_S_N_CURVE, AV = P::APPARENT_VISCOSITY, CS = P::CREEP_STRENGTH, SR = P::STRESS_RUPTURE;
+inline const HandbookCheck::Family& grades() { return handbookFamily(); }
+}  // namespace Handbook
+
+}  // namespace PolyphenylsulfonesTest
