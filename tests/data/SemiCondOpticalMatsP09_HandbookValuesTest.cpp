@@ -40,9 +40,10 @@ TEST(SemiCondOpticalMatsP09_HandbookValues, RoomAndElevatedTemperatureValuesAgre
 TEST(SemiCondOpticalMatsP09_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
   selenides().expectNonNegative({HC, CP, K, RES, NRI, TR});
   for (int p : {HC, CP, K}) selenides().expectTrend(p, +1, 1e-3, 1e4);
-  // The metal's resistivity rises, the amorphous In2Se3 films' falls.
-  selenides().expectTrend(RES, +1, 1e-3, 1e4, {2511});
-  selenides().expectTrend(RES, -1, 1e-3, 1e4, {}, {2511});
+  // The metal's resistivity rises, the semiconducting In2Se3 films' and
+  // MoSe2's fall.
+  selenides().expectTrend(RES, +1, 1e-3, 1e4, {2511, 2526});
+  selenides().expectTrend(RES, -1, 1e-3, 1e4, {}, {2511, 2526});
   selenides().expectTrend(NRI, -1, 1e-3, 1e5);
   selenides().expectTrend(TR, +1, 2e-3, 700, {18572});
   selenides().expectTrend(TR, +1, 2e-3, 1285, {}, {15895});

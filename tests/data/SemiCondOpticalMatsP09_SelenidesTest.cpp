@@ -1,7 +1,8 @@
-// zDefineSemiCondOpticalMatsP09, its first fourteen records so far: EuSe,
+// zDefineSemiCondOpticalMatsP09, its first seventeen records so far: EuSe,
 // the iron selenides FeSe, FeSe2, Fe3Se4 and Fe7Se8, GaSe, Ga2Se3, GeSe2,
-// HgSe, InSe, In2Se3, La2Se3, LiInSe2 and MnSe: records, heat pairs, the
-// twins, GaSe's transmission and the indium selenide films.
+// HgSe, InSe, In2Se3, La2Se3, LiInSe2, MnSe, MoSe2, Mo3Se4 and NiSe2:
+// records, heat pairs, the twins, GaSe's transmission, the indium selenide
+// films and MoSe2's axes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,17 +20,19 @@ using namespace SemiCondOpticalMatsTest;
 using P = DefinePropNames;
 
 const Mats& selenides() {
-  static const Mats run(9, 9, 40, 14);
+  static const Mats run(9, 9, 40, 17);
   return run;
 }
 
 const long EUSE = 15880, FESE = 14637, FESE2 = 15890, GASE = 15895, GA2SE3 = 15896, GESE2 = 15900, HGSE = 2504,
-           INSE = 15906, IN2SE3 = 2511, LA2SE3 = 15922, LIINSE2 = 18572, MNSE = 15957;
+           INSE = 15906, IN2SE3 = 2511, LA2SE3 = 15922, LIINSE2 = 18572, MNSE = 15957, MOSE2 = 2526, MO3SE4 = 15962,
+           NISE2 = 16008;
 
-TEST(SemiCondOpticalMatsP09_Selenides, AppendsTheFirstFourteenRecords) {
-  expectRecordIdsAndSets(
-      selenides(), {EUSE, FESE, FESE2, 2576, 2577, GASE, GA2SE3, GESE2, HGSE, INSE, IN2SE3, LA2SE3, LIINSE2, MNSE},
-      {3, 2, 4, 2, 2, 4, 3, 2, 3, 8, 9, 5, 7, 2});
+TEST(SemiCondOpticalMatsP09_Selenides, AppendsTheFirstSeventeenRecords) {
+  expectRecordIdsAndSets(selenides(),
+                         {EUSE, FESE, FESE2, 2576, 2577, GASE, GA2SE3, GESE2, HGSE, INSE, IN2SE3, LA2SE3, LIINSE2, MNSE,
+                          MOSE2, MO3SE4, NISE2},
+                         {3, 2, 4, 2, 2, 4, 3, 2, 3, 8, 9, 5, 7, 2, 16, 2, 2});
   EXPECT_DOUBLE_EQ(2553.15, selenides().byId(EUSE).getTmp());
   EXPECT_EQ(1280.0, selenides().byId(GA2SE3).getTmp());
   EXPECT_EQ("superconducting transition near $$8K$$", str(selenides().byId(FESE).getMaterialNote()));
@@ -38,7 +41,7 @@ TEST(SemiCondOpticalMatsP09_Selenides, AppendsTheFirstFourteenRecords) {
 
 // The Bureau of Mines pairs; FeSe2's solid in two segments and its melt.
 TEST(SemiCondOpticalMatsP09_Selenides, HeatCapacityPairs) {
-  for (long uid : {EUSE, GASE, GA2SE3, GESE2, HGSE, LA2SE3, MNSE})
+  for (long uid : {EUSE, GASE, GA2SE3, GESE2, HGSE, LA2SE3, MNSE, MOSE2, MO3SE4, NISE2})
     expectSpecificHeatFromHeatCapacity(selenides(), uid, 0);
   for (long uid : {FESE2, INSE}) expectSpecificHeatFromHeatCapacity(selenides(), uid, 1);
   const BlockOfData& hc = selenides().at(FESE2, P::HEAT_CAPACITY, 0);
@@ -113,6 +116,16 @@ TEST(SemiCondOpticalMatsP09_Selenides, IndiumSelenideFilmsAndTwins) {
   EXPECT_NEAR(sum / 3, valueAt(selenides().at(LIINSE2, P::THERMAL_CONDUCTIVITY, 0, 0), P::THERMAL_CONDUCTIVITY, 293.15),
               1e-6);
   EXPECT_EQ(300.0, selenides().at(LIINSE2, P::TRANSMISSION_VS_WL, 1, 0).getRefTemperatureK());
+}
+
+// MoSe2's 2H crystal: the polycrystal the average of its axes; its
+// conductivities across and along the c axis are its resistivity curves.
+TEST(SemiCondOpticalMatsP09_Selenides, MolybdenumSelenideAxes) {
+  expectPolycrystalAveragesAxes(selenides(), MOSE2, {300.0, 600.0, 900.0});
+  expectConductivityTwins(selenides(), MOSE2, 0, {0, 1});
+  EXPECT_EQ("perpendicular to the " + str(PhaseOrientationNames::C_AXIS()),
+            selenides().orientationLabel(MOSE2, P::ELECTRICAL_RESISTIVITY, 0, 0));
+  EXPECT_EQ(316.0, selenides().at(MOSE2, P::ELECTRICAL_RESISTIVITY, 0, 1).getTemperature(1));
 }
 
 }  // namespace
