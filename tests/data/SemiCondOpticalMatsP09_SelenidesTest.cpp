@@ -1,6 +1,8 @@
-// zDefineSemiCondOpticalMatsP09, its first nine records so far: EuSe, the
-// iron selenides FeSe, FeSe2, Fe3Se4 and Fe7Se8, GaSe, Ga2Se3, GeSe2 and
-// HgSe: records, heat pairs, FeSe's twins and GaSe's transmission.
+// zDefineSemiCondOpticalMatsP09, its first seventeen records so far: EuSe,
+// the iron selenides FeSe, FeSe2, Fe3Se4 and Fe7Se8, GaSe, Ga2Se3, GeSe2,
+// HgSe, InSe, In2Se3, La2Se3, LiInSe2, MnSe, MoSe2, Mo3Se4 and NiSe2:
+// records, heat pairs, the twins, GaSe's transmission, the indium selenide
+// films and MoSe2's axes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "data/SemiCondOpticalMatsTestSupport.h"
+#include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForRefractiveIndexData.h"
 #include "notes/PhaseOrientationNames.h"
 
@@ -17,15 +20,19 @@ using namespace SemiCondOpticalMatsTest;
 using P = DefinePropNames;
 
 const Mats& selenides() {
-  static const Mats run(9, 9, 40, 9);
+  static const Mats run(9, 9, 40, 17);
   return run;
 }
 
-const long EUSE = 15880, FESE = 14637, FESE2 = 15890, GASE = 15895, GA2SE3 = 15896, GESE2 = 15900, HGSE = 2504;
+const long EUSE = 15880, FESE = 14637, FESE2 = 15890, GASE = 15895, GA2SE3 = 15896, GESE2 = 15900, HGSE = 2504,
+           INSE = 15906, IN2SE3 = 2511, LA2SE3 = 15922, LIINSE2 = 18572, MNSE = 15957, MOSE2 = 2526, MO3SE4 = 15962,
+           NISE2 = 16008;
 
-TEST(SemiCondOpticalMatsP09_Selenides, AppendsTheFirstNineRecords) {
-  expectRecordIdsAndSets(selenides(), {EUSE, FESE, FESE2, 2576, 2577, GASE, GA2SE3, GESE2, HGSE},
-                         {3, 2, 4, 2, 2, 4, 3, 2, 3});
+TEST(SemiCondOpticalMatsP09_Selenides, AppendsTheFirstSeventeenRecords) {
+  expectRecordIdsAndSets(selenides(),
+                         {EUSE, FESE, FESE2, 2576, 2577, GASE, GA2SE3, GESE2, HGSE, INSE, IN2SE3, LA2SE3, LIINSE2, MNSE,
+                          MOSE2, MO3SE4, NISE2},
+                         {3, 2, 4, 2, 2, 4, 3, 2, 3, 8, 9, 5, 7, 2, 16, 2, 2});
   EXPECT_DOUBLE_EQ(2553.15, selenides().byId(EUSE).getTmp());
   EXPECT_EQ(1280.0, selenides().byId(GA2SE3).getTmp());
   EXPECT_EQ("superconducting transition near $$8K$$", str(selenides().byId(FESE).getMaterialNote()));
@@ -34,8 +41,9 @@ TEST(SemiCondOpticalMatsP09_Selenides, AppendsTheFirstNineRecords) {
 
 // The Bureau of Mines pairs; FeSe2's solid in two segments and its melt.
 TEST(SemiCondOpticalMatsP09_Selenides, HeatCapacityPairs) {
-  for (long uid : {EUSE, GASE, GA2SE3, GESE2, HGSE}) expectSpecificHeatFromHeatCapacity(selenides(), uid, 0);
-  expectSpecificHeatFromHeatCapacity(selenides(), FESE2, 1);
+  for (long uid : {EUSE, GASE, GA2SE3, GESE2, HGSE, LA2SE3, MNSE, MOSE2, MO3SE4, NISE2})
+    expectSpecificHeatFromHeatCapacity(selenides(), uid, 0);
+  for (long uid : {FESE2, INSE}) expectSpecificHeatFromHeatCapacity(selenides(), uid, 1);
   const BlockOfData& hc = selenides().at(FESE2, P::HEAT_CAPACITY, 0);
   const BlockOfData& sh = selenides().at(FESE2, P::SPECIFIC_HEAT, 0);
   ASSERT_EQ(2, hc.getNumOfEqu());
@@ -71,6 +79,53 @@ TEST(SemiCondOpticalMatsP09_Selenides, GalliumSelenideOptics) {
   EXPECT_NE(std::string::npos, str(t.getReference()).find("DIEN-TECH-GaSe.pdf"));
   EXPECT_EQ(300.0, selenides().at(GA2SE3, P::REFRACTIVE_INDEX_VS_WL, 0, 0).getRefTemperatureK());
   EXPECT_EQ("monoclinic", selenides().orientationLabel(2576, P::DENSITY, 0, 0));
+}
+
+// The indium selenides: InSe's films, undoped and with three manganese
+// contents carrying their composition; In2Se3's films whose resistivity is
+// stored from the measured conductivity; La2Se3's single-value twins.
+TEST(SemiCondOpticalMatsP09_Selenides, IndiumSelenideFilmsAndTwins) {
+  EXPECT_EQ("undoped amorphous thin film", selenides().phaseLabel(INSE, P::REFRACTIVE_INDEX_VS_WL, 0));
+  EXPECT_EQ("Mn doped amorphous thin film", selenides().phaseLabel(INSE, P::REFRACTIVE_INDEX_VS_WL, 1));
+  const double mn[] = {0.05, 0.1, 0.15};
+  for (int o = 0; o < 3; ++o) {
+    const BlockOfData& n = selenides().at(INSE, P::REFRACTIVE_INDEX_VS_WL, 1, o);
+    EXPECT_EQ(HighEntropyAlloysTest::compositionOf({{48, 1 - mn[o]}, {24, mn[o]}, {33, 1}}), str(n.getComposition()))
+        << o;
+    EXPECT_DOUBLE_EQ(296.15, n.getRefTemperatureK());
+  }
+  EXPECT_EQ("", str(selenides().at(INSE, P::REFRACTIVE_INDEX_VS_WL, 0, 0).getComposition()));
+  const std::string mark = ", " + str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_CONDUCTIVITY);
+  for (int o = 0; o < 3; ++o) {
+    const BlockOfData& rho = selenides().at(IN2SE3, P::ELECTRICAL_RESISTIVITY, 0, o);
+    const BlockOfData& sigma = selenides().at(IN2SE3, P::ELECTRICAL_CONDUCTIVITY, 0, o);
+    expectSameCurve(rho, sigma);
+    EXPECT_EQ(str(sigma.getNote()) + mark, str(rho.getNote())) << o;
+    EXPECT_EQ(str(sigma.getComposition()), str(rho.getComposition())) << o;
+  }
+  for (int p : {P::ELECTRICAL_RESISTIVITY, P::ELECTRICAL_CONDUCTIVITY})
+    EXPECT_TRUE(selenides().at(LA2SE3, p, 0).isSinglePointData()) << p;
+  EXPECT_NEAR(1.0,
+              valueAt(selenides().at(LA2SE3, P::ELECTRICAL_RESISTIVITY, 0), P::ELECTRICAL_RESISTIVITY, 293.15) *
+                  valueAt(selenides().at(LA2SE3, P::ELECTRICAL_CONDUCTIVITY, 0), P::ELECTRICAL_CONDUCTIVITY, 293.15),
+              1e-9);
+  // LiInSe2: the polycrystal's conductivity the average of its axes'.
+  double sum = 0;
+  for (int o = 1; o <= 3; ++o)
+    sum += valueAt(selenides().at(LIINSE2, P::THERMAL_CONDUCTIVITY, 0, o), P::THERMAL_CONDUCTIVITY, 293.15);
+  EXPECT_NEAR(sum / 3, valueAt(selenides().at(LIINSE2, P::THERMAL_CONDUCTIVITY, 0, 0), P::THERMAL_CONDUCTIVITY, 293.15),
+              1e-6);
+  EXPECT_EQ(300.0, selenides().at(LIINSE2, P::TRANSMISSION_VS_WL, 1, 0).getRefTemperatureK());
+}
+
+// MoSe2's 2H crystal: the polycrystal the average of its axes; its
+// conductivities across and along the c axis are its resistivity curves.
+TEST(SemiCondOpticalMatsP09_Selenides, MolybdenumSelenideAxes) {
+  expectPolycrystalAveragesAxes(selenides(), MOSE2, {300.0, 600.0, 900.0});
+  expectConductivityTwins(selenides(), MOSE2, 0, {0, 1});
+  EXPECT_EQ("perpendicular to the " + str(PhaseOrientationNames::C_AXIS()),
+            selenides().orientationLabel(MOSE2, P::ELECTRICAL_RESISTIVITY, 0, 0));
+  EXPECT_EQ(316.0, selenides().at(MOSE2, P::ELECTRICAL_RESISTIVITY, 0, 1).getTemperature(1));
 }
 
 }  // namespace
