@@ -54,7 +54,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {75, 5, 0, 108, 122},
     {76, 2, 1, 30, -1},
     {77, 2, 1, 63, -1},
-    {78, 5, 1, 38, -1},  // so far the separator, 2A12, 2A50, E319 and AlCu4TiMg (38 sets); Magsimal-59 on not yet
+    {78, 6, 1, 44, -1},  // so far the separator to Magsimal-59 (44 sets); ZL107 and the rest not yet
 };
 // clang-format on
 

@@ -3,7 +3,8 @@
 // room-temperature density single values, the as-cast and annealed lots'
 // diffusivity, conductivity and specific heat with their compositions, and
 // E319's T7 strengths and S-N curves in air and in water, and AlCu4TiMg's
-// melt and elastic constants.
+// melt and elastic constants, and Magsimal-59's expansion and
+// diffusivity.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,7 +22,7 @@ namespace {
 
 /// The class's records so far, loaded on their own at index 1380.
 const Grades& grades() {
-  static const Grades g(78, 78, 1380, 5);
+  static const Grades g(78, 78, 1380, 6);
   return g;
 }
 
@@ -31,7 +32,7 @@ const Grades& grades() {
 // each, E319 with fifteen and AlCu4TiMg with eleven, no designation and no
 // other names.
 TEST(AlAlloysP78, TheRecords) {
-  ASSERT_EQ(grades().start() + 5, grades().end());
+  ASSERT_EQ(grades().start() + 6, grades().end());
   expectSeparator(grades().record(0));
   expectRecord(grades().record(1),
                {17365,
@@ -70,6 +71,15 @@ TEST(AlAlloysP78, TheRecords) {
                                     0,
                                     0,
                                     11});
+  expectRecord(grades().record(5), {129,
+                                    "Magsimal-59",
+                                    {},
+                                    "",
+                                    "bal. Al, 5.34 Mg, 2.14 Si, 0.66 Mn, 0.12 Fe, 0.01 Cu, 0.08 Ti, 0.01 Ni max, 0.005 "
+                                    "Cr max, 0.005 Zn max, 0.01 Pb max, 0.01 Sn max (wt %)",
+                                    0,
+                                    0,
+                                    6});
 }
 
 // Each lot: the density single value (history "994", the rest "986"); the
@@ -169,4 +179,19 @@ TEST(AlAlloysP78, AlCu4TiMgMelt) {
   EXPECT_EQ(9, (int)v.getEquationType());
   EXPECT_GT(valueAt(v, DefinePropNames::VISCOSITY, 931), valueAt(v, DefinePropNames::VISCOSITY, 1200));
   EXPECT_NEAR(71.1, valueAt(grades().at(128, E, 0), E, 293), 0.1);
+}
+
+// Magsimal-59: the expansion model from 293 K (no density value of its
+// own, the density following dL/L), the melt's diffusivity continuing the
+// solid's at 864 K on the liquid phase, falling through the freezing range.
+TEST(AlAlloysP78, Magsimal59) {
+  const Material& m = grades().byId(129);
+  expectExpansionModel(m, 0, 1e-5);
+  const BlockOfData &solid = grades().at(129, DIF, 0), &melt = grades().at(129, DIF, 1);
+  EXPECT_EQ(864.0, lastBreakpoint(solid));
+  EXPECT_EQ(864.0, melt.getTemperature(0));
+  EXPECT_NEAR(valueAt(solid, DIF, 864), valueAt(melt, DIF, 864), 1e-6);
+  expectPiecesJoin(melt, DIF, 1e-6);
+  EXPECT_LT(valueAt(melt, DIF, 893), valueAt(melt, DIF, 864));
+  EXPECT_EQ("liquid", str(DataTest::phaseLabel(m, DIF, 1)));
 }
