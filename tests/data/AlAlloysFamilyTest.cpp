@@ -54,7 +54,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {75, 5, 0, 108, 122},
     {76, 2, 1, 30, -1},
     {77, 2, 1, 63, -1},
-    {78, 6, 1, 44, -1},  // so far the separator to Magsimal-59 (44 sets); ZL107 and the rest not yet
+    {78, 8, 2, 50, -1},  // so far the separator to ZL107 and the second separator (50 sets); CZ42 on not yet
 };
 // clang-format on
 

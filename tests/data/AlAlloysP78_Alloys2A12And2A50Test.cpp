@@ -4,7 +4,7 @@
 // diffusivity, conductivity and specific heat with their compositions, and
 // E319's T7 strengths and S-N curves in air and in water, and AlCu4TiMg's
 // melt and elastic constants, and Magsimal-59's expansion and
-// diffusivity.
+// diffusivity, ZL107's lots and the separator after them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,7 +22,7 @@ namespace {
 
 /// The class's records so far, loaded on their own at index 1380.
 const Grades& grades() {
-  static const Grades g(78, 78, 1380, 6);
+  static const Grades g(78, 78, 1380, 8);
   return g;
 }
 
@@ -32,7 +32,7 @@ const Grades& grades() {
 // each, E319 with fifteen and AlCu4TiMg with eleven, no designation and no
 // other names.
 TEST(AlAlloysP78, TheRecords) {
-  ASSERT_EQ(grades().start() + 6, grades().end());
+  ASSERT_EQ(grades().start() + 8, grades().end());
   expectSeparator(grades().record(0));
   expectRecord(grades().record(1),
                {17365,
@@ -80,6 +80,9 @@ TEST(AlAlloysP78, TheRecords) {
                                     0,
                                     0,
                                     6});
+  expectRecord(grades().record(6),
+               {17367, "ZL107", {}, "", "bal. Al, (6.5-7.5) Si, (3.5-4.5) Cu, (0.17-0.3) Mg (wt %)", 0, 0, 6});
+  expectSeparator(grades().record(7));
 }
 
 // Each lot: the density single value (history "994", the rest "986"); the
@@ -92,14 +95,15 @@ TEST(AlAlloysP78, TheLots) {
     double density;
     const char* lot;
   } alloys[] = {{17365, 2.78, "bal. Al, 4.09 Cu, 1.63 Mg, 0.5 Si (wt %)"},
-                {17366, 2.75, "bal. Al, 2.07 Cu, 0.95 Si, 0.6 Mg (wt %)"}};
+                {17366, 2.75, "bal. Al, 2.07 Cu, 0.95 Si, 0.6 Mg (wt %)"},
+                {17367, 2.7, "bal. Al, 7 Si, 3.83 Cu (wt %)"}};
   for (const auto& a : alloys) {
     SCOPED_TRACE(a.id);
     const Material& m = grades().byId(a.id);
     const BlockOfData& rho = grades().at(a.id, RHO, 0);
     EXPECT_TRUE(rho.isSinglePointData());
     EXPECT_NEAR(a.density, valueAt(rho, RHO, 293.15), 1e-9);
-    EXPECT_EQ("994", str(rho.getAddEditHistoryVersionStr()));
+    EXPECT_EQ(a.id == 17367 ? "986" : "994", str(rho.getAddEditHistoryVersionStr()));
     const BlockOfData& cp = grades().at(a.id, CP, 0);
     for (int o = 0; o < 2; ++o)
       for (double t = 293; t <= 673.16; t += 19) {
