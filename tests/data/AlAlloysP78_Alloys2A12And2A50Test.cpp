@@ -22,7 +22,7 @@ namespace {
 
 /// The class's records so far, loaded on their own at index 1380.
 const Grades& grades() {
-  static const Grades g(78, 78, 1380, 8);
+  static const Grades g(78, 78, 1380, 9);
   return g;
 }
 
@@ -32,7 +32,7 @@ const Grades& grades() {
 // each, E319 with fifteen and AlCu4TiMg with eleven, no designation and no
 // other names.
 TEST(AlAlloysP78, TheRecords) {
-  ASSERT_EQ(grades().start() + 8, grades().end());
+  ASSERT_EQ(grades().start() + 9, grades().end());
   expectSeparator(grades().record(0));
   expectRecord(grades().record(1),
                {17365,
@@ -83,6 +83,9 @@ TEST(AlAlloysP78, TheRecords) {
   expectRecord(grades().record(6),
                {17367, "ZL107", {}, "", "bal. Al, (6.5-7.5) Si, (3.5-4.5) Cu, (0.17-0.3) Mg (wt %)", 0, 0, 6});
   expectSeparator(grades().record(7));
+  expectRecord(
+      grades().record(8),
+      {130, "CZ42", {}, "", "Alcoa: bal. Al, 7 Fe, 6 Cr (wt %) Pratt/Whitney: bal. Al, 8 Fe, 2 Mo (wt %)", 0, 0, 7});
 }
 
 // Each lot: the density single value (history "994", the rest "986"); the
@@ -198,4 +201,21 @@ TEST(AlAlloysP78, Magsimal59) {
   expectPiecesJoin(melt, DIF, 1e-6);
   EXPECT_LT(valueAt(melt, DIF, 893), valueAt(melt, DIF, 864));
   EXPECT_EQ("liquid", str(DataTest::phaseLabel(m, DIF, 1)));
+}
+
+// CZ42: its density single value, the elastic constants of 86 GPa falling
+// with temperature, the extrusions' yield below their tensile strength to
+// 600 F, both falling.
+TEST(AlAlloysP78, CZ42) {
+  EXPECT_NEAR(3.01, valueAt(grades().at(130, RHO, 0), RHO, 293.15), 1e-9);
+  EXPECT_NEAR(86.2, valueAt(grades().at(130, E, 0), E, 293), 0.1);
+  constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH;
+  const BlockOfData &u = grades().at(130, UTS, 0), &y = grades().at(130, YS, 0);
+  EXPECT_EQ("shaped extrusions", str(DataTest::phaseLabel(grades().byId(130), UTS, 0)));
+  for (double t = 293; t < 588.71; t += 20) {
+    EXPECT_LT(valueAt(y, YS, t), valueAt(u, UTS, t)) << t;
+    EXPECT_GT(valueAt(u, UTS, t), valueAt(u, UTS, t + 15)) << t;
+    EXPECT_GT(valueAt(y, YS, t), valueAt(y, YS, t + 15)) << t;
+  }
+  EXPECT_EQ(588.71, lastBreakpoint(u));
 }
