@@ -54,7 +54,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {75, 5, 0, 108, 122},
     {76, 2, 1, 30, -1},
     {77, 2, 1, 63, -1},
-    {78, 9, 2, 57, -1},  // so far the separator to CZ42 (57 sets); the third separator and the Li alloys not yet
+    {78, 10, 3, 57, -1},  // so far the records to the third separator (57 sets); the Li alloys not yet
 };
 // clang-format on
 

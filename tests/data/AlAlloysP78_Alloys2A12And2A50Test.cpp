@@ -22,7 +22,7 @@ namespace {
 
 /// The class's records so far, loaded on their own at index 1380.
 const Grades& grades() {
-  static const Grades g(78, 78, 1380, 9);
+  static const Grades g(78, 78, 1380, 10);
   return g;
 }
 
@@ -32,7 +32,7 @@ const Grades& grades() {
 // each, E319 with fifteen and AlCu4TiMg with eleven, no designation and no
 // other names.
 TEST(AlAlloysP78, TheRecords) {
-  ASSERT_EQ(grades().start() + 9, grades().end());
+  ASSERT_EQ(grades().start() + 10, grades().end());
   expectSeparator(grades().record(0));
   expectRecord(grades().record(1),
                {17365,
@@ -86,6 +86,7 @@ TEST(AlAlloysP78, TheRecords) {
   expectRecord(
       grades().record(8),
       {130, "CZ42", {}, "", "Alcoa: bal. Al, 7 Fe, 6 Cr (wt %) Pratt/Whitney: bal. Al, 8 Fe, 2 Mo (wt %)", 0, 0, 7});
+  expectSeparator(grades().record(9));
 }
 
 // Each lot: the density single value (history "994", the rest "986"); the
