@@ -57,7 +57,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {75, 5, 0, 108, 122},
     {76, 2, 1, 30, -1},
     {77, 2, 1, 63, -1},
-    {78, 5, 1, 38, -1},  // so far the separator, 2A12, 2A50, E319 and AlCu4TiMg (38 sets); Magsimal-59 on not yet
+    {78, 10, 3, 57, -1},  // so far the records to the third separator (57 sets); the Li alloys not yet
 
     // P81 to P83
     {81, 19, 2, 127, -1},

@@ -120,11 +120,11 @@ TEST(AlAlloysHandbookValues, SuppliedCurvesHaveSignAndTrend) {
   // A355.0's water-quenched casting (118) and A356.0 (119) and their melts,
   // A357's annealed samples with titanium (120), A201.0 (114), A206.0's T6
   // casting (115), A380.0's die castings (122), A444.0's samples with titanium
-  // (8930), C355.0's water-quenched casting (126) and the lots of 2A12 (17365)
-  // and 2A50 (17366)
+  // (8930), C355.0's water-quenched casting (126) and the lots of 2A12
+  // (17365), 2A50 (17366) and ZL107 (17367)
   f.expectTrend(DefinePropNames::THERMAL_CONDUCTIVITY, -1, 0.015, 933,
                 {23, 25, 33, 36, 40, 44, 46, 49, 51, 54, 59, 70, 72, 82, 86, 92, 100, 3002, 3003, 105, 117, 118, 119,
-                 120, 114, 115, 122, 8930, 126, 17365, 17366});
+                 120, 114, 115, 122, 8930, 126, 17365, 17366, 17367});
   f.expectYieldBelowTensile();
 }
 

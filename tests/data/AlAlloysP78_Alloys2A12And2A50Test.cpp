@@ -3,7 +3,8 @@
 // room-temperature density single values, the as-cast and annealed lots'
 // diffusivity, conductivity and specific heat with their compositions, and
 // E319's T7 strengths and S-N curves in air and in water, and AlCu4TiMg's
-// melt and elastic constants.
+// melt and elastic constants, and Magsimal-59's expansion and
+// diffusivity, ZL107's lots and the separator after them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,7 +22,7 @@ namespace {
 
 /// The class's records so far, loaded on their own at index 1380.
 const Grades& grades() {
-  static const Grades g(78, 78, 1380, 5);
+  static const Grades g(78, 78, 1380, 10);
   return g;
 }
 
@@ -31,7 +32,7 @@ const Grades& grades() {
 // each, E319 with fifteen and AlCu4TiMg with eleven, no designation and no
 // other names.
 TEST(AlAlloysP78, TheRecords) {
-  ASSERT_EQ(grades().start() + 5, grades().end());
+  ASSERT_EQ(grades().start() + 10, grades().end());
   expectSeparator(grades().record(0));
   expectRecord(grades().record(1),
                {17365,
@@ -70,6 +71,22 @@ TEST(AlAlloysP78, TheRecords) {
                                     0,
                                     0,
                                     11});
+  expectRecord(grades().record(5), {129,
+                                    "Magsimal-59",
+                                    {},
+                                    "",
+                                    "bal. Al, 5.34 Mg, 2.14 Si, 0.66 Mn, 0.12 Fe, 0.01 Cu, 0.08 Ti, 0.01 Ni max, 0.005 "
+                                    "Cr max, 0.005 Zn max, 0.01 Pb max, 0.01 Sn max (wt %)",
+                                    0,
+                                    0,
+                                    6});
+  expectRecord(grades().record(6),
+               {17367, "ZL107", {}, "", "bal. Al, (6.5-7.5) Si, (3.5-4.5) Cu, (0.17-0.3) Mg (wt %)", 0, 0, 6});
+  expectSeparator(grades().record(7));
+  expectRecord(
+      grades().record(8),
+      {130, "CZ42", {}, "", "Alcoa: bal. Al, 7 Fe, 6 Cr (wt %) Pratt/Whitney: bal. Al, 8 Fe, 2 Mo (wt %)", 0, 0, 7});
+  expectSeparator(grades().record(9));
 }
 
 // Each lot: the density single value (history "994", the rest "986"); the
@@ -82,14 +99,15 @@ TEST(AlAlloysP78, TheLots) {
     double density;
     const char* lot;
   } alloys[] = {{17365, 2.78, "bal. Al, 4.09 Cu, 1.63 Mg, 0.5 Si (wt %)"},
-                {17366, 2.75, "bal. Al, 2.07 Cu, 0.95 Si, 0.6 Mg (wt %)"}};
+                {17366, 2.75, "bal. Al, 2.07 Cu, 0.95 Si, 0.6 Mg (wt %)"},
+                {17367, 2.7, "bal. Al, 7 Si, 3.83 Cu (wt %)"}};
   for (const auto& a : alloys) {
     SCOPED_TRACE(a.id);
     const Material& m = grades().byId(a.id);
     const BlockOfData& rho = grades().at(a.id, RHO, 0);
     EXPECT_TRUE(rho.isSinglePointData());
     EXPECT_NEAR(a.density, valueAt(rho, RHO, 293.15), 1e-9);
-    EXPECT_EQ("994", str(rho.getAddEditHistoryVersionStr()));
+    EXPECT_EQ(a.id == 17367 ? "986" : "994", str(rho.getAddEditHistoryVersionStr()));
     const BlockOfData& cp = grades().at(a.id, CP, 0);
     for (int o = 0; o < 2; ++o)
       for (double t = 293; t <= 673.16; t += 19) {
@@ -169,4 +187,36 @@ TEST(AlAlloysP78, AlCu4TiMgMelt) {
   EXPECT_EQ(9, (int)v.getEquationType());
   EXPECT_GT(valueAt(v, DefinePropNames::VISCOSITY, 931), valueAt(v, DefinePropNames::VISCOSITY, 1200));
   EXPECT_NEAR(71.1, valueAt(grades().at(128, E, 0), E, 293), 0.1);
+}
+
+// Magsimal-59: the expansion model from 293 K (no density value of its
+// own, the density following dL/L), the melt's diffusivity continuing the
+// solid's at 864 K on the liquid phase, falling through the freezing range.
+TEST(AlAlloysP78, Magsimal59) {
+  const Material& m = grades().byId(129);
+  expectExpansionModel(m, 0, 1e-5);
+  const BlockOfData &solid = grades().at(129, DIF, 0), &melt = grades().at(129, DIF, 1);
+  EXPECT_EQ(864.0, lastBreakpoint(solid));
+  EXPECT_EQ(864.0, melt.getTemperature(0));
+  EXPECT_NEAR(valueAt(solid, DIF, 864), valueAt(melt, DIF, 864), 1e-6);
+  expectPiecesJoin(melt, DIF, 1e-6);
+  EXPECT_LT(valueAt(melt, DIF, 893), valueAt(melt, DIF, 864));
+  EXPECT_EQ("liquid", str(DataTest::phaseLabel(m, DIF, 1)));
+}
+
+// CZ42: its density single value, the elastic constants of 86 GPa falling
+// with temperature, the extrusions' yield below their tensile strength to
+// 600 F, both falling.
+TEST(AlAlloysP78, CZ42) {
+  EXPECT_NEAR(3.01, valueAt(grades().at(130, RHO, 0), RHO, 293.15), 1e-9);
+  EXPECT_NEAR(86.2, valueAt(grades().at(130, E, 0), E, 293), 0.1);
+  constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH;
+  const BlockOfData &u = grades().at(130, UTS, 0), &y = grades().at(130, YS, 0);
+  EXPECT_EQ("shaped extrusions", str(DataTest::phaseLabel(grades().byId(130), UTS, 0)));
+  for (double t = 293; t < 588.71; t += 20) {
+    EXPECT_LT(valueAt(y, YS, t), valueAt(u, UTS, t)) << t;
+    EXPECT_GT(valueAt(u, UTS, t), valueAt(u, UTS, t + 15)) << t;
+    EXPECT_GT(valueAt(y, YS, t), valueAt(y, YS, t + 15)) << t;
+  }
+  EXPECT_EQ(588.71, lastBreakpoint(u));
 }
