@@ -58,8 +58,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P81 to P83
     {81, 19, 2, 127, -1},
-    // so far the first nine of the nineteen aluminium-silicon alloys, 10% to 20% silicon
-    {82, 9, 0, 90, 16739},
+    {82, 19, 0, 135, 16739},
 };
 // clang-format on
 

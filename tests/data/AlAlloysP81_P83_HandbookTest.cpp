@@ -37,12 +37,14 @@ const Case BINARY_ALLOYS[] = {
     {9043, "Al - 7 Si (wt %)", RES, 1, -1, 970, 2.8e-7, 0.03},
 };
 
-// The 10% to 20% silicon alloys: A413.0 (12% Si) 2.66 g/cm3; the cast
+// The 10% to 90% silicon alloys: A413.0 (12% Si) 2.66 g/cm3; the cast
 // eutectic alloys' modulus near 4032's 79 GPa, at 400 F about 90% of that;
 // the mean expansion from 20 C to 100 C of the eutectic alloys about
 // 19.9e-6 1/K (4032's 19.4e-6, A413.0's 20.4e-6) and of 390.0 (17% Si)
-// 18.0e-6.
-const Case ALLOYS_10_TO_20_SI[] = {
+// 18.0e-6; the silicon-rich melt's surface tension near liquid silicon's
+// 0.75 N/m at 1700 K.
+const Case ALLOYS_10_TO_90_SI[] = {
+    {16201, "Al - 90 Si (wt %)", DefinePropNames::SURFACE_TENSION, 1, -1, 1700, 0.75, 0.04},
     {16742, "Al - 12.6 Si (wt %)", MTE, 0, -1, 373.15, 19.9e-6, 0.03},
     {9045, "Al - 17 Si (wt %)", MTE, 0, -1, 373.15, 18.0e-6, 0.01},
     {16741, "Al - 12 Si (wt %)", RHO, 0, -1, 293.15, 2.66, 0.01},
@@ -57,7 +59,7 @@ const HandbookCheck::Family& p82() { return AlAlloysTest::handbookClass(82); }
 
 TEST(AlAlloysP81_P83Handbook, ValuesAgreeWithTheHandbook) { AlAlloysTest::expectHandbookCases(p81(), BINARY_ALLOYS); }
 
-// The binary alloys' supplied curves, the 10% to 20% silicon alloys'
+// The binary alloys' supplied curves, the 10% to 90% silicon alloys'
 // too: resistivities rise with temperature, conductivities fall; the
 // magnesium alloys' thermal conductivity rises from room temperature to
 // their solidus (within 0.5% per step near it, as the 0.5% alloy's quoted
