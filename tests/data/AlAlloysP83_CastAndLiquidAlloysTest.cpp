@@ -1,7 +1,8 @@
 // Process-specific aluminium alloys, so far the cast aluminium-silicon-
-// magnesium and aluminium-silicon-copper alloys: the records with their
-// computed compositions, the two separators, the resistivity and
-// conductivity pairs of the solid and the melt, and the history codes.
+// magnesium and aluminium-silicon-copper alloys and the liquid Al-Si-Cu and
+// Al-Si-Fe alloys: the records with their computed compositions, the
+// separators, the resistivity and conductivity pairs of the solid and the
+// melt, the melts' expansion from their density, and the history codes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,7 +54,7 @@ const CastAlloy ALLOYS[] = {
 // alloys in between, each with its density from the 2007 article as a
 // single value.
 TEST(AlAlloysP83, TheCastAlloysRecords) {
-  ASSERT_EQ(grades().start() + 14, grades().end());
+  ASSERT_EQ(grades().start() + 19, grades().end());
   expectSeparator(grades().record(0));
   expectSeparator(grades().record(6));
   int at = 1;
@@ -90,4 +91,51 @@ TEST(AlAlloysP83, ResistivityAndConductivityPairs) {
     for (int q : {0, 1})
       EXPECT_LT(valueAt(set(p[0], RES, q), RES, 800 + 200 * q), valueAt(set(p[1], RES, q), RES, 800 + 200 * q))
           << p[0] << " " << p[1];
+}
+
+// The liquid alloys: the three Al-Si-Cu melts from atom proportions and the
+// Al-Si-Fe melt, no solidus or liquidus, data on the melt only; their
+// expansion follows their density from the first breakpoint (the quoted
+// 60:20:20 melt's mean coefficient within 2e-6), their viscosity (Al-Si-Cu)
+// falls with temperature on its own range and the Al-Si-Fe melt's surface
+// tension runs from 969 K to 1729 K.
+TEST(AlAlloysP83, TheLiquidAlloys) {
+  constexpr int VIS = DefinePropNames::VISCOSITY, ST = DefinePropNames::SURFACE_TENSION;
+  // clang-format off
+  const RecordRow records[] = {
+      {18584, "Al - 16.3 Si - 36.8 Cu (wt %)", {}, "", "46.9 Al, 16.27 Si, 36.82 Cu (wt %) or 60 Al, 20 Si, 20 Cu (at %)", 0, 0, 5},
+      {18585, "Al - 9.1 Si - 20.7 Cu (at %)", {}, "", "70.2 Al, 9.13 Si, 20.67 Cu (wt %) or 80 Al, 10 Si, 10 Cu (at %)", 0, 0, 5},
+      {18586, "Al - 4.8 Si - 11 Cu (at %)", {}, "", "84.13 Al, 4.86 Si, 11.01 Cu (wt %) or 90 Al, 5 Si, 5 Cu (at %)", 0, 0, 5},
+      {16202, "Al - 5.9 Si - 1.6 Fe (wt %)", {}, "", "92.5 Al, 5.9 Si, 1.6 Fe (wt %) or 93.49 Al, 5.73 Si, 0.781 Fe (at %)", 0, 0, 5},
+  };
+  // clang-format on
+  const struct {
+    double lo, hi, viscosityFrom, viscosityTo;
+    const char* version;
+  } ranges[] = {{1190, 1460, 1035, 1435, "992"},
+                {1015, 1300, 873, 1273, "992"},
+                {1086, 1430, 870, 1270, "992"},
+                {897, 1580, 0, 0, "974"}};
+  expectSeparator(grades().record(17));
+  for (int i = 0; i < 4; ++i) {
+    const long uid = records[i].uid;
+    SCOPED_TRACE(uid);
+    expectRecord(grades().record(i < 3 ? 14 + i : 18), records[i]);
+    DataTest::forEachDataSet(grades().byId(uid), [&](int p, int q, int o, const BlockOfData& d) {
+      EXPECT_EQ(1, q) << p;
+      EXPECT_EQ(-1, o) << p;
+      EXPECT_EQ(ranges[i].version, str(d.getAddEditHistoryVersionStr())) << p;
+    });
+    expectMeltExpansionFromDensity(set(uid, RHO, 1), set(uid, DLL, 1), set(uid, MTE, 1), set(uid, CTE, 1), ranges[i].lo,
+                                   ranges[i].hi, 2e-6);
+    if (i < 3) {
+      const BlockOfData& v = set(uid, VIS, 1);
+      EXPECT_EQ(9, (int)v.getEquationType());
+      EXPECT_EQ(ranges[i].viscosityFrom, v.getTemperature(0));
+      EXPECT_EQ(ranges[i].viscosityTo, v.getTemperature(1));
+      EXPECT_GT(valueAt(v, VIS, ranges[i].viscosityFrom), valueAt(v, VIS, ranges[i].viscosityTo));
+    }
+  }
+  EXPECT_EQ(969.0, set(16202, ST, 1).getTemperature(0));
+  EXPECT_EQ(1729.0, set(16202, ST, 1).getTemperature(1));
 }
