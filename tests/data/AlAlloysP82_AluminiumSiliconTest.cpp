@@ -93,14 +93,7 @@ TEST(AlAlloysP82, TheRecords) {
 // 10% alloy's melt, whose resistivity has no note, that text alone); the
 // solid sets run to just above the solidus.
 TEST(AlAlloysP82, ResistivityAndConductivityPairs) {
-  int pairs = 0;
-  grades().forEachSet([&](const Material& m, int p, int q, int o, const BlockOfData& d) {
-    if (p != RES) return;
-    SCOPED_TRACE(testing::Message() << m.getUniqueID() << "|" << q << "|" << o);
-    ++pairs;
-    expectResistivityPair(d, set(m.getUniqueID(), SIG, q, o), str(d.getNote()));
-  });
-  EXPECT_EQ(9, pairs);
+  EXPECT_EQ(9, grades().expectResistivityPairs());
   EXPECT_EQ(973.0, set(9434, RES, 1).getTemperature(0));
   EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY), str(set(16739, SIG, 1).getNote()));
   for (const auto& r : RANGES) {
