@@ -61,8 +61,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P81 to P83
     {81, 19, 2, 127, -1},
-    // so far the first nine of the nineteen aluminium-silicon alloys, 10% to 20% silicon
-    {82, 9, 0, 90, 16739},
+    {82, 19, 0, 135, 16739},
+    // so far records 1 to 19 of 27: three separators, the five cast Al-Si-Mg and seven Al-Si-Cu alloys,
+    // the three liquid Al-Si-Cu alloys and the liquid Al-Si-Fe alloy
+    {83, 19, 3, 80, -1},
 };
 // clang-format on
 

@@ -89,14 +89,7 @@ TEST(AlAlloysP81, TheRecords) {
 // reciprocal with the note saying so: twelve loops, nineteen pairs.  The 5%
 // magnesium alloy's four sets carry their identifiers by orientation.
 TEST(AlAlloysP81, ResistivityAndConductivityPairs) {
-  int pairs = 0;
-  grades().forEachSet([&](const Material& m, int p, int q, int o, const BlockOfData& d) {
-    if (p != RES) return;
-    SCOPED_TRACE(testing::Message() << m.getUniqueID() << "|" << q << "|" << o);
-    ++pairs;
-    expectResistivityPair(d, set(m.getUniqueID(), SIG, q, o), str(d.getNote()));
-  });
-  EXPECT_EQ(19, pairs);
+  EXPECT_EQ(19, grades().expectResistivityPairs());
   for (int p : {RES, SIG})
     for (int o : {0, 1})
       EXPECT_EQ("15341|" + std::to_string(p) + "|0|" + std::to_string(o),

@@ -37,12 +37,14 @@ const Case BINARY_ALLOYS[] = {
     {9043, "Al - 7 Si (wt %)", RES, 1, -1, 970, 2.8e-7, 0.03},
 };
 
-// The 10% to 20% silicon alloys: A413.0 (12% Si) 2.66 g/cm3; the cast
+// The 10% to 90% silicon alloys: A413.0 (12% Si) 2.66 g/cm3; the cast
 // eutectic alloys' modulus near 4032's 79 GPa, at 400 F about 90% of that;
 // the mean expansion from 20 C to 100 C of the eutectic alloys about
 // 19.9e-6 1/K (4032's 19.4e-6, A413.0's 20.4e-6) and of 390.0 (17% Si)
-// 18.0e-6.
-const Case ALLOYS_10_TO_20_SI[] = {
+// 18.0e-6; the silicon-rich melt's surface tension near liquid silicon's
+// 0.75 N/m at 1700 K.
+const Case ALLOYS_10_TO_90_SI[] = {
+    {16201, "Al - 90 Si (wt %)", DefinePropNames::SURFACE_TENSION, 1, -1, 1700, 0.75, 0.04},
     {16742, "Al - 12.6 Si (wt %)", MTE, 0, -1, 373.15, 19.9e-6, 0.03},
     {9045, "Al - 17 Si (wt %)", MTE, 0, -1, 373.15, 18.0e-6, 0.01},
     {16741, "Al - 12 Si (wt %)", RHO, 0, -1, 293.15, 2.66, 0.01},
@@ -50,15 +52,23 @@ const Case ALLOYS_10_TO_20_SI[] = {
     {16352, "Al - 11.5 Si (wt %)", E, 0, -1, 477.59, 0.9 * 79.0, 0.05},
 };
 
+// The cast Al-Si-Mg alloys: A357.0 (7% Si, 0.55% Mg) 2.67 g/cm3 and about
+// 4.3 uohm-cm (40% IACS) in the T6 temper.
+const Case CAST_ALLOYS[] = {
+    {17194, "Al - 7 Si - 0.6 Mg (wt %)", RHO, 0, -1, 293.15, 2.67, 0.005},
+    {17194, "Al - 7 Si - 0.6 Mg (wt %)", RES, 0, -1, 293, 4.3e-8, 0.06},
+};
+
 const HandbookCheck::Family& p81() { return AlAlloysTest::handbookClass(81); }
 const HandbookCheck::Family& p82() { return AlAlloysTest::handbookClass(82); }
+const HandbookCheck::Family& p83() { return AlAlloysTest::handbookClass(83); }
 
 }  // namespace
 
 TEST(AlAlloysP81_P83Handbook, ValuesAgreeWithTheHandbook) { AlAlloysTest::expectHandbookCases(p81(), BINARY_ALLOYS); }
 
-// The binary alloys' supplied curves, the 10% to 20% silicon alloys'
-// too: resistivities rise with temperature, conductivities fall; the
+// The binary alloys' supplied curves, the 10% to 90% silicon alloys' and
+// the cast alloys' too: resistivities rise with temperature, conductivities fall; the
 // magnesium alloys' thermal conductivity rises from room temperature to
 // their solidus (within 0.5% per step near it, as the 0.5% alloy's quoted
 // curve falls there), the silicon alloys' solid conductivity falls as
@@ -68,7 +78,7 @@ TEST(AlAlloysP81_P83Handbook, ValuesAgreeWithTheHandbook) { AlAlloysTest::expect
 // surface tension fall; none goes
 // negative.
 TEST(AlAlloysP81_P83Handbook, TheTrendsOfTheBinaryAlloys) {
-  for (const HandbookCheck::Family* fp : {&p81(), &p82()}) {
+  for (const HandbookCheck::Family* fp : {&p81(), &p82(), &p83()}) {
     const HandbookCheck::Family& f = *fp;
     const std::vector<long> magnesium = {15343, 15342, 15341, 15340, 16100, 16101};
     f.expectNonNegative({RHO, MTE, CTE, K, CP, DIF, RES, SIG, VIS, E});

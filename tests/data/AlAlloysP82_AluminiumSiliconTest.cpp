@@ -1,5 +1,4 @@
-// Aluminium-silicon alloys from 10% silicon, so far the nine from 10% to
-// 20%: the records with their computed compositions, the resistivity and
+// Aluminium-silicon alloys from 10% to 90% silicon: the records with their computed compositions, the resistivity and
 // conductivity pairs, the melt's conductivity by source, the melt's and the
 // solid's expansion and density, the surface tension of tested and
 // estimated melts and the history codes.
@@ -41,6 +40,16 @@ const RecordRow RECORDS[] = {
     {9045, "Al - 17 Si (wt %)", {}, "", "81.8 Al, 17.27 Si, 0.81 Fe, 0.12 Cu (wt %) or 82.77 Al, 16.79 Si, 0.396 Fe, "
                                         "0.0516 Cu (at %)", 838.15, 915.9, 10},
     {9434, "Al - 20 Si (wt %)", {}, "", "80 Al, 20 Si (wt %) or 80.63 Al, 19.37 Si (at %)", 838.15, 956.8, 10},
+    {136, "Al - 22 Si (wt %)", {}, "", "78 Al, 22 Si (wt %) or 78.68 Al, 21.32 Si (at %)", 838.15, 983.6, 8},
+    {17428, "Al - 25 Si (wt %)", {}, "", "75 Al, 25 Si (wt %) or 75.74 Al, 24.26 Si (at %)", 838.15, 1023, 3},
+    {137, "Al - 30 Si (wt %)", {}, "", "70 Al, 30 Si (wt %) or 70.84 Al, 29.16 Si (at %)", 838.15, 1086.4, 8},
+    {9435, "Al - 35 Si (wt %)", {}, "", "67 Al, 33 Si (wt %) or 67.88 Al, 32.12 Si (at %)", 838.15, 1147.2, 7},
+    {9436, "Al - 41 Si (wt %)", {}, "", "59 Al, 41 Si (wt %) or 59.97 Al, 40.03 Si (at %)", 838.15, 1216.5, 5},
+    {9437, "Al - 51 Si (wt %)", {}, "", "49 Al, 51 Si (wt %) or 50 Al, 50 Si (at %)", 838.15, 1323.3, 6},
+    {18969, "Al - 60 Si (wt %)", {}, "", "40 Al, 60 Si (wt %) or 40.97 Al, 59.03 Si (at %)", 838.15, 1410, 1},
+    {18970, "Al - 65 Si (wt %)", {}, "", "35 Al, 65 Si (wt %) or 35.92 Al, 64.08 Si (at %)", 838.15, 1451, 1},
+    {18971, "Al - 80 Si (wt %)", {}, "", "20 Al, 80 Si (wt %) or 20.65 Al, 79.35 Si (at %)", 838.15, 1574, 1},
+    {16201, "Al - 90 Si (wt %)", {}, "", "9.64 Al, 90.36 Si (wt %) or 10 Al, 90 Si (at %)", 838.15, 1636.4, 5},
 };
 // clang-format on
 
@@ -55,20 +64,27 @@ const struct {
 
 }  // namespace
 
-// The nine records in order, no separators, 90 data sets; the 10% alloy's
-// composition from 10.1% silicon, the 13% and 17% alloys' with iron and
-// copper; single solid densities but for the three alloys whose solid
-// expansion is given.
+// The nineteen records in order, no separators, 135 data sets; the 10%
+// alloy's composition from 10.1% silicon, the 35% alloy's from 33% and the
+// 90% alloy's from 90.36% (90 atom percent), the 13% and 17% alloys' with
+// iron and copper; single solid densities where the solid has any data but
+// for the three alloys whose solid expansion is given; the 60%, 65% and 80%
+// alloys only the melt's surface tension.
 TEST(AlAlloysP82, TheRecords) {
-  ASSERT_EQ(grades().start() + 9, grades().end());
+  ASSERT_EQ(grades().start() + 19, grades().end());
   int sets = 0;
-  for (int i = 0; i < 9; ++i) {
+  for (int i = 0; i < 19; ++i) {
     expectRecord(grades().record(i), RECORDS[i]);
     sets += RECORDS[i].dataSets;
     const long uid = RECORDS[i].uid;
-    EXPECT_EQ(uid != 16742 && uid != 9044 && uid != 9045, set(uid, RHO, 0).isSinglePointData()) << uid;
+    const BlockOfData* solid = grades().find(uid, RHO, 0);
+    if (solid) {
+      EXPECT_EQ(uid != 16742 && uid != 9044 && uid != 9045, solid->isSinglePointData()) << uid;
+    }
   }
-  EXPECT_EQ(90, sets);
+  EXPECT_EQ(135, sets);
+  for (long uid : {18969L, 18970L, 18971L})
+    EXPECT_NE(nullptr, grades().find(uid, DefinePropNames::SURFACE_TENSION, 1)) << uid;
   EXPECT_EQ(2.656, valueAt(set(16739, RHO, 0), RHO, 293.15));
 }
 
@@ -77,14 +93,7 @@ TEST(AlAlloysP82, TheRecords) {
 // 10% alloy's melt, whose resistivity has no note, that text alone); the
 // solid sets run to just above the solidus.
 TEST(AlAlloysP82, ResistivityAndConductivityPairs) {
-  int pairs = 0;
-  grades().forEachSet([&](const Material& m, int p, int q, int o, const BlockOfData& d) {
-    if (p != RES) return;
-    SCOPED_TRACE(testing::Message() << m.getUniqueID() << "|" << q << "|" << o);
-    ++pairs;
-    expectResistivityPair(d, set(m.getUniqueID(), SIG, q, o), str(d.getNote()));
-  });
-  EXPECT_EQ(9, pairs);
+  EXPECT_EQ(9, grades().expectResistivityPairs());
   EXPECT_EQ(973.0, set(9434, RES, 1).getTemperature(0));
   EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY), str(set(16739, SIG, 1).getNote()));
   for (const auto& r : RANGES) {
@@ -117,10 +126,10 @@ TEST(AlAlloysP82, TheMeltsConductivityBySource) {
 // The solid's expansion of the eutectic alloy (from 293 K) and of the
 // normalized 13% and 17% castings (from below room temperature, still
 // referred to 293 K): the mean coefficient and the coefficient from dL/L,
-// the density the room-temperature density over (1 + dL/L)^3 (within
-// 4e-5 g/cm3).  The
-// levitated melts of the 17% and 20% alloys: a constant coefficient, the
-// density following dL/L from its first breakpoint.
+// the density the room-temperature density over (1 + dL/L)^3 (within 4e-5
+// g/cm3).  The levitated melts from 17% to 51% silicon (a constant
+// coefficient) and the 90% alloy's melt from 1485 K, below its liquidus:
+// the density following dL/L from the first breakpoint.
 TEST(AlAlloysP82, SolidAndMeltExpansion) {
   const struct {
     long uid;
@@ -156,27 +165,35 @@ TEST(AlAlloysP82, SolidAndMeltExpansion) {
   EXPECT_EQ(str(set(9045, MTE, 1).getEquation(0)), str(set(9045, CTE, 1).getEquation(0)));
 }
 
-// The surface tension of the melts to 1973 K: the tested eutectic and 20%
-// alloys carry the tested alloy's composition in atom percent (not the
-// record's), the estimated 13%, 15% and 17% melts none; all fall with
-// temperature, and the more silicon the lower.
+// The surface tension of the melts from 12.6% silicon to 1973 K: the nine
+// tested alloys carry the tested alloy's composition in atom percent (not
+// the record's), the six estimated melts none; all fall with temperature,
+// and the more silicon the lower; the eutectic's and the 30% alloy's start
+// just below their liquidus.
 TEST(AlAlloysP82, SurfaceTension) {
   constexpr int ST = DefinePropNames::SURFACE_TENSION;
   EXPECT_EQ("87.57 Al, 12.43 Si (wt %) or 88 Al, 12 Si (at %)", str(set(16742, ST, 1).getComposition()));
   EXPECT_EQ("79.35 Al, 20.65 Si (wt %) or 80 Al, 20 Si (at %)", str(set(9434, ST, 1).getComposition()));
   double last = 1;
-  for (long uid : {16742L, 9044L, 17427L, 9045L, 9434L}) {
+  const std::set<long> tested = {16742, 9434, 137, 9436, 9437, 18969, 18970, 18971, 16201};
+  int sets = 0;
+  for (long uid :
+       {16742L, 9044L, 17427L, 9045L, 9434L, 136L, 17428L, 137L, 9435L, 9436L, 9437L, 18969L, 18970L, 18971L, 16201L}) {
     SCOPED_TRACE(uid);
+    ++sets;
     const BlockOfData& d = set(uid, ST, 1);
     EXPECT_EQ(1973.0, d.getTemperature(1));
-    const bool tested = uid == 16742 || uid == 9434;
-    EXPECT_EQ(tested, !str(d.getComposition()).empty());
-    EXPECT_EQ(tested, str(d.getNote()).find(str(ConstantsForEstimatedFrom::ESTIMATED_FROM_NEIGHBORING_COMPOS)) ==
-                          std::string::npos);
-    EXPECT_GT(valueAt(d, ST, 1000), valueAt(d, ST, 1900));
-    EXPECT_LT(valueAt(d, ST, 1500), last);
-    last = valueAt(d, ST, 1500);
+    EXPECT_EQ(tested.count(uid) == 1, !str(d.getComposition()).empty());
+    EXPECT_EQ(
+        tested.count(uid) == 1,
+        str(d.getNote()).find(str(ConstantsForEstimatedFrom::ESTIMATED_FROM_NEIGHBORING_COMPOS)) == std::string::npos);
+    EXPECT_GT(valueAt(d, ST, 1700), valueAt(d, ST, 1900));
+    EXPECT_LT(valueAt(d, ST, 1700), last);
+    last = valueAt(d, ST, 1700);
   }
+  EXPECT_EQ(15, sets);
+  EXPECT_EQ(842.0, set(16742, ST, 1).getTemperature(0));
+  EXPECT_EQ(1084.0, set(137, ST, 1).getTemperature(0));
 }
 
 // The melt of every alloy: the expansion sets follow the density from the
@@ -209,14 +226,37 @@ TEST(AlAlloysP82, HistoryCodes) {
     if (q == 1 && (p == RHO || p == DLL || p == MTE || p == CTE || p == VIS))
       want = assessed.count(uid) ? "978" : "948";
     if (q == 1 && (p == DLL || p == MTE || p == CTE) && !assessed.count(uid)) want = "948 960";
-    if (p == K && q == 1 && (o > 0 || uid == 17427 || uid == 9434)) want = "988";
+    if (p == K && q == 1 && (o > 0 || uid == 17427 || uid == 9434 || uid == 17428)) want = "988";
     if ((p == RES || p == SIG) && uid == 9434) want = "988";
     if (uid == 16742 && q == 0) want = "980";
     if ((uid == 9044 || uid == 9045) && q == 0) want = "948";
     if (p == E) want = uid == 16352 ? "978" : "948";
     if (p == RHO && q == 0 && d.isSinglePointData())
-      want = uid == 16352 ? "978" : uid == 17427 ? "992" : uid == 9434 ? "948" : "982";
+      want = uid == 16352 ? "978" : uid == 17427 || uid == 17428 ? "992" : assessed.count(uid) ? "982" : "948";
     if (p == DefinePropNames::SURFACE_TENSION) want = "994";
+    if (p == VIS && (uid == 136 || uid == 137 || uid == 9437))
+      want = uid == 136 ? "948" : uid == 137 ? "934 952" : "992";
+    if (uid == 16201) want = p == DefinePropNames::SURFACE_TENSION ? "994" : "974";
     EXPECT_EQ(want, str(d.getAddEditHistoryVersionStr())) << uid << "|" << p << "|" << q << "|" << o;
   });
+}
+
+// The hypereutectic melts' viscosity through their freezing range from the
+// rheology article: the 22% alloy's Arrhenius line from 862 K, the 30%
+// alloy's three pieces in ln(eta) on 862, 923, 998 and 1023.16 K, joining
+// at their breakpoints; both fall with temperature.
+TEST(AlAlloysP82, TheRheologyViscosities) {
+  const BlockOfData &v22 = set(136, VIS, 1), &v30 = set(137, VIS, 1);
+  EXPECT_EQ(9, (int)v22.getEquationType());
+  EXPECT_EQ(8, (int)v30.getEquationType());
+  EXPECT_EQ(str(v22.getReference()), str(v30.getReference()));
+  ASSERT_EQ(3, v30.getNumOfEqu());
+  const double breaks[] = {862, 923, 998, 1023.16};
+  for (int k = 0; k <= 3; ++k) EXPECT_EQ(breaks[k], v30.getTemperature(k));
+  for (int k = 1; k < 3; ++k) {
+    const double t = breaks[k];
+    EXPECT_NEAR(valueAt(v30, VIS, t - 1e-6), valueAt(v30, VIS, t + 1e-6), 0.01 * valueAt(v30, VIS, t)) << t;
+  }
+  for (const BlockOfData* v : {&v22, &v30})
+    for (double t = 870; t < 1010; t += 20) EXPECT_GT(valueAt(*v, VIS, t), valueAt(*v, VIS, t + 10)) << t;
 }

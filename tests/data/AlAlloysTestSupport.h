@@ -718,6 +718,20 @@ class WeightedGrades : public RecordLookups<WeightedGrades> {
       DataTest::forEachDataSet(record(i), [&](int p, int q, int o, const BlockOfData& d) { f(record(i), p, q, o, d); });
   }
 
+  /// Expects every resistivity set to have its conductivity twin from one
+  /// loop (expectResistivityPair with the resistivity's own note); returns
+  /// the number of pairs.
+  int expectResistivityPairs() const {
+    int pairs = 0;
+    forEachSet([&](const Material& m, int p, int q, int o, const BlockOfData& d) {
+      if (p != RES) return;
+      SCOPED_TRACE(testing::Message() << m.getUniqueID() << "|" << q << "|" << o);
+      ++pairs;
+      expectResistivityPair(d, at(m.getUniqueID(), SIG, q, o), str(d.getNote()));
+    });
+    return pairs;
+  }
+
  private:
   long start_, end_ = -1;
   FXArray<Material> materials_;

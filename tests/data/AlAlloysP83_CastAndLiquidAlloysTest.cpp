@@ -1,0 +1,141 @@
+// Process-specific aluminium alloys, so far the cast aluminium-silicon-
+// magnesium and aluminium-silicon-copper alloys and the liquid Al-Si-Cu and
+// Al-Si-Fe alloys: the records with their computed compositions, the
+// separators, the resistivity and conductivity pairs of the solid and the
+// melt, the melts' expansion from their density, and the history codes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "catalog/DefinePropNames.h"
+#include "data/AlAlloysTestSupport.h"
+#include "model/BlockOfData.h"
+#include "model/Material.h"
+#include "notes/ReferencesInternationalJournalOfThermophysics.h"
+
+using namespace AlAlloysTest;
+
+namespace {
+
+/// The class's records, loaded on their own at index 1400.
+const WeightedGrades& grades() {
+  static const WeightedGrades g(83, 1400, 27);
+  return g;
+}
+const BlockOfData& set(long uid, int p, int q, int o = -1) { return grades().at(uid, p, q, o); }
+
+/// A cast alloy: its record, its density (g/cm3) and the last solid and
+/// first liquid breakpoint of its resistivity (K).
+struct CastAlloy {
+  RecordRow record;
+  double density, solidTo, liquidFrom;
+};
+
+// clang-format off
+const CastAlloy ALLOYS[] = {
+    {{17193, "Al - 5 Si - 0.6 Mg (wt %)", {}, "", "94.4 Al, 5 Si, 0.6 Mg (wt %) or 94.52 Al, 4.81 Si, 0.667 Mg (at %)", 825.5, 902, 5}, 2.669, 825.16, 903},
+    {{17194, "Al - 7 Si - 0.6 Mg (wt %)", {}, "", "92.4 Al, 7 Si, 0.6 Mg (wt %) or 92.59 Al, 6.74 Si, 0.667 Mg (at %)", 828.5, 888, 5}, 2.667, 828.16, 888},
+    {{17195, "Al - 9 Si - 0.6 Mg (wt %)", {}, "", "90.4 Al, 9 Si, 0.6 Mg (wt %) or 90.66 Al, 8.67 Si, 0.668 Mg (at %)", 831, 870.5, 5}, 2.659, 831.16, 870},
+    {{17196, "Al - 12 Si - 0.3 Mg (wt %)", {}, "", "87.7 Al, 12 Si, 0.3 Mg (wt %) or 88.09 Al, 11.58 Si, 0.335 Mg (at %)", 831.5, 865.5, 5}, 2.64, 831.16, 865},
+    {{17197, "Al - 12 Si - 0.6 Mg (wt %)", {}, "", "87.4 Al, 12 Si, 0.6 Mg (wt %) or 87.76 Al, 11.58 Si, 0.669 Mg (at %)", 835.5, 857.5, 5}, 2.642, 835.16, 857},
+    {{17198, "Al - 6 Si - 1 Cu (wt %)", {}, "", "93 Al, 6 Si, 1 Cu (wt %) or 93.76 Al, 5.81 Si, 0.428 Cu (at %)", 825, 894, 5}, 2.748, 825.16, 894},
+    {{17199, "Al - 6 Si - 3 Cu (wt %)", {}, "", "91 Al, 6 Si, 3 Cu (wt %) or 92.82 Al, 5.88 Si, 1.3 Cu (at %)", 807, 880, 5}, 2.783, 807.16, 880},
+    {{17200, "Al - 9 Si - 1 Cu (wt %)", {}, "", "90 Al, 9 Si, 1 Cu (wt %) or 90.84 Al, 8.73 Si, 0.429 Cu (at %)", 814, 869, 5}, 2.73, 814.16, 869},
+    {{17201, "Al - 9 Si - 2 Cu (wt %)", {}, "", "89 Al, 9 Si, 2 Cu (wt %) or 90.36 Al, 8.78 Si, 0.862 Cu (at %)", 816, 870.5, 5}, 2.747, 816.16, 870},
+    {{17202, "Al - 9 Si - 3 Cu (wt %)", {}, "", "88 Al, 9 Si, 3 Cu (wt %) or 89.87 Al, 8.83 Si, 1.3 Cu (at %)", 807.5, 865, 5}, 2.765, 807.16, 865},
+    {{17203, "Al - 11 Si - 1 Cu (wt %)", {}, "", "88 Al, 11 Si, 1 Cu (wt %) or 88.9 Al, 10.68 Si, 0.429 Cu (at %)", 819.5, 850.5, 5}, 2.71, 819.16, 850},
+    {{17204, "Al - 11 Si - 3 Cu (wt %)", {}, "", "86 Al, 11 Si, 3 Cu (wt %) or 87.9 Al, 10.8 Si, 1.3 Cu (at %)", 808, 847, 5}, 2.755, 808.16, 847},
+};
+// clang-format on
+
+}  // namespace
+
+// A separator before each group, the five Al-Si-Mg and the seven Al-Si-Cu
+// alloys in between, each with its density from the 2007 article as a
+// single value.
+TEST(AlAlloysP83, TheCastAlloysRecords) {
+  ASSERT_EQ(grades().start() + 19, grades().end());
+  expectSeparator(grades().record(0));
+  expectSeparator(grades().record(6));
+  int at = 1;
+  for (const CastAlloy& a : ALLOYS) {
+    if (at == 6) ++at;
+    expectRecord(grades().record(at++), a.record);
+    const BlockOfData& rho = set(a.record.uid, RHO, 0);
+    EXPECT_TRUE(rho.isSinglePointData());
+    EXPECT_EQ(a.density, valueAt(rho, RHO, 293.15));
+    EXPECT_EQ(str(ReferencesInternationalJournalOfThermophysics::IJTP_2007_AL), str(rho.getReference()));
+  }
+}
+
+// Each alloy's resistivity of the solid and of the melt stored twice by one
+// loop, the conductivity the reciprocal with the note saying so; the solid
+// from 293 K to just above the solidus, the melt from near the liquidus to
+// 1073.16 K; the melt more resistive than the solid, copper raising both.
+TEST(AlAlloysP83, ResistivityAndConductivityPairs) {
+  for (const CastAlloy& a : ALLOYS) {
+    const long uid = a.record.uid;
+    SCOPED_TRACE(uid);
+    for (int q : {0, 1}) {
+      expectResistivityPair(set(uid, RES, q), set(uid, SIG, q), str(set(uid, RES, q).getNote()));
+      EXPECT_EQ("982", str(set(uid, RES, q).getAddEditHistoryVersionStr()));
+    }
+    EXPECT_EQ(293.0, set(uid, RES, 0).getTemperature(0));
+    EXPECT_EQ(a.solidTo, set(uid, RES, 0).getTemperature(1));
+    EXPECT_EQ(a.liquidFrom, set(uid, RES, 1).getTemperature(0));
+    EXPECT_EQ(1073.16, set(uid, RES, 1).getTemperature(1));
+    EXPECT_GT(valueAt(set(uid, RES, 1), RES, a.liquidFrom), 2 * valueAt(set(uid, RES, 0), RES, a.solidTo));
+  }
+  const long moreCopper[][2] = {{17198, 17199}, {17200, 17201}, {17201, 17202}, {17203, 17204}};
+  for (const auto& p : moreCopper)
+    for (int q : {0, 1})
+      EXPECT_LT(valueAt(set(p[0], RES, q), RES, 800 + 200 * q), valueAt(set(p[1], RES, q), RES, 800 + 200 * q))
+          << p[0] << " " << p[1];
+}
+
+// The liquid alloys: the three Al-Si-Cu melts from atom proportions and the
+// Al-Si-Fe melt, no solidus or liquidus, data on the melt only; their
+// expansion follows their density from the first breakpoint (the quoted
+// 60:20:20 melt's mean coefficient within 2e-6), their viscosity (Al-Si-Cu)
+// falls with temperature on its own range and the Al-Si-Fe melt's surface
+// tension runs from 969 K to 1729 K.
+TEST(AlAlloysP83, TheLiquidAlloys) {
+  constexpr int VIS = DefinePropNames::VISCOSITY, ST = DefinePropNames::SURFACE_TENSION;
+  // clang-format off
+  const RecordRow records[] = {
+      {18584, "Al - 16.3 Si - 36.8 Cu (wt %)", {}, "", "46.9 Al, 16.27 Si, 36.82 Cu (wt %) or 60 Al, 20 Si, 20 Cu (at %)", 0, 0, 5},
+      {18585, "Al - 9.1 Si - 20.7 Cu (at %)", {}, "", "70.2 Al, 9.13 Si, 20.67 Cu (wt %) or 80 Al, 10 Si, 10 Cu (at %)", 0, 0, 5},
+      {18586, "Al - 4.8 Si - 11 Cu (at %)", {}, "", "84.13 Al, 4.86 Si, 11.01 Cu (wt %) or 90 Al, 5 Si, 5 Cu (at %)", 0, 0, 5},
+      {16202, "Al - 5.9 Si - 1.6 Fe (wt %)", {}, "", "92.5 Al, 5.9 Si, 1.6 Fe (wt %) or 93.49 Al, 5.73 Si, 0.781 Fe (at %)", 0, 0, 5},
+  };
+  // clang-format on
+  const struct {
+    double lo, hi, viscosityFrom, viscosityTo;
+    const char* version;
+  } ranges[] = {{1190, 1460, 1035, 1435, "992"},
+                {1015, 1300, 873, 1273, "992"},
+                {1086, 1430, 870, 1270, "992"},
+                {897, 1580, 0, 0, "974"}};
+  expectSeparator(grades().record(17));
+  for (int i = 0; i < 4; ++i) {
+    const long uid = records[i].uid;
+    SCOPED_TRACE(uid);
+    expectRecord(grades().record(i < 3 ? 14 + i : 18), records[i]);
+    DataTest::forEachDataSet(grades().byId(uid), [&](int p, int q, int o, const BlockOfData& d) {
+      EXPECT_EQ(1, q) << p;
+      EXPECT_EQ(-1, o) << p;
+      EXPECT_EQ(ranges[i].version, str(d.getAddEditHistoryVersionStr())) << p;
+    });
+    expectMeltExpansionFromDensity(set(uid, RHO, 1), set(uid, DLL, 1), set(uid, MTE, 1), set(uid, CTE, 1), ranges[i].lo,
+                                   ranges[i].hi, 2e-6);
+    if (i < 3) {
+      const BlockOfData& v = set(uid, VIS, 1);
+      EXPECT_EQ(9, (int)v.getEquationType());
+      EXPECT_EQ(ranges[i].viscosityFrom, v.getTemperature(0));
+      EXPECT_EQ(ranges[i].viscosityTo, v.getTemperature(1));
+      EXPECT_GT(valueAt(v, VIS, ranges[i].viscosityFrom), valueAt(v, VIS, ranges[i].viscosityTo));
+    }
+  }
+  EXPECT_EQ(969.0, set(16202, ST, 1).getTemperature(0));
+  EXPECT_EQ(1729.0, set(16202, ST, 1).getTemperature(1));
+}
