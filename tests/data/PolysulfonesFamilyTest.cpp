@@ -21,6 +21,7 @@ using namespace PolysulfonesTest;
 // clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 4, 0, 85, 3068},
+    {1, 6, 1, 94, 12644},
 };
 // clang-format on
 

@@ -48,17 +48,21 @@ TEST(PolysulfonesP00_HandbookValues, SuppliedCurvesArePositive) {
 // specific volume rise with temperature and the stress with strain.  P00:
 // 3 densities, 7 dL/L, 1 specific heat, 2 moduli, 2 strengths (tensile and
 // flexural), 1 flexural modulus, 1 stress-strain curve, 4 viscosities and
-// 19 specific volumes.
+// 19 specific volumes; P01: 5 densities, 11 dL/L, 2 strengths, 1 flexural
+// modulus, 2 stress-strain curves and 7 viscosities.  GF-110's modulus, a
+// cubic of the guide that turns up by 0.1 % above 400 K, is left out.
 TEST(PolysulfonesP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(3 + 7 + 1 + 1 + 1 + 1 + 1 + 1 + 4 + 19,
-            PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
-                                                            {DLL, false, false},
-                                                            {CP, false, true},
-                                                            {E, true, true},
-                                                            {UTS, true, true},
-                                                            {FS, true, true},
-                                                            {FM, true, true},
-                                                            {SS, false, false},
-                                                            {AV, true, true},
-                                                            {SV, false, true}}));
+  EXPECT_EQ(3 + 7 + 1 + 1 + 1 + 1 + 1 + 1 + 4 + 19 + 5 + 11 + 2 + 1 + 2 + 7,
+            PolymerGradesTest::expectCurveTrends(grades(),
+                                                 {{RHO, true, true},
+                                                  {DLL, false, false},
+                                                  {CP, false, true},
+                                                  {E, true, true},
+                                                  {UTS, true, true},
+                                                  {FS, true, true},
+                                                  {FM, true, true},
+                                                  {SS, false, false},
+                                                  {AV, true, true},
+                                                  {SV, false, true}},
+                                                 {{3069, E, 0, -1}}));
 }
