@@ -22,6 +22,7 @@ using namespace PolysulfonesTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 4, 0, 85, 3068},
     {1, 6, 1, 94, 12644},
+    {2, 4, 1, 79, 3070},
 };
 // clang-format on
 

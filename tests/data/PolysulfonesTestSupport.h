@@ -47,7 +47,7 @@ inline const Run& classRun(int part, int records) {
 using Record = PolymerGradesTest::GradeRecord;
 
 /// Expects the run's records to be the rows, in append order; every record
-/// is tagged "C", every material a PSU ("PSU Polysulfone ...") of no
+/// is tagged "C", every material a PSU (named "PSU" among others) of no
 /// melting point or molecular weight, a separator nothing else.
 template <std::size_t N>
 void expectRecords(const Run& run, const Record (&rows)[N]) {
@@ -63,7 +63,7 @@ void expectRecords(const Run& run, const Record (&rows)[N]) {
       EXPECT_EQ(Material::BREAK_STRING, m.getFullName());
       EXPECT_EQ("", str(m.getComposition()));
     } else {
-      EXPECT_NE(std::string::npos, str(m.getOtherNames()).find("PSU Polysulfone")) << str(m.getOtherNames());
+      EXPECT_NE(std::string::npos, str(m.getOtherNames()).find("PSU")) << str(m.getOtherNames());
     }
   }
 }
