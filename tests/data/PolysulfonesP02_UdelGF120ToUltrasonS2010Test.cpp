@@ -175,19 +175,8 @@ TEST(PolysulfonesP02_UdelGF120ToUltrasonS2010, UltrasonS2010CreepData) {
 // that meet, between 0 and 1.
 TEST(PolysulfonesP02_UdelGF120ToUltrasonS2010, UltrasonS2010Transmission) {
   const BlockOfData& d = run().at(S2010, TR, 0, 0);
-  ASSERT_EQ(5, d.getNumOfEqu());
-  EXPECT_EQ(325.0, d.getTemperature(0));
-  EXPECT_EQ(745.0, d.getTemperature(5));
+  expectTransmissionPieces(run(), S2010, 0, 5, 325, 745, 330);
   EXPECT_EQ(ConstantsForRefractiveIndexData::TREF_20C_TRANSMISSION, d.getRefTemperatureK());
-  for (int i = 1; i < 5; ++i) {
-    const double x = d.getTemperature(i);
-    EXPECT_NEAR(run().value(S2010, TR, 0, 0, x - 1e-6), run().value(S2010, TR, 0, 0, x + 1e-6), 0.01) << x;
-  }
-  for (double wl = 330; wl <= 745; wl += 5) {
-    const double t = run().value(S2010, TR, 0, 0, wl);
-    EXPECT_GE(t, -0.01) << wl;
-    EXPECT_LE(t, 1.0) << wl;
-  }
 }
 
 }  // namespace

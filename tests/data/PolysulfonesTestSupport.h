@@ -2,7 +2,8 @@
 // runs of its classes, the identity and set counts of its records and the
 // handbook run of its grades.  The checks of layouts the sulfone families
 // share (isochronous curves, melt viscosity, the resistivity pair) are
-// those of the polyethersulfones.  Header only: the test folder builds its
+// those of the polyethersulfones, the transmission check that of the
+// polyphenylsulfones.  Header only: the test folder builds its
 // *Test.cpp files.
 #pragma once
 
@@ -16,6 +17,7 @@
 #include "data/HandbookCheckSupport.h"
 #include "data/PolyethersulfonesTestSupport.h"
 #include "data/PolymerGradesTestSupport.h"
+#include "data/PolyphenylsulfonesTestSupport.h"
 #include "model/Material.h"
 #include "support/DataTestSupport.h"
 
@@ -26,6 +28,7 @@ using P = DefinePropNames;
 using PolyethersulfonesTest::expectIsochronousAt;
 using PolyethersulfonesTest::expectLimitResistivityPair;
 using PolyethersulfonesTest::expectViscosityByTemperature;
+using PolyphenylsulfonesTest::expectTransmissionPieces;
 
 /// The generic polymer type "PSU (Polysulfone)".
 constexpr int PSU_TYPE = 83;
