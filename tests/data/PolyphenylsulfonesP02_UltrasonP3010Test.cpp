@@ -162,22 +162,11 @@ TEST(PolyphenylsulfonesP02_UltrasonP3010, StressRuptureAndStressStrain) {
 // 730 nm that meet, between 0 and 1, clear in the red.
 TEST(PolyphenylsulfonesP02_UltrasonP3010, TransmissionSpectrum) {
   const BlockOfData& d = run().at(P3010, TR, 0, 0);
-  ASSERT_EQ(8, d.getNumOfEqu());
-  EXPECT_EQ(200.0, d.getTemperature(0));
-  EXPECT_EQ(730.0, d.getTemperature(8));
+  expectTransmissionPieces(run(), P3010, 0, 8, 200, 730, 250);
   EXPECT_EQ(ConstantsForRefractiveIndexData::TREF_20C_TRANSMISSION, d.getRefTemperatureK());
   EXPECT_EQ(text(ConstantsForRefractiveIndexData::TESTED_AT_20C_TRANSMISSION) +
                 text(ConstantsForRefractiveIndexData::EXTERNAL_TRANSMISSION),
             run().orientationLabel(P3010, TR, 0, 0));
-  for (int i = 1; i < 8; ++i) {
-    const double x = d.getTemperature(i);
-    EXPECT_NEAR(run().value(P3010, TR, 0, 0, x - 1e-6), run().value(P3010, TR, 0, 0, x + 1e-6), 0.01) << x;
-  }
-  for (double wl = 250; wl <= 730; wl += 10) {
-    const double t = run().value(P3010, TR, 0, 0, wl);
-    EXPECT_GE(t, -0.01) << wl;
-    EXPECT_LE(t, 1.0) << wl;
-  }
   EXPECT_GT(run().value(P3010, TR, 0, 0, 700), 0.8);
 }
 

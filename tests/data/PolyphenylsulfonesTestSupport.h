@@ -83,6 +83,28 @@ void expectRecords(const Run& run, const Record (&rows)[N]) {
   }
 }
 
+/// Expects `uid`'s transmission curve at (phase, orientation 0) to run in
+/// `pieces` pieces from `lo` to `hi` nm that meet, and to stay between 0
+/// and 1 from `from` nm on (sampled every 10 nm).
+inline void expectTransmissionPieces(const Run& run, long uid, int phase, int pieces, double lo, double hi,
+                                     double from) {
+  SCOPED_TRACE(uid);
+  const int TR = P::TRANSMISSION_VS_WL;
+  const BlockOfData& d = run.at(uid, TR, phase, 0);
+  ASSERT_EQ(pieces, d.getNumOfEqu());
+  EXPECT_EQ(lo, d.getTemperature(0));
+  EXPECT_EQ(hi, d.getTemperature(pieces));
+  for (int i = 1; i < pieces; ++i) {
+    const double x = d.getTemperature(i);
+    EXPECT_NEAR(run.value(uid, TR, phase, 0, x - 1e-6), run.value(uid, TR, phase, 0, x + 1e-6), 0.01) << x;
+  }
+  for (double wl = from; wl <= hi; wl += 10) {
+    const double t = run.value(uid, TR, phase, 0, wl);
+    EXPECT_GE(t, -0.01) << wl;
+    EXPECT_LE(t, 1.0) << wl;
+  }
+}
+
 /// The family's handbook run: every landed class, records by unique ID.
 inline const HandbookCheck::Family& handbookFamily() {
   static const HandbookCheck::Family f(landedClassNames(), 100, HandbookCheck::Family::BY_UNIQUE_ID,
