@@ -215,6 +215,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {192, 5, 0, 103, 10727},
     {193, 5, 0, 105, 10703},
     {194, 5, 0, 101, 10708},
+    {195, 5, 0, 100, 10712},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
