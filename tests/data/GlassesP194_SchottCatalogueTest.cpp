@@ -51,18 +51,12 @@ TEST(GlassesP194_SchottCatalogue, TheDataSheetsRules) {
 // and E / 3(1 - 2 v).
 TEST(GlassesP194_SchottCatalogue, SpecificHeatsAndModuli) {
   const Glasses& g = classP194();
-  const struct {
-    long uid;
-    double joules, stored;
-  } CASES[] = {{N_LAK21, 0.59, 0.1410133843212237},
-               {N_LAK22, 0.54, 0.12906309751434034},
-               {N_LAK28, 0.595, 0.14220841300191203},
-               {N_LAK33A, 0.55, 0.13145315487571702},
-               {N_LAK33B, 0.56, 0.1338432122370937}};
-  for (const auto& c : CASES) {
-    expectSchottJoulesSpecificHeat(g, c.uid, c.joules);
-    EXPECT_NEAR(c.stored, schottValue(g, c.uid, P::SPECIFIC_HEAT, 0, 293.15), 1e-9) << c.uid;
-  }
+  const SchottJoules CASES[] = {{N_LAK21, 0.59, 0.1410133843212237},
+                                {N_LAK22, 0.54, 0.12906309751434034},
+                                {N_LAK28, 0.595, 0.14220841300191203},
+                                {N_LAK33A, 0.55, 0.13145315487571702},
+                                {N_LAK33B, 0.56, 0.1338432122370937}};
+  expectSchottJoulesSpecificHeats(g, CASES);
   auto v = [&](int p) { return schottValue(g, N_LAK33A, p, 0, 293.15); };
   EXPECT_NEAR(v(P::ELASTIC_MODULUS) / (2 * (1 + v(P::POISSONS_RATIO))), v(P::SHEAR_MODULUS), 2e-8);
   EXPECT_NEAR(v(P::ELASTIC_MODULUS) / (3 * (1 - 2 * v(P::POISSONS_RATIO))), v(P::BULK_MODULUS), 2e-8);

@@ -56,17 +56,11 @@ TEST(GlassesP195_SchottCatalogue, TheDataSheetsRules) {
 // The specific heat the product of the load.
 TEST(GlassesP195_SchottCatalogue, SpecificHeats) {
   const Glasses& g = classP195();
-  const struct {
-    long uid;
-    double joules, stored;
-  } CASES[] = {{N_LAK34, 0.52, 0.12428298279158699},
-               {N_LASF9, 0.53, 0.12667304015296368},
-               {N_LASF9HT, 0.53, 0.12667304015296368},
-               {N_LASF31A, 0.44, 0.10516252390057361}};
-  for (const auto& c : CASES) {
-    expectSchottJoulesSpecificHeat(g, c.uid, c.joules);
-    EXPECT_NEAR(c.stored, schottValue(g, c.uid, P::SPECIFIC_HEAT, 0, 293.15), 1e-9) << c.uid;
-  }
+  const SchottJoules CASES[] = {{N_LAK34, 0.52, 0.12428298279158699},
+                                {N_LASF9, 0.53, 0.12667304015296368},
+                                {N_LASF9HT, 0.53, 0.12667304015296368},
+                                {N_LASF31A, 0.44, 0.10516252390057361}};
+  expectSchottJoulesSpecificHeats(g, CASES);
 }
 
 // N-LASF9HT: N-LASF9's every set but the 20 C index, whose first zone runs 5.24E-06 higher to 615 nm instead of 610
