@@ -216,6 +216,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {193, 5, 0, 105, 10703},
     {194, 5, 0, 101, 10708},
     {195, 5, 0, 100, 10712},
+    {196, 5, 0, 105, 10735},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
