@@ -217,6 +217,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {194, 5, 0, 101, 10708},
     {195, 5, 0, 100, 10712},
     {196, 5, 0, 105, 10735},
+    {197, 4, 0, 82, 10740},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
