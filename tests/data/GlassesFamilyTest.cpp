@@ -214,6 +214,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {191, 5, 0, 97, 10724},
     {192, 5, 0, 103, 10727},
     {193, 5, 0, 105, 10703},
+    {194, 5, 0, 101, 10708},
+    {195, 5, 0, 100, 10712},
+    {196, 5, 0, 105, 10735},
+    {197, 4, 0, 82, 10740},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

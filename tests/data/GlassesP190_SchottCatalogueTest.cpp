@@ -60,17 +60,11 @@ TEST(GlassesP190_SchottCatalogue, TheDataSheetsRules) {
 // The specific heat of the full records the product of the load; N-FK51's as given, in calories.
 TEST(GlassesP190_SchottCatalogue, SpecificHeats) {
   const Glasses& g = classP190();
-  const struct {
-    long uid;
-    double joules, stored;
-  } CASES[] = {{N_FK51A, 0.69, 0.16491395793499042},
-               {N_FK58, 0.71, 0.16969407265774378},
-               {N_K5, 0.783, 0.1871414913957935},
-               {N_KF9, 0.86, 0.20554493307839386}};
-  for (const auto& c : CASES) {
-    expectSchottJoulesSpecificHeat(g, c.uid, c.joules);
-    EXPECT_NEAR(c.stored, schottValue(g, c.uid, P::SPECIFIC_HEAT, 0, 293.15), 1e-9) << c.uid;
-  }
+  const SchottJoules CASES[] = {{N_FK51A, 0.69, 0.16491395793499042},
+                                {N_FK58, 0.71, 0.16969407265774378},
+                                {N_K5, 0.783, 0.1871414913957935},
+                                {N_KF9, 0.86, 0.20554493307839386}};
+  expectSchottJoulesSpecificHeats(g, CASES);
   EXPECT_DOUBLE_EQ(0.152, schottValue(g, N_FK51, P::SPECIFIC_HEAT, 0, 293.15));
   EXPECT_TRUE(startsWith(g.at(N_FK51, P::SPECIFIC_HEAT, 0).getNote(), "average value"));
 }

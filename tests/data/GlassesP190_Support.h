@@ -42,6 +42,22 @@ inline void expectSchottJoulesSpecificHeat(const Glasses& g, long uid, double jo
   EXPECT_TRUE(startsWith(g.at(uid, P::SPECIFIC_HEAT, 0).getNote(), "average value")) << uid;
 }
 
+/// A full record's specific heat, the J/(g-K) figure of its data sheet and the product stored.
+struct SchottJoules {
+  long uid;
+  double joules, stored;
+};
+
+/// Every full record of the table: the specific heat the product of the load, the value stored.
+template <size_t N>
+void expectSchottJoulesSpecificHeats(const Glasses& g, const SchottJoules (&cases)[N]) {
+  using P = DefinePropNames;
+  for (const SchottJoules& c : cases) {
+    expectSchottJoulesSpecificHeat(g, c.uid, c.joules);
+    EXPECT_NEAR(c.stored, schottValue(g, c.uid, P::SPECIFIC_HEAT, 0, 293.15), 1e-9) << c.uid;
+  }
+}
+
 /// Two glasses of one code: the same other names and note, and every index set the same texts and breakpoints but
 /// for the 20 C curve's reference (`twentyRefsDiffer`); the other index curves name the same source.
 inline void expectSchottSameIndex(const Glasses& g, long a, long b, bool twentyRefsDiffer) {

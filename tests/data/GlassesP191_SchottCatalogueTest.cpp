@@ -72,15 +72,9 @@ TEST(GlassesP191_SchottCatalogue, TheDataSheetsRules) {
 // The specific heat of the full records the product of the load; N-LAF32's as given, in calories.
 TEST(GlassesP191_SchottCatalogue, SpecificHeats) {
   const Glasses& g = classP191();
-  const struct {
-    long uid;
-    double joules, stored;
-  } CASES[] = {
+  const SchottJoules CASES[] = {
       {N_LAF2, 0.51, 0.12189292543021032}, {N_LAF7, 0.62, 0.14818355640535372}, {N_LAF21, 0.55, 0.13145315487571702}};
-  for (const auto& c : CASES) {
-    expectSchottJoulesSpecificHeat(g, c.uid, c.joules);
-    EXPECT_NEAR(c.stored, schottValue(g, c.uid, P::SPECIFIC_HEAT, 0, 293.15), 1e-9) << c.uid;
-  }
+  expectSchottJoulesSpecificHeats(g, CASES);
   EXPECT_DOUBLE_EQ(0.1315, schottValue(g, N_LAF32, P::SPECIFIC_HEAT, 0, 293.15));
 }
 

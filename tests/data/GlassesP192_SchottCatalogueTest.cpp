@@ -46,18 +46,12 @@ TEST(GlassesP192_SchottCatalogue, TheDataSheetsRules) {
 // The specific heat the product of the load; N-LAF33 and N-LAF35 one value.
 TEST(GlassesP192_SchottCatalogue, SpecificHeats) {
   const Glasses& g = classP192();
-  const struct {
-    long uid;
-    double joules, stored;
-  } CASES[] = {{N_LAF33, 0.57, 0.13623326959847035},
-               {N_LAF34, 0.56, 0.1338432122370937},
-               {N_LAF35, 0.57, 0.13623326959847035},
-               {N_LAF36, 0.54, 0.12906309751434034},
-               {N_LAK7, 0.53, 0.12667304015296368}};
-  for (const auto& c : CASES) {
-    expectSchottJoulesSpecificHeat(g, c.uid, c.joules);
-    EXPECT_NEAR(c.stored, schottValue(g, c.uid, P::SPECIFIC_HEAT, 0, 293.15), 1e-9) << c.uid;
-  }
+  const SchottJoules CASES[] = {{N_LAF33, 0.57, 0.13623326959847035},
+                                {N_LAF34, 0.56, 0.1338432122370937},
+                                {N_LAF35, 0.57, 0.13623326959847035},
+                                {N_LAF36, 0.54, 0.12906309751434034},
+                                {N_LAK7, 0.53, 0.12667304015296368}};
+  expectSchottJoulesSpecificHeats(g, CASES);
 }
 
 // N-LAF33 to N-LAF35 one conductivity, N-LAF36 and N-LAK7 their own; N-LAF35's 20 C index from 404 to 1060 nm in

@@ -45,18 +45,12 @@ TEST(GlassesP193_SchottCatalogue, TheDataSheetsRules) {
 // The specific heat the product of the load.
 TEST(GlassesP193_SchottCatalogue, SpecificHeats) {
   const Glasses& g = classP193();
-  const struct {
-    long uid;
-    double joules, stored;
-  } CASES[] = {{N_LAK8, 0.62, 0.14818355640535372},
-               {N_LAK9, 0.649, 0.1551147227533461},
-               {N_LAK10, 0.64, 0.15296367112810708},
-               {N_LAK12, 0.51, 0.12189292543021032},
-               {N_LAK14, 0.63, 0.1505736137667304}};
-  for (const auto& c : CASES) {
-    expectSchottJoulesSpecificHeat(g, c.uid, c.joules);
-    EXPECT_NEAR(c.stored, schottValue(g, c.uid, P::SPECIFIC_HEAT, 0, 293.15), 1e-9) << c.uid;
-  }
+  const SchottJoules CASES[] = {{N_LAK8, 0.62, 0.14818355640535372},
+                                {N_LAK9, 0.649, 0.1551147227533461},
+                                {N_LAK10, 0.64, 0.15296367112810708},
+                                {N_LAK12, 0.51, 0.12189292543021032},
+                                {N_LAK14, 0.63, 0.1505736137667304}};
+  expectSchottJoulesSpecificHeats(g, CASES);
 }
 
 // The transmission grids: N-LAK9's and N-LAK14's 10 mm sets from shorter wavelengths in more zones than their 25 mm
