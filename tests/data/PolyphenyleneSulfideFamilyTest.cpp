@@ -20,6 +20,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // The Celstran composites and the first Fortron compounds.
     {0, 3, 0, 29, 13386},
     {1, 4, 1, 70, -1},
+    {2, 5, 1, 67, 13275},
 };
 // clang-format on
 
