@@ -21,6 +21,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 3, 0, 29, 13386},
     {1, 4, 1, 70, -1},
     {2, 5, 1, 67, 13275},
+    {3, 3, 0, 59, 13279},
 };
 // clang-format on
 

@@ -110,39 +110,11 @@ TEST(PolyphenyleneSulfideP02_Fortron0309To1120L4, StrengthAndElongationOverTempe
 // ending within 10 % of the grade's strength at its temperature; 1115L0's
 // stress at 0.5 % and 1 % strain falling from 50 to 220 C.
 TEST(PolyphenyleneSulfideP02_Fortron0309To1120L4, StressStrainCurvesByTestTemperature) {
-  const struct {
-    long uid;
-    int celsius[7], n;
-  } grades[] = {{F1115, {50, 80, 120, 150, 180, 200, 220}, 7}, {F1120, {23, 120}, 2}};
-  for (const auto& g : grades) {
-    for (int o = 0; o < g.n; ++o) {
-      SCOPED_TRACE(testing::Message() << g.uid << " at " << g.celsius[o] << " C");
-      const BlockOfData& d = run().at(g.uid, SS, 0, o);
-      EXPECT_EQ(
-          "tested at $$" + std::to_string(g.celsius[o]) + "C$$, " + text(ConstantsForPlasticsData::TESTED_TO_BREAK),
-          run().orientationLabel(g.uid, SS, 0, o));
-      EXPECT_EQ(text(UserLabels::getCrossHeadSpeedLabel(5)), run().phaseLabel(g.uid, SS, 0));
-      EXPECT_EQ(TempConversion::convertCtoK(g.celsius[o]), d.getRefTemperatureK());
-      EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ISO_527_5_MM_MIN,
-                d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-      EXPECT_NEAR(0.0, run().value(g.uid, SS, 0, o, 0.0), 1e-12);
-      for (int k = 1; k < d.getNumOfEqu(); ++k) {
-        const double x = d.getTemperature(k);
-        EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(k - 1), x), DataTest::polynomialValue(d.getEquation(k), x),
-                    1e-4);
-      }
-      const double strength = g.uid == F1115 ? run().value(F1115, UTS, 0, 0, d.getRefTemperatureK())
-                              : o == 0       ? run().value(F1120, UTS, 0, 0, 293.15)
-                                             : 0.55 * run().value(F1120, UTS, 0, 0, 293.15);
-      EXPECT_NEAR(strength, run().value(g.uid, SS, 0, o, d.getTemperature(d.getNumOfEqu())), 0.1 * strength);
-      if (o > 0) {
-        for (double e : {0.005, 0.01}) {
-          EXPECT_LT(run().value(g.uid, SS, 0, o, e), run().value(g.uid, SS, 0, o - 1, e)) << e;
-        }
-      }
-    }
-    EXPECT_EQ(nullptr, run().find(g.uid, SS, 0, g.n)) << g.uid;
-  }
+  expectStressStrainByTemperature(run(), F1115, {50, 80, 120, 150, 180, 200, 220},
+                                  [](int, double k) { return run().value(F1115, UTS, 0, 0, k); });
+  // 1120L4 keeps at 120 C about the share of its strength that 1115L0 does.
+  const double uts = run().value(F1120, UTS, 0, 0, 293.15);
+  expectStressStrainByTemperature(run(), F1120, {23, 120}, [uts](int o, double) { return o == 0 ? uts : 0.55 * uts; });
   EXPECT_NEAR(111.83, run().value(F1115, SS, 0, 0, 0.02), 0.005);
   EXPECT_NEAR(121.29, run().value(F1120, SS, 0, 0, 0.0173), 0.005);
 }

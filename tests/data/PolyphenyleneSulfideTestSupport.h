@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,42 @@ inline void expectCreepAt23C(const Run& run, long uid, const std::vector<double>
     }
   }
   EXPECT_EQ(nullptr, run.find(uid, CS, (int)strains.size(), 0));
+}
+
+/// Expects `uid`'s stress-strain curves to ISO 527 at 5 mm/min (phase 0),
+/// one orientation per test temperature of `celsius`, converted at load and
+/// tested to break at the strain rate of 5 mm/min: from zero stress, their
+/// segments meeting, each ending within 10 % of `strength(o, K)` at its
+/// test temperature; the stress at 0.5 % and 1 % strain falling with the
+/// temperature.
+inline void expectStressStrainByTemperature(const Run& run, long uid, const std::vector<int>& celsius,
+                                            const std::function<double(int, double)>& strength) {
+  const int SS = P::ENG_STRESS_ENG_STRAIN;
+  for (std::size_t i = 0; i < celsius.size(); ++i) {
+    const int o = (int)i;
+    SCOPED_TRACE(testing::Message() << uid << " at " << celsius[i] << " C");
+    const BlockOfData& d = run.at(uid, SS, 0, o);
+    EXPECT_EQ("tested at $$" + std::to_string(celsius[i]) + "C$$, " + str(ConstantsForPlasticsData::TESTED_TO_BREAK),
+              run.orientationLabel(uid, SS, 0, o));
+    EXPECT_EQ(str(UserLabels::getCrossHeadSpeedLabel(5)), run.phaseLabel(uid, SS, 0));
+    EXPECT_EQ(TempConversion::convertCtoK(celsius[i]), d.getRefTemperatureK());
+    EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ISO_527_5_MM_MIN,
+              d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_NEAR(0.0, run.value(uid, SS, 0, o, 0.0), 1e-12);
+    for (int k = 1; k < d.getNumOfEqu(); ++k) {
+      const double x = d.getTemperature(k);
+      EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(k - 1), x), DataTest::polynomialValue(d.getEquation(k), x),
+                  1e-4);
+    }
+    const double want = strength(o, d.getRefTemperatureK());
+    EXPECT_NEAR(want, run.value(uid, SS, 0, o, d.getTemperature(d.getNumOfEqu())), 0.1 * want);
+    if (o > 0) {
+      for (double e : {0.005, 0.01}) {
+        EXPECT_LT(run.value(uid, SS, 0, o, e), run.value(uid, SS, 0, o - 1, e)) << e;
+      }
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, SS, 0, (int)celsius.size())) << uid;
 }
 
 /// The family's handbook run: every landed class, records by unique ID.
