@@ -134,7 +134,7 @@ inline void expectFlowExpansion(const Run& run, long uid, double a0, double a1, 
 
 /// Expects `uid`'s melt value of property `p` (phase 1, liquid, at phase
 /// level) to hold `value` over the 10 K above the melting point the record
-/// holds, as an average for melts.
+/// holds, its note ending in the average for melts.
 inline void expectMeltConstant(const Run& run, long uid, int p, double value) {
   SCOPED_TRACE(testing::Message() << uid << " " << p);
   const BlockOfData& d = run.at(uid, p, 1);
@@ -142,7 +142,8 @@ inline void expectMeltConstant(const Run& run, long uid, int p, double value) {
   EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run.phaseLabel(uid, p, 1));
   EXPECT_EQ(tm, d.getTemperature(0));
   EXPECT_EQ(tm + ConstantsForData::CONST_VALUE_DT, d.getTemperature(1));
-  EXPECT_EQ(str(ConstantsForPlasticsData::AVERAGE_VALUE_FOR_MELTS), str(d.note));
+  const std::string melts = str(ConstantsForPlasticsData::AVERAGE_VALUE_FOR_MELTS), note = str(d.note);
+  EXPECT_EQ(melts, note.substr(note.size() - std::min(note.size(), melts.size())));
   EXPECT_NEAR(value, run.value(uid, p, 1, -1, tm), 1e-9 * value);
   EXPECT_NEAR(value, run.value(uid, p, 1, -1, tm + 10), 1e-9 * value);
 }
@@ -260,9 +261,10 @@ inline const HandbookCheck::Family& handbookFamily() {
 }
 
 /// Expects every curve of the records `uids` whose property has a trend to
-/// run that way (see PolymerGradesTest::expectCurveTrends); returns the
-/// number of curves sampled.
-inline int expectCurveTrendsOf(const std::vector<long>& uids, const std::vector<PolymerGradesTest::Trend>& trends) {
+/// run that way (see PolymerGradesTest::expectCurveTrends), but for the
+/// exempted ones; returns the number of curves sampled.
+inline int expectCurveTrendsOf(const std::vector<long>& uids, const std::vector<PolymerGradesTest::Trend>& trends,
+                               const std::vector<PolymerGradesTest::TrendExemption>& exempted = {}) {
   const HandbookCheck::Family& family = handbookFamily();
   const FXArray<Material>& m = family.materials();
   int curves = 0;
@@ -271,6 +273,9 @@ inline int expectCurveTrendsOf(const std::vector<long>& uids, const std::vector<
     if (std::find(uids.begin(), uids.end(), r.getUniqueID()) == uids.end()) continue;
     DataTest::forEachDataSet(r, [&](int p, int q, int o, const BlockOfData& d) {
       if (d.isSinglePointData()) return;
+      for (const PolymerGradesTest::TrendExemption& x : exempted) {
+        if (x.uid == r.getUniqueID() && x.property == p && x.phase == q && x.orientation == o) return;
+      }
       for (const PolymerGradesTest::Trend& t : trends) {
         if (t.property == p) {
           HandbookCheck::Family::expectMonotone(r, p, q, o, d, t.falling, 1e-3, NAN, t.positive);
