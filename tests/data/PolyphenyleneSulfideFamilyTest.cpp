@@ -25,6 +25,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 1, 0, 81, 13282},
     {5, 1, 0, 81, 13283},
     {6, 1, 0, 81, 13314},
+    {7, 4, 0, 83, 13284},
 };
 // clang-format on
 
