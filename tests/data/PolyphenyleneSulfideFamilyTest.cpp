@@ -20,6 +20,12 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // The Celstran composites and the first Fortron compounds.
     {0, 3, 0, 29, 13386},
     {1, 4, 1, 70, -1},
+    {2, 5, 1, 67, 13275},
+    {3, 3, 0, 59, 13279},
+    {4, 1, 0, 81, 13282},
+    {5, 1, 0, 81, 13283},
+    {6, 1, 0, 81, 13314},
+    {7, 4, 0, 83, 13284},
 };
 // clang-format on
 

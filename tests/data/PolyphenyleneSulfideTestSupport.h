@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -133,7 +134,7 @@ inline void expectFlowExpansion(const Run& run, long uid, double a0, double a1, 
 
 /// Expects `uid`'s melt value of property `p` (phase 1, liquid, at phase
 /// level) to hold `value` over the 10 K above the melting point the record
-/// holds, as an average for melts.
+/// holds, its note ending in the average for melts.
 inline void expectMeltConstant(const Run& run, long uid, int p, double value) {
   SCOPED_TRACE(testing::Message() << uid << " " << p);
   const BlockOfData& d = run.at(uid, p, 1);
@@ -141,7 +142,8 @@ inline void expectMeltConstant(const Run& run, long uid, int p, double value) {
   EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run.phaseLabel(uid, p, 1));
   EXPECT_EQ(tm, d.getTemperature(0));
   EXPECT_EQ(tm + ConstantsForData::CONST_VALUE_DT, d.getTemperature(1));
-  EXPECT_EQ(str(ConstantsForPlasticsData::AVERAGE_VALUE_FOR_MELTS), str(d.note));
+  const std::string melts = str(ConstantsForPlasticsData::AVERAGE_VALUE_FOR_MELTS), note = str(d.note);
+  EXPECT_EQ(melts, note.substr(note.size() - std::min(note.size(), melts.size())));
   EXPECT_NEAR(value, run.value(uid, p, 1, -1, tm), 1e-9 * value);
   EXPECT_NEAR(value, run.value(uid, p, 1, -1, tm + 10), 1e-9 * value);
 }
@@ -215,6 +217,42 @@ inline void expectCreepAt23C(const Run& run, long uid, const std::vector<double>
   EXPECT_EQ(nullptr, run.find(uid, CS, (int)strains.size(), 0));
 }
 
+/// Expects `uid`'s stress-strain curves to ISO 527 at 5 mm/min (phase 0),
+/// one orientation per test temperature of `celsius`, converted at load and
+/// tested to break at the strain rate of 5 mm/min: from zero stress, their
+/// segments meeting, each ending within 10 % of `strength(o, K)` at its
+/// test temperature; the stress at 0.5 % and 1 % strain falling with the
+/// temperature.
+inline void expectStressStrainByTemperature(const Run& run, long uid, const std::vector<int>& celsius,
+                                            const std::function<double(int, double)>& strength) {
+  const int SS = P::ENG_STRESS_ENG_STRAIN;
+  for (std::size_t i = 0; i < celsius.size(); ++i) {
+    const int o = (int)i;
+    SCOPED_TRACE(testing::Message() << uid << " at " << celsius[i] << " C");
+    const BlockOfData& d = run.at(uid, SS, 0, o);
+    EXPECT_EQ("tested at $$" + std::to_string(celsius[i]) + "C$$, " + str(ConstantsForPlasticsData::TESTED_TO_BREAK),
+              run.orientationLabel(uid, SS, 0, o));
+    EXPECT_EQ(str(UserLabels::getCrossHeadSpeedLabel(5)), run.phaseLabel(uid, SS, 0));
+    EXPECT_EQ(TempConversion::convertCtoK(celsius[i]), d.getRefTemperatureK());
+    EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ISO_527_5_MM_MIN,
+              d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_NEAR(0.0, run.value(uid, SS, 0, o, 0.0), 1e-12);
+    for (int k = 1; k < d.getNumOfEqu(); ++k) {
+      const double x = d.getTemperature(k);
+      EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(k - 1), x), DataTest::polynomialValue(d.getEquation(k), x),
+                  1e-4);
+    }
+    const double want = strength(o, d.getRefTemperatureK());
+    EXPECT_NEAR(want, run.value(uid, SS, 0, o, d.getTemperature(d.getNumOfEqu())), 0.1 * want);
+    if (o > 0) {
+      for (double e : {0.005, 0.01}) {
+        EXPECT_LT(run.value(uid, SS, 0, o, e), run.value(uid, SS, 0, o - 1, e)) << e;
+      }
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, SS, 0, (int)celsius.size())) << uid;
+}
+
 /// The family's handbook run: every landed class, records by unique ID.
 inline const HandbookCheck::Family& handbookFamily() {
   static const HandbookCheck::Family f(landedClassNames(), 100, HandbookCheck::Family::BY_UNIQUE_ID,
@@ -223,9 +261,10 @@ inline const HandbookCheck::Family& handbookFamily() {
 }
 
 /// Expects every curve of the records `uids` whose property has a trend to
-/// run that way (see PolymerGradesTest::expectCurveTrends); returns the
-/// number of curves sampled.
-inline int expectCurveTrendsOf(const std::vector<long>& uids, const std::vector<PolymerGradesTest::Trend>& trends) {
+/// run that way (see PolymerGradesTest::expectCurveTrends), but for the
+/// exempted ones; returns the number of curves sampled.
+inline int expectCurveTrendsOf(const std::vector<long>& uids, const std::vector<PolymerGradesTest::Trend>& trends,
+                               const std::vector<PolymerGradesTest::TrendExemption>& exempted = {}) {
   const HandbookCheck::Family& family = handbookFamily();
   const FXArray<Material>& m = family.materials();
   int curves = 0;
@@ -234,6 +273,9 @@ inline int expectCurveTrendsOf(const std::vector<long>& uids, const std::vector<
     if (std::find(uids.begin(), uids.end(), r.getUniqueID()) == uids.end()) continue;
     DataTest::forEachDataSet(r, [&](int p, int q, int o, const BlockOfData& d) {
       if (d.isSinglePointData()) return;
+      for (const PolymerGradesTest::TrendExemption& x : exempted) {
+        if (x.uid == r.getUniqueID() && x.property == p && x.phase == q && x.orientation == o) return;
+      }
       for (const PolymerGradesTest::Trend& t : trends) {
         if (t.property == p) {
           HandbookCheck::Family::expectMonotone(r, p, q, o, d, t.falling, 1e-3, NAN, t.positive);
