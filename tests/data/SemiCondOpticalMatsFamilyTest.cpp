@@ -26,9 +26,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {6, 12, 0, 92, 2562},
     {7, 19, 1, 95, 2529},
     {8, 17, 1, 119, -1},
-    // P09 so far: its first eighteen records, EuSe to PbSe, with their 93
-    // sets; RuSe2, Sb2Se3 and SnSe are still to come.
-    {9, 18, 0, 93, 15880},
+    // P09 so far: its first nineteen records, EuSe to RuSe2, with their 95
+    // sets; Sb2Se3 and SnSe are still to come.
+    {9, 19, 0, 95, 15880},
 };
 // clang-format on
 

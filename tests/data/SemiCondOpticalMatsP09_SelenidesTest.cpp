@@ -1,6 +1,7 @@
-// zDefineSemiCondOpticalMatsP09, its first eighteen records so far: EuSe,
+// zDefineSemiCondOpticalMatsP09, its first nineteen records so far: EuSe,
 // the iron selenides FeSe, FeSe2, Fe3Se4 and Fe7Se8, GaSe, Ga2Se3, GeSe2,
-// HgSe, InSe, In2Se3, La2Se3, LiInSe2, MnSe, MoSe2, Mo3Se4, NiSe2 and PbSe:
+// HgSe, InSe, In2Se3, La2Se3, LiInSe2, MnSe, MoSe2, Mo3Se4, NiSe2, PbSe and
+// RuSe2:
 // records, heat pairs, the twins, GaSe's transmission, the indium selenide
 // films, MoSe2's axes and PbSe's crystal, film and polycrystal.
 #include <gtest/gtest.h>
@@ -23,19 +24,19 @@ using namespace SemiCondOpticalMatsTest;
 using P = DefinePropNames;
 
 const Mats& selenides() {
-  static const Mats run(9, 9, 40, 18);
+  static const Mats run(9, 9, 40, 19);
   return run;
 }
 
 const long EUSE = 15880, FESE = 14637, FESE2 = 15890, GASE = 15895, GA2SE3 = 15896, GESE2 = 15900, HGSE = 2504,
            INSE = 15906, IN2SE3 = 2511, LA2SE3 = 15922, LIINSE2 = 18572, MNSE = 15957, MOSE2 = 2526, MO3SE4 = 15962,
-           NISE2 = 16008, PBSE = 2513;
+           NISE2 = 16008, PBSE = 2513, RUSE2 = 16036;
 
-TEST(SemiCondOpticalMatsP09_Selenides, AppendsTheFirstEighteenRecords) {
+TEST(SemiCondOpticalMatsP09_Selenides, AppendsTheFirstNineteenRecords) {
   expectRecordIdsAndSets(selenides(),
                          {EUSE, FESE, FESE2, 2576, 2577, GASE, GA2SE3, GESE2, HGSE, INSE, IN2SE3, LA2SE3, LIINSE2, MNSE,
-                          MOSE2, MO3SE4, NISE2, PBSE},
-                         {3, 2, 4, 2, 2, 4, 3, 2, 3, 8, 9, 5, 7, 2, 16, 2, 2, 17});
+                          MOSE2, MO3SE4, NISE2, PBSE, RUSE2},
+                         {3, 2, 4, 2, 2, 4, 3, 2, 3, 8, 9, 5, 7, 2, 16, 2, 2, 17, 2});
   EXPECT_EQ(1359.0, selenides().byId(PBSE).getTmp());
   EXPECT_DOUBLE_EQ(2553.15, selenides().byId(EUSE).getTmp());
   EXPECT_EQ(1280.0, selenides().byId(GA2SE3).getTmp());
@@ -45,7 +46,7 @@ TEST(SemiCondOpticalMatsP09_Selenides, AppendsTheFirstEighteenRecords) {
 
 // The Bureau of Mines pairs; FeSe2's solid in two segments and its melt.
 TEST(SemiCondOpticalMatsP09_Selenides, HeatCapacityPairs) {
-  for (long uid : {EUSE, GASE, GA2SE3, GESE2, HGSE, LA2SE3, MNSE, MOSE2, MO3SE4, NISE2})
+  for (long uid : {EUSE, GASE, GA2SE3, GESE2, HGSE, LA2SE3, MNSE, MOSE2, MO3SE4, NISE2, RUSE2})
     expectSpecificHeatFromHeatCapacity(selenides(), uid, 0);
   for (long uid : {FESE2, INSE, PBSE}) expectSpecificHeatFromHeatCapacity(selenides(), uid, 1);
   const BlockOfData& hc = selenides().at(FESE2, P::HEAT_CAPACITY, 0);
@@ -57,7 +58,7 @@ TEST(SemiCondOpticalMatsP09_Selenides, HeatCapacityPairs) {
   EXPECT_EQ(856.7, selenides().at(FESE2, P::HEAT_CAPACITY, 1).getTemperature(0));
   EXPECT_EQ(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY) + " 970",
             str(selenides().at(HGSE, P::HEAT_CAPACITY, 0).getAddEditHistoryVersionStr()));
-  EXPECT_EQ("estimated", str(selenides().at(GASE, P::SPECIFIC_HEAT, 0).getNote()));
+  for (long uid : {GASE, RUSE2}) EXPECT_EQ("estimated", str(selenides().at(uid, P::SPECIFIC_HEAT, 0).getNote())) << uid;
 }
 
 // FeSe's sample: its conductivity is its resistivity curve, with the
