@@ -1,4 +1,4 @@
-// zDefineSemiCondOpticalMatsP09's first nineteen records against
+// zDefineSemiCondOpticalMatsP09's first twenty records against
 // well-established values: the selenides' heat capacities near three R per
 // atom, GaSe's transparency, PbSe's conductivity and diffusivity; every
 // supplied set of sound sign and trend.
@@ -24,6 +24,7 @@ const Case CASES[] = {
     {2511, "CC(In2Se3)CC", HC, 0, -1, 298.15, 29.0, 0.04},
     {15922, "CC(La2Se3)CC", HC, 0, -1, 298.15, 30.4, 0.03},
     {16036, "CC(RuSe2)CC", HC, 0, -1, 298.15, 17.2, 0.04},
+    {15555, "CC(Sb2Se3)CC", HC, 0, 0, 298.15, 29.3, 0.03},
     // GaSe: a plate of index 2.8 passes some 0.62 in the infrared; Ga2Se3's
     // index near 2.68 at 1 um.
     {15895, "GaSe", TR, 0, 0, 5000, 0.62, 0.05},
@@ -42,7 +43,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(SemiCondOpticalMatsP09_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(16, selenides().expectAgreeing(CASES));
+  EXPECT_EQ(17, selenides().expectAgreeing(CASES));
 }
 
 // The heat capacities rise with temperature,

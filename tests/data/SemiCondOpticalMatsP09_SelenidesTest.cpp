@@ -1,7 +1,7 @@
-// zDefineSemiCondOpticalMatsP09, its first nineteen records so far: EuSe,
+// zDefineSemiCondOpticalMatsP09, its first twenty records so far: EuSe,
 // the iron selenides FeSe, FeSe2, Fe3Se4 and Fe7Se8, GaSe, Ga2Se3, GeSe2,
-// HgSe, InSe, In2Se3, La2Se3, LiInSe2, MnSe, MoSe2, Mo3Se4, NiSe2, PbSe and
-// RuSe2:
+// HgSe, InSe, In2Se3, La2Se3, LiInSe2, MnSe, MoSe2, Mo3Se4, NiSe2, PbSe,
+// RuSe2 and Sb2Se3:
 // records, heat pairs, the twins, GaSe's transmission, the indium selenide
 // films, MoSe2's axes and PbSe's crystal, film and polycrystal.
 #include <gtest/gtest.h>
@@ -24,20 +24,21 @@ using namespace SemiCondOpticalMatsTest;
 using P = DefinePropNames;
 
 const Mats& selenides() {
-  static const Mats run(9, 9, 40, 19);
+  static const Mats run(9, 9, 40, 20);
   return run;
 }
 
 const long EUSE = 15880, FESE = 14637, FESE2 = 15890, GASE = 15895, GA2SE3 = 15896, GESE2 = 15900, HGSE = 2504,
            INSE = 15906, IN2SE3 = 2511, LA2SE3 = 15922, LIINSE2 = 18572, MNSE = 15957, MOSE2 = 2526, MO3SE4 = 15962,
-           NISE2 = 16008, PBSE = 2513, RUSE2 = 16036;
+           NISE2 = 16008, PBSE = 2513, RUSE2 = 16036, SB2SE3 = 15555;
 
-TEST(SemiCondOpticalMatsP09_Selenides, AppendsTheFirstNineteenRecords) {
-  expectRecordIdsAndSets(selenides(),
-                         {EUSE, FESE, FESE2, 2576, 2577, GASE, GA2SE3, GESE2, HGSE, INSE, IN2SE3, LA2SE3, LIINSE2, MNSE,
-                          MOSE2, MO3SE4, NISE2, PBSE, RUSE2},
-                         {3, 2, 4, 2, 2, 4, 3, 2, 3, 8, 9, 5, 7, 2, 16, 2, 2, 17, 2});
+TEST(SemiCondOpticalMatsP09_Selenides, AppendsTheFirstTwentyRecords) {
+  expectRecordIdsAndSets(selenides(), {EUSE,   FESE,   FESE2,   2576, 2577,  GASE,   GA2SE3, GESE2, HGSE,  INSE,
+                                       IN2SE3, LA2SE3, LIINSE2, MNSE, MOSE2, MO3SE4, NISE2,  PBSE,  RUSE2, SB2SE3},
+                         {3, 2, 4, 2, 2, 4, 3, 2, 3, 8, 9, 5, 7, 2, 16, 2, 2, 17, 2, 8});
   EXPECT_EQ(1359.0, selenides().byId(PBSE).getTmp());
+  EXPECT_EQ(888.0, selenides().byId(SB2SE3).getTmp());
+  EXPECT_EQ("chalcogenides", str(selenides().byId(SB2SE3).getOtherNames()));
   EXPECT_DOUBLE_EQ(2553.15, selenides().byId(EUSE).getTmp());
   EXPECT_EQ(1280.0, selenides().byId(GA2SE3).getTmp());
   EXPECT_EQ("superconducting transition near $$8K$$", str(selenides().byId(FESE).getMaterialNote()));
@@ -48,7 +49,7 @@ TEST(SemiCondOpticalMatsP09_Selenides, AppendsTheFirstNineteenRecords) {
 TEST(SemiCondOpticalMatsP09_Selenides, HeatCapacityPairs) {
   for (long uid : {EUSE, GASE, GA2SE3, GESE2, HGSE, LA2SE3, MNSE, MOSE2, MO3SE4, NISE2, RUSE2})
     expectSpecificHeatFromHeatCapacity(selenides(), uid, 0);
-  for (long uid : {FESE2, INSE, PBSE}) expectSpecificHeatFromHeatCapacity(selenides(), uid, 1);
+  for (long uid : {FESE2, INSE, PBSE, SB2SE3}) expectSpecificHeatFromHeatCapacity(selenides(), uid, 1);
   const BlockOfData& hc = selenides().at(FESE2, P::HEAT_CAPACITY, 0);
   const BlockOfData& sh = selenides().at(FESE2, P::SPECIFIC_HEAT, 0);
   ASSERT_EQ(2, hc.getNumOfEqu());
@@ -217,6 +218,33 @@ TEST(SemiCondOpticalMatsP09_Selenides, LeadSelenideHeatAndTwins) {
   EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_CONDUCTIVITY), str(rho.getNote()));
   EXPECT_EQ(str(run.at(PBSE, P::ELECTRICAL_RESISTIVITY, 0, 0).getReference()),
             str(run.at(PBSE, P::SEEBECK_COEFF, 0).getReference()));
+}
+
+// Sb2Se3: the crystal's heat pair on the solid's orientation "crystalline"
+// beside the amorphous film's own specific heat; the films' indices at
+// 20 C on phases of their own.
+TEST(SemiCondOpticalMatsP09_Selenides, AntimonySelenideFilmsAndCrystal) {
+  const Mats& run = selenides();
+  const BlockOfData& hc = run.at(SB2SE3, P::HEAT_CAPACITY, 0, 0);
+  const BlockOfData& sh = run.at(SB2SE3, P::SPECIFIC_HEAT, 0, 0);
+  ASSERT_EQ(1, hc.getNumOfEqu());
+  ASSERT_EQ(1, sh.getNumOfEqu());
+  EXPECT_EQ(str(hc.getEquation(0)) + str(run.byId(SB2SE3).getMolecularWeightStr()), str(sh.getEquation(0)));
+  EXPECT_EQ("crystalline", run.orientationLabel(SB2SE3, P::SPECIFIC_HEAT, 0, 0));
+  EXPECT_EQ("900 nm thick film (amorphous)", run.orientationLabel(SB2SE3, P::SPECIFIC_HEAT, 0, 1));
+  EXPECT_EQ(888.0, hc.getTemperature(1));
+  EXPECT_EQ(888.0, run.at(SB2SE3, P::HEAT_CAPACITY, 1).getTemperature(0));
+  const BlockOfData& film = run.at(SB2SE3, P::SPECIFIC_HEAT, 0, 1);
+  EXPECT_EQ(2, film.getNumOfEqu());
+  EXPECT_EQ(str(film.getReference()), str(run.at(SB2SE3, P::REFRACTIVE_INDEX_VS_WL, 1, 0).getReference()));
+  for (int q = 0; q < 2; ++q) {
+    const BlockOfData& n = run.at(SB2SE3, P::REFRACTIVE_INDEX_VS_WL, q, 0);
+    EXPECT_DOUBLE_EQ(293.15, n.getRefTemperatureK()) << q;
+    EXPECT_NE(std::string::npos, run.phaseLabel(SB2SE3, P::REFRACTIVE_INDEX_VS_WL, q)
+                                     .find(str(ConstantsForRefractiveIndexData::MEASURED_IN_AIR)))
+        << q;
+  }
+  EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run.phaseLabel(SB2SE3, P::HEAT_CAPACITY, 1));
 }
 
 }  // namespace
