@@ -26,9 +26,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {6, 12, 0, 92, 2562},
     {7, 19, 1, 95, 2529},
     {8, 17, 1, 119, -1},
-    // P09 so far: its first seventeen records, EuSe to NiSe2, with their 76
-    // sets; PbSe, RuSe2, Sb2Se3 and SnSe are still to come.
-    {9, 17, 0, 76, 15880},
+    // P09 so far: its first twenty records, EuSe to Sb2Se3, with their 103
+    // sets; SnSe is still to come.
+    {9, 20, 0, 103, 15880},
 };
 // clang-format on
 

@@ -1,8 +1,9 @@
-// zDefineSemiCondOpticalMatsP09, its first seventeen records so far: EuSe,
+// zDefineSemiCondOpticalMatsP09, its first twenty records so far: EuSe,
 // the iron selenides FeSe, FeSe2, Fe3Se4 and Fe7Se8, GaSe, Ga2Se3, GeSe2,
-// HgSe, InSe, In2Se3, La2Se3, LiInSe2, MnSe, MoSe2, Mo3Se4 and NiSe2:
+// HgSe, InSe, In2Se3, La2Se3, LiInSe2, MnSe, MoSe2, Mo3Se4, NiSe2, PbSe,
+// RuSe2 and Sb2Se3:
 // records, heat pairs, the twins, GaSe's transmission, the indium selenide
-// films and MoSe2's axes.
+// films, MoSe2's axes and PbSe's crystal, film and polycrystal.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,9 +11,12 @@
 
 #include "catalog/DefinePropNames.h"
 #include "data/SemiCondOpticalMatsTestSupport.h"
+#include "model/NoteAndReference.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForRefractiveIndexData.h"
 #include "notes/PhaseOrientationNames.h"
+#include "notes/References.h"
+#include "notes/ReferencesThermo.h"
 
 namespace {
 
@@ -20,19 +24,21 @@ using namespace SemiCondOpticalMatsTest;
 using P = DefinePropNames;
 
 const Mats& selenides() {
-  static const Mats run(9, 9, 40, 17);
+  static const Mats run(9, 9, 40, 20);
   return run;
 }
 
 const long EUSE = 15880, FESE = 14637, FESE2 = 15890, GASE = 15895, GA2SE3 = 15896, GESE2 = 15900, HGSE = 2504,
            INSE = 15906, IN2SE3 = 2511, LA2SE3 = 15922, LIINSE2 = 18572, MNSE = 15957, MOSE2 = 2526, MO3SE4 = 15962,
-           NISE2 = 16008;
+           NISE2 = 16008, PBSE = 2513, RUSE2 = 16036, SB2SE3 = 15555;
 
-TEST(SemiCondOpticalMatsP09_Selenides, AppendsTheFirstSeventeenRecords) {
-  expectRecordIdsAndSets(selenides(),
-                         {EUSE, FESE, FESE2, 2576, 2577, GASE, GA2SE3, GESE2, HGSE, INSE, IN2SE3, LA2SE3, LIINSE2, MNSE,
-                          MOSE2, MO3SE4, NISE2},
-                         {3, 2, 4, 2, 2, 4, 3, 2, 3, 8, 9, 5, 7, 2, 16, 2, 2});
+TEST(SemiCondOpticalMatsP09_Selenides, AppendsTheFirstTwentyRecords) {
+  expectRecordIdsAndSets(selenides(), {EUSE,   FESE,   FESE2,   2576, 2577,  GASE,   GA2SE3, GESE2, HGSE,  INSE,
+                                       IN2SE3, LA2SE3, LIINSE2, MNSE, MOSE2, MO3SE4, NISE2,  PBSE,  RUSE2, SB2SE3},
+                         {3, 2, 4, 2, 2, 4, 3, 2, 3, 8, 9, 5, 7, 2, 16, 2, 2, 17, 2, 8});
+  EXPECT_EQ(1359.0, selenides().byId(PBSE).getTmp());
+  EXPECT_EQ(888.0, selenides().byId(SB2SE3).getTmp());
+  EXPECT_EQ("chalcogenides", str(selenides().byId(SB2SE3).getOtherNames()));
   EXPECT_DOUBLE_EQ(2553.15, selenides().byId(EUSE).getTmp());
   EXPECT_EQ(1280.0, selenides().byId(GA2SE3).getTmp());
   EXPECT_EQ("superconducting transition near $$8K$$", str(selenides().byId(FESE).getMaterialNote()));
@@ -41,9 +47,9 @@ TEST(SemiCondOpticalMatsP09_Selenides, AppendsTheFirstSeventeenRecords) {
 
 // The Bureau of Mines pairs; FeSe2's solid in two segments and its melt.
 TEST(SemiCondOpticalMatsP09_Selenides, HeatCapacityPairs) {
-  for (long uid : {EUSE, GASE, GA2SE3, GESE2, HGSE, LA2SE3, MNSE, MOSE2, MO3SE4, NISE2})
+  for (long uid : {EUSE, GASE, GA2SE3, GESE2, HGSE, LA2SE3, MNSE, MOSE2, MO3SE4, NISE2, RUSE2})
     expectSpecificHeatFromHeatCapacity(selenides(), uid, 0);
-  for (long uid : {FESE2, INSE}) expectSpecificHeatFromHeatCapacity(selenides(), uid, 1);
+  for (long uid : {FESE2, INSE, PBSE, SB2SE3}) expectSpecificHeatFromHeatCapacity(selenides(), uid, 1);
   const BlockOfData& hc = selenides().at(FESE2, P::HEAT_CAPACITY, 0);
   const BlockOfData& sh = selenides().at(FESE2, P::SPECIFIC_HEAT, 0);
   ASSERT_EQ(2, hc.getNumOfEqu());
@@ -53,7 +59,7 @@ TEST(SemiCondOpticalMatsP09_Selenides, HeatCapacityPairs) {
   EXPECT_EQ(856.7, selenides().at(FESE2, P::HEAT_CAPACITY, 1).getTemperature(0));
   EXPECT_EQ(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY) + " 970",
             str(selenides().at(HGSE, P::HEAT_CAPACITY, 0).getAddEditHistoryVersionStr()));
-  EXPECT_EQ("estimated", str(selenides().at(GASE, P::SPECIFIC_HEAT, 0).getNote()));
+  for (long uid : {GASE, RUSE2}) EXPECT_EQ("estimated", str(selenides().at(uid, P::SPECIFIC_HEAT, 0).getNote())) << uid;
 }
 
 // FeSe's sample: its conductivity is its resistivity curve, with the
@@ -126,6 +132,119 @@ TEST(SemiCondOpticalMatsP09_Selenides, MolybdenumSelenideAxes) {
   EXPECT_EQ("perpendicular to the " + str(PhaseOrientationNames::C_AXIS()),
             selenides().orientationLabel(MOSE2, P::ELECTRICAL_RESISTIVITY, 0, 0));
   EXPECT_EQ(316.0, selenides().at(MOSE2, P::ELECTRICAL_RESISTIVITY, 0, 1).getTemperature(1));
+}
+
+// PbSe keeps its own phases per property: crystal, film and polycrystal for
+// the thermal conductivity and diffusivity, the solid's orientations for the
+// resistivity; the diffusivity follows from the conductivity, the specific
+// heat and the constant density 8.27 g/cm3.
+TEST(SemiCondOpticalMatsP09_Selenides, LeadSelenidePhases) {
+  const Mats& run = selenides();
+  for (int p : {P::THERMAL_CONDUCTIVITY, P::THERMAL_DIFFUSIVITY}) {
+    EXPECT_EQ("single crystal", run.phaseLabel(PBSE, p, 0)) << p;
+    EXPECT_EQ("thin film", run.phaseLabel(PBSE, p, 1)) << p;
+    EXPECT_EQ(str(PhaseOrientationNames::POLYCRYSTAL()), run.phaseLabel(PBSE, p, 2)) << p;
+  }
+  EXPECT_EQ(str(PhaseOrientationNames::POLYCRYSTAL()), run.orientationLabel(PBSE, P::ELECTRICAL_RESISTIVITY, 0, 1));
+  const double rho = valueAt(run.at(PBSE, P::DENSITY, 0), P::DENSITY, 293.15);
+  EXPECT_EQ(8.27, rho);
+  EXPECT_EQ("", str(run.at(PBSE, P::DENSITY, 0).getReference()));
+  const BlockOfData& sh = run.at(PBSE, P::SPECIFIC_HEAT, 0);
+  struct Pair {
+    const BlockOfData& k;
+    const BlockOfData& a;
+  };
+  const Pair pairs[] = {{run.at(PBSE, P::THERMAL_CONDUCTIVITY, 0, 0), run.at(PBSE, P::THERMAL_DIFFUSIVITY, 0, 0)},
+                        {run.at(PBSE, P::THERMAL_CONDUCTIVITY, 1, 0), run.at(PBSE, P::THERMAL_DIFFUSIVITY, 1, 0)},
+                        {run.at(PBSE, P::THERMAL_CONDUCTIVITY, 2), run.at(PBSE, P::THERMAL_DIFFUSIVITY, 2)}};
+  for (const Pair& pr : pairs) {
+    EXPECT_EQ(pr.k.getTemperature(0), pr.a.getTemperature(0));
+    EXPECT_EQ(pr.k.getTemperature(pr.k.getNumOfEqu()), pr.a.getTemperature(pr.a.getNumOfEqu()));
+    for (int i = 0; i <= 10; ++i) {
+      const double x =
+          pr.k.getTemperature(0) + (pr.k.getTemperature(pr.k.getNumOfEqu()) - pr.k.getTemperature(0)) * i / 10;
+      const double a = valueAt(pr.k, P::THERMAL_CONDUCTIVITY, x) / (4.184 * valueAt(sh, P::SPECIFIC_HEAT, x) * rho);
+      EXPECT_NEAR(a, valueAt(pr.a, P::THERMAL_DIFFUSIVITY, x), 0.04 * a) << x;
+    }
+  }
+  // The crystal's and the polycrystal's conductivity fall (umklapp), the
+  // boundary-limited film's rises with its heat capacity.
+  struct Trend {
+    int property, phase, orientation, direction;
+  };
+  const Trend trends[] = {{P::THERMAL_CONDUCTIVITY, 0, 0, -1},
+                          {P::THERMAL_CONDUCTIVITY, 1, 0, +1},
+                          {P::THERMAL_CONDUCTIVITY, 2, -1, -1},
+                          {P::THERMAL_DIFFUSIVITY, 0, 0, -1},
+                          {P::THERMAL_DIFFUSIVITY, 2, -1, -1}};
+  for (const Trend& t : trends) {
+    const BlockOfData& d =
+        t.orientation < 0 ? run.at(PBSE, t.property, t.phase) : run.at(PBSE, t.property, t.phase, t.orientation);
+    const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+    for (int i = 1; i <= 100; ++i) {
+      const double x0 = lo + (hi - lo) * (i - 1) / 100, x1 = lo + (hi - lo) * i / 100;
+      EXPECT_GT(t.direction * (valueAt(d, t.property, x1) - valueAt(d, t.property, x0)), 0.0)
+          << t.property << " " << t.phase << " at " << x1;
+    }
+  }
+}
+
+// PbSe's solid heat capacity from 10 K and its specific heat: separate
+// polynomials under the three joined citations, one over the other the
+// molecular weight; the crystal's and polycrystal's conductivities are
+// their resistivity curves, the polycrystal's measured as conductivity.
+TEST(SemiCondOpticalMatsP09_Selenides, LeadSelenideHeatAndTwins) {
+  const Mats& run = selenides();
+  const BlockOfData& hc = run.at(PBSE, P::HEAT_CAPACITY, 0);
+  const BlockOfData& sh = run.at(PBSE, P::SPECIFIC_HEAT, 0);
+  const std::string sep = str(NoteAndReference::getReferenceSeparator());
+  EXPECT_EQ(str(References::INORG_MATS_1994) + sep + str(ReferencesThermo::BULL_696_CP_REF_1994) + sep +
+                str(References::INORG_MATS_2009),
+            str(hc.getReference()));
+  EXPECT_EQ(str(hc.getReference()), str(sh.getReference()));
+  EXPECT_EQ(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY) + " 970 974", str(hc.getAddEditHistoryVersionStr()));
+  ASSERT_EQ(3, hc.getNumOfEqu());
+  for (double x : {10.0, 50.0, 105.0, 298.15, 800.0, 1359.0}) {
+    const double c = valueAt(hc, P::HEAT_CAPACITY, x) / run.byId(PBSE).getMolecularWeight();
+    EXPECT_NEAR(c, valueAt(sh, P::SPECIFIC_HEAT, x), 1e-6 * c) << x;
+  }
+  EXPECT_EQ(hc.getTemperature(3), run.at(PBSE, P::HEAT_CAPACITY, 1).getTemperature(0));
+  EXPECT_EQ(1, static_cast<int>(run.at(PBSE, P::VAPOR_PRESSURE, 0).getEquationType()));
+  expectConductivityTwins(run, PBSE, 0, {0});
+  const BlockOfData& rho = run.at(PBSE, P::ELECTRICAL_RESISTIVITY, 0, 1);
+  const BlockOfData& sigma = run.at(PBSE, P::ELECTRICAL_CONDUCTIVITY, 0, 1);
+  expectSameCurve(rho, sigma);
+  EXPECT_EQ("", str(sigma.getNote()));
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_CONDUCTIVITY), str(rho.getNote()));
+  EXPECT_EQ(str(run.at(PBSE, P::ELECTRICAL_RESISTIVITY, 0, 0).getReference()),
+            str(run.at(PBSE, P::SEEBECK_COEFF, 0).getReference()));
+}
+
+// Sb2Se3: the crystal's heat pair on the solid's orientation "crystalline"
+// beside the amorphous film's own specific heat; the films' indices at
+// 20 C on phases of their own.
+TEST(SemiCondOpticalMatsP09_Selenides, AntimonySelenideFilmsAndCrystal) {
+  const Mats& run = selenides();
+  const BlockOfData& hc = run.at(SB2SE3, P::HEAT_CAPACITY, 0, 0);
+  const BlockOfData& sh = run.at(SB2SE3, P::SPECIFIC_HEAT, 0, 0);
+  ASSERT_EQ(1, hc.getNumOfEqu());
+  ASSERT_EQ(1, sh.getNumOfEqu());
+  EXPECT_EQ(str(hc.getEquation(0)) + str(run.byId(SB2SE3).getMolecularWeightStr()), str(sh.getEquation(0)));
+  EXPECT_EQ("crystalline", run.orientationLabel(SB2SE3, P::SPECIFIC_HEAT, 0, 0));
+  EXPECT_EQ("900 nm thick film (amorphous)", run.orientationLabel(SB2SE3, P::SPECIFIC_HEAT, 0, 1));
+  EXPECT_EQ(888.0, hc.getTemperature(1));
+  EXPECT_EQ(888.0, run.at(SB2SE3, P::HEAT_CAPACITY, 1).getTemperature(0));
+  const BlockOfData& film = run.at(SB2SE3, P::SPECIFIC_HEAT, 0, 1);
+  EXPECT_EQ(2, film.getNumOfEqu());
+  EXPECT_EQ(str(film.getReference()), str(run.at(SB2SE3, P::REFRACTIVE_INDEX_VS_WL, 1, 0).getReference()));
+  for (int q = 0; q < 2; ++q) {
+    const BlockOfData& n = run.at(SB2SE3, P::REFRACTIVE_INDEX_VS_WL, q, 0);
+    EXPECT_DOUBLE_EQ(293.15, n.getRefTemperatureK()) << q;
+    EXPECT_NE(std::string::npos, run.phaseLabel(SB2SE3, P::REFRACTIVE_INDEX_VS_WL, q)
+                                     .find(str(ConstantsForRefractiveIndexData::MEASURED_IN_AIR)))
+        << q;
+  }
+  EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run.phaseLabel(SB2SE3, P::HEAT_CAPACITY, 1));
 }
 
 }  // namespace
