@@ -19,6 +19,7 @@ using namespace EpoxiesTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     // P00 to P09: the HYSOL and LOCTITE electronic materials.
     {0, 16, 3, 88, 11136},
+    {1, 13, 0, 87, 11378},
 };
 // clang-format on
 

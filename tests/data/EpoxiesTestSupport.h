@@ -102,7 +102,7 @@ struct Identity {
 };
 
 /// Expects each material's identity; a filled product's composition names
-/// its filler fraction first.
+/// its filler fraction first ("41% filled epoxy", "43 wt% filler").
 template <size_t N>
 void expectIdentities(const Epoxies& run, const Identity (&rows)[N]) {
   for (const Identity& r : rows) {
@@ -113,7 +113,9 @@ void expectIdentities(const Epoxies& run, const Identity (&rows)[N]) {
     EXPECT_EQ(r.type, (int)m.getGenericPolymerType());
     EXPECT_EQ(r.sets, DataTest::countDataSets(m));
     if (r.filler > 0) {
-      EXPECT_EQ(0u, str(m.getComposition()).find(std::to_string((int)r.filler) + "% "));
+      const std::string c = str(m.getComposition());
+      const std::string n = std::to_string((int)r.filler);
+      EXPECT_TRUE(c.find(n + "% ") == 0 || c.find(n + " wt% ") == 0) << c;
     }
   }
 }
