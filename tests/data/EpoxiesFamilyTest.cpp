@@ -20,6 +20,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P00 to P09: the HYSOL and LOCTITE electronic materials.
     {0, 16, 3, 88, 11136},
     {1, 13, 0, 87, 11378},
+    {2, 13, 0, 84, 11139},
 };
 // clang-format on
 
