@@ -21,6 +21,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 16, 3, 88, 11136},
     {1, 13, 0, 87, 11378},
     {2, 13, 0, 84, 11139},
+    {3, 8, 0, 90, 10437},
 };
 // clang-format on
 
