@@ -4,21 +4,11 @@
 // and the sets sampled over their range for sign and trend.
 #include <gtest/gtest.h>
 
-#include "data/EpoxiesTestSupport.h"
-#include "data/HandbookCheckSupport.h"
+#include "data/EpoxiesHandbookSupport.h"
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-
-constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
-constexpr int FM = DefinePropNames::FLEXURAL_MODULUS;
-
-const HandbookCheck::Family& epoxies() {
-  static const HandbookCheck::Family f(EpoxiesTest::registeredClasses(), 140, HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+using namespace EpoxiesHandbook;
 
 // Cured epoxies at room temperature: unfilled 1.1-1.25 g/cm3, silica-filled
 // underfills and encapsulants 1.6-2.0; linear expansion below Tg 50-70e-6

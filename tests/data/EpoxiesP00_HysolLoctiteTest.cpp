@@ -14,15 +14,10 @@ using namespace EpoxiesTest;
 
 const Epoxies& run() { return classRun(0, 13, 16); }
 
-const int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPATION_FACTOR;
-
 TEST(EpoxiesP00_HysolLoctite, AppendsSixteenRecordsInOrder) {
   expectRecordOrder(
       run(), {11136, -1, 10409, 10442, 10410, 10411, -1, 10443, 10444, 10435, 951, 952, -1, 11377, 10955, 11375});
-  int curves = 0, singles = 0;
-  countSets(run(), curves, singles);
-  EXPECT_EQ(54, curves);
-  EXPECT_EQ(34, singles);
+  expectCurvesAndSingles(run(), 54, 34);
 }
 
 TEST(EpoxiesP00_HysolLoctite, Identities) {

@@ -4,20 +4,11 @@
 // data sheets' own deviations.
 #include <gtest/gtest.h>
 
-#include "data/EpoxiesTestSupport.h"
-#include "data/HandbookCheckSupport.h"
+#include "data/EpoxiesHandbookSupport.h"
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-
-constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
-
-const HandbookCheck::Family& epoxies() {
-  static const HandbookCheck::Family f(EpoxiesTest::registeredClasses(), 140, HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+using namespace EpoxiesHandbook;
 
 // Cured epoxies: unfilled 1.1-1.25 g/cm3, filled 1.6-2.0 (lightly filled
 // grades between); expansion 50-70e-6 1/K unfilled, 20-35e-6 filled, about

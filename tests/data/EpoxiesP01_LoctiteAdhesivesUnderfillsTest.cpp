@@ -15,14 +15,9 @@ using namespace EpoxiesTest;
 
 const Epoxies& run() { return classRun(1, 29, 13); }
 
-const int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPATION_FACTOR;
-
 TEST(EpoxiesP01_LoctiteAdhesivesUnderfills, AppendsThirteenMaterialsInOrder) {
   expectRecordOrder(run(), {11378, 11376, 11051, 10956, 10428, 11128, 11129, 11380, 10405, 10408, 11137, 11138, 11132});
-  int curves = 0, singles = 0;
-  countSets(run(), curves, singles);
-  EXPECT_EQ(51, curves);
-  EXPECT_EQ(36, singles);
+  expectCurvesAndSingles(run(), 51, 36);
   for (int i = 0; i < 13; ++i) EXPECT_EQ("C", str(run().record(i).getElementFamily())) << i;
 }
 

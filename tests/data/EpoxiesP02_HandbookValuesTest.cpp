@@ -4,21 +4,11 @@
 // deviations.
 #include <gtest/gtest.h>
 
-#include "data/EpoxiesTestSupport.h"
-#include "data/HandbookCheckSupport.h"
+#include "data/EpoxiesHandbookSupport.h"
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-
-constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
-constexpr int FM = DefinePropNames::FLEXURAL_MODULUS;
-
-const HandbookCheck::Family& epoxies() {
-  static const HandbookCheck::Family f(EpoxiesTest::registeredClasses(), 140, HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+using namespace EpoxiesHandbook;
 
 // Cured unfilled epoxies: 1.1-1.25 g/cm3, 50-70e-6 1/K below Tg and about
 // three times that above, 0.002 W/cm-K, 2-4 GPa, permittivity 3-4.5;

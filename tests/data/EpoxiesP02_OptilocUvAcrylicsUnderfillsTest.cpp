@@ -15,14 +15,9 @@ using namespace EpoxiesTest;
 
 const Epoxies& run() { return classRun(2, 17, 13); }
 
-const int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPATION_FACTOR;
-
 TEST(EpoxiesP02_OptilocUvAcrylicsUnderfills, AppendsThirteenMaterialsInOrder) {
   expectRecordOrder(run(), {11139, 11140, 11141, 11142, 11133, 11134, 10439, 10440, 10429, 10430, 10957, 10431, 10436});
-  int curves = 0, singles = 0;
-  countSets(run(), curves, singles);
-  EXPECT_EQ(47, curves);
-  EXPECT_EQ(37, singles);
+  expectCurvesAndSingles(run(), 47, 37);
 }
 
 TEST(EpoxiesP02_OptilocUvAcrylicsUnderfills, Identities) {

@@ -15,14 +15,9 @@ using namespace EpoxiesTest;
 
 const Epoxies& run() { return classRun(3, 23, 8); }
 
-const int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPATION_FACTOR;
-
 TEST(EpoxiesP03_UnderfillSurfaceMountAdhesives, AppendsEightMaterialsInOrder) {
   expectRecordOrder(run(), {10437, 10958, 11004, 10959, 10960, 10961, 10962, 11005});
-  int curves = 0, singles = 0;
-  countSets(run(), curves, singles);
-  EXPECT_EQ(45, curves);
-  EXPECT_EQ(45, singles);
+  expectCurvesAndSingles(run(), 45, 45);
   const Identity rows[] = {
       {10437, 0, 383.15, EP_TYPE, 12}, {10958, 0, 346.15, EP_TYPE, 14}, {11004, 0, 346.15, EP_TYPE, 13},
       {10959, 0, 428.15, EP_TYPE, 13}, {10960, 0, 428.15, EP_TYPE, 13}, {10961, 0, 323.15, EP_TYPE, 10},

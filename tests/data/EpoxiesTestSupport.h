@@ -81,6 +81,10 @@ inline void expectRecordOrder(const Epoxies& run, const std::vector<long>& ids) 
   }
 }
 
+/// The dielectric properties, whose breakpoints are frequencies (Hz).
+constexpr int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
+constexpr int DF = P::DISSIPATION_FACTOR;
+
 /// Counts the class's curves and single values.
 inline void countSets(const Epoxies& run, int& curves, int& singles) {
   curves = singles = 0;
@@ -92,6 +96,14 @@ inline void countSets(const Epoxies& run, int& curves, int& singles) {
         ++curves;
       }
     });
+}
+
+/// Expects the class to hold `curves` curves and `singles` single values.
+inline void expectCurvesAndSingles(const Epoxies& run, int curves, int singles) {
+  int c = 0, s = 0;
+  countSets(run, c, s);
+  EXPECT_EQ(curves, c);
+  EXPECT_EQ(singles, s);
 }
 
 /// A material's identity: unique ID, filler content (wt %), Tg (K, 0 where
