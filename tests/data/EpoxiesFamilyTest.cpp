@@ -1,0 +1,49 @@
+// The epoxy, adhesive and underfill classes landed so far: each appends its
+// records in load order, materials and separators as counted here, and no
+// further class of the family is registered without a row in this table.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/EpoxiesTestSupport.h"
+#include "data/FamilyCountTable.h"
+#include "model/Material.h"
+
+namespace {
+
+using namespace EpoxiesTest;
+
+// Class part, records, of which separators, data sets, and the first
+// record's unique ID (-1 for a separator).
+// clang-format off
+const FamilyCountTable::ClassRow LANDED[] = {
+    // P00 to P09: the HYSOL and LOCTITE electronic materials.
+    {0, 16, 3, 88, 11136},
+    {1, 13, 0, 87, 11378},
+    {2, 13, 0, 84, 11139},
+    {3, 8, 0, 90, 10437},
+};
+// clang-format on
+
+std::string className(int part) { return classNames(part, part)[0]; }
+
+TEST(EpoxiesFamily, TheLandedClassesAreTheRegisteredOnes) {
+  FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
+}
+
+// Every record is carbon-based (some filled with silver, silica or gold);
+// a material is an epoxy, an acrylic, an acrylate or a modified silane
+// polymer, or names no type.
+TEST(EpoxiesFamily, ClassesAppendTheirRecordsInLoadOrder) {
+  FamilyCountTable::expectAppendInLoadOrder(
+      FamilyCountTable::rowsOf(LANDED), className, nullptr, [](const Material& r, bool separator) {
+        const std::string family = str(r.getElementFamily());
+        EXPECT_TRUE(family.empty() || family[0] == 'C') << r.getUniqueID();
+        if (separator) return;
+        const int type = (int)r.getGenericPolymerType();
+        EXPECT_TRUE(type == EP_TYPE || type == ACRYLIC_TYPE || type == ACRYLATE_TYPE || type == MSP_TYPE || type == 0)
+            << r.getUniqueID();
+      });
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+// The epoxy, adhesive and underfill family, zDefineEpoxiesP00 onwards, for
+// its tests: runs of its classes and the checks of the sets its data sheets
+// share (the volume resistivity stored as resistivity and as conductivity,
+// the uncured density beside the cured density line, expansion of one
+// coefficient).
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "catalog/DefinePropNames.h"
+#include "data/FamilyClassRun.h"
+#include "data/FeAlloysTestSupport.h"
+#include "data/RecordLookups.h"
+#include "data/WeightedClassRun.h"
+#include "model/Material.h"
+#include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/ConstantsForPlasticsData.h"
+#include "notes/PhaseOrientationNames.h"
+#include "support/DataTestSupport.h"
+
+namespace EpoxiesTest {
+
+using ElementTest::str;
+using FeAlloysTest::sameCurve;
+using FeAlloysTest::valueAt;
+using P = DefinePropNames;
+
+/// The family's class names share this prefix and two-digit part numbers.
+constexpr const char* PREFIX = "zDefineEpoxiesP";
+
+/// Names of the family's classes first to last.
+inline std::vector<std::string> classNames(int first, int last) { return DataTest::range(PREFIX, first, last, 2); }
+
+/// The family's classes that are registered, P00 to the last landed one.
+inline std::vector<std::string> registeredClasses() { return FamilyClassRun::registered(PREFIX, 2); }
+
+/// A run of the family's classes.
+using Epoxies = WeightedClassRun;
+
+/// One class of the family loaded at `start`, once per test program.
+inline const Epoxies& classRun(int part, long start, int records) {
+  return FamilyClassRun::loadedOnce(PREFIX, 2, part, start, records);
+}
+
+/// The generic polymer types of the family: epoxy resin, acrylic, acrylate
+/// and modified silane polymer (0: none set).
+constexpr int EP_TYPE = 12;
+constexpr int ACRYLIC_TYPE = 64;
+constexpr int ACRYLATE_TYPE = 2;
+constexpr int MSP_TYPE = 24;
+
+/// The version code of the family's sets and of its surface resistivities.
+constexpr const char* VERSION = "930";
+constexpr const char* SURFACE_VERSION = "992";
+
+/// The value the set of `uid` at (property, phase, orientation) gives at x.
+inline double valueOf(const Epoxies& run, long uid, int property, int phase, int orientation, double x) {
+  return valueAt(run.at(uid, property, phase, orientation), property, x);
+}
+
+/// Expects the class's records in order: a separator (the break string,
+/// family "C", no unique ID, no other names, no data) where `ids` holds -1,
+/// else a material of that unique ID.
+inline void expectRecordOrder(const Epoxies& run, const std::vector<long>& ids) {
+  ASSERT_EQ(run.start() + (long)ids.size(), run.end());
+  for (int i = 0; i < (int)ids.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Material& m = run.record(i);
+    EXPECT_EQ(ids[i], m.getUniqueID());
+    if (ids[i] < 0) {
+      EXPECT_EQ(Material::BREAK_STRING, m.getFullName());
+      EXPECT_EQ("C", str(m.getElementFamily()));
+      EXPECT_EQ("", str(m.getOtherNames()));
+      EXPECT_EQ(0, DataTest::countDataSets(m));
+    }
+  }
+}
+
+/// The dielectric properties, whose breakpoints are frequencies (Hz).
+constexpr int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
+constexpr int DF = P::DISSIPATION_FACTOR;
+
+/// Counts the class's curves and single values.
+inline void countSets(const Epoxies& run, int& curves, int& singles) {
+  curves = singles = 0;
+  for (long i = run.start(); i < run.end(); ++i)
+    DataTest::forEachDataSet(run.materials()[(FXint)i], [&](int, int, int, const BlockOfData& d) {
+      if (d.isSinglePointData()) {
+        ++singles;
+      } else {
+        ++curves;
+      }
+    });
+}
+
+/// Expects the class to hold `curves` curves and `singles` single values.
+inline void expectCurvesAndSingles(const Epoxies& run, int curves, int singles) {
+  int c = 0, s = 0;
+  countSets(run, c, s);
+  EXPECT_EQ(curves, c);
+  EXPECT_EQ(singles, s);
+}
+
+/// A material's identity: unique ID, filler content (wt %), Tg (K, 0 where
+/// none is known), generic polymer type and number of data sets.
+struct Identity {
+  long uid;
+  double filler, tg;
+  int type, sets;
+};
+
+/// Expects each material's identity; a filled product's composition names
+/// its filler fraction first ("41% filled epoxy", "43 wt% filler").
+template <size_t N>
+void expectIdentities(const Epoxies& run, const Identity (&rows)[N]) {
+  for (const Identity& r : rows) {
+    SCOPED_TRACE(r.uid);
+    const Material& m = run.byId(r.uid);
+    EXPECT_EQ(r.filler, m.getFillerContentWtPct());
+    EXPECT_DOUBLE_EQ(r.tg, m.getTg());
+    EXPECT_EQ(r.type, (int)m.getGenericPolymerType());
+    EXPECT_EQ(r.sets, DataTest::countDataSets(m));
+    if (r.filler > 0) {
+      const std::string c = str(m.getComposition());
+      const std::string n = std::to_string((int)r.filler);
+      EXPECT_TRUE(c.find(n + "% ") == 0 || c.find(n + " wt% ") == 0) << c;
+    }
+  }
+}
+
+/// Expects the volume resistivity of each material stored twice, as
+/// resistivity and as conductivity: the same number (read as its
+/// reciprocal), the same reference, phase and version, the conductivity's
+/// note the resistivity's with the reciprocal named.
+inline void expectResistivityPairs(const Epoxies& run, const std::vector<long>& uids) {
+  for (long uid : uids) {
+    SCOPED_TRACE(uid);
+    const BlockOfData& r = run.at(uid, P::ELECTRICAL_RESISTIVITY, 0);
+    const BlockOfData& c = run.at(uid, P::ELECTRICAL_CONDUCTIVITY, 0);
+    EXPECT_TRUE(sameCurve(r, c));
+    const double rho = valueAt(r, P::ELECTRICAL_RESISTIVITY, 293.15);
+    EXPECT_GT(rho, 0);
+    EXPECT_DOUBLE_EQ(1 / rho, valueAt(c, P::ELECTRICAL_CONDUCTIVITY, 293.15));
+    EXPECT_EQ(str(r.getReference()), str(c.getReference()));
+    EXPECT_EQ(VERSION, str(r.getAddEditHistoryVersionStr()));
+    EXPECT_EQ(VERSION, str(c.getAddEditHistoryVersionStr()));
+    EXPECT_NE(std::string::npos, str(c.getNote()).find("calculated as the reciprocal of the resistivity"));
+    EXPECT_EQ(std::string::npos, str(r.getNote()).find("reciprocal"));
+  }
+}
+
+/// Expects an expansion of one coefficient on its range: dL/L zero at 293
+/// K and rising with the coefficient's slope, the mean coefficient equal to
+/// the coefficient, all three on one range and from one source.
+inline void expectLimitedExpansion(const Epoxies& run, long uid) {
+  SCOPED_TRACE(uid);
+  const BlockOfData& dll = run.at(uid, P::DL_L, 0);
+  const BlockOfData& cte = run.at(uid, P::CTE, 0);
+  const BlockOfData& mte = run.at(uid, P::MTE, 0);
+  EXPECT_EQ(293.0, dll.getRefTemperatureK());
+  EXPECT_EQ(293.0, mte.getRefTemperatureK());
+  EXPECT_EQ(0.0, cte.getRefTemperatureK());
+  EXPECT_NEAR(0.0, valueAt(dll, P::DL_L, 293), 1e-9);
+  const double alpha = valueAt(cte, P::CTE, 293);
+  const double lo = dll.getTemperature(0), hi = dll.getTemperature(1);
+  EXPECT_NEAR(alpha * (hi - lo), valueAt(dll, P::DL_L, hi) - valueAt(dll, P::DL_L, lo), 1e-9);
+  EXPECT_DOUBLE_EQ(alpha, valueAt(mte, P::MTE, hi));
+  for (const BlockOfData* d : {&cte, &mte}) {
+    EXPECT_EQ(lo, d->getTemperature(0));
+    EXPECT_EQ(hi, d->getTemperature(1));
+    EXPECT_EQ(str(dll.getReference()), str(d->getReference()));
+  }
+  EXPECT_EQ(str(dll.getNote()), str(cte.getNote()));
+}
+
+}  // namespace EpoxiesTest
