@@ -57,7 +57,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {75, 5, 0, 108, 122},
     {76, 2, 1, 30, -1},
     {77, 2, 1, 63, -1},
-    {78, 10, 3, 57, -1},  // so far the records to the third separator (57 sets); the Li alloys not yet
+    {78, 11, 3, 63, -1},  // so far the records to the 0.6 Li alloy (63 sets); the 1, 1.3 and 2.1 Li alloys not yet
 
     // P81 to P83
     {81, 19, 2, 127, -1},
@@ -69,7 +69,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
 // clang-format on
 
 bool isAluminiumLithium(const std::string& name) {
-  return name == "2020" || name == "2090" || name == "2297" || name == "8090";
+  return name == "2020" || name == "2090" || name == "2297" || name == "8090" ||
+         (name.rfind("Al - ", 0) == 0 && name.find(" Li") != std::string::npos);
 }
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -141,6 +141,9 @@ const Case ALLOY_C355[] = {
 // 1.75; a specific heat of 0.875 J/(g K) at room temperature.  2A50: density
 // 2.75 g/cm3, the annealed alloy near 1.8 W/(cm K).  E319: 319.0's
 // density of 2.79 g/cm3 and modulus of 74 GPa, at 400 F about 90% of that.
+// Al - 0.6 Li: binary aluminium-lithium alloys lose about 3% of
+// aluminium's 2.70 g/cm3 per wt % lithium, 2.651 g/cm3 at room
+// temperature, and at 500 C, like aluminium, about 3.6% less.
 const Case ALLOYS_2A12_AND_2A50[] = {
     {17365, "2A12", RHO, 0, -1, 293.15, 2.78, 0.005},
     {17365, "2A12", K, 0, 1, 293, 1.75, 0.05},
@@ -150,6 +153,8 @@ const Case ALLOYS_2A12_AND_2A50[] = {
     {127, "E319", RHO, 0, -1, 293.15, 2.79, 0.005},
     {127, "E319", E, 0, -1, 293, 74.0, 0.015},
     {127, "E319", E, 0, -1, 477.59, 0.9 * 74.0, 0.03},
+    {10234, "Al - 0.6 Li (2.3 a/o Li)", RHO, 0, -1, 293, 2.651, 0.005},
+    {10234, "Al - 0.6 Li (2.3 a/o Li)", RHO, 0, -1, 773.16, 0.964 * 2.651, 0.005},
 };
 
 const HandbookCheck::Family& p72() { return AlAlloysTest::handbookClass(72); }
@@ -243,7 +248,9 @@ constexpr int EL = DefinePropNames::PERCENT_ELONGATION, CY = DefinePropNames::CO
 // conducting better as it warms.  2A12 and 2A50 (P78): the lots conduct
 // better and hold more heat as they warm, their diffusivity falls; E319's
 // moduli and T7 strengths fall, its elongation rises, its S-N curves fall;
-// AlCu4TiMg's melt grows lighter, more resistive and more fluid.
+// AlCu4TiMg's melt grows lighter, more resistive and more fluid; Al - 0.6
+// Li's solid grows lighter and its mean coefficient rises, the aged
+// sheet's true stress rises with strain.
 const ClassTrends CLASS_TRENDS[] = {
     {73,
      {{K, 1, 0.0, 723.16, {}, {119}},
@@ -333,8 +340,10 @@ const ClassTrends CLASS_TRENDS[] = {
       {FSN, -1, 0.0, 1e8},
       {RHO, -1, 0.0, 1200},
       {RES, 1, 0.0, 1200},
-      {VIS, -1, 0.0, 1200}},
-     {K, CP, DIF, E, G, B, UTS, YS, FSN, RHO, RES, VIS},
+      {VIS, -1, 0.0, 1200},
+      {MTE, 1, 0.0, 840},
+      {TSS, 1, 0.0, 1.0}},
+     {K, CP, DIF, E, G, B, UTS, YS, FSN, RHO, RES, VIS, MTE, TSS},
      -1},
 };
 

@@ -4,7 +4,8 @@
 // diffusivity, conductivity and specific heat with their compositions, and
 // E319's T7 strengths and S-N curves in air and in water, and AlCu4TiMg's
 // melt and elastic constants, and Magsimal-59's expansion and
-// diffusivity, ZL107's lots and the separator after them.
+// diffusivity, ZL107's lots, CZ42, the separator after them and the
+// first aluminium-lithium alloy, Al - 0.6 Li.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,9 +21,10 @@ using namespace AlAlloysTest;
 
 namespace {
 
-/// The class's records so far, loaded on their own at index 1380.
-const Grades& grades() {
-  static const Grades g(78, 78, 1380, 10);
+/// The class's records so far, loaded on their own at index 1380 with the
+/// element records' atomic weights.
+const WeightedGrades& grades() {
+  static const WeightedGrades g(78, 1380, 11);
   return g;
 }
 
@@ -32,7 +34,7 @@ const Grades& grades() {
 // each, E319 with fifteen and AlCu4TiMg with eleven, no designation and no
 // other names.
 TEST(AlAlloysP78, TheRecords) {
-  ASSERT_EQ(grades().start() + 10, grades().end());
+  ASSERT_EQ(grades().start() + 11, grades().end());
   expectSeparator(grades().record(0));
   expectRecord(grades().record(1),
                {17365,
@@ -219,4 +221,37 @@ TEST(AlAlloysP78, CZ42) {
     EXPECT_GT(valueAt(y, YS, t), valueAt(y, YS, t + 15)) << t;
   }
   EXPECT_EQ(588.71, lastBreakpoint(u));
+}
+
+// Al - 0.6 Li: its composition from the atom percentages (the weight
+// percentages of its name), its solidus and liquidus, the expansion model
+// from 293 K (the density following dL/L); the sheet's true stress-true
+// strain curves at 80 F (stored unrounded in K) at 0.001/s, joined and
+// rising, the aged sheet flowing above the solution-treated one and
+// ending sooner.
+TEST(AlAlloysP78, AlLi06) {
+  const Material& m = grades().record(10);
+  EXPECT_EQ(10234, m.getUniqueID());
+  EXPECT_EQ("Al - 0.6 Li (2.3 a/o Li)", str(m.getFullName()));
+  EXPECT_EQ("Al Li", str(m.getElementFamily()));
+  EXPECT_EQ("99.4 Al, 0.6 Li (wt %) or 97.707 Al, 2.293 Li (at %)", str(m.getComposition()));
+  EXPECT_EQ(0.0, m.getMolecularWeight());
+  EXPECT_EQ(924.15, m.getTsol());
+  EXPECT_EQ(928.15, m.getTliq());
+  EXPECT_EQ(6, DataTest::countDataSets(m));
+  expectExpansionModel(m, 0, 1e-5);
+  constexpr int TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
+  const BlockOfData &treated = grades().at(10234, TSS, 0, 0), &aged = grades().at(10234, TSS, 1, 0);
+  for (const BlockOfData* d : {&treated, &aged}) {
+    EXPECT_EQ((80 - 32) / 1.8 + 273.15, d->getRefTemperatureK());
+    EXPECT_EQ(0.001, extraOf(*d));
+    EXPECT_EQ(0.0, d->getTemperature(0));
+    expectPiecesJoin(*d, TSS, 1e-3);
+  }
+  EXPECT_EQ("0.001/s, solution treated & aged", str(DataTest::phaseLabel(m, TSS, 1)));
+  EXPECT_EQ("tested at $$80F$$", str(DataTest::orientationLabel(m, TSS, 1, 0)));
+  for (double e = 0; e <= 0.186; e += 0.01) {
+    EXPECT_LT(valueAt(treated, TSS, e), valueAt(aged, TSS, e)) << e;
+  }
+  EXPECT_LT(lastBreakpoint(aged), lastBreakpoint(treated));
 }
