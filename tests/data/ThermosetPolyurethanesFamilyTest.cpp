@@ -23,6 +23,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 3, 0, 70, 9962},
     {3, 4, 1, 48, 9964},
     {4, 2, 0, 63, 9950},
+    {5, 2, 0, 32, 9957},
 };
 // clang-format on
 
