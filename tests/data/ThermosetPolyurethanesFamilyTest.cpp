@@ -24,6 +24,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 4, 1, 48, 9964},
     {4, 2, 0, 63, 9950},
     {5, 2, 0, 32, 9957},
+    {6, 3, 0, 73, 9951},
 };
 // clang-format on
 
