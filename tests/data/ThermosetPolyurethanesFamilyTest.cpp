@@ -25,6 +25,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 2, 0, 63, 9950},
     {5, 2, 0, 32, 9957},
     {6, 3, 0, 73, 9951},
+    {7, 4, 1, 47, 9952},
 };
 // clang-format on
 
