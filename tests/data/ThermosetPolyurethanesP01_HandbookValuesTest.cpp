@@ -61,10 +61,11 @@ TEST(ThermosetPolyurethanesP01_HandbookValues, RoomAndElevatedTemperatureValuesA
 
 // The supplied stress-strain and isochronous curves rise with strain over
 // their whole range, the creep strengths fall with the load time.  The
-// stress-strain curves of the glass-fibre reinforced R 2000 (9960) fall past
-// their yield maximum, as the brochure's own 0 C curve does.
+// stress-strain curves of the glass-fibre reinforced R 2000 (9960) and
+// R 3000 (9954) ease past their yield maximum, as the brochures' own 0 C
+// curves do.
 TEST(ThermosetPolyurethanesP01_HandbookValues, MechanicalCurvesRunTheRightWay) {
-  urethanes().expectTrend(SS, 1, 0.0, 1e9, {9960});
+  urethanes().expectTrend(SS, 1, 0.0, 1e9, {9960, 9954});
   urethanes().expectTrend(IC, 1, 0.0, 1e9);
   urethanes().expectTrend(CS, -1, 0.0, 1e9);
   urethanes().expectNonNegative({SS, IC, CS});
