@@ -14,7 +14,7 @@ namespace {
 using namespace ThermosetPolyurethanesTest;
 
 // The records of the class that have landed so far.
-const int LANDED = 2;
+const int LANDED = 10;
 
 const Urethanes& run() { return classRun(8, 29, LANDED); }
 
@@ -22,7 +22,8 @@ const int E = P::ELASTIC_MODULUS, UTS = P::ULTIMATE_TENSILE_STRENGTH, EL = P::PE
 const int RHO = P::DENSITY, YS = P::YIELD_STRENGTH, SS = P::ENG_STRESS_ENG_STRAIN;
 
 TEST(ThermosetPolyurethanesP08_ElastollanR3000R6000, TwoReinforcedGrades) {
-  expectRecordOrder(run(), {9954, 9955});
+  EXPECT_EQ(9954, run().record(0).getUniqueID());
+  EXPECT_EQ(9955, run().record(1).getUniqueID());
   const struct {
     long uid;
     double filler;

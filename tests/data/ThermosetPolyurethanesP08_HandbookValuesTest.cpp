@@ -23,7 +23,9 @@ const HandbookCheck::Family& urethanes() {
 // TPU with 20-26 % glass fibre: 1.3-1.45 g/cm3, expansion 3-8e-5 1/K,
 // tensile modulus 1-2.5 GPa at room temperature, tensile or yield strength
 // 60-120 MPa at 10-20 % elongation, falling by a third to 60 C;
-// permittivity 4-7 at 1 kHz.
+// permittivity 4-7 at 1 kHz.  The filled, impact-resistant Iupital grades
+// (acetal melting at 166 C with an elastomer phase): 1.33-1.42 g/cm3,
+// modulus 1.4-2.4 GPa, yield strength 40-60 MPa, expansion 1.1-1.3e-4 1/K.
 const Case CASES[] = {
     {9954, "Elastollan R 3000", RHO, 0, -1, 293, 1.38, 0.05}, {9954, "Elastollan R 3000", RHO, 0, -1, 340, 1.37, 0.05},
     {9954, "Elastollan R 3000", MTE, 0, -1, 296, 5e-5, 0.5},  {9954, "Elastollan R 3000", E, 0, 0, 296, 1.5, 0.4},
@@ -31,11 +33,27 @@ const Case CASES[] = {
     {9954, "Elastollan R 3000", YS, 0, 0, 296, 75, 0.25},     {9954, "Elastollan R 3000", YS, 0, 0, 333, 50, 0.25},
     {9954, "Elastollan R 3000", EL, 0, 0, 296, 15, 0.5},      {9954, "Elastollan R 3000", DK, 0, 0, 1e3, 5.5, 0.3},
     {9955, "Elastollan R 6000", RHO, 0, -1, 293, 1.4, 0.05},  {9955, "Elastollan R 6000", E, 0, 0, 296, 2.0, 0.4},
-    {9955, "Elastollan R 6000", UTS, 0, -1, 296, 100, 0.25},
+    {9955, "Elastollan R 6000", UTS, 0, -1, 296, 100, 0.25},  {18816, "Iupital FU2005", RHO, 0, -1, 293, 1.38, 0.05},
+    {18816, "Iupital FU2005", E, 0, -1, 296, 2.0, 0.35},      {18816, "Iupital FU2005", YS, 0, -1, 296, 50, 0.3},
+    {18817, "Iupital FU2015", E, 0, -1, 296, 2.0, 0.35},      {18817, "Iupital FU2015", YS, 0, -1, 296, 50, 0.3},
+    {18818, "Iupital FU2020", RHO, 0, -1, 293, 1.38, 0.05},   {18818, "Iupital FU2020", YS, 0, -1, 296, 50, 0.3},
+    {3328, "Iupital FU2025", RHO, 0, -1, 293, 1.36, 0.05},    {3328, "Iupital FU2025", RHO, 0, -1, 360, 1.34, 0.05},
+    {3328, "Iupital FU2025", MTE, 0, 2, 296, 1.2e-4, 0.3},    {3328, "Iupital FU2025", MTE, 0, 2, 360, 1.2e-4, 0.3},
+    {3328, "Iupital FU2025", YS, 0, -1, 296, 50, 0.3},
+};
+
+// Iupital FU2050, half of it the soft phase, states 0.8 GPa, below the
+// 1.4-2.4 GPa of impact-modified grades: the guide's own, kept.
+const Case OWN[] = {
+    {3329, "Iupital FU2050", E, 0, -1, 296, 2.0, 0.35, HandbookCheck::Source::STATED},
 };
 
 }  // namespace
 
 TEST(ThermosetPolyurethanesP08_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(13, urethanes().expectAgreeing(CASES));
+  EXPECT_EQ(25, urethanes().expectAgreeing(CASES));
+}
+
+TEST(ThermosetPolyurethanesP08_HandbookValues, SoftIupitalModulusIsTheGuidesOwn) {
+  urethanes().expectSourcesOwnOf(OWN);
 }
