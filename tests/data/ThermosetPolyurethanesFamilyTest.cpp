@@ -26,11 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {5, 2, 0, 32, 9957},
     {6, 3, 0, 73, 9951},
     {7, 4, 1, 47, 9952},
-    // P08 so far: its first ten records, Elastollan R 3000 and R 6000 (46
-    // sets), a separator and the seven Iupital grades (54 sets); the
-    // separators and the three LOCTITE records at positions 11 to 15 are
-    // still to come.
-    {8, 10, 1, 100, 9954},
+    {8, 15, 3, 126, 9954},
 };
 // clang-format on
 

@@ -13,10 +13,10 @@ namespace {
 
 using namespace ThermosetPolyurethanesTest;
 
-// The records of the class that have landed so far.
-const int LANDED = 10;
+// The records of the class.
+const int RECORDS = 15;
 
-const Urethanes& run() { return classRun(8, 29, LANDED); }
+const Urethanes& run() { return classRun(8, 29, RECORDS); }
 
 const int E = P::ELASTIC_MODULUS, UTS = P::ULTIMATE_TENSILE_STRENGTH, EL = P::PERCENT_ELONGATION;
 const int RHO = P::DENSITY, YS = P::YIELD_STRENGTH, SS = P::ENG_STRESS_ENG_STRAIN;

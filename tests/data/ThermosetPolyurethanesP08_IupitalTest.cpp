@@ -1,5 +1,5 @@
-// The Iupital FU grades of zDefineThermosetPolyurethanesP08 (records 3 to 10
-// of the class so far): the records in order, identity, filler content and
+// The Iupital FU grades of zDefineThermosetPolyurethanesP08 (records 4 to 10
+// of the class): the records in order, identity, filler content and
 // melting point, the catalogue and guide values with their version
 // histories, and FU2025's expansion and the two stress-strain curves.
 #include <gtest/gtest.h>
@@ -12,10 +12,10 @@ namespace {
 
 using namespace ThermosetPolyurethanesTest;
 
-// The records of the class that have landed so far.
-const int LANDED = 10;
+// The records of the class.
+const int RECORDS = 15;
 
-const Urethanes& run() { return classRun(8, 29, LANDED); }
+const Urethanes& run() { return classRun(8, 29, RECORDS); }
 
 const int E = P::ELASTIC_MODULUS, YS = P::YIELD_STRENGTH, EL = P::PERCENT_ELONGATION, RHO = P::DENSITY;
 const int FS = P::FLEXURAL_STRENGTH, FM = P::FLEXURAL_MODULUS;
@@ -23,8 +23,9 @@ const int FS = P::FLEXURAL_STRENGTH, FM = P::FLEXURAL_MODULUS;
 const long DECK[] = {18816, 18835, 18817, 18818, 18836};
 const long GUIDE[] = {3328, 3329};
 
-TEST(ThermosetPolyurethanesP08_Iupital, RecordsSoFar) {
-  expectRecordOrder(run(), {9954, 9955, -1, 18816, 18835, 18817, 18818, 18836, 3328, 3329});
+TEST(ThermosetPolyurethanesP08_Iupital, FifteenRecordsInOrder) {
+  expectRecordOrder(run(),
+                    {9954, 9955, -1, 18816, 18835, 18817, 18818, 18836, 3328, 3329, -1, 11056, 11057, -1, 11477});
   const struct {
     long uid;
     int pct;
