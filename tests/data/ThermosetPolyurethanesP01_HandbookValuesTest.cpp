@@ -12,17 +12,11 @@ namespace {
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
 
-constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
-constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
+using ThermosetPolyurethanesTest::urethanes;
+using namespace ThermosetPolyurethanesTest::HandbookShorthand;
 constexpr int SS = DefinePropNames::ENG_STRESS_ENG_STRAIN;
 constexpr int IC = DefinePropNames::ISOCHRONOUS_CREEP;
 constexpr int CS = DefinePropNames::CREEP_STRENGTH;
-
-const HandbookCheck::Family& urethanes() {
-  static const HandbookCheck::Family f(ThermosetPolyurethanesTest::registeredClasses(), 120,
-                                       HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
 
 // Unfilled TPU: 1.1-1.25 g/cm3, expansion 1.0-2.0e-4 1/K, tensile modulus
 // 0.2-2 GPa for D grades (about 0.2 GPa for a 64 D grade at 60 C) and 10-100

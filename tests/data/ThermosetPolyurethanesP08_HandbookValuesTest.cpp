@@ -11,14 +11,8 @@ namespace {
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
 
-constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
-constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
-
-const HandbookCheck::Family& urethanes() {
-  static const HandbookCheck::Family f(ThermosetPolyurethanesTest::registeredClasses(), 120,
-                                       HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+using ThermosetPolyurethanesTest::urethanes;
+using namespace ThermosetPolyurethanesTest::HandbookShorthand;
 
 // TPU with 20-26 % glass fibre: 1.3-1.45 g/cm3, expansion 3-8e-5 1/K,
 // tensile modulus 1-2.5 GPa at room temperature, tensile or yield strength

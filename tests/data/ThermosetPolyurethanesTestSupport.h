@@ -18,6 +18,7 @@
 #include "data/FamilyClassRun.h"
 #include "data/FeAlloysTestSupport.h"
 #include "data/FunctionsForDataInput.h"
+#include "data/HandbookCheckSupport.h"
 #include "data/RecordLookups.h"
 #include "data/WeightedClassRun.h"
 #include "model/Material.h"
@@ -46,6 +47,20 @@ using Urethanes = WeightedClassRun;
 inline const Urethanes& classRun(int part, long start, int records) {
   return FamilyClassRun::loadedOnce(PREFIX, 2, part, start, records);
 }
+
+/// The family's registered classes loaded once for the handbook audits,
+/// records looked up by unique ID.
+inline const HandbookCheck::Family& urethanes() {
+  static const HandbookCheck::Family f(registeredClasses(), 120, HandbookCheck::Family::BY_UNIQUE_ID);
+  return f;
+}
+
+/// Short names the handbook audits write their cases with, besides those of
+/// HandbookCheck::Shorthand.
+namespace HandbookShorthand {
+constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
+constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
+}  // namespace HandbookShorthand
 
 /// The generic polymer types: thermoplastic polyurethane elastomer (the
 /// BASF, Mitsubishi and UltiMaker grades) and polyurethane (the cast and
