@@ -9,10 +9,6 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-
-using ThermosetPolyurethanesTest::urethanes;
 using namespace ThermosetPolyurethanesTest::HandbookShorthand;
 
 // Unfilled TPU and cast polyurethane at room temperature: 1.1-1.25 g/cm3,

@@ -9,10 +9,6 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-
-using ThermosetPolyurethanesTest::urethanes;
 using namespace ThermosetPolyurethanesTest::HandbookShorthand;
 constexpr int SS = DefinePropNames::ENG_STRESS_ENG_STRAIN;
 constexpr int IC = DefinePropNames::ISOCHRONOUS_CREEP;

@@ -7,10 +7,6 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-
-using ThermosetPolyurethanesTest::urethanes;
 using namespace ThermosetPolyurethanesTest::HandbookShorthand;
 
 // A-hardness TPU: 1.1-1.25 g/cm3, expansion 1.0-2.0e-4 1/K, tensile modulus

@@ -8,10 +8,6 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-
-using ThermosetPolyurethanesTest::urethanes;
 using namespace ThermosetPolyurethanesTest::HandbookShorthand;
 
 // TPU with 20-26 % glass fibre: 1.3-1.45 g/cm3, expansion 3-8e-5 1/K,

@@ -55,11 +55,14 @@ inline const HandbookCheck::Family& urethanes() {
   return f;
 }
 
-/// Short names the handbook audits write their cases with, besides those of
-/// HandbookCheck::Shorthand.
+/// What the handbook audits write their cases with: the case, the short
+/// names of HandbookCheck::Shorthand and a few more, and the loaded family.
 namespace HandbookShorthand {
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
 constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
 constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
+inline const HandbookCheck::Family& urethanes() { return ThermosetPolyurethanesTest::urethanes(); }
 }  // namespace HandbookShorthand
 
 /// The generic polymer types: thermoplastic polyurethane elastomer (the
