@@ -9,17 +9,7 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-
-constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
-constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
-
-const HandbookCheck::Family& urethanes() {
-  static const HandbookCheck::Family f(ThermosetPolyurethanesTest::registeredClasses(), 120,
-                                       HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+using namespace ThermosetPolyurethanesTest::HandbookShorthand;
 
 // Unfilled TPU and cast polyurethane at room temperature: 1.1-1.25 g/cm3,
 // tensile modulus 10-100 MPa for A-hardness grades and 0.2-2 GPa for D

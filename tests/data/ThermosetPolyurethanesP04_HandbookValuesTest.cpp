@@ -7,17 +7,7 @@
 
 namespace {
 
-using HandbookCheck::Case;
-using namespace HandbookCheck::Shorthand;
-
-constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
-constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
-
-const HandbookCheck::Family& urethanes() {
-  static const HandbookCheck::Family f(ThermosetPolyurethanesTest::registeredClasses(), 120,
-                                       HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+using namespace ThermosetPolyurethanesTest::HandbookShorthand;
 
 // D-hardness TPU: 1.15-1.25 g/cm3, expansion 1.0-2.0e-4 1/K, tensile modulus
 // 0.2-2 GPa at room temperature, about 0.1-0.15 GPa for a 64 D grade at 60

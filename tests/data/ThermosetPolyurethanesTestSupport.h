@@ -18,6 +18,7 @@
 #include "data/FamilyClassRun.h"
 #include "data/FeAlloysTestSupport.h"
 #include "data/FunctionsForDataInput.h"
+#include "data/HandbookCheckSupport.h"
 #include "data/RecordLookups.h"
 #include "data/WeightedClassRun.h"
 #include "model/Material.h"
@@ -46,6 +47,23 @@ using Urethanes = WeightedClassRun;
 inline const Urethanes& classRun(int part, long start, int records) {
   return FamilyClassRun::loadedOnce(PREFIX, 2, part, start, records);
 }
+
+/// The family's registered classes loaded once for the handbook audits,
+/// records looked up by unique ID.
+inline const HandbookCheck::Family& urethanes() {
+  static const HandbookCheck::Family f(registeredClasses(), 120, HandbookCheck::Family::BY_UNIQUE_ID);
+  return f;
+}
+
+/// What the handbook audits write their cases with: the case, the short
+/// names of HandbookCheck::Shorthand and a few more, and the loaded family.
+namespace HandbookShorthand {
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
+constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
+inline const HandbookCheck::Family& urethanes() { return ThermosetPolyurethanesTest::urethanes(); }
+}  // namespace HandbookShorthand
 
 /// The generic polymer types: thermoplastic polyurethane elastomer (the
 /// BASF, Mitsubishi and UltiMaker grades) and polyurethane (the cast and
