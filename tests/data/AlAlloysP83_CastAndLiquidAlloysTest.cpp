@@ -1,6 +1,7 @@
 // Process-specific aluminium alloys, so far the cast aluminium-silicon-
 // magnesium and aluminium-silicon-copper alloys, the liquid Al-Si-Cu and
-// Al-Si-Fe alloys and the cast Al-12Si-CuNiMg piston alloy: the records with their computed compositions, the
+// Al-Si-Fe alloys, the cast Al-12Si-CuNiMg piston alloy and the Al-3% Ti
+// films: the records with their computed compositions, the
 // separators, the resistivity and conductivity pairs of the solid and the
 // melt, the melts' expansion from their density, and the history codes.
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ const CastAlloy ALLOYS[] = {
 // alloys in between, each with its density from the 2007 article as a
 // single value.
 TEST(AlAlloysP83, TheCastAlloysRecords) {
-  ASSERT_EQ(grades().start() + 20, grades().end());
+  ASSERT_EQ(grades().start() + 22, grades().end());
   expectSeparator(grades().record(0));
   expectSeparator(grades().record(6));
   int at = 1;
@@ -218,4 +219,50 @@ TEST(AlAlloysP83, TheCastAl12SiCuNiMgAlloy) {
     }
   }
   EXPECT_GT(valueAt(set(uid, EN, 2, 1), EN, 70), valueAt(set(uid, EN, 1, 1), EN, 70));
+}
+
+// The Al-3% Ti alloy after its separator: its own composition from 3 wt %
+// and the diffusivity film's from 3 at %, each from a balance of 0; an
+// estimated density without a reference; tensile strength, yield strength
+// and modulus as single values at the three sample widths side by side,
+// their notes differing only in the width, yield below strength; the
+// stress-life curve at R = 0.1 and 20 C falling over its range.
+TEST(AlAlloysP83, TheAl3TiFilms) {
+  constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH,
+                DIF = DefinePropNames::THERMAL_DIFFUSIVITY, FSN = DefinePropNames::FATIGUE_S_N_CURVE;
+  const long uid = 141;
+  expectSeparator(grades().record(20));
+  expectRecord(
+      grades().record(21),
+      {uid, "Al - 3 Ti (wt %)", {}, "", "97 Al, 3 Ti (wt %) or 98.29 Al, 1.71 Ti (at %)", 928.15, 1213.15, 12});
+  EXPECT_EQ("94.8 Al, 5.2 Ti (wt %) or 97 Al, 3 Ti (at %)", str(set(uid, DIF, 0, 0).getComposition()));
+  EXPECT_EQ("", str(set(uid, RHO, 0).getReference()));
+  EXPECT_TRUE(set(uid, RHO, 0).isSinglePointData());
+  DataTest::forEachDataSet(grades().byId(uid), [&](int p, int, int, const BlockOfData& d) {
+    EXPECT_EQ(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY), str(d.getAddEditHistoryVersionStr())) << p;
+  });
+  const char* widths[] = {"50", "100", "150"};
+  const std::string ref = str(set(uid, UTS, 0, 0).getReference());
+  for (int o = 0; o < 3; ++o) {
+    SCOPED_TRACE(o);
+    const std::string note = str(set(uid, UTS, 0, o).getNote());
+    EXPECT_NE(std::string::npos, note.find(std::string("gage width of ") + widths[o] + " microns"));
+    for (int p : {YS, E}) {
+      EXPECT_TRUE(set(uid, p, 0, o).isSinglePointData()) << p;
+      EXPECT_EQ(note, str(set(uid, p, 0, o).getNote())) << p;
+      EXPECT_EQ(ref, str(set(uid, p, 0, o).getReference())) << p;
+    }
+    EXPECT_LT(valueAt(set(uid, YS, 0, o), YS, 293.15), valueAt(set(uid, UTS, 0, o), UTS, 293.15));
+  }
+  const BlockOfData& sn = set(uid, FSN, 0, 0);
+  EXPECT_EQ(ref, str(sn.getReference()));
+  EXPECT_EQ(293.15, sn.getRefTemperatureK());
+  EXPECT_EQ(0.1, sn.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(3, (int)sn.getEquationType());
+  EXPECT_LT(valueAt(sn, FSN, 200), valueAt(set(uid, YS, 0, 0), YS, 293.15));
+  for (int k = 1; k <= 20; ++k) {
+    EXPECT_LT(valueAt(sn, FSN, 200 * std::pow(150000.0, k / 20.0)),
+              valueAt(sn, FSN, 200 * std::pow(150000.0, (k - 1) / 20.0)))
+        << k;
+  }
 }
