@@ -53,19 +53,36 @@ const Case ALLOYS_10_TO_90_SI[] = {
 };
 
 // The cast Al-Si-Mg alloys: A357.0 (7% Si, 0.55% Mg) 2.67 g/cm3 and about
-// 4.3 uohm-cm (40% IACS) in the T6 temper.
+// 4.3 uohm-cm (40% IACS) in the T6 temper.  The Al-12Si-CuNiMg piston
+// alloys with 4% to 5% copper and 2% to 3% nickel: about 2.77 g/cm3, the
+// mean expansion from 20 C to 100 C near 4032's 19.4e-6 1/K, the modulus
+// near 4032's 79 GPa and at 400 F about 90% of that.  Al-3% Ti by the
+// rule of mixtures of the elements' specific volumes: 2.73 g/cm3.
 const Case CAST_ALLOYS[] = {
     {17194, "Al - 7 Si - 0.6 Mg (wt %)", RHO, 0, -1, 293.15, 2.67, 0.005},
     {17194, "Al - 7 Si - 0.6 Mg (wt %)", RES, 0, -1, 293, 4.3e-8, 0.06},
+    {10315, "Al - 12 Si - 5 Cu - 3 Ni - 1 Mg (wt %)", RHO, 0, 0, 293.15, 2.77, 0.01},
+    {10315, "Al - 12 Si - 5 Cu - 3 Ni - 1 Mg (wt %)", MTE, 0, 0, 373.15, 19.4e-6, 0.04},
+    {10315, "Al - 12 Si - 5 Cu - 3 Ni - 1 Mg (wt %)", E, 0, -1, 293, 79.0, 0.03},
+    {10315, "Al - 12 Si - 5 Cu - 3 Ni - 1 Mg (wt %)", E, 0, -1, 477.59, 0.9 * 79.0, 0.03},
+    {141, "Al - 3 Ti (wt %)", RHO, 0, -1, 293.15, 2.73, 0.005},
 };
 
 const HandbookCheck::Family& p81() { return AlAlloysTest::handbookClass(81); }
 const HandbookCheck::Family& p82() { return AlAlloysTest::handbookClass(82); }
-const HandbookCheck::Family& p83() { return AlAlloysTest::handbookClass(83); }
+// The last class holds 27 records, more than the family's 20 spare ones.
+const HandbookCheck::Family& p83() {
+  static const HandbookCheck::Family f(AlAlloysTest::classNames(83, 83), 30, HandbookCheck::Family::BY_UNIQUE_ID);
+  return f;
+}
 
 }  // namespace
 
 TEST(AlAlloysP81_P83Handbook, ValuesAgreeWithTheHandbook) { AlAlloysTest::expectHandbookCases(p81(), BINARY_ALLOYS); }
+
+TEST(AlAlloysP81_P83Handbook, TheCastAlloysAgreeWithTheHandbook) {
+  AlAlloysTest::expectHandbookCases(p83(), CAST_ALLOYS);
+}
 
 // The binary alloys' supplied curves, the 10% to 90% silicon alloys' and
 // the cast alloys' too: resistivities rise with temperature, conductivities fall; the

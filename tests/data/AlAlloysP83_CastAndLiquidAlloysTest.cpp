@@ -1,16 +1,19 @@
 // Process-specific aluminium alloys, so far the cast aluminium-silicon-
-// magnesium and aluminium-silicon-copper alloys and the liquid Al-Si-Cu and
-// Al-Si-Fe alloys: the records with their computed compositions, the
+// magnesium and aluminium-silicon-copper alloys, the liquid Al-Si-Cu and
+// Al-Si-Fe alloys, the cast Al-12Si-CuNiMg piston alloy and the Al-3% Ti
+// films: the records with their computed compositions, the
 // separators, the resistivity and conductivity pairs of the solid and the
 // melt, the melts' expansion from their density, and the history codes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "catalog/DefinePropNames.h"
 #include "data/AlAlloysTestSupport.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
+#include "notes/PhaseOrientationNames.h"
 #include "notes/ReferencesInternationalJournalOfThermophysics.h"
 
 using namespace AlAlloysTest;
@@ -54,7 +57,7 @@ const CastAlloy ALLOYS[] = {
 // alloys in between, each with its density from the 2007 article as a
 // single value.
 TEST(AlAlloysP83, TheCastAlloysRecords) {
-  ASSERT_EQ(grades().start() + 19, grades().end());
+  ASSERT_EQ(grades().start() + 22, grades().end());
   expectSeparator(grades().record(0));
   expectSeparator(grades().record(6));
   int at = 1;
@@ -138,4 +141,128 @@ TEST(AlAlloysP83, TheLiquidAlloys) {
   }
   EXPECT_EQ(969.0, set(16202, ST, 1).getTemperature(0));
   EXPECT_EQ(1729.0, set(16202, ST, 1).getTemperature(1));
+}
+
+// The cast and aged Al-12Si-5Cu-3Ni-1Mg alloy: its analysed composition as
+// given, its 21 sets with one reference and the default history; the
+// tensile curves through the notes' values (yield below strength, the
+// modulus falling, the elongation rising); the true stress-strain curves
+// at their test temperatures in kelvin, rising from the yield strength to
+// about the tensile strength (within 3%); the strain-life curves at R = -1
+// and 0.003/s, the elastic and plastic amplitudes adding up to the total,
+// the plastic the larger at the shortest lives of 350 C.
+TEST(AlAlloysP83, TheCastAl12SiCuNiMgAlloy) {
+  constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH,
+                EL = DefinePropNames::PERCENT_ELONGATION, TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN,
+                EN = DefinePropNames::FATIGUE_E_N_CURVE;
+  const long uid = 10315;
+  expectRecord(grades().record(19),
+               {uid,
+                "Al - 12 Si - 5 Cu - 3 Ni - 1 Mg (wt %)",
+                {},
+                "",
+                "bal. Al, 12.37 Si, 5.28 Cu, 2.67 Ni, 0.82 Mg, 0.42 Fe, 0.2 Mn, 0.106 Ti, 0.006 Zn (wt %)",
+                0,
+                0,
+                21});
+  const std::string ref = str(set(uid, DLL, 0, 0).getReference());
+  EXPECT_NE(std::string::npos, ref.find("(2013)"));
+  DataTest::forEachDataSet(grades().byId(uid), [&](int p, int, int, const BlockOfData& d) {
+    EXPECT_EQ(ref, str(d.getReference())) << p;
+    EXPECT_EQ(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY), str(d.getAddEditHistoryVersionStr())) << p;
+  });
+  EXPECT_EQ(293.0, set(uid, DLL, 0, 0).getRefTemperatureK());
+  EXPECT_EQ(293.0, set(uid, MTE, 0, 0).getRefTemperatureK());
+  EXPECT_EQ(0.0, set(uid, CTE, 0, 0).getRefTemperatureK());
+  const struct {
+    double T, tensile, yield, elongation;
+  } tensile[] = {{298.15, 260, 215, 0.77}, {473.15, 240, 190, 0.83}, {623.15, 150, 128, 1.05}, {673.15, 65, 54, 1.76}};
+  EXPECT_NEAR(260.0, valueAt(set(uid, UTS, 0), UTS, 293), 1e-6);
+  EXPECT_NEAR(215.0, valueAt(set(uid, YS, 0), YS, 293), 1e-6);
+  EXPECT_NEAR(240.0, valueAt(set(uid, UTS, 0), UTS, 473), 1e-6);
+  EXPECT_NEAR(190.0, valueAt(set(uid, YS, 0), YS, 473), 1e-6);
+  EXPECT_NEAR(1.05, valueAt(set(uid, EL, 0), EL, 623), 1e-6);
+  for (double T = 293; T <= 673; T += 20) {
+    EXPECT_LT(valueAt(set(uid, YS, 0), YS, T), valueAt(set(uid, UTS, 0), UTS, T)) << T;
+    EXPECT_GT(valueAt(set(uid, E, 0), E, T), valueAt(set(uid, E, 0), E, T + 0.16)) << T;
+    EXPECT_LT(valueAt(set(uid, EL, 0), EL, T), valueAt(set(uid, EL, 0), EL, T + 0.16)) << T;
+  }
+  for (int o = 0; o < 4; ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& s = set(uid, TSS, 0, o);
+    EXPECT_EQ(tensile[o].T, s.getRefTemperatureK());
+    EXPECT_EQ(0.003, s.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    const double last = s.getTemperature(s.getNumOfEqu());
+    EXPECT_NEAR(tensile[o].yield, valueAt(s, TSS, 0), 0.02 * tensile[o].yield);
+    EXPECT_NEAR(tensile[o].tensile, valueAt(s, TSS, last), 0.03 * tensile[o].tensile);
+    for (int k = 1; k <= 50; ++k) {
+      EXPECT_GT(valueAt(s, TSS, last * k / 50), valueAt(s, TSS, last * (k - 1) / 50)) << k;
+    }
+  }
+  const double lives[][2] = {{50, 35000}, {70, 17500}, {350, 50000}};
+  for (int o = 0; o < 3; ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData &total = set(uid, EN, 0, o), &elastic = set(uid, EN, 1, o), &plastic = set(uid, EN, 2, o);
+    EXPECT_EQ(tensile[o + 1].T, total.getRefTemperatureK());
+    for (const BlockOfData* d : {&total, &elastic, &plastic}) {
+      EXPECT_EQ(3, (int)d->getEquationType());
+      EXPECT_EQ(lives[o][0], d->getTemperature(0));
+      EXPECT_EQ(lives[o][1], d->getTemperature(1));
+      EXPECT_EQ(-1.0, d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(0.003, d->getTrueStrainAtOnsetOfNecking_eNStrainRate());
+    }
+    for (int k = 0; k <= 20; ++k) {
+      const double n = lives[o][0] * std::pow(lives[o][1] / lives[o][0], k / 20.0);
+      EXPECT_NEAR(valueAt(total, EN, n), valueAt(elastic, EN, n) + valueAt(plastic, EN, n),
+                  0.005 * valueAt(total, EN, n))
+          << n;
+    }
+  }
+  EXPECT_GT(valueAt(set(uid, EN, 2, 1), EN, 70), valueAt(set(uid, EN, 1, 1), EN, 70));
+}
+
+// The Al-3% Ti alloy after its separator: its own composition from 3 wt %
+// and the diffusivity film's from 3 at %, each from a balance of 0; an
+// estimated density without a reference; tensile strength, yield strength
+// and modulus as single values at the three sample widths side by side,
+// their notes differing only in the width, yield below strength; the
+// stress-life curve at R = 0.1 and 20 C falling over its range.
+TEST(AlAlloysP83, TheAl3TiFilms) {
+  constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH,
+                DIF = DefinePropNames::THERMAL_DIFFUSIVITY, FSN = DefinePropNames::FATIGUE_S_N_CURVE;
+  const long uid = 141;
+  expectSeparator(grades().record(20));
+  expectRecord(
+      grades().record(21),
+      {uid, "Al - 3 Ti (wt %)", {}, "", "97 Al, 3 Ti (wt %) or 98.29 Al, 1.71 Ti (at %)", 928.15, 1213.15, 12});
+  EXPECT_EQ("94.8 Al, 5.2 Ti (wt %) or 97 Al, 3 Ti (at %)", str(set(uid, DIF, 0, 0).getComposition()));
+  EXPECT_EQ("", str(set(uid, RHO, 0).getReference()));
+  EXPECT_TRUE(set(uid, RHO, 0).isSinglePointData());
+  DataTest::forEachDataSet(grades().byId(uid), [&](int p, int, int, const BlockOfData& d) {
+    EXPECT_EQ(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY), str(d.getAddEditHistoryVersionStr())) << p;
+  });
+  const char* widths[] = {"50", "100", "150"};
+  const std::string ref = str(set(uid, UTS, 0, 0).getReference());
+  for (int o = 0; o < 3; ++o) {
+    SCOPED_TRACE(o);
+    const std::string note = str(set(uid, UTS, 0, o).getNote());
+    EXPECT_NE(std::string::npos, note.find(std::string("gage width of ") + widths[o] + " microns"));
+    for (int p : {YS, E}) {
+      EXPECT_TRUE(set(uid, p, 0, o).isSinglePointData()) << p;
+      EXPECT_EQ(note, str(set(uid, p, 0, o).getNote())) << p;
+      EXPECT_EQ(ref, str(set(uid, p, 0, o).getReference())) << p;
+    }
+    EXPECT_LT(valueAt(set(uid, YS, 0, o), YS, 293.15), valueAt(set(uid, UTS, 0, o), UTS, 293.15));
+  }
+  const BlockOfData& sn = set(uid, FSN, 0, 0);
+  EXPECT_EQ(ref, str(sn.getReference()));
+  EXPECT_EQ(293.15, sn.getRefTemperatureK());
+  EXPECT_EQ(0.1, sn.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(3, (int)sn.getEquationType());
+  EXPECT_LT(valueAt(sn, FSN, 200), valueAt(set(uid, YS, 0, 0), YS, 293.15));
+  for (int k = 1; k <= 20; ++k) {
+    EXPECT_LT(valueAt(sn, FSN, 200 * std::pow(150000.0, k / 20.0)),
+              valueAt(sn, FSN, 200 * std::pow(150000.0, (k - 1) / 20.0)))
+        << k;
+  }
 }
