@@ -58,7 +58,7 @@ const CastAlloy ALLOYS[] = {
 // alloys in between, each with its density from the 2007 article as a
 // single value.
 TEST(AlAlloysP83, TheCastAlloysRecords) {
-  ASSERT_EQ(grades().start() + 23, grades().end());
+  ASSERT_EQ(grades().start() + 24, grades().end());
   expectSeparator(grades().record(0));
   expectSeparator(grades().record(6));
   int at = 1;
@@ -268,7 +268,7 @@ TEST(AlAlloysP83, TheAl3TiFilms) {
   }
 }
 
-// FVS-0812 from its weight percentages, its three handbook curves with one
+// FVS-0812 from its weight percentages and the separator after it, its three handbook curves with one
 // reference, the strength notes naming the planar flow casting, the yield
 // note its offset; modulus and strengths falling from room temperature to
 // 700 K, yield below strength throughout; a bare density.
@@ -297,6 +297,7 @@ TEST(AlAlloysP83, TheFvs0812Alloy) {
   for (double t = 293; t <= 700; t += 20) {
     EXPECT_LT(valueAt(set(uid, YS, 0), YS, t), valueAt(set(uid, UTS, 0), UTS, t)) << t;
   }
+  expectSeparator(grades().record(23));
   const BlockOfData& rho = set(uid, RHO, 0);
   EXPECT_TRUE(rho.isSinglePointData());
   // an empty stored note, so only the ending every single value's note
