@@ -89,6 +89,10 @@ const HandbookCheck::Family& p83() {
 
 TEST(AlAlloysP81_P83Handbook, ValuesAgreeWithTheHandbook) { AlAlloysTest::expectHandbookCases(p81(), BINARY_ALLOYS); }
 
+TEST(AlAlloysP81_P83Handbook, TheSiliconRichAlloysAgreeWithTheHandbook) {
+  AlAlloysTest::expectHandbookCases(p82(), ALLOYS_10_TO_90_SI);
+}
+
 TEST(AlAlloysP81_P83Handbook, TheCastAlloysAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p83(), CAST_ALLOYS);
 }
