@@ -62,9 +62,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P81 to P83
     {81, 19, 2, 127, -1},
     {82, 19, 0, 135, 16739},
-    // so far records 1 to 22 of 27: four separators, the five cast Al-Si-Mg and seven Al-Si-Cu alloys,
-    // the three liquid Al-Si-Cu alloys, the liquid Al-Si-Fe alloy, the cast Al-12Si-CuNiMg alloy and Al-3% Ti
-    {83, 22, 4, 113, -1},
+    // so far records 1 to 24 of 27: five separators, the five cast Al-Si-Mg and seven Al-Si-Cu alloys,
+    // the three liquid Al-Si-Cu alloys, the liquid Al-Si-Fe alloy, the cast Al-12Si-CuNiMg alloy, Al-3% Ti
+    // and FVS-0812, and the separator before Scalmalloy
+    {83, 24, 5, 117, -1},
 };
 // clang-format on
 

@@ -58,6 +58,9 @@ const Case ALLOYS_10_TO_90_SI[] = {
 // mean expansion from 20 C to 100 C near 4032's 19.4e-6 1/K, the modulus
 // near 4032's 79 GPa and at 400 F about 90% of that.  Al-3% Ti by the
 // rule of mixtures of the elements' specific volumes: 2.73 g/cm3.
+// FVS-0812 (8009) extrusions and planar flow cast sheet: 3.02 g/cm3, 88 GPa,
+// 462 MPa tensile and 414 MPa yield strength at room temperature, about
+// 255 and 225 MPa at 315 C.
 const Case CAST_ALLOYS[] = {
     {17194, "Al - 7 Si - 0.6 Mg (wt %)", RHO, 0, -1, 293.15, 2.67, 0.005},
     {17194, "Al - 7 Si - 0.6 Mg (wt %)", RES, 0, -1, 293, 4.3e-8, 0.06},
@@ -66,6 +69,12 @@ const Case CAST_ALLOYS[] = {
     {10315, "Al - 12 Si - 5 Cu - 3 Ni - 1 Mg (wt %)", E, 0, -1, 293, 79.0, 0.03},
     {10315, "Al - 12 Si - 5 Cu - 3 Ni - 1 Mg (wt %)", E, 0, -1, 477.59, 0.9 * 79.0, 0.03},
     {141, "Al - 3 Ti (wt %)", RHO, 0, -1, 293.15, 2.73, 0.005},
+    {3219, "FVS-0812", RHO, 0, -1, 293.15, 3.02, 0.005},
+    {3219, "FVS-0812", E, 0, -1, 293, 88.0, 0.03},
+    {3219, "FVS-0812", UTS, 0, -1, 293, 462.0, 0.03},
+    {3219, "FVS-0812", UTS, 0, -1, 588.15, 255.0, 0.06},
+    {3219, "FVS-0812", YS, 0, -1, 293, 414.0, 0.03},
+    {3219, "FVS-0812", YS, 0, -1, 588.15, 225.0, 0.06},
 };
 
 const HandbookCheck::Family& p81() { return AlAlloysTest::handbookClass(81); }
@@ -79,6 +88,10 @@ const HandbookCheck::Family& p83() {
 }  // namespace
 
 TEST(AlAlloysP81_P83Handbook, ValuesAgreeWithTheHandbook) { AlAlloysTest::expectHandbookCases(p81(), BINARY_ALLOYS); }
+
+TEST(AlAlloysP81_P83Handbook, TheSiliconRichAlloysAgreeWithTheHandbook) {
+  AlAlloysTest::expectHandbookCases(p82(), ALLOYS_10_TO_90_SI);
+}
 
 TEST(AlAlloysP81_P83Handbook, TheCastAlloysAgreeWithTheHandbook) {
   AlAlloysTest::expectHandbookCases(p83(), CAST_ALLOYS);

@@ -1,7 +1,7 @@
 // Process-specific aluminium alloys, so far the cast aluminium-silicon-
 // magnesium and aluminium-silicon-copper alloys, the liquid Al-Si-Cu and
-// Al-Si-Fe alloys, the cast Al-12Si-CuNiMg piston alloy and the Al-3% Ti
-// films: the records with their computed compositions, the
+// Al-Si-Fe alloys, the cast Al-12Si-CuNiMg piston alloy, the Al-3% Ti
+// films and the rapidly solidified FVS-0812: the records with their computed compositions, the
 // separators, the resistivity and conductivity pairs of the solid and the
 // melt, the melts' expansion from their density, and the history codes.
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "model/BlockOfData.h"
 #include "model/Material.h"
 #include "notes/PhaseOrientationNames.h"
+#include "notes/ReferencesASM.h"
 #include "notes/ReferencesInternationalJournalOfThermophysics.h"
 
 using namespace AlAlloysTest;
@@ -57,7 +58,7 @@ const CastAlloy ALLOYS[] = {
 // alloys in between, each with its density from the 2007 article as a
 // single value.
 TEST(AlAlloysP83, TheCastAlloysRecords) {
-  ASSERT_EQ(grades().start() + 22, grades().end());
+  ASSERT_EQ(grades().start() + 24, grades().end());
   expectSeparator(grades().record(0));
   expectSeparator(grades().record(6));
   int at = 1;
@@ -265,4 +266,44 @@ TEST(AlAlloysP83, TheAl3TiFilms) {
               valueAt(sn, FSN, 200 * std::pow(150000.0, (k - 1) / 20.0)))
         << k;
   }
+}
+
+// FVS-0812 from its weight percentages and the separator after it, its three handbook curves with one
+// reference, the strength notes naming the planar flow casting, the yield
+// note its offset; modulus and strengths falling from room temperature to
+// 700 K, yield below strength throughout; a bare density.
+TEST(AlAlloysP83, TheFvs0812Alloy) {
+  constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH;
+  const long uid = 3219;
+  const char* composition = "88.5 Al, 8.5 Fe, 1.3 V, 1.7 Si (wt %) or 93.23 Al, 4.33 Fe, 0.725 V, 1.72 Si (at %)";
+  expectRecord(grades().record(22), {uid, "FVS-0812", {}, "", composition, 0, 0, 4});
+  DataTest::forEachDataSet(grades().byId(uid), [&](int p, int, int, const BlockOfData& d) {
+    EXPECT_EQ(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY), str(d.getAddEditHistoryVersionStr())) << p;
+  });
+  const std::string tensileNote = str(set(uid, UTS, 0).getNote());
+  EXPECT_EQ(str(set(uid, YS, 0).getNote()).find(tensileNote.substr(0, tensileNote.find(", Allied"))), 0u);
+  EXPECT_NE(std::string::npos, str(set(uid, YS, 0).getNote()).find("0.2% offset"));
+  for (int p : {E, UTS, YS}) {
+    SCOPED_TRACE(p);
+    const BlockOfData& d = set(uid, p, 0);
+    EXPECT_EQ(str(ReferencesASM::ASM_HANDBOOK_V2_1992), str(d.getReference()));
+    EXPECT_EQ(293.0, d.getTemperature(0));
+    EXPECT_EQ(700.0, d.getTemperature(d.getNumOfEqu()));
+    EXPECT_NE(std::string::npos, str(d.getNote()).find("Allied Signal"));
+    for (double t = 303; t <= 700; t += 10) {
+      EXPECT_LT(valueAt(d, p, t), valueAt(d, p, t - 10)) << t;
+    }
+  }
+  for (double t = 293; t <= 700; t += 20) {
+    EXPECT_LT(valueAt(set(uid, YS, 0), YS, t), valueAt(set(uid, UTS, 0), UTS, t)) << t;
+  }
+  expectSeparator(grades().record(23));
+  const BlockOfData& rho = set(uid, RHO, 0);
+  EXPECT_TRUE(rho.isSinglePointData());
+  // an empty stored note, so only the ending every single value's note
+  // has, the one Al-3% Ti's estimated density ends in too
+  const std::string bare = str(rho.getNote()), estimated = str(set(141, RHO, 0).getNote());
+  ASSERT_LT(bare.size(), estimated.size());
+  EXPECT_EQ(estimated.size() - bare.size(), estimated.rfind(bare));
+  EXPECT_EQ("", str(rho.getReference()));
 }
