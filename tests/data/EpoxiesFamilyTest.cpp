@@ -22,6 +22,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 13, 0, 87, 11378},
     {2, 13, 0, 84, 11139},
     {3, 8, 0, 90, 10437},
+    {4, 10, 0, 93, 10963},
 };
 // clang-format on
 
