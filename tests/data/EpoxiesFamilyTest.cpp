@@ -22,6 +22,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 13, 0, 87, 11378},
     {2, 13, 0, 84, 11139},
     {3, 8, 0, 90, 10437},
+    {4, 10, 0, 93, 10963},
+    // P05 so far: its first record, LOCTITE 4311 (8 sets); the silane 5572 on to come.
+    {5, 1, 0, 8, 10967},
 };
 // clang-format on
 
