@@ -1,34 +1,39 @@
 // The Fortron grades of zDefinePolyphenyleneSulfideP08, so far the unfilled
-// Fortron 1200L1: record and counts, sources and versions, its values to
-// ISO, expansion and density, and its stress-strain curves, which end
-// before break.
+// Fortron 1200L1 and the 40 % glass reinforced 1342L4: records and counts,
+// sources and versions, values to ISO, expansion and density, 1200L1's
+// stress-strain curves, which end before break, and 1342L4's strength and
+// elongation over temperature with its stress-strain curves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "data/PolyphenyleneSulfideTestSupport.h"
+#include "notes/ConstantsForStressStrainData.h"
 
 namespace {
 
 using namespace PolyphenyleneSulfideTest;
 
-constexpr long L1 = 13288;
-constexpr int SS = P::ENG_STRESS_ENG_STRAIN, EL = P::PERCENT_ELONGATION;
+constexpr long L1 = 13288, L4 = 13289;
+constexpr int SS = P::ENG_STRESS_ENG_STRAIN, EL = P::PERCENT_ELONGATION, UTS = P::ULTIMATE_TENSILE_STRENGTH;
 
-const Run& run() { return classRun(8, 1); }
+const Run& run() { return classRun(8, 2); }
 
 // clang-format off
 const Record RECORDS[] = {
-    {L1, "Fortron 1200L1", 363.15, 548.15, 0, 14, 8},
+    {L1, "Fortron 1200L1", 363.15, 548.15, 0,  14, 8},
+    {L4, "Fortron 1342L4", 363.15, 553.15, 40, 15, 3},
 };
 // clang-format on
 
 std::string text(const FXString& s) { return str(s); }
 
-TEST(PolyphenyleneSulfideP08_Fortron1200L1To4184L4, AppendsTheUnfilledFortron1200L1) {
+TEST(PolyphenyleneSulfideP08_Fortron1200L1To4184L4, AppendsFortron1200L1And1342L4) {
   expectRecords(run(), RECORDS);
   EXPECT_EQ("unfilled PPS", text(run().byId(L1).getComposition()));
   EXPECT_EQ(0u, text(run().byId(L1).getMaterialNote()).find(text(UserLabels::getULFlammability("V-0", "3"))));
+  EXPECT_EQ(text(UserLabels::getULFlammability("V-0", "0.75-1.5")), text(run().byId(L4).getMaterialNote()));
 }
 
 TEST(PolyphenyleneSulfideP08_Fortron1200L1To4184L4, SourcesAndVersions) { expectDataSheetSources(run()); }
@@ -100,6 +105,38 @@ TEST(PolyphenyleneSulfideP08_Fortron1200L1To4184L4, StressStrainCurvesEndBeforeB
   EXPECT_NEAR(82.00, run().value(L1, SS, 0, 0, 0.042), 0.005);
   EXPECT_NEAR(76.76, run().value(L1, SS, 0, 0, 0.147), 0.005);
   EXPECT_LT(run().at(L1, SS, 0, 0).getTemperature(3), run().value(L1, EL, 0, 0, 293.15) / 100);
+}
+
+// 1342L4: its tensile modulus, the strength over temperature meeting at
+// 353 K, the elongation meeting there too, the expansion by flow direction
+// with the density along it, and the stress-strain curves to break,
+// converted from true stress and strain, each ending at the strength and
+// near the elongation at break of its test temperature.
+TEST(PolyphenyleneSulfideP08_Fortron1200L1To4184L4, The1342L4StrengthAndStressStrainCurves) {
+  EXPECT_EQ(14.4, run().value(L4, P::ELASTIC_MODULUS, 0, -1, 293.15));
+  EXPECT_EQ("ISO 527", run().phaseLabel(L4, P::ELASTIC_MODULUS, 0));
+  EXPECT_NEAR(165.46, run().value(L4, UTS, 0, 0, 293), 0.005);
+  for (int p : {UTS, EL}) {
+    SCOPED_TRACE(p);
+    const BlockOfData& d = run().at(L4, p, 0, 0);
+    ASSERT_EQ(2, d.getNumOfEqu());
+    EXPECT_EQ(353.0, d.getTemperature(1));
+    EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(0), 353), DataTest::polynomialValue(d.getEquation(1), 353),
+                1e-3);
+  }
+  EXPECT_NEAR(147.0, run().value(L4, UTS, 0, 0, 353), 0.005);
+  expectFlowExpansion(run(), L4, 2.2e-5, 4e-5, 1.69);
+  expectStressStrainByTemperature(run(), L4, {23, 80, 120},
+                                  [](int, double k) { return run().value(L4, UTS, 0, 0, std::min(393.16, k)); });
+  EXPECT_NEAR(162.3, run().value(L4, SS, 0, 0, 0.013), 0.05);
+  for (int o = 0; o < 3; ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& d = run().at(L4, SS, 0, o);
+    EXPECT_NE(std::string::npos,
+              text(d.note).find(text(ConstantsForStressStrainData::CONVERTED_FROM_TRUE_STRESS_STRAIN)));
+    const double atBreak = run().value(L4, EL, 0, 0, std::max(293.0, std::min(393.16, d.getRefTemperatureK())));
+    EXPECT_NEAR(atBreak / 100, d.getTemperature(d.getNumOfEqu()), 0.1 * atBreak / 100);
+  }
 }
 
 }  // namespace
