@@ -1,8 +1,9 @@
 // The Fortron grades of zDefinePolyphenyleneSulfideP08, so far the unfilled
-// Fortron 1200L1 and the 40 % glass reinforced 1342L4: records and counts,
-// sources and versions, values to ISO, expansion and density, 1200L1's
-// stress-strain curves, which end before break, and 1342L4's strength and
-// elongation over temperature with its stress-strain curves.
+// Fortron 1200L1 and the 40 % glass reinforced 1342L4 with the separator
+// after them: records and counts, sources and versions, values to ISO,
+// expansion and density, 1200L1's stress-strain curves, which end before
+// break, and 1342L4's strength and elongation over temperature with its
+// stress-strain curves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,18 +19,19 @@ using namespace PolyphenyleneSulfideTest;
 constexpr long L1 = 13288, L4 = 13289;
 constexpr int SS = P::ENG_STRESS_ENG_STRAIN, EL = P::PERCENT_ELONGATION, UTS = P::ULTIMATE_TENSILE_STRENGTH;
 
-const Run& run() { return classRun(8, 2); }
+const Run& run() { return classRun(8, 3); }
 
 // clang-format off
 const Record RECORDS[] = {
     {L1, "Fortron 1200L1", 363.15, 548.15, 0,  14, 8},
     {L4, "Fortron 1342L4", 363.15, 553.15, 40, 15, 3},
+    {-1, "-----",          0,      0,      0,  0,  0},
 };
 // clang-format on
 
 std::string text(const FXString& s) { return str(s); }
 
-TEST(PolyphenyleneSulfideP08_Fortron1200L1To4184L4, AppendsFortron1200L1And1342L4) {
+TEST(PolyphenyleneSulfideP08_Fortron1200L1To4184L4, AppendsFortron1200L1And1342L4AndASeparator) {
   expectRecords(run(), RECORDS);
   EXPECT_EQ("unfilled PPS", text(run().byId(L1).getComposition()));
   EXPECT_EQ(0u, text(run().byId(L1).getMaterialNote()).find(text(UserLabels::getULFlammability("V-0", "3"))));
