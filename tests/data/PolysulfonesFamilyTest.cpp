@@ -23,6 +23,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 4, 0, 85, 3068},
     {1, 6, 1, 94, 12644},
     {2, 4, 1, 79, 3070},
+    {3, 5, 1, 78, 3205},
 };
 // clang-format on
 

@@ -52,9 +52,10 @@ TEST(PolysulfonesP00_HandbookValues, SuppliedCurvesArePositive) {
 // modulus, 2 stress-strain curves and 7 viscosities.  GF-110's modulus, a
 // cubic of the guide that turns up by 0.1 % above 400 K, is left out.
 // P02: 3 densities, 7 dL/L, 2 moduli, 2 strengths, 2 flexural strengths,
-// 2 flexural moduli, 2 stress-strain curves and 3 viscosities.
+// 2 flexural moduli, 2 stress-strain curves and 3 viscosities.  P03:
+// 2 moduli, 1 strength and 4 stress-strain curves.
 TEST(PolysulfonesP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(3 + 7 + 1 + 1 + 1 + 1 + 1 + 1 + 4 + 19 + 5 + 11 + 2 + 1 + 2 + 7 + 3 + 7 + 2 + 2 + 2 + 2 + 2 + 3,
+  EXPECT_EQ(3 + 7 + 1 + 1 + 1 + 1 + 1 + 1 + 4 + 19 + 5 + 11 + 2 + 1 + 2 + 7 + 3 + 7 + 2 + 2 + 2 + 2 + 2 + 3 + 2 + 1 + 4,
             PolymerGradesTest::expectCurveTrends(grades(),
                                                  {{RHO, true, true},
                                                   {DLL, false, false},
