@@ -5,7 +5,7 @@
 // E319's T7 strengths and S-N curves in air and in water, and AlCu4TiMg's
 // melt and elastic constants, and Magsimal-59's expansion and
 // diffusivity, ZL107's lots, CZ42, the separator after them and the
-// first aluminium-lithium alloys, Al - 0.6 Li and Al - 1 Li.
+// first aluminium-lithium alloys, Al - 0.6 Li, Al - 1 Li and Al - 1.3 Li.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +16,7 @@
 #include "model/BlockOfData.h"
 #include "model/Material.h"
 #include "notes/ConstantsForCreepFatigueData.h"
+#include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForStressStrainData.h"
 
 using namespace AlAlloysTest;
@@ -25,7 +26,7 @@ namespace {
 /// The class's records so far, loaded on their own at index 1380 with the
 /// element records' atomic weights.
 const WeightedGrades& grades() {
-  static const WeightedGrades g(78, 1380, 12);
+  static const WeightedGrades g(78, 1380, 13);
   return g;
 }
 
@@ -35,7 +36,7 @@ const WeightedGrades& grades() {
 // each, E319 with fifteen and AlCu4TiMg with eleven, no designation and no
 // other names.
 TEST(AlAlloysP78, TheRecords) {
-  ASSERT_EQ(grades().start() + 12, grades().end());
+  ASSERT_EQ(grades().start() + 13, grades().end());
   expectSeparator(grades().record(0));
   expectRecord(grades().record(1),
                {17365,
@@ -327,4 +328,41 @@ TEST(AlAlloysP78, AlLi1) {
   }
   const BlockOfData &treated = grades().at(10235, TSS, 0, 0), &aged = grades().at(10235, TSS, 1, 0);
   for (double e = 0; e <= 0.18; e += 0.01) EXPECT_LT(valueAt(treated, TSS, e), valueAt(aged, TSS, e)) << e;
+}
+
+// Al - 1.3 Li: its record composition from its own analysis (4.87 at %),
+// its four solid sets on the tested lot's (4.9 at %, the 1.31 wt % of the
+// lot), the expansion model, the expansion calculated from the density; the
+// elastic constants with E319's temperature dependence and Poisson's ratio,
+// the modulus citing its room-temperature source before them.
+TEST(AlAlloysP78, AlLi13) {
+  const Material& m = grades().record(12);
+  EXPECT_EQ(131, m.getUniqueID());
+  EXPECT_EQ("Al - 1.3 Li (4.9 a/o Li)", str(m.getFullName()));
+  EXPECT_EQ("Al Li", str(m.getElementFamily()));
+  EXPECT_EQ("98.7 Al, 1.3 Li (wt %) or 95.13 Al, 4.87 Li (at %)", str(m.getComposition()));
+  EXPECT_EQ(0.0, m.getMolecularWeight());
+  EXPECT_EQ(913.15, m.getTsol());
+  EXPECT_EQ(924.15, m.getTliq());
+  EXPECT_EQ(8, DataTest::countDataSets(m));
+  expectExpansionModel(m, 0, 1e-5);
+  for (int p : {RHO, DLL, MTE, CTE}) {
+    const BlockOfData& d = grades().at(131, p, 0);
+    EXPECT_EQ("98.69 Al, 1.31 Li (wt %) or 95.1 Al, 4.9 Li (at %)", str(d.getComposition())) << p;
+    EXPECT_EQ(str(grades().at(10234, p, 0).getReference()), str(d.getReference())) << p;
+    if (p != RHO) {
+      EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY), str(d.getNote())) << p;
+    }
+  }
+  const std::string e = str(grades().at(131, E, 0).getReference()), g = str(grades().at(131, G, 0).getReference());
+  EXPECT_EQ(str(grades().at(127, G, 0).getReference()), g);
+  EXPECT_TRUE(endsWith(e, g));
+  EXPECT_LT(g.size(), e.size());
+  EXPECT_EQ(str(grades().at(127, NU, 0).getEquation(0)), str(grades().at(131, NU, 0).getEquation(0)));
+  for (int p : {E, G, NU, B}) {
+    const BlockOfData& d = grades().at(131, p, 0);
+    EXPECT_EQ(0.0, d.getTemperature(0)) << p;
+    EXPECT_EQ(773.16, lastBreakpoint(d)) << p;
+    EXPECT_EQ(str(grades().at(127, p, 0).getNote()), str(d.getNote())) << p;
+  }
 }
