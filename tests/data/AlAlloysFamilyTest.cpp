@@ -57,7 +57,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {75, 5, 0, 108, 122},
     {76, 2, 1, 30, -1},
     {77, 2, 1, 63, -1},
-    {78, 13, 3, 84, -1},  // so far the records to the 1.3 Li alloy (84 sets); the 2.1 Li alloy not yet
+    {78, 14, 3, 90, -1},
 
     // P81 to P83
     {81, 19, 2, 127, -1},

@@ -146,7 +146,7 @@ const Case ALLOY_C355[] = {
 // temperature, and at 500 C, like aluminium, about 3.6% less; Al - 1 Li
 // 2.618 g/cm3 at room temperature, as much less at 500 C; Al - 1.3 Li
 // 2.594 g/cm3, its modulus about 6% per wt % lithium above aluminium's 69
-// GPa, and at 400 F about 90% of that.
+// GPa, and at 400 F about 90% of that; Al - 2.1 Li 2.529 g/cm3.
 const Case ALLOYS_2A12_AND_2A50[] = {
     {17365, "2A12", RHO, 0, -1, 293.15, 2.78, 0.005},
     {17365, "2A12", K, 0, 1, 293, 1.75, 0.05},
@@ -161,6 +161,8 @@ const Case ALLOYS_2A12_AND_2A50[] = {
     {10235, "Al - 1 Li (3.8 a/o Li)", RHO, 0, -1, 293, 2.618, 0.005},
     {10235, "Al - 1 Li (3.8 a/o Li)", RHO, 0, -1, 773.16, 0.964 * 2.618, 0.005},
     {131, "Al - 1.3 Li (4.9 a/o Li)", RHO, 0, -1, 293, 2.594, 0.005},
+    {10236, "Al - 2.1 Li (7.7 a/o Li)", RHO, 0, -1, 293, 2.529, 0.005},
+    {10236, "Al - 2.1 Li (7.7 a/o Li)", RHO, 0, -1, 773.16, 0.964 * 2.529, 0.005},
     {131, "Al - 1.3 Li (4.9 a/o Li)", E, 0, -1, 293, 69 * (1 + 0.06 * 1.3), 0.015},
     {131, "Al - 1.3 Li (4.9 a/o Li)", E, 0, -1, 477.59, 0.9 * 69 * (1 + 0.06 * 1.3), 0.03},
 };

@@ -5,7 +5,7 @@
 // E319's T7 strengths and S-N curves in air and in water, and AlCu4TiMg's
 // melt and elastic constants, and Magsimal-59's expansion and
 // diffusivity, ZL107's lots, CZ42, the separator after them and the
-// first aluminium-lithium alloys, Al - 0.6 Li, Al - 1 Li and Al - 1.3 Li.
+// four aluminium-lithium alloys, Al - 0.6 Li to Al - 2.1 Li.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,7 +26,7 @@ namespace {
 /// The class's records so far, loaded on their own at index 1380 with the
 /// element records' atomic weights.
 const WeightedGrades& grades() {
-  static const WeightedGrades g(78, 1380, 13);
+  static const WeightedGrades g(78, 1380, 14);
   return g;
 }
 
@@ -36,7 +36,7 @@ const WeightedGrades& grades() {
 // each, E319 with fifteen and AlCu4TiMg with eleven, no designation and no
 // other names.
 TEST(AlAlloysP78, TheRecords) {
-  ASSERT_EQ(grades().start() + 13, grades().end());
+  ASSERT_EQ(grades().start() + 14, grades().end());
   expectSeparator(grades().record(0));
   expectRecord(grades().record(1),
                {17365,
@@ -365,4 +365,34 @@ TEST(AlAlloysP78, AlLi13) {
     EXPECT_EQ(773.16, lastBreakpoint(d)) << p;
     EXPECT_EQ(str(grades().at(127, p, 0).getNote()), str(d.getNote())) << p;
   }
+}
+
+// Al - 2.1 Li: identity and expansion model as the leaner alloys'; its 80 F
+// sheet stronger than the 1 Li sheet at every common strain, the aged sheet
+// above the solution-treated one and ending sooner.
+TEST(AlAlloysP78, AlLi21) {
+  const Material& m = grades().record(13);
+  EXPECT_EQ(10236, m.getUniqueID());
+  EXPECT_EQ("Al - 2.1 Li (7.7 a/o Li)", str(m.getFullName()));
+  EXPECT_EQ("Al Li", str(m.getElementFamily()));
+  EXPECT_EQ("97.9 Al, 2.1 Li (wt %) or 92.3 Al, 7.7 Li (at %)", str(m.getComposition()));
+  EXPECT_EQ(0.0, m.getMolecularWeight());
+  EXPECT_EQ(901.15, m.getTsol());
+  EXPECT_EQ(916.15, m.getTliq());
+  EXPECT_EQ(6, DataTest::countDataSets(m));
+  expectExpansionModel(m, 0, 1e-5);
+  constexpr int TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
+  for (int q : {0, 1}) {
+    const BlockOfData &c = grades().at(10236, TSS, q, 0), &lean = grades().at(10235, TSS, q, 0);
+    EXPECT_EQ(str(lean.getNote()), str(c.getNote()));
+    EXPECT_EQ(lean.getRefTemperatureK(), c.getRefTemperatureK());
+    EXPECT_EQ(0.001, extraOf(c));
+    expectPiecesJoin(c, TSS, 1e-3);
+    for (double e = 0; e <= lastBreakpoint(c) && e <= lastBreakpoint(lean); e += 0.005) {
+      EXPECT_GT(valueAt(c, TSS, e), valueAt(lean, TSS, e)) << q << "|" << e;
+    }
+  }
+  const BlockOfData &treated = grades().at(10236, TSS, 0, 0), &aged = grades().at(10236, TSS, 1, 0);
+  for (double e = 0; e <= 0.061; e += 0.005) EXPECT_LT(valueAt(treated, TSS, e), valueAt(aged, TSS, e)) << e;
+  EXPECT_LT(lastBreakpoint(aged), lastBreakpoint(treated));
 }
