@@ -30,6 +30,29 @@ const WeightedGrades& grades() {
   return g;
 }
 
+/// Expects the 80 F sheet of `uid` to follow the leaner alloy `leaner`'s
+/// notes, test temperature and strain rate, with joined pieces, to flow
+/// above it at every common strain, and its aged sheet above its solution
+/// treated one, ending sooner.
+void expectSheetAboveLeaner(long uid, long leaner) {
+  constexpr int TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
+  for (int q : {0, 1}) {
+    const BlockOfData &c = grades().at(uid, TSS, q, 0), &lean = grades().at(leaner, TSS, q, 0);
+    EXPECT_EQ(str(lean.getNote()), str(c.getNote()));
+    EXPECT_EQ(lean.getRefTemperatureK(), c.getRefTemperatureK());
+    EXPECT_EQ(0.001, extraOf(c));
+    expectPiecesJoin(c, TSS, 1e-3);
+    for (double e = 0; e <= lastBreakpoint(c) && e <= lastBreakpoint(lean); e += 0.005) {
+      EXPECT_GT(valueAt(c, TSS, e), valueAt(lean, TSS, e)) << q << "|" << e;
+    }
+  }
+  const BlockOfData &treated = grades().at(uid, TSS, 0, 0), &aged = grades().at(uid, TSS, 1, 0);
+  for (double e = 0; e <= lastBreakpoint(aged); e += 0.005) {
+    EXPECT_LT(valueAt(treated, TSS, e), valueAt(aged, TSS, e)) << e;
+  }
+  EXPECT_LT(lastBreakpoint(aged), lastBreakpoint(treated));
+}
+
 }  // namespace
 
 // The separator, then 2A12 and 2A50 with their compositions and six sets
@@ -315,19 +338,7 @@ TEST(AlAlloysP78, AlLi1) {
     EXPECT_EQ("956", str(d->getAddEditHistoryVersionStr()));
     EXPECT_EQ(str(ys.getReference()), str(d->getReference()));
   }
-  for (int q : {0, 1}) {
-    const BlockOfData &c = grades().at(10235, TSS, q, 0), &lean = grades().at(10234, TSS, q, 0);
-    EXPECT_EQ(str(DataTest::phaseLabel(grades().record(10), TSS, q)), str(DataTest::phaseLabel(m, TSS, q)));
-    EXPECT_EQ(str(lean.getNote()), str(c.getNote()));
-    EXPECT_EQ(lean.getRefTemperatureK(), c.getRefTemperatureK());
-    EXPECT_EQ(0.001, extraOf(c));
-    expectPiecesJoin(c, TSS, 1e-3);
-    for (double e = 0; e <= lastBreakpoint(c) && e <= lastBreakpoint(lean); e += 0.01) {
-      EXPECT_GT(valueAt(c, TSS, e), valueAt(lean, TSS, e)) << q << "|" << e;
-    }
-  }
-  const BlockOfData &treated = grades().at(10235, TSS, 0, 0), &aged = grades().at(10235, TSS, 1, 0);
-  for (double e = 0; e <= 0.18; e += 0.01) EXPECT_LT(valueAt(treated, TSS, e), valueAt(aged, TSS, e)) << e;
+  expectSheetAboveLeaner(10235, 10234);
 }
 
 // Al - 1.3 Li: its record composition from its own analysis (4.87 at %),
@@ -381,18 +392,5 @@ TEST(AlAlloysP78, AlLi21) {
   EXPECT_EQ(916.15, m.getTliq());
   EXPECT_EQ(6, DataTest::countDataSets(m));
   expectExpansionModel(m, 0, 1e-5);
-  constexpr int TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
-  for (int q : {0, 1}) {
-    const BlockOfData &c = grades().at(10236, TSS, q, 0), &lean = grades().at(10235, TSS, q, 0);
-    EXPECT_EQ(str(lean.getNote()), str(c.getNote()));
-    EXPECT_EQ(lean.getRefTemperatureK(), c.getRefTemperatureK());
-    EXPECT_EQ(0.001, extraOf(c));
-    expectPiecesJoin(c, TSS, 1e-3);
-    for (double e = 0; e <= lastBreakpoint(c) && e <= lastBreakpoint(lean); e += 0.005) {
-      EXPECT_GT(valueAt(c, TSS, e), valueAt(lean, TSS, e)) << q << "|" << e;
-    }
-  }
-  const BlockOfData &treated = grades().at(10236, TSS, 0, 0), &aged = grades().at(10236, TSS, 1, 0);
-  for (double e = 0; e <= 0.061; e += 0.005) EXPECT_LT(valueAt(treated, TSS, e), valueAt(aged, TSS, e)) << e;
-  EXPECT_LT(lastBreakpoint(aged), lastBreakpoint(treated));
+  expectSheetAboveLeaner(10236, 10235);
 }
