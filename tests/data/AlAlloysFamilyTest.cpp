@@ -57,7 +57,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {75, 5, 0, 108, 122},
     {76, 2, 1, 30, -1},
     {77, 2, 1, 63, -1},
-    {78, 11, 3, 63, -1},  // so far the records to the 0.6 Li alloy (63 sets); the 1, 1.3 and 2.1 Li alloys not yet
+    {78, 14, 3, 90, -1},
 
     // P81 to P83
     {81, 19, 2, 127, -1},

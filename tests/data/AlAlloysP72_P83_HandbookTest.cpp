@@ -143,7 +143,10 @@ const Case ALLOY_C355[] = {
 // density of 2.79 g/cm3 and modulus of 74 GPa, at 400 F about 90% of that.
 // Al - 0.6 Li: binary aluminium-lithium alloys lose about 3% of
 // aluminium's 2.70 g/cm3 per wt % lithium, 2.651 g/cm3 at room
-// temperature, and at 500 C, like aluminium, about 3.6% less.
+// temperature, and at 500 C, like aluminium, about 3.6% less; Al - 1 Li
+// 2.618 g/cm3 at room temperature, as much less at 500 C; Al - 1.3 Li
+// 2.594 g/cm3, its modulus about 6% per wt % lithium above aluminium's 69
+// GPa, and at 400 F about 90% of that; Al - 2.1 Li 2.529 g/cm3.
 const Case ALLOYS_2A12_AND_2A50[] = {
     {17365, "2A12", RHO, 0, -1, 293.15, 2.78, 0.005},
     {17365, "2A12", K, 0, 1, 293, 1.75, 0.05},
@@ -155,6 +158,13 @@ const Case ALLOYS_2A12_AND_2A50[] = {
     {127, "E319", E, 0, -1, 477.59, 0.9 * 74.0, 0.03},
     {10234, "Al - 0.6 Li (2.3 a/o Li)", RHO, 0, -1, 293, 2.651, 0.005},
     {10234, "Al - 0.6 Li (2.3 a/o Li)", RHO, 0, -1, 773.16, 0.964 * 2.651, 0.005},
+    {10235, "Al - 1 Li (3.8 a/o Li)", RHO, 0, -1, 293, 2.618, 0.005},
+    {10235, "Al - 1 Li (3.8 a/o Li)", RHO, 0, -1, 773.16, 0.964 * 2.618, 0.005},
+    {131, "Al - 1.3 Li (4.9 a/o Li)", RHO, 0, -1, 293, 2.594, 0.005},
+    {10236, "Al - 2.1 Li (7.7 a/o Li)", RHO, 0, -1, 293, 2.529, 0.005},
+    {10236, "Al - 2.1 Li (7.7 a/o Li)", RHO, 0, -1, 773.16, 0.964 * 2.529, 0.005},
+    {131, "Al - 1.3 Li (4.9 a/o Li)", E, 0, -1, 293, 69 * (1 + 0.06 * 1.3), 0.015},
+    {131, "Al - 1.3 Li (4.9 a/o Li)", E, 0, -1, 477.59, 0.9 * 69 * (1 + 0.06 * 1.3), 0.03},
 };
 
 const HandbookCheck::Family& p72() { return AlAlloysTest::handbookClass(72); }
@@ -336,7 +346,9 @@ const ClassTrends CLASS_TRENDS[] = {
       {E, -1, 0.001, 773.16},
       {UTS, -1, 0.0, 573.16},
       {YS, -1, 0.0, 573.16},
-      {EL, 1, 0.0, 573.16},
+      // the hydro-extruded 1 Li bars' elongation has its minimum near room
+      // temperature, the last strains of their curves (AlAlloysP78.AlLi1)
+      {EL, 1, 0.0, 573.16, {10235}},
       {FSN, -1, 0.0, 1e8},
       {RHO, -1, 0.0, 1200},
       {RES, 1, 0.0, 1200},

@@ -5,7 +5,7 @@
 // E319's T7 strengths and S-N curves in air and in water, and AlCu4TiMg's
 // melt and elastic constants, and Magsimal-59's expansion and
 // diffusivity, ZL107's lots, CZ42, the separator after them and the
-// first aluminium-lithium alloy, Al - 0.6 Li.
+// four aluminium-lithium alloys, Al - 0.6 Li to Al - 2.1 Li.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +16,8 @@
 #include "model/BlockOfData.h"
 #include "model/Material.h"
 #include "notes/ConstantsForCreepFatigueData.h"
+#include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/ConstantsForStressStrainData.h"
 
 using namespace AlAlloysTest;
 
@@ -24,8 +26,31 @@ namespace {
 /// The class's records so far, loaded on their own at index 1380 with the
 /// element records' atomic weights.
 const WeightedGrades& grades() {
-  static const WeightedGrades g(78, 1380, 11);
+  static const WeightedGrades g(78, 1380, 14);
   return g;
+}
+
+/// Expects the 80 F sheet of `uid` to follow the leaner alloy `leaner`'s
+/// notes, test temperature and strain rate, with joined pieces, to flow
+/// above it at every common strain, and its aged sheet above its solution
+/// treated one, ending sooner.
+void expectSheetAboveLeaner(long uid, long leaner) {
+  constexpr int TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
+  for (int q : {0, 1}) {
+    const BlockOfData &c = grades().at(uid, TSS, q, 0), &lean = grades().at(leaner, TSS, q, 0);
+    EXPECT_EQ(str(lean.getNote()), str(c.getNote()));
+    EXPECT_EQ(lean.getRefTemperatureK(), c.getRefTemperatureK());
+    EXPECT_EQ(0.001, extraOf(c));
+    expectPiecesJoin(c, TSS, 1e-3);
+    for (double e = 0; e <= lastBreakpoint(c) && e <= lastBreakpoint(lean); e += 0.005) {
+      EXPECT_GT(valueAt(c, TSS, e), valueAt(lean, TSS, e)) << q << "|" << e;
+    }
+  }
+  const BlockOfData &treated = grades().at(uid, TSS, 0, 0), &aged = grades().at(uid, TSS, 1, 0);
+  for (double e = 0; e <= lastBreakpoint(aged); e += 0.005) {
+    EXPECT_LT(valueAt(treated, TSS, e), valueAt(aged, TSS, e)) << e;
+  }
+  EXPECT_LT(lastBreakpoint(aged), lastBreakpoint(treated));
 }
 
 }  // namespace
@@ -34,7 +59,7 @@ const WeightedGrades& grades() {
 // each, E319 with fifteen and AlCu4TiMg with eleven, no designation and no
 // other names.
 TEST(AlAlloysP78, TheRecords) {
-  ASSERT_EQ(grades().start() + 11, grades().end());
+  ASSERT_EQ(grades().start() + 14, grades().end());
   expectSeparator(grades().record(0));
   expectRecord(grades().record(1),
                {17365,
@@ -254,4 +279,118 @@ TEST(AlAlloysP78, AlLi06) {
     EXPECT_LT(valueAt(treated, TSS, e), valueAt(aged, TSS, e)) << e;
   }
   EXPECT_LT(lastBreakpoint(aged), lastBreakpoint(treated));
+}
+
+// Al - 1 Li: its composition, solidus and liquidus and expansion model as
+// the 0.6 Li alloy's; the hydro-extruded bars at 0.0001/s (history "956",
+// one reference, the curves' note the yield strength's, the elongation's and
+// tensile strength's that followed by the conversion note): the yield
+// strength constant to 77.5 K, the tensile strength above it, the
+// elongation at each test temperature the last strain of that curve, each
+// curve starting at the yield strength of its temperature; the 80 F sheet
+// above the 0.6 Li sheet at every strain.
+TEST(AlAlloysP78, AlLi1) {
+  const Material& m = grades().record(11);
+  EXPECT_EQ(10235, m.getUniqueID());
+  EXPECT_EQ("Al - 1 Li (3.8 a/o Li)", str(m.getFullName()));
+  EXPECT_EQ("Al Li", str(m.getElementFamily()));
+  EXPECT_EQ("99 Al, 1 Li (wt %) or 96.222 Al, 3.778 Li (at %)", str(m.getComposition()));
+  EXPECT_EQ(0.0, m.getMolecularWeight());
+  EXPECT_EQ(918.15, m.getTsol());
+  EXPECT_EQ(926.15, m.getTliq());
+  EXPECT_EQ(13, DataTest::countDataSets(m));
+  expectExpansionModel(m, 0, 1e-5);
+  constexpr int TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN, YS = DefinePropNames::YIELD_STRENGTH,
+                UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, EL = DefinePropNames::PERCENT_ELONGATION;
+  const BlockOfData &ys = grades().at(10235, YS, 0), &uts = grades().at(10235, UTS, 0), &el = grades().at(10235, EL, 0);
+  EXPECT_EQ("equal-channel angular hydro-extrusion (ECAH)", str(DataTest::phaseLabel(m, YS, 0)));
+  EXPECT_EQ("2.805094053E+02", str(ys.getEquation(0)));
+  EXPECT_EQ(4.2, ys.getTemperature(0));
+  EXPECT_EQ(77.5, ys.getTemperature(1));
+  const std::string converted =
+      str(ys.getNote()) + ", " + str(ConstantsForStressStrainData::CONVERTED_FROM_TRUE_STRESS_STRAIN);
+  for (const BlockOfData* d : {&uts, &el}) EXPECT_EQ(converted, str(d->getNote()));
+  for (double t = 77; t <= 400; t += 10) EXPECT_GT(valueAt(uts, UTS, t), valueAt(ys, YS, t)) << t;
+  const struct {
+    int o;
+    double t;
+    const char* label;
+  } TESTS[] = {{0, 4.2, "tested at $$4.2K$$"},
+               {1, 77, "tested at $$77K$$"},
+               {2, 290, "tested at $$290K$$"},
+               {3, 400, "tested at $$400K$$"}};
+  for (const auto& x : TESTS) {
+    SCOPED_TRACE(x.t);
+    const BlockOfData& c = grades().at(10235, TSS, 2, x.o);
+    EXPECT_EQ(x.label, str(DataTest::orientationLabel(m, TSS, 2, x.o)));
+    EXPECT_EQ(x.t, c.getRefTemperatureK());
+    EXPECT_EQ(0.0, c.getTemperature(0));
+    EXPECT_EQ(str(ys.getNote()), str(c.getNote()));
+    EXPECT_NEAR(valueAt(ys, YS, x.t), valueAt(c, TSS, 0), 0.05);
+    expectPiecesJoin(c, TSS, 1e-3);
+    if (x.t >= 77) {
+      EXPECT_NEAR(100 * (std::exp(lastBreakpoint(c)) - 1), valueAt(el, EL, x.t), 0.01);
+    }
+  }
+  EXPECT_EQ("EE(1^-4)EE/s, equal-channel angular hydro-extrusion (ECAH)", str(DataTest::phaseLabel(m, TSS, 2)));
+  for (const BlockOfData* d : {&ys, &uts, &el, &grades().at(10235, TSS, 2, 0), &grades().at(10235, TSS, 2, 3)}) {
+    EXPECT_EQ(0.0001, extraOf(*d));
+    EXPECT_EQ("956", str(d->getAddEditHistoryVersionStr()));
+    EXPECT_EQ(str(ys.getReference()), str(d->getReference()));
+  }
+  expectSheetAboveLeaner(10235, 10234);
+}
+
+// Al - 1.3 Li: its record composition from its own analysis (4.87 at %),
+// its four solid sets on the tested lot's (4.9 at %, the 1.31 wt % of the
+// lot), the expansion model, the expansion calculated from the density; the
+// elastic constants with E319's temperature dependence and Poisson's ratio,
+// the modulus citing its room-temperature source before them.
+TEST(AlAlloysP78, AlLi13) {
+  const Material& m = grades().record(12);
+  EXPECT_EQ(131, m.getUniqueID());
+  EXPECT_EQ("Al - 1.3 Li (4.9 a/o Li)", str(m.getFullName()));
+  EXPECT_EQ("Al Li", str(m.getElementFamily()));
+  EXPECT_EQ("98.7 Al, 1.3 Li (wt %) or 95.13 Al, 4.87 Li (at %)", str(m.getComposition()));
+  EXPECT_EQ(0.0, m.getMolecularWeight());
+  EXPECT_EQ(913.15, m.getTsol());
+  EXPECT_EQ(924.15, m.getTliq());
+  EXPECT_EQ(8, DataTest::countDataSets(m));
+  expectExpansionModel(m, 0, 1e-5);
+  for (int p : {RHO, DLL, MTE, CTE}) {
+    const BlockOfData& d = grades().at(131, p, 0);
+    EXPECT_EQ("98.69 Al, 1.31 Li (wt %) or 95.1 Al, 4.9 Li (at %)", str(d.getComposition())) << p;
+    EXPECT_EQ(str(grades().at(10234, p, 0).getReference()), str(d.getReference())) << p;
+    if (p != RHO) {
+      EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY), str(d.getNote())) << p;
+    }
+  }
+  const std::string e = str(grades().at(131, E, 0).getReference()), g = str(grades().at(131, G, 0).getReference());
+  EXPECT_EQ(str(grades().at(127, G, 0).getReference()), g);
+  EXPECT_TRUE(endsWith(e, g));
+  EXPECT_LT(g.size(), e.size());
+  EXPECT_EQ(str(grades().at(127, NU, 0).getEquation(0)), str(grades().at(131, NU, 0).getEquation(0)));
+  for (int p : {E, G, NU, B}) {
+    const BlockOfData& d = grades().at(131, p, 0);
+    EXPECT_EQ(0.0, d.getTemperature(0)) << p;
+    EXPECT_EQ(773.16, lastBreakpoint(d)) << p;
+    EXPECT_EQ(str(grades().at(127, p, 0).getNote()), str(d.getNote())) << p;
+  }
+}
+
+// Al - 2.1 Li: identity and expansion model as the leaner alloys'; its 80 F
+// sheet stronger than the 1 Li sheet at every common strain, the aged sheet
+// above the solution-treated one and ending sooner.
+TEST(AlAlloysP78, AlLi21) {
+  const Material& m = grades().record(13);
+  EXPECT_EQ(10236, m.getUniqueID());
+  EXPECT_EQ("Al - 2.1 Li (7.7 a/o Li)", str(m.getFullName()));
+  EXPECT_EQ("Al Li", str(m.getElementFamily()));
+  EXPECT_EQ("97.9 Al, 2.1 Li (wt %) or 92.3 Al, 7.7 Li (at %)", str(m.getComposition()));
+  EXPECT_EQ(0.0, m.getMolecularWeight());
+  EXPECT_EQ(901.15, m.getTsol());
+  EXPECT_EQ(916.15, m.getTliq());
+  EXPECT_EQ(6, DataTest::countDataSets(m));
+  expectExpansionModel(m, 0, 1e-5);
+  expectSheetAboveLeaner(10236, 10235);
 }
