@@ -1,0 +1,33 @@
+// The Schott optical glasses of zDefineGlassesP198 so far against well-established values of the lanthanum dense
+// flints: N-LASF55 (n_d 1.9540, 4.86 g/cm^3, 0.90 W/(m-K)); every supplied curve sampled for sign and trend.
+#include <gtest/gtest.h>
+
+#include "data/GlassesP007_HandbookSupport.h"
+
+namespace {
+
+using namespace GlassesHandbook;
+using namespace HandbookCheck::Shorthand;
+
+const HandbookCheck::Family& glasses() { return glassClass(198); }
+
+// clang-format off
+const Case CASES[] = {
+    {10743, "Schott N-LASF55", NWL, 0, 1, 587.6, 1.9540, 0.0005},
+    {10743, "Schott N-LASF55", RHO, 0, -1, 293, 4.86, 0.01},
+    {10743, "Schott N-LASF55", RHO, 0, -1, 573, 4.83, 0.01},
+    {10743, "Schott N-LASF55", K, 0, -1, 293, 0.0090, 0.05},
+    {10743, "Schott N-LASF55", TR, 1, 0, 460, 0.99, 0.01},
+};
+// clang-format on
+
+}  // namespace
+
+TEST(GlassesP198_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 5); }
+
+TEST(GlassesP198_HandbookValues, SuppliedCurvesArePositive) {
+  glasses().expectNonNegative({RHO, MTE, CTE, K, VISC, NWL, NT, TR});
+}
+
+// The lanthanum dense flint's index rises as it warms.
+TEST(GlassesP198_HandbookValues, SuppliedCurvesRunTheRightWay) { expectOpticalGlassTrends(glasses(), 1, 0.0, {}, 380); }

@@ -1,0 +1,78 @@
+// The Schott optical glasses of zDefineGlassesP198 so far: the lanthanum dense flint N-LASF55, named by its glass
+// code, with the data sheet's room-temperature values, mean CTE, density, conductivity and melt, the index at four
+// temperatures and three wavelengths and the internal transmission of 25 and 10 mm.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/GlassesP001_Support.h"
+#include "data/GlassesP190_Support.h"
+
+namespace {
+
+using namespace GlassesTest;
+using P = DefinePropNames;
+
+const long N_LASF55 = 10743, N_LASF46B = 10742;
+
+const Glasses& classP198() { return oharaClass(198, 1); }
+
+const CountRow ROWS[] = {{N_LASF55, "Schott N-LASF55", 15, 6}};
+
+TEST(GlassesP198_SchottCatalogue, AppendsNLasf55) {
+  const Glasses& g = classP198();
+  const SetCounts total = expectCounts(g, ROWS);
+  EXPECT_EQ(15, total.curves);
+  EXPECT_EQ(6, total.singles);
+  expectSchottCodedGlass(g, N_LASF55);
+  // The glass loaded before it, N-LASF46B, carries the unique ID one below.
+  EXPECT_EQ(N_LASF46B + 1, N_LASF55);
+  EXPECT_EQ(N_LASF46B, oharaClass(197, 4).byId(N_LASF46B).getUniqueID());
+}
+
+// The rules of the data sheet: dL/L and the CTE from the mean CTE line, the density through dL/L, the diffusivity
+// from conductivity, specific heat and density; the melt 10^12 Pa-s at its first breakpoint, 995 K.
+TEST(GlassesP198_SchottCatalogue, TheDataSheetsRules) {
+  const Glasses& g = classP198();
+  expectSchottCatalogueRecord(g, {N_LASF55});
+  EXPECT_NEAR(4.8601, schottValue(g, N_LASF55, P::DENSITY, 0, 293), 5e-5);
+  const BlockOfData& melt = g.at(N_LASF55, P::VISCOSITY, 1);
+  EXPECT_EQ(995, melt.getTemperature(0));
+  EXPECT_NEAR(1.0e12, DataChecker::value(melt, P::VISCOSITY, 995), 1e12 * 1e-6);
+}
+
+// The conductivity is N-LASF40's (0.0081 W/(cm-K)) by 0.0090 / 0.0081, coefficient by coefficient.
+TEST(GlassesP198_SchottCatalogue, ConductivityScalesNLasf40s) {
+  const Glasses& g = classP198();
+  const BlockOfData &k = g.at(N_LASF55, P::THERMAL_CONDUCTIVITY, 0),
+                    &k40 = oharaClass(196, 5).at(10735, P::THERMAL_CONDUCTIVITY, 0);
+  for (double t : {273.0, 293.0, 323.0, 373.16}) {
+    EXPECT_NEAR(DataChecker::value(k40, P::THERMAL_CONDUCTIVITY, t) * 0.0090 / 0.0081,
+                DataChecker::value(k, P::THERMAL_CONDUCTIVITY, t), 1e-11)
+        << t;
+  }
+}
+
+TEST(GlassesP198_SchottCatalogue, SpecificHeat) {
+  const SchottJoules CASES[] = {{N_LASF55, 0.5, 0.11950286806883365}};
+  expectSchottJoulesSpecificHeats(classP198(), CASES);
+}
+
+// The 25 mm set from 365 nm in eight zones (370 and 390 nm its second and third breakpoints), the 10 mm set from
+// 350 nm in nine; both 0 at their first breakpoint.
+TEST(GlassesP198_SchottCatalogue, TransmissionGrids) {
+  const Glasses& g = classP198();
+  const BlockOfData &t25 = g.at(N_LASF55, P::TRANSMISSION_VS_WL, 0, 0),
+                    &t10 = g.at(N_LASF55, P::TRANSMISSION_VS_WL, 1, 0);
+  EXPECT_EQ(8, t25.getNumOfEqu());
+  EXPECT_EQ(9, t10.getNumOfEqu());
+  const double GRID25[] = {365, 370, 390}, GRID10[] = {350, 365, 370, 390};
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(GRID25[k], t25.getTemperature(k)) << k;
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(GRID10[k], t10.getTemperature(k)) << k;
+  EXPECT_NEAR(0, DataChecker::value(t25, P::TRANSMISSION_VS_WL, 365), 1e-6);
+  EXPECT_NEAR(0, DataChecker::value(t10, P::TRANSMISSION_VS_WL, 350), 1e-6);
+}
+
+TEST(GlassesP198_SchottCatalogue, References) { expectSchottCatalogueReferences(classP198(), {N_LASF55}, {}); }
+
+}  // namespace
