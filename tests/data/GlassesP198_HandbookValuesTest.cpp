@@ -1,6 +1,6 @@
 // The Schott optical glasses of zDefineGlassesP198 so far against well-established values of the lanthanum dense
-// flints and phosphate crowns: N-LASF55 (n_d 1.9540, 4.86 g/cm^3, 0.90 W/(m-K)) and N-PK51 (1.5290,
-// 3.86 g/cm^3, 0.65 W/(m-K)); every supplied curve sampled for sign and trend.
+// flints and phosphate crowns: N-LASF55 (n_d 1.9540, 4.86 g/cm^3, 0.90 W/(m-K)), N-PK51 (1.5290,
+// 3.86 g/cm^3, 0.65 W/(m-K)) and N-PK52A (1.4970, 3.70 g/cm^3); every supplied curve sampled for sign and trend.
 #include <gtest/gtest.h>
 
 #include "data/GlassesP007_HandbookSupport.h"
@@ -23,18 +23,20 @@ const Case CASES[] = {
     {10665, "Schott N-PK51", RHO, 0, -1, 293, 3.86, 0.01},
     {10665, "Schott N-PK51", RHO, 0, -1, 573, 3.83, 0.01},
     {10665, "Schott N-PK51", K, 0, -1, 293, 0.0065, 0.05},
+    {10666, "Schott N-PK52A", NWL, 0, 1, 587.6, 1.4970, 0.0005},
+    {10666, "Schott N-PK52A", RHO, 0, -1, 573, 3.67, 0.01},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP198_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 9); }
+TEST(GlassesP198_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 11); }
 
 TEST(GlassesP198_HandbookValues, SuppliedCurvesArePositive) {
   glasses().expectNonNegative({RHO, MTE, CTE, K, VISC, NWL, NT, TR});
 }
 
-// The lanthanum dense flint's index rises as it warms; the phosphate crown's falls (its own test).
+// The lanthanum dense flint's index rises as it warms; the phosphate crowns' falls (their own test).
 TEST(GlassesP198_HandbookValues, SuppliedCurvesRunTheRightWay) {
-  expectOpticalGlassTrends(glasses(), 1, 0.0, {10665}, 380);
+  expectOpticalGlassTrends(glasses(), 1, 0.0, {10665, 10666}, 380);
 }

@@ -1,6 +1,7 @@
-// The Schott optical glasses of zDefineGlassesP198 so far: the lanthanum dense flint N-LASF55 and the phosphate crown
-// N-PK51, each named by its glass code, with the data sheet's room-temperature values, mean CTE, density, conductivity
-// and melt, the index at four temperatures and three wavelengths and the internal transmission of 25 and 10 mm.
+// The Schott optical glasses of zDefineGlassesP198 so far: the lanthanum dense flint N-LASF55 and the phosphate crowns
+// N-PK51 and N-PK52A, each named by its glass code, with the data sheet's room-temperature values, mean CTE, density,
+// conductivity and melt, the index at four temperatures and three wavelengths and the internal transmission of 25 and
+// 10 mm.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,18 +14,19 @@ namespace {
 using namespace GlassesTest;
 using P = DefinePropNames;
 
-const long N_LASF55 = 10743, N_PK51 = 10665, N_LASF46B = 10742;
+const long N_LASF55 = 10743, N_PK51 = 10665, N_PK52A = 10666, N_LASF46B = 10742;
 
-const Glasses& classP198() { return oharaClass(198, 2); }
+const Glasses& classP198() { return oharaClass(198, 3); }
 
-const CountRow ROWS[] = {{N_LASF55, "Schott N-LASF55", 15, 6}, {N_PK51, "Schott N-PK51", 15, 6}};
+const CountRow ROWS[] = {
+    {N_LASF55, "Schott N-LASF55", 15, 6}, {N_PK51, "Schott N-PK51", 15, 6}, {N_PK52A, "Schott N-PK52A", 15, 6}};
 
-TEST(GlassesP198_SchottCatalogue, AppendsNLasf55AndNPk51) {
+TEST(GlassesP198_SchottCatalogue, AppendsNLasf55AndThePhosphateCrowns) {
   const Glasses& g = classP198();
   const SetCounts total = expectCounts(g, ROWS);
-  EXPECT_EQ(30, total.curves);
-  EXPECT_EQ(12, total.singles);
-  for (long uid : {N_LASF55, N_PK51}) expectSchottCodedGlass(g, uid);
+  EXPECT_EQ(45, total.curves);
+  EXPECT_EQ(18, total.singles);
+  for (long uid : {N_LASF55, N_PK51, N_PK52A}) expectSchottCodedGlass(g, uid);
   // The unique IDs do not follow the load order.
   EXPECT_LT(N_PK51, N_LASF55);
   // The glass loaded before it, N-LASF46B, carries the unique ID one below.
@@ -38,6 +40,8 @@ TEST(GlassesP198_SchottCatalogue, TheDataSheetsRules) {
   const Glasses& g = classP198();
   expectSchottCatalogueRecord(g, {N_LASF55});
   EXPECT_NEAR(3.8601, schottValue(g, N_PK51, P::DENSITY, 0, 293), 5e-5);
+  EXPECT_NEAR(3.7001, schottValue(g, N_PK52A, P::DENSITY, 0, 293), 5e-5);
+  EXPECT_NEAR(1.0e12, schottValue(g, N_PK52A, P::VISCOSITY, 1, 740), 1e12 * 1e-6);
   EXPECT_NEAR(1.0e12, schottValue(g, N_PK51, P::VISCOSITY, 1, 761), 1e12 * 1e-6);
   EXPECT_NEAR(4.8601, schottValue(g, N_LASF55, P::DENSITY, 0, 293), 5e-5);
   const BlockOfData& melt = g.at(N_LASF55, P::VISCOSITY, 1);
@@ -58,7 +62,8 @@ TEST(GlassesP198_SchottCatalogue, ConductivityScalesNLasf40s) {
 }
 
 TEST(GlassesP198_SchottCatalogue, SpecificHeat) {
-  const SchottJoules CASES[] = {{N_LASF55, 0.5, 0.11950286806883365}, {N_PK51, 0.62, 0.14818355640535372}};
+  const SchottJoules CASES[] = {
+      {N_LASF55, 0.5, 0.11950286806883365}, {N_PK51, 0.62, 0.14818355640535372}, {N_PK52A, 0.67, 0.1601338432122371}};
   expectSchottJoulesSpecificHeats(classP198(), CASES);
 }
 
@@ -77,16 +82,18 @@ TEST(GlassesP198_SchottCatalogue, TransmissionGrids) {
   EXPECT_NEAR(0, DataChecker::value(t10, P::TRANSMISSION_VS_WL, 350), 1e-6);
 }
 
-// N-PK51's dL/L is the data sheet's, a few digits off the mean CTE line's, its CTE that dL/L's slope; its
-// diffusivity one unit in the seventh digit above conductivity / (density x specific heat).
-TEST(GlassesP198_SchottCatalogue, NPk51KeepsTheDataSheetsDigits) {
+// The phosphate crowns' dL/L is the data sheet's, a few digits off the mean CTE line's, their CTE that dL/L's slope;
+// N-PK51's diffusivity one unit in the seventh digit above conductivity / (density x specific heat).
+TEST(GlassesP198_SchottCatalogue, ThePhosphateCrownsKeepTheDataSheetsDigits) {
   const Glasses& g = classP198();
-  for (double t : {243.0, 293.0, 400.0, 573.16}) {
-    const double dll = schottValue(g, N_PK51, P::DL_L, 0, t), mte = schottValue(g, N_PK51, P::MTE, 0, t);
-    EXPECT_NEAR(mte * (t - 293), dll, 2e-8) << t;
-    EXPECT_NEAR((schottValue(g, N_PK51, P::DL_L, 0, t + 0.5) - schottValue(g, N_PK51, P::DL_L, 0, t - 0.5)),
-                schottValue(g, N_PK51, P::CTE, 0, t), 1e-12)
-        << t;
+  for (long uid : {N_PK51, N_PK52A}) {
+    for (double t : {243.0, 293.0, 400.0, 573.16}) {
+      const double dll = schottValue(g, uid, P::DL_L, 0, t), mte = schottValue(g, uid, P::MTE, 0, t);
+      EXPECT_NEAR(mte * (t - 293), dll, 2e-8) << uid << ", " << t;
+      EXPECT_NEAR((schottValue(g, uid, P::DL_L, 0, t + 0.5) - schottValue(g, uid, P::DL_L, 0, t - 0.5)),
+                  schottValue(g, uid, P::CTE, 0, t), 1e-12)
+          << uid << ", " << t;
+    }
   }
   const double c = 0.62, rule = schottValue(g, N_PK51, P::THERMAL_CONDUCTIVITY, 0, 293.15) /
                                 (schottValue(g, N_PK51, P::DENSITY, 0, 293.15) * c);
@@ -106,6 +113,8 @@ TEST(GlassesP198_SchottCatalogue, NPk51sTransmissionAndIndex) {
   EXPECT_NEAR(0.28, DataChecker::value(t25, P::TRANSMISSION_VS_WL, 320), 1e-6);
   EXPECT_NEAR(0.209, DataChecker::value(t10, P::TRANSMISSION_VS_WL, 300), 1e-6);
   EXPECT_EQ(312, g.at(N_PK51, P::REFRACTIVE_INDEX_VS_WL, 0, 1).getTemperature(0));
+  EXPECT_EQ(296, g.at(N_PK52A, P::REFRACTIVE_INDEX_VS_WL, 0, 1).getTemperature(0));
+  EXPECT_EQ(290, g.at(N_PK52A, P::TRANSMISSION_VS_WL, 0, 0).getTemperature(0));
   for (int o : {0, 1, 2}) {
     const BlockOfData& line = g.at(N_PK51, P::REFRACTIVE_INDEX_VS_T, 0, o);
     EXPECT_LT(DataChecker::value(line, P::REFRACTIVE_INDEX_VS_T, 343),
@@ -114,6 +123,8 @@ TEST(GlassesP198_SchottCatalogue, NPk51sTransmissionAndIndex) {
   }
 }
 
-TEST(GlassesP198_SchottCatalogue, References) { expectSchottCatalogueReferences(classP198(), {N_LASF55, N_PK51}, {}); }
+TEST(GlassesP198_SchottCatalogue, References) {
+  expectSchottCatalogueReferences(classP198(), {N_LASF55, N_PK51, N_PK52A}, {});
+}
 
 }  // namespace
