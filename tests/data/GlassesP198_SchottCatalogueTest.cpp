@@ -14,19 +14,21 @@ namespace {
 using namespace GlassesTest;
 using P = DefinePropNames;
 
-const long N_LASF55 = 10743, N_PK51 = 10665, N_PK52A = 10666, N_LASF46B = 10742;
+const long N_LASF55 = 10743, N_PK51 = 10665, N_PK52A = 10666, N_PSK3 = 10667, N_LASF46B = 10742;
 
-const Glasses& classP198() { return oharaClass(198, 3); }
+const Glasses& classP198() { return oharaClass(198, 4); }
 
-const CountRow ROWS[] = {
-    {N_LASF55, "Schott N-LASF55", 15, 6}, {N_PK51, "Schott N-PK51", 15, 6}, {N_PK52A, "Schott N-PK52A", 15, 6}};
+const CountRow ROWS[] = {{N_LASF55, "Schott N-LASF55", 15, 6},
+                         {N_PK51, "Schott N-PK51", 15, 6},
+                         {N_PK52A, "Schott N-PK52A", 15, 6},
+                         {N_PSK3, "Schott N-PSK3", 15, 6}};
 
 TEST(GlassesP198_SchottCatalogue, AppendsNLasf55AndThePhosphateCrowns) {
   const Glasses& g = classP198();
   const SetCounts total = expectCounts(g, ROWS);
-  EXPECT_EQ(45, total.curves);
-  EXPECT_EQ(18, total.singles);
-  for (long uid : {N_LASF55, N_PK51, N_PK52A}) expectSchottCodedGlass(g, uid);
+  EXPECT_EQ(60, total.curves);
+  EXPECT_EQ(24, total.singles);
+  for (long uid : {N_LASF55, N_PK51, N_PK52A, N_PSK3}) expectSchottCodedGlass(g, uid);
   // The unique IDs do not follow the load order.
   EXPECT_LT(N_PK51, N_LASF55);
   // The glass loaded before it, N-LASF46B, carries the unique ID one below.
@@ -39,6 +41,8 @@ TEST(GlassesP198_SchottCatalogue, AppendsNLasf55AndThePhosphateCrowns) {
 TEST(GlassesP198_SchottCatalogue, TheDataSheetsRules) {
   const Glasses& g = classP198();
   expectSchottCatalogueRecord(g, {N_LASF55});
+  expectSchottCatalogueRecord(g, {N_PSK3});
+  EXPECT_NEAR(2.9100, schottValue(g, N_PSK3, P::DENSITY, 0, 293), 5e-5);
   EXPECT_NEAR(3.8601, schottValue(g, N_PK51, P::DENSITY, 0, 293), 5e-5);
   EXPECT_NEAR(3.7001, schottValue(g, N_PK52A, P::DENSITY, 0, 293), 5e-5);
   EXPECT_NEAR(1.0e12, schottValue(g, N_PK52A, P::VISCOSITY, 1, 740), 1e12 * 1e-6);
@@ -62,8 +66,10 @@ TEST(GlassesP198_SchottCatalogue, ConductivityScalesNLasf40s) {
 }
 
 TEST(GlassesP198_SchottCatalogue, SpecificHeat) {
-  const SchottJoules CASES[] = {
-      {N_LASF55, 0.5, 0.11950286806883365}, {N_PK51, 0.62, 0.14818355640535372}, {N_PK52A, 0.67, 0.1601338432122371}};
+  const SchottJoules CASES[] = {{N_LASF55, 0.5, 0.11950286806883365},
+                                {N_PK51, 0.62, 0.14818355640535372},
+                                {N_PK52A, 0.67, 0.1601338432122371},
+                                {N_PSK3, 0.682, 0.1630019120458891}};
   expectSchottJoulesSpecificHeats(classP198(), CASES);
 }
 
