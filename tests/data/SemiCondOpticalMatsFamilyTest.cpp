@@ -26,9 +26,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {6, 12, 0, 92, 2562},
     {7, 19, 1, 95, 2529},
     {8, 17, 1, 119, -1},
-    // P09 so far: its first twenty records, EuSe to Sb2Se3, with their 103
-    // sets; SnSe is still to come.
-    {9, 20, 0, 103, 15880},
+    {9, 21, 0, 130, 15880},
+    // P10 so far: its first two records, SnSe2 and TlSe, with their heat
+    // capacities and specific heats (6 sets); Tl2Se, WSe2, ZnSe and
+    // ZnSxSe1-x are still to come.
+    {10, 2, 0, 6, 16042},
 };
 // clang-format on
 

@@ -1,7 +1,7 @@
-// zDefineSemiCondOpticalMatsP09's first twenty records against
-// well-established values: the selenides' heat capacities near three R per
-// atom, GaSe's transparency, PbSe's conductivity and diffusivity; every
-// supplied set of sound sign and trend.
+// zDefineSemiCondOpticalMatsP09 against well-established values: the
+// selenides' heat capacities near three R per atom, GaSe's transparency,
+// PbSe's conductivity and diffusivity, SnSe's heat capacity; every supplied
+// set of sound sign and trend.
 #include <gtest/gtest.h>
 
 #include "data/SemiCondOpticalMatsHandbookSupport.h"
@@ -38,29 +38,36 @@ const Case CASES[] = {
     {2513, "PbSe", K, 0, 0, 700, 0.0073, 0.1},
     {2513, "PbSe", K, 2, -1, 300, 0.016, 0.1},
     {2513, "PbSe", DIF, 0, 0, 300, 0.0117, 0.05},
+    // SnSe: 50.0 J/mol-K at room temperature, some 55 J/mol-K at 700 K.
+    {2518, "SnSe", HC, 0, -1, 298.15, 11.95, 0.03},
+    {2518, "SnSe", HC, 0, -1, 700, 13.2, 0.05},
 };
 
 }  // namespace
 
 TEST(SemiCondOpticalMatsP09_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(17, selenides().expectAgreeing(CASES));
+  EXPECT_EQ(19, selenides().expectAgreeing(CASES));
 }
 
 // The heat capacities rise with temperature,
 // the index falls with wavelength, GaSe's transmission rises through its
 // band edge; nothing supplied goes below zero.
 TEST(SemiCondOpticalMatsP09_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  selenides().expectNonNegative({HC, CP, K, DIF, RES, NRI, TR, SEEBECK});
+  selenides().expectNonNegative({HC, CP, K, DIF, RES, NRI, TR, SEEBECK, VP});
   for (int p : {HC, CP}) selenides().expectTrend(p, +1, 1e-3, 1e4);
   // PbSe's conductivities go both ways by phase (its own test follows
   // each); its diffusivities fall or stay; its p-type Seebeck rises.
   selenides().expectTrend(K, +1, 1e-3, 1e4, {2513});
   selenides().expectTrend(DIF, -1, 1e-3, 1e4);
-  selenides().expectTrend(SEEBECK, +1, 1e-3, 1e4);
+  // SnSe's p-type Seebeck coefficients peak before bipolar conduction sets
+  // in (its own test follows the fall); all rise to 330 K.
+  selenides().expectTrend(SEEBECK, +1, 1e-3, 1e4, {2518});
+  selenides().expectTrend(SEEBECK, +1, 1e-3, 330, {}, {2518});
+  selenides().expectTrend(VP, +1, 1e-3, 1e4);
   // The metal's and PbSe's resistivity rises, the semiconducting In2Se3
-  // films' and MoSe2's fall.
-  selenides().expectTrend(RES, +1, 1e-3, 1e4, {2511, 2526});
-  selenides().expectTrend(RES, -1, 1e-3, 1e4, {}, {2511, 2526});
+  // films', MoSe2's and SnSe's fall.
+  selenides().expectTrend(RES, +1, 1e-3, 1e4, {2511, 2526, 2518});
+  selenides().expectTrend(RES, -1, 1e-3, 1e4, {}, {2511, 2526, 2518});
   selenides().expectTrend(NRI, -1, 1e-3, 1e5);
   selenides().expectTrend(TR, +1, 2e-3, 700, {18572});
   selenides().expectTrend(TR, +1, 2e-3, 1285, {}, {15895});

@@ -1,9 +1,10 @@
-// zDefineSemiCondOpticalMatsP09, its first twenty records so far: EuSe,
-// the iron selenides FeSe, FeSe2, Fe3Se4 and Fe7Se8, GaSe, Ga2Se3, GeSe2,
-// HgSe, InSe, In2Se3, La2Se3, LiInSe2, MnSe, MoSe2, Mo3Se4, NiSe2, PbSe,
-// RuSe2 and Sb2Se3:
+// zDefineSemiCondOpticalMatsP09, its twenty-one records: EuSe, the iron
+// selenides FeSe, FeSe2, Fe3Se4 and Fe7Se8, GaSe, Ga2Se3, GeSe2, HgSe, InSe,
+// In2Se3, La2Se3, LiInSe2, MnSe, MoSe2, Mo3Se4, NiSe2, PbSe, RuSe2, Sb2Se3
+// and SnSe:
 // records, heat pairs, the twins, GaSe's transmission, the indium selenide
-// films, MoSe2's axes and PbSe's crystal, film and polycrystal.
+// films, MoSe2's axes, PbSe's crystal, film and polycrystal and SnSe's
+// sputtered films.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,18 +25,20 @@ using namespace SemiCondOpticalMatsTest;
 using P = DefinePropNames;
 
 const Mats& selenides() {
-  static const Mats run(9, 9, 40, 20);
+  static const Mats run(9, 9, 40, 21);
   return run;
 }
 
 const long EUSE = 15880, FESE = 14637, FESE2 = 15890, GASE = 15895, GA2SE3 = 15896, GESE2 = 15900, HGSE = 2504,
            INSE = 15906, IN2SE3 = 2511, LA2SE3 = 15922, LIINSE2 = 18572, MNSE = 15957, MOSE2 = 2526, MO3SE4 = 15962,
-           NISE2 = 16008, PBSE = 2513, RUSE2 = 16036, SB2SE3 = 15555;
+           NISE2 = 16008, PBSE = 2513, RUSE2 = 16036, SB2SE3 = 15555, SNSE = 2518;
 
-TEST(SemiCondOpticalMatsP09_Selenides, AppendsTheFirstTwentyRecords) {
-  expectRecordIdsAndSets(selenides(), {EUSE,   FESE,   FESE2,   2576, 2577,  GASE,   GA2SE3, GESE2, HGSE,  INSE,
-                                       IN2SE3, LA2SE3, LIINSE2, MNSE, MOSE2, MO3SE4, NISE2,  PBSE,  RUSE2, SB2SE3},
-                         {3, 2, 4, 2, 2, 4, 3, 2, 3, 8, 9, 5, 7, 2, 16, 2, 2, 17, 2, 8});
+TEST(SemiCondOpticalMatsP09_Selenides, AppendsTheTwentyOneRecords) {
+  expectRecordIdsAndSets(selenides(),
+                         {EUSE,   FESE,    FESE2, 2576,  2577,   GASE,  GA2SE3, GESE2, HGSE,   INSE, IN2SE3,
+                          LA2SE3, LIINSE2, MNSE,  MOSE2, MO3SE4, NISE2, PBSE,   RUSE2, SB2SE3, SNSE},
+                         {3, 2, 4, 2, 2, 4, 3, 2, 3, 8, 9, 5, 7, 2, 16, 2, 2, 17, 2, 8, 27});
+  EXPECT_EQ(1135.0, selenides().byId(SNSE).getTmp());
   EXPECT_EQ(1359.0, selenides().byId(PBSE).getTmp());
   EXPECT_EQ(888.0, selenides().byId(SB2SE3).getTmp());
   EXPECT_EQ("chalcogenides", str(selenides().byId(SB2SE3).getOtherNames()));
@@ -245,6 +248,74 @@ TEST(SemiCondOpticalMatsP09_Selenides, AntimonySelenideFilmsAndCrystal) {
         << q;
   }
   EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run.phaseLabel(SB2SE3, P::HEAT_CAPACITY, 1));
+}
+
+// SnSe: its solid's heat pair in two segments about the phase change near
+// 800 K, the melt from the melting point; the density the crystals' own
+// measured value (kept: 88% of the X-ray density of the orthorhombic cell);
+// the bulk sample and six sputtered films, each a Seebeck set whose note is
+// the resistivity note with the extrapolation, and its resistivity twins.
+TEST(SemiCondOpticalMatsP09_Selenides, TinSelenideHeatAndFilms) {
+  const Mats& run = selenides();
+  expectSpecificHeatFromHeatCapacity(run, SNSE, 1);
+  const BlockOfData& hc = run.at(SNSE, P::HEAT_CAPACITY, 0);
+  const BlockOfData& sh = run.at(SNSE, P::SPECIFIC_HEAT, 0);
+  ASSERT_EQ(2, hc.getNumOfEqu());
+  ASSERT_EQ(2, sh.getNumOfEqu());
+  for (int k = 0; k < 2; ++k)
+    EXPECT_EQ(str(hc.getEquation(k)) + str(run.byId(SNSE).getMolecularWeightStr()), str(sh.getEquation(k))) << k;
+  EXPECT_EQ(800.0, hc.getTemperature(1));
+  EXPECT_EQ(run.byId(SNSE).getTmp(), hc.getTemperature(2));
+  EXPECT_EQ(run.byId(SNSE).getTmp(), run.at(SNSE, P::HEAT_CAPACITY, 1).getTemperature(0));
+  EXPECT_EQ(str(hc.getNote()), str(sh.getNote()));
+  EXPECT_EQ("", str(run.at(SNSE, P::HEAT_CAPACITY, 1).getNote()));
+  // Pnma cell 11.50 x 4.15 x 4.44 Angstrom holding four formula units.
+  const double xray = 4 * run.byId(SNSE).getMolecularWeight() / 6.02214e23 / (11.50 * 4.15 * 4.44e-24);
+  const double rho = valueAt(run.at(SNSE, P::DENSITY, 0), P::DENSITY, 293.15);
+  EXPECT_EQ(5.43, rho);
+  EXPECT_NEAR(0.88, rho / xray, 0.01);
+  expectConductivityTwins(run, SNSE, 0, {-1});
+  expectConductivityTwins(run, SNSE, 1, {0, 1, 2, 3, 4, 5});
+  const std::string extrap = ", " + str(ConstantsForEstimatedFrom::EXTRAP_40C_TO_20C);
+  struct Sample {
+    int phase, orientation;
+  };
+  const Sample samples[] = {{0, -1}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}};
+  for (const Sample& s : samples) {
+    SCOPED_TRACE(testing::Message() << "phase " << s.phase << " orientation " << s.orientation);
+    const BlockOfData& seebeck = run.at(SNSE, P::SEEBECK_COEFF, s.phase, s.orientation);
+    const BlockOfData& res = run.at(SNSE, P::ELECTRICAL_RESISTIVITY, s.phase, s.orientation);
+    EXPECT_EQ(str(res.getNote()) + extrap, str(seebeck.getNote()));
+    EXPECT_EQ(str(res.getReference()), str(seebeck.getReference()));
+    EXPECT_EQ(293.0, seebeck.getTemperature(0));
+    // The film deposited at room temperature was measured to 773 K only.
+    EXPECT_EQ(s.orientation == 0 ? 773.16 : 783.16, seebeck.getTemperature(seebeck.getNumOfEqu()));
+    EXPECT_EQ(773.16, res.getTemperature(res.getNumOfEqu()));
+    EXPECT_NE("", str(res.getComposition()));
+    // The film deposited at 300 C has no composition on its Seebeck set.
+    if (s.orientation == 3) {
+      EXPECT_EQ("", str(seebeck.getComposition()));
+    } else {
+      EXPECT_EQ(str(res.getComposition()), str(seebeck.getComposition()));
+    }
+  }
+  EXPECT_EQ(str(run.at(SNSE, P::SEEBECK_COEFF, 0).getReference()),
+            str(run.at(SNSE, P::SEEBECK_COEFF, 1, 3).getReference()));
+  EXPECT_EQ(HighEntropyAlloysTest::compositionOf({{49, 52.51}, {33, 47.49}}),
+            str(run.at(SNSE, P::SEEBECK_COEFF, 0).getComposition()));
+  EXPECT_EQ(HighEntropyAlloysTest::compositionOf({{49, 47.1}, {33, 52.9}}),
+            str(run.at(SNSE, P::ELECTRICAL_RESISTIVITY, 1, 3).getComposition()));
+  EXPECT_EQ("deposited at room temperature", run.orientationLabel(SNSE, P::SEEBECK_COEFF, 1, 0));
+  EXPECT_EQ("bulk material", run.phaseLabel(SNSE, P::ELECTRICAL_CONDUCTIVITY, 0));
+  // Bipolar conduction: the bulk sample's and the heated films' Seebeck
+  // coefficients fall above 730 K.
+  for (const Sample& s : samples) {
+    if (s.orientation == 0) continue;
+    const BlockOfData& seebeck = run.at(SNSE, P::SEEBECK_COEFF, s.phase, s.orientation);
+    for (double x = 730; x < 780; x += 5) {
+      EXPECT_GT(valueAt(seebeck, P::SEEBECK_COEFF, x), valueAt(seebeck, P::SEEBECK_COEFF, x + 5)) << s.orientation;
+    }
+  }
 }
 
 }  // namespace
