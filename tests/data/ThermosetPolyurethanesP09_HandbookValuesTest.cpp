@@ -1,0 +1,35 @@
+// The LOCTITE encapsulants of zDefineThermosetPolyurethanesP09 against
+// well-established handbook values of filled polyurethane encapsulants.
+#include <gtest/gtest.h>
+
+#include "data/HandbookCheckSupport.h"
+#include "data/ThermosetPolyurethanesTestSupport.h"
+
+namespace {
+
+using namespace ThermosetPolyurethanesTest::HandbookShorthand;
+
+// Filled, flexible polyurethane encapsulants: 1.3-1.5 g/cm3 cured, expansion
+// 1.3-2e-4 1/K above their glass transition, conductivity 0.004-0.007
+// W/cm-K, tensile strength 3-6 MPa at 50-100 % elongation, permittivity 5-7
+// from 50 Hz to 1 MHz.
+const Case CASES[] = {
+    {11478, "LOCTITE Stycast U 2500 HTR", RHO, 0, -1, 293, 1.43, 0.06},
+    {11478, "LOCTITE Stycast U 2500 HTR", RHO, 0, -1, 320, 1.42, 0.06},
+    {11478, "LOCTITE Stycast U 2500 HTR", MTE, 0, -1, 320, 1.5e-4, 0.3},
+    {11478, "LOCTITE Stycast U 2500 HTR", K, 0, -1, 296, 0.005, 0.3},
+    {11478, "LOCTITE Stycast U 2500 HTR", UTS, 0, -1, 296, 4, 0.4},
+    {11478, "LOCTITE Stycast U 2500 HTR", DK, 0, 0, 1e3, 6.5, 0.2},
+    {11479, "LOCTITE Stycast U 2500 TEM", RHO, 0, -1, 293, 1.48, 0.06},
+    {11479, "LOCTITE Stycast U 2500 TEM", MTE, 0, -1, 320, 1.6e-4, 0.3},
+    {11479, "LOCTITE Stycast U 2500 TEM", K, 0, -1, 296, 0.006, 0.3},
+    {11480, "LOCTITE Stycast U 2535", RHO, 0, -1, 293, 1.48, 0.06},
+    {11480, "LOCTITE Stycast U 2535", MTE, 0, -1, 320, 1.5e-4, 0.3},
+    {11480, "LOCTITE Stycast U 2535", DK, 0, 0, 1e6, 6.0, 0.2},
+};
+
+}  // namespace
+
+TEST(ThermosetPolyurethanesP09_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(12, urethanes().expectAgreeing(CASES));
+}

@@ -1,0 +1,152 @@
+// The LOCTITE Stycast U encapsulants of zDefineThermosetPolyurethanesP09:
+// identity and glass transition, the data sheets' values, the resistivity
+// pair, the expansion from the mean coefficient and the permittivity and
+// dissipation factor that U 2500 HTR and U 2535 share.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "data/ThermosetPolyurethanesTestSupport.h"
+
+namespace {
+
+using namespace ThermosetPolyurethanesTest;
+
+// The records of the class landed so far.
+const int RECORDS = 3;
+
+const Urethanes& run() { return classRun(9, 44, RECORDS); }
+
+const int E = P::ELASTIC_MODULUS, UTS = P::ULTIMATE_TENSILE_STRENGTH, EL = P::PERCENT_ELONGATION;
+const int RHO = P::DENSITY, K = P::THERMAL_CONDUCTIVITY, DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY,
+          DF = P::DISSIPATION_FACTOR;
+
+TEST(ThermosetPolyurethanesP09_Stycast, IdentityAndGlassTransition) {
+  const struct {
+    long uid;
+    double tg;
+    int sets;
+  } products[] = {{11478, -50 + 273.15, 14}, {11479, -68 + 273.15, 12}, {11480, -50 + 273.15, 14}};
+  for (const auto& p : products) {
+    SCOPED_TRACE(p.uid);
+    const Material& m = run().byId(p.uid);
+    EXPECT_EQ("", str(m.getOtherNames()));
+    EXPECT_EQ("polyurethane", str(m.getComposition()));
+    EXPECT_DOUBLE_EQ(p.tg, m.getTg());
+    EXPECT_EQ(0.0, m.getTmp());
+    EXPECT_EQ(PUR_TYPE, (int)m.getGenericPolymerType());
+    EXPECT_EQ(p.sets, DataTest::countDataSets(m));
+  }
+  const std::string note = str(run().byId(11479).getMaterialNote());
+  const std::string tail = "at 1 MHz: Dk = 6.0, Df = 0.06";
+  ASSERT_GE(note.size(), tail.size());
+  EXPECT_EQ(note.size() - tail.size(), note.find(tail));
+}
+
+TEST(ThermosetPolyurethanesP09_Stycast, DataSheetValues) {
+  const SheetValue values[] = {
+      {11478, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1, 1.9e13},
+      {11478, UTS, 0, -1, 4.0},
+      {11478, EL, 0, -1, 66},
+      {11478, E, 0, -1, 0.01},
+      {11478, K, 0, -1, 0.005},
+      {11478, RHO, 1, -1, 1.41},
+      {11479, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1, 1e14},
+      {11479, UTS, 0, -1, 3.5},
+      {11479, EL, 0, -1, 70},
+      {11479, E, 0, -1, 0.007},
+      {11479, K, 0, -1, 0.006},
+      {11479, RHO, 1, -1, 1.48},
+      {11480, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1, 1.9e13},
+      {11480, UTS, 0, -1, 4.0},
+      {11480, EL, 0, -1, 66},
+      {11480, E, 0, -1, 0.01},
+      {11480, K, 0, -1, 0.006},
+      {11480, RHO, 1, -1, 1.475},
+  };
+  expectSheetValues(run(), values);
+  for (long uid : {11478L, 11479L, 11480L}) {
+    SCOPED_TRACE(uid);
+    EXPECT_EQ("at break", run().phaseLabel(uid, EL, 0));
+    EXPECT_EQ("liquid", run().phaseLabel(uid, RHO, 1));
+    EXPECT_EQ("992", str(run().at(uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0).getAddEditHistoryVersionStr()));
+    EXPECT_EQ("948", str(run().at(uid, UTS, 0).getAddEditHistoryVersionStr()));
+    DataTest::forEachDataSet(run().byId(uid), [&](int p, int phase, int o, const BlockOfData& d) {
+      EXPECT_EQ(run().at(11478, UTS, 0).getReference(), d.getReference()) << p << " " << phase << "/" << o;
+    });
+  }
+  // Only U 2535's sheet gives its uncured density as measured.
+  EXPECT_NE(run().at(11478, RHO, 1).getNote(), run().at(11480, RHO, 1).getNote());
+  EXPECT_EQ(run().at(11478, RHO, 1).getNote(), run().at(11479, RHO, 1).getNote());
+}
+
+// The volume resistivity stored twice, the conductivity its reciprocal.
+TEST(ThermosetPolyurethanesP09_Stycast, ResistivityAndItsReciprocal) {
+  const struct {
+    long uid;
+    double ohmM;
+  } grades[] = {{11478, 1.7e10}, {11479, 5e9}, {11480, 1.7e10}};
+  for (const auto& g : grades) {
+    SCOPED_TRACE(g.uid);
+    const BlockOfData& r = run().at(g.uid, P::ELECTRICAL_RESISTIVITY, 0);
+    const BlockOfData& c = run().at(g.uid, P::ELECTRICAL_CONDUCTIVITY, 0);
+    EXPECT_DOUBLE_EQ(g.ohmM, valueAt(r, P::ELECTRICAL_RESISTIVITY, 293.15));
+    EXPECT_DOUBLE_EQ(1 / g.ohmM, valueAt(c, P::ELECTRICAL_CONDUCTIVITY, 293.15));
+    EXPECT_TRUE(sameCurve(r, c));
+    EXPECT_EQ(singleNote(""), str(r.getNote()));
+    EXPECT_EQ(singleNote("calculated as the reciprocal of the resistivity"), str(c.getNote()));
+  }
+}
+
+// The sheet's mean coefficient held constant: dL/L through zero at 293 K,
+// the coefficient its slope, the cured density falling and above the
+// uncured liquid's (cure shrinkage) except for HTR's lighter liquid.
+TEST(ThermosetPolyurethanesP09_Stycast, ExpansionFromTheMeanCoefficient) {
+  const struct {
+    long uid;
+    double alpha;
+  } grades[] = {{11478, 1.34e-4}, {11479, 1.75e-4}, {11480, 1.34e-4}};
+  for (const auto& g : grades) {
+    SCOPED_TRACE(g.uid);
+    for (int p : {(int)RHO, (int)P::DL_L, (int)P::CTE, (int)P::MTE}) {
+      EXPECT_EQ(273, run().at(g.uid, p, 0).getTemperature(0)) << p;
+      EXPECT_EQ(323.16, run().at(g.uid, p, 0).getTemperature(1)) << p;
+    }
+    EXPECT_EQ(293, run().at(g.uid, P::DL_L, 0).getRefTemperatureK());
+    EXPECT_EQ(293, run().at(g.uid, P::MTE, 0).getRefTemperatureK());
+    EXPECT_EQ(0, run().at(g.uid, P::CTE, 0).getRefTemperatureK());
+    for (double t = 273; t <= 323; t += 10) {
+      EXPECT_NEAR(g.alpha, valueOf(run(), g.uid, P::CTE, 0, -1, t), 1e-12) << t;
+      EXPECT_NEAR(g.alpha, valueOf(run(), g.uid, P::MTE, 0, -1, t), 1e-12) << t;
+      EXPECT_NEAR(g.alpha * (t - 293), valueOf(run(), g.uid, P::DL_L, 0, -1, t), 1e-9) << t;
+      EXPECT_GT(valueOf(run(), g.uid, RHO, 0, -1, t), valueOf(run(), g.uid, RHO, 0, -1, t + 10)) << t;
+    }
+    EXPECT_GT(valueOf(run(), g.uid, RHO, 0, -1, 293), valueOf(run(), g.uid, RHO, 1, -1, 293.15));
+  }
+}
+
+// HTR and U 2535 carry one permittivity and dissipation-factor pair at
+// 25 C; TEM has none.
+TEST(ThermosetPolyurethanesP09_Stycast, SharedDielectricCurves) {
+  for (int p : {DK, DF}) {
+    SCOPED_TRACE(p);
+    const BlockOfData& htr = run().at(11478, p, 0, 0);
+    EXPECT_TRUE(sameCurve(htr, run().at(11480, p, 0, 0)));
+    EXPECT_EQ(htr.getNote(), run().at(11480, p, 0, 0).getNote());
+    EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_X, htr.getEquationType());
+    EXPECT_DOUBLE_EQ(298.15, htr.getRefTemperatureK());
+    EXPECT_EQ("unknown method", run().phaseLabel(11478, p, 0));
+    EXPECT_EQ(nullptr, run().find(11479, p, 0, 0));
+  }
+  EXPECT_EQ(run().at(11478, DK, 0, 0).getNote(), run().at(11478, DF, 0, 0).getNote());
+  // Continuous at 1 kHz; permittivity falling, loss lowest near 1 kHz.
+  EXPECT_NEAR(valueOf(run(), 11478, DK, 0, 0, 999), valueOf(run(), 11478, DK, 0, 0, 1001), 1e-3);
+  EXPECT_GT(valueOf(run(), 11478, DK, 0, 0, 50), valueOf(run(), 11478, DK, 0, 0, 1e6));
+  EXPECT_NEAR(0.05, valueOf(run(), 11478, DF, 0, 0, 50), 0.002);
+  EXPECT_NEAR(0.03, valueOf(run(), 11478, DF, 0, 0, 1e3), 0.002);
+  EXPECT_NEAR(0.05, valueOf(run(), 11478, DF, 0, 0, 1e6), 0.002);
+  EXPECT_NEAR(6.0, valueOf(run(), 11478, DK, 0, 0, 1e6), 0.01);
+}
+
+}  // namespace
