@@ -26,10 +26,18 @@ const Case CASES[] = {
     {11480, "LOCTITE Stycast U 2535", RHO, 0, -1, 293, 1.48, 0.06},
     {11480, "LOCTITE Stycast U 2535", MTE, 0, -1, 320, 1.5e-4, 0.3},
     {11480, "LOCTITE Stycast U 2535", DK, 0, 0, 1e6, 6.0, 0.2},
+    {11481, "LOCTITE Stycast US 1150", RHO, 0, -1, 293, 1.45, 0.06},
+    {11481, "LOCTITE Stycast US 1150", K, 0, -1, 296, 0.005, 0.3},
+    {11481, "LOCTITE Stycast US 1150", DK, 0, 0, 1e3, 5.5, 0.25},
+    {11481, "LOCTITE Stycast US 1150", DK, 0, 1, 1e3, 5.5, 0.25},
+    {11482, "LOCTITE Stycast US 2350", RHO, 0, -1, 293, 1.4, 0.06},
+    {11482, "LOCTITE Stycast US 2350", K, 0, -1, 296, 0.005, 0.3},
+    {11482, "LOCTITE Stycast US 2350", UTS, 0, -1, 296, 4, 0.4},
+    {11482, "LOCTITE Stycast US 2350", DK, 0, 0, 1e3, 5.5, 0.25},
 };
 
 }  // namespace
 
 TEST(ThermosetPolyurethanesP09_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(12, urethanes().expectAgreeing(CASES));
+  EXPECT_EQ(20, urethanes().expectAgreeing(CASES));
 }

@@ -1,7 +1,9 @@
-// The LOCTITE Stycast U encapsulants of zDefineThermosetPolyurethanesP09:
-// identity and glass transition, the data sheets' values, the resistivity
-// pair, the expansion from the mean coefficient and the permittivity and
-// dissipation factor that U 2500 HTR and U 2535 share.
+// The LOCTITE Stycast U and US encapsulants of
+// zDefineThermosetPolyurethanesP09: identity and glass transition, the data
+// sheets' values, the resistivity pair, the expansion from the mean
+// coefficient, the permittivity and dissipation factor that U 2500 HTR and
+// U 2535 share, and US 1150's resistivity and dielectric curves at 25 C and
+// 85 C.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,7 +16,7 @@ namespace {
 using namespace ThermosetPolyurethanesTest;
 
 // The records of the class landed so far.
-const int RECORDS = 3;
+const int RECORDS = 6;
 
 const Urethanes& run() { return classRun(9, 44, RECORDS); }
 
@@ -147,6 +149,92 @@ TEST(ThermosetPolyurethanesP09_Stycast, SharedDielectricCurves) {
   EXPECT_NEAR(0.03, valueOf(run(), 11478, DF, 0, 0, 1e3), 0.002);
   EXPECT_NEAR(0.05, valueOf(run(), 11478, DF, 0, 0, 1e6), 0.002);
   EXPECT_NEAR(6.0, valueOf(run(), 11478, DK, 0, 0, 1e6), 0.01);
+}
+
+TEST(ThermosetPolyurethanesP09_Stycast, UsEncapsulantsAfterTheirSeparator) {
+  expectRecordOrder(run(), {11478, 11479, 11480, -1, 11481, 11482});
+  const struct {
+    long uid;
+    double tg;
+    int sets;
+  } products[] = {{11481, -60 + 273.15, 10}, {11482, 0, 9}};
+  for (const auto& p : products) {
+    SCOPED_TRACE(p.uid);
+    const Material& m = run().byId(p.uid);
+    EXPECT_EQ("", str(m.getOtherNames()));
+    EXPECT_EQ("polyurethane", str(m.getComposition()));
+    EXPECT_DOUBLE_EQ(p.tg, m.getTg());
+    EXPECT_EQ(PUR_TYPE, (int)m.getGenericPolymerType());
+    EXPECT_EQ(p.sets, DataTest::countDataSets(m));
+    EXPECT_EQ("992", str(run().at(p.uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0).getAddEditHistoryVersionStr()));
+    EXPECT_EQ("liquid", run().phaseLabel(p.uid, RHO, 1));
+  }
+  const SheetValue values[] = {
+      {11481, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1, 3e14},
+      {11481, K, 0, -1, 0.00486},
+      {11481, RHO, 1, -1, 1.44},
+      {11481, RHO, 0, -1, 1.47},
+      {11482, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1, 1.5e15},
+      {11482, UTS, 0, -1, 3.28},
+      {11482, K, 0, -1, 0.0051},
+      {11482, P::ELECTRICAL_RESISTIVITY, 0, -1, 6.1e11},
+      {11482, RHO, 1, -1, 1.37},
+      {11482, RHO, 0, -1, 1.4},
+  };
+  expectSheetValues(run(), values);
+  EXPECT_EQ(nullptr, run().find(11481, UTS, 0, -1));
+  // US 2350's approximate uncured density is the one set without a source.
+  EXPECT_EQ("", str(run().at(11482, RHO, 1).getReference()));
+  EXPECT_EQ(run().at(11478, UTS, 0).getReference(), run().at(11482, RHO, 0).getReference());
+  EXPECT_DOUBLE_EQ(1 / 6.1e11, valueOf(run(), 11482, P::ELECTRICAL_CONDUCTIVITY, 0, -1, 293.15));
+}
+
+// US 1150's resistivity joins 25 C and 85 C (ln-y) and is stored twice, the
+// conductivity its reciprocal; its dielectric pairs at 25 C and 85 C share
+// their notes.
+TEST(ThermosetPolyurethanesP09_Stycast, Us1150ResistivityAndDielectricAtTwoTemperatures) {
+  const BlockOfData& r = run().at(11481, P::ELECTRICAL_RESISTIVITY, 0);
+  const BlockOfData& c = run().at(11481, P::ELECTRICAL_CONDUCTIVITY, 0);
+  EXPECT_TRUE(sameCurve(r, c));
+  EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, r.getEquationType());
+  const std::string note = str(r.getNote());
+  EXPECT_EQ(note + ", calculated as the reciprocal of the resistivity", str(c.getNote()));
+  for (double t = 293; t < 355; t += 10) {
+    EXPECT_GT(valueOf(run(), 11481, P::ELECTRICAL_RESISTIVITY, 0, -1, t),
+              valueOf(run(), 11481, P::ELECTRICAL_RESISTIVITY, 0, -1, t + 10))
+        << t;
+    EXPECT_DOUBLE_EQ(1 / valueOf(run(), 11481, P::ELECTRICAL_RESISTIVITY, 0, -1, t),
+                     valueOf(run(), 11481, P::ELECTRICAL_CONDUCTIVITY, 0, -1, t))
+        << t;
+  }
+  const double celsius[] = {25, 85};
+  for (int o = 0; o < 2; ++o) {
+    for (int p : {DK, DF}) {
+      const BlockOfData& d = run().at(11481, p, 0, o);
+      EXPECT_DOUBLE_EQ(celsius[o] + 273.15, d.getRefTemperatureK()) << p << " " << o;
+      EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_X, d.getEquationType()) << p << " " << o;
+      EXPECT_EQ(run().at(11481, DK, 0, 0).getNote(), d.getNote()) << p << " " << o;
+      EXPECT_EQ(100, d.getTemperature(0)) << p << " " << o;
+      EXPECT_EQ(1000, d.getTemperature(1)) << p << " " << o;
+    }
+  }
+  EXPECT_EQ(nullptr, run().find(11481, DK, 0, 2));
+  // The sheet's values at 100 Hz and 1 kHz.
+  EXPECT_NEAR(4.89, valueOf(run(), 11481, DK, 0, 0, 100), 0.01);
+  EXPECT_NEAR(0.07, valueOf(run(), 11481, DF, 0, 0, 1000), 0.001);
+  EXPECT_NEAR(0.03, valueOf(run(), 11481, DF, 0, 1, 1000), 0.001);
+}
+
+// US 2350's permittivity falls from 100 Hz to 100 kHz, continuous at 1 kHz;
+// its dissipation factor is one segment over the whole range.
+TEST(ThermosetPolyurethanesP09_Stycast, Us2350DielectricFallsWithFrequency) {
+  EXPECT_NEAR(valueOf(run(), 11482, DK, 0, 0, 999.9), valueOf(run(), 11482, DK, 0, 0, 1000.1), 1e-3);
+  EXPECT_EQ(1e5, run().at(11482, DF, 0, 0).getTemperature(1));
+  EXPECT_DOUBLE_EQ(298.15, run().at(11482, DK, 0, 0).getRefTemperatureK());
+  for (double f = 100; f < 1e5; f *= 10) {
+    EXPECT_GT(valueOf(run(), 11482, DK, 0, 0, f), valueOf(run(), 11482, DK, 0, 0, f * 10)) << f;
+    EXPECT_GT(valueOf(run(), 11482, DF, 0, 0, f), valueOf(run(), 11482, DF, 0, 0, f * 10)) << f;
+  }
 }
 
 }  // namespace
