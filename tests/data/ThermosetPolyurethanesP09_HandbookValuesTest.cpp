@@ -12,7 +12,8 @@ using namespace ThermosetPolyurethanesTest::HandbookShorthand;
 // Filled, flexible polyurethane encapsulants: 1.3-1.5 g/cm3 cured, expansion
 // 1.3-2e-4 1/K above their glass transition, conductivity 0.004-0.007
 // W/cm-K, tensile strength 3-6 MPa at 50-100 % elongation, permittivity 5-7
-// from 50 Hz to 1 MHz.
+// from 50 Hz to 1 MHz.  Clear, hard polyurethane adhesives: about 1.1
+// g/cm3, 1.5-2.5e-4 1/K, tensile strength 15-25 MPa.
 const Case CASES[] = {
     {11478, "LOCTITE Stycast U 2500 HTR", RHO, 0, -1, 293, 1.43, 0.06},
     {11478, "LOCTITE Stycast U 2500 HTR", RHO, 0, -1, 320, 1.42, 0.06},
@@ -34,10 +35,17 @@ const Case CASES[] = {
     {11482, "LOCTITE Stycast US 2350", K, 0, -1, 296, 0.005, 0.3},
     {11482, "LOCTITE Stycast US 2350", UTS, 0, -1, 296, 4, 0.4},
     {11482, "LOCTITE Stycast US 2350", DK, 0, 0, 1e3, 5.5, 0.25},
+    {11091, "LOCTITE UK U-09 FL", RHO, 0, -1, 293, 1.11, 0.06},
+    {11091, "LOCTITE UK U-09 FL", RHO, 0, -1, 340, 1.10, 0.06},
+    {11091, "LOCTITE UK U-09 FL", MTE, 0, -1, 330, 2.0e-4, 0.35},
+    {11091, "LOCTITE UK U-09 FL", UTS, 0, -1, 296, 20, 0.4},
+    {11092, "LOCTITE UK U-09 LV", RHO, 0, -1, 293, 1.11, 0.06},
+    {11092, "LOCTITE UK U-09 LV", MTE, 0, -1, 300, 2.0e-4, 0.35},
+    {11092, "LOCTITE UK U-09 LV", UTS, 0, -1, 296, 20, 0.4},
 };
 
 }  // namespace
 
 TEST(ThermosetPolyurethanesP09_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(20, urethanes().expectAgreeing(CASES));
+  EXPECT_EQ(27, urethanes().expectAgreeing(CASES));
 }

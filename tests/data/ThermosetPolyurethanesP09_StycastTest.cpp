@@ -3,7 +3,8 @@
 // sheets' values, the resistivity pair, the expansion from the mean
 // coefficient, the permittivity and dissipation factor that U 2500 HTR and
 // U 2535 share, and US 1150's resistivity and dielectric curves at 25 C and
-// 85 C.
+// 85 C; then the UK U-09 bonding grades: tensile strength converted from
+// ksi and expansion in two segments.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,7 +17,7 @@ namespace {
 using namespace ThermosetPolyurethanesTest;
 
 // The records of the class landed so far.
-const int RECORDS = 6;
+const int RECORDS = 9;
 
 const Urethanes& run() { return classRun(9, 44, RECORDS); }
 
@@ -152,7 +153,7 @@ TEST(ThermosetPolyurethanesP09_Stycast, SharedDielectricCurves) {
 }
 
 TEST(ThermosetPolyurethanesP09_Stycast, UsEncapsulantsAfterTheirSeparator) {
-  expectRecordOrder(run(), {11478, 11479, 11480, -1, 11481, 11482});
+  expectRecordOrder(run(), {11478, 11479, 11480, -1, 11481, 11482, -1, 11091, 11092});
   const struct {
     long uid;
     double tg;
@@ -235,6 +236,47 @@ TEST(ThermosetPolyurethanesP09_Stycast, Us2350DielectricFallsWithFrequency) {
     EXPECT_GT(valueOf(run(), 11482, DK, 0, 0, f), valueOf(run(), 11482, DK, 0, 0, f * 10)) << f;
     EXPECT_GT(valueOf(run(), 11482, DF, 0, 0, f), valueOf(run(), 11482, DF, 0, 0, f * 10)) << f;
   }
+}
+
+// UK U-09 FL and LV: other names, tensile strength from ksi at load, and
+// dL/L through zero at 293 K, continuous at the split, the mean coefficient
+// dL/L / (T - 293), the density falling throughout.
+TEST(ThermosetPolyurethanesP09_Stycast, UkU09BondingGrades) {
+  const struct {
+    long uid;
+    const char* other;
+    double ksi, el, split;
+  } grades[] = {{11091, "hysol U-09FL polyurethane", 2.761, 178, 298.8},
+                {11092, "hysol U-09LV polyurethane", 2.752, 149, 270}};
+  for (const auto& g : grades) {
+    SCOPED_TRACE(g.uid);
+    const Material& m = run().byId(g.uid);
+    EXPECT_EQ(g.other, str(m.getOtherNames()));
+    EXPECT_DOUBLE_EQ(25.8 + 273.15, m.getTg());
+    EXPECT_EQ(6, DataTest::countDataSets(m));
+    EXPECT_DOUBLE_EQ(g.ksi * 6.895, valueOf(run(), g.uid, UTS, 0, -1, 293.15));
+    EXPECT_DOUBLE_EQ(g.el, valueOf(run(), g.uid, EL, 0, -1, 293.15));
+    EXPECT_DOUBLE_EQ(1.1, valueOf(run(), g.uid, RHO, 1, -1, 293.15));
+    EXPECT_EQ("at break", run().phaseLabel(g.uid, EL, 0));
+    EXPECT_EQ(g.split, run().at(g.uid, RHO, 0).getTemperature(1));
+    EXPECT_EQ(g.split, run().at(g.uid, P::DL_L, 0).getTemperature(1));
+    EXPECT_EQ(293, run().at(g.uid, P::MTE, 0).getRefTemperatureK());
+    EXPECT_NEAR(0.0, valueOf(run(), g.uid, P::DL_L, 0, -1, 293), 1e-9);
+    EXPECT_NEAR(valueOf(run(), g.uid, P::DL_L, 0, -1, g.split - 1e-6),
+                valueOf(run(), g.uid, P::DL_L, 0, -1, g.split + 1e-6), 1e-8);
+    const double t1 = run().at(g.uid, RHO, 0).getTemperature(2);
+    for (double t = run().at(g.uid, RHO, 0).getTemperature(0); t + 5 < t1; t += 5) {
+      if (std::fabs(t - 293) > 1) {
+        EXPECT_NEAR(valueOf(run(), g.uid, P::DL_L, 0, -1, t) / (t - 293), valueOf(run(), g.uid, P::MTE, 0, -1, t), 2e-6)
+            << t;
+      }
+      EXPECT_GT(valueOf(run(), g.uid, RHO, 0, -1, t), valueOf(run(), g.uid, RHO, 0, -1, t + 5)) << t;
+    }
+    EXPECT_EQ(run().at(11478, UTS, 0).getReference(), run().at(g.uid, P::MTE, 0).getReference());
+  }
+  // FL's mean coefficient has a third segment from 310 K.
+  EXPECT_EQ(310, run().at(11091, P::MTE, 0).getTemperature(2));
+  EXPECT_EQ(348.16, run().at(11091, P::MTE, 0).getTemperature(3));
 }
 
 }  // namespace
