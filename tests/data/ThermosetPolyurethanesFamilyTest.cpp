@@ -27,12 +27,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {6, 3, 0, 73, 9951},
     {7, 4, 1, 47, 9952},
     {8, 15, 3, 126, 9954},
-    // P09 so far: its first nine records, the Stycast U 2500 HTR, U 2500 TEM
-    // and U 2535 encapsulants, a separator, the Stycast US 1150 and US 2350
-    // encapsulants, a separator and the UK U-09 FL and LV bonding grades (71
-    // sets); the separator before the two UK 3173 potting records and those
-    // records are still to come.
-    {9, 9, 2, 71, 11478},
+    {9, 12, 3, 89, 11478},
 };
 // clang-format on
 

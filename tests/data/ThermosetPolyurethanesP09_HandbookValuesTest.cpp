@@ -13,7 +13,8 @@ using namespace ThermosetPolyurethanesTest::HandbookShorthand;
 // 1.3-2e-4 1/K above their glass transition, conductivity 0.004-0.007
 // W/cm-K, tensile strength 3-6 MPa at 50-100 % elongation, permittivity 5-7
 // from 50 Hz to 1 MHz.  Clear, hard polyurethane adhesives: about 1.1
-// g/cm3, 1.5-2.5e-4 1/K, tensile strength 15-25 MPa.
+// g/cm3, 1.5-2.5e-4 1/K, tensile strength 15-25 MPa.  Potting polyurethanes:
+// 1.05-1.1 g/cm3 unfilled, up to 1.5 filled, 1.2-2e-4 1/K.
 const Case CASES[] = {
     {11478, "LOCTITE Stycast U 2500 HTR", RHO, 0, -1, 293, 1.43, 0.06},
     {11478, "LOCTITE Stycast U 2500 HTR", RHO, 0, -1, 320, 1.42, 0.06},
@@ -42,10 +43,15 @@ const Case CASES[] = {
     {11092, "LOCTITE UK U-09 LV", RHO, 0, -1, 293, 1.11, 0.06},
     {11092, "LOCTITE UK U-09 LV", MTE, 0, -1, 300, 2.0e-4, 0.35},
     {11092, "LOCTITE UK U-09 LV", UTS, 0, -1, 296, 20, 0.4},
+    {11114, "LOCTITE UK 3173 / UK 3182", RHO, 0, -1, 293, 1.5, 0.06},
+    {11114, "LOCTITE UK 3173 / UK 3182", MTE, 0, -1, 350, 1.5e-4, 0.3},
+    {11114, "LOCTITE UK 3173 / UK 3182", DK, 0, 0, 1e3, 5.5, 0.3},
+    {11115, "LOCTITE UK 3173 / UK 3183", RHO, 0, -1, 293, 1.06, 0.06},
+    {11115, "LOCTITE UK 3173 / UK 3183", MTE, 0, -1, 350, 1.9e-4, 0.3},
 };
 
 }  // namespace
 
 TEST(ThermosetPolyurethanesP09_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(27, urethanes().expectAgreeing(CASES));
+  EXPECT_EQ(32, urethanes().expectAgreeing(CASES));
 }

@@ -4,7 +4,7 @@
 // coefficient, the permittivity and dissipation factor that U 2500 HTR and
 // U 2535 share, and US 1150's resistivity and dielectric curves at 25 C and
 // 85 C; then the UK U-09 bonding grades: tensile strength converted from
-// ksi and expansion in two segments.
+// ksi and expansion in two segments; then the UK 3173 potting combinations.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,8 +16,8 @@ namespace {
 
 using namespace ThermosetPolyurethanesTest;
 
-// The records of the class landed so far.
-const int RECORDS = 9;
+// The records of the class.
+const int RECORDS = 12;
 
 const Urethanes& run() { return classRun(9, 44, RECORDS); }
 
@@ -153,7 +153,7 @@ TEST(ThermosetPolyurethanesP09_Stycast, SharedDielectricCurves) {
 }
 
 TEST(ThermosetPolyurethanesP09_Stycast, UsEncapsulantsAfterTheirSeparator) {
-  expectRecordOrder(run(), {11478, 11479, 11480, -1, 11481, 11482, -1, 11091, 11092});
+  expectRecordOrder(run(), {11478, 11479, 11480, -1, 11481, 11482, -1, 11091, 11092, -1, 11114, 11115});
   const struct {
     long uid;
     double tg;
@@ -277,6 +277,49 @@ TEST(ThermosetPolyurethanesP09_Stycast, UkU09BondingGrades) {
   // FL's mean coefficient has a third segment from 310 K.
   EXPECT_EQ(310, run().at(11091, P::MTE, 0).getTemperature(2));
   EXPECT_EQ(348.16, run().at(11091, P::MTE, 0).getTemperature(3));
+}
+
+// UK 3173 with UK 3182 or UK 3183: resistivity pair, uncured density,
+// expansion from the mean coefficient to 373.16 K and the 23 C ASTM D150
+// dielectric curves, falling with frequency.
+TEST(ThermosetPolyurethanesP09_Stycast, Uk3173PottingCombinations) {
+  const struct {
+    long uid;
+    const char* other;
+    double tg, ohmM, liq, alpha;
+  } grades[] = {{11114, "hysol 3173/3182 polyurethane", -10 + 273.15, 1.5e13, 1.5, 1.28e-4},
+                {11115, "hysol 3173/3183 polyurethane", -16 + 273.15, 6.8e10, 1.05, 1.9e-4}};
+  for (const auto& g : grades) {
+    SCOPED_TRACE(g.uid);
+    const Material& m = run().byId(g.uid);
+    EXPECT_EQ(g.other, str(m.getOtherNames()));
+    EXPECT_DOUBLE_EQ(g.tg, m.getTg());
+    EXPECT_EQ(9, DataTest::countDataSets(m));
+    EXPECT_DOUBLE_EQ(g.ohmM, valueOf(run(), g.uid, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
+    EXPECT_DOUBLE_EQ(1 / g.ohmM, valueOf(run(), g.uid, P::ELECTRICAL_CONDUCTIVITY, 0, -1, 293.15));
+    EXPECT_TRUE(
+        sameCurve(run().at(g.uid, P::ELECTRICAL_RESISTIVITY, 0), run().at(g.uid, P::ELECTRICAL_CONDUCTIVITY, 0)));
+    EXPECT_DOUBLE_EQ(g.liq, valueOf(run(), g.uid, RHO, 1, -1, 293.15));
+    EXPECT_EQ(373.16, run().at(g.uid, P::DL_L, 0).getTemperature(1));
+    for (double t = 273; t <= 373; t += 20) {
+      EXPECT_NEAR(g.alpha, valueOf(run(), g.uid, P::CTE, 0, -1, t), 1e-12) << t;
+      EXPECT_NEAR(g.alpha * (t - 293), valueOf(run(), g.uid, P::DL_L, 0, -1, t), 1e-9) << t;
+      EXPECT_GT(valueOf(run(), g.uid, RHO, 0, -1, t), valueOf(run(), g.uid, RHO, 0, -1, t + 0.16)) << t;
+    }
+    for (int p : {DK, DF}) {
+      const BlockOfData& d = run().at(g.uid, p, 0, 0);
+      EXPECT_EQ("ASTM D150", run().phaseLabel(g.uid, p, 0)) << p;
+      EXPECT_DOUBLE_EQ(296.15, d.getRefTemperatureK()) << p;
+      EXPECT_EQ(run().at(11114, DK, 0, 0).getNote(), d.getNote()) << p;
+      for (double f = 100; f < 1e5; f *= 10) {
+        EXPECT_GT(valueOf(run(), g.uid, p, 0, 0, f), valueOf(run(), g.uid, p, 0, 0, f * 10)) << p << " " << f;
+      }
+      EXPECT_NEAR(valueOf(run(), g.uid, p, 0, 0, 999.9), valueOf(run(), g.uid, p, 0, 0, 1000.1), 1e-3) << p;
+    }
+  }
+  // Only UK 3183's permittivity is one segment.
+  EXPECT_EQ(1e5, run().at(11115, DK, 0, 0).getTemperature(1));
+  EXPECT_EQ(1000, run().at(11114, DK, 0, 0).getTemperature(1));
 }
 
 }  // namespace
