@@ -26,21 +26,12 @@ const int RHO = P::DENSITY, K = P::THERMAL_CONDUCTIVITY, DK = P::DIELECTRIC_CONS
           DF = P::DISSIPATION_FACTOR;
 
 TEST(ThermosetPolyurethanesP09_Stycast, IdentityAndGlassTransition) {
-  const struct {
-    long uid;
-    double tg;
-    int sets;
-  } products[] = {{11478, -50 + 273.15, 14}, {11479, -68 + 273.15, 12}, {11480, -50 + 273.15, 14}};
-  for (const auto& p : products) {
-    SCOPED_TRACE(p.uid);
-    const Material& m = run().byId(p.uid);
-    EXPECT_EQ("", str(m.getOtherNames()));
-    EXPECT_EQ("polyurethane", str(m.getComposition()));
-    EXPECT_DOUBLE_EQ(p.tg, m.getTg());
-    EXPECT_EQ(0.0, m.getTmp());
-    EXPECT_EQ(PUR_TYPE, (int)m.getGenericPolymerType());
-    EXPECT_EQ(p.sets, DataTest::countDataSets(m));
-  }
+  const LoctiteProduct products[] = {{11478, -50 + 273.15, 14},
+                                     {11479, -68 + 273.15, 12},
+                                     {11480, -50 + 273.15, 14},
+                                     {11481, -60 + 273.15, 10},
+                                     {11482, 0, 9}};
+  expectLoctiteProducts(run(), products);
   const std::string note = str(run().byId(11479).getMaterialNote());
   const std::string tail = "at 1 MHz: Dk = 6.0, Df = 0.06";
   ASSERT_GE(note.size(), tail.size());
@@ -154,21 +145,10 @@ TEST(ThermosetPolyurethanesP09_Stycast, SharedDielectricCurves) {
 
 TEST(ThermosetPolyurethanesP09_Stycast, UsEncapsulantsAfterTheirSeparator) {
   expectRecordOrder(run(), {11478, 11479, 11480, -1, 11481, 11482, -1, 11091, 11092, -1, 11114, 11115});
-  const struct {
-    long uid;
-    double tg;
-    int sets;
-  } products[] = {{11481, -60 + 273.15, 10}, {11482, 0, 9}};
-  for (const auto& p : products) {
-    SCOPED_TRACE(p.uid);
-    const Material& m = run().byId(p.uid);
-    EXPECT_EQ("", str(m.getOtherNames()));
-    EXPECT_EQ("polyurethane", str(m.getComposition()));
-    EXPECT_DOUBLE_EQ(p.tg, m.getTg());
-    EXPECT_EQ(PUR_TYPE, (int)m.getGenericPolymerType());
-    EXPECT_EQ(p.sets, DataTest::countDataSets(m));
-    EXPECT_EQ("992", str(run().at(p.uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0).getAddEditHistoryVersionStr()));
-    EXPECT_EQ("liquid", run().phaseLabel(p.uid, RHO, 1));
+  for (long uid : {11481L, 11482L}) {
+    SCOPED_TRACE(uid);
+    EXPECT_EQ("992", str(run().at(uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0).getAddEditHistoryVersionStr()));
+    EXPECT_EQ("liquid", run().phaseLabel(uid, RHO, 1));
   }
   const SheetValue values[] = {
       {11481, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1, 3e14},
