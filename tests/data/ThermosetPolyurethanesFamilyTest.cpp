@@ -27,6 +27,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {6, 3, 0, 73, 9951},
     {7, 4, 1, 47, 9952},
     {8, 15, 3, 126, 9954},
+    {9, 12, 3, 89, 11478},
 };
 // clang-format on
 

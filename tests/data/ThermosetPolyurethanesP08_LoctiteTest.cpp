@@ -22,21 +22,8 @@ const int E = P::ELASTIC_MODULUS, UTS = P::ULTIMATE_TENSILE_STRENGTH, EL = P::PE
 const int RHO = P::DENSITY, K = P::THERMAL_CONDUCTIVITY;
 
 TEST(ThermosetPolyurethanesP08_Loctite, IdentityAndGlassTransition) {
-  const struct {
-    long uid;
-    double tg;
-    int sets;
-  } products[] = {{11056, -32 + 273.15, 7}, {11057, -39 + 273.15, 7}, {11477, -53 + 273.15, 12}};
-  for (const auto& p : products) {
-    SCOPED_TRACE(p.uid);
-    const Material& m = run().byId(p.uid);
-    EXPECT_EQ("", str(m.getOtherNames()));
-    EXPECT_EQ("polyurethane", str(m.getComposition()));
-    EXPECT_DOUBLE_EQ(p.tg, m.getTg());
-    EXPECT_EQ(0.0, m.getTmp());
-    EXPECT_EQ(PUR_TYPE, (int)m.getGenericPolymerType());
-    EXPECT_EQ(p.sets, DataTest::countDataSets(m));
-  }
+  const LoctiteProduct products[] = {{11056, -32 + 273.15, 7}, {11057, -39 + 273.15, 7}, {11477, -53 + 273.15, 12}};
+  expectLoctiteProducts(run(), products);
   EXPECT_EQ("bonding, hot melt, hardness Shore D 32, at 1 MHz: Dk = 3.75", str(run().byId(11056).getMaterialNote()));
   const std::string note = str(run().byId(11477).getMaterialNote());
   EXPECT_EQ(note.size() - std::string("at 1 MHz: Dk = 5.5, Df = 0.05").size(),

@@ -128,6 +128,29 @@ void expectUnfilledGrades(const Urethanes& run, const Grade (&grades)[N]) {
 
 /// A room-temperature value as the data sheet states it, at (property,
 /// phase, orientation; -1 at phase level).
+/// A LOCTITE product: unique ID, glass transition (K) and its data sets.
+struct LoctiteProduct {
+  long uid;
+  double tg;
+  int sets;
+};
+
+/// Expects each product a polyurethane without other names or melting
+/// point, of its glass transition and number of data sets.
+template <size_t N>
+void expectLoctiteProducts(const Urethanes& run, const LoctiteProduct (&products)[N]) {
+  for (const LoctiteProduct& p : products) {
+    SCOPED_TRACE(p.uid);
+    const Material& m = run.byId(p.uid);
+    EXPECT_EQ("", str(m.getOtherNames()));
+    EXPECT_EQ("polyurethane", str(m.getComposition()));
+    EXPECT_DOUBLE_EQ(p.tg, m.getTg());
+    EXPECT_EQ(0.0, m.getTmp());
+    EXPECT_EQ(PUR_TYPE, (int)m.getGenericPolymerType());
+    EXPECT_EQ(p.sets, DataTest::countDataSets(m));
+  }
+}
+
 struct SheetValue {
   long uid;
   int property, phase, orientation;
