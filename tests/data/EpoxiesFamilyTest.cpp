@@ -25,6 +25,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 10, 0, 93, 10963},
     // P05 so far: its first record, LOCTITE 4311 (8 sets); the silane 5572 on to come.
     {5, 1, 0, 8, 10967},
+
+    // P20 and later
 };
 // clang-format on
 

@@ -219,6 +219,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {196, 5, 0, 105, 10735},
     {197, 4, 0, 82, 10740},
     {198, 4, 0, 84, 10743},  // N-LASF55, N-PK51, N-PK52A and N-PSK3 only so far; N-PSK53 to come
+
+    // P208 and later
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -28,6 +28,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {7, 4, 0, 83, 13284},
     // So far Fortron 1200L1 and 1342L4, 22 and 18 sets, and the separator; 4184L4 follows.
     {8, 3, 1, 40, 13288},
+
+    // P20 and later
 };
 // clang-format on
 
