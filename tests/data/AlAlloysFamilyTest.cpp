@@ -62,10 +62,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P81 to P83
     {81, 19, 2, 127, -1},
     {82, 19, 0, 135, 16739},
-    // so far records 1 to 24 of 27: five separators, the five cast Al-Si-Mg and seven Al-Si-Cu alloys,
-    // the three liquid Al-Si-Cu alloys, the liquid Al-Si-Fe alloy, the cast Al-12Si-CuNiMg alloy, Al-3% Ti
-    // and FVS-0812, and the separator before Scalmalloy
-    {83, 24, 5, 117, -1},
+    {83, 27, 6, 140, -1},
 };
 // clang-format on
 

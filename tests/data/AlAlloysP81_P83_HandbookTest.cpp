@@ -60,7 +60,10 @@ const Case ALLOYS_10_TO_90_SI[] = {
 // rule of mixtures of the elements' specific volumes: 2.73 g/cm3.
 // FVS-0812 (8009) extrusions and planar flow cast sheet: 3.02 g/cm3, 88 GPa,
 // 462 MPa tensile and 414 MPa yield strength at room temperature, about
-// 255 and 225 MPa at 315 C.
+// 255 and 225 MPa at 315 C.  Scalmalloy heat treated 4 h at 325 C: 2.67
+// g/cm3, 70 GPa, about 520 MPa tensile and 480 MPa yield strength at room
+// temperature; a 4.5% magnesium alloy's thermal conductivity (5083-O 1.17
+// W/(cm K)) at room temperature.
 const Case CAST_ALLOYS[] = {
     {17194, "Al - 7 Si - 0.6 Mg (wt %)", RHO, 0, -1, 293.15, 2.67, 0.005},
     {17194, "Al - 7 Si - 0.6 Mg (wt %)", RES, 0, -1, 293, 4.3e-8, 0.06},
@@ -75,6 +78,11 @@ const Case CAST_ALLOYS[] = {
     {3219, "FVS-0812", UTS, 0, -1, 588.15, 255.0, 0.06},
     {3219, "FVS-0812", YS, 0, -1, 293, 414.0, 0.03},
     {3219, "FVS-0812", YS, 0, -1, 588.15, 225.0, 0.06},
+    {15127, "Scalmalloy", RHO, 0, 0, 293.15, 2.67, 0.005},
+    {15127, "Scalmalloy", E, 0, -1, 293.15, 70.0, 0.03},
+    {15127, "Scalmalloy", UTS, 0, 0, 293, 520.0, 0.04},
+    {15127, "Scalmalloy", YS, 0, 0, 293, 480.0, 0.05},
+    {15127, "Scalmalloy", K, 0, 0, 293, 1.17, 0.05},
 };
 
 const HandbookCheck::Family& p81() { return AlAlloysTest::handbookClass(81); }
@@ -99,7 +107,7 @@ TEST(AlAlloysP81_P83Handbook, TheCastAlloysAgreeWithTheHandbook) {
 
 // The binary alloys' supplied curves, the 10% to 90% silicon alloys' and
 // the cast alloys' too: resistivities rise with temperature, conductivities fall; the
-// magnesium alloys' thermal conductivity rises from room temperature to
+// magnesium alloys' thermal conductivity (Scalmalloy's too) rises from room temperature to
 // their solidus (within 0.5% per step near it, as the 0.5% alloy's quoted
 // curve falls there), the silicon alloys' solid conductivity falls as
 // dissolving silicon raises the resistivity and their melt's rises;
@@ -110,7 +118,7 @@ TEST(AlAlloysP81_P83Handbook, TheCastAlloysAgreeWithTheHandbook) {
 TEST(AlAlloysP81_P83Handbook, TheTrendsOfTheBinaryAlloys) {
   for (const HandbookCheck::Family* fp : {&p81(), &p82(), &p83()}) {
     const HandbookCheck::Family& f = *fp;
-    const std::vector<long> magnesium = {15343, 15342, 15341, 15340, 16100, 16101};
+    const std::vector<long> magnesium = {15343, 15342, 15341, 15340, 16100, 16101, 15127};
     f.expectNonNegative({RHO, MTE, CTE, K, CP, DIF, RES, SIG, VIS, E});
     f.expectTrend(RES, 1, 0.0, 2000);
     f.expectTrend(SIG, -1, 0.0, 2000);

@@ -1,7 +1,8 @@
-// Process-specific aluminium alloys, so far the cast aluminium-silicon-
-// magnesium and aluminium-silicon-copper alloys, the liquid Al-Si-Cu and
-// Al-Si-Fe alloys, the cast Al-12Si-CuNiMg piston alloy, the Al-3% Ti
-// films and the rapidly solidified FVS-0812: the records with their computed compositions, the
+// Process-specific aluminium alloys: the cast aluminium-silicon-magnesium
+// and aluminium-silicon-copper alloys, the liquid Al-Si-Cu and Al-Si-Fe
+// alloys, the cast Al-12Si-CuNiMg piston alloy, the Al-3% Ti films, the
+// rapidly solidified FVS-0812, laser powder bed fused Scalmalloy and the
+// radial shear rolled Al-Zn-Mg-Ni-Fe alloy: the records with their computed compositions, the
 // separators, the resistivity and conductivity pairs of the solid and the
 // melt, the melts' expansion from their density, and the history codes.
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "data/AlAlloysTestSupport.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
+#include "notes/ConstantsForStressStrainData.h"
 #include "notes/PhaseOrientationNames.h"
 #include "notes/ReferencesASM.h"
 #include "notes/ReferencesInternationalJournalOfThermophysics.h"
@@ -58,7 +60,7 @@ const CastAlloy ALLOYS[] = {
 // alloys in between, each with its density from the 2007 article as a
 // single value.
 TEST(AlAlloysP83, TheCastAlloysRecords) {
-  ASSERT_EQ(grades().start() + 24, grades().end());
+  ASSERT_EQ(grades().start() + 27, grades().end());
   expectSeparator(grades().record(0));
   expectSeparator(grades().record(6));
   int at = 1;
@@ -306,4 +308,140 @@ TEST(AlAlloysP83, TheFvs0812Alloy) {
   ASSERT_LT(bare.size(), estimated.size());
   EXPECT_EQ(estimated.size() - bare.size(), estimated.rfind(bare));
   EXPECT_EQ("", str(rho.getReference()));
+}
+
+// Scalmalloy after its separator: its data-sheet values as given (density
+// and thermal conductivity on a phase labelled solid, the others on the
+// process's phase, each property keeping its own phase list), strength and
+// yield falling from room temperature to 250 C with yield below strength;
+// the HIPed true stress-strain curve from the article's yield strength up
+// to its tensile strength as true stress; the stress-life curves at 20 C
+// in ln x, the R = 0.1 ones (maximum stress) below the yield strength and
+// falling, the R = -1 one falling to its quoted 125 MPa plateau.
+TEST(AlAlloysP83, TheScalmalloyRecord) {
+  constexpr int UTS = DefinePropNames::ULTIMATE_TENSILE_STRENGTH, YS = DefinePropNames::YIELD_STRENGTH,
+                EL = DefinePropNames::PERCENT_ELONGATION, TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN,
+                FSN = DefinePropNames::FATIGUE_S_N_CURVE;
+  const long uid = 15127;
+  expectSeparator(grades().record(23));
+  expectRecord(grades().record(24), {uid,
+                                     "Scalmalloy",
+                                     {},
+                                     "",
+                                     "bal. Al, (4.2-5.1) Mg, (0.6-0.88) Sc, (0.3-0.8) Mn, 0.4 Si, 0.1 Cu, (0.2-0.5) "
+                                     "Zr, 0.25 Zn, 0.1 V, 0.4 Fe, 0.15 Ti, 0.05 O (wt %)",
+                                     0,
+                                     0,
+                                     10});
+  const std::string lpbf = str(PhaseOrientationNames::LASER_POWDER_BED_FUSION);
+  const Material& m = grades().byId(uid);
+  EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), str(m.getProperty(RHO)->getPhase(0)->getName()));
+  EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), str(m.getProperty(K)->getPhase(0)->getName()));
+  for (int p : {E, EL, UTS, YS, TSS, FSN}) {
+    EXPECT_EQ(lpbf, str(m.getProperty(p)->getPhase(0)->getName())) << p;
+  }
+  DataTest::forEachDataSet(m, [&](int p, int, int o, const BlockOfData& d) {
+    EXPECT_EQ(0u, str(d.getNote()).find(p == FSN ? "axial fatigue" : lpbf.c_str())) << p;
+    EXPECT_EQ(p == FSN && o == 2 ? "994" : "958", str(d.getAddEditHistoryVersionStr())) << p;
+  });
+  const std::string sheet = str(set(uid, RHO, 0, 0).getReference());
+  for (int p : {E, EL, K, UTS, YS}) {
+    EXPECT_EQ(sheet, str(set(uid, p, 0, p == E ? -1 : 0).getReference())) << p;
+  }
+  EXPECT_EQ(2.67, valueAt(set(uid, RHO, 0, 0), RHO, 293.15));
+  EXPECT_EQ(70.0, valueAt(set(uid, E, 0), E, 293.15));
+  EXPECT_EQ(14.5, valueAt(set(uid, EL, 0, 0), EL, 293.15));
+  for (double T = 293; T <= 523; T += 10) {
+    EXPECT_LT(valueAt(set(uid, YS, 0, 0), YS, T), valueAt(set(uid, UTS, 0, 0), UTS, T)) << T;
+    EXPECT_GT(valueAt(set(uid, UTS, 0, 0), UTS, T), valueAt(set(uid, UTS, 0, 0), UTS, T + 0.16)) << T;
+  }
+  const BlockOfData& tss = set(uid, TSS, 0, 0);
+  const std::string article = str(tss.getReference());
+  EXPECT_EQ(293.15, tss.getRefTemperatureK());
+  EXPECT_EQ(0.00083, tss.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_NEAR(500.0, valueAt(tss, TSS, 0), 1);
+  EXPECT_NEAR(510.0 * 1.1, valueAt(tss, TSS, 0.09), 0.02 * 510);
+  for (int k = 1; k <= 45; ++k) {
+    EXPECT_GT(valueAt(tss, TSS, 0.002 * k), valueAt(tss, TSS, 0.002 * (k - 1))) << k;
+  }
+  const struct { double R, lo, hi; } sn[] = {{0.1, 40000, 30000000}, {0.1, 15000, 3000000}, {-1, 11000, 100000000}};
+  for (int o = 0; o < 3; ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& d = set(uid, FSN, 0, o);
+    EXPECT_EQ(7, (int)d.getEquationType());
+    EXPECT_EQ(293.15, d.getRefTemperatureK());
+    EXPECT_EQ(sn[o].R, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(sn[o].lo, d.getTemperature(0));
+    EXPECT_EQ(sn[o].hi, d.getTemperature(d.getNumOfEqu()));
+    EXPECT_EQ(o < 2, str(d.getReference()) == article);
+    EXPECT_LT(valueAt(d, FSN, sn[o].lo), 500.0);
+    for (int k = 1; k <= 40; ++k) {
+      const double n = sn[o].lo * std::pow(sn[o].hi / sn[o].lo, k / 40.0),
+                   before = sn[o].lo * std::pow(sn[o].hi / sn[o].lo, (k - 1) / 40.0);
+      EXPECT_LE(valueAt(d, FSN, n), valueAt(d, FSN, before) + 1e-9) << n;
+    }
+  }
+  EXPECT_NEAR(125.0, valueAt(set(uid, FSN, 0, 2), FSN, 26600393.5172), 0.01);
+  EXPECT_EQ(125.0, valueAt(set(uid, FSN, 0, 2), FSN, 1e8));
+}
+
+// The radial shear rolled Al-Zn-Mg-Ni-Fe alloy after the last separator:
+// thirteen true stress-strain curves on one phase, one reference and
+// history code, their test temperatures in kelvin and strain rates as
+// labelled; the room-temperature curve from the yield strength to about
+// the tensile strength as true stress, the hot curves to a strain of 0.93
+// with the note saying their zero-strain value is estimated; at each
+// strain the flow stress rises with the strain rate at one temperature and
+// falls with the temperature at one strain rate.
+TEST(AlAlloysP83, TheRadialShearRolledAlloy) {
+  constexpr int TSS = DefinePropNames::TRUE_STRESS_TRUE_STRAIN;
+  const long uid = 18958;
+  expectSeparator(grades().record(25));
+  expectRecord(grades().record(26), {uid,
+                                     "Al - 6 Zn - 2 Mg - 0.5 Ni - 0.3 Fe (wt %)",
+                                     {},
+                                     "",
+                                     "bal. Al, 5.76 Zn, 1.77 Mg, 0.45 Ni, 0.33 Fe (wt %)",
+                                     0,
+                                     0,
+                                     13});
+  const Material& m = grades().byId(uid);
+  EXPECT_EQ(13, AlAlloysTest::orientations(m, TSS, 0));
+  const BlockOfData& rt = set(uid, TSS, 0, 0);
+  const std::string ref = str(rt.getReference()), note = str(rt.getNote());
+  EXPECT_NE(std::string::npos, ref.find("(2024)"));
+  const std::string shared = note.substr(0, note.find("3.41, ") + 6);
+  const double rates[] = {0.1, 1, 10, 50};
+  const double kelvin[] = {673.15, 723.15, 773.15};
+  EXPECT_EQ(293.15, rt.getRefTemperatureK());
+  EXPECT_EQ(0.002, rt.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_NEAR(293.0, valueAt(rt, TSS, 0), 0.01 * 293);
+  EXPECT_NEAR(416.0 * 1.078, valueAt(rt, TSS, 0.078), 0.02 * 416);
+  for (int o = 0; o < 13; ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& d = set(uid, TSS, 0, o);
+    EXPECT_EQ(ref, str(d.getReference()));
+    EXPECT_EQ("994", str(d.getAddEditHistoryVersionStr()));
+    EXPECT_EQ(0, (int)d.getEquationType());
+    EXPECT_EQ(0u, str(d.getNote()).find(shared));
+    if (o > 0) {
+      EXPECT_EQ(kelvin[(o - 1) / 4], d.getRefTemperatureK());
+      EXPECT_EQ(rates[(o - 1) % 4], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(0.93, d.getTemperature(d.getNumOfEqu()));
+      EXPECT_TRUE(endsWith(str(d.getNote()), str(ConstantsForStressStrainData::VALUE_AT_0_STRAIN_ESTIMATED)));
+    }
+  }
+  for (double strain = 0; strain <= 0.93; strain += 0.03) {
+    for (int t = 0; t < 3; ++t) {
+      for (int r = 0; r < 4; ++r) {
+        const double here = valueAt(set(uid, TSS, 0, 1 + 4 * t + r), TSS, strain);
+        if (r < 3) {
+          EXPECT_LT(here, valueAt(set(uid, TSS, 0, 2 + 4 * t + r), TSS, strain)) << strain << " " << t << " " << r;
+        }
+        if (t < 2) {
+          EXPECT_GT(here, valueAt(set(uid, TSS, 0, 5 + 4 * t + r), TSS, strain)) << strain << " " << t << " " << r;
+        }
+      }
+    }
+  }
 }
