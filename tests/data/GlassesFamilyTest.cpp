@@ -218,7 +218,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {195, 5, 0, 100, 10712},
     {196, 5, 0, 105, 10735},
     {197, 4, 0, 82, 10740},
-    {198, 4, 0, 84, 10743},  // N-LASF55, N-PK51, N-PK52A and N-PSK3 only so far; N-PSK53 to come
+    {198, 5, 0, 100, 10743},
+    {199, 4, 0, 84, 10668},
 
     // P208 and later
 };

@@ -1,7 +1,8 @@
-// The Schott optical glasses of zDefineGlassesP198 so far: the lanthanum dense flint N-LASF55 and the phosphate crowns
-// N-PK51 and N-PK52A, each named by its glass code, with the data sheet's room-temperature values, mean CTE, density,
-// conductivity and melt, the index at four temperatures and three wavelengths and the internal transmission of 25 and
-// 10 mm.
+// The Schott optical glasses of zDefineGlassesP198: the lanthanum dense flint N-LASF55, the phosphate crowns N-PK51
+// and N-PK52A and the phosphate dense crowns N-PSK3 and N-PSK53, each named by its glass code, with the data sheet's
+// room-temperature values, mean CTE, density, conductivity and melt, the index at four temperatures and three
+// wavelengths and the internal transmission of 25 and 10 mm; N-PSK53 a reduced record without heat and transmission
+// data.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,21 +15,22 @@ namespace {
 using namespace GlassesTest;
 using P = DefinePropNames;
 
-const long N_LASF55 = 10743, N_PK51 = 10665, N_PK52A = 10666, N_PSK3 = 10667, N_LASF46B = 10742;
+const long N_LASF55 = 10743, N_PK51 = 10665, N_PK52A = 10666, N_PSK3 = 10667, N_PSK53 = 10788, N_LASF46B = 10742;
 
-const Glasses& classP198() { return oharaClass(198, 4); }
+const Glasses& classP198() { return oharaClass(198, 5); }
 
 const CountRow ROWS[] = {{N_LASF55, "Schott N-LASF55", 15, 6},
                          {N_PK51, "Schott N-PK51", 15, 6},
                          {N_PK52A, "Schott N-PK52A", 15, 6},
-                         {N_PSK3, "Schott N-PSK3", 15, 6}};
+                         {N_PSK3, "Schott N-PSK3", 15, 6},
+                         {N_PSK53, "Schott N-PSK53", 12, 4}};
 
 TEST(GlassesP198_SchottCatalogue, AppendsNLasf55AndThePhosphateCrowns) {
   const Glasses& g = classP198();
   const SetCounts total = expectCounts(g, ROWS);
-  EXPECT_EQ(60, total.curves);
-  EXPECT_EQ(24, total.singles);
-  for (long uid : {N_LASF55, N_PK51, N_PK52A, N_PSK3}) expectSchottCodedGlass(g, uid);
+  EXPECT_EQ(72, total.curves);
+  EXPECT_EQ(28, total.singles);
+  for (long uid : {N_LASF55, N_PK51, N_PK52A, N_PSK3, N_PSK53}) expectSchottCodedGlass(g, uid);
   // The unique IDs do not follow the load order.
   EXPECT_LT(N_PK51, N_LASF55);
   // The glass loaded before it, N-LASF46B, carries the unique ID one below.
@@ -130,7 +132,27 @@ TEST(GlassesP198_SchottCatalogue, NPk51sTransmissionAndIndex) {
 }
 
 TEST(GlassesP198_SchottCatalogue, References) {
-  expectSchottCatalogueReferences(classP198(), {N_LASF55, N_PK51, N_PK52A}, {});
+  expectSchottCatalogueReferences(classP198(), {N_LASF55, N_PK51, N_PK52A, N_PSK3, N_PSK53}, {N_PSK53});
+}
+
+// N-PSK53 a reduced record: the moduli, expansion, density, melt and the seven index curves, no specific heat,
+// diffusivity, conductivity or transmission; its 20 C index from 334 nm, 3.6001 g/cm^3 at 293 K, 10^12 Pa-s at 879 K,
+// its index falling as it warms.
+TEST(GlassesP198_SchottCatalogue, NPsk53IsAReducedRecord) {
+  const Glasses& g = classP198();
+  expectSchottShortRecord(g, N_PSK53, false);
+  expectSchottCatalogueRecord(g, {N_PSK53});
+  EXPECT_NEAR(3.6001, schottValue(g, N_PSK53, P::DENSITY, 0, 293), 5e-5);
+  EXPECT_EQ(334, g.at(N_PSK53, P::REFRACTIVE_INDEX_VS_WL, 0, 1).getTemperature(0));
+  const BlockOfData& melt = g.at(N_PSK53, P::VISCOSITY, 1);
+  EXPECT_EQ(879, melt.getTemperature(0));
+  EXPECT_NEAR(1.0e12, DataChecker::value(melt, P::VISCOSITY, 879), 1e12 * 1e-6);
+  for (int o : {0, 1, 2}) {
+    const BlockOfData& line = g.at(N_PSK53, P::REFRACTIVE_INDEX_VS_T, 0, o);
+    EXPECT_LT(DataChecker::value(line, P::REFRACTIVE_INDEX_VS_T, 343),
+              DataChecker::value(line, P::REFRACTIVE_INDEX_VS_T, 243))
+        << o;
+  }
 }
 
 }  // namespace
