@@ -221,6 +221,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {198, 4, 0, 84, 10743},  // N-LASF55, N-PK51, N-PK52A and N-PSK3 only so far; N-PSK53 to come
 
     // P208 and later
+    {208, 6, 1, 101, 10780},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
