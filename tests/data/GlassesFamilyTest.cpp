@@ -222,6 +222,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {199, 4, 0, 84, 10668},
 
     // P208 and later
+    {208, 6, 1, 101, 10780},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

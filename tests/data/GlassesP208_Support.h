@@ -1,0 +1,118 @@
+// What the Schott optical glasses of the catalogue from zDefineGlassesP208 on keep beyond the rules of the earlier
+// catalogue classes: a composition text that is not the glass's kind, the bare separator of the list, the glasses
+// that leave sets out, and the lines against temperature through the overview file's indices at -30, 30 and 70 C.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/GlassesP001_Support.h"
+#include "data/GlassesP190_Support.h"
+
+namespace GlassesTest {
+
+/// A catalogue record named by its glass code: other names the code and `kind`, the note the code, the composition
+/// text `composition` (the kind itself where it is empty), no molecular weight.
+inline void expectSchottKindedGlass(const Glasses& g, long uid, const std::string& kind,
+                                    const std::string& composition = "") {
+  SCOPED_TRACE(uid);
+  expectSchottGlass(g, uid, true);
+  const Material& m = g.byId(uid);
+  const std::string other = str(m.getOtherNames());
+  EXPECT_EQ(kind, other.substr(11));
+  EXPECT_EQ(str(ConstantsForRefractiveIndexData::getGlassCodeStr(other.substr(0, 10).c_str())),
+            str(m.getMaterialNote()));
+  EXPECT_EQ(composition.empty() ? kind : composition, str(m.getComposition()));
+  EXPECT_EQ(0.0, m.getMolecularWeight());
+}
+
+/// The separator of the list: the break name and the bare "Si", no unique ID, names, note, Tg or data.
+inline void expectSchottBareSeparator(const Material& sep) {
+  EXPECT_EQ(-1, sep.getUniqueID());
+  EXPECT_EQ(str(Material::BREAK_STRING), str(sep.getFullName()));
+  EXPECT_EQ("Si", str(sep.getElementFamily()));
+  EXPECT_EQ("", str(sep.getOtherNames()));
+  EXPECT_EQ("", str(sep.getComposition()));
+  EXPECT_EQ("", str(sep.getMaterialNote()));
+  EXPECT_EQ(0, sep.getTg());
+  EXPECT_EQ(0, DataTest::countDataSets(sep));
+}
+
+/// A glass that leaves the properties `absent` out at every phase it could hold them in (the melt's liquid phase,
+/// the transmission's two thicknesses).
+inline void expectSchottLeavesOut(const Glasses& g, long uid, const std::vector<int>& absent) {
+  for (int p : absent) {
+    for (int phase : {0, 1}) {
+      EXPECT_EQ(nullptr, g.find(uid, p, phase)) << uid << ", " << p << ", " << phase;
+      EXPECT_EQ(nullptr, g.find(uid, p, phase, 0)) << uid << ", " << p << ", " << phase;
+    }
+  }
+}
+
+/// The overview file's indices of a glass at 435.8, 546.1 and 1060 nm, each at 243, 303 and 343 K.
+struct SchottIndexTable {
+  long uid;
+  double n[3][3];
+};
+
+/// Every glass's lines against temperature: through its three indices at each wavelength to the six decimals they
+/// are given in, from 243 to 343.16 K.
+template <size_t N>
+void expectSchottLinesThrough(const Glasses& g, const SchottIndexTable (&table)[N]) {
+  using P = DefinePropNames;
+  const double AT_K[] = {243, 303, 343};
+  for (const SchottIndexTable& t : table) {
+    for (int l = 0; l < 3; ++l) {
+      const BlockOfData& line = g.at(t.uid, P::REFRACTIVE_INDEX_VS_T, 0, l);
+      EXPECT_EQ(243, line.getTemperature(0));
+      EXPECT_DOUBLE_EQ(343.16, line.getTemperature(1));
+      for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(t.n[l][k], DataChecker::value(line, P::REFRACTIVE_INDEX_VS_T, AT_K[k]), 5e-9)
+            << t.uid << ", " << l << ", " << AT_K[k];
+    }
+  }
+}
+
+/// The diffusivity of a full record k / (rho c) at 293.15 K, c in J/(g-K), within `relative` of the value stored (the
+/// data sheet keeps seven digits, at most 2.4 units of the last off the quotient).
+inline void expectSchottDiffusivityOf(const Glasses& g, long uid, double relative = 6e-7) {
+  using P = DefinePropNames;
+  auto at = [&](int p) { return schottValue(g, uid, p, 0, 293.15); };
+  const double a = at(P::THERMAL_CONDUCTIVITY) /
+                   (at(P::DENSITY) * at(P::SPECIFIC_HEAT) / ConstantsForSinglePointData::JOULES_TO_CALS);
+  EXPECT_NEAR(1, a / at(P::THERMAL_DIFFUSIVITY), relative) << uid;
+}
+
+/// Every rule of a catalogue record but the diffusivity's last digits (`ownDiffusivity`: the data sheet's value
+/// kept within 5E-07 of the rule's, the conductivity still the catalogue's shape through its value at 293 K).
+inline void expectSchottRecordOf(const Glasses& g, const SchottCatalogueRecord& r, bool ownDiffusivity = false) {
+  using P = DefinePropNames;
+  if (!ownDiffusivity) {
+    expectSchottCatalogueRecord(g, r);
+    return;
+  }
+  SCOPED_TRACE(r.uid);
+  expectSchottCatalogueExpansion(g, r);
+  expectSchottCatalogueModuli(g, r.uid);
+  expectSchottCatalogueIndex(g, r);
+  for (double T = 273; T <= 373; T += 10)
+    EXPECT_NEAR(schottValue(g, r.uid, P::THERMAL_CONDUCTIVITY, 0, 293) * schottConductivityShape(T),
+                schottValue(g, r.uid, P::THERMAL_CONDUCTIVITY, 0, T), 1e-11)
+        << T;
+  expectSchottDiffusivityOf(g, r.uid);
+  expectSchottCatalogueMelt(g, r.uid);
+  expectSchottTransmissionThicknesses(g, r.uid);
+}
+
+/// The breakpoints of a glass's transmission of 25 mm (phase 0) or 10 mm (phase 1), first to last.
+inline std::vector<double> schottTransmissionBreaks(const Glasses& g, long uid, int phase) {
+  const BlockOfData& t = g.at(uid, DefinePropNames::TRANSMISSION_VS_WL, phase, 0);
+  std::vector<double> x;
+  for (int k = 0; k <= t.getNumOfEqu(); ++k) x.push_back(t.getTemperature(k));
+  return x;
+}
+
+}  // namespace GlassesTest
