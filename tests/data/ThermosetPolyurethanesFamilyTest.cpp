@@ -28,6 +28,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {7, 4, 1, 47, 9952},
     {8, 15, 3, 126, 9954},
     {9, 12, 3, 89, 11478},
+    {10, 11, 2, 73, 11116},
 };
 // clang-format on
 

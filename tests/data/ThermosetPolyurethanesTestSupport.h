@@ -22,6 +22,7 @@
 #include "data/RecordLookups.h"
 #include "data/WeightedClassRun.h"
 #include "model/Material.h"
+#include "notes/ConstantsForPlasticsData.h"
 #include "support/DataTestSupport.h"
 
 namespace ThermosetPolyurethanesTest {
@@ -323,6 +324,138 @@ inline void expectCreepCurves(const Urethanes& run, long uid, const std::vector<
     }
   }
   EXPECT_EQ(nullptr, run.find(uid, cs, (int)strains.size(), 0));
+}
+
+/// A LOCTITE UK potting combination "LOCTITE UK <resin> / UK <hardener>":
+/// unique ID, glass transition (K), number of data sets, the volume
+/// resistivity (ohm-m) and the density of the uncured mixture (g/cm3).
+struct PottingCombination {
+  long uid;
+  double tg;
+  int sets;
+  double ohmM, liquid;
+};
+
+/// Expects each combination a polyurethane whose other name is the
+/// maker's older name of the same two components ("hysol <resin>/<hardener>
+/// polyurethane"), of its glass transition and number of sets, every set
+/// of the default version; its resistivity stored twice (the conductivity
+/// its reciprocal, one reference) and the uncured density in the liquid
+/// phase.
+template <size_t N>
+void expectPottingCombinations(const Urethanes& run, const PottingCombination (&grades)[N]) {
+  for (const PottingCombination& g : grades) {
+    SCOPED_TRACE(g.uid);
+    const Material& m = run.byId(g.uid);
+    const std::string name = str(m.getFullName());
+    const size_t slash = name.find(" / UK ");
+    ASSERT_EQ(0u, name.find("LOCTITE UK "));
+    ASSERT_NE(std::string::npos, slash);
+    const std::string resin = name.substr(11, slash - 11), hardener = name.substr(slash + 6);
+    EXPECT_EQ("hysol " + resin + "/" + hardener + " polyurethane", str(m.getOtherNames()));
+    EXPECT_EQ("polyurethane", str(m.getComposition()));
+    EXPECT_EQ(PUR_TYPE, (int)m.getGenericPolymerType());
+    EXPECT_DOUBLE_EQ(g.tg, m.getTg());
+    EXPECT_EQ(0.0, m.getTmp());
+    EXPECT_EQ(0.0, m.getFillerContentWtPct());
+    EXPECT_EQ(g.sets, DataTest::countDataSets(m));
+    DataTest::forEachDataSet(m, [&](int p, int phase, int o, const BlockOfData& d) {
+      EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr())) << p << " " << phase << "/" << o;
+    });
+    const BlockOfData& r = run.at(g.uid, P::ELECTRICAL_RESISTIVITY, 0);
+    const BlockOfData& c = run.at(g.uid, P::ELECTRICAL_CONDUCTIVITY, 0);
+    EXPECT_TRUE(r.isSinglePointData());
+    EXPECT_DOUBLE_EQ(g.ohmM, valueAt(r, P::ELECTRICAL_RESISTIVITY, 293.15));
+    EXPECT_DOUBLE_EQ(1 / g.ohmM, valueAt(c, P::ELECTRICAL_CONDUCTIVITY, 293.15));
+    EXPECT_TRUE(sameCurve(r, c));
+    EXPECT_EQ(singleNote(""), str(r.getNote()));
+    EXPECT_EQ(singleNote("calculated as the reciprocal of the resistivity"), str(c.getNote()));
+    EXPECT_EQ(r.getReference(), c.getReference());
+    EXPECT_EQ("liquid", run.phaseLabel(g.uid, P::DENSITY, 1));
+    EXPECT_DOUBLE_EQ(g.liquid, valueAt(run.at(g.uid, P::DENSITY, 1), P::DENSITY, 293.15));
+  }
+}
+
+/// Expects the cured combination's expansion sets to hold together: dL/L
+/// zero at 293 K and continuous, the mean coefficient dL/L / (T - 293) away
+/// from 293 K, the density that of 293 K over (1 + dL/L)^3 and falling, all
+/// three over the same range and, where `tgSplit`, the density and dL/L
+/// split at the glass transition in whole kelvin.  The handbook's curves
+/// near the glass transition carry its warning in their notes.
+inline void expectCuredExpansion(const Urethanes& run, long uid, bool tgSplit, bool warned) {
+  SCOPED_TRACE(uid);
+  const int RHO = P::DENSITY, DLL = P::DL_L, MTE = P::MTE;
+  const BlockOfData& rho = run.at(uid, RHO, 0);
+  const BlockOfData& dll = run.at(uid, DLL, 0);
+  const BlockOfData& mte = run.at(uid, MTE, 0);
+  ASSERT_EQ(rho.getNumOfEqu(), dll.getNumOfEqu());
+  for (int k = 0; k <= rho.getNumOfEqu(); ++k) {
+    EXPECT_EQ(rho.getTemperature(k), dll.getTemperature(k)) << k;
+  }
+  const double lo = rho.getTemperature(0), hi = rho.getTemperature(rho.getNumOfEqu());
+  EXPECT_EQ(lo, mte.getTemperature(0));
+  EXPECT_EQ(hi, mte.getTemperature(mte.getNumOfEqu()));
+  if (tgSplit) {
+    EXPECT_EQ(std::floor(run.byId(uid).getTg()), rho.getTemperature(1));
+  }
+  EXPECT_EQ(293, dll.getRefTemperatureK());
+  EXPECT_EQ(293, mte.getRefTemperatureK());
+  EXPECT_EQ(0, rho.getRefTemperatureK());
+  EXPECT_NEAR(0.0, valueAt(dll, DLL, 293), 1e-9);
+  const double rho293 = valueAt(rho, RHO, 293);
+  for (double t = lo; t <= hi; t += 2.5) {
+    const double e = valueAt(dll, DLL, t);
+    if (std::fabs(t - 293) > 2) {
+      EXPECT_NEAR(e / (t - 293), valueAt(mte, MTE, t), 0.01 * valueAt(mte, MTE, t)) << t;
+    }
+    EXPECT_NEAR(rho293 / std::pow(1 + e, 3), valueAt(rho, RHO, t), 1e-4) << t;
+    EXPECT_GT(valueAt(rho, RHO, t), valueAt(rho, RHO, t + 2.5)) << t;
+  }
+  for (int k = 1; k < dll.getNumOfEqu(); ++k) {
+    const double x = dll.getTemperature(k);
+    EXPECT_NEAR(valueAt(dll, DLL, x - 1e-6), valueAt(dll, DLL, x + 1e-6), 1e-8) << x;
+  }
+  const std::string warning = str(ConstantsForPlasticsData::TG_WARNING);
+  for (int p : {RHO, DLL, MTE}) {
+    const std::string note = str(run.at(uid, p, 0).getNote());
+    EXPECT_EQ(warned, note.size() > warning.size() && note.substr(note.size() - warning.size()) == warning) << p;
+    EXPECT_EQ(rho.getReference(), run.at(uid, p, 0).getReference()) << p;
+  }
+}
+
+/// Expects the combination's permittivity and dissipation factor at 23 C
+/// to ASTM D150 from 100 Hz to 100 kHz with the breakpoints `dk` and `df`,
+/// continuous at each inner breakpoint, positive, the permittivity never
+/// rising with frequency; both cite `ref`.
+inline void expectD150Dielectric(const Urethanes& run, long uid, const std::vector<double>& dk,
+                                 const std::vector<double>& df, const FXString& ref) {
+  SCOPED_TRACE(uid);
+  const int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPATION_FACTOR;
+  for (int p : {DK, DF}) {
+    SCOPED_TRACE(p);
+    const std::vector<double>& breaks = p == DK ? dk : df;
+    const BlockOfData& d = run.at(uid, p, 0, 0);
+    EXPECT_EQ("ASTM D150", run.phaseLabel(uid, p, 0));
+    EXPECT_EQ("tested at $$23C$$", run.orientationLabel(uid, p, 0, 0));
+    EXPECT_DOUBLE_EQ(296.15, d.getRefTemperatureK());
+    EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_X, d.getEquationType());
+    EXPECT_EQ(ref, d.getReference());
+    ASSERT_EQ((int)breaks.size() - 1, d.getNumOfEqu());
+    for (int k = 0; k < (int)breaks.size(); ++k) {
+      EXPECT_EQ(breaks[k], d.getTemperature(k)) << k;
+      if (k > 0 && k + 1 < (int)breaks.size()) {
+        EXPECT_NEAR(valueAt(d, p, breaks[k] * (1 - 1e-9)), valueAt(d, p, breaks[k] * (1 + 1e-9)), 1e-6) << k;
+      }
+    }
+    for (double f = 100; f < 1e5 * 1.001; f *= std::sqrt(10.0)) {
+      EXPECT_GT(valueAt(d, p, f), 0) << f;
+      if (p == DK) {
+        EXPECT_GE(valueAt(d, p, f) + 1e-9, valueAt(d, p, std::fmin(f * std::sqrt(10.0), 1e5))) << f;
+      }
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, DK, 0, 1));
+  EXPECT_EQ(nullptr, run.find(uid, DK, 1, 0));
 }
 
 }  // namespace ThermosetPolyurethanesTest
