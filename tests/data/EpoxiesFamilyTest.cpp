@@ -23,8 +23,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 13, 0, 84, 11139},
     {3, 8, 0, 90, 10437},
     {4, 10, 0, 93, 10963},
-    // P05 so far: its first record, LOCTITE 4311 (8 sets); the silane 5572 on to come.
-    {5, 1, 0, 8, 10967},
+    {5, 13, 2, 90, 10967},
 
     // P20 and later
 };
