@@ -26,8 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {5, 1, 0, 81, 13283},
     {6, 1, 0, 81, 13314},
     {7, 4, 0, 83, 13284},
-    // So far Fortron 1200L1 and 1342L4, 22 and 18 sets, and the separator; 4184L4 follows.
-    {8, 3, 1, 40, 13288},
+    {8, 4, 1, 66, 13288},
 
     // P20 and later
 };

@@ -48,23 +48,7 @@ TEST(PolyphenyleneSulfideP03_Fortron1130L4To1131L4, SourcesAndVersions) { expect
 // resistivity of at most 1e13 ohm-m to IEC 62631-3-1 and its conductivity
 // of at least the reciprocal, the limit notes built for each property.
 TEST(PolyphenyleneSulfideP03_Fortron1130L4To1131L4, ResistivityLimits) {
-  const int R = P::ELECTRICAL_RESISTIVITY, C = P::ELECTRICAL_CONDUCTIVITY;
-  for (long uid : {L4, T4, FR}) {
-    SCOPED_TRACE(uid);
-    EXPECT_EQ(1e15, run().value(uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
-    EXPECT_EQ(text(ConstantsForEstimatedFrom::getElectricalMinMaxNoteStr(R)),
-              text(run().at(uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0).note));
-    EXPECT_EQ(text(run().at(uid, R, 0, 0).getEquation(0)), text(run().at(uid, C, 0, 0).getEquation(0)));
-    EXPECT_NEAR(1e13, run().value(uid, R, 0, 0, 293.15), 1e7);
-    EXPECT_NEAR(1e-13, run().value(uid, C, 0, 0, 293.15), 1e-19);
-    const std::string maximum = text(ConstantsForEstimatedFrom::getElectricalMaxMinNoteStr(R)),
-                      note = text(run().at(uid, R, 0, 0).note);
-    ASSERT_EQ(0u, note.find(maximum + ", "));
-    const std::string standard = note.substr(maximum.size() + 2);
-    EXPECT_EQ(text(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(
-                  C, ConstantsForEstimatedFrom::getElectricalMaxMinNoteStr(C, standard.c_str()))),
-              text(run().at(uid, C, 0, 0).note));
-  }
+  for (long uid : {L4, T4, FR}) expectResistivityLimits(run(), uid, 1e15, 1e13);
 }
 
 // 1130L4: the strength over temperature from 173.322 MPa at 233 K to

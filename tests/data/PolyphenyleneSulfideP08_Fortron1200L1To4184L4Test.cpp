@@ -1,9 +1,9 @@
-// The Fortron grades of zDefinePolyphenyleneSulfideP08, so far the unfilled
-// Fortron 1200L1 and the 40 % glass reinforced 1342L4 with the separator
-// after them: records and counts, sources and versions, values to ISO,
-// expansion and density, 1200L1's stress-strain curves, which end before
-// break, and 1342L4's strength and elongation over temperature with its
-// stress-strain curves.
+// The Fortron grades of zDefinePolyphenyleneSulfideP08, the unfilled
+// Fortron 1200L1, the 40 % glass reinforced 1342L4, the separator and the
+// 53 % mineral and glass filled 4184L4: records and counts, sources and
+// versions, values to ISO, expansion and density, 1200L1's stress-strain
+// curves, which end before break, and 1342L4's and 4184L4's strength and
+// elongation over temperature with their stress-strain curves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,23 +16,29 @@ namespace {
 
 using namespace PolyphenyleneSulfideTest;
 
-constexpr long L1 = 13288, L4 = 13289;
+constexpr long L1 = 13288, L4 = 13289, M4 = 13290;
 constexpr int SS = P::ENG_STRESS_ENG_STRAIN, EL = P::PERCENT_ELONGATION, UTS = P::ULTIMATE_TENSILE_STRENGTH;
 
-const Run& run() { return classRun(8, 3); }
+const Run& run() { return classRun(8, 4); }
 
 // clang-format off
 const Record RECORDS[] = {
     {L1, "Fortron 1200L1", 363.15, 548.15, 0,  14, 8},
     {L4, "Fortron 1342L4", 363.15, 553.15, 40, 15, 3},
     {-1, "-----",          0,      0,      0,  0,  0},
+    {M4, "Fortron 4184L4", 363.15, 553.15, 53, 19, 7},
 };
 // clang-format on
 
 std::string text(const FXString& s) { return str(s); }
 
-TEST(PolyphenyleneSulfideP08_Fortron1200L1To4184L4, AppendsFortron1200L1And1342L4AndASeparator) {
+TEST(PolyphenyleneSulfideP08_Fortron1200L1To4184L4, AppendsItsThreeGradesAndASeparator) {
   expectRecords(run(), RECORDS);
+  EXPECT_EQ("53% mineral/glass filled PPS", text(run().byId(M4).getComposition()));
+  EXPECT_EQ(text(UserLabels::getULFlammability("V-0", "0.75-1.5") +
+                 ", hardness Rockwell M 100, breakdown strength (AC) = DS(27 kV/mm)DS, " +
+                 UserLabels::DC_DF_single_value("1 MHz", "4.7", "0.002")),
+            text(run().byId(M4).getMaterialNote()));
   EXPECT_EQ("unfilled PPS", text(run().byId(L1).getComposition()));
   EXPECT_EQ(0u, text(run().byId(L1).getMaterialNote()).find(text(UserLabels::getULFlammability("V-0", "3"))));
   EXPECT_EQ(text(UserLabels::getULFlammability("V-0", "0.75-1.5")), text(run().byId(L4).getMaterialNote()));
@@ -138,6 +144,58 @@ TEST(PolyphenyleneSulfideP08_Fortron1200L1To4184L4, The1342L4StrengthAndStressSt
               text(d.note).find(text(ConstantsForStressStrainData::CONVERTED_FROM_TRUE_STRESS_STRAIN)));
     const double atBreak = run().value(L4, EL, 0, 0, std::max(293.0, std::min(393.16, d.getRefTemperatureK())));
     EXPECT_NEAR(atBreak / 100, d.getTemperature(d.getNumOfEqu()), 0.1 * atBreak / 100);
+  }
+}
+
+// 4184L4: the surface and volume resistivity limits, the moduli in
+// tension and compression, the flexural values, the melt's specific heat,
+// the expansion by flow direction with the density along it.
+TEST(PolyphenyleneSulfideP08_Fortron1200L1To4184L4, The4184L4Values) {
+  expectResistivityLimits(run(), M4, 1e15, 1e13);
+  const struct {
+    int phase;
+    FXString label;
+    double value;
+  } moduli[] = {{0, ConstantsForEstimatedFrom::IN_TENSION, 16.6}, {1, ConstantsForEstimatedFrom::IN_COMPRESSION, 16.2}};
+  for (const auto& c : moduli) {
+    SCOPED_TRACE(c.phase);
+    EXPECT_EQ(text(c.label), run().phaseLabel(M4, P::ELASTIC_MODULUS, c.phase));
+    EXPECT_EQ(0u, text(run().at(M4, P::ELASTIC_MODULUS, c.phase).note).find(text(c.label)));
+    EXPECT_EQ(c.value, run().value(M4, P::ELASTIC_MODULUS, c.phase, -1, 293.15));
+  }
+  EXPECT_EQ(16.2, run().value(M4, P::FLEXURAL_MODULUS, 0, -1, 293.15));
+  EXPECT_EQ(250.0, run().value(M4, P::FLEXURAL_STRENGTH, 0, -1, 293.15));
+  expectMeltConstant(run(), M4, P::SPECIFIC_HEAT, 0.3824092);
+  expectFlowExpansion(run(), M4, 2.4e-5, 3.2e-5, 1.80);
+}
+
+// 4184L4's strength and elongation over temperature, their segments
+// meeting, from 243 K (below -30 C) to 473.16 K (above 200 C); the
+// stress-strain curves to break, each ending at the strength and at the
+// elongation at break of its test temperature.
+TEST(PolyphenyleneSulfideP08_Fortron1200L1To4184L4, The4184L4StrengthAndStressStrainCurves) {
+  for (int p : {UTS, EL}) {
+    SCOPED_TRACE(p);
+    const BlockOfData& d = run().at(M4, p, 0, 0);
+    EXPECT_EQ(243.0, d.getTemperature(0));
+    EXPECT_EQ(473.16, d.getTemperature(d.getNumOfEqu()));
+    for (int k = 1; k < d.getNumOfEqu(); ++k) {
+      const double x = d.getTemperature(k);
+      EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(k - 1), x), DataTest::polynomialValue(d.getEquation(k), x),
+                  1e-4);
+    }
+  }
+  EXPECT_EQ(3, run().at(M4, UTS, 0, 0).getNumOfEqu());
+  EXPECT_EQ(2, run().at(M4, EL, 0, 0).getNumOfEqu());
+  EXPECT_NEAR(130.0, run().value(M4, UTS, 0, 0, 296.15), 0.05);
+  expectStressStrainByTemperature(run(), M4, {-30, 23, 70, 120, 150, 200},
+                                  [](int, double k) { return run().value(M4, UTS, 0, 0, k); });
+  for (int o = 0; o < 6; ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& d = run().at(M4, SS, 0, o);
+    EXPECT_NEAR(run().value(M4, UTS, 0, 0, d.getRefTemperatureK()),
+                run().value(M4, SS, 0, o, d.getTemperature(d.getNumOfEqu())), 0.01);
+    EXPECT_NEAR(run().value(M4, EL, 0, 0, d.getRefTemperatureK()) / 100, d.getTemperature(d.getNumOfEqu()), 1e-4);
   }
 }
 

@@ -1,8 +1,9 @@
-// The Fortron grades of zDefinePolyphenyleneSulfideP08, so far the unfilled
-// Fortron 1200L1 and the 40 % glass reinforced 1342L4, against
-// well-established handbook values of unfilled and of 40 % glass fibre
-// PPS: room temperature, 55 C and 80 C, and every curve of the class
-// sampled for its trend.
+// The Fortron grades of zDefinePolyphenyleneSulfideP08, the unfilled
+// Fortron 1200L1, the 40 % glass reinforced 1342L4 and the 53 % mineral
+// and glass filled 4184L4, against well-established handbook values of
+// unfilled, of 40 % glass fibre and of mineral and glass filled PPS: room
+// temperature, 55 C to 150 C, and every curve of the class sampled for its
+// trend.
 #include <gtest/gtest.h>
 
 #include "data/HandbookCheckSupport.h"
@@ -34,20 +35,37 @@ const Case GLASS_CASES[] = {
     {13289, "Fortron 1342L4", UTS, 0, 0, 353, 140, 0.15},      {13289, "Fortron 1342L4", CTE, 0, 0, 300, 20e-6, 0.25},
 };
 
+// 65 % and 53 % mineral and glass filled PPS (makers' tables and plastics
+// handbooks): 1.8 to 1.95 g/cm3; tensile modulus 15 to 19 GPa, flexural
+// modulus about 16 GPa; strength 120 to 140 MPa, about 60 MPa at 150 C;
+// elongation at break 1 to 1.5 %; expansion in the flow 20 to 30e-6 1/K;
+// melt specific heat about 1.5 to 1.7 J/g-K.
+const Case MINERAL_CASES[] = {
+    {13290, "Fortron 4184L4", RHO, 0, -1, 293.15, 1.85, 0.04}, {13290, "Fortron 4184L4", E, 0, -1, 293.15, 17, 0.1},
+    {13290, "Fortron 4184L4", FM, 0, -1, 293.15, 16, 0.1},     {13290, "Fortron 4184L4", UTS, 0, 0, 296, 130, 0.1},
+    {13290, "Fortron 4184L4", UTS, 0, 0, 423, 60, 0.15},       {13290, "Fortron 4184L4", EL, 0, 0, 296, 1.25, 0.25},
+    {13290, "Fortron 4184L4", CTE, 0, 0, 300, 25e-6, 0.25},    {13290, "Fortron 4184L4", CP, 1, -1, 560, 1.6 / 4.184, 0.1},
+};
+
 }  // namespace
 
 TEST(PolyphenyleneSulfideP08_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(8, grades().expectAgreeingUnsourced(CASES));
   EXPECT_EQ(6, grades().expectAgreeingUnsourced(GLASS_CASES));
+  EXPECT_EQ(8, grades().expectAgreeingUnsourced(MINERAL_CASES));
 }
 
 // The class's curves: densities and strengths fall, staying positive;
-// dL/L rises with temperature and the stress with strain; 2 densities, 1
-// strength, 6 dL/L and 6 stress-strain curves, 1200L1's 23 C curve left
-// out as it draws down after its yield (its class test follows it).
+// dL/L rises with temperature and the stress with strain; 3 densities, 2
+// strengths, 9 dL/L, 1 melt specific heat and 12 stress-strain curves,
+// 1200L1's 23 C curve left out as it draws down after its yield (its class
+// test follows it).  The elongation falls to a minimum at room
+// temperature and rises across the glass transition (the class test
+// follows it).
 TEST(PolyphenyleneSulfideP08_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(2 + 1 + 6 + 6,
+  EXPECT_EQ(3 + 2 + 9 + 1 + 12,
             PolyphenyleneSulfideTest::expectCurveTrendsOf(
-                {13288, 13289}, {{RHO, true, true}, {UTS, true, true}, {DLL, false, false}, {SS, false, false}},
+                {13288, 13289, 13290},
+                {{RHO, true, true}, {UTS, true, true}, {DLL, false, false}, {CP, false, true}, {SS, false, false}},
                 {{13288, SS, 0, 0}}));
 }

@@ -148,6 +148,28 @@ inline void expectMeltConstant(const Run& run, long uid, int p, double value) {
   EXPECT_NEAR(value, run.value(uid, p, 1, -1, tm + 10), 1e-9 * value);
 }
 
+/// Expects `uid`'s surface resistivity of at least `surface` ohm and its
+/// volume resistivity of at most `volume` ohm-m to IEC 62631-3-1 with the
+/// conductivity of at least the reciprocal, one number stored twice, the
+/// limit notes built for each property.
+inline void expectResistivityLimits(const Run& run, long uid, double surface, double volume) {
+  SCOPED_TRACE(uid);
+  const int R = P::ELECTRICAL_RESISTIVITY, C = P::ELECTRICAL_CONDUCTIVITY;
+  EXPECT_EQ(surface, run.value(uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::getElectricalMinMaxNoteStr(R)),
+            str(run.at(uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0).note));
+  EXPECT_EQ(str(run.at(uid, R, 0, 0).getEquation(0)), str(run.at(uid, C, 0, 0).getEquation(0)));
+  EXPECT_NEAR(volume, run.value(uid, R, 0, 0, 293.15), 1e-6 * volume);
+  EXPECT_NEAR(1 / volume, run.value(uid, C, 0, 0, 293.15), 1e-6 / volume);
+  EXPECT_EQ("IEC 62631-3-1", run.orientationLabel(uid, R, 0, 0));
+  EXPECT_EQ("IEC 62631-3-1", run.orientationLabel(uid, C, 0, 0));
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::getElectricalMaxMinNoteStr(R, "IEC(62631-3-1)IEC")),
+            str(run.at(uid, R, 0, 0).note));
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(
+                C, ConstantsForEstimatedFrom::getElectricalMaxMinNoteStr(C, "IEC(62631-3-1)IEC"))),
+            str(run.at(uid, C, 0, 0).note));
+}
+
 /// A load duration of the isochronous curves: its text as shown and hours.
 struct Duration {
   std::string shown;
