@@ -15,13 +15,16 @@ namespace {
 using namespace HandbookCheck::Shorthand;
 using HandbookCheck::Case;
 
-// The classes to zDefineAlAlloysP80; the binary alloys from zDefineAlAlloysP81
-// on, whose conductivity rises from room temperature and whose melts
-// conduct better as they warm, have their values and trends audited in
+// The classes to zDefineAlAlloysP78; the aluminium-lithium and aluminium-
+// copper alloys of zDefineAlAlloysP79 and zDefineAlAlloysP80, whose
+// conductivity from 4 K peaks at low temperature, have their values and
+// trends audited in AlAlloysP79_P80_HandbookTest.cpp, and the binary alloys
+// from zDefineAlAlloysP81 on, whose conductivity rises from room
+// temperature and whose melts conduct better as they warm, in
 // AlAlloysP81_P83_HandbookTest.cpp.
 const HandbookCheck::Family& aluminium() {
   static const HandbookCheck::Family f = [] {
-    const std::vector<std::string> classes = DataTest::registeredOnly(AlAlloysTest::classNames(0, 80));
+    const std::vector<std::string> classes = DataTest::registeredOnly(AlAlloysTest::classNames(0, 78));
     return HandbookCheck::Family(classes, 200, HandbookCheck::Family::BY_UNIQUE_ID);
   }();
   return f;
