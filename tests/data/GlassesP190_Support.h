@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "data/GlassesP036_Support.h"
@@ -74,6 +75,37 @@ inline void expectSchottSameIndex(const Glasses& g, long a, long b, bool twentyR
       EXPECT_EQ(twenty && twentyRefsDiffer, str(da.getReference()) != str(db.getReference())) << p << ", " << o;
     }
   }
+}
+
+/// The 20 C index of a coded glass: n_d at 587.6 nm 1 + the code's first three digits / 1000 within 5E-04, and the
+/// Abbe number from 587.6, 486.13 and 656.28 nm between `abbeFrom` and `abbeTo` above the code's (its next three
+/// digits / 10).
+inline void expectSchottCodeIndex(const Glasses& g, long uid, double abbeFrom, double abbeTo) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData& n = g.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 1);
+  auto at = [&](double wl) { return DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, wl); };
+  const std::string code = str(g.byId(uid).getOtherNames()).substr(0, 6);
+  EXPECT_NEAR(1 + std::stoi(code.substr(0, 3)) / 1000.0, at(587.6), 5e-4);
+  const double abbe = (at(587.6) - 1) / (at(486.13) - at(656.28)), above = abbe - std::stoi(code.substr(3)) / 10.0;
+  EXPECT_GT(above, abbeFrom);
+  EXPECT_LT(above, abbeTo);
+}
+
+/// The density at 293 K `rho293` (within 1E-07) carried along dL/L, rho293 / (1 + dL/L)^3 within `near` g/cm^3 from
+/// -30 to 300 C, and the diffusivity within `relative` of conductivity / (density x `joules`) at 293.15 K.
+inline void expectSchottDensityAndDiffusivity(const Glasses& g, long uid, double rho293, double near, double joules,
+                                              double relative) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  EXPECT_NEAR(rho293, schottValue(g, uid, P::DENSITY, 0, 293), 1e-7);
+  for (double t = 243; t <= 573; t += 10)
+    EXPECT_NEAR(rho293 / std::pow(1 + schottValue(g, uid, P::DL_L, 0, t), 3), schottValue(g, uid, P::DENSITY, 0, t),
+                near)
+        << t;
+  const double rule =
+      schottValue(g, uid, P::THERMAL_CONDUCTIVITY, 0, 293.15) / (schottValue(g, uid, P::DENSITY, 0, 293.15) * joules);
+  EXPECT_NEAR(rule, schottValue(g, uid, P::THERMAL_DIFFUSIVITY, 0, 293.15), relative * rule);
 }
 
 }  // namespace GlassesTest

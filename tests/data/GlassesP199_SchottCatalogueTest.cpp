@@ -43,20 +43,10 @@ TEST(GlassesP199_SchottCatalogue, AppendsNPsk53AAndTheDenseFlints) {
 // along dL/L (to 3.5E-06 g/cm^3); the diffusivity within 5 parts in 10^7 of conductivity / (density x specific heat).
 TEST(GlassesP199_SchottCatalogue, TheDataSheetsRules) {
   const Glasses& g = classP199();
-  const double RHO293[][2] = {{N_PSK53A, 3.570056}, {N_SF1, 3.030055}, {N_SF2, 2.720039}, {N_SF4, 3.150057}};
-  const double JOULES[] = {0.59, 0.75, 0.79, 0.76};
+  const double RHO293[] = {3.570056, 3.030055, 2.720039, 3.150057}, JOULES[] = {0.59, 0.75, 0.79, 0.76};
   for (int i = 0; i < 4; ++i) {
-    const long uid = GLASSES[i];
-    expectSchottCatalogueRecord(g, {uid});
-    EXPECT_NEAR(RHO293[i][1], schottValue(g, uid, P::DENSITY, 0, 293), 1e-6) << uid;
-    for (double t = 243; t <= 573; t += 10) {
-      EXPECT_NEAR(RHO293[i][1] / std::pow(1 + schottValue(g, uid, P::DL_L, 0, t), 3),
-                  schottValue(g, uid, P::DENSITY, 0, t), 3.5e-6)
-          << uid << ", " << t;
-    }
-    const double rule = schottValue(g, uid, P::THERMAL_CONDUCTIVITY, 0, 293.15) /
-                        (schottValue(g, uid, P::DENSITY, 0, 293.15) * JOULES[i]);
-    EXPECT_NEAR(rule, schottValue(g, uid, P::THERMAL_DIFFUSIVITY, 0, 293.15), 5e-7 * rule) << uid;
+    expectSchottCatalogueRecord(g, {GLASSES[i]});
+    expectSchottDensityAndDiffusivity(g, GLASSES[i], RHO293[i], 3.5e-6, JOULES[i], 5e-7);
   }
   // N-PSK53A's melt: 10^12 Pa-s at 882 K and 10^6.6 Pa-s at 972 K, the range running on to 972.16 K.
   const BlockOfData& melt = g.at(N_PSK53A, P::VISCOSITY, 1);
@@ -91,14 +81,8 @@ TEST(GlassesP199_SchottCatalogue, NSf1AndNSf4ShareTheirExpansionSlope) {
 TEST(GlassesP199_SchottCatalogue, TheIndexAndTheAbbeNumber) {
   const Glasses& g = classP199();
   for (long uid : GLASSES) {
-    const BlockOfData& n = g.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 1);
-    auto at = [&](double wl) { return DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, wl); };
-    const std::string code = str(g.byId(uid).getOtherNames()).substr(0, 6);
-    EXPECT_NEAR(1 + std::stoi(code.substr(0, 3)) / 1000.0, at(587.6), 5e-4) << uid;
-    const double abbe = (at(587.6) - 1) / (at(486.13) - at(656.28)), above = abbe - std::stoi(code.substr(3)) / 10.0;
-    EXPECT_GT(above, 0.10) << uid;
-    EXPECT_LT(above, 0.20) << uid;
-    EXPECT_EQ(uid == N_PSK53A ? 296 : 404, n.getTemperature(0)) << uid;
+    expectSchottCodeIndex(g, uid, 0.10, 0.20);
+    EXPECT_EQ(uid == N_PSK53A ? 296 : 404, g.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 1).getTemperature(0)) << uid;
   }
 }
 
