@@ -225,6 +225,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P208 and later
     {208, 6, 1, 101, 10780},
+    {209, 4, 0, 84, 10713},
+    {210, 4, 0, 80, 10787},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

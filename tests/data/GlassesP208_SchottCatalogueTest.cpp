@@ -43,8 +43,7 @@ TEST(GlassesP208_SchottCatalogue, AppendsFiveGlassesAndASeparator) {
 // 0.004318162 against 0.004318160).
 TEST(GlassesP208_SchottCatalogue, TheDataSheetsRules) {
   const Glasses& g = classP208();
-  for (long uid : GLASSES) expectSchottRecordOf(g, {uid}, uid == N_KZFS8);
-  for (long uid : {N_KZFS5, N_KZFS8, N_KZFS11, P_LAF37}) expectSchottDiffusivityOf(g, uid);
+  for (long uid : GLASSES) expectSchottRecordOf(g, {uid});
   EXPECT_NEAR(3.0400397, schottValue(g, N_KZFS5, P::DENSITY, 0, 293), 1e-7);
   EXPECT_NEAR(0.0095, schottValue(g, N_KZFS5, P::THERMAL_CONDUCTIVITY, 0, 293), 1e-11);
 }

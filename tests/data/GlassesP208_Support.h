@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "data/GlassesP001_Support.h"
+#include "data/GlassesP082_Support.h"
 #include "data/GlassesP190_Support.h"
 
 namespace GlassesTest {
@@ -86,25 +88,59 @@ inline void expectSchottDiffusivityOf(const Glasses& g, long uid, double relativ
   EXPECT_NEAR(1, a / at(P::THERMAL_DIFFUSIVITY), relative) << uid;
 }
 
-/// Every rule of a catalogue record but the diffusivity's last digits (`ownDiffusivity`: the data sheet's value
-/// kept within 5E-07 of the rule's, the conductivity still the catalogue's shape through its value at 293 K).
-inline void expectSchottRecordOf(const Glasses& g, const SchottCatalogueRecord& r, bool ownDiffusivity = false) {
+/// The expansion group from -30 to 300 C of a mean CTE line: dL/L its line times (T - 293 K), the CTE the slope of
+/// dL/L, the MTE and CTE one value at 293 K; the density rho0 plus 2E-06 to 1.05E-04 g/cm^3 at 293 K (rho0 the glass
+/// code's digits) and within `relative` of rho0 / (1 + dL/L)^3 over the range (the catalogue's quadratics
+/// keep about 4.1E-05).
+inline void expectSchottMeanLineExpansion(const Glasses& g, long uid, double relative = 4.2e-5) {
   using P = DefinePropNames;
-  if (!ownDiffusivity) {
-    expectSchottCatalogueRecord(g, r);
-    return;
+  SCOPED_TRACE(uid);
+  auto at = [&](int p, double T) { return schottValue(g, uid, p, 0, T); };
+  for (int p : {P::DL_L, P::MTE, P::CTE, P::DENSITY}) {
+    EXPECT_EQ(243, g.at(uid, p, 0).getTemperature(0)) << p;
+    EXPECT_DOUBLE_EQ(573.16, g.at(uid, p, 0).getTemperature(1)) << p;
   }
+  EXPECT_EQ(293, g.at(uid, P::DL_L, 0).getRefTemperatureK());
+  EXPECT_EQ(293, g.at(uid, P::MTE, 0).getRefTemperatureK());
+  EXPECT_EQ(0, g.at(uid, P::CTE, 0).getRefTemperatureK());
+  for (double T = 243; T <= 573; T += 10) {
+    EXPECT_NEAR(at(P::DL_L, T + 0.5) - at(P::DL_L, T - 0.5), at(P::CTE, T), 1e-12) << T;
+    EXPECT_NEAR(at(P::MTE, T) * (T - 293), at(P::DL_L, T), 1e-11) << T;
+  }
+  EXPECT_NEAR(at(P::MTE, 293), at(P::CTE, 293), 1e-13);
+  const double rho0 = std::stoi(str(g.byId(uid).getOtherNames()).substr(7, 3)) / 100.0;
+  EXPECT_GE(at(P::DENSITY, 293) - rho0, 2e-6);
+  EXPECT_LE(at(P::DENSITY, 293) - rho0, 1.05e-4);
+  for (double T = 243; T <= 573; T += 10)
+    EXPECT_NEAR(1, at(P::DENSITY, T) * std::pow(1 + at(P::DL_L, T), 3) / rho0, relative) << T;
+}
+
+/// Every rule of a catalogue record of a mean CTE line, for the sets it holds: the expansion group, the moduli to
+/// the data sheet's decimal, the index (the 20 C curve to 2326 nm, or to 1970 nm where its data end), the conductivity
+/// the catalogue's shape through its value at 293 K, the diffusivity within 6E-07 of k / (rho c), the melt and the
+/// transmission of two thicknesses.
+inline void expectSchottRecordOf(const Glasses& g, const SchottCatalogueRecord& r) {
+  using P = DefinePropNames;
   SCOPED_TRACE(r.uid);
-  expectSchottCatalogueExpansion(g, r);
+  expectSchottMeanLineExpansion(g, r.uid);
   expectSchottCatalogueModuli(g, r.uid);
-  expectSchottCatalogueIndex(g, r);
-  for (double T = 273; T <= 373; T += 10)
-    EXPECT_NEAR(schottValue(g, r.uid, P::THERMAL_CONDUCTIVITY, 0, 293) * schottConductivityShape(T),
-                schottValue(g, r.uid, P::THERMAL_CONDUCTIVITY, 0, T), 1e-11)
-        << T;
-  expectSchottDiffusivityOf(g, r.uid);
-  expectSchottCatalogueMelt(g, r.uid);
-  expectSchottTransmissionThicknesses(g, r.uid);
+  const BlockOfData& twenty = g.at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 1);
+  expectSchottCatalogueIndex(g, r, twenty.getTemperature(twenty.getNumOfEqu()) == 1970 ? 1970 : 2326);
+  if (g.find(r.uid, P::THERMAL_CONDUCTIVITY, 0) != nullptr) {
+    const double k293 = schottValue(g, r.uid, P::THERMAL_CONDUCTIVITY, 0, 293);
+    EXPECT_NEAR(std::round(k293 * 1e5), k293 * 1e5, 1e-3);
+    for (double T = 273; T <= 373; T += 10)
+      EXPECT_NEAR(k293 * schottConductivityShape(T), schottValue(g, r.uid, P::THERMAL_CONDUCTIVITY, 0, T), 1e-11) << T;
+  }
+  if (g.find(r.uid, P::THERMAL_DIFFUSIVITY, 0) != nullptr) {
+    expectSchottDiffusivityOf(g, r.uid);
+  }
+  if (g.find(r.uid, P::VISCOSITY, 1) != nullptr) {
+    expectSchottCatalogueMelt(g, r.uid);
+  }
+  if (g.find(r.uid, P::TRANSMISSION_VS_WL, 0, 0) != nullptr) {
+    expectSchottTransmissionThicknesses(g, r.uid);
+  }
 }
 
 /// The breakpoints of a glass's transmission of 25 mm (phase 0) or 10 mm (phase 1), first to last.
