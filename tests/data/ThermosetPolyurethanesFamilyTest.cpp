@@ -29,6 +29,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {8, 15, 3, 126, 9954},
     {9, 12, 3, 89, 11478},
     {10, 11, 2, 73, 11116},
+    {11, 10, 2, 69, -1},
 };
 // clang-format on
 
