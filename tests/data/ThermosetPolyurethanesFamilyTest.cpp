@@ -30,6 +30,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {9, 12, 3, 89, 11478},
     {10, 11, 2, 73, 11116},
     {11, 10, 2, 69, -1},
+    {12, 5, 2, 52, -1},
 };
 // clang-format on
 
