@@ -77,8 +77,8 @@ TEST(ThermosetPolyurethanesP10_LoctiteUk3140Uk3141, CuredExpansion) {
       expectCuredExpansion(run(), uid, true, true);
       EXPECT_NE(sheet, run().at(uid, RHO, 0).getReference()) << uid;
       EXPECT_EQ(nullptr, run().find(uid, P::CTE, 0, -1)) << uid;
-      // The cured density at 293 K within 1.5 % of the mixture's.
-      EXPECT_NEAR(valueOf(run(), uid, RHO, 1, -1, 293.15), valueOf(run(), uid, RHO, 0, -1, 293), 0.015 * 1.5) << uid;
+      // The handbook's cured density at 293 K lies 1 % above the mixture's.
+      EXPECT_NEAR(1.01, valueOf(run(), uid, RHO, 0, -1, 293) / valueOf(run(), uid, RHO, 1, -1, 293.15), 0.002) << uid;
       // Below the glass transition the mean coefficient is constant, above
       // it the rubbery expansion raises it.
       const double tg = run().at(uid, RHO, 0).getTemperature(1);
