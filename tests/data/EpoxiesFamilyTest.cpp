@@ -24,6 +24,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 8, 0, 90, 10437},
     {4, 10, 0, 93, 10963},
     {5, 13, 2, 90, 10967},
+    {6, 13, 0, 84, 11162},
 
     // P20 and later
 };
