@@ -25,6 +25,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 10, 0, 93, 10963},
     {5, 13, 2, 90, 10967},
     {6, 13, 0, 84, 11162},
+    {7, 15, 0, 83, 10973},
 
     // P20 and later
 };

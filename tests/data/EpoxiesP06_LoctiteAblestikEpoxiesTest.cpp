@@ -79,11 +79,7 @@ TEST(EpoxiesP06_LoctiteAblestikEpoxies, ResistivityPairs) {
     EXPECT_NE(std::string::npos, str(run().at(uid, P::ELECTRICAL_CONDUCTIVITY, 0).getNote())
                                      .find(str(ConstantsForEstimatedFrom::getElectricalMaxMinNoteStr(10))));
   }
-  for (long uid : SILVER) {
-    const double rho = valueOf(run(), uid, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15);
-    EXPECT_GT(rho, 20 * 1.59e-6) << uid;
-    EXPECT_LT(rho, 1e-3) << uid;
-  }
+  for (long uid : SILVER) expectMetalFilledResistivity(run(), uid, 1.59e-6);
   EXPECT_DOUBLE_EQ(4e-4, valueOf(run(), 10971, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
   EXPECT_DOUBLE_EQ(2e-4, valueOf(run(), 11170, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
   EXPECT_DOUBLE_EQ(1.3e-4, valueOf(run(), 11171, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
@@ -106,11 +102,8 @@ TEST(EpoxiesP06_LoctiteAblestikEpoxies, ExpansionAndModulus) {
   }
   for (long uid : {11167L, 11171L}) expectLimitedExpansion(run(), uid);
   EXPECT_EQ(6, run().at(11166, P::MTE, 0).getNumOfEqu() + 1);
-  const BlockOfData& e = run().at(11171, P::ELASTIC_MODULUS, 0);
-  EXPECT_EQ(0.0, e.getRefTemperatureK());
-  for (double t = e.getTemperature(0); t < e.getTemperature(1); t += 5) {
-    EXPECT_GT(valueAt(e, P::ELASTIC_MODULUS, t), valueAt(e, P::ELASTIC_MODULUS, t + 5)) << t;
-  }
+  EXPECT_EQ(0.0, run().at(11171, P::ELASTIC_MODULUS, 0).getRefTemperatureK());
+  expectFallingCurve(run(), 11171, P::ELASTIC_MODULUS);
 }
 
 // 51 W 1's dielectric lines, to ASTM D150 at 23 C, share their note and

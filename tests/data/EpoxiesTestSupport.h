@@ -207,4 +207,29 @@ inline void expectTgSplitExpansion(const Epoxies& run, long uid) {
   }
 }
 
+/// Expects the curve of `uid` at (property, phase 0) to fall over its whole
+/// range (401 samples) and to be continuous at its inner breakpoints.
+inline void expectFallingCurve(const Epoxies& run, long uid, int property) {
+  SCOPED_TRACE(uid);
+  const BlockOfData& d = run.at(uid, property, 0);
+  const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+  for (int k = 0; k < 400; ++k) {
+    const double t = lo + (hi - lo) * k / 400;
+    EXPECT_GT(valueAt(d, property, t), valueAt(d, property, t + (hi - lo) / 400)) << t;
+  }
+  for (int i = 1; i < d.getNumOfEqu(); ++i) {
+    const double t = d.getTemperature(i);
+    EXPECT_NEAR(valueAt(d, property, t - 1e-6), valueAt(d, property, t + 1e-6), 1e-4 * valueAt(d, property, t)) << t;
+  }
+}
+
+/// Expects the volume resistivity of a metal-filled epoxy well above that of
+/// the bulk metal (ohm-cm; the flakes touch only at points through the
+/// resin) and below 1e-2 ohm-cm.
+inline void expectMetalFilledResistivity(const Epoxies& run, long uid, double bulk) {
+  const double rho = valueOf(run, uid, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15);
+  EXPECT_GT(rho, 20 * bulk) << uid;
+  EXPECT_LT(rho, 1e-2) << uid;
+}
+
 }  // namespace EpoxiesTest
