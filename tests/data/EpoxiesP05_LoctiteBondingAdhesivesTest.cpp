@@ -89,28 +89,7 @@ TEST(EpoxiesP05_LoctiteBondingAdhesives, Expansion) {
   for (long uid : {10967L, 11381L, 11386L}) expectLimitedExpansion(run(), uid);
   EXPECT_EQ(0u, str(run().at(11381, P::DL_L, 0).getNote()).find("limited data, cured material, +/- 10% spread"));
   EXPECT_EQ(std::string::npos, str(run().at(11381, P::MTE, 0).getNote()).find("cured"));
-  for (long uid : {11068L, 11384L, 11385L, 11387L, 11012L}) {
-    SCOPED_TRACE(uid);
-    const BlockOfData& dll = run().at(uid, P::DL_L, 0);
-    const BlockOfData& mte = run().at(uid, P::MTE, 0);
-    const double tg = dll.getTemperature(1);
-    EXPECT_NEAR(run().byId(uid).getTg(), tg, 0.2);
-    EXPECT_EQ(nullptr, run().find(uid, P::CTE, 0));
-    EXPECT_NEAR(0.0, valueAt(dll, P::DL_L, 293), 1e-6);
-    EXPECT_NEAR(valueAt(dll, P::DL_L, tg - 1e-6), valueAt(dll, P::DL_L, tg + 1e-6), 1e-6);
-    const double below = (valueAt(dll, P::DL_L, tg) - valueAt(dll, P::DL_L, 273)) / (tg - 273);
-    EXPECT_NEAR(below, valueAt(mte, P::MTE, 280), 1e-9);
-    const double hi = mte.getTemperature(mte.getNumOfEqu());
-    EXPECT_GT(valueAt(mte, P::MTE, hi), valueAt(mte, P::MTE, 280));
-    for (int i = 1; i < mte.getNumOfEqu(); ++i) {
-      const double t = mte.getTemperature(i);
-      EXPECT_NEAR(valueAt(mte, P::MTE, t - 1e-6), valueAt(mte, P::MTE, t + 1e-6), 1e-7) << t;
-    }
-    const BlockOfData& rho = run().at(uid, P::DENSITY, 0);
-    EXPECT_EQ(tg, rho.getTemperature(1));
-    EXPECT_GT(valueAt(rho, P::DENSITY, 293), valueAt(rho, P::DENSITY, hi));
-    EXPECT_NE(std::string::npos, str(dll.getNote()).find(str(ConstantsForPlasticsData::TG_WARNING)));
-  }
+  for (long uid : {11068L, 11384L, 11385L, 11387L, 11012L}) expectTgSplitExpansion(run(), uid);
   // AA 3038's sets say its data above and below Tg are reversed.
   for (int p : {(int)P::DENSITY, (int)P::DL_L, (int)P::MTE}) {
     EXPECT_NE(std::string::npos,

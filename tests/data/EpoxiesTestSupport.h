@@ -178,4 +178,58 @@ inline void expectLimitedExpansion(const Epoxies& run, long uid) {
   EXPECT_EQ(str(dll.getNote()), str(cte.getNote()));
 }
 
+/// Expects an expansion split at the record's Tg: dL/L broken at Tg, zero
+/// at 293 K and continuous there, no CTE set, the mean coefficient equal to
+/// the dL/L slope below Tg, continuous and higher at the top of its range;
+/// the cured density, where there is one, broken at Tg too and falling.
+inline void expectTgSplitExpansion(const Epoxies& run, long uid) {
+  SCOPED_TRACE(uid);
+  const BlockOfData& dll = run.at(uid, P::DL_L, 0);
+  const BlockOfData& mte = run.at(uid, P::MTE, 0);
+  const double tg = dll.getTemperature(1);
+  EXPECT_NEAR(run.byId(uid).getTg(), tg, 0.2);
+  EXPECT_EQ(nullptr, run.find(uid, P::CTE, 0));
+  EXPECT_NEAR(0.0, valueAt(dll, P::DL_L, 293), 1e-6);
+  EXPECT_NEAR(valueAt(dll, P::DL_L, tg - 1e-6), valueAt(dll, P::DL_L, tg + 1e-6), 1e-6);
+  const double lo = dll.getTemperature(0);
+  const double below = (valueAt(dll, P::DL_L, tg) - valueAt(dll, P::DL_L, lo)) / (tg - lo);
+  EXPECT_NEAR(below, valueAt(mte, P::MTE, lo + 1), 1e-9);
+  const double hi = mte.getTemperature(mte.getNumOfEqu());
+  EXPECT_GT(valueAt(mte, P::MTE, hi), valueAt(mte, P::MTE, lo + 1));
+  for (int i = 1; i < mte.getNumOfEqu(); ++i) {
+    const double t = mte.getTemperature(i);
+    EXPECT_NEAR(valueAt(mte, P::MTE, t - 1e-6), valueAt(mte, P::MTE, t + 1e-6), 2e-6) << t;
+  }
+  EXPECT_NE(std::string::npos, str(dll.getNote()).find(str(ConstantsForPlasticsData::TG_WARNING)));
+  if (const BlockOfData* rho = run.find(uid, P::DENSITY, 0)) {
+    EXPECT_EQ(tg, rho->getTemperature(1));
+    EXPECT_GT(valueAt(*rho, P::DENSITY, 293), valueAt(*rho, P::DENSITY, hi));
+  }
+}
+
+/// Expects the curve of `uid` at (property, phase 0) to fall over its whole
+/// range (401 samples) and to be continuous at its inner breakpoints.
+inline void expectFallingCurve(const Epoxies& run, long uid, int property) {
+  SCOPED_TRACE(uid);
+  const BlockOfData& d = run.at(uid, property, 0);
+  const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+  for (int k = 0; k < 400; ++k) {
+    const double t = lo + (hi - lo) * k / 400;
+    EXPECT_GT(valueAt(d, property, t), valueAt(d, property, t + (hi - lo) / 400)) << t;
+  }
+  for (int i = 1; i < d.getNumOfEqu(); ++i) {
+    const double t = d.getTemperature(i);
+    EXPECT_NEAR(valueAt(d, property, t - 1e-6), valueAt(d, property, t + 1e-6), 1e-4 * valueAt(d, property, t)) << t;
+  }
+}
+
+/// Expects the volume resistivity of a metal-filled epoxy well above that of
+/// the bulk metal (ohm-cm; the flakes touch only at points through the
+/// resin) and below 1e-2 ohm-cm.
+inline void expectMetalFilledResistivity(const Epoxies& run, long uid, double bulk) {
+  const double rho = valueOf(run, uid, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15);
+  EXPECT_GT(rho, 20 * bulk) << uid;
+  EXPECT_LT(rho, 1e-2) << uid;
+}
+
 }  // namespace EpoxiesTest
