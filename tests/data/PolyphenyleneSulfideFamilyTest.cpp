@@ -30,6 +30,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // The 53 % mineral and glass filled 4184L6 and 4184L6 DW.
     {9, 1, 0, 60, 13291},
     {10, 1, 0, 60, 13292},
+    {11, 5, 1, 79, 13296},
 
     // P20 and later
 };

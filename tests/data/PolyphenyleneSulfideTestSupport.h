@@ -387,6 +387,47 @@ inline void expectStressStrainByTemperature(const Run& run, long uid, const std:
   EXPECT_EQ(nullptr, run.find(uid, SS, 0, (int)celsius.size())) << uid;
 }
 
+/// Expects `uid`'s stress-strain curves as expectStressStrainByTemperature
+/// does, but for the order by temperature: the stress at 0.5 % and 1 %
+/// strain falls with the temperature where both curves reach that strain,
+/// and is the same where the data sheet gives two temperatures one text.
+inline void expectStressStrainInReachByTemperature(const Run& run, long uid, const std::vector<int>& celsius,
+                                                   const std::function<double(int, double)>& strength) {
+  const int SS = P::ENG_STRESS_ENG_STRAIN;
+  for (std::size_t i = 0; i < celsius.size(); ++i) {
+    const int o = (int)i;
+    SCOPED_TRACE(testing::Message() << uid << " at " << celsius[i] << " C");
+    const BlockOfData& d = run.at(uid, SS, 0, o);
+    EXPECT_EQ("tested at $$" + std::to_string(celsius[i]) + "C$$, " + str(ConstantsForPlasticsData::TESTED_TO_BREAK),
+              run.orientationLabel(uid, SS, 0, o));
+    EXPECT_EQ(str(UserLabels::getCrossHeadSpeedLabel(5)), run.phaseLabel(uid, SS, 0));
+    EXPECT_EQ(TempConversion::convertCtoK(celsius[i]), d.getRefTemperatureK());
+    EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ISO_527_5_MM_MIN,
+              d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(0.0, d.getTemperature(0));
+    EXPECT_NEAR(0.0, run.value(uid, SS, 0, o, 0.0), 1e-12);
+    for (int k = 1; k < d.getNumOfEqu(); ++k) {
+      const double x = d.getTemperature(k);
+      EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(k - 1), x), DataTest::polynomialValue(d.getEquation(k), x),
+                  1e-4);
+    }
+    const double end = d.getTemperature(d.getNumOfEqu()), want = strength(o, d.getRefTemperatureK());
+    EXPECT_NEAR(want, run.value(uid, SS, 0, o, end), 0.1 * want);
+    if (o == 0) continue;
+    const BlockOfData& c = run.at(uid, SS, 0, o - 1);
+    const bool same = c.getNumOfEqu() == 1 && d.getNumOfEqu() == 1 && str(c.getEquation(0)) == str(d.getEquation(0));
+    for (double e : {0.005, 0.01}) {
+      if (e > end || e > c.getTemperature(c.getNumOfEqu())) continue;
+      if (same) {
+        EXPECT_EQ(run.value(uid, SS, 0, o - 1, e), run.value(uid, SS, 0, o, e)) << e;
+      } else {
+        EXPECT_LT(run.value(uid, SS, 0, o, e), run.value(uid, SS, 0, o - 1, e)) << e;
+      }
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, SS, 0, (int)celsius.size())) << uid;
+}
+
 /// The family's handbook run: every landed class, records by unique ID.
 inline const HandbookCheck::Family& handbookFamily() {
   static const HandbookCheck::Family f(landedClassNames(), 100, HandbookCheck::Family::BY_UNIQUE_ID,
