@@ -31,6 +31,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {9, 1, 0, 60, 13291},
     {10, 1, 0, 60, 13292},
     {11, 5, 1, 79, 13296},
+    {12, 1, 0, 25, 13297},
 
     // P20 and later
 };
